@@ -1,0 +1,39 @@
+#pragma once
+#include <QChar>
+#include <QString>
+#include <QStringView>
+#include <QVariantList>
+#include <optional>
+
+namespace core {
+
+// Decimal separator of the workstation: one per process, set at start from the
+// program's regional settings ('.' until then). Every function below that takes
+// no separator uses it.
+void setDecimalSeparator(QChar separator);
+QChar decimalSeparator();
+
+// Number masks as the forms and reports write them: "0" a mandatory digit, "#" an
+// optional one, the first "." the decimal separator, text in quotes and any other
+// character copied ("0.000 %", "0.00 EUR"). Rounds half away from zero; a value
+// that rounds to zero has no minus sign. An empty mask gives shortestText().
+// "," (thousands) and ";" (sections) are not supported: no mask uses them.
+QString formatFloat(QStringView mask, double value);
+QString formatFloat(QStringView mask, double value, QChar separator);
+
+// The general form of a number: the shortest text of at most 15 significant digits,
+// no thousands separators, exponent form below 1E-4 and from 1E15 ("1E15", "1.5E-5").
+QString shortestText(double value);
+QString shortestText(double value, QChar separator);
+
+// Reads a number typed with either '.' or ',' as the decimal separator (one of them,
+// once), optional sign and exponent, blanks around it. No thousands separators.
+std::optional<double> parseNumber(QStringView text);
+double toNumber(QStringView text, double fallback = 0);
+
+// printf-like formatting: %d, %u, %x, %f (default 2 decimals, half away from zero,
+// the process decimal separator), %s, %%; flag "-", width and precision ("%-15s",
+// "%7.3f", "%.5d"). A wrong or missing argument throws core::Error.
+QString format(QStringView fmt, const QVariantList& args);
+
+} // namespace core
