@@ -1,0 +1,45 @@
+#pragma once
+#include <QByteArray>
+#include <QString>
+#include <QVariant>
+
+class QJsonObject;
+class QJsonValue;
+
+// 1-based position of the n-th occurrence of part in text (occurrences may overlap); 0 when fewer.
+int PozicijaNtais(const QString& dala, const QString& teksts, int n);
+// Number of positions of text where part starts (overlapping occurrences count).
+int ApakstekstaSkaits(const QString& teksts, const QString& dala);
+// Every character of `no` becomes the character at the same position of `uz`.
+QString AizvietotBurtus(const QString& teksts, const QString& no, const QString& uz);
+// The first `platums` characters, padded on the left with `aizpilde` (QChar() = blank).
+QString IzlidzinatPaLabi(const QString& teksts, int platums, QChar aizpilde = QChar());
+// 2 * n blanks, for indenting.
+QString Atstarpes(int n);
+// The n-th field of a separated line (";" when the separator is empty).
+// Kind 1: the field as text; kind 2: the field as a number ("," read as ".", 0 when no number);
+// any other kind: an empty variant.
+QVariant DalaNoTeksta(const QString& teksts, int n, int veids, const QString& atdalitajs);
+// Latvian and Cyrillic letters replaced by Latin ones, "/" by "-".
+QString Transliteret(const QString& teksts);
+
+// Byte tables of the 22 Latvian letters: code page 1257 <-> the legacy byte table of bank, scale
+// and DBF files, and code page 1257 -> the scales' character table. Other bytes are copied.
+QByteArray ParkodetNo1257(const QByteArray& teksts);
+QByteArray Parkodet1257(const QByteArray& teksts);
+QByteArray ParkodetSvaruTekstu(const QByteArray& teksts);
+// Each byte as a signed 8-bit value plus 6000, followed by ",": "A" gives "6065,".
+QString TekstsKodos(const QByteArray& teksts);
+
+// Content of the n-th element with that tag ("Name" or "<Name>"); CDATA markup removed.
+QString XMLElementaVertiba(const QString& xml, const QString& tags, int n);
+// Special characters become blanks, then & < > ' " become entities.
+QString XMLAizsargat(const QString& teksts);
+// The 22 characters that bank payment files refuse become blanks.
+QString AizvietotSpeczimes(const QString& teksts);
+// Decodes &amp; &lt; &gt;; &quot; and &apos; both become an apostrophe.
+QString XMLAtkodet(const QString& teksts);
+// The value's JSON text: null gives the empty text, a string loses its quotes but keeps its escape
+// sequences. An absent value (Undefined) throws core::Error.
+QString JSONVertiba(const QJsonValue& vertiba);
+QString JSONVertiba(const QJsonObject& objekts, const QString& nosaukums);
