@@ -1,4 +1,5 @@
 #include "platform/core/CodePage.h"
+#include "platform/core/Error.h"
 #include <QHash>
 #include <QStringDecoder>
 
@@ -13,7 +14,8 @@ struct Cp1257Tables {
 
     Cp1257Tables() {
         QStringDecoder decoder("windows-1257");
-        Q_ASSERT(decoder.isValid());
+        if (!decoder.isValid()) // Qt built without ICU
+            throw Error(QStringLiteral("Nav pieejama kodu tabula windows-1257"));
         QByteArray all(256, '\0');
         for (int b = 0; b < 256; ++b)
             all[b] = char(b);

@@ -1,6 +1,7 @@
 #include "platform/core/NumberFormat.h"
 #include "platform/core/Decimal.h"
 #include "platform/core/Error.h"
+#include <QLocale>
 #include <atomic>
 #include <charconv>
 #include <climits>

@@ -12,6 +12,8 @@ namespace core {
 // no separator uses it.
 void setDecimalSeparator(QChar separator);
 QChar decimalSeparator();
+// The system locale's separator ('.' when no locale is set): the default of the setting.
+QChar systemDecimalSeparator();
 
 // Number masks as the forms and reports write them: "0" a mandatory digit, "#" an
 // optional one, the first "." the decimal separator, text in quotes and any other
