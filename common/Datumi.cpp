@@ -1,5 +1,6 @@
 #include "common/Datumi.h"
 
+#include "platform/core/DayNumber.h"
 #include "platform/core/Error.h"
 
 #include <QDateTime>
@@ -19,18 +20,9 @@ QString datumiCipari(int vertiba, int platums) {
 // Builds the date of day, month and year texts, as the "dd.mm.yyyy" reader would.
 QDate datumiNoDalam(const QString& dd, const QString& mm, const QString& yyyy) {
     const QString teksts = dd + QLatin1Char('.') + mm + QLatin1Char('.') + yyyy;
-    auto skaitlis = [](const QString& s, int& v) {
-        const QString t = s.trimmed();
-        if (t.isEmpty()) return false;
-        for (QChar c : t)
-            if (c < QLatin1Char('0') || c > QLatin1Char('9')) return false;
-        v = t.toInt();
-        return true;
-    };
-    int d = 0, m = 0, y = 0;
-    if (skaitlis(dd, d) && skaitlis(mm, m) && skaitlis(yyyy, y) && y >= 1 && QDate::isValid(y, m, d))
-        return QDate(y, m, d);
-    throw core::Error(QStringLiteral("'%1' nav derīgs datums").arg(teksts));
+    const QDate d = core::parseDate(teksts);
+    if (!d.isValid()) throw core::Error(QStringLiteral("'%1' nav derīgs datums").arg(teksts));
+    return d;
 }
 
 // The first day from `no` on, at most `dienas` days, whose ISO weekday is `diena`.
@@ -211,7 +203,7 @@ QString DatumsVardiem(const QDate& datums) {
                                            "maijā",     "jūnijā",   "jūlijā",   "augustā",
                                            "septembrī", "oktobrī",  "novembrī", "decembrī"};
     const QDate d = datumiDiena(datums);
-    if (d == QDate(1899, 12, 30)) return QString();
+    if (d == core::zeroDate()) return QString();
     return datumiCipari(d.year(), 4) + QStringLiteral(".gada ") + datumiCipari(d.day(), 2) +
            QLatin1Char('.') + QString::fromUtf8(lokativs[d.month() - 1]);
 }

@@ -1,11 +1,10 @@
 #include "common/Izteiksme.h"
 
 #include "platform/core/Error.h"
+#include "platform/core/NumberFormat.h"
 
-#include <QLocale>
 #include <QVector>
 #include <QtDebug>
-#include <cmath>
 
 namespace {
 
@@ -73,10 +72,7 @@ double izteiksmeSkaitlis(const IzteiksmeElementi& e, const IzteiksmeZinot& zinot
         t += x.zime;
     }
     // Formula values come with the workstation's decimal separator, a point or a comma.
-    t.replace(QLatin1Char(','), QLatin1Char('.'));
-    bool ok = false;
-    const double v = QLocale::c().toDouble(t, &ok);
-    if (ok && std::isfinite(v)) return v;
+    if (const auto v = core::parseNumber(t)) return *v;
     izteiksmeKluda(izteiksmeTeksts(e), zinot);
     return 0;
 }

@@ -1,13 +1,12 @@
 #include "common/Teksti.h"
 
 #include "platform/core/Error.h"
+#include "platform/core/NumberFormat.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QJsonValue>
-#include <QLocale>
-#include <cmath>
 
 namespace {
 
@@ -207,9 +206,7 @@ QVariant DalaNoTeksta(const QString& teksts, int n, int veids, const QString& at
     if (veids == 2) {
         QString s = lauks;
         s.replace(QLatin1Char(','), QLatin1Char('.'));
-        bool ok = false;
-        const double v = QLocale::c().toDouble(s.trimmed(), &ok);
-        return (ok && std::isfinite(v)) ? v : 0.0;
+        return core::toNumber(s.trimmed(), 0);
     }
     return QVariant();
 }
