@@ -1,0 +1,268 @@
+#include "platform/db/Connection.h"
+#include "platform/db/Fb.h"
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QStringDecoder>
+#include <QStringEncoder>
+#include <unistd.h>
+
+namespace db {
+
+using namespace Firebird;
+
+bool isRemotePath(const QString& database) {
+    // "C:\x" style drive letters never occur here; a colon after a host part means a server.
+    if (database.startsWith(QLatin1String("inet://"))) return true;
+    int colon = int(database.indexOf(QLatin1Char(':')));
+    // "host:path" or "host/port:path"; a local path starts with "/" or "." and a drive letter is one
+    // character
+    if (colon <= 1) return false;
+    const QString host = database.left(colon);
+    return !host.startsWith(QLatin1Char('/')) && !host.startsWith(QLatin1Char('.'));
+}
+
+void prepareEmbeddedEngine() {
+    static bool done = false;
+    if (done) return;
+    done = true;
+    // SuperClassic lets several local processes (two workstations, a backup) open one file.
+    const QString root = QDir::temp().filePath(QStringLiteral("zovade-firebird-%1").arg(getuid()));
+    QDir().mkpath(root + QStringLiteral("/lock"));
+    QFile conf(root + QStringLiteral("/firebird.conf"));
+    if (conf.open(QIODevice::WriteOnly | QIODevice::Truncate)) conf.write("ServerMode = SuperClassic\n");
+    // Everything else of the installation (character sets, messages, plugins) is
+    // reached through links, since FIREBIRD moves the engine's whole root.
+    QString sysRoot = qEnvironmentVariable("ZOVADE_FIREBIRD_ROOT", QStringLiteral(ZOVADE_FIREBIRD_ROOT));
+    const QStringList entries = QDir(sysRoot).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
+    for (const QString& e : entries) {
+        if (e == QLatin1String("firebird.conf")) continue;
+        if (e == QLatin1String("intl")) {
+            // the engine refuses a character-set module reached through a link: copy it
+            QDir().mkpath(root + QStringLiteral("/intl"));
+            const QString src = sysRoot + QStringLiteral("/intl/");
+            for (const QString& f : QDir(src).entryList(QDir::Files)) {
+                const QString dst = root + QStringLiteral("/intl/") + f;
+                if (QFileInfo(dst).size() != QFileInfo(src + f).size()) {
+                    QFile::remove(dst);
+                    QFile::copy(src + f, dst);
+                }
+            }
+            continue;
+        }
+        const QString link = root + QLatin1Char('/') + e;
+        if (!QFileInfo(link).exists()) {
+            QFile::remove(link); // a dangling link from an older installation
+            QFile::link(sysRoot + QLatin1Char('/') + e, link);
+        }
+    }
+    qputenv("FIREBIRD", QFile::encodeName(root));
+    qputenv("FIREBIRD_LOCK", QFile::encodeName(root + QStringLiteral("/lock")));
+}
+
+// ---- Transaction
+
+Transaction::Transaction(Connection& c, Kind kind) : m_conn(c), m_kind(kind) {}
+
+Transaction::~Transaction() {
+    if (m_tr) {
+        try {
+            rollback();
+        } catch (...) {
+        }
+    }
+}
+
+ITransaction* Transaction::handle() {
+    ensureStarted();
+    return m_tr;
+}
+
+void Transaction::start() {
+    if (m_tr) return;
+    // read committed, record versions, no wait: the model every window relies on
+    unsigned char tpb[] = {isc_tpb_version3,    isc_tpb_write,  isc_tpb_read_committed,
+                           isc_tpb_rec_version, isc_tpb_nowait, isc_tpb_autocommit};
+    unsigned len = m_kind == Kind::AutoCommit ? sizeof tpb : sizeof tpb - 1;
+    fb::Status st;
+    m_tr = fb::call([&] { return m_conn.handle()->startTransaction(&st, len, tpb); });
+}
+
+void Transaction::end(bool commit) {
+    if (!m_tr) return;
+    fb::Status st;
+    fb::call([&] {
+        if (commit)
+            m_tr->commit(&st);
+        else
+            m_tr->rollback(&st);
+    });
+    m_tr = nullptr; // commit/rollback release the interface
+    ++m_generation;
+}
+
+void Transaction::commit() {
+    end(true);
+}
+void Transaction::rollback() {
+    end(false);
+}
+
+void Transaction::commitRetaining() {
+    if (!m_tr) return;
+    fb::Status st;
+    fb::call([&] { m_tr->commitRetaining(&st); });
+}
+
+void Transaction::rollbackRetaining() {
+    if (!m_tr) return;
+    fb::Status st;
+    fb::call([&] { m_tr->rollbackRetaining(&st); });
+}
+
+// ---- Connection
+
+namespace {
+QByteArray dpbFor(const ConnectParams& p, bool creating, const QString& defaultCharset) {
+    fb::Status st;
+    IXpbBuilder* b = fb::util()->getXpbBuilder(&st, IXpbBuilder::DPB, nullptr, 0);
+    b->insertString(&st, isc_dpb_user_name, p.user.toUtf8().constData());
+    if (!p.password.isEmpty()) b->insertString(&st, isc_dpb_password, p.password.toUtf8().constData());
+    if (!p.role.isEmpty()) b->insertString(&st, isc_dpb_sql_role_name, p.role.toUtf8().constData());
+    if (!p.charset.isEmpty()) b->insertString(&st, isc_dpb_lc_ctype, p.charset.toUtf8().constData());
+    b->insertInt(&st, isc_dpb_sql_dialect, p.dialect);
+    if (creating) {
+        b->insertInt(&st, isc_dpb_set_db_sql_dialect, p.dialect);
+        b->insertString(&st, isc_dpb_set_db_charset, defaultCharset.toUtf8().constData());
+        b->insertInt(&st, isc_dpb_page_size, 16384);
+    }
+    QByteArray out(reinterpret_cast<const char*>(b->getBuffer(&st)), int(b->getBufferLength(&st)));
+    b->dispose();
+    return out;
+}
+} // namespace
+
+Connection::Connection(const ConnectParams& p) : m_params(p) {}
+
+std::unique_ptr<Connection> Connection::attach(const ConnectParams& p) {
+    if (!isRemotePath(p.database)) {
+        if (!QFileInfo(p.database).isFile())
+            throw Error(QStringLiteral("Datu bāzes fails nav atrasts: %1").arg(p.database));
+        prepareEmbeddedEngine();
+    }
+    std::unique_ptr<Connection> c(new Connection(p));
+    QByteArray dpb = dpbFor(p, false, {});
+    fb::Status st;
+    try {
+        c->m_att = fb::provider()->attachDatabase(&st, p.database.toUtf8().constData(), unsigned(dpb.size()),
+                                                  reinterpret_cast<const unsigned char*>(dpb.constData()));
+    } catch (const FbException& e) {
+        fb::rethrow(e, QStringLiteral("Nevaru atvērt datu bāzi %1").arg(p.database));
+    }
+    c->m_shared = std::make_unique<Transaction>(*c);
+    return c;
+}
+
+std::unique_ptr<Connection> Connection::create(const ConnectParams& p, const QString& defaultCharset) {
+    if (!isRemotePath(p.database)) {
+        if (QFileInfo::exists(p.database))
+            throw Error(QStringLiteral("Datu bāzes fails jau eksistē: %1").arg(p.database));
+        prepareEmbeddedEngine();
+    }
+    std::unique_ptr<Connection> c(new Connection(p));
+    QByteArray dpb = dpbFor(p, true, defaultCharset);
+    fb::Status st;
+    try {
+        c->m_att = fb::provider()->createDatabase(&st, p.database.toUtf8().constData(), unsigned(dpb.size()),
+                                                  reinterpret_cast<const unsigned char*>(dpb.constData()));
+    } catch (const FbException& e) {
+        fb::rethrow(e, QStringLiteral("Nevaru izveidot datu bāzi %1").arg(p.database));
+    }
+    c->m_shared = std::make_unique<Transaction>(*c);
+    return c;
+}
+
+Connection::~Connection() {
+    if (m_shared) {
+        try {
+            m_shared->rollback();
+        } catch (...) {
+        }
+        m_shared.reset();
+    }
+    if (m_att) {
+        fb::Status st;
+        try {
+            m_att->detach(&st);
+        } catch (...) {
+            m_att->release();
+        }
+    }
+}
+
+std::unique_ptr<Transaction> Connection::newTransaction(Transaction::Kind k) {
+    return std::make_unique<Transaction>(*this, k);
+}
+
+void Connection::setAutoCommit(bool on) {
+    if (on == m_autoCommit) return;
+    m_shared->commit();
+    m_shared = std::make_unique<Transaction>(*this, on ? Transaction::Kind::AutoCommit
+                                                       : Transaction::Kind::ReadCommitted);
+    m_autoCommit = on;
+}
+
+void Connection::executeImmediate(const QString& sql, Transaction* tr) {
+    Transaction& t = tr ? *tr : shared();
+    QByteArray text = encode(sql);
+    fb::Status st;
+    fb::call([&] {
+        m_att->execute(&st, t.handle(), unsigned(text.size()), text.constData(), unsigned(m_params.dialect),
+                       nullptr, nullptr, nullptr, nullptr);
+    });
+}
+
+QString Connection::databaseCharset() {
+    // The attach may have no character set yet: read the name as plain ASCII.
+    static const char sql[] = "SELECT RDB$CHARACTER_SET_NAME FROM RDB$DATABASE";
+    fb::Status st;
+    return fb::call([&]() -> QString {
+        IMessageMetadata* meta = nullptr;
+        IStatement* stmt = m_att->prepare(&st, shared().handle(), 0, sql, unsigned(m_params.dialect),
+                                          IStatement::PREPARE_PREFETCH_METADATA);
+        meta = stmt->getOutputMetadata(&st);
+        QByteArray buf(int(meta->getMessageLength(&st)), 0);
+        IResultSet* rs = stmt->openCursor(&st, shared().handle(), nullptr, nullptr, meta, 0);
+        QString name;
+        if (rs->fetchNext(&st, buf.data()) == IStatus::RESULT_OK) {
+            const char* p = buf.constData() + meta->getOffset(&st, 0);
+            short isNull = *reinterpret_cast<const short*>(buf.constData() + meta->getNullOffset(&st, 0));
+            if (!isNull) {
+                unsigned type = meta->getType(&st, 0) & ~1u;
+                if (type == SQL_VARYING)
+                    name = QString::fromLatin1(p + 2, *reinterpret_cast<const short*>(p));
+                else
+                    name = QString::fromLatin1(p, int(meta->getLength(&st, 0)));
+            }
+        }
+        rs->close(&st);
+        meta->release();
+        stmt->free(&st);
+        return name.trimmed().isEmpty() ? QStringLiteral("NONE") : name.trimmed();
+    });
+}
+
+QByteArray Connection::encode(const QString& s) const {
+    if (utf8()) return s.toUtf8();
+    // Without UTF8 on the connection texts are 8-bit, in code page 1257.
+    QStringEncoder enc("windows-1257");
+    return enc.isValid() ? QByteArray(enc(s)) : s.toLatin1();
+}
+
+QString Connection::decode(const char* data, int len) const {
+    if (utf8()) return QString::fromUtf8(data, len);
+    QStringDecoder dec("windows-1257");
+    return dec.isValid() ? QString(dec(QByteArrayView(data, len))) : QString::fromLatin1(data, len);
+}
+
+} // namespace db

@@ -1,0 +1,99 @@
+#pragma once
+#include "platform/db/DbError.h"
+#include <QString>
+#include <memory>
+
+namespace Firebird {
+class IAttachment;
+class ITransaction;
+} // namespace Firebird
+
+namespace db {
+
+class Connection;
+
+struct ConnectParams {
+    QString database; // plain path = embedded engine; "host:path" or "host/port:path" = server
+    QString user = QStringLiteral("SYSDBA");
+    QString password; // never logged
+    QString role;
+    QString charset; // "UTF8", or empty for none (8-bit text in code page 1257)
+    int dialect = 1;
+};
+
+// True when the database names a server rather than a local file.
+bool isRemotePath(const QString& database);
+
+// Points the embedded engine at our own configuration (several processes may
+// share one file) before the first attach. Safe to call more than once.
+void prepareEmbeddedEngine();
+
+class Transaction {
+public:
+    enum class Kind { ReadCommitted, AutoCommit };
+    Transaction(Connection& c, Kind kind = Kind::ReadCommitted);
+    ~Transaction();
+    Transaction(const Transaction&) = delete;
+    Transaction& operator=(const Transaction&) = delete;
+
+    void start();
+    bool active() const { return m_tr != nullptr; }
+    void commit();
+    void rollback();
+    void commitRetaining();
+    void rollbackRetaining();
+    // Starts the transaction when it is not running yet.
+    void ensureStarted() {
+        if (!active()) start();
+    }
+
+    Connection& connection() const { return m_conn; }
+    Firebird::ITransaction* handle();
+    // Changes whenever a hard commit or rollback closes the cursors opened in it.
+    quint64 generation() const { return m_generation; }
+
+private:
+    void end(bool commit);
+    Connection& m_conn;
+    Kind m_kind;
+    Firebird::ITransaction* m_tr = nullptr;
+    quint64 m_generation = 0;
+};
+
+class Connection {
+public:
+    // Attaches to an existing database; refuses a missing file before asking the engine.
+    static std::unique_ptr<Connection> attach(const ConnectParams& p);
+    // Creates a new dialect-1 database with the given default character set.
+    static std::unique_ptr<Connection> create(const ConnectParams& p, const QString& defaultCharset = "UTF8");
+    ~Connection();
+    Connection(const Connection&) = delete;
+    Connection& operator=(const Connection&) = delete;
+
+    // The transaction that every query uses when given none.
+    Transaction& shared() { return *m_shared; }
+    std::unique_ptr<Transaction> newTransaction(Transaction::Kind k = Transaction::Kind::ReadCommitted);
+    // Every statement without its own transaction then commits by itself.
+    void setAutoCommit(bool on);
+    bool autoCommit() const { return m_autoCommit; }
+
+    // RDB$CHARACTER_SET_NAME of the database, trimmed ("UTF8", "WIN1257", "NONE").
+    QString databaseCharset();
+    const ConnectParams& params() const { return m_params; }
+    bool utf8() const { return m_params.charset.compare(QLatin1String("UTF8"), Qt::CaseInsensitive) == 0; }
+    // Runs one statement without parameters (DDL, PSQL bodies) in the given transaction.
+    void executeImmediate(const QString& sql, Transaction* tr = nullptr);
+
+    Firebird::IAttachment* handle() { return m_att; }
+    QByteArray encode(const QString& s) const;
+    QString decode(const char* data, int len) const;
+
+private:
+    explicit Connection(const ConnectParams& p);
+    ConnectParams m_params;
+    Firebird::IAttachment* m_att = nullptr;
+    std::unique_ptr<Transaction> m_shared;
+    bool m_autoCommit = false;
+};
+
+} // namespace db

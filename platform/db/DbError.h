@@ -1,0 +1,19 @@
+#pragma once
+#include "platform/core/Error.h"
+
+namespace db {
+
+// A database failure: the Firebird status text plus its primary error code,
+// so callers can tell a lock or update conflict from other failures.
+class Error : public core::Error {
+public:
+    explicit Error(const QString& message, long gdsCode = 0) : core::Error(message), m_gdsCode(gdsCode) {}
+    long gdsCode() const { return m_gdsCode; }
+    // Another transaction holds the row or wrote it first ("nowait" conflicts).
+    bool isLockConflict() const;
+
+private:
+    long m_gdsCode;
+};
+
+} // namespace db

@@ -1,0 +1,607 @@
+#include "platform/db/Query.h"
+#include "platform/db/Fb.h"
+#include <QStringDecoder>
+#include <cmath>
+#include <cstring>
+
+namespace db {
+
+using namespace Firebird;
+
+namespace {
+constexpr unsigned CS_NONE = 0, CS_OCTETS = 1, CS_UNICODE_FSS = 3, CS_UTF8 = 4;
+
+bool isIdentStart(QChar c) {
+    return c.isLetter() || c == QLatin1Char('_');
+}
+bool isIdentChar(QChar c) {
+    return c.isLetterOrNumber() || c == QLatin1Char('_') || c == QLatin1Char('$');
+}
+
+double pow10i(int n) {
+    static const double t[] = {1,    10,   100,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8, 1e9,
+                               1e10, 1e11, 1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18};
+    return (n >= 0 && n <= 18) ? t[n] : std::pow(10.0, n);
+}
+
+QString decodeCp1257(const char* p, int len) {
+    QStringDecoder dec("windows-1257");
+    return dec.isValid() ? QString(dec(QByteArrayView(p, len))) : QString::fromLatin1(p, len);
+}
+} // namespace
+
+QByteArray translateParams(const QString& sql, std::vector<QString>& names) {
+    names.clear();
+    QString out;
+    out.reserve(sql.size());
+    const int n = int(sql.size());
+    for (int i = 0; i < n;) {
+        QChar c = sql[i];
+        if (c == QLatin1Char('\'') || c == QLatin1Char('"')) {
+            int j = i + 1;
+            while (j < n) {
+                if (sql[j] == c) {
+                    if (j + 1 < n && sql[j + 1] == c) {
+                        j += 2;
+                        continue;
+                    }
+                    break;
+                }
+                ++j;
+            }
+            out += QStringView(sql).mid(i, std::min(j + 1, n) - i);
+            i = j + 1;
+        } else if (c == QLatin1Char('-') && i + 1 < n && sql[i + 1] == QLatin1Char('-')) {
+            int j = int(sql.indexOf(QLatin1Char('\n'), i));
+            if (j < 0) j = n;
+            out += QStringView(sql).mid(i, j - i);
+            i = j;
+        } else if (c == QLatin1Char('/') && i + 1 < n && sql[i + 1] == QLatin1Char('*')) {
+            int j = int(sql.indexOf(QLatin1String("*/"), i + 2));
+            j = j < 0 ? n : j + 2;
+            out += QStringView(sql).mid(i, j - i);
+            i = j;
+        } else if (c == QLatin1Char(':') && i + 1 < n && isIdentStart(sql[i + 1])) {
+            int j = i + 1;
+            while (j < n && isIdentChar(sql[j]))
+                ++j;
+            names.push_back(sql.mid(i + 1, j - i - 1).toUpper());
+            out += QLatin1Char('?');
+            i = j;
+        } else {
+            out += c;
+            ++i;
+        }
+    }
+    return out.toUtf8();
+}
+
+struct Query::Impl {
+    IStatement* stmt = nullptr;
+    IMessageMetadata* inMeta = nullptr; // as prepared
+    IMessageMetadata* outMeta = nullptr;
+    IResultSet* rs = nullptr;
+    unsigned stmtType = 0;
+    quint64 generation = 0;
+    Transaction* cursorTr = nullptr;
+    QByteArray outBuf;
+    std::vector<QByteArray> blobs; // current row's blob contents, by column
+    bool hasBlobs = false;
+};
+
+struct InMsg {
+    IMessageMetadata* meta = nullptr;
+    QByteArray buf;
+    ~InMsg() {
+        if (meta) meta->release();
+    }
+};
+
+Query::Query(Connection& c, Transaction* tr) : m_conn(c), m_tr(tr), d(std::make_unique<Impl>()) {}
+
+Query::Query(Connection& c, const QString& sql, Transaction* tr) : Query(c, tr) {
+    setSql(sql);
+}
+
+Query::~Query() {
+    try {
+        close();
+    } catch (...) {
+    }
+    releaseStatement();
+}
+
+void Query::releaseStatement() {
+    fb::Status st;
+    if (d->inMeta) d->inMeta->release();
+    if (d->outMeta) d->outMeta->release();
+    d->inMeta = d->outMeta = nullptr;
+    if (d->stmt) {
+        try {
+            d->stmt->free(&st);
+        } catch (...) {
+            d->stmt->release();
+        }
+        d->stmt = nullptr;
+    }
+    m_fields.clear();
+    m_fieldIndex.clear();
+}
+
+void Query::setSql(const QString& sql) {
+    if (sql == m_sql && d->stmt) return;
+    close();
+    releaseStatement();
+    m_sql = sql;
+    m_fbSql = translateParams(sql, m_posNames);
+    // keep values of parameters that the new text still uses
+    QHash<QString, Value> kept;
+    for (const QString& n : m_posNames)
+        if (m_values.contains(n)) kept.insert(n, m_values.value(n));
+    m_values = kept;
+}
+
+Query& Query::setParam(QStringView name, const Value& v) {
+    QString key = name.toString().toUpper();
+    if (std::find(m_posNames.begin(), m_posNames.end(), key) == m_posNames.end())
+        throw Error(QStringLiteral("Vaicājumā nav parametra %1").arg(key));
+    m_values.insert(key, v);
+    return *this;
+}
+
+Query& Query::setParams(const Params& p) {
+    for (const auto& [n, v] : p.items())
+        setParam(n, v);
+    return *this;
+}
+
+void Query::clearParams() {
+    m_values.clear();
+}
+
+QStringList Query::paramNames() const {
+    QStringList out;
+    for (const QString& n : m_posNames)
+        if (!out.contains(n)) out << n;
+    return out;
+}
+
+void Query::prepare() {
+    if (d->stmt) return;
+    if (m_sql.trimmed().isEmpty()) throw Error(QStringLiteral("Vaicājuma teksts ir tukšs"));
+    fb::Status st;
+    try {
+        d->stmt = m_conn.handle()->prepare(&st, transaction().handle(), unsigned(m_fbSql.size()),
+                                           m_fbSql.constData(), unsigned(m_conn.params().dialect),
+                                           IStatement::PREPARE_PREFETCH_METADATA);
+        d->stmtType = d->stmt->getType(&st);
+        d->inMeta = d->stmt->getInputMetadata(&st);
+        d->outMeta = d->stmt->getOutputMetadata(&st);
+        unsigned n = d->outMeta->getCount(&st);
+        m_fields.resize(n);
+        d->hasBlobs = false;
+        for (unsigned i = 0; i < n; ++i) {
+            Col& c = m_fields[i];
+            const char* alias = d->outMeta->getAlias(&st, i);
+            c.name = QString::fromUtf8(alias && *alias ? alias : d->outMeta->getField(&st, i)).toUpper();
+            c.type = d->outMeta->getType(&st, i) & ~1u;
+            c.subType = d->outMeta->getSubType(&st, i);
+            c.scale = d->outMeta->getScale(&st, i);
+            c.length = d->outMeta->getLength(&st, i);
+            c.charset = d->outMeta->getCharSet(&st, i);
+            c.offset = d->outMeta->getOffset(&st, i);
+            c.nullOffset = d->outMeta->getNullOffset(&st, i);
+            if (c.type == SQL_BLOB) d->hasBlobs = true;
+            if (!m_fieldIndex.contains(c.name)) m_fieldIndex.insert(c.name, int(i));
+        }
+        d->outBuf = QByteArray(int(d->outMeta->getMessageLength(&st)), 0);
+    } catch (const FbException& e) {
+        releaseStatement();
+        fb::rethrow(e, m_sql.trimmed());
+    }
+}
+
+QByteArray Query::buildInput(InMsg& m) {
+    fb::Status st;
+    unsigned n = d->inMeta->getCount(&st);
+    if (n == 0) return {};
+    if (n != m_posNames.size()) throw Error(QStringLiteral("Parametru skaits neatbilst vaicājumam"));
+    IMetadataBuilder* b = d->inMeta->getBuilder(&st);
+    std::vector<QByteArray> texts(n);
+    for (unsigned i = 0; i < n; ++i) {
+        const Value v = m_values.value(m_posNames[i]);
+        unsigned orig = d->inMeta->getType(&st, i) & ~1u;
+        if (v.isNull() || orig == SQL_BLOB) {
+            if (orig != SQL_BLOB) b->setType(&st, i, orig | 1);
+            continue;
+        }
+        if (v.isInt()) {
+            // the length must be set too: the remote protocol sends what the metadata says
+            b->setType(&st, i, SQL_INT64 | 1);
+            b->setLength(&st, i, 8);
+            b->setScale(&st, i, 0);
+        } else if (v.isDouble()) {
+            b->setType(&st, i, SQL_DOUBLE | 1);
+            b->setLength(&st, i, 8);
+            b->setScale(&st, i, 0);
+        } else if (v.isDateTime()) {
+            b->setType(&st, i, SQL_TIMESTAMP | 1);
+            b->setLength(&st, i, 8);
+            b->setScale(&st, i, 0);
+        } else {
+            bool bytes = v.isBytes();
+            texts[i] = bytes ? v.toBytes() : m_conn.encode(v.toString());
+            b->setType(&st, i, SQL_VARYING | 1);
+            b->setScale(&st, i, 0);
+            b->setLength(&st, i, unsigned(std::max<qsizetype>(1, texts[i].size())));
+            b->setCharSet(&st, i, bytes ? CS_OCTETS : (m_conn.utf8() ? CS_UTF8 : CS_NONE));
+        }
+    }
+    m.meta = b->getMetadata(&st);
+    b->release();
+    QByteArray buf(int(m.meta->getMessageLength(&st)), 0);
+    char* base = buf.data();
+    for (unsigned i = 0; i < n; ++i) {
+        const Value v = m_values.value(m_posNames[i]);
+        char* p = base + m.meta->getOffset(&st, i);
+        short* nul = reinterpret_cast<short*>(base + m.meta->getNullOffset(&st, i));
+        unsigned type = m.meta->getType(&st, i) & ~1u;
+        *nul = v.isNull() ? -1 : 0;
+        if (v.isNull()) continue;
+        switch (type) {
+        case SQL_BLOB: {
+            QByteArray data = v.isBytes() ? v.toBytes() : m_conn.encode(v.toString());
+            ISC_QUAD id;
+            IBlob* blob = m_conn.handle()->createBlob(&st, transaction().handle(), &id, 0, nullptr);
+            for (qsizetype off = 0; off < data.size(); off += 32768) {
+                unsigned len = unsigned(std::min<qsizetype>(32768, data.size() - off));
+                blob->putSegment(&st, len, data.constData() + off);
+            }
+            blob->close(&st);
+            std::memcpy(p, &id, sizeof id);
+            break;
+        }
+        case SQL_INT64: {
+            qint64 x = v.toInt64();
+            std::memcpy(p, &x, sizeof x);
+            break;
+        }
+        case SQL_DOUBLE: {
+            double x = v.toDouble();
+            std::memcpy(p, &x, sizeof x);
+            break;
+        }
+        case SQL_TIMESTAMP: {
+            QDateTime dt = v.toDateTime();
+            ISC_TIMESTAMP ts;
+            QDate dd = dt.date();
+            QTime tt = dt.time();
+            ts.timestamp_date =
+                fb::util()->encodeDate(unsigned(dd.year()), unsigned(dd.month()), unsigned(dd.day()));
+            ts.timestamp_time = fb::util()->encodeTime(unsigned(tt.hour()), unsigned(tt.minute()),
+                                                       unsigned(tt.second()), unsigned(tt.msec()) * 10);
+            std::memcpy(p, &ts, sizeof ts);
+            break;
+        }
+        case SQL_VARYING: {
+            const QByteArray& t = texts[i];
+            unsigned short len = static_cast<unsigned short>(t.size());
+            std::memcpy(p, &len, 2);
+            std::memcpy(p + 2, t.constData(), size_t(t.size()));
+            break;
+        }
+        default:
+            break;
+        }
+    }
+    return buf;
+}
+
+void Query::execute(bool wantCursor) {
+    close();
+    prepare();
+    fb::Status st;
+    Transaction& tr = transaction();
+    try {
+        InMsg in;
+        QByteArray inBuf = buildInput(in);
+        bool isSelect =
+            d->stmtType == isc_info_sql_stmt_select || d->stmtType == isc_info_sql_stmt_select_for_upd;
+        if (isSelect) {
+            d->rs = d->stmt->openCursor(&st, tr.handle(), in.meta ? in.meta : d->inMeta,
+                                        inBuf.isEmpty() ? nullptr : inBuf.data(), d->outMeta, 0);
+            d->generation = tr.generation();
+            d->cursorTr = &tr;
+            m_open = true;
+            m_rowsAffected = 0;
+            fetchOne();
+            (void)wantCursor;
+            return;
+        }
+        bool hasOut = !m_fields.empty();
+        d->stmt->execute(&st, tr.handle(), in.meta ? in.meta : d->inMeta,
+                         inBuf.isEmpty() ? nullptr : inBuf.data(), hasOut ? d->outMeta : nullptr,
+                         hasOut ? d->outBuf.data() : nullptr);
+        m_rowsAffected = int(d->stmt->getAffectedRecords(&st));
+        if (hasOut) {
+            d->cursorTr = &tr;
+            m_open = true;
+            m_eof = false;
+            readBlobs();
+        }
+    } catch (const FbException& e) {
+        fb::rethrow(e, m_sql.trimmed());
+    }
+}
+
+void Query::open() {
+    execute(true);
+}
+
+void Query::exec() {
+    execute(false);
+}
+
+void Query::fetchOne() {
+    fb::Status st;
+    if (!d->rs) {
+        m_eof = true;
+        return;
+    }
+    if (d->cursorTr && d->cursorTr->generation() != d->generation)
+        throw Error(QStringLiteral("Vaicājuma kursors ir aizvērts, jo transakcija ir beigusies"));
+    try {
+        if (d->rs->fetchNext(&st, d->outBuf.data()) != IStatus::RESULT_OK) {
+            m_eof = true;
+            return;
+        }
+        m_eof = false;
+        readBlobs();
+    } catch (const FbException& e) {
+        fb::rethrow(e, m_sql.trimmed());
+    }
+}
+
+void Query::readBlobs() {
+    if (!d->hasBlobs) return;
+    fb::Status st;
+    d->blobs.assign(m_fields.size(), {});
+    for (size_t i = 0; i < m_fields.size(); ++i) {
+        const Col& c = m_fields[i];
+        if (c.type != SQL_BLOB) continue;
+        if (*reinterpret_cast<const short*>(d->outBuf.constData() + c.nullOffset)) continue;
+        ISC_QUAD id;
+        std::memcpy(&id, d->outBuf.constData() + c.offset, sizeof id);
+        IBlob* blob = m_conn.handle()->openBlob(&st, transaction().handle(), &id, 0, nullptr);
+        QByteArray data;
+        char chunk[32768];
+        for (;;) {
+            unsigned got = 0;
+            int rc = blob->getSegment(&st, sizeof chunk, chunk, &got);
+            if (rc == IStatus::RESULT_NO_DATA) break;
+            data.append(chunk, int(got));
+        }
+        blob->close(&st);
+        d->blobs[i] = data;
+    }
+}
+
+void Query::next() {
+    if (m_rowPos >= 0) {
+        ++m_rowPos;
+        m_eof = m_rowPos >= int(m_rows.size());
+        return;
+    }
+    if (!m_eof) fetchOne();
+}
+
+int Query::fetchAll() {
+    if (m_rowPos >= 0) return int(m_rows.size());
+    while (!m_eof) {
+        m_rows.push_back(Row{d->outBuf, d->hasBlobs ? d->blobs : std::vector<QByteArray>{}});
+        fetchOne();
+    }
+    m_rowPos = 0;
+    m_eof = m_rows.empty();
+    return int(m_rows.size());
+}
+
+void Query::first() {
+    if (m_rowPos >= 0) {
+        m_rowPos = 0;
+        m_eof = m_rows.empty();
+    } else {
+        open();
+    }
+}
+
+void Query::close() {
+    if (d->rs) {
+        fb::Status st;
+        if (d->cursorTr && d->cursorTr->generation() == d->generation && d->cursorTr->active()) {
+            try {
+                d->rs->close(&st);
+            } catch (...) {
+                d->rs->release();
+            }
+        } else {
+            d->rs->release();
+        }
+        d->rs = nullptr;
+    }
+    m_rows.clear();
+    m_rowPos = -1;
+    m_open = false;
+    m_eof = true;
+}
+
+QString Query::plan() {
+    prepare();
+    fb::Status st;
+    return fb::call([&] { return QString::fromUtf8(d->stmt->getPlan(&st, false)).trimmed(); });
+}
+
+int Query::fieldIndex(QStringView name) const {
+    return m_fieldIndex.value(name.toString().toUpper(), -1);
+}
+
+Field Query::field(QStringView name) const {
+    int i = fieldIndex(name);
+    if (i < 0) throw Error(QStringLiteral("Vaicājumā nav lauka %1").arg(name.toString().toUpper()));
+    return Field(this, i);
+}
+
+QString Query::fieldName(int index) const {
+    return m_fields.at(size_t(index)).name;
+}
+
+FieldType Query::fieldType(int index) const {
+    switch (m_fields.at(size_t(index)).type) {
+    case SQL_SHORT:
+    case SQL_LONG:
+    case SQL_INT64:
+        return m_fields[size_t(index)].scale < 0 ? FieldType::Real : FieldType::Integer;
+    case SQL_FLOAT:
+    case SQL_DOUBLE:
+    case SQL_D_FLOAT:
+        return FieldType::Real;
+    case SQL_TEXT:
+    case SQL_VARYING:
+        return FieldType::Text;
+    case SQL_TIMESTAMP:
+    case SQL_TYPE_DATE:
+    case SQL_TYPE_TIME:
+        return FieldType::DateTime;
+    case SQL_BLOB:
+        return FieldType::Blob;
+    default:
+        return FieldType::Other;
+    }
+}
+
+std::vector<Value> Query::rowValues() const {
+    std::vector<Value> out;
+    out.reserve(m_fields.size());
+    for (int i = 0; i < fieldCount(); ++i)
+        out.push_back(decode(i));
+    return out;
+}
+
+const char* Query::rowData() const {
+    return m_rowPos >= 0 && m_rowPos < int(m_rows.size()) ? m_rows[size_t(m_rowPos)].buf.constData()
+                                                          : d->outBuf.constData();
+}
+
+Value Query::decode(int i) const {
+    if (!m_open || m_eof) return {};
+    const Col& c = m_fields.at(size_t(i));
+    const char* row = rowData();
+    if (*reinterpret_cast<const short*>(row + c.nullOffset)) return {};
+    const char* p = row + c.offset;
+    switch (c.type) {
+    case SQL_TEXT: {
+        int len = int(c.length);
+        if (c.charset == CS_OCTETS) return QByteArray(p, len);
+        while (len > 0 && p[len - 1] == ' ')
+            --len; // CHAR pads with blanks
+        return (c.charset == CS_UTF8 || c.charset == CS_UNICODE_FSS) ? QString::fromUtf8(p, len)
+                                                                     : decodeCp1257(p, len);
+    }
+    case SQL_VARYING: {
+        unsigned short len;
+        std::memcpy(&len, p, 2);
+        if (c.charset == CS_OCTETS) return QByteArray(p + 2, len);
+        return (c.charset == CS_UTF8 || c.charset == CS_UNICODE_FSS) ? QString::fromUtf8(p + 2, len)
+                                                                     : decodeCp1257(p + 2, len);
+    }
+    case SQL_SHORT: {
+        qint16 x;
+        std::memcpy(&x, p, 2);
+        return c.scale < 0 ? Value(x / pow10i(-c.scale)) : Value(qint64(x));
+    }
+    case SQL_LONG: {
+        qint32 x;
+        std::memcpy(&x, p, 4);
+        return c.scale < 0 ? Value(x / pow10i(-c.scale)) : Value(qint64(x));
+    }
+    case SQL_INT64: {
+        qint64 x;
+        std::memcpy(&x, p, 8);
+        return c.scale < 0 ? Value(double(x) / pow10i(-c.scale)) : Value(x);
+    }
+    case SQL_FLOAT: {
+        float x;
+        std::memcpy(&x, p, 4);
+        return double(x);
+    }
+    case SQL_DOUBLE:
+    case SQL_D_FLOAT: {
+        double x;
+        std::memcpy(&x, p, 8);
+        return x;
+    }
+    case SQL_TIMESTAMP: {
+        ISC_TIMESTAMP ts;
+        std::memcpy(&ts, p, sizeof ts);
+        unsigned y, m, dd, h, mi, s, frac;
+        fb::util()->decodeDate(ts.timestamp_date, &y, &m, &dd);
+        fb::util()->decodeTime(ts.timestamp_time, &h, &mi, &s, &frac);
+        return QDateTime(QDate(int(y), int(m), int(dd)), QTime(int(h), int(mi), int(s), int(frac / 10)));
+    }
+    case SQL_TYPE_DATE: {
+        ISC_DATE dt;
+        std::memcpy(&dt, p, sizeof dt);
+        unsigned y, m, dd;
+        fb::util()->decodeDate(dt, &y, &m, &dd);
+        return QDate(int(y), int(m), int(dd));
+    }
+    case SQL_TYPE_TIME: {
+        ISC_TIME t;
+        std::memcpy(&t, p, sizeof t);
+        unsigned h, mi, s, frac;
+        fb::util()->decodeTime(t, &h, &mi, &s, &frac);
+        return QDateTime(zeroDateTime().date(), QTime(int(h), int(mi), int(s), int(frac / 10)));
+    }
+    case SQL_BLOB: {
+        const std::vector<QByteArray>& blobs =
+            m_rowPos >= 0 && m_rowPos < int(m_rows.size()) ? m_rows[size_t(m_rowPos)].blobs : d->blobs;
+        QByteArray data = size_t(i) < blobs.size() ? blobs[size_t(i)] : QByteArray();
+        if (c.subType == 1) return m_conn.decode(data.constData(), int(data.size()));
+        return data;
+    }
+    case SQL_BOOLEAN:
+        return qint64(*p ? 1 : 0);
+    default:
+        return {};
+    }
+}
+
+// ---- Field
+
+QString Field::name() const {
+    return m_q->fieldName(m_i);
+}
+bool Field::isNull() const {
+    return m_q->decode(m_i).isNull();
+}
+QString Field::asString() const {
+    return m_q->decode(m_i).toString();
+}
+qint64 Field::asInt64() const {
+    return m_q->decode(m_i).toInt64();
+}
+double Field::asDouble() const {
+    return m_q->decode(m_i).toDouble();
+}
+QDateTime Field::asDateTime() const {
+    Value v = m_q->decode(m_i);
+    return v.isNull() ? zeroDateTime() : v.toDateTime();
+}
+QByteArray Field::asBytes() const {
+    return m_q->decode(m_i).toBytes();
+}
+Value Field::value() const {
+    return m_q->decode(m_i);
+}
+
+} // namespace db

@@ -1,0 +1,127 @@
+#pragma once
+#include "platform/db/Connection.h"
+#include "platform/db/Value.h"
+#include <QHash>
+#include <QStringList>
+#include <memory>
+#include <vector>
+
+namespace db {
+
+class Query;
+
+// One column of the current row. NULL reads as "", 0 or the zero date.
+class Field {
+public:
+    Field(const Query* q, int index) : m_q(q), m_i(index) {}
+    QString name() const;
+    bool isNull() const;
+    QString asString() const;
+    qint64 asInt64() const;
+    int asInt() const { return int(asInt64()); }
+    double asDouble() const;
+    QDateTime asDateTime() const;
+    QDate asDate() const { return asDateTime().date(); }
+    QByteArray asBytes() const;
+    Value value() const;
+
+private:
+    const Query* m_q;
+    int m_i;
+};
+
+enum class FieldType { Integer, Real, Text, DateTime, Blob, Other };
+
+// A statement with :NAME parameters (a name may repeat) on a connection and transaction.
+// A query without a transaction of its own uses the connection's shared one and
+// starts it when needed.
+class Query {
+public:
+    explicit Query(Connection& c, Transaction* tr = nullptr);
+    Query(Connection& c, const QString& sql, Transaction* tr = nullptr);
+    ~Query();
+    Query(const Query&) = delete;
+    Query& operator=(const Query&) = delete;
+
+    void setSql(const QString& sql);
+    const QString& sql() const { return m_sql; }
+    void setTransaction(Transaction* tr) { m_tr = tr; }
+    Transaction& transaction() const { return m_tr ? *m_tr : m_conn.shared(); }
+    Connection& connection() const { return m_conn; }
+
+    // Unknown names are an error: a misspelt parameter must not silently stay NULL.
+    Query& setParam(QStringView name, const Value& v);
+    Query& setParams(const Params& p);
+    void clearParams();
+    QStringList paramNames() const;
+
+    // Runs a SELECT (or a selectable procedure) and stands on the first row.
+    // A statement with output but no cursor (EXECUTE PROCEDURE, INSERT … RETURNING) gives one row.
+    void open();
+    // Runs a statement; its output values, if any, are readable through field().
+    void exec();
+    void close();
+    bool isOpen() const { return m_open; }
+    bool eof() const { return m_eof; }
+    void next();
+    // Reads the remaining rows into memory; first() can then go back. Returns the row count.
+    int fetchAll();
+    void first();
+    int recordCount() const { return int(m_rows.size()); }
+
+    int rowsAffected() const { return m_rowsAffected; }
+    QString plan();
+
+    int fieldCount() const { return int(m_fields.size()); }
+    int fieldIndex(QStringView name) const; // -1 when absent
+    Field field(QStringView name) const;
+    Field field(int index) const { return Field(this, index); }
+    QString fieldName(int index) const;
+    FieldType fieldType(int index) const;
+    std::vector<Value> rowValues() const;
+
+private:
+    friend class Field;
+    struct Col {
+        QString name;
+        unsigned type = 0;
+        int subType = 0;
+        int scale = 0;
+        unsigned length = 0;
+        unsigned charset = 0;
+        unsigned offset = 0, nullOffset = 0;
+    };
+    struct Row {
+        QByteArray buf;
+        std::vector<QByteArray> blobs;
+    };
+    void prepare();
+    void releaseStatement();
+    void execute(bool wantCursor);
+    void fetchOne();
+    void readBlobs();
+    QByteArray buildInput(struct InMsg& m);
+    Value decode(int i) const;
+    const char* rowData() const;
+
+    Connection& m_conn;
+    Transaction* m_tr;
+    QString m_sql;
+    QByteArray m_fbSql;
+    std::vector<QString> m_posNames; // parameter name of each "?" in order
+    QHash<QString, Value> m_values;
+    struct Impl;
+    std::unique_ptr<Impl> d;
+    std::vector<Col> m_fields;
+    QHash<QString, int> m_fieldIndex;
+    bool m_open = false, m_eof = true;
+    int m_rowsAffected = 0;
+    std::vector<Row> m_rows; // buffered rows after fetchAll()
+    int m_rowPos = -1;       // index into m_rows, or -1 while streaming
+};
+
+// Statement text with :NAME turned into "?"; names in order of use (upper case).
+// Quoted strings and comments are left alone.
+QByteArray translateParams(const QString& sql, std::vector<QString>& names);
+
+} // namespace db

@@ -1,0 +1,126 @@
+#include "platform/db/Sql.h"
+#include <QRegularExpression>
+
+namespace db {
+
+qint64 insertReturning(Connection& c, const QString& insertSql, const Params& p, const QString& key,
+                       Transaction* tr) {
+    static const QRegularExpression returning(QStringLiteral("\\bRETURNING\\b"),
+                                              QRegularExpression::CaseInsensitiveOption);
+    QString sql = insertSql.trimmed();
+    if (sql.endsWith(QLatin1Char(';'))) sql.chop(1);
+    if (!returning.match(sql).hasMatch()) sql += QStringLiteral(" RETURNING ") + key;
+    Query q(c, sql, tr);
+    q.setParams(p);
+    q.exec();
+    if (q.eof() || q.fieldCount() == 0) throw Error(QStringLiteral("Ieraksts netika pievienots"));
+    return q.field(key).asInt64();
+}
+
+namespace detail {
+Value scalarOrMissing(Connection& c, const QString& sql, const Params& p, Transaction* tr, bool& found) {
+    Query q(c, sql, tr);
+    q.setParams(p);
+    q.open();
+    found = !q.eof() && q.fieldCount() > 0;
+    return found ? q.field(0).value() : Value();
+}
+} // namespace detail
+
+Value scalarValue(Connection& c, const QString& sql, const Params& p, Transaction* tr) {
+    bool found = false;
+    return detail::scalarOrMissing(c, sql, p, tr, found);
+}
+
+Value ProcResult::value(QStringView name) const {
+    for (const auto& [n, v] : values)
+        if (n.compare(name, Qt::CaseInsensitive) == 0) return v;
+    throw Error(QStringLiteral("Procedūrai nav izejas parametra %1").arg(name.toString()));
+}
+
+ProcResult execProcedure(Connection& c, const QString& name, const Params& in, Transaction* tr) {
+    static const QRegularExpression ident(QStringLiteral("^[A-Za-z][A-Za-z0-9_$]*$"));
+    if (!ident.match(name).hasMatch())
+        throw Error(QStringLiteral("Nepareizs procedūras nosaukums: %1").arg(name));
+    const QString proc = name.toUpper();
+    Query meta(c,
+               QStringLiteral(
+                   "SELECT TRIM(RDB$PARAMETER_NAME) FROM RDB$PROCEDURE_PARAMETERS "
+                   "WHERE RDB$PROCEDURE_NAME = :P AND RDB$PARAMETER_TYPE = 0 ORDER BY RDB$PARAMETER_NUMBER"),
+               tr);
+    meta.setParam(u"P", proc);
+    meta.open();
+    QStringList inputs;
+    for (; !meta.eof(); meta.next())
+        inputs << meta.field(0).asString();
+    if (inputs.isEmpty() &&
+        scalar<int>(c, QStringLiteral("SELECT COUNT(*) FROM RDB$PROCEDURES WHERE RDB$PROCEDURE_NAME = :P"),
+                    {{QStringLiteral("P"), proc}}, 0, tr) == 0)
+        throw Error(QStringLiteral("Datu bāzē nav procedūras %1").arg(proc));
+    for (const auto& [n, v] : in.items())
+        if (!inputs.contains(n.toUpper()))
+            throw Error(QStringLiteral("Procedūrai %1 nav parametra %2").arg(proc, n.toUpper()));
+    QStringList marks;
+    for (const QString& p : inputs)
+        marks << QLatin1Char(':') + p;
+    QString sql = QStringLiteral("EXECUTE PROCEDURE ") + proc;
+    if (!marks.isEmpty()) sql += QLatin1Char('(') + marks.join(QStringLiteral(", ")) + QLatin1Char(')');
+    Query q(c, sql, tr);
+    for (const auto& [n, v] : in.items())
+        q.setParam(n, v);
+    q.exec();
+    ProcResult r;
+    for (int i = 0; i < q.fieldCount(); ++i)
+        r.values.emplace_back(q.fieldName(i), q.field(i).value());
+    return r;
+}
+
+QString sqlDate(const QDate& d) {
+    return QLatin1Char('\'') + d.toString(QStringLiteral("dd.MM.yyyy")) + QLatin1Char('\'');
+}
+
+QString sqlQuote(const QString& s) {
+    QString t = s;
+    t.replace(QLatin1Char('\''), QLatin1String("''"));
+    return QLatin1Char('\'') + t + QLatin1Char('\'');
+}
+
+bool isTable(Connection& c, const QString& table) {
+    return scalar<int>(c, QStringLiteral("SELECT COUNT(*) FROM RDB$RELATIONS WHERE RDB$RELATION_NAME = :T"),
+                       {{QStringLiteral("T"), table.trimmed().toUpper()}}) > 0;
+}
+
+bool isColumn(Connection& c, const QString& table, const QString& column) {
+    return scalar<int>(c,
+                       QStringLiteral("SELECT COUNT(*) FROM RDB$RELATION_FIELDS "
+                                      "WHERE RDB$RELATION_NAME = :T AND RDB$FIELD_NAME = :F"),
+                       {{QStringLiteral("T"), table.trimmed().toUpper()},
+                        {QStringLiteral("F"), column.trimmed().toUpper()}}) > 0;
+}
+
+QString checkedIdentifier(const QString& name, const QSet<QString>& allowed) {
+    const QString up = name.trimmed().toUpper();
+    for (const QString& a : allowed)
+        if (a.toUpper() == up) return up;
+    throw Error(QStringLiteral("Nepieļaujams nosaukums: %1").arg(name));
+}
+
+std::vector<qint64> parseKeyList(const QString& list, QChar sep) {
+    std::vector<qint64> out;
+    for (const QString& part : list.split(sep, Qt::SkipEmptyParts)) {
+        bool ok = false;
+        qint64 v = part.trimmed().toLongLong(&ok);
+        if (!ok) throw Error(QStringLiteral("Nepareizs atslēgu saraksts: %1").arg(list));
+        out.push_back(v);
+    }
+    return out;
+}
+
+QString keyListSql(const std::vector<qint64>& keys) {
+    QStringList parts;
+    for (qint64 k : keys)
+        parts << QString::number(k);
+    return parts.join(QLatin1Char(','));
+}
+
+} // namespace db

@@ -1,0 +1,50 @@
+#pragma once
+#include "platform/db/Query.h"
+#include <QDate>
+#include <QSet>
+
+namespace db {
+
+// Runs "INSERT … RETURNING key" and gives the key the database assigned to that row.
+// Never read a generator's current value instead: another workstation may have moved it.
+qint64 insertReturning(Connection& c, const QString& insertSql, const Params& p = {},
+                       const QString& key = QStringLiteral("ISN"), Transaction* tr = nullptr);
+
+// The first column of the first row, or `whenNoRow`.
+Value scalarValue(Connection& c, const QString& sql, const Params& p = {}, Transaction* tr = nullptr);
+template <class T>
+T scalar(Connection& c, const QString& sql, const Params& p = {}, T whenNoRow = {},
+         Transaction* tr = nullptr);
+
+// EXECUTE PROCEDURE with inputs bound by name (missing ones NULL); outputs by name.
+struct ProcResult {
+    std::vector<std::pair<QString, Value>> values;
+    Value value(QStringView name) const;
+};
+ProcResult execProcedure(Connection& c, const QString& name, const Params& in = {},
+                         Transaction* tr = nullptr);
+
+// A date as the 'dd.mm.yyyy' literal that dialect-1 SQL compares with date columns.
+QString sqlDate(const QDate& d);
+// A text as a quoted SQL literal with inner quotes doubled.
+QString sqlQuote(const QString& s);
+// An identifier that came from data, checked against the database's own tables and columns.
+bool isTable(Connection& c, const QString& table);
+bool isColumn(Connection& c, const QString& table, const QString& column);
+// Throws unless `name` is a plain identifier of the given fixed list (case-insensitive); returns it
+// upper-cased.
+QString checkedIdentifier(const QString& name, const QSet<QString>& allowed);
+// "1,2, 3," → {1,2,3}; anything that is not an integer is refused, so key lists can go into IN (…).
+std::vector<qint64> parseKeyList(const QString& list, QChar sep = QLatin1Char(','));
+QString keyListSql(const std::vector<qint64>& keys);
+
+template <>
+inline Value scalar<Value>(Connection& c, const QString& sql, const Params& p, Value whenNoRow,
+                           Transaction* tr) {
+    Value v = scalarValue(c, sql, p, tr);
+    return v.isNull() ? whenNoRow : v;
+}
+
+} // namespace db
+
+#include "platform/db/SqlScalar.inl"

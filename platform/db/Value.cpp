@@ -1,0 +1,68 @@
+#include "platform/db/Value.h"
+
+namespace db {
+
+QDateTime zeroDateTime() {
+    return QDateTime(QDate(1899, 12, 30), QTime(0, 0));
+}
+
+QString Value::toString() const {
+    struct V {
+        QString operator()(std::monostate) const { return {}; }
+        QString operator()(qint64 v) const { return QString::number(v); }
+        QString operator()(double v) const { return QString::number(v, 'g', 15); }
+        QString operator()(const QString& v) const { return v; }
+        QString operator()(const QDateTime& v) const {
+            return v.time() == QTime(0, 0) ? v.toString(QStringLiteral("dd.MM.yyyy"))
+                                           : v.toString(QStringLiteral("dd.MM.yyyy HH:mm:ss"));
+        }
+        QString operator()(const QByteArray& v) const { return QString::fromUtf8(v); }
+    };
+    return std::visit(V{}, m_data);
+}
+
+qint64 Value::toInt64() const {
+    if (auto p = std::get_if<qint64>(&m_data)) return *p;
+    if (auto p = std::get_if<double>(&m_data)) return qint64(*p);
+    if (auto p = std::get_if<QString>(&m_data)) {
+        bool ok = false;
+        qint64 v = p->trimmed().toLongLong(&ok);
+        return ok ? v : qint64(p->trimmed().toDouble());
+    }
+    return 0;
+}
+
+double Value::toDouble() const {
+    if (auto p = std::get_if<double>(&m_data)) return *p;
+    if (auto p = std::get_if<qint64>(&m_data)) return double(*p);
+    if (auto p = std::get_if<QString>(&m_data)) return p->trimmed().toDouble();
+    return 0;
+}
+
+QDateTime Value::toDateTime() const {
+    if (auto p = std::get_if<QDateTime>(&m_data)) return *p;
+    if (auto p = std::get_if<QString>(&m_data)) {
+        for (auto fmt : {"dd.MM.yyyy HH:mm:ss", "dd.MM.yyyy HH:mm", "dd.MM.yyyy"}) {
+            QDateTime d = QDateTime::fromString(p->trimmed(), QString::fromLatin1(fmt));
+            if (d.isValid()) return d;
+        }
+    }
+    return zeroDateTime();
+}
+
+QByteArray Value::toBytes() const {
+    if (auto p = std::get_if<QByteArray>(&m_data)) return *p;
+    if (isNull()) return {};
+    return toString().toUtf8();
+}
+
+void Params::set(const QString& name, const Value& v) {
+    for (auto& it : m_items)
+        if (it.first.compare(name, Qt::CaseInsensitive) == 0) {
+            it.second = v;
+            return;
+        }
+    m_items.emplace_back(name, v);
+}
+
+} // namespace db

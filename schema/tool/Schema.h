@@ -1,0 +1,34 @@
+#pragma once
+#include "platform/db/Connection.h"
+#include <QStringList>
+#include <memory>
+
+// The database schema: numbered SQL files built into the program, applied in
+// name order; the applied ones are recorded in SCHEMA_VERSION.
+namespace schema {
+
+struct FileInfo {
+    QString name;   // "003_goods.sql"
+    int number = 0; // 3
+};
+
+// The schema files this program knows, in building order.
+std::vector<FileInfo> knownFiles();
+QString fileText(const QString& name);
+// The highest file number this program knows.
+int knownVersion();
+
+// Statements of an isql-style script: ";" ends a statement, SET TERM changes the terminator.
+QStringList splitScript(const QString& text);
+
+// Creates a dialect-1 UTF8 database at `p.database` and applies every file.
+std::unique_ptr<db::Connection> createDatabase(const db::ConnectParams& p);
+// Applies the files not applied yet; returns their names. Refuses a newer database.
+QStringList upgrade(db::Connection& c);
+// The highest applied file number (0 for a database without the table).
+int appliedVersion(db::Connection& c);
+QStringList appliedFiles(db::Connection& c);
+// Throws a clear message when the database was built by a newer program.
+void verifyNotNewer(db::Connection& c);
+
+} // namespace schema

@@ -1,0 +1,52 @@
+#include "platform/db/Sql.h"
+#include "schema/tool/Schema.h"
+#include <QCoreApplication>
+#include <QTextStream>
+#include <cstdio>
+
+// zovade-db create|upgrade|check PATH [--user U] [--password-env VAR]
+// The password is read from an environment variable, never from the command line.
+int main(int argc, char** argv) {
+    QCoreApplication app(argc, argv);
+    QTextStream out(stdout), err(stderr);
+    QStringList args = app.arguments().mid(1);
+    if (args.size() < 2 || !QStringList{"create", "upgrade", "check"}.contains(args[0])) {
+        err << "Lietošana: zovade-db create|upgrade|check CEĻŠ [--user LIETOTĀJS] [--password-env "
+               "MAINĪGAIS]\n";
+        return 2;
+    }
+    db::ConnectParams p;
+    p.database = args[1];
+    p.charset = QStringLiteral("UTF8");
+    for (int i = 2; i + 1 < args.size(); i += 2) {
+        if (args[i] == QLatin1String("--user"))
+            p.user = args[i + 1];
+        else if (args[i] == QLatin1String("--password-env"))
+            p.password = qEnvironmentVariable(args[i + 1].toUtf8());
+    }
+    try {
+        if (args[0] == QLatin1String("create")) {
+            auto c = schema::createDatabase(p);
+            out << "Izveidota datu bāze " << p.database << ", versija " << schema::appliedVersion(*c) << "\n";
+        } else if (args[0] == QLatin1String("upgrade")) {
+            auto c = db::Connection::attach(p);
+            const QStringList applied = schema::upgrade(*c);
+            out << "Pielietoti faili: " << (applied.isEmpty() ? QStringLiteral("nav") : applied.join(", "))
+                << "\n";
+            out << "Versija " << schema::appliedVersion(*c) << "\n";
+        } else {
+            auto c = db::Connection::attach(p);
+            int v = schema::appliedVersion(*c);
+            out << "Versija " << v << " (programma zina " << schema::knownVersion() << ")\n";
+            schema::verifyNotNewer(*c);
+            if (v < schema::knownVersion()) {
+                out << "Datu bāzei jāpielieto jaunākie faili: zovade-db upgrade\n";
+                return 1;
+            }
+        }
+    } catch (const core::Error& e) {
+        err << e.message() << "\n";
+        return 1;
+    }
+    return 0;
+}

@@ -1,0 +1,261 @@
+#include "DbTestTables.h"
+#include <QCoreApplication>
+#include <QProcess>
+#include <gtest/gtest.h>
+
+using db::Query;
+
+TEST(TranslateParams, NamesOutsideStringsAndComments) {
+    std::vector<QString> names;
+    QByteArray sql = db::translateParams(
+        QStringLiteral("SELECT ':NOT', \"x:Y\" FROM T -- :C\nWHERE A = :a AND B = :B /* :D */ OR A = :A"),
+        names);
+    EXPECT_EQ(sql,
+              QByteArray("SELECT ':NOT', \"x:Y\" FROM T -- :C\nWHERE A = ? AND B = ? /* :D */ OR A = ?"));
+    EXPECT_EQ(names, (std::vector<QString>{"A", "B", "A"}));
+}
+
+TEST_F(DbLayer, ValuesSurviveWriteAndRead) {
+    const QString text = QStringLiteral("Ābols ķirbis ŽŪŅ — Жёлтый чай");
+    const QDateTime when(QDate(2024, 2, 29), QTime(13, 45, 10));
+    Query ins(*conn, QStringLiteral("INSERT INTO T (GNOS, CENA, SUMMA, DATUMS, FLAG, PIEZ, BILDE) "
+                                    "VALUES (:G, :C, :S, :D, :F, :P, :B)"));
+    QByteArray bytes;
+    for (int i = 0; i < 70000; ++i)
+        bytes.append(char(i % 256)); // spans several blob segments
+    ins.setParam(u"G", text).setParam(u"C", 12.345).setParam(u"S", 99.99).setParam(u"D", when);
+    ins.setParam(u"F", "T").setParam(u"P", text.repeated(100)).setParam(u"B", bytes);
+    ins.exec();
+    EXPECT_EQ(ins.rowsAffected(), 1);
+    Query nul(*conn, QStringLiteral("INSERT INTO T (GNOS) VALUES (NULL)"));
+    nul.exec();
+
+    Query q(*conn, QStringLiteral("SELECT * FROM T ORDER BY ISN"));
+    q.open();
+    ASSERT_FALSE(q.eof());
+    EXPECT_EQ(q.field(u"GNOS").asString(), text);
+    EXPECT_DOUBLE_EQ(q.field(u"CENA").asDouble(), 12.345);
+    EXPECT_DOUBLE_EQ(q.field(u"summa").asDouble(), 99.99);
+    EXPECT_EQ(q.field(u"DATUMS").asDateTime(), when);
+    EXPECT_EQ(q.field(u"FLAG").asString(), "T");
+    EXPECT_EQ(q.field(u"PIEZ").asString(), text.repeated(100));
+    EXPECT_EQ(q.field(u"BILDE").asBytes(), bytes);
+    q.next();
+    ASSERT_FALSE(q.eof());
+    // NULL reads as empty text, 0 and the zero date
+    EXPECT_TRUE(q.field(u"CENA").isNull());
+    EXPECT_EQ(q.field(u"GNOS").asString(), QString());
+    EXPECT_EQ(q.field(u"CENA").asDouble(), 0.0);
+    EXPECT_EQ(q.field(u"DATUMS").asDateTime(), db::zeroDateTime());
+    q.next();
+    EXPECT_TRUE(q.eof());
+}
+
+TEST_F(DbLayer, RepeatedAndUnknownParameters) {
+    Query ins(*conn, QStringLiteral("INSERT INTO T (GNOS, CENA, SUMMA) VALUES (:X, :N, :N)"));
+    ins.setParam(u"X", "a").setParam(u"N", 7);
+    ins.exec();
+    EXPECT_EQ(count(*conn, QStringLiteral("WHERE CENA = 7 AND SUMMA = 7")), 1);
+    EXPECT_THROW(ins.setParam(u"NAV", 1), db::Error);
+    // dialect 1 divides as real numbers and compares 'dd.mm.yyyy' texts with dates
+    EXPECT_DOUBLE_EQ(db::scalar<double>(*conn, QStringLiteral("SELECT 7/2 FROM RDB$DATABASE")), 3.5);
+    EXPECT_EQ(db::scalar<int>(
+                  *conn,
+                  QStringLiteral("SELECT COUNT(*) FROM RDB$DATABASE WHERE CAST('31.12.2024' AS DATE) = :D"),
+                  {{"D", QDate(2024, 12, 31)}}),
+              1);
+    EXPECT_EQ(db::scalar<QString>(*conn, QStringLiteral("SELECT GNOS FROM T WHERE ISN = -1"), {},
+                                  QStringLiteral("nav")),
+              "nav");
+}
+
+TEST_F(DbLayer, ErrorsCarryFirebirdText) {
+    try {
+        Query q(*conn, QStringLiteral("SELECT NAV_TADA FROM T"));
+        q.open();
+        FAIL();
+    } catch (const db::Error& e) {
+        EXPECT_TRUE(e.message().contains("NAV_TADA")) << e.message().toStdString();
+        EXPECT_TRUE(e.message().contains("Column unknown")) << e.message().toStdString();
+    }
+}
+
+TEST_F(DbLayer, TwoConnectionsInsertingAtOnceGetTheirOwnKeys) {
+    auto other = db::Connection::attach(params());
+    const QString sql = QStringLiteral("INSERT INTO T (GNOS) VALUES (:G)");
+    qint64 k1 = db::insertReturning(*conn, sql, {{"G", "pirmā"}});
+    qint64 k2 = db::insertReturning(*other, sql, {{"G", "otrā"}});
+    qint64 k3 = db::insertReturning(*conn, sql, {{"G", "pirmā 2"}});
+    EXPECT_NE(k1, k2);
+    EXPECT_NE(k2, k3);
+    conn->shared().commit();
+    other->shared().commit();
+    EXPECT_EQ(db::scalar<QString>(*conn, "SELECT GNOS FROM T WHERE ISN = :K", {{"K", k2}}), "otrā");
+    EXPECT_EQ(db::scalar<QString>(*conn, "SELECT GNOS FROM T WHERE ISN = :K", {{"K", k3}}), "pirmā 2");
+}
+
+TEST_F(DbLayer, CommitRetainingKeepsAnOpenCursor) {
+    for (int i = 0; i < 10; ++i)
+        db::insertReturning(*conn, "INSERT INTO T (CENA) VALUES (:C)", {{"C", i}});
+    conn->shared().commitRetaining();
+    Query q(*conn, QStringLiteral("SELECT CENA FROM T ORDER BY CENA"));
+    q.open();
+    q.next();
+    q.next();
+    Query upd(*conn, QStringLiteral("UPDATE T SET GNOS = 'x' WHERE CENA = 0"));
+    upd.exec();
+    conn->shared().commitRetaining();
+    int rows = 2;
+    for (; !q.eof(); q.next())
+        ++rows;
+    EXPECT_EQ(rows, 10); // 2 read before, 8 after, and the cursor ends normally
+    // a hard commit closes it: reading on is an error, not a silent end
+    q.open();
+    conn->shared().commit();
+    EXPECT_THROW(q.next(), db::Error);
+}
+
+TEST_F(DbLayer, RollbackRetainingAfterFailedMultiRowWriteLeavesNothing) {
+    Query ins(*conn, QStringLiteral("INSERT INTO T (ISN, GNOS) VALUES (:I, 'x')"));
+    conn->shared().ensureStarted();
+    try {
+        for (int i : {1, 2, 3, 2})
+            ins.setParam(u"I", i).exec();
+        FAIL();
+    } catch (const db::Error&) {
+        conn->shared().rollbackRetaining();
+    }
+    EXPECT_EQ(count(*conn), 0);
+    auto other = db::Connection::attach(params());
+    EXPECT_EQ(count(*other), 0);
+}
+
+TEST_F(DbLayer, FetchAllBuffersAndRewinds) {
+    for (int i = 0; i < 5; ++i)
+        db::insertReturning(*conn, "INSERT INTO T (CENA, PIEZ) VALUES (:C, :P)",
+                            {{"C", i}, {"P", QString::number(i)}});
+    Query q(*conn, QStringLiteral("SELECT CENA, PIEZ FROM T ORDER BY CENA"));
+    q.open();
+    EXPECT_EQ(q.fetchAll(), 5);
+    for (int pass = 0; pass < 2; ++pass) {
+        double sum = 0;
+        QString texts;
+        for (q.first(); !q.eof(); q.next()) {
+            sum += q.field(u"CENA").asDouble();
+            texts += q.field(u"PIEZ").asString();
+        }
+        EXPECT_EQ(sum, 10);
+        EXPECT_EQ(texts, "01234");
+    }
+}
+
+TEST_F(DbLayer, ProceduresExecutedAndSelected) {
+    conn->executeImmediate(QStringLiteral("CREATE PROCEDURE DIVI (A DOUBLE PRECISION, B DOUBLE PRECISION) "
+                                          "RETURNS (SUMMA DOUBLE PRECISION, STARPIBA DOUBLE PRECISION) "
+                                          "AS BEGIN SUMMA = A + B; STARPIBA = A - B; SUSPEND; END"));
+    conn->shared().commit();
+    auto r = db::execProcedure(*conn, QStringLiteral("divi"), {{"B", 2}, {"A", 5.5}});
+    EXPECT_DOUBLE_EQ(r.value(u"SUMMA").toDouble(), 7.5);
+    EXPECT_DOUBLE_EQ(r.value(u"STARPIBA").toDouble(), 3.5);
+    EXPECT_THROW(db::execProcedure(*conn, QStringLiteral("NAV"), {}), db::Error);
+    EXPECT_THROW(db::execProcedure(*conn, QStringLiteral("DIVI; DROP TABLE T"), {}), db::Error);
+    EXPECT_DOUBLE_EQ(db::scalar<double>(*conn, "SELECT SUMMA FROM DIVI(:A, 1)", {{"A", 1}}), 2.0);
+    Query q(*conn, QStringLiteral("SELECT * FROM T WHERE ISN = :I"));
+    EXPECT_TRUE(q.plan().contains("T")) << q.plan().toStdString();
+}
+
+TEST_F(DbLayer, AutoCommitConnectionWritesAtOnce) {
+    auto log = db::Connection::attach(params());
+    log->setAutoCommit(true);
+    Query ins(*log, QStringLiteral("INSERT INTO T (GNOS) VALUES ('log')"));
+    ins.exec();
+    // another connection sees it although nobody committed explicitly
+    auto other = db::Connection::attach(params());
+    EXPECT_EQ(count(*other), 1);
+    // and a rollback of the main connection's work does not take it away
+    db::insertReturning(*conn, "INSERT INTO T (GNOS) VALUES ('darbs')");
+    conn->shared().rollback();
+    EXPECT_EQ(count(*other), 1);
+}
+
+TEST_F(DbLayer, RefusesMissingPathAndNonDatabase) {
+    db::ConnectParams p = params();
+    p.database = dir.filePath(QStringLiteral("nav.fdb"));
+    try {
+        db::Connection::attach(p);
+        FAIL();
+    } catch (const db::Error& e) {
+        EXPECT_TRUE(e.message().startsWith("Datu bāzes fails nav atrasts")) << e.message().toStdString();
+    }
+    EXPECT_FALSE(QFile::exists(p.database)); // nothing created by accident
+    QFile junk(dir.filePath(QStringLiteral("junk.fdb")));
+    ASSERT_TRUE(junk.open(QIODevice::WriteOnly));
+    junk.write(QByteArray(100000, 'x'));
+    junk.close();
+    p.database = junk.fileName();
+    try {
+        db::Connection::attach(p);
+        FAIL();
+    } catch (const db::Error& e) {
+        EXPECT_TRUE(e.message().startsWith("Nevaru atvērt datu bāzi")) << e.message().toStdString();
+    }
+}
+
+TEST_F(DbLayer, SecondProcessOpensTheSameFile) {
+    db::insertReturning(*conn, "INSERT INTO T (GNOS) VALUES ('x')");
+    conn->shared().commitRetaining();
+    QProcess p;
+    p.start(QStringLiteral(ZOVADE_DB_TOOL), {QStringLiteral("check"), path});
+    ASSERT_TRUE(p.waitForFinished(60000));
+    const QString out = QString::fromUtf8(p.readAllStandardOutput() + p.readAllStandardError());
+    EXPECT_TRUE(out.contains("Versija 0")) << out.toStdString();
+    EXPECT_FALSE(out.contains("already opened")) << out.toStdString();
+}
+
+TEST_F(DbLayer, CodePage1257DatabaseWithoutConnectionCharset) {
+    conn.reset();
+    db::ConnectParams p;
+    p.database = dir.filePath(QStringLiteral("win.fdb"));
+    {
+        auto c = db::Connection::create(p, QStringLiteral("WIN1257"));
+        c->executeImmediate(QStringLiteral("CREATE TABLE W (GNOS VARCHAR(20))"));
+        c->shared().commit();
+    }
+    auto c = db::Connection::attach(p);
+    EXPECT_EQ(c->databaseCharset(), "WIN1257");
+    Query ins(*c, QStringLiteral("INSERT INTO W VALUES (:G)"));
+    ins.setParam(u"G", QStringLiteral("Ābols ģērbj")).exec();
+    EXPECT_EQ(db::scalar<QString>(*c, QStringLiteral("SELECT GNOS FROM W")), QStringLiteral("Ābols ģērbj"));
+}
+
+TEST(DbServer, ConnectsThroughTheServer) {
+    const QString server = qEnvironmentVariable("ZOVADE_TEST_SERVER");
+    const QString dirPath = qEnvironmentVariable("ZOVADE_TEST_SERVER_DIR");
+    ASSERT_FALSE(server.isEmpty()) << "run through scripts/test, which starts the server";
+    db::ConnectParams p;
+    p.database = server + QLatin1Char(':') + dirPath +
+                 QStringLiteral("/server-%1.fdb").arg(QCoreApplication::applicationPid());
+    p.password = qEnvironmentVariable("ZOVADE_TEST_SERVER_PASSWORD");
+    p.charset = QStringLiteral("UTF8");
+    ASSERT_TRUE(db::isRemotePath(p.database));
+    {
+        auto c = db::Connection::create(p);
+        c->executeImmediate(
+            QStringLiteral("CREATE TABLE S (ISN INTEGER NOT NULL PRIMARY KEY, GNOS VARCHAR(20))"));
+        c->shared().commit();
+        c->executeImmediate(QStringLiteral("CREATE GENERATOR SGEN"));
+        c->shared().commit();
+        c->executeImmediate(QStringLiteral("CREATE TRIGGER S_BI FOR S BEFORE INSERT AS BEGIN IF (NEW.ISN IS "
+                                           "NULL) THEN NEW.ISN = GEN_ID(SGEN, 1); END"));
+        c->shared().commit();
+    }
+    auto c = db::Connection::attach(p);
+    EXPECT_EQ(c->databaseCharset(), "UTF8");
+    qint64 k = db::insertReturning(*c, "INSERT INTO S (GNOS) VALUES (:G)", {{"G", "Ķēķis"}});
+    c->shared().commit();
+    EXPECT_EQ(db::scalar<QString>(*c, "SELECT GNOS FROM S WHERE ISN = :K", {{"K", k}}), "Ķēķis");
+    Query drop(*c, QStringLiteral("SELECT 1 FROM RDB$DATABASE"));
+    drop.open();
+    drop.close();
+    c->shared().commit();
+}
