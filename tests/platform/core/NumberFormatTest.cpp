@@ -43,6 +43,9 @@ const MaskCase kMaskCases[] = {
     {u"##0.###", 12, u"12"},
     {u"#.00", 0.5, u".50"},
     {u"\"h=\"0.0", 2.25, u"h=2.3"},
+    {u"'Nr.'0 'gab.'", 7, u"Nr.7 gab."}, // points inside quotes stay points
+    {u"h=0", 123, u"h=123"},             // digits beyond the placeholders go before the first one
+    {u".00", 1.5, u"1.50"},
     {u"0.", 7.6, u"8"},
     {u"#", 0, u""},
     {u"", 12.5, u"12.5"},
@@ -58,11 +61,7 @@ TEST_F(NumberFormat, MasksWithBothSeparators) {
         EXPECT_EQ(core::formatFloat(mask, c.value), point);
         core::setDecimalSeparator(u',');
         QString comma = point;
-        // Only the decimal point of the number changes, not the literal text.
-        if (!mask.startsWith(u'"'))
-            comma.replace(u'.', u',');
-        else
-            comma = QStringLiteral("h=2,3");
+        if (!mask.contains(u'\'')) comma.replace(u'.', u',');
         EXPECT_EQ(core::formatFloat(mask, c.value), comma);
         EXPECT_EQ(core::formatFloat(mask, c.value, u'.'), point);
     }
