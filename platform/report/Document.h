@@ -1,0 +1,66 @@
+#pragma once
+#include <QFont>
+#include <QImage>
+#include <QRectF>
+#include <QSizeF>
+#include <QString>
+#include <vector>
+
+namespace rep {
+
+enum class BandKind {
+    Title,
+    PageHeader,
+    ColumnHeader,
+    GroupHeader,
+    Detail,
+    SubDetail,
+    GroupFooter,
+    Summary,
+    PageFooter,
+    Child
+};
+QString bandKindName(BandKind kind);
+
+enum class ShapeKind { HLine, VLine, Rect, Ellipse };
+
+// One positioned thing on a page; all positions in millimetres from the page's top left.
+struct Item {
+    enum class Kind { Text, Image, Qr, Ean13, Shape };
+    Kind kind = Kind::Text;
+    QString element; // the element's name
+    QString text;    // printed text; the payload of a QR or EAN-13
+    QRectF mm;
+    QFont font;
+    Qt::Alignment align = Qt::AlignLeft | Qt::AlignTop;
+    bool wrap = false;
+    double rotation = 0; // degrees, counter-clockwise
+    QImage image;
+    ShapeKind shape = ShapeKind::HLine;
+    double penMm = 0.2;
+    Qt::PenStyle penStyle = Qt::SolidLine;
+};
+
+// A band as it landed on a page, with its items.
+struct PlacedBand {
+    QString name;
+    BandKind kind = BandKind::Detail;
+    double top = 0, height = 0; // mm
+    std::vector<Item> items;
+};
+
+struct Page {
+    QSizeF sizeMm{210, 297};
+    std::vector<PlacedBand> bands;
+};
+
+struct Document {
+    QString title;
+    std::vector<Page> pages;
+    void append(const Document& other);
+};
+
+// Stable text form of the pages for tests: page, band, element, text, position (mm, 1 decimal).
+QString dump(const Document& doc);
+
+} // namespace rep

@@ -1,0 +1,207 @@
+#include "platform/report/Preview.h"
+
+#include "platform/report/Render.h"
+
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QSpinBox>
+#include <QVBoxLayout>
+#include <exception>
+
+#include "platform/core/Error.h"
+
+namespace rep {
+
+namespace {
+
+PreviewRunner& previewRunner() {
+    static PreviewRunner r = [](PreviewDialog& dlg) {
+        dlg.setWindowState(dlg.windowState() | Qt::WindowMaximized);
+        dlg.exec();
+    };
+    return r;
+}
+
+SavePathAsker& savePathAsker() {
+    static SavePathAsker a = [](QWidget* parent, const QString& suggested) {
+        return QFileDialog::getSaveFileName(parent, QStringLiteral("Saglabāt atskaiti"), suggested,
+                                            QStringLiteral("PDF fails (*.pdf);;Excel fails (*.xlsx);;"
+                                                           "Teksta fails (*.txt)"));
+    };
+    return a;
+}
+
+PreviewErrorSink& previewErrorSink() {
+    static PreviewErrorSink s = [](QWidget* parent, const QString& message) {
+        QMessageBox::warning(parent, QStringLiteral("Kļūda"), message);
+    };
+    return s;
+}
+
+QString errorText(std::exception_ptr e) {
+    try {
+        std::rethrow_exception(e);
+    } catch (const core::Error& err) {
+        return err.message();
+    } catch (const std::exception& err) {
+        return QString::fromLocal8Bit(err.what());
+    } catch (...) {
+        return QStringLiteral("Nezināma kļūda");
+    }
+}
+
+} // namespace
+
+void setPreviewRunner(PreviewRunner runner) {
+    previewRunner() = std::move(runner);
+}
+void setSavePathAsker(SavePathAsker asker) {
+    savePathAsker() = std::move(asker);
+}
+void setPreviewErrorSink(PreviewErrorSink sink) {
+    previewErrorSink() = std::move(sink);
+}
+
+PreviewDialog::PreviewDialog(Printable& source, Document doc, QWidget* parent)
+    : QDialog(parent), m_source(source), m_doc(std::move(doc)) {
+    setObjectName(QStringLiteral("ReportPreview"));
+    setWindowTitle(m_doc.title.isEmpty() ? QStringLiteral("Priekšskatījums") : m_doc.title);
+    auto* bar = new QHBoxLayout;
+    auto button = [&](const QString& name, const QString& text, auto&& slot) {
+        auto* b = new QPushButton(text, this);
+        b->setObjectName(name);
+        b->setAutoDefault(false);
+        connect(b, &QPushButton::clicked, this, slot);
+        bar->addWidget(b);
+        return b;
+    };
+    button(QStringLiteral("btWholePage"), QStringLiteral("Visa lapa"), [this] { setZoom(Zoom::WholePage); });
+    button(QStringLiteral("btPageWidth"), QStringLiteral("Lapas platums"),
+           [this] { setZoom(Zoom::PageWidth); });
+    m_zoomBox = new QSpinBox(this);
+    m_zoomBox->setObjectName(QStringLiteral("zoom"));
+    m_zoomBox->setRange(10, 400);
+    m_zoomBox->setSuffix(QStringLiteral(" %"));
+    m_zoomBox->setValue(100);
+    connect(m_zoomBox, &QSpinBox::editingFinished, this,
+            [this] { setZoom(Zoom::Percent, m_zoomBox->value()); });
+    bar->addWidget(m_zoomBox);
+    button(QStringLiteral("btFirst"), QStringLiteral("|<"), [this] { setPage(1); });
+    button(QStringLiteral("btPrior"), QStringLiteral("<"), [this] { setPage(currentPage() - 1); });
+    m_pageLabel = new QLabel(this);
+    m_pageLabel->setObjectName(QStringLiteral("pageLabel"));
+    bar->addWidget(m_pageLabel);
+    button(QStringLiteral("btNext"), QStringLiteral(">"), [this] { setPage(currentPage() + 1); });
+    button(QStringLiteral("btLast"), QStringLiteral(">|"), [this] { setPage(pageCount()); });
+    bar->addStretch();
+    button(QStringLiteral("btPrint"), QStringLiteral("Drukāt"), [this] { printReport(); });
+    button(QStringLiteral("btSave"), QStringLiteral("Saglabāt"), [this] { saveAs(); });
+    button(QStringLiteral("btClose"), QStringLiteral("Aizvērt"), [this] { accept(); });
+
+    m_scroll = new QScrollArea(this);
+    m_scroll->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    m_scroll->setBackgroundRole(QPalette::Dark);
+    m_view = new QLabel;
+    m_view->setObjectName(QStringLiteral("pageView"));
+    m_scroll->setWidget(m_view);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(bar);
+    layout->addWidget(m_scroll, 1);
+    resize(900, 700);
+    showPage();
+}
+
+double PreviewDialog::scale() const {
+    if (m_doc.pages.empty()) return 1;
+    const QSizeF mm = m_doc.pages[size_t(m_page)].sizeMm;
+    const QSize area = m_scroll->viewport()->size() - QSize(4, 4);
+    switch (m_zoom) {
+    case Zoom::WholePage:
+        return std::max(0.5, std::min(area.width() / mm.width(), area.height() / mm.height()));
+    case Zoom::PageWidth:
+        return std::max(0.5, (area.width() - m_scroll->verticalScrollBar()->sizeHint().width()) / mm.width());
+    case Zoom::Percent:
+        break;
+    }
+    return logicalDpiX() / 25.4 * m_percent / 100.0;
+}
+
+void PreviewDialog::setPage(int page) {
+    if (m_doc.pages.empty()) return;
+    m_page = std::clamp(page, 1, pageCount()) - 1;
+    showPage();
+}
+
+void PreviewDialog::setZoom(Zoom zoom, int percent) {
+    m_zoom = zoom;
+    m_percent = percent;
+    showPage();
+}
+
+void PreviewDialog::showPage() {
+    if (m_doc.pages.empty()) {
+        m_pageLabel->setText(QStringLiteral("Nav lapu"));
+        m_view->clear();
+        m_view->resize(1, 1);
+        return;
+    }
+    m_pageLabel->setText(QStringLiteral("Lapa %1 no %2").arg(currentPage()).arg(pageCount()));
+    const double s = scale();
+    m_view->setPixmap(QPixmap::fromImage(renderPage(m_doc.pages[size_t(m_page)], s * 25.4)));
+    m_view->resize(m_view->pixmap().size());
+}
+
+void PreviewDialog::resizeEvent(QResizeEvent* e) {
+    QDialog::resizeEvent(e);
+    if (m_zoom != Zoom::Percent) showPage();
+}
+
+bool PreviewDialog::printReport() {
+    try {
+        m_source.printToPrinter();
+        return true;
+    } catch (...) {
+        previewErrorSink()(this, errorText(std::current_exception()));
+        return false;
+    }
+}
+
+bool PreviewDialog::saveTo(const QString& path) {
+    try {
+        m_source.exportFile(path);
+        return true;
+    } catch (...) {
+        previewErrorSink()(this, errorText(std::current_exception()));
+        return false;
+    }
+}
+
+void PreviewDialog::saveAs() {
+    QString name = m_doc.title.trimmed();
+    name.replace(QRegularExpression(QStringLiteral("[\\\\/:*?\"<>|]")), QStringLiteral("_"));
+    const QString path =
+        savePathAsker()(this, (name.isEmpty() ? QStringLiteral("atskaite") : name) + QStringLiteral(".pdf"));
+    if (!path.isEmpty()) saveTo(path);
+}
+
+void Printable::preview(QWidget* parent) {
+    Document doc;
+    try {
+        doc = run(RunTarget::Preview);
+    } catch (...) {
+        return; // a failed preview run shows nothing
+    }
+    {
+        PreviewDialog dlg(*this, std::move(doc), parent);
+        previewRunner()(dlg);
+    }
+    if (afterPreview) afterPreview();
+}
+
+} // namespace rep

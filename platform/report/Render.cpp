@@ -1,0 +1,367 @@
+#include "platform/report/Render.h"
+
+#include "platform/core/Error.h"
+#include "platform/report/Report.h"
+
+#include <QFile>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QPrinter>
+#include <QPrinterInfo>
+#include <QSaveFile>
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <qrencode.h>
+#include <xlsxwriter.h>
+
+namespace rep {
+
+namespace {
+
+QFont deviceFont(const QFont& f, double pxPerMm) {
+    QFont out = f;
+    // Point sizes to device pixels, independent of the device's own logical dpi.
+    const double px = f.pointSizeF() * 25.4 / 72.0 * pxPerMm;
+    out.setPixelSize(std::max(1, int(std::lround(px))));
+    return out;
+}
+
+const char* const kEanL[10] = {"0001101", "0011001", "0010011", "0111101", "0100011",
+                               "0110001", "0101111", "0111011", "0110111", "0001011"};
+const char* const kEanParity[10] = {"LLLLLL", "LLGLGG", "LLGGLG", "LLGGGL", "LGLLGG",
+                                    "LGGLLG", "LGGGLL", "LGLGLG", "LGLGGL", "LGGLGL"};
+
+// 95 modules of an EAN-13 symbol.
+QString eanModules(const QString& d) {
+    QString bits = QStringLiteral("101");
+    const int first = d.at(0).digitValue();
+    for (int i = 1; i <= 6; ++i) {
+        const QString l = QString::fromLatin1(kEanL[d.at(i).digitValue()]);
+        if (kEanParity[first][i - 1] == 'L') {
+            bits += l;
+        } else { // G: the R pattern reversed; R is L inverted
+            QString g;
+            for (int k = 6; k >= 0; --k)
+                g += l.at(k) == QLatin1Char('0') ? QLatin1Char('1') : QLatin1Char('0');
+            bits += g;
+        }
+    }
+    bits += QStringLiteral("01010");
+    for (int i = 7; i <= 12; ++i) {
+        const QString l = QString::fromLatin1(kEanL[d.at(i).digitValue()]);
+        for (QChar c : l)
+            bits += c == QLatin1Char('0') ? QLatin1Char('1') : QLatin1Char('0');
+    }
+    bits += QStringLiteral("101");
+    return bits;
+}
+
+void paintItem(QPainter& p, const Item& it, double s) {
+    const QRectF r(it.mm.x() * s, it.mm.y() * s, it.mm.width() * s, it.mm.height() * s);
+    switch (it.kind) {
+    case Item::Kind::Text: {
+        if (it.text.isEmpty()) return;
+        p.setFont(deviceFont(it.font, s));
+        p.setPen(Qt::black);
+        int flags = int(it.align);
+        if (it.wrap) flags |= Qt::TextWordWrap;
+        if (it.rotation != 0) {
+            p.save();
+            p.translate(r.center());
+            p.rotate(-it.rotation);
+            const bool quarter = std::fmod(std::fabs(it.rotation), 180.0) == 90.0;
+            const QSizeF sz = quarter ? QSizeF(r.height(), r.width()) : r.size();
+            p.drawText(QRectF(-sz.width() / 2, -sz.height() / 2, sz.width(), sz.height()), flags, it.text);
+            p.restore();
+        } else {
+            p.save();
+            if (!it.wrap) p.setClipRect(r.adjusted(-1, -1, 1, 1));
+            p.drawText(r, flags, it.text);
+            p.restore();
+        }
+        break;
+    }
+    case Item::Kind::Image: {
+        const QSizeF fit = QSizeF(it.image.size()).scaled(r.size(), Qt::KeepAspectRatio);
+        p.drawImage(QRectF(r.topLeft(), fit), it.image);
+        break;
+    }
+    case Item::Kind::Qr: {
+        const auto m = qrModules(it.text);
+        if (m.empty()) return;
+        const double side = std::min(r.width(), r.height());
+        const double cell = side / double(m.size());
+        p.save();
+        p.setPen(Qt::NoPen);
+        p.setBrush(Qt::black);
+        for (size_t y = 0; y < m.size(); ++y)
+            for (size_t x = 0; x < m.size(); ++x)
+                if (m[y][x]) p.drawRect(QRectF(r.x() + x * cell, r.y() + y * cell, cell, cell));
+        p.restore();
+        break;
+    }
+    case Item::Kind::Ean13: {
+        const QString bits = eanModules(it.text);
+        const double textH = r.height() * 0.2;
+        const double barH = r.height() - textH;
+        const double w = r.width() / bits.size();
+        p.save();
+        p.setPen(Qt::NoPen);
+        p.setBrush(Qt::black);
+        for (int i = 0; i < bits.size(); ++i)
+            if (bits.at(i) == QLatin1Char('1')) p.drawRect(QRectF(r.x() + i * w, r.y(), w, barH));
+        QFont f = it.font;
+        f.setPixelSize(std::max(1, int(textH * 0.9)));
+        p.setFont(f);
+        p.setPen(Qt::black);
+        p.drawText(QRectF(r.x(), r.y() + barH, r.width(), textH), Qt::AlignHCenter | Qt::AlignTop, it.text);
+        p.restore();
+        break;
+    }
+    case Item::Kind::Shape: {
+        QPen pen(Qt::black);
+        pen.setWidthF(std::max(0.5, it.penMm * s));
+        pen.setStyle(it.penStyle);
+        p.save();
+        p.setPen(pen);
+        p.setBrush(Qt::NoBrush);
+        switch (it.shape) {
+        case ShapeKind::HLine:
+            p.drawLine(QPointF(r.left(), r.top()), QPointF(r.right(), r.top()));
+            break;
+        case ShapeKind::VLine:
+            p.drawLine(QPointF(r.left(), r.top()), QPointF(r.left(), r.bottom()));
+            break;
+        case ShapeKind::Rect:
+            p.drawRect(r);
+            break;
+        case ShapeKind::Ellipse:
+            p.drawEllipse(r);
+            break;
+        }
+        p.restore();
+        break;
+    }
+    }
+}
+
+QPageLayout layoutFor(const Page& page) {
+    const QSizeF s = page.sizeMm;
+    const bool landscape = s.width() > s.height();
+    const QPageSize size(landscape ? s.transposed() : s, QPageSize::Millimeter);
+    return QPageLayout(size, landscape ? QPageLayout::Landscape : QPageLayout::Portrait,
+                       QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter);
+}
+
+// Pages of `doc` on a paged device: each page keeps its own size and orientation.
+template <typename Device> void paintDocument(Device& dev, const Document& doc, int copies) {
+    if (doc.pages.empty()) return;
+    dev.setPageLayout(layoutFor(doc.pages.front()));
+    QPainter painter;
+    if (!painter.begin(&dev)) throw core::Error(QStringLiteral("Neizdevās sākt drukāšanu"));
+    bool first = true;
+    for (int c = 0; c < copies; ++c) {
+        for (const Page& page : doc.pages) {
+            if (!first) {
+                dev.setPageLayout(layoutFor(page));
+                dev.newPage();
+            }
+            first = false;
+            paintPage(painter, page, dev.resolution() / 25.4);
+        }
+    }
+    painter.end();
+}
+
+struct TextCell {
+    double left, right, top;
+    Qt::Alignment align;
+    QString text;
+};
+
+// Text items of one page grouped into lines (top to bottom), each line left to right.
+std::vector<std::vector<TextCell>> pageLines(const Page& page) {
+    std::vector<TextCell> cells;
+    for (const PlacedBand& b : page.bands)
+        for (const Item& it : b.items)
+            if (it.kind == Item::Kind::Text && !it.text.trimmed().isEmpty()) {
+                QString t = it.text;
+                t.replace(QLatin1Char('\n'), QLatin1Char(' '));
+                cells.push_back({it.mm.left(), it.mm.right(), it.mm.top(), it.align, t});
+            }
+    std::stable_sort(cells.begin(), cells.end(),
+                     [](const TextCell& a, const TextCell& b) { return a.top < b.top; });
+    std::vector<std::vector<TextCell>> lines;
+    double lineTop = -1e9;
+    for (const TextCell& c : cells) {
+        if (lines.empty() || c.top - lineTop > 1.5) {
+            lines.emplace_back();
+            lineTop = c.top;
+        }
+        lines.back().push_back(c);
+    }
+    for (auto& l : lines)
+        std::stable_sort(l.begin(), l.end(),
+                         [](const TextCell& a, const TextCell& b) { return a.left < b.left; });
+    return lines;
+}
+
+} // namespace
+
+void paintPage(QPainter& painter, const Page& page, double pxPerMm) {
+    for (const PlacedBand& b : page.bands)
+        for (const Item& it : b.items)
+            paintItem(painter, it, pxPerMm);
+}
+
+QImage renderPage(const Page& page, double dpi) {
+    const double s = dpi / 25.4;
+    QImage img(QSize(int(page.sizeMm.width() * s), int(page.sizeMm.height() * s)), QImage::Format_RGB32);
+    const int dpm = int(dpi / 0.0254 + 0.5);
+    img.setDotsPerMeterX(dpm);
+    img.setDotsPerMeterY(dpm);
+    img.fill(Qt::white);
+    QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setRenderHint(QPainter::TextAntialiasing);
+    paintPage(p, page, s);
+    return img;
+}
+
+void writePdf(const Document& doc, const QString& path) {
+    QPdfWriter writer(path);
+    writer.setResolution(600);
+    writer.setTitle(doc.title);
+    writer.setCreator(QStringLiteral("Zovade"));
+    if (doc.pages.empty()) {
+        // An empty run still leaves a valid, empty file behind.
+        QPainter p;
+        if (!p.begin(&writer)) throw core::Error(QStringLiteral("Nevar ierakstīt failu: %1").arg(path));
+        p.end();
+        return;
+    }
+    paintDocument(writer, doc, 1);
+    if (!QFile::exists(path)) throw core::Error(QStringLiteral("Nevar ierakstīt failu: %1").arg(path));
+}
+
+void printDocument(const Document& doc, const PrinterSettings& settings) {
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setFullPage(true);
+    printer.setDocName(doc.title);
+    const int copies = std::max(1, settings.copies);
+    if (!settings.outputFile.isEmpty()) {
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(settings.outputFile);
+    } else {
+        const QPrinterInfo info = settings.printerName.isEmpty()
+                                      ? QPrinterInfo::defaultPrinter()
+                                      : QPrinterInfo::printerInfo(settings.printerName);
+        if (info.isNull()) throw core::Error(QStringLiteral("Nav atrasts printeris"));
+        printer.setPrinterName(info.printerName());
+    }
+    printer.setCopyCount(copies);
+    // Where the device cannot make copies itself, the pages are sent that many times.
+    const bool deviceCopies =
+        printer.outputFormat() == QPrinter::NativeFormat && printer.supportsMultipleCopies();
+    if (!deviceCopies) printer.setCopyCount(1);
+    paintDocument(printer, doc, deviceCopies ? 1 : copies);
+}
+
+void writeXlsx(const Document& doc, const QString& path) {
+    // Columns: every distinct left edge of the document, edges within 2 mm merged.
+    std::vector<double> lefts;
+    for (const Page& page : doc.pages)
+        for (const auto& line : pageLines(page))
+            for (const TextCell& c : line)
+                lefts.push_back(c.left);
+    std::sort(lefts.begin(), lefts.end());
+    std::vector<double> cols;
+    for (double l : lefts)
+        if (cols.empty() || l - cols.back() > 2.0) cols.push_back(l);
+    auto colOf = [&](double left) {
+        auto it = std::upper_bound(cols.begin(), cols.end(), left + 2.0);
+        return int(std::max<ptrdiff_t>(0, (it - cols.begin()) - 1));
+    };
+
+    const QByteArray file = path.toLocal8Bit();
+    lxw_workbook* wb = workbook_new(file.constData());
+    if (!wb) throw core::Error(QStringLiteral("Nevar izveidot failu: %1").arg(path));
+    lxw_worksheet* ws = workbook_add_worksheet(wb, nullptr);
+    lxw_row_t row = 0;
+    for (const Page& page : doc.pages) {
+        for (const auto& line : pageLines(page)) {
+            std::map<int, QString> cells;
+            for (const TextCell& c : line) {
+                QString& cell = cells[colOf(c.left)];
+                cell = cell.isEmpty() ? c.text : cell + QLatin1Char(' ') + c.text;
+            }
+            for (const auto& [col, text] : cells)
+                worksheet_write_string(ws, row, lxw_col_t(col), text.toUtf8().constData(), nullptr);
+            ++row;
+        }
+    }
+    if (workbook_close(wb) != LXW_NO_ERROR)
+        throw core::Error(QStringLiteral("Nevar ierakstīt failu: %1").arg(path));
+}
+
+QString toText(const Document& doc) {
+    constexpr double kCharMm = 2.54; // ten characters to the inch
+    QString out;
+    bool firstPage = true;
+    for (const Page& page : doc.pages) {
+        if (!firstPage) out += QLatin1Char('\f');
+        firstPage = false;
+        for (const auto& line : pageLines(page)) {
+            QString text;
+            for (const TextCell& c : line) {
+                int col = int(std::lround(c.left / kCharMm));
+                if (c.align & Qt::AlignRight)
+                    col = std::max(col, int(std::lround(c.right / kCharMm)) - int(c.text.size()));
+                else if (c.align & Qt::AlignHCenter)
+                    col = std::max(col, int(std::lround((c.left + c.right) / 2 / kCharMm)) -
+                                            int(c.text.size()) / 2);
+                if (col < text.size() + (text.isEmpty() ? 0 : 1))
+                    col = text.size() + (text.isEmpty() ? 0 : 1);
+                text += QString(col - text.size(), QLatin1Char(' ')) + c.text;
+            }
+            out += text + QLatin1Char('\n');
+        }
+    }
+    return out;
+}
+
+void writeText(const Document& doc, const QString& path) {
+    QSaveFile f(path);
+    if (!f.open(QIODevice::WriteOnly) || f.write(toText(doc).toUtf8()) < 0 || !f.commit())
+        throw core::Error(QStringLiteral("Nevar ierakstīt failu: %1").arg(path));
+}
+
+std::vector<std::vector<bool>> qrModules(const QString& text) {
+    const QByteArray utf8 = text.toUtf8();
+    QRcode* code = QRcode_encodeString(utf8.constData(), 0, QR_ECLEVEL_M, QR_MODE_8, 1);
+    std::vector<std::vector<bool>> m;
+    if (!code) return m;
+    m.assign(size_t(code->width), std::vector<bool>(size_t(code->width)));
+    for (int y = 0; y < code->width; ++y)
+        for (int x = 0; x < code->width; ++x)
+            m[size_t(y)][size_t(x)] = code->data[y * code->width + x] & 1;
+    QRcode_free(code);
+    return m;
+}
+
+QString ean13Digits(const QString& codeIn) {
+    const QString code = codeIn.trimmed();
+    if ((code.size() != 12 && code.size() != 13) || !std::all_of(code.begin(), code.end(), [](QChar c) {
+            return c >= QLatin1Char('0') && c <= QLatin1Char('9');
+        }))
+        return QString();
+    int sum = 0;
+    for (int i = 0; i < 12; ++i)
+        sum += code.at(i).digitValue() * (i % 2 ? 3 : 1);
+    const int check = (10 - sum % 10) % 10;
+    if (code.size() == 13) return code.at(12).digitValue() == check ? code : QString();
+    return code + QString::number(check);
+}
+
+} // namespace rep

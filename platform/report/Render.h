@@ -1,0 +1,32 @@
+#pragma once
+#include "platform/report/Document.h"
+
+#include <QImage>
+#include <QString>
+#include <vector>
+
+class QPainter;
+
+namespace rep {
+
+struct PrinterSettings;
+
+// Draws one page; the painter's device maps `pxPerMm` device pixels to a millimetre.
+void paintPage(QPainter& painter, const Page& page, double pxPerMm);
+// The page as an image at `dpi` (preview, screenshots).
+QImage renderPage(const Page& page, double dpi);
+
+void writePdf(const Document& doc, const QString& path);
+// The default printer, or settings.printerName, or a PDF file when settings.outputFile is set.
+void printDocument(const Document& doc, const PrinterSettings& settings);
+// Page lines' texts by their position: one row per line, one column per left edge.
+void writeXlsx(const Document& doc, const QString& path);
+QString toText(const Document& doc);
+void writeText(const Document& doc, const QString& path);
+
+// QR modules (true = dark) of `text`: 8-bit, level M, smallest version; empty on failure.
+std::vector<std::vector<bool>> qrModules(const QString& text);
+// The 13 digits of an EAN-13 code from 12 digits (check digit added) or 13 (checked); empty when invalid.
+QString ean13Digits(const QString& code);
+
+} // namespace rep

@@ -1,0 +1,748 @@
+#include "platform/report/Report.h"
+
+#include "platform/core/Error.h"
+#include "platform/report/Format.h"
+#include "platform/report/Render.h"
+
+#include <QFileInfo>
+#include <QFontMetricsF>
+#include <QImage>
+#include <algorithm>
+
+namespace rep {
+
+QSizeF PageSetup::sizeMm() const {
+    QSizeF s = paper == Paper::A4 ? QSizeF(210, 297) : paper == Paper::A5 ? QSizeF(148, 210) : customMm;
+    if (landscape) s.transpose();
+    return s;
+}
+
+PageSetup PageSetup::a4(bool landscape) {
+    PageSetup p;
+    p.landscape = landscape;
+    return p;
+}
+
+PageSetup PageSetup::a5(bool landscape) {
+    PageSetup p;
+    p.paper = Paper::A5;
+    p.landscape = landscape;
+    return p;
+}
+
+PageSetup PageSetup::custom(double widthMm, double heightMm) {
+    PageSetup p;
+    p.paper = Paper::Custom;
+    p.customMm = QSizeF(widthMm, heightMm);
+    return p;
+}
+
+QFont defaultFont(double pointSize, bool bold) {
+    QFont f(QStringLiteral("DejaVu Sans"));
+    f.setPointSizeF(pointSize);
+    f.setBold(bold);
+    return f;
+}
+
+// ---- Band ----
+
+Band::Band(BandKind kind, QString name, double heightMm)
+    : kind(kind), name(std::move(name)), height(heightMm) {}
+Band::~Band() = default;
+
+Element* Band::add(ElementKind kind, const QString& name, double left, double top, double width,
+                   double height) {
+    auto e = std::make_unique<Element>();
+    e->kind = kind;
+    e->name = name;
+    e->left = left;
+    e->top = top;
+    e->width = width;
+    e->height = height;
+    m_elements.push_back(std::move(e));
+    return m_elements.back().get();
+}
+
+Element* Band::addLabel(const QString& name, double left, double top, double width, double height,
+                        const QString& caption) {
+    Element* e = add(ElementKind::Label, name, left, top, width, height);
+    e->caption = caption;
+    return e;
+}
+
+Element* Band::addField(const QString& name, double left, double top, double width, double height,
+                        const QString& field, const QString& mask) {
+    Element* e = add(ElementKind::Field, name, left, top, width, height);
+    e->field = field;
+    e->mask = mask;
+    return e;
+}
+
+Element* Band::addExpression(const QString& name, double left, double top, double width, double height,
+                             std::function<QVariant()> expr, const QString& mask) {
+    Element* e = add(ElementKind::Expression, name, left, top, width, height);
+    e->expression = std::move(expr);
+    e->mask = mask;
+    return e;
+}
+
+Element* Band::addSum(const QString& name, double left, double top, double width, double height, Sum* sum,
+                      const QString& mask) {
+    Element* e = add(ElementKind::Sum, name, left, top, width, height);
+    e->sum = sum;
+    e->mask = mask;
+    e->align = Qt::AlignRight | Qt::AlignTop;
+    return e;
+}
+
+Element* Band::addSysData(const QString& name, double left, double top, double width, double height,
+                          SysDataKind kind, const QString& prefix) {
+    Element* e = add(ElementKind::SysData, name, left, top, width, height);
+    e->sys = kind;
+    e->caption = prefix;
+    return e;
+}
+
+Element* Band::addImage(const QString& name, double left, double top, double width, double height,
+                        const QImage& image) {
+    Element* e = add(ElementKind::Image, name, left, top, width, height);
+    e->image = image;
+    return e;
+}
+
+Element* Band::addQr(const QString& name, double left, double top, double size) {
+    return add(ElementKind::Qr, name, left, top, size, size);
+}
+
+Element* Band::addEan13(const QString& name, double left, double top, double width, double height) {
+    return add(ElementKind::Ean13, name, left, top, width, height);
+}
+
+Element* Band::addShape(const QString& name, double left, double top, double width, double height,
+                        ShapeKind shape) {
+    Element* e = add(ElementKind::Shape, name, left, top, width, height);
+    e->shape = shape;
+    return e;
+}
+
+Band* Band::addChild(const QString& childName, double heightMm) {
+    if (m_child) return m_child->addChild(childName, heightMm);
+    m_child = std::make_unique<Band>(BandKind::Child, childName, heightMm);
+    return m_child.get();
+}
+
+Element* Band::element(const QString& elName) const {
+    for (const auto& e : m_elements)
+        if (e->name == elName) return e.get();
+    return nullptr;
+}
+
+// ---- the run ----
+
+namespace {
+
+// Text measurement on a fixed 300 dpi device, so layout does not depend on the screen.
+constexpr double kMeasureDpi = 300.0;
+
+const QImage& measureDevice() {
+    static QImage img = [] {
+        QImage i(4, 4, QImage::Format_ARGB32);
+        const int dpm = int(kMeasureDpi / 0.0254 + 0.5);
+        i.setDotsPerMeterX(dpm);
+        i.setDotsPerMeterY(dpm);
+        return i;
+    }();
+    return img;
+}
+
+double wrappedHeightMm(const QFont& font, double widthMm, Qt::Alignment align, const QString& text) {
+    if (text.isEmpty()) return 0;
+    QFontMetricsF fm(font, &measureDevice());
+    const double px = widthMm * kMeasureDpi / 25.4;
+    const QRectF br = fm.boundingRect(QRectF(0, 0, px, 1e6), int(align) | Qt::TextWordWrap, text);
+    return br.height() * 25.4 / kMeasureDpi;
+}
+
+QString groupKeyText(const QVariant& v) {
+    return v.isNull() ? QString() : v.toString();
+}
+
+} // namespace
+
+struct ReportRunner {
+    Report& r;
+    Document doc;
+    QDateTime now;
+    int pageNo = 0;
+    double y = 0;          // next free position on the page, mm
+    double bodyTop = 0;    // where the page's body started (after its headers)
+    double bodyBottom = 0; // where the footer's reserve starts
+    int printedRows = 0;
+    Band* pageHeader = nullptr;
+    Band* pageFooter = nullptr;
+    Band* title = nullptr;
+    Band* columnHeader = nullptr;
+    Band* detail = nullptr;
+    Band* summary = nullptr;
+
+    enum class Place { Flow, Fixed, Top };
+
+    explicit ReportRunner(Report& report) : r(report) {}
+
+    Page& page() { return doc.pages.back(); }
+
+    Rows* rowsOf(const Band* b, const Element* e) const {
+        if (e && e->rows) return e->rows;
+        if (b->rows) return b->rows;
+        return r.rows;
+    }
+
+    static bool usable(const Rows* rows) { return rows && rows->isOpen() && !rows->isEmpty(); }
+
+    QString sysText(const Element& e) const {
+        switch (e.sys) {
+        case SysDataKind::PageNumber:
+            return e.caption + QString::number(pageNo);
+        case SysDataKind::Date:
+            return e.caption + now.toString(e.mask.isEmpty() ? QStringLiteral("dd.MM.yyyy") : e.mask);
+        case SysDataKind::Time:
+            return e.caption + now.toString(e.mask.isEmpty() ? QStringLiteral("HH:mm:ss") : e.mask);
+        case SysDataKind::DateTime:
+            return e.caption +
+                   now.toString(e.mask.isEmpty() ? QStringLiteral("dd.MM.yyyy HH:mm:ss") : e.mask);
+        case SysDataKind::Title:
+            return e.caption + r.title;
+        case SysDataKind::RowNumber:
+            return e.caption + QString::number(printedRows + 1);
+        }
+        return QString();
+    }
+
+    QString sourceText(const Band& b, const Element& e) const {
+        if (!e.field.isEmpty()) {
+            Rows* rows = rowsOf(&b, &e);
+            return usable(rows) ? formatValue(rows->value(e.field), e.mask) : QString();
+        }
+        if (e.expression) return formatValue(e.expression(), e.mask);
+        return e.caption;
+    }
+
+    QImage imageOf(const Band& b, const Element& e) const {
+        if (!e.image.isNull()) return e.image;
+        if (!e.imageFile.isEmpty()) return QImage(e.imageFile);
+        if (!e.field.isEmpty()) {
+            Rows* rows = rowsOf(&b, &e);
+            if (usable(rows)) return QImage::fromData(rows->value(e.field).toByteArray());
+        }
+        return QImage();
+    }
+
+    // Builds the band's items at band top 0; returns its height and the page-number items.
+    double build(Band& b, PlacedBand& pb, std::vector<size_t>& pageNoItems) {
+        double height = b.height;
+        const double x0 = r.page.leftMm;
+        for (const auto& ep : b.elements()) {
+            Element& e = *ep;
+            if (!e.enabled) continue;
+            Item it;
+            it.element = e.name;
+            QString text;
+            switch (e.kind) {
+            case ElementKind::Label:
+            case ElementKind::Field:
+            case ElementKind::Expression:
+                text = e.kind == ElementKind::Label ? e.caption : sourceText(b, e);
+                break;
+            case ElementKind::Sum:
+                text = e.sum ? formatNumber(e.sum->mode == Sum::Mode::Count ? double(e.sum->count())
+                                                                            : e.sum->value(),
+                                            e.mask)
+                             : QString();
+                break;
+            case ElementKind::SysData:
+                text = sysText(e);
+                break;
+            case ElementKind::Qr:
+            case ElementKind::Ean13:
+                text = sourceText(b, e);
+                break;
+            case ElementKind::Image:
+            case ElementKind::Shape:
+                break;
+            }
+            if (e.kind != ElementKind::Image && e.kind != ElementKind::Shape && e.onPrint) {
+                e.onPrint(text);
+                if (!e.enabled) // the handler may hide it
+                    continue;
+            }
+            e.printedText = text;
+            it.text = text;
+            it.font = e.font;
+            it.align = e.align;
+            it.rotation = e.rotation;
+            double h = e.height;
+            switch (e.kind) {
+            case ElementKind::Image:
+                it.kind = Item::Kind::Image;
+                it.image = imageOf(b, e);
+                if (it.image.isNull()) continue;
+                break;
+            case ElementKind::Qr:
+                it.kind = Item::Kind::Qr;
+                if (text.isEmpty()) continue;
+                break;
+            case ElementKind::Ean13:
+                it.kind = Item::Kind::Ean13;
+                it.text = ean13Digits(text);
+                if (it.text.isEmpty()) continue;
+                break;
+            case ElementKind::Shape:
+                it.kind = Item::Kind::Shape;
+                it.shape = e.shape;
+                it.penMm = e.penMm;
+                it.penStyle = e.penStyle;
+                break;
+            default:
+                it.kind = Item::Kind::Text;
+                if (e.stretch && e.rotation == 0) {
+                    it.wrap = true;
+                    h = std::max(h, wrappedHeightMm(e.font, e.width, e.align, text));
+                }
+                if (e.kind == ElementKind::SysData && e.sys == SysDataKind::PageNumber && !e.onPrint)
+                    pageNoItems.push_back(pb.items.size());
+                break;
+            }
+            it.mm = QRectF(x0 + e.left, e.top, e.width, h);
+            height = std::max(height, e.top + h);
+            pb.items.push_back(std::move(it));
+        }
+        const double w = r.page.sizeMm().width() - r.page.leftMm - r.page.rightMm;
+        auto line = [&](double x1, double y1, double x2, double y2, ShapeKind kind) {
+            Item it;
+            it.kind = Item::Kind::Shape;
+            it.element = QStringLiteral("frame");
+            it.shape = kind;
+            it.penMm = b.frame.penMm;
+            it.penStyle = b.frame.style;
+            it.mm = QRectF(QPointF(x1, y1), QPointF(x2, y2));
+            pb.items.push_back(it);
+        };
+        if (b.frame.top) line(x0, 0, x0 + w, 0, ShapeKind::HLine);
+        if (b.frame.bottom) line(x0, height, x0 + w, height, ShapeKind::HLine);
+        if (b.frame.left) line(x0, 0, x0, height, ShapeKind::VLine);
+        if (b.frame.right) line(x0 + w, 0, x0 + w, height, ShapeKind::VLine);
+        return height;
+    }
+
+    struct Outcome {
+        bool printed = false;
+        bool suppressed = false;
+    };
+
+    // One band for the current record: before-print, items, placement, after-print, then its children.
+    Outcome printBand(Band* b, Place place = Place::Flow, double fixedTop = 0,
+                      const std::function<void(bool suppressed)>& decided = {}) {
+        Outcome out;
+        if (!b) return out;
+        if (b->enabled) {
+            const bool ok = b->beforePrint ? b->beforePrint() : true;
+            out.suppressed = !ok;
+            if (decided) decided(!ok);
+            if (ok && b->height > 0) {
+                PlacedBand pb;
+                pb.name = b->name;
+                pb.kind = b->kind;
+                std::vector<size_t> pageNoItems;
+                const double h = build(*b, pb, pageNoItems);
+                double top = y;
+                if (place == Place::Fixed) {
+                    top = fixedTop;
+                } else if (place == Place::Flow) {
+                    const int pageBefore = pageNo;
+                    if (b->newPageBefore && y > bodyTop + 1e-6)
+                        breakPage();
+                    else if (y + h > bodyBottom + 1e-6 && y > bodyTop + 1e-6)
+                        breakPage();
+                    if (pageNo != pageBefore)
+                        for (size_t i : pageNoItems) {
+                            const Element* e = b->element(pb.items[i].element);
+                            pb.items[i].text = e ? e->caption + QString::number(pageNo) : pb.items[i].text;
+                        }
+                    top = b->alignBottom ? std::max(y, bodyBottom - h) : y;
+                }
+                pb.top = top;
+                pb.height = h;
+                for (Item& it : pb.items)
+                    it.mm.translate(0, top);
+                page().bands.push_back(std::move(pb));
+                if (place != Place::Fixed)
+                    y = top + h;
+                else
+                    fixedTop += h;
+                out.printed = true;
+            }
+        } else if (decided) {
+            decided(false);
+        }
+        if (b->afterPrint) b->afterPrint(out.printed);
+        if (b->child()) {
+            if (place == Place::Fixed)
+                printBand(b->child(), Place::Fixed,
+                          out.printed ? page().bands.back().top + page().bands.back().height : fixedTop);
+            else
+                printBand(b->child(), place);
+        }
+        return out;
+    }
+
+    void startPage() {
+        ++pageNo;
+        Page p;
+        p.sizeMm = r.page.sizeMm();
+        doc.pages.push_back(std::move(p));
+        y = r.page.topMm;
+        bodyTop = y;
+        const double footerReserve = pageFooter && pageFooter->enabled ? pageFooter->height : 0;
+        bodyBottom = r.page.sizeMm().height() - r.page.bottomMm - footerReserve;
+        if (r.onStartPage) r.onStartPage(pageNo);
+        if (pageHeader && (pageNo > 1 || r.firstPageHeader)) printBand(pageHeader, Place::Top);
+        bodyTop = y;
+        const int thisPage = pageNo;
+        if (pageNo == 1 && title) printBand(title);
+        if (columnHeader && pageNo == thisPage) {
+            printBand(columnHeader, Place::Top);
+        }
+        bodyTop = std::max(bodyTop, y);
+    }
+
+    void endPage(bool last) {
+        if (pageFooter && (!last || r.lastPageFooter)) {
+            const double top = r.page.sizeMm().height() - r.page.bottomMm - pageFooter->height;
+            printBand(pageFooter, Place::Fixed, top);
+        }
+    }
+
+    void breakPage() {
+        endPage(false);
+        startPage();
+    }
+
+    void moved() {
+        if (r.onRow) r.onRow();
+    }
+
+    std::vector<QVariant> keys() const {
+        std::vector<QVariant> k;
+        for (const auto& g : r.m_groups) {
+            if (g->key) {
+                k.push_back(g->key());
+            } else {
+                QString s;
+                for (const QString& f : g->fields)
+                    s += groupKeyText(r.rows ? r.rows->value(f) : QVariant());
+                k.push_back(s);
+            }
+        }
+        return k;
+    }
+
+    void addSums(Band* over, bool suppressed) {
+        for (const auto& s : r.m_sums) {
+            Band* target = s->over ? s->over : detail;
+            if (target != over || (suppressed && !s->includeSuppressed)) continue;
+            if (s->mode == Sum::Mode::Count) {
+                s->add(0);
+            } else if (s->valueOf) {
+                s->add(s->valueOf());
+            } else {
+                Rows* rows = over && over->rows ? over->rows : r.rows;
+                s->add(usable(rows) ? rows->value(s->field).toDouble() : 0.0);
+            }
+        }
+    }
+
+    void groupFooters(size_t from) {
+        for (size_t i = r.m_groups.size(); i-- > from;) {
+            Group* g = r.m_groups[i].get();
+            printBand(g->footer());
+            for (const auto& s : r.m_sums)
+                if (s->resetGroup == g) s->reset();
+        }
+    }
+
+    void groupHeaders(size_t from) {
+        for (size_t i = from; i < r.m_groups.size(); ++i)
+            printBand(r.m_groups[i]->header());
+    }
+
+    void detailRow() {
+        const Outcome o =
+            printBand(detail, Place::Flow, 0, [&](bool suppressed) { addSums(detail, suppressed); });
+        if (o.printed) ++printedRows;
+        for (const auto& sub : r.m_subs) {
+            if (!sub->enabled) continue;
+            if (sub->onMasterRow) sub->onMasterRow();
+            Rows* rows = sub->rows;
+            if (!usable(rows) || !rows->first()) continue;
+            printBand(sub->header());
+            do {
+                printBand(sub->band(), Place::Flow, 0,
+                          [&](bool suppressed) { addSums(sub->band(), suppressed); });
+            } while (rows->next());
+            printBand(sub->footer());
+        }
+    }
+
+    Document run() {
+        now = r.clock ? r.clock() : QDateTime::currentDateTime();
+        doc.title = r.title;
+        pageHeader = r.band(BandKind::PageHeader);
+        pageFooter = r.band(BandKind::PageFooter);
+        title = r.band(BandKind::Title);
+        columnHeader = r.band(BandKind::ColumnHeader);
+        detail = r.band(BandKind::Detail);
+        summary = r.band(BandKind::Summary);
+        for (const auto& s : r.m_sums)
+            s->reset();
+
+        Rows* rows = r.rows;
+        const bool hasRows = usable(rows) && rows->first();
+        if (!hasRows && !r.printIfEmpty) {
+            // No page at all; the summary's after-print still closes the run.
+            if (summary && summary->afterPrint) summary->afterPrint(false);
+            return std::move(doc);
+        }
+        startPage();
+        if (hasRows) {
+            moved();
+            std::vector<QVariant> current = keys();
+            groupHeaders(0);
+            for (;;) {
+                detailRow();
+                if (!rows->next()) break;
+                moved();
+                std::vector<QVariant> next = keys();
+                size_t level = 0;
+                while (level < next.size() && next[level] == current[level])
+                    ++level;
+                if (level < next.size()) {
+                    const bool back = rows->prior(); // footers read the group's last row
+                    if (back) moved();
+                    groupFooters(level);
+                    if (back) {
+                        rows->next();
+                        moved();
+                    }
+                    current = std::move(next);
+                    groupHeaders(level);
+                }
+            }
+            groupFooters(0);
+        }
+        printBand(summary);
+        endPage(true);
+        return std::move(doc);
+    }
+};
+
+Report::Report() = default;
+Report::~Report() = default;
+
+Band* Report::addBand(BandKind kind, const QString& name, double heightMm) {
+    m_bands.push_back(std::make_unique<Band>(kind, name, heightMm));
+    return m_bands.back().get();
+}
+
+Group* Report::addGroup(const QString& name, const QStringList& fields, double headerMm, double footerMm) {
+    Group* g = addGroup(name, std::function<QVariant()>(), headerMm, footerMm);
+    g->fields = fields;
+    return g;
+}
+
+Group* Report::addGroup(const QString& name, std::function<QVariant()> key, double headerMm,
+                        double footerMm) {
+    Band* header = addBand(BandKind::GroupHeader, name, headerMm);
+    Band* footer = addBand(BandKind::GroupFooter, name + QStringLiteral("Footer"), footerMm);
+    m_groups.push_back(std::make_unique<Group>(name, header, footer));
+    m_groups.back()->key = std::move(key);
+    return m_groups.back().get();
+}
+
+SubDetail* Report::addSubDetail(const QString& name, Rows* subRows, double heightMm) {
+    auto sub = std::make_unique<SubDetail>();
+    sub->name = name;
+    sub->rows = subRows;
+    sub->m_header = addBand(BandKind::GroupHeader, name + QStringLiteral("Header"), 0);
+    sub->m_band = addBand(BandKind::SubDetail, name, heightMm);
+    sub->m_footer = addBand(BandKind::GroupFooter, name + QStringLiteral("Footer"), 0);
+    sub->m_header->rows = sub->m_band->rows = sub->m_footer->rows = subRows;
+    m_subs.push_back(std::move(sub));
+    return m_subs.back().get();
+}
+
+Sum* Report::addSum(const QString& name, const QString& field, Group* resetGroup) {
+    m_sums.push_back(std::make_unique<Sum>());
+    Sum* s = m_sums.back().get();
+    s->name = name;
+    s->field = field;
+    s->resetGroup = resetGroup;
+    return s;
+}
+
+Sum* Report::addSum(const QString& name, std::function<double()> valueOf, Group* resetGroup) {
+    Sum* s = addSum(name, QString(), resetGroup);
+    s->valueOf = std::move(valueOf);
+    return s;
+}
+
+Sum* Report::addCount(const QString& name, Group* resetGroup) {
+    Sum* s = addSum(name, QString(), resetGroup);
+    s->mode = Sum::Mode::Count;
+    return s;
+}
+
+Band* Report::band(BandKind kind) const {
+    for (const auto& b : m_bands)
+        if (b->kind == kind) return b.get();
+    return nullptr;
+}
+
+Band* Report::band(const QString& name) const {
+    for (const auto& b : m_bands)
+        for (Band* c = b.get(); c; c = c->child())
+            if (c->name == name) return c;
+    return nullptr;
+}
+
+Element* Report::element(const QString& name) const {
+    for (const auto& b : m_bands)
+        for (Band* c = b.get(); c; c = c->child())
+            if (Element* e = c->element(name)) return e;
+    return nullptr;
+}
+
+int Report::pageNumber() const {
+    return m_run ? m_run->pageNo : 0;
+}
+double Report::currentYMm() const {
+    return m_run ? m_run->y : 0;
+}
+double Report::bodyBottomMm() const {
+    return m_run ? m_run->bodyBottom : 0;
+}
+int Report::printedRows() const {
+    return m_run ? m_run->printedRows : 0;
+}
+
+Document Report::runOnce() {
+    if (m_run) throw core::Error(QStringLiteral("Atskaite jau tiek veidota"));
+    // Sub-detail rows are positioned by the caller; a child band without rows reads its parent's.
+    for (const auto& b : m_bands)
+        for (Band* c = b->child(); c; c = c->child())
+            if (!c->rows) c->rows = b->rows;
+    if (beforePrint) beforePrint();
+    ReportRunner runner(*this);
+    m_run = &runner;
+    struct Reset {
+        Report* r;
+        ~Reset() { r->m_run = nullptr; }
+    } reset{this};
+    return runner.run();
+}
+
+void Report::raiseAfterPrint() {
+    if (afterPrint) afterPrint();
+}
+
+// ---- Composite ----
+
+Document Composite::runOnce() {
+    if (addReports) addReports();
+    Document doc;
+    doc.title = title;
+    for (Report* r : reports) {
+        const RunTarget saved = r->m_target;
+        r->m_target = m_target;
+        struct Restore {
+            Report* r;
+            RunTarget t;
+            ~Restore() { r->m_target = t; }
+        } restore{r, saved};
+        doc.append(static_cast<Printable*>(r)->runOnce());
+    }
+    return doc;
+}
+
+void Composite::raiseAfterPrint() {
+    for (Report* r : reports)
+        static_cast<Printable*>(r)->raiseAfterPrint();
+    if (afterPrint) afterPrint();
+}
+
+// ---- Printable ----
+
+Printable::~Printable() = default;
+
+Document Printable::run(RunTarget target) {
+    const RunTarget saved = m_target;
+    m_target = target;
+    struct Restore {
+        Printable* p;
+        RunTarget t;
+        ~Restore() { p->m_target = t; }
+    } restore{this, saved};
+    return runOnce();
+}
+
+Document Printable::prepare() {
+    return run(RunTarget::Prepare);
+}
+
+void Printable::printToPrinter() {
+    const Document doc = run(RunTarget::Printer);
+    printDocument(doc, printer);
+    raiseAfterPrint();
+}
+
+void Printable::print(int copies) {
+    const int saved = printer.copies;
+    if (copies > 0) printer.copies = copies;
+    struct Restore {
+        PrinterSettings& s;
+        int c;
+        ~Restore() { s.copies = c; }
+    } restore{printer, saved};
+    printToPrinter();
+}
+
+FileFormat formatForPath(const QString& path) {
+    const QString ext = QFileInfo(path).suffix().toLower();
+    if (ext == QLatin1String("xlsx") || ext == QLatin1String("xls")) return FileFormat::Xlsx;
+    if (ext == QLatin1String("txt")) return FileFormat::Text;
+    return FileFormat::Pdf;
+}
+
+void writeFile(const Document& doc, const QString& path, FileFormat format) {
+    switch (format) {
+    case FileFormat::Pdf:
+        writePdf(doc, path);
+        break;
+    case FileFormat::Xlsx:
+        writeXlsx(doc, path);
+        break;
+    case FileFormat::Text:
+        writeText(doc, path);
+        break;
+    }
+}
+
+void Printable::exportFile(const QString& path, FileFormat format) {
+    const Document doc = run(RunTarget::File);
+    writeFile(doc, path, format);
+}
+
+void Printable::exportFile(const QString& path) {
+    exportFile(path, formatForPath(path));
+}
+
+} // namespace rep

@@ -1,0 +1,289 @@
+#pragma once
+#include "platform/report/Document.h"
+#include "platform/report/Rows.h"
+
+#include <QDateTime>
+#include <QFont>
+#include <QImage>
+#include <QSizeF>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+#include <functional>
+#include <memory>
+#include <vector>
+
+class QWidget;
+
+namespace rep {
+
+// Paper, orientation and margins, all in millimetres.
+struct PageSetup {
+    enum class Paper { A4, A5, Custom };
+    Paper paper = Paper::A4;
+    QSizeF customMm{210, 297}; // portrait width x height of a custom paper
+    bool landscape = false;
+    double leftMm = 10, topMm = 10, rightMm = 10, bottomMm = 10;
+
+    QSizeF sizeMm() const; // as printed, landscape applied
+    static PageSetup a4(bool landscape = false);
+    static PageSetup a5(bool landscape = false);
+    static PageSetup custom(double widthMm, double heightMm);
+};
+
+// The report font: DejaVu Sans carries Latvian and Cyrillic glyphs.
+QFont defaultFont(double pointSize = 10, bool bold = false);
+
+enum class ElementKind { Label, Field, Expression, Sum, SysData, Image, Qr, Ean13, Shape };
+enum class SysDataKind { PageNumber, Date, Time, DateTime, Title, RowNumber };
+enum class RunTarget { None, Prepare, Preview, Printer, File };
+enum class FileFormat { Pdf, Xlsx, Text };
+
+class Band;
+class Group;
+class Report;
+
+// A running sum or count over the rows of a detail (or sub-detail) band.
+class Sum {
+public:
+    enum class Mode { Sum, Count };
+    QString name;
+    Mode mode = Mode::Sum;
+    QString field;                   // added value: the field of the band's rows...
+    std::function<double()> valueOf; // ...or this, when set
+    Band* over = nullptr;            // detail or sub-detail band; nullptr = the report's detail band
+    Group* resetGroup = nullptr;     // reset after this group's footer
+    bool includeSuppressed = false;  // also count rows whose band before-print suppressed them
+
+    double value() const { return m_value; }
+    long count() const { return m_count; }
+    void reset() { m_value = 0, m_count = 0; }
+    void add(double v) { m_value += v, ++m_count; }
+
+private:
+    double m_value = 0;
+    long m_count = 0;
+};
+
+// One printed thing on a band. Every field may be changed by handlers at print time.
+class Element {
+public:
+    QString name;
+    ElementKind kind = ElementKind::Label;
+    double left = 0, top = 0, width = 30, height = 5; // mm from the band's top left
+    QFont font = defaultFont();
+    Qt::Alignment align = Qt::AlignLeft | Qt::AlignTop;
+    bool enabled = true;
+    bool stretch = false; // wrap the text and grow the band
+    double rotation = 0;  // degrees, counter-clockwise
+
+    QString caption;      // label text; prefix of system data; QR/EAN text when nothing else
+    QString field;        // data field (also image blob, QR or EAN-13 text)
+    QString mask;         // display mask
+    Rows* rows = nullptr; // rows of the field; nullptr = the band's
+    std::function<QVariant()> expression;
+    Sum* sum = nullptr;
+    SysDataKind sys = SysDataKind::PageNumber;
+    QImage image;
+    QString imageFile;
+    ShapeKind shape = ShapeKind::HLine;
+    double penMm = 0.2;
+    Qt::PenStyle penStyle = Qt::SolidLine;
+
+    // Receives the text about to be printed; may replace or blank it, or change the element.
+    std::function<void(QString& text)> onPrint;
+    QString printedText; // the text of its last print in this run
+};
+
+class Band {
+public:
+    Band(BandKind kind, QString name, double heightMm);
+    ~Band();
+
+    BandKind kind;
+    QString name;
+    double height; // mm; 0 prints nothing
+    bool enabled = true;
+    bool newPageBefore = false; // force a page break before the band
+    bool alignBottom = false;   // print at the bottom of the page's free space
+    struct Frame {
+        bool top = false, bottom = false, left = false, right = false;
+        double penMm = 0.2;
+        Qt::PenStyle style = Qt::SolidLine;
+    } frame;
+    Rows* rows = nullptr; // rows its fields read; nullptr = the parent's or the report's
+
+    // Return false to leave the band out for this record.
+    std::function<bool()> beforePrint;
+    // Raised for every record the band was reached for, printed or not.
+    std::function<void(bool printed)> afterPrint;
+
+    Element* addLabel(const QString& name, double left, double top, double width, double height,
+                      const QString& caption);
+    Element* addField(const QString& name, double left, double top, double width, double height,
+                      const QString& field, const QString& mask = QString());
+    Element* addExpression(const QString& name, double left, double top, double width, double height,
+                           std::function<QVariant()> expr, const QString& mask = QString());
+    Element* addSum(const QString& name, double left, double top, double width, double height, Sum* sum,
+                    const QString& mask = QString());
+    Element* addSysData(const QString& name, double left, double top, double width, double height,
+                        SysDataKind kind, const QString& prefix = QString());
+    Element* addImage(const QString& name, double left, double top, double width, double height,
+                      const QImage& image = QImage());
+    Element* addQr(const QString& name, double left, double top, double size);
+    Element* addEan13(const QString& name, double left, double top, double width, double height);
+    Element* addShape(const QString& name, double left, double top, double width, double height,
+                      ShapeKind shape);
+
+    // Child bands print right after their parent, also when the parent is disabled or suppressed.
+    Band* addChild(const QString& name, double heightMm);
+    Band* child() const { return m_child.get(); }
+
+    Element* element(const QString& name) const;
+    const std::vector<std::unique_ptr<Element>>& elements() const { return m_elements; }
+
+private:
+    Element* add(ElementKind kind, const QString& name, double left, double top, double width, double height);
+    std::vector<std::unique_ptr<Element>> m_elements;
+    std::unique_ptr<Band> m_child;
+};
+
+// A group: a header when its key changes, a footer before the next key (nested in declared order).
+class Group {
+public:
+    Group(QString name, Band* header, Band* footer)
+        : name(std::move(name)), m_header(header), m_footer(footer) {}
+    QString name;
+    QStringList fields;            // key = the fields' texts joined, as in "A+B"...
+    std::function<QVariant()> key; // ...or this, when set
+    Band* header() const { return m_header; }
+    Band* footer() const { return m_footer; }
+
+private:
+    Band* m_header;
+    Band* m_footer;
+};
+
+// A second data set printed under every detail row.
+class SubDetail {
+public:
+    QString name;
+    Rows* rows = nullptr;
+    bool enabled = true;
+    std::function<void()> onMasterRow; // position or filter `rows` for the current master row
+    Band* header() const { return m_header; }
+    Band* band() const { return m_band; }
+    Band* footer() const { return m_footer; }
+
+private:
+    friend class Report;
+    Band* m_header = nullptr;
+    Band* m_band = nullptr;
+    Band* m_footer = nullptr;
+};
+
+struct PrinterSettings {
+    QString printerName; // empty: the default printer
+    QString outputFile;  // set: print into this PDF file instead of a printer
+    int copies = 1;
+};
+
+// What a preview, a printer or an export runs: a report or a composite of reports.
+// Every preview, print and export is a full run.
+class Printable {
+public:
+    virtual ~Printable();
+    PrinterSettings printer;
+    std::function<void()> afterPreview; // the preview window closed
+
+    Document prepare();                                      // full run, pages kept, not shown
+    void preview(QWidget* parent = nullptr);                 // run errors close the preview silently
+    void print(int copies = 0);                              // 0: printer.copies; raises after-print
+    void exportFile(const QString& path, FileFormat format); // no after-print
+    void exportFile(const QString& path);                    // format by the file's extension
+    RunTarget target() const { return m_target; }            // what the current run goes to
+    virtual QString documentTitle() const = 0;
+
+protected:
+    friend class PreviewDialog;
+    friend class Composite;
+    Document run(RunTarget target);
+    void printToPrinter(); // run to the printer, then after-print
+    virtual Document runOnce() = 0;
+    virtual void raiseAfterPrint() = 0;
+    RunTarget m_target = RunTarget::None;
+};
+
+FileFormat formatForPath(const QString& path);
+void writeFile(const Document& doc, const QString& path, FileFormat format);
+
+class Report : public Printable {
+public:
+    Report();
+    ~Report() override;
+
+    PageSetup page;
+    QString title;
+    bool printIfEmpty = false;
+    bool firstPageHeader = true; // the page header also on the first page
+    bool lastPageFooter = false; // the page footer also on the last page
+    Rows* rows = nullptr;        // the detail band's rows
+
+    std::function<void()> beforePrint; // start of every run
+    std::function<void()> afterPrint;  // end of a run to a printer only
+    std::function<void()> onRow;       // each time a row becomes current
+    std::function<void(int page)> onStartPage;
+    std::function<QDateTime()> clock; // print date and time; now when unset
+
+    // Title, page header/footer, column header, detail and summary; one of each kind.
+    Band* addBand(BandKind kind, const QString& name, double heightMm);
+    Group* addGroup(const QString& name, const QStringList& fields, double headerMm = 0, double footerMm = 0);
+    Group* addGroup(const QString& name, std::function<QVariant()> key, double headerMm = 0,
+                    double footerMm = 0);
+    SubDetail* addSubDetail(const QString& name, Rows* rows, double heightMm);
+    Sum* addSum(const QString& name, const QString& field, Group* resetGroup = nullptr);
+    Sum* addSum(const QString& name, std::function<double()> valueOf, Group* resetGroup = nullptr);
+    Sum* addCount(const QString& name, Group* resetGroup = nullptr);
+
+    Band* band(BandKind kind) const;       // first band of that kind (not children)
+    Band* band(const QString& name) const; // any band, children included
+    Element* element(const QString& name) const;
+    const std::vector<std::unique_ptr<Group>>& groups() const { return m_groups; }
+
+    // Readable by handlers during a run (mm from the page's top).
+    int pageNumber() const;
+    double currentYMm() const;
+    double bodyBottomMm() const; // where the page footer's reserve starts
+    int printedRows() const;     // detail rows printed so far
+    bool running() const { return m_run != nullptr; }
+
+    QString documentTitle() const override { return title; }
+
+protected:
+    Document runOnce() override;
+    void raiseAfterPrint() override;
+
+private:
+    friend struct ReportRunner;
+    std::vector<std::unique_ptr<Band>> m_bands;
+    std::vector<std::unique_ptr<Group>> m_groups;
+    std::vector<std::unique_ptr<SubDetail>> m_subs;
+    std::vector<std::unique_ptr<Sum>> m_sums;
+    struct ReportRunner* m_run = nullptr;
+};
+
+// Several reports in one preview, one print and one file.
+class Composite : public Printable {
+public:
+    QString title;
+    std::vector<Report*> reports;
+    std::function<void()> addReports; // start of every run: may fill `reports` anew
+    std::function<void()> afterPrint; // after the reports' own after-print, printer runs only
+    QString documentTitle() const override { return title; }
+
+protected:
+    Document runOnce() override;
+    void raiseAfterPrint() override;
+};
+
+} // namespace rep

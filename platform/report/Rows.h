@@ -1,0 +1,54 @@
+#pragma once
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+#include <vector>
+
+namespace rep {
+
+// The rows a report walks: a data set fetched whole before the first page.
+// As in the original data sets, moving past the last row sets eof() and leaves the
+// cursor on the last row, so footers and the summary still read it.
+class Rows {
+public:
+    virtual ~Rows() = default;
+    virtual bool isOpen() const { return true; }
+    virtual bool first() = 0;              // false when there is no row
+    virtual bool next() = 0;               // false when it moved past the last row
+    virtual bool prior() { return false; } // one row back; false when not possible
+    virtual bool eof() const = 0;
+    virtual bool isEmpty() const = 0;
+    virtual bool isLast() const = 0; // the current row is the last one
+    virtual QVariant value(const QString& field) const = 0;
+};
+
+// A plain in-memory table.
+class MemRows : public Rows {
+public:
+    MemRows() = default;
+    explicit MemRows(QStringList fields) : m_fields(std::move(fields)) {}
+    void setFields(const QStringList& fields) { m_fields = fields; }
+    void append(const QVariantList& row) { m_rows.push_back(row); }
+    void clear() { m_rows.clear(), m_pos = 0, m_eof = true; }
+    int size() const { return int(m_rows.size()); }
+    int position() const { return m_pos; }
+    void setOpen(bool open) { m_open = open; }
+
+    bool isOpen() const override { return m_open; }
+    bool first() override;
+    bool next() override;
+    bool prior() override;
+    bool eof() const override { return m_eof; }
+    bool isEmpty() const override { return !m_open || m_rows.empty(); }
+    bool isLast() const override { return m_open && !m_rows.empty() && m_pos == int(m_rows.size()) - 1; }
+    QVariant value(const QString& field) const override;
+
+private:
+    QStringList m_fields;
+    std::vector<QVariantList> m_rows;
+    int m_pos = 0;
+    bool m_eof = true;
+    bool m_open = true;
+};
+
+} // namespace rep
