@@ -1,0 +1,47 @@
+#include "platform/registry/RegKey.h"
+#include "tests/testlib/TempDir.h"
+#include <gtest/gtest.h>
+
+class Registry : public ::testing::Test {
+protected:
+    void SetUp() override { reg::setFile(dir.file(QStringLiteral("reg.ini"))); }
+    testlib::TempDir dir;
+};
+
+TEST_F(Registry, MissingValuesTextEmptyOthersError) {
+    reg::RegKey r;
+    EXPECT_FALSE(r.openKey(reg::root() + QStringLiteral("\\Setup"), false)); // not created by reading
+    ASSERT_TRUE(r.openKey(reg::root() + QStringLiteral("\\Setup"), true));
+    EXPECT_EQ(r.readString(QStringLiteral("Style")), QString());
+    EXPECT_THROW(r.readInteger(QStringLiteral("FontSize")), reg::Error);
+    EXPECT_THROW(r.readBool(QStringLiteral("NotMaximize")), reg::Error);
+    EXPECT_THROW(r.readDateTime(QStringLiteral("NextLaiks")), reg::Error);
+    r.writeString(QStringLiteral("FontSize"), QStringLiteral("12"));
+    EXPECT_THROW(r.readInteger(QStringLiteral("FontSize")), reg::Error); // a text is not an integer
+}
+
+TEST_F(Registry, TypedValuesRoundTripAcrossObjects) {
+    const QDateTime when(QDate(2024, 5, 31), QTime(23, 30));
+    {
+        reg::RegKey w;
+        ASSERT_TRUE(w.openKey(reg::root() + QStringLiteral("\\Bazes"), true));
+        w.writeString(QStringLiteral("GALVENĀ DATU BĀZE"), QStringLiteral("/dati/ZOVADE.GDB"));
+        w.writeInteger(QStringLiteral("Skaits"), -7);
+        w.writeBool(QStringLiteral("Auto"), true);
+        w.writeDateTime(QStringLiteral("NextLaiks"), when);
+        w.writeDate(QStringLiteral("Diena"), QDate(1899, 12, 29));
+    }
+    reg::RegKey r;
+    ASSERT_TRUE(r.openKey(QStringLiteral("Software\\Tolvern\\Kalnavo\\Bazes"), false));
+    EXPECT_EQ(r.readString(QStringLiteral("GALVENĀ DATU BĀZE")), "/dati/ZOVADE.GDB");
+    EXPECT_EQ(r.readInteger(QStringLiteral("Skaits")), -7);
+    EXPECT_TRUE(r.readBool(QStringLiteral("Auto")));
+    EXPECT_EQ(r.readDateTime(QStringLiteral("NextLaiks")), when);
+    EXPECT_EQ(r.readDate(QStringLiteral("Diena")), QDate(1899, 12, 29));
+    EXPECT_EQ(r.valueNames().size(), 5);
+    EXPECT_TRUE(r.deleteValue(QStringLiteral("Auto")));
+    EXPECT_FALSE(r.valueExists(QStringLiteral("Auto")));
+    EXPECT_TRUE(r.keyExists(reg::root()));
+    EXPECT_TRUE(r.deleteKey(reg::root() + QStringLiteral("\\Bazes")));
+    EXPECT_FALSE(r.keyExists(reg::root() + QStringLiteral("\\Bazes")));
+}
