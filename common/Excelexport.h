@@ -1,0 +1,89 @@
+#pragma once
+#include <QHash>
+#include <QString>
+#include <QStringList>
+#include <QVector>
+#include <memory>
+
+// What the file writers need of the data module and the shared procedure library. The data module
+// sets them at start-up; tests replace them. Until then the report folder is the temporary folder
+// and errors go to the debug log.
+struct DokumentuIzvade {
+    static QString AtskaisuKatalogs; // the user's report folder; empty: QDir::tempPath()
+    static void (*MyErrorHandle)(const QString& funkcija, const QString& zinojums);
+    static QString (*TranslateLine)(const QString& logs, const QString& atslega, const QString& teksts);
+    static void (*Zinojums)(const QString& teksts); // a message box
+
+    static QString Katalogs();
+    // A bare file name goes into the report folder; a name with a folder stays as given.
+    static QString PilnsCels(const QString& faila);
+};
+
+// Writes typed rows into the sheets of an .xlsx workbook. Rows wait in a temporary file per sheet
+// (so memory stays flat and SelectDouble/UpdateDouble can still reach them) and go into the
+// workbook, written in constant-memory mode, at Close.
+class TExcelExport {
+public:
+    explicit TExcelExport(const QString& faila);
+    ~TExcelExport();
+    TExcelExport(const TExcelExport&) = delete;
+    TExcelExport& operator=(const TExcelExport&) = delete;
+
+    static constexpr int MaxKolonnas = 1000;
+    static constexpr int MaxGarums = 255;
+
+    void NewSheet(const QString& lapa);
+    // False when all 1000 columns are in use; the column is then not added (and said in Bridinajumi).
+    bool AddColumn(const QString& kolonna, int veids);
+    // False when no column of the current sheet has that name.
+    bool SetValue(const QString& kolonna, const QString& vertiba);
+    bool InsertLine();
+    bool InsertLineToSheet(const QString& lapa);
+    // The value of a column in the first row of the current sheet whose key column equals the key value;
+    // 0 when no row matches or on failure (reported).
+    double SelectDouble(const QString& lapa, const QString& kolonna, const QString& atslegasKolonna,
+                        const QString& atslegasVertiba);
+    // Sets the column, rounded to two decimals, in every row of the current sheet whose key column
+    // equals the key value. False on failure (reported).
+    bool UpdateDouble(const QString& lapa, const QString& kolonna, double vertiba,
+                      const QString& atslegasKolonna, const QString& atslegasVertiba);
+    // Writes the workbook. False, after a report, when the file cannot be written.
+    bool Close();
+
+    static QString CleanName(const QString& nosaukums);
+
+    QString FailaNosaukums() const { return m_fails; }
+    bool Inerts() const { return m_inerts; }
+    // What the writer had to leave out or cut: columns past the 1000th, texts cut to 255 characters.
+    const QStringList& Bridinajumi() const { return m_bridinajumi; }
+    int NogrieztasVertibas() const { return m_nogrieztas; }
+
+private:
+    struct Kolonna {
+        QString lapa;
+        QString nosaukums;
+        QString vertiba;
+        int veids = 1;
+    };
+    struct Lapa;
+
+    QString TabulasVards(const QString& lapa) const { return lapa + QLatin1Char('1'); }
+    bool IzveidotTabulu();
+    Lapa* TekosaTabula();
+    int KolonnasIndekss(const Lapa& t, const QString& nosaukums) const;
+    void Kluda(const QString& funkcija, const QString& atslega, const QString& teksts,
+               const QString& papildus);
+    QString Tirs(const QString& nosaukums);
+
+    QString m_fails;
+    bool m_inerts = false;
+    bool m_aizverts = false;
+    bool m_failsParbaudits = false;
+    QString m_lapa;
+    int m_tabulaIzveidota = 0;
+    QVector<Kolonna> m_kolonnas;
+    std::vector<std::unique_ptr<Lapa>> m_lapas; // in the order the tables were created
+    QStringList m_bridinajumi;
+    int m_nogrieztas = 0;
+    QHash<QString, QString> m_tiriNosaukumi;
+};

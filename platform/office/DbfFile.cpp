@@ -1,0 +1,231 @@
+#include "platform/office/DbfFile.h"
+
+#include "platform/office/Cp1257.h"
+
+#include <QSet>
+#include <QtEndian>
+#include <cmath>
+
+namespace office {
+namespace {
+
+void setDbfError(QString* error, const QString& text) {
+    if (error) *error = text;
+}
+
+QByteArray numberField(const QVariant& v, const DbfField& f, bool* ok) {
+    *ok = true;
+    if (!v.isValid() || v.isNull() || (v.typeId() == QMetaType::QString && v.toString().trimmed().isEmpty()))
+        return QByteArray(f.length, ' ');
+    bool conv = false;
+    double d = 0;
+    if (v.typeId() == QMetaType::QString) {
+        QString s = v.toString().trimmed();
+        s.replace(QLatin1Char(','), QLatin1Char('.'));
+        d = s.toDouble(&conv);
+    } else {
+        d = v.toDouble(&conv);
+    }
+    if (!conv || !std::isfinite(d)) {
+        *ok = false;
+        return {};
+    }
+    QByteArray text = QByteArray::number(d, 'f', f.decimals);
+    if (text == "-0" || (text.startsWith("-0.") && text.count('0') == text.size() - 2)) text.remove(0, 1);
+    if (text.size() > f.length) {
+        *ok = false;
+        return {};
+    }
+    return QByteArray(f.length - text.size(), ' ') + text;
+}
+
+} // namespace
+
+DbfFile::~DbfFile() {
+    close();
+}
+
+bool DbfFile::create(const QString& path, const QVector<DbfField>& fields, QString* error) {
+    close();
+    if (fields.isEmpty() || fields.size() > 255) {
+        setDbfError(error, QStringLiteral("DBF tabulai jābūt no 1 līdz 255 laukiem"));
+        return false;
+    }
+    QSet<QByteArray> names;
+    int recordLength = 1;
+    QByteArray header(32, '\0');
+    QByteArray descriptors;
+    for (const DbfField& f : fields) {
+        const QByteArray name = toCp1257(f.name).left(10);
+        const bool badLength = f.type == 'C' ? (f.length < 1 || f.length > 255)
+                               : f.type == 'N'
+                                   ? (f.length < 1 || f.length > 20 || f.decimals < 0 || f.decimals > 15 ||
+                                      (f.decimals && f.decimals > f.length - 2))
+                               : f.type == 'D' ? f.length != 8
+                               : f.type == 'L' ? f.length != 1
+                                               : true;
+        if (name.isEmpty() || names.contains(name) || badLength) {
+            setDbfError(error, QStringLiteral("Nederīgs vai atkārtots DBF lauks: %1").arg(f.name));
+            return false;
+        }
+        names.insert(name);
+        QByteArray d(32, '\0');
+        memcpy(d.data(), name.constData(), size_t(name.size()));
+        d[11] = f.type;
+        d[16] = char(f.length);
+        d[17] = char(f.type == 'N' ? f.decimals : 0);
+        descriptors += d;
+        recordLength += f.length;
+    }
+    if (recordLength > 65535) {
+        setDbfError(error, QStringLiteral("DBF ieraksts ir par garu"));
+        return false;
+    }
+    const QDate today = QDate::currentDate();
+    header[0] = 0x03;
+    header[1] = char(today.year() - 1900);
+    header[2] = char(today.month());
+    header[3] = char(today.day());
+    qToLittleEndian<quint16>(quint16(32 + descriptors.size() + 1), header.data() + 8);
+    qToLittleEndian<quint16>(quint16(recordLength), header.data() + 10);
+    header[29] = char(kLanguageDriver1257);
+
+    m_file.setFileName(path);
+    if (!m_file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+        setDbfError(error, QStringLiteral("Nevar izveidot failu %1: %2").arg(path, m_file.errorString()));
+        return false;
+    }
+    m_fields = fields;
+    m_count = 0;
+    m_recordLength = recordLength;
+    m_file.write(header + descriptors + QByteArray(1, '\x0D'));
+    return true;
+}
+
+bool DbfFile::append(const QVector<QVariant>& values, QString* error) {
+    if (!m_file.isOpen()) {
+        setDbfError(error, QStringLiteral("DBF fails nav atvērts"));
+        return false;
+    }
+    QByteArray rec(1, ' ');
+    rec.reserve(m_recordLength);
+    for (qsizetype i = 0; i < m_fields.size(); ++i) {
+        const DbfField& f = m_fields[i];
+        const QVariant v = i < values.size() ? values[i] : QVariant();
+        QByteArray cell;
+        if (f.type == 'C') {
+            cell = toCp1257(v.toString()).left(f.length);
+            cell += QByteArray(f.length - cell.size(), ' ');
+        } else if (f.type == 'N') {
+            bool ok = false;
+            cell = numberField(v, f, &ok);
+            if (!ok) {
+                setDbfError(error, QStringLiteral("Vērtība \"%1\" neiekļaujas laukā %2 (N %3.%4)")
+                                       .arg(v.toString(), f.name)
+                                       .arg(f.length)
+                                       .arg(f.decimals));
+                return false;
+            }
+        } else if (f.type == 'D') {
+            const QDate d = v.typeId() == QMetaType::QDateTime ? v.toDateTime().date() : v.toDate();
+            if (!v.isNull() && v.isValid() && !d.isValid() && !v.toString().trimmed().isEmpty()) {
+                setDbfError(error,
+                            QStringLiteral("Nederīgs datums \"%1\" laukā %2").arg(v.toString(), f.name));
+                return false;
+            }
+            cell = d.isValid() ? d.toString(QStringLiteral("yyyyMMdd")).toLatin1() : QByteArray(8, ' ');
+            if (cell.size() != 8) {
+                setDbfError(error,
+                            QStringLiteral("Nederīgs datums \"%1\" laukā %2").arg(v.toString(), f.name));
+                return false;
+            }
+        } else {
+            cell = QByteArray(1, !v.isValid() || v.isNull() ? '?' : (v.toBool() ? 'T' : 'F'));
+        }
+        rec += cell;
+    }
+    if (m_file.write(rec) != rec.size()) {
+        setDbfError(error, QStringLiteral("Kļūda rakstot DBF failu: %1").arg(m_file.errorString()));
+        return false;
+    }
+    ++m_count;
+    return true;
+}
+
+bool DbfFile::close(QString* error) {
+    if (!m_file.isOpen()) return true;
+    m_file.write("\x1A", 1);
+    char count[4];
+    qToLittleEndian<quint32>(m_count, count);
+    bool ok = m_file.seek(4) && m_file.write(count, 4) == 4;
+    m_file.close();
+    ok = ok && m_file.error() == QFileDevice::NoError;
+    if (!ok) setDbfError(error, QStringLiteral("Kļūda rakstot DBF failu: %1").arg(m_file.errorString()));
+    return ok;
+}
+
+bool DbfFile::read(const QString& path, DbfTable& table, QString* error) {
+    table = {};
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly)) {
+        setDbfError(error, QStringLiteral("Nevar atvērt failu %1").arg(path));
+        return false;
+    }
+    const QByteArray data = f.readAll();
+    if (data.size() < 33) {
+        setDbfError(error, QStringLiteral("Nav DBF fails: %1").arg(path));
+        return false;
+    }
+    const quint32 count = qFromLittleEndian<quint32>(data.constData() + 4);
+    const int headerLength = qFromLittleEndian<quint16>(data.constData() + 8);
+    const int recordLength = qFromLittleEndian<quint16>(data.constData() + 10);
+    QVector<int> offsets;
+    int offset = 1;
+    for (int pos = 32; pos + 32 <= headerLength && data[pos] != '\x0D'; pos += 32) {
+        DbfField fd;
+        const QByteArray raw = data.mid(pos, 11);
+        fd.name = fromCp1257(raw.left(raw.indexOf('\0') < 0 ? 11 : raw.indexOf('\0')));
+        fd.type = data[pos + 11];
+        fd.length = static_cast<unsigned char>(data[pos + 16]);
+        fd.decimals = static_cast<unsigned char>(data[pos + 17]);
+        table.fields.append(fd);
+        offsets.append(offset);
+        offset += fd.length;
+    }
+    if (offset != recordLength || qint64(headerLength) + qint64(count) * recordLength > data.size()) {
+        setDbfError(error, QStringLiteral("Bojāts DBF fails: %1").arg(path));
+        return false;
+    }
+    for (quint32 r = 0; r < count; ++r) {
+        const char* rec = data.constData() + headerLength + qint64(r) * recordLength;
+        if (rec[0] == '*') continue;
+        QVector<QVariant> values;
+        for (qsizetype i = 0; i < table.fields.size(); ++i) {
+            const DbfField& fd = table.fields[i];
+            const QByteArray cell(rec + offsets[i], fd.length);
+            if (fd.type == 'C') {
+                QByteArray t = cell;
+                while (t.endsWith(' '))
+                    t.chop(1);
+                values.append(fromCp1257(t));
+            } else if (fd.type == 'N' || fd.type == 'F') {
+                const QByteArray t = cell.trimmed();
+                values.append(t.isEmpty() ? QVariant() : QVariant(t.toDouble()));
+            } else if (fd.type == 'D') {
+                const QDate d = QDate::fromString(QString::fromLatin1(cell), QStringLiteral("yyyyMMdd"));
+                values.append(d.isValid() ? QVariant(d) : QVariant());
+            } else if (fd.type == 'L') {
+                const char c = cell.isEmpty() ? '?' : cell[0];
+                values.append(QByteArray("TtYy").contains(c)   ? QVariant(true)
+                              : QByteArray("FfNn").contains(c) ? QVariant(false)
+                                                               : QVariant());
+            } else {
+                values.append(fromCp1257(cell));
+            }
+        }
+        table.records.append(values);
+    }
+    return true;
+}
+
+} // namespace office

@@ -1,0 +1,155 @@
+#include "platform/office/XlsxWriter.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <xlsxwriter.h>
+
+namespace office {
+
+struct XlsxWriter::Impl {
+    QString path;
+    QByteArray pathBytes;
+    QByteArray tmpDir;
+    lxw_workbook* wb = nullptr;
+    lxw_worksheet* sheet = nullptr;
+    lxw_format* dateFormat = nullptr;
+    lxw_format* dateTimeFormat = nullptr;
+    QVector<std::pair<lxw_worksheet*, int>> rows; // next row per sheet
+    int total = 0;
+    bool closed = false;
+};
+
+namespace {
+void setXlsxError(QString* error, const QString& text) {
+    if (error) *error = text;
+}
+
+QString lxwText(lxw_error e) {
+    return QString::fromUtf8(lxw_strerror(e));
+}
+} // namespace
+
+XlsxWriter::XlsxWriter(const QString& path, bool constantMemory) : d(std::make_unique<Impl>()) {
+    d->path = path;
+    d->pathBytes = QFile::encodeName(path);
+    d->tmpDir = QFile::encodeName(QDir::tempPath());
+    lxw_workbook_options options{};
+    options.constant_memory = constantMemory ? LXW_TRUE : LXW_FALSE;
+    options.tmpdir = d->tmpDir.data();
+    options.use_zip64 = LXW_TRUE;
+    d->wb = workbook_new_opt(d->pathBytes.constData(), &options);
+    if (d->wb) {
+        d->dateFormat = workbook_add_format(d->wb);
+        format_set_num_format(d->dateFormat, "dd.mm.yyyy");
+        d->dateTimeFormat = workbook_add_format(d->wb);
+        format_set_num_format(d->dateTimeFormat, "dd.mm.yyyy hh:mm:ss");
+    }
+}
+
+XlsxWriter::~XlsxWriter() {
+    close();
+}
+
+int XlsxWriter::rowsWritten() const {
+    return d->total;
+}
+
+bool XlsxWriter::addSheet(const QString& name, QString* error) {
+    if (!d->wb || d->closed) {
+        setXlsxError(error, QStringLiteral("Darba burtnīca nav atvērta"));
+        return false;
+    }
+    const QByteArray utf8 = name.toUtf8();
+    const lxw_error check = workbook_validate_sheet_name(d->wb, utf8.constData());
+    if (check != LXW_NO_ERROR) {
+        setXlsxError(error, QStringLiteral("Nederīgs lapas nosaukums \"%1\": %2").arg(name, lxwText(check)));
+        return false;
+    }
+    d->sheet = workbook_add_worksheet(d->wb, utf8.constData());
+    if (!d->sheet) {
+        setXlsxError(error, QStringLiteral("Nevar pievienot lapu \"%1\"").arg(name));
+        return false;
+    }
+    d->rows.append({d->sheet, 0});
+    return true;
+}
+
+bool XlsxWriter::writeRow(const QVector<QVariant>& values, QString* error) {
+    if (!d->sheet || d->closed) {
+        setXlsxError(error, QStringLiteral("Nav lapas, kurā rakstīt"));
+        return false;
+    }
+    int* rowp = nullptr;
+    for (auto& r : d->rows)
+        if (r.first == d->sheet) rowp = &r.second;
+    if (*rowp >= LXW_ROW_MAX) {
+        setXlsxError(error, QStringLiteral("Lapā nav vietas vairāk rindām"));
+        return false;
+    }
+    const auto row = lxw_row_t(*rowp);
+    for (qsizetype c = 0; c < values.size(); ++c) {
+        if (c >= LXW_COL_MAX) {
+            setXlsxError(error, QStringLiteral("Lapā nav vietas vairāk kolonnām"));
+            return false;
+        }
+        const QVariant& v = values[c];
+        const auto col = lxw_col_t(c);
+        lxw_error e = LXW_NO_ERROR;
+        if (!v.isValid() || v.isNull()) continue;
+        switch (v.typeId()) {
+        case QMetaType::Int:
+        case QMetaType::UInt:
+        case QMetaType::LongLong:
+        case QMetaType::ULongLong:
+        case QMetaType::Double:
+        case QMetaType::Float:
+            e = worksheet_write_number(d->sheet, row, col, v.toDouble(), nullptr);
+            break;
+        case QMetaType::QDate:
+        case QMetaType::QDateTime: {
+            const QDateTime dt = v.typeId() == QMetaType::QDate ? v.toDate().startOfDay() : v.toDateTime();
+            lxw_datetime x{dt.date().year(),   dt.date().month(),
+                           dt.date().day(),    dt.time().hour(),
+                           dt.time().minute(), dt.time().second() + dt.time().msec() / 1000.0};
+            e = worksheet_write_datetime(d->sheet, row, col, &x,
+                                         v.typeId() == QMetaType::QDate ? d->dateFormat : d->dateTimeFormat);
+            break;
+        }
+        default: {
+            const QString s = v.toString();
+            if (!s.isEmpty()) e = worksheet_write_string(d->sheet, row, col, s.toUtf8().constData(), nullptr);
+        }
+        }
+        if (e != LXW_NO_ERROR) {
+            setXlsxError(
+                error,
+                QStringLiteral("Kļūda rakstot šūnu (%1, %2): %3").arg(row + 1).arg(c + 1).arg(lxwText(e)));
+            return false;
+        }
+    }
+    ++*rowp;
+    ++d->total;
+    return true;
+}
+
+bool XlsxWriter::close(QString* error) {
+    if (d->closed) return true;
+    d->closed = true;
+    if (!d->wb) {
+        setXlsxError(error, QStringLiteral("Nevar izveidot failu %1").arg(d->path));
+        return false;
+    }
+    // A workbook needs at least one sheet.
+    if (d->rows.isEmpty()) workbook_add_worksheet(d->wb, nullptr);
+    const lxw_error e = workbook_close(d->wb);
+    d->wb = nullptr;
+    if (e != LXW_NO_ERROR) {
+        QFile::remove(d->path);
+        setXlsxError(error, QStringLiteral("Nevar ierakstīt failu %1: %2").arg(d->path, lxwText(e)));
+        return false;
+    }
+    return true;
+}
+
+} // namespace office

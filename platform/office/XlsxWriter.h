@@ -1,0 +1,34 @@
+#pragma once
+#include <QString>
+#include <QVariant>
+#include <QVector>
+#include <memory>
+
+namespace office {
+
+// Writes an .xlsx workbook row by row through libxlsxwriter. In constant-memory mode each row goes
+// to a temporary file as soon as the next one starts, so memory stays flat however many rows come;
+// rows of one sheet must then be written top to bottom.
+class XlsxWriter {
+public:
+    explicit XlsxWriter(const QString& path, bool constantMemory = true);
+    ~XlsxWriter();
+    XlsxWriter(const XlsxWriter&) = delete;
+    XlsxWriter& operator=(const XlsxWriter&) = delete;
+
+    // Adds a worksheet and makes it current. Names are at most 31 characters, without []:*?/\.
+    bool addSheet(const QString& name, QString* error = nullptr);
+    // Writes the next row of the current sheet: QString as text, numbers as numbers,
+    // QDate/QDateTime as dates (dd.mm.yyyy), null as an empty cell.
+    bool writeRow(const QVector<QVariant>& values, QString* error = nullptr);
+    // Writes the file. False when it cannot be written; then no file of that name is left.
+    bool close(QString* error = nullptr);
+
+    int rowsWritten() const;
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> d;
+};
+
+} // namespace office

@@ -1,0 +1,262 @@
+#include "IzvadesFixture.h"
+
+#include "common/Excelexport.h"
+#include "platform/office/SheetReader.h"
+
+#include <QDir>
+#include <QFile>
+#include <sys/resource.h>
+
+using office::SheetReader;
+using office::SheetTable;
+
+namespace {
+
+SheetTable lasit(const QString& path, const QString& lapa) {
+    SheetTable t;
+    QString err;
+    EXPECT_TRUE(SheetReader::readSheet(path, lapa, t, &err)) << err.toStdString();
+    return t;
+}
+
+TEST_F(IzvadesTests, ExcelWrittenRowsReadBackWithNamesTypesAndValues) {
+    const QString garsTeksts(300, QLatin1Char('x'));
+    {
+        TExcelExport x(QStringLiteral("atskaite.xlsx"));
+        EXPECT_EQ(x.FailaNosaukums(), QDir(dir.path()).filePath(QStringLiteral("atskaite.xlsx")));
+        x.AddColumn(QStringLiteral("Artikuls"), 1);
+        x.AddColumn(QStringLiteral("KOPĀ Piecenojums (procenti)"), 6);
+        x.AddColumn(QStringLiteral("Daudz"), 3);
+        x.AddColumn(QStringLiteral("Datums"), 9);
+        x.AddColumn(QStringLiteral("A&B"), 1);
+        x.AddColumn(QStringLiteral("50%"), 6);
+        x.AddColumn(QStringLiteral("Piezīmes"), 15);
+
+        x.SetValue(QStringLiteral("artikuls"), QStringLiteral("Ābols ŽŪ"));
+        EXPECT_TRUE(x.SetValue(QStringLiteral("kopā piecenojums (procenti)"), QStringLiteral("12,5")));
+        x.SetValue(QStringLiteral("DAUDZ"), QStringLiteral("7"));
+        x.SetValue(QStringLiteral("Datums"), QStringLiteral("31.12.2024"));
+        x.SetValue(QStringLiteral("a&b"), QStringLiteral("Молоко"));
+        x.SetValue(QStringLiteral("50%"), QStringLiteral("1.25"));
+        x.SetValue(QStringLiteral("Piezīmes"), garsTeksts);
+        EXPECT_FALSE(x.SetValue(QStringLiteral("Nav tādas"), QStringLiteral("1")));
+        EXPECT_TRUE(x.InsertLine());
+
+        // Nothing carries over; empty numbers become 0, texts longer than 255 are cut and said so.
+        x.SetValue(QStringLiteral("Artikuls"), garsTeksts);
+        EXPECT_TRUE(x.InsertLine());
+        EXPECT_EQ(x.NogrieztasVertibas(), 1);
+        ASSERT_EQ(x.Bridinajumi().size(), 1);
+        EXPECT_TRUE(x.Bridinajumi()[0].contains(QStringLiteral("ARTIKULS")));
+        EXPECT_TRUE(x.Close());
+    }
+    EXPECT_TRUE(funkcijas().isEmpty()) << zinojumi().join(QLatin1Char('|')).toStdString();
+
+    const SheetTable t =
+        lasit(QDir(dir.path()).filePath(QStringLiteral("atskaite.xlsx")), QStringLiteral("Sheet1"));
+    EXPECT_EQ(t.fieldNames, (QStringList{"ARTIKULS", "KOPĀ_PIECENOJUMS__PROCENTI_", "DAUDZ", "DATUMS",
+                                         "AANDB", "50PROC", "PIEZĪMES"}));
+    ASSERT_EQ(t.rows.size(), 2);
+    const auto& r = t.rows[0];
+    EXPECT_EQ(r[0], QVariant(QStringLiteral("Ābols ŽŪ")));
+    EXPECT_EQ(r[1].typeId(), QMetaType::Double);
+    EXPECT_DOUBLE_EQ(r[1].toDouble(), 12.5);
+    EXPECT_DOUBLE_EQ(r[2].toDouble(), 7);
+    EXPECT_EQ(r[3], QVariant(QStringLiteral("31.12.2024")));
+    EXPECT_EQ(r[4], QVariant(QStringLiteral("Молоко")));
+    EXPECT_DOUBLE_EQ(r[5].toDouble(), 1.25);
+    EXPECT_EQ(r[6].toString().size(), 300);
+    const auto& r2 = t.rows[1];
+    EXPECT_EQ(r2[0].toString(), QString(255, QLatin1Char('x')));
+    EXPECT_EQ(r2[1].typeId(), QMetaType::Double);
+    EXPECT_DOUBLE_EQ(r2[1].toDouble(), 0);
+    EXPECT_FALSE(r2[4].isValid());
+}
+
+TEST_F(IzvadesTests, ExcelSheetsGetTheirOwnTablesAndReplaceAnOldFile) {
+    const QString path = dir.file(QStringLiteral("lapas.xlsx"));
+    {
+        QFile old(path);
+        ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+        old.write("old");
+    }
+    TExcelExport x(path);
+    x.NewSheet(QStringLiteral("Kopā"));
+    x.AddColumn(QStringLiteral("NOS"), 1);
+    x.NewSheet(QStringLiteral("Rindas"));
+    x.AddColumn(QStringLiteral("NOS"), 1);
+    x.AddColumn(QStringLiteral("SUMMA"), 6);
+
+    x.NewSheet(QStringLiteral("Kopā"));
+    x.SetValue(QStringLiteral("NOS"), QStringLiteral("kopsumma"));
+    EXPECT_FALSE(x.SetValue(QStringLiteral("SUMMA"), QStringLiteral("5"))); // a column of another sheet
+    EXPECT_TRUE(x.InsertLine());
+    x.NewSheet(QStringLiteral("Rindas"));
+    for (int i = 1; i <= 3; ++i) {
+        x.SetValue(QStringLiteral("NOS"), QStringLiteral("r%1").arg(i));
+        x.SetValue(QStringLiteral("SUMMA"), QString::number(i * 1.5));
+        EXPECT_TRUE(x.InsertLineToSheet(QStringLiteral("Rindas")));
+    }
+    EXPECT_TRUE(x.Close());
+
+    QVector<SheetTable> sheets;
+    ASSERT_TRUE(SheetReader::read(path, sheets));
+    ASSERT_EQ(sheets.size(), 2);
+    EXPECT_EQ(sheets[0].name, QStringLiteral("Kopā1"));
+    EXPECT_EQ(sheets[0].rows.size(), 1);
+    EXPECT_EQ(sheets[1].name, QStringLiteral("Rindas1"));
+    ASSERT_EQ(sheets[1].rows.size(), 3);
+    EXPECT_DOUBLE_EQ(sheets[1].rows[2][1].toDouble(), 4.5);
+}
+
+TEST_F(IzvadesTests, ExcelSelectAndUpdateDoubleUseBoundKeys) {
+    const QString path = dir.file(QStringLiteral("pelna.xlsx"));
+    TExcelExport x(path);
+    x.AddColumn(QStringLiteral("Grupa"), 1);
+    x.AddColumn(QStringLiteral("Peļņa"), 6);
+    x.AddColumn(QStringLiteral("Peļņa Proc"), 6);
+    const QStringList grupas{"Piens", "O'Brien' OR 1=1 --", "Piens"};
+    for (int i = 0; i < grupas.size(); ++i) {
+        x.SetValue(QStringLiteral("Grupa"), grupas[i]);
+        x.SetValue(QStringLiteral("Peļņa"), QString::number(10 * (i + 1)));
+        ASSERT_TRUE(x.InsertLine());
+    }
+    EXPECT_DOUBLE_EQ(x.SelectDouble(QString(), QStringLiteral("Peļņa"), QStringLiteral("Grupa"), grupas[1]),
+                     20);
+    EXPECT_DOUBLE_EQ(
+        x.SelectDouble(QString(), QStringLiteral("Peļņa"), QStringLiteral("Grupa"), QStringLiteral("Piens")),
+        10);
+    EXPECT_DOUBLE_EQ(
+        x.SelectDouble(QString(), QStringLiteral("Peļņa"), QStringLiteral("Grupa"), QStringLiteral("Nav")),
+        0);
+    EXPECT_TRUE(funkcijas().isEmpty());
+
+    EXPECT_TRUE(x.UpdateDouble(QString(), QStringLiteral("Peļņa Proc"), 12.499, QStringLiteral("Grupa"),
+                               QStringLiteral("Piens")));
+    EXPECT_DOUBLE_EQ(x.SelectDouble(QString(), QStringLiteral("Peļņa Proc"), QStringLiteral("Grupa"),
+                                    QStringLiteral("Piens")),
+                     12.5);
+
+    EXPECT_DOUBLE_EQ(x.SelectDouble(QString(), QStringLiteral("Nav kolonnas"), QStringLiteral("Grupa"),
+                                    QStringLiteral("Piens")),
+                     0);
+    EXPECT_FALSE(x.UpdateDouble(QString(), QStringLiteral("Nav kolonnas"), 1, QStringLiteral("Grupa"),
+                                QStringLiteral("x")));
+    EXPECT_EQ(funkcijas(), (QStringList{"TExcelExport::SelectDouble", "TExcelExport::UpdateDouble"}));
+    EXPECT_TRUE(zinojumi()[0].startsWith(QStringLiteral("Kļūda saņemot datus no XLSX faila !\nRinda:")));
+    ASSERT_TRUE(x.Close());
+
+    const SheetTable t = lasit(path, QStringLiteral("Sheet1"));
+    ASSERT_EQ(t.rows.size(), 3);
+    EXPECT_DOUBLE_EQ(t.rows[0][2].toDouble(), 12.5);
+    EXPECT_DOUBLE_EQ(t.rows[1][2].toDouble(), 0);
+    EXPECT_DOUBLE_EQ(t.rows[2][2].toDouble(), 12.5);
+    EXPECT_EQ(t.rows[1][0].toString(), grupas[1]);
+}
+
+TEST_F(IzvadesTests, ExcelFailuresAreReportedNeverSilent) {
+    { // A sheet without columns cannot be created.
+        TExcelExport x(QStringLiteral("tukss.xlsx"));
+        x.NewSheet(QStringLiteral("A"));
+        EXPECT_FALSE(x.InsertLine());
+        EXPECT_EQ(funkcijas().value(0), QStringLiteral("TExcelExport::InsertLine"));
+        EXPECT_TRUE(zinojumi().value(0).contains(dir.path()));
+    }
+    IzvadesZinas::funkcijas().clear();
+    { // Rows for a sheet whose table was never created.
+        TExcelExport x(QStringLiteral("ab.xlsx"));
+        x.NewSheet(QStringLiteral("A"));
+        x.AddColumn(QStringLiteral("K"), 1);
+        x.NewSheet(QStringLiteral("B"));
+        x.AddColumn(QStringLiteral("K"), 1);
+        x.NewSheet(QStringLiteral("A"));
+        EXPECT_TRUE(x.InsertLine());
+        EXPECT_FALSE(x.InsertLineToSheet(QStringLiteral("B")));
+        EXPECT_TRUE(zinojumi().last().startsWith(QStringLiteral("Kļūda ievietojot XLSX failā !\nRinda:")));
+        // Two columns of one name, and a number column given a text.
+        x.NewSheet(QStringLiteral("C"));
+        x.AddColumn(QStringLiteral("Dubults"), 1);
+        x.AddColumn(QStringLiteral("dubults"), 1);
+        EXPECT_FALSE(x.InsertLine());
+        x.NewSheet(QStringLiteral("D"));
+        x.AddColumn(QStringLiteral("Skaitlis"), 6);
+        x.SetValue(QStringLiteral("Skaitlis"), QStringLiteral("abc"));
+        EXPECT_FALSE(x.InsertLine());
+        x.SetValue(QStringLiteral("Skaitlis"), QStringLiteral("2"));
+        EXPECT_TRUE(x.InsertLine());
+        EXPECT_TRUE(x.Close());
+    }
+    IzvadesZinas::funkcijas().clear();
+    { // The 1001st column is refused and said.
+        TExcelExport x(QStringLiteral("plats.xlsx"));
+        for (int i = 0; i < 1000; ++i)
+            ASSERT_TRUE(x.AddColumn(QStringLiteral("K%1").arg(i), 3));
+        EXPECT_FALSE(x.AddColumn(QStringLiteral("K1000"), 3));
+        EXPECT_FALSE(x.SetValue(QStringLiteral("K1000"), QStringLiteral("1")));
+        EXPECT_EQ(x.Bridinajumi().size(), 1);
+        EXPECT_TRUE(x.InsertLine());
+        EXPECT_TRUE(x.Close());
+        EXPECT_EQ(lasit(x.FailaNosaukums(), QString()).fieldNames.size(), 1000);
+    }
+    { // A folder that does not exist: the first row already fails.
+        TExcelExport x(dir.file(QStringLiteral("nav/fails.xlsx")));
+        x.AddColumn(QStringLiteral("K"), 1);
+        EXPECT_FALSE(x.InsertLine());
+        EXPECT_FALSE(QFile::exists(x.FailaNosaukums()));
+    }
+    IzvadesZinas::funkcijas().clear();
+    { // A name that cannot be replaced: nothing written, and said so.
+        ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("aiznemts.xlsx")));
+        TExcelExport x(QStringLiteral("aiznemts.xlsx"));
+        EXPECT_TRUE(x.Inerts());
+        x.AddColumn(QStringLiteral("K"), 1);
+        EXPECT_FALSE(x.InsertLine());
+        EXPECT_FALSE(x.Close());
+        EXPECT_EQ(funkcijas().size(), 1);
+        EXPECT_TRUE(QFileInfo(dir.file(QStringLiteral("aiznemts.xlsx"))).isDir());
+    }
+}
+
+long peakRssKb() {
+    rusage u{};
+    getrusage(RUSAGE_SELF, &u);
+    return u.ru_maxrss;
+}
+
+TEST_F(IzvadesTests, ExcelHundredThousandRowsInFlatMemory) {
+    const QString path = dir.file(QStringLiteral("liels.xlsx"));
+    // Warm up allocators and libraries first, so only the rows can move the peak.
+    {
+        TExcelExport w(dir.file(QStringLiteral("silts.xlsx")));
+        w.AddColumn(QStringLiteral("A"), 1);
+        w.SetValue(QStringLiteral("A"), QStringLiteral("x"));
+        w.InsertLine();
+        w.Close();
+    }
+    const long before = peakRssKb();
+    {
+        TExcelExport x(path);
+        const QStringList kol{"NOSAUKUMS", "ARTIKULS", "DAUDZUMS", "CENA", "SUMMA"};
+        const int veidi[] = {1, 1, 3, 6, 6};
+        for (int c = 0; c < kol.size(); ++c)
+            x.AddColumn(kol[c], veidi[c]);
+        for (int i = 0; i < 100000; ++i) {
+            x.SetValue(QStringLiteral("NOSAUKUMS"),
+                       QStringLiteral("Prece Nr. %1 ar garāku nosaukumu").arg(i));
+            x.SetValue(QStringLiteral("ARTIKULS"), QStringLiteral("ART-%1").arg(i));
+            x.SetValue(QStringLiteral("DAUDZUMS"), QString::number(i % 97));
+            x.SetValue(QStringLiteral("CENA"), QStringLiteral("1.25"));
+            x.SetValue(QStringLiteral("SUMMA"), QString::number((i % 97) * 1.25));
+            ASSERT_TRUE(x.InsertLine());
+        }
+        ASSERT_TRUE(x.Close());
+    }
+    const long grewKb = peakRssKb() - before;
+    // The rows themselves are tens of megabytes; the writer must not hold them.
+    EXPECT_LT(grewKb, 20 * 1024) << "peak memory grew by " << grewKb << " kB";
+    const SheetTable t = lasit(path, QString());
+    ASSERT_EQ(t.rows.size(), 100000);
+    EXPECT_EQ(t.rows[99999][1].toString(), QStringLiteral("ART-99999"));
+}
+
+} // namespace
