@@ -2,6 +2,12 @@
 #include "platform/report/Report.h"
 
 #include <QStringList>
+#include <ostream>
+
+// Readable QString values in test failures.
+inline void PrintTo(const QString& s, std::ostream* os) {
+    *os << '"' << s.toStdString() << '"';
+}
 
 namespace reptest {
 

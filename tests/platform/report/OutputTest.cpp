@@ -1,0 +1,242 @@
+#include "ReportTestUtil.h"
+
+#include "platform/core/Error.h"
+#include "platform/report/Preview.h"
+#include "platform/report/Render.h"
+#include "tests/testlib/TempDir.h"
+
+#include <QFile>
+#include <QLabel>
+#include <QProcess>
+#include <QPushButton>
+#include <gtest/gtest.h>
+
+using namespace rep;
+
+namespace {
+
+QString runTool(const QString& program, const QStringList& args) {
+    QProcess p;
+    p.start(program, args);
+    p.waitForFinished(30000);
+    return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+QString pdfText(const QString& path) {
+    return runTool("pdftotext", {"-layout", path, "-"});
+}
+
+int pdfPages(const QString& path) {
+    const QString info = runTool("pdfinfo", {path});
+    for (const QString& line : info.split('\n'))
+        if (line.startsWith("Pages:")) return line.mid(6).trimmed().toInt();
+    return -1;
+}
+
+// A one-page waybill-like report that logs its events.
+struct LoggedReport {
+    MemRows rows;
+    Report r;
+    std::vector<QString> log;
+
+    LoggedReport() {
+        reptest::fillSales(rows);
+        r.rows = &rows;
+        r.title = "Pavadzīme";
+        r.clock = reptest::fixedNow;
+        r.addBand(BandKind::Title, "title", 10)
+            ->addLabel("cap", 0, 0, 100, 8, "PAVADZĪME Nr. 12 / НАКЛАДНАЯ");
+        Band* det = r.addBand(BandKind::Detail, "det", 6);
+        det->addField("nos", 0, 0, 60, 5, "NOS");
+        det->addField("summa", 100, 0, 30, 5, "SUMMA", "#0.00")->align = Qt::AlignRight | Qt::AlignTop;
+        Band* sum = r.addBand(BandKind::Summary, "sum", 8);
+        sum->addLabel("kopa", 0, 0, 30, 5, "Kopā");
+        r.beforePrint = [this] { log.push_back(QStringLiteral("before:%1").arg(int(r.target()))); };
+        sum->afterPrint = [this](bool) { log.push_back("summaryAfter"); };
+        r.afterPrint = [this] { log.push_back("afterPrint"); };
+        r.afterPreview = [this] { log.push_back("afterPreview"); };
+    }
+};
+
+QString tgt(RunTarget t) {
+    return QStringLiteral("before:%1").arg(int(t));
+}
+
+struct PreviewHooks {
+    QStringList errors;
+    PreviewHooks() {
+        setPreviewErrorSink([this](QWidget*, const QString& m) { errors << m; });
+    }
+    ~PreviewHooks() {
+        setPreviewRunner([](PreviewDialog& d) { d.exec(); });
+        setPreviewErrorSink([](QWidget*, const QString&) {});
+    }
+};
+
+} // namespace
+
+TEST(ReportOutput, AfterPrintOnlyForPrinterRuns) {
+    testlib::TempDir dir;
+    LoggedReport lr;
+    lr.r.prepare();
+    lr.r.exportFile(dir.file("a.pdf"));
+    lr.r.printer.outputFile = dir.file("printed.pdf");
+    lr.r.print();
+    EXPECT_EQ(lr.log,
+              (std::vector<QString>{tgt(RunTarget::Prepare), "summaryAfter", tgt(RunTarget::File),
+                                    "summaryAfter", tgt(RunTarget::Printer), "summaryAfter", "afterPrint"}));
+    EXPECT_EQ(pdfPages(dir.file("printed.pdf")), 1);
+    EXPECT_EQ(lr.r.target(), RunTarget::None);
+}
+
+TEST(ReportOutput, PrintWithCopyCount) {
+    testlib::TempDir dir;
+    LoggedReport lr;
+    lr.r.printer.outputFile = dir.file("copies.pdf");
+    lr.r.print(3);
+    EXPECT_EQ(pdfPages(dir.file("copies.pdf")), 3);
+    EXPECT_EQ(lr.r.printer.copies, 1); // the call's count does not stick
+}
+
+TEST(ReportOutput, PreviewPrintAndSaveRerunTheReport) {
+    testlib::TempDir dir;
+    PreviewHooks hooks;
+    LoggedReport lr;
+    lr.r.printer.outputFile = dir.file("from-preview.pdf");
+    int pages = 0;
+    QString pageLabel;
+    setPreviewRunner([&](PreviewDialog& dlg) {
+        pages = dlg.pageCount();
+        pageLabel = dlg.findChild<QLabel*>("pageLabel")->text();
+        dlg.findChild<QPushButton*>("btPrint")->click();
+        EXPECT_TRUE(dlg.saveTo(dir.file("saved.pdf")));
+        EXPECT_TRUE(dlg.saveTo(dir.file("saved.txt")));
+        dlg.setZoom(PreviewDialog::Zoom::Percent, 50);
+        dlg.setZoom(PreviewDialog::Zoom::WholePage);
+        dlg.findChild<QPushButton*>("btClose")->click();
+    });
+    lr.r.preview();
+    EXPECT_EQ(pages, 1);
+    EXPECT_EQ(pageLabel, "Lapa 1 no 1");
+    EXPECT_EQ(lr.log,
+              (std::vector<QString>{tgt(RunTarget::Preview), "summaryAfter", tgt(RunTarget::Printer),
+                                    "summaryAfter", "afterPrint", tgt(RunTarget::File), "summaryAfter",
+                                    tgt(RunTarget::File), "summaryAfter", "afterPreview"}));
+    EXPECT_TRUE(QFile::exists(dir.file("from-preview.pdf")));
+    EXPECT_TRUE(pdfText(dir.file("saved.pdf")).contains("Pavadzīme") ||
+                pdfText(dir.file("saved.pdf")).contains("PAVADZĪME"));
+    EXPECT_TRUE(hooks.errors.isEmpty());
+}
+
+TEST(ReportOutput, FailedPreviewRunClosesSilentlyButPrintAndExportPropagate) {
+    testlib::TempDir dir;
+    PreviewHooks hooks;
+    LoggedReport lr;
+    bool shown = false;
+    setPreviewRunner([&](PreviewDialog&) { shown = true; });
+    lr.r.beforePrint = [] { throw core::Error("Kļūda: tabula nav atrasta"); };
+    EXPECT_NO_THROW(lr.r.preview());
+    EXPECT_FALSE(shown);
+    EXPECT_TRUE(lr.log.empty()); // no after-preview for a preview that never opened
+    lr.r.printer.outputFile = dir.file("never.pdf");
+    EXPECT_THROW(lr.r.print(), core::Error);
+    EXPECT_THROW(lr.r.exportFile(dir.file("never.pdf")), core::Error);
+    EXPECT_FALSE(QFile::exists(dir.file("never.pdf")));
+    EXPECT_TRUE(lr.log.empty()); // no after-print either
+
+    // A print from an open preview that fails is reported there; the preview stays usable.
+    int runs = 0;
+    lr.r.beforePrint = [&] {
+        if (++runs == 2) throw core::Error("Savienojums pārtraukts");
+    };
+    setPreviewRunner([&](PreviewDialog& dlg) {
+        EXPECT_FALSE(dlg.printReport());
+        EXPECT_TRUE(dlg.printReport());
+    });
+    lr.r.preview();
+    EXPECT_EQ(hooks.errors, (QStringList{"Savienojums pārtraukts"}));
+    EXPECT_EQ(lr.log, (std::vector<QString>{"summaryAfter", "summaryAfter", "afterPrint", "afterPreview"}));
+}
+
+TEST(ReportOutput, PdfCarriesLatvianAndCyrillicText) {
+    testlib::TempDir dir;
+    LoggedReport lr;
+    lr.r.page = PageSetup::a4(true);
+    lr.r.exportFile(dir.file("lv.pdf"), FileFormat::Pdf);
+    const QString text = pdfText(dir.file("lv.pdf"));
+    EXPECT_TRUE(text.contains("PAVADZĪME Nr. 12 / НАКЛАДНАЯ")) << text.toStdString();
+    EXPECT_TRUE(text.contains("Ābols"));
+    EXPECT_TRUE(text.contains("Ķirsis"));
+    EXPECT_TRUE(text.contains("Груша"));
+    EXPECT_TRUE(text.contains("Žāvēts"));
+    EXPECT_TRUE(runTool("pdfinfo", {dir.file("lv.pdf")}).contains("842 x 595")); // A4 landscape in points
+}
+
+TEST(ReportOutput, EmptyRunGivesEmptyPreviewAndValidPdf) {
+    testlib::TempDir dir;
+    PreviewHooks hooks;
+    LoggedReport lr;
+    lr.rows.clear();
+    int pages = -1;
+    setPreviewRunner([&](PreviewDialog& dlg) {
+        pages = dlg.pageCount();
+        dlg.setPage(3);
+        EXPECT_EQ(dlg.currentPage(), 1);
+    });
+    lr.r.preview();
+    EXPECT_EQ(pages, 0);
+    lr.r.exportFile(dir.file("empty.pdf"));
+    EXPECT_TRUE(QFile::exists(dir.file("empty.pdf")));
+}
+
+TEST(ReportOutput, TextAndSpreadsheetPlaceLinesByPosition) {
+    testlib::TempDir dir;
+    LoggedReport lr;
+    const Document doc = lr.r.prepare();
+    const QStringList lines = toText(doc).split('\n');
+    ASSERT_GE(lines.size(), 7);
+    EXPECT_EQ(lines[0], "    PAVADZĪME Nr. 12 / НАКЛАДНАЯ");
+    // Right-aligned sums end at the same column (right edge 140 mm = column 55).
+    EXPECT_EQ(lines[1], "    Ābols                                          1.50");
+    EXPECT_EQ(lines[3], "    Ķirsis                                        10.00");
+    EXPECT_EQ(lines[1].size(), 55);
+    EXPECT_EQ(lines[6], "    Kopā");
+
+    lr.r.exportFile(dir.file("lines.xlsx"));
+    const QString sheet = runTool("unzip", {"-p", dir.file("lines.xlsx"), "xl/worksheets/sheet1.xml"});
+    const QString strings = runTool("unzip", {"-p", dir.file("lines.xlsx"), "xl/sharedStrings.xml"});
+    EXPECT_TRUE(strings.contains("Ķirsis"));
+    EXPECT_TRUE(strings.contains("Груша"));
+    EXPECT_TRUE(sheet.contains("r=\"A2\""));
+    EXPECT_TRUE(sheet.contains("r=\"B2\"")); // the sum column is the second column
+    EXPECT_FALSE(sheet.contains("r=\"C"));
+}
+
+TEST(ReportOutput, PaintsImagesCodesAndShapes) {
+    Report r;
+    r.clock = reptest::fixedNow;
+    r.printIfEmpty = true;
+    QImage logo(40, 20, QImage::Format_RGB32);
+    logo.fill(Qt::black);
+    Band* t = r.addBand(BandKind::Title, "t", 40);
+    t->addImage("logo", 0, 0, 20, 10, logo);
+    t->addQr("qr", 30, 0, 25)->caption = "https://example.lv/rēķins?nr=12";
+    t->addEan13("ean", 60, 0, 40, 20)->caption = "400638133393";
+    t->addEan13("badEan", 60, 20, 40, 10)->caption = "12345";
+    t->addShape("rule", 0, 30, 100, 0, ShapeKind::HLine);
+    t->addShape("box", 110, 0, 20, 20, ShapeKind::Rect);
+    const Document doc = r.prepare();
+    const QString d = dump(doc);
+    EXPECT_TRUE(d.contains("logo [image 40x20] 10.0,10.0 20.0x10.0"));
+    EXPECT_TRUE(d.contains("qr [qr \"https://example.lv/rēķins?nr=12\"]"));
+    EXPECT_TRUE(d.contains("ean [ean13 4006381333931]"));
+    EXPECT_FALSE(d.contains("badEan"));
+    EXPECT_TRUE(d.contains("box [rect] 120.0,10.0 20.0x20.0"));
+    const QImage img = renderPage(doc.pages[0], 100);
+    auto dark = [&](double xMm, double yMm) {
+        return qGray(img.pixel(int(xMm * 100 / 25.4), int(yMm * 100 / 25.4))) < 100;
+    };
+    EXPECT_TRUE(dark(15, 12));     // logo
+    EXPECT_TRUE(dark(40.3, 10.3)); // QR finder pattern corner
+    EXPECT_FALSE(dark(5, 5));      // margin stays white
+}
