@@ -1,1 +1,108 @@
-int main() {}
+// Lays out and writes to PDF a 20,000-line report with group sums; prints pages per second,
+// the time to the first finished page and the peak memory.
+#include "platform/report/Render.h"
+#include "platform/report/Report.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <cstdio>
+#include <sys/resource.h>
+
+using namespace rep;
+
+namespace {
+
+long peakRssKb() {
+    rusage u{};
+    getrusage(RUSAGE_SELF, &u);
+    return u.ru_maxrss;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    const int lineCount = argc > 1 ? std::max(1, atoi(argv[1])) : 20000;
+
+    MemRows rows({"GRUPA", "ARTIKULS", "NOS", "DAUDZ", "CENA", "SUMMA"});
+    for (int i = 0; i < lineCount; ++i) {
+        const double qty = 1 + i % 7, price = 0.35 + (i % 13) * 1.1;
+        rows.append({QStringLiteral("Grupa %1").arg(i / 50, 4, 10, QLatin1Char('0')),
+                     QStringLiteral("ART-%1").arg(i, 6, 10, QLatin1Char('0')),
+                     QStringLiteral("Prece Nr. %1 — Ābolu sula / Яблочный сок").arg(i), qty, price,
+                     qty * price});
+    }
+
+    Report r;
+    r.rows = &rows;
+    r.title = QStringLiteral("Pārdošanas atskaite");
+    Band* ph = r.addBand(BandKind::PageHeader, "QRBand5", 12);
+    ph->addSysData("QRSysData3", 0, 0, 120, 7, SysDataKind::Title)->font = defaultFont(14, true);
+    ph->addSysData("QRSysData2", 150, 0, 40, 4, SysDataKind::PageNumber, "Lappuse : ")->align =
+        Qt::AlignRight;
+    ph->addSysData("QRSysData1", 150, 5, 40, 4, SysDataKind::DateTime, "Drukāts : ")->align = Qt::AlignRight;
+    Band* ch = r.addBand(BandKind::ColumnHeader, "QRBand3", 6);
+    ch->frame.top = ch->frame.bottom = true;
+    const char* caps[] = {"Nr.", "Artikuls", "Nosaukums", "Daudz.", "Cena", "Summa"};
+    const double lefts[] = {0, 10, 35, 120, 140, 165}, widths[] = {9, 24, 84, 18, 23, 25};
+    for (int i = 0; i < 6; ++i)
+        ch->addLabel(QStringLiteral("cap%1").arg(i), lefts[i], 1, widths[i], 4, caps[i])->font =
+            defaultFont(8, true);
+    Group* g = r.addGroup("QRGroup1", QStringList{"GRUPA"}, 6, 6);
+    g->header()->addField("shGrupa", 0, 1, 100, 4, "GRUPA")->font = defaultFont(9, true);
+    Band* det = r.addBand(BandKind::Detail, "QRBand2", 4.5);
+    det->addSysData("shNrPK", 0, 0, 9, 4, SysDataKind::RowNumber)->font = defaultFont(8);
+    const char* fields[] = {"ARTIKULS", "NOS", "DAUDZ", "CENA", "SUMMA"};
+    const char* masks[] = {"", "", "#0", "0.000", "#0.00"};
+    for (int i = 0; i < 5; ++i) {
+        Element* e = det->addField(QStringLiteral("DT%1").arg(fields[i]), lefts[i + 1], 0, widths[i + 1], 4,
+                                   fields[i], masks[i]);
+        e->font = defaultFont(8);
+        if (i >= 2) e->align = Qt::AlignRight | Qt::AlignTop;
+    }
+    Sum* gQty = r.addSum("gQty", "DAUDZ", g);
+    Sum* gSum = r.addSum("gSum", "SUMMA", g);
+    Sum* total = r.addSum("total", "SUMMA");
+    g->footer()->frame.top = true;
+    g->footer()->addLabel("lbGrupa", 35, 1, 60, 4, "Grupā")->font = defaultFont(8, true);
+    g->footer()->addSum("gQtyExpr", 120, 1, 18, 4, gQty, "#0");
+    g->footer()->addSum("gSumExpr", 165, 1, 25, 4, gSum, "#0.00");
+    Band* sum = r.addBand(BandKind::Summary, "QRBand4", 8);
+    sum->addLabel("lbKopa", 35, 2, 60, 5, "Kopā")->font = defaultFont(10, true);
+    sum->addSum("totalExpr", 150, 2, 40, 5, total, "#0.00")->font = defaultFont(10, true);
+
+    QElapsedTimer clock;
+    qint64 firstPageMs = -1;
+    r.onStartPage = [&](int page) {
+        if (page == 2 && firstPageMs < 0) firstPageMs = clock.elapsed();
+    };
+    clock.start();
+    const Document doc = r.prepare();
+    const qint64 layoutMs = clock.elapsed();
+
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath("bench.pdf");
+    QElapsedTimer pdfClock;
+    pdfClock.start();
+    writePdf(doc, pdf);
+    const qint64 pdfMs = pdfClock.elapsed();
+
+    const double pages = double(doc.pages.size());
+    std::printf("lines                 %d\n", lineCount);
+    std::printf("pages                 %.0f\n", pages);
+    std::printf("layout                %lld ms (%.0f pages/s)\n", static_cast<long long>(layoutMs),
+                pages * 1000.0 / std::max<qint64>(1, layoutMs));
+    std::printf("pdf                   %lld ms (%.0f pages/s), %lld KiB\n", static_cast<long long>(pdfMs),
+                pages * 1000.0 / std::max<qint64>(1, pdfMs),
+                static_cast<long long>(QFileInfo(pdf).size() / 1024));
+    std::printf("total                 %.0f pages/s\n",
+                pages * 1000.0 / std::max<qint64>(1, layoutMs + pdfMs));
+    std::printf("time to first page    %lld ms\n",
+                static_cast<long long>(firstPageMs < 0 ? layoutMs : firstPageMs));
+    std::printf("peak memory           %ld MiB\n", peakRssKb() / 1024);
+    std::printf("grand total           %.2f\n", total->value());
+    return 0;
+}

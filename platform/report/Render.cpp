@@ -57,12 +57,24 @@ QString eanModules(const QString& d) {
     return bits;
 }
 
-void paintItem(QPainter& p, const Item& it, double s) {
+// The painter's font is set only when it changes: font switches are the slow part of PDF output.
+struct FontState {
+    QFont source;
+    bool set = false;
+    void apply(QPainter& p, const QFont& f, double pxPerMm) {
+        if (set && f == source) return;
+        source = f;
+        set = true;
+        p.setFont(deviceFont(f, pxPerMm));
+    }
+};
+
+void paintItem(QPainter& p, const Item& it, double s, FontState& fonts) {
     const QRectF r(it.mm.x() * s, it.mm.y() * s, it.mm.width() * s, it.mm.height() * s);
     switch (it.kind) {
     case Item::Kind::Text: {
         if (it.text.isEmpty()) return;
-        p.setFont(deviceFont(it.font, s));
+        fonts.apply(p, it.font, s);
         p.setPen(Qt::black);
         int flags = int(it.align);
         if (it.wrap) flags |= Qt::TextWordWrap;
@@ -114,6 +126,7 @@ void paintItem(QPainter& p, const Item& it, double s) {
         QFont f = it.font;
         f.setPixelSize(std::max(1, int(textH * 0.9)));
         p.setFont(f);
+        fonts.set = false;
         p.setPen(Qt::black);
         p.drawText(QRectF(r.x(), r.y() + barH, r.width(), textH), Qt::AlignHCenter | Qt::AlignTop, it.text);
         p.restore();
@@ -210,9 +223,10 @@ std::vector<std::vector<TextCell>> pageLines(const Page& page) {
 } // namespace
 
 void paintPage(QPainter& painter, const Page& page, double pxPerMm) {
+    FontState fonts;
     for (const PlacedBand& b : page.bands)
         for (const Item& it : b.items)
-            paintItem(painter, it, pxPerMm);
+            paintItem(painter, it, pxPerMm, fonts);
 }
 
 QImage renderPage(const Page& page, double dpi) {
