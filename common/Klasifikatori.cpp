@@ -1,0 +1,54 @@
+#include "common/Klasifikatori.h"
+#include "common/Kludas.h"
+#include "common/MainFormDati.h"
+#include <QSet>
+
+const QStringList& KlasifikatoruTabuluSaraksts() {
+    // goods groups before goods: the goods' not-defined row points at group 1
+    static const QStringList t = {"N_SERTIF",      "N_DEPART",      "N_PRGRUP",      "N_KLGRUPPAP1",
+                                  "N_KLIENT",      "N_PAPILDGRUP1", "N_PAPILDGRUP2", "N_PAPILDGRUP3",
+                                  "N_PAPILDGRUP4", "N_PAPILDGRUP5", "N_PAPILDGRUP6", "N_PAPILDGRUP7",
+                                  "N_KLPREC",      "N_KLGRUP",      "N_LICENC",      "N_BANKA",
+                                  "N_AGENTS",      "N_MASINA",      "N_USERGROUPS",  "N_TIKLS"};
+    return t;
+}
+
+void PievienoNav(const QString& table) {
+    static const QSet<QString> allowed(KlasifikatoruTabuluSaraksts().begin(),
+                                       KlasifikatoruTabuluSaraksts().end());
+    const QString t = db::checkedIdentifier(table, allowed);
+    // The self-committing connection when it is there; at the very first connect it may not be yet.
+    db::Connection& c = MainFormDati->fdcZOVADE ? *MainFormDati->fdcZOVADE : *MainFormDati->ZOVADE_DB;
+    const bool own = MainFormDati->fdcZOVADE == nullptr;
+    const QString nav = QStringLiteral("Nav noteikts");
+    if (db::scalar<int>(c, QStringLiteral("SELECT ISN FROM %1 WHERE ISN=1").arg(t)) != 0) return;
+    try {
+        db::Query ins(c,
+                      t == QLatin1String("N_KLPREC")
+                          ? QStringLiteral("INSERT INTO N_KLPREC (ISN, ISPRGRUPA, GNOS) VALUES (1, 1, :GNOS)")
+                          : QStringLiteral("INSERT INTO %1 (ISN, GNOS) VALUES (1, :GNOS)").arg(t));
+        ins.setParam(u"GNOS", nav);
+        ins.exec();
+        if (own) c.shared().commitRetaining();
+    } catch (const core::Error& e) {
+        if (own && c.shared().active()) c.shared().rollbackRetaining();
+        MyErrorHandle(QStringLiteral("PievienoNav"), e.message());
+    }
+    // When the insert could not give key 1, the newest not-defined row takes it; a row 1 that
+    // exists now is never renumbered onto (that would clash with the key).
+    if (db::scalar<int>(c, QStringLiteral("SELECT ISN FROM %1 WHERE ISN=1").arg(t)) != 0) return;
+    int key = db::scalar<int>(
+        c, QStringLiteral("SELECT FIRST 1 ISN FROM %1 WHERE GNOS = :GNOS ORDER BY ISN DESC").arg(t),
+        {{"GNOS", nav}});
+    if (key > 1) {
+        db::Query upd(c, QStringLiteral("UPDATE %1 SET ISN = 1 WHERE ISN = :K").arg(t));
+        upd.setParam(u"K", key);
+        upd.exec();
+        if (own) c.shared().commitRetaining();
+    }
+}
+
+void KlasifikatoruTabulas() {
+    for (const QString& t : KlasifikatoruTabuluSaraksts())
+        PievienoNav(t);
+}

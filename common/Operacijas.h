@@ -1,0 +1,48 @@
+#pragma once
+#include "platform/db/Value.h"
+#include <QDate>
+#include <QString>
+#include <functional>
+#include <optional>
+
+class QWidget;
+
+// The edited values of a row by column name; nullopt for a column the editor does not hold.
+using LaukuVertibas = std::function<std::optional<db::Value>(const QString& column)>;
+
+// One operation-log row on the self-committing connection; with key "L", a table, a row
+// key and the edited values it also records the changed columns (NAME:old->new | ).
+void InsertOperacija(const QString& key, const QString& number, const QString& table, const QDate& date,
+                     int rowKey, const QString& note, const LaukuVertibas& edited = {}, int goodsKey = 0);
+// The same row written in the shared transaction: it lasts only if the caller commits.
+void InsertOperacijaIB(const QString& key, const QString& number, const QString& table, const QDate& date,
+                       int rowKey, const QString& note, const LaukuVertibas& edited = {}, int goodsKey = 0);
+// Shortcut used where the date is today's and no row is concerned.
+inline void InsertOperacija(const QString& key, const QString& number, const QString& table, int rowKey,
+                            const QString& note) {
+    InsertOperacija(key, number, table, QDate::currentDate(), rowKey, note);
+}
+
+// A report's stopwatch: Sakt writes a log row, Beigt writes the elapsed hours into it.
+class TMylaiks {
+public:
+    TMylaiks() { Clear(); }
+    void Clear() { Sakums = Beigas = 0; }
+    void AtzimetSakumu();
+    void AtzimetBeigas();
+    QString KopejaisLaiks();
+    void Sakt(QWidget* form);
+    void Beigt(QWidget* form);
+
+    qint32 Beigas = 0;
+    qint32 Sakums = 0;
+    qint32 OperacijasIsn = 0;
+    // Tests set the clock; otherwise the time of day.
+    std::function<QTime()> pulkstenis;
+
+private:
+    qint32 tagad() const;
+};
+
+// Columns whose values never go into a change list as they are.
+bool IrSlepenaKolonna(const QString& column);
