@@ -163,6 +163,14 @@ double wrappedHeightMm(const QFont& font, double widthMm, Qt::Alignment align, c
     return br.height() * 25.4 / kMeasureDpi;
 }
 
+double textWidthMm(const QFont& font, const QString& text) {
+    QFontMetricsF fm(font, &measureDevice());
+    double w = 0;
+    for (const QString& line : text.split(QLatin1Char('\n')))
+        w = std::max(w, fm.horizontalAdvance(line));
+    return w * 25.4 / kMeasureDpi;
+}
+
 QString groupKeyText(const QVariant& v) {
     return v.isNull() ? QString() : v.toString();
 }
@@ -221,7 +229,9 @@ struct ReportRunner {
     QString sourceText(const Band& b, const Element& e) const {
         if (!e.field.isEmpty()) {
             Rows* rows = rowsOf(&b, &e);
-            return usable(rows) ? formatValue(rows->value(e.field), e.mask) : QString();
+            if (!usable(rows)) return QString();
+            return formatValue(rows->value(e.field),
+                               e.mask.isEmpty() ? rows->displayFormat(e.field) : e.mask);
         }
         if (e.expression) return formatValue(e.expression(), e.mask);
         return e.caption;
@@ -280,7 +290,7 @@ struct ReportRunner {
             it.font = e.font;
             it.align = e.align;
             it.rotation = e.rotation;
-            double h = e.height;
+            double h = e.height, left = e.left, width = e.width;
             switch (e.kind) {
             case ElementKind::Image:
                 it.kind = Item::Kind::Image;
@@ -307,12 +317,18 @@ struct ReportRunner {
                 if (e.stretch && e.rotation == 0) {
                     it.wrap = true;
                     h = std::max(h, wrappedHeightMm(e.font, e.width, e.align, text));
+                } else if (e.autoSize && e.rotation == 0) {
+                    const double w = textWidthMm(e.font, text);
+                    left += e.align & Qt::AlignRight     ? e.width - w
+                            : e.align & Qt::AlignHCenter ? (e.width - w) / 2
+                                                         : 0;
+                    width = w;
                 }
                 if (e.kind == ElementKind::SysData && e.sys == SysDataKind::PageNumber && !e.onPrint)
                     pageNoItems.push_back(pb.items.size());
                 break;
             }
-            it.mm = QRectF(x0 + e.left, e.top, e.width, h);
+            it.mm = QRectF(x0 + left, e.top, width, h);
             height = std::max(height, e.top + h);
             pb.items.push_back(std::move(it));
         }

@@ -74,8 +74,10 @@ public:
     QFont font = defaultFont();
     Qt::Alignment align = Qt::AlignLeft | Qt::AlignTop;
     bool enabled = true;
-    bool stretch = false; // wrap the text and grow the band
-    double rotation = 0;  // degrees, counter-clockwise
+    bool stretch = false;  // wrap the text and grow the band
+    bool autoSize = false; // width follows the printed text (the anchor edge stays by alignment)
+    int charset = 0;       // code page of the original fonts (186, 204); no effect under Unicode
+    double rotation = 0;   // degrees, counter-clockwise
 
     QString caption;      // label text; prefix of system data; QR/EAN text when nothing else
     QString field;        // data field (also image blob, QR or EAN-13 text)

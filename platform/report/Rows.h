@@ -20,6 +20,11 @@ public:
     virtual bool isEmpty() const = 0;
     virtual bool isLast() const = 0; // the current row is the last one
     virtual QVariant value(const QString& field) const = 0;
+    // The field's own display mask, used when the printing element has none.
+    virtual QString displayFormat(const QString& field) const {
+        Q_UNUSED(field);
+        return QString();
+    }
 };
 
 // A plain in-memory table.

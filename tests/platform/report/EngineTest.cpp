@@ -235,6 +235,20 @@ TEST(ReportEngine, OnPrintHandlersReplaceBlankAndRunInDeclaredOrder) {
     EXPECT_EQ(textsOf(doc, "shGrupa").first(), "Grupa A");
     EXPECT_TRUE(dump(doc).contains("shGrupa \"Grupa A\" 60.0,36.0 20.0x5.0"));
     EXPECT_TRUE(doc.pages[0].bands[3].items[0].font.bold());
+
+    // Auto-size: the width follows the text, a right-aligned label keeps its right edge.
+    Element* lb = s.summary->element("lbKopa");
+    lb->autoSize = true;
+    lb->align = Qt::AlignRight | Qt::AlignTop;
+    lb->caption = "Kopā pa visām grupām";
+    const Document sized = s.r.prepare();
+    const Item* item = nullptr;
+    for (const PlacedBand& b : sized.pages[0].bands)
+        for (const Item& it : b.items)
+            if (it.element == "lbKopa") item = &it;
+    ASSERT_TRUE(item);
+    EXPECT_GT(item->mm.width(), 30.0);
+    EXPECT_NEAR(item->mm.right(), 40.0, 1e-9);
 }
 
 TEST(ReportEngine, ChildBandsChainAndPrintAfterDisabledParent) {

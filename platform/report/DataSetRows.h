@@ -1,0 +1,52 @@
+#pragma once
+// Header only: platform_report itself does not link the database layer.
+#include "platform/db/DataSet.h"
+#include "platform/report/Rows.h"
+
+namespace rep {
+
+// Feeds a report from a db::DataSet. The report moves the data set's own cursor, so
+// handlers that read the data set see the row being printed. A closed data set
+// gives an empty report.
+class DataSetRows : public Rows {
+public:
+    explicit DataSetRows(db::DataSet& ds) : m_ds(ds) {}
+
+    bool isOpen() const override { return m_ds.active(); }
+    bool first() override {
+        if (!m_ds.active()) return false;
+        m_ds.first();
+        return !m_ds.eof();
+    }
+    bool next() override {
+        if (!m_ds.active()) return false;
+        m_ds.next();
+        return !m_ds.eof();
+    }
+    bool prior() override {
+        if (!m_ds.active() || m_ds.row() <= 0) return false;
+        m_ds.prior();
+        return true;
+    }
+    bool eof() const override { return !m_ds.active() || m_ds.eof(); }
+    bool isEmpty() const override { return !m_ds.active() || m_ds.isEmpty(); }
+    bool isLast() const override {
+        return m_ds.active() && m_ds.row() >= 0 && m_ds.row() == m_ds.count() - 1;
+    }
+    QVariant value(const QString& field) const override {
+        if (isEmpty() || !m_ds.hasField(field)) return QVariant();
+        const db::Value v = m_ds.value(m_ds.row(), field);
+        if (v.isInt()) return QVariant(qlonglong(v.toInt64()));
+        if (v.isDouble()) return QVariant(v.toDouble());
+        if (v.isString()) return QVariant(v.toString());
+        if (v.isDateTime()) return QVariant(v.toDateTime());
+        if (v.isBytes()) return QVariant(v.toBytes());
+        return QVariant();
+    }
+    QString displayFormat(const QString& field) const override { return m_ds.displayFormat(field); }
+
+private:
+    db::DataSet& m_ds;
+};
+
+} // namespace rep
