@@ -1,0 +1,73 @@
+#include "SchemaFixture.h"
+
+namespace {
+double current(db::Connection& c, int goods, int dept, const QString& flag) {
+    return db::scalar<double>(
+        c, "SELECT SUM(ATLIKUMS) FROM O_TEKATLIK WHERE ISPRECE = :P AND ISNODALA = :N AND NELEGALIZ = :F",
+        {{"P", goods}, {"N", dept}, {"F", flag}});
+}
+} // namespace
+
+TEST_F(SchemaDb, UpdateTekAtlikAddsToTheRowOfGoodsDepartmentAndFlag) {
+    auto move = [&](double q, const db::Value& flag, int mode) {
+        db::execProcedure(
+            c(), "UPDATETEKATLIK",
+            {{"ISPRECE", 7}, {"ISNODALA", 3}, {"DAUDZUMS", q}, {"NELEGALIZ", flag}, {"FLAG", mode}});
+    };
+    move(5, "F", 1); // creates the row
+    move(-2, "F", 0);
+    move(1.5, "", 1);    // empty flag is approved stock
+    move(1, nullptr, 1); // so is NULL
+    move(4, "T", 1);
+    move(2, "TX", 1); // only the first character counts
+    move(3, "t", 1);  // only 'T' marks unapproved stock
+    EXPECT_DOUBLE_EQ(current(c(), 7, 3, "F"), 8.5);
+    EXPECT_DOUBLE_EQ(current(c(), 7, 3, "T"), 6);
+    EXPECT_EQ(key("SELECT COUNT(*) FROM O_TEKATLIK"), 2);
+    EXPECT_EQ(key("SELECT COUNT(*) FROM O_TEKATLIK WHERE NELEGALIZ IS NULL OR NELEGALIZ NOT IN ('T', 'F')"),
+              0);
+}
+
+TEST_F(SchemaDb, UpdateTekAtlikKeepsTheSumWhenRowsAreDoubled) {
+    exec("INSERT INTO O_TEKATLIK (ISPRECE, ISNODALA, NELEGALIZ, ATLIKUMS) VALUES (7, 3, 'F', 1)");
+    exec("INSERT INTO O_TEKATLIK (ISPRECE, ISNODALA, NELEGALIZ, ATLIKUMS) VALUES (7, 3, 'F', 2)");
+    exec("INSERT INTO O_TEKATLIK (ISPRECE, ISNODALA, NELEGALIZ, ATLIKUMS) VALUES (7, 4, NULL, 2)");
+    db::execProcedure(c(), "UPDATETEKATLIK",
+                      {{"ISPRECE", 7}, {"ISNODALA", 3}, {"DAUDZUMS", 4.0}, {"NELEGALIZ", "F"}, {"FLAG", 1}});
+    db::execProcedure(c(), "UPDATETEKATLIK",
+                      {{"ISPRECE", 7}, {"ISNODALA", 4}, {"DAUDZUMS", 1.0}, {"NELEGALIZ", "F"}, {"FLAG", 1}});
+    EXPECT_DOUBLE_EQ(current(c(), 7, 3, "F"), 7);
+    EXPECT_EQ(key("SELECT COUNT(*) FROM O_TEKATLIK WHERE ISNODALA = 4"), 1); // the NULL-flag row took it
+    EXPECT_DOUBLE_EQ(num("SELECT ATLIKUMS FROM O_TEKATLIK WHERE ISNODALA = 4"), 3);
+}
+
+TEST_F(SchemaDb, OptimisationBringsOneDepartmentInLineWithItsDocuments) {
+    receipt(20, day(1, 3), "F", 100, 10);
+    receipt(20, day(2, 3), "T", 100, 4);
+    sale(20, day(3, 3), "F", 100, 3);
+    receipt(20, day(4, 3), "F", 101, 6);
+    qint64 a = act(20, day(5, 3), "F");
+    actLine(a, 101, 5);
+    receipt(21, day(1, 3), "F", 100, 9);
+    // drifted rows: wrong amount, a doubled row, a NULL flag, goods without stock, another department
+    exec("INSERT INTO O_TEKATLIK (ISPRECE, ISNODALA, NELEGALIZ, ATLIKUMS) VALUES (100, 20, 'F', 1)");
+    exec("INSERT INTO O_TEKATLIK (ISPRECE, ISNODALA, NELEGALIZ, ATLIKUMS) VALUES (100, 20, 'F', 1)");
+    exec("INSERT INTO O_TEKATLIK (ISPRECE, ISNODALA, NELEGALIZ, ATLIKUMS) VALUES (101, 20, NULL, 2)");
+    exec("INSERT INTO O_TEKATLIK (ISPRECE, ISNODALA, NELEGALIZ, ATLIKUMS) VALUES (555, 20, 'F', 3)");
+    exec("INSERT INTO O_TEKATLIK (ISPRECE, ISNODALA, NELEGALIZ, ATLIKUMS) VALUES (100, 21, 'F', 42)");
+
+    db::execProcedure(c(), "TEKATLPROCOPTIMIZ", {{"ISNODALA", 20}});
+
+    EXPECT_DOUBLE_EQ(current(c(), 100, 20, "F"), 7);
+    EXPECT_DOUBLE_EQ(current(c(), 100, 20, "T"), 4);  // inserted
+    EXPECT_DOUBLE_EQ(current(c(), 101, 20, "F"), 5);  // the act's count
+    EXPECT_DOUBLE_EQ(current(c(), 555, 20, "F"), 0);  // kept at zero, not deleted
+    EXPECT_DOUBLE_EQ(current(c(), 100, 21, "F"), 42); // another department is left alone
+    EXPECT_EQ(key("SELECT COUNT(*) FROM O_TEKATLIK WHERE NELEGALIZ IS NULL"), 0);
+    EXPECT_EQ(key("SELECT COUNT(*) FROM O_TEKATLIK WHERE ISNODALA = 20"), 5);
+
+    // a second run changes nothing
+    db::execProcedure(c(), "TEKATLPROCOPTIMIZ", {{"ISNODALA", 20}});
+    EXPECT_DOUBLE_EQ(current(c(), 100, 20, "F"), 7);
+    EXPECT_EQ(key("SELECT COUNT(*) FROM O_TEKATLIK WHERE ISNODALA = 20"), 5);
+}
