@@ -11,6 +11,10 @@
 
 namespace rep {
 
+double PageSetup::bodyWidthMm() const {
+    return sizeMm().width() - leftMm - rightMm;
+}
+
 QSizeF PageSetup::sizeMm() const {
     QSizeF s = paper == Paper::A4 ? QSizeF(210, 297) : paper == Paper::A5 ? QSizeF(148, 210) : customMm;
     if (landscape) s.transpose();
@@ -332,7 +336,7 @@ struct ReportRunner {
             height = std::max(height, e.top + h);
             pb.items.push_back(std::move(it));
         }
-        const double w = r.page.sizeMm().width() - r.page.leftMm - r.page.rightMm;
+        const double w = r.page.bodyWidthMm();
         auto line = [&](double x1, double y1, double x2, double y2, ShapeKind kind) {
             Item it;
             it.kind = Item::Kind::Shape;
@@ -364,6 +368,8 @@ struct ReportRunner {
             const bool ok = b->beforePrint ? b->beforePrint() : true;
             out.suppressed = !ok;
             if (decided) decided(!ok);
+            // A zero-height band counts as printed but leaves nothing on the page.
+            out.printed = ok;
             if (ok && b->height > 0) {
                 PlacedBand pb;
                 pb.name = b->name;
@@ -395,7 +401,6 @@ struct ReportRunner {
                     y = top + h;
                 else
                     fixedTop += h;
-                out.printed = true;
             }
         } else if (decided) {
             decided(false);
@@ -403,8 +408,7 @@ struct ReportRunner {
         if (b->afterPrint) b->afterPrint(out.printed);
         if (b->child()) {
             if (place == Place::Fixed)
-                printBand(b->child(), Place::Fixed,
-                          out.printed ? page().bands.back().top + page().bands.back().height : fixedTop);
+                printBand(b->child(), Place::Fixed, fixedTop); // right under its parent
             else
                 printBand(b->child(), place);
         }

@@ -25,7 +25,8 @@ struct PageSetup {
     bool landscape = false;
     double leftMm = 10, topMm = 10, rightMm = 10, bottomMm = 10;
 
-    QSizeF sizeMm() const; // as printed, landscape applied
+    QSizeF sizeMm() const;      // as printed, landscape applied
+    double bodyWidthMm() const; // between the side margins
     static PageSetup a4(bool landscape = false);
     static PageSetup a5(bool landscape = false);
     static PageSetup custom(double widthMm, double heightMm);
@@ -117,7 +118,8 @@ public:
 
     // Return false to leave the band out for this record.
     std::function<bool()> beforePrint;
-    // Raised for every record the band was reached for, printed or not.
+    // Raised for every record the band was reached for, printed or not (not printed: disabled
+    // or suppressed; a zero-height band counts as printed).
     std::function<void(bool printed)> afterPrint;
 
     Element* addLabel(const QString& name, double left, double top, double width, double height,

@@ -158,6 +158,15 @@ TEST(ReportOutput, FailedPreviewRunClosesSilentlyButPrintAndExportPropagate) {
     EXPECT_EQ(lr.log, (std::vector<QString>{"summaryAfter", "summaryAfter", "afterPrint", "afterPreview"}));
 }
 
+TEST(ReportOutput, UnwritableTargetsRaiseErrors) {
+    LoggedReport lr;
+    for (const char* path : {"/nonexistent-dir/a.pdf", "/nonexistent-dir/a.xlsx", "/nonexistent-dir/a.txt"})
+        EXPECT_THROW(lr.r.exportFile(path), core::Error) << path;
+    lr.r.printer.outputFile = "/nonexistent-dir/p.pdf";
+    EXPECT_THROW(lr.r.print(), core::Error);
+    EXPECT_EQ(std::count(lr.log.begin(), lr.log.end(), "afterPrint"), 0);
+}
+
 TEST(ReportOutput, PdfCarriesLatvianAndCyrillicText) {
     testlib::TempDir dir;
     LoggedReport lr;
