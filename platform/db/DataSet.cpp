@@ -1,0 +1,579 @@
+#include "platform/db/DataSet.h"
+#include "platform/core/DayNumber.h"
+#include "platform/core/NumberFormat.h"
+#include <cmath>
+
+namespace db {
+
+namespace {
+
+// A value brought to the column's type, as a data-aware field stores what it is given.
+Value coerceToField(const Value& v, FieldType t) {
+    if (v.isNull()) return v;
+    if (v.isString() && v.toString().isEmpty() && t != FieldType::Text && t != FieldType::Blob)
+        return Value();
+    switch (t) {
+    case FieldType::Integer:
+        if (v.isDouble()) return Value(qint64(std::llround(v.toDouble())));
+        return v.isInt() ? v : Value(v.toInt64());
+    case FieldType::Real:
+        if (v.isDouble()) return v;
+        if (v.isString()) {
+            auto d = core::parseNumber(v.toString());
+            return d ? Value(*d) : Value();
+        }
+        return Value(v.toDouble());
+    case FieldType::DateTime:
+        if (v.isDateTime()) return v;
+        if (v.isString()) {
+            QDateTime d = v.toDateTime();
+            return d == zeroDateTime() && !v.toString().trimmed().startsWith(QLatin1String("30.12.1899"))
+                       ? Value()
+                       : Value(d);
+        }
+        return v;
+    case FieldType::Text:
+        return v.isString() ? v : Value(v.toString());
+    default:
+        return v;
+    }
+}
+
+bool sameValue(const Value& a, const Value& b) {
+    if (a.isNull() || b.isNull()) return a.isNull() && b.isNull();
+    if ((a.isInt() || a.isDouble()) && (b.isInt() || b.isDouble())) return a.toDouble() == b.toDouble();
+    if (a.isDateTime() || b.isDateTime()) return a.toDateTime() == b.toDateTime();
+    return a.toString() == b.toString();
+}
+
+// Delphi-style date masks ("dd.mm.yyyy hh:nn") in Qt's notation.
+QString qtDateMask(const QString& mask) {
+    QString out;
+    bool afterHour = false;
+    for (int i = 0; i < mask.size();) {
+        QChar c = mask[i].toLower();
+        int n = 1;
+        while (i + n < mask.size() && mask[i + n].toLower() == c)
+            ++n;
+        if (c == QLatin1Char('"') || c == QLatin1Char('\'')) {
+            int end = mask.indexOf(mask[i], i + 1);
+            if (end < 0) end = mask.size() - 1;
+            out += QLatin1Char('\'') + mask.mid(i + 1, end - i - 1) + QLatin1Char('\'');
+            i = end + 1;
+            continue;
+        }
+        QString run(n, c);
+        if (c == QLatin1Char('m'))
+            run = afterHour ? QString(n, QLatin1Char('m')) : QString(n, QLatin1Char('M'));
+        else if (c == QLatin1Char('n'))
+            run = QString(n, QLatin1Char('m'));
+        else if (c == QLatin1Char('h'))
+            run = QString(n, QLatin1Char('H'));
+        else if (c == QLatin1Char('z'))
+            run = QString(n, QLatin1Char('z'));
+        else if (!(c == QLatin1Char('d') || c == QLatin1Char('y') || c == QLatin1Char('s')))
+            run = mask.mid(i, n);
+        if (c == QLatin1Char('h'))
+            afterHour = true;
+        else if (c.isLetter())
+            afterHour = false;
+        out += run;
+        i += n;
+    }
+    return out;
+}
+
+} // namespace
+
+// --- DataField ---
+
+const QString& DataField::name() const {
+    return m_ds->m_defs.at(size_t(m_i)).name;
+}
+
+FieldType DataField::type() const {
+    return m_ds->m_defs.at(size_t(m_i)).type;
+}
+
+Value DataField::value() const {
+    return m_ds->current(m_i);
+}
+
+QString DataField::displayText() const {
+    const FieldDef& d = m_ds->m_defs.at(size_t(m_i));
+    return DataSet::formatValue(value(), d, m_ds->m_masks.value(d.name));
+}
+
+Value DataField::oldValue() const {
+    if (m_ds->editing()) return size_t(m_i) < m_ds->m_old.size() ? m_ds->m_old[size_t(m_i)] : Value();
+    return value();
+}
+
+void DataField::setValue(const Value& v) {
+    Value& s = m_ds->slot(m_i);
+    s = coerceToField(v, type());
+    if (!m_ds->m_calcTarget) {
+        m_ds->calcRecord(m_ds->m_buffer);
+        m_ds->notify(DataChange::RowChanged, m_ds->m_row);
+    }
+}
+
+// --- DataSet ---
+
+DataSet::DataSet() = default;
+
+DataSet::DataSet(Connection& c, Transaction* tr) : m_conn(&c), m_tr(tr) {}
+
+DataSet::~DataSet() = default;
+
+void DataSet::setConnection(Connection& c, Transaction* tr) {
+    m_conn = &c;
+    m_tr = tr;
+}
+
+void DataSet::setSelectSql(const QString& sql) {
+    m_selectSql = sql;
+}
+
+void DataSet::setUpdateSql(const QString& insertSql, const QString& updateSql, const QString& deleteSql,
+                           const QString& refreshSql) {
+    m_insertSql = insertSql;
+    m_updateSql = updateSql;
+    m_deleteSql = deleteSql;
+    m_refreshSql = refreshSql;
+}
+
+void DataSet::addCalcField(const QString& name, FieldType type, int size) {
+    if (active()) throw Error(QStringLiteral("Aprēķināto lauku var pievienot tikai aizvērtai datu kopai"));
+    FieldDef d;
+    d.name = name.toUpper();
+    d.type = type;
+    d.size = size;
+    d.calculated = true;
+    m_calc.push_back(d);
+}
+
+void DataSet::setDisplayFormat(QStringView field, const QString& mask) {
+    m_masks.insert(field.toString().toUpper(), mask);
+    if (active()) notify(DataChange::RowChanged, -1); // -1: every row
+}
+
+QString DataSet::displayFormat(QStringView field) const {
+    return m_masks.value(field.toString().toUpper());
+}
+
+void DataSet::requireState(bool ok, const char* what) const {
+    if (!ok) throw Error(QString::fromUtf8(what));
+}
+
+void DataSet::load(std::vector<FieldDef>& defs, std::vector<Record>& rows) {
+    requireState(m_conn != nullptr, "Datu kopai nav norādīts savienojums");
+    Query q(*m_conn, m_selectSql, m_tr);
+    for (const QString& name : q.paramNames()) {
+        Value v;
+        for (const auto& [n, val] : m_params.items())
+            if (n.compare(name, Qt::CaseInsensitive) == 0) v = val;
+        q.setParam(name, v);
+    }
+    q.open();
+    for (int i = 0; i < q.fieldCount(); ++i) {
+        FieldDef d;
+        d.name = q.fieldName(i).toUpper();
+        d.type = q.fieldType(i);
+        defs.push_back(d);
+    }
+    while (!q.eof()) {
+        rows.push_back(q.rowValues());
+        q.next();
+    }
+}
+
+void DataSet::setDefinitions(std::vector<FieldDef> defs) {
+    m_defs = std::move(defs);
+    for (const FieldDef& c : m_calc)
+        m_defs.push_back(c);
+    rebuildIndex();
+}
+
+void DataSet::rebuildIndex() {
+    m_index.clear();
+    for (int i = 0; i < int(m_defs.size()); ++i)
+        if (!m_index.contains(m_defs[size_t(i)].name)) m_index.insert(m_defs[size_t(i)].name, i);
+}
+
+void DataSet::calcRecord(Record& rec) {
+    rec.resize(m_defs.size());
+    if (!onCalcFields || m_calc.empty()) return;
+    for (size_t i = 0; i < m_defs.size(); ++i)
+        if (m_defs[i].calculated) rec[i] = Value();
+    Record* saved = m_calcTarget;
+    m_calcTarget = &rec;
+    try {
+        onCalcFields(*this);
+    } catch (...) {
+        m_calcTarget = saved;
+        throw;
+    }
+    m_calcTarget = saved;
+}
+
+void DataSet::openWith(std::vector<FieldDef> defs, std::vector<Record> rows) {
+    notify(DataChange::BeginReset, -1);
+    setDefinitions(std::move(defs));
+    m_rows = std::move(rows);
+    for (Record& r : m_rows)
+        calcRecord(r);
+    m_row = m_rows.empty() ? -1 : 0;
+    m_eof = m_rows.empty();
+    m_bof = true;
+    m_state = State::Browse;
+    m_buffer.clear();
+    m_old.clear();
+    notify(DataChange::EndReset, -1);
+}
+
+void DataSet::open() {
+    if (active()) return;
+    std::vector<FieldDef> defs;
+    std::vector<Record> rows;
+    load(defs, rows);
+    openWith(std::move(defs), std::move(rows));
+    if (afterOpen) afterOpen(*this);
+    scrolled();
+}
+
+void DataSet::close() {
+    if (!active()) return;
+    notify(DataChange::BeginReset, -1);
+    m_rows.clear();
+    m_defs.clear();
+    m_index.clear();
+    m_buffer.clear();
+    m_old.clear();
+    m_row = -1;
+    m_eof = m_bof = true;
+    m_state = State::Inactive;
+    notify(DataChange::EndReset, -1);
+}
+
+void DataSet::refresh() {
+    if (!active()) {
+        open();
+        return;
+    }
+    requireState(!editing(), "Vispirms saglabājiet vai atceliet labojumu");
+    const int oldRow = m_row;
+    const int k = fieldIndex(m_keyField);
+    Value key = (k >= 0 && m_row >= 0) ? m_rows[size_t(m_row)][size_t(k)] : Value();
+    std::vector<FieldDef> defs;
+    std::vector<Record> rows;
+    load(defs, rows);
+    openWith(std::move(defs), std::move(rows));
+    int target = -1;
+    const int k2 = fieldIndex(m_keyField);
+    if (k2 >= 0 && !key.isNull())
+        for (int i = 0; i < count() && target < 0; ++i)
+            if (sameValue(m_rows[size_t(i)][size_t(k2)], key)) target = i;
+    if (target < 0 && !m_rows.empty()) target = qBound(0, oldRow, count() - 1);
+    m_row = target;
+    m_eof = m_rows.empty();
+    m_bof = m_row <= 0;
+    scrolled();
+}
+
+void DataSet::scrolled() {
+    notify(DataChange::Scrolled, m_row);
+    if (afterScroll) afterScroll(*this);
+}
+
+void DataSet::setRow(int row) {
+    requireState(active(), "Datu kopa nav atvērta");
+    if (editing()) post();
+    if (m_rows.empty()) return;
+    row = qBound(0, row, count() - 1);
+    m_eof = false;
+    m_bof = false;
+    if (row != m_row) {
+        m_row = row;
+        scrolled();
+    }
+}
+
+void DataSet::first() {
+    requireState(active(), "Datu kopa nav atvērta");
+    if (editing()) post();
+    m_bof = true;
+    m_eof = m_rows.empty();
+    if (!m_rows.empty() && m_row != 0) {
+        m_row = 0;
+        scrolled();
+    }
+}
+
+void DataSet::last() {
+    requireState(active(), "Datu kopa nav atvērta");
+    if (editing()) post();
+    m_eof = true;
+    m_bof = m_rows.empty();
+    if (!m_rows.empty() && m_row != count() - 1) {
+        m_row = count() - 1;
+        scrolled();
+    }
+}
+
+void DataSet::next() {
+    requireState(active(), "Datu kopa nav atvērta");
+    if (editing()) post();
+    m_bof = false;
+    if (m_row + 1 < count()) {
+        ++m_row;
+        m_eof = false;
+        scrolled();
+    } else {
+        m_eof = true;
+    }
+}
+
+void DataSet::prior() {
+    requireState(active(), "Datu kopa nav atvērta");
+    if (editing()) post();
+    m_eof = false;
+    if (m_row > 0) {
+        --m_row;
+        m_bof = false;
+        scrolled();
+    } else {
+        m_bof = true;
+    }
+}
+
+bool DataSet::locate(QStringView field, const Value& v) {
+    const int k = fieldIndex(field);
+    if (k < 0 || !active()) return false;
+    for (int i = 0; i < count(); ++i)
+        if (sameValue(value(i, k), v)) {
+            setRow(i);
+            return true;
+        }
+    return false;
+}
+
+void DataSet::edit() {
+    requireState(active(), "Datu kopa nav atvērta");
+    if (editing()) return;
+    if (m_rows.empty()) {
+        append();
+        return;
+    }
+    m_old = m_rows[size_t(m_row)];
+    m_buffer = m_old;
+    m_state = State::Edit;
+}
+
+void DataSet::append() {
+    requireState(active(), "Datu kopa nav atvērta");
+    if (editing()) post();
+    const int pos = count();
+    notify(DataChange::BeginInsert, pos);
+    m_rows.insert(m_rows.begin() + pos, Record(m_defs.size()));
+    m_row = pos;
+    m_buffer = Record(m_defs.size());
+    m_old.clear();
+    calcRecord(m_buffer);
+    m_state = State::Insert;
+    m_eof = m_bof = false;
+    notify(DataChange::EndInsert, pos);
+    scrolled();
+}
+
+void DataSet::insert() {
+    requireState(active(), "Datu kopa nav atvērta");
+    if (editing()) post();
+    const int pos = qMax(m_row, 0);
+    notify(DataChange::BeginInsert, pos);
+    m_rows.insert(m_rows.begin() + pos, Record(m_defs.size()));
+    m_row = pos;
+    m_buffer = Record(m_defs.size());
+    m_old.clear();
+    calcRecord(m_buffer);
+    m_state = State::Insert;
+    m_eof = m_bof = false;
+    notify(DataChange::EndInsert, pos);
+    scrolled();
+}
+
+void DataSet::bindRecord(Query& q, const Record& rec, const Record& old) const {
+    for (const QString& name : q.paramNames()) {
+        Value v;
+        int i = -1;
+        if (name.startsWith(QLatin1String("OLD_")) && (i = fieldIndex(QStringView(name).mid(4))) >= 0)
+            v = size_t(i) < old.size() ? old[size_t(i)] : Value();
+        else if ((i = fieldIndex(name)) >= 0)
+            v = rec[size_t(i)];
+        q.setParam(name, v);
+    }
+}
+
+void DataSet::write(Record& rec, const Record& old, bool inserting) {
+    const QString& sql = inserting ? m_insertSql : m_updateSql;
+    requireState(m_conn != nullptr && !sql.isEmpty(), "Šos datus nevar labot");
+    Query q(*m_conn, sql, m_tr);
+    bindRecord(q, rec, old);
+    q.exec();
+    // INSERT … RETURNING hands back the key the database gave the row
+    for (int c = 0; c < q.fieldCount(); ++c) {
+        const int i = fieldIndex(q.fieldName(c));
+        if (i >= 0 && !m_defs[size_t(i)].calculated) rec[size_t(i)] = q.field(c).value();
+    }
+    if (m_refreshSql.isEmpty()) return;
+    Query r(*m_conn, m_refreshSql, m_tr);
+    bindRecord(r, rec, rec);
+    r.open();
+    if (r.eof()) return;
+    for (int c = 0; c < r.fieldCount(); ++c) {
+        const int i = fieldIndex(r.fieldName(c));
+        if (i >= 0 && !m_defs[size_t(i)].calculated) rec[size_t(i)] = r.field(c).value();
+    }
+}
+
+void DataSet::erase(const Record& rec) {
+    requireState(m_conn != nullptr && !m_deleteSql.isEmpty(), "Šos datus nevar dzēst");
+    Query q(*m_conn, m_deleteSql, m_tr);
+    bindRecord(q, rec, rec);
+    q.exec();
+}
+
+void DataSet::post() {
+    if (!editing()) return;
+    if (beforePost) beforePost(*this);
+    const bool inserting = m_state == State::Insert;
+    Record rec = m_buffer;
+    write(rec, m_old, inserting);
+    calcRecord(rec);
+    m_rows[size_t(m_row)] = std::move(rec);
+    m_buffer.clear();
+    m_old.clear();
+    m_state = State::Browse;
+    notify(DataChange::RowChanged, m_row);
+    if (afterPost) afterPost(*this);
+}
+
+void DataSet::cancel() {
+    if (!editing()) return;
+    if (m_state == State::Insert) {
+        const int pos = m_row;
+        notify(DataChange::BeginRemove, pos);
+        m_rows.erase(m_rows.begin() + pos);
+        m_state = State::Browse;
+        m_buffer.clear();
+        m_row = m_rows.empty() ? -1 : qMin(pos, count() - 1);
+        m_eof = m_rows.empty();
+        notify(DataChange::EndRemove, pos);
+        scrolled();
+        return;
+    }
+    m_state = State::Browse;
+    m_buffer.clear();
+    m_old.clear();
+    notify(DataChange::RowChanged, m_row);
+}
+
+void DataSet::cancelPending() {
+    cancel();
+}
+
+void DataSet::remove() {
+    requireState(active(), "Datu kopa nav atvērta");
+    if (m_state == State::Insert) {
+        cancel();
+        return;
+    }
+    if (m_state == State::Edit) cancel();
+    if (m_rows.empty()) return;
+    erase(m_rows[size_t(m_row)]);
+    const int pos = m_row;
+    notify(DataChange::BeginRemove, pos);
+    m_rows.erase(m_rows.begin() + pos);
+    m_row = m_rows.empty() ? -1 : qMin(pos, count() - 1);
+    m_eof = m_rows.empty();
+    notify(DataChange::EndRemove, pos);
+    scrolled();
+}
+
+int DataSet::fieldIndex(QStringView name) const {
+    auto it = m_index.constFind(name.toString().toUpper());
+    return it == m_index.cend() ? -1 : *it;
+}
+
+DataField DataSet::field(QStringView name) {
+    const int i = fieldIndex(name);
+    if (i < 0) throw Error(QStringLiteral("Lauks %1 nav atrasts").arg(name));
+    return DataField(this, i);
+}
+
+const Value& DataSet::current(int i) const {
+    static const Value none;
+    if (m_calcTarget) return (*m_calcTarget)[size_t(i)];
+    if (editing()) return m_buffer[size_t(i)];
+    if (m_row < 0 || m_row >= count()) return none;
+    return m_rows[size_t(m_row)][size_t(i)];
+}
+
+Value& DataSet::slot(int i) {
+    if (m_calcTarget) {
+        requireState(m_defs[size_t(i)].calculated, "Aprēķinos var mainīt tikai aprēķinātos laukus");
+        return (*m_calcTarget)[size_t(i)];
+    }
+    requireState(editing(), "Datu kopa nav labošanas režīmā");
+    requireState(!m_defs[size_t(i)].calculated, "Aprēķināto lauku nevar labot");
+    return m_buffer[size_t(i)];
+}
+
+Value DataSet::value(int row, int col) const {
+    if (col < 0 || col >= fieldCount() || row < 0 || row >= count()) return {};
+    if (row == m_row && editing()) return m_buffer[size_t(col)];
+    return m_rows[size_t(row)][size_t(col)];
+}
+
+Value DataSet::value(int row, QStringView field) const {
+    return value(row, fieldIndex(field));
+}
+
+QString DataSet::displayText(int row, int col) const {
+    if (col < 0 || col >= fieldCount()) return {};
+    const FieldDef& d = m_defs[size_t(col)];
+    return formatValue(value(row, col), d, m_masks.value(d.name));
+}
+
+QString DataSet::formatValue(const Value& v, const FieldDef& def, const QString& mask) {
+    if (v.isNull()) return {};
+    switch (def.type) {
+    case FieldType::Integer:
+        return mask.isEmpty() ? QString::number(v.toInt64()) : core::formatFloat(mask, v.toDouble());
+    case FieldType::Real:
+        return mask.isEmpty() ? core::shortestText(v.toDouble()) : core::formatFloat(mask, v.toDouble());
+    case FieldType::DateTime:
+        if (mask.isEmpty())
+            return def.dateOnly ? core::dateText(v.toDateTime().date()) : core::dateTimeText(v.toDateTime());
+        return v.toDateTime().toString(qtDateMask(mask));
+    default:
+        return v.toString();
+    }
+}
+
+int DataSet::addListener(std::function<void(DataChange, int)> fn) {
+    m_listeners.emplace_back(m_nextListener, std::move(fn));
+    return m_nextListener++;
+}
+
+void DataSet::removeListener(int id) {
+    std::erase_if(m_listeners, [id](const auto& l) { return l.first == id; });
+}
+
+void DataSet::notify(DataChange c, int row) {
+    const auto copy = m_listeners;
+    for (const auto& l : copy)
+        l.second(c, row);
+}
+
+} // namespace db

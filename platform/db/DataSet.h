@@ -1,0 +1,196 @@
+#pragma once
+#include "platform/db/Query.h"
+#include <QHash>
+#include <functional>
+#include <vector>
+
+namespace db {
+
+class DataSet;
+
+// One column of a data set: a column of the select (or a defined one), or a
+// calculated column filled by onCalcFields.
+struct FieldDef {
+    QString name; // upper case
+    FieldType type = FieldType::Text;
+    int size = 0;          // characters of a text column; 0 when unknown
+    bool dateOnly = false; // a date column without time of day (data files tell them apart)
+    bool calculated = false;
+};
+
+// A handle to one field of the data set's current record (or, inside
+// onCalcFields, of the record being calculated). NULL reads as "", 0 or the zero date.
+class DataField {
+public:
+    DataField(DataSet* ds, int index) : m_ds(ds), m_i(index) {}
+    const QString& name() const;
+    FieldType type() const;
+    int index() const { return m_i; }
+    bool isNull() const { return value().isNull(); }
+    Value value() const;
+    QString asString() const { return value().toString(); }
+    qint64 asInt64() const { return value().toInt64(); }
+    int asInt() const { return value().toInt(); }
+    double asDouble() const { return value().toDouble(); }
+    QDateTime asDateTime() const { return value().toDateTime(); }
+    QDate asDate() const { return asDateTime().date(); }
+    QByteArray asBytes() const { return value().toBytes(); }
+    // The value as shown: with the field's display mask, "" for NULL.
+    QString displayText() const;
+    // The value when the record was loaded (before the pending edit).
+    Value oldValue() const;
+    // Writes into the pending edit (or a calculated field inside onCalcFields).
+    void setValue(const Value& v);
+    void clear() { setValue(Value()); }
+
+private:
+    DataSet* m_ds;
+    int m_i;
+};
+
+// What a data set tells its views (the grid model) about changes.
+enum class DataChange {
+    BeginReset,
+    EndReset,
+    BeginInsert,
+    EndInsert,
+    BeginRemove,
+    EndRemove,
+    RowChanged,
+    Scrolled
+};
+
+// An editable, buffered cursor: every row of the select is read on open; edits
+// go into a pending record and post() writes them with the update statements
+// (parameters :FIELD take the new values, :OLD_FIELD those read). Committing
+// after a post is the caller's business.
+class DataSet {
+public:
+    enum class State { Inactive, Browse, Edit, Insert };
+
+    DataSet();
+    explicit DataSet(Connection& c, Transaction* tr = nullptr);
+    virtual ~DataSet();
+    DataSet(const DataSet&) = delete;
+    DataSet& operator=(const DataSet&) = delete;
+
+    void setConnection(Connection& c, Transaction* tr = nullptr);
+    Connection* connection() const { return m_conn; }
+
+    void setSelectSql(const QString& sql);
+    const QString& selectSql() const { return m_selectSql; }
+    // Parameters of the select (kept over re-opens).
+    void setParam(const QString& name, const Value& v) { m_params.set(name, v); }
+    void clearParams() { m_params = Params(); }
+    // Statements that post() and remove() run; any may be empty.
+    void setUpdateSql(const QString& insertSql, const QString& updateSql, const QString& deleteSql,
+                      const QString& refreshSql);
+    // The column that identifies a row (refresh keeps it, grids mark by it).
+    void setKeyField(const QString& name) { m_keyField = name.toUpper(); }
+    const QString& keyField() const { return m_keyField; }
+
+    void addCalcField(const QString& name, FieldType type, int size = 0);
+    void setDisplayFormat(QStringView field, const QString& mask);
+    QString displayFormat(QStringView field) const;
+
+    std::function<void(DataSet&)> onCalcFields;
+    // Throwing from beforePost stops the post; the pending edit stays.
+    std::function<void(DataSet&)> beforePost;
+    std::function<void(DataSet&)> afterPost;
+    std::function<void(DataSet&)> afterScroll;
+    std::function<void(DataSet&)> afterOpen;
+
+    void open();
+    void close();
+    // Reads the rows again and stands on the same key when it is still there.
+    void refresh();
+    bool active() const { return m_state != State::Inactive; }
+    State state() const { return m_state; }
+    bool editing() const { return m_state == State::Edit || m_state == State::Insert; }
+
+    int count() const { return int(m_rows.size()); }
+    bool isEmpty() const { return m_rows.empty(); }
+    int row() const { return m_row; } // -1 when empty
+    // Moves to a row (a pending edit is posted first).
+    void setRow(int row);
+    void first();
+    void last();
+    void next();
+    void prior();
+    bool eof() const { return m_eof; }
+    bool bof() const { return m_bof; }
+    // Moves to the first row whose field equals the value (texts case-sensitive,
+    // numbers by value); false and no move when none.
+    bool locate(QStringView field, const Value& v);
+
+    void edit();
+    // A new empty record at the end (append) or before the current row (insert).
+    void append();
+    void insert();
+    void post();
+    void cancel();
+    // Cancels an edit that was started and not posted; nothing when browsing.
+    void cancelPending();
+    void remove();
+
+    int fieldCount() const { return int(m_defs.size()); }
+    int fieldIndex(QStringView name) const; // -1 when absent
+    const FieldDef& fieldDef(int i) const { return m_defs.at(size_t(i)); }
+    DataField field(QStringView name);
+    DataField field(int i) { return DataField(this, i); }
+    bool hasField(QStringView name) const { return fieldIndex(name) >= 0; }
+
+    // Any row's values without moving (the pending edit for the row being edited).
+    Value value(int row, int col) const;
+    Value value(int row, QStringView field) const;
+    QString displayText(int row, int col) const;
+    // The text of a value under a mask ("#0.00" for numbers, "dd.mm.yyyy" for dates).
+    static QString formatValue(const Value& v, const FieldDef& def, const QString& mask);
+
+    // Views listen here; returns an id for removeListener.
+    int addListener(std::function<void(DataChange, int row)> fn);
+    void removeListener(int id);
+
+protected:
+    using Record = std::vector<Value>;
+    // Reads the field definitions and rows; the base runs the select.
+    virtual void load(std::vector<FieldDef>& defs, std::vector<Record>& rows);
+    // Writes a posted record; the base runs the insert or update statement, then refresh.
+    virtual void write(Record& rec, const Record& old, bool inserting);
+    virtual void erase(const Record& rec);
+    void setDefinitions(std::vector<FieldDef> defs);
+    std::vector<FieldDef>& definitions() { return m_defs; }
+    std::vector<Record>& records() { return m_rows; }
+    void calcRecord(Record& rec);
+    void notify(DataChange c, int row);
+    void openWith(std::vector<FieldDef> defs, std::vector<Record> rows);
+    void requireState(bool ok, const char* what) const;
+
+private:
+    friend class DataField;
+    void bindRecord(Query& q, const Record& rec, const Record& old) const;
+    void scrolled();
+    void rebuildIndex();
+    Value& slot(int i);
+    const Value& current(int i) const;
+
+    Connection* m_conn = nullptr;
+    Transaction* m_tr = nullptr;
+    QString m_selectSql, m_insertSql, m_updateSql, m_deleteSql, m_refreshSql;
+    Params m_params;
+    QString m_keyField = QStringLiteral("ISN");
+    std::vector<FieldDef> m_calc; // calculated fields as added
+    QHash<QString, QString> m_masks;
+    std::vector<FieldDef> m_defs;
+    QHash<QString, int> m_index;
+    std::vector<Record> m_rows;
+    int m_row = -1;
+    bool m_eof = true, m_bof = true;
+    State m_state = State::Inactive;
+    Record m_buffer, m_old;         // pending edit and the record as loaded
+    Record* m_calcTarget = nullptr; // inside onCalcFields
+    std::vector<std::pair<int, std::function<void(DataChange, int)>>> m_listeners;
+    int m_nextListener = 1;
+};
+
+} // namespace db

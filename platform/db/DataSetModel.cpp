@@ -1,0 +1,113 @@
+#include "platform/db/DataSetModel.h"
+
+namespace db {
+
+DataSetModel::DataSetModel(DataSet& ds, QObject* parent) : QAbstractTableModel(parent), m_ds(ds) {
+    m_listener = m_ds.addListener([this](DataChange c, int row) { changed(c, row); });
+    setColumns({});
+}
+
+DataSetModel::~DataSetModel() {
+    m_ds.removeListener(m_listener);
+}
+
+void DataSetModel::setColumns(std::vector<ModelColumn> cols) {
+    beginResetModel();
+    m_allFields = cols.empty();
+    m_cols = std::move(cols);
+    if (m_allFields)
+        for (int i = 0; i < m_ds.fieldCount(); ++i)
+            m_cols.push_back({m_ds.fieldDef(i).name, {}, 0, {}});
+    endResetModel();
+}
+
+QString DataSetModel::fieldOf(int column) const {
+    return column >= 0 && column < int(m_cols.size()) ? m_cols[size_t(column)].field : QString();
+}
+
+int DataSetModel::columnOf(QStringView field) const {
+    for (int i = 0; i < int(m_cols.size()); ++i)
+        if (field.compare(m_cols[size_t(i)].field, Qt::CaseInsensitive) == 0) return i;
+    return -1;
+}
+
+int DataSetModel::rowCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : m_ds.count();
+}
+
+int DataSetModel::columnCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : int(m_cols.size());
+}
+
+QVariant DataSetModel::data(const QModelIndex& index, int role) const {
+    if (!index.isValid()) return {};
+    if (roleHook) {
+        QVariant v = roleHook(index.row(), index.column(), role);
+        if (v.isValid()) return v;
+    }
+    const ModelColumn& c = m_cols[size_t(index.column())];
+    const int f = m_ds.fieldIndex(c.field);
+    if (f < 0) return {};
+    switch (role) {
+    case Qt::DisplayRole: {
+        const QString mask = c.mask.isEmpty() ? m_ds.displayFormat(c.field) : c.mask;
+        return DataSet::formatValue(m_ds.value(index.row(), f), m_ds.fieldDef(f), mask);
+    }
+    case Qt::TextAlignmentRole: {
+        if (c.align) return c.align;
+        const FieldType t = m_ds.fieldDef(f).type;
+        const bool number = t == FieldType::Integer || t == FieldType::Real;
+        return int((number ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter);
+    }
+    default:
+        return {};
+    }
+}
+
+QVariant DataSetModel::headerData(int section, Qt::Orientation o, int role) const {
+    if (o != Qt::Horizontal || section < 0 || section >= int(m_cols.size())) return {};
+    if (role == Qt::DisplayRole) {
+        const ModelColumn& c = m_cols[size_t(section)];
+        return c.title.isEmpty() ? c.field : c.title;
+    }
+    return {};
+}
+
+void DataSetModel::changed(DataChange c, int row) {
+    switch (c) {
+    case DataChange::BeginReset:
+        beginResetModel();
+        break;
+    case DataChange::EndReset:
+        if (m_allFields) {
+            m_cols.clear();
+            for (int i = 0; i < m_ds.fieldCount(); ++i)
+                m_cols.push_back({m_ds.fieldDef(i).name, {}, 0, {}});
+        }
+        endResetModel();
+        break;
+    case DataChange::BeginInsert:
+        beginInsertRows({}, row, row);
+        break;
+    case DataChange::EndInsert:
+        endInsertRows();
+        break;
+    case DataChange::BeginRemove:
+        beginRemoveRows({}, row, row);
+        break;
+    case DataChange::EndRemove:
+        endRemoveRows();
+        break;
+    case DataChange::RowChanged:
+        if (m_cols.empty() || m_ds.count() == 0) break;
+        if (row < 0)
+            emit dataChanged(index(0, 0), index(m_ds.count() - 1, int(m_cols.size()) - 1));
+        else
+            emit dataChanged(index(row, 0), index(row, int(m_cols.size()) - 1));
+        break;
+    case DataChange::Scrolled:
+        break;
+    }
+}
+
+} // namespace db

@@ -1,0 +1,46 @@
+#pragma once
+#include "platform/db/DataSet.h"
+#include <QAbstractTableModel>
+#include <functional>
+
+namespace db {
+
+// One column of a grid over a data set.
+struct ModelColumn {
+    QString field;
+    QString title; // empty: the field name
+    int align = 0; // Qt::Alignment; 0: numbers right, the rest left
+    QString mask;  // empty: the data set's display format of the field
+};
+
+// A table model over a data set for the grids: model row == DataSet::row index.
+class DataSetModel : public QAbstractTableModel {
+public:
+    explicit DataSetModel(DataSet& ds, QObject* parent = nullptr);
+    ~DataSetModel() override;
+
+    DataSet& dataSet() const { return m_ds; }
+    // No columns given: every field of the data set, titled by its name.
+    void setColumns(std::vector<ModelColumn> cols);
+    const std::vector<ModelColumn>& columns() const { return m_cols; }
+    QString fieldOf(int column) const;
+    int columnOf(QStringView field) const;
+
+    // Answers extra roles (text colour) before the model's own answer; an invalid
+    // QVariant lets the model answer.
+    std::function<QVariant(int row, int column, int role)> roleHook;
+
+    int rowCount(const QModelIndex& parent = {}) const override;
+    int columnCount(const QModelIndex& parent = {}) const override;
+    QVariant data(const QModelIndex& index, int role) const override;
+    QVariant headerData(int section, Qt::Orientation o, int role) const override;
+
+private:
+    void changed(DataChange c, int row);
+    DataSet& m_ds;
+    int m_listener = 0;
+    std::vector<ModelColumn> m_cols;
+    bool m_allFields = true;
+};
+
+} // namespace db

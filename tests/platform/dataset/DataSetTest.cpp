@@ -1,0 +1,251 @@
+#include "platform/db/DataSet.h"
+#include "platform/core/NumberFormat.h"
+#include "platform/db/DataSetModel.h"
+#include "platform/db/Sql.h"
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+using db::DataSet;
+using db::Value;
+
+// A small table of its own: a trigger fills SUMMA, so the refresh statement has work to do.
+class DataSetDb : public ::testing::Test {
+protected:
+    void SetUp() override {
+        core::setDecimalSeparator(QLatin1Char('.'));
+        db::ConnectParams p;
+        p.database = dir.filePath(QStringLiteral("ds.fdb"));
+        p.charset = QStringLiteral("UTF8");
+        conn = db::Connection::create(p);
+        conn->executeImmediate(
+            QStringLiteral("CREATE TABLE T (ISN INTEGER NOT NULL PRIMARY KEY, GNOS VARCHAR(40) NOT NULL, "
+                           "CENA DOUBLE PRECISION, "
+                           "DAUDZ DOUBLE PRECISION, SUMMA DOUBLE PRECISION, DATUMS DATE)"));
+        conn->executeImmediate(QStringLiteral("CREATE GENERATOR TGEN"));
+        conn->shared().commit();
+        conn->executeImmediate(QStringLiteral(
+            "CREATE TRIGGER T_BIU FOR T BEFORE INSERT OR UPDATE AS BEGIN "
+            "IF (NEW.ISN IS NULL) THEN NEW.ISN = GEN_ID(TGEN, 1); NEW.SUMMA = NEW.CENA * NEW.DAUDZ; END"));
+        conn->shared().commit();
+        for (auto [g, c, d] :
+             {std::tuple{"Ābols", 1.5, 2.0}, {"Bumbieris", 2.25, 4.0}, {"Citrons", 0.8, 10.0}})
+            db::Query(*conn, QStringLiteral("INSERT INTO T (GNOS, CENA, DAUDZ, DATUMS) VALUES (:G, :C, :D, "
+                                            "'15.03.2024')"))
+                .setParam(u"G", g)
+                .setParam(u"C", c)
+                .setParam(u"D", d)
+                .exec();
+        conn->shared().commit();
+    }
+    void prepare(DataSet& ds) {
+        ds.setConnection(*conn);
+        ds.setSelectSql(QStringLiteral("SELECT ISN, GNOS, CENA, DAUDZ, SUMMA, DATUMS FROM T ORDER BY ISN"));
+        ds.setUpdateSql(
+            QStringLiteral("INSERT INTO T (GNOS, CENA, DAUDZ, DATUMS) VALUES (:GNOS, :CENA, :DAUDZ, :DATUMS) "
+                           "RETURNING ISN"),
+            QStringLiteral("UPDATE T SET GNOS = :GNOS, CENA = :CENA, DAUDZ = :DAUDZ WHERE ISN = :OLD_ISN"),
+            QStringLiteral("DELETE FROM T WHERE ISN = :OLD_ISN"),
+            QStringLiteral("SELECT ISN, GNOS, CENA, DAUDZ, SUMMA, DATUMS FROM T WHERE ISN = :ISN"));
+    }
+    QString name(int isn) {
+        return db::scalar<QString>(*conn, QStringLiteral("SELECT GNOS FROM T WHERE ISN = :I"), {{"I", isn}},
+                                   QStringLiteral("<nav>"));
+    }
+    QTemporaryDir dir;
+    std::unique_ptr<db::Connection> conn;
+};
+
+TEST_F(DataSetDb, EditAppendDeleteRunTheUpdateStatementsAndRefreshTheRow) {
+    DataSet ds;
+    prepare(ds);
+    int posted = 0;
+    ds.afterPost = [&](DataSet&) { ++posted; };
+    ds.open();
+    ASSERT_EQ(ds.count(), 3);
+    EXPECT_EQ(ds.state(), DataSet::State::Browse);
+
+    ds.setRow(1);
+    ds.edit();
+    ds.field(u"GNOS").setValue(QStringLiteral("Bumbieris zaļš"));
+    ds.field(u"CENA").setValue(3.0);
+    EXPECT_EQ(ds.field(u"CENA").oldValue().toDouble(), 2.25);
+    ds.post();
+    EXPECT_EQ(ds.state(), DataSet::State::Browse);
+    EXPECT_EQ(name(2), QStringLiteral("Bumbieris zaļš"));
+    EXPECT_DOUBLE_EQ(ds.field(u"SUMMA").asDouble(), 12.0); // from the trigger, through the refresh statement
+
+    ds.append();
+    EXPECT_EQ(ds.state(), DataSet::State::Insert);
+    EXPECT_EQ(ds.count(), 4);
+    EXPECT_TRUE(ds.field(u"ISN").isNull());
+    ds.field(u"GNOS").setValue(QStringLiteral("Ķirsis"));
+    ds.field(u"CENA").setValue(QStringLiteral("4,5")); // typed text becomes a number
+    ds.field(u"DAUDZ").setValue(2);
+    ds.field(u"DATUMS").setValue(QDate(2025, 1, 31));
+    ds.post();
+    const int newKey = ds.field(u"ISN").asInt();
+    EXPECT_EQ(newKey, 4); // RETURNING gave the key
+    EXPECT_EQ(ds.row(), 3);
+    EXPECT_DOUBLE_EQ(ds.field(u"SUMMA").asDouble(), 9.0);
+    EXPECT_EQ(name(4), QStringLiteral("Ķirsis"));
+    EXPECT_EQ(posted, 2);
+
+    ds.setRow(0);
+    ds.remove();
+    EXPECT_EQ(ds.count(), 3);
+    EXPECT_EQ(ds.row(), 0);
+    EXPECT_EQ(ds.field(u"ISN").asInt(), 2);
+    EXPECT_EQ(name(1), QStringLiteral("<nav>"));
+    // the caller commits; the data set leaves the transaction alone
+    EXPECT_TRUE(conn->shared().active());
+}
+
+TEST_F(DataSetDb, FailedPostKeepsThePendingEditAndCancelRestores) {
+    DataSet ds;
+    prepare(ds);
+    ds.open();
+    ds.edit();
+    ds.field(u"GNOS").setValue(Value()); // NOT NULL refuses it
+    EXPECT_THROW(ds.post(), db::Error);
+    EXPECT_EQ(ds.state(), DataSet::State::Edit);
+    EXPECT_TRUE(ds.field(u"GNOS").isNull());
+    ds.cancel();
+    EXPECT_EQ(ds.field(u"GNOS").asString(), QStringLiteral("Ābols"));
+
+    // beforePost may refuse; an insert cancelled leaves no row behind
+    ds.beforePost = [](DataSet& d) {
+        if (d.field(u"GNOS").asString().isEmpty()) throw core::Error(QStringLiteral("Nav nosaukuma"));
+    };
+    ds.setRow(2);
+    ds.insert();
+    EXPECT_EQ(ds.row(), 2);
+    EXPECT_EQ(ds.count(), 4);
+    EXPECT_THROW(ds.post(), core::Error);
+    EXPECT_EQ(ds.state(), DataSet::State::Insert);
+    ds.cancelPending();
+    EXPECT_EQ(ds.count(), 3);
+    EXPECT_EQ(ds.field(u"GNOS").asString(), QStringLiteral("Citrons"));
+    EXPECT_EQ(db::scalar<int>(*conn, QStringLiteral("SELECT COUNT(*) FROM T")), 3);
+    // browsing refuses writes
+    EXPECT_THROW(ds.field(u"GNOS").setValue(QStringLiteral("x")), db::Error);
+}
+
+TEST_F(DataSetDb, ReadOnlySelectRefusesPost) {
+    DataSet ds(*conn);
+    ds.setSelectSql(QStringLiteral("SELECT ISN, GNOS FROM T"));
+    ds.open();
+    ds.edit();
+    ds.field(u"GNOS").setValue(QStringLiteral("x"));
+    EXPECT_THROW(ds.post(), db::Error);
+    ds.cancel();
+    EXPECT_THROW(ds.remove(), db::Error);
+    EXPECT_EQ(ds.count(), 2 + 1);
+}
+
+TEST_F(DataSetDb, CalculatedFieldsMasksAndLocate) {
+    DataSet ds;
+    prepare(ds);
+    ds.addCalcField(QStringLiteral("AR_PVN"), db::FieldType::Real);
+    ds.onCalcFields = [](DataSet& d) {
+        d.field(u"AR_PVN").setValue(d.field(u"CENA").asDouble() * d.field(u"DAUDZ").asDouble() * 2);
+    };
+    ds.setDisplayFormat(u"CENA", QStringLiteral("#0.00"));
+    ds.setDisplayFormat(u"AR_PVN", QStringLiteral("0.000"));
+    ds.setDisplayFormat(u"DATUMS", QStringLiteral("dd.mm.yyyy"));
+    ds.open();
+    ASSERT_EQ(ds.fieldCount(), 7);
+    EXPECT_TRUE(ds.fieldDef(6).calculated);
+    EXPECT_EQ(ds.field(u"CENA").displayText(), QStringLiteral("1.50"));
+    EXPECT_EQ(ds.field(u"AR_PVN").displayText(), QStringLiteral("6.000"));
+    EXPECT_EQ(ds.field(u"DATUMS").displayText(), QStringLiteral("15.03.2024"));
+    EXPECT_EQ(ds.displayText(2, ds.fieldIndex(u"AR_PVN")), QStringLiteral("16.000"));
+
+    EXPECT_TRUE(ds.locate(u"GNOS", QStringLiteral("Citrons")));
+    EXPECT_EQ(ds.row(), 2);
+    EXPECT_TRUE(ds.locate(u"isn", 2.0)); // numbers by value, names in any case
+    EXPECT_EQ(ds.row(), 1);
+    EXPECT_FALSE(ds.locate(u"GNOS", QStringLiteral("citrons")));
+    EXPECT_EQ(ds.row(), 1);
+
+    // calculated values follow an edit at once, and are refused outside the calculation
+    ds.edit();
+    ds.field(u"DAUDZ").setValue(1);
+    EXPECT_EQ(ds.field(u"AR_PVN").displayText(), QStringLiteral("4.500"));
+    EXPECT_THROW(ds.field(u"AR_PVN").setValue(1.0), db::Error);
+    ds.post();
+    EXPECT_EQ(ds.field(u"AR_PVN").displayText(), QStringLiteral("4.500"));
+}
+
+TEST_F(DataSetDb, RefreshKeepsTheKeyAndParametersStay) {
+    DataSet ds(*conn);
+    ds.setSelectSql(QStringLiteral("SELECT ISN, GNOS FROM T WHERE CENA > :MIN ORDER BY ISN DESC"));
+    ds.setParam(QStringLiteral("MIN"), 1.0);
+    int scrolls = 0, opens = 0;
+    ds.afterScroll = [&](DataSet&) { ++scrolls; };
+    ds.afterOpen = [&](DataSet&) { ++opens; };
+    ds.open();
+    EXPECT_EQ(opens, 1);
+    EXPECT_EQ(scrolls, 1);
+    ASSERT_EQ(ds.count(), 2);
+    ds.setRow(1);
+    EXPECT_EQ(ds.field(u"GNOS").asString(), QStringLiteral("Ābols"));
+    db::Query(*conn, QStringLiteral("INSERT INTO T (GNOS, CENA, DAUDZ) VALUES ('Zemene', 5, 1)")).exec();
+    ds.refresh();
+    EXPECT_EQ(ds.count(), 3);
+    EXPECT_EQ(ds.field(u"GNOS").asString(), QStringLiteral("Ābols"));
+    EXPECT_EQ(ds.row(), 2);
+    // the current row gone: the same position, clamped
+    db::Query(*conn, QStringLiteral("DELETE FROM T WHERE ISN = 1")).exec();
+    ds.refresh();
+    EXPECT_EQ(ds.count(), 2);
+    EXPECT_EQ(ds.row(), 1);
+    EXPECT_EQ(opens, 1);
+
+    // walking with first/next/eof
+    QStringList names;
+    for (ds.first(); !ds.eof(); ds.next())
+        names << ds.field(u"GNOS").asString();
+    EXPECT_EQ(names, (QStringList{"Zemene", "Bumbieris"}));
+
+    ds.edit();
+    EXPECT_THROW(ds.refresh(), db::Error); // an unsaved edit is not thrown away
+}
+
+TEST_F(DataSetDb, ModelFollowsTheDataSet) {
+    DataSet ds;
+    prepare(ds);
+    ds.setDisplayFormat(u"CENA", QStringLiteral("0.00"));
+    db::DataSetModel m(ds);
+    ds.open();
+    EXPECT_EQ(m.rowCount(), 3);
+    EXPECT_EQ(m.columnCount(), 6); // every field when no columns are given
+    m.setColumns({{QStringLiteral("GNOS"), QStringLiteral("Nosaukums")},
+                  {QStringLiteral("CENA"), QStringLiteral("Cena")},
+                  {QStringLiteral("DAUDZ"), {}, 0, QStringLiteral("0.000")}});
+    EXPECT_EQ(m.columnCount(), 3);
+    EXPECT_EQ(m.headerData(0, Qt::Horizontal, Qt::DisplayRole).toString(), QStringLiteral("Nosaukums"));
+    EXPECT_EQ(m.headerData(2, Qt::Horizontal, Qt::DisplayRole).toString(), QStringLiteral("DAUDZ"));
+    EXPECT_EQ(m.data(m.index(1, 1), Qt::DisplayRole).toString(), QStringLiteral("2.25"));
+    EXPECT_EQ(m.data(m.index(1, 2), Qt::DisplayRole).toString(), QStringLiteral("4.000"));
+    EXPECT_EQ(m.data(m.index(1, 1), Qt::TextAlignmentRole).toInt() & Qt::AlignRight, int(Qt::AlignRight));
+
+    int inserted = 0, removed = 0, changed = 0;
+    QObject::connect(&m, &QAbstractItemModel::rowsInserted, [&] { ++inserted; });
+    QObject::connect(&m, &QAbstractItemModel::rowsRemoved, [&] { ++removed; });
+    QObject::connect(&m, &QAbstractItemModel::dataChanged, [&] { ++changed; });
+    ds.append();
+    EXPECT_EQ(m.rowCount(), 4);
+    ds.field(u"GNOS").setValue(QStringLiteral("Jauns"));
+    EXPECT_EQ(m.data(m.index(3, 0), Qt::DisplayRole).toString(), QStringLiteral("Jauns")); // the pending edit
+    ds.cancel();
+    EXPECT_EQ(m.rowCount(), 3);
+    EXPECT_EQ(inserted, 1);
+    EXPECT_EQ(removed, 1);
+    EXPECT_GE(changed, 1);
+    m.roleHook = [](int row, int, int role) {
+        return role == Qt::UserRole && row == 0 ? QVariant(7) : QVariant();
+    };
+    EXPECT_EQ(m.data(m.index(0, 0), Qt::UserRole).toInt(), 7);
+    ds.close();
+    EXPECT_EQ(m.rowCount(), 0);
+}
