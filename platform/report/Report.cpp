@@ -496,6 +496,8 @@ struct ReportRunner {
     }
 
     void detailRow() {
+        if (!detail) // a report of group bands only still sums its rows
+            addSums(nullptr, false);
         const Outcome o =
             printBand(detail, Place::Flow, 0, [&](bool suppressed) { addSums(detail, suppressed); });
         if (o.printed) ++printedRows;

@@ -128,8 +128,7 @@ TEST(ReportEngine, NestedGroupsOnFieldConcatenationAndExpression) {
     inner->footer()->addSum("fG", 0, 0, 20, 5, innerSum);
     inner->footer()->addSum("fGc", 30, 0, 20, 5, cnt);
     outer->footer()->addSum("fN", 0, 0, 20, 5, outerSum);
-    r.addBand(BandKind::Detail, "det", 0); // folded: only the footers print
-    const Document doc = r.prepare();
+    const Document doc = r.prepare(); // no detail band: the footers are the lines
     EXPECT_EQ(textsOf(doc, "hN"), (QStringList{"N1", "N2"}));
     EXPECT_EQ(textsOf(doc, "hG"), (QStringList{"A", "A", "B", "B"}));
     EXPECT_EQ(textsOf(doc, "fG"), (QStringList{"1", "2", "4", "8"}));
@@ -193,9 +192,15 @@ TEST(ReportEngine, SuppressedBandAndSumsChoosingSuppressedRows) {
     EXPECT_EQ(after[3], std::make_pair(QString("Груша"), true));
 
     // A disabled detail band still feeds the sums; its group footers become the lines.
+    // The summary's after-print closes every run, also when the summary is switched off.
     s.detail->beforePrint = nullptr;
     s.detail->enabled = false;
+    std::vector<bool> summaryAfter;
+    s.summary->afterPrint = [&](bool printed) { summaryAfter.push_back(printed); };
     const Document folded = s.r.prepare();
+    s.summary->enabled = false;
+    s.r.prepare();
+    EXPECT_EQ(summaryAfter, (std::vector<bool>{true, false}));
     EXPECT_TRUE(textsOf(folded, "DTNos").isEmpty());
     EXPECT_EQ(textsOf(folded, "QRExprGrupa"), (QStringList{"3.75", "10.00", "1.33"}));
     EXPECT_EQ(textsOf(folded, "QRExprKopa"), (QStringList{"15.08"}));

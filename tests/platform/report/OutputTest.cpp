@@ -68,7 +68,7 @@ struct PreviewHooks {
         setPreviewErrorSink([this](QWidget*, const QString& m) { errors << m; });
     }
     ~PreviewHooks() {
-        setPreviewRunner([](PreviewDialog& d) { d.exec(); });
+        setPreviewRunner([](PreviewDialog&) {}); // never block a later test
         setPreviewErrorSink([](QWidget*, const QString&) {});
     }
 };
