@@ -259,27 +259,39 @@ void writePdf(const Document& doc, const QString& path) {
     if (!QFile::exists(path)) throw core::Error(QStringLiteral("Nevar ierakstīt failu: %1").arg(path));
 }
 
-void printDocument(const Document& doc, const PrinterSettings& settings) {
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setFullPage(true);
-    printer.setDocName(doc.title);
-    const int copies = std::max(1, settings.copies);
+std::unique_ptr<QPrinter> openPrinter(const PrinterSettings& settings) {
+    auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    printer->setFullPage(true);
     if (!settings.outputFile.isEmpty()) {
-        printer.setOutputFormat(QPrinter::PdfFormat);
-        printer.setOutputFileName(settings.outputFile);
+        printer->setOutputFormat(QPrinter::PdfFormat);
+        printer->setOutputFileName(settings.outputFile);
     } else {
         const QPrinterInfo info = settings.printerName.isEmpty()
                                       ? QPrinterInfo::defaultPrinter()
                                       : QPrinterInfo::printerInfo(settings.printerName);
-        if (info.isNull()) throw core::Error(QStringLiteral("Nav atrasts printeris"));
-        printer.setPrinterName(info.printerName());
+        if (info.isNull())
+            throw core::Error(settings.printerName.isEmpty()
+                                  ? QStringLiteral("Nav atrasts noklusētais printeris")
+                                  : QStringLiteral("Nav atrasts printeris \"%1\"").arg(settings.printerName));
+        printer->setPrinterName(info.printerName());
     }
+    return printer;
+}
+
+void printDocument(const Document& doc, QPrinter& printer, int copies) {
+    copies = std::max(1, copies);
+    printer.setDocName(doc.title);
     printer.setCopyCount(copies);
     // Where the device cannot make copies itself, the pages are sent that many times.
     const bool deviceCopies =
         printer.outputFormat() == QPrinter::NativeFormat && printer.supportsMultipleCopies();
     if (!deviceCopies) printer.setCopyCount(1);
     paintDocument(printer, doc, deviceCopies ? 1 : copies);
+}
+
+void printDocument(const Document& doc, const PrinterSettings& settings) {
+    const std::unique_ptr<QPrinter> printer = openPrinter(settings);
+    printDocument(doc, *printer, settings.copies);
 }
 
 void writeXlsx(const Document& doc, const QString& path) {

@@ -3,9 +3,11 @@
 
 #include <QImage>
 #include <QString>
+#include <memory>
 #include <vector>
 
 class QPainter;
+class QPrinter;
 
 namespace rep {
 
@@ -17,7 +19,10 @@ void paintPage(QPainter& painter, const Page& page, double pxPerMm);
 QImage renderPage(const Page& page, double dpi);
 
 void writePdf(const Document& doc, const QString& path);
-// The default printer, or settings.printerName, or a PDF file when settings.outputFile is set.
+// The default printer, or settings.printerName, or a PDF file when settings.outputFile is set;
+// core::Error when that printer does not exist.
+std::unique_ptr<QPrinter> openPrinter(const PrinterSettings& settings);
+void printDocument(const Document& doc, QPrinter& printer, int copies);
 void printDocument(const Document& doc, const PrinterSettings& settings);
 // Page lines' texts by their position: one row per line, one column per left edge.
 void writeXlsx(const Document& doc, const QString& path);

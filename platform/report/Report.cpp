@@ -7,6 +7,7 @@
 #include <QFileInfo>
 #include <QFontMetricsF>
 #include <QImage>
+#include <QPrinter>
 #include <algorithm>
 
 namespace rep {
@@ -721,8 +722,10 @@ Document Printable::prepare() {
 }
 
 void Printable::printToPrinter() {
+    // The printer is found first: a missing printer must not cost a run and its side effects.
+    const std::unique_ptr<QPrinter> device = openPrinter(printer);
     const Document doc = run(RunTarget::Printer);
-    printDocument(doc, printer);
+    printDocument(doc, *device, printer.copies);
     raiseAfterPrint();
 }
 

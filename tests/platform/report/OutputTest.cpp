@@ -165,6 +165,17 @@ TEST(ReportOutput, UnwritableTargetsRaiseErrors) {
     lr.r.printer.outputFile = "/nonexistent-dir/p.pdf";
     EXPECT_THROW(lr.r.print(), core::Error);
     EXPECT_EQ(std::count(lr.log.begin(), lr.log.end(), "afterPrint"), 0);
+    // A printer that does not exist is found out before the run starts.
+    lr.log.clear();
+    lr.r.printer.outputFile.clear();
+    lr.r.printer.printerName = "Zovade nav tāda printera";
+    try {
+        lr.r.print();
+        ADD_FAILURE() << "no error";
+    } catch (const core::Error& e) {
+        EXPECT_EQ(e.message(), "Nav atrasts printeris \"Zovade nav tāda printera\"");
+    }
+    EXPECT_TRUE(lr.log.empty());
 }
 
 TEST(ReportOutput, PdfCarriesLatvianAndCyrillicText) {

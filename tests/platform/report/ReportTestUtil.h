@@ -1,13 +1,9 @@
 #pragma once
 #include "platform/report/Report.h"
 
-#include <QStringList>
-#include <ostream>
+#include "tests/testlib/QtPrint.h"
 
-// Readable QString values in test failures.
-inline void PrintTo(const QString& s, std::ostream* os) {
-    *os << '"' << s.toStdString() << '"';
-}
+#include <QStringList>
 
 namespace reptest {
 
