@@ -1,4 +1,5 @@
 #pragma once
+#include "tests/testlib/QtPrint.h"
 #include <QString>
 #include <QTemporaryDir>
 

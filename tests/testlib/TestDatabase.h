@@ -2,6 +2,7 @@
 #include "platform/db/Connection.h"
 #include "platform/db/Query.h"
 #include "platform/db/Sql.h"
+#include "tests/testlib/QtPrint.h"
 #include <QString>
 #include <QTemporaryDir>
 #include <memory>
