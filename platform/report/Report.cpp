@@ -133,6 +133,7 @@ Element* Band::addShape(const QString& name, double left, double top, double wid
 Band* Band::addChild(const QString& childName, double heightMm) {
     if (m_child) return m_child->addChild(childName, heightMm);
     m_child = std::make_unique<Band>(BandKind::Child, childName, heightMm);
+    m_child->m_parent = this;
     return m_child.get();
 }
 
@@ -206,7 +207,8 @@ struct ReportRunner {
 
     Rows* rowsOf(const Band* b, const Element* e) const {
         if (e && e->rows) return e->rows;
-        if (b->rows) return b->rows;
+        for (const Band* x = b; x; x = x->parent()) // a child band reads its parent's rows
+            if (x->rows) return x->rows;
         return r.rows;
     }
 
@@ -659,10 +661,6 @@ int Report::printedRows() const {
 
 Document Report::runOnce() {
     if (m_run) throw core::Error(QStringLiteral("Atskaite jau tiek veidota"));
-    // Sub-detail rows are positioned by the caller; a child band without rows reads its parent's.
-    for (const auto& b : m_bands)
-        for (Band* c = b->child(); c; c = c->child())
-            if (!c->rows) c->rows = b->rows;
     if (beforePrint) beforePrint();
     ReportRunner runner(*this);
     m_run = &runner;

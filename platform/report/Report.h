@@ -142,6 +142,7 @@ public:
     // Child bands print right after their parent, also when the parent is disabled or suppressed.
     Band* addChild(const QString& name, double heightMm);
     Band* child() const { return m_child.get(); }
+    Band* parent() const { return m_parent; } // the band a child band is chained to
 
     Element* element(const QString& name) const;
     const std::vector<std::unique_ptr<Element>>& elements() const { return m_elements; }
@@ -150,6 +151,7 @@ private:
     Element* add(ElementKind kind, const QString& name, double left, double top, double width, double height);
     std::vector<std::unique_ptr<Element>> m_elements;
     std::unique_ptr<Band> m_child;
+    Band* m_parent = nullptr;
 };
 
 // A group: a header when its key changes, a footer before the next key (nested in declared order).

@@ -300,13 +300,15 @@ TEST(ReportEngine, SubDetailPrintsSecondDataSetPerMasterRow) {
                 sub.append(l);
     };
     sd->band()->addField("nos", 10, 0, 30, 5, "NOS");
+    sd->band()->addChild("note", 4)->addField("noteNos", 10, 0, 30, 4, "NOS"); // reads the sub rows too
     Sum* qty = r.addSum("qty", "DAUDZ");
     qty->over = sd->band();
     sd->footer()->height = 5;
     sd->footer()->addSum("qtySum", 10, 0, 30, 5, qty, "#0.0");
     const Document doc = r.prepare();
-    EXPECT_EQ(bandSequence(doc), "p1: det lines lines linesFooter det det lines linesFooter");
+    EXPECT_EQ(bandSequence(doc), "p1: det lines note lines note linesFooter det det lines note linesFooter");
     EXPECT_EQ(textsOf(doc, "nos"), (QStringList{"Ābols", "Pilnīgi", "Вишня"}));
+    EXPECT_EQ(textsOf(doc, "noteNos"), textsOf(doc, "nos"));
     EXPECT_EQ(textsOf(doc, "qtySum"), (QStringList{"3.0", "8.0"})); // running over all sub rows
 }
 
