@@ -98,7 +98,7 @@ void TDBFExport::InsertLine() {
         } else {
             if (k.veids != 6 && k.veids != 3) {
                 const int platums = k.veids == 1 && k.garums > 0 ? std::min(k.garums, 255) : 255;
-                if (v.size() > platums && m_bridinajumi.size() < 100)
+                if (k.vertiba.size() > platums && m_bridinajumi.size() < 100)
                     m_bridinajumi.append(QStringLiteral("Kolonnas %1 vērtība nogriezta līdz %2 simboliem")
                                              .arg(k.nosaukums)
                                              .arg(platums));
