@@ -219,12 +219,12 @@ struct ReportRunner {
         case SysDataKind::PageNumber:
             return e.caption + QString::number(pageNo);
         case SysDataKind::Date:
-            return e.caption + now.toString(e.mask.isEmpty() ? QStringLiteral("dd.MM.yyyy") : e.mask);
+            return e.caption + formatValue(now.date(), e.mask);
         case SysDataKind::Time:
-            return e.caption + now.toString(e.mask.isEmpty() ? QStringLiteral("HH:mm:ss") : e.mask);
+            return e.caption + formatValue(now.time(), e.mask);
         case SysDataKind::DateTime:
-            return e.caption +
-                   now.toString(e.mask.isEmpty() ? QStringLiteral("dd.MM.yyyy HH:mm:ss") : e.mask);
+            return e.caption + (e.mask.isEmpty() ? now.toString(QStringLiteral("dd.MM.yyyy HH:mm:ss"))
+                                                 : formatValue(now, e.mask));
         case SysDataKind::Title:
             return e.caption + r.title;
         case SysDataKind::RowNumber:

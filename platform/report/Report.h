@@ -82,7 +82,7 @@ public:
 
     QString caption;      // label text; prefix of system data; QR/EAN text when nothing else
     QString field;        // data field (also image blob, QR or EAN-13 text)
-    QString mask;         // display mask
+    QString mask;         // display mask (numbers, dates; also the date/time of system data)
     Rows* rows = nullptr; // rows of the field; nullptr = the band's
     std::function<QVariant()> expression;
     Sum* sum = nullptr;

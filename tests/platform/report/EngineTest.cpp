@@ -413,8 +413,10 @@ TEST(ReportEngine, StretchAlignBottomForcedBreakAndRunTimeLayout) {
 
 TEST(ReportEngine, SystemDataGroupKeysReadLastRowAndIsLast) {
     SalesReport s;
-    s.r.addBand(BandKind::PageFooter, "pf", 5)
-        ->addSysData("dt", 0, 0, 60, 5, SysDataKind::DateTime, "Drukāts : ");
+    Band* pf = s.r.addBand(BandKind::PageFooter, "pf", 5);
+    pf->addSysData("dt", 0, 0, 60, 5, SysDataKind::DateTime, "Drukāts : ");
+    pf->addSysData("d", 60, 0, 30, 5, SysDataKind::Date);
+    pf->addSysData("t", 90, 0, 30, 5, SysDataKind::Time)->mask = "hh:nn";
     s.r.lastPageFooter = true;
     std::vector<bool> last;
     s.detail->afterPrint = [&](bool) { last.push_back(s.rows.isLast()); };
@@ -424,6 +426,8 @@ TEST(ReportEngine, SystemDataGroupKeysReadLastRowAndIsLast) {
     s.r.onStartPage = [&](int p) { pages.push_back(p); };
     const Document doc = s.r.prepare();
     EXPECT_EQ(textsOf(doc, "dt"), (QStringList{"Drukāts : 05.03.2024 14:20:11"}));
+    EXPECT_EQ(textsOf(doc, "d"), (QStringList{"05.03.2024"}));
+    EXPECT_EQ(textsOf(doc, "t"), (QStringList{"14:20"}));
     EXPECT_EQ(last, (std::vector<bool>{false, false, false, false, true}));
     EXPECT_EQ(textsOf(doc, "shGrupaBeigas"), (QStringList{"A", "B", "C"}));
     EXPECT_GE(rowsSeen, 5);
