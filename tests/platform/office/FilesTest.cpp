@@ -1,0 +1,109 @@
+#include "platform/office/Cp1257.h"
+#include "platform/office/CsvWriter.h"
+#include "platform/office/DbfFile.h"
+#include "platform/office/DocxTemplate.h"
+#include "platform/office/XmlTree.h"
+#include "platform/office/Zip.h"
+#include "tests/testlib/TempDir.h"
+
+#include <QFile>
+#include <gtest/gtest.h>
+
+using namespace office;
+
+namespace {
+
+TEST(Cp1257, LatvianRoundTripsOthersBecomeQuestionMarks) {
+    const QString lv = QStringLiteral("ĀČĒĢĪĶĻŅŠŪŽāčēģīķļņšūž €„“");
+    EXPECT_EQ(fromCp1257(toCp1257(lv)), lv);
+    EXPECT_EQ(toCp1257(lv).size(), lv.size());
+    EXPECT_EQ(through1257(QStringLiteral("Молоко x")), QStringLiteral("?????? x"));
+}
+
+TEST(CsvWriter, FieldsWithSeparatorsQuotesAndLineBreaksRoundTrip) {
+    testlib::TempDir dir;
+    const QVector<QStringList> lines = {
+        {"a;b", "\"citēts\"", "rinda\r\nnākamā", "", "vienkāršs"},
+        {"", "", ""},
+        {"\"", ";", "\n"},
+    };
+    for (TextEncoding enc : {TextEncoding::Cp1257, TextEncoding::Utf8}) {
+        CsvWriter w(QLatin1Char(';'), enc);
+        for (const auto& l : lines)
+            w.addLine(l);
+        const QString path = dir.file(QStringLiteral("x.csv"));
+        ASSERT_TRUE(w.save(path));
+        EXPECT_EQ(readCsv(path, QLatin1Char(';'), enc), lines);
+    }
+    EXPECT_EQ(CsvWriter().formatLine({"a;b", "c\"d", "e"}), QStringLiteral("\"a;b\";\"c\"\"d\";e"));
+    EXPECT_EQ(CsvWriter(QLatin1Char(',')).formatLine({"a;b", "1,5"}), QStringLiteral("a;b,\"1,5\""));
+}
+
+TEST(DbfFile, WritesAndReadsEveryFieldType) {
+    testlib::TempDir dir;
+    const QString path = dir.file(QStringLiteral("T.DBF"));
+    DbfFile f;
+    QString err;
+    ASSERT_TRUE(f.create(
+        path, {{"NOS", 'C', 10, 0}, {"SUMMA", 'N', 10, 2}, {"DAT", 'D', 8, 0}, {"IR", 'L', 1, 0}}, &err))
+        << err.toStdString();
+    ASSERT_TRUE(f.append({QStringLiteral("Žubīte ar garu nosaukumu"), -12.345, QDate(2024, 2, 29), true}));
+    ASSERT_TRUE(f.append({QString(), QStringLiteral("1,5"), QVariant(), false}));
+    EXPECT_FALSE(f.append({QStringLiteral("x"), 123456789.0, QVariant(), true}, &err)); // wider than N(10,2)
+    EXPECT_FALSE(err.isEmpty());
+    ASSERT_TRUE(f.close());
+
+    DbfTable t;
+    ASSERT_TRUE(DbfFile::read(path, t, &err)) << err.toStdString();
+    ASSERT_EQ(t.records.size(), 2);
+    EXPECT_EQ(t.records[0][0], QVariant(QStringLiteral("Žubīte ar"))); // cut to 10, padding dropped
+    EXPECT_DOUBLE_EQ(t.records[0][1].toDouble(), -12.35);
+    EXPECT_EQ(t.records[0][2].toDate(), QDate(2024, 2, 29));
+    EXPECT_EQ(t.records[0][3], QVariant(true));
+    EXPECT_EQ(t.records[1][0], QVariant(QString()));
+    EXPECT_DOUBLE_EQ(t.records[1][1].toDouble(), 1.5);
+    EXPECT_FALSE(t.records[1][2].isValid());
+    EXPECT_EQ(t.records[1][3], QVariant(false));
+
+    DbfFile bad;
+    EXPECT_FALSE(bad.create(path, {{"A", 'C', 0, 0}}, &err));
+    EXPECT_FALSE(bad.create(path, {{"A", 'C', 5, 0}, {"a", 'X', 5, 0}}, &err));
+    EXPECT_FALSE(bad.create(path, {}, &err));
+}
+
+TEST(DocxTemplate, SplitRunsReadAsOneAndKeepFormattingAndSpaces) {
+    XmlTree t;
+    ASSERT_TRUE(t.parse("<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>"
+                        "<w:document xmlns:w=\"urn:w\"><w:body><w:p><w:pPr><w:jc w:val=\"center\"/></w:pPr>"
+                        "<w:r><w:rPr><w:b/></w:rPr><w:t>Sveiki &lt;NO</w:t></w:r><w:proofErr/>"
+                        "<w:r><w:t>S&gt;</w:t><w:tab/><w:t xml:space=\"preserve\"> </w:t></w:r>"
+                        "<w:hyperlink><w:r><w:t>!</w:t></w:r></w:hyperlink></w:p></w:body></w:document>"));
+    XmlNode* p = t.documentElement()->firstChild(QStringLiteral("w:body"))->firstChild(QStringLiteral("w:p"));
+    EXPECT_EQ(DocxTemplate::paragraphText(p), QStringLiteral("Sveiki <NOS>\t !"));
+    DocxTemplate::setParagraphText(p, QStringLiteral("Sveiki Jānis\n2. rinda\t "));
+    EXPECT_EQ(DocxTemplate::paragraphText(p), QStringLiteral("Sveiki Jānis\n2. rinda\t "));
+    const QByteArray out = t.serialize();
+    EXPECT_TRUE(out.contains("<w:jc w:val=\"center\"/>"));
+    EXPECT_TRUE(out.contains("<w:rPr><w:b/></w:rPr><w:t xml:space=\"preserve\">Sveiki Jānis</w:t><w:br/>"));
+    EXPECT_TRUE(out.contains("xmlns:w=\"urn:w\""));
+    XmlTree again;
+    ASSERT_TRUE(again.parse(out));
+    EXPECT_EQ(again.serialize(), out);
+}
+
+TEST(DocxTemplate, RefusesFilesThatAreNotDocx) {
+    testlib::TempDir dir;
+    QFile f(dir.file(QStringLiteral("vecs.doc")));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(QByteArray("\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1", 8));
+    f.close();
+    DocxTemplate d;
+    QString err;
+    EXPECT_FALSE(d.open(f.fileName(), &err));
+    EXPECT_TRUE(err.contains(QStringLiteral(".docx")));
+    ASSERT_TRUE(writeZip(dir.file(QStringLiteral("cits.docx")), {{"a.txt", "x"}}));
+    EXPECT_FALSE(d.open(dir.file(QStringLiteral("cits.docx")), &err));
+    EXPECT_TRUE(err.contains(QStringLiteral("word/document.xml")));
+}
+
+} // namespace

@@ -1,0 +1,106 @@
+#include "platform/office/SheetReader.h"
+#include "platform/office/XlsxWriter.h"
+#include "tests/testlib/TempDir.h"
+
+#include <QDate>
+#include <QDateTime>
+#include <QFile>
+#include <gtest/gtest.h>
+
+using namespace office;
+
+namespace {
+
+// Both ways libxlsxwriter stores text: inline strings (constant memory) and the shared-string table.
+class SheetRoundTrip : public ::testing::TestWithParam<bool> {};
+
+TEST_P(SheetRoundTrip, TextNumbersDatesAndGapsComeBack) {
+    testlib::TempDir dir;
+    const QString path = dir.file(QStringLiteral("t.xlsx"));
+    {
+        XlsxWriter w(path, GetParam());
+        ASSERT_TRUE(w.addSheet(QStringLiteral("Preces")));
+        ASSERT_TRUE(w.writeRow({QStringLiteral("NOSAUKUMS"), QStringLiteral("CENA"), QStringLiteral("DATUMS"),
+                                QStringLiteral("LAIKS"), QStringLiteral("PIEZĪMES")}));
+        ASSERT_TRUE(w.writeRow({QStringLiteral("Ābols <&> \"x\""), 1.25, QDate(2024, 3, 5),
+                                QDateTime(QDate(2024, 12, 31), QTime(13, 45, 10)), QVariant()}));
+        ASSERT_TRUE(w.writeRow(
+            {QStringLiteral("Молоко"), -3, QVariant(), QVariant(), QStringLiteral("  ar atstarpēm ")}));
+        ASSERT_TRUE(w.addSheet(QStringLiteral("Otra")));
+        ASSERT_TRUE(w.writeRow({QStringLiteral("K")}));
+        QString err;
+        ASSERT_TRUE(w.close(&err)) << err.toStdString();
+    }
+    QVector<SheetTable> s;
+    QString err;
+    ASSERT_TRUE(SheetReader::read(path, s, &err)) << err.toStdString();
+    ASSERT_EQ(s.size(), 2);
+    EXPECT_EQ(s[0].name, QStringLiteral("Preces"));
+    EXPECT_EQ(s[0].fieldNames, (QStringList{"NOSAUKUMS", "CENA", "DATUMS", "LAIKS", "PIEZĪMES"}));
+    ASSERT_EQ(s[0].rows.size(), 2);
+    const auto& r = s[0].rows[0];
+    EXPECT_EQ(r[0], QVariant(QStringLiteral("Ābols <&> \"x\"")));
+    EXPECT_EQ(r[1].typeId(), QMetaType::Double);
+    EXPECT_DOUBLE_EQ(r[1].toDouble(), 1.25);
+    EXPECT_EQ(r[2], QVariant(QDate(2024, 3, 5)));
+    EXPECT_EQ(r[3].toDateTime(), QDateTime(QDate(2024, 12, 31), QTime(13, 45, 10)));
+    EXPECT_FALSE(r[4].isValid());
+    EXPECT_EQ(s[0].rows[1][0], QVariant(QStringLiteral("Молоко")));
+    EXPECT_DOUBLE_EQ(s[0].rows[1][1].toDouble(), -3);
+    EXPECT_EQ(s[0].rows[1][4], QVariant(QStringLiteral("  ar atstarpēm ")));
+    EXPECT_EQ(s[0].fieldIndex(QStringLiteral("cena")), 1);
+    EXPECT_TRUE(s[1].rows.isEmpty());
+
+    SheetTable one;
+    ASSERT_TRUE(SheetReader::readSheet(path, QStringLiteral("otra"), one));
+    EXPECT_EQ(one.name, QStringLiteral("Otra"));
+    EXPECT_FALSE(SheetReader::readSheet(path, QStringLiteral("Nav"), one, &err));
+    EXPECT_TRUE(err.contains(QStringLiteral("Nav")));
+}
+
+INSTANTIATE_TEST_SUITE_P(Modes, SheetRoundTrip, ::testing::Values(true, false));
+
+TEST(SheetReader, ReadsOldXlsWorkbooks) {
+    QVector<SheetTable> s;
+    QString err;
+    ASSERT_TRUE(SheetReader::read(QStringLiteral(OFFICE_FIXTURES "/preces.xls"), s, &err))
+        << err.toStdString();
+    ASSERT_EQ(s.size(), 2);
+    EXPECT_EQ(s[0].fieldNames, (QStringList{"ARTIKULS", "NOSAUKUMS", "CENA", "DATUMS"}));
+    ASSERT_EQ(s[0].rows.size(), 2);
+    EXPECT_EQ(s[0].rows[0][1], QVariant(QStringLiteral("Ābols zaļais")));
+    EXPECT_DOUBLE_EQ(s[0].rows[0][2].toDouble(), 1.25);
+    EXPECT_EQ(s[0].rows[0][3].toDate(), QDate(2024, 3, 5));
+    EXPECT_EQ(s[0].rows[1][1], QVariant(QStringLiteral("Молоко")));
+    EXPECT_EQ(s[1].name, QStringLiteral("Otra"));
+}
+
+TEST(SheetReader, ClearErrorsForMissingAndForeignFiles) {
+    testlib::TempDir dir;
+    QVector<SheetTable> s;
+    QString err;
+    EXPECT_FALSE(SheetReader::read(dir.file(QStringLiteral("nav.xlsx")), s, &err));
+    EXPECT_TRUE(err.startsWith(QStringLiteral("Fails neeksistē")));
+    QFile f(dir.file(QStringLiteral("teksts.xls")));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("ne tabula");
+    f.close();
+    EXPECT_FALSE(SheetReader::read(f.fileName(), s, &err));
+    EXPECT_FALSE(err.isEmpty());
+}
+
+TEST(XlsxWriter, BadSheetNamesAndUnwritableFilesFail) {
+    testlib::TempDir dir;
+    XlsxWriter w(dir.file(QStringLiteral("x.xlsx")));
+    QString err;
+    EXPECT_FALSE(w.addSheet(QStringLiteral("a/b"), &err));
+    EXPECT_FALSE(w.addSheet(QString(32, QLatin1Char('x')), &err));
+    EXPECT_FALSE(w.writeRow({1}, &err)); // no sheet yet
+    XlsxWriter nav(dir.file(QStringLiteral("nav/x.xlsx")));
+    ASSERT_TRUE(nav.addSheet(QStringLiteral("A")));
+    ASSERT_TRUE(nav.writeRow({1}));
+    EXPECT_FALSE(nav.close(&err));
+    EXPECT_FALSE(err.isEmpty());
+}
+
+} // namespace
