@@ -32,6 +32,14 @@ struct PageSetup {
     static PageSetup custom(double widthMm, double heightMm);
 };
 
+// Layouts given in screen pixels at 96 dpi (band heights, column widths) to millimetres and back.
+constexpr double pxToMm(double px) {
+    return px * 25.4 / 96.0;
+}
+constexpr double mmToPx(double mm) {
+    return mm * 96.0 / 25.4;
+}
+
 // The report font: DejaVu Sans carries Latvian and Cyrillic glyphs.
 QFont defaultFont(double pointSize = 10, bool bold = false);
 

@@ -361,6 +361,8 @@ TEST(ReportEngine, PageSizesAndOrientation) {
     EXPECT_EQ(r.prepare().pages.size(), 1u);
     r.page = PageSetup::a4(true);
     EXPECT_EQ(r.prepare().pages.size(), 2u);
+    EXPECT_NEAR(pxToMm(1123), 297.1, 0.05); // A4 height in 96 dpi pixels
+    EXPECT_NEAR(mmToPx(pxToMm(75)), 75, 1e-9);
     r.page.bottomMm = 20;
     r.page.topMm = 5;
     const Document doc = r.prepare();
