@@ -21,6 +21,12 @@ void DataSetModel::setColumns(std::vector<ModelColumn> cols) {
     endResetModel();
 }
 
+void DataSetModel::setTitle(int column, const QString& title) {
+    if (column < 0 || column >= int(m_cols.size())) return;
+    m_cols[size_t(column)].title = title;
+    emit headerDataChanged(Qt::Horizontal, column, column);
+}
+
 QString DataSetModel::fieldOf(int column) const {
     return column >= 0 && column < int(m_cols.size()) ? m_cols[size_t(column)].field : QString();
 }

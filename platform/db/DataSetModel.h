@@ -23,6 +23,7 @@ public:
     // No columns given: every field of the data set, titled by its name.
     void setColumns(std::vector<ModelColumn> cols);
     const std::vector<ModelColumn>& columns() const { return m_cols; }
+    void setTitle(int column, const QString& title);
     QString fieldOf(int column) const;
     int columnOf(QStringView field) const;
 

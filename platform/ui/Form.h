@@ -1,0 +1,62 @@
+#pragma once
+#include <QDialog>
+#include <QList>
+#include <QPointer>
+
+namespace ui {
+
+// The base of every window: a dialog whose object name is the form's name (used
+// by translation and the registry), shown modally through ui::modal() or
+// non-modally as a register. Every form is listed among the open windows from
+// construction to destruction, so a change of font size reaches all of them.
+class Form : public QDialog {
+public:
+    Form(QWidget* owner, const QString& formName);
+    ~Form() override;
+
+    // Runs the window modally through ui::modal() (tests answer without blocking).
+    // popupParent, when given, is the window it stays above.
+    int showModal(QWidget* popupParent = nullptr);
+    // Shows a register: a minimised window comes back to its normal state and is raised.
+    void showNonModal();
+    // Runs created() once; showing does it by itself.
+    void ensureCreated();
+    bool isCreated() const { return m_created; }
+
+protected:
+    // Once, before the window is first shown.
+    virtual void created() {}
+    // Each time the window becomes the active window.
+    virtual void activated() {}
+    // Asked before the window closes; false keeps it open.
+    virtual bool closing() { return true; }
+
+    void done(int r) override;
+    bool event(QEvent* e) override;
+    void showEvent(QShowEvent* e) override;
+
+private:
+    bool m_created = false;
+};
+
+// The process-wide list of open windows, in the order they were registered. A
+// window leaves it when it is destroyed. Registering twice changes nothing.
+void registerForm(QWidget* w);
+void unregisterForm(QWidget* w);
+QList<QWidget*> openForms();
+// Font size in points for a window and everything in it that does not set its own.
+void setFontSize(QWidget* w, int points);
+
+// Get-or-create accessor: creates the window on the first call with the given
+// owner, keeps it in `slot` (cleared again when the window is destroyed) and
+// returns it without showing it.
+template <class T> T* getOrCreate(T*& slot, QWidget* owner) {
+    if (!slot) {
+        slot = new T(owner);
+        T** where = &slot;
+        QObject::connect(slot, &QObject::destroyed, [where] { *where = nullptr; });
+    }
+    return slot;
+}
+
+} // namespace ui

@@ -1,0 +1,418 @@
+#include "platform/ui/Grid.h"
+#include "platform/registry/RegKey.h"
+#include "platform/ui/Messages.h"
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QPainter>
+#include <QStyleOptionHeader>
+
+namespace ui {
+
+QStringList wrapTitle(const QString& caption, int width,
+                      const std::function<int(const QString&)>& textWidth) {
+    const QStringList words = caption.split(QLatin1Char(' '));
+    QStringList lines;
+    QString cur;
+    for (int i = 0; i < words.size(); ++i) {
+        const QString& w = words[i];
+        const bool lastWord = i == words.size() - 1;
+        if (!lastWord && cur.isEmpty()) {
+            cur = w;
+        } else if (textWidth(cur + QLatin1Char(' ') + w) > width) {
+            if (!cur.isEmpty()) lines << cur;
+            cur = w;
+        } else {
+            cur += QLatin1Char(' ') + w;
+        }
+    }
+    lines << cur;
+    return lines;
+}
+
+// --- WrapHeader ---
+
+WrapHeader::WrapHeader(QWidget* parent) : QHeaderView(Qt::Horizontal, parent) {
+    connect(this, &QHeaderView::sectionResized, this, [this] { recount(); });
+    connect(this, &QHeaderView::sectionCountChanged, this, [this] { recount(); });
+}
+
+void WrapHeader::setWrap(bool on) {
+    m_wrap = on;
+    recount();
+}
+
+int WrapHeader::titleHeight() const {
+    return (fontMetrics().height() + 2) * m_lines + 2;
+}
+
+void WrapHeader::recount() {
+    int lines = 1;
+    if (m_wrap && model()) {
+        const QFontMetrics fm = fontMetrics();
+        auto measure = [&fm](const QString& s) { return fm.horizontalAdvance(s); };
+        for (int l = 0; l < count(); ++l) {
+            if (isSectionHidden(l)) continue;
+            const QString caption = model()->headerData(l, orientation(), Qt::DisplayRole).toString();
+            lines = qMax(lines, int(wrapTitle(caption, sectionSize(l), measure).size()));
+        }
+    }
+    if (lines != m_lines) {
+        m_lines = lines;
+        updateGeometry();
+        if (heightChanged) heightChanged();
+    }
+    viewport()->update();
+}
+
+QSize WrapHeader::sizeHint() const {
+    QSize s = QHeaderView::sizeHint();
+    if (m_wrap) s.setHeight(titleHeight());
+    return s;
+}
+
+QSize WrapHeader::sectionSizeFromContents(int logicalIndex) const {
+    QSize s = QHeaderView::sectionSizeFromContents(logicalIndex);
+    if (m_wrap) s.setHeight(titleHeight());
+    return s;
+}
+
+void WrapHeader::paintSection(QPainter* painter, const QRect& rect, int logicalIndex) const {
+    if (!m_wrap || !model()) {
+        QHeaderView::paintSection(painter, rect, logicalIndex);
+        return;
+    }
+    painter->save();
+    QStyleOptionHeader opt;
+    initStyleOption(&opt);
+    opt.rect = rect;
+    opt.section = logicalIndex;
+    style()->drawControl(QStyle::CE_HeaderSection, &opt, painter, this);
+    painter->setClipRect(rect);
+    const QString caption = model()->headerData(logicalIndex, orientation(), Qt::DisplayRole).toString();
+    const QFontMetrics fm = fontMetrics();
+    const int hAlign = int(defaultAlignment() & Qt::AlignHorizontal_Mask);
+    const int flags = hAlign | Qt::AlignVCenter | Qt::TextSingleLine | Qt::TextExpandTabs;
+    if (fm.horizontalAdvance(caption) < rect.width()) {
+        painter->drawText(rect.adjusted(1, 1, 0, 0), flags, caption);
+    } else {
+        const QStringList lines =
+            wrapTitle(caption, rect.width(), [&fm](const QString& s) { return fm.horizontalAdvance(s); });
+        const int n = qMin(int(lines.size()), 5);
+        const int lineHeight = rect.height() / n;
+        for (int i = 0; i < n; ++i)
+            painter->drawText(
+                QRect(rect.left() + 1, rect.top() + i * lineHeight, rect.width() - 1, lineHeight), flags,
+                lines[i]);
+    }
+    painter->restore();
+}
+
+// --- Grid ---
+
+Grid::Grid(QWidget* parent, const QString& name) : QTableView(parent), m_header(new WrapHeader(this)) {
+    if (!name.isEmpty()) setObjectName(name);
+    setHorizontalHeader(m_header);
+    m_header->setSectionsMovable(true);
+    m_header->setSectionsClickable(true);
+    m_header->setHighlightSections(false);
+    m_header->heightChanged = [this] { updateGeometries(); };
+    connect(m_header, &QHeaderView::sectionClicked, this, [this](int l) {
+        if (titleClicked && m_model) titleClicked(m_model->fieldOf(l));
+    });
+    setSelectionBehavior(QAbstractItemView::SelectRows);
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setWordWrap(false);
+    verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 4);
+}
+
+Grid::~Grid() {
+    if (m_ds) m_ds->removeListener(m_listener);
+}
+
+void Grid::bind(db::DataSet& ds) {
+    if (m_ds) m_ds->removeListener(m_listener);
+    auto old = m_model;
+    m_ds = &ds;
+    m_model = new db::DataSetModel(ds, this);
+    m_model->roleHook = [this](int row, int, int role) -> QVariant {
+        return role == Qt::ForegroundRole && textColour ? colourOf(row) : QVariant();
+    };
+    setModel(m_model);
+    delete old;
+    connect(m_model, &QAbstractItemModel::headerDataChanged, m_header, [this] { m_header->recount(); });
+    connect(selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+            [this](const QModelIndex& cur) { followCurrent(cur); });
+    m_listener = ds.addListener([this](db::DataChange c, int row) { dataChanged(c, row); });
+    m_colours.clear();
+    applySpecs();
+    dataChanged(db::DataChange::Scrolled, ds.row());
+}
+
+void Grid::setColumns(std::vector<ColumnSpec> cols) {
+    m_specs = std::move(cols);
+    applySpecs();
+}
+
+void Grid::applySpecs() {
+    if (!m_model) return;
+    std::vector<db::ModelColumn> mc;
+    for (const ColumnSpec& s : m_specs)
+        mc.push_back({s.field.toUpper(), s.title, s.align, s.mask});
+    m_model->setColumns(mc);
+    for (int i = 0; i < m_header->count(); ++i)
+        m_header->moveSection(m_header->visualIndex(i), i);
+    for (int i = 0; i < int(m_specs.size()); ++i) {
+        if (m_specs[size_t(i)].width > 0) setColumnWidth(i, m_specs[size_t(i)].width);
+        setColumnHidden(i, false);
+        if (!m_specs[size_t(i)].visible) setColumnVisible(i, false);
+    }
+    m_header->recount();
+}
+
+int Grid::logical(int column) const {
+    return m_header->logicalIndex(column);
+}
+
+int Grid::columnCount() const {
+    return m_model ? m_model->columnCount() : int(m_specs.size());
+}
+
+QString Grid::columnField(int column) const {
+    if (!m_model)
+        return column >= 0 && column < int(m_specs.size()) ? m_specs[size_t(column)].field : QString();
+    return m_model->fieldOf(logical(column));
+}
+
+bool Grid::isColumnVisible(int column) const {
+    const int l = logical(column);
+    return l >= 0 && !m_header->isSectionHidden(l);
+}
+
+void Grid::setColumnVisible(int column, bool visible) {
+    const int l = logical(column);
+    if (l < 0) return;
+    if (size_t(l) < m_specs.size()) {
+        if (!visible && !m_header->isSectionHidden(l)) m_specs[size_t(l)].width = columnWidth(l);
+        m_specs[size_t(l)].visible = visible;
+    }
+    setColumnHidden(l, !visible);
+    if (visible && size_t(l) < m_specs.size() && m_specs[size_t(l)].width > 0 && columnWidth(l) == 0)
+        setColumnWidth(l, m_specs[size_t(l)].width);
+    m_header->recount();
+}
+
+std::vector<ColumnSpec> Grid::columns() const {
+    std::vector<ColumnSpec> out;
+    if (!m_model) return m_specs;
+    for (int v = 0; v < m_model->columnCount(); ++v) {
+        const int l = logical(v);
+        ColumnSpec s = size_t(l) < m_specs.size() ? m_specs[size_t(l)] : ColumnSpec{m_model->fieldOf(l)};
+        s.title = m_model->headerData(l, Qt::Horizontal, Qt::DisplayRole).toString();
+        s.visible = !m_header->isSectionHidden(l);
+        if (s.visible) s.width = columnWidth(l);
+        out.push_back(s);
+    }
+    return out;
+}
+
+void Grid::setWrapTitles(bool on) {
+    m_header->setWrap(on);
+    updateGeometries();
+}
+
+void Grid::setMultiMark(bool on) {
+    m_multi = on;
+    setSelectionMode(on ? QAbstractItemView::ExtendedSelection : QAbstractItemView::SingleSelection);
+}
+
+std::vector<int> Grid::markedRows() const {
+    std::vector<int> rows;
+    if (!m_multi || !selectionModel()) return rows;
+    for (const QModelIndex& i : selectionModel()->selectedRows())
+        rows.push_back(i.row());
+    std::sort(rows.begin(), rows.end());
+    return rows;
+}
+
+std::vector<qint64> Grid::markedKeys(QStringView keyField) const {
+    std::vector<qint64> keys;
+    if (!m_ds) return keys;
+    const int k = m_ds->fieldIndex(keyField);
+    if (k < 0) return keys;
+    for (int r : markedRows()) {
+        const db::Value v = m_ds->value(r, k);
+        if (!v.isNull()) keys.push_back(v.toInt64());
+    }
+    return keys;
+}
+
+void Grid::markRow(int row, bool marked) {
+    if (!m_model || !m_multi || row < 0 || row >= m_model->rowCount()) return;
+    selectionModel()->select(m_model->index(row, 0),
+                             (marked ? QItemSelectionModel::Select : QItemSelectionModel::Deselect) |
+                                 QItemSelectionModel::Rows);
+}
+
+void Grid::markAll() {
+    if (m_multi) selectAll();
+}
+
+void Grid::clearMarks() {
+    if (selectionModel()) selectionModel()->clearSelection();
+}
+
+QVariant Grid::colourOf(int row) {
+    if (!m_ds) return {};
+    const int k = m_ds->fieldIndex(m_ds->keyField());
+    QString key;
+    if (k >= 0) {
+        const db::Value v = m_ds->value(row, k);
+        if (!v.isNull()) key = v.toString();
+    }
+    std::optional<QColor> c;
+    auto it = key.isEmpty() ? m_colours.end() : m_colours.find(key);
+    if (it != m_colours.end()) {
+        c = *it;
+    } else {
+        c = textColour(*m_ds, row);
+        if (!key.isEmpty()) m_colours.insert(key, c);
+    }
+    return c ? QVariant(*c) : QVariant();
+}
+
+void Grid::dataChanged(db::DataChange c, int row) {
+    switch (c) {
+    case db::DataChange::EndReset:
+        m_colours.clear();
+        m_header->recount();
+        [[fallthrough]];
+    case db::DataChange::Scrolled:
+        if (!m_syncing && m_model && m_ds && m_ds->row() >= 0 && m_model->columnCount() > 0) {
+            m_syncing = true;
+            const QModelIndex idx = m_model->index(m_ds->row(), qMax(0, logical(0)));
+            if (m_multi)
+                selectionModel()->setCurrentIndex(idx, QItemSelectionModel::NoUpdate);
+            else
+                selectionModel()->setCurrentIndex(idx, QItemSelectionModel::ClearAndSelect |
+                                                           QItemSelectionModel::Rows);
+            m_syncing = false;
+        }
+        break;
+    case db::DataChange::RowChanged:
+        if (row < 0 || !m_ds) {
+            m_colours.clear();
+        } else {
+            const int k = m_ds->fieldIndex(m_ds->keyField());
+            if (k >= 0) m_colours.remove(m_ds->value(row, k).toString());
+        }
+        break;
+    default:
+        break;
+    }
+}
+
+void Grid::followCurrent(const QModelIndex& current) {
+    if (m_syncing || !m_ds || !current.isValid() || current.row() == m_ds->row()) return;
+    m_syncing = true;
+    try {
+        m_ds->setRow(current.row()); // posts a pending edit first
+    } catch (const core::Error& e) {
+        msg().show(e.message(), {}, Icon::Error);
+    }
+    m_syncing = false;
+    if (m_ds->row() != current.row()) dataChanged(db::DataChange::Scrolled, m_ds->row());
+}
+
+void Grid::focusInEvent(QFocusEvent* e) {
+    QTableView::focusInEvent(e);
+    if (entered) entered();
+}
+
+QString Grid::layoutText() const {
+    QJsonArray cols;
+    for (const ColumnSpec& s : columns()) {
+        QJsonObject o;
+        o.insert(QStringLiteral("field"), s.field);
+        o.insert(QStringLiteral("title"), s.title);
+        o.insert(QStringLiteral("width"), s.width);
+        o.insert(QStringLiteral("visible"), s.visible);
+        cols.append(o);
+    }
+    return QString::fromUtf8(
+        QJsonDocument(QJsonObject{{QStringLiteral("columns"), cols}}).toJson(QJsonDocument::Compact));
+}
+
+bool Grid::restoreLayoutText(const QString& text) {
+    if (!m_model) return false;
+    QJsonParseError err;
+    const QJsonDocument doc = QJsonDocument::fromJson(text.toUtf8(), &err);
+    if (err.error != QJsonParseError::NoError || !doc.isObject()) return false;
+    const QJsonArray cols = doc.object().value(QStringLiteral("columns")).toArray();
+    const int n = m_model->columnCount();
+    if (cols.size() != n || n == 0) return false; // saved before columns were added or removed
+    std::vector<int> logicals;
+    std::vector<bool> used(size_t(n), false);
+    for (const QJsonValue& v : cols) {
+        const QString field = v.toObject().value(QStringLiteral("field")).toString();
+        int found = -1;
+        for (int l = 0; l < n && found < 0; ++l)
+            if (!used[size_t(l)] && m_model->fieldOf(l).compare(field, Qt::CaseInsensitive) == 0) found = l;
+        if (found < 0) return false;
+        used[size_t(found)] = true;
+        logicals.push_back(found);
+    }
+    for (int i = 0; i < n; ++i) {
+        const QJsonObject o = cols[i].toObject();
+        const int l = logicals[size_t(i)];
+        m_header->moveSection(m_header->visualIndex(l), i);
+        if (o.contains(QStringLiteral("title")))
+            m_model->setTitle(l, o.value(QStringLiteral("title")).toString());
+        const int w = o.value(QStringLiteral("width")).toInt();
+        const bool visible = o.value(QStringLiteral("visible")).toBool(true);
+        setColumnHidden(l, false);
+        if (w > 0) setColumnWidth(l, w);
+        setColumnVisible(i, visible);
+    }
+    m_header->recount();
+    return true;
+}
+
+namespace {
+QString gridSetupKey() {
+    return reg::root() + QStringLiteral("\\GridSetup");
+}
+} // namespace
+
+void Grid::saveLayout() const {
+    if (objectName().isEmpty() || !m_model) return;
+    try {
+        reg::RegKey k;
+        if (k.openKey(gridSetupKey(), true)) k.writeString(objectName(), layoutText());
+    } catch (...) {
+        // a layout not kept costs the user nothing but the arrangement
+    }
+}
+
+void Grid::restoreLayout() {
+    if (objectName().isEmpty() || !m_model) return;
+    try {
+        reg::RegKey k;
+        if (!k.openKey(gridSetupKey(), false) || !k.valueExists(objectName())) return;
+        restoreLayoutText(k.readString(objectName()));
+    } catch (...) {
+        // the designed columns stay
+    }
+}
+
+void Grid::applyVisibleList(const QString& bars, int fixedCount) {
+    if (!bars.isEmpty()) fixedCount = 1;
+    const int n = columnCount();
+    for (int c = 0; c <= fixedCount - 2 && c < n; ++c)
+        setColumnVisible(c, true);
+    for (int c = qMax(fixedCount - 1, 0); c < n; ++c)
+        setColumnVisible(c, bars.contains(QLatin1Char('|') + columnField(c) + QLatin1Char('|')));
+}
+
+} // namespace ui

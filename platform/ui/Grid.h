@@ -1,0 +1,127 @@
+#pragma once
+#include "platform/db/DataSetModel.h"
+#include <QColor>
+#include <QHash>
+#include <QHeaderView>
+#include <QTableView>
+#include <functional>
+#include <optional>
+#include <vector>
+
+namespace ui {
+
+// One column of a grid as the window designs it.
+struct ColumnSpec {
+    QString field;
+    QString title; // empty: the field name
+    int width = 0; // pixels; 0 keeps the default
+    int align = 0; // Qt::Alignment; 0: numbers right, the rest left
+    QString mask;  // display mask; empty: the data set's own
+    bool visible = true;
+};
+
+// The lines a column title takes in a column of `width`, broken at blanks: each
+// blank separates (two blanks give an empty word); a word goes onto the current
+// line after a blank while that fits, else starts the next line; a word wider
+// than the column stays whole. The last word is always tried after a blank,
+// even on an empty line.
+QStringList wrapTitle(const QString& caption, int width, const std::function<int(const QString&)>& textWidth);
+
+// Title row that shows long captions on several lines. Its height is
+// (text height + 2) × the most lines any visible column needs + 2, recounted
+// whenever a column is resized, moved, hidden or retitled; at most five lines are drawn.
+class WrapHeader : public QHeaderView {
+public:
+    explicit WrapHeader(QWidget* parent = nullptr);
+    void setWrap(bool on);
+    bool wraps() const { return m_wrap; }
+    int titleLines() const { return m_lines; }
+    int titleHeight() const;
+    void recount();
+    std::function<void()> heightChanged;
+
+    QSize sizeHint() const override;
+
+protected:
+    QSize sectionSizeFromContents(int logicalIndex) const override;
+    void paintSection(QPainter* painter, const QRect& rect, int logicalIndex) const override;
+
+private:
+    bool m_wrap = false;
+    int m_lines = 1;
+};
+
+// A read-only data grid over a data set: whole rows, one current row that
+// follows the data set's row, several rows markable, per-row text colours,
+// wrapped titles, a title-click hook and a layout kept under GridSetup by the
+// grid's object name. Column indexes below are display positions.
+class Grid : public QTableView {
+public:
+    explicit Grid(QWidget* parent = nullptr, const QString& name = {});
+    ~Grid() override;
+
+    void bind(db::DataSet& ds);
+    db::DataSet* dataSet() const { return m_ds; }
+    db::DataSetModel* dataModel() const { return m_model; }
+
+    void setColumns(std::vector<ColumnSpec> cols);
+    // The columns in display order, with their present titles, widths and visibility.
+    std::vector<ColumnSpec> columns() const;
+    int columnCount() const;
+    QString columnField(int column) const;
+    bool isColumnVisible(int column) const;
+    void setColumnVisible(int column, bool visible);
+
+    void setWrapTitles(bool on);
+    WrapHeader* header() const { return m_header; }
+
+    // Several rows markable (Ctrl and Shift clicks) instead of one.
+    void setMultiMark(bool on);
+    bool multiMark() const { return m_multi; }
+    std::vector<int> markedRows() const; // in row order
+    std::vector<qint64> markedKeys(QStringView keyField = u"ISN") const;
+    void markRow(int row, bool marked = true);
+    void markAll();
+    void clearMarks();
+
+    // The text colour of a row (nullopt: the default); asked once per row key until the data set is read
+    // again.
+    std::function<std::optional<QColor>(const db::DataSet&, int row)> textColour;
+    void forgetColours() { m_colours.clear(); }
+    // A click on a column title, with the column's field.
+    std::function<void(const QString& field)> titleClicked;
+    // The grid receives the focus (windows cancel a pending edit here).
+    std::function<void()> entered;
+
+    // The layout as text (our own notation); restoring refuses damaged text and a
+    // layout with another number of columns, leaving the grid as it is.
+    QString layoutText() const;
+    bool restoreLayoutText(const QString& text);
+    // Under Software\Tolvern\Kalnavo\GridSetup, value = objectName(). Silent on any failure.
+    void saveLayout() const;
+    void restoreLayout();
+    // Columns 0 … fixedCount−2 shown; every later column shown only when "|FIELD|"
+    // stands in `bars`. A non-empty list makes fixedCount 1, so the list alone decides.
+    void applyVisibleList(const QString& bars, int fixedCount);
+
+protected:
+    void focusInEvent(QFocusEvent* e) override;
+
+private:
+    void applySpecs();
+    void dataChanged(db::DataChange c, int row);
+    void followCurrent(const QModelIndex& current);
+    QVariant colourOf(int row);
+    int logical(int column) const;
+
+    db::DataSet* m_ds = nullptr;
+    db::DataSetModel* m_model = nullptr;
+    WrapHeader* m_header;
+    int m_listener = 0;
+    bool m_multi = false;
+    bool m_syncing = false;
+    std::vector<ColumnSpec> m_specs;
+    QHash<QString, std::optional<QColor>> m_colours;
+};
+
+} // namespace ui

@@ -1,0 +1,192 @@
+#include "platform/ui/Grid.h"
+#include "platform/db/MemTable.h"
+#include "platform/registry/RegKey.h"
+#include "tests/testlib/TempDir.h"
+#include <QTest>
+#include <gtest/gtest.h>
+
+using ui::ColumnSpec;
+using ui::Grid;
+
+TEST(WrapTitle, TheRuleOfTheTitleRow) {
+    auto tenPerChar = [](const QString& s) { return int(s.size()) * 10; };
+    struct Case {
+        QString caption;
+        int width;
+        QStringList lines;
+    } cases[] = {
+        {"Kop.Summa", 50, {"Kop.Summa"}}, // wider word stays whole
+        {"Apm+Atgr. summa", 100, {"Apm+Atgr.", "summa"}},
+        {"A B", 30, {"A B"}}, // exactly as wide: one line
+        {"Summa valūtā bez PVN", 80, {"Summa", "valūtā", "bez PVN"}},
+        {"A  B", 100, {"A  B"}},    // two blanks: an empty word
+        {"Vārds", 100, {" Vārds"}}, // the last word is tried after a blank
+        {"Garš vārds", 30, {"Garš", "vārds"}},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(ui::wrapTitle(c.caption, c.width, tenPerChar), c.lines) << c.caption.toStdString();
+}
+
+namespace {
+struct GridFixture : ::testing::Test {
+    void SetUp() override {
+        reg::setFile(tmp.file(QStringLiteral("reg.ini")));
+        t.defineField(QStringLiteral("ISN"), db::FieldType::Integer);
+        t.defineField(QStringLiteral("GNOS"), db::FieldType::Text, 40);
+        t.defineField(QStringLiteral("CENA"), db::FieldType::Real);
+        t.defineField(QStringLiteral("DATUMS"), db::FieldType::DateTime, 0, true);
+        t.open();
+        for (int i = 1; i <= 5; ++i) {
+            t.append();
+            t.field(u"ISN").setValue(i * 10);
+            t.field(u"GNOS").setValue(QStringLiteral("Prece %1").arg(i));
+            t.field(u"CENA").setValue(i * 1.5);
+            t.post();
+        }
+        t.first();
+    }
+    std::vector<ColumnSpec> design(bool withDate = false) {
+        std::vector<ColumnSpec> c{
+            {"GNOS", "Nosaukums", 120}, {"CENA", "Cena", 60, 0, "0.00"}, {"ISN", "Iekšējais Nr.", 50}};
+        if (withDate) c.push_back({"DATUMS", "Datums", 70});
+        return c;
+    }
+    testlib::TempDir tmp;
+    db::MemTable t;
+};
+} // namespace
+
+TEST_F(GridFixture, LayoutSavedRestoredAndIgnoredAfterAColumnIsAdded) {
+    {
+        Grid g(nullptr, QStringLiteral("grdTest"));
+        g.bind(t);
+        g.setColumns(design());
+        EXPECT_EQ(g.dataModel()->data(g.dataModel()->index(0, 1), Qt::DisplayRole).toString(),
+                  QStringLiteral("1.50"));
+        g.header()->moveSection(2, 0); // ISN first
+        g.setColumnWidth(0, 200);      // GNOS (logical 0)
+        g.setColumnVisible(2, false);  // CENA, now third
+        g.saveLayout();
+    }
+    {
+        Grid g(nullptr, QStringLiteral("grdTest"));
+        g.bind(t);
+        g.setColumns(design());
+        g.restoreLayout();
+        EXPECT_EQ(g.columnField(0), QStringLiteral("ISN"));
+        EXPECT_EQ(g.columnField(1), QStringLiteral("GNOS"));
+        EXPECT_EQ(g.columnField(2), QStringLiteral("CENA"));
+        EXPECT_FALSE(g.isColumnVisible(2));
+        EXPECT_EQ(g.columns()[1].width, 200);
+        EXPECT_EQ(g.columns()[2].width, 60); // a hidden column keeps its width
+        // a refresh of the data keeps the arrangement
+        t.refresh();
+        EXPECT_EQ(g.columnField(0), QStringLiteral("ISN"));
+        EXPECT_FALSE(g.isColumnVisible(2));
+    }
+    {
+        Grid g(nullptr, QStringLiteral("grdTest"));
+        g.bind(t);
+        g.setColumns(design(true)); // the design gained a column: the stored layout is ignored
+        g.restoreLayout();
+        EXPECT_EQ(g.columnField(0), QStringLiteral("GNOS"));
+        EXPECT_TRUE(g.isColumnVisible(1));
+        EXPECT_EQ(g.columns()[0].width, 120);
+        // damaged text changes nothing either
+        EXPECT_FALSE(g.restoreLayoutText(QStringLiteral("{\"columns\":[{\"fie")));
+        EXPECT_FALSE(g.restoreLayoutText(QStringLiteral(
+            "{\"columns\":[{\"field\":\"X\"},{\"field\":\"Y\"},{\"field\":\"Z\"},{\"field\":\"W\"}]}")));
+        EXPECT_EQ(g.columnField(0), QStringLiteral("GNOS"));
+    }
+    reg::RegKey k;
+    ASSERT_TRUE(k.openKey(reg::root() + QStringLiteral("\\GridSetup"), false));
+    EXPECT_TRUE(k.readString(QStringLiteral("grdTest")).contains(QStringLiteral("Iekšējais Nr.")));
+}
+
+TEST_F(GridFixture, VisibleFieldList) {
+    Grid g(nullptr, QStringLiteral("grdVis"));
+    g.bind(t);
+    g.setColumns(design(true));
+    auto visible = [&] {
+        QString s;
+        for (int c = 0; c < g.columnCount(); ++c)
+            s += g.isColumnVisible(c) ? QLatin1Char('1') : QLatin1Char('0');
+        return s;
+    };
+    g.applyVisibleList({}, 3); // no list: the first fixedCount - 1 columns
+    EXPECT_EQ(visible(), QStringLiteral("1100"));
+    g.applyVisibleList(QStringLiteral("|DATUMS||ISN|"), 3); // a list decides alone
+    EXPECT_EQ(visible(), QStringLiteral("0011"));
+    g.applyVisibleList(QStringLiteral("|DAT|GNOSX|"), 3); // parts of names do not match
+    EXPECT_EQ(visible(), QStringLiteral("0000"));
+}
+
+TEST_F(GridFixture, MarksCurrentRowColoursAndTitleClicks) {
+    Grid g(nullptr, QStringLiteral("grdMarks"));
+    g.bind(t);
+    g.setColumns(design());
+    g.setMultiMark(true);
+    g.markRow(3);
+    g.markRow(1);
+    EXPECT_EQ(g.markedKeys(), (std::vector<qint64>{20, 40}));
+    g.markRow(3, false);
+    EXPECT_EQ(g.markedKeys(u"isn"), (std::vector<qint64>{20}));
+    g.markAll();
+    EXPECT_EQ(g.markedRows().size(), 5u);
+    g.clearMarks();
+    EXPECT_TRUE(g.markedKeys().empty());
+
+    // the grid's current row and the data set's row are one
+    t.setRow(2);
+    EXPECT_EQ(g.currentIndex().row(), 2);
+    g.setCurrentIndex(g.dataModel()->index(4, 0));
+    EXPECT_EQ(t.row(), 4);
+    EXPECT_EQ(t.field(u"ISN").asInt(), 50);
+
+    int asked = 0;
+    g.textColour = [&](const db::DataSet& ds, int row) -> std::optional<QColor> {
+        ++asked;
+        if (ds.value(row, u"CENA").toDouble() > 5) return QColor(Qt::red);
+        return std::nullopt;
+    };
+    auto colour = [&](int row) {
+        return g.dataModel()->data(g.dataModel()->index(row, 0), Qt::ForegroundRole);
+    };
+    EXPECT_EQ(colour(4).value<QColor>(), QColor(Qt::red));
+    EXPECT_FALSE(colour(0).isValid());
+    colour(4);
+    colour(0);
+    EXPECT_EQ(asked, 2); // cached per key
+    t.refresh();
+    colour(4);
+    EXPECT_EQ(asked, 3); // asked again after the data is read again
+
+    QString clicked;
+    g.titleClicked = [&](const QString& f) { clicked = f; };
+    g.show();
+    QTest::qWaitForWindowExposed(&g);
+    const int x = g.header()->sectionViewportPosition(1) + 5;
+    QTest::mouseClick(g.header()->viewport(), Qt::LeftButton, {}, QPoint(x, 3));
+    EXPECT_EQ(clicked, QStringLiteral("CENA"));
+}
+
+TEST_F(GridFixture, WrappedTitlesSetTheTitleRowHeight) {
+    Grid g(nullptr, QStringLiteral("grdWrap"));
+    g.bind(t);
+    const QFontMetrics fm = g.header()->fontMetrics();
+    const int word = fm.horizontalAdvance(QStringLiteral("Summaaa")) + 4;
+    g.setColumns({{"GNOS", "Summa", word * 2},
+                  {"CENA", "Summaaa Summaaa Summaaa", word},
+                  {"ISN", "Summaaa Summaaa", word}});
+    g.setWrapTitles(true);
+    EXPECT_EQ(g.header()->titleLines(), 3);
+    EXPECT_EQ(g.header()->sizeHint().height(), (fm.height() + 2) * 3 + 2);
+    g.setColumnWidth(1, word * 4); // widened: the row gets lower
+    EXPECT_EQ(g.header()->titleLines(), 2);
+    g.setColumnVisible(2, false);
+    EXPECT_EQ(g.header()->titleLines(), 1);
+    g.show();
+    QTest::qWaitForWindowExposed(&g);
+    g.grab(); // paints the wrapped titles
+    EXPECT_EQ(g.header()->height(), (fm.height() + 2) + 2);
+}
