@@ -574,6 +574,15 @@ Report::Report() = default;
 Report::~Report() = default;
 
 Band* Report::addBand(BandKind kind, const QString& name, double heightMm) {
+    // Groups, sub-details and children have their own calls; the other kinds exist once.
+    if (kind == BandKind::GroupHeader || kind == BandKind::GroupFooter || kind == BandKind::SubDetail ||
+        kind == BandKind::Child || band(kind))
+        throw core::Error(
+            QStringLiteral("Atskaitei nevar pievienot joslu %1 (%2)").arg(name, bandKindName(kind)));
+    return newBand(kind, name, heightMm);
+}
+
+Band* Report::newBand(BandKind kind, const QString& name, double heightMm) {
     m_bands.push_back(std::make_unique<Band>(kind, name, heightMm));
     return m_bands.back().get();
 }
@@ -586,8 +595,8 @@ Group* Report::addGroup(const QString& name, const QStringList& fields, double h
 
 Group* Report::addGroup(const QString& name, std::function<QVariant()> key, double headerMm,
                         double footerMm) {
-    Band* header = addBand(BandKind::GroupHeader, name, headerMm);
-    Band* footer = addBand(BandKind::GroupFooter, name + QStringLiteral("Footer"), footerMm);
+    Band* header = newBand(BandKind::GroupHeader, name, headerMm);
+    Band* footer = newBand(BandKind::GroupFooter, name + QStringLiteral("Footer"), footerMm);
     m_groups.push_back(std::make_unique<Group>(name, header, footer));
     m_groups.back()->key = std::move(key);
     return m_groups.back().get();
@@ -597,9 +606,9 @@ SubDetail* Report::addSubDetail(const QString& name, Rows* subRows, double heigh
     auto sub = std::make_unique<SubDetail>();
     sub->name = name;
     sub->rows = subRows;
-    sub->m_header = addBand(BandKind::GroupHeader, name + QStringLiteral("Header"), 0);
-    sub->m_band = addBand(BandKind::SubDetail, name, heightMm);
-    sub->m_footer = addBand(BandKind::GroupFooter, name + QStringLiteral("Footer"), 0);
+    sub->m_header = newBand(BandKind::GroupHeader, name + QStringLiteral("Header"), 0);
+    sub->m_band = newBand(BandKind::SubDetail, name, heightMm);
+    sub->m_footer = newBand(BandKind::GroupFooter, name + QStringLiteral("Footer"), 0);
     sub->m_header->rows = sub->m_band->rows = sub->m_footer->rows = subRows;
     m_subs.push_back(std::move(sub));
     return m_subs.back().get();

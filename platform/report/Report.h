@@ -249,7 +249,8 @@ public:
     std::function<void(int page)> onStartPage;
     std::function<QDateTime()> clock; // print date and time; now when unset
 
-    // Title, page header/footer, column header, detail and summary; one of each kind.
+    // Title, page header/footer, column header, detail and summary: one of each kind
+    // (core::Error otherwise). Group, sub-detail and child bands come from their own calls.
     Band* addBand(BandKind kind, const QString& name, double heightMm);
     Group* addGroup(const QString& name, const QStringList& fields, double headerMm = 0, double footerMm = 0);
     Group* addGroup(const QString& name, std::function<QVariant()> key, double headerMm = 0,
@@ -279,6 +280,7 @@ protected:
 
 private:
     friend struct ReportRunner;
+    Band* newBand(BandKind kind, const QString& name, double heightMm);
     std::vector<std::unique_ptr<Band>> m_bands;
     std::vector<std::unique_ptr<Group>> m_groups;
     std::vector<std::unique_ptr<SubDetail>> m_subs;

@@ -270,6 +270,8 @@ TEST(ReportEngine, ChildBandsChainAndPrintAfterDisabledParent) {
     Band* sum = r.addBand(BandKind::Summary, "sum", 5);
     sum->addChild("sumChild", 5);
     EXPECT_EQ(c1->child(), c2);
+    EXPECT_THROW(r.addBand(BandKind::Detail, "det2", 5), core::Error); // one detail band
+    EXPECT_THROW(r.addBand(BandKind::Child, "loose", 5), core::Error);
     EXPECT_EQ(r.band("child2"), c2);
     EXPECT_EQ(bandSequence(r.prepare()), "p1: title child1 child2 det detChild sum sumChild");
     title->enabled = false;
