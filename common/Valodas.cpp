@@ -30,7 +30,7 @@ QString kolonna(const Rinda& r, bool items) {
 std::vector<Rinda> meklet(const QString& form, const QString& key, const QString& lv, bool alsoByText) {
     QString sql = QStringLiteral("SELECT ISN, LV, LV_LONG, EN, RU FROM N_VALODAS WHERE (PROGRAM = 'KV' AND "
                                  "FORM_NAME = :FORM_NAME AND COMPONENT_NAME = :COMPONENT_NAME)");
-    if (alsoByText) sql += QStringLiteral(" OR (LV = :LV AND :LV <> '')");
+    if (alsoByText) sql += QStringLiteral(" OR (LV = :LV AND CHAR_LENGTH(LV) > 0)");
     db::Query q(*MainFormDati->ZOVADE_DB, sql);
     q.setParam(u"FORM_NAME", form.left(50));
     q.setParam(u"COMPONENT_NAME", key.left(150));
