@@ -124,7 +124,9 @@ DataSet::DataSet() = default;
 
 DataSet::DataSet(Connection& c, Transaction* tr) : m_conn(&c), m_tr(tr) {}
 
-DataSet::~DataSet() = default;
+DataSet::~DataSet() {
+    notify(DataChange::Destroyed, -1);
+}
 
 void DataSet::setConnection(Connection& c, Transaction* tr) {
     m_conn = &c;

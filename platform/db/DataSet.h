@@ -48,7 +48,8 @@ private:
     int m_i;
 };
 
-// What a data set tells its views (the grid model) about changes.
+// What a data set tells its views (the grid model) about changes; Destroyed: the
+// data set is going away and views drop it.
 enum class DataChange {
     BeginReset,
     EndReset,
@@ -57,7 +58,8 @@ enum class DataChange {
     BeginRemove,
     EndRemove,
     RowChanged,
-    Scrolled
+    Scrolled,
+    Destroyed
 };
 
 // An editable, buffered cursor: every row of the select is read on open; edits

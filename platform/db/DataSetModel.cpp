@@ -2,22 +2,22 @@
 
 namespace db {
 
-DataSetModel::DataSetModel(DataSet& ds, QObject* parent) : QAbstractTableModel(parent), m_ds(ds) {
-    m_listener = m_ds.addListener([this](DataChange c, int row) { changed(c, row); });
+DataSetModel::DataSetModel(DataSet& ds, QObject* parent) : QAbstractTableModel(parent), m_ds(&ds) {
+    m_listener = m_ds->addListener([this](DataChange c, int row) { changed(c, row); });
     setColumns({});
 }
 
 DataSetModel::~DataSetModel() {
-    m_ds.removeListener(m_listener);
+    if (m_ds) m_ds->removeListener(m_listener);
 }
 
 void DataSetModel::setColumns(std::vector<ModelColumn> cols) {
     beginResetModel();
     m_allFields = cols.empty();
     m_cols = std::move(cols);
-    if (m_allFields)
-        for (int i = 0; i < m_ds.fieldCount(); ++i)
-            m_cols.push_back({m_ds.fieldDef(i).name, {}, 0, {}});
+    if (m_allFields && m_ds)
+        for (int i = 0; i < m_ds->fieldCount(); ++i)
+            m_cols.push_back({m_ds->fieldDef(i).name, {}, 0, {}});
     endResetModel();
 }
 
@@ -38,7 +38,7 @@ int DataSetModel::columnOf(QStringView field) const {
 }
 
 int DataSetModel::rowCount(const QModelIndex& parent) const {
-    return parent.isValid() ? 0 : m_ds.count();
+    return parent.isValid() || !m_ds ? 0 : m_ds->count();
 }
 
 int DataSetModel::columnCount(const QModelIndex& parent) const {
@@ -46,22 +46,22 @@ int DataSetModel::columnCount(const QModelIndex& parent) const {
 }
 
 QVariant DataSetModel::data(const QModelIndex& index, int role) const {
-    if (!index.isValid()) return {};
+    if (!index.isValid() || !m_ds) return {};
     if (roleHook) {
         QVariant v = roleHook(index.row(), index.column(), role);
         if (v.isValid()) return v;
     }
     const ModelColumn& c = m_cols[size_t(index.column())];
-    const int f = m_ds.fieldIndex(c.field);
+    const int f = m_ds->fieldIndex(c.field);
     if (f < 0) return {};
     switch (role) {
     case Qt::DisplayRole: {
-        const QString mask = c.mask.isEmpty() ? m_ds.displayFormat(c.field) : c.mask;
-        return DataSet::formatValue(m_ds.value(index.row(), f), m_ds.fieldDef(f), mask);
+        const QString mask = c.mask.isEmpty() ? m_ds->displayFormat(c.field) : c.mask;
+        return DataSet::formatValue(m_ds->value(index.row(), f), m_ds->fieldDef(f), mask);
     }
     case Qt::TextAlignmentRole: {
         if (c.align) return c.align;
-        const FieldType t = m_ds.fieldDef(f).type;
+        const FieldType t = m_ds->fieldDef(f).type;
         const bool number = t == FieldType::Integer || t == FieldType::Real;
         return int((number ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter);
     }
@@ -85,10 +85,10 @@ void DataSetModel::changed(DataChange c, int row) {
         beginResetModel();
         break;
     case DataChange::EndReset:
-        if (m_allFields) {
+        if (m_allFields && m_ds) {
             m_cols.clear();
-            for (int i = 0; i < m_ds.fieldCount(); ++i)
-                m_cols.push_back({m_ds.fieldDef(i).name, {}, 0, {}});
+            for (int i = 0; i < m_ds->fieldCount(); ++i)
+                m_cols.push_back({m_ds->fieldDef(i).name, {}, 0, {}});
         }
         endResetModel();
         break;
@@ -105,13 +105,18 @@ void DataSetModel::changed(DataChange c, int row) {
         endRemoveRows();
         break;
     case DataChange::RowChanged:
-        if (m_cols.empty() || m_ds.count() == 0) break;
+        if (!m_ds || m_cols.empty() || m_ds->count() == 0) break;
         if (row < 0)
-            emit dataChanged(index(0, 0), index(m_ds.count() - 1, int(m_cols.size()) - 1));
+            emit dataChanged(index(0, 0), index(m_ds->count() - 1, int(m_cols.size()) - 1));
         else
             emit dataChanged(index(row, 0), index(row, int(m_cols.size()) - 1));
         break;
     case DataChange::Scrolled:
+        break;
+    case DataChange::Destroyed:
+        beginResetModel();
+        m_ds = nullptr;
+        endResetModel();
         break;
     }
 }

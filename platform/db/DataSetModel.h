@@ -19,7 +19,8 @@ public:
     explicit DataSetModel(DataSet& ds, QObject* parent = nullptr);
     ~DataSetModel() override;
 
-    DataSet& dataSet() const { return m_ds; }
+    // Null once the data set is destroyed.
+    DataSet* dataSet() const { return m_ds; }
     // No columns given: every field of the data set, titled by its name.
     void setColumns(std::vector<ModelColumn> cols);
     const std::vector<ModelColumn>& columns() const { return m_cols; }
@@ -38,7 +39,7 @@ public:
 
 private:
     void changed(DataChange c, int row);
-    DataSet& m_ds;
+    DataSet* m_ds;
     int m_listener = 0;
     std::vector<ModelColumn> m_cols;
     bool m_allFields = true;

@@ -300,6 +300,10 @@ void Grid::dataChanged(db::DataChange c, int row) {
             m_syncing = false;
         }
         break;
+    case db::DataChange::Destroyed:
+        m_ds = nullptr;
+        m_colours.clear();
+        break;
     case db::DataChange::RowChanged:
         if (row < 0 || !m_ds) {
             m_colours.clear();

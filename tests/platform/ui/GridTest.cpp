@@ -190,3 +190,21 @@ TEST_F(GridFixture, WrappedTitlesSetTheTitleRowHeight) {
     g.grab(); // paints the wrapped titles
     EXPECT_EQ(g.header()->height(), (fm.height() + 2) + 2);
 }
+
+TEST(GridLifetime, DataSetDestroyedBeforeTheGrid) {
+    Grid g(nullptr, QStringLiteral("grdLife"));
+    {
+        db::MemTable t;
+        t.defineField(QStringLiteral("ISN"), db::FieldType::Integer);
+        t.open();
+        t.append();
+        t.field(u"ISN").setValue(1);
+        t.post();
+        g.bind(t);
+        g.setMultiMark(true);
+        g.markRow(0);
+    }
+    EXPECT_EQ(g.dataSet(), nullptr);
+    EXPECT_EQ(g.dataModel()->rowCount(), 0);
+    EXPECT_TRUE(g.markedKeys().empty());
+}
