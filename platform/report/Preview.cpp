@@ -5,6 +5,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
@@ -114,6 +115,9 @@ PreviewDialog::PreviewDialog(Printable& source, Document doc, QWidget* parent)
     layout->addLayout(bar);
     layout->addWidget(m_scroll, 1);
     resize(900, 700);
+    m_zoom = source.previewZoom;
+    m_percent = source.previewPercent;
+    m_zoomBox->setValue(m_percent);
     showPage();
 }
 
@@ -160,6 +164,25 @@ void PreviewDialog::showPage() {
 void PreviewDialog::resizeEvent(QResizeEvent* e) {
     QDialog::resizeEvent(e);
     if (m_zoom != Zoom::Percent) showPage();
+}
+
+void PreviewDialog::keyPressEvent(QKeyEvent* e) {
+    switch (e->key()) {
+    case Qt::Key_PageDown:
+        setPage(currentPage() + 1);
+        break;
+    case Qt::Key_PageUp:
+        setPage(currentPage() - 1);
+        break;
+    case Qt::Key_Home:
+        setPage(1);
+        break;
+    case Qt::Key_End:
+        setPage(pageCount());
+        break;
+    default:
+        QDialog::keyPressEvent(e);
+    }
 }
 
 bool PreviewDialog::printReport() {

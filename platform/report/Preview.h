@@ -24,7 +24,7 @@ void setPreviewErrorSink(PreviewErrorSink sink);
 // The print preview: pages, zoom, navigation, print and save (each a new full run).
 class PreviewDialog : public QDialog {
 public:
-    enum class Zoom { WholePage, PageWidth, Percent };
+    using Zoom = PreviewZoom;
 
     PreviewDialog(Printable& source, Document doc, QWidget* parent = nullptr);
 
@@ -42,6 +42,7 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
 
 private:
     void showPage();

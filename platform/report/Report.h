@@ -47,6 +47,7 @@ enum class ElementKind { Label, Field, Expression, Sum, SysData, Image, Qr, Ean1
 enum class SysDataKind { PageNumber, Date, Time, DateTime, Title, RowNumber };
 enum class RunTarget { None, Prepare, Preview, Printer, File };
 enum class FileFormat { Pdf, Xlsx, Text };
+enum class PreviewZoom { WholePage, PageWidth, Percent };
 
 class Band;
 class Group;
@@ -208,7 +209,9 @@ class Printable {
 public:
     virtual ~Printable();
     PrinterSettings printer;
-    std::function<void()> afterPreview; // the preview window closed
+    PreviewZoom previewZoom = PreviewZoom::PageWidth; // how the preview opens
+    int previewPercent = 100;                         // with PreviewZoom::Percent
+    std::function<void()> afterPreview;               // the preview window closed
 
     Document prepare();                                      // full run, pages kept, not shown
     void preview(QWidget* parent = nullptr);                 // run errors close the preview silently

@@ -5,7 +5,9 @@
 #include "platform/report/Render.h"
 #include "tests/testlib/TempDir.h"
 
+#include <QApplication>
 #include <QFile>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QProcess>
 #include <QPushButton>
@@ -57,6 +59,11 @@ struct LoggedReport {
         r.afterPreview = [this] { log.push_back("afterPreview"); };
     }
 };
+
+void pressKey(QWidget& w, int key) {
+    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
+    QApplication::sendEvent(&w, &press);
+}
 
 QString tgt(RunTarget t) {
     return QStringLiteral("before:%1").arg(int(t));
@@ -190,6 +197,29 @@ TEST(ReportOutput, PdfCarriesLatvianAndCyrillicText) {
     EXPECT_TRUE(text.contains("Груша"));
     EXPECT_TRUE(text.contains("Žāvēts"));
     EXPECT_TRUE(runTool("pdfinfo", {dir.file("lv.pdf")}).contains("842 x 595")); // A4 landscape in points
+}
+
+TEST(ReportOutput, PreviewOpensAtTheReportsZoomAndPages) {
+    PreviewHooks hooks;
+    LoggedReport lr;
+    for (int i = 0; i < 50; ++i) // 55 lines of 6 mm: two pages
+        lr.rows.append({"Z", QStringLiteral("Rinda %1").arg(i), 1, 1.0});
+    lr.r.previewZoom = PreviewZoom::Percent;
+    lr.r.previewPercent = 50;
+    setPreviewRunner([&](PreviewDialog& dlg) {
+        EXPECT_EQ(dlg.zoom(), PreviewZoom::Percent);
+        EXPECT_NEAR(dlg.scale(), dlg.logicalDpiX() / 25.4 / 2, 1e-9);
+        ASSERT_EQ(dlg.pageCount(), 2);
+        pressKey(dlg, Qt::Key_End);
+        EXPECT_EQ(dlg.currentPage(), 2);
+        EXPECT_EQ(dlg.findChild<QLabel*>("pageLabel")->text(), "Lapa 2 no 2");
+        dlg.findChild<QPushButton*>("btPrior")->click();
+        EXPECT_EQ(dlg.currentPage(), 1);
+        pressKey(dlg, Qt::Key_PageDown);
+        EXPECT_EQ(dlg.currentPage(), 2);
+        EXPECT_GT(dlg.findChild<QLabel*>("pageView")->pixmap().width(), 100);
+    });
+    lr.r.preview();
 }
 
 TEST(ReportOutput, EmptyRunGivesEmptyPreviewAndValidPdf) {
