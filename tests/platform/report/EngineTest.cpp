@@ -475,3 +475,42 @@ TEST(ReportEngine, ErrorInBeforePrintLeavesReportUsable) {
     s.detail->beforePrint = nullptr;
     EXPECT_EQ(s.r.prepare().pages.size(), 1u);
 }
+
+TEST(ReportEngine, NoBandCrossesThePageFooterReserve) {
+    MemRows rows({"G", "TEXT"});
+    for (int i = 0; i < 300; ++i)
+        rows.append({i / 7, QString("vārds ").repeated(1 + (i * 37) % 40)});
+    Report r;
+    r.rows = &rows;
+    r.page = PageSetup::a5(true);
+    r.addBand(BandKind::PageHeader, "ph", 8);
+    r.addBand(BandKind::ColumnHeader, "ch", 6);
+    r.addBand(BandKind::PageFooter, "pf", 9);
+    r.lastPageFooter = true;
+    Group* g = r.addGroup("g", QStringList{"G"}, 7, 5);
+    g->footer()->addChild("gChild", 4);
+    Band* det = r.addBand(BandKind::Detail, "det", 4);
+    det->addField("t", 0, 0, 120, 4, "TEXT")->stretch = true;
+    r.addBand(BandKind::Summary, "sum", 30)->alignBottom = true;
+    const Document doc = r.prepare();
+    const double reserve = 148 - 10 - 9;
+    int lines = 0;
+    for (const Page& p : doc.pages) {
+        ASSERT_GE(p.bands.size(), 3u);
+        EXPECT_EQ(p.bands.front().name, "ph");
+        EXPECT_EQ(p.bands[1].name, "ch");
+        EXPECT_EQ(p.bands.back().name, "pf");
+        EXPECT_DOUBLE_EQ(p.bands.back().top, reserve);
+        double y = 0;
+        for (const PlacedBand& b : p.bands) {
+            EXPECT_GE(b.top + 1e-9, y) << b.name.toStdString(); // bands never overlap
+            y = b.top + b.height;
+            if (b.name != "pf") {
+                EXPECT_LE(y, reserve + 1e-9) << b.name.toStdString();
+            }
+            lines += b.name == "det";
+        }
+    }
+    EXPECT_EQ(lines, 300);
+    EXPECT_GT(doc.pages.size(), 20u);
+}
