@@ -6,6 +6,7 @@
 #include "tests/testlib/TempDir.h"
 
 #include <QApplication>
+#include <QBuffer>
 #include <QFile>
 #include <QKeyEvent>
 #include <QLabel>
@@ -275,8 +276,29 @@ TEST(ReportOutput, PaintsImagesCodesAndShapes) {
     t->addEan13("badEan", 60, 20, 40, 10)->caption = "12345";
     t->addShape("rule", 0, 30, 100, 0, ShapeKind::HLine);
     t->addShape("box", 110, 0, 20, 20, ShapeKind::Rect);
+    // Images also come from a blob field (the firm's logo column) or a file.
+    QByteArray png;
+    {
+        QBuffer buf(&png);
+        buf.open(QIODevice::WriteOnly);
+        QImage sign(30, 10, QImage::Format_RGB32);
+        sign.fill(Qt::gray);
+        sign.save(&buf, "PNG");
+    }
+    testlib::TempDir dir;
+    logo.save(dir.file("qr.png"));
+    MemRows isi({"ISIPARAKSTSLOGO"});
+    isi.append({png});
+    Element* blob = t->addImage("blob", 0, 12, 30, 10);
+    blob->field = "ISIPARAKSTSLOGO";
+    blob->rows = &isi;
+    t->addImage("file", 40, 25, 10, 10)->imageFile = dir.file("qr.png");
+    t->addImage("missing", 40, 25, 10, 10)->imageFile = dir.file("nav.png");
     const Document doc = r.prepare();
     const QString d = dump(doc);
+    EXPECT_TRUE(d.contains("blob [image 30x10]"));
+    EXPECT_TRUE(d.contains("file [image 40x20]"));
+    EXPECT_FALSE(d.contains("missing")); // nothing printed for an image that cannot be read
     EXPECT_TRUE(d.contains("logo [image 40x20] 10.0,10.0 20.0x10.0"));
     EXPECT_TRUE(d.contains("qr [qr \"https://example.lv/rēķins?nr=12\"]"));
     EXPECT_TRUE(d.contains("ean [ean13 4006381333931]"));
