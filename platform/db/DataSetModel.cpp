@@ -18,7 +18,14 @@ void DataSetModel::setColumns(std::vector<ModelColumn> cols) {
     if (m_allFields && m_ds)
         for (int i = 0; i < m_ds->fieldCount(); ++i)
             m_cols.push_back({m_ds->fieldDef(i).name, {}, 0, {}});
+    indexFields();
     endResetModel();
+}
+
+void DataSetModel::indexFields() {
+    m_fieldOf.clear();
+    for (const ModelColumn& c : m_cols)
+        m_fieldOf.push_back(m_ds ? m_ds->fieldIndex(c.field) : -1);
 }
 
 void DataSetModel::setTitle(int column, const QString& title) {
@@ -52,7 +59,7 @@ QVariant DataSetModel::data(const QModelIndex& index, int role) const {
         if (v.isValid()) return v;
     }
     const ModelColumn& c = m_cols[size_t(index.column())];
-    const int f = m_ds->fieldIndex(c.field);
+    const int f = m_fieldOf[size_t(index.column())];
     if (f < 0) return {};
     switch (role) {
     case Qt::DisplayRole: {
@@ -90,6 +97,7 @@ void DataSetModel::changed(DataChange c, int row) {
             for (int i = 0; i < m_ds->fieldCount(); ++i)
                 m_cols.push_back({m_ds->fieldDef(i).name, {}, 0, {}});
         }
+        indexFields();
         endResetModel();
         break;
     case DataChange::BeginInsert:
@@ -116,6 +124,7 @@ void DataSetModel::changed(DataChange c, int row) {
     case DataChange::Destroyed:
         beginResetModel();
         m_ds = nullptr;
+        indexFields();
         endResetModel();
         break;
     }

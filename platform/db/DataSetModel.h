@@ -41,7 +41,9 @@ private:
     void changed(DataChange c, int row);
     DataSet* m_ds;
     int m_listener = 0;
+    void indexFields();
     std::vector<ModelColumn> m_cols;
+    std::vector<int> m_fieldOf; // data set field of each column, -1 when absent
     bool m_allFields = true;
 };
 

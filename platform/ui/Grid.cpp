@@ -6,6 +6,7 @@
 #include <QJsonObject>
 #include <QPainter>
 #include <QStyleOptionHeader>
+#include <utility>
 
 namespace ui {
 
@@ -169,6 +170,10 @@ void Grid::applySpecs() {
         if (!m_specs[size_t(i)].visible) setColumnVisible(i, false);
     }
     m_header->recount();
+    if (!m_pendingLayout.isEmpty()) {
+        const QString text = std::exchange(m_pendingLayout, QString());
+        restoreLayoutText(text);
+    }
 }
 
 int Grid::logical(int column) const {
@@ -349,7 +354,10 @@ QString Grid::layoutText() const {
 }
 
 bool Grid::restoreLayoutText(const QString& text) {
-    if (!m_model) return false;
+    if (!m_model) {
+        m_pendingLayout = text; // applied when the grid is bound
+        return true;
+    }
     QJsonParseError err;
     const QJsonDocument doc = QJsonDocument::fromJson(text.toUtf8(), &err);
     if (err.error != QJsonParseError::NoError || !doc.isObject()) return false;
@@ -400,7 +408,7 @@ void Grid::saveLayout() const {
 }
 
 void Grid::restoreLayout() {
-    if (objectName().isEmpty() || !m_model) return;
+    if (objectName().isEmpty()) return;
     try {
         reg::RegKey k;
         if (!k.openKey(gridSetupKey(), false) || !k.valueExists(objectName())) return;

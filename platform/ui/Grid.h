@@ -94,7 +94,8 @@ public:
     std::function<void()> entered;
 
     // The layout as text (our own notation); restoring refuses damaged text and a
-    // layout with another number of columns, leaving the grid as it is.
+    // layout with another number of columns, leaving the grid as it is. Restored
+    // before bind(), the layout waits for the columns of the bind.
     QString layoutText() const;
     bool restoreLayoutText(const QString& text);
     // Under Software\Tolvern\Kalnavo\GridSetup, value = objectName(). Silent on any failure.
@@ -121,6 +122,7 @@ private:
     bool m_multi = false;
     bool m_syncing = false;
     std::vector<ColumnSpec> m_specs;
+    QString m_pendingLayout;
     QHash<QString, std::optional<QColor>> m_colours;
 };
 

@@ -85,6 +85,14 @@ TEST_F(GridFixture, LayoutSavedRestoredAndIgnoredAfterAColumnIsAdded) {
         EXPECT_FALSE(g.isColumnVisible(2));
     }
     {
+        Grid g(nullptr, QStringLiteral("grdTest")); // restored before it is bound
+        g.setColumns(design());
+        g.restoreLayout();
+        g.bind(t);
+        EXPECT_EQ(g.columnField(0), QStringLiteral("ISN"));
+        EXPECT_FALSE(g.isColumnVisible(2));
+    }
+    {
         Grid g(nullptr, QStringLiteral("grdTest"));
         g.bind(t);
         g.setColumns(design(true)); // the design gained a column: the stored layout is ignored
