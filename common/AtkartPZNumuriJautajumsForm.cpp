@@ -1,0 +1,35 @@
+#include "common/AtkartPZNumuriJautajumsForm.h"
+#include "common/MainFormDati.h"
+#include "common/Valodas.h"
+#include <QHBoxLayout>
+#include <QPushButton>
+
+TAtkartPZNumuriJautajums::TAtkartPZNumuriJautajums(QWidget* owner) : QDialog(owner) {
+    setObjectName(QStringLiteral("AtkartPZNumuriJautajums"));
+    setWindowTitle(QStringLiteral("Atkārtojas pavadzīmju numuri"));
+    auto* l = new QHBoxLayout(this);
+    const auto poga = [&](const char* name, const QString& text, int izvele) {
+        auto* b = new QPushButton(text, this);
+        b->setObjectName(QLatin1String(name));
+        l->addWidget(b);
+        connect(b, &QPushButton::clicked, this, [this, izvele] {
+            Izvele = izvele;
+            accept();
+        });
+        return b;
+    };
+    BtSaglabat = poga("BtSaglabat", QStringLiteral("Saglabāt"), 1);
+    BtPedejais = poga("BtPedejais", QStringLiteral("Dot pēdējo pavadzīmes numuru"), 2);
+    BtNeSaglabat = poga("BtNeSaglabat", QStringLiteral("NEsaglabāt"), 3);
+    if (MainFormDati) {
+        QFont f = font();
+        f.setPointSize(MainFormDati->FontaIzmers);
+        setFont(f);
+        if (MainFormDati->ZOVADE_DB) TranslateForm(this);
+    }
+}
+
+void TAtkartPZNumuriJautajums::showEvent(QShowEvent* e) {
+    Izvele = 0;
+    QDialog::showEvent(e);
+}

@@ -1,0 +1,18 @@
+#pragma once
+#include <QDialog>
+
+class QPushButton;
+
+// Asks what to do with a waybill number that another document already carries:
+// 1 keep it, 2 take the next free number, 3 do not save; 0 when closed otherwise.
+class TAtkartPZNumuriJautajums : public QDialog {
+public:
+    explicit TAtkartPZNumuriJautajums(QWidget* owner = nullptr);
+    int Izvele = 0;
+    QPushButton* BtSaglabat = nullptr;
+    QPushButton* BtPedejais = nullptr;
+    QPushButton* BtNeSaglabat = nullptr;
+
+protected:
+    void showEvent(QShowEvent* e) override;
+};

@@ -1,0 +1,40 @@
+#pragma once
+#include <QDate>
+#include <QString>
+
+// Stock of one goods item in one department at the close of a day, from the documents.
+double ZovadeAtlikumsProc(int prece, int nodala, const QDate& datums);
+double ZovadeAtlikumsApstiprinatais(int prece, int nodala, const QDate& datums);
+double ZovadeAtlikumsNeapstiprinatais(int prece, int nodala, const QDate& datums);
+double ZovadeAtlikumsSertifProc(int prece, int nodala, int sertifikats, const QDate& datums);
+double ApgrozijumaDaudzums(int prece, int nodala, const QDate& datums);
+// Current stock from O_TEKATLIK; department 0 = all; filter "F", "T", or "K"/empty for both.
+double TekosaisAtlikums(int prece, int nodala, const QString& apstiprinajums);
+
+// Moves the current stock by a signed quantity in the caller's transaction. Mode 1 (document
+// lines) does nothing when a stock-taking act of the goods in the department is dated on or
+// after the date; mode 0 always moves; other modes never.
+void ZovadeKustibaProc(int prece, int nodala, int rezims, double daudzums, const QString& nelegaliz,
+                       const QDate& datums);
+
+// Quantities of one goods item; periods include both days.
+double ParvietotaisDaudzums(int prece, int nodala, const QDate& datums);
+double SanemtaisDaudzumsPerioda(int prece, int nodala, const QDate& no, const QDate& lidz);
+double AtgrieztaisDaudzumsPerioda(int prece, int nodala, const QDate& no, const QDate& lidz);
+double AtgrieztaisDaudzums(int prece, int nodala, const QDate& no, const QDate& lidz);
+// veids 1: quantity; otherwise the sold amount with markup, VAT and early-payment discount.
+double PardotaisDaudzumsPerioda(int prece, int nodala, int veids, const QDate& no, const QDate& lidz);
+double ParvietotsNoDaudzumsPerioda(int prece, int nodala, const QDate& no, const QDate& lidz);
+double ParvietotsUzDaudzumsPerioda(int prece, int nodala, const QDate& no, const QDate& lidz);
+double PasutitaisDaudzums(int prece, int nodala);
+double PieejamaisDaudzums(int prece, int nodala, int pasutijumaRinda, const QDate& no, const QDate& lidz);
+double NepiegadatsPasutijums(int prece, int nodala, int pasutijumaVeids);
+double NepiegadatsPasutijumsPerioda(int prece, int nodala, int pasutijumaVeids, const QDate& no,
+                                    const QDate& lidz, QString& saraksts);
+double SarazotaDala(int prece);
+
+// After a document line is deleted: gives the order line made into it its quantity back.
+void PasutijumaAtkrausana(int klientsVaiNodala, int prece, int dokumentaRinda, double daudzums,
+                          bool pecNodalas);
+// Marks (mode 1) or clears a stock-taking act as optimised, logs it and commits.
+void AtzimetOptimizetu(int akts, int rezims);

@@ -1,0 +1,31 @@
+#pragma once
+#include <QDate>
+#include <QDateTime>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+
+// Rate of the currency on the day: the newest rate set on or before it; 1 without one or for 0.
+double ValutasKurss(const QString& valuta, const QDate& datums);
+// An expression's value on the newest inflow line (receipt, or a strictly newer transfer in);
+// department 0 = every department. Expressions are the keywords "PARD_APGR" and "PARD_CENA",
+// the known price expressions, or a plain column of the line table; anything else is refused.
+double PedejaIepirkumaCena(int prece, int nodala, const QString& sanemsanasIzteiksme,
+                           const QString& parvietosanasIzteiksme, const QDate& datums);
+// The newest non-zero purchase price (with VAT when arPvn is not 0); department 0: receipts only.
+double ZovadeCenaArPVN(int prece, int nodala, int arPvn, const QDate& datums);
+// The greatest value of a receipt column ("DAT_SANEM") over the goods' receipts in the department.
+QDateTime PedejaSanemsanasVertiba(int prece, int nodala, const QString& izteiksme);
+double SanemsanasCenaSertifikatam(int prece, int sertifikats);
+// Sale price in the department by its price number (or its special price when department
+// prices are kept as special prices); goods 0: found by the article.
+double NodalasCena(const QString& artikuls, int prece, int nodala, const QDate& datums);
+// The price that a price formula with <TOKENS> gives for the goods.
+double SpecialaCena(const QString& formula, int prece, int cenasNr, double uzcenojums);
+// A number and a variant compared as the platform compares variants (digits in text as the number).
+bool VariantVienads(int skaitlis, const QVariant& vertiba);
+// Unit cost of W units valued on the newest inflows after passing over P; the layers go to `rindas`.
+double InventarizacijasCena(int prece, int nodala, QStringList& rindas, const QDate& datums,
+                            double parlaistais, double rindasDaudzums, double vertejamais);
+// True when a promotion act covers the goods on the day; department 0 or less: any department.
+bool PedejaisParcenosanasAkts(int prece, int nodala, const QDate& datums);

@@ -1,0 +1,53 @@
+#pragma once
+#include <QString>
+#include <QStringList>
+
+// The service mail: the stock jobs report their progress through it. The e-mail
+// sender fills the real one in; until then (and in tests) a replacement stands in.
+struct IServisaEpasts {
+    virtual ~IServisaEpasts() = default;
+    // 1 sent; negative on failure (the sender reports its own failures).
+    virtual int SendEMail(const QString& pielikums1, const QString& teksts, const QString& adresati,
+                          const QString& pielikums2, const QString& tema) = 0;
+};
+
+// Sends nothing; answers -6 (the sender is not there).
+struct NeSutitEpastu : IServisaEpasts {
+    int SendEMail(const QString&, const QString&, const QString&, const QString&, const QString&) override {
+        return -6;
+    }
+};
+
+// Keeps every mail it was asked to send, for tests.
+struct IerakstitEpastu : IServisaEpasts {
+    struct Vestule {
+        QString adresati, tema, teksts;
+    };
+    QList<Vestule> vestules;
+    int SendEMail(const QString&, const QString& teksts, const QString& adresati, const QString&,
+                  const QString& tema) override {
+        vestules.push_back({adresati, tema, teksts});
+        return 1;
+    }
+    QStringList teksti() const {
+        QStringList t;
+        for (const auto& v : vestules)
+            t << v.teksts;
+        return t;
+    }
+};
+
+// The mail sender in use; never null.
+inline IServisaEpasts*& ServisaEpastsVieta() {
+    static NeSutitEpastu nekas;
+    static IServisaEpasts* p = &nekas;
+    return p;
+}
+inline IServisaEpasts& ServisaEpasts() {
+    return *ServisaEpastsVieta();
+}
+// Replaces the sender (nullptr restores the stand-in). Not owned.
+inline void IestatitServisaEpastu(IServisaEpasts* e) {
+    static NeSutitEpastu nekas;
+    ServisaEpastsVieta() = e ? e : &nekas;
+}

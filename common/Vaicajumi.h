@@ -1,0 +1,62 @@
+#pragma once
+#include <QDate>
+#include <QDateTime>
+#include <QString>
+#include <functional>
+
+namespace db {
+class Connection;
+}
+
+// The main connection of the data module; throws when it is not connected.
+db::Connection& GalvenaisSavienojums();
+// A text with blanks and control characters cut from both ends.
+QString ApgrieztsTeksts(const QString& teksts);
+
+// One column of one row by its key. Table and column are checked against the
+// database's own; a failure is reported and the empty value returned.
+QString GetNotUseString(const QString& table, int key, const QString& field);
+double GetNotUseFloat(const QString& table, int key, const QString& field);
+QDateTime GetNotUseDate(const QString& table, int key, const QString& field);
+
+// Lookups that turn a name or code from outside into a classifier key, most
+// of them inserting the row when it is missing (in the caller's transaction).
+int PrecuGrupaAtrastVaiIevietot(const QString& nosaukums, const QString& vecaks, const QString& vecvecaks,
+                                int veids);
+int SertifikatsAtrastVaiIevietot(const QString& nosaukums, const QDate& derigsLidz);
+int KlientsPecIDKoda(const QString& kods, int& strukturvieniba);
+int KlientsPecFTPKoda(const QString& kods, int& strukturvieniba);
+int KlientsPecPVNKoda(const QString& kods);
+int KlientsPecRegNr(const QString& regNr);
+// veids 1: a supplier, otherwise a buyer.
+int KlientsAtrastVaiIevietot(const QString& nosaukums, const QString& regNr, const QString& pvnKods,
+                             const QString& adrese, const QString& konts, const QString& bankasKods,
+                             int veids);
+int KlientsPecNosaukuma(const QString& nosaukums, bool varIevietot);
+int PircejsPecNosaukuma(const QString& nosaukums, bool lieliSakumburti);
+int AgentsAtrastVaiIevietot(const QString& nosaukums);
+int AgentsPecKoda(const QString& kods);
+int MasinaAtrastVaiIevietot(const QString& nosaukums, const QString& vaditajs);
+// veids 1 KODS, 2 TELEMAA_KODS, 3 EDISOFT_KODS.
+int NodalaPecKoda(const QString& kods, int veids);
+int StrukturvienibaAtrastVaiIevietot(int klients, const QString& adrese);
+int KlientuGrupaAtrastVaiIevietot(const QString& nosaukums);
+int BankaAtrastVaiIevietot(const QString& nosaukums, const QString& kods);
+int BankaPecKodaVaiKonta(const QString& bankasKods, const QString& konts);
+int KodsNoTabulas(const QString& kods);
+// The article by which an EDI line's goods are found; creates the goods when none match.
+QString AtrastArtikulu(const QString& artikuls, const QString& pircejaKods, const QString& piegadatajaKods,
+                       const QString& nosaukums, const QString& mervieniba, const QString& pvnLikme,
+                       const QString& pircejaSufikss, const QString& piegadatajaSufikss);
+
+// True when other clients or structural units carry the code; their list goes to `saraksts`.
+bool KlientuStrukturvSaraksts(int klients, int strukturvieniba, const QString& kods, QString& saraksts);
+
+// The document exchanges a sales waybill can go to; the exchange subsystem fills them in.
+struct DokumentuApmaina {
+    std::function<void(int pavadzime)> dravex;                       // format 1
+    std::function<void(int pavadzime, const QString& mape)> edisoft; // format 3
+};
+DokumentuApmaina& DokumentuApmainasSutitaji();
+// Sends the sales waybill through the exchange its client chose.
+void KlientaFTPParametri(int pavadzime);
