@@ -4,6 +4,7 @@
 #include "platform/report/Report.h"
 
 #include <QFile>
+#include <QFontMetricsF>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QPrinter>
@@ -12,6 +13,7 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <optional>
 #include <qrencode.h>
 #include <xlsxwriter.h>
 
@@ -61,11 +63,13 @@ QString eanModules(const QString& d) {
 struct FontState {
     QFont source;
     bool set = false;
+    std::optional<QFontMetricsF> metrics;
     void apply(QPainter& p, const QFont& f, double pxPerMm) {
         if (set && f == source) return;
         source = f;
         set = true;
         p.setFont(deviceFont(f, pxPerMm));
+        metrics.emplace(p.font(), p.device());
     }
 };
 
@@ -86,6 +90,27 @@ void paintItem(QPainter& p, const Item& it, double s, FontState& fonts) {
             const QSizeF sz = quarter ? QSizeF(r.height(), r.width()) : r.size();
             p.drawText(QRectF(-sz.width() / 2, -sz.height() / 2, sz.width(), sz.height()), flags, it.text);
             p.restore();
+        } else if (!it.wrap && !it.text.contains(QLatin1Char('\n'))) {
+            // One line: placed from the font's metrics, clipped only when it does not fit.
+            const QFontMetricsF& fm = *fonts.metrics;
+            const double adv = fm.horizontalAdvance(it.text);
+            double x = r.left();
+            if (it.align & Qt::AlignRight)
+                x = r.right() - adv;
+            else if (it.align & Qt::AlignHCenter)
+                x = r.center().x() - adv / 2;
+            double base = r.top() + fm.ascent();
+            if (it.align & Qt::AlignBottom)
+                base = r.bottom() - fm.descent();
+            else if (it.align & Qt::AlignVCenter)
+                base = r.center().y() - (fm.ascent() + fm.descent()) / 2 + fm.ascent();
+            const bool fits = adv <= r.width() + 1 && fm.ascent() + fm.descent() <= r.height() + 1;
+            if (!fits) {
+                p.save();
+                p.setClipRect(r.adjusted(-1, -1, 1, 1));
+            }
+            p.drawText(QPointF(x, base), it.text);
+            if (!fits) p.restore();
         } else {
             p.save();
             if (!it.wrap) p.setClipRect(r.adjusted(-1, -1, 1, 1));
