@@ -276,6 +276,7 @@ TEST(ReportOutput, PaintsImagesCodesAndShapes) {
     t->addEan13("badEan", 60, 20, 40, 10)->caption = "12345";
     t->addShape("rule", 0, 30, 100, 0, ShapeKind::HLine);
     t->addShape("box", 110, 0, 20, 20, ShapeKind::Rect);
+    t->addLabel("cut", 150, 0, 6, 5, "██████████████")->font = defaultFont(12); // cut at its width
     // Images also come from a blob field (the firm's logo column) or a file.
     QByteArray png;
     {
@@ -311,4 +312,6 @@ TEST(ReportOutput, PaintsImagesCodesAndShapes) {
     EXPECT_TRUE(dark(15, 12));     // logo
     EXPECT_TRUE(dark(40.3, 10.3)); // QR finder pattern corner
     EXPECT_FALSE(dark(5, 5));      // margin stays white
+    EXPECT_TRUE(dark(162, 12));    // the cut label inside its width...
+    EXPECT_FALSE(dark(170, 12));   // ...and nothing beyond it
 }
