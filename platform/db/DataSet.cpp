@@ -447,6 +447,7 @@ void DataSet::erase(const Record& rec) {
 
 void DataSet::post() {
     if (!editing()) return;
+    notify(DataChange::UpdateRecord, m_row);
     if (beforePost) beforePost(*this);
     const bool inserting = m_state == State::Insert;
     Record rec = m_buffer;

@@ -48,8 +48,9 @@ private:
     int m_i;
 };
 
-// What a data set tells its views (the grid model) about changes; Destroyed: the
-// data set is going away and views drop it.
+// What a data set tells its views (the grid model) about changes. UpdateRecord:
+// a post begins, bound edits hand over what they still hold (throwing stops the
+// post); Destroyed: the data set is going away and views drop it.
 enum class DataChange {
     BeginReset,
     EndReset,
@@ -59,6 +60,7 @@ enum class DataChange {
     EndRemove,
     RowChanged,
     Scrolled,
+    UpdateRecord,
     Destroyed
 };
 

@@ -120,6 +120,7 @@ void DataSetModel::changed(DataChange c, int row) {
             emit dataChanged(index(row, 0), index(row, int(m_cols.size()) - 1));
         break;
     case DataChange::Scrolled:
+    case DataChange::UpdateRecord:
         break;
     case DataChange::Destroyed:
         beginResetModel();

@@ -1,0 +1,109 @@
+#include "platform/ui/FieldLink.h"
+#include "platform/db/MemTable.h"
+#include "platform/ui/Messages.h"
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTest>
+#include <gtest/gtest.h>
+
+using ui::FieldLink;
+
+TEST(FieldLink, EditsShowTheCurrentRecordAndWriteIntoIt) {
+    db::MemTable t;
+    t.defineField(QStringLiteral("GNOS"), db::FieldType::Text, 40);
+    t.defineField(QStringLiteral("CENA"), db::FieldType::Real);
+    t.defineField(QStringLiteral("DATUMS"), db::FieldType::DateTime, 0, true);
+    t.defineField(QStringLiteral("FLAG"), db::FieldType::Text, 1);
+    t.defineField(QStringLiteral("ISNODALA"), db::FieldType::Integer);
+    t.defineField(QStringLiteral("PIEZ"), db::FieldType::Blob);
+    t.setDisplayFormat(u"CENA", QStringLiteral("0.00"));
+    t.open();
+    for (int i = 1; i <= 2; ++i) {
+        t.append();
+        t.field(u"GNOS").setValue(QStringLiteral("Prece %1").arg(i));
+        t.field(u"CENA").setValue(i * 1.25);
+        t.field(u"DATUMS").setValue(QDate(2024, 3, i));
+        t.field(u"FLAG").setValue(i == 1 ? "T" : "F");
+        t.field(u"ISNODALA").setValue(i);
+        t.field(u"PIEZ").setValue(QStringLiteral("piezīme %1").arg(i));
+        t.post();
+    }
+    t.first();
+
+    QWidget w;
+    auto gnos = new QLineEdit(&w);
+    auto cena = new QLineEdit(&w);
+    auto datums = new QDateEdit(&w);
+    auto flag = new QCheckBox(&w);
+    auto nodala = new QComboBox(&w);
+    auto piez = new QPlainTextEdit(&w);
+    auto shCena = new QLabel(&w);
+    FieldLink::bind(gnos, t, QStringLiteral("GNOS"));
+    FieldLink::bind(cena, t, QStringLiteral("CENA"));
+    FieldLink::bind(datums, t, QStringLiteral("DATUMS"));
+    FieldLink::bind(flag, t, QStringLiteral("FLAG"));
+    FieldLink::bindLookup(nodala, t, QStringLiteral("ISNODALA"),
+                          {{1, QStringLiteral("Centrs")}, {2, QStringLiteral("Noliktava")}});
+    FieldLink::bind(piez, t, QStringLiteral("PIEZ"));
+    FieldLink::bind(shCena, t, QStringLiteral("CENA"));
+
+    EXPECT_EQ(gnos->text(), QStringLiteral("Prece 1"));
+    EXPECT_EQ(cena->text(), QStringLiteral("1.25"));
+    EXPECT_EQ(datums->date(), QDate(2024, 3, 1));
+    EXPECT_TRUE(flag->isChecked());
+    EXPECT_EQ(nodala->currentText(), QStringLiteral("Centrs"));
+    EXPECT_EQ(piez->toPlainText(), QStringLiteral("piezīme 1"));
+    t.next();
+    EXPECT_EQ(gnos->text(), QStringLiteral("Prece 2"));
+    EXPECT_EQ(shCena->text(), QStringLiteral("2.50"));
+    EXPECT_FALSE(flag->isChecked());
+    EXPECT_EQ(nodala->currentText(), QStringLiteral("Noliktava"));
+
+    // typing puts the data set into editing
+    w.show();
+    gnos->setFocus();
+    gnos->selectAll();
+    QKeyEvent a(QEvent::KeyPress, 0, Qt::NoModifier, QStringLiteral("Ā"));
+    QApplication::sendEvent(gnos, &a);
+    QTest::keyClicks(gnos, QStringLiteral("bols"));
+    EXPECT_EQ(t.state(), db::DataSet::State::Edit);
+    EXPECT_EQ(t.field(u"GNOS").asString(), QStringLiteral("Ābols"));
+    cena->setText(QString());
+    QTest::keyClicks(cena, QStringLiteral("3,5"));
+    EXPECT_DOUBLE_EQ(t.field(u"CENA").asDouble(), 3.5);
+    EXPECT_EQ(shCena->text(), QStringLiteral("3.50"));
+    flag->setChecked(true);
+    EXPECT_EQ(t.field(u"FLAG").asString(), QStringLiteral("T"));
+    datums->setDate(QDate(2025, 1, 31));
+    EXPECT_EQ(t.field(u"DATUMS").asDate(), QDate(2025, 1, 31));
+    datums->setDate(datums->minimumDate());
+    EXPECT_TRUE(t.field(u"DATUMS").isNull());
+    nodala->setCurrentIndex(0);
+    emit nodala->activated(0);
+    EXPECT_EQ(t.field(u"ISNODALA").asInt(), 1);
+    piez->setPlainText(QStringLiteral("jauna"));
+    EXPECT_EQ(t.field(u"PIEZ").asString(), QStringLiteral("jauna"));
+    t.post();
+    EXPECT_EQ(t.value(1, u"GNOS").toString(), QStringLiteral("Ābols"));
+
+    // a number that cannot be read is refused on leaving the box, and stops a post
+    ui::ScriptedMessages m;
+    cena->setText(QString());
+    QTest::keyClicks(cena, QStringLiteral("7x"));
+    emit cena->editingFinished();
+    EXPECT_EQ(m.shown, QStringList{"'7x' nav pareizs skaitlis"});
+    EXPECT_EQ(cena->text(), QStringLiteral("7.00")); // the box shows the field again
+    QTest::keyClicks(cena, QStringLiteral("x"));
+    EXPECT_THROW(t.post(), core::Error);
+    EXPECT_EQ(t.state(), db::DataSet::State::Edit);
+    cena->setText(QString());
+    QTest::keyClicks(cena, QStringLiteral("8.25"));
+    t.post();
+    EXPECT_DOUBLE_EQ(t.value(1, u"CENA").toDouble(), 8.25);
+}
