@@ -75,9 +75,9 @@ int main(int argc, char** argv) {
     sum->addSum("totalExpr", 150, 2, 40, 5, total, "#0.00")->font = defaultFont(10, true);
 
     QElapsedTimer clock;
-    qint64 firstPageMs = -1;
+    double firstPageMs = -1;
     r.onStartPage = [&](int page) {
-        if (page == 2 && firstPageMs < 0) firstPageMs = clock.elapsed();
+        if (page == 2 && firstPageMs < 0) firstPageMs = clock.nsecsElapsed() / 1e6;
     };
     clock.start();
     const Document doc = r.prepare();
@@ -100,8 +100,8 @@ int main(int argc, char** argv) {
                 static_cast<long long>(QFileInfo(pdf).size() / 1024));
     std::printf("total                 %.0f pages/s\n",
                 pages * 1000.0 / std::max<qint64>(1, layoutMs + pdfMs));
-    std::printf("time to first page    %lld ms\n",
-                static_cast<long long>(firstPageMs < 0 ? layoutMs : firstPageMs));
+    std::printf("time to first page    %.2f ms (laid out)\n",
+                firstPageMs < 0 ? double(layoutMs) : firstPageMs);
     std::printf("peak memory           %ld MiB\n", peakRssKb() / 1024);
     std::printf("grand total           %.2f\n", total->value());
     return 0;
