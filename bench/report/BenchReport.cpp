@@ -83,6 +83,12 @@ int main(int argc, char** argv) {
     const Document doc = r.prepare();
     const qint64 layoutMs = clock.elapsed();
 
+    // The preview shows page 1 once the whole run is laid out and that page is drawn.
+    QElapsedTimer shown;
+    shown.start();
+    renderPage(doc.pages.front(), 96);
+    const double firstShownMs = layoutMs + shown.nsecsElapsed() / 1e6;
+
     QTemporaryDir dir;
     const QString pdf = dir.filePath("bench.pdf");
     QElapsedTimer pdfClock;
@@ -102,6 +108,7 @@ int main(int argc, char** argv) {
                 pages * 1000.0 / std::max<qint64>(1, layoutMs + pdfMs));
     std::printf("time to first page    %.2f ms (laid out)\n",
                 firstPageMs < 0 ? double(layoutMs) : firstPageMs);
+    std::printf("first page in preview %.1f ms (whole run laid out, page 1 drawn)\n", firstShownMs);
     std::printf("peak memory           %ld MiB\n", peakRssKb() / 1024);
     std::printf("grand total           %.2f\n", total->value());
     return 0;
