@@ -1,0 +1,107 @@
+#include "app/Logi.h"
+
+// One row per window; give a row its accessor when the window's subsystem lands, e.g.
+//   {"Apmaksa1", "TApmaksas", [](QWidget* o) -> QWidget* { return GetApmaksas(o); }},
+// Windows that need a field set before showing set it in the same lambda.
+std::vector<LogaIeraksts>& LoguTabula() {
+    static std::vector<LogaIeraksts> t = {
+        // Dati
+        {"Pavadzmjureistrcija1", "To_pavadz", {}},
+        {"Apmaksa1", "TApmaksas", {}},
+        {"Prvietoana1", "To_parpav", {}},
+        {"Prcenoana1", "TParcenosana", {}},
+        {"Preuatlikumi1", "TAtlikumi", {}},
+        {"MenuAtgriezana1", "TAtgriezsana", {}},
+        {"Pasutijumi1", "TPasutijumi", {}},
+        {"Pavadzmjuizrakstana1", "TIzrakstisana", {}},
+        {"Projektufinansuvadba1", "TProjektuFinVadiba", {}, false},
+        {"Infopanelis1", "TDashBoard", {}, false},
+        // Saraksti
+        {"Zovade1", "Tn_klprec", {}},
+        {"Klienti1", "Tn_klientSaraksts", {}},
+        {"Klientugrupas1", "TKlientuGrupSar", {}},
+        // mode 0: the ordinary register, not a picker
+        {"NodaasNoliktavas1", "TNodalasSar", {}},
+        {"Valtas1", "TValutas", {}},
+        {"Aenti1", "TAgentiSar", {}},
+        // rights code "7", as every opener passes
+        {"Papildusgrupa11", "Tn_PapildGrup1", {}},
+        {"Veikalutkli1", "TN_TIKLSSar", {}},
+        // Atskaites
+        {"Atskaitesparprecm1", "TAtskZovade", {}},
+        {"Atskaitesparklientiem1", "TAtskKlienti", {}},
+        {"Atskaitesparpavadzmm1", "TAtskPavadzimes", {}},
+        {"Apmaksuunprvietoanasatskaites1", "TAtskApmaksPav", {}},
+        {"Specilsstatistikasatskaites1", "TAtskSpecStatistika", {}},
+        {"Preurealizcijadienugriezum1", "TRealizPaDienam", {}},
+        {"Realizcijaunatgrieztspaprecm1", "TRealizUnAtgrPaPrece", {}},
+        {"Brutopeaprecmnodaugriezum1", "TBrutoPaNodalam", {}},
+        {"Preuaprite1", "TPrecuAprite", {}},
+        // Serviss
+        {"Sistmasiestdana1", "TSysCon", {}},
+        {"Paizmaksaspieirana1", "TIepCenSad", {}},
+        {"Tekooatlikumuaprins1", "TTekAtlikApr", {}},
+        {"Lietotjutiesbas1", "TLietotajuTiesibas", {}},
+        {"WWWlietotjutiesbas1", "TOWebUser", {}},
+        {"Periodubloana1", "TAtlautasDienas", {}},
+        // the three below get the main database's file name (GalvenasDatuBazesFails)
+        {"ONLINEdatusinhronizcija1", "TSinhronizacija", {}},
+        {"PreuKlientumaia1", "TPreceKlientMaina", {}},
+        {"Preuatlikumuizldzinananoinventarizcijas1", "TInvIzlidz", {}},
+        {"oferuReisupieirana1", "TReisuPieskirsana", {}},
+        {"Datuarhivana1", "TArhivesana", {}},
+        {"Datukopanaarattranu1", "TDatuAttirisana", {}},
+        {"Opercijuprotokoladzana1", "TDzestOperacijuProtokols", {}, false},
+        {"emailizstanaklientiem1", "TE_MailSend", {}},
+        {"Akcijuautoprcenoana1", "TAkcijuAutoParcenosana", {}},
+        {"Lietotjuuzdevumi1", "TTasks", {}},
+        {"Lokalizcija1", "Tn_valodas", {}, false},
+        // Datu eksports un imports
+        {"Uzkasesunsvaruapartiem1", "TExpKaseSvari", {}},
+        {"UzQUIVOfinansuuzskaitessistmu1", "TExpQuivo", {}},
+        {"UzPASUTDBF1", "TBrenvoExp", {}},
+        {"NoBRENVOpastjumuvaila1", "TBrenvoPasutImp", {}},
+        {"UzNielsenFTP1", "TExpNielsen", {}},
+        {"DatuapmaiaarWWW", "TWWWEksports", {}},
+        {"WooCommerceWWWveikalus", "TWWWWooCommerce", {}, false},
+        {"FacepalmWWW", "TWWWFacepalm", {}, false},
+        {"ShopifyWWW", "TWWWShopify", {}, false},
+        {"PrestashopWWW", "TWWWPrestaShop", {}, false},
+        {"PastjumusaemananoEdisoft1", "TEdisoftReceive", {}},
+        {"PastjumudatuapmaiaarTelemaa1", "TTelemaRest", {}},
+        {"Equinoxdatuapmaia1", "TExpEquinox", {}},
+        {"DatuapmaiaarETop1", "TWWWE_Top", {}, false},
+        {"DatuapmaiaarD3651", "TExpD365", {}, false},
+        {"DatuapmaiaarVIA3L1", "TExpVIA3L", {}, false},
+        {"DatuapmaiaERiniXMLformt1", "TExpPEPPOL_E_Rekini", {}, false},
+        {"DatueksportsTOPformt1", "TExpTop", {}, false},
+        {"Rubexautomtiskieprocesi1", "TRubexAutoProcess", {}},
+        // Palīgs
+        {"InformcijauzTOLVERN1", "TErrorInfoMy", {}, false},
+        // tool button only
+        {"btMemoryZovade", "TMemoryZovade", {}},
+    };
+    return t;
+}
+
+LogaIeraksts* AtrastLogu(const QString& izvelne) {
+    for (LogaIeraksts& e : LoguTabula())
+        if (e.izvelne == izvelne) return &e;
+    return nullptr;
+}
+
+KlasifikatoraPieeja& KlasifikatoraLogs() {
+    static KlasifikatoraPieeja f; // CreateKlasifikators, then its rights code and table
+    return f;
+}
+
+BrivasFormasPieeja& BrivasFormasLogs() {
+    static BrivasFormasPieeja f; // new TBrevnikMain(...)
+    return f;
+}
+
+AkcijuParbaude& AkcijuParbaudesDarbs() {
+    static AkcijuParbaude
+        f; // GetAkcijuAutoParcenosana, show, RunParbAkcPardCenas / RunParbSpecCenas, RunClose
+    return f;
+}

@@ -1,0 +1,40 @@
+#pragma once
+#include <QString>
+#include <functional>
+#include <vector>
+
+class QWidget;
+
+// Which window each menu item (or tool button without an item) opens. An item whose
+// window's subsystem is not built yet has no accessor: it stays in the menu, disabled.
+// Wiring a window is one line of Logi.cpp.
+using LogaPieeja = std::function<QWidget*(QWidget* owner)>;
+
+struct LogaIeraksts {
+    QString izvelne; // component name of the menu item
+    QString logs;    // class of the window
+    LogaPieeja pieeja;
+    bool atjaunot = true; // set a minimised window back to normal before showing it
+};
+
+std::vector<LogaIeraksts>& LoguTabula();
+// Null when the item opens no window of the table.
+LogaIeraksts* AtrastLogu(const QString& izvelne);
+
+// The generic classifier window: (owner, rights code, table). Empty until it is built.
+using KlasifikatoraPieeja =
+    std::function<QWidget*(QWidget* owner, const QString& kods, const QString& tabula)>;
+KlasifikatoraPieeja& KlasifikatoraLogs();
+
+// A new free-form list window: (owner, dictionary table, main database file, dictionary
+// database, title, UTF8). Empty until the free report builder is built.
+using BrivasFormasPieeja =
+    std::function<QWidget*(QWidget* owner, const QString& vardnica, const QString& datuBaze,
+                           const QString& vardnicasBaze, const QString& virsraksts, bool utf8)>;
+BrivasFormasPieeja& BrivasFormasLogs();
+
+// The promotions window's start-up runs: kind 1 ends and starts promotions, kind 2 checks the
+// departments' special prices; each gets the window, shows it, runs and closes it. Empty until
+// the promotions window is built.
+using AkcijuParbaude = std::function<void(QWidget* owner, int veids)>;
+AkcijuParbaude& AkcijuParbaudesDarbs();

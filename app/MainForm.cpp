@@ -1,0 +1,202 @@
+#include "app/MainForm.h"
+#include "app/AutomatiskieProcesi.h"
+#include "app/Logi.h"
+#include "app/StartForm.h"
+#include "common/Dizainers.h"
+#include "common/Izskats.h"
+#include "common/Kludas.h"
+#include "common/LietotajaIzvelne.h"
+#include "common/MainFormDati.h"
+#include "common/UzlimjuDati.h"
+#include "common/Valodas.h"
+#include "platform/proc/Proc.h"
+#include "platform/registry/RegKey.h"
+#include "platform/ui/Messages.h"
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QToolBar>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+TMainForm* MainForm = nullptr;
+
+QString GalvenasDatuBazesFails() {
+    return MainFormDati && MainFormDati->ZOVADE_DB ? MainFormDati->ZOVADE_DB->params().database : QString();
+}
+
+TMainForm::TMainForm(QWidget* owner) : ui::Form(owner, QStringLiteral("MainForm")), m_akcijas(this) {
+    setWindowTitle(QStringLiteral("Kalnavo ver. 8.00.25.18"));
+    // A fixed strip: no minimise or maximise box of its own ("Samazināt" minimises it).
+    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
+                   Qt::MSWindowsFixedSizeDialogHint);
+    setSizeGripEnabled(false);
+    resize(1319, 135);
+
+    IzveidotIzvelni();
+    IzveidotRikjoslas();
+    m_akcijas.finalize();
+    auto* l = new QVBoxLayout(this);
+    l->setContentsMargins(0, 0, 0, 0);
+    l->setSpacing(0);
+    l->setMenuBar(MainMenu1);
+    l->addWidget(ToolBar1);
+    l->addWidget(ToolBar2);
+    AtspejotNepieejamos();
+
+    edControl->setFixedSize(0, 0);
+    AutoProcesi = std::make_unique<TAutomatiskieProcesi>(this);
+    TranslateForm(this);
+    FormCreate();
+}
+
+TMainForm::~TMainForm() {
+    if (MainForm == this) MainForm = nullptr;
+}
+
+QAction* TMainForm::Item(const QString& name) const {
+    if (QAction* a = m_akcijas.action(name)) return a;
+    if (auto* m = findChild<QMenu*>(name)) return m->menuAction();
+    return findChild<QAction*>(name);
+}
+
+QToolButton* TMainForm::Poga(const QString& name) const {
+    return findChild<QToolButton*>(name);
+}
+
+void TMainForm::AtspejotNepieejamos() {
+    for (QAction* a : m_akcijas.all())
+        a->setEnabled(TiesibasAtlauj(a) && a->property("zovadePieejams").toBool());
+}
+
+bool TMainForm::closing() {
+    // the main window's close ends the program
+    QCoreApplication::quit();
+    return true;
+}
+
+void TMainForm::resizeEvent(QResizeEvent* e) {
+    ui::Form::resizeEvent(e);
+    IzvietotSadalitajus();
+}
+
+// The two spacers push "Samazināt" with "Beigt darbu", and the font size, to the right edge.
+void TMainForm::IzvietotSadalitajus() {
+    if (!ToolBar1 || !ToolBar2) return;
+    QWidget* min = Poga(QStringLiteral("spMimimizet"));
+    QWidget* beigt = Poga(QStringLiteral("spBeigtDarbu"));
+    if (!min || !beigt) return;
+    const int pogas = min->width() + beigt->width();
+    splPirmaRinda->setFixedWidth(std::max(0, width() - pogas - splPirmaRinda->x() - 5));
+    pnlFontaIzmers->setFixedWidth(std::max(pogas, pnlFontaIzmers->sizeHint().width()));
+    splOtraRinda->setFixedWidth(std::max(0, width() - pnlFontaIzmers->width() - splOtraRinda->x() - 5));
+}
+
+bool TMainForm::AtvertLogu(const QString& izvelne) {
+    AizvertStartForm();
+    const LogaIeraksts* e = AtrastLogu(izvelne);
+    if (!e || !e->pieeja) return false;
+    QWidget* w = e->pieeja(this);
+    if (!w) return false;
+    if (e->atjaunot && w->isMinimized()) w->showNormal();
+    w->show();
+    w->raise();
+    w->activateWindow();
+    return true;
+}
+
+void TMainForm::KlasifikatorsClick(const QString& kods, const QString& tabula) {
+    AizvertStartForm();
+    // one window serves every classifier table: its rights code and table are set at every click
+    const KlasifikatoraPieeja& f = KlasifikatoraLogs();
+    QWidget* w = f ? f(this, kods, tabula) : nullptr;
+    if (!w) return;
+    if (w->isMinimized()) w->showNormal();
+    w->show();
+    w->raise();
+}
+
+void TMainForm::Beigtdarbu1Click() {
+    QCoreApplication::quit();
+}
+
+void TMainForm::spMimimizetClick() {
+    AizvertStartForm();
+    showMinimized();
+}
+
+void TMainForm::Parsistmu1Click() {
+    if (StartForm) StartForm->showNonModal();
+}
+
+void TMainForm::Saglabtoaiuplatumudzana1Click() {
+    AizvertStartForm();
+    const QString q = TranslateLine(QStringLiteral("TMainForm"), QStringLiteral("SaglabatoAiluDzesanaQ1"),
+                                    QStringLiteral("Vai dzēst saglabātos aiļu platumus un logu izmērus ?"));
+    if (ui::msg().ask(q, QStringLiteral("KALNAVO"), ui::Yes | ui::No, ui::No, ui::Icon::Question) == ui::Yes)
+        DzestGridSetup();
+}
+
+void TMainForm::Formuredaktors1Click() {
+    AizvertStartForm();
+    try {
+        QString sql;
+        PlauktuZimjuDati(1, QStringLiteral("O_PRCOUT.ISN = 1"), QString(), sql, 1.0);
+        if (MainFormDati->PL_ZIMES_TIPS != 0)
+            CallAlternartPlZimes(this, sql, 0, 0);
+        else
+            QRDesignReport(sql, nullptr, 1, false, 0, 0, QString(), QString(), false);
+    } catch (const core::Error& e) {
+        MyErrorHandle(QStringLiteral("TMainForm::Formuredaktors1Click"), e.message());
+    }
+}
+
+void TMainForm::Etieuplauktuzmjuformuredaktorsnodausarakstam1Click() {
+    AizvertStartForm();
+    try {
+        QString sql;
+        PlauktuZimjuDati(9, QString(), QString(), sql, 1.0);
+        QRDesignReport(sql, nullptr, 1, false, 0, 0, QString(), QString(), false);
+    } catch (const core::Error& e) {
+        MyErrorHandle(QStringLiteral("TMainForm::Etieuplauktuzmjuformuredaktorsnodausarakstam1Click"),
+                      e.message());
+    }
+}
+
+void TMainForm::Jaunumi1Click() {
+    AizvertStartForm();
+    const QString fails = QDir::toNativeSeparators(
+        QDir(MainFormDati->ProgrammasKatalogs).filePath(QStringLiteral("Doc/IzmainasKalnavo.docx")));
+    if (QFileInfo::exists(fails))
+        proc::openFile(fails);
+    else
+        ui::msg().show(QStringLiteral("Nav atrodams jaunumu fails ") + fails);
+}
+
+void TMainForm::Konfigurana1Click() {
+    AizvertStartForm();
+    TIzvelnesKonfig* k = RaditIzvelnesKonfig(this);
+    k->Izvelne = MainMenu1;
+    k->Kolonna = QStringLiteral("MENU_MAIN");
+    if (k->isMinimized()) k->showNormal();
+    k->showModal();
+}
+
+void TMainForm::cmbFontSizeChange() {
+    try {
+        bool ok = false;
+        const int n = cmbFontSize->currentText().toInt(&ok);
+        if (!ok) throw core::Error(QStringLiteral("Nepareizs fonta izmērs"));
+        MainFormDati->FontaIzmers = n;
+        reg::RegKey r;
+        if (r.openKey(reg::root() + QStringLiteral("\\Setup"), false))
+            r.writeInteger(QStringLiteral("FontSize"), n);
+    } catch (const core::Error&) {
+        MainFormDati->FontaIzmers = 12;
+    }
+    MainitFontuVisamFormam();
+}

@@ -1,0 +1,141 @@
+#include "app/AutomatiskieProcesi.h"
+#include "app/EnterPaswordForm.h"
+#include "app/Logi.h"
+#include "app/MainForm.h"
+#include "app/StartForm.h"
+#include "common/Izskats.h"
+#include "common/Klasifikatori.h"
+#include "common/LietotajaIzvelne.h"
+#include "common/MainFormDati.h"
+#include "common/Saraksti.h"
+#include "platform/db/Sql.h"
+#include "platform/registry/RegKey.h"
+#include "platform/ui/Messages.h"
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QScreen>
+
+namespace {
+
+// The window toolkit's own error box: shown, and the work goes on.
+void raditKluduStartaLaika(const QString& teksts) {
+    ui::msg().show(teksts, QStringLiteral("Zovade"), ui::Icon::Error);
+}
+
+} // namespace
+
+void TMainForm::FormCreate() {
+    IrInicializets = false;
+    try {
+        if (QScreen* s = QGuiApplication::primaryScreen()) {
+            const QRect r = s->availableGeometry();
+            move(r.left(), r.top());
+            resize(r.width(), height());
+        }
+        IzvietotSadalitajus();
+
+        const QString izmers = QString::number(MainFormDati->FontaIzmers);
+        const int idx = cmbFontSize->findText(izmers, Qt::MatchExactly);
+        if (idx >= 0) cmbFontSize->setCurrentIndex(idx);
+
+        const QString virsraksts = windowTitle() + QStringLiteral("     Lietotājs : ") +
+                                   MainFormDati->LietotajaVards + QStringLiteral("     Datu bāze: ") +
+                                   IzveletasDatuBazesNosaukums();
+        setWindowTitle(virsraksts);
+        QApplication::setApplicationDisplayName(virsraksts);
+
+        MainFormDati->IeladetIestatijumus();
+
+        db::Connection& c = *MainFormDati->ZOVADE_DB;
+        for (const char* t : {"N_PRGRUP", "N_PAPILDGRUP4", "N_KLGRUPPAP1", "N_USERGROUPS", "N_TIKLS"}) {
+            const QString tabula = QString::fromLatin1(t);
+            if (db::scalar<int>(c, QStringLiteral("SELECT ISN FROM %1 WHERE ISN=1").arg(tabula)) == 0)
+                KlasifikatoruTabulas();
+            if (tabula == QLatin1String("N_USERGROUPS")) {
+                db::Query q(
+                    c, QStringLiteral(
+                           "UPDATE O_USERS SET ISUSERGROUP=1 WHERE ISUSERGROUP=0 OR ISUSERGROUP IS NULL"));
+                q.exec();
+            }
+        }
+
+        MainFormDati->ProgrammasKatalogs = QDir::currentPath();
+        IzveidotApmaksasKontus();
+        if (MainFormDati->ZOVADE_DB_TRAN().active()) MainFormDati->ZOVADE_DB_TRAN().commitRetaining();
+
+        IestatitTiesibas();
+    } catch (const core::Error& e) {
+        raditKluduStartaLaika(e.message());
+        return;
+    }
+    IrInicializets = true;
+
+    try {
+        BloketVecasDienas();
+        TIzvelnesKonfig* k = RaditIzvelnesKonfig(this);
+        k->Izvelne = MainMenu1;
+        k->Kolonna = QStringLiteral("MENU_MAIN");
+        k->IeladetManasIzvelnes();
+        UzstaditFontu(this);
+        edControl->setFocus();
+    } catch (const core::Error& e) {
+        raditKluduStartaLaika(e.message());
+    }
+}
+
+void TMainForm::FormActivate() {
+    if (IrAktivizets) return;
+    try {
+        PalaistAkcijuParbaudes();
+        if (AutoProcesi) AutoProcesi->SaktAutomatiskosProcesus();
+    } catch (const core::Error& e) {
+        // the pass runs again at the next activation
+        raditKluduStartaLaika(e.message());
+        return;
+    }
+    IrAktivizets = true;
+}
+
+void BloketVecasDienas(const QDate& sodiena) {
+    db::Connection& c = *MainFormDati->ZOVADE_DB;
+    const int n = db::scalar<int>(c, QStringLiteral("SELECT ISIBLOKDIENAS FROM N_ISI"));
+    if (n <= 0) return;
+    try {
+        db::Query q(c, QStringLiteral("UPDATE O_DIENAS SET FLAG='T' WHERE DATUMS<:DATUMS"));
+        q.setParam(u"DATUMS", sodiena.addDays(-n + 1));
+        q.exec();
+        MainFormDati->ZOVADE_DB_TRAN().commitRetaining();
+    } catch (const core::Error&) {
+        // a lock that did not take holds nothing up: the next start tries again
+    }
+}
+
+void TMainForm::BloketVecasDienas() {
+    ::BloketVecasDienas(QDate::currentDate());
+}
+
+void TMainForm::PalaistAkcijuParbaudes() {
+    const QString atslega = reg::root() + QStringLiteral("\\AkcijuAutoParcen");
+    reg::RegKey r;
+    if (r.openKey(atslega, false)) {
+        // read without a default: a key without the value stops the start-up pass
+        if (r.readInteger(QStringLiteral("AutoPieskir")) == 1) {
+            AizvertStartForm();
+            if (const AkcijuParbaude& f = AkcijuParbaudesDarbs()) f(this, 1);
+        }
+    }
+    r.closeKey();
+    if (r.openKey(atslega, false)) {
+        const int specCenas = r.valueExists(QStringLiteral("AutoPieskirSpecCenas"))
+                                  ? r.readInteger(QStringLiteral("AutoPieskirSpecCenas"))
+                                  : 0;
+        if (specCenas == 1) {
+            AizvertStartForm();
+            if (const AkcijuParbaude& f = AkcijuParbaudesDarbs()) f(this, 2);
+        }
+    }
+}
