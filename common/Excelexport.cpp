@@ -1,10 +1,13 @@
 #include "common/Excelexport.h"
 
+#include "common/Kludas.h"
+#include "common/MainFormDati.h"
+#include "common/Valodas.h"
 #include "platform/office/Cp1257.h"
 #include "platform/office/XlsxWriter.h"
+#include "platform/ui/Messages.h"
 
 #include <QDataStream>
-#include <QDebug>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -13,14 +16,8 @@
 
 namespace {
 
-void noklusetaKluda(const QString& funkcija, const QString& zinojums) {
-    qWarning().noquote() << "KĻŪDA FUNKCIJĀ :" << funkcija << "PAZIŅOJUMS :" << zinojums;
-}
-QString noklusetaisTulkojums(const QString&, const QString&, const QString& teksts) {
-    return teksts;
-}
 void noklusetaisZinojums(const QString& teksts) {
-    qWarning().noquote() << teksts;
+    ui::msg().show(teksts, ProgrammasNosaukums(), ui::Icon::Error);
 }
 
 bool lasitSkaitli(const QString& teksts, double* vertiba) {
@@ -38,13 +35,14 @@ bool irSkaitlis(int veids) {
 } // namespace
 
 QString DokumentuIzvade::AtskaisuKatalogs;
-void (*DokumentuIzvade::MyErrorHandle)(const QString&, const QString&) = noklusetaKluda;
-QString (*DokumentuIzvade::TranslateLine)(const QString&, const QString&,
-                                          const QString&) = noklusetaisTulkojums;
+void (*DokumentuIzvade::MyErrorHandle)(const QString&, const QString&) = ::MyErrorHandle;
+QString (*DokumentuIzvade::TranslateLine)(const QString&, const QString&, const QString&) = ::TranslateLine;
 void (*DokumentuIzvade::Zinojums)(const QString&) = noklusetaisZinojums;
 
 QString DokumentuIzvade::Katalogs() {
-    return AtskaisuKatalogs.isEmpty() ? QDir::tempPath() : AtskaisuKatalogs;
+    if (!AtskaisuKatalogs.isEmpty()) return AtskaisuKatalogs;
+    if (MainFormDati && !MainFormDati->AtskaisuKatalogs.isEmpty()) return MainFormDati->AtskaisuKatalogs;
+    return QDir::tempPath();
 }
 
 QString DokumentuIzvade::PilnsCels(const QString& faila) {

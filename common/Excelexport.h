@@ -5,15 +5,15 @@
 #include <QVector>
 #include <memory>
 
-// What the file writers need of the data module and the shared procedure library. The data module
-// sets them at start-up; tests replace them. Until then the report folder is the temporary folder
-// and errors go to the debug log.
+// What the file writers call of the data module and the shared procedure library, replaceable so
+// tests can collect the reports instead of showing them.
 struct DokumentuIzvade {
-    static QString AtskaisuKatalogs; // the user's report folder; empty: QDir::tempPath()
+    static QString AtskaisuKatalogs; // overrides the data module's report folder when set
     static void (*MyErrorHandle)(const QString& funkcija, const QString& zinojums);
     static QString (*TranslateLine)(const QString& logs, const QString& atslega, const QString& teksts);
     static void (*Zinojums)(const QString& teksts); // a message box
 
+    // This, else the data module's AtskaisuKatalogs, else the temporary folder.
     static QString Katalogs();
     // A bare file name goes into the report folder; a name with a folder stays as given.
     static QString PilnsCels(const QString& faila);

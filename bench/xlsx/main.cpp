@@ -1,0 +1,71 @@
+// Writes a 500,000-row, 10-column sheet through TExcelExport and prints rows per second and
+// peak memory at every 100,000 rows: the peak must stay flat as the rows grow.
+#include "common/Excelexport.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <cstdio>
+#include <sys/resource.h>
+
+namespace {
+long peakRssKb() {
+    rusage u{};
+    getrusage(RUSAGE_SELF, &u);
+    return u.ru_maxrss;
+}
+} // namespace
+
+int main(int argc, char** argv) {
+    const int rows = argc > 1 ? std::atoi(argv[1]) : 500000;
+    QTemporaryDir dir;
+    DokumentuIzvade::AtskaisuKatalogs = dir.path();
+    const char* names[10] = {"ARTIKULS", "NOSAUKUMS", "GRUPA",  "DAUDZUMS", "CENA",
+                             "SUMMA",    "PVN",       "DATUMS", "KLIENTS",  "PIEZIMES"};
+    const int kinds[10] = {1, 1, 1, 3, 6, 6, 6, 9, 1, 1};
+    QElapsedTimer timer;
+    timer.start();
+    long firstPeak = 0;
+    {
+        TExcelExport x(QStringLiteral("bench.xlsx"));
+        for (int c = 0; c < 10; ++c)
+            x.AddColumn(QString::fromLatin1(names[c]), kinds[c]);
+        for (int i = 1; i <= rows; ++i) {
+            x.SetValue(QStringLiteral("ARTIKULS"), QStringLiteral("ART-%1").arg(i));
+            x.SetValue(QStringLiteral("NOSAUKUMS"), QStringLiteral("Prece Nr. %1, ābolu sula 1 l").arg(i));
+            x.SetValue(QStringLiteral("GRUPA"), QStringLiteral("Dzērieni"));
+            x.SetValue(QStringLiteral("DAUDZUMS"), QString::number(i % 97));
+            x.SetValue(QStringLiteral("CENA"), QStringLiteral("1.25"));
+            x.SetValue(QStringLiteral("SUMMA"), QString::number((i % 97) * 1.25));
+            x.SetValue(QStringLiteral("PVN"), QString::number((i % 97) * 1.25 * 0.21));
+            x.SetValue(QStringLiteral("DATUMS"), QStringLiteral("31.12.2024"));
+            x.SetValue(QStringLiteral("KLIENTS"), QStringLiteral("SIA Klients %1").arg(i % 1000));
+            x.SetValue(QStringLiteral("PIEZIMES"), QString());
+            if (!x.InsertLine()) {
+                std::fprintf(stderr, "InsertLine failed at row %d\n", i);
+                return 1;
+            }
+            if (i % 100000 == 0) {
+                const long peak = peakRssKb();
+                if (!firstPeak) firstPeak = peak;
+                std::printf("%7d rows  %8.0f rows/s  peak %6ld kB\n", i, i / (timer.elapsed() / 1000.0),
+                            peak);
+                std::fflush(stdout);
+            }
+        }
+        if (!x.Close()) {
+            std::fprintf(stderr, "Close failed\n");
+            return 1;
+        }
+    }
+    const double secs = timer.elapsed() / 1000.0;
+    const long peak = peakRssKb();
+    std::printf("total %d rows x 10 columns in %.1f s: %.0f rows/s, file %lld kB, peak %ld kB", rows, secs,
+                rows / secs, QFileInfo(QDir(dir.path()).filePath(QStringLiteral("bench.xlsx"))).size() / 1024,
+                peak);
+    if (firstPeak)
+        std::printf(", growth after the first 100000 rows %.2fx", double(peak) / double(firstPeak));
+    std::printf("\n");
+    return 0;
+}
