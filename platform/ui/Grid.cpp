@@ -137,8 +137,8 @@ void Grid::bind(db::DataSet& ds) {
     auto old = m_model;
     m_ds = &ds;
     m_model = new db::DataSetModel(ds, this);
-    m_model->roleHook = [this](int row, int, int role) -> QVariant {
-        return role == Qt::ForegroundRole && textColour ? colourOf(row) : QVariant();
+    m_model->roleHook = [this](int row, int column, int role) -> QVariant {
+        return role == Qt::ForegroundRole && textColour ? colourOf(row, column) : QVariant();
     };
     setModel(m_model);
     delete old;
@@ -268,23 +268,30 @@ void Grid::clearMarks() {
     if (selectionModel()) selectionModel()->clearSelection();
 }
 
-QVariant Grid::colourOf(int row) {
-    if (!m_ds) return {};
+QVariant Grid::colourOf(int row, int column) {
+    if (!m_ds || !m_model) return {};
+    const QString field = m_model->fieldOf(column);
     const int k = m_ds->fieldIndex(m_ds->keyField());
     QString key;
     if (k >= 0) {
         const db::Value v = m_ds->value(row, k);
-        if (!v.isNull()) key = v.toString();
+        if (!v.isNull()) key = v.toString() + QLatin1Char('\x1f') + field;
     }
     std::optional<QColor> c;
     auto it = key.isEmpty() ? m_colours.end() : m_colours.find(key);
     if (it != m_colours.end()) {
         c = *it;
     } else {
-        c = textColour(*m_ds, row);
+        c = textColour(*m_ds, row, field);
         if (!key.isEmpty()) m_colours.insert(key, c);
     }
     return c ? QVariant(*c) : QVariant();
+}
+
+void Grid::showSortMark(const QString& field, bool ascending) {
+    const int l = m_model ? m_model->columnOf(field) : -1;
+    m_header->setSortIndicatorShown(l >= 0);
+    if (l >= 0) m_header->setSortIndicator(l, ascending ? Qt::AscendingOrder : Qt::DescendingOrder);
 }
 
 void Grid::dataChanged(db::DataChange c, int row) {
@@ -314,7 +321,11 @@ void Grid::dataChanged(db::DataChange c, int row) {
             m_colours.clear();
         } else {
             const int k = m_ds->fieldIndex(m_ds->keyField());
-            if (k >= 0) m_colours.remove(m_ds->value(row, k).toString());
+            if (k >= 0) {
+                const QString prefix = m_ds->value(row, k).toString() + QLatin1Char('\x1f');
+                for (auto it = m_colours.begin(); it != m_colours.end();)
+                    it = it.key().startsWith(prefix) ? m_colours.erase(it) : std::next(it);
+            }
         }
         break;
     default:

@@ -84,12 +84,14 @@ public:
     void markAll();
     void clearMarks();
 
-    // The text colour of a row (nullopt: the default); asked once per row key until the data set is read
-    // again.
-    std::function<std::optional<QColor>(const db::DataSet&, int row)> textColour;
+    // The text colour of a cell (nullopt: the default); asked once per row key and
+    // field until the data set is read again or the row is posted.
+    std::function<std::optional<QColor>(const db::DataSet&, int row, const QString& field)> textColour;
     void forgetColours() { m_colours.clear(); }
     // A click on a column title, with the column's field.
     std::function<void(const QString& field)> titleClicked;
+    // Marks the column the rows are sorted by (an empty field removes the mark).
+    void showSortMark(const QString& field, bool ascending);
     // The grid receives the focus (windows cancel a pending edit here).
     std::function<void()> entered;
 
@@ -112,7 +114,7 @@ private:
     void applySpecs();
     void dataChanged(db::DataChange c, int row);
     void followCurrent(const QModelIndex& current);
-    QVariant colourOf(int row);
+    QVariant colourOf(int row, int column);
     int logical(int column) const;
 
     db::DataSet* m_ds = nullptr;

@@ -152,22 +152,33 @@ TEST_F(GridFixture, MarksCurrentRowColoursAndTitleClicks) {
     EXPECT_EQ(t.field(u"ISN").asInt(), 50);
 
     int asked = 0;
-    g.textColour = [&](const db::DataSet& ds, int row) -> std::optional<QColor> {
+    g.textColour = [&](const db::DataSet& ds, int row, const QString& field) -> std::optional<QColor> {
         ++asked;
-        if (ds.value(row, u"CENA").toDouble() > 5) return QColor(Qt::red);
+        if (ds.value(row, u"CENA").toDouble() > 5 && field != u"ISN") return QColor(Qt::red);
         return std::nullopt;
     };
-    auto colour = [&](int row) {
-        return g.dataModel()->data(g.dataModel()->index(row, 0), Qt::ForegroundRole);
+    auto colour = [&](int row, int col = 0) {
+        return g.dataModel()->data(g.dataModel()->index(row, col), Qt::ForegroundRole);
     };
     EXPECT_EQ(colour(4).value<QColor>(), QColor(Qt::red));
+    EXPECT_FALSE(colour(4, 2).isValid()); // ISN keeps the default colour
     EXPECT_FALSE(colour(0).isValid());
     colour(4);
     colour(0);
-    EXPECT_EQ(asked, 2); // cached per key
+    EXPECT_EQ(asked, 3); // cached per key and field
     t.refresh();
     colour(4);
-    EXPECT_EQ(asked, 3); // asked again after the data is read again
+    EXPECT_EQ(asked, 4); // asked again after the data is read again
+    t.setRow(4);
+    t.edit();
+    t.field(u"CENA").setValue(1.0);
+    t.post();
+    EXPECT_FALSE(colour(4).isValid()); // a posted row is asked again
+
+    g.showSortMark(QStringLiteral("CENA"), false);
+    EXPECT_TRUE(g.header()->isSortIndicatorShown());
+    EXPECT_EQ(g.header()->sortIndicatorSection(), 1);
+    EXPECT_EQ(g.header()->sortIndicatorOrder(), Qt::DescendingOrder);
 
     QString clicked;
     g.titleClicked = [&](const QString& f) { clicked = f; };
