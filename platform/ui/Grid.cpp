@@ -222,6 +222,22 @@ std::vector<ColumnSpec> Grid::columns() const {
     return out;
 }
 
+QStringList Grid::columnTitles() const {
+    QStringList out;
+    if (m_model)
+        for (int l = 0; l < m_model->columnCount(); ++l)
+            out << m_model->headerData(l, Qt::Horizontal, Qt::DisplayRole).toString();
+    else
+        for (const ColumnSpec& s : m_specs)
+            out << (s.title.isEmpty() ? s.field : s.title);
+    return out;
+}
+
+void Grid::setColumnTitle(int column, const QString& title) {
+    if (column >= 0 && size_t(column) < m_specs.size()) m_specs[size_t(column)].title = title;
+    if (m_model) m_model->setTitle(column, title);
+}
+
 void Grid::setWrapTitles(bool on) {
     m_header->setWrap(on);
     updateGeometries();

@@ -1,5 +1,6 @@
 #pragma once
 #include "platform/db/DataSetModel.h"
+#include "platform/ui/Translatable.h"
 #include <QColor>
 #include <QHash>
 #include <QHeaderView>
@@ -55,7 +56,7 @@ private:
 // follows the data set's row, several rows markable, per-row text colours,
 // wrapped titles, a title-click hook and a layout kept under GridSetup by the
 // grid's object name. Column indexes below are display positions.
-class Grid : public QTableView {
+class Grid : public QTableView, public ColumnTitles {
 public:
     explicit Grid(QWidget* parent = nullptr, const QString& name = {});
     ~Grid() override;
@@ -71,6 +72,11 @@ public:
     QString columnField(int column) const;
     bool isColumnVisible(int column) const;
     void setColumnVisible(int column, bool visible);
+
+    // Titles in design order, for translation; a grid with wrapped titles keeps its own.
+    bool translatesColumnTitles() const override { return !m_header->wraps(); }
+    QStringList columnTitles() const override;
+    void setColumnTitle(int column, const QString& title) override;
 
     void setWrapTitles(bool on);
     WrapHeader* header() const { return m_header; }

@@ -1,6 +1,8 @@
 #include "platform/ui/FieldLink.h"
 #include "platform/db/MemTable.h"
+#include "platform/ui/Grid.h"
 #include "platform/ui/Messages.h"
+#include "platform/ui/RadioGroup.h"
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -9,6 +11,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QRadioButton>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -106,4 +109,45 @@ TEST(FieldLink, EditsShowTheCurrentRecordAndWriteIntoIt) {
     QTest::keyClicks(cena, QStringLiteral("8.25"));
     t.post();
     EXPECT_DOUBLE_EQ(t.value(1, u"CENA").toDouble(), 8.25);
+}
+
+TEST(RadioGroup, ItemsIndexAndTranslation) {
+    ui::RadioGroup r(nullptr, QStringLiteral("rgVeids"), QStringLiteral("Veids"),
+                     {QStringLiteral("Pircēji"), QStringLiteral("Piegādātāji"), QStringLiteral("Visi")}, 2);
+    EXPECT_EQ(r.itemIndex(), -1);
+    int chosen = -1;
+    r.clicked = [&](int i) { chosen = i; };
+    r.setItemIndex(2);
+    EXPECT_EQ(r.itemIndex(), 2);
+    EXPECT_EQ(chosen, -1); // only the user's choice calls back
+    ui::RadioItems& items = r;
+    items.setRadioItems({QStringLiteral("Buyers"), QStringLiteral("Suppliers"), QStringLiteral("All")});
+    EXPECT_EQ(r.itemIndex(), 2);
+    EXPECT_EQ(r.findChildren<QRadioButton*>().at(2)->text(), QStringLiteral("All"));
+    r.findChildren<QRadioButton*>().at(0)->click();
+    EXPECT_EQ(chosen, 0);
+    EXPECT_EQ(r.itemIndex(), 0);
+    r.setItemIndex(-1);
+    EXPECT_EQ(r.itemIndex(), -1);
+    r.setItems({QStringLiteral("A")});
+    EXPECT_EQ(r.items().size(), 1);
+    EXPECT_EQ(r.findChildren<QRadioButton*>().size(), 1);
+}
+
+TEST(GridTitles, TranslatedUnlessWrapped) {
+    db::MemTable t;
+    t.defineField(QStringLiteral("GNOS"), db::FieldType::Text);
+    t.defineField(QStringLiteral("CENA"), db::FieldType::Real);
+    t.open();
+    ui::Grid g(nullptr, QStringLiteral("grd"));
+    g.bind(t);
+    g.setColumns({{"GNOS", "Nosaukums"}, {"CENA"}});
+    ui::ColumnTitles& titles = g;
+    EXPECT_TRUE(titles.translatesColumnTitles());
+    EXPECT_EQ(titles.columnTitles(), (QStringList{"Nosaukums", "CENA"}));
+    titles.setColumnTitle(0, QStringLiteral("Name"));
+    EXPECT_EQ(g.dataModel()->headerData(0, Qt::Horizontal, Qt::DisplayRole).toString(),
+              QStringLiteral("Name"));
+    g.setWrapTitles(true);
+    EXPECT_FALSE(titles.translatesColumnTitles());
 }
