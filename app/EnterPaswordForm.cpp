@@ -1,0 +1,343 @@
+#include "app/EnterPaswordForm.h"
+#include "app/StartForm.h"
+#include "common/Faili.h"
+#include "common/Izskats.h"
+#include "common/Kodesana.h"
+#include "common/MainFormDati.h"
+#include "common/Paroles.h"
+#include "common/Valodas.h"
+#include "platform/core/Color.h"
+#include "platform/registry/RegKey.h"
+#include "platform/ui/Messages.h"
+#include <QComboBox>
+#include <QDir>
+#include <QFileInfo>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStandardPaths>
+#include <QStatusBar>
+#include <QTimer>
+
+TEnterPasword* EnterPasword = nullptr;
+
+namespace {
+const QString kGalvena = QStringLiteral("GALVENĀ DATU BĀZE");
+
+QString atslega(const char* name) {
+    return reg::root() + QLatin1Char('\\') + QLatin1String(name);
+}
+
+// The database this installation starts with when the list is empty.
+QString noklusetaDatuBaze() {
+    const QString env = qEnvironmentVariable("ZOVADE_DEMO_DB");
+    if (!env.isEmpty()) return env;
+    return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) +
+           QStringLiteral("/zovade/ZOVADE.FDB");
+}
+
+// The dictionary database next to the firm's database: <folder above>/DBF_D/VIDEVUDODU.GDB, keeping a server
+// prefix.
+QString vardnicasCels(const QString& dbPath) {
+    QString prefix, path = dbPath;
+    if (db::isRemotePath(dbPath)) {
+        const int colon = int(dbPath.indexOf(QLatin1Char(':')));
+        prefix = dbPath.left(colon + 1);
+        path = dbPath.mid(colon + 1);
+    }
+    QString folder = QFileInfo(path).path();
+    QString up = QFileInfo(folder).path();
+    return prefix + QDir::cleanPath(up + QStringLiteral("/DBF_D/VIDEVUDODU.GDB"));
+}
+
+QString windowsLietotajs() {
+    const QString u = qEnvironmentVariable("USER");
+    return u.isEmpty() ? qEnvironmentVariable("USERNAME") : u;
+}
+} // namespace
+
+QString IzveletasDatuBazesNosaukums() {
+    return EnterPasword ? EnterPasword->cmbDatuBaze->currentText() : QString();
+}
+
+TEnterPasword::TEnterPasword(QWidget* owner) : ui::Form(owner, QStringLiteral("EnterPasword")) {
+    setWindowTitle(QStringLiteral("Paroles ievads"));
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowStaysOnTopHint);
+    auto* g = new QGridLayout(this);
+    auto label = [this](const char* name, const QString& text) {
+        auto* l = new QLabel(text, this);
+        l->setObjectName(QLatin1String(name));
+        return l;
+    };
+    cmbLanguage = new QComboBox(this);
+    cmbLanguage->setObjectName(QStringLiteral("cmbLanguage"));
+    cmbLanguage->addItems({QStringLiteral("Latviešu"), QStringLiteral("English"), QStringLiteral("Русский")});
+    cmbDatuBaze = new QComboBox(this);
+    cmbDatuBaze->setObjectName(QStringLiteral("cmbDatuBaze"));
+    shLietotajs = new QLineEdit(this);
+    shLietotajs->setObjectName(QStringLiteral("shLietotajs"));
+    connect(shLietotajs, &QLineEdit::textEdited, this, [this](const QString& t) {
+        const int pos = shLietotajs->cursorPosition();
+        shLietotajs->setText(t.toUpper()); // the box forces upper case
+        shLietotajs->setCursorPosition(pos);
+    });
+    Password = new QLineEdit(this);
+    Password->setObjectName(QStringLiteral("Password"));
+    Password->setEchoMode(QLineEdit::Password);
+    btOK = new QPushButton(QStringLiteral("OK"), this);
+    btOK->setObjectName(QStringLiteral("btOK"));
+    btOK->setDefault(true);
+    btAtlikt = new QPushButton(QStringLiteral("&Aizvērt"), this);
+    btAtlikt->setObjectName(QStringLiteral("btAtlikt"));
+    StatusBar1 = new QStatusBar(this);
+    StatusBar1->setObjectName(QStringLiteral("StatusBar1"));
+    StatusBar1->setSizeGripEnabled(false);
+    g->addWidget(label("lblValoda", QStringLiteral("Valoda/Language")), 0, 0);
+    g->addWidget(cmbLanguage, 1, 0, 1, 2);
+    g->addWidget(label("lblDatuBaze", QStringLiteral("Datu bāze")), 2, 0);
+    g->addWidget(cmbDatuBaze, 3, 0, 1, 2);
+    g->addWidget(label("lblLietotajs", QStringLiteral("Lietotāja vārds")), 4, 0);
+    g->addWidget(shLietotajs, 5, 0, 1, 2);
+    g->addWidget(label("lblParole", QStringLiteral("Parole")), 6, 0);
+    g->addWidget(Password, 7, 0, 1, 2);
+    g->addWidget(btOK, 8, 0);
+    g->addWidget(btAtlikt, 8, 1);
+    g->addWidget(StatusBar1, 9, 0, 1, 2);
+    connect(btOK, &QPushButton::clicked, this, [this] { btOKClick(); });
+    connect(btAtlikt, &QPushButton::clicked, this, [this] { btAtliktClick(); });
+    FormCreate();
+    connect(cmbLanguage, &QComboBox::currentIndexChanged, this, [this] { cmbLanguageChange(); });
+}
+
+void TEnterPasword::FormCreate() {
+    reg::RegKey r;
+    int valoda = 0;
+    if (r.openKey(atslega("Password"), false)) {
+        const QString last = r.readString(QStringLiteral("LastUser"));
+        shLietotajs->setText(last.isEmpty() ? QStringLiteral("ADMIN") : last);
+        try {
+            valoda = r.readInteger(QStringLiteral("Language"));
+        } catch (const reg::Error&) {
+        }
+        if (valoda < 0 || valoda > 2) valoda = 0;
+    } else {
+        shLietotajs->setText(QStringLiteral("ADMIN"));
+    }
+    cmbLanguage->setCurrentIndex(valoda);
+    IestatitValodu();
+
+    DatuBazuCeli.clear();
+    cmbDatuBaze->clear();
+    if (r.openKey(atslega("Bazes"), false)) {
+        QStringList names = r.valueNames();
+        names.sort(); // the list shows the names sorted; paths follow the same order
+        for (const QString& n : names) {
+            cmbDatuBaze->addItem(n);
+            DatuBazuCeli << r.readString(n);
+        }
+    } else {
+        r.openKey(atslega("Bazes"), true);
+        r.writeString(kGalvena, noklusetaDatuBaze());
+        cmbDatuBaze->addItem(kGalvena);
+        DatuBazuCeli << noklusetaDatuBaze();
+        cmbDatuBaze->setCurrentIndex(0);
+    }
+    if (r.openKey(atslega("Password"), false)) {
+        try {
+            const int i = r.readInteger(QStringLiteral("LastDBIndex"));
+            if (i >= 0 && i < cmbDatuBaze->count()) cmbDatuBaze->setCurrentIndex(i);
+        } catch (const reg::Error&) {
+        }
+    }
+    if (StartForm && !StartForm->CmdLietotajs.isEmpty()) shLietotajs->setText(StartForm->CmdLietotajs);
+    if (StartForm && !StartForm->CmdParole.isEmpty()) Password->setText(StartForm->CmdParole);
+    if (StartForm && !StartForm->CmdDatuBaze.isEmpty()) {
+        const int i =
+            cmbDatuBaze->findText(StartForm->CmdDatuBaze, Qt::MatchExactly | Qt::MatchCaseSensitive);
+        if (i >= 0) cmbDatuBaze->setCurrentIndex(i);
+    }
+    if (cmbDatuBaze->currentIndex() < 0 && cmbDatuBaze->count() > 0) cmbDatuBaze->setCurrentIndex(0);
+    if (cmbLanguage->currentIndex() != 0) {
+        PieslegtDatuBazi();
+        TranslateForm(this);
+    }
+}
+
+void TEnterPasword::IestatitValodu() {
+    static const char* kodi[] = {"LV", "EN", "RU"};
+    const int i = cmbLanguage->currentIndex();
+    MainFormDati->Valoda = QLatin1String(kodi[i >= 0 && i < 3 ? i : 0]);
+}
+
+void TEnterPasword::cmbLanguageChange() {
+    IestatitValodu();
+    PieslegtDatuBazi();
+    TranslateForm(this, true);
+    DzestGridSetup(); // saved layouts carry the old language's column titles
+}
+
+void TEnterPasword::zinot(const QString& text, QWidget* focus) {
+    StatusBar1->showMessage(text);
+    StatusBar1->setToolTip(text);
+    if (focus) focus->setFocus();
+}
+
+void TEnterPasword::PieslegtDatuBazi() {
+    const int i = cmbDatuBaze->currentIndex();
+    const QString path = i >= 0 && i < DatuBazuCeli.size() ? DatuBazuCeli[i] : QString();
+    const QString parole = AdministratoraParole(cmbDatuBaze->currentText());
+    try {
+        MainFormDati->PieslegtZOVADE_DB(path, parole);
+    } catch (const core::Error& e) {
+        const QString t = QStringLiteral("Nevaru atvērt datu bāzi !!!") + e.message();
+        zinot(t);
+        ui::msg().show(t);
+        return;
+    }
+    try {
+        MainFormDati->PieslegtFdc(path, parole);
+    } catch (const core::Error& e) {
+        const QString t = QStringLiteral("Nevaru atvērt FireDAC konekciju datu bāzi !!!") + e.message();
+        zinot(t);
+        ui::msg().show(t);
+    }
+}
+
+void TEnterPasword::btOKClick() {
+    zinot(QString());
+    if (cmbDatuBaze->currentText().isEmpty()) {
+        zinot(QStringLiteral("Nav izvēlēts datu bāzes vārds !!!"), cmbDatuBaze);
+        return;
+    }
+    const QString vards = shLietotajs->text();
+    if (vards.isEmpty()) {
+        zinot(QStringLiteral("Ievadiet korektu lietotāja vārdu !!!"), shLietotajs);
+        return;
+    }
+    PieslegtDatuBazi();
+    TMainFormDati& d = *MainFormDati;
+    QString nodalas, fullname, reportOut;
+    int krasa = 0;
+    try {
+        if (!d.ZOVADE_DB) throw core::Error(QStringLiteral("Datu bāze nav pieslēgta"));
+        db::Connection& c = *d.ZOVADE_DB;
+        const QString gnos = KodetTekstu(vards);
+        auto lasit = [&](db::Query& q) {
+            q.setParam(u"GNOS", gnos);
+            q.open();
+            // blanks at the end compare equal in SQL: the scrambled name must match to the letter
+            while (!q.eof() && q.field(u"GNOS").asString() != gnos)
+                q.next();
+            return !q.eof();
+        };
+        db::Query q(
+            c, QStringLiteral("SELECT ISN, GNOS, PASWORD, NODALAS, FULLNAME, OBLIGLAUKU_COLOR, REPORT_OUT "
+                              "FROM O_USERS WHERE GNOS = :GNOS"));
+        bool atrasts = lasit(q);
+        if (!atrasts) {
+            // ADMIN is made without a password only in a database that has no user at all
+            const bool tuksa = db::scalar<int>(c, QStringLiteral("SELECT COUNT(*) FROM O_USERS")) == 0;
+            if (vards != QLatin1String("ADMIN") || !tuksa) {
+                zinot(QStringLiteral("Šāds lietotājs nav reģistrēts sistēmā !!!"), shLietotajs);
+                return;
+            }
+            db::Query ins(c, QStringLiteral("INSERT INTO O_USERS (GNOS, ISAGENTS) VALUES (:GNOS, 1)"));
+            ins.setParam(u"GNOS", gnos);
+            ins.exec();
+            d.ZOVADE_DB_TRAN().commitRetaining();
+            atrasts = lasit(q);
+            if (!atrasts) throw core::Error(QStringLiteral("Lietotājs ADMIN netika izveidots"));
+        }
+        bool jaParveido = false;
+        if (!ParoleDerigs(q.field(u"PASWORD").asString(), Password->text(), jaParveido)) {
+            zinot(QStringLiteral("Nav ievadīta pareiza parole !!!"), Password);
+            return;
+        }
+        const int isn = q.field(u"ISN").asInt();
+        nodalas = q.field(u"NODALAS").asString();
+        fullname = q.field(u"FULLNAME").asString();
+        krasa = q.field(u"OBLIGLAUKU_COLOR").asInt();
+        reportOut = q.field(u"REPORT_OUT").asString();
+        q.close();
+        if (jaParveido) {
+            // an older scrambled password is replaced by its salted hash at this login
+            db::Query upd(c, QStringLiteral("UPDATE O_USERS SET PASWORD = :P WHERE ISN = :ISN"));
+            upd.setParam(u"P", LietotajaParolesHash(Password->text())).setParam(u"ISN", isn);
+            upd.exec();
+            d.ZOVADE_DB_TRAN().commitRetaining();
+        }
+    } catch (const core::Error& e) {
+        const QString t = QStringLiteral("Nevaru atvērt lietotāju tabulu !!!") + e.message();
+        zinot(t, cmbDatuBaze);
+        ui::msg().show(t);
+        return;
+    }
+
+    d.LietotajaNodalas = vards == QLatin1String("ADMIN") ? QString()
+                         : nodalas.size() > 1            ? nodalas.chopped(1)
+                                                         : nodalas;
+    d.LietotajaPilnaisVards = DekodetTekstu(fullname);
+    d.ObligatoLaukuKrasa = krasa == 0 ? NaudasZala() : core::colorFromBgr(krasa);
+    d.AtskaisuKatalogs = reportOut.isEmpty() ? QDir::tempPath() + QLatin1Char('/') : reportOut;
+
+    reg::RegKey r;
+    r.openKey(atslega("Password"), true);
+    r.writeInteger(QStringLiteral("Language"), cmbLanguage->currentIndex());
+    r.writeString(QStringLiteral("LastUser"), vards);
+    r.writeInteger(QStringLiteral("LastDBIndex"), cmbDatuBaze->currentIndex());
+
+    d.BrevnikDatuBaze.clear();
+    if (r.openKey(atslega("Brevnik"), false)) d.BrevnikDatuBaze = r.readString(QStringLiteral("Katalogs"));
+    if (d.BrevnikDatuBaze.isEmpty())
+        d.BrevnikDatuBaze = vardnicasCels(DatuBazuCeli.value(cmbDatuBaze->currentIndex()));
+
+    IrPieteicies = true;
+    SesijasISN = 0;
+    try {
+        const QString koment = QString(20, QLatin1Char('1')) + LokalaIPAdrese() + QLatin1Char('|') +
+                               windowsLietotajs() + QString(20, QLatin1Char('1'));
+        SesijasISN =
+            int(db::insertReturning(*d.ZOVADE_DB,
+                                    QStringLiteral("INSERT INTO O_LOGON (IEVKODS, START_TIME, KOMENT) "
+                                                   "VALUES (:IEVKODS, :START_TIME, :KOMENT)"),
+                                    {{"IEVKODS", KodetTekstu3(vards.left(8))},
+                                     {"START_TIME", QDateTime::currentDateTime()},
+                                     {"KOMENT", KodetTekstu3(koment)}}));
+    } catch (const core::Error&) {
+        // a session row that cannot be written does not stop the login
+    }
+    if (d.ZOVADE_DB_TRAN().active()) d.ZOVADE_DB_TRAN().commitRetaining();
+    accept();
+}
+
+void TEnterPasword::btAtliktClick() {
+    reject();
+}
+
+void TEnterPasword::FormShow() {
+    IrPieteicies = false;
+    if (StartForm && !StartForm->CmdLietotajs.isEmpty()) {
+        btOKClick();
+        // the dialog closes by itself whether the login succeeded or not
+        QTimer::singleShot(0, this, [this] {
+            if (isVisible()) done(IrPieteicies ? Accepted : Rejected);
+        });
+    }
+}
+
+void TEnterPasword::showEvent(QShowEvent* e) {
+    ui::Form::showEvent(e);
+    FormShow();
+}
+
+void TEnterPasword::FormClose() {
+    reg::RegKey r;
+    r.openKey(atslega("Password"), true);
+    r.writeInteger(QStringLiteral("LastDBIndex"), cmbDatuBaze->currentIndex());
+}
+
+void TEnterPasword::done(int r) {
+    FormClose();
+    ui::Form::done(r);
+}

@@ -1,0 +1,47 @@
+#pragma once
+#include "platform/ui/Form.h"
+#include <QStringList>
+
+class QComboBox;
+class QLineEdit;
+class QPushButton;
+class QStatusBar;
+
+// The login window: database, user, password and language.
+class TEnterPasword : public ui::Form {
+public:
+    explicit TEnterPasword(QWidget* owner);
+
+    bool IrPieteicies = false;
+    int SesijasISN = 0;
+    QStringList DatuBazuCeli; // path of each item of cmbDatuBaze
+
+    QComboBox* cmbDatuBaze = nullptr;
+    QLineEdit* shLietotajs = nullptr;
+    QLineEdit* Password = nullptr;
+    QComboBox* cmbLanguage = nullptr;
+    QPushButton* btOK = nullptr;
+    QPushButton* btAtlikt = nullptr;
+    QStatusBar* StatusBar1 = nullptr;
+
+    void FormCreate();
+    void FormShow();
+    void btOKClick();
+    void btAtliktClick();
+    void cmbLanguageChange();
+    void PieslegtDatuBazi();
+    void IestatitValodu();
+
+protected:
+    void showEvent(QShowEvent* e) override;
+    void done(int r) override;
+
+private:
+    void zinot(const QString& text, QWidget* focus = nullptr);
+    void FormClose();
+};
+
+extern TEnterPasword* EnterPasword;
+
+// The chosen database's display name (the login's database box), for the main window's caption.
+QString IzveletasDatuBazesNosaukums();

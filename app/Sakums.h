@@ -1,0 +1,14 @@
+#pragma once
+#include <QString>
+#include <QStringList>
+
+// The program's start and end, kept apart from main() so tests can run each step.
+
+// The date format the program works in; false (after the message) when the setting holds another.
+bool PareizsDatumaFormats();
+// Splits "user,password,database" into the splash window's three fields.
+void DalitKomandrindu(const QString& arguments, QString& lietotajs, QString& parole, QString& datuBaze);
+// Writes the end of the session: END_TIME now and LOGOFF ("OK" or the message that ended the program).
+void BeigtSesiju(int sesijasIsn, const QString& logoff);
+// The whole start-up and message loop; returns the exit code.
+int Palaist(const QStringList& arguments);

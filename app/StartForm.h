@@ -1,0 +1,25 @@
+#pragma once
+#include "platform/ui/Form.h"
+
+class QLabel;
+
+// The splash window: its first activation runs the login; it stays above the main
+// window until the first command or timer job closes it.
+class TStartForm : public ui::Form {
+public:
+    explicit TStartForm(QWidget* owner);
+    // The three fields of the command line: user, password, database name.
+    QString CmdLietotajs, CmdParole, CmdDatuBaze;
+    // Runs the login once (the first activation); then loads the user's rights and flags.
+    void FormActivate();
+    QLabel* lblApaksa = nullptr;
+
+protected:
+    void activated() override { FormActivate(); }
+};
+
+extern TStartForm* StartForm;
+
+// Closes the splash window, if it is still shown: every menu command, tool button and
+// timer job of the main window calls this before it does its work.
+void AizvertStartForm();

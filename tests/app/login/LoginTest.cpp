@@ -1,0 +1,199 @@
+#include "app/EnterPaswordForm.h"
+#include "app/Sakums.h"
+#include "app/StartForm.h"
+#include "common/Kodesana.h"
+#include "common/MainFormDati.h"
+#include "common/Paroles.h"
+#include "platform/registry/RegKey.h"
+#include "platform/ui/Messages.h"
+#include "platform/ui/Modal.h"
+#include "tests/testlib/TempDir.h"
+#include "tests/testlib/TestDatabase.h"
+#include <QComboBox>
+#include <QLineEdit>
+#include <QStatusBar>
+#include <gtest/gtest.h>
+
+// A registry with one database entry, the data module unconnected, as at program start.
+class Login : public ::testing::Test {
+protected:
+    void SetUp() override {
+        reg::setFile(dir.file("reg.ini"));
+        reg::RegKey r;
+        r.openKey(reg::root() + "\\Bazes", true);
+        r.writeString("FIRMA", tdb.path());
+        r.writeString("SALAUZTA", dir.file("nav.fdb"));
+        MainFormDati = &dati;
+        StartForm = new TStartForm(nullptr);
+    }
+    void TearDown() override {
+        delete EnterPasword;
+        EnterPasword = nullptr;
+        delete StartForm;
+        StartForm = nullptr;
+        dati.Atvienot();
+        MainFormDati = nullptr;
+        reg::setFile({});
+    }
+    TEnterPasword& form(const QString& db = "FIRMA") {
+        EnterPasword = new TEnterPasword(StartForm);
+        EnterPasword->cmbDatuBaze->setCurrentIndex(EnterPasword->cmbDatuBaze->findText(db));
+        return *EnterPasword;
+    }
+    int sessions() {
+        auto c = tdb.connect();
+        return db::scalar<int>(*c, "SELECT COUNT(*) FROM O_LOGON");
+    }
+    void addUser(const QString& name, const QString& storedPassword) {
+        auto c = tdb.connect();
+        db::Query q(*c, "INSERT INTO O_USERS (GNOS, PASWORD, FULLNAME, NODALAS, IESPEJAS, LAUTATBL) "
+                        "VALUES (:G, :P, :F, '3,7,', '12_TFTF', 'T')");
+        q.setParam(u"G", KodetTekstu(name)).setParam(u"P", storedPassword);
+        q.setParam(u"F", KodetTekstu("Jānis Bērziņš")).exec();
+        c->shared().commit();
+    }
+    testlib::TempDir dir;
+    testlib::TestDatabase tdb;
+    TMainFormDati dati;
+    ui::ScriptedMessages box;
+};
+
+TEST_F(Login, FirstAdminLoginCreatesTheUserAndASession) {
+    TEnterPasword& f = form();
+    EXPECT_EQ(f.shLietotajs->text(), "ADMIN");
+    f.btOKClick();
+    ASSERT_TRUE(f.IrPieteicies) << f.StatusBar1->currentMessage().toStdString();
+    EXPECT_GT(f.SesijasISN, 0);
+    EXPECT_EQ(sessions(), 1);
+    auto c = tdb.connect();
+    EXPECT_EQ(db::scalar<QString>(*c, "SELECT IEVKODS FROM O_LOGON"), KodetTekstu3("ADMIN"));
+    EXPECT_EQ(
+        db::scalar<int>(*c, "SELECT ISAGENTS FROM O_USERS WHERE GNOS = :G", {{"G", KodetTekstu("ADMIN")}}),
+        1);
+    EXPECT_TRUE(dati.LietotajaNodalas.isEmpty());
+    BeigtSesiju(f.SesijasISN, "OK");
+    EXPECT_EQ(db::scalar<QString>(*c, "SELECT LOGOFF FROM O_LOGON"), "OK");
+    EXPECT_EQ(db::scalar<int>(*c, "SELECT COUNT(*) FROM O_LOGON WHERE END_TIME IS NOT NULL"), 1);
+    // the registry remembers the user and the database
+    reg::RegKey r;
+    ASSERT_TRUE(r.openKey(reg::root() + "\\Password", false));
+    EXPECT_EQ(r.readString("LastUser"), "ADMIN");
+    EXPECT_EQ(r.readInteger("LastDBIndex"), 0);
+}
+
+TEST_F(Login, RefusalsShowTheExactTextsAndWriteNoSession) {
+    addUser("JANIS", LietotajaParolesHash("slepens"));
+    struct Case {
+        const char* db;
+        const char* user;
+        const char* password;
+        const char* status;
+    } cases[] = {
+        {"FIRMA", "JANIS", "nepareizs", "Nav ievadīta pareiza parole !!!"},
+        {"FIRMA", "PETERIS", "", "Šāds lietotājs nav reģistrēts sistēmā !!!"},
+        {"FIRMA", "ADMIN", "",
+         "Šāds lietotājs nav reģistrēts sistēmā !!!"}, // users exist: no automatic ADMIN
+        {"FIRMA", "", "", "Ievadiet korektu lietotāja vārdu !!!"},
+        {"", "JANIS", "slepens", "Nav izvēlēts datu bāzes vārds !!!"},
+    };
+    for (const Case& c : cases) {
+        TEnterPasword& f = form(c.db);
+        if (QString(c.db).isEmpty()) f.cmbDatuBaze->setCurrentIndex(-1);
+        f.shLietotajs->setText(c.user);
+        f.Password->setText(c.password);
+        f.btOKClick();
+        EXPECT_FALSE(f.IrPieteicies) << c.status;
+        EXPECT_EQ(f.StatusBar1->currentMessage(), QString(c.status));
+        delete EnterPasword;
+        EnterPasword = nullptr;
+    }
+    EXPECT_EQ(sessions(), 0);
+
+    box.clear();
+    TEnterPasword& f = form("SALAUZTA");
+    f.shLietotajs->setText("JANIS");
+    f.btOKClick();
+    EXPECT_FALSE(f.IrPieteicies);
+    ASSERT_EQ(box.shown.size(), 2);
+    EXPECT_TRUE(box.shown[0].startsWith("Nevaru atvērt datu bāzi !!!Datu bāzes fails nav atrasts"))
+        << box.shown[0].toStdString();
+    EXPECT_TRUE(box.shown[1].startsWith("Nevaru atvērt lietotāju tabulu !!!")) << box.shown[1].toStdString();
+}
+
+TEST_F(Login, UserDataLoadedAndOldPasswordReplacedByHash) {
+    addUser("JANIS", KodetTekstu("vecā"));
+    TEnterPasword& f = form();
+    f.shLietotajs->setText("JANIS");
+    f.Password->setText("vecā");
+    f.btOKClick();
+    ASSERT_TRUE(f.IrPieteicies) << f.StatusBar1->currentMessage().toStdString();
+    EXPECT_EQ(dati.LietotajaNodalas, "3,7");
+    EXPECT_EQ(dati.LietotajaPilnaisVards, "Jānis Bērziņš");
+    auto c = tdb.connect();
+    const QString stored =
+        db::scalar<QString>(*c, "SELECT PASWORD FROM O_USERS WHERE GNOS = :G", {{"G", KodetTekstu("JANIS")}});
+    EXPECT_TRUE(IrParolesHash(stored));
+    bool again = false;
+    EXPECT_TRUE(ParoleDerigs(stored, "vecā", again));
+    EXPECT_FALSE(again);
+    EXPECT_FALSE(ParoleDerigs(stored, "vecā ", again));
+}
+
+TEST_F(Login, SplashLoadsTheRightsAndFlagsOfAnOrdinaryUser) {
+    addUser("JANIS", LietotajaParolesHash("slepens"));
+    StartForm->CmdLietotajs = "JANIS";
+    StartForm->CmdParole = "slepens";
+    StartForm->CmdDatuBaze = "FIRMA";
+    ui::ScriptedModal modal;
+    modal.answers.push_back([](QDialog& dlg) {
+        auto& f = static_cast<TEnterPasword&>(dlg);
+        f.FormShow();
+        return f.IrPieteicies ? QDialog::Accepted : QDialog::Rejected;
+    });
+    StartForm->FormActivate();
+    ASSERT_TRUE(EnterPasword->IrPieteicies) << EnterPasword->StatusBar1->currentMessage().toStdString();
+    EXPECT_EQ(dati.LietotajaVards, "JANIS");
+    EXPECT_EQ(dati.LietotajaTiesibas, "12_TFTF");
+    EXPECT_TRUE(dati.LAUTATBL);
+    EXPECT_FALSE(dati.LAUTFREECENA); // ADMIN's fixed flags are not given to others
+}
+
+TEST_F(Login, CommandLineLogsInByItself) {
+    QString u, p, d;
+    DalitKomandrindu("ADMIN,,FIRMA,lieks", u, p, d);
+    EXPECT_EQ(u, "ADMIN");
+    EXPECT_EQ(p, "");
+    EXPECT_EQ(d, "FIRMA");
+    StartForm->CmdLietotajs = u;
+    StartForm->CmdDatuBaze = d;
+    ui::ScriptedModal modal; // the login runs without a real dialog loop
+    modal.answers.push_back([](QDialog& dlg) {
+        auto& f = static_cast<TEnterPasword&>(dlg);
+        f.FormShow();
+        return f.IrPieteicies ? QDialog::Accepted : QDialog::Rejected;
+    });
+    StartForm->FormActivate();
+    ASSERT_TRUE(EnterPasword && EnterPasword->IrPieteicies);
+    EXPECT_EQ(dati.LietotajaVards, "ADMIN");
+    EXPECT_TRUE(dati.LAUTATBL);
+    EXPECT_FALSE(dati.DRIKST_BLACK);
+    EXPECT_TRUE(dati.LietotajaTiesibas.isEmpty());
+    EXPECT_EQ(sessions(), 1);
+}
+
+TEST(Sakums, DateFormatSettingRefusesOtherPatterns) {
+    testlib::TempDir dir;
+    reg::setFile(dir.file("reg.ini"));
+    ui::ScriptedMessages box;
+    EXPECT_TRUE(PareizsDatumaFormats()); // no setting: no check
+    reg::RegKey r;
+    r.openKey("Control Panel\\International", true);
+    r.writeString("sShortDate", "dd.MM.yyyy");
+    EXPECT_TRUE(PareizsDatumaFormats());
+    r.writeString("sShortDate", "d.M.yy");
+    EXPECT_FALSE(PareizsDatumaFormats());
+    EXPECT_EQ(box.shown,
+              QStringList{
+                  "Datuma jābūt formātā dd.MM.yyyy\nTo iestāda Control panel -> Regional settings -> Date"});
+    reg::setFile({});
+}
