@@ -1,10 +1,18 @@
 #include "IzvadesFixture.h"
 
 #include "common/UzDisketesDati.h"
+#include "common/UzDisketesForm.h"
 #include "platform/office/SheetReader.h"
+#include "platform/registry/RegKey.h"
+#include "platform/ui/FileDialogs.h"
 #include "tests/testlib/ZovadeDb.h"
 
+#include <QCheckBox>
+#include <QDateEdit>
 #include <QDir>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
 
 using office::SheetTable;
 
@@ -164,6 +172,61 @@ TEST(UzDisketesFails, FolderPartOfTheFieldOrTheReportFolder) {
     EXPECT_EQ(UzDisketesFails(QStringLiteral("/dati/eksports")), QStringLiteral("/dati/PAVADZIMES.XLSX"));
     EXPECT_EQ(UzDisketesFails(QStringLiteral("D:\\eksp\\x.xlsx")), QStringLiteral("D:/eksp/PAVADZIMES.XLSX"));
     DokumentuIzvade::AtskaisuKatalogs.clear();
+}
+
+} // namespace
+
+namespace {
+
+struct UzDisketesLogs : TUzDisketes {
+    UzDisketesLogs() : TUzDisketes(nullptr) {}
+    using TUzDisketes::activated;
+};
+
+TEST_F(UzDisketesTests, WindowChoicesFolderAndExport) {
+    reg::setFile(dir.file(QStringLiteral("zovade.ini")));
+    {
+        reg::RegKey r;
+        ASSERT_TRUE(r.openKey(reg::root() + QStringLiteral("\\UzDisketes"), true));
+        r.writeString(QStringLiteral("Katalogs"), dir.file(QStringLiteral("PAVADZIMES.XLSX")));
+    }
+    ui::ScriptedFiles faili;
+    {
+        UzDisketesLogs w;
+        EXPECT_EQ(w.shKatalogs->text(), dir.file(QStringLiteral("PAVADZIMES.XLSX")));
+        EXPECT_EQ(w.DatumsNo->date().day(), 1);
+        w.DokumentuVeids = 2;
+        w.activated();
+        EXPECT_FALSE(w.rdIezimetas->isEnabled());
+        EXPECT_TRUE(w.rdFiltrs->isChecked());
+        EXPECT_TRUE(w.DatumsNo->isEnabled());
+        EXPECT_FALSE(w.chkAriIepCenas->isEnabled());
+
+        w.DokumentuVeids = 1;
+        w.IezimetasPavadzimes = QStringLiteral("%1,").arg(pav12);
+        w.activated();
+        EXPECT_TRUE(w.rdIezimetas->isEnabled());
+        EXPECT_TRUE(w.rdFiltrs->isChecked()); // the earlier choice stays
+        w.rdIezimetas->click();
+        EXPECT_FALSE(w.btAtlase->isEnabled());
+
+        faili.answers = {QString(), dir.file(QStringLiteral("cits.xlsx"))};
+        w.btkatalogsClick(); // cancelled: the folder stays
+        EXPECT_EQ(w.shKatalogs->text(), dir.file(QStringLiteral("PAVADZIMES.XLSX")));
+        w.btkatalogsClick();
+        EXPECT_EQ(w.shKatalogs->text(), QDir(dir.path()).filePath(QStringLiteral("PAVADZIMES.XLSX")));
+        ASSERT_EQ(faili.asked.size(), 2u);
+        EXPECT_EQ(faili.asked[0].title, QStringLiteral("Kur ievietot XLS failu ?"));
+
+        EXPECT_TRUE(w.BtNewClick()) << zinojumi().join(QLatin1Char('|')).toStdString();
+        const auto s = lasit(w.shKatalogs->text());
+        ASSERT_EQ(s.size(), 2);
+        EXPECT_EQ(s[0].rows.size(), 1);
+        w.shKatalogs->setText(dir.file(QStringLiteral("vēl/PAVADZIMES.XLSX")));
+    }
+    reg::RegKey r;
+    ASSERT_TRUE(r.openKey(reg::root() + QStringLiteral("\\UzDisketes"), false));
+    EXPECT_EQ(r.readString(QStringLiteral("Katalogs")), dir.file(QStringLiteral("vēl/PAVADZIMES.XLSX")));
 }
 
 } // namespace

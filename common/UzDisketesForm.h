@@ -1,0 +1,50 @@
+#pragma once
+#include "platform/ui/Form.h"
+
+class QCheckBox;
+class QDateEdit;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+
+// "Pavadzīmju eksports failā PAVADZIMES.XLSX": marked sales waybills or transfers, or those of a
+// period and selection, with their lines into one spreadsheet file for another database.
+class TUzDisketes : public ui::Form {
+public:
+    explicit TUzDisketes(QWidget* owner);
+    ~TUzDisketes() override;
+
+    // Set by the caller before showing: marked keys, each followed by ","; 1 sales, 2 transfers.
+    QString IezimetasPavadzimes;
+    int DokumentuVeids = 1;
+
+    // The selection dialog's conditions for the export (already joined, " AND …"); the selection
+    // dialog sets this when it is present. Without it the period alone selects.
+    static QString (*Atlase)(QWidget* owner, int dokumentuVeids);
+
+    QRadioButton* rdIezimetas = nullptr;
+    QRadioButton* rdFiltrs = nullptr;
+    QDateEdit* DatumsNo = nullptr;
+    QDateEdit* DatumsLidz = nullptr;
+    QPushButton* btAtlase = nullptr;
+    QPushButton* btkatalogs = nullptr;
+    QLineEdit* shKatalogs = nullptr;
+    QCheckBox* chkAriIepCenas = nullptr;
+    QPushButton* BtNew = nullptr;
+    QPushButton* BtClose = nullptr;
+
+    void IestatitAtlasesVeidu();
+    void btkatalogsClick();
+    void btAtlaseClick();
+    // The export; true when the file was written (the window then closes).
+    bool BtNewClick();
+
+protected:
+    void activated() override;
+
+private:
+    QString m_atlasesNosacijumi;
+};
+
+TUzDisketes* RaditUzDisketes(QWidget* owner);
+extern TUzDisketes* UzDisketes;
