@@ -30,6 +30,11 @@ protected:
         q.exec();
     }
 
+    // Documents take their keys from generators whatever the insert says: the key given back.
+    qint64 ins(const QString& sql) {
+        return db::insertReturning(c(), sql + QStringLiteral(" RETURNING ISN"));
+    }
+
     testlib::TestDatabase tdb;
     TMainFormDati dati;
     ui::ScriptedMessages zinas;
