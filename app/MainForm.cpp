@@ -84,16 +84,14 @@ void TMainForm::resizeEvent(QResizeEvent* e) {
     IzvietotSadalitajus();
 }
 
-// The two spacers push "Samazināt" with "Beigt darbu", and the font size, to the right edge.
+// The panel of the font size is as wide as the two buttons above it; the spacers before them
+// take the rest of each row.
 void TMainForm::IzvietotSadalitajus() {
-    if (!ToolBar1 || !ToolBar2) return;
     QWidget* min = Poga(QStringLiteral("spMimimizet"));
     QWidget* beigt = Poga(QStringLiteral("spBeigtDarbu"));
-    if (!min || !beigt) return;
-    const int pogas = min->width() + beigt->width();
-    splPirmaRinda->setFixedWidth(std::max(0, width() - pogas - splPirmaRinda->x() - 5));
+    if (!min || !beigt || !pnlFontaIzmers) return;
+    const int pogas = min->sizeHint().width() + beigt->sizeHint().width();
     pnlFontaIzmers->setFixedWidth(std::max(pogas, pnlFontaIzmers->sizeHint().width()));
-    splOtraRinda->setFixedWidth(std::max(0, width() - pnlFontaIzmers->width() - splOtraRinda->x() - 5));
 }
 
 bool TMainForm::AtvertLogu(const QString& izvelne) {

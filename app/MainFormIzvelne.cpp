@@ -8,6 +8,7 @@
 #include <QHBoxLayout>
 #include <QIcon>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
@@ -255,7 +256,8 @@ void TMainForm::IzveidotRikjoslas() {
         t->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
         t->setMovable(false);
         t->setFloatable(false);
-        t->setIconSize(QSize(32, 32));
+        t->setIconSize(augstums > 64 ? QSize(32, 32) : QSize(24, 24));
+        t->layout()->setSpacing(0);
         t->setFixedHeight(augstums + 4);
         return t;
     };
@@ -276,14 +278,18 @@ void TMainForm::IzveidotRikjoslas() {
         b->setProperty(kPieejams, item ? item->property(kPieejams) : QVariant(true));
         if (QWidget* w = t->widgetForAction(b)) {
             w->setObjectName(n);
-            if (platums) w->setFixedWidth(platums);
+            if (platums) w->setMinimumWidth(platums);
         }
         return b;
     };
+    // platums 0: a spacer that takes the rest of the row, so what follows stands at the right edge
     auto atstarpe = [&](QToolBar* t, const char* name, int platums) {
         auto* s = new QWidget(t);
         s->setObjectName(QString::fromLatin1(name));
-        s->setFixedWidth(platums);
+        if (platums)
+            s->setFixedWidth(platums);
+        else
+            s->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
         t->addWidget(s);
         return s;
     };
@@ -307,7 +313,7 @@ void TMainForm::IzveidotRikjoslas() {
          QStringLiteral("Pavadzīmju izrakstīšana"), "izrakstis", "Pavadzmjuizrakstana1", {}, 101);
     poga(ToolBar1, "spProjekti", QStringLiteral("Projekti"), QStringLiteral("Projektu finasu vadība"),
          "projekti", "Projektufinansuvadba1", {}, 101);
-    splPirmaRinda = atstarpe(ToolBar1, "splPirmaRinda", 8);
+    splPirmaRinda = atstarpe(ToolBar1, "splPirmaRinda", 0);
     poga(
         ToolBar1, "spMimimizet", QStringLiteral("Samazināt"), {}, "samazinat", nullptr,
         [this] { spMimimizetClick(); }, 101);
@@ -339,7 +345,7 @@ void TMainForm::IzveidotRikjoslas() {
          "Apmaksuunprvietoanasatskaites1");
     poga(ToolBar2, "spSpecStatistika", QStringLiteral("Spec statistika"),
          QStringLiteral("Speciālās statistikas atskaites"), "spec_stat", "Specilsstatistikasatskaites1");
-    splOtraRinda = atstarpe(ToolBar2, "splOtraRinda", 8);
+    splOtraRinda = atstarpe(ToolBar2, "splOtraRinda", 0);
 
     pnlFontaIzmers = new QWidget(ToolBar2);
     pnlFontaIzmers->setObjectName(QStringLiteral("pnlFontaIzmers"));

@@ -1,0 +1,88 @@
+#include "GalvenaisFixture.h"
+#include <QSet>
+
+namespace {
+
+QSet<QString> atlautie(const TMainForm& f) {
+    QSet<QString> s;
+    for (const QAction* a : f.VisiItems())
+        if (TMainForm::TiesibasAtlauj(a)) s.insert(a->objectName());
+    return s;
+}
+
+QSet<QString> kopa(std::initializer_list<const char*> v) {
+    QSet<QString> s;
+    for (const char* n : v)
+        s.insert(QString::fromLatin1(n));
+    return s;
+}
+
+} // namespace
+
+TEST_F(GalvenaisLogsTest, AdminReachesEveryItemPrestashopIncluded) {
+    TMainForm& f = Forma();
+    EXPECT_EQ(atlautie(f).size(), int(f.VisiItems().size()));
+    EXPECT_TRUE(f.Item("PrestashopWWW")->isVisible());
+    // items with their own handlers are usable at once; windows not built yet stay disabled
+    EXPECT_TRUE(f.Item("Saglabtoaiuplatumudzana1")->isEnabled());
+    EXPECT_TRUE(f.Item("Formuredaktors1")->isEnabled());
+    EXPECT_FALSE(f.Item("Apmaksa1")->isEnabled());
+    EXPECT_FALSE(f.Item("btApmaksa")->isEnabled());
+}
+
+TEST_F(GalvenaisLogsTest, EmptyRightsLeaveOnlyTheUncontrolledItems) {
+    TMainForm& f = Forma("JANIS", "");
+    const QSet<QString> brivie = atlautie(f);
+    // what no right controls
+    for (const char* n : {"Beigtdarbu1", "spBeigtDarbu", "spMimimizet", "btMemoryZovade", "Parsistmu1",
+                          "Jaunumi1", "InformcijauzTOLVERN1", "Konfigurana1"})
+        EXPECT_TRUE(brivie.contains(n)) << n;
+    for (const char* n :
+         {"Zovade1", "btZovadeUnGrupas", "Saglabtoaiuplatumudzana1", "Preusaraksts1", "Infopanelis1"})
+        EXPECT_FALSE(brivie.contains(n)) << n;
+    EXPECT_FALSE(f.Item("PrestashopWWW")->isVisible());
+    EXPECT_FALSE(f.Item("Saglabtoaiuplatumudzana1")->isEnabled());
+    EXPECT_TRUE(f.Item("Beigtdarbu1")->isEnabled());
+    // submenus stay open even when everything in them is disabled
+    for (const char* n :
+         {"Klasifikatori1", "Brvsformasatskaites1", "Datueksports1", "Datuapmaia1", "Manasizvlnes1"})
+        EXPECT_TRUE(f.Item(n)->isEnabled()) << n;
+}
+
+struct TiesibuGadijums {
+    const char* tiesibas;
+    QSet<QString> atlauj;
+};
+
+class TiesibuTabula : public GalvenaisLogsTest, public ::testing::WithParamInterface<TiesibuGadijums> {};
+
+TEST_P(TiesibuTabula, RightsTextEnablesExactlyTheMappedItems) {
+    QSet<QString> brivie;
+    { brivie = atlautie(Forma("JANIS", "")); }
+    TMainForm& f = Forma("JANIS", QString::fromLatin1(GetParam().tiesibas));
+    EXPECT_EQ(atlautie(f) - brivie, GetParam().atlauj);
+    EXPECT_FALSE(f.Item("PrestashopWWW")->isVisible());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Gadijumi, TiesibuTabula,
+    ::testing::Values(
+        TiesibuGadijums{"00_FFFF", {}}, TiesibuGadijums{"00_FFFT", kopa({"Zovade1", "btZovadeUnGrupas"})},
+        TiesibuGadijums{"00_FFFF01_FT", kopa({"Klienti1", "btKlienti"})},
+        TiesibuGadijums{"!Z_TTTT98_TTTT", {}}, TiesibuGadijums{"63_TFFF", kopa({"Prvietoanaspavadzmes1"})},
+        TiesibuGadijums{"11_TFFF18_FTFF!(_FFTF77_FFFF",
+                        kopa({"Pavadzmjureistrcija1", "btSanemsana", "Pavadzmjuizrakstana1", "SpIzrakstisana",
+                              "Infopanelis1", "btInfoPanelis"})},
+        TiesibuGadijums{"49_TTTT45_TFFF!0_FTFF",
+                        kopa({"Papildusgrupa11", "Autotransportsunoferi1", "Veikalutkli1"})},
+        // codes compare whole and case-sensitively
+        TiesibuGadijums{"!v_TTTT0_TTTT", {}}, TiesibuGadijums{"!V_TTTT", kopa({"WooCommerceWWWveikalus"})}));
+
+TEST_F(GalvenaisLogsTest, ARightEnablesAWiredWindowAndItsButton) {
+    Vadit("Apmaksa1");
+    TMainForm& f = Forma("JANIS", "12_TFFF");
+    EXPECT_TRUE(f.Item("Apmaksa1")->isEnabled());
+    EXPECT_TRUE(f.Item("btApmaksa")->isEnabled());
+    EXPECT_FALSE(f.Item("Prvietoana1")->isEnabled());
+    EXPECT_TRUE(f.Item("Saglabtoaiuplatumudzana1")->isVisible());
+}
