@@ -1,7 +1,7 @@
 #include "common/Atlase.h"
 #include "common/MainFormDati.h"
+#include "platform/ui/Busy.h"
 #include <QComboBox>
-#include <QCoreApplication>
 #include <QListWidget>
 #include <QSet>
 #include <QTreeWidget>
@@ -229,7 +229,7 @@ void IeladetKokuAgentiNodalas(const QString& tabula, QTreeWidget* koks, qint64 v
         mezgls->setData(0, Qt::UserRole, r.isn);
         mezgls->setData(0, Qt::UserRole + 1, r.isparent);
         IeladetKokuAgentiNodalas(tabula, koks, r.isn, klients, ar3D, parvietojumamUz);
-        QCoreApplication::processEvents();
+        ui::pump();
     }
 }
 

@@ -6,11 +6,11 @@
 #include "platform/core/CodePage.h"
 #include "platform/core/Error.h"
 #include "platform/proc/Proc.h"
+#include "platform/ui/Busy.h"
 #include "platform/ui/Messages.h"
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QGuiApplication>
 #include <QSaveFile>
 #include <arpa/inet.h>
 #include <ifaddrs.h>
@@ -34,11 +34,6 @@ int failiKolonnasVeids(db::FieldType t) {
     }
 }
 
-struct FailiKursors {
-    FailiKursors() { QGuiApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~FailiKursors() { QGuiApplication::restoreOverrideCursor(); }
-};
-
 } // namespace
 
 bool OutputToXLSX(const QString& fails, const QString& sql) {
@@ -46,7 +41,7 @@ bool OutputToXLSX(const QString& fails, const QString& sql) {
     const bool lapas = sql.left(6).compare(QLatin1String("SELECT"), Qt::CaseInsensitive) == 0;
     std::unique_ptr<TExcelExport> xls;
     try {
-        FailiKursors kursors;
+        ui::Busy kursors;
         for (int p = 1;; ++p) {
             const QString lapasSql = lapas ? QStringLiteral("SELECT FIRST %1 SKIP %2%3")
                                                  .arg(lapa)
@@ -210,7 +205,14 @@ QString GetIniStr(const QString& katalogs, const QString& atslega) {
     if (katalogs.isEmpty()) return {};
     const QString cels = failiIniCels(katalogs);
     QStringList rindas;
-    if (QFileInfo::exists(cels) && failiIniLasit(cels, rindas)) {
+    if (QFileInfo::exists(cels)) {
+        // an unreadable file is never written over with a fresh one
+        if (!failiIniLasit(cels, rindas)) {
+            ui::msg().show(TranslateLine(QStringLiteral("my_proc"), QStringLiteral("GetIniStr3"),
+                                         QStringLiteral("Nevaru nolasīt failu")) +
+                           QLatin1Char(' ') + cels);
+            return {};
+        }
         const int i = failiIniRinda(rindas, atslega);
         if (i >= 0) return rindas[i].mid(atslega.size() + 1);
         rindas << atslega + QStringLiteral("=0");

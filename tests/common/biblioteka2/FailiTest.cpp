@@ -112,6 +112,14 @@ TEST(Faili, KeyFileReadsAddsAndWritesExactKeys) {
               "A=1\r\nMUZ_Nr=13\r\nMUZ=0\r\nJauns=" + core::toCp1257(u"Ā") + "\r\n");
     EXPECT_EQ(GetIniStr(d.path(), "Jauns"), "Ā");
 
+    // a key file that cannot be read is left alone (a folder in its place reads as nothing)
+    testlib::TempDir d2;
+    QDir().mkpath(d2.file("zuzediduzu.ini"));
+    EXPECT_EQ(GetIniStr(d2.path(), "MUZ_Nr"), "");
+    ASSERT_EQ(zinas.shown.size(), 1);
+    EXPECT_TRUE(zinas.shown.takeLast().startsWith("Nevaru nolasīt failu "));
+    EXPECT_TRUE(QFileInfo(d2.file("zuzediduzu.ini")).isDir());
+
     // a folder that cannot be written: 0 from the writer, a message and "" from the reader
     EXPECT_EQ(SetIniStr(d.file("nav/mapes"), "K", "1"), 0);
     EXPECT_TRUE(zinas.shown.isEmpty());

@@ -1,0 +1,49 @@
+#include "platform/proc/Proc.h"
+#include "tests/testlib/TempDir.h"
+#include <QFile>
+#include <QFileInfo>
+#include <gtest/gtest.h>
+
+// Arguments reach the program as they are: nothing a shell would act on is acted on.
+TEST(Proc, ArgumentsPassUntouchedAndNoShellRuns) {
+    testlib::TempDir d;
+    const QStringList args = {"-\"a b\"", "$(touch " + d.file("pwned") + ")", "x; touch " + d.file("pwned2"),
+                              ""};
+    const proc::RunResult r = proc::run(KORVELA_STANDIN, args, 20000, d.path());
+    ASSERT_TRUE(r.started);
+    EXPECT_TRUE(r.finished);
+    EXPECT_EQ(r.exitCode, 2); // the stand-in's "no data file"
+    QFile f(d.file("args.txt"));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(QString::fromUtf8(f.readAll()), args.join('\n') + '\n');
+    EXPECT_FALSE(QFileInfo::exists(d.file("pwned")));
+    EXPECT_FALSE(QFileInfo::exists(d.file("pwned2")));
+
+    EXPECT_FALSE(proc::run(d.file("nav_tadas_programmas"), {}).started);
+    EXPECT_FALSE(proc::startDetached(d.file("nav_tadas_programmas"), {}));
+}
+
+TEST(Proc, OpenFileGoesThroughTheReplaceableOpener) {
+    QStringList atverti;
+    proc::setOpenFile([&](const QString& p) {
+        atverti << p;
+        return true;
+    });
+    EXPECT_TRUE(proc::openFile("/tmp/a.pdf"));
+    proc::setOpenFile({});
+    EXPECT_EQ(atverti, QStringList({"/tmp/a.pdf"}));
+}
+
+TEST(Proc, UnreadableArchivesAreReported) {
+    testlib::TempDir d;
+    QFile f(d.file("nav.zip"));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("not a zip");
+    f.close();
+    QStringList vardi;
+    QString kluda;
+    EXPECT_FALSE(proc::zipEntryNames(d.file("nav.zip"), vardi, &kluda));
+    EXPECT_FALSE(kluda.isEmpty());
+    QByteArray b;
+    EXPECT_FALSE(proc::zipReadEntry(d.file("nav.zip"), "x", b));
+}
