@@ -1,11 +1,13 @@
 #include "common/Fword.h"
 
 #include "common/Excelexport.h"
+#include "common/MainFormDati.h"
 #include "common/Sumeng.h"
 #include "common/Sumlat.h"
 #include "common/Sumrus.h"
 #include "common/Sumse.h"
 #include "platform/core/Error.h"
+#include "platform/db/Query.h"
 #include "platform/office/DocxTemplate.h"
 
 #include <QDateTime>
@@ -510,4 +512,67 @@ QString TFWord::MakeDOC(const QString& sablons, const QString& otrs, const FWord
     }
     AtvertFailu(cels);
     return cels;
+}
+
+namespace {
+
+QVariant fwVertiba(const db::Value& v) {
+    if (v.isInt()) return QVariant(qlonglong(v.toInt64()));
+    if (v.isDouble()) return v.toDouble();
+    if (v.isDateTime()) return v.toDateTime();
+    if (v.isBytes()) return QString::fromUtf8(v.toBytes());
+    if (v.isString()) return v.toString();
+    return {};
+}
+
+FWordDati fwNolasit(db::Query& q) {
+    FWordDati d;
+    q.close();
+    q.open();
+    for (int i = 0; i < q.fieldCount(); ++i)
+        d.lauki.append(q.fieldName(i));
+    for (; !q.eof(); q.next()) {
+        QVector<QVariant> r;
+        for (const db::Value& v : q.rowValues())
+            r.append(fwVertiba(v));
+        d.rindas.append(r);
+    }
+    q.close();
+    return d;
+}
+
+void fwVaicajumaKluda(const QString& kluda) {
+    DokumentuIzvade::Zinojums(DokumentuIzvade::TranslateLine(QStringLiteral("FWord"),
+                                                             QStringLiteral("MakeDOC1"),
+                                                             QStringLiteral("Nevar izpildīt vaicājumu!!!")) +
+                              QLatin1Char(' ') + kluda);
+}
+
+} // namespace
+
+QString TFWord::MakeDOC(const QString& sablons, const QString& otrs, db::Query& dati) {
+    FWordDati d;
+    try {
+        d = fwNolasit(dati);
+    } catch (const std::exception& e) {
+        const auto* ce = dynamic_cast<const core::Error*>(&e);
+        fwVaicajumaKluda(ce ? ce->message() : QString::fromLocal8Bit(e.what()));
+        return {};
+    }
+    return MakeDOC(sablons, otrs, d);
+}
+
+QString TFWord::MakeDOC(const QString& sablons, const QString& otrs, const QString& sql) {
+    if (!MainFormDati || !MainFormDati->ZOVADE_DB) {
+        fwVaicajumaKluda(QStringLiteral("Datu bāze nav pieslēgta"));
+        return {};
+    }
+    try {
+        db::Query q(*MainFormDati->ZOVADE_DB, sql);
+        return MakeDOC(sablons, otrs, q);
+    } catch (const std::exception& e) {
+        const auto* ce = dynamic_cast<const core::Error*>(&e);
+        fwVaicajumaKluda(ce ? ce->message() : QString::fromLocal8Bit(e.what()));
+        return {};
+    }
 }

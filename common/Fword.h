@@ -5,6 +5,9 @@
 #include <QVector>
 #include <optional>
 
+namespace db {
+class Query;
+}
 namespace office {
 class XmlNode;
 }
@@ -27,6 +30,10 @@ public:
 
     // Returns the path of the filled document; empty when nothing was made (the reason shown).
     QString MakeDOC(const QString& sablons, const QString& otrs, const FWordDati& dati);
+    // The rows of a statement run on the shared database connection.
+    QString MakeDOC(const QString& sablons, const QString& otrs, const QString& sql);
+    // The rows of the caller's query (its statement set): reopened, read whole and closed again.
+    QString MakeDOC(const QString& sablons, const QString& otrs, db::Query& dati);
 
     // Rows for data tables after the first; when absent they take the main rows too.
     std::optional<FWordDati> Dati2;

@@ -3,6 +3,7 @@
 #include "common/Fword.h"
 #include "common/Sumlat.h"
 #include "platform/office/Zip.h"
+#include "tests/testlib/ZovadeDb.h"
 
 #include <QDate>
 #include <QFile>
@@ -279,6 +280,62 @@ TEST_F(FWordTests, PlaceholderGrammar) {
     tukss.lauki = QStringList{"SUMMA"};
     w.UzstaditDatus(tukss);
     EXPECT_EQ(w.OleAizvietot(QStringLiteral("SUM<SUMMA>|<SUMMA>|")), QStringLiteral("0||"));
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(FWordTests, BlockOverSeveralParagraphsAndLaterDataTables) {
+    const QString sablons = dir.file(QStringLiteral("bloki.docx"));
+    makeDocx(sablons,
+             para({"Saraksts: [<NOS>"}) + para({" (FFL(<SUMMA>,2))]"}) + para({"Beigas"}) +
+                 QStringLiteral("<w:tbl>") + row({"[<NOS>", "<SUMMA>]"}) + QStringLiteral("</w:tbl><w:tbl>") +
+                 row({"[<KODS>", "###]"}) + QStringLiteral("</w:tbl>"),
+             QString(), QString());
+    FWordDati d;
+    d.lauki = QStringList{"NOS", "SUMMA"};
+    d.rindas = {{"A", 1.5}, {"B", 2.25}};
+    TFWord w;
+    w.DecimalaAtdalitajs = QLatin1Char('.');
+    FWordDati otri;
+    otri.lauki = QStringList{"KODS"};
+    otri.rindas = {{"K1"}, {"K2"}, {"K3"}};
+    w.Dati2 = otri;
+    const QString cels = w.MakeDOC(sablons, QString(), d);
+    ASSERT_FALSE(cels.isEmpty()) << zinojumi().join(QLatin1Char('|')).toStdString();
+    const QString doc = plainText(unzipP(cels, QStringLiteral("word/document.xml")));
+    EXPECT_EQ(doc, QStringLiteral("Saraksts: A\n (1.50)\nB\n (2.25)\nBeigas\nA\n|1.5\n|B\n|2.25\n|"
+                                  "K1\n|1\n|K2\n|2\n|K3\n|3\n|\n"));
+    EXPECT_EQ(w.DatuTabulas, 2);
+}
+
+TEST_F(FWordTests, RowsFromTheDatabaseOrAClearMessage) {
+    testlib::ZovadeDb z;
+    db::Query ins(z.conn(), QStringLiteral("INSERT INTO N_KLPREC (ISN, GNOS, ARTIKULS) VALUES (:I, :G, :A)"));
+    ins.setParam(u"I", 911)
+        .setParam(u"G", QStringLiteral("Ābolu sula"))
+        .setParam(u"A", QStringLiteral("A1"))
+        .exec();
+    ins.setParam(u"I", 912)
+        .setParam(u"G", QStringLiteral("Молоко"))
+        .setParam(u"A", QStringLiteral("M1"))
+        .exec();
+    const QString sablons = dir.file(QStringLiteral("preces.docx"));
+    makeDocx(sablons, para({"[<ARTIKULS> <GNOS>; ]"}), QString(), QString());
+    TFWord w;
+    const QString cels =
+        w.MakeDOC(sablons, QString(),
+                  QStringLiteral("SELECT GNOS, ARTIKULS FROM N_KLPREC WHERE ISN IN (911, 912) ORDER BY ISN"));
+    ASSERT_FALSE(cels.isEmpty()) << zinojumi().join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(plainText(unzipP(cels, QStringLiteral("word/document.xml"))),
+              QStringLiteral("A1 Ābolu sula; \nM1 Молоко; \n\n"));
+
+    EXPECT_TRUE(w.MakeDOC(sablons, QString(), QStringLiteral("SELECT NAV_TADAS FROM N_KLPREC")).isEmpty());
+    ASSERT_EQ(zinojumi().size(), 1);
+    EXPECT_TRUE(zinojumi()[0].startsWith(QStringLiteral("Nevar izpildīt vaicājumu!!! ")))
+        << zinojumi()[0].toStdString();
+    EXPECT_EQ(atvertie().size(), 1);
 }
 
 } // namespace
