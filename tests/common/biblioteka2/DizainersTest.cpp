@@ -111,9 +111,12 @@ TEST_F(DizainersDb, CopiesFollowTheQuantityAndMissingColumnsStayEmpty) {
     src.defineField("ISN", db::FieldType::Integer);
     src.defineField("GNOS", db::FieldType::Text, 60);
     src.defineField("DAUDZUMS", db::FieldType::Real);
+    src.defineField("PREC_KOMENTARS", db::FieldType::Text, 100);
     src.open();
     for (double d : {0.4, 2.5, 3.5, -1.0}) {
         src.append();
+        // UTF-8 bytes that came in through the 8-bit code page
+        src.field(u"PREC_KOMENTARS").setValue(core::fromCp1257(QString("Cena 5 € Rīgā").toUtf8()));
         src.field(u"ISN").setValue(100);
         src.field(u"GNOS").setValue(QString::number(d));
         src.field(u"DAUDZUMS").setValue(d);
@@ -131,6 +134,7 @@ TEST_F(DizainersDb, CopiesFollowTheQuantityAndMissingColumnsStayEmpty) {
     EXPECT_EQ(t.value(5, u"GNOS").toString(), "3.5");
     EXPECT_TRUE(t.value(0, u"EAN").isNull());
     EXPECT_TRUE(t.value(0, u"CENAPAR1").isNull());
+    EXPECT_EQ(QString::fromUtf8(t.value(0, u"PREC_KOMENTARSUFT8").toBytes()), "Cena 5 € Rīgā");
     EXPECT_EQ(src.count(), 4); // the caller's data set is left as it was
 
     // a statement without rows still writes the full field list
