@@ -16,11 +16,11 @@
 
 namespace {
 
-void noklusetaisZinojums(const QString& teksts) {
+void xlsNoklusetaisZinojums(const QString& teksts) {
     ui::msg().show(teksts, ProgrammasNosaukums(), ui::Icon::Error);
 }
 
-bool lasitSkaitli(const QString& teksts, double* vertiba) {
+bool xlsLasitSkaitli(const QString& teksts, double* vertiba) {
     QString s = teksts.trimmed();
     s.replace(QLatin1Char(','), QLatin1Char('.'));
     bool ok = false;
@@ -28,7 +28,7 @@ bool lasitSkaitli(const QString& teksts, double* vertiba) {
     return ok && std::isfinite(*vertiba);
 }
 
-bool irSkaitlis(int veids) {
+bool xlsIrSkaitlis(int veids) {
     return veids == 3 || veids == 6;
 }
 
@@ -37,7 +37,7 @@ bool irSkaitlis(int veids) {
 QString DokumentuIzvade::AtskaisuKatalogs;
 void (*DokumentuIzvade::MyErrorHandle)(const QString&, const QString&) = ::MyErrorHandle;
 QString (*DokumentuIzvade::TranslateLine)(const QString&, const QString&, const QString&) = ::TranslateLine;
-void (*DokumentuIzvade::Zinojums)(const QString&) = noklusetaisZinojums;
+void (*DokumentuIzvade::Zinojums)(const QString&) = xlsNoklusetaisZinojums;
 
 QString DokumentuIzvade::Katalogs() {
     if (!AtskaisuKatalogs.isEmpty()) return AtskaisuKatalogs;
@@ -232,7 +232,7 @@ bool TExcelExport::InsertLine() {
     for (int i = 0; i < m_kolonnas.size(); ++i) {
         Kolonna& k = m_kolonnas[i];
         if (k.lapa != m_lapa) continue;
-        if (irSkaitlis(k.veids) && k.vertiba.isEmpty()) k.vertiba = QStringLiteral("0");
+        if (xlsIrSkaitlis(k.veids) && k.vertiba.isEmpty()) k.vertiba = QStringLiteral("0");
         QString v = k.vertiba;
         if (k.veids != 15 && v.size() > MaxGarums) {
             v.truncate(MaxGarums);
@@ -244,7 +244,7 @@ bool TExcelExport::InsertLine() {
                         .arg(MaxGarums));
         }
         double d = 0;
-        if (irSkaitlis(k.veids) && !lasitSkaitli(v, &d) && problema.isEmpty())
+        if (xlsIrSkaitlis(k.veids) && !xlsLasitSkaitli(v, &d) && problema.isEmpty())
             problema = QStringLiteral("Kolonnā %1 vērtība \"%2\" nav skaitlis").arg(k.nosaukums, v);
         if (t && t->kolonnas.contains(i)) rinda.append(v);
         lauki += k.nosaukums + QLatin1Char(',');
@@ -294,17 +294,17 @@ double TExcelExport::SelectDouble(const QString& lapa, const QString& kolonna, c
     const int ki = KolonnasIndekss(*t, kolonna), ai = KolonnasIndekss(*t, atslegasKolonna);
     if (ki < 0 || ai < 0)
         return kluda(QStringLiteral("Nav kolonnas %1").arg(ki < 0 ? Tirs(kolonna) : Tirs(atslegasKolonna)));
-    const bool skaitliska = irSkaitlis(m_kolonnas[t->kolonnas[ai]].veids);
+    const bool skaitliska = xlsIrSkaitlis(m_kolonnas[t->kolonnas[ai]].veids);
     double atslega = 0;
-    const bool atslegaSkaitlis = lasitSkaitli(atslegasVertiba, &atslega);
+    const bool atslegaSkaitlis = xlsLasitSkaitli(atslegasVertiba, &atslega);
     double rezultats = 0;
     bool nav = false;
     const bool ok = t->Apstaigat([&](QStringList& r) {
         double rv = 0;
-        const bool sakrit = skaitliska ? (atslegaSkaitlis && lasitSkaitli(r[ai], &rv) && rv == atslega)
+        const bool sakrit = skaitliska ? (atslegaSkaitlis && xlsLasitSkaitli(r[ai], &rv) && rv == atslega)
                                        : r[ai] == atslegasVertiba;
         if (!sakrit) return true;
-        if (!lasitSkaitli(r[ki], &rezultats)) {
+        if (!xlsLasitSkaitli(r[ki], &rezultats)) {
             rezultats = 0;
             nav = !r[ki].trimmed().isEmpty();
         }
@@ -334,9 +334,9 @@ bool TExcelExport::UpdateDouble(const QString& lapa, const QString& kolonna, dou
     const int ki = KolonnasIndekss(*t, kolonna), ai = KolonnasIndekss(*t, atslegasKolonna);
     if (ki < 0 || ai < 0)
         return kluda(QStringLiteral("Nav kolonnas %1").arg(ki < 0 ? Tirs(kolonna) : Tirs(atslegasKolonna)));
-    const bool skaitliska = irSkaitlis(m_kolonnas[t->kolonnas[ai]].veids);
+    const bool skaitliska = xlsIrSkaitlis(m_kolonnas[t->kolonnas[ai]].veids);
     double atslega = 0;
-    const bool atslegaSkaitlis = lasitSkaitli(atslegasVertiba, &atslega);
+    const bool atslegaSkaitlis = xlsLasitSkaitli(atslegasVertiba, &atslega);
     auto jaunais = std::make_unique<Lapa>();
     jaunais->vards = t->vards;
     jaunais->kolonnas = t->kolonnas;
@@ -344,7 +344,7 @@ bool TExcelExport::UpdateDouble(const QString& lapa, const QString& kolonna, dou
     bool rakstits = true;
     const bool ok = t->Apstaigat([&](QStringList& r) {
         double rv = 0;
-        const bool sakrit = skaitliska ? (atslegaSkaitlis && lasitSkaitli(r[ai], &rv) && rv == atslega)
+        const bool sakrit = skaitliska ? (atslegaSkaitlis && xlsLasitSkaitli(r[ai], &rv) && rv == atslega)
                                        : r[ai] == atslegasVertiba;
         if (sakrit) r[ki] = jauna;
         rakstits = rakstits && jaunais->Pievienot(r);
@@ -377,7 +377,7 @@ bool TExcelExport::Close() {
         ok = l->Apstaigat([&](QStringList& r) {
             for (int c = 0; c < veidi.size(); ++c) {
                 double d = 0;
-                if (irSkaitlis(veidi[c]) && lasitSkaitli(r[c], &d))
+                if (xlsIrSkaitlis(veidi[c]) && xlsLasitSkaitli(r[c], &d))
                     vertibas[c] = d;
                 else
                     vertibas[c] = r[c].isEmpty() ? QVariant() : QVariant(r[c]);

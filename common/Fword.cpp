@@ -23,14 +23,14 @@ using office::XmlNode;
 
 namespace {
 
-bool atvertArNoklusejumu(const QString& cels) {
+bool fwAtvertArNoklusejumu(const QString& cels) {
     return QDesktopServices::openUrl(QUrl::fromLocalFile(cels));
 }
 
-const QString kGroup = QStringLiteral("GROUP<");
+const QString kFwGroup = QStringLiteral("GROUP<");
 
 // A field name between "<" and ">": no blanks, brackets, parentheses or commas, so "a < b" stays text.
-qsizetype laukaBeigas(const QString& s, qsizetype sakums) {
+qsizetype fwLaukaBeigas(const QString& s, qsizetype sakums) {
     for (qsizetype j = sakums; j < s.size() && j - sakums <= 64; ++j) {
         const QChar c = s[j];
         if (c == QLatin1Char('>')) return j > sakums ? j : -1;
@@ -53,14 +53,14 @@ bool fwLasitSkaitli(const QString& teksts, double* v) {
     return ok && std::isfinite(*v);
 }
 
-const char* const kIzsaukumi[] = {"FST(",    "FLA(",    "FLS(",    "FLM(",    "FLD(",   "FFL(",
-                                  "DatLat(", "SumLat(", "SumEng(", "SumRus(", "SumSwe("};
+const char* const kFwIzsaukumi[] = {"FST(",    "FLA(",    "FLS(",    "FLM(",    "FLD(",   "FFL(",
+                                    "DatLat(", "SumLat(", "SumEng(", "SumRus(", "SumSwe("};
 
-enum Stop { StopNone = 0, StopKomats = 1, StopIekava = 2 };
+enum FwStop { FwStopNone = 0, FwStopKomats = 1, FwStopIekava = 2 };
 
 } // namespace
 
-bool (*TFWord::AtvertFailu)(const QString&) = atvertArNoklusejumu;
+bool (*TFWord::AtvertFailu)(const QString&) = fwAtvertArNoklusejumu;
 
 int FWordDati::Lauks(const QString& nosaukums) const {
     for (qsizetype i = 0; i < lauki.size(); ++i)
@@ -221,17 +221,18 @@ QString TFWord::ParseSeq(Konteksts& k, const QString& s, qsizetype& i, int stop)
     QString out;
     while (i < s.size()) {
         const QChar c = s[i];
-        if (((stop & StopKomats) && c == QLatin1Char(',')) || ((stop & StopIekava) && c == QLatin1Char(')')))
+        if (((stop & FwStopKomats) && c == QLatin1Char(',')) ||
+            ((stop & FwStopIekava) && c == QLatin1Char(')')))
             return out;
-        if (k.range && QStringView(s).mid(i).startsWith(kGroup)) {
-            const qsizetype e = laukaBeigas(s, i + kGroup.size());
+        if (k.range && QStringView(s).mid(i).startsWith(kFwGroup)) {
+            const qsizetype e = fwLaukaBeigas(s, i + kFwGroup.size());
             if (e > 0) {
                 i = e + 1;
                 continue;
             }
         }
         if (QStringView(s).mid(i).startsWith(QLatin1String("SUM<"))) {
-            const qsizetype e = laukaBeigas(s, i + 4);
+            const qsizetype e = fwLaukaBeigas(s, i + 4);
             if (e > 0) {
                 out += Summa(s.mid(i + 4, e - i - 4));
                 i = e + 1;
@@ -239,7 +240,7 @@ QString TFWord::ParseSeq(Konteksts& k, const QString& s, qsizetype& i, int stop)
             }
         }
         if (c == QLatin1Char('<')) {
-            const qsizetype e = laukaBeigas(s, i + 1);
+            const qsizetype e = fwLaukaBeigas(s, i + 1);
             if (e > 0) {
                 out += Lauks(k, s.mid(i + 1, e - i - 1));
                 i = e + 1;
@@ -254,18 +255,18 @@ QString TFWord::ParseSeq(Konteksts& k, const QString& s, qsizetype& i, int stop)
             continue;
         }
         bool izsaukums = false;
-        for (const char* z : kIzsaukumi) {
+        for (const char* z : kFwIzsaukumi) {
             const QLatin1String zime(z);
             if (!QStringView(s).mid(i).startsWith(zime)) continue;
             qsizetype j = i + zime.size();
             const bool kluda = k.kluda;
-            QString a1 = ParseSeq(k, s, j, StopKomats | StopIekava);
+            QString a1 = ParseSeq(k, s, j, FwStopKomats | FwStopIekava);
             bool komats = false;
             QString a2;
             if (j < s.size() && s[j] == QLatin1Char(',')) {
                 komats = true;
                 ++j;
-                a2 = ParseSeq(k, s, j, StopIekava);
+                a2 = ParseSeq(k, s, j, FwStopIekava);
             } else {
                 a2 = a1;
                 a1.clear();
@@ -292,7 +293,7 @@ QString TFWord::Aizvietot(const QString& teksts, bool range) {
     k.range = range;
     k.komatiUzSemikolu = teksts.contains(QLatin1String("FST("));
     qsizetype i = 0;
-    return ParseSeq(k, teksts, i, StopNone);
+    return ParseSeq(k, teksts, i, FwStopNone);
 }
 
 QString TFWord::OleAizvietot(const QString& teksts) {
@@ -304,14 +305,14 @@ QString TFWord::AizvietotTeksta(const QString& teksts) {
 
 namespace {
 
-QString sunasTeksts(const XmlNode* tc) {
+QString fwSunasTeksts(const XmlNode* tc) {
     QStringList l;
     for (const XmlNode* p : tc->descendants(QStringLiteral("w:p")))
         l.append(DocxTemplate::paragraphText(p));
     return l.join(QLatin1Char('\r'));
 }
 
-QVector<XmlNode*> visasRindkopas(XmlNode* n) {
+QVector<XmlNode*> fwVisasRindkopas(XmlNode* n) {
     QVector<XmlNode*> out;
     // Paragraphs of nested tables too, but never a paragraph inside another.
     for (XmlNode* p : n->descendants(QStringLiteral("w:p")))
@@ -319,8 +320,8 @@ QVector<XmlNode*> visasRindkopas(XmlNode* n) {
     return out;
 }
 
-void nonemtIekavas(XmlNode* rinda) {
-    for (XmlNode* p : visasRindkopas(rinda)) {
+void fwNonemtIekavas(XmlNode* rinda) {
+    for (XmlNode* p : fwVisasRindkopas(rinda)) {
         QString t = DocxTemplate::paragraphText(p);
         if (t.contains(QLatin1Char('[')) || t.contains(QLatin1Char(']'))) {
             t.remove(QLatin1Char('['));
@@ -333,7 +334,7 @@ void nonemtIekavas(XmlNode* rinda) {
 } // namespace
 
 void TFWord::AizvietotVisur(XmlNode* n) {
-    for (XmlNode* p : visasRindkopas(n)) {
+    for (XmlNode* p : fwVisasRindkopas(n)) {
         const QString t = DocxTemplate::paragraphText(p);
         const QString r = OleAizvietot(t);
         if (r != t) DocxTemplate::setParagraphText(p, r);
@@ -403,9 +404,9 @@ void TFWord::AizpilditTabulas(XmlNode* body) {
             if (!tr->isElement(QStringLiteral("w:tr"))) continue;
             const QVector<XmlNode*> sunas = tr->children(QStringLiteral("w:tc"));
             if (sunas.isEmpty()) continue;
-            const QString pirma = sunasTeksts(sunas.first());
+            const QString pirma = fwSunasTeksts(sunas.first());
             if (!pirma.contains(QLatin1Char('['))) {
-                if (pirma.contains(kGroup))
+                if (pirma.contains(kFwGroup))
                     grupasRinda = r;
                 else
                     AizvietotVisur(tr);
@@ -415,7 +416,7 @@ void TFWord::AizpilditTabulas(XmlNode* body) {
                 datuTabula = true;
                 ++DatuTabulas;
             }
-            if (!sunasTeksts(sunas.last()).contains(QLatin1Char(']'))) continue;
+            if (!fwSunasTeksts(sunas.last()).contains(QLatin1Char(']'))) continue;
 
             // A template row: one copy per data row, a group row before each new group text.
             XmlNode* grupa = nullptr;
@@ -429,10 +430,10 @@ void TFWord::AizpilditTabulas(XmlNode* body) {
                     --virs;
                 if (virs == grupasRinda) {
                     grupa = tbl->child(virs);
-                    const QString gt = sunasTeksts(grupa->children(QStringLiteral("w:tc")).first());
-                    const qsizetype g = gt.indexOf(kGroup);
+                    const QString gt = fwSunasTeksts(grupa->children(QStringLiteral("w:tc")).first());
+                    const qsizetype g = gt.indexOf(kFwGroup);
                     const qsizetype e = gt.indexOf(QLatin1Char('>'), g);
-                    grupasLauks = e > g ? d.Lauks(gt.mid(g + kGroup.size(), e - g - kGroup.size())) : -1;
+                    grupasLauks = e > g ? d.Lauks(gt.mid(g + kFwGroup.size(), e - g - kFwGroup.size())) : -1;
                     if (grupasLauks < 0) {
                         grupasDerigas = false;
                         grupa = nullptr;
@@ -440,7 +441,7 @@ void TFWord::AizpilditTabulas(XmlNode* body) {
                 }
             }
             auto paraugs = tr->clone();
-            nonemtIekavas(paraugs.get());
+            fwNonemtIekavas(paraugs.get());
             int vieta = grupa ? tbl->indexOf(grupa) : r;
             const int n = int(d.rindas.size());
             for (kursors = 0; kursors < n; ++kursors) {

@@ -84,6 +84,10 @@ const VarduGadijums kAngļu[] = {
     {SumEng, "en", 1000, "", "", " One thousand EUR  00 cents"},
     {SumEng, "en", 1000000, "", "", " One million EUR  00 cents"},
     {SumEng, "en", 15.15, "", "", " Fifteen EUR fifteen   cents"},
+    {SumEng, "en", 1, "", "", " One EUR  00 cents"},
+    {SumEng, "en", 21, "", "", " Twenty one EUR  00 cents"},
+    {SumEng, "en", 3.01, "LS", "santimi", " Three LS  one  santimi"},
+    {SumEng, "en", 0, "LATS", "santimi", "0 LATS 0 santimi"},
 };
 INSTANTIATE_TEST_SUITE_P(Anglu, SummasVardiem, ::testing::ValuesIn(kAngļu));
 
@@ -110,6 +114,9 @@ const VarduGadijums kKrievu[] = {
     {SumRus, "ru", 0, "USD", "", " 0 USD 0 центов"},
     {SumRus, "ru", 1.05, "LATS", "cents", " один LATS  пять  "},
     {SumRus, "ru", 2e9, "USD", "", "Сумма слишком велика (наибольшая 999 999 999,99)"},
+    {SumRus, "ru", -21, "", "", " двадцать один EUR  00 центов"},
+    {SumRus, "ru", 1.01, "USD", "", " один USD  один  цент"},
+    {SumRus, "ru", 0, "LATS", "santimi", "0 LATS 0 santimi"},
 };
 INSTANTIATE_TEST_SUITE_P(Krievu, SummasVardiem, ::testing::ValuesIn(kKrievu));
 
@@ -130,6 +137,10 @@ const VarduGadijums kZviedru[] = {
     {SumSE, "se", 0, "SEK", "", "0 SEK 0 ören"},
     {SumSE, "se", 0, "", "x", "0  0 x"},
     {SumSE, "se", 5e9, "SEK", "", "alltför mycket ..."},
+    {SumSE, "se", 11, "SEK", "", " Elva SEK  00 ören"},
+    {SumSE, "se", -21.01, "SEK", "", " Tjugoett SEK  ett  ören"},
+    {SumSE, "se", 100, "SEK", "", " Ett hundra SEK  00 ören"},
+    {SumSE, "se", 2.5, "LATS", "santimi", " Två LATS femtio   santimi"},
 };
 INSTANTIATE_TEST_SUITE_P(Zviedru, SummasVardiem, ::testing::ValuesIn(kZviedru));
 
