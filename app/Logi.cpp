@@ -1,4 +1,5 @@
 #include "app/Logi.h"
+#include "app/AutomatiskieProcesi.h"
 
 // One row per window; give a row its accessor when the window's subsystem lands, e.g.
 //   {"Apmaksa1", "TApmaksas", [](QWidget* o) -> QWidget* { return GetApmaksas(o); }},
@@ -100,8 +101,9 @@ BrivasFormasPieeja& BrivasFormasLogs() {
     return f;
 }
 
-AkcijuParbaude& AkcijuParbaudesDarbs() {
-    static AkcijuParbaude
-        f; // GetAkcijuAutoParcenosana, show, RunParbAkcPardCenas / RunParbSpecCenas, RunClose
-    return f;
+void RegistretAutomatiskosDarbus(TAutomatiskieProcesi& procesi, QWidget* owner) {
+    // One line per worker when its window lands, e.g.
+    //   procesi.RegistretDarbu("RunParbAkcPardCenas", [owner] { ... GetAkcijuAutoParcenosana(owner) ... });
+    (void)procesi;
+    (void)owner;
 }

@@ -33,8 +33,8 @@ using BrivasFormasPieeja =
                            const QString& vardnicasBaze, const QString& virsraksts, bool utf8)>;
 BrivasFormasPieeja& BrivasFormasLogs();
 
-// The promotions window's start-up runs: kind 1 ends and starts promotions, kind 2 checks the
-// departments' special prices; each gets the window, shows it, runs and closes it. Empty until
-// the promotions window is built.
-using AkcijuParbaude = std::function<void(QWidget* owner, int veids)>;
-AkcijuParbaude& AkcijuParbaudesDarbs();
+class TAutomatiskieProcesi;
+// Gives the scheduled jobs the workers of the windows that own them (job names as
+// TAutomatiskieProcesi::DarbuNosaukumi lists them, "RunParbAkcPardCenas" and "RunParbSpecCenas"
+// being the promotion runs at start-up). Called once when the main window is created.
+void RegistretAutomatiskosDarbus(TAutomatiskieProcesi& procesi, QWidget* owner);

@@ -50,6 +50,7 @@ TMainForm::TMainForm(QWidget* owner) : ui::Form(owner, QStringLiteral("MainForm"
 
     edControl->setFixedSize(0, 0);
     AutoProcesi = std::make_unique<TAutomatiskieProcesi>(this);
+    RegistretAutomatiskosDarbus(*AutoProcesi, this);
     TranslateForm(this);
     FormCreate();
 }

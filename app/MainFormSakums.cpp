@@ -9,7 +9,6 @@
 #include "common/MainFormDati.h"
 #include "common/Saraksti.h"
 #include "platform/db/Sql.h"
-#include "platform/registry/RegKey.h"
 #include "platform/ui/Messages.h"
 #include <QAction>
 #include <QApplication>
@@ -90,7 +89,7 @@ void TMainForm::FormCreate() {
 void TMainForm::FormActivate() {
     if (IrAktivizets) return;
     try {
-        PalaistAkcijuParbaudes();
+        // the pass runs the promotions (PalaistAkcijuParbaudes) in its place among the timers
         if (AutoProcesi) AutoProcesi->SaktAutomatiskosProcesus();
     } catch (const core::Error& e) {
         // the pass runs again at the next activation
@@ -118,24 +117,8 @@ void TMainForm::BloketVecasDienas() {
     ::BloketVecasDienas(QDate::currentDate());
 }
 
+// The promotion runs are a step of the scheduled jobs' start-up pass, which runs them in their
+// place among the timers; this runs the step alone.
 void TMainForm::PalaistAkcijuParbaudes() {
-    const QString atslega = reg::root() + QStringLiteral("\\AkcijuAutoParcen");
-    reg::RegKey r;
-    if (r.openKey(atslega, false)) {
-        // read without a default: a key without the value stops the start-up pass
-        if (r.readInteger(QStringLiteral("AutoPieskir")) == 1) {
-            AizvertStartForm();
-            if (const AkcijuParbaude& f = AkcijuParbaudesDarbs()) f(this, 1);
-        }
-    }
-    r.closeKey();
-    if (r.openKey(atslega, false)) {
-        const int specCenas = r.valueExists(QStringLiteral("AutoPieskirSpecCenas"))
-                                  ? r.readInteger(QStringLiteral("AutoPieskirSpecCenas"))
-                                  : 0;
-        if (specCenas == 1) {
-            AizvertStartForm();
-            if (const AkcijuParbaude& f = AkcijuParbaudesDarbs()) f(this, 2);
-        }
-    }
+    if (AutoProcesi) AutoProcesi->PalaistAkcijuParbaudes();
 }

@@ -26,7 +26,6 @@ protected:
             if (vadati.count(e.izvelne)) e.pieeja = {};
         KlasifikatoraLogs() = {};
         BrivasFormasLogs() = {};
-        AkcijuParbaudesDarbs() = {};
         for (auto& [k, w] : logi)
             delete w.data();
         z.reset();
