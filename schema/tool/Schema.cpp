@@ -116,6 +116,25 @@ void verifyNotNewer(db::Connection& c) {
                 .arg(knownVersion()));
 }
 
+void fillDemo(db::Connection& c) {
+    if (db::scalar<int>(c, QStringLiteral("SELECT COUNT(*) FROM O_PAVADZ")) > 0 ||
+        db::scalar<int>(c, QStringLiteral("SELECT COUNT(*) FROM O_PAVOUT")) > 0)
+        throw core::Error(QStringLiteral(
+            "Datu bāzē jau ir dokumenti: demonstrācijas datus var ielikt tikai jaunā datu bāzē"));
+    QFile f(QStringLiteral(":/schema/demo/demo.sql"));
+    if (!f.open(QIODevice::ReadOnly)) throw core::Error(QStringLiteral("Nav demonstrācijas datu faila"));
+    // the demonstration is put in whole or not at all
+    auto tr = c.newTransaction();
+    try {
+        for (const QString& stmt : splitScript(QString::fromUtf8(f.readAll())))
+            c.executeImmediate(stmt, tr.get());
+        tr->commit();
+    } catch (...) {
+        tr->rollback();
+        throw;
+    }
+}
+
 QStringList upgrade(db::Connection& c) {
     auto tr = c.newTransaction();
     if (!hasVersionTable(c)) {

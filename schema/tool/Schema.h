@@ -28,6 +28,8 @@ QStringList upgrade(db::Connection& c);
 // The highest applied file number (0 for a database without the table).
 int appliedVersion(db::Connection& c);
 QStringList appliedFiles(db::Connection& c);
+// Fills a new database with the demonstration firm (never a working one: refused when it has documents).
+void fillDemo(db::Connection& c);
 // Throws a clear message when the database was built by a newer program.
 void verifyNotNewer(db::Connection& c);
 

@@ -10,8 +10,8 @@ int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     QTextStream out(stdout), err(stderr);
     QStringList args = app.arguments().mid(1);
-    if (args.size() < 2 || !QStringList{"create", "upgrade", "check"}.contains(args[0])) {
-        err << "Lietošana: zovade-db create|upgrade|check CEĻŠ [--user LIETOTĀJS] [--password-env "
+    if (args.size() < 2 || !QStringList{"create", "upgrade", "check", "demo"}.contains(args[0])) {
+        err << "Lietošana: zovade-db create|upgrade|check|demo CEĻŠ [--user LIETOTĀJS] [--password-env "
                "MAINĪGAIS]\n";
         return 2;
     }
@@ -34,6 +34,10 @@ int main(int argc, char** argv) {
             out << "Pielietoti faili: " << (applied.isEmpty() ? QStringLiteral("nav") : applied.join(", "))
                 << "\n";
             out << "Versija " << schema::appliedVersion(*c) << "\n";
+        } else if (args[0] == QLatin1String("demo")) {
+            auto c = db::Connection::attach(p);
+            schema::fillDemo(*c);
+            out << "Demonstrācijas dati ielikti: " << p.database << "\n";
         } else {
             auto c = db::Connection::attach(p);
             int v = schema::appliedVersion(*c);
