@@ -344,6 +344,12 @@ void TFWord::AizvietotVisur(XmlNode* n) {
 void TFWord::AizpilditDokumentu(XmlNode* body) {
     for (int i = 0; i < body->childCount(); ++i) {
         XmlNode* p = body->child(i);
+        if (p->isElement(QStringLiteral("w:sdt"))) {
+            // Content controls of the body: their paragraphs are plain ranges.
+            for (XmlNode* t : p->descendants(QStringLiteral("w:sdtContent")))
+                if (t->descendants(QStringLiteral("w:tbl")).isEmpty()) AizvietotVisur(t);
+            continue;
+        }
         if (!p->isElement(QStringLiteral("w:p"))) continue;
         QString teksts = DocxTemplate::paragraphText(p);
         const qsizetype sak = teksts.indexOf(QLatin1Char('['));
@@ -479,16 +485,16 @@ QString TFWord::MakeDOC(const QString& sablons, const QString& otrs, const FWord
     }
     DocxTemplate doc;
     QString kluda;
-    if (fi.suffix().compare(QLatin1String("doc"), Qt::CaseInsensitive) == 0 || !doc.open(sablons, &kluda)) {
-        if (fi.suffix().compare(QLatin1String("docx"), Qt::CaseInsensitive) == 0 && !kluda.isEmpty() &&
-            office::looksLikeZip(sablons)) {
-            DokumentuIzvade::Zinojums(QStringLiteral("Veidni nevar nolasīt: %1").arg(kluda));
-        } else {
-            DokumentuIzvade::Zinojums(
-                QStringLiteral("Veidni \"%1\" nevar aizpildīt: tā ir vecajā Word .doc formātā.\n"
-                               "Aizpildīt var tikai .docx veidnes - saglabājiet veidni kā .docx.")
-                    .arg(fi.fileName()));
-        }
+    // An old binary .doc (or anything else that is not a .docx package) cannot be filled here.
+    if (!office::looksLikeZip(sablons)) {
+        DokumentuIzvade::Zinojums(
+            QStringLiteral("Veidni \"%1\" nevar aizpildīt: tā ir vecajā Word .doc formātā.\n"
+                           "Aizpildīt var tikai .docx veidnes - saglabājiet veidni kā .docx.")
+                .arg(fi.fileName()));
+        return {};
+    }
+    if (!doc.open(sablons, &kluda)) {
+        DokumentuIzvade::Zinojums(QStringLiteral("Veidni nevar nolasīt: %1").arg(kluda));
         return {};
     }
     try {

@@ -138,13 +138,14 @@ protected:
 
 TEST_F(FWordTests, FillsBodyTablesHeadersAndFootersInOnePass) {
     const QString sablons = dir.file(QStringLiteral("rekins.docx"));
-    const QString body = para({"Rēķins Nr. <N", "R> datums DatLat(<DAT", "UMS>)"}) +
-                         para({"Kopā: SUM<SUMMA> EUR, vārdiem: SumLat(SUM<SUMMA>,EUR)"}) +
-                         para({"Adrese: FST(<ADRESE>,3) Formula: FLA(FLM(2,3),4)"}) +
-                         para({"Preces: [<NOS>;]beigas"}) + QStringLiteral("<w:tbl><w:tblPr/>") +
-                         row({"Nr", "Nosaukums", "Summa"}) + row({"GROUP<GRUPA>Grupa: <GRUPA>", "", ""}) +
-                         row({"[###", "<NOS>", "<SUMMA>]"}) + row({"Kopā", "", "SUM<SUMMA>"}) +
-                         QStringLiteral("</w:tbl>");
+    const QString body =
+        para({"Rēķins Nr. <N", "R> datums DatLat(<DAT", "UMS>)"}) +
+        para({"Kopā: SUM<SUMMA> EUR, vārdiem: SumLat(SUM<SUMMA>,EUR)"}) +
+        para({"Adrese: FST(<ADRESE>,3) Formula: FLA(FLM(2,3),4)"}) + para({"Preces: [<NOS>;]beigas"}) +
+        QStringLiteral("<w:sdt><w:sdtPr/><w:sdtContent>") + para({"Kontrole <NR>"}) +
+        QStringLiteral("</w:sdtContent></w:sdt>") + QStringLiteral("<w:tbl><w:tblPr/>") +
+        row({"Nr", "Nosaukums", "Summa"}) + row({"GROUP<GRUPA>Grupa: <GRUPA>", "", ""}) +
+        row({"[###", "<NOS>", "<SUMMA>]"}) + row({"Kopā", "", "SUM<SUMMA>"}) + QStringLiteral("</w:tbl>");
     makeDocx(sablons, body, para({"Firma <FIR", "MA>"}), para({"Dokuments <NR>"}));
     QFile f(sablons);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
@@ -166,6 +167,7 @@ TEST_F(FWordTests, FillsBodyTablesHeadersAndFootersInOnePass) {
         << doc.toStdString();
     EXPECT_TRUE(doc.contains(QStringLiteral("Kopā: 13,75 EUR, vārdiem: ") + SumLat(13.75, "EUR", QString())));
     EXPECT_TRUE(doc.contains(QStringLiteral("Adrese: Rīg Formula: 10")));
+    EXPECT_TRUE(doc.contains(QStringLiteral("Kontrole R-17")));
     EXPECT_TRUE(doc.contains(QStringLiteral("Preces: Ābols;\nBumbieris;\nTrick <NR> SUM<SUMMA>;beigas")));
     const QString rindas = QString(doc).remove(QLatin1Char('\n'));
     EXPECT_TRUE(rindas.contains(QStringLiteral("Grupa: Augļi|||1|Ābols|1,5|2|Bumbieris|2,25|Grupa: Dārzeņi|||"
