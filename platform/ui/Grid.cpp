@@ -1,9 +1,12 @@
 #include "platform/ui/Grid.h"
 #include "platform/registry/RegKey.h"
 #include "platform/ui/Messages.h"
+#include <QGuiApplication>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QKeyEvent>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QStyleOptionHeader>
 #include <utility>
@@ -138,7 +141,11 @@ void Grid::bind(db::DataSet& ds) {
     m_ds = &ds;
     m_model = new db::DataSetModel(ds, this);
     m_model->roleHook = [this](int row, int column, int role) -> QVariant {
-        return role == Qt::ForegroundRole && textColour ? colourOf(row, column) : QVariant();
+        if (role == Qt::ForegroundRole && textColour) return colourOf(row, column);
+        // with marks the current row is not selected, so it is shown by its own shade
+        if (role == Qt::BackgroundRole && m_multi && m_ds && row == m_ds->row())
+            return QColor(0xDC, 0xE6, 0xF5);
+        return {};
     };
     setModel(m_model);
     delete old;
@@ -320,9 +327,10 @@ void Grid::dataChanged(db::DataChange c, int row) {
         if (!m_syncing && m_model && m_ds && m_ds->row() >= 0 && m_model->columnCount() > 0) {
             m_syncing = true;
             const QModelIndex idx = m_model->index(m_ds->row(), qMax(0, logical(0)));
-            if (m_multi)
+            if (m_multi) {
                 selectionModel()->setCurrentIndex(idx, QItemSelectionModel::NoUpdate);
-            else
+                viewport()->update();
+            } else
                 selectionModel()->setCurrentIndex(idx, QItemSelectionModel::ClearAndSelect |
                                                            QItemSelectionModel::Rows);
             m_syncing = false;
@@ -359,6 +367,34 @@ void Grid::followCurrent(const QModelIndex& current) {
     }
     m_syncing = false;
     if (m_ds->row() != current.row()) dataChanged(db::DataChange::Scrolled, m_ds->row());
+    if (m_multi) viewport()->update();
+}
+
+QItemSelectionModel::SelectionFlags Grid::selectionCommand(const QModelIndex& index,
+                                                           const QEvent* event) const {
+    if (!m_multi) return QTableView::selectionCommand(index, event);
+    Qt::KeyboardModifiers mods = QGuiApplication::keyboardModifiers();
+    bool press = false;
+    if (event) {
+        switch (event->type()) {
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonDblClick:
+            press = true;
+            [[fallthrough]];
+        case QEvent::MouseButtonRelease:
+        case QEvent::MouseMove:
+            mods = static_cast<const QMouseEvent*>(event)->modifiers();
+            break;
+        case QEvent::KeyPress:
+            press = true;
+            mods = static_cast<const QKeyEvent*>(event)->modifiers();
+            break;
+        default:
+            break;
+        }
+    }
+    if (mods & (Qt::ShiftModifier | Qt::ControlModifier)) return QTableView::selectionCommand(index, event);
+    return press ? QItemSelectionModel::Clear : QItemSelectionModel::NoUpdate;
 }
 
 void Grid::focusInEvent(QFocusEvent* e) {

@@ -81,7 +81,9 @@ public:
     void setWrapTitles(bool on);
     WrapHeader* header() const { return m_header; }
 
-    // Several rows markable (Ctrl and Shift clicks) instead of one.
+    // Several rows markable instead of one: Ctrl+click marks or unmarks a row,
+    // Shift+click or Shift+arrows mark a range, a plain click or arrow moves the
+    // current row and clears the marks. The current row itself is not marked.
     void setMultiMark(bool on);
     bool multiMark() const { return m_multi; }
     std::vector<int> markedRows() const; // in row order
@@ -115,6 +117,8 @@ public:
 
 protected:
     void focusInEvent(QFocusEvent* e) override;
+    QItemSelectionModel::SelectionFlags selectionCommand(const QModelIndex& index,
+                                                         const QEvent* event = nullptr) const override;
 
 private:
     void applySpecs();

@@ -227,3 +227,34 @@ TEST(GridLifetime, DataSetDestroyedBeforeTheGrid) {
     EXPECT_EQ(g.dataModel()->rowCount(), 0);
     EXPECT_TRUE(g.markedKeys().empty());
 }
+
+TEST_F(GridFixture, ClicksMarkRowsAsDataGridsDo) {
+    Grid g(nullptr, QStringLiteral("grdClicks"));
+    g.bind(t);
+    g.setColumns(design());
+    g.setMultiMark(true);
+    g.resize(400, 300);
+    g.show();
+    QTest::qWaitForWindowExposed(&g);
+    auto click = [&](int row, Qt::KeyboardModifiers mods = {}) {
+        QTest::mouseClick(g.viewport(), Qt::LeftButton, mods,
+                          g.visualRect(g.dataModel()->index(row, 0)).center());
+    };
+    click(2);
+    EXPECT_EQ(t.row(), 2);
+    EXPECT_TRUE(g.markedKeys().empty()); // the current row alone is not marked
+    click(1, Qt::ControlModifier);
+    click(3, Qt::ControlModifier);
+    EXPECT_EQ(g.markedKeys(), (std::vector<qint64>{20, 40}));
+    click(1, Qt::ControlModifier); // unmarks
+    EXPECT_EQ(g.markedKeys(), (std::vector<qint64>{40}));
+    click(0);
+    EXPECT_TRUE(g.markedKeys().empty()); // a plain click clears the marks
+    click(2, Qt::ShiftModifier);
+    EXPECT_EQ(g.markedKeys(), (std::vector<qint64>{10, 20, 30}));
+    QTest::keyClick(g.viewport(), Qt::Key_Down);
+    EXPECT_EQ(t.row(), 3);
+    EXPECT_TRUE(g.markedKeys().empty());
+    EXPECT_TRUE(g.dataModel()->data(g.dataModel()->index(3, 0), Qt::BackgroundRole).isValid());
+    EXPECT_FALSE(g.dataModel()->data(g.dataModel()->index(2, 0), Qt::BackgroundRole).isValid());
+}
