@@ -229,6 +229,7 @@ bool TExcelExport::InsertLine() {
     QString lauki, parametri, rindasTeksts;
     QStringList rinda;
     QString problema;
+    int nakamaTabulas = 0; // both lists run in entry order
     for (int i = 0; i < m_kolonnas.size(); ++i) {
         Kolonna& k = m_kolonnas[i];
         if (k.lapa != m_lapa) continue;
@@ -246,7 +247,10 @@ bool TExcelExport::InsertLine() {
         double d = 0;
         if (xlsIrSkaitlis(k.veids) && !xlsLasitSkaitli(v, &d) && problema.isEmpty())
             problema = QStringLiteral("Kolonnā %1 vērtība \"%2\" nav skaitlis").arg(k.nosaukums, v);
-        if (t && t->kolonnas.contains(i)) rinda.append(v);
+        if (t && nakamaTabulas < t->kolonnas.size() && t->kolonnas[nakamaTabulas] == i) {
+            rinda.append(v);
+            ++nakamaTabulas;
+        }
         lauki += k.nosaukums + QLatin1Char(',');
         parametri += QStringLiteral(":PRM1%1,").arg(i);
         rindasTeksts += k.vertiba + QLatin1Char(';');
