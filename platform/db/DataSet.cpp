@@ -349,14 +349,27 @@ void DataSet::prior() {
     }
 }
 
-bool DataSet::locate(QStringView field, const Value& v) {
+bool DataSet::locate(QStringView field, const Value& v, int options) {
     const int k = fieldIndex(field);
     if (k < 0 || !active()) return false;
-    for (int i = 0; i < count(); ++i)
-        if (sameValue(value(i, k), v)) {
+    const Qt::CaseSensitivity cs = (options & CaseInsensitive) ? Qt::CaseInsensitive : Qt::CaseSensitive;
+    const bool asText = options != 0 && !v.isNull();
+    const QString text = v.toString();
+    for (int i = 0; i < count(); ++i) {
+        bool match;
+        if (asText) {
+            const Value x = value(i, k);
+            const QString s = x.isDateTime() ? core::dateTimeText(x.toDateTime()) : x.toString();
+            match =
+                !x.isNull() && ((options & PartialKey) ? s.startsWith(text, cs) : s.compare(text, cs) == 0);
+        } else {
+            match = sameValue(value(i, k), v);
+        }
+        if (match) {
             setRow(i);
             return true;
         }
+    }
     return false;
 }
 

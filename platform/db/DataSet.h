@@ -123,9 +123,11 @@ public:
     void prior();
     bool eof() const { return m_eof; }
     bool bof() const { return m_bof; }
-    // Moves to the first row whose field equals the value (texts case-sensitive,
-    // numbers by value); false and no move when none.
-    bool locate(QStringView field, const Value& v);
+    // How locate() compares texts: ignoring case, and/or the field only beginning with the value.
+    enum LocateOption { CaseInsensitive = 1, PartialKey = 2 };
+    // Moves to the first row whose field equals the value (texts case-sensitive
+    // unless asked, numbers by value, dates as moments); false and no move when none.
+    bool locate(QStringView field, const Value& v, int options = 0);
 
     void edit();
     // A new empty record at the end (append) or before the current row (insert).

@@ -166,6 +166,13 @@ TEST_F(DataSetDb, CalculatedFieldsMasksAndLocate) {
     EXPECT_EQ(ds.row(), 1);
     EXPECT_FALSE(ds.locate(u"GNOS", QStringLiteral("citrons")));
     EXPECT_EQ(ds.row(), 1);
+    EXPECT_TRUE(ds.locate(u"GNOS", QStringLiteral("citrons"), DataSet::CaseInsensitive));
+    EXPECT_EQ(ds.row(), 2);
+    EXPECT_FALSE(ds.locate(u"GNOS", QStringLiteral("āb"), DataSet::PartialKey));
+    EXPECT_TRUE(ds.locate(u"GNOS", QStringLiteral("āb"), DataSet::PartialKey | DataSet::CaseInsensitive));
+    EXPECT_EQ(ds.row(), 0);
+    EXPECT_TRUE(ds.locate(u"DATUMS", QStringLiteral("15.03"), DataSet::PartialKey));
+    ds.setRow(1);
 
     // calculated values follow an edit at once, and are refused outside the calculation
     ds.edit();
