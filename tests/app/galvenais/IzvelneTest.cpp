@@ -2,6 +2,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDialog>
+#include <QDir>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
@@ -69,6 +70,11 @@ TEST_F(GalvenaisLogsTest, MenuTreeAndToolBarsCarryTheirNamesAndCaptions) {
     f.resize(1400, f.height());
     QApplication::processEvents();
     EXPECT_TRUE(f.grab().save("/tmp/zovade-galvenais-logs.png"));
+    for (const char* m : {"Dati", "Klasifikatori1", "Atskaites1", "Serviss1", "Datueksports1"}) {
+        QMenu* menu = f.findChild<QMenu*>(m);
+        menu->adjustSize();
+        EXPECT_TRUE(menu->grab().save(QString("/tmp/zovade-izvelne-%1.png").arg(m)));
+    }
     // the last two buttons and the font size stand at the right edge
     EXPECT_GT(f.Poga("spBeigtDarbu")->mapTo(&f, QPoint(0, 0)).x(), 1400 - 250);
     EXPECT_GT(f.pnlFontaIzmers->mapTo(&f, QPoint(0, 0)).x(), 1400 - 300);
@@ -177,4 +183,41 @@ TEST_F(GalvenaisLogsTest, MissingNewsFileIsReported) {
     f.Item("Jaunumi1")->trigger();
     ASSERT_EQ(msgs.shown.size(), 1);
     EXPECT_EQ(msgs.shown[0], "Nav atrodams jaunumu fails " + tmp.file("Doc/IzmainasKalnavo.docx"));
+}
+
+TEST_F(GalvenaisLogsTest, LabelEditorsChooseTheOutsideProgramOnlyForWaybills) {
+    const QString bija = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(tmp.path())); // no designer program here
+    TMainForm& f = Forma();
+    z->dati.PL_ZIMES_TIPS = 1;
+    z->dati.PL_ZIMES_PATH = tmp.file("etiketes");
+    f.Item("Formuredaktors1")->trigger();
+    f.Item("Etieuplauktuzmjuformuredaktorsnodausarakstam1")->trigger();
+    z->dati.PL_ZIMES_TIPS = 0;
+    f.Item("Formuredaktors1")->trigger();
+    QDir::setCurrent(bija);
+    ASSERT_EQ(msgs.shown.size(), 3) << msgs.shown.join('\n').toStdString();
+    EXPECT_EQ(msgs.shown[0],
+              "Nav atrodams alternatīvās plauktu zīmes palaižamais fails " + tmp.file("etiketes") + " !!!");
+    EXPECT_TRUE(msgs.shown[1].startsWith("Nav atrodams palaižamais fails Korvela"));
+    EXPECT_TRUE(msgs.shown[2].startsWith("Nav atrodams palaižamais fails Korvela"));
+}
+
+TEST_F(GalvenaisLogsTest, ConfigurationOpensModalAndMinimiseMinimises) {
+    TMainForm& f = Forma();
+    f.show();
+    f.Item("Konfigurana1")->trigger();
+    EXPECT_EQ(modal.ran, QStringList({"IzvelnesKonfig"}));
+    f.Item("spMimimizet")->trigger();
+    EXPECT_TRUE(f.isMinimized());
+}
+
+TEST_F(GalvenaisLogsTest, AFailedStartLeavesTheWindowUninitialised) {
+    db::Query q(c(), "DROP TABLE N_TIKLS");
+    q.exec();
+    c().shared().commit();
+    TMainForm& f = Forma("JANIS", "00_TTTT");
+    EXPECT_FALSE(f.IrInicializets);
+    ASSERT_EQ(msgs.shown.size(), 1);
+    EXPECT_TRUE(msgs.shown[0].contains("N_TIKLS")) << msgs.shown[0].toStdString();
 }
