@@ -1,13 +1,14 @@
 #include "platform/report/Preview.h"
 
 #include "platform/report/Render.h"
+#include "platform/ui/FileDialogs.h"
+#include "platform/ui/Messages.h"
+#include "platform/ui/Modal.h"
 
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QMessageBox>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -24,23 +25,25 @@ namespace {
 PreviewRunner& previewRunner() {
     static PreviewRunner r = [](PreviewDialog& dlg) {
         dlg.setWindowState(dlg.windowState() | Qt::WindowMaximized);
-        dlg.exec();
+        dlg.showModal();
     };
     return r;
 }
 
 SavePathAsker& savePathAsker() {
     static SavePathAsker a = [](QWidget* parent, const QString& suggested) {
-        return QFileDialog::getSaveFileName(parent, QStringLiteral("Saglabāt atskaiti"), suggested,
-                                            QStringLiteral("PDF fails (*.pdf);;Excel fails (*.xlsx);;"
-                                                           "Teksta fails (*.txt)"));
+        Q_UNUSED(parent);
+        return ui::files().saveFile(QStringLiteral("Saglabāt atskaiti"),
+                                    QStringLiteral("PDF fails|*.pdf|Excel fails|*.xlsx|Teksta fails|*.txt"),
+                                    {}, suggested);
     };
     return a;
 }
 
 PreviewErrorSink& previewErrorSink() {
     static PreviewErrorSink s = [](QWidget* parent, const QString& message) {
-        QMessageBox::warning(parent, QStringLiteral("Kļūda"), message);
+        Q_UNUSED(parent);
+        ui::msg().show(message, QStringLiteral("Kļūda"), ui::Icon::Error);
     };
     return s;
 }
@@ -70,8 +73,7 @@ void setPreviewErrorSink(PreviewErrorSink sink) {
 }
 
 PreviewDialog::PreviewDialog(Printable& source, Document doc, QWidget* parent)
-    : QDialog(parent), m_source(source), m_doc(std::move(doc)) {
-    setObjectName(QStringLiteral("ReportPreview"));
+    : ui::Form(parent, QStringLiteral("ReportPreview")), m_source(source), m_doc(std::move(doc)) {
     setWindowTitle(m_doc.title.isEmpty() ? QStringLiteral("Priekšskatījums") : m_doc.title);
     auto* bar = new QHBoxLayout;
     auto button = [&](const QString& name, const QString& text, auto&& slot) {
@@ -111,6 +113,8 @@ PreviewDialog::PreviewDialog(Printable& source, Document doc, QWidget* parent)
     m_view = new QLabel;
     m_view->setObjectName(QStringLiteral("pageView"));
     m_scroll->setWidget(m_view);
+    // the layout sizes the page area after the window's own resize: fit the page again then
+    m_scroll->viewport()->installEventFilter(this);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(bar);
     layout->addWidget(m_scroll, 1);
@@ -162,8 +166,18 @@ void PreviewDialog::showPage() {
 }
 
 void PreviewDialog::resizeEvent(QResizeEvent* e) {
-    QDialog::resizeEvent(e);
+    ui::Form::resizeEvent(e);
     if (m_zoom != Zoom::Percent) showPage();
+}
+
+bool PreviewDialog::eventFilter(QObject* watched, QEvent* e) {
+    if (m_scroll && watched == m_scroll->viewport() && e->type() == QEvent::Resize &&
+        m_zoom != Zoom::Percent && !m_fitting) {
+        m_fitting = true; // a scroll bar coming or going resizes the viewport once more
+        showPage();
+        m_fitting = false;
+    }
+    return ui::Form::eventFilter(watched, e);
 }
 
 void PreviewDialog::keyPressEvent(QKeyEvent* e) {
@@ -181,7 +195,7 @@ void PreviewDialog::keyPressEvent(QKeyEvent* e) {
         setPage(pageCount());
         break;
     default:
-        QDialog::keyPressEvent(e);
+        ui::Form::keyPressEvent(e);
     }
 }
 

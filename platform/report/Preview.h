@@ -1,7 +1,7 @@
 #pragma once
 #include "platform/report/Report.h"
+#include "platform/ui/Form.h"
 
-#include <QDialog>
 #include <functional>
 
 class QLabel;
@@ -11,18 +11,20 @@ class QPushButton;
 
 namespace rep {
 
-// How the preview window is run; tests replace it with scripted steps. Default: maximised, modal.
+// How the preview window is run; tests replace it with scripted steps. Default: maximised,
+// modal through ui::modal().
 using PreviewRunner = std::function<void(class PreviewDialog&)>;
 void setPreviewRunner(PreviewRunner runner);
 // Asks where to save (suggested name with the PDF filter first); empty = cancelled.
+// Default: ui::files().
 using SavePathAsker = std::function<QString(QWidget* parent, const QString& suggested)>;
 void setSavePathAsker(SavePathAsker asker);
-// Shows an error of a print or save started from the preview.
+// Shows an error of a print or save started from the preview. Default: ui::msg().
 using PreviewErrorSink = std::function<void(QWidget* parent, const QString& message)>;
 void setPreviewErrorSink(PreviewErrorSink sink);
 
 // The print preview: pages, zoom, navigation, print and save (each a new full run).
-class PreviewDialog : public QDialog {
+class PreviewDialog : public ui::Form {
 public:
     using Zoom = PreviewZoom;
 
@@ -43,6 +45,7 @@ public:
 protected:
     void resizeEvent(QResizeEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
+    bool eventFilter(QObject* watched, QEvent* e) override;
 
 private:
     void showPage();
@@ -51,6 +54,7 @@ private:
     int m_page = 0;
     Zoom m_zoom = Zoom::PageWidth;
     int m_percent = 100;
+    bool m_fitting = false;
     QScrollArea* m_scroll = nullptr;
     QLabel* m_view = nullptr;
     QLabel* m_pageLabel = nullptr;

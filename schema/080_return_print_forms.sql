@@ -1,0 +1,57 @@
+-- What the return waybill print form reads besides the document tables.
+
+-- The firm's logo, printed at the top of documents.
+ALTER TABLE N_ISI ADD ISILOGO BLOB SUB_TYPE 0;
+
+-- Title of a buyer's return; empty = the standard title.
+ALTER TABLE N_ISI2 ADD ISIATGRPIRCHEAD VARCHAR(100);
+-- Height of the printed waybill's page header in screen pixels (75 = about 20 mm).
+ALTER TABLE N_ISI2 ADD IZRPZHEADGAR INTEGER;
+-- 'T' = print the date and time of printing on the waybill.
+ALTER TABLE N_ISI2 ADD IZRDRUKASLAIKS VARCHAR(1);
+
+-- Posting accounts of returns: one row for all departments (VISAS_NODALAS 'T')
+-- and rows of single departments. PIEG_ accounts for returns to suppliers,
+-- IZR_ for returns from buyers; _D debit, _K credit, _PVN_ the VAT postings.
+CREATE TABLE O_ATGRKONTI (
+  ISN INTEGER NOT NULL PRIMARY KEY,
+  ISNODALA INTEGER,
+  VISAS_NODALAS VARCHAR(1),
+  PIEG_18_D VARCHAR(30),
+  PIEG_18_K VARCHAR(30),
+  PIEG_18_PVN_D VARCHAR(30),
+  PIEG_18_PVN_K VARCHAR(30),
+  IZR_18_D VARCHAR(30),
+  IZR_18_K VARCHAR(30),
+  IZR_18_PVN_D VARCHAR(30),
+  IZR_18_PVN_K VARCHAR(30)
+);
+CREATE INDEX O_ATGRKONTI_ISNODALA ON O_ATGRKONTI (ISNODALA);
+
+-- The supplier waybills a return takes its goods back from.
+CREATE TABLE O_ATGSADAL (
+  ISN INTEGER NOT NULL PRIMARY KEY,
+  ISATGPAV INTEGER,
+  NR_PAVADZ VARCHAR(15),
+  DATUMS TIMESTAMP
+);
+CREATE INDEX O_ATGSADAL_ISATGPAV ON O_ATGSADAL (ISATGPAV);
+
+CREATE GENERATOR O_ATGRKONTIGEN;
+SET GENERATOR O_ATGRKONTIGEN TO 10;
+CREATE GENERATOR O_ATGSADALGEN;
+SET GENERATOR O_ATGSADALGEN TO 10;
+
+SET TERM ^ ;
+
+CREATE TRIGGER O_ATGRKONTI_BI FOR O_ATGRKONTI ACTIVE BEFORE INSERT POSITION 0 AS
+BEGIN
+  IF (NEW.ISN IS NULL) THEN NEW.ISN = GEN_ID(O_ATGRKONTIGEN, 1);
+END^
+
+CREATE TRIGGER O_ATGSADAL_BI FOR O_ATGSADAL ACTIVE BEFORE INSERT POSITION 0 AS
+BEGIN
+  IF (NEW.ISN IS NULL) THEN NEW.ISN = GEN_ID(O_ATGSADALGEN, 1);
+END^
+
+SET TERM ; ^

@@ -1,0 +1,324 @@
+#include "DrukasFixture.h"
+
+#include "common/PrAtgriezsanaForm.h"
+#include "common/Sumlat.h"
+#include "platform/report/Preview.h"
+#include "platform/report/Render.h"
+#include "platform/ui/FileDialogs.h"
+#include "platform/ui/Modal.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QScrollArea>
+
+namespace {
+
+QDateTime atgrPulkstenis() {
+    return QDateTime(QDate(2024, 3, 5), QTime(14, 20, 11));
+}
+
+class AtgriezsanaTests : public DrukasTests {
+protected:
+    void SetUp() override {
+        DrukasTests::SetUp();
+        forma = GetPrAtgriezsana(nullptr);
+        forma->QuickRep1.clock = atgrPulkstenis;
+    }
+    void TearDown() override { delete PrAtgriezsana; }
+
+    qint64 galva(int noKurienes, const char* reverss, int bankNr, double bezPvn, double pvn,
+                 const char* papildus = "") {
+        return ins(
+            QStringLiteral("INSERT INTO O_ATGPAV (DATUMS, NR_PAVADZ, PZ_SERIJA, ISKLIENT, ISNODALA, "
+                           "ISMASINA, FROM_WHAT, PVN_REVERSS, BANK_NR, BEZPVNSUMMA, PVNSUMMA, KOPSUMMA, "
+                           "INTRA_DARV%1) VALUES ('05.03.2024', '12', 'AB', %2, %3, %4, %5, '%6', %7, "
+                           "%8, %9, %10, 'Brāķis'%11) RETURNING ISN")
+                .arg(*papildus ? QStringLiteral(", DAT_ATKR, PREC_DEB, PREC_KRED, PRPVN_DEB, PRPVN_KRED")
+                               : QString())
+                .arg(klients)
+                .arg(nodala)
+                .arg(masina)
+                .arg(noKurienes)
+                .arg(QString::fromLatin1(reverss))
+                .arg(bankNr)
+                .arg(bezPvn)
+                .arg(pvn)
+                .arg(bezPvn + pvn)
+                .arg(QString::fromUtf8(papildus)));
+    }
+    void rinda(qint64 atg, qint64 prece, double daudz, double cena, double nodoklis, double atlaide = 0,
+               qint64 sert = 0) {
+        exec(QStringLiteral(
+                 "INSERT INTO O_ATGPRC (ISATGPAV, ISPRECE, DAUDZUMS, CENA, NODOKLIS, PIECENOJ, ISSERTIF) "
+                 "VALUES (%1, %2, %3, %4, %5, %6, %7)")
+                 .arg(atg)
+                 .arg(prece)
+                 .arg(daudz)
+                 .arg(cena)
+                 .arg(nodoklis)
+                 .arg(atlaide)
+                 .arg(sert));
+    }
+    // A return to the supplier: water with a certificate and a 2 % discount, deposit bottles at
+    // rate 0 and bread at 12 %; two supplier waybills; accounts from the returns' accounts.
+    qint64 piegadatajam() {
+        const qint64 atg = galva(1, "F", 1, 8.4, 1.33);
+        rinda(atg, udens, 10, 0.5, 21, -2, sertifikats);
+        rinda(atg, tara, 10, 0.1, 0);
+        rinda(atg, maize, 2, 1.25, 12);
+        exec(QStringLiteral(
+                 "INSERT INTO O_ATGSADAL (ISATGPAV, NR_PAVADZ, DATUMS) VALUES (%1, '1201', '02.03.2024')")
+                 .arg(atg));
+        exec(QStringLiteral(
+                 "INSERT INTO O_ATGSADAL (ISATGPAV, NR_PAVADZ, DATUMS) VALUES (%1, '1305', '04.03.2024')")
+                 .arg(atg));
+        exec("INSERT INTO O_ATGRKONTI (VISAS_NODALAS, PIEG_18_D, PIEG_18_K, PIEG_18_PVN_D, PIEG_18_PVN_K) "
+             "VALUES ('T', '1', '2', '3', '4')");
+        exec(QStringLiteral(
+                 "INSERT INTO O_ATGRKONTI (ISNODALA, PIEG_18_D, PIEG_18_K, PIEG_18_PVN_D, PIEG_18_PVN_K) "
+                 "VALUES (%1, '5310', '7110', '5721', '2310')")
+                 .arg(nodala));
+        return atg;
+    }
+    // A buyer's return under reverse charge: timber (code 2) and water; own accounts; bank choice 3.
+    qint64 pircejsReverss() {
+        const qint64 atg = galva(2, "T", 3, 151, 0.21, ", '06.03.2024', '6110', '5310', '2310', '5721'");
+        rinda(atg, koks, 100, 1.5, 0);
+        rinda(atg, udens, 2, 0.5, 21);
+        return atg;
+    }
+
+    rep::Document sagatavot(qint64 atg, bool otraisArtikuls = false) {
+        forma->IsnAtgPav = int(atg);
+        forma->OtraisArtikuls = otraisArtikuls;
+        return forma->QuickRep1.prepare();
+    }
+    QString teksts(const rep::Document& d, const char* el) {
+        const QStringList t = tekstiNo(d, QString::fromLatin1(el));
+        return t.isEmpty() ? QStringLiteral("<nav>") : t.join(QLatin1Char('|'));
+    }
+
+    TPrAtgriezsana* forma = nullptr;
+};
+
+QString zelta(const QString& name) {
+    return QStringLiteral(ZOVADE_DRUKAS_DIR "/") + name;
+}
+
+// The whole page of a return to the supplier, against the kept dump.
+TEST_F(AtgriezsanaTests, SupplierReturnPrintsItsWholePage) {
+    const rep::Document d = sagatavot(piegadatajam());
+    const QString dump = rep::dump(d);
+    QFile f(zelta(QStringLiteral("atgriezsana_piegadatajam.dump")));
+    if (qEnvironmentVariableIsSet("ZOVADE_UPDATE_DUMPS")) {
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(dump.toUtf8());
+    } else {
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << f.fileName().toStdString();
+        EXPECT_EQ(dump, QString::fromUtf8(f.readAll()));
+    }
+
+    EXPECT_EQ(joslas(d),
+              "QRTitleBand ChildBand2 QRTitle QRBand3 QRBand2 QRBand2 QRBand2 ChildBand1 ChildBand4");
+    const struct {
+        const char* element;
+        const char* text;
+    } cases[] = {
+        {"TitleTXT", "ATGRIEŠANAS PAVADZĪME  "},
+        {"TextNumurs", " AB-12"},
+        {"TextDatums", "2024.gada 05.martā"},
+        {"QRSysData2", "Lappuse : 1"},
+        {"lbIeksNr", "Ieksējais Nr 11"},
+        {"NosutGNOS", "Nosūtītājs :"},
+        {"NosutGNOS1", "SIA Zovade"},
+        {"NosutTirdzAdrese", "Izsniegšanas vietas adrese :"},
+        {"NosutKonts1", "LV11HABA0001"},
+        {"SanGNOS", "Saņēmējs :"},
+        {"SanTirdzAdrese", "Saņemšanas vietas adrese :"},
+        {"SanBanka1", "Citadele"},
+        {"QRDBText4", "L-77"},
+        {"QRDBText6", "Alkohola licence 12"},
+        {"shSoferis", "SIA Vedējs Reģ.Nr.4000 Auto AB-123 Jānis Bērziņš"},
+        {"QRLabel18", "Apraksts : Brāķis"},
+        {"shAtgrNoPZ", "1201-02.03.2024,1305-04.03.2024"},
+        {"DTArtikuls", "A-1|T-1|M-1"},
+        {"DTNosaukums", "Ūdens 0,5 l/Sert-5|Depozīta pudele|Maize"},
+        {"DTDaudzums", "10.00|10.00|2.00"},
+        {"DTPardCenaBezPVN", "0.500|0.100|1.250"},
+        {"DTSumBezPVN", "5.000|1.000|2.500"},
+        {"QRDBText7", "21|-|12"},
+        {"QRExpr1", "22.000"},
+        {"lbSummaBezPVN", "Preču summa bez PVN"},
+        {"QRExpr2", "7.50"}, // without the deposit bottles
+        {"lbPapildSummaBezPVN", "<nav>"},
+        {"shAtlaideSum", "0.100"},
+        {"shDepozitaTara", "Depozīta tara"},
+        {"shCitasIzmSuma", "1.00"},
+        {"QRDBText3", "8.40"},
+        {"shSummaKonti", "D-5310 K-7110"}, // the department's row before the one for all
+        {"shPVNKonti", "D-5721 K-2310"},
+        {"shPVN12Value", "0.30"},
+        {"shPVN5Value", "0.00"},
+        {"QRLabel3", "PVN 21 %1.03 Kopā PVN"},
+        {"QRDBText2", "1.33"},
+        {"QRDBText1", "9.73"},
+        {"QRLabel5", "Vārds, Uzvārds : Anna Ozola"},
+        {"QRLabel10", "Vārds, uzvārds ____________________________"},
+        {"DatVardIzsniedza", "2024.gada 05.martā/izsniegšanas datums/"},
+        {"DatVardPienema", "20__.gada___________________________________"},
+        {"QRLabel16", "/piegādes datums/"},
+        {"lbSysDate", "<nav>"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(teksts(d, c.element), QString::fromUtf8(c.text)) << c.element;
+    EXPECT_EQ(teksts(d, "QRDBText5"), SumLat(9.73, {}, {}));
+    EXPECT_EQ(atskaitesRindas(z.conn(), QStringLiteral("PrAtgriezsana PrAtgriezsana")), 1);
+}
+
+TEST_F(AtgriezsanaTests, BuyerReturnUnderReverseCharge) {
+    exec("UPDATE N_ISI2 SET ISIATGRPIRCHEAD='PIRCĒJA ATGRIEŠANA', IZRDRUKASLAIKS='T'");
+    const rep::Document d = sagatavot(pircejsReverss(), true);
+    EXPECT_EQ(joslas(d),
+              "QRTitleBand ChildBand2 QRTitle QRBand3 QRBand2 QRBand2 ChildBand1 bndReverss ChildBand4");
+    const struct {
+        const char* element;
+        const char* text;
+    } cases[] = {
+        {"TitleTXT", "PIRCĒJA ATGRIEŠANA "},
+        {"lbSysDate", "Drukāts :05.03.2024 14:20:11"},
+        {"NosutGNOS", "Saņēmējs :"},
+        {"NosutTirdzAdrese", "Saņemšanas vietas adrese :"},
+        {"SanGNOS", "Nosūtītājs :"},
+        {"SanTirdzAdrese", "Izsniegšanas vietas adrese :"},
+        // bank choice 3: the firm's name with the department's requisites
+        {"NosutGNOS1", "SIA Zovade"},
+        {"NosutJuridAdrese1", "Rīga, Depo 1"},
+        {"NosutTirdzAdrese1", "Rīga, Depo 2"},
+        {"NosutRegNr1", "50001"},
+        {"NosutNodMaksKods1", "LV50001"},
+        {"NosutBanka1", "Nodaļas banka"},
+        {"NosutKonts1", "LV22DEP"},
+        {"DTArtikuls", "|X-1"}, // second article; the timber has none
+        {"QRDBText7", "R2|21"},
+        {"lbSummaBezPVN", "PVN apgrieztais *"},
+        {"QRExpr2", "150.00"},
+        {"lbPapildSummaBezPVN", "Bez PVN 1.00"},
+        {"BrivTekstsBeigas", "* Saskaņā ar PVN likuma 143.pantu - PVN Nodokļa apgrieztā maksāšana."},
+        {"lbR_Atsifrejums", "R2: 150.00 EUR"},
+        {"shPVN12Label", "<nav>"},
+        {"QRLabel3", "PVN 21%"},
+        {"shSummaKonti", "D-6110 K-5310"},
+        {"shPVNKonti", "D-2310 K-5721"},
+        {"QRLabel5", "Vārds, uzvārds ____________________________"},
+        {"QRLabel10", "Vārds, Uzvārds : Anna Ozola"},
+        {"DatVardPienema", "2024.gada 06.martā"},
+        {"QRLabel16", "2024.gada 06.martā/piegādes datums/"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(teksts(d, c.element), QString::fromUtf8(c.text)) << c.element;
+
+    // The same form prints the next return without anything of this one.
+    const rep::Document d2 = sagatavot(piegadatajam());
+    EXPECT_EQ(teksts(d2, "BrivTekstsBeigas"), "");
+    EXPECT_EQ(teksts(d2, "shCitasIzmSuma"), "1.00");
+    EXPECT_EQ(teksts(d2, "TitleTXT"), "ATGRIEŠANAS PAVADZĪME  ");
+    EXPECT_FALSE(joslas(d2).contains("bndReverss"));
+}
+
+// The label in front of the VAT total, by the VAT of the lines.
+TEST_F(AtgriezsanaTests, VatLabelByReducedRates) {
+    const struct {
+        const char* name;
+        std::vector<std::pair<qint64*, double>> lines; // goods and rate; quantity 2 at 10.00
+        double pvn;
+        const char* label;
+    } cases[] = {
+        {"all at 12 %", {{&maize, 12}}, 2.40, "PVN 12 % Kopā"},
+        {"all at 5 %", {{&maize, 5}}, 1.00, " Kopā PVN"},
+        {"standard rate only", {{&maize, 21}}, 4.20, "PVN 21%"},
+        {"mixed", {{&maize, 21}, {&udens, 12}}, 6.60, "PVN 21 %4.20 Kopā PVN"},
+        {"no VAT", {{&maize, 0}}, 0, "PVN 0%"},
+    };
+    for (const auto& c : cases) {
+        const qint64 atg = galva(1, "F", 1, 20.0 * double(c.lines.size()), c.pvn);
+        for (const auto& [prece, likme] : c.lines)
+            rinda(atg, *prece, 2, 10, likme);
+        EXPECT_EQ(teksts(sagatavot(atg), "QRLabel3"), QString::fromUtf8(c.label)) << c.name;
+    }
+}
+
+TEST_F(AtgriezsanaTests, ReturnWithoutLinesPrintsHeaderAndZeroTotals) {
+    const qint64 atg = galva(1, "T", 1, 0, 0);
+    const rep::Document d = sagatavot(atg);
+    EXPECT_EQ(joslas(d), "QRTitleBand ChildBand2 QRTitle QRBand3 ChildBand1 ChildBand4");
+    EXPECT_EQ(teksts(d, "TextNumurs"), "");
+    EXPECT_EQ(teksts(d, "QRExpr2"), "0.00");
+    EXPECT_EQ(teksts(d, "lbSummaBezPVN"), "Preču summa bez PVN"); // no line: the flag is not read
+    EXPECT_EQ(teksts(d, "shSummaKonti"), "D- K-");
+    EXPECT_EQ(teksts(d, "QRLabel16"), "/piegādes datums/");
+
+    // A reverse-charge return without reverse-charge goods.
+    const qint64 atg2 = galva(1, "T", 1, 20, 4.2);
+    rinda(atg2, maize, 2, 10, 21);
+    const rep::Document d2 = sagatavot(atg2);
+    EXPECT_EQ(teksts(d2, "lbSummaBezPVN"), "PVN apgrieztais *");
+    EXPECT_EQ(teksts(d2, "QRExpr2"), "0.00");
+    EXPECT_EQ(teksts(d2, "lbPapildSummaBezPVN"), "Bez PVN 20.00");
+    EXPECT_FALSE(joslas(d2).contains("bndReverss"));
+}
+
+TEST_F(AtgriezsanaTests, PdfCarriesTitlePageAndAmountInWords) {
+    sagatavot(piegadatajam());
+    const QString pdf = dir.file(QStringLiteral("atgr.pdf"));
+    forma->QuickRep1.exportFile(pdf);
+    QProcess p;
+    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+    ASSERT_TRUE(p.waitForFinished(30000));
+    const QString text = QString::fromUtf8(p.readAllStandardOutput());
+    EXPECT_TRUE(text.contains(QStringLiteral("ATGRIEŠANAS PAVADZĪME"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("Lappuse : 1")));
+    EXPECT_TRUE(text.contains(SumLat(9.73, {}, {}).simplified())) << SumLat(9.73, {}, {}).toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("Ūdens 0,5 l/Sert-5")));
+    // prepare and the export: two runs, two log rows
+    EXPECT_EQ(atskaitesRindas(z.conn(), QStringLiteral("PrAtgriezsana PrAtgriezsana")), 2);
+}
+
+// The preview is a window of the platform: shown through ui::modal(), saving through ui::files(),
+// errors through ui::msg(). Each save from it is a new run.
+TEST_F(AtgriezsanaTests, PreviewOpensOnTheReturnAndSavesThroughTheDialogs) {
+    const qint64 atg = piegadatajam();
+    forma->IsnAtgPav = int(atg);
+    ui::ScriptedModal modal;
+    ui::ScriptedFiles files;
+    const QString pdf = dir.file(QStringLiteral("no_preview.pdf"));
+    files.answers = {pdf, dir.file(QStringLiteral("nav/mapes/x.pdf"))};
+    int pages = 0;
+    modal.answers.push_back([&](QDialog& dlg) {
+        auto& pv = dynamic_cast<rep::PreviewDialog&>(dlg);
+        pages = pv.pageCount();
+        pv.resize(1000, 800);
+        pv.setZoom(rep::PreviewZoom::WholePage);
+        const QString png = qEnvironmentVariable("ZOVADE_PREVIEW_PNG");
+        if (!png.isEmpty()) {
+            pv.show();
+            QApplication::processEvents();
+            pv.grab().save(png);
+        }
+        pv.saveAs();
+        pv.saveAs(); // into a folder that does not exist
+        return int(QDialog::Accepted);
+    });
+    zinas.clear();
+    forma->QuickRep1.preview(nullptr);
+    EXPECT_EQ(modal.ran, QStringList{"ReportPreview"});
+    EXPECT_EQ(pages, 1);
+    ASSERT_EQ(files.asked.size(), 2u);
+    EXPECT_EQ(files.asked[0].fileName, "PrAtgriezsana.pdf");
+    EXPECT_TRUE(QFile::exists(pdf));
+    EXPECT_EQ(zinas.shown.size(), 1) << zinas.shown.join('\n').toStdString();
+    EXPECT_EQ(atskaitesRindas(z.conn(), QStringLiteral("PrAtgriezsana PrAtgriezsana")), 3);
+}
+
+} // namespace
