@@ -258,6 +258,8 @@ QString TFWord::ParseSeq(Konteksts& k, const QString& s, qsizetype& i, int stop)
         for (const char* z : kFwIzsaukumi) {
             const QLatin1String zime(z);
             if (!QStringView(s).mid(i).startsWith(zime)) continue;
+            // Without a ")" further on it is plain text; nothing inside gets read twice.
+            if (s.indexOf(QLatin1Char(')'), i + zime.size()) < 0) break;
             qsizetype j = i + zime.size();
             const bool kluda = k.kluda;
             QString a1 = ParseSeq(k, s, j, FwStopKomats | FwStopIekava);

@@ -282,6 +282,11 @@ TEST_F(FWordTests, PlaceholderGrammar) {
     tukss.lauki = QStringList{"SUMMA"};
     w.UzstaditDatus(tukss);
     EXPECT_EQ(w.OleAizvietot(QStringLiteral("SUM<SUMMA>|<SUMMA>|")), QStringLiteral("0||"));
+
+    // A call left open is text, and a field inside it is read once.
+    IzvadesZinas::funkcijas().clear();
+    EXPECT_EQ(w.OleAizvietot(QStringLiteral("FLA(<NAV>,2")), QStringLiteral("FLA(,2"));
+    EXPECT_EQ(funkcijas().size(), 1);
 }
 
 } // namespace
