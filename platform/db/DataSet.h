@@ -15,6 +15,7 @@ struct FieldDef {
     FieldType type = FieldType::Text;
     int size = 0;          // characters of a text column; 0 when unknown
     bool dateOnly = false; // a date column without time of day (data files tell them apart)
+    bool binary = false;   // a large object of bytes rather than text
     bool calculated = false;
 };
 

@@ -23,7 +23,7 @@ const char* packetType(const FieldDef& d) {
     }
 }
 
-FieldDef defFromPacket(const QString& name, const QString& type, int width) {
+FieldDef defFromPacket(const QString& name, const QString& type, int width, const QString& subtype) {
     FieldDef d;
     d.name = name.toUpper();
     d.size = width;
@@ -37,14 +37,16 @@ FieldDef defFromPacket(const QString& name, const QString& type, int width) {
         d.dateOnly = true;
     } else if (t == u"datetime" || t == u"time")
         d.type = FieldType::DateTime;
-    else if (t == u"bin.hex")
+    else if (t == u"bin.hex") {
         d.type = FieldType::Blob;
-    else
+        d.binary = subtype.compare(QLatin1String("Binary"), Qt::CaseInsensitive) == 0;
+    } else
         d.type = FieldType::Text;
     return d;
 }
 
 QString packetText(const Value& v, const FieldDef& d) {
+    if (d.binary) return QString::fromLatin1(v.toBytes().toHex());
     switch (d.type) {
     case FieldType::Integer:
         return QString::number(v.toInt64());
@@ -61,6 +63,7 @@ QString packetText(const Value& v, const FieldDef& d) {
 }
 
 Value packetValue(const QString& s, const FieldDef& d) {
+    if (d.binary) return Value(QByteArray::fromHex(s.toLatin1()));
     switch (d.type) {
     case FieldType::Integer: {
         bool ok = false;
@@ -122,20 +125,26 @@ void appendEscaped(QByteArray& out, const QString& s) {
 } // namespace
 
 void MemTable::defineField(const QString& name, FieldType type, int size, bool dateOnly) {
-    requireState(!active(), "Laukus var definēt tikai aizvērtai tabulai");
     FieldDef d;
     d.name = name.toUpper();
     d.type = type;
     d.size = size;
     d.dateOnly = dateOnly;
+    defineField(d);
+}
+
+void MemTable::defineField(const FieldDef& def) {
+    requireState(!active(), "Laukus var definēt tikai aizvērtai tabulai");
+    FieldDef d = def;
+    d.name = d.name.toUpper();
+    d.calculated = false;
     m_defined.push_back(d);
 }
 
 void MemTable::defineFieldsFrom(const DataSet& other) {
     for (int i = 0; i < other.fieldCount(); ++i)
         if (!other.fieldDef(i).calculated) {
-            const FieldDef& d = other.fieldDef(i);
-            defineField(d.name, d.type, d.size, d.dateOnly);
+            defineField(other.fieldDef(i));
         }
 }
 
@@ -176,27 +185,32 @@ void MemTable::erase(const Record&) {}
 QByteArray MemTable::toXml() const {
     QByteArray out =
         "<?xml version=\"1.0\" standalone=\"yes\"?>\n<DATAPACKET Version=\"2.0\"><METADATA><FIELDS>";
-    for (const FieldDef& d : m_defined) {
+    // a large object that holds bytes anywhere is written as hex digits
+    std::vector<FieldDef> defs = m_defined;
+    const int rows = active() ? count() : int(m_loaded.size());
+    for (size_t c = 0; c < defs.size(); ++c)
+        for (int r = 0; r < rows && defs[c].type == FieldType::Blob && !defs[c].binary; ++r)
+            defs[c].binary = (active() ? value(r, int(c)) : m_loaded[size_t(r)][c]).isBytes();
+    for (const FieldDef& d : defs) {
         out += "<FIELD attrname=\"";
         appendEscaped(out, d.name);
         out += "\" fieldtype=\"";
         out += packetType(d);
         out += '"';
         if (d.type == FieldType::Text && d.size > 0) out += " WIDTH=\"" + QByteArray::number(d.size) + '"';
-        if (d.type == FieldType::Blob) out += " SUBTYPE=\"Text\"";
+        if (d.type == FieldType::Blob) out += d.binary ? " SUBTYPE=\"Binary\"" : " SUBTYPE=\"Text\"";
         out += "/>";
     }
     out += "</FIELDS><PARAMS/></METADATA><ROWDATA>";
-    const int rows = active() ? count() : int(m_loaded.size());
     for (int r = 0; r < rows; ++r) {
         out += "<ROW";
-        for (size_t c = 0; c < m_defined.size(); ++c) {
+        for (size_t c = 0; c < defs.size(); ++c) {
             const Value v = active() ? value(r, int(c)) : m_loaded[size_t(r)][c];
             if (v.isNull()) continue;
             out += ' ';
-            appendEscaped(out, m_defined[c].name);
+            appendEscaped(out, defs[c].name);
             out += "=\"";
-            appendEscaped(out, packetText(v, m_defined[c]));
+            appendEscaped(out, packetText(v, defs[c]));
             out += '"';
         }
         out += "/>";
@@ -216,9 +230,9 @@ void MemTable::fromXml(const QByteArray& xml) {
         if (x.name() == u"DATAPACKET") {
             packet = true;
         } else if (x.name() == u"FIELD") {
-            defs.push_back(defFromPacket(a.value(QLatin1String("attrname")).toString(),
-                                         a.value(QLatin1String("fieldtype")).toString(),
-                                         a.value(QLatin1String("WIDTH")).toInt()));
+            defs.push_back(defFromPacket(
+                a.value(QLatin1String("attrname")).toString(), a.value(QLatin1String("fieldtype")).toString(),
+                a.value(QLatin1String("WIDTH")).toInt(), a.value(QLatin1String("SUBTYPE")).toString()));
         } else if (x.name() == u"ROW") {
             Record rec(defs.size());
             for (const QXmlStreamAttribute& at : a) {

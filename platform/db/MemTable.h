@@ -10,12 +10,14 @@ namespace db {
 //   </FIELDS><PARAMS/></METADATA><ROWDATA><ROW NAME="value" …/>…</ROWDATA></DATAPACKET>
 // A NULL value is an absent attribute. The file is plain ASCII: other characters
 // are written as character references, so any reader gets Latvian and Russian back.
+// A large object holding bytes is written as hex digits (SUBTYPE="Binary").
 class MemTable : public DataSet {
 public:
     MemTable() = default;
 
     // Defines a field; the table must be closed. dateOnly marks a date without time.
     void defineField(const QString& name, FieldType type, int size = 0, bool dateOnly = false);
+    void defineField(const FieldDef& def);
     // Copies another data set's data fields (names, types, sizes).
     void defineFieldsFrom(const DataSet& other);
     void clearFields();

@@ -15,6 +15,7 @@ void fill(MemTable& t) {
     t.defineField(QStringLiteral("DERLIDZ"), FieldType::DateTime, 0, true);
     t.defineField(QStringLiteral("LAIKS"), FieldType::DateTime);
     t.defineField(QStringLiteral("PIEZ"), FieldType::Blob);
+    t.defineField(QStringLiteral("BILDE"), FieldType::Blob);
     t.open();
     struct R {
         Value isn, gnos, cena, derlidz, laiks, piez;
@@ -31,6 +32,10 @@ void fill(MemTable& t) {
         t.field(u"DERLIDZ").setValue(r.derlidz);
         t.field(u"LAIKS").setValue(r.laiks);
         t.field(u"PIEZ").setValue(r.piez);
+        if (r.isn.toInt64() == 1)
+            t.field(u"BILDE").setValue(QByteArray("\x00\xff\x10"
+                                                  "BM",
+                                                  5));
         t.post();
     }
 }
@@ -53,6 +58,8 @@ TEST(MemTable, SavedAndLoadedBackIdentical) {
     EXPECT_TRUE(bytes.contains("<FIELD attrname=\"DERLIDZ\" fieldtype=\"date\"/>"));
     EXPECT_TRUE(bytes.contains("DERLIDZ=\"20251216\" LAIKS=\"20251216T14:05:09123\""));
     EXPECT_TRUE(bytes.contains("<ROW ISN=\"2\" GNOS=")) << "NULLs are left out";
+    EXPECT_TRUE(bytes.contains("<FIELD attrname=\"BILDE\" fieldtype=\"bin.hex\" SUBTYPE=\"Binary\"/>"));
+    EXPECT_TRUE(bytes.contains("BILDE=\"00ff10424d\""));
 
     MemTable back;
     back.loadFromFile(path);
