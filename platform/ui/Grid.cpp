@@ -69,6 +69,15 @@ void WrapHeader::recount() {
     viewport()->update();
 }
 
+void WrapHeader::changeEvent(QEvent* e) {
+    QHeaderView::changeEvent(e);
+    if (e->type() == QEvent::FontChange) {
+        const int before = m_lines;
+        recount();
+        if (before == m_lines && heightChanged) heightChanged(); // same lines, new text height
+    }
+}
+
 QSize WrapHeader::sizeHint() const {
     QSize s = QHeaderView::sizeHint();
     if (m_wrap) s.setHeight(titleHeight());
@@ -395,6 +404,11 @@ QItemSelectionModel::SelectionFlags Grid::selectionCommand(const QModelIndex& in
     }
     if (mods & (Qt::ShiftModifier | Qt::ControlModifier)) return QTableView::selectionCommand(index, event);
     return press ? QItemSelectionModel::Clear : QItemSelectionModel::NoUpdate;
+}
+
+void Grid::changeEvent(QEvent* e) {
+    QTableView::changeEvent(e);
+    if (e->type() == QEvent::FontChange) verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 4);
 }
 
 void Grid::focusInEvent(QFocusEvent* e) {

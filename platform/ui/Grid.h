@@ -44,6 +44,7 @@ public:
     QSize sizeHint() const override;
 
 protected:
+    void changeEvent(QEvent* e) override;
     QSize sectionSizeFromContents(int logicalIndex) const override;
     void paintSection(QPainter* painter, const QRect& rect, int logicalIndex) const override;
 
@@ -117,6 +118,7 @@ public:
 
 protected:
     void focusInEvent(QFocusEvent* e) override;
+    void changeEvent(QEvent* e) override;
     QItemSelectionModel::SelectionFlags selectionCommand(const QModelIndex& index,
                                                          const QEvent* event = nullptr) const override;
 

@@ -208,6 +208,14 @@ TEST_F(GridFixture, WrappedTitlesSetTheTitleRowHeight) {
     QTest::qWaitForWindowExposed(&g);
     g.grab(); // paints the wrapped titles
     EXPECT_EQ(g.header()->height(), (fm.height() + 2) + 2);
+    // a larger font makes rows and the title row taller
+    QFont big = g.font();
+    big.setPointSize(big.pointSize() * 2);
+    g.setFont(big);
+    EXPECT_EQ(g.verticalHeader()->defaultSectionSize(), QFontMetrics(big).height() + 4);
+    EXPECT_GT(g.header()->titleLines(), 1); // the same widths now hold fewer words
+    EXPECT_EQ(g.header()->sizeHint().height(),
+              (QFontMetrics(big).height() + 2) * g.header()->titleLines() + 2);
 }
 
 TEST(GridLifetime, DataSetDestroyedBeforeTheGrid) {
