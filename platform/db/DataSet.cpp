@@ -7,31 +7,32 @@ namespace db {
 
 namespace {
 
-// A value brought to the column's type, as a data-aware field stores what it is given.
+// A value brought to the column's type, as a data-aware field stores what it is
+// given; a text that is no number or date is refused, not stored as NULL.
 Value coerceToField(const Value& v, FieldType t) {
     if (v.isNull()) return v;
-    if (v.isString() && v.toString().isEmpty() && t != FieldType::Text && t != FieldType::Blob)
+    if (v.isString() && v.toString().trimmed().isEmpty() && t != FieldType::Text && t != FieldType::Blob)
         return Value();
     switch (t) {
     case FieldType::Integer:
-        if (v.isDouble()) return Value(qint64(std::llround(v.toDouble())));
-        return v.isInt() ? v : Value(v.toInt64());
-    case FieldType::Real:
-        if (v.isDouble()) return v;
-        if (v.isString()) {
-            auto d = core::parseNumber(v.toString());
-            return d ? Value(*d) : Value();
-        }
-        return Value(v.toDouble());
-    case FieldType::DateTime:
+    case FieldType::Real: {
+        if (v.isDouble()) return t == FieldType::Real ? v : Value(qint64(std::llround(v.toDouble())));
+        if (v.isInt()) return t == FieldType::Integer ? v : Value(v.toDouble());
+        const auto d = core::parseNumber(v.toString());
+        if (!d || (t == FieldType::Integer && *d != std::floor(*d)))
+            throw Error(QStringLiteral("'%1' nav pareizs skaitlis").arg(v.toString()));
+        return t == FieldType::Real ? Value(*d) : Value(qint64(*d));
+    }
+    case FieldType::DateTime: {
         if (v.isDateTime()) return v;
-        if (v.isString()) {
-            QDateTime d = v.toDateTime();
-            return d == zeroDateTime() && !v.toString().trimmed().startsWith(QLatin1String("30.12.1899"))
-                       ? Value()
-                       : Value(d);
-        }
-        return v;
+        if (!v.isString()) return v;
+        const QString s = v.toString().trimmed();
+        const QDate day = core::parseDate(s);
+        if (day.isValid()) return Value(day);
+        const QDateTime moment = QDateTime::fromString(s, QStringLiteral("dd.MM.yyyy HH:mm:ss"));
+        if (moment.isValid()) return Value(moment);
+        throw Error(QStringLiteral("'%1' nav pareizs datums").arg(s));
+    }
     case FieldType::Text:
         return v.isString() ? v : Value(v.toString());
     default:

@@ -128,6 +128,39 @@ TEST_F(DataSetDb, FailedPostKeepsThePendingEditAndCancelRestores) {
     EXPECT_EQ(db::scalar<int>(*conn, QStringLiteral("SELECT COUNT(*) FROM T")), 3);
     // browsing refuses writes
     EXPECT_THROW(ds.field(u"GNOS").setValue(QStringLiteral("x")), db::Error);
+
+    // typed texts become numbers and dates, or are refused
+    ds.edit();
+    struct Typed {
+        const char16_t* field;
+        Value in;
+        Value stored; // null Value with refused = true: an error
+        bool refused;
+    } cases[] = {
+        {u"CENA", QStringLiteral(" 4,5 "), 4.5, false},
+        {u"CENA", QStringLiteral("4x"), {}, true},
+        {u"CENA", QStringLiteral(""), {}, false},
+        {u"CENA", 7, 7.0, false},
+        {u"ISN", QStringLiteral("12"), 12, false},
+        {u"ISN", QStringLiteral("12.5"), {}, true},
+        {u"ISN", 2.6, 3, false},
+        {u"DATUMS", QStringLiteral("31.01.2025"), QDate(2025, 1, 31), false},
+        {u"DATUMS", QStringLiteral("31.02.2025"), {}, true},
+        {u"DATUMS", QStringLiteral("01.02.2025 10:15:00"), QDateTime(QDate(2025, 2, 1), QTime(10, 15)),
+         false},
+        {u"GNOS", 5, QStringLiteral("5"), false},
+    };
+    for (const Typed& c : cases) {
+        const Value before = ds.field(c.field).value();
+        if (c.refused) {
+            EXPECT_THROW(ds.field(c.field).setValue(c.in), db::Error) << c.in.toString().toStdString();
+            EXPECT_EQ(ds.field(c.field).value(), before);
+        } else {
+            ds.field(c.field).setValue(c.in);
+            EXPECT_EQ(ds.field(c.field).value(), c.stored) << c.in.toString().toStdString();
+        }
+    }
+    ds.cancel();
 }
 
 TEST_F(DataSetDb, ReadOnlySelectRefusesPost) {
