@@ -189,6 +189,10 @@ void DataSet::load(std::vector<FieldDef>& defs, std::vector<Record>& rows) {
         rows.push_back(q.rowValues());
         q.next();
     }
+    // the engine hands text objects over as text and byte objects as bytes
+    for (size_t c = 0; c < defs.size(); ++c)
+        for (size_t r = 0; r < rows.size() && defs[c].type == FieldType::Blob && !defs[c].binary; ++r)
+            defs[c].binary = rows[r][c].isBytes();
 }
 
 void DataSet::setDefinitions(std::vector<FieldDef> defs) {

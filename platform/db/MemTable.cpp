@@ -185,12 +185,8 @@ void MemTable::erase(const Record&) {}
 QByteArray MemTable::toXml() const {
     QByteArray out =
         "<?xml version=\"1.0\" standalone=\"yes\"?>\n<DATAPACKET Version=\"2.0\"><METADATA><FIELDS>";
-    // a large object that holds bytes anywhere is written as hex digits
-    std::vector<FieldDef> defs = m_defined;
+    const std::vector<FieldDef>& defs = m_defined;
     const int rows = active() ? count() : int(m_loaded.size());
-    for (size_t c = 0; c < defs.size(); ++c)
-        for (int r = 0; r < rows && defs[c].type == FieldType::Blob && !defs[c].binary; ++r)
-            defs[c].binary = (active() ? value(r, int(c)) : m_loaded[size_t(r)][c]).isBytes();
     for (const FieldDef& d : defs) {
         out += "<FIELD attrname=\"";
         appendEscaped(out, d.name);

@@ -10,7 +10,8 @@ namespace db {
 //   </FIELDS><PARAMS/></METADATA><ROWDATA><ROW NAME="value" …/>…</ROWDATA></DATAPACKET>
 // A NULL value is an absent attribute. The file is plain ASCII: other characters
 // are written as character references, so any reader gets Latvian and Russian back.
-// A large object holding bytes is written as hex digits (SUBTYPE="Binary").
+// A large object of bytes (FieldDef::binary) is written as hex digits
+// (SUBTYPE="Binary"); any other large object as text, bytes read as UTF-8.
 class MemTable : public DataSet {
 public:
     MemTable() = default;

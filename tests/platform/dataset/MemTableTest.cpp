@@ -15,7 +15,11 @@ void fill(MemTable& t) {
     t.defineField(QStringLiteral("DERLIDZ"), FieldType::DateTime, 0, true);
     t.defineField(QStringLiteral("LAIKS"), FieldType::DateTime);
     t.defineField(QStringLiteral("PIEZ"), FieldType::Blob);
-    t.defineField(QStringLiteral("BILDE"), FieldType::Blob);
+    db::FieldDef bilde;
+    bilde.name = QStringLiteral("BILDE");
+    bilde.type = FieldType::Blob;
+    bilde.binary = true;
+    t.defineField(bilde);
     t.open();
     struct R {
         Value isn, gnos, cena, derlidz, laiks, piez;
@@ -69,6 +73,7 @@ TEST(MemTable, SavedAndLoadedBackIdentical) {
         EXPECT_EQ(back.fieldDef(i).type, t.fieldDef(i).type);
         EXPECT_EQ(back.fieldDef(i).size, t.fieldDef(i).size);
         EXPECT_EQ(back.fieldDef(i).dateOnly, t.fieldDef(i).dateOnly);
+        EXPECT_EQ(back.fieldDef(i).binary, t.fieldDef(i).binary);
     }
     ASSERT_EQ(back.count(), 3);
     for (int r = 0; r < 3; ++r)
@@ -107,4 +112,18 @@ TEST(MemTable, CalculatedFieldsAndEmptying) {
     t.emptyTable();
     EXPECT_EQ(t.count(), 0);
     EXPECT_TRUE(t.active());
+}
+
+TEST(MemTable, TextObjectGivenAsBytesIsWrittenAsText) {
+    MemTable t;
+    t.defineField(QStringLiteral("PREC_KOMENTARSUFT8"), FieldType::Blob);
+    t.open();
+    t.append();
+    t.field(u"PREC_KOMENTARSUFT8").setValue(QStringLiteral("Ābols").toUtf8());
+    t.post();
+    EXPECT_TRUE(t.toXml().contains("SUBTYPE=\"Text\""));
+    EXPECT_TRUE(t.toXml().contains("PREC_KOMENTARSUFT8=\"&#256;bols\""));
+    MemTable back;
+    back.fromXml(t.toXml());
+    EXPECT_EQ(back.value(0, 0), Value(QStringLiteral("Ābols")));
 }
