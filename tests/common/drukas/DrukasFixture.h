@@ -17,6 +17,7 @@ protected:
         core::setDecimalSeparator(QLatin1Char('.'));
         z.dati.DEF_PVN = 21;
         z.dati.LietotajaPilnaisVards = QStringLiteral("Anna Ozola");
+        z.dati.ISIORGNOS = QStringLiteral("SIA Zovade");
         exec("UPDATE N_ISI SET ISIORGNOS='SIA Zovade', ISIORGADR='Rīga, Brīvības 1', "
              "ISIORGTIRADR='Rīga, Ostas 5', ISIREGNR='40001234567', ISINOD_NR='LV40001234567', "
              "ISIBANKNOS='Swedbanka', ISINORREKINS='LV11HABA0001', ISIRUSFONT='F'");

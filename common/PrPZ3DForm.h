@@ -1,0 +1,39 @@
+#pragma once
+#include "platform/db/DataSet.h"
+#include "platform/report/DataSetRows.h"
+#include "platform/report/Report.h"
+#include "platform/ui/Form.h"
+
+// The 3D storage placement of a document's lines: article, goods, quantity and the place's row,
+// section and level. One form serves six document kinds (DokVeids): 1 receiving waybill,
+// 2 sales waybill, 3 transfer seen from the sending department, 4 from the receiving one,
+// 5 balance act, 6 return waybill.
+class TPrPZ3D : public ui::Form {
+public:
+    explicit TPrPZ3D(QWidget* owner);
+    ~TPrPZ3D() override;
+
+    int IsnDok = 0;
+    int DokVeids = 0;
+
+    rep::Report QuickRep1;
+    db::DataSet ReportSQL;
+    rep::Element* TitleTXT = nullptr;
+
+    void QuickRep1BeforePrint();
+    void shISIORGNOSPrint(QString& value);
+
+private:
+    rep::DataSetRows m_rows{ReportSQL};
+};
+
+// Creates the form on first use with `owner`; later calls return the same form.
+TPrPZ3D* RaditPrPZ3D(QWidget* owner);
+extern TPrPZ3D* PrPZ3D;
+
+// What the registers do before the 3D report: lines whose place key is empty or below 2 (1 is
+// "no place") stop it with "Nav aizpildītas novietošanas vietas, atskaiti izveidot nevar !!!".
+// Returns false then. Transfers check the sending (3) or the receiving (4) place.
+bool Var3DAtskaiti(int dokVeids, int isnDok);
+// The registers' menu item: the check, then the preview of the document's 3D placement.
+void Radit3DAtskaiti(QWidget* owner, int dokVeids, int isnDok);

@@ -1,0 +1,167 @@
+#include "DrukasFixture.h"
+
+#include "common/PrPZ3DForm.h"
+#include "common/PrPiegadesApstiprinForm.h"
+#include "platform/ui/Modal.h"
+
+namespace {
+
+class PiegadesApstiprinTests : public DrukasTests {
+protected:
+    void TearDown() override { delete PrPiegadesApstiprin; }
+};
+
+TEST_F(PiegadesApstiprinTests, OrderedPackedPriceAndPackedSum) {
+    const qint64 pas = ins(QStringLiteral("INSERT INTO O_PASPAV (DATUMS, NR_PAVADZ, ISKLIENT) VALUES "
+                                          "('05.03.2024', 'P-7', %1) RETURNING ISN")
+                               .arg(klients));
+    for (const auto& [prece, vertibas] : {std::pair{udens, "10, 8, 2.5"}, std::pair{maize, "3, 3, 1"}})
+        exec(QStringLiteral(
+                 "INSERT INTO O_PASPRC (ISPASPAV, ISPRECE, DAUDZUMS, ATKR_DAUDZ, CENA) VALUES (%1, %2, %3)")
+                 .arg(pas)
+                 .arg(prece)
+                 .arg(QLatin1String(vertibas)));
+    TPrPiegadesApstiprin* f = RaditPrPiegadesApstiprin(nullptr);
+    EXPECT_EQ(RaditPrPiegadesApstiprin(nullptr), f);
+    f->IsnPasPav = int(pas);
+    const rep::Document d = f->QuickRep1.prepare();
+    EXPECT_EQ(joslas(d), "PageHeaderBand1 TitleBand1 ColumnHeaderBand1 DetailBand1 DetailBand1 SummaryBand1");
+    EXPECT_EQ(tekstiNo(d, "shISIORGNOS"), QStringList{"SIA Zovade"});
+    EXPECT_EQ(tekstiNo(d, "QRSysData3"), QStringList{"Piegādes apliecinājums "});
+    EXPECT_EQ(tekstiNo(d, "QRSysData4"), QStringList{"Lappuse: 1"});
+    EXPECT_EQ(tekstiNo(d, "QRDBText9"), QStringList{"SIA Piegādātājs"});
+    EXPECT_EQ(tekstiNo(d, "QRDBText10"), QStringList{"P-7"});
+    EXPECT_EQ(tekstiNo(d, "QRDBText11"), QStringList{"05.03.2024"});
+    EXPECT_EQ(tekstiNo(d, "QRDBText1"), (QStringList{"A-1", "M-1"}));
+    EXPECT_EQ(tekstiNo(d, "QRDBText7"), (QStringList{"10.00", "3.00"}));
+    EXPECT_EQ(tekstiNo(d, "QRDBText2"), (QStringList{"8.00", "3.00"}));
+    EXPECT_EQ(tekstiNo(d, "QRDBText3"), (QStringList{"2.50", "1.00"}));
+    EXPECT_EQ(tekstiNo(d, "QRDBText8"), (QStringList{"20.00", "3.00"}));
+    EXPECT_EQ(tekstiNo(d, "QRExpr2"), QStringList{"13.00"});
+    EXPECT_EQ(tekstiNo(d, "QRExpr3"), QStringList{"11.00"});
+    EXPECT_EQ(tekstiNo(d, "QRExpr1"), QStringList{"23.00"});
+    EXPECT_EQ(atskaitesRindas(z.conn(), QStringLiteral("PrPiegadesApstiprin Piegādes apstiprinājums")), 1);
+
+    // An order without lines: headers with empty values and zero totals.
+    f->IsnPasPav = 999;
+    const rep::Document tukss = f->QuickRep1.prepare();
+    EXPECT_EQ(joslas(tukss), "PageHeaderBand1 TitleBand1 ColumnHeaderBand1 SummaryBand1");
+    EXPECT_EQ(tekstiNo(tukss, "QRDBText9"), QStringList{""});
+    EXPECT_EQ(tekstiNo(tukss, "QRExpr1"), QStringList{"0.00"});
+}
+
+class Izvietojums3DTests : public DrukasTests {
+protected:
+    void SetUp() override {
+        DrukasTests::SetUp();
+        vieta1 = ins("INSERT INTO N_DEPART (GNOS, RINDA, SEKCIJA, STAVS, FLAG_3D) VALUES ('V1', 'R1', 'S2', "
+                     "'3', 'T') RETURNING ISN");
+        vieta2 = ins("INSERT INTO N_DEPART (GNOS, RINDA, SEKCIJA, STAVS, FLAG_3D) VALUES ('V2', 'R4', 'S5', "
+                     "'6', 'T') RETURNING ISN");
+        otraNodala = ins("INSERT INTO N_DEPART (GNOS) VALUES ('Veikals Ogre') RETURNING ISN");
+    }
+    void TearDown() override { delete PrPZ3D; }
+
+    // A document of the kind with two lines: water at place 1, bread at place 2.
+    qint64 dokuments(int veids, qint64 vietaMaizei = -1) {
+        if (vietaMaizei < 0) vietaMaizei = vieta2;
+        struct Tabulas {
+            const char* galva;
+            const char* galvasKolonnas;
+            const char* rindas;
+            const char* saite;
+            const char* vieta;
+        };
+        const Tabulas t[] = {
+            {"O_PAVADZ", "DAT_SANEM, NR_PAVADZ, ISKLIENT", "O_PRECE", "ISPAVADZ", "IS3DVIETA"},
+            {"O_PAVOUT", "DATUMS, NR_PAVADZ, ISKLIENT", "O_PRCOUT", "ISPAVOUT", "IS3DVIETA"},
+            {"O_PARPAV", "DATUMS, NR_PAVADZ, ISNODALANO", "O_PARPRC", "ISPARVPAV", "IS3DVIETA_NO"},
+            {"O_PARPAV", "DATUMS, NR_PAVADZ, ISNODALAUZ", "O_PARPRC", "ISPARVPAV", "IS3DVIETA_UZ"},
+            {"O_PRATL_PAV", "DATUMS, NR_PAVADZ, ISNODALA", "O_PRATL_PRC", "ISPRATLPAV", "IS3DVIETA"},
+            {"O_ATGPAV", "DATUMS, NR_PAVADZ, ISKLIENT", "O_ATGPRC", "ISATGPAV", "IS3DVIETA"},
+        };
+        const Tabulas& x = t[veids - 1];
+        const qint64 otrais = QByteArray(x.galvasKolonnas).contains("ISKLIENT") ? klients : otraNodala;
+        const qint64 dok =
+            ins(QStringLiteral("INSERT INTO %1 (%2) VALUES ('07.03.2024', ' 123 ', %3) RETURNING ISN")
+                    .arg(QLatin1String(x.galva), QLatin1String(x.galvasKolonnas))
+                    .arg(otrais));
+        auto rinda = [&](qint64 prece, double daudz, qint64 vieta) {
+            exec(QStringLiteral("INSERT INTO %1 (%2, ISPRECE, DAUDZUMS, %3) VALUES (%4, %5, %6, %7)")
+                     .arg(QLatin1String(x.rindas), QLatin1String(x.saite), QLatin1String(x.vieta))
+                     .arg(dok)
+                     .arg(prece)
+                     .arg(daudz)
+                     .arg(vieta ? QString::number(vieta) : QStringLiteral("NULL")));
+        };
+        rinda(udens, 12, vieta1);
+        rinda(maize, 2.5, vietaMaizei);
+        return dok;
+    }
+    rep::Document drukat(int veids, qint64 dok) {
+        TPrPZ3D* f = RaditPrPZ3D(nullptr);
+        f->DokVeids = veids;
+        f->IsnDok = int(dok);
+        return f->QuickRep1.prepare();
+    }
+
+    qint64 vieta1 = 0, vieta2 = 0, otraNodala = 0;
+};
+
+// One form serves every kind in turn, each with its own query and title.
+TEST_F(Izvietojums3DTests, EveryDocumentKindPrintsItsLinesAndPlaces) {
+    const struct {
+        int veids;
+        const char* virsraksts;
+        const char* klients;
+    } cases[] = {
+        {1, "PAVADZĪME AR 3 D IZVIETOJUMU Nr. 123-07.03.2024", "SIA Piegādātājs"},
+        {2, "PAVADZĪME AR 3 D IZVIETOJUMU Nr. 123-07.03.2024", "SIA Piegādātājs"},
+        {3, "PĀRVIETOŠANAS NO PAVADZĪME AR 3 D IZVIETOJUMU Nr. 123-07.03.2024", "Veikals Ogre"},
+        {4, "PĀRVIETOŠANAS UZ PAVADZĪME AR 3 D IZVIETOJUMU Nr. 123-07.03.2024", "Veikals Ogre"},
+        {5, "PAVADZĪME AR 3 D IZVIETOJUMU Nr. 123-07.03.2024", "Veikals Ogre"},
+        {6, "PAVADZĪME AR 3 D IZVIETOJUMU Nr. 123-07.03.2024", "SIA Piegādātājs"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.veids);
+        const rep::Document d = drukat(c.veids, dokuments(c.veids));
+        EXPECT_EQ(joslas(d), "QRBand5 QRBand1 QRBand3 QRBand2 QRBand2 QRBand4");
+        EXPECT_EQ(tekstiNo(d, "TitleTXT"), QStringList{QString::fromUtf8(c.virsraksts)});
+        EXPECT_EQ(tekstiNo(d, "QRDBText5"), QStringList{QString::fromUtf8(c.klients)});
+        EXPECT_EQ(tekstiNo(d, "shISIORGNOS"), QStringList{"SIA Zovade"});
+        EXPECT_EQ(tekstiNo(d, "QRDBText2"), (QStringList{"A-1", "M-1"}));
+        EXPECT_EQ(tekstiNo(d, "QRDBText9"), (QStringList{"12.000", "2.500"}));
+        EXPECT_EQ(tekstiNo(d, "QRDBText1"), (QStringList{"R1", "R4"}));
+        EXPECT_EQ(tekstiNo(d, "QRDBText8"), (QStringList{"S2", "S5"}));
+        EXPECT_EQ(tekstiNo(d, "QRDBText10"), (QStringList{"3", "6"}));
+        EXPECT_EQ(tekstiNo(d, "QRExpr1"), QStringList{"14.500"});
+    }
+    EXPECT_EQ(atskaitesRindas(z.conn(), QStringLiteral("PrPZ3D PAVADZĪME AR 3 D IZVIETOJUMU")), 6);
+}
+
+TEST_F(Izvietojums3DTests, LinesWithoutPlaceStopTheReport) {
+    // The receiving side of a transfer is checked on its own place column.
+    const qint64 labs = dokuments(4);
+    EXPECT_TRUE(Var3DAtskaiti(4, int(labs)));
+    EXPECT_FALSE(Var3DAtskaiti(3, int(labs))); // its sending places are empty
+    for (qint64 bezVietas : {qint64(0), qint64(1)}) {
+        const qint64 dok = dokuments(2, bezVietas);
+        zinas.clear();
+        ui::ScriptedModal modal;
+        Radit3DAtskaiti(nullptr, 2, int(dok));
+        EXPECT_EQ(zinas.shown,
+                  QStringList{"Nav aizpildītas novietošanas vietas, atskaiti izveidot nevar !!!"});
+        EXPECT_TRUE(modal.ran.isEmpty()); // no preview
+    }
+    // All placed: the preview opens.
+    ui::ScriptedModal modal;
+    zinas.clear();
+    Radit3DAtskaiti(nullptr, 2, int(dokuments(2)));
+    EXPECT_TRUE(zinas.shown.isEmpty());
+    EXPECT_EQ(modal.ran, QStringList{"ReportPreview"});
+
+    // A document without lines prints no page.
+    EXPECT_TRUE(drukat(6, 999).pages.empty());
+}
+
+} // namespace
