@@ -309,8 +309,7 @@ void TAutomatiskieProcesi::AprekinatNakamoLaiku(const QString& darbs) {
 
 // ---- the start-up pass
 
-void TAutomatiskieProcesi::minusuTaimeris(reg::RegKey& r, QTimer* taimeris, const QString& atslega,
-                                          const char* tags) {
+void TAutomatiskieProcesi::minusuTaimeris(reg::RegKey& r, QTimer* taimeris, const QString& atslega) {
     if (!r.openKey(atslega, false)) return;
     if (intOr(r, "AutoApmaina", 0) != 1) return;
     const QString teksts = textOr(r, "AutoApmainaTime").trimmed();
@@ -318,13 +317,9 @@ void TAutomatiskieProcesi::minusuTaimeris(reg::RegKey& r, QTimer* taimeris, cons
     const int n = teksts.toInt(&ok);
     // A timer of zero or fewer minutes would fire without pause, one of more would overflow.
     if (!ok || n < 1 || n > INT_MAX / 60000) {
-        zinotKludu(
-            tagsNo(tags),
-            TranslateLine(QStringLiteral("TMainForm"), QStringLiteral("AutoMinutes3"),
-                          QStringLiteral("Automātiskā apmaiņa (%1) netiek ieslēgta: minūšu skaits \"%2\" "
-                                         "nav vesels skaitlis no 1"))
-                .arg(atslega.section(QLatin1Char('\\'), -1), teksts));
-        return;
+        throw core::Error(TranslateLine(QStringLiteral("TMainForm"), QStringLiteral("AutoMinutes3"),
+                                        QStringLiteral("Minūšu skaits \"%1\" (%2) nav vesels skaitlis no 1"))
+                              .arg(teksts, atslega.section(QLatin1Char('\\'), -1)));
     }
     taimeris->setInterval(n * 60000);
     taimeris->start();
@@ -333,11 +328,14 @@ void TAutomatiskieProcesi::minusuTaimeris(reg::RegKey& r, QTimer* taimeris, cons
 void TAutomatiskieProcesi::SaktAutomatiskosProcesus() {
     reg::RegKey r;
     // One step's bad setting leaves its own timer off; the other jobs still start.
-    auto solis = [this](const char* tags, const std::function<void()>& f) {
+    auto solis = [this](const char* process, const std::function<void()>& f) {
         try {
             f();
         } catch (const std::exception& e) {
-            zinotKludu(tagsNo(tags), kludasTeksts(e));
+            zinotKludu(tagsNo("SaktAutomatiskosProcesus"),
+                       TranslateLine(QStringLiteral("TMainForm"), QStringLiteral("AutoSolis1"),
+                                     QStringLiteral("Automātiskais process \"%1\" netiek ieslēgts: %2"))
+                           .arg(QLatin1String(process), kludasTeksts(e)));
         }
     };
     auto atvert = [&r](const char* atslega) { return r.openKey(jobKey(atslega), false); };
@@ -372,7 +370,7 @@ void TAutomatiskieProcesi::SaktAutomatiskosProcesus() {
         });
     };
 
-    solis("SaktAutomatiskosProcesus", [&] {
+    solis("ArhivaLaiks", [&] {
         if (atvert("Arhivs") && intOr(r, "AutoArhivs", 0) > 0) ArhivaLaiks->start();
         if (atvert("IepCenSad") && intOr(r, "AutoPieskir", 0) > 0) PasizmaksasLaiks->start();
     });
@@ -446,9 +444,9 @@ void TAutomatiskieProcesi::SaktAutomatiskosProcesus() {
                                   .arg(PosAutpPlkst));
         POSLaiks->start();
     });
-    solis("tmrEquinox", [&] { minusuTaimeris(r, tmrEquinox, jobKey("EquinoxExp"), "tmrEquinox"); });
+    solis("tmrEquinox", [&] { minusuTaimeris(r, tmrEquinox, jobKey("EquinoxExp")); });
     solis("tmrHorizonApmaksas", [&] {
-        minusuTaimeris(r, tmrHorizonApmaksas, jobKey("ApmaksHorizonRest"), "tmrHorizonApmaksas");
+        minusuTaimeris(r, tmrHorizonApmaksas, jobKey("ApmaksHorizonRest"));
         if (!r.openKey(jobKey("ApmaksHorizonRest"), false) || intOr(r, "AutoApmaina", 0) != 1) return;
         if (atvert("QuivoExp")) HorizonKopaArApmaksam = intOr(r, "HorizonKopaArApmaksam", 0) != 0;
     });
@@ -468,7 +466,7 @@ void TAutomatiskieProcesi::SaktAutomatiskosProcesus() {
         termini("tmrLatakko");
         tmrLatakko->start();
     });
-    solis("tmrVIA3L", [&] { minusuTaimeris(r, tmrVIA3L, jobKey("VIA3LExp"), "tmrVIA3L"); });
+    solis("tmrVIA3L", [&] { minusuTaimeris(r, tmrVIA3L, jobKey("VIA3LExp")); });
     solis("tmrE_Rekini", [&] {
         if (!atvert("PEPPOL_E_Rekini") || grupa({"AutoApmaina"}).value(0) < 1) return;
         termini("tmrE_Rekini");

@@ -114,7 +114,7 @@ private:
     // Runs a registered worker: nullopt when none is registered, else its result.
     std::optional<bool> palaist(const QString& nosaukums);
     void terminaDarbuTaimeris(QTimer* taimeris, const char* tags);
-    void minusuTaimeris(reg::RegKey& r, QTimer* taimeris, const QString& atslega, const char* tags);
+    void minusuTaimeris(reg::RegKey& r, QTimer* taimeris, const QString& atslega);
     void zinotKludu(const QString& tags, const QString& teksts);
 
     QHash<QString, std::function<bool()>> m_darbi;

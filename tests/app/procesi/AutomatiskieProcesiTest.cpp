@@ -297,11 +297,15 @@ TEST_F(ProcesiDb, BadSettingsLeaveTheirTimerOffWithAMessageAndTheOthersOn) {
                                       "tmrE_Rekini"}));
     ASSERT_EQ(box.shown.size(), int(std::size(g)));
     for (int i = 0; i < int(std::size(g)); ++i) {
-        const QString tags = QString("TAutomatiskieProcesi::") + g[i].tags;
-        EXPECT_TRUE(box.shown[i].startsWith("KĻŪDA FUNKCIJĀ :" + tags + " PAZIŅOJUMS : "))
+        EXPECT_TRUE(box.shown[i].startsWith(
+            QString(
+                "KĻŪDA FUNKCIJĀ :TAutomatiskieProcesi::SaktAutomatiskosProcesus PAZIŅOJUMS : Automātiskais "
+                "process \"%1\" netiek ieslēgts: ")
+                .arg(g[i].tags)))
             << box.shown[i].toStdString();
-        EXPECT_EQ(kludas(tags), 1) << g[i].tags;
+        if (g[i].taimeris) EXPECT_FALSE(p->findChild<QTimer*>(g[i].taimeris)->isActive());
     }
+    EXPECT_EQ(kludas("TAutomatiskieProcesi::SaktAutomatiskosProcesus"), int(std::size(g)));
     EXPECT_TRUE(box.shown[1].contains("1440"));
     EXPECT_FALSE(p->EdisoftAuto);
 }
