@@ -114,6 +114,8 @@ void appendEscaped(QByteArray& out, const QString& s) {
             out += "&quot;";
             break;
         default:
+            // XML has no way to carry other control characters or a broken surrogate
+            if ((c < 0x20 && c != '\t' && c != '\n' && c != '\r') || (c >= 0xD800 && c <= 0xDFFF)) break;
             if (c < 0x20 || c > 0x7e)
                 out += "&#" + QByteArray::number(uint(c)) + ';';
             else

@@ -92,6 +92,17 @@ TEST(MemTable, DamagedFileIsRefusedAndTheTableStays) {
     EXPECT_THROW(t.loadFromFile(QStringLiteral("/nonexistent/x.xml")), core::Error);
     EXPECT_EQ(t.count(), 3);
     EXPECT_THROW(t.saveToFile(QStringLiteral("/nonexistent/dir/x.xml")), core::Error);
+
+    // characters XML cannot carry are left out rather than making the file unreadable
+    t.setRow(0);
+    t.edit();
+    t.field(u"GNOS").setValue(QStringLiteral("a\x01"
+                                             "b") +
+                              QChar(0xD800));
+    t.post();
+    MemTable back;
+    back.fromXml(t.toXml());
+    EXPECT_EQ(back.value(0, u"GNOS").toString(), QStringLiteral("ab"));
 }
 
 TEST(MemTable, CalculatedFieldsAndEmptying) {
