@@ -17,7 +17,10 @@ class RegKey;
 // The scheduled work of the main window: eighteen timers, each enabled at the first
 // activation by its job's automatic-run setting, each deciding at every tick whether its
 // job is due. The jobs belong to windows of other subsystems: their workers are registered
-// here by name (see DarbuNosaukumi), and a due job without a worker does nothing.
+// here by name (see DarbuNosaukumi), and a due job without a worker does nothing:
+//   p->RegistretDarbuArRezultatu("TWWWEksports::SendAtlikumi", [w] { return
+//   GetWWWEksports(w)->SendAtlikumi(); }); p->RegistretLogu("WWWDatuApmaina", [w] { return GetWWWEksports(w);
+//   });
 class TAutomatiskieProcesi : public QObject {
 public:
     explicit TAutomatiskieProcesi(QObject* parent = nullptr);
