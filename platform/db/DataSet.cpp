@@ -228,8 +228,20 @@ void DataSet::openWith(std::vector<FieldDef> defs, std::vector<Record> rows) {
     notify(DataChange::BeginReset, -1);
     setDefinitions(std::move(defs));
     m_rows = std::move(rows);
-    for (Record& r : m_rows)
-        calcRecord(r);
+    try {
+        for (Record& r : m_rows)
+            calcRecord(r);
+    } catch (...) {
+        // a failing calculation leaves the data set closed, and its views told so
+        m_rows.clear();
+        m_defs.clear();
+        m_index.clear();
+        m_row = -1;
+        m_eof = m_bof = true;
+        m_state = State::Inactive;
+        notify(DataChange::EndReset, -1);
+        throw;
+    }
     m_row = m_rows.empty() ? -1 : 0;
     m_eof = m_rows.empty();
     m_bof = true;

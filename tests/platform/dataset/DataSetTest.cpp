@@ -216,6 +216,22 @@ TEST_F(DataSetDb, CalculatedFieldsMasksAndLocate) {
     EXPECT_EQ(ds.field(u"AR_PVN").displayText(), QStringLiteral("4.500"));
 }
 
+TEST_F(DataSetDb, FailingCalculationLeavesTheDataSetClosed) {
+    DataSet ds;
+    prepare(ds);
+    db::DataSetModel m(ds);
+    ds.addCalcField(QStringLiteral("X"), db::FieldType::Real);
+    ds.onCalcFields = [](DataSet& d) {
+        if (d.field(u"ISN").asInt() == 2) throw core::Error(QStringLiteral("Dalīšana ar nulli"));
+    };
+    EXPECT_THROW(ds.open(), core::Error);
+    EXPECT_FALSE(ds.active());
+    EXPECT_EQ(m.rowCount(), 0);
+    ds.onCalcFields = nullptr;
+    ds.open();
+    EXPECT_EQ(m.rowCount(), 3);
+}
+
 TEST_F(DataSetDb, RefreshKeepsTheKeyAndParametersStay) {
     DataSet ds(*conn);
     ds.setSelectSql(QStringLiteral("SELECT ISN, GNOS FROM T WHERE CENA > :MIN ORDER BY ISN DESC"));
