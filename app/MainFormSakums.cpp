@@ -45,7 +45,6 @@ void TMainForm::FormCreate() {
                                    MainFormDati->LietotajaVards + QStringLiteral("     Datu bāze: ") +
                                    IzveletasDatuBazesNosaukums();
         setWindowTitle(virsraksts);
-        QApplication::setApplicationDisplayName(virsraksts);
 
         MainFormDati->IeladetIestatijumus();
 

@@ -285,21 +285,19 @@ bool TIzvelnesKonfig::eventFilter(QObject* o, QEvent* e) {
     if (o == TreeViewNo->viewport() && e->type() == QEvent::MouseButtonPress) {
         PelesPunkts = static_cast<QMouseEvent*>(e)->position().toPoint();
     } else if (o == TreeViewUz->viewport()) {
+        // any drag is welcome; what a drop adds is the left node under the last mouse press
         if (e->type() == QEvent::DragEnter || e->type() == QEvent::DragMove) {
             auto* d = static_cast<QDropEvent*>(e);
-            if (d->source() == TreeViewNo) {
-                d->setDropAction(Qt::CopyAction);
-                d->accept();
-                return true;
-            }
-        } else if (e->type() == QEvent::Drop) {
+            d->setDropAction(Qt::CopyAction);
+            d->accept();
+            return true;
+        }
+        if (e->type() == QEvent::Drop) {
             auto* d = static_cast<QDropEvent*>(e);
-            if (d->source() == TreeViewNo) {
-                Izveleties(TreeViewNo->itemAt(PelesPunkts));
-                d->setDropAction(Qt::CopyAction);
-                d->accept();
-                return true;
-            }
+            Izveleties(TreeViewNo->itemAt(PelesPunkts));
+            d->setDropAction(Qt::CopyAction);
+            d->accept();
+            return true;
         }
     }
     return ui::Form::eventFilter(o, e);

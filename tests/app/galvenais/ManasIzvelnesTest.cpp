@@ -1,7 +1,10 @@
 #include "GalvenaisFixture.h"
 #include "common/LietotajaIzvelne.h"
+#include <QApplication>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMimeData>
+#include <QMouseEvent>
 #include <QTreeWidget>
 
 namespace {
@@ -112,4 +115,37 @@ TEST_F(ManasIzvelnesTest, OnlyTheFiveUserMenuColumnsAreUsed) {
     EXPECT_EQ(manasIzvelnes(f), QStringList({"Konfigurēšana", "-"}));
     EXPECT_FALSE(k->btSaveClick());
     EXPECT_EQ(msgs.shown.size(), 1);
+}
+
+TEST_F(ManasIzvelnesTest, ADropAddsTheNodeUnderTheLastPress) {
+    TMainForm& f = Forma();
+    TIzvelnesKonfig* k = Konfig(f);
+    k->show();
+    auto nospiest = [&](const QPoint& p) {
+        QMouseEvent e(QEvent::MouseButtonPress, p, k->TreeViewNo->viewport()->mapToGlobal(p), Qt::LeftButton,
+                      Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(k->TreeViewNo->viewport(), &e);
+    };
+    // the drag enters first: the drop goes to the widget that took the entry
+    auto nomest = [&] {
+        QMimeData mime;
+        QDragEnterEvent ieiet(QPoint(5, 5), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(k->TreeViewUz->viewport(), &ieiet);
+        EXPECT_TRUE(ieiet.isAccepted());
+        QDropEvent drop(QPointF(5, 5), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(k->TreeViewUz->viewport(), &drop);
+    };
+    QTreeWidgetItem* n = mezgls(k->TreeViewNo, "&Dati");
+    ASSERT_TRUE(n);
+    nospiest(k->TreeViewNo->visualItemRect(n).center());
+    nomest();
+    nomest(); // once only
+    EXPECT_EQ(saraksts(k->TreeViewUz), QStringList({"&Dati"}));
+    const QPoint tuksa(5, k->TreeViewNo->viewport()->height() - 2);
+    ASSERT_FALSE(k->TreeViewNo->itemAt(tuksa) && k->TreeViewNo->itemAt(tuksa)->text(0) == "&Dati");
+    k->TreeViewNo->collapseAll(); // leaves empty space below the top-level items
+    nospiest(tuksa);
+    nomest();
+    EXPECT_EQ(saraksts(k->TreeViewUz), QStringList({"&Dati"}));
+    k->btCloseClick();
 }
