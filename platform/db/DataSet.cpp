@@ -603,7 +603,14 @@ void DataSet::removeListener(int id) {
     std::erase_if(m_listeners, [id](const auto& l) { return l.first == id; });
 }
 
+void DataSet::enableControls() {
+    if (m_disabled == 0 || --m_disabled > 0) return;
+    notify(DataChange::RowChanged, -1);
+    notify(DataChange::Scrolled, m_row);
+}
+
 void DataSet::notify(DataChange c, int row) {
+    if (m_disabled > 0 && (c == DataChange::Scrolled || c == DataChange::RowChanged)) return;
     const auto copy = m_listeners;
     for (const auto& l : copy)
         l.second(c, row);

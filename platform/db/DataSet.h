@@ -154,6 +154,12 @@ public:
     // The text of a value under a mask ("#0.00" for numbers, "dd.mm.yyyy" for dates).
     static QString formatValue(const Value& v, const FieldDef& def, const QString& mask);
 
+    // Bound views stop following moves and edits until enabled again (nested);
+    // the hooks still run. Enabling shows the present row.
+    void disableControls() { ++m_disabled; }
+    void enableControls();
+    bool controlsDisabled() const { return m_disabled > 0; }
+
     // Views listen here; returns an id for removeListener.
     int addListener(std::function<void(DataChange, int row)> fn);
     void removeListener(int id);
@@ -198,6 +204,7 @@ private:
     Record* m_calcTarget = nullptr; // inside onCalcFields
     std::vector<std::pair<int, std::function<void(DataChange, int)>>> m_listeners;
     int m_nextListener = 1;
+    int m_disabled = 0;
 };
 
 } // namespace db

@@ -147,6 +147,12 @@ TEST_F(GridFixture, MarksCurrentRowColoursAndTitleClicks) {
     // the grid's current row and the data set's row are one
     t.setRow(2);
     EXPECT_EQ(g.currentIndex().row(), 2);
+    t.disableControls(); // a search walks the rows without the grid following
+    t.first();
+    t.next();
+    EXPECT_EQ(g.currentIndex().row(), 2);
+    t.enableControls();
+    EXPECT_EQ(g.currentIndex().row(), 1);
     g.setCurrentIndex(g.dataModel()->index(4, 0));
     EXPECT_EQ(t.row(), 4);
     EXPECT_EQ(t.field(u"ISN").asInt(), 50);
