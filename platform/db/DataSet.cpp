@@ -47,7 +47,7 @@ bool sameValue(const Value& a, const Value& b) {
     return a.toString() == b.toString();
 }
 
-// Delphi-style date masks ("dd.mm.yyyy hh:nn") in Qt's notation.
+// Date masks as the forms write them ("dd.mm.yyyy hh:nn", "nn" for minutes) in Qt's notation.
 QString qtDateMask(const QString& mask) {
     QString out;
     bool afterHour = false;
