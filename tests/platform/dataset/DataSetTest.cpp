@@ -305,3 +305,29 @@ TEST_F(DataSetDb, ModelFollowsTheDataSet) {
     ds.close();
     EXPECT_EQ(m.rowCount(), 0);
 }
+
+TEST(DataSetFormat, MasksOfNumbersAndDates) {
+    core::setDecimalSeparator(QLatin1Char('.'));
+    db::FieldDef real{QStringLiteral("C"), db::FieldType::Real};
+    db::FieldDef integer{QStringLiteral("I"), db::FieldType::Integer};
+    db::FieldDef moment{QStringLiteral("D"), db::FieldType::DateTime};
+    const QDateTime t(QDate(2024, 3, 5), QTime(7, 9, 4));
+    struct Case {
+        Value v;
+        db::FieldDef def;
+        QString mask, text;
+    } cases[] = {
+        {2.5, real, "#0.00", "2.50"},
+        {2.5, real, "", "2.5"},
+        {7, integer, "", "7"},
+        {7, integer, "0.000", "7.000"},
+        {Value(), real, "#0.00", ""},
+        {t, moment, "dd.mm.yyyy", "05.03.2024"},
+        {t, moment, "dd.mm.yyyy hh:nn:ss", "05.03.2024 07:09:04"},
+        {t, moment, "hh:mm", "07:09"},
+        {t, moment, "", "05.03.2024 07:09:04"},
+        {QDateTime(QDate(2024, 3, 5), QTime(0, 0)), moment, "", "05.03.2024"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(DataSet::formatValue(c.v, c.def, c.mask), c.text) << c.mask.toStdString();
+}
