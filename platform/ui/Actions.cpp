@@ -28,7 +28,7 @@ QAction* Actions::add(QWidget* menuOrBar, const QString& name, const QString& ca
     if (!keys.isEmpty()) a->setShortcut(keys);
     if (menuOrBar) menuOrBar->addAction(a);
     if (m_owner && menuOrBar != m_owner) m_owner->addAction(a);
-    if (handler) QObject::connect(a, &QAction::triggered, m_owner, std::move(handler));
+    if (handler) QObject::connect(a, &QAction::triggered, a, std::move(handler));
     m_items.push_back(a);
     return a;
 }
@@ -47,7 +47,7 @@ QAction* Actions::action(const QString& name) const {
 }
 
 void Actions::on(const QString& name, std::function<void()> handler) {
-    if (QAction* a = action(name)) QObject::connect(a, &QAction::triggered, m_owner, std::move(handler));
+    if (QAction* a = action(name)) QObject::connect(a, &QAction::triggered, a, std::move(handler));
 }
 
 void Actions::finalize() {
