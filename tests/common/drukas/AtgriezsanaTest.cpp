@@ -107,11 +107,10 @@ QString zelta(const QString& name) {
     return QStringLiteral(ZOVADE_DRUKAS_DIR "/") + name;
 }
 
-// The whole page of a return to the supplier, against the kept dump.
-TEST_F(AtgriezsanaTests, SupplierReturnPrintsItsWholePage) {
-    const rep::Document d = sagatavot(piegadatajam());
+// The page against its kept dump; ZOVADE_UPDATE_DUMPS=1 writes the dump anew.
+void salidzinatArZelta(const rep::Document& d, const QString& name) {
     const QString dump = rep::dump(d);
-    QFile f(zelta(QStringLiteral("atgriezsana_piegadatajam.dump")));
+    QFile f(zelta(name));
     if (qEnvironmentVariableIsSet("ZOVADE_UPDATE_DUMPS")) {
         ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
         f.write(dump.toUtf8());
@@ -119,6 +118,12 @@ TEST_F(AtgriezsanaTests, SupplierReturnPrintsItsWholePage) {
         ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << f.fileName().toStdString();
         EXPECT_EQ(dump, QString::fromUtf8(f.readAll()));
     }
+}
+
+// The whole page of a return to the supplier.
+TEST_F(AtgriezsanaTests, SupplierReturnPrintsItsWholePage) {
+    const rep::Document d = sagatavot(piegadatajam());
+    salidzinatArZelta(d, QStringLiteral("atgriezsana_piegadatajam.dump"));
 
     EXPECT_EQ(joslas(d),
               "QRTitleBand ChildBand2 QRTitle QRBand3 QRBand2 QRBand2 QRBand2 ChildBand1 ChildBand4");
@@ -180,6 +185,7 @@ TEST_F(AtgriezsanaTests, SupplierReturnPrintsItsWholePage) {
 TEST_F(AtgriezsanaTests, BuyerReturnUnderReverseCharge) {
     exec("UPDATE N_ISI2 SET ISIATGRPIRCHEAD='PIRCĒJA ATGRIEŠANA', IZRDRUKASLAIKS='T'");
     const rep::Document d = sagatavot(pircejsReverss(), true);
+    salidzinatArZelta(d, QStringLiteral("atgriezsana_pircejs_reverss.dump"));
     EXPECT_EQ(joslas(d),
               "QRTitleBand ChildBand2 QRTitle QRBand3 QRBand2 QRBand2 ChildBand1 bndReverss ChildBand4");
     const struct {
@@ -249,6 +255,40 @@ TEST_F(AtgriezsanaTests, VatLabelByReducedRates) {
     }
 }
 
+// The law text follows the first reverse-charge line; the band lists every code.
+TEST_F(AtgriezsanaTests, ReverseChargeLawTextByCode) {
+    const struct {
+        int kods;
+        const char* teksts;
+    } cases[] = {
+        {1, ""},
+        {3, "* Saskaņā ar PVN likuma 142.pantu - PVN Nodokļa apgrieztā maksāšana."},
+        {4, "* Saskaņā ar PVN likuma 143.1.pantu - PVN Nodokļa apgrieztā maksāšana."},
+        {5, "* Saskaņā ar PVN likuma 143.2.pantu - PVN Nodokļa apgrieztā maksāšana."},
+        {6, ""},
+        {7, "* Saskaņā ar PVN likuma 143.4.pantu - PVN Nodokļa apgrieztā maksāšana."},
+        {8, "* Saskaņā ar PVN likuma 143.5.pantu - PVN Nodokļa apgrieztā maksāšana."},
+        {9, "* Saskaņā ar PVN likuma 142.pantu - PVN Nodokļa apgrieztā maksāšana."},
+    };
+    for (const auto& c : cases) {
+        exec(QStringLiteral("UPDATE N_KLPREC SET PVN_REVERSS=%1 WHERE ISN=%2").arg(c.kods).arg(koks));
+        const rep::Document d = sagatavot(pircejsReverss());
+        EXPECT_EQ(teksts(d, "BrivTekstsBeigas"), QString::fromUtf8(c.teksts)) << c.kods;
+        EXPECT_EQ(teksts(d, "lbR_Atsifrejums"), QStringLiteral("R%1: 150.00 EUR").arg(c.kods));
+        EXPECT_EQ(teksts(d, "QRDBText7"), QStringLiteral("R%1|21").arg(c.kods));
+    }
+    // Two codes: the first line's decides, both are listed.
+    const qint64 atg = pircejsReverss();
+    const qint64 koks2 = prece("Dēļi", "K-2", "", "m3", 4, "F");
+    rinda(atg, koks2, 10, 2, 0);
+    exec(QStringLiteral("UPDATE N_KLPREC SET PVN_REVERSS=9 WHERE ISN=%1").arg(koks));
+    const rep::Document d = sagatavot(atg);
+    EXPECT_EQ(teksts(d, "BrivTekstsBeigas"),
+              "* Saskaņā ar PVN likuma 142.pantu - PVN Nodokļa apgrieztā maksāšana.");
+    EXPECT_EQ(teksts(d, "lbR_Atsifrejums"), "R4: 20.00 EUR\nR9: 150.00 EUR");
+    EXPECT_EQ(teksts(d, "QRExpr2"), "170.00");
+}
+
 TEST_F(AtgriezsanaTests, ReturnWithoutLinesPrintsHeaderAndZeroTotals) {
     const qint64 atg = galva(1, "T", 1, 0, 0);
     const rep::Document d = sagatavot(atg);
@@ -267,6 +307,12 @@ TEST_F(AtgriezsanaTests, ReturnWithoutLinesPrintsHeaderAndZeroTotals) {
     EXPECT_EQ(teksts(d2, "QRExpr2"), "0.00");
     EXPECT_EQ(teksts(d2, "lbPapildSummaBezPVN"), "Bez PVN 20.00");
     EXPECT_FALSE(joslas(d2).contains("bndReverss"));
+    EXPECT_EQ(teksts(d2, "shAtlaideSum"), ""); // no discount
+
+    // A surcharge prints with its sign.
+    const qint64 atg3 = galva(1, "F", 1, 21, 4.41);
+    rinda(atg3, maize, 2, 10, 21, 5);
+    EXPECT_EQ(teksts(sagatavot(atg3), "shAtlaideSum"), "-1.000");
 }
 
 TEST_F(AtgriezsanaTests, PdfCarriesTitlePageAndAmountInWords) {
@@ -295,6 +341,9 @@ TEST_F(AtgriezsanaTests, PreviewOpensOnTheReturnAndSavesThroughTheDialogs) {
     const QString pdf = dir.file(QStringLiteral("no_preview.pdf"));
     files.answers = {pdf, dir.file(QStringLiteral("nav/mapes/x.pdf"))};
     int pages = 0;
+    bool printed = false;
+    const QString druka = dir.file(QStringLiteral("druka.pdf"));
+    forma->QuickRep1.printer.outputFile = druka;
     modal.answers.push_back([&](QDialog& dlg) {
         auto& pv = dynamic_cast<rep::PreviewDialog&>(dlg);
         pages = pv.pageCount();
@@ -308,6 +357,7 @@ TEST_F(AtgriezsanaTests, PreviewOpensOnTheReturnAndSavesThroughTheDialogs) {
         }
         pv.saveAs();
         pv.saveAs(); // into a folder that does not exist
+        printed = pv.printReport();
         return int(QDialog::Accepted);
     });
     zinas.clear();
@@ -318,7 +368,10 @@ TEST_F(AtgriezsanaTests, PreviewOpensOnTheReturnAndSavesThroughTheDialogs) {
     EXPECT_EQ(files.asked[0].fileName, "PrAtgriezsana.pdf");
     EXPECT_TRUE(QFile::exists(pdf));
     EXPECT_EQ(zinas.shown.size(), 1) << zinas.shown.join('\n').toStdString();
-    EXPECT_EQ(atskaitesRindas(z.conn(), QStringLiteral("PrAtgriezsana PrAtgriezsana")), 3);
+    EXPECT_TRUE(printed);
+    EXPECT_TRUE(QFile::exists(druka));
+    // the preview, two saves and the print: each a run of its own
+    EXPECT_EQ(atskaitesRindas(z.conn(), QStringLiteral("PrAtgriezsana PrAtgriezsana")), 4);
 }
 
 } // namespace
