@@ -50,6 +50,7 @@ FieldLink* FieldLink::bind(QWidget* w, db::DataSet& ds, const QString& field) {
         d->setMinimumDate(kEmptyDate);
         d->setSpecialValueText(QStringLiteral(" "));
         d->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
+        d->setCalendarPopup(true);
     }
     link->connectWidget();
     link->load();
@@ -65,6 +66,16 @@ FieldLink* FieldLink::bindLookup(QComboBox* box, db::DataSet& ds, const QString&
     link->connectWidget();
     link->load();
     return link;
+}
+
+FieldLink* FieldLink::bindLookup(QComboBox* box, db::DataSet& ds, const QString& field,
+                                 const db::DataSet& list, const QString& keyField, const QString& textField) {
+    std::vector<std::pair<db::Value, QString>> items;
+    const int k = list.fieldIndex(keyField), t = list.fieldIndex(textField);
+    if (k >= 0 && t >= 0)
+        for (int r = 0; r < list.count(); ++r)
+            items.emplace_back(list.value(r, k), list.value(r, t).toString());
+    return bindLookup(box, ds, field, items);
 }
 
 void FieldLink::connectWidget() {

@@ -24,6 +24,10 @@ public:
     // A list of (key, text); the field holds the key of the chosen text.
     static FieldLink* bindLookup(QComboBox* box, db::DataSet& ds, const QString& field,
                                  const std::vector<std::pair<db::Value, QString>>& items);
+    // The same with the list read from a data set's rows (keyField, textField); the list is not followed
+    // later.
+    static FieldLink* bindLookup(QComboBox* box, db::DataSet& ds, const QString& field,
+                                 const db::DataSet& list, const QString& keyField, const QString& textField);
     ~FieldLink() override;
 
     const QString& fieldName() const { return m_field; }

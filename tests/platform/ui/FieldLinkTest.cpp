@@ -51,8 +51,18 @@ TEST(FieldLink, EditsShowTheCurrentRecordAndWriteIntoIt) {
     FieldLink::bind(cena, t, QStringLiteral("CENA"));
     FieldLink::bind(datums, t, QStringLiteral("DATUMS"));
     FieldLink::bind(flag, t, QStringLiteral("FLAG"));
-    FieldLink::bindLookup(nodala, t, QStringLiteral("ISNODALA"),
-                          {{1, QStringLiteral("Centrs")}, {2, QStringLiteral("Noliktava")}});
+    db::MemTable nodalas;
+    nodalas.defineField(QStringLiteral("ISN"), db::FieldType::Integer);
+    nodalas.defineField(QStringLiteral("NOSAUK"), db::FieldType::Text);
+    nodalas.open();
+    for (auto [k, n] : {std::pair{1, "Centrs"}, {2, "Noliktava"}}) {
+        nodalas.append();
+        nodalas.field(u"ISN").setValue(k);
+        nodalas.field(u"NOSAUK").setValue(n);
+        nodalas.post();
+    }
+    FieldLink::bindLookup(nodala, t, QStringLiteral("ISNODALA"), nodalas, QStringLiteral("ISN"),
+                          QStringLiteral("NOSAUK"));
     FieldLink::bind(piez, t, QStringLiteral("PIEZ"));
     FieldLink::bind(shCena, t, QStringLiteral("CENA"));
 
