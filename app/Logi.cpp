@@ -1,5 +1,6 @@
 #include "app/Logi.h"
 #include "app/AutomatiskieProcesi.h"
+#include "common/Accessors.h"
 
 // One row per window; give a row its accessor when the window's subsystem lands, e.g.
 //   {"Apmaksa1", "TApmaksas", [](QWidget* o) -> QWidget* { return GetApmaksas(o); }},
@@ -106,4 +107,9 @@ void RegistretAutomatiskosDarbus(TAutomatiskieProcesi& procesi, QWidget* owner) 
     //   procesi.RegistretDarbu("RunParbAkcPardCenas", [owner] { ... GetAkcijuAutoParcenosana(owner) ... });
     (void)procesi;
     (void)owner;
+}
+
+void RegistretLogusZemakajiem() {
+    // One line per window that a lower library opens, e.g.
+    //   RegisterWindow("GetAtskZovade", [](QWidget* o) -> QWidget* { return GetAtskZovade(o); });
 }

@@ -38,3 +38,7 @@ class TAutomatiskieProcesi;
 // TAutomatiskieProcesi::DarbuNosaukumi lists them, "RunParbAkcPardCenas" and "RunParbSpecCenas"
 // being the promotion runs at start-up). Called once when the main window is created.
 void RegistretAutomatiskosDarbus(TAutomatiskieProcesi& procesi, QWidget* owner);
+
+// Registers in common/Accessors.h the windows that lower libraries open. Called once when the main
+// window is created.
+void RegistretLogusZemakajiem();

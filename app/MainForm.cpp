@@ -17,6 +17,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFileInfo>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QToolBar>
@@ -51,6 +52,7 @@ TMainForm::TMainForm(QWidget* owner) : ui::Form(owner, QStringLiteral("MainForm"
     edControl->setFixedSize(0, 0);
     AutoProcesi = std::make_unique<TAutomatiskieProcesi>(this);
     RegistretAutomatiskosDarbus(*AutoProcesi, this);
+    RegistretLogusZemakajiem();
     TranslateForm(this);
     FormCreate();
 }
@@ -78,6 +80,15 @@ bool TMainForm::closing() {
     // the main window's close ends the program
     QCoreApplication::quit();
     return true;
+}
+
+// Escape would reject the dialog and so end the program: only "Beigt darbu" and closing do that.
+void TMainForm::keyPressEvent(QKeyEvent* e) {
+    if (e->key() == Qt::Key_Escape) {
+        e->ignore();
+        return;
+    }
+    ui::Form::keyPressEvent(e);
 }
 
 void TMainForm::resizeEvent(QResizeEvent* e) {

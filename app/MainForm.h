@@ -84,6 +84,7 @@ protected:
     void activated() override { FormActivate(); }
     bool closing() override;
     void resizeEvent(QResizeEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
 
 private:
     void IzveidotIzvelni();

@@ -3,6 +3,7 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QDir>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
@@ -208,6 +209,9 @@ TEST_F(GalvenaisLogsTest, ConfigurationOpensModalAndMinimiseMinimises) {
     f.show();
     f.Item("Konfigurana1")->trigger();
     EXPECT_EQ(modal.ran, QStringList({"IzvelnesKonfig"}));
+    QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QApplication::sendEvent(&f, &esc); // does not end the program
+    EXPECT_TRUE(f.isVisible());
     f.Item("spMimimizet")->trigger();
     EXPECT_TRUE(f.isMinimized());
 }
