@@ -1,0 +1,267 @@
+// Current-stock rebuild against the bare aggregate over the same document lines.
+// bench_stock [database] [--proposed]: a missing database is built and filled first (20,000 goods,
+// 50 departments, 2,000,000 lines); an existing one is reused.
+#include "common/Atlikumi.h"
+#include "common/MainFormDati.h"
+#include "common/TekAtlikumi.h"
+#include "platform/db/Sql.h"
+#include "schema/tool/Schema.h"
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QFileInfo>
+#include <QRandomGenerator>
+#include <QTemporaryDir>
+#include <cstdio>
+
+namespace {
+
+constexpr int precuSkaits = 20000, nodaluSkaits = 50, rindasDokumenta = 40;
+
+void izpildit(db::Connection& c, const QString& sql) {
+    db::Transaction t(c);
+    t.start();
+    c.executeImmediate(sql, &t);
+    t.commit();
+}
+
+// Documents of one kind: headers with 40 lines each, generated inside the database.
+// Each department keeps to 4,000 of the goods, as a shop does.
+void dokumenti(db::Connection& c, const QString& galva, const QString& rinda, int galvuSkaits) {
+    izpildit(c, QStringLiteral(R"(EXECUTE BLOCK AS
+DECLARE I INTEGER = 0; DECLARE J INTEGER; DECLARE H INTEGER; DECLARE N INTEGER; DECLARE N2 INTEGER;
+DECLARE D TIMESTAMP; DECLARE F VARCHAR(1); DECLARE P0 INTEGER; DECLARE N0 INTEGER; DECLARE P INTEGER;
+BEGIN
+  SELECT MIN(ISN) FROM N_KLPREC WHERE ISN > 1 INTO :P0;
+  SELECT MIN(ISN) FROM N_DEPART WHERE ISN > 1 INTO :N0;
+  WHILE (I < %1) DO BEGIN
+    N = CAST(FLOOR(RAND() * %2) AS INTEGER);
+    N2 = MOD(N + 1 + CAST(FLOOR(RAND() * %5) AS INTEGER), %2);
+    D = DATEADD(CAST(FLOOR(RAND() * 730) AS INTEGER) DAY TO CAST('01.01.2023' AS TIMESTAMP));
+    F = CASE WHEN RAND() < 0.05 THEN 'T' ELSE 'F' END;
+    %3
+    J = 0;
+    WHILE (J < %6) DO BEGIN
+      P = P0 + MOD(N * 400 + CAST(FLOOR(RAND() * 4000) AS INTEGER), %7);
+      %4
+      J = J + 1;
+    END
+    I = I + 1;
+  END
+END)")
+                    .arg(galvuSkaits)
+                    .arg(nodaluSkaits)
+                    .arg(galva, rinda)
+                    .arg(nodaluSkaits - 1)
+                    .arg(rindasDokumenta)
+                    .arg(precuSkaits));
+}
+
+void piepildit(db::Connection& c) {
+    for (const char* t : {"UPD_O_PAVADZ_SUM_1", "UPD_O_PAVOUT_SUM_1", "UPD_O_PARPAV_SUM_1"})
+        izpildit(c, QStringLiteral("ALTER TRIGGER %1 INACTIVE").arg(QLatin1String(t)));
+    izpildit(c, QStringLiteral(
+                    "EXECUTE BLOCK AS DECLARE I INTEGER = 0; BEGIN WHILE (I < %1) DO BEGIN INSERT INTO "
+                    "N_KLPREC (GNOS, ARTIKULS, ISPRGRUPA) VALUES ('Prece ' || :I, '47' || :I, 1); I = I + "
+                    "1; END END")
+                    .arg(precuSkaits));
+    izpildit(
+        c, QStringLiteral("EXECUTE BLOCK AS DECLARE I INTEGER = 0; BEGIN WHILE (I < %1) DO BEGIN INSERT INTO "
+                          "N_DEPART (GNOS) VALUES ('Nodaļa ' || :I); I = I + 1; END END")
+               .arg(nodaluSkaits));
+    const QString q = QStringLiteral("1 + CAST(FLOOR(RAND() * 20) AS INTEGER)");
+    QElapsedTimer t;
+    t.start();
+    dokumenti(
+        c,
+        QStringLiteral("INSERT INTO O_PAVADZ (ISNODALA, DAT_SANEM, NELEGALIZ) VALUES (:N0 + :N, :D, :F) "
+                       "RETURNING ISN INTO :H;"),
+        QStringLiteral("INSERT INTO O_PRECE (ISPAVADZ, ISPRECE, DAUDZUMS, CENA) VALUES (:H, :P, %1, 1);")
+            .arg(q),
+        20000);
+    dokumenti(
+        c,
+        QStringLiteral(
+            "INSERT INTO O_PAVOUT (ISNODALA, DATUMS, NELEGALIZ) VALUES (:N0 + :N, :D, :F) RETURNING "
+            "ISN INTO :H;"),
+        QStringLiteral("INSERT INTO O_PRCOUT (ISPAVOUT, ISPRECE, DAUDZUMS, CENA) VALUES (:H, :P, %1, 1);")
+            .arg(q),
+        20000);
+    dokumenti(
+        c,
+        QStringLiteral(
+            "INSERT INTO O_PARPAV (ISNODALANO, ISNODALAUZ, DATUMS, NELEGALIZ) VALUES (:N0 + :N, :N0 + "
+            ":N2, :D, :F) RETURNING ISN INTO :H;"),
+        QStringLiteral("INSERT INTO O_PARPRC (ISPARVPAV, ISPRECE, DAUDZUMS, CENA) VALUES (:H, :P, %1, 1);")
+            .arg(q),
+        5000);
+    dokumenti(
+        c,
+        QStringLiteral("INSERT INTO O_ATGPAV (ISNODALA, FROM_WHAT, DATUMS, NELEGALIZ) VALUES (:N0 + :N, 1 + "
+                       "MOD(:N2, 2), :D, :F) RETURNING ISN INTO :H;"),
+        QStringLiteral("INSERT INTO O_ATGPRC (ISATGPAV, ISPRECE, DAUDZUMS) VALUES (:H, :P, %1);").arg(q),
+        5000);
+    // a few stock-taking acts, as a year of work leaves them
+    dokumenti(
+        c,
+        QStringLiteral("INSERT INTO O_PRATL_PAV (ISNODALA, DATUMS, NEAPSTIPR) VALUES (:N0 + :N, :D, 'F') "
+                       "RETURNING ISN INTO :H;"),
+        QStringLiteral("INSERT INTO O_PRATL_PRC (ISPRATLPAV, ISPRECE, DAUDZUMS) VALUES (:H, :P, %1);").arg(q),
+        100);
+    std::printf("generated in %.1f s\n", t.elapsed() / 1000.0);
+}
+
+// A set-based form of the stock list that the rebuild reads: the latest stock-taking day
+// of each goods, department and flag is found once, instead of once per document line,
+// and the movements come out summed per goods, department and flag (every caller sums
+// them again, so the result is the same with far fewer rows).
+// With --proposed the bench puts it into its own scratch database before timing.
+const char* const piedavataisSaraksts[] = {
+    "CREATE GLOBAL TEMPORARY TABLE ZV_AKTU_DIENAS (ISPRECE INTEGER, ISNODALA INTEGER, NELEGALIZ VARCHAR(1), "
+    "NAKAMA TIMESTAMP) ON COMMIT DELETE ROWS",
+    "CREATE INDEX ZV_AKTU_DIENAS_I ON ZV_AKTU_DIENAS (ISPRECE, ISNODALA, NELEGALIZ)",
+    R"(ALTER PROCEDURE ZV_ATLIKUMU_RINDAS (DATUMS TIMESTAMP, NODALA_NO INTEGER, NODALA_LIDZ INTEGER)
+RETURNS (ISPRECE INTEGER, ISNODALA INTEGER, DAUDZUMS DOUBLE PRECISION, NELEGALIZ VARCHAR(1))
+AS
+DECLARE VARIABLE BEIGAS TIMESTAMP;
+BEGIN
+  BEIGAS = ZV_NAKAMA_DIENA(COALESCE(DATUMS, CAST('31.12.9999' AS TIMESTAMP)));
+  DELETE FROM ZV_AKTU_DIENAS;
+  INSERT INTO ZV_AKTU_DIENAS (ISPRECE, ISNODALA, NELEGALIZ, NAKAMA)
+    SELECT AL.ISPRECE, A.ISNODALA, CASE WHEN A.NEAPSTIPR = 'T' THEN 'T' ELSE 'F' END, ZV_NAKAMA_DIENA(MAX(A.DATUMS))
+      FROM O_PRATL_PRC AL JOIN O_PRATL_PAV A ON A.ISN = AL.ISPRATLPAV
+     WHERE A.ISNODALA BETWEEN :NODALA_NO AND :NODALA_LIDZ AND (:BEIGAS IS NULL OR A.DATUMS < :BEIGAS)
+     GROUP BY 1, 2, 3;
+  FOR SELECT R.ISPRECE, R.ISNODALA, SUM(R.DAUDZUMS), R.NELEGALIZ FROM (
+      SELECT L.ISPRECE, H.ISNODALA, L.DAUDZUMS, CASE WHEN H.NELEGALIZ = 'T' THEN 'T' ELSE 'F' END NELEGALIZ, H.DAT_SANEM D
+        FROM O_PRECE L JOIN O_PAVADZ H ON H.ISN = L.ISPAVADZ
+       WHERE H.ISNODALA BETWEEN :NODALA_NO AND :NODALA_LIDZ AND (:BEIGAS IS NULL OR H.DAT_SANEM < :BEIGAS)
+      UNION ALL
+      SELECT L.ISPRECE, H.ISNODALA, -L.DAUDZUMS, CASE WHEN H.NELEGALIZ = 'T' THEN 'T' ELSE 'F' END, H.DATUMS
+        FROM O_PRCOUT L JOIN O_PAVOUT H ON H.ISN = L.ISPAVOUT
+       WHERE H.ISNODALA BETWEEN :NODALA_NO AND :NODALA_LIDZ AND (:BEIGAS IS NULL OR H.DATUMS < :BEIGAS)
+      UNION ALL
+      SELECT L.ISPRECE, H.ISNODALANO, -L.DAUDZUMS, CASE WHEN H.NELEGALIZ = 'T' THEN 'T' ELSE 'F' END, H.DATUMS
+        FROM O_PARPRC L JOIN O_PARPAV H ON H.ISN = L.ISPARVPAV
+       WHERE H.ISNODALANO BETWEEN :NODALA_NO AND :NODALA_LIDZ AND (:BEIGAS IS NULL OR H.DATUMS < :BEIGAS)
+      UNION ALL
+      SELECT L.ISPRECE, H.ISNODALAUZ, L.DAUDZUMS, CASE WHEN H.NELEGALIZ = 'T' THEN 'T' ELSE 'F' END, H.DATUMS
+        FROM O_PARPRC L JOIN O_PARPAV H ON H.ISN = L.ISPARVPAV
+       WHERE H.ISNODALAUZ BETWEEN :NODALA_NO AND :NODALA_LIDZ AND (:BEIGAS IS NULL OR H.DATUMS < :BEIGAS)
+      UNION ALL
+      SELECT L.ISPRECE, H.ISNODALA, CASE H.FROM_WHAT WHEN 2 THEN L.DAUDZUMS ELSE -L.DAUDZUMS END,
+             CASE WHEN H.NELEGALIZ = 'T' THEN 'T' ELSE 'F' END, H.DATUMS
+        FROM O_ATGPRC L JOIN O_ATGPAV H ON H.ISN = L.ISATGPAV
+       WHERE H.ISNODALA BETWEEN :NODALA_NO AND :NODALA_LIDZ AND H.FROM_WHAT IN (1, 2)
+         AND (:BEIGAS IS NULL OR H.DATUMS < :BEIGAS)) R
+      LEFT JOIN ZV_AKTU_DIENAS K ON K.ISPRECE = R.ISPRECE AND K.ISNODALA = R.ISNODALA AND K.NELEGALIZ = R.NELEGALIZ
+     WHERE R.D IS NOT NULL AND (K.NAKAMA IS NULL OR R.D >= K.NAKAMA)
+     GROUP BY R.ISPRECE, R.ISNODALA, R.NELEGALIZ
+      INTO :ISPRECE, :ISNODALA, :DAUDZUMS, :NELEGALIZ
+  DO SUSPEND;
+  FOR SELECT AL.ISPRECE, A.ISNODALA, AL.DAUDZUMS, K.NELEGALIZ
+        FROM O_PRATL_PRC AL JOIN O_PRATL_PAV A ON A.ISN = AL.ISPRATLPAV
+        JOIN ZV_AKTU_DIENAS K ON K.ISPRECE = AL.ISPRECE AND K.ISNODALA = A.ISNODALA
+         AND K.NELEGALIZ = CASE WHEN A.NEAPSTIPR = 'T' THEN 'T' ELSE 'F' END
+       WHERE (K.NAKAMA IS NULL OR (A.DATUMS < K.NAKAMA AND A.DATUMS >= DATEADD(-1 DAY TO K.NAKAMA)))
+         AND (:BEIGAS IS NULL OR A.DATUMS < :BEIGAS)
+      INTO :ISPRECE, :ISNODALA, :DAUDZUMS, :NELEGALIZ
+  DO SUSPEND;
+END)"};
+
+double sekundes(const std::function<void()>& f) {
+    QElapsedTimer t;
+    t.start();
+    f();
+    return t.nsecsElapsed() / 1e9;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    QTemporaryDir dir;
+    QString cels = dir.filePath(QStringLiteral("stock.fdb"));
+    bool piedavatais = false;
+    for (int i = 1; i < argc; ++i) {
+        if (qstrcmp(argv[i], "--proposed") == 0)
+            piedavatais = true;
+        else
+            cels = QString::fromLocal8Bit(argv[i]);
+    }
+    try {
+        if (!QFileInfo::exists(cels)) {
+            db::ConnectParams p;
+            p.database = cels;
+            auto c = schema::createDatabase(p);
+            piepildit(*c);
+        }
+        if (piedavatais) {
+            auto c = db::Connection::attach({cels});
+            if (!db::isTable(*c, QStringLiteral("ZV_AKTU_DIENAS"))) {
+                izpildit(*c, QString::fromUtf8(piedavataisSaraksts[0]));
+                izpildit(*c, QString::fromUtf8(piedavataisSaraksts[1]));
+            }
+            izpildit(*c, QString::fromUtf8(piedavataisSaraksts[2]));
+            std::printf("with the proposed stock list\n");
+        }
+        TMainFormDati d;
+        MainFormDati = &d;
+        d.PieslegtZOVADE_DB(cels, {});
+        d.PieslegtFdc(cels, {});
+        d.LietotajaVards = QStringLiteral("BENCH");
+        db::Connection& c = *d.ZOVADE_DB;
+        const int rindas =
+            db::scalar<int>(c, QStringLiteral("SELECT (SELECT COUNT(*) FROM O_PRECE) + (SELECT COUNT(*) "
+                                              "FROM O_PRCOUT) + (SELECT COUNT(*) FROM O_PARPRC) + "
+                                              "(SELECT COUNT(*) FROM O_ATGPRC) FROM RDB$DATABASE"));
+        std::printf("document lines: %d\n", rindas);
+
+        int grupas = 0;
+        const double bare = sekundes([&] {
+            db::Query q(
+                c,
+                QStringLiteral(
+                    "SELECT ISPRECE, ISNODALA, SUM(Q) FROM ("
+                    "SELECT L.ISPRECE, H.ISNODALA, L.DAUDZUMS Q FROM O_PRECE L JOIN O_PAVADZ H ON H.ISN = "
+                    "L.ISPAVADZ UNION ALL SELECT L.ISPRECE, H.ISNODALA, -L.DAUDZUMS FROM O_PRCOUT L JOIN "
+                    "O_PAVOUT H ON H.ISN = L.ISPAVOUT UNION ALL SELECT L.ISPRECE, H.ISNODALANO, -L.DAUDZUMS "
+                    "FROM O_PARPRC L JOIN O_PARPAV H ON H.ISN = L.ISPARVPAV UNION ALL SELECT L.ISPRECE, "
+                    "H.ISNODALAUZ, L.DAUDZUMS FROM O_PARPRC L JOIN O_PARPAV H ON H.ISN = L.ISPARVPAV UNION "
+                    "ALL SELECT L.ISPRECE, H.ISNODALA, CASE H.FROM_WHAT WHEN 2 THEN L.DAUDZUMS ELSE "
+                    "-L.DAUDZUMS END FROM O_ATGPRC L JOIN O_ATGPAV H ON H.ISN = L.ISATGPAV"
+                    ") GROUP BY ISPRECE, ISNODALA"));
+            for (q.open(); !q.eof(); q.next())
+                ++grupas;
+        });
+        std::printf("bare aggregate: %.2f s (%d goods x department groups)\n", bare, grupas);
+
+        const double rebuild = sekundes([] { PrarekinatTekAtlikumus(QString()); });
+        std::printf("full current-stock rebuild: %.2f s (%d rows)\n", rebuild,
+                    db::scalar<int>(c, QStringLiteral("SELECT COUNT(*) FROM O_TEKATLIK")));
+        std::printf("rebuild / bare aggregate: %.2f (target <= 2)\n", rebuild / bare);
+
+        const int nodala = db::scalar<int>(c, QStringLiteral("SELECT MIN(ISN) FROM N_DEPART WHERE ISN > 1"));
+        const double opt = sekundes(
+            [&] { TekAtlikOptimizacija(QStringLiteral(" AND ISN=%1 ").arg(nodala), nullptr, false, false); });
+        std::printf("one department's optimisation: %.2f s\n", opt);
+
+        const int p0 = db::scalar<int>(c, QStringLiteral("SELECT MIN(ISN) FROM N_KLPREC WHERE ISN > 1"));
+        QRandomGenerator g(1);
+        constexpr int reizes = 200;
+        const double balance = sekundes([&] {
+            for (int i = 0; i < reizes; ++i) {
+                const int n = g.bounded(nodaluSkaits);
+                ZovadeAtlikumsProc(p0 + (n * 400 + g.bounded(4000)) % precuSkaits, nodala + n,
+                                   QDate(2024, 6, 30));
+            }
+        });
+        std::printf("balance at a date, one item: %.2f ms (target <= 5)\n", balance * 1000 / reizes);
+        d.Atvienot();
+        MainFormDati = nullptr;
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "%s\n", e.what());
+        return 1;
+    }
+    return 0;
+}
