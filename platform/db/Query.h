@@ -78,6 +78,8 @@ public:
     Field field(int index) const { return Field(this, index); }
     QString fieldName(int index) const;
     FieldType fieldType(int index) const;
+    // Characters a text column holds (0 for other columns).
+    int fieldSize(int index) const;
     std::vector<Value> rowValues() const;
 
 private:

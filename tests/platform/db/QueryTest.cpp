@@ -40,6 +40,8 @@ TEST_F(DbLayer, ValuesSurviveWriteAndRead) {
     EXPECT_EQ(q.field(u"FLAG").asString(), "T");
     EXPECT_EQ(q.field(u"PIEZ").asString(), text.repeated(100));
     EXPECT_EQ(q.field(u"BILDE").asBytes(), bytes);
+    EXPECT_EQ(q.fieldSize(q.fieldIndex(u"GNOS")), 60);
+    EXPECT_EQ(q.fieldSize(q.fieldIndex(u"CENA")), 0);
     q.next();
     ASSERT_FALSE(q.eof());
     // NULL reads as empty text, 0 and the zero date
