@@ -162,7 +162,11 @@ TEST_F(GalvenaisLogsTest, DeletingSavedLayoutsAsksFirst) {
 }
 
 TEST_F(GalvenaisLogsTest, FontSizeIsKeptOnlyUnderAnExistingSetupKey) {
+    z->dati.FontaIzmers = 13; // not in the list: the box keeps its own choice
+    EXPECT_EQ(Forma().cmbFontSize->currentText(), "12");
+    z->dati.FontaIzmers = 9;
     TMainForm& f = Forma();
+    EXPECT_EQ(f.cmbFontSize->currentText(), "9");
     f.cmbFontSize->setCurrentText("10");
     f.cmbFontSizeChange();
     EXPECT_EQ(z->dati.FontaIzmers, 10);
