@@ -53,7 +53,7 @@ const BrivaForma kBrivasFormas[16] = {
 };
 
 // Tool-button glyphs: the image list's names mapped onto the style's own pictures.
-QIcon ikona(QWidget* w, const QString& vards) {
+QIcon poguIkona(QWidget* w, const QString& vards) {
     static const QHash<QString, QStyle::StandardPixmap> k = {
         {"sanemsana", QStyle::SP_ArrowDown},
         {"apmaksa", QStyle::SP_DialogApplyButton},
@@ -273,7 +273,7 @@ void TMainForm::IzveidotRikjoslas() {
         }
         QAction* b = a.add(t, n, caption, {}, std::move(h));
         b->setToolTip(hint.isEmpty() ? caption : hint);
-        b->setIcon(ikona(this, QString::fromLatin1(image)));
+        b->setIcon(poguIkona(this, QString::fromLatin1(image)));
         const QAction* item = izvelne ? Item(QString::fromLatin1(izvelne)) : nullptr;
         b->setProperty(kPieejams, item ? item->property(kPieejams) : QVariant(true));
         if (QWidget* w = t->widgetForAction(b)) {
