@@ -4,8 +4,8 @@
 #include <QHBoxLayout>
 #include <QPushButton>
 
-TAtkartPZNumuriJautajums::TAtkartPZNumuriJautajums(QWidget* owner) : QDialog(owner) {
-    setObjectName(QStringLiteral("AtkartPZNumuriJautajums"));
+TAtkartPZNumuriJautajums::TAtkartPZNumuriJautajums(QWidget* owner)
+    : ui::Form(owner, QStringLiteral("AtkartPZNumuriJautajums")) {
     setWindowTitle(QStringLiteral("Atkārtojas pavadzīmju numuri"));
     auto* l = new QHBoxLayout(this);
     const auto poga = [&](const char* name, const QString& text, int izvele) {
@@ -21,15 +21,9 @@ TAtkartPZNumuriJautajums::TAtkartPZNumuriJautajums(QWidget* owner) : QDialog(own
     BtSaglabat = poga("BtSaglabat", QStringLiteral("Saglabāt"), 1);
     BtPedejais = poga("BtPedejais", QStringLiteral("Dot pēdējo pavadzīmes numuru"), 2);
     BtNeSaglabat = poga("BtNeSaglabat", QStringLiteral("NEsaglabāt"), 3);
-    if (MainFormDati) {
-        QFont f = font();
-        f.setPointSize(MainFormDati->FontaIzmers);
-        setFont(f);
-        if (MainFormDati->ZOVADE_DB) TranslateForm(this);
-    }
+    if (MainFormDati && MainFormDati->ZOVADE_DB) TranslateForm(this);
 }
 
-void TAtkartPZNumuriJautajums::showEvent(QShowEvent* e) {
-    Izvele = 0;
-    QDialog::showEvent(e);
+void TAtkartPZNumuriJautajums::created() {
+    if (MainFormDati) ui::setFontSize(this, MainFormDati->FontaIzmers);
 }

@@ -1,11 +1,11 @@
 #pragma once
-#include <QDialog>
+#include "platform/ui/Form.h"
 
 class QPushButton;
 
 // Asks what to do with a waybill number that another document already carries:
 // 1 keep it, 2 take the next free number, 3 do not save; 0 when closed otherwise.
-class TAtkartPZNumuriJautajums : public QDialog {
+class TAtkartPZNumuriJautajums : public ui::Form {
 public:
     explicit TAtkartPZNumuriJautajums(QWidget* owner = nullptr);
     int Izvele = 0;
@@ -14,5 +14,6 @@ public:
     QPushButton* BtNeSaglabat = nullptr;
 
 protected:
-    void showEvent(QShowEvent* e) override;
+    void created() override;
+    void activated() override { Izvele = 0; }
 };

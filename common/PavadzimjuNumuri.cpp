@@ -11,15 +11,6 @@
 #include <QThread>
 #include <cmath>
 
-std::function<int()>& AtkartPZNumuruJautajums() {
-    static std::function<int()> f = [] {
-        TAtkartPZNumuriJautajums d;
-        d.exec();
-        return d.Izvele;
-    };
-    return f;
-}
-
 namespace {
 
 // Locks the range's row in the shared transaction; the row itself is made on the
@@ -75,7 +66,12 @@ bool pzLielakais(const QString& tabula, const QString& nosacijums, const db::Par
 }
 
 int pzJautat(QString& numurs, int diapazons, const QString& serija) {
-    const int izvele = AtkartPZNumuruJautajums()();
+    int izvele = 0;
+    {
+        TAtkartPZNumuriJautajums d;
+        d.showModal();
+        izvele = d.Izvele;
+    }
     if (izvele == 1) return 0;
     if (izvele != 2) return -10;
     int atbilde = 0;

@@ -1,14 +1,10 @@
 #pragma once
 #include <QDateTime>
 #include <QString>
-#include <functional>
-
-// The question about a duplicate number: 1 keep, 2 next free number, 3 do not save, 0 closed.
-// By default it shows TAtkartPZNumuriJautajums; tests put their answer here.
-std::function<int()>& AtkartPZNumuruJautajums();
 
 // Before a sales (kind 1) or return (kind 2) waybill is saved: 0 go on with `numurs` as it now
-// stands, -10 do not save. Own key 0 or less: a new document.
+// stands, -10 do not save. Own key 0 or less: a new document. A duplicate is put to the user
+// in TAtkartPZNumuriJautajums (run through ui::modal()).
 int PZNumursUnikals(QString& numurs, const QString& serija, int savaAtslega, int veids);
 // The same for transfer waybills.
 int ParvPZNumursParbaudit(QString& numurs, const QString& serija, int savaAtslega);

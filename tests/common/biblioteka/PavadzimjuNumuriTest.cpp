@@ -2,25 +2,30 @@
 #include "BibliotekasVide.h"
 #include "common/AtkartPZNumuriJautajumsForm.h"
 #include "common/Kodesana.h"
+#include "platform/ui/Modal.h"
 #include <QCoreApplication>
 #include <QProcess>
 #include <QPushButton>
 #include <QSet>
 #include <QTimer>
 
-class PZNumuriTest : public BibliotekasVide {
+class PZNumuriTest : public BibliotekasVide, public ui::IModal {
 protected:
     void SetUp() override {
         BibliotekasVide::SetUp();
-        iepriekseja = AtkartPZNumuruJautajums();
-        AtkartPZNumuruJautajums() = [this] {
-            ++jautats;
-            return atbilde;
-        };
+        ui::setModalRunner(this);
     }
     void TearDown() override {
-        AtkartPZNumuruJautajums() = iepriekseja;
+        ui::setModalRunner(nullptr);
         BibliotekasVide::TearDown();
+    }
+    // The question about a duplicate number, answered with `atbilde`.
+    int run(QDialog& dialog) override {
+        ++jautats;
+        auto* j = dynamic_cast<TAtkartPZNumuriJautajums*>(&dialog);
+        EXPECT_NE(j, nullptr);
+        if (j) j->Izvele = atbilde;
+        return QDialog::Accepted;
     }
     int izr(const QString& nr, const QString& serija = {}) {
         return ievietot(QStringLiteral("INSERT INTO O_PAVOUT (NR_PAVADZ, PZ_SERIJA) VALUES (:N, :S)"),
@@ -32,7 +37,6 @@ protected:
             {{"N", nr}, {"W", noKa}, {"S", serija}});
     }
     int jautats = 0, atbilde = 3;
-    std::function<int()> iepriekseja;
 };
 
 TEST_F(PZNumuriTest, ClashesBySeriesKindAndOwnKey) {
@@ -220,10 +224,23 @@ TEST_F(PZNumuriTest, LockUnbookedLineAndOrderDate) {
 TEST(PZNumuriDialogs, ButtonsGiveTheChoiceAndClosingGivesNone) {
     TAtkartPZNumuriJautajums d;
     EXPECT_EQ(d.windowTitle(), QStringLiteral("Atkārtojas pavadzīmju numuri"));
-    QTimer::singleShot(0, &d, [&] { d.BtPedejais->click(); });
+    // the user clicks once the window is active (activation clears an earlier choice)
+    const auto kadAktivs = [&](const std::function<void()>& f) {
+        auto* t = new QTimer(&d);
+        int reizes = 0;
+        QObject::connect(t, &QTimer::timeout, &d, [&d, t, f, reizes]() mutable {
+            if (!d.isVisible() || (!d.isActiveWindow() && ++reizes < 100)) return;
+            t->deleteLater();
+            t->stop();
+            f();
+        });
+        t->start(5);
+    };
+    d.Izvele = 3;
+    kadAktivs([&] { d.BtPedejais->click(); });
     d.exec();
     EXPECT_EQ(d.Izvele, 2);
-    QTimer::singleShot(0, &d, [&] { d.reject(); });
+    kadAktivs([&] { d.reject(); });
     d.exec();
     EXPECT_EQ(d.Izvele, 0);
 }
