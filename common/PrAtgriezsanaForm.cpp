@@ -397,8 +397,8 @@ void TPrAtgriezsana::QuickRep1BeforePrint() {
 
     // Number with its series, and the issue date in words.
     QString numurs;
-    const QString serija = galva(QStringLiteral("PZ_SERIJA")).toString().trimmed();
-    if (!serija.isEmpty()) numurs = QLatin1Char(' ') + serija + QLatin1Char('-');
+    const QString serija = galva(QStringLiteral("PZ_SERIJA")).toString();
+    if (!serija.isEmpty()) numurs = QLatin1Char(' ') + serija.trimmed() + QLatin1Char('-');
     TextNumurs->caption = numurs + galva(QStringLiteral("NR_PAVADZ")).toString().trimmed();
     TextDatums->caption = DatumsVardiem(atgrDatums(galva(QStringLiteral("DATUMS"))));
 
