@@ -164,4 +164,19 @@ TEST_F(Izvietojums3DTests, LinesWithoutPlaceStopTheReport) {
     EXPECT_TRUE(drukat(6, 999).pages.empty());
 }
 
+// A run that fails in a preview shows nothing and says nothing; the form serves the next run.
+TEST_F(Izvietojums3DTests, FailedPreviewRunLeavesTheFormUsable) {
+    TPrPZ3D* f = RaditPrPZ3D(nullptr);
+    f->DokVeids = 7;
+    f->IsnDok = int(dokuments(2));
+    ui::ScriptedModal modal;
+    zinas.clear();
+    f->QuickRep1.preview(nullptr);
+    EXPECT_TRUE(modal.ran.isEmpty());
+    EXPECT_TRUE(zinas.shown.isEmpty());
+    EXPECT_THROW(f->QuickRep1.prepare(), std::exception); // a prepare tells its caller
+    f->DokVeids = 2;
+    EXPECT_EQ(f->QuickRep1.prepare().pages.size(), 1u);
+}
+
 } // namespace
