@@ -255,6 +255,26 @@ TEST_F(AtgriezsanaTests, VatLabelByReducedRates) {
     }
 }
 
+// The page header takes its height from the settings (screen pixels); unset keeps the design.
+TEST_F(AtgriezsanaTests, PageHeaderHeightFromSettings) {
+    const qint64 atg = piegadatajam();
+    const struct {
+        const char* vertiba;
+        double mm; // 0: not printed
+    } cases[] = {{"NULL", 19.8}, {"150", 39.7}, {"0", 0}};
+    for (const auto& c : cases) {
+        exec(QStringLiteral("UPDATE N_ISI2 SET IZRPZHEADGAR=%1").arg(QLatin1String(c.vertiba)));
+        const rep::Document d = sagatavot(atg);
+        const rep::PlacedBand& pirma = d.pages.at(0).bands.at(0);
+        if (c.mm == 0) {
+            EXPECT_EQ(pirma.name, "ChildBand2") << c.vertiba; // its child still prints
+        } else {
+            EXPECT_EQ(pirma.name, "QRTitleBand");
+            EXPECT_NEAR(pirma.height, c.mm, 0.05) << c.vertiba;
+        }
+    }
+}
+
 // The law text follows the first reverse-charge line; the band lists every code.
 TEST_F(AtgriezsanaTests, ReverseChargeLawTextByCode) {
     const struct {
