@@ -8,8 +8,10 @@
 #include "platform/ui/Modal.h"
 
 #include <QApplication>
+#include <QBuffer>
 #include <QDir>
 #include <QFile>
+#include <QImage>
 #include <QProcess>
 #include <QScrollArea>
 
@@ -273,6 +275,26 @@ TEST_F(AtgriezsanaTests, PageHeaderHeightFromSettings) {
             EXPECT_NEAR(pirma.height, c.mm, 0.05) << c.vertiba;
         }
     }
+}
+
+// The firm's logo comes from the settings row.
+TEST_F(AtgriezsanaTests, LogoFromSettings) {
+    QImage logo(60, 20, QImage::Format_RGB32);
+    logo.fill(Qt::darkBlue);
+    QByteArray png;
+    QBuffer buf(&png);
+    buf.open(QIODevice::WriteOnly);
+    logo.save(&buf, "PNG");
+    db::Query q(z.conn(), QStringLiteral("UPDATE N_ISI SET ISILOGO=:L"));
+    q.setParam(u"L", png);
+    q.exec();
+    const rep::Document d = sagatavot(piegadatajam());
+    const rep::Item* atrasts = nullptr;
+    for (const rep::Item& it : d.pages.at(0).bands.at(0).items)
+        if (it.element == "QRDBImage2") atrasts = &it;
+    ASSERT_NE(atrasts, nullptr);
+    EXPECT_EQ(atrasts->kind, rep::Item::Kind::Image);
+    EXPECT_EQ(atrasts->image.size(), logo.size());
 }
 
 // The law text follows the first reverse-charge line; the band lists every code.
