@@ -318,9 +318,10 @@ void TEnterPasword::btAtliktClick() {
 void TEnterPasword::FormShow() {
     IrPieteicies = false;
     if (StartForm && !StartForm->CmdLietotajs.isEmpty()) {
-        btOKClick();
+        // after the dialog's own loop has started, so that closing it ends that loop;
         // the dialog closes by itself whether the login succeeded or not
         QTimer::singleShot(0, this, [this] {
+            btOKClick();
             if (isVisible()) done(IrPieteicies ? Accepted : Rejected);
         });
     }

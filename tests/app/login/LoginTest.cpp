@@ -10,6 +10,7 @@
 #include "tests/testlib/TempDir.h"
 #include "tests/testlib/TestDatabase.h"
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QLineEdit>
 #include <QStatusBar>
 #include <gtest/gtest.h>
@@ -148,6 +149,7 @@ TEST_F(Login, SplashLoadsTheRightsAndFlagsOfAnOrdinaryUser) {
     modal.answers.push_back([](QDialog& dlg) {
         auto& f = static_cast<TEnterPasword&>(dlg);
         f.FormShow();
+        QCoreApplication::processEvents(); // the login runs once the dialog's loop is going
         return f.IrPieteicies ? QDialog::Accepted : QDialog::Rejected;
     });
     StartForm->FormActivate();
@@ -170,6 +172,7 @@ TEST_F(Login, CommandLineLogsInByItself) {
     modal.answers.push_back([](QDialog& dlg) {
         auto& f = static_cast<TEnterPasword&>(dlg);
         f.FormShow();
+        QCoreApplication::processEvents(); // the login runs once the dialog's loop is going
         return f.IrPieteicies ? QDialog::Accepted : QDialog::Rejected;
     });
     StartForm->FormActivate();
