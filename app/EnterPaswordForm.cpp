@@ -332,6 +332,11 @@ void TEnterPasword::showEvent(QShowEvent* e) {
     FormShow();
 }
 
+// just below the splash window, centred on it
+void TEnterPasword::activated() {
+    if (StartForm) move(StartForm->x() + StartForm->width() / 2 - width() / 2, StartForm->y() + StartForm->height());
+}
+
 void TEnterPasword::FormClose() {
     reg::RegKey r;
     r.openKey(atslega("Password"), true);

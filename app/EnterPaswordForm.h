@@ -34,6 +34,7 @@ public:
 
 protected:
     void showEvent(QShowEvent* e) override;
+    void activated() override;
     void done(int r) override;
 
 private:
