@@ -1,5 +1,5 @@
 // Current-stock rebuild against the bare aggregate over the same document lines.
-// bench_stock [database] [--proposed]: a missing database is built and filled first (20,000 goods,
+// bench_stock [database]: a missing database is built and filled first (20,000 goods,
 // 50 departments, 2,000,000 lines); an existing one is reused.
 #include "common/Atlikumi.h"
 #include "common/MainFormDati.h"
@@ -110,64 +110,6 @@ void piepildit(db::Connection& c) {
     std::printf("generated in %.1f s\n", t.elapsed() / 1000.0);
 }
 
-// A set-based form of the stock list that the rebuild reads: the latest stock-taking day
-// of each goods, department and flag is found once, instead of once per document line,
-// and the movements come out summed per goods, department and flag (every caller sums
-// them again, so the result is the same with far fewer rows).
-// With --proposed the bench puts it into its own scratch database before timing.
-const char* const piedavataisSaraksts[] = {
-    "CREATE GLOBAL TEMPORARY TABLE ZV_AKTU_DIENAS (ISPRECE INTEGER, ISNODALA INTEGER, NELEGALIZ VARCHAR(1), "
-    "NAKAMA TIMESTAMP) ON COMMIT DELETE ROWS",
-    "CREATE INDEX ZV_AKTU_DIENAS_I ON ZV_AKTU_DIENAS (ISPRECE, ISNODALA, NELEGALIZ)",
-    R"(ALTER PROCEDURE ZV_ATLIKUMU_RINDAS (DATUMS TIMESTAMP, NODALA_NO INTEGER, NODALA_LIDZ INTEGER)
-RETURNS (ISPRECE INTEGER, ISNODALA INTEGER, DAUDZUMS DOUBLE PRECISION, NELEGALIZ VARCHAR(1))
-AS
-DECLARE VARIABLE BEIGAS TIMESTAMP;
-BEGIN
-  BEIGAS = ZV_NAKAMA_DIENA(COALESCE(DATUMS, CAST('31.12.9999' AS TIMESTAMP)));
-  DELETE FROM ZV_AKTU_DIENAS;
-  INSERT INTO ZV_AKTU_DIENAS (ISPRECE, ISNODALA, NELEGALIZ, NAKAMA)
-    SELECT AL.ISPRECE, A.ISNODALA, CASE WHEN A.NEAPSTIPR = 'T' THEN 'T' ELSE 'F' END, ZV_NAKAMA_DIENA(MAX(A.DATUMS))
-      FROM O_PRATL_PRC AL JOIN O_PRATL_PAV A ON A.ISN = AL.ISPRATLPAV
-     WHERE A.ISNODALA BETWEEN :NODALA_NO AND :NODALA_LIDZ AND (:BEIGAS IS NULL OR A.DATUMS < :BEIGAS)
-     GROUP BY 1, 2, 3;
-  FOR SELECT R.ISPRECE, R.ISNODALA, SUM(R.DAUDZUMS), R.NELEGALIZ FROM (
-      SELECT L.ISPRECE, H.ISNODALA, L.DAUDZUMS, CASE WHEN H.NELEGALIZ = 'T' THEN 'T' ELSE 'F' END NELEGALIZ, H.DAT_SANEM D
-        FROM O_PRECE L JOIN O_PAVADZ H ON H.ISN = L.ISPAVADZ
-       WHERE H.ISNODALA BETWEEN :NODALA_NO AND :NODALA_LIDZ AND (:BEIGAS IS NULL OR H.DAT_SANEM < :BEIGAS)
-      UNION ALL
-      SELECT L.ISPRECE, H.ISNODALA, -L.DAUDZUMS, CASE WHEN H.NELEGALIZ = 'T' THEN 'T' ELSE 'F' END, H.DATUMS
-        FROM O_PRCOUT L JOIN O_PAVOUT H ON H.ISN = L.ISPAVOUT
-       WHERE H.ISNODALA BETWEEN :NODALA_NO AND :NODALA_LIDZ AND (:BEIGAS IS NULL OR H.DATUMS < :BEIGAS)
-      UNION ALL
-      SELECT L.ISPRECE, H.ISNODALANO, -L.DAUDZUMS, CASE WHEN H.NELEGALIZ = 'T' THEN 'T' ELSE 'F' END, H.DATUMS
-        FROM O_PARPRC L JOIN O_PARPAV H ON H.ISN = L.ISPARVPAV
-       WHERE H.ISNODALANO BETWEEN :NODALA_NO AND :NODALA_LIDZ AND (:BEIGAS IS NULL OR H.DATUMS < :BEIGAS)
-      UNION ALL
-      SELECT L.ISPRECE, H.ISNODALAUZ, L.DAUDZUMS, CASE WHEN H.NELEGALIZ = 'T' THEN 'T' ELSE 'F' END, H.DATUMS
-        FROM O_PARPRC L JOIN O_PARPAV H ON H.ISN = L.ISPARVPAV
-       WHERE H.ISNODALAUZ BETWEEN :NODALA_NO AND :NODALA_LIDZ AND (:BEIGAS IS NULL OR H.DATUMS < :BEIGAS)
-      UNION ALL
-      SELECT L.ISPRECE, H.ISNODALA, CASE H.FROM_WHAT WHEN 2 THEN L.DAUDZUMS ELSE -L.DAUDZUMS END,
-             CASE WHEN H.NELEGALIZ = 'T' THEN 'T' ELSE 'F' END, H.DATUMS
-        FROM O_ATGPRC L JOIN O_ATGPAV H ON H.ISN = L.ISATGPAV
-       WHERE H.ISNODALA BETWEEN :NODALA_NO AND :NODALA_LIDZ AND H.FROM_WHAT IN (1, 2)
-         AND (:BEIGAS IS NULL OR H.DATUMS < :BEIGAS)) R
-      LEFT JOIN ZV_AKTU_DIENAS K ON K.ISPRECE = R.ISPRECE AND K.ISNODALA = R.ISNODALA AND K.NELEGALIZ = R.NELEGALIZ
-     WHERE R.D IS NOT NULL AND (K.NAKAMA IS NULL OR R.D >= K.NAKAMA)
-     GROUP BY R.ISPRECE, R.ISNODALA, R.NELEGALIZ
-      INTO :ISPRECE, :ISNODALA, :DAUDZUMS, :NELEGALIZ
-  DO SUSPEND;
-  FOR SELECT AL.ISPRECE, A.ISNODALA, AL.DAUDZUMS, K.NELEGALIZ
-        FROM O_PRATL_PRC AL JOIN O_PRATL_PAV A ON A.ISN = AL.ISPRATLPAV
-        JOIN ZV_AKTU_DIENAS K ON K.ISPRECE = AL.ISPRECE AND K.ISNODALA = A.ISNODALA
-         AND K.NELEGALIZ = CASE WHEN A.NEAPSTIPR = 'T' THEN 'T' ELSE 'F' END
-       WHERE (K.NAKAMA IS NULL OR (A.DATUMS < K.NAKAMA AND A.DATUMS >= DATEADD(-1 DAY TO K.NAKAMA)))
-         AND (:BEIGAS IS NULL OR A.DATUMS < :BEIGAS)
-      INTO :ISPRECE, :ISNODALA, :DAUDZUMS, :NELEGALIZ
-  DO SUSPEND;
-END)"};
-
 double sekundes(const std::function<void()>& f) {
     QElapsedTimer t;
     t.start();
@@ -182,28 +124,13 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QTemporaryDir dir;
     QString cels = dir.filePath(QStringLiteral("stock.fdb"));
-    bool piedavatais = false;
-    for (int i = 1; i < argc; ++i) {
-        if (qstrcmp(argv[i], "--proposed") == 0)
-            piedavatais = true;
-        else
-            cels = QString::fromLocal8Bit(argv[i]);
-    }
+    if (argc > 1) cels = QString::fromLocal8Bit(argv[1]);
     try {
         if (!QFileInfo::exists(cels)) {
             db::ConnectParams p;
             p.database = cels;
             auto c = schema::createDatabase(p);
             piepildit(*c);
-        }
-        if (piedavatais) {
-            auto c = db::Connection::attach({cels});
-            if (!db::isTable(*c, QStringLiteral("ZV_AKTU_DIENAS"))) {
-                izpildit(*c, QString::fromUtf8(piedavataisSaraksts[0]));
-                izpildit(*c, QString::fromUtf8(piedavataisSaraksts[1]));
-            }
-            izpildit(*c, QString::fromUtf8(piedavataisSaraksts[2]));
-            std::printf("with the proposed stock list\n");
         }
         TMainFormDati d;
         MainFormDati = &d;
