@@ -2,6 +2,7 @@
 #include "common/Kludas.h"
 #include "common/MainFormDati.h"
 #include <QSet>
+#include <QThread>
 
 const QStringList& KlasifikatoruTabuluSaraksts() {
     // goods groups before goods: the goods' not-defined row points at group 1
@@ -31,7 +32,13 @@ void PievienoNav(const QString& table) {
         ins.exec();
         if (own) c.shared().commitRetaining();
     } catch (const core::Error& e) {
-        if (own && c.shared().active()) c.shared().rollbackRetaining();
+        // another workstation may be adding the same row right now: then nothing is wrong
+        bool ir = false;
+        for (int i = 0; i < 25 && !ir; ++i) {
+            ir = db::scalar<int>(c, QStringLiteral("SELECT ISN FROM %1 WHERE ISN=1").arg(t)) != 0;
+            if (!ir) QThread::msleep(200);
+        }
+        if (ir) return;
         MyErrorHandle(QStringLiteral("PievienoNav"), e.message());
     }
     // When the insert could not give key 1, the newest not-defined row takes it; a row 1 that

@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFile>
 #include <QSettings>
+#include <QThread>
 
 TMainFormDati* MainFormDati = nullptr;
 
@@ -139,10 +140,17 @@ void TMainFormDati::IeladetIestatijumus() {
     db::Query q(c, QString::fromLatin1(isi2Sql));
     q.open();
     if (q.eof() || q.field(u"ISN").asInt() == 0) {
-        db::Query ins(c, QStringLiteral("INSERT INTO N_ISI2 (ISN) VALUES (10)"));
-        ins.exec();
-        ZOVADE_DB_TRAN().commitRetaining();
-        q.open();
+        try {
+            db::Query ins(c, QStringLiteral("INSERT INTO N_ISI2 (ISN) VALUES (10)"));
+            ins.exec();
+            ZOVADE_DB_TRAN().commitRetaining();
+        } catch (const db::Error&) {
+            // another workstation is making the row at the same moment: use that one
+            for (int i = 0; i < 25 && (q.open(), q.eof()); ++i)
+                QThread::msleep(200);
+            if (q.eof()) throw;
+        }
+        if (!q.isOpen() || q.eof()) q.open();
     }
     auto flag = [&](const char16_t* f) { return q.field(f).asString() == QLatin1String("T"); };
     d.DRAVEX_USERNAME = q.field(u"DRAVEX_USERNAME").asString();

@@ -4,6 +4,7 @@
 #include "common/Kodesana.h"
 #include "platform/ui/Modal.h"
 #include <QCoreApplication>
+#include <QFile>
 #include <QProcess>
 #include <QPushButton>
 #include <QSet>
@@ -247,6 +248,7 @@ TEST(PZNumuriDialogs, ButtonsGiveTheChoiceAndClosingGivesNone) {
 
 namespace {
 const char* const bernaDb = "ZV_NUMURU_BERNS_DB";
+const char* const bernaParole = "ZV_NUMURU_BERNS_PAROLE";
 
 // Run only in the two child processes of the test below: takes numbers and saves waybills.
 class PZNumuruBerns : public ::testing::Test {
@@ -255,8 +257,9 @@ public:
         const QString cels = qEnvironmentVariable(bernaDb);
         TMainFormDati d;
         MainFormDati = &d;
-        d.PieslegtZOVADE_DB(cels, {});
-        d.PieslegtFdc(cels, {});
+        const QString parole = qEnvironmentVariable(bernaParole);
+        d.PieslegtZOVADE_DB(cels, parole);
+        d.PieslegtFdc(cels, parole);
         for (int i = 0; i < 200; ++i) {
             int atbilde = 0;
             const QString nr = NakamaisPZNumurs(1, QStringLiteral("S"), atbilde);
@@ -280,15 +283,15 @@ const bool pzBernsRegistrets = [] {
 }();
 } // namespace
 
-// Two workstations taking numbers of one series at the same time get distinct, gapless numbers.
-TEST_F(PZNumuriTest, TwoProcessesTakeDistinctGaplessNumbers) {
-    izr("1000", "S");
-    izr("5000", "T");
-    commit();
+namespace {
+// Two child processes take 200 numbers each of series "S" on the database at `cels`;
+// afterwards the series holds 1001..1400 once each.
+void divasDarbstacijas(db::Connection& c, const QString& cels, const QString& parole) {
     QProcess a, b;
     for (QProcess* p : {&a, &b}) {
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(QString::fromLatin1(bernaDb), tdb.path());
+        env.insert(QString::fromLatin1(bernaDb), cels);
+        env.insert(QString::fromLatin1(bernaParole), parole);
         p->setProcessEnvironment(env);
         p->setProcessChannelMode(QProcess::MergedChannels);
         p->start(QCoreApplication::applicationFilePath(), {QStringLiteral("--gtest_filter=PZNumuriBerns.*")});
@@ -298,7 +301,7 @@ TEST_F(PZNumuriTest, TwoProcessesTakeDistinctGaplessNumbers) {
         EXPECT_EQ(p->exitCode(), 0) << p->readAll().toStdString();
     }
     db::Query q(
-        c(), QStringLiteral("SELECT NR_PAVADZ FROM O_PAVOUT WHERE PZ_SERIJA = 'S' AND NR_PAVADZ <> '1000'"));
+        c, QStringLiteral("SELECT NR_PAVADZ FROM O_PAVOUT WHERE PZ_SERIJA = 'S' AND NR_PAVADZ <> '1000'"));
     QSet<int> numuri;
     int skaits = 0;
     for (q.open(); !q.eof(); q.next(), ++skaits)
@@ -307,4 +310,37 @@ TEST_F(PZNumuriTest, TwoProcessesTakeDistinctGaplessNumbers) {
     ASSERT_EQ(numuri.size(), 400);
     for (int i = 1001; i <= 1400; ++i)
         EXPECT_TRUE(numuri.contains(i)) << i;
+}
+} // namespace
+
+// Two workstations taking numbers of one series at the same time get distinct, gapless numbers.
+TEST_F(PZNumuriTest, TwoProcessesTakeDistinctGaplessNumbers) {
+    izr("1000", "S");
+    izr("5000", "T");
+    commit();
+    divasDarbstacijas(c(), tdb.path(), {});
+}
+
+// The same through the database server, as workstations of a firm work.
+TEST(PZNumuriServeris, TwoWorkstationsTakeDistinctGaplessNumbers) {
+    const QString server = qEnvironmentVariable("ZOVADE_TEST_SERVER");
+    ASSERT_FALSE(server.isEmpty()) << "run through scripts/test, which starts the server";
+    const QString fails = qEnvironmentVariable("ZOVADE_TEST_SERVER_DIR") +
+                          QStringLiteral("/numuri-%1.fdb").arg(QCoreApplication::applicationPid());
+    QFile::remove(fails);
+    ASSERT_TRUE(QFile::copy(testlib::templateDatabase(), fails));
+    QFile::setPermissions(fails, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadOther | QFile::WriteOther);
+    db::ConnectParams p;
+    p.database = server + QLatin1Char(':') + fails;
+    p.password = qEnvironmentVariable("ZOVADE_TEST_SERVER_PASSWORD");
+    p.charset = QStringLiteral("UTF8");
+    {
+        auto c = db::Connection::attach(p);
+        db::Query q(*c, QStringLiteral("INSERT INTO O_PAVOUT (NR_PAVADZ, PZ_SERIJA) VALUES ('1000', 'S')"));
+        q.exec();
+        c->shared().commit();
+        divasDarbstacijas(*c, p.database, p.password);
+        c->shared().commit();
+    }
+    QFile::remove(fails);
 }
