@@ -1,5 +1,6 @@
 #include "platform/db/Connection.h"
 #include "platform/db/Fb.h"
+#include "platform/db/Query.h"
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -30,7 +31,8 @@ void prepareEmbeddedEngine() {
     const QString root = QDir::temp().filePath(QStringLiteral("zovade-firebird-%1").arg(getuid()));
     QDir().mkpath(root + QStringLiteral("/lock"));
     QFile conf(root + QStringLiteral("/firebird.conf"));
-    if (conf.open(QIODevice::WriteOnly | QIODevice::Truncate)) conf.write("ServerMode = SuperClassic\n");
+    if (conf.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        conf.write("ServerMode = SuperClassic\nDefaultDbCachePages = 4096\n");
     // Everything else of the installation (character sets, messages, plugins) is
     // reached through links, since FIREBIRD moves the engine's whole root.
     QString sysRoot = qEnvironmentVariable("ZOVADE_FIREBIRD_ROOT", QStringLiteral(ZOVADE_FIREBIRD_ROOT));
@@ -182,7 +184,21 @@ std::unique_ptr<Connection> Connection::create(const ConnectParams& p, const QSt
     return c;
 }
 
+Connection::ProcCall* Connection::cachedProcCall(const QString& name) {
+    auto it = m_procCalls.find(name);
+    return it == m_procCalls.end() ? nullptr : &it->second;
+}
+
+Connection::ProcCall& Connection::cacheProcCall(const QString& name, std::unique_ptr<Query> q,
+                                                const QStringList& inputs) {
+    ProcCall& pc = m_procCalls[name];
+    pc.query = std::move(q);
+    pc.inputs = inputs;
+    return pc;
+}
+
 Connection::~Connection() {
+    m_procCalls.clear(); // prepared statements go before the attachment
     if (m_shared) {
         try {
             m_shared->rollback();

@@ -1,6 +1,8 @@
 #pragma once
 #include "platform/db/DbError.h"
 #include <QString>
+#include <QStringList>
+#include <map>
 #include <memory>
 
 namespace Firebird {
@@ -11,6 +13,7 @@ class ITransaction;
 namespace db {
 
 class Connection;
+class Query;
 
 struct ConnectParams {
     QString database; // plain path = embedded engine; "host:path" or "host/port:path" = server
@@ -85,6 +88,13 @@ public:
     void executeImmediate(const QString& sql, Transaction* tr = nullptr);
 
     Firebird::IAttachment* handle() { return m_att; }
+    // Prepared procedure calls kept for the connection's life, with their input names.
+    struct ProcCall {
+        std::unique_ptr<Query> query;
+        QStringList inputs;
+    };
+    ProcCall* cachedProcCall(const QString& name);
+    ProcCall& cacheProcCall(const QString& name, std::unique_ptr<Query> q, const QStringList& inputs);
     QByteArray encode(const QString& s) const;
     QString decode(const char* data, int len) const;
 
@@ -94,6 +104,7 @@ private:
     Firebird::IAttachment* m_att = nullptr;
     std::unique_ptr<Transaction> m_shared;
     bool m_autoCommit = false;
+    std::map<QString, ProcCall> m_procCalls;
 };
 
 } // namespace db

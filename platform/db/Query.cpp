@@ -483,8 +483,9 @@ int Query::fieldSize(int index) const {
     const Col& c = m_fields.at(size_t(index));
     if (c.type != SQL_TEXT && c.type != SQL_VARYING) return 0;
     // UTF8 columns report bytes: four for every character
-    return (c.charset == CS_UTF8 || c.charset == CS_UNICODE_FSS) ? int(c.length / (c.charset == CS_UTF8 ? 4 : 3))
-                                                                 : int(c.length);
+    return (c.charset == CS_UTF8 || c.charset == CS_UNICODE_FSS)
+               ? int(c.length / (c.charset == CS_UTF8 ? 4 : 3))
+               : int(c.length);
 }
 
 std::vector<Value> Query::rowValues() const {

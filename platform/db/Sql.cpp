@@ -43,35 +43,45 @@ ProcResult execProcedure(Connection& c, const QString& name, const Params& in, T
     if (!ident.match(name).hasMatch())
         throw Error(QStringLiteral("Nepareizs procedūras nosaukums: %1").arg(name));
     const QString proc = name.toUpper();
-    Query meta(c,
-               QStringLiteral(
-                   "SELECT TRIM(RDB$PARAMETER_NAME) FROM RDB$PROCEDURE_PARAMETERS "
-                   "WHERE RDB$PROCEDURE_NAME = :P AND RDB$PARAMETER_TYPE = 0 ORDER BY RDB$PARAMETER_NUMBER"),
-               tr);
-    meta.setParam(u"P", proc);
-    meta.open();
-    QStringList inputs;
-    for (; !meta.eof(); meta.next())
-        inputs << meta.field(0).asString();
-    if (inputs.isEmpty() &&
-        scalar<int>(c, QStringLiteral("SELECT COUNT(*) FROM RDB$PROCEDURES WHERE RDB$PROCEDURE_NAME = :P"),
-                    {{QStringLiteral("P"), proc}}, 0, tr) == 0)
-        throw Error(QStringLiteral("Datu bāzē nav procedūras %1").arg(proc));
+    // the call is prepared once per connection: procedures are called for every line of a document
+    Connection::ProcCall* pc = c.cachedProcCall(proc);
+    if (!pc) {
+        Query meta(
+            c,
+            QStringLiteral(
+                "SELECT TRIM(RDB$PARAMETER_NAME) FROM RDB$PROCEDURE_PARAMETERS "
+                "WHERE RDB$PROCEDURE_NAME = :P AND RDB$PARAMETER_TYPE = 0 ORDER BY RDB$PARAMETER_NUMBER"),
+            tr);
+        meta.setParam(u"P", proc);
+        meta.open();
+        QStringList inputs;
+        for (; !meta.eof(); meta.next())
+            inputs << meta.field(0).asString();
+        if (inputs.isEmpty() &&
+            scalar<int>(c,
+                        QStringLiteral("SELECT COUNT(*) FROM RDB$PROCEDURES WHERE RDB$PROCEDURE_NAME = :P"),
+                        {{QStringLiteral("P"), proc}}, 0, tr) == 0)
+            throw Error(QStringLiteral("Datu bāzē nav procedūras %1").arg(proc));
+        QStringList marks;
+        for (const QString& p : inputs)
+            marks << QLatin1Char(':') + p;
+        QString sql = QStringLiteral("EXECUTE PROCEDURE ") + proc;
+        if (!marks.isEmpty()) sql += QLatin1Char('(') + marks.join(QStringLiteral(", ")) + QLatin1Char(')');
+        pc = &c.cacheProcCall(proc, std::make_unique<Query>(c, sql), inputs);
+    }
     for (const auto& [n, v] : in.items())
-        if (!inputs.contains(n.toUpper()))
+        if (!pc->inputs.contains(n.toUpper()))
             throw Error(QStringLiteral("Procedūrai %1 nav parametra %2").arg(proc, n.toUpper()));
-    QStringList marks;
-    for (const QString& p : inputs)
-        marks << QLatin1Char(':') + p;
-    QString sql = QStringLiteral("EXECUTE PROCEDURE ") + proc;
-    if (!marks.isEmpty()) sql += QLatin1Char('(') + marks.join(QStringLiteral(", ")) + QLatin1Char(')');
-    Query q(c, sql, tr);
+    Query& q = *pc->query;
+    q.setTransaction(tr);
+    q.clearParams();
     for (const auto& [n, v] : in.items())
         q.setParam(n, v);
     q.exec();
     ProcResult r;
     for (int i = 0; i < q.fieldCount(); ++i)
         r.values.emplace_back(q.fieldName(i), q.field(i).value());
+    q.close();
     return r;
 }
 
