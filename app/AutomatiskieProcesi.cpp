@@ -508,11 +508,14 @@ void TAutomatiskieProcesi::ParbauditNielsenEksportu() {
 
 // ---- timer handlers
 
-void TAutomatiskieProcesi::ArhivaLaiksTimer() {
+// The daily backup and cost-price jobs share one rule: on when the flag is 1 and the
+// next moment the owning window wrote has passed.
+void TAutomatiskieProcesi::dienasDarbs(const char* atslega, const char* karodzins, const char* darbs,
+                                       const char* tags) {
     try {
         reg::RegKey r;
-        if (!r.openKey(jobKey("Arhivs"), false)) return;
-        const int ieslegts = intOr(r, "AutoArhivs", 0);
+        if (!r.openKey(jobKey(atslega), false)) return;
+        const int ieslegts = intOr(r, karodzins, 0);
         QDateTime nakamais(QDate(1900, 1, 1), QTime(0, 0));
         try {
             nakamais = r.readDateTime(QStringLiteral("NextLaiks"));
@@ -520,30 +523,19 @@ void TAutomatiskieProcesi::ArhivaLaiksTimer() {
         }
         if (ieslegts == 1 && Tagad() > nakamais) {
             AizvertStartForm();
-            palaist(QStringLiteral("AutoArhivet"));
+            palaist(QString::fromLatin1(darbs));
         }
     } catch (const std::exception& e) {
-        zinotKludu(tagsNo("ArhivaLaiksTimer"), kludasTeksts(e));
+        zinotKludu(tagsNo(tags), kludasTeksts(e));
     }
 }
 
+void TAutomatiskieProcesi::ArhivaLaiksTimer() {
+    dienasDarbs("Arhivs", "AutoArhivs", "AutoArhivet", "ArhivaLaiksTimer");
+}
+
 void TAutomatiskieProcesi::PasizmaksasLaiksTimer() {
-    try {
-        reg::RegKey r;
-        if (!r.openKey(jobKey("IepCenSad"), false)) return;
-        const int ieslegts = intOr(r, "AutoPieskir", 0);
-        QDateTime nakamais(QDate(1900, 1, 1), QTime(0, 0));
-        try {
-            nakamais = r.readDateTime(QStringLiteral("NextLaiks"));
-        } catch (const reg::Error&) {
-        }
-        if (ieslegts == 1 && Tagad() > nakamais) {
-            AizvertStartForm();
-            palaist(QStringLiteral("TIepCenSad::AutoPieskirt"));
-        }
-    } catch (const std::exception& e) {
-        zinotKludu(tagsNo("PasizmaksasLaiksTimer"), kludasTeksts(e));
-    }
+    dienasDarbs("IepCenSad", "AutoPieskir", "TIepCenSad::AutoPieskirt", "PasizmaksasLaiksTimer");
 }
 
 // The timer stays off while its jobs run, and after a failure until the next program start.

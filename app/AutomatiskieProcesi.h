@@ -117,6 +117,7 @@ private:
     // Runs a registered worker: nullopt when none is registered, else its result.
     std::optional<bool> palaist(const QString& nosaukums);
     void terminaDarbuTaimeris(QTimer* taimeris, const char* tags);
+    void dienasDarbs(const char* atslega, const char* karodzins, const char* darbs, const char* tags);
     void minusuTaimeris(reg::RegKey& r, QTimer* taimeris, const QString& atslega);
     void zinotKludu(const QString& tags, const QString& teksts);
 

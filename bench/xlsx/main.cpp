@@ -2,20 +2,12 @@
 // peak memory at every 100,000 rows: the peak must stay flat as the rows grow.
 #include "common/Excelexport.h"
 
+#include "bench/PeakMemory.h"
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <cstdio>
-#include <sys/resource.h>
-
-namespace {
-long peakRssKb() {
-    rusage u{};
-    getrusage(RUSAGE_SELF, &u);
-    return u.ru_maxrss;
-}
-} // namespace
 
 int main(int argc, char** argv) {
     const int rows = argc > 1 ? std::atoi(argv[1]) : 500000;
