@@ -75,6 +75,10 @@ TEST_F(Login, FirstAdminLoginCreatesTheUserAndASession) {
     BeigtSesiju(f.SesijasISN, "OK");
     EXPECT_EQ(db::scalar<QString>(*c, "SELECT LOGOFF FROM O_LOGON"), "OK");
     EXPECT_EQ(db::scalar<int>(*c, "SELECT COUNT(*) FROM O_LOGON WHERE END_TIME IS NOT NULL"), 1);
+    // a start that ends in an exception leaves the exception's text instead
+    BeigtSesiju(f.SesijasISN, "Kaut kas nav kārtība: galvenais logs netika izveidots");
+    EXPECT_EQ(db::scalar<QString>(*c, "SELECT LOGOFF FROM O_LOGON"),
+              "Kaut kas nav kārtība: galvenais logs netika izveidots");
     // the registry remembers the user and the database
     reg::RegKey r;
     ASSERT_TRUE(r.openKey(reg::root() + "\\Password", false));
