@@ -227,10 +227,19 @@ void TMainFormDati::IeladetIestatijumus() {
                        .arg(cenas.join(QStringLiteral(", "))));
     s.open();
     if (s.eof() || s.field(u"ISN").asInt() == 0) {
-        db::Query ins(
+        const qint64 mana = db::insertReturning(
             c, QStringLiteral("INSERT INTO N_ISI (ISIORGNOS, ISIREGNR) VALUES ('TOLVERN', 'TOLVERN')"));
-        ins.exec();
         ZOVADE_DB_TRAN().commitRetaining();
+        // a workstation that started at the same moment may have made the row too: one stays
+        try {
+            db::Query del(c, QStringLiteral("DELETE FROM N_ISI WHERE ISN = :M AND EXISTS "
+                                            "(SELECT 1 FROM N_ISI O WHERE O.ISN < :M)"));
+            del.setParam(u"M", mana);
+            del.exec();
+            ZOVADE_DB_TRAN().commitRetaining();
+        } catch (const db::Error& e) {
+            if (!e.isLockConflict()) throw;
+        }
         s.open();
         KlasifikatoruTabulas();
     }
@@ -251,13 +260,19 @@ void TMainFormDati::IeladetIestatijumus() {
         if (s.field(cenas[i - 1]).asString().isEmpty()) bezNosaukuma << i;
     const bool otraisArtikuls = s.field(u"ISIIZR2ARTNOS").asString().isEmpty();
     s.close();
-    for (int i : bezNosaukuma)
-        IestatitCenasNosaukumu(QString::number(i));
-    if (otraisArtikuls) {
-        db::Query upd(c, QStringLiteral("UPDATE N_ISI SET ISIIZR2ARTNOS = :NOS"));
-        upd.setParam(u"NOS", QStringLiteral("2. artikuls"));
-        upd.exec();
-        ZOVADE_DB_TRAN().commitRetaining();
+    // Another workstation starting at the same moment may be writing the same default
+    // names: its conflict is not an error, the names are there once it commits.
+    try {
+        for (int i : bezNosaukuma)
+            IestatitCenasNosaukumu(QString::number(i));
+        if (otraisArtikuls) {
+            db::Query upd(c, QStringLiteral("UPDATE N_ISI SET ISIIZR2ARTNOS = :NOS"));
+            upd.setParam(u"NOS", QStringLiteral("2. artikuls"));
+            upd.exec();
+            ZOVADE_DB_TRAN().commitRetaining();
+        }
+    } catch (const db::Error& e) {
+        if (!e.isLockConflict()) throw;
     }
 
     reg::RegKey r;

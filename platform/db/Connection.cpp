@@ -4,8 +4,10 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QSaveFile>
 #include <QStringDecoder>
 #include <QStringEncoder>
+#include <cstdio>
 #include <unistd.h>
 
 namespace db {
@@ -30,9 +32,19 @@ void prepareEmbeddedEngine() {
     // SuperClassic lets several local processes (two workstations, a backup) open one file.
     const QString root = QDir::temp().filePath(QStringLiteral("zovade-firebird-%1").arg(getuid()));
     QDir().mkpath(root + QStringLiteral("/lock"));
-    QFile conf(root + QStringLiteral("/firebird.conf"));
-    if (conf.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        conf.write("ServerMode = SuperClassic\nDefaultDbCachePages = 4096\n");
+    // Several processes start at once (workstations, tests): a file is only ever replaced
+    // whole, so no process reads a half-written configuration and falls back to Super mode.
+    auto replaceWhole = [](const QString& path, const QByteArray& content) {
+        QFile cur(path);
+        if (cur.open(QIODevice::ReadOnly) && cur.readAll() == content) return;
+        QSaveFile f(path);
+        if (f.open(QIODevice::WriteOnly)) {
+            f.write(content);
+            f.commit();
+        }
+    };
+    replaceWhole(root + QStringLiteral("/firebird.conf"),
+                 "ServerMode = SuperClassic\nDefaultDbCachePages = 4096\n");
     // Everything else of the installation (character sets, messages, plugins) is
     // reached through links, since FIREBIRD moves the engine's whole root.
     QString sysRoot = qEnvironmentVariable("ZOVADE_FIREBIRD_ROOT", QStringLiteral(ZOVADE_FIREBIRD_ROOT));
@@ -46,16 +58,19 @@ void prepareEmbeddedEngine() {
             for (const QString& f : QDir(src).entryList(QDir::Files)) {
                 const QString dst = root + QStringLiteral("/intl/") + f;
                 if (QFileInfo(dst).size() != QFileInfo(src + f).size()) {
-                    QFile::remove(dst);
-                    QFile::copy(src + f, dst);
+                    QFile in(src + f);
+                    if (in.open(QIODevice::ReadOnly)) replaceWhole(dst, in.readAll());
                 }
             }
             continue;
         }
         const QString link = root + QLatin1Char('/') + e;
         if (!QFileInfo(link).exists()) {
-            QFile::remove(link); // a dangling link from an older installation
-            QFile::link(sysRoot + QLatin1Char('/') + e, link);
+            // made under another name and moved in place, so a parallel start never sees it missing
+            const QString tmp = link + QStringLiteral(".%1").arg(getpid());
+            QFile::link(sysRoot + QLatin1Char('/') + e, tmp);
+            if (::rename(QFile::encodeName(tmp).constData(), QFile::encodeName(link).constData()) != 0)
+                QFile::remove(tmp);
         }
     }
     qputenv("FIREBIRD", QFile::encodeName(root));

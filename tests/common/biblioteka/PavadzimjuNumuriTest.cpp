@@ -341,6 +341,10 @@ TEST(PZNumuriServeris, TwoWorkstationsTakeDistinctGaplessNumbers) {
         c->shared().commit();
         divasDarbstacijas(*c, p.database, p.password);
         c->shared().commit();
+        // both started on a database without settings at the same moment: one settings row each
+        EXPECT_EQ(db::scalar<int>(*c, QStringLiteral("SELECT COUNT(*) FROM N_ISI")), 1);
+        EXPECT_EQ(db::scalar<int>(*c, QStringLiteral("SELECT COUNT(*) FROM N_ISI2")), 1);
+        EXPECT_EQ(db::scalar<QString>(*c, QStringLiteral("SELECT ISICENA16NOS FROM N_ISI")), "16. cena");
     }
     QFile::remove(fails);
 }
