@@ -53,20 +53,13 @@ void DzestGridSetup() {
 
 void UzstaditFontu(QWidget* form) {
     if (!form) return;
-    ui::registerForm(form);
-    TMainFormDati* dati = MainFormDati;
-    if (!dati) return;
-    ui::setFontSize(form, dati->FontaIzmers);
-    if (dati->AtvertasFormas.contains(form)) return;
-    dati->AtvertasFormas.append(form);
-    QObject::connect(form, &QObject::destroyed, [form, dati] {
-        if (MainFormDati == dati) dati->AtvertasFormas.removeAll(form);
-    });
+    ui::registerForm(form); // listed until it is destroyed
+    if (MainFormDati) ui::setFontSize(form, MainFormDati->FontaIzmers);
 }
 
 void MainitFontuVisamFormam() {
     if (!MainFormDati) return;
-    for (QWidget* w : MainFormDati->AtvertasFormas)
+    for (QWidget* w : MainFormDati->AtvertasFormas())
         ui::setFontSize(w, MainFormDati->FontaIzmers);
 }
 

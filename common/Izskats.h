@@ -27,7 +27,7 @@ void IeladetKolonnuRedzamibu(ui::Grid* grid, int fixedCount, const QString& keyS
 void DzestGridSetup();
 
 // Gives a window the user's font size and lists it among the open windows
-// (MainFormDati->AtvertasFormas) until it is destroyed.
+// (MainFormDati->AtvertasFormas()) until it is destroyed.
 void UzstaditFontu(QWidget* form);
 // Gives every listed window the current font size.
 void MainitFontuVisamFormam();

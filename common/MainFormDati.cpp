@@ -2,6 +2,7 @@
 #include "common/Klasifikatori.h"
 #include "platform/core/Color.h"
 #include "platform/registry/RegKey.h"
+#include "platform/ui/Form.h"
 #include "schema/tool/Schema.h"
 #include <QDir>
 #include <QFile>
@@ -32,6 +33,10 @@ QString AdministratoraParole(const QString& datuBazesNosaukums) {
     // the installation's default lives in the shipped settings file, not in the code
     QSettings defaults(QStringLiteral(":/common/noklusejumi.ini"), QSettings::IniFormat);
     return defaults.value(QStringLiteral("DatuBaze/AdministratoraParole")).toString();
+}
+
+QList<QWidget*> TMainFormDati::AtvertasFormas() const {
+    return ui::openForms();
 }
 
 TMainFormDati::TMainFormDati() {

@@ -102,7 +102,8 @@ public:
 
     // ---- environment
     int FontaIzmers = 12;
-    QList<QWidget*> AtvertasFormas;
+    // The windows open now (the window platform keeps the list), for a change of font size.
+    QList<QWidget*> AtvertasFormas() const;
     bool NeMaksimizet = false;
     QString ProgrammasKatalogs;
     QString ZovadeKartesSkats;

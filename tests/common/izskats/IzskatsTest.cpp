@@ -132,14 +132,16 @@ TEST_F(Izskats, FontSizeReachesEveryOpenWindow) {
     UzstaditFontu(b);
     UzstaditFontu(b);
     EXPECT_EQ(label->font().pointSize(), 11);
-    EXPECT_EQ(dati.AtvertasFormas, (QList<QWidget*>{a, b}));
+    EXPECT_TRUE(dati.AtvertasFormas().contains(a) && dati.AtvertasFormas().contains(b));
+    EXPECT_EQ(dati.AtvertasFormas().count(b), 1);
     dati.FontaIzmers = 15;
     delete a; // leaves the list
-    EXPECT_EQ(dati.AtvertasFormas, QList<QWidget*>{b});
+    EXPECT_FALSE(dati.AtvertasFormas().contains(a));
+    EXPECT_TRUE(dati.AtvertasFormas().contains(b));
     MainitFontuVisamFormam();
     EXPECT_EQ(b->font().pointSize(), 15);
     delete b;
-    EXPECT_TRUE(dati.AtvertasFormas.isEmpty());
+    EXPECT_FALSE(dati.AtvertasFormas().contains(b));
 }
 
 TEST_F(Izskats, RotatedFontAndWorkArea) {
