@@ -1,13 +1,13 @@
 #include "common/Csvexport.h"
 
 #include "common/Excelexport.h"
-#include "platform/office/Cp1257.h"
+#include "platform/core/CodePage.h"
 #include "platform/office/CsvWriter.h"
 
 TCSVExport::TCSVExport(const QString& faila) : m_fails(DokumentuIzvade::PilnsCels(faila)) {}
 
 QString TCSVExport::CleanName(const QString& nosaukums) {
-    QString s = office::through1257(nosaukums);
+    QString s = core::through1257(nosaukums);
     s.replace(QLatin1Char(';'), QLatin1Char('_'));
     return s;
 }

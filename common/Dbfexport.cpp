@@ -1,8 +1,8 @@
 #include "common/Dbfexport.h"
 
 #include "common/Excelexport.h"
+#include "platform/core/CodePage.h"
 #include "platform/core/Error.h"
-#include "platform/office/Cp1257.h"
 
 #include <QDate>
 #include <QFile>
@@ -28,7 +28,7 @@ TDBFExport::~TDBFExport() {
 }
 
 QString TDBFExport::CleanName(const QString& nosaukums) {
-    QString s = office::through1257(nosaukums);
+    QString s = core::through1257(nosaukums);
     static const char kUzPasvitru[] = " .,-()\"'!/";
     for (const char* c = kUzPasvitru; *c; ++c)
         s.replace(QLatin1Char(*c), QLatin1Char('_'));

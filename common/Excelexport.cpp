@@ -3,7 +3,7 @@
 #include "common/Kludas.h"
 #include "common/MainFormDati.h"
 #include "common/Valodas.h"
-#include "platform/office/Cp1257.h"
+#include "platform/core/CodePage.h"
 #include "platform/office/XlsxWriter.h"
 #include "platform/ui/Messages.h"
 
@@ -98,7 +98,7 @@ TExcelExport::~TExcelExport() {
 }
 
 QString TExcelExport::CleanName(const QString& nosaukums) {
-    QString s = office::through1257(nosaukums);
+    QString s = core::through1257(nosaukums);
     static const char kUzPasvitru[] = " .,-()[]\"'!/";
     for (const char* c = kUzPasvitru; *c; ++c)
         s.replace(QLatin1Char(*c), QLatin1Char('_'));

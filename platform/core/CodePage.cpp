@@ -86,4 +86,8 @@ QByteArray toCp1257Total(QStringView text) {
     return out;
 }
 
+QString through1257(QStringView text) {
+    return fromCp1257(toCp1257(text));
+}
+
 } // namespace core

@@ -10,6 +10,8 @@ namespace core {
 // One byte per UTF-16 unit: a character without a place in the code page becomes '?'.
 QByteArray toCp1257(QStringView text);
 QString fromCp1257(const QByteArray& bytes);
+// Text as it survives a trip through the code page: characters it lacks become '?'.
+QString through1257(QStringView text);
 
 // A total, bijective byte <-> character mapping over 1257: every byte has its own
 // character, so any byte string survives bytes -> text -> bytes. Bytes that 1257 leaves

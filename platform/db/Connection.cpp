@@ -1,12 +1,11 @@
 #include "platform/db/Connection.h"
+#include "platform/core/CodePage.h"
 #include "platform/db/Fb.h"
 #include "platform/db/Query.h"
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
-#include <QStringDecoder>
-#include <QStringEncoder>
 #include <cstdio>
 #include <unistd.h>
 
@@ -284,16 +283,12 @@ QString Connection::databaseCharset() {
 }
 
 QByteArray Connection::encode(const QString& s) const {
-    if (utf8()) return s.toUtf8();
-    // Without UTF8 on the connection texts are 8-bit, in code page 1257.
-    QStringEncoder enc("windows-1257");
-    return enc.isValid() ? QByteArray(enc(s)) : s.toLatin1();
+    // without UTF8 on the connection texts are 8-bit, in code page 1257
+    return utf8() ? s.toUtf8() : core::toCp1257(s);
 }
 
 QString Connection::decode(const char* data, int len) const {
-    if (utf8()) return QString::fromUtf8(data, len);
-    QStringDecoder dec("windows-1257");
-    return dec.isValid() ? QString(dec(QByteArrayView(data, len))) : QString::fromLatin1(data, len);
+    return utf8() ? QString::fromUtf8(data, len) : core::fromCp1257(QByteArray(data, len));
 }
 
 } // namespace db

@@ -1,6 +1,6 @@
 #include "platform/db/Query.h"
+#include "platform/core/CodePage.h"
 #include "platform/db/Fb.h"
-#include <QStringDecoder>
 #include <cmath>
 #include <cstring>
 
@@ -25,8 +25,7 @@ double pow10i(int n) {
 }
 
 QString decodeCp1257(const char* p, int len) {
-    QStringDecoder dec("windows-1257");
-    return dec.isValid() ? QString(dec(QByteArrayView(p, len))) : QString::fromLatin1(p, len);
+    return core::fromCp1257(QByteArray(p, len));
 }
 } // namespace
 

@@ -1,6 +1,6 @@
 #include "platform/office/CsvWriter.h"
 
-#include "platform/office/Cp1257.h"
+#include "platform/core/CodePage.h"
 
 #include <QFile>
 #include <QSaveFile>
@@ -34,7 +34,7 @@ bool CsvWriter::save(const QString& path, QString* error) const {
     }
     for (const QString& l : m_lines) {
         const QString withEnd = l + QStringLiteral("\r\n");
-        f.write(m_encoding == TextEncoding::Cp1257 ? toCp1257(withEnd) : withEnd.toUtf8());
+        f.write(m_encoding == TextEncoding::Cp1257 ? core::toCp1257(withEnd) : withEnd.toUtf8());
     }
     if (!f.commit()) {
         if (error) *error = QStringLiteral("Kļūda rakstot failu %1: %2").arg(path, f.errorString());
@@ -92,7 +92,7 @@ QVector<QStringList> readCsv(const QString& path, QChar sep, TextEncoding encodi
         return {};
     }
     const QByteArray data = f.readAll();
-    return parseCsv(encoding == TextEncoding::Cp1257 ? fromCp1257(data) : QString::fromUtf8(data), sep);
+    return parseCsv(encoding == TextEncoding::Cp1257 ? core::fromCp1257(data) : QString::fromUtf8(data), sep);
 }
 
 } // namespace office

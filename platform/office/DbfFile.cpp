@@ -1,6 +1,6 @@
 #include "platform/office/DbfFile.h"
 
-#include "platform/office/Cp1257.h"
+#include "platform/core/CodePage.h"
 
 #include <QSet>
 #include <QtEndian>
@@ -56,7 +56,7 @@ bool DbfFile::create(const QString& path, const QVector<DbfField>& fields, QStri
     QByteArray header(32, '\0');
     QByteArray descriptors;
     for (const DbfField& f : fields) {
-        const QByteArray name = toCp1257(f.name).left(10);
+        const QByteArray name = core::toCp1257(f.name).left(10);
         const bool badLength = f.type == 'C' ? (f.length < 1 || f.length > 255)
                                : f.type == 'N'
                                    ? (f.length < 1 || f.length > 20 || f.decimals < 0 || f.decimals > 15 ||
@@ -114,7 +114,7 @@ bool DbfFile::append(const QVector<QVariant>& values, QString* error) {
         const QVariant v = i < values.size() ? values[i] : QVariant();
         QByteArray cell;
         if (f.type == 'C') {
-            cell = toCp1257(v.toString()).left(f.length);
+            cell = core::toCp1257(v.toString()).left(f.length);
             cell += QByteArray(f.length - cell.size(), ' ');
         } else if (f.type == 'N') {
             bool ok = false;
@@ -184,7 +184,7 @@ bool DbfFile::read(const QString& path, DbfTable& table, QString* error) {
     for (int pos = 32; pos + 32 <= headerLength && data[pos] != '\x0D'; pos += 32) {
         DbfField fd;
         const QByteArray raw = data.mid(pos, 11);
-        fd.name = fromCp1257(raw.left(raw.indexOf('\0') < 0 ? 11 : raw.indexOf('\0')));
+        fd.name = core::fromCp1257(raw.left(raw.indexOf('\0') < 0 ? 11 : raw.indexOf('\0')));
         fd.type = data[pos + 11];
         fd.length = static_cast<unsigned char>(data[pos + 16]);
         fd.decimals = static_cast<unsigned char>(data[pos + 17]);
@@ -207,7 +207,7 @@ bool DbfFile::read(const QString& path, DbfTable& table, QString* error) {
                 QByteArray t = cell;
                 while (t.endsWith(' '))
                     t.chop(1);
-                values.append(fromCp1257(t));
+                values.append(core::fromCp1257(t));
             } else if (fd.type == 'N' || fd.type == 'F') {
                 const QByteArray t = cell.trimmed();
                 values.append(t.isEmpty() ? QVariant() : QVariant(t.toDouble()));
@@ -220,7 +220,7 @@ bool DbfFile::read(const QString& path, DbfTable& table, QString* error) {
                               : QByteArray("FfNn").contains(c) ? QVariant(false)
                                                                : QVariant());
             } else {
-                values.append(fromCp1257(cell));
+                values.append(core::fromCp1257(cell));
             }
         }
         table.records.append(values);

@@ -2,8 +2,8 @@
 
 #include "common/Csvexport.h"
 #include "common/Dbfexport.h"
+#include "platform/core/CodePage.h"
 #include "platform/core/Error.h"
-#include "platform/office/Cp1257.h"
 #include "platform/office/CsvWriter.h"
 #include "platform/office/DbfFile.h"
 
@@ -36,7 +36,7 @@ TEST_F(IzvadesTests, CsvHeaderZerosCodePageAndQuoting) {
     const QString path = QDir(dir.path()).filePath(QStringLiteral("BrutoPelna.CSV"));
     const QByteArray bytes = lasitBaitus(path);
     EXPECT_TRUE(bytes.startsWith(
-        office::toCp1257(QStringLiteral("ARTIKULS;KOPĀ BRUTO PEĻŅA;Piezīmes_2\r\nA-1;0;\r\n"))));
+        core::toCp1257(QStringLiteral("ARTIKULS;KOPĀ BRUTO PEĻŅA;Piezīmes_2\r\nA-1;0;\r\n"))));
     EXPECT_TRUE(bytes.endsWith("\r\n"));
     const QVector<QStringList> lines = office::readCsv(path);
     ASSERT_EQ(lines.size(), 3);

@@ -1,4 +1,4 @@
-#include "platform/office/Cp1257.h"
+#include "platform/core/CodePage.h"
 #include "platform/office/CsvWriter.h"
 #include "platform/office/DbfFile.h"
 #include "platform/office/DocxTemplate.h"
@@ -15,9 +15,9 @@ namespace {
 
 TEST(Cp1257, LatvianRoundTripsOthersBecomeQuestionMarks) {
     const QString lv = QStringLiteral("ĀČĒĢĪĶĻŅŠŪŽāčēģīķļņšūž €„“");
-    EXPECT_EQ(fromCp1257(toCp1257(lv)), lv);
-    EXPECT_EQ(toCp1257(lv).size(), lv.size());
-    EXPECT_EQ(through1257(QStringLiteral("Молоко x")), QStringLiteral("?????? x"));
+    EXPECT_EQ(core::fromCp1257(core::toCp1257(lv)), lv);
+    EXPECT_EQ(core::toCp1257(lv).size(), lv.size());
+    EXPECT_EQ(core::through1257(QStringLiteral("Молоко x")), QStringLiteral("?????? x"));
 }
 
 TEST(CsvWriter, FieldsWithSeparatorsQuotesAndLineBreaksRoundTrip) {
