@@ -6,6 +6,7 @@
 #include "platform/core/CodePage.h"
 #include "platform/core/Error.h"
 #include "platform/proc/Proc.h"
+#include "platform/proc/Zip.h"
 #include "platform/ui/Busy.h"
 #include "platform/ui/Messages.h"
 #include <QDir>

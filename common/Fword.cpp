@@ -1,4 +1,5 @@
 #include "common/Fword.h"
+#include "platform/proc/Zip.h"
 
 #include "common/Excelexport.h"
 #include "common/MainFormDati.h"
@@ -488,7 +489,7 @@ QString TFWord::MakeDOC(const QString& sablons, const QString& otrs, const FWord
     DocxTemplate doc;
     QString kluda;
     // An old binary .doc (or anything else that is not a .docx package) cannot be filled here.
-    if (!office::looksLikeZip(sablons)) {
+    if (!proc::looksLikeZip(sablons)) {
         DokumentuIzvade::Zinojums(
             QStringLiteral("Veidni \"%1\" nevar aizpildīt: tā ir vecajā Word .doc formātā.\n"
                            "Aizpildīt var tikai .docx veidnes - saglabājiet veidni kā .docx.")

@@ -1,4 +1,5 @@
 #include "platform/office/DocxTemplate.h"
+#include "platform/proc/Zip.h"
 
 #include <QRegularExpression>
 
@@ -44,13 +45,13 @@ QString nodeText(const XmlNode* n) {
 
 bool DocxTemplate::open(const QString& path, QString* error) {
     m_parts.clear();
-    if (!looksLikeZip(path)) {
+    if (!proc::looksLikeZip(path)) {
         if (error) *error = QStringLiteral("Fails nav .docx formātā: %1").arg(path);
         return false;
     }
-    if (!readZip(path, m_entries, error)) return false;
+    if (!proc::readZip(path, m_entries, error)) return false;
     bool haveDocument = false;
-    for (const ZipEntry& e : m_entries) {
+    for (const proc::ZipEntry& e : m_entries) {
         if (!isTextPart(e.name)) continue;
         auto tree = std::make_unique<XmlTree>();
         QString xmlError;
@@ -69,11 +70,11 @@ bool DocxTemplate::open(const QString& path, QString* error) {
 }
 
 bool DocxTemplate::save(const QString& path, QString* error) {
-    QVector<ZipEntry> out = m_entries;
-    for (ZipEntry& e : out)
+    QVector<proc::ZipEntry> out = m_entries;
+    for (proc::ZipEntry& e : out)
         for (const Part& p : m_parts)
             if (p.name == e.name) e.data = p.tree->serialize();
-    return writeZip(path, out, error);
+    return proc::writeZip(path, out, error);
 }
 
 XmlNode* DocxTemplate::body() const {

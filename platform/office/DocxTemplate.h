@@ -1,6 +1,6 @@
 #pragma once
 #include "platform/office/XmlTree.h"
-#include "platform/office/Zip.h"
+#include "platform/proc/Zip.h"
 
 #include <QString>
 #include <QVector>
@@ -32,7 +32,7 @@ private:
         QString name;
         std::unique_ptr<XmlTree> tree;
     };
-    QVector<ZipEntry> m_entries;
+    QVector<proc::ZipEntry> m_entries;
     std::vector<Part> m_parts;
 };
 

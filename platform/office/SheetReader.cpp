@@ -1,6 +1,6 @@
 #include "platform/office/SheetReader.h"
 
-#include "platform/office/Zip.h"
+#include "platform/proc/Zip.h"
 
 #include <QDateTime>
 #include <QFile>
@@ -88,8 +88,8 @@ QString readStringItem(QXmlStreamReader& r) {
     return s;
 }
 
-const QByteArray* entry(const QVector<ZipEntry>& entries, const QString& name) {
-    for (const ZipEntry& e : entries)
+const QByteArray* entry(const QVector<proc::ZipEntry>& entries, const QString& name) {
+    for (const proc::ZipEntry& e : entries)
         if (e.name.compare(name, Qt::CaseInsensitive) == 0) return &e.data;
     return nullptr;
 }
@@ -113,8 +113,8 @@ void toTable(QVector<QVector<QVariant>>& grid, SheetTable& t) {
 }
 
 bool readXlsx(const QString& path, QVector<SheetTable>& sheets, const QString& only, QString* error) {
-    QVector<ZipEntry> entries;
-    if (!readZip(path, entries, error)) return false;
+    QVector<proc::ZipEntry> entries;
+    if (!proc::readZip(path, entries, error)) return false;
     const QByteArray* workbook = entry(entries, QStringLiteral("xl/workbook.xml"));
     if (!workbook) {
         setSheetError(error, QStringLiteral("Nav XLSX darba burtnīca: %1").arg(path));
@@ -332,7 +332,8 @@ bool readAny(const QString& path, QVector<SheetTable>& sheets, const QString& on
         setSheetError(error, QStringLiteral("Fails neeksistē: %1").arg(path));
         return false;
     }
-    return looksLikeZip(path) ? readXlsx(path, sheets, only, error) : readXls(path, sheets, only, error);
+    return proc::looksLikeZip(path) ? readXlsx(path, sheets, only, error)
+                                    : readXls(path, sheets, only, error);
 }
 
 } // namespace

@@ -28,16 +28,4 @@ bool openFile(const QString& path);
 // nullptr-equivalent (an empty function) restores the desktop's opener.
 void setOpenFile(OpenFileFn fn);
 
-// A ZIP archive (deflate, no password) of the files, each under its name in the archive.
-// Written whole or not at all: on any failure the archive is removed and false returned.
-struct ZipItem {
-    QString path;      // file on disk
-    QString nameInZip; // entry name
-};
-bool zipFiles(const QString& zipPath, const QList<ZipItem>& items, QString* error = nullptr);
-// Names of the entries of an archive, in order; false when it cannot be read.
-bool zipEntryNames(const QString& zipPath, QStringList& names, QString* error = nullptr);
-// One entry's bytes; false when the archive or the entry cannot be read.
-bool zipReadEntry(const QString& zipPath, const QString& name, QByteArray& data, QString* error = nullptr);
-
 } // namespace proc

@@ -3,6 +3,7 @@
 #include "platform/core/CodePage.h"
 #include "platform/office/SheetReader.h"
 #include "platform/proc/Proc.h"
+#include "platform/proc/Zip.h"
 #include <QFile>
 #include <QFileInfo>
 

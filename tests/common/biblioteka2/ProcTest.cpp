@@ -1,4 +1,5 @@
 #include "platform/proc/Proc.h"
+#include "platform/proc/Zip.h"
 #include "tests/testlib/TempDir.h"
 #include <QFile>
 #include <QFileInfo>

@@ -2,7 +2,7 @@
 
 #include "common/Fword.h"
 #include "common/Sumlat.h"
-#include "platform/office/Zip.h"
+#include "platform/proc/Zip.h"
 #include "tests/testlib/ZovadeDb.h"
 
 #include <QDate>
@@ -33,8 +33,8 @@ QString row(const QStringList& cells) {
 
 // A .docx built from parts, as a word processor would store it.
 void makeDocx(const QString& path, const QString& body, const QString& header, const QString& footer) {
-    QVector<office::ZipEntry> e;
-    e.append(office::ZipEntry{
+    QVector<proc::ZipEntry> e;
+    e.append(proc::ZipEntry{
         "[Content_Types].xml",
         "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>"
         "<Types xmlns=\"http://schemas.openxmlformats.org/package/2006/content-types\">"
@@ -48,14 +48,14 @@ void makeDocx(const QString& path, const QString& body, const QString& header, c
         "<Override PartName=\"/word/footer1.xml\" "
         "ContentType=\"application/vnd.openxmlformats-officedocument.wordprocessingml.footer+xml\"/>"
         "</Types>"});
-    e.append(office::ZipEntry{
+    e.append(proc::ZipEntry{
         "_rels/.rels",
         "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>"
         "<Relationships xmlns=\"http://schemas.openxmlformats.org/package/2006/relationships\">"
         "<Relationship Id=\"rId1\" "
         "Type=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships/officeDocument\" "
         "Target=\"word/document.xml\"/></Relationships>"});
-    e.append(office::ZipEntry{
+    e.append(proc::ZipEntry{
         "word/_rels/document.xml.rels",
         "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>"
         "<Relationships xmlns=\"http://schemas.openxmlformats.org/package/2006/relationships\">"
@@ -67,22 +67,22 @@ void makeDocx(const QString& path, const QString& body, const QString& header, c
         "Target=\"footer1.xml\"/>"
         "</Relationships>"});
     const QString head = QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>");
-    e.append(office::ZipEntry{
+    e.append(proc::ZipEntry{
         "word/document.xml",
         (head + QStringLiteral("<w:document %1><w:body>").arg(QLatin1String(kDocNs)) + body +
          QStringLiteral(
              "<w:sectPr><w:headerReference w:type=\"default\" r:id=\"rId1\"/>"
              "<w:footerReference w:type=\"default\" r:id=\"rId2\"/></w:sectPr></w:body></w:document>"))
             .toUtf8()});
-    e.append(office::ZipEntry{
+    e.append(proc::ZipEntry{
         "word/header1.xml",
         (head + QStringLiteral("<w:hdr %1>").arg(QLatin1String(kDocNs)) + header + QStringLiteral("</w:hdr>"))
             .toUtf8()});
-    e.append(office::ZipEntry{
+    e.append(proc::ZipEntry{
         "word/footer1.xml",
         (head + QStringLiteral("<w:ftr %1>").arg(QLatin1String(kDocNs)) + footer + QStringLiteral("</w:ftr>"))
             .toUtf8()});
-    ASSERT_TRUE(office::writeZip(path, e));
+    ASSERT_TRUE(proc::writeZip(path, e));
 }
 
 QString unzipP(const QString& zip, const QString& part) {

@@ -3,7 +3,7 @@
 #include "platform/office/DbfFile.h"
 #include "platform/office/DocxTemplate.h"
 #include "platform/office/XmlTree.h"
-#include "platform/office/Zip.h"
+#include "platform/proc/Zip.h"
 #include "tests/testlib/TempDir.h"
 
 #include <QFile>
@@ -101,7 +101,7 @@ TEST(DocxTemplate, RefusesFilesThatAreNotDocx) {
     QString err;
     EXPECT_FALSE(d.open(f.fileName(), &err));
     EXPECT_TRUE(err.contains(QStringLiteral(".docx")));
-    ASSERT_TRUE(writeZip(dir.file(QStringLiteral("cits.docx")), {{"a.txt", "x"}}));
+    ASSERT_TRUE(proc::writeZip(dir.file(QStringLiteral("cits.docx")), {{"a.txt", "x"}}));
     EXPECT_FALSE(d.open(dir.file(QStringLiteral("cits.docx")), &err));
     EXPECT_TRUE(err.contains(QStringLiteral("word/document.xml")));
 }

@@ -1,0 +1,164 @@
+#include "platform/proc/Zip.h"
+#include <QDateTime>
+#include <QFile>
+#include <QFileInfo>
+#include <minizip/unzip.h>
+#include <minizip/zip.h>
+
+namespace proc {
+
+namespace {
+void procSetError(QString* error, const QString& text) {
+    if (error) *error = text;
+}
+
+// A new deflated entry, its name marked as UTF-8 (bit 11), ZIP64 for large files.
+bool openEntry(zipFile zf, const QString& nameInZip, const QDateTime& m, qint64 size) {
+    zip_fileinfo zi{};
+    zi.tmz_date.tm_year = uInt(m.date().year());
+    zi.tmz_date.tm_mon = uInt(m.date().month() - 1);
+    zi.tmz_date.tm_mday = uInt(m.date().day());
+    zi.tmz_date.tm_hour = uInt(m.time().hour());
+    zi.tmz_date.tm_min = uInt(m.time().minute());
+    zi.tmz_date.tm_sec = uInt(m.time().second());
+    const QByteArray name = nameInZip.toUtf8();
+    return zipOpenNewFileInZip4_64(zf, name.constData(), &zi, nullptr, 0, nullptr, 0, nullptr, Z_DEFLATED,
+                                   Z_DEFAULT_COMPRESSION, 0, -MAX_WBITS, DEF_MEM_LEVEL, Z_DEFAULT_STRATEGY,
+                                   nullptr, 0, 0, 1 << 11, size >= 0xffffffffLL) == ZIP_OK;
+}
+} // namespace
+
+bool zipFiles(const QString& zipPath, const QList<ZipItem>& items, QString* error) {
+    const QByteArray zp = QFile::encodeName(zipPath);
+    zipFile zf = zipOpen64(zp.constData(), APPEND_STATUS_CREATE);
+    if (!zf) {
+        procSetError(error, QStringLiteral("Nevar izveidot arhīvu %1").arg(zipPath));
+        return false;
+    }
+    bool ok = true;
+    QByteArray buf(1 << 16, Qt::Uninitialized);
+    for (const ZipItem& it : items) {
+        QFile f(it.path);
+        if (!f.open(QIODevice::ReadOnly)) {
+            procSetError(error, QStringLiteral("Nevar atvērt failu %1").arg(it.path));
+            ok = false;
+            break;
+        }
+        if (!openEntry(zf, it.nameInZip, QFileInfo(it.path).lastModified(), f.size())) {
+            procSetError(error, QStringLiteral("Nevar pievienot arhīvam %1").arg(it.path));
+            ok = false;
+            break;
+        }
+        while (ok) {
+            const qint64 n = f.read(buf.data(), buf.size());
+            if (n < 0) {
+                procSetError(error, QStringLiteral("Nevar nolasīt failu %1").arg(it.path));
+                ok = false;
+            } else if (n == 0) {
+                break;
+            } else if (zipWriteInFileInZip(zf, buf.constData(), unsigned(n)) != ZIP_OK) {
+                procSetError(error, QStringLiteral("Nevar ierakstīt arhīvā %1").arg(zipPath));
+                ok = false;
+            }
+        }
+        if (zipCloseFileInZip(zf) != ZIP_OK && ok) {
+            procSetError(error, QStringLiteral("Nevar ierakstīt arhīvā %1").arg(zipPath));
+            ok = false;
+        }
+        if (!ok) break;
+    }
+    if (zipClose(zf, nullptr) != ZIP_OK && ok) {
+        procSetError(error, QStringLiteral("Nevar pabeigt arhīvu %1").arg(zipPath));
+        ok = false;
+    }
+    if (!ok) QFile::remove(zipPath);
+    return ok;
+}
+
+bool zipEntryNames(const QString& zipPath, QStringList& names, QString* error) {
+    names.clear();
+    unzFile uf = unzOpen64(QFile::encodeName(zipPath).constData());
+    if (!uf) {
+        procSetError(error, QStringLiteral("Nevar atvērt arhīvu %1").arg(zipPath));
+        return false;
+    }
+    int rc = unzGoToFirstFile(uf);
+    while (rc == UNZ_OK) {
+        char name[1024];
+        unz_file_info64 info;
+        if (unzGetCurrentFileInfo64(uf, &info, name, sizeof name, nullptr, 0, nullptr, 0) != UNZ_OK) break;
+        names << ((info.flag & (1 << 11)) ? QString::fromUtf8(name) : QString::fromLatin1(name));
+        rc = unzGoToNextFile(uf);
+    }
+    unzClose(uf);
+    if (rc != UNZ_END_OF_LIST_OF_FILE && rc != UNZ_OK) {
+        procSetError(error, QStringLiteral("Bojāts arhīvs %1").arg(zipPath));
+        return false;
+    }
+    return true;
+}
+
+bool zipReadEntry(const QString& zipPath, const QString& name, QByteArray& data, QString* error) {
+    data.clear();
+    unzFile uf = unzOpen64(QFile::encodeName(zipPath).constData());
+    if (!uf) {
+        procSetError(error, QStringLiteral("Nevar atvērt arhīvu %1").arg(zipPath));
+        return false;
+    }
+    bool ok = unzLocateFile(uf, name.toUtf8().constData(), 1) == UNZ_OK && unzOpenCurrentFile(uf) == UNZ_OK;
+    if (ok) {
+        char buf[65536];
+        int n;
+        while ((n = unzReadCurrentFile(uf, buf, sizeof buf)) > 0)
+            data.append(buf, n);
+        ok = n == 0;
+        if (unzCloseCurrentFile(uf) != UNZ_OK) ok = false;
+    }
+    unzClose(uf);
+    if (!ok) procSetError(error, QStringLiteral("Nevar nolasīt %1 no arhīva %2").arg(name, zipPath));
+    return ok;
+}
+
+bool readZip(const QString& path, QVector<ZipEntry>& entries, QString* error) {
+    entries.clear();
+    QStringList names;
+    if (!zipEntryNames(path, names, error)) return false;
+    for (const QString& n : names) {
+        QByteArray data;
+        if (!zipReadEntry(path, n, data, error)) return false;
+        entries.append({n, data});
+    }
+    return true;
+}
+
+bool writeZip(const QString& path, const QVector<ZipEntry>& entries, QString* error) {
+    zipFile zf = zipOpen64(QFile::encodeName(path).constData(), APPEND_STATUS_CREATE);
+    if (!zf) {
+        procSetError(error, QStringLiteral("Nevar izveidot failu: %1").arg(path));
+        return false;
+    }
+    bool ok = true;
+    const QDateTime now = QDateTime::currentDateTime();
+    for (const ZipEntry& e : entries) {
+        if (!openEntry(zf, e.name, now, e.data.size()) ||
+            zipWriteInFileInZip(zf, e.data.constData(), unsigned(e.data.size())) != ZIP_OK ||
+            zipCloseFileInZip(zf) != ZIP_OK) {
+            ok = false;
+            break;
+        }
+    }
+    if (zipClose(zf, nullptr) != ZIP_OK) ok = false;
+    if (!ok) {
+        QFile::remove(path);
+        procSetError(error, QStringLiteral("Kļūda rakstot failu: %1").arg(path));
+    }
+    return ok;
+}
+
+bool looksLikeZip(const QString& path) {
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly)) return false;
+    return f.read(4) == QByteArray("PK\x03\x04", 4);
+}
+
+} // namespace proc
