@@ -6,6 +6,7 @@
 #include "platform/core/CodePage.h"
 #include "platform/db/MemTable.h"
 #include "platform/proc/Proc.h"
+#include "platform/report/Render.h"
 #include "platform/ui/Messages.h"
 #include <QDir>
 #include <QFile>
@@ -15,7 +16,6 @@
 #include <QStringDecoder>
 #include <QThread>
 #include <cmath>
-#include <qrencode.h>
 
 namespace {
 
@@ -304,24 +304,18 @@ void CallAlternartPlZimes(QWidget*, const QString& sql, int veids, int viensGaba
 }
 
 std::unique_ptr<QImage> QRKodsBitmap(const QString& teksts, int pikseliModulim, const QString& fails) {
-    const QByteArray b = core::toCp1257(teksts);
-    QRcode* kods = QRcode_encodeString(b.constData(), 0, QR_ECLEVEL_M, QR_MODE_8, 1);
-    if (!kods) return std::make_unique<QImage>();
+    const auto moduli = rep::qrModulesOfBytes(core::toCp1257(teksts));
+    if (moduli.empty()) return std::make_unique<QImage>();
     const int p = qMax(pikseliModulim, 1);
-    const int w = kods->width * p;
-    auto img = std::make_unique<QImage>(w, w, QImage::Format_Indexed8);
-    if (img->isNull()) {
-        QRcode_free(kods);
-        return nullptr;
-    }
+    const int n = int(moduli.size());
+    auto img = std::make_unique<QImage>(n * p, n * p, QImage::Format_Indexed8);
+    if (img->isNull()) return nullptr;
     img->setColorTable({qRgb(0, 0, 0), qRgb(255, 255, 255)});
-    for (int y = 0; y < w; ++y) {
+    for (int y = 0; y < n * p; ++y) {
         uchar* rinda = img->scanLine(y);
-        const int my = y / p;
-        for (int x = 0; x < w; ++x)
-            rinda[x] = (kods->data[my * kods->width + x / p] & 1) ? 0 : 1;
+        for (int x = 0; x < n * p; ++x)
+            rinda[x] = moduli[size_t(y / p)][size_t(x / p)] ? 0 : 1;
     }
-    QRcode_free(kods);
     if (!fails.isEmpty() && !img->save(fails, "BMP")) return nullptr;
     return img;
 }

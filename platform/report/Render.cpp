@@ -389,8 +389,11 @@ void writeText(const Document& doc, const QString& path) {
 }
 
 std::vector<std::vector<bool>> qrModules(const QString& text) {
-    const QByteArray utf8 = text.toUtf8();
-    QRcode* code = QRcode_encodeString(utf8.constData(), 0, QR_ECLEVEL_M, QR_MODE_8, 1);
+    return qrModulesOfBytes(text.toUtf8());
+}
+
+std::vector<std::vector<bool>> qrModulesOfBytes(const QByteArray& bytes) {
+    QRcode* code = QRcode_encodeString(bytes.constData(), 0, QR_ECLEVEL_M, QR_MODE_8, 1);
     std::vector<std::vector<bool>> m;
     if (!code) return m;
     m.assign(size_t(code->width), std::vector<bool>(size_t(code->width)));

@@ -31,6 +31,8 @@ void writeText(const Document& doc, const QString& path);
 
 // QR modules (true = dark) of `text`: 8-bit, level M, smallest version; empty on failure.
 std::vector<std::vector<bool>> qrModules(const QString& text);
+// The same for text already in the bytes a reader expects (e.g. code page 1257).
+std::vector<std::vector<bool>> qrModulesOfBytes(const QByteArray& bytes);
 // The 13 digits of an EAN-13 code from 12 digits (check digit added) or 13 (checked); empty when invalid.
 QString ean13Digits(const QString& code);
 
