@@ -1,4 +1,5 @@
 #include "common/Kodi.h"
+#include "platform/core/Ean.h"
 
 #include <QCryptographicHash>
 #include <QDateTime>
@@ -39,14 +40,8 @@ QString EAN13Svitrkods(const QString& kods) {
 
 QString EANKontrolcipars(const QString& kods) {
     if (kods.size() < 13 || kods.at(12) != QLatin1Char('?')) return kods;
-    int summa = 0;
-    for (int i = 0; i < 12; ++i) {
-        if (!kodiCipars(kods.at(i))) return kods;
-        const int c = kods.at(i).unicode() - '0';
-        summa += (i % 2 == 0) ? c : 3 * c;
-    }
-    const int d = summa % 10;
-    return kods.left(12) + QChar('0' + (d == 0 ? 0 : 10 - d));
+    const int d = core::ean13CheckDigit(kods);
+    return d < 0 ? kods : kods.left(12) + QChar('0' + d);
 }
 
 void ParolesHash(const QString& parole, QString& sals, QString& hash) {

@@ -1,4 +1,5 @@
 #include "platform/report/Render.h"
+#include "platform/core/Ean.h"
 
 #include "platform/core/Error.h"
 #include "platform/report/Report.h"
@@ -410,10 +411,7 @@ QString ean13Digits(const QString& codeIn) {
             return c >= QLatin1Char('0') && c <= QLatin1Char('9');
         }))
         return QString();
-    int sum = 0;
-    for (int i = 0; i < 12; ++i)
-        sum += code.at(i).digitValue() * (i % 2 ? 3 : 1);
-    const int check = (10 - sum % 10) % 10;
+    const int check = core::ean13CheckDigit(code);
     if (code.size() == 13) return code.at(12).digitValue() == check ? code : QString();
     return code + QString::number(check);
 }
