@@ -433,7 +433,7 @@ double InventarizacijasCena(int prece, int nodala, QStringList& rindas, const QD
 }
 
 bool PedejaisParcenosanasAkts(int prece, int nodala, const QDate& datums) {
-    db::Connection& c = MainFormDati->fdcZOVADE ? *MainFormDati->fdcZOVADE : GalvenaisSavienojums();
+    db::Connection& c = MainFormDati->AutoSavienojums();
     db::Query q(
         c, QStringLiteral("SELECT FIRST 1 O_PARCPV.ISN FROM O_PARCPV JOIN O_PARCPR ON O_PARCPR.ISPARCPV = "
                           "O_PARCPV.ISN WHERE O_PARCPR.ISPRECE = :ISPRECE AND O_PARCPV.PZ_VEIDS = 1 AND "

@@ -19,7 +19,7 @@ void PievienoNav(const QString& table) {
                                        KlasifikatoruTabuluSaraksts().end());
     const QString t = db::checkedIdentifier(table, allowed);
     // The self-committing connection when it is there; at the very first connect it may not be yet.
-    db::Connection& c = MainFormDati->fdcZOVADE ? *MainFormDati->fdcZOVADE : *MainFormDati->ZOVADE_DB;
+    db::Connection& c = MainFormDati->AutoSavienojums();
     const bool own = MainFormDati->fdcZOVADE == nullptr;
     const QString nav = QStringLiteral("Nav noteikts");
     if (db::scalar<int>(c, QStringLiteral("SELECT ISN FROM %1 WHERE ISN=1").arg(t)) != 0) return;

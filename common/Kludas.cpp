@@ -15,7 +15,7 @@ void InsertErrorDB(const QString& tag, const QString& message) {
     try {
         if (!MainFormDati || !MainFormDati->ZOVADE_DB)
             throw core::Error(QStringLiteral("Datu bāze nav pieslēgta"));
-        db::Connection& c = MainFormDati->fdcZOVADE ? *MainFormDati->fdcZOVADE : *MainFormDati->ZOVADE_DB;
+        db::Connection& c = MainFormDati->AutoSavienojums();
         db::Query q(c,
                     QStringLiteral(
                         "INSERT INTO O_ERRORINFO (GNOS, PIETEICEJS, E_MAIL, PROGRAMMA, LOGA_NOS, PIEZIMES) "

@@ -52,6 +52,12 @@ db::Transaction& TMainFormDati::ZOVADE_DB_TRAN() {
     return ZOVADE_DB->shared();
 }
 
+db::Connection& TMainFormDati::AutoSavienojums() {
+    if (fdcZOVADE) return *fdcZOVADE;
+    if (!ZOVADE_DB) throw core::Error(QStringLiteral("Datu bāze nav pieslēgta"));
+    return *ZOVADE_DB;
+}
+
 db::Transaction& TMainFormDati::TRAN_APREKINS() {
     if (!ZOVADE_DB) throw core::Error(QStringLiteral("Datu bāze nav pieslēgta"));
     if (!m_aprekini) m_aprekini = ZOVADE_DB->newTransaction();

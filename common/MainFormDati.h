@@ -46,6 +46,8 @@ public:
     db::Transaction& TRAN_APREKINS();
     // The second connection, each statement committing by itself (operation log, error log, translations).
     db::Connection* fdcZOVADE = nullptr;
+    // The self-committing connection; before the login has connected it, the main one.
+    db::Connection& AutoSavienojums();
     // The report builder's dictionary database, connected on demand.
     db::Connection& dbVidevuDodu();
     bool dbVidevuDoduConnected() const { return m_videvuDodu != nullptr; }

@@ -93,7 +93,7 @@ void ierakstit(db::Connection& c, const QString& key, const QString& number, con
 void InsertOperacija(const QString& key, const QString& number, const QString& table, const QDate& date,
                      int rowKey, const QString& note, const LaukuVertibas& edited, int goodsKey) {
     if (!MainFormDati || !MainFormDati->ZOVADE_DB) return;
-    db::Connection& c = MainFormDati->fdcZOVADE ? *MainFormDati->fdcZOVADE : *MainFormDati->ZOVADE_DB;
+    db::Connection& c = MainFormDati->AutoSavienojums();
     ierakstit(c, key, number, table, date, rowKey, note, edited, goodsKey);
 }
 

@@ -21,7 +21,7 @@ void pzSlegtDiapazonu(int diapazons, const QString& serija) {
     const QString sel =
         QStringLiteral("SELECT COUNT(*) FROM O_PZ_NUMURI WHERE VEIDS = :VEIDS AND SERIJA = :SERIJA");
     if (db::scalar<int>(c, sel, p, 0) == 0) {
-        db::Connection& pats = MainFormDati->fdcZOVADE ? *MainFormDati->fdcZOVADE : c;
+        db::Connection& pats = MainFormDati->AutoSavienojums();
         try {
             db::Query ins(pats,
                           QStringLiteral("INSERT INTO O_PZ_NUMURI (VEIDS, SERIJA) VALUES (:VEIDS, :SERIJA)"));

@@ -42,7 +42,7 @@ bool IrTiesibas(const QString& code, int kind) {
 }
 
 QString LietotajaInfo(const QString& userName, int what) {
-    db::Connection& c = MainFormDati->fdcZOVADE ? *MainFormDati->fdcZOVADE : *MainFormDati->ZOVADE_DB;
+    db::Connection& c = MainFormDati->AutoSavienojums();
     db::Query q(
         c, QStringLiteral("SELECT NEBLOKPECIZDR, FULLNAME, PRGRUPAS, GNOS FROM O_USERS WHERE GNOS=:GNOS"));
     const QString gnos = KodetTekstu(userName);

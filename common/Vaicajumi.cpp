@@ -441,7 +441,7 @@ QString AtrastArtikulu(const QString& artikuls0, const QString& pircejaKods, con
 bool KlientuStrukturvSaraksts(int klients, int strukturvieniba, const QString& kods, QString& saraksts) {
     saraksts.clear();
     if (kods.isEmpty()) return false;
-    db::Connection& c = MainFormDati->fdcZOVADE ? *MainFormDati->fdcZOVADE : GalvenaisSavienojums();
+    db::Connection& c = MainFormDati->AutoSavienojums();
     db::Query q(
         c, QStringLiteral("SELECT ISN, GNOS AS KLIENTS, CAST(' ' AS VARCHAR(250)) AS STRUKTURV FROM N_KLIENT "
                           "WHERE IDKODS = :KODS AND ISN <> :KL "

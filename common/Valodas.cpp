@@ -47,7 +47,7 @@ std::vector<Rinda> meklet(const QString& form, const QString& key, const QString
 void pievienot(const char* tag, const QString& form, const QString& key, const QString& lv,
                const db::Value& lvLong) {
     try {
-        db::Connection& c = MainFormDati->fdcZOVADE ? *MainFormDati->fdcZOVADE : *MainFormDati->ZOVADE_DB;
+        db::Connection& c = MainFormDati->AutoSavienojums();
         db::Query q(
             c, QStringLiteral("INSERT INTO N_VALODAS (PROGRAM, FORM_NAME, COMPONENT_NAME, LV, LV_LONG, "
                               "NOT_UPDATE, IEVDAT, IEVKODS) VALUES ('KV', :F, :C, :LV, :LVL, 'F', :D, :K)"));
