@@ -1,5 +1,7 @@
 #include "platform/office/SheetReader.h"
 
+#include "platform/office/SheetCells.h"
+#include "platform/office/XlsBook.h"
 #include "platform/proc/Zip.h"
 
 #include <QDateTime>
@@ -7,63 +9,28 @@
 #include <QHash>
 #include <QXmlStreamReader>
 #include <cmath>
-#include <freexl.h>
 
 namespace office {
 namespace {
+
+using sheetcells::NumberKind;
+using sheetcells::RawSheet;
 
 void setSheetError(QString* error, const QString& text) {
     if (error) *error = text;
 }
 
-QVariant fromSerial(double serial, bool withTime) {
-    const QDate base(1899, 12, 30);
-    const qint64 days = qint64(std::floor(serial));
-    const QDate date = base.addDays(days);
-    const double frac = serial - double(days);
-    if (!withTime && frac < 1e-9) return date;
-    const int ms = int(std::llround(frac * 86400000.0));
-    return QDateTime(date, QTime(0, 0)).addMSecs(ms);
+// Thrown inside the .xlsx reader only; readXlsx turns it into its answer.
+struct XlsxFault {
+    QString what;
+};
+
+[[noreturn]] void xlsxFail(const QString& what) {
+    throw XlsxFault{what};
 }
 
-bool isDateFormatCode(const QString& code) {
-    QString s;
-    bool quoted = false;
-    int bracket = 0;
-    for (qsizetype i = 0; i < code.size(); ++i) {
-        const QChar c = code[i];
-        if (c == QLatin1Char('"'))
-            quoted = !quoted;
-        else if (quoted)
-            continue;
-        else if (c == QLatin1Char('['))
-            ++bracket;
-        else if (c == QLatin1Char(']'))
-            bracket = std::max(0, bracket - 1);
-        else if (c == QLatin1Char('\\') || c == QLatin1Char('_'))
-            ++i;
-        else if (!bracket)
-            s += c.toLower();
-    }
-    for (QChar c : s)
-        if (c == QLatin1Char('d') || c == QLatin1Char('m') || c == QLatin1Char('y') ||
-            c == QLatin1Char('h') || c == QLatin1Char('s'))
-            return true;
-    return false;
-}
-
-bool isBuiltinDateFormat(int id) {
-    return (id >= 14 && id <= 22) || (id >= 27 && id <= 36) || (id >= 45 && id <= 47) ||
-           (id >= 50 && id <= 58);
-}
-
-int columnFromRef(QStringView ref) {
-    int col = 0;
-    for (QChar c : ref) {
-        if (!c.isLetter()) break;
-        col = col * 26 + (c.toUpper().unicode() - 'A' + 1);
-    }
-    return col - 1;
+void checkXml(const QXmlStreamReader& r, const QString& part) {
+    if (r.hasError()) xlsxFail(QStringLiteral("bojāta daļa %1: %2").arg(part, r.errorString()));
 }
 
 // All text of an element (shared strings and inline strings), leaving out phonetic runs.
@@ -94,35 +61,142 @@ const QByteArray* entry(const QVector<proc::ZipEntry>& entries, const QString& n
     return nullptr;
 }
 
-void toTable(QVector<QVector<QVariant>>& grid, SheetTable& t) {
-    if (grid.isEmpty()) return;
-    int width = 0;
-    for (const auto& row : grid)
-        width = std::max(width, int(row.size()));
-    const QVector<QVariant>& head = grid.first();
-    for (int c = 0; c < width; ++c)
-        t.fieldNames.append(c < head.size() ? head[c].toString() : QString());
-    // Trailing columns without a name and without data are not fields.
-    while (!t.fieldNames.isEmpty() && t.fieldNames.last().isEmpty())
-        t.fieldNames.removeLast();
-    for (qsizetype r = 1; r < grid.size(); ++r) {
-        QVector<QVariant> row = grid[r];
-        row.resize(std::max<qsizetype>(t.fieldNames.size(), 0));
-        t.rows.append(row);
+// "B12" -> column 1, row 11. Only A..XFD and 1..1048576; no row part gives row -1.
+bool parseCellRef(QStringView ref, int& row, int& col) {
+    qsizetype i = 0;
+    col = 0;
+    for (; i < ref.size() && i < 4; ++i) {
+        const char16_t c = ref[i].unicode();
+        if (c >= u'A' && c <= u'Z')
+            col = col * 26 + (c - u'A' + 1);
+        else if (c >= u'a' && c <= u'z')
+            col = col * 26 + (c - u'a' + 1);
+        else
+            break;
     }
+    if (i == 0 || col > sheetcells::MaxColumns) return false;
+    --col;
+    row = -1;
+    if (i == ref.size()) return true;
+    bool ok = false;
+    const int r = ref.mid(i).toInt(&ok);
+    if (!ok || r < 1 || r > sheetcells::MaxRows || !ref[i].isDigit()) return false;
+    row = r - 1;
+    return true;
 }
 
-bool readXlsx(const QString& path, QVector<SheetTable>& sheets, const QString& only, QString* error) {
-    QVector<proc::ZipEntry> entries;
-    if (!proc::readZip(path, entries, error)) return false;
-    const QByteArray* workbook = entry(entries, QStringLiteral("xl/workbook.xml"));
-    if (!workbook) {
-        setSheetError(error, QStringLiteral("Nav XLSX darba burtnīca: %1").arg(path));
-        return false;
+struct XlsxBook {
+    QStringList shared;
+    QVector<NumberKind> styleKinds;
+    bool date1904 = false;
+    qsizetype cellCount = 0;
+};
+
+void readXlsxSheet(const QByteArray& data, const XlsxBook& book, qsizetype& cellCount, RawSheet& out,
+                   const QString& part) {
+    QXmlStreamReader r(data);
+    int rowIndex = -1;
+    while (!r.atEnd()) {
+        r.readNext();
+        if (r.isStartElement() && r.name() == QLatin1String("row")) {
+            const auto rr = r.attributes().value(QLatin1String("r"));
+            bool ok = true;
+            rowIndex = rr.isEmpty() ? rowIndex + 1 : rr.toInt(&ok) - 1;
+            if (!ok || rowIndex < 0 || rowIndex >= sheetcells::MaxRows)
+                xlsxFail(QStringLiteral("lapā \"%1\" nederīgs rindas numurs \"%2\"")
+                             .arg(out.name, rr.isEmpty() ? QString::number(rowIndex + 1) : rr.toString()));
+        } else if (r.isStartElement() && r.name() == QLatin1String("c") && rowIndex >= 0) {
+            const auto attrs = r.attributes();
+            const auto ref = attrs.value(QLatin1String("r"));
+            int row = rowIndex, col = 0;
+            if (ref.isEmpty()) {
+                col = !out.cells.isEmpty() && out.cells.last().row == rowIndex ? out.cells.last().col + 1 : 0;
+                if (col >= sheetcells::MaxColumns)
+                    xlsxFail(QStringLiteral("lapā \"%1\" rindā %2 ir pārāk daudz šūnu")
+                                 .arg(out.name)
+                                 .arg(row + 1));
+            } else if (!parseCellRef(ref, row, col)) {
+                xlsxFail(
+                    QStringLiteral("lapā \"%1\" nederīga šūnas adrese \"%2\"").arg(out.name, ref.toString()));
+            } else if (row < 0) {
+                row = rowIndex;
+            }
+            const QString where =
+                QStringLiteral("lapas \"%1\" šūnā %2").arg(out.name, sheetcells::cellName(row, col));
+            const QString type = attrs.value(QLatin1String("t")).toString();
+            bool styleOk = true;
+            const auto styleText = attrs.value(QLatin1String("s"));
+            const int style = styleText.isEmpty() ? 0 : styleText.toInt(&styleOk);
+            QString v;
+            QString inlineText;
+            bool haveInline = false;
+            while (!r.atEnd()) {
+                r.readNext();
+                if (r.isStartElement() && r.name() == QLatin1String("v")) {
+                    v = r.readElementText();
+                } else if (r.isStartElement() && r.name() == QLatin1String("is")) {
+                    inlineText = readStringItem(r);
+                    haveInline = true;
+                } else if (r.isEndElement() && r.name() == QLatin1String("c")) {
+                    break;
+                }
+            }
+            checkXml(r, part);
+            QVariant value;
+            if (type == QLatin1String("s")) {
+                if (v.isEmpty()) continue;
+                bool ok = false;
+                const int i = v.toInt(&ok);
+                if (!ok || i < 0 || i >= book.shared.size())
+                    xlsxFail(QStringLiteral("%1 ir atsauce uz neesošu kopīgo tekstu \"%2\"").arg(where, v));
+                value = book.shared[i];
+            } else if (type == QLatin1String("inlineStr")) {
+                value = haveInline ? inlineText : v;
+            } else if (type == QLatin1String("str") || type == QLatin1String("e")) {
+                value = v;
+            } else if (type == QLatin1String("b")) {
+                value = v.trimmed() == QLatin1String("1") || v.trimmed() == QLatin1String("true");
+            } else if (type == QLatin1String("d")) {
+                if (v.isEmpty()) continue;
+                const QDateTime dt = QDateTime::fromString(v, Qt::ISODateWithMs);
+                const QDate d = QDate::fromString(v, Qt::ISODate);
+                if (d.isValid())
+                    value = d;
+                else if (dt.isValid())
+                    value = dt;
+                else
+                    xlsxFail(QStringLiteral("%1 nav datums: \"%2\"").arg(where, v.left(40)));
+            } else if (!v.isEmpty()) {
+                bool ok = false;
+                const double d = v.toDouble(&ok);
+                if (!ok || !std::isfinite(d))
+                    xlsxFail(QStringLiteral("%1 nav skaitlis: \"%2\"").arg(where, v.left(40)));
+                const NumberKind kind = styleOk && style >= 0 && style < book.styleKinds.size()
+                                            ? book.styleKinds[style]
+                                            : NumberKind::Number;
+                value = sheetcells::serialValue(d, kind, book.date1904);
+            } else {
+                continue;
+            }
+            if (++cellCount > sheetcells::MaxCells)
+                xlsxFail(QStringLiteral("darba burtnīcā ir vairāk nekā %1 šūnu").arg(sheetcells::MaxCells));
+            out.cells.append({row, col, std::move(value)});
+        }
     }
+    checkXml(r, part);
+}
+
+void readXlsx(const QString& path, QVector<RawSheet>& sheets, const QString& only, bool& found) {
+    QVector<proc::ZipEntry> entries;
+    QString zipError;
+    if (!proc::readZip(path, entries, &zipError)) xlsxFail(zipError);
+    const QString workbookPart = QStringLiteral("xl/workbook.xml");
+    const QByteArray* workbook = entry(entries, workbookPart);
+    if (!workbook) xlsxFail(QStringLiteral("tā nav XLSX darba burtnīca (trūkst %1)").arg(workbookPart));
     // Relationship id -> part name.
     QHash<QString, QString> targets;
-    if (const QByteArray* rels = entry(entries, QStringLiteral("xl/_rels/workbook.xml.rels"))) {
+    const QString relsPart = QStringLiteral("xl/_rels/workbook.xml.rels");
+    if (const QByteArray* rels = entry(entries, relsPart)) {
         QXmlStreamReader r(*rels);
         while (!r.atEnd()) {
             r.readNext();
@@ -132,35 +206,40 @@ bool readXlsx(const QString& path, QVector<SheetTable>& sheets, const QString& o
                 targets.insert(r.attributes().value(QLatin1String("Id")).toString(), t);
             }
         }
+        checkXml(r, relsPart);
     }
-    QStringList shared;
-    if (const QByteArray* sst = entry(entries, QStringLiteral("xl/sharedStrings.xml"))) {
+    XlsxBook book;
+    const QString sstPart = QStringLiteral("xl/sharedStrings.xml");
+    if (const QByteArray* sst = entry(entries, sstPart)) {
         QXmlStreamReader r(*sst);
         while (!r.atEnd()) {
             r.readNext();
-            if (r.isStartElement() && r.name() == QLatin1String("si")) shared.append(readStringItem(r));
+            if (r.isStartElement() && r.name() == QLatin1String("si")) book.shared.append(readStringItem(r));
         }
+        checkXml(r, sstPart);
     }
-    QVector<bool> dateStyle;
-    if (const QByteArray* styles = entry(entries, QStringLiteral("xl/styles.xml"))) {
-        QHash<int, bool> customDate;
+    const QString stylesPart = QStringLiteral("xl/styles.xml");
+    if (const QByteArray* styles = entry(entries, stylesPart)) {
+        QHash<int, NumberKind> custom;
         QXmlStreamReader r(*styles);
         bool inXfs = false;
         while (!r.atEnd()) {
             r.readNext();
             if (r.isStartElement() && r.name() == QLatin1String("numFmt")) {
-                customDate.insert(
-                    r.attributes().value(QLatin1String("numFmtId")).toInt(),
-                    isDateFormatCode(r.attributes().value(QLatin1String("formatCode")).toString()));
+                custom.insert(r.attributes().value(QLatin1String("numFmtId")).toInt(),
+                              sheetcells::kindOfFormatCode(
+                                  r.attributes().value(QLatin1String("formatCode")).toString()));
             } else if (r.isStartElement() && r.name() == QLatin1String("cellXfs")) {
                 inXfs = true;
             } else if (r.isEndElement() && r.name() == QLatin1String("cellXfs")) {
                 inXfs = false;
             } else if (inXfs && r.isStartElement() && r.name() == QLatin1String("xf")) {
                 const int id = r.attributes().value(QLatin1String("numFmtId")).toInt();
-                dateStyle.append(customDate.contains(id) ? customDate.value(id) : isBuiltinDateFormat(id));
+                book.styleKinds.append(custom.contains(id) ? custom.value(id)
+                                                           : sheetcells::kindOfBuiltinFormat(id));
             }
         }
+        checkXml(r, stylesPart);
     }
     struct SheetRef {
         QString name, part;
@@ -170,160 +249,28 @@ bool readXlsx(const QString& path, QVector<SheetTable>& sheets, const QString& o
         QXmlStreamReader r(*workbook);
         while (!r.atEnd()) {
             r.readNext();
-            if (r.isStartElement() && r.name() == QLatin1String("sheet")) {
+            if (r.isStartElement() && r.name() == QLatin1String("workbookPr")) {
+                const auto v = r.attributes().value(QLatin1String("date1904"));
+                book.date1904 = v == QLatin1String("1") || v == QLatin1String("true");
+            } else if (r.isStartElement() && r.name() == QLatin1String("sheet")) {
                 QString rid;
                 for (const auto& a : r.attributes())
                     if (a.name() == QLatin1String("id")) rid = a.value().toString();
                 refs.append({r.attributes().value(QLatin1String("name")).toString(), targets.value(rid)});
             }
         }
+        checkXml(r, workbookPart);
     }
-    bool found = false;
+    if (refs.isEmpty()) xlsxFail(QStringLiteral("darba burtnīcā nav nevienas lapas"));
     for (const SheetRef& ref : refs) {
-        if (!only.isNull() && !(only.isEmpty() ? !found : ref.name.compare(only, Qt::CaseInsensitive) == 0))
-            continue;
-        found = true;
-        const QByteArray* data = entry(entries, ref.part);
-        if (!data) {
-            setSheetError(error, QStringLiteral("Trūkst lapas \"%1\" daļas %2").arg(ref.name, ref.part));
-            return false;
-        }
-        QVector<QVector<QVariant>> grid;
-        QXmlStreamReader r(*data);
-        int rowIndex = -1;
-        while (!r.atEnd()) {
-            r.readNext();
-            if (r.isStartElement() && r.name() == QLatin1String("row")) {
-                const auto rr = r.attributes().value(QLatin1String("r"));
-                rowIndex = rr.isEmpty() ? rowIndex + 1 : rr.toInt() - 1;
-                if (grid.size() <= rowIndex) grid.resize(rowIndex + 1);
-            } else if (r.isStartElement() && r.name() == QLatin1String("c") && rowIndex >= 0) {
-                const auto attrs = r.attributes();
-                auto& row = grid[rowIndex];
-                const auto ref2 = attrs.value(QLatin1String("r"));
-                const int col = ref2.isEmpty() ? int(row.size()) : columnFromRef(ref2);
-                const QString type = attrs.value(QLatin1String("t")).toString();
-                const int style = attrs.value(QLatin1String("s")).toInt();
-                QString v;
-                QString inlineText;
-                bool haveInline = false;
-                while (!r.atEnd()) {
-                    r.readNext();
-                    if (r.isStartElement() && r.name() == QLatin1String("v")) {
-                        v = r.readElementText();
-                    } else if (r.isStartElement() && r.name() == QLatin1String("is")) {
-                        inlineText = readStringItem(r);
-                        haveInline = true;
-                    } else if (r.isEndElement() && r.name() == QLatin1String("c")) {
-                        break;
-                    }
-                }
-                QVariant value;
-                if (type == QLatin1String("s")) {
-                    const int i = v.toInt();
-                    value = i >= 0 && i < shared.size() ? shared[i] : QString();
-                } else if (type == QLatin1String("inlineStr")) {
-                    value = haveInline ? inlineText : v;
-                } else if (type == QLatin1String("str") || type == QLatin1String("e")) {
-                    value = v;
-                } else if (type == QLatin1String("b")) {
-                    value = v.trimmed() == QLatin1String("1");
-                } else if (!v.isEmpty()) {
-                    const double d = v.toDouble();
-                    value = style >= 0 && style < dateStyle.size() && dateStyle[style] ? fromSerial(d, false)
-                                                                                       : QVariant(d);
-                }
-                if (col >= 0) {
-                    if (row.size() <= col) row.resize(col + 1);
-                    row[col] = value;
-                }
-            }
-        }
-        if (r.hasError()) {
-            setSheetError(error, QStringLiteral("Bojāta lapa \"%1\": %2").arg(ref.name, r.errorString()));
-            return false;
-        }
-        SheetTable t;
-        t.name = ref.name;
-        toTable(grid, t);
-        sheets.append(t);
+        if (!sheetcells::sheetWanted(ref.name, only, found)) continue;
+        const QByteArray* data = ref.part.isEmpty() ? nullptr : entry(entries, ref.part);
+        if (!data) xlsxFail(QStringLiteral("trūkst lapas \"%1\" daļas %2").arg(ref.name, ref.part));
+        RawSheet raw;
+        raw.name = ref.name;
+        readXlsxSheet(*data, book, book.cellCount, raw, ref.part);
+        sheets.append(std::move(raw));
     }
-    if (!only.isNull() && !found) {
-        setSheetError(error, QStringLiteral("Failā nav lapas \"%1\"").arg(only));
-        return false;
-    }
-    return true;
-}
-
-bool readXls(const QString& path, QVector<SheetTable>& sheets, const QString& only, QString* error) {
-    const void* h = nullptr;
-    const QByteArray p = QFile::encodeName(path);
-    if (freexl_open(p.constData(), &h) != FREEXL_OK) {
-        freexl_close(h);
-        setSheetError(error, QStringLiteral("Nevar nolasīt XLS failu: %1").arg(path));
-        return false;
-    }
-    unsigned int count = 0;
-    freexl_get_info(h, FREEXL_BIFF_SHEET_COUNT, &count);
-    bool found = false;
-    for (unsigned short s = 0; s < count; ++s) {
-        const char* nm = nullptr;
-        freexl_get_worksheet_name(h, s, &nm);
-        const QString name = QString::fromUtf8(nm ? nm : "");
-        if (!only.isNull() && !(only.isEmpty() ? !found : name.compare(only, Qt::CaseInsensitive) == 0))
-            continue;
-        found = true;
-        unsigned int rows = 0;
-        unsigned short cols = 0;
-        if (freexl_select_active_worksheet(h, s) != FREEXL_OK ||
-            freexl_worksheet_dimensions(h, &rows, &cols) != FREEXL_OK) {
-            freexl_close(h);
-            setSheetError(error, QStringLiteral("Nevar nolasīt lapu \"%1\"").arg(name));
-            return false;
-        }
-        QVector<QVector<QVariant>> grid(rows);
-        for (unsigned int r = 0; r < rows; ++r) {
-            grid[r].resize(cols);
-            for (unsigned short c = 0; c < cols; ++c) {
-                FreeXL_CellValue cv;
-                if (freexl_get_cell_value(h, r, c, &cv) != FREEXL_OK) continue;
-                QVariant v;
-                switch (cv.type) {
-                case FREEXL_CELL_INT:
-                    v = double(cv.value.int_value);
-                    break;
-                case FREEXL_CELL_DOUBLE:
-                    v = cv.value.double_value;
-                    break;
-                case FREEXL_CELL_TEXT:
-                case FREEXL_CELL_SST_TEXT:
-                case FREEXL_CELL_TIME:
-                    v = QString::fromUtf8(cv.value.text_value);
-                    break;
-                case FREEXL_CELL_DATE:
-                    v = QDate::fromString(QString::fromLatin1(cv.value.text_value), Qt::ISODate);
-                    break;
-                case FREEXL_CELL_DATETIME:
-                    v = QDateTime::fromString(QString::fromLatin1(cv.value.text_value),
-                                              QStringLiteral("yyyy-MM-dd HH:mm:ss"));
-                    break;
-                default:
-                    break;
-                }
-                grid[r][c] = v;
-            }
-        }
-        SheetTable t;
-        t.name = name;
-        toTable(grid, t);
-        sheets.append(t);
-    }
-    freexl_close(h);
-    if (!only.isNull() && !found) {
-        setSheetError(error, QStringLiteral("Failā nav lapas \"%1\"").arg(only));
-        return false;
-    }
-    return true;
 }
 
 bool readAny(const QString& path, QVector<SheetTable>& sheets, const QString& only, QString* error) {
@@ -332,8 +279,38 @@ bool readAny(const QString& path, QVector<SheetTable>& sheets, const QString& on
         setSheetError(error, QStringLiteral("Fails neeksistē: %1").arg(path));
         return false;
     }
-    return proc::looksLikeZip(path) ? readXlsx(path, sheets, only, error)
-                                    : readXls(path, sheets, only, error);
+    auto fail = [&](const QString& what) {
+        setSheetError(error, QStringLiteral("Nevar nolasīt failu %1: %2").arg(path, what));
+        return false;
+    };
+    QVector<RawSheet> raw;
+    bool found = false;
+    if (proc::looksLikeZip(path)) {
+        try {
+            readXlsx(path, raw, only, found);
+        } catch (const XlsxFault& f) {
+            return fail(f.what);
+        }
+    } else {
+        QFile f(path);
+        if (!f.open(QIODevice::ReadOnly)) return fail(f.errorString());
+        if (f.size() > sheetcells::MaxXlsFileBytes)
+            return fail(QStringLiteral("fails ir lielāks par %1 MB").arg(sheetcells::MaxXlsFileBytes >> 20));
+        const QByteArray bytes = f.readAll();
+        const QString what = xls::readWorkbook(bytes, only, raw, found);
+        if (!what.isEmpty()) return fail(what);
+    }
+    if (!only.isNull() && !found) {
+        setSheetError(error, QStringLiteral("Failā %1 nav lapas \"%2\"").arg(path, only));
+        return false;
+    }
+    for (RawSheet& r : raw) {
+        SheetTable t;
+        const QString what = sheetcells::toTable(r, t.name, t.fieldNames, t.rows);
+        if (!what.isEmpty()) return fail(QStringLiteral("lapa \"%1\": %2").arg(r.name, what));
+        sheets.append(std::move(t));
+    }
+    return true;
 }
 
 } // namespace

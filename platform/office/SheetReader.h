@@ -7,8 +7,11 @@
 namespace office {
 
 // One worksheet as a table: the first row gives the field names, the rows below are the records.
-// Values: QString for text, double for numbers, QDate or QDateTime for date-formatted numbers,
-// bool for logical cells, an invalid QVariant for an empty cell.
+// Values: QString for text (and error values such as "#DIV/0!"), double for numbers, QDate or
+// QDateTime for date-formatted numbers, QTime for a time of day, bool for logical cells, an
+// invalid QVariant for an empty cell. Formula cells give the result the file holds.
+// A value in a column without a name in the first row is an error, as is a file past the limits
+// of SheetCells.h; the error then names the file and what is wrong.
 struct SheetTable {
     QString name;
     QStringList fieldNames;
