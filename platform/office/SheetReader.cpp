@@ -30,7 +30,11 @@ struct XlsxFault {
 }
 
 void checkXml(const QXmlStreamReader& r, const QString& part) {
-    if (r.hasError()) xlsxFail(QStringLiteral("bojāta daļa %1: %2").arg(part, r.errorString()));
+    if (r.hasError())
+        xlsxFail(QStringLiteral("bojāta daļa %1 (rinda %2): %3")
+                     .arg(part)
+                     .arg(r.lineNumber())
+                     .arg(r.errorString()));
 }
 
 // All text of an element (shared strings and inline strings), leaving out phonetic runs.
