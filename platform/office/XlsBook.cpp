@@ -2,6 +2,7 @@
 
 #include "platform/core/CodePage.h"
 
+#include <QBitArray>
 #include <QHash>
 #include <QStringDecoder>
 #include <cstring>
@@ -127,21 +128,21 @@ private:
     }
 
     // Follows a chain through `table`; size -1 reads to its end. Units come from the file, or from
-    // `area` (the mini stream). A chain longer than the table has entries holds a loop.
+    // `area` (the mini stream).
     QByteArray chain(const QVector<quint32>& table, quint32 start, qint64 size, quint32 unit,
                      const QByteArray* area) const {
         QByteArray out;
         if (size > 0) out.reserve(size);
         quint32 s = start;
-        qint64 steps = 0;
-        // A chain visits each unit at most once; more steps than units means a loop.
-        const qint64 limit =
-            std::min<qint64>(table.size(), area ? (area->size() + unit - 1) / unit : m_sectors);
+        // A chain visits each unit at most once; a unit seen again means a loop.
+        const qint64 units = area ? (area->size() + unit - 1) / unit : m_sectors;
+        QBitArray seen(qsizetype(std::min<qint64>(units, table.size())));
         while (size < 0 ? s != EndOfChain : out.size() < size) {
-            if (s >= quint32(table.size()))
-                xlsFail(size < 0 || s == EndOfChain ? QStringLiteral("sektoru ķēde beidzas par agru")
-                                                    : QStringLiteral("sektoru ķēde iziet ārpus faila"));
-            if (++steps > limit) xlsFail(QStringLiteral("sektoru ķēdē ir cilpa"));
+            if (s == EndOfChain) xlsFail(QStringLiteral("sektoru ķēde beidzas par agru"));
+            if (s >= quint32(table.size())) xlsFail(QStringLiteral("sektoru ķēde iziet ārpus tabulas"));
+            if (s >= quint32(seen.size())) xlsFail(QStringLiteral("fails ir nepilnīgs"));
+            if (seen.testBit(s)) xlsFail(QStringLiteral("sektoru ķēdē ir cilpa"));
+            seen.setBit(s);
             const qint64 take = size < 0 ? unit : std::min<qint64>(unit, size - out.size());
             if (area) {
                 const qint64 off = qint64(s) * unit;
