@@ -4,6 +4,7 @@
 #include <QRectF>
 #include <QSizeF>
 #include <QString>
+#include <QVariant>
 #include <vector>
 
 namespace rep {
@@ -30,6 +31,8 @@ struct Item {
     Kind kind = Kind::Text;
     QString element; // the element's name
     QString text;    // printed text; the payload of a QR or EAN-13
+    QVariant value;  // the number or date behind the text, for spreadsheet export; null for text
+    QString mask;    // the display format the text was made with
     QRectF mm;
     QFont font;
     Qt::Alignment align = Qt::AlignLeft | Qt::AlignTop;

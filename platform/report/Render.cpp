@@ -4,6 +4,7 @@
 #include "platform/core/Error.h"
 #include "platform/report/Report.h"
 
+#include <QDateTime>
 #include <QFile>
 #include <QFontMetricsF>
 #include <QPainter>
@@ -217,6 +218,8 @@ struct TextCell {
     double left, right, top;
     Qt::Alignment align;
     QString text;
+    QVariant value; // number or date behind the text, else null
+    QString mask;
 };
 
 // Text items of one page grouped into lines (top to bottom), each line left to right.
@@ -227,7 +230,7 @@ std::vector<std::vector<TextCell>> pageLines(const Page& page) {
             if (it.kind == Item::Kind::Text && !it.text.trimmed().isEmpty()) {
                 QString t = it.text;
                 t.replace(QLatin1Char('\n'), QLatin1Char(' '));
-                cells.push_back({it.mm.left(), it.mm.right(), it.mm.top(), it.align, t});
+                cells.push_back({it.mm.left(), it.mm.right(), it.mm.top(), it.align, t, it.value, it.mask});
             }
     std::stable_sort(cells.begin(), cells.end(),
                      [](const TextCell& a, const TextCell& b) { return a.top < b.top; });
@@ -320,6 +323,81 @@ void printDocument(const Document& doc, const PrinterSettings& settings) {
     printDocument(doc, *printer, settings.copies);
 }
 
+namespace {
+
+// Text shown as written in a spreadsheet format: in quotes, without the quote character itself.
+QString xlsxLiteral(const QString& text) {
+    QString t = text;
+    t.remove(QLatin1Char('"'));
+    return t.isEmpty() ? QString() : QLatin1Char('"') + t + QLatin1Char('"');
+}
+
+// A report number mask as a spreadsheet number format: "0", "#" and the first "." carry over, quoted
+// and other characters stay text (so "0.00 %" shows the value itself, as the report does).
+QString xlsxNumberFormat(const QString& mask) {
+    if (mask.trimmed().isEmpty()) return QStringLiteral("General");
+    QString out, literal;
+    bool dot = false;
+    for (qsizetype i = 0; i < mask.size(); ++i) {
+        const QChar c = mask[i];
+        if (c == QLatin1Char('\'') || c == QLatin1Char('"')) {
+            qsizetype end = mask.indexOf(c, i + 1);
+            if (end < 0) end = mask.size();
+            literal += mask.mid(i + 1, end - i - 1);
+            i = end;
+        } else if (c == QLatin1Char('0') || c == QLatin1Char('#') || (c == QLatin1Char('.') && !dot)) {
+            out += xlsxLiteral(literal) + c;
+            literal.clear();
+            dot = dot || c == QLatin1Char('.');
+        } else {
+            literal += c;
+        }
+    }
+    return out + xlsxLiteral(literal);
+}
+
+// A report date mask ("dd.mm.yyyy", "hh:nn:ss") as a spreadsheet date format.
+QString xlsxDateFormat(const QVariant& v, const QString& mask) {
+    if (mask.trimmed().isEmpty()) {
+        if (v.typeId() == QMetaType::QTime) return QStringLiteral("hh:mm:ss");
+        if (v.typeId() == QMetaType::QDateTime && v.toDateTime().time() != QTime(0, 0))
+            return QStringLiteral("dd.mm.yyyy hh:mm:ss");
+        return QStringLiteral("dd.mm.yyyy");
+    }
+    QString out, literal;
+    for (const QChar ch : mask) {
+        const QChar c = ch.toLower();
+        if (QStringLiteral("dmyhs").contains(c) || c == QLatin1Char('n')) {
+            out += xlsxLiteral(literal) + (c == QLatin1Char('n') ? QLatin1Char('m') : c);
+            literal.clear();
+        } else if (c.isLetter() || c == QLatin1Char('"')) {
+            literal += ch;
+        } else {
+            out += xlsxLiteral(literal) + (c == QLatin1Char(' ') ? QStringLiteral("\\ ") : QString(c));
+            literal.clear();
+        }
+    }
+    return out + xlsxLiteral(literal);
+}
+
+// The spreadsheet serial of a date from 1.1.1900 on (1900 date system); nullopt before that.
+std::optional<double> xlsxSerial(const QVariant& v) {
+    QDateTime dt;
+    if (v.typeId() == QMetaType::QTime) {
+        const QTime t = v.toTime();
+        if (!t.isValid()) return std::nullopt;
+        return t.msecsSinceStartOfDay() / 86400000.0;
+    }
+    dt = v.typeId() == QMetaType::QDate ? v.toDate().startOfDay() : v.toDateTime();
+    const QDate d = dt.date();
+    if (!dt.isValid() || d.year() < 1900 || d.year() > 9999) return std::nullopt;
+    qint64 days = QDate(1899, 12, 30).daysTo(d);
+    if (d < QDate(1900, 3, 1)) --days; // the 1900 system counts a 29.02.1900
+    return double(days) + dt.time().msecsSinceStartOfDay() / 86400000.0;
+}
+
+} // namespace
+
 void writeXlsx(const Document& doc, const QString& path) {
     // Columns: every distinct left edge of the document, edges within 2 mm merged.
     std::vector<double> lefts;
@@ -340,16 +418,57 @@ void writeXlsx(const Document& doc, const QString& path) {
     lxw_workbook* wb = workbook_new(file.constData());
     if (!wb) throw core::Error(QStringLiteral("Nevar izveidot failu: %1").arg(path));
     lxw_worksheet* ws = workbook_add_worksheet(wb, nullptr);
+    std::map<QString, lxw_format*> formats;
+    auto formatOf = [&](const QString& code) {
+        lxw_format*& f = formats[code];
+        if (!f) {
+            f = workbook_add_format(wb);
+            format_set_num_format(f, code.toUtf8().constData());
+        }
+        return f;
+    };
     lxw_row_t row = 0;
     for (const Page& page : doc.pages) {
         for (const auto& line : pageLines(page)) {
-            std::map<int, QString> cells;
-            for (const TextCell& c : line) {
-                QString& cell = cells[colOf(c.left)];
-                cell = cell.isEmpty() ? c.text : cell + QLatin1Char(' ') + c.text;
+            // A column's text items; one item with a number or date behind it becomes a typed cell.
+            std::map<int, std::vector<const TextCell*>> cells;
+            for (const TextCell& c : line)
+                cells[colOf(c.left)].push_back(&c);
+            for (const auto& [col, items] : cells) {
+                const auto c = lxw_col_t(col);
+                const QVariant v = items.size() == 1 ? items[0]->value : QVariant();
+                switch (v.typeId()) {
+                case QMetaType::Double:
+                case QMetaType::Float:
+                case QMetaType::Int:
+                case QMetaType::UInt:
+                case QMetaType::LongLong:
+                case QMetaType::ULongLong:
+                case QMetaType::Short:
+                case QMetaType::UShort:
+                    if (std::isfinite(v.toDouble())) {
+                        worksheet_write_number(ws, row, c, v.toDouble(),
+                                               formatOf(xlsxNumberFormat(items[0]->mask)));
+                        continue;
+                    }
+                    break;
+                case QMetaType::QDate:
+                case QMetaType::QDateTime:
+                case QMetaType::QTime:
+                    if (const auto serial = xlsxSerial(v)) {
+                        worksheet_write_number(ws, row, c, *serial,
+                                               formatOf(xlsxDateFormat(v, items[0]->mask)));
+                        continue;
+                    }
+                    break;
+                default:
+                    break;
+                }
+                QString text;
+                for (const TextCell* t : items)
+                    text = text.isEmpty() ? t->text : text + QLatin1Char(' ') + t->text;
+                worksheet_write_string(ws, row, c, text.toUtf8().constData(), nullptr);
             }
-            for (const auto& [col, text] : cells)
-                worksheet_write_string(ws, row, lxw_col_t(col), text.toUtf8().constData(), nullptr);
             ++row;
         }
     }

@@ -233,15 +233,24 @@ struct ReportRunner {
         return QString();
     }
 
-    QString sourceText(const Band& b, const Element& e) const {
+    // The printed text; `value` and `mask` get what it was made of, for typed spreadsheet cells.
+    QString sourceText(const Band& b, const Element& e, QVariant* value = nullptr,
+                       QString* mask = nullptr) const {
+        QVariant v;
+        QString m = e.mask;
         if (!e.field.isEmpty()) {
             Rows* rows = rowsOf(&b, &e);
             if (!usable(rows)) return QString();
-            return formatValue(rows->value(e.field),
-                               e.mask.isEmpty() ? rows->displayFormat(e.field) : e.mask);
+            v = rows->value(e.field);
+            if (m.isEmpty()) m = rows->displayFormat(e.field);
+        } else if (e.expression) {
+            v = e.expression();
+        } else {
+            return e.caption;
         }
-        if (e.expression) return formatValue(e.expression(), e.mask);
-        return e.caption;
+        if (value) *value = v;
+        if (mask) *mask = m;
+        return formatValue(v, m);
     }
 
     QImage imageOf(const Band& b, const Element& e) const {
@@ -268,13 +277,14 @@ struct ReportRunner {
             case ElementKind::Label:
             case ElementKind::Field:
             case ElementKind::Expression:
-                text = e.kind == ElementKind::Label ? e.caption : sourceText(b, e);
+                text = e.kind == ElementKind::Label ? e.caption : sourceText(b, e, &it.value, &it.mask);
                 break;
             case ElementKind::Sum:
-                text = e.sum ? formatNumber(e.sum->mode == Sum::Mode::Count ? double(e.sum->count())
-                                                                            : e.sum->value(),
-                                            e.mask)
-                             : QString();
+                if (e.sum) {
+                    it.value = e.sum->mode == Sum::Mode::Count ? double(e.sum->count()) : e.sum->value();
+                    it.mask = e.mask;
+                    text = formatNumber(it.value.toDouble(), e.mask);
+                }
                 break;
             case ElementKind::SysData:
                 text = sysText(e);
@@ -288,8 +298,10 @@ struct ReportRunner {
                 break;
             }
             if (e.kind != ElementKind::Image && e.kind != ElementKind::Shape && e.onPrint) {
+                const QString printed = text;
                 e.onPrint(text);
-                if (!e.enabled) // the handler may hide it
+                if (text != printed) it.value = QVariant(); // the handler's text is what counts
+                if (!e.enabled)                             // the handler may hide it
                     continue;
             }
             e.printedText = text;
