@@ -235,14 +235,17 @@ bool TExcelExport::InsertLine() {
         if (k.lapa != m_lapa) continue;
         if (xlsIrSkaitlis(k.veids) && k.vertiba.isEmpty()) k.vertiba = QStringLiteral("0");
         QString v = k.vertiba;
-        if (k.veids != 15 && v.size() > MaxGarums) {
-            v.truncate(MaxGarums);
+        // Memo columns take what a spreadsheet cell holds, the others 255 characters.
+        const int garums = k.veids == 15 ? MaxSunasGarums : MaxGarums;
+        if (v.size() > garums) {
+            v.truncate(v[garums - 1].isHighSurrogate() ? garums - 1 : garums);
             ++m_nogrieztas;
             if (m_bridinajumi.size() < 100)
                 m_bridinajumi.append(
-                    QStringLiteral("Lapas %1 kolonnas %2 vērtība nogriezta līdz %3 simboliem")
+                    QStringLiteral("Lapas %1 kolonnas %2 vērtība %3. rindā nogriezta līdz %4 simboliem")
                         .arg(m_lapa, k.nosaukums)
-                        .arg(MaxGarums));
+                        .arg(t ? t->rindas + 1 : 1)
+                        .arg(garums));
         }
         double d = 0;
         if (xlsIrSkaitlis(k.veids) && !xlsLasitSkaitli(v, &d) && problema.isEmpty())
@@ -376,8 +379,16 @@ bool TExcelExport::Close() {
             galva.append(m_kolonnas[k].nosaukums);
             veidi.append(m_kolonnas[k].veids);
         }
-        if (!(ok = w.writeRow(galva, &kluda))) break;
+        // A cell the workbook cannot take is said and left out; the rest of the workbook stays.
+        auto rinda = [&](const QVector<QVariant>& vertibas, qint64 nr) {
+            QString sunasKluda;
+            if (!w.writeRow(vertibas, &sunasKluda) && m_bridinajumi.size() < 100)
+                m_bridinajumi.append(
+                    QStringLiteral("Lapas %1 %2. rinda: %3").arg(l->vards).arg(nr).arg(sunasKluda));
+        };
+        rinda(galva, 0);
         QVector<QVariant> vertibas(veidi.size());
+        qint64 nr = 0;
         ok = l->Apstaigat([&](QStringList& r) {
             for (int c = 0; c < veidi.size(); ++c) {
                 double d = 0;
@@ -386,8 +397,10 @@ bool TExcelExport::Close() {
                 else
                     vertibas[c] = r[c].isEmpty() ? QVariant() : QVariant(r[c]);
             }
-            return w.writeRow(vertibas, &kluda);
-        }) && kluda.isEmpty();
+            rinda(vertibas, ++nr);
+            return true;
+        });
+        if (!ok) kluda = QStringLiteral("Kļūda lasot pagaidu failu");
         l->fails.reset();
         if (!ok) break;
     }

@@ -31,6 +31,7 @@ public:
 
     static constexpr int MaxKolonnas = 1000;
     static constexpr int MaxGarums = 255;
+    static constexpr int MaxSunasGarums = 32767; // what one spreadsheet cell holds (memo columns)
 
     void NewSheet(const QString& lapa);
     // False when all 1000 columns are in use; the column is then not added (and said in Bridinajumi).
@@ -54,7 +55,8 @@ public:
 
     QString FailaNosaukums() const { return m_fails; }
     bool Inerts() const { return m_inerts; }
-    // What the writer had to leave out or cut: columns past the 1000th, texts cut to 255 characters.
+    // What the writer had to leave out or cut: columns past the 1000th, texts cut to 255 characters
+    // (32,767 in memo columns), each with its sheet, column and row.
     const QStringList& Bridinajumi() const { return m_bridinajumi; }
     int NogrieztasVertibas() const { return m_nogrieztas; }
 

@@ -283,6 +283,7 @@ public:
         }
         return true;
     }
+    qint64 pos() const { return m_pos; }
 
 private:
     quint16 peekType() const { return m_pos + 2 <= m_s.size() ? le16(m_s.constData() + m_pos) : 0; }
@@ -412,6 +413,10 @@ public:
         int depth = 1; // charts inside the sheet have their own BOF..EOF
         int stringRow = -1, stringCol = -1;
         while (depth > 0 && recs.next(r)) {
+            // Sheets do not share records; one read twice would make the work grow with the
+            // square of the file.
+            if (m_walked + (recs.pos() - ref.offset) > m_s.size())
+                xlsFail(QStringLiteral("lapas \"%1\" ieraksti pārklājas ar citu lapu").arg(ref.name));
             if (r.type == 0x0809) {
                 ++depth;
                 continue;
@@ -510,6 +515,7 @@ public:
                 stringRow = -1;
         }
         if (depth > 0) xlsFail(QStringLiteral("lapa \"%1\" beidzas bez EOF ieraksta").arg(ref.name));
+        m_walked += recs.pos() - ref.offset;
     }
 
     QString text(Parts& p, qint64 count) {
@@ -563,6 +569,7 @@ private:
     QStringDecoder m_decoder;
     QStringList m_sst;
     qsizetype m_cellCount = 0;
+    qint64 m_walked = 0; // bytes of sheet records read so far
     QVector<NumberKind> m_xfKinds;
 };
 

@@ -3,6 +3,7 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <cmath>
 #include <xlsxwriter.h>
 
 namespace office {
@@ -88,32 +89,47 @@ bool XlsxWriter::writeRow(const QVector<QVariant>& values, QString* error) {
         return false;
     }
     const auto row = lxw_row_t(*rowp);
+    QString firstError;
     for (qsizetype c = 0; c < values.size(); ++c) {
         if (c >= LXW_COL_MAX) {
-            setXlsxError(error, QStringLiteral("Lapā nav vietas vairāk kolonnām"));
-            return false;
+            firstError = QStringLiteral("Lapā nav vietas vairāk kolonnām");
+            break;
         }
         const QVariant& v = values[c];
         const auto col = lxw_col_t(c);
         lxw_error e = LXW_NO_ERROR;
         if (!v.isValid() || v.isNull()) continue;
         switch (v.typeId()) {
+        case QMetaType::Bool:
+            e = worksheet_write_boolean(d->sheet, row, col, v.toBool(), nullptr);
+            break;
         case QMetaType::Int:
         case QMetaType::UInt:
         case QMetaType::LongLong:
         case QMetaType::ULongLong:
         case QMetaType::Double:
         case QMetaType::Float:
-            e = worksheet_write_number(d->sheet, row, col, v.toDouble(), nullptr);
+            // No spreadsheet holds infinity or NaN; such a cell would spoil the whole file.
+            if (std::isfinite(v.toDouble()))
+                e = worksheet_write_number(d->sheet, row, col, v.toDouble(), nullptr);
             break;
         case QMetaType::QDate:
         case QMetaType::QDateTime: {
-            const QDateTime dt = v.typeId() == QMetaType::QDate ? v.toDate().startOfDay() : v.toDateTime();
+            const bool dateOnly = v.typeId() == QMetaType::QDate;
+            const QDateTime dt = dateOnly ? v.toDate().startOfDay() : v.toDateTime();
+            if (!dt.isValid()) break; // no date: an empty cell
+            if (dt.date().year() < 1900 || dt.date().year() > 9999) {
+                // Spreadsheet days start with 1900: an older date is written as its text.
+                const QString text = dt.toString(dateOnly ? QStringLiteral("dd.MM.yyyy")
+                                                          : QStringLiteral("dd.MM.yyyy HH:mm:ss"));
+                e = worksheet_write_string(d->sheet, row, col, text.toUtf8().constData(), nullptr);
+                break;
+            }
             lxw_datetime x{dt.date().year(),   dt.date().month(),
                            dt.date().day(),    dt.time().hour(),
                            dt.time().minute(), dt.time().second() + dt.time().msec() / 1000.0};
             e = worksheet_write_datetime(d->sheet, row, col, &x,
-                                         v.typeId() == QMetaType::QDate ? d->dateFormat : d->dateTimeFormat);
+                                         dateOnly ? d->dateFormat : d->dateTimeFormat);
             break;
         }
         default: {
@@ -121,15 +137,17 @@ bool XlsxWriter::writeRow(const QVector<QVariant>& values, QString* error) {
             if (!s.isEmpty()) e = worksheet_write_string(d->sheet, row, col, s.toUtf8().constData(), nullptr);
         }
         }
-        if (e != LXW_NO_ERROR) {
-            setXlsxError(
-                error,
-                QStringLiteral("Kļūda rakstot šūnu (%1, %2): %3").arg(row + 1).arg(c + 1).arg(lxwText(e)));
-            return false;
-        }
+        if (e != LXW_NO_ERROR && firstError.isEmpty())
+            firstError =
+                QStringLiteral("Kļūda rakstot šūnu (%1, %2): %3").arg(row + 1).arg(c + 1).arg(lxwText(e));
     }
+    // The row stays, with the cells that could be written; the next row goes below it.
     ++*rowp;
     ++d->total;
+    if (!firstError.isEmpty()) {
+        setXlsxError(error, firstError);
+        return false;
+    }
     return true;
 }
 

@@ -260,3 +260,33 @@ TEST_F(IzvadesTests, ExcelHundredThousandRowsInFlatMemory) {
 }
 
 } // namespace
+
+namespace {
+
+// A memo text past what a cell holds is cut at InsertLine with its row named; the workbook stays.
+TEST_F(IzvadesTests, ExcelMemoPastTheCellLimitIsCutAndTheWorkbookKept) {
+    const QString path = dir.file(QStringLiteral("garais.xlsx"));
+    {
+        TExcelExport x(path);
+        x.AddColumn(QStringLiteral("Nr"), 3);
+        x.AddColumn(QStringLiteral("Teksts"), 15);
+        for (int i = 1; i <= 3; ++i) {
+            x.SetValue(QStringLiteral("Nr"), QString::number(i));
+            x.SetValue(QStringLiteral("Teksts"),
+                       i == 2 ? QString(40000, QLatin1Char('g')) : QStringLiteral("īss"));
+            EXPECT_TRUE(x.InsertLine());
+        }
+        EXPECT_EQ(x.NogrieztasVertibas(), 1);
+        ASSERT_EQ(x.Bridinajumi().size(), 1);
+        EXPECT_TRUE(x.Bridinajumi()[0].contains(QStringLiteral("2. rindā")))
+            << x.Bridinajumi()[0].toStdString();
+        EXPECT_TRUE(x.Close());
+    }
+    EXPECT_TRUE(funkcijas().isEmpty()) << zinojumi().join(QLatin1Char('|')).toStdString();
+    const SheetTable t = lasit(path, QString());
+    ASSERT_EQ(t.rows.size(), 3);
+    EXPECT_EQ(t.rows[1][1].toString().size(), TExcelExport::MaxSunasGarums);
+    EXPECT_EQ(t.rows[2][0], QVariant(3.0));
+}
+
+} // namespace

@@ -89,6 +89,37 @@ TEST(SheetReader, ClearErrorsForMissingAndForeignFiles) {
     EXPECT_FALSE(err.isEmpty());
 }
 
+TEST(XlsxWriter, DatesWithoutSpreadsheetDaysBooleansAndOverlongTexts) {
+    testlib::TempDir dir;
+    const QString path = dir.file(QStringLiteral("d.xlsx"));
+    {
+        XlsxWriter w(path);
+        ASSERT_TRUE(w.addSheet(QStringLiteral("L")));
+        ASSERT_TRUE(w.writeRow({QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C")}));
+        ASSERT_TRUE(w.writeRow({QDate(), QDate(1899, 12, 31), true}));
+        ASSERT_TRUE(w.writeRow({QDateTime(), QDateTime(QDate(1812, 6, 1), QTime(8, 5)), false}));
+        QString err;
+        EXPECT_FALSE(w.writeRow({QString(40000, QLatin1Char('x')), 2, QDate(9999, 12, 31)}, &err));
+        EXPECT_TRUE(err.contains(QStringLiteral("(4, 1)"))) << err.toStdString();
+        ASSERT_TRUE(w.writeRow({QStringLiteral("pēc")}));
+        ASSERT_TRUE(w.close(&err)) << err.toStdString();
+    }
+    SheetTable t;
+    QString err;
+    ASSERT_TRUE(SheetReader::readSheet(path, QString(), t, &err)) << err.toStdString();
+    ASSERT_EQ(t.rows.size(), 4);
+    EXPECT_FALSE(t.rows[0][0].isValid());
+    EXPECT_EQ(t.rows[0][1], QVariant(QStringLiteral("31.12.1899")));
+    EXPECT_EQ(t.rows[0][2], QVariant(true));
+    EXPECT_FALSE(t.rows[1][0].isValid());
+    EXPECT_EQ(t.rows[1][1], QVariant(QStringLiteral("01.06.1812 08:05:00")));
+    EXPECT_EQ(t.rows[1][2], QVariant(false));
+    EXPECT_FALSE(t.rows[2][0].isValid()); // the cell it could not take; the rest of the row stays
+    EXPECT_EQ(t.rows[2][1], QVariant(2.0));
+    EXPECT_EQ(t.rows[2][2], QVariant(QDate(9999, 12, 31)));
+    EXPECT_EQ(t.rows[3][0], QVariant(QStringLiteral("pēc")));
+}
+
 TEST(XlsxWriter, BadSheetNamesAndUnwritableFilesFail) {
     testlib::TempDir dir;
     XlsxWriter w(dir.file(QStringLiteral("x.xlsx")));

@@ -125,7 +125,8 @@ QByteArray sharedStrings() {
 }
 
 // A BIFF8 workbook of one sheet "Lapa": globals, then the sheet's records.
-QByteArray biff8(const QByteArray& sheetRecords, const QByteArray& extraGlobals = sharedStrings()) {
+QByteArray biff8(const QByteArray& sheetRecords, const QByteArray& extraGlobals = sharedStrings(),
+                 int sheetEntries = 1) {
     const QByteArray bof = rec(0x0809, le16b(0x0600) + le16b(0x0005) + QByteArray(12, '\0'));
     QByteArray globals = bof + extraGlobals;
     globals += rec(0x041E, le16b(164) + le16b(10) + '\0' + "dd.mm.yyyy");
@@ -134,8 +135,9 @@ QByteArray biff8(const QByteArray& sheetRecords, const QByteArray& extraGlobals 
     globals += rec(0x00E0, le16b(0) + le16b(20) + QByteArray(16, '\0'));  // 2: h:mm
     const QByteArray name = QByteArray("\x04\x00", 2) + "Lapa";
     const qsizetype boundSize = 4 + 6 + name.size();
-    const qsizetype sheetAt = globals.size() + boundSize + 4;
-    globals += rec(0x0085, le32b(quint32(sheetAt)) + QByteArray(2, '\0') + name);
+    const qsizetype sheetAt = globals.size() + boundSize * sheetEntries + 4;
+    for (int i = 0; i < sheetEntries; ++i)
+        globals += rec(0x0085, le32b(quint32(sheetAt)) + QByteArray(2, '\0') + name);
     globals += rec(0x000A, {});
     const QByteArray sheetBof = rec(0x0809, le16b(0x0600) + le16b(0x0010) + QByteArray(12, '\0'));
     return globals + sheetBof + sheetRecords + rec(0x000A, {});
@@ -243,6 +245,8 @@ TEST(XlsBook, BrokenFilesAreRefusedWithTheReason) {
          "paroli"},
         {"no workbook stream", compound(QStringLiteral("Cits"), good), "straumes"},
         {"not a compound file", QByteArray(600, 'x'), "nav XLS"},
+        {"one sheet listed twice",
+         compound(QStringLiteral("Workbook"), biff8(valuesSheet(0), sharedStrings(), 2)), "pārklājas"},
         {"cell record too short", compound(QStringLiteral("Workbook"), biff8(rec(0x0203, cell(0, 0, 0)))),
          "bojāts šūnas ieraksts"},
     };
