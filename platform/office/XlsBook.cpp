@@ -300,23 +300,14 @@ private:
     qint64 m_pos;
 };
 
+// The text a spreadsheet shows for an error value's code.
 QString errorText(uchar code) {
-    switch (code) {
-    case 0x00:
-        return QStringLiteral("#NULL!");
-    case 0x07:
-        return QStringLiteral("#DIV/0!");
-    case 0x0F:
-        return QStringLiteral("#VALUE!");
-    case 0x17:
-        return QStringLiteral("#REF!");
-    case 0x1D:
-        return QStringLiteral("#NAME?");
-    case 0x24:
-        return QStringLiteral("#NUM!");
-    default:
-        return QStringLiteral("#N/A");
-    }
+    static const std::pair<uchar, const char*> names[] = {{0x00, "#NULL!"},  {0x07, "#DIV/0!"},
+                                                          {0x0F, "#VALUE!"}, {0x17, "#REF!"},
+                                                          {0x1D, "#NAME?"},  {0x24, "#NUM!"}};
+    for (const auto& [c, name] : names)
+        if (c == code) return QLatin1String(name);
+    return QStringLiteral("#N/A");
 }
 
 double rkValue(quint32 rk) {

@@ -60,6 +60,13 @@ QString formatValue(const QVariant& value, const QString& mask) {
     }
     case QMetaType::QTime:
         return value.toTime().toString(mask.isEmpty() ? QStringLiteral("HH:mm:ss") : qtDateMask(mask));
+    default:
+        return isNumber(value) ? formatNumber(value.toDouble(), mask) : value.toString();
+    }
+}
+
+bool isNumber(const QVariant& value) {
+    switch (value.typeId()) {
     case QMetaType::Double:
     case QMetaType::Float:
     case QMetaType::Int:
@@ -68,9 +75,9 @@ QString formatValue(const QVariant& value, const QString& mask) {
     case QMetaType::ULongLong:
     case QMetaType::Short:
     case QMetaType::UShort:
-        return formatNumber(value.toDouble(), mask);
+        return true;
     default:
-        return value.toString();
+        return false;
     }
 }
 

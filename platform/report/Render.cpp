@@ -2,6 +2,7 @@
 #include "platform/core/Ean.h"
 
 #include "platform/core/Error.h"
+#include "platform/report/Format.h"
 #include "platform/report/Report.h"
 
 #include <QDateTime>
@@ -437,32 +438,18 @@ void writeXlsx(const Document& doc, const QString& path) {
             for (const auto& [col, items] : cells) {
                 const auto c = lxw_col_t(col);
                 const QVariant v = items.size() == 1 ? items[0]->value : QVariant();
-                switch (v.typeId()) {
-                case QMetaType::Double:
-                case QMetaType::Float:
-                case QMetaType::Int:
-                case QMetaType::UInt:
-                case QMetaType::LongLong:
-                case QMetaType::ULongLong:
-                case QMetaType::Short:
-                case QMetaType::UShort:
-                    if (std::isfinite(v.toDouble())) {
-                        worksheet_write_number(ws, row, c, v.toDouble(),
-                                               formatOf(xlsxNumberFormat(items[0]->mask)));
-                        continue;
-                    }
-                    break;
-                case QMetaType::QDate:
-                case QMetaType::QDateTime:
-                case QMetaType::QTime:
+                if (isNumber(v) && std::isfinite(v.toDouble())) {
+                    worksheet_write_number(ws, row, c, v.toDouble(),
+                                           formatOf(xlsxNumberFormat(items[0]->mask)));
+                    continue;
+                }
+                const int type = v.typeId();
+                if (type == QMetaType::QDate || type == QMetaType::QDateTime || type == QMetaType::QTime) {
                     if (const auto serial = xlsxSerial(v)) {
                         worksheet_write_number(ws, row, c, *serial,
                                                formatOf(xlsxDateFormat(v, items[0]->mask)));
                         continue;
                     }
-                    break;
-                default:
-                    break;
                 }
                 QString text;
                 for (const TextCell* t : items)
