@@ -125,8 +125,9 @@ void readXlsxSheet(const QByteArray& data, const XlsxBook& book, qsizetype& cell
             } else if (row < 0) {
                 row = rowIndex;
             }
-            const QString where =
-                QStringLiteral("lapas \"%1\" šūnā %2").arg(out.name, sheetcells::cellName(row, col));
+            auto where = [&] {
+                return QStringLiteral("lapas \"%1\" šūnā %2").arg(out.name, sheetcells::cellName(row, col));
+            };
             const QString type = attrs.value(QLatin1String("t")).toString();
             bool styleOk = true;
             const auto styleText = attrs.value(QLatin1String("s"));
@@ -152,7 +153,7 @@ void readXlsxSheet(const QByteArray& data, const XlsxBook& book, qsizetype& cell
                 bool ok = false;
                 const int i = v.toInt(&ok);
                 if (!ok || i < 0 || i >= book.shared.size())
-                    xlsxFail(QStringLiteral("%1 ir atsauce uz neesošu kopīgo tekstu \"%2\"").arg(where, v));
+                    xlsxFail(QStringLiteral("%1 ir atsauce uz neesošu kopīgo tekstu \"%2\"").arg(where(), v));
                 value = book.shared[i];
             } else if (type == QLatin1String("inlineStr")) {
                 value = haveInline ? inlineText : v;
@@ -169,12 +170,12 @@ void readXlsxSheet(const QByteArray& data, const XlsxBook& book, qsizetype& cell
                 else if (dt.isValid())
                     value = dt;
                 else
-                    xlsxFail(QStringLiteral("%1 nav datums: \"%2\"").arg(where, v.left(40)));
+                    xlsxFail(QStringLiteral("%1 nav datums: \"%2\"").arg(where(), v.left(40)));
             } else if (!v.isEmpty()) {
                 bool ok = false;
                 const double d = v.toDouble(&ok);
                 if (!ok || !std::isfinite(d))
-                    xlsxFail(QStringLiteral("%1 nav skaitlis: \"%2\"").arg(where, v.left(40)));
+                    xlsxFail(QStringLiteral("%1 nav skaitlis: \"%2\"").arg(where(), v.left(40)));
                 const NumberKind kind = styleOk && style >= 0 && style < book.styleKinds.size()
                                             ? book.styleKinds[style]
                                             : NumberKind::Number;
