@@ -219,7 +219,12 @@ void readXlsx(const QString& path, QVector<RawSheet>& sheets, const QString& onl
         QXmlStreamReader r(*sst);
         while (!r.atEnd()) {
             r.readNext();
-            if (r.isStartElement() && r.name() == QLatin1String("si")) book.shared.append(readStringItem(r));
+            if (r.isStartElement() && r.name() == QLatin1String("si")) {
+                if (book.shared.size() >= sheetcells::MaxCells)
+                    xlsxFail(QStringLiteral("kopīgo tekstu daļā ir vairāk nekā %1 tekstu")
+                                 .arg(sheetcells::MaxCells));
+                book.shared.append(readStringItem(r));
+            }
         }
         checkXml(r, sstPart);
     }

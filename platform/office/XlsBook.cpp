@@ -379,6 +379,9 @@ public:
                 Parts p(r.parts);
                 p.u32();
                 const quint32 unique = p.u32();
+                if (unique > quint32(sheetcells::MaxCells))
+                    xlsFail(
+                        QStringLiteral("teksta tabulā ir vairāk nekā %1 tekstu").arg(sheetcells::MaxCells));
                 for (quint32 i = 0; i < unique; ++i) {
                     const quint16 count = p.u16();
                     m_sst.append(p.unicode(count));
