@@ -1,4 +1,5 @@
 #include "app/EnterPaswordForm.h"
+#include "app/MainForm.h"
 #include "app/Sakums.h"
 #include "app/StartForm.h"
 #include "common/Kodesana.h"
@@ -15,6 +16,7 @@
 #include <QProcess>
 #include <QStatusBar>
 #include <QThread>
+#include <QTimer>
 #include <csignal>
 #include <gtest/gtest.h>
 
@@ -272,6 +274,51 @@ TEST_F(Login, SignalsEndTheProgramAsExitDoes) {
         EXPECT_EQ(db::scalar<QString>(*c, "SELECT LOGOFF FROM O_LOGON"), "OK") << sig;
         EXPECT_EQ(db::scalar<int>(*c, "SELECT COUNT(*) FROM O_LOGON WHERE END_TIME IS NOT NULL"), 1) << sig;
     }
+}
+
+TEST_F(Login, CommandLineStartClosesTheSplashAndDetachesAtTheEnd) {
+    ui::ScriptedModal modal;
+    modal.answers.push_back([](QDialog& dlg) {
+        auto& f = static_cast<TEnterPasword&>(dlg);
+        f.FormShow();
+        QCoreApplication::processEvents();
+        return f.IrPieteicies ? QDialog::Accepted : QDialog::Rejected;
+    });
+    delete StartForm;
+    StartForm = nullptr;
+    // once the main window is up: is the splash still there? then "Beigt darbu"
+    bool galvenais = false, splash = true;
+    QTimer t;
+    QObject::connect(&t, &QTimer::timeout, [&] {
+        if (!MainForm || !MainForm->isVisible()) return;
+        galvenais = true;
+        splash = StartForm && StartForm->isVisible();
+        MainForm->Beigtdarbu1Click();
+    });
+    t.start(50);
+    EXPECT_EQ(Palaist({"ADMIN,,FIRMA"}), 0) << box.shown.join('\n').toStdString();
+    EXPECT_TRUE(galvenais);
+    EXPECT_FALSE(splash);
+    EXPECT_EQ(dati.ZOVADE_DB, nullptr); // detached
+    auto c = tdb.connect();
+    EXPECT_EQ(db::scalar<QString>(*c, "SELECT LOGOFF FROM O_LOGON"), "OK");
+    delete MainForm;
+}
+
+TEST_F(Login, DatabaseUserIsASettingBesideItsPassword) {
+    EXPECT_EQ(AdministratoraLietotajs("FIRMA"), "SYSDBA");
+    {
+        reg::RegKey r;
+        r.openKey(reg::root() + "\\Bazes_User", true);
+        r.writeString("FIRMA", "IPASNIEKS");
+    }
+    EXPECT_EQ(AdministratoraLietotajs("FIRMA"), "IPASNIEKS");
+    EXPECT_EQ(AdministratoraLietotajs("SALAUZTA"), "SYSDBA");
+    // the login connects as that user
+    TEnterPasword& f = form();
+    f.PieslegtDatuBazi();
+    ASSERT_TRUE(dati.ZOVADE_DB);
+    EXPECT_EQ(dati.ZOVADE_DB->params().user, "IPASNIEKS");
 }
 
 TEST(Sakums, DateFormatSettingRefusesOtherPatterns) {
