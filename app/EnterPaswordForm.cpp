@@ -1,4 +1,5 @@
 #include "app/EnterPaswordForm.h"
+#include "app/Sakums.h"
 #include "app/StartForm.h"
 #include "common/Faili.h"
 #include "common/Izskats.h"
@@ -224,6 +225,7 @@ void TEnterPasword::PieslegtDatuBazi() {
     } catch (const core::Error& e) {
         kluda(QStringLiteral("Nevaru atvērt FireDAC konekciju datu bāzi !!!") + e.message());
     }
+    UztvertBeiguSignalus(); // the engine's first attach puts its own handlers in place of ours
 }
 
 void TEnterPasword::btOKClick() {

@@ -8,6 +8,7 @@
 #include "platform/registry/RegKey.h"
 #include "platform/ui/Messages.h"
 #include <QApplication>
+#include <QDialog>
 #include <QFont>
 #include <QSocketNotifier>
 #include <csignal>
@@ -22,7 +23,13 @@ namespace {
 int g_beiguSignali[2] = {-1, -1};
 volatile sig_atomic_t g_beiguSignalsSanemts = 0;
 
-void beiguSignals(int) {
+void beiguSignals(int sig) {
+    if (g_beiguSignalsSanemts) {
+        // a second signal while the first is not handled (a hung or loop-less program) ends it at once
+        ::signal(sig, SIG_DFL);
+        ::raise(sig);
+        return;
+    }
     g_beiguSignalsSanemts = 1;
     const char c = 1;
     [[maybe_unused]] const ssize_t n = ::write(g_beiguSignali[1], &c, 1);
@@ -37,7 +44,10 @@ void UztvertBeiguSignalus() {
             char buf[16];
             while (::read(g_beiguSignali[0], buf, sizeof buf) > 0) {
             }
-            QCoreApplication::quit(); // as "Beigt darbu" does
+            // as "Beigt darbu" does; a dialog still open (the login) is closed first, since
+            // quitting reaches only a running main loop
+            if (auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget())) d->reject();
+            QCoreApplication::exit(0);
         });
     }
     struct sigaction sa {};

@@ -242,6 +242,34 @@ TEST_F(Login, DialogWideEnoughForItsMessages) {
 
 // The program itself, logged in from its command line, ended by a signal as by "Beigt darbu".
 TEST_F(Login, SignalsEndTheProgramAsExitDoes) {
+    {
+        // the login dialog in English has attached already; a signal then ends the program too
+        reg::RegKey r;
+        r.openKey(reg::root() + "\\Password", true);
+        r.writeInteger("Language", 1);
+    }
+    {
+        QProcess p;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("QT_QPA_PLATFORM", "offscreen");
+        env.insert("ZOVADE_REGISTRY_FILE", dir.file("reg.ini"));
+        p.setProcessEnvironment(env);
+        p.start(QStringLiteral(ZOVADE_APP), QStringList{});
+        ASSERT_TRUE(p.waitForStarted());
+        bool attached = false;
+        for (int i = 0; i < 300 && !attached && p.state() == QProcess::Running; ++i) {
+            QThread::msleep(100);
+            auto c = tdb.connect();
+            attached = db::scalar<int>(*c, "SELECT COUNT(*) FROM MON$ATTACHMENTS WHERE MON$ATTACHMENT_ID <> "
+                                           "CURRENT_CONNECTION AND MON$SYSTEM_FLAG = 0") >= 2;
+        }
+        ASSERT_TRUE(attached);
+        QThread::msleep(500);
+        ::kill(pid_t(p.processId()), SIGTERM);
+        EXPECT_TRUE(p.waitForFinished(30000));
+        EXPECT_EQ(p.exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(sessions(), 0);
+    }
     for (int sig : {SIGTERM, SIGINT}) {
         {
             auto c = tdb.connect();
