@@ -53,7 +53,8 @@ TEST(EngineFolder, OnlyAPrivateFolderOfThisUserIsAccepted) {
             db::ensurePrivateFolder(path);
         } catch (const db::Error& e) {
             accepted = false;
-            EXPECT_TRUE(e.message().contains(path) && e.message().contains("nav droša")) << e.message().toStdString();
+            EXPECT_TRUE(e.message().contains(path) && e.message().contains("nav droša"))
+                << e.message().toStdString();
         }
         EXPECT_EQ(accepted, c.accepted) << c.name;
     }
