@@ -1,4 +1,5 @@
 #include "app/EnterPaswordForm.h"
+#include "app/Sakums.h"
 #include "app/StartForm.h"
 #include "common/Faili.h"
 #include "common/Izskats.h"
@@ -16,6 +17,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QStandardPaths>
 #include <QStatusBar>
 #include <QTimer>
@@ -106,6 +108,12 @@ TEnterPasword::TEnterPasword(QWidget* owner) : ui::Form(owner, QStringLiteral("E
     g->addWidget(StatusBar1, 9, 0, 1, 2);
     connect(btOK, &QPushButton::clicked, this, [this] { btOKClick(); });
     connect(btAtlikt, &QPushButton::clicked, this, [this] { btAtliktClick(); });
+    // wide enough for the refusals shown in its status line
+    int platums = 0;
+    for (const char* t :
+         {"Šāds lietotājs nav reģistrēts sistēmā !!!", "Ievadiet korektu lietotāja vārdu !!!"})
+        platums = std::max(platums, StatusBar1->fontMetrics().horizontalAdvance(QString::fromUtf8(t)));
+    setMinimumWidth(platums + 60);
     FormCreate();
     connect(cmbLanguage, &QComboBox::currentIndexChanged, this, [this] { cmbLanguageChange(); });
 }
@@ -152,12 +160,16 @@ void TEnterPasword::FormCreate() {
     }
     if (StartForm && !StartForm->CmdLietotajs.isEmpty()) shLietotajs->setText(StartForm->CmdLietotajs);
     if (StartForm && !StartForm->CmdParole.isEmpty()) Password->setText(StartForm->CmdParole);
+    NezinamaDatuBaze.clear();
     if (StartForm && !StartForm->CmdDatuBaze.isEmpty()) {
         const int i =
             cmbDatuBaze->findText(StartForm->CmdDatuBaze, Qt::MatchExactly | Qt::MatchCaseSensitive);
-        if (i >= 0) cmbDatuBaze->setCurrentIndex(i);
+        // a name that is not in the list never logs in to another database
+        if (i < 0) NezinamaDatuBaze = StartForm->CmdDatuBaze;
+        cmbDatuBaze->setCurrentIndex(i);
     }
-    if (cmbDatuBaze->currentIndex() < 0 && cmbDatuBaze->count() > 0) cmbDatuBaze->setCurrentIndex(0);
+    if (cmbDatuBaze->currentIndex() < 0 && cmbDatuBaze->count() > 0 && NezinamaDatuBaze.isEmpty())
+        cmbDatuBaze->setCurrentIndex(0);
     if (cmbLanguage->currentIndex() != 0) {
         PieslegtDatuBazi();
         TranslateForm(this);
@@ -180,32 +192,49 @@ void TEnterPasword::cmbLanguageChange() {
 void TEnterPasword::zinot(const QString& text, QWidget* focus) {
     StatusBar1->showMessage(text);
     StatusBar1->setToolTip(text);
+    // a longer text (a database's name, another language) widens the dialog, up to the screen
+    const int vajag = StatusBar1->fontMetrics().horizontalAdvance(text.section(QLatin1Char('\n'), 0, 0)) + 40;
+    if (vajag > StatusBar1->width()) {
+        const int maks = screen() ? screen()->availableGeometry().width() : 1000;
+        resize(std::min(width() + vajag - StatusBar1->width(), maks), height());
+    }
     if (focus) focus->setFocus();
+    // a login from the command line closes the dialog at once: its refusal is said in a box
+    if (m_noKomandrindas && !text.isEmpty()) ui::msg().show(text);
+}
+
+void TEnterPasword::kluda(const QString& text, QWidget* focus) {
+    zinot(text, focus);
+    if (!m_noKomandrindas) ui::msg().show(text);
 }
 
 void TEnterPasword::PieslegtDatuBazi() {
     const int i = cmbDatuBaze->currentIndex();
-    const QString path = i >= 0 && i < DatuBazuCeli.size() ? DatuBazuCeli[i] : QString();
+    if (i < 0 || i >= DatuBazuCeli.size()) return; // nothing chosen: the OK button says so
+    const QString path = DatuBazuCeli[i];
     const QString parole = AdministratoraParole(cmbDatuBaze->currentText());
+    const QString lietotajs = AdministratoraLietotajs(cmbDatuBaze->currentText());
     try {
-        MainFormDati->PieslegtZOVADE_DB(path, parole);
+        MainFormDati->PieslegtZOVADE_DB(path, parole, lietotajs);
     } catch (const core::Error& e) {
-        const QString t = QStringLiteral("Nevaru atvērt datu bāzi !!!") + e.message();
-        zinot(t);
-        ui::msg().show(t);
+        kluda(QStringLiteral("Nevaru atvērt datu bāzi !!!") + e.message());
         return;
     }
     try {
-        MainFormDati->PieslegtFdc(path, parole);
+        MainFormDati->PieslegtFdc(path, parole, lietotajs);
     } catch (const core::Error& e) {
-        const QString t = QStringLiteral("Nevaru atvērt FireDAC konekciju datu bāzi !!!") + e.message();
-        zinot(t);
-        ui::msg().show(t);
+        kluda(QStringLiteral("Nevaru atvērt FireDAC konekciju datu bāzi !!!") + e.message());
     }
+    UztvertBeiguSignalus(); // the engine's first attach puts its own handlers in place of ours
 }
 
 void TEnterPasword::btOKClick() {
     zinot(QString());
+    if (!NezinamaDatuBaze.isEmpty() && cmbDatuBaze->currentIndex() < 0) {
+        zinot(QStringLiteral("Datu bāze \"%1\" nav datu bāzu sarakstā !!!").arg(NezinamaDatuBaze),
+              cmbDatuBaze);
+        return;
+    }
     if (cmbDatuBaze->currentText().isEmpty()) {
         zinot(QStringLiteral("Nav izvēlēts datu bāzes vārds !!!"), cmbDatuBaze);
         return;
@@ -234,6 +263,16 @@ void TEnterPasword::btOKClick() {
         db::Query q(
             c, QStringLiteral("SELECT ISN, GNOS, PASWORD, NODALAS, FULLNAME, OBLIGLAUKU_COLOR, REPORT_OUT "
                               "FROM O_USERS WHERE GNOS = :GNOS"));
+        // a name longer than the column cannot be anyone's; the database is not asked
+        const int garums = db::scalar<int>(
+            c,
+            QStringLiteral("SELECT F.RDB$CHARACTER_LENGTH FROM RDB$RELATION_FIELDS R JOIN RDB$FIELDS F ON "
+                           "F.RDB$FIELD_NAME = R.RDB$FIELD_SOURCE WHERE R.RDB$RELATION_NAME = 'O_USERS' AND "
+                           "R.RDB$FIELD_NAME = 'GNOS'"));
+        if (garums > 0 && gnos.size() > garums) {
+            zinot(QStringLiteral("Šāds lietotājs nav reģistrēts sistēmā !!!"), shLietotajs);
+            return;
+        }
         bool atrasts = lasit(q);
         if (!atrasts) {
             // ADMIN is made without a password only in a database that has no user at all
@@ -268,9 +307,7 @@ void TEnterPasword::btOKClick() {
             d.ZOVADE_DB_TRAN().commitRetaining();
         }
     } catch (const core::Error& e) {
-        const QString t = QStringLiteral("Nevaru atvērt lietotāju tabulu !!!") + e.message();
-        zinot(t, cmbDatuBaze);
-        ui::msg().show(t);
+        kluda(QStringLiteral("Nevaru atvērt lietotāju tabulu !!!") + e.message(), cmbDatuBaze);
         return;
     }
 
@@ -318,10 +355,12 @@ void TEnterPasword::btAtliktClick() {
 void TEnterPasword::FormShow() {
     IrPieteicies = false;
     if (StartForm && !StartForm->CmdLietotajs.isEmpty()) {
+        m_noKomandrindas = true;
         // after the dialog's own loop has started, so that closing it ends that loop;
         // the dialog closes by itself whether the login succeeded or not
         QTimer::singleShot(0, this, [this] {
             btOKClick();
+            m_noKomandrindas = false;
             if (isVisible()) done(IrPieteicies ? Accepted : Rejected);
         });
     }
@@ -334,7 +373,8 @@ void TEnterPasword::showEvent(QShowEvent* e) {
 
 // just below the splash window, centred on it
 void TEnterPasword::activated() {
-    if (StartForm) move(StartForm->x() + StartForm->width() / 2 - width() / 2, StartForm->y() + StartForm->height());
+    if (StartForm)
+        move(StartForm->x() + StartForm->width() / 2 - width() / 2, StartForm->y() + StartForm->height());
 }
 
 void TEnterPasword::FormClose() {

@@ -15,6 +15,7 @@ public:
     bool IrPieteicies = false;
     int SesijasISN = 0;
     QStringList DatuBazuCeli; // path of each item of cmbDatuBaze
+    QString NezinamaDatuBaze; // a command line's database name that is not in the list
 
     QComboBox* cmbDatuBaze = nullptr;
     QLineEdit* shLietotajs = nullptr;
@@ -39,6 +40,9 @@ protected:
 
 private:
     void zinot(const QString& text, QWidget* focus = nullptr);
+    // A status text that is also shown in a box.
+    void kluda(const QString& text, QWidget* focus = nullptr);
+    bool m_noKomandrindas = false; // the login started from the command line is running
     void FormClose();
 };
 

@@ -31,7 +31,7 @@ QString GalvenasDatuBazesFails() {
 }
 
 TMainForm::TMainForm(QWidget* owner) : ui::Form(owner, QStringLiteral("MainForm")), m_akcijas(this) {
-    setWindowTitle(QStringLiteral("Kalnavo ver. 8.00.25.18"));
+    setWindowTitle(QStringLiteral("Kalnavo ver. " ZOVADE_VERSION));
     // A fixed strip: no minimise or maximise box of its own ("Samazināt" minimises it).
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
                    Qt::MSWindowsFixedSizeDialogHint);

@@ -8,11 +8,55 @@
 #include "platform/registry/RegKey.h"
 #include "platform/ui/Messages.h"
 #include <QApplication>
+#include <QDialog>
 #include <QFont>
+#include <QSocketNotifier>
+#include <csignal>
+#include <fcntl.h>
+#include <unistd.h>
 #if __has_include("app/MainForm.h")
 #include "app/MainForm.h"
 #define ZOVADE_HAVE_MAINFORM 1
 #endif
+
+namespace {
+int g_beiguSignali[2] = {-1, -1};
+volatile sig_atomic_t g_beiguSignalsSanemts = 0;
+
+void beiguSignals(int sig) {
+    if (g_beiguSignalsSanemts) {
+        // a second signal while the first is not handled (a hung or loop-less program) ends it at once
+        ::signal(sig, SIG_DFL);
+        ::raise(sig);
+        return;
+    }
+    g_beiguSignalsSanemts = 1;
+    const char c = 1;
+    [[maybe_unused]] const ssize_t n = ::write(g_beiguSignali[1], &c, 1);
+}
+} // namespace
+
+void UztvertBeiguSignalus() {
+    if (g_beiguSignali[0] < 0) {
+        if (::pipe2(g_beiguSignali, O_CLOEXEC | O_NONBLOCK) != 0) return;
+        auto* n = new QSocketNotifier(g_beiguSignali[0], QSocketNotifier::Read, qApp);
+        QObject::connect(n, &QSocketNotifier::activated, n, [] {
+            char buf[16];
+            while (::read(g_beiguSignali[0], buf, sizeof buf) > 0) {
+            }
+            // as "Beigt darbu" does; a dialog still open (the login) is closed first, since
+            // quitting reaches only a running main loop
+            if (auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget())) d->reject();
+            QCoreApplication::exit(0);
+        });
+    }
+    struct sigaction sa {};
+    sa.sa_handler = beiguSignals;
+    sigemptyset(&sa.sa_mask);
+    sa.sa_flags = SA_RESTART;
+    ::sigaction(SIGTERM, &sa, nullptr);
+    ::sigaction(SIGINT, &sa, nullptr);
+}
 
 bool PareizsDatumaFormats() {
     reg::RegKey r;
@@ -65,15 +109,19 @@ int Palaist(const QStringList& arguments) {
         UzstaditStilu(-1);
         StartForm = new TStartForm(nullptr);
         DalitKomandrindu(args, StartForm->CmdLietotajs, StartForm->CmdParole, StartForm->CmdDatuBaze);
+        UztvertBeiguSignalus();
         StartForm->show();
         StartForm->repaint();
         StartForm->FormActivate();
+        // the database engine sets its own handlers at the first attach: ours take their place again
+        UztvertBeiguSignalus();
         if (EnterPasword && EnterPasword->IrPieteicies && d.ZOVADE_DB) {
 #ifdef ZOVADE_HAVE_MAINFORM
             MainForm = new TMainForm(nullptr);
             if (MainForm->IrInicializets) {
                 MainForm->show();
-                rc = QApplication::exec();
+                AizvertStartForm();
+                if (!g_beiguSignalsSanemts) rc = QApplication::exec();
             } else {
                 AizvertStartForm();
                 ui::msg().show(QStringLiteral(
@@ -86,6 +134,7 @@ int Palaist(const QStringList& arguments) {
             rc = 1;
         }
         BeigtSesiju(EnterPasword ? EnterPasword->SesijasISN : 0, QStringLiteral("OK"));
+        d.Atvienot();
     } catch (const core::Error& e) {
         try {
             BeigtSesiju(EnterPasword ? EnterPasword->SesijasISN : 0, e.message());

@@ -10,5 +10,8 @@ bool PareizsDatumaFormats();
 void DalitKomandrindu(const QString& arguments, QString& lietotajs, QString& parole, QString& datuBaze);
 // Writes the end of the session: END_TIME now and LOGOFF ("OK" or the message that ended the program).
 void BeigtSesiju(int sesijasIsn, const QString& logoff);
+// SIGTERM and SIGINT end the message loop as "Beigt darbu" does, so the session row is closed
+// and the connections detached; called again after the first attach.
+void UztvertBeiguSignalus();
 // The whole start-up and message loop; returns the exit code.
 int Palaist(const QStringList& arguments);

@@ -3,8 +3,7 @@
 
 class QLabel;
 
-// The splash window: its first activation runs the login; it stays above the main
-// window until the first command or timer job closes it.
+// The splash window: its first activation runs the login; it closes once the main window is up.
 class TStartForm : public ui::Form {
 public:
     explicit TStartForm(QWidget* owner);

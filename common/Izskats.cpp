@@ -104,12 +104,15 @@ QString SistemasStils() {
         "stop:1 #c9d7ee); border: 1px solid #6f8fbf; border-radius: 3px; padding: 3px 8px; }"
         "QPushButton:hover, QToolButton:hover { background-color: #dbe6f7; }"
         "QPushButton:pressed, QToolButton:pressed { background-color: #a9bfe3; }"
-        "QPushButton:disabled, QToolButton:disabled { color: #8a94a6; }"
+        "QWidget:disabled, QPushButton:disabled, QToolButton:disabled { color: #8a94a6; }"
         "QHeaderView::section { background-color: #c9d7ee; border: 1px solid #8aa2c8; padding: 2px; }"
         "QTabBar::tab { background: #d3dff1; border: 1px solid #8aa2c8; padding: 4px 10px; }"
         "QTabBar::tab:selected { background: #ffffff; }"
         "QMenuBar, QMenu { background-color: #f4f7fc; }"
         "QMenu::item:selected, QMenuBar::item:selected { background-color: #2f5d9e; color: #ffffff; }"
+        // one text colour for every widget would hide which commands are not available
+        "QMenu::item:disabled, QMenuBar::item:disabled { color: #8a94a6; }"
+        "QMenu::item:disabled:selected { background-color: #d3dff1; color: #8a94a6; }"
         "QStatusBar, QToolBar { background-color: #d3dff1; }");
 }
 

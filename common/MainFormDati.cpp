@@ -35,6 +35,17 @@ QString AdministratoraParole(const QString& datuBazesNosaukums) {
     return defaults.value(QStringLiteral("DatuBaze/AdministratoraParole")).toString();
 }
 
+QString AdministratoraLietotajs(const QString& datuBazesNosaukums) {
+    reg::RegKey r;
+    if (r.openKey(reg::root() + QStringLiteral("\\Bazes_User"), false)) {
+        const QString u = r.readString(datuBazesNosaukums);
+        if (!u.isEmpty()) return u;
+    }
+    QSettings defaults(QStringLiteral(":/common/noklusejumi.ini"), QSettings::IniFormat);
+    const QString u = defaults.value(QStringLiteral("DatuBaze/AdministratoraLietotajs")).toString();
+    return u.isEmpty() ? QStringLiteral("SYSDBA") : u;
+}
+
 QList<QWidget*> TMainFormDati::AtvertasFormas() const {
     return ui::openForms();
 }
@@ -69,6 +80,7 @@ db::Connection& TMainFormDati::dbVidevuDodu() {
         db::ConnectParams p;
         p.database = BrevnikDatuBaze;
         p.password = AdministratoraParole(QString());
+        p.user = AdministratoraLietotajs(QString());
         m_videvuDodu = db::Connection::attach(p);
     }
     return *m_videvuDodu;
@@ -83,13 +95,14 @@ void TMainFormDati::Atvienot() {
     ZOVADE_DB = nullptr;
 }
 
-void TMainFormDati::PieslegtZOVADE_DB(const QString& path, const QString& password) {
+void TMainFormDati::PieslegtZOVADE_DB(const QString& path, const QString& password, const QString& user) {
     m_aprekini.reset();
     m_db.reset();
     ZOVADE_DB = nullptr;
     db::ConnectParams p;
     p.database = path;
     p.password = password;
+    p.user = user;
     m_db = db::Connection::attach(p);
     ZOVADE_DB = m_db.get();
     const QString charset = ZOVADE_DB->databaseCharset();
@@ -106,12 +119,13 @@ void TMainFormDati::PieslegtZOVADE_DB(const QString& path, const QString& passwo
     ZOVADE_DBAfterConnect();
 }
 
-void TMainFormDati::PieslegtFdc(const QString& path, const QString& password) {
+void TMainFormDati::PieslegtFdc(const QString& path, const QString& password, const QString& user) {
     m_fdc.reset();
     fdcZOVADE = nullptr;
     db::ConnectParams p;
     p.database = path;
     p.password = password;
+    p.user = user;
     if (DbUTF8) p.charset = QStringLiteral("UTF8");
     m_fdc = db::Connection::attach(p);
     m_fdc->setAutoCommit(true);

@@ -54,9 +54,11 @@ public:
 
     // Connects ZOVADE_DB to the database (reconnecting with UTF8 when the database is UTF8),
     // loads the settings cache. Throws core::Error; nothing of the old connection is kept.
-    void PieslegtZOVADE_DB(const QString& path, const QString& password);
+    void PieslegtZOVADE_DB(const QString& path, const QString& password,
+                           const QString& user = QStringLiteral("SYSDBA"));
     // Connects the second connection to the same database.
-    void PieslegtFdc(const QString& path, const QString& password);
+    void PieslegtFdc(const QString& path, const QString& password,
+                     const QString& user = QStringLiteral("SYSDBA"));
     void Atvienot();
 
     // ---- stored procedures of the shared database
@@ -208,3 +210,6 @@ QColor NaudasZala();
 // The database administrator password for a database entry of the list: the value
 // named after the entry under Bazes_Psw, else the installation's default setting.
 QString AdministratoraParole(const QString& datuBazesNosaukums);
+// The database user beside that password (Bazes_User, else the installation's default, else SYSDBA),
+// so that a firm's server can give the program an owner that is not the server's administrator.
+QString AdministratoraLietotajs(const QString& datuBazesNosaukums);

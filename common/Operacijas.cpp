@@ -128,23 +128,24 @@ QString TMylaiks::KopejaisLaiks() {
         .arg(qint64(std::llround(r2)));
 }
 
+// The stopwatch's row is written on the self-committing connection: starting or stopping a
+// report never commits, or rolls back, another window's unfinished work.
 void TMylaiks::Sakt(QWidget* form) {
     AtzimetSakumu();
     // the row's own key comes back from the insert: another workstation may move the generator
     OperacijasIsn = int(db::insertReturning(
-        *MainFormDati->ZOVADE_DB,
+        MainFormDati->AutoSavienojums(),
         QStringLiteral("INSERT INTO O_OPERACIJAS (TAUSTINS, IEVKODS, PIEZIMES, IEVDAT, NUMURS) "
                        "VALUES ('ATSKAITE', :IEVKODS, :PIEZIMES, :IEVDAT, 'START')"),
         {{"IEVKODS", MainFormDati->LietotajaVards},
          {"PIEZIMES", form ? form->objectName() : QString()},
          {"IEVDAT", QDateTime::currentDateTime()}}));
-    MainFormDati->ZOVADE_DB_TRAN().commitRetaining();
 }
 
 void TMylaiks::Beigt(QWidget*) {
     AtzimetBeigas();
     const double e = (Beigas - Sakums) / 1000.0 / 3600.0;
-    db::Query q(*MainFormDati->ZOVADE_DB,
+    db::Query q(MainFormDati->AutoSavienojums(),
                 QStringLiteral("UPDATE O_OPERACIJAS SET NUMURS = :N WHERE ISN = :ISN"));
     q.setParam(u"N", core::format(QStringLiteral("h=%7.5f"), {e}));
     q.setParam(u"ISN", OperacijasIsn);

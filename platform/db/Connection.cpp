@@ -6,7 +6,10 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <QStandardPaths>
+#include <cerrno>
 #include <cstdio>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace db {
@@ -24,56 +27,88 @@ bool isRemotePath(const QString& database) {
     return !host.startsWith(QLatin1Char('/')) && !host.startsWith(QLatin1Char('.'));
 }
 
+QString embeddedEngineFolder() {
+    // never the shared temporary folder: another local user could plant a library or configuration there
+    QString base = qEnvironmentVariable("XDG_RUNTIME_DIR");
+    if (base.isEmpty() || !QFileInfo(base).isDir())
+        base = QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation);
+    return base + QStringLiteral("/zovade-firebird");
+}
+
+void ensurePrivateFolder(const QString& path) {
+    const QByteArray p = QFile::encodeName(path);
+    if (::mkdir(p.constData(), 0700) != 0 && errno == ENOENT) {
+        QDir().mkpath(QFileInfo(path).path());
+        ::mkdir(p.constData(), 0700);
+    }
+    struct stat st {};
+    const bool ok = ::lstat(p.constData(), &st) == 0 && S_ISDIR(st.st_mode) && st.st_uid == ::geteuid() &&
+                    (st.st_mode & (S_IWGRP | S_IWOTH)) == 0;
+    if (!ok)
+        throw Error(QStringLiteral("Datu bāzes dzinēja mape %1 nav droša: tai jābūt šī lietotāja mapei, kurā "
+                                   "citi nevar rakstīt. Izdzēsiet to vai izlabojiet tās tiesības un "
+                                   "palaidiet programmu vēlreiz.")
+                        .arg(path));
+}
+
+namespace {
+// Written under a new name and moved in place: a process starting at the same time never
+// reads half a file, and nothing left in the folder before is kept.
+void writeFresh(const QString& path, const QByteArray& content) {
+    QSaveFile f(path);
+    if (!f.open(QIODevice::WriteOnly) || f.write(content) != content.size() || !f.commit())
+        throw Error(QStringLiteral("Nevaru ierakstīt datu bāzes dzinēja failu %1").arg(path));
+}
+
+void linkFresh(const QString& target, const QString& link) {
+    const QString tmp = link + QStringLiteral(".%1").arg(::getpid());
+    QFile::remove(tmp);
+    if (!QFile::link(target, tmp))
+        throw Error(QStringLiteral("Nevaru izveidot datu bāzes dzinēja saiti %1").arg(link));
+    const QByteArray from = QFile::encodeName(tmp), to = QFile::encodeName(link);
+    if (::rename(from.constData(), to.constData()) != 0) {
+        // a real folder in the link's place is not ours to keep
+        QDir(link).removeRecursively();
+        if (::rename(from.constData(), to.constData()) != 0) {
+            QFile::remove(tmp);
+            throw Error(QStringLiteral("Nevaru izveidot datu bāzes dzinēja saiti %1").arg(link));
+        }
+    }
+}
+} // namespace
+
 void prepareEmbeddedEngine() {
     static bool done = false;
     if (done) return;
-    done = true;
     // SuperClassic lets several local processes (two workstations, a backup) open one file.
-    const QString root = QDir::temp().filePath(QStringLiteral("zovade-firebird-%1").arg(getuid()));
-    QDir().mkpath(root + QStringLiteral("/lock"));
-    // Several processes start at once (workstations, tests): a file is only ever replaced
-    // whole, so no process reads a half-written configuration and falls back to Super mode.
-    auto replaceWhole = [](const QString& path, const QByteArray& content) {
-        QFile cur(path);
-        if (cur.open(QIODevice::ReadOnly) && cur.readAll() == content) return;
-        QSaveFile f(path);
-        if (f.open(QIODevice::WriteOnly)) {
-            f.write(content);
-            f.commit();
-        }
-    };
-    replaceWhole(root + QStringLiteral("/firebird.conf"),
-                 "ServerMode = SuperClassic\nDefaultDbCachePages = 4096\n");
+    const QString root = embeddedEngineFolder();
+    ensurePrivateFolder(root);
+    ensurePrivateFolder(root + QStringLiteral("/lock"));
+    writeFresh(root + QStringLiteral("/firebird.conf"),
+               "ServerMode = SuperClassic\nDefaultDbCachePages = 4096\n");
     // Everything else of the installation (character sets, messages, plugins) is
     // reached through links, since FIREBIRD moves the engine's whole root.
     QString sysRoot = qEnvironmentVariable("ZOVADE_FIREBIRD_ROOT", QStringLiteral(ZOVADE_FIREBIRD_ROOT));
     const QStringList entries = QDir(sysRoot).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
     for (const QString& e : entries) {
-        if (e == QLatin1String("firebird.conf")) continue;
+        if (e == QLatin1String("firebird.conf") || e == QLatin1String("lock")) continue;
         if (e == QLatin1String("intl")) {
             // the engine refuses a character-set module reached through a link: copy it
-            QDir().mkpath(root + QStringLiteral("/intl"));
+            const QString dst = root + QStringLiteral("/intl");
+            if (QFileInfo(dst).isSymLink()) QFile::remove(dst);
+            ensurePrivateFolder(dst);
             const QString src = sysRoot + QStringLiteral("/intl/");
             for (const QString& f : QDir(src).entryList(QDir::Files)) {
-                const QString dst = root + QStringLiteral("/intl/") + f;
-                if (QFileInfo(dst).size() != QFileInfo(src + f).size()) {
-                    QFile in(src + f);
-                    if (in.open(QIODevice::ReadOnly)) replaceWhole(dst, in.readAll());
-                }
+                QFile in(src + f);
+                if (in.open(QIODevice::ReadOnly)) writeFresh(dst + QLatin1Char('/') + f, in.readAll());
             }
             continue;
         }
-        const QString link = root + QLatin1Char('/') + e;
-        if (!QFileInfo(link).exists()) {
-            // made under another name and moved in place, so a parallel start never sees it missing
-            const QString tmp = link + QStringLiteral(".%1").arg(getpid());
-            QFile::link(sysRoot + QLatin1Char('/') + e, tmp);
-            if (::rename(QFile::encodeName(tmp).constData(), QFile::encodeName(link).constData()) != 0)
-                QFile::remove(tmp);
-        }
+        linkFresh(sysRoot + QLatin1Char('/') + e, root + QLatin1Char('/') + e);
     }
     qputenv("FIREBIRD", QFile::encodeName(root));
     qputenv("FIREBIRD_LOCK", QFile::encodeName(root + QStringLiteral("/lock")));
+    done = true;
 }
 
 // ---- Transaction

@@ -28,8 +28,14 @@ struct ConnectParams {
 bool isRemotePath(const QString& database);
 
 // Points the embedded engine at our own configuration (several processes may
-// share one file) before the first attach. Safe to call more than once.
+// share one file) before the first attach; throws when its folder is not private.
+// Safe to call more than once.
 void prepareEmbeddedEngine();
+// The engine's configuration folder: under XDG_RUNTIME_DIR, else the user's cache folder.
+QString embeddedEngineFolder();
+// Makes the folder (mode 0700), or accepts an existing one only when it is a real folder of
+// this user that nobody else may write; throws otherwise.
+void ensurePrivateFolder(const QString& path);
 
 class Transaction {
 public:

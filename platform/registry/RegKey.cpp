@@ -1,8 +1,12 @@
 #include "platform/registry/RegKey.h"
 #include <QDir>
+#include <QFile>
 #include <QSettings>
 #include <QStandardPaths>
 #include <cmath>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace reg {
 
@@ -21,6 +25,19 @@ QString group(const QString& path) {
     while (g.endsWith(QLatin1Char('/')))
         g.chop(1);
     return g;
+}
+
+// The file may hold database administrator passwords: readable by its owner only, from its
+// first byte (made empty with mode 0600 before the first write) and after every rewrite.
+void keepPrivate(const QString& path) {
+    const QByteArray p = QFile::encodeName(path);
+    const int fd = ::open(p.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    if (fd >= 0) {
+        ::close(fd);
+        return;
+    }
+    struct stat st {};
+    if (::stat(p.constData(), &st) == 0 && (st.st_mode & 077) != 0) ::chmod(p.constData(), st.st_mode & 0700);
 }
 
 const QDateTime kEpoch(QDate(1899, 12, 30), QTime(0, 0));
@@ -51,7 +68,12 @@ QString file() {
 
 RegKey::RegKey() : m_s(std::make_unique<QSettings>(file(), QSettings::IniFormat)) {}
 RegKey::~RegKey() {
+    sync();
+}
+
+void RegKey::sync() {
     m_s->sync();
+    if (m_written) keepPrivate(m_s->fileName());
 }
 
 bool RegKey::keyExists(const QString& path) const {
@@ -70,6 +92,8 @@ bool RegKey::openKey(const QString& path, bool create) {
     const QString g = group(path);
     if (!keyExists(path)) {
         if (!create) return false;
+        if (!m_written) keepPrivate(m_s->fileName());
+        m_written = true;
         m_s->setValue(g + QStringLiteral("/.key"), QString()); // marks an empty key
     }
     m_path = g;
@@ -77,13 +101,14 @@ bool RegKey::openKey(const QString& path, bool create) {
 }
 
 void RegKey::closeKey() {
-    m_s->sync();
+    sync();
     m_path.clear();
 }
 
 bool RegKey::deleteKey(const QString& path) {
     const QString g = group(path);
     if (!keyExists(path)) return false;
+    m_written = true;
     m_s->remove(g);
     return true;
 }
@@ -94,6 +119,7 @@ bool RegKey::valueExists(const QString& name) const {
 
 bool RegKey::deleteValue(const QString& name) {
     if (!valueExists(name)) return false;
+    m_written = true;
     m_s->remove(m_path + QLatin1Char('/') + name);
     return true;
 }
@@ -128,6 +154,8 @@ QString RegKey::raw(const QString& name, const char* kind) const {
 
 void RegKey::put(const QString& name, const QString& tagged) {
     if (m_path.isEmpty()) throw Error(QStringLiteral("Reģistra atslēga nav atvērta"));
+    if (!m_written) keepPrivate(m_s->fileName());
+    m_written = true;
     m_s->setValue(m_path + QLatin1Char('/') + name, tagged);
 }
 

@@ -60,8 +60,10 @@ public:
 private:
     QString raw(const QString& name, const char* kind) const;
     void put(const QString& name, const QString& tagged);
+    void sync();
     std::unique_ptr<QSettings> m_s;
-    QString m_path; // group of the open key, empty when none
+    QString m_path;         // group of the open key, empty when none
+    bool m_written = false; // the file is kept private once this object writes
 };
 
 } // namespace reg

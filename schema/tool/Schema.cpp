@@ -2,7 +2,13 @@
 #include "platform/db/Sql.h"
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QRegularExpression>
+#include <cerrno>
+#include <csignal>
+#include <cstdio>
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace schema {
 
@@ -11,6 +17,49 @@ const QString kTable = QStringLiteral("SCHEMA_VERSION");
 
 bool hasVersionTable(db::Connection& c) {
     return db::isTable(c, kTable);
+}
+
+void createVersionTable(db::Connection& c) {
+    auto tr = c.newTransaction();
+    c.executeImmediate(
+        QStringLiteral("CREATE TABLE SCHEMA_VERSION (FILE_NAME VARCHAR(100) NOT NULL PRIMARY KEY, "
+                       "APPLIED TIMESTAMP)"),
+        tr.get());
+    tr->commit();
+}
+
+// Tests stop the tool dead at a chosen step (a statement, a version row, the final move) with
+// ZOVADE_DB_TEST_KILL_AT=N, to show that an interrupted run is finished by the next one.
+void stopPoint() {
+    static const int at = qEnvironmentVariableIntValue("ZOVADE_DB_TEST_KILL_AT");
+    static int step = 0;
+    if (at > 0 && ++step == at) ::raise(SIGKILL);
+}
+
+// A database being created is built under this name beside its target.
+QString creatingPrefix(const QFileInfo& target) {
+    return QLatin1Char('.') + target.fileName() + QStringLiteral(".creating-");
+}
+
+// What killed runs left behind: only files of processes that are gone.
+void removeStaleCreations(const QFileInfo& target) {
+    const QString prefix = creatingPrefix(target);
+    const QDir dir = target.dir();
+    for (const QString& n : dir.entryList({prefix + QLatin1Char('*')}, QDir::Files | QDir::Hidden)) {
+        bool ok = false;
+        const int pid = n.mid(prefix.size()).toInt(&ok);
+        if (ok && pid > 0 && ::kill(pid, 0) != 0 && errno == ESRCH) QFile::remove(dir.filePath(n));
+    }
+}
+
+// Moves the finished database into place, never over a file that appeared meanwhile.
+bool moveIntoPlace(const QString& from, const QString& to) {
+    const QByteArray f = QFile::encodeName(from), t = QFile::encodeName(to);
+    if (::renameat2(AT_FDCWD, f.constData(), AT_FDCWD, t.constData(), RENAME_NOREPLACE) == 0) return true;
+    if (errno != EINVAL && errno != ENOSYS) return false;
+    if (::link(f.constData(), t.constData()) != 0) return false;
+    ::unlink(f.constData());
+    return true;
 }
 } // namespace
 
@@ -84,9 +133,34 @@ QStringList splitScript(const QString& text) {
 std::unique_ptr<db::Connection> createDatabase(const db::ConnectParams& p) {
     db::ConnectParams cp = p;
     cp.charset = QStringLiteral("UTF8");
-    auto c = db::Connection::create(cp, QStringLiteral("UTF8"));
-    upgrade(*c);
-    return c;
+    if (db::isRemotePath(p.database)) {
+        // a server's file cannot be moved into place; an interrupted run is finished by "upgrade"
+        auto c = db::Connection::create(cp, QStringLiteral("UTF8"));
+        createVersionTable(*c);
+        upgrade(*c);
+        return c;
+    }
+    const QFileInfo target(p.database);
+    if (target.exists())
+        throw core::Error(QStringLiteral("Datu bāzes fails jau eksistē: %1").arg(p.database));
+    removeStaleCreations(target);
+    // built beside the target and moved in only when complete: a killed run leaves no half database
+    cp.database = target.dir().filePath(creatingPrefix(target) + QString::number(::getpid()));
+    try {
+        {
+            auto c = db::Connection::create(cp, QStringLiteral("UTF8"));
+            createVersionTable(*c);
+            upgrade(*c);
+        }
+        stopPoint();
+        if (!moveIntoPlace(cp.database, p.database))
+            throw core::Error(QStringLiteral("Nevaru pārvietot izveidoto datu bāzi uz %1").arg(p.database));
+    } catch (...) {
+        QFile::remove(cp.database);
+        throw;
+    }
+    cp.database = p.database;
+    return db::Connection::attach(cp);
 }
 
 int appliedVersion(db::Connection& c) {
@@ -116,11 +190,27 @@ void verifyNotNewer(db::Connection& c) {
                 .arg(knownVersion()));
 }
 
+bool hasFirmData(db::Connection& c) {
+    // the rows the program itself adds to a new database ("not defined", key 1) are not firm data
+    for (const char* t : {"N_KLIENT", "N_KLPREC", "N_DEPART"})
+        if (db::scalar<int>(
+                c, QStringLiteral("SELECT COUNT(*) FROM %1 WHERE ISN <> 1").arg(QLatin1String(t))) > 0)
+            return true;
+    for (const char* t : {"O_PAVADZ", "O_PRECE", "O_PAVOUT", "O_PRCOUT", "O_PARPAV", "O_PARPRC", "O_ATGPAV",
+                          "O_ATGPRC", "O_PARCPV", "O_PARCPR", "O_PASPAV", "O_PASPRC", "O_PRATL_PAV",
+                          "O_PRATL_PRC", "O_APMAKS", "O_APMPAV", "O_NEIEGAJA", "O_TEKATLIK"})
+        if (db::scalar<int>(c, QStringLiteral("SELECT COUNT(*) FROM %1").arg(QLatin1String(t))) > 0)
+            return true;
+    return false;
+}
+
 void fillDemo(db::Connection& c) {
-    if (db::scalar<int>(c, QStringLiteral("SELECT COUNT(*) FROM O_PAVADZ")) > 0 ||
-        db::scalar<int>(c, QStringLiteral("SELECT COUNT(*) FROM O_PAVOUT")) > 0)
-        throw core::Error(QStringLiteral(
-            "Datu bāzē jau ir dokumenti: demonstrācijas datus var ielikt tikai jaunā datu bāzē"));
+    if (!hasVersionTable(c) || appliedVersion(c) < knownVersion())
+        throw core::Error(QStringLiteral("Datu bāzes struktūra nav jaunākā: vispirms zovade-db upgrade"));
+    if (hasFirmData(c))
+        throw core::Error(
+            QStringLiteral("Datu bāzē jau ir firmas dati (klienti, preces, nodaļas vai dokumenti): "
+                           "demonstrācijas datus var ielikt tikai jaunā datu bāzē"));
     QFile f(QStringLiteral(":/schema/demo/demo.sql"));
     if (!f.open(QIODevice::ReadOnly)) throw core::Error(QStringLiteral("Nav demonstrācijas datu faila"));
     // the demonstration is put in whole or not at all
@@ -136,28 +226,23 @@ void fillDemo(db::Connection& c) {
 }
 
 QStringList upgrade(db::Connection& c) {
+    if (!hasVersionTable(c))
+        throw core::Error(QStringLiteral("Šī nav Zovade datu bāze (tajā nav tabulas SCHEMA_VERSION): "
+                                         "tajā netiek pievienotas tabulas"));
     auto tr = c.newTransaction();
-    if (!hasVersionTable(c)) {
-        c.executeImmediate(
-            QStringLiteral("CREATE TABLE SCHEMA_VERSION (FILE_NAME VARCHAR(100) NOT NULL PRIMARY KEY, "
-                           "APPLIED TIMESTAMP)"),
-            tr.get());
-        tr->commit();
-    }
     verifyNotNewer(c);
     const QStringList done = appliedFiles(c);
     QStringList applied;
     for (const FileInfo& f : knownFiles()) {
         if (done.contains(f.name)) continue;
-        // Each statement commits before the next, as isql's automatic DDL commit does:
-        // later statements of a file may use what earlier ones created.
+        // a file and its version row commit together: an interrupted upgrade leaves nothing of it
         for (const QString& stmt : splitScript(fileText(f.name))) {
             if (stmt.compare(QLatin1String("COMMIT"), Qt::CaseInsensitive) == 0 ||
                 stmt.compare(QLatin1String("COMMIT WORK"), Qt::CaseInsensitive) == 0)
                 continue;
             try {
                 c.executeImmediate(stmt, tr.get());
-                tr->commit();
+                stopPoint();
             } catch (const core::Error& e) {
                 if (tr->active()) tr->rollback();
                 throw core::Error(QStringLiteral("Shēmas fails %1 neizdevās:\n%2\n%3")
@@ -168,6 +253,7 @@ QStringList upgrade(db::Connection& c) {
                       tr.get());
         ins.setParam(u"F", f.name).setParam(u"D", QDateTime::currentDateTime());
         ins.exec();
+        stopPoint();
         tr->commit();
         applied << f.name;
     }

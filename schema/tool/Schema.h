@@ -21,14 +21,18 @@ int knownVersion();
 // Statements of an isql-style script: ";" ends a statement, SET TERM changes the terminator.
 QStringList splitScript(const QString& text);
 
-// Creates a dialect-1 UTF8 database at `p.database` and applies every file.
+// Creates a dialect-1 UTF8 database at `p.database` and applies every file; a local one is
+// built beside its target and moved into place only when complete.
 std::unique_ptr<db::Connection> createDatabase(const db::ConnectParams& p);
-// Applies the files not applied yet; returns their names. Refuses a newer database.
+// Applies the files not applied yet, each in one transaction with its version row; returns
+// their names. Refuses a newer database and one without the version table (not ours).
 QStringList upgrade(db::Connection& c);
 // The highest applied file number (0 for a database without the table).
 int appliedVersion(db::Connection& c);
 QStringList appliedFiles(db::Connection& c);
-// Fills a new database with the demonstration firm (never a working one: refused when it has documents).
+// True when the database holds clients, goods, departments or documents of a firm.
+bool hasFirmData(db::Connection& c);
+// Fills a new database with the demonstration firm (never a working one: refused when it has firm data).
 void fillDemo(db::Connection& c);
 // Throws a clear message when the database was built by a newer program.
 void verifyNotNewer(db::Connection& c);

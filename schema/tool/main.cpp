@@ -1,28 +1,34 @@
 #include "platform/db/Sql.h"
 #include "schema/tool/Schema.h"
 #include <QCoreApplication>
+#include <QFileInfo>
 #include <QTextStream>
-#include <cstdio>
 
-// zovade-db create|upgrade|check PATH [--user U] [--password-env VAR]
+// zovade-db create|upgrade|check|demo PATH [--user U] [--password-env VAR]
 // The password is read from an environment variable, never from the command line.
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     QTextStream out(stdout), err(stderr);
-    QStringList args = app.arguments().mid(1);
-    if (args.size() < 2 || !QStringList{"create", "upgrade", "check", "demo"}.contains(args[0])) {
+    const QStringList args = app.arguments().mid(1);
+    auto usage = [&] {
         err << "Lietošana: zovade-db create|upgrade|check|demo CEĻŠ [--user LIETOTĀJS] [--password-env "
                "MAINĪGAIS]\n";
         return 2;
-    }
+    };
+    if (args.size() < 2 || !QStringList{"create", "upgrade", "check", "demo"}.contains(args[0]) ||
+        args[1].startsWith(QLatin1String("--")))
+        return usage();
     db::ConnectParams p;
     p.database = args[1];
     p.charset = QStringLiteral("UTF8");
-    for (int i = 2; i + 1 < args.size(); i += 2) {
+    for (int i = 2; i < args.size(); i += 2) {
+        if (i + 1 >= args.size()) return usage();
         if (args[i] == QLatin1String("--user"))
             p.user = args[i + 1];
         else if (args[i] == QLatin1String("--password-env"))
             p.password = qEnvironmentVariable(args[i + 1].toUtf8());
+        else
+            return usage();
     }
     try {
         if (args[0] == QLatin1String("create")) {
@@ -39,9 +45,23 @@ int main(int argc, char** argv) {
             schema::fillDemo(*c);
             out << "Demonstrācijas dati ielikti: " << p.database << "\n";
         } else {
-            auto c = db::Connection::attach(p);
-            int v = schema::appliedVersion(*c);
+            std::unique_ptr<db::Connection> c;
+            int v = 0;
+            try {
+                c = db::Connection::attach(p);
+                v = schema::appliedVersion(*c);
+            } catch (const core::Error& e) {
+                // a file that is there but cannot be read as a database
+                if (db::isRemotePath(p.database) || !QFileInfo(p.database).isFile()) throw;
+                err << "Datu bāzes fails " << p.database << " ir bojāts vai nav datu bāze:\n"
+                    << e.message() << "\n";
+                return 1;
+            }
             out << "Versija " << v << " (programma zina " << schema::knownVersion() << ")\n";
+            if (!db::isTable(*c, QStringLiteral("SCHEMA_VERSION"))) {
+                out << "Šī nav Zovade datu bāze: tajā nav tabulas SCHEMA_VERSION\n";
+                return 1;
+            }
             schema::verifyNotNewer(*c);
             if (v < schema::knownVersion()) {
                 out << "Datu bāzei jāpielieto jaunākie faili: zovade-db upgrade\n";

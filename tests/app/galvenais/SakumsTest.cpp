@@ -36,7 +36,9 @@ TEST_F(GalvenaisLogsTest, StartAddsMissingDefaultRowsAndGroupsUsers) {
 
 TEST_F(GalvenaisLogsTest, CaptionNamesTheUserAndTheDatabase) {
     TMainForm& f = Forma();
-    EXPECT_TRUE(f.windowTitle().startsWith("Kalnavo ver. 8.00.25.18     Lietotājs : ADMIN     Datu bāze: "));
+    EXPECT_TRUE(f.windowTitle().startsWith("Kalnavo ver. " ZOVADE_TEST_VERSION
+                                           "     Lietotājs : ADMIN     Datu bāze: "))
+        << f.windowTitle().toStdString();
     EXPECT_FALSE(z->dati.ProgrammasKatalogs.isEmpty());
 }
 

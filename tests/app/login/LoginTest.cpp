@@ -1,4 +1,5 @@
 #include "app/EnterPaswordForm.h"
+#include "app/MainForm.h"
 #include "app/Sakums.h"
 #include "app/StartForm.h"
 #include "common/Kodesana.h"
@@ -12,7 +13,11 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QLineEdit>
+#include <QProcess>
 #include <QStatusBar>
+#include <QThread>
+#include <QTimer>
+#include <csignal>
 #include <gtest/gtest.h>
 
 // A registry with one database entry, the data module unconnected, as at program start.
@@ -100,6 +105,11 @@ TEST_F(Login, RefusalsShowTheExactTextsAndWriteNoSession) {
          "Šāds lietotājs nav reģistrēts sistēmā !!!"}, // users exist: no automatic ADMIN
         {"FIRMA", "", "", "Ievadiet korektu lietotāja vārdu !!!"},
         {"", "JANIS", "slepens", "Nav izvēlēts datu bāzes vārds !!!"},
+        // longer than the user column: refused before the database is asked, no SQL shown
+        {"FIRMA",
+         "ĀĀĀĀĀĀĀĀĀĀĀĀĀĀĀĀĀĀĀĀĀĀĀĀĀĀĀĀĀĀĀĀĀĀĀĀĀĀĀĀĀĀĀĀĀĀĀĀĀĀĀĀĀĀĀĀĀĀĀĀĀĀĀĀĀĀĀĀĀĀĀĀĀĀĀĀĀĀĀĀĀĀĀĀĀĀĀĀĀĀĀĀĀĀĀĀĀĀĀ"
+         "ĀĀĀĀĀĀĀĀĀĀĀĀĀ",
+         "x", "Šāds lietotājs nav reģistrēts sistēmā !!!"},
     };
     for (const Case& c : cases) {
         TEnterPasword& f = form(c.db);
@@ -109,6 +119,7 @@ TEST_F(Login, RefusalsShowTheExactTextsAndWriteNoSession) {
         f.btOKClick();
         EXPECT_FALSE(f.IrPieteicies) << c.status;
         EXPECT_EQ(f.StatusBar1->currentMessage(), QString(c.status));
+        EXPECT_TRUE(box.shown.isEmpty()) << box.shown.join('\n').toStdString();
         delete EnterPasword;
         EnterPasword = nullptr;
     }
@@ -186,6 +197,156 @@ TEST_F(Login, CommandLineLogsInByItself) {
     EXPECT_FALSE(dati.DRIKST_BLACK);
     EXPECT_TRUE(dati.LietotajaTiesibas.isEmpty());
     EXPECT_EQ(sessions(), 1);
+}
+
+TEST_F(Login, CommandLineRefusalsAreShownAndEndTheProgram) {
+    addUser("JANIS", LietotajaParolesHash("slepens"));
+    struct Case {
+        const char* args;
+        const char* shown;
+    } cases[] = {
+        {"JANIS,nepareizs,FIRMA", "Nav ievadīta pareiza parole !!!"},
+        {"PETERIS,x,FIRMA", "Šāds lietotājs nav reģistrēts sistēmā !!!"},
+        // a database that is not in the list is never swapped for another
+        {"JANIS,slepens,CITA", "Datu bāze \"CITA\" nav datu bāzu sarakstā !!!"},
+    };
+    for (const Case& c : cases) {
+        box.clear();
+        ui::ScriptedModal modal;
+        modal.answers.push_back([](QDialog& dlg) {
+            auto& f = static_cast<TEnterPasword&>(dlg);
+            f.FormShow();
+            QCoreApplication::processEvents();
+            return f.IrPieteicies ? QDialog::Accepted : QDialog::Rejected;
+        });
+        delete StartForm;
+        StartForm = nullptr;
+        EXPECT_EQ(Palaist({QString::fromUtf8(c.args)}), 1) << c.args;
+        EXPECT_EQ(box.shown, QStringList{QString::fromUtf8(c.shown)}) << c.args;
+        delete EnterPasword;
+        EnterPasword = nullptr;
+    }
+    EXPECT_EQ(sessions(), 0);
+}
+
+TEST_F(Login, DialogWideEnoughForItsMessages) {
+    TEnterPasword& f = form();
+    f.show();
+    QCoreApplication::processEvents();
+    for (const char* t : {"Šāds lietotājs nav reģistrēts sistēmā !!!", "Ievadiet korektu lietotāja vārdu !!!",
+                          "Nav ievadīta pareiza parole !!!", "Nav izvēlēts datu bāzes vārds !!!"})
+        EXPECT_GE(f.StatusBar1->contentsRect().width() - 12,
+                  f.StatusBar1->fontMetrics().horizontalAdvance(QString::fromUtf8(t)))
+            << t;
+}
+
+// The program itself, logged in from its command line, ended by a signal as by "Beigt darbu".
+TEST_F(Login, SignalsEndTheProgramAsExitDoes) {
+    {
+        // the login dialog in English has attached already; a signal then ends the program too
+        reg::RegKey r;
+        r.openKey(reg::root() + "\\Password", true);
+        r.writeInteger("Language", 1);
+    }
+    {
+        QProcess p;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("QT_QPA_PLATFORM", "offscreen");
+        env.insert("ZOVADE_REGISTRY_FILE", dir.file("reg.ini"));
+        p.setProcessEnvironment(env);
+        p.start(QStringLiteral(ZOVADE_APP), QStringList{});
+        ASSERT_TRUE(p.waitForStarted());
+        bool attached = false;
+        for (int i = 0; i < 300 && !attached && p.state() == QProcess::Running; ++i) {
+            QThread::msleep(100);
+            auto c = tdb.connect();
+            attached = db::scalar<int>(*c, "SELECT COUNT(*) FROM MON$ATTACHMENTS WHERE MON$ATTACHMENT_ID <> "
+                                           "CURRENT_CONNECTION AND MON$SYSTEM_FLAG = 0") >= 2;
+        }
+        ASSERT_TRUE(attached);
+        QThread::msleep(500);
+        ::kill(pid_t(p.processId()), SIGTERM);
+        EXPECT_TRUE(p.waitForFinished(30000));
+        EXPECT_EQ(p.exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(sessions(), 0);
+    }
+    for (int sig : {SIGTERM, SIGINT}) {
+        {
+            auto c = tdb.connect();
+            c->executeImmediate("DELETE FROM O_LOGON");
+            c->shared().commit();
+        }
+        QProcess p;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("QT_QPA_PLATFORM", "offscreen");
+        env.insert("ZOVADE_REGISTRY_FILE", dir.file("reg.ini"));
+        p.setProcessEnvironment(env);
+        p.start(QStringLiteral(ZOVADE_APP), {QStringLiteral("ADMIN,,FIRMA")});
+        ASSERT_TRUE(p.waitForStarted());
+        // the main window has made its "not defined" rows once its start-up is done
+        bool up = false;
+        for (int i = 0; i < 300 && !up && p.state() == QProcess::Running; ++i) {
+            QThread::msleep(100);
+            auto c = tdb.connect();
+            up = db::scalar<int>(*c, "SELECT COUNT(*) FROM N_TIKLS WHERE ISN = 1") > 0 &&
+                 db::scalar<int>(*c, "SELECT COUNT(*) FROM O_LOGON") > 0;
+        }
+        ASSERT_TRUE(up) << p.readAll().toStdString();
+        QThread::msleep(1000);
+        ::kill(pid_t(p.processId()), sig);
+        ASSERT_TRUE(p.waitForFinished(30000)) << sig;
+        const QString out = QString::fromUtf8(p.readAllStandardOutput() + p.readAllStandardError());
+        EXPECT_EQ(p.exitStatus(), QProcess::NormalExit) << sig;
+        EXPECT_EQ(p.exitCode(), 0) << sig << out.toStdString();
+        auto c = tdb.connect();
+        EXPECT_EQ(db::scalar<QString>(*c, "SELECT LOGOFF FROM O_LOGON"), "OK") << sig;
+        EXPECT_EQ(db::scalar<int>(*c, "SELECT COUNT(*) FROM O_LOGON WHERE END_TIME IS NOT NULL"), 1) << sig;
+    }
+}
+
+TEST_F(Login, CommandLineStartClosesTheSplashAndDetachesAtTheEnd) {
+    ui::ScriptedModal modal;
+    modal.answers.push_back([](QDialog& dlg) {
+        auto& f = static_cast<TEnterPasword&>(dlg);
+        f.FormShow();
+        QCoreApplication::processEvents();
+        return f.IrPieteicies ? QDialog::Accepted : QDialog::Rejected;
+    });
+    delete StartForm;
+    StartForm = nullptr;
+    // once the main window is up: is the splash still there? then "Beigt darbu"
+    bool galvenais = false, splash = true;
+    QTimer t;
+    QObject::connect(&t, &QTimer::timeout, [&] {
+        if (!MainForm || !MainForm->isVisible()) return;
+        galvenais = true;
+        splash = StartForm && StartForm->isVisible();
+        MainForm->Beigtdarbu1Click();
+    });
+    t.start(50);
+    EXPECT_EQ(Palaist({"ADMIN,,FIRMA"}), 0) << box.shown.join('\n').toStdString();
+    EXPECT_TRUE(galvenais);
+    EXPECT_FALSE(splash);
+    EXPECT_EQ(dati.ZOVADE_DB, nullptr); // detached
+    auto c = tdb.connect();
+    EXPECT_EQ(db::scalar<QString>(*c, "SELECT LOGOFF FROM O_LOGON"), "OK");
+    delete MainForm;
+}
+
+TEST_F(Login, DatabaseUserIsASettingBesideItsPassword) {
+    EXPECT_EQ(AdministratoraLietotajs("FIRMA"), "SYSDBA");
+    {
+        reg::RegKey r;
+        r.openKey(reg::root() + "\\Bazes_User", true);
+        r.writeString("FIRMA", "IPASNIEKS");
+    }
+    EXPECT_EQ(AdministratoraLietotajs("FIRMA"), "IPASNIEKS");
+    EXPECT_EQ(AdministratoraLietotajs("SALAUZTA"), "SYSDBA");
+    // the login connects as that user
+    TEnterPasword& f = form();
+    f.PieslegtDatuBazi();
+    ASSERT_TRUE(dati.ZOVADE_DB);
+    EXPECT_EQ(dati.ZOVADE_DB->params().user, "IPASNIEKS");
 }
 
 TEST(Sakums, DateFormatSettingRefusesOtherPatterns) {

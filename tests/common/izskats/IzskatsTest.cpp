@@ -8,6 +8,8 @@
 #include "tests/testlib/TestDatabase.h"
 #include <QApplication>
 #include <QLabel>
+#include <QMenu>
+#include <QPushButton>
 #include <QScreen>
 #include <QStyle>
 #include <gtest/gtest.h>
@@ -186,4 +188,43 @@ TEST(IzskatsDb, CyrillicFontFromSettings) {
     dati.ZOVADE_DB = nullptr;
     MainFormDati = nullptr;
     EXPECT_THROW(IrKrievuFonts(), core::Error);
+}
+
+// The darkest pixel of a widget's rendering: its text.
+static int tumsakais(const QImage& img) {
+    int m = 255;
+    for (int y = 0; y < img.height(); ++y)
+        for (int x = 0; x < img.width(); ++x)
+            m = std::min(m, qGray(img.pixel(x, y)));
+    return m;
+}
+
+TEST_F(Izskats, DisabledCommandsLookDisabled) {
+    UzstaditStilu(0);
+    QWidget w;
+    auto* ieslegta = new QPushButton(QStringLiteral("Saglabāt"), &w);
+    auto* izslegta = new QPushButton(QStringLiteral("Saglabāt"), &w);
+    auto* teksts = new QLabel(QStringLiteral("Saglabāt"), &w);
+    izslegta->move(0, 40);
+    teksts->move(0, 80);
+    izslegta->setEnabled(false);
+    teksts->setEnabled(false);
+    w.resize(200, 120);
+    w.show();
+    QApplication::processEvents();
+    const int ieslegtaT = tumsakais(ieslegta->grab().toImage());
+    EXPECT_GT(tumsakais(izslegta->grab().toImage()), ieslegtaT + 60);
+    EXPECT_GT(tumsakais(teksts->grab().toImage()), ieslegtaT + 60);
+
+    QMenu menu;
+    QAction* atvert = menu.addAction(QStringLiteral("Atvērt dokumentu"));
+    QAction* dzest = menu.addAction(QStringLiteral("Atvērt dokumentu"));
+    dzest->setEnabled(false);
+    menu.popup(QPoint(0, 0));
+    QApplication::processEvents();
+    const QImage img = menu.grab().toImage();
+    const int a = tumsakais(img.copy(menu.actionGeometry(atvert)));
+    EXPECT_GT(tumsakais(img.copy(menu.actionGeometry(dzest))), a + 60);
+    menu.close();
+    qApp->setStyleSheet(QString());
 }

@@ -234,6 +234,25 @@ TEST(Operacijas, TwoStopwatchesOnTwoConnectionsUpdateTheirOwnRows) {
     EXPECT_EQ(w.KopejaisLaiks(), "Kopējais laiks 0 stundas 40 minūtes 10 sekundes ");
 }
 
+TEST(Operacijas, StopwatchCommitsNothingOfTheSharedTransaction) {
+    ZovadeDb z;
+    // another window's unfinished work in the shared transaction
+    z.conn().executeImmediate("INSERT INTO N_BANKA (ISN, GNOS) VALUES (77, 'Nepabeigta')");
+    TMylaiks w;
+    QWidget f;
+    f.setObjectName("TPrC");
+    w.Sakt(&f);
+    w.Beigt(&f);
+    auto citur = z.tdb.connect();
+    EXPECT_EQ(db::scalar<int>(*citur, "SELECT COUNT(*) FROM N_BANKA WHERE ISN = 77"), 0);
+    EXPECT_TRUE(db::scalar<QString>(*citur, "SELECT NUMURS FROM O_OPERACIJAS WHERE ISN = :I",
+                                    {{"I", w.OperacijasIsn}})
+                    .startsWith("h="));
+    z.conn().shared().rollback();
+    EXPECT_EQ(db::scalar<int>(z.conn(), "SELECT COUNT(*) FROM N_BANKA WHERE ISN = 77"), 0);
+    EXPECT_EQ(db::scalar<int>(z.conn(), "SELECT COUNT(*) FROM O_OPERACIJAS WHERE PIEZIMES = 'TPrC'"), 1);
+}
+
 TEST(Tiesibas, RightsTextKindsAndAdministrator) {
     ZovadeDb z("JANIS");
     TMainFormDati& d = z.dati;

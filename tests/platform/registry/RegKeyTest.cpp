@@ -1,6 +1,8 @@
 #include "platform/registry/RegKey.h"
 #include "tests/testlib/TempDir.h"
+#include <QFile>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 class Registry : public ::testing::Test {
 protected:
@@ -44,4 +46,32 @@ TEST_F(Registry, TypedValuesRoundTripAcrossObjects) {
     EXPECT_TRUE(r.keyExists(reg::root()));
     EXPECT_TRUE(r.deleteKey(reg::root() + QStringLiteral("\\Bazes")));
     EXPECT_FALSE(r.keyExists(reg::root() + QStringLiteral("\\Bazes")));
+}
+
+TEST_F(Registry, FileReadableByItsOwnerOnly) {
+    const QString path = dir.file(QStringLiteral("reg.ini"));
+    auto mode = [&] {
+        struct stat st {};
+        ::stat(QFile::encodeName(path).constData(), &st);
+        return st.st_mode & 0777;
+    };
+    const mode_t old = ::umask(0); // even a careless umask does not open the file
+    {
+        reg::RegKey r;
+        ASSERT_TRUE(r.openKey(reg::root() + QStringLiteral("\\Bazes_Psw"), true));
+        r.writeString(QStringLiteral("GALVENĀ DATU BĀZE"), QStringLiteral("slepena"));
+    }
+    EXPECT_EQ(mode(), 0600u);
+    // a file left readable by an older program is closed at its next rewrite
+    ::chmod(QFile::encodeName(path).constData(), 0644);
+    {
+        reg::RegKey r;
+        ASSERT_TRUE(r.openKey(reg::root() + QStringLiteral("\\Setup"), true));
+        r.writeInteger(QStringLiteral("FontSize"), 10);
+    }
+    EXPECT_EQ(mode(), 0600u);
+    ::umask(old);
+    reg::RegKey r;
+    ASSERT_TRUE(r.openKey(reg::root() + QStringLiteral("\\Bazes_Psw"), false));
+    EXPECT_EQ(r.readString(QStringLiteral("GALVENĀ DATU BĀZE")), QStringLiteral("slepena"));
 }

@@ -1,6 +1,44 @@
 #include "schema/tool/Schema.h"
 #include "tests/testlib/TestDatabase.h"
+#include <QDir>
+#include <QProcess>
 #include <gtest/gtest.h>
+
+namespace {
+struct ToolRun {
+    int code = -1;
+    bool crashed = false;
+    QString out;
+};
+
+// Runs zovade-db; `killAt` > 0 stops it dead at that step of its work.
+ToolRun tool(const QStringList& args, int killAt = 0) {
+    QProcess p;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    if (killAt > 0) env.insert(QStringLiteral("ZOVADE_DB_TEST_KILL_AT"), QString::number(killAt));
+    p.setProcessEnvironment(env);
+    p.start(QStringLiteral(ZOVADE_DB_TOOL), args);
+    p.waitForFinished(300000);
+    return {p.exitCode(), p.exitStatus() == QProcess::CrashExit,
+            QString::fromUtf8(p.readAllStandardOutput() + p.readAllStandardError())};
+}
+
+// Steps of a whole create: every statement and every version row.
+int createSteps() {
+    int n = 0;
+    for (const schema::FileInfo& f : schema::knownFiles()) {
+        for (const QString& s : schema::splitScript(schema::fileText(f.name)))
+            n += s.compare(QLatin1String("COMMIT"), Qt::CaseInsensitive) != 0 &&
+                 s.compare(QLatin1String("COMMIT WORK"), Qt::CaseInsensitive) != 0;
+        ++n;
+    }
+    return n;
+}
+
+QStringList leftovers(const QString& dir) {
+    return QDir(dir).entryList({QStringLiteral(".*.creating-*")}, QDir::Files | QDir::Hidden);
+}
+} // namespace
 
 TEST(SchemaTool, SplitsScriptsWithTerminatorChanges) {
     const QStringList s = schema::splitScript("CREATE TABLE A (X INTEGER); -- a; comment\n"
@@ -43,4 +81,123 @@ TEST(SchemaTool, DemoFirmGoesIntoANewDatabaseOnly) {
     EXPECT_GT(db::scalar<double>(c, "SELECT MIN(KOPSUMMA) FROM O_PAVOUT"), 0);
     EXPECT_THROW(schema::fillDemo(c), core::Error);
     EXPECT_EQ(db::scalar<int>(c, "SELECT COUNT(*) FROM O_PAVOUT"), 2);
+}
+
+TEST(SchemaTool, KilledCreateAndUpgradeAreFinishedByTheNextRun) {
+    QTemporaryDir dir;
+    const QString target = dir.filePath(QStringLiteral("firma.fdb"));
+    const QString latest = QStringLiteral("Versija %1 ").arg(schema::knownVersion());
+    const int total = createSteps();
+    const QString partial = dir.filePath(QStringLiteral("puse.fdb"));
+    // first statement, half way, the last version row before its commit, just before the move into place
+    for (int at : {1, total / 2, total, total + 1}) {
+        const ToolRun r = tool({QStringLiteral("create"), target}, at);
+        ASSERT_TRUE(r.crashed) << at << r.out.toStdString();
+        EXPECT_FALSE(QFile::exists(target)) << at;
+        const QStringList left = leftovers(dir.path());
+        ASSERT_EQ(left.size(), 1) << at;
+        if (at == total / 2) ASSERT_TRUE(QFile::copy(dir.filePath(left[0]), partial));
+    }
+    ToolRun r = tool({QStringLiteral("create"), target});
+    ASSERT_EQ(r.code, 0) << r.out.toStdString();
+    EXPECT_TRUE(leftovers(dir.path()).isEmpty()); // what the killed runs left is cleared
+    r = tool({QStringLiteral("check"), target});
+    EXPECT_EQ(r.code, 0);
+    EXPECT_TRUE(r.out.contains(latest)) << r.out.toStdString();
+
+    // a half-built database: an upgrade killed inside a file and at a version row is finished by the next
+    r = tool({QStringLiteral("check"), partial});
+    EXPECT_EQ(r.code, 1) << r.out.toStdString();
+    EXPECT_FALSE(r.out.contains(latest));
+    for (int at : {3, 40}) {
+        r = tool({QStringLiteral("upgrade"), partial}, at);
+        ASSERT_TRUE(r.crashed) << at << r.out.toStdString();
+    }
+    r = tool({QStringLiteral("upgrade"), partial});
+    ASSERT_EQ(r.code, 0) << r.out.toStdString();
+    r = tool({QStringLiteral("check"), partial});
+    EXPECT_EQ(r.code, 0);
+    EXPECT_TRUE(r.out.contains(latest)) << r.out.toStdString();
+}
+
+TEST(SchemaTool, BadArgumentsForeignAndDamagedDatabases) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("x.fdb"));
+    const QList<QStringList> bad = {
+        {},
+        {QStringLiteral("create")},
+        {QStringLiteral("drop"), path},
+        {QStringLiteral("check"), path, QStringLiteral("lieks")},
+        {QStringLiteral("check"), path, QStringLiteral("--user")},
+        {QStringLiteral("check"), path, QStringLiteral("--kas"), QStringLiteral("x")},
+        {QStringLiteral("check"), QStringLiteral("--user"), QStringLiteral("X")}};
+    for (const QStringList& args : bad) {
+        const ToolRun r = tool(args);
+        EXPECT_EQ(r.code, 2) << args.join(' ').toStdString();
+        EXPECT_TRUE(r.out.startsWith("Lietošana: zovade-db")) << r.out.toStdString();
+    }
+
+    // a Firebird database of someone else's: no tables of ours added
+    db::ConnectParams p;
+    p.database = path;
+    {
+        auto c = db::Connection::create(p);
+        c->executeImmediate(QStringLiteral("CREATE TABLE SVESA (A INTEGER)"));
+        c->shared().commit();
+    }
+    ToolRun r = tool({QStringLiteral("upgrade"), path});
+    EXPECT_EQ(r.code, 1);
+    EXPECT_TRUE(r.out.contains("nav Zovade datu bāze")) << r.out.toStdString();
+    r = tool({QStringLiteral("check"), path});
+    EXPECT_EQ(r.code, 1);
+    EXPECT_TRUE(r.out.contains("nav Zovade datu bāze")) << r.out.toStdString();
+    {
+        auto c = db::Connection::attach(p);
+        EXPECT_EQ(db::scalar<int>(*c, "SELECT COUNT(*) FROM RDB$RELATIONS WHERE RDB$SYSTEM_FLAG = 0"), 1);
+    }
+
+    // not a database at all, and a database cut short
+    QFile junk(dir.filePath(QStringLiteral("junk.fdb")));
+    ASSERT_TRUE(junk.open(QIODevice::WriteOnly));
+    junk.write(QByteArray(70000, 'z'));
+    junk.close();
+    QFile whole(testlib::templateDatabase());
+    ASSERT_TRUE(whole.open(QIODevice::ReadOnly));
+    QFile cut(dir.filePath(QStringLiteral("cut.fdb")));
+    ASSERT_TRUE(cut.open(QIODevice::WriteOnly));
+    cut.write(whole.read(whole.size() / 3));
+    cut.close();
+    for (const QString& f : {junk.fileName(), cut.fileName()}) {
+        r = tool({QStringLiteral("check"), f});
+        EXPECT_EQ(r.code, 1);
+        EXPECT_TRUE(r.out.contains("ir bojāts")) << r.out.toStdString();
+    }
+}
+
+TEST(SchemaTool, DemoRefusesAnyFirmData) {
+    struct Case {
+        const char* what;
+        const char* sql;
+    };
+    const Case cases[] = {
+        {"client", "INSERT INTO N_KLIENT (ISN, GNOS) VALUES (2, 'SIA Esošā')"},
+        {"goods", "INSERT INTO N_KLPREC (ISN, ISPRGRUPA, GNOS) VALUES (2, 1, 'Prece')"},
+        {"department", "INSERT INTO N_DEPART (ISN, ISPARENT, GNOS) VALUES (2, 0, 'Noliktava')"},
+        {"transfer", "INSERT INTO O_PARPAV (ISN) VALUES (5)"},
+        {"payment", "INSERT INTO O_APMAKS (ISN) VALUES (5)"},
+    };
+    for (const Case& k : cases) {
+        testlib::TestDatabase tdb;
+        db::Connection& c = tdb.conn();
+        c.executeImmediate(QString::fromUtf8(k.sql));
+        c.shared().commit();
+        EXPECT_THROW(schema::fillDemo(c), core::Error) << k.what;
+        EXPECT_EQ(db::scalar<int>(c, "SELECT COUNT(*) FROM N_BANKA"), 0) << k.what; // nothing written
+    }
+    // the rows the program adds to every new database do not count
+    testlib::TestDatabase tdb;
+    db::Connection& c = tdb.conn();
+    c.executeImmediate("INSERT INTO N_KLIENT (ISN, GNOS) VALUES (1, 'Nav definēts')");
+    c.shared().commit();
+    EXPECT_NO_THROW(schema::fillDemo(c));
 }
