@@ -24,6 +24,7 @@ TEST_F(PiegadesApstiprinTests, OrderedPackedPriceAndPackedSum) {
     TPrPiegadesApstiprin* f = RaditPrPiegadesApstiprin(nullptr);
     EXPECT_EQ(RaditPrPiegadesApstiprin(nullptr), f);
     f->IsnPasPav = int(pas);
+    f->QuickRep1.clock = [] { return QDateTime(QDate(2024, 3, 5), QTime(14, 20, 11)); };
     const rep::Document d = f->QuickRep1.prepare();
     EXPECT_EQ(joslas(d), "PageHeaderBand1 TitleBand1 ColumnHeaderBand1 DetailBand1 DetailBand1 SummaryBand1");
     EXPECT_EQ(tekstiNo(d, "shISIORGNOS"), QStringList{"SIA Zovade"});
@@ -41,6 +42,7 @@ TEST_F(PiegadesApstiprinTests, OrderedPackedPriceAndPackedSum) {
     EXPECT_EQ(tekstiNo(d, "QRExpr3"), QStringList{"11.00"});
     EXPECT_EQ(tekstiNo(d, "QRExpr1"), QStringList{"23.00"});
     EXPECT_EQ(atskaitesRindas(z.conn(), QStringLiteral("PrPiegadesApstiprin Piegādes apstiprinājums")), 1);
+    EXPECT_TRUE(testlib::matchesGolden(rep::dump(d), kDrukasDir + "piegades_apstiprinajums.dump"));
 
     // An order without lines: headers with empty values and zero totals.
     f->IsnPasPav = 999;
@@ -126,6 +128,8 @@ TEST_F(Izvietojums3DTests, EveryDocumentKindPrintsItsLinesAndPlaces) {
         SCOPED_TRACE(c.veids);
         const rep::Document d = drukat(c.veids, dokuments(c.veids));
         EXPECT_EQ(joslas(d), "QRBand5 QRBand1 QRBand3 QRBand2 QRBand2 QRBand4");
+        if (c.veids == 3)
+            EXPECT_TRUE(testlib::matchesGolden(rep::dump(d), kDrukasDir + "izvietojums3d_parvietosana.dump"));
         EXPECT_EQ(tekstiNo(d, "TitleTXT"), QStringList{QString::fromUtf8(c.virsraksts)});
         EXPECT_EQ(tekstiNo(d, "QRDBText5"), QStringList{QString::fromUtf8(c.klients)});
         EXPECT_EQ(tekstiNo(d, "shISIORGNOS"), QStringList{"SIA Zovade"});
