@@ -11,10 +11,8 @@
 #include <QStringList>
 #include <gtest/gtest.h>
 
-// Where the golden dumps of the print forms are kept.
-inline const QString kDrukasDir = QStringLiteral("tests/common/drukas/");
-
-// A database with the firm, a department, a client and goods; each test adds its documents.
+// The database of the print forms' tests: the firm, a department, a client and goods; each test adds its
+// documents.
 class DrukasTests : public ::testing::Test {
 protected:
     void SetUp() override {

@@ -1,7 +1,7 @@
-#include "DrukasFixture.h"
+#include "tests/common/drukas/DrukasFixture.h"
 
-#include "common/PrAtgriezsanaForm.h"
 #include "common/Sumlat.h"
+#include "documents/atgriezsana/PrAtgriezsanaForm.h"
 #include "platform/report/Preview.h"
 #include "platform/report/Render.h"
 #include "platform/ui/FileDialogs.h"
@@ -108,7 +108,8 @@ protected:
 // The whole page of a return to the supplier.
 TEST_F(AtgriezsanaTests, SupplierReturnPrintsItsWholePage) {
     const rep::Document d = sagatavot(piegadatajam());
-    EXPECT_TRUE(testlib::matchesGolden(rep::dump(d), kDrukasDir + "atgriezsana_piegadatajam.dump"));
+    EXPECT_TRUE(
+        testlib::matchesGolden(rep::dump(d), "tests/documents/atgriezsana/atgriezsana_piegadatajam.dump"));
 
     EXPECT_EQ(joslas(d),
               "QRTitleBand ChildBand2 QRTitle QRBand3 QRBand2 QRBand2 QRBand2 ChildBand1 ChildBand4");
@@ -170,7 +171,8 @@ TEST_F(AtgriezsanaTests, SupplierReturnPrintsItsWholePage) {
 TEST_F(AtgriezsanaTests, BuyerReturnUnderReverseCharge) {
     exec("UPDATE N_ISI2 SET ISIATGRPIRCHEAD='PIRCĒJA ATGRIEŠANA', IZRDRUKASLAIKS='T'");
     const rep::Document d = sagatavot(pircejsReverss(), true);
-    EXPECT_TRUE(testlib::matchesGolden(rep::dump(d), kDrukasDir + "atgriezsana_pircejs_reverss.dump"));
+    EXPECT_TRUE(
+        testlib::matchesGolden(rep::dump(d), "tests/documents/atgriezsana/atgriezsana_pircejs_reverss.dump"));
     EXPECT_EQ(joslas(d),
               "QRTitleBand ChildBand2 QRTitle QRBand3 QRBand2 QRBand2 ChildBand1 bndReverss ChildBand4");
     const struct {
