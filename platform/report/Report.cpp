@@ -8,7 +8,9 @@
 #include <QFontMetricsF>
 #include <QImage>
 #include <QPrinter>
+#include <QRegularExpression>
 #include <algorithm>
+#include <cmath>
 
 namespace rep {
 
@@ -163,19 +165,31 @@ const QImage& measureDevice() {
 
 double wrappedHeightMm(const QFont& font, double widthMm, Qt::Alignment align, const QString& text) {
     if (text.isEmpty()) return 0;
-    QFontMetricsF fm(font, &measureDevice());
+    QFontMetricsF fm(textFont(font), &measureDevice());
     const double px = widthMm * kMeasureDpi / 25.4;
     const QRectF br = fm.boundingRect(QRectF(0, 0, px, 1e6), int(align) | Qt::TextWordWrap, text);
     return br.height() * 25.4 / kMeasureDpi;
 }
 
 double textWidthMm(const QFont& font, const QString& text) {
-    QFontMetricsF fm(font, &measureDevice());
+    QFontMetricsF fm(textFont(font), &measureDevice());
     double w = 0;
     for (const QString& line : text.split(QLatin1Char('\n')))
         w = std::max(w, fm.horizontalAdvance(line));
     return w * 25.4 / kMeasureDpi;
 }
+
+// Width of the widest word: what word wrapping cannot break.
+double widestWordMm(const QFont& font, const QString& text) {
+    double w = 0;
+    for (const QString& word : text.split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts))
+        w = std::max(w, textWidthMm(font, word));
+    return w;
+}
+
+// A text wider than its slot is never cut: it gets a smaller font, down to this share of its own
+// size, and past that it wraps (shrunk only as far as its longest word needs) and its band grows.
+constexpr double kMinShrink = 0.7;
 
 QString groupKeyText(const QVariant& v) {
     return v.isNull() ? QString() : v.toString();
@@ -330,6 +344,21 @@ struct ReportRunner {
                             : e.align & Qt::AlignHCenter ? (e.width - w) / 2
                                                          : 0;
                     width = w;
+                } else if (e.rotation == 0 && !text.isEmpty() && e.width > 0) {
+                    const double w = textWidthMm(e.font, text);
+                    if (w > e.width + 0.01) {
+                        double scale = e.width / w;
+                        if (scale < kMinShrink) {
+                            it.wrap = true;
+                            scale = std::min(1.0, e.width / widestWordMm(e.font, text));
+                        }
+                        if (scale < 1) {
+                            // a tenth of a point below the exact fit, so rounding cannot push it over
+                            it.font.setPointSizeF(std::floor(e.font.pointSizeF() * scale * 10 - 1) / 10);
+                            it.shrunk = true;
+                        }
+                        if (it.wrap) h = std::max(h, wrappedHeightMm(it.font, e.width, e.align, text));
+                    }
                 }
                 if (e.kind == ElementKind::SysData && e.sys == SysDataKind::PageNumber && !e.onPrint)
                     pageNoItems.push_back(pb.items.size());

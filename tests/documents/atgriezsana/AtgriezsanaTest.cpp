@@ -354,6 +354,9 @@ TEST_F(AtgriezsanaTests, PdfCarriesTitlePageAndAmountInWords) {
     EXPECT_TRUE(text.contains(QStringLiteral("Lappuse : 1")));
     EXPECT_TRUE(text.contains(SumLat(9.73, {}, {}).simplified())) << SumLat(9.73, {}, {}).toStdString();
     EXPECT_TRUE(text.contains(QStringLiteral("Ūdens 0,5 l/Sert-5")));
+    // whole captions, "fi" as two letters
+    EXPECT_TRUE(text.contains(QStringLiteral("Summa bez PVN")));
+    EXPECT_TRUE(text.contains(QStringLiteral("Zovade nosaukums / Sertifikāts")));
     // prepare and the export: two runs, two log rows
     EXPECT_EQ(atskaitesRindas(z.conn(), QStringLiteral("PrAtgriezsana PrAtgriezsana")), 2);
 }
