@@ -9,18 +9,18 @@ namespace rep {
 // One column of a printed table, declared once: its caption in the column header, its value in
 // each detail row and, when `sum` names one, the sum of its field in the summary.
 struct Column {
-    QString caption;                     // header text; empty: no caption element
-    QString field;                       // field of the rows; empty: no value element
+    QString caption = {};                // header text; empty: no caption element
+    QString field = {};                  // field of the rows; empty: no value element
     double width = 20;                   // mm
     Qt::Alignment align = Qt::AlignLeft; // horizontal, for caption, value and sum alike
-    QString mask;                        // value mask; empty: the field's own display format
-    QString sum;                         // name of the summary element and its Sum; empty: none
-    QString sumMask;
-    QString name;            // value element; empty: the field
-    QString captionName;     // caption element; empty: the value element's name + "Caption"
-    double left = -1;        // mm from the band's left; below 0: after the previous column and the gap
-    double captionWidth = 0; // 0: the column's width; wider for a caption over several columns
-    bool stretch = false;    // the value wraps and the row grows
+    QString mask = {};                   // value mask; empty: the field's own display format
+    QString sum = {};                    // name of the summary element and its Sum; empty: none
+    QString sumMask = {};
+    QString name = {};        // value element; empty: the field
+    QString captionName = {}; // caption element; empty: the value element's name + "Caption"
+    double left = -1;         // mm from the band's left; below 0: after the previous column and the gap
+    double captionWidth = 0;  // 0: the column's width; wider for a caption over several columns
+    bool stretch = false;     // the value wraps and the row grows
 };
 
 // Fonts and vertical places of a table's elements (mm from each band's top).

@@ -81,9 +81,10 @@ TEST_F(Izvietojums3DTests, EveryDocumentKindPrintsItsLinesAndPlaces) {
         SCOPED_TRACE(c.veids);
         const rep::Document d = drukat(c.veids, dokuments(c.veids));
         EXPECT_EQ(joslas(d), "QRBand5 QRBand1 QRBand3 QRBand2 QRBand2 QRBand4");
-        if (c.veids == 3)
+        if (c.veids == 3) {
             EXPECT_TRUE(testlib::matchesGolden(
                 rep::dump(d), "tests/documents/izvietojums/izvietojums3d_parvietosana.dump"));
+        }
         EXPECT_EQ(tekstiNo(d, "TitleTXT"), QStringList{QString::fromUtf8(c.virsraksts)});
         EXPECT_EQ(tekstiNo(d, "QRDBText5"), QStringList{QString::fromUtf8(c.klients)});
         EXPECT_EQ(tekstiNo(d, "shISIORGNOS"), QStringList{"SIA Zovade"});
