@@ -6,11 +6,13 @@
 
 #include <QFileInfo>
 #include <QFontMetricsF>
+#include <QHash>
 #include <QImage>
 #include <QPrinter>
 #include <QRegularExpression>
 #include <algorithm>
 #include <cmath>
+#include <memory>
 
 namespace rep {
 
@@ -163,16 +165,54 @@ const QImage& measureDevice() {
     return img;
 }
 
+// Metrics of the few fonts a report uses, kept with their letters' widths: every text of a run is
+// measured.
+struct Measure {
+    QFont font;
+    QFontMetricsF metrics;
+    QHash<char16_t, double> letters; // device pixels
+};
+
+Measure& measureOf(const QFont& font) {
+    static std::vector<std::unique_ptr<Measure>> cache;
+    for (const auto& m : cache)
+        if (m->font == font) return *m;
+    if (cache.size() >= 64) cache.clear();
+    cache.push_back(
+        std::make_unique<Measure>(Measure{font, QFontMetricsF(textFont(font), &measureDevice()), {}}));
+    return *cache.back();
+}
+
+const QFontMetricsF& measureMetrics(const QFont& font) {
+    return measureOf(font).metrics;
+}
+
+// True when the text surely fits: its letters' own widths add up with room to spare (kerning
+// moves a pair by far less). Saves shaping the many short values of a long run.
+bool surelyFits(const QFont& font, const QString& text, double widthMm) {
+    Measure& m = measureOf(font);
+    double px = 0;
+    const double limit = widthMm * kMeasureDpi / 25.4 * 0.9;
+    for (QChar c : text) {
+        auto it = m.letters.constFind(c.unicode());
+        if (it == m.letters.constEnd()) it = m.letters.insert(c.unicode(), m.metrics.horizontalAdvance(c));
+        px += *it;
+        if (px > limit) return false;
+    }
+    return true;
+}
+
 double wrappedHeightMm(const QFont& font, double widthMm, Qt::Alignment align, const QString& text) {
     if (text.isEmpty()) return 0;
-    QFontMetricsF fm(textFont(font), &measureDevice());
+    const QFontMetricsF& fm = measureMetrics(font);
     const double px = widthMm * kMeasureDpi / 25.4;
     const QRectF br = fm.boundingRect(QRectF(0, 0, px, 1e6), int(align) | Qt::TextWordWrap, text);
     return br.height() * 25.4 / kMeasureDpi;
 }
 
 double textWidthMm(const QFont& font, const QString& text) {
-    QFontMetricsF fm(textFont(font), &measureDevice());
+    const QFontMetricsF& fm = measureMetrics(font);
+    if (!text.contains(QLatin1Char('\n'))) return fm.horizontalAdvance(text) * 25.4 / kMeasureDpi;
     double w = 0;
     for (const QString& line : text.split(QLatin1Char('\n')))
         w = std::max(w, fm.horizontalAdvance(line));
@@ -344,7 +384,8 @@ struct ReportRunner {
                             : e.align & Qt::AlignHCenter ? (e.width - w) / 2
                                                          : 0;
                     width = w;
-                } else if (e.rotation == 0 && !text.isEmpty() && e.width > 0) {
+                } else if (e.rotation == 0 && !text.isEmpty() && e.width > 0 &&
+                           !surelyFits(e.font, text, e.width)) {
                     const double w = textWidthMm(e.font, text);
                     if (w > e.width + 0.01) {
                         double scale = e.width / w;
