@@ -76,6 +76,7 @@ QString dump(const Document& doc) {
                 switch (it.kind) {
                 case Item::Kind::Text:
                     what = quoted(it.text);
+                    if (it.shrunk) what += QStringLiteral(" size=%1").arg(it.font.pointSizeF(), 0, 'f', 1);
                     if (it.rotation != 0) what += QStringLiteral(" rot=%1").arg(it.rotation);
                     break;
                 case Item::Kind::Image:

@@ -37,6 +37,7 @@ struct Item {
     QFont font;
     Qt::Alignment align = Qt::AlignLeft | Qt::AlignTop;
     bool wrap = false;
+    bool shrunk = false; // the font made smaller than designed, so the text fits its width
     double rotation = 0; // degrees, counter-clockwise
     QImage image;
     ShapeKind shape = ShapeKind::HLine;
@@ -63,7 +64,8 @@ struct Document {
     void append(const Document& other);
 };
 
-// Stable text form of the pages for tests: page, band, element, text, position (mm, 1 decimal).
+// Stable text form of the pages for tests: page, band, element, text, position (mm, 1 decimal);
+// a text shrunk to fit its width also gives its printed point size.
 QString dump(const Document& doc);
 
 } // namespace rep

@@ -25,7 +25,7 @@ namespace rep {
 namespace {
 
 QFont deviceFont(const QFont& f, double pxPerMm) {
-    QFont out = f;
+    QFont out = textFont(f);
     // Point sizes to device pixels, independent of the device's own logical dpi.
     const double px = f.pointSizeF() * 25.4 / 72.0 * pxPerMm;
     out.setPixelSize(std::max(1, int(std::lround(px))));
@@ -94,9 +94,13 @@ void paintItem(QPainter& p, const Item& it, double s, FontState& fonts) {
             p.drawText(QRectF(-sz.width() / 2, -sz.height() / 2, sz.width(), sz.height()), flags, it.text);
             p.restore();
         } else if (!it.wrap && !it.text.contains(QLatin1Char('\n'))) {
-            // One line: placed from the font's metrics, clipped only when it does not fit.
+            // One line, placed from the font's metrics. Laid out to fit on the layout's device, it
+            // may come out a little wider on this one (whole-pixel font sizes): it is squeezed to
+            // its slot then, never cut.
             const QFontMetricsF& fm = *fonts.metrics;
-            const double adv = fm.horizontalAdvance(it.text);
+            double adv = fm.horizontalAdvance(it.text);
+            const double squeeze = r.width() > 0 && adv > r.width() ? r.width() / adv : 1.0;
+            adv *= squeeze;
             double x = r.left();
             if (it.align & Qt::AlignRight)
                 x = r.right() - adv;
@@ -107,18 +111,17 @@ void paintItem(QPainter& p, const Item& it, double s, FontState& fonts) {
                 base = r.bottom() - fm.descent();
             else if (it.align & Qt::AlignVCenter)
                 base = r.center().y() - (fm.ascent() + fm.descent()) / 2 + fm.ascent();
-            const bool fits = adv <= r.width() + 1 && fm.ascent() + fm.descent() <= r.height() + 1;
-            if (!fits) {
+            if (squeeze < 1) {
                 p.save();
-                p.setClipRect(r.adjusted(-1, -1, 1, 1));
+                p.translate(x, base);
+                p.scale(squeeze, 1);
+                p.drawText(QPointF(0, 0), it.text);
+                p.restore();
+            } else {
+                p.drawText(QPointF(x, base), it.text);
             }
-            p.drawText(QPointF(x, base), it.text);
-            if (!fits) p.restore();
         } else {
-            p.save();
-            if (!it.wrap) p.setClipRect(r.adjusted(-1, -1, 1, 1));
             p.drawText(r, flags, it.text);
-            p.restore();
         }
         break;
     }
@@ -151,7 +154,7 @@ void paintItem(QPainter& p, const Item& it, double s, FontState& fonts) {
         p.setBrush(Qt::black);
         for (int i = 0; i < bits.size(); ++i)
             if (bits.at(i) == QLatin1Char('1')) p.drawRect(QRectF(r.x() + i * w, r.y(), w, barH));
-        QFont f = it.font;
+        QFont f = textFont(it.font);
         f.setPixelSize(std::max(1, int(textH * 0.9)));
         p.setFont(f);
         fonts.set = false;
@@ -251,6 +254,14 @@ std::vector<std::vector<TextCell>> pageLines(const Page& page) {
 }
 
 } // namespace
+
+QFont textFont(const QFont& font) {
+    if (font.letterSpacing() != 0) return font;
+    QFont out = font;
+    // Any letter spacing turns the ligatures off in Qt's shaping; 100 % keeps the glyphs where they were.
+    out.setLetterSpacing(QFont::PercentageSpacing, 100);
+    return out;
+}
 
 void paintPage(QPainter& painter, const Page& page, double pxPerMm) {
     FontState fonts;

@@ -1,6 +1,7 @@
 #pragma once
 #include "platform/report/Document.h"
 
+#include <QFont>
 #include <QImage>
 #include <QString>
 #include <memory>
@@ -12,6 +13,11 @@ class QPrinter;
 namespace rep {
 
 struct PrinterSettings;
+
+// The font a text is measured and drawn with: typographic ligatures off, so that "fi" stays two
+// letters in a PDF's text and searching and copying find it. A font with its own letter spacing
+// is left as it is.
+QFont textFont(const QFont& font);
 
 // Draws one page; the painter's device maps `pxPerMm` device pixels to a millimetre.
 void paintPage(QPainter& painter, const Page& page, double pxPerMm);

@@ -6,9 +6,13 @@
 
 #include <QFileInfo>
 #include <QFontMetricsF>
+#include <QHash>
 #include <QImage>
 #include <QPrinter>
+#include <QRegularExpression>
 #include <algorithm>
+#include <cmath>
+#include <memory>
 
 namespace rep {
 
@@ -161,21 +165,71 @@ const QImage& measureDevice() {
     return img;
 }
 
+// Metrics of the few fonts a report uses, kept with their letters' widths: every text of a run is
+// measured.
+struct Measure {
+    QFont font;
+    QFontMetricsF metrics;
+    QHash<char16_t, double> letters; // device pixels
+};
+
+Measure& measureOf(const QFont& font) {
+    static std::vector<std::unique_ptr<Measure>> cache;
+    for (const auto& m : cache)
+        if (m->font == font) return *m;
+    if (cache.size() >= 64) cache.clear();
+    cache.push_back(
+        std::make_unique<Measure>(Measure{font, QFontMetricsF(textFont(font), &measureDevice()), {}}));
+    return *cache.back();
+}
+
+const QFontMetricsF& measureMetrics(const QFont& font) {
+    return measureOf(font).metrics;
+}
+
+// True when the text surely fits: its letters' own widths add up with room to spare (kerning
+// moves a pair by far less). Saves shaping the many short values of a long run.
+bool surelyFits(const QFont& font, const QString& text, double widthMm) {
+    Measure& m = measureOf(font);
+    double px = 0;
+    const double limit = widthMm * kMeasureDpi / 25.4 * 0.9;
+    for (QChar c : text) {
+        auto it = m.letters.constFind(c.unicode());
+        if (it == m.letters.constEnd()) it = m.letters.insert(c.unicode(), m.metrics.horizontalAdvance(c));
+        px += *it;
+        if (px > limit) return false;
+    }
+    return true;
+}
+
 double wrappedHeightMm(const QFont& font, double widthMm, Qt::Alignment align, const QString& text) {
     if (text.isEmpty()) return 0;
-    QFontMetricsF fm(font, &measureDevice());
+    const QFontMetricsF& fm = measureMetrics(font);
     const double px = widthMm * kMeasureDpi / 25.4;
     const QRectF br = fm.boundingRect(QRectF(0, 0, px, 1e6), int(align) | Qt::TextWordWrap, text);
     return br.height() * 25.4 / kMeasureDpi;
 }
 
 double textWidthMm(const QFont& font, const QString& text) {
-    QFontMetricsF fm(font, &measureDevice());
+    const QFontMetricsF& fm = measureMetrics(font);
+    if (!text.contains(QLatin1Char('\n'))) return fm.horizontalAdvance(text) * 25.4 / kMeasureDpi;
     double w = 0;
     for (const QString& line : text.split(QLatin1Char('\n')))
         w = std::max(w, fm.horizontalAdvance(line));
     return w * 25.4 / kMeasureDpi;
 }
+
+// Width of the widest word: what word wrapping cannot break.
+double widestWordMm(const QFont& font, const QString& text) {
+    double w = 0;
+    for (const QString& word : text.split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts))
+        w = std::max(w, textWidthMm(font, word));
+    return w;
+}
+
+// A text wider than its slot is never cut: it gets a smaller font, down to this share of its own
+// size, and past that it wraps (shrunk only as far as its longest word needs) and its band grows.
+constexpr double kMinShrink = 0.7;
 
 QString groupKeyText(const QVariant& v) {
     return v.isNull() ? QString() : v.toString();
@@ -342,6 +396,22 @@ struct ReportRunner {
                             : e.align & Qt::AlignHCenter ? (e.width - w) / 2
                                                          : 0;
                     width = w;
+                } else if (e.rotation == 0 && !text.isEmpty() && e.width > 0 &&
+                           !surelyFits(e.font, text, e.width)) {
+                    const double w = textWidthMm(e.font, text);
+                    if (w > e.width + 0.01) {
+                        double scale = e.width / w;
+                        if (scale < kMinShrink) {
+                            it.wrap = true;
+                            scale = std::min(1.0, e.width / widestWordMm(e.font, text));
+                        }
+                        if (scale < 1) {
+                            // a tenth of a point below the exact fit, so rounding cannot push it over
+                            it.font.setPointSizeF(std::floor(e.font.pointSizeF() * scale * 10 - 1) / 10);
+                            it.shrunk = true;
+                        }
+                        if (it.wrap) h = std::max(h, wrappedHeightMm(it.font, e.width, e.align, text));
+                    }
                 }
                 if (e.kind == ElementKind::SysData && e.sys == SysDataKind::PageNumber && !e.onPrint)
                     pageNoItems.push_back(pb.items.size());

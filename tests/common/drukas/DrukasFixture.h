@@ -4,13 +4,15 @@
 #include "platform/db/Sql.h"
 #include "platform/report/Document.h"
 #include "platform/ui/Messages.h"
+#include "tests/testlib/Golden.h"
 #include "tests/testlib/TempDir.h"
 #include "tests/testlib/ZovadeDb.h"
 
 #include <QStringList>
 #include <gtest/gtest.h>
 
-// A database with the firm, a department, a client and goods; each test adds its documents.
+// The database of the print forms' tests: the firm, a department, a client and goods; each test adds its
+// documents.
 class DrukasTests : public ::testing::Test {
 protected:
     void SetUp() override {

@@ -276,7 +276,7 @@ TEST(ReportOutput, PaintsImagesCodesAndShapes) {
     t->addEan13("badEan", 60, 20, 40, 10)->caption = "12345";
     t->addShape("rule", 0, 30, 100, 0, ShapeKind::HLine);
     t->addShape("box", 110, 0, 20, 20, ShapeKind::Rect);
-    t->addLabel("cut", 150, 0, 6, 5, "██████████████")->font = defaultFont(12); // cut at its width
+    t->addLabel("fit", 150, 0, 10, 5, "████")->font = defaultFont(12); // shrunk to its width
     // Images also come from a blob field (the firm's logo column) or a file.
     QByteArray png;
     {
@@ -312,6 +312,53 @@ TEST(ReportOutput, PaintsImagesCodesAndShapes) {
     EXPECT_TRUE(dark(15, 12));     // logo
     EXPECT_TRUE(dark(40.3, 10.3)); // QR finder pattern corner
     EXPECT_FALSE(dark(5, 5));      // margin stays white
-    EXPECT_TRUE(dark(162, 12));    // the cut label inside its width...
-    EXPECT_FALSE(dark(170, 12));   // ...and nothing beyond it
+    EXPECT_TRUE(d.contains("fit \"████\" size="));
+    EXPECT_TRUE(dark(160.5, 12));  // the shrunk label inside its width...
+    EXPECT_FALSE(dark(170.5, 12)); // ...and nothing beyond it
+}
+
+// A text wider than its slot loses no letter: a little too wide it prints smaller, far too wide it
+// wraps and its band grows. The PDF's text has every letter, "fi" as two of them.
+TEST(ReportOutput, WideTextShrinksOrWrapsAndPdfTextHasNoLigatures) {
+    Report r;
+    r.printIfEmpty = true;
+    Band* h = r.addBand(BandKind::ColumnHeader, "h", 6);
+    auto caption = [&](const char* name, double left, double width, const char* text) {
+        Element* e = h->addLabel(name, left, 1, width, 4, QString::fromUtf8(text));
+        e->font = defaultFont(8, true);
+        e->align = Qt::AlignRight | Qt::AlignTop;
+        return e;
+    };
+    caption("cena", 0, 22, "Cena bez PVN");
+    caption("summa", 23, 20, "Summa bez PVN");
+    caption("garais", 50, 20, "Zovade nosaukums un sertifikāts");
+    h->addLabel("fi", 80, 1, 100, 4, "Sertifikāts office fish");
+    const Document doc = r.prepare();
+    const QString d = dump(doc);
+    EXPECT_TRUE(d.contains("summa \"Summa bez PVN\" size=")) << d.toStdString();
+    EXPECT_FALSE(d.contains("cena \"Cena bez PVN\" size="));
+    EXPECT_FALSE(d.contains("\"Sertifikāts office fish\" size="));
+    const PlacedBand& band = doc.pages.at(0).bands.at(0);
+    const Item& garais = band.items.at(2);
+    EXPECT_GT(garais.mm.height(), 7.0); // two lines at least
+    EXPECT_GE(band.height, garais.mm.bottom() - band.top);
+
+    // The shrunk caption starts inside its slot and leaves the gap before it clean.
+    const QImage img = renderPage(doc.pages[0], 300);
+    auto ink = [&](double x1, double x2) {
+        for (int x = int(x1 * 300 / 25.4); x <= int(x2 * 300 / 25.4); ++x)
+            for (int y = int(11 * 300 / 25.4); y <= int(15 * 300 / 25.4); ++y)
+                if (qGray(img.pixel(x, y)) < 128) return true;
+        return false;
+    };
+    EXPECT_FALSE(ink(32.1, 32.9)); // between "Cena bez PVN" and "Summa bez PVN"
+    EXPECT_TRUE(ink(33, 35));      // the "S" of "Summa"
+
+    testlib::TempDir dir;
+    r.exportFile(dir.file("fi.pdf"));
+    const QString text = pdfText(dir.file("fi.pdf"));
+    for (const char* t : {"Cena bez PVN", "Summa bez PVN", "Sertifikāts office fish"})
+        EXPECT_TRUE(text.contains(QString::fromUtf8(t))) << t << "\n" << text.toStdString();
+    for (char16_t ligature : {u'\uFB00', u'\uFB01', u'\uFB02', u'\uFB03', u'\uFB04'})
+        EXPECT_FALSE(text.contains(QChar(ligature)));
 }

@@ -1,9 +1,8 @@
-#include "common/PrPiegadesApstiprinForm.h"
+#include "documents/pasutijumi/PrPiegadesApstiprinForm.h"
 
 #include "common/MainFormDati.h"
-#include "common/Operacijas.h"
-#include "common/Vaicajumi.h"
 #include "common/Valodas.h"
+#include "platform/report/Columns.h"
 
 TPrPiegadesApstiprin* PrPiegadesApstiprin = nullptr;
 
@@ -12,12 +11,8 @@ TPrPiegadesApstiprin* RaditPrPiegadesApstiprin(QWidget* owner) {
 }
 
 TPrPiegadesApstiprin::TPrPiegadesApstiprin(QWidget* owner)
-    : ui::Form(owner, QStringLiteral("PrPiegadesApstiprin")) {
-    setWindowTitle(QStringLiteral("Piegādes apstiprinājums"));
-    QuickRep1.title = windowTitle();
-    QuickRep1.page = rep::PageSetup::a4();
+    : TDrukasForma(owner, QStringLiteral("PrPiegadesApstiprin"), QStringLiteral("Piegādes apstiprinājums")) {
     QuickRep1.printIfEmpty = true; // an order without lines still prints its headers and zero totals
-    QuickRep1.rows = &m_rows;
 
     ReportSQL.setSelectSql(QStringLiteral(
         "SELECT O_PASPAV.DATUMS, O_PASPAV.NR_PAVADZ, N_KLIENT.GNOS KLIENTS, O_PASPRC.DAUDZUMS, "
@@ -31,7 +26,7 @@ TPrPiegadesApstiprin::TPrPiegadesApstiprin(QWidget* owner)
     ReportSQL.setDisplayFormat(u"SUMMA", QStringLiteral("0.00"));
 
     using rep::BandKind;
-    const QFont f9 = rep::defaultFont(9), bold8 = rep::defaultFont(8, true);
+    const QFont f9 = rep::defaultFont(9);
     const Qt::Alignment right = Qt::AlignRight | Qt::AlignTop;
 
     rep::Band* galva = QuickRep1.addBand(BandKind::PageHeader, QStringLiteral("PageHeaderBand1"), 20);
@@ -59,61 +54,62 @@ TPrPiegadesApstiprin::TPrPiegadesApstiprin(QWidget* owner)
     rinda("QRLabel10", "QRDBText10", 6, QStringLiteral("Pasūtijuma Nr:"), "NR_PAVADZ");
     rinda("QRLabel9", "QRDBText11", 11, QStringLiteral("Datums:"), "DATUMS");
 
-    rep::Band* kolonnas = QuickRep1.addBand(BandKind::ColumnHeader, QStringLiteral("ColumnHeaderBand1"), 6);
-    kolonnas->frame.top = kolonnas->frame.bottom = true;
-    rep::Band* rindas = QuickRep1.addBand(BandKind::Detail, QStringLiteral("DetailBand1"), 5);
-    rep::Band* kopa = QuickRep1.addBand(BandKind::Summary, QStringLiteral("SummaryBand1"), 6);
-    kopa->frame.top = true;
-    struct Kolonna {
-        const char* virsraksts;
-        const char* nosaukums;
-        const char* lauks;
-        const char* summa;
-        double left, width;
-    };
-    const Kolonna saraksts[] = {
-        {"Artikuls", "QRDBText1", "ARTIKULS", nullptr, 0, 24},
-        {"Zovade nosaukums", "QRDBText6", "PRECE", nullptr, 25, 68},
-        {"Mērvien.", "QRDBText4", "MERVIENIBA", nullptr, 94, 14},
-        {"Pasūtīts", "QRDBText7", "DAUDZUMS", "QRExpr2", 109, 18},
-        {"Sakompl.", "QRDBText2", "ATKR_DAUDZ", "QRExpr3", 128, 18},
-        {"Cena ar PVN", "QRDBText3", "CENA", nullptr, 147, 20},
-        {"Summa ar PVN", "QRDBText8", "SUMMA", "QRExpr1", 168, 22},
-    };
-    int nr = 1;
-    for (const Kolonna& k : saraksts) {
-        const bool skaitlis = k.left > 100;
-        rep::Element* c = kolonnas->addLabel(QStringLiteral("QRLabel%1").arg(nr++), k.left, 1, k.width, 4,
-                                             QString::fromUtf8(k.virsraksts));
-        c->font = bold8;
-        rep::Element* d =
-            rindas->addField(QString::fromLatin1(k.nosaukums), k.left, 0.5, k.width, 4,
-                             QString::fromLatin1(k.lauks), skaitlis ? QStringLiteral("#0.00") : QString());
-        d->font = rep::defaultFont(8);
-        if (skaitlis) c->align = d->align = right;
-        if (k.summa) {
-            rep::Sum* s = QuickRep1.addSum(QString::fromLatin1(k.summa), QString::fromLatin1(k.lauks));
-            rep::Element* e =
-                kopa->addSum(QString::fromLatin1(k.summa), k.left, 1, k.width, 4, s, QStringLiteral("0.00"));
-            e->font = bold8;
-            e->align = right;
-        }
-    }
-
-    QuickRep1.beforePrint = [this] { QuickRep1BeforePrint(); };
-    if (MainFormDati && MainFormDati->ZOVADE_DB) TranslateForm(this, false);
+    rep::addTable(QuickRep1, {
+                                 {.caption = "Artikuls",
+                                  .field = "ARTIKULS",
+                                  .width = 24,
+                                  .name = "QRDBText1",
+                                  .captionName = "QRLabel1"},
+                                 {.caption = "Zovade nosaukums",
+                                  .field = "PRECE",
+                                  .width = 68,
+                                  .name = "QRDBText6",
+                                  .captionName = "QRLabel2"},
+                                 {.caption = "Mērvien.",
+                                  .field = "MERVIENIBA",
+                                  .width = 14,
+                                  .name = "QRDBText4",
+                                  .captionName = "QRLabel3"},
+                                 {.caption = "Pasūtīts",
+                                  .field = "DAUDZUMS",
+                                  .width = 18,
+                                  .align = Qt::AlignRight,
+                                  .mask = "#0.00",
+                                  .sum = "QRExpr2",
+                                  .sumMask = "0.00",
+                                  .name = "QRDBText7",
+                                  .captionName = "QRLabel4"},
+                                 {.caption = "Sakompl.",
+                                  .field = "ATKR_DAUDZ",
+                                  .width = 18,
+                                  .align = Qt::AlignRight,
+                                  .mask = "#0.00",
+                                  .sum = "QRExpr3",
+                                  .sumMask = "0.00",
+                                  .name = "QRDBText2",
+                                  .captionName = "QRLabel5"},
+                                 {.caption = "Cena ar PVN",
+                                  .field = "CENA",
+                                  .width = 20,
+                                  .align = Qt::AlignRight,
+                                  .mask = "#0.00",
+                                  .name = "QRDBText3",
+                                  .captionName = "QRLabel6"},
+                                 {.caption = "Summa ar PVN",
+                                  .field = "SUMMA",
+                                  .width = 22,
+                                  .align = Qt::AlignRight,
+                                  .mask = "#0.00",
+                                  .sum = "QRExpr1",
+                                  .sumMask = "0.00",
+                                  .name = "QRDBText8",
+                                  .captionName = "QRLabel7"},
+                             });
 }
 
-TPrPiegadesApstiprin::~TPrPiegadesApstiprin() = default;
-
 void TPrPiegadesApstiprin::QuickRep1BeforePrint() {
-    InsertOperacija(QStringLiteral("ATSKAITE"), QString(), QString(), QDate::currentDate(), 0,
-                    objectName() + QLatin1Char(' ') + windowTitle());
     shISIORGNOS->caption = MainFormDati->ISIORGNOS;
-    ReportSQL.close();
-    ReportSQL.setConnection(GalvenaisSavienojums(), &MainFormDati->ZOVADE_DB_TRAN());
-    ReportSQL.setParam(QStringLiteral("ISPASPAV"), IsnPasPav);
-    ReportSQL.open();
+    AtvertRindas(QStringLiteral("ISPASPAV"), IsnPasPav);
     QuickRep1.title =
         TranslateLine(QStringLiteral("TPrPiegadesApstiprin"), QStringLiteral("QuickRepBeforePrintH1"),
                       QStringLiteral("Piegādes apliecinājums")) +

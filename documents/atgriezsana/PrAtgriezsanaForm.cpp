@@ -1,15 +1,14 @@
-#include "common/PrAtgriezsanaForm.h"
+#include "documents/atgriezsana/PrAtgriezsanaForm.h"
 
 #include "common/Datumi.h"
 #include "common/Izskats.h"
 #include "common/MainFormDati.h"
-#include "common/Operacijas.h"
 #include "common/Sumlat.h"
 #include "common/Vaicajumi.h"
-#include "common/Valodas.h"
 #include "platform/core/NumberFormat.h"
 #include "platform/core/Rounding.h"
 #include "platform/db/Query.h"
+#include "platform/report/Columns.h"
 #include "platform/report/Format.h"
 
 #include <cmath>
@@ -93,14 +92,10 @@ double atgrReversaSumma(int isn, bool reverss) {
 
 } // namespace
 
-TPrAtgriezsana::TPrAtgriezsana(QWidget* owner) : ui::Form(owner, QStringLiteral("PrAtgriezsana")) {
-    setWindowTitle(QStringLiteral("PrAtgriezsana"));
-    QuickRep1.title = QStringLiteral("PrAtgriezsana");
-    QuickRep1.page = rep::PageSetup::a4();
+TPrAtgriezsana::TPrAtgriezsana(QWidget* owner)
+    : TDrukasForma(owner, QStringLiteral("PrAtgriezsana"), QStringLiteral("PrAtgriezsana")) {
     QuickRep1.printIfEmpty = true;
-    QuickRep1.firstPageHeader = true;
     QuickRep1.previewZoom = rep::PreviewZoom::WholePage;
-    QuickRep1.rows = &m_rows;
 
     ReportSQL.addCalcField(QStringLiteral("BezPVN"), db::FieldType::Real);
     ReportSQL.addCalcField(QStringLiteral("SumBezPVNBezAtl"), db::FieldType::Real);
@@ -134,11 +129,7 @@ TPrAtgriezsana::TPrAtgriezsana(QWidget* owner) : ui::Form(owner, QStringLiteral(
                        "ISIBANKNOS, ISINORREKINS FROM N_ISI"));
 
     veidotJoslas();
-    QuickRep1.beforePrint = [this] { QuickRep1BeforePrint(); };
-    if (MainFormDati && MainFormDati->ZOVADE_DB) TranslateForm(this, false);
 }
-
-TPrAtgriezsana::~TPrAtgriezsana() = default;
 
 void TPrAtgriezsana::veidotJoslas() {
     using rep::BandKind;
@@ -235,39 +226,55 @@ void TPrAtgriezsana::veidotJoslas() {
     noPZ->onPrint = [this](QString& v) { shAtgrNoPZPrint(v); };
 
     // Column captions and lines.
-    QRBand3 = QuickRep1.addBand(BandKind::ColumnHeader, QStringLiteral("QRBand3"), 6);
-    QRBand3->frame.top = QRBand3->frame.bottom = true;
-    struct Kolonna {
-        const char* virsraksts;
-        const char* lauks;
-        const char* nosaukums;
-        double left, width;
-        bool right;
-    };
-    const Kolonna kolonnas[] = {
-        {"Artikuls", "ARTIKULS", "DTArtikuls", 0, 22, false},
-        {"Zovade nosaukums / Sertifikāts", "PreceunSertif", "DTNosaukums", 23, 66, false},
-        {"Mērv.", "MERVIENIBA", "DTMervieniba", 90, 12, false},
-        {"Daudzums", "DAUDZUMS", "DTDaudzums", 103, 18, true},
-        {"Cena bez PVN", "CENA", "DTPardCenaBezPVN", 122, 22, true},
-        {"Summa bez PVN", "BezPVN", "DTSumBezPVN", 145, 25, true},
-        {"PVN %", "NODOKLIS", "QRDBText7", 171, 19, true},
-    };
-    QRBand2 = QuickRep1.addBand(BandKind::Detail, QStringLiteral("QRBand2"), 5);
-    int nr = 20;
-    for (const Kolonna& k : kolonnas) {
-        rep::Element* c = QRBand3->addLabel(QStringLiteral("QRLabel%1").arg(nr++), k.left, 1, k.width, 4,
-                                            QString::fromUtf8(k.virsraksts));
-        c->font = bold8;
-        if (k.right) c->align = right;
-        rep::Element* d = QRBand2->addField(QString::fromLatin1(k.nosaukums), k.left, 0.5, k.width, 4,
-                                            QString::fromLatin1(k.lauks));
-        d->font = f8;
-        if (k.right) d->align = right;
-    }
+    const rep::Table tabula =
+        rep::addTable(QuickRep1,
+                      {
+                          {.caption = "Artikuls",
+                           .field = "ARTIKULS",
+                           .width = 22,
+                           .name = "DTArtikuls",
+                           .captionName = "QRLabel20"},
+                          {.caption = "Zovade nosaukums / Sertifikāts",
+                           .field = "PreceunSertif",
+                           .width = 66,
+                           .name = "DTNosaukums",
+                           .captionName = "QRLabel21",
+                           .stretch = true},
+                          {.caption = "Mērv.",
+                           .field = "MERVIENIBA",
+                           .width = 12,
+                           .name = "DTMervieniba",
+                           .captionName = "QRLabel22"},
+                          {.caption = "Daudzums",
+                           .field = "DAUDZUMS",
+                           .width = 18,
+                           .align = Qt::AlignRight,
+                           .name = "DTDaudzums",
+                           .captionName = "QRLabel23"},
+                          {.caption = "Cena bez PVN",
+                           .field = "CENA",
+                           .width = 22,
+                           .align = Qt::AlignRight,
+                           .name = "DTPardCenaBezPVN",
+                           .captionName = "QRLabel24"},
+                          {.caption = "Summa bez PVN",
+                           .field = "BezPVN",
+                           .width = 25,
+                           .align = Qt::AlignRight,
+                           .name = "DTSumBezPVN",
+                           .captionName = "QRLabel25"},
+                          {.caption = "PVN %",
+                           .field = "NODOKLIS",
+                           .width = 19,
+                           .align = Qt::AlignRight,
+                           .name = "QRDBText7",
+                           .captionName = "QRLabel26"},
+                      },
+                      {.header = QStringLiteral("QRBand3"), .detail = QStringLiteral("QRBand2")});
+    QRBand3 = tabula.header;
+    QRBand2 = tabula.detail;
     QRBand2->element(QStringLiteral("DTArtikuls"))->onPrint = [this](QString& v) { DTArtikulsPrint(v); };
-    DTNosaukums = QRBand2->element(QStringLiteral("DTNosaukums"));
-    DTNosaukums->stretch = true;
+    DTNosaukums = tabula.value(QStringLiteral("DTNosaukums"));
     QRBand2->element(QStringLiteral("QRDBText7"))->onPrint = [this](QString& v) { QRDBText7Print(v); };
     QRBand2->afterPrint = [this](bool printed) { QRBand2AfterPrint(printed); };
 
@@ -376,9 +383,6 @@ db::Value TPrAtgriezsana::galva(const QString& field) const {
 }
 
 void TPrAtgriezsana::QuickRep1BeforePrint() {
-    InsertOperacija(QStringLiteral("ATSKAITE"), QString(), QString(), QDate::currentDate(), 0,
-                    objectName() + QLatin1Char(' ') + windowTitle());
-
     db::Connection& c = atgrDb();
     db::Query isi2(c, QStringLiteral("SELECT * FROM N_ISI2 ORDER BY ISN"), atgrTran());
     isi2.open();
@@ -390,10 +394,7 @@ void TPrAtgriezsana::QuickRep1BeforePrint() {
     N_ISI.setConnection(c, atgrTran());
     N_ISI.open();
 
-    ReportSQL.close();
-    ReportSQL.setConnection(c, atgrTran());
-    ReportSQL.setParam(QStringLiteral("ISN"), IsnAtgPav);
-    ReportSQL.open();
+    AtvertRindas(QStringLiteral("ISN"), IsnAtgPav);
 
     // Number with its series, and the issue date in words.
     QString numurs;

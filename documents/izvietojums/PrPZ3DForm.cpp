@@ -1,11 +1,11 @@
-#include "common/PrPZ3DForm.h"
+#include "documents/izvietojums/PrPZ3DForm.h"
 
 #include "common/MainFormDati.h"
-#include "common/Operacijas.h"
 #include "common/Vaicajumi.h"
 #include "common/Valodas.h"
 #include "platform/core/Error.h"
 #include "platform/db/Sql.h"
+#include "platform/report/Columns.h"
 #include "platform/ui/Messages.h"
 
 TPrPZ3D* PrPZ3D = nullptr;
@@ -83,15 +83,13 @@ const Pz3dVeids& pz3dVeidsVaiKluda(int veids) {
 
 } // namespace
 
-TPrPZ3D::TPrPZ3D(QWidget* owner) : ui::Form(owner, QStringLiteral("PrPZ3D")) {
-    setWindowTitle(QStringLiteral("PAVADZĪME AR 3 D IZVIETOJUMU"));
+TPrPZ3D::TPrPZ3D(QWidget* owner)
+    : TDrukasForma(owner, QStringLiteral("PrPZ3D"), QStringLiteral("PAVADZĪME AR 3 D IZVIETOJUMU")) {
     QuickRep1.title = QStringLiteral("IENĀKOŠĀ PAVAZĪME");
-    QuickRep1.page = rep::PageSetup::a4();
-    QuickRep1.printIfEmpty = false;
-    QuickRep1.rows = &m_rows;
+    ReportSQL.setDisplayFormat(u"DAUDZUMS", QStringLiteral("#0.000"));
 
     using rep::BandKind;
-    const QFont f9 = rep::defaultFont(9), bold8 = rep::defaultFont(8, true);
+    const QFont f9 = rep::defaultFont(9);
     QFont boldItalic12 = rep::defaultFont(12, true), italic9 = f9, boldItalic9 = rep::defaultFont(9, true);
     boldItalic12.setItalic(true);
     italic9.setItalic(true);
@@ -117,59 +115,53 @@ TPrPZ3D::TPrPZ3D(QWidget* owner) : ui::Form(owner, QStringLiteral("PrPZ3D")) {
 
     rep::Band* kolonnas = QuickRep1.addBand(BandKind::ColumnHeader, QStringLiteral("QRBand3"), 9);
     kolonnas->frame.top = kolonnas->frame.bottom = true;
-    auto virs = [&](const char* name, double left, double width, const QString& text) {
-        rep::Element* e = kolonnas->addLabel(QString::fromLatin1(name), left, 1, width, 4, text);
-        e->font = bold8;
-        return e;
-    };
-    virs("QRLabel1", 0, 24, QStringLiteral("Artikuls"));
-    virs("QRLabel2", 25, 80, QStringLiteral("Zovade nosaukums "));
-    virs("QRLabel4", 106, 20, QStringLiteral("Daudzums"))->align = right;
-    rep::Element* vieta =
-        virs("QRLabel5", 130, 60, QStringLiteral("         Novietojums        Rinda / Sekcia / Stāvs"));
-    vieta->stretch = true;
-    vieta->width = 48;
-
     rep::Band* rindas = QuickRep1.addBand(BandKind::Detail, QStringLiteral("QRBand2"), 5);
-    auto lauks = [&](const char* name, double left, double width, const char* field, bool stretch) {
-        rep::Element* e =
-            rindas->addField(QString::fromLatin1(name), left, 0.5, width, 4, QString::fromLatin1(field));
-        e->font = rep::defaultFont(8);
-        e->stretch = stretch;
-        return e;
-    };
-    lauks("QRDBText2", 0, 24, "ARTIKULS", false);
-    lauks("QRDBText3", 25, 80, "PRECE", true);
-    lauks("QRDBText9", 106, 20, "DAUDZUMS", false)->align = right;
-    lauks("QRDBText1", 130, 19, "RINDA", true);
-    lauks("QRDBText8", 150, 19, "SEKCIJA", true);
-    lauks("QRDBText10", 170, 20, "STAVS", true);
-
     rep::Band* kopa = QuickRep1.addBand(BandKind::Summary, QStringLiteral("QRBand4"), 6);
     kopa->frame.top = kopa->frame.bottom = true;
     kopa->addLabel(QStringLiteral("QRLabel11"), 0, 1, 30, 4.5, QStringLiteral("Kopā"))->font = boldItalic9;
-    rep::Sum* daudzums = QuickRep1.addSum(QStringLiteral("QRExpr1"), QStringLiteral("DAUDZUMS"));
-    rep::Element* summa =
-        kopa->addSum(QStringLiteral("QRExpr1"), 96, 1, 30, 4.5, daudzums, QStringLiteral("#0.000"));
-    summa->font = bold8;
-    summa->align = right;
-
-    QuickRep1.beforePrint = [this] { QuickRep1BeforePrint(); };
-    if (MainFormDati && MainFormDati->ZOVADE_DB) TranslateForm(this, false);
+    // The place's row, section and level under one caption.
+    const rep::Table tabula =
+        rep::addColumns(QuickRep1, kolonnas, rindas, kopa,
+                        {
+                            {.caption = "Artikuls",
+                             .field = "ARTIKULS",
+                             .width = 24,
+                             .name = "QRDBText2",
+                             .captionName = "QRLabel1"},
+                            {.caption = "Zovade nosaukums ",
+                             .field = "PRECE",
+                             .width = 80,
+                             .name = "QRDBText3",
+                             .captionName = "QRLabel2",
+                             .stretch = true},
+                            {.caption = "Daudzums",
+                             .field = "DAUDZUMS",
+                             .width = 20,
+                             .align = Qt::AlignRight,
+                             .sum = "QRExpr1",
+                             .sumMask = "#0.000",
+                             .name = "QRDBText9",
+                             .captionName = "QRLabel4"},
+                            {.caption = "         Novietojums        Rinda / Sekcia / Stāvs",
+                             .field = "RINDA",
+                             .width = 19,
+                             .name = "QRDBText1",
+                             .captionName = "QRLabel5",
+                             .left = 130,
+                             .captionWidth = 48,
+                             .stretch = true},
+                            {.field = "SEKCIJA", .width = 19, .name = "QRDBText8", .stretch = true},
+                            {.field = "STAVS", .width = 20, .name = "QRDBText10", .stretch = true},
+                        },
+                        {.sumHeight = 4.5});
+    tabula.column(QStringLiteral("QRDBText1")).caption->stretch = true;
 }
 
-TPrPZ3D::~TPrPZ3D() = default;
-
 void TPrPZ3D::QuickRep1BeforePrint() {
-    InsertOperacija(QStringLiteral("ATSKAITE"), QString(), QString(), QDate::currentDate(), 0,
-                    objectName() + QLatin1Char(' ') + windowTitle());
     const Pz3dVeids& v = pz3dVeidsVaiKluda(DokVeids);
     ReportSQL.close();
-    ReportSQL.setConnection(GalvenaisSavienojums(), &MainFormDati->ZOVADE_DB_TRAN());
     ReportSQL.setSelectSql(QString::fromUtf8(v.sql));
-    ReportSQL.setDisplayFormat(u"DAUDZUMS", QStringLiteral("#0.000"));
-    ReportSQL.setParam(QStringLiteral("ISN"), IsnDok);
-    ReportSQL.open();
+    AtvertRindas(QStringLiteral("ISN"), IsnDok);
     QString numurs, datums;
     if (!ReportSQL.isEmpty()) {
         numurs = ReportSQL.value(0, u"NR_PAVADZ").toString().trimmed();

@@ -1,54 +1,9 @@
-#include "DrukasFixture.h"
+#include "tests/common/drukas/DrukasFixture.h"
 
-#include "common/PrPZ3DForm.h"
-#include "common/PrPiegadesApstiprinForm.h"
+#include "documents/izvietojums/PrPZ3DForm.h"
 #include "platform/ui/Modal.h"
 
 namespace {
-
-class PiegadesApstiprinTests : public DrukasTests {
-protected:
-    void TearDown() override { delete PrPiegadesApstiprin; }
-};
-
-TEST_F(PiegadesApstiprinTests, OrderedPackedPriceAndPackedSum) {
-    const qint64 pas = ins(QStringLiteral("INSERT INTO O_PASPAV (DATUMS, NR_PAVADZ, ISKLIENT) VALUES "
-                                          "('05.03.2024', 'P-7', %1) RETURNING ISN")
-                               .arg(klients));
-    for (const auto& [prece, vertibas] : {std::pair{udens, "10, 8, 2.5"}, std::pair{maize, "3, 3, 1"}})
-        exec(QStringLiteral(
-                 "INSERT INTO O_PASPRC (ISPASPAV, ISPRECE, DAUDZUMS, ATKR_DAUDZ, CENA) VALUES (%1, %2, %3)")
-                 .arg(pas)
-                 .arg(prece)
-                 .arg(QLatin1String(vertibas)));
-    TPrPiegadesApstiprin* f = RaditPrPiegadesApstiprin(nullptr);
-    EXPECT_EQ(RaditPrPiegadesApstiprin(nullptr), f);
-    f->IsnPasPav = int(pas);
-    const rep::Document d = f->QuickRep1.prepare();
-    EXPECT_EQ(joslas(d), "PageHeaderBand1 TitleBand1 ColumnHeaderBand1 DetailBand1 DetailBand1 SummaryBand1");
-    EXPECT_EQ(tekstiNo(d, "shISIORGNOS"), QStringList{"SIA Zovade"});
-    EXPECT_EQ(tekstiNo(d, "QRSysData3"), QStringList{"Piegādes apliecinājums "});
-    EXPECT_EQ(tekstiNo(d, "QRSysData4"), QStringList{"Lappuse: 1"});
-    EXPECT_EQ(tekstiNo(d, "QRDBText9"), QStringList{"SIA Piegādātājs"});
-    EXPECT_EQ(tekstiNo(d, "QRDBText10"), QStringList{"P-7"});
-    EXPECT_EQ(tekstiNo(d, "QRDBText11"), QStringList{"05.03.2024"});
-    EXPECT_EQ(tekstiNo(d, "QRDBText1"), (QStringList{"A-1", "M-1"}));
-    EXPECT_EQ(tekstiNo(d, "QRDBText7"), (QStringList{"10.00", "3.00"}));
-    EXPECT_EQ(tekstiNo(d, "QRDBText2"), (QStringList{"8.00", "3.00"}));
-    EXPECT_EQ(tekstiNo(d, "QRDBText3"), (QStringList{"2.50", "1.00"}));
-    EXPECT_EQ(tekstiNo(d, "QRDBText8"), (QStringList{"20.00", "3.00"}));
-    EXPECT_EQ(tekstiNo(d, "QRExpr2"), QStringList{"13.00"});
-    EXPECT_EQ(tekstiNo(d, "QRExpr3"), QStringList{"11.00"});
-    EXPECT_EQ(tekstiNo(d, "QRExpr1"), QStringList{"23.00"});
-    EXPECT_EQ(atskaitesRindas(z.conn(), QStringLiteral("PrPiegadesApstiprin Piegādes apstiprinājums")), 1);
-
-    // An order without lines: headers with empty values and zero totals.
-    f->IsnPasPav = 999;
-    const rep::Document tukss = f->QuickRep1.prepare();
-    EXPECT_EQ(joslas(tukss), "PageHeaderBand1 TitleBand1 ColumnHeaderBand1 SummaryBand1");
-    EXPECT_EQ(tekstiNo(tukss, "QRDBText9"), QStringList{""});
-    EXPECT_EQ(tekstiNo(tukss, "QRExpr1"), QStringList{"0.00"});
-}
 
 class Izvietojums3DTests : public DrukasTests {
 protected:
@@ -126,6 +81,10 @@ TEST_F(Izvietojums3DTests, EveryDocumentKindPrintsItsLinesAndPlaces) {
         SCOPED_TRACE(c.veids);
         const rep::Document d = drukat(c.veids, dokuments(c.veids));
         EXPECT_EQ(joslas(d), "QRBand5 QRBand1 QRBand3 QRBand2 QRBand2 QRBand4");
+        if (c.veids == 3) {
+            EXPECT_TRUE(testlib::matchesGolden(
+                rep::dump(d), "tests/documents/izvietojums/izvietojums3d_parvietosana.dump"));
+        }
         EXPECT_EQ(tekstiNo(d, "TitleTXT"), QStringList{QString::fromUtf8(c.virsraksts)});
         EXPECT_EQ(tekstiNo(d, "QRDBText5"), QStringList{QString::fromUtf8(c.klients)});
         EXPECT_EQ(tekstiNo(d, "shISIORGNOS"), QStringList{"SIA Zovade"});

@@ -1,7 +1,7 @@
-#include "DrukasFixture.h"
+#include "tests/common/drukas/DrukasFixture.h"
 
-#include "common/PrAtgriezsanaForm.h"
 #include "common/Sumlat.h"
+#include "documents/atgriezsana/PrAtgriezsanaForm.h"
 #include "platform/report/Preview.h"
 #include "platform/report/Render.h"
 #include "platform/ui/FileDialogs.h"
@@ -105,27 +105,11 @@ protected:
     TPrAtgriezsana* forma = nullptr;
 };
 
-QString zelta(const QString& name) {
-    return QStringLiteral(ZOVADE_DRUKAS_DIR "/") + name;
-}
-
-// The page against its kept dump; ZOVADE_UPDATE_DUMPS=1 writes the dump anew.
-void salidzinatArZelta(const rep::Document& d, const QString& name) {
-    const QString dump = rep::dump(d);
-    QFile f(zelta(name));
-    if (qEnvironmentVariableIsSet("ZOVADE_UPDATE_DUMPS")) {
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        f.write(dump.toUtf8());
-    } else {
-        ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << f.fileName().toStdString();
-        EXPECT_EQ(dump, QString::fromUtf8(f.readAll()));
-    }
-}
-
 // The whole page of a return to the supplier.
 TEST_F(AtgriezsanaTests, SupplierReturnPrintsItsWholePage) {
     const rep::Document d = sagatavot(piegadatajam());
-    salidzinatArZelta(d, QStringLiteral("atgriezsana_piegadatajam.dump"));
+    EXPECT_TRUE(
+        testlib::matchesGolden(rep::dump(d), "tests/documents/atgriezsana/atgriezsana_piegadatajam.dump"));
 
     EXPECT_EQ(joslas(d),
               "QRTitleBand ChildBand2 QRTitle QRBand3 QRBand2 QRBand2 QRBand2 ChildBand1 ChildBand4");
@@ -187,7 +171,8 @@ TEST_F(AtgriezsanaTests, SupplierReturnPrintsItsWholePage) {
 TEST_F(AtgriezsanaTests, BuyerReturnUnderReverseCharge) {
     exec("UPDATE N_ISI2 SET ISIATGRPIRCHEAD='PIRCĒJA ATGRIEŠANA', IZRDRUKASLAIKS='T'");
     const rep::Document d = sagatavot(pircejsReverss(), true);
-    salidzinatArZelta(d, QStringLiteral("atgriezsana_pircejs_reverss.dump"));
+    EXPECT_TRUE(
+        testlib::matchesGolden(rep::dump(d), "tests/documents/atgriezsana/atgriezsana_pircejs_reverss.dump"));
     EXPECT_EQ(joslas(d),
               "QRTitleBand ChildBand2 QRTitle QRBand3 QRBand2 QRBand2 ChildBand1 bndReverss ChildBand4");
     const struct {
@@ -369,6 +354,9 @@ TEST_F(AtgriezsanaTests, PdfCarriesTitlePageAndAmountInWords) {
     EXPECT_TRUE(text.contains(QStringLiteral("Lappuse : 1")));
     EXPECT_TRUE(text.contains(SumLat(9.73, {}, {}).simplified())) << SumLat(9.73, {}, {}).toStdString();
     EXPECT_TRUE(text.contains(QStringLiteral("Ūdens 0,5 l/Sert-5")));
+    // whole captions, "fi" as two letters
+    EXPECT_TRUE(text.contains(QStringLiteral("Summa bez PVN")));
+    EXPECT_TRUE(text.contains(QStringLiteral("Zovade nosaukums / Sertifikāts")));
     // prepare and the export: two runs, two log rows
     EXPECT_EQ(atskaitesRindas(z.conn(), QStringLiteral("PrAtgriezsana PrAtgriezsana")), 2);
 }

@@ -1,18 +1,14 @@
 #pragma once
-#include "platform/db/DataSet.h"
-#include "platform/report/DataSetRows.h"
-#include "platform/report/Report.h"
-#include "platform/ui/Form.h"
+#include "common/DrukasForma.h"
 
 #include <QStringList>
 
 // The return waybill print form: one O_ATGPAV with its lines O_ATGPRC, a return to a supplier
 // (FROM_WHAT 1) or from a buyer (FROM_WHAT 2). The caller sets IsnAtgPav and OtraisArtikuls,
 // then previews, prints or exports QuickRep1; every run reads the database anew.
-class TPrAtgriezsana : public ui::Form {
+class TPrAtgriezsana : public TDrukasForma {
 public:
     explicit TPrAtgriezsana(QWidget* owner);
-    ~TPrAtgriezsana() override;
 
     int IsnAtgPav = 0;
     bool OtraisArtikuls = false; // print ARTIKULS2 in the article column
@@ -23,8 +19,6 @@ public:
     double Pvn12Summa = 0;
     double DepozitaTarasSumma = 0;
 
-    rep::Report QuickRep1;
-    db::DataSet ReportSQL;
     db::DataSet N_ISI;
 
     rep::Band* QRTitleBand = nullptr;
@@ -76,7 +70,7 @@ public:
     // The lines of the reverse-charge memo ("R2: 150.00 EUR").
     QStringList R_Atsifrejums;
 
-    void QuickRep1BeforePrint();
+    void QuickRep1BeforePrint() override;
     void ReportSQLCalcFields(db::DataSet& ds);
     void QRBand2AfterPrint(bool printed);
     void DTArtikulsPrint(QString& value);
@@ -100,7 +94,6 @@ private:
     void veidotJoslas();
     // A column of the header: the current row of ReportSQL; NULL when there is no line.
     db::Value galva(const QString& field) const;
-    rep::DataSetRows m_rows{ReportSQL};
     rep::DataSetRows m_isiRows{N_ISI};
 };
 

@@ -1,30 +1,21 @@
 #pragma once
-#include "platform/db/DataSet.h"
-#include "platform/report/DataSetRows.h"
-#include "platform/report/Report.h"
-#include "platform/ui/Form.h"
+#include "common/DrukasForma.h"
 
 // The 3D storage placement of a document's lines: article, goods, quantity and the place's row,
 // section and level. One form serves six document kinds (DokVeids): 1 receiving waybill,
 // 2 sales waybill, 3 transfer seen from the sending department, 4 from the receiving one,
 // 5 balance act, 6 return waybill.
-class TPrPZ3D : public ui::Form {
+class TPrPZ3D : public TDrukasForma {
 public:
     explicit TPrPZ3D(QWidget* owner);
-    ~TPrPZ3D() override;
 
     int IsnDok = 0;
     int DokVeids = 0;
 
-    rep::Report QuickRep1;
-    db::DataSet ReportSQL;
     rep::Element* TitleTXT = nullptr;
 
-    void QuickRep1BeforePrint();
+    void QuickRep1BeforePrint() override;
     void shISIORGNOSPrint(QString& value);
-
-private:
-    rep::DataSetRows m_rows{ReportSQL};
 };
 
 // Creates the form on first use with `owner`; later calls return the same form.
