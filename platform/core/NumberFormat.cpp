@@ -1,6 +1,7 @@
 #include "platform/core/NumberFormat.h"
 #include "platform/core/Decimal.h"
 #include "platform/core/Error.h"
+#include "platform/core/Rounding.h"
 #include <QLocale>
 #include <atomic>
 #include <charconv>
@@ -92,6 +93,8 @@ QString formatFloat(QStringView mask, double value, QChar sep) {
             }
         }
     }
+    // Two decimals show money: they follow the money rule, every other mask rounds half away.
+    if (fracMax == 2) value = roundMoney(value);
     auto d = detail::Decimal::fromDouble(value);
     d.round(fracMax, false);
     QString ip = QString::fromLatin1(d.intDigits());
