@@ -290,7 +290,8 @@ QString format(QStringView fmt, const QVariantList& args) {
                 break;
             }
             const int decimals = precision < 0 ? 2 : precision;
-            auto d = detail::Decimal::fromDouble(v);
+            // two decimals show money, as in the masks
+            auto d = detail::Decimal::fromDouble(decimals == 2 ? roundMoney(v) : v);
             d.round(decimals, false);
             piece = fixedText(d, decimals, decimalSeparator());
             break;

@@ -34,8 +34,9 @@ QString shortestText(double value, QChar separator);
 std::optional<double> parseNumber(QStringView text);
 double toNumber(QStringView text, double fallback = 0);
 
-// printf-like formatting: %d, %u, %x, %f (default 2 decimals, half away from zero,
-// the process decimal separator), %s, %%; flag "-", width and precision ("%-15s",
+// printf-like formatting: %d, %u, %x, %f (default 2 decimals, the process decimal
+// separator; two decimals by the money rule, others half away from zero), %s, %%; flag "-", width and
+// precision ("%-15s",
 // "%7.3f", "%.5d"). A wrong or missing argument throws core::Error.
 QString format(QStringView fmt, const QVariantList& args);
 

@@ -8,9 +8,9 @@
 #include <gtest/gtest.h>
 #include <iomanip>
 
-// One money rule on every path that shows or stores cents: the core helper, the money
-// masks (core and the report engine), the amount in words and the database's ROUND_MONEY
-// with a totals procedure built on it.
+// One money rule on every path that shows or stores cents: the core helper, the money masks
+// (core and the report engine) and "%.2f", the amount in words, and the database's
+// ROUND_MONEY with a totals procedure built on it.
 namespace {
 
 struct NaudasGadijums {
@@ -70,6 +70,7 @@ TEST(NaudasNoapalosana, EveryPathGivesTheSameCents) {
         const QString teksts = centiTeksta(g.centi);
         EXPECT_EQ(core::formatFloat(u"0.00", g.summa), teksts);
         EXPECT_EQ(rep::formatNumber(g.summa, QStringLiteral("#0.00 EUR")), teksts + QStringLiteral(" EUR"));
+        EXPECT_EQ(core::format(u"%.2f", {g.summa}), teksts);
 
         if (std::abs(g.summa) < 1e9) {
             EXPECT_EQ(SadalitSummu(g.summa).centiKopa, std::abs(g.centi));
