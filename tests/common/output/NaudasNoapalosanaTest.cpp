@@ -107,3 +107,24 @@ TEST(NaudasNoapalosana, ProcedureTotalsAreWholeCents) {
                                  {{QStringLiteral("H"), h}}),
               1.21);
 }
+
+// The database's rounding agrees with the core helper over many ties and near-ties that
+// arithmetic produces (products, sums, thousandths), not only the chosen ones above.
+TEST(NaudasNoapalosana, DatabaseAgreesWithCoreOverASweep) {
+    testlib::TestDatabase tdb;
+    db::Query q(tdb.conn(),
+                QStringLiteral("SELECT ROUND_MONEY(CAST(:V AS DOUBLE PRECISION)) FROM RDB$DATABASE"));
+    int atskiras = 0;
+    for (int i = -3000; i <= 3000; ++i) {
+        for (const double v :
+             {i * 0.005, i / 1000.0 * 1.21, i * 0.335 * 3, 1000000 + i * 0.001, i * 1e6 + 0.125}) {
+            q.setParam(u"V", v);
+            q.open();
+            const double db = q.field(0).asDouble();
+            q.close();
+            if (db != core::roundMoney(v) && ++atskiras < 10)
+                ADD_FAILURE() << std::setprecision(17) << v << ": " << db << " != " << core::roundMoney(v);
+        }
+    }
+    EXPECT_EQ(atskiras, 0);
+}
