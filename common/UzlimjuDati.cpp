@@ -1,6 +1,7 @@
 #include "common/UzlimjuDati.h"
 #include "common/MainFormDati.h"
 #include "platform/core/Error.h"
+#include "platform/core/Rounding.h"
 #include <QLocale>
 
 namespace {
@@ -239,7 +240,7 @@ QString uzlIzrakstisana(const QString& nosacijums, double r) {
         for (; !q.eof(); q.next())
             reverss += QStringLiteral("R%1: %2 EUR\n")
                            .arg(q.field(0).asInt64())
-                           .arg(lok.toString(q.field(1).asDouble(), 'f', 2));
+                           .arg(lok.toString(core::roundMoney(q.field(1).asDouble()), 'f', 2));
     }
 
     const QString rr = uzlSkaitlis(r);
