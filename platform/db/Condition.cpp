@@ -95,6 +95,20 @@ ColumnList ColumnList::ofTable(Connection& c, const QString& table) {
     return out;
 }
 
+ColumnList ColumnList::ofTables(Connection& c, const QStringList& tables) {
+    ColumnList out;
+    for (const QString& table : tables) {
+        Query q(c, QStringLiteral("SELECT TRIM(RDB$FIELD_NAME) FROM RDB$RELATION_FIELDS WHERE "
+                                  "RDB$RELATION_NAME = :T"));
+        q.setParam(u"T", table.toUpper());
+        for (q.open(); !q.eof(); q.next()) {
+            const QString col = table.toUpper() + QLatin1Char('.') + q.field(0).asString().trimmed();
+            out.add(col, col);
+        }
+    }
+    return out;
+}
+
 void Condition::check(const Term& t) {
     condOpSql(t.op); // refuses a value outside the enumeration
     const size_t n = t.values.size();
@@ -187,12 +201,18 @@ QString Condition::sql(const ColumnList& columns, const QString& prefix) const {
 }
 
 void Condition::bind(Query& q, const QString& prefix) const {
+    q.setParams(params(prefix));
+}
+
+Params Condition::params(const QString& prefix) const {
+    Params p;
     int n = 0;
     for (const auto& g : m_groups)
         for (const Term& t : g)
             condEachValue(
-                t, n, [&](int i, const Value& v) { q.setParam(prefix + QString::number(i), v); },
+                t, n, [&](int i, const Value& v) { p.set(prefix + QString::number(i), v); },
                 [](const Value&) {});
+    return p;
 }
 
 QString Condition::text() const {

@@ -47,6 +47,8 @@ public:
     QString sql(const QString& name) const;
     // Every column of a table of the database, qualified with the table's name.
     static ColumnList ofTable(Connection& c, const QString& table);
+    // Every column of several tables, named as written: "TABLE.COLUMN".
+    static ColumnList ofTables(Connection& c, const QStringList& tables);
 
 private:
     QHash<QString, QString> m_sql; // upper-case name -> SQL
@@ -82,6 +84,8 @@ public:
     QString sql(const ColumnList& columns, const QString& prefix = QStringLiteral("ATL")) const;
     // Sets on a query whose text holds sql() the parameters that sql() named.
     void bind(Query& q, const QString& prefix = QStringLiteral("ATL")) const;
+    // The same parameters as values, for whoever opens the statement later.
+    Params params(const QString& prefix = QStringLiteral("ATL")) const;
     // Readable form with the values written in, for the operation log.
     QString text() const;
 
