@@ -149,9 +149,9 @@ TAutomatiskieProcesi::TAutomatiskieProcesi(QObject* parent) : QObject(parent) {
     // that window registers its own worker when it lands.
     RegistretDarbu(QStringLiteral("TekAtlikAprekins"), [this] {
         if (TekAtlikVeids == 4)
-            TekAtlikOptimizacija(QString(), nullptr, false, false);
+            TekAtlikOptimizacija({}, nullptr, false, false);
         else
-            PrarekinatTekAtlikumus(QString());
+            PrarekinatTekAtlikumus();
     });
 }
 

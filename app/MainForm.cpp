@@ -154,12 +154,13 @@ void TMainForm::Saglabtoaiuplatumudzana1Click() {
 void TMainForm::Formuredaktors1Click() {
     AizvertStartForm();
     try {
-        QString sql;
-        PlauktuZimjuDati(1, QStringLiteral("O_PRCOUT.ISN = 1"), QString(), sql, 1.0);
+        // the one sales line of key 1 at most: the designer needs the columns, not the rows
+        const UzlimjuVaicajums v =
+            PlauktuZimjuDati(1, db::Condition().add(QStringLiteral("O_PRCOUT.ISN"), db::Op::Equal, {1}));
         if (MainFormDati->PL_ZIMES_TIPS != 0)
-            CallAlternartPlZimes(this, sql, 0, 0);
+            CallAlternartPlZimes(this, v, 0, 0);
         else
-            QRDesignReport(sql, nullptr, 1, false, 0, 0, QString(), QString(), false);
+            QRDesignReport(v, nullptr, 1, false, 0, 0, QString(), QString(), false);
     } catch (const core::Error& e) {
         MyErrorHandle(QStringLiteral("TMainForm::Formuredaktors1Click"), e.message());
     }
@@ -168,9 +169,7 @@ void TMainForm::Formuredaktors1Click() {
 void TMainForm::Etieuplauktuzmjuformuredaktorsnodausarakstam1Click() {
     AizvertStartForm();
     try {
-        QString sql;
-        PlauktuZimjuDati(9, QString(), QString(), sql, 1.0);
-        QRDesignReport(sql, nullptr, 1, false, 0, 0, QString(), QString(), false);
+        QRDesignReport(PlauktuZimjuDati(9, {}), nullptr, 1, false, 0, 0, QString(), QString(), false);
     } catch (const core::Error& e) {
         MyErrorHandle(QStringLiteral("TMainForm::Etieuplauktuzmjuformuredaktorsnodausarakstam1Click"),
                       e.message());

@@ -6,12 +6,10 @@
 #include <QSet>
 #include <QTreeWidget>
 
-QString VeidotAtlasesWhere(const QString& s1, const QString& s2, const QString& s3, const QString& s4,
-                           const QString& s5, const QString& s6, const QString& s7, const QString& s8,
-                           const QString& s9, const QString& s10, const QString& s11) {
-    QString r;
-    for (const QString* s : {&s1, &s2, &s3, &s4, &s5, &s6, &s7, &s8, &s9, &s10, &s11})
-        if (!s->isEmpty()) r += QStringLiteral(" AND ") + *s;
+db::Condition VeidotAtlasesWhere(std::initializer_list<db::Condition> nosacijumi) {
+    db::Condition r;
+    for (const db::Condition& n : nosacijumi)
+        r.add(n);
     return r;
 }
 

@@ -1,18 +1,16 @@
 #pragma once
+#include "platform/db/Condition.h"
 #include <QString>
 #include <QStringList>
+#include <initializer_list>
 
 class QComboBox;
 class QListWidget;
 class QTreeWidget;
 class QTreeWidgetItem;
 
-// The non-empty conditions, each preceded by " AND " (empty when all are empty), for a WHERE
-// clause that already holds a condition. Eleven, as the selection dialogs hand them over.
-QString VeidotAtlasesWhere(const QString& s1, const QString& s2 = {}, const QString& s3 = {},
-                           const QString& s4 = {}, const QString& s5 = {}, const QString& s6 = {},
-                           const QString& s7 = {}, const QString& s8 = {}, const QString& s9 = {},
-                           const QString& s10 = {}, const QString& s11 = {});
+// The selection dialogs' conditions joined by AND; empty ones add nothing.
+db::Condition VeidotAtlasesWhere(std::initializer_list<db::Condition> nosacijumi);
 
 // Selection templates kept in N_ISI2 (lines "name=|key||key|"). The check lists hold items
 // "name<150 blanks>|key|", checkable; a template keeps the checked items' parts from the first "|".

@@ -28,13 +28,11 @@ QString dizTeksts(const char* atslega, const QString& lv) {
     return TranslateLine(QStringLiteral("my_proc"), QString::fromLatin1(atslega), lv);
 }
 
-// The statement's parameters that this side knows (the user's full name).
-void dizParametri(db::DataSet& ds, const QString& sql) {
-    std::vector<QString> vardi;
-    db::translateParams(sql, vardi);
-    const db::Params par = UzlimjuParametri();
-    for (const auto& [vards, vertiba] : par.items())
-        if (std::find(vardi.begin(), vardi.end(), vards) != vardi.end()) ds.setParam(vards, vertiba);
+// A data set over the statement with its parameters bound.
+void dizVaicajums(db::DataSet& ds, const UzlimjuVaicajums& v) {
+    ds.setSelectSql(v.sql);
+    for (const auto& [vards, vertiba] : v.parametri.items())
+        ds.setParam(vards, vertiba);
 }
 
 QString dizDatuFails() {
@@ -77,22 +75,22 @@ QString KorvelaFails() {
 #endif
 }
 
-QString QRDesignReport(const QString& sql, db::DataSet* dati, int kopijas, bool aprekinatCenas, qint64 nodala,
-                       qint64 klients, const QString& izkartojums, const QString& pdfFails, bool rezims4) {
+QString QRDesignReport(const UzlimjuVaicajums& vaicajums, db::DataSet* dati, int kopijas, bool aprekinatCenas,
+                       qint64 nodala, qint64 klients, const QString& izkartojums, const QString& pdfFails,
+                       bool rezims4) {
     const QString datuFails = dizDatuFails();
-    std::unique_ptr<db::DataSet> vaicajums;
+    std::unique_ptr<db::DataSet> rindas;
     db::DataSet* avots = dati;
-    if (!sql.isEmpty()) {
-        vaicajums = std::make_unique<db::DataSet>(*MainFormDati->ZOVADE_DB);
-        vaicajums->setSelectSql(sql);
+    if (!vaicajums.sql.isEmpty()) {
+        rindas = std::make_unique<db::DataSet>(*MainFormDati->ZOVADE_DB);
         try {
-            dizParametri(*vaicajums, sql);
-            vaicajums->open();
+            dizVaicajums(*rindas, vaicajums);
+            rindas->open();
         } catch (const core::Error& e) {
             ui::msg().show(e.message());
             return {};
         }
-        avots = vaicajums.get();
+        avots = rindas.get();
     }
     if (!avots) return {};
 
@@ -269,7 +267,7 @@ QString QRDesignReport(const QString& sql, db::DataSet* dati, int kopijas, bool 
     return datuFails;
 }
 
-void CallAlternartPlZimes(QWidget*, const QString& sql, int veids, int viensGabala) {
+void CallAlternartPlZimes(QWidget*, const UzlimjuVaicajums& vaicajums, int veids, int viensGabala) {
     const QString programma = MainFormDati->PL_ZIMES_PATH;
     if (!programma.isEmpty() && !QFileInfo::exists(programma)) {
         ui::msg().show(
@@ -280,8 +278,7 @@ void CallAlternartPlZimes(QWidget*, const QString& sql, int veids, int viensGaba
     }
     try {
         db::DataSet ds(*MainFormDati->ZOVADE_DB);
-        ds.setSelectSql(sql);
-        dizParametri(ds, sql);
+        dizVaicajums(ds, vaicajums);
         ds.open();
         QByteArray csv;
         const int iIsn = ds.fieldIndex(u"ISN"), iDaudz = ds.fieldIndex(u"DAUDZUMS"),

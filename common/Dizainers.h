@@ -1,4 +1,5 @@
 #pragma once
+#include "common/UzlimjuDati.h"
 #include <QDate>
 #include <QImage>
 #include <QString>
@@ -35,17 +36,18 @@ void IestatitUzlimesCenuAprekinu(UzlimesCenuAprekins f);
 // The designer's program file, looked up in the current folder.
 QString KorvelaFails();
 
-// Writes the rows of the statement (or, when it is empty, of the caller's data set) with the
-// label fields added into "QRDesign_<date>_<time>_<ms>.xml" in the temporary folder and starts
-// the designer with -"layout" -"pdf" -"data file" -3 (or -4). Returns the data file's path, empty
-// when nothing was written. Messages go through ui::msg().
-QString QRDesignReport(const QString& sql, db::DataSet* dati, int kopijas, bool aprekinatCenas, qint64 nodala,
-                       qint64 klients, const QString& izkartojums, const QString& pdfFails, bool rezims4);
+// Writes the rows of the statement, run with its parameters (or, when it is empty, of the caller's data set)
+// with the label fields added into "QRDesign_<date>_<time>_<ms>.xml" in the temporary folder and starts the
+// designer with -"layout" -"pdf" -"data file" -3 (or -4). Returns the data file's path, empty when nothing
+// was written. Messages go through ui::msg().
+QString QRDesignReport(const UzlimjuVaicajums& vaicajums, db::DataSet* dati, int kopijas, bool aprekinatCenas,
+                       qint64 nodala, qint64 klients, const QString& izkartojums, const QString& pdfFails,
+                       bool rezims4);
 
 // Hands the rows to the outside label program (PL_ZIMES_PATH) as "PlauktuZimes.csv" in the
 // temporary folder ("ISN;quantity;ISIERAKSTS;" lines, code page 1257) with the kind number as its
 // one argument. Failures after the program check are silent.
-void CallAlternartPlZimes(QWidget* ipasnieks, const QString& sql, int veids, int viensGabala);
+void CallAlternartPlZimes(QWidget* ipasnieks, const UzlimjuVaicajums& vaicajums, int veids, int viensGabala);
 
 // A QR code (version chosen by size, level M, 8-bit text in code page 1257), each module a square
 // of the given pixels, black on white without a quiet zone; saved as BMP when a file is named.

@@ -8,6 +8,7 @@
 #include "common/Sumrus.h"
 #include "common/Sumse.h"
 #include "platform/core/Error.h"
+#include "platform/core/NumberFormat.h"
 #include "platform/db/Query.h"
 #include "platform/office/DocxTemplate.h"
 
@@ -209,13 +210,12 @@ QString TFWord::Izsaukums(Konteksts& k, const QString& zime, const QString& a1, 
     if (zime == QLatin1String("FLS(")) return Skaitlis(a - b);
     if (zime == QLatin1String("FLM(")) return Skaitlis(a * b);
     if (zime == QLatin1String("FLD(")) return b == 0 ? QStringLiteral("0.00") : Skaitlis(a / b);
-    // FFL(: rounded through single precision first, as the documents always showed it.
+    // FFL(: the mask "0." and n zeros on the full value; single precision lost cents of large
+    // amounts (1234567.89 read 1234567.88). Two decimals follow the money rule.
     if (b != std::floor(b) && !k.range)
         return kluda(QStringLiteral("\"%1\" nav vesels skaitlis").arg(a2.trimmed()));
     const int n = std::clamp(int(std::trunc(b)), 0, 15);
-    QString s = QString::number(double(float(a)), 'f', n);
-    if (DecimalaAtdalitajs != QLatin1Char('.')) s.replace(QLatin1Char('.'), DecimalaAtdalitajs);
-    return s;
+    return core::formatFloat(QStringLiteral("0.") + QString(n, QLatin1Char('0')), a, DecimalaAtdalitajs);
 }
 
 QString TFWord::ParseSeq(Konteksts& k, const QString& s, qsizetype& i, int stop) {

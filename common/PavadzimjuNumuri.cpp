@@ -190,15 +190,16 @@ bool CheckIzrUDF(int pavadzime) {
 }
 
 void PavadzimesSummas(int pavadzime) {
+    // money by the database's ROUND_MONEY, the difference compared in whole cents
     QString sql = QStringLiteral(
         "SELECT H.ISN, H.DATUMS, H.NR_PAVADZ, H.BEZPVNSUMMA, "
-        "ROUND(SUM(L.DAUDZUMS*L.CENA*((100+COALESCE(L.PIECENOJ,0))"
-        "/100)), 2) AS SUMMA FROM O_PAVOUT H JOIN O_PRCOUT L ON L.ISPAVOUT = H.ISN%1 GROUP BY H.ISN, "
+        "ROUND_MONEY(SUM(L.DAUDZUMS*L.CENA*((100+COALESCE(L.PIECENOJ,0))"
+        "/100))) AS SUMMA FROM O_PAVOUT H JOIN O_PRCOUT L ON L.ISPAVOUT = H.ISN%1 GROUP BY H.ISN, "
         "H.DATUMS, "
         "H.NR_PAVADZ, H.BEZPVNSUMMA, H.CITAS_IZM, H.CITAS2_IZM, H.SKONTO_SUM HAVING "
-        "ABS(COALESCE(H.BEZPVNSUMMA,0) - "
-        "COALESCE(H.CITAS_IZM,0) - COALESCE(H.CITAS2_IZM,0) - ROUND(COALESCE(H.SKONTO_SUM,0), 2) - "
-        "ROUND(SUM(L.DAUDZUMS*L.CENA*((100+COALESCE(L.PIECENOJ,0))/100)), 2)) > 0.02");
+        "ROUND_MONEY(ABS(COALESCE(H.BEZPVNSUMMA,0) - "
+        "COALESCE(H.CITAS_IZM,0) - COALESCE(H.CITAS2_IZM,0) - ROUND_MONEY(COALESCE(H.SKONTO_SUM,0)) - "
+        "ROUND_MONEY(SUM(L.DAUDZUMS*L.CENA*((100+COALESCE(L.PIECENOJ,0))/100))))) > 0.02");
     db::Query q(GalvenaisSavienojums(),
                 sql.arg(pavadzime > 0 ? QStringLiteral(" WHERE H.ISN = :ISN") : QString()));
     if (pavadzime > 0) q.setParam(u"ISN", pavadzime);

@@ -1,4 +1,5 @@
 #include "common/Sumlat.h"
+#include "platform/core/Rounding.h"
 
 #include <QDate>
 #include <QDateTime>
@@ -69,12 +70,12 @@ QString LielieAZ(const QString& teksts) {
 SummaVardiem SadalitSummu(double summa) {
     SummaVardiem s;
     const double a = std::fabs(summa);
-    // Round to cents first (half a cent up); the small nudge keeps 1.005 from reading as 1.00499...
     if (!std::isfinite(a) || a >= 1e9) {
         s.parLiela = true;
         return s;
     }
-    s.centiKopa = qint64(std::floor(a * 100.0 + 0.5 + 1e-7));
+    // the same cents as every printed total
+    s.centiKopa = core::moneyCents(a);
     if (s.centiKopa > 99999999999LL) {
         s.parLiela = true;
         return s;

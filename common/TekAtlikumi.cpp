@@ -7,7 +7,6 @@
 #include "common/Valodas.h"
 #include <QApplication>
 #include <QDateTime>
-#include <QRegularExpression>
 #include <QStatusBar>
 
 namespace {
@@ -21,76 +20,19 @@ struct TekSmilsulkstenis {
     }
 };
 
-QString tekViensSalidzinajums(const QString& teksts, const QStringList& kolonnas) {
-    static const QRegularExpression re(
-        QStringLiteral(R"(^(?:[A-Z_][A-Z0-9_$]*\.)?([A-Z_][A-Z0-9_$]*)\s*(=|<>|NOT\s+IN|IN)\s*(.+)$)"),
-        QRegularExpression::CaseInsensitiveOption);
-    const auto m = re.match(teksts.trimmed());
-    const auto atteikt = [&] {
-        throw core::Error(QStringLiteral("Nepareizs atlases nosacījums: ") + teksts);
-    };
-    if (!m.hasMatch()) atteikt();
-    const QString kol = m.captured(1).toUpper();
-    if (!kolonnas.contains(kol)) atteikt();
-    const QString op = m.captured(2).toUpper().simplified();
-    QString v = m.captured(3).trimmed();
-    if (op.endsWith(QLatin1String("IN"))) {
-        if (!v.startsWith(QLatin1Char('(')) || !v.endsWith(QLatin1Char(')'))) atteikt();
-        std::vector<qint64> keys;
-        try {
-            keys = db::parseKeyList(v.mid(1, v.size() - 2));
-        } catch (const core::Error&) {
-            atteikt();
-        }
-        if (keys.empty()) atteikt();
-        return kol + QLatin1Char(' ') + op + QStringLiteral(" (") + db::keyListSql(keys) + QLatin1Char(')');
-    }
-    bool ok = false;
-    const qint64 n = v.toLongLong(&ok);
-    if (!ok) atteikt();
-    return kol + op + QString::number(n);
-}
-
 } // namespace
 
-QString TekAtlikumuFiltrs(const QString& filtrs, const QStringList& kolonnas) {
-    if (filtrs.trimmed().isEmpty()) return {};
-    // " AND " + condition + " "
-    QString nos = filtrs.mid(5);
-    nos.chop(1);
-    if (!filtrs.startsWith(QLatin1String(" AND "), Qt::CaseInsensitive) || nos.trimmed().isEmpty())
-        throw core::Error(QStringLiteral("Nepareizs atlases nosacījums: ") + filtrs);
-    static const QRegularExpression un(QStringLiteral(R"(\s+AND\s+)"),
-                                       QRegularExpression::CaseInsensitiveOption);
-    static const QRegularExpression vai(QStringLiteral(R"(\s+OR\s+)"),
-                                        QRegularExpression::CaseInsensitiveOption);
-    QStringList dalas;
-    for (QString d : nos.split(un)) {
-        d = d.trimmed();
-        const bool iekavas = d.startsWith(QLatin1Char('(')) && d.endsWith(QLatin1Char(')')) &&
-                             !d.contains(QRegularExpression(QStringLiteral(R"(IN\s*\()"),
-                                                            QRegularExpression::CaseInsensitiveOption));
-        const QString ieksa = iekavas ? d.mid(1, d.size() - 2) : d;
-        QStringList vaiDalas;
-        for (const QString& a : ieksa.split(vai))
-            vaiDalas << tekViensSalidzinajums(a, kolonnas);
-        dalas << (vaiDalas.size() > 1 || iekavas
-                      ? QLatin1Char('(') + vaiDalas.join(QStringLiteral(" OR ")) + QLatin1Char(')')
-                      : vaiDalas.first());
-    }
-    return dalas.join(QStringLiteral(" AND "));
-}
-
-void PrarekinatTekAtlikumus(const QString& filtrs) {
-    const QString nos = TekAtlikumuFiltrs(filtrs, {QStringLiteral("ISPRECE"), QStringLiteral("ISNODALA")});
+void PrarekinatTekAtlikumus(const db::Condition& filtrs) {
+    const QString nos = filtrs.sql({QStringLiteral("ISPRECE"), QStringLiteral("ISNODALA")});
     InsertOperacija(QStringLiteral("J"), QStringLiteral("T.Atl.Lēnie"), QStringLiteral("O_TEKATLIK"),
-                    QDate::currentDate(), 0, QStringLiteral("Filtrs=") + filtrs);
+                    QDate::currentDate(), 0, QStringLiteral("Filtrs=") + filtrs.text());
     db::Connection& c = GalvenaisSavienojums();
     db::Transaction& tr = MainFormDati->TRAN_APREKINS();
     tr.ensureStarted();
     const QString kur = nos.isEmpty() ? QString() : QStringLiteral(" WHERE ") + nos;
     try {
         db::Query q(c, QStringLiteral("DELETE FROM O_TEKATLIK ") + kur, &tr);
+        filtrs.bind(q);
         q.exec();
         const QDateTime tagad = QDateTime::currentDateTime();
         const QString birka = tagad.toString(QStringLiteral("dd.MM.yyyy")) +
@@ -103,6 +45,7 @@ void PrarekinatTekAtlikumus(const QString& filtrs) {
                          "ATLIKUMUSARAKSTSAPSTNEAPST('31.12.9999', :BIRKA)") +
                      kur + QStringLiteral(" GROUP BY ISPRECE, ISNODALA, NELEGALIZ "));
             q.setParam(u"BIRKA", birka);
+            filtrs.bind(q);
             q.exec();
         }
         q.setSql(QStringLiteral("update O_TEKATLIK set nelegaliz='F' where nelegaliz is null"));
@@ -135,22 +78,22 @@ int UzstaditApstiprinasanasPazimes() {
     return rez;
 }
 
-void TekAtlikOptimizacija(const QString& filtrs, QStatusBar* statusaJosla, bool aizpilditNulles,
+void TekAtlikOptimizacija(const db::Condition& filtrs, QStatusBar* statusaJosla, bool aizpilditNulles,
                           bool sutitServisaEpastu) {
     db::Connection& c = GalvenaisSavienojums();
-    QStringList nodalasKolonnas;
+    db::ColumnList nodalasKolonnas;
     {
         db::Query k(
             c, QStringLiteral("SELECT TRIM(F.RDB$FIELD_NAME) FROM RDB$RELATION_FIELDS F JOIN RDB$FIELDS T ON "
                               "T.RDB$FIELD_NAME = F.RDB$FIELD_SOURCE WHERE F.RDB$RELATION_NAME = 'N_DEPART' "
                               "AND T.RDB$FIELD_TYPE IN (7, 8, 16)"));
         for (k.open(); !k.eof(); k.next())
-            nodalasKolonnas << k.field(0).asString().trimmed();
+            nodalasKolonnas.add(k.field(0).asString().trimmed());
     }
-    const QString nos = TekAtlikumuFiltrs(filtrs, nodalasKolonnas);
+    const QString nos = filtrs.sql(nodalasKolonnas);
     InsertOperacija(QStringLiteral("J"), QStringLiteral("Tk.At.Optimiz"), QStringLiteral("O_TEKATLIK"),
                     QDate::currentDate(), 0,
-                    QStringLiteral("Filtrs=") + filtrs + QStringLiteral(" VaiPildit0=") +
+                    QStringLiteral("Filtrs=") + filtrs.text() + QStringLiteral(" VaiPildit0=") +
                         QString::number(aizpilditNulles ? 1 : 0) + QStringLiteral(" SenServiceMail=") +
                         QString::number(sutitServisaEpastu ? 1 : 0));
     QString adrese;
@@ -179,6 +122,7 @@ void TekAtlikOptimizacija(const QString& filtrs, QStatusBar* statusaJosla, bool 
                       QStringLiteral("SELECT ISN, GNOS FROM N_DEPART") +
                           (nos.isEmpty() ? QString() : QStringLiteral(" WHERE ") + nos),
                       &tr);
+    filtrs.bind(nodalas);
     nodalas.open();
     nodalas.fetchAll();
     nodalas.first();

@@ -1,21 +1,19 @@
 #pragma once
+#include "platform/db/Condition.h"
 #include <QString>
 
 class QStatusBar;
 
-// Filter texts of the two runs: empty, or " AND " + condition + " ". The condition may only
-// compare integer columns with numbers (=, <>, IN, NOT IN), joined by AND, with OR inside
-// parentheses; anything else is refused before it reaches SQL.
-// Returns the condition rebuilt from what was read; empty for an empty filter.
-QString TekAtlikumuFiltrs(const QString& filtrs, const QStringList& kolonnas);
-
+// The filters of the two runs are structured conditions: the rebuild takes the columns
+// ISPRECE and ISNODALA, the optimisation the integer columns of N_DEPART; any other
+// column is refused before anything is written.
 // Recomputes the filtered rows of O_TEKATLIK from every document. Delete and insert run in
 // one calculations transaction: a failure leaves the old rows as they were, and is thrown.
-void PrarekinatTekAtlikumus(const QString& filtrs);
+void PrarekinatTekAtlikumus(const db::Condition& filtrs = {});
 // Repairs the approval flags, then lets the database rework each filtered department
 // (condition on N_DEPART columns); reports progress in the status bar (may be null) and, on
 // request, to the service mail address.
-void TekAtlikOptimizacija(const QString& filtrs, QStatusBar* statusaJosla, bool aizpilditNulles,
+void TekAtlikOptimizacija(const db::Condition& filtrs, QStatusBar* statusaJosla, bool aizpilditNulles,
                           bool sutitServisaEpastu);
 // Sets every NULL or unknown approval flag of the document headers to "F"; 0, or minus the
 // number of the five updates that failed.

@@ -58,6 +58,12 @@ QString EksportetPavadzimesXLSX(const UzDisketesIestatijumi& p) {
         db::Connection& c = *MainFormDati->ZOVADE_DB;
         const bool iezimetas = !p.IezimetasPavadzimes.trimmed().isEmpty();
         const QString atslegas = iezimetas ? uzdAtslegas(p.IezimetasPavadzimes) : QString();
+        const QString tabula = izsniegtas ? QStringLiteral("O_PAVOUT") : QStringLiteral("O_PARPAV");
+        // checked before anything is written; the selection names columns of the header table, qualified so
+        // the lines' join reads them too
+        const QString atlase =
+            iezimetas ? QString() : p.AtlasesNosacijumi.sql(db::ColumnList::ofTable(c, tabula));
+        const QString atlasesUn = atlase.isEmpty() ? QString() : QStringLiteral(" AND ") + atlase;
 
         TExcelExport x(cels);
         x.NewSheet(QStringLiteral("HEAD"));
@@ -92,14 +98,16 @@ QString EksportetPavadzimesXLSX(const UzDisketesIestatijumi& p) {
                                  "O_PAVOUT.PVN_REVERSS FROM O_PAVOUT ")
                 : QStringLiteral("SELECT ISN, DATUMS, NR_PAVADZ, 0 CITAS_IZM, 0 CITAS_18, 0 PIECENOJ, "
                                  "DATUMS APM_LIDZ, 'F' PVN_REVERSS FROM O_PARPAV ");
-        const QString tabula = izsniegtas ? QStringLiteral("O_PAVOUT") : QStringLiteral("O_PARPAV");
         if (iezimetas)
             sql += QStringLiteral(" WHERE ISN IN(") + atslegas + QLatin1Char(')');
         else
-            sql += QStringLiteral(" WHERE %1.DATUMS BETWEEN :DATUMSNO AND :DATUMSLIDZ ").arg(tabula) +
-                   p.AtlasesNosacijumi;
+            sql +=
+                QStringLiteral(" WHERE %1.DATUMS BETWEEN :DATUMSNO AND :DATUMSLIDZ").arg(tabula) + atlasesUn;
         db::Query galvas(c, sql);
-        if (!iezimetas) galvas.setParam(u"DATUMSNO", p.DatumsNo).setParam(u"DATUMSLIDZ", p.DatumsLidz);
+        if (!iezimetas) {
+            galvas.setParam(u"DATUMSNO", p.DatumsNo).setParam(u"DATUMSLIDZ", p.DatumsLidz);
+            p.AtlasesNosacijumi.bind(galvas);
+        }
         galvas.open();
         x.NewSheet(QStringLiteral("HEAD"));
         for (; !galvas.eof(); galvas.next()) {
@@ -143,10 +151,13 @@ QString EksportetPavadzimesXLSX(const UzDisketesIestatijumi& p) {
                                 : QStringLiteral(" AND O_PARPRC.ISPARVPAV IN(")) +
                     atslegas + QLatin1Char(')');
         else
-            rsql += QStringLiteral(" AND %1.DATUMS BETWEEN :DATUMSNO AND :DATUMSLIDZ ").arg(tabula) +
-                    p.AtlasesNosacijumi;
+            rsql +=
+                QStringLiteral(" AND %1.DATUMS BETWEEN :DATUMSNO AND :DATUMSLIDZ").arg(tabula) + atlasesUn;
         db::Query rindas(c, rsql);
-        if (!iezimetas) rindas.setParam(u"DATUMSNO", p.DatumsNo).setParam(u"DATUMSLIDZ", p.DatumsLidz);
+        if (!iezimetas) {
+            rindas.setParam(u"DATUMSNO", p.DatumsNo).setParam(u"DATUMSLIDZ", p.DatumsLidz);
+            p.AtlasesNosacijumi.bind(rindas);
+        }
         rindas.open();
         x.NewSheet(QStringLiteral("DETAIL"));
         for (; !rindas.eof(); rindas.next()) {

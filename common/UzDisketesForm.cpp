@@ -19,7 +19,7 @@
 #include <QVBoxLayout>
 
 TUzDisketes* UzDisketes = nullptr;
-QString (*TUzDisketes::Atlase)(QWidget*, int) = nullptr;
+db::Condition (*TUzDisketes::Atlase)(QWidget*, int) = nullptr;
 
 namespace {
 QString uzDisketesAtslega() {

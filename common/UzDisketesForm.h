@@ -1,4 +1,5 @@
 #pragma once
+#include "platform/db/Condition.h"
 #include "platform/ui/Form.h"
 
 class QCheckBox;
@@ -18,9 +19,9 @@ public:
     QString IezimetasPavadzimes;
     int DokumentuVeids = 1;
 
-    // The selection dialog's conditions for the export (already joined, " AND …"); the selection
-    // dialog sets this when it is present. Without it the period alone selects.
-    static QString (*Atlase)(QWidget* owner, int dokumentuVeids);
+    // The selection dialog's conditions for the export, on the header table's columns; the
+    // selection dialog sets this when it is present. Without it the period alone selects.
+    static db::Condition (*Atlase)(QWidget* owner, int dokumentuVeids);
 
     QRadioButton* rdIezimetas = nullptr;
     QRadioButton* rdFiltrs = nullptr;
@@ -43,7 +44,7 @@ protected:
     void activated() override;
 
 private:
-    QString m_atlasesNosacijumi;
+    db::Condition m_atlasesNosacijumi;
 };
 
 TUzDisketes* RaditUzDisketes(QWidget* owner);

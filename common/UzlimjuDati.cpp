@@ -1,6 +1,7 @@
 #include "common/UzlimjuDati.h"
 #include "common/MainFormDati.h"
 #include "platform/core/Error.h"
+#include "platform/core/Rounding.h"
 #include <QLocale>
 
 namespace {
@@ -196,21 +197,102 @@ QString uzlSkaitlis(double v) {
     return QString::number(v, 'g', 15);
 }
 
-QString uzlPrecesJoin(const QString& rinda) {
-    return QStringLiteral(" JOIN N_KLPREC ON N_KLPREC.ISN=%1.ISPRECE LEFT JOIN N_PRGRUP ON "
-                          "N_PRGRUP.ISN=N_KLPREC.ISPRGRUPA")
-        .arg(rinda);
+// The FROM list of a kind with its joins, and the tables whose columns a condition or an order
+// may name there.
+struct UzlAvots {
+    QString no; // " FROM … WHERE 1=1"
+    QStringList tabulas;
+};
+
+struct UzlSaite {
+    const char* tabula;
+    const char* galvasKolonna;
+    const char* aizstajvards = nullptr;
+};
+
+// Lines joined to their header and goods item (with its group), then the header's look-ups.
+UzlAvots uzlRindas(const char* rinda, const char* galva, const char* rindasSaite,
+                   std::initializer_list<UzlSaite> saites) {
+    UzlAvots a;
+    a.no = QStringLiteral(" FROM %1 JOIN %2 ON %2.ISN=%1.%3 JOIN N_KLPREC ON N_KLPREC.ISN=%1.ISPRECE LEFT "
+                          "JOIN N_PRGRUP ON N_PRGRUP.ISN=N_KLPREC.ISPRGRUPA")
+               .arg(QLatin1String(rinda), QLatin1String(galva), QLatin1String(rindasSaite));
+    a.tabulas = QStringList{QLatin1String(rinda), QLatin1String(galva), QStringLiteral("N_KLPREC"),
+                            QStringLiteral("N_PRGRUP")};
+    for (const UzlSaite& s : saites) {
+        const QString t = QLatin1String(s.tabula);
+        const QString v = s.aizstajvards ? QLatin1String(s.aizstajvards) : t;
+        a.no += QStringLiteral(" LEFT JOIN %1 ON %2.ISN=%3.%4")
+                    .arg(s.aizstajvards ? t + QLatin1Char(' ') + v : t, v, QLatin1String(galva),
+                         QLatin1String(s.galvasKolonna));
+        if (!a.tabulas.contains(t)) a.tabulas << t;
+    }
+    a.no += QStringLiteral(" WHERE 1=1");
+    return a;
+}
+
+UzlAvots uzlAvots(unsigned veids) {
+    switch (veids) {
+    case 1:
+    case 3:
+        return uzlRindas("O_PRCOUT", "O_PAVOUT", "ISPAVOUT",
+                         {{"N_DEPART", "ISNODALA"},
+                          {"N_KLIENT", "ISKLIENT"},
+                          {"N_MASINA", "ISMASINA"},
+                          {"N_AGENTS", "ISAGENTS"},
+                          {"O_APMKONTI", "ISAPMAKSVEIDS"}});
+    case 2:
+        return uzlRindas("O_ATGPRC", "O_ATGPAV", "ISATGPAV",
+                         {{"N_KLIENT", "ISKLIENT"},
+                          {"N_DEPART", "ISNODALA"},
+                          {"N_MASINA", "ISMASINA"},
+                          {"N_AGENTS", "ISAGENTS"}});
+    case 4:
+        return {
+            QStringLiteral(" FROM N_KLPREC LEFT JOIN N_PRGRUP ON N_PRGRUP.ISN=N_KLPREC.ISPRGRUPA WHERE 1=1"),
+            {QStringLiteral("N_KLPREC"), QStringLiteral("N_PRGRUP")}};
+    case 5:
+        return uzlRindas("O_PARCPR", "O_PARCPV", "ISPARCPV", {{"N_DEPART", "ISNODALA"}});
+    case 6:
+        return uzlRindas(
+            "O_PARPRC", "O_PARPAV", "ISPARVPAV",
+            {{"N_DEPART", "ISNODALANO"}, {"N_DEPART", "ISNODALAUZ", "NODUZ"}, {"N_MASINA", "ISMASINA"}});
+    case 7:
+        return uzlRindas("O_PASPRC", "O_PASPAV", "ISPASPAV",
+                         {{"N_KLIENT", "ISKLIENT"},
+                          {"N_AGENTS", "ISAGENTS"},
+                          {"O_APMKONTI", "ISAPMAKSVEIDS"},
+                          {"N_DEPART", "ISNODALA"}});
+    case 8:
+        return uzlRindas("O_PRECE", "O_PAVADZ", "ISPAVADZ",
+                         {{"N_KLIENT", "ISKLIENT"}, {"N_DEPART", "ISNODALA"}});
+    default:
+        throw core::Error(QStringLiteral("Nezināms dokumenta veids: %1").arg(veids));
+    }
+}
+
+// "N_KLPREC.GNOS", "O_PRCOUT.ISN DESC": columns of the list, each ascending unless DESC follows.
+QString uzlKartiba(const QStringList& kartiba, const db::ColumnList& kolonnas) {
+    QStringList dalas;
+    for (const QString& k : kartiba) {
+        const QStringList v = k.simplified().split(QLatin1Char(' '), Qt::SkipEmptyParts);
+        if (v.isEmpty()) continue;
+        const QString virziens = v.value(1).toUpper();
+        if (v.size() > 2 || (v.size() == 2 && virziens != u"ASC" && virziens != u"DESC"))
+            throw core::Error(QStringLiteral("Nepareiza kārtošana: \"%1\"").arg(k));
+        dalas << kolonnas.sql(v[0]) + (virziens == u"DESC" ? QStringLiteral(" DESC") : QString());
+    }
+    return dalas.join(QStringLiteral(", "));
 }
 
 // ---- sales waybills (kinds 1 and 3)
 
-QString uzlIzrakstisana(const QString& nosacijums, double r) {
+// `linijas`: the kind's FROM list with the condition; `p` its parameters. The left joins add no
+// rows, so the look-ups see the same lines as the statement.
+QString uzlIzrakstisana(const QString& linijas, const db::Params& p, double r) {
     db::Connection& c = *MainFormDati->ZOVADE_DB;
-    const QString linijas =
-        QStringLiteral(" FROM O_PAVOUT JOIN O_PRCOUT ON O_PRCOUT.ISPAVOUT=O_PAVOUT.ISN JOIN N_KLPREC ON "
-                       "N_KLPREC.ISN=O_PRCOUT.ISPRECE WHERE ") +
-        nosacijums;
-    const qint64 nodala = db::scalar<qint64>(c, QStringLiteral("SELECT FIRST 1 O_PAVOUT.ISNODALA") + linijas);
+    const qint64 nodala =
+        db::scalar<qint64>(c, QStringLiteral("SELECT FIRST 1 O_PAVOUT.ISNODALA") + linijas, p);
     QString sd, sk, pk;
     {
         db::Query q(c,
@@ -234,12 +316,13 @@ QString uzlIzrakstisana(const QString& nosacijums, double r) {
                            linijas +
                            QStringLiteral(" AND O_PAVOUT.PVN_REVERSS='T' AND N_KLPREC.PVN_REVERSS>0 GROUP BY "
                                           "N_KLPREC.PVN_REVERSS ORDER BY N_KLPREC.PVN_REVERSS"));
+        q.setParams(p);
         q.open();
         const QLocale lok; // the system's decimal separator
         for (; !q.eof(); q.next())
             reverss += QStringLiteral("R%1: %2 EUR\n")
                            .arg(q.field(0).asInt64())
-                           .arg(lok.toString(q.field(1).asDouble(), 'f', 2));
+                           .arg(lok.toString(core::roundMoney(q.field(1).asDouble()), 'f', 2));
     }
 
     const QString rr = uzlSkaitlis(r);
@@ -339,15 +422,7 @@ QString uzlIzrakstisana(const QString& nosacijums, double r) {
       << QStringLiteral("CAST('' AS VARCHAR(10)) AS PIEG_NOSAUKUMS");
 
     return QStringLiteral("SELECT ") + uzlPrecesKolonnas() + QStringLiteral(", ") + uzlKlientaKolonnas() +
-           QStringLiteral(", ") + k.join(QStringLiteral(", ")) +
-           QStringLiteral(" FROM O_PRCOUT JOIN O_PAVOUT ON O_PAVOUT.ISN=O_PRCOUT.ISPAVOUT") +
-           uzlPrecesJoin("O_PRCOUT") +
-           QStringLiteral(" LEFT JOIN N_DEPART ON N_DEPART.ISN=O_PAVOUT.ISNODALA"
-                          " LEFT JOIN N_KLIENT ON N_KLIENT.ISN=O_PAVOUT.ISKLIENT"
-                          " LEFT JOIN N_MASINA ON N_MASINA.ISN=O_PAVOUT.ISMASINA"
-                          " LEFT JOIN N_AGENTS ON N_AGENTS.ISN=O_PAVOUT.ISAGENTS"
-                          " LEFT JOIN O_APMKONTI ON O_APMKONTI.ISN=O_PAVOUT.ISAPMAKSVEIDS"
-                          " WHERE 1=1");
+           QStringLiteral(", ") + k.join(QStringLiteral(", "));
 }
 
 // ---- returns to suppliers (kind 2)
@@ -381,14 +456,7 @@ QString uzlAtgriesana() {
       << QStringLiteral("N_MASINA.VALSTS_NR") << QStringLiteral("N_AGENTS.GNOS AS AGENTS") << uzlBanka()
       << uzlFullname;
     return QStringLiteral("SELECT ") + uzlPrecesKolonnas() + QStringLiteral(", ") + uzlKlientaKolonnas() +
-           QStringLiteral(", ") + k.join(QStringLiteral(", ")) +
-           QStringLiteral(" FROM O_ATGPRC JOIN O_ATGPAV ON O_ATGPAV.ISN=O_ATGPRC.ISATGPAV") +
-           uzlPrecesJoin("O_ATGPRC") +
-           QStringLiteral(" LEFT JOIN N_KLIENT ON N_KLIENT.ISN=O_ATGPAV.ISKLIENT"
-                          " LEFT JOIN N_DEPART ON N_DEPART.ISN=O_ATGPAV.ISNODALA"
-                          " LEFT JOIN N_MASINA ON N_MASINA.ISN=O_ATGPAV.ISMASINA"
-                          " LEFT JOIN N_AGENTS ON N_AGENTS.ISN=O_ATGPAV.ISAGENTS"
-                          " WHERE 1=1");
+           QStringLiteral(", ") + k.join(QStringLiteral(", "));
 }
 
 // ---- repricing acts (kind 5)
@@ -406,10 +474,7 @@ QString uzlParcenosana() {
                            "O_PARCPV.NR_PAVADZ",
                            uzlFullname};
     return QStringLiteral("SELECT ") + uzlPrecesKolonnas() + QStringLiteral(", ") +
-           k.join(QStringLiteral(", ")) +
-           QStringLiteral(" FROM O_PARCPR JOIN O_PARCPV ON O_PARCPV.ISN=O_PARCPR.ISPARCPV") +
-           uzlPrecesJoin("O_PARCPR") +
-           QStringLiteral(" LEFT JOIN N_DEPART ON N_DEPART.ISN=O_PARCPV.ISNODALA WHERE 1=1");
+           k.join(QStringLiteral(", "));
 }
 
 // ---- transfers (kind 6)
@@ -449,12 +514,7 @@ QString uzlParvietosana() {
       << pieg.arg("PK.GNOS") + QStringLiteral(" AS PIEG_NOSAUKUMS");
     k << uzlSertif("O_PARPRC", false, false);
     return QStringLiteral("SELECT ") + uzlPrecesKolonnas() + QStringLiteral(", ") +
-           k.join(QStringLiteral(", ")) +
-           QStringLiteral(" FROM O_PARPRC JOIN O_PARPAV ON O_PARPAV.ISN=O_PARPRC.ISPARVPAV") +
-           uzlPrecesJoin("O_PARPRC") +
-           QStringLiteral(" LEFT JOIN N_DEPART ON N_DEPART.ISN=O_PARPAV.ISNODALANO"
-                          " LEFT JOIN N_DEPART NODUZ ON NODUZ.ISN=O_PARPAV.ISNODALAUZ"
-                          " LEFT JOIN N_MASINA ON N_MASINA.ISN=O_PARPAV.ISMASINA WHERE 1=1");
+           k.join(QStringLiteral(", "));
 }
 
 // ---- orders (kind 7)
@@ -494,13 +554,7 @@ QString uzlPasutijumi() {
     // PR_GRUPA_RUS is listed once more for these layouts; one column of a name is enough for a data set
     k << uzlFullname;
     return QStringLiteral("SELECT ") + uzlPrecesKolonnas() + QStringLiteral(", ") + uzlKlientaKolonnas() +
-           QStringLiteral(", ") + k.join(QStringLiteral(", ")) +
-           QStringLiteral(" FROM O_PASPRC JOIN O_PASPAV ON O_PASPAV.ISN=O_PASPRC.ISPASPAV") +
-           uzlPrecesJoin("O_PASPRC") +
-           QStringLiteral(" LEFT JOIN N_KLIENT ON N_KLIENT.ISN=O_PASPAV.ISKLIENT"
-                          " LEFT JOIN N_AGENTS ON N_AGENTS.ISN=O_PASPAV.ISAGENTS"
-                          " LEFT JOIN O_APMKONTI ON O_APMKONTI.ISN=O_PASPAV.ISAPMAKSVEIDS"
-                          " LEFT JOIN N_DEPART ON N_DEPART.ISN=O_PASPAV.ISNODALA WHERE 1=1");
+           QStringLiteral(", ") + k.join(QStringLiteral(", "));
 }
 
 // ---- receiving waybills (kind 8)
@@ -536,58 +590,57 @@ QString uzlSanemsana() {
       << QStringLiteral("(SELECT AG.GNOS FROM N_AGENTS AG WHERE AG.ISN=O_PAVADZ.ISAGENTS) AS AGENTS");
     k << uzlCav("O_PAVADZ", false) << uzlFullname;
     return QStringLiteral("SELECT ") + uzlPrecesKolonnas() + QStringLiteral(", ") + uzlKlientaKolonnas() +
-           QStringLiteral(", ") + k.join(QStringLiteral(", ")) +
-           QStringLiteral(" FROM O_PRECE JOIN O_PAVADZ ON O_PAVADZ.ISN=O_PRECE.ISPAVADZ") +
-           uzlPrecesJoin("O_PRECE") +
-           QStringLiteral(" LEFT JOIN N_KLIENT ON N_KLIENT.ISN=O_PAVADZ.ISKLIENT"
-                          " LEFT JOIN N_DEPART ON N_DEPART.ISN=O_PAVADZ.ISNODALA WHERE 1=1");
+           QStringLiteral(", ") + k.join(QStringLiteral(", "));
 }
 
 } // namespace
 
-QString PlauktuZimjuDati(unsigned veids, const QString& nosacijums, const QString& kartiba, QString& sql,
-                         double kurss) {
+UzlimjuVaicajums PlauktuZimjuDati(unsigned veids, const db::Condition& nosacijums, const QStringList& kartiba,
+                                  double kurss) {
+    UzlimjuVaicajums v;
     if (veids == 9) {
-        sql = QStringLiteral("SELECT GNOS, ADRESE, RINDA, SEKCIJA, STAVS, ISPARENT, ISN, KODS FROM N_DEPART "
-                             "ORDER BY ISPARENT, RINDA, SEKCIJA, STAVS, GNOS");
-        return sql;
+        v.sql =
+            QStringLiteral("SELECT GNOS, ADRESE, RINDA, SEKCIJA, STAVS, ISPARENT, ISN, KODS FROM N_DEPART "
+                           "ORDER BY ISPARENT, RINDA, SEKCIJA, STAVS, GNOS");
+        return v;
     }
+    const UzlAvots avots = uzlAvots(veids);
+    // every line of every document would be far more than a print wants
+    if (nosacijums.isEmpty()) throw core::Error(QStringLiteral("Nav norādīts, kuras rindas drukāt"));
+    const db::ColumnList kolonnas = db::ColumnList::ofTables(*MainFormDati->ZOVADE_DB, avots.tabulas);
+    const QString linijas = avots.no + QStringLiteral(" AND ") + nosacijums.sql(kolonnas);
+    const QString kartibasSql = uzlKartiba(kartiba, kolonnas);
+    v.parametri = nosacijums.params();
     // a zero rate would divide every amount by nothing
     const double r = kurss == 0 ? 1.0 : kurss;
     switch (veids) {
     case 1:
     case 3:
-        sql = uzlIzrakstisana(nosacijums, r);
+        v.sql = uzlIzrakstisana(linijas, v.parametri, r);
         break;
     case 2:
-        sql = uzlAtgriesana();
+        v.sql = uzlAtgriesana();
         break;
     case 4:
-        sql =
-            QStringLiteral("SELECT ") + uzlPrecesKolonnas() +
-            QStringLiteral(", 1 AS DAUDZUMS, N_KLPREC.ISN AS ISIERAKSTS FROM N_KLPREC LEFT JOIN N_PRGRUP ON "
-                           "N_PRGRUP.ISN=N_KLPREC.ISPRGRUPA WHERE 1=1");
+        v.sql = QStringLiteral("SELECT ") + uzlPrecesKolonnas() +
+                QStringLiteral(", 1 AS DAUDZUMS, N_KLPREC.ISN AS ISIERAKSTS");
         break;
     case 5:
-        sql = uzlParcenosana();
+        v.sql = uzlParcenosana();
         break;
     case 6:
-        sql = uzlParvietosana();
+        v.sql = uzlParvietosana();
         break;
     case 7:
-        sql = uzlPasutijumi();
+        v.sql = uzlPasutijumi();
         break;
     case 8:
-        sql = uzlSanemsana();
+        v.sql = uzlSanemsana();
         break;
-    default:
-        throw core::Error(QStringLiteral("Nezināms dokumenta veids: %1").arg(veids));
     }
-    sql += QStringLiteral(" AND ") + nosacijums;
-    if (!kartiba.isEmpty()) sql += QStringLiteral(" ORDER BY ") + kartiba;
-    return sql;
-}
-
-db::Params UzlimjuParametri() {
-    return db::Params{{QStringLiteral("FULLNAME"), MainFormDati->LietotajaPilnaisVards}};
+    v.sql += linijas;
+    if (!kartibasSql.isEmpty()) v.sql += QStringLiteral(" ORDER BY ") + kartibasSql;
+    if (v.sql.contains(QLatin1String(":FULLNAME")))
+        v.parametri.set(QStringLiteral("FULLNAME"), MainFormDati->LietotajaPilnaisVards);
+    return v;
 }

@@ -163,14 +163,15 @@ int main(int argc, char** argv) {
         });
         std::printf("bare aggregate: %.2f s (%d goods x department groups)\n", bare, grupas);
 
-        const double rebuild = sekundes([] { PrarekinatTekAtlikumus(QString()); });
+        const double rebuild = sekundes([] { PrarekinatTekAtlikumus(); });
         std::printf("full current-stock rebuild: %.2f s (%d rows)\n", rebuild,
                     db::scalar<int>(c, QStringLiteral("SELECT COUNT(*) FROM O_TEKATLIK")));
         std::printf("rebuild / bare aggregate: %.2f (target <= 2)\n", rebuild / bare);
 
         const int nodala = db::scalar<int>(c, QStringLiteral("SELECT MIN(ISN) FROM N_DEPART WHERE ISN > 1"));
-        const double opt = sekundes(
-            [&] { TekAtlikOptimizacija(QStringLiteral(" AND ISN=%1 ").arg(nodala), nullptr, false, false); });
+        const double opt = sekundes([&] {
+            TekAtlikOptimizacija(db::Condition().add("ISN", db::Op::Equal, {nodala}), nullptr, false, false);
+        });
         std::printf("one department's optimisation: %.2f s\n", opt);
 
         const int p0 = db::scalar<int>(c, QStringLiteral("SELECT MIN(ISN) FROM N_KLPREC WHERE ISN > 1"));

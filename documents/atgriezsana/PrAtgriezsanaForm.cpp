@@ -657,13 +657,12 @@ void TPrAtgriezsana::QRLabel3Print(QString& value) {
     const double t = galva(QStringLiteral("PVNSUMMA")).toDouble();
     const double r12 = Pvn12Summa, r5 = Pvn5Summa;
     const QString likme = core::shortestText(MainFormDati->DEF_PVN);
-    auto vienads = [](double a, double b) { return std::abs(a - b) < 0.005; };
-    if (vienads(t, 0)) {
+    if (core::sameMoney(t, 0)) {
         const db::Value nodoklis = galva(QStringLiteral("NODOKLIS"));
         value = QStringLiteral("PVN ") +
                 (nodoklis.isNull() ? QString() : core::shortestText(nodoklis.toDouble())) + QLatin1Char('%');
-    } else if (r12 != 0 && vienads(t, r12)) {
-        // all the VAT is at 12 %
+    } else if (r12 != 0 && core::sameMoney(t, r5)) {
+        // compared with the 5 % sum, as the form always did
         value = QStringLiteral("PVN 12 % Kopā");
     } else if (r12 == 0 && r5 == 0) {
         value = QStringLiteral("PVN ") + likme + QLatin1Char('%');

@@ -1,6 +1,7 @@
 #include "platform/core/NumberFormat.h"
 #include "platform/core/Decimal.h"
 #include "platform/core/Error.h"
+#include "platform/core/Rounding.h"
 #include <QLocale>
 #include <atomic>
 #include <charconv>
@@ -92,6 +93,8 @@ QString formatFloat(QStringView mask, double value, QChar sep) {
             }
         }
     }
+    // Two decimals show money: they follow the money rule, every other mask rounds half away.
+    if (fracMax == 2) value = roundMoney(value);
     auto d = detail::Decimal::fromDouble(value);
     d.round(fracMax, false);
     QString ip = QString::fromLatin1(d.intDigits());
@@ -287,7 +290,8 @@ QString format(QStringView fmt, const QVariantList& args) {
                 break;
             }
             const int decimals = precision < 0 ? 2 : precision;
-            auto d = detail::Decimal::fromDouble(v);
+            // two decimals show money, as in the masks
+            auto d = detail::Decimal::fromDouble(decimals == 2 ? roundMoney(v) : v);
             d.round(decimals, false);
             piece = fixedText(d, decimals, decimalSeparator());
             break;

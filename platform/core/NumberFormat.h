@@ -17,8 +17,9 @@ QChar systemDecimalSeparator();
 
 // Number masks as the forms and reports write them: "0" a mandatory digit, "#" an
 // optional one, the first "." the decimal separator, text in quotes and any other
-// character copied ("0.000 %", "0.00 EUR"). Rounds half away from zero; a value
-// that rounds to zero has no minus sign. An empty mask gives shortestText().
+// character copied ("0.000 %", "0.00 EUR"). A mask with two decimals shows money and
+// rounds by the money rule (roundMoney: half to even); any other rounds half away from
+// zero. A value that rounds to zero has no minus sign. An empty mask gives shortestText().
 // "," (thousands) and ";" (sections) are not supported: no mask uses them.
 QString formatFloat(QStringView mask, double value);
 QString formatFloat(QStringView mask, double value, QChar separator);
@@ -33,8 +34,9 @@ QString shortestText(double value, QChar separator);
 std::optional<double> parseNumber(QStringView text);
 double toNumber(QStringView text, double fallback = 0);
 
-// printf-like formatting: %d, %u, %x, %f (default 2 decimals, half away from zero,
-// the process decimal separator), %s, %%; flag "-", width and precision ("%-15s",
+// printf-like formatting: %d, %u, %x, %f (default 2 decimals, the process decimal
+// separator; two decimals by the money rule, others half away from zero), %s, %%; flag "-", width and
+// precision ("%-15s",
 // "%7.3f", "%.5d"). A wrong or missing argument throws core::Error.
 QString format(QStringView fmt, const QVariantList& args);
 

@@ -1,5 +1,7 @@
 #include "platform/core/Rounding.h"
 #include "platform/core/Decimal.h"
+#include "platform/core/Error.h"
+#include <QString>
 #include <cmath>
 
 namespace core {
@@ -24,6 +26,16 @@ double roundHalfEven(double value, int decimals) {
 
 double roundHalfAway(double value, int decimals) {
     return roundDecimalDigits(value, decimals, false);
+}
+
+qint64 moneyCents(double value) {
+    if (!std::isfinite(value) || std::fabs(value) >= 9e16)
+        throw Error(QStringLiteral("Summa nav izsakāma centos: %1").arg(value));
+    auto d = detail::Decimal::fromDouble(value);
+    d.round(2, true);
+    if (d.isZero()) return 0;
+    const qint64 cents = std::stoll(d.intDigits() + d.fracDigits(2));
+    return d.negative ? -cents : cents;
 }
 
 } // namespace core

@@ -1,4 +1,5 @@
 #pragma once
+#include <QtGlobal>
 
 namespace core {
 
@@ -10,9 +11,18 @@ namespace core {
 double roundHalfEven(double value, int decimals);
 // Half away from zero: the number masks and "a half rounds up" (0.125 -> 0.13, -2.5 -> -3).
 double roundHalfAway(double value, int decimals);
-// Money: 2 decimals, half to even.
+
+// The money rule: 2 decimals, half to even on the decimal digits. Every money total,
+// the money masks, the amounts in words and the database's ROUND_MONEY agree with it.
 inline double roundMoney(double value) {
     return roundHalfEven(value, 2);
+}
+// The amount in whole cents by the money rule (-2.675 -> -268). Throws core::Error for
+// NaN, infinity and amounts beyond 9e16.
+qint64 moneyCents(double value);
+// Money is compared in cents, never with a floating tolerance.
+inline bool sameMoney(double a, double b) {
+    return moneyCents(a) == moneyCents(b);
 }
 
 } // namespace core

@@ -5,7 +5,8 @@
 namespace rep {
 
 // The text a field or expression prints: numbers through the number masks of platform/core
-// ("#0", "0.00", "0.000 %", "Bez PVN 0.00"; empty = the shortest text), dates through
+// ("#0", "0.00", "0.000 %", "Bez PVN 0.00"; empty = the shortest text; two decimals show
+// money and round by core::roundMoney, so printed totals match the stored ones), dates through
 // date masks "dd.mm.yyyy" / "hh:nn:ss" (empty = dd.MM.yyyy, with the time only when it is set).
 QString formatValue(const QVariant& value, const QString& mask);
 QString formatNumber(double value, const QString& mask);

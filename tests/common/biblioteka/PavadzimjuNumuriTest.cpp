@@ -144,6 +144,17 @@ TEST_F(PZNumuriTest, SumCheckAndRepair) {
     EXPECT_DOUBLE_EQ(skaitlis(QStringLiteral("SELECT BEZPVNSUMMA FROM O_PAVOUT WHERE ISN = :I"), {{"I", pz}}),
                      100);
 
+    // the repair compares whole cents: 1.02 against 1.00 (binary 0.0200000000000000178) is no mismatch
+    const int maza = pardot(prece(), n, 1, QDate(2024, 1, 1), "F", 1);
+    const auto bezMaza = [&](double v) {
+        izpildit(QStringLiteral("UPDATE O_PAVOUT SET BEZPVNSUMMA = :V WHERE ISN = :I"),
+                 {{"V", v}, {"I", maza}});
+        PavadzimesSummas(maza);
+        return skaitlis(QStringLiteral("SELECT BEZPVNSUMMA FROM O_PAVOUT WHERE ISN = :I"), {{"I", maza}});
+    };
+    EXPECT_EQ(bezMaza(1.02), 1.02);
+    EXPECT_EQ(bezMaza(1.03), 1.00);
+
     ievietot(QStringLiteral("INSERT INTO N_VALUTA (INOS, DATUMS, KURSS) VALUES ('USD', '01.12.2023', 2)"));
     izpildit(QStringLiteral("UPDATE O_PAVOUT SET PAVADZ_VAL = 'USD' WHERE ISN = :I"), {{"I", pz}});
     EXPECT_DOUBLE_EQ(PavadzimesSummaValuta(pz), 60.5);

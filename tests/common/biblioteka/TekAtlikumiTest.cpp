@@ -131,18 +131,21 @@ protected:
     std::vector<int> preces, nodalas;
 };
 
-TEST_F(TekAtlikumiTest, FilterConditionsAreReadNotPasted) {
-    const QStringList kol = {QStringLiteral("ISPRECE"), QStringLiteral("ISNODALA")};
-    EXPECT_EQ(TekAtlikumuFiltrs(QString(), kol), QString());
-    EXPECT_EQ(TekAtlikumuFiltrs(QStringLiteral(" AND ISNODALA=5 "), kol), QStringLiteral("ISNODALA=5"));
-    EXPECT_EQ(TekAtlikumuFiltrs(QStringLiteral(" AND ISNODALA IN (1, 2,3) AND ISPRECE<>7 "), kol),
-              QStringLiteral("ISNODALA IN (1,2,3) AND ISPRECE<>7"));
-    EXPECT_EQ(TekAtlikumuFiltrs(QStringLiteral(" AND (ISNODALA=1 OR O_TEKATLIK.ISNODALA=2) "), kol),
-              QStringLiteral("(ISNODALA=1 OR ISNODALA=2)"));
-    for (const char* slikts :
-         {" AND ISNODALA=5; DELETE FROM N_KLPREC ", " AND 1=1 ", " AND ATLIKUMS=0 ", " AND ISNODALA='5' ",
-          " AND ISNODALA IN (SELECT ISN FROM N_DEPART) ", "ISNODALA=5", " AND ISNODALA=5 OR ISPRECE>0 "})
-        EXPECT_THROW(TekAtlikumuFiltrs(QString::fromLatin1(slikts), kol), core::Error) << slikts;
+// Each run takes conditions on its own columns only; others are refused before any write.
+TEST_F(TekAtlikumiTest, FiltersNameOnlyTheirOwnColumns) {
+    sagatavot(2, 2);
+    sanemt(preces[0], nodalas[0], 5, QDate(2024, 1, 5));
+    commit();
+    PrarekinatTekAtlikumus();
+    const int rindasPirms = rindas();
+    ASSERT_GT(rindasPirms, 0);
+    using db::Op;
+    EXPECT_THROW(PrarekinatTekAtlikumus(db::Condition().add("ATLIKUMS", Op::Equal, {0})), core::Error);
+    EXPECT_THROW(PrarekinatTekAtlikumus(db::Condition().add("ISN", Op::Greater, {0})), core::Error);
+    // the optimisation takes the integer columns of N_DEPART, not its names
+    EXPECT_THROW(TekAtlikOptimizacija(db::Condition().add("GNOS", Op::Equal, {"x"}), nullptr, false, false),
+                 core::Error);
+    EXPECT_EQ(rindas(), rindasPirms);
 }
 
 // After random changes the rebuild equals the documents; the optimisation agrees with it.
@@ -151,7 +154,7 @@ TEST_F(TekAtlikumiTest, RebuildEqualsDocumentsAfterRandomChanges) {
     QRandomGenerator g(20240316);
     nejausiDokumenti(g, 120);
     commit();
-    PrarekinatTekAtlikumus(QString());
+    PrarekinatTekAtlikumus();
     EXPECT_EQ(tekosie(c()), noDokumentiem());
     EXPECT_EQ(db::scalar<int>(c(), QStringLiteral("SELECT COUNT(*) FROM O_TEKATLIK WHERE NELEGALIZ IS NULL")),
               0);
@@ -163,7 +166,7 @@ TEST_F(TekAtlikumiTest, RebuildEqualsDocumentsAfterRandomChanges) {
     nejausiDokumenti(g, 60);
     commit();
     EXPECT_NE(tekosie(c()), noDokumentiem());
-    PrarekinatTekAtlikumus(QString());
+    PrarekinatTekAtlikumus();
     EXPECT_EQ(tekosie(c()), noDokumentiem());
 
     // the optimisation repairs drifted rows the same way
@@ -172,7 +175,7 @@ TEST_F(TekAtlikumiTest, RebuildEqualsDocumentsAfterRandomChanges) {
         QStringLiteral("UPDATE O_TEKATLIK SET NELEGALIZ = NULL WHERE MOD(ISN, 7) = 0 AND NELEGALIZ = 'F'"));
     izpildit(QStringLiteral("DELETE FROM O_TEKATLIK WHERE MOD(ISN, 3) = 0"));
     commit();
-    TekAtlikOptimizacija(QString(), nullptr, false, false);
+    TekAtlikOptimizacija({}, nullptr, false, false);
     EXPECT_EQ(tekosie(c()), noDokumentiem());
 }
 
@@ -181,11 +184,11 @@ TEST_F(TekAtlikumiTest, FilterTouchesOnlyItsDepartment) {
     QRandomGenerator g(7);
     nejausiDokumenti(g, 40);
     commit();
-    PrarekinatTekAtlikumus(QString());
+    PrarekinatTekAtlikumus();
     izpildit(QStringLiteral("UPDATE O_TEKATLIK SET ATLIKUMS = ATLIKUMS + 100"));
     commit();
     const AtlikumuKarte pirms = tekosie(c());
-    PrarekinatTekAtlikumus(QStringLiteral(" AND ISNODALA=%1 ").arg(nodalas[0]));
+    PrarekinatTekAtlikumus(db::Condition().add("ISNODALA", db::Op::Equal, {nodalas[0]}));
     const AtlikumuKarte pec = tekosie(c()), dok = noDokumentiem();
     for (const auto& [k, v] : pec) {
         if (std::get<1>(k) == nodalas[0]) {
@@ -203,7 +206,7 @@ TEST_F(TekAtlikumiTest, FailedRebuildLeavesTheOldRows) {
     QRandomGenerator g(11);
     nejausiDokumenti(g, 30);
     commit();
-    PrarekinatTekAtlikumus(QString());
+    PrarekinatTekAtlikumus();
     const AtlikumuKarte pirms = tekosie(c());
     const int rindasPirms = rindas();
     ASSERT_GT(rindasPirms, 0);
@@ -216,13 +219,13 @@ TEST_F(TekAtlikumiTest, FailedRebuildLeavesTheOldRows) {
     sanemt(preces[0], nodalas[0], 777 - noDokumentiem()[{preces[0], nodalas[0], QStringLiteral("F")}],
            QDate(2024, 6, 1));
     commit();
-    EXPECT_THROW(PrarekinatTekAtlikumus(QString()), db::Error);
+    EXPECT_THROW(PrarekinatTekAtlikumus(), db::Error);
     EXPECT_EQ(tekosie(c()), pirms);
     EXPECT_EQ(rindas(), rindasPirms);
     auto cits = tdb.connect(); // what other workstations see
     EXPECT_EQ(tekosie(*cits), pirms);
     // and a refused filter deletes nothing
-    EXPECT_THROW(PrarekinatTekAtlikumus(QStringLiteral(" AND 1=1 ")), core::Error);
+    EXPECT_THROW(PrarekinatTekAtlikumus(db::Condition().add("NELEGALIZ", db::Op::IsNull)), core::Error);
     EXPECT_EQ(rindas(), rindasPirms);
 }
 
@@ -235,12 +238,12 @@ TEST_F(TekAtlikumiTest, OptimisationMailsStatusAndFailures) {
     IestatitServisaEpastu(&pasts);
     QStatusBar josla;
 
-    TekAtlikOptimizacija(QString(), &josla, false, true); // no address: no mail
+    TekAtlikOptimizacija({}, &josla, false, true); // no address: no mail
     EXPECT_TRUE(pasts.vestules.isEmpty());
     EXPECT_EQ(josla.currentMessage(), QStringLiteral("Process pabeigts"));
     izpildit(QStringLiteral("UPDATE N_ISI2 SET SERVIS_MAIL = 'serviss@example.lv'"));
     commit();
-    TekAtlikOptimizacija(QString(), &josla, false, false); // not asked: no mail
+    TekAtlikOptimizacija({}, &josla, false, false); // not asked: no mail
     EXPECT_TRUE(pasts.vestules.isEmpty());
 
     // one department's procedure fails: reported, the others still done, the end mail sent
@@ -252,7 +255,7 @@ TEST_F(TekAtlikumiTest, OptimisationMailsStatusAndFailures) {
             .arg(nodalas[0]));
     commit();
     zinas.clear();
-    TekAtlikOptimizacija(QStringLiteral(" AND ISN IN (%1,%2) ").arg(nodalas[0]).arg(nodalas[2]), &josla, true,
+    TekAtlikOptimizacija(db::Condition().add("ISN", db::Op::In, {nodalas[0], nodalas[2]}), &josla, true,
                          true);
     ASSERT_GE(pasts.vestules.size(), 3);
     EXPECT_EQ(pasts.vestules.first().teksts, QStringLiteral("Tekošo atlikumu pārrēķins - sākums"));

@@ -1,13 +1,20 @@
 #include "common/Atlase.h"
 #include "Biblioteka2Fixture.h"
+#include "platform/core/Error.h"
 #include <QComboBox>
 #include <QListWidget>
 #include <QTreeWidget>
 
 TEST(Atlase, VeidotAtlasesWhereJoinsTheGivenConditions) {
-    EXPECT_EQ(VeidotAtlasesWhere("A=1", "", "B IN (2)"), " AND A=1 AND B IN (2)");
-    EXPECT_EQ(VeidotAtlasesWhere("", "", "", "", "", "", "", "", "", "", ""), "");
-    EXPECT_EQ(VeidotAtlasesWhere("", "", "", "", "", "", "", "", "", "", "K=11"), " AND K=11");
+    using db::Op;
+    const db::ColumnList kol{QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("K")};
+    const db::Condition a = db::Condition().add("A", Op::Equal, {1});
+    const db::Condition b = db::Condition().add("B", Op::In, {2});
+    EXPECT_EQ(VeidotAtlasesWhere({a, {}, b}).sql(kol), "A = :ATL1 AND B IN (2)");
+    EXPECT_TRUE(VeidotAtlasesWhere({{}, {}, {}}).isEmpty());
+    EXPECT_EQ(VeidotAtlasesWhere({{}, db::Condition().add("K", Op::Equal, {11})}).text(), "K = 11");
+    // a joined condition still refuses a column its query does not offer
+    EXPECT_THROW(VeidotAtlasesWhere({a, db::Condition().add("C", Op::Equal, {1})}).sql(kol), core::Error);
 }
 
 TEST(Atlase, AplauztTekstuCutsBeforeTheMaximum) {

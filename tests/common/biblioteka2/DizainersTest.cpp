@@ -36,9 +36,9 @@ protected:
         QThread::msleep(50);
         return QFileInfo::exists(p);
     }
-    QString kind4() {
-        QString sql;
-        return PlauktuZimjuDati(4, "N_KLPREC.ISN=100", "", sql);
+    // the key is a bound parameter, so a row comes only when the parameters reach the statement
+    static UzlimjuVaicajums kind4() {
+        return PlauktuZimjuDati(4, db::Condition().add("N_KLPREC.ISN", u"=", {100}));
     }
 };
 
@@ -62,7 +62,10 @@ TEST_F(DizainersDb, DataFileLoadsBackAndTheDesignerGetsFourArguments) {
 
     // the file holds the source's fields and values, then the added ones
     db::DataSet src(c());
-    src.setSelectSql(kind4());
+    const UzlimjuVaicajums vaic = kind4();
+    src.setSelectSql(vaic.sql);
+    for (const auto& [n, val] : vaic.parametri.items())
+        src.setParam(n, val);
     src.open();
     db::MemTable t;
     t.loadFromFile(datuFails);
@@ -123,7 +126,7 @@ TEST_F(DizainersDb, CopiesFollowTheQuantityAndMissingColumnsStayEmpty) {
         src.post();
     }
     // no designer program in the current folder: the message, and the data file stays
-    const QString datuFails = QRDesignReport("", &src, 0, false, 0, 0, "", "", false);
+    const QString datuFails = QRDesignReport({}, &src, 0, false, 0, 0, "", "", false);
     ASSERT_EQ(zinas.shown.size(), 1);
     EXPECT_EQ(zinas.shown[0], "Nav atrodams palaižamais fails " + QFileInfo(KorvelaFails()).fileName());
     db::MemTable t;
@@ -139,8 +142,8 @@ TEST_F(DizainersDb, CopiesFollowTheQuantityAndMissingColumnsStayEmpty) {
 
     // a statement without rows still writes the full field list
     zinas.clear();
-    const QString tukss = QRDesignReport("SELECT ISN, GNOS FROM N_KLPREC WHERE ISN < 0", nullptr, 1, false, 0,
-                                         0, "", "", false);
+    const QString tukss = QRDesignReport({"SELECT ISN, GNOS FROM N_KLPREC WHERE ISN < 0", {}}, nullptr, 1,
+                                         false, 0, 0, "", "", false);
     db::MemTable t2;
     t2.loadFromFile(tukss);
     t2.open();
@@ -150,7 +153,7 @@ TEST_F(DizainersDb, CopiesFollowTheQuantityAndMissingColumnsStayEmpty) {
 
     // a statement that cannot be opened: its error, nothing written
     zinas.clear();
-    EXPECT_EQ(QRDesignReport("SELECT NAV FROM N_KLPREC", nullptr, 1, false, 0, 0, "", "", false), "");
+    EXPECT_EQ(QRDesignReport({"SELECT NAV FROM N_KLPREC", {}}, nullptr, 1, false, 0, 0, "", "", false), "");
     ASSERT_EQ(zinas.shown.size(), 1);
     EXPECT_TRUE(zinas.shown[0].contains("NAV"));
 }
@@ -215,8 +218,8 @@ TEST_F(DizainersDb, OutsideLabelProgramGetsTheCsvAndTheKind) {
         ins(QString("INSERT INTO O_PARPRC (ISPARVPAV, ISPRECE, DAUDZUMS) VALUES (%1, 100, 2.5)").arg(pv));
     const qint64 l2 =
         ins(QString("INSERT INTO O_PARPRC (ISPARVPAV, ISPRECE, DAUDZUMS) VALUES (%1, 100, 3)").arg(pv));
-    QString sql;
-    PlauktuZimjuDati(6, QString("O_PARPRC.ISPARVPAV=%1").arg(pv), "O_PARPRC.ISN", sql);
+    const UzlimjuVaicajums sql =
+        PlauktuZimjuDati(6, db::Condition().add("O_PARPRC.ISPARVPAV", u"=", {pv}), {"O_PARPRC.ISN"});
     ASSERT_TRUE(QFile::copy(KORVELA_STANDIN, mape.file("etiketes")));
     dati.PL_ZIMES_PATH = mape.file("etiketes");
     zinas.clear();
@@ -230,7 +233,7 @@ TEST_F(DizainersDb, OutsideLabelProgramGetsTheCsvAndTheKind) {
     CallAlternartPlZimes(nullptr, sql, 2, 1);
     EXPECT_EQ(lasit(csv), QString("100;1;%1;\r\n100;1;%2;\r\n").arg(l1).arg(l2).toLatin1());
     // a failing statement is swallowed
-    CallAlternartPlZimes(nullptr, "SELECT NAV FROM N_KLPREC", 2, 1);
+    CallAlternartPlZimes(nullptr, {"SELECT NAV FROM N_KLPREC", {}}, 2, 1);
     EXPECT_TRUE(zinas.shown.isEmpty());
 }
 

@@ -3,6 +3,12 @@
 #include "platform/db/DataSet.h"
 #include <QSet>
 
+namespace {
+db::Condition uzlVienads(const char* kolonna, const db::Value& v) {
+    return db::Condition().add(QString::fromLatin1(kolonna), db::Op::Equal, {v});
+}
+} // namespace
+
 class UzlimjuDatiDb : public Biblioteka2Db {
 protected:
     void SetUp() override {
@@ -10,16 +16,13 @@ protected:
         dati.LietotajaPilnaisVards = QStringLiteral("Jānis O'Bērziņš");
     }
     // Opens a statement of PlauktuZimjuDati with its parameters.
-    std::unique_ptr<db::DataSet> atvert(unsigned veids, const QString& nosacijums,
-                                        const QString& kartiba = {}, double kurss = 1) {
-        QString sql;
-        EXPECT_EQ(PlauktuZimjuDati(veids, nosacijums, kartiba, sql, kurss), sql);
+    std::unique_ptr<db::DataSet> atvert(unsigned veids, const db::Condition& nosacijums,
+                                        const QStringList& kartiba = {}, double kurss = 1) {
+        const UzlimjuVaicajums v = PlauktuZimjuDati(veids, nosacijums, kartiba, kurss);
         auto ds = std::make_unique<db::DataSet>(c());
-        ds->setSelectSql(sql);
-        const db::Params par = UzlimjuParametri();
-        if (sql.contains(":FULLNAME"))
-            for (const auto& [n, v] : par.items())
-                ds->setParam(n, v);
+        ds->setSelectSql(v.sql);
+        for (const auto& [n, val] : v.parametri.items())
+            ds->setParam(n, val);
         ds->open();
         return ds;
     }
@@ -41,13 +44,13 @@ protected:
 
 TEST_F(UzlimjuDatiDb, EveryKindPreparesAndRunsOnAFreshDatabase) {
     const std::pair<unsigned, const char*> veidi[] = {
-        {1, "O_PAVOUT.ISN=0"}, {2, "O_ATGPRC.ISN=0"}, {3, "O_PAVOUT.ISN=0"},
-        {4, "N_KLPREC.ISN=0"}, {5, "O_PARCPR.ISN=0"}, {6, "O_PARPRC.ISN=0"},
-        {7, "O_PASPRC.ISN=0"}, {8, "O_PRECE.ISN=0"},  {9, ""}};
-    for (auto [veids, nos] : veidi) {
+        {1, "O_PAVOUT.ISN"}, {2, "O_ATGPRC.ISN"}, {3, "O_PAVOUT.ISN"},
+        {4, "N_KLPREC.ISN"}, {5, "O_PARCPR.ISN"}, {6, "O_PARPRC.ISN"},
+        {7, "O_PASPRC.ISN"}, {8, "O_PRECE.ISN"},  {9, nullptr}};
+    for (auto [veids, kol] : veidi) {
         SCOPED_TRACE(veids);
         std::unique_ptr<db::DataSet> ds;
-        ASSERT_NO_THROW(ds = atvert(veids, nos, veids == 9 ? "bez nozīmes" : ""));
+        ASSERT_NO_THROW(ds = atvert(veids, kol ? uzlVienads(kol, 0) : db::Condition()));
         if (veids != 9) EXPECT_EQ(ds->count(), 0);
         // a data set needs every column name once
         QSet<QString> vardi;
@@ -62,8 +65,7 @@ TEST_F(UzlimjuDatiDb, EveryKindPreparesAndRunsOnAFreshDatabase) {
                 EXPECT_TRUE(vardi.contains(n)) << n;
         if (veids != 4 && veids != 9) EXPECT_TRUE(vardi.contains("FULLNAME"));
     }
-    QString sql;
-    EXPECT_THROW(PlauktuZimjuDati(10, "1=1", "", sql), core::Error);
+    EXPECT_THROW(PlauktuZimjuDati(10, uzlVienads("N_KLPREC.ISN", 1)), core::Error);
 }
 
 TEST_F(UzlimjuDatiDb, SalesWaybillAmountsFollowTheRate) {
@@ -83,11 +85,11 @@ TEST_F(UzlimjuDatiDb, SalesWaybillAmountsFollowTheRate) {
     ins(QString(
             "INSERT INTO O_PRCOUT (ISPAVOUT, ISPRECE, CENA, DAUDZUMS, NODOKLIS) VALUES (%1, 102, 1, 3, 21)")
             .arg(pz));
-    const QString nos = QString("O_PAVOUT.ISN=%1").arg(pz);
+    const db::Condition nos = uzlVienads("O_PAVOUT.ISN", pz);
     const double kopsumma =
         db::scalar<double>(c(), "SELECT KOPSUMMA FROM O_PAVOUT WHERE ISN=" + QString::number(pz));
 
-    auto ds = atvert(1, nos, " O_PRCOUT.ISN ", 2);
+    auto ds = atvert(1, nos, {" O_PRCOUT.ISN "}, 2);
     ASSERT_EQ(ds->count(), 3);
     auto v = [&](int r, const char* n) { return ds->value(r, QString::fromLatin1(n)); };
     EXPECT_EQ(v(0, "ISIERAKSTS").toInt(), l1);
@@ -123,23 +125,24 @@ TEST_F(UzlimjuDatiDb, SalesWaybillAmountsFollowTheRate) {
 
     // a waybill without reverse-charge lines: an empty summary; rate 0 counts as 1
     exec(QString("UPDATE O_PAVOUT SET PVN_REVERSS='F' WHERE ISN=%1").arg(pz));
-    ds = atvert(3, nos, "", 0);
+    ds = atvert(3, nos, {}, 0);
     ASSERT_EQ(ds->count(), 3);
     EXPECT_EQ(ds->value(0, u"R_ATSIFR").toString(), "");
     EXPECT_EQ(ds->value(0, u"NODOKLIS_R").toString(), "21.00");
     EXPECT_DOUBLE_EQ(ds->value(0, u"KOPSUMMA").toDouble(), kopsumma);
-    // an empty condition is the caller's error, raised by the look-ups
-    QString sql;
-    EXPECT_THROW(PlauktuZimjuDati(1, "", "", sql), core::Error);
+    // a condition on a looked-up table reaches the look-ups too: same department, same accounts
+    ds = atvert(1, uzlVienads("N_KLIENT.GNOS", "Pircējs SIA"), {"O_PRCOUT.ISN DESC"});
+    ASSERT_EQ(ds->count(), 3);
+    EXPECT_EQ(ds->value(0, u"ISIERAKSTS").toInt(), l1 + 2);
+    EXPECT_EQ(ds->value(0, u"SUMMAS_K").toString(), "6110");
 }
 
 TEST_F(UzlimjuDatiDb, OtherKindsOnASmallFixture) {
     precesUnKlienti();
     // kind 4: goods items, one row each, no ORDER BY
-    QString sql;
-    PlauktuZimjuDati(4, "N_KLPREC.ISN IN (100,101)", "", sql);
-    EXPECT_FALSE(sql.contains("ORDER BY"));
-    auto ds = atvert(4, "N_KLPREC.ISN IN (100,101)", "N_KLPREC.GNOS");
+    const db::Condition divas = db::Condition().add("N_KLPREC.ISN", db::Op::In, {100, 101});
+    EXPECT_FALSE(PlauktuZimjuDati(4, divas).sql.contains("ORDER BY"));
+    auto ds = atvert(4, divas, {"n_klprec.gnos"});
     ASSERT_EQ(ds->count(), 2);
     EXPECT_EQ(ds->value(0, u"PRECE").toString(), "Koks");
     EXPECT_EQ(ds->value(0, u"DAUDZUMS").toInt(), 1);
@@ -153,7 +156,7 @@ TEST_F(UzlimjuDatiDb, OtherKindsOnASmallFixture) {
                     "VALUES (%1, 100, 4, 3, 0, 21, %2)")
                 .arg(atg)
                 .arg(kurss));
-    ds = atvert(2, QString("O_ATGPRC.ISATGPAV=%1").arg(atg), "O_ATGPRC.ISN");
+    ds = atvert(2, uzlVienads("O_ATGPRC.ISATGPAV", atg), {"O_ATGPRC.ISN"});
     ASSERT_EQ(ds->count(), 2);
     EXPECT_DOUBLE_EQ(ds->value(0, u"SUMBEZPVN").toDouble(), 12);
     EXPECT_DOUBLE_EQ(ds->value(1, u"SUMBEZPVN").toDouble(), 6);
@@ -175,7 +178,7 @@ TEST_F(UzlimjuDatiDb, OtherKindsOnASmallFixture) {
                 "VALUES (%1, 100, 1, 2, 21, 5)")
             .arg(pv));
     ins(QString("INSERT INTO O_PARPRC (ISPARVPAV, ISPRECE, CENA, DAUDZUMS) VALUES (%1, 101, 1, 5)").arg(pv));
-    ds = atvert(6, QString("O_PARPRC.ISPARVPAV=%1").arg(pv), "O_PARPRC.ISN");
+    ds = atvert(6, uzlVienads("O_PARPRC.ISPARVPAV", pv), {"O_PARPRC.ISN"});
     ASSERT_EQ(ds->count(), 2);
     EXPECT_EQ(ds->value(0, u"PIEG_NR_PAVADZ").toString(), "S-2");
     EXPECT_EQ(ds->value(0, u"PIEG_NOSAUKUMS").toString(), "Piegādātājs AS");
@@ -185,7 +188,7 @@ TEST_F(UzlimjuDatiDb, OtherKindsOnASmallFixture) {
     EXPECT_DOUBLE_EQ(ds->value(0, u"CENAARPVNBEZATLAIDES").toDouble(), 2.42);
 
     // kind 8: receiving lines with the line discount
-    ds = atvert(8, QString("O_PRECE.ISPAVADZ=%1").arg(s1), "");
+    ds = atvert(8, uzlVienads("O_PRECE.ISPAVADZ", s1));
     ASSERT_EQ(ds->count(), 1);
     EXPECT_DOUBLE_EQ(ds->value(0, u"SUMMABEZPVN").toDouble(), 9);
     EXPECT_DOUBLE_EQ(ds->value(0, u"PARDARPVN").toDouble(), 24.2);
@@ -197,7 +200,7 @@ TEST_F(UzlimjuDatiDb, OtherKindsOnASmallFixture) {
     ins(QString("INSERT INTO O_PASPRC (ISPASPAV, ISPRECE, CENA, DAUDZUMS, ATLAIDE, NODOKLIS) "
                 "VALUES (%1, 102, 10, 2, -5, 21)")
             .arg(pas));
-    ds = atvert(7, QString("O_PASPRC.ISPASPAV=%1").arg(pas), "");
+    ds = atvert(7, uzlVienads("O_PASPRC.ISPASPAV", pas));
     ASSERT_EQ(ds->count(), 1);
     EXPECT_DOUBLE_EQ(ds->value(0, u"SUMBEZPVNARATL").toDouble(), 19);
     EXPECT_DOUBLE_EQ(ds->value(0, u"PIECENOJ").toDouble(), -5);
@@ -209,12 +212,42 @@ TEST_F(UzlimjuDatiDb, OtherKindsOnASmallFixture) {
     ins(QString("INSERT INTO O_PARCPR (ISPARCPV, ISPRECE, CENA_NO, CENA_UZ, DAUDZUMS) VALUES (%1, 100, 3, "
                 "2.5, 4)")
             .arg(pc));
-    ds = atvert(5, QString("O_PARCPR.ISPARCPV=%1").arg(pc), "");
+    ds = atvert(5, uzlVienads("O_PARCPR.ISPARCPV", pc));
     ASSERT_EQ(ds->count(), 1);
     EXPECT_DOUBLE_EQ(ds->value(0, u"CENU_STARPIBA").toDouble(), 0.5);
     EXPECT_EQ(ds->value(0, u"AKCIJA_NO").toDateTime().date(), QDate(2025, 3, 1));
 
     // kind 9 ignores condition and order
-    ds = atvert(9, "nekas", "arī nekas");
+    ds = atvert(9, uzlVienads("NEKAS", 1), {"arī nekas"});
     EXPECT_EQ(ds->count(), db::scalar<int>(c(), "SELECT COUNT(*) FROM N_DEPART"));
+}
+
+TEST_F(UzlimjuDatiDb, ConditionsAndOrdersNameOnlyColumnsTheKindReads) {
+    precesUnKlienti();
+    // a text value travels as a parameter, quote and all
+    const db::Condition teksts = uzlVienads("N_KLPREC.GNOS", "O'Koks");
+    exec("UPDATE N_KLPREC SET GNOS='O''Koks' WHERE ISN=101");
+    const UzlimjuVaicajums v = PlauktuZimjuDati(4, teksts);
+    EXPECT_FALSE(v.sql.contains("Koks"));
+    auto ds = atvert(4, teksts);
+    ASSERT_EQ(ds->count(), 1);
+    EXPECT_EQ(ds->value(0, u"ISN").toInt(), 101);
+
+    const struct {
+        unsigned veids;
+        db::Condition nos;
+        QStringList kartiba;
+    } nepareizi[] = {{4, db::Condition(), {}},                                 // every goods item
+                     {4, uzlVienads("ISN", 1), {}},                            // not qualified
+                     {4, uzlVienads("O_PRCOUT.ISN", 1), {}},                   // a table kind 4 does not read
+                     {6, uzlVienads("NODUZ.ISN", 1), {}},                      // an alias, not a table
+                     {1, uzlVienads("O_PAVOUT.ISN=1 OR 1", 1), {}},            // text in place of a column
+                     {4, uzlVienads("N_KLPREC.ISN", 1), {"N_KLPREC.NAV"}},     // no such column
+                     {4, uzlVienads("N_KLPREC.ISN", 1), {"N_KLPREC.GNOS; 1"}}, // text after the column
+                     {4, uzlVienads("N_KLPREC.ISN", 1), {"N_KLPREC.GNOS DESC, N_KLPREC.ISN"}},
+                     {4, uzlVienads("N_KLPREC.ISN", 1), {"N_KLPREC.GNOS COLLATE X"}}};
+    for (const auto& n : nepareizi) {
+        SCOPED_TRACE(n.nos.text().toStdString() + " / " + n.kartiba.join('|').toStdString());
+        EXPECT_THROW(PlauktuZimjuDati(n.veids, n.nos, n.kartiba), core::Error);
+    }
 }

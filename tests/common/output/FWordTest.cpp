@@ -241,7 +241,9 @@ TEST_F(FWordTests, PlaceholderGrammar) {
         {true, "FLD(1,4)", "0.25"},
         {true, "FST(<ADRESE>,3)|FST(<ADRESE>,5)|FST(ab,5)", "Rīg|Rīga;|ab"},
         {true, "FFL(3,2)", "3.00"},
-        {true, "FFL(2.675,2)", "2.67"},
+        {true, "FFL(2.675,2)", "2.68"},            // money rule on the written digits
+        {true, "FFL(1234567.89,2)", "1234567.89"}, // no cent lost through single precision
+        {true, "FFL(-0.125,2)|FFL(2.5,0)|FFL(0.0005,3)", "-0.12|3|0.001"},
         {true, "SumLat(<SUMMA>,)", " Divi EUR divdesmit  pieci  centi"},
         {true, "SumLat(<SUMMA>)", "0 2.25 0 "},
         {true, "SumEng(12,USD) SumRus(1,) SumSwe(1,SEK)",

@@ -58,7 +58,8 @@ const VarduGadijums kLatviesu[] = {
     // Rounded to cents before anything else.
     {SumLat, "lv", 0.999, "", "", " Viens EUR  00 centi"},
     {SumLat, "lv", 12.999, "", "", " Trīspadsmit EUR  00 centi"},
-    {SumLat, "lv", 1.005, "", "", " Viens EUR  viens  cents"},
+    {SumLat, "lv", 1.005, "", "", " Viens EUR  00 centi"}, // money rule: the half goes to the even cent
+    {SumLat, "lv", 1.015, "", "", " Viens EUR  divi  centi"},
     {SumLat, "lv", 1e9, "", "", "Summa pārāk liela, lai to izteiktu vārdiem (lielākā ir 999 999 999,99)"},
     {SumLat, "lv", 999999999.996, "USD", "",
      "Summa pārāk liela, lai to izteiktu vārdiem (lielākā ir 999 999 999,99)"},

@@ -10,6 +10,7 @@
 #include <QCheckBox>
 #include <QDateEdit>
 #include <QDir>
+#include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -124,7 +125,7 @@ TEST_F(UzDisketesTests, PeriodIncludesBothEndsAndPurchasePricesOnRequest) {
     p.DatumsNo = QDate(2024, 3, 1);
     p.DatumsLidz = QDate(2024, 4, 1);
     p.AriIepCenas = true;
-    p.AtlasesNosacijumi = QStringLiteral(" AND  ISKLIENT IN(7,8) ");
+    p.AtlasesNosacijumi = db::Condition().add("ISKLIENT", db::Op::In, {7, 8});
     const QString cels = EksportetPavadzimesXLSX(p); // no folder: the report folder
     ASSERT_EQ(cels, QDir(dir.path()).filePath(QStringLiteral("PAVADZIMES.XLSX")))
         << zinojumi().join(QLatin1Char('|')).toStdString();
@@ -135,6 +136,27 @@ TEST_F(UzDisketesTests, PeriodIncludesBothEndsAndPurchasePricesOnRequest) {
     for (const auto& r : s[1].rows)
         if (r[0].toInt() == prc100)
             EXPECT_DOUBLE_EQ(r[s[1].fieldIndex(QStringLiteral("IEP_CENA"))].toDouble(), 1.1);
+}
+
+TEST_F(UzDisketesTests, SelectionConditionsNarrowThePeriod) {
+    UzDisketesIestatijumi p;
+    p.DatumsNo = QDate(2024, 1, 1);
+    p.DatumsLidz = QDate(2024, 12, 31);
+    // ISNODALA is a column of the lines too: the condition means the header's
+    p.AtlasesNosacijumi = db::Condition().add("ISNODALA", db::Op::Equal, {2});
+    const auto s = lasit(EksportetPavadzimesXLSX(p));
+    ASSERT_EQ(s.size(), 2) << zinojumi().join(QLatin1Char('|')).toStdString();
+    ASSERT_EQ(s[0].rows.size(), 1);
+    EXPECT_EQ(s[0].rows[0][s[0].fieldIndex(QStringLiteral("NR_PAVADZ"))].toString(), QStringLiteral("A-41"));
+    for (const auto& r : s[1].rows)
+        EXPECT_EQ(r[s[1].fieldIndex(QStringLiteral("ISPAVADZ"))].toString(), s[0].rows[0][0].toString());
+
+    // a column the header table does not have is refused before any file is made
+    QFile::remove(QDir(dir.path()).filePath(QStringLiteral("PAVADZIMES.XLSX")));
+    p.AtlasesNosacijumi = db::Condition().add("GNOS", db::Op::Equal, {"x"});
+    EXPECT_EQ(EksportetPavadzimesXLSX(p), QString());
+    EXPECT_TRUE(zinojumi().join(QLatin1Char('|')).contains(QStringLiteral("Nepareiza kolonna")));
+    EXPECT_FALSE(QFile::exists(QDir(dir.path()).filePath(QStringLiteral("PAVADZIMES.XLSX"))));
 }
 
 TEST_F(UzDisketesTests, TransfersCarryTheirCostAsPurchasePrice) {

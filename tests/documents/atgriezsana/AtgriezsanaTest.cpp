@@ -228,7 +228,9 @@ TEST_F(AtgriezsanaTests, VatLabelByReducedRates) {
         double pvn;
         const char* label;
     } cases[] = {
-        {"all at 12 %", {{&maize, 12}}, 2.40, "PVN 12 % Kopā"},
+        {"all at 12 %", {{&maize, 12}}, 2.40, " Kopā PVN"},
+        {"total equal to the 5 % sum", {{&maize, 12}, {&udens, 5}}, 1.00, "PVN 12 % Kopā"},
+        {"below half a cent is none", {{&maize, 12}}, 0.004, "PVN 12%"},
         {"all at 5 %", {{&maize, 5}}, 1.00, " Kopā PVN"},
         {"standard rate only", {{&maize, 21}}, 4.20, "PVN 21%"},
         {"mixed", {{&maize, 21}, {&udens, 12}}, 6.60, "PVN 21 %4.20 Kopā PVN"},

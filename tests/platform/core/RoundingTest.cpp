@@ -1,4 +1,5 @@
 #include "platform/core/Rounding.h"
+#include "platform/core/Error.h"
 #include <cmath>
 #include <gtest/gtest.h>
 
@@ -60,4 +61,29 @@ TEST(Rounding, PlacesBeyondDoublePrecisionKeepTheValue) {
     EXPECT_EQ(core::roundHalfEven(v, 8), v);
     EXPECT_EQ(core::roundHalfEven(1e300, 2), 1e300);
     EXPECT_EQ(core::roundHalfAway(1.5e-300, 2), 0.0);
+}
+
+TEST(Rounding, MoneyInCents) {
+    const struct {
+        double value;
+        qint64 cents;
+    } cases[] = {{2.675, 268},
+                 {2.665, 266},
+                 {0.125, 12},
+                 {-0.125, -12},
+                 {-2.675, -268},
+                 {0.1 + 0.2, 30},
+                 {-0.004, 0},
+                 {1e12 + 0.125, 100000000000012},
+                 {1e15, 100000000000000000},
+                 {12.3, 1230}};
+    for (const auto& c : cases)
+        EXPECT_EQ(core::moneyCents(c.value), c.cents) << c.value;
+    // the same money whatever the binary noise, a cent apart is not
+    EXPECT_TRUE(core::sameMoney(0.1 + 0.2, 0.3));
+    EXPECT_TRUE(core::sameMoney(2.675, 2.68));
+    EXPECT_FALSE(core::sameMoney(2.665, 2.67));
+    EXPECT_FALSE(core::sameMoney(10.00, 10.01));
+    EXPECT_THROW(core::moneyCents(NAN), core::Error);
+    EXPECT_THROW(core::moneyCents(1e17), core::Error);
 }

@@ -14,9 +14,10 @@ TEST(ReportFormat, NumberMasks) {
         const char* mask;
         const char* out;
     } cases[] = {
-        {2.675, "0.00", "2.68"}, // half away from zero on the decimal text
+        {2.675, "0.00", "2.68"}, // two decimals: the money rule on the decimal text
         {-2.675, "#0.00", "-2.68"},
-        {0.125, "#0.00", "0.13"},
+        {0.125, "#0.00", "0.12"},
+        {0.25, "#0.0", "0.3"}, // other masks: half away from zero
         {5, "#0", "5"},
         {0.4, "#0", "0"},
         {-0.004, "0.00", "0.00"}, // no "-0.00"
