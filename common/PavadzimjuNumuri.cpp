@@ -52,17 +52,26 @@ void pzSlegtDiapazonu(int diapazons, const QString& serija) {
     }
 }
 
-// The greatest number of the documents the condition selects, as texts padded to 20.
-bool pzLielakais(const QString& tabula, const QString& nosacijums, const db::Params& p, qint64& skaitlis) {
-    const QString nr = db::scalar<QString>(
-        GalvenaisSavienojums(),
-        QStringLiteral("SELECT FIRST 1 NR_PAVADZ FROM %1 WHERE NR_PAVADZ IS NOT NULL%2 ORDER BY "
-                       "LPAD(NR_PAVADZ, 20, '0') DESC")
-            .arg(tabula, nosacijums),
-        p);
+// Series are compared over their column's width, as the numbering indexes pad them.
+constexpr int pzSerijasPlatums = 30;
+
+// The greatest whole number of a numbered table (of the series when one is given).
+bool pzLielakais(int tabula, const QString& serija, qint64& skaitlis) {
+    QString s = serija;
+    while (s.endsWith(QLatin1Char(' ')))
+        s.chop(1);
+    if (s.size() > pzSerijasPlatums) return false; // no document carries such a series
+    db::Params p;
+    if (!serija.isEmpty()) {
+        s = s.leftJustified(pzSerijasPlatums, QLatin1Char(' '));
+        p.set(QStringLiteral("NO"), s + QString(20, QLatin1Char('0')));
+        p.set(QStringLiteral("LIDZ"), s + QString(20, QLatin1Char('9')));
+    }
+    const QString nr =
+        db::scalar<QString>(GalvenaisSavienojums(), PZLielakaNumuraSql(tabula, !serija.isEmpty()), p);
     bool ok = false;
     skaitlis = nr.toLongLong(&ok);
-    return ok && !nr.isEmpty();
+    return ok;
 }
 
 int pzJautat(QString& numurs, int diapazons, const QString& serija) {
@@ -81,26 +90,38 @@ int pzJautat(QString& numurs, int diapazons, const QString& serija) {
 
 } // namespace
 
+QString PZLielakaNumuraSql(int tabula, bool arSeriju) {
+    // the expressions of the numbering indexes, word for word, or the engine will not use them
+    static const char* const vesels = "LPAD(NR_PAVADZ, 20, '0')";
+    const char* nosaukums = tabula == 2 ? "O_ATGPAV" : tabula == 3 ? "O_PARPAV" : "O_PAVOUT";
+    QString izteiksme;
+    if (arSeriju)
+        izteiksme =
+            QStringLiteral("CASE WHEN NR_PAVADZ SIMILAR TO '[0-9]+' THEN RPAD(PZ_SERIJA, %1) || %2 END")
+                .arg(pzSerijasPlatums)
+                .arg(QLatin1String(vesels));
+    else if (tabula == 2)
+        izteiksme = QStringLiteral("CASE WHEN FROM_WHAT = 1 AND NR_PAVADZ SIMILAR TO '[0-9]+' THEN %1 END")
+                        .arg(QLatin1String(vesels));
+    else
+        izteiksme =
+            QStringLiteral("CASE WHEN NR_PAVADZ SIMILAR TO '[0-9]+' THEN %1 END").arg(QLatin1String(vesels));
+    return QStringLiteral("SELECT FIRST 1 NR_PAVADZ FROM %1 WHERE (%2) %3 ORDER BY (%2) DESC")
+        .arg(QLatin1String(nosaukums), izteiksme,
+             arSeriju ? QStringLiteral("BETWEEN :NO AND :LIDZ") : QStringLiteral("IS NOT NULL"));
+}
+
 QString NakamaisPZNumurs(int diapazons, const QString& serija, int& atbilde) {
     pzSlegtDiapazonu(diapazons, serija);
-    const db::Params p = serija.isEmpty() ? db::Params{} : db::Params{{"SERIJA", serija}};
-    const QString arSeriju = serija.isEmpty() ? QString() : QStringLiteral(" AND PZ_SERIJA = :SERIJA");
     qint64 a = 0, b = 0;
     QString numurs = QStringLiteral("0");
     atbilde = -10;
-    if (diapazons == 2) {
-        if (pzLielakais(QStringLiteral("O_PARPAV"), arSeriju, p, a)) {
-            numurs = QString::number(a + 1);
-            atbilde = 0;
-        }
-        return numurs;
-    }
-    if (pzLielakais(QStringLiteral("O_PAVOUT"), arSeriju, p, a)) {
+    if (pzLielakais(diapazons == 2 ? 3 : 1, serija, a)) {
         numurs = QString::number(a + 1);
         atbilde = 0;
     }
-    if (pzLielakais(QStringLiteral("O_ATGPAV"),
-                    serija.isEmpty() ? QStringLiteral(" AND FROM_WHAT = 1") : arSeriju, p, b)) {
+    if (diapazons == 2) return numurs;
+    if (pzLielakais(2, serija, b)) {
         if (atbilde != 0 || b + 1 > numurs.toLongLong()) numurs = QString::number(b + 1);
         atbilde = 0;
     }
