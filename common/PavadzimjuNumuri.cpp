@@ -14,25 +14,18 @@
 namespace {
 
 // Locks the range's row in the shared transaction; the row itself is made on the
-// self-committing connection so that every workstation locks the same row.
+// self-committing connection so that every workstation locks the same row. The update
+// comes first: the row is missing only the first time a range and series is numbered.
 void pzSlegtDiapazonu(int diapazons, const QString& serija) {
     db::Connection& c = GalvenaisSavienojums();
     const db::Params p{{"VEIDS", diapazons}, {"SERIJA", serija}};
-    const QString sel =
-        QStringLiteral("SELECT COUNT(*) FROM O_PZ_NUMURI WHERE VEIDS = :VEIDS AND SERIJA = :SERIJA");
-    if (db::scalar<int>(c, sel, p, 0) == 0) {
-        db::Connection& pats = MainFormDati->AutoSavienojums();
-        try {
-            db::Query ins(pats,
-                          QStringLiteral("INSERT INTO O_PZ_NUMURI (VEIDS, SERIJA) VALUES (:VEIDS, :SERIJA)"));
-            ins.setParams(p);
-            ins.exec();
-        } catch (const db::Error&) {
-            // another workstation made it first
-        }
-    }
     QElapsedTimer t;
     t.start();
+    const auto aiznemts = [] {
+        return core::Error(TranslateLine(QStringLiteral("my_proc"), QStringLiteral("PZNumursM1"),
+                                         QStringLiteral("Pavadzīmes numuru šobrīd piešķir cita darba vieta, "
+                                                        "mēģiniet saglabāt vēlreiz !!!")));
+    };
     for (;;) {
         try {
             db::Query u(
@@ -40,13 +33,20 @@ void pzSlegtDiapazonu(int diapazons, const QString& serija) {
                                   ":VEIDS AND SERIJA = :SERIJA"));
             u.setParams(p);
             u.exec();
-            return;
+            if (u.rowsAffected() > 0) return;
         } catch (const db::Error& e) {
-            if (!e.isLockConflict() || t.elapsed() > 20000)
-                throw core::Error(
-                    TranslateLine(QStringLiteral("my_proc"), QStringLiteral("PZNumursM1"),
-                                  QStringLiteral("Pavadzīmes numuru šobrīd piešķir cita darba vieta, "
-                                                 "mēģiniet saglabāt vēlreiz !!!")));
+            if (!e.isLockConflict() || t.elapsed() > 20000) throw aiznemts();
+            QThread::msleep(5);
+            continue;
+        }
+        if (t.elapsed() > 20000) throw aiznemts();
+        try {
+            db::Query ins(MainFormDati->AutoSavienojums(),
+                          QStringLiteral("INSERT INTO O_PZ_NUMURI (VEIDS, SERIJA) VALUES (:VEIDS, :SERIJA)"));
+            ins.setParams(p);
+            ins.exec();
+        } catch (const db::Error&) {
+            // another workstation is making it; its row shows once committed
             QThread::msleep(5);
         }
     }
