@@ -1,14 +1,11 @@
 // Next waybill number at 500,000 waybills, with and without a series, against the bare
 // index read of the same number in the same run.
 // bench_numbering [database]: a missing database is built and filled first; an existing one is reused.
-#include "common/MainFormDati.h"
+#include "../BenchDataModule.h"
 #include "common/PavadzimjuNumuri.h"
 #include "platform/db/Sql.h"
-#include "schema/tool/Schema.h"
 #include <QApplication>
 #include <QElapsedTimer>
-#include <QFileInfo>
-#include <QTemporaryDir>
 #include <algorithm>
 #include <cstdio>
 #include <functional>
@@ -71,22 +68,9 @@ std::pair<double, double> medianas(const std::function<void()>& a, const std::fu
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    QTemporaryDir dir;
-    QString cels = dir.filePath(QStringLiteral("numbering.fdb"));
-    if (argc > 1) cels = QString::fromLocal8Bit(argv[1]);
     try {
-        if (!QFileInfo::exists(cels)) {
-            db::ConnectParams p;
-            p.database = cels;
-            auto c = schema::createDatabase(p);
-            piepildit(*c);
-        }
-        TMainFormDati d;
-        MainFormDati = &d;
-        d.PieslegtZOVADE_DB(cels, {});
-        d.PieslegtFdc(cels, {});
-        d.LietotajaVards = QStringLiteral("BENCH");
-        db::Connection& c = *d.ZOVADE_DB;
+        BenchDataModule dm(argc, argv, QStringLiteral("numbering.fdb"), piepildit);
+        db::Connection& c = dm.c();
         std::printf("waybills: %d, returns: %d\n",
                     db::scalar<int>(c, QStringLiteral("SELECT COUNT(*) FROM O_PAVOUT")),
                     db::scalar<int>(c, QStringLiteral("SELECT COUNT(*) FROM O_ATGPAV")));
@@ -122,8 +106,6 @@ int main(int argc, char** argv) {
         db::scalar<QString>(c, QStringLiteral("SELECT FIRST 1 NR_PAVADZ FROM O_PAVOUT WHERE NR_PAVADZ IS NOT "
                                               "NULL ORDER BY LPAD(NR_PAVADZ, 20, '0') DESC"));
         std::printf("sorted read without the index: %.1f ms\n", vecais.nsecsElapsed() / 1e6);
-        d.Atvienot();
-        MainFormDati = nullptr;
     } catch (const std::exception& e) {
         std::fprintf(stderr, "%s\n", e.what());
         return 1;
