@@ -5,6 +5,14 @@
 #include <QTemporaryDir>
 #include <functional>
 
+// Runs one statement (DDL, a filling EXECUTE BLOCK) in a transaction of its own.
+inline void izpildit(db::Connection& c, const QString& sql) {
+    db::Transaction t(c);
+    t.start();
+    c.executeImmediate(sql, &t);
+    t.commit();
+}
+
 // The data module of a benchmark, connected as the program connects it, on the database
 // named by the first argument or else on `fileName` in a folder of its own. A missing
 // database is built from schema/ and filled by `fill` first; an existing one is reused.

@@ -14,13 +14,6 @@ namespace {
 
 constexpr int pavadzimes = 500000, serijas = 10, reizes = 300;
 
-void izpildit(db::Connection& c, const QString& sql) {
-    db::Transaction t(c);
-    t.start();
-    c.executeImmediate(sql, &t);
-    t.commit();
-}
-
 // Waybills of ten series and without one; every fiftieth number is not a whole number
 // ("…/K"), and returns to suppliers share the range.
 void piepildit(db::Connection& c) {

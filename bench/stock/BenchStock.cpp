@@ -14,13 +14,6 @@ namespace {
 
 constexpr int precuSkaits = 20000, nodaluSkaits = 50, rindasDokumenta = 40;
 
-void izpildit(db::Connection& c, const QString& sql) {
-    db::Transaction t(c);
-    t.start();
-    c.executeImmediate(sql, &t);
-    t.commit();
-}
-
 // Documents of one kind: headers with 40 lines each, generated inside the database.
 // Each department keeps to 4,000 of the goods, as a shop does.
 void dokumenti(db::Connection& c, const QString& galva, const QString& rinda, int galvuSkaits) {
