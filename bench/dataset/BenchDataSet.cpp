@@ -55,6 +55,7 @@ int radit(const QString& cels) {
     p.charset = QStringLiteral("UTF8");
     auto c = db::Connection::attach(p);
     const long pirms = peakRssKb();
+    const double attach = t.nsecsElapsed() / 1e6;
     db::DataSet ds(*c);
     ds.setSelectSql(QString::fromLatin1(atlase));
     ui::Grid g;
@@ -66,9 +67,9 @@ int radit(const QString& cels) {
     const double ms = t.nsecsElapsed() / 1e6;
     std::printf("shown %s\n", qPrintable(ds.displayText(0, 3)));
     std::fflush(stdout);
-    std::printf("in-process: attach, open and paint %.1f ms; rows read %d; peak memory %.1f MiB (%.1f MiB "
-                "after attaching, before the grid and data set)\n",
-                ms, ds.fetchedCount(), mib(peakRssKb()), mib(pirms));
+    std::printf("in-process: attach %.1f ms, then open and paint %.1f ms; rows read %d; peak memory %.1f MiB "
+                "(%.1f MiB after attaching, before the grid and data set)\n",
+                attach, ms - attach, ds.fetchedCount(), mib(peakRssKb()), mib(pirms));
     // the user pages down 50 screens
     for (int i = 0; i < 50; ++i) {
         g.verticalScrollBar()->setValue(g.verticalScrollBar()->maximum());
