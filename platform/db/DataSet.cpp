@@ -1,6 +1,7 @@
 #include "platform/db/DataSet.h"
 #include "platform/core/DayNumber.h"
 #include "platform/core/NumberFormat.h"
+#include <algorithm>
 #include <climits>
 #include <cmath>
 
@@ -259,7 +260,9 @@ void DataSet::fetchAll() {
 bool DataSet::ensureRow(int row) const {
     auto* self = const_cast<DataSet*>(this); // reading further changes no row already seen
     while (row >= fetchedCount() && self->m_cursor && active())
-        if (self->fetchMore(qMax(FetchBlock, row - fetchedCount() + 1)) == 0) break;
+        if (self->fetchMore(int(std::clamp<qint64>(qint64(row) - fetchedCount() + 1, FetchBlock, INT_MAX))) ==
+            0)
+            break;
     return row >= 0 && row < fetchedCount();
 }
 

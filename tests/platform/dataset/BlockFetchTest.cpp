@@ -3,6 +3,7 @@
 #include "platform/db/Sql.h"
 #include <QSet>
 #include <QTemporaryDir>
+#include <climits>
 #include <functional>
 #include <gtest/gtest.h>
 
@@ -99,7 +100,7 @@ TEST_F(BlockFetch, OperationsPastTheReadRowsReadOn) {
          776, 777},
         {"missing key", [](DataSet& ds) { EXPECT_FALSE(ds.locate(u"ISN", 5000)); }, 0, 1},
         {"setRow", [](DataSet& ds) { ds.setRow(700); }, 700, 701},
-        {"setRow past the end", [](DataSet& ds) { ds.setRow(5000); }, rows - 1, rows},
+        {"setRow past the end", [](DataSet& ds) { ds.setRow(INT_MAX); }, rows - 1, rows},
         {"value", [](DataSet& ds) { EXPECT_EQ(ds.value(999, u"ISN").toInt(), 1000); }, 0, 1},
     };
     for (const auto& c : cases) {
