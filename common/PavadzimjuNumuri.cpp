@@ -14,25 +14,18 @@
 namespace {
 
 // Locks the range's row in the shared transaction; the row itself is made on the
-// self-committing connection so that every workstation locks the same row.
+// self-committing connection so that every workstation locks the same row. The update
+// comes first: the row is missing only the first time a range and series is numbered.
 void pzSlegtDiapazonu(int diapazons, const QString& serija) {
     db::Connection& c = GalvenaisSavienojums();
     const db::Params p{{"VEIDS", diapazons}, {"SERIJA", serija}};
-    const QString sel =
-        QStringLiteral("SELECT COUNT(*) FROM O_PZ_NUMURI WHERE VEIDS = :VEIDS AND SERIJA = :SERIJA");
-    if (db::scalar<int>(c, sel, p, 0) == 0) {
-        db::Connection& pats = MainFormDati->AutoSavienojums();
-        try {
-            db::Query ins(pats,
-                          QStringLiteral("INSERT INTO O_PZ_NUMURI (VEIDS, SERIJA) VALUES (:VEIDS, :SERIJA)"));
-            ins.setParams(p);
-            ins.exec();
-        } catch (const db::Error&) {
-            // another workstation made it first
-        }
-    }
     QElapsedTimer t;
     t.start();
+    const auto aiznemts = [] {
+        return core::Error(TranslateLine(QStringLiteral("my_proc"), QStringLiteral("PZNumursM1"),
+                                         QStringLiteral("Pavadzīmes numuru šobrīd piešķir cita darba vieta, "
+                                                        "mēģiniet saglabāt vēlreiz !!!")));
+    };
     for (;;) {
         try {
             db::Query u(
@@ -40,29 +33,45 @@ void pzSlegtDiapazonu(int diapazons, const QString& serija) {
                                   ":VEIDS AND SERIJA = :SERIJA"));
             u.setParams(p);
             u.exec();
-            return;
+            if (u.rowsAffected() > 0) return;
         } catch (const db::Error& e) {
-            if (!e.isLockConflict() || t.elapsed() > 20000)
-                throw core::Error(
-                    TranslateLine(QStringLiteral("my_proc"), QStringLiteral("PZNumursM1"),
-                                  QStringLiteral("Pavadzīmes numuru šobrīd piešķir cita darba vieta, "
-                                                 "mēģiniet saglabāt vēlreiz !!!")));
+            if (!e.isLockConflict() || t.elapsed() > 20000) throw aiznemts();
+            QThread::msleep(5);
+            continue;
+        }
+        if (t.elapsed() > 20000) throw aiznemts();
+        try {
+            db::Query ins(MainFormDati->AutoSavienojums(),
+                          QStringLiteral("INSERT INTO O_PZ_NUMURI (VEIDS, SERIJA) VALUES (:VEIDS, :SERIJA)"));
+            ins.setParams(p);
+            ins.exec();
+        } catch (const db::Error&) {
+            // another workstation is making it; its row shows once committed
             QThread::msleep(5);
         }
     }
 }
 
-// The greatest number of the documents the condition selects, as texts padded to 20.
-bool pzLielakais(const QString& tabula, const QString& nosacijums, const db::Params& p, qint64& skaitlis) {
-    const QString nr = db::scalar<QString>(
-        GalvenaisSavienojums(),
-        QStringLiteral("SELECT FIRST 1 NR_PAVADZ FROM %1 WHERE NR_PAVADZ IS NOT NULL%2 ORDER BY "
-                       "LPAD(NR_PAVADZ, 20, '0') DESC")
-            .arg(tabula, nosacijums),
-        p);
+// Series are compared over their column's width, as the numbering indexes pad them.
+constexpr int pzSerijasPlatums = 30;
+
+// The greatest whole number of a numbered table (of the series when one is given).
+bool pzLielakais(int tabula, const QString& serija, qint64& skaitlis) {
+    QString s = serija;
+    while (s.endsWith(QLatin1Char(' ')))
+        s.chop(1);
+    if (s.size() > pzSerijasPlatums) return false; // no document carries such a series
+    db::Params p;
+    if (!serija.isEmpty()) {
+        s = s.leftJustified(pzSerijasPlatums, QLatin1Char(' '));
+        p.set(QStringLiteral("NO"), s + QString(20, QLatin1Char('0')));
+        p.set(QStringLiteral("LIDZ"), s + QString(20, QLatin1Char('9')));
+    }
+    const QString nr =
+        db::scalar<QString>(GalvenaisSavienojums(), PZLielakaNumuraSql(tabula, !serija.isEmpty()), p);
     bool ok = false;
     skaitlis = nr.toLongLong(&ok);
-    return ok && !nr.isEmpty();
+    return ok;
 }
 
 int pzJautat(QString& numurs, int diapazons, const QString& serija) {
@@ -81,26 +90,38 @@ int pzJautat(QString& numurs, int diapazons, const QString& serija) {
 
 } // namespace
 
+QString PZLielakaNumuraSql(int tabula, bool arSeriju) {
+    // the expressions of the numbering indexes, word for word, or the engine will not use them
+    static const char* const vesels = "LPAD(NR_PAVADZ, 20, '0')";
+    const char* nosaukums = tabula == 2 ? "O_ATGPAV" : tabula == 3 ? "O_PARPAV" : "O_PAVOUT";
+    QString izteiksme;
+    if (arSeriju)
+        izteiksme =
+            QStringLiteral("CASE WHEN NR_PAVADZ SIMILAR TO '[0-9]+' THEN RPAD(PZ_SERIJA, %1) || %2 END")
+                .arg(pzSerijasPlatums)
+                .arg(QLatin1String(vesels));
+    else if (tabula == 2)
+        izteiksme = QStringLiteral("CASE WHEN FROM_WHAT = 1 AND NR_PAVADZ SIMILAR TO '[0-9]+' THEN %1 END")
+                        .arg(QLatin1String(vesels));
+    else
+        izteiksme =
+            QStringLiteral("CASE WHEN NR_PAVADZ SIMILAR TO '[0-9]+' THEN %1 END").arg(QLatin1String(vesels));
+    return QStringLiteral("SELECT FIRST 1 NR_PAVADZ FROM %1 WHERE (%2) %3 ORDER BY (%2) DESC")
+        .arg(QLatin1String(nosaukums), izteiksme,
+             arSeriju ? QStringLiteral("BETWEEN :NO AND :LIDZ") : QStringLiteral("IS NOT NULL"));
+}
+
 QString NakamaisPZNumurs(int diapazons, const QString& serija, int& atbilde) {
     pzSlegtDiapazonu(diapazons, serija);
-    const db::Params p = serija.isEmpty() ? db::Params{} : db::Params{{"SERIJA", serija}};
-    const QString arSeriju = serija.isEmpty() ? QString() : QStringLiteral(" AND PZ_SERIJA = :SERIJA");
     qint64 a = 0, b = 0;
     QString numurs = QStringLiteral("0");
     atbilde = -10;
-    if (diapazons == 2) {
-        if (pzLielakais(QStringLiteral("O_PARPAV"), arSeriju, p, a)) {
-            numurs = QString::number(a + 1);
-            atbilde = 0;
-        }
-        return numurs;
-    }
-    if (pzLielakais(QStringLiteral("O_PAVOUT"), arSeriju, p, a)) {
+    if (pzLielakais(diapazons == 2 ? 3 : 1, serija, a)) {
         numurs = QString::number(a + 1);
         atbilde = 0;
     }
-    if (pzLielakais(QStringLiteral("O_ATGPAV"),
-                    serija.isEmpty() ? QStringLiteral(" AND FROM_WHAT = 1") : arSeriju, p, b)) {
+    if (diapazons == 2) return numurs;
+    if (pzLielakais(2, serija, b)) {
         if (atbilde != 0 || b + 1 > numurs.toLongLong()) numurs = QString::number(b + 1);
         atbilde = 0;
     }

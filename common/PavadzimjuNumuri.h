@@ -10,11 +10,16 @@ int PZNumursUnikals(QString& numurs, const QString& serija, int savaAtslega, int
 int ParvPZNumursParbaudit(QString& numurs, const QString& serija, int savaAtslega);
 
 // The next number of a range (1: sales waybills with returns to suppliers, 2: transfers) and
-// series: the greatest number (padded to 20 characters) plus 1. Taken in the shared
-// transaction under the range's lock, so no other workstation gets the same number until
-// this one commits or rolls back; a lock held elsewhere is waited for a while.
-// `atbilde` 0, or -10 with the number "0" when no whole number was found.
+// series: the greatest number that is a whole number, plus 1; numbers such as "1000/K" are
+// passed over. Taken in the shared transaction under the range's lock, so no other
+// workstation gets the same number until this one commits or rolls back; a lock held
+// elsewhere is waited for a while. `atbilde` 0, or -10 with the number "0" when no whole
+// number was found.
 QString NakamaisPZNumurs(int diapazons, const QString& serija, int& atbilde);
+// The query behind it for one table (1 sales waybills, 2 returns, 3 transfers), with or
+// without a series (parameters :NO and :LIDZ bound the series' index keys). It reads one
+// entry of a numbering index; the benchmark and the tests check its plan.
+QString PZLielakaNumuraSql(int tabula, bool arSeriju);
 
 // Lines total with VAT in the waybill's currency, rounded to cents.
 double PavadzimesSummaValuta(int pavadzime);

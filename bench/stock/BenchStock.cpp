@@ -1,28 +1,18 @@
 // Current-stock rebuild against the bare aggregate over the same document lines.
 // bench_stock [database]: a missing database is built and filled first (20,000 goods,
 // 50 departments, 2,000,000 lines); an existing one is reused.
+#include "../BenchDataModule.h"
 #include "common/Atlikumi.h"
-#include "common/MainFormDati.h"
 #include "common/TekAtlikumi.h"
 #include "platform/db/Sql.h"
-#include "schema/tool/Schema.h"
 #include <QApplication>
 #include <QElapsedTimer>
-#include <QFileInfo>
 #include <QRandomGenerator>
-#include <QTemporaryDir>
 #include <cstdio>
 
 namespace {
 
 constexpr int precuSkaits = 20000, nodaluSkaits = 50, rindasDokumenta = 40;
-
-void izpildit(db::Connection& c, const QString& sql) {
-    db::Transaction t(c);
-    t.start();
-    c.executeImmediate(sql, &t);
-    t.commit();
-}
 
 // Documents of one kind: headers with 40 lines each, generated inside the database.
 // Each department keeps to 4,000 of the goods, as a shop does.
@@ -122,22 +112,9 @@ double sekundes(const std::function<void()>& f) {
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    QTemporaryDir dir;
-    QString cels = dir.filePath(QStringLiteral("stock.fdb"));
-    if (argc > 1) cels = QString::fromLocal8Bit(argv[1]);
     try {
-        if (!QFileInfo::exists(cels)) {
-            db::ConnectParams p;
-            p.database = cels;
-            auto c = schema::createDatabase(p);
-            piepildit(*c);
-        }
-        TMainFormDati d;
-        MainFormDati = &d;
-        d.PieslegtZOVADE_DB(cels, {});
-        d.PieslegtFdc(cels, {});
-        d.LietotajaVards = QStringLiteral("BENCH");
-        db::Connection& c = *d.ZOVADE_DB;
+        BenchDataModule dm(argc, argv, QStringLiteral("stock.fdb"), piepildit);
+        db::Connection& c = dm.c();
         const int rindas =
             db::scalar<int>(c, QStringLiteral("SELECT (SELECT COUNT(*) FROM O_PRECE) + (SELECT COUNT(*) "
                                               "FROM O_PRCOUT) + (SELECT COUNT(*) FROM O_PARPRC) + "
@@ -185,8 +162,6 @@ int main(int argc, char** argv) {
             }
         });
         std::printf("balance at a date, one item: %.2f ms (target <= 5)\n", balance * 1000 / reizes);
-        d.Atvienot();
-        MainFormDati = nullptr;
     } catch (const std::exception& e) {
         std::fprintf(stderr, "%s\n", e.what());
         return 1;

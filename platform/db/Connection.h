@@ -60,6 +60,9 @@ public:
     Firebird::ITransaction* handle();
     // Changes whenever a hard commit or rollback closes the cursors opened in it.
     quint64 generation() const { return m_generation; }
+    // Expires when this object is destroyed, so a cursor kept open across calls never
+    // touches a transaction that is gone.
+    std::weak_ptr<const int> lifeToken() const { return m_life; }
 
 private:
     void end(bool commit);
@@ -67,6 +70,7 @@ private:
     Kind m_kind;
     Firebird::ITransaction* m_tr = nullptr;
     quint64 m_generation = 0;
+    std::shared_ptr<const int> m_life = std::make_shared<const int>(0);
 };
 
 class Connection {

@@ -1,6 +1,8 @@
 #include "platform/db/DataSet.h"
 #include "platform/core/DayNumber.h"
 #include "platform/core/NumberFormat.h"
+#include <algorithm>
+#include <climits>
 #include <cmath>
 
 namespace db {
@@ -38,6 +40,13 @@ Value coerceToField(const Value& v, FieldType t) {
     default:
         return v;
     }
+}
+
+// The engine hands text objects over as text and byte objects as bytes.
+void noteBinaryColumns(std::vector<FieldDef>& defs, const std::vector<std::vector<Value>>& rows) {
+    for (size_t c = 0; c < defs.size(); ++c)
+        for (size_t r = 0; r < rows.size() && defs[c].type == FieldType::Blob && !defs[c].binary; ++r)
+            defs[c].binary = c < rows[r].size() && rows[r][c].isBytes();
 }
 
 bool sameValue(const Value& a, const Value& b) {
@@ -169,30 +178,107 @@ void DataSet::requireState(bool ok, const char* what) const {
     if (!ok) throw Error(QString::fromUtf8(what));
 }
 
-void DataSet::load(std::vector<FieldDef>& defs, std::vector<Record>& rows) {
+std::unique_ptr<Query> DataSet::openCursor() {
     requireState(m_conn != nullptr, "Datu kopai nav norādīts savienojums");
-    Query q(*m_conn, m_selectSql, m_tr);
-    for (const QString& name : q.paramNames()) {
+    auto q = std::make_unique<Query>(*m_conn, m_selectSql, m_tr);
+    for (const QString& name : q->paramNames()) {
         Value v;
         for (const auto& [n, val] : m_params.items())
             if (n.compare(name, Qt::CaseInsensitive) == 0) v = val;
-        q.setParam(name, v);
+        q->setParam(name, v);
     }
-    q.open();
+    q->open();
+    return q;
+}
+
+void DataSet::load(std::vector<FieldDef>& defs, std::vector<Record>& rows) {
+    m_cursor = openCursor();
+    m_cursorRows = 0;
+    const Query& q = *m_cursor;
     for (int i = 0; i < q.fieldCount(); ++i) {
         FieldDef d;
         d.name = q.fieldName(i).toUpper();
         d.type = q.fieldType(i);
         defs.push_back(d);
     }
-    while (!q.eof()) {
-        rows.push_back(q.rowValues());
-        q.next();
+    readRows(rows, FetchBlock);
+    noteBinaryColumns(defs, rows);
+}
+
+void DataSet::readRows(std::vector<Record>& rows, int n) {
+    if (!m_cursor) return;
+    if (m_cursor->cursorLost()) {
+        // a hard commit or rollback closed it: the select runs again, past the rows read
+        auto q = openCursor();
+        for (qint64 i = 0; i < m_cursorRows && !q->eof(); ++i)
+            q->next();
+        m_cursor = std::move(q);
     }
-    // the engine hands text objects over as text and byte objects as bytes
-    for (size_t c = 0; c < defs.size(); ++c)
-        for (size_t r = 0; r < rows.size() && defs[c].type == FieldType::Blob && !defs[c].binary; ++r)
-            defs[c].binary = rows[r][c].isBytes();
+    const int k = m_postedKeys.isEmpty() ? -1 : fieldIndex(m_keyField);
+    for (int added = 0; added < n && !m_cursor->eof();) {
+        Record r = m_cursor->rowValues();
+        ++m_cursorRows;
+        m_cursor->next();
+        // a row this data set posted is shown as posted, not a second time
+        if (k >= 0 && size_t(k) < r.size() && !r[size_t(k)].isNull() &&
+            m_postedKeys.contains(r[size_t(k)].toString()))
+            continue;
+        rows.push_back(std::move(r));
+        ++added;
+    }
+    if (m_cursor->eof()) {
+        m_cursor.reset();
+        m_postedKeys.clear();
+    }
+}
+
+int DataSet::fetchMore(int n) {
+    if (!m_cursor || !active()) return 0;
+    std::vector<Record> rows;
+    readRows(rows, qMax(n, 1));
+    if (rows.empty()) return 0;
+    for (Record& r : rows)
+        calcRecord(r);
+    noteBinaryColumns(m_defs, rows);
+    const int from = fetchedCount();
+    m_rows.insert(m_rows.end(), std::make_move_iterator(rows.begin()), std::make_move_iterator(rows.end()));
+    notify(DataChange::Fetched, from);
+    if (m_row < 0) {
+        // every row read so far had been deleted: stand on the first new one
+        m_row = from;
+        m_eof = m_bof = false;
+        scrolled();
+    }
+    return int(rows.size());
+}
+
+void DataSet::fetchAll() {
+    while (m_cursor && active())
+        fetchMore(INT_MAX);
+}
+
+bool DataSet::ensureRow(int row) const {
+    auto* self = const_cast<DataSet*>(this); // reading further changes no row already seen
+    while (row >= fetchedCount() && self->m_cursor && active())
+        if (self->fetchMore(int(std::clamp<qint64>(qint64(row) - fetchedCount() + 1, FetchBlock, INT_MAX))) ==
+            0)
+            break;
+    return row >= 0 && row < fetchedCount();
+}
+
+int DataSet::count() const {
+    const_cast<DataSet*>(this)->fetchAll();
+    return fetchedCount();
+}
+
+bool DataSet::isEmpty() const {
+    return !ensureRow(0);
+}
+
+QString DataSet::keyText(const Record& rec) const {
+    const int k = fieldIndex(m_keyField);
+    if (k < 0 || size_t(k) >= rec.size() || rec[size_t(k)].isNull()) return {};
+    return rec[size_t(k)].toString();
 }
 
 void DataSet::setDefinitions(std::vector<FieldDef> defs) {
@@ -233,6 +319,7 @@ void DataSet::openWith(std::vector<FieldDef> defs, std::vector<Record> rows) {
             calcRecord(r);
     } catch (...) {
         // a failing calculation leaves the data set closed, and its views told so
+        m_cursor.reset();
         m_rows.clear();
         m_defs.clear();
         m_index.clear();
@@ -253,9 +340,16 @@ void DataSet::openWith(std::vector<FieldDef> defs, std::vector<Record> rows) {
 
 void DataSet::open() {
     if (active()) return;
+    m_cursor.reset();
+    m_postedKeys.clear();
     std::vector<FieldDef> defs;
     std::vector<Record> rows;
-    load(defs, rows);
+    try {
+        load(defs, rows);
+    } catch (...) {
+        m_cursor.reset();
+        throw;
+    }
     openWith(std::move(defs), std::move(rows));
     if (afterOpen) afterOpen(*this);
     scrolled();
@@ -264,6 +358,8 @@ void DataSet::open() {
 void DataSet::close() {
     if (!active()) return;
     notify(DataChange::BeginReset, -1);
+    m_cursor.reset();
+    m_postedKeys.clear();
     m_rows.clear();
     m_defs.clear();
     m_index.clear();
@@ -282,18 +378,28 @@ void DataSet::refresh() {
     }
     requireState(!editing(), "Vispirms saglabājiet vai atceliet labojumu");
     const int oldRow = m_row;
+    const int hadRows = fetchedCount();
     const int k = fieldIndex(m_keyField);
     Value key = (k >= 0 && m_row >= 0) ? m_rows[size_t(m_row)][size_t(k)] : Value();
+    m_cursor.reset();
+    m_postedKeys.clear();
     std::vector<FieldDef> defs;
     std::vector<Record> rows;
-    load(defs, rows);
+    try {
+        load(defs, rows);
+    } catch (...) {
+        m_cursor.reset();
+        throw;
+    }
     openWith(std::move(defs), std::move(rows));
+    // as many rows as were read before, so the key is found where the user left it
+    ensureRow(qMax(hadRows, oldRow + 1) - 1);
     int target = -1;
     const int k2 = fieldIndex(m_keyField);
     if (k2 >= 0 && !key.isNull())
-        for (int i = 0; i < count() && target < 0; ++i)
+        for (int i = 0; i < fetchedCount() && target < 0; ++i)
             if (sameValue(m_rows[size_t(i)][size_t(k2)], key)) target = i;
-    if (target < 0 && !m_rows.empty()) target = qBound(0, oldRow, count() - 1);
+    if (target < 0 && !m_rows.empty()) target = qBound(0, oldRow, fetchedCount() - 1);
     m_row = target;
     m_eof = m_rows.empty();
     m_bof = m_row <= 0;
@@ -308,8 +414,9 @@ void DataSet::scrolled() {
 void DataSet::setRow(int row) {
     requireState(active(), "Datu kopa nav atvērta");
     if (editing()) post();
+    ensureRow(row);
     if (m_rows.empty()) return;
-    row = qBound(0, row, count() - 1);
+    row = qBound(0, row, fetchedCount() - 1);
     m_eof = false;
     m_bof = false;
     if (row != m_row) {
@@ -322,7 +429,7 @@ void DataSet::first() {
     requireState(active(), "Datu kopa nav atvērta");
     if (editing()) post();
     m_bof = true;
-    m_eof = m_rows.empty();
+    m_eof = isEmpty();
     if (!m_rows.empty() && m_row != 0) {
         m_row = 0;
         scrolled();
@@ -332,10 +439,11 @@ void DataSet::first() {
 void DataSet::last() {
     requireState(active(), "Datu kopa nav atvērta");
     if (editing()) post();
+    fetchAll();
     m_eof = true;
     m_bof = m_rows.empty();
-    if (!m_rows.empty() && m_row != count() - 1) {
-        m_row = count() - 1;
+    if (!m_rows.empty() && m_row != fetchedCount() - 1) {
+        m_row = fetchedCount() - 1;
         scrolled();
     }
 }
@@ -344,7 +452,7 @@ void DataSet::next() {
     requireState(active(), "Datu kopa nav atvērta");
     if (editing()) post();
     m_bof = false;
-    if (m_row + 1 < count()) {
+    if (ensureRow(m_row + 1)) {
         ++m_row;
         m_eof = false;
         scrolled();
@@ -372,7 +480,7 @@ bool DataSet::locate(QStringView field, const Value& v, int options) {
     const Qt::CaseSensitivity cs = (options & CaseInsensitive) ? Qt::CaseInsensitive : Qt::CaseSensitive;
     const bool asText = options != 0 && !v.isNull();
     const QString text = v.toString();
-    for (int i = 0; i < count(); ++i) {
+    for (int i = 0; ensureRow(i); ++i) {
         bool match;
         if (asText) {
             const Value x = value(i, k);
@@ -393,7 +501,7 @@ bool DataSet::locate(QStringView field, const Value& v, int options) {
 void DataSet::edit() {
     requireState(active(), "Datu kopa nav atvērta");
     if (editing()) return;
-    if (m_rows.empty()) {
+    if (isEmpty()) {
         append();
         return;
     }
@@ -405,7 +513,8 @@ void DataSet::edit() {
 void DataSet::append() {
     requireState(active(), "Datu kopa nav atvērta");
     if (editing()) post();
-    const int pos = count();
+    fetchAll(); // the new row goes after every row of the select
+    const int pos = fetchedCount();
     notify(DataChange::BeginInsert, pos);
     m_rows.insert(m_rows.begin() + pos, Record(m_defs.size()));
     m_row = pos;
@@ -483,6 +592,10 @@ void DataSet::post() {
     Record rec = m_buffer;
     write(rec, m_old, inserting);
     calcRecord(rec);
+    if (m_cursor) {
+        const QString key = keyText(rec);
+        if (!key.isEmpty()) m_postedKeys.insert(key);
+    }
     m_rows[size_t(m_row)] = std::move(rec);
     m_buffer.clear();
     m_old.clear();
@@ -499,7 +612,7 @@ void DataSet::cancel() {
         m_rows.erase(m_rows.begin() + pos);
         m_state = State::Browse;
         m_buffer.clear();
-        m_row = m_rows.empty() ? -1 : qMin(pos, count() - 1);
+        m_row = m_rows.empty() ? -1 : qMin(pos, fetchedCount() - 1);
         m_eof = m_rows.empty();
         notify(DataChange::EndRemove, pos);
         scrolled();
@@ -522,12 +635,12 @@ void DataSet::remove() {
         return;
     }
     if (m_state == State::Edit) cancel();
-    if (m_rows.empty()) return;
+    if (isEmpty()) return;
     erase(m_rows[size_t(m_row)]);
     const int pos = m_row;
     notify(DataChange::BeginRemove, pos);
     m_rows.erase(m_rows.begin() + pos);
-    m_row = m_rows.empty() ? -1 : qMin(pos, count() - 1);
+    m_row = m_rows.empty() ? -1 : qMin(pos, fetchedCount() - 1);
     m_eof = m_rows.empty();
     notify(DataChange::EndRemove, pos);
     scrolled();
@@ -548,7 +661,7 @@ const Value& DataSet::current(int i) const {
     static const Value none;
     if (m_calcTarget) return (*m_calcTarget)[size_t(i)];
     if (editing()) return m_buffer[size_t(i)];
-    if (m_row < 0 || m_row >= count()) return none;
+    if (m_row < 0 || m_row >= fetchedCount()) return none;
     return m_rows[size_t(m_row)][size_t(i)];
 }
 
@@ -563,7 +676,7 @@ Value& DataSet::slot(int i) {
 }
 
 Value DataSet::value(int row, int col) const {
-    if (col < 0 || col >= fieldCount() || row < 0 || row >= count()) return {};
+    if (col < 0 || col >= fieldCount() || !ensureRow(row)) return {};
     if (row == m_row && editing()) return m_buffer[size_t(col)];
     return m_rows[size_t(row)][size_t(col)];
 }

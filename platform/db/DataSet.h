@@ -1,7 +1,9 @@
 #pragma once
 #include "platform/db/Query.h"
 #include <QHash>
+#include <QSet>
 #include <functional>
+#include <memory>
 #include <vector>
 
 namespace db {
@@ -61,14 +63,20 @@ enum class DataChange {
     EndRemove,
     RowChanged,
     Scrolled,
+    Fetched, // rows read from the cursor were added at the end, from `row` on
     UpdateRecord,
     Destroyed
 };
 
-// An editable, buffered cursor: every row of the select is read on open; edits
-// go into a pending record and post() writes them with the update statements
-// (parameters :FIELD take the new values, :OLD_FIELD those read). Committing
-// after a post is the caller's business.
+// An editable, buffered cursor. The select's rows are read in blocks: open() reads the
+// first, a grid asks for more as it scrolls, and whatever needs every row (count(),
+// last(), append(), locate() or row access past the rows read) reads the rest. The
+// cursor stays open in its transaction across commit-retaining; after a hard commit or
+// rollback the select is run again and the rows already read are passed over. Edits go
+// into a pending record and post() writes them with the update statements (parameters
+// :FIELD take the new values, :OLD_FIELD those read); a row posted while rows remain
+// unread is not added again when the cursor meets it. Committing after a post is the
+// caller's business.
 class DataSet {
 public:
     enum class State { Inactive, Browse, Edit, Insert };
@@ -113,8 +121,17 @@ public:
     State state() const { return m_state; }
     bool editing() const { return m_state == State::Edit || m_state == State::Insert; }
 
-    int count() const { return int(m_rows.size()); }
-    bool isEmpty() const { return m_rows.empty(); }
+    // Every row: reads the rest of the select first.
+    int count() const;
+    bool isEmpty() const;
+    // Rows read so far, and whether the select has handed over all of them.
+    int fetchedCount() const { return int(m_rows.size()); }
+    bool allFetched() const { return !m_cursor; }
+    // Reads up to `rows` more rows; returns how many were added.
+    int fetchMore(int rows = FetchBlock);
+    void fetchAll();
+    // Rows read on open and by each fetchMore().
+    static constexpr int FetchBlock = 200;
     int row() const { return m_row; } // -1 when empty
     // Moves to a row (a pending edit is posted first).
     void setRow(int row);
@@ -184,6 +201,10 @@ private:
     void bindRecord(Query& q, const Record& rec, const Record& old) const;
     void scrolled();
     void rebuildIndex();
+    std::unique_ptr<Query> openCursor();
+    void readRows(std::vector<Record>& rows, int n);
+    bool ensureRow(int row) const;
+    QString keyText(const Record& rec) const;
     Value& slot(int i);
     const Value& current(int i) const;
 
@@ -197,6 +218,9 @@ private:
     std::vector<FieldDef> m_defs;
     QHash<QString, int> m_index;
     std::vector<Record> m_rows;
+    std::unique_ptr<Query> m_cursor; // while rows of the select remain unread
+    qint64 m_cursorRows = 0;         // rows the cursor handed over, including those passed over
+    QSet<QString> m_postedKeys;      // keys posted while rows remained unread
     int m_row = -1;
     bool m_eof = true, m_bof = true;
     State m_state = State::Inactive;

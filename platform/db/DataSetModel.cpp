@@ -4,6 +4,7 @@ namespace db {
 
 DataSetModel::DataSetModel(DataSet& ds, QObject* parent) : QAbstractTableModel(parent), m_ds(&ds) {
     m_listener = m_ds->addListener([this](DataChange c, int row) { changed(c, row); });
+    m_rows = m_ds->fetchedCount();
     setColumns({});
 }
 
@@ -45,7 +46,7 @@ int DataSetModel::columnOf(QStringView field) const {
 }
 
 int DataSetModel::rowCount(const QModelIndex& parent) const {
-    return parent.isValid() || !m_ds ? 0 : m_ds->count();
+    return parent.isValid() || !m_ds ? 0 : m_rows;
 }
 
 int DataSetModel::columnCount(const QModelIndex& parent) const {
@@ -86,6 +87,14 @@ QVariant DataSetModel::headerData(int section, Qt::Orientation o, int role) cons
     return {};
 }
 
+bool DataSetModel::canFetchMore(const QModelIndex& parent) const {
+    return !parent.isValid() && m_ds && m_ds->active() && !m_ds->allFetched();
+}
+
+void DataSetModel::fetchMore(const QModelIndex& parent) {
+    if (canFetchMore(parent)) m_ds->fetchMore();
+}
+
 void DataSetModel::changed(DataChange c, int row) {
     switch (c) {
     case DataChange::BeginReset:
@@ -98,24 +107,33 @@ void DataSetModel::changed(DataChange c, int row) {
                 m_cols.push_back({m_ds->fieldDef(i).name, {}, 0, {}});
         }
         indexFields();
+        m_rows = m_ds ? m_ds->fetchedCount() : 0;
         endResetModel();
         break;
     case DataChange::BeginInsert:
         beginInsertRows({}, row, row);
         break;
     case DataChange::EndInsert:
+        ++m_rows;
         endInsertRows();
         break;
     case DataChange::BeginRemove:
         beginRemoveRows({}, row, row);
         break;
     case DataChange::EndRemove:
+        --m_rows;
         endRemoveRows();
         break;
+    case DataChange::Fetched:
+        if (!m_ds || m_ds->fetchedCount() <= m_rows) break;
+        beginInsertRows({}, m_rows, m_ds->fetchedCount() - 1);
+        m_rows = m_ds->fetchedCount();
+        endInsertRows();
+        break;
     case DataChange::RowChanged:
-        if (!m_ds || m_cols.empty() || m_ds->count() == 0) break;
+        if (!m_ds || m_cols.empty() || m_rows == 0) break;
         if (row < 0)
-            emit dataChanged(index(0, 0), index(m_ds->count() - 1, int(m_cols.size()) - 1));
+            emit dataChanged(index(0, 0), index(m_rows - 1, int(m_cols.size()) - 1));
         else
             emit dataChanged(index(row, 0), index(row, int(m_cols.size()) - 1));
         break;
@@ -125,6 +143,7 @@ void DataSetModel::changed(DataChange c, int row) {
     case DataChange::Destroyed:
         beginResetModel();
         m_ds = nullptr;
+        m_rows = 0;
         indexFields();
         endResetModel();
         break;

@@ -13,7 +13,8 @@ struct ModelColumn {
     QString mask;  // empty: the data set's display format of the field
 };
 
-// A table model over a data set for the grids: model row == DataSet::row index.
+// A table model over a data set for the grids: model row == DataSet::row index. It shows
+// the rows the data set has read and asks for more as the view scrolls to the end.
 class DataSetModel : public QAbstractTableModel {
 public:
     explicit DataSetModel(DataSet& ds, QObject* parent = nullptr);
@@ -36,6 +37,8 @@ public:
     int columnCount(const QModelIndex& parent = {}) const override;
     QVariant data(const QModelIndex& index, int role) const override;
     QVariant headerData(int section, Qt::Orientation o, int role) const override;
+    bool canFetchMore(const QModelIndex& parent) const override;
+    void fetchMore(const QModelIndex& parent) override;
 
 private:
     void changed(DataChange c, int row);
@@ -45,6 +48,7 @@ private:
     std::vector<ModelColumn> m_cols;
     std::vector<int> m_fieldOf; // data set field of each column, -1 when absent
     bool m_allFields = true;
+    int m_rows = 0; // rows the views were told of
 };
 
 } // namespace db

@@ -83,6 +83,7 @@ struct Query::Impl {
     unsigned stmtType = 0;
     quint64 generation = 0;
     Transaction* cursorTr = nullptr;
+    std::weak_ptr<const int> cursorLife; // of cursorTr
     QByteArray outBuf;
     std::vector<QByteArray> blobs; // current row's blob contents, by column
     bool hasBlobs = false;
@@ -311,6 +312,7 @@ void Query::execute(bool wantCursor) {
                                         inBuf.isEmpty() ? nullptr : inBuf.data(), d->outMeta, 0);
             d->generation = tr.generation();
             d->cursorTr = &tr;
+            d->cursorLife = tr.lifeToken();
             m_open = true;
             m_rowsAffected = 0;
             fetchOne();
@@ -347,7 +349,7 @@ void Query::fetchOne() {
         m_eof = true;
         return;
     }
-    if (d->cursorTr && d->cursorTr->generation() != d->generation)
+    if (cursorLost())
         throw Error(QStringLiteral("Vaicājuma kursors ir aizvērts, jo transakcija ir beigusies"));
     try {
         if (d->rs->fetchNext(&st, d->outBuf.data()) != IStatus::RESULT_OK) {
@@ -414,10 +416,15 @@ void Query::first() {
     }
 }
 
+bool Query::cursorLost() const {
+    if (!d->rs || !d->cursorTr) return false;
+    return d->cursorLife.expired() || d->cursorTr->generation() != d->generation;
+}
+
 void Query::close() {
     if (d->rs) {
         fb::Status st;
-        if (d->cursorTr && d->cursorTr->generation() == d->generation && d->cursorTr->active()) {
+        if (!cursorLost() && d->cursorTr && d->cursorTr->active()) {
             try {
                 d->rs->close(&st);
             } catch (...) {

@@ -63,6 +63,9 @@ public:
     void close();
     bool isOpen() const { return m_open; }
     bool eof() const { return m_eof; }
+    // True when the open cursor's transaction ended hard (commit or rollback, not retaining)
+    // or is gone: no further row can be read.
+    bool cursorLost() const;
     void next();
     // Reads the remaining rows into memory; first() can then go back. Returns the row count.
     int fetchAll();

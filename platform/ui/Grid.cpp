@@ -293,7 +293,9 @@ void Grid::markRow(int row, bool marked) {
 }
 
 void Grid::markAll() {
-    if (m_multi) selectAll();
+    if (!m_multi) return;
+    if (m_ds) m_ds->fetchAll(); // every row of the select, not only those read so far
+    selectAll();
 }
 
 void Grid::clearMarks() {

@@ -1,0 +1,196 @@
+#include "platform/db/DataSet.h"
+#include "platform/db/DataSetModel.h"
+#include "platform/db/Sql.h"
+#include <QSet>
+#include <QTemporaryDir>
+#include <climits>
+#include <functional>
+#include <gtest/gtest.h>
+
+using db::DataSet;
+
+// 1,000 rows, five blocks' worth, numbered 1..1000 by ISN.
+class BlockFetch : public ::testing::Test {
+protected:
+    static constexpr int rows = 1000;
+    void SetUp() override {
+        db::ConnectParams p;
+        p.database = dir.filePath(QStringLiteral("bf.fdb"));
+        p.charset = QStringLiteral("UTF8");
+        conn = db::Connection::create(p);
+        conn->executeImmediate(
+            QStringLiteral("CREATE TABLE R (ISN INTEGER NOT NULL PRIMARY KEY, GNOS VARCHAR(40))"));
+        conn->executeImmediate(QStringLiteral("CREATE GENERATOR RGEN"));
+        conn->shared().commit();
+        conn->executeImmediate(QStringLiteral("CREATE TRIGGER R_BI FOR R BEFORE INSERT AS BEGIN IF (NEW.ISN "
+                                              "IS NULL) THEN NEW.ISN = GEN_ID(RGEN, "
+                                              "1); END"));
+        conn->shared().commit();
+        conn->executeImmediate(
+            QStringLiteral("EXECUTE BLOCK AS DECLARE I INTEGER = 1; BEGIN WHILE (I <= %1) DO "
+                           "BEGIN INSERT INTO R (GNOS) VALUES ('Rinda ' || :I); I = I + 1; END END")
+                .arg(rows));
+        conn->shared().commit();
+    }
+    void prepare(DataSet& ds) {
+        ds.setConnection(*conn);
+        ds.setSelectSql(QStringLiteral("SELECT ISN, GNOS FROM R ORDER BY ISN"));
+        ds.setUpdateSql(QStringLiteral("INSERT INTO R (GNOS) VALUES (:GNOS) RETURNING ISN"),
+                        QStringLiteral("UPDATE R SET GNOS = :GNOS WHERE ISN = :OLD_ISN"),
+                        QStringLiteral("DELETE FROM R WHERE ISN = :OLD_ISN"), QString());
+    }
+    // Every key from the first row on, walking with next(); fails on a key seen twice.
+    std::vector<int> walk(DataSet& ds) {
+        std::vector<int> keys;
+        QSet<int> seen;
+        for (ds.first(); !ds.eof(); ds.next()) {
+            const int k = ds.field(u"ISN").asInt();
+            EXPECT_FALSE(seen.contains(k)) << k;
+            seen.insert(k);
+            keys.push_back(k);
+        }
+        return keys;
+    }
+    static std::vector<int> oneTo(int n) {
+        std::vector<int> v(size_t(n), 0);
+        for (int i = 0; i < n; ++i)
+            v[size_t(i)] = i + 1;
+        return v;
+    }
+    QTemporaryDir dir;
+    std::unique_ptr<db::Connection> conn;
+};
+
+TEST_F(BlockFetch, OpenReadsOneBlockAndTheModelAsksForMore) {
+    DataSet ds;
+    prepare(ds);
+    db::DataSetModel m(ds);
+    int inserted = 0;
+    QObject::connect(&m, &QAbstractItemModel::rowsInserted, [&](const QModelIndex&, int first, int last) {
+        EXPECT_EQ(first, m.rowCount() - (last - first + 1)); // appended at the end, told after
+        ++inserted;
+    });
+    ds.open();
+    EXPECT_EQ(ds.fetchedCount(), DataSet::FetchBlock);
+    EXPECT_FALSE(ds.allFetched());
+    EXPECT_EQ(m.rowCount(), DataSet::FetchBlock);
+    ASSERT_TRUE(m.canFetchMore({}));
+    m.fetchMore({});
+    EXPECT_EQ(m.rowCount(), 2 * DataSet::FetchBlock);
+    EXPECT_EQ(m.data(m.index(2 * DataSet::FetchBlock - 1, 1), Qt::DisplayRole).toString(),
+              QStringLiteral("Rinda 400"));
+    EXPECT_EQ(inserted, 1);
+    EXPECT_EQ(ds.count(), rows); // reads the rest, and the model is told
+    EXPECT_TRUE(ds.allFetched());
+    EXPECT_FALSE(m.canFetchMore({}));
+    EXPECT_EQ(m.rowCount(), rows);
+    EXPECT_EQ(ds.row(), 0);
+}
+
+// Whatever needs rows past those read reads on, and stands where it should.
+TEST_F(BlockFetch, OperationsPastTheReadRowsReadOn) {
+    struct {
+        const char* what;
+        std::function<void(DataSet&)> run;
+        int row, isn;
+    } cases[] = {
+        {"last", [](DataSet& ds) { ds.last(); }, rows - 1, rows},
+        {"locate", [](DataSet& ds) { EXPECT_TRUE(ds.locate(u"ISN", 950)); }, 949, 950},
+        {"locate text", [](DataSet& ds) { EXPECT_TRUE(ds.locate(u"GNOS", QStringLiteral("rinda 777"), 1)); },
+         776, 777},
+        {"missing key", [](DataSet& ds) { EXPECT_FALSE(ds.locate(u"ISN", 5000)); }, 0, 1},
+        {"setRow", [](DataSet& ds) { ds.setRow(700); }, 700, 701},
+        {"setRow past the end", [](DataSet& ds) { ds.setRow(INT_MAX); }, rows - 1, rows},
+        {"value", [](DataSet& ds) { EXPECT_EQ(ds.value(999, u"ISN").toInt(), 1000); }, 0, 1},
+    };
+    for (const auto& c : cases) {
+        DataSet ds;
+        prepare(ds);
+        db::DataSetModel m(ds);
+        ds.open();
+        c.run(ds);
+        EXPECT_EQ(ds.row(), c.row) << c.what;
+        EXPECT_EQ(ds.field(u"ISN").asInt(), c.isn) << c.what;
+        EXPECT_GE(m.rowCount(), c.row + 1) << c.what; // the grid can show the row it stands on
+        EXPECT_EQ(m.rowCount(), ds.fetchedCount()) << c.what;
+    }
+    DataSet ds;
+    prepare(ds);
+    ds.open();
+    EXPECT_EQ(walk(ds), oneTo(rows));
+}
+
+// A row posted while rows remain unread is shown once, as posted, even where the
+// cursor meets it again later on.
+TEST_F(BlockFetch, EditsAndInsertsWhileRowsRemainUnread) {
+    DataSet ds;
+    prepare(ds);
+    ds.open();
+    ds.setRow(3);
+    ds.edit();
+    ds.field(u"GNOS").setValue(QStringLiteral("Labota"));
+    ds.post();
+    ds.insert(); // before the current row, ISN 1001 from the generator
+    ds.field(u"GNOS").setValue(QStringLiteral("Jauna"));
+    ds.post();
+    EXPECT_EQ(ds.field(u"ISN").asInt(), rows + 1);
+    ASSERT_TRUE(ds.locate(u"ISN", 900)); // a row not read before
+    ds.edit();
+    ds.field(u"GNOS").setValue(QStringLiteral("Labota 900"));
+    ds.post();
+    EXPECT_FALSE(ds.allFetched());
+
+    EXPECT_EQ(ds.count(), rows + 1);
+    std::vector<int> want = oneTo(rows);
+    want.insert(want.begin() + 3, rows + 1);
+    EXPECT_EQ(walk(ds), want);
+    EXPECT_EQ(ds.value(4, u"GNOS").toString(), QStringLiteral("Labota"));
+    EXPECT_EQ(ds.value(900, u"GNOS").toString(), QStringLiteral("Labota 900"));
+
+    // append goes after every row of the select
+    DataSet other;
+    prepare(other);
+    other.open();
+    other.append();
+    other.field(u"GNOS").setValue(QStringLiteral("Beigās"));
+    other.post();
+    EXPECT_EQ(other.row(), rows + 1);
+    EXPECT_EQ(other.count(), rows + 2);
+}
+
+// The cursor lives in its transaction: commit-retaining keeps it; a hard commit closes
+// it, and the rest is read by running the select again past the rows already read.
+TEST_F(BlockFetch, CursorOverCommitsAndReopening) {
+    DataSet ds;
+    prepare(ds);
+    db::DataSetModel m(ds);
+    ds.open();
+    conn->shared().commitRetaining();
+    EXPECT_EQ(ds.fetchMore(), DataSet::FetchBlock);
+    conn->shared().commit();
+    EXPECT_EQ(walk(ds), oneTo(rows));
+
+    // close and open again: one block, the model with it
+    ds.close();
+    EXPECT_EQ(m.rowCount(), 0);
+    ds.open();
+    EXPECT_EQ(ds.fetchedCount(), DataSet::FetchBlock);
+    EXPECT_EQ(m.rowCount(), DataSet::FetchBlock);
+
+    // refresh reads as far as before and stands on the same key
+    ds.setRow(550);
+    ds.refresh();
+    EXPECT_EQ(ds.row(), 550);
+    EXPECT_EQ(ds.field(u"ISN").asInt(), 551);
+    EXPECT_EQ(m.rowCount(), ds.fetchedCount());
+    EXPECT_FALSE(ds.allFetched());
+
+    // a data set whose transaction is gone is closed without touching it
+    auto tr = conn->newTransaction();
+    DataSet own(*conn, tr.get());
+    own.setSelectSql(QStringLiteral("SELECT ISN FROM R"));
+    own.open();
+    EXPECT_FALSE(own.allFetched());
+    tr.reset();
+    own.close();
+}
