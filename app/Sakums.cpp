@@ -11,6 +11,7 @@
 #include <QFont>
 #if __has_include("app/MainForm.h")
 #include "app/MainForm.h"
+#include "platform/db/SaveScope.h"
 #define ZOVADE_HAVE_MAINFORM 1
 #endif
 
@@ -32,13 +33,14 @@ void DalitKomandrindu(const QString& arguments, QString& lietotajs, QString& par
 
 void BeigtSesiju(int sesijasIsn, const QString& logoff) {
     if (!MainFormDati || !MainFormDati->ZOVADE_DB) return;
+    db::SaveScope save(*MainFormDati->ZOVADE_DB);
     db::Query q(*MainFormDati->ZOVADE_DB,
                 QStringLiteral("UPDATE O_LOGON SET END_TIME = :T, LOGOFF = :L WHERE ISN = :ISN"));
     q.setParam(u"T", QDateTime::currentDateTime())
         .setParam(u"L", logoff.left(1000))
         .setParam(u"ISN", sesijasIsn);
     q.exec();
-    if (MainFormDati->ZOVADE_DB_TRAN().active()) MainFormDati->ZOVADE_DB_TRAN().commitRetaining();
+    save.commit();
 }
 
 int Palaist(const QStringList& arguments) {

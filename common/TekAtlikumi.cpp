@@ -5,10 +5,10 @@
 #include "common/Operacijas.h"
 #include "common/Vaicajumi.h"
 #include "common/Valodas.h"
+#include "platform/db/SaveScope.h"
 #include <QApplication>
 #include <QDateTime>
 #include <QRegularExpression>
-#include <QStatusBar>
 
 namespace {
 
@@ -87,9 +87,9 @@ void PrarekinatTekAtlikumus(const QString& filtrs) {
                     QDate::currentDate(), 0, QStringLiteral("Filtrs=") + filtrs);
     db::Connection& c = GalvenaisSavienojums();
     db::Transaction& tr = MainFormDati->TRAN_APREKINS();
-    tr.ensureStarted();
     const QString kur = nos.isEmpty() ? QString() : QStringLiteral(" WHERE ") + nos;
-    try {
+    {
+        db::SaveScope save(tr);
         db::Query q(c, QStringLiteral("DELETE FROM O_TEKATLIK ") + kur, &tr);
         q.exec();
         const QDateTime tagad = QDateTime::currentDateTime();
@@ -107,12 +107,8 @@ void PrarekinatTekAtlikumus(const QString& filtrs) {
         }
         q.setSql(QStringLiteral("update O_TEKATLIK set nelegaliz='F' where nelegaliz is null"));
         q.exec();
-        tr.commitRetaining();
-    } catch (...) {
-        if (tr.active()) tr.rollbackRetaining();
-        throw;
+        save.commit();
     }
-    if (MainFormDati->ZOVADE_DB_TRAN().active()) MainFormDati->ZOVADE_DB_TRAN().commitRetaining();
 }
 
 int UzstaditApstiprinasanasPazimes() {
@@ -122,6 +118,7 @@ int UzstaditApstiprinasanasPazimes() {
                                              {"O_PRATL_PAV", "NEAPSTIPR"},
                                              {"O_ATGPAV", "NELEGALIZ"}};
     int rez = 0;
+    db::SaveScope save(GalvenaisSavienojums());
     for (const auto& t : tabulas) {
         try {
             db::Query q(GalvenaisSavienojums(),
@@ -132,11 +129,15 @@ int UzstaditApstiprinasanasPazimes() {
             --rez;
         }
     }
+    save.commit();
     return rez;
 }
 
-void TekAtlikOptimizacija(const QString& filtrs, QStatusBar* statusaJosla, bool aizpilditNulles,
-                          bool sutitServisaEpastu) {
+void TekAtlikOptimizacija(const QString& filtrs, const std::function<void(const QString&)>& statusaJosla,
+                          bool aizpilditNulles, bool sutitServisaEpastu) {
+    const auto statuss = [&](const QString& t) {
+        if (statusaJosla) statusaJosla(t);
+    };
     db::Connection& c = GalvenaisSavienojums();
     QStringList nodalasKolonnas;
     {
@@ -161,9 +162,6 @@ void TekAtlikOptimizacija(const QString& filtrs, QStatusBar* statusaJosla, bool 
             ServisaEpasts().SendEMail(QString(), teksts, adrese, QString(),
                                       QStringLiteral("Tekosie atlikumi"));
     };
-    const auto statuss = [&](const QString& t) {
-        if (statusaJosla) statusaJosla->showMessage(t);
-    };
     const QString kludasTeksts = TranslateLine(
         QStringLiteral("To_parpav"), QStringLiteral("CreateO_PAVADZSQL_M1"), QStringLiteral("Kļūda:\n"));
     sutit(QStringLiteral("Tekošo atlikumu pārrēķins - sākums"));
@@ -171,14 +169,15 @@ void TekAtlikOptimizacija(const QString& filtrs, QStatusBar* statusaJosla, bool 
     if (UzstaditApstiprinasanasPazimes() < 0)
         sutit(QStringLiteral("Tekošo atlikumu pārrēķins - kļūda procesā 1"));
 
-    db::Transaction& tr = MainFormDati->TRAN_APREKINS();
-    tr.ensureStarted();
-    db::Query q(c, QStringLiteral("update O_TEKATLIK set nelegaliz='F' where nelegaliz is null"), &tr);
-    q.exec();
-    db::Query nodalas(c,
-                      QStringLiteral("SELECT ISN, GNOS FROM N_DEPART") +
-                          (nos.isEmpty() ? QString() : QStringLiteral(" WHERE ") + nos),
-                      &tr);
+    {
+        db::Transaction& tr = MainFormDati->TRAN_APREKINS();
+        db::SaveScope save(tr);
+        db::Query q(c, QStringLiteral("update O_TEKATLIK set nelegaliz='F' where nelegaliz is null"), &tr);
+        q.exec();
+        save.commit();
+    }
+    db::Query nodalas(c, QStringLiteral("SELECT ISN, GNOS FROM N_DEPART") +
+                             (nos.isEmpty() ? QString() : QStringLiteral(" WHERE ") + nos));
     nodalas.open();
     nodalas.fetchAll();
     nodalas.first();
@@ -189,16 +188,19 @@ void TekAtlikOptimizacija(const QString& filtrs, QStatusBar* statusaJosla, bool 
             return QStringLiteral("Nodaļa :") + gnos + QLatin1Char('\n') + kludasTeksts + kluda;
         };
         statuss(QStringLiteral("Ievietoju nodaļu: ") + gnos);
+        // each department is reworked whole and kept before the next one begins
         try {
-            TStoredProc& p = MainFormDati->TekAtlikProcOptimiz;
-            p.ClearParams();
-            p.SetParam(QStringLiteral("ISNODALA"), isn);
-            p.ExecProc();
-        } catch (const std::exception& e) {
-            MyErrorHandle(QStringLiteral("TekAtlProcOptimiz-1"), nodalasTeksts(QString::fromUtf8(e.what())));
-        }
-        try {
-            if (tr.active()) tr.commitRetaining();
+            db::SaveScope save(c);
+            try {
+                TStoredProc& p = MainFormDati->TekAtlikProcOptimiz;
+                p.ClearParams();
+                p.SetParam(QStringLiteral("ISNODALA"), isn);
+                p.ExecProc();
+            } catch (const std::exception& e) {
+                MyErrorHandle(QStringLiteral("TekAtlProcOptimiz-1"),
+                              nodalasTeksts(QString::fromUtf8(e.what())));
+            }
+            save.commit();
         } catch (const std::exception& e) {
             MyErrorHandle(QStringLiteral("TekAtlProcOptimiz-2"), nodalasTeksts(QString::fromUtf8(e.what())));
             sutit(QStringLiteral("Tekošo atlikumu pārrēķins - kļūda pie tranzakcijas apstiprināšanas (1) ") +
@@ -208,7 +210,8 @@ void TekAtlikOptimizacija(const QString& filtrs, QStatusBar* statusaJosla, bool 
             statuss(QStringLiteral("Ievietoju 0 atlikumus nodaļā: ") + gnos);
             TekSmilsulkstenis s;
             try {
-                // in the transaction that holds the procedure's own new rows, so none is doubled
+                // after the procedure's own new rows are kept, so none is doubled
+                db::SaveScope save(c);
                 db::Query z(c,
                             QStringLiteral("INSERT INTO O_TEKATLIK (ISPRECE, ISNODALA, ATLIKUMS, NELEGALIZ) "
                                            "SELECT P.ISN, :ISNODALA, 0, 'F' FROM N_KLPREC P WHERE NOT EXISTS "
@@ -216,6 +219,7 @@ void TekAtlikOptimizacija(const QString& filtrs, QStatusBar* statusaJosla, bool 
                                            "T.ISPRECE = P.ISN)"));
                 z.setParam(u"ISNODALA", isn);
                 z.exec();
+                save.commit();
             } catch (const std::exception& e) {
                 MyErrorHandle(QStringLiteral("TekAtlProcOptimiz-3"),
                               nodalasTeksts(QString::fromUtf8(e.what())));
@@ -223,19 +227,6 @@ void TekAtlikOptimizacija(const QString& filtrs, QStatusBar* statusaJosla, bool 
                       QString::fromUtf8(e.what()) + QLatin1Char('-') + gnos);
             }
         }
-    }
-    statuss(QStringLiteral("Apstiprinu tranzakciju ..."));
-    try {
-        if (tr.active()) tr.commitRetaining();
-    } catch (const std::exception& e) {
-        sutit(QStringLiteral("Tekošo atlikumu pārrēķins - kļūda pie tranzakcijas apstiprināšanas (2) ") +
-              QString::fromUtf8(e.what()));
-    }
-    try {
-        if (MainFormDati->ZOVADE_DB_TRAN().active()) MainFormDati->ZOVADE_DB_TRAN().commitRetaining();
-    } catch (const std::exception& e) {
-        sutit(QStringLiteral("Tekošo atlikumu pārrēķins - kļūda pie tranzakcijas apstiprināšanas (3) ") +
-              QString::fromUtf8(e.what()));
     }
     statuss(QStringLiteral("Process pabeigts"));
     sutit(QStringLiteral("Tekošo atlikumu pārrēķins - process pabeigts "));

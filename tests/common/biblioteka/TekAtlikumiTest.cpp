@@ -3,7 +3,6 @@
 #include "common/Atlikumi.h"
 #include "common/Epasts.h"
 #include <QRandomGenerator>
-#include <QStatusBar>
 #include <map>
 #include <tuple>
 
@@ -233,14 +232,15 @@ TEST_F(TekAtlikumiTest, OptimisationMailsStatusAndFailures) {
     commit();
     IerakstitEpastu pasts;
     IestatitServisaEpastu(&pasts);
-    QStatusBar josla;
+    QString josla; // what the window's status bar would show last
+    const auto statuss = [&](const QString& t) { josla = t; };
 
-    TekAtlikOptimizacija(QString(), &josla, false, true); // no address: no mail
+    TekAtlikOptimizacija(QString(), statuss, false, true); // no address: no mail
     EXPECT_TRUE(pasts.vestules.isEmpty());
-    EXPECT_EQ(josla.currentMessage(), QStringLiteral("Process pabeigts"));
+    EXPECT_EQ(josla, QStringLiteral("Process pabeigts"));
     izpildit(QStringLiteral("UPDATE N_ISI2 SET SERVIS_MAIL = 'serviss@example.lv'"));
     commit();
-    TekAtlikOptimizacija(QString(), &josla, false, false); // not asked: no mail
+    TekAtlikOptimizacija(QString(), statuss, false, false); // not asked: no mail
     EXPECT_TRUE(pasts.vestules.isEmpty());
 
     // one department's procedure fails: reported, the others still done, the end mail sent
@@ -252,8 +252,8 @@ TEST_F(TekAtlikumiTest, OptimisationMailsStatusAndFailures) {
             .arg(nodalas[0]));
     commit();
     zinas.clear();
-    TekAtlikOptimizacija(QStringLiteral(" AND ISN IN (%1,%2) ").arg(nodalas[0]).arg(nodalas[2]), &josla, true,
-                         true);
+    TekAtlikOptimizacija(QStringLiteral(" AND ISN IN (%1,%2) ").arg(nodalas[0]).arg(nodalas[2]), statuss,
+                         true, true);
     ASSERT_GE(pasts.vestules.size(), 3);
     EXPECT_EQ(pasts.vestules.first().teksts, QStringLiteral("Tekošo atlikumu pārrēķins - sākums"));
     EXPECT_EQ(pasts.vestules.first().tema, QStringLiteral("Tekosie atlikumi"));
