@@ -156,10 +156,11 @@ void TMainForm::Formuredaktors1Click() {
     try {
         QString sql;
         PlauktuZimjuDati(1, QStringLiteral("O_PRCOUT.ISN = 1"), QString(), sql, 1.0);
+        const auto radit = [](const QString& t) { ui::msg().show(t); };
         if (MainFormDati->PL_ZIMES_TIPS != 0)
-            CallAlternartPlZimes(this, sql, 0, 0);
+            CallAlternartPlZimes(sql, 0, 0, radit);
         else
-            QRDesignReport(sql, nullptr, 1, false, 0, 0, QString(), QString(), false);
+            QRDesignReport(sql, nullptr, 1, false, 0, 0, QString(), QString(), false, radit);
     } catch (const core::Error& e) {
         MyErrorHandle(QStringLiteral("TMainForm::Formuredaktors1Click"), e.message());
     }
@@ -170,7 +171,8 @@ void TMainForm::Etieuplauktuzmjuformuredaktorsnodausarakstam1Click() {
     try {
         QString sql;
         PlauktuZimjuDati(9, QString(), QString(), sql, 1.0);
-        QRDesignReport(sql, nullptr, 1, false, 0, 0, QString(), QString(), false);
+        QRDesignReport(sql, nullptr, 1, false, 0, 0, QString(), QString(), false,
+                       [](const QString& t) { ui::msg().show(t); });
     } catch (const core::Error& e) {
         MyErrorHandle(QStringLiteral("TMainForm::Etieuplauktuzmjuformuredaktorsnodausarakstam1Click"),
                       e.message());

@@ -7,7 +7,6 @@
 #include "platform/db/MemTable.h"
 #include "platform/proc/Proc.h"
 #include "platform/report/Render.h"
-#include "platform/ui/Messages.h"
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -78,7 +77,8 @@ QString KorvelaFails() {
 }
 
 QString QRDesignReport(const QString& sql, db::DataSet* dati, int kopijas, bool aprekinatCenas, qint64 nodala,
-                       qint64 klients, const QString& izkartojums, const QString& pdfFails, bool rezims4) {
+                       qint64 klients, const QString& izkartojums, const QString& pdfFails, bool rezims4,
+                       const DizaineraZinojums& zinot) {
     const QString datuFails = dizDatuFails();
     std::unique_ptr<db::DataSet> vaicajums;
     db::DataSet* avots = dati;
@@ -89,7 +89,7 @@ QString QRDesignReport(const QString& sql, db::DataSet* dati, int kopijas, bool 
             dizParametri(*vaicajums, sql);
             vaicajums->open();
         } catch (const core::Error& e) {
-            ui::msg().show(e.message());
+            zinot(e.message());
             return {};
         }
         avots = vaicajums.get();
@@ -122,7 +122,7 @@ QString QRDesignReport(const QString& sql, db::DataSet* dati, int kopijas, bool 
         }
         t.open();
     } catch (const core::Error& e) {
-        ui::msg().show(
+        zinot(
             dizTeksts("QRDesignReport2", QStringLiteral("Lūdzu sākumā aizverat redaktoru !!!\nPaziņojums:")) +
             e.message());
         return {};
@@ -248,16 +248,16 @@ QString QRDesignReport(const QString& sql, db::DataSet* dati, int kopijas, bool 
     try {
         t.saveToFile(datuFails);
     } catch (const core::Error& e) {
-        ui::msg().show(dizTeksts("QRDesignReport1",
-                                 QStringLiteral("Lūdzu sākumā aizverat redaktoru !!! Neveido failu")) +
-                       QLatin1Char(' ') + datuFails + QStringLiteral("\nPaziņojums:") + e.message());
+        zinot(dizTeksts("QRDesignReport1",
+                        QStringLiteral("Lūdzu sākumā aizverat redaktoru !!! Neveido failu")) +
+              QLatin1Char(' ') + datuFails + QStringLiteral("\nPaziņojums:") + e.message());
         return {};
     }
 
     const QString programma = KorvelaFails();
     if (!QFileInfo(programma).isFile()) {
-        ui::msg().show(dizTeksts("QRDesignReport3", QStringLiteral("Nav atrodams palaižamais fails")) +
-                       QLatin1Char(' ') + QFileInfo(programma).fileName());
+        zinot(dizTeksts("QRDesignReport3", QStringLiteral("Nav atrodams palaižamais fails")) +
+              QLatin1Char(' ') + QFileInfo(programma).fileName());
         return datuFails;
     }
     // one argument each, as the designer reads them: a minus sign, then the value in quotes
@@ -269,13 +269,12 @@ QString QRDesignReport(const QString& sql, db::DataSet* dati, int kopijas, bool 
     return datuFails;
 }
 
-void CallAlternartPlZimes(QWidget*, const QString& sql, int veids, int viensGabala) {
+void CallAlternartPlZimes(const QString& sql, int veids, int viensGabala, const DizaineraZinojums& zinot) {
     const QString programma = MainFormDati->PL_ZIMES_PATH;
     if (!programma.isEmpty() && !QFileInfo::exists(programma)) {
-        ui::msg().show(
-            dizTeksts("CallAlternartPlZimes1",
-                      QStringLiteral("Nav atrodams alternatīvās plauktu zīmes palaižamais fails")) +
-            QLatin1Char(' ') + programma + QStringLiteral(" !!!"));
+        zinot(dizTeksts("CallAlternartPlZimes1",
+                        QStringLiteral("Nav atrodams alternatīvās plauktu zīmes palaižamais fails")) +
+              QLatin1Char(' ') + programma + QStringLiteral(" !!!"));
         return;
     }
     try {

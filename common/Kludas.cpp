@@ -61,13 +61,10 @@ void NoveerstLockConflict(const QString& message) {
     const qint64 tr = nr.toLongLong(&ok);
     if (!ok) return;
     // Cancelling another connection's work is an administrator's step, and it is logged.
-    if (!IrAdministrators()) {
-        ui::msg().show(
+    if (!IrAdministrators())
+        throw core::Error(
             TranslateLine(QStringLiteral("my_proc"), QStringLiteral("NoveerstLockConflict1"),
-                          QStringLiteral("Bloķēšanas konfliktu var novērst tikai administrators !!!")),
-            ProgrammasNosaukums());
-        return;
-    }
+                          QStringLiteral("Bloķēšanas konfliktu var novērst tikai administrators !!!")));
     InsertOperacija(QStringLiteral("LOCK"), QString(), QStringLiteral("MON$STATEMENTS"), int(tr),
                     QStringLiteral("Atcelti transakcijas %1 vaicājumi").arg(tr));
     db::Query q(*MainFormDati->ZOVADE_DB,

@@ -6,7 +6,6 @@
 #include "common/Valodas.h"
 #include "platform/core/Rounding.h"
 #include "platform/db/SaveScope.h"
-#include "platform/ui/Messages.h"
 #include <QElapsedTimer>
 #include <QThread>
 #include <cmath>
@@ -163,7 +162,7 @@ double PavadzimesSummaValuta(int pavadzime) {
     return core::roundMoney(s / kurss);
 }
 
-bool CheckIzrUDF(int pavadzime) {
+void CheckIzrUDF(int pavadzime) {
     db::Query q(GalvenaisSavienojums(),
                 QStringLiteral(
                     "SELECT SUM(%1) AS SUMMA, H.CITAS_IZM, H.CITAS2_IZM, H.BEZPVNSUMMA FROM O_PRCOUT L JOIN "
@@ -172,18 +171,15 @@ bool CheckIzrUDF(int pavadzime) {
                     .arg(QLatin1String(pzRindasVertiba)));
     q.setParam(u"ISN", pavadzime);
     q.open();
-    if (q.eof()) return true;
+    if (q.eof()) return;
     const double kopa = core::roundMoney(q.field(u"SUMMA").asDouble()) +
                         core::roundMoney(q.field(u"CITAS_IZM").asDouble()) +
                         core::roundMoney(q.field(u"CITAS2_IZM").asDouble());
     // compared in cents, so that 0.05 itself is no mismatch whatever the binary form
-    if (std::llround(std::fabs(kopa - q.field(u"BEZPVNSUMMA").asDouble()) * 100) <= 5) return true;
-    ui::msg().show(
-        TranslateLine(QStringLiteral("my_proc"), QStringLiteral("CheckIzrUDF1"),
-                      QStringLiteral("Pavadzīmes summas neatbilstība !!!\n Lūdzu pārstartēt serveri un "
-                                     "veikt korekciju šajā pavadzīmē")),
-        QString(), ui::Icon::Error);
-    return false;
+    if (std::llround(std::fabs(kopa - q.field(u"BEZPVNSUMMA").asDouble()) * 100) <= 5) return;
+    throw core::Error(TranslateLine(QStringLiteral("my_proc"), QStringLiteral("CheckIzrUDF1"),
+                                    QStringLiteral("Pavadzīmes summas neatbilstība !!!\n Lūdzu pārstartēt "
+                                                   "serveri un veikt korekciju šajā pavadzīmē")));
 }
 
 void PavadzimesSummas(int pavadzime) {

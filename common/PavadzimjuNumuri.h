@@ -27,9 +27,9 @@ QString NakamaisPZNumurs(int diapazons, const QString& serija, int& atbilde);
 
 // Lines total with VAT in the waybill's currency, rounded to cents.
 double PavadzimesSummaValuta(int pavadzime);
-// False (after showing why) when the header's sum without VAT differs from the lines by more
-// than 0.05: the caller must not save.
-bool CheckIzrUDF(int pavadzime);
+// Throws core::Error (the text for the user) when the header's sum without VAT differs from the
+// lines by more than 0.05: the caller must not save.
+void CheckIzrUDF(int pavadzime);
 // Recomputes the header sums that disagree with their lines (0 or less: every waybill), commits.
 void PavadzimesSummas(int pavadzime);
 void PavadzimesSummuProc(int pavadzime);

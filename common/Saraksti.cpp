@@ -4,7 +4,6 @@
 #include "common/Vaicajumi.h"
 #include "common/Valodas.h"
 #include "platform/db/SaveScope.h"
-#include <QComboBox>
 
 void IzveidotApmaksasKontu(const QString& nosaukums, int atslega) {
     db::Connection& c = GalvenaisSavienojums();
@@ -94,10 +93,6 @@ const QStringList& KasesAparatuSaraksts() {
                                   "CHD POS Jaunais",
                                   "TIKI-TAKA PAY"};
     return s;
-}
-
-void KasesAparatuVeidi(QComboBox* kombo) {
-    kombo->addItems(KasesAparatuSaraksts());
 }
 
 void VisiCenuNosVeidi(QStringList& saraksts) {

@@ -121,17 +121,19 @@ TEST_F(PZNumuriTest, SumCheckAndRepair) {
                  {{"V", v}, {"I", pz}});
     };
     bez(100.04);
-    EXPECT_TRUE(CheckIzrUDF(pz));
+    EXPECT_NO_THROW(CheckIzrUDF(pz));
     bez(99.95);
-    EXPECT_TRUE(CheckIzrUDF(pz));
-    EXPECT_TRUE(zinas.shown.isEmpty());
+    EXPECT_NO_THROW(CheckIzrUDF(pz));
     bez(100.06);
-    EXPECT_FALSE(CheckIzrUDF(pz));
-    ASSERT_EQ(zinas.shown.size(), 1);
-    EXPECT_EQ(zinas.shown[0],
-              QStringLiteral("Pavadzīmes summas neatbilstība !!!\n Lūdzu pārstartēt serveri un veikt "
-                             "korekciju šajā pavadzīmē"));
-    EXPECT_TRUE(CheckIzrUDF(izr("1"))); // no lines
+    try {
+        CheckIzrUDF(pz);
+        ADD_FAILURE() << "a mismatch must be refused";
+    } catch (const core::Error& e) {
+        EXPECT_EQ(e.message(), QStringLiteral("Pavadzīmes summas neatbilstība !!!\n Lūdzu pārstartēt serveri "
+                                              "un veikt korekciju šajā pavadzīmē"));
+    }
+    EXPECT_TRUE(zinas.shown.isEmpty());     // data code shows nothing itself
+    EXPECT_NO_THROW(CheckIzrUDF(izr("1"))); // no lines
 
     PavadzimesSummas(0);
     EXPECT_DOUBLE_EQ(skaitlis(QStringLiteral("SELECT BEZPVNSUMMA FROM O_PAVOUT WHERE ISN = :I"), {{"I", pz}}),
