@@ -67,6 +67,8 @@ bool OutputToXLSX(const QString& fails, const QString& sql) {
         if (xls) ok = xls->Close();
         return ok;
     } catch (const std::exception& e) {
+        // the pages already read are not written as if they were the whole result
+        if (xls) xls->Atmest();
         const QString kluda = e.what();
         const auto* ce = dynamic_cast<const core::Error*>(&e);
         const QString teksts = QStringLiteral("Nevarēju saglabāt XLSX tabulā !!!\nPaziņojums:") +

@@ -230,4 +230,9 @@ TEST_F(FailiDb, OutputToXlsxWritesLargeResultsInPages) {
     EXPECT_TRUE(err.endsWith("SELECT NAV_TADAS FROM T_LAPAS\r\n"));
     ASSERT_FALSE(zinas.shown.isEmpty());
     EXPECT_TRUE(zinas.shown.last().contains("OutputToXLSX"));
+
+    // an error on a later page: no file that holds the first pages as if they were all
+    EXPECT_FALSE(
+        OutputToXLSX(mape.file("pus.xlsx"), "SELECT ISN, 1 / (ISN - 15000) AS X FROM T_LAPAS ORDER BY ISN"));
+    EXPECT_FALSE(QFileInfo::exists(mape.file("pus.xlsx")));
 }
