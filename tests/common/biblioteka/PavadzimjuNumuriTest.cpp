@@ -265,15 +265,12 @@ const char* const bernaDb = "ZV_NUMURU_BERNS_DB";
 const char* const bernaParole = "ZV_NUMURU_BERNS_PAROLE";
 
 // Run only in the two child processes of the test below: takes numbers and saves waybills.
-class PZNumuruBerns : public ::testing::Test {
+class PZNumuruBerns : public BernaDarbstacija {
 public:
-    void TestBody() override {
-        const QString cels = qEnvironmentVariable(bernaDb);
-        TMainFormDati d;
-        MainFormDati = &d;
-        const QString parole = qEnvironmentVariable(bernaParole);
-        d.PieslegtZOVADE_DB(cels, parole);
-        d.PieslegtFdc(cels, parole);
+    PZNumuruBerns() : BernaDarbstacija(bernaDb, bernaParole) {}
+
+protected:
+    void darbs(TMainFormDati& d) override {
         for (int i = 0; i < 200; ++i) {
             db::SaveScope save(*d.ZOVADE_DB);
             int atbilde = 0;
@@ -285,17 +282,10 @@ public:
             q.exec();
             save.commit();
         }
-        d.Atvienot();
-        MainFormDati = nullptr;
     }
 };
 
-const bool pzBernsRegistrets = [] {
-    if (qEnvironmentVariableIsEmpty(bernaDb)) return false;
-    ::testing::RegisterTest("PZNumuriBerns", "TakeNumbers", nullptr, nullptr, __FILE__, __LINE__,
-                            []() -> ::testing::Test* { return new PZNumuruBerns; });
-    return true;
-}();
+const bool pzBernsRegistrets = RegistretBernu<PZNumuruBerns>(bernaDb, "PZNumuriBerns", "TakeNumbers");
 } // namespace
 
 namespace {

@@ -174,30 +174,21 @@ const char* const saglBernaDb = "ZV_SAGLABA_BERNS_DB";
 const char* const saglBernaDarbs = "ZV_SAGLABA_BERNS_DARBS";
 
 // Run only in the child process of the tests below: a workstation that starts a long save.
-class SaglabasanasBerns : public ::testing::Test {
+class SaglabasanasBerns : public BernaDarbstacija {
 public:
-    void TestBody() override {
-        const QString cels = qEnvironmentVariable(saglBernaDb);
-        TMainFormDati d;
-        MainFormDati = &d;
-        d.PieslegtZOVADE_DB(cels, {});
-        d.PieslegtFdc(cels, {});
-        d.LietotajaVards = QStringLiteral("ADMIN");
+    SaglabasanasBerns() : BernaDarbstacija(saglBernaDb) {}
+
+protected:
+    void darbs(TMainFormDati&) override {
         if (qEnvironmentVariable(saglBernaDarbs) == QLatin1String("atlikumi"))
             PrarekinatTekAtlikumus(QString());
         else
             PavadzimesSummas(0);
-        d.Atvienot();
-        MainFormDati = nullptr;
     }
 };
 
-const bool saglBernsRegistrets = [] {
-    if (qEnvironmentVariableIsEmpty(saglBernaDb)) return false;
-    ::testing::RegisterTest("SaglabasanasBerns", "Rakstit", nullptr, nullptr, __FILE__, __LINE__,
-                            []() -> ::testing::Test* { return new SaglabasanasBerns; });
-    return true;
-}();
+const bool saglBernsRegistrets =
+    RegistretBernu<SaglabasanasBerns>(saglBernaDb, "SaglabasanasBerns", "Rakstit");
 } // namespace
 
 class NogalinataDarbstacija : public SaglabasanaTest {
