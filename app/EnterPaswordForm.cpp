@@ -339,8 +339,7 @@ void TEnterPasword::showEvent(QShowEvent* e) {
 
 // just below the splash window, centred on it
 void TEnterPasword::activated() {
-    if (StartForm)
-        move(StartForm->x() + StartForm->width() / 2 - width() / 2, StartForm->y() + StartForm->height());
+    if (StartForm) move(StartForm->x() + StartForm->width() / 2 - width() / 2, StartForm->y() + StartForm->height());
 }
 
 void TEnterPasword::FormClose() {

@@ -5,13 +5,13 @@
 #include "common/MainFormDati.h"
 #include "common/Teksti.h"
 #include "platform/core/Error.h"
+#include "platform/db/SaveScope.h"
 #include "platform/registry/RegKey.h"
 #include "platform/ui/Messages.h"
 #include <QApplication>
 #include <QFont>
 #if __has_include("app/MainForm.h")
 #include "app/MainForm.h"
-#include "platform/db/SaveScope.h"
 #define ZOVADE_HAVE_MAINFORM 1
 #endif
 
