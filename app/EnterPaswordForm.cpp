@@ -8,6 +8,7 @@
 #include "common/Paroles.h"
 #include "common/Valodas.h"
 #include "platform/core/Color.h"
+#include "platform/db/SaveScope.h"
 #include "platform/registry/RegKey.h"
 #include "platform/ui/Messages.h"
 #include <QComboBox>
@@ -281,10 +282,11 @@ void TEnterPasword::btOKClick() {
                 zinot(QStringLiteral("Šāds lietotājs nav reģistrēts sistēmā !!!"), shLietotajs);
                 return;
             }
+            db::SaveScope save(c);
             db::Query ins(c, QStringLiteral("INSERT INTO O_USERS (GNOS, ISAGENTS) VALUES (:GNOS, 1)"));
             ins.setParam(u"GNOS", gnos);
             ins.exec();
-            d.ZOVADE_DB_TRAN().commitRetaining();
+            save.commit();
             atrasts = lasit(q);
             if (!atrasts) throw core::Error(QStringLiteral("Lietotājs ADMIN netika izveidots"));
         }
@@ -301,10 +303,11 @@ void TEnterPasword::btOKClick() {
         q.close();
         if (jaParveido) {
             // an older scrambled password is replaced by its salted hash at this login
+            db::SaveScope save(c);
             db::Query upd(c, QStringLiteral("UPDATE O_USERS SET PASWORD = :P WHERE ISN = :ISN"));
             upd.setParam(u"P", LietotajaParolesHash(Password->text())).setParam(u"ISN", isn);
             upd.exec();
-            d.ZOVADE_DB_TRAN().commitRetaining();
+            save.commit();
         }
     } catch (const core::Error& e) {
         kluda(QStringLiteral("Nevaru atvērt lietotāju tabulu !!!") + e.message(), cmbDatuBaze);
@@ -334,17 +337,19 @@ void TEnterPasword::btOKClick() {
     try {
         const QString koment = QString(20, QLatin1Char('1')) + LokalaIPAdrese() + QLatin1Char('|') +
                                windowsLietotajs() + QString(20, QLatin1Char('1'));
-        SesijasISN =
+        db::SaveScope save(*d.ZOVADE_DB);
+        const int sesija =
             int(db::insertReturning(*d.ZOVADE_DB,
                                     QStringLiteral("INSERT INTO O_LOGON (IEVKODS, START_TIME, KOMENT) "
                                                    "VALUES (:IEVKODS, :START_TIME, :KOMENT)"),
                                     {{"IEVKODS", KodetTekstu3(vards.left(8))},
                                      {"START_TIME", QDateTime::currentDateTime()},
                                      {"KOMENT", KodetTekstu3(koment)}}));
+        save.commit();
+        SesijasISN = sesija;
     } catch (const core::Error&) {
         // a session row that cannot be written does not stop the login
     }
-    if (d.ZOVADE_DB_TRAN().active()) d.ZOVADE_DB_TRAN().commitRetaining();
     accept();
 }
 

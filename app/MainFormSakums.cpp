@@ -8,6 +8,7 @@
 #include "common/LietotajaIzvelne.h"
 #include "common/MainFormDati.h"
 #include "common/Saraksti.h"
+#include "platform/db/SaveScope.h"
 #include "platform/db/Sql.h"
 #include "platform/ui/Messages.h"
 #include <QAction>
@@ -49,6 +50,7 @@ void TMainForm::FormCreate() {
         MainFormDati->IeladetIestatijumus();
 
         db::Connection& c = *MainFormDati->ZOVADE_DB;
+        db::SaveScope save(c);
         for (const char* t : {"N_PRGRUP", "N_PAPILDGRUP4", "N_KLGRUPPAP1", "N_USERGROUPS", "N_TIKLS"}) {
             const QString tabula = QString::fromLatin1(t);
             if (db::scalar<int>(c, QStringLiteral("SELECT ISN FROM %1 WHERE ISN=1").arg(tabula)) == 0)
@@ -63,7 +65,7 @@ void TMainForm::FormCreate() {
 
         MainFormDati->ProgrammasKatalogs = QDir::currentPath();
         IzveidotApmaksasKontus();
-        if (MainFormDati->ZOVADE_DB_TRAN().active()) MainFormDati->ZOVADE_DB_TRAN().commitRetaining();
+        save.commit();
 
         IestatitTiesibas();
     } catch (const core::Error& e) {
@@ -103,10 +105,11 @@ void BloketVecasDienas(const QDate& sodiena) {
     const int n = db::scalar<int>(c, QStringLiteral("SELECT ISIBLOKDIENAS FROM N_ISI"));
     if (n <= 0) return;
     try {
+        db::SaveScope save(c);
         db::Query q(c, QStringLiteral("UPDATE O_DIENAS SET FLAG='T' WHERE DATUMS<:DATUMS"));
         q.setParam(u"DATUMS", sodiena.addDays(-n + 1));
         q.exec();
-        MainFormDati->ZOVADE_DB_TRAN().commitRetaining();
+        save.commit();
     } catch (const core::Error&) {
         // a lock that did not take holds nothing up: the next start tries again
     }

@@ -5,6 +5,7 @@
 #include "common/MainFormDati.h"
 #include "common/Teksti.h"
 #include "platform/core/Error.h"
+#include "platform/db/SaveScope.h"
 #include "platform/registry/RegKey.h"
 #include "platform/ui/Messages.h"
 #include <QApplication>
@@ -76,13 +77,14 @@ void DalitKomandrindu(const QString& arguments, QString& lietotajs, QString& par
 
 void BeigtSesiju(int sesijasIsn, const QString& logoff) {
     if (!MainFormDati || !MainFormDati->ZOVADE_DB) return;
+    db::SaveScope save(*MainFormDati->ZOVADE_DB);
     db::Query q(*MainFormDati->ZOVADE_DB,
                 QStringLiteral("UPDATE O_LOGON SET END_TIME = :T, LOGOFF = :L WHERE ISN = :ISN"));
     q.setParam(u"T", QDateTime::currentDateTime())
         .setParam(u"L", logoff.left(1000))
         .setParam(u"ISN", sesijasIsn);
     q.exec();
-    if (MainFormDati->ZOVADE_DB_TRAN().active()) MainFormDati->ZOVADE_DB_TRAN().commitRetaining();
+    save.commit();
 }
 
 int Palaist(const QStringList& arguments) {

@@ -5,6 +5,7 @@
 #include "common/Vaicajumi.h"
 #include "common/Valodas.h"
 #include "platform/core/Rounding.h"
+#include "platform/db/SaveScope.h"
 
 void ApmaksaPavadzimi(int pavadzime) {
     db::Connection& c = GalvenaisSavienojums();
@@ -23,9 +24,9 @@ void ApmaksaPavadzimi(int pavadzime) {
     h.close();
     if (atlikums < 0.005) return;
 
-    db::Transaction& tr = MainFormDati->ZOVADE_DB_TRAN();
     try {
-        tr.ensureStarted();
+        // the payment, its link and the waybill's paid sum are written whole or not at all
+        db::SaveScope save(c);
         const qint64 apmaksa = db::insertReturning(
             c,
             QStringLiteral(
@@ -57,12 +58,8 @@ void ApmaksaPavadzimi(int pavadzime) {
         u.setParam(u"APMAKS_SUM", core::roundMoney(kopsumma));
         u.setParam(u"ISN", pavadzime);
         u.exec();
-        if (tr.active()) tr.commitRetaining();
+        save.commit();
     } catch (const std::exception& e) {
-        try {
-            if (tr.active()) tr.rollbackRetaining();
-        } catch (const std::exception&) {
-        }
         MyErrorHandle(QStringLiteral("ApmaksaPavadzimi"),
                       TranslateLine(QStringLiteral("my_proc"), QStringLiteral("ApmaksaPavadzimiM1"),
                                     QStringLiteral("Apmaksu izdarīt neizdevās !!!")) +

@@ -5,6 +5,7 @@
 #include "common/Vaicajumi.h"
 #include "common/Valodas.h"
 #include "platform/core/NumberFormat.h"
+#include "platform/db/SaveScope.h"
 #include <cmath>
 
 namespace {
@@ -33,10 +34,11 @@ void artAutoArtikuls(QString& rezultats, bool otrais) {
             skaititajs += 1;
             if (db::scalar<int>(c, parbaude, {{"A", kandidats}}, 0) == 0) break;
         }
+        db::SaveScope save(c);
         db::Query u(c, QStringLiteral("UPDATE N_ISI SET %1 =:SAKARTIK").arg(kol));
         u.setParam(u"SAKARTIK", core::shortestText(skaititajs));
         u.exec();
-        if (MainFormDati->ZOVADE_DB_TRAN().active()) MainFormDati->ZOVADE_DB_TRAN().commitRetaining();
+        save.commit();
         rezultats = kandidats;
     } catch (const std::exception& e) {
         rezultats.clear();

@@ -24,6 +24,19 @@ TAtkartPZNumuriJautajums::TAtkartPZNumuriJautajums(QWidget* owner)
     if (MainFormDati && MainFormDati->ZOVADE_DB) TranslateForm(this);
 }
 
+PZNumuraIzvele JautatAtkartotuPZNumuru(QWidget* owner) {
+    TAtkartPZNumuriJautajums d(owner);
+    d.showModal();
+    switch (d.Izvele) {
+    case 1:
+        return PZNumuraIzvele::Paturet;
+    case 2:
+        return PZNumuraIzvele::Nakamais;
+    default:
+        return PZNumuraIzvele::NeSaglabat;
+    }
+}
+
 void TAtkartPZNumuriJautajums::created() {
     if (MainFormDati) ui::setFontSize(this, MainFormDati->FontaIzmers);
 }

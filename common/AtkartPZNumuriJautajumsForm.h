@@ -1,4 +1,5 @@
 #pragma once
+#include "common/PavadzimjuNumuri.h"
 #include "platform/ui/Form.h"
 
 class QPushButton;
@@ -17,3 +18,6 @@ protected:
     void created() override;
     void activated() override { Izvele = 0; }
 };
+
+// The duplicate-number question of PZNumursUnikals, asked in this window.
+PZNumuraIzvele JautatAtkartotuPZNumuru(QWidget* owner = nullptr);

@@ -1,5 +1,6 @@
 #include "common/Atlase.h"
 #include "common/MainFormDati.h"
+#include "platform/db/SaveScope.h"
 #include "platform/ui/Busy.h"
 #include <QComboBox>
 #include <QListWidget>
@@ -41,9 +42,11 @@ void atlaseRakstitSablonus(const QString& kolonna, const QStringList& rindas) {
     QString teksts;
     for (const QString& r : rindas)
         teksts += r + QLatin1Char('\n');
+    db::SaveScope save(*MainFormDati->ZOVADE_DB);
     db::Query q(*MainFormDati->ZOVADE_DB, QStringLiteral("UPDATE N_ISI2 SET %1=:SABLONI").arg(kolonna));
     q.setParam(u"SABLONI", teksts);
     q.exec();
+    save.commit();
 }
 
 QString atlaseSaglabajamaDala(const QString& teksts) {

@@ -2,6 +2,7 @@
 #include "common/MainFormDati.h"
 #include "common/Operacijas.h"
 #include "common/Vaicajumi.h"
+#include "platform/db/SaveScope.h"
 
 namespace {
 
@@ -253,6 +254,7 @@ void PasutijumaAtkrausana(int klientsVaiNodala, int prece, int dokumentaRinda, d
 
 void AtzimetOptimizetu(int akts, int rezims) {
     const QString v = rezims == 1 ? QStringLiteral("T") : QStringLiteral("F");
+    db::SaveScope save(GalvenaisSavienojums());
     db::Query u(GalvenaisSavienojums(),
                 QStringLiteral("UPDATE O_PRATL_PAV SET OPTIMIZETS=:OPTIMIZETS WHERE ISN=:ISN"));
     u.setParam(u"OPTIMIZETS", v);
@@ -260,5 +262,5 @@ void AtzimetOptimizetu(int akts, int rezims) {
     u.exec();
     InsertOperacija(QStringLiteral("L"), QString(), QStringLiteral("O_PRATL_PAV"), QDate::currentDate(), akts,
                     QStringLiteral("OPTIMIZETS=") + v);
-    if (MainFormDati->ZOVADE_DB_TRAN().active()) MainFormDati->ZOVADE_DB_TRAN().commitRetaining();
+    save.commit();
 }

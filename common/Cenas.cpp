@@ -3,7 +3,6 @@
 #include "common/MainFormDati.h"
 #include "common/Vaicajumi.h"
 #include "platform/core/NumberFormat.h"
-#include "platform/ui/Messages.h"
 #include <QHash>
 
 namespace {
@@ -244,7 +243,8 @@ bool VariantVienads(int skaitlis, const QVariant& vertiba) {
     return ok && d == double(skaitlis);
 }
 
-double SpecialaCena(const QString& formula, int prece, int cenasNr, double uzcenojums) {
+double SpecialaCena(const QString& formula, int prece, int cenasNr, double uzcenojums,
+                    const std::function<void(const QString&)>& zinot) {
     if (!formula.contains(QLatin1Char('<'))) return 0;
     db::Connection& c = GalvenaisSavienojums();
     QStringList kolonnas = {"NEWIEPCENA", "NEWIEPCENA2",  "NODOKLIS",   "KATCVAL",
@@ -313,7 +313,7 @@ double SpecialaCena(const QString& formula, int prece, int cenasNr, double uzcen
         // a "<" that starts no token would never go away
         if (f == pirms) break;
     }
-    return IzteiksmesVertiba(f, [](const QString& t) { ui::msg().show(t, QString(), ui::Icon::Warning); });
+    return IzteiksmesVertiba(f, zinot);
 }
 
 double InventarizacijasCena(int prece, int nodala, QStringList& rindas, const QDate& datums, double P,

@@ -4,6 +4,7 @@
 #include <QString>
 #include <QStringList>
 #include <QVariant>
+#include <functional>
 
 // Rate of the currency on the day: the newest rate set on or before it; 1 without one or for 0.
 double ValutasKurss(const QString& valuta, const QDate& datums);
@@ -20,8 +21,10 @@ double SanemsanasCenaSertifikatam(int prece, int sertifikats);
 // Sale price in the department by its price number (or its special price when department
 // prices are kept as special prices); goods 0: found by the article.
 double NodalasCena(const QString& artikuls, int prece, int nodala, const QDate& datums);
-// The price that a price formula with <TOKENS> gives for the goods.
-double SpecialaCena(const QString& formula, int prece, int cenasNr, double uzcenojums);
+// The price that a price formula with <TOKENS> gives for the goods. A formula that cannot be
+// worked out is told to `zinot` (the window shows it) and gives 0.
+double SpecialaCena(const QString& formula, int prece, int cenasNr, double uzcenojums,
+                    const std::function<void(const QString&)>& zinot = {});
 // A number and a variant compared as the platform compares variants (digits in text as the number).
 bool VariantVienads(int skaitlis, const QVariant& vertiba);
 // Unit cost of W units valued on the newest inflows after passing over P; the layers go to `rindas`.

@@ -7,7 +7,6 @@
 #include "platform/db/MemTable.h"
 #include "platform/proc/Proc.h"
 #include "platform/report/Render.h"
-#include "platform/ui/Messages.h"
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -77,7 +76,7 @@ QString KorvelaFails() {
 
 QString QRDesignReport(const UzlimjuVaicajums& vaicajums, db::DataSet* dati, int kopijas, bool aprekinatCenas,
                        qint64 nodala, qint64 klients, const QString& izkartojums, const QString& pdfFails,
-                       bool rezims4) {
+                       bool rezims4, const DizaineraZinojums& zinot) {
     const QString datuFails = dizDatuFails();
     std::unique_ptr<db::DataSet> rindas;
     db::DataSet* avots = dati;
@@ -87,7 +86,7 @@ QString QRDesignReport(const UzlimjuVaicajums& vaicajums, db::DataSet* dati, int
             dizVaicajums(*rindas, vaicajums);
             rindas->open();
         } catch (const core::Error& e) {
-            ui::msg().show(e.message());
+            zinot(e.message());
             return {};
         }
         avots = rindas.get();
@@ -120,7 +119,7 @@ QString QRDesignReport(const UzlimjuVaicajums& vaicajums, db::DataSet* dati, int
         }
         t.open();
     } catch (const core::Error& e) {
-        ui::msg().show(
+        zinot(
             dizTeksts("QRDesignReport2", QStringLiteral("Lūdzu sākumā aizverat redaktoru !!!\nPaziņojums:")) +
             e.message());
         return {};
@@ -246,16 +245,16 @@ QString QRDesignReport(const UzlimjuVaicajums& vaicajums, db::DataSet* dati, int
     try {
         t.saveToFile(datuFails);
     } catch (const core::Error& e) {
-        ui::msg().show(dizTeksts("QRDesignReport1",
-                                 QStringLiteral("Lūdzu sākumā aizverat redaktoru !!! Neveido failu")) +
-                       QLatin1Char(' ') + datuFails + QStringLiteral("\nPaziņojums:") + e.message());
+        zinot(dizTeksts("QRDesignReport1",
+                        QStringLiteral("Lūdzu sākumā aizverat redaktoru !!! Neveido failu")) +
+              QLatin1Char(' ') + datuFails + QStringLiteral("\nPaziņojums:") + e.message());
         return {};
     }
 
     const QString programma = KorvelaFails();
     if (!QFileInfo(programma).isFile()) {
-        ui::msg().show(dizTeksts("QRDesignReport3", QStringLiteral("Nav atrodams palaižamais fails")) +
-                       QLatin1Char(' ') + QFileInfo(programma).fileName());
+        zinot(dizTeksts("QRDesignReport3", QStringLiteral("Nav atrodams palaižamais fails")) +
+              QLatin1Char(' ') + QFileInfo(programma).fileName());
         return datuFails;
     }
     // one argument each, as the designer reads them: a minus sign, then the value in quotes
@@ -267,13 +266,13 @@ QString QRDesignReport(const UzlimjuVaicajums& vaicajums, db::DataSet* dati, int
     return datuFails;
 }
 
-void CallAlternartPlZimes(QWidget*, const UzlimjuVaicajums& vaicajums, int veids, int viensGabala) {
+void CallAlternartPlZimes(const UzlimjuVaicajums& vaicajums, int veids, int viensGabala,
+                          const DizaineraZinojums& zinot) {
     const QString programma = MainFormDati->PL_ZIMES_PATH;
     if (!programma.isEmpty() && !QFileInfo::exists(programma)) {
-        ui::msg().show(
-            dizTeksts("CallAlternartPlZimes1",
-                      QStringLiteral("Nav atrodams alternatīvās plauktu zīmes palaižamais fails")) +
-            QLatin1Char(' ') + programma + QStringLiteral(" !!!"));
+        zinot(dizTeksts("CallAlternartPlZimes1",
+                        QStringLiteral("Nav atrodams alternatīvās plauktu zīmes palaižamais fails")) +
+              QLatin1Char(' ') + programma + QStringLiteral(" !!!"));
         return;
     }
     try {

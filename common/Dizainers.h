@@ -6,7 +6,6 @@
 #include <functional>
 #include <memory>
 
-class QWidget;
 namespace db {
 class DataSet;
 }
@@ -33,21 +32,25 @@ using UzlimesCenuAprekins = std::function<UzlimesCenas(const UzlimesCenuJautajum
 // their statement delivered.
 void IestatitUzlimesCenuAprekinu(UzlimesCenuAprekins f);
 
+// Tells the user a message; the window supplies it.
+using DizaineraZinojums = std::function<void(const QString&)>;
+
 // The designer's program file, looked up in the current folder.
 QString KorvelaFails();
 
 // Writes the rows of the statement, run with its parameters (or, when it is empty, of the caller's data set)
 // with the label fields added into "QRDesign_<date>_<time>_<ms>.xml" in the temporary folder and starts the
 // designer with -"layout" -"pdf" -"data file" -3 (or -4). Returns the data file's path, empty when nothing
-// was written. Messages go through ui::msg().
+// was written. What went wrong is told to `zinot` (the window shows it).
 QString QRDesignReport(const UzlimjuVaicajums& vaicajums, db::DataSet* dati, int kopijas, bool aprekinatCenas,
                        qint64 nodala, qint64 klients, const QString& izkartojums, const QString& pdfFails,
-                       bool rezims4);
+                       bool rezims4, const DizaineraZinojums& zinot);
 
 // Hands the rows to the outside label program (PL_ZIMES_PATH) as "PlauktuZimes.csv" in the
 // temporary folder ("ISN;quantity;ISIERAKSTS;" lines, code page 1257) with the kind number as its
 // one argument. Failures after the program check are silent.
-void CallAlternartPlZimes(QWidget* ipasnieks, const UzlimjuVaicajums& vaicajums, int veids, int viensGabala);
+void CallAlternartPlZimes(const UzlimjuVaicajums& vaicajums, int veids, int viensGabala,
+                          const DizaineraZinojums& zinot);
 
 // A QR code (version chosen by size, level M, 8-bit text in code page 1257), each module a square
 // of the given pixels, black on white without a quiet zone; saved as BMP when a file is named.

@@ -363,6 +363,11 @@ bool TExcelExport::UpdateDouble(const QString& lapa, const QString& kolonna, dou
     return true;
 }
 
+void TExcelExport::Atmest() {
+    m_aizverts = true;
+    m_lapas.clear();
+}
+
 bool TExcelExport::Close() {
     if (m_aizverts) return !m_inerts;
     m_aizverts = true;

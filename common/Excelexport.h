@@ -50,6 +50,8 @@ public:
                       const QString& atslegasKolonna, const QString& atslegasVertiba);
     // Writes the workbook. False, after a report, when the file cannot be written.
     bool Close();
+    // Drops the rows without writing anything (an export that failed half-way leaves no file).
+    void Atmest();
 
     static QString CleanName(const QString& nosaukums);
 

@@ -8,7 +8,6 @@
 #include "platform/proc/Proc.h"
 #include "platform/proc/Zip.h"
 #include "platform/ui/Busy.h"
-#include "platform/ui/Messages.h"
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -68,6 +67,8 @@ bool OutputToXLSX(const QString& fails, const QString& sql) {
         if (xls) ok = xls->Close();
         return ok;
     } catch (const std::exception& e) {
+        // the pages already read are not written as if they were the whole result
+        if (xls) xls->Atmest();
         const QString kluda = e.what();
         const auto* ce = dynamic_cast<const core::Error*>(&e);
         const QString teksts = QStringLiteral("Nevarēju saglabāt XLSX tabulā !!!\nPaziņojums:") +
@@ -209,26 +210,23 @@ QString GetIniStr(const QString& katalogs, const QString& atslega) {
     if (QFileInfo::exists(cels)) {
         // an unreadable file is never written over with a fresh one
         if (!failiIniLasit(cels, rindas)) {
-            ui::msg().show(TranslateLine(QStringLiteral("my_proc"), QStringLiteral("GetIniStr3"),
-                                         QStringLiteral("Nevaru nolasīt failu")) +
-                           QLatin1Char(' ') + cels);
-            return {};
+            throw core::Error(TranslateLine(QStringLiteral("my_proc"), QStringLiteral("GetIniStr3"),
+                                            QStringLiteral("Nevaru nolasīt failu")) +
+                              QLatin1Char(' ') + cels);
         }
         const int i = failiIniRinda(rindas, atslega);
         if (i >= 0) return rindas[i].mid(atslega.size() + 1);
         rindas << atslega + QStringLiteral("=0");
         if (!failiIniRakstit(cels, rindas)) {
-            ui::msg().show(TranslateLine(QStringLiteral("my_proc"), QStringLiteral("GetIniStr2"),
-                                         QStringLiteral("Nevaru saglabāt .ini failu")));
-            return {};
+            throw core::Error(TranslateLine(QStringLiteral("my_proc"), QStringLiteral("GetIniStr2"),
+                                            QStringLiteral("Nevaru saglabāt .ini failu")));
         }
         return QStringLiteral("0");
     }
     if (!failiIniRakstit(cels, {atslega + QStringLiteral("=0")})) {
-        ui::msg().show(TranslateLine(QStringLiteral("my_proc"), QStringLiteral("GetIniStr1"),
-                                     QStringLiteral("Nevaru saglabāt failu")) +
-                       QLatin1Char(' ') + cels);
-        return {};
+        throw core::Error(TranslateLine(QStringLiteral("my_proc"), QStringLiteral("GetIniStr1"),
+                                        QStringLiteral("Nevaru saglabāt failu")) +
+                          QLatin1Char(' ') + cels);
     }
     return QStringLiteral("0");
 }

@@ -19,7 +19,8 @@ QString KopetDatuKopu(const QStringList& rindas, const QString& tags, int n, QSt
                       const QString& apaksTags = {});
 
 // The key file "zuzediduzu.ini" in a folder: lines KEY=VALUE in code page 1257. A key matches
-// only a line whose text before "=" is exactly the key. A missing key is added with 0.
+// only a line whose text before "=" is exactly the key. A missing key is added with 0. A file that
+// cannot be read or written: core::Error with the text for the user.
 QString GetIniStr(const QString& katalogs, const QString& atslega);
 // 1 when the file was saved, 0 otherwise.
 int SetIniStr(const QString& katalogs, const QString& atslega, const QString& vertiba);

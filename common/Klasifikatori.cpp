@@ -1,6 +1,7 @@
 #include "common/Klasifikatori.h"
 #include "common/Kludas.h"
 #include "common/MainFormDati.h"
+#include "platform/db/SaveScope.h"
 #include <QSet>
 #include <QThread>
 
@@ -19,18 +20,19 @@ void PievienoNav(const QString& table) {
                                        KlasifikatoruTabuluSaraksts().end());
     const QString t = db::checkedIdentifier(table, allowed);
     // The self-committing connection when it is there; at the very first connect it may not be yet.
+    // (a scope there keeps each statement at once; on the main connection it commits the row)
     db::Connection& c = MainFormDati->AutoSavienojums();
-    const bool own = MainFormDati->fdcZOVADE == nullptr;
     const QString nav = QStringLiteral("Nav noteikts");
     if (db::scalar<int>(c, QStringLiteral("SELECT ISN FROM %1 WHERE ISN=1").arg(t)) != 0) return;
     try {
+        db::SaveScope save(c);
         db::Query ins(c,
                       t == QLatin1String("N_KLPREC")
                           ? QStringLiteral("INSERT INTO N_KLPREC (ISN, ISPRGRUPA, GNOS) VALUES (1, 1, :GNOS)")
                           : QStringLiteral("INSERT INTO %1 (ISN, GNOS) VALUES (1, :GNOS)").arg(t));
         ins.setParam(u"GNOS", nav);
         ins.exec();
-        if (own) c.shared().commitRetaining();
+        save.commit();
     } catch (const core::Error& e) {
         // another workstation may be adding the same row right now: then nothing is wrong
         bool ir = false;
@@ -48,10 +50,11 @@ void PievienoNav(const QString& table) {
         c, QStringLiteral("SELECT FIRST 1 ISN FROM %1 WHERE GNOS = :GNOS ORDER BY ISN DESC").arg(t),
         {{"GNOS", nav}});
     if (key > 1) {
+        db::SaveScope save(c);
         db::Query upd(c, QStringLiteral("UPDATE %1 SET ISN = 1 WHERE ISN = :K").arg(t));
         upd.setParam(u"K", key);
         upd.exec();
-        if (own) c.shared().commitRetaining();
+        save.commit();
     }
 }
 

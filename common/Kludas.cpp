@@ -3,6 +3,7 @@
 #include "common/Operacijas.h"
 #include "common/Tiesibas.h"
 #include "common/Valodas.h"
+#include "platform/db/SaveScope.h"
 #include "platform/ui/Messages.h"
 #include <QCoreApplication>
 
@@ -16,6 +17,9 @@ void InsertErrorDB(const QString& tag, const QString& message) {
         if (!MainFormDati || !MainFormDati->ZOVADE_DB)
             throw core::Error(QStringLiteral("Datu bāze nav pieslēgta"));
         db::Connection& c = MainFormDati->AutoSavienojums();
+        // Only the self-committing connection is used while the program runs; before it is
+        // connected the row goes into the shared transaction and is committed there.
+        db::SaveScope save(c);
         db::Query q(c,
                     QStringLiteral(
                         "INSERT INTO O_ERRORINFO (GNOS, PIETEICEJS, E_MAIL, PROGRAMMA, LOGA_NOS, PIEZIMES) "
@@ -26,10 +30,7 @@ void InsertErrorDB(const QString& tag, const QString& message) {
         q.setParam(u"LOGA_NOS", tag.left(200));
         q.setParam(u"PIEZIMES", message);
         q.exec();
-        // Only the self-committing connection is used while the program runs; before it is
-        // connected the row goes into the shared transaction and is committed there.
-        if (!MainFormDati->fdcZOVADE && MainFormDati->ZOVADE_DB_TRAN().active())
-            MainFormDati->ZOVADE_DB_TRAN().commitRetaining();
+        save.commit();
     } catch (const core::Error& e) {
         ui::msg().show(TranslateLine(QStringLiteral("my_proc"), QStringLiteral("InsertErrorDB1"),
                                      QStringLiteral("Procedūra : InsertErrorDB, Kļūda :\n")) +
@@ -60,13 +61,10 @@ void NoveerstLockConflict(const QString& message) {
     const qint64 tr = nr.toLongLong(&ok);
     if (!ok) return;
     // Cancelling another connection's work is an administrator's step, and it is logged.
-    if (!IrAdministrators()) {
-        ui::msg().show(
+    if (!IrAdministrators())
+        throw core::Error(
             TranslateLine(QStringLiteral("my_proc"), QStringLiteral("NoveerstLockConflict1"),
-                          QStringLiteral("Bloķēšanas konfliktu var novērst tikai administrators !!!")),
-            ProgrammasNosaukums());
-        return;
-    }
+                          QStringLiteral("Bloķēšanas konfliktu var novērst tikai administrators !!!")));
     InsertOperacija(QStringLiteral("LOCK"), QString(), QStringLiteral("MON$STATEMENTS"), int(tr),
                     QStringLiteral("Atcelti transakcijas %1 vaicājumi").arg(tr));
     db::Query q(*MainFormDati->ZOVADE_DB,

@@ -7,7 +7,7 @@ void MyErrorHandle(const QString& tag, const QString& message);
 // commits (or loses) another window's unfinished work.
 void InsertErrorDB(const QString& tag, const QString& message);
 // Cancels the statements of the transaction that a lock-conflict message names.
-// Only a user with the administrator right may do it; the step is logged.
+// Only a user with the administrator right may do it (others get core::Error); the step is logged.
 void NoveerstLockConflict(const QString& message);
 // The application's title, written with every stored failure.
 QString ProgrammasNosaukums();

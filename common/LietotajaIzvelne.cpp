@@ -3,6 +3,7 @@
 #include "common/Kludas.h"
 #include "common/MainFormDati.h"
 #include "common/Valodas.h"
+#include "platform/db/SaveScope.h"
 #include "platform/db/Sql.h"
 #include <QAction>
 #include <QDropEvent>
@@ -262,11 +263,12 @@ bool TIzvelnesKonfig::btSaveClick() {
                  QLatin1Char('|');
     try {
         const QString kolonna = parbauditaKolonna(Kolonna);
+        db::SaveScope save(*MainFormDati->ZOVADE_DB);
         db::Query q(*MainFormDati->ZOVADE_DB, QStringLiteral("UPDATE N_ISI2 SET %1 = :MENU").arg(kolonna));
         q.setParam(u"MENU", jauns);
         q.exec();
         // Committed at once: a later rollback of someone else's work must not take the choice with it.
-        MainFormDati->ZOVADE_DB_TRAN().commitRetaining();
+        save.commit();
     } catch (const core::Error& e) {
         MyErrorHandle(QStringLiteral("TIzvelnesKonfig::btSaveClick"), e.message());
         return false;

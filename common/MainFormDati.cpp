@@ -1,6 +1,7 @@
 #include "common/MainFormDati.h"
 #include "common/Klasifikatori.h"
 #include "platform/core/Color.h"
+#include "platform/db/SaveScope.h"
 #include "platform/registry/RegKey.h"
 #include "platform/ui/Form.h"
 #include "schema/tool/Schema.h"
@@ -140,10 +141,11 @@ void TMainFormDati::IestatitCenasNosaukumu(const QString& n) {
     bool ok = false;
     int nr = n.toInt(&ok);
     if (!ok || nr < 1 || nr > 16) throw core::Error(QStringLiteral("Nepareizs cenas numurs: %1").arg(n));
+    db::SaveScope save(ZOVADE_DB_TRAN());
     db::Query q(*ZOVADE_DB, QStringLiteral("UPDATE N_ISI SET ISICENA%1NOS = :NOS").arg(nr));
     q.setParam(u"NOS", n + QStringLiteral(". cena"));
     q.exec();
-    if (ZOVADE_DB_TRAN().active()) ZOVADE_DB_TRAN().commitRetaining();
+    save.commit();
 }
 
 void TMainFormDati::IeladetIestatijumus() {
@@ -166,9 +168,10 @@ void TMainFormDati::IeladetIestatijumus() {
     q.open();
     if (q.eof() || q.field(u"ISN").asInt() == 0) {
         try {
+            db::SaveScope save(c);
             db::Query ins(c, QStringLiteral("INSERT INTO N_ISI2 (ISN) VALUES (10)"));
             ins.exec();
-            ZOVADE_DB_TRAN().commitRetaining();
+            save.commit();
         } catch (const db::Error&) {
             // another workstation is making the row at the same moment: use that one
             for (int i = 0; i < 25 && (q.open(), q.eof()); ++i)
@@ -252,16 +255,18 @@ void TMainFormDati::IeladetIestatijumus() {
                        .arg(cenas.join(QStringLiteral(", "))));
     s.open();
     if (s.eof() || s.field(u"ISN").asInt() == 0) {
+        db::SaveScope save(c);
         const qint64 mana = db::insertReturning(
             c, QStringLiteral("INSERT INTO N_ISI (ISIORGNOS, ISIREGNR) VALUES ('TOLVERN', 'TOLVERN')"));
-        ZOVADE_DB_TRAN().commitRetaining();
+        save.commit();
         // a workstation that started at the same moment may have made the row too: one stays
         try {
+            db::SaveScope dzest(c);
             db::Query del(c, QStringLiteral("DELETE FROM N_ISI WHERE ISN = :M AND EXISTS "
                                             "(SELECT 1 FROM N_ISI O WHERE O.ISN < :M)"));
             del.setParam(u"M", mana);
             del.exec();
-            ZOVADE_DB_TRAN().commitRetaining();
+            dzest.commit();
         } catch (const db::Error& e) {
             if (!e.isLockConflict()) throw;
         }
@@ -291,10 +296,11 @@ void TMainFormDati::IeladetIestatijumus() {
         for (int i : bezNosaukuma)
             IestatitCenasNosaukumu(QString::number(i));
         if (otraisArtikuls) {
+            db::SaveScope save(c);
             db::Query upd(c, QStringLiteral("UPDATE N_ISI SET ISIIZR2ARTNOS = :NOS"));
             upd.setParam(u"NOS", QStringLiteral("2. artikuls"));
             upd.exec();
-            ZOVADE_DB_TRAN().commitRetaining();
+            save.commit();
         }
     } catch (const db::Error& e) {
         if (!e.isLockConflict()) throw;

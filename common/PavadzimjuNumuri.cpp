@@ -1,12 +1,11 @@
 #include "common/PavadzimjuNumuri.h"
-#include "common/AtkartPZNumuriJautajumsForm.h"
 #include "common/Cenas.h"
 #include "common/MainFormDati.h"
 #include "common/Tiesibas.h"
 #include "common/Vaicajumi.h"
 #include "common/Valodas.h"
 #include "platform/core/Rounding.h"
-#include "platform/ui/Messages.h"
+#include "platform/db/SaveScope.h"
 #include <QElapsedTimer>
 #include <QThread>
 #include <cmath>
@@ -74,15 +73,10 @@ bool pzLielakais(int tabula, const QString& serija, qint64& skaitlis) {
     return ok;
 }
 
-int pzJautat(QString& numurs, int diapazons, const QString& serija) {
-    int izvele = 0;
-    {
-        TAtkartPZNumuriJautajums d;
-        d.showModal();
-        izvele = d.Izvele;
-    }
-    if (izvele == 1) return 0;
-    if (izvele != 2) return -10;
+int pzJautat(QString& numurs, int diapazons, const QString& serija, const PZNumuraJautajums& jautat) {
+    const PZNumuraIzvele izvele = jautat ? jautat() : PZNumuraIzvele::NeSaglabat;
+    if (izvele == PZNumuraIzvele::Paturet) return 0;
+    if (izvele != PZNumuraIzvele::Nakamais) return -10;
     int atbilde = 0;
     numurs = NakamaisPZNumurs(diapazons, serija, atbilde);
     return atbilde;
@@ -128,7 +122,8 @@ QString NakamaisPZNumurs(int diapazons, const QString& serija, int& atbilde) {
     return numurs;
 }
 
-int PZNumursUnikals(QString& numurs, const QString& serija, int savaAtslega, int veids) {
+int PZNumursUnikals(QString& numurs, const QString& serija, int savaAtslega, int veids,
+                    const PZNumuraJautajums& jautat) {
     QString pav = QStringLiteral("SELECT ISN FROM O_PAVOUT WHERE NR_PAVADZ = :NR");
     QString atg = QStringLiteral("SELECT ISN FROM O_ATGPAV WHERE NR_PAVADZ = :NR");
     db::Params p{{"NR", numurs}};
@@ -146,10 +141,11 @@ int PZNumursUnikals(QString& numurs, const QString& serija, int savaAtslega, int
     }
     const int k = db::scalar<int>(GalvenaisSavienojums(), pav + QStringLiteral(" UNION ") + atg, p, 0);
     if (k == 0) return 0;
-    return pzJautat(numurs, 1, serija);
+    return pzJautat(numurs, 1, serija, jautat);
 }
 
-int ParvPZNumursParbaudit(QString& numurs, const QString& serija, int savaAtslega) {
+int ParvPZNumursParbaudit(QString& numurs, const QString& serija, int savaAtslega,
+                          const PZNumuraJautajums& jautat) {
     QString sql = QStringLiteral("SELECT ISN FROM O_PARPAV WHERE NR_PAVADZ = :NR");
     db::Params p{{"NR", numurs}};
     if (!serija.isEmpty()) {
@@ -161,7 +157,7 @@ int ParvPZNumursParbaudit(QString& numurs, const QString& serija, int savaAtsleg
         p.set(QStringLiteral("SAVA"), savaAtslega);
     }
     if (db::scalar<int>(GalvenaisSavienojums(), sql, p, 0) == 0) return 0;
-    return pzJautat(numurs, 2, serija);
+    return pzJautat(numurs, 2, serija, jautat);
 }
 
 namespace {
@@ -187,7 +183,7 @@ double PavadzimesSummaValuta(int pavadzime) {
     return core::roundMoney(s / kurss);
 }
 
-bool CheckIzrUDF(int pavadzime) {
+void CheckIzrUDF(int pavadzime) {
     db::Query q(GalvenaisSavienojums(),
                 QStringLiteral(
                     "SELECT SUM(%1) AS SUMMA, H.CITAS_IZM, H.CITAS2_IZM, H.BEZPVNSUMMA FROM O_PRCOUT L JOIN "
@@ -196,18 +192,15 @@ bool CheckIzrUDF(int pavadzime) {
                     .arg(QLatin1String(pzRindasVertiba)));
     q.setParam(u"ISN", pavadzime);
     q.open();
-    if (q.eof()) return true;
+    if (q.eof()) return;
     const double kopa = core::roundMoney(q.field(u"SUMMA").asDouble()) +
                         core::roundMoney(q.field(u"CITAS_IZM").asDouble()) +
                         core::roundMoney(q.field(u"CITAS2_IZM").asDouble());
     // compared in cents, so that 0.05 itself is no mismatch whatever the binary form
-    if (std::llround(std::fabs(kopa - q.field(u"BEZPVNSUMMA").asDouble()) * 100) <= 5) return true;
-    ui::msg().show(
-        TranslateLine(QStringLiteral("my_proc"), QStringLiteral("CheckIzrUDF1"),
-                      QStringLiteral("Pavadzīmes summas neatbilstība !!!\n Lūdzu pārstartēt serveri un "
-                                     "veikt korekciju šajā pavadzīmē")),
-        QString(), ui::Icon::Error);
-    return false;
+    if (std::llround(std::fabs(kopa - q.field(u"BEZPVNSUMMA").asDouble()) * 100) <= 5) return;
+    throw core::Error(TranslateLine(QStringLiteral("my_proc"), QStringLiteral("CheckIzrUDF1"),
+                                    QStringLiteral("Pavadzīmes summas neatbilstība !!!\n Lūdzu pārstartēt "
+                                                   "serveri un veikt korekciju šajā pavadzīmē")));
 }
 
 void PavadzimesSummas(int pavadzime) {
@@ -224,12 +217,14 @@ void PavadzimesSummas(int pavadzime) {
     db::Query q(GalvenaisSavienojums(),
                 sql.arg(pavadzime > 0 ? QStringLiteral(" WHERE H.ISN = :ISN") : QString()));
     if (pavadzime > 0) q.setParam(u"ISN", pavadzime);
+    // every header is recomputed, or none: a failure half-way leaves no sum half-mended
+    db::SaveScope save(GalvenaisSavienojums());
     q.open();
     q.fetchAll();
     q.first();
     for (; !q.eof(); q.next())
         PavadzimesSummuProc(q.field(u"ISN").asInt());
-    if (MainFormDati->ZOVADE_DB_TRAN().active()) MainFormDati->ZOVADE_DB_TRAN().commitRetaining();
+    save.commit();
 }
 
 void PavadzimesSummuProc(int pavadzime) {
@@ -311,15 +306,17 @@ void IeliekNodalasKontejumus(int pavadzime) {
 
 void BloketPavadzimi(int pavadzime) {
     if (LietotajaInfo(MainFormDati->LietotajaVards, 2) == QLatin1String("T")) return;
+    db::SaveScope save(GalvenaisSavienojums());
     db::Query u(GalvenaisSavienojums(), QStringLiteral("UPDATE O_PAVOUT SET PZ_BLOK = 'T' WHERE ISN = :ISN"));
     u.setParam(u"ISN", pavadzime);
     u.exec();
-    if (MainFormDati->ZOVADE_DB_TRAN().active()) MainFormDati->ZOVADE_DB_TRAN().commitRetaining();
+    save.commit();
 }
 
 void IerakstitNeiegajusoRindu(int pavadzime, const QString& kasesNr, const QString& artikuls, double daudzums,
                               double cena, const QString& kasesTips) {
     db::Connection& c = GalvenaisSavienojums();
+    db::SaveScope save(c);
     db::Query h(c, QStringLiteral("SELECT DATUMS, ISNODALA FROM O_PAVOUT WHERE ISN = :ISN"));
     h.setParam(u"ISN", pavadzime);
     h.open();
@@ -341,5 +338,5 @@ void IerakstitNeiegajusoRindu(int pavadzime, const QString& kasesNr, const QStri
     i.setParam(u"IEVDAT", QDateTime::currentDateTime());
     i.setParam(u"IEVKODS", MainFormDati->LietotajaVards.left(20));
     i.exec();
-    if (MainFormDati->ZOVADE_DB_TRAN().active()) MainFormDati->ZOVADE_DB_TRAN().commitRetaining();
+    save.commit();
 }

@@ -1,13 +1,22 @@
 #pragma once
 #include <QDateTime>
 #include <QString>
+#include <functional>
+
+// The user's answer when a waybill number is taken already: keep it, take the next free
+// number, or do not save (also when the question is closed without an answer).
+enum class PZNumuraIzvele { Paturet = 1, Nakamais = 2, NeSaglabat = 3 };
+// Asks that question; the window supplies it (JautatAtkartotuPZNumuru), tests script it.
+using PZNumuraJautajums = std::function<PZNumuraIzvele()>;
 
 // Before a sales (kind 1) or return (kind 2) waybill is saved: 0 go on with `numurs` as it now
-// stands, -10 do not save. Own key 0 or less: a new document. A duplicate is put to the user
-// in TAtkartPZNumuriJautajums (run through ui::modal()).
-int PZNumursUnikals(QString& numurs, const QString& serija, int savaAtslega, int veids);
+// stands, -10 do not save. Own key 0 or less: a new document. A duplicate is put to `jautat`;
+// without one it is refused.
+int PZNumursUnikals(QString& numurs, const QString& serija, int savaAtslega, int veids,
+                    const PZNumuraJautajums& jautat);
 // The same for transfer waybills.
-int ParvPZNumursParbaudit(QString& numurs, const QString& serija, int savaAtslega);
+int ParvPZNumursParbaudit(QString& numurs, const QString& serija, int savaAtslega,
+                          const PZNumuraJautajums& jautat);
 
 // The next number of a range (1: sales waybills with returns to suppliers, 2: transfers) and
 // series: the greatest number that is a whole number, plus 1; numbers such as "1000/K" are
@@ -23,9 +32,9 @@ QString PZLielakaNumuraSql(int tabula, bool arSeriju);
 
 // Lines total with VAT in the waybill's currency, rounded to cents.
 double PavadzimesSummaValuta(int pavadzime);
-// False (after showing why) when the header's sum without VAT differs from the lines by more
-// than 0.05: the caller must not save.
-bool CheckIzrUDF(int pavadzime);
+// Throws core::Error (the text for the user) when the header's sum without VAT differs from the
+// lines by more than 0.05: the caller must not save.
+void CheckIzrUDF(int pavadzime);
 // Recomputes the header sums that disagree with their lines (0 or less: every waybill), commits.
 void PavadzimesSummas(int pavadzime);
 void PavadzimesSummuProc(int pavadzime);

@@ -3,7 +3,7 @@
 #include "common/MainFormDati.h"
 #include "common/Vaicajumi.h"
 #include "common/Valodas.h"
-#include <QComboBox>
+#include "platform/db/SaveScope.h"
 
 void IzveidotApmaksasKontu(const QString& nosaukums, int atslega) {
     db::Connection& c = GalvenaisSavienojums();
@@ -13,6 +13,8 @@ void IzveidotApmaksasKontu(const QString& nosaukums, int atslega) {
                         QStringLiteral("SELECT COUNT(*) FROM O_APMKONTI WHERE NOSAUKUMS = :NOSAUKUMS OR "
                                        "ISN = :ISN"),
                         {{"NOSAUKUMS", nosaukums}, {"ISN", atslega}}, 0) > 0;
+    // the row and its fixed key are written together
+    db::SaveScope save(c);
     if (!ir) {
         const qint64 jauns = db::insertReturning(
             c, QStringLiteral("INSERT INTO O_APMKONTI (NOSAUKUMS) VALUES (:NOSAUKUMS) RETURNING ISN"),
@@ -22,7 +24,7 @@ void IzveidotApmaksasKontu(const QString& nosaukums, int atslega) {
         u.setParam(u"VECAIS", jauns);
         u.exec();
     }
-    if (MainFormDati->ZOVADE_DB_TRAN().active()) MainFormDati->ZOVADE_DB_TRAN().commitRetaining();
+    save.commit();
 }
 
 void IzveidotApmaksasKontus() {
@@ -93,10 +95,6 @@ const QStringList& KasesAparatuSaraksts() {
     return s;
 }
 
-void KasesAparatuVeidi(QComboBox* kombo) {
-    kombo->addItems(KasesAparatuSaraksts());
-}
-
 void VisiCenuNosVeidi(QStringList& saraksts) {
     saraksts.clear();
     QStringList kol;
@@ -158,10 +156,11 @@ QString MervienibuSaraksts(QStringList* saraksts) {
         q.close();
         if (saraksts) *saraksts = vienibas;
         s = vienibas.join(QStringLiteral("\r\n"));
+        db::SaveScope save(c);
         db::Query u(c, QStringLiteral("UPDATE N_ISI2 SET MERVIENIBAS=:MERVIENIBAS"));
         u.setParam(u"MERVIENIBAS", s);
         u.exec();
-        if (MainFormDati->ZOVADE_DB_TRAN().active()) MainFormDati->ZOVADE_DB_TRAN().commitRetaining();
+        save.commit();
     } else if (saraksts) {
         *saraksts = SadalitRindas(s);
     }

@@ -3,7 +3,6 @@
 #include <QStringList>
 #include <QVariant>
 
-class QComboBox;
 namespace db {
 class Query;
 }
@@ -16,8 +15,7 @@ void IzveidotApmaksasKontu(const QString& nosaukums, int atslega);
 QVariant ApmKontaDati(int atslega, int kas);
 // Sets the query to the payment kinds a window of the department offers, and opens it.
 void ApmKontiKombo(int nodala, db::Query& vaicajums);
-// The 29 cash-register kinds in their stored order, appended.
-void KasesAparatuVeidi(QComboBox* kombo);
+// The 29 cash-register kinds in their stored order (a window's list appends them).
 const QStringList& KasesAparatuSaraksts();
 // The names of the 16 sale prices.
 void VisiCenuNosVeidi(QStringList& saraksts);

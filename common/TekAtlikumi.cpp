@@ -5,9 +5,9 @@
 #include "common/Operacijas.h"
 #include "common/Vaicajumi.h"
 #include "common/Valodas.h"
+#include "platform/db/SaveScope.h"
 #include <QApplication>
 #include <QDateTime>
-#include <QStatusBar>
 
 namespace {
 
@@ -28,9 +28,9 @@ void PrarekinatTekAtlikumus(const db::Condition& filtrs) {
                     QDate::currentDate(), 0, QStringLiteral("Filtrs=") + filtrs.text());
     db::Connection& c = GalvenaisSavienojums();
     db::Transaction& tr = MainFormDati->TRAN_APREKINS();
-    tr.ensureStarted();
     const QString kur = nos.isEmpty() ? QString() : QStringLiteral(" WHERE ") + nos;
-    try {
+    {
+        db::SaveScope save(tr);
         db::Query q(c, QStringLiteral("DELETE FROM O_TEKATLIK ") + kur, &tr);
         filtrs.bind(q);
         q.exec();
@@ -50,12 +50,8 @@ void PrarekinatTekAtlikumus(const db::Condition& filtrs) {
         }
         q.setSql(QStringLiteral("update O_TEKATLIK set nelegaliz='F' where nelegaliz is null"));
         q.exec();
-        tr.commitRetaining();
-    } catch (...) {
-        if (tr.active()) tr.rollbackRetaining();
-        throw;
+        save.commit();
     }
-    if (MainFormDati->ZOVADE_DB_TRAN().active()) MainFormDati->ZOVADE_DB_TRAN().commitRetaining();
 }
 
 int UzstaditApstiprinasanasPazimes() {
@@ -65,6 +61,7 @@ int UzstaditApstiprinasanasPazimes() {
                                              {"O_PRATL_PAV", "NEAPSTIPR"},
                                              {"O_ATGPAV", "NELEGALIZ"}};
     int rez = 0;
+    db::SaveScope save(GalvenaisSavienojums());
     for (const auto& t : tabulas) {
         try {
             db::Query q(GalvenaisSavienojums(),
@@ -75,11 +72,15 @@ int UzstaditApstiprinasanasPazimes() {
             --rez;
         }
     }
+    save.commit();
     return rez;
 }
 
-void TekAtlikOptimizacija(const db::Condition& filtrs, QStatusBar* statusaJosla, bool aizpilditNulles,
-                          bool sutitServisaEpastu) {
+void TekAtlikOptimizacija(const db::Condition& filtrs, const std::function<void(const QString&)>& statusaJosla,
+                          bool aizpilditNulles, bool sutitServisaEpastu) {
+    const auto statuss = [&](const QString& t) {
+        if (statusaJosla) statusaJosla(t);
+    };
     db::Connection& c = GalvenaisSavienojums();
     db::ColumnList nodalasKolonnas;
     {
@@ -104,9 +105,6 @@ void TekAtlikOptimizacija(const db::Condition& filtrs, QStatusBar* statusaJosla,
             ServisaEpasts().SendEMail(QString(), teksts, adrese, QString(),
                                       QStringLiteral("Tekosie atlikumi"));
     };
-    const auto statuss = [&](const QString& t) {
-        if (statusaJosla) statusaJosla->showMessage(t);
-    };
     const QString kludasTeksts = TranslateLine(
         QStringLiteral("To_parpav"), QStringLiteral("CreateO_PAVADZSQL_M1"), QStringLiteral("Kļūda:\n"));
     sutit(QStringLiteral("Tekošo atlikumu pārrēķins - sākums"));
@@ -114,14 +112,15 @@ void TekAtlikOptimizacija(const db::Condition& filtrs, QStatusBar* statusaJosla,
     if (UzstaditApstiprinasanasPazimes() < 0)
         sutit(QStringLiteral("Tekošo atlikumu pārrēķins - kļūda procesā 1"));
 
-    db::Transaction& tr = MainFormDati->TRAN_APREKINS();
-    tr.ensureStarted();
-    db::Query q(c, QStringLiteral("update O_TEKATLIK set nelegaliz='F' where nelegaliz is null"), &tr);
-    q.exec();
-    db::Query nodalas(c,
-                      QStringLiteral("SELECT ISN, GNOS FROM N_DEPART") +
-                          (nos.isEmpty() ? QString() : QStringLiteral(" WHERE ") + nos),
-                      &tr);
+    {
+        db::Transaction& tr = MainFormDati->TRAN_APREKINS();
+        db::SaveScope save(tr);
+        db::Query q(c, QStringLiteral("update O_TEKATLIK set nelegaliz='F' where nelegaliz is null"), &tr);
+        q.exec();
+        save.commit();
+    }
+    db::Query nodalas(c, QStringLiteral("SELECT ISN, GNOS FROM N_DEPART") +
+                             (nos.isEmpty() ? QString() : QStringLiteral(" WHERE ") + nos));
     filtrs.bind(nodalas);
     nodalas.open();
     nodalas.fetchAll();
@@ -133,16 +132,19 @@ void TekAtlikOptimizacija(const db::Condition& filtrs, QStatusBar* statusaJosla,
             return QStringLiteral("Nodaļa :") + gnos + QLatin1Char('\n') + kludasTeksts + kluda;
         };
         statuss(QStringLiteral("Ievietoju nodaļu: ") + gnos);
+        // each department is reworked whole and kept before the next one begins
         try {
-            TStoredProc& p = MainFormDati->TekAtlikProcOptimiz;
-            p.ClearParams();
-            p.SetParam(QStringLiteral("ISNODALA"), isn);
-            p.ExecProc();
-        } catch (const std::exception& e) {
-            MyErrorHandle(QStringLiteral("TekAtlProcOptimiz-1"), nodalasTeksts(QString::fromUtf8(e.what())));
-        }
-        try {
-            if (tr.active()) tr.commitRetaining();
+            db::SaveScope save(c);
+            try {
+                TStoredProc& p = MainFormDati->TekAtlikProcOptimiz;
+                p.ClearParams();
+                p.SetParam(QStringLiteral("ISNODALA"), isn);
+                p.ExecProc();
+            } catch (const std::exception& e) {
+                MyErrorHandle(QStringLiteral("TekAtlProcOptimiz-1"),
+                              nodalasTeksts(QString::fromUtf8(e.what())));
+            }
+            save.commit();
         } catch (const std::exception& e) {
             MyErrorHandle(QStringLiteral("TekAtlProcOptimiz-2"), nodalasTeksts(QString::fromUtf8(e.what())));
             sutit(QStringLiteral("Tekošo atlikumu pārrēķins - kļūda pie tranzakcijas apstiprināšanas (1) ") +
@@ -152,7 +154,8 @@ void TekAtlikOptimizacija(const db::Condition& filtrs, QStatusBar* statusaJosla,
             statuss(QStringLiteral("Ievietoju 0 atlikumus nodaļā: ") + gnos);
             TekSmilsulkstenis s;
             try {
-                // in the transaction that holds the procedure's own new rows, so none is doubled
+                // after the procedure's own new rows are kept, so none is doubled
+                db::SaveScope save(c);
                 db::Query z(c,
                             QStringLiteral("INSERT INTO O_TEKATLIK (ISPRECE, ISNODALA, ATLIKUMS, NELEGALIZ) "
                                            "SELECT P.ISN, :ISNODALA, 0, 'F' FROM N_KLPREC P WHERE NOT EXISTS "
@@ -160,6 +163,7 @@ void TekAtlikOptimizacija(const db::Condition& filtrs, QStatusBar* statusaJosla,
                                            "T.ISPRECE = P.ISN)"));
                 z.setParam(u"ISNODALA", isn);
                 z.exec();
+                save.commit();
             } catch (const std::exception& e) {
                 MyErrorHandle(QStringLiteral("TekAtlProcOptimiz-3"),
                               nodalasTeksts(QString::fromUtf8(e.what())));
@@ -167,19 +171,6 @@ void TekAtlikOptimizacija(const db::Condition& filtrs, QStatusBar* statusaJosla,
                       QString::fromUtf8(e.what()) + QLatin1Char('-') + gnos);
             }
         }
-    }
-    statuss(QStringLiteral("Apstiprinu tranzakciju ..."));
-    try {
-        if (tr.active()) tr.commitRetaining();
-    } catch (const std::exception& e) {
-        sutit(QStringLiteral("Tekošo atlikumu pārrēķins - kļūda pie tranzakcijas apstiprināšanas (2) ") +
-              QString::fromUtf8(e.what()));
-    }
-    try {
-        if (MainFormDati->ZOVADE_DB_TRAN().active()) MainFormDati->ZOVADE_DB_TRAN().commitRetaining();
-    } catch (const std::exception& e) {
-        sutit(QStringLiteral("Tekošo atlikumu pārrēķins - kļūda pie tranzakcijas apstiprināšanas (3) ") +
-              QString::fromUtf8(e.what()));
     }
     statuss(QStringLiteral("Process pabeigts"));
     sutit(QStringLiteral("Tekošo atlikumu pārrēķins - process pabeigts "));

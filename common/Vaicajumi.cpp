@@ -4,6 +4,7 @@
 #include "common/Teksti.h"
 #include "common/Valodas.h"
 #include "platform/core/NumberFormat.h"
+#include "platform/db/SaveScope.h"
 #include <QSet>
 #include <optional>
 
@@ -155,10 +156,11 @@ int SertifikatsAtrastVaiIevietot(const QString& nosaukums, const QDate& derigsLi
     const QString sel = QStringLiteral("SELECT FIRST 1 ISN FROM N_SERTIF WHERE GNOS = :GNOS");
     int k = vaicAtslega(sel, {{"GNOS", gnos}});
     if (k > 0) return k;
+    db::SaveScope save(GalvenaisSavienojums());
     vaicIevietot(
         QStringLiteral("INSERT INTO N_SERTIF (GNOS, DERIGSLIDZ) VALUES (:GNOS, :DERIGSLIDZ)"),
         {{"GNOS", gnos}, {"DERIGSLIDZ", derigsLidz.isValid() ? db::Value(derigsLidz) : db::Value()}});
-    if (MainFormDati->ZOVADE_DB_TRAN().active()) MainFormDati->ZOVADE_DB_TRAN().commitRetaining();
+    save.commit();
     return qMax(0, vaicAtslega(sel, {{"GNOS", gnos}}));
 }
 

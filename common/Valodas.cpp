@@ -1,6 +1,7 @@
 #include "common/Valodas.h"
 #include "common/Kludas.h"
 #include "common/MainFormDati.h"
+#include "platform/db/SaveScope.h"
 #include "platform/ui/Translatable.h"
 #include <QAbstractButton>
 #include <QAction>
@@ -48,6 +49,7 @@ void pievienot(const char* tag, const QString& form, const QString& key, const Q
                const db::Value& lvLong) {
     try {
         db::Connection& c = MainFormDati->AutoSavienojums();
+        db::SaveScope save(c);
         db::Query q(
             c, QStringLiteral("INSERT INTO N_VALODAS (PROGRAM, FORM_NAME, COMPONENT_NAME, LV, LV_LONG, "
                               "NOT_UPDATE, IEVDAT, IEVKODS) VALUES ('KV', :F, :C, :LV, :LVL, 'F', :D, :K)"));
@@ -58,8 +60,7 @@ void pievienot(const char* tag, const QString& form, const QString& key, const Q
         q.setParam(u"D", QDateTime::currentDateTime());
         q.setParam(u"K", MainFormDati->LietotajaVards.left(20));
         q.exec();
-        if (!MainFormDati->fdcZOVADE && MainFormDati->ZOVADE_DB_TRAN().active())
-            MainFormDati->ZOVADE_DB_TRAN().commitRetaining();
+        save.commit();
     } catch (const core::Error& e) {
         if (tulkoNeizdevas) return;
         tulkoNeizdevas = true;

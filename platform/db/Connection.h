@@ -14,6 +14,7 @@ namespace db {
 
 class Connection;
 class Query;
+class SaveScope;
 
 struct ConnectParams {
     QString database; // plain path = embedded engine; "host:path" or "host/port:path" = server
@@ -57,6 +58,7 @@ public:
     }
 
     Connection& connection() const { return m_conn; }
+    Kind kind() const { return m_kind; }
     Firebird::ITransaction* handle();
     // Changes whenever a hard commit or rollback closes the cursors opened in it.
     quint64 generation() const { return m_generation; }
@@ -65,12 +67,14 @@ public:
     std::weak_ptr<const int> lifeToken() const { return m_life; }
 
 private:
+    friend class SaveScope;
     void end(bool commit);
     Connection& m_conn;
     Kind m_kind;
     Firebird::ITransaction* m_tr = nullptr;
     quint64 m_generation = 0;
     std::shared_ptr<const int> m_life = std::make_shared<const int>(0);
+    SaveScope* m_saveScope = nullptr; // the innermost open save
 };
 
 class Connection {

@@ -5,6 +5,41 @@
 #include "tests/testlib/TestDatabase.h"
 #include <gtest/gtest.h>
 
+// Registers a test that runs only in a child process the parent test starts with `mainigais` set.
+template <class T> bool RegistretBernu(const char* mainigais, const char* komplekts, const char* nosaukums) {
+    if (qEnvironmentVariableIsEmpty(mainigais)) return false;
+    ::testing::RegisterTest(komplekts, nosaukums, nullptr, nullptr, __FILE__, __LINE__,
+                            []() -> ::testing::Test* { return new T; });
+    return true;
+}
+
+// A workstation in a child process: the data module connected as ADMIN to the database that the
+// variable names (with the password the second one names, if any), running darbs().
+class BernaDarbstacija : public ::testing::Test {
+public:
+    BernaDarbstacija(const char* dbMainigais, const char* paroleMainigais = nullptr)
+        : m_db(dbMainigais), m_parole(paroleMainigais) {}
+    void TestBody() override {
+        const QString cels = qEnvironmentVariable(m_db);
+        const QString parole = m_parole ? qEnvironmentVariable(m_parole) : QString();
+        TMainFormDati d;
+        MainFormDati = &d;
+        d.PieslegtZOVADE_DB(cels, parole);
+        d.PieslegtFdc(cels, parole);
+        d.LietotajaVards = QStringLiteral("ADMIN");
+        darbs(d);
+        d.Atvienot();
+        MainFormDati = nullptr;
+    }
+
+protected:
+    virtual void darbs(TMainFormDati& d) = 0;
+
+private:
+    const char* m_db;
+    const char* m_parole;
+};
+
 // A fresh database with the data module connected as ADMIN, message boxes scripted,
 // and small writers for the documents the tests need.
 class BibliotekasVide : public ::testing::Test {

@@ -108,9 +108,10 @@ TEST_F(CenasTest, PriceFormulaTokens) {
     EXPECT_THROW(SpecialaCena(QStringLiteral("<PCENA17>"), p, 1, 0), core::Error);
     EXPECT_THROW(SpecialaCena(QStringLiteral("<PIEC_x>"), p, 1, 0), core::Error);
     // a "<" that starts no token ends the passes instead of looping
-    zinas.clear();
-    SpecialaCena(QStringLiteral("<NEZINAMS>+1"), p, 1, 0);
-    EXPECT_EQ(zinas.shown.size(), 1);
+    QStringList teikts;
+    SpecialaCena(QStringLiteral("<NEZINAMS>+1"), p, 1, 0, [&](const QString& t) { teikts << t; });
+    EXPECT_EQ(teikts.size(), 1);
+    EXPECT_TRUE(zinas.shown.isEmpty());
     EXPECT_TRUE(VariantVienads(3, QStringLiteral("3")));
     EXPECT_TRUE(VariantVienads(3, 3.0));
     EXPECT_FALSE(VariantVienads(3, QStringLiteral("x")));

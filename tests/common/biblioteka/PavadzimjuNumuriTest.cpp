@@ -2,6 +2,7 @@
 #include "BibliotekasVide.h"
 #include "common/AtkartPZNumuriJautajumsForm.h"
 #include "common/Kodesana.h"
+#include "platform/db/SaveScope.h"
 #include "platform/ui/Modal.h"
 #include <QCoreApplication>
 #include <QFile>
@@ -10,23 +11,14 @@
 #include <QSet>
 #include <QTimer>
 
-class PZNumuriTest : public BibliotekasVide, public ui::IModal {
+class PZNumuriTest : public BibliotekasVide {
 protected:
-    void SetUp() override {
-        BibliotekasVide::SetUp();
-        ui::setModalRunner(this);
-    }
-    void TearDown() override {
-        ui::setModalRunner(nullptr);
-        BibliotekasVide::TearDown();
-    }
-    // The question about a duplicate number, answered with `atbilde`.
-    int run(QDialog& dialog) override {
-        ++jautats;
-        auto* j = dynamic_cast<TAtkartPZNumuriJautajums*>(&dialog);
-        EXPECT_NE(j, nullptr);
-        if (j) j->Izvele = atbilde;
-        return QDialog::Accepted;
+    // The question about a duplicate number, scripted: answered with `atbilde`.
+    PZNumuraJautajums jautat() {
+        return [this] {
+            ++jautats;
+            return atbilde;
+        };
     }
     int izr(const QString& nr, const QString& serija = {}) {
         return ievietot(QStringLiteral("INSERT INTO O_PAVOUT (NR_PAVADZ, PZ_SERIJA) VALUES (:N, :S)"),
@@ -37,7 +29,8 @@ protected:
             QStringLiteral("INSERT INTO O_ATGPAV (NR_PAVADZ, FROM_WHAT, PZ_SERIJA) VALUES (:N, :W, :S)"),
             {{"N", nr}, {"W", noKa}, {"S", serija}});
     }
-    int jautats = 0, atbilde = 3;
+    int jautats = 0;
+    PZNumuraIzvele atbilde = PZNumuraIzvele::NeSaglabat;
 };
 
 TEST_F(PZNumuriTest, ClashesBySeriesKindAndOwnKey) {
@@ -62,21 +55,21 @@ TEST_F(PZNumuriTest, ClashesBySeriesKindAndOwnKey) {
     for (const auto& g : gadijumi) {
         jautats = 0;
         QString nr = QString::fromLatin1(g.nr);
-        const int r = PZNumursUnikals(nr, QString::fromLatin1(g.serija), g.sava, g.veids);
+        const int r = PZNumursUnikals(nr, QString::fromLatin1(g.serija), g.sava, g.veids, jautat());
         EXPECT_EQ(jautats, g.sadursme ? 1 : 0) << g.nr << " " << g.serija;
         EXPECT_EQ(r, g.sadursme ? -10 : 0) << g.nr;
         EXPECT_EQ(nr, QString::fromLatin1(g.nr));
     }
-    atbilde = 1; // keep the duplicate
+    atbilde = PZNumuraIzvele::Paturet; // keep the duplicate
     QString nr = QStringLiteral("125");
-    EXPECT_EQ(PZNumursUnikals(nr, QString(), 0, 1), 0);
+    EXPECT_EQ(PZNumursUnikals(nr, QString(), 0, 1, jautat()), 0);
     EXPECT_EQ(nr, QStringLiteral("125"));
-    atbilde = 0; // closed without a button
-    EXPECT_EQ(PZNumursUnikals(nr, QString(), 0, 1), -10);
+    // no one to ask: the duplicate is refused
+    EXPECT_EQ(PZNumursUnikals(nr, QString(), 0, 1, {}), -10);
 }
 
 TEST_F(PZNumuriTest, NextNumberOverSalesAndReturns) {
-    atbilde = 2;
+    atbilde = PZNumuraIzvele::Nakamais;
     struct {
         QStringList izr, atg;
         QString numurs;
@@ -94,7 +87,7 @@ TEST_F(PZNumuriTest, NextNumberOverSalesAndReturns) {
             atg(n, 1);
         atg("5000", 2); // a buyer's return is outside the range
         QString nr = g.izr.first();
-        EXPECT_EQ(PZNumursUnikals(nr, QString(), 0, 1), g.rez) << g.numurs.toStdString();
+        EXPECT_EQ(PZNumursUnikals(nr, QString(), 0, 1, jautat()), g.rez) << g.numurs.toStdString();
         EXPECT_EQ(nr, g.numurs);
     }
     // with a series only that series counts
@@ -102,7 +95,7 @@ TEST_F(PZNumuriTest, NextNumberOverSalesAndReturns) {
     izr("7", "S");
     izr("900");
     QString nr = QStringLiteral("7");
-    EXPECT_EQ(PZNumursUnikals(nr, QStringLiteral("S"), 0, 1), 0);
+    EXPECT_EQ(PZNumursUnikals(nr, QStringLiteral("S"), 0, 1, jautat()), 0);
     EXPECT_EQ(nr, QStringLiteral("8"));
 }
 
@@ -111,10 +104,10 @@ TEST_F(PZNumuriTest, TransferNumbers) {
     ievietot(QStringLiteral("INSERT INTO O_PARPAV (NR_PAVADZ, PZ_SERIJA) VALUES ('100', 'P')"));
     ievietot(QStringLiteral("INSERT INTO O_PARPAV (NR_PAVADZ, PZ_SERIJA) VALUES ('500', 'Q')"));
     QString nr = QStringLiteral("99");
-    EXPECT_EQ(ParvPZNumursParbaudit(nr, QStringLiteral("P"), t), 0);
+    EXPECT_EQ(ParvPZNumursParbaudit(nr, QStringLiteral("P"), t, jautat()), 0);
     EXPECT_EQ(jautats, 0);
-    atbilde = 2;
-    EXPECT_EQ(ParvPZNumursParbaudit(nr, QStringLiteral("P"), 0), 0);
+    atbilde = PZNumuraIzvele::Nakamais;
+    EXPECT_EQ(ParvPZNumursParbaudit(nr, QStringLiteral("P"), 0, jautat()), 0);
     EXPECT_EQ(nr, QStringLiteral("101"));
 }
 
@@ -128,17 +121,19 @@ TEST_F(PZNumuriTest, SumCheckAndRepair) {
                  {{"V", v}, {"I", pz}});
     };
     bez(100.04);
-    EXPECT_TRUE(CheckIzrUDF(pz));
+    EXPECT_NO_THROW(CheckIzrUDF(pz));
     bez(99.95);
-    EXPECT_TRUE(CheckIzrUDF(pz));
-    EXPECT_TRUE(zinas.shown.isEmpty());
+    EXPECT_NO_THROW(CheckIzrUDF(pz));
     bez(100.06);
-    EXPECT_FALSE(CheckIzrUDF(pz));
-    ASSERT_EQ(zinas.shown.size(), 1);
-    EXPECT_EQ(zinas.shown[0],
-              QStringLiteral("Pavadzīmes summas neatbilstība !!!\n Lūdzu pārstartēt serveri un veikt "
-                             "korekciju šajā pavadzīmē"));
-    EXPECT_TRUE(CheckIzrUDF(izr("1"))); // no lines
+    try {
+        CheckIzrUDF(pz);
+        ADD_FAILURE() << "a mismatch must be refused";
+    } catch (const core::Error& e) {
+        EXPECT_EQ(e.message(), QStringLiteral("Pavadzīmes summas neatbilstība !!!\n Lūdzu pārstartēt serveri "
+                                              "un veikt korekciju šajā pavadzīmē"));
+    }
+    EXPECT_TRUE(zinas.shown.isEmpty());     // data code shows nothing itself
+    EXPECT_NO_THROW(CheckIzrUDF(izr("1"))); // no lines
 
     PavadzimesSummas(0);
     EXPECT_DOUBLE_EQ(skaitlis(QStringLiteral("SELECT BEZPVNSUMMA FROM O_PAVOUT WHERE ISN = :I"), {{"I", pz}}),
@@ -257,21 +252,38 @@ TEST(PZNumuriDialogs, ButtonsGiveTheChoiceAndClosingGivesNone) {
     EXPECT_EQ(d.Izvele, 0);
 }
 
+TEST(PZNumuriDialogs, TheWindowSuppliesTheAnswer) {
+    struct {
+        int izvele;
+        PZNumuraIzvele atbilde;
+    } gadijumi[] = {{1, PZNumuraIzvele::Paturet},
+                    {2, PZNumuraIzvele::Nakamais},
+                    {3, PZNumuraIzvele::NeSaglabat},
+                    {0, PZNumuraIzvele::NeSaglabat}};
+    for (const auto& g : gadijumi) {
+        ui::ScriptedModal m;
+        m.answers.push_back([&](QDialog& d) {
+            dynamic_cast<TAtkartPZNumuriJautajums&>(d).Izvele = g.izvele;
+            return int(QDialog::Accepted);
+        });
+        EXPECT_EQ(JautatAtkartotuPZNumuru(), g.atbilde) << g.izvele;
+        EXPECT_EQ(m.ran, QStringList{QStringLiteral("AtkartPZNumuriJautajums")});
+    }
+}
+
 namespace {
 const char* const bernaDb = "ZV_NUMURU_BERNS_DB";
 const char* const bernaParole = "ZV_NUMURU_BERNS_PAROLE";
 
 // Run only in the two child processes of the test below: takes numbers and saves waybills.
-class PZNumuruBerns : public ::testing::Test {
+class PZNumuruBerns : public BernaDarbstacija {
 public:
-    void TestBody() override {
-        const QString cels = qEnvironmentVariable(bernaDb);
-        TMainFormDati d;
-        MainFormDati = &d;
-        const QString parole = qEnvironmentVariable(bernaParole);
-        d.PieslegtZOVADE_DB(cels, parole);
-        d.PieslegtFdc(cels, parole);
+    PZNumuruBerns() : BernaDarbstacija(bernaDb, bernaParole) {}
+
+protected:
+    void darbs(TMainFormDati& d) override {
         for (int i = 0; i < 200; ++i) {
+            db::SaveScope save(*d.ZOVADE_DB);
             int atbilde = 0;
             const QString nr = NakamaisPZNumurs(1, QStringLiteral("S"), atbilde);
             ASSERT_EQ(atbilde, 0);
@@ -279,19 +291,12 @@ public:
                         QStringLiteral("INSERT INTO O_PAVOUT (NR_PAVADZ, PZ_SERIJA) VALUES (:N, 'S')"));
             q.setParam(u"N", nr);
             q.exec();
-            d.ZOVADE_DB_TRAN().commitRetaining();
+            save.commit();
         }
-        d.Atvienot();
-        MainFormDati = nullptr;
     }
 };
 
-const bool pzBernsRegistrets = [] {
-    if (qEnvironmentVariableIsEmpty(bernaDb)) return false;
-    ::testing::RegisterTest("PZNumuriBerns", "TakeNumbers", nullptr, nullptr, __FILE__, __LINE__,
-                            []() -> ::testing::Test* { return new PZNumuruBerns; });
-    return true;
-}();
+const bool pzBernsRegistrets = RegistretBernu<PZNumuruBerns>(bernaDb, "PZNumuriBerns", "TakeNumbers");
 } // namespace
 
 namespace {

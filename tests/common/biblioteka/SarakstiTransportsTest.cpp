@@ -51,14 +51,11 @@ TEST_F(SarakstiTest, PaymentKindsOfADepartment) {
 }
 
 TEST_F(SarakstiTest, FixedAndSettingLists) {
-    QComboBox k;
-    KasesAparatuVeidi(&k);
-    KasesAparatuVeidi(&k);
-    ASSERT_EQ(k.count(), 58);
-    EXPECT_EQ(k.itemText(0), QStringLiteral("OPTIMA ar iekš.kodu"));
-    EXPECT_EQ(k.itemText(13), QStringLiteral("2010F/3010F 'Pašražotā'"));
-    EXPECT_EQ(k.itemText(28), QStringLiteral("TIKI-TAKA PAY"));
-    EXPECT_EQ(k.itemText(29), QStringLiteral("OPTIMA ar iekš.kodu"));
+    const QStringList& k = KasesAparatuSaraksts();
+    ASSERT_EQ(k.size(), 29);
+    EXPECT_EQ(k[0], QStringLiteral("OPTIMA ar iekš.kodu"));
+    EXPECT_EQ(k[13], QStringLiteral("2010F/3010F 'Pašražotā'"));
+    EXPECT_EQ(k[28], QStringLiteral("TIKI-TAKA PAY"));
 
     QStringList cenas;
     izpildit(QStringLiteral("UPDATE N_ISI SET ISICENA2NOS = 'Vairum'"));

@@ -3,7 +3,6 @@
 #include "common/Atlikumi.h"
 #include "common/Epasts.h"
 #include <QRandomGenerator>
-#include <QStatusBar>
 #include <map>
 #include <tuple>
 
@@ -236,14 +235,15 @@ TEST_F(TekAtlikumiTest, OptimisationMailsStatusAndFailures) {
     commit();
     IerakstitEpastu pasts;
     IestatitServisaEpastu(&pasts);
-    QStatusBar josla;
+    QString josla; // what the window's status bar would show last
+    const auto statuss = [&](const QString& t) { josla = t; };
 
-    TekAtlikOptimizacija({}, &josla, false, true); // no address: no mail
+    TekAtlikOptimizacija({}, statuss, false, true); // no address: no mail
     EXPECT_TRUE(pasts.vestules.isEmpty());
-    EXPECT_EQ(josla.currentMessage(), QStringLiteral("Process pabeigts"));
+    EXPECT_EQ(josla, QStringLiteral("Process pabeigts"));
     izpildit(QStringLiteral("UPDATE N_ISI2 SET SERVIS_MAIL = 'serviss@example.lv'"));
     commit();
-    TekAtlikOptimizacija({}, &josla, false, false); // not asked: no mail
+    TekAtlikOptimizacija({}, statuss, false, false); // not asked: no mail
     EXPECT_TRUE(pasts.vestules.isEmpty());
 
     // one department's procedure fails: reported, the others still done, the end mail sent
@@ -255,7 +255,7 @@ TEST_F(TekAtlikumiTest, OptimisationMailsStatusAndFailures) {
             .arg(nodalas[0]));
     commit();
     zinas.clear();
-    TekAtlikOptimizacija(db::Condition().add("ISN", db::Op::In, {nodalas[0], nodalas[2]}), &josla, true,
+    TekAtlikOptimizacija(db::Condition().add("ISN", db::Op::In, {nodalas[0], nodalas[2]}), statuss, true,
                          true);
     ASSERT_GE(pasts.vestules.size(), 3);
     EXPECT_EQ(pasts.vestules.first().teksts, QStringLiteral("Tekošo atlikumu pārrēķins - sākums"));

@@ -65,6 +65,9 @@ TEST_F(AtlaseDb, TemplatesAreSavedReplacedListedAndDeleted) {
     saraksts(l, {{"Rīga", 3}, {"Cēsis", 5}, {"Ogre", 7}}, {3, 7});
     NodaluSabloniSaglabat("Centrs", &l);
     EXPECT_EQ(kolonna("NODALUSABLONI"), "Centrs=|3||7|\n");
+    // kept at once, not left for some later save to commit
+    EXPECT_EQ(db::scalar<QString>(*tdb.connect(), QStringLiteral("SELECT NODALUSABLONI FROM N_ISI2")),
+              "Centrs=|3||7|\n");
 
     saraksts(l, {{"Rīga", 3}, {"Cēsis", 5}, {"Ogre", 7}}, {5});
     NodaluSabloniSaglabat("centrs", &l); // another case: another template

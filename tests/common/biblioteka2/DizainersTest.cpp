@@ -36,6 +36,8 @@ protected:
         QThread::msleep(50);
         return QFileInfo::exists(p);
     }
+    // What the window does with a message: shows it.
+    static void radit(const QString& t) { ui::msg().show(t); }
     // the key is a bound parameter, so a row comes only when the parameters reach the statement
     static UzlimjuVaicajums kind4() {
         return PlauktuZimjuDati(4, db::Condition().add("N_KLPREC.ISN", u"=", {100}));
@@ -44,7 +46,8 @@ protected:
 
 TEST_F(DizainersDb, DataFileLoadsBackAndTheDesignerGetsFourArguments) {
     ASSERT_TRUE(QFile::copy(KORVELA_STANDIN, KorvelaFails()));
-    const QString datuFails = QRDesignReport(kind4(), nullptr, 1, false, 0, 0, "Etiketes.qr2", "", false);
+    const QString datuFails =
+        QRDesignReport(kind4(), nullptr, 1, false, 0, 0, "Etiketes.qr2", "", false, radit);
     ASSERT_FALSE(datuFails.isEmpty());
     EXPECT_TRUE(zinas.shown.isEmpty()) << zinas.shown.join("|").toStdString();
     EXPECT_TRUE(QFileInfo(datuFails).fileName().contains(
@@ -102,7 +105,7 @@ TEST_F(DizainersDb, DataFileLoadsBackAndTheDesignerGetsFourArguments) {
 
     // mode 4 and a PDF file
     QFile::remove(mape.file("data.txt"));
-    QRDesignReport(kind4(), nullptr, 2, false, 0, 0, "/x/Omniva.qr2", "/x/out.pdf", true);
+    QRDesignReport(kind4(), nullptr, 2, false, 0, 0, "/x/Omniva.qr2", "/x/out.pdf", true, radit);
     ASSERT_TRUE(gaidit(mape.file("data.txt")));
     EXPECT_EQ(lasit(mape.file("args.txt")).split('\n').value(3), "-4");
     EXPECT_EQ(lasit(mape.file("args.txt")).split('\n').value(1), "-\"/x/out.pdf\"");
@@ -126,7 +129,7 @@ TEST_F(DizainersDb, CopiesFollowTheQuantityAndMissingColumnsStayEmpty) {
         src.post();
     }
     // no designer program in the current folder: the message, and the data file stays
-    const QString datuFails = QRDesignReport({}, &src, 0, false, 0, 0, "", "", false);
+    const QString datuFails = QRDesignReport({}, &src, 0, false, 0, 0, "", "", false, radit);
     ASSERT_EQ(zinas.shown.size(), 1);
     EXPECT_EQ(zinas.shown[0], "Nav atrodams palaižamais fails " + QFileInfo(KorvelaFails()).fileName());
     db::MemTable t;
@@ -143,7 +146,7 @@ TEST_F(DizainersDb, CopiesFollowTheQuantityAndMissingColumnsStayEmpty) {
     // a statement without rows still writes the full field list
     zinas.clear();
     const QString tukss = QRDesignReport({"SELECT ISN, GNOS FROM N_KLPREC WHERE ISN < 0", {}}, nullptr, 1,
-                                         false, 0, 0, "", "", false);
+                                         false, 0, 0, "", "", false, radit);
     db::MemTable t2;
     t2.loadFromFile(tukss);
     t2.open();
@@ -153,7 +156,7 @@ TEST_F(DizainersDb, CopiesFollowTheQuantityAndMissingColumnsStayEmpty) {
 
     // a statement that cannot be opened: its error, nothing written
     zinas.clear();
-    EXPECT_EQ(QRDesignReport({"SELECT NAV FROM N_KLPREC", {}}, nullptr, 1, false, 0, 0, "", "", false), "");
+    EXPECT_EQ(QRDesignReport({"SELECT NAV FROM N_KLPREC", {}}, nullptr, 1, false, 0, 0, "", "", false, radit), "");
     ASSERT_EQ(zinas.shown.size(), 1);
     EXPECT_TRUE(zinas.shown[0].contains("NAV"));
 }
@@ -172,7 +175,7 @@ TEST_F(DizainersDb, ComputedPricesFillThePriceAndPromotionFields) {
         c.akcijaLidz[0] = QDate(2025, 1, 31);
         return c;
     });
-    const QString f = QRDesignReport(kind4(), nullptr, 1, true, 2, 21, "", "", false);
+    const QString f = QRDesignReport(kind4(), nullptr, 1, true, 2, 21, "", "", false, radit);
     ASSERT_EQ(jautajumi.size(), 1u);
     EXPECT_EQ(jautajumi[0].prece, 100);
     EXPECT_EQ(jautajumi[0].cenuVeids, 2);
@@ -191,7 +194,7 @@ TEST_F(DizainersDb, ComputedPricesFillThePriceAndPromotionFields) {
 
     // for a client: price kind 1, no promotion period or old price
     jautajumi.clear();
-    const QString f2 = QRDesignReport(kind4(), nullptr, 1, true, 0, 21, "", "", false);
+    const QString f2 = QRDesignReport(kind4(), nullptr, 1, true, 0, 21, "", "", false, radit);
     ASSERT_EQ(jautajumi.size(), 1u);
     EXPECT_EQ(jautajumi[0].cenuVeids, 1);
     EXPECT_EQ(jautajumi[0].atslega, 21);
@@ -207,7 +210,7 @@ TEST_F(DizainersDb, OutsideLabelProgramGetsTheCsvAndTheKind) {
     const QString csv = QDir(QDir::tempPath()).filePath("PlauktuZimes.csv");
     QFile::remove(csv);
     dati.PL_ZIMES_PATH = mape.file("nav_programmas");
-    CallAlternartPlZimes(nullptr, kind4(), 4, 1);
+    CallAlternartPlZimes(kind4(), 4, 1, radit);
     ASSERT_EQ(zinas.shown.size(), 1);
     EXPECT_EQ(zinas.shown[0], "Nav atrodams alternatīvās plauktu zīmes palaižamais fails " +
                                   mape.file("nav_programmas") + " !!!");
@@ -223,17 +226,17 @@ TEST_F(DizainersDb, OutsideLabelProgramGetsTheCsvAndTheKind) {
     ASSERT_TRUE(QFile::copy(KORVELA_STANDIN, mape.file("etiketes")));
     dati.PL_ZIMES_PATH = mape.file("etiketes");
     zinas.clear();
-    CallAlternartPlZimes(nullptr, sql, 2, 0);
+    CallAlternartPlZimes(sql, 2, 0, radit);
     EXPECT_TRUE(zinas.shown.isEmpty());
     EXPECT_EQ(lasit(csv), QString("100;2.5;%1;\r\n100;3;%2;\r\n").arg(l1).arg(l2).toLatin1());
     ASSERT_TRUE(gaidit(mape.file("args.txt")));
     EXPECT_EQ(lasit(mape.file("args.txt")), "2\n");
 
     dati.PL_ZIMES_PATH.clear();
-    CallAlternartPlZimes(nullptr, sql, 2, 1);
+    CallAlternartPlZimes(sql, 2, 1, radit);
     EXPECT_EQ(lasit(csv), QString("100;1;%1;\r\n100;1;%2;\r\n").arg(l1).arg(l2).toLatin1());
     // a failing statement is swallowed
-    CallAlternartPlZimes(nullptr, {"SELECT NAV FROM N_KLPREC", {}}, 2, 1);
+    CallAlternartPlZimes({"SELECT NAV FROM N_KLPREC", {}}, 2, 1, radit);
     EXPECT_TRUE(zinas.shown.isEmpty());
 }
 

@@ -116,17 +116,21 @@ TEST(Faili, KeyFileReadsAddsAndWritesExactKeys) {
     // a key file that cannot be read is left alone (a folder in its place reads as nothing)
     testlib::TempDir d2;
     QDir().mkpath(d2.file("zuzediduzu.ini"));
-    EXPECT_EQ(GetIniStr(d2.path(), "MUZ_Nr"), "");
-    ASSERT_EQ(zinas.shown.size(), 1);
-    EXPECT_TRUE(zinas.shown.takeLast().startsWith("Nevaru nolasīt failu "));
+    const auto kluda = [](const QString& katalogs) {
+        try {
+            GetIniStr(katalogs, "MUZ_Nr");
+        } catch (const core::Error& e) {
+            return e.message();
+        }
+        return QStringLiteral("(nav kļūdas)");
+    };
+    EXPECT_TRUE(kluda(d2.path()).startsWith("Nevaru nolasīt failu "));
     EXPECT_TRUE(QFileInfo(d2.file("zuzediduzu.ini")).isDir());
 
-    // a folder that cannot be written: 0 from the writer, a message and "" from the reader
+    // a folder that cannot be written: 0 from the writer, the reader's error for the window to show
     EXPECT_EQ(SetIniStr(d.file("nav/mapes"), "K", "1"), 0);
+    EXPECT_TRUE(kluda(d.file("nav/mapes")).startsWith("Nevaru saglabāt failu "));
     EXPECT_TRUE(zinas.shown.isEmpty());
-    EXPECT_EQ(GetIniStr(d.file("nav/mapes"), "K"), "");
-    ASSERT_EQ(zinas.shown.size(), 1);
-    EXPECT_TRUE(zinas.shown[0].startsWith("Nevaru saglabāt failu ")) << zinas.shown[0].toStdString();
 }
 
 TEST(Faili, KopetUzKopijuTakesTheFirstFreeNumber) {
@@ -226,4 +230,9 @@ TEST_F(FailiDb, OutputToXlsxWritesLargeResultsInPages) {
     EXPECT_TRUE(err.endsWith("SELECT NAV_TADAS FROM T_LAPAS\r\n"));
     ASSERT_FALSE(zinas.shown.isEmpty());
     EXPECT_TRUE(zinas.shown.last().contains("OutputToXLSX"));
+
+    // an error on a later page: no file that holds the first pages as if they were all
+    EXPECT_FALSE(
+        OutputToXLSX(mape.file("pus.xlsx"), "SELECT ISN, 1 / (ISN - 15000) AS X FROM T_LAPAS ORDER BY ISN"));
+    EXPECT_FALSE(QFileInfo::exists(mape.file("pus.xlsx")));
 }

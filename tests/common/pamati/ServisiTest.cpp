@@ -145,9 +145,14 @@ TEST(Kludas, BoxTextAndRowWhileAHalfDoneWriteIsRolledBack) {
 TEST(Kludas, LockConflictRecoveryIsForTheAdministratorOnly) {
     ZovadeDb z("JANIS");
     ui::ScriptedMessages box;
-    NoveerstLockConflict("lock conflict on no wait transaction\n-concurrent transaction number is 1234\r\n");
-    ASSERT_EQ(box.shown.size(), 1);
-    EXPECT_TRUE(box.shown[0].contains("administrators"));
+    try {
+        NoveerstLockConflict(
+            "lock conflict on no wait transaction\n-concurrent transaction number is 1234\r\n");
+        ADD_FAILURE() << "only the administrator may";
+    } catch (const core::Error& e) {
+        EXPECT_TRUE(e.message().contains("administrators"));
+    }
+    EXPECT_TRUE(box.shown.isEmpty());
     z.dati.LietotajaVards = "ADMIN";
     box.clear();
     NoveerstLockConflict("lock conflict on no wait transaction\n-concurrent transaction number is 1234");

@@ -1,0 +1,64 @@
+#include "platform/db/SaveScope.h"
+
+namespace db {
+
+SaveScope::SaveScope(Transaction& tr) : m_tr(tr) {
+    m_inert = tr.kind() == Transaction::Kind::AutoCommit;
+    if (m_inert) return;
+    m_tr.ensureStarted();
+    m_outer = m_tr.m_saveScope;
+    if (m_outer) {
+        int depth = 1;
+        for (SaveScope* s = m_outer; s->m_outer; s = s->m_outer)
+            ++depth;
+        m_savepoint = "ZOVADE_SAVE_" + QByteArray::number(depth);
+        m_tr.connection().executeImmediate(QString::fromLatin1("SAVEPOINT " + m_savepoint), &m_tr);
+    }
+    m_tr.m_saveScope = this;
+}
+
+SaveScope::~SaveScope() {
+    if (m_done || m_inert) return;
+    try {
+        finish(false);
+    } catch (...) {
+        // the engine refused the undo too (the connection is gone): nothing more to do here
+    }
+    m_tr.m_saveScope = m_outer;
+}
+
+void SaveScope::commit() {
+    finish(true);
+}
+
+void SaveScope::rollback() {
+    finish(false);
+}
+
+void SaveScope::finish(bool keep) {
+    if (m_done || m_inert) return;
+    if (m_tr.m_saveScope != this)
+        throw Error(QStringLiteral("Saglabāšana beigta, kamēr tajā atvērta cita saglabāšana"));
+    const bool shared = &m_tr.connection().shared() == &m_tr;
+    if (m_outer) {
+        if (m_tr.active()) {
+            Connection& c = m_tr.connection();
+            if (!keep) c.executeImmediate(QString::fromLatin1("ROLLBACK TO SAVEPOINT " + m_savepoint), &m_tr);
+            c.executeImmediate(QString::fromLatin1("RELEASE SAVEPOINT " + m_savepoint + " ONLY"), &m_tr);
+        }
+    } else if (keep) {
+        if (shared)
+            m_tr.commitRetaining();
+        else
+            m_tr.commit();
+    } else {
+        if (shared)
+            m_tr.rollbackRetaining();
+        else
+            m_tr.rollback();
+    }
+    m_done = true;
+    m_tr.m_saveScope = m_outer;
+}
+
+} // namespace db

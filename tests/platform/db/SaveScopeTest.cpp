@@ -1,0 +1,143 @@
+#include "platform/db/SaveScope.h"
+#include "DbTestTables.h"
+#include <gtest/gtest.h>
+
+namespace {
+
+void ierakstit(db::Connection& c, const QString& gnos, db::Transaction* tr = nullptr) {
+    db::Query q(c, QStringLiteral("INSERT INTO T (GNOS) VALUES (:G)"), tr);
+    q.setParam(u"G", gnos).exec();
+}
+
+} // namespace
+
+class SaveScopeTest : public DbLayer {
+protected:
+    // What another workstation sees: only committed rows.
+    int redzams(const QString& where = {}) {
+        auto other = db::Connection::attach(params());
+        return count(*other, where);
+    }
+};
+
+TEST_F(SaveScopeTest, CommitKeepsAndEveryOtherEndUndoes) {
+    {
+        db::SaveScope s(*conn);
+        ierakstit(*conn, "kept");
+        s.commit();
+    }
+    EXPECT_EQ(redzams(), 1);
+    // an early return without commit
+    [&] {
+        db::SaveScope s(*conn);
+        ierakstit(*conn, "returned");
+    }();
+    // an exception half-way
+    EXPECT_THROW(
+        {
+            db::SaveScope s(*conn);
+            ierakstit(*conn, "thrown");
+            throw core::Error("refused");
+        },
+        core::Error);
+    EXPECT_EQ(count(*conn), 1);
+    EXPECT_EQ(redzams(), 1);
+    // the shared transaction goes on (retaining): the next save works
+    db::SaveScope s(*conn);
+    ierakstit(*conn, "next");
+    s.commit();
+    EXPECT_EQ(redzams(), 2);
+}
+
+TEST_F(SaveScopeTest, RefusedInnerPartRollsBackAloneWhileTheOuterGoesOn) {
+    {
+        db::SaveScope dokuments(*conn);
+        ierakstit(*conn, "header");
+        for (const char* rinda : {"line1", "bad", "line3"}) {
+            try {
+                db::SaveScope r(*conn);
+                EXPECT_TRUE(r.nested());
+                ierakstit(*conn, QString::fromLatin1(rinda));
+                // a line written and then refused goes with everything after its scope began
+                if (QLatin1String(rinda) == QLatin1String("bad")) {
+                    ierakstit(*conn, "bad-extra");
+                    throw core::Error("refused line");
+                }
+                r.commit();
+            } catch (const core::Error&) {
+            }
+        }
+        EXPECT_EQ(redzams(), 0); // nothing is visible before the outer commit
+        dokuments.commit();
+    }
+    EXPECT_EQ(redzams(), 3);
+    EXPECT_EQ(redzams("WHERE GNOS STARTING WITH 'bad'"), 0);
+
+    // an inner part kept by its own commit is still undone with the outer save
+    {
+        db::SaveScope dokuments(*conn);
+        ierakstit(*conn, "second header");
+        {
+            db::SaveScope r(*conn);
+            ierakstit(*conn, "second line");
+            {
+                db::SaveScope dzilak(*conn);
+                ierakstit(*conn, "third level");
+                dzilak.commit();
+            }
+            r.commit();
+        }
+    }
+    EXPECT_EQ(count(*conn), 3);
+    EXPECT_EQ(redzams(), 3);
+}
+
+TEST_F(SaveScopeTest, OpenCursorsOfTheSharedTransactionSurviveARollback) {
+    for (int i = 0; i < 3; ++i)
+        ierakstit(*conn, QString::number(i));
+    conn->shared().commitRetaining();
+    db::Query q(*conn, QStringLiteral("SELECT GNOS FROM T ORDER BY ISN"));
+    q.open();
+    {
+        db::SaveScope s(*conn);
+        ierakstit(*conn, "undone");
+    }
+    EXPECT_EQ(q.field(0).asString(), "0");
+    q.next();
+    EXPECT_EQ(q.field(0).asString(), "1");
+}
+
+TEST_F(SaveScopeTest, OwnTransactionEndsWholeAndScopesOfTwoTransactionsDoNotNest) {
+    auto tr = conn->newTransaction();
+    {
+        db::SaveScope shared(*conn);
+        ierakstit(*conn, "shared");
+        db::SaveScope own(*tr);
+        EXPECT_FALSE(own.nested());
+        ierakstit(*conn, "own", tr.get());
+        own.commit();
+        EXPECT_FALSE(tr->active()); // its own transaction is committed, not retained
+    }
+    EXPECT_EQ(redzams(), 1);
+    EXPECT_EQ(redzams("WHERE GNOS = 'own'"), 1);
+}
+
+TEST_F(SaveScopeTest, OuterCannotEndWhileAnInnerIsOpen) {
+    db::SaveScope outer(*conn);
+    ierakstit(*conn, "a");
+    auto inner = std::make_unique<db::SaveScope>(*conn);
+    EXPECT_THROW(outer.commit(), db::Error);
+    inner.reset();
+    outer.commit();
+    EXPECT_EQ(redzams(), 1);
+}
+
+TEST_F(SaveScopeTest, SelfCommittingTransactionKeepsEachStatement) {
+    auto pats = db::Connection::attach(params());
+    pats->setAutoCommit(true);
+    {
+        db::SaveScope s(*pats);
+        ierakstit(*pats, "logged");
+    }
+    EXPECT_EQ(redzams(), 1);
+}
