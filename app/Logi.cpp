@@ -1,6 +1,6 @@
 #include "app/Logi.h"
 #include "app/AutomatiskieProcesi.h"
-#include "common/Accessors.h"
+#include "common/data/Accessors.h"
 
 // One row per window; give a row its accessor when the window's subsystem lands, e.g.
 //   {"Apmaksa1", "TApmaksas", [](QWidget* o) -> QWidget* { return GetApmaksas(o); }},

@@ -1,9 +1,9 @@
 #include "common/PrPZ3DForm.h"
 
-#include "common/MainFormDati.h"
-#include "common/Operacijas.h"
-#include "common/Vaicajumi.h"
-#include "common/Valodas.h"
+#include "common/data/MainFormDati.h"
+#include "common/data/Operacijas.h"
+#include "common/data/Vaicajumi.h"
+#include "common/data/Valodas.h"
 #include "platform/core/Error.h"
 #include "platform/db/Sql.h"
 #include "platform/ui/Messages.h"

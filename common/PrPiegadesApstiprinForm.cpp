@@ -1,9 +1,9 @@
 #include "common/PrPiegadesApstiprinForm.h"
 
-#include "common/MainFormDati.h"
-#include "common/Operacijas.h"
-#include "common/Vaicajumi.h"
-#include "common/Valodas.h"
+#include "common/data/MainFormDati.h"
+#include "common/data/Operacijas.h"
+#include "common/data/Vaicajumi.h"
+#include "common/data/Valodas.h"
 
 TPrPiegadesApstiprin* PrPiegadesApstiprin = nullptr;
 

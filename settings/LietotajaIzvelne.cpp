@@ -1,8 +1,8 @@
-#include "common/LietotajaIzvelne.h"
-#include "common/Izskats.h"
-#include "common/Kludas.h"
-#include "common/MainFormDati.h"
-#include "common/Valodas.h"
+#include "settings/LietotajaIzvelne.h"
+#include "common/data/Izskats.h"
+#include "common/data/Kludas.h"
+#include "common/data/MainFormDati.h"
+#include "common/data/Valodas.h"
 #include "platform/db/Sql.h"
 #include <QAction>
 #include <QDropEvent>

@@ -1,9 +1,9 @@
 // Current-stock rebuild against the bare aggregate over the same document lines.
 // bench_stock [database]: a missing database is built and filled first (20,000 goods,
 // 50 departments, 2,000,000 lines); an existing one is reused.
-#include "common/Atlikumi.h"
-#include "common/MainFormDati.h"
-#include "common/TekAtlikumi.h"
+#include "common/stock/Atlikumi.h"
+#include "common/data/MainFormDati.h"
+#include "common/stock/TekAtlikumi.h"
 #include "platform/db/Sql.h"
 #include "schema/tool/Schema.h"
 #include <QApplication>

@@ -1,5 +1,5 @@
-#include "common/Atlase.h"
-#include "common/MainFormDati.h"
+#include "common/data/Atlase.h"
+#include "common/data/MainFormDati.h"
 #include "platform/ui/Busy.h"
 #include <QComboBox>
 #include <QListWidget>

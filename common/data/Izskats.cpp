@@ -1,5 +1,5 @@
-#include "common/Izskats.h"
-#include "common/MainFormDati.h"
+#include "common/data/Izskats.h"
+#include "common/data/MainFormDati.h"
 #include "platform/registry/RegKey.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/Grid.h"

@@ -1,6 +1,6 @@
-#include "common/Klasifikatori.h"
-#include "common/Kludas.h"
-#include "common/MainFormDati.h"
+#include "common/data/Klasifikatori.h"
+#include "common/data/Kludas.h"
+#include "common/data/MainFormDati.h"
 #include <QSet>
 #include <QThread>
 

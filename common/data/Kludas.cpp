@@ -1,8 +1,8 @@
-#include "common/Kludas.h"
-#include "common/MainFormDati.h"
-#include "common/Operacijas.h"
-#include "common/Tiesibas.h"
-#include "common/Valodas.h"
+#include "common/data/Kludas.h"
+#include "common/data/MainFormDati.h"
+#include "common/data/Operacijas.h"
+#include "common/data/Tiesibas.h"
+#include "common/data/Valodas.h"
 #include "platform/ui/Messages.h"
 #include <QCoreApplication>
 

@@ -1,5 +1,5 @@
-#include "common/MainFormDati.h"
-#include "common/Klasifikatori.h"
+#include "common/data/MainFormDati.h"
+#include "common/data/Klasifikatori.h"
 #include "platform/core/Color.h"
 #include "platform/registry/RegKey.h"
 #include "platform/ui/Form.h"

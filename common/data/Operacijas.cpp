@@ -1,5 +1,5 @@
-#include "common/Operacijas.h"
-#include "common/MainFormDati.h"
+#include "common/data/Operacijas.h"
+#include "common/data/MainFormDati.h"
 #include "platform/core/NumberFormat.h"
 #include <QWidget>
 #include <cmath>

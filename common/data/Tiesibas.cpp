@@ -1,6 +1,6 @@
-#include "common/Tiesibas.h"
-#include "common/Kodesana.h"
-#include "common/MainFormDati.h"
+#include "common/data/Tiesibas.h"
+#include "common/helpers/Kodesana.h"
+#include "common/data/MainFormDati.h"
 
 namespace {
 bool lietotajaKarodzins(int kind) {

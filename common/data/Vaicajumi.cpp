@@ -1,8 +1,8 @@
-#include "common/Vaicajumi.h"
-#include "common/Kludas.h"
-#include "common/MainFormDati.h"
-#include "common/Teksti.h"
-#include "common/Valodas.h"
+#include "common/data/Vaicajumi.h"
+#include "common/data/Kludas.h"
+#include "common/data/MainFormDati.h"
+#include "common/helpers/Teksti.h"
+#include "common/data/Valodas.h"
 #include "platform/core/NumberFormat.h"
 #include <QSet>
 #include <optional>

@@ -1,6 +1,6 @@
-#include "common/Valodas.h"
-#include "common/Kludas.h"
-#include "common/MainFormDati.h"
+#include "common/data/Valodas.h"
+#include "common/data/Kludas.h"
+#include "common/data/MainFormDati.h"
 #include "platform/ui/Translatable.h"
 #include <QAbstractButton>
 #include <QAction>

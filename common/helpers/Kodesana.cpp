@@ -1,4 +1,4 @@
-#include "common/Kodesana.h"
+#include "common/helpers/Kodesana.h"
 #include "platform/core/CodePage.h"
 
 namespace {

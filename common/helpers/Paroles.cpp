@@ -1,5 +1,5 @@
-#include "common/Paroles.h"
-#include "common/Kodesana.h"
+#include "common/helpers/Paroles.h"
+#include "common/helpers/Kodesana.h"
 #include <QByteArray>
 #include <QStringList>
 #include <openssl/crypto.h>

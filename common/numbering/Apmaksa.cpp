@@ -1,9 +1,9 @@
-#include "common/Apmaksa.h"
-#include "common/Kludas.h"
-#include "common/MainFormDati.h"
-#include "common/Operacijas.h"
-#include "common/Vaicajumi.h"
-#include "common/Valodas.h"
+#include "common/numbering/Apmaksa.h"
+#include "common/data/Kludas.h"
+#include "common/data/MainFormDati.h"
+#include "common/data/Operacijas.h"
+#include "common/data/Vaicajumi.h"
+#include "common/data/Valodas.h"
 #include "platform/core/Rounding.h"
 
 void ApmaksaPavadzimi(int pavadzime) {

@@ -1,9 +1,9 @@
-#include "common/Artikuli.h"
-#include "common/Kludas.h"
-#include "common/Kodi.h"
-#include "common/MainFormDati.h"
-#include "common/Vaicajumi.h"
-#include "common/Valodas.h"
+#include "common/numbering/Artikuli.h"
+#include "common/data/Kludas.h"
+#include "common/helpers/Kodi.h"
+#include "common/data/MainFormDati.h"
+#include "common/data/Vaicajumi.h"
+#include "common/data/Valodas.h"
 #include "platform/core/NumberFormat.h"
 #include <cmath>
 

@@ -1,8 +1,8 @@
-#include "common/Saraksti.h"
-#include "common/Kludas.h"
-#include "common/MainFormDati.h"
-#include "common/Vaicajumi.h"
-#include "common/Valodas.h"
+#include "common/numbering/Saraksti.h"
+#include "common/data/Kludas.h"
+#include "common/data/MainFormDati.h"
+#include "common/data/Vaicajumi.h"
+#include "common/data/Valodas.h"
 #include <QComboBox>
 
 void IzveidotApmaksasKontu(const QString& nosaukums, int atslega) {

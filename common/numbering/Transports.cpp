@@ -1,5 +1,5 @@
-#include "common/Transports.h"
-#include "common/Vaicajumi.h"
+#include "common/numbering/Transports.h"
+#include "common/data/Vaicajumi.h"
 #include "platform/db/Sql.h"
 
 QString AutoTeksts(int masina) {

@@ -1,6 +1,6 @@
-#include "common/Csvexport.h"
+#include "common/output/Csvexport.h"
 
-#include "common/Excelexport.h"
+#include "common/output/Excelexport.h"
 #include "platform/core/CodePage.h"
 #include "platform/office/CsvWriter.h"
 

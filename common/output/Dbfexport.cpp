@@ -1,6 +1,6 @@
-#include "common/Dbfexport.h"
+#include "common/output/Dbfexport.h"
 
-#include "common/Excelexport.h"
+#include "common/output/Excelexport.h"
 #include "platform/core/CodePage.h"
 #include "platform/core/Error.h"
 

@@ -1,8 +1,8 @@
-#include "common/Excelexport.h"
+#include "common/output/Excelexport.h"
 
-#include "common/Kludas.h"
-#include "common/MainFormDati.h"
-#include "common/Valodas.h"
+#include "common/data/Kludas.h"
+#include "common/data/MainFormDati.h"
+#include "common/data/Valodas.h"
 #include "platform/core/CodePage.h"
 #include "platform/office/XlsxWriter.h"
 #include "platform/ui/Messages.h"

@@ -1,6 +1,6 @@
-#include "common/Sumeng.h"
+#include "common/output/Sumeng.h"
 
-#include "common/Sumlat.h"
+#include "common/output/Sumlat.h"
 
 namespace {
 

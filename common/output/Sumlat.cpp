@@ -1,4 +1,4 @@
-#include "common/Sumlat.h"
+#include "common/output/Sumlat.h"
 
 #include <QDate>
 #include <QDateTime>

@@ -1,6 +1,6 @@
-#include "common/Sumrus.h"
+#include "common/output/Sumrus.h"
 
-#include "common/Sumlat.h"
+#include "common/output/Sumlat.h"
 
 namespace {
 

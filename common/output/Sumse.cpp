@@ -1,6 +1,6 @@
-#include "common/Sumse.h"
+#include "common/output/Sumse.h"
 
-#include "common/Sumlat.h"
+#include "common/output/Sumlat.h"
 
 namespace {
 

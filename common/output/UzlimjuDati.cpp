@@ -1,5 +1,5 @@
-#include "common/UzlimjuDati.h"
-#include "common/MainFormDati.h"
+#include "common/output/UzlimjuDati.h"
+#include "common/data/MainFormDati.h"
 #include "platform/core/Error.h"
 #include <QLocale>
 

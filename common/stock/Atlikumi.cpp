@@ -1,7 +1,7 @@
-#include "common/Atlikumi.h"
-#include "common/MainFormDati.h"
-#include "common/Operacijas.h"
-#include "common/Vaicajumi.h"
+#include "common/stock/Atlikumi.h"
+#include "common/data/MainFormDati.h"
+#include "common/data/Operacijas.h"
+#include "common/data/Vaicajumi.h"
 
 namespace {
 

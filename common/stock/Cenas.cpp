@@ -1,7 +1,7 @@
-#include "common/Cenas.h"
-#include "common/Izteiksme.h"
-#include "common/MainFormDati.h"
-#include "common/Vaicajumi.h"
+#include "common/stock/Cenas.h"
+#include "common/helpers/Izteiksme.h"
+#include "common/data/MainFormDati.h"
+#include "common/data/Vaicajumi.h"
 #include "platform/core/NumberFormat.h"
 #include "platform/ui/Messages.h"
 #include <QHash>

@@ -1,10 +1,10 @@
-#include "common/TekAtlikumi.h"
-#include "common/Epasts.h"
-#include "common/Kludas.h"
-#include "common/MainFormDati.h"
-#include "common/Operacijas.h"
-#include "common/Vaicajumi.h"
-#include "common/Valodas.h"
+#include "common/stock/TekAtlikumi.h"
+#include "common/data/Epasts.h"
+#include "common/data/Kludas.h"
+#include "common/data/MainFormDati.h"
+#include "common/data/Operacijas.h"
+#include "common/data/Vaicajumi.h"
+#include "common/data/Valodas.h"
 #include <QApplication>
 #include <QDateTime>
 #include <QRegularExpression>

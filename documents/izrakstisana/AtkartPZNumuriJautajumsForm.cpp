@@ -1,6 +1,6 @@
-#include "common/AtkartPZNumuriJautajumsForm.h"
-#include "common/MainFormDati.h"
-#include "common/Valodas.h"
+#include "documents/izrakstisana/AtkartPZNumuriJautajumsForm.h"
+#include "common/data/MainFormDati.h"
+#include "common/data/Valodas.h"
 #include <QHBoxLayout>
 #include <QPushButton>
 

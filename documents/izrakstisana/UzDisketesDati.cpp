@@ -1,9 +1,9 @@
-#include "common/UzDisketesDati.h"
+#include "documents/izrakstisana/UzDisketesDati.h"
 
-#include "common/Cenas.h"
-#include "common/Excelexport.h"
-#include "common/MainFormDati.h"
-#include "common/Vaicajumi.h"
+#include "common/stock/Cenas.h"
+#include "common/output/Excelexport.h"
+#include "common/data/MainFormDati.h"
+#include "common/data/Vaicajumi.h"
 #include "platform/core/Error.h"
 #include "platform/db/Query.h"
 

@@ -1,10 +1,10 @@
-#include "common/UzDisketesForm.h"
+#include "documents/izrakstisana/UzDisketesForm.h"
 
-#include "common/Datumi.h"
-#include "common/Izskats.h"
-#include "common/MainFormDati.h"
-#include "common/UzDisketesDati.h"
-#include "common/Valodas.h"
+#include "common/helpers/Datumi.h"
+#include "common/data/Izskats.h"
+#include "common/data/MainFormDati.h"
+#include "documents/izrakstisana/UzDisketesDati.h"
+#include "common/data/Valodas.h"
 #include "platform/registry/RegKey.h"
 #include "platform/ui/FileDialogs.h"
 

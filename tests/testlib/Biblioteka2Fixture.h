@@ -1,5 +1,5 @@
 #pragma once
-#include "common/MainFormDati.h"
+#include "common/data/MainFormDati.h"
 #include "platform/ui/Messages.h"
 #include "tests/testlib/TempDir.h"
 #include "tests/testlib/TestDatabase.h"

@@ -1,5 +1,5 @@
 #pragma once
-#include "common/MainFormDati.h"
+#include "common/data/MainFormDati.h"
 #include "platform/db/Sql.h"
 #include "platform/ui/Messages.h"
 #include "tests/testlib/TestDatabase.h"

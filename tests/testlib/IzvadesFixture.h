@@ -1,5 +1,5 @@
 #pragma once
-#include "common/Excelexport.h"
+#include "common/output/Excelexport.h"
 #include "tests/testlib/TempDir.h"
 
 #include <QStringList>

@@ -1,7 +1,7 @@
 #pragma once
 // A fresh database with the data module connected to it as the program does at login.
 // Header-only: test binaries that use it link `common`.
-#include "common/MainFormDati.h"
+#include "common/data/MainFormDati.h"
 #include "tests/testlib/TestDatabase.h"
 
 namespace testlib {

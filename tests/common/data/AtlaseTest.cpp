@@ -1,5 +1,5 @@
-#include "common/Atlase.h"
-#include "Biblioteka2Fixture.h"
+#include "common/data/Atlase.h"
+#include "tests/testlib/Biblioteka2Fixture.h"
 #include <QComboBox>
 #include <QListWidget>
 #include <QTreeWidget>

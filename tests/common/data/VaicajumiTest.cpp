@@ -1,5 +1,5 @@
-#include "common/Vaicajumi.h"
-#include "BibliotekasVide.h"
+#include "common/data/Vaicajumi.h"
+#include "tests/testlib/BibliotekasVide.h"
 
 class VaicajumiTest : public BibliotekasVide {
 protected:

@@ -1,7 +1,7 @@
 #include "DrukasFixture.h"
 
 #include "common/PrAtgriezsanaForm.h"
-#include "common/Sumlat.h"
+#include "common/output/Sumlat.h"
 #include "platform/report/Preview.h"
 #include "platform/report/Render.h"
 #include "platform/ui/FileDialogs.h"

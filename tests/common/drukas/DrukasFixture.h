@@ -1,5 +1,5 @@
 #pragma once
-#include "common/MainFormDati.h"
+#include "common/data/MainFormDati.h"
 #include "platform/core/NumberFormat.h"
 #include "platform/db/Sql.h"
 #include "platform/report/Document.h"

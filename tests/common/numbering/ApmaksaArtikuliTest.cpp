@@ -1,7 +1,7 @@
-#include "BibliotekasVide.h"
-#include "common/Apmaksa.h"
-#include "common/Artikuli.h"
-#include "common/Kodi.h"
+#include "tests/testlib/BibliotekasVide.h"
+#include "common/numbering/Apmaksa.h"
+#include "common/numbering/Artikuli.h"
+#include "common/helpers/Kodi.h"
 
 class ApmaksaTest : public BibliotekasVide {
 protected:

@@ -1,7 +1,7 @@
-#include "common/PavadzimjuNumuri.h"
-#include "BibliotekasVide.h"
-#include "common/AtkartPZNumuriJautajumsForm.h"
-#include "common/Kodesana.h"
+#include "common/numbering/PavadzimjuNumuri.h"
+#include "tests/testlib/BibliotekasVide.h"
+#include "documents/izrakstisana/AtkartPZNumuriJautajumsForm.h"
+#include "common/helpers/Kodesana.h"
 #include "platform/ui/Modal.h"
 #include <QCoreApplication>
 #include <QFile>

@@ -1,6 +1,6 @@
-#include "BibliotekasVide.h"
-#include "common/Saraksti.h"
-#include "common/Transports.h"
+#include "tests/testlib/BibliotekasVide.h"
+#include "common/numbering/Saraksti.h"
+#include "common/numbering/Transports.h"
 #include <QComboBox>
 
 class SarakstiTest : public BibliotekasVide {

@@ -1,7 +1,7 @@
-#include "common/Dizainers.h"
-#include "Biblioteka2Fixture.h"
-#include "common/Kodi.h"
-#include "common/UzlimjuDati.h"
+#include "common/output/Dizainers.h"
+#include "tests/testlib/Biblioteka2Fixture.h"
+#include "common/helpers/Kodi.h"
+#include "common/output/UzlimjuDati.h"
 #include "platform/core/CodePage.h"
 #include "platform/db/MemTable.h"
 #include <QElapsedTimer>

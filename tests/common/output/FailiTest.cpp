@@ -1,5 +1,5 @@
-#include "common/Faili.h"
-#include "Biblioteka2Fixture.h"
+#include "common/output/Faili.h"
+#include "tests/testlib/Biblioteka2Fixture.h"
 #include "platform/core/CodePage.h"
 #include "platform/office/SheetReader.h"
 #include "platform/proc/Proc.h"

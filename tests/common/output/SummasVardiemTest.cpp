@@ -1,7 +1,7 @@
-#include "common/Sumeng.h"
-#include "common/Sumlat.h"
-#include "common/Sumrus.h"
-#include "common/Sumse.h"
+#include "common/output/Sumeng.h"
+#include "common/output/Sumlat.h"
+#include "common/output/Sumrus.h"
+#include "common/output/Sumse.h"
 
 #include <QDate>
 #include <gtest/gtest.h>

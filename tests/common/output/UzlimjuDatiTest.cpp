@@ -1,5 +1,5 @@
-#include "common/UzlimjuDati.h"
-#include "Biblioteka2Fixture.h"
+#include "common/output/UzlimjuDati.h"
+#include "tests/testlib/Biblioteka2Fixture.h"
 #include "platform/db/DataSet.h"
 #include <QSet>
 

@@ -1,5 +1,5 @@
-#include "common/Atlikumi.h"
-#include "BibliotekasVide.h"
+#include "common/stock/Atlikumi.h"
+#include "tests/testlib/BibliotekasVide.h"
 
 namespace {
 const QDate D1(2024, 3, 10), D2(2024, 3, 15), D3(2024, 3, 20);

@@ -1,5 +1,5 @@
-#include "common/Cenas.h"
-#include "BibliotekasVide.h"
+#include "common/stock/Cenas.h"
+#include "tests/testlib/BibliotekasVide.h"
 #include "platform/core/NumberFormat.h"
 
 class CenasTest : public BibliotekasVide {

@@ -1,7 +1,7 @@
-#include "common/TekAtlikumi.h"
-#include "BibliotekasVide.h"
-#include "common/Atlikumi.h"
-#include "common/Epasts.h"
+#include "common/stock/TekAtlikumi.h"
+#include "tests/testlib/BibliotekasVide.h"
+#include "common/stock/Atlikumi.h"
+#include "common/data/Epasts.h"
 #include <QRandomGenerator>
 #include <QStatusBar>
 #include <map>

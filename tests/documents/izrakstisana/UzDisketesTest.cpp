@@ -1,7 +1,7 @@
-#include "IzvadesFixture.h"
+#include "tests/testlib/IzvadesFixture.h"
 
-#include "common/UzDisketesDati.h"
-#include "common/UzDisketesForm.h"
+#include "documents/izrakstisana/UzDisketesDati.h"
+#include "documents/izrakstisana/UzDisketesForm.h"
 #include "platform/office/SheetReader.h"
 #include "platform/registry/RegKey.h"
 #include "platform/ui/FileDialogs.h"
