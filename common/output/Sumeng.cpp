@@ -48,7 +48,8 @@ QString SumEng(double summa, const QString& valuta, const QString& centuVards) {
     QString cur = LielieAZ(valuta).trimmed();
     if (cur.isEmpty()) cur = QStringLiteral("EUR");
     const SummaVardiem s = SadalitSummu(summa);
-    if (s.parLiela) return QStringLiteral("pārāk daudz ...");
+    if (s.parLiela)
+        return QStringLiteral("Amount too large to write in words (the largest is 999 999 999.99)");
     if (s.centiKopa == 0) {
         if (cur == QLatin1String("USD")) return QStringLiteral(" 0 USD 0 cents");
         if (cur == QLatin1String("EUR")) return QStringLiteral("0 EUR 0 cents");
