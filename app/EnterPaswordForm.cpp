@@ -2,6 +2,7 @@
 #include "app/StartForm.h"
 #include "common/output/Faili.h"
 #include "common/data/Izskats.h"
+#include "common/data/Klasifikatori.h"
 #include "common/helpers/Kodesana.h"
 #include "common/data/MainFormDati.h"
 #include "common/helpers/Paroles.h"
@@ -188,6 +189,7 @@ void TEnterPasword::PieslegtDatuBazi() {
     const QString path = i >= 0 && i < DatuBazuCeli.size() ? DatuBazuCeli[i] : QString();
     const QString parole = AdministratoraParole(cmbDatuBaze->currentText());
     try {
+        MainFormDati->KlasifikatoruRindas = &KlasifikatoruTabulas;
         MainFormDati->PieslegtZOVADE_DB(path, parole);
     } catch (const core::Error& e) {
         const QString t = QStringLiteral("Nevaru atvērt datu bāzi !!!") + e.message();

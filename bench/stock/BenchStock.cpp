@@ -2,6 +2,7 @@
 // bench_stock [database]: a missing database is built and filled first (20,000 goods,
 // 50 departments, 2,000,000 lines); an existing one is reused.
 #include "common/stock/Atlikumi.h"
+#include "common/data/Klasifikatori.h"
 #include "common/data/MainFormDati.h"
 #include "common/stock/TekAtlikumi.h"
 #include "platform/db/Sql.h"
@@ -134,6 +135,7 @@ int main(int argc, char** argv) {
         }
         TMainFormDati d;
         MainFormDati = &d;
+        d.KlasifikatoruRindas = &KlasifikatoruTabulas;
         d.PieslegtZOVADE_DB(cels, {});
         d.PieslegtFdc(cels, {});
         d.LietotajaVards = QStringLiteral("BENCH");

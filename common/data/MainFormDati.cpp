@@ -1,5 +1,4 @@
 #include "common/data/MainFormDati.h"
-#include "common/data/Klasifikatori.h"
 #include "platform/core/Color.h"
 #include "platform/registry/RegKey.h"
 #include "platform/ui/Form.h"
@@ -238,6 +237,8 @@ void TMainFormDati::IeladetIestatijumus() {
                        .arg(cenas.join(QStringLiteral(", "))));
     s.open();
     if (s.eof() || s.field(u"ISN").asInt() == 0) {
+        if (!KlasifikatoruRindas)
+            throw core::Error(QStringLiteral("Jaunai datu bāzei nav klasifikatoru rindu soļa"));
         const qint64 mana = db::insertReturning(
             c, QStringLiteral("INSERT INTO N_ISI (ISIORGNOS, ISIREGNR) VALUES ('TOLVERN', 'TOLVERN')"));
         ZOVADE_DB_TRAN().commitRetaining();
@@ -252,7 +253,7 @@ void TMainFormDati::IeladetIestatijumus() {
             if (!e.isLockConflict()) throw;
         }
         s.open();
-        KlasifikatoruTabulas();
+        KlasifikatoruRindas();
     }
     d.ISIREGNR = s.field(u"ISIREGNR").asString();
     d.ISIORGNOS = s.field(u"ISIORGNOS").asString();

@@ -6,6 +6,7 @@
 #include <QDateTime>
 #include <QList>
 #include <QStringList>
+#include <functional>
 #include <memory>
 
 class QWidget;
@@ -194,6 +195,10 @@ public:
 
     // After every connect of ZOVADE_DB.
     void ZOVADE_DBAfterConnect();
+    // Gives a new database's classifier tables their not-defined rows: KlasifikatoruTabulas, handed
+    // in by whoever creates the data module, since it reports through the error log above this file.
+    // A new database is refused without it rather than left without those rows.
+    std::function<void()> KlasifikatoruRindas;
 
 private:
     std::unique_ptr<db::Connection> m_db, m_fdc, m_videvuDodu;

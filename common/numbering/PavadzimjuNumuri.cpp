@@ -1,11 +1,12 @@
 #include "common/numbering/PavadzimjuNumuri.h"
-#include "documents/izrakstisana/AtkartPZNumuriJautajumsForm.h"
 #include "common/stock/Cenas.h"
+#include "common/data/Accessors.h"
 #include "common/data/MainFormDati.h"
 #include "common/data/Tiesibas.h"
 #include "common/data/Vaicajumi.h"
 #include "common/data/Valodas.h"
 #include "platform/core/Rounding.h"
+#include "platform/ui/Form.h"
 #include "platform/ui/Messages.h"
 #include <QElapsedTimer>
 #include <QThread>
@@ -66,12 +67,11 @@ bool pzLielakais(const QString& tabula, const QString& nosacijums, const db::Par
 }
 
 int pzJautat(QString& numurs, int diapazons, const QString& serija) {
-    int izvele = 0;
-    {
-        TAtkartPZNumuriJautajums d;
-        d.showModal();
-        izvele = d.Izvele;
-    }
+    // the question is the sales register's window: reached through its opener
+    auto* d = dynamic_cast<ui::Form*>(OpenWindow(Window::AtkartPZNumuriJautajums, nullptr));
+    if (!d)
+        throw core::Error(QStringLiteral("Nav loga: ") + WindowAccessorName(Window::AtkartPZNumuriJautajums));
+    const int izvele = d->showModal();
     if (izvele == 1) return 0;
     if (izvele != 2) return -10;
     int atbilde = 0;

@@ -4,7 +4,7 @@
 
 // Before a sales (kind 1) or return (kind 2) waybill is saved: 0 go on with `numurs` as it now
 // stands, -10 do not save. Own key 0 or less: a new document. A duplicate is put to the user
-// in TAtkartPZNumuriJautajums (run through ui::modal()).
+// in the question window (Window::AtkartPZNumuriJautajums, run through ui::modal()).
 int PZNumursUnikals(QString& numurs, const QString& serija, int savaAtslega, int veids);
 // The same for transfer waybills.
 int ParvPZNumursParbaudit(QString& numurs, const QString& serija, int savaAtslega);

@@ -14,7 +14,7 @@ TAtkartPZNumuriJautajums::TAtkartPZNumuriJautajums(QWidget* owner)
         l->addWidget(b);
         connect(b, &QPushButton::clicked, this, [this, izvele] {
             Izvele = izvele;
-            accept();
+            done(izvele);
         });
         return b;
     };
@@ -26,4 +26,9 @@ TAtkartPZNumuriJautajums::TAtkartPZNumuriJautajums(QWidget* owner)
 
 void TAtkartPZNumuriJautajums::created() {
     if (MainFormDati) ui::setFontSize(this, MainFormDati->FontaIzmers);
+}
+
+QWidget* GetAtkartPZNumuriJautajums(QWidget* owner) {
+    static TAtkartPZNumuriJautajums* logs = nullptr;
+    return ui::getOrCreate(logs, owner);
 }

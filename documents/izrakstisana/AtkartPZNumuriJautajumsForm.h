@@ -4,7 +4,8 @@
 class QPushButton;
 
 // Asks what to do with a waybill number that another document already carries:
-// 1 keep it, 2 take the next free number, 3 do not save; 0 when closed otherwise.
+// 1 keep it, 2 take the next free number, 3 do not save; 0 when closed otherwise. The choice
+// is also the result of the modal run, so the numbering reads it without this header.
 class TAtkartPZNumuriJautajums : public ui::Form {
 public:
     explicit TAtkartPZNumuriJautajums(QWidget* owner = nullptr);
@@ -17,3 +18,6 @@ protected:
     void created() override;
     void activated() override { Izvele = 0; }
 };
+
+// Opener of the question (Window::AtkartPZNumuriJautajums).
+QWidget* GetAtkartPZNumuriJautajums(QWidget* owner);

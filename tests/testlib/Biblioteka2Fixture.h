@@ -1,4 +1,5 @@
 #pragma once
+#include "common/data/Klasifikatori.h"
 #include "common/data/MainFormDati.h"
 #include "platform/ui/Messages.h"
 #include "tests/testlib/TempDir.h"
@@ -13,6 +14,7 @@ class Biblioteka2Db : public ::testing::Test {
 protected:
     void SetUp() override {
         MainFormDati = &dati;
+        dati.KlasifikatoruRindas = &KlasifikatoruTabulas;
         dati.PieslegtZOVADE_DB(tdb.path(), {});
         dati.PieslegtFdc(tdb.path(), {});
         iepriekseja = QDir::currentPath();

@@ -1,4 +1,5 @@
 #pragma once
+#include "common/data/Klasifikatori.h"
 #include "common/data/MainFormDati.h"
 #include "platform/db/Sql.h"
 #include "platform/ui/Messages.h"
@@ -11,6 +12,7 @@ class BibliotekasVide : public ::testing::Test {
 protected:
     void SetUp() override {
         MainFormDati = &d;
+        d.KlasifikatoruRindas = &KlasifikatoruTabulas;
         d.PieslegtZOVADE_DB(tdb.path(), {});
         d.PieslegtFdc(tdb.path(), {});
         d.LietotajaVards = QStringLiteral("ADMIN");

@@ -1,3 +1,4 @@
+#include "common/data/Klasifikatori.h"
 #include "platform/registry/RegKey.h"
 #include "tests/testlib/TempDir.h"
 #include "tests/testlib/ZovadeDb.h"
@@ -104,4 +105,18 @@ TEST(DatuModulis, RefusesADatabaseOfANewerProgram) {
     } catch (const core::Error& e) {
         EXPECT_TRUE(e.message().contains("jaunāka nekā šī programma")) << e.message().toStdString();
     }
+}
+
+TEST(DatuModulis, NewDatabaseWithoutTheClassifierStepIsRefusedUntouched) {
+    testlib::TestDatabase tdb;
+    TMainFormDati dati;
+    MainFormDati = &dati;
+    EXPECT_THROW(dati.PieslegtZOVADE_DB(tdb.path(), {}), core::Error);
+    EXPECT_EQ(rows(tdb.conn(), "SELECT COUNT(*) FROM N_ISI"), 0);
+    // handed in, the same database connects and gets its not-defined rows
+    dati.KlasifikatoruRindas = &KlasifikatoruTabulas;
+    dati.PieslegtZOVADE_DB(tdb.path(), {});
+    EXPECT_EQ(rows(*dati.ZOVADE_DB, "SELECT COUNT(*) FROM N_TIKLS WHERE ISN = 1"), 1);
+    dati.Atvienot();
+    MainFormDati = nullptr;
 }

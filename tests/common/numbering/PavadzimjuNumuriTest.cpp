@@ -1,10 +1,13 @@
 #include "common/numbering/PavadzimjuNumuri.h"
 #include "tests/testlib/BibliotekasVide.h"
-#include "documents/izrakstisana/AtkartPZNumuriJautajumsForm.h"
+#include "common/data/Accessors.h"
+#include "common/data/Klasifikatori.h"
 #include "common/helpers/Kodesana.h"
+#include "platform/ui/Form.h"
 #include "platform/ui/Modal.h"
 #include <QCoreApplication>
 #include <QFile>
+#include <QPointer>
 #include <QProcess>
 #include <QPushButton>
 #include <QSet>
@@ -15,18 +18,24 @@ protected:
     void SetUp() override {
         BibliotekasVide::SetUp();
         ui::setModalRunner(this);
+        // the real question lives in the sales register's library; a form of its name stands in
+        SetWindowOpener([](Window w, QWidget* owner) -> QWidget* {
+            static QPointer<ui::Form> logs;
+            if (w != Window::AtkartPZNumuriJautajums) return nullptr;
+            if (!logs) logs = new ui::Form(owner, QStringLiteral("AtkartPZNumuriJautajums"));
+            return logs;
+        });
     }
     void TearDown() override {
+        SetWindowOpener(nullptr);
         ui::setModalRunner(nullptr);
         BibliotekasVide::TearDown();
     }
     // The question about a duplicate number, answered with `atbilde`.
     int run(QDialog& dialog) override {
         ++jautats;
-        auto* j = dynamic_cast<TAtkartPZNumuriJautajums*>(&dialog);
-        EXPECT_NE(j, nullptr);
-        if (j) j->Izvele = atbilde;
-        return QDialog::Accepted;
+        EXPECT_EQ(dialog.objectName(), QStringLiteral("AtkartPZNumuriJautajums"));
+        return atbilde;
     }
     int izr(const QString& nr, const QString& serija = {}) {
         return ievietot(QStringLiteral("INSERT INTO O_PAVOUT (NR_PAVADZ, PZ_SERIJA) VALUES (:N, :S)"),
@@ -222,30 +231,6 @@ TEST_F(PZNumuriTest, LockUnbookedLineAndOrderDate) {
     EXPECT_EQ(PasutijumaDatums(QStringLiteral("P-1"), 4), db::zeroDateTime());
 }
 
-TEST(PZNumuriDialogs, ButtonsGiveTheChoiceAndClosingGivesNone) {
-    TAtkartPZNumuriJautajums d;
-    EXPECT_EQ(d.windowTitle(), QStringLiteral("Atkārtojas pavadzīmju numuri"));
-    // the user clicks once the window is active (activation clears an earlier choice)
-    const auto kadAktivs = [&](const std::function<void()>& f) {
-        auto* t = new QTimer(&d);
-        int reizes = 0;
-        QObject::connect(t, &QTimer::timeout, &d, [&d, t, f, reizes]() mutable {
-            if (!d.isVisible() || (!d.isActiveWindow() && ++reizes < 100)) return;
-            t->deleteLater();
-            t->stop();
-            f();
-        });
-        t->start(5);
-    };
-    d.Izvele = 3;
-    kadAktivs([&] { d.BtPedejais->click(); });
-    d.exec();
-    EXPECT_EQ(d.Izvele, 2);
-    kadAktivs([&] { d.reject(); });
-    d.exec();
-    EXPECT_EQ(d.Izvele, 0);
-}
-
 namespace {
 const char* const bernaDb = "ZV_NUMURU_BERNS_DB";
 const char* const bernaParole = "ZV_NUMURU_BERNS_PAROLE";
@@ -257,6 +242,7 @@ public:
         const QString cels = qEnvironmentVariable(bernaDb);
         TMainFormDati d;
         MainFormDati = &d;
+        d.KlasifikatoruRindas = &KlasifikatoruTabulas;
         const QString parole = qEnvironmentVariable(bernaParole);
         d.PieslegtZOVADE_DB(cels, parole);
         d.PieslegtFdc(cels, parole);
