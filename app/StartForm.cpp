@@ -6,6 +6,7 @@
 #include "platform/ui/Modal.h"
 #include <QDate>
 #include <QLabel>
+#include <QLineEdit>
 #include <QVBoxLayout>
 
 TStartForm* StartForm = nullptr;

@@ -28,7 +28,7 @@ int SertifikatiPrecei(const QString& sertifikats, int& sertifikataAtslega) {
     const int s = db::scalar<int>(c, QStringLiteral("SELECT FIRST 1 ISN FROM N_SERTIF WHERE GNOS = :GNOS"),
                                   {{"GNOS", sertifikats}}, 0);
     if (s <= 10) return 0;
-    for (const QString t : {QStringLiteral("O_PRECE"), QStringLiteral("O_PRATL_PRC")}) {
+    for (const QString& t : {QStringLiteral("O_PRECE"), QStringLiteral("O_PRATL_PRC")}) {
         db::Query q(c, QStringLiteral("SELECT FIRST 1 ISPRECE, ISSERTIF FROM %1 WHERE ISSERTIF = :S").arg(t));
         q.setParam(u"S", s);
         q.open();

@@ -156,7 +156,7 @@ QDateTime PedejaSanemsanasVertiba(int prece, int nodala, const QString& izteiksm
     db::Connection& c = GalvenaisSavienojums();
     QString kol = cenNormalizet(izteiksme);
     QString tab;
-    for (const QString t : {QStringLiteral("O_PAVADZ"), QStringLiteral("O_PRECE")}) {
+    for (const QString& t : {QStringLiteral("O_PAVADZ"), QStringLiteral("O_PRECE")}) {
         QString k = kol;
         if (k.startsWith(t + QLatin1Char('.'))) k = k.mid(t.size() + 1);
         if (!k.isEmpty() && db::isColumn(c, t, k)) {

@@ -229,11 +229,7 @@ std::vector<ColumnSpec> Grid::columns() const {
     if (!m_model) return m_specs;
     for (int v = 0; v < m_model->columnCount(); ++v) {
         const int l = logical(v);
-        ColumnSpec s;
-        if (size_t(l) < m_specs.size())
-            s = m_specs[size_t(l)];
-        else
-            s.field = m_model->fieldOf(l);
+        ColumnSpec s = size_t(l) < m_specs.size() ? m_specs[size_t(l)] : ColumnSpec{m_model->fieldOf(l)};
         s.title = m_model->headerData(l, Qt::Horizontal, Qt::DisplayRole).toString();
         s.visible = !m_header->isSectionHidden(l);
         if (s.visible) s.width = columnWidth(l);

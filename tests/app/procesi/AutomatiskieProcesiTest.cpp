@@ -30,7 +30,9 @@ protected:
         p->Pulkstenis = [this] { return tagad; };
     }
     void TearDown() override {
-        if (!kludasGaiditas) EXPECT_TRUE(box.shown.isEmpty()) << box.shown.join("\n").toStdString();
+        if (!kludasGaiditas) {
+            EXPECT_TRUE(box.shown.isEmpty()) << box.shown.join("\n").toStdString();
+        }
         p.reset();
         reg::setFile(QString());
     }
@@ -292,7 +294,9 @@ TEST_F(ProcesiDb, BadSettingsLeaveTheirTimerOffWithAMessageAndTheOthersOn) {
                 "process \"%1\" netiek ieslēgts: ")
                 .arg(g[i].tags)))
             << box.shown[i].toStdString();
-        if (g[i].taimeris) EXPECT_FALSE(p->findChild<QTimer*>(g[i].taimeris)->isActive());
+        if (g[i].taimeris) {
+            EXPECT_FALSE(p->findChild<QTimer*>(g[i].taimeris)->isActive());
+        }
     }
     EXPECT_EQ(kludas("TAutomatiskieProcesi::SaktAutomatiskosProcesus"), int(std::size(g)));
     EXPECT_TRUE(box.shown[1].contains("1440"));

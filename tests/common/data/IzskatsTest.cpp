@@ -12,7 +12,6 @@
 #include <QStyle>
 #include <gtest/gtest.h>
 
-namespace {
 struct Izskats : ::testing::Test {
     void SetUp() override {
         reg::setFile(tmp.file(QStringLiteral("reg.ini")));
@@ -50,7 +49,6 @@ struct Izskats : ::testing::Test {
     TMainFormDati dati;
     db::MemTable t;
 };
-} // namespace
 
 TEST_F(Izskats, GridLayoutsAreKeptAndForgotten) {
     {

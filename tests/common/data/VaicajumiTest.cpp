@@ -249,8 +249,12 @@ TEST_F(VaicajumiTest, WaybillGoesToTheClientsExchange) {
                      {{"F", formats}});
         const int pz = ievietot(QStringLiteral("INSERT INTO O_PAVOUT (ISKLIENT) VALUES (:K)"), {{"K", k}});
         KlientaFTPParametri(pz);
-        if (formats == 1) EXPECT_EQ(sutits.back(), std::make_pair(pz, QStringLiteral("dravex")));
-        if (formats == 3) EXPECT_EQ(sutits.back(), std::make_pair(pz, QStringLiteral("/tmp/edi")));
+        if (formats == 1) {
+            EXPECT_EQ(sutits.back(), std::make_pair(pz, QStringLiteral("dravex")));
+        }
+        if (formats == 3) {
+            EXPECT_EQ(sutits.back(), std::make_pair(pz, QStringLiteral("/tmp/edi")));
+        }
     }
     EXPECT_EQ(sutits.size(), 2u);
     DokumentuApmainasSutitaji() = {};

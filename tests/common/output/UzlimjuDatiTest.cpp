@@ -48,19 +48,25 @@ TEST_F(UzlimjuDatiDb, EveryKindPreparesAndRunsOnAFreshDatabase) {
         SCOPED_TRACE(veids);
         std::unique_ptr<db::DataSet> ds;
         ASSERT_NO_THROW(ds = atvert(veids, nos, veids == 9 ? "bez nozīmes" : ""));
-        if (veids != 9) EXPECT_EQ(ds->count(), 0);
+        if (veids != 9) {
+            EXPECT_EQ(ds->count(), 0);
+        }
         // a data set needs every column name once
         QSet<QString> vardi;
         for (int i = 0; i < ds->fieldCount(); ++i)
             EXPECT_FALSE(vardi.contains(ds->fieldDef(i).name)) << ds->fieldDef(i).name.toStdString();
         for (int i = 0; i < ds->fieldCount(); ++i)
             vardi.insert(ds->fieldDef(i).name);
-        if (veids != 9)
+        if (veids != 9) {
             for (const char* n : {"ISN", "GNOS", "ARTIKULS", "ARTIKULS2", "ARTIKULS3", "PARDCENA1",
                                   "PARDCENA1BEZPVN", "PREC_PVN", "LITRAZA", "DERDIENAS", "ISPRKLIENT",
-                                  "PREC_KOMENTARS", "DAUDZUMS", "ISIERAKSTS", "FIELD15", "PAPILDGRUPA3"})
+                                  "PREC_KOMENTARS", "DAUDZUMS", "ISIERAKSTS", "FIELD15", "PAPILDGRUPA3"}) {
                 EXPECT_TRUE(vardi.contains(n)) << n;
-        if (veids != 4 && veids != 9) EXPECT_TRUE(vardi.contains("FULLNAME"));
+            }
+        }
+        if (veids != 4 && veids != 9) {
+            EXPECT_TRUE(vardi.contains("FULLNAME"));
+        }
     }
     QString sql;
     EXPECT_THROW(PlauktuZimjuDati(10, "1=1", "", sql), core::Error);

@@ -132,9 +132,11 @@ TEST_F(UzDisketesTests, PeriodIncludesBothEndsAndPurchasePricesOnRequest) {
     ASSERT_EQ(s.size(), 2);
     ASSERT_EQ(s[0].rows.size(), 2);
     ASSERT_EQ(s[1].rows.size(), 2);
-    for (const auto& r : s[1].rows)
-        if (r[0].toInt() == prc100)
+    for (const auto& r : s[1].rows) {
+        if (r[0].toInt() == prc100) {
             EXPECT_DOUBLE_EQ(r[s[1].fieldIndex(QStringLiteral("IEP_CENA"))].toDouble(), 1.1);
+        }
+    }
 }
 
 TEST_F(UzDisketesTests, TransfersCarryTheirCostAsPurchasePrice) {
