@@ -52,7 +52,7 @@ TEST_F(GalvenaisLogsTest, WindowAndMenusDrawWhole) {
         const QRect laukums(QPoint(0, 0), bilde.size());
         int redzami = 0;
         for (QAction* a : menu->actions()) {
-            if (!a->isVisible()) continue;
+            if (!a->isVisible() || a->isSeparator()) continue; // Qt folds separators at the edges
             const QRect r = menu->actionGeometry(a);
             EXPECT_FALSE(r.isEmpty()) << m << " " << a->objectName().toStdString();
             EXPECT_TRUE(laukums.contains(r)) << m << " " << a->objectName().toStdString();
