@@ -1,8 +1,8 @@
 #include "app/AutomatiskieProcesi.h"
 #include "app/StartForm.h"
-#include "common/Kludas.h"
-#include "common/TekAtlikumi.h"
-#include "common/Valodas.h"
+#include "common/data/Kludas.h"
+#include "common/stock/TekAtlikumi.h"
+#include "common/data/Valodas.h"
 #include "platform/registry/RegKey.h"
 #include <QDebug>
 #include <QTimer>

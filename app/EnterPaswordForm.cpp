@@ -1,12 +1,13 @@
 #include "app/EnterPaswordForm.h"
 #include "app/Sakums.h"
 #include "app/StartForm.h"
-#include "common/Faili.h"
-#include "common/Izskats.h"
-#include "common/Kodesana.h"
-#include "common/MainFormDati.h"
-#include "common/Paroles.h"
-#include "common/Valodas.h"
+#include "common/output/Faili.h"
+#include "common/data/Izskats.h"
+#include "common/data/Klasifikatori.h"
+#include "common/helpers/Kodesana.h"
+#include "common/data/MainFormDati.h"
+#include "common/helpers/Paroles.h"
+#include "common/data/Valodas.h"
 #include "platform/core/Color.h"
 #include "platform/db/SaveScope.h"
 #include "platform/registry/RegKey.h"
@@ -216,6 +217,7 @@ void TEnterPasword::PieslegtDatuBazi() {
     const QString parole = AdministratoraParole(cmbDatuBaze->currentText());
     const QString lietotajs = AdministratoraLietotajs(cmbDatuBaze->currentText());
     try {
+        MainFormDati->KlasifikatoruRindas = &KlasifikatoruTabulas;
         MainFormDati->PieslegtZOVADE_DB(path, parole, lietotajs);
     } catch (const core::Error& e) {
         kluda(QStringLiteral("Nevaru atvērt datu bāzi !!!") + e.message());

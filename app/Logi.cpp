@@ -1,6 +1,7 @@
 #include "app/Logi.h"
 #include "app/AutomatiskieProcesi.h"
-#include "common/Accessors.h"
+#include "common/data/Accessors.h"
+#include "documents/izrakstisana/AtkartPZNumuriJautajumsForm.h"
 
 // One row per window; give a row its accessor when the window's subsystem lands, e.g.
 //   {"Apmaksa1", "TApmaksas", [](QWidget* o) -> QWidget* { return GetApmaksas(o); }},
@@ -109,7 +110,15 @@ void RegistretAutomatiskosDarbus(TAutomatiskieProcesi& procesi, QWidget* owner) 
     (void)owner;
 }
 
+QWidget* AtvertLoguZemakajiem(Window w, QWidget* owner) {
+    // no default: the compiler names a window of the list that has no case here
+    switch (w) {
+    case Window::AtkartPZNumuriJautajums:
+        return GetAtkartPZNumuriJautajums(owner);
+    }
+    return nullptr;
+}
+
 void RegistretLogusZemakajiem() {
-    // One line per window that a lower library opens, e.g.
-    //   RegisterWindow("GetAtskZovade", [](QWidget* o) -> QWidget* { return GetAtskZovade(o); });
+    SetWindowOpener(&AtvertLoguZemakajiem);
 }

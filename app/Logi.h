@@ -39,6 +39,9 @@ class TAutomatiskieProcesi;
 // being the promotion runs at start-up). Called once when the main window is created.
 void RegistretAutomatiskosDarbus(TAutomatiskieProcesi& procesi, QWidget* owner);
 
-// Registers in common/Accessors.h the windows that lower libraries open. Called once when the main
+// Opens a window of the list in common/data/Accessors.h by its own library's opener.
+enum class Window;
+QWidget* AtvertLoguZemakajiem(Window w, QWidget* owner);
+// Sets AtvertLoguZemakajiem as the opener lower libraries reach. Called once when the main
 // window is created.
 void RegistretLogusZemakajiem();

@@ -1,5 +1,5 @@
 #include "app/MainForm.h"
-#include "common/MainFormDati.h"
+#include "common/data/MainFormDati.h"
 #include <QAction>
 
 namespace {

@@ -1,11 +1,12 @@
 #include "app/StartForm.h"
 #include "app/EnterPaswordForm.h"
-#include "common/Kludas.h"
-#include "common/Kodesana.h"
-#include "common/MainFormDati.h"
+#include "common/data/Kludas.h"
+#include "common/helpers/Kodesana.h"
+#include "common/data/MainFormDati.h"
 #include "platform/ui/Modal.h"
 #include <QDate>
 #include <QLabel>
+#include <QLineEdit>
 #include <QVBoxLayout>
 
 TStartForm* StartForm = nullptr;

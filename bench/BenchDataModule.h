@@ -1,5 +1,6 @@
 #pragma once
-#include "common/MainFormDati.h"
+#include "common/data/Klasifikatori.h"
+#include "common/data/MainFormDati.h"
 #include "schema/tool/Schema.h"
 #include <QFileInfo>
 #include <QTemporaryDir>
@@ -28,6 +29,7 @@ public:
             fill(*c);
         }
         MainFormDati = &d;
+        d.KlasifikatoruRindas = &KlasifikatoruTabulas;
         d.PieslegtZOVADE_DB(path, {});
         d.PieslegtFdc(path, {});
         d.LietotajaVards = QStringLiteral("BENCH");

@@ -1,10 +1,21 @@
-# One static library per folder: every .cpp of the folder (not below it).
+# One static library per folder: every .cpp of the folder (not below it), so a
+# folder may hold both its own library and subfolders with theirs.
 function(zovade_library name)
   cmake_parse_arguments(Z "" "" "DEPS" ${ARGN})
   file(GLOB srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
   add_library(${name} STATIC ${srcs})
   target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR})
   target_link_libraries(${name} PUBLIC ${Z_DEPS})
+endfunction()
+
+# Adds every subfolder that has a CMakeLists.txt (common/<theme>, documents/<register>, …).
+# Libraries name each other as link dependencies, so the order does not matter.
+function(zovade_subfolders)
+  file(GLOB lists CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*/CMakeLists.txt)
+  foreach(f ${lists})
+    get_filename_component(d ${f} DIRECTORY)
+    add_subdirectory(${d})
+  endforeach()
 endfunction()
 
 # One test executable per library: every .cpp of tests/<folder>.

@@ -2,7 +2,7 @@
 // index read of the same number in the same run.
 // bench_numbering [database]: a missing database is built and filled first; an existing one is reused.
 #include "../BenchDataModule.h"
-#include "common/PavadzimjuNumuri.h"
+#include "common/numbering/PavadzimjuNumuri.h"
 #include "platform/db/Sql.h"
 #include <QApplication>
 #include <QElapsedTimer>

@@ -1,6 +1,6 @@
 // Writes a 500,000-row, 10-column sheet through TExcelExport and prints rows per second and
 // peak memory at every 100,000 rows: the peak must stay flat as the rows grow.
-#include "common/Excelexport.h"
+#include "common/output/Excelexport.h"
 
 #include "bench/PeakMemory.h"
 #include <QDir>

@@ -1,5 +1,5 @@
 #pragma once
-#include "common/DrukasForma.h"
+#include "common/output/DrukasForma.h"
 
 #include <QStringList>
 

@@ -1,8 +1,9 @@
 #include "documents/izvietojums/PrPZ3DForm.h"
 
-#include "common/MainFormDati.h"
-#include "common/Vaicajumi.h"
-#include "common/Valodas.h"
+#include "common/data/MainFormDati.h"
+#include "common/data/Operacijas.h"
+#include "common/data/Vaicajumi.h"
+#include "common/data/Valodas.h"
 #include "platform/core/Error.h"
 #include "platform/db/Sql.h"
 #include "platform/report/Columns.h"

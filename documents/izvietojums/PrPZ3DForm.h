@@ -1,5 +1,5 @@
 #pragma once
-#include "common/DrukasForma.h"
+#include "common/output/DrukasForma.h"
 
 // The 3D storage placement of a document's lines: article, goods, quantity and the place's row,
 // section and level. One form serves six document kinds (DokVeids): 1 receiving waybill,

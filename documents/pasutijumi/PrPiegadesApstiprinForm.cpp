@@ -1,7 +1,9 @@
 #include "documents/pasutijumi/PrPiegadesApstiprinForm.h"
 
-#include "common/MainFormDati.h"
-#include "common/Valodas.h"
+#include "common/data/MainFormDati.h"
+#include "common/data/Operacijas.h"
+#include "common/data/Vaicajumi.h"
+#include "common/data/Valodas.h"
 #include "platform/report/Columns.h"
 
 TPrPiegadesApstiprin* PrPiegadesApstiprin = nullptr;

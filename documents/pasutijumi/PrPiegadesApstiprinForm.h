@@ -1,5 +1,5 @@
 #pragma once
-#include "common/DrukasForma.h"
+#include "common/output/DrukasForma.h"
 
 // The delivery confirmation of one order (O_PASPAV with its lines O_PASPRC): ordered and packed
 // quantities, the price with VAT and the packed sum. The caller sets IsnPasPav and previews or

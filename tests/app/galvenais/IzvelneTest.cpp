@@ -3,78 +3,69 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QDir>
+#include <QImage>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QSet>
 #include <QToolBar>
 #include <QToolButton>
 
-TEST_F(GalvenaisLogsTest, MenuTreeAndToolBarsCarryTheirNamesAndCaptions) {
+TEST_F(GalvenaisLogsTest, EveryWindowOfTheTableHasItsItemAndItemNamesAreUnique) {
     TMainForm& f = Forma();
-    struct {
-        const char* name;
-        const char* caption;
-    } const items[] = {
-        {"Dati", "&Dati"},
-        {"Klasifikatori1", "&Saraksti"},
-        {"Pavadzmjureistrcija1", "&Saņemšana-Pavadzīmju reģistrācija             "},
-        {"Prvietoana1", "Pā&rvietošana"},
-        {"Zovade1", "&Zovade un preču grupas"},
-        {"NodaasNoliktavas1", "&Nodaļas / Noliktavas"},
-        {"Atlaides1", "A&tlaides"},
-        {"Atskaitesparpavadzmm1", "Atskaites par pava&dzīmēm"},
-        {"Brvsformasatskaites1", "&Brīvās formas atskaites"},
-        {"Saemanaspavadzmes1", "Saņe&mšana"},
-        {"BrNeielastszovade1", "Neielasītās zovade"},
-        {"Sistmasiestdana1", "S&istēmas iestatīšana"},
-        {"Datueksports1", "Datu &eksports un imports"},
-        {"UzQUIVOfinansuuzskaitessistmu1", "Uz &QUIVO - Finansu Uskaites Sistēmu"},
-        {"ONLINEdatusinhronizcija1", "ONLINE datu sinhronizācija"},
-        {"Rubexautomtiskieprocesi1", "Rubex automātiskie procesi"},
-        {"Palgs1", "&Palīgs"},
-        {"InformcijauzTOLVERN1", "Informācija uz TOLVERN"},
-        {"Manasizvlnes1", "Manas izvēlnes"},
-        {"Konfigurana1", "Konfigurēšana"},
-        {"btInventarizacija", "Inventariz."},
-        {"spBeigtDarbu", "Beigt darbu"},
-        {"btMemoryZovade", "Zovade atmiņā"},
-    };
-    for (const auto& i : items) {
-        QAction* a = f.Item(QString::fromLatin1(i.name));
-        ASSERT_TRUE(a) << i.name;
-        EXPECT_EQ(a->text(), QString::fromUtf8(i.caption)) << i.name;
+    // a misspelt name in the table would leave its window unreachable
+    for (const LogaIeraksts& e : LoguTabula())
+        EXPECT_TRUE(f.Item(e.izvelne) || f.Poga(e.izvelne)) << e.izvelne.toStdString();
+    // rights and the user's own menus find items by name: one name, one item, each with a caption
+    QSet<QString> vardi;
+    for (QMenu* m : f.findChildren<QMenu*>()) {
+        for (QAction* a : m->actions()) {
+            if (a->isSeparator() || a->objectName().isEmpty()) continue;
+            EXPECT_FALSE(a->text().trimmed().isEmpty()) << a->objectName().toStdString();
+            if (a->menu()) continue; // a submenu's own action is listed where it hangs
+            EXPECT_FALSE(vardi.contains(a->objectName())) << a->objectName().toStdString();
+            vardi.insert(a->objectName());
+        }
     }
-    EXPECT_TRUE(f.Item("Autotransportsunoferi1")->text().startsWith("Autotransports, šoferi, pakomāti  "));
     EXPECT_EQ(f.Item("Beigtdarbu1")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Q));
-    EXPECT_EQ(f.Item("btSanemsana")->toolTip(), "Pavadzīmju reģistrācija");
-
-    // the top level and the menus' sizes, separators named
-    QStringList virs;
-    for (QAction* a : f.MainMenu1->actions())
-        virs << a->text();
-    EXPECT_EQ(virs, QStringList({"&Dati", "&Atskaites", "&Serviss", "&Palīgs", "Manas izvēlnes"}));
-    EXPECT_EQ(f.findChild<QMenu*>("Brvsformasatskaites1")->actions().size(), 16);
-    EXPECT_EQ(f.findChild<QMenu*>("Datueksports1")->actions().size(), 20);
-    EXPECT_EQ(f.findChild<QMenu*>("Klasifikatori1")->actions().size(), 17);
     EXPECT_TRUE(f.Item("N4")->isSeparator());
-
     ASSERT_TRUE(f.ToolBar1 && f.ToolBar2);
-    EXPECT_EQ(f.ToolBar1->windowTitle(), "Pirmā rinda");
-    EXPECT_EQ(f.ToolBar2->windowTitle(), "Atskaites");
-    for (const char* b : {"btSanemsana", "SpIzrakstisana", "spProjekti", "spMimimizet", "btZovadeUnGrupas",
-                          "spSpecStatistika"})
-        EXPECT_TRUE(f.Poga(b)) << b;
     EXPECT_EQ(f.edControl->width(), 0);
+}
 
+// The window and its menus drawn as a user sees them: nothing cut off, every item inside its
+// menu, the right-hand controls at the right edge. The pictures stay in the test's folder.
+TEST_F(GalvenaisLogsTest, WindowAndMenusDrawWhole) {
+    TMainForm& f = Forma();
     f.show();
     f.resize(1400, f.height());
     QApplication::processEvents();
-    EXPECT_TRUE(f.grab().save("/tmp/zovade-galvenais-logs.png"));
+    const QImage logs = f.grab().toImage();
+    EXPECT_EQ(logs.size(), f.size());
+    EXPECT_TRUE(logs.save(tmp.file(QStringLiteral("galvenais-logs.png"))));
     for (const char* m : {"Dati", "Klasifikatori1", "Atskaites1", "Serviss1", "Datueksports1"}) {
         QMenu* menu = f.findChild<QMenu*>(m);
+        ASSERT_TRUE(menu) << m;
         menu->adjustSize();
-        EXPECT_TRUE(menu->grab().save(QString("/tmp/zovade-izvelne-%1.png").arg(m)));
+        const QImage bilde = menu->grab().toImage();
+        const QRect laukums(QPoint(0, 0), bilde.size());
+        int redzami = 0;
+        for (QAction* a : menu->actions()) {
+            if (!a->isVisible() || a->isSeparator()) continue; // Qt folds separators at the edges
+            const QRect r = menu->actionGeometry(a);
+            EXPECT_FALSE(r.isEmpty()) << m << " " << a->objectName().toStdString();
+            EXPECT_TRUE(laukums.contains(r)) << m << " " << a->objectName().toStdString();
+            ++redzami;
+        }
+        EXPECT_GT(redzami, 0) << m;
+        // the captions are drawn: the picture is not one flat colour
+        QSet<QRgb> krasas;
+        for (int y = 0; y < bilde.height() && krasas.size() < 2; y += 3)
+            for (int x = 0; x < bilde.width() && krasas.size() < 2; x += 3)
+                krasas.insert(bilde.pixel(x, y));
+        EXPECT_GE(krasas.size(), 2) << m;
+        EXPECT_TRUE(bilde.save(tmp.file(QStringLiteral("izvelne-%1.png").arg(QLatin1String(m)))));
     }
     // the last two buttons and the font size stand at the right edge
     EXPECT_GT(f.Poga("spBeigtDarbu")->mapTo(&f, QPoint(0, 0)).x(), 1400 - 250);

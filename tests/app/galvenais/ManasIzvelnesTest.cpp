@@ -1,5 +1,5 @@
 #include "GalvenaisFixture.h"
-#include "common/LietotajaIzvelne.h"
+#include "settings/LietotajaIzvelne.h"
 #include <QApplication>
 #include <QMenu>
 #include <QMenuBar>

@@ -1,4 +1,4 @@
-#include "common/Datumi.h"
+#include "common/helpers/Datumi.h"
 #include "platform/core/Error.h"
 
 #include <QDateEdit>

@@ -1,4 +1,4 @@
-#include "common/Izteiksme.h"
+#include "common/helpers/Izteiksme.h"
 #include "platform/core/Error.h"
 
 #include <QStringList>

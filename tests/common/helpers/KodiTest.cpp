@@ -1,4 +1,4 @@
-#include "common/Kodi.h"
+#include "common/helpers/Kodi.h"
 
 #include <QCryptographicHash>
 #include <QRegularExpression>

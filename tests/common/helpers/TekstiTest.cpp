@@ -1,4 +1,4 @@
-#include "common/Teksti.h"
+#include "common/helpers/Teksti.h"
 #include "platform/core/Error.h"
 
 #include <QJsonDocument>

@@ -1,7 +1,7 @@
-#include "IzvadesFixture.h"
+#include "tests/testlib/IzvadesFixture.h"
 
-#include "common/Csvexport.h"
-#include "common/Dbfexport.h"
+#include "common/output/Csvexport.h"
+#include "common/output/Dbfexport.h"
 #include "platform/core/CodePage.h"
 #include "platform/core/Error.h"
 #include "platform/office/CsvWriter.h"

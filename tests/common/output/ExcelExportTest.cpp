@@ -1,6 +1,6 @@
-#include "IzvadesFixture.h"
+#include "tests/testlib/IzvadesFixture.h"
 
-#include "common/Excelexport.h"
+#include "common/output/Excelexport.h"
 #include "platform/office/SheetReader.h"
 
 #include <QDir>

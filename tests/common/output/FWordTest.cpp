@@ -1,7 +1,7 @@
-#include "IzvadesFixture.h"
+#include "tests/testlib/IzvadesFixture.h"
 
-#include "common/Fword.h"
-#include "common/Sumlat.h"
+#include "common/output/Fword.h"
+#include "common/output/Sumlat.h"
 #include "platform/proc/Zip.h"
 #include "tests/testlib/ZovadeDb.h"
 

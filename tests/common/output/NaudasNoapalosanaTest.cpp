@@ -1,4 +1,4 @@
-#include "common/Sumlat.h"
+#include "common/output/Sumlat.h"
 #include "platform/core/NumberFormat.h"
 #include "platform/core/Rounding.h"
 #include "platform/report/Format.h"

@@ -1,7 +1,7 @@
-#include "common/Sumeng.h"
-#include "common/Sumlat.h"
-#include "common/Sumrus.h"
-#include "common/Sumse.h"
+#include "common/output/Sumeng.h"
+#include "common/output/Sumlat.h"
+#include "common/output/Sumrus.h"
+#include "common/output/Sumse.h"
 
 #include <QDate>
 #include <gtest/gtest.h>
@@ -76,7 +76,7 @@ const VarduGadijums kAngļu[] = {
     {SumEng, "en", 0, "EUR", "", "0 EUR 0 cents"},
     {SumEng, "en", 0, "", "", "0 EUR 0 cents"},
     {SumEng, "en", 0, "GBP", "pence", "0 GBP 0 pence"},
-    {SumEng, "en", 5e9, "", "", "pārāk daudz ..."},
+    {SumEng, "en", 5e9, "", "", "Amount too large to write in words (the largest is 999 999 999.99)"},
     {SumEng, "en", 1.05, "LATS", "cents", " One LATS  five  cents"},
     {SumEng, "en", 1.05, "GBP", "pence", " One GBP  five  "},
     {SumEng, "en", 12.999, "", "", " Thirteen EUR  00 cents"},

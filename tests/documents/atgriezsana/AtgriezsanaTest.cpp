@@ -1,6 +1,6 @@
-#include "tests/common/drukas/DrukasFixture.h"
+#include "tests/testlib/DrukasFixture.h"
 
-#include "common/Sumlat.h"
+#include "common/output/Sumlat.h"
 #include "documents/atgriezsana/PrAtgriezsanaForm.h"
 #include "platform/report/Preview.h"
 #include "platform/report/Render.h"

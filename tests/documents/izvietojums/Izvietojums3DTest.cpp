@@ -1,4 +1,4 @@
-#include "tests/common/drukas/DrukasFixture.h"
+#include "tests/testlib/DrukasFixture.h"
 
 #include "documents/izvietojums/PrPZ3DForm.h"
 #include "platform/ui/Modal.h"

@@ -105,9 +105,11 @@ TEST(ReportFormShape, ReturnWaybillTotalsReadEachOtherInOrder) {
     EXPECT_EQ(textsOf(doc, "shAtlaideSum"), (QStringList{"1.100"})); // 8.5 - 7.4, read from QRExpr2
     EXPECT_EQ(textsOf(doc, "shCitasIzmSuma"), (QStringList{"1.00"}));
     EXPECT_NEAR(doc.pages[0].bands[0].height, 19.8, 0.05);
-    for (const Item& it : doc.pages[0].bands[2].items)
-        if (it.element == "shSoferis")
+    for (const Item& it : doc.pages[0].bands[2].items) {
+        if (it.element == "shSoferis") {
             EXPECT_GT(it.mm.height(), 8.0); // the vehicle text wraps to a second line
+        }
+    }
 
     // A second run with reverse charge: the band appears with one line per code.
     r.beforePrint = [&, before = r.beforePrint] {

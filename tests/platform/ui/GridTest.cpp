@@ -27,7 +27,6 @@ TEST(WrapTitle, TheRuleOfTheTitleRow) {
         EXPECT_EQ(ui::wrapTitle(c.caption, c.width, tenPerChar), c.lines) << c.caption.toStdString();
 }
 
-namespace {
 struct GridFixture : ::testing::Test {
     void SetUp() override {
         reg::setFile(tmp.file(QStringLiteral("reg.ini")));
@@ -54,7 +53,6 @@ struct GridFixture : ::testing::Test {
     testlib::TempDir tmp;
     db::MemTable t;
 };
-} // namespace
 
 TEST_F(GridFixture, LayoutSavedRestoredAndIgnoredAfterAColumnIsAdded) {
     {
@@ -189,7 +187,7 @@ TEST_F(GridFixture, MarksCurrentRowColoursAndTitleClicks) {
     QString clicked;
     g.titleClicked = [&](const QString& f) { clicked = f; };
     g.show();
-    QTest::qWaitForWindowExposed(&g);
+    (void)QTest::qWaitForWindowExposed(&g);
     const int x = g.header()->sectionViewportPosition(1) + 5;
     QTest::mouseClick(g.header()->viewport(), Qt::LeftButton, {}, QPoint(x, 3));
     EXPECT_EQ(clicked, QStringLiteral("CENA"));
@@ -211,7 +209,7 @@ TEST_F(GridFixture, WrappedTitlesSetTheTitleRowHeight) {
     g.setColumnVisible(2, false);
     EXPECT_EQ(g.header()->titleLines(), 1);
     g.show();
-    QTest::qWaitForWindowExposed(&g);
+    (void)QTest::qWaitForWindowExposed(&g);
     g.grab(); // paints the wrapped titles
     EXPECT_EQ(g.header()->height(), (fm.height() + 2) + 2);
     // a larger font makes rows and the title row taller
@@ -249,7 +247,7 @@ TEST_F(GridFixture, ClicksMarkRowsAsDataGridsDo) {
     g.setMultiMark(true);
     g.resize(400, 300);
     g.show();
-    QTest::qWaitForWindowExposed(&g);
+    (void)QTest::qWaitForWindowExposed(&g);
     auto click = [&](int row, Qt::KeyboardModifiers mods = {}) {
         QTest::mouseClick(g.viewport(), Qt::LeftButton, mods,
                           g.visualRect(g.dataModel()->index(row, 0)).center());

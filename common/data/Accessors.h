@@ -1,0 +1,49 @@
+#pragma once
+#include <QString>
+
+class QWidget;
+
+// Windows of higher libraries that lower ones open (a goods card opening a goods report, the
+// waybill numbering asking about a duplicate number). A lower library never includes a higher
+// one's headers: it names the window from the fixed list below and calls OpenWindow. The window's
+// own library defines the opener Get<name>(QWidget* owner), which gets or creates the window
+// without showing it; the application's switch over Window (app/Logi.cpp) calls them, and the
+// compiler warns there about a window of the list it leaves out. A name not in the list does not
+// compile. Adding a window: one line here, one case there.
+#define ZOVADE_WINDOWS(X) X(AtkartPZNumuriJautajums)
+
+#define ZOVADE_WINDOW_ENUM(name) name,
+enum class Window { ZOVADE_WINDOWS(ZOVADE_WINDOW_ENUM) };
+#undef ZOVADE_WINDOW_ENUM
+
+#define ZOVADE_WINDOW_ITEM(name) Window::name,
+inline constexpr Window AllWindows[] = {ZOVADE_WINDOWS(ZOVADE_WINDOW_ITEM)};
+#undef ZOVADE_WINDOW_ITEM
+
+// The opener's name, "Get" and the window's name, for messages.
+inline QString WindowAccessorName(Window w) {
+#define ZOVADE_WINDOW_NAME(name)                                                                             \
+    if (w == Window::name) return QStringLiteral("Get" #name);
+    ZOVADE_WINDOWS(ZOVADE_WINDOW_NAME)
+#undef ZOVADE_WINDOW_NAME
+    return QString();
+}
+
+using WindowOpener = QWidget* (*)(Window w, QWidget* owner);
+
+inline WindowOpener& WindowOpenerSlot() {
+    static WindowOpener f = nullptr;
+    return f;
+}
+
+// The application sets its switch over Window at start-up; tests of lower libraries set a stand-in.
+inline void SetWindowOpener(WindowOpener f) {
+    WindowOpenerSlot() = f;
+}
+
+// Gets or creates the window (not shown); null while no opener is set (a lower library's tests
+// without a stand-in), so the caller can leave the command out or say so.
+inline QWidget* OpenWindow(Window w, QWidget* owner) {
+    const WindowOpener f = WindowOpenerSlot();
+    return f ? f(w, owner) : nullptr;
+}

@@ -1,0 +1,74 @@
+#include "common/data/Kludas.h"
+#include "common/data/MainFormDati.h"
+#include "common/data/Operacijas.h"
+#include "common/data/Tiesibas.h"
+#include "common/data/Valodas.h"
+#include "platform/db/SaveScope.h"
+#include "platform/ui/Messages.h"
+#include <QCoreApplication>
+
+QString ProgrammasNosaukums() {
+    const QString n = QCoreApplication::applicationName();
+    return n.isEmpty() ? QStringLiteral("Zovade") : n;
+}
+
+void InsertErrorDB(const QString& tag, const QString& message) {
+    try {
+        if (!MainFormDati || !MainFormDati->ZOVADE_DB)
+            throw core::Error(QStringLiteral("Datu bāze nav pieslēgta"));
+        db::Connection& c = MainFormDati->AutoSavienojums();
+        // Only the self-committing connection is used while the program runs; before it is
+        // connected the row goes into the shared transaction and is committed there.
+        db::SaveScope save(c);
+        db::Query q(c,
+                    QStringLiteral(
+                        "INSERT INTO O_ERRORINFO (GNOS, PIETEICEJS, E_MAIL, PROGRAMMA, LOGA_NOS, PIEZIMES) "
+                        "VALUES (:GNOS, :PIETEICEJS, 'NAV', :PROGRAMMA, :LOGA_NOS, :PIEZIMES)"));
+        q.setParam(u"GNOS", QStringLiteral("ERROR"));
+        q.setParam(u"PIETEICEJS", MainFormDati->LietotajaVards);
+        q.setParam(u"PROGRAMMA", ProgrammasNosaukums().left(200));
+        q.setParam(u"LOGA_NOS", tag.left(200));
+        q.setParam(u"PIEZIMES", message);
+        q.exec();
+        save.commit();
+    } catch (const core::Error& e) {
+        ui::msg().show(TranslateLine(QStringLiteral("my_proc"), QStringLiteral("InsertErrorDB1"),
+                                     QStringLiteral("Procedūra : InsertErrorDB, Kļūda :\n")) +
+                           e.message(),
+                       ProgrammasNosaukums());
+    }
+}
+
+void MyErrorHandle(const QString& tag, const QString& message) {
+    InsertErrorDB(tag, message);
+    const QString pazinojums = TranslateLine(QStringLiteral("my_proc"), QStringLiteral("MyErrorHandle2"),
+                                             QStringLiteral("PAZIŅOJUMS :"));
+    const QString kluda = TranslateLine(QStringLiteral("my_proc"), QStringLiteral("MyErrorHandle1"),
+                                        QStringLiteral("KĻŪDA FUNKCIJĀ :"));
+    ui::msg().show(kluda + tag + QLatin1Char(' ') + pazinojums + QLatin1Char(' ') + message,
+                   ProgrammasNosaukums());
+}
+
+void NoveerstLockConflict(const QString& message) {
+    static const QString phrase = QStringLiteral("concurrent transaction number is");
+    const int at = int(message.indexOf(phrase));
+    if (at < 0) return;
+    QString nr = message.mid(at + phrase.size());
+    const int cr = int(nr.indexOf(QLatin1Char('\r')));
+    if (cr >= 0) nr = nr.left(cr);
+    nr = nr.section(QLatin1Char('\n'), 0, 0).trimmed();
+    bool ok = false;
+    const qint64 tr = nr.toLongLong(&ok);
+    if (!ok) return;
+    // Cancelling another connection's work is an administrator's step, and it is logged.
+    if (!IrAdministrators())
+        throw core::Error(
+            TranslateLine(QStringLiteral("my_proc"), QStringLiteral("NoveerstLockConflict1"),
+                          QStringLiteral("Bloķēšanas konfliktu var novērst tikai administrators !!!")));
+    InsertOperacija(QStringLiteral("LOCK"), QString(), QStringLiteral("MON$STATEMENTS"), int(tr),
+                    QStringLiteral("Atcelti transakcijas %1 vaicājumi").arg(tr));
+    db::Query q(*MainFormDati->ZOVADE_DB,
+                QStringLiteral("DELETE FROM MON$STATEMENTS WHERE MON$TRANSACTION_ID = :TR"));
+    q.setParam(u"TR", tr);
+    q.exec();
+}

@@ -1,0 +1,318 @@
+#include "common/data/MainFormDati.h"
+#include "platform/core/Color.h"
+#include "platform/db/SaveScope.h"
+#include "platform/registry/RegKey.h"
+#include "platform/ui/Form.h"
+#include "schema/tool/Schema.h"
+#include <QDir>
+#include <QFile>
+#include <QSettings>
+#include <QThread>
+
+TMainFormDati* MainFormDati = nullptr;
+
+void TStoredProc::ExecProc() {
+    if (!m_db) throw core::Error(QStringLiteral("Datu bāze nav pieslēgta"));
+    m_out = db::execProcedure(*m_db, m_name, m_in);
+}
+
+QColor NaudasZala() {
+    return core::colorFromBgr(0xC0DCC0);
+}
+
+QString AdministratoraParole(const QString& datuBazesNosaukums) {
+    reg::RegKey r;
+    if (r.openKey(reg::root() + QStringLiteral("\\Bazes_Psw"), false)) {
+        QString p;
+        try {
+            p = r.readString(datuBazesNosaukums);
+        } catch (const core::Error&) {
+        }
+        if (!p.isEmpty()) return p;
+    }
+    // the installation's default lives in the shipped settings file, not in the code
+    QSettings defaults(QStringLiteral(":/common/noklusejumi.ini"), QSettings::IniFormat);
+    return defaults.value(QStringLiteral("DatuBaze/AdministratoraParole")).toString();
+}
+
+QString AdministratoraLietotajs(const QString& datuBazesNosaukums) {
+    reg::RegKey r;
+    if (r.openKey(reg::root() + QStringLiteral("\\Bazes_User"), false)) {
+        const QString u = r.readString(datuBazesNosaukums);
+        if (!u.isEmpty()) return u;
+    }
+    QSettings defaults(QStringLiteral(":/common/noklusejumi.ini"), QSettings::IniFormat);
+    const QString u = defaults.value(QStringLiteral("DatuBaze/AdministratoraLietotajs")).toString();
+    return u.isEmpty() ? QStringLiteral("SYSDBA") : u;
+}
+
+QList<QWidget*> TMainFormDati::AtvertasFormas() const {
+    return ui::openForms();
+}
+
+TMainFormDati::TMainFormDati() {
+    ObligatoLaukuKrasa = NaudasZala();
+}
+
+TMainFormDati::~TMainFormDati() {
+    Atvienot();
+}
+
+db::Transaction& TMainFormDati::ZOVADE_DB_TRAN() {
+    if (!ZOVADE_DB) throw core::Error(QStringLiteral("Datu bāze nav pieslēgta"));
+    return ZOVADE_DB->shared();
+}
+
+db::Connection& TMainFormDati::AutoSavienojums() {
+    if (fdcZOVADE) return *fdcZOVADE;
+    if (!ZOVADE_DB) throw core::Error(QStringLiteral("Datu bāze nav pieslēgta"));
+    return *ZOVADE_DB;
+}
+
+db::Transaction& TMainFormDati::TRAN_APREKINS() {
+    if (!ZOVADE_DB) throw core::Error(QStringLiteral("Datu bāze nav pieslēgta"));
+    if (!m_aprekini) m_aprekini = ZOVADE_DB->newTransaction();
+    return *m_aprekini;
+}
+
+db::Connection& TMainFormDati::dbVidevuDodu() {
+    if (!m_videvuDodu) {
+        db::ConnectParams p;
+        p.database = BrevnikDatuBaze;
+        p.password = AdministratoraParole(QString());
+        p.user = AdministratoraLietotajs(QString());
+        m_videvuDodu = db::Connection::attach(p);
+    }
+    return *m_videvuDodu;
+}
+
+void TMainFormDati::Atvienot() {
+    m_aprekini.reset();
+    m_videvuDodu.reset();
+    m_fdc.reset();
+    fdcZOVADE = nullptr;
+    m_db.reset();
+    ZOVADE_DB = nullptr;
+}
+
+void TMainFormDati::PieslegtZOVADE_DB(const QString& path, const QString& password, const QString& user) {
+    m_aprekini.reset();
+    m_db.reset();
+    ZOVADE_DB = nullptr;
+    db::ConnectParams p;
+    p.database = path;
+    p.password = password;
+    p.user = user;
+    m_db = db::Connection::attach(p);
+    ZOVADE_DB = m_db.get();
+    const QString charset = ZOVADE_DB->databaseCharset();
+    DbUTF8 = charset == QLatin1String("UTF8");
+    if (DbUTF8) {
+        m_db.reset();
+        ZOVADE_DB = nullptr;
+        p.charset = QStringLiteral("UTF8");
+        m_db = db::Connection::attach(p);
+        ZOVADE_DB = m_db.get();
+    }
+    // a database built by a newer program may hold what this one would damage
+    schema::verifyNotNewer(*ZOVADE_DB);
+    ZOVADE_DBAfterConnect();
+}
+
+void TMainFormDati::PieslegtFdc(const QString& path, const QString& password, const QString& user) {
+    m_fdc.reset();
+    fdcZOVADE = nullptr;
+    db::ConnectParams p;
+    p.database = path;
+    p.password = password;
+    p.user = user;
+    if (DbUTF8) p.charset = QStringLiteral("UTF8");
+    m_fdc = db::Connection::attach(p);
+    m_fdc->setAutoCommit(true);
+    fdcZOVADE = m_fdc.get();
+}
+
+void TMainFormDati::ZOVADE_DBAfterConnect() {
+    IeladetIestatijumus();
+}
+
+void TMainFormDati::IestatitCenasNosaukumu(const QString& n) {
+    bool ok = false;
+    int nr = n.toInt(&ok);
+    if (!ok || nr < 1 || nr > 16) throw core::Error(QStringLiteral("Nepareizs cenas numurs: %1").arg(n));
+    db::SaveScope save(ZOVADE_DB_TRAN());
+    db::Query q(*ZOVADE_DB, QStringLiteral("UPDATE N_ISI SET ISICENA%1NOS = :NOS").arg(nr));
+    q.setParam(u"NOS", n + QStringLiteral(". cena"));
+    q.exec();
+    save.commit();
+}
+
+void TMainFormDati::IeladetIestatijumus() {
+    TMainFormDati& d = *this;
+    db::Connection& c = *ZOVADE_DB;
+    static const char* isi2Sql =
+        "SELECT FIRST 1 ISN, DRAVEX_USERNAME, DRAVEX_HOST, DRAVEX_USERPASW, DRAVEX_REQUEST, DRAVEX_TODIR, "
+        "DRAVEX_FROMDIR, DRAVEX_PASUTDIR, PL_ZIMES_TIPS, PL_ZIMES_PATH, DEK_PREFIX, E_ADRESE, "
+        "WB_PARTRAUKUMI, "
+        "WB_SVETKI, DEF_PVN, WB_DIENA_SAKAS, SERTIF_FIFO, FILL2IEPCENA, ISISERTARATLIK, SHOWSERTATLIK, "
+        "PARBGABALPRECE, NEDZESTARTIKULUS, PARDCENASAR, WB_ATLIK_KONTROLE, N_KLPRECVIEW, "
+        "SANEMCOLOR1, SANEMCOLOR1FLAG, SANEMCOLOR2, SANEMCOLOR2FLAG, SANEMCOLOR3, SANEMCOLOR3FLAG, "
+        "SANEMCOLOR4, SANEMCOLOR4FLAG, PARVCOLOR1, PARVCOLOR1FLAG, PARVCOLOR2, PARVCOLOR2FLAG, PARCENCOLOR1, "
+        "PARCENCOLOR1FLAG, APMAKSCOLOR1, APMAKSCOLOR1FLAG, ATGRCOLOR1, ATGRCOLOR1FLAG, ATGRCOLOR2, "
+        "ATGRCOLOR2FLAG, ATGRCOLOR3, ATGRCOLOR3FLAG, PASUTCOLOR1, PASUTCOLOR1FLAG, PASUTCOLOR2, "
+        "PASUTCOLOR2FLAG, PASUTCOLOR3, PASUTCOLOR3FLAG, PASUTCOLOR4, PASUTCOLOR4FLAG, PASUTCOLOR5, "
+        "PASUTCOLOR5FLAG, PASUTCOLOR6, PASUTCOLOR6FLAG, IZRCOLOR1, IZRCOLOR1FLAG, IZRCOLOR2, IZRCOLOR2FLAG "
+        "FROM N_ISI2 ORDER BY ISN";
+    db::Query q(c, QString::fromLatin1(isi2Sql));
+    q.open();
+    if (q.eof() || q.field(u"ISN").asInt() == 0) {
+        try {
+            db::SaveScope save(c);
+            db::Query ins(c, QStringLiteral("INSERT INTO N_ISI2 (ISN) VALUES (10)"));
+            ins.exec();
+            save.commit();
+        } catch (const db::Error&) {
+            // another workstation is making the row at the same moment: use that one
+            for (int i = 0; i < 25 && (q.open(), q.eof()); ++i)
+                QThread::msleep(200);
+            if (q.eof()) throw;
+        }
+        if (!q.isOpen() || q.eof()) q.open();
+    }
+    auto flag = [&](const char16_t* f) { return q.field(f).asString() == QLatin1String("T"); };
+    d.DRAVEX_USERNAME = q.field(u"DRAVEX_USERNAME").asString();
+    d.DRAVEX_HOST = q.field(u"DRAVEX_HOST").asString();
+    d.DRAVEX_USERPASW = q.field(u"DRAVEX_USERPASW").asString();
+    d.DRAVEX_REQUEST = q.field(u"DRAVEX_REQUEST").asString();
+    d.DRAVEX_TODIR = q.field(u"DRAVEX_TODIR").asString();
+    d.DRAVEX_FROMDIR = q.field(u"DRAVEX_FROMDIR").asString();
+    d.DRAVEX_PASUTDIR = q.field(u"DRAVEX_PASUTDIR").asString();
+    d.PL_ZIMES_PATH = q.field(u"PL_ZIMES_PATH").asString();
+    d.DEK_PREFIX = q.field(u"DEK_PREFIX").asString();
+    d.E_ADRESE = q.field(u"E_ADRESE").asString();
+    d.WB_PARTRAUKUMI = q.field(u"WB_PARTRAUKUMI").asString();
+    d.WB_SVETKI = q.field(u"WB_SVETKI").asString();
+    d.PL_ZIMES_TIPS = q.field(u"PL_ZIMES_TIPS").asInt();
+    d.DEF_PVN = q.field(u"DEF_PVN").asDouble();
+    d.WB_DIENA_SAKAS = q.field(u"WB_DIENA_SAKAS").asDateTime();
+    d.SERTIF_FIFO = flag(u"SERTIF_FIFO");
+    d.FILL2IEPCENA = flag(u"FILL2IEPCENA");
+    d.ISISERTARATLIK = flag(u"ISISERTARATLIK");
+    d.SHOWSERTATLIK = flag(u"SHOWSERTATLIK");
+    d.PARBGABALPRECE = flag(u"PARBGABALPRECE");
+    d.NEDZESTARTIKULUS = flag(u"NEDZESTARTIKULUS");
+    d.PARDCENASAR = q.field(u"PARDCENASAR").asInt() == 1;
+    d.WB_ATLIK_KONTROLE = q.field(u"WB_ATLIK_KONTROLE").asInt() == 1;
+    d.ZovadeKartesSkats = q.field(u"N_KLPRECVIEW").asString();
+    d.SANEMCOLOR1 = q.field(u"SANEMCOLOR1").asInt();
+    d.SANEMCOLOR1FLAG = flag(u"SANEMCOLOR1FLAG");
+    d.SANEMCOLOR2 = q.field(u"SANEMCOLOR2").asInt();
+    d.SANEMCOLOR2FLAG = flag(u"SANEMCOLOR2FLAG");
+    d.SANEMCOLOR3 = q.field(u"SANEMCOLOR3").asInt();
+    d.SANEMCOLOR3FLAG = flag(u"SANEMCOLOR3FLAG");
+    d.SANEMCOLOR4 = q.field(u"SANEMCOLOR4").asInt();
+    d.SANEMCOLOR4FLAG = flag(u"SANEMCOLOR4FLAG");
+    d.PARVCOLOR1 = q.field(u"PARVCOLOR1").asInt();
+    d.PARVCOLOR1FLAG = flag(u"PARVCOLOR1FLAG");
+    d.PARVCOLOR2 = q.field(u"PARVCOLOR2").asInt();
+    d.PARVCOLOR2FLAG = flag(u"PARVCOLOR2FLAG");
+    d.PARCENCOLOR1 = q.field(u"PARCENCOLOR1").asInt();
+    d.PARCENCOLOR1FLAG = flag(u"PARCENCOLOR1FLAG");
+    d.APMAKSCOLOR1 = q.field(u"APMAKSCOLOR1").asInt();
+    d.APMAKSCOLOR1FLAG = flag(u"APMAKSCOLOR1FLAG");
+    d.ATGRCOLOR1 = q.field(u"ATGRCOLOR1").asInt();
+    d.ATGRCOLOR1FLAG = flag(u"ATGRCOLOR1FLAG");
+    d.ATGRCOLOR2 = q.field(u"ATGRCOLOR2").asInt();
+    d.ATGRCOLOR2FLAG = flag(u"ATGRCOLOR2FLAG");
+    d.ATGRCOLOR3 = q.field(u"ATGRCOLOR3").asInt();
+    d.ATGRCOLOR3FLAG = flag(u"ATGRCOLOR3FLAG");
+    d.PASUTCOLOR1 = q.field(u"PASUTCOLOR1").asInt();
+    d.PASUTCOLOR1FLAG = flag(u"PASUTCOLOR1FLAG");
+    d.PASUTCOLOR2 = q.field(u"PASUTCOLOR2").asInt();
+    d.PASUTCOLOR2FLAG = flag(u"PASUTCOLOR2FLAG");
+    d.PASUTCOLOR3 = q.field(u"PASUTCOLOR3").asInt();
+    d.PASUTCOLOR3FLAG = flag(u"PASUTCOLOR3FLAG");
+    d.PASUTCOLOR4 = q.field(u"PASUTCOLOR4").asInt();
+    d.PASUTCOLOR4FLAG = flag(u"PASUTCOLOR4FLAG");
+    d.PASUTCOLOR5 = q.field(u"PASUTCOLOR5").asInt();
+    d.PASUTCOLOR5FLAG = flag(u"PASUTCOLOR5FLAG");
+    d.PASUTCOLOR6 = q.field(u"PASUTCOLOR6").asInt();
+    d.PASUTCOLOR6FLAG = flag(u"PASUTCOLOR6FLAG");
+    d.IZRCOLOR1 = q.field(u"IZRCOLOR1").asInt();
+    d.IZRCOLOR1FLAG = flag(u"IZRCOLOR1FLAG");
+    d.IZRCOLOR2 = q.field(u"IZRCOLOR2").asInt();
+    d.IZRCOLOR2FLAG = flag(u"IZRCOLOR2FLAG");
+    q.close();
+
+    QStringList cenas;
+    for (int i = 1; i <= 16; ++i)
+        cenas << QStringLiteral("ISICENA%1NOS").arg(i);
+    db::Query s(c, QStringLiteral("SELECT FIRST 1 ISN, %1, ISIIZR2ARTNOS, ISIREGNR, ISIORGNOS, ISINOD_NR, "
+                                  "ISIORGADR, ISIORGVALSTS, ISIORGVALSTSKODS, ISIORGTIRADR, ISIORGTEL, "
+                                  "ISIBANKNOS, ISIBANKKODS, ISINORREKINS, ISIDAUDZBEZDECIMAL "
+                                  "FROM N_ISI ORDER BY ISN")
+                       .arg(cenas.join(QStringLiteral(", "))));
+    s.open();
+    if (s.eof() || s.field(u"ISN").asInt() == 0) {
+        if (!KlasifikatoruRindas)
+            throw core::Error(QStringLiteral("Jaunai datu bāzei nav klasifikatoru rindu soļa"));
+        db::SaveScope save(c);
+        const qint64 mana = db::insertReturning(
+            c, QStringLiteral("INSERT INTO N_ISI (ISIORGNOS, ISIREGNR) VALUES ('TOLVERN', 'TOLVERN')"));
+        save.commit();
+        // a workstation that started at the same moment may have made the row too: one stays
+        try {
+            db::SaveScope dzest(c);
+            db::Query del(c, QStringLiteral("DELETE FROM N_ISI WHERE ISN = :M AND EXISTS "
+                                            "(SELECT 1 FROM N_ISI O WHERE O.ISN < :M)"));
+            del.setParam(u"M", mana);
+            del.exec();
+            dzest.commit();
+        } catch (const db::Error& e) {
+            if (!e.isLockConflict()) throw;
+        }
+        s.open();
+        KlasifikatoruRindas();
+    }
+    d.ISIREGNR = s.field(u"ISIREGNR").asString();
+    d.ISIORGNOS = s.field(u"ISIORGNOS").asString();
+    d.ISINOD_NR = s.field(u"ISINOD_NR").asString();
+    d.ISIORGADR = s.field(u"ISIORGADR").asString();
+    d.ISIORGVALSTS = s.field(u"ISIORGVALSTS").asString();
+    d.ISIORGVALSTSKODS = s.field(u"ISIORGVALSTSKODS").asString();
+    d.ISIORGTIRADR = s.field(u"ISIORGTIRADR").asString();
+    d.ISIORGTEL = s.field(u"ISIORGTEL").asString();
+    d.ISIBANKNOS = s.field(u"ISIBANKNOS").asString();
+    d.ISIBANKKODS = s.field(u"ISIBANKKODS").asString();
+    d.ISINORREKINS = s.field(u"ISINORREKINS").asString();
+    d.ISIDAUDZBEZDECIMAL = s.field(u"ISIDAUDZBEZDECIMAL").asString() == QLatin1String("T");
+    QList<int> bezNosaukuma;
+    for (int i = 1; i <= 16; ++i)
+        if (s.field(cenas[i - 1]).asString().isEmpty()) bezNosaukuma << i;
+    const bool otraisArtikuls = s.field(u"ISIIZR2ARTNOS").asString().isEmpty();
+    s.close();
+    // Another workstation starting at the same moment may be writing the same default
+    // names: its conflict is not an error, the names are there once it commits.
+    try {
+        for (int i : bezNosaukuma)
+            IestatitCenasNosaukumu(QString::number(i));
+        if (otraisArtikuls) {
+            db::SaveScope save(c);
+            db::Query upd(c, QStringLiteral("UPDATE N_ISI SET ISIIZR2ARTNOS = :NOS"));
+            upd.setParam(u"NOS", QStringLiteral("2. artikuls"));
+            upd.exec();
+            save.commit();
+        }
+    } catch (const db::Error& e) {
+        if (!e.isLockConflict()) throw;
+    }
+
+    reg::RegKey r;
+    if (r.openKey(reg::root() + QStringLiteral("\\Setup"), true)) {
+        try {
+            NeMaksimizet = r.readBool(QStringLiteral("NotMaximize"));
+        } catch (const core::Error&) {
+            // missing or not a flag: the field keeps its value
+        }
+    }
+}

@@ -1,0 +1,220 @@
+#pragma once
+#include "platform/db/Connection.h"
+#include "platform/db/Query.h"
+#include "platform/db/Sql.h"
+#include <QColor>
+#include <QDateTime>
+#include <QList>
+#include <QStringList>
+#include <functional>
+#include <memory>
+
+class QWidget;
+
+// A stored procedure of the shared database, called with named inputs in the
+// shared transaction; its outputs are read by name after ExecProc.
+class TStoredProc {
+public:
+    TStoredProc(db::Connection* const& db, const char* name) : m_db(db), m_name(QString::fromLatin1(name)) {}
+    const QString& StoredProcName() const { return m_name; }
+    void SetParam(const QString& name, const db::Value& v) { m_in.set(name, v); }
+    void ClearParams() { m_in = {}; }
+    void ExecProc();
+    db::Value ParamByName(QStringView name) const { return m_out.value(name); }
+
+private:
+    db::Connection* const& m_db;
+    QString m_name;
+    db::Params m_in;
+    db::ProcResult m_out;
+};
+
+// The one data module: connections, transactions, procedures, the logged-in
+// user's state and the cache of the settings tables. Created first, freed last.
+class TMainFormDati {
+public:
+    TMainFormDati();
+    ~TMainFormDati();
+    TMainFormDati(const TMainFormDati&) = delete;
+    TMainFormDati& operator=(const TMainFormDati&) = delete;
+
+    // ---- connections
+    // The main connection; null until the login connects it.
+    db::Connection* ZOVADE_DB = nullptr;
+    // The shared transaction of every window.
+    db::Transaction& ZOVADE_DB_TRAN();
+    // The second transaction for long calculations.
+    db::Transaction& TRAN_APREKINS();
+    // The second connection, each statement committing by itself (operation log, error log, translations).
+    db::Connection* fdcZOVADE = nullptr;
+    // The self-committing connection; before the login has connected it, the main one.
+    db::Connection& AutoSavienojums();
+    // The report builder's dictionary database, connected on demand.
+    db::Connection& dbVidevuDodu();
+    bool dbVidevuDoduConnected() const { return m_videvuDodu != nullptr; }
+
+    // Connects ZOVADE_DB to the database (reconnecting with UTF8 when the database is UTF8),
+    // loads the settings cache. Throws core::Error; nothing of the old connection is kept.
+    void PieslegtZOVADE_DB(const QString& path, const QString& password,
+                           const QString& user = QStringLiteral("SYSDBA"));
+    // Connects the second connection to the same database.
+    void PieslegtFdc(const QString& path, const QString& password,
+                     const QString& user = QStringLiteral("SYSDBA"));
+    void Atvienot();
+
+    // ---- stored procedures of the shared database
+    TStoredProc UpdateTekAtlik{ZOVADE_DB, "UPDATETEKATLIK"};
+    TStoredProc UpdSanPavSum{ZOVADE_DB, "UPD_O_PAVADZ_SUM"};
+    TStoredProc ParcenPavSum{ZOVADE_DB, "PARCENPAVSUM"};
+    TStoredProc IzrPavSum{ZOVADE_DB, "IZRPAVSUM"};
+    TStoredProc PrecValid{ZOVADE_DB, "PRECVALID"};
+    TStoredProc PrecValidApstiprin{ZOVADE_DB, "PRECVALIDAPST"};
+    TStoredProc PrecValidNeapstiprin{ZOVADE_DB, "PRECVALIDNEAP"};
+    TStoredProc PrecValidSert{ZOVADE_DB, "PRECVALIDSERT"};
+    TStoredProc ApgrozDaudz{ZOVADE_DB, "APGROZDAUDZ"};
+    TStoredProc TekAtlikProcOptimiz{ZOVADE_DB, "TEKATLPROCOPTIMIZ"};
+    TStoredProc UpdIzrakstPavSum{ZOVADE_DB, "UPD_O_PAVOUT_SUM"};
+
+    // ---- the logged-in user (filled by the login)
+    QString LietotajaVards;
+    QString LietotajaPilnaisVards;
+    QString LietotajaTiesibas;
+    QString AizliegtasCenas;
+    QString LietotajaNodalas;
+    int LietotajaAgents = 0;
+    QColor ObligatoLaukuKrasa;
+    QString AtskaisuKatalogs;
+    QString BrevnikDatuBaze;
+    QString Valoda = QStringLiteral("LV");
+    bool DbUTF8 = false;
+    bool DRIKST_BLACK = false;
+    bool LAUTATBL = false;
+    bool LAUTFREECENA = false;
+    bool LAUTFREECENAPAKALP = false;
+    bool NELABOIEPCENU = false;
+    bool NERADITIEPCENU = false;
+    bool NERIEPCENUIEZIM = false;
+    bool VARZEMMINCEN = false;
+    bool TIKAILIETOTAJAKL = false;
+    bool PARV_VISAS_NOD = false;
+    bool PECKLASIF_VISAS_NOD = false;
+    bool LAUTPASIZMBLOKPER = false;
+    bool SANPIESAISTPIEGAD = false;
+    bool APMIZRTEKDIENA = false;
+    bool NEBLOKPECIZDR = false;
+    bool UZWWWNESUTIT = false;
+    bool NEMAINITAKCIJUCENU = false;
+
+    // ---- environment
+    int FontaIzmers = 12;
+    // The windows open now (the window platform keeps the list), for a change of font size.
+    QList<QWidget*> AtvertasFormas() const;
+    bool NeMaksimizet = false;
+    QString ProgrammasKatalogs;
+    QString ZovadeKartesSkats;
+
+    // ---- settings cache (N_ISI)
+    QString ISIREGNR;
+    QString ISIORGNOS;
+    QString ISINOD_NR;
+    QString ISIORGADR;
+    QString ISIORGVALSTS;
+    QString ISIORGVALSTSKODS;
+    QString ISIORGTIRADR;
+    QString ISIORGTEL;
+    QString ISIBANKNOS;
+    QString ISIBANKKODS;
+    QString ISINORREKINS;
+    bool ISIDAUDZBEZDECIMAL = false;
+    // ---- settings cache (N_ISI2)
+    QString DRAVEX_USERNAME;
+    QString DRAVEX_HOST;
+    QString DRAVEX_USERPASW;
+    QString DRAVEX_REQUEST;
+    QString DRAVEX_TODIR;
+    QString DRAVEX_FROMDIR;
+    QString DRAVEX_PASUTDIR;
+    QString PL_ZIMES_PATH;
+    QString DEK_PREFIX;
+    QString E_ADRESE;
+    QString WB_PARTRAUKUMI;
+    QString WB_SVETKI;
+    int PL_ZIMES_TIPS = 0;
+    double DEF_PVN = 0;
+    QDateTime WB_DIENA_SAKAS;
+    bool SERTIF_FIFO = false;
+    bool FILL2IEPCENA = false;
+    bool ISISERTARATLIK = false;
+    bool SHOWSERTATLIK = false;
+    bool PARBGABALPRECE = false;
+    bool NEDZESTARTIKULUS = false;
+    bool PARDCENASAR = false;
+    bool WB_ATLIK_KONTROLE = false;
+    // row colours (blue-green-red integers) and whether each is switched on
+    int SANEMCOLOR1 = 0;
+    int SANEMCOLOR2 = 0;
+    int SANEMCOLOR3 = 0;
+    int SANEMCOLOR4 = 0;
+    int PARVCOLOR1 = 0;
+    int PARVCOLOR2 = 0;
+    int PARCENCOLOR1 = 0;
+    int APMAKSCOLOR1 = 0;
+    int ATGRCOLOR1 = 0;
+    int ATGRCOLOR2 = 0;
+    int ATGRCOLOR3 = 0;
+    int PASUTCOLOR1 = 0;
+    int PASUTCOLOR2 = 0;
+    int PASUTCOLOR3 = 0;
+    int PASUTCOLOR4 = 0;
+    int PASUTCOLOR5 = 0;
+    int PASUTCOLOR6 = 0;
+    int IZRCOLOR1 = 0;
+    int IZRCOLOR2 = 0;
+    bool SANEMCOLOR1FLAG = false;
+    bool SANEMCOLOR2FLAG = false;
+    bool SANEMCOLOR3FLAG = false;
+    bool SANEMCOLOR4FLAG = false;
+    bool PARVCOLOR1FLAG = false;
+    bool PARVCOLOR2FLAG = false;
+    bool PARCENCOLOR1FLAG = false;
+    bool APMAKSCOLOR1FLAG = false;
+    bool ATGRCOLOR1FLAG = false;
+    bool ATGRCOLOR2FLAG = false;
+    bool ATGRCOLOR3FLAG = false;
+    bool PASUTCOLOR1FLAG = false;
+    bool PASUTCOLOR2FLAG = false;
+    bool PASUTCOLOR3FLAG = false;
+    bool PASUTCOLOR4FLAG = false;
+    bool PASUTCOLOR5FLAG = false;
+    bool PASUTCOLOR6FLAG = false;
+    bool IZRCOLOR1FLAG = false;
+    bool IZRCOLOR2FLAG = false;
+
+    // Loads the settings cache, creating the settings rows when missing.
+    void IeladetIestatijumus();
+    // Names price number n (1..16) "n. cena" in N_ISI.
+    void IestatitCenasNosaukumu(const QString& n);
+
+    // After every connect of ZOVADE_DB.
+    void ZOVADE_DBAfterConnect();
+    // Gives a new database's classifier tables their not-defined rows: KlasifikatoruTabulas, handed
+    // in by whoever creates the data module, since it reports through the error log above this file.
+    // A new database is refused without it rather than left without those rows.
+    std::function<void()> KlasifikatoruRindas;
+
+private:
+    std::unique_ptr<db::Connection> m_db, m_fdc, m_videvuDodu;
+    std::unique_ptr<db::Transaction> m_aprekini;
+};
+
+extern TMainFormDati* MainFormDati;
+
+// The toolkit's money green (0xC0DCC0 in blue-green-red order): mandatory fields when the user chose none.
+QColor NaudasZala();
+
+// The database administrator password for a database entry of the list: the value
+// named after the entry under Bazes_Psw, else the installation's default setting.
+QString AdministratoraParole(const QString& datuBazesNosaukums);
+// The database user beside that password (Bazes_User, else the installation's default, else SYSDBA),
+// so that a firm's server can give the program an owner that is not the server's administrator.
+QString AdministratoraLietotajs(const QString& datuBazesNosaukums);

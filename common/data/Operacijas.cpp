@@ -1,0 +1,153 @@
+#include "common/data/Operacijas.h"
+#include "common/data/MainFormDati.h"
+#include "platform/core/NumberFormat.h"
+#include <QWidget>
+#include <cmath>
+
+bool IrSlepenaKolonna(const QString& column) {
+    static const QStringList marks = {"PASW",  "PAROL",  "PASSWORD", "PSW",  "SECRET",
+                                      "TOKEN", "APIKEY", "API_KEY",  "_KEY", "ATSLEGA"};
+    const QString up = column.toUpper();
+    for (const QString& m : marks)
+        if (up.contains(m)) return true;
+    return false;
+}
+
+namespace {
+QString operacijuTeksts(const db::Value& v) {
+    if (v.isDouble()) return core::shortestText(v.toDouble());
+    return v.toString();
+}
+
+bool vienadi(const db::Value& a, const db::Value& b) {
+    if (a.isNull() || b.isNull()) return a.isNull() == b.isNull();
+    if ((a.isInt() || a.isDouble()) && (b.isInt() || b.isDouble())) return a.toDouble() == b.toDouble();
+    if (a.isDateTime() || b.isDateTime()) return a.toDateTime() == b.toDateTime();
+    return a.toString() == b.toString();
+}
+
+QString izmainuSaraksts(db::Connection& c, const QString& table, int rowKey, const LaukuVertibas& edited) {
+    QString out;
+    try {
+        if (!db::isTable(c, table)) return out;
+        db::Query q(c, QStringLiteral("SELECT * FROM %1 WHERE ISN = :ISN").arg(table.trimmed().toUpper()));
+        q.setParam(u"ISN", rowKey);
+        q.open();
+        if (q.eof()) return out;
+        for (int i = 0; i < q.fieldCount(); ++i) {
+            const QString name = q.fieldName(i);
+            std::optional<db::Value> nv;
+            try {
+                nv = edited(name);
+            } catch (...) {
+                continue;
+            }
+            if (!nv) continue;
+            const db::Value old = q.field(i).value();
+            if (vienadi(old, *nv)) continue;
+            const bool slepena = IrSlepenaKolonna(name);
+            out += name + QLatin1Char(':') +
+                   (old.isNull() ? QStringLiteral("NULL")
+                    : slepena    ? QStringLiteral("***")
+                                 : operacijuTeksts(old)) +
+                   QStringLiteral("->") +
+                   (nv->isNull() ? QStringLiteral(" NULL ")
+                    : slepena    ? QStringLiteral("***")
+                                 : operacijuTeksts(*nv)) +
+                   QStringLiteral(" | ");
+        }
+    } catch (...) {
+        // a comparison that fails only shortens the list
+    }
+    return out;
+}
+
+void ierakstit(db::Connection& c, const QString& key, const QString& number, const QString& table,
+               const QDate& date, int rowKey, const QString& note, const LaukuVertibas& edited,
+               int goodsKey) {
+    try {
+        QString changes;
+        if (key == QLatin1String("L") && !table.isEmpty() && edited)
+            changes = izmainuSaraksts(c, table, rowKey, edited);
+        db::Query q(
+            c, QStringLiteral("INSERT INTO O_OPERACIJAS (TAUSTINS, IEVKODS, IEVDAT, DATUMS, NUMURS, BAZE, "
+                              "ISN_BAZE, PIEZIMES, ISPRECE, PIEZIMES2) VALUES (:TAUSTINS, :IEVKODS, :IEVDAT, "
+                              ":DATUMS, :NUMURS, :BAZE, :ISN_BAZE, :PIEZIMES, :ISPRECE, :PIEZIMES2)"));
+        q.setParam(u"TAUSTINS", key.left(10));
+        q.setParam(u"IEVKODS", MainFormDati->LietotajaVards.left(20));
+        q.setParam(u"IEVDAT", QDateTime::currentDateTime());
+        q.setParam(u"DATUMS", date.isValid() ? db::Value(date) : db::Value());
+        q.setParam(u"NUMURS", number.left(15));
+        q.setParam(u"BAZE", table.left(20));
+        q.setParam(u"ISN_BAZE", rowKey);
+        q.setParam(u"PIEZIMES", note.left(100));
+        q.setParam(u"ISPRECE", goodsKey);
+        q.setParam(u"PIEZIMES2", changes.isEmpty() ? db::Value() : db::Value(changes));
+        q.exec();
+    } catch (...) {
+        // the log never stops the operation it records
+    }
+}
+} // namespace
+
+void InsertOperacija(const QString& key, const QString& number, const QString& table, const QDate& date,
+                     int rowKey, const QString& note, const LaukuVertibas& edited, int goodsKey) {
+    if (!MainFormDati || !MainFormDati->ZOVADE_DB) return;
+    db::Connection& c = MainFormDati->AutoSavienojums();
+    ierakstit(c, key, number, table, date, rowKey, note, edited, goodsKey);
+}
+
+void InsertOperacijaIB(const QString& key, const QString& number, const QString& table, const QDate& date,
+                       int rowKey, const QString& note, const LaukuVertibas& edited, int goodsKey) {
+    if (!MainFormDati || !MainFormDati->ZOVADE_DB) return;
+    ierakstit(*MainFormDati->ZOVADE_DB, key, number, table, date, rowKey, note, edited, goodsKey);
+}
+
+qint32 TMylaiks::tagad() const {
+    const QTime t = pulkstenis ? pulkstenis() : QTime::currentTime();
+    return t.hour() * 3600000 + t.minute() * 60000 + t.second() * 1000 + t.msec();
+}
+
+void TMylaiks::AtzimetSakumu() {
+    Sakums = tagad();
+}
+void TMylaiks::AtzimetBeigas() {
+    Beigas = tagad();
+}
+
+QString TMylaiks::KopejaisLaiks() {
+    AtzimetBeigas();
+    const double s = (Beigas - Sakums) / 1000.0;
+    const double h = std::floor(s / 3600);
+    const double r = s - h * 3600;
+    const int m = int(r / 60);
+    const double r2 = r - std::floor(r / 60) * 60;
+    return QStringLiteral("Kopējais laiks %1 stundas %2 minūtes %3 sekundes ")
+        .arg(qint64(h))
+        .arg(m)
+        .arg(qint64(std::llround(r2)));
+}
+
+// The stopwatch's row is written on the self-committing connection: starting or stopping a
+// report never commits, or rolls back, another window's unfinished work.
+void TMylaiks::Sakt(QWidget* form) {
+    AtzimetSakumu();
+    // the row's own key comes back from the insert: another workstation may move the generator
+    OperacijasIsn = int(db::insertReturning(
+        MainFormDati->AutoSavienojums(),
+        QStringLiteral("INSERT INTO O_OPERACIJAS (TAUSTINS, IEVKODS, PIEZIMES, IEVDAT, NUMURS) "
+                       "VALUES ('ATSKAITE', :IEVKODS, :PIEZIMES, :IEVDAT, 'START')"),
+        {{"IEVKODS", MainFormDati->LietotajaVards},
+         {"PIEZIMES", form ? form->objectName() : QString()},
+         {"IEVDAT", QDateTime::currentDateTime()}}));
+}
+
+void TMylaiks::Beigt(QWidget*) {
+    AtzimetBeigas();
+    const double e = (Beigas - Sakums) / 1000.0 / 3600.0;
+    db::Query q(MainFormDati->AutoSavienojums(),
+                QStringLiteral("UPDATE O_OPERACIJAS SET NUMURS = :N WHERE ISN = :ISN"));
+    q.setParam(u"N", core::format(QStringLiteral("h=%7.5f"), {e}));
+    q.setParam(u"ISN", OperacijasIsn);
+    q.exec();
+}

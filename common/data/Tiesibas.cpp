@@ -1,0 +1,93 @@
+#include "common/data/Tiesibas.h"
+#include "common/helpers/Kodesana.h"
+#include "common/data/MainFormDati.h"
+
+namespace {
+bool lietotajaKarodzins(int kind) {
+    const TMainFormDati& d = *MainFormDati;
+    switch (kind) {
+    case 4:
+        return d.DRIKST_BLACK;
+    case 5:
+        return d.LAUTATBL;
+    case 6:
+        return d.LAUTFREECENA;
+    case 7:
+        return d.NELABOIEPCENU;
+    case 8:
+        return d.NERADITIEPCENU;
+    case 9:
+        return d.VARZEMMINCEN;
+    case 10:
+        return d.TIKAILIETOTAJAKL;
+    case 11:
+        return d.LAUTFREECENAPAKALP;
+    default:
+        return false;
+    }
+}
+} // namespace
+
+bool IrTiesibas(const QString& code, int kind) {
+    static const QStringList adminNav = {"78", "!1", "!<", "!W", "!]", "!Z", "98"};
+    const bool admin = MainFormDati->LietotajaVards == QLatin1String("ADMIN");
+    if (admin && adminNav.contains(code)) return false;
+    if (kind >= 4 && kind <= 11) return lietotajaKarodzins(kind);
+    if (admin) return true;
+    const QString& t = MainFormDati->LietotajaTiesibas;
+    const int p = int(t.indexOf(code + QLatin1Char('_')));
+    if (p < 0 || kind < 0) return false;
+    const int at = p + int(code.size()) + kind + 1; // 0-based index of the kind's letter
+    return at < t.size() && t[at] == QLatin1Char('T');
+}
+
+QString LietotajaInfo(const QString& userName, int what) {
+    db::Connection& c = MainFormDati->AutoSavienojums();
+    db::Query q(
+        c, QStringLiteral("SELECT NEBLOKPECIZDR, FULLNAME, PRGRUPAS, GNOS FROM O_USERS WHERE GNOS=:GNOS"));
+    const QString gnos = KodetTekstu(userName);
+    q.setParam(u"GNOS", gnos);
+    q.open();
+    // trailing blanks compare equal in SQL: the stored name must match to the letter
+    while (!q.eof() && q.field(u"GNOS").asString() != gnos)
+        q.next();
+    if (q.eof()) return {};
+    switch (what) {
+    case 1:
+        return DekodetTekstu(q.field(u"FULLNAME").asString());
+    case 2:
+        return q.field(u"NEBLOKPECIZDR").asString();
+    case 3:
+        return q.field(u"PRGRUPAS").asString();
+    default:
+        return {};
+    }
+}
+
+bool IrSaraksta(const QString& list, int key) {
+    if (list.size() < 2) return true;
+    const QString k = QString::number(key);
+    for (const QString& item : list.split(QLatin1Char(',')))
+        if (item.trimmed() == k) return true;
+    return false;
+}
+
+bool DienaNavBloketa(const QDate& day) {
+    db::Query q(*MainFormDati->ZOVADE_DB,
+                QStringLiteral("SELECT ISN, FLAG FROM O_DIENAS WHERE DATUMS=:DATUMS"));
+    q.setParam(u"DATUMS", day);
+    q.open();
+    return !(!q.eof() && q.field(u"ISN").asInt() >= 1 && q.field(u"FLAG").asString() == QLatin1String("T"));
+}
+
+bool IrPeriodaBloketaDiena(const QDate& from, const QDate& to) {
+    return db::scalar<int>(
+               *MainFormDati->ZOVADE_DB,
+               QStringLiteral("SELECT FIRST 1 ISN FROM O_DIENAS WHERE DATUMS BETWEEN :DAT_NO AND :DAT_LIDZ "
+                              "AND FLAG='T'"),
+               {{"DAT_NO", from}, {"DAT_LIDZ", to}}) > 0;
+}
+
+bool IrAdministrators() {
+    return MainFormDati && MainFormDati->LietotajaVards == QLatin1String("ADMIN");
+}

@@ -1,0 +1,490 @@
+#include "common/data/Vaicajumi.h"
+#include "common/data/Kludas.h"
+#include "common/data/MainFormDati.h"
+#include "common/helpers/Teksti.h"
+#include "common/data/Valodas.h"
+#include "platform/core/NumberFormat.h"
+#include "platform/db/SaveScope.h"
+#include <QSet>
+#include <optional>
+
+db::Connection& GalvenaisSavienojums() {
+    if (!MainFormDati || !MainFormDati->ZOVADE_DB)
+        throw core::Error(QStringLiteral("Datu bāze nav pieslēgta"));
+    return *MainFormDati->ZOVADE_DB;
+}
+
+QString ApgrieztsTeksts(const QString& teksts) {
+    int b = 0, e = int(teksts.size());
+    while (b < e && teksts.at(b) <= QLatin1Char(' '))
+        ++b;
+    while (e > b && teksts.at(e - 1) <= QLatin1Char(' '))
+        --e;
+    return teksts.mid(b, e - b);
+}
+
+namespace {
+
+QString vaicKludasTeksts() {
+    return TranslateLine(QStringLiteral("To_parpav"), QStringLiteral("CreateO_PAVADZSQL_M1"),
+                         QStringLiteral("Kļūda:\n"));
+}
+
+// The one column of the row, or a null value when the row is missing; table and
+// column must be the database's own.
+db::Value vaicVienaVertiba(const QString& table, int key, const QString& field) {
+    db::Connection& c = GalvenaisSavienojums();
+    const QString t = table.trimmed().toUpper(), f = field.trimmed().toUpper();
+    if (!db::isTable(c, t) || !db::isColumn(c, t, f))
+        throw core::Error(QStringLiteral("Tabulā %1 nav lauka %2").arg(table, field));
+    db::Query q(c, QStringLiteral("SELECT %1 FROM %2 WHERE ISN = :ISN").arg(f, t));
+    q.setParam(u"ISN", key);
+    q.open();
+    if (q.eof()) return {};
+    return q.field(0).value();
+}
+
+// Key of the first row, 0 when none.
+int vaicAtslega(const QString& sql, const db::Params& p) {
+    return db::scalar<int>(GalvenaisSavienojums(), sql, p, 0);
+}
+
+int vaicIevietot(const QString& sql, const db::Params& p) {
+    db::Query q(GalvenaisSavienojums(), sql);
+    q.setParams(p);
+    q.exec();
+    return q.rowsAffected();
+}
+
+// Runs a lookup whose errors only give the not-defined row 1.
+int vaicKluduNeievero(const std::function<int()>& f) {
+    try {
+        return f();
+    } catch (const std::exception&) {
+        return 1;
+    }
+}
+
+QString vaicSakumburtiLieli(const QString& t) {
+    QString r = t.toLower();
+    bool sakums = true;
+    for (QChar& ch : r) {
+        if (sakums) ch = ch.toUpper();
+        sakums = ch == QLatin1Char('\t') || ch == QLatin1Char(' ') || ch == QLatin1Char('-') ||
+                 ch == QLatin1Char('.');
+    }
+    return r;
+}
+
+} // namespace
+
+QString GetNotUseString(const QString& table, int key, const QString& field) {
+    try {
+        return vaicVienaVertiba(table, key, field).toString();
+    } catch (const std::exception& e) {
+        MyErrorHandle(QStringLiteral("GetNotUseString"), vaicKludasTeksts() + QString::fromUtf8(e.what()));
+    }
+    return {};
+}
+
+double GetNotUseFloat(const QString& table, int key, const QString& field) {
+    try {
+        return vaicVienaVertiba(table, key, field).toDouble();
+    } catch (const std::exception& e) {
+        MyErrorHandle(QStringLiteral("GetNotUseFloat"), vaicKludasTeksts() + QString::fromUtf8(e.what()));
+    }
+    return 0;
+}
+
+QDateTime GetNotUseDate(const QString& table, int key, const QString& field) {
+    try {
+        const db::Value v = vaicVienaVertiba(table, key, field);
+        return v.isNull() ? db::zeroDateTime() : v.toDateTime();
+    } catch (const std::exception& e) {
+        MyErrorHandle(QStringLiteral("GetNotUseDate"), vaicKludasTeksts() + QString::fromUtf8(e.what()));
+    }
+    return db::zeroDateTime();
+}
+
+int PrecuGrupaAtrastVaiIevietot(const QString& nosaukums, const QString& vecaks, const QString& vecvecaks,
+                                int veids) {
+    if (veids >= 1 && veids <= 3) {
+        const QString t = QStringLiteral("N_PAPILDGRUP%1").arg(veids);
+        const QString sel = QStringLiteral("SELECT FIRST 1 ISN FROM %1 WHERE GNOS = :GNOS").arg(t);
+        int k = vaicAtslega(sel, {{"GNOS", nosaukums}});
+        if (k > 0) return k;
+        vaicIevietot(QStringLiteral("INSERT INTO %1 (GNOS) VALUES (:GNOS)").arg(t), {{"GNOS", nosaukums}});
+        return qMax(0, vaicAtslega(sel, {{"GNOS", nosaukums}}));
+    }
+    const QString zem =
+        QStringLiteral("SELECT FIRST 1 ISN FROM N_PRGRUP WHERE GNOS = :GNOS AND ISPARENT = :ISPARENT");
+    const QString ins = QStringLiteral("INSERT INTO N_PRGRUP (ISPARENT, GNOS) VALUES (:ISPARENT,:GNOS)");
+    auto zemVecaka = [&](const QString& gnos, int vecaksK) {
+        const db::Params p{{"GNOS", gnos}, {"ISPARENT", vecaksK}};
+        int k = vaicAtslega(zem, p);
+        if (k > 0) return k;
+        vaicIevietot(ins, p);
+        return qMax(0, vaicAtslega(zem, p));
+    };
+    if (veids == 4) {
+        int vecaksK = 0;
+        if (!vecvecaks.isEmpty()) vecaksK = zemVecaka(vecvecaks, 0);
+        if (!vecaks.isEmpty()) vecaksK = zemVecaka(vecaks, vecaksK);
+        return zemVecaka(nosaukums, vecaksK);
+    }
+    if (veids != 0) return 0;
+    const QString sel =
+        QStringLiteral("SELECT FIRST 1 ISN FROM N_PRGRUP WHERE GNOS = :GNOS OR GRUPKOD = :GRUPKOD");
+    const db::Params p{{"GNOS", nosaukums}, {"GRUPKOD", nosaukums.left(30)}};
+    int k = vaicAtslega(sel, p);
+    if (k > 0) return k;
+    int vecaksK = 0;
+    if (!vecaks.isEmpty()) {
+        const QString pSel = QStringLiteral("SELECT FIRST 1 ISN FROM N_PRGRUP WHERE GNOS = :GNOS");
+        vecaksK = vaicAtslega(pSel, {{"GNOS", vecaks}});
+        if (vecaksK <= 0) {
+            vaicIevietot(ins, {{"ISPARENT", 0}, {"GNOS", vecaks}});
+            vecaksK = qMax(0, vaicAtslega(pSel, {{"GNOS", vecaks}}));
+        }
+    }
+    vaicIevietot(ins, {{"ISPARENT", vecaksK}, {"GNOS", nosaukums}});
+    return qMax(0, vaicAtslega(sel, p));
+}
+
+int SertifikatsAtrastVaiIevietot(const QString& nosaukums, const QDate& derigsLidz) {
+    const QString gnos = nosaukums.left(200);
+    const QString sel = QStringLiteral("SELECT FIRST 1 ISN FROM N_SERTIF WHERE GNOS = :GNOS");
+    int k = vaicAtslega(sel, {{"GNOS", gnos}});
+    if (k > 0) return k;
+    db::SaveScope save(GalvenaisSavienojums());
+    vaicIevietot(
+        QStringLiteral("INSERT INTO N_SERTIF (GNOS, DERIGSLIDZ) VALUES (:GNOS, :DERIGSLIDZ)"),
+        {{"GNOS", gnos}, {"DERIGSLIDZ", derigsLidz.isValid() ? db::Value(derigsLidz) : db::Value()}});
+    save.commit();
+    return qMax(0, vaicAtslega(sel, {{"GNOS", gnos}}));
+}
+
+int KlientsPecIDKoda(const QString& kods, int& strukturvieniba) {
+    return vaicKluduNeievero([&] {
+        const QString k = ApgrieztsTeksts(kods);
+        int kl =
+            vaicAtslega(QStringLiteral("SELECT FIRST 1 ISN FROM N_KLIENT WHERE IDKODS = :K"), {{"K", k}});
+        if (kl > 0) return kl;
+        db::Query q(GalvenaisSavienojums(),
+                    QStringLiteral("SELECT FIRST 1 ISN, ISKLIENT FROM N_KL_STRV WHERE KODS = :K"));
+        q.setParam(u"K", k);
+        q.open();
+        if (!q.eof() && q.field(u"ISN").asInt() > 0 && q.field(u"ISKLIENT").asInt() > 0) {
+            strukturvieniba = q.field(u"ISN").asInt();
+            return q.field(u"ISKLIENT").asInt();
+        }
+        return 1;
+    });
+}
+
+int KlientsPecFTPKoda(const QString& kods, int& strukturvieniba) {
+    strukturvieniba = 0;
+    return vaicKluduNeievero([&] {
+        const QString k = ApgrieztsTeksts(kods);
+        db::Query q(GalvenaisSavienojums(),
+                    QStringLiteral("SELECT FIRST 1 ISN, ISKLIENT FROM N_KL_STRV WHERE FTP_KLKODS = :K"));
+        q.setParam(u"K", k);
+        q.open();
+        if (!q.eof() && q.field(u"ISN").asInt() > 0) {
+            strukturvieniba = q.field(u"ISN").asInt();
+            return q.field(u"ISKLIENT").asInt();
+        }
+        int kl =
+            vaicAtslega(QStringLiteral("SELECT FIRST 1 ISN FROM N_KLIENT WHERE FTP_KLKODS = :K"), {{"K", k}});
+        return kl > 0 ? kl : 1;
+    });
+}
+
+int KlientsPecPVNKoda(const QString& kods) {
+    return vaicKluduNeievero([&] {
+        int kl = vaicAtslega(QStringLiteral("SELECT FIRST 1 ISN FROM N_KLIENT WHERE PVNKODS = :K"),
+                             {{"K", ApgrieztsTeksts(kods)}});
+        return kl > 0 ? kl : 1;
+    });
+}
+
+int KlientsPecRegNr(const QString& regNr) {
+    return vaicKluduNeievero([&] {
+        int kl = vaicAtslega(QStringLiteral("SELECT FIRST 1 ISN FROM N_KLIENT WHERE REGNR = :K"),
+                             {{"K", ApgrieztsTeksts(regNr)}});
+        return kl > 0 ? kl : 1;
+    });
+}
+
+int KlientsAtrastVaiIevietot(const QString& nosaukums, const QString& regNr, const QString& pvnKods,
+                             const QString& adrese, const QString& konts, const QString& bankasKods,
+                             int veids) {
+    return vaicKluduNeievero([&] {
+        const QString r = ApgrieztsTeksts(regNr);
+        const QString sel = QStringLiteral("SELECT FIRST 1 ISN FROM N_KLIENT WHERE REGNR = :K");
+        int kl = vaicAtslega(sel, {{"K", r}});
+        if (kl > 0) return kl;
+        const int banka = BankaPecKodaVaiKonta(bankasKods, konts);
+        vaicIevietot(QStringLiteral("INSERT INTO N_KLIENT (GNOS, REGNR, PVNKODS, PIEGADAT, PIRCEJS, ISBANKA, "
+                                    "KONTS, ADRESE) VALUES (:GNOS, :REGNR, :PVNKODS, :PIEGADAT, :PIRCEJS, "
+                                    ":ISBANKA, :KONTS, :ADRESE)"),
+                     {{"GNOS", nosaukums},
+                      {"REGNR", r},
+                      {"PVNKODS", pvnKods},
+                      {"PIEGADAT", veids == 1 ? "T" : "F"},
+                      {"PIRCEJS", veids == 1 ? "F" : "T"},
+                      {"ISBANKA", banka},
+                      {"KONTS", konts},
+                      {"ADRESE", adrese}});
+        kl = vaicAtslega(sel, {{"K", r}});
+        return kl > 0 ? kl : 1;
+    });
+}
+
+int KlientsPecNosaukuma(const QString& nosaukums, bool varIevietot) {
+    return vaicKluduNeievero([&] {
+        const QString n = ApgrieztsTeksts(nosaukums);
+        const QString sel = QStringLiteral("SELECT FIRST 1 ISN FROM N_KLIENT WHERE GNOS = :K");
+        int kl = vaicAtslega(sel, {{"K", n}});
+        if (kl > 0) return kl;
+        if (!varIevietot) return 1;
+        vaicIevietot(QStringLiteral("INSERT INTO N_KLIENT (GNOS) VALUES (:K)"), {{"K", n}});
+        kl = vaicAtslega(sel, {{"K", n}});
+        return kl > 0 ? kl : 1;
+    });
+}
+
+int PircejsPecNosaukuma(const QString& nosaukums, bool lieliSakumburti) {
+    return vaicKluduNeievero([&] {
+        const QString n = lieliSakumburti ? vaicSakumburtiLieli(nosaukums) : nosaukums;
+        // the name's lower case with the Latvian letters made plain
+        QString izt = QStringLiteral("LOWER(GNOS)");
+        const QString no = QStringLiteral("āčēģīķļņšūž"), uz = QStringLiteral("acegiklnsuz");
+        for (int i = 0; i < no.size(); ++i)
+            izt = QStringLiteral("REPLACE(%1, '%2', '%3')").arg(izt, no.at(i), uz.at(i));
+        const QString sel =
+            QStringLiteral("SELECT FIRST 1 ISN FROM N_KLIENT WHERE GNOS CONTAINING :N1 OR %1 LIKE :N2")
+                .arg(izt);
+        const db::Params p{{"N1", n},
+                           {"N2", QStringLiteral("%") + Transliteret(n.toLower()) + QStringLiteral("%")}};
+        int kl = vaicAtslega(sel, p);
+        if (kl > 0) return kl;
+        vaicIevietot(QStringLiteral("INSERT INTO N_KLIENT (GNOS, PIRCEJS) VALUES (:GNOS, 'T')"),
+                     {{"GNOS", n}});
+        kl = vaicAtslega(sel, p);
+        return kl > 0 ? kl : 1;
+    });
+}
+
+int AgentsAtrastVaiIevietot(const QString& nosaukums) {
+    const QString sel = QStringLiteral("SELECT FIRST 1 ISN FROM N_AGENTS WHERE GNOS = :GNOS");
+    int k = vaicAtslega(sel, {{"GNOS", nosaukums}});
+    if (k > 0) return k;
+    vaicIevietot(QStringLiteral("INSERT INTO N_AGENTS (GNOS) VALUES (:GNOS)"), {{"GNOS", nosaukums}});
+    k = vaicAtslega(sel, {{"GNOS", nosaukums}});
+    return k > 0 ? k : 1;
+}
+
+int AgentsPecKoda(const QString& kods) {
+    return vaicKluduNeievero([&] {
+        int k =
+            vaicAtslega(QStringLiteral("SELECT FIRST 1 ISN FROM N_AGENTS WHERE KODS = :K"), {{"K", kods}});
+        return k > 0 ? k : 1;
+    });
+}
+
+int MasinaAtrastVaiIevietot(const QString& nosaukums, const QString& vaditajs) {
+    const QString sel = QStringLiteral("SELECT FIRST 1 ISN FROM N_MASINA WHERE GNOS = :GNOS");
+    int k = vaicAtslega(sel, {{"GNOS", nosaukums}});
+    if (k > 0) return k;
+    vaicIevietot(QStringLiteral("INSERT INTO N_MASINA (GNOS, VADITAJS) VALUES (:GNOS, :VADITAJS)"),
+                 {{"GNOS", nosaukums}, {"VADITAJS", vaditajs}});
+    k = vaicAtslega(sel, {{"GNOS", nosaukums}});
+    return k > 0 ? k : 1;
+}
+
+int NodalaPecKoda(const QString& kods, int veids) {
+    static const char* const kolonnas[] = {"KODS", "TELEMAA_KODS", "EDISOFT_KODS"};
+    if (veids < 1 || veids > 3) return 1;
+    return vaicKluduNeievero([&] {
+        int k = vaicAtslega(QStringLiteral("SELECT FIRST 1 ISN FROM N_DEPART WHERE %1 = :K")
+                                .arg(QLatin1String(kolonnas[veids - 1])),
+                            {{"K", kods}});
+        return k > 0 ? k : 1;
+    });
+}
+
+int StrukturvienibaAtrastVaiIevietot(int klients, const QString& adrese) {
+    if (klients < 2) return 0;
+    const QString sel =
+        QStringLiteral("SELECT FIRST 1 ISN FROM N_KL_STRV WHERE ISKLIENT = :ISKLIENT AND ADRESE = :ADRESE");
+    const db::Params p{{"ISKLIENT", klients}, {"ADRESE", adrese}};
+    int k = vaicAtslega(sel, p);
+    if (k > 0) return k;
+    vaicIevietot(QStringLiteral("INSERT INTO N_KL_STRV (ISKLIENT, GNOS, ADRESE) VALUES (:ISKLIENT, :ADRESE, "
+                                ":ADRESE)"),
+                 p);
+    return qMax(0, vaicAtslega(sel, p));
+}
+
+int KlientuGrupaAtrastVaiIevietot(const QString& nosaukums) {
+    const QString sel = QStringLiteral("SELECT FIRST 1 ISN FROM N_KLGRUP WHERE GNOS = :GNOS");
+    int k = vaicAtslega(sel, {{"GNOS", nosaukums}});
+    if (k > 0) return k;
+    vaicIevietot(QStringLiteral("INSERT INTO N_KLGRUP (ISPARENT, GNOS) VALUES (0, :GNOS)"),
+                 {{"GNOS", nosaukums}});
+    return qMax(0, vaicAtslega(sel, {{"GNOS", nosaukums}}));
+}
+
+int BankaAtrastVaiIevietot(const QString& nosaukums, const QString& kods) {
+    const QString sel = QStringLiteral("SELECT FIRST 1 ISN FROM N_BANKA WHERE GNOS = :GNOS AND KODS = :KODS");
+    const db::Params p{{"GNOS", nosaukums.left(60)}, {"KODS", kods.left(30)}};
+    int k = vaicAtslega(sel, p);
+    if (k > 0) return k;
+    vaicIevietot(QStringLiteral("INSERT INTO N_BANKA (GNOS, KODS) VALUES (:GNOS, :KODS)"), p);
+    return qMax(0, vaicAtslega(sel, p));
+}
+
+int BankaPecKodaVaiKonta(const QString& bankasKods, const QString& konts) {
+    struct Banka {
+        const char* dala;
+        const char* kods;
+        const char* nosaukums;
+    };
+    static const Banka bankas[] = {{"HABA", "HABALV22", "Swedbank AS"},
+                                   {"RIKO", "RIKOLV2X", "Luminor Bank AS"},
+                                   {"UNLA", "UNLALV2X", "SEB BANKA AS"},
+                                   {"IDXO", "IDXOLV22", "Indexo banka AS"},
+                                   {"TREL", "TRELLV22", "VALSTS KASE"},
+                                   {"PARX", "PARXLV22", "CITADELE BANKA AS"},
+                                   {"RIBR", "RIBRLV22", "LReģionālā investīciju banka AS"},
+                                   {"RTMB", "RTMBLV2X", "Rietumu Banka AS"},
+                                   {"CBBR", "CBBRLV22", "BluOr Bank AS"},
+                                   {"MULT", "MULTLV2X", "Industra Bank AS"}};
+    QString kods = bankasKods;
+    QString nosaukums = bankasKods.left(60);
+    if (kods.isEmpty() && !konts.isEmpty()) {
+        const QString dala = konts.mid(4, 4);
+        for (const Banka& b : bankas)
+            if (dala == QLatin1String(b.dala)) {
+                kods = QString::fromLatin1(b.kods);
+                nosaukums = QString::fromUtf8(b.nosaukums);
+            }
+    }
+    const QString sel = QStringLiteral("SELECT FIRST 1 ISN FROM N_BANKA WHERE KODS = :KODS");
+    const db::Params p{{"KODS", kods.left(30)}};
+    int k = vaicAtslega(sel, p);
+    if (k > 0) return k;
+    vaicIevietot(QStringLiteral("INSERT INTO N_BANKA (GNOS, KODS) VALUES (:GNOS, :KODS)"),
+                 {{"GNOS", nosaukums}, {"KODS", kods.left(30)}});
+    return qMax(0, vaicAtslega(sel, p));
+}
+
+int KodsNoTabulas(const QString& kods) {
+    int k = vaicAtslega(QStringLiteral("SELECT FIRST 1 ISN FROM O_APMKONTI WHERE KODS = :K"),
+                        {{"K", kods.left(50)}});
+    return k > 0 ? k : 1;
+}
+
+QString AtrastArtikulu(const QString& artikuls0, const QString& pircejaKods, const QString& piegadatajaKods,
+                       const QString& nosaukums, const QString& mervieniba, const QString& pvnLikme,
+                       const QString& pircejaSufikss0, const QString& piegadatajaSufikss0) {
+    // the suffix names an article column: ARTIKULS, ARTIKULS2 .. ARTIKULS7
+    auto kolonna = [](QString s, bool piegadatajs) {
+        s = s.trimmed();
+        if (s == QLatin1String("1") || (piegadatajs && s == QLatin1String("0"))) s.clear();
+        static const QSet<QString> atlautie = {"", "2", "3", "4", "5", "6", "7"};
+        if (!atlautie.contains(s))
+            throw core::Error(QStringLiteral("Nepareizs artikula lauks: ARTIKULS") + s);
+        return QStringLiteral("ARTIKULS") + s;
+    };
+    const QString pircejaKol = kolonna(pircejaSufikss0, false);
+    const QString piegKol = kolonna(piegadatajaSufikss0, true);
+    QString artikuls = artikuls0;
+    if (artikuls.isEmpty() && !piegadatajaKods.isEmpty()) artikuls = piegadatajaKods;
+    db::Connection& c = GalvenaisSavienojums();
+    if (!artikuls.isEmpty()) {
+        db::Query q(
+            c, QStringLiteral("SELECT FIRST 1 ISN, ARTIKULS FROM N_KLPREC WHERE ARTIKULS = :A25 OR "
+                              "ARTIKULS2 = :A25 OR ARTIKULS3 = :A25 OR ARTIKULS4 = :A25 OR ARTIKULS5 = "
+                              ":A25 OR ARTIKULS6 = :A25 OR ARTIKULS7 = :A OR ARTIKULI_N CONTAINING :AN"));
+        q.setParam(u"A25", artikuls.left(25));
+        q.setParam(u"A", artikuls);
+        q.setParam(u"AN", QStringLiteral("|") + artikuls + QStringLiteral("|"));
+        q.open();
+        if (!q.eof()) return q.field(u"ARTIKULS").asString();
+    }
+    auto pecKolonnas = [&](const QString& kol, const QString& kods, QString& rez) {
+        if (kods.isEmpty()) return false;
+        db::Query q(c, QStringLiteral("SELECT FIRST 1 ISN, ARTIKULS FROM N_KLPREC WHERE %1 = :K").arg(kol));
+        q.setParam(u"K", kods.left(25));
+        q.open();
+        if (q.eof()) return false;
+        rez = q.field(u"ARTIKULS").asString();
+        return true;
+    };
+    QString rez;
+    if (pecKolonnas(pircejaKol, pircejaKods, rez)) return rez;
+    if (pecKolonnas(piegKol, piegadatajaKods, rez)) return rez;
+    const std::optional<double> likme = core::parseNumber(pvnLikme.trimmed());
+    vaicIevietot(
+        QStringLiteral("INSERT INTO N_KLPREC (ARTIKULS, ARTIKULS2, ARTIKULS6, GNOS, MERVIENIBA, NODOKLIS, "
+                       "ISPRGRUPA) VALUES (:ARTIKULS, :ARTIKULS2, :ARTIKULS6, :GNOS, :MERVIENIBA, "
+                       ":NODOKLIS, 1)"),
+        {{"ARTIKULS", artikuls},
+         {"ARTIKULS2", pircejaKods},
+         {"ARTIKULS6", piegadatajaKods.left(25)},
+         {"GNOS", nosaukums},
+         {"MERVIENIBA", mervieniba},
+         {"NODOKLIS", likme ? *likme : MainFormDati->DEF_PVN}});
+    return piegadatajaKods.isEmpty() ? artikuls : piegadatajaKods.left(25);
+}
+
+bool KlientuStrukturvSaraksts(int klients, int strukturvieniba, const QString& kods, QString& saraksts) {
+    saraksts.clear();
+    if (kods.isEmpty()) return false;
+    db::Connection& c = MainFormDati->AutoSavienojums();
+    db::Query q(
+        c, QStringLiteral("SELECT ISN, GNOS AS KLIENTS, CAST(' ' AS VARCHAR(250)) AS STRUKTURV FROM N_KLIENT "
+                          "WHERE IDKODS = :KODS AND ISN <> :KL "
+                          "UNION ALL "
+                          "SELECT S.ISN, K.GNOS, S.GNOS FROM N_KL_STRV S LEFT JOIN N_KLIENT K ON K.ISN = "
+                          "S.ISKLIENT WHERE S.KODS = :KODS AND S.ISN <> :STRV"));
+    q.setParam(u"KODS", kods);
+    q.setParam(u"KL", klients);
+    q.setParam(u"STRV", strukturvieniba);
+    q.open();
+    if (q.eof() || q.field(u"ISN").asInt() < 1) return false;
+    int n = 0;
+    for (; !q.eof(); q.next()) {
+        saraksts += q.field(u"KLIENTS").asString() + QLatin1Char('-') + q.field(u"STRUKTURV").asString() +
+                    QLatin1Char('\n');
+        if (++n == 21) {
+            saraksts += QStringLiteral(" un citi ...\n");
+            break;
+        }
+    }
+    return true;
+}
+
+DokumentuApmaina& DokumentuApmainasSutitaji() {
+    static DokumentuApmaina s;
+    return s;
+}
+
+void KlientaFTPParametri(int pavadzime) {
+    db::Query q(
+        GalvenaisSavienojums(),
+        QStringLiteral("SELECT K.FTP_TIPS, K.FTP_TODIR FROM N_KLIENT K JOIN O_PAVOUT P ON P.ISKLIENT = K.ISN "
+                       "WHERE P.ISN = :ISN AND K.FTP_TIPS > 0"));
+    q.setParam(u"ISN", pavadzime);
+    q.open();
+    const int formats = q.eof() ? 0 : q.field(u"FTP_TIPS").asInt();
+    const QString mape = q.eof() ? QString() : q.field(u"FTP_TODIR").asString();
+    q.close();
+    auto& s = DokumentuApmainasSutitaji();
+    if (formats == 1 && s.dravex)
+        s.dravex(pavadzime);
+    else if (formats == 3 && s.edisoft)
+        s.edisoft(pavadzime, mape);
+}

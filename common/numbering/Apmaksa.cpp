@@ -1,0 +1,77 @@
+#include "common/numbering/Apmaksa.h"
+#include "common/data/Kludas.h"
+#include "common/data/MainFormDati.h"
+#include "common/data/Operacijas.h"
+#include "common/data/Vaicajumi.h"
+#include "common/data/Valodas.h"
+#include "platform/core/Rounding.h"
+#include "platform/db/SaveScope.h"
+
+void ApmaksaPavadzimi(int pavadzime) {
+    db::Connection& c = GalvenaisSavienojums();
+    db::Query h(
+        c, QStringLiteral("SELECT ISKLIENT, ISNODALA, ISAGENTS, NR_PAVADZ, DATUMS, KOPSUMMA, APMAKS_SUM, "
+                          "ISAPMAKSVEIDS, NELEGALIZ FROM O_PAVOUT WHERE ISN = :ISN"));
+    h.setParam(u"ISN", pavadzime);
+    h.open();
+    if (h.eof()) return;
+    const db::Value klients = h.field(u"ISKLIENT").value(), nodala = h.field(u"ISNODALA").value(),
+                    agents = h.field(u"ISAGENTS").value(), veids = h.field(u"ISAPMAKSVEIDS").value(),
+                    nelegaliz = h.field(u"NELEGALIZ").value(), datums = h.field(u"DATUMS").value();
+    const QString nr = h.field(u"NR_PAVADZ").asString();
+    const double kopsumma = h.field(u"KOPSUMMA").asDouble();
+    const double atlikums = kopsumma - h.field(u"APMAKS_SUM").asDouble();
+    h.close();
+    if (atlikums < 0.005) return;
+
+    try {
+        // the payment, its link and the waybill's paid sum are written whole or not at all
+        db::SaveScope save(c);
+        const qint64 apmaksa = db::insertReturning(
+            c,
+            QStringLiteral(
+                "INSERT INTO O_APMAKS (ISKLIENT, ISNODALA, ISAGENTS, APMAKS_SUM, APMAKS_DOK, APMAKS_DAT, "
+                "PARPALIKUM, ISAPMAKSVEIDS, SANEM_IZR, QUIVO_EXPORT, DEBETS, KREDITS, NELEGALIZ) VALUES "
+                "(:ISKLIENT, :ISNODALA, :ISAGENTS, :APMAKS_SUM, :APMAKS_DOK, :APMAKS_DAT, 0, "
+                ":ISAPMAKSVEIDS, 2, 'F', '', '', :NELEGALIZ) RETURNING ISN"),
+            {{"ISKLIENT", klients},
+             {"ISNODALA", nodala},
+             {"ISAGENTS", agents},
+             {"APMAKS_SUM", atlikums},
+             {"APMAKS_DOK", nr},
+             {"APMAKS_DAT", datums},
+             {"ISAPMAKSVEIDS", veids},
+             {"NELEGALIZ", nelegaliz}});
+        InsertOperacija(QStringLiteral("J"), nr, QStringLiteral("O_APMAKS"),
+                        datums.isNull() ? QDate() : datums.toDateTime().date(), int(apmaksa), QString());
+        db::Query a(c, QStringLiteral(
+                           "INSERT INTO O_APMPAV (DAT_PAVADZ, ISAPMAKS, ISPAVADZ, NR_PAVADZ, SUMMA) VALUES "
+                           "(:DAT_PAVADZ, :ISAPMAKS, :ISPAVADZ, :NR_PAVADZ, :SUMMA)"));
+        a.setParam(u"DAT_PAVADZ", datums);
+        a.setParam(u"ISAPMAKS", apmaksa);
+        a.setParam(u"ISPAVADZ", pavadzime);
+        a.setParam(u"NR_PAVADZ", nr);
+        a.setParam(u"SUMMA", atlikums);
+        a.exec();
+        db::Query u(c, QStringLiteral("UPDATE O_PAVOUT SET APMAKS_SUM = :APMAKS_SUM, APMAKS_DOK = NR_PAVADZ, "
+                                      "APMAKS_DAT = DATUMS WHERE ISN = :ISN"));
+        u.setParam(u"APMAKS_SUM", core::roundMoney(kopsumma));
+        u.setParam(u"ISN", pavadzime);
+        u.exec();
+        save.commit();
+    } catch (const std::exception& e) {
+        MyErrorHandle(QStringLiteral("ApmaksaPavadzimi"),
+                      TranslateLine(QStringLiteral("my_proc"), QStringLiteral("ApmaksaPavadzimiM1"),
+                                    QStringLiteral("Apmaksu izdarīt neizdevās !!!")) +
+                          QLatin1Char(' ') + QString::fromUtf8(e.what()));
+    }
+}
+
+double PasutijumuApmaksuSumma(int klients, const QDate& datums) {
+    return db::scalar<double>(
+        GalvenaisSavienojums(),
+        QStringLiteral("SELECT SUM(P.SUMMA) FROM O_APMPAV P JOIN O_APMAKS A ON A.ISN = "
+                       "P.ISAPMAKS WHERE P.PASUTIJUMS = 'T' AND A.ISKLIENT = :ISKLIENT AND "
+                       "A.APMAKS_DAT < :DATUMS"),
+        {{"ISKLIENT", klients}, {"DATUMS", datums.addDays(1)}}, 0.0);
+}

@@ -1,0 +1,344 @@
+#include "common/data/MainFormDati.h"
+#include "common/data/Tiesibas.h"
+#include "common/data/Vaicajumi.h"
+#include "common/data/Valodas.h"
+#include "common/numbering/PavadzimjuNumuri.h"
+#include "common/stock/Cenas.h"
+#include "platform/core/Rounding.h"
+#include "platform/db/SaveScope.h"
+#include "platform/ui/Form.h"
+#include "platform/ui/Messages.h"
+#include <QElapsedTimer>
+#include <QThread>
+#include <cmath>
+
+namespace {
+
+// Locks the range's row in the shared transaction; the row itself is made on the
+// self-committing connection so that every workstation locks the same row. The update
+// comes first: the row is missing only the first time a range and series is numbered.
+void pzSlegtDiapazonu(int diapazons, const QString& serija) {
+    db::Connection& c = GalvenaisSavienojums();
+    const db::Params p{{"VEIDS", diapazons}, {"SERIJA", serija}};
+    QElapsedTimer t;
+    t.start();
+    const auto aiznemts = [] {
+        return core::Error(TranslateLine(QStringLiteral("my_proc"), QStringLiteral("PZNumursM1"),
+                                         QStringLiteral("Pavadzīmes numuru šobrīd piešķir cita darba vieta, "
+                                                        "mēģiniet saglabāt vēlreiz !!!")));
+    };
+    for (;;) {
+        try {
+            db::Query u(
+                c, QStringLiteral("UPDATE O_PZ_NUMURI SET EDITDAT = CAST('NOW' AS TIMESTAMP) WHERE VEIDS = "
+                                  ":VEIDS AND SERIJA = :SERIJA"));
+            u.setParams(p);
+            u.exec();
+            if (u.rowsAffected() > 0) return;
+        } catch (const db::Error& e) {
+            if (!e.isLockConflict() || t.elapsed() > 20000) throw aiznemts();
+            QThread::msleep(5);
+            continue;
+        }
+        if (t.elapsed() > 20000) throw aiznemts();
+        try {
+            db::Query ins(MainFormDati->AutoSavienojums(),
+                          QStringLiteral("INSERT INTO O_PZ_NUMURI (VEIDS, SERIJA) VALUES (:VEIDS, :SERIJA)"));
+            ins.setParams(p);
+            ins.exec();
+        } catch (const db::Error&) {
+            // another workstation is making it; its row shows once committed
+            QThread::msleep(5);
+        }
+    }
+}
+
+// Series are compared over their column's width, as the numbering indexes pad them.
+constexpr int pzSerijasPlatums = 30;
+
+// The greatest whole number of a numbered table (of the series when one is given).
+bool pzLielakais(int tabula, const QString& serija, qint64& skaitlis) {
+    QString s = serija;
+    while (s.endsWith(QLatin1Char(' ')))
+        s.chop(1);
+    if (s.size() > pzSerijasPlatums) return false; // no document carries such a series
+    db::Params p;
+    if (!serija.isEmpty()) {
+        s = s.leftJustified(pzSerijasPlatums, QLatin1Char(' '));
+        p.set(QStringLiteral("NO"), s + QString(20, QLatin1Char('0')));
+        p.set(QStringLiteral("LIDZ"), s + QString(20, QLatin1Char('9')));
+    }
+    const QString nr =
+        db::scalar<QString>(GalvenaisSavienojums(), PZLielakaNumuraSql(tabula, !serija.isEmpty()), p);
+    bool ok = false;
+    skaitlis = nr.toLongLong(&ok);
+    return ok;
+}
+
+int pzJautat(QString& numurs, int diapazons, const QString& serija, const PZNumuraJautajums& jautat) {
+    const PZNumuraIzvele izvele = jautat ? jautat() : PZNumuraIzvele::NeSaglabat;
+    if (izvele == PZNumuraIzvele::Paturet) return 0;
+    if (izvele != PZNumuraIzvele::Nakamais) return -10;
+    int atbilde = 0;
+    numurs = NakamaisPZNumurs(diapazons, serija, atbilde);
+    return atbilde;
+}
+
+} // namespace
+
+QString PZLielakaNumuraSql(int tabula, bool arSeriju) {
+    // the expressions of the numbering indexes, word for word, or the engine will not use them
+    static const char* const vesels = "LPAD(NR_PAVADZ, 20, '0')";
+    const char* nosaukums = tabula == 2 ? "O_ATGPAV" : tabula == 3 ? "O_PARPAV" : "O_PAVOUT";
+    QString izteiksme;
+    if (arSeriju)
+        izteiksme =
+            QStringLiteral("CASE WHEN NR_PAVADZ SIMILAR TO '[0-9]+' THEN RPAD(PZ_SERIJA, %1) || %2 END")
+                .arg(pzSerijasPlatums)
+                .arg(QLatin1String(vesels));
+    else if (tabula == 2)
+        izteiksme = QStringLiteral("CASE WHEN FROM_WHAT = 1 AND NR_PAVADZ SIMILAR TO '[0-9]+' THEN %1 END")
+                        .arg(QLatin1String(vesels));
+    else
+        izteiksme =
+            QStringLiteral("CASE WHEN NR_PAVADZ SIMILAR TO '[0-9]+' THEN %1 END").arg(QLatin1String(vesels));
+    return QStringLiteral("SELECT FIRST 1 NR_PAVADZ FROM %1 WHERE (%2) %3 ORDER BY (%2) DESC")
+        .arg(QLatin1String(nosaukums), izteiksme,
+             arSeriju ? QStringLiteral("BETWEEN :NO AND :LIDZ") : QStringLiteral("IS NOT NULL"));
+}
+
+QString NakamaisPZNumurs(int diapazons, const QString& serija, int& atbilde) {
+    pzSlegtDiapazonu(diapazons, serija);
+    qint64 a = 0, b = 0;
+    QString numurs = QStringLiteral("0");
+    atbilde = -10;
+    if (pzLielakais(diapazons == 2 ? 3 : 1, serija, a)) {
+        numurs = QString::number(a + 1);
+        atbilde = 0;
+    }
+    if (diapazons == 2) return numurs;
+    if (pzLielakais(2, serija, b)) {
+        if (atbilde != 0 || b + 1 > numurs.toLongLong()) numurs = QString::number(b + 1);
+        atbilde = 0;
+    }
+    return numurs;
+}
+
+int PZNumursUnikals(QString& numurs, const QString& serija, int savaAtslega, int veids,
+                    const PZNumuraJautajums& jautat) {
+    QString pav = QStringLiteral("SELECT ISN FROM O_PAVOUT WHERE NR_PAVADZ = :NR");
+    QString atg = QStringLiteral("SELECT ISN FROM O_ATGPAV WHERE NR_PAVADZ = :NR");
+    db::Params p{{"NR", numurs}};
+    if (!serija.isEmpty()) {
+        pav += QStringLiteral(" AND PZ_SERIJA = :SERIJA");
+        atg += QStringLiteral(" AND PZ_SERIJA = :SERIJA");
+        p.set(QStringLiteral("SERIJA"), serija);
+    } else {
+        atg += QStringLiteral(" AND FROM_WHAT = 1");
+    }
+    if (savaAtslega > 0) {
+        if (veids == 1) pav += QStringLiteral(" AND ISN <> :SAVA");
+        if (veids == 2) atg += QStringLiteral(" AND ISN <> :SAVA");
+        if (veids == 1 || veids == 2) p.set(QStringLiteral("SAVA"), savaAtslega);
+    }
+    const int k = db::scalar<int>(GalvenaisSavienojums(), pav + QStringLiteral(" UNION ") + atg, p, 0);
+    if (k == 0) return 0;
+    return pzJautat(numurs, 1, serija, jautat);
+}
+
+int ParvPZNumursParbaudit(QString& numurs, const QString& serija, int savaAtslega,
+                          const PZNumuraJautajums& jautat) {
+    QString sql = QStringLiteral("SELECT ISN FROM O_PARPAV WHERE NR_PAVADZ = :NR");
+    db::Params p{{"NR", numurs}};
+    if (!serija.isEmpty()) {
+        sql += QStringLiteral(" AND PZ_SERIJA = :SERIJA");
+        p.set(QStringLiteral("SERIJA"), serija);
+    }
+    if (savaAtslega > 0) {
+        sql += QStringLiteral(" AND ISN <> :SAVA");
+        p.set(QStringLiteral("SAVA"), savaAtslega);
+    }
+    if (db::scalar<int>(GalvenaisSavienojums(), sql, p, 0) == 0) return 0;
+    return pzJautat(numurs, 2, serija, jautat);
+}
+
+namespace {
+const char* const pzRindasVertiba =
+    "L.CENA*L.DAUDZUMS*(1+COALESCE(L.PIECENOJ,0)/100)*(1+COALESCE(L.SKONTO_ATL,0)/100)";
+const char* const pzRindasPvn = "L.CENA*L.DAUDZUMS*COALESCE(L.NODOKLIS,0)/100*(1+COALESCE(L.PIECENOJ,0)/"
+                                "100)*(1+COALESCE(L.SKONTO_ATL,0)/100)";
+} // namespace
+
+double PavadzimesSummaValuta(int pavadzime) {
+    db::Connection& c = GalvenaisSavienojums();
+    db::Query h(c, QStringLiteral("SELECT PAVADZ_VAL, DATUMS FROM O_PAVOUT WHERE ISN = :ISN"));
+    h.setParam(u"ISN", pavadzime);
+    h.open();
+    const double kurss =
+        h.eof() ? 1 : ValutasKurss(h.field(u"PAVADZ_VAL").asString(), h.field(u"DATUMS").asDate());
+    h.close();
+    const double s =
+        db::scalar<double>(c,
+                           QStringLiteral("SELECT SUM(%1 + %2) FROM O_PRCOUT L WHERE L.ISPAVOUT = :ISN")
+                               .arg(QLatin1String(pzRindasVertiba), QLatin1String(pzRindasPvn)),
+                           {{"ISN", pavadzime}}, 0.0);
+    return core::roundMoney(s / kurss);
+}
+
+void CheckIzrUDF(int pavadzime) {
+    db::Query q(GalvenaisSavienojums(),
+                QStringLiteral(
+                    "SELECT SUM(%1) AS SUMMA, H.CITAS_IZM, H.CITAS2_IZM, H.BEZPVNSUMMA FROM O_PRCOUT L JOIN "
+                    "O_PAVOUT H ON H.ISN = L.ISPAVOUT WHERE H.ISN = :ISN GROUP BY H.CITAS_IZM, "
+                    "H.CITAS2_IZM, H.BEZPVNSUMMA")
+                    .arg(QLatin1String(pzRindasVertiba)));
+    q.setParam(u"ISN", pavadzime);
+    q.open();
+    if (q.eof()) return;
+    const double kopa = core::roundMoney(q.field(u"SUMMA").asDouble()) +
+                        core::roundMoney(q.field(u"CITAS_IZM").asDouble()) +
+                        core::roundMoney(q.field(u"CITAS2_IZM").asDouble());
+    // compared in cents, so that 0.05 itself is no mismatch whatever the binary form
+    if (std::llround(std::fabs(kopa - q.field(u"BEZPVNSUMMA").asDouble()) * 100) <= 5) return;
+    throw core::Error(TranslateLine(QStringLiteral("my_proc"), QStringLiteral("CheckIzrUDF1"),
+                                    QStringLiteral("Pavadzīmes summas neatbilstība !!!\n Lūdzu pārstartēt "
+                                                   "serveri un veikt korekciju šajā pavadzīmē")));
+}
+
+void PavadzimesSummas(int pavadzime) {
+    // money by the database's ROUND_MONEY, the difference compared in whole cents
+    QString sql = QStringLiteral(
+        "SELECT H.ISN, H.DATUMS, H.NR_PAVADZ, H.BEZPVNSUMMA, "
+        "ROUND_MONEY(SUM(L.DAUDZUMS*L.CENA*((100+COALESCE(L.PIECENOJ,0))"
+        "/100))) AS SUMMA FROM O_PAVOUT H JOIN O_PRCOUT L ON L.ISPAVOUT = H.ISN%1 GROUP BY H.ISN, "
+        "H.DATUMS, "
+        "H.NR_PAVADZ, H.BEZPVNSUMMA, H.CITAS_IZM, H.CITAS2_IZM, H.SKONTO_SUM HAVING "
+        "ROUND_MONEY(ABS(COALESCE(H.BEZPVNSUMMA,0) - "
+        "COALESCE(H.CITAS_IZM,0) - COALESCE(H.CITAS2_IZM,0) - ROUND_MONEY(COALESCE(H.SKONTO_SUM,0)) - "
+        "ROUND_MONEY(SUM(L.DAUDZUMS*L.CENA*((100+COALESCE(L.PIECENOJ,0))/100))))) > 0.02");
+    db::Query q(GalvenaisSavienojums(),
+                sql.arg(pavadzime > 0 ? QStringLiteral(" WHERE H.ISN = :ISN") : QString()));
+    if (pavadzime > 0) q.setParam(u"ISN", pavadzime);
+    // every header is recomputed, or none: a failure half-way leaves no sum half-mended
+    db::SaveScope save(GalvenaisSavienojums());
+    q.open();
+    q.fetchAll();
+    q.first();
+    for (; !q.eof(); q.next())
+        PavadzimesSummuProc(q.field(u"ISN").asInt());
+    save.commit();
+}
+
+void PavadzimesSummuProc(int pavadzime) {
+    TStoredProc& p = MainFormDati->UpdIzrakstPavSum;
+    p.ClearParams();
+    p.SetParam(QStringLiteral("ISPAVOUT"), pavadzime);
+    p.ExecProc();
+}
+
+QDateTime PasutijumaDatums(const QString& numurs, int klients) {
+    const db::Value v = db::scalarValue(
+        GalvenaisSavienojums(),
+        QStringLiteral("SELECT FIRST 1 DATUMS FROM O_PASPAV WHERE ISKLIENT = :ISKLIENT AND NR_PAVADZ = :NR"),
+        {{"ISKLIENT", klients}, {"NR", numurs}});
+    return v.isNull() ? db::zeroDateTime() : v.toDateTime();
+}
+
+void IeliekNodalasKontejumus(int pavadzime) {
+    db::Connection& c = GalvenaisSavienojums();
+    db::Query h(c,
+                QStringLiteral("SELECT H.ISNODALA, H.PREC_DEB, H.PREC_KRED, K.NAVAPGRNOD, K.NAVAPGRNOD2 FROM "
+                               "O_PAVOUT H LEFT JOIN N_KLIENT K ON K.ISN = H.ISKLIENT WHERE H.ISN = :ISN"));
+    h.setParam(u"ISN", pavadzime);
+    h.open();
+    if (h.eof()) return;
+    const int nodala = h.field(u"ISNODALA").asInt();
+    const bool tuksi =
+        h.field(u"PREC_DEB").asString().isEmpty() || h.field(u"PREC_KRED").asString().isEmpty();
+    const bool bezPvn = h.field(u"NAVAPGRNOD").asString() == QLatin1String("T") ||
+                        h.field(u"NAVAPGRNOD2").asString() == QLatin1String("T");
+    h.close();
+    db::Query k(c, QStringLiteral("SELECT FIRST 1 * FROM O_IZRKONTI WHERE ISNODALA = :ISNODALA"));
+    k.setParam(u"ISNODALA", nodala);
+    k.open();
+    if (k.eof() || k.field(u"ISN").asInt() < 1 || k.field(u"IZRNEPIESK").asString() == QLatin1String("T") ||
+        !tuksi)
+        return;
+    const auto konts = [&](const char* n) { return db::Value(k.field(QString::fromLatin1(n)).asString()); };
+    db::Value deb, kred, pvnDeb, pvnKred;
+    if (bezPvn) {
+        deb = konts("PARD_0_D");
+        kred = konts("PARD_0_K");
+        pvnDeb = pvnKred = QString();
+    } else {
+        db::Query l(c, QStringLiteral(
+                           "SELECT DISTINCT NODOKLIS FROM O_PRCOUT WHERE ISPAVOUT = :ISN AND NODOKLIS IS NOT "
+                           "NULL"));
+        l.setParam(u"ISN", pavadzime);
+        l.open();
+        const int skaits = l.fetchAll();
+        l.first();
+        if (skaits == 1) {
+            const int likme = int(std::trunc(l.field(0).asDouble()));
+            const char* g = likme == 18 || likme == 21 || likme == 22 ? "18"
+                            : likme == 12                             ? "12"
+                            : likme == 0                              ? "0"
+                                                                      : "5";
+            const QString gr = QLatin1String(g);
+            deb = k.field(QStringLiteral("PARD_%1_D").arg(gr)).asString();
+            kred = k.field(QStringLiteral("PARD_%1_K").arg(gr)).asString();
+            if (likme == 0) {
+                pvnDeb = pvnKred = QString();
+            } else {
+                pvnDeb = deb;
+                pvnKred = k.field(QStringLiteral("PARD_%1_PVN").arg(gr)).asString();
+            }
+        }
+    }
+    db::Query u(
+        c, QStringLiteral("UPDATE O_PAVOUT SET PREC_DEB = :D, PREC_KRED = :K, PRPVN_DEB = :PD, PRPVN_KRED = "
+                          ":PK WHERE ISN = :ISN"));
+    u.setParam(u"D", deb);
+    u.setParam(u"K", kred);
+    u.setParam(u"PD", pvnDeb);
+    u.setParam(u"PK", pvnKred);
+    u.setParam(u"ISN", pavadzime);
+    u.exec();
+}
+
+void BloketPavadzimi(int pavadzime) {
+    if (LietotajaInfo(MainFormDati->LietotajaVards, 2) == QLatin1String("T")) return;
+    db::SaveScope save(GalvenaisSavienojums());
+    db::Query u(GalvenaisSavienojums(), QStringLiteral("UPDATE O_PAVOUT SET PZ_BLOK = 'T' WHERE ISN = :ISN"));
+    u.setParam(u"ISN", pavadzime);
+    u.exec();
+    save.commit();
+}
+
+void IerakstitNeiegajusoRindu(int pavadzime, const QString& kasesNr, const QString& artikuls, double daudzums,
+                              double cena, const QString& kasesTips) {
+    db::Connection& c = GalvenaisSavienojums();
+    db::SaveScope save(c);
+    db::Query h(c, QStringLiteral("SELECT DATUMS, ISNODALA FROM O_PAVOUT WHERE ISN = :ISN"));
+    h.setParam(u"ISN", pavadzime);
+    h.open();
+    const db::Value datums = h.eof() ? db::Value() : h.field(u"DATUMS").value();
+    const db::Value nodala = h.eof() ? db::Value() : h.field(u"ISNODALA").value();
+    h.close();
+    db::Query i(c, QStringLiteral(
+                       "INSERT INTO O_NEIEGAJA (ISNODALA, DATUMS, ISPAVOUT, KASES_NR, KASES_TIPS, ARTIKULS, "
+                       "DAUDZUMS, CENA, IEVDAT, IEVKODS) VALUES (:ISNODALA, :DATUMS, :ISPAVOUT, :KASES_NR, "
+                       ":KASES_TIPS, :ARTIKULS, :DAUDZUMS, :CENA, :IEVDAT, :IEVKODS)"));
+    i.setParam(u"ISNODALA", nodala);
+    i.setParam(u"DATUMS", datums);
+    i.setParam(u"ISPAVOUT", pavadzime);
+    i.setParam(u"KASES_NR", kasesNr);
+    i.setParam(u"KASES_TIPS", kasesTips);
+    i.setParam(u"ARTIKULS", artikuls);
+    i.setParam(u"DAUDZUMS", daudzums);
+    i.setParam(u"CENA", cena);
+    i.setParam(u"IEVDAT", QDateTime::currentDateTime());
+    i.setParam(u"IEVKODS", MainFormDati->LietotajaVards.left(20));
+    i.exec();
+    save.commit();
+}

@@ -1,0 +1,317 @@
+#include "common/output/Dizainers.h"
+#include "common/helpers/Kodi.h"
+#include "common/data/MainFormDati.h"
+#include "common/output/UzlimjuDati.h"
+#include "common/data/Valodas.h"
+#include "platform/core/CodePage.h"
+#include "platform/db/MemTable.h"
+#include "platform/proc/Proc.h"
+#include "platform/report/Render.h"
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QHash>
+#include <QSaveFile>
+#include <QStringDecoder>
+#include <QThread>
+#include <cmath>
+
+namespace {
+
+UzlimesCenuAprekins& dizCenas() {
+    static UzlimesCenuAprekins f;
+    return f;
+}
+
+QString dizTeksts(const char* atslega, const QString& lv) {
+    return TranslateLine(QStringLiteral("my_proc"), QString::fromLatin1(atslega), lv);
+}
+
+// A data set over the statement with its parameters bound.
+void dizVaicajums(db::DataSet& ds, const UzlimjuVaicajums& v) {
+    ds.setSelectSql(v.sql);
+    for (const auto& [vards, vertiba] : v.parametri.items())
+        ds.setParam(vards, vertiba);
+}
+
+QString dizDatuFails() {
+    const QString mape = QDir::tempPath();
+    for (;;) {
+        const QDateTime t = QDateTime::currentDateTime();
+        QString vards = QStringLiteral("QRDesign_") + t.toString(QStringLiteral("dd.MM.yyyy hh:mm:ss")) +
+                        QLatin1Char('.') + QString::number(t.time().msec());
+        vards.replace(QLatin1Char(' '), QLatin1Char('_'))
+            .replace(QLatin1Char('.'), QLatin1Char('_'))
+            .replace(QLatin1Char(':'), QLatin1Char('_'));
+        const QString cels = QDir(mape).filePath(vards + QStringLiteral(".xml"));
+        // two launches within one millisecond must not share a file
+        if (!QFileInfo::exists(cels)) return cels;
+        QThread::msleep(1);
+    }
+}
+
+// A comment stored as UTF-8 bytes read through the 8-bit code page comes back as its text; a
+// comment that already is proper text (any UTF8 database) stays as it is.
+QString dizKomentarsUtf8(const QString& s) {
+    const QByteArray b = core::toCp1257(s);
+    if (b.contains('?') && !s.contains(QLatin1Char('?'))) return s; // not 8-bit text at all
+    QStringDecoder dek(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    const QString r = dek.decode(b);
+    return dek.hasError() ? s : r;
+}
+
+} // namespace
+
+void IestatitUzlimesCenuAprekinu(UzlimesCenuAprekins f) {
+    dizCenas() = std::move(f);
+}
+
+QString KorvelaFails() {
+#ifdef Q_OS_WIN
+    return QDir::current().filePath(QStringLiteral("Korvela.exe"));
+#else
+    return QDir::current().filePath(QStringLiteral("Korvela"));
+#endif
+}
+
+QString QRDesignReport(const UzlimjuVaicajums& vaicajums, db::DataSet* dati, int kopijas, bool aprekinatCenas,
+                       qint64 nodala, qint64 klients, const QString& izkartojums, const QString& pdfFails,
+                       bool rezims4, const DizaineraZinojums& zinot) {
+    const QString datuFails = dizDatuFails();
+    std::unique_ptr<db::DataSet> rindas;
+    db::DataSet* avots = dati;
+    if (!vaicajums.sql.isEmpty()) {
+        rindas = std::make_unique<db::DataSet>(*MainFormDati->ZOVADE_DB);
+        try {
+            dizVaicajums(*rindas, vaicajums);
+            rindas->open();
+        } catch (const core::Error& e) {
+            zinot(e.message());
+            return {};
+        }
+        avots = rindas.get();
+    }
+    if (!avots) return {};
+
+    db::MemTable t;
+    try {
+        t.defineFieldsFrom(*avots);
+        auto lauks = [&](const QString& n, db::FieldType tips, int izmers = 0, bool datums = false) {
+            if (t.fieldIndex(n) < 0 && std::none_of(t.definedFields().begin(), t.definedFields().end(),
+                                                    [&](const db::FieldDef& d) { return d.name == n; }))
+                t.defineField(n, tips, izmers, datums);
+        };
+        lauks("EAN", db::FieldType::Text, 20);
+        lauks("EAN2", db::FieldType::Text, 20);
+        lauks("EAN3", db::FieldType::Text, 20);
+        lauks("PREC_KOMENTARSUFT8", db::FieldType::Blob);
+        lauks("GNOS_1", db::FieldType::Text, 26);
+        lauks("GNOS_2", db::FieldType::Text, 174);
+        lauks("ISGATAVA", db::FieldType::Real);
+        lauks("DERLIDZ", db::FieldType::DateTime, 0, true);
+        lauks("PIEGADAT", db::FieldType::Text, 200);
+        for (int n = 1; n <= 16; ++n) {
+            lauks(QStringLiteral("CENAPAR%1").arg(n), db::FieldType::Real);
+            lauks(QStringLiteral("AKCIJAS_C%1").arg(n), db::FieldType::Real);
+            lauks(QStringLiteral("PIRMSAKCC%1").arg(n), db::FieldType::Real);
+            lauks(QStringLiteral("AKCIJANO%1").arg(n), db::FieldType::DateTime, 0, true);
+            lauks(QStringLiteral("AKCIJALDZ%1").arg(n), db::FieldType::DateTime, 0, true);
+        }
+        t.open();
+    } catch (const core::Error& e) {
+        zinot(
+            dizTeksts("QRDesignReport2", QStringLiteral("Lūdzu sākumā aizverat redaktoru !!!\nPaziņojums:")) +
+            e.message());
+        return {};
+    }
+
+    const int avotaLauki = avots->fieldCount();
+    auto idx = [&](const char* n) { return avots->fieldIndex(QString::fromLatin1(n)); };
+    const int iGnos = idx("GNOS"), iDaudz = idx("DAUDZUMS"), iIsn = idx("ISN"), iLitr = idx("LITRAZA"),
+              iDer = idx("DERDIENAS"), iPiegad = idx("ISPRKLIENT"), iKom = idx("PREC_KOMENTARS"),
+              iPvn = idx("PREC_PVN"), iCena1 = idx("PARDCENA1"), iAkcNo = idx("AKCIJA_NO");
+    const int iArt[3] = {idx("ARTIKULS"), idx("ARTIKULS2"), idx("ARTIKULS3")};
+    QHash<qint64, QString> piegadataji;
+    double klientaAtlaide = 0;
+    const qint64 atlaidesKlients = nodala != 0 ? klients : (klients > 0 ? klients : 0);
+    if (aprekinatCenas && dizCenas() && atlaidesKlients > 0)
+        klientaAtlaide = db::scalar<double>(*MainFormDati->ZOVADE_DB,
+                                            QStringLiteral("SELECT ATLAIDE FROM N_KLIENT WHERE ISN=:K"),
+                                            {{"K", atlaidesKlients}});
+    const QDate sodien = QDate::currentDate();
+    const QDateTime nulle = db::zeroDateTime();
+
+    for (int r = 0; r < avots->count(); ++r) {
+        auto v = [&](int i) { return i >= 0 ? avots->value(r, i) : db::Value(); };
+        int n = kopijas >= 1 ? kopijas : int(std::nearbyint(v(iDaudz).toDouble()));
+        if (n <= 0) continue;
+
+        const bool cenas = aprekinatCenas && bool(dizCenas()) && iIsn >= 0;
+        UzlimesCenas c;
+        double aprekinataCena = v(iCena1).toDouble(); // the statement's own price unless computed
+        if (cenas) {
+            UzlimesCenuJautajums j;
+            j.prece = v(iIsn).toInt64();
+            j.klientaAtlaide = klientaAtlaide;
+            if (nodala != 0) {
+                const QDateTime no = v(iAkcNo).toDateTime();
+                j.datums = iAkcNo >= 0 && !v(iAkcNo).isNull() && nulle.daysTo(no) >= 10 ? no.date() : sodien;
+                j.cenuVeids = 2;
+                j.atslega = nodala;
+                j.nodala = nodala;
+            } else if (klients > 0) {
+                j.cenuVeids = 1;
+                j.atslega = klients;
+                j.datums = sodien;
+            }
+            c = dizCenas()(j);
+            aprekinataCena = c.cena * (1 + c.grupasAtlaide / 100);
+            if (nodala == 0) // only a department's labels show the promotion period and old price
+                for (int k = 0; k < 16; ++k) {
+                    c.pirmsAkcijas[k] = 0;
+                    c.akcijaNo[k] = c.akcijaLidz[k] = QDate();
+                }
+        }
+
+        for (int kop = 0; kop < n; ++kop) {
+            t.append();
+            for (int i = 0; i < avotaLauki; ++i) {
+                const db::Value x = avots->value(r, i);
+                if (x.isNull()) continue;
+                db::DataField f = t.field(avots->fieldDef(i).name);
+                switch (avots->fieldDef(i).type) {
+                case db::FieldType::Integer:
+                    f.setValue(x.toInt64());
+                    break;
+                case db::FieldType::Real:
+                    f.setValue(x.toDouble());
+                    break;
+                case db::FieldType::DateTime:
+                case db::FieldType::Blob:
+                    f.setValue(x);
+                    break;
+                default:
+                    f.setValue(x.toString());
+                }
+            }
+            if (iGnos >= 0) {
+                const QString g = v(iGnos).toString();
+                t.field(u"GNOS_1").setValue(g.left(26));
+                t.field(u"GNOS_2").setValue(g.mid(26, 174));
+            }
+            static const char* eanLauki[3] = {"EAN", "EAN2", "EAN3"};
+            for (int k = 0; k < 3 && iArt[k] >= 0; ++k)
+                t.field(QString::fromLatin1(eanLauki[k]))
+                    .setValue(EAN13Svitrkods(v(iArt[k]).toString()).left(20));
+            if (iKom >= 0 && !v(iKom).isNull())
+                t.field(u"PREC_KOMENTARSUFT8").setValue(dizKomentarsUtf8(v(iKom).toString()).toUtf8());
+            if (iLitr >= 0) {
+                const double l = v(iLitr).toDouble();
+                for (int k = 1; k <= 16; ++k) {
+                    const double cena =
+                        k == 1 ? aprekinataCena
+                               : v(idx(QStringLiteral("PARDCENA%1").arg(k).toLatin1())).toDouble();
+                    t.field(QStringLiteral("CENAPAR%1").arg(k)).setValue(l == 0 ? 0.0 : cena / l);
+                }
+            }
+            if (cenas) {
+                t.field(u"PARDCENA1").setValue(aprekinataCena);
+                t.field(u"PARDCENA1BEZPVN").setValue(aprekinataCena / (1 + v(iPvn).toDouble() / 100));
+            }
+            if (iDer >= 0)
+                t.field(u"DERLIDZ").setValue(QDateTime(sodien.addDays(v(iDer).toInt64()), QTime(0, 0)));
+            if (iPiegad >= 0) {
+                const qint64 k = v(iPiegad).toInt64();
+                if (!piegadataji.contains(k))
+                    piegadataji.insert(
+                        k, db::scalar<QString>(*MainFormDati->ZOVADE_DB,
+                                               QStringLiteral("SELECT GNOS FROM N_KLIENT WHERE ISN=:K"),
+                                               {{"K", k}}));
+                t.field(u"PIEGADAT").setValue(piegadataji.value(k));
+            }
+            for (int k = 0; k < 16; ++k) {
+                const QString nr = QString::number(k + 1);
+                t.field(QStringLiteral("AKCIJAS_C") + nr).setValue(c.akcijasCena[k]);
+                t.field(QStringLiteral("PIRMSAKCC") + nr).setValue(c.pirmsAkcijas[k]);
+                t.field(QStringLiteral("AKCIJANO") + nr)
+                    .setValue(c.akcijaNo[k].isValid() ? QDateTime(c.akcijaNo[k], QTime(0, 0)) : nulle);
+                t.field(QStringLiteral("AKCIJALDZ") + nr)
+                    .setValue(c.akcijaLidz[k].isValid() ? QDateTime(c.akcijaLidz[k], QTime(0, 0)) : nulle);
+            }
+            t.post();
+        }
+    }
+
+    try {
+        t.saveToFile(datuFails);
+    } catch (const core::Error& e) {
+        zinot(dizTeksts("QRDesignReport1",
+                        QStringLiteral("Lūdzu sākumā aizverat redaktoru !!! Neveido failu")) +
+              QLatin1Char(' ') + datuFails + QStringLiteral("\nPaziņojums:") + e.message());
+        return {};
+    }
+
+    const QString programma = KorvelaFails();
+    if (!QFileInfo(programma).isFile()) {
+        zinot(dizTeksts("QRDesignReport3", QStringLiteral("Nav atrodams palaižamais fails")) +
+              QLatin1Char(' ') + QFileInfo(programma).fileName());
+        return datuFails;
+    }
+    // one argument each, as the designer reads them: a minus sign, then the value in quotes
+    const QStringList args = {QStringLiteral("-\"%1\"").arg(izkartojums),
+                              QStringLiteral("-\"%1\"").arg(pdfFails),
+                              QStringLiteral("-\"%1\"").arg(QDir::toNativeSeparators(datuFails)),
+                              rezims4 ? QStringLiteral("-4") : QStringLiteral("-3")};
+    proc::startDetached(programma, args);
+    return datuFails;
+}
+
+void CallAlternartPlZimes(const UzlimjuVaicajums& vaicajums, int veids, int viensGabala,
+                          const DizaineraZinojums& zinot) {
+    const QString programma = MainFormDati->PL_ZIMES_PATH;
+    if (!programma.isEmpty() && !QFileInfo::exists(programma)) {
+        zinot(dizTeksts("CallAlternartPlZimes1",
+                        QStringLiteral("Nav atrodams alternatīvās plauktu zīmes palaižamais fails")) +
+              QLatin1Char(' ') + programma + QStringLiteral(" !!!"));
+        return;
+    }
+    try {
+        db::DataSet ds(*MainFormDati->ZOVADE_DB);
+        dizVaicajums(ds, vaicajums);
+        ds.open();
+        QByteArray csv;
+        const int iIsn = ds.fieldIndex(u"ISN"), iDaudz = ds.fieldIndex(u"DAUDZUMS"),
+                  iIer = ds.fieldIndex(u"ISIERAKSTS");
+        for (int r = 0; r < ds.count(); ++r) {
+            auto teksts = [&](int i) { return i >= 0 ? ds.value(r, i).toString() : QString(); };
+            const QString daudz = viensGabala == 1 ? QStringLiteral("1") : teksts(iDaudz);
+            csv += core::toCp1257(teksts(iIsn) + QLatin1Char(';') + daudz + QLatin1Char(';') + teksts(iIer) +
+                                  QLatin1Char(';')) +
+                   "\r\n";
+        }
+        QSaveFile f(QDir(QDir::tempPath()).filePath(QStringLiteral("PlauktuZimes.csv")));
+        if (!f.open(QIODevice::WriteOnly)) return;
+        f.write(csv);
+        if (!f.commit()) return;
+        if (!programma.isEmpty()) proc::startDetached(programma, {QString::number(veids)});
+    } catch (const std::exception&) {
+        // the hand-over is best effort: the outside program reports its own trouble
+    }
+}
+
+std::unique_ptr<QImage> QRKodsBitmap(const QString& teksts, int pikseliModulim, const QString& fails) {
+    const auto moduli = rep::qrModulesOfBytes(core::toCp1257(teksts));
+    if (moduli.empty()) return std::make_unique<QImage>();
+    const int p = qMax(pikseliModulim, 1);
+    const int n = int(moduli.size());
+    auto img = std::make_unique<QImage>(n * p, n * p, QImage::Format_Indexed8);
+    if (img->isNull()) return nullptr;
+    img->setColorTable({qRgb(0, 0, 0), qRgb(255, 255, 255)});
+    for (int y = 0; y < n * p; ++y) {
+        uchar* rinda = img->scanLine(y);
+        for (int x = 0; x < n * p; ++x)
+            rinda[x] = moduli[size_t(y / p)][size_t(x / p)] ? 0 : 1;
+    }
+    if (!fails.isEmpty() && !img->save(fails, "BMP")) return nullptr;
+    return img;
+}

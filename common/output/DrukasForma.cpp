@@ -1,0 +1,34 @@
+#include "common/output/DrukasForma.h"
+
+#include "common/data/MainFormDati.h"
+#include "common/data/Operacijas.h"
+#include "common/data/Vaicajumi.h"
+#include "common/data/Valodas.h"
+
+TDrukasForma::TDrukasForma(QWidget* owner, const QString& name, const QString& caption)
+    : ui::Form(owner, name) {
+    setWindowTitle(caption);
+    QuickRep1.title = caption;
+    QuickRep1.page = rep::PageSetup::a4();
+    QuickRep1.rows = &m_rows;
+    QuickRep1.beforePrint = [this] {
+        // written first, so it stays also when the run fails
+        InsertOperacija(QStringLiteral("ATSKAITE"), QString(), QString(), QDate::currentDate(), 0,
+                        objectName() + QLatin1Char(' ') + windowTitle());
+        QuickRep1BeforePrint();
+    };
+    // The engine raises it only at the end of a run to the printer.
+    QuickRep1.afterPrint = [this] {
+        if (BloketPecDrukas) BloketPecDrukas();
+    };
+    if (MainFormDati && MainFormDati->ZOVADE_DB) TranslateForm(this, false);
+}
+
+TDrukasForma::~TDrukasForma() = default;
+
+void TDrukasForma::AtvertRindas(const QString& param, int key) {
+    ReportSQL.close();
+    ReportSQL.setConnection(GalvenaisSavienojums(), &MainFormDati->ZOVADE_DB_TRAN());
+    ReportSQL.setParam(param, key);
+    ReportSQL.open();
+}

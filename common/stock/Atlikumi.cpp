@@ -1,0 +1,266 @@
+#include "common/data/MainFormDati.h"
+#include "common/data/Operacijas.h"
+#include "common/data/Vaicajumi.h"
+#include "common/stock/Atlikumi.h"
+#include "platform/db/SaveScope.h"
+
+namespace {
+
+double atlProcedura(TStoredProc& p, const db::Params& in, const char* izeja) {
+    p.ClearParams();
+    for (const auto& [name, v] : in.items())
+        p.SetParam(name, v);
+    p.ExecProc();
+    return p.ParamByName(QString::fromLatin1(izeja)).toDouble();
+}
+
+double atlSumma(const QString& sql, const db::Params& p) {
+    return db::scalar<double>(GalvenaisSavienojums(), sql, p, 0.0);
+}
+
+// A period of whole days as [from, day after to).
+db::Params atlPeriods(int prece, int nodala, const QDate& no, const QDate& lidz) {
+    return {{"ISPRECE", prece}, {"ISNODALA", nodala}, {"DAT_NO", no}, {"DAT_LIDZ", lidz.addDays(1)}};
+}
+
+} // namespace
+
+double ZovadeAtlikumsProc(int prece, int nodala, const QDate& datums) {
+    return atlProcedura(MainFormDati->PrecValid,
+                        {{"ISPRECE", prece}, {"ISDEPART", nodala}, {"DATUMS", datums}}, "ATLIKUMS");
+}
+
+double ZovadeAtlikumsApstiprinatais(int prece, int nodala, const QDate& datums) {
+    return atlProcedura(MainFormDati->PrecValidApstiprin,
+                        {{"ISPRECE", prece}, {"ISDEPART", nodala}, {"DATUMS", datums}}, "ATLIKUMS");
+}
+
+double ZovadeAtlikumsNeapstiprinatais(int prece, int nodala, const QDate& datums) {
+    return atlProcedura(MainFormDati->PrecValidNeapstiprin,
+                        {{"ISPRECE", prece}, {"ISDEPART", nodala}, {"DATUMS", datums}}, "ATLIKUMS");
+}
+
+double ZovadeAtlikumsSertifProc(int prece, int nodala, int sertifikats, const QDate& datums) {
+    return atlProcedura(
+        MainFormDati->PrecValidSert,
+        {{"ISPRECE", prece}, {"ISDEPART", nodala}, {"ISSERTIF", sertifikats}, {"DATUMS", datums}},
+        "ATLIKUMS");
+}
+
+double ApgrozijumaDaudzums(int prece, int nodala, const QDate& datums) {
+    return atlProcedura(MainFormDati->ApgrozDaudz,
+                        {{"ISPRECE", prece}, {"ISNODALA", nodala}, {"DATUMS", datums}}, "DAUDZUMS");
+}
+
+double TekosaisAtlikums(int prece, int nodala, const QString& apstiprinajums) {
+    QString sql = QStringLiteral("SELECT SUM(ATLIKUMS) AS ATLIKUMS FROM O_TEKATLIK WHERE ISPRECE = :ISPRECE");
+    db::Params p{{"ISPRECE", prece}};
+    if (nodala != 0) {
+        sql += QStringLiteral(" AND O_TEKATLIK.ISNODALA = :ISNODALA");
+        p.set(QStringLiteral("ISNODALA"), nodala);
+    }
+    if (!apstiprinajums.isEmpty() && apstiprinajums != QLatin1String("K")) {
+        sql += QStringLiteral(" AND O_TEKATLIK.NELEGALIZ = :NELEGALIZ");
+        p.set(QStringLiteral("NELEGALIZ"), apstiprinajums);
+    }
+    return atlSumma(sql, p);
+}
+
+void ZovadeKustibaProc(int prece, int nodala, int rezims, double daudzums, const QString& nelegaliz,
+                       const QDate& datums) {
+    const QString flag = nelegaliz.isEmpty() ? QStringLiteral("F") : nelegaliz.left(1);
+    if (prece == 0) prece = 1;
+    if (rezims == 1) {
+        const int akts = db::scalar<int>(
+            GalvenaisSavienojums(),
+            QStringLiteral(
+                "SELECT FIRST 1 A.ISN FROM O_PRATL_PAV A JOIN O_PRATL_PRC L ON L.ISPRATLPAV = A.ISN "
+                "WHERE L.ISPRECE = :ISPRECE AND A.ISNODALA = :ISNODALA AND A.DATUMS >= :DATUMS"),
+            {{"ISPRECE", prece}, {"ISNODALA", nodala}, {"DATUMS", datums}}, 0);
+        if (akts > 0) return;
+    } else if (rezims != 0) {
+        return;
+    }
+    TStoredProc& p = MainFormDati->UpdateTekAtlik;
+    p.ClearParams();
+    p.SetParam(QStringLiteral("ISPRECE"), prece);
+    p.SetParam(QStringLiteral("ISNODALA"), nodala);
+    p.SetParam(QStringLiteral("DAUDZUMS"), daudzums);
+    p.SetParam(QStringLiteral("NELEGALIZ"), flag);
+    p.SetParam(QStringLiteral("FLAG"), rezims);
+    p.ExecProc();
+}
+
+double ParvietotaisDaudzums(int prece, int nodala, const QDate& datums) {
+    const QDate d = datums.isValid() ? datums : QDate::currentDate();
+    db::Query q(
+        GalvenaisSavienojums(),
+        QStringLiteral("SELECT SUM(L.DAUDZUMS) AS DAUDZUMS, 1 AS FLAG FROM O_PARPAV H JOIN O_PARPRC L ON "
+                       "L.ISPARVPAV = H.ISN WHERE L.ISPRECE = :ISPRECE AND H.ISNODALANO = :ISNODALA AND "
+                       "H.DATUMS >= :DAT_NO AND H.DATUMS < :DAT_LIDZ "
+                       "UNION SELECT SUM(L.DAUDZUMS), 2 FROM O_PAVOUT H JOIN O_PRCOUT L ON L.ISPAVOUT = "
+                       "H.ISN WHERE L.ISPRECE = :ISPRECE AND H.ISNODALA = :ISNODALA AND H.DATUMS >= "
+                       ":DAT_NO AND H.DATUMS < :DAT_LIDZ"));
+    q.setParams(atlPeriods(prece, nodala, d, d));
+    double s = 0;
+    for (q.open(); !q.eof(); q.next())
+        s += q.field(u"DAUDZUMS").asDouble();
+    return s;
+}
+
+double SanemtaisDaudzumsPerioda(int prece, int nodala, const QDate& no, const QDate& lidz) {
+    return atlSumma(
+        QStringLiteral("SELECT SUM(L.DAUDZUMS) FROM O_PAVADZ H JOIN O_PRECE L ON L.ISPAVADZ = H.ISN "
+                       "WHERE L.ISPRECE = :ISPRECE AND H.ISNODALA = :ISNODALA AND H.DAT_SANEM >= "
+                       ":DAT_NO AND H.DAT_SANEM < :DAT_LIDZ"),
+        atlPeriods(prece, nodala, no, lidz));
+}
+
+namespace {
+double atlAtgriezts(int prece, int nodala, int noKa, const QDate& no, const QDate& lidz, bool arNodalu) {
+    db::Params p{{"ISPRECE", prece}, {"FROM_WHAT", noKa}, {"DAT_NO", no}, {"DAT_LIDZ", lidz.addDays(1)}};
+    QString sql =
+        QStringLiteral("SELECT SUM(L.DAUDZUMS) AS SUMMA FROM O_ATGPAV H JOIN O_ATGPRC L ON L.ISATGPAV = "
+                       "H.ISN WHERE L.ISPRECE = :ISPRECE AND H.FROM_WHAT = :FROM_WHAT AND H.DATUMS >= "
+                       ":DAT_NO AND H.DATUMS < :DAT_LIDZ");
+    if (arNodalu) {
+        sql += QStringLiteral(" AND H.ISNODALA = :ISNODALA");
+        p.set(QStringLiteral("ISNODALA"), nodala);
+    }
+    return atlSumma(sql, p);
+}
+} // namespace
+
+double AtgrieztaisDaudzumsPerioda(int prece, int nodala, const QDate& no, const QDate& lidz) {
+    return atlAtgriezts(prece, nodala, 2, no, lidz, true) - atlAtgriezts(prece, nodala, 1, no, lidz, true);
+}
+
+double AtgrieztaisDaudzums(int prece, int nodala, const QDate& no, const QDate& lidz) {
+    return atlAtgriezts(prece, nodala, 1, no, lidz, nodala > 0);
+}
+
+double PardotaisDaudzumsPerioda(int prece, int nodala, int veids, const QDate& no, const QDate& lidz) {
+    const QString izt = veids == 1
+                            ? QStringLiteral("L.DAUDZUMS")
+                            : QStringLiteral("(L.CENA*L.DAUDZUMS*(1+L.PIECENOJ/100.00)*(1+L.NODOKLIS/100.00))"
+                                             "*(1.00+COALESCE(L.SKONTO_ATL,0)/100.00)");
+    return atlSumma(
+        QStringLiteral("SELECT SUM(%1) FROM O_PAVOUT H JOIN O_PRCOUT L ON L.ISPAVOUT = H.ISN WHERE "
+                       "L.ISPRECE = :ISPRECE AND H.ISNODALA = :ISNODALA AND H.DATUMS >= :DAT_NO AND "
+                       "H.DATUMS < :DAT_LIDZ")
+            .arg(izt),
+        atlPeriods(prece, nodala, no, lidz));
+}
+
+double ParvietotsNoDaudzumsPerioda(int prece, int nodala, const QDate& no, const QDate& lidz) {
+    return atlSumma(
+        QStringLiteral("SELECT SUM(L.DAUDZUMS) FROM O_PARPAV H JOIN O_PARPRC L ON L.ISPARVPAV = H.ISN "
+                       "WHERE L.ISPRECE = :ISPRECE AND H.ISNODALANO = :ISNODALA AND H.DATUMS >= "
+                       ":DAT_NO AND H.DATUMS < :DAT_LIDZ"),
+        atlPeriods(prece, nodala, no, lidz));
+}
+
+double ParvietotsUzDaudzumsPerioda(int prece, int nodala, const QDate& no, const QDate& lidz) {
+    return atlSumma(
+        QStringLiteral("SELECT SUM(L.DAUDZUMS) FROM O_PARPAV H JOIN O_PARPRC L ON L.ISPARVPAV = H.ISN "
+                       "WHERE L.ISPRECE = :ISPRECE AND H.ISNODALAUZ = :ISNODALA AND H.DATUMS >= "
+                       ":DAT_NO AND H.DATUMS < :DAT_LIDZ"),
+        atlPeriods(prece, nodala, no, lidz));
+}
+
+double PasutitaisDaudzums(int prece, int nodala) {
+    const double s = TekosaisAtlikums(prece, nodala, QStringLiteral("F"));
+    const double q =
+        atlSumma(QStringLiteral("SELECT SUM(COALESCE(L.ATKR_DAUDZ,0) - COALESCE(L.APSTIPRIN_DAUDZ,0)) "
+                                "FROM O_PASPAV H JOIN O_PASPRC L ON L.ISPASPAV = H.ISN WHERE "
+                                "H.PIEGADPIRCEJS = 2 AND H.ISNODALA = :ISDEPART AND L.ISPRECE = "
+                                ":ISPRECE"),
+                 {{"ISDEPART", nodala}, {"ISPRECE", prece}});
+    return qMax(0.0, s + q);
+}
+
+double PieejamaisDaudzums(int prece, int nodala, int pasutijumaRinda, const QDate& no, const QDate& lidz) {
+    const double s = TekosaisAtlikums(prece, nodala, QStringLiteral("F"));
+    QString sql =
+        QStringLiteral("SELECT SUM(COALESCE(L.ATKR_DAUDZ,0) - COALESCE(L.APSTIPRIN_DAUDZ,0)) FROM O_PASPAV H "
+                       "JOIN O_PASPRC L ON L.ISPASPAV = H.ISN WHERE L.ISPRECE = :ISPRECE AND ((H.DATUMS >= "
+                       ":DAT_NO AND H.DATUMS < :DAT_LIDZ) OR (H.DATUMS = :DAT_LIDZ AND L.ISN < :ISN))");
+    db::Params p{{"ISPRECE", prece}, {"DAT_NO", no}, {"DAT_LIDZ", lidz}, {"ISN", pasutijumaRinda}};
+    if (nodala != 0) {
+        sql += QStringLiteral(" AND H.ISNODALA = :ISNODALA");
+        p.set(QStringLiteral("ISNODALA"), nodala);
+    }
+    return qMax(0.0, s + atlSumma(sql, p));
+}
+
+double NepiegadatsPasutijums(int prece, int nodala, int pasutijumaVeids) {
+    return atlSumma(
+        QStringLiteral("SELECT SUM(COALESCE(L.APSTIPRIN_DAUDZ,0) - COALESCE(L.ATKR_DAUDZ,0)) FROM O_PASPAV "
+                       "H JOIN O_PASPRC L ON L.ISPASPAV = H.ISN WHERE H.PIEGADPIRCEJS = :FLAG AND "
+                       "H.ISNODALA = :ISNODALA AND L.ISPRECE = :ISPRECE"),
+        {{"FLAG", pasutijumaVeids}, {"ISNODALA", nodala}, {"ISPRECE", prece}});
+}
+
+double NepiegadatsPasutijumsPerioda(int prece, int nodala, int pasutijumaVeids, const QDate& no,
+                                    const QDate& lidz, QString& saraksts) {
+    saraksts.clear();
+    db::Query q(GalvenaisSavienojums(),
+                QStringLiteral("SELECT H.DATUMS, H.NR_PAVADZ, SUM(COALESCE(L.APSTIPRIN_DAUDZ,0) - "
+                               "COALESCE(L.ATKR_DAUDZ,0)) AS DAUDZUMS FROM O_PASPAV H JOIN O_PASPRC L ON "
+                               "L.ISPASPAV = H.ISN WHERE H.FTP_STATUSS = 1 AND H.PIEGADPIRCEJS = :FLAG AND "
+                               "H.ISNODALA = :ISNODALA AND L.ISPRECE = :ISPRECE AND H.DATUMS >= :DAT_NO AND "
+                               "H.DATUMS < :DAT_LIDZ GROUP BY H.DATUMS, H.NR_PAVADZ"));
+    q.setParams(atlPeriods(prece, nodala, no, lidz));
+    q.setParam(u"FLAG", pasutijumaVeids);
+    double s = 0;
+    for (q.open(); !q.eof(); q.next()) {
+        saraksts += q.field(u"DATUMS").asDate().toString(QStringLiteral("dd.MM.yyyy")) + QLatin1Char('-') +
+                    q.field(u"NR_PAVADZ").asString() + QLatin1Char(',');
+        s += q.field(u"DAUDZUMS").asDouble();
+    }
+    if (!saraksts.isEmpty()) saraksts.chop(1);
+    return s;
+}
+
+double SarazotaDala(int prece) {
+    const double m = GetNotUseFloat(QStringLiteral("N_KLPREC"), prece, QStringLiteral("MAX_PASUT"));
+    const double p = GetNotUseFloat(QStringLiteral("N_KLPREC"), prece, QStringLiteral("SARAZDAUDZ"));
+    if (p < 0.001 || p > m) return 1;
+    return p / m;
+}
+
+void PasutijumaAtkrausana(int klientsVaiNodala, int prece, int dokumentaRinda, double daudzums,
+                          bool pecNodalas) {
+    db::Connection& c = GalvenaisSavienojums();
+    db::Query q(
+        c, QStringLiteral("SELECT FIRST 1 L.ISN, L.ATKR_DAUDZ FROM O_PASPRC L JOIN O_PASPAV H ON H.ISN = "
+                          "L.ISPASPAV WHERE L.ISPRECE = :ISPRECE AND L.ISPASPRC_SAIST = :ISPRCOUT AND %1 = "
+                          ":ISKLIENT")
+               .arg(pecNodalas ? QStringLiteral("H.ISNODALA") : QStringLiteral("H.ISKLIENT")));
+    q.setParam(u"ISPRECE", prece);
+    q.setParam(u"ISPRCOUT", dokumentaRinda);
+    q.setParam(u"ISKLIENT", klientsVaiNodala);
+    q.open();
+    if (q.eof()) return;
+    const int isn = q.field(u"ISN").asInt();
+    const double atkr = q.field(u"ATKR_DAUDZ").asDouble();
+    q.close();
+    if (isn <= 0 || atkr <= 0) return;
+    db::Query u(c, QStringLiteral("UPDATE O_PASPRC SET ATKR_DAUDZ=:DAUDZUMS WHERE ISN=:ISN"));
+    u.setParam(u"DAUDZUMS", qMax(0.0, atkr - daudzums));
+    u.setParam(u"ISN", isn);
+    u.exec();
+}
+
+void AtzimetOptimizetu(int akts, int rezims) {
+    const QString v = rezims == 1 ? QStringLiteral("T") : QStringLiteral("F");
+    db::SaveScope save(GalvenaisSavienojums());
+    db::Query u(GalvenaisSavienojums(),
+                QStringLiteral("UPDATE O_PRATL_PAV SET OPTIMIZETS=:OPTIMIZETS WHERE ISN=:ISN"));
+    u.setParam(u"OPTIMIZETS", v);
+    u.setParam(u"ISN", akts);
+    u.exec();
+    InsertOperacija(QStringLiteral("L"), QString(), QStringLiteral("O_PRATL_PAV"), QDate::currentDate(), akts,
+                    QStringLiteral("OPTIMIZETS=") + v);
+    save.commit();
+}

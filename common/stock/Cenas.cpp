@@ -1,0 +1,448 @@
+#include "common/stock/Cenas.h"
+#include "common/helpers/Izteiksme.h"
+#include "common/data/MainFormDati.h"
+#include "common/data/Vaicajumi.h"
+#include "platform/core/NumberFormat.h"
+#include <QHash>
+
+namespace {
+
+QString cenNormalizet(const QString& s) {
+    QString r = s.toUpper();
+    r.remove(QLatin1Char(' '));
+    return r;
+}
+
+// The SQL of a price expression on a line table, from a fixed list or a plain column of it.
+QString cenIzteiksme(const QString& izteiksme, const QString& tabula,
+                     const QHash<QString, QString>& zinamas) {
+    const QString n = cenNormalizet(izteiksme);
+    const auto it = zinamas.find(n);
+    if (it != zinamas.end()) return it.value();
+    QString kol = n;
+    if (kol.startsWith(tabula + QLatin1Char('.'))) kol = kol.mid(tabula.size() + 1);
+    if (!kol.isEmpty() && db::isColumn(GalvenaisSavienojums(), tabula, kol))
+        return tabula + QLatin1Char('.') + kol;
+    throw core::Error(QStringLiteral("Nepareiza cenas izteiksme: ") + izteiksme);
+}
+
+QString cenSanemsanasKolonna(const QString& izteiksme) {
+    static const QHash<QString, QString> k = {
+        {"PARD_APGR", "O_PRECE.PARD_CENA"},
+        {"PARD_CENA", "O_PRECE.PARD_CENA/(1+O_PRECE.NODOKLIS/100)"},
+        {"CENA*(1+ATLAIDE/100)", "O_PRECE.CENA*(1+O_PRECE.ATLAIDE/100)"},
+        {"CENA*(1+ATLAIDE/100.00)", "O_PRECE.CENA*(1+O_PRECE.ATLAIDE/100.00)"},
+        {"CENA*(1+ATLAIDE/100)*(1+NODOKLIS/100)",
+         "O_PRECE.CENA*(1+O_PRECE.ATLAIDE/100)*(1+O_PRECE.NODOKLIS/100)"},
+        {"O_PRECE.CENA*(1+O_PRECE.ATLAIDE/100)*(1+O_PRECE.NODOKLIS/100)",
+         "O_PRECE.CENA*(1+O_PRECE.ATLAIDE/100)*(1+O_PRECE.NODOKLIS/100)"},
+        {"O_PRECE.CENA*(1+O_PRECE.ATLAIDE/100)", "O_PRECE.CENA*(1+O_PRECE.ATLAIDE/100)"},
+        {"PARD_CENA/(1+NODOKLIS/100)", "O_PRECE.PARD_CENA/(1+O_PRECE.NODOKLIS/100)"}};
+    return cenIzteiksme(izteiksme, QStringLiteral("O_PRECE"), k);
+}
+
+QString cenParvietosanasKolonna(const QString& izteiksme) {
+    static const QHash<QString, QString> k = {
+        {"PARD_APGR", "O_PARPRC.PARD_CENA*(1+O_PARPRC.NODOKLIS/100)"},
+        {"PARD_CENA*(1+NODOKLIS/100)", "O_PARPRC.PARD_CENA*(1+O_PARPRC.NODOKLIS/100)"},
+        {"PARD_CENA", "O_PARPRC.PARD_CENA"},
+        {"CENA*(1+ATLAIDE/100)", "O_PARPRC.CENA"},
+        {"CENA*(1+NODOKLIS/100)", "O_PARPRC.CENA*(1+O_PARPRC.NODOKLIS/100)"},
+        {"O_PARPRC.CENA*(1+O_PARPRC.NODOKLIS/100)", "O_PARPRC.CENA*(1+O_PARPRC.NODOKLIS/100)"}};
+    return cenIzteiksme(izteiksme, QStringLiteral("O_PARPRC"), k);
+}
+
+QString cenSkaitlis(double v) {
+    return core::shortestText(v);
+}
+
+// The number of a token such as <PCENA5>: 1..16, anything else is refused.
+int cenTokenaNumurs(const QString& n, const QString& tokens) {
+    bool ok = false;
+    const int nr = n.toInt(&ok);
+    if (!ok || nr < 1 || nr > 16)
+        throw core::Error(QStringLiteral("Nepareizs cenas formulas elements: ") + tokens);
+    return nr;
+}
+
+} // namespace
+
+double ValutasKurss(const QString& valuta, const QDate& datums) {
+    db::Query q(GalvenaisSavienojums(),
+                QStringLiteral("SELECT FIRST 1 ISN, KURSS FROM N_VALUTA WHERE INOS = :INOS AND "
+                               "DATUMS < :DATUMS ORDER BY DATUMS DESC"));
+    q.setParam(u"INOS", valuta);
+    q.setParam(u"DATUMS", datums.addDays(1));
+    q.open();
+    if (q.eof()) return 1;
+    const double k = q.field(u"KURSS").asDouble();
+    return k == 0 ? 1 : k;
+}
+
+double PedejaIepirkumaCena(int prece, int nodala, const QString& sanemsanasIzteiksme,
+                           const QString& parvietosanasIzteiksme, const QDate& datums) {
+    db::Connection& c = GalvenaisSavienojums();
+    double rez = 0;
+    QDateTime jaunakais(QDate(1900, 1, 1), QTime(0, 0));
+    {
+        db::Query q(
+            c, QStringLiteral("SELECT FIRST 1 O_PAVADZ.ISN, DAT_SANEM DATUMS, %1 LAUKS FROM O_PRECE JOIN "
+                              "O_PAVADZ ON O_PAVADZ.ISN = O_PRECE.ISPAVADZ WHERE DAT_SANEM+0 < :DATUMS AND "
+                              "O_PRECE.ISPRECE = :ISPRECE%2 ORDER BY DAT_SANEM DESC")
+                   .arg(cenSanemsanasKolonna(sanemsanasIzteiksme),
+                        nodala != 0 ? QStringLiteral(" AND O_PAVADZ.ISNODALA = :ISNODALA") : QString()));
+        q.setParam(u"DATUMS", datums.addDays(1));
+        q.setParam(u"ISPRECE", prece);
+        if (nodala != 0) q.setParam(u"ISNODALA", nodala);
+        q.open();
+        if (!q.eof() && q.field(u"ISN").asInt() != 0) {
+            rez = q.field(u"LAUKS").asDouble();
+            jaunakais = q.field(u"DATUMS").asDateTime();
+        }
+    }
+    if (parvietosanasIzteiksme.isEmpty()) return rez;
+    db::Query q(
+        c,
+        QStringLiteral("SELECT FIRST 1 O_PARPAV.ISN, O_PARPAV.DATUMS, %1 LAUKS FROM O_PARPRC JOIN O_PARPAV "
+                       "ON O_PARPAV.ISN = O_PARPRC.ISPARVPAV WHERE O_PARPAV.DATUMS+0 < :DATUMS AND "
+                       "O_PARPAV.DATUMS+0 > :DATJAUNS AND O_PARPRC.ISPRECE = :ISPRECE%2 ORDER BY "
+                       "O_PARPAV.DATUMS DESC, O_PARPAV.ISN DESC")
+            .arg(cenParvietosanasKolonna(parvietosanasIzteiksme),
+                 nodala != 0 ? QStringLiteral(" AND O_PARPAV.ISNODALAUZ = :ISNODALA") : QString()));
+    q.setParam(u"DATUMS", datums.addDays(1));
+    q.setParam(u"DATJAUNS", jaunakais);
+    q.setParam(u"ISPRECE", prece);
+    if (nodala != 0) q.setParam(u"ISNODALA", nodala);
+    q.open();
+    if (!q.eof() && q.field(u"ISN").asInt() != 0) rez = q.field(u"LAUKS").asDouble();
+    return rez;
+}
+
+double ZovadeCenaArPVN(int prece, int nodala, int arPvn, const QDate& datums) {
+    const QString san = arPvn
+                            ? QStringLiteral("O_PRECE.CENA*(1+O_PRECE.ATLAIDE/100)*(1+O_PRECE.NODOKLIS/100)")
+                            : QStringLiteral("O_PRECE.CENA*(1+O_PRECE.ATLAIDE/100)");
+    const QString parv =
+        arPvn ? QStringLiteral("O_PARPRC.CENA*(1+O_PARPRC.NODOKLIS/100)") : QStringLiteral("O_PARPRC.CENA");
+    QString sql;
+    if (nodala != 0)
+        sql = QStringLiteral(
+                  "SELECT %1 AS CENA, O_PAVADZ.DAT_SANEM FROM O_PRECE JOIN O_PAVADZ ON O_PAVADZ.ISN = "
+                  "O_PRECE.ISPAVADZ WHERE O_PRECE.ISPRECE = :ISPRECE AND O_PAVADZ.ISNODALA = :ISNODALA "
+                  "AND O_PAVADZ.DAT_SANEM < :DATUMS "
+                  "UNION ALL SELECT %2, O_PARPAV.DATUMS FROM O_PARPRC JOIN O_PARPAV ON O_PARPAV.ISN = "
+                  "O_PARPRC.ISPARVPAV WHERE O_PARPRC.ISPRECE = :ISPRECE AND O_PARPAV.ISNODALAUZ = "
+                  ":ISNODALA AND O_PARPAV.DATUMS < :DATUMS ORDER BY 2 DESC")
+                  .arg(san, parv);
+    else
+        sql = QStringLiteral(
+                  "SELECT %1 AS CENA, O_PAVADZ.DAT_SANEM FROM O_PRECE JOIN O_PAVADZ ON O_PAVADZ.ISN = "
+                  "O_PRECE.ISPAVADZ WHERE O_PRECE.ISPRECE = :ISPRECE AND O_PAVADZ.DAT_SANEM < :DATUMS "
+                  "ORDER BY O_PAVADZ.DAT_SANEM DESC")
+                  .arg(san);
+    db::Query q(GalvenaisSavienojums(), sql);
+    q.setParam(u"ISPRECE", prece);
+    q.setParam(u"DATUMS", datums.addDays(1));
+    if (nodala != 0) q.setParam(u"ISNODALA", nodala);
+    for (q.open(); !q.eof(); q.next()) {
+        const double c = q.field(u"CENA").asDouble();
+        if (c != 0) return c;
+    }
+    return 0;
+}
+
+QDateTime PedejaSanemsanasVertiba(int prece, int nodala, const QString& izteiksme) {
+    db::Connection& c = GalvenaisSavienojums();
+    QString kol = cenNormalizet(izteiksme);
+    QString tab;
+    for (const QString& t : {QStringLiteral("O_PAVADZ"), QStringLiteral("O_PRECE")}) {
+        QString k = kol;
+        if (k.startsWith(t + QLatin1Char('.'))) k = k.mid(t.size() + 1);
+        if (!k.isEmpty() && db::isColumn(c, t, k)) {
+            tab = t + QLatin1Char('.') + k;
+            break;
+        }
+    }
+    if (tab.isEmpty()) throw core::Error(QStringLiteral("Nepareiza izteiksme: ") + izteiksme);
+    db::Query q(
+        c, QStringLiteral("SELECT FIRST 1 %1 LAUKS FROM O_PAVADZ JOIN O_PRECE ON O_PRECE.ISPAVADZ = "
+                          "O_PAVADZ.ISN WHERE O_PAVADZ.ISNODALA = :ISNODALA AND O_PRECE.ISPRECE = :ISPRECE "
+                          "ORDER BY 1 DESC")
+               .arg(tab));
+    q.setParam(u"ISNODALA", nodala);
+    q.setParam(u"ISPRECE", prece);
+    q.open();
+    if (q.eof() || q.field(0).isNull()) return db::zeroDateTime();
+    return q.field(0).asDateTime();
+}
+
+double SanemsanasCenaSertifikatam(int prece, int sertifikats) {
+    db::Query q(GalvenaisSavienojums(),
+                QStringLiteral(
+                    "SELECT FIRST 1 ISN, O_PRECE.CENA*(1+O_PRECE.ATLAIDE/100.00) AS CENA FROM O_PRECE WHERE "
+                    "ISPRECE = :ISPRECE AND ISSERTIF = :ISSERTIF"));
+    q.setParam(u"ISPRECE", prece);
+    q.setParam(u"ISSERTIF", sertifikats);
+    q.open();
+    if (!q.eof() && q.field(u"ISN").asInt() > 0) return q.field(u"CENA").asDouble();
+    return 0;
+}
+
+double NodalasCena(const QString& artikuls, int prece, int nodala, const QDate& datums) {
+    db::Connection& c = GalvenaisSavienojums();
+    int cenasNr = db::scalar<int>(c, QStringLiteral("SELECT CENKODS FROM N_DEPART WHERE ISN = :ISN"),
+                                  {{"ISN", nodala}}, 0);
+    if (cenasNr == 0) cenasNr = 1;
+    if (cenasNr < 1 || cenasNr > 16)
+        throw core::Error(QStringLiteral("Nepareizs nodaļas cenas numurs: %1").arg(cenasNr));
+    const QString kolonna = QStringLiteral("PARDCENA%1").arg(cenasNr);
+    const QString pecArtikula = QStringLiteral(
+        "(N_KLPREC.ARTIKULS = :A25 OR N_KLPREC.ARTIKULS2 = :A25 OR N_KLPREC.ARTIKULS3 = :A25 OR "
+        "N_KLPREC.ARTIKULS4 = :A25 OR N_KLPREC.ARTIKULS5 = :A25 OR N_KLPREC.ARTIKULS6 = :A25 OR "
+        "N_KLPREC.ARTIKULS7 = :A OR N_KLPREC.ARTIKULI_N CONTAINING :A)");
+    QString sql;
+    const bool spec = MainFormDati->PARDCENASAR;
+    if (spec)
+        sql = QStringLiteral(
+                  "SELECT FIRST 1 O_SPECCENAS.ISN, O_SPECCENAS.CENA_1 AS PARDCENA FROM O_SPECCENAS%1 WHERE "
+                  "%2 AND O_SPECCENAS.CENAS_NR = :CENAS_NR AND O_SPECCENAS.ISKLIENT = :ISNODALA AND "
+                  "O_SPECCENAS.DAT_NO < :DATUMS1 AND O_SPECCENAS.DAT_LIDZ >= :DATUMS AND "
+                  "O_SPECCENAS.FLAG = 1 AND O_SPECCENAS.KLIENTNODALAFLAG = 2")
+                  .arg(prece != 0 ? QString()
+                                  : QStringLiteral(" JOIN N_KLPREC ON N_KLPREC.ISN = O_SPECCENAS.ISPRECE"),
+                       prece != 0 ? QStringLiteral("O_SPECCENAS.ISPRECE = :ISPRECE") : pecArtikula);
+    else
+        sql = QStringLiteral("SELECT FIRST 1 N_KLPREC.ISN, N_KLPREC.%1 AS PARDCENA FROM N_KLPREC WHERE %2")
+                  .arg(kolonna, prece != 0 ? QStringLiteral("N_KLPREC.ISN = :ISPRECE") : pecArtikula);
+    db::Query q(c, sql);
+    if (prece != 0) {
+        q.setParam(u"ISPRECE", prece);
+    } else {
+        q.setParam(u"A25", artikuls.left(25));
+        q.setParam(u"A", artikuls);
+    }
+    if (spec) {
+        q.setParam(u"CENAS_NR", cenasNr);
+        q.setParam(u"ISNODALA", nodala);
+        q.setParam(u"DATUMS", datums);
+        q.setParam(u"DATUMS1", datums.addDays(1));
+    }
+    q.open();
+    if (!q.eof() && q.field(u"ISN").asInt() > 0) return q.field(u"PARDCENA").asDouble();
+    return 0;
+}
+
+bool VariantVienads(int skaitlis, const QVariant& vertiba) {
+    if (!vertiba.isValid() || vertiba.isNull()) return false;
+    if (vertiba.typeId() == QMetaType::QString) {
+        const std::optional<double> d = core::parseNumber(vertiba.toString());
+        return d && *d == double(skaitlis);
+    }
+    bool ok = false;
+    const double d = vertiba.toDouble(&ok);
+    return ok && d == double(skaitlis);
+}
+
+double SpecialaCena(const QString& formula, int prece, int cenasNr, double uzcenojums,
+                    const std::function<void(const QString&)>& zinot) {
+    if (!formula.contains(QLatin1Char('<'))) return 0;
+    db::Connection& c = GalvenaisSavienojums();
+    QStringList kolonnas = {"NEWIEPCENA", "NEWIEPCENA2",  "NODOKLIS",   "KATCVAL",
+                            "KATALVAL",   "NET_CENA",     "APLIMESANA", "LOGISTIKA",
+                            "BONUSS",     "DRN_PROCENTS", "TRANSPORTS", "AKCIZNOD"};
+    for (int i = 1; i <= 16; ++i)
+        kolonnas << QStringLiteral("PIECEN%1").arg(i) << QStringLiteral("PARDCENA%1").arg(i)
+                 << QStringLiteral("NEWCENA%1").arg(i);
+    db::Query g(c, QStringLiteral("SELECT ISN, %1 FROM N_KLPREC WHERE ISN = :ISN").arg(kolonnas.join(u", ")));
+    g.setParam(u"ISN", prece);
+    g.open();
+    QHash<QString, db::Value> precei;
+    for (const QString& k : kolonnas)
+        precei.insert(k, g.eof() ? db::Value() : g.field(k).value());
+    g.close();
+    const auto sk = [&](const QString& k) { return precei.value(k).toDouble(); };
+
+    QString f = formula;
+    const auto aizvietot = [&](const QString& tokens, const std::function<double()>& vertiba) {
+        if (f.contains(tokens)) f.replace(tokens, cenSkaitlis(vertiba()));
+    };
+    // a token family with a number: the first occurrence decides the number
+    const auto gimene = [&](const QString& sakums, const std::function<double(int)>& vertiba) {
+        const int i = f.indexOf(sakums);
+        if (i < 0) return;
+        const int beigas = f.indexOf(QLatin1Char('>'), i);
+        if (beigas < 0) return;
+        const QString tokens = f.mid(i, beigas - i + 1);
+        const int nr = cenTokenaNumurs(f.mid(i + sakums.size(), beigas - i - sakums.size()), tokens);
+        f.replace(tokens, cenSkaitlis(vertiba(nr)));
+    };
+    while (f.contains(QLatin1Char('<'))) {
+        const QString pirms = f;
+        aizvietot(QStringLiteral("<JIC>"), [&] {
+            db::Query q(
+                c, QStringLiteral("SELECT FIRST 1 ISN, CENA_1 FROM O_SPECCENAS WHERE FLAG = 4 AND ISPRECE = "
+                                  ":ISPRECE AND DAT_NO < :DATUMS ORDER BY DAT_NO DESC"));
+            q.setParam(u"ISPRECE", prece);
+            q.setParam(u"DATUMS", QDate::currentDate().addDays(1));
+            q.open();
+            if (q.eof() || q.field(u"ISN").asInt() < 1) return sk(QStringLiteral("NEWIEPCENA"));
+            return q.field(u"CENA_1").asDouble();
+        });
+        aizvietot(QStringLiteral("<PVN>"), [&] { return sk(QStringLiteral("NODOKLIS")); });
+        aizvietot(QStringLiteral("<JIC_2>"), [&] { return sk(QStringLiteral("NEWIEPCENA2")); });
+        aizvietot(QStringLiteral("<NET>"), [&] { return sk(QStringLiteral("NET_CENA")); });
+        aizvietot(QStringLiteral("<APLIMESANA>"), [&] { return sk(QStringLiteral("APLIMESANA")); });
+        aizvietot(QStringLiteral("<LOGISTIKA>"), [&] { return sk(QStringLiteral("LOGISTIKA")) / 100; });
+        aizvietot(QStringLiteral("<BONUSS>"), [&] { return sk(QStringLiteral("BONUSS")) / 100; });
+        aizvietot(QStringLiteral("<DRN_PROCENTS>"), [&] { return sk(QStringLiteral("DRN_PROCENTS")) / 100; });
+        aizvietot(QStringLiteral("<TRANSPORTS>"), [&] { return sk(QStringLiteral("TRANSPORTS")); });
+        aizvietot(QStringLiteral("<AKCIZNOD>"), [&] { return sk(QStringLiteral("AKCIZNOD")); });
+        gimene(QStringLiteral("<PCENA"), [&](int n) { return sk(QStringLiteral("PARDCENA%1").arg(n)); });
+        gimene(QStringLiteral("<NEWCENA"), [&](int n) { return sk(QStringLiteral("NEWCENA%1").arg(n)); });
+        gimene(QStringLiteral("<PIEC_"), [&](int n) {
+            if (VariantVienads(cenasNr, QString::number(n))) return 1 + uzcenojums / 100;
+            return 1 + sk(QStringLiteral("PIECEN%1").arg(n)) / 100;
+        });
+        aizvietot(QStringLiteral("<KCV>"), [&] {
+            return sk(QStringLiteral("KATCVAL")) *
+                   ValutasKurss(precei.value(QStringLiteral("KATALVAL")).toString(), QDate::currentDate());
+        });
+        aizvietot(QStringLiteral("<PIC>"),
+                  [&] { return ZovadeCenaArPVN(prece, 0, 0, QDate::currentDate()); });
+        if (f.contains(QStringLiteral("<NULL>"))) f = QStringLiteral("0.00");
+        // a "<" that starts no token would never go away
+        if (f == pirms) break;
+    }
+    return IzteiksmesVertiba(f, zinot);
+}
+
+double InventarizacijasCena(int prece, int nodala, QStringList& rindas, const QDate& datums, double P,
+                            double Q, double W) {
+    rindas.clear();
+    const auto rinda = [&](double daudz, double cena) {
+        rindas << core::formatFloat(u"0.000", daudz) + QLatin1Char('*') + core::formatFloat(u"0.0000", cena);
+    };
+    const auto pedeja = [&] {
+        double c = PedejaIepirkumaCena(prece, nodala, QStringLiteral("CENA*(1+ATLAIDE/100)"),
+                                       QStringLiteral("CENA"), datums);
+        if (c == 0)
+            c = PedejaIepirkumaCena(prece, 0, QStringLiteral("CENA*(1+ATLAIDE/100)"), QStringLiteral("CENA"),
+                                    datums);
+        return c;
+    };
+    if (P < -0.001) {
+        const double c = pedeja();
+        rinda(Q, c);
+        return c;
+    }
+    if (W == 0) W = Q;
+    db::Connection& db = GalvenaisSavienojums();
+    QDateTime atvere(QDate(1900, 1, 1), QTime(0, 0));
+    {
+        const db::Value v = db::scalarValue(
+            db,
+            QStringLiteral(
+                "SELECT MAX(A.DATUMS) FROM O_PRATL_PAV A JOIN O_PRATL_PRC L ON L.ISPRATLPAV = A.ISN "
+                "WHERE A.ISNODALA = :ISNODALA AND L.ISPRECE = :ISPRECE AND A.DATUMS < :DATUMS"),
+            {{"ISNODALA", nodala}, {"ISPRECE", prece}, {"DATUMS", datums}});
+        if (!v.isNull()) atvere = v.toDateTime();
+    }
+    // UNION ALL: two equal layers of different documents are both stock
+    db::Query q(
+        db,
+        QStringLiteral(
+            "SELECT A.DATUMS, SUM(L.IEP_CENA*L.DAUDZUMS) AS SUMMA, SUM(L.DAUDZUMS) AS DAUDZUMS, 3 AS FLAG, "
+            "SUM(L.ISN)/COUNT(L.ISN) AS ISN_SUM FROM O_PRATL_PAV A JOIN O_PRATL_PRC L ON L.ISPRATLPAV = "
+            "A.ISN WHERE A.ISNODALA = :ISNODALA AND L.ISPRECE = :ISPRECE AND A.DATUMS = :DATUMSNO GROUP "
+            "BY A.DATUMS, L.IEP_CENA "
+            "UNION ALL SELECT H.DAT_SANEM, SUM(L.CENA*L.DAUDZUMS*(1+L.ATLAIDE/100)), SUM(L.DAUDZUMS), 1, "
+            "0 FROM O_PAVADZ H JOIN O_PRECE L ON L.ISPAVADZ = H.ISN WHERE H.ISNODALA = :ISNODALA AND "
+            "L.ISPRECE = :ISPRECE AND H.DAT_SANEM > :DATUMSNO AND H.DAT_SANEM < :DATUMSLIDZ GROUP BY "
+            "H.DAT_SANEM "
+            "UNION ALL SELECT H.DATUMS, SUM(L.IEP_CENA*L.DAUDZUMS*-1), SUM(L.DAUDZUMS*-1), 1, 0 FROM "
+            "O_PAVOUT H JOIN O_PRCOUT L ON L.ISPAVOUT = H.ISN WHERE H.ISNODALA = :ISNODALA AND L.ISPRECE "
+            "= :ISPRECE AND L.DAUDZUMS < 0 AND L.IEP_CENA > 0 AND H.DATUMS > :DATUMSNO AND H.DATUMS < "
+            ":DATUMSLIDZ GROUP BY H.DATUMS "
+            "UNION ALL SELECT H.DATUMS, SUM(L.CENA*L.DAUDZUMS), SUM(L.DAUDZUMS), 2, 0 FROM O_PARPAV H "
+            "JOIN O_PARPRC L ON L.ISPARVPAV = H.ISN WHERE H.ISNODALAUZ = :ISNODALA AND L.ISPRECE = "
+            ":ISPRECE AND L.CENA > 0 AND H.DATUMS > :DATUMSNO AND H.DATUMS < :DATUMSLIDZ GROUP BY "
+            "H.DATUMS "
+            "UNION ALL SELECT H.DATUMS, SUM(L.IEP_CENA*L.DAUDZUMS), SUM(L.DAUDZUMS), 3, 0 FROM O_ATGPAV H "
+            "JOIN O_ATGPRC L ON L.ISATGPAV = H.ISN WHERE H.ISNODALA = :ISNODALA AND L.ISPRECE = :ISPRECE "
+            "AND H.FROM_WHAT = 2 AND L.IEP_CENA > 0 AND H.DATUMS > :DATUMSNO AND H.DATUMS < :DATUMSLIDZ "
+            "GROUP BY H.DATUMS "
+            "ORDER BY 1 DESC, 5 DESC"));
+    q.setParam(u"ISNODALA", nodala);
+    q.setParam(u"ISPRECE", prece);
+    q.setParam(u"DATUMSNO", atvere);
+    q.setParam(u"DATUMSLIDZ", datums.addDays(1));
+    double R = P, T = 0, S = 0;
+    for (q.open(); !q.eof(); q.next()) {
+        const double summa = q.field(u"SUMMA").asDouble();
+        const double d = q.field(u"DAUDZUMS").asDouble();
+        if (d == 0) continue; // a layer without quantity has no unit price
+        const double cena = summa / d;
+        const auto ieraksts = [&](double daudz) {
+            if (daudz != 0 && summa != 0) rinda(daudz, cena);
+        };
+        if (R > 0 && d > R) {
+            if (d - R > W) {
+                S = W * cena;
+                T += W;
+                ieraksts(W);
+            } else {
+                S = (d - R) * cena;
+                T += d - R;
+                ieraksts(d - R);
+            }
+            R = 0;
+        } else if (R > 0) {
+            R -= d;
+        } else if (W - T < d) {
+            if (d * (W - T) != 0) {
+                S += cena * (W - T);
+                ieraksts(W - T);
+                T = W;
+            } else {
+                T = 0;
+                S = 0;
+            }
+        } else {
+            S += summa;
+            T += d;
+            ieraksts(d);
+        }
+        if (W - T <= 0) break;
+    }
+    if (T > 0 && T < W) {
+        S += (S / T) * (W - T);
+        T = W;
+        if (W != 0 && S != 0) rinda(W, S / W);
+    }
+    if (S == 0 || T == 0 || (T > 0 && S / T > 100000)) {
+        S = pedeja();
+        T = 1;
+        if (S != 0) {
+            if (Q == 0)
+                rindas << QStringLiteral("0.000*") + core::formatFloat(u"0.0000", S);
+            else
+                rinda(Q, S);
+        }
+    }
+    return T != 0 ? S / T : 0;
+}
+
+bool PedejaisParcenosanasAkts(int prece, int nodala, const QDate& datums) {
+    db::Connection& c = MainFormDati->AutoSavienojums();
+    db::Query q(
+        c, QStringLiteral("SELECT FIRST 1 O_PARCPV.ISN FROM O_PARCPV JOIN O_PARCPR ON O_PARCPR.ISPARCPV = "
+                          "O_PARCPV.ISN WHERE O_PARCPR.ISPRECE = :ISPRECE AND O_PARCPV.PZ_VEIDS = 1 AND "
+                          "O_PARCPV.AKCIJA_NO < :DATUMS1 AND O_PARCPV.AKCIJA_LIDZ >= :DATUMS%1")
+               .arg(nodala > 0 ? QStringLiteral(" AND O_PARCPV.ISNODALA = :ISNODALA") : QString()));
+    q.setParam(u"ISPRECE", prece);
+    q.setParam(u"DATUMS", datums);
+    q.setParam(u"DATUMS1", datums.addDays(1));
+    if (nodala > 0) q.setParam(u"ISNODALA", nodala);
+    q.open();
+    return !q.eof() && q.field(0).asInt() > 0;
+}

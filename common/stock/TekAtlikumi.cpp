@@ -1,0 +1,177 @@
+#include "common/data/Epasts.h"
+#include "common/data/Kludas.h"
+#include "common/data/MainFormDati.h"
+#include "common/data/Operacijas.h"
+#include "common/data/Vaicajumi.h"
+#include "common/data/Valodas.h"
+#include "common/stock/TekAtlikumi.h"
+#include "platform/db/SaveScope.h"
+#include <QApplication>
+#include <QDateTime>
+
+namespace {
+
+struct TekSmilsulkstenis {
+    TekSmilsulkstenis() {
+        if (qApp) QApplication::setOverrideCursor(Qt::WaitCursor);
+    }
+    ~TekSmilsulkstenis() {
+        if (qApp) QApplication::restoreOverrideCursor();
+    }
+};
+
+} // namespace
+
+void PrarekinatTekAtlikumus(const db::Condition& filtrs) {
+    const QString nos = filtrs.sql({QStringLiteral("ISPRECE"), QStringLiteral("ISNODALA")});
+    InsertOperacija(QStringLiteral("J"), QStringLiteral("T.Atl.Lēnie"), QStringLiteral("O_TEKATLIK"),
+                    QDate::currentDate(), 0, QStringLiteral("Filtrs=") + filtrs.text());
+    db::Connection& c = GalvenaisSavienojums();
+    db::Transaction& tr = MainFormDati->TRAN_APREKINS();
+    const QString kur = nos.isEmpty() ? QString() : QStringLiteral(" WHERE ") + nos;
+    {
+        db::SaveScope save(tr);
+        db::Query q(c, QStringLiteral("DELETE FROM O_TEKATLIK ") + kur, &tr);
+        filtrs.bind(q);
+        q.exec();
+        const QDateTime tagad = QDateTime::currentDateTime();
+        const QString birka = tagad.toString(QStringLiteral("dd.MM.yyyy")) +
+                              tagad.toString(QStringLiteral("HH:mm:ss")) + QStringLiteral("AIZPTEK");
+        {
+            TekSmilsulkstenis s;
+            q.setSql(QStringLiteral(
+                         " INSERT INTO O_TEKATLIK (ISPRECE, ISNODALA, ATLIKUMS, NELEGALIZ) SELECT ISPRECE, "
+                         "ISNODALA, SUM(DAUDZUMS) AS ATLIKUMS, NELEGALIZ FROM "
+                         "ATLIKUMUSARAKSTSAPSTNEAPST('31.12.9999', :BIRKA)") +
+                     kur + QStringLiteral(" GROUP BY ISPRECE, ISNODALA, NELEGALIZ "));
+            q.setParam(u"BIRKA", birka);
+            filtrs.bind(q);
+            q.exec();
+        }
+        q.setSql(QStringLiteral("update O_TEKATLIK set nelegaliz='F' where nelegaliz is null"));
+        q.exec();
+        save.commit();
+    }
+}
+
+int UzstaditApstiprinasanasPazimes() {
+    static const char* const tabulas[][2] = {{"O_PAVADZ", "NELEGALIZ"},
+                                             {"O_PARPAV", "NELEGALIZ"},
+                                             {"O_PAVOUT", "NELEGALIZ"},
+                                             {"O_PRATL_PAV", "NEAPSTIPR"},
+                                             {"O_ATGPAV", "NELEGALIZ"}};
+    int rez = 0;
+    db::SaveScope save(GalvenaisSavienojums());
+    for (const auto& t : tabulas) {
+        try {
+            db::Query q(GalvenaisSavienojums(),
+                        QStringLiteral("UPDATE %1 SET %2='F' WHERE %2 IS NULL OR (%2<>'F' AND %2<>'T')")
+                            .arg(QLatin1String(t[0]), QLatin1String(t[1])));
+            q.exec();
+        } catch (const std::exception&) {
+            --rez;
+        }
+    }
+    save.commit();
+    return rez;
+}
+
+void TekAtlikOptimizacija(const db::Condition& filtrs, const std::function<void(const QString&)>& statusaJosla,
+                          bool aizpilditNulles, bool sutitServisaEpastu) {
+    const auto statuss = [&](const QString& t) {
+        if (statusaJosla) statusaJosla(t);
+    };
+    db::Connection& c = GalvenaisSavienojums();
+    db::ColumnList nodalasKolonnas;
+    {
+        db::Query k(
+            c, QStringLiteral("SELECT TRIM(F.RDB$FIELD_NAME) FROM RDB$RELATION_FIELDS F JOIN RDB$FIELDS T ON "
+                              "T.RDB$FIELD_NAME = F.RDB$FIELD_SOURCE WHERE F.RDB$RELATION_NAME = 'N_DEPART' "
+                              "AND T.RDB$FIELD_TYPE IN (7, 8, 16)"));
+        for (k.open(); !k.eof(); k.next())
+            nodalasKolonnas.add(k.field(0).asString().trimmed());
+    }
+    const QString nos = filtrs.sql(nodalasKolonnas);
+    InsertOperacija(QStringLiteral("J"), QStringLiteral("Tk.At.Optimiz"), QStringLiteral("O_TEKATLIK"),
+                    QDate::currentDate(), 0,
+                    QStringLiteral("Filtrs=") + filtrs.text() + QStringLiteral(" VaiPildit0=") +
+                        QString::number(aizpilditNulles ? 1 : 0) + QStringLiteral(" SenServiceMail=") +
+                        QString::number(sutitServisaEpastu ? 1 : 0));
+    QString adrese;
+    if (sutitServisaEpastu)
+        adrese = db::scalar<QString>(c, QStringLiteral("SELECT SERVIS_MAIL FROM N_ISI2")).trimmed();
+    const auto sutit = [&](const QString& teksts) {
+        if (!adrese.isEmpty())
+            ServisaEpasts().SendEMail(QString(), teksts, adrese, QString(),
+                                      QStringLiteral("Tekosie atlikumi"));
+    };
+    const QString kludasTeksts = TranslateLine(
+        QStringLiteral("To_parpav"), QStringLiteral("CreateO_PAVADZSQL_M1"), QStringLiteral("Kļūda:\n"));
+    sutit(QStringLiteral("Tekošo atlikumu pārrēķins - sākums"));
+    statuss(QStringLiteral("Uzstādu apstiprināšanas pazīmi ..."));
+    if (UzstaditApstiprinasanasPazimes() < 0)
+        sutit(QStringLiteral("Tekošo atlikumu pārrēķins - kļūda procesā 1"));
+
+    {
+        db::Transaction& tr = MainFormDati->TRAN_APREKINS();
+        db::SaveScope save(tr);
+        db::Query q(c, QStringLiteral("update O_TEKATLIK set nelegaliz='F' where nelegaliz is null"), &tr);
+        q.exec();
+        save.commit();
+    }
+    db::Query nodalas(c, QStringLiteral("SELECT ISN, GNOS FROM N_DEPART") +
+                             (nos.isEmpty() ? QString() : QStringLiteral(" WHERE ") + nos));
+    filtrs.bind(nodalas);
+    nodalas.open();
+    nodalas.fetchAll();
+    nodalas.first();
+    for (; !nodalas.eof(); nodalas.next()) {
+        const int isn = nodalas.field(u"ISN").asInt();
+        const QString gnos = nodalas.field(u"GNOS").asString();
+        const auto nodalasTeksts = [&](const QString& kluda) {
+            return QStringLiteral("Nodaļa :") + gnos + QLatin1Char('\n') + kludasTeksts + kluda;
+        };
+        statuss(QStringLiteral("Ievietoju nodaļu: ") + gnos);
+        // each department is reworked whole and kept before the next one begins
+        try {
+            db::SaveScope save(c);
+            try {
+                TStoredProc& p = MainFormDati->TekAtlikProcOptimiz;
+                p.ClearParams();
+                p.SetParam(QStringLiteral("ISNODALA"), isn);
+                p.ExecProc();
+            } catch (const std::exception& e) {
+                MyErrorHandle(QStringLiteral("TekAtlProcOptimiz-1"),
+                              nodalasTeksts(QString::fromUtf8(e.what())));
+            }
+            save.commit();
+        } catch (const std::exception& e) {
+            MyErrorHandle(QStringLiteral("TekAtlProcOptimiz-2"), nodalasTeksts(QString::fromUtf8(e.what())));
+            sutit(QStringLiteral("Tekošo atlikumu pārrēķins - kļūda pie tranzakcijas apstiprināšanas (1) ") +
+                  QString::fromUtf8(e.what()));
+        }
+        if (aizpilditNulles) {
+            statuss(QStringLiteral("Ievietoju 0 atlikumus nodaļā: ") + gnos);
+            TekSmilsulkstenis s;
+            try {
+                // after the procedure's own new rows are kept, so none is doubled
+                db::SaveScope save(c);
+                db::Query z(c,
+                            QStringLiteral("INSERT INTO O_TEKATLIK (ISPRECE, ISNODALA, ATLIKUMS, NELEGALIZ) "
+                                           "SELECT P.ISN, :ISNODALA, 0, 'F' FROM N_KLPREC P WHERE NOT EXISTS "
+                                           "(SELECT 1 FROM O_TEKATLIK T WHERE T.ISNODALA = :ISNODALA AND "
+                                           "T.ISPRECE = P.ISN)"));
+                z.setParam(u"ISNODALA", isn);
+                z.exec();
+                save.commit();
+            } catch (const std::exception& e) {
+                MyErrorHandle(QStringLiteral("TekAtlProcOptimiz-3"),
+                              nodalasTeksts(QString::fromUtf8(e.what())));
+                sutit(QStringLiteral("Tekošo atlikumu pārrēķins - kļūda pie 0 atlikumu ievietošanas ") +
+                      QString::fromUtf8(e.what()) + QLatin1Char('-') + gnos);
+            }
+        }
+    }
+    statuss(QStringLiteral("Process pabeigts"));
+    sutit(QStringLiteral("Tekošo atlikumu pārrēķins - process pabeigts "));
+}

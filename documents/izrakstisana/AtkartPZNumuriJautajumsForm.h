@@ -1,0 +1,26 @@
+#pragma once
+#include "common/numbering/PavadzimjuNumuri.h"
+#include "platform/ui/Form.h"
+
+class QPushButton;
+
+// Asks what to do with a waybill number that another document already carries:
+// 1 keep it, 2 take the next free number, 3 do not save; 0 when closed otherwise. The choice
+// is also the result of the modal run, so the numbering reads it without this header.
+class TAtkartPZNumuriJautajums : public ui::Form {
+public:
+    explicit TAtkartPZNumuriJautajums(QWidget* owner = nullptr);
+    int Izvele = 0;
+    QPushButton* BtSaglabat = nullptr;
+    QPushButton* BtPedejais = nullptr;
+    QPushButton* BtNeSaglabat = nullptr;
+
+protected:
+    void created() override;
+    void activated() override { Izvele = 0; }
+};
+
+// The duplicate-number question of PZNumursUnikals, asked in this window.
+PZNumuraIzvele JautatAtkartotuPZNumuru(QWidget* owner = nullptr);
+// Opener of the question (Window::AtkartPZNumuriJautajums).
+QWidget* GetAtkartPZNumuriJautajums(QWidget* owner);

@@ -1,0 +1,122 @@
+#include "common/data/Klasifikatori.h"
+#include "platform/registry/RegKey.h"
+#include "tests/testlib/TempDir.h"
+#include "tests/testlib/ZovadeDb.h"
+#include <gtest/gtest.h>
+
+using testlib::ZovadeDb;
+
+namespace {
+int rows(db::Connection& c, const QString& sql) {
+    return db::scalar<int>(c, sql);
+}
+} // namespace
+
+TEST(DatuModulis, EmptySettingsTablesAreFilledOnConnect) {
+    testlib::TempDir dir;
+    reg::setFile(dir.file("reg.ini"));
+    ZovadeDb z;
+    db::Connection& c = z.conn();
+    EXPECT_TRUE(z.dati.DbUTF8);
+    EXPECT_EQ(rows(c, "SELECT COUNT(*) FROM N_ISI2 WHERE ISN = 10"), 1);
+    EXPECT_EQ(rows(c, "SELECT COUNT(*) FROM N_ISI2"), 1);
+    EXPECT_EQ(db::scalar<QString>(c, "SELECT ISIORGNOS || '/' || ISIREGNR FROM N_ISI"), "TOLVERN/TOLVERN");
+    EXPECT_EQ(z.dati.ISIORGNOS, "TOLVERN");
+    for (int i = 1; i <= 16; ++i)
+        EXPECT_EQ(db::scalar<QString>(c, QStringLiteral("SELECT ISICENA%1NOS FROM N_ISI").arg(i)),
+                  QStringLiteral("%1. cena").arg(i));
+    EXPECT_EQ(db::scalar<QString>(c, "SELECT ISIIZR2ARTNOS FROM N_ISI"), "2. artikuls");
+    // the classifier tables got their not-defined rows, goods pointing at group 1
+    EXPECT_EQ(db::scalar<QString>(c, "SELECT GNOS FROM N_PRGRUP WHERE ISN = 1"), "Nav noteikts");
+    EXPECT_EQ(db::scalar<int>(c, "SELECT ISPRGRUPA FROM N_KLPREC WHERE ISN = 1"), 1);
+    EXPECT_EQ(rows(c, "SELECT COUNT(*) FROM N_TIKLS WHERE ISN = 1"), 1);
+    // empty N_ISI2 caches empty, zero and false
+    EXPECT_EQ(z.dati.DEF_PVN, 0.0);
+    EXPECT_FALSE(z.dati.SERTIF_FIFO);
+    EXPECT_EQ(z.dati.PL_ZIMES_PATH, QString());
+    // connecting again gives the same rows and values
+    z.dati.PieslegtZOVADE_DB(z.tdb.path(), {});
+    EXPECT_EQ(rows(*z.dati.ZOVADE_DB, "SELECT COUNT(*) FROM N_ISI"), 1);
+    EXPECT_EQ(rows(*z.dati.ZOVADE_DB, "SELECT COUNT(*) FROM N_ISI2"), 1);
+    EXPECT_EQ(z.dati.ISIORGNOS, "TOLVERN");
+    reg::setFile({});
+}
+
+TEST(DatuModulis, CachesFlagsAsTheTablesSay) {
+    testlib::TempDir dir;
+    reg::setFile(dir.file("reg.ini"));
+    ZovadeDb z;
+    db::Connection& c = z.conn();
+    db::Query u(
+        c,
+        "UPDATE N_ISI2 SET SERTIF_FIFO = 'T', FILL2IEPCENA = 't', ISISERTARATLIK = 'X', PARDCENASAR = 2, "
+        "WB_ATLIK_KONTROLE = 1, DEF_PVN = 21, SANEMCOLOR1 = 255, SANEMCOLOR1FLAG = 'T', PL_ZIMES_TIPS = 3");
+    u.exec();
+    db::Query n(
+        c,
+        "UPDATE N_ISI SET ISICENA5NOS = NULL, ISICENA6NOS = 'Vairumtirdzniecība', ISIDAUDZBEZDECIMAL = 'T'");
+    n.exec();
+    c.shared().commitRetaining();
+    z.dati.IeladetIestatijumus();
+    EXPECT_TRUE(z.dati.SERTIF_FIFO);
+    EXPECT_FALSE(z.dati.FILL2IEPCENA); // lower-case t
+    EXPECT_FALSE(z.dati.ISISERTARATLIK);
+    EXPECT_FALSE(z.dati.PARDCENASAR); // only 1 counts
+    EXPECT_TRUE(z.dati.WB_ATLIK_KONTROLE);
+    EXPECT_EQ(z.dati.DEF_PVN, 21.0);
+    EXPECT_EQ(z.dati.SANEMCOLOR1, 255);
+    EXPECT_TRUE(z.dati.SANEMCOLOR1FLAG);
+    EXPECT_EQ(z.dati.PL_ZIMES_TIPS, 3);
+    EXPECT_TRUE(z.dati.ISIDAUDZBEZDECIMAL);
+    EXPECT_EQ(db::scalar<QString>(c, "SELECT ISICENA5NOS FROM N_ISI"), "5. cena");
+    EXPECT_EQ(db::scalar<QString>(c, "SELECT ISICENA6NOS FROM N_ISI"), "Vairumtirdzniecība");
+    EXPECT_EQ(NaudasZala(), QColor(0xC0, 0xDC, 0xC0));
+    reg::setFile({});
+}
+
+TEST(DatuModulis, NotMaximizeFromTheSettingsTree) {
+    testlib::TempDir dir;
+    reg::setFile(dir.file("reg.ini"));
+    {
+        reg::RegKey r;
+        r.openKey(reg::root() + "\\Setup", true);
+        r.writeBool("NotMaximize", true);
+    }
+    ZovadeDb z;
+    EXPECT_TRUE(z.dati.NeMaksimizet);
+    {
+        reg::RegKey r;
+        r.openKey(reg::root() + "\\Setup", true);
+        r.writeString("NotMaximize", "jā"); // not a flag: ignored
+    }
+    z.dati.IeladetIestatijumus();
+    EXPECT_TRUE(z.dati.NeMaksimizet);
+    reg::setFile({});
+}
+
+TEST(DatuModulis, RefusesADatabaseOfANewerProgram) {
+    ZovadeDb z;
+    db::Query q(z.conn(), "INSERT INTO SCHEMA_VERSION (FILE_NAME) VALUES ('999_no_nakotnes.sql')");
+    q.exec();
+    z.conn().shared().commit();
+    try {
+        z.dati.PieslegtZOVADE_DB(z.tdb.path(), {});
+        FAIL();
+    } catch (const core::Error& e) {
+        EXPECT_TRUE(e.message().contains("jaunāka nekā šī programma")) << e.message().toStdString();
+    }
+}
+
+TEST(DatuModulis, NewDatabaseWithoutTheClassifierStepIsRefusedUntouched) {
+    testlib::TestDatabase tdb;
+    TMainFormDati dati;
+    MainFormDati = &dati;
+    EXPECT_THROW(dati.PieslegtZOVADE_DB(tdb.path(), {}), core::Error);
+    EXPECT_EQ(rows(tdb.conn(), "SELECT COUNT(*) FROM N_ISI"), 0);
+    // handed in, the same database connects and gets its not-defined rows
+    dati.KlasifikatoruRindas = &KlasifikatoruTabulas;
+    dati.PieslegtZOVADE_DB(tdb.path(), {});
+    EXPECT_EQ(rows(*dati.ZOVADE_DB, "SELECT COUNT(*) FROM N_TIKLS WHERE ISN = 1"), 1);
+    dati.Atvienot();
+    MainFormDati = nullptr;
+}

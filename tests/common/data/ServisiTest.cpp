@@ -1,0 +1,306 @@
+#include "common/data/Kludas.h"
+#include "common/data/Operacijas.h"
+#include "common/data/Tiesibas.h"
+#include "common/data/Valodas.h"
+#include "platform/ui/Messages.h"
+#include "platform/ui/Translatable.h"
+#include "tests/testlib/ZovadeDb.h"
+#include <QDialog>
+#include <QLabel>
+#include <QPushButton>
+#include <gtest/gtest.h>
+
+using testlib::ZovadeDb;
+
+namespace {
+class TestRadio : public QWidget, public ui::RadioItems {
+public:
+    QStringList items{"Visi", "Tikai aktīvie"};
+    QStringList radioItems() const override { return items; }
+    void setRadioItems(const QStringList& i) override { items = i; }
+};
+class TestGrid : public QWidget, public ui::ColumnTitles {
+public:
+    QStringList titles{"Nosaukums", "Cena"};
+    QStringList columnTitles() const override { return titles; }
+    void setColumnTitle(int c, const QString& t) override { titles[c] = t; }
+};
+
+void addText(db::Connection& c, const QString& form, const QString& comp, const QString& lv,
+             const QString& en, const QString& lvLong = {}) {
+    db::Query q(c, "INSERT INTO N_VALODAS (PROGRAM, FORM_NAME, COMPONENT_NAME, LV, LV_LONG, EN) "
+                   "VALUES ('KV', :F, :C, :LV, :LVL, :EN)");
+    q.setParam(u"F", form)
+        .setParam(u"C", comp)
+        .setParam(u"LV", lv)
+        .setParam(u"LVL", lvLong)
+        .setParam(u"EN", en);
+    q.exec();
+    c.shared().commitRetaining();
+}
+int valodasRindas(db::Connection& c) {
+    return db::scalar<int>(c, "SELECT COUNT(*) FROM N_VALODAS");
+}
+} // namespace
+
+TEST(Lokalizacija, FormTranslatedToEnglishAndMissingTextAddedOnce) {
+    ZovadeDb z;
+    db::Connection& c = z.conn();
+    z.dati.Valoda = "EN";
+    addText(c, "TKlienti", "Title", "Klienti", "Clients");
+    addText(c, "TKlienti", "lblNos", "Nosaukums:", "Name:");
+    addText(c, "TKlienti", "rgVeids.Items", ".Items", "All\nActive only", "Visi\nTikai aktīvie");
+    addText(c, "TKlienti", "grid.Caption.Cena", "Cena", "Price");
+    struct Logs {
+        QDialog form;
+        QLabel* lbl;
+        QPushButton* bt;
+        TestRadio* rg;
+        TestGrid* grid;
+        Logs() {
+            form.setObjectName("TKlienti");
+            form.setWindowTitle("Klienti");
+            lbl = new QLabel("Nosaukums:", &form);
+            lbl->setObjectName("lblNos");
+            bt = new QPushButton("Saglabāt", &form);
+            bt->setObjectName("btSave");
+            rg = new TestRadio;
+            rg->setParent(&form);
+            rg->setObjectName("rgVeids");
+            grid = new TestGrid;
+            grid->setParent(&form);
+            grid->setObjectName("grid");
+        }
+    };
+    Logs w;
+    QDialog& form = w.form;
+    QLabel* lbl = w.lbl;
+    QPushButton* bt = w.bt;
+    TestRadio* rg = w.rg;
+    TestGrid* grid = w.grid;
+    const int before = valodasRindas(c);
+    TranslateForm(&form);
+    EXPECT_EQ(form.windowTitle(), "Clients");
+    EXPECT_EQ(lbl->text(), "Name:");
+    EXPECT_EQ(bt->text(), "Saglabāt"); // no translation yet
+    EXPECT_EQ(rg->items, (QStringList{"All", "Active only"}));
+    EXPECT_EQ(grid->titles, (QStringList{"Nosaukums", "Price"}));
+    // rows were added for the button, the radio group's own caption key and the untranslated grid column
+    auto fresh = z.tdb.connect();
+    EXPECT_EQ(db::scalar<QString>(*fresh, "SELECT LV FROM N_VALODAS WHERE FORM_NAME = 'TKlienti' AND "
+                                          "COMPONENT_NAME = 'btSave'"),
+              "Saglabāt");
+    const int after = valodasRindas(c);
+    Logs again; // the window opened a second time finds every text
+    TranslateForm(&again.form);
+    EXPECT_EQ(valodasRindas(c), after);
+    EXPECT_EQ(again.lbl->text(), "Name:");
+    EXPECT_GT(after, before);
+    // a Latvian text already known under another key is translated by that row, with no new row
+    EXPECT_EQ(TranslateLine("TCitaForma", "btX1", "Nosaukums:"), "Name:");
+    EXPECT_EQ(valodasRindas(c), after);
+    // a new text adds exactly one row with its Latvian wording
+    EXPECT_EQ(TranslateLine("TCitaForma", "btX2", "Jauns teksts"), "Jauns teksts");
+    EXPECT_EQ(valodasRindas(c), after + 1);
+    EXPECT_EQ(db::scalar<QString>(c, "SELECT NOT_UPDATE || LV FROM N_VALODAS WHERE COMPONENT_NAME = 'btX2'"),
+              "FJauns teksts");
+    // Latvian: no database work at all
+    z.dati.Valoda = "LV";
+    EXPECT_EQ(TranslateLine("TCitaForma", "btX3", "Vēl viens"), "Vēl viens");
+    EXPECT_EQ(valodasRindas(c), after + 1);
+}
+
+TEST(Kludas, BoxTextAndRowWhileAHalfDoneWriteIsRolledBack) {
+    ZovadeDb z;
+    db::Connection& c = z.conn();
+    ui::ScriptedMessages box;
+    c.shared().ensureStarted();
+    try {
+        // the third flag does not fit its column
+        for (const char* flag : {"T", "F", "TT"}) {
+            db::Query q(c, "INSERT INTO O_DIENAS (DATUMS, FLAG) VALUES (:D, :F)");
+            q.setParam(u"D", QDate(2024, 5, 10)).setParam(u"F", flag);
+            q.exec();
+        }
+        FAIL();
+    } catch (const core::Error& e) {
+        MyErrorHandle("TTests::Saglabat", e.message());
+        c.shared().rollbackRetaining();
+    }
+    EXPECT_EQ(db::scalar<int>(c, "SELECT COUNT(*) FROM O_DIENAS"), 0);
+    auto other = z.tdb.connect();
+    EXPECT_EQ(db::scalar<int>(*other,
+                              "SELECT COUNT(*) FROM O_ERRORINFO WHERE LOGA_NOS = 'TTests::Saglabat' AND "
+                              "GNOS = 'ERROR' AND E_MAIL = 'NAV' AND PIETEICEJS = 'ADMIN'"),
+              1);
+    ASSERT_EQ(box.shown.size(), 1);
+    EXPECT_TRUE(box.shown[0].startsWith("KĻŪDA FUNKCIJĀ :TTests::Saglabat PAZIŅOJUMS : "))
+        << box.shown[0].toStdString();
+
+    box.clear();
+    MyErrorHandle("TStartForm::FormActivate", "x");
+    EXPECT_EQ(box.shown, QStringList{"KĻŪDA FUNKCIJĀ :TStartForm::FormActivate PAZIŅOJUMS : x"});
+}
+
+TEST(Kludas, LockConflictRecoveryIsForTheAdministratorOnly) {
+    ZovadeDb z("JANIS");
+    ui::ScriptedMessages box;
+    try {
+        NoveerstLockConflict(
+            "lock conflict on no wait transaction\n-concurrent transaction number is 1234\r\n");
+        ADD_FAILURE() << "only the administrator may";
+    } catch (const core::Error& e) {
+        EXPECT_TRUE(e.message().contains("administrators"));
+    }
+    EXPECT_TRUE(box.shown.isEmpty());
+    z.dati.LietotajaVards = "ADMIN";
+    box.clear();
+    NoveerstLockConflict("lock conflict on no wait transaction\n-concurrent transaction number is 1234");
+    EXPECT_TRUE(box.shown.isEmpty());
+    EXPECT_EQ(db::scalar<int>(z.conn(),
+                              "SELECT COUNT(*) FROM O_OPERACIJAS WHERE TAUSTINS = 'LOCK' AND ISN_BAZE = 1234 "
+                              "AND IEVKODS = 'ADMIN'"),
+              1);
+    NoveerstLockConflict("lock conflict on no wait transaction"); // no number: nothing to do
+}
+
+TEST(Operacijas, ChangeListsAreExactAndSecretsMasked) {
+    ZovadeDb z;
+    db::Connection& c = z.conn();
+    qint64 key = db::insertReturning(c, "INSERT INTO N_ISI2 (ISN, DEF_PVN, DEK_PREFIX, DRAVEX_USERPASW) "
+                                        "VALUES (11, 21, 'LV', 'slepena')");
+    c.shared().commitRetaining();
+    auto edited = [](const QString& col) -> std::optional<db::Value> {
+        if (col == "DEF_PVN") return db::Value(12.5);
+        if (col == "DEK_PREFIX") return db::Value();
+        if (col == "DRAVEX_USERPASW") return db::Value("jauna");
+        if (col == "ISN") return db::Value(11);
+        return std::nullopt;
+    };
+    InsertOperacija("L", "A-15", "N_ISI2", QDate(2024, 3, 1), int(key), "labots", edited);
+    const QString list = db::scalar<QString>(c, "SELECT PIEZIMES2 FROM O_OPERACIJAS WHERE TAUSTINS = 'L'");
+    EXPECT_EQ(list, "DRAVEX_USERPASW:***->*** | DEK_PREFIX:LV-> NULL  | DEF_PVN:21->12.5 | ");
+    // an unchanged row writes no list; other keys never compare
+    InsertOperacija("L", "", "N_ISI2", QDate(2024, 3, 1), int(key), "",
+                    [](const QString& col) -> std::optional<db::Value> {
+                        if (col == "DEF_PVN") return db::Value(21);
+                        return std::nullopt;
+                    });
+    InsertOperacija("J", QString(40, 'N'), "N_ISI2_GARS_NOSAUKUMS_X", QDate(2024, 3, 1), int(key),
+                    QString(150, 'p'), edited);
+    EXPECT_EQ(db::scalar<int>(c, "SELECT COUNT(*) FROM O_OPERACIJAS WHERE PIEZIMES2 IS NULL"), 2);
+    EXPECT_EQ(db::scalar<QString>(c, "SELECT NUMURS FROM O_OPERACIJAS WHERE TAUSTINS = 'J'"),
+              QString(15, 'N'));
+    EXPECT_EQ(db::scalar<int>(c, "SELECT CHAR_LENGTH(PIEZIMES) FROM O_OPERACIJAS WHERE TAUSTINS = 'J'"), 100);
+}
+
+TEST(Operacijas, TwoStopwatchesOnTwoConnectionsUpdateTheirOwnRows) {
+    ZovadeDb z;
+    TMainFormDati otra;
+    TMylaiks a, b;
+    QTime t(10, 0);
+    a.pulkstenis = b.pulkstenis = [&t] { return t; };
+    QWidget fa, fb;
+    fa.setObjectName("TPrA");
+    fb.setObjectName("TPrB");
+    a.Sakt(&fa);
+    {
+        // the second workstation starts its report between the first one's start and end
+        TMainFormDati* mine = MainFormDati;
+        otra.PieslegtZOVADE_DB(z.tdb.path(), {});
+        otra.LietotajaVards = "OTRA";
+        MainFormDati = &otra;
+        b.Sakt(&fb);
+        t = QTime(10, 1, 30);
+        b.Beigt(&fb);
+        otra.ZOVADE_DB_TRAN().commitRetaining();
+        MainFormDati = mine;
+    }
+    t = QTime(10, 0, 9);
+    a.Beigt(&fa);
+    z.conn().shared().commitRetaining();
+    EXPECT_NE(a.OperacijasIsn, b.OperacijasIsn);
+    EXPECT_EQ(db::scalar<QString>(z.conn(), "SELECT NUMURS FROM O_OPERACIJAS WHERE ISN = :I",
+                                  {{"I", a.OperacijasIsn}}),
+              "h=0.00250");
+    EXPECT_EQ(db::scalar<QString>(z.conn(), "SELECT NUMURS FROM O_OPERACIJAS WHERE ISN = :I",
+                                  {{"I", b.OperacijasIsn}}),
+              "h=0.02500");
+    EXPECT_EQ(db::scalar<QString>(z.conn(), "SELECT PIEZIMES FROM O_OPERACIJAS WHERE ISN = :I",
+                                  {{"I", b.OperacijasIsn}}),
+              "TPrB");
+    TMylaiks w;
+    t = QTime(1, 0);
+    w.pulkstenis = [&t] { return t; };
+    w.AtzimetSakumu();
+    t = QTime(4, 50);
+    EXPECT_EQ(w.KopejaisLaiks(), "Kopējais laiks 3 stundas 50 minūtes 0 sekundes ");
+    t = QTime(1, 40, 10);
+    EXPECT_EQ(w.KopejaisLaiks(), "Kopējais laiks 0 stundas 40 minūtes 10 sekundes ");
+}
+
+TEST(Operacijas, StopwatchCommitsNothingOfTheSharedTransaction) {
+    ZovadeDb z;
+    // another window's unfinished work in the shared transaction
+    z.conn().executeImmediate("INSERT INTO N_BANKA (ISN, GNOS) VALUES (77, 'Nepabeigta')");
+    TMylaiks w;
+    QWidget f;
+    f.setObjectName("TPrC");
+    w.Sakt(&f);
+    w.Beigt(&f);
+    auto citur = z.tdb.connect();
+    EXPECT_EQ(db::scalar<int>(*citur, "SELECT COUNT(*) FROM N_BANKA WHERE ISN = 77"), 0);
+    EXPECT_TRUE(db::scalar<QString>(*citur, "SELECT NUMURS FROM O_OPERACIJAS WHERE ISN = :I",
+                                    {{"I", w.OperacijasIsn}})
+                    .startsWith("h="));
+    z.conn().shared().rollback();
+    EXPECT_EQ(db::scalar<int>(z.conn(), "SELECT COUNT(*) FROM N_BANKA WHERE ISN = 77"), 0);
+    EXPECT_EQ(db::scalar<int>(z.conn(), "SELECT COUNT(*) FROM O_OPERACIJAS WHERE PIEZIMES = 'TPrC'"), 1);
+}
+
+TEST(Tiesibas, RightsTextKindsAndAdministrator) {
+    ZovadeDb z("JANIS");
+    TMainFormDati& d = z.dati;
+    d.LietotajaTiesibas = "12_TFTF!1_TTTT";
+    d.NELABOIEPCENU = true;
+    struct Case {
+        const char* user;
+        const char* code;
+        int kind;
+        bool expected;
+    } cases[] = {
+        {"JANIS", "12", 0, true},  {"JANIS", "12", 1, false}, {"JANIS", "12", 2, true},
+        {"JANIS", "12", 3, false}, {"JANIS", "13", 0, false}, {"JANIS", "!1", 3, true},
+        {"JANIS", "99", 7, true},  {"JANIS", "12", 4, false}, {"admin", "55", 0, false},
+        {"ADMIN", "78", 0, false}, {"ADMIN", "78", 5, false}, {"ADMIN", "12", 3, true},
+        {"ADMIN", "55", 0, true},  {"ADMIN", "98", 1, false}, {"ADMIN", "!Z", 2, false},
+    };
+    for (const Case& c : cases) {
+        d.LietotajaVards = c.user;
+        EXPECT_EQ(IrTiesibas(c.code, c.kind), c.expected) << c.user << " " << c.code << " " << c.kind;
+    }
+    d.LietotajaTiesibas.clear();
+    d.LietotajaVards = "JANIS";
+    EXPECT_FALSE(IrTiesibas("12", 0));
+
+    EXPECT_TRUE(IrSaraksta("", 5));
+    EXPECT_TRUE(IrSaraksta("7", 5));
+    EXPECT_TRUE(IrSaraksta("1,5,12", 12));
+    EXPECT_FALSE(IrSaraksta("1,5,12", 2));
+    EXPECT_FALSE(IrSaraksta("11,12", 1));
+}
+
+TEST(Tiesibas, LockedDaysRefuseAndOpenDaysAllow) {
+    ZovadeDb z;
+    db::Connection& c = z.conn();
+    db::Query q(c, "INSERT INTO O_DIENAS (DATUMS, FLAG) VALUES (:D, :F)");
+    q.setParam(u"D", QDate(2024, 5, 1)).setParam(u"F", "T").exec();
+    q.setParam(u"D", QDate(2024, 5, 2)).setParam(u"F", "F").exec();
+    EXPECT_FALSE(DienaNavBloketa(QDate(2024, 5, 1)));
+    EXPECT_TRUE(DienaNavBloketa(QDate(2024, 5, 2)));
+    EXPECT_TRUE(DienaNavBloketa(QDate(2024, 5, 3)));
+    EXPECT_TRUE(IrPeriodaBloketaDiena(QDate(2024, 4, 1), QDate(2024, 5, 1)));
+    EXPECT_TRUE(IrPeriodaBloketaDiena(QDate(2024, 5, 1), QDate(2024, 5, 31)));
+    EXPECT_FALSE(IrPeriodaBloketaDiena(QDate(2024, 5, 2), QDate(2024, 5, 31)));
+    EXPECT_FALSE(IrPeriodaBloketaDiena(QDate(2024, 5, 31), QDate(2024, 4, 1)));
+}

@@ -1,0 +1,324 @@
+#include "common/data/Klasifikatori.h"
+#include "common/helpers/Kodesana.h"
+#include "common/numbering/PavadzimjuNumuri.h"
+#include "platform/db/SaveScope.h"
+#include "tests/testlib/BibliotekasVide.h"
+#include "platform/ui/Modal.h"
+#include <QCoreApplication>
+#include <QFile>
+#include <QPointer>
+#include <QProcess>
+#include <QPushButton>
+#include <QSet>
+#include <QTimer>
+
+class PZNumuriTest : public BibliotekasVide {
+protected:
+    // The question about a duplicate number, scripted: answered with `atbilde`.
+    PZNumuraJautajums jautat() {
+        return [this] {
+            ++jautats;
+            return atbilde;
+        };
+    }
+    int izr(const QString& nr, const QString& serija = {}) {
+        return ievietot(QStringLiteral("INSERT INTO O_PAVOUT (NR_PAVADZ, PZ_SERIJA) VALUES (:N, :S)"),
+                        {{"N", nr}, {"S", serija}});
+    }
+    int atg(const QString& nr, int noKa, const QString& serija = {}) {
+        return ievietot(
+            QStringLiteral("INSERT INTO O_ATGPAV (NR_PAVADZ, FROM_WHAT, PZ_SERIJA) VALUES (:N, :W, :S)"),
+            {{"N", nr}, {"W", noKa}, {"S", serija}});
+    }
+    int jautats = 0;
+    PZNumuraIzvele atbilde = PZNumuraIzvele::NeSaglabat;
+};
+
+TEST_F(PZNumuriTest, ClashesBySeriesKindAndOwnKey) {
+    const int pz = izr("125", "X");
+    atg("126", 1);
+    atg("127", 2);
+    atg("128", 2, "S");
+    struct {
+        const char* nr;
+        const char* serija;
+        int sava, veids;
+        bool sadursme;
+    } gadijumi[] = {
+        {"125", "", 0, 1, true},    // sales of any series
+        {"125", "X", pz, 1, false}, // itself
+        {"125", "X", pz, 2, true},  // a return's own key does not leave out the sales waybill
+        {"126", "", 0, 1, true},    // return to the supplier
+        {"127", "", 0, 1, false},   // a buyer's return without series
+        {"128", "S", 0, 1, true},   // any return of the series
+        {"125", "S", 0, 1, false},  {"999", "", 0, 2, false},
+    };
+    for (const auto& g : gadijumi) {
+        jautats = 0;
+        QString nr = QString::fromLatin1(g.nr);
+        const int r = PZNumursUnikals(nr, QString::fromLatin1(g.serija), g.sava, g.veids, jautat());
+        EXPECT_EQ(jautats, g.sadursme ? 1 : 0) << g.nr << " " << g.serija;
+        EXPECT_EQ(r, g.sadursme ? -10 : 0) << g.nr;
+        EXPECT_EQ(nr, QString::fromLatin1(g.nr));
+    }
+    atbilde = PZNumuraIzvele::Paturet; // keep the duplicate
+    QString nr = QStringLiteral("125");
+    EXPECT_EQ(PZNumursUnikals(nr, QString(), 0, 1, jautat()), 0);
+    EXPECT_EQ(nr, QStringLiteral("125"));
+    // no one to ask: the duplicate is refused
+    EXPECT_EQ(PZNumursUnikals(nr, QString(), 0, 1, {}), -10);
+}
+
+TEST_F(PZNumuriTest, NextNumberOverSalesAndReturns) {
+    atbilde = PZNumuraIzvele::Nakamais;
+    struct {
+        QStringList izr, atg;
+        QString numurs;
+        int rez;
+    } gadijumi[] = {
+        {{"129", "130"}, {"140", "2"}, "141", 0}, {{"130"}, {"90"}, "131", 0}, {{"99", "100"}, {}, "101", 0},
+        {{"A77", "5"}, {"57"}, "58", 0},          {{"A77"}, {"B1"}, "0", -10},
+    };
+    for (const auto& g : gadijumi) {
+        izpildit(QStringLiteral("DELETE FROM O_PAVOUT"));
+        izpildit(QStringLiteral("DELETE FROM O_ATGPAV"));
+        for (const QString& n : g.izr)
+            izr(n);
+        for (const QString& n : g.atg)
+            atg(n, 1);
+        atg("5000", 2); // a buyer's return is outside the range
+        QString nr = g.izr.first();
+        EXPECT_EQ(PZNumursUnikals(nr, QString(), 0, 1, jautat()), g.rez) << g.numurs.toStdString();
+        EXPECT_EQ(nr, g.numurs);
+    }
+    // with a series only that series counts
+    izpildit(QStringLiteral("DELETE FROM O_PAVOUT"));
+    izr("7", "S");
+    izr("900");
+    QString nr = QStringLiteral("7");
+    EXPECT_EQ(PZNumursUnikals(nr, QStringLiteral("S"), 0, 1, jautat()), 0);
+    EXPECT_EQ(nr, QStringLiteral("8"));
+}
+
+TEST_F(PZNumuriTest, TransferNumbers) {
+    const int t = ievietot(QStringLiteral("INSERT INTO O_PARPAV (NR_PAVADZ, PZ_SERIJA) VALUES ('99', 'P')"));
+    ievietot(QStringLiteral("INSERT INTO O_PARPAV (NR_PAVADZ, PZ_SERIJA) VALUES ('100', 'P')"));
+    ievietot(QStringLiteral("INSERT INTO O_PARPAV (NR_PAVADZ, PZ_SERIJA) VALUES ('500', 'Q')"));
+    QString nr = QStringLiteral("99");
+    EXPECT_EQ(ParvPZNumursParbaudit(nr, QStringLiteral("P"), t, jautat()), 0);
+    EXPECT_EQ(jautats, 0);
+    atbilde = PZNumuraIzvele::Nakamais;
+    EXPECT_EQ(ParvPZNumursParbaudit(nr, QStringLiteral("P"), 0, jautat()), 0);
+    EXPECT_EQ(nr, QStringLiteral("101"));
+}
+
+TEST_F(PZNumuriTest, SumCheckAndRepair) {
+    const int n = nodala();
+    const int pz = pardot(prece(), n, 10, QDate(2024, 1, 1), "F", 10); // 100.00 without VAT
+    EXPECT_DOUBLE_EQ(skaitlis(QStringLiteral("SELECT BEZPVNSUMMA FROM O_PAVOUT WHERE ISN = :I"), {{"I", pz}}),
+                     100);
+    const auto bez = [&](double v) {
+        izpildit(QStringLiteral("UPDATE O_PAVOUT SET BEZPVNSUMMA = :V WHERE ISN = :I"),
+                 {{"V", v}, {"I", pz}});
+    };
+    bez(100.04);
+    EXPECT_NO_THROW(CheckIzrUDF(pz));
+    bez(99.95);
+    EXPECT_NO_THROW(CheckIzrUDF(pz));
+    bez(100.06);
+    try {
+        CheckIzrUDF(pz);
+        ADD_FAILURE() << "a mismatch must be refused";
+    } catch (const core::Error& e) {
+        EXPECT_EQ(e.message(), QStringLiteral("Pavadzīmes summas neatbilstība !!!\n Lūdzu pārstartēt serveri "
+                                              "un veikt korekciju šajā pavadzīmē"));
+    }
+    EXPECT_TRUE(zinas.shown.isEmpty());     // data code shows nothing itself
+    EXPECT_NO_THROW(CheckIzrUDF(izr("1"))); // no lines
+
+    PavadzimesSummas(0);
+    EXPECT_DOUBLE_EQ(skaitlis(QStringLiteral("SELECT BEZPVNSUMMA FROM O_PAVOUT WHERE ISN = :I"), {{"I", pz}}),
+                     100);
+
+    // the repair compares whole cents: 1.02 against 1.00 (binary 0.0200000000000000178) is no mismatch
+    const int maza = pardot(prece(), n, 1, QDate(2024, 1, 1), "F", 1);
+    const auto bezMaza = [&](double v) {
+        izpildit(QStringLiteral("UPDATE O_PAVOUT SET BEZPVNSUMMA = :V WHERE ISN = :I"),
+                 {{"V", v}, {"I", maza}});
+        PavadzimesSummas(maza);
+        return skaitlis(QStringLiteral("SELECT BEZPVNSUMMA FROM O_PAVOUT WHERE ISN = :I"), {{"I", maza}});
+    };
+    EXPECT_EQ(bezMaza(1.02), 1.02);
+    EXPECT_EQ(bezMaza(1.03), 1.00);
+
+    ievietot(QStringLiteral("INSERT INTO N_VALUTA (INOS, DATUMS, KURSS) VALUES ('USD', '01.12.2023', 2)"));
+    izpildit(QStringLiteral("UPDATE O_PAVOUT SET PAVADZ_VAL = 'USD' WHERE ISN = :I"), {{"I", pz}});
+    EXPECT_DOUBLE_EQ(PavadzimesSummaValuta(pz), 60.5);
+}
+
+TEST_F(PZNumuriTest, PostingAccountsFromTheDepartmentMap) {
+    const int n = nodala();
+    ievietot(QStringLiteral(
+                 "INSERT INTO O_IZRKONTI (ISNODALA, PARD_18_D, PARD_18_K, PARD_18_PVN, PARD_12_D, "
+                 "PARD_12_K, PARD_12_PVN, PARD_5_D, PARD_5_K, PARD_5_PVN, PARD_0_D, PARD_0_K) VALUES (:N, "
+                 "'231', '611', '5721', '2312', '6112', '57212', '2315', '6115', '57215', '2310', '6110')"),
+             {{"N", n}});
+    const auto konti = [&](int pz) {
+        db::Query q(
+            c(),
+            QStringLiteral("SELECT PREC_DEB, PREC_KRED, PRPVN_DEB, PRPVN_KRED FROM O_PAVOUT WHERE ISN = :I"));
+        q.setParam(u"I", pz);
+        q.open();
+        return QStringList{q.field(0).asString(), q.field(1).asString(), q.field(2).asString(),
+                           q.field(3).asString()};
+    };
+    const int p = prece();
+    const int a = pardot(p, n, 1, QDate(2024, 1, 1));
+    izpildit(QStringLiteral("UPDATE O_PRCOUT SET NODOKLIS = 22 WHERE ISPAVOUT = :I"), {{"I", a}});
+    IeliekNodalasKontejumus(a);
+    EXPECT_EQ(konti(a), QStringList({"231", "611", "231", "5721"}));
+
+    const int b = pardot(p, n, 1, QDate(2024, 1, 1));
+    ievietot(QStringLiteral(
+                 "INSERT INTO O_PRCOUT (ISPAVOUT, ISPRECE, DAUDZUMS, CENA, NODOKLIS) VALUES (:H, :P, 1, 1, "
+                 "12)"),
+             {{"H", b}, {"P", p}});
+    IeliekNodalasKontejumus(b);
+    EXPECT_EQ(konti(b), QStringList({"", "", "", ""}));
+
+    const int k = ievietot(QStringLiteral("INSERT INTO N_KLIENT (GNOS, NAVAPGRNOD2) VALUES ('K', 'T')"));
+    const int e = pardot(p, n, 1, QDate(2024, 1, 1));
+    izpildit(QStringLiteral("UPDATE O_PAVOUT SET ISKLIENT = :K WHERE ISN = :I"), {{"K", k}, {"I", e}});
+    IeliekNodalasKontejumus(e);
+    EXPECT_EQ(konti(e), QStringList({"2310", "6110", "", ""}));
+    // filled accounts are left alone
+    izpildit(QStringLiteral("UPDATE O_PAVOUT SET PREC_DEB = 'X', PREC_KRED = 'Y' WHERE ISN = :I"),
+             {{"I", a}});
+    izpildit(QStringLiteral("UPDATE O_PRCOUT SET NODOKLIS = 5 WHERE ISPAVOUT = :I"), {{"I", a}});
+    IeliekNodalasKontejumus(a);
+    EXPECT_EQ(konti(a)[0], QStringLiteral("X"));
+}
+
+TEST_F(PZNumuriTest, LockUnbookedLineAndOrderDate) {
+    const int pz = izr("5");
+    izpildit(QStringLiteral("INSERT INTO O_USERS (GNOS, NEBLOKPECIZDR) VALUES (:G, 'T')"),
+             {{"G", KodetTekstu(QStringLiteral("BRĪVAIS"))}});
+    commit();
+    d.LietotajaVards = QStringLiteral("BRĪVAIS");
+    BloketPavadzimi(pz);
+    EXPECT_EQ(
+        db::scalar<QString>(c(), QStringLiteral("SELECT PZ_BLOK FROM O_PAVOUT WHERE ISN = :I"), {{"I", pz}}),
+        QString());
+    d.LietotajaVards = QStringLiteral("ADMIN");
+    BloketPavadzimi(pz);
+    auto cits = tdb.connect();
+    EXPECT_EQ(db::scalar<QString>(*cits, QStringLiteral("SELECT PZ_BLOK FROM O_PAVOUT WHERE ISN = :I"),
+                                  {{"I", pz}}),
+              QStringLiteral("T"));
+
+    d.LietotajaVards = QStringLiteral("LIETOTAJS_AR_DIVDESMIT5");
+    IerakstitNeiegajusoRindu(pz, QStringLiteral("K1"), QStringLiteral("4750"), 2, 1.5,
+                             QStringLiteral("OPTIMA"));
+    EXPECT_EQ(db::scalar<QString>(*cits, QStringLiteral("SELECT IEVKODS FROM O_NEIEGAJA WHERE ISPAVOUT = :I"),
+                                  {{"I", pz}}),
+              QStringLiteral("LIETOTAJS_AR_DIVDESM"));
+
+    ievietot(
+        QStringLiteral("INSERT INTO O_PASPAV (ISKLIENT, NR_PAVADZ, DATUMS) VALUES (3, 'P-1', '05.05.2024')"));
+    EXPECT_EQ(PasutijumaDatums(QStringLiteral("P-1"), 3).date(), QDate(2024, 5, 5));
+    EXPECT_EQ(PasutijumaDatums(QStringLiteral("P-1"), 4), db::zeroDateTime());
+}
+
+namespace {
+const char* const bernaDb = "ZV_NUMURU_BERNS_DB";
+const char* const bernaParole = "ZV_NUMURU_BERNS_PAROLE";
+
+// Run only in the two child processes of the test below: takes numbers and saves waybills.
+class PZNumuruBerns : public BernaDarbstacija {
+public:
+    PZNumuruBerns() : BernaDarbstacija(bernaDb, bernaParole) {}
+
+protected:
+    void darbs(TMainFormDati& d) override {
+        for (int i = 0; i < 200; ++i) {
+            db::SaveScope save(*d.ZOVADE_DB);
+            int atbilde = 0;
+            const QString nr = NakamaisPZNumurs(1, QStringLiteral("S"), atbilde);
+            ASSERT_EQ(atbilde, 0);
+            db::Query q(*d.ZOVADE_DB,
+                        QStringLiteral("INSERT INTO O_PAVOUT (NR_PAVADZ, PZ_SERIJA) VALUES (:N, 'S')"));
+            q.setParam(u"N", nr);
+            q.exec();
+            save.commit();
+        }
+    }
+};
+
+const bool pzBernsRegistrets = RegistretBernu<PZNumuruBerns>(bernaDb, "PZNumuriBerns", "TakeNumbers");
+} // namespace
+
+namespace {
+// Two child processes take 200 numbers each of series "S" on the database at `cels`;
+// afterwards the series holds 1001..1400 once each.
+void divasDarbstacijas(db::Connection& c, const QString& cels, const QString& parole) {
+    QProcess a, b;
+    for (QProcess* p : {&a, &b}) {
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QString::fromLatin1(bernaDb), cels);
+        env.insert(QString::fromLatin1(bernaParole), parole);
+        p->setProcessEnvironment(env);
+        p->setProcessChannelMode(QProcess::MergedChannels);
+        p->start(QCoreApplication::applicationFilePath(), {QStringLiteral("--gtest_filter=PZNumuriBerns.*")});
+    }
+    for (QProcess* p : {&a, &b}) {
+        ASSERT_TRUE(p->waitForFinished(300000));
+        EXPECT_EQ(p->exitCode(), 0) << p->readAll().toStdString();
+    }
+    db::Query q(
+        c, QStringLiteral("SELECT NR_PAVADZ FROM O_PAVOUT WHERE PZ_SERIJA = 'S' AND NR_PAVADZ <> '1000'"));
+    QSet<int> numuri;
+    int skaits = 0;
+    for (q.open(); !q.eof(); q.next(), ++skaits)
+        numuri.insert(q.field(0).asInt());
+    EXPECT_EQ(skaits, 400);
+    ASSERT_EQ(numuri.size(), 400);
+    for (int i = 1001; i <= 1400; ++i)
+        EXPECT_TRUE(numuri.contains(i)) << i;
+}
+} // namespace
+
+// Two workstations taking numbers of one series at the same time get distinct, gapless numbers.
+TEST_F(PZNumuriTest, TwoProcessesTakeDistinctGaplessNumbers) {
+    izr("1000", "S");
+    izr("5000", "T");
+    commit();
+    divasDarbstacijas(c(), tdb.path(), {});
+}
+
+// The same through the database server, as workstations of a firm work.
+TEST(PZNumuriServeris, TwoWorkstationsTakeDistinctGaplessNumbers) {
+    const QString server = qEnvironmentVariable("ZOVADE_TEST_SERVER");
+    ASSERT_FALSE(server.isEmpty()) << "run through scripts/test, which starts the server";
+    const QString fails = qEnvironmentVariable("ZOVADE_TEST_SERVER_DIR") +
+                          QStringLiteral("/numuri-%1.fdb").arg(QCoreApplication::applicationPid());
+    QFile::remove(fails);
+    ASSERT_TRUE(QFile::copy(testlib::templateDatabase(), fails));
+    QFile::setPermissions(fails, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadOther | QFile::WriteOther);
+    db::ConnectParams p;
+    p.database = server + QLatin1Char(':') + fails;
+    p.password = qEnvironmentVariable("ZOVADE_TEST_SERVER_PASSWORD");
+    p.charset = QStringLiteral("UTF8");
+    {
+        auto c = db::Connection::attach(p);
+        db::Query q(*c, QStringLiteral("INSERT INTO O_PAVOUT (NR_PAVADZ, PZ_SERIJA) VALUES ('1000', 'S')"));
+        q.exec();
+        c->shared().commit();
+        divasDarbstacijas(*c, p.database, p.password);
+        c->shared().commit();
+        // both started on a database without settings at the same moment: one settings row each
+        EXPECT_EQ(db::scalar<int>(*c, QStringLiteral("SELECT COUNT(*) FROM N_ISI")), 1);
+        EXPECT_EQ(db::scalar<int>(*c, QStringLiteral("SELECT COUNT(*) FROM N_ISI2")), 1);
+        EXPECT_EQ(db::scalar<QString>(*c, QStringLiteral("SELECT ISICENA16NOS FROM N_ISI")), "16. cena");
+    }
+    QFile::remove(fails);
+}

@@ -1,0 +1,161 @@
+#include "common/stock/Cenas.h"
+#include "tests/testlib/BibliotekasVide.h"
+#include "platform/core/NumberFormat.h"
+
+class CenasTest : public BibliotekasVide {
+protected:
+    void kurss(const char* val, const QDate& d, double k) {
+        ievietot(QStringLiteral("INSERT INTO N_VALUTA (INOS, DATUMS, KURSS) VALUES (:I, :D, :K)"),
+                 {{"I", val}, {"D", d}, {"K", k}});
+    }
+};
+
+TEST_F(CenasTest, RatesOnAndBetweenRateDates) {
+    kurss("USD", QDate(2024, 3, 10), 1.1);
+    kurss("USD", QDate(2024, 3, 20), 1.2);
+    kurss("GBP", QDate(2024, 3, 1), 0);
+    struct {
+        const char* val;
+        QDate d;
+        double k;
+    } gadijumi[] = {{"USD", QDate(2024, 3, 9), 1},    {"USD", QDate(2024, 3, 10), 1.1},
+                    {"USD", QDate(2024, 3, 19), 1.1}, {"USD", QDate(2024, 3, 20), 1.2},
+                    {"USD", QDate(2025, 1, 1), 1.2},  {"GBP", QDate(2024, 5, 1), 1},
+                    {"SEK", QDate(2024, 5, 1), 1}};
+    for (const auto& g : gadijumi)
+        EXPECT_DOUBLE_EQ(ValutasKurss(QString::fromLatin1(g.val), g.d), g.k)
+            << g.val << " " << g.d.toString().toStdString();
+}
+
+TEST_F(CenasTest, LastPurchasePriceReceiptAgainstTransfer) {
+    const int p = prece(), n = nodala(), n2 = nodala();
+    const QDate d(2024, 4, 1);
+    sanemt(p, n, 1, d, "F", 10, -10);  // 9 with the discount
+    parvietot(p, n2, n, 1, d, "F", 7); // same day: the receipt wins
+    EXPECT_DOUBLE_EQ(PedejaIepirkumaCena(p, n, "CENA*(1+ATLAIDE/100)", "CENA", d), 9);
+    parvietot(p, n2, n, 1, d.addDays(1), "F", 8);
+    EXPECT_DOUBLE_EQ(PedejaIepirkumaCena(p, n, "CENA*(1+ATLAIDE/100)", "CENA", d.addDays(1)), 8);
+    EXPECT_DOUBLE_EQ(PedejaIepirkumaCena(p, n, "CENA*(1+ATLAIDE/100)", QString(), d.addDays(1)), 9);
+    EXPECT_DOUBLE_EQ(PedejaIepirkumaCena(p, n, "CENA*(1+ATLAIDE/100)", "CENA", d.addDays(-1)), 0);
+    EXPECT_DOUBLE_EQ(PedejaIepirkumaCena(p, 0, "CENA", "CENA", d), 10);
+    // text that is no known expression or column never reaches the statement
+    EXPECT_THROW(PedejaIepirkumaCena(p, n, "CENA FROM RDB$DATABASE --", "CENA", d), core::Error);
+    EXPECT_THROW(PedejaIepirkumaCena(p, n, "CENA", "1) UNION SELECT 1", d), core::Error);
+
+    EXPECT_EQ(PedejaSanemsanasVertiba(p, n, "DAT_SANEM").date(), d);
+    EXPECT_EQ(PedejaSanemsanasVertiba(p, n2, "DAT_SANEM"), db::zeroDateTime());
+    EXPECT_THROW(PedejaSanemsanasVertiba(p, n, "DAT_SANEM; --"), core::Error);
+}
+
+TEST_F(CenasTest, NewestNonZeroPurchasePrice) {
+    const int p = prece(), n = nodala(), n2 = nodala();
+    sanemt(p, n, 1, QDate(2024, 1, 1), "F", 5);
+    sanemt(p, n, 1, QDate(2024, 1, 5), "F", 0);
+    parvietot(p, n2, n, 1, QDate(2024, 1, 3), "F", 6);
+    EXPECT_NEAR(ZovadeCenaArPVN(p, n, 0, QDate(2024, 2, 1)), 6, 1e-9);
+    EXPECT_NEAR(ZovadeCenaArPVN(p, n, 1, QDate(2024, 2, 1)), 6 * 1.21, 1e-9);
+    EXPECT_NEAR(ZovadeCenaArPVN(p, 0, 0, QDate(2024, 2, 1)), 5, 1e-9); // transfers not counted
+    EXPECT_DOUBLE_EQ(ZovadeCenaArPVN(p, n, 0, QDate(2023, 1, 1)), 0);
+
+    sanemt(p, n, 1, QDate(2024, 1, 1), "F", 4, 25, 33);
+    EXPECT_DOUBLE_EQ(SanemsanasCenaSertifikatam(p, 33), 5);
+    EXPECT_DOUBLE_EQ(SanemsanasCenaSertifikatam(p, 34), 0);
+}
+
+TEST_F(CenasTest, DepartmentAndSpecialPrices) {
+    const int p = prece(QStringLiteral("4750000000017"));
+    izpildit(QStringLiteral(
+                 "UPDATE N_KLPREC SET PARDCENA1 = 1.5, PARDCENA3 = 3.5, ARTIKULS3 = 'X-3' WHERE ISN = :P"),
+             {{"P", p}});
+    const int n0 = nodala(0), n3 = nodala(3);
+    EXPECT_DOUBLE_EQ(NodalasCena(QString(), p, n0, QDate(2024, 1, 1)), 1.5);
+    EXPECT_DOUBLE_EQ(NodalasCena(QString(), p, 999999, QDate(2024, 1, 1)), 1.5);
+    EXPECT_DOUBLE_EQ(NodalasCena(QString(), p, n3, QDate(2024, 1, 1)), 3.5);
+    EXPECT_DOUBLE_EQ(NodalasCena(QStringLiteral("X-3"), 0, n3, QDate(2024, 1, 1)), 3.5);
+    EXPECT_DOUBLE_EQ(NodalasCena(QStringLiteral("nav"), 0, n3, QDate(2024, 1, 1)), 0);
+
+    d.PARDCENASAR = true;
+    ievietot(QStringLiteral(
+                 "INSERT INTO O_SPECCENAS (ISPRECE, ISKLIENT, CENAS_NR, CENA_1, FLAG, KLIENTNODALAFLAG, "
+                 "DAT_NO, DAT_LIDZ) VALUES (:P, :N, 3, 2.75, 1, 2, '01.02.2024', '29.02.2024')"),
+             {{"P", p}, {"N", n3}});
+    EXPECT_DOUBLE_EQ(NodalasCena(QString(), p, n3, QDate(2024, 2, 1)), 2.75);
+    EXPECT_DOUBLE_EQ(NodalasCena(QString(), p, n3, QDate(2024, 2, 29)), 2.75);
+    EXPECT_DOUBLE_EQ(NodalasCena(QStringLiteral("4750000000017"), 0, n3, QDate(2024, 2, 10)), 2.75);
+    EXPECT_DOUBLE_EQ(NodalasCena(QString(), p, n3, QDate(2024, 3, 1)),
+                     0); // no special price: 0, not the list price
+}
+
+TEST_F(CenasTest, PriceFormulaTokens) {
+    const int p = prece();
+    izpildit(QStringLiteral("UPDATE N_KLPREC SET NEWIEPCENA = 10, NODOKLIS = 21, PIECEN1 = 50, PIECEN2 = 20, "
+                            "PARDCENA2 = 7, LOGISTIKA = 5, KATCVAL = 3, KATALVAL = 'USD' WHERE ISN = :P"),
+             {{"P", p}});
+    ievietot(QStringLiteral("INSERT INTO N_VALUTA (INOS, DATUMS, KURSS) VALUES ('USD', '01.01.2000', 2)"));
+    EXPECT_DOUBLE_EQ(SpecialaCena(QStringLiteral("12"), p, 1, 30), 0);
+    EXPECT_DOUBLE_EQ(SpecialaCena(QStringLiteral("<NULL>+<JIC>"), p, 1, 30), 0);
+    // the markup of the price being computed comes from the argument, the others are stored
+    EXPECT_NEAR(SpecialaCena(QStringLiteral("<JIC>*<PIEC_1>"), p, 1, 30), 13, 1e-9);
+    EXPECT_NEAR(SpecialaCena(QStringLiteral("<JIC>*<PIEC_1>"), p, 2, 30), 15, 1e-9);
+    EXPECT_NEAR(SpecialaCena(QStringLiteral("<PCENA2>+<PCENA2>*<LOGISTIKA>+<KCV>"), p, 1, 0), 7 + 0.35 + 6,
+                1e-9);
+    EXPECT_NEAR(SpecialaCena(QStringLiteral("<JIC>*<PIEC_1>*<PIEC_2>"), p, 1, 0), 12, 1e-9);
+    // a purchase price row from the special prices wins over NEWIEPCENA
+    ievietot(QStringLiteral("INSERT INTO O_SPECCENAS (ISPRECE, CENA_1, FLAG, DAT_NO) VALUES (:P, 20, 4, "
+                            "'01.01.2020')"),
+             {{"P", p}});
+    EXPECT_NEAR(SpecialaCena(QStringLiteral("<JIC>*(1+<PVN>/100)"), p, 1, 0), 24.2, 1e-9);
+    EXPECT_THROW(SpecialaCena(QStringLiteral("<PCENA17>"), p, 1, 0), core::Error);
+    EXPECT_THROW(SpecialaCena(QStringLiteral("<PIEC_x>"), p, 1, 0), core::Error);
+    // a "<" that starts no token ends the passes instead of looping
+    QStringList teikts;
+    SpecialaCena(QStringLiteral("<NEZINAMS>+1"), p, 1, 0, [&](const QString& t) { teikts << t; });
+    EXPECT_EQ(teikts.size(), 1);
+    EXPECT_TRUE(zinas.shown.isEmpty());
+    EXPECT_TRUE(VariantVienads(3, QStringLiteral("3")));
+    EXPECT_TRUE(VariantVienads(3, 3.0));
+    EXPECT_FALSE(VariantVienads(3, QStringLiteral("x")));
+}
+
+TEST_F(CenasTest, StockTakingPriceFromNewestInflows) {
+    core::setDecimalSeparator(QLatin1Char('.'));
+    const int p = prece(), n = nodala();
+    akts(p, n, 10, QDate(2024, 1, 1), "F", 1.0);
+    sanemt(p, n, 5, QDate(2024, 1, 10), "F", 2.0);
+    sanemt(p, n, 5, QDate(2024, 1, 20), "F", 4.0);
+    QStringList rindas;
+    // the 8 newest units: 5 at 4 and 3 at 2
+    EXPECT_NEAR(InventarizacijasCena(p, n, rindas, QDate(2024, 2, 1), 0, 8, 0), (20.0 + 6) / 8, 1e-9);
+    EXPECT_EQ(rindas, QStringList({"5.000*4.0000", "3.000*2.0000"}));
+    // pass over 6: 4 at 2, then 2 at the act's 1
+    EXPECT_NEAR(InventarizacijasCena(p, n, rindas, QDate(2024, 2, 1), 6, 6, 6), (8.0 + 2) / 6, 1e-9);
+    EXPECT_EQ(rindas, QStringList({"4.000*2.0000", "2.000*1.0000"}));
+    // inflows run out: the average of what was found holds for the rest
+    EXPECT_NEAR(InventarizacijasCena(p, n, rindas, QDate(2024, 2, 1), 0, 40, 0), 40.0 / 20, 1e-9);
+    EXPECT_EQ(rindas.last(), QStringLiteral("40.000*2.0000"));
+    // a negative pass-over gives the last purchase price with the line quantity
+    EXPECT_DOUBLE_EQ(InventarizacijasCena(p, n, rindas, QDate(2024, 2, 1), -5, 3, 0), 4);
+    EXPECT_EQ(rindas, QStringList({"3.000*4.0000"}));
+    // layers above 100000 a unit fall back to the last purchase price
+    const int p2 = prece();
+    akts(p2, n, 1, QDate(2024, 1, 1), "F", 500000);
+    sanemt(p2, n, 1, QDate(2023, 1, 10), "F", 3);
+    EXPECT_DOUBLE_EQ(InventarizacijasCena(p2, n, rindas, QDate(2024, 2, 1), 0, 1, 0), 3);
+    EXPECT_EQ(rindas.last(), QStringLiteral("1.000*3.0000"));
+}
+
+TEST_F(CenasTest, PromotionActCoversTheDay) {
+    const int p = prece(), n = nodala(), n2 = nodala();
+    const int a =
+        ievietot(QStringLiteral("INSERT INTO O_PARCPV (ISNODALA, PZ_VEIDS, AKCIJA_NO, AKCIJA_LIDZ) VALUES "
+                                "(:N, 1, '01.05.2024', '10.05.2024')"),
+                 {{"N", n}});
+    ievietot(QStringLiteral("INSERT INTO O_PARCPR (ISPARCPV, ISPRECE) VALUES (:A, :P)"),
+             {{"A", a}, {"P", p}});
+    commit();
+    EXPECT_TRUE(PedejaisParcenosanasAkts(p, n, QDate(2024, 5, 1)));
+    EXPECT_TRUE(PedejaisParcenosanasAkts(p, n, QDate(2024, 5, 10)));
+    EXPECT_TRUE(PedejaisParcenosanasAkts(p, 0, QDate(2024, 5, 5)));
+    EXPECT_FALSE(PedejaisParcenosanasAkts(p, n, QDate(2024, 5, 11)));
+    EXPECT_FALSE(PedejaisParcenosanasAkts(p, n2, QDate(2024, 5, 5)));
+}
