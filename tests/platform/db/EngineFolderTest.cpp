@@ -47,7 +47,9 @@ TEST(EngineFolder, OnlyAPrivateFolderOfThisUserIsAccepted) {
         const QString path = dir.filePath(QLatin1String(c.name));
         ASSERT_EQ(::mkdir(QFile::encodeName(path).constData(), 0700), 0);
         ASSERT_EQ(::chmod(QFile::encodeName(path).constData(), c.mode), 0);
-        if (c.owner) ASSERT_EQ(::chown(QFile::encodeName(path).constData(), c.owner, c.owner), 0);
+        if (c.owner) {
+            ASSERT_EQ(::chown(QFile::encodeName(path).constData(), c.owner, c.owner), 0);
+        }
         bool accepted = true;
         try {
             db::ensurePrivateFolder(path);

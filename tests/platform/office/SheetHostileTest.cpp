@@ -40,12 +40,16 @@ TEST(SheetReaderHostile, RegressionInputsEndCleanly) {
         QString err;
         const bool ok = SheetReader::read(path, sheets, &err);
         EXPECT_LT(t.elapsed(), 1000) << name.toStdString();
-        if (!ok) EXPECT_TRUE(err.contains(path)) << err.toStdString();
+        if (!ok) {
+            EXPECT_TRUE(err.contains(path)) << err.toStdString();
+        }
         // The ones read as valid before must now say what is wrong.
-        for (const auto& [prefix, reason] : refusals)
-            if (name.startsWith(QLatin1String(prefix)))
+        for (const auto& [prefix, reason] : refusals) {
+            if (name.startsWith(QLatin1String(prefix))) {
                 EXPECT_TRUE(!ok && err.contains(QString::fromUtf8(reason)))
                     << name.toStdString() << ": " << err.toStdString();
+            }
+        }
         if (name.startsWith(QLatin1String("xlsx_header_XFD1"))) {
             ASSERT_TRUE(ok) << err.toStdString();
             EXPECT_EQ(sheets[0].fieldNames.size(), 16384);

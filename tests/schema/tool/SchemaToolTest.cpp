@@ -96,7 +96,9 @@ TEST(SchemaTool, KilledCreateAndUpgradeAreFinishedByTheNextRun) {
         EXPECT_FALSE(QFile::exists(target)) << at;
         const QStringList left = leftovers(dir.path());
         ASSERT_EQ(left.size(), 1) << at;
-        if (at == total / 2) ASSERT_TRUE(QFile::copy(dir.filePath(left[0]), partial));
+        if (at == total / 2) {
+            ASSERT_TRUE(QFile::copy(dir.filePath(left[0]), partial));
+        }
     }
     ToolRun r = tool({QStringLiteral("create"), target});
     ASSERT_EQ(r.code, 0) << r.out.toStdString();
