@@ -35,7 +35,9 @@ double toNumber(QStringView text, double fallback = 0);
 
 // printf-like formatting: %d, %u, %x, %f (default 2 decimals, half away from zero,
 // the process decimal separator), %s, %%; flag "-", width and precision ("%-15s",
-// "%7.3f", "%.5d"). A wrong or missing argument throws core::Error.
+// "%7.3f", "%.5d"). A wrong or missing argument, or a width or precision over kMaxFormatWidth,
+// throws core::Error.
+constexpr int kMaxFormatWidth = 1000;
 QString format(QStringView fmt, const QVariantList& args);
 
 } // namespace core

@@ -101,12 +101,22 @@ bool XmlTree::parse(const QByteArray& data, QString* error) {
     QXmlStreamReader r(data);
     r.setNamespaceProcessing(false);
     XmlNode* cur = m_root.get();
+    int depth = 0;
     while (!r.atEnd()) {
         switch (r.readNext()) {
         case QXmlStreamReader::StartDocument:
             m_standalone = r.isStandaloneDocument();
             break;
         case QXmlStreamReader::StartElement: {
+            // Every walk of the tree may recurse, so the file may not nest without end.
+            if (++depth > kMaxDepth) {
+                m_root = XmlNode::element(QString());
+                if (error)
+                    *error = QStringLiteral("XML elementi ligzdoti dziļāk par %1 līmeņiem (rinda %2)")
+                                 .arg(kMaxDepth)
+                                 .arg(r.lineNumber());
+                return false;
+            }
             auto e = XmlNode::element(r.qualifiedName().toString());
             for (const auto& a : r.attributes())
                 e->setAttribute(a.qualifiedName().toString(), a.value().toString());
@@ -114,6 +124,7 @@ bool XmlTree::parse(const QByteArray& data, QString* error) {
             break;
         }
         case QXmlStreamReader::EndElement:
+            --depth;
             cur = cur->parent();
             break;
         case QXmlStreamReader::Characters:
@@ -124,6 +135,7 @@ bool XmlTree::parse(const QByteArray& data, QString* error) {
         }
     }
     if (r.hasError()) {
+        m_root = XmlNode::element(QString());
         if (error) *error = r.errorString();
         return false;
     }

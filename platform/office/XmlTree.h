@@ -55,6 +55,9 @@ private:
 // A parsed XML part. The root is an artificial element holding the document element.
 class XmlTree {
 public:
+    // Deepest nesting of elements parse() accepts; the tree's walks recurse this deep at most.
+    static constexpr int kMaxDepth = 256;
+
     bool parse(const QByteArray& data, QString* error = nullptr);
     QByteArray serialize() const;
     XmlNode* root() const { return m_root.get(); }

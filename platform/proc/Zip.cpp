@@ -5,6 +5,8 @@
 #include <minizip/unzip.h>
 #include <minizip/zip.h>
 
+#include <algorithm>
+
 namespace proc {
 
 namespace {
@@ -75,6 +77,42 @@ bool zipFiles(const QString& zipPath, const QList<ZipItem>& items, QString* erro
     return ok;
 }
 
+namespace {
+
+// The current entry's name, whatever its length (the format allows 65,535 bytes).
+bool currentEntry(unzFile uf, QString& name, unz_file_info64& info) {
+    if (unzGetCurrentFileInfo64(uf, &info, nullptr, 0, nullptr, 0, nullptr, 0) != UNZ_OK) return false;
+    QByteArray raw(qsizetype(info.size_filename) + 1, '\0');
+    if (unzGetCurrentFileInfo64(uf, &info, raw.data(), uLong(raw.size()), nullptr, 0, nullptr, 0) != UNZ_OK)
+        return false;
+    raw.truncate(qsizetype(info.size_filename));
+    name = (info.flag & (1 << 11)) ? QString::fromUtf8(raw) : QString::fromLatin1(raw);
+    return true;
+}
+
+// Reads the current entry, never more than its declared size (minizip stops there).
+bool readCurrent(unzFile uf, const unz_file_info64& info, QByteArray& data) {
+    data.clear();
+    if (unzOpenCurrentFile(uf) != UNZ_OK) return false;
+    data.reserve(qsizetype(std::min<ZPOS64_T>(info.uncompressed_size, 1 << 24)));
+    char buf[65536];
+    int n;
+    while ((n = unzReadCurrentFile(uf, buf, sizeof buf)) > 0)
+        data.append(buf, n);
+    const bool crcOk = unzCloseCurrentFile(uf) == UNZ_OK;
+    return n == 0 && crcOk && ZPOS64_T(data.size()) == info.uncompressed_size;
+}
+
+QString tooManyEntries(const QString& zipPath) {
+    return QStringLiteral("Arhīvā %1 ir vairāk nekā %2 failu").arg(zipPath).arg(kZipMaxEntries);
+}
+
+QString tooLarge(const QString& zipPath) {
+    return QStringLiteral("Arhīva %1 saturs pārsniedz %2 MB").arg(zipPath).arg(kZipMaxTotalSize >> 20);
+}
+
+} // namespace
+
 bool zipEntryNames(const QString& zipPath, QStringList& names, QString* error) {
     names.clear();
     unzFile uf = unzOpen64(QFile::encodeName(zipPath).constData());
@@ -83,16 +121,24 @@ bool zipEntryNames(const QString& zipPath, QStringList& names, QString* error) {
         return false;
     }
     int rc = unzGoToFirstFile(uf);
+    QString fault;
     while (rc == UNZ_OK) {
-        char name[1024];
+        QString name;
         unz_file_info64 info;
-        if (unzGetCurrentFileInfo64(uf, &info, name, sizeof name, nullptr, 0, nullptr, 0) != UNZ_OK) break;
-        names << ((info.flag & (1 << 11)) ? QString::fromUtf8(name) : QString::fromLatin1(name));
+        if (!currentEntry(uf, name, info)) break;
+        if (names.size() >= kZipMaxEntries) {
+            fault = tooManyEntries(zipPath);
+            break;
+        }
+        names << name;
         rc = unzGoToNextFile(uf);
     }
     unzClose(uf);
-    if (rc != UNZ_END_OF_LIST_OF_FILE && rc != UNZ_OK) {
-        procSetError(error, QStringLiteral("Bojāts arhīvs %1").arg(zipPath));
+    if (fault.isEmpty() && rc != UNZ_END_OF_LIST_OF_FILE)
+        fault = QStringLiteral("Bojāts arhīvs %1").arg(zipPath);
+    if (!fault.isEmpty()) {
+        names.clear();
+        procSetError(error, fault);
         return false;
     }
     return true;
@@ -105,28 +151,71 @@ bool zipReadEntry(const QString& zipPath, const QString& name, QByteArray& data,
         procSetError(error, QStringLiteral("Nevar atvērt arhīvu %1").arg(zipPath));
         return false;
     }
-    bool ok = unzLocateFile(uf, name.toUtf8().constData(), 1) == UNZ_OK && unzOpenCurrentFile(uf) == UNZ_OK;
-    if (ok) {
-        char buf[65536];
-        int n;
-        while ((n = unzReadCurrentFile(uf, buf, sizeof buf)) > 0)
-            data.append(buf, n);
-        ok = n == 0;
-        if (unzCloseCurrentFile(uf) != UNZ_OK) ok = false;
+    // A search of our own: minizip's refuses names of 256 bytes and more.
+    bool ok = false;
+    QString fault;
+    int seen = 0;
+    for (int rc = unzGoToFirstFile(uf); rc == UNZ_OK && seen < kZipMaxEntries;
+         rc = unzGoToNextFile(uf), ++seen) {
+        QString n;
+        unz_file_info64 info;
+        if (!currentEntry(uf, n, info)) break;
+        if (n != name) continue;
+        if (info.uncompressed_size > ZPOS64_T(kZipMaxTotalSize)) {
+            fault = tooLarge(zipPath);
+            break;
+        }
+        ok = readCurrent(uf, info, data);
+        break;
     }
     unzClose(uf);
-    if (!ok) procSetError(error, QStringLiteral("Nevar nolasīt %1 no arhīva %2").arg(name, zipPath));
+    if (!ok) {
+        data.clear();
+        procSetError(error, fault.isEmpty()
+                                ? QStringLiteral("Nevar nolasīt %1 no arhīva %2").arg(name, zipPath)
+                                : fault);
+    }
     return ok;
 }
 
 bool readZip(const QString& path, QVector<ZipEntry>& entries, QString* error) {
     entries.clear();
-    QStringList names;
-    if (!zipEntryNames(path, names, error)) return false;
-    for (const QString& n : names) {
-        QByteArray data;
-        if (!zipReadEntry(path, n, data, error)) return false;
-        entries.append({n, data});
+    unzFile uf = unzOpen64(QFile::encodeName(path).constData());
+    if (!uf) {
+        procSetError(error, QStringLiteral("Nevar atvērt arhīvu %1").arg(path));
+        return false;
+    }
+    // One pass over the central directory; sizes are checked before anything is inflated.
+    QString fault;
+    ZPOS64_T total = 0;
+    int rc = unzGoToFirstFile(uf);
+    while (rc == UNZ_OK) {
+        ZipEntry e;
+        unz_file_info64 info;
+        if (!currentEntry(uf, e.name, info)) break;
+        if (entries.size() >= kZipMaxEntries) {
+            fault = tooManyEntries(path);
+            break;
+        }
+        total += info.uncompressed_size;
+        if (info.uncompressed_size > ZPOS64_T(kZipMaxTotalSize) || total > ZPOS64_T(kZipMaxTotalSize)) {
+            fault = tooLarge(path);
+            break;
+        }
+        if (!readCurrent(uf, info, e.data)) {
+            fault = QStringLiteral("Nevar nolasīt %1 no arhīva %2").arg(e.name, path);
+            break;
+        }
+        entries.append(std::move(e));
+        rc = unzGoToNextFile(uf);
+    }
+    unzClose(uf);
+    if (fault.isEmpty() && rc != UNZ_END_OF_LIST_OF_FILE)
+        fault = QStringLiteral("Bojāts arhīvs %1").arg(path);
+    if (!fault.isEmpty()) {
+        entries.clear();
+        procSetError(error, fault);
+        return false;
     }
     return true;
 }
