@@ -6,6 +6,7 @@
 #include <minizip/zip.h>
 
 #include <algorithm>
+#include <functional>
 
 namespace proc {
 
@@ -103,121 +104,100 @@ bool readCurrent(unzFile uf, const unz_file_info64& info, QByteArray& data) {
     return n == 0 && crcOk && ZPOS64_T(data.size()) == info.uncompressed_size;
 }
 
-QString tooManyEntries(const QString& zipPath) {
-    return QStringLiteral("Arhīvā %1 ir vairāk nekā %2 failu").arg(zipPath).arg(kZipMaxEntries);
-}
-
 QString tooLarge(const QString& zipPath) {
     return QStringLiteral("Arhīva %1 saturs pārsniedz %2 MB").arg(zipPath).arg(kZipMaxTotalSize >> 20);
+}
+
+// Opens the archive once and walks its entries in order. `visit` returns false to stop early;
+// a text it leaves in `fault` makes the walk fail with that message.
+using ZipVisit = std::function<bool(unzFile, const QString& name, const unz_file_info64&, QString& fault)>;
+bool walkZip(const QString& zipPath, QString* error, const ZipVisit& visit) {
+    unzFile uf = unzOpen64(QFile::encodeName(zipPath).constData());
+    if (!uf) {
+        procSetError(error, QStringLiteral("Nevar atvērt arhīvu %1").arg(zipPath));
+        return false;
+    }
+    QString fault;
+    bool stopped = false;
+    int count = 0;
+    int rc = unzGoToFirstFile(uf);
+    while (rc == UNZ_OK) {
+        QString name;
+        unz_file_info64 info;
+        if (!currentEntry(uf, name, info)) break;
+        if (++count > kZipMaxEntries) {
+            fault = QStringLiteral("Arhīvā %1 ir vairāk nekā %2 failu").arg(zipPath).arg(kZipMaxEntries);
+            break;
+        }
+        if (!visit(uf, name, info, fault) || !fault.isEmpty()) {
+            stopped = true;
+            break;
+        }
+        rc = unzGoToNextFile(uf);
+    }
+    unzClose(uf);
+    if (!stopped && fault.isEmpty() && rc != UNZ_END_OF_LIST_OF_FILE)
+        fault = QStringLiteral("Bojāts arhīvs %1").arg(zipPath);
+    if (!fault.isEmpty()) {
+        procSetError(error, fault);
+        return false;
+    }
+    return true;
 }
 
 } // namespace
 
 bool zipEntryNames(const QString& zipPath, QStringList& names, QString* error) {
     names.clear();
-    unzFile uf = unzOpen64(QFile::encodeName(zipPath).constData());
-    if (!uf) {
-        procSetError(error, QStringLiteral("Nevar atvērt arhīvu %1").arg(zipPath));
-        return false;
-    }
-    int rc = unzGoToFirstFile(uf);
-    QString fault;
-    while (rc == UNZ_OK) {
-        QString name;
-        unz_file_info64 info;
-        if (!currentEntry(uf, name, info)) break;
-        if (names.size() >= kZipMaxEntries) {
-            fault = tooManyEntries(zipPath);
-            break;
-        }
-        names << name;
-        rc = unzGoToNextFile(uf);
-    }
-    unzClose(uf);
-    if (fault.isEmpty() && rc != UNZ_END_OF_LIST_OF_FILE)
-        fault = QStringLiteral("Bojāts arhīvs %1").arg(zipPath);
-    if (!fault.isEmpty()) {
-        names.clear();
-        procSetError(error, fault);
-        return false;
-    }
-    return true;
+    const bool ok =
+        walkZip(zipPath, error, [&](unzFile, const QString& name, const unz_file_info64&, QString&) {
+            names << name;
+            return true;
+        });
+    if (!ok) names.clear();
+    return ok;
 }
 
 bool zipReadEntry(const QString& zipPath, const QString& name, QByteArray& data, QString* error) {
     data.clear();
-    unzFile uf = unzOpen64(QFile::encodeName(zipPath).constData());
-    if (!uf) {
-        procSetError(error, QStringLiteral("Nevar atvērt arhīvu %1").arg(zipPath));
-        return false;
-    }
     // A search of our own: minizip's refuses names of 256 bytes and more.
-    bool ok = false;
-    QString fault;
-    int seen = 0;
-    for (int rc = unzGoToFirstFile(uf); rc == UNZ_OK && seen < kZipMaxEntries;
-         rc = unzGoToNextFile(uf), ++seen) {
-        QString n;
-        unz_file_info64 info;
-        if (!currentEntry(uf, n, info)) break;
-        if (n != name) continue;
-        if (info.uncompressed_size > ZPOS64_T(kZipMaxTotalSize)) {
-            fault = tooLarge(zipPath);
-            break;
-        }
-        ok = readCurrent(uf, info, data);
-        break;
-    }
-    unzClose(uf);
-    if (!ok) {
-        data.clear();
-        procSetError(error, fault.isEmpty()
-                                ? QStringLiteral("Nevar nolasīt %1 no arhīva %2").arg(name, zipPath)
-                                : fault);
-    }
-    return ok;
+    bool found = false;
+    const bool ok = walkZip(
+        zipPath, error, [&](unzFile uf, const QString& n, const unz_file_info64& info, QString& fault) {
+            if (n != name) return true;
+            found = true;
+            if (info.uncompressed_size > ZPOS64_T(kZipMaxTotalSize))
+                fault = tooLarge(zipPath);
+            else if (!readCurrent(uf, info, data))
+                fault = QStringLiteral("Nevar nolasīt %1 no arhīva %2").arg(name, zipPath);
+            return false;
+        });
+    if (ok && !found) procSetError(error, QStringLiteral("Nevar nolasīt %1 no arhīva %2").arg(name, zipPath));
+    if (!ok || !found) data.clear();
+    return ok && found;
 }
 
 bool readZip(const QString& path, QVector<ZipEntry>& entries, QString* error) {
     entries.clear();
-    unzFile uf = unzOpen64(QFile::encodeName(path).constData());
-    if (!uf) {
-        procSetError(error, QStringLiteral("Nevar atvērt arhīvu %1").arg(path));
-        return false;
-    }
-    // One pass over the central directory; sizes are checked before anything is inflated.
-    QString fault;
+    // Sizes are checked before anything is inflated.
     ZPOS64_T total = 0;
-    int rc = unzGoToFirstFile(uf);
-    while (rc == UNZ_OK) {
-        ZipEntry e;
-        unz_file_info64 info;
-        if (!currentEntry(uf, e.name, info)) break;
-        if (entries.size() >= kZipMaxEntries) {
-            fault = tooManyEntries(path);
-            break;
-        }
-        total += info.uncompressed_size;
-        if (info.uncompressed_size > ZPOS64_T(kZipMaxTotalSize) || total > ZPOS64_T(kZipMaxTotalSize)) {
-            fault = tooLarge(path);
-            break;
-        }
-        if (!readCurrent(uf, info, e.data)) {
-            fault = QStringLiteral("Nevar nolasīt %1 no arhīva %2").arg(e.name, path);
-            break;
-        }
-        entries.append(std::move(e));
-        rc = unzGoToNextFile(uf);
-    }
-    unzClose(uf);
-    if (fault.isEmpty() && rc != UNZ_END_OF_LIST_OF_FILE)
-        fault = QStringLiteral("Bojāts arhīvs %1").arg(path);
-    if (!fault.isEmpty()) {
-        entries.clear();
-        procSetError(error, fault);
-        return false;
-    }
-    return true;
+    const bool ok = walkZip(
+        path, error, [&](unzFile uf, const QString& name, const unz_file_info64& info, QString& fault) {
+            total += info.uncompressed_size;
+            if (info.uncompressed_size > ZPOS64_T(kZipMaxTotalSize) || total > ZPOS64_T(kZipMaxTotalSize)) {
+                fault = tooLarge(path);
+                return false;
+            }
+            ZipEntry e{name, {}};
+            if (!readCurrent(uf, info, e.data)) {
+                fault = QStringLiteral("Nevar nolasīt %1 no arhīva %2").arg(name, path);
+                return false;
+            }
+            entries.append(std::move(e));
+            return true;
+        });
+    if (!ok) entries.clear();
+    return ok;
 }
 
 bool writeZip(const QString& path, const QVector<ZipEntry>& entries, QString* error) {
