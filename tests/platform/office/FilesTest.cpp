@@ -153,7 +153,7 @@ TEST(DbfFile, UnreadableNumbersAndDatesNameTheirRecordAndField) {
     EXPECT_FALSE(t.records[0][0].isValid());
 }
 
-TEST(XmlTree, NestingDeeperThanTheLimitIsAnError) {
+TEST(XmlTree, NestingAndNodesBeyondTheLimitsAreErrors) {
     for (int depth : {XmlTree::kMaxDepth, XmlTree::kMaxDepth + 1, 200000}) {
         QByteArray xml;
         for (int i = 0; i < depth; ++i)
@@ -171,6 +171,13 @@ TEST(XmlTree, NestingDeeperThanTheLimitIsAnError) {
             EXPECT_EQ(t.documentElement(), nullptr);
         }
     }
+    QByteArray wide = "<a>";
+    for (int i = 0; i < XmlTree::kMaxNodes; ++i)
+        wide += "<b/>";
+    XmlTree t;
+    QString err;
+    EXPECT_FALSE(t.parse(wide + "</a>", &err));
+    EXPECT_TRUE(err.contains(QStringLiteral("vairāk nekā 1000000 elementu"))) << err.toStdString();
 }
 
 TEST(DocxTemplate, SplitRunsReadAsOneAndKeepFormattingAndSpaces) {
