@@ -236,7 +236,9 @@ bool DbfFile::read(const QString& path, DbfTable& table, QString* error, DbfBadV
         return false;
     }
     const QByteArray data = f.readAll();
+    // Whole or nothing: a failed read leaves no half-filled table behind.
     const auto broken = [&](const QString& what) {
+        table = {};
         setDbfError(error, QStringLiteral("Bojāts DBF fails %1: %2").arg(path, what));
         return false;
     };
@@ -287,11 +289,12 @@ bool DbfFile::read(const QString& path, DbfTable& table, QString* error, DbfBadV
         return broken(QStringLiteral("vairāk nekā %1 šūnu").arg(kMaxCells));
 
     const auto badValue = [&](quint32 r, const DbfField& fd, const QByteArray& cell, const QString& what) {
-        if (bad) *bad = {int(r + 1), fd.name, text(cell)};
-        setDbfError(error, QStringLiteral("Failā %1 ierakstā %2 laukā %3 %4: \"%5\"")
-                               .arg(path)
-                               .arg(r + 1)
-                               .arg(fd.name, what, text(cell).trimmed()));
+        const DbfBadValue where{int(r + 1), fd.name, text(cell)};
+        table = {};
+        if (bad) *bad = where;
+        setDbfError(error,
+                    QStringLiteral("Failā %1 ierakstā %2 laukā %3 %4: \"%5\"")
+                        .arg(path, QString::number(where.record), where.field, what, where.value.trimmed()));
         return false;
     };
     table.records.reserve(qsizetype(count));

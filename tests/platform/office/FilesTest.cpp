@@ -145,8 +145,27 @@ TEST(DbfFile, UnreadableNumbersAndDatesNameTheirRecordAndField) {
         EXPECT_EQ(where.field, QStringLiteral("LAUKS"));
         EXPECT_EQ(where.value.trimmed(), QString::fromLatin1(bad));
     }
+    // A bad value in a later record: nothing of the file is kept.
+    DbfFile two;
+    const QString path = dir.file(QStringLiteral("two.dbf"));
+    ASSERT_TRUE(two.create(path, {{"A", 'N', 3, 0}}));
+    two.append({1});
+    two.append({2});
+    two.close();
+    QFile raw(path);
+    ASSERT_TRUE(raw.open(QIODevice::ReadWrite));
+    QByteArray bytes = raw.readAll();
+    bytes[bytes.size() - 2] = 'x';
+    raw.seek(0);
+    raw.write(bytes);
+    raw.close();
     DbfTable t;
     QString err;
+    DbfBadValue where;
+    EXPECT_FALSE(DbfFile::read(path, t, &err, &where));
+    EXPECT_EQ(where.record, 2);
+    EXPECT_TRUE(t.fields.isEmpty() && t.records.isEmpty());
+
     EXPECT_FALSE(DbfFile::read(dbfWithCell(dir, 'D', 8, 0xCC, "20240230"), t, &err));
     EXPECT_TRUE(err.contains(QStringLiteral("laukā LAUKS nav datums: \"20240230\""))) << err.toStdString();
     ASSERT_TRUE(DbfFile::read(dbfWithCell(dir, 'D', 8, 0xCC, "00000000"), t, &err)) << err.toStdString();
