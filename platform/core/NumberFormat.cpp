@@ -251,8 +251,7 @@ QString format(QStringView fmt, const QVariantList& args) {
                 v = (v < 0 ? 0 : v * 10) + fmt[i].digitValue();
                 if (v > kMaxFormatWidth)
                     throw Error(QStringLiteral("Formātā \"%1\" platums vai precizitāte pārsniedz %2")
-                                    .arg(fmt)
-                                    .arg(kMaxFormatWidth));
+                                    .arg(fmt, QString::number(kMaxFormatWidth)));
             }
         };
         readCount(width);

@@ -105,7 +105,7 @@ bool XmlTree::parse(const QByteArray& data, QString* error) {
     int nodes = 0;
     const auto refuse = [&](const QString& what) {
         m_root = XmlNode::element(QString());
-        if (error) *error = QStringLiteral("%1 (rinda %2)").arg(what).arg(r.lineNumber());
+        if (error) *error = QStringLiteral("%1 (rinda %2)").arg(what, QString::number(r.lineNumber()));
         return false;
     };
     // Every walk of the tree may recurse, so the file may not nest without end; and a small packed

@@ -105,7 +105,8 @@ bool readCurrent(unzFile uf, const unz_file_info64& info, QByteArray& data) {
 }
 
 QString tooLarge(const QString& zipPath) {
-    return QStringLiteral("Arhīva %1 saturs pārsniedz %2 MB").arg(zipPath).arg(kZipMaxTotalSize >> 20);
+    return QStringLiteral("Arhīva %1 saturs pārsniedz %2 MB")
+        .arg(zipPath, QString::number(kZipMaxTotalSize >> 20));
 }
 
 // Opens the archive once and walks its entries in order. `visit` returns false to stop early;
@@ -126,7 +127,8 @@ bool walkZip(const QString& zipPath, QString* error, const ZipVisit& visit) {
         unz_file_info64 info;
         if (!currentEntry(uf, name, info)) break;
         if (++count > kZipMaxEntries) {
-            fault = QStringLiteral("Arhīvā %1 ir vairāk nekā %2 failu").arg(zipPath).arg(kZipMaxEntries);
+            fault = QStringLiteral("Arhīvā %1 ir vairāk nekā %2 failu")
+                        .arg(zipPath, QString::number(kZipMaxEntries));
             break;
         }
         if (!visit(uf, name, info, fault) || !fault.isEmpty()) {
