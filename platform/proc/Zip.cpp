@@ -6,6 +6,7 @@
 #include <minizip/zip.h>
 
 #include <algorithm>
+#include <cstring>
 #include <functional>
 
 namespace proc {
@@ -109,11 +110,67 @@ QString tooLarge(const QString& zipPath) {
         .arg(zipPath, QString::number(kZipMaxTotalSize >> 20));
 }
 
+// Archives up to this size are read into memory first: minizip's stdio functions seek and read
+// again for every header, which made a directory of 20,000 entries take a fifth of a second.
+constexpr qint64 kZipInMemory = qint64(64) << 20;
+
+struct ZipInMemory {
+    QByteArray bytes;
+    ZPOS64_T pos = 0;
+};
+
+voidpf ZCALLBACK zipMemOpen(voidpf opaque, const void*, int mode) {
+    if (mode & ZLIB_FILEFUNC_MODE_WRITE) return nullptr;
+    static_cast<ZipInMemory*>(opaque)->pos = 0;
+    return opaque;
+}
+
+uLong ZCALLBACK zipMemRead(voidpf, voidpf stream, void* buf, uLong size) {
+    auto* m = static_cast<ZipInMemory*>(stream);
+    const ZPOS64_T n = std::min<ZPOS64_T>(size, ZPOS64_T(m->bytes.size()) - m->pos);
+    if (n) memcpy(buf, m->bytes.constData() + m->pos, size_t(n));
+    m->pos += n;
+    return uLong(n);
+}
+
+uLong ZCALLBACK zipMemWrite(voidpf, voidpf, const void*, uLong) {
+    return 0;
+}
+
+ZPOS64_T ZCALLBACK zipMemTell(voidpf, voidpf stream) {
+    return static_cast<ZipInMemory*>(stream)->pos;
+}
+
+long ZCALLBACK zipMemSeek(voidpf, voidpf stream, ZPOS64_T offset, int origin) {
+    auto* m = static_cast<ZipInMemory*>(stream);
+    const ZPOS64_T size = ZPOS64_T(m->bytes.size());
+    const ZPOS64_T base = origin == ZLIB_FILEFUNC_SEEK_CUR   ? m->pos
+                          : origin == ZLIB_FILEFUNC_SEEK_END ? size
+                                                             : 0;
+    if (offset > size - base) return -1;
+    m->pos = base + offset;
+    return 0;
+}
+
+int ZCALLBACK zipMemClose(voidpf, voidpf) {
+    return 0;
+}
+
+int ZCALLBACK zipMemError(voidpf, voidpf) {
+    return 0;
+}
+
 // Opens the archive once and walks its entries in order. `visit` returns false to stop early;
 // a text it leaves in `fault` makes the walk fail with that message.
 using ZipVisit = std::function<bool(unzFile, const QString& name, const unz_file_info64&, QString& fault)>;
 bool walkZip(const QString& zipPath, QString* error, const ZipVisit& visit) {
-    unzFile uf = unzOpen64(QFile::encodeName(zipPath).constData());
+    ZipInMemory mem;
+    zlib_filefunc64_def memFuncs{zipMemOpen, zipMemRead,  zipMemWrite, zipMemTell,
+                                 zipMemSeek, zipMemClose, zipMemError, &mem};
+    QFile file(zipPath);
+    const bool inMemory = file.size() <= kZipInMemory && file.open(QIODevice::ReadOnly);
+    if (inMemory) mem.bytes = file.readAll();
+    unzFile uf = inMemory ? unzOpen2_64("", &memFuncs) : unzOpen64(QFile::encodeName(zipPath).constData());
     if (!uf) {
         procSetError(error, QStringLiteral("Nevar atvērt arhīvu %1").arg(zipPath));
         return false;
