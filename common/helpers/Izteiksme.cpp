@@ -5,6 +5,7 @@
 
 #include <QVector>
 #include <QtDebug>
+#include <cmath>
 
 namespace {
 
@@ -77,56 +78,99 @@ double izteiksmeSkaitlis(const IzteiksmeElementi& e, const IzteiksmeZinot& zinot
     return 0;
 }
 
+// An overflow is no price: infinity or NaN must not pass on as a value.
+void izteiksmeGaligs(double v) {
+    if (!std::isfinite(v))
+        throw core::Error(QStringLiteral("Cenu algoritma izteiksmes vērtība pārsniedz skaitļu robežas"));
+}
+
+// A run of factors joined by * and /, grouped from the right as the stored formulas always were:
+// a/b*c is a/(b*c). All factors are read first (their messages in text order), then combined.
+double izteiksmeReizinajums(const IzteiksmeElementi& e, qsizetype no, qsizetype lidz,
+                            const IzteiksmeZinot& zinot) {
+    QVector<double> vertibas;
+    QVector<QChar> zimes;
+    qsizetype sakums = no;
+    for (qsizetype i = no; i < lidz; ++i) {
+        if (e[i].irVertiba || (e[i].zime != QLatin1Char('*') && e[i].zime != QLatin1Char('/'))) continue;
+        vertibas.append(izteiksmeSkaitlis(e.mid(sakums, i - sakums), zinot));
+        zimes.append(e[i].zime);
+        sakums = i + 1;
+    }
+    vertibas.append(izteiksmeSkaitlis(e.mid(sakums, lidz - sakums), zinot));
+    double v = vertibas.last();
+    for (qsizetype k = zimes.size() - 1; k >= 0; --k) {
+        if (zimes[k] == QLatin1Char('*')) {
+            v = vertibas[k] * v;
+        } else {
+            if (v == 0) throw core::Error(QStringLiteral("Dalīšana ar nulli"));
+            v = vertibas[k] / v;
+        }
+        izteiksmeGaligs(v);
+    }
+    return v;
+}
+
+// Terms joined by + and -, grouped from the right: 10-2+3 is 10-(2+3). Each term is computed
+// before the next is read, as the old left-first evaluation did.
 double izteiksmeAprekinat(const IzteiksmeElementi& e, const IzteiksmeZinot& zinot) {
+    QVector<double> vertibas;
+    QVector<QChar> zimes;
+    qsizetype sakums = 0;
     for (qsizetype i = 0; i < e.size(); ++i) {
         if (e[i].irVertiba || (e[i].zime != QLatin1Char('+') && e[i].zime != QLatin1Char('-'))) continue;
         if (izteiksmeZime(e, i)) continue;
-        const double kreisa = izteiksmeAprekinat(e.mid(0, i), zinot);
-        const double laba = izteiksmeAprekinat(e.mid(i + 1), zinot);
-        return e[i].zime == QLatin1Char('+') ? kreisa + laba : kreisa - laba;
+        vertibas.append(izteiksmeReizinajums(e, sakums, i, zinot));
+        zimes.append(e[i].zime);
+        sakums = i + 1;
     }
-    for (qsizetype i = 0; i < e.size(); ++i) {
-        if (e[i].irVertiba || (e[i].zime != QLatin1Char('*') && e[i].zime != QLatin1Char('/'))) continue;
-        const double kreisa = izteiksmeAprekinat(e.mid(0, i), zinot);
-        const double laba = izteiksmeAprekinat(e.mid(i + 1), zinot);
-        if (e[i].zime == QLatin1Char('*')) return kreisa * laba;
-        if (laba == 0) throw core::Error(QStringLiteral("Dalīšana ar nulli"));
-        return kreisa / laba;
+    vertibas.append(izteiksmeReizinajums(e, sakums, e.size(), zinot));
+    double v = vertibas.last();
+    for (qsizetype k = zimes.size() - 1; k >= 0; --k) {
+        v = zimes[k] == QLatin1Char('+') ? vertibas[k] + v : vertibas[k] - v;
+        izteiksmeGaligs(v);
     }
-    return izteiksmeSkaitlis(e, zinot);
+    return v;
+}
+
+// The value of the text from `i` to its closing ")" (or the end); `i` ends after that ")".
+// Parentheses are known to be balanced and no deeper than kIzteiksmesDzilums.
+double izteiksmeGrupa(const QString& t, qsizetype& i, const IzteiksmeZinot& zinot) {
+    IzteiksmeElementi e;
+    while (i < t.size()) {
+        const QChar c = t.at(i++);
+        if (c == QLatin1Char(')')) break;
+        if (c == QLatin1Char('('))
+            e.append({true, izteiksmeGrupa(t, i, zinot), QChar()});
+        else
+            e.append({false, 0, c});
+    }
+    return izteiksmeAprekinat(e, zinot);
 }
 
 } // namespace
 
 double IzteiksmesVertiba(const QString& teksts, const IzteiksmeZinot& zinot) {
+    if (teksts.size() > kIzteiksmesGarums)
+        throw core::Error(
+            QStringLiteral("Cenu algoritma izteiksme ir garāka par %1 simboliem").arg(kIzteiksmesGarums));
     QString t;
     for (QChar c : teksts)
         if (!c.isSpace()) t += c;
 
-    IzteiksmeElementi e;
-    for (qsizetype i = 0; i < t.size(); ++i) {
-        const QChar c = t.at(i);
-        if (c == QLatin1Char(')')) {
-            // A ")" without its "(" makes the whole text no expression.
-            izteiksmeKluda(t, zinot);
-            return 0;
-        }
-        if (c != QLatin1Char('(')) {
-            e.append({false, 0, c});
-            continue;
-        }
-        int dzilums = 1;
-        qsizetype j = i + 1;
-        for (; j < t.size() && dzilums > 0; ++j) {
-            if (t.at(j) == QLatin1Char('(')) ++dzilums;
-            if (t.at(j) == QLatin1Char(')')) --dzilums;
-        }
-        if (dzilums > 0) {
-            izteiksmeKluda(t, zinot);
-            return 0;
-        }
-        e.append({true, IzteiksmesVertiba(t.mid(i + 1, j - i - 2), zinot), QChar()});
-        i = j - 1;
+    // Unbalanced parentheses make the whole text no expression.
+    int dzilums = 0;
+    for (QChar c : t) {
+        if (c == QLatin1Char('(') && ++dzilums > kIzteiksmesDzilums)
+            throw core::Error(
+                QStringLiteral("Cenu algoritma izteiksmē iekavas ligzdotas dziļāk par %1 līmeņiem")
+                    .arg(kIzteiksmesDzilums));
+        if (c == QLatin1Char(')') && --dzilums < 0) break;
     }
-    return izteiksmeAprekinat(e, zinot);
+    if (dzilums != 0) {
+        izteiksmeKluda(t, zinot);
+        return 0;
+    }
+    qsizetype i = 0;
+    return izteiksmeGrupa(t, i, zinot);
 }

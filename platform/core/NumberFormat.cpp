@@ -248,12 +248,20 @@ QString format(QStringView fmt, const QVariantList& args) {
             left = true;
             ++i;
         }
-        for (; i < fmt.size() && fmt[i].isDigit(); ++i)
-            width = (width < 0 ? 0 : width * 10) + fmt[i].digitValue();
+        // Width and precision come from texts too: bounded, so no overflow and no giant padding.
+        const auto readCount = [&](int& v) {
+            for (; i < fmt.size() && fmt[i].isDigit(); ++i) {
+                v = (v < 0 ? 0 : v * 10) + fmt[i].digitValue();
+                if (v > kMaxFormatWidth)
+                    throw Error(QStringLiteral("Formātā \"%1\" platums vai precizitāte pārsniedz %2")
+                                    .arg(fmt, QString::number(kMaxFormatWidth)));
+            }
+        };
+        readCount(width);
         if (i < fmt.size() && fmt[i] == u'.') {
             precision = 0;
-            for (++i; i < fmt.size() && fmt[i].isDigit(); ++i)
-                precision = precision * 10 + fmt[i].digitValue();
+            ++i;
+            readCount(precision);
         }
         if (i >= fmt.size() || argIndex >= args.size()) badFormat(fmt);
         const QVariant& a = args[argIndex++];

@@ -34,10 +34,11 @@ QString shortestText(double value, QChar separator);
 std::optional<double> parseNumber(QStringView text);
 double toNumber(QStringView text, double fallback = 0);
 
-// printf-like formatting: %d, %u, %x, %f (default 2 decimals, the process decimal
-// separator; two decimals by the money rule, others half away from zero), %s, %%; flag "-", width and
-// precision ("%-15s",
-// "%7.3f", "%.5d"). A wrong or missing argument throws core::Error.
+// printf-like formatting: %d, %u, %x, %f (default 2 decimals, the process decimal separator; two
+// decimals by the money rule, others half away from zero), %s, %%; flag "-", width and precision
+// ("%-15s", "%7.3f", "%.5d"). A wrong or missing argument, or a width or precision over
+// kMaxFormatWidth, throws core::Error.
+constexpr int kMaxFormatWidth = 1000;
 QString format(QStringView fmt, const QVariantList& args);
 
 } // namespace core

@@ -3,8 +3,10 @@
 #include "platform/core/CodePage.h"
 
 #include <QSet>
+#include <QStringDecoder>
 #include <QtEndian>
 #include <cmath>
+#include <optional>
 
 namespace office {
 namespace {
@@ -164,14 +166,82 @@ bool DbfFile::close(QString* error) {
     return ok;
 }
 
-bool DbfFile::read(const QString& path, DbfTable& table, QString* error) {
+const char* DbfFile::codecForMark(unsigned char mark) {
+    switch (mark) {
+    case 0x01:
+        return "IBM437";
+    case 0x02:
+        return "IBM850";
+    case 0x03:
+    case 0x57:
+    case 0x58:
+    case 0x59:
+        return "windows-1252";
+    case 0x26:
+    case 0x65:
+        return "IBM866";
+    case 0x64:
+        return "IBM852";
+    case 0xC8:
+        return "windows-1250";
+    case 0xC9:
+        return "windows-1251";
+    case 0xF0:
+        return "UTF-8";
+    default:
+        return "windows-1257";
+    }
+}
+
+namespace {
+
+// dBASE numbers: sign, digits with at most one point, an exponent for 'F'; no comma, no junk.
+std::optional<double> dbfNumber(const QByteArray& t) {
+    qsizetype i = 0;
+    if (i < t.size() && (t[i] == '-' || t[i] == '+')) ++i;
+    int digits = 0;
+    bool point = false;
+    for (; i < t.size(); ++i) {
+        if (t[i] >= '0' && t[i] <= '9')
+            ++digits;
+        else if (t[i] == '.' && !point)
+            point = true;
+        else
+            break;
+    }
+    if (!digits) return std::nullopt;
+    if (i < t.size() && (t[i] == 'e' || t[i] == 'E')) {
+        ++i;
+        if (i < t.size() && (t[i] == '-' || t[i] == '+')) ++i;
+        const qsizetype from = i;
+        while (i < t.size() && t[i] >= '0' && t[i] <= '9')
+            ++i;
+        if (i == from) return std::nullopt;
+    }
+    if (i != t.size()) return std::nullopt;
+    bool ok = false;
+    const double v = t.toDouble(&ok);
+    if (!ok || !std::isfinite(v)) return std::nullopt;
+    return v;
+}
+
+} // namespace
+
+bool DbfFile::read(const QString& path, DbfTable& table, QString* error, DbfBadValue* bad) {
     table = {};
+    if (bad) *bad = {};
     QFile f(path);
     if (!f.open(QIODevice::ReadOnly)) {
         setDbfError(error, QStringLiteral("Nevar atvērt failu %1").arg(path));
         return false;
     }
     const QByteArray data = f.readAll();
+    // Whole or nothing: a failed read leaves no half-filled table behind.
+    const auto broken = [&](const QString& what) {
+        table = {};
+        setDbfError(error, QStringLiteral("Bojāts DBF fails %1: %2").arg(path, what));
+        return false;
+    };
     if (data.size() < 33) {
         setDbfError(error, QStringLiteral("Nav DBF fails: %1").arg(path));
         return false;
@@ -179,27 +249,60 @@ bool DbfFile::read(const QString& path, DbfTable& table, QString* error) {
     const quint32 count = qFromLittleEndian<quint32>(data.constData() + 4);
     const int headerLength = qFromLittleEndian<quint16>(data.constData() + 8);
     const int recordLength = qFromLittleEndian<quint16>(data.constData() + 10);
+    if (headerLength < 33 || headerLength > data.size())
+        return broken(QStringLiteral("galvenes garums %1 neatbilst faila garumam %2")
+                          .arg(headerLength)
+                          .arg(data.size()));
+
+    const char* codec = codecForMark(uchar(data[29]));
+    table.codec = QString::fromLatin1(codec);
+    const bool is1257 = qstrcmp(codec, "windows-1257") == 0;
+    QStringDecoder decoder(codec, QStringDecoder::Flag::Stateless);
+    if (!is1257 && !decoder.isValid())
+        return broken(QStringLiteral("nav pieejama kodu tabula %1").arg(table.codec));
+    const auto text = [&](const QByteArray& b) { return is1257 ? core::fromCp1257(b) : QString(decoder(b)); };
+
     QVector<int> offsets;
     int offset = 1;
-    for (int pos = 32; pos + 32 <= headerLength && data[pos] != '\x0D'; pos += 32) {
+    int pos = 32;
+    for (; pos + 32 <= headerLength && data[pos] != '\x0D'; pos += 32) {
         DbfField fd;
         const QByteArray raw = data.mid(pos, 11);
-        fd.name = core::fromCp1257(raw.left(raw.indexOf('\0') < 0 ? 11 : raw.indexOf('\0')));
+        fd.name = text(raw.left(raw.indexOf('\0') < 0 ? 11 : raw.indexOf('\0')));
         fd.type = data[pos + 11];
         fd.length = static_cast<unsigned char>(data[pos + 16]);
         fd.decimals = static_cast<unsigned char>(data[pos + 17]);
+        if (fd.length == 0) return broken(QStringLiteral("lauka %1 garums ir 0").arg(fd.name));
         table.fields.append(fd);
         offsets.append(offset);
         offset += fd.length;
     }
-    if (offset != recordLength || qint64(headerLength) + qint64(count) * recordLength > data.size()) {
-        setDbfError(error, QStringLiteral("Bojāts DBF fails: %1").arg(path));
+    if (pos >= headerLength || data[pos] != '\x0D')
+        return broken(QStringLiteral("lauku aprakstam nav beigu zīmes"));
+    if (table.fields.isEmpty()) return broken(QStringLiteral("nav neviena lauka"));
+    if (offset != recordLength)
+        return broken(
+            QStringLiteral("ieraksta garums %1 neatbilst laukiem (%2)").arg(recordLength).arg(offset));
+    if (qint64(headerLength) + qint64(count) * recordLength > data.size())
+        return broken(QStringLiteral("failā nav visu %1 ierakstu").arg(count));
+    if (qint64(count) * table.fields.size() > kMaxCells)
+        return broken(QStringLiteral("vairāk nekā %1 šūnu").arg(kMaxCells));
+
+    const auto badValue = [&](quint32 r, const DbfField& fd, const QByteArray& cell, const QString& what) {
+        const DbfBadValue where{int(r + 1), fd.name, text(cell)};
+        table = {};
+        if (bad) *bad = where;
+        setDbfError(error,
+                    QStringLiteral("Failā %1 ierakstā %2 laukā %3 %4: \"%5\"")
+                        .arg(path, QString::number(where.record), where.field, what, where.value.trimmed()));
         return false;
-    }
+    };
+    table.records.reserve(qsizetype(count));
     for (quint32 r = 0; r < count; ++r) {
         const char* rec = data.constData() + headerLength + qint64(r) * recordLength;
         if (rec[0] == '*') continue;
         QVector<QVariant> values;
+        values.reserve(table.fields.size());
         for (qsizetype i = 0; i < table.fields.size(); ++i) {
             const DbfField& fd = table.fields[i];
             const QByteArray cell(rec + offsets[i], fd.length);
@@ -207,20 +310,29 @@ bool DbfFile::read(const QString& path, DbfTable& table, QString* error) {
                 QByteArray t = cell;
                 while (t.endsWith(' '))
                     t.chop(1);
-                values.append(core::fromCp1257(t));
+                values.append(text(t));
             } else if (fd.type == 'N' || fd.type == 'F') {
                 const QByteArray t = cell.trimmed();
-                values.append(t.isEmpty() ? QVariant() : QVariant(t.toDouble()));
+                if (t.isEmpty()) {
+                    values.append(QVariant());
+                    continue;
+                }
+                const auto v = dbfNumber(t);
+                if (!v) return badValue(r, fd, cell, QStringLiteral("nav skaitlis"));
+                values.append(*v);
             } else if (fd.type == 'D') {
+                const QByteArray t = cell.trimmed();
                 const QDate d = QDate::fromString(QString::fromLatin1(cell), QStringLiteral("yyyyMMdd"));
+                if (!d.isValid() && !t.isEmpty() && t != "00000000")
+                    return badValue(r, fd, cell, QStringLiteral("nav datums"));
                 values.append(d.isValid() ? QVariant(d) : QVariant());
             } else if (fd.type == 'L') {
-                const char c = cell.isEmpty() ? '?' : cell[0];
+                const char c = cell[0];
                 values.append(QByteArray("TtYy").contains(c)   ? QVariant(true)
                               : QByteArray("FfNn").contains(c) ? QVariant(false)
                                                                : QVariant());
             } else {
-                values.append(core::fromCp1257(cell));
+                values.append(text(cell));
             }
         }
         table.records.append(values);

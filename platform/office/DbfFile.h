@@ -17,9 +17,18 @@ struct DbfField {
 
 struct DbfTable {
     QVector<DbfField> fields;
+    QString codec; // the code page the texts were read with ("windows-1257", "UTF-8", "IBM850", ...)
     // 'C' QString (trailing blanks removed), 'N' double (null when blank), 'D' QDate (null when blank),
     // 'L' bool (null when unknown).
     QVector<QVector<QVariant>> records;
+};
+
+// Where a value of a read file could not be read: the record (1-based, as a DBF viewer counts
+// them) and the field.
+struct DbfBadValue {
+    int record = 0;
+    QString field;
+    QString value;
 };
 
 // A dBASE III file in code page 1257, written record by record.
@@ -40,7 +49,15 @@ public:
     bool isOpen() const { return m_file.isOpen(); }
     const QVector<DbfField>& fields() const { return m_fields; }
 
-    static bool read(const QString& path, DbfTable& table, QString* error = nullptr);
+    // Reads the whole file or nothing. Texts are decoded by the code-page mark of the header (1257 when
+    // the mark is 0 or unknown). A number or date that cannot be read fails the read: `error` names the
+    // file, record and field, and `bad` gives them to importers that list bad rows their own way.
+    static bool read(const QString& path, DbfTable& table, QString* error = nullptr,
+                     DbfBadValue* bad = nullptr);
+    // Name of the code page of a header mark; 1257's for 0 and unknown marks.
+    static const char* codecForMark(unsigned char mark);
+    // More cells than this (records times fields) is refused rather than read into memory.
+    static constexpr qint64 kMaxCells = 10'000'000;
 
     // Language driver mark of code page 1257 in the header.
     static constexpr unsigned char kLanguageDriver1257 = 0xCC;

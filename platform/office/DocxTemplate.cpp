@@ -56,7 +56,7 @@ bool DocxTemplate::open(const QString& path, QString* error) {
         auto tree = std::make_unique<XmlTree>();
         QString xmlError;
         if (!tree->parse(e.data, &xmlError)) {
-            if (error) *error = QStringLiteral("Bojāta daļa %1: %2").arg(e.name, xmlError);
+            if (error) *error = QStringLiteral("Bojāta faila %1 daļa %2: %3").arg(path, e.name, xmlError);
             return false;
         }
         haveDocument |= e.name == QLatin1String("word/document.xml");

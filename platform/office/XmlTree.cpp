@@ -101,12 +101,25 @@ bool XmlTree::parse(const QByteArray& data, QString* error) {
     QXmlStreamReader r(data);
     r.setNamespaceProcessing(false);
     XmlNode* cur = m_root.get();
+    int depth = 0;
+    int nodes = 0;
+    const auto refuse = [&](const QString& what) {
+        m_root = XmlNode::element(QString());
+        if (error) *error = QStringLiteral("%1 (rinda %2)").arg(what, QString::number(r.lineNumber()));
+        return false;
+    };
+    // Every walk of the tree may recurse, so the file may not nest without end; and a small packed
+    // part may unpack to millions of nodes, each far larger in memory than in the file.
+    const QString tooMany = QStringLiteral("XML daļā ir vairāk nekā %1 elementu un tekstu").arg(kMaxNodes);
     while (!r.atEnd()) {
         switch (r.readNext()) {
         case QXmlStreamReader::StartDocument:
             m_standalone = r.isStandaloneDocument();
             break;
         case QXmlStreamReader::StartElement: {
+            if (++depth > kMaxDepth)
+                return refuse(QStringLiteral("XML elementi ligzdoti dziļāk par %1 līmeņiem").arg(kMaxDepth));
+            if (++nodes > kMaxNodes) return refuse(tooMany);
             auto e = XmlNode::element(r.qualifiedName().toString());
             for (const auto& a : r.attributes())
                 e->setAttribute(a.qualifiedName().toString(), a.value().toString());
@@ -114,19 +127,19 @@ bool XmlTree::parse(const QByteArray& data, QString* error) {
             break;
         }
         case QXmlStreamReader::EndElement:
+            --depth;
             cur = cur->parent();
             break;
         case QXmlStreamReader::Characters:
-            if (cur != m_root.get()) cur->append(XmlNode::text(r.text().toString()));
+            if (cur == m_root.get()) break;
+            if (++nodes > kMaxNodes) return refuse(tooMany);
+            cur->append(XmlNode::text(r.text().toString()));
             break;
         default:
             break;
         }
     }
-    if (r.hasError()) {
-        if (error) *error = r.errorString();
-        return false;
-    }
+    if (r.hasError()) return refuse(r.errorString());
     return documentElement() != nullptr;
 }
 

@@ -55,6 +55,11 @@ private:
 // A parsed XML part. The root is an artificial element holding the document element.
 class XmlTree {
 public:
+    // Deepest nesting of elements parse() accepts; the tree's walks recurse this deep at most.
+    static constexpr int kMaxDepth = 256;
+    // Most elements and text nodes parse() accepts (some 200 MB of tree).
+    static constexpr int kMaxNodes = 1'000'000;
+
     bool parse(const QByteArray& data, QString* error = nullptr);
     QByteArray serialize() const;
     XmlNode* root() const { return m_root.get(); }

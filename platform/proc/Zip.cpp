@@ -5,6 +5,10 @@
 #include <minizip/unzip.h>
 #include <minizip/zip.h>
 
+#include <algorithm>
+#include <cstring>
+#include <functional>
+
 namespace proc {
 
 namespace {
@@ -75,60 +79,184 @@ bool zipFiles(const QString& zipPath, const QList<ZipItem>& items, QString* erro
     return ok;
 }
 
-bool zipEntryNames(const QString& zipPath, QStringList& names, QString* error) {
-    names.clear();
-    unzFile uf = unzOpen64(QFile::encodeName(zipPath).constData());
+namespace {
+
+// The current entry's name, whatever its length (the format allows 65,535 bytes).
+bool currentEntry(unzFile uf, QString& name, unz_file_info64& info) {
+    if (unzGetCurrentFileInfo64(uf, &info, nullptr, 0, nullptr, 0, nullptr, 0) != UNZ_OK) return false;
+    QByteArray raw(qsizetype(info.size_filename) + 1, '\0');
+    if (unzGetCurrentFileInfo64(uf, &info, raw.data(), uLong(raw.size()), nullptr, 0, nullptr, 0) != UNZ_OK)
+        return false;
+    raw.truncate(qsizetype(info.size_filename));
+    name = (info.flag & (1 << 11)) ? QString::fromUtf8(raw) : QString::fromLatin1(raw);
+    return true;
+}
+
+// Reads the current entry, never more than its declared size (minizip stops there).
+bool readCurrent(unzFile uf, const unz_file_info64& info, QByteArray& data) {
+    data.clear();
+    if (unzOpenCurrentFile(uf) != UNZ_OK) return false;
+    data.reserve(qsizetype(std::min<ZPOS64_T>(info.uncompressed_size, 1 << 24)));
+    char buf[65536];
+    int n;
+    while ((n = unzReadCurrentFile(uf, buf, sizeof buf)) > 0)
+        data.append(buf, n);
+    const bool crcOk = unzCloseCurrentFile(uf) == UNZ_OK;
+    return n == 0 && crcOk && ZPOS64_T(data.size()) == info.uncompressed_size;
+}
+
+QString tooLarge(const QString& zipPath) {
+    return QStringLiteral("Arhīva %1 saturs pārsniedz %2 MB")
+        .arg(zipPath, QString::number(kZipMaxTotalSize >> 20));
+}
+
+// Archives up to this size are read into memory first: minizip's stdio functions seek and read
+// again for every header, which made a directory of 20,000 entries take a fifth of a second.
+constexpr qint64 kZipInMemory = qint64(64) << 20;
+
+struct ZipInMemory {
+    QByteArray bytes;
+    ZPOS64_T pos = 0;
+};
+
+voidpf ZCALLBACK zipMemOpen(voidpf opaque, const void*, int mode) {
+    if (mode & ZLIB_FILEFUNC_MODE_WRITE) return nullptr;
+    static_cast<ZipInMemory*>(opaque)->pos = 0;
+    return opaque;
+}
+
+uLong ZCALLBACK zipMemRead(voidpf, voidpf stream, void* buf, uLong size) {
+    auto* m = static_cast<ZipInMemory*>(stream);
+    const ZPOS64_T n = std::min<ZPOS64_T>(size, ZPOS64_T(m->bytes.size()) - m->pos);
+    if (n) memcpy(buf, m->bytes.constData() + m->pos, size_t(n));
+    m->pos += n;
+    return uLong(n);
+}
+
+uLong ZCALLBACK zipMemWrite(voidpf, voidpf, const void*, uLong) {
+    return 0;
+}
+
+ZPOS64_T ZCALLBACK zipMemTell(voidpf, voidpf stream) {
+    return static_cast<ZipInMemory*>(stream)->pos;
+}
+
+long ZCALLBACK zipMemSeek(voidpf, voidpf stream, ZPOS64_T offset, int origin) {
+    auto* m = static_cast<ZipInMemory*>(stream);
+    const ZPOS64_T size = ZPOS64_T(m->bytes.size());
+    const ZPOS64_T base = origin == ZLIB_FILEFUNC_SEEK_CUR   ? m->pos
+                          : origin == ZLIB_FILEFUNC_SEEK_END ? size
+                                                             : 0;
+    if (offset > size - base) return -1;
+    m->pos = base + offset;
+    return 0;
+}
+
+int ZCALLBACK zipMemClose(voidpf, voidpf) {
+    return 0;
+}
+
+int ZCALLBACK zipMemError(voidpf, voidpf) {
+    return 0;
+}
+
+// Opens the archive once and walks its entries in order. `visit` returns false to stop early;
+// a text it leaves in `fault` makes the walk fail with that message.
+using ZipVisit = std::function<bool(unzFile, const QString& name, const unz_file_info64&, QString& fault)>;
+bool walkZip(const QString& zipPath, QString* error, const ZipVisit& visit) {
+    ZipInMemory mem;
+    zlib_filefunc64_def memFuncs{zipMemOpen, zipMemRead,  zipMemWrite, zipMemTell,
+                                 zipMemSeek, zipMemClose, zipMemError, &mem};
+    QFile file(zipPath);
+    const bool inMemory = file.size() <= kZipInMemory && file.open(QIODevice::ReadOnly);
+    if (inMemory) mem.bytes = file.readAll();
+    unzFile uf = inMemory ? unzOpen2_64("", &memFuncs) : unzOpen64(QFile::encodeName(zipPath).constData());
     if (!uf) {
         procSetError(error, QStringLiteral("Nevar atvērt arhīvu %1").arg(zipPath));
         return false;
     }
+    QString fault;
+    bool stopped = false;
+    int count = 0;
     int rc = unzGoToFirstFile(uf);
     while (rc == UNZ_OK) {
-        char name[1024];
+        QString name;
         unz_file_info64 info;
-        if (unzGetCurrentFileInfo64(uf, &info, name, sizeof name, nullptr, 0, nullptr, 0) != UNZ_OK) break;
-        names << ((info.flag & (1 << 11)) ? QString::fromUtf8(name) : QString::fromLatin1(name));
+        if (!currentEntry(uf, name, info)) break;
+        if (++count > kZipMaxEntries) {
+            fault = QStringLiteral("Arhīvā %1 ir vairāk nekā %2 failu")
+                        .arg(zipPath, QString::number(kZipMaxEntries));
+            break;
+        }
+        if (!visit(uf, name, info, fault) || !fault.isEmpty()) {
+            stopped = true;
+            break;
+        }
         rc = unzGoToNextFile(uf);
     }
     unzClose(uf);
-    if (rc != UNZ_END_OF_LIST_OF_FILE && rc != UNZ_OK) {
-        procSetError(error, QStringLiteral("Bojāts arhīvs %1").arg(zipPath));
+    if (!stopped && fault.isEmpty() && rc != UNZ_END_OF_LIST_OF_FILE)
+        fault = QStringLiteral("Bojāts arhīvs %1").arg(zipPath);
+    if (!fault.isEmpty()) {
+        procSetError(error, fault);
         return false;
     }
     return true;
+}
+
+} // namespace
+
+bool zipEntryNames(const QString& zipPath, QStringList& names, QString* error) {
+    names.clear();
+    const bool ok =
+        walkZip(zipPath, error, [&](unzFile, const QString& name, const unz_file_info64&, QString&) {
+            names << name;
+            return true;
+        });
+    if (!ok) names.clear();
+    return ok;
 }
 
 bool zipReadEntry(const QString& zipPath, const QString& name, QByteArray& data, QString* error) {
     data.clear();
-    unzFile uf = unzOpen64(QFile::encodeName(zipPath).constData());
-    if (!uf) {
-        procSetError(error, QStringLiteral("Nevar atvērt arhīvu %1").arg(zipPath));
-        return false;
-    }
-    bool ok = unzLocateFile(uf, name.toUtf8().constData(), 1) == UNZ_OK && unzOpenCurrentFile(uf) == UNZ_OK;
-    if (ok) {
-        char buf[65536];
-        int n;
-        while ((n = unzReadCurrentFile(uf, buf, sizeof buf)) > 0)
-            data.append(buf, n);
-        ok = n == 0;
-        if (unzCloseCurrentFile(uf) != UNZ_OK) ok = false;
-    }
-    unzClose(uf);
-    if (!ok) procSetError(error, QStringLiteral("Nevar nolasīt %1 no arhīva %2").arg(name, zipPath));
-    return ok;
+    // A search of our own: minizip's refuses names of 256 bytes and more.
+    bool found = false;
+    const bool ok = walkZip(
+        zipPath, error, [&](unzFile uf, const QString& n, const unz_file_info64& info, QString& fault) {
+            if (n != name) return true;
+            found = true;
+            if (info.uncompressed_size > ZPOS64_T(kZipMaxTotalSize))
+                fault = tooLarge(zipPath);
+            else if (!readCurrent(uf, info, data))
+                fault = QStringLiteral("Nevar nolasīt %1 no arhīva %2").arg(name, zipPath);
+            return false;
+        });
+    if (ok && !found) procSetError(error, QStringLiteral("Nevar nolasīt %1 no arhīva %2").arg(name, zipPath));
+    if (!ok || !found) data.clear();
+    return ok && found;
 }
 
 bool readZip(const QString& path, QVector<ZipEntry>& entries, QString* error) {
     entries.clear();
-    QStringList names;
-    if (!zipEntryNames(path, names, error)) return false;
-    for (const QString& n : names) {
-        QByteArray data;
-        if (!zipReadEntry(path, n, data, error)) return false;
-        entries.append({n, data});
-    }
-    return true;
+    // Sizes are checked before anything is inflated.
+    ZPOS64_T total = 0;
+    const bool ok = walkZip(
+        path, error, [&](unzFile uf, const QString& name, const unz_file_info64& info, QString& fault) {
+            total += info.uncompressed_size;
+            if (info.uncompressed_size > ZPOS64_T(kZipMaxTotalSize) || total > ZPOS64_T(kZipMaxTotalSize)) {
+                fault = tooLarge(path);
+                return false;
+            }
+            ZipEntry e{name, {}};
+            if (!readCurrent(uf, info, e.data)) {
+                fault = QStringLiteral("Nevar nolasīt %1 no arhīva %2").arg(name, path);
+                return false;
+            }
+            entries.append(std::move(e));
+            return true;
+        });
+    if (!ok) entries.clear();
+    return ok;
 }
 
 bool writeZip(const QString& path, const QVector<ZipEntry>& entries, QString* error) {

@@ -15,12 +15,18 @@ struct ZipItem {
     QString nameInZip; // entry name
 };
 bool zipFiles(const QString& zipPath, const QList<ZipItem>& items, QString* error = nullptr);
+// Limits for archives read from outside: more entries, or more bytes unpacked in all, is refused
+// with a message (a small file that unpacks to gigabytes never reaches memory).
+constexpr int kZipMaxEntries = 100'000;
+constexpr qint64 kZipMaxTotalSize = qint64(512) << 20;
+
 // Names of the entries of an archive, in order; false when it cannot be read.
 bool zipEntryNames(const QString& zipPath, QStringList& names, QString* error = nullptr);
 // One entry's bytes; false when the archive or the entry cannot be read.
 bool zipReadEntry(const QString& zipPath, const QString& name, QByteArray& data, QString* error = nullptr);
 
-// Whole archives in memory, for office packages, which are small next to memory.
+// Whole archives in memory, for office packages, which are small next to memory: the archive is
+// opened and walked once.
 struct ZipEntry {
     QString name;
     QByteArray data;

@@ -83,3 +83,32 @@ TEST(Izteiksme, DalisanaArNulli) {
     EXPECT_THROW(izteiksme("5/(2-2)"), core::Error);
     EXPECT_DOUBLE_EQ(izteiksme("0/5").vertiba, 0);
 }
+
+TEST(Izteiksme, RobezasUnParplude) {
+    // Long formulas up to the limit are computed (in linear time).
+    QString summa = QStringLiteral("1");
+    for (int i = 0; i < 1999; ++i)
+        summa += QStringLiteral("+1");
+    ASSERT_LE(summa.size(), kIzteiksmesGarums);
+    EXPECT_DOUBLE_EQ(izteiksme(summa).vertiba, 2000);
+    EXPECT_DOUBLE_EQ(izteiksme(QString(100, u'(') + QStringLiteral("2") + QString(100, u')')).vertiba, 2);
+
+    const struct {
+        QString teksts;
+        const char* kluda;
+    } gadijumi[] = {
+        {QString(kIzteiksmesGarums + 1, u'1'), "garāka par 4000"},
+        {QString(101, u'(') + QStringLiteral("2") + QString(101, u')'), "dziļāk par 100"},
+        {QStringLiteral("1e308*10"), "pārsniedz skaitļu robežas"},
+        {QStringLiteral("1e308*10-1e308*10"), "pārsniedz skaitļu robežas"},
+        {QStringLiteral("1/(1e308*10)"), "pārsniedz skaitļu robežas"},
+    };
+    for (const auto& g : gadijumi) {
+        try {
+            izteiksme(g.teksts);
+            ADD_FAILURE() << "nav kļūdas: " << g.teksts.left(40).toStdString();
+        } catch (const core::Error& e) {
+            EXPECT_TRUE(e.message().contains(QString::fromUtf8(g.kluda))) << e.message().toStdString();
+        }
+    }
+}

@@ -182,3 +182,18 @@ TEST_F(NumberFormat, PrintfRejectsWrongArguments) {
         }
     }
 }
+
+TEST_F(NumberFormat, PrintfBoundsWidthAndPrecision) {
+    EXPECT_EQ(core::format(u"%1000s", {QStringLiteral("x")}).size(), 1000);
+    EXPECT_EQ(core::format(u"%.1000d", {7}).size(), 1000);
+    for (const char16_t* fmt :
+         {u"%1001s", u"%.1001f", u"%2000000000s", u"%99999999999d", u"%.900000000d", u"%2000s %1"}) {
+        try {
+            core::format(fmt, {1});
+            ADD_FAILURE() << "no error for " << QString::fromUtf16(fmt).toStdString();
+        } catch (const core::Error& e) {
+            EXPECT_TRUE(e.message().contains(u"pārsniedz 1000")) << e.message().toStdString();
+            EXPECT_TRUE(e.message().contains(QString::fromUtf16(fmt))) << e.message().toStdString();
+        }
+    }
+}

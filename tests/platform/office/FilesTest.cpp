@@ -71,6 +71,134 @@ TEST(DbfFile, WritesAndReadsEveryFieldType) {
     EXPECT_FALSE(bad.create(path, {}, &err));
 }
 
+// A one-field table written by us, then its mark and first cell replaced by raw bytes.
+QString dbfWithCell(const testlib::TempDir& dir, char type, int length, uchar mark, const QByteArray& cell) {
+    const QString path = dir.file(QStringLiteral("cp.dbf"));
+    DbfFile f;
+    f.create(path, {{"LAUKS", type, length, type == 'N' ? 2 : 0}});
+    f.append({QVariant()});
+    f.close();
+    QFile file(path);
+    file.open(QIODevice::ReadWrite);
+    QByteArray bytes = file.readAll();
+    bytes[29] = char(mark);
+    bytes.replace(32 + 32 + 1 + 1, length, cell.leftJustified(length, ' ').left(length));
+    file.seek(0);
+    file.write(bytes);
+    return path;
+}
+
+TEST(DbfFile, TextsAreDecodedByTheCodePageMark) {
+    testlib::TempDir dir;
+    const struct {
+        uchar mark;
+        QByteArray bytes;
+        const char* text;
+        const char* codec;
+    } cases[] = {
+        {0xF0, "\xC5\xBD\xC5\xABrija", "Žūrija", "UTF-8"},
+        {0x03, "Caf\xE9 No\xEBl", "Café Noël", "windows-1252"},
+        {0x57, "Caf\xE9", "Café", "windows-1252"},
+        {0x02, "Caf\x82 \x9C", "Café £", "IBM850"},
+        {0x65, "\x8F\xE0\xA8\xA2\xA5\xE2", "Привет", "IBM866"},
+        {0x26, "\x8F\xE0\xA8\xA2\xA5\xE2", "Привет", "IBM866"},
+        {0xCC, "\xDE\xFBrija", "Žūrija", "windows-1257"},
+        {0x00, "\xDE\xFBrija", "Žūrija", "windows-1257"}, // no mark: 1257, as always
+        {0x7F, "\xDE\xFBrija", "Žūrija", "windows-1257"}, // unknown mark
+    };
+    for (const auto& c : cases) {
+        const QString path = dbfWithCell(dir, 'C', 12, c.mark, c.bytes);
+        DbfTable t;
+        QString err;
+        ASSERT_TRUE(DbfFile::read(path, t, &err)) << err.toStdString();
+        EXPECT_EQ(t.codec, QString::fromLatin1(c.codec)) << int(c.mark);
+        ASSERT_EQ(t.records.size(), 1);
+        EXPECT_EQ(t.records[0][0].toString(), QString::fromUtf8(c.text)) << int(c.mark);
+    }
+    // Files we write keep the 1257 mark.
+    DbfFile f;
+    ASSERT_TRUE(f.create(dir.file(QStringLiteral("m.dbf")), {{"A", 'C', 1, 0}}));
+    f.close();
+    QFile written(dir.file(QStringLiteral("m.dbf")));
+    ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+    EXPECT_EQ(uchar(written.readAll()[29]), DbfFile::kLanguageDriver1257);
+}
+
+TEST(DbfFile, UnreadableNumbersAndDatesNameTheirRecordAndField) {
+    testlib::TempDir dir;
+    for (const char* good : {"  -.50", "1E3", "+12.25", "      "}) {
+        DbfTable t;
+        QString err;
+        EXPECT_TRUE(
+            DbfFile::read(dbfWithCell(dir, 'N', 6, 0xCC, QByteArray(good).rightJustified(6)), t, &err))
+            << good << ": " << err.toStdString();
+    }
+    for (const char* bad : {"1,5", "12abc", "1e999", "******", "1.2.3", "- 5"}) {
+        const QString path = dbfWithCell(dir, 'N', 6, 0xCC, QByteArray(bad).rightJustified(6));
+        DbfTable t;
+        QString err;
+        DbfBadValue where;
+        EXPECT_FALSE(DbfFile::read(path, t, &err, &where)) << bad;
+        EXPECT_TRUE(t.records.isEmpty()) << bad;
+        EXPECT_EQ(err, QStringLiteral("Failā %1 ierakstā 1 laukā LAUKS nav skaitlis: \"%2\"").arg(path, bad));
+        EXPECT_EQ(where.record, 1);
+        EXPECT_EQ(where.field, QStringLiteral("LAUKS"));
+        EXPECT_EQ(where.value.trimmed(), QString::fromLatin1(bad));
+    }
+    // A bad value in a later record: nothing of the file is kept.
+    DbfFile two;
+    const QString path = dir.file(QStringLiteral("two.dbf"));
+    ASSERT_TRUE(two.create(path, {{"A", 'N', 3, 0}}));
+    two.append({1});
+    two.append({2});
+    two.close();
+    QFile raw(path);
+    ASSERT_TRUE(raw.open(QIODevice::ReadWrite));
+    QByteArray bytes = raw.readAll();
+    bytes[bytes.size() - 2] = 'x';
+    raw.seek(0);
+    raw.write(bytes);
+    raw.close();
+    DbfTable t;
+    QString err;
+    DbfBadValue where;
+    EXPECT_FALSE(DbfFile::read(path, t, &err, &where));
+    EXPECT_EQ(where.record, 2);
+    EXPECT_TRUE(t.fields.isEmpty() && t.records.isEmpty());
+
+    EXPECT_FALSE(DbfFile::read(dbfWithCell(dir, 'D', 8, 0xCC, "20240230"), t, &err));
+    EXPECT_TRUE(err.contains(QStringLiteral("laukā LAUKS nav datums: \"20240230\""))) << err.toStdString();
+    ASSERT_TRUE(DbfFile::read(dbfWithCell(dir, 'D', 8, 0xCC, "00000000"), t, &err)) << err.toStdString();
+    EXPECT_FALSE(t.records[0][0].isValid());
+}
+
+TEST(XmlTree, NestingAndNodesBeyondTheLimitsAreErrors) {
+    for (int depth : {XmlTree::kMaxDepth, XmlTree::kMaxDepth + 1, 200000}) {
+        QByteArray xml;
+        for (int i = 0; i < depth; ++i)
+            xml += "<a>";
+        for (int i = 0; i < depth; ++i)
+            xml += "</a>";
+        XmlTree t;
+        QString err;
+        const bool ok = t.parse(xml, &err);
+        EXPECT_EQ(ok, depth <= XmlTree::kMaxDepth) << depth;
+        if (ok) {
+            EXPECT_EQ(t.serialize().count("<a>"), depth - 1); // the innermost is written <a/>
+        } else {
+            EXPECT_TRUE(err.contains(QStringLiteral("dziļāk par 256"))) << err.toStdString();
+            EXPECT_EQ(t.documentElement(), nullptr);
+        }
+    }
+    QByteArray wide = "<a>";
+    for (int i = 0; i < XmlTree::kMaxNodes; ++i)
+        wide += "<b/>";
+    XmlTree t;
+    QString err;
+    EXPECT_FALSE(t.parse(wide + "</a>", &err));
+    EXPECT_TRUE(err.contains(QStringLiteral("vairāk nekā 1000000 elementu"))) << err.toStdString();
+}
+
 TEST(DocxTemplate, SplitRunsReadAsOneAndKeepFormattingAndSpaces) {
     XmlTree t;
     ASSERT_TRUE(t.parse("<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>"
