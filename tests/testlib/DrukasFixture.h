@@ -5,6 +5,7 @@
 #include "platform/report/Document.h"
 #include "platform/ui/Messages.h"
 #include "tests/testlib/Golden.h"
+#include "tests/testlib/ReportTexts.h"
 #include "tests/testlib/TempDir.h"
 #include "tests/testlib/ZovadeDb.h"
 
@@ -78,16 +79,6 @@ protected:
     qint64 nodala = 0, klients = 0, sertifikats = 0, masina = 0;
     qint64 udens = 0, tara = 0, koks = 0, maize = 0;
 };
-
-// Every printed text of an element, in page order.
-inline QStringList tekstiNo(const rep::Document& doc, const QString& element) {
-    QStringList out;
-    for (const rep::Page& p : doc.pages)
-        for (const rep::PlacedBand& b : p.bands)
-            for (const rep::Item& it : b.items)
-                if (it.element == element) out << it.text;
-    return out;
-}
 
 inline QString joslas(const rep::Document& doc) {
     QStringList pages;

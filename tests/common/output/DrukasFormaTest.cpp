@@ -66,8 +66,8 @@ protected:
 // Every run writes its log row and reads anew; only a run to the printer locks the waybill.
 TEST_F(DrukasFormaTests, EveryRunIsLoggedAndOnlyAPrintLocks) {
     const rep::Document d = forma.QuickRep1.prepare();
-    EXPECT_EQ(tekstiNo(d, "PRECE"), QStringList{"Maize"});
-    EXPECT_EQ(tekstiNo(d, "Kopa"), QStringList{"3.00"});
+    EXPECT_EQ(textsOf(d, "PRECE"), QStringList{"Maize"});
+    EXPECT_EQ(textsOf(d, "Kopa"), QStringList{"3.00"});
     forma.QuickRep1.exportFile(dir.file(QStringLiteral("eksports.pdf")));
     EXPECT_EQ(rindas(), 2);
     EXPECT_FALSE(bloketa());

@@ -98,7 +98,7 @@ protected:
         return forma->QuickRep1.prepare();
     }
     QString teksts(const rep::Document& d, const char* el) {
-        const QStringList t = tekstiNo(d, QString::fromLatin1(el));
+        const QStringList t = textsOf(d, QString::fromLatin1(el));
         return t.isEmpty() ? QStringLiteral("<nav>") : t.join(QLatin1Char('|'));
     }
 

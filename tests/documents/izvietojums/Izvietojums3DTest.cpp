@@ -85,15 +85,15 @@ TEST_F(Izvietojums3DTests, EveryDocumentKindPrintsItsLinesAndPlaces) {
             EXPECT_TRUE(testlib::matchesGolden(
                 rep::dump(d), "tests/documents/izvietojums/izvietojums3d_parvietosana.dump"));
         }
-        EXPECT_EQ(tekstiNo(d, "TitleTXT"), QStringList{QString::fromUtf8(c.virsraksts)});
-        EXPECT_EQ(tekstiNo(d, "QRDBText5"), QStringList{QString::fromUtf8(c.klients)});
-        EXPECT_EQ(tekstiNo(d, "shISIORGNOS"), QStringList{"SIA Zovade"});
-        EXPECT_EQ(tekstiNo(d, "QRDBText2"), (QStringList{"A-1", "M-1"}));
-        EXPECT_EQ(tekstiNo(d, "QRDBText9"), (QStringList{"12.000", "2.500"}));
-        EXPECT_EQ(tekstiNo(d, "QRDBText1"), (QStringList{"R1", "R4"}));
-        EXPECT_EQ(tekstiNo(d, "QRDBText8"), (QStringList{"S2", "S5"}));
-        EXPECT_EQ(tekstiNo(d, "QRDBText10"), (QStringList{"3", "6"}));
-        EXPECT_EQ(tekstiNo(d, "QRExpr1"), QStringList{"14.500"});
+        EXPECT_EQ(textsOf(d, "TitleTXT"), QStringList{QString::fromUtf8(c.virsraksts)});
+        EXPECT_EQ(textsOf(d, "QRDBText5"), QStringList{QString::fromUtf8(c.klients)});
+        EXPECT_EQ(textsOf(d, "shISIORGNOS"), QStringList{"SIA Zovade"});
+        EXPECT_EQ(textsOf(d, "QRDBText2"), (QStringList{"A-1", "M-1"}));
+        EXPECT_EQ(textsOf(d, "QRDBText9"), (QStringList{"12.000", "2.500"}));
+        EXPECT_EQ(textsOf(d, "QRDBText1"), (QStringList{"R1", "R4"}));
+        EXPECT_EQ(textsOf(d, "QRDBText8"), (QStringList{"S2", "S5"}));
+        EXPECT_EQ(textsOf(d, "QRDBText10"), (QStringList{"3", "6"}));
+        EXPECT_EQ(textsOf(d, "QRExpr1"), QStringList{"14.500"});
     }
     EXPECT_EQ(atskaitesRindas(z.conn(), QStringLiteral("PrPZ3D PAVADZĪME AR 3 D IZVIETOJUMU")), 6);
 }

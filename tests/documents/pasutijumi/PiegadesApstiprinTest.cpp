@@ -25,20 +25,20 @@ TEST_F(PiegadesApstiprinTests, OrderedPackedPriceAndPackedSum) {
     f->QuickRep1.clock = [] { return QDateTime(QDate(2024, 3, 5), QTime(14, 20, 11)); };
     const rep::Document d = f->QuickRep1.prepare();
     EXPECT_EQ(joslas(d), "PageHeaderBand1 TitleBand1 ColumnHeaderBand1 DetailBand1 DetailBand1 SummaryBand1");
-    EXPECT_EQ(tekstiNo(d, "shISIORGNOS"), QStringList{"SIA Zovade"});
-    EXPECT_EQ(tekstiNo(d, "QRSysData3"), QStringList{"Piegādes apliecinājums "});
-    EXPECT_EQ(tekstiNo(d, "QRSysData4"), QStringList{"Lappuse: 1"});
-    EXPECT_EQ(tekstiNo(d, "QRDBText9"), QStringList{"SIA Piegādātājs"});
-    EXPECT_EQ(tekstiNo(d, "QRDBText10"), QStringList{"P-7"});
-    EXPECT_EQ(tekstiNo(d, "QRDBText11"), QStringList{"05.03.2024"});
-    EXPECT_EQ(tekstiNo(d, "QRDBText1"), (QStringList{"A-1", "M-1"}));
-    EXPECT_EQ(tekstiNo(d, "QRDBText7"), (QStringList{"10.00", "3.00"}));
-    EXPECT_EQ(tekstiNo(d, "QRDBText2"), (QStringList{"8.00", "3.00"}));
-    EXPECT_EQ(tekstiNo(d, "QRDBText3"), (QStringList{"2.50", "1.00"}));
-    EXPECT_EQ(tekstiNo(d, "QRDBText8"), (QStringList{"20.00", "3.00"}));
-    EXPECT_EQ(tekstiNo(d, "QRExpr2"), QStringList{"13.00"});
-    EXPECT_EQ(tekstiNo(d, "QRExpr3"), QStringList{"11.00"});
-    EXPECT_EQ(tekstiNo(d, "QRExpr1"), QStringList{"23.00"});
+    EXPECT_EQ(textsOf(d, "shISIORGNOS"), QStringList{"SIA Zovade"});
+    EXPECT_EQ(textsOf(d, "QRSysData3"), QStringList{"Piegādes apliecinājums "});
+    EXPECT_EQ(textsOf(d, "QRSysData4"), QStringList{"Lappuse: 1"});
+    EXPECT_EQ(textsOf(d, "QRDBText9"), QStringList{"SIA Piegādātājs"});
+    EXPECT_EQ(textsOf(d, "QRDBText10"), QStringList{"P-7"});
+    EXPECT_EQ(textsOf(d, "QRDBText11"), QStringList{"05.03.2024"});
+    EXPECT_EQ(textsOf(d, "QRDBText1"), (QStringList{"A-1", "M-1"}));
+    EXPECT_EQ(textsOf(d, "QRDBText7"), (QStringList{"10.00", "3.00"}));
+    EXPECT_EQ(textsOf(d, "QRDBText2"), (QStringList{"8.00", "3.00"}));
+    EXPECT_EQ(textsOf(d, "QRDBText3"), (QStringList{"2.50", "1.00"}));
+    EXPECT_EQ(textsOf(d, "QRDBText8"), (QStringList{"20.00", "3.00"}));
+    EXPECT_EQ(textsOf(d, "QRExpr2"), QStringList{"13.00"});
+    EXPECT_EQ(textsOf(d, "QRExpr3"), QStringList{"11.00"});
+    EXPECT_EQ(textsOf(d, "QRExpr1"), QStringList{"23.00"});
     EXPECT_EQ(atskaitesRindas(z.conn(), QStringLiteral("PrPiegadesApstiprin Piegādes apstiprinājums")), 1);
     EXPECT_TRUE(
         testlib::matchesGolden(rep::dump(d), "tests/documents/pasutijumi/piegades_apstiprinajums.dump"));
@@ -47,8 +47,8 @@ TEST_F(PiegadesApstiprinTests, OrderedPackedPriceAndPackedSum) {
     f->IsnPasPav = 999;
     const rep::Document tukss = f->QuickRep1.prepare();
     EXPECT_EQ(joslas(tukss), "PageHeaderBand1 TitleBand1 ColumnHeaderBand1 SummaryBand1");
-    EXPECT_EQ(tekstiNo(tukss, "QRDBText9"), QStringList{""});
-    EXPECT_EQ(tekstiNo(tukss, "QRExpr1"), QStringList{"0.00"});
+    EXPECT_EQ(textsOf(tukss, "QRDBText9"), QStringList{""});
+    EXPECT_EQ(textsOf(tukss, "QRExpr1"), QStringList{"0.00"});
 }
 
 } // namespace

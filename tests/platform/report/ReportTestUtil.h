@@ -2,10 +2,12 @@
 #include "platform/report/Report.h"
 
 #include "tests/testlib/QtPrint.h"
+#include "tests/testlib/ReportTexts.h"
 
 #include <QStringList>
 
 namespace reptest {
+using ::textsOf;
 
 inline QDateTime fixedNow() {
     return QDateTime(QDate(2024, 3, 5), QTime(14, 20, 11));
@@ -22,16 +24,6 @@ inline QString bandSequence(const rep::Document& doc) {
         pages << QStringLiteral("p%1: %2").arg(++n).arg(names.join(QLatin1Char(' ')));
     }
     return pages.join(QStringLiteral(" | "));
-}
-
-// Every printed text of an element, in page order.
-inline QStringList textsOf(const rep::Document& doc, const QString& element) {
-    QStringList out;
-    for (const rep::Page& p : doc.pages)
-        for (const rep::PlacedBand& b : p.bands)
-            for (const rep::Item& it : b.items)
-                if (it.element == element) out << it.text;
-    return out;
 }
 
 // A small sales table: group, name, quantity, amount.
