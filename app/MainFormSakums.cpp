@@ -3,7 +3,7 @@
 #include "app/Logi.h"
 #include "app/MainForm.h"
 #include "app/StartForm.h"
-#include "common/data/Izskats.h"
+#include "common/logi/Izskats.h"
 #include "common/data/Klasifikatori.h"
 #include "common/data/MainFormDati.h"
 #include "common/numbering/Saraksti.h"

@@ -1,7 +1,7 @@
 #include "app/Sakums.h"
 #include "app/EnterPaswordForm.h"
 #include "app/StartForm.h"
-#include "common/data/Izskats.h"
+#include "common/logi/Izskats.h"
 #include "common/data/MainFormDati.h"
 #include "common/helpers/Teksti.h"
 #include "platform/core/Error.h"

@@ -1,7 +1,7 @@
 #include "common/data/Operacijas.h"
 #include "common/data/MainFormDati.h"
 #include "platform/core/NumberFormat.h"
-#include <QWidget>
+#include <QObject>
 #include <cmath>
 
 bool IrSlepenaKolonna(const QString& column) {
@@ -130,7 +130,7 @@ QString TMylaiks::KopejaisLaiks() {
 
 // The stopwatch's row is written on the self-committing connection: starting or stopping a
 // report never commits, or rolls back, another window's unfinished work.
-void TMylaiks::Sakt(QWidget* form) {
+void TMylaiks::Sakt(const QObject* form) {
     AtzimetSakumu();
     // the row's own key comes back from the insert: another workstation may move the generator
     OperacijasIsn = int(db::insertReturning(
@@ -142,7 +142,7 @@ void TMylaiks::Sakt(QWidget* form) {
          {"IEVDAT", QDateTime::currentDateTime()}}));
 }
 
-void TMylaiks::Beigt(QWidget*) {
+void TMylaiks::Beigt(const QObject*) {
     AtzimetBeigas();
     const double e = (Beigas - Sakums) / 1000.0 / 3600.0;
     db::Query q(MainFormDati->AutoSavienojums(),

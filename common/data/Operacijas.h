@@ -5,7 +5,7 @@
 #include <functional>
 #include <optional>
 
-class QWidget;
+class QObject;
 
 // The edited values of a row by column name; nullopt for a column the editor does not hold.
 using LaukuVertibas = std::function<std::optional<db::Value>(const QString& column)>;
@@ -31,8 +31,8 @@ public:
     void AtzimetSakumu();
     void AtzimetBeigas();
     QString KopejaisLaiks();
-    void Sakt(QWidget* form);
-    void Beigt(QWidget* form);
+    void Sakt(const QObject* form);
+    void Beigt(const QObject* form);
 
     qint32 Beigas = 0;
     qint32 Sakums = 0;

@@ -1,4 +1,4 @@
-#include "common/data/Izskats.h"
+#include "common/logi/Izskats.h"
 #include "common/data/MainFormDati.h"
 #include "platform/registry/RegKey.h"
 #include "platform/ui/Form.h"

@@ -3,7 +3,7 @@
 #include "common/data/MainFormDati.h"
 #include "common/data/Operacijas.h"
 #include "common/data/Vaicajumi.h"
-#include "common/data/Valodas.h"
+#include "common/logi/TulkotLogu.h"
 
 TDrukasForma::TDrukasForma(QWidget* owner, const QString& name, const QString& caption)
     : ui::Form(owner, name) {

@@ -1,6 +1,6 @@
 #include "documents/atgriezsana/PrAtgriezsanaForm.h"
 
-#include "common/data/Izskats.h"
+#include "common/logi/Izskats.h"
 #include "common/data/MainFormDati.h"
 #include "common/data/Operacijas.h"
 #include "common/data/Vaicajumi.h"

@@ -1,6 +1,6 @@
 #include "documents/izrakstisana/AtkartPZNumuriJautajumsForm.h"
 #include "common/data/MainFormDati.h"
-#include "common/data/Valodas.h"
+#include "common/logi/TulkotLogu.h"
 #include <QHBoxLayout>
 #include <QPushButton>
 

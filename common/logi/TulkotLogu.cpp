@@ -1,0 +1,98 @@
+#include "common/logi/TulkotLogu.h"
+#include "common/data/MainFormDati.h"
+#include "common/data/Valodas.h"
+#include "platform/ui/Translatable.h"
+#include <QAbstractButton>
+#include <QAction>
+#include <QGroupBox>
+#include <QLabel>
+#include <QMenu>
+#include <QTabWidget>
+#include <QWidget>
+#include <functional>
+
+namespace {
+// One caption: looked up by key or text; the first row with the language's column wins.
+void tulkotVirsrakstu(const QString& form, const QString& key, const QString& current,
+                      const std::function<void(const QString&)>& set) {
+    const QString lv = current.left(200);
+    const auto rows = ValodasRindas(form, key, lv, true);
+    if (rows.empty()) {
+        PievienotValodasRindu("TranslateForm", form, key, lv, QString());
+        return;
+    }
+    for (const ValodasRinda& r : rows) {
+        const QString t = ValodasTeksts(r, false);
+        if (!t.isEmpty()) {
+            set(t);
+            return;
+        }
+    }
+}
+} // namespace
+
+void TranslateForm(QWidget* form, bool force) {
+    if (!form || !TulkosanaIeslegta() || !(force || MainFormDati->Valoda != QLatin1String("LV"))) return;
+    const QString name = form->objectName().left(50);
+
+    // window title: the first row only
+    {
+        const QString lv = form->windowTitle().left(200);
+        const auto rows = ValodasRindas(name, QStringLiteral("Title"), lv, true);
+        if (rows.empty())
+            PievienotValodasRindu("TranslateForm", name, QStringLiteral("Title"), lv, db::Value());
+        else if (!ValodasTeksts(rows.front(), false).isEmpty())
+            form->setWindowTitle(ValodasTeksts(rows.front(), false));
+    }
+
+    const QList<QObject*> all = form->findChildren<QObject*>();
+    for (QObject* o : all) {
+        const QString comp = o->objectName().left(150);
+        if (comp.isEmpty() || comp.startsWith(QLatin1String("qt_"))) continue;
+        if (auto* b = qobject_cast<QAbstractButton*>(o))
+            tulkotVirsrakstu(name, comp, b->text(), [b](const QString& t) { b->setText(t); });
+        else if (auto* l = qobject_cast<QLabel*>(o))
+            tulkotVirsrakstu(name, comp, l->text(), [l](const QString& t) { l->setText(t); });
+        else if (auto* g = qobject_cast<QGroupBox*>(o))
+            tulkotVirsrakstu(name, comp, g->title(), [g](const QString& t) { g->setTitle(t); });
+        else if (auto* a = qobject_cast<QAction*>(o))
+            tulkotVirsrakstu(name, comp, a->text(), [a](const QString& t) { a->setText(t); });
+        else if (auto* m = qobject_cast<QMenu*>(o))
+            tulkotVirsrakstu(name, comp, m->title(), [m](const QString& t) { m->setTitle(t); });
+        else if (auto* w = qobject_cast<QWidget*>(o)) {
+            // a page of a tab control carries its caption on the tab
+            if (auto* tabs = qobject_cast<QTabWidget*>(w->parentWidget() ? w->parentWidget()->parentWidget()
+                                                                         : nullptr)) {
+                const int i = tabs->indexOf(w);
+                if (i >= 0)
+                    tulkotVirsrakstu(name, comp, tabs->tabText(i),
+                                     [tabs, i](const QString& t) { tabs->setTabText(i, t); });
+            }
+        }
+
+        if (auto* r = dynamic_cast<ui::RadioItems*>(o)) {
+            const QString items = r->radioItems().join(QLatin1Char('\n'));
+            const QString key = comp + QStringLiteral(".Items");
+            const auto rows = ValodasRindas(name, key, QString(), false);
+            if (rows.empty()) {
+                PievienotValodasRindu("TranslateForm", name, key, QStringLiteral(".Items"), items);
+            } else {
+                const QString t = ValodasTeksts(rows.front(), true);
+                if (!t.isEmpty()) r->setRadioItems(t.split(QLatin1Char('\n')));
+            }
+        }
+        if (auto* g = dynamic_cast<ui::ColumnTitles*>(o); g && g->translatesColumnTitles()) {
+            const QStringList titles = g->columnTitles();
+            for (int i = 0; i < titles.size(); ++i) {
+                const QString key = comp + QStringLiteral(".Caption.") + titles[i];
+                const auto rows = ValodasRindas(name, key, QString(), false);
+                if (rows.empty()) {
+                    PievienotValodasRindu("TranslateForm", name, key, titles[i], QString());
+                } else {
+                    const QString t = ValodasTeksts(rows.front(), false);
+                    if (!t.isEmpty()) g->setColumnTitle(i, t);
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,108 @@
+#include "common/logi/TulkotLogu.h"
+#include "common/data/Valodas.h"
+#include "platform/ui/Translatable.h"
+#include "tests/testlib/ZovadeDb.h"
+#include <QDialog>
+#include <QLabel>
+#include <QPushButton>
+#include <gtest/gtest.h>
+
+using testlib::ZovadeDb;
+
+namespace {
+class TestRadio : public QWidget, public ui::RadioItems {
+public:
+    QStringList items{"Visi", "Tikai aktīvie"};
+    QStringList radioItems() const override { return items; }
+    void setRadioItems(const QStringList& i) override { items = i; }
+};
+class TestGrid : public QWidget, public ui::ColumnTitles {
+public:
+    QStringList titles{"Nosaukums", "Cena"};
+    QStringList columnTitles() const override { return titles; }
+    void setColumnTitle(int c, const QString& t) override { titles[c] = t; }
+};
+
+void addText(db::Connection& c, const QString& form, const QString& comp, const QString& lv,
+             const QString& en, const QString& lvLong = {}) {
+    db::Query q(c, "INSERT INTO N_VALODAS (PROGRAM, FORM_NAME, COMPONENT_NAME, LV, LV_LONG, EN) "
+                   "VALUES ('KV', :F, :C, :LV, :LVL, :EN)");
+    q.setParam(u"F", form)
+        .setParam(u"C", comp)
+        .setParam(u"LV", lv)
+        .setParam(u"LVL", lvLong)
+        .setParam(u"EN", en);
+    q.exec();
+    c.shared().commitRetaining();
+}
+int valodasRindas(db::Connection& c) {
+    return db::scalar<int>(c, "SELECT COUNT(*) FROM N_VALODAS");
+}
+} // namespace
+
+TEST(Lokalizacija, FormTranslatedToEnglishAndMissingTextAddedOnce) {
+    ZovadeDb z;
+    db::Connection& c = z.conn();
+    z.dati.Valoda = "EN";
+    addText(c, "TKlienti", "Title", "Klienti", "Clients");
+    addText(c, "TKlienti", "lblNos", "Nosaukums:", "Name:");
+    addText(c, "TKlienti", "rgVeids.Items", ".Items", "All\nActive only", "Visi\nTikai aktīvie");
+    addText(c, "TKlienti", "grid.Caption.Cena", "Cena", "Price");
+    struct Logs {
+        QDialog form;
+        QLabel* lbl;
+        QPushButton* bt;
+        TestRadio* rg;
+        TestGrid* grid;
+        Logs() {
+            form.setObjectName("TKlienti");
+            form.setWindowTitle("Klienti");
+            lbl = new QLabel("Nosaukums:", &form);
+            lbl->setObjectName("lblNos");
+            bt = new QPushButton("Saglabāt", &form);
+            bt->setObjectName("btSave");
+            rg = new TestRadio;
+            rg->setParent(&form);
+            rg->setObjectName("rgVeids");
+            grid = new TestGrid;
+            grid->setParent(&form);
+            grid->setObjectName("grid");
+        }
+    };
+    Logs w;
+    QDialog& form = w.form;
+    QLabel* lbl = w.lbl;
+    QPushButton* bt = w.bt;
+    TestRadio* rg = w.rg;
+    TestGrid* grid = w.grid;
+    const int before = valodasRindas(c);
+    TranslateForm(&form);
+    EXPECT_EQ(form.windowTitle(), "Clients");
+    EXPECT_EQ(lbl->text(), "Name:");
+    EXPECT_EQ(bt->text(), "Saglabāt"); // no translation yet
+    EXPECT_EQ(rg->items, (QStringList{"All", "Active only"}));
+    EXPECT_EQ(grid->titles, (QStringList{"Nosaukums", "Price"}));
+    // rows were added for the button, the radio group's own caption key and the untranslated grid column
+    auto fresh = z.tdb.connect();
+    EXPECT_EQ(db::scalar<QString>(*fresh, "SELECT LV FROM N_VALODAS WHERE FORM_NAME = 'TKlienti' AND "
+                                          "COMPONENT_NAME = 'btSave'"),
+              "Saglabāt");
+    const int after = valodasRindas(c);
+    Logs again; // the window opened a second time finds every text
+    TranslateForm(&again.form);
+    EXPECT_EQ(valodasRindas(c), after);
+    EXPECT_EQ(again.lbl->text(), "Name:");
+    EXPECT_GT(after, before);
+    // a Latvian text already known under another key is translated by that row, with no new row
+    EXPECT_EQ(TranslateLine("TCitaForma", "btX1", "Nosaukums:"), "Name:");
+    EXPECT_EQ(valodasRindas(c), after);
+    // a new text adds exactly one row with its Latvian wording
+    EXPECT_EQ(TranslateLine("TCitaForma", "btX2", "Jauns teksts"), "Jauns teksts");
+    EXPECT_EQ(valodasRindas(c), after + 1);
+    EXPECT_EQ(db::scalar<QString>(c, "SELECT NOT_UPDATE || LV FROM N_VALODAS WHERE COMPONENT_NAME = 'btX2'"),
+              "FJauns teksts");
+    // Latvian: no database work at all
+    z.dati.Valoda = "LV";
+    EXPECT_EQ(TranslateLine("TCitaForma", "btX3", "Vēl viens"), "Vēl viens");
+    EXPECT_EQ(valodasRindas(c), after + 1);
+}
