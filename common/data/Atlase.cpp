@@ -1,11 +1,7 @@
 #include "common/data/Atlase.h"
 #include "common/data/MainFormDati.h"
 #include "platform/db/SaveScope.h"
-#include "platform/ui/Busy.h"
-#include <QComboBox>
-#include <QListWidget>
 #include <QSet>
-#include <QTreeWidget>
 
 db::Condition VeidotAtlasesWhere(std::initializer_list<db::Condition> nosacijumi) {
     db::Condition r;
@@ -18,11 +14,6 @@ db::Condition VeidotAtlasesWhere(std::initializer_list<db::Condition> nosacijumi
 
 namespace {
 
-struct SablonaRinda {
-    QString nosaukums;
-    QString atslegas;
-};
-
 QStringList atlaseLasitSablonus(const QString& kolonna) {
     db::Query q(*MainFormDati->ZOVADE_DB, QStringLiteral("SELECT %1 FROM N_ISI2").arg(kolonna));
     q.open();
@@ -32,7 +23,7 @@ QStringList atlaseLasitSablonus(const QString& kolonna) {
     return rindas;
 }
 
-SablonaRinda atlaseSadalit(const QString& rinda) {
+AtlasesSablons atlaseSadalit(const QString& rinda) {
     const int p = rinda.indexOf(QLatin1Char('='));
     if (p < 0) return {QString(), rinda};
     return {rinda.left(p), rinda.mid(p + 1)};
@@ -49,16 +40,7 @@ void atlaseRakstitSablonus(const QString& kolonna, const QStringList& rindas) {
     save.commit();
 }
 
-QString atlaseSaglabajamaDala(const QString& teksts) {
-    const int p = teksts.indexOf(QLatin1Char('|'));
-    return p < 0 ? QString() : teksts.mid(p);
-}
-
-void atlaseSaglabat(const QString& kolonna, const QString& nosaukums, const QListWidget* saraksts) {
-    QString atslegas;
-    for (int i = 0; saraksts && i < saraksts->count(); ++i)
-        if (saraksts->item(i)->checkState() == Qt::Checked)
-            atslegas += atlaseSaglabajamaDala(saraksts->item(i)->text());
+void atlaseSaglabat(const QString& kolonna, const QString& nosaukums, const QString& atslegas) {
     QStringList rindas = atlaseLasitSablonus(kolonna);
     const QString jauna = nosaukums + QLatin1Char('=') + atslegas;
     bool aizvietots = false;
@@ -72,16 +54,11 @@ void atlaseSaglabat(const QString& kolonna, const QString& nosaukums, const QLis
     atlaseRakstitSablonus(kolonna, rindas);
 }
 
-void atlaseSaraksts(const QString& kolonna, QComboBox* combo, QStringList& atslegas) {
-    const QStringList rindas = atlaseLasitSablonus(kolonna);
-    combo->clear();
-    atslegas.clear();
-    for (const QString& r : rindas) {
-        const SablonaRinda s = atlaseSadalit(r);
-        combo->addItem(s.nosaukums);
-        atslegas << s.atslegas;
-    }
-    combo->setCurrentIndex(combo->count() > 0 ? 0 : -1);
+std::vector<AtlasesSablons> atlaseSaraksts(const QString& kolonna) {
+    std::vector<AtlasesSablons> r;
+    for (const QString& rinda : atlaseLasitSablonus(kolonna))
+        r.push_back(atlaseSadalit(rinda));
+    return r;
 }
 
 void atlaseDzest(const QString& kolonna, const QString& nosaukums) {
@@ -99,20 +76,20 @@ const QString kKlGrupuSabloni = QStringLiteral("KLGRUPUSABLONI");
 
 } // namespace
 
-void NodaluSabloniSaglabat(const QString& nosaukums, const QListWidget* saraksts) {
-    atlaseSaglabat(kNodaluSabloni, nosaukums, saraksts);
+void NodaluSablonuAtslegasSaglabat(const QString& nosaukums, const QString& atslegas) {
+    atlaseSaglabat(kNodaluSabloni, nosaukums, atslegas);
 }
-void NodaluSabloni(QComboBox* combo, QStringList& atslegas) {
-    atlaseSaraksts(kNodaluSabloni, combo, atslegas);
+std::vector<AtlasesSablons> NodaluSablonuSaraksts() {
+    return atlaseSaraksts(kNodaluSabloni);
 }
 void NodaluSablonsDzest(const QString& nosaukums) {
     atlaseDzest(kNodaluSabloni, nosaukums);
 }
-void KlGrupuSablonsSaglabat(const QString& nosaukums, const QListWidget* saraksts) {
-    atlaseSaglabat(kKlGrupuSabloni, nosaukums, saraksts);
+void KlGrupuSablonaAtslegasSaglabat(const QString& nosaukums, const QString& atslegas) {
+    atlaseSaglabat(kKlGrupuSabloni, nosaukums, atslegas);
 }
-void KlGrupuSabloni(QComboBox* combo, QStringList& atslegas) {
-    atlaseSaraksts(kKlGrupuSabloni, combo, atslegas);
+std::vector<AtlasesSablons> KlGrupuSablonuSaraksts() {
+    return atlaseSaraksts(kKlGrupuSabloni);
 }
 void KlGrupuSablonsDzest(const QString& nosaukums) {
     atlaseDzest(kKlGrupuSabloni, nosaukums);
@@ -123,49 +100,15 @@ QString SablonaSarakstaTeksts(const QString& nosaukums, qint64 isn) {
            QLatin1Char('|');
 }
 
-void IezimetNoSablona(QListWidget* saraksts, const QString& sablonaAtslegas) {
-    for (int i = 0; i < saraksts->count(); ++i) {
-        const QString dala = atlaseSaglabajamaDala(saraksts->item(i)->text());
-        const bool ir = !dala.isEmpty() && sablonaAtslegas.contains(dala);
-        saraksts->item(i)->setCheckState(ir ? Qt::Checked : Qt::Unchecked);
-    }
+QString SablonaAtslegasDala(const QString& teksts) {
+    const int p = teksts.indexOf(QLatin1Char('|'));
+    return p < 0 ? QString() : teksts.mid(p);
 }
 
 // ---- classifier trees
 
-namespace {
-
-void atlaseKokaSaraksts(const QTreeWidget* koks, std::vector<QTreeWidgetItem*>& out) {
-    std::vector<QTreeWidgetItem*> steks;
-    for (int i = koks->topLevelItemCount() - 1; i >= 0; --i)
-        steks.push_back(koks->topLevelItem(i));
-    while (!steks.empty()) {
-        QTreeWidgetItem* it = steks.back();
-        steks.pop_back();
-        out.push_back(it);
-        for (int i = it->childCount() - 1; i >= 0; --i)
-            steks.push_back(it->child(i));
-    }
-}
-
-} // namespace
-
-int KokaMezglaIndekss(const QTreeWidget* koks, qint64 isn) {
-    std::vector<QTreeWidgetItem*> visi;
-    atlaseKokaSaraksts(koks, visi);
-    for (size_t i = 0; i < visi.size(); ++i)
-        if (visi[i]->data(0, Qt::UserRole).toLongLong() == isn) return int(i);
-    return -1;
-}
-
-QTreeWidgetItem* KokaMezgls(const QTreeWidget* koks, int indekss) {
-    std::vector<QTreeWidgetItem*> visi;
-    atlaseKokaSaraksts(koks, visi);
-    return indekss >= 0 && size_t(indekss) < visi.size() ? visi[size_t(indekss)] : nullptr;
-}
-
-void IeladetKokuAgentiNodalas(const QString& tabula, QTreeWidget* koks, qint64 vecaks, qint64 klients,
-                              bool ar3D, bool parvietojumamUz) {
+std::vector<KokaRinda> KokaRindas(const QString& tabula, qint64 vecaks, qint64 klients, bool ar3D,
+                                  bool parvietojumamUz) {
     static const QSet<QString> atlautas = {
         "N_DEPART",      "N_AGENTS",      "N_KLGRUP",       "N_TIKLS",       "N_KLGRUPPAP1",
         "N_PAPILDGRUP1", "N_PAPILDGRUP2", "N_PAPILDGRUP3",  "N_PAPILDGRUP4", "N_PAPILDGRUP5",
@@ -204,34 +147,13 @@ void IeladetKokuAgentiNodalas(const QString& tabula, QTreeWidget* koks, qint64 v
         sql += QStringLiteral(" ORDER BY COALESCE(ISPARENT,0), GNOS ASCENDING");
     }
 
-    struct KokaRinda {
-        QString gnos;
-        qint64 isparent;
-        qint64 isn;
-    };
     std::vector<KokaRinda> rindas;
-    {
-        db::Query q(*MainFormDati->ZOVADE_DB, sql);
-        q.setParam(u"ISPARENT", vecaks);
-        q.open();
-        for (; !q.eof(); q.next())
-            rindas.push_back({q.field(0).asString(), q.field(1).asInt64(), q.field(2).asInt64()});
-    }
-    for (const KokaRinda& r : rindas) {
-        if (!drelmark && KokaMezglaIndekss(koks, r.isn) != -1) continue;
-        QTreeWidgetItem* mezgls = nullptr;
-        if (r.isparent == 0 || r.isparent == r.isn) {
-            mezgls = new QTreeWidgetItem(koks, QStringList{r.gnos});
-        } else {
-            QTreeWidgetItem* vecakaMezgls = KokaMezgls(koks, KokaMezglaIndekss(koks, r.isparent));
-            if (!vecakaMezgls) continue;
-            mezgls = new QTreeWidgetItem(vecakaMezgls, QStringList{r.gnos});
-        }
-        mezgls->setData(0, Qt::UserRole, r.isn);
-        mezgls->setData(0, Qt::UserRole + 1, r.isparent);
-        IeladetKokuAgentiNodalas(tabula, koks, r.isn, klients, ar3D, parvietojumamUz);
-        ui::pump();
-    }
+    db::Query q(*MainFormDati->ZOVADE_DB, sql);
+    q.setParam(u"ISPARENT", vecaks);
+    q.open();
+    for (; !q.eof(); q.next())
+        rindas.push_back({q.field(0).asString(), q.field(1).asInt64(), q.field(2).asInt64()});
+    return rindas;
 }
 
 // ---- goods groups

@@ -3,40 +3,40 @@
 #include <QString>
 #include <QStringList>
 #include <initializer_list>
-
-class QComboBox;
-class QListWidget;
-class QTreeWidget;
-class QTreeWidgetItem;
+#include <vector>
 
 // The selection dialogs' conditions joined by AND; empty ones add nothing.
 db::Condition VeidotAtlasesWhere(std::initializer_list<db::Condition> nosacijumi);
 
-// Selection templates kept in N_ISI2 (lines "name=|key||key|"). The check lists hold items
-// "name<150 blanks>|key|", checkable; a template keeps the checked items' parts from the first "|".
-// The writers do not commit: the calling window does.
-void NodaluSabloniSaglabat(const QString& nosaukums, const QListWidget* saraksts);
-void NodaluSabloni(QComboBox* combo, QStringList& atslegas);
+// Selection templates kept in N_ISI2 (lines "name=|key||key|"); the windows' check lists and
+// combos over them are in common/logi/AtlasesSaraksti.h. The writers commit their own change.
+struct AtlasesSablons {
+    QString nosaukums;
+    QString atslegas;
+};
+// Saves (or replaces, by exact name) a template with its key part.
+void NodaluSablonuAtslegasSaglabat(const QString& nosaukums, const QString& atslegas);
+// The templates in stored order; a line without "=" has an empty name and is all keys.
+std::vector<AtlasesSablons> NodaluSablonuSaraksts();
 void NodaluSablonsDzest(const QString& nosaukums);
-void KlGrupuSablonsSaglabat(const QString& nosaukums, const QListWidget* saraksts);
-void KlGrupuSabloni(QComboBox* combo, QStringList& atslegas);
+void KlGrupuSablonaAtslegasSaglabat(const QString& nosaukums, const QString& atslegas);
+std::vector<AtlasesSablons> KlGrupuSablonuSaraksts();
 void KlGrupuSablonsDzest(const QString& nosaukums);
-// The check-list item text for a row.
+// The check-list item text for a row: "name<150 blanks>|key|".
 QString SablonaSarakstaTeksts(const QString& nosaukums, qint64 isn);
-// Checks every item whose stored part occurs in the template's key part, unchecks the rest.
-void IezimetNoSablona(QListWidget* saraksts, const QString& sablonaAtslegas);
+// The part of such a text a template keeps: from its first "|", or empty.
+QString SablonaAtslegasDala(const QString& teksts);
 
-// Tree nodes carry the row's ISN in Qt::UserRole and its ISPARENT in Qt::UserRole + 1.
-// Adds a classifier with a parent column to the tree, depth first. `tabula` is N_DEPART,
-// N_AGENTS, N_KLGRUP, N_TIKLS, an extra grouping, or DRELMARK_AGENTS (agents grouped under
-// their group agents).
-void IeladetKokuAgentiNodalas(const QString& tabula, QTreeWidget* koks, qint64 vecaks, qint64 klients,
-                              bool ar3D, bool parvietojumamUz);
-// Index, in the tree's top-to-bottom order (collapsed children counted), of the first node with
-// the key; -1 when none.
-int KokaMezglaIndekss(const QTreeWidget* koks, qint64 isn);
-// The node at such an index (nullptr when out of range).
-QTreeWidgetItem* KokaMezgls(const QTreeWidget* koks, int indekss);
+// One level of a classifier with a parent column, in the order a tree shows it. `tabula` is
+// N_DEPART, N_AGENTS, N_KLGRUP, N_TIKLS, an extra grouping, or DRELMARK_AGENTS (agents grouped
+// under their group agents); any other name throws.
+struct KokaRinda {
+    QString gnos;
+    qint64 isparent;
+    qint64 isn;
+};
+std::vector<KokaRinda> KokaRindas(const QString& tabula, qint64 vecaks, qint64 klients, bool ar3D,
+                                  bool parvietojumamUz);
 
 // The goods group and its parent chain up to 0, comma-separated, leaving out what is collected.
 QString GrupasVecaki(qint64 grupa, const QString& savaktie);

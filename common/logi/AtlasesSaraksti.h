@@ -1,0 +1,28 @@
+#pragma once
+#include <QString>
+#include <QStringList>
+
+class QComboBox;
+class QListWidget;
+class QTreeWidget;
+class QTreeWidgetItem;
+
+// The selection windows' lists over the templates of common/data/Atlase.h. The check lists hold
+// items "name<150 blanks>|key|", checkable; a template keeps the checked items' parts from the
+// first "|".
+void NodaluSabloniSaglabat(const QString& nosaukums, const QListWidget* saraksts);
+void NodaluSabloni(QComboBox* combo, QStringList& atslegas);
+void KlGrupuSablonsSaglabat(const QString& nosaukums, const QListWidget* saraksts);
+void KlGrupuSabloni(QComboBox* combo, QStringList& atslegas);
+// Checks every item whose stored part occurs in the template's key part, unchecks the rest.
+void IezimetNoSablona(QListWidget* saraksts, const QString& sablonaAtslegas);
+
+// Tree nodes carry the row's ISN in Qt::UserRole and its ISPARENT in Qt::UserRole + 1.
+// Adds a classifier with a parent column to the tree, depth first (rows as KokaRindas gives them).
+void IeladetKokuAgentiNodalas(const QString& tabula, QTreeWidget* koks, qint64 vecaks, qint64 klients,
+                              bool ar3D, bool parvietojumamUz);
+// Index, in the tree's top-to-bottom order (collapsed children counted), of the first node with
+// the key; -1 when none.
+int KokaMezglaIndekss(const QTreeWidget* koks, qint64 isn);
+// The node at such an index (nullptr when out of range).
+QTreeWidgetItem* KokaMezgls(const QTreeWidget* koks, int indekss);
