@@ -4,6 +4,7 @@
 #include "common/stock/TekAtlikumi.h"
 #include "common/data/Valodas.h"
 #include "platform/registry/RegKey.h"
+#include "platform/ui/Busy.h"
 #include <QDebug>
 #include <QTimer>
 #include <QWidget>
@@ -148,6 +149,7 @@ TAutomatiskieProcesi::TAutomatiskieProcesi(QObject* parent) : QObject(parent) {
     // Without the calculation window the rebuild runs with no status bar and no service mail;
     // that window registers its own worker when it lands.
     RegistretDarbu(QStringLiteral("TekAtlikAprekins"), [this] {
+        ui::Busy gaidi; // the rebuild holds the window for a while
         if (TekAtlikVeids == 4)
             TekAtlikOptimizacija({}, nullptr, false, false);
         else

@@ -1,10 +1,9 @@
+#include "common/numbering/Saraksti.h"
 #include "common/data/Kludas.h"
 #include "common/data/MainFormDati.h"
 #include "common/data/Vaicajumi.h"
 #include "common/data/Valodas.h"
-#include "common/numbering/Saraksti.h"
 #include "platform/db/SaveScope.h"
-#include <QComboBox>
 
 void IzveidotApmaksasKontu(const QString& nosaukums, int atslega) {
     db::Connection& c = GalvenaisSavienojums();

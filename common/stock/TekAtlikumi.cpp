@@ -1,26 +1,12 @@
+#include "common/stock/TekAtlikumi.h"
 #include "common/data/Epasts.h"
 #include "common/data/Kludas.h"
 #include "common/data/MainFormDati.h"
 #include "common/data/Operacijas.h"
 #include "common/data/Vaicajumi.h"
 #include "common/data/Valodas.h"
-#include "common/stock/TekAtlikumi.h"
 #include "platform/db/SaveScope.h"
-#include <QApplication>
 #include <QDateTime>
-
-namespace {
-
-struct TekSmilsulkstenis {
-    TekSmilsulkstenis() {
-        if (qApp) QApplication::setOverrideCursor(Qt::WaitCursor);
-    }
-    ~TekSmilsulkstenis() {
-        if (qApp) QApplication::restoreOverrideCursor();
-    }
-};
-
-} // namespace
 
 void PrarekinatTekAtlikumus(const db::Condition& filtrs) {
     const QString nos = filtrs.sql({QStringLiteral("ISPRECE"), QStringLiteral("ISNODALA")});
@@ -38,7 +24,6 @@ void PrarekinatTekAtlikumus(const db::Condition& filtrs) {
         const QString birka = tagad.toString(QStringLiteral("dd.MM.yyyy")) +
                               tagad.toString(QStringLiteral("HH:mm:ss")) + QStringLiteral("AIZPTEK");
         {
-            TekSmilsulkstenis s;
             q.setSql(QStringLiteral(
                          " INSERT INTO O_TEKATLIK (ISPRECE, ISNODALA, ATLIKUMS, NELEGALIZ) SELECT ISPRECE, "
                          "ISNODALA, SUM(DAUDZUMS) AS ATLIKUMS, NELEGALIZ FROM "
@@ -76,8 +61,9 @@ int UzstaditApstiprinasanasPazimes() {
     return rez;
 }
 
-void TekAtlikOptimizacija(const db::Condition& filtrs, const std::function<void(const QString&)>& statusaJosla,
-                          bool aizpilditNulles, bool sutitServisaEpastu) {
+void TekAtlikOptimizacija(const db::Condition& filtrs,
+                          const std::function<void(const QString&)>& statusaJosla, bool aizpilditNulles,
+                          bool sutitServisaEpastu) {
     const auto statuss = [&](const QString& t) {
         if (statusaJosla) statusaJosla(t);
     };
@@ -152,7 +138,6 @@ void TekAtlikOptimizacija(const db::Condition& filtrs, const std::function<void(
         }
         if (aizpilditNulles) {
             statuss(QStringLiteral("Ievietoju 0 atlikumus nodaļā: ") + gnos);
-            TekSmilsulkstenis s;
             try {
                 // after the procedure's own new rows are kept, so none is doubled
                 db::SaveScope save(c);
