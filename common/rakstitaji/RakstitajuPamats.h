@@ -1,0 +1,80 @@
+#pragma once
+#include <QDate>
+#include <QString>
+#include <functional>
+#include <optional>
+
+#include "platform/db/SaveScope.h"
+#include "platform/db/Value.h"
+#include <utility>
+#include <vector>
+
+namespace db {
+class Connection;
+}
+
+namespace rakstitaji {
+
+constexpr int MeginajumuSkaits = 5;
+constexpr int MeginajumuPauze = 1000; // milliseconds between attempts
+
+// The wait between attempts; tests replace it to count the pauses instead of sleeping.
+std::function<void(int ms)>& Pauze();
+
+db::Connection& Savienojums();
+// The signed-in user's name as the audit columns hold it.
+QString Lietotajs();
+QString TF(bool v);
+// Not given: a date whose day number is at most `robeza` (the zero date and 01.01.1900).
+bool DatumsDots(const QDate& d, int robeza = 10);
+QDate NullesDatums();
+QDate Datums1900();
+// A reference that is 0 or has no row in its table becomes the catch-all key 1.
+int AtslegaVaiViens(const QString& tabula, int atslega);
+
+using Kolonnas = std::vector<std::pair<QString, db::Value>>;
+// INSERT of the columns (names fixed in the writers' code, values bound), the new key from the insert.
+int Ievietot(const QString& tabula, const Kolonnas& kolonnas);
+
+// One writer's document: everything it writes stays in the shared transaction until
+// Saglabat(); a writer that is destroyed without it leaves nothing behind.
+class DokumentaSaglabasana {
+public:
+    void sakt();
+    void Saglabat();
+    bool sakta() const { return m_save.has_value(); }
+
+private:
+    std::optional<db::SaveScope> m_save;
+};
+
+struct Meginajums {
+    QString klase;        // "TO_prcoutTable"
+    QString ievietosana;  // "O_PAVOUTInsert"
+    QString kludasTeksts; // Latvian default of the report's text
+    QString numurs;
+    QString tabula;
+    QDate datums;
+    int prece = 0;
+    bool kludasLogs = true;
+};
+
+// One row written whole: `darbs` runs under a savepoint up to five times one second apart;
+// a failed attempt is undone before the next. After the last failure an "E" row goes to the
+// self-committing connection and the error report is shown (unless kludasLogs is false);
+// the text of the report is returned through `kludasTeksts`. True when an attempt completed.
+// Errors other than core::Error leave at once, the row undone.
+bool Meginat(const Meginajums& m, const std::function<void()>& darbs, QString* kludasTeksts = nullptr);
+// One attempt only: the row is undone and the error passed on.
+void VienaReize(const std::function<void()>& darbs);
+
+// The "J" row of a written row, in the document's transaction.
+void Ierakstits(const QString& numurs, const QString& tabula, int prece, const QString& piezimes, int isn,
+                const QDate& datums);
+
+// A line without a header: shows the translated message and answers false.
+bool GalvaIr(int galva, const QString& sadala = QStringLiteral("o_pavadz"),
+             const QString& atslega = QStringLiteral("NoXLSfaila1Click2"),
+             const QString& teksts = QStringLiteral("Nav izveidota pavadzīmes galva !!!"));
+
+} // namespace rakstitaji

@@ -1,0 +1,130 @@
+#include "common/rakstitaji/TO_atgpavTable.h"
+#include "common/data/Vaicajumi.h"
+#include "common/rakstitaji/RakstitajuPreces.h"
+#include "common/stock/Atlikumi.h"
+#include "platform/db/Query.h"
+
+using namespace rakstitaji;
+
+int TO_atgpavTable::O_ATGPAVInsert() {
+    m_dokuments.sakt();
+    ISNODALA = AtslegaVaiViens(QStringLiteral("N_DEPART"), ISNODALA);
+    ISAGENTS = AtslegaVaiViens(QStringLiteral("N_AGENTS"), ISAGENTS);
+    if (!KL_IDKODS.isEmpty()) {
+        int strv = 0; // a delivery point found by the code is not used here
+        ISKLIENT = KlientsPecIDKoda(KL_IDKODS, strv);
+    }
+    if (ISKLIENT == 0) ISKLIENT = 1;
+    ISMASINA = AtslegaVaiViens(QStringLiteral("N_MASINA"), ISMASINA);
+    NR_PAVADZ = NR_PAVADZ.left(15);
+    const QDate atkr = DatumsDots(DAT_ATKR) ? DAT_ATKR : DATUMS;
+
+    const Kolonnas kolonnas = {
+        {"ISNODALA", ISNODALA},
+        {"ISAGENTS", ISAGENTS},
+        {"ISKLIENT", ISKLIENT},
+        {"ISKLSTRV", ISKLSTRV},
+        {"ISMASINA", ISMASINA},
+        {"NR_PAVADZ", NR_PAVADZ},
+        {"PZ_SERIJA", PZ_SERIJA},
+        {"DATUMS", DATUMS},
+        {"DAT_ATKR", atkr},
+        {"NELEGALIZ", NELEGALIZ},
+        {"FROM_WHAT", FROM_WHAT},
+        {"INTRA_DARV", INTRA_DARV},
+        {"BANK_NR", BANK_NR},
+        {"PVN_REVERSS", PVN_REVERSS},
+        {"KOMENTARS", KOMENTARS.left(200)},
+        {"D365_ID", D365_ID},
+        {"IEVDAT", QDateTime::currentDateTime()},
+        {"IEVKODS", Lietotajs()},
+    };
+    ISATGPAV = 0;
+    Meginajums m{QStringLiteral("TO_atgpavTable"),
+                 QStringLiteral("O_ATGPAVInsert"),
+                 QStringLiteral("Neizdevās izveidot atgriešanas pavadzīmi !!!\n"),
+                 NR_PAVADZ,
+                 QStringLiteral("O_ATGPAV"),
+                 DATUMS};
+    Meginat(m, [&] {
+        ISATGPAV = 0;
+        const int galva = Ievietot(QStringLiteral("O_ATGPAV"), kolonnas);
+        Ierakstits(NR_PAVADZ, QStringLiteral("O_ATGPAV"), 0, OperacijuPiezimes, galva, DATUMS);
+        ISATGPAV = galva;
+    });
+    return ISATGPAV;
+}
+
+void TO_atgpavTable::O_ATGPRCInsert() {
+    if (!GalvaIr(ISATGPAV)) return;
+    m_dokuments.sakt();
+
+    RindasPrece prece;
+    if (ISPRECE > 0) {
+        prece = PrecePecIsn(ISPRECE);
+    } else {
+        prece = ARTIKULS2.isEmpty() ? PrecePecTeksta(ARTIKULS, MekletArtikuls5 ? 5 : 1)
+                                    : PrecePecDiviemArtikuliem(ARTIKULS, ARTIKULS2, 1);
+        if (prece.ISN == 0) {
+            if (GNOS.isEmpty()) {
+                prece = PrecePecIsn(1);
+            } else {
+                JaunaPrece jauna;
+                jauna.ARTIKULS = ARTIKULS;
+                jauna.ARTIKULS2 = ARTIKULS2;
+                jauna.ARTIKULS7 = ARTIKULS7;
+                jauna.GNOS = GNOS;
+                jauna.NODOKLIS = NODOKLIS;
+                jauna.MERVIENIBA = MERVIENIBA;
+                prece = IevietotPreci(jauna);
+            }
+        }
+    }
+    if (ISSERTIF == 0) ISSERTIF = 1;
+
+    bool arpusPvn = false;
+    {
+        db::Query q(Savienojums(),
+                    QStringLiteral("SELECT A.ISNODALA, A.DATUMS, K.NAVAPGRNOD, K.NAVAPGRNOD2 FROM O_ATGPAV A "
+                                   "LEFT JOIN N_KLIENT K ON K.ISN = A.ISKLIENT WHERE A.ISN = :ISN"));
+        q.setParam(u"ISN", ISATGPAV);
+        q.open();
+        if (!q.eof()) {
+            ISNODALA = q.field(u"ISNODALA").asInt();
+            DATUMS = q.field(u"DATUMS").asDate();
+            arpusPvn = q.field(u"NAVAPGRNOD").asString() == QLatin1String("T") ||
+                       q.field(u"NAVAPGRNOD2").asString() == QLatin1String("T");
+        }
+    }
+
+    const Kolonnas kolonnas = {
+        {"ISPRECE", prece.ISN},
+        {"ISSERTIF", ISSERTIF},
+        {"CENA", CENA},
+        {"DAUDZUMS", DAUDZUMS},
+        {"NODOKLIS", arpusPvn ? 0.0 : prece.NODOKLIS},
+        {"PIECENOJ", PIECENOJ},
+        {"IEP_CENA", IEP_CENA},
+        {"ISATGPAV", ISATGPAV},
+        {"IEVDAT", QDateTime::currentDateTime()},
+        {"IEVKODS", Lietotajs()},
+    };
+    RindasISN = 0;
+    Meginajums m{QStringLiteral("TO_atgpavTable"),
+                 QStringLiteral("O_ATGPRCInsert"),
+                 QStringLiteral("Neizdevās ievietot preci atgriešanas pavadzīmē !!!\n"),
+                 NR_PAVADZ,
+                 QStringLiteral("O_ATGPRC"),
+                 DATUMS,
+                 prece.ISN};
+    // The line and its stock movement are one unit: a failing movement undoes the line.
+    Meginat(m, [&] {
+        RindasISN = 0;
+        const int rinda = Ievietot(QStringLiteral("O_ATGPRC"), kolonnas);
+        Ierakstits(NR_PAVADZ, QStringLiteral("O_ATGPRC"), prece.ISN, OperacijuPiezimes, rinda, DATUMS);
+        if (KustetAtlikumu)
+            ZovadeKustibaProc(prece.ISN, ISNODALA, 1, FROM_WHAT == 1 ? -DAUDZUMS : DAUDZUMS, NELEGALIZ,
+                              DATUMS);
+        RindasISN = rinda;
+    });
+}

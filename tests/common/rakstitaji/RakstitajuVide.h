@@ -1,0 +1,82 @@
+#pragma once
+// The writers' tests: a fresh database, the goods stand-in, pauses counted instead of slept,
+// and a second workstation that sees only what was committed.
+#include "common/rakstitaji/RakstitajuPamats.h"
+#include "common/stock/TekAtlikumi.h"
+#include "tests/common/rakstitaji/PrecuAizstajejs.h"
+#include "tests/testlib/BibliotekasVide.h"
+
+class RakstitajuVide : public BibliotekasVide {
+protected:
+    void SetUp() override {
+        BibliotekasVide::SetUp();
+        m_pauze = rakstitaji::Pauze();
+        rakstitaji::Pauze() = [this](int ms) { pauzes << ms; };
+        cits = tdb.connect();
+    }
+    void TearDown() override {
+        rakstitaji::Pauze() = m_pauze;
+        cits.reset();
+        BibliotekasVide::TearDown();
+    }
+
+    // The next `n` inserts (and updates) into the table fail. The counter is a generator, so
+    // rolled-back attempts still count.
+    void kludainas(const QString& tabula, int n) {
+        const QString g = QStringLiteral("ZV_K_") + tabula;
+        c().executeImmediate(QStringLiteral("CREATE GENERATOR %1").arg(g));
+        c().executeImmediate(QStringLiteral("CREATE EXCEPTION ZV_E_%1 'ievadīta kļūda'").arg(tabula));
+        c().shared().commit();
+        c().executeImmediate(
+            QStringLiteral("CREATE TRIGGER ZV_T_%1 FOR %1 BEFORE INSERT OR UPDATE POSITION 32000 AS BEGIN "
+                           "IF (GEN_ID(%2, -1) >= 0) THEN EXCEPTION ZV_E_%1; END")
+                .arg(tabula, g));
+        c().shared().commit();
+        db::scalar<int>(c(), QStringLiteral("SELECT GEN_ID(%1, %2) FROM RDB$DATABASE").arg(g).arg(n));
+    }
+
+    int klients(const QString& idKods = {}, int konsign = 0, const QString& arpusPvn = QStringLiteral("F")) {
+        return ievietot(
+            QStringLiteral("INSERT INTO N_KLIENT (GNOS, IDKODS, KONSIGN, NAVAPGRNOD) VALUES ('K', :I, "
+                           ":K, :N)"),
+            {{"I", idKods}, {"K", konsign}, {"N", arpusPvn}});
+    }
+    int precePilna(const QString& artikuls, double cena, double pvn = 21, const QString& artikuls2 = {}) {
+        return ievietot(
+            QStringLiteral("INSERT INTO N_KLPREC (GNOS, ARTIKULS, ARTIKULS2, PARDCENA1, NODOKLIS, "
+                           "ISPRGRUPA, ISSERTIF1) VALUES (:A, :A, :B, :C, :N, 1, 1)"),
+            {{"A", artikuls}, {"B", artikuls2}, {"C", cena}, {"N", pvn}});
+    }
+    int skaits(db::Connection& k, const QString& tabula, const QString& kur = QStringLiteral("1 = 1")) {
+        return db::scalar<int>(k, QStringLiteral("SELECT COUNT(*) FROM %1 WHERE %2").arg(tabula, kur));
+    }
+    // Rows as text, columns joined by "|".
+    static QStringList rindas(db::Connection& k, const QString& sql) {
+        db::Query q(k, sql);
+        QStringList r;
+        for (q.open(); !q.eof(); q.next()) {
+            QStringList v;
+            for (int i = 0; i < q.fieldCount(); ++i)
+                v << q.field(i).asString();
+            r << v.join(QLatin1Char('|'));
+        }
+        return r;
+    }
+    QStringList tekAtlikumi(db::Connection& k) {
+        return rindas(k, QStringLiteral("SELECT ISPRECE, ISNODALA, NELEGALIZ, ATLIKUMS FROM O_TEKATLIK WHERE "
+                                        "ATLIKUMS <> 0 ORDER BY ISPRECE, ISNODALA, NELEGALIZ"));
+    }
+    // O_TEKATLIK as the writers left it equals its rebuild from the documents.
+    void atlikumiSaskan() {
+        const QStringList pec = tekAtlikumi(c());
+        PrarekinatTekAtlikumus();
+        EXPECT_EQ(pec, tekAtlikumi(c()));
+    }
+
+    testlib::PrecuAizstajejs preces;
+    std::unique_ptr<db::Connection> cits;
+    QList<int> pauzes;
+
+private:
+    std::function<void(int)> m_pauze;
+};
