@@ -20,6 +20,7 @@ struct JaunaPrece {
     QString ARTIKULS, ARTIKULS2, ARTIKULS7, GNOS, MERVIENIBA;
     double NODOKLIS = 0;
     double SKKASTE = 0;
+    int PVN_REVERSS = 0;
 };
 
 // The goods lookup the writers call, one function per way of finding goods. The goods object
