@@ -20,6 +20,7 @@ struct JaunaPrece {
     QString ARTIKULS, ARTIKULS2, ARTIKULS7, GNOS, MERVIENIBA;
     double NODOKLIS = 0;
     double SKKASTE = 0;
+    double LITRAZA = 0;
     int PVN_REVERSS = 0;
 };
 

@@ -61,9 +61,9 @@ public:
                 *MainFormDati->ZOVADE_DB,
                 QStringLiteral(
                     "INSERT INTO N_KLPREC (ARTIKULS, ARTIKULS2, ARTIKULS7, GNOS, NODOKLIS, MERVIENIBA, "
-                    "ISPRGRUPA, ISSERTIF1, SKKASTE, PVN_REVERSS) VALUES (:A, :B, :C, :G, :N, :M, 1, 1, :S, "
-                    ":R) "
-                    "RETURNING ISN"),
+                    "ISPRGRUPA, ISSERTIF1, SKKASTE, PVN_REVERSS, LITRAZA) VALUES (:A, :B, :C, :G, :N, :M, 1, "
+                    "1, "
+                    ":S, :R, :L) RETURNING ISN"),
                 {{"A", j.ARTIKULS.left(25)},
                  {"B", j.ARTIKULS2.left(25)},
                  {"C", j.ARTIKULS7.left(50)},
@@ -71,7 +71,8 @@ public:
                  {"N", j.NODOKLIS},
                  {"M", j.MERVIENIBA.left(15)},
                  {"S", j.SKKASTE},
-                 {"R", j.PVN_REVERSS}}));
+                 {"R", j.PVN_REVERSS},
+                 {"L", j.LITRAZA}}));
             return precuAizstRinda(QStringLiteral("ISN = :I"), {{"I", isn}});
         };
         a.klientaCena = [this](int prece, int klients, int nodala, const QDate& datums) {
