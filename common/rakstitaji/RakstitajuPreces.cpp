@@ -39,4 +39,9 @@ double KlientaCena(int prece, int klients, int nodala, const QDate& datums) {
     return Preces().klientaCena(prece, klients, nodala, datums);
 }
 
+std::optional<double> CenuSarakstaCena(int prece, int cenasNr) {
+    if (!Preces().cenuSarakstaCena) precuAvotsNav();
+    return Preces().cenuSarakstaCena(prece, cenasNr);
+}
+
 } // namespace rakstitaji

@@ -2,6 +2,7 @@
 #include <QDate>
 #include <QString>
 #include <functional>
+#include <optional>
 
 namespace rakstitaji {
 
@@ -37,6 +38,9 @@ struct PrecuAvots {
     // The goods' sale price with VAT for a client in a department on a date; -1 marks a
     // price number the user may not use.
     std::function<double(int prece, int klients, int nodala, const QDate& datums)> klientaCena;
+    // Entry n of the goods' price list for today without a department, as a number; nothing
+    // when the list has no such entry or it is no number.
+    std::function<std::optional<double>(int prece, int cenasNr)> cenuSarakstaCena;
 };
 
 PrecuAvots& Preces();
@@ -47,5 +51,6 @@ RindasPrece PrecePecTeksta(const QString& teksts, int veids);
 RindasPrece PrecePecDiviemArtikuliem(const QString& artikuls, const QString& artikuls2, int veids);
 RindasPrece IevietotPreci(const JaunaPrece& jauna);
 double KlientaCena(int prece, int klients, int nodala, const QDate& datums);
+std::optional<double> CenuSarakstaCena(int prece, int cenasNr);
 
 } // namespace rakstitaji

@@ -81,6 +81,12 @@ public:
             if (cenas.contains(prece)) return cenas.value(prece);
             return precuAizstRinda(QStringLiteral("ISN = :I"), {{"I", prece}}).PardCena;
         };
+        a.cenuSarakstaCena = [](int prece, int nr) -> std::optional<double> {
+            if (nr < 1 || nr > 16) return std::nullopt;
+            return db::scalar<double>(
+                *MainFormDati->ZOVADE_DB,
+                QStringLiteral("SELECT PARDCENA%1 FROM N_KLPREC WHERE ISN = :I").arg(nr), {{"I", prece}});
+        };
     }
     ~PrecuAizstajejs() { rakstitaji::Preces() = {}; }
     QMap<int, double> cenas;
