@@ -3,6 +3,10 @@
 -- "T": a receiving waybill's lines take the sale price of the department's price number.
 ALTER TABLE N_DEPART ADD CENNRREGFLAG VARCHAR(1);
 
+-- A delivery point's own agent, and an agent's vehicle: an order takes them from there.
+ALTER TABLE N_KL_STRV ADD ISAGENTS INTEGER;
+ALTER TABLE N_AGENTS ADD ISMASINA INTEGER;
+
 -- Per weekday (1 Monday .. 7 Sunday): whether the delivery point orders that day, and its agent.
 ALTER TABLE N_KL_STRV ADD ORDER_1 VARCHAR(1);
 ALTER TABLE N_KL_STRV ADD ORDER_2 VARCHAR(1);

@@ -14,6 +14,7 @@ struct RindasPrece {
     int ISSERTIF1 = 0;
     QString ARTIKULS;
     double PardCena = 0;
+    double NEWIEPCENA = 0;
 };
 
 // Inputs of goods created for a line that found none.
@@ -22,7 +23,11 @@ struct JaunaPrece {
     double NODOKLIS = 0;
     double SKKASTE = 0;
     double LITRAZA = 0;
+    double PARDCENA1 = 0;
     int PVN_REVERSS = 0;
+    int ISPRGRUPA = 0;
+    QString REG_NR; // the supplier's registration or VAT number
+    QString IDKODS; // the logistics firm's code
 };
 
 // The goods lookup the writers call, one function per way of finding goods. The goods object

@@ -11,8 +11,9 @@ namespace testlib {
 inline rakstitaji::RindasPrece precuAizstRinda(const QString& kur, const db::Params& p) {
     db::Query q(
         *MainFormDati->ZOVADE_DB,
-        QStringLiteral("SELECT FIRST 1 ISN, NODOKLIS, PVN_REVERSS, ISSERTIF1, ARTIKULS, PARDCENA1 FROM "
-                       "N_KLPREC WHERE ") +
+        QStringLiteral(
+            "SELECT FIRST 1 ISN, NODOKLIS, PVN_REVERSS, ISSERTIF1, ARTIKULS, PARDCENA1, NEWIEPCENA FROM "
+            "N_KLPREC WHERE ") +
             kur);
     q.setParams(p);
     q.open();
@@ -25,6 +26,7 @@ inline rakstitaji::RindasPrece precuAizstRinda(const QString& kur, const db::Par
     r.ISSERTIF1 = q.field(3).asInt();
     r.ARTIKULS = q.field(4).asString();
     r.PardCena = q.field(5).asDouble();
+    r.NEWIEPCENA = q.field(6).asDouble();
     return r;
 }
 
@@ -61,9 +63,11 @@ public:
                 *MainFormDati->ZOVADE_DB,
                 QStringLiteral(
                     "INSERT INTO N_KLPREC (ARTIKULS, ARTIKULS2, ARTIKULS7, GNOS, NODOKLIS, MERVIENIBA, "
-                    "ISPRGRUPA, ISSERTIF1, SKKASTE, PVN_REVERSS, LITRAZA) VALUES (:A, :B, :C, :G, :N, :M, 1, "
-                    "1, "
-                    ":S, :R, :L) RETURNING ISN"),
+                    "ISPRGRUPA, ISSERTIF1, SKKASTE, PVN_REVERSS, LITRAZA, PARDCENA1, ISPRKLIENT) VALUES (:A, "
+                    ":B, "
+                    ":C, :G, :N, :M, :GR, 1, :S, :R, :L, :P1, COALESCE((SELECT FIRST 1 ISN FROM N_KLIENT "
+                    "WHERE "
+                    "PVNKODS = :REG OR REGNR = :REG), 1)) RETURNING ISN"),
                 {{"A", j.ARTIKULS.left(25)},
                  {"B", j.ARTIKULS2.left(25)},
                  {"C", j.ARTIKULS7.left(50)},
@@ -72,7 +76,10 @@ public:
                  {"M", j.MERVIENIBA.left(15)},
                  {"S", j.SKKASTE},
                  {"R", j.PVN_REVERSS},
-                 {"L", j.LITRAZA}}));
+                 {"L", j.LITRAZA},
+                 {"GR", j.ISPRGRUPA == 0 ? 1 : j.ISPRGRUPA},
+                 {"P1", j.PARDCENA1},
+                 {"REG", j.REG_NR.left(15)}}));
             return precuAizstRinda(QStringLiteral("ISN = :I"), {{"I", isn}});
         };
         a.klientaCena = [this](int prece, int klients, int nodala, const QDate& datums) {
