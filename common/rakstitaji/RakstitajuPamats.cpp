@@ -72,32 +72,43 @@ void DokumentaSaglabasana::Saglabat() {
     m_save.reset();
 }
 
-bool Meginat(const Meginajums& m, const std::function<void()>& darbs, QString* kludasTeksts) {
+namespace {
+int rakstitRindu(const Rinda& r) {
+    const int isn = Ievietot(r.tabula, r.kolonnas);
+    Ierakstits(r.numurs, r.tabula, r.prece, r.piezimes, isn, r.datums);
+    if (r.pec) r.pec(isn);
+    return isn;
+}
+} // namespace
+
+int IerakstitRindu(const Rinda& r, const QString& klase, const QString& kludasTeksts, bool kludasLogs,
+                   QString* teksts) {
     QString kluda;
     for (int meginajums = 1; meginajums <= MeginajumuSkaits; ++meginajums) {
         try {
             db::SaveScope rinda(Savienojums());
-            darbs();
+            const int isn = rakstitRindu(r);
             rinda.commit();
-            return true;
+            return isn;
         } catch (const core::Error& e) {
             kluda = e.message();
             if (meginajums < MeginajumuSkaits) Pauze()(MeginajumuPauze);
         }
     }
-    InsertOperacija(QStringLiteral("E"), m.numurs, m.tabula, m.datums, 0,
-                    QStringLiteral("Kļūda pie ") + m.ievietosana + QLatin1Char('=') + kluda, {}, m.prece);
-    const QString teksts =
-        TranslateLine(m.klase, m.ievietosana + QStringLiteral("M1"), m.kludasTeksts) + kluda;
-    if (kludasTeksts) *kludasTeksts = teksts;
-    if (m.kludasLogs) MyErrorHandle(m.klase + QStringLiteral("::") + m.ievietosana, teksts);
-    return false;
+    const QString ievietosana = r.tabula + QStringLiteral("Insert");
+    InsertOperacija(QStringLiteral("E"), r.numurs, r.tabula, r.datums, 0,
+                    QStringLiteral("Kļūda pie ") + ievietosana + QLatin1Char('=') + kluda, {}, r.prece);
+    const QString zina = TranslateLine(klase, ievietosana + QStringLiteral("M1"), kludasTeksts) + kluda;
+    if (teksts) *teksts = zina;
+    if (kludasLogs) MyErrorHandle(klase + QStringLiteral("::") + ievietosana, zina);
+    return 0;
 }
 
-void VienaReize(const std::function<void()>& darbs) {
+int IerakstitVienreiz(const Rinda& r) {
     db::SaveScope rinda(Savienojums());
-    darbs();
+    const int isn = rakstitRindu(r);
     rinda.commit();
+    return isn;
 }
 
 void Ierakstits(const QString& numurs, const QString& tabula, int prece, const QString& piezimes, int isn,

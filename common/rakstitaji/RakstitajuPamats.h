@@ -48,25 +48,27 @@ private:
     std::optional<db::SaveScope> m_save;
 };
 
-struct Meginajums {
-    QString klase;        // "TO_prcoutTable"
-    QString ievietosana;  // "O_PAVOUTInsert"
-    QString kludasTeksts; // Latvian default of the report's text
-    QString numurs;
-    QString tabula;
+// One row a writer writes: its INSERT, its "J" row, and `pec` (the line's stock movement or
+// price changes) as one unit.
+struct Rinda {
+    QString tabula; // also names the insert in reports: "O_PAVOUT" -> "O_PAVOUTInsert"
+    Kolonnas kolonnas;
+    QString numurs; // the document number for the log
     QDate datums;
     int prece = 0;
-    bool kludasLogs = true;
+    QString piezimes;
+    std::function<void(int isn)> pec;
 };
 
-// One row written whole: `darbs` runs under a savepoint up to five times one second apart;
-// a failed attempt is undone before the next. After the last failure an "E" row goes to the
-// self-committing connection and the error report is shown (unless kludasLogs is false);
-// the text of the report is returned through `kludasTeksts`. True when an attempt completed.
-// Errors other than core::Error leave at once, the row undone.
-bool Meginat(const Meginajums& m, const std::function<void()>& darbs, QString* kludasTeksts = nullptr);
-// One attempt only: the row is undone and the error passed on.
-void VienaReize(const std::function<void()>& darbs);
+// The row under a savepoint, up to five attempts one second apart; a failed attempt is undone
+// before the next. After the last failure an "E" row goes to the self-committing connection
+// and the error report (section `klase`, key "<table>InsertM1", Latvian `kludasTeksts`) is
+// shown unless `kludasLogs` is false; its text comes back through `teksts`. Answers the new
+// key, 0 when the row was refused. Errors other than core::Error leave at once, the row undone.
+int IerakstitRindu(const Rinda& r, const QString& klase, const QString& kludasTeksts, bool kludasLogs = true,
+                   QString* teksts = nullptr);
+// The row tried once: an error undoes it and reaches the caller.
+int IerakstitVienreiz(const Rinda& r);
 
 // The "J" row of a written row, in the document's transaction.
 void Ierakstits(const QString& numurs, const QString& tabula, int prece, const QString& piezimes, int isn,

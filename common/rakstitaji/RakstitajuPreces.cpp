@@ -29,6 +29,22 @@ RindasPrece PrecePecDiviemArtikuliem(const QString& artikuls, const QString& art
     return Preces().pecDiviemArtikuliem(artikuls, artikuls2, veids);
 }
 
+RindasPrece PrecePecArtikuliem(const QString& artikuls, const QString& artikuls2, bool tikaiArtikuls5) {
+    return artikuls2.isEmpty() ? PrecePecTeksta(artikuls, tikaiArtikuls5 ? 5 : 1)
+                               : PrecePecDiviemArtikuliem(artikuls, artikuls2, 1);
+}
+
+JaunaPrece JaunaPreceNo(const QString& artikuls, const QString& artikuls2, const QString& gnos,
+                        double nodoklis, const QString& mervieniba) {
+    JaunaPrece j;
+    j.ARTIKULS = artikuls;
+    j.ARTIKULS2 = artikuls2;
+    j.GNOS = gnos;
+    j.NODOKLIS = nodoklis;
+    j.MERVIENIBA = mervieniba;
+    return j;
+}
+
 RindasPrece IevietotPreci(const JaunaPrece& jauna) {
     if (!Preces().ievietot) precuAvotsNav();
     return Preces().ievietot(jauna);

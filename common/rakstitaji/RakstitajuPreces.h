@@ -55,6 +55,11 @@ RindasPrece PrecePecIsn(int isn);
 RindasPrece PrecePecTeksta(const QString& teksts, int veids);
 RindasPrece PrecePecDiviemArtikuliem(const QString& artikuls, const QString& artikuls2, int veids);
 RindasPrece IevietotPreci(const JaunaPrece& jauna);
+// Two articles together when the second is given, otherwise the first (in ARTIKULS5 only when asked).
+RindasPrece PrecePecArtikuliem(const QString& artikuls, const QString& artikuls2, bool tikaiArtikuls5);
+// New goods from a line's members; the writer adds what else it knows.
+JaunaPrece JaunaPreceNo(const QString& artikuls, const QString& artikuls2, const QString& gnos,
+                        double nodoklis, const QString& mervieniba);
 double KlientaCena(int prece, int klients, int nodala, const QDate& datums);
 std::optional<double> CenuSarakstaCena(int prece, int cenasNr);
 

@@ -39,19 +39,9 @@ int TO_atgpavTable::O_ATGPAVInsert() {
         {"IEVDAT", QDateTime::currentDateTime()},
         {"IEVKODS", Lietotajs()},
     };
-    ISATGPAV = 0;
-    Meginajums m{QStringLiteral("TO_atgpavTable"),
-                 QStringLiteral("O_ATGPAVInsert"),
-                 QStringLiteral("Neizdevās izveidot atgriešanas pavadzīmi !!!\n"),
-                 NR_PAVADZ,
-                 QStringLiteral("O_ATGPAV"),
-                 DATUMS};
-    Meginat(m, [&] {
-        ISATGPAV = 0;
-        const int galva = Ievietot(QStringLiteral("O_ATGPAV"), kolonnas);
-        Ierakstits(NR_PAVADZ, QStringLiteral("O_ATGPAV"), 0, OperacijuPiezimes, galva, DATUMS);
-        ISATGPAV = galva;
-    });
+    ISATGPAV = IerakstitRindu(
+        {QStringLiteral("O_ATGPAV"), kolonnas, NR_PAVADZ, DATUMS, 0, OperacijuPiezimes, {}},
+        QStringLiteral("TO_atgpavTable"), QStringLiteral("Neizdevās izveidot atgriešanas pavadzīmi !!!\n"));
     return ISATGPAV;
 }
 
@@ -63,19 +53,13 @@ void TO_atgpavTable::O_ATGPRCInsert() {
     if (ISPRECE > 0) {
         prece = PrecePecIsn(ISPRECE);
     } else {
-        prece = ARTIKULS2.isEmpty() ? PrecePecTeksta(ARTIKULS, MekletArtikuls5 ? 5 : 1)
-                                    : PrecePecDiviemArtikuliem(ARTIKULS, ARTIKULS2, 1);
+        prece = PrecePecArtikuliem(ARTIKULS, ARTIKULS2, MekletArtikuls5);
         if (prece.ISN == 0) {
             if (GNOS.isEmpty()) {
                 prece = PrecePecIsn(1);
             } else {
-                JaunaPrece jauna;
-                jauna.ARTIKULS = ARTIKULS;
-                jauna.ARTIKULS2 = ARTIKULS2;
+                JaunaPrece jauna = JaunaPreceNo(ARTIKULS, ARTIKULS2, GNOS, NODOKLIS, MERVIENIBA);
                 jauna.ARTIKULS7 = ARTIKULS7;
-                jauna.GNOS = GNOS;
-                jauna.NODOKLIS = NODOKLIS;
-                jauna.MERVIENIBA = MERVIENIBA;
                 prece = IevietotPreci(jauna);
             }
         }
@@ -109,22 +93,14 @@ void TO_atgpavTable::O_ATGPRCInsert() {
         {"IEVDAT", QDateTime::currentDateTime()},
         {"IEVKODS", Lietotajs()},
     };
-    RindasISN = 0;
-    Meginajums m{QStringLiteral("TO_atgpavTable"),
-                 QStringLiteral("O_ATGPRCInsert"),
-                 QStringLiteral("Neizdevās ievietot preci atgriešanas pavadzīmē !!!\n"),
-                 NR_PAVADZ,
-                 QStringLiteral("O_ATGPRC"),
-                 DATUMS,
-                 prece.ISN};
     // The line and its stock movement are one unit: a failing movement undoes the line.
-    Meginat(m, [&] {
-        RindasISN = 0;
-        const int rinda = Ievietot(QStringLiteral("O_ATGPRC"), kolonnas);
-        Ierakstits(NR_PAVADZ, QStringLiteral("O_ATGPRC"), prece.ISN, OperacijuPiezimes, rinda, DATUMS);
+    auto kustiba = [&](int) {
         if (KustetAtlikumu)
             ZovadeKustibaProc(prece.ISN, ISNODALA, 1, FROM_WHAT == 1 ? -DAUDZUMS : DAUDZUMS, NELEGALIZ,
                               DATUMS);
-        RindasISN = rinda;
-    });
+    };
+    RindasISN = IerakstitRindu(
+        {QStringLiteral("O_ATGPRC"), kolonnas, NR_PAVADZ, DATUMS, prece.ISN, OperacijuPiezimes, kustiba},
+        QStringLiteral("TO_atgpavTable"),
+        QStringLiteral("Neizdevās ievietot preci atgriešanas pavadzīmē !!!\n"));
 }

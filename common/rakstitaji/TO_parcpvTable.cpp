@@ -30,11 +30,8 @@ int TO_parcpvTable::O_PARCPVInsert() {
         {"AKCIJA_IEPC_LIDZ", akcijasDatums(AKCIJA_IEPC_LIDZ)},
     };
     ISPARCPV = 0;
-    VienaReize([&] {
-        const int galva = Ievietot(QStringLiteral("O_PARCPV"), kolonnas);
-        Ierakstits(NR_PAVADZ, QStringLiteral("O_PARCPV"), 0, OperacijuPiezimes, galva, DATUMS);
-        ISPARCPV = galva;
-    });
+    ISPARCPV = IerakstitVienreiz(
+        {QStringLiteral("O_PARCPV"), kolonnas, NR_PAVADZ, DATUMS, 0, OperacijuPiezimes, {}});
     return ISPARCPV;
 }
 
@@ -73,16 +70,11 @@ void TO_parcpvTable::O_PARCPRInsert() {
         prece = PrecePecIsn(ISPRECE);
         if (CENA_NO == 0) CENA_NO = prece.PardCena;
     } else {
-        prece = ARTIKULS2.isEmpty() ? PrecePecTeksta(ARTIKULS, MekletArtikuls5 ? 5 : 1)
-                                    : PrecePecDiviemArtikuliem(ARTIKULS, ARTIKULS2, 1);
+        prece = PrecePecArtikuliem(ARTIKULS, ARTIKULS2, MekletArtikuls5);
         if (prece.ISN == 0) {
-            JaunaPrece jauna;
-            jauna.ARTIKULS = ARTIKULS;
-            jauna.ARTIKULS2 = ARTIKULS2;
-            jauna.GNOS = GNOS;
+            JaunaPrece jauna =
+                JaunaPreceNo(ARTIKULS, ARTIKULS2, GNOS, MainFormDati ? MainFormDati->DEF_PVN : 0, MERVIENIBA);
             jauna.LITRAZA = LITRAZA;
-            jauna.MERVIENIBA = MERVIENIBA;
-            jauna.NODOKLIS = MainFormDati ? MainFormDati->DEF_PVN : 0;
             prece = IevietotPreci(jauna);
         }
     }
@@ -101,18 +93,16 @@ void TO_parcpvTable::O_PARCPRInsert() {
         {"EDITDAT", tagad},
     };
     RindasISN = 0;
-    VienaReize([&] {
-        const int rinda = Ievietot(QStringLiteral("O_PARCPR"), kolonnas);
-        Ierakstits(NR_PAVADZ, QStringLiteral("O_PARCPR"), prece.ISN, OperacijuPiezimes, rinda, DATUMS);
-        RindasISN = rinda;
-        if (MainitCenas) mainitCenas(prece.ISN);
-    });
+    RindasISN = IerakstitVienreiz({QStringLiteral("O_PARCPR"), kolonnas, NR_PAVADZ, DATUMS, prece.ISN,
+                                   OperacijuPiezimes, [&](int rinda) {
+                                       if (MainitCenas) mainitCenas(prece.ISN, rinda);
+                                   }});
 }
 
-void TO_parcpvTable::mainitCenas(int prece) {
+void TO_parcpvTable::mainitCenas(int prece, int rinda) {
     const QString piezime = QStringLiteral("Cenas maiņa pie pārcenošanas Isprece=%1").arg(prece);
     auto logs = [&](const QString& tabula, const QString& teksts) {
-        InsertOperacijaIB(QStringLiteral("L"), NR_PAVADZ, tabula, DATUMS, RindasISN, teksts, {}, prece);
+        InsertOperacijaIB(QStringLiteral("L"), NR_PAVADZ, tabula, DATUMS, rinda, teksts, {}, prece);
     };
     if (CENA_UZ > 0 && MainFormDati && MainFormDati->PARDCENASAR) {
         db::Query q(Savienojums(),

@@ -44,6 +44,6 @@ public:
     bool MekletArtikuls5 = false;
 
 private:
-    void mainitCenas(int prece);
+    void mainitCenas(int prece, int rinda);
     rakstitaji::DokumentaSaglabasana m_dokuments;
 };

@@ -36,19 +36,9 @@ void TO_parpavTable::O_PARPAVInsert() {
         {"IEVDAT", QDateTime::currentDateTime()},
         {"IEVKODS", Lietotajs()},
     };
-    ISPARVPAV = 0;
-    Meginajums m{QStringLiteral("TO_parpavTable"),
-                 QStringLiteral("O_PARPAVInsert"),
-                 QStringLiteral("Neizdevās izveidot pārvietošanas pavadzīmi !!!\n"),
-                 NR_PAVADZ,
-                 QStringLiteral("O_PARPAV"),
-                 DATUMS};
-    Meginat(m, [&] {
-        ISPARVPAV = 0;
-        const int galva = Ievietot(QStringLiteral("O_PARPAV"), kolonnas);
-        Ierakstits(NR_PAVADZ, QStringLiteral("O_PARPAV"), 0, OperacijuPiezimes, galva, DATUMS);
-        ISPARVPAV = galva;
-    });
+    ISPARVPAV = IerakstitRindu(
+        {QStringLiteral("O_PARPAV"), kolonnas, NR_PAVADZ, DATUMS, 0, OperacijuPiezimes, {}},
+        QStringLiteral("TO_parpavTable"), QStringLiteral("Neizdevās izveidot pārvietošanas pavadzīmi !!!\n"));
 }
 
 void TO_parpavTable::O_PARPRCInsert() {
@@ -65,13 +55,7 @@ void TO_parpavTable::O_PARPRCInsert() {
     else
         prece = PrecePecTeksta(ARTIKULS, MekletArtikuls5 ? 5 : 1);
     if (prece.ISN == 0) {
-        JaunaPrece jauna;
-        jauna.ARTIKULS = ARTIKULS;
-        jauna.ARTIKULS2 = ARTIKULS2;
-        jauna.GNOS = GNOS;
-        jauna.NODOKLIS = NODOKLIS;
-        jauna.MERVIENIBA = MERVIENIBA;
-        prece = IevietotPreci(jauna);
+        prece = IevietotPreci(JaunaPreceNo(ARTIKULS, ARTIKULS2, GNOS, NODOKLIS, MERVIENIBA));
     }
 
     double pardCena = PARD_CENA;
@@ -94,25 +78,16 @@ void TO_parpavTable::O_PARPRCInsert() {
         {"IEVDAT", QDateTime::currentDateTime()},
         {"IEVKODS", Lietotajs()},
     };
-    RindasISN = 0;
-    Meginajums m{QStringLiteral("TO_parpavTable"),
-                 QStringLiteral("O_PARPRCInsert"),
-                 QStringLiteral("Neizdevās ievietot preci pārvietošanas pavadzīmē !!!\n"),
-                 NR_PAVADZ,
-                 QStringLiteral("O_PARPRC"),
-                 DATUMS,
-                 prece.ISN};
     // The line and both stock movements are one unit: a failing movement undoes the line.
-    Meginat(m, [&] {
-        RindasISN = 0;
-        const int rinda = Ievietot(QStringLiteral("O_PARPRC"), kolonnas);
-        Ierakstits(NR_PAVADZ, QStringLiteral("O_PARPRC"), prece.ISN, OperacijuPiezimes, rinda, DATUMS);
-        if (KustetAtlikumu) {
-            ZovadeKustibaProc(prece.ISN, ISNODALANO, 1, -DAUDZUMS, TF(NELEGALIZ), DATUMS);
-            ZovadeKustibaProc(prece.ISN, ISNODALAUZ, 1, DAUDZUMS, TF(NELEGALIZ), DATUMS);
-        }
-        RindasISN = rinda;
-    });
+    auto kustiba = [&](int) {
+        if (!KustetAtlikumu) return;
+        ZovadeKustibaProc(prece.ISN, ISNODALANO, 1, -DAUDZUMS, TF(NELEGALIZ), DATUMS);
+        ZovadeKustibaProc(prece.ISN, ISNODALAUZ, 1, DAUDZUMS, TF(NELEGALIZ), DATUMS);
+    };
+    RindasISN = IerakstitRindu(
+        {QStringLiteral("O_PARPRC"), kolonnas, NR_PAVADZ, DATUMS, prece.ISN, OperacijuPiezimes, kustiba},
+        QStringLiteral("TO_parpavTable"),
+        QStringLiteral("Neizdevās ievietot preci pārvietošanas pavadzīmē !!!\n"));
 }
 
 int TO_parpavTable::atrast(const QString& kur, const std::vector<std::pair<QString, db::Value>>& parametri) {

@@ -141,11 +141,8 @@ void TO_paspavTable::O_PASPAVInsert() {
         {"IEVKODS", Lietotajs()},
     };
     ISPASPAV = 0;
-    VienaReize([&] {
-        const int galva = Ievietot(QStringLiteral("O_PASPAV"), kolonnas);
-        Ierakstits(NR_PAVADZ, QStringLiteral("O_PASPAV"), 0, OperacijuPiezimes, galva, DATUMS);
-        ISPASPAV = galva;
-    });
+    ISPASPAV = IerakstitVienreiz(
+        {QStringLiteral("O_PASPAV"), kolonnas, NR_PAVADZ, DATUMS, 0, OperacijuPiezimes, {}});
 }
 
 void TO_paspavTable::O_PASPRCInsert() {
@@ -177,13 +174,8 @@ void TO_paspavTable::O_PASPRCInsert() {
     } else {
         prece = PrecePecTeksta(ARTIKULS, MekletArtikuls5 ? 5 : 1);
         if (prece.ISN == 0) {
-            JaunaPrece jauna;
-            jauna.ARTIKULS = ARTIKULS;
-            jauna.ARTIKULS2 = ARTIKULS2;
+            JaunaPrece jauna = JaunaPreceNo(ARTIKULS, ARTIKULS2, GNOS, NODOKLIS, MERVIENIBA);
             jauna.ARTIKULS7 = ARTIKULS7;
-            jauna.GNOS = GNOS;
-            jauna.NODOKLIS = NODOKLIS;
-            jauna.MERVIENIBA = MERVIENIBA;
             jauna.REG_NR = PIEG_REG_NR;
             jauna.IDKODS = LOG_IDKODS;
             jauna.SKKASTE = SKKASTE;
@@ -219,22 +211,19 @@ void TO_paspavTable::O_PASPRCInsert() {
         {"VARAIZVIETOT", VARAIZVIETOT},
         {"CIETIN_ARTIK", CIETIN_ARTIK},
     };
-    RindasISN = 0;
-    VienaReize([&] {
-        const int rinda = Ievietot(QStringLiteral("O_PASPRC"), kolonnas);
-        if (!DatumsDots(DATUMS, 9) || NR_PAVADZ.isEmpty()) {
-            db::Query q(Savienojums(),
-                        QStringLiteral("SELECT DATUMS, NR_PAVADZ FROM O_PASPAV WHERE ISN = :ISN"));
-            q.setParam(u"ISN", ISPASPAV);
-            q.open();
-            if (!q.eof()) {
-                DATUMS = q.field(0).asDate();
-                NR_PAVADZ = q.field(1).asString();
-            }
+    // a caller that found the order instead of writing it gets its date and number
+    if (!DatumsDots(DATUMS, 9) || NR_PAVADZ.isEmpty()) {
+        db::Query q(Savienojums(), QStringLiteral("SELECT DATUMS, NR_PAVADZ FROM O_PASPAV WHERE ISN = :ISN"));
+        q.setParam(u"ISN", ISPASPAV);
+        q.open();
+        if (!q.eof()) {
+            DATUMS = q.field(0).asDate();
+            NR_PAVADZ = q.field(1).asString();
         }
-        Ierakstits(NR_PAVADZ, QStringLiteral("O_PASPRC"), prece.ISN, OperacijuPiezimes, rinda, DATUMS);
-        RindasISN = rinda;
-    });
+    }
+    RindasISN = 0;
+    RindasISN = IerakstitVienreiz(
+        {QStringLiteral("O_PASPRC"), kolonnas, NR_PAVADZ, DATUMS, prece.ISN, OperacijuPiezimes, {}});
 }
 
 int TO_paspavTable::AtrastPasutijumu(int klients, const QString& numurs, const QDate& datums) {

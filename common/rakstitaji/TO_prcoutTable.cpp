@@ -84,19 +84,9 @@ int TO_prcoutTable::O_PAVOUTInsert() {
         {"IEVDAT", QDateTime::currentDateTime()},
         {"IEVKODS", Lietotajs()},
     };
-    ISPAVOUT = 0;
-    Meginajums m{QStringLiteral("TO_prcoutTable"),
-                 QStringLiteral("O_PAVOUTInsert"),
-                 QStringLiteral("Neizdevās izveidot izrakstīšanas pavadzīmi !!!\n"),
-                 NR_PAVADZ,
-                 QStringLiteral("O_PAVOUT"),
-                 DATUMS};
-    Meginat(m, [&] {
-        ISPAVOUT = 0;
-        const int galva = Ievietot(QStringLiteral("O_PAVOUT"), kolonnas);
-        Ierakstits(NR_PAVADZ, QStringLiteral("O_PAVOUT"), 0, OperacijuPiezimes, galva, DATUMS);
-        ISPAVOUT = galva;
-    });
+    ISPAVOUT = IerakstitRindu(
+        {QStringLiteral("O_PAVOUT"), kolonnas, NR_PAVADZ, DATUMS, 0, OperacijuPiezimes, {}},
+        QStringLiteral("TO_prcoutTable"), QStringLiteral("Neizdevās izveidot izrakstīšanas pavadzīmi !!!\n"));
     return ISPAVOUT;
 }
 
@@ -108,16 +98,9 @@ void TO_prcoutTable::O_PRCOUTInsert() {
     if (ARTIKULS.isEmpty() && ARTIKULS2.isEmpty() && ISPRECE != 0) {
         prece = PrecePecIsn(ISPRECE);
     } else {
-        prece = ARTIKULS2.isEmpty() ? PrecePecTeksta(ARTIKULS, MekletArtikuls5 ? 5 : 1)
-                                    : PrecePecDiviemArtikuliem(ARTIKULS, ARTIKULS2, 1);
+        prece = PrecePecArtikuliem(ARTIKULS, ARTIKULS2, MekletArtikuls5);
         if (prece.ISN == 0) {
-            JaunaPrece jauna;
-            jauna.ARTIKULS = ARTIKULS;
-            jauna.ARTIKULS2 = ARTIKULS2;
-            jauna.GNOS = GNOS;
-            jauna.NODOKLIS = NODOKLIS;
-            jauna.MERVIENIBA = MERVIENIBA;
-            prece = IevietotPreci(jauna);
+            prece = IevietotPreci(JaunaPreceNo(ARTIKULS, ARTIKULS2, GNOS, NODOKLIS, MERVIENIBA));
         }
     }
 
@@ -167,23 +150,15 @@ void TO_prcoutTable::O_PRCOUTInsert() {
         {"IEVDAT", QDateTime::currentDateTime()},
         {"IEVKODS", Lietotajs()},
     };
-    RindasISN = 0;
-    Meginajums m{QStringLiteral("TO_prcoutTable"),
-                 QStringLiteral("O_PRCOUTInsert"),
-                 QStringLiteral("Neizdevās ievietot preci izrakstīšanas pavadzīmē !!!\n"),
-                 NR_PAVADZ,
-                 QStringLiteral("O_PRCOUT"),
-                 DATUMS,
-                 prece.ISN};
+    if (NR_PAVADZ.isEmpty()) NolasitGalvu(ISPAVOUT);
     // The line and its stock movement are one unit: a failing movement undoes the line.
-    Meginat(m, [&] {
-        RindasISN = 0;
-        const int rinda = Ievietot(QStringLiteral("O_PRCOUT"), kolonnas);
-        if (NR_PAVADZ.isEmpty()) NolasitGalvu(ISPAVOUT);
-        Ierakstits(NR_PAVADZ, QStringLiteral("O_PRCOUT"), prece.ISN, OperacijuPiezimes, rinda, DATUMS);
+    auto kustiba = [&](int) {
         if (KustetAtlikumu) ZovadeKustibaProc(prece.ISN, ISNODALA, 1, -DAUDZUMS, NELEGALIZ, DATUMS);
-        RindasISN = rinda;
-    });
+    };
+    RindasISN = IerakstitRindu(
+        {QStringLiteral("O_PRCOUT"), kolonnas, NR_PAVADZ, DATUMS, prece.ISN, OperacijuPiezimes, kustiba},
+        QStringLiteral("TO_prcoutTable"),
+        QStringLiteral("Neizdevās ievietot preci izrakstīšanas pavadzīmē !!!\n"));
 }
 
 int TO_prcoutTable::AtrastPavadzimi(int klients, int nodala, const QDate& datums, const QString& numurs,

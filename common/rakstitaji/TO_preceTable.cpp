@@ -63,24 +63,10 @@ void TO_preceTable::O_PAVADZInsert() {
         {"IEVDAT", QDateTime::currentDateTime()},
         {"IEVKODS", Lietotajs()},
     };
-    ISPAVADZ = 0;
-    Meginajums m{QStringLiteral("TO_preceTable"),
-                 QStringLiteral("O_PAVADZInsert"),
-                 QStringLiteral("Neizdevās izveidot saņemšanas pavadzīmi !!!\n"),
-                 NR_PAVADZ,
-                 QStringLiteral("O_PAVADZ"),
-                 DAT_PAVADZ,
-                 0,
-                 !BezKludasLoga};
-    Meginat(
-        m,
-        [&] {
-            ISPAVADZ = 0;
-            const int galva = Ievietot(QStringLiteral("O_PAVADZ"), kolonnas);
-            Ierakstits(NR_PAVADZ, QStringLiteral("O_PAVADZ"), 0, OperacijuPiezimes, galva, DAT_PAVADZ);
-            ISPAVADZ = galva;
-        },
-        &KludasTeksts);
+    ISPAVADZ = IerakstitRindu(
+        {QStringLiteral("O_PAVADZ"), kolonnas, NR_PAVADZ, DAT_PAVADZ, 0, OperacijuPiezimes, {}},
+        QStringLiteral("TO_preceTable"), QStringLiteral("Neizdevās izveidot saņemšanas pavadzīmi !!!\n"),
+        !BezKludasLoga, &KludasTeksts);
 }
 
 namespace {
@@ -132,13 +118,8 @@ void TO_preceTable::O_PRECEInsert() {
                 prece.ISN = 1;
                 nolasita = false;
             } else {
-                JaunaPrece jauna;
-                jauna.ARTIKULS = ARTIKULS;
-                jauna.ARTIKULS2 = ARTIKULS2;
+                JaunaPrece jauna = JaunaPreceNo(ARTIKULS, ARTIKULS2, GNOS, NODOKLIS, MERVIENIBA);
                 jauna.ARTIKULS7 = ARTIKULS7;
-                jauna.GNOS = GNOS;
-                jauna.NODOKLIS = NODOKLIS;
-                jauna.MERVIENIBA = MERVIENIBA;
                 jauna.PVN_REVERSS = ZovadePVNReverss;
                 prece = IevietotPreci(jauna);
             }
@@ -203,26 +184,14 @@ void TO_preceTable::O_PRECEInsert() {
     const QString piezimes =
         OperacijuPiezimes + QLatin1Char(' ') +
         GetNotUseString(QStringLiteral("N_KLPREC"), prece.ISN, QStringLiteral("ARTIKULS"));
-    RindasISN = 0;
-    Meginajums m{QStringLiteral("TO_preceTable"),
-                 QStringLiteral("O_PRECEInsert"),
-                 QStringLiteral("Neizdevās ievietot preci saņemšanas pavadzīmē !!!\n"),
-                 NR_PAVADZ,
-                 QStringLiteral("O_PRECE"),
-                 DAT_PAVADZ,
-                 prece.ISN,
-                 !BezKludasLoga};
     // The line and its stock movement are one unit: a failing movement undoes the line.
-    Meginat(
-        m,
-        [&] {
-            RindasISN = 0;
-            const int rinda = Ievietot(QStringLiteral("O_PRECE"), kolonnas);
-            Ierakstits(NR_PAVADZ, QStringLiteral("O_PRECE"), prece.ISN, piezimes, rinda, DAT_PAVADZ);
-            if (KustetAtlikumu) ZovadeKustibaProc(prece.ISN, ISNODALA, 1, DAUDZUMS, TF(NELEGALIZ), DAT_SANEM);
-            RindasISN = rinda;
-        },
-        &KludasTeksts);
+    auto kustiba = [&](int) {
+        if (KustetAtlikumu) ZovadeKustibaProc(prece.ISN, ISNODALA, 1, DAUDZUMS, TF(NELEGALIZ), DAT_SANEM);
+    };
+    RindasISN = IerakstitRindu(
+        {QStringLiteral("O_PRECE"), kolonnas, NR_PAVADZ, DAT_PAVADZ, prece.ISN, piezimes, kustiba},
+        QStringLiteral("TO_preceTable"),
+        QStringLiteral("Neizdevās ievietot preci saņemšanas pavadzīmē !!!\n"), !BezKludasLoga, &KludasTeksts);
 }
 
 int TO_preceTable::AtrastPavadzimi(int klients, const QString& numurs) {
