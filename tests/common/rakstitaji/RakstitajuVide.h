@@ -5,6 +5,7 @@
 #include "common/stock/TekAtlikumi.h"
 #include "tests/common/rakstitaji/PrecuAizstajejs.h"
 #include "tests/testlib/BibliotekasVide.h"
+#include "tests/testlib/Golden.h"
 
 class RakstitajuVide : public BibliotekasVide {
 protected:
@@ -71,6 +72,22 @@ protected:
         const QStringList pec = tekAtlikumi(c());
         PrarekinatTekAtlikumus();
         EXPECT_EQ(pec, tekAtlikumi(c()));
+    }
+
+    // Another workstation sees none of these tables' rows yet.
+    void citsNeredz(std::initializer_list<const char*> tabulas) {
+        for (const char* t : tabulas)
+            EXPECT_EQ(skaits(*cits, QString::fromLatin1(t)), 0) << t;
+    }
+    // What another workstation sees of a written document: the given rows, the operation log
+    // and the current stock, against the golden file; the stock also equals its rebuild.
+    void redzamsKaGolden(QStringList dump, const QString& fails) {
+        dump << rindas(*cits, QStringLiteral("SELECT TAUSTINS, NUMURS, BAZE, ISPRECE, PIEZIMES, DATUMS FROM "
+                                             "O_OPERACIJAS ORDER BY ISN"));
+        dump << tekAtlikumi(*cits);
+        EXPECT_TRUE(testlib::matchesGolden(dump.join(QLatin1Char('\n')) + QLatin1Char('\n'),
+                                           QStringLiteral("tests/common/rakstitaji/golden/") + fails));
+        atlikumiSaskan();
     }
 
     testlib::PrecuAizstajejs preces;

@@ -58,9 +58,7 @@ TEST_F(AtgpavRakstitajs, WritesTheWholeReturnAtTheClosingCommit) {
         w.DAUDZUMS = 3;
         w.O_ATGPRCInsert();
 
-        EXPECT_EQ(skaits(*cits, "O_ATGPAV"), 0);
-        EXPECT_EQ(skaits(*cits, "O_ATGPRC"), 0);
-        EXPECT_EQ(skaits(*cits, "O_OPERACIJAS"), 0);
+        citsNeredz({"O_ATGPAV", "O_ATGPRC", "O_OPERACIJAS"});
         EXPECT_EQ(tekAtlikumi(*cits), atlikumiPirms);
         w.Saglabat();
     }
@@ -72,12 +70,7 @@ TEST_F(AtgpavRakstitajs, WritesTheWholeReturnAtTheClosingCommit) {
     dump << rindas(
         *cits,
         QStringLiteral("SELECT ISN, ARTIKULS, GNOS, NODOKLIS FROM N_KLPREC WHERE ISN > %1").arg(pedejaPrece));
-    dump << rindas(*cits, QStringLiteral("SELECT TAUSTINS, NUMURS, BAZE, ISPRECE, PIEZIMES, DATUMS FROM "
-                                         "O_OPERACIJAS ORDER BY ISN"));
-    dump << tekAtlikumi(*cits);
-    EXPECT_TRUE(testlib::matchesGolden(dump.join(QLatin1Char('\n')) + QLatin1Char('\n'),
-                                       QStringLiteral("tests/common/rakstitaji/golden/atgpav.dump")));
-    atlikumiSaskan();
+    redzamsKaGolden(dump, QStringLiteral("atgpav.dump"));
 }
 
 // Stock by direction, VAT of a client outside VAT, the header's department and date for every line.

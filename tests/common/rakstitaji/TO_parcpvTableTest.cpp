@@ -51,9 +51,7 @@ TEST_F(ParcpvRakstitajs, WritesTheWholeActAtTheClosingCommit) {
         w.CENA_UZ = 7;
         w.O_PARCPRInsert();
 
-        EXPECT_EQ(skaits(*cits, "O_PARCPV"), 0);
-        EXPECT_EQ(skaits(*cits, "O_PARCPR"), 0);
-        EXPECT_EQ(skaits(*cits, "O_OPERACIJAS"), 0);
+        citsNeredz({"O_PARCPV", "O_PARCPR", "O_OPERACIJAS"});
         EXPECT_EQ(skaits(*cits, "N_KLPREC", "PARDCENA3 = 9"), 0);
         w.Saglabat();
     }
@@ -68,10 +66,7 @@ TEST_F(ParcpvRakstitajs, WritesTheWholeActAtTheClosingCommit) {
                    QStringLiteral("SELECT ISN, ARTIKULS, GNOS, NODOKLIS, PARDCENA3, PARDCENA16, NEWIEPCENA "
                                   "FROM N_KLPREC WHERE ISN >= %1 ORDER BY ISN")
                        .arg(p1));
-    dump << rindas(*cits, QStringLiteral("SELECT TAUSTINS, NUMURS, BAZE, ISPRECE, PIEZIMES, DATUMS FROM "
-                                         "O_OPERACIJAS ORDER BY ISN"));
-    EXPECT_TRUE(testlib::matchesGolden(dump.join(QLatin1Char('\n')) + QLatin1Char('\n'),
-                                       QStringLiteral("tests/common/rakstitaji/golden/parcpv.dump")));
+    redzamsKaGolden(dump, QStringLiteral("parcpv.dump"));
     EXPECT_GT(db::scalar<int>(c(), QStringLiteral("SELECT MAX(ISN) FROM N_KLPREC")), pedejaPrece);
 }
 

@@ -57,9 +57,7 @@ TEST_F(ParpavRakstitajs, WritesTheWholeTransferAtTheClosingCommit) {
         w.DAUDZUMS = 3;
         w.O_PARPRCInsert();
 
-        EXPECT_EQ(skaits(*cits, "O_PARPAV"), 0);
-        EXPECT_EQ(skaits(*cits, "O_PARPRC"), 0);
-        EXPECT_EQ(skaits(*cits, "O_OPERACIJAS"), 0);
+        citsNeredz({"O_PARPAV", "O_PARPRC", "O_OPERACIJAS"});
         EXPECT_EQ(tekAtlikumi(*cits), atlikumiPirms);
         w.Saglabat();
     }
@@ -73,12 +71,7 @@ TEST_F(ParpavRakstitajs, WritesTheWholeTransferAtTheClosingCommit) {
     dump << rindas(
         *cits,
         QStringLiteral("SELECT ISN, ARTIKULS, GNOS, NODOKLIS FROM N_KLPREC WHERE ISN > %1").arg(pedejaPrece));
-    dump << rindas(*cits, QStringLiteral("SELECT TAUSTINS, NUMURS, BAZE, ISPRECE, PIEZIMES, DATUMS FROM "
-                                         "O_OPERACIJAS ORDER BY ISN"));
-    dump << tekAtlikumi(*cits);
-    EXPECT_TRUE(testlib::matchesGolden(dump.join(QLatin1Char('\n')) + QLatin1Char('\n'),
-                                       QStringLiteral("tests/common/rakstitaji/golden/parpav.dump")));
-    atlikumiSaskan();
+    redzamsKaGolden(dump, QStringLiteral("parpav.dump"));
 }
 
 // The sale price from a price number's list entry without the goods' VAT, unless given or kept.

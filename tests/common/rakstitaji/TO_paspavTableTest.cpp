@@ -70,9 +70,7 @@ TEST_F(PaspavRakstitajs, WritesTheWholeOrderAtTheClosingCommit) {
         w.ARTIKULS2 = QStringLiteral("A1");
         w.O_PASPRCInsert();
 
-        EXPECT_EQ(skaits(*cits, "O_PASPAV"), 0);
-        EXPECT_EQ(skaits(*cits, "O_PASPRC"), 0);
-        EXPECT_EQ(skaits(*cits, "O_OPERACIJAS"), 0);
+        citsNeredz({"O_PASPAV", "O_PASPRC", "O_OPERACIJAS"});
         w.Saglabat();
     }
     QStringList dump;
@@ -86,11 +84,7 @@ TEST_F(PaspavRakstitajs, WritesTheWholeOrderAtTheClosingCommit) {
     dump << rindas(
         *cits, QStringLiteral("SELECT ISN, ARTIKULS, GNOS, NODOKLIS, PARDCENA1 FROM N_KLPREC WHERE ISN > %1")
                    .arg(pedejaPrece));
-    dump << rindas(*cits, QStringLiteral("SELECT TAUSTINS, NUMURS, BAZE, ISPRECE, PIEZIMES, DATUMS FROM "
-                                         "O_OPERACIJAS ORDER BY ISN"));
-    dump << QString::number(skaits(*cits, "O_TEKATLIK"));
-    EXPECT_TRUE(testlib::matchesGolden(dump.join(QLatin1Char('\n')) + QLatin1Char('\n'),
-                                       QStringLiteral("tests/common/rakstitaji/golden/paspav.dump")));
+    redzamsKaGolden(dump, QStringLiteral("paspav.dump"));
 }
 
 // Client codes and defaults, and the comment rule: a comment the 1257 code page cannot hold

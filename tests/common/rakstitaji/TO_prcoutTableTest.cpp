@@ -61,10 +61,8 @@ TEST_F(PrcoutRakstitajs, WritesTheWholeWaybillAtTheClosingCommit) {
         w.O_PRCOUTInsert();
         EXPECT_GT(w.RindasISN, 0);
 
-        EXPECT_EQ(skaits(*cits, "O_PAVOUT"), 0);
-        EXPECT_EQ(skaits(*cits, "O_PRCOUT"), 0);
+        citsNeredz({"O_PAVOUT", "O_PRCOUT", "O_OPERACIJAS"});
         EXPECT_EQ(skaits(*cits, "N_KLPREC", QStringLiteral("ISN > %1").arg(pedejaPrece)), 0);
-        EXPECT_EQ(skaits(*cits, "O_OPERACIJAS", "TAUSTINS = 'J'"), 0);
         EXPECT_EQ(tekAtlikumi(*cits), atlikumiPirms);
         w.Saglabat();
     }
@@ -80,12 +78,7 @@ TEST_F(PrcoutRakstitajs, WritesTheWholeWaybillAtTheClosingCommit) {
                    QStringLiteral("SELECT ISN, ARTIKULS, GNOS, NODOKLIS, MERVIENIBA FROM N_KLPREC WHERE "
                                   "ISN > %1")
                        .arg(pedejaPrece));
-    dump << rindas(*cits, QStringLiteral("SELECT NUMURS, BAZE, ISPRECE, PIEZIMES, DATUMS FROM O_OPERACIJAS "
-                                         "WHERE TAUSTINS = 'J' ORDER BY ISN"));
-    dump << tekAtlikumi(*cits);
-    EXPECT_TRUE(testlib::matchesGolden(dump.join(QLatin1Char('\n')) + QLatin1Char('\n'),
-                                       QStringLiteral("tests/common/rakstitaji/golden/prcout.dump")));
-    atlikumiSaskan();
+    redzamsKaGolden(dump, QStringLiteral("prcout.dump"));
 }
 
 TEST_F(PrcoutRakstitajs, DestroyedWithoutTheClosingCommitLeavesNothing) {

@@ -65,9 +65,7 @@ TEST_F(PreceRakstitajs, WritesTheWholeWaybillAtTheClosingCommit) {
         w.O_PRECEInsert();
         EXPECT_EQ(w.RindasISPRECE, 1);
 
-        EXPECT_EQ(skaits(*cits, "O_PAVADZ"), 0);
-        EXPECT_EQ(skaits(*cits, "O_PRECE"), 0);
-        EXPECT_EQ(skaits(*cits, "O_OPERACIJAS"), 0);
+        citsNeredz({"O_PAVADZ", "O_PRECE", "O_OPERACIJAS"});
         EXPECT_TRUE(tekAtlikumi(*cits).isEmpty());
         w.Saglabat();
     }
@@ -82,12 +80,7 @@ TEST_F(PreceRakstitajs, WritesTheWholeWaybillAtTheClosingCommit) {
         *cits,
         QStringLiteral("SELECT ISN, ARTIKULS, GNOS, NODOKLIS, PVN_REVERSS FROM N_KLPREC WHERE ISN > %1")
             .arg(pedejaPrece));
-    dump << rindas(*cits, QStringLiteral("SELECT TAUSTINS, NUMURS, BAZE, ISPRECE, PIEZIMES, DATUMS FROM "
-                                         "O_OPERACIJAS ORDER BY ISN"));
-    dump << tekAtlikumi(*cits);
-    EXPECT_TRUE(testlib::matchesGolden(dump.join(QLatin1Char('\n')) + QLatin1Char('\n'),
-                                       QStringLiteral("tests/common/rakstitaji/golden/prece.dump")));
-    atlikumiSaskan();
+    redzamsKaGolden(dump, QStringLiteral("prece.dump"));
 }
 
 // With BezKludasLoga a final failure shows nothing: the caller reads KludasTeksts; the "E" row stays.
