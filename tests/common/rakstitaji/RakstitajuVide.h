@@ -48,6 +48,21 @@ protected:
                            "ISPRGRUPA, ISSERTIF1) VALUES (:A, :A, :B, :C, :N, 1, 1)"),
             {{"A", artikuls}, {"B", artikuls2}, {"C", cena}, {"N", pvn}});
     }
+    // The goods the writers' lines refer to: A1 at 12.10, B1 at 5, C1 (second article C2) at 8 and 12 % VAT.
+    void trisPreces() {
+        p1 = precePilna(QStringLiteral("A1"), 12.1);
+        p2 = precePilna(QStringLiteral("B1"), 5);
+        p3 = precePilna(QStringLiteral("C1"), 8, 12, QStringLiteral("C2"));
+    }
+    // Committed starting point: 10 of A1 received into the department (unless 0), current stock
+    // rebuilt, operation log empty.
+    void sakumaStavoklis(int nodala) {
+        if (nodala > 0) sanemt(p1, nodala, 10, QDate(2024, 3, 1));
+        commit();
+        PrarekinatTekAtlikumus();
+        izpildit(QStringLiteral("DELETE FROM O_OPERACIJAS"));
+        commit();
+    }
     int skaits(db::Connection& k, const QString& tabula, const QString& kur = QStringLiteral("1 = 1")) {
         return db::scalar<int>(k, QStringLiteral("SELECT COUNT(*) FROM %1 WHERE %2").arg(tabula, kur));
     }
@@ -91,6 +106,7 @@ protected:
     }
 
     testlib::PrecuAizstajejs preces;
+    int p1 = 0, p2 = 0, p3 = 0;
     std::unique_ptr<db::Connection> cits;
     QList<int> pauzes;
 

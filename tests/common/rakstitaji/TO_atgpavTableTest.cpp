@@ -10,16 +10,10 @@ protected:
         n = nodala();
         k = klients(QStringLiteral("K-1"));
         arpus = klients(QStringLiteral("A-1"), 0, QStringLiteral("T"));
-        p1 = precePilna(QStringLiteral("A1"), 12.1);
-        p2 = precePilna(QStringLiteral("B1"), 5);
-        p3 = precePilna(QStringLiteral("C1"), 8, 12, QStringLiteral("C2"));
-        sanemt(p1, n, 10, QDate(2024, 3, 1));
-        commit();
-        PrarekinatTekAtlikumus();
-        izpildit(QStringLiteral("DELETE FROM O_OPERACIJAS"));
-        commit();
+        trisPreces();
+        sakumaStavoklis(n);
     }
-    int n = 0, k = 0, arpus = 0, p1 = 0, p2 = 0, p3 = 0;
+    int n = 0, k = 0, arpus = 0;
 };
 
 // A return from a buyer by client code with lines by goods key, by a found article, by an unknown

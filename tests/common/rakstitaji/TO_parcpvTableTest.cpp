@@ -8,13 +8,11 @@ protected:
     void SetUp() override {
         RakstitajuVide::SetUp();
         n = nodala();
-        p1 = precePilna(QStringLiteral("A1"), 12.1);
-        p2 = precePilna(QStringLiteral("B1"), 5);
-        p3 = precePilna(QStringLiteral("C1"), 8, 12, QStringLiteral("C2"));
+        trisPreces();
         d.DEF_PVN = 21;
-        commit();
+        sakumaStavoklis(0);
     }
-    int n = 0, p1 = 0, p2 = 0, p3 = 0;
+    int n = 0;
 };
 
 // An act found or created under department 1 for 0, lines by goods key, by a found article, by an

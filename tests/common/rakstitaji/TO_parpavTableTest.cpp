@@ -9,17 +9,11 @@ protected:
         RakstitajuVide::SetUp();
         no = nodala();
         uz = nodala();
-        p1 = precePilna(QStringLiteral("A1"), 12.1);
+        trisPreces();
         izpildit(QStringLiteral("UPDATE N_KLPREC SET PARDCENA3 = 24.2 WHERE ISN = :P"), {{"P", p1}});
-        p2 = precePilna(QStringLiteral("B1"), 5);
-        p3 = precePilna(QStringLiteral("C1"), 8, 12, QStringLiteral("C2"));
-        sanemt(p1, no, 10, QDate(2024, 3, 1));
-        commit();
-        PrarekinatTekAtlikumus();
-        izpildit(QStringLiteral("DELETE FROM O_OPERACIJAS"));
-        commit();
+        sakumaStavoklis(no);
     }
-    int no = 0, uz = 0, p1 = 0, p2 = 0, p3 = 0;
+    int no = 0, uz = 0;
 };
 
 // Lines by goods key, by a found article, by an unknown article (new goods) and by two articles,

@@ -21,13 +21,11 @@ protected:
             ievietot(QStringLiteral("INSERT INTO N_KL_STRV (ISKLIENT, GNOS, FTP_KLKODS, ISAGENTS, ORDER_3, "
                                     "ORDER_ISAGENTS_3) VALUES (:K, 'Veikals', 'FTP-1', :A, 'T', :T)"),
                      {{"K", k}, {"A", agents}, {"T", tresdienas}});
-        p1 = precePilna(QStringLiteral("A1"), 12.1);
+        trisPreces();
         izpildit(QStringLiteral("UPDATE N_KLPREC SET NEWIEPCENA = 6.5 WHERE ISN = :P"), {{"P", p1}});
-        p2 = precePilna(QStringLiteral("B1"), 5);
-        izpildit(QStringLiteral("DELETE FROM O_OPERACIJAS"));
-        commit();
+        sakumaStavoklis(0);
     }
-    int n = 0, k = 0, agents = 0, tresdienas = 0, masina = 0, strv = 0, p1 = 0, p2 = 0;
+    int n = 0, k = 0, agents = 0, tresdienas = 0, masina = 0, strv = 0;
 };
 
 // An order by a delivery point's exchange code on a Wednesday: that day's agent and vehicle,

@@ -13,16 +13,10 @@ protected:
         RakstitajuVide::SetUp();
         n = nodala();
         k = klients(QStringLiteral("K-1"), 14);
-        p1 = precePilna(QStringLiteral("A1"), 12.1);
-        p2 = precePilna(QStringLiteral("B1"), 5);
-        p3 = precePilna(QStringLiteral("C1"), 8, 12, QStringLiteral("C2"));
-        sanemt(p1, n, 10, QDate(2024, 3, 1));
-        commit();
-        PrarekinatTekAtlikumus();
-        izpildit(QStringLiteral("DELETE FROM O_OPERACIJAS"));
-        commit();
+        trisPreces();
+        sakumaStavoklis(n);
     }
-    int n = 0, k = 0, p1 = 0, p2 = 0, p3 = 0;
+    int n = 0, k = 0;
 };
 
 // A waybill by client code with lines by goods key, by a found article, by an unknown article

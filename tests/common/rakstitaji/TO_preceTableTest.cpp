@@ -10,16 +10,11 @@ protected:
         n = nodala();
         izpildit(QStringLiteral("UPDATE N_DEPART SET KODS = 'N-1' WHERE ISN = :N"), {{"N", n}});
         piegadatajs = ievietot(QStringLiteral("INSERT INTO N_KLIENT (GNOS, PVNKODS) VALUES ('P', 'LV100')"));
-        p1 = precePilna(QStringLiteral("A1"), 12.1);
-        p2 = precePilna(QStringLiteral("B1"), 5);
-        p3 = precePilna(QStringLiteral("C1"), 8, 12, QStringLiteral("C2"));
+        trisPreces();
         izpildit(QStringLiteral("UPDATE N_KLPREC SET GNOS = 'Sāls' WHERE ISN = :P"), {{"P", p2}});
-        commit();
-        PrarekinatTekAtlikumus();
-        izpildit(QStringLiteral("DELETE FROM O_OPERACIJAS"));
-        commit();
+        sakumaStavoklis(0);
     }
-    int n = 0, piegadatajs = 0, p1 = 0, p2 = 0, p3 = 0;
+    int n = 0, piegadatajs = 0;
 };
 
 // A waybill by supplier VAT code and department code, lines by goods key, by a found article,
