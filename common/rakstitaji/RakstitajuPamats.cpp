@@ -42,6 +42,10 @@ QDate Datums1900() {
     return QDate(1900, 1, 1);
 }
 
+int PirmaAtslega(const QString& sql, const db::Params& p) {
+    return db::scalar<int>(Savienojums(), sql, p, 0);
+}
+
 int AtslegaVaiViens(const QString& tabula, int atslega) {
     if (atslega == 0) return 1;
     return GetNotUseFloat(tabula, atslega, QStringLiteral("ISN")) == 0 ? 1 : atslega;

@@ -29,6 +29,8 @@ QString TF(bool v);
 bool DatumsDots(const QDate& d, int robeza = 10);
 QDate NullesDatums();
 QDate Datums1900();
+// The key in the first column of the first row, 0 when there is none (the finders).
+int PirmaAtslega(const QString& sql, const db::Params& p);
 // A reference that is 0 or has no row in its table becomes the catch-all key 1.
 int AtslegaVaiViens(const QString& tabula, int atslega);
 

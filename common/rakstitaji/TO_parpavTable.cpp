@@ -129,9 +129,7 @@ int TO_parpavTable::AtrastPecPasutijumaUnDatuma(const QString& numurs, const QDa
 }
 
 int TO_parpavTable::AtrastRindu(int prece) {
-    db::Query q(Savienojums(),
-                QStringLiteral("SELECT FIRST 1 ISN FROM O_PARPRC WHERE ISPARVPAV = :H AND ISPRECE = :P"));
-    q.setParam(u"H", ISPARVPAV).setParam(u"P", prece);
-    q.open();
-    return q.eof() ? 0 : q.field(0).asInt();
+    return PirmaAtslega(
+        QStringLiteral("SELECT FIRST 1 ISN FROM O_PARPRC WHERE ISPARVPAV = :H AND ISPRECE = :P"),
+        {{"H", ISPARVPAV}, {"P", prece}});
 }

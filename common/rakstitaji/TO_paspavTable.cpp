@@ -227,11 +227,9 @@ void TO_paspavTable::O_PASPRCInsert() {
 }
 
 int TO_paspavTable::AtrastPasutijumu(int klients, const QString& numurs, const QDate& datums) {
-    db::Query q(Savienojums(),
-                QStringLiteral("SELECT FIRST 1 ISN FROM O_PASPAV WHERE ISKLIENT = :K AND NR_PAVADZ = "
-                               "CAST(:NR AS VARCHAR(1000)) AND DATUMS = :D"));
-    q.setParam(u"K", klients).setParam(u"NR", numurs).setParam(u"D", datums);
-    q.open();
-    ISPASPAV = q.eof() ? 0 : q.field(0).asInt();
+    ISPASPAV =
+        PirmaAtslega(QStringLiteral("SELECT FIRST 1 ISN FROM O_PASPAV WHERE ISKLIENT = :K AND NR_PAVADZ = "
+                                    "CAST(:NR AS VARCHAR(1000)) AND DATUMS = :D"),
+                     {{"K", klients}, {"NR", numurs}, {"D", datums}});
     return ISPASPAV;
 }

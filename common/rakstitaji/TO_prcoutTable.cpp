@@ -163,34 +163,26 @@ void TO_prcoutTable::O_PRCOUTInsert() {
 
 int TO_prcoutTable::AtrastPavadzimi(int klients, int nodala, const QDate& datums, const QString& numurs,
                                     const QString& serija) {
-    db::Query q(Savienojums(),
-                QStringLiteral("SELECT FIRST 1 ISN FROM O_PAVOUT WHERE ISKLIENT = :K AND ISNODALA = "
-                               ":N AND DATUMS = :D AND NR_PAVADZ = CAST(:NR AS VARCHAR(1000)) AND "
-                               "PZ_SERIJA = CAST(:S AS VARCHAR(1000))"));
-    q.setParam(u"K", klients).setParam(u"N", nodala).setParam(u"D", datums);
-    q.setParam(u"NR", numurs).setParam(u"S", serija);
-    q.open();
-    ISPAVOUT = q.eof() ? 0 : q.field(0).asInt();
+    ISPAVOUT =
+        PirmaAtslega(QStringLiteral("SELECT FIRST 1 ISN FROM O_PAVOUT WHERE ISKLIENT = :K AND ISNODALA = :N "
+                                    "AND DATUMS = :D AND NR_PAVADZ = CAST(:NR AS VARCHAR(1000)) AND "
+                                    "PZ_SERIJA = CAST(:S AS VARCHAR(1000))"),
+                     {{"K", klients}, {"N", nodala}, {"D", datums}, {"NR", numurs}, {"S", serija}});
     return ISPAVOUT;
 }
 
 int TO_prcoutTable::AtrastPecPasutijuma(int klients, const QString& pasutijums) {
-    db::Query q(
-        Savienojums(),
-        QStringLiteral("SELECT FIRST 1 ISN FROM O_PAVOUT WHERE ISKLIENT = :K AND PASUT_NR = CAST(:P AS "
-                       "VARCHAR(1000))"));
-    q.setParam(u"K", klients).setParam(u"P", pasutijums);
-    q.open();
-    ISPAVOUT = q.eof() ? 0 : q.field(0).asInt();
+    ISPAVOUT =
+        PirmaAtslega(QStringLiteral("SELECT FIRST 1 ISN FROM O_PAVOUT WHERE ISKLIENT = :K AND PASUT_NR = "
+                                    "CAST(:P AS VARCHAR(1000))"),
+                     {{"K", klients}, {"P", pasutijums}});
     return ISPAVOUT;
 }
 
 int TO_prcoutTable::AtrastRindu(int prece) {
-    db::Query q(Savienojums(),
-                QStringLiteral("SELECT FIRST 1 ISN FROM O_PRCOUT WHERE ISPAVOUT = :H AND ISPRECE = :P"));
-    q.setParam(u"H", ISPAVOUT).setParam(u"P", prece);
-    q.open();
-    return q.eof() ? 0 : q.field(0).asInt();
+    return PirmaAtslega(
+        QStringLiteral("SELECT FIRST 1 ISN FROM O_PRCOUT WHERE ISPAVOUT = :H AND ISPRECE = :P"),
+        {{"H", ISPAVOUT}, {"P", prece}});
 }
 
 int TO_prcoutTable::NolasitGalvu(int galva) {

@@ -195,19 +195,15 @@ void TO_preceTable::O_PRECEInsert() {
 }
 
 int TO_preceTable::AtrastPavadzimi(int klients, const QString& numurs) {
-    db::Query q(Savienojums(),
-                QStringLiteral("SELECT FIRST 1 ISN FROM O_PAVADZ WHERE ISKLIENT = :K AND NR_PAVADZ = "
-                               "CAST(:NR AS VARCHAR(1000))"));
-    q.setParam(u"K", klients).setParam(u"NR", numurs);
-    q.open();
-    ISPAVADZ = q.eof() ? 0 : q.field(0).asInt();
+    ISPAVADZ =
+        PirmaAtslega(QStringLiteral("SELECT FIRST 1 ISN FROM O_PAVADZ WHERE ISKLIENT = :K AND NR_PAVADZ = "
+                                    "CAST(:NR AS VARCHAR(1000))"),
+                     {{"K", klients}, {"NR", numurs}});
     return ISPAVADZ;
 }
 
 int TO_preceTable::AtrastRindu(int prece) {
-    db::Query q(Savienojums(),
-                QStringLiteral("SELECT FIRST 1 ISN FROM O_PRECE WHERE ISPAVADZ = :H AND ISPRECE = :P"));
-    q.setParam(u"H", ISPAVADZ).setParam(u"P", prece);
-    q.open();
-    return q.eof() ? 0 : q.field(0).asInt();
+    return PirmaAtslega(
+        QStringLiteral("SELECT FIRST 1 ISN FROM O_PRECE WHERE ISPAVADZ = :H AND ISPRECE = :P"),
+        {{"H", ISPAVADZ}, {"P", prece}});
 }
