@@ -149,3 +149,59 @@ TEST_F(PreceRakstitajs, ResolvesLineColumns) {
             QStringList{g.rinda});
     }
 }
+
+// Supplier and department codes: a later code wins; codes that match nothing give key 1.
+TEST_F(PreceRakstitajs, ResolvesSupplierAndDepartmentCodes) {
+    const int n2 =
+        ievietot(QStringLiteral("INSERT INTO N_DEPART (GNOS, KODS, EDISOFT_KODS) VALUES ('E', 'N-2', "
+                                "'EDI-2')"));
+    const int k2 = ievietot(QStringLiteral("INSERT INTO N_KLIENT (GNOS, IDKODS) VALUES ('K', 'K-2')"));
+    const int strv =
+        ievietot(QStringLiteral("INSERT INTO N_KL_STRV (ISKLIENT, GNOS, FTP_KLKODS) VALUES (:K, 'S', "
+                                "'FTP-2')"),
+                 {{"K", k2}});
+    commit(); // a writer left without its closing commit undoes the whole shared transaction
+    struct Gadijums {
+        const char* nosaukums;
+        std::function<void(TO_preceTable&)> iestatit;
+        int klients, strv, nodala;
+    };
+    const std::vector<Gadijums> gadijumi = {
+        {"VAT code", [](TO_preceTable& w) { w.KL_PVNKODS = "LV100"; }, piegadatajs, 0, 1},
+        {"id code after VAT code",
+         [](TO_preceTable& w) {
+             w.KL_PVNKODS = "LV100";
+             w.KL_IDKODS = "K-2";
+         },
+         k2, 0, 1},
+        {"exchange code: no delivery point", [](TO_preceTable& w) { w.KL_FTPKODS = "FTP-2"; }, k2, 0, 1},
+        {"second exchange code", [](TO_preceTable& w) { w.KL_FTPKODS2 = "FTP-2"; }, k2, strv, 1},
+        {"unknown codes",
+         [](TO_preceTable& w) {
+             w.KL_IDKODS = "NAV";
+             w.NOD_KODS = "NAV";
+         },
+         1, 0, 1},
+        {"department code", [](TO_preceTable& w) { w.NOD_KODS = "N-1"; }, 1, 0, n},
+        {"Edisoft code wins",
+         [](TO_preceTable& w) {
+             w.NOD_KODS = "N-1";
+             w.NOD_EDISOFT_KODS = "EDI-2";
+         },
+         1, 0, n2},
+    };
+    for (const Gadijums& g : gadijumi) {
+        SCOPED_TRACE(g.nosaukums);
+        TO_preceTable w;
+        g.iestatit(w);
+        w.O_PAVADZInsert();
+        EXPECT_EQ(w.ISKLIENT, g.klients);
+        EXPECT_EQ(w.ISKLSTRV, g.strv);
+        EXPECT_EQ(w.ISNODALA, g.nodala);
+        EXPECT_EQ(rindas(c(), QStringLiteral(
+                                  "SELECT ISKLIENT, ISNODALA, ISAGENTS, ISAPMAKSVEIDS FROM O_PAVADZ WHERE "
+                                  "ISN = %1")
+                                  .arg(w.ISPAVADZ)),
+                  QStringList{QStringLiteral("%1|%2|1|1").arg(g.klients).arg(g.nodala)});
+    }
+}
