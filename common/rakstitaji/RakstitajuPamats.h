@@ -1,0 +1,84 @@
+#pragma once
+#include <QDate>
+#include <QString>
+#include <functional>
+#include <optional>
+
+#include "platform/db/SaveScope.h"
+#include "platform/db/Value.h"
+#include <utility>
+#include <vector>
+
+namespace db {
+class Connection;
+}
+
+namespace rakstitaji {
+
+constexpr int MeginajumuSkaits = 5;
+constexpr int MeginajumuPauze = 1000; // milliseconds between attempts
+
+// The wait between attempts; tests replace it to count the pauses instead of sleeping.
+std::function<void(int ms)>& Pauze();
+
+db::Connection& Savienojums();
+// The signed-in user's name as the audit columns hold it.
+QString Lietotajs();
+QString TF(bool v);
+// Not given: a date whose day number is at most `robeza` (the zero date and 01.01.1900).
+bool DatumsDots(const QDate& d, int robeza = 10);
+QDate NullesDatums();
+QDate Datums1900();
+// The key in the first column of the first row, 0 when there is none (the finders).
+int PirmaAtslega(const QString& sql, const db::Params& p);
+// A reference that is 0 or has no row in its table becomes the catch-all key 1.
+int AtslegaVaiViens(const QString& tabula, int atslega);
+
+using Kolonnas = std::vector<std::pair<QString, db::Value>>;
+// INSERT of the columns (names fixed in the writers' code, values bound), the new key from the insert.
+int Ievietot(const QString& tabula, const Kolonnas& kolonnas);
+
+// One writer's document: everything it writes stays in the shared transaction until
+// Saglabat(); a writer that is destroyed without it leaves nothing behind.
+class DokumentaSaglabasana {
+public:
+    void sakt();
+    void Saglabat();
+    bool sakta() const { return m_save.has_value(); }
+
+private:
+    std::optional<db::SaveScope> m_save;
+};
+
+// One row a writer writes: its INSERT, its "J" row, and `pec` (the line's stock movement or
+// price changes) as one unit.
+struct Rinda {
+    QString tabula; // also names the insert in reports: "O_PAVOUT" -> "O_PAVOUTInsert"
+    Kolonnas kolonnas;
+    QString numurs; // the document number for the log
+    QDate datums;
+    int prece = 0;
+    QString piezimes;
+    std::function<void(int isn)> pec;
+};
+
+// The row under a savepoint, up to five attempts one second apart; a failed attempt is undone
+// before the next. After the last failure an "E" row goes to the self-committing connection
+// and the error report (section `klase`, key "<table>InsertM1", Latvian `kludasTeksts`) is
+// shown unless `kludasLogs` is false; its text comes back through `teksts`. Answers the new
+// key, 0 when the row was refused. Errors other than core::Error leave at once, the row undone.
+int IerakstitRindu(const Rinda& r, const QString& klase, const QString& kludasTeksts, bool kludasLogs = true,
+                   QString* teksts = nullptr);
+// The row tried once: an error undoes it and reaches the caller.
+int IerakstitVienreiz(const Rinda& r);
+
+// The "J" row of a written row, in the document's transaction.
+void Ierakstits(const QString& numurs, const QString& tabula, int prece, const QString& piezimes, int isn,
+                const QDate& datums);
+
+// A line without a header: shows the translated message and answers false.
+bool GalvaIr(int galva, const QString& sadala = QStringLiteral("o_pavadz"),
+             const QString& atslega = QStringLiteral("NoXLSfaila1Click2"),
+             const QString& teksts = QStringLiteral("Nav izveidota pavadzīmes galva !!!"));
+
+} // namespace rakstitaji

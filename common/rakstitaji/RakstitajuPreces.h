@@ -1,0 +1,66 @@
+#pragma once
+#include <QDate>
+#include <QString>
+#include <functional>
+#include <optional>
+
+namespace rakstitaji {
+
+// What a writer needs of one goods item found or created for a line.
+struct RindasPrece {
+    int ISN = 0; // 0: nothing found
+    double NODOKLIS = 0;
+    int PVN_REVERSS = 0;
+    int ISSERTIF1 = 0;
+    QString ARTIKULS;
+    double PardCena = 0;
+    double NEWIEPCENA = 0;
+};
+
+// Inputs of goods created for a line that found none.
+struct JaunaPrece {
+    QString ARTIKULS, ARTIKULS2, ARTIKULS7, GNOS, MERVIENIBA;
+    double NODOKLIS = 0;
+    double SKKASTE = 0;
+    double LITRAZA = 0;
+    double PARDCENA1 = 0;
+    int PVN_REVERSS = 0;
+    int ISPRGRUPA = 0;
+    QString REG_NR; // the supplier's registration or VAT number
+    QString IDKODS; // the logistics firm's code
+};
+
+// The goods lookup the writers call, one function per way of finding goods. The goods object
+// of the price library fills these in; until it does, a writer that needs goods reports
+// that they are missing.
+struct PrecuAvots {
+    std::function<RindasPrece(int isn)> pecIsn;
+    // veids 1 articles, 5 the fifth article, otherwise the exact name
+    std::function<RindasPrece(const QString& teksts, int veids)> pecTeksta;
+    std::function<RindasPrece(const QString& artikuls, const QString& artikuls2, int veids)>
+        pecDiviemArtikuliem;
+    std::function<RindasPrece(const JaunaPrece& jauna)> ievietot;
+    // The goods' sale price with VAT for a client in a department on a date; -1 marks a
+    // price number the user may not use.
+    std::function<double(int prece, int klients, int nodala, const QDate& datums)> klientaCena;
+    // Entry n of the goods' price list for today without a department, as a number; nothing
+    // when the list has no such entry or it is no number.
+    std::function<std::optional<double>(int prece, int cenasNr)> cenuSarakstaCena;
+};
+
+PrecuAvots& Preces();
+
+// The calls themselves: a missing lookup is a core::Error.
+RindasPrece PrecePecIsn(int isn);
+RindasPrece PrecePecTeksta(const QString& teksts, int veids);
+RindasPrece PrecePecDiviemArtikuliem(const QString& artikuls, const QString& artikuls2, int veids);
+RindasPrece IevietotPreci(const JaunaPrece& jauna);
+// Two articles together when the second is given, otherwise the first (in ARTIKULS5 only when asked).
+RindasPrece PrecePecArtikuliem(const QString& artikuls, const QString& artikuls2, bool tikaiArtikuls5);
+// New goods from a line's members; the writer adds what else it knows.
+JaunaPrece JaunaPreceNo(const QString& artikuls, const QString& artikuls2, const QString& gnos,
+                        double nodoklis, const QString& mervieniba);
+double KlientaCena(int prece, int klients, int nodala, const QDate& datums);
+std::optional<double> CenuSarakstaCena(int prece, int cenasNr);
+
+} // namespace rakstitaji

@@ -1,0 +1,106 @@
+#include "common/rakstitaji/TO_atgpavTable.h"
+#include "common/data/Vaicajumi.h"
+#include "common/rakstitaji/RakstitajuPreces.h"
+#include "common/stock/Atlikumi.h"
+#include "platform/db/Query.h"
+
+using namespace rakstitaji;
+
+int TO_atgpavTable::O_ATGPAVInsert() {
+    m_dokuments.sakt();
+    ISNODALA = AtslegaVaiViens(QStringLiteral("N_DEPART"), ISNODALA);
+    ISAGENTS = AtslegaVaiViens(QStringLiteral("N_AGENTS"), ISAGENTS);
+    if (!KL_IDKODS.isEmpty()) {
+        int strv = 0; // a delivery point found by the code is not used here
+        ISKLIENT = KlientsPecIDKoda(KL_IDKODS, strv);
+    }
+    if (ISKLIENT == 0) ISKLIENT = 1;
+    ISMASINA = AtslegaVaiViens(QStringLiteral("N_MASINA"), ISMASINA);
+    NR_PAVADZ = NR_PAVADZ.left(15);
+    const QDate atkr = DatumsDots(DAT_ATKR) ? DAT_ATKR : DATUMS;
+
+    const Kolonnas kolonnas = {
+        {"ISNODALA", ISNODALA},
+        {"ISAGENTS", ISAGENTS},
+        {"ISKLIENT", ISKLIENT},
+        {"ISKLSTRV", ISKLSTRV},
+        {"ISMASINA", ISMASINA},
+        {"NR_PAVADZ", NR_PAVADZ},
+        {"PZ_SERIJA", PZ_SERIJA},
+        {"DATUMS", DATUMS},
+        {"DAT_ATKR", atkr},
+        {"NELEGALIZ", NELEGALIZ},
+        {"FROM_WHAT", FROM_WHAT},
+        {"INTRA_DARV", INTRA_DARV},
+        {"BANK_NR", BANK_NR},
+        {"PVN_REVERSS", PVN_REVERSS},
+        {"KOMENTARS", KOMENTARS.left(200)},
+        {"D365_ID", D365_ID},
+        {"IEVDAT", QDateTime::currentDateTime()},
+        {"IEVKODS", Lietotajs()},
+    };
+    ISATGPAV = IerakstitRindu(
+        {QStringLiteral("O_ATGPAV"), kolonnas, NR_PAVADZ, DATUMS, 0, OperacijuPiezimes, {}},
+        QStringLiteral("TO_atgpavTable"), QStringLiteral("Neizdevās izveidot atgriešanas pavadzīmi !!!\n"));
+    return ISATGPAV;
+}
+
+void TO_atgpavTable::O_ATGPRCInsert() {
+    if (!GalvaIr(ISATGPAV)) return;
+    m_dokuments.sakt();
+
+    RindasPrece prece;
+    if (ISPRECE > 0) {
+        prece = PrecePecIsn(ISPRECE);
+    } else {
+        prece = PrecePecArtikuliem(ARTIKULS, ARTIKULS2, MekletArtikuls5);
+        if (prece.ISN == 0) {
+            if (GNOS.isEmpty()) {
+                prece = PrecePecIsn(1);
+            } else {
+                JaunaPrece jauna = JaunaPreceNo(ARTIKULS, ARTIKULS2, GNOS, NODOKLIS, MERVIENIBA);
+                jauna.ARTIKULS7 = ARTIKULS7;
+                prece = IevietotPreci(jauna);
+            }
+        }
+    }
+    if (ISSERTIF == 0) ISSERTIF = 1;
+
+    bool arpusPvn = false;
+    {
+        db::Query q(Savienojums(),
+                    QStringLiteral("SELECT A.ISNODALA, A.DATUMS, K.NAVAPGRNOD, K.NAVAPGRNOD2 FROM O_ATGPAV A "
+                                   "LEFT JOIN N_KLIENT K ON K.ISN = A.ISKLIENT WHERE A.ISN = :ISN"));
+        q.setParam(u"ISN", ISATGPAV);
+        q.open();
+        if (!q.eof()) {
+            ISNODALA = q.field(u"ISNODALA").asInt();
+            DATUMS = q.field(u"DATUMS").asDate();
+            arpusPvn = q.field(u"NAVAPGRNOD").asString() == QLatin1String("T") ||
+                       q.field(u"NAVAPGRNOD2").asString() == QLatin1String("T");
+        }
+    }
+
+    const Kolonnas kolonnas = {
+        {"ISPRECE", prece.ISN},
+        {"ISSERTIF", ISSERTIF},
+        {"CENA", CENA},
+        {"DAUDZUMS", DAUDZUMS},
+        {"NODOKLIS", arpusPvn ? 0.0 : prece.NODOKLIS},
+        {"PIECENOJ", PIECENOJ},
+        {"IEP_CENA", IEP_CENA},
+        {"ISATGPAV", ISATGPAV},
+        {"IEVDAT", QDateTime::currentDateTime()},
+        {"IEVKODS", Lietotajs()},
+    };
+    // The line and its stock movement are one unit: a failing movement undoes the line.
+    auto kustiba = [&](int) {
+        if (KustetAtlikumu)
+            ZovadeKustibaProc(prece.ISN, ISNODALA, 1, FROM_WHAT == 1 ? -DAUDZUMS : DAUDZUMS, NELEGALIZ,
+                              DATUMS);
+    };
+    RindasISN = IerakstitRindu(
+        {QStringLiteral("O_ATGPRC"), kolonnas, NR_PAVADZ, DATUMS, prece.ISN, OperacijuPiezimes, kustiba},
+        QStringLiteral("TO_atgpavTable"),
+        QStringLiteral("Neizdevās ievietot preci atgriešanas pavadzīmē !!!\n"));
+}

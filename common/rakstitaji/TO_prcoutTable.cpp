@@ -1,0 +1,197 @@
+#include "common/rakstitaji/TO_prcoutTable.h"
+#include "common/data/Vaicajumi.h"
+#include "common/rakstitaji/RakstitajuPreces.h"
+#include "common/stock/Atlikumi.h"
+#include "platform/db/Query.h"
+#include <cmath>
+
+using namespace rakstitaji;
+
+int TO_prcoutTable::O_PAVOUTInsert() {
+    m_dokuments.sakt();
+    int strv = ISKLSTRV;
+    if (!KL_PVNKODS.isEmpty()) ISKLIENT = KlientsPecPVNKoda(KL_PVNKODS);
+    if (!KL_IDKODS.isEmpty()) {
+        ISKLIENT = KlientsPecIDKoda(KL_IDKODS, strv);
+        ISKLSTRV = strv;
+    }
+    ISAGENTS = AtslegaVaiViens(QStringLiteral("N_AGENTS"), ISAGENTS);
+    ISNODALA = AtslegaVaiViens(QStringLiteral("N_DEPART"), ISNODALA);
+    ISMASINA = AtslegaVaiViens(QStringLiteral("N_MASINA"), ISMASINA);
+    if (!KL_FTPKODS.isEmpty()) {
+        ISKLIENT = KlientsPecFTPKoda(KL_FTPKODS, strv);
+        ISKLSTRV = strv;
+    } else if (!KL_STRV_ADRESE.isEmpty()) {
+        ISKLSTRV = StrukturvienibaAtrastVaiIevietot(ISKLIENT, KL_STRV_ADRESE);
+    }
+    int apmaksasVeids = ISAPMAKSVEIDS;
+    if (apmaksasVeids == 0) {
+        apmaksasVeids =
+            int(GetNotUseFloat(QStringLiteral("N_KLIENT"), ISKLIENT, QStringLiteral("ISAPMAKSVEIDS")));
+        if (apmaksasVeids == 0) apmaksasVeids = 1;
+    }
+    const QDate atkr = DatumsDots(DAT_ATKR) ? DAT_ATKR : DATUMS;
+    NR_PAVADZ = NR_PAVADZ.left(15);
+    QDate apmLidz = APM_LIDZ;
+    if (!DatumsDots(APM_LIDZ))
+        apmLidz = DATUMS.addDays(
+            qint64(GetNotUseFloat(QStringLiteral("N_KLIENT"), ISKLIENT, QStringLiteral("KONSIGN"))));
+    const QString quivoTips =
+        GetNotUseString(QStringLiteral("N_KLIENT"), ISKLIENT, QStringLiteral("QUIVOIZRTIPS"));
+    const QString quivoPamats =
+        GetNotUseString(QStringLiteral("N_KLIENT"), ISKLIENT, QStringLiteral("QUIVOIZRPAMATS"));
+
+    const Kolonnas kolonnas = {
+        {"ISKLIENT", ISKLIENT},
+        {"ISNODALA", ISNODALA},
+        {"ISAGENTS", ISAGENTS},
+        {"DATUMS", DATUMS},
+        {"NR_PAVADZ", NR_PAVADZ},
+        {"NELEGALIZ", NELEGALIZ},
+        {"QUIVO_EXPORT", QStringLiteral("F")},
+        {"ATGPRECSUM", 0},
+        {"CITAS_IZM", CITAS_IZM},
+        {"CITAS2_IZM", CITAS2_IZM},
+        {"CITAS_18", CITAS_18},
+        {"CITAS2_18", CITAS2_18},
+        {"APM_LIDZ", apmLidz},
+        {"ISMASINA", ISMASINA},
+        {"APMAKS_SUM", APMAKS_SUM},
+        {"ISAPMAKSVEIDS", apmaksasVeids},
+        {"APMAKS_DOK", APMAKS_DOK},
+        {"APMAKS_DAT", APMAKS_DAT},
+        {"DAT_ATKR", atkr},
+        {"PZ_SERIJA", PZ_SERIJA},
+        {"INTRA_DARV", INTRA_DARV},
+        {"KOMENTARS", KOMENTARS.left(100)},
+        {"PREC_DEB", PREC_DEB},
+        {"PREC_KRED", PREC_KRED},
+        {"PRPVN_DEB", PRPVN_DEB},
+        {"PRPVN_KRED", PRPVN_KRED},
+        {"PASUT_NR", PASUT_NR},
+        {"BANK_NR", BANK_NR},
+        {"PZSANEMPERS", PZSANEMPERS},
+        {"ADRESEFREE", ADRESEFREE},
+        {"ISKLSTRV", ISKLSTRV},
+        {"PAVADZ_VAL", PAVADZ_VAL},
+        {"QUIVOTIPS", quivoTips},
+        {"QUIVOPAMATS", quivoPamats},
+        {"PVN_REVERSS", PVN_REVERSS},
+        {"PLAN_LAIKS", PLAN_LAIKS},
+        {"POZ_MARSRUTA", POZ_MARSRUTA},
+        {"D365_ID", D365_ID},
+        {"PZ_BLOK", TF(PZ_BLOK)},
+        {"IEVDAT", QDateTime::currentDateTime()},
+        {"IEVKODS", Lietotajs()},
+    };
+    ISPAVOUT = IerakstitRindu(
+        {QStringLiteral("O_PAVOUT"), kolonnas, NR_PAVADZ, DATUMS, 0, OperacijuPiezimes, {}},
+        QStringLiteral("TO_prcoutTable"), QStringLiteral("Neizdevās izveidot izrakstīšanas pavadzīmi !!!\n"));
+    return ISPAVOUT;
+}
+
+void TO_prcoutTable::O_PRCOUTInsert() {
+    if (!GalvaIr(ISPAVOUT)) return;
+    m_dokuments.sakt();
+
+    RindasPrece prece;
+    if (ARTIKULS.isEmpty() && ARTIKULS2.isEmpty() && ISPRECE != 0) {
+        prece = PrecePecIsn(ISPRECE);
+    } else {
+        prece = PrecePecArtikuliem(ARTIKULS, ARTIKULS2, MekletArtikuls5);
+        if (prece.ISN == 0) {
+            prece = IevietotPreci(JaunaPreceNo(ARTIKULS, ARTIKULS2, GNOS, NODOKLIS, MERVIENIBA));
+        }
+    }
+
+    // Department and date come from the header also when its client has no N_KLIENT row.
+    bool arpusPvn = false;
+    {
+        db::Query q(Savienojums(),
+                    QStringLiteral("SELECT P.ISNODALA, P.DATUMS, K.NAVAPGRNOD, K.NAVAPGRNOD2 FROM O_PAVOUT P "
+                                   "LEFT JOIN N_KLIENT K ON K.ISN = P.ISKLIENT WHERE P.ISN = :ISN"));
+        q.setParam(u"ISN", ISPAVOUT);
+        q.open();
+        if (!q.eof()) {
+            ISNODALA = q.field(u"ISNODALA").asInt();
+            DATUMS = q.field(u"DATUMS").asDate();
+            arpusPvn = q.field(u"NAVAPGRNOD").asString() == QLatin1String("T") ||
+                       q.field(u"NAVAPGRNOD2").asString() == QLatin1String("T");
+        } else {
+            ISNODALA = 0;
+            DATUMS = NullesDatums();
+        }
+    }
+    if (ISSERTIF == 0) ISSERTIF = 1;
+    double cena = CENA;
+    if (CENA == 0 && !SaglabatCenu) {
+        const double arPvn = KlientaCena(prece.ISN, ISKLIENT, ISNODALA, DATUMS);
+        // a forbidden price number is never written as a price
+        cena = arPvn < 0 ? 0 : arPvn / (1 + prece.NODOKLIS / 100);
+    }
+
+    const Kolonnas kolonnas = {
+        {"ISPAVOUT", ISPAVOUT},
+        {"ISPRECE", prece.ISN},
+        {"CENA", cena},
+        {"DAUDZUMS", DAUDZUMS},
+        {"NODOKLIS", arpusPvn ? 0.0 : prece.NODOKLIS},
+        {"PIECENOJ", ATLAIDE},
+        {"IEP_CENA", IEP_CENA},
+        {"ISSERTIF", ISSERTIF},
+        {"ISPRECAGENTS", ISPRECAGENTS},
+        {"PRECKOMENT", PRECKOMENT},
+        {"PRECKOMENT2", PRECKOMENT2},
+        {"PVN_REVERSS", prece.PVN_REVERSS},
+        {"DAUDZUMS_NOCEN", DAUDZUMS_NOCEN},
+        {"CENA_NOCEN", CENA_NOCEN},
+        {"VARAIZVIETOT", VARAIZVIETOT},
+        {"FLAG", FLAG},
+        {"IEVDAT", QDateTime::currentDateTime()},
+        {"IEVKODS", Lietotajs()},
+    };
+    if (NR_PAVADZ.isEmpty()) NolasitGalvu(ISPAVOUT);
+    // The line and its stock movement are one unit: a failing movement undoes the line.
+    auto kustiba = [&](int) {
+        if (KustetAtlikumu) ZovadeKustibaProc(prece.ISN, ISNODALA, 1, -DAUDZUMS, NELEGALIZ, DATUMS);
+    };
+    RindasISN = IerakstitRindu(
+        {QStringLiteral("O_PRCOUT"), kolonnas, NR_PAVADZ, DATUMS, prece.ISN, OperacijuPiezimes, kustiba},
+        QStringLiteral("TO_prcoutTable"),
+        QStringLiteral("Neizdevās ievietot preci izrakstīšanas pavadzīmē !!!\n"));
+}
+
+int TO_prcoutTable::AtrastPavadzimi(int klients, int nodala, const QDate& datums, const QString& numurs,
+                                    const QString& serija) {
+    ISPAVOUT =
+        PirmaAtslega(QStringLiteral("SELECT FIRST 1 ISN FROM O_PAVOUT WHERE ISKLIENT = :K AND ISNODALA = :N "
+                                    "AND DATUMS = :D AND NR_PAVADZ = CAST(:NR AS VARCHAR(1000)) AND "
+                                    "PZ_SERIJA = CAST(:S AS VARCHAR(1000))"),
+                     {{"K", klients}, {"N", nodala}, {"D", datums}, {"NR", numurs}, {"S", serija}});
+    return ISPAVOUT;
+}
+
+int TO_prcoutTable::AtrastPecPasutijuma(int klients, const QString& pasutijums) {
+    ISPAVOUT =
+        PirmaAtslega(QStringLiteral("SELECT FIRST 1 ISN FROM O_PAVOUT WHERE ISKLIENT = :K AND PASUT_NR = "
+                                    "CAST(:P AS VARCHAR(1000))"),
+                     {{"K", klients}, {"P", pasutijums}});
+    return ISPAVOUT;
+}
+
+int TO_prcoutTable::AtrastRindu(int prece) {
+    return PirmaAtslega(
+        QStringLiteral("SELECT FIRST 1 ISN FROM O_PRCOUT WHERE ISPAVOUT = :H AND ISPRECE = :P"),
+        {{"H", ISPAVOUT}, {"P", prece}});
+}
+
+int TO_prcoutTable::NolasitGalvu(int galva) {
+    db::Query q(Savienojums(), QStringLiteral("SELECT DATUMS, NR_PAVADZ FROM O_PAVOUT WHERE ISN = :ISN"));
+    q.setParam(u"ISN", galva);
+    q.open();
+    if (!q.eof()) {
+        DATUMS = q.field(u"DATUMS").asDate();
+        NR_PAVADZ = q.field(u"NR_PAVADZ").asString();
+    }
+    return ISPAVOUT;
+}

@@ -1,0 +1,89 @@
+#pragma once
+#include "common/rakstitaji/RakstitajuPamats.h"
+#include <QDate>
+#include <QString>
+
+// Writes sales waybills from program code: a header in O_PAVOUT, then its lines in O_PRCOUT.
+// The whole waybill stays in the shared transaction until Saglabat(); a writer destroyed
+// before that leaves nothing of it.
+class TO_prcoutTable {
+public:
+    TO_prcoutTable() = default;
+
+    int O_PAVOUTInsert();
+    void O_PRCOUTInsert();
+    int AtrastPavadzimi(int klients, int nodala, const QDate& datums, const QString& numurs,
+                        const QString& serija);
+    int AtrastPecPasutijuma(int klients, const QString& pasutijums);
+    int AtrastRindu(int prece);
+    int NolasitGalvu(int galva);
+    // The caller's one commit at the end: keeps everything written since the header.
+    void Saglabat() { m_dokuments.Saglabat(); }
+
+    int ISKLIENT = 0;
+    int ISAGENTS = 0;
+    int ISNODALA = 0;
+    int ISMASINA = 0;
+    int ISPRECE = 0;
+    int ISSERTIF = 0;
+    int ISAPMAKSVEIDS = 0;
+    int ISKLSTRV = 0;
+    int ISPRECAGENTS = 0;
+    int BANK_NR = 0;
+    int ISPAVOUT = 0;
+    int RindasISN = 0;
+    int FLAG = 0;
+    QDate DATUMS = rakstitaji::NullesDatums();
+    QDate DAT_ATKR = rakstitaji::Datums1900();
+    QDate APM_LIDZ = rakstitaji::Datums1900();
+    QDate APMAKS_DAT = rakstitaji::Datums1900();
+    QString NR_PAVADZ;
+    QString PZ_SERIJA;
+    QString PASUT_NR;
+    QString KL_IDKODS;
+    QString KL_PVNKODS;
+    QString KL_STRV_ADRESE;
+    QString KL_FTPKODS;
+    QString PZSANEMPERS;
+    QString ADRESEFREE;
+    QString NELEGALIZ = QStringLiteral("F");
+    QString PAVADZ_VAL;
+    QString ARTIKULS;
+    QString ARTIKULS2;
+    QString GNOS;
+    QString MERVIENIBA;
+    QString INTRA_DARV;
+    QString KOMENTARS;
+    QString OperacijuPiezimes;
+    QString PREC_DEB;
+    QString PREC_KRED;
+    QString PRPVN_DEB;
+    QString PRPVN_KRED;
+    QString PRECKOMENT;
+    QString PRECKOMENT2;
+    QString D365_ID;
+    QString PVN_REVERSS;
+    QString PLAN_LAIKS;
+    QString POZ_MARSRUTA;
+    QString APMAKS_DOK;
+    QString VARAIZVIETOT = QStringLiteral("F");
+    double CITAS_IZM = 0;
+    double CITAS_18 = 0;
+    double CITAS2_IZM = 0;
+    double CITAS2_18 = 0;
+    double ATLAIDE = 0;
+    double DAUDZUMS = 0;
+    double CENA = 0;
+    double NODOKLIS = 0;
+    double IEP_CENA = 0;
+    double APMAKS_SUM = 0;
+    double DAUDZUMS_NOCEN = 0;
+    double CENA_NOCEN = 0;
+    bool SaglabatCenu = false;
+    bool KustetAtlikumu = false;
+    bool PZ_BLOK = false;
+    bool MekletArtikuls5 = false;
+
+private:
+    rakstitaji::DokumentaSaglabasana m_dokuments;
+};

@@ -1,0 +1,209 @@
+#include "common/rakstitaji/TO_preceTable.h"
+#include "common/data/MainFormDati.h"
+#include "common/data/Vaicajumi.h"
+#include "common/rakstitaji/RakstitajuPreces.h"
+#include "common/stock/Atlikumi.h"
+#include "platform/db/Query.h"
+#include "platform/db/Sql.h"
+
+using namespace rakstitaji;
+
+void TO_preceTable::O_PAVADZInsert() {
+    m_dokuments.sakt();
+    int strv = 0;
+    if (!KL_PVNKODS.isEmpty()) ISKLIENT = KlientsPecPVNKoda(KL_PVNKODS);
+    if (!KL_FTPKODS.isEmpty()) ISKLIENT = KlientsPecFTPKoda(KL_FTPKODS, strv);
+    if (!KL_IDKODS.isEmpty()) ISKLIENT = KlientsPecIDKoda(KL_IDKODS, strv);
+    if (!KL_FTPKODS2.isEmpty()) {
+        ISKLIENT = KlientsPecFTPKoda(KL_FTPKODS2, strv);
+        ISKLSTRV = strv;
+    }
+    if (ISKLIENT == 0) ISKLIENT = 1;
+    const QString quivoTips =
+        GetNotUseString(QStringLiteral("N_KLIENT"), ISKLIENT, QStringLiteral("QUIVOSANTIPS"));
+    const QString quivoPamats =
+        GetNotUseString(QStringLiteral("N_KLIENT"), ISKLIENT, QStringLiteral("QUIVOSANPAMATS"));
+    if (ISAGENTS == 0) ISAGENTS = 1;
+    if (!NOD_EDISOFT_KODS.isEmpty())
+        ISNODALA = NodalaPecKoda(NOD_EDISOFT_KODS, 3);
+    else if (!NOD_KODS.isEmpty())
+        ISNODALA = NodalaPecKoda(NOD_KODS, 1);
+    if (ISNODALA == 0) ISNODALA = 1;
+    if (!DatumsDots(DAT_PAVADZ, 1)) DAT_PAVADZ = DAT_SANEM;
+    if (ISAPMAKSVEIDS == 0) ISAPMAKSVEIDS = 1;
+
+    const Kolonnas kolonnas = {
+        {"ISKLIENT", ISKLIENT},
+        {"ISAGENTS", ISAGENTS},
+        {"ISNODALA", ISNODALA},
+        {"DAT_SANEM", DAT_SANEM},
+        {"DAT_PAVADZ", DAT_PAVADZ},
+        {"NR_PAVADZ", NR_PAVADZ.left(15)},
+        {"PZ_SERIJA", PZ_SERIJA},
+        {"CITAS_IZM", CITAS_IZM},
+        {"CITAS_18", CITAS_18},
+        {"PIECENOJ", ATLAIDE},
+        {"APM_LIDZ", APM_LIDZ},
+        {"ATGPRECSUM", 0},
+        {"APMAKS_SUM", APMAKS_SUM},
+        {"ISAPMAKSVEIDS", ISAPMAKSVEIDS},
+        {"APMAKS_DOK", APMAKS_DOK},
+        {"APMAKS_DAT", APMAKS_DAT},
+        {"QUIVO_EXPORT", QStringLiteral("F")},
+        {"NELEGALIZ", TF(NELEGALIZ)},
+        {"PASUT_NR", PASUT_NR.left(100)},
+        {"CAV_NR", CAV_NR},
+        {"KADASTRA_NR", KADASTRA_NR},
+        {"PVN_REVERSS", PVN_REVERSS},
+        {"QUIVOTIPS", quivoTips},
+        {"QUIVOPAMATS", quivoPamats},
+        {"KOMENTARS", KOMENTARS.left(250)},
+        {"D365_ID", D365_ID},
+        {"PZ_BLOK", TF(PZ_BLOK)},
+        {"IEVDAT", QDateTime::currentDateTime()},
+        {"IEVKODS", Lietotajs()},
+    };
+    ISPAVADZ = IerakstitRindu(
+        {QStringLiteral("O_PAVADZ"), kolonnas, NR_PAVADZ, DAT_PAVADZ, 0, OperacijuPiezimes, {}},
+        QStringLiteral("TO_preceTable"), QStringLiteral("Neizdevās izveidot saņemšanas pavadzīmi !!!\n"),
+        !BezKludasLoga, &KludasTeksts);
+}
+
+namespace {
+// The goods' sale price of the department's price number when the department asks for it
+// (price numbers 1..15, 1 for any other), else the price as loaded.
+double sanemsanasPardCena(int prece, int nodala, double ieladeta) {
+    if (GetNotUseString(QStringLiteral("N_DEPART"), nodala, QStringLiteral("CENNRREGFLAG")) !=
+        QLatin1String("T"))
+        return ieladeta;
+    int nr = int(GetNotUseFloat(QStringLiteral("N_DEPART"), nodala, QStringLiteral("CENKODS")));
+    if (nr < 1 || nr > 15) nr = 1;
+    try {
+        db::Query q(Savienojums(),
+                    QStringLiteral("SELECT PARDCENA%1, PARDCENA1 FROM N_KLPREC WHERE ISN = :ISN").arg(nr));
+        q.setParam(u"ISN", prece);
+        q.open();
+        if (q.eof()) return ieladeta;
+        const double cena = q.field(0).asDouble();
+        return cena != 0 ? cena : q.field(1).asDouble();
+    } catch (const core::Error&) {
+        return ieladeta;
+    }
+}
+} // namespace
+
+void TO_preceTable::O_PRECEInsert() {
+    if (!GalvaIr(ISPAVADZ)) return;
+    m_dokuments.sakt();
+
+    RindasPrece prece;
+    bool nolasita = true; // the catch-all goods put in for nothing found is not read
+    if (ISPRECE == 0 && ARTIKULS.isEmpty() && ARTIKULS2.isEmpty() && GNOS.isEmpty()) {
+        prece.ISN = 1;
+        nolasita = false;
+    } else {
+        if (ISPRECE > 0)
+            prece = PrecePecIsn(ISPRECE);
+        else if (!ARTIKULS2.isEmpty())
+            prece = PrecePecDiviemArtikuliem(ARTIKULS, ARTIKULS2, 1);
+        else if (MekletArtikuls5)
+            prece = PrecePecTeksta(ARTIKULS, 5);
+        else if (ARTIKULS.isEmpty())
+            prece = PrecePecTeksta(GNOS, 2);
+        else
+            prece = PrecePecTeksta(ARTIKULS, 1);
+        if (prece.ISN == 0) {
+            if (GNOS.isEmpty()) {
+                prece = RindasPrece{};
+                prece.ISN = 1;
+                nolasita = false;
+            } else {
+                JaunaPrece jauna = JaunaPreceNo(ARTIKULS, ARTIKULS2, GNOS, NODOKLIS, MERVIENIBA);
+                jauna.ARTIKULS7 = ARTIKULS7;
+                jauna.PVN_REVERSS = ZovadePVNReverss;
+                prece = IevietotPreci(jauna);
+            }
+        }
+    }
+    if (prece.ISN == 0) prece.ISN = 1;
+    RindasISPRECE = prece.ISN;
+
+    db::Value pap2, pap3; // null unless given or filled from the purchase price
+    if (CENA_PAP2 != 0 && CENA_PAP3 != 0) {
+        pap2 = CENA_PAP2;
+        pap3 = CENA_PAP3;
+    } else if (MainFormDati && MainFormDati->FILL2IEPCENA) {
+        const double koef = db::scalar<double>(
+            Savienojums(), QStringLiteral("SELECT PARDCENA7 FROM N_KLPREC WHERE ISN = :ISN"),
+            {{"ISN", prece.ISN}});
+        pap2 = CENA * koef;
+        pap3 = CENA * koef;
+    }
+
+    bool bezPvn = false;
+    {
+        db::Query q(
+            Savienojums(),
+            QStringLiteral("SELECT P.ISNODALA, P.DAT_SANEM, K.PERSONA, K.ARZEMPIEG FROM O_PAVADZ P LEFT JOIN "
+                           "N_KLIENT K ON K.ISN = P.ISKLIENT WHERE P.ISN = :ISN"));
+        q.setParam(u"ISN", ISPAVADZ);
+        q.open();
+        if (!q.eof()) {
+            ISNODALA = q.field(u"ISNODALA").asInt();
+            DAT_SANEM = q.field(u"DAT_SANEM").asDate();
+            bezPvn = q.field(u"PERSONA").asString() == QLatin1String("T") ||
+                     q.field(u"ARZEMPIEG").asString() == QLatin1String("T");
+        }
+    }
+    int sertifikats = ISSERTIF != 0 ? ISSERTIF : prece.ISSERTIF1;
+    if (sertifikats == 0) sertifikats = 1;
+    if (VAL_KURSS == 0) VAL_KURSS = 1;
+
+    const Kolonnas kolonnas = {
+        {"ISPAVADZ", ISPAVADZ},
+        {"ISPRECE", prece.ISN},
+        {"CENA", CENA},
+        {"DAUDZUMS", DAUDZUMS},
+        {"NODOKLIS", bezPvn ? 0.0 : prece.NODOKLIS},
+        {"ATLAIDE", ATLAIDE},
+        {"PARD_CENA", nolasita ? sanemsanasPardCena(prece.ISN, ISNODALA, prece.PardCena) : 0.0},
+        {"ISSERTIF", sertifikats},
+        {"PIEMAKSA", PIEMAKSA},
+        {"IETUREJUMI", IETUREJUMI},
+        {"TRANSP_M3", TRANSP_M3},
+        {"PRECKOMENT", PRECKOMENT},
+        {"PRECKOMENT2", PRECKOMENT2},
+        {"VALUTA", VALUTA.left(3)},
+        {"VAL_KURSS", VAL_KURSS},
+        {"CENA_PAP2", pap2},
+        {"CENA_PAP3", pap3},
+        {"PVN_REVERSS", prece.PVN_REVERSS},
+        {"IEVDAT", QDateTime::currentDateTime()},
+        {"IEVKODS", Lietotajs()},
+    };
+    const QString piezimes =
+        OperacijuPiezimes + QLatin1Char(' ') +
+        GetNotUseString(QStringLiteral("N_KLPREC"), prece.ISN, QStringLiteral("ARTIKULS"));
+    // The line and its stock movement are one unit: a failing movement undoes the line.
+    auto kustiba = [&](int) {
+        if (KustetAtlikumu) ZovadeKustibaProc(prece.ISN, ISNODALA, 1, DAUDZUMS, TF(NELEGALIZ), DAT_SANEM);
+    };
+    RindasISN = IerakstitRindu(
+        {QStringLiteral("O_PRECE"), kolonnas, NR_PAVADZ, DAT_PAVADZ, prece.ISN, piezimes, kustiba},
+        QStringLiteral("TO_preceTable"),
+        QStringLiteral("Neizdevās ievietot preci saņemšanas pavadzīmē !!!\n"), !BezKludasLoga, &KludasTeksts);
+}
+
+int TO_preceTable::AtrastPavadzimi(int klients, const QString& numurs) {
+    ISPAVADZ =
+        PirmaAtslega(QStringLiteral("SELECT FIRST 1 ISN FROM O_PAVADZ WHERE ISKLIENT = :K AND NR_PAVADZ = "
+                                    "CAST(:NR AS VARCHAR(1000))"),
+                     {{"K", klients}, {"NR", numurs}});
+    return ISPAVADZ;
+}
+
+int TO_preceTable::AtrastRindu(int prece) {
+    return PirmaAtslega(
+        QStringLiteral("SELECT FIRST 1 ISN FROM O_PRECE WHERE ISPAVADZ = :H AND ISPRECE = :P"),
+        {{"H", ISPAVADZ}, {"P", prece}});
+}

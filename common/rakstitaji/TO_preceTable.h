@@ -1,0 +1,80 @@
+#pragma once
+#include "common/rakstitaji/RakstitajuPamats.h"
+#include <QDate>
+#include <QString>
+
+// Writes receiving waybills from program code: a header in O_PAVADZ, then its lines in O_PRECE,
+// each line moving the stock into the department unless switched off. Nothing is kept
+// before Saglabat().
+class TO_preceTable {
+public:
+    TO_preceTable() = default;
+
+    void O_PAVADZInsert();
+    void O_PRECEInsert();
+    int AtrastPavadzimi(int klients, const QString& numurs);
+    int AtrastRindu(int prece);
+    void Saglabat() { m_dokuments.Saglabat(); }
+
+    int ISKLIENT = 0;
+    int ISAGENTS = 0;
+    int ISNODALA = 0;
+    int ISPRECE = 0;
+    int RindasISPRECE = 0;
+    int ISSERTIF = 0;
+    int ISKLSTRV = 0;
+    int ISPAVADZ = 0;
+    int RindasISN = 0;
+    int ISAPMAKSVEIDS = 1;
+    int ZovadePVNReverss = 0;
+    QDate DAT_SANEM = rakstitaji::NullesDatums();
+    QDate DAT_PAVADZ = rakstitaji::NullesDatums();
+    QDate APM_LIDZ = rakstitaji::NullesDatums();
+    QDate APMAKS_DAT = rakstitaji::Datums1900();
+    QString NR_PAVADZ;
+    QString PZ_SERIJA;
+    QString KL_IDKODS;
+    QString KL_FTPKODS;
+    QString KL_FTPKODS2;
+    QString KL_PVNKODS;
+    QString PASUT_NR;
+    QString NOD_KODS;
+    QString NOD_EDISOFT_KODS;
+    QString KOMENTARS;
+    QString ARTIKULS;
+    QString ARTIKULS2;
+    QString ARTIKULS7;
+    QString GNOS;
+    QString MERVIENIBA;
+    QString PRECKOMENT;
+    QString PRECKOMENT2;
+    QString CAV_NR;
+    QString KADASTRA_NR;
+    QString VALUTA;
+    QString OperacijuPiezimes;
+    QString PVN_REVERSS;
+    QString APMAKS_DOK;
+    QString KludasTeksts;
+    QString D365_ID;
+    double CITAS_IZM = 0;
+    double CITAS_18 = 0;
+    double ATLAIDE = 0;
+    double DAUDZUMS = 0;
+    double CENA = 0;
+    double NODOKLIS = 0;
+    double CENA_PAP2 = 0;
+    double CENA_PAP3 = 0;
+    double PIEMAKSA = 0;
+    double IETUREJUMI = 0;
+    double TRANSP_M3 = 0;
+    double VAL_KURSS = 1;
+    double APMAKS_SUM = 0;
+    bool NELEGALIZ = false;
+    bool KustetAtlikumu = true;
+    bool BezKludasLoga = false;
+    bool PZ_BLOK = false;
+    bool MekletArtikuls5 = false;
+
+private:
+    rakstitaji::DokumentaSaglabasana m_dokuments;
+};

@@ -1,0 +1,147 @@
+#include "common/rakstitaji/TO_parpavTable.h"
+#include "common/stock/Atlikumi.h"
+#include "tests/common/rakstitaji/RakstitajuVide.h"
+#include "tests/testlib/Golden.h"
+
+class ParpavRakstitajs : public RakstitajuVide {
+protected:
+    void SetUp() override {
+        RakstitajuVide::SetUp();
+        no = nodala();
+        uz = nodala();
+        trisPreces();
+        izpildit(QStringLiteral("UPDATE N_KLPREC SET PARDCENA3 = 24.2 WHERE ISN = :P"), {{"P", p1}});
+        sakumaStavoklis(no);
+    }
+    int no = 0, uz = 0;
+};
+
+// Lines by goods key, by a found article, by an unknown article (new goods) and by two articles,
+// each moving stock out of one department and into the other, all kept at the closing commit.
+TEST_F(ParpavRakstitajs, WritesTheWholeTransferAtTheClosingCommit) {
+    const int pedejaPrece = db::scalar<int>(c(), QStringLiteral("SELECT MAX(ISN) FROM N_KLPREC"));
+    const QStringList atlikumiPirms = tekAtlikumi(*cits);
+    {
+        TO_parpavTable w;
+        w.ISNODALANO = no;
+        w.ISNODALAUZ = uz;
+        w.DATUMS = QDate(2024, 3, 10);
+        w.NR_PAVADZ = QStringLiteral("T-123456789012345678");
+        w.OperacijuPiezimes = QStringLiteral("Pasūtījums 5");
+        w.KustetAtlikumu = true;
+        w.CenasNr = 3;
+        w.O_PARPAVInsert();
+        EXPECT_GT(w.ISPARVPAV, 0);
+        EXPECT_EQ(w.NR_PAVADZ, QStringLiteral("T-1234567890123"));
+
+        w.ISPRECE = p1;
+        w.DAUDZUMS = 2;
+        w.CENA = 6;
+        w.O_PARPRCInsert();
+        w.ISPRECE = 0;
+        w.ARTIKULS = QStringLiteral("B1");
+        w.PARD_CENA = 4;
+        w.O_PARPRCInsert();
+        w.ARTIKULS = QStringLiteral("JAUNS-1");
+        w.GNOS = QStringLiteral("Jauna prece");
+        w.NODOKLIS = 21;
+        w.O_PARPRCInsert();
+        w.ARTIKULS = QStringLiteral("X");
+        w.ARTIKULS2 = QStringLiteral("C2");
+        w.DAUDZUMS = 3;
+        w.O_PARPRCInsert();
+
+        citsNeredz({"O_PARPAV", "O_PARPRC", "O_OPERACIJAS"});
+        EXPECT_EQ(tekAtlikumi(*cits), atlikumiPirms);
+        w.Saglabat();
+    }
+    QStringList dump;
+    dump << rindas(
+        *cits, QStringLiteral("SELECT ISNODALANO, ISNODALAUZ, DATUMS, NR_PAVADZ, NELEGALIZ, QUIVO_EXPORT, "
+                              "REKVIZITIFROM, PZ_BLOK, IEVKODS FROM O_PARPAV"));
+    dump << rindas(
+        *cits, QStringLiteral("SELECT ISPRECE, PARD_CENA, CENA, DAUDZUMS, NODOKLIS, ISSERTIF FROM O_PARPRC "
+                              "ORDER BY ISN"));
+    dump << rindas(
+        *cits,
+        QStringLiteral("SELECT ISN, ARTIKULS, GNOS, NODOKLIS FROM N_KLPREC WHERE ISN > %1").arg(pedejaPrece));
+    redzamsKaGolden(dump, QStringLiteral("parpav.dump"));
+}
+
+// The sale price from a price number's list entry without the goods' VAT, unless given or kept.
+TEST_F(ParpavRakstitajs, ResolvesTheLinesSalePrice) {
+    const int bezPvn = precePilna(QStringLiteral("D1"), 12.1, 150);
+    izpildit(QStringLiteral("UPDATE N_KLPREC SET PARDCENA3 = 24.2, ISSERTIF1 = NULL WHERE ISN = :P"),
+             {{"P", bezPvn}});
+    commit(); // a writer left without its closing commit undoes the whole shared transaction
+    struct Gadijums {
+        const char* nosaukums;
+        int prece, cenasNr;
+        double pardCena;
+        bool saglabat;
+        QString rinda; // PARD_CENA|NODOKLIS|ISSERTIF
+    };
+    const std::vector<Gadijums> gadijumi = {
+        {"price number 3", p1, 3, 0, false, "20|21|1"}, {"kept at 0", p1, 3, 0, true, "0|21|1"},
+        {"given", p1, 3, 7, false, "7|21|1"},           {"no price number", p1, -1, 0, false, "0|21|1"},
+        {"no such entry", p1, 17, 0, false, "0|21|1"},  {"VAT out of range", bezPvn, 3, 0, false, "24.2|0|1"},
+    };
+    for (const Gadijums& g : gadijumi) {
+        SCOPED_TRACE(g.nosaukums);
+        TO_parpavTable w;
+        w.O_PARPAVInsert();
+        w.ISPRECE = g.prece;
+        w.CenasNr = g.cenasNr;
+        w.PARD_CENA = g.pardCena;
+        w.SaglabatPardCenu = g.saglabat;
+        w.O_PARPRCInsert();
+        EXPECT_EQ(
+            rindas(c(), QStringLiteral("SELECT PARD_CENA, NODOKLIS, ISSERTIF FROM O_PARPRC WHERE ISN = %1")
+                            .arg(w.RindasISN)),
+            QStringList{g.rinda});
+    }
+}
+
+TEST_F(ParpavRakstitajs, FindersCompareTheWholeNumber) {
+    TO_parpavTable w;
+    w.ISNODALANO = no;
+    w.ISNODALAUZ = uz;
+    w.DATUMS = QDate(2024, 3, 10);
+    w.NR_PAVADZ = QStringLiteral("123456789012345678");
+    w.PASUT_NR = QStringLiteral("123456789012345");
+    w.O_PARPAVInsert();
+    const int galva = w.ISPARVPAV;
+    w.PASUT_NR.clear();
+    EXPECT_EQ(w.AtrastPavadzimi(no, uz, QStringLiteral("123456789012345678")), 0);
+    EXPECT_EQ(w.AtrastPavadzimi(no, uz, QStringLiteral("123456789012345")), galva);
+    EXPECT_EQ(w.PASUT_NR, QStringLiteral("123456789012345"));
+    EXPECT_EQ(w.AtrastPecPasutijuma(QStringLiteral("123456789012345")), galva);
+    EXPECT_EQ(w.AtrastPecPasutijumaUnDatuma(QStringLiteral("123456789012345"), QDate(2024, 3, 11)), 0);
+    EXPECT_EQ(w.AtrastPecPasutijumaUnDatuma(QStringLiteral("123456789012345"), QDate(2024, 3, 10)), galva);
+}
+
+// A failing movement into the target department undoes the line and the movement out of the source.
+TEST_F(ParpavRakstitajs, AFailingMovementUndoesTheLineAndBothMovements) {
+    TO_parpavTable w;
+    w.ISNODALANO = no;
+    w.ISNODALAUZ = uz;
+    w.DATUMS = QDate(2024, 3, 10);
+    w.KustetAtlikumu = true;
+    w.O_PARPAVInsert();
+    c().executeImmediate(QStringLiteral("CREATE EXCEPTION ZV_UZ 'ievadīta kļūda'"));
+    commit();
+    c().executeImmediate(
+        QStringLiteral("CREATE TRIGGER ZV_UZ FOR O_TEKATLIK BEFORE INSERT OR UPDATE POSITION 32000 AS "
+                       "BEGIN IF (NEW.ISNODALA = %1) THEN EXCEPTION ZV_UZ; END")
+            .arg(uz));
+    commit();
+    w.ISPRECE = p1;
+    w.DAUDZUMS = 4;
+    w.O_PARPRCInsert();
+    EXPECT_EQ(w.RindasISN, 0);
+    EXPECT_EQ(pauzes.size(), 4);
+    w.Saglabat();
+    EXPECT_EQ(skaits(*cits, "O_PARPRC"), 0);
+    EXPECT_EQ(TekosaisAtlikums(p1, no, QStringLiteral("F")), 10);
+    EXPECT_EQ(skaits(*cits, "O_OPERACIJAS", "TAUSTINS = 'J' AND BAZE = 'O_PARPRC'"), 0);
+}
