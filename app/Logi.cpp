@@ -1,4 +1,5 @@
 #include "app/Logi.h"
+#include "Klasifikatori/nodalas/NodalasSarForm.h"
 #include "app/AutomatiskieProcesi.h"
 #include "common/data/Accessors.h"
 #include "documents/izrakstisana/AtkartPZNumuriJautajumsForm.h"
@@ -24,7 +25,12 @@ std::vector<LogaIeraksts>& LoguTabula() {
         {"Klienti1", "Tn_klientSaraksts", {}},
         {"Klientugrupas1", "TKlientuGrupSar", {}},
         // mode 0: the ordinary register, not a picker
-        {"NodaasNoliktavas1", "TNodalasSar", {}},
+        {"NodaasNoliktavas1", "TNodalasSar",
+         [](QWidget* o) -> QWidget* {
+             TNodalasSar* s = CreateNodalasSar(o);
+             s->ParvietosanasRezims = false;
+             return s;
+         }},
         {"Valtas1", "TValutas", {}},
         {"Aenti1", "TAgentiSar", {}},
         // rights code "7", as every opener passes
