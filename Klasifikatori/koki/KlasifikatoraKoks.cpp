@@ -137,23 +137,20 @@ void TKlasifikatoraKoks::AtjaunotMezglaNosaukumu() {
 }
 
 void TKlasifikatoraKoks::btNewClick() {
-    const qint64 isn =
-        KokaJaunsIeraksts(*MainFormDati->ZOVADE_DB, m_veids, 0, m_veids.jauns, MainFormDati->LietotajaVards);
-    auto* m = new QTreeWidgetItem(TreeView1, QStringList{m_veids.jauns});
-    m->setData(0, Qt::UserRole, isn);
-    m->setData(0, Qt::UserRole + 1, 0);
-    TreeView1->setCurrentItem(m);
-    raditKarti(isn);
-    AtjaunotMezglaNosaukumu();
+    jaunsIeraksts(nullptr);
 }
 
 void TKlasifikatoraKoks::btJaunsZemTekosaClick() {
-    QTreeWidgetItem* vecaks = TreeView1->currentItem();
-    if (!vecaks) return;
-    const qint64 v = TekosaISN();
-    const qint64 isn = KokaJaunsIeraksts(*MainFormDati->ZOVADE_DB, m_veids, v, m_veids.jaunsZem,
-                                         MainFormDati->LietotajaVards);
-    auto* m = new QTreeWidgetItem(vecaks, QStringList{m_veids.jaunsZem});
+    if (QTreeWidgetItem* vecaks = TreeView1->currentItem()) jaunsIeraksts(vecaks);
+}
+
+void TKlasifikatoraKoks::jaunsIeraksts(QTreeWidgetItem* vecaks) {
+    const qint64 v = vecaks ? vecaks->data(0, Qt::UserRole).toLongLong() : 0;
+    const QString nos = vecaks ? m_veids.jaunsZem : m_veids.jauns;
+    const qint64 isn =
+        KokaJaunsIeraksts(*MainFormDati->ZOVADE_DB, m_veids, v, nos, MainFormDati->LietotajaVards);
+    auto* m = vecaks ? new QTreeWidgetItem(vecaks, QStringList{nos})
+                     : new QTreeWidgetItem(TreeView1, QStringList{nos});
     m->setData(0, Qt::UserRole, isn);
     m->setData(0, Qt::UserRole + 1, v);
     IezimetMezgluPecISN(isn);

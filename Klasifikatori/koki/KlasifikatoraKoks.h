@@ -67,6 +67,8 @@ protected:
     // The word "nodaļas" / "aģentus" … of the move refusal.
     virtual QString parvietotNedrikst() const = 0;
     virtual QString dzestArBerniem() const = 0;
+    // A new row at the top level (null) or under the node, then its card.
+    void jaunsIeraksts(QTreeWidgetItem* vecaks);
 
     KokaVeids m_veids;
     QHBoxLayout* m_rikjosla = nullptr;
