@@ -1,4 +1,5 @@
 #include "Klasifikatori/nodalas/N_departEditForm.h"
+#include "Klasifikatori/nodalas/NodaluIzveide3DForm.h"
 #include "common/data/MainFormDati.h"
 #include "common/data/Valodas.h"
 #include "common/numbering/Saraksti.h"
@@ -182,6 +183,10 @@ Tn_departEdit::Tn_departEdit(QWidget* owner) : ui::Form(owner, QStringLiteral("n
         Lauki.insert(QLatin1String(k.kolonna), w);
         f3->addRow(QString::fromUtf8(k.virsraksts), w);
     }
+    btVeidot3D = new QPushButton(QStringLiteral("Veidot 3D vietas autmātiski"), Grupa3D);
+    btVeidot3D->setObjectName(QStringLiteral("btVeidot3D"));
+    connect(btVeidot3D, &QPushButton::clicked, this, [this] { btVeidot3DClick(); });
+    f3->addRow(btVeidot3D);
     forma->addRow(Grupa3D);
 
     auto* grupas = new QGroupBox(QStringLiteral("Nodaļu grupas"), saturs);
@@ -262,6 +267,23 @@ void Tn_departEdit::FormShow() {
 void Tn_departEdit::Ieslegt3DLaukus() {
     for (const DepKolonna& k : dep3DKolonnas)
         Lauki.value(QLatin1String(k.kolonna))->setEnabled(FLAG_3D->isChecked());
+    btVeidot3D->setEnabled(FLAG_3D->isChecked());
+}
+
+void Tn_departEdit::btVeidot3DClick() {
+    TNodaluIzveide3D* d = CreateNodaluIzveide3D(this);
+    const auto teksts = [this](const char* k) {
+        return static_cast<QLineEdit*>(Lauki.value(QLatin1String(k)))->text();
+    };
+    d->NodalasGNOS = teksts("GNOS");
+    d->NodalasISPARENT = m_rinda.value("ISPARENT").toInt64();
+    d->edRindaNo->setText(teksts("RINDA"));
+    d->edRindaLidz->setText(teksts("RINDA"));
+    d->edSekcijaNo->setText(teksts("SEKCIJA"));
+    d->edSekcijaLidz->setText(teksts("SEKCIJA"));
+    d->edStavsNo->setText(teksts("STAVS"));
+    d->edStavsLidz->setText(teksts("STAVS"));
+    d->showModal();
 }
 
 void Tn_departEdit::btNewNodaluGrupaClick() {

@@ -22,6 +22,7 @@ public:
     void SaglabatN_PRGRUPClick();
     void btNewNodaluGrupaClick();
     void Ieslegt3DLaukus();
+    void btVeidot3DClick();
 
     // the editors by column name (QLineEdit, QCheckBox or QPlainTextEdit)
     QMap<QString, QWidget*> Lauki;
@@ -29,6 +30,7 @@ public:
     QComboBox* ISMASINA = nullptr;
     QCheckBox* FLAG_3D = nullptr;
     QGroupBox* Grupa3D = nullptr;
+    QPushButton* btVeidot3D = nullptr;
     QListWidget* NodaluGrupas = nullptr;
     QLineEdit* edJaunaGrupa = nullptr;
     QPushButton* btNewNodaluGrupa = nullptr;

@@ -125,9 +125,16 @@ void TNodalasSar::btPrintClick() {
                    [](const QString& t) { ui::msg().show(t); });
 }
 
+namespace {
+TNodalasSar* nodalasSarLogs = nullptr;
+}
+
+TNodalasSar* NodalasSar() {
+    return nodalasSarLogs;
+}
+
 TNodalasSar* CreateNodalasSar(QWidget* owner) {
-    static TNodalasSar* NodalasSar = nullptr;
-    TNodalasSar* s = ui::getOrCreate(NodalasSar, owner);
+    TNodalasSar* s = ui::getOrCreate(nodalasSarLogs, owner);
     CreateN_departEdit(s);
     return s;
 }

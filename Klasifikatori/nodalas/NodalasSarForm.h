@@ -34,3 +34,5 @@ protected:
 
 // Creates the tree on first use (with the department card) and returns it, not shown.
 TNodalasSar* CreateNodalasSar(QWidget* owner);
+// The tree when it exists, else null (the place generator reloads it).
+TNodalasSar* NodalasSar();
