@@ -6,6 +6,7 @@
 #include <QDate>
 #include <QDateTime>
 #include <QSet>
+#include <QStringList>
 
 namespace {
 
@@ -88,4 +89,51 @@ void KokaParvietot(db::Connection& c, const QString& tabula, qint64 isn, qint64 
 QString KokaNosaukums(db::Connection& c, const QString& tabula, qint64 isn) {
     return db::scalar<QString>(
         c, QStringLiteral("SELECT GNOS FROM %1 WHERE ISN = :ISN").arg(kokaTabula(tabula)), {{"ISN", isn}});
+}
+
+qint64 KokaRindaSaglabat(db::Connection& c, const QString& tabula, const QStringList& kolonnas, KokaRinda& r,
+                         qint64 isn, const QString& lietotajs) {
+    const QString t = kokaTabula(tabula);
+    const QDateTime tagad = QDateTime::currentDateTime();
+    if (r.value("IEVDAT").isNull() || r.value("IEVDAT").toDateTime() < db::zeroDateTime().addDays(10))
+        r.insert("IEVDAT", tagad);
+    if (r.value("IEVKODS").toString().isEmpty()) r.insert("IEVKODS", lietotajs);
+    r.insert("EDITDAT", tagad);
+    r.insert("EDITKODS", lietotajs);
+
+    db::Params p;
+    for (const QString& k : kolonnas)
+        p.set(k, r.value(k));
+    db::SaveScope save(c);
+    if (isn == 0) {
+        QStringList vietas;
+        for (const QString& k : kolonnas)
+            vietas << QLatin1Char(':') + k;
+        isn = db::insertReturning(
+            c,
+            QStringLiteral("INSERT INTO %1 (%2) VALUES (%3) RETURNING ISN")
+                .arg(t, kolonnas.join(QStringLiteral(", ")), vietas.join(QStringLiteral(", "))),
+            p);
+        InsertOperacijaIB("J", r.value("GNOS").toString(), t, QDate::currentDate(), int(isn), QString());
+    } else {
+        // the change list compares the stored row with these values
+        const KokaRinda redigeta = r;
+        InsertOperacijaIB("L", r.value("GNOS").toString(), t, QDate::currentDate(), int(isn), QString(),
+                          [redigeta, kolonnas](const QString& k) -> std::optional<db::Value> {
+                              if (!kolonnas.contains(k)) return std::nullopt;
+                              return redigeta.value(k);
+                          });
+        QStringList kopa;
+        for (const QString& k : kolonnas)
+            kopa << k + QStringLiteral(" = :") + k;
+        p.set("OLD_ISN", isn);
+        db::Query q(
+            c,
+            QStringLiteral("UPDATE %1 SET %2 WHERE ISN = :OLD_ISN").arg(t, kopa.join(QStringLiteral(", "))));
+        q.setParams(p);
+        q.exec();
+    }
+    save.commit();
+    r.insert("ISN", isn);
+    return isn;
 }

@@ -1,6 +1,9 @@
 #pragma once
 #include "platform/db/Connection.h"
+#include "platform/db/Value.h"
+#include <QHash>
 #include <QString>
+#include <QStringList>
 
 // What one classifier tree (departments, agents, client groups, shop chains) differs in.
 struct KokaVeids {
@@ -26,3 +29,11 @@ bool KokaIrZemSava(db::Connection& c, const QString& tabula, qint64 merkis, qint
 void KokaParvietot(db::Connection& c, const QString& tabula, qint64 isn, qint64 vecaks);
 // The row's name; empty when there is no such row.
 QString KokaNosaukums(db::Connection& c, const QString& tabula, qint64 isn);
+
+// A row as a card edits it, by column name.
+using KokaRinda = QHash<QString, db::Value>;
+// Stamps the row (creation only while empty, change always) and stores the listed columns: a new
+// row (isn 0) with its "J" log row after the insert, an edited one with its "L" row before the
+// update; one save. Returns the row's key.
+qint64 KokaRindaSaglabat(db::Connection& c, const QString& tabula, const QStringList& kolonnas, KokaRinda& r,
+                         qint64 isn, const QString& lietotajs);

@@ -1,4 +1,5 @@
 #include "Klasifikatori/nodalas/N_departEditForm.h"
+#include "Klasifikatori/koki/KartesLauki.h"
 #include "Klasifikatori/nodalas/NodaluIzveide3DForm.h"
 #include "common/data/MainFormDati.h"
 #include "common/data/Valodas.h"
@@ -20,131 +21,70 @@
 
 namespace {
 
-enum class DepLauks { Teksts, Skaitlis, Datums, ChkTF, Chk10, Memo, Lasams };
-
-struct DepKolonna {
-    const char* kolonna;
-    const char* virsraksts;
-    DepLauks veids;
-};
-
 // the card's plain fields in the order shown; the lists, groups and 3D fields are built apart
-const DepKolonna depKolonnas[] = {
-    {"GNOS", "Nosaukums", DepLauks::Teksts},
-    {"ISN", "Iekšējais Nr", DepLauks::Lasams},
-    {"IEVDAT", "Izveidošanas datums :", DepLauks::Lasams},
-    {"KODS", "Kods (kases tīkla adrese)", DepLauks::Teksts},
-    {"KARTIBA", "Nodaļu kārtības indekss :", DepLauks::Skaitlis},
-    {"ADRESE", "Juridiskā adrese", DepLauks::Teksts},
-    {"TIRDZNADR", "Tirdzn. vietas adrese", DepLauks::Teksts},
-    {"NODOKLA_NR", "Nodokļu maksātāja kods", DepLauks::Teksts},
-    {"REGNR", "Reģistrācijas Nr.", DepLauks::Teksts},
-    {"LICENCE", "Licences numurs", DepLauks::Teksts},
-    {"LICENZE_LIDZ", "līdz :", DepLauks::Datums},
-    {"LICENCE_BEZALK", "Lic.kafijai un bezalkoh.", DepLauks::Teksts},
-    {"BANKNOS", "1. Bankas nosaukums :", DepLauks::Teksts},
-    {"BANKKODS", "1. Bankas kods :", DepLauks::Teksts},
-    {"BANKKONTS", "1. Norēķina konts :", DepLauks::Teksts},
-    {"BANKNOS2", "2. Bankas nosaukums :", DepLauks::Teksts},
-    {"BANKKODS2", "2. Bankas kods :", DepLauks::Teksts},
-    {"BANKKONTS2", "2. Norēķina konts :", DepLauks::Teksts},
-    {"BANKNOS3", "3. Bankas nosaukums :", DepLauks::Teksts},
-    {"BANKKODS3", "3. Bankas kods :", DepLauks::Teksts},
-    {"BANKKONTS3", "3. Norēķina konts :", DepLauks::Teksts},
-    {"PARVPZNR", "Pārv. P/Z  Nr.", DepLauks::Teksts},
-    {"SANPZ_INTERNR", "Saņemšanas P/Z iekšējais nr", DepLauks::Teksts},
-    {"OUTPZNR_1", "Izrakst. P/Z  1. Nr.", DepLauks::Teksts},
-    {"OUTPZSERIJA_1", "1. Sērija", DepLauks::Teksts},
-    {"OUTPZNR_2", "2. Nr.", DepLauks::Teksts},
-    {"OUTPZSERIJA_2", "2. Sērija", DepLauks::Teksts},
-    {"PASUTPZNR_1", "Pasūtījuma  1. Nr.", DepLauks::Teksts},
-    {"PASUTPZSERIJA_1", "1. Sērija ", DepLauks::Teksts},
-    {"PASUTPZNR_2", "Pasūtījuma  2. Nr.", DepLauks::Teksts},
-    {"PASUTPZSERIJA_2", "2. Sērija ", DepLauks::Teksts},
-    {"CENKODS", "Pārdošanas cenas Nr.", DepLauks::Skaitlis},
-    {"CENNRREGFLAG", "Saņemšanā piedāvāt iestādīto cenu", DepLauks::ChkTF},
-    {"TAKENEWIEPCENA2", "Saņemšanā ņemt 2. jauno iepirkuma cenu", DepLauks::Chk10},
-    {"NEPARCENOT", "Šai nodaļai neveidot automātisko pārcenošanas aktu", DepLauks::ChkTF},
-    {"IEPCENANRPRECKLAS", "Iepirkuma cenas Nr.", DepLauks::Skaitlis},
-    {"DEFATLNR", "Def.atlikuma Nr (1,2,N,tukš)", DepLauks::Teksts},
-    {"KASE_DIR", "Kases aparāta katalogs :", DepLauks::Teksts},
-    {"IZRKOMENTARS", "Komentārs pavadzīmē", DepLauks::Teksts},
-    {"PRECNOSGAR", "Zovade nosauk.garums", DepLauks::Skaitlis},
-    {"SORTIMENTS", "Nodaļa piedalās sortimenta veidošanā", DepLauks::ChkTF},
-    {"GALV_NODALA", "Galvenā nodaļa (pasūtījumu grafikam)", DepLauks::ChkTF},
-    {"BAZE_FLAG", "Nodaļa ir bāze", DepLauks::ChkTF},
-    {"PVN_REVERSS", "Reversais PVN", DepLauks::ChkTF},
-    {"NIELSEN_NESUTIT", "Nesūtīt uz Nielsen ", DepLauks::Chk10},
-    {"TELEMAA_KODS", "Telemaa kods", DepLauks::Teksts},
-    {"EDISOFT_KODS", "Edisoft kods", DepLauks::Teksts},
-    {"DRAVEX_KODS", "DRAVEX kods", DepLauks::Teksts},
-    {"E_SHOP_KODS", "e-SHOP kods", DepLauks::Teksts},
-    {"EQUINOX_KODS", "Equinox kods", DepLauks::Teksts},
-    {"HORIZON_ID", "Horizon kods", DepLauks::Teksts},
-    {"WEB_ZONE_ID", "WWW Zonu indeksi", DepLauks::Memo},
+const KartesKolonna depKolonnas[] = {
+    {"GNOS", "Nosaukums", KartesLauks::Teksts},
+    {"ISN", "Iekšējais Nr", KartesLauks::Lasams},
+    {"IEVDAT", "Izveidošanas datums :", KartesLauks::Lasams},
+    {"KODS", "Kods (kases tīkla adrese)", KartesLauks::Teksts},
+    {"KARTIBA", "Nodaļu kārtības indekss :", KartesLauks::Skaitlis},
+    {"ADRESE", "Juridiskā adrese", KartesLauks::Teksts},
+    {"TIRDZNADR", "Tirdzn. vietas adrese", KartesLauks::Teksts},
+    {"NODOKLA_NR", "Nodokļu maksātāja kods", KartesLauks::Teksts},
+    {"REGNR", "Reģistrācijas Nr.", KartesLauks::Teksts},
+    {"LICENCE", "Licences numurs", KartesLauks::Teksts},
+    {"LICENZE_LIDZ", "līdz :", KartesLauks::Datums},
+    {"LICENCE_BEZALK", "Lic.kafijai un bezalkoh.", KartesLauks::Teksts},
+    {"BANKNOS", "1. Bankas nosaukums :", KartesLauks::Teksts},
+    {"BANKKODS", "1. Bankas kods :", KartesLauks::Teksts},
+    {"BANKKONTS", "1. Norēķina konts :", KartesLauks::Teksts},
+    {"BANKNOS2", "2. Bankas nosaukums :", KartesLauks::Teksts},
+    {"BANKKODS2", "2. Bankas kods :", KartesLauks::Teksts},
+    {"BANKKONTS2", "2. Norēķina konts :", KartesLauks::Teksts},
+    {"BANKNOS3", "3. Bankas nosaukums :", KartesLauks::Teksts},
+    {"BANKKODS3", "3. Bankas kods :", KartesLauks::Teksts},
+    {"BANKKONTS3", "3. Norēķina konts :", KartesLauks::Teksts},
+    {"PARVPZNR", "Pārv. P/Z  Nr.", KartesLauks::Teksts},
+    {"SANPZ_INTERNR", "Saņemšanas P/Z iekšējais nr", KartesLauks::Teksts},
+    {"OUTPZNR_1", "Izrakst. P/Z  1. Nr.", KartesLauks::Teksts},
+    {"OUTPZSERIJA_1", "1. Sērija", KartesLauks::Teksts},
+    {"OUTPZNR_2", "2. Nr.", KartesLauks::Teksts},
+    {"OUTPZSERIJA_2", "2. Sērija", KartesLauks::Teksts},
+    {"PASUTPZNR_1", "Pasūtījuma  1. Nr.", KartesLauks::Teksts},
+    {"PASUTPZSERIJA_1", "1. Sērija ", KartesLauks::Teksts},
+    {"PASUTPZNR_2", "Pasūtījuma  2. Nr.", KartesLauks::Teksts},
+    {"PASUTPZSERIJA_2", "2. Sērija ", KartesLauks::Teksts},
+    {"CENKODS", "Pārdošanas cenas Nr.", KartesLauks::Skaitlis},
+    {"CENNRREGFLAG", "Saņemšanā piedāvāt iestādīto cenu", KartesLauks::ChkTF},
+    {"TAKENEWIEPCENA2", "Saņemšanā ņemt 2. jauno iepirkuma cenu", KartesLauks::Chk10},
+    {"NEPARCENOT", "Šai nodaļai neveidot automātisko pārcenošanas aktu", KartesLauks::ChkTF},
+    {"IEPCENANRPRECKLAS", "Iepirkuma cenas Nr.", KartesLauks::Skaitlis},
+    {"DEFATLNR", "Def.atlikuma Nr (1,2,N,tukš)", KartesLauks::Teksts},
+    {"KASE_DIR", "Kases aparāta katalogs :", KartesLauks::Teksts},
+    {"IZRKOMENTARS", "Komentārs pavadzīmē", KartesLauks::Teksts},
+    {"PRECNOSGAR", "Zovade nosauk.garums", KartesLauks::Skaitlis},
+    {"SORTIMENTS", "Nodaļa piedalās sortimenta veidošanā", KartesLauks::ChkTF},
+    {"GALV_NODALA", "Galvenā nodaļa (pasūtījumu grafikam)", KartesLauks::ChkTF},
+    {"BAZE_FLAG", "Nodaļa ir bāze", KartesLauks::ChkTF},
+    {"PVN_REVERSS", "Reversais PVN", KartesLauks::ChkTF},
+    {"NIELSEN_NESUTIT", "Nesūtīt uz Nielsen ", KartesLauks::Chk10},
+    {"TELEMAA_KODS", "Telemaa kods", KartesLauks::Teksts},
+    {"EDISOFT_KODS", "Edisoft kods", KartesLauks::Teksts},
+    {"DRAVEX_KODS", "DRAVEX kods", KartesLauks::Teksts},
+    {"E_SHOP_KODS", "e-SHOP kods", KartesLauks::Teksts},
+    {"EQUINOX_KODS", "Equinox kods", KartesLauks::Teksts},
+    {"HORIZON_ID", "Horizon kods", KartesLauks::Teksts},
+    {"WEB_ZONE_ID", "WWW Zonu indeksi", KartesLauks::Memo},
 };
 
-const DepKolonna dep3DKolonnas[] = {
-    {"RINDA", "Rinda", DepLauks::Teksts},
-    {"SEKCIJA", "Sekcija", DepLauks::Teksts},
-    {"STAVS", "Stāvs", DepLauks::Teksts},
-    {"ATTALUMS", "Attālums līdz pakošanai", DepLauks::Skaitlis},
-    {"VIETU_SKAITS", "Vietu skaits šūnā", DepLauks::Skaitlis},
-    {"TIPS", "Tips", DepLauks::Teksts},
+const KartesKolonna dep3DKolonnas[] = {
+    {"RINDA", "Rinda", KartesLauks::Teksts},
+    {"SEKCIJA", "Sekcija", KartesLauks::Teksts},
+    {"STAVS", "Stāvs", KartesLauks::Teksts},
+    {"ATTALUMS", "Attālums līdz pakošanai", KartesLauks::Skaitlis},
+    {"VIETU_SKAITS", "Vietu skaits šūnā", KartesLauks::Skaitlis},
+    {"TIPS", "Tips", KartesLauks::Teksts},
 };
-
-QWidget* depLauks(QWidget* vecaks, const DepKolonna& k) {
-    QWidget* w = nullptr;
-    if (k.veids == DepLauks::ChkTF || k.veids == DepLauks::Chk10)
-        w = new QCheckBox(QString::fromUtf8(k.virsraksts), vecaks);
-    else if (k.veids == DepLauks::Memo)
-        w = new QPlainTextEdit(vecaks);
-    else {
-        auto* e = new QLineEdit(vecaks);
-        e->setReadOnly(k.veids == DepLauks::Lasams);
-        w = e;
-    }
-    w->setObjectName(QLatin1String(k.kolonna));
-    w->setProperty("depVeids", int(k.veids));
-    return w;
-}
-
-void depRadit(QWidget* w, const db::Value& v) {
-    const auto veids = DepLauks(w->property("depVeids").toInt());
-    if (auto* c = qobject_cast<QCheckBox*>(w))
-        c->setChecked(veids == DepLauks::Chk10 ? v.toInt64() == 1 : v.toString() == QLatin1String("T"));
-    else if (auto* m = qobject_cast<QPlainTextEdit*>(w))
-        m->setPlainText(v.toString());
-    else if (auto* e = qobject_cast<QLineEdit*>(w)) {
-        if (v.isNull())
-            e->clear();
-        else if (v.isDateTime())
-            e->setText(v.toDateTime().toString(QStringLiteral("dd.MM.yyyy")));
-        else
-            e->setText(v.toString());
-    }
-}
-
-db::Value depVertiba(const QWidget* w) {
-    const auto veids = DepLauks(w->property("depVeids").toInt());
-    if (auto* c = qobject_cast<const QCheckBox*>(w)) {
-        if (veids == DepLauks::Chk10) return c->isChecked() ? 1 : 0;
-        return c->isChecked() ? QStringLiteral("T") : QStringLiteral("F");
-    }
-    if (auto* m = qobject_cast<const QPlainTextEdit*>(w)) return m->toPlainText();
-    const QString t = static_cast<const QLineEdit*>(w)->text();
-    if (veids == DepLauks::Skaitlis) {
-        if (t.trimmed().isEmpty()) return db::Value();
-        bool ok = false;
-        const double d = t.trimmed().replace(QLatin1Char(','), QLatin1Char('.')).toDouble(&ok);
-        return ok ? db::Value(d) : db::Value(t);
-    }
-    if (veids == DepLauks::Datums) {
-        const QDate d = QDate::fromString(t.trimmed(), QStringLiteral("dd.MM.yyyy"));
-        return d.isValid() ? db::Value(d) : db::Value();
-    }
-    return t;
-}
 
 } // namespace
 
@@ -155,8 +95,8 @@ Tn_departEdit::Tn_departEdit(QWidget* owner) : ui::Form(owner, QStringLiteral("n
     ritinat->setWidgetResizable(true);
     auto* saturs = new QWidget(ritinat);
     auto* forma = new QFormLayout(saturs);
-    for (const DepKolonna& k : depKolonnas) {
-        QWidget* w = depLauks(saturs, k);
+    for (const KartesKolonna& k : depKolonnas) {
+        QWidget* w = KartesLaukaIzveide(saturs, k);
         Lauki.insert(QLatin1String(k.kolonna), w);
         if (qobject_cast<QCheckBox*>(w))
             forma->addRow(w);
@@ -174,12 +114,12 @@ Tn_departEdit::Tn_departEdit(QWidget* owner) : ui::Form(owner, QStringLiteral("n
     auto* f3 = new QFormLayout(Grupa3D);
     FLAG_3D = new QCheckBox(QStringLiteral("Ierakts ir 3 d noliktavas vieta"), Grupa3D);
     FLAG_3D->setObjectName(QStringLiteral("FLAG_3D"));
-    FLAG_3D->setProperty("depVeids", int(DepLauks::ChkTF));
+    FLAG_3D->setProperty("kartesVeids", int(KartesLauks::ChkTF));
     Lauki.insert(QStringLiteral("FLAG_3D"), FLAG_3D);
     f3->addRow(FLAG_3D);
     connect(FLAG_3D, &QCheckBox::toggled, this, [this] { Ieslegt3DLaukus(); });
-    for (const DepKolonna& k : dep3DKolonnas) {
-        QWidget* w = depLauks(Grupa3D, k);
+    for (const KartesKolonna& k : dep3DKolonnas) {
+        QWidget* w = KartesLaukaIzveide(Grupa3D, k);
         Lauki.insert(QLatin1String(k.kolonna), w);
         f3->addRow(QString::fromUtf8(k.virsraksts), w);
     }
@@ -246,7 +186,7 @@ void Tn_departEdit::FormShow() {
     }
     m_rinda = NodalasISN != 0 ? NodalasRindaNolasit(c, NodalasISN) : NodalasRinda();
     for (auto it = Lauki.cbegin(); it != Lauki.cend(); ++it)
-        depRadit(it.value(), m_rinda.value(it.key()));
+        KartesRadit(it.value(), m_rinda.value(it.key()));
     ISMASINA->setCurrentIndex(std::max(0, ISMASINA->findData(m_rinda.value("ISMASINA").toInt64())));
     NodaluGrupas->clear();
     const QString grupa = m_rinda.value("GRUPA").toString();
@@ -265,7 +205,7 @@ void Tn_departEdit::FormShow() {
 }
 
 void Tn_departEdit::Ieslegt3DLaukus() {
-    for (const DepKolonna& k : dep3DKolonnas)
+    for (const KartesKolonna& k : dep3DKolonnas)
         Lauki.value(QLatin1String(k.kolonna))->setEnabled(FLAG_3D->isChecked());
     btVeidot3D->setEnabled(FLAG_3D->isChecked());
 }
@@ -302,9 +242,8 @@ void Tn_departEdit::SaglabatN_PRGRUPClick() {
     db::Connection& c = *MainFormDati->ZOVADE_DB;
     NodalasRinda r = m_rinda;
     for (auto it = Lauki.cbegin(); it != Lauki.cend(); ++it)
-        if (NodalasKolonnas().contains(it.key()) &&
-            DepLauks(it.value()->property("depVeids").toInt()) != DepLauks::Lasams)
-            r.insert(it.key(), depVertiba(it.value()));
+        if (NodalasKolonnas().contains(it.key()) && KartesLaukaVeids(it.value()) != KartesLauks::Lasams)
+            r.insert(it.key(), KartesVertiba(it.value()));
     r.insert("ISMASINA", ISMASINA->currentData().toLongLong());
     static const char* const zinas[] = {
         "Nav ievadīts nodaļas nosaukums !!!", "Iepirkuma cena nevar būt par pārdošanas cenu !!!",

@@ -1,7 +1,6 @@
 #include "Klasifikatori/nodalas/NodalasDati.h"
-#include "common/data/Operacijas.h"
+#include "Klasifikatori/koki/KokaDati.h"
 #include "platform/db/Query.h"
-#include "platform/db/SaveScope.h"
 #include "platform/db/Sql.h"
 #include <QDate>
 #include <QDateTime>
@@ -107,48 +106,7 @@ int NodalasParbaude(db::Connection& c, const NodalasRinda& r, qint64 isn) {
 }
 
 qint64 NodalasSaglabat(db::Connection& c, NodalasRinda& r, qint64 isn, const QString& lietotajs) {
-    const QDateTime tagad = QDateTime::currentDateTime();
-    if (r.value("IEVDAT").isNull() || r.value("IEVDAT").toDateTime() < db::zeroDateTime().addDays(10))
-        r.insert("IEVDAT", tagad);
-    if (r.value("IEVKODS").toString().isEmpty()) r.insert("IEVKODS", lietotajs);
-    r.insert("EDITDAT", tagad);
-    r.insert("EDITKODS", lietotajs);
-
-    db::Params p;
-    for (const QString& k : NodalasKolonnas())
-        p.set(k, r.value(k));
-    db::SaveScope save(c);
-    if (isn == 0) {
-        QStringList vietas;
-        for (const QString& k : NodalasKolonnas())
-            vietas << QLatin1Char(':') + k;
-        isn = db::insertReturning(
-            c,
-            QStringLiteral("INSERT INTO N_DEPART (%1) VALUES (%2) RETURNING ISN")
-                .arg(NodalasKolonnas().join(QStringLiteral(", ")), vietas.join(QStringLiteral(", "))),
-            p);
-        InsertOperacijaIB("J", r.value("GNOS").toString(), "N_DEPART", QDate::currentDate(), int(isn),
-                          QString());
-    } else {
-        // the change list compares the stored row with these values
-        const NodalasRinda redigeta = r;
-        InsertOperacijaIB("L", r.value("GNOS").toString(), "N_DEPART", QDate::currentDate(), int(isn),
-                          QString(), [redigeta](const QString& k) -> std::optional<db::Value> {
-                              if (!NodalasKolonnas().contains(k)) return std::nullopt;
-                              return redigeta.value(k);
-                          });
-        QStringList kopa;
-        for (const QString& k : NodalasKolonnas())
-            kopa << k + QStringLiteral(" = :") + k;
-        p.set("OLD_ISN", isn);
-        db::Query q(c, QStringLiteral("UPDATE N_DEPART SET %1 WHERE ISN = :OLD_ISN")
-                           .arg(kopa.join(QStringLiteral(", "))));
-        q.setParams(p);
-        q.exec();
-    }
-    save.commit();
-    r.insert("ISN", isn);
-    return isn;
+    return KokaRindaSaglabat(c, QStringLiteral("N_DEPART"), NodalasKolonnas(), r, isn, lietotajs);
 }
 
 QStringList NodaluGrupas(db::Connection& c) {

@@ -1,11 +1,11 @@
 #pragma once
-#include "platform/db/Connection.h"
+#include "Klasifikatori/koki/KokaDati.h"
 #include "platform/db/Value.h"
 #include <QHash>
 #include <QStringList>
 
 // A department row as the card edits it, by column name.
-using NodalasRinda = QHash<QString, db::Value>;
+using NodalasRinda = KokaRinda;
 
 // The columns the card writes, in the order of the card.
 const QStringList& NodalasKolonnas();
