@@ -1,4 +1,5 @@
 #include "app/Logi.h"
+#include "Klasifikatori/agenti/AgentiSarForm.h"
 #include "Klasifikatori/nodalas/NodalasSarForm.h"
 #include "app/AutomatiskieProcesi.h"
 #include "common/data/Accessors.h"
@@ -32,7 +33,7 @@ std::vector<LogaIeraksts>& LoguTabula() {
              return s;
          }},
         {"Valtas1", "TValutas", {}},
-        {"Aenti1", "TAgentiSar", {}},
+        {"Aenti1", "TAgentiSar", [](QWidget* o) -> QWidget* { return CreateAgentiSar(o); }},
         // rights code "7", as every opener passes
         {"Papildusgrupa11", "Tn_PapildGrup1", {}},
         {"Veikalutkli1", "TN_TIKLSSar", {}},
