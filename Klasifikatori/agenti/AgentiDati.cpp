@@ -38,17 +38,6 @@ const QStringList& AgentaKolonnas() {
     return k;
 }
 
-KokaRinda AgentaRindaNolasit(db::Connection& c, qint64 isn) {
-    KokaRinda r;
-    db::Query q(c, QStringLiteral("SELECT * FROM N_AGENTS WHERE ISN = :ISN"));
-    q.setParam(u"ISN", isn);
-    q.open();
-    if (q.eof()) return r;
-    for (int i = 0; i < q.fieldCount(); ++i)
-        r.insert(q.field(i).name(), q.field(i).value());
-    return r;
-}
-
 qint64 AgentaSaglabat(db::Connection& c, KokaRinda& r, qint64 isn, const QString& lietotajs) {
     return KokaRindaSaglabat(c, QStringLiteral("N_AGENTS"), AgentaKolonnas(), r, isn, lietotajs);
 }

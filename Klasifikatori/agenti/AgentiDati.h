@@ -7,8 +7,6 @@ qint64 MekletAgentu(db::Connection& c, const QString& teksts);
 
 // The columns the agent card writes.
 const QStringList& AgentaKolonnas();
-// Every column of the agent; empty when there is none.
-KokaRinda AgentaRindaNolasit(db::Connection& c, qint64 isn);
 // Stores the agent (a new one when isn is 0) with its log row; returns its key.
 qint64 AgentaSaglabat(db::Connection& c, KokaRinda& r, qint64 isn, const QString& lietotajs);
 // Positions of the agents not blocked, sorted, each once.

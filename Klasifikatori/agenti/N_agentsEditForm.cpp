@@ -34,21 +34,13 @@ const KartesKolonna agentaKolonnas[] = {
 
 } // namespace
 
-Tn_agentsEdit::Tn_agentsEdit(QWidget* owner) : ui::Form(owner, QStringLiteral("n_agentsEdit")) {
-    setWindowTitle(QStringLiteral("Dati par aģentu"));
-    auto* galvenais = new QVBoxLayout(this);
+Tn_agentsEdit::Tn_agentsEdit(QWidget* owner)
+    : TKlasifikatoraKarte(owner, QStringLiteral("n_agentsEdit"), QStringLiteral("Dati par aģentu")) {
     pgLappuses = new QTabWidget(this);
     pgLappuses->setObjectName(QStringLiteral("pgLappuses"));
     auto* anketa = new QWidget(pgLappuses);
     auto* forma = new QFormLayout(anketa);
-    for (const KartesKolonna& k : agentaKolonnas) {
-        QWidget* w = KartesLaukaIzveide(anketa, k);
-        Lauki.insert(QLatin1String(k.kolonna), w);
-        if (KartesLaukaVeids(w) == KartesLauks::ChkTF)
-            forma->addRow(w);
-        else
-            forma->addRow(QString::fromUtf8(k.virsraksts), w);
-    }
+    pievienotLaukus(forma, anketa, agentaKolonnas);
     Lauki.value(QStringLiteral("GNOS"))->setObjectName(QStringLiteral("edGNOS"));
     ISMASINA = new QComboBox(anketa);
     ISMASINA->setObjectName(QStringLiteral("ISMASINA"));
@@ -66,28 +58,12 @@ Tn_agentsEdit::Tn_agentsEdit(QWidget* owner) : ui::Form(owner, QStringLiteral("n
     connect(btPieejamasNodalas, &QPushButton::clicked, this, [this] { btPieejamasNodalasClick(); });
     forma->addRow(btPieejamasNodalas);
     pgLappuses->addTab(anketa, QStringLiteral("Anketas dati"));
-    galvenais->addWidget(pgLappuses);
-    auto* pogas = new QHBoxLayout;
-    Saglabat = new QPushButton(QStringLiteral("&Saglabāt"), this);
-    Saglabat->setObjectName(QStringLiteral("SaglabatN_PRGRUP"));
-    connect(Saglabat, &QPushButton::clicked, this, [this] { SaglabatN_PRGRUPClick(); });
-    Atlikt = new QPushButton(QStringLiteral("Ai&zvērt"), this);
-    Atlikt->setObjectName(QStringLiteral("Atlikt"));
-    connect(Atlikt, &QPushButton::clicked, this, [this] { reject(); });
-    pogas->addStretch();
-    pogas->addWidget(Saglabat);
-    pogas->addWidget(Atlikt);
-    galvenais->addLayout(pogas);
+    m_saturs->addWidget(pgLappuses);
     if (MainFormDati && MainFormDati->ZOVADE_DB) TranslateForm(this);
 }
 
 void Tn_agentsEdit::created() {
     UzstaditFontu(this);
-}
-
-void Tn_agentsEdit::showEvent(QShowEvent* e) {
-    ui::Form::showEvent(e);
-    FormShow();
 }
 
 void Tn_agentsEdit::FormShow() {
@@ -103,33 +79,29 @@ void Tn_agentsEdit::FormShow() {
                               q.field(0).asInt64());
     }
     if (AgentaISN != 0) {
-        m_rinda = AgentaRindaNolasit(c, AgentaISN);
+        m_rinda = KokaRindaNolasit(c, QStringLiteral("N_AGENTS"), AgentaISN);
     } else {
         m_rinda = KokaRinda();
         m_rinda.insert("ISMASINA", 1);
         m_rinda.insert("STRADA_NO", QDate::currentDate());
     }
-    for (auto it = Lauki.cbegin(); it != Lauki.cend(); ++it)
-        KartesRadit(it.value(), m_rinda.value(it.key()));
+    raditLaukus();
     ISMASINA->setCurrentIndex(ISMASINA->findData(m_rinda.value("ISMASINA").toInt64()));
     STRADA_NO->setDate(m_rinda.value("STRADA_NO").toDateTime().date());
     AMATS->clear();
     AMATS->addItems(AgentuAmati(c));
     AMATS->setCurrentText(m_rinda.value("AMATS").toString());
-    QWidget* nos = Lauki.value(QStringLiteral("GNOS"));
-    nos->setFocus();
-    nos->setStyleSheet(QStringLiteral("background-color: %1").arg(MainFormDati->ObligatoLaukuKrasa.name()));
+    obligatsNosaukums();
 }
 
 void Tn_agentsEdit::SaglabatN_PRGRUPClick() {
-    if (static_cast<QLineEdit*>(Lauki.value(QStringLiteral("GNOS")))->text().isEmpty()) {
+    if (lauks(QStringLiteral("GNOS")).isEmpty()) {
         ui::msg().show(TranslateLine(objectName(), QStringLiteral("SaglabatN_PRGRUPClick"),
                                      QStringLiteral("Nav ievadīts aģenta nosaukums !!!")));
         return;
     }
     KokaRinda r = m_rinda;
-    for (auto it = Lauki.cbegin(); it != Lauki.cend(); ++it)
-        r.insert(it.key(), KartesVertiba(it.value()));
+    nolasitLaukus(r);
     r.insert("ISMASINA", ISMASINA->currentIndex() >= 0 ? db::Value(ISMASINA->currentData().toLongLong())
                                                        : m_rinda.value("ISMASINA"));
     r.insert("AMATS", AMATS->currentText());

@@ -1,7 +1,5 @@
 #pragma once
-#include "Klasifikatori/koki/KokaDati.h"
-#include "platform/ui/Form.h"
-#include <QMap>
+#include "Klasifikatori/koki/KlasifikatoraKarte.h"
 
 class QComboBox;
 class QDateEdit;
@@ -10,34 +8,25 @@ class QPushButton;
 class QTabWidget;
 
 // The agent card: the agent's data page of one N_AGENTS row.
-class Tn_agentsEdit : public ui::Form {
+class Tn_agentsEdit : public TKlasifikatoraKarte {
 public:
     explicit Tn_agentsEdit(QWidget* owner = nullptr);
 
     // the agent to edit, 0 for a new one; a saved new agent leaves its key here
     qint64 AgentaISN = 0;
 
-    void FormShow();
-    void SaglabatN_PRGRUPClick();
+    void FormShow() override;
+    void SaglabatN_PRGRUPClick() override;
     void btPieejamasNodalasClick();
-    // the row as it stands, with the available departments the checklist wrote
-    KokaRinda& Rinda() { return m_rinda; }
 
-    QMap<QString, QWidget*> Lauki;
     QTabWidget* pgLappuses = nullptr;
     QComboBox* ISMASINA = nullptr;
     QComboBox* AMATS = nullptr;
     QDateEdit* STRADA_NO = nullptr;
     QPushButton* btPieejamasNodalas = nullptr;
-    QPushButton* Saglabat = nullptr;
-    QPushButton* Atlikt = nullptr;
 
 protected:
     void created() override;
-    void showEvent(QShowEvent* e) override;
-
-private:
-    KokaRinda m_rinda;
 };
 
 Tn_agentsEdit* CreateN_agentsEdit(QWidget* owner);

@@ -137,3 +137,14 @@ qint64 KokaRindaSaglabat(db::Connection& c, const QString& tabula, const QString
     r.insert("ISN", isn);
     return isn;
 }
+
+KokaRinda KokaRindaNolasit(db::Connection& c, const QString& tabula, qint64 isn) {
+    KokaRinda r;
+    db::Query q(c, QStringLiteral("SELECT * FROM %1 WHERE ISN = :ISN").arg(kokaTabula(tabula)));
+    q.setParam(u"ISN", isn);
+    q.open();
+    if (q.eof()) return r;
+    for (int i = 0; i < q.fieldCount(); ++i)
+        r.insert(q.field(i).name(), q.field(i).value());
+    return r;
+}

@@ -37,3 +37,5 @@ using KokaRinda = QHash<QString, db::Value>;
 // update; one save. Returns the row's key.
 qint64 KokaRindaSaglabat(db::Connection& c, const QString& tabula, const QStringList& kolonnas, KokaRinda& r,
                          qint64 isn, const QString& lietotajs);
+// Every column of the row; empty when there is none.
+KokaRinda KokaRindaNolasit(db::Connection& c, const QString& tabula, qint64 isn);

@@ -88,21 +88,14 @@ const KartesKolonna dep3DKolonnas[] = {
 
 } // namespace
 
-Tn_departEdit::Tn_departEdit(QWidget* owner) : ui::Form(owner, QStringLiteral("n_departEdit")) {
-    setWindowTitle(QStringLiteral("Nodaļas / Noliktavas dati"));
-    auto* galvenais = new QVBoxLayout(this);
+Tn_departEdit::Tn_departEdit(QWidget* owner)
+    : TKlasifikatoraKarte(owner, QStringLiteral("n_departEdit"),
+                          QStringLiteral("Nodaļas / Noliktavas dati")) {
     auto* ritinat = new QScrollArea(this);
     ritinat->setWidgetResizable(true);
     auto* saturs = new QWidget(ritinat);
     auto* forma = new QFormLayout(saturs);
-    for (const KartesKolonna& k : depKolonnas) {
-        QWidget* w = KartesLaukaIzveide(saturs, k);
-        Lauki.insert(QLatin1String(k.kolonna), w);
-        if (qobject_cast<QCheckBox*>(w))
-            forma->addRow(w);
-        else
-            forma->addRow(QString::fromUtf8(k.virsraksts), w);
-    }
+    pievienotLaukus(forma, saturs, depKolonnas);
     KASESAPAR = new QComboBox(saturs);
     KASESAPAR->setObjectName(QStringLiteral("KASESAPAR"));
     forma->addRow(QStringLiteral("Kases aparāts"), KASESAPAR);
@@ -144,18 +137,7 @@ Tn_departEdit::Tn_departEdit(QWidget* owner) : ui::Form(owner, QStringLiteral("n
     forma->addRow(grupas);
 
     ritinat->setWidget(saturs);
-    galvenais->addWidget(ritinat);
-    auto* pogas = new QHBoxLayout;
-    Saglabat = new QPushButton(QStringLiteral("&Saglabāt"), this);
-    Saglabat->setObjectName(QStringLiteral("SaglabatN_PRGRUP"));
-    connect(Saglabat, &QPushButton::clicked, this, [this] { SaglabatN_PRGRUPClick(); });
-    Atlikt = new QPushButton(QStringLiteral("Ai&zvērt"), this);
-    Atlikt->setObjectName(QStringLiteral("Atlikt"));
-    connect(Atlikt, &QPushButton::clicked, this, [this] { reject(); });
-    pogas->addStretch();
-    pogas->addWidget(Saglabat);
-    pogas->addWidget(Atlikt);
-    galvenais->addLayout(pogas);
+    m_saturs->addWidget(ritinat);
     Lauki.value(QStringLiteral("KODS"))
         ->setToolTip(QStringLiteral("Kases tīkla adrese (piem.1234 - 1, 2, 3 u.t.t. kase)"));
     Lauki.value(QStringLiteral("DEFATLNR"))
@@ -166,11 +148,6 @@ Tn_departEdit::Tn_departEdit(QWidget* owner) : ui::Form(owner, QStringLiteral("n
 void Tn_departEdit::created() {
     KASESAPAR->addItems(KasesAparatuSaraksts());
     if (MainFormDati) ui::setFontSize(this, MainFormDati->FontaIzmers);
-}
-
-void Tn_departEdit::showEvent(QShowEvent* e) {
-    ui::Form::showEvent(e);
-    FormShow();
 }
 
 void Tn_departEdit::FormShow() {
@@ -184,9 +161,8 @@ void Tn_departEdit::FormShow() {
         for (; !q.eof(); q.next())
             ISMASINA->addItem(q.field(1).asString(), q.field(0).asInt64());
     }
-    m_rinda = NodalasISN != 0 ? NodalasRindaNolasit(c, NodalasISN) : NodalasRinda();
-    for (auto it = Lauki.cbegin(); it != Lauki.cend(); ++it)
-        KartesRadit(it.value(), m_rinda.value(it.key()));
+    m_rinda = NodalasISN != 0 ? KokaRindaNolasit(c, QStringLiteral("N_DEPART"), NodalasISN) : NodalasRinda();
+    raditLaukus();
     ISMASINA->setCurrentIndex(std::max(0, ISMASINA->findData(m_rinda.value("ISMASINA").toInt64())));
     NodaluGrupas->clear();
     const QString grupa = m_rinda.value("GRUPA").toString();
@@ -198,9 +174,7 @@ void Tn_departEdit::FormShow() {
     KASESAPAR->setCurrentIndex(m_rinda.contains("KASESAPAR") && !m_rinda.value("KASESAPAR").isNull()
                                    ? m_rinda.value("KASESAPAR").toInt()
                                    : -1);
-    QWidget* nos = Lauki.value(QStringLiteral("GNOS"));
-    nos->setFocus();
-    nos->setStyleSheet(QStringLiteral("background-color: %1").arg(MainFormDati->ObligatoLaukuKrasa.name()));
+    obligatsNosaukums();
     Ieslegt3DLaukus();
 }
 
@@ -212,9 +186,7 @@ void Tn_departEdit::Ieslegt3DLaukus() {
 
 void Tn_departEdit::btVeidot3DClick() {
     TNodaluIzveide3D* d = CreateNodaluIzveide3D(this);
-    const auto teksts = [this](const char* k) {
-        return static_cast<QLineEdit*>(Lauki.value(QLatin1String(k)))->text();
-    };
+    const auto teksts = [this](const char* k) { return lauks(QLatin1String(k)); };
     d->NodalasGNOS = teksts("GNOS");
     d->NodalasISPARENT = m_rinda.value("ISPARENT").toInt64();
     d->edRindaNo->setText(teksts("RINDA"));
@@ -241,9 +213,7 @@ void Tn_departEdit::btNewNodaluGrupaClick() {
 void Tn_departEdit::SaglabatN_PRGRUPClick() {
     db::Connection& c = *MainFormDati->ZOVADE_DB;
     NodalasRinda r = m_rinda;
-    for (auto it = Lauki.cbegin(); it != Lauki.cend(); ++it)
-        if (NodalasKolonnas().contains(it.key()) && KartesLaukaVeids(it.value()) != KartesLauks::Lasams)
-            r.insert(it.key(), KartesVertiba(it.value()));
+    nolasitLaukus(r);
     r.insert("ISMASINA", ISMASINA->currentData().toLongLong());
     static const char* const zinas[] = {
         "Nav ievadīts nodaļas nosaukums !!!", "Iepirkuma cena nevar būt par pārdošanas cenu !!!",

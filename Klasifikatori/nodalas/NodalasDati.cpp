@@ -74,17 +74,6 @@ const QStringList& NodalasKolonnas() {
     return k;
 }
 
-NodalasRinda NodalasRindaNolasit(db::Connection& c, qint64 isn) {
-    NodalasRinda r;
-    db::Query q(c, QStringLiteral("SELECT * FROM N_DEPART WHERE ISN = :ISN"));
-    q.setParam(u"ISN", isn);
-    q.open();
-    if (q.eof()) return r;
-    for (int i = 0; i < q.fieldCount(); ++i)
-        r.insert(q.field(i).name(), q.field(i).value());
-    return r;
-}
-
 int NodalasParbaude(db::Connection& c, const NodalasRinda& r, qint64 isn) {
     if (r.value("GNOS").toString().isEmpty()) return 1;
     const qint64 iep = r.value("IEPCENANRPRECKLAS").toInt64();

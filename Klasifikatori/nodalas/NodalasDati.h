@@ -9,8 +9,6 @@ using NodalasRinda = KokaRinda;
 
 // The columns the card writes, in the order of the card.
 const QStringList& NodalasKolonnas();
-// Every column of the row; empty when there is none.
-NodalasRinda NodalasRindaNolasit(db::Connection& c, qint64 isn);
 // The first failing save check: 1 no name, 2 purchase price 1, 3 purchase price above 16,
 // 4 the row, section and floor repeat under the same parent; 0 when all pass.
 int NodalasParbaude(db::Connection& c, const NodalasRinda& r, qint64 isn);

@@ -1,0 +1,66 @@
+#include "Klasifikatori/koki/KlasifikatoraKarte.h"
+#include "common/data/MainFormDati.h"
+#include <QCheckBox>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+TKlasifikatoraKarte::TKlasifikatoraKarte(QWidget* owner, const QString& formName, const QString& virsraksts)
+    : ui::Form(owner, formName) {
+    setWindowTitle(virsraksts);
+    auto* galvenais = new QVBoxLayout(this);
+    m_saturs = new QVBoxLayout;
+    galvenais->addLayout(m_saturs);
+    auto* pogas = new QHBoxLayout;
+    Saglabat = new QPushButton(QStringLiteral("&Saglabāt"), this);
+    Saglabat->setObjectName(QStringLiteral("SaglabatN_PRGRUP"));
+    connect(Saglabat, &QPushButton::clicked, this, [this] { SaglabatN_PRGRUPClick(); });
+    Atlikt = new QPushButton(QStringLiteral("Ai&zvērt"), this);
+    Atlikt->setObjectName(QStringLiteral("Atlikt"));
+    connect(Atlikt, &QPushButton::clicked, this, [this] { reject(); });
+    pogas->addStretch();
+    pogas->addWidget(Saglabat);
+    pogas->addWidget(Atlikt);
+    galvenais->addLayout(pogas);
+}
+
+void TKlasifikatoraKarte::showEvent(QShowEvent* e) {
+    ui::Form::showEvent(e);
+    FormShow();
+}
+
+void TKlasifikatoraKarte::pievienotLaukus(QFormLayout* forma, QWidget* vecaks,
+                                          std::span<const KartesKolonna> kolonnas) {
+    for (const KartesKolonna& k : kolonnas) {
+        QWidget* w = KartesLaukaIzveide(vecaks, k);
+        Lauki.insert(QLatin1String(k.kolonna), w);
+        if (qobject_cast<QCheckBox*>(w))
+            forma->addRow(w);
+        else
+            forma->addRow(QString::fromUtf8(k.virsraksts), w);
+    }
+}
+
+void TKlasifikatoraKarte::raditLaukus() {
+    for (auto it = Lauki.cbegin(); it != Lauki.cend(); ++it)
+        KartesRadit(it.value(), m_rinda.value(it.key()));
+}
+
+void TKlasifikatoraKarte::nolasitLaukus(KokaRinda& r) const {
+    for (auto it = Lauki.cbegin(); it != Lauki.cend(); ++it)
+        if (KartesLaukaVeids(it.value()) != KartesLauks::Lasams)
+            r.insert(it.key(), KartesVertiba(it.value()));
+}
+
+void TKlasifikatoraKarte::obligatsNosaukums() {
+    QWidget* nos = Lauki.value(QStringLiteral("GNOS"));
+    nos->setFocus();
+    nos->setStyleSheet(QStringLiteral("background-color: %1").arg(MainFormDati->ObligatoLaukuKrasa.name()));
+}
+
+QString TKlasifikatoraKarte::lauks(const QString& kolonna) const {
+    const auto* e = qobject_cast<const QLineEdit*>(Lauki.value(kolonna));
+    return e ? e->text() : QString();
+}
