@@ -1,4 +1,4 @@
--- The department and agent cards' columns and the storage places' distance, capacity and
+-- The department, agent, client-group and shop-chain cards' columns and the storage places' distance, capacity and
 -- type. Each column is added only when missing: the goods object may have added the three
 -- storage-place columns already.
 
@@ -70,6 +70,13 @@ BEGIN
   EXECUTE PROCEDURE PIEVIENOT ('NESTRADA_DIENAS', 'BLOB SUB_TYPE TEXT', 'N_AGENTS');
   EXECUTE PROCEDURE PIEVIENOT ('PRECE_LIST', 'BLOB SUB_TYPE TEXT', 'N_AGENTS');
   EXECUTE PROCEDURE PIEVIENOT ('DARBU_LIST', 'BLOB SUB_TYPE TEXT', 'N_AGENTS');
+  EXECUTE PROCEDURE PIEVIENOT ('IZV_TIKAI_KODS', 'INTEGER', 'N_KLGRUP');
+  EXECUTE PROCEDURE PIEVIENOT ('LIG_NR', 'VARCHAR(30)', 'N_TIKLS');
+  EXECUTE PROCEDURE PIEVIENOT ('LIG_DATUMS', 'TIMESTAMP', 'N_TIKLS');
+  EXECUTE PROCEDURE PIEVIENOT ('LIG_LIDZ', 'TIMESTAMP', 'N_TIKLS');
+  EXECUTE PROCEDURE PIEVIENOT ('BONUSS', 'DOUBLE PRECISION', 'N_TIKLS');
+  EXECUTE PROCEDURE PIEVIENOT ('APJOMA_ATLAIDE', 'DOUBLE PRECISION', 'N_TIKLS');
+  EXECUTE PROCEDURE PIEVIENOT ('PARD_VEICIN', 'DOUBLE PRECISION', 'N_TIKLS');
 END^
 
 SET TERM ; ^

@@ -1,5 +1,8 @@
 #include "Klasifikatori/koki/KlasifikatoraKarte.h"
+#include "common/data/Izskats.h"
 #include "common/data/MainFormDati.h"
+#include "common/data/Valodas.h"
+#include "platform/ui/Messages.h"
 #include <QCheckBox>
 #include <QFormLayout>
 #include <QHBoxLayout>
@@ -63,4 +66,41 @@ void TKlasifikatoraKarte::obligatsNosaukums() {
 QString TKlasifikatoraKarte::lauks(const QString& kolonna) const {
     const auto* e = qobject_cast<const QLineEdit*>(Lauki.value(kolonna));
     return e ? e->text() : QString();
+}
+
+TVienkarsaKarte::TVienkarsaKarte(QWidget* owner, const Apraksts& a)
+    : TKlasifikatoraKarte(owner, a.formName, a.virsraksts), m_apraksts(a) {
+    auto* forma = new QFormLayout;
+    m_saturs->addLayout(forma);
+    pievienotLaukus(forma, this, a.kolonnas);
+    for (const KartesKolonna& k : a.kolonnas)
+        if (k.veids != KartesLauks::Lasams) m_kolonnas << QLatin1String(k.kolonna);
+    m_kolonnas << QStringLiteral("IEVDAT") << QStringLiteral("IEVKODS") << QStringLiteral("EDITDAT")
+               << QStringLiteral("EDITKODS");
+    if (MainFormDati && MainFormDati->ZOVADE_DB) TranslateForm(this);
+}
+
+void TVienkarsaKarte::created() {
+    UzstaditFontu(this);
+}
+
+void TVienkarsaKarte::FormShow() {
+    ensureCreated();
+    m_rinda = Isn != 0 ? KokaRindaNolasit(*MainFormDati->ZOVADE_DB, m_apraksts.tabula, Isn) : KokaRinda();
+    raditLaukus();
+    obligatsNosaukums();
+}
+
+void TVienkarsaKarte::SaglabatN_PRGRUPClick() {
+    if (lauks(QStringLiteral("GNOS")).isEmpty()) {
+        ui::msg().show(
+            TranslateLine(m_apraksts.zinasForma, QStringLiteral("SaglabatN_PRGRUPClick1"), m_apraksts.zina));
+        return;
+    }
+    KokaRinda r = m_rinda;
+    nolasitLaukus(r);
+    Isn = KokaRindaSaglabat(*MainFormDati->ZOVADE_DB, m_apraksts.tabula, m_kolonnas, r, Isn,
+                            MainFormDati->LietotajaVards);
+    m_rinda = r;
+    accept();
 }

@@ -40,3 +40,28 @@ protected:
     QVBoxLayout* m_saturs = nullptr;
     KokaRinda m_rinda;
 };
+
+// A card of plain fields only (client groups, shop chains): the tree inserts the row, the card
+// edits it; an empty name is refused with the card's own message.
+class TVienkarsaKarte : public TKlasifikatoraKarte {
+public:
+    struct Apraksts {
+        QString tabula, formName, virsraksts;
+        std::span<const KartesKolonna> kolonnas;
+        QString zinasForma, zina; // the empty-name message and the form it is translated under
+    };
+    TVienkarsaKarte(QWidget* owner, const Apraksts& a);
+
+    void FormShow() override;
+    void SaglabatN_PRGRUPClick() override;
+
+    // the row to edit, 0 for a new one; a saved new row leaves its key here
+    qint64 Isn = 0;
+
+protected:
+    void created() override;
+
+private:
+    Apraksts m_apraksts;
+    QStringList m_kolonnas;
+};

@@ -11,6 +11,7 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QPushButton>
+#include <QTreeWidgetItemIterator>
 #include <QVBoxLayout>
 
 TKokaSkats::TKokaSkats(QWidget* parent) : QTreeWidget(parent) {
@@ -42,6 +43,13 @@ void TKokaSkats::dropEvent(QDropEvent* e) {
     // the window moves the node itself, after its checks
     e->setDropAction(Qt::CopyAction);
     e->accept();
+}
+
+void TKokaSkats::commitData(QWidget* editor) {
+    QTreeWidgetItem* m = currentItem();
+    const QString vecais = m ? m->text(0) : QString();
+    QTreeWidget::commitData(editor);
+    if (m && m->text(0) != vecais && Parsaukts) Parsaukts(m, m->text(0));
 }
 
 QTreeWidgetItem* KokaVilksanasMerkis(const QTreeWidget* koks, const QPoint& p) {
@@ -78,6 +86,7 @@ TKlasifikatoraKoks::TKlasifikatoraKoks(QWidget* owner, const QString& formName, 
     connect(btClose, &QPushButton::clicked, this, [this] { close(); });
     TreeView1 = new TKokaSkats(this);
     TreeView1->VilksanasBeigas = [this](QTreeWidgetItem* v, QTreeWidgetItem* m) { TreeView1EndDrag(v, m); };
+    TreeView1->Parsaukts = [this](QTreeWidgetItem* m, const QString& t) { TreeView1Edited(m, t); };
     TreeView1->installEventFilter(this);
     connect(TreeView1, &QTreeWidget::itemDoubleClicked, this, [this] { Izveleties(); });
     m_izkartojums->addWidget(TreeView1);
@@ -105,6 +114,12 @@ void TKlasifikatoraKoks::activated() {
     btNew->setEnabled(TiesJauns);
     btJaunsZemTekosa->setEnabled(TiesJauns);
     btDzest->setEnabled(TiesDzest);
+    const bool parsaukt = m_veids.parsaukt && TiesLabot;
+    TreeView1->setEditTriggers(parsaukt
+                                   ? QAbstractItemView::EditKeyPressed | QAbstractItemView::SelectedClicked
+                                   : QAbstractItemView::NoEditTriggers);
+    for (QTreeWidgetItemIterator it(TreeView1); *it; ++it)
+        rediget(*it);
     TreeView1->setFocus();
     if (Izvele != 0) IezimetMezgluPecISN(Izvele);
 }
@@ -120,8 +135,20 @@ bool TKlasifikatoraKoks::eventFilter(QObject* o, QEvent* e) {
     return ui::Form::eventFilter(o, e);
 }
 
+void TKlasifikatoraKoks::rediget(QTreeWidgetItem* mezgls) const {
+    const bool var = m_veids.parsaukt && TiesLabot;
+    mezgls->setFlags(var ? mezgls->flags() | Qt::ItemIsEditable : mezgls->flags() & ~Qt::ItemIsEditable);
+}
+
+void TKlasifikatoraKoks::TreeView1Edited(QTreeWidgetItem* mezgls, const QString& teksts) {
+    if (!m_veids.parsaukt || !TiesLabot || !mezgls) return;
+    KokaParsaukt(*MainFormDati->ZOVADE_DB, m_veids.tabula, mezgls->data(0, Qt::UserRole).toLongLong(),
+                 teksts);
+    mezgls->setText(0, teksts);
+}
+
 void TKlasifikatoraKoks::Izveleties() {
-    if (!TreeView1->currentItem()) return;
+    if (!m_veids.atlasitajs || !TreeView1->currentItem()) return;
     Izvele = TekosaISN();
     close();
 }
@@ -153,6 +180,7 @@ void TKlasifikatoraKoks::jaunsIeraksts(QTreeWidgetItem* vecaks) {
                      : new QTreeWidgetItem(TreeView1, QStringList{nos});
     m->setData(0, Qt::UserRole, isn);
     m->setData(0, Qt::UserRole + 1, v);
+    rediget(m);
     IezimetMezgluPecISN(isn);
     raditKarti(isn);
     AtjaunotMezglaNosaukumu();

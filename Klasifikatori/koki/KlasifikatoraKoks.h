@@ -15,12 +15,15 @@ class TKokaSkats : public QTreeWidget {
 public:
     explicit TKokaSkats(QWidget* parent);
     std::function<void(QTreeWidgetItem* vilktais, QTreeWidgetItem* merkis)> VilksanasBeigas;
+    // a label edited in place to a new text
+    std::function<void(QTreeWidgetItem* mezgls, const QString& teksts)> Parsaukts;
 
 protected:
     void startDrag(Qt::DropActions actions) override;
     void dragEnterEvent(QDragEnterEvent* e) override;
     void dragMoveEvent(QDragMoveEvent* e) override;
     void dropEvent(QDropEvent* e) override;
+    void commitData(QWidget* editor) override;
 
 private:
     QTreeWidgetItem* m_merkis = nullptr;
@@ -42,6 +45,7 @@ public:
     void btDzestClick();
     void Izveleties();
     void TreeView1EndDrag(QTreeWidgetItem* vilktais, QTreeWidgetItem* merkis);
+    void TreeView1Edited(QTreeWidgetItem* mezgls, const QString& teksts);
     void AtjaunotMezglaNosaukumu();
     void IezimetMezgluPecISN(qint64 isn);
     qint64 TekosaISN() const;
@@ -69,6 +73,8 @@ protected:
     virtual QString dzestArBerniem() const = 0;
     // A new row at the top level (null) or under the node, then its card.
     void jaunsIeraksts(QTreeWidgetItem* vecaks);
+    // Labels editable in place where the tree allows it and the user may edit.
+    void rediget(QTreeWidgetItem* mezgls) const;
 
     KokaVeids m_veids;
     QHBoxLayout* m_rikjosla = nullptr;

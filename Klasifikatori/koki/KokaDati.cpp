@@ -86,6 +86,13 @@ void KokaParvietot(db::Connection& c, const QString& tabula, qint64 isn, qint64 
     save.commit();
 }
 
+void KokaParsaukt(db::Connection& c, const QString& tabula, qint64 isn, const QString& nosaukums) {
+    db::SaveScope save(c);
+    kokaIzpildit(c, QStringLiteral("UPDATE %1 SET GNOS = :GNOS WHERE ISN = :ISN").arg(kokaTabula(tabula)),
+                 {{"GNOS", nosaukums}, {"ISN", isn}});
+    save.commit();
+}
+
 QString KokaNosaukums(db::Connection& c, const QString& tabula, qint64 isn) {
     return db::scalar<QString>(
         c, QStringLiteral("SELECT GNOS FROM %1 WHERE ISN = :ISN").arg(kokaTabula(tabula)), {{"ISN", isn}});

@@ -14,6 +14,8 @@ struct KokaVeids {
     bool logsJauniem = false;   // "J" log rows for new rows
     bool logsDzesot = false;    // "D" log rows for deletes
     bool auditsJauniem = false; // a new top-level row is stamped with creation and change
+    bool atlasitajs = true;     // a picker: double click or Enter chooses the row and closes
+    bool parsaukt = false;      // labels renamed in place, with the edit right
 };
 
 // Rows that are their own parent become top-level rows; kept at once.
@@ -27,6 +29,8 @@ void KokaDzestIerakstu(db::Connection& c, const KokaVeids& v, qint64 isn, const 
 bool KokaIrZemSava(db::Connection& c, const QString& tabula, qint64 merkis, qint64 velkamais);
 // Gives a row a new parent (0 = top level); kept at once.
 void KokaParvietot(db::Connection& c, const QString& tabula, qint64 isn, qint64 vecaks);
+// Renames a row; kept at once.
+void KokaParsaukt(db::Connection& c, const QString& tabula, qint64 isn, const QString& nosaukums);
 // The row's name; empty when there is no such row.
 QString KokaNosaukums(db::Connection& c, const QString& tabula, qint64 isn);
 
