@@ -1,6 +1,7 @@
 #pragma once
 #include "Klasifikatori/koki/KlasifikatoraKarte.h"
 
+class QCheckBox;
 class QComboBox;
 class QDateEdit;
 class QListWidget;
@@ -18,6 +19,16 @@ public:
     void FormShow() override;
     void SaglabatN_PRGRUPClick() override;
     void btPieejamasNodalasClick();
+    // busy times, kept at once in their own column
+    void btAddDatumsClick();
+    void btDelDatumsClick();
+    void btAddNedelaClick();
+    void btDeleteNedelaClick();
+    void IeladetNestradaDatumus();
+    void IeladetNestradaDienas();
+    // equipment and works, kept by the save
+    void btDelInstrumentsClick();
+    void btDelDarbsClick();
 
     QTabWidget* pgLappuses = nullptr;
     QComboBox* ISMASINA = nullptr;
@@ -25,8 +36,28 @@ public:
     QDateEdit* STRADA_NO = nullptr;
     QPushButton* btPieejamasNodalas = nullptr;
 
+    QDateEdit* edDatums = nullptr;
+    QCheckBox *chkVisiDatumi = nullptr, *chkVisiLaiki = nullptr, *chkVisiNedDienas = nullptr,
+              *chkVisiNedLaiki = nullptr;
+    QComboBox *cmbLaiksNo = nullptr, *cmbLaiksLidz = nullptr, *cmbNedelasDienas = nullptr,
+              *cmbNedLaiksNo = nullptr, *cmbNedLaiksLidz = nullptr;
+    QPushButton *btAddDatums = nullptr, *btDelDatums = nullptr, *btAddNedela = nullptr,
+                *btDeleteNedela = nullptr;
+    QListWidget *lstBloketDatumi = nullptr, *lstBloketNedela = nullptr;
+    QListWidget *shInstrrumentiList = nullptr, *shDarbiList = nullptr;
+    QPushButton *btAddInstruments = nullptr, *btDelInstruments = nullptr, *btAddDarbs = nullptr,
+                *btDelDarbs = nullptr;
+
 protected:
     void created() override;
+
+private:
+    void veidotLaikus();
+    void veidotPreces(const QString& nosaukums, QListWidget*& saraksts, QPushButton*& pievienot,
+                      QPushButton*& dzest, const char* sarakstaVards, const char* pievVards,
+                      const char* dzestVards);
+    void pievienotPreci(QListWidget* saraksts, qint64 isn, bool numurs);
+    void nestradaMainit(const QString& kolonna, const QString& teksts);
 };
 
 Tn_agentsEdit* CreateN_agentsEdit(QWidget* owner);
