@@ -4,6 +4,7 @@
 #include "platform/db/SaveScope.h"
 #include <QDate>
 #include <QDateTime>
+#include <QSet>
 
 Vietas3DGals Vietas3DGalsNoTeksta(const QString& teksts) {
     const QString t = teksts.trimmed();
@@ -47,8 +48,15 @@ int Vietas3DIzveidot(db::Connection& c, const QString& gnos, qint64 isparent, co
                       sekcijas = vietas3DAss(d.sekcijaNo, d.sekcijaLidz),
                       stavi = vietas3DAss(d.stavsNo, d.stavsLidz);
     db::SaveScope save(c);
-    db::Query ir(c, QStringLiteral("SELECT FIRST 1 ISN FROM N_DEPART WHERE ISPARENT = :P AND RINDA = :R AND "
-                                   "SEKCIJA = :S AND STAVS = :L"));
+    // the places the parent holds, read once: a run never repeats a combination of its own
+    QSet<QString> ir;
+    {
+        db::Query q(c, QStringLiteral("SELECT RINDA, SEKCIJA, STAVS FROM N_DEPART WHERE ISPARENT = :P"));
+        q.setParam(u"P", isparent);
+        for (q.open(); !q.eof(); q.next())
+            ir.insert(q.field(0).asString() + QLatin1Char('\n') + q.field(1).asString() + QLatin1Char('\n') +
+                      q.field(2).asString());
+    }
     db::Query ievietot(c,
                        QStringLiteral("INSERT INTO N_DEPART (GNOS, ISPARENT, RINDA, SEKCIJA, STAVS, FLAG_3D, "
                                       "IEVDAT, IEVKODS, EDITDAT, EDITKODS) VALUES (:G, :P, :R, :S, :L, 'T', "
@@ -61,10 +69,7 @@ int Vietas3DIzveidot(db::Connection& c, const QString& gnos, qint64 isparent, co
             for (int l = stavi.no; l <= stavi.lidz; ++l) {
                 const QString R = rindas.teksts(r), S = sekcijas.teksts(s), L = stavi.teksts(l);
                 const db::Params p = {{"P", isparent}, {"R", R}, {"S", S}, {"L", L}};
-                ir.close();
-                ir.setParams(p);
-                ir.open();
-                if (!ir.eof()) continue;
+                if (ir.contains(R + QLatin1Char('\n') + S + QLatin1Char('\n') + L)) continue;
                 const QString nos = gnos + QLatin1Char(' ') + R + QLatin1Char('-') + S + QLatin1Char('-') + L;
                 ievietot.close();
                 ievietot.setParams(p);
