@@ -1,4 +1,8 @@
 #include "app/Logi.h"
+#include "Klasifikatori/agenti/AgentiSarForm.h"
+#include "Klasifikatori/koki/KlientuGrupSarForm.h"
+#include "Klasifikatori/koki/N_TIKLSSarForm.h"
+#include "Klasifikatori/nodalas/NodalasSarForm.h"
 #include "app/AutomatiskieProcesi.h"
 #include "common/data/Accessors.h"
 #include "documents/izrakstisana/AtkartPZNumuriJautajumsForm.h"
@@ -22,14 +26,19 @@ std::vector<LogaIeraksts>& LoguTabula() {
         // Saraksti
         {"Zovade1", "Tn_klprec", {}},
         {"Klienti1", "Tn_klientSaraksts", {}},
-        {"Klientugrupas1", "TKlientuGrupSar", {}},
+        {"Klientugrupas1", "TKlientuGrupSar", [](QWidget* o) { return GetKlientuGrupSar(o); }},
         // mode 0: the ordinary register, not a picker
-        {"NodaasNoliktavas1", "TNodalasSar", {}},
+        {"NodaasNoliktavas1", "TNodalasSar",
+         [](QWidget* o) -> QWidget* {
+             TNodalasSar* s = CreateNodalasSar(o);
+             s->ParvietosanasRezims = false;
+             return s;
+         }},
         {"Valtas1", "TValutas", {}},
-        {"Aenti1", "TAgentiSar", {}},
+        {"Aenti1", "TAgentiSar", [](QWidget* o) -> QWidget* { return CreateAgentiSar(o); }},
         // rights code "7", as every opener passes
         {"Papildusgrupa11", "Tn_PapildGrup1", {}},
-        {"Veikalutkli1", "TN_TIKLSSar", {}},
+        {"Veikalutkli1", "TN_TIKLSSar", [](QWidget* o) { return GetN_TIKLSSar(o); }},
         // Atskaites
         {"Atskaitesparprecm1", "TAtskZovade", {}},
         {"Atskaitesparklientiem1", "TAtskKlienti", {}},

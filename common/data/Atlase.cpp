@@ -107,7 +107,7 @@ QString SablonaAtslegasDala(const QString& teksts) {
 
 // ---- classifier trees
 
-std::vector<KokaRinda> KokaRindas(const QString& tabula, qint64 vecaks, qint64 klients, bool ar3D,
+std::vector<KokaMezglaRinda> KokaRindas(const QString& tabula, qint64 vecaks, qint64 klients, bool ar3D,
                                   bool parvietojumamUz) {
     static const QSet<QString> atlautas = {
         "N_DEPART",      "N_AGENTS",      "N_KLGRUP",       "N_TIKLS",       "N_KLGRUPPAP1",
@@ -147,7 +147,7 @@ std::vector<KokaRinda> KokaRindas(const QString& tabula, qint64 vecaks, qint64 k
         sql += QStringLiteral(" ORDER BY COALESCE(ISPARENT,0), GNOS ASCENDING");
     }
 
-    std::vector<KokaRinda> rindas;
+    std::vector<KokaMezglaRinda> rindas;
     db::Query q(*MainFormDati->ZOVADE_DB, sql);
     q.setParam(u"ISPARENT", vecaks);
     q.open();

@@ -30,12 +30,12 @@ QString SablonaAtslegasDala(const QString& teksts);
 // One level of a classifier with a parent column, in the order a tree shows it. `tabula` is
 // N_DEPART, N_AGENTS, N_KLGRUP, N_TIKLS, an extra grouping, or DRELMARK_AGENTS (agents grouped
 // under their group agents); any other name throws.
-struct KokaRinda {
+struct KokaMezglaRinda {
     QString gnos;
     qint64 isparent;
     qint64 isn;
 };
-std::vector<KokaRinda> KokaRindas(const QString& tabula, qint64 vecaks, qint64 klients, bool ar3D,
+std::vector<KokaMezglaRinda> KokaRindas(const QString& tabula, qint64 vecaks, qint64 klients, bool ar3D,
                                   bool parvietojumamUz);
 
 // The goods group and its parent chain up to 0, comma-separated, leaving out what is collected.

@@ -84,7 +84,7 @@ void IeladetKokuAgentiNodalas(const QString& tabula, QTreeWidget* koks, qint64 v
     // the agents' group layout loads a member under its group too, so a known key is no reason to skip
     const bool drelmark =
         tabula.trimmed().compare(QLatin1String("DRELMARK_AGENTS"), Qt::CaseInsensitive) == 0;
-    for (const KokaRinda& r : KokaRindas(tabula, vecaks, klients, ar3D, parvietojumamUz)) {
+    for (const KokaMezglaRinda& r : KokaRindas(tabula, vecaks, klients, ar3D, parvietojumamUz)) {
         if (!drelmark && KokaMezglaIndekss(koks, r.isn) != -1) continue;
         QTreeWidgetItem* mezgls = nullptr;
         if (r.isparent == 0 || r.isparent == r.isn) {

@@ -1,0 +1,25 @@
+#pragma once
+#include "Klasifikatori/koki/KlasifikatoraKoks.h"
+
+// The agent tree, also the agent picker of the system (IzveletaisAgents). Its size is kept in the
+// registry under AgentiKlasif.
+class TAgentiSar : public TKlasifikatoraKoks {
+public:
+    explicit TAgentiSar(QWidget* owner = nullptr);
+    ~TAgentiSar() override;
+
+    qint64& IzveletaisAgents = Izvele;
+
+    // Selects the agent whose name, else code, is the text; says so when there is none.
+    void Meklet(const QString& teksts);
+
+    QPushButton* btMeklet = nullptr;
+
+protected:
+    void created() override;
+    void raditKarti(qint64 isn) override;
+    QString parvietotNedrikst() const override;
+    QString dzestArBerniem() const override;
+};
+
+TAgentiSar* CreateAgentiSar(QWidget* owner);

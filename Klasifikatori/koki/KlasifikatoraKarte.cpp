@@ -1,0 +1,107 @@
+#include "Klasifikatori/koki/KlasifikatoraKarte.h"
+#include "common/logi/Izskats.h"
+#include "common/data/MainFormDati.h"
+#include "common/data/Valodas.h"
+#include "common/logi/TulkotLogu.h"
+#include "platform/ui/Messages.h"
+#include <QCheckBox>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+TKlasifikatoraKarte::TKlasifikatoraKarte(QWidget* owner, const QString& formName, const QString& virsraksts)
+    : ui::Form(owner, formName) {
+    setWindowTitle(virsraksts);
+    auto* galvenais = new QVBoxLayout(this);
+    m_saturs = new QVBoxLayout;
+    galvenais->addLayout(m_saturs);
+    auto* pogas = new QHBoxLayout;
+    Saglabat = new QPushButton(QStringLiteral("&Saglabāt"), this);
+    Saglabat->setObjectName(QStringLiteral("SaglabatN_PRGRUP"));
+    connect(Saglabat, &QPushButton::clicked, this, [this] { SaglabatN_PRGRUPClick(); });
+    Atlikt = new QPushButton(QStringLiteral("Ai&zvērt"), this);
+    Atlikt->setObjectName(QStringLiteral("Atlikt"));
+    connect(Atlikt, &QPushButton::clicked, this, [this] { reject(); });
+    pogas->addStretch();
+    pogas->addWidget(Saglabat);
+    pogas->addWidget(Atlikt);
+    galvenais->addLayout(pogas);
+}
+
+void TKlasifikatoraKarte::showEvent(QShowEvent* e) {
+    ui::Form::showEvent(e);
+    FormShow();
+}
+
+void TKlasifikatoraKarte::pievienotLaukus(QFormLayout* forma, QWidget* vecaks,
+                                          std::span<const KartesKolonna> kolonnas) {
+    for (const KartesKolonna& k : kolonnas) {
+        QWidget* w = KartesLaukaIzveide(vecaks, k);
+        Lauki.insert(QLatin1String(k.kolonna), w);
+        if (qobject_cast<QCheckBox*>(w))
+            forma->addRow(w);
+        else
+            forma->addRow(QString::fromUtf8(k.virsraksts), w);
+    }
+}
+
+void TKlasifikatoraKarte::raditLaukus() {
+    for (auto it = Lauki.cbegin(); it != Lauki.cend(); ++it)
+        KartesRadit(it.value(), m_rinda.value(it.key()));
+}
+
+void TKlasifikatoraKarte::nolasitLaukus(KokaRinda& r) const {
+    for (auto it = Lauki.cbegin(); it != Lauki.cend(); ++it)
+        if (KartesLaukaVeids(it.value()) != KartesLauks::Lasams)
+            r.insert(it.key(), KartesVertiba(it.value()));
+}
+
+void TKlasifikatoraKarte::obligatsNosaukums() {
+    QWidget* nos = Lauki.value(QStringLiteral("GNOS"));
+    nos->setFocus();
+    nos->setStyleSheet(QStringLiteral("background-color: %1").arg(MainFormDati->ObligatoLaukuKrasa.name()));
+}
+
+QString TKlasifikatoraKarte::lauks(const QString& kolonna) const {
+    const auto* e = qobject_cast<const QLineEdit*>(Lauki.value(kolonna));
+    return e ? e->text() : QString();
+}
+
+TVienkarsaKarte::TVienkarsaKarte(QWidget* owner, const Apraksts& a)
+    : TKlasifikatoraKarte(owner, a.formName, a.virsraksts), m_apraksts(a) {
+    auto* forma = new QFormLayout;
+    m_saturs->addLayout(forma);
+    pievienotLaukus(forma, this, a.kolonnas);
+    for (const KartesKolonna& k : a.kolonnas)
+        if (k.veids != KartesLauks::Lasams) m_kolonnas << QLatin1String(k.kolonna);
+    m_kolonnas << QStringLiteral("IEVDAT") << QStringLiteral("IEVKODS") << QStringLiteral("EDITDAT")
+               << QStringLiteral("EDITKODS");
+    if (MainFormDati && MainFormDati->ZOVADE_DB) TranslateForm(this);
+}
+
+void TVienkarsaKarte::created() {
+    UzstaditFontu(this);
+}
+
+void TVienkarsaKarte::FormShow() {
+    ensureCreated();
+    m_rinda = Isn != 0 ? KokaRindaNolasit(*MainFormDati->ZOVADE_DB, m_apraksts.tabula, Isn) : KokaRinda();
+    raditLaukus();
+    obligatsNosaukums();
+}
+
+void TVienkarsaKarte::SaglabatN_PRGRUPClick() {
+    if (lauks(QStringLiteral("GNOS")).isEmpty()) {
+        ui::msg().show(
+            TranslateLine(m_apraksts.zinasForma, QStringLiteral("SaglabatN_PRGRUPClick1"), m_apraksts.zina));
+        return;
+    }
+    KokaRinda r = m_rinda;
+    nolasitLaukus(r);
+    Isn = KokaRindaSaglabat(*MainFormDati->ZOVADE_DB, m_apraksts.tabula, m_kolonnas, r, Isn,
+                            MainFormDati->LietotajaVards);
+    m_rinda = r;
+    accept();
+}

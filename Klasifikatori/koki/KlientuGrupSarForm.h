@@ -1,0 +1,24 @@
+#pragma once
+#include "Klasifikatori/koki/KlasifikatoraKarte.h"
+#include "Klasifikatori/koki/KlasifikatoraKoks.h"
+
+// The client-group card.
+class Tn_klgrup : public TVienkarsaKarte {
+public:
+    explicit Tn_klgrup(QWidget* owner = nullptr);
+    qint64& GrupasISN = Isn;
+};
+
+// The client-group tree: labels renamed in place; not a picker.
+class TKlientuGrupSar : public TKlasifikatoraKoks {
+public:
+    explicit TKlientuGrupSar(QWidget* owner = nullptr);
+    Tn_klgrup* n_klgrup = nullptr;
+
+protected:
+    void raditKarti(qint64 isn) override;
+    QString parvietotNedrikst() const override;
+    QString dzestArBerniem() const override;
+};
+
+QWidget* GetKlientuGrupSar(QWidget* owner);

@@ -1,0 +1,157 @@
+#include "Klasifikatori/koki/KokaDati.h"
+#include "common/data/Operacijas.h"
+#include "platform/db/Query.h"
+#include "platform/db/SaveScope.h"
+#include "platform/db/Sql.h"
+#include <QDate>
+#include <QDateTime>
+#include <QSet>
+#include <QStringList>
+
+namespace {
+
+QString kokaTabula(const QString& tabula) {
+    static const QSet<QString> atlautas = {"N_DEPART", "N_AGENTS", "N_KLGRUP", "N_TIKLS"};
+    return db::checkedIdentifier(tabula, atlautas);
+}
+
+void kokaIzpildit(db::Connection& c, const QString& sql, const db::Params& p) {
+    db::Query q(c, sql);
+    q.setParams(p);
+    q.exec();
+}
+
+} // namespace
+
+void KokaLabotPasasVecakus(db::Connection& c, const QString& tabula) {
+    db::SaveScope save(c);
+    kokaIzpildit(c, QStringLiteral("UPDATE %1 SET ISPARENT = 0 WHERE ISPARENT = ISN").arg(kokaTabula(tabula)),
+                 {});
+    save.commit();
+}
+
+qint64 KokaJaunsIeraksts(db::Connection& c, const KokaVeids& v, qint64 vecaks, const QString& nosaukums,
+                         const QString& lietotajs) {
+    const QString t = kokaTabula(v.tabula);
+    db::SaveScope save(c);
+    qint64 isn = 0;
+    if (vecaks == 0 && v.auditsJauniem) {
+        const QDateTime tagad = QDateTime::currentDateTime();
+        isn = db::insertReturning(
+            c,
+            QStringLiteral("INSERT INTO %1 (ISPARENT, GNOS, IEVDAT, IEVKODS, EDITDAT, EDITKODS) "
+                           "VALUES (0, :GNOS, :D, :K, :D, :K) RETURNING ISN")
+                .arg(t),
+            {{"GNOS", nosaukums}, {"D", tagad}, {"K", lietotajs}});
+    } else {
+        isn = db::insertReturning(
+            c, QStringLiteral("INSERT INTO %1 (ISPARENT, GNOS) VALUES (:P, :GNOS) RETURNING ISN").arg(t),
+            {{"P", vecaks}, {"GNOS", nosaukums}});
+    }
+    if (v.logsJauniem) InsertOperacijaIB("J", nosaukums, t, QDate::currentDate(), int(isn), QString());
+    save.commit();
+    return isn;
+}
+
+void KokaDzestIerakstu(db::Connection& c, const KokaVeids& v, qint64 isn, const QString& piezime) {
+    const QString t = kokaTabula(v.tabula);
+    db::SaveScope save(c);
+    kokaIzpildit(c, QStringLiteral("DELETE FROM %1 WHERE ISN = :ISN").arg(t), {{"ISN", isn}});
+    if (v.logsDzesot) InsertOperacijaIB("D", QString(), t, QDate::currentDate(), int(isn), piezime);
+    save.commit();
+}
+
+bool KokaIrZemSava(db::Connection& c, const QString& tabula, qint64 merkis, qint64 velkamais) {
+    db::Query q(c, QStringLiteral("SELECT ISN, ISPARENT FROM %1 WHERE ISN = :ISN").arg(kokaTabula(tabula)));
+    QSet<qint64> redzetie;
+    qint64 isn = merkis;
+    while (!redzetie.contains(isn)) {
+        redzetie.insert(isn);
+        q.close();
+        q.setParam(u"ISN", isn);
+        q.open();
+        if (q.eof()) return false;
+        const qint64 vecaks = q.field(1).asInt64();
+        if (vecaks == velkamais) return true;
+        if (vecaks == 0 || vecaks == isn) return false;
+        isn = vecaks;
+    }
+    return false;
+}
+
+void KokaParvietot(db::Connection& c, const QString& tabula, qint64 isn, qint64 vecaks) {
+    db::SaveScope save(c);
+    kokaIzpildit(c, QStringLiteral("UPDATE %1 SET ISPARENT = :P WHERE ISN = :ISN").arg(kokaTabula(tabula)),
+                 {{"P", vecaks}, {"ISN", isn}});
+    save.commit();
+}
+
+void KokaParsaukt(db::Connection& c, const QString& tabula, qint64 isn, const QString& nosaukums) {
+    db::SaveScope save(c);
+    kokaIzpildit(c, QStringLiteral("UPDATE %1 SET GNOS = :GNOS WHERE ISN = :ISN").arg(kokaTabula(tabula)),
+                 {{"GNOS", nosaukums}, {"ISN", isn}});
+    save.commit();
+}
+
+QString KokaNosaukums(db::Connection& c, const QString& tabula, qint64 isn) {
+    return db::scalar<QString>(
+        c, QStringLiteral("SELECT GNOS FROM %1 WHERE ISN = :ISN").arg(kokaTabula(tabula)), {{"ISN", isn}});
+}
+
+qint64 KokaRindaSaglabat(db::Connection& c, const QString& tabula, const QStringList& kolonnas, KokaRinda& r,
+                         qint64 isn, const QString& lietotajs) {
+    const QString t = kokaTabula(tabula);
+    const QDateTime tagad = QDateTime::currentDateTime();
+    if (r.value("IEVDAT").isNull() || r.value("IEVDAT").toDateTime() < db::zeroDateTime().addDays(10))
+        r.insert("IEVDAT", tagad);
+    if (r.value("IEVKODS").toString().isEmpty()) r.insert("IEVKODS", lietotajs);
+    r.insert("EDITDAT", tagad);
+    r.insert("EDITKODS", lietotajs);
+
+    db::Params p;
+    for (const QString& k : kolonnas)
+        p.set(k, r.value(k));
+    db::SaveScope save(c);
+    if (isn == 0) {
+        QStringList vietas;
+        for (const QString& k : kolonnas)
+            vietas << QLatin1Char(':') + k;
+        isn = db::insertReturning(
+            c,
+            QStringLiteral("INSERT INTO %1 (%2) VALUES (%3) RETURNING ISN")
+                .arg(t, kolonnas.join(QStringLiteral(", ")), vietas.join(QStringLiteral(", "))),
+            p);
+        InsertOperacijaIB("J", r.value("GNOS").toString(), t, QDate::currentDate(), int(isn), QString());
+    } else {
+        // the change list compares the stored row with these values
+        const KokaRinda redigeta = r;
+        InsertOperacijaIB("L", r.value("GNOS").toString(), t, QDate::currentDate(), int(isn), QString(),
+                          [redigeta, kolonnas](const QString& k) -> std::optional<db::Value> {
+                              if (!kolonnas.contains(k)) return std::nullopt;
+                              return redigeta.value(k);
+                          });
+        QStringList kopa;
+        for (const QString& k : kolonnas)
+            kopa << k + QStringLiteral(" = :") + k;
+        p.set("OLD_ISN", isn);
+        db::Query q(
+            c,
+            QStringLiteral("UPDATE %1 SET %2 WHERE ISN = :OLD_ISN").arg(t, kopa.join(QStringLiteral(", "))));
+        q.setParams(p);
+        q.exec();
+    }
+    save.commit();
+    r.insert("ISN", isn);
+    return isn;
+}
+
+KokaRinda KokaRindaNolasit(db::Connection& c, const QString& tabula, qint64 isn) {
+    KokaRinda r;
+    db::Query q(c, QStringLiteral("SELECT * FROM %1 WHERE ISN = :ISN").arg(kokaTabula(tabula)));
+    q.setParam(u"ISN", isn);
+    q.open();
+    if (q.eof()) return r;
+    for (int i = 0; i < q.fieldCount(); ++i)
+        r.insert(q.field(i).name(), q.field(i).value());
+    return r;
+}

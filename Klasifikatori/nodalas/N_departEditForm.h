@@ -1,0 +1,39 @@
+#pragma once
+#include "Klasifikatori/koki/KlasifikatoraKarte.h"
+#include "Klasifikatori/nodalas/NodalasDati.h"
+
+class QCheckBox;
+class QComboBox;
+class QLineEdit;
+class QListWidget;
+class QPushButton;
+class QGroupBox;
+
+// The department card: one row of N_DEPART with its groups; saved after its four checks.
+class Tn_departEdit : public TKlasifikatoraKarte {
+public:
+    explicit Tn_departEdit(QWidget* owner = nullptr);
+
+    // the row to edit, 0 for a new one; a saved new row leaves its key here
+    qint64 NodalasISN = 0;
+
+    void FormShow() override;
+    void SaglabatN_PRGRUPClick() override;
+    void btNewNodaluGrupaClick();
+    void Ieslegt3DLaukus();
+    void btVeidot3DClick();
+
+    QComboBox* KASESAPAR = nullptr;
+    QComboBox* ISMASINA = nullptr;
+    QCheckBox* FLAG_3D = nullptr;
+    QGroupBox* Grupa3D = nullptr;
+    QPushButton* btVeidot3D = nullptr;
+    QListWidget* NodaluGrupas = nullptr;
+    QLineEdit* edJaunaGrupa = nullptr;
+    QPushButton* btNewNodaluGrupa = nullptr;
+
+protected:
+    void created() override;
+};
+
+Tn_departEdit* CreateN_departEdit(QWidget* owner);

@@ -1,0 +1,142 @@
+#include "Klasifikatori/nodalas/NodalasSarForm.h"
+#include "Klasifikatori/nodalas/N_departEditForm.h"
+#include "common/data/Atlase.h"
+#include "common/logi/AtlasesSaraksti.h"
+#include "common/logi/Izskats.h"
+#include "common/data/MainFormDati.h"
+#include "common/data/Valodas.h"
+#include "common/logi/TulkotLogu.h"
+#include "common/output/Dizainers.h"
+#include "common/output/UzlimjuDati.h"
+#include "platform/ui/Busy.h"
+#include "platform/ui/FileDialogs.h"
+#include "platform/ui/Messages.h"
+#include <QAction>
+#include <QCheckBox>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+
+KokaVeids nodaluKoks() {
+    KokaVeids v;
+    v.tabula = QStringLiteral("N_DEPART");
+    v.kods = QStringLiteral("03");
+    v.jauns = QStringLiteral("Jauna nodaļa");
+    v.jaunsZem = QStringLiteral("Jauna nodaļa (Zem esošās)");
+    v.logsJauniem = true;
+    v.logsDzesot = true;
+    v.auditsJauniem = true;
+    return v;
+}
+
+} // namespace
+
+TNodalasSar::TNodalasSar(QWidget* owner)
+    : TKlasifikatoraKoks(owner, QStringLiteral("NodalasSar"), nodaluKoks()) {
+    setWindowTitle(QStringLiteral("Nodaļu/Noliktavu saraksts"));
+    btPrint = new QPushButton(QStringLiteral("Drukāt 3D"), this);
+    btPrint->setObjectName(QStringLiteral("btPrint"));
+    connect(btPrint, &QPushButton::clicked, this, [this] { btPrintClick(); });
+    m_rikjosla->insertWidget(m_rikjosla->count() - 2, btPrint);
+    chkAri3D = new QCheckBox(QStringLiteral("Rādīt arī 3D ierakstus"), this);
+    chkAri3D->setObjectName(QStringLiteral("chkAri3D"));
+    connect(chkAri3D, &QCheckBox::clicked, this, [this] { chkAri3DClick(); });
+    m_izkartojums->addWidget(chkAri3D);
+    ParvietotUzPirmo = new QAction(QStringLiteral("Pārvietot doto nodaļu uz pirmo līmeni"), TreeView1);
+    ParvietotUzPirmo->setObjectName(QStringLiteral("Prvietotdotogrupuuzpirmolmeni1"));
+    connect(ParvietotUzPirmo, &QAction::triggered, this, [this] { Prvietotdotogrupuuzpirmolmeni1Click(); });
+    TreeView1->addAction(ParvietotUzPirmo);
+    TreeView1->setContextMenuPolicy(Qt::ActionsContextMenu);
+    if (MainFormDati && MainFormDati->ZOVADE_DB) TranslateForm(this);
+}
+
+void TNodalasSar::created() {
+    KokaLabotPasasVecakus(*MainFormDati->ZOVADE_DB, QStringLiteral("N_DEPART"));
+    UzstaditFontu(this);
+}
+
+bool TNodalasSar::jaIelade() {
+    return TKlasifikatoraKoks::jaIelade() || ParvietosanasRezims != IeladetaisRezims;
+}
+
+void TNodalasSar::ieladet() {
+    IeladetKokuAgentiNodalas(QStringLiteral("N_DEPART"), TreeView1, 0, 0, chkAri3D->isChecked(),
+                             ParvietosanasRezims);
+}
+
+void TNodalasSar::activated() {
+    TKlasifikatoraKoks::activated();
+    IeladetaisRezims = ParvietosanasRezims;
+}
+
+void TNodalasSar::chkAri3DClick() {
+    ui::Busy busy;
+    TreeView1->clear();
+    ieladet();
+    IeladetaisRezims = ParvietosanasRezims;
+}
+
+void TNodalasSar::raditKarti(qint64 isn) {
+    Tn_departEdit* karte = CreateN_departEdit(this);
+    karte->NodalasISN = isn;
+    karte->showModal();
+}
+
+QString TNodalasSar::parvietotNedrikst() const {
+    return TranslateLine(QStringLiteral("NodalasSar"), QStringLiteral("TreeView1EndDrag1"),
+                         QStringLiteral("Jums nav tiesības pārvietot nodaļas !!!"));
+}
+
+QString TNodalasSar::dzestArBerniem() const {
+    return TranslateLine(QStringLiteral("NodalasSar"), QStringLiteral("btDzestClick1"),
+                         QStringLiteral("Dzēst nedrīkst, dotajai nodaļai ir pakārtotās nodaļas !!!"));
+}
+
+void TNodalasSar::Prvietotdotogrupuuzpirmolmeni1Click() {
+    if (!TiesJauns) {
+        ui::msg().show(parvietotNedrikst());
+        return;
+    }
+    QTreeWidgetItem* m = TreeView1->currentItem();
+    if (!m) return;
+    if (ui::msg().ask(
+            TranslateLine(QStringLiteral("NodalasSar"), QStringLiteral("ParvietotGrupuQ1"),
+                          QStringLiteral("Vai tiešām vēlaties pārvietot šo nodaļu uz pirmo līmeni ?")),
+            TranslateLine(QStringLiteral("NodalasSar"), QStringLiteral("ParvietotGrupuQ2"),
+                          QStringLiteral("Nodaļu pārvietošana")),
+            ui::Yes | ui::No, ui::No, ui::Icon::Question) != ui::Yes)
+        return;
+    KokaParvietot(*MainFormDati->ZOVADE_DB, QStringLiteral("N_DEPART"), TekosaISN(), 0);
+    QTreeWidgetItem* vecaks = m->parent();
+    QTreeWidgetItem* nonemts = vecaks ? vecaks->takeChild(vecaks->indexOfChild(m))
+                                      : TreeView1->takeTopLevelItem(TreeView1->indexOfTopLevelItem(m));
+    nonemts->setData(0, Qt::UserRole + 1, 0);
+    TreeView1->insertTopLevelItem(0, nonemts);
+    TreeView1->setCurrentItem(nonemts);
+    ui::msg().show(TranslateLine(QStringLiteral("n_klprec"), QStringLiteral("ParvietotGrupu"),
+                                 QStringLiteral("Pārvietošana notikusi")));
+}
+
+void TNodalasSar::btPrintClick() {
+    const QString izkartojums =
+        ui::files().openFile(QStringLiteral("Izvēlaties atskaites šablonu"),
+                             QStringLiteral("QR2 faili (*.QR2 *.qr2)"), QStringLiteral("Nodalas3D.qr2"));
+    if (izkartojums.isEmpty()) return;
+    QRDesignReport(PlauktuZimjuDati(9, {}), nullptr, 1, false, 0, 0, izkartojums, QString(), false,
+                   [](const QString& t) { ui::msg().show(t); });
+}
+
+namespace {
+TNodalasSar* nodalasSarLogs = nullptr;
+}
+
+TNodalasSar* NodalasSar() {
+    return nodalasSarLogs;
+}
+
+TNodalasSar* CreateNodalasSar(QWidget* owner) {
+    TNodalasSar* s = ui::getOrCreate(nodalasSarLogs, owner);
+    CreateN_departEdit(s);
+    return s;
+}

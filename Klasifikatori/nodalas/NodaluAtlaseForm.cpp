@@ -1,0 +1,187 @@
+#include "Klasifikatori/nodalas/NodaluAtlaseForm.h"
+#include "common/data/Atlase.h"
+#include "common/logi/AtlasesSaraksti.h"
+#include "common/logi/Izskats.h"
+#include "common/data/MainFormDati.h"
+#include "common/data/Valodas.h"
+#include "common/logi/TulkotLogu.h"
+#include "platform/db/Query.h"
+#include "platform/db/SaveScope.h"
+#include "platform/db/Sql.h"
+#include "platform/ui/Messages.h"
+#include <QComboBox>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QListWidget>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+
+QListWidgetItem* atlasesRinda(QListWidget* l, const QString& teksts, qint64 isn, bool atzimets) {
+    auto* i = new QListWidgetItem(teksts, l);
+    i->setData(Qt::UserRole, isn);
+    i->setFlags(i->flags() | Qt::ItemIsUserCheckable);
+    i->setCheckState(atzimets ? Qt::Checked : Qt::Unchecked);
+    return i;
+}
+
+// The keys the ticked rows carry, in list order.
+QList<qint64> atzimetasAtslegas(const QListWidget* l) {
+    QList<qint64> r;
+    for (int i = 0; i < l->count(); ++i)
+        if (l->item(i)->checkState() == Qt::Checked) r << l->item(i)->data(Qt::UserRole).toLongLong();
+    return r;
+}
+
+QPushButton* atlasesPoga(QWidget* vecaks, const char* nosaukums, const QString& teksts) {
+    auto* b = new QPushButton(teksts, vecaks);
+    b->setObjectName(QLatin1String(nosaukums));
+    return b;
+}
+
+} // namespace
+
+TNodaluAtlaseSortim::TNodaluAtlaseSortim(QWidget* owner)
+    : ui::Form(owner, QStringLiteral("NodaluAtlaseSortim")) {
+    setWindowTitle(QStringLiteral("Nodaļu atlase sortimentam"));
+    auto* l = new QVBoxLayout(this);
+    chkAtlasNodalas = new QListWidget(this);
+    chkAtlasNodalas->setObjectName(QStringLiteral("chkAtlasNodalas"));
+    l->addWidget(chkAtlasNodalas);
+    btClose = atlasesPoga(this, "btClose", QStringLiteral("Aizvērt"));
+    connect(btClose, &QPushButton::clicked, this, [this] { accept(); });
+    l->addWidget(btClose);
+    if (MainFormDati && MainFormDati->ZOVADE_DB) TranslateForm(this);
+}
+
+void TNodaluAtlaseSortim::Aizpildit() {
+    chkAtlasNodalas->clear();
+    const auto atlasitas = db::parseKeyList(AtlasitasNodalas);
+    const auto savas = db::parseKeyList(MainFormDati->LietotajaNodalas);
+    const bool ierobezots =
+        !MainFormDati->LietotajaNodalas.trimmed().isEmpty() && !MainFormDati->PECKLASIF_VISAS_NOD;
+    db::Query q(
+        *MainFormDati->ZOVADE_DB,
+        QStringLiteral("SELECT ISN, GNOS FROM N_DEPART WHERE SORTIMENTS = 'T' AND ISN <> 1 ORDER BY GNOS"));
+    for (q.open(); !q.eof(); q.next()) {
+        const qint64 isn = q.field(0).asInt64();
+        if (ierobezots && std::find(savas.begin(), savas.end(), isn) == savas.end()) continue;
+        atlasesRinda(chkAtlasNodalas, q.field(1).asString(), isn,
+                     std::find(atlasitas.begin(), atlasitas.end(), isn) != atlasitas.end());
+    }
+}
+
+void TNodaluAtlaseSortim::done(int r) {
+    QStringList atslegas;
+    for (qint64 k : atzimetasAtslegas(chkAtlasNodalas))
+        if (k > 0) atslegas << QString::number(k);
+    AtlasitasNodalas = atslegas.join(QLatin1Char(','));
+    UzstaditFontu(this);
+    ui::Form::done(r);
+}
+
+TNodaluSarCheck::TNodaluSarCheck(QWidget* owner) : ui::Form(owner, QStringLiteral("NodaluSarCheck")) {
+    setWindowTitle(QStringLiteral("Nodaļu atlase"));
+    auto* l = new QVBoxLayout(this);
+    chkNodaluSaraksts = new QListWidget(this);
+    chkNodaluSaraksts->setObjectName(QStringLiteral("chkNodaluSaraksts"));
+    l->addWidget(chkNodaluSaraksts);
+    auto* grupa = new QGroupBox(QStringLiteral("Nodaļu šabloni :"), this);
+    auto* g = new QHBoxLayout(grupa);
+    cmbNodaluSabloni = new QComboBox(grupa);
+    cmbNodaluSabloni->setObjectName(QStringLiteral("cmbNodaluSabloni"));
+    cmbNodaluSabloni->setEditable(true);
+    g->addWidget(cmbNodaluSabloni);
+    btIezimetNoSablona = atlasesPoga(grupa, "btIezimetNoSablona", QStringLiteral("Iezīmēt no šablona"));
+    btIezimSaglabat = atlasesPoga(grupa, "btIezimSaglabat", QStringLiteral("Iezīmētos saglabāt šablonā"));
+    btDzestSablonu = atlasesPoga(grupa, "btDzestSablonu", QStringLiteral("Dzēst šablonu"));
+    connect(btIezimetNoSablona, &QPushButton::clicked, this, [this] { btIezimetNoSablonaClick(); });
+    connect(btIezimSaglabat, &QPushButton::clicked, this, [this] { btIezimSaglabatClick(); });
+    connect(btDzestSablonu, &QPushButton::clicked, this, [this] { btDzestSablonuClick(); });
+    g->addWidget(btIezimetNoSablona);
+    g->addWidget(btIezimSaglabat);
+    g->addWidget(btDzestSablonu);
+    l->addWidget(grupa);
+    btClose = atlasesPoga(this, "btClose", QStringLiteral("Aizvērt"));
+    connect(btClose, &QPushButton::clicked, this, [this] { accept(); });
+    l->addWidget(btClose);
+    if (MainFormDati && MainFormDati->ZOVADE_DB) TranslateForm(this);
+}
+
+void TNodaluSarCheck::created() {
+    UzstaditFontu(this);
+}
+
+void TNodaluSarCheck::showEvent(QShowEvent* e) {
+    ui::Form::showEvent(e);
+    Aizpildit();
+}
+
+void TNodaluSarCheck::sablonuSaraksts() {
+    SablonuNodalas.clear();
+    NodaluSabloni(cmbNodaluSabloni, SablonuNodalas);
+}
+
+void TNodaluSarCheck::Aizpildit() {
+    sablonuSaraksts();
+    chkNodaluSaraksts->clear();
+    const qint64 pirma = IzveletasNodalas.value(0);
+    db::Query q(*MainFormDati->ZOVADE_DB,
+                QStringLiteral(
+                    "SELECT ISN, GNOS FROM N_DEPART WHERE FLAG_3D IS NULL OR FLAG_3D <> 'T' ORDER BY GNOS"));
+    for (q.open(); !q.eof(); q.next()) {
+        const qint64 isn = q.field(0).asInt64();
+        atlasesRinda(chkNodaluSaraksts, SablonaSarakstaTeksts(q.field(1).asString(), isn), isn, isn == pirma);
+    }
+}
+
+void TNodaluSarCheck::btIezimetNoSablonaClick() {
+    const int i = cmbNodaluSabloni->currentIndex();
+    if (i < 0 || i >= SablonuNodalas.size()) return;
+    IezimetNoSablona(chkNodaluSaraksts, SablonuNodalas.at(i));
+}
+
+void TNodaluSarCheck::btIezimSaglabatClick() {
+    const QString nosaukums = cmbNodaluSabloni->currentText();
+    if (nosaukums.isEmpty()) {
+        ui::msg().show(TranslateLine(objectName(), QStringLiteral("btIezimSaglabatClick"),
+                                     QStringLiteral("Nav ievadīts šablona nosaukums !!!")));
+        cmbNodaluSabloni->setFocus();
+        return;
+    }
+    db::SaveScope save(*MainFormDati->ZOVADE_DB);
+    NodaluSabloniSaglabat(nosaukums, chkNodaluSaraksts);
+    save.commit();
+    sablonuSaraksts();
+}
+
+void TNodaluSarCheck::btDzestSablonuClick() {
+    const QString nosaukums = cmbNodaluSabloni->currentText();
+    if (nosaukums.isEmpty()) {
+        ui::msg().show(TranslateLine(objectName(), QStringLiteral("btDzestSablonuClick"),
+                                     QStringLiteral("Nav šablona, ko dzēst !!!")));
+        return;
+    }
+    db::SaveScope save(*MainFormDati->ZOVADE_DB);
+    NodaluSablonsDzest(nosaukums);
+    save.commit();
+    sablonuSaraksts();
+}
+
+void TNodaluSarCheck::done(int r) {
+    // stored on every close, so a caller never reads an earlier run's keys
+    IzveletasNodalas = atzimetasAtslegas(chkNodaluSaraksts);
+    IzveletasNodalas << 0;
+    ui::Form::done(r);
+}
+
+TNodaluAtlaseSortim* CreateNodaluAtlaseSortim(QWidget* owner) {
+    static TNodaluAtlaseSortim* NodaluAtlaseSortim = nullptr;
+    return ui::getOrCreate(NodaluAtlaseSortim, owner);
+}
+
+TNodaluSarCheck* CreateNodaluSarCheck(QWidget* owner) {
+    static TNodaluSarCheck* NodaluSarCheck = nullptr;
+    return ui::getOrCreate(NodaluSarCheck, owner);
+}
