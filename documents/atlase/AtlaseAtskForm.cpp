@@ -70,7 +70,6 @@ QTreeWidget* atlasesKoks(QWidget* lapa, const QString& nosaukums) {
 
 ui::Grid* atlasesRezgis(QWidget* lapa, const QString& nosaukums, db::DataSet& ds, const QString& sql,
                         std::vector<ui::ColumnSpec> kolonnas) {
-    ds.setConnection(*MainFormDati->ZOVADE_DB);
     ds.setSelectSql(sql);
     ds.setKeyField(QStringLiteral("ISN"));
     auto* g = new ui::Grid(lapa, nosaukums);
@@ -461,7 +460,7 @@ void TAtlaseAtsk::PaslepptVisasLapas() {
 }
 
 void TAtlaseAtsk::IestatitLietotajaNodalas() {
-    TAtlasesRezultati::IestatitLietotajaNodalas(MainFormDati->LietotajaNodalas);
+    if (MainFormDati) TAtlasesRezultati::IestatitLietotajaNodalas(MainFormDati->LietotajaNodalas);
 }
 
 void TAtlaseAtsk::PielietotAtlases() {
@@ -568,8 +567,14 @@ QString TAtlaseAtsk::lietotajaKlientuNosacijums(const QString& tabula) const {
         .arg(tabula);
 }
 
+void TAtlaseAtsk::atvertDs(db::DataSet& ds) {
+    // the connection is taken at the first opening, so the window can be made before login
+    if (!ds.connection()) ds.setConnection(*MainFormDati->ZOVADE_DB);
+    ds.open();
+}
+
 void TAtlaseAtsk::atvertSarakstu(db::DataSet& ds) {
-    if (!ds.active()) ds.open();
+    if (!ds.active()) atvertDs(ds);
 }
 
 void TAtlaseAtsk::atvertKlientus() {
@@ -582,7 +587,7 @@ void TAtlaseAtsk::atvertKlientus() {
                           QLatin1Char(',') + MainFormDati->LietotajaVards + QLatin1Char(','));
     }
     qKlienti.setSelectSql(sql + QStringLiteral(" ORDER BY GNOS"));
-    qKlienti.open();
+    atvertDs(qKlienti);
     grdKlienti->clearMarks();
 }
 
@@ -602,7 +607,7 @@ void TAtlaseAtsk::IeladetStrukturvienibas() {
                               QLatin1Char(',') + MainFormDati->LietotajaVards + QLatin1Char(','));
     }
     qKlStrukturv.setSelectSql(sql + QStringLiteral(" ORDER BY N_KLIENT.GNOS, N_KL_STRV.GNOS"));
-    qKlStrukturv.open();
+    atvertDs(qKlStrukturv);
     grdKlStrukturv->clearMarks();
 }
 
@@ -744,8 +749,8 @@ void TAtlaseAtsk::PrepPrGrupasGrid() {
     qPapildGrup3.setSelectSql(vaicajums(3));
     ui::Busy busy;
     try {
-        qPapildGrup2.open();
-        qPapildGrup3.open();
+        atvertDs(qPapildGrup2);
+        atvertDs(qPapildGrup3);
     } catch (const core::Error& e) {
         const QString teksts =
             TranslateLine(QStringLiteral("TAtlaseAtsk"), QStringLiteral("PrepPrGrupasGridM1"),
@@ -809,7 +814,7 @@ bool TAtlaseAtsk::MekletPreciPecArtikula(const QString& teksts) {
 
 void TAtlaseAtsk::parladetSarakstu(ui::Grid* g, db::DataSet& ds) {
     if (ds.active()) ds.close();
-    ds.open();
+    atvertDs(ds);
     g->clearMarks();
 }
 

@@ -89,6 +89,7 @@ protected:
     bool closing() override;
 
 private:
+    void atvertDs(db::DataSet& ds);
     void atvertKlientus();
     void atvertSarakstu(db::DataSet& ds);
     void parladetSarakstu(ui::Grid* g, db::DataSet& ds);
