@@ -1,6 +1,7 @@
 #include "common/atlase/IzvelesSaraksti.h"
 #include "common/helpers/Kodesana.h"
 #include "platform/db/Query.h"
+#include "platform/db/Sql.h"
 
 std::set<qint64> IzvelesAtslegas(const QString& saraksts) {
     std::set<qint64> r;
@@ -94,4 +95,22 @@ int SaglabatGrupasLietotajus(db::Connection& c, qint64 grupa, const std::set<qin
         throw;
     }
     return int(mainas.size());
+}
+
+std::vector<qint64> SertifikatuAtslegas(db::Connection& c, const QStringList& rindas) {
+    std::vector<qint64> r;
+    db::Query q(c, QStringLiteral("SELECT ISN FROM N_SERTIF WHERE GNOS = :GNOS"));
+    for (const QString& rinda : rindas) {
+        if (rinda.trimmed().isEmpty()) continue; // no certificate without a number
+        q.close();
+        q.setParam(u"GNOS", rinda);
+        q.open();
+        qint64 isn = q.eof() ? 0 : q.field(0).asInt64();
+        if (isn == 0)
+            isn = db::insertReturning(
+                c, QStringLiteral("INSERT INTO N_SERTIF (GNOS) VALUES (:GNOS) RETURNING ISN"),
+                {{"GNOS", rinda}});
+        r.push_back(isn);
+    }
+    return r;
 }

@@ -1,6 +1,7 @@
 #pragma once
 #include "common/atlase/AtlasesNosacijumi.h"
 #include <QString>
+#include <QStringList>
 #include <set>
 #include <vector>
 
@@ -32,3 +33,7 @@ std::vector<LietotajaAizliegums> GrupasLietotaji(db::Connection& c, qint64 grupa
 // Bars the group for exactly the users given by key; writes only the users whose list changes,
 // all or none, in the shared transaction without committing it. Returns the number written.
 int SaglabatGrupasLietotajus(db::Connection& c, qint64 grupa, const std::set<qint64>& aizliegtiem);
+
+// The certificate key of each non-empty line (the first row of that number), adding the numbers
+// not known yet; in the shared transaction, not committed.
+std::vector<qint64> SertifikatuAtslegas(db::Connection& c, const QStringList& rindas);
