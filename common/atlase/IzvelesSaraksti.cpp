@@ -1,5 +1,6 @@
 #include "common/atlase/IzvelesSaraksti.h"
 #include "common/helpers/Kodesana.h"
+#include "platform/core/Error.h"
 #include "platform/db/Query.h"
 #include "platform/db/Sql.h"
 
@@ -112,5 +113,76 @@ std::vector<qint64> SertifikatuAtslegas(db::Connection& c, const QStringList& ri
                 {{"GNOS", rinda}});
         r.push_back(isn);
     }
+    return r;
+}
+
+PzVeids PzAtlasesVeids(int veids) {
+    static const PzVeids veidi[] = {
+        {QStringLiteral("O_PAVADZ"), QStringLiteral("O_PRECE"), QStringLiteral("ISPAVADZ")},
+        {QStringLiteral("O_PARPAV"), QStringLiteral("O_PARPRC"), QStringLiteral("ISPARVPAV")},
+        {QStringLiteral("O_ATGPAV"), QStringLiteral("O_ATGPRC"), QStringLiteral("ISATGPAV")},
+        {QStringLiteral("O_PASPAV"), QStringLiteral("O_PASPRC"), QStringLiteral("ISPASPAV")},
+        {QStringLiteral("O_PAVOUT"), QStringLiteral("O_PRCOUT"), QStringLiteral("ISPAVOUT")},
+    };
+    if (veids < 0 || veids > 4) throw core::Error(QStringLiteral("Nezināms pavadzīmju veids %1").arg(veids));
+    return veidi[veids];
+}
+
+QString PzAtlasesVaicajums(int veids) {
+    const PzVeids v = PzAtlasesVeids(veids);
+    if (veids == 0)
+        return QStringLiteral(
+            "SELECT O_PAVADZ.ISN, O_PAVADZ.DAT_SANEM DATUMS, O_PAVADZ.NR_PAVADZ, N_DEPART.GNOS NODALA, "
+            "N_KLIENT.GNOS KLIENTS, O_PAVADZ.KOPSUMMA FROM O_PAVADZ, N_DEPART, N_KLIENT WHERE "
+            "O_PAVADZ.ISNODALA = "
+            "N_DEPART.ISN AND O_PAVADZ.ISKLIENT = N_KLIENT.ISN AND O_PAVADZ.DAT_SANEM BETWEEN :DAT_NO AND "
+            ":DAT_LIDZ "
+            "ORDER BY O_PAVADZ.DAT_SANEM DESCENDING, O_PAVADZ.NR_PAVADZ DESCENDING");
+    if (veids == 1)
+        return QStringLiteral(
+            "SELECT O_PARPAV.ISN, O_PARPAV.DATUMS DATUMS, O_PARPAV.NR_PAVADZ, N_DEPART_NO.GNOS NODALA, "
+            "N_DEPART_UZ.GNOS KLIENTS, O_PARPAV.KOPSUMMA FROM O_PARPAV, N_DEPART N_DEPART_NO, N_DEPART "
+            "N_DEPART_UZ "
+            "WHERE O_PARPAV.ISNODALANO = N_DEPART_NO.ISN AND O_PARPAV.ISNODALAUZ = N_DEPART_UZ.ISN AND "
+            "O_PARPAV.DATUMS BETWEEN :DAT_NO AND :DAT_LIDZ ORDER BY O_PARPAV.DATUMS DESCENDING, "
+            "O_PARPAV.NR_PAVADZ "
+            "DESCENDING");
+    return QStringLiteral(
+               "SELECT %1.ISN, %1.DATUMS DATUMS, %1.NR_PAVADZ, N_DEPART.GNOS NODALA, N_KLIENT.GNOS "
+               "KLIENTS, %1.KOPSUMMA FROM %1, N_DEPART, N_KLIENT WHERE %1.ISNODALA = N_DEPART.ISN AND "
+               "%1.ISKLIENT = N_KLIENT.ISN AND %1.DATUMS BETWEEN :DAT_NO AND :DAT_LIDZ ORDER BY %1.DATUMS "
+               "DESCENDING, %1.NR_PAVADZ DESCENDING")
+        .arg(v.galvasTabula);
+}
+
+std::vector<PzDaudzums> PzDaudzumi(db::Connection& c, int veids, const std::vector<qint64>& dokumenti) {
+    std::vector<PzDaudzums> r;
+    if (dokumenti.empty()) return r;
+    const PzVeids v = PzAtlasesVeids(veids);
+    db::Query q(
+        c, QStringLiteral("SELECT SUM(DAUDZUMS) DAUDZUMS, ISPRECE, N_KLPREC.NEWIEPCENA FROM %1, N_KLPREC "
+                          "WHERE N_KLPREC.ISN = ISPRECE AND %2 IN (%3) GROUP BY ISPRECE, NEWIEPCENA")
+               .arg(v.rinduTabula, v.saitesLauks, db::keyListSql(dokumenti)));
+    q.open();
+    for (; !q.eof(); q.next())
+        r.push_back({q.field(1).asInt64(), q.field(0).asDouble(), q.field(2).asDouble()});
+    return r;
+}
+
+std::optional<double> PzKopDaudzums(db::Connection& c, int veids, const std::vector<qint64>& dokumenti) {
+    const PzVeids v = PzAtlasesVeids(veids);
+    if (dokumenti.empty() || veids == 1) return std::nullopt;
+    return db::scalar<double>(
+        c, QStringLiteral("SELECT SUM(DAUDZUMS) DAUDZUMS FROM %1, %2, N_KLPREC WHERE %1.%3 = "
+                          "%2.ISN AND N_KLPREC.ISN = %1.ISPRECE AND %2.ISN IN (%4)")
+               .arg(v.rinduTabula, v.galvasTabula, v.saitesLauks, db::keyListSql(dokumenti)));
+}
+
+std::vector<AtlasesRinda> PrGrupuIzvelesRindas(db::Connection& c) {
+    db::Query q(c, QStringLiteral("SELECT GNOS, ISN FROM N_PRGRUP ORDER BY GNOS"));
+    q.open();
+    std::vector<AtlasesRinda> r;
+    for (; !q.eof(); q.next())
+        r.push_back({q.field(1).asInt64(), q.field(0).asString()});
     return r;
 }

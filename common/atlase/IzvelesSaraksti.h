@@ -2,6 +2,7 @@
 #include "common/atlase/AtlasesNosacijumi.h"
 #include <QString>
 #include <QStringList>
+#include <optional>
 #include <set>
 #include <vector>
 
@@ -37,3 +38,25 @@ int SaglabatGrupasLietotajus(db::Connection& c, qint64 grupa, const std::set<qin
 // The certificate key of each non-empty line (the first row of that number), adding the numbers
 // not known yet; in the shared transaction, not committed.
 std::vector<qint64> SertifikatuAtslegas(db::Connection& c, const QStringList& rindas);
+
+// The document kinds of the waybill picker, by index: 0 receiving, 1 transfers, 2 returns,
+// 3 orders, 4 sales waybills.
+struct PzVeids {
+    QString galvasTabula, rinduTabula, saitesLauks;
+};
+PzVeids PzAtlasesVeids(int veids); // core::Error for an index out of range
+// The list the picker shows for a kind and period (ISN, DATUMS, NR_PAVADZ, NODALA, KLIENTS,
+// KOPSUMMA), both ends of the period included.
+QString PzAtlasesVaicajums(int veids);
+
+struct PzDaudzums {
+    qint64 isPrece = 0;
+    double daudzums = 0;
+    double newIepCena = 0;
+};
+// The quantity of each goods item over the documents, and the total (none for transfers).
+std::vector<PzDaudzums> PzDaudzumi(db::Connection& c, int veids, const std::vector<qint64>& dokumenti);
+std::optional<double> PzKopDaudzums(db::Connection& c, int veids, const std::vector<qint64>& dokumenti);
+
+// Goods groups for the barred-group picker, by name.
+std::vector<AtlasesRinda> PrGrupuIzvelesRindas(db::Connection& c);

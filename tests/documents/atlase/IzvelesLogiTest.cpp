@@ -3,14 +3,19 @@
 #include "documents/atlase/AgentuAtlaseForm.h"
 #include "documents/atlase/LietotajuAtlaseForm.h"
 #include "documents/atlase/NodaluAtlaseForm.h"
+#include "documents/atlase/PrecuGrupuAtlaseForm.h"
 #include "platform/db/Query.h"
 #include "platform/db/SaveScope.h"
 #include "platform/db/Sql.h"
+#include "platform/ui/Grid.h"
 #include "platform/ui/Modal.h"
 #include "tests/testlib/ZovadeDb.h"
+#include <QComboBox>
+#include <QDateEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <gtest/gtest.h>
+#include <tuple>
 
 class IzvelesLogiTest : public ::testing::Test {
 protected:
@@ -140,4 +145,85 @@ TEST_F(IzvelesLogiTest, LietotajuAtlase) {
     EXPECT_EQ(SaglabatGrupasLietotajus(db.conn(), 2, {janis}), 0);
     EXPECT_EQ(SaglabatGrupasLietotajus(db.conn(), 2, {}), 1);
     EXPECT_EQ(prGrupas("JANIS"), QStringLiteral("|12|"));
+}
+
+TEST_F(IzvelesLogiTest, PrecuGrupuAtlase) {
+    {
+        db::SaveScope save(db.conn());
+        for (const char* s : {"DELETE FROM N_PRGRUP", "INSERT INTO N_PRGRUP (ISN, GNOS) VALUES (2, 'Maize')",
+                              "INSERT INTO N_PRGRUP (ISN, GNOS) VALUES (12, 'Piens')",
+                              "INSERT INTO N_PRGRUP (ISN, GNOS) VALUES (40, 'Gaļa|vistas')"}) {
+            db::Query q(db.conn(), QString::fromUtf8(s));
+            q.exec();
+        }
+        save.commit();
+    }
+    TPrecuGrupuAtlase* g = GetPrecuGrupuAtlase(&ipasnieks);
+    // 2 is not found inside 12; the key of a group no longer there is dropped
+    g->GrupuAtslegas = QStringLiteral("|12||99|");
+    modal.answers.push_back([](QDialog& d) {
+        auto& f = static_cast<TPrecuGrupuAtlase&>(d);
+        EXPECT_EQ(atzimetie(f.chkAtlasPrGrupas), QStringList{"Piens"});
+        rinda(f.chkAtlasPrGrupas, QStringLiteral("Gaļa|vistas"))->setCheckState(Qt::Checked);
+        f.BitBtn1->click();
+        return f.result();
+    });
+    g->Izvele();
+    EXPECT_EQ(g->GrupuAtslegas, QStringLiteral("|40||12|"));
+}
+
+TEST_F(IzvelesLogiTest, PzAtlase) {
+    const QDate d = QDate::currentDate();
+    {
+        db::SaveScope save(db.conn());
+        db::Query k(db.conn(), QStringLiteral("INSERT INTO N_KLIENT (ISN, GNOS) VALUES (900, 'Pircējs')"));
+        k.exec();
+        for (const char* s : {"INSERT INTO N_KLPREC (ISN, GNOS, NEWIEPCENA) VALUES (901, 'Prece A', 1.5)",
+                              "INSERT INTO N_KLPREC (ISN, GNOS, NEWIEPCENA) VALUES (902, 'Prece B', 2)"}) {
+            db::Query q(db.conn(), QString::fromUtf8(s));
+            q.exec();
+        }
+        qint64 pz[3];
+        for (int i = 0; i < 3; ++i)
+            pz[i] = db::insertReturning(
+                db.conn(),
+                QStringLiteral("INSERT INTO O_PAVOUT (ISNODALA, ISKLIENT, DATUMS, NR_PAVADZ) "
+                               "VALUES (3, 900, :D, :N)"),
+                {{"D", QDateTime(i == 2 ? d.addMonths(-3) : d, QTime(0, 0))},
+                 {"N", QStringLiteral("N%1").arg(i)}});
+        for (const auto& [i, prece, daudz] : {std::tuple{0, 901, 2.0}, {1, 901, 3.0}, {1, 902, 1.0}}) {
+            db::Query q(
+                db.conn(),
+                QStringLiteral("INSERT INTO O_PRCOUT (ISPAVOUT, ISPRECE, DAUDZUMS) VALUES (:P, :R, :D)"));
+            q.setParam(u"P", pz[i]);
+            q.setParam(u"R", prece);
+            q.setParam(u"D", daudz);
+            q.exec();
+        }
+        save.commit();
+    }
+    TPzAtlase* p = RaditPzAtlase(&ipasnieks);
+    p->cmbPavadzimes->setCurrentIndex(4);
+    p->DatumsNo->setDate(d.addDays(-1));
+    p->DatumsLidz->setDate(d);
+    modal.answers.push_back([](QDialog& dlg) {
+        auto& f = static_cast<TPzAtlase&>(dlg);
+        f.qPavadzimes.fetchAll();
+        EXPECT_EQ(f.qPavadzimes.count(), 2); // the document of three months ago is out of the period
+        f.grdPavadzimes->markAll();
+        f.BitBtn1->click();
+        return f.result();
+    });
+    p->Izvele();
+    EXPECT_FALSE(p->ApstiprinataIzvele);
+    EXPECT_EQ(p->GalvasTabula, QStringLiteral("O_PAVOUT"));
+    ASSERT_EQ(p->Atslegas.size(), 2u);
+    const auto daudzumi = PzDaudzumi(db.conn(), p->Veids(), p->Atslegas);
+    ASSERT_EQ(daudzumi.size(), 2u);
+    EXPECT_EQ(daudzumi[0].isPrece, 901);
+    EXPECT_DOUBLE_EQ(daudzumi[0].daudzums, 5);
+    EXPECT_DOUBLE_EQ(daudzumi[0].newIepCena, 1.5);
+    EXPECT_DOUBLE_EQ(PzKopDaudzums(db.conn(), 4, p->Atslegas).value_or(-1), 6);
+    EXPECT_FALSE(PzKopDaudzums(db.conn(), 1, p->Atslegas).has_value()); // transfers: no total
+    EXPECT_TRUE(PzDaudzumi(db.conn(), 4, {}).empty());
 }
