@@ -132,21 +132,32 @@ TTreeN_PRGRUP::TTreeN_PRGRUP(QTreeWidget* koks, const db::Condition& precuNosaci
         prGrupuRindas(q, rindas);
     }
 
+    // Built detached and added at once: a tree in a window redraws on every single insertion.
     QHash<qint64, QTreeWidgetItem*> mezgli;
+    mezgli.reserve(qsizetype(rindas.size()));
+    QList<QTreeWidgetItem*> saknes;
     int pievienoti = 0;
     for (const PrGrupasRinda& r : rindas) {
-        if (aizliegtas.contains(QLatin1Char('|') + QString::number(r.isn) + QLatin1Char('|'))) continue;
-        const QString teksts =
-            PrGrupasMezglaTeksts(r.gnos, r.grupkod, r.komentars, arKodu, arKomentaru, bezTildes);
-        QTreeWidgetItem* vecaks = r.isparent == 0 || r.isparent == r.isn ? nullptr : mezgli.value(r.isparent);
-        auto* m = vecaks ? new QTreeWidgetItem(vecaks, QStringList{teksts})
-                         : new QTreeWidgetItem(koks, QStringList{teksts});
+        if (!aizliegtas.isEmpty() &&
+            aizliegtas.contains(QLatin1Char('|') + QString::number(r.isn) + QLatin1Char('|')))
+            continue;
+        auto* m = new QTreeWidgetItem(QStringList{
+            PrGrupasMezglaTeksts(r.gnos, r.grupkod, r.komentars, arKodu, arKomentaru, bezTildes)});
         m->setData(0, Qt::UserRole, r.isn);
         m->setData(0, Qt::UserRole + 1, r.isparent);
         m->setData(0, Qt::UserRole + 2, r.color);
+        QTreeWidgetItem* vecaks = r.isparent == 0 || r.isparent == r.isn ? nullptr : mezgli.value(r.isparent);
+        if (vecaks)
+            vecaks->addChild(m);
+        else
+            saknes.append(m);
         if (!mezgli.contains(r.isn)) mezgli.insert(r.isn, m);
-        if (++pievienoti == 1 && koks->topLevelItemCount() == 1) koks->setCurrentItem(m);
-        // a large tree keeps the window painting without paying an event pass per node
-        if (pievienoti % 200 == 0) ui::pump();
+        if (++pievienoti % 1000 == 0) ui::pump();
+    }
+    const bool bijaTukss = koks->topLevelItemCount() == 0;
+    koks->addTopLevelItems(saknes);
+    if (bijaTukss && !saknes.isEmpty()) {
+        koks->setCurrentItem(saknes.first());
+        saknes.first()->setSelected(true);
     }
 }
