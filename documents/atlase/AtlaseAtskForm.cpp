@@ -201,10 +201,16 @@ TAtlaseAtsk::TAtlaseAtsk(QWidget* owner) : ui::Form(owner, QStringLiteral("Atlas
         atlasesPoga(Klienti, QStringLiteral("btKlientiReverss"), QStringLiteral("Reverss"));
     auto* btE_Klienti =
         atlasesPoga(Klienti, QStringLiteral("btE_Klienti"), QStringLiteral("Iezīmēt E-klientus"));
+    shKlientKontekst = atlasesLauks(Klienti, QStringLiteral("shKlientKontekst"));
+    spTurpinMeklKlienti = atlasesPoga(Klienti, QStringLiteral("spTurpinMeklKlienti"), QStringLiteral(">>"));
+    spTurpinMeklKlienti->setEnabled(false);
     {
         auto* l = new QVBoxLayout(Klienti);
         auto* r = new QHBoxLayout;
         r->addWidget(shKlienti);
+        r->addWidget(new QLabel(QStringLiteral("Pēc konteksta"), Klienti));
+        r->addWidget(shKlientKontekst);
+        r->addWidget(spTurpinMeklKlienti);
         r->addWidget(btKlientiReverss);
         r->addWidget(btE_Klienti);
         l->addLayout(r);
@@ -321,10 +327,16 @@ TAtlaseAtsk::TAtlaseAtsk(QWidget* owner) : ui::Form(owner, QStringLiteral("Atlas
                               {{QStringLiteral("ARTIKULS"), QStringLiteral("Artikuls")},
                                {QStringLiteral("GNOS"), QStringLiteral("Preču saraksts")}});
     auto* ZovadeReverss = atlasesPoga(Zovade, QStringLiteral("ZovadeReverss"), QStringLiteral("Reverss"));
+    shZovadeKonteksts = atlasesLauks(Zovade, QStringLiteral("shZovadeKonteksts"));
+    spTurpinMekl = atlasesPoga(Zovade, QStringLiteral("spTurpinMekl"), QStringLiteral(">>"));
+    spTurpinMekl->setEnabled(false);
     {
         auto* l = new QVBoxLayout(Zovade);
         auto* r = new QHBoxLayout;
         r->addWidget(shAtrArtikuls);
+        r->addWidget(new QLabel(QStringLiteral("Pēc konteksta"), Zovade));
+        r->addWidget(shZovadeKonteksts);
+        r->addWidget(spTurpinMekl);
         r->addWidget(ZovadeReverss);
         l->addLayout(r);
         l->addWidget(grdZovade);
@@ -421,6 +433,20 @@ TAtlaseAtsk::TAtlaseAtsk(QWidget* owner) : ui::Form(owner, QStringLiteral("Atlas
         grdZovade->markRow(r, std::find(m.begin(), m.end(), r) == m.end());
         return true;
     }));
+
+    // leaving a context box runs its search; Enter leaves it for the list
+    const auto konteksts = [](QLineEdit* lauks, QWidget* saraksts, std::function<void()> meklet) {
+        lauks->installEventFilter(new AtlasesTaustini(lauks, [saraksts](QKeyEvent* e) {
+            if (!atlasesEnter(e)) return false;
+            saraksts->setFocus();
+            return true;
+        }));
+        QObject::connect(lauks, &QLineEdit::editingFinished, lauks, std::move(meklet));
+    };
+    konteksts(shKlientKontekst, grdKlienti, [this] { MekletKlientuKonteksta(); });
+    konteksts(shZovadeKonteksts, grdZovade, [this] { MekletPrecesKonteksta(); });
+    connect(spTurpinMeklKlienti, &QPushButton::clicked, this, [this] { spTurpinMeklKlientiClick(); });
+    connect(spTurpinMekl, &QPushButton::clicked, this, [this] { spTurpinMeklClick(); });
 
     connect(Lappuses, &QTabWidget::currentChanged, this,
             [this](int i) { LapaParadita(Lappuses->widget(i)); });
@@ -794,6 +820,7 @@ bool TAtlaseAtsk::MekletKlientu(const QString& teksts) {
 }
 
 bool TAtlaseAtsk::MekletPreciPecArtikula(const QString& teksts) {
+    spTurpinMekl->setEnabled(false);
     db::Query q(
         *MainFormDati->ZOVADE_DB,
         QStringLiteral("SELECT ISN FROM N_KLPREC WHERE ARTIKULS = :ARTIKULS OR ARTIKULS2 = :ARTIKULS OR "
@@ -808,6 +835,60 @@ bool TAtlaseAtsk::MekletPreciPecArtikula(const QString& teksts) {
     if (isn <= 0) return false;
     atvertSarakstu(qZovade);
     return qZovade.locate(u"ISN", db::Value(isn));
+}
+
+void TAtlaseAtsk::kontekstaMeklesana(const QString& tabula, const QString& teksts,
+                                     std::vector<qint64>& trapijumi, size_t& pozicija) {
+    trapijumi.clear();
+    pozicija = 0;
+    db::Query q(*MainFormDati->ZOVADE_DB,
+                QStringLiteral("SELECT ISN FROM %1 WHERE UPPER(GNOS) CONTAINING :TEKSTS").arg(tabula));
+    q.setParam(u"TEKSTS", teksts.toUpper());
+    q.open();
+    for (; !q.eof(); q.next())
+        trapijumi.push_back(q.field(0).asInt64());
+}
+
+void TAtlaseAtsk::kontekstaSolis(std::vector<qint64>& trapijumi, size_t& pozicija, ui::Grid* g,
+                                 db::DataSet& ds, QPushButton* turpinat) {
+    if (trapijumi.empty()) {
+        turpinat->setEnabled(false);
+        return;
+    }
+    // past the last hit the result still stands on it, as a data set does
+    const size_t pasreizejais = qMin(pozicija, trapijumi.size() - 1);
+    const qint64 isn = trapijumi[pasreizejais];
+    pozicija = pasreizejais + 1;
+    if (isn != 0 && ds.active() && ds.locate(u"ISN", db::Value(isn))) g->setFocus();
+    if (pozicija >= trapijumi.size()) turpinat->setEnabled(false);
+}
+
+void TAtlaseAtsk::MekletKlientuKonteksta() {
+    spTurpinMeklKlienti->setEnabled(false);
+    kontekstaMeklesana(QStringLiteral("N_KLIENT"), shKlientKontekst->text(), m_kontekstsKlienti,
+                       m_kontekstsKlientiPoz);
+    if (m_kontekstsKlienti.empty() || m_kontekstsKlienti.front() < 1) return;
+    spTurpinMeklKlienti->setEnabled(true);
+    if (qKlienti.active()) qKlienti.locate(u"ISN", db::Value(m_kontekstsKlienti.front()));
+    m_kontekstsKlientiPoz = 1;
+}
+
+void TAtlaseAtsk::spTurpinMeklKlientiClick() {
+    kontekstaSolis(m_kontekstsKlienti, m_kontekstsKlientiPoz, grdKlienti, qKlienti, spTurpinMeklKlienti);
+}
+
+void TAtlaseAtsk::MekletPrecesKonteksta() {
+    // unlike the client search the button keeps its state when nothing is found
+    kontekstaMeklesana(QStringLiteral("N_KLPREC"), shZovadeKonteksts->text(), m_kontekstsPreces,
+                       m_kontekstsPrecesPoz);
+    if (m_kontekstsPreces.empty() || m_kontekstsPreces.front() < 1) return;
+    spTurpinMekl->setEnabled(true);
+    if (qZovade.active()) qZovade.locate(u"ISN", db::Value(m_kontekstsPreces.front()));
+    m_kontekstsPrecesPoz = 1;
+}
+
+void TAtlaseAtsk::spTurpinMeklClick() {
+    kontekstaSolis(m_kontekstsPreces, m_kontekstsPrecesPoz, grdZovade, qZovade, spTurpinMekl);
 }
 
 // ---- clearing

@@ -3,6 +3,7 @@
 #include "platform/db/DataSet.h"
 #include "platform/ui/Form.h"
 #include <QString>
+#include <vector>
 
 class QTabWidget;
 class QTreeWidget;
@@ -36,6 +37,8 @@ public:
         qZovade;
     QLineEdit *shNodalas = nullptr, *shPrGrupas = nullptr, *shKlienti = nullptr, *shKlStrukturv = nullptr,
               *shKlGrupas = nullptr, *shKlPapGrupas = nullptr, *shAtrArtikuls = nullptr;
+    QLineEdit *shKlientKontekst = nullptr, *shZovadeKonteksts = nullptr;
+    QPushButton *spTurpinMeklKlienti = nullptr, *spTurpinMekl = nullptr;
     QCheckBox* chkNeradit3D = nullptr;
     QPushButton *AtcelVisasAtlases = nullptr, *btAtceltLppAtlasi = nullptr, *btClose = nullptr;
 
@@ -83,6 +86,12 @@ public:
     // number begins with the text (case ignored); false when none does.
     bool MekletKlientu(const QString& teksts);
     bool MekletPreciPecArtikula(const QString& teksts);
+    // Context searches: the first name holding the box's text (case ignored); the continue
+    // buttons step through the other hits.
+    void MekletKlientuKonteksta();
+    void spTurpinMeklKlientiClick();
+    void MekletPrecesKonteksta();
+    void spTurpinMeklClick();
 
 protected:
     void created() override;
@@ -98,6 +107,12 @@ private:
     AtlasesIzvele rezgaIzvele(ui::Grid* g, db::DataSet& ds, bool bezVisiem, bool tikaiIezimetie = false);
     void ieladetKoku(const QString& tabula, QTreeWidget* koks, bool ar3D);
     QString lietotajaKlientuNosacijums(const QString& tabula) const;
+    void kontekstaMeklesana(const QString& tabula, const QString& teksts, std::vector<qint64>& trapijumi,
+                            size_t& pozicija);
+    void kontekstaSolis(std::vector<qint64>& trapijumi, size_t& pozicija, ui::Grid* g, db::DataSet& ds,
+                        QPushButton* turpinat);
+    std::vector<qint64> m_kontekstsKlienti, m_kontekstsPreces;
+    size_t m_kontekstsKlientiPoz = 0, m_kontekstsPrecesPoz = 0;
 };
 
 // The 27 accessors: each creates its instance on first use with the owner given and presets the

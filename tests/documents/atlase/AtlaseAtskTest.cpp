@@ -279,3 +279,31 @@ TEST_F(AtlaseAtskTest, DivasPiekluvesVienaInstance) {
     EXPECT_EQ(b->AgentsPavoutWhere.text(), QStringLiteral("O_PAVOUT.ISAGENTS IN (30, 31)"));
     EXPECT_EQ(b->AgentuTeksts, QStringLiteral("Aģents 1,Aģents 2"));
 }
+
+TEST_F(AtlaseAtskTest, KontekstaMeklesana) {
+    TAtlaseAtsk& a = dialogs();
+    a.LapaParadita(a.Klienti);
+    a.LapaParadita(a.Zovade);
+    // one hit: the button stays enabled, and pressing it moves to the same client and disables it
+    a.shKlientKontekst->setText(QStringLiteral("elt"));
+    a.MekletKlientuKonteksta();
+    EXPECT_TRUE(a.spTurpinMeklKlienti->isEnabled());
+    EXPECT_EQ(a.qKlienti.field(u"GNOS").asString(), QStringLiteral("Delta"));
+    a.qKlienti.first();
+    a.spTurpinMeklKlientiClick();
+    EXPECT_EQ(a.qKlienti.field(u"GNOS").asString(), QStringLiteral("Delta"));
+    EXPECT_FALSE(a.spTurpinMeklKlienti->isEnabled());
+    a.shKlientKontekst->setText(QStringLiteral("nav tāda"));
+    a.MekletKlientuKonteksta();
+    EXPECT_FALSE(a.spTurpinMeklKlienti->isEnabled());
+
+    // an empty goods box matches every goods item; nothing found keeps the button as it was
+    a.shZovadeKonteksts->clear();
+    a.MekletPrecesKonteksta();
+    EXPECT_TRUE(a.spTurpinMekl->isEnabled());
+    a.shZovadeKonteksts->setText(QStringLiteral("nav tāda"));
+    a.MekletPrecesKonteksta();
+    EXPECT_TRUE(a.spTurpinMekl->isEnabled());
+    a.MekletPreciPecArtikula(QStringLiteral("NAV"));
+    EXPECT_FALSE(a.spTurpinMekl->isEnabled());
+}
