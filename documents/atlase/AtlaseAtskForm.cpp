@@ -5,6 +5,7 @@
 #include "common/data/Kludas.h"
 #include "common/data/MainFormDati.h"
 #include "common/data/Valodas.h"
+#include "documents/atlase/AtlasesTaustini.h"
 #include "platform/core/Error.h"
 #include "platform/db/Query.h"
 #include "platform/db/Sql.h"
@@ -26,24 +27,8 @@
 
 namespace {
 
-// Key presses of a search box or list, handed to the window before the control sees them.
-class AtlasesTaustini : public QObject {
-public:
-    AtlasesTaustini(QObject* parent, std::function<bool(QKeyEvent*)> f)
-        : QObject(parent), m_f(std::move(f)) {}
-
-protected:
-    bool eventFilter(QObject* o, QEvent* e) override {
-        if (e->type() == QEvent::KeyPress && m_f(static_cast<QKeyEvent*>(e))) return true;
-        return QObject::eventFilter(o, e);
-    }
-
-private:
-    std::function<bool(QKeyEvent*)> m_f;
-};
-
 bool atlasesEnter(const QKeyEvent* e) {
-    return e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter;
+    return AtlasesTaustini::enter(e);
 }
 
 void atlasesKokaMezgli(QTreeWidgetItem* m, std::vector<QTreeWidgetItem*>& visi) {

@@ -3,6 +3,7 @@
 #include "common/data/Izskats.h"
 #include "common/data/MainFormDati.h"
 #include "common/data/Valodas.h"
+#include "documents/atlase/AtlasesTaustini.h"
 #include "platform/db/Query.h"
 #include "platform/registry/RegKey.h"
 #include <QComboBox>
@@ -23,27 +24,6 @@ QPushButton* jautajumaPoga(QWidget* f, const QString& nosaukums, const QString& 
     b->setObjectName(nosaukums);
     return b;
 }
-
-// Enter in one control closes the window as its button would.
-class JautajumaEnter : public QObject {
-public:
-    JautajumaEnter(QObject* parent, std::function<void()> f) : QObject(parent), m_f(std::move(f)) {}
-
-protected:
-    bool eventFilter(QObject* o, QEvent* e) override {
-        if (e->type() == QEvent::KeyPress) {
-            const int k = static_cast<QKeyEvent*>(e)->key();
-            if (k == Qt::Key_Return || k == Qt::Key_Enter) {
-                m_f();
-                return true;
-            }
-        }
-        return QObject::eventFilter(o, e);
-    }
-
-private:
-    std::function<void()> m_f;
-};
 
 QString pzSkaitsAtslega() {
     return reg::root() + QStringLiteral("\\IzrakstOrder");
@@ -71,7 +51,7 @@ TArtikulaIzvele::TArtikulaIzvele(QWidget* owner) : ui::Form(owner, QStringLitera
     l->addWidget(cmbNumurs);
     l->addWidget(btOK);
     connect(btOK, &QPushButton::clicked, this, [this] { done(QDialog::Accepted); });
-    cmbNumurs->installEventFilter(new JautajumaEnter(cmbNumurs, [this] { done(QDialog::Accepted); }));
+    AtlasesTaustini::uzEnter(cmbNumurs, [this] { done(QDialog::Accepted); });
     UzstaditFontu(this);
     TranslateForm(this, false);
 }
@@ -134,7 +114,7 @@ TGetPZSkaits::TGetPZSkaits(QWidget* owner) : ui::Form(owner, QStringLiteral("Get
     l->addWidget(uzraksts);
     l->addWidget(shLabelCount);
     l->addWidget(btNedrukat);
-    shLabelCount->installEventFilter(new JautajumaEnter(shLabelCount, [this] { done(QDialog::Accepted); }));
+    AtlasesTaustini::uzEnter(shLabelCount, [this] { done(QDialog::Accepted); });
     connect(btNedrukat, &QPushButton::clicked, this, [this] {
         Nedrukat = true;
         done(QDialog::Rejected);

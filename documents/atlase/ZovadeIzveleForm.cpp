@@ -2,6 +2,7 @@
 #include "common/data/Izskats.h"
 #include "common/data/MainFormDati.h"
 #include "common/data/Valodas.h"
+#include "documents/atlase/AtlasesTaustini.h"
 #include "platform/registry/RegKey.h"
 #include "platform/ui/Busy.h"
 #include "platform/ui/Grid.h"
@@ -19,26 +20,6 @@ TZovadeIzvele* ZovadeIzvele = nullptr;
 QString zovadeIzvelesAtslega() {
     return reg::root() + QStringLiteral("\\ZovadeIzvele");
 }
-
-class ZovadeIzvelesEnter : public QObject {
-public:
-    ZovadeIzvelesEnter(QObject* parent, std::function<void()> f) : QObject(parent), m_f(std::move(f)) {}
-
-protected:
-    bool eventFilter(QObject* o, QEvent* e) override {
-        if (e->type() == QEvent::KeyPress) {
-            const int k = static_cast<QKeyEvent*>(e)->key();
-            if (k == Qt::Key_Return || k == Qt::Key_Enter) {
-                m_f();
-                return true;
-            }
-        }
-        return QObject::eventFilter(o, e);
-    }
-
-private:
-    std::function<void()> m_f;
-};
 
 } // namespace
 
@@ -95,7 +76,7 @@ TZovadeIzvele::TZovadeIzvele(QWidget* owner) : ui::Form(owner, QStringLiteral("Z
     });
     connect(chkTikaiArAtlikumu, &QCheckBox::clicked, this, [this] { IeladetLapu(); });
     connect(grdZovadeIzvele, &QAbstractItemView::doubleClicked, this, [this] { Izveleties(); });
-    grdZovadeIzvele->installEventFilter(new ZovadeIzvelesEnter(grdZovadeIzvele, [this] { Izveleties(); }));
+    AtlasesTaustini::uzEnter(grdZovadeIzvele, [this] { Izveleties(); });
 
     try {
         reg::RegKey k;
