@@ -668,6 +668,29 @@ void TAtlaseAtsk::LapaParadita(QWidget* lapa) {
     }
 }
 
+// ---- selection by code
+
+void TAtlaseAtsk::IzveletiesKlientu(qint64 klients) {
+    AtcelVisasAtlasesClick();
+    if (!qKlienti.active()) atvertKlientus();
+    if (qKlienti.locate(u"ISN", db::Value(klients))) grdKlienti->markRow(qKlienti.row());
+    KlientuWhere();
+}
+
+void TAtlaseAtsk::IzveletiesPreci(qint64 prece) {
+    atvertSarakstu(qZovade);
+    grdZovade->clearMarks();
+    if (qZovade.locate(u"ISN", db::Value(prece))) grdZovade->markRow(qZovade.row());
+    PrecuWhere();
+}
+
+void TAtlaseAtsk::IzveletiesVisasNodalas() {
+    if (!NodalaWhere.isEmpty() || !NodaluTeksts.isEmpty()) return;
+    IeladetNodaluKoku();
+    IezimetVisus(treeNodalas);
+    NodaluWhere();
+}
+
 // ---- marking
 
 void TAtlaseAtsk::MakeReverss(ui::Grid* saraksts) {

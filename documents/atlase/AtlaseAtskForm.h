@@ -73,6 +73,11 @@ public:
     void TikluWhere();
     void MasinuWhere();
 
+    // Selection by code, without showing the dialog.
+    void IzveletiesKlientu(qint64 klients); // clears every mark first; builds the client results
+    void IzveletiesPreci(qint64 prece);
+    void IzveletiesVisasNodalas(); // only while no department condition or text is set
+
     void MakeReverss(ui::Grid* saraksts);
     void btE_KlientiClick();
     void IezimetPakartotos(QTreeWidget* koks);

@@ -307,3 +307,15 @@ TEST_F(AtlaseAtskTest, KontekstaMeklesana) {
     a.MekletPreciPecArtikula(QStringLiteral("NAV"));
     EXPECT_FALSE(a.spTurpinMekl->isEnabled());
 }
+
+TEST_F(AtlaseAtskTest, IzvelePecKoda) {
+    TAtlaseAtsk& a = dialogs();
+    a.IzveletiesKlientu(41);
+    EXPECT_EQ(a.KlientsWhere.text(), QStringLiteral("ISKLIENT = 41"));
+    EXPECT_EQ(a.KlientuTeksts, QStringLiteral("Beta"));
+    a.IzveletiesPreci(100);
+    EXPECT_EQ(a.PreceIsnWhere.text(), QStringLiteral("N_KLPREC.ISN = 100"));
+    a.IzveletiesVisasNodalas();
+    EXPECT_EQ(a.NodaluSkaits, 4); // the 3D place stays out of the tree
+    EXPECT_EQ(a.NodalaWhere.text(), QStringLiteral("ISNODALA IN (1, 5, 2, 4)"));
+}
