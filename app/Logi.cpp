@@ -5,7 +5,10 @@
 #include "Klasifikatori/nodalas/NodalasSarForm.h"
 #include "app/AutomatiskieProcesi.h"
 #include "common/data/Accessors.h"
+#include "common/data/Atlase.h"
+#include "documents/atlase/AtlaseAtskForm.h"
 #include "documents/izrakstisana/AtkartPZNumuriJautajumsForm.h"
+#include "documents/izrakstisana/UzDisketesForm.h"
 
 // One row per window; give a row its accessor when the window's subsystem lands, e.g.
 //   {"Apmaksa1", "TApmaksas", [](QWidget* o) -> QWidget* { return GetApmaksas(o); }},
@@ -124,10 +127,24 @@ QWidget* AtvertLoguZemakajiem(Window w, QWidget* owner) {
     switch (w) {
     case Window::AtkartPZNumuriJautajums:
         return GetAtkartPZNumuriJautajums(owner);
+    case Window::AtlaseAtsk:
+        return GetAtlaseAtsk(owner);
     }
     return nullptr;
 }
 
+db::Condition UzDisketesAtlase(QWidget* owner, int dokumentuVeids) {
+    TAtlaseAtsk* a = RaditAtlaseAtsk(owner);
+    a->PaslepptVisasLapas();
+    a->RaditLapu(a->Nodalas);
+    a->RaditLapu(a->Klienti);
+    a->showModal(owner);
+    // transfers have no client column: a client chosen for sales must not break their export
+    if (dokumentuVeids == 1) return VeidotAtlasesWhere({a->NodalaWhere, a->KlientsWhere});
+    return VeidotAtlasesWhere({a->NodalaUzWhere});
+}
+
 void RegistretLogusZemakajiem() {
     SetWindowOpener(&AtvertLoguZemakajiem);
+    TUzDisketes::Atlase = &UzDisketesAtlase;
 }

@@ -46,6 +46,11 @@ void WrapHeader::setWrap(bool on) {
     recount();
 }
 
+void WrapHeader::setTitleLines(int lines) {
+    m_lines = qMax(lines, 1);
+    recount();
+}
+
 int WrapHeader::titleHeight() const {
     return (fontMetrics().height() + 2) * m_lines + 2;
 }
@@ -119,6 +124,7 @@ void WrapHeader::paintSection(QPainter* painter, const QRect& rect, int logicalI
                 lines[i]);
     }
     painter->restore();
+    if (drawTitleCell) drawTitleCell(painter, visualIndex(logicalIndex), rect);
 }
 
 // --- Grid ---

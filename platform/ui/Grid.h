@@ -37,9 +37,14 @@ public:
     void setWrap(bool on);
     bool wraps() const { return m_wrap; }
     int titleLines() const { return m_lines; }
+    // Stores the number of lines (at least 1), then counts them again from the captions, as
+    // every layout change does; so a value set by hand holds only until then.
+    void setTitleLines(int lines);
     int titleHeight() const;
     void recount();
     std::function<void()> heightChanged;
+    // After a wrapped title cell is drawn: the column's display position and the cell.
+    std::function<void(QPainter* painter, int column, const QRect& cell)> drawTitleCell;
 
     QSize sizeHint() const override;
 

@@ -1,0 +1,172 @@
+#include "common/atlase/IzvelesSaraksti.h"
+#include "common/logi/Izskats.h"
+#include "common/data/MainFormDati.h"
+#include "common/data/Valodas.h"
+#include "common/logi/TulkotLogu.h"
+#include "documents/atlase/AgentuAtlaseForm.h"
+#include "documents/atlase/LietotajuAtlaseForm.h"
+#include "documents/atlase/NodaluAtlaseForm.h"
+#include <QHBoxLayout>
+#include <QListWidget>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+
+QListWidget* izvelesSaraksts(ui::Form* f, const QString& nosaukums) {
+    auto* l = new QListWidget(f);
+    l->setObjectName(nosaukums);
+    return l;
+}
+
+QPushButton* izvelesPoga(ui::Form* f, const QString& nosaukums, const QString& teksts) {
+    auto* b = new QPushButton(teksts, f);
+    b->setObjectName(nosaukums);
+    return b;
+}
+
+void izvelesIzkartojums(ui::Form* f, QListWidget* l, std::initializer_list<QPushButton*> pogas) {
+    auto* v = new QVBoxLayout(f);
+    v->addWidget(l);
+    auto* h = new QHBoxLayout;
+    h->addStretch();
+    for (QPushButton* p : pogas)
+        h->addWidget(p);
+    v->addLayout(h);
+}
+
+// The item carries its row's key, so the result never depends on names.
+void izvelesRinda(QListWidget* l, qint64 isn, const QString& teksts, bool atzimeta) {
+    auto* it = new QListWidgetItem(teksts, l);
+    it->setFlags(it->flags() | Qt::ItemIsUserCheckable);
+    it->setCheckState(atzimeta ? Qt::Checked : Qt::Unchecked);
+    it->setData(Qt::UserRole, isn);
+}
+
+TNodaluAtlase* NodaluAtlase = nullptr;
+TAgentuAtlase* AgentuAtlase = nullptr;
+TLietotajuAtlase* LietotajuAtlase = nullptr;
+
+} // namespace
+
+// ---- departments
+
+TNodaluAtlase::TNodaluAtlase(QWidget* owner) : ui::Form(owner, QStringLiteral("NodaluAtlase")) {
+    setWindowTitle(QStringLiteral("Nodaļu atlase"));
+    chkAtlasNodalas = izvelesSaraksts(this, QStringLiteral("chkAtlasNodalas"));
+    btClose = izvelesPoga(this, QStringLiteral("btClose"), QStringLiteral("Aizvērt"));
+    izvelesIzkartojums(this, chkAtlasNodalas, {btClose});
+    connect(btClose, &QPushButton::clicked, this, [this] { done(QDialog::Accepted); });
+    UzstaditFontu(this);
+    TranslateForm(this, false);
+}
+
+void TNodaluAtlase::IeladetSarakstu() {
+    chkAtlasNodalas->clear();
+    const std::set<qint64> atzimetas = IzvelesAtslegas(NodaluSaraksts);
+    for (const AtlasesRinda& r : NodaluIzvelesRindas(*MainFormDati->ZOVADE_DB, MainFormDati->LietotajaNodalas,
+                                                     MainFormDati->PECKLASIF_VISAS_NOD))
+        izvelesRinda(chkAtlasNodalas, r.isn, r.gnos, atzimetas.count(r.isn) > 0);
+}
+
+int TNodaluAtlase::Izvele(QWidget* popupParent) {
+    IeladetSarakstu();
+    return showModal(popupParent);
+}
+
+bool TNodaluAtlase::closing() {
+    NodaluSaraksts.clear();
+    NodaluNosaukumi.clear();
+    for (int i = 0; i < chkAtlasNodalas->count(); ++i) {
+        const QListWidgetItem* it = chkAtlasNodalas->item(i);
+        if (it->checkState() != Qt::Checked) continue;
+        NodaluNosaukumi += it->text() + QLatin1Char(',');
+        NodaluSaraksts += QString::number(it->data(Qt::UserRole).toLongLong()) + QLatin1Char(',');
+    }
+    return true;
+}
+
+TNodaluAtlase* RaditNodaluAtlase(QWidget* owner) {
+    return ui::getOrCreate(NodaluAtlase, owner);
+}
+
+// ---- agents
+
+TAgentuAtlase::TAgentuAtlase(QWidget* owner) : ui::Form(owner, QStringLiteral("AgentuAtlase")) {
+    setWindowTitle(QStringLiteral("Aģentu atlase"));
+    chkAtlasaAgenti = izvelesSaraksts(this, QStringLiteral("chkAtlasaAgenti"));
+    btSave = izvelesPoga(this, QStringLiteral("btSave"), QStringLiteral("&Atlasīt"));
+    btClose = izvelesPoga(this, QStringLiteral("btClose"), QStringLiteral("Aizvērt"));
+    izvelesIzkartojums(this, chkAtlasaAgenti, {btSave, btClose});
+    connect(btSave, &QPushButton::clicked, this, [this] { btSaveClick(); });
+    connect(btClose, &QPushButton::clicked, this, [this] {
+        AgentuSaraksts.clear();
+        done(QDialog::Rejected);
+    });
+    UzstaditFontu(this);
+    TranslateForm(this, false);
+}
+
+void TAgentuAtlase::IeladetSarakstu() {
+    chkAtlasaAgenti->clear();
+    const std::set<qint64> atzimeti = IzvelesAtslegas(AgentuSaraksts);
+    for (const AtlasesRinda& r : AgentuIzvelesRindas(*MainFormDati->ZOVADE_DB))
+        izvelesRinda(chkAtlasaAgenti, r.isn, r.gnos, atzimeti.count(r.isn) > 0);
+    AgentuSaraksts.clear();
+}
+
+int TAgentuAtlase::Izvele(QWidget* popupParent) {
+    IeladetSarakstu();
+    return showModal(popupParent);
+}
+
+void TAgentuAtlase::btSaveClick() {
+    QStringList atslegas;
+    for (int i = 0; i < chkAtlasaAgenti->count(); ++i)
+        if (chkAtlasaAgenti->item(i)->checkState() == Qt::Checked)
+            atslegas << QString::number(chkAtlasaAgenti->item(i)->data(Qt::UserRole).toLongLong());
+    AgentuSaraksts = atslegas.join(QLatin1Char(','));
+    done(QDialog::Accepted);
+}
+
+TAgentuAtlase* RaditAgentuAtlase(QWidget* owner) {
+    return ui::getOrCreate(AgentuAtlase, owner);
+}
+
+// ---- users barred from a goods group
+
+TLietotajuAtlase::TLietotajuAtlase(QWidget* owner) : ui::Form(owner, QStringLiteral("LietotajuAtlase")) {
+    setWindowTitle(QStringLiteral("Lietotāju atlase"));
+    chkAtlasUsers = izvelesSaraksts(this, QStringLiteral("chkAtlasUsers"));
+    btSave = izvelesPoga(this, QStringLiteral("btSave"), QStringLiteral("&Saglabāt"));
+    btClose = izvelesPoga(this, QStringLiteral("btClose"), QStringLiteral("Aizvērt"));
+    izvelesIzkartojums(this, chkAtlasUsers, {btSave, btClose});
+    connect(btSave, &QPushButton::clicked, this, [this] { btSaveClick(); });
+    connect(btClose, &QPushButton::clicked, this, [this] { done(QDialog::Rejected); });
+    UzstaditFontu(this);
+    TranslateForm(this, false);
+}
+
+void TLietotajuAtlase::IeladetSarakstu() {
+    chkAtlasUsers->clear();
+    for (const LietotajaAizliegums& l : GrupasLietotaji(*MainFormDati->ZOVADE_DB, IsPrGrupa))
+        izvelesRinda(chkAtlasUsers, l.isn, l.vards, l.aizliegta);
+}
+
+int TLietotajuAtlase::Izvele(QWidget* popupParent) {
+    IeladetSarakstu();
+    return showModal(popupParent);
+}
+
+void TLietotajuAtlase::btSaveClick() {
+    std::set<qint64> aizliegtiem;
+    for (int i = 0; i < chkAtlasUsers->count(); ++i)
+        if (chkAtlasUsers->item(i)->checkState() == Qt::Checked)
+            aizliegtiem.insert(chkAtlasUsers->item(i)->data(Qt::UserRole).toLongLong());
+    SaglabatGrupasLietotajus(*MainFormDati->ZOVADE_DB, IsPrGrupa, aizliegtiem);
+    done(QDialog::Accepted);
+}
+
+TLietotajuAtlase* GetLietotajuAtlase(QWidget* owner) {
+    return ui::getOrCreate(LietotajuAtlase, owner);
+}

@@ -1,0 +1,56 @@
+#pragma once
+#include "platform/db/DataSet.h"
+#include "platform/ui/Form.h"
+#include <vector>
+
+class QComboBox;
+class QDateEdit;
+class QListWidget;
+class QPushButton;
+namespace ui {
+class Grid;
+}
+
+// Ticks goods groups; GrupuAtslegas in and out ("|12||40|", keys of existing groups only).
+class TPrecuGrupuAtlase : public ui::Form {
+public:
+    explicit TPrecuGrupuAtlase(QWidget* owner = nullptr);
+    int Izvele(QWidget* popupParent = nullptr);
+    void IeladetSarakstu();
+
+    QString GrupuAtslegas;
+    QListWidget* chkAtlasPrGrupas = nullptr;
+    QPushButton* BitBtn1 = nullptr;
+
+protected:
+    bool closing() override;
+};
+
+// Marks documents of one kind and period; after closing Atslegas holds the marked documents'
+// keys (the quantities come from PzDaudzumi / PzKopDaudzums), ApstiprinataIzvele whether "&OK"
+// closed the window.
+class TPzAtlase : public ui::Form {
+public:
+    explicit TPzAtlase(QWidget* owner = nullptr);
+    int Izvele(QWidget* popupParent = nullptr);
+    void IeladetPavadzimes();
+    int Veids() const;
+
+    QString GalvasTabula, RinduTabula, SaitesLauks;
+    std::vector<qint64> Atslegas;
+    bool ApstiprinataIzvele = false;
+
+    QComboBox* cmbPavadzimes = nullptr;
+    QDateEdit* DatumsNo = nullptr;
+    QDateEdit* DatumsLidz = nullptr;
+    ui::Grid* grdPavadzimes = nullptr;
+    db::DataSet qPavadzimes;
+    QPushButton* BitBtn2 = nullptr;
+    QPushButton* BitBtn1 = nullptr;
+
+protected:
+    bool closing() override;
+};
+
+TPrecuGrupuAtlase* GetPrecuGrupuAtlase(QWidget* owner);
+TPzAtlase* RaditPzAtlase(QWidget* owner);
