@@ -746,7 +746,16 @@ TMaksatajs::TMaksatajs(QWidget* owner)
     UzstaditFontu(this);
 }
 
+void TMaksatajs::showEvent(QShowEvent* e) {
+    ui::Form::showEvent(e);
+    atvertBankas();
+}
+
 void TMaksatajs::activated() {
+    atvertBankas();
+}
+
+void TMaksatajs::atvertBankas() {
     // its own bank list, read afresh each time
     m_bankas.close();
     m_bankas.open();

@@ -77,8 +77,10 @@ public:
 
 protected:
     void activated() override;
+    void showEvent(QShowEvent* e) override;
 
 private:
+    void atvertBankas();
     db::DataSet m_bankas;
     QComboBox* m_banka = nullptr;
     ui::FieldLink* m_bankasSaite = nullptr;
