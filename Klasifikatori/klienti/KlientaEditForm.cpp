@@ -1,4 +1,5 @@
 #include "Klasifikatori/klienti/KlientaEditForm.h"
+#include "Klasifikatori/klienti/AtlasePieKlientaForm.h"
 #include "Klasifikatori/klienti/KlientiDati.h"
 #include "common/data/Izskats.h"
 #include "common/data/Kludas.h"
@@ -347,6 +348,22 @@ Tn_klientEdit::Tn_klientEdit(QWidget* owner) : ui::Form(owner, QStringLiteral("n
         auto* maks = klPoga(rekv, "btMaksatajs", QStringLiteral("Maksātāja dati (ja atšķirās)"));
         connect(maks, &QPushButton::clicked, this,
                 [this] { ui::getOrCreate(m_maksatajs, this)->showModal(this); });
+        auto* agenti = klPoga(rekv, "btIespAgenti", QStringLiteral("Iesp. aģenti"));
+        connect(agenti, &QPushButton::clicked, this,
+                [this] { ui::getOrCreate(m_agentuAtlase, this)->showModal(this); });
+        auto* lietotaji = klPoga(rekv, "btIespLietotaji", QStringLiteral("Iesp. lietotāji"));
+        connect(lietotaji, &QPushButton::clicked, this,
+                [this] { lietotajuAtlase(QStringLiteral("ATLAUTIELIETOTAJI")); });
+        auto* atgriezt = klPoga(rekv, "btVarAtgriezt", QStringLiteral("Var atgriezt pr.grupu"));
+        atgriezt->setEnabled(false);
+        connect(atgriezt, &QPushButton::clicked, this,
+                [this] { ui::getOrCreate(m_grupuAtlase, this)->showModal(this); });
+        // returns of chosen groups matter only while returns to the client are blocked
+        connect(findChild<QCheckBox*>(QStringLiteral("chkATGR_BLOK")), &QCheckBox::toggled, atgriezt,
+                &QPushButton::setEnabled);
+        h->addWidget(agenti);
+        h->addWidget(lietotaji);
+        h->addWidget(atgriezt);
         m_krasa = klKrasasKaste(rekv, "cbKrasa");
         m_krasaIep = klKrasasKaste(rekv, "cbKrasaIep");
         h->addWidget(nak);
@@ -361,6 +378,12 @@ Tn_klientEdit::Tn_klientEdit(QWidget* owner) : ui::Form(owner, QStringLiteral("n
 
     QWidget* pap =
         lauki(QStringLiteral("tsPapildusDati"), klPapildusDati(), lapa("tsPapildusDati", "Papildus dati"));
+    {
+        auto* el = klPoga(pap, "btLietotElPas", QStringLiteral("Lietotāji, kas var sūt.elektron."));
+        connect(el, &QPushButton::clicked, this,
+                [this] { lietotajuAtlase(QStringLiteral("LIETOT_EL_PAS")); });
+        pap->layout()->addWidget(el);
+    }
     pogas(pap, "btPapildusDatiSave", QStringLiteral("Saglabāt"));
 
     QWidget* pas = lapa("tsPasutijumi", QStringLiteral("Pasūtījumi"));
@@ -632,6 +655,18 @@ void Tn_klientEdit::paradit() {
     m_adrese->clear();
     m_adreses->addItems(AdresuRindas(ds.field(u"ADRESELIST").asString()));
     m_agents = ds.field(u"ISKLAGENTS").asInt();
+    findChild<QPushButton*>(QStringLiteral("btVarAtgriezt"))
+        ->setEnabled(ds.field(u"ATGR_BLOK").asString() == QLatin1String("T"));
+}
+
+void Tn_klientEdit::lietotajuAtlase(const QString& kolonna) {
+    db::DataSet& ds = n_klientDati->EditN_KLIENT;
+    TLietotajuAtlasePieKlienta* d = ui::getOrCreate(m_lietotajuAtlase, this);
+    d->LietotajuSaraksts = ds.field(kolonna).asString();
+    d->showModal(this);
+    if (d->LietotajuSaraksts == ds.field(kolonna).asString()) return;
+    if (!ds.editing()) ds.edit();
+    ds.field(kolonna).setValue(d->LietotajuSaraksts);
 }
 
 void Tn_klientEdit::radioNoRindas() {

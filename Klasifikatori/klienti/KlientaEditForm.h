@@ -16,6 +16,9 @@ class FieldLink;
 } // namespace ui
 
 class TMaksatajs;
+class TAgentuAtlasePieklienta;
+class TLietotajuAtlasePieKlienta;
+class TPrecuGrupuAtlasePieKlienta;
 struct KlLauks;
 
 // The client card "Klienta dati": one row of N_KLIENT over the client data module.
@@ -68,6 +71,10 @@ private:
     QComboBox* m_krasaIep = nullptr;
     int m_agents = 0;
     TMaksatajs* m_maksatajs = nullptr;
+    TAgentuAtlasePieklienta* m_agentuAtlase = nullptr;
+    TLietotajuAtlasePieKlienta* m_lietotajuAtlase = nullptr;
+    TPrecuGrupuAtlasePieKlienta* m_grupuAtlase = nullptr;
+    void lietotajuAtlase(const QString& kolonna);
 };
 
 // The payer's data when it differs from the client, on the row the card edits.
