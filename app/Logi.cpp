@@ -1,4 +1,5 @@
 #include "app/Logi.h"
+#include "Klasifikatori/klienti/KlientuSarakstsForm.h"
 #include "app/AutomatiskieProcesi.h"
 #include "common/data/Accessors.h"
 #include "documents/izrakstisana/AtkartPZNumuriJautajumsForm.h"
@@ -21,7 +22,7 @@ std::vector<LogaIeraksts>& LoguTabula() {
         {"Infopanelis1", "TDashBoard", {}, false},
         // Saraksti
         {"Zovade1", "Tn_klprec", {}},
-        {"Klienti1", "Tn_klientSaraksts", {}},
+        {"Klienti1", "Tn_klientSaraksts", [](QWidget* o) -> QWidget* { return Getn_klientSaraksts(o); }},
         {"Klientugrupas1", "TKlientuGrupSar", {}},
         // mode 0: the ordinary register, not a picker
         {"NodaasNoliktavas1", "TNodalasSar", {}},
@@ -115,6 +116,8 @@ QWidget* AtvertLoguZemakajiem(Window w, QWidget* owner) {
     switch (w) {
     case Window::AtkartPZNumuriJautajums:
         return GetAtkartPZNumuriJautajums(owner);
+    case Window::n_klientSaraksts:
+        return Getn_klientSaraksts(owner);
     }
     return nullptr;
 }

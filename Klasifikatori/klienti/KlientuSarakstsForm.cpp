@@ -35,7 +35,6 @@ QPushButton* ksPoga(QWidget* w, QLayout* l, const char* vards, const QString& te
 
 Tn_klientSaraksts::Tn_klientSaraksts(QWidget* owner) : ui::Form(owner, QStringLiteral("n_klientSaraksts")) {
     setWindowTitle(QStringLiteral("Klientu saraksts"));
-    MainSql.setConnection(*MainFormDati->ZOVADE_DB);
     auto* vl = new QVBoxLayout(this);
     auto* rinda = new QHBoxLayout;
     vl->addLayout(rinda);
@@ -138,6 +137,7 @@ void Tn_klientSaraksts::done(int r) {
 }
 
 void Tn_klientSaraksts::aktivizet() {
+    if (!MainFormDati || !MainFormDati->ZOVADE_DB) return;
     shKlientiFind->clear();
     m_teksts.clear();
     {
@@ -155,6 +155,8 @@ void Tn_klientSaraksts::aktivizet() {
 }
 
 void Tn_klientSaraksts::AtjaunotKlientuSarakstu() {
+    if (!MainFormDati || !MainFormDati->ZOVADE_DB) return;
+    if (MainSql.connection() != MainFormDati->ZOVADE_DB) MainSql.setConnection(*MainFormDati->ZOVADE_DB);
     const qint64 bija = MainSql.active() && !MainSql.isEmpty() ? MainSql.field(u"ISN").asInt64() : 0;
     MainSql.close();
     KlientuSarakstaAtlase a;
@@ -314,10 +316,11 @@ void Tn_klientSaraksts::dzest() {
 
 Tn_klientSaraksts* CreateN_klientSaraksts(QWidget* owner) {
     Tn_klientSaraksts* s = ui::getOrCreate(n_klientSaraksts, owner);
-    CreateN_klientEdit(owner);
+    // the card needs the database; without one (a window check before the login) it waits
+    if (MainFormDati && MainFormDati->ZOVADE_DB) CreateN_klientEdit(owner);
     return s;
 }
 
-QWidget* GetKlienti(QWidget* owner) {
+QWidget* Getn_klientSaraksts(QWidget* owner) {
     return CreateN_klientSaraksts(owner);
 }

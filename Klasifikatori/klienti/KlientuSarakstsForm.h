@@ -55,4 +55,4 @@ private:
 
 // Creates the list (and the client card) on first use and keeps it.
 Tn_klientSaraksts* CreateN_klientSaraksts(QWidget* owner);
-QWidget* GetKlienti(QWidget* owner);
+QWidget* Getn_klientSaraksts(QWidget* owner);
