@@ -2,6 +2,7 @@
 #include "Klasifikatori/klienti/KlientaEditForm.h"
 #include "Klasifikatori/klienti/KlientiDati.h"
 #include "Klasifikatori/klienti/KlientuSarakstsDati.h"
+#include "common/atlase/FindN_KLIENTForm.h"
 #include "common/data/Izskats.h"
 #include "common/data/Kludas.h"
 #include "common/data/MainFormDati.h"
@@ -99,6 +100,12 @@ Tn_klientSaraksts::Tn_klientSaraksts(QWidget* owner) : ui::Form(owner, QStringLi
     rdPircPiegAtlase->clicked = [this](int) { AtjaunotKlientuSarakstu(); };
     connect(findChild<QPushButton*>(QStringLiteral("btClose")), &QPushButton::clicked, this,
             [this] { reject(); });
+    connect(findChild<QPushButton*>(QStringLiteral("spMekletKlientu")), &QPushButton::clicked, this, [this] {
+        turpinatIeslegts(false);
+        TFindN_KLIENT* d = CreateFindN_KLIENT(nullptr);
+        d->showModal(this);
+        Meklet(d->teksts());
+    });
     connect(findChild<QPushButton*>(QStringLiteral("spTurpinMekl")), &QPushButton::clicked, this,
             [this] { TurpinatMeklet(); });
     connect(findChild<QPushButton*>(QStringLiteral("btMekletStrukturv")), &QPushButton::clicked, this,

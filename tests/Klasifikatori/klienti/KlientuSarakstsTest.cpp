@@ -147,7 +147,14 @@ TEST_F(KlientuSaraksts, MeklesanaUnTurpinasana) {
     const int strv = klients("Delta");
     izpildit("INSERT INTO N_KL_STRV (ISKLIENT, GNOS, KODS) VALUES (:K, 'Filiāle Rīgā', 'S9')", {{"K", strv}});
     paradit();
-    saraksts->Meklet("k1");
+    ui::ScriptedModal modals;
+    modals.answers.push_back([](QDialog& dlg) {
+        dlg.show();
+        dlg.findChild<QLineEdit*>("shMeklet")->setText("k1");
+        return int(QDialog::Rejected); // closed by its box: the text still counts
+    });
+    poga("spMekletKlientu")->click();
+    EXPECT_EQ(modals.ran, QStringList({"FindN_KLIENT"}));
     EXPECT_EQ(tekosais(), "Alfa");
     EXPECT_FALSE(poga("spTurpinMekl")->isEnabled());
     saraksts->Meklet("29111");
