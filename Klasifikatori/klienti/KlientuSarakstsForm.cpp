@@ -1,6 +1,7 @@
 #include "Klasifikatori/klienti/KlientuSarakstsForm.h"
 #include "Klasifikatori/klienti/KlientaEditForm.h"
 #include "Klasifikatori/klienti/KlientiDati.h"
+#include "Klasifikatori/klienti/KlientuFiltrsForm.h"
 #include "Klasifikatori/klienti/KlientuSarakstsDati.h"
 #include "common/atlase/FindN_KLIENTForm.h"
 #include "common/data/Izskats.h"
@@ -46,6 +47,7 @@ Tn_klientSaraksts::Tn_klientSaraksts(QWidget* owner) : ui::Form(owner, QStringLi
     ksPoga(this, rinda, "KopJaunKlients", QStringLiteral("Kopēt datus no tekošā jaunam klientam"));
     ksPoga(this, rinda, "EditN_KLIENT", QStringLiteral("Klienta rekvizīti"));
     ksPoga(this, rinda, "btDelete", QStringLiteral("Dzēst klientu"));
+    ksPoga(this, rinda, "btFiltrs", QStringLiteral("Atlasīt"));
     auto* meklRinda = new QHBoxLayout;
     vl->addLayout(meklRinda);
     shKlientiFind = new QLineEdit(this);
@@ -119,6 +121,13 @@ Tn_klientSaraksts::Tn_klientSaraksts(QWidget* owner) : ui::Form(owner, QStringLi
             [this] { jauns(MainSql.active() && !MainSql.isEmpty() ? MainSql.field(u"ISN").asInt() : 0); });
     connect(findChild<QPushButton*>(QStringLiteral("btDelete")), &QPushButton::clicked, this,
             [this] { dzest(); });
+    connect(findChild<QPushButton*>(QStringLiteral("btFiltrs")), &QPushButton::clicked, this, [this] {
+        if (!MainFormDati || !MainFormDati->ZOVADE_DB) return;
+        Tn_klientFiltrs* f = CreateN_klientFiltrs(nullptr);
+        f->showModal(this);
+        AtlasitasGrupas = f->AtzimetasGrupas();
+        AtjaunotKlientuSarakstu();
+    });
     turpinatIeslegts(false);
     TranslateForm(this);
     UzstaditFontu(this);
