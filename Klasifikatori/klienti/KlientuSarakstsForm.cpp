@@ -3,6 +3,7 @@
 #include "Klasifikatori/klienti/KlientiDati.h"
 #include "Klasifikatori/klienti/KlientuFiltrsForm.h"
 #include "Klasifikatori/klienti/KlientuSarakstsDati.h"
+#include "Klasifikatori/klienti/PrKlientiForm.h"
 #include "common/atlase/FindN_KLIENTForm.h"
 #include "common/data/Izskats.h"
 #include "common/data/Kludas.h"
@@ -48,6 +49,7 @@ Tn_klientSaraksts::Tn_klientSaraksts(QWidget* owner) : ui::Form(owner, QStringLi
     ksPoga(this, rinda, "EditN_KLIENT", QStringLiteral("Klienta rekvizīti"));
     ksPoga(this, rinda, "btDelete", QStringLiteral("Dzēst klientu"));
     ksPoga(this, rinda, "btFiltrs", QStringLiteral("Atlasīt"));
+    ksPoga(this, rinda, "btPrint", QStringLiteral("Atskaite"));
     auto* meklRinda = new QHBoxLayout;
     vl->addLayout(meklRinda);
     shKlientiFind = new QLineEdit(this);
@@ -127,6 +129,10 @@ Tn_klientSaraksts::Tn_klientSaraksts(QWidget* owner) : ui::Form(owner, QStringLi
         f->showModal(this);
         AtlasitasGrupas = f->AtzimetasGrupas();
         AtjaunotKlientuSarakstu();
+    });
+    connect(findChild<QPushButton*>(QStringLiteral("btPrint")), &QPushButton::clicked, this, [this] {
+        if (!PrKlienti) PrKlienti = new TPrKlienti(this);
+        PrKlienti->QuickRep1.preview(this);
     });
     turpinatIeslegts(false);
     TranslateForm(this);

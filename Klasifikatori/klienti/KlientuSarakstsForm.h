@@ -6,6 +6,7 @@
 class QTabBar;
 class QLineEdit;
 class QPushButton;
+class TPrKlienti;
 namespace ui {
 class Grid;
 class RadioGroup;
@@ -30,6 +31,8 @@ public:
     QString Kartiba;
 
     void AtjaunotKlientuSarakstu();
+    // The list report, made on first use.
+    TPrKlienti* PrKlienti = nullptr;
     // The search of the search dialog's text, and its continuation over the further hits.
     void Meklet(const QString& teksts);
     void TurpinatMeklet();

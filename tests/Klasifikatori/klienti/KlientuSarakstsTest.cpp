@@ -2,6 +2,7 @@
 #include "Klasifikatori/klienti/KlientiDati.h"
 #include "Klasifikatori/klienti/KlientuSarakstsDati.h"
 #include "Klasifikatori/klienti/KlientuSarakstsForm.h"
+#include "Klasifikatori/klienti/PrKlientiForm.h"
 #include "platform/registry/RegKey.h"
 #include "platform/ui/Grid.h"
 #include "platform/ui/Modal.h"
@@ -9,8 +10,10 @@
 #include "tests/testlib/BibliotekasVide.h"
 #include <QCheckBox>
 #include <QLineEdit>
+#include <QProcess>
 #include <QPushButton>
 #include <QTabBar>
+#include <QTemporaryDir>
 
 namespace {
 
@@ -263,6 +266,31 @@ TEST_F(KlientuSaraksts, IzveleUnKartite) {
     poga("NewKlients")->click();
     EXPECT_EQ(tekosais(), "Gamma");
     EXPECT_EQ(modals.ran.back(), "n_klientEdit");
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(KlientuSaraksts, AtskaitesPdfVisiKlienti) {
+    klients("Ābele", "IDKODS='A-1', REGNR='40001'");
+    klients("Bērzs", "IDKODS='B-2', PIRCEJS='F', PIEGADAT='T'");
+    paradit();
+    saraksts->Burti->setCurrentIndex(2); // B: the report still lists every client
+    TPrKlienti forma(saraksts);
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath("klienti.pdf");
+    forma.QuickRep1.exportFile(pdf);
+    QProcess p;
+    p.start("pdftotext", {"-layout", pdf, "-"});
+    ASSERT_TRUE(p.waitForFinished(30000));
+    const QString text = QString::fromUtf8(p.readAllStandardOutput());
+    for (const char* t : {"KLIENTU SARAKSTS", "Lappuse : 1", "ID Kods", "Klienta nosaukums", "Reģ. Nr", "A-1",
+                          "Ābele", "40001", "Bērzs"})
+        EXPECT_TRUE(text.contains(QString::fromUtf8(t))) << t << "\n" << text.toStdString();
+    EXPECT_EQ(skaitlis("SELECT COUNT(*) FROM O_OPERACIJAS WHERE TAUSTINS='ATSKAITE' AND PIEZIMES='PrKlienti "
+                       "KLIENTU SARAKSTS'"),
+              1);
 }
 
 } // namespace
