@@ -1,4 +1,5 @@
 #include "Klasifikatori/klienti/AtlaidesDati.h"
+#include "Klasifikatori/klienti/RindasRakstisana.h"
 #include "common/data/MainFormDati.h"
 #include "common/data/Operacijas.h"
 #include "common/data/Valodas.h"
@@ -11,21 +12,10 @@ const char* const atlKolonnas[] = {"GNOS",      "DATUMS", "FLAG",    "ATLLIELUMS
 }
 
 void SagatavotAtlaidesDatus(db::DataSet& ds, db::Connection& c) {
-    QStringList kol, vert, set;
-    for (const char* k : atlKolonnas) {
-        const QString n = QString::fromLatin1(k);
-        kol << n;
-        vert << QLatin1Char(':') + n;
-        set << n + QStringLiteral("=:") + n;
-    }
-    ds.setConnection(c);
-    ds.setSelectSql(QStringLiteral("SELECT * FROM N_ATLAID WHERE ISN=:ISN"));
-    ds.setParam(QStringLiteral("ISN"), 0);
-    ds.setUpdateSql(QStringLiteral("INSERT INTO N_ATLAID (%1) VALUES (%2) RETURNING ISN")
-                        .arg(kol.join(','), vert.join(',')),
-                    QStringLiteral("UPDATE N_ATLAID SET %1 WHERE ISN=:OLD_ISN").arg(set.join(',')),
-                    QStringLiteral("DELETE FROM N_ATLAID WHERE ISN=:OLD_ISN"),
-                    QStringLiteral("SELECT * FROM N_ATLAID WHERE ISN=:ISN"));
+    QStringList kol;
+    for (const char* k : atlKolonnas)
+        kol << QString::fromLatin1(k);
+    SagatavotRindasDatus(ds, c, QStringLiteral("N_ATLAID"), kol);
 }
 
 void AtvertAtlaidi(db::DataSet& ds, int atslega) {
@@ -77,13 +67,7 @@ QString SaglabatAtlaidi(db::DataSet& ds, int& atslega) {
         AtlaidesParbaude(nosaukums, ds.field(u"ATLLIELUMS").asDouble(), ds.field(u"PRECSUMMA").asDouble(),
                          ds.field(u"PRECSKAIT").asDouble());
     if (!kluda.isEmpty()) return kluda;
-    const QDateTime tagad = QDateTime::currentDateTime();
-    const QString lietotajs = MainFormDati->LietotajaVards;
-    const QDateTime ievdat = ds.field(u"IEVDAT").asDateTime();
-    if (!ievdat.isValid() || ievdat.date() < QDate(1900, 1, 9)) ds.field(u"IEVDAT").setValue(tagad);
-    if (ds.field(u"IEVKODS").asString().isEmpty()) ds.field(u"IEVKODS").setValue(lietotajs);
-    ds.field(u"EDITDAT").setValue(tagad);
-    ds.field(u"EDITKODS").setValue(lietotajs);
+    ZimogotRindu(ds);
 
     db::SaveScope save(*ds.connection());
     if (ds.state() == db::DataSet::State::Insert) {

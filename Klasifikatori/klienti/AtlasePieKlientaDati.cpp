@@ -31,12 +31,19 @@ QStringList KomatuSarakstaIeraksti(const QString& saraksts) {
     return e;
 }
 
-std::vector<AtlasesVienums> AgentuAtlase(db::Connection& c, const QString& saraksts) {
-    auto v = atlLasit(c, QStringLiteral("SELECT ISN, GNOS FROM N_AGENTS ORDER BY GNOS"), {});
+namespace {
+// Every row of a fixed query, ticked when a whole-number entry of the comma list equals its key.
+std::vector<AtlasesVienums> atlKomatuAtlase(db::Connection& c, const QString& sql, const QString& saraksts) {
+    auto v = atlLasit(c, sql, {});
     const QStringList ieraksti = KomatuSarakstaIeraksti(saraksts);
     for (AtlasesVienums& a : v)
         a.atzimets = atlIrSkaitlis(ieraksti, a.atslega);
     return v;
+}
+} // namespace
+
+std::vector<AtlasesVienums> AgentuAtlase(db::Connection& c, const QString& saraksts) {
+    return atlKomatuAtlase(c, QStringLiteral("SELECT ISN, GNOS FROM N_AGENTS ORDER BY GNOS"), saraksts);
 }
 
 std::vector<AtlasesVienums> LietotajuAtlase(db::Connection& c, const QString& saraksts) {
@@ -67,11 +74,7 @@ std::vector<AtlasesVienums> KlientaPrecuGrupuAtlase(db::Connection& c, qint64 kl
 }
 
 std::vector<AtlasesVienums> PrecuGrupuAtlase(db::Connection& c, const QString& saraksts) {
-    auto v = atlLasit(c, QStringLiteral("SELECT ISN, GNOS FROM N_PRGRUP ORDER BY GNOS"), {});
-    const QStringList ieraksti = KomatuSarakstaIeraksti(saraksts);
-    for (AtlasesVienums& a : v)
-        a.atzimets = atlIrSkaitlis(ieraksti, a.atslega);
-    return v;
+    return atlKomatuAtlase(c, QStringLiteral("SELECT ISN, GNOS FROM N_PRGRUP ORDER BY GNOS"), saraksts);
 }
 
 QString KomatuSarakstsNoAtslegam(const std::vector<AtlasesVienums>& vienumi) {

@@ -1,4 +1,5 @@
 #include "Klasifikatori/klienti/KlientiDati.h"
+#include "Klasifikatori/klienti/RindasRakstisana.h"
 #include "common/data/MainFormDati.h"
 #include "common/data/Operacijas.h"
 #include "common/data/Tiesibas.h"
@@ -235,21 +236,10 @@ GrafikaSaraksti GrafikaSarakstus(db::Connection& c, qint64 klients, const QStrin
 }
 
 Tn_klientDati::Tn_klientDati(db::Connection& c) : m_c(c) {
-    QStringList kol, vert, set;
-    for (const KlientaKolonna& k : KlientaKolonnas()) {
-        if (k.nosaukums == QLatin1String("ISN")) continue;
-        kol << k.nosaukums;
-        vert << QLatin1Char(':') + k.nosaukums;
-        set << k.nosaukums + QStringLiteral("=:") + k.nosaukums;
-    }
-    EditN_KLIENT.setConnection(c);
-    EditN_KLIENT.setSelectSql(QStringLiteral("SELECT * FROM N_KLIENT WHERE ISN=:ISN"));
-    EditN_KLIENT.setParam(QStringLiteral("ISN"), 0);
-    EditN_KLIENT.setUpdateSql(QStringLiteral("INSERT INTO N_KLIENT (%1) VALUES (%2) RETURNING ISN")
-                                  .arg(kol.join(','), vert.join(',')),
-                              QStringLiteral("UPDATE N_KLIENT SET %1 WHERE ISN=:OLD_ISN").arg(set.join(',')),
-                              QStringLiteral("DELETE FROM N_KLIENT WHERE ISN=:OLD_ISN"),
-                              QStringLiteral("SELECT * FROM N_KLIENT WHERE ISN=:ISN"));
+    QStringList kol;
+    for (const KlientaKolonna& k : KlientaKolonnas())
+        if (k.nosaukums != QLatin1String("ISN")) kol << k.nosaukums;
+    SagatavotRindasDatus(EditN_KLIENT, c, QStringLiteral("N_KLIENT"), kol);
 
     const std::pair<db::DataSet*, const char*> saraksti[] = {
         {&N_BANKA, "N_BANKA"},   {&N_KLGRUP, "N_KLGRUP"}, {&N_KLGRUPPAP1, "N_KLGRUPPAP1"},
@@ -423,13 +413,7 @@ KlientaSaglabasRezultats Tn_klientDati::Saglabat(int& klientaISN, int sakumaAgen
 
     db::SaveScope save(m_c);
     SaglabatPapildDatuNosaukumus(m_c, ds);
-    const QDateTime tagad = QDateTime::currentDateTime();
-    const QString lietotajs = MainFormDati->LietotajaVards;
-    const QDateTime ievdat = ds.field(u"IEVDAT").asDateTime();
-    if (!ievdat.isValid() || ievdat.date() < QDate(1900, 1, 9)) ds.field(u"IEVDAT").setValue(tagad);
-    if (ds.field(u"IEVKODS").asString().isEmpty()) ds.field(u"IEVKODS").setValue(lietotajs);
-    ds.field(u"EDITDAT").setValue(tagad);
-    ds.field(u"EDITKODS").setValue(lietotajs);
+    ZimogotRindu(ds);
 
     const int vecaisFormats = ds.field(u"FTP_TIPS").oldValue().toInt();
     const int formats = ds.field(u"FTP_TIPS").asInt();

@@ -35,22 +35,6 @@ END)")
     std::printf("generated in %.1f s\n", t.elapsed() / 1000.0);
 }
 
-std::pair<double, double> medianas(const std::function<void()>& a, const std::function<void()>& b) {
-    std::vector<double> ma, mb;
-    for (int i = 0; i < reizes; ++i) {
-        QElapsedTimer t;
-        t.start();
-        a();
-        ma.push_back(t.nsecsElapsed() / 1e6);
-        t.start();
-        b();
-        mb.push_back(t.nsecsElapsed() / 1e6);
-    }
-    std::sort(ma.begin(), ma.end());
-    std::sort(mb.begin(), mb.end());
-    return {ma[ma.size() / 2], mb[mb.size() / 2]};
-}
-
 } // namespace
 
 int main(int argc, char** argv) {
@@ -69,6 +53,7 @@ int main(int argc, char** argv) {
             const QString sql = KlientuSarakstaSql(a, p);
             int rindas = 0;
             const auto [saraksta, bare] = medianas(
+                reizes,
                 [&] {
                     saraksts->shKlientiFind->setText(teksts);
                     emit saraksts->shKlientiFind->textEdited(teksts);

@@ -1,6 +1,6 @@
 #include "Klasifikatori/klienti/AtlaidesDati.h"
 #include "Klasifikatori/klienti/AtlaidesForm.h"
-#include "tests/testlib/BibliotekasVide.h"
+#include "tests/Klasifikatori/klienti/KlientuVide.h"
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -19,11 +19,7 @@ protected:
         karte->show();
     }
     void rakstit(const char* vards, const QString& t) {
-        auto* e = karte->findChild<QLineEdit*>(QLatin1String(vards));
-        e->setText(t);
-        e->setModified(true);
-        emit e->textEdited(t);
-        emit e->editingFinished();
+        ievadit(karte->findChild<QLineEdit*>(QLatin1String(vards)), t);
     }
     Tn_atlaides* karte = nullptr;
 };

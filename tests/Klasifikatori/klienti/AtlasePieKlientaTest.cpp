@@ -3,21 +3,15 @@
 #include "Klasifikatori/klienti/KlientiDati.h"
 #include "common/helpers/Kodesana.h"
 #include "platform/ui/Modal.h"
-#include "tests/testlib/BibliotekasVide.h"
+#include "tests/Klasifikatori/klienti/KlientuVide.h"
 #include <QCheckBox>
 #include <QListWidget>
 #include <QPushButton>
 
 namespace {
 
-class AtlasePieKlienta : public BibliotekasVide {
+class AtlasePieKlienta : public KlientuVide {
 protected:
-    void TearDown() override {
-        delete karte;
-        delete n_klientDati;
-        n_klientDati = nullptr;
-        BibliotekasVide::TearDown();
-    }
     void paraditKarti(int isn) {
         karte = CreateN_klientEdit(nullptr);
         karte->KlientaISN = isn;

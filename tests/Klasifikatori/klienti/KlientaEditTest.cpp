@@ -2,7 +2,7 @@
 #include "Klasifikatori/klienti/KlientiDati.h"
 #include "platform/ui/Modal.h"
 #include "platform/ui/RadioGroup.h"
-#include "tests/testlib/BibliotekasVide.h"
+#include "tests/Klasifikatori/klienti/KlientuVide.h"
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
@@ -13,14 +13,8 @@
 
 namespace {
 
-class KlientaKartite : public BibliotekasVide {
+class KlientaKartite : public KlientuVide {
 protected:
-    void TearDown() override {
-        delete karte;
-        delete n_klientDati;
-        n_klientDati = nullptr;
-        BibliotekasVide::TearDown();
-    }
     // Shows the card for a key as a caller would.
     Tn_klientEdit* paradit(int isn) {
         karte = CreateN_klientEdit(nullptr);
@@ -34,13 +28,7 @@ protected:
         EXPECT_NE(x, nullptr) << vards;
         return x;
     }
-    void rakstit(const char* vards, const QString& teksts) {
-        auto* e = w<QLineEdit>(vards);
-        e->setText(teksts);
-        e->setModified(true);
-        emit e->textEdited(teksts);
-        emit e->editingFinished();
-    }
+    void rakstit(const char* vards, const QString& teksts) { ievadit(w<QLineEdit>(vards), teksts); }
     void atzimet(const char* vards, bool jaa = true) { w<QCheckBox>(vards)->setChecked(jaa); }
     void klikskis(const char* vards) { w<QPushButton>(vards)->click(); }
     bool lapaRedzama(const char* vards) {

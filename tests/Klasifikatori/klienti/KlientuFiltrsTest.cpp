@@ -3,22 +3,19 @@
 #include "Klasifikatori/klienti/KlientuFiltrsForm.h"
 #include "Klasifikatori/klienti/KlientuSarakstsForm.h"
 #include "platform/ui/Modal.h"
-#include "tests/testlib/BibliotekasVide.h"
+#include "tests/Klasifikatori/klienti/KlientuVide.h"
 #include <QComboBox>
 #include <QListWidget>
 #include <QPushButton>
 
 namespace {
 
-class KlientuFiltrs : public BibliotekasVide {
+class KlientuFiltrs : public KlientuVide {
 protected:
     void TearDown() override {
         delete filtrs;
         delete saraksts;
-        delete CreateN_klientEdit(nullptr);
-        delete n_klientDati;
-        n_klientDati = nullptr;
-        BibliotekasVide::TearDown();
+        KlientuVide::TearDown();
     }
     void atzimet(const QString& grupa, bool jaa = true) {
         for (int i = 0; i < filtrs->chkKlientuGrupas->count(); ++i)

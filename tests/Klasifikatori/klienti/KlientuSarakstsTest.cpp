@@ -7,7 +7,7 @@
 #include "platform/ui/Grid.h"
 #include "platform/ui/Modal.h"
 #include "platform/ui/RadioGroup.h"
-#include "tests/testlib/BibliotekasVide.h"
+#include "tests/Klasifikatori/klienti/KlientuVide.h"
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QProcess>
@@ -17,7 +17,7 @@
 
 namespace {
 
-class KlientuSaraksts : public BibliotekasVide {
+class KlientuSaraksts : public KlientuVide {
 protected:
     void SetUp() override {
         BibliotekasVide::SetUp();
@@ -26,10 +26,7 @@ protected:
     }
     void TearDown() override {
         delete saraksts;
-        delete CreateN_klientEdit(nullptr);
-        delete n_klientDati;
-        n_klientDati = nullptr;
-        BibliotekasVide::TearDown();
+        KlientuVide::TearDown();
     }
     int klients(const QString& gnos, const QString& sql = {}, const db::Params& p = {}) {
         const int k =
@@ -255,10 +252,7 @@ TEST_F(KlientuSaraksts, IzveleUnKartite) {
     EXPECT_EQ(zinas.shown, QStringList({"Tas ir sistēmas parametrs, labot nevar !!!"}));
     modals.answers.push_back([](QDialog& dlg) {
         dlg.show();
-        auto* e = dlg.findChild<QLineEdit*>("edGNOS");
-        e->setText("Gamma");
-        e->setModified(true);
-        emit e->textEdited("Gamma");
+        ievadit(dlg.findChild<QLineEdit*>("edGNOS"), "Gamma");
         dlg.findChild<QCheckBox*>("chkPIRCEJS")->setChecked(true);
         dlg.findChild<QPushButton*>("btSave")->click();
         return dlg.result();
