@@ -1,4 +1,5 @@
 #include "app/Logi.h"
+#include "Klasifikatori/klienti/KlientuSarakstsForm.h"
 #include "Klasifikatori/agenti/AgentiSarForm.h"
 #include "Klasifikatori/koki/KlientuGrupSarForm.h"
 #include "Klasifikatori/koki/N_TIKLSSarForm.h"
@@ -28,7 +29,7 @@ std::vector<LogaIeraksts>& LoguTabula() {
         {"Infopanelis1", "TDashBoard", {}, false},
         // Saraksti
         {"Zovade1", "Tn_klprec", {}},
-        {"Klienti1", "Tn_klientSaraksts", {}},
+        {"Klienti1", "Tn_klientSaraksts", [](QWidget* o) -> QWidget* { return Getn_klientSaraksts(o); }},
         {"Klientugrupas1", "TKlientuGrupSar", [](QWidget* o) { return GetKlientuGrupSar(o); }},
         // mode 0: the ordinary register, not a picker
         {"NodaasNoliktavas1", "TNodalasSar",
@@ -129,6 +130,8 @@ QWidget* AtvertLoguZemakajiem(Window w, QWidget* owner) {
         return GetAtkartPZNumuriJautajums(owner);
     case Window::AtlaseAtsk:
         return GetAtlaseAtsk(owner);
+    case Window::n_klientSaraksts:
+        return Getn_klientSaraksts(owner);
     }
     return nullptr;
 }

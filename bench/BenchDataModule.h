@@ -2,9 +2,12 @@
 #include "common/data/Klasifikatori.h"
 #include "common/data/MainFormDati.h"
 #include "schema/tool/Schema.h"
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <functional>
+#include <vector>
 
 // Runs one statement (DDL, a filling EXECUTE BLOCK) in a transaction of its own.
 inline void izpildit(db::Connection& c, const QString& sql) {
@@ -46,3 +49,22 @@ public:
 private:
     QTemporaryDir m_dir;
 };
+
+// Medians of `reizes` runs of each, in milliseconds, the two taken in turn so that the load of
+// the machine falls on both alike.
+inline std::pair<double, double> medianas(int reizes, const std::function<void()>& a,
+                                          const std::function<void()>& b) {
+    std::vector<double> ma, mb;
+    for (int i = 0; i < reizes; ++i) {
+        QElapsedTimer t;
+        t.start();
+        a();
+        ma.push_back(t.nsecsElapsed() / 1e6);
+        t.start();
+        b();
+        mb.push_back(t.nsecsElapsed() / 1e6);
+    }
+    std::sort(ma.begin(), ma.end());
+    std::sort(mb.begin(), mb.end());
+    return {ma[ma.size() / 2], mb[mb.size() / 2]};
+}

@@ -38,24 +38,6 @@ END)")
     std::printf("generated in %.1f s\n", t.elapsed() / 1000.0);
 }
 
-// Medians of `reizes` runs of each, in milliseconds, the two taken in turn so that
-// the load of the machine falls on both alike.
-std::pair<double, double> medianas(const std::function<void()>& a, const std::function<void()>& b) {
-    std::vector<double> ma, mb;
-    for (int i = 0; i < reizes; ++i) {
-        QElapsedTimer t;
-        t.start();
-        a();
-        ma.push_back(t.nsecsElapsed() / 1e6);
-        t.start();
-        b();
-        mb.push_back(t.nsecsElapsed() / 1e6);
-    }
-    std::sort(ma.begin(), ma.end());
-    std::sort(mb.begin(), mb.end());
-    return {ma[ma.size() / 2], mb[mb.size() / 2]};
-}
-
 } // namespace
 
 int main(int argc, char** argv) {
@@ -83,6 +65,7 @@ int main(int argc, char** argv) {
             // the bare reads: the greatest whole number of the waybills and of the returns;
             // the number is taken again and again in one transaction, as a save that is retried does
             const auto [bare, next] = medianas(
+                reizes,
                 [&] {
                     db::scalar<QString>(c, serijai ? ar : bez, serijai ? robezas : db::Params{});
                     db::scalar<QString>(c, serijai ? atgAr : atgBez, serijai ? robezas : db::Params{});

@@ -2,7 +2,7 @@
 // reads the same rows. bench_selection [database]: a missing database is built and filled first
 // (10,000 goods groups four levels deep, 20,000 goods with stock in one department).
 #include "../BenchDataModule.h"
-#include "common/atlase/TreeN_PRGRUP.h"
+#include "common/logi/TreeN_PRGRUP.h"
 #include "common/atlase/ZovadeIzveleDati.h"
 #include "platform/db/Query.h"
 #include <QApplication>

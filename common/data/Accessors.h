@@ -10,7 +10,7 @@ class QWidget;
 // without showing it; the application's switch over Window (app/Logi.cpp) calls them, and the
 // compiler warns there about a window of the list it leaves out. A name not in the list does not
 // compile. Adding a window: one line here, one case there.
-#define ZOVADE_WINDOWS(X) X(AtkartPZNumuriJautajums) X(AtlaseAtsk)
+#define ZOVADE_WINDOWS(X) X(AtkartPZNumuriJautajums) X(AtlaseAtsk) X(n_klientSaraksts)
 
 #define ZOVADE_WINDOW_ENUM(name) name,
 enum class Window { ZOVADE_WINDOWS(ZOVADE_WINDOW_ENUM) };

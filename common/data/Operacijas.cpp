@@ -5,8 +5,8 @@
 #include <cmath>
 
 bool IrSlepenaKolonna(const QString& column) {
-    static const QStringList marks = {"PASW",  "PAROL",  "PASSWORD", "PSW",  "SECRET",
-                                      "TOKEN", "APIKEY", "API_KEY",  "_KEY", "ATSLEGA"};
+    static const QStringList marks = {"PASW",   "PAROL",   "PASSWORD", "PSW",     "SECRET", "TOKEN",
+                                      "APIKEY", "API_KEY", "_KEY",     "ATSLEGA", "PINKOD"};
     const QString up = column.toUpper();
     for (const QString& m : marks)
         if (up.contains(m)) return true;

@@ -1,5 +1,5 @@
 #include "documents/atlase/AtlaseAtskForm.h"
-#include "common/atlase/TreeN_PRGRUP.h"
+#include "common/logi/TreeN_PRGRUP.h"
 #include "common/data/Atlase.h"
 #include "common/logi/AtlasesSaraksti.h"
 #include "common/logi/Izskats.h"

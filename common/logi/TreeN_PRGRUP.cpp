@@ -1,4 +1,4 @@
-#include "common/atlase/TreeN_PRGRUP.h"
+#include "common/logi/TreeN_PRGRUP.h"
 #include "common/data/Atlase.h"
 #include "common/data/MainFormDati.h"
 #include "common/data/Tiesibas.h"

@@ -1,4 +1,4 @@
-#include "common/atlase/TreeN_PRGRUP.h"
+#include "common/logi/TreeN_PRGRUP.h"
 #include "common/helpers/Kodesana.h"
 #include "platform/db/Query.h"
 #include "platform/db/SaveScope.h"

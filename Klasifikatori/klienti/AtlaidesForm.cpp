@@ -1,0 +1,71 @@
+#include "Klasifikatori/klienti/AtlaidesForm.h"
+#include "Klasifikatori/klienti/AtlaidesDati.h"
+#include "common/logi/Izskats.h"
+#include "common/data/MainFormDati.h"
+#include "common/data/Valodas.h"
+#include "common/logi/TulkotLogu.h"
+#include "platform/ui/FieldLink.h"
+#include "platform/ui/Messages.h"
+#include <QFormLayout>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace {
+Tn_atlaides* n_atlaides = nullptr;
+}
+
+Tn_atlaides::Tn_atlaides(QWidget* owner) : ui::Form(owner, QStringLiteral("n_atlaides")) {
+    setWindowTitle(QStringLiteral("Dati par atlaidi"));
+    SagatavotAtlaidesDatus(N_ATLAID, *MainFormDati->ZOVADE_DB);
+    auto* fl = new QFormLayout(this);
+    const std::pair<const char*, const char*> lauki[] = {{"GNOS", "Nosaukums"},
+                                                         {"ATLLIELUMS", "Atlaide :"},
+                                                         {"PRECSUMMA", "Atlaides no summas"},
+                                                         {"PRECSKAIT", "vai skaita"}};
+    for (const auto& [k, v] : lauki) {
+        auto* e = new QLineEdit(this);
+        e->setObjectName(QStringLiteral("ed") + QLatin1String(k));
+        ui::FieldLink::bind(e, N_ATLAID, QString::fromLatin1(k));
+        fl->addRow(QString::fromUtf8(v), e);
+    }
+    auto* s = new QPushButton(QStringLiteral("&Saglabāt"), this);
+    s->setObjectName(QStringLiteral("btSave"));
+    connect(s, &QPushButton::clicked, this, [this] { btSaveClick(); });
+    auto* a = new QPushButton(QStringLiteral("Ai&zvērt"), this);
+    a->setObjectName(QStringLiteral("btClose"));
+    connect(a, &QPushButton::clicked, this, [this] { reject(); });
+    fl->addRow(s, a);
+    TranslateForm(this);
+    UzstaditFontu(this);
+}
+
+void Tn_atlaides::showEvent(QShowEvent* e) {
+    ui::Form::showEvent(e);
+    AtvertAtlaidi(N_ATLAID, AtlaidesISN);
+    auto* gnos = findChild<QLineEdit*>(QStringLiteral("edGNOS"));
+    if (MainFormDati->ObligatoLaukuKrasa.isValid()) {
+        QPalette p = gnos->palette();
+        p.setColor(QPalette::Base, MainFormDati->ObligatoLaukuKrasa);
+        gnos->setPalette(p);
+    }
+    gnos->setFocus();
+}
+
+void Tn_atlaides::btSaveClick() {
+    QString zina;
+    try {
+        if (!N_ATLAID.editing()) N_ATLAID.edit();
+        zina = SaglabatAtlaidi(N_ATLAID, AtlaidesISN);
+    } catch (const std::exception& e) {
+        zina = QString::fromUtf8(e.what());
+    }
+    if (!zina.isEmpty()) {
+        ui::msg().show(zina);
+        return;
+    }
+    accept();
+}
+
+Tn_atlaides* CreateN_atlaides(QWidget* owner) {
+    return ui::getOrCreate(n_atlaides, owner);
+}

@@ -1,0 +1,97 @@
+#pragma once
+#include "platform/db/DataSet.h"
+#include "platform/ui/Form.h"
+#include <QHash>
+#include <vector>
+
+class QTabWidget;
+class QPushButton;
+class QListWidget;
+class QLineEdit;
+class QComboBox;
+class QWidget;
+namespace ui {
+class RadioGroup;
+class FieldLink;
+} // namespace ui
+
+class TMaksatajs;
+class TAgentuAtlasePieklienta;
+class TLietotajuAtlasePieKlienta;
+class TPrecuGrupuAtlasePieKlienta;
+struct KlLauks;
+
+// The client card "Klienta dati": one row of N_KLIENT over the client data module.
+class Tn_klientEdit : public ui::Form {
+public:
+    explicit Tn_klientEdit(QWidget* owner);
+    ~Tn_klientEdit() override;
+
+    // 0 new, positive edit, negative a copy of -key; a saved new client's key comes back here.
+    int KlientaISN = 0;
+
+    // Rights read on showing.
+    bool TiesibasLabot = false, TiesibasJauns = false, TiesibasPapildDati = false, TiesibasSpecCenas = false,
+         TiesibasPapildDati2 = false, TiesibasLigumaDatumi = false;
+
+    QTabWidget* pcKlients = nullptr;
+    void btSaveClick();
+
+protected:
+    void created() override;
+    void showEvent(QShowEvent* e) override;
+
+private:
+    void paradit();
+    QWidget* lauki(const QString& vards, const std::vector<KlLauks>& saraksts, QWidget* lapa);
+    void piesaistitSarakstus();
+    void radioNoRindas();
+    void ftpNoteikumi();
+    void pievienotAdresi();
+    void labotAdresi();
+    void dzestAdresi();
+
+    struct Radio {
+        ui::RadioGroup* grupa;
+        QString kolonna;
+        int bazes;
+    };
+    std::vector<Radio> m_radio;
+    struct Uzmekle {
+        QComboBox* kaste;
+        QString kolonna;
+        db::DataSet* saraksts;
+        QString teksts;
+        ui::FieldLink* saite = nullptr;
+    };
+    std::vector<Uzmekle> m_uzmekles;
+    QListWidget* m_adreses = nullptr;
+    QLineEdit* m_adrese = nullptr;
+    QComboBox* m_krasa = nullptr;
+    QComboBox* m_krasaIep = nullptr;
+    int m_agents = 0;
+    TMaksatajs* m_maksatajs = nullptr;
+    TAgentuAtlasePieklienta* m_agentuAtlase = nullptr;
+    TLietotajuAtlasePieKlienta* m_lietotajuAtlase = nullptr;
+    TPrecuGrupuAtlasePieKlienta* m_grupuAtlase = nullptr;
+    void lietotajuAtlase(const QString& kolonna);
+};
+
+// The payer's data when it differs from the client, on the row the card edits.
+class TMaksatajs : public ui::Form {
+public:
+    explicit TMaksatajs(QWidget* owner);
+
+protected:
+    void activated() override;
+    void showEvent(QShowEvent* e) override;
+
+private:
+    void atvertBankas();
+    db::DataSet m_bankas;
+    QComboBox* m_banka = nullptr;
+    ui::FieldLink* m_bankasSaite = nullptr;
+};
+
+// Creates the card on first use and keeps it.
+Tn_klientEdit* CreateN_klientEdit(QWidget* owner);

@@ -1,0 +1,349 @@
+#include "Klasifikatori/klienti/KlientuSarakstsForm.h"
+#include "Klasifikatori/klienti/KlientaEditForm.h"
+#include "Klasifikatori/klienti/KlientiDati.h"
+#include "Klasifikatori/klienti/KlientuFiltrsForm.h"
+#include "Klasifikatori/klienti/KlientuSarakstsDati.h"
+#include "Klasifikatori/klienti/PrKlientiForm.h"
+#include "common/logi/FindN_KLIENTForm.h"
+#include "common/logi/Izskats.h"
+#include "common/data/Kludas.h"
+#include "common/data/MainFormDati.h"
+#include "common/data/Tiesibas.h"
+#include "common/data/Valodas.h"
+#include "common/logi/TulkotLogu.h"
+#include "platform/core/Color.h"
+#include "platform/core/Error.h"
+#include "platform/registry/RegKey.h"
+#include "platform/ui/Grid.h"
+#include "platform/ui/Messages.h"
+#include "platform/ui/RadioGroup.h"
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabBar>
+#include <QVBoxLayout>
+
+namespace {
+
+Tn_klientSaraksts* n_klientSaraksts = nullptr;
+const QString ksAtslega = QStringLiteral("Software\\Tolvern\\Kalnavo\\Klienti");
+
+QPushButton* ksPoga(QWidget* w, QLayout* l, const char* vards, const QString& teksts) {
+    auto* b = new QPushButton(teksts, w);
+    b->setObjectName(QLatin1String(vards));
+    l->addWidget(b);
+    return b;
+}
+
+} // namespace
+
+Tn_klientSaraksts::Tn_klientSaraksts(QWidget* owner) : ui::Form(owner, QStringLiteral("n_klientSaraksts")) {
+    setWindowTitle(QStringLiteral("Klientu saraksts"));
+    auto* vl = new QVBoxLayout(this);
+    auto* rinda = new QHBoxLayout;
+    vl->addLayout(rinda);
+    ksPoga(this, rinda, "btClose", QStringLiteral("Aizvērt logu"));
+    ksPoga(this, rinda, "spMekletKlientu", QStringLiteral("Meklēt"));
+    ksPoga(this, rinda, "spTurpinMekl", QStringLiteral("Turpināt meklēšanu"));
+    ksPoga(this, rinda, "NewKlients", QStringLiteral("Jauns klients"));
+    ksPoga(this, rinda, "KopJaunKlients", QStringLiteral("Kopēt datus no tekošā jaunam klientam"));
+    ksPoga(this, rinda, "EditN_KLIENT", QStringLiteral("Klienta rekvizīti"));
+    ksPoga(this, rinda, "btDelete", QStringLiteral("Dzēst klientu"));
+    ksPoga(this, rinda, "btFiltrs", QStringLiteral("Atlasīt"));
+    ksPoga(this, rinda, "btPrint", QStringLiteral("Atskaite"));
+    auto* meklRinda = new QHBoxLayout;
+    vl->addLayout(meklRinda);
+    shKlientiFind = new QLineEdit(this);
+    shKlientiFind->setObjectName(QStringLiteral("shKlientiFind"));
+    meklRinda->addWidget(shKlientiFind, 1);
+    ksPoga(this, meklRinda, "btMekletStrukturv", QStringLiteral("Struktūrvienībā"));
+    rdPircPiegAtlase = new ui::RadioGroup(
+        this, QStringLiteral("rdPircPiegAtlase"), QString(),
+        {QStringLiteral("Visi"), QStringLiteral("Pircēji"), QStringLiteral("Piegādātāji")}, 3);
+    rdPircPiegAtlase->setItemIndex(0);
+    meklRinda->addWidget(rdPircPiegAtlase);
+    Burti = new QTabBar(this);
+    Burti->setObjectName(QStringLiteral("Burti"));
+    Burti->addTab(QStringLiteral("*"));
+    for (char b = 'A'; b <= 'Z'; ++b)
+        Burti->addTab(QString(QLatin1Char(b)));
+    vl->addWidget(Burti);
+    grdKlienti = new ui::Grid(this, QStringLiteral("grdKlienti"));
+    vl->addWidget(grdKlienti, 1);
+    grdKlienti->setColumns({{"IDKODS", "Kods"},
+                            {"GNOS", "Nosaukums"},
+                            {"FTP_KLKODS", "Dravex kods"},
+                            {"ADRESE2", "Tirdzniecības vietas adrese"},
+                            {"TELEFONS", "Telefons"},
+                            {"FAKSS", "Fakss"},
+                            {"MOBTELEFONS", "Mobilais telefons"},
+                            {"ADRESE", "Adrese"},
+                            {"SUBSCRIBE_MAIL", "e-mail"},
+                            {"SHE_KLIENTS", "E-Klients"}});
+    grdKlienti->textColour = [](const db::DataSet& ds, int row, const QString&) -> std::optional<QColor> {
+        const int krasa = ds.value(row, u"COLOR").toInt();
+        if (krasa == 0) return std::nullopt;
+        return core::colorFromBgr(krasa);
+    };
+    grdKlienti->titleClicked = [this](const QString& lauks) {
+        Kartiba = NakamaKlientuKartiba(lauks, Kartiba);
+        AtjaunotKlientuSarakstu();
+    };
+    connect(grdKlienti, &QAbstractItemView::doubleClicked, this, [this] { izveleties(); });
+    connect(grdKlienti, &QAbstractItemView::activated, this, [this] { izveleties(); });
+
+    connect(Burti, &QTabBar::currentChanged, this, [this](int) { AtjaunotKlientuSarakstu(); });
+    connect(shKlientiFind, &QLineEdit::textEdited, this, [this](const QString& t) {
+        m_teksts = t;
+        AtjaunotKlientuSarakstu();
+    });
+    connect(shKlientiFind, &QLineEdit::returnPressed, this, [this] {
+        m_teksts = shKlientiFind->text();
+        AtjaunotKlientuSarakstu();
+        grdKlienti->setFocus();
+    });
+    rdPircPiegAtlase->clicked = [this](int) { AtjaunotKlientuSarakstu(); };
+    connect(findChild<QPushButton*>(QStringLiteral("btClose")), &QPushButton::clicked, this,
+            [this] { reject(); });
+    connect(findChild<QPushButton*>(QStringLiteral("spMekletKlientu")), &QPushButton::clicked, this, [this] {
+        turpinatIeslegts(false);
+        TFindN_KLIENT* d = CreateFindN_KLIENT(nullptr);
+        d->showModal(this);
+        Meklet(d->teksts());
+    });
+    connect(findChild<QPushButton*>(QStringLiteral("spTurpinMekl")), &QPushButton::clicked, this,
+            [this] { TurpinatMeklet(); });
+    connect(findChild<QPushButton*>(QStringLiteral("btMekletStrukturv")), &QPushButton::clicked, this,
+            [this] { MekletStrukturvienibaa(); });
+    connect(findChild<QPushButton*>(QStringLiteral("NewKlients")), &QPushButton::clicked, this,
+            [this] { jauns(0); });
+    connect(findChild<QPushButton*>(QStringLiteral("KopJaunKlients")), &QPushButton::clicked, this, [this] {
+        if (MainSql.active() && !MainSql.isEmpty()) jauns(-MainSql.field(u"ISN").asInt());
+    });
+    connect(findChild<QPushButton*>(QStringLiteral("EditN_KLIENT")), &QPushButton::clicked, this,
+            [this] { jauns(MainSql.active() && !MainSql.isEmpty() ? MainSql.field(u"ISN").asInt() : 0); });
+    connect(findChild<QPushButton*>(QStringLiteral("btDelete")), &QPushButton::clicked, this,
+            [this] { dzest(); });
+    connect(findChild<QPushButton*>(QStringLiteral("btFiltrs")), &QPushButton::clicked, this, [this] {
+        if (!MainFormDati || !MainFormDati->ZOVADE_DB) return;
+        Tn_klientFiltrs* f = CreateN_klientFiltrs(nullptr);
+        f->showModal(this);
+        AtlasitasGrupas = f->AtzimetasGrupas();
+        AtjaunotKlientuSarakstu();
+    });
+    connect(findChild<QPushButton*>(QStringLiteral("btPrint")), &QPushButton::clicked, this, [this] {
+        if (!PrKlienti) PrKlienti = new TPrKlienti(this);
+        PrKlienti->QuickRep1.preview(this);
+    });
+    turpinatIeslegts(false);
+    TranslateForm(this);
+    UzstaditFontu(this);
+}
+
+Tn_klientSaraksts::~Tn_klientSaraksts() = default;
+
+void Tn_klientSaraksts::showEvent(QShowEvent* e) {
+    ui::Form::showEvent(e);
+    reg::RegKey r;
+    if (r.openKey(ksAtslega, false)) Kartiba = r.readString(QStringLiteral("Kartiba"));
+    aktivizet();
+}
+
+void Tn_klientSaraksts::activated() {
+    aktivizet();
+}
+
+void Tn_klientSaraksts::done(int r) {
+    reg::RegKey k;
+    if (k.openKey(ksAtslega, true)) k.writeString(QStringLiteral("Kartiba"), Kartiba);
+    ui::Form::done(r);
+}
+
+void Tn_klientSaraksts::aktivizet() {
+    if (!MainFormDati || !MainFormDati->ZOVADE_DB) return;
+    shKlientiFind->clear();
+    m_teksts.clear();
+    {
+        const QSignalBlocker b(Burti);
+        Burti->setCurrentIndex(0);
+    }
+    AtjaunotKlientuSarakstu();
+    if (IzveletaisKlients != 0) MainSql.locate(u"ISN", IzveletaisKlients);
+    findChild<QPushButton*>(QStringLiteral("EditN_KLIENT"))->setEnabled(true);
+    const bool jauns = IrTiesibas(QStringLiteral("01"), 2);
+    findChild<QPushButton*>(QStringLiteral("NewKlients"))->setEnabled(jauns);
+    findChild<QPushButton*>(QStringLiteral("KopJaunKlients"))->setEnabled(jauns);
+    findChild<QPushButton*>(QStringLiteral("btDelete"))->setEnabled(IrTiesibas(QStringLiteral("01"), 3));
+    shKlientiFind->setFocus();
+}
+
+void Tn_klientSaraksts::AtjaunotKlientuSarakstu() {
+    if (!MainFormDati || !MainFormDati->ZOVADE_DB) return;
+    if (MainSql.connection() != MainFormDati->ZOVADE_DB) MainSql.setConnection(*MainFormDati->ZOVADE_DB);
+    const qint64 bija = MainSql.active() && !MainSql.isEmpty() ? MainSql.field(u"ISN").asInt64() : 0;
+    MainSql.close();
+    KlientuSarakstaAtlase a;
+    if (Burti->currentIndex() > 0) a.burts = Burti->tabText(Burti->currentIndex()).at(0);
+    a.teksts = m_teksts;
+    a.pircPieg = qMax(0, rdPircPiegAtlase->itemIndex());
+    if (MainFormDati->TIKAILIETOTAJAKL) a.atlautsLietotajam = MainFormDati->LietotajaVards;
+    a.grupas = AtlasitasGrupas;
+    a.kartiba = Kartiba;
+    db::Params p;
+    MainSql.setSelectSql(KlientuSarakstaSql(a, p));
+    MainSql.clearParams();
+    for (const auto& [n, v] : p.items())
+        MainSql.setParam(n, v);
+    try {
+        MainSql.open();
+    } catch (const std::exception& e) {
+        MyErrorHandle(QStringLiteral("KlientuSaraksts"), QString::fromUtf8(e.what()));
+        return;
+    }
+    if (grdKlienti->dataSet() != &MainSql) grdKlienti->bind(MainSql);
+    if (!(bija && MainSql.locate(u"ISN", bija))) MainSql.first();
+}
+
+void Tn_klientSaraksts::turpinatIeslegts(bool jaa) {
+    findChild<QPushButton*>(QStringLiteral("spTurpinMekl"))->setEnabled(jaa);
+}
+
+QString Tn_klientSaraksts::navAtrasts(const QString& atslega) const {
+    if (Burti->currentIndex() == 0)
+        return TranslateLine(QStringLiteral("ParcenosanaMeklet"), atslega, QStringLiteral("Nav atrasts !!!"));
+    return TranslateLine(QStringLiteral("n_klientSaraksts"), QStringLiteral("spMekletKlientuClick1"),
+                         QStringLiteral("Nav atrasts tekošajā burtā !!!"));
+}
+
+void Tn_klientSaraksts::Meklet(const QString& teksts) {
+    turpinatIeslegts(false);
+    m_trapijumi.clear();
+    m_trapijums = 0;
+    const int bija = MainSql.row();
+    if (MainSql.locate(u"IDKODS", teksts.left(30), db::DataSet::CaseInsensitive) ||
+        MainSql.locate(u"GNOS", teksts, db::DataSet::CaseInsensitive)) {
+        grdKlienti->setFocus();
+        return;
+    }
+    try {
+        m_trapijumi = KlientuMeklesanasTrapijumi(*MainSql.connection(), teksts);
+    } catch (const std::exception& e) {
+        ui::msg().show(QStringLiteral("Meklēšanā kļūda :") + QString::fromUtf8(e.what()));
+        grdKlienti->setFocus();
+        return;
+    }
+    if (!m_trapijumi.empty() && MainSql.locate(u"ISN", m_trapijumi.front())) {
+        turpinatIeslegts(true);
+    } else {
+        if (bija >= 0) MainSql.setRow(bija);
+        ui::msg().show(navAtrasts(QStringLiteral("btMekletClick1")));
+    }
+    grdKlienti->setFocus();
+}
+
+void Tn_klientSaraksts::TurpinatMeklet() {
+    turpinatIeslegts(false);
+    if (m_trapijumi.empty()) return;
+    m_trapijums = (m_trapijums + 1) % m_trapijumi.size();
+    if (MainSql.locate(u"ISN", m_trapijumi[m_trapijums]))
+        turpinatIeslegts(true);
+    else
+        ui::msg().show(navAtrasts(QStringLiteral("btMekletClick")));
+}
+
+void Tn_klientSaraksts::MekletStrukturvienibaa() {
+    const QString t = shKlientiFind->text();
+    if (t.isEmpty()) {
+        ui::msg().show(TranslateLine(QStringLiteral("n_klientSaraksts"),
+                                     QStringLiteral("btMekletStrukturvClick1"),
+                                     QStringLiteral("Nav ievadīts, ko meklēt !!!")));
+        shKlientiFind->setFocus();
+        return;
+    }
+    const qint64 k = KlientsPecStrukturvienibas(*MainSql.connection(), t);
+    if (k == 0) {
+        ui::msg().show(TranslateLine(QStringLiteral("Pasutijumi"), QStringLiteral("ShIdKodsExit2"),
+                                     QStringLiteral("Klients nav atrasts !!!")));
+        return;
+    }
+    if (!m_teksts.isEmpty()) {
+        m_teksts.clear();
+        AtjaunotKlientuSarakstu();
+    }
+    if (!MainSql.locate(u"ISN", k)) {
+        ui::msg().show(TranslateLine(QStringLiteral("n_klientSaraksts"),
+                                     QStringLiteral("spMekletKlientuClick1"),
+                                     QStringLiteral("Nav atrasts tekošajā burtā !!!")));
+        return;
+    }
+    if (auto* e =
+            CreateN_klientEdit(parentWidget())->findChild<QLineEdit*>(QStringLiteral("shFindStrukturv")))
+        e->setText(t);
+}
+
+void Tn_klientSaraksts::izveleties() {
+    if (!MainSql.active() || MainSql.isEmpty()) return;
+    IzveletaisKlients = MainSql.field(u"ISN").asInt();
+    if (isModal()) accept();
+}
+
+void Tn_klientSaraksts::jauns(int atslega) {
+    if (atslega == 1) {
+        ui::msg().show(TranslateLine(QStringLiteral("Klasifikators"), QStringLiteral("btEditClick1"),
+                                     QStringLiteral("Tas ir sistēmas parametrs, labot nevar !!!")));
+        return;
+    }
+    Tn_klientEdit* karte = CreateN_klientEdit(parentWidget());
+    karte->KlientaISN = atslega;
+    karte->showModal(this);
+    AtjaunotKlientuSarakstu();
+    if (atslega <= 0 && karte->KlientaISN > 0) {
+        MainSql.locate(u"ISN", karte->KlientaISN);
+        grdKlienti->setFocus();
+    }
+}
+
+void Tn_klientSaraksts::dzest() {
+    const qint64 k = MainSql.active() && !MainSql.isEmpty() ? MainSql.field(u"ISN").asInt64() : 0;
+    if (k == 0) {
+        ui::msg().show(TranslateLine(QStringLiteral("Parcenosana"), QStringLiteral("BtDeleteClick1"),
+                                     QStringLiteral("Nav datu, ko dzēst !!!")));
+        return;
+    }
+    if (k == 1) {
+        ui::msg().show(TranslateLine(QStringLiteral("SortimentaVide"), QStringLiteral("Klientakartia1Click"),
+                                     QStringLiteral("Sistēmas parametrs !!!")));
+        return;
+    }
+    const QString nos = MainSql.field(u"GNOS").asString();
+    if (ui::msg().ask(TranslateLine(QStringLiteral("Parcenosana"), QStringLiteral("BtDeleteClick4"),
+                                    QStringLiteral("Vai tiešām vēlaties dzēst šo ierakstu ?")) +
+                          QLatin1Char(' ') + nos,
+                      QString(), ui::Yes | ui::No, ui::No) != ui::Yes)
+        return;
+    try {
+        DzestKlientu(*MainSql.connection(), k, nos);
+    } catch (const core::Error& e) {
+        ui::msg().show(e.message());
+        return;
+    } catch (const std::exception& e) {
+        ui::msg().show(
+            TranslateLine(QStringLiteral("Klasifikators"), QStringLiteral("btDeleteClick3"),
+                          QStringLiteral("Dzēšana netiks izdarīta, atrasti dati saistītajās tabulās "
+                                         "(datu bāzēs) !!!")) +
+            QLatin1Char('\n') + QString::fromUtf8(e.what()));
+        return;
+    }
+    AtjaunotKlientuSarakstu();
+}
+
+Tn_klientSaraksts* CreateN_klientSaraksts(QWidget* owner) {
+    Tn_klientSaraksts* s = ui::getOrCreate(n_klientSaraksts, owner);
+    // the card needs the database; without one (a window check before the login) it waits
+    if (MainFormDati && MainFormDati->ZOVADE_DB) CreateN_klientEdit(owner);
+    return s;
+}
+
+QWidget* Getn_klientSaraksts(QWidget* owner) {
+    return CreateN_klientSaraksts(owner);
+}

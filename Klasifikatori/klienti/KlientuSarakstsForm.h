@@ -1,0 +1,61 @@
+#pragma once
+#include "platform/db/DataSet.h"
+#include "platform/ui/Form.h"
+#include <vector>
+
+class QTabBar;
+class QLineEdit;
+class QPushButton;
+class TPrKlienti;
+namespace ui {
+class Grid;
+class RadioGroup;
+} // namespace ui
+
+// "Klientu saraksts": the client register and the client picker of every document window.
+class Tn_klientSaraksts : public ui::Form {
+public:
+    explicit Tn_klientSaraksts(QWidget* owner);
+    ~Tn_klientSaraksts() override;
+
+    // The chosen client: preset by a picker caller, replaced by a double click or Enter.
+    int IzveletaisKlients = 0;
+    // Client groups checked in the group filter; empty: every group.
+    std::vector<qint64> AtlasitasGrupas;
+
+    db::DataSet MainSql;
+    ui::Grid* grdKlienti = nullptr;
+    QTabBar* Burti = nullptr;
+    QLineEdit* shKlientiFind = nullptr;
+    ui::RadioGroup* rdPircPiegAtlase = nullptr;
+    QString Kartiba;
+
+    void AtjaunotKlientuSarakstu();
+    // The list report, made on first use.
+    TPrKlienti* PrKlienti = nullptr;
+    // The search of the search dialog's text, and its continuation over the further hits.
+    void Meklet(const QString& teksts);
+    void TurpinatMeklet();
+    void MekletStrukturvienibaa();
+    void izveleties();
+    void jauns(int atslega);
+    void dzest();
+
+protected:
+    void showEvent(QShowEvent* e) override;
+    void activated() override;
+    void done(int r) override;
+
+private:
+    void aktivizet();
+    void turpinatIeslegts(bool jaa);
+    QString navAtrasts(const QString& atslega) const;
+
+    QString m_teksts;
+    std::vector<qint64> m_trapijumi;
+    size_t m_trapijums = 0;
+};
+
+// Creates the list (and the client card) on first use and keeps it.
+Tn_klientSaraksts* CreateN_klientSaraksts(QWidget* owner);
+QWidget* Getn_klientSaraksts(QWidget* owner);

@@ -1,0 +1,10 @@
+#pragma once
+#include "common/output/DrukasForma.h"
+
+// "KLIENTU SARAKSTS": every client with code, name and registration number, whatever the list shows.
+class TPrKlienti : public TDrukasForma {
+public:
+    explicit TPrKlienti(QWidget* owner);
+    rep::Element* shISIORGNOS = nullptr;
+    void QuickRep1BeforePrint() override;
+};
