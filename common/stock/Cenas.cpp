@@ -75,8 +75,7 @@ int cenTokenaNumurs(const QString& n, const QString& tokens) {
     for (QChar ch : n)
         ok = ok && ch >= QLatin1Char('0') && ch <= QLatin1Char('9');
     const int nr = ok ? n.toInt() : 0;
-    if (nr < 1 || nr > 16)
-        throw core::Error(QStringLiteral("Nepareizs cenas formulas elements: ") + tokens);
+    if (nr < 1 || nr > 16) throw core::Error(QStringLiteral("Nepareizs cenas formulas elements: ") + tokens);
     return nr;
 }
 
