@@ -1,10 +1,11 @@
 #include "common/aprekini/KlientaBilance.h"
-#include "common/stock/Cenas.h"
 #include "platform/core/Rounding.h"
 #include "platform/db/Condition.h"
 #include "platform/db/Query.h"
 #include <QHash>
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace {
 
@@ -70,7 +71,27 @@ double KlientaBilance(db::Connection& c, int klients, bool tikaiLegalie, bool va
         papildus.isEmpty()
             ? QString()
             : QStringLiteral(" AND ") + papildus.sql(bilancesKolonnas(c, veids), QStringLiteral("BIL"));
-    QHash<QPair<QString, QDate>, double> kursi;
+    // the rates of each currency met, read once: a rate query per document day would cost more
+    // than the documents themselves
+    QHash<QString, std::vector<std::pair<QDate, double>>> kursi;
+    auto kurss = [&](const QString& v, const QDate& d) {
+        auto it = kursi.find(v);
+        if (it == kursi.end()) {
+            it = kursi.insert(v, {});
+            db::Query q(
+                c, QStringLiteral("SELECT DATUMS, KURSS FROM N_VALUTA WHERE INOS = :INOS ORDER BY DATUMS"));
+            q.setParam(u"INOS", v);
+            for (q.open(); !q.eof(); q.next())
+                it->push_back({q.field(0).asDate(), q.field(1).asDouble()});
+        }
+        // as ValutasKurss: the newest rate not after the day; 1 without one or for a rate of 0
+        const auto p =
+            std::upper_bound(it->begin(), it->end(), d,
+                             [](const QDate& x, const std::pair<QDate, double>& r) { return x < r.first; });
+        if (p == it->begin()) return 1.0;
+        const double k = std::prev(p)->second;
+        return k == 0 ? 1.0 : k;
+    };
     for (int i = 0; i < 3; ++i) {
         const BilancesVaicajums& v = veids[i];
         QString sql = QStringLiteral("SELECT %1 AS SUMMA").arg(QLatin1String(valuta ? v.valSumma : v.summa));
@@ -90,10 +111,7 @@ double KlientaBilance(db::Connection& c, int klients, bool tikaiLegalie, bool va
         for (q.open(); !q.eof(); q.next()) {
             double s = q.field(0).asDouble();
             if (valuta && v.valuta) {
-                const QPair<QString, QDate> a(q.field(1).asString(), q.field(2).asDate());
-                auto it = kursi.find(a);
-                if (it == kursi.end()) it = kursi.insert(a, ValutasKurss(a.first, a.second));
-                s /= *it;
+                s /= kurss(q.field(1).asString(), q.field(2).asDate());
             }
             if (valuta && v.kursaDalitajs) {
                 const double kurss = q.field(u"VAL_KURSS").asDouble();

@@ -67,6 +67,11 @@ TEST_F(KlientaBilanceTest, BuyerAroundTheOpeningDateLegalAndInCurrency) {
         EXPECT_NEAR(bil(k, g.d, g.legalie, g.valuta), g.rez, 1e-9)
             << g.d.toString().toStdString() << g.legalie << g.valuta;
 
+    // a newer rate of 0 counts as 1; the older rate still holds before it
+    ievietot(QStringLiteral("INSERT INTO N_VALUTA (INOS, DATUMS, KURSS) VALUES ('USD', '10.03.2024', 0)"));
+    izr(k, QDateTime(QDate(2024, 3, 10), QTime(9, 0)), 50, "USD");
+    EXPECT_NEAR(bil(k, QDate(2024, 3, 10), false, true), 50 + 100 + 10 - 15 - 8 - 20 + 7 + 50, 1e-9);
+
     // no opening balance: no lower bound; a tiny balance is 0
     const int k2 = klients();
     izr(k2, QDateTime(QDate(1990, 1, 1), QTime(0, 0)), 10.004);
