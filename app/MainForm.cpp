@@ -2,6 +2,7 @@
 #include "app/AutomatiskieProcesi.h"
 #include "app/Logi.h"
 #include "app/StartForm.h"
+#include "common/aprekini/PrecuAprekini.h"
 #include "common/output/Dizainers.h"
 #include "common/logi/Izskats.h"
 #include "common/data/Kludas.h"
@@ -54,6 +55,7 @@ TMainForm::TMainForm(QWidget* owner) : ui::Form(owner, QStringLiteral("MainForm"
     AutoProcesi = std::make_unique<TAutomatiskieProcesi>(this);
     RegistretAutomatiskosDarbus(*AutoProcesi, this);
     RegistretLogusZemakajiem();
+    RegistretPrecuAprekinus();
     TranslateForm(this);
     FormCreate();
 }

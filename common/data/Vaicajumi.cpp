@@ -386,6 +386,17 @@ int KodsNoTabulas(const QString& kods) {
     return k > 0 ? k : 1;
 }
 
+namespace {
+PrecesIevietosana& vaicPrecesIevietosana() {
+    static PrecesIevietosana f;
+    return f;
+}
+} // namespace
+
+void IestatitPrecesIevietosanu(PrecesIevietosana f) {
+    vaicPrecesIevietosana() = std::move(f);
+}
+
 QString AtrastArtikulu(const QString& artikuls0, const QString& pircejaKods, const QString& piegadatajaKods,
                        const QString& nosaukums, const QString& mervieniba, const QString& pvnLikme,
                        const QString& pircejaSufikss0, const QString& piegadatajaSufikss0) {
@@ -427,6 +438,11 @@ QString AtrastArtikulu(const QString& artikuls0, const QString& pircejaKods, con
     if (pecKolonnas(pircejaKol, pircejaKods, rez)) return rez;
     if (pecKolonnas(piegKol, piegadatajaKods, rez)) return rez;
     const std::optional<double> likme = core::parseNumber(pvnLikme.trimmed());
+    if (const PrecesIevietosana& ievietot = vaicPrecesIevietosana()) {
+        ievietot(c, {artikuls, pircejaKods, piegadatajaKods.left(25), nosaukums, mervieniba,
+                     likme ? *likme : MainFormDati->DEF_PVN});
+        return piegadatajaKods.isEmpty() ? artikuls : piegadatajaKods.left(25);
+    }
     vaicIevietot(
         QStringLiteral("INSERT INTO N_KLPREC (ARTIKULS, ARTIKULS2, ARTIKULS6, GNOS, MERVIENIBA, NODOKLIS, "
                        "ISPRGRUPA) VALUES (:ARTIKULS, :ARTIKULS2, :ARTIKULS6, :GNOS, :MERVIENIBA, "

@@ -44,6 +44,15 @@ int KlientuGrupaAtrastVaiIevietot(const QString& nosaukums);
 int BankaAtrastVaiIevietot(const QString& nosaukums, const QString& kods);
 int BankaPecKodaVaiKonta(const QString& bankasKods, const QString& konts);
 int KodsNoTabulas(const QString& kods);
+// What AtrastArtikulu knows of goods that it must create.
+struct AtrastaJaunaPrece {
+    QString artikuls, artikuls2, artikuls6, nosaukums, mervieniba;
+    double nodoklis = 0;
+};
+// Creates goods in the shared transaction of the connection, as the goods object does; set at
+// start-up by the application. Without one, AtrastArtikulu inserts the bare row itself.
+using PrecesIevietosana = std::function<void(db::Connection&, const AtrastaJaunaPrece&)>;
+void IestatitPrecesIevietosanu(PrecesIevietosana f);
 // The article by which an EDI line's goods are found; creates the goods when none match.
 QString AtrastArtikulu(const QString& artikuls, const QString& pircejaKods, const QString& piegadatajaKods,
                        const QString& nosaukums, const QString& mervieniba, const QString& pvnLikme,

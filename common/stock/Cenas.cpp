@@ -3,7 +3,10 @@
 #include "common/data/MainFormDati.h"
 #include "common/data/Vaicajumi.h"
 #include "platform/core/NumberFormat.h"
+#include <QDebug>
 #include <QHash>
+#include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -52,16 +55,27 @@ QString cenParvietosanasKolonna(const QString& izteiksme) {
     return cenIzteiksme(izteiksme, QStringLiteral("O_PARPRC"), k);
 }
 
+// A token's value in plain decimal form: an exponent's sign would split the formula.
 QString cenSkaitlis(double v) {
-    return core::shortestText(v);
+    const QString s = core::shortestText(v);
+    if (!s.contains(QLatin1Char('E'))) return s;
+    const int eksp = v == 0 ? 0 : int(std::floor(std::log10(std::fabs(v))));
+    QString t = QString::number(v, 'f', std::clamp(14 - eksp, 0, 330));
+    if (t.contains(QLatin1Char('.'))) {
+        while (t.endsWith(QLatin1Char('0')))
+            t.chop(1);
+        if (t.endsWith(QLatin1Char('.'))) t.chop(1);
+    }
+    return t.replace(QLatin1Char('.'), core::decimalSeparator());
 }
 
 // The number of a token such as <PCENA5>: 1..16, anything else is refused.
 int cenTokenaNumurs(const QString& n, const QString& tokens) {
-    bool ok = false;
-    const int nr = n.toInt(&ok);
-    if (!ok || nr < 1 || nr > 16)
-        throw core::Error(QStringLiteral("Nepareizs cenas formulas elements: ") + tokens);
+    bool ok = !n.isEmpty() && n.size() <= 2;
+    for (QChar ch : n)
+        ok = ok && ch >= QLatin1Char('0') && ch <= QLatin1Char('9');
+    const int nr = ok ? n.toInt() : 0;
+    if (nr < 1 || nr > 16) throw core::Error(QStringLiteral("Nepareizs cenas formulas elements: ") + tokens);
     return nr;
 }
 
@@ -245,8 +259,12 @@ bool VariantVienads(int skaitlis, const QVariant& vertiba) {
 
 double SpecialaCena(const QString& formula, int prece, int cenasNr, double uzcenojums,
                     const std::function<void(const QString&)>& zinot) {
+    return SpecialaCena(GalvenaisSavienojums(), formula, prece, cenasNr, uzcenojums, zinot);
+}
+
+double SpecialaCena(db::Connection& c, const QString& formula, int prece, int cenasNr, double uzcenojums,
+                    const std::function<void(const QString&)>& zinot) {
     if (!formula.contains(QLatin1Char('<'))) return 0;
-    db::Connection& c = GalvenaisSavienojums();
     QStringList kolonnas = {"NEWIEPCENA", "NEWIEPCENA2",  "NODOKLIS",   "KATCVAL",
                             "KATALVAL",   "NET_CENA",     "APLIMESANA", "LOGISTIKA",
                             "BONUSS",     "DRN_PROCENTS", "TRANSPORTS", "AKCIZNOD"};
@@ -271,7 +289,7 @@ double SpecialaCena(const QString& formula, int prece, int cenasNr, double uzcen
         const int i = f.indexOf(sakums);
         if (i < 0) return;
         const int beigas = f.indexOf(QLatin1Char('>'), i);
-        if (beigas < 0) return;
+        if (beigas < 0) throw core::Error(QStringLiteral("Nepareizs cenas formulas elements: ") + f.mid(i));
         const QString tokens = f.mid(i, beigas - i + 1);
         const int nr = cenTokenaNumurs(f.mid(i + sakums.size(), beigas - i - sakums.size()), tokens);
         f.replace(tokens, cenSkaitlis(vertiba(nr)));
@@ -310,8 +328,15 @@ double SpecialaCena(const QString& formula, int prece, int cenasNr, double uzcen
         aizvietot(QStringLiteral("<PIC>"),
                   [&] { return ZovadeCenaArPVN(prece, 0, 0, QDate::currentDate()); });
         if (f.contains(QStringLiteral("<NULL>"))) f = QStringLiteral("0.00");
-        // a "<" that starts no token would never go away
-        if (f == pirms) break;
+        // a "<" that starts no token would never go away: the formula is no expression
+        if (f == pirms) {
+            const QString teksts = QStringLiteral("Nav korekta izteiksme cenu algoritmam no ") + f;
+            if (zinot)
+                zinot(teksts);
+            else
+                qWarning().noquote() << teksts;
+            return 0;
+        }
     }
     return IzteiksmesVertiba(f, zinot);
 }

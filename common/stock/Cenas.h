@@ -6,6 +6,10 @@
 #include <QVariant>
 #include <functional>
 
+namespace db {
+class Connection;
+}
+
 // Rate of the currency on the day: the newest rate set on or before it; 1 without one or for 0.
 double ValutasKurss(const QString& valuta, const QDate& datums);
 // An expression's value on the newest inflow line (receipt, or a strictly newer transfer in);
@@ -24,6 +28,8 @@ double NodalasCena(const QString& artikuls, int prece, int nodala, const QDate& 
 // The price that a price formula with <TOKENS> gives for the goods. A formula that cannot be
 // worked out is told to `zinot` (the window shows it) and gives 0.
 double SpecialaCena(const QString& formula, int prece, int cenasNr, double uzcenojums,
+                    const std::function<void(const QString&)>& zinot = {});
+double SpecialaCena(db::Connection& c, const QString& formula, int prece, int cenasNr, double uzcenojums,
                     const std::function<void(const QString&)>& zinot = {});
 // A number and a variant compared as the platform compares variants (digits in text as the number).
 bool VariantVienads(int skaitlis, const QVariant& vertiba);

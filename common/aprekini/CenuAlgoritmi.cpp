@@ -1,0 +1,93 @@
+#include "common/aprekini/CenuAlgoritmi.h"
+#include "common/stock/Cenas.h"
+#include "platform/core/Rounding.h"
+#include "platform/db/Query.h"
+#include "platform/registry/RegKey.h"
+#include <cmath>
+
+TCenuAlgoritmuAprekins::TCenuAlgoritmuAprekins(db::Connection& c) : m_c(c) {}
+
+int TCenuAlgoritmuAprekins::FormatasZimjuSkaits() {
+    QString formats = QStringLiteral("0.00");
+    reg::RegKey k;
+    if (k.openKey(reg::root() + QStringLiteral("\\ZovadeKlasif"), false) &&
+        k.valueExists(QStringLiteral("PardCenuZimjuSkaits")))
+        formats = k.readString(QStringLiteral("PardCenuZimjuSkaits"));
+    const qsizetype p = formats.indexOf(QLatin1Char('.'));
+    return p < 0 ? 0 : int(qMin<qsizetype>(7, formats.size() - p - 1));
+}
+
+double TCenuAlgoritmuAprekins::Noapalot(double v, int kods, int d) {
+    if (kods == 11) {
+        const double r = core::roundHalfEven(v, 2);
+        const qint64 centi = std::llround(std::fabs(r) * 100);
+        const int c = int(centi % 10);
+        if (c == 0) return r;
+        if (c <= 5) return std::copysign(double(centi - c + 5) / 100, r);
+        return core::roundHalfEven(r, 1);
+    }
+    const int k = kods == 0 ? d : kods;
+    if (k >= 0) return core::roundHalfEven(v, k);
+    const double m = std::pow(10.0, -k);
+    return core::roundHalfEven(v / m, 0) * m;
+}
+
+void TCenuAlgoritmuAprekins::ParrekinatCenasPecAlgoritma(int prece, int no, int lidz, bool tikaiJaunas) {
+    const int d = ZimjuSkaits >= 0 ? ZimjuSkaits : FormatasZimjuSkaits();
+    QStringList kol;
+    for (int n = 1; n <= 16; ++n)
+        kol << QStringLiteral("CENA%1ALGORITM").arg(n) << QStringLiteral("NEWCENA%1ALGORITM").arg(n)
+            << QStringLiteral("CENA%1ALGORAPAL").arg(n);
+    QString cena[17], jauna[17];
+    int kods[17] = {};
+    {
+        db::Query q(m_c, QStringLiteral("SELECT ") + kol.join(QStringLiteral(", ")) +
+                             QStringLiteral(" FROM N_KLPREC WHERE ISN = :ISN"));
+        q.setParam(u"ISN", prece);
+        q.open();
+        if (q.eof()) return;
+        for (int n = 1; n <= 16; ++n) {
+            cena[n] = q.field(QStringLiteral("CENA%1ALGORITM").arg(n)).asString();
+            jauna[n] = q.field(QStringLiteral("NEWCENA%1ALGORITM").arg(n)).asString();
+            kods[n] = q.field(QStringLiteral("CENA%1ALGORAPAL").arg(n)).asInt();
+        }
+    }
+    auto rakstit = [&](const QString& formula, const QString& kolonna, int n) {
+        if (formula.isEmpty()) return;
+        const double v = SpecialaCena(m_c, formula, prece, 0, 0.0, Zinot);
+        if (v == 0 && !formula.contains(QStringLiteral("<NULL>"))) return;
+        db::Query u(m_c, QStringLiteral("UPDATE N_KLPREC SET %1=:CENA WHERE ISN=:ISN").arg(kolonna));
+        u.setParam(u"CENA", Noapalot(v, kods[n], d));
+        u.setParam(u"ISN", prece);
+        u.exec();
+    };
+    for (int n = qMax(1, no); n <= qMin(16, lidz); ++n) {
+        if (!tikaiJaunas) rakstit(cena[n], QStringLiteral("PARDCENA%1").arg(n), n);
+        rakstit(jauna[n], QStringLiteral("NEWCENA%1").arg(n), n);
+    }
+}
+
+void TCenuAlgoritmuAprekins::minVaiNet(int prece, const char* formula, const char* kolonna) {
+    db::Query q(m_c, QStringLiteral("SELECT %1 FROM N_KLPREC WHERE ISN = :ISN").arg(QLatin1String(formula)));
+    q.setParam(u"ISN", prece);
+    q.open();
+    if (q.eof()) return;
+    const QString f = q.field(0).asString();
+    q.close();
+    if (f.isEmpty()) return;
+    const double v = SpecialaCena(m_c, f, prece, 0, 0.0, Zinot);
+    if (v == 0) return; // "<NULL>" deletes no minimum or NET price
+    db::Query u(m_c,
+                QStringLiteral("UPDATE N_KLPREC SET %1=:CENA WHERE ISN=:ISN").arg(QLatin1String(kolonna)));
+    u.setParam(u"CENA", v);
+    u.setParam(u"ISN", prece);
+    u.exec();
+}
+
+void TCenuAlgoritmuAprekins::ParrekinatMinCenu(int prece) {
+    minVaiNet(prece, "MINCENAALGORITM", "MINCENA");
+}
+
+void TCenuAlgoritmuAprekins::ParrekinatNetCenu(int prece) {
+    minVaiNet(prece, "NETCENAALGORITM", "NET_CENA");
+}

@@ -1,0 +1,59 @@
+#include "common/aprekini/IzrPavSum.h"
+#include "common/data/Kludas.h"
+#include "common/data/MainFormDati.h"
+#include "platform/core/Rounding.h"
+#include "platform/db/DbError.h"
+#include "platform/db/Query.h"
+#include "platform/db/Sql.h"
+
+TIzrPavSum::TIzrPavSum(int isPavout) : ISPAVOUT(isPavout) {
+    Aprekins();
+}
+
+void TIzrPavSum::Aprekins() {
+    BEZPVN = PVN = ATLAIDE = ATLAIDARPVN = 0;
+    if (ISPAVOUT == 0) return;
+    try {
+        TStoredProc& p = MainFormDati->IzrPavSum;
+        p.ClearParams();
+        p.SetParam(QStringLiteral("ISN"), ISPAVOUT);
+        p.ExecProc();
+        BEZPVN = core::roundHalfEven(p.ParamByName(u"BEZPVN").toDouble(), 2);
+        PVN = core::roundHalfEven(p.ParamByName(u"PVN").toDouble(), 2);
+        ATLAIDE = core::roundHalfEven(p.ParamByName(u"ATLAIDE").toDouble(), 2);
+        ATLAIDARPVN = core::roundHalfEven(p.ParamByName(u"ATLAIDARPVN").toDouble(), 2);
+    } catch (const db::Error& e) {
+        MyErrorHandle(QStringLiteral("TIzrPavSum::Aprekins"), e.message());
+    }
+}
+
+double TIzrPavSum::Noapalot() const {
+    return core::roundHalfEven(ATLAIDARPVN, 2);
+}
+
+double TIzrPavSum::PavadzimesPap3Summa() const {
+    db::Connection& c = *MainFormDati->ZOVADE_DB;
+    db::Query rindas(c, QStringLiteral("SELECT L.ISPRECE, L.IEP_CENA, L.DAUDZUMS, H.DATUMS FROM O_PRCOUT L "
+                                       "JOIN O_PAVOUT H ON H.ISN = L.ISPAVOUT WHERE L.ISPAVOUT = :ISN"));
+    rindas.setParam(u"ISN", ISPAVOUT);
+    double summa = 0;
+    for (rindas.open(); !rindas.eof(); rindas.next()) {
+        const int prece = rindas.field(u"ISPRECE").asInt();
+        // the newest matching receiving line, so that the same row counts every time
+        double pap3 = db::scalar<double>(
+            c,
+            QStringLiteral(
+                "SELECT FIRST 1 CENA_PAP3 FROM O_PRECE WHERE ISPRECE = :P AND "
+                "ABS(ROUND_MONEY(CENA * (1 + COALESCE(ATLAIDE, 0) / 100)) - :C) < 0.005 ORDER BY ISN DESC"),
+            {{"P", prece}, {"C", core::roundHalfEven(rindas.field(u"IEP_CENA").asDouble(), 2)}}, 0.0);
+        if (pap3 == 0)
+            pap3 = db::scalar<double>(
+                c,
+                QStringLiteral(
+                    "SELECT FIRST 1 L.CENA_PAP3 FROM O_PRECE L JOIN O_PAVADZ H ON H.ISN = L.ISPAVADZ "
+                    "WHERE L.ISPRECE = :P AND H.DAT_SANEM <= :D ORDER BY H.DAT_SANEM DESC, L.ISN DESC"),
+                {{"P", prece}, {"D", rindas.field(u"DATUMS").value()}}, 0.0);
+        summa += pap3 * rindas.field(u"DAUDZUMS").asDouble();
+    }
+    return core::roundHalfEven(summa, 2);
+}

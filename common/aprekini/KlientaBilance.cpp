@@ -1,0 +1,125 @@
+#include "common/aprekini/KlientaBilance.h"
+#include "platform/core/Rounding.h"
+#include "platform/db/Condition.h"
+#include "platform/db/Query.h"
+#include <QHash>
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+namespace {
+
+// One query of the balance: its table, date column, amount and sign.
+struct BilancesVaicajums {
+    const char* tabula;
+    const char* datums;
+    const char* summa;    // in the base currency
+    const char* valSumma; // in the document's currency, before any rate
+    const char* valuta;   // the column whose rate divides valSumma, or null
+    bool kursaDalitajs;   // valSumma is divided by VAL_KURSS when that is not 0
+    bool apalot;          // each amount rounded to cents
+    double zime;
+};
+
+const BilancesVaicajums kPircejs[] = {
+    {"O_PAVOUT", "DATUMS", "KOPSUMMA", "KOPSUMMA", "PAVADZ_VAL", false, true, 1},
+    {"O_APMAKS", "APMAKS_DAT", "ROUND_MONEY(COALESCE(APMAKS_SUM, 0) + COALESCE(PARPALIKUM, 0))",
+     "ROUND_MONEY(COALESCE(APMAKS_SUM, 0) + COALESCE(PARPALIKUM, 0))", nullptr, true, false, -1},
+    {"O_ATGPAV", "DATUMS", "KOPSUMMA", "KOPSUMMA", "VALUTA", false, true, -1},
+};
+const BilancesVaicajums kPiegadatajs[] = {
+    {"O_PAVADZ", "DAT_SANEM", "KOPSUMMA", "VALUTARPVNSUM", nullptr, false, true, 1},
+    {"O_APMAKS", "APMAKS_DAT", "COALESCE(APMAKS_SUM, 0) + COALESCE(PARPALIKUM, 0)",
+     "COALESCE(APMAKS_SUM, 0) + COALESCE(PARPALIKUM, 0)", nullptr, true, false, -1},
+    {"O_ATGPAV", "DATUMS", "KOPSUMMA", "KOPSUMMA", "VALUTA", false, true, -1},
+};
+
+// The columns that all three tables of a mode have: the only ones a caller's condition may name.
+db::ColumnList bilancesKolonnas(db::Connection& c, const BilancesVaicajums* v) {
+    db::Query q(
+        c, QStringLiteral("SELECT TRIM(RDB$FIELD_NAME) FROM RDB$RELATION_FIELDS WHERE RDB$RELATION_NAME IN "
+                          "(:A, :B, :C) GROUP BY RDB$FIELD_NAME HAVING COUNT(*) = 3"));
+    q.setParam(u"A", QString::fromLatin1(v[0].tabula));
+    q.setParam(u"B", QString::fromLatin1(v[1].tabula));
+    q.setParam(u"C", QString::fromLatin1(v[2].tabula));
+    db::ColumnList k;
+    for (q.open(); !q.eof(); q.next())
+        k.add(q.field(0).asString());
+    return k;
+}
+
+} // namespace
+
+double KlientaBilance(db::Connection& c, int klients, bool tikaiLegalie, bool valuta,
+                      const db::Condition& papildus, const QDateTime& datums) {
+    double bilance = 0;
+    QDate sakums(1899, 12, 30);
+    bool piegadatajs = false;
+    {
+        db::Query q(c, QStringLiteral("SELECT SAKATLSUM, SAKATLDAT, PIEGADAT FROM N_KLIENT WHERE ISN = :K"));
+        q.setParam(u"K", klients);
+        q.open();
+        if (!q.eof()) {
+            if (!q.field(u"SAKATLDAT").isNull()) sakums = q.field(u"SAKATLDAT").asDate();
+            if (sakums > datums.date()) return 0;
+            bilance = q.field(u"SAKATLSUM").asDouble();
+            piegadatajs = q.field(u"PIEGADAT").asString() == QLatin1String("T");
+        }
+    }
+    const BilancesVaicajums* veids = piegadatajs ? kPiegadatajs : kPircejs;
+    const QString nosacijums =
+        papildus.isEmpty()
+            ? QString()
+            : QStringLiteral(" AND ") + papildus.sql(bilancesKolonnas(c, veids), QStringLiteral("BIL"));
+    // the rates of each currency met, read once: a rate query per document day would cost more
+    // than the documents themselves
+    QHash<QString, std::vector<std::pair<QDate, double>>> kursi;
+    auto kurss = [&](const QString& v, const QDate& d) {
+        auto it = kursi.find(v);
+        if (it == kursi.end()) {
+            it = kursi.insert(v, {});
+            db::Query q(
+                c, QStringLiteral("SELECT DATUMS, KURSS FROM N_VALUTA WHERE INOS = :INOS ORDER BY DATUMS"));
+            q.setParam(u"INOS", v);
+            for (q.open(); !q.eof(); q.next())
+                it->push_back({q.field(0).asDate(), q.field(1).asDouble()});
+        }
+        // as ValutasKurss: the newest rate not after the day; 1 without one or for a rate of 0
+        const auto p =
+            std::upper_bound(it->begin(), it->end(), d,
+                             [](const QDate& x, const std::pair<QDate, double>& r) { return x < r.first; });
+        if (p == it->begin()) return 1.0;
+        const double k = std::prev(p)->second;
+        return k == 0 ? 1.0 : k;
+    };
+    for (int i = 0; i < 3; ++i) {
+        const BilancesVaicajums& v = veids[i];
+        QString sql = QStringLiteral("SELECT %1 AS SUMMA").arg(QLatin1String(valuta ? v.valSumma : v.summa));
+        if (valuta && v.valuta)
+            sql += QStringLiteral(", %1 AS VALUTA, %2 AS DATUMS")
+                       .arg(QLatin1String(v.valuta), QLatin1String(v.datums));
+        if (valuta && v.kursaDalitajs) sql += QStringLiteral(", VAL_KURSS");
+        sql += QStringLiteral(" FROM %1 WHERE ISKLIENT = :KLIENTS_BIL AND %2 >= :NO_BIL AND %2 < :LIDZ_BIL")
+                   .arg(QLatin1String(v.tabula), QLatin1String(v.datums));
+        if (tikaiLegalie) sql += QStringLiteral(" AND (NELEGALIZ IS NULL OR NELEGALIZ <> 'T')");
+        db::Query q(c, sql + nosacijums);
+        q.setParam(u"KLIENTS_BIL", klients);
+        // after the opening day, up to the end of the given day
+        q.setParam(u"NO_BIL", sakums.addDays(1));
+        q.setParam(u"LIDZ_BIL", datums.date().addDays(1));
+        papildus.bind(q, QStringLiteral("BIL"));
+        for (q.open(); !q.eof(); q.next()) {
+            double s = q.field(0).asDouble();
+            if (valuta && v.valuta) {
+                s /= kurss(q.field(1).asString(), q.field(2).asDate());
+            }
+            if (valuta && v.kursaDalitajs) {
+                const double kurss = q.field(u"VAL_KURSS").asDouble();
+                if (kurss != 0) s /= kurss;
+            }
+            if (v.apalot) s = core::roundHalfEven(s, 2);
+            bilance += v.zime * s;
+        }
+    }
+    return std::fabs(bilance) < 0.005 ? 0 : bilance;
+}

@@ -1,0 +1,583 @@
+#include "common/aprekini/KlprecInfo.h"
+#include "common/data/MainFormDati.h"
+#include "common/data/Tiesibas.h"
+#include "platform/core/Error.h"
+#include "platform/core/NumberFormat.h"
+#include "platform/db/Query.h"
+#include "platform/db/Sql.h"
+#include <cmath>
+
+// The columns of the loaded row that the price operations read.
+struct TN_KlprecInfo::Rinda {
+    QDateTime newcendat;
+    double pard[16] = {};
+    double jauna[16] = {};
+    double nodoklis = 0; // as stored
+    int grupa = 0;
+    QString depozitatara;
+};
+
+namespace {
+
+const QString kKlprecKolonnas = QStringLiteral(
+    "SELECT ISN, GNOS, LITRAZA, NEWCENDAT, PARDCENA1, PARDCENA2, PARDCENA3, PARDCENA4, PARDCENA5, "
+    "PARDCENA6, PARDCENA7, PARDCENA8, PARDCENA9, PARDCENA10, PARDCENA11, PARDCENA12, PARDCENA13, "
+    "PARDCENA14, PARDCENA15, PARDCENA16, NEWCENA1, NEWCENA2, NEWCENA3, NEWCENA4, NEWCENA5, NEWCENA6, "
+    "NEWCENA7, NEWCENA8, NEWCENA9, NEWCENA10, NEWCENA11, NEWCENA12, NEWCENA13, NEWCENA14, NEWCENA15, "
+    "NEWCENA16, NODOKLIS, PAKALPOJ, ISSERTIF1, ARTIKULS, ISPRGRUPA, PIECEN1, ARTIKULI_N, ARTIKULS6, "
+    "ARTIKULS7, NERIEPCENUUSER, NEWIEPCENA, PVN_REVERSS, SKKASTE, "
+    "COALESCE(DEPOZITATARA, 'F') DEPOZITATARA FROM N_KLPREC");
+
+// Equality of the first six article columns with the first 25 characters, of ARTIKULS7 with
+// the whole text.
+QString klprecArtikuluGrupa(const QString& p) {
+    QStringList d;
+    for (const char* k : {"ARTIKULS", "ARTIKULS2", "ARTIKULS3", "ARTIKULS4", "ARTIKULS5", "ARTIKULS6"})
+        d << QStringLiteral("%1 = :%2_25").arg(QLatin1String(k), p);
+    d << QStringLiteral("ARTIKULS7 = :%1").arg(p);
+    return d.join(QStringLiteral(" OR "));
+}
+
+qint64 klprecSeptini(double v) {
+    return std::llround(v * 1e7);
+}
+
+QString klprecRinda(double v) {
+    return core::shortestText(double(klprecSeptini(v)) / 1e7, core::decimalSeparator());
+}
+
+QString klprecFiksets(double v) {
+    return core::formatFloat(u"0.0000000", double(klprecSeptini(v)) / 1e7, core::decimalSeparator());
+}
+
+bool klprecAizliegta(int n) {
+    return MainFormDati &&
+           MainFormDati->AizliegtasCenas.contains(QLatin1Char('|') + QString::number(n) + QLatin1Char('|'));
+}
+
+bool klprecIrDatums(const QDateTime& d) {
+    return d.isValid() && d.date() != TN_KlprecInfo::NullesDatums().date();
+}
+
+const QDate kMuzigsNo(1900, 1, 1), kMuzigsLidz(3000, 12, 31), kTuksLidz(1899, 12, 30);
+
+} // namespace
+
+QDateTime TN_KlprecInfo::NullesDatums() {
+    return QDateTime(QDate(1899, 12, 30), QTime(0, 0));
+}
+
+std::optional<double> TN_KlprecInfo::RindasVertiba(const QString& rinda) {
+    const qsizetype p = rinda.indexOf(QLatin1Char('<'));
+    return core::parseNumber((p < 0 ? rinda : rinda.left(p)).trimmed());
+}
+
+TN_KlprecInfo::TN_KlprecInfo(db::Connection& c, int isn, db::Transaction* tr)
+    : ISN(isn), DATUMS(NullesDatums()), m_c(c), m_tr(tr), m_r(std::make_unique<Rinda>()) {
+    IeladetPecISN();
+}
+
+TN_KlprecInfo::TN_KlprecInfo(db::Connection& c, const QString& teksts, int veids, db::Transaction* tr)
+    : DATUMS(NullesDatums()), m_c(c), m_tr(tr), m_r(std::make_unique<Rinda>()) {
+    if (veids == 1)
+        atrast(klprecArtikuluGrupa(QStringLiteral("A")) + QStringLiteral(" OR ARTIKULI_N CONTAINING :AN"),
+               teksts, {});
+    else if (veids == 5)
+        atrast(QStringLiteral("ARTIKULS5 = :A_25"), teksts, {});
+    else
+        atrast(QStringLiteral("GNOS = :A"), teksts, {});
+}
+
+TN_KlprecInfo::TN_KlprecInfo(db::Connection& c, const QString& artikuls1, const QString& artikuls2, int veids,
+                             db::Transaction* tr)
+    : DATUMS(NullesDatums()), m_c(c), m_tr(tr), m_r(std::make_unique<Rinda>()) {
+    if (veids != 1) {
+        atrast(QStringLiteral("GNOS = :A"), artikuls1, {});
+        return;
+    }
+    QStringList grupas;
+    if (!artikuls1.isEmpty()) grupas << klprecArtikuluGrupa(QStringLiteral("A"));
+    if (!artikuls2.isEmpty()) grupas << klprecArtikuluGrupa(QStringLiteral("B"));
+    // two empty texts name no goods
+    atrast(grupas.isEmpty() ? QStringLiteral("1 = 0") : grupas.join(QStringLiteral(" OR ")), artikuls1,
+           artikuls2);
+}
+
+TN_KlprecInfo::~TN_KlprecInfo() = default;
+
+void TN_KlprecInfo::atrast(const QString& kur, const QString& a1, const QString& a2) {
+    db::Query q(m_c, kKlprecKolonnas + QStringLiteral(" WHERE ") + kur, m_tr);
+    const QStringList vardi = q.paramNames();
+    auto likt = [&](const char* v, const QString& t) {
+        if (vardi.contains(QLatin1String(v))) q.setParam(QString::fromLatin1(v), t);
+    };
+    likt("A", a1);
+    likt("A_25", a1.left(25));
+    likt("AN", QLatin1Char('|') + a1 + QLatin1Char('|'));
+    likt("B", a2);
+    likt("B_25", a2.left(25));
+    q.open();
+    notiritCenas();
+    ISNODALA = 0;
+    ISN = 0;
+    if (!q.eof()) ISN = q.field(u"ISN").asInt();
+    NolasitRindu();
+}
+
+void TN_KlprecInfo::notiritCenas() {
+    CenuSaraksts = nullptr;
+    SavsSaraksts.reset();
+    ArPaskaidrojumu = false;
+    BezPVN = false;
+    NoklAtlaide = 0;
+    for (int i = 0; i < 16; ++i) {
+        CENA_UZ[i] = CENA_NO[i] = 0;
+        AKCIJA_NO[i] = AKCIJA_LIDZ[i] = NullesDatums();
+    }
+}
+
+bool TN_KlprecInfo::IeladetPecISN() {
+    notiritCenas();
+    NolasitRindu();
+    return ISN != 0;
+}
+
+void TN_KlprecInfo::NolasitRindu() {
+    db::Query q(m_c, kKlprecKolonnas + QStringLiteral(" WHERE ISN = :ISN"), m_tr);
+    q.setParam(u"ISN", ISN);
+    q.open();
+    const bool ir = !q.eof() && ISN != 0;
+    auto f = [&](QStringView k) { return ir ? q.field(k).asDouble() : 0.0; };
+    auto t = [&](QStringView k) { return ir ? q.field(k).asString() : QString(); };
+    ISN = ir ? q.field(u"ISN").asInt() : 0;
+    NODOKLIS = f(u"NODOKLIS");
+    m_r->nodoklis = NODOKLIS;
+    if (NODOKLIS < 1 || NODOKLIS > 100) NODOKLIS = 0;
+    PVN_REVERSS = int(f(u"PVN_REVERSS"));
+    PARDCENA1 = PardCena = f(u"PARDCENA1");
+    NEWIEPCENA = f(u"NEWIEPCENA");
+    LITRAZA = f(u"LITRAZA");
+    GNOS = t(u"GNOS");
+    PAKALPOJ = t(u"PAKALPOJ");
+    ISSERTIF1 = int(f(u"ISSERTIF1"));
+    ISPRGRUPA = int(f(u"ISPRGRUPA"));
+    ARTIKULS = t(u"ARTIKULS");
+    PIECEN1 = f(u"PIECEN1");
+    ARTIKULI_N = t(u"ARTIKULI_N");
+    ARTIKULS6 = t(u"ARTIKULS6");
+    ARTIKULS7 = t(u"ARTIKULS7");
+    NERIEPCENUUSER = t(u"NERIEPCENUUSER");
+    SKKASTE = f(u"SKKASTE");
+    m_r->grupa = ISPRGRUPA;
+    m_r->depozitatara = ir ? t(u"DEPOZITATARA") : QString();
+    m_r->newcendat = ir && !q.field(u"NEWCENDAT").isNull() ? q.field(u"NEWCENDAT").asDateTime() : QDateTime();
+    for (int n = 1; n <= 16; ++n) {
+        m_r->pard[n - 1] = f(QStringLiteral("PARDCENA%1").arg(n));
+        m_r->jauna[n - 1] = f(QStringLiteral("NEWCENA%1").arg(n));
+    }
+}
+
+bool TN_KlprecInfo::IevietotPreci() {
+    if (TiesibasIevietot == -1) TiesibasIevietot = IrTiesibas(QStringLiteral("00"), 2) ? 1 : 0;
+    if (TiesibasIevietot == 0) {
+        ISN = 1;
+        return IeladetPecISN();
+    }
+    if (ISPRGRUPA == 0) ISPRGRUPA = 1;
+    // an empty code names no firm: without this every client with an empty code would match
+    int piegadatajs = 1, logistika = 1;
+    if (!REG_NR.isEmpty()) {
+        const int k = db::scalar<int>(
+            m_c, QStringLiteral("SELECT FIRST 1 ISN FROM N_KLIENT WHERE PVNKODS = :R OR REGNR = :R"),
+            {{"R", REG_NR.left(15)}}, 0, m_tr);
+        if (k > 0) piegadatajs = k;
+    }
+    if (!IDKODS.isEmpty()) {
+        const int k =
+            db::scalar<int>(m_c, QStringLiteral("SELECT FIRST 1 ISN FROM N_KLIENT WHERE IDKODS = :K"),
+                            {{"K", IDKODS}}, 0, m_tr);
+        if (k > 0) logistika = k;
+    }
+    const QString lietotajs = MainFormDati ? MainFormDati->LietotajaVards : QString();
+    ISN = int(db::insertReturning(
+        m_c,
+        QStringLiteral(
+            "INSERT INTO N_KLPREC (ARTIKULS, ARTIKULS2, GNOS, ISPRGRUPA, NODOKLIS, MERVIENIBA, "
+            "LITRAZA, ISSERTIF1, ARTIKULI_N, ARTIKULS6, ARTIKULS7, PARDCENA1, SKKASTE, ISPRKLIENT, "
+            "ISPRLOGISTIKA, PVN_REVERSS, IEVDAT, IEVKODS) VALUES (:ARTIKULS, :ARTIKULS2, :GNOS, "
+            ":ISPRGRUPA, :NODOKLIS, :MERVIENIBA, :LITRAZA, 1, :ARTIKULI_N, :ARTIKULS6, :ARTIKULS7, "
+            ":PARDCENA1, :SKKASTE, :ISPRKLIENT, :ISPRLOGISTIKA, :PVN_REVERSS, :IEVDAT, :IEVKODS)"),
+        {{"ARTIKULS", ARTIKULS.left(25)},
+         {"ARTIKULS2", ARTIKULS2.left(25)},
+         {"GNOS", GNOS},
+         {"ISPRGRUPA", ISPRGRUPA},
+         {"NODOKLIS", NODOKLIS},
+         {"MERVIENIBA", MERVIENIBA.left(15)},
+         {"LITRAZA", LITRAZA},
+         {"ARTIKULI_N", ARTIKULI_N},
+         {"ARTIKULS6", ARTIKULS6.left(25)},
+         {"ARTIKULS7", ARTIKULS7.left(50)},
+         {"PARDCENA1", PARDCENA1},
+         {"SKKASTE", SKKASTE},
+         {"ISPRKLIENT", piegadatajs},
+         {"ISPRLOGISTIKA", logistika},
+         {"PVN_REVERSS", PVN_REVERSS},
+         {"IEVDAT", QDateTime::currentDateTime()},
+         {"IEVKODS", lietotajs.left(20)}},
+        QStringLiteral("ISN"), m_tr));
+    return IeladetPecISN();
+}
+
+// ---- sale price for a department and a client
+
+namespace {
+
+struct KlprecAkcija {
+    int kadaCena = 0;
+    double no = 0, uz = 0;
+    QDateTime sakums, beigas;
+};
+
+struct KlprecNosaukumi {
+    QString nos[16], id[16];
+};
+
+KlprecNosaukumi klprecNosaukumi(db::Connection& c, db::Transaction* tr) {
+    KlprecNosaukumi r;
+    QStringList k;
+    for (int n = 1; n <= 16; ++n)
+        k << QStringLiteral("ISICENA%1NOS").arg(n) << QStringLiteral("CENA%1_ID").arg(n);
+    db::Query q(
+        c, QStringLiteral("SELECT FIRST 1 ") + k.join(QStringLiteral(", ")) + QStringLiteral(" FROM N_ISI"),
+        tr);
+    q.open();
+    if (q.eof()) return r;
+    for (int n = 1; n <= 16; ++n) {
+        const QString nos = q.field(QStringLiteral("ISICENA%1NOS").arg(n)).asString();
+        // "3. cena" is the name every number has until the firm names it
+        if (nos != QString::number(n) + QStringLiteral(". cena")) r.nos[n - 1] = nos;
+        r.id[n - 1] = q.field(QStringLiteral("CENA%1_ID").arg(n)).asString();
+    }
+    return r;
+}
+
+QString klprecPaskaidrojums(const KlprecNosaukumi& v, int n) {
+    if (n < 1 || n > 16 || v.nos[n - 1].isEmpty()) return {};
+    QString s = QStringLiteral(" <- ") + v.nos[n - 1];
+    if (!v.id[n - 1].isEmpty()) s += QLatin1Char('|') + v.id[n - 1];
+    return s + QLatin1Char('>');
+}
+
+// Permanent rows: 01.01.1900 to 31.12.3000, or both dates empty.
+const QString kKlprecMuzigs =
+    QStringLiteral("((DAT_NO = :MNO AND DAT_LIDZ = :MLIDZ) OR (DAT_NO IS NULL AND DAT_LIDZ IS NULL))");
+const QString kKlprecDatets =
+    QStringLiteral("DAT_NO <= :D AND DAT_LIDZ >= :D AND DAT_NO <> :MNO AND DAT_LIDZ <> :MLIDZ");
+
+struct KlprecSpec {
+    bool ir = false;
+    int flag = 0;
+    double cena1 = 0, atlaide = 0;
+};
+
+KlprecSpec klprecSpec(db::Connection& c, db::Transaction* tr, const QString& sql, const db::Params& p) {
+    db::Query q(c, sql, tr);
+    const QStringList vardi = q.paramNames();
+    for (const auto& [vards, vertiba] : p.items())
+        if (vardi.contains(vards)) q.setParam(vards, vertiba);
+    if (vardi.contains(QLatin1String("MNO"))) q.setParam(u"MNO", kMuzigsNo);
+    if (vardi.contains(QLatin1String("MLIDZ"))) q.setParam(u"MLIDZ", kMuzigsLidz);
+    if (vardi.contains(QLatin1String("TLIDZ"))) q.setParam(u"TLIDZ", kTuksLidz);
+    q.open();
+    KlprecSpec r;
+    if (q.eof()) return r;
+    r.ir = true;
+    r.flag = q.field(u"FLAG").asInt();
+    r.cena1 = q.field(u"CENA_1").asDouble();
+    r.atlaide = q.field(u"ATLAIDE").asDouble();
+    return r;
+}
+
+} // namespace
+
+void TN_KlprecInfo::AkcijasCena() {
+    if (!SavsSaraksts) SavsSaraksts = std::make_unique<QStringList>();
+    if (!CenuSaraksts) CenuSaraksts = SavsSaraksts.get();
+    const KlprecNosaukumi nosaukumi = ArPaskaidrojumu ? klprecNosaukumi(m_c, m_tr) : KlprecNosaukumi();
+
+    std::vector<KlprecAkcija> akcijas;
+    {
+        QString sql = QStringLiteral(
+            "SELECT R.KADA_CENA, R.CENA_NO, R.CENA_UZ, V.AKCIJA_NO, V.AKCIJA_LIDZ FROM O_PARCPR R "
+            "JOIN O_PARCPV V ON V.ISN = R.ISPARCPV WHERE R.ISPRECE = :P AND V.PZ_VEIDS = 1 "
+            "AND V.AKCIJA_NO <= :D AND V.AKCIJA_LIDZ >= :D");
+        if (ISNODALA > 0) sql += QStringLiteral(" AND V.ISNODALA = :N");
+        if (CenasNrFiltrs > 0) sql += QStringLiteral(" AND R.KADA_CENA = :K");
+        sql += QStringLiteral(" ORDER BY V.AKCIJA_LIDZ DESC, V.ISN DESC");
+        db::Query q(m_c, sql, m_tr);
+        q.setParam(u"P", ISN);
+        q.setParam(u"D", DATUMS);
+        if (ISNODALA > 0) q.setParam(u"N", ISNODALA);
+        if (CenasNrFiltrs > 0) q.setParam(u"K", CenasNrFiltrs);
+        for (q.open(); !q.eof(); q.next())
+            akcijas.push_back({q.field(u"KADA_CENA").asInt(), q.field(u"CENA_NO").asDouble(),
+                               q.field(u"CENA_UZ").asDouble(), q.field(u"AKCIJA_NO").asDateTime(),
+                               q.field(u"AKCIJA_LIDZ").asDateTime()});
+    }
+
+    QStringList& saraksts = *CenuSaraksts;
+    saraksts.clear();
+    const double pvn = 1 + m_r->nodoklis / 100;
+    bool atbilst = false;
+    if (ISN != 0) {
+        const bool jaunas = klprecIrDatums(m_r->newcendat) && DATUMS >= m_r->newcendat;
+        const double* cenas = jaunas ? m_r->jauna : m_r->pard;
+        const bool cenuSaraksts =
+            MainFormDati && MainFormDati->PARDCENASAR && m_r->depozitatara == QLatin1String("F");
+        if (cenuSaraksts) {
+            if (!akcijas.empty() && akcijas.front().kadaCena > 0) {
+                const double v = BezPVN ? akcijas.front().uz / pvn : akcijas.front().uz;
+                saraksts << klprecRinda(v) + (ArPaskaidrojumu ? QStringLiteral(" <AKCIJA !>") : QString());
+            } else {
+                auto nodalasCenas = [&](int nodala) {
+                    QString sql = QStringLiteral("SELECT CENA_1, CENAS_NR FROM O_SPECCENAS WHERE ISPRECE = "
+                                                 ":P AND KLIENTNODALAFLAG = 2 "
+                                                 "AND ISKLIENT = :N AND DAT_NO <= :D AND DAT_LIDZ >= :D");
+                    if (CenasNrFiltrs > 0) sql += QStringLiteral(" AND CENAS_NR = :K");
+                    sql += QStringLiteral(" ORDER BY CENAS_NR, ISN");
+                    db::Query q(m_c, sql, m_tr);
+                    q.setParam(u"P", ISN);
+                    q.setParam(u"N", nodala);
+                    q.setParam(u"D", DATUMS);
+                    if (CenasNrFiltrs > 0) q.setParam(u"K", CenasNrFiltrs);
+                    int skaits = 0;
+                    for (q.open(); !q.eof(); q.next(), ++skaits) {
+                        const double c1 = q.field(u"CENA_1").asDouble();
+                        saraksts << klprecRinda(BezPVN ? c1 / pvn : c1) +
+                                        (ArPaskaidrojumu
+                                             ? klprecPaskaidrojums(nosaukumi, q.field(u"CENAS_NR").asInt())
+                                             : QString());
+                    }
+                    return skaits;
+                };
+                if (nodalasCenas(ISNODALA) == 0 && ISNODALA2 > 0 && KLIENTNODALAFLAG == 2)
+                    nodalasCenas(ISNODALA2);
+            }
+            if (!akcijas.empty()) {
+                const KlprecAkcija& a = akcijas.front();
+                CENA_UZ[0] = a.uz;
+                CENA_NO[0] = BezPVN ? a.no / pvn : a.no;
+                AKCIJA_NO[0] = a.sakums;
+                AKCIJA_LIDZ[0] = a.beigas;
+            } else {
+                CENA_UZ[0] = CENA_NO[0] = 0;
+                AKCIJA_NO[0] = AKCIJA_LIDZ[0] = NullesDatums();
+            }
+        } else {
+            const bool irAkcijas = !akcijas.empty() && akcijas.front().kadaCena >= 1;
+            for (int n = 1; n <= 16; ++n) {
+                if (klprecAizliegta(n)) {
+                    saraksts << QStringLiteral("-1");
+                    continue;
+                }
+                const KlprecAkcija* a = nullptr;
+                if (irAkcijas)
+                    for (const KlprecAkcija& x : akcijas)
+                        if (x.kadaCena == n) {
+                            a = &x;
+                            break;
+                        }
+                double v;
+                if (a) {
+                    v = BezPVN ? a->uz / pvn : a->uz;
+                    saraksts << klprecRinda(v) +
+                                    (ArPaskaidrojumu ? QStringLiteral(" <AKCIJA !>") : QString());
+                    CENA_UZ[n - 1] = a->uz;
+                    CENA_NO[n - 1] = BezPVN ? a->no / pvn : a->no;
+                    AKCIJA_NO[n - 1] = a->sakums;
+                    AKCIJA_LIDZ[n - 1] = a->beigas;
+                } else {
+                    v = BezPVN ? cenas[n - 1] / pvn : cenas[n - 1];
+                    saraksts << klprecRinda(v) +
+                                    (ArPaskaidrojumu ? klprecPaskaidrojums(nosaukumi, n) : QString());
+                }
+                if (!atbilst && klprecSeptini(v) == klprecSeptini(PasreizejaCena)) atbilst = true;
+            }
+        }
+    }
+    if (!atbilst && PasreizejaCena > 0) saraksts << klprecFiksets(PasreizejaCena);
+}
+
+double TN_KlprecInfo::Cena() {
+    Atlaide = 0;
+    PardCena = 0;
+    SpecCena = false;
+    auto klients = [&](const char* kol) {
+        return db::scalarValue(
+            m_c, QStringLiteral("SELECT %1 FROM N_KLIENT WHERE ISN = :K").arg(QLatin1String(kol)),
+            {{"K", ISKLIENT}}, m_tr);
+    };
+    auto cenkods = [&](int nodala) {
+        return db::scalar<int>(m_c, QStringLiteral("SELECT CENKODS FROM N_DEPART WHERE ISN = :N"),
+                               {{"N", nodala}}, 0, m_tr);
+    };
+
+    // price number
+    int cenasNr = 0, nodalasNr = 0;
+    if (KLIENTNODALAFLAG == 1) {
+        QString t = klients("NODALAS_CENAS").isNull() ? QString() : klients("NODALAS_CENAS").toString();
+        const QString meklet = QString::number(ISNODALA);
+        while (!t.isEmpty()) {
+            const qsizetype p = t.indexOf(QLatin1Char('|'));
+            const QString nodala = (p < 0 ? t : t.left(p)).trimmed();
+            t = p < 0 ? QString() : t.mid(p + 1);
+            const qsizetype p2 = t.indexOf(QLatin1Char('|'));
+            if (nodala == meklet) {
+                bool ok = false;
+                cenasNr = (p2 < 0 ? t : t.left(p2)).trimmed().toInt(&ok);
+                if (!ok)
+                    throw core::Error(QStringLiteral("Klienta nodaļu cenās nav vesels cenas numurs: ") +
+                                      (p2 < 0 ? t : t.left(p2)).trimmed());
+                break;
+            }
+            t = p2 < 0 ? QString() : t.mid(p2 + 1);
+        }
+        nodalasNr = cenkods(ISNODALA);
+        if (cenasNr == 0) {
+            const db::Value g = klients("CENUGRUPA");
+            cenasNr = g.isNull() ? 0 : int(g.toInt64());
+            if (cenasNr < 1) cenasNr = nodalasNr;
+        }
+    } else {
+        cenasNr = cenkods(ISKLIENT);
+    }
+    const int cenasIndekss = cenasNr - 1;
+
+    // the goods group's discount by the client's discount group
+    {
+        db::Query q(
+            m_c,
+            QStringLiteral("SELECT ATLAIDE1, ATLAIDE2, ATLAIDE3, ATLAIDE4, ATLAIDE5, ATLAIDE6, ATLAIDE7, "
+                           "ATLAIDE8 FROM N_PRGRUP WHERE ISN = :G"),
+            m_tr);
+        q.setParam(u"G", m_r->grupa);
+        q.open();
+        if (!q.eof()) {
+            double a[8];
+            bool kada = false;
+            for (int i = 0; i < 8; ++i) {
+                a[i] = q.field(i).asDouble();
+                kada = kada || a[i] != 0;
+            }
+            if (kada) {
+                const db::Value g = klients("ATLGRUPA");
+                const int grupa = g.isNull() ? 0 : int(g.toInt64());
+                const double v = a[grupa >= 2 && grupa <= 8 ? grupa - 1 : 0];
+                if (std::fabs(v) > 0.01) Atlaide = v;
+            }
+        }
+    }
+
+    // special price: the first row of the first query that has one
+    const QString veids = KLIENTNODALAFLAG == 1
+                              ? QStringLiteral("(KLIENTNODALAFLAG = 1 OR KLIENTNODALAFLAG IS NULL)")
+                              : QStringLiteral("KLIENTNODALAFLAG = 2");
+    const QString kolonnas = QStringLiteral("SELECT ISN, FLAG, CENA_1, ATLAIDE FROM ");
+    const db::Params p{{"P", ISN}, {"K", ISKLIENT}, {"N", ISNODALA}, {"D", DATUMS}, {"G", m_r->grupa}};
+    QString sql = kolonnas + QStringLiteral("O_SPECCENAS WHERE ISPRECE = :P AND ISKLIENT = :K AND ") + veids +
+                  QStringLiteral(" AND ") + kKlprecDatets;
+    if (KLIENTNODALAFLAG == 1)
+        sql += QStringLiteral(" UNION ") + kolonnas +
+               QStringLiteral("O_SPECCENAS WHERE ISPRECE = :P AND KLIENTNODALAFLAG = 2 AND ISKLIENT = :N AND "
+                              "DAT_NO <= :D AND DAT_LIDZ >= :D");
+    KlprecSpec s = klprecSpec(m_c, m_tr, sql + QStringLiteral(" ORDER BY 4 DESC, 1 DESC"), p);
+    if (!s.ir)
+        s = klprecSpec(m_c, m_tr,
+                       kolonnas + QStringLiteral("O_SPECCENAS WHERE ISPRECE = :P AND ISKLIENT = :K AND ") +
+                           veids + QStringLiteral(" AND ") + kKlprecMuzigs +
+                           QStringLiteral(" ORDER BY ISN DESC"),
+                       p);
+    if (!s.ir && KLIENTNODALAFLAG == 1)
+        s = klprecSpec(m_c, m_tr,
+                       kolonnas +
+                           QStringLiteral("O_CENASPRGRUPAS WHERE ISPRGRUPA = :G AND ISKLIENT = :K AND ") +
+                           kKlprecDatets + QStringLiteral(" ORDER BY ISN DESC"),
+                       p);
+    if (!s.ir && KLIENTNODALAFLAG == 1)
+        s = klprecSpec(m_c, m_tr,
+                       kolonnas +
+                           QStringLiteral("O_CENASPRGRUPAS WHERE ISPRGRUPA = :G AND ISKLIENT = :K AND (") +
+                           kKlprecMuzigs + QStringLiteral(" OR (DAT_NO IS NULL AND DAT_LIDZ = :TLIDZ))") +
+                           QStringLiteral(" ORDER BY ISN DESC"),
+                       p);
+
+    auto rinda = [&](int i) -> std::optional<double> {
+        if (i < 0 || i >= CenuSaraksts->size()) return std::nullopt;
+        return RindasVertiba(CenuSaraksts->at(i));
+    };
+    double cena = 0;
+    if (s.ir && s.flag == 1) {
+        AkcijasCena();
+        const bool cenuSaraksts = MainFormDati && MainFormDati->PARDCENASAR;
+        cena = cenuSaraksts && !CenuSaraksts->isEmpty() ? rinda(0).value_or(0) : s.cena1;
+        if (BezPVN && klients("ARZEMPIEG").toString() != QLatin1String("T")) cena /= 1 + NODOKLIS / 100;
+        *CenuSaraksts = QStringList{klprecFiksets(cena)};
+        CenasRinda = 0;
+        SpecCena = true;
+        Atlaide = 0;
+    } else if (s.ir && s.flag == 3) {
+        AkcijasCena();
+        CenasRinda = int(s.cena1) - 1;
+        cena = rinda(CenasRinda).value_or(0);
+    } else {
+        AkcijasCena();
+        CenasRinda = cenasIndekss < 1 ? 0 : cenasIndekss;
+        std::optional<double> v = rinda(CenasRinda);
+        if (v && *v == -1 && nodalasNr >= 2) {
+            CenasRinda = nodalasNr - 1;
+            v = rinda(CenasRinda);
+        }
+        if (!v && !CenuSaraksts->isEmpty()) {
+            CenasRinda = 0;
+            v = rinda(0);
+        }
+        cena = v.value_or(0);
+
+        if (s.ir && s.flag == 2) {
+            Atlaide = s.atlaide;
+        } else {
+            const double pastaviga =
+                db::scalar<double>(m_c, QStringLiteral("SELECT PASTAVIGATLAID FROM N_KLPREC WHERE ISN = :P"),
+                                   {{"P", ISN}}, 0.0, m_tr);
+            if (pastaviga != 0)
+                Atlaide = pastaviga;
+            else if (Atlaide == 0)
+                Atlaide = NoklAtlaide;
+        }
+        if (Atlaide != 0) {
+            const QString bez = db::scalar<QString>(
+                m_c,
+                QStringLiteral(
+                    "SELECT FIRST 1 V.AKCNEDOTATL FROM O_PARCPV V WHERE V.PZ_VEIDS = 1 AND V.ISNODALA = :N "
+                    "AND V.AKCIJA_NO <= :D AND V.AKCIJA_LIDZ >= :D AND EXISTS (SELECT 1 FROM O_PARCPR R "
+                    "WHERE R.ISPARCPV = V.ISN AND R.ISPRECE = :P)"),
+                {{"N", ISNODALA}, {"D", DATUMS}, {"P", ISN}}, QString(), m_tr);
+            if (bez == QLatin1String("T")) Atlaide = 0;
+        }
+    }
+
+    // the goods' largest reduction
+    if (Atlaide != 0) {
+        db::Query q(m_c, QStringLiteral("SELECT MINCENFLAG, MINCENA FROM N_KLPREC WHERE ISN = :P"), m_tr);
+        q.setParam(u"P", ISN);
+        q.open();
+        const bool varZem = MainFormDati && (MainFormDati->VARZEMMINCEN ||
+                                             MainFormDati->LietotajaVards == QLatin1String("ADMIN"));
+        if (!q.eof() && q.field(u"MINCENFLAG").asInt() == 1) {
+            const double minCena = q.field(u"MINCENA").asDouble();
+            if (minCena != 0 && !varZem && minCena > Atlaide) Atlaide = minCena;
+        }
+    }
+    PardCena = cena;
+    return PardCena;
+}
