@@ -50,6 +50,14 @@ private:
     QTemporaryDir m_dir;
 };
 
+// Seconds one run of `f` takes.
+inline double sekundes(const std::function<void()>& f) {
+    QElapsedTimer t;
+    t.start();
+    f();
+    return t.nsecsElapsed() / 1e9;
+}
+
 // Medians of `reizes` runs of each, in milliseconds, the two taken in turn so that the load of
 // the machine falls on both alike.
 inline std::pair<double, double> medianas(int reizes, const std::function<void()>& a,

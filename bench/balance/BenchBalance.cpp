@@ -58,13 +58,6 @@ void piepildit(db::Connection& c) {
                  .arg(precuSkaits));
 }
 
-double sekundes(const std::function<void()>& f) {
-    QElapsedTimer t;
-    t.start();
-    f();
-    return t.nsecsElapsed() / 1e9;
-}
-
 } // namespace
 
 int main(int argc, char** argv) {

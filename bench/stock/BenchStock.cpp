@@ -102,13 +102,6 @@ void piepildit(db::Connection& c) {
     std::printf("generated in %.1f s\n", t.elapsed() / 1000.0);
 }
 
-double sekundes(const std::function<void()>& f) {
-    QElapsedTimer t;
-    t.start();
-    f();
-    return t.nsecsElapsed() / 1e9;
-}
-
 } // namespace
 
 int main(int argc, char** argv) {
