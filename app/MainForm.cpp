@@ -1,6 +1,7 @@
 #include "app/MainForm.h"
 #include "app/AutomatiskieProcesi.h"
 #include "app/Logi.h"
+#include "app/PrecuSaites.h"
 #include "app/StartForm.h"
 #include "common/aprekini/PrecuAprekini.h"
 #include "common/output/Dizainers.h"
@@ -56,6 +57,7 @@ TMainForm::TMainForm(QWidget* owner) : ui::Form(owner, QStringLiteral("MainForm"
     RegistretAutomatiskosDarbus(*AutoProcesi, this);
     RegistretLogusZemakajiem();
     RegistretPrecuAprekinus();
+    RegistretPrecuSaites();
     TranslateForm(this);
     FormCreate();
 }

@@ -31,7 +31,7 @@ struct JaunaPrece {
 };
 
 // The goods lookup the writers call, one function per way of finding goods. The goods object
-// of the price library fills these in; until it does, a writer that needs goods reports
+// is wired in at start-up; until it is, a writer that needs goods reports
 // that they are missing.
 struct PrecuAvots {
     std::function<RindasPrece(int isn)> pecIsn;

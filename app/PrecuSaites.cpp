@@ -1,0 +1,86 @@
+#include "app/PrecuSaites.h"
+#include "common/aprekini/KlprecInfo.h"
+#include "common/data/Vaicajumi.h"
+#include "common/rakstitaji/RakstitajuPreces.h"
+#include "documents/atlase/ZovadeIzveleForm.h"
+
+namespace {
+
+rakstitaji::RindasPrece precuSaitesRinda(const TN_KlprecInfo& p) {
+    rakstitaji::RindasPrece r;
+    r.ISN = p.ISN;
+    r.NODOKLIS = p.NODOKLIS;
+    r.PVN_REVERSS = p.PVN_REVERSS;
+    r.ISSERTIF1 = p.ISSERTIF1;
+    r.ARTIKULS = p.ARTIKULS;
+    r.PardCena = p.PardCena;
+    r.NEWIEPCENA = p.NEWIEPCENA;
+    return r;
+}
+
+QDateTime precuSaitesDatums(const QDate& d) {
+    return d.isValid() ? QDateTime(d, QTime(0, 0)) : TN_KlprecInfo::NullesDatums();
+}
+
+} // namespace
+
+void RegistretPrecuSaites() {
+    rakstitaji::PrecuAvots& a = rakstitaji::Preces();
+    a.pecIsn = [](int isn) {
+        // an empty object (no goods has this name), then loaded by key
+        TN_KlprecInfo p(GalvenaisSavienojums(), QStringLiteral("NO NAME"), 2);
+        p.ISN = isn;
+        p.IeladetPecISN();
+        return precuSaitesRinda(p);
+    };
+    a.pecTeksta = [](const QString& teksts, int veids) {
+        TN_KlprecInfo p(GalvenaisSavienojums(), teksts, veids);
+        return precuSaitesRinda(p);
+    };
+    a.pecDiviemArtikuliem = [](const QString& artikuls, const QString& artikuls2, int veids) {
+        TN_KlprecInfo p(GalvenaisSavienojums(), artikuls, artikuls2, veids);
+        return precuSaitesRinda(p);
+    };
+    a.ievietot = [](const rakstitaji::JaunaPrece& j) {
+        TN_KlprecInfo p(GalvenaisSavienojums(), 0); // loads nothing: the insert inputs start empty
+        p.ARTIKULS = j.ARTIKULS;
+        p.ARTIKULS2 = j.ARTIKULS2;
+        p.ARTIKULS7 = j.ARTIKULS7;
+        p.GNOS = j.GNOS;
+        p.MERVIENIBA = j.MERVIENIBA;
+        p.NODOKLIS = j.NODOKLIS;
+        p.SKKASTE = j.SKKASTE;
+        p.LITRAZA = j.LITRAZA;
+        p.PARDCENA1 = j.PARDCENA1;
+        p.PVN_REVERSS = j.PVN_REVERSS;
+        p.ISPRGRUPA = j.ISPRGRUPA;
+        p.REG_NR = j.REG_NR;
+        p.IDKODS = j.IDKODS;
+        p.IevietotPreci();
+        return precuSaitesRinda(p);
+    };
+    a.klientaCena = [](int prece, int klients, int nodala, const QDate& datums) {
+        TN_KlprecInfo p(GalvenaisSavienojums(), prece);
+        p.ISKLIENT = klients;
+        p.KLIENTNODALAFLAG = 1;
+        p.ISNODALA = nodala;
+        p.DATUMS = precuSaitesDatums(datums);
+        return p.Cena();
+    };
+    a.cenuSarakstaCena = [](int prece, int cenasNr) -> std::optional<double> {
+        TN_KlprecInfo p(GalvenaisSavienojums(), prece);
+        p.DATUMS = precuSaitesDatums(QDate::currentDate());
+        p.AkcijasCena();
+        if (cenasNr < 1 || !p.CenuSaraksts || cenasNr > p.CenuSaraksts->size()) return std::nullopt;
+        return TN_KlprecInfo::RindasVertiba(p.CenuSaraksts->at(cenasNr - 1));
+    };
+
+    TZovadeIzvele::Cena = [](qint64 prece, qint64 atslega, int veids, qint64 nodala, const QDate& datums) {
+        TN_KlprecInfo p(GalvenaisSavienojums(), int(prece));
+        p.ISKLIENT = int(atslega);
+        p.KLIENTNODALAFLAG = veids;
+        p.ISNODALA = int(nodala);
+        p.DATUMS = precuSaitesDatums(datums);
+        return p.Cena();
+    };
+}
