@@ -1,7 +1,9 @@
 #include "settings/Iespejas.h"
 #include "common/data/Tiesibas.h"
 #include "common/helpers/Kodesana.h"
+#include "settings/AizliegtPardCenas.h"
 #include "tests/testlib/BibliotekasVide.h"
+#include <QListWidget>
 #include <QRegularExpression>
 #include <QSet>
 #include <gtest/gtest.h>
@@ -118,4 +120,50 @@ TEST_F(TiesibuDati, ForbiddenPricesRoundTripByExactName) {
     // no row: nothing is written
     EXPECT_FALSE(SaglabatAizliegtasCenas(c(), "JANIS", "|1|"));
     EXPECT_EQ(skaitlis("SELECT COUNT(*) FROM O_USERS"), 2.0);
+}
+
+namespace {
+QList<int> atzimetas(const TAizliegtPardCenas& f) {
+    QList<int> r;
+    for (int i = 0; i < f.clbCenas->count(); ++i)
+        if (f.clbCenas->item(i)->checkState() == Qt::Checked) r << i + 1;
+    return r;
+}
+void atzimet(TAizliegtPardCenas& f, int n, bool ir) {
+    f.clbCenas->item(n - 1)->setCheckState(ir ? Qt::Checked : Qt::Unchecked);
+}
+} // namespace
+
+TEST_F(TiesibuDati, ForbiddenPricesDialogTicksClosesAndSaves) {
+    lietotajs(QStringLiteral("ANNA"), QStringLiteral("|11|"));
+    TAizliegtPardCenas f(nullptr);
+    f.LietotajaVards = QStringLiteral("ANNA");
+    f.FormActivate();
+    ASSERT_EQ(f.clbCenas->count(), 16);
+    EXPECT_EQ(f.clbCenas->item(15)->text(), "16. pārdošanas cena");
+    EXPECT_EQ(atzimetas(f), QList<int>{11}); // |11| never ticks line 1
+
+    // "Aizvērt" stores nothing; the next activation shows the stored state again
+    atzimet(f, 11, false);
+    atzimet(f, 2, true);
+    f.btCloseClick();
+    EXPECT_EQ(NolasitAizliegtasCenas(c(), "ANNA"), "|11|");
+    f.FormActivate();
+    EXPECT_EQ(atzimetas(f), QList<int>{11});
+
+    atzimet(f, 11, false);
+    atzimet(f, 5, true);
+    atzimet(f, 2, true);
+    ASSERT_TRUE(f.btSaveClick());
+    EXPECT_EQ(f.result(), int(QDialog::Accepted));
+    EXPECT_EQ(NolasitAizliegtasCenas(c(), "ANNA"), "|2||5|");
+
+    // a name typed but not added: nothing ticked, no row written
+    f.LietotajaVards = QStringLiteral("JAUNS");
+    f.FormActivate();
+    EXPECT_TRUE(atzimetas(f).isEmpty());
+    atzimet(f, 1, true);
+    EXPECT_TRUE(f.btSaveClick());
+    EXPECT_EQ(skaitlis("SELECT COUNT(*) FROM O_USERS WHERE AIZLIEGTCENAS='|1|'"), 0.0);
+    EXPECT_EQ(NolasitAizliegtasCenas(c(), "ANNA"), "|2||5|");
 }
