@@ -1,0 +1,30 @@
+#pragma once
+#include "platform/ui/Form.h"
+
+class QListWidget;
+class QPushButton;
+
+// "Aizliegtās pārdošanas cenas": ticks the sale-price numbers one user may not use. The rights
+// window hands over the name from its name field; the ticks are reread on every activation.
+class TAizliegtPardCenas : public ui::Form {
+public:
+    explicit TAizliegtPardCenas(QWidget* owner);
+
+    QString LietotajaVards; // readable, as typed in the rights window
+    QListWidget* clbCenas = nullptr;
+    QPushButton* btSave = nullptr;
+    QPushButton* btClose = nullptr;
+
+    void FormActivate();
+    // Stores the ticked numbers and closes; false (dialog stays open) when the save failed.
+    bool btSaveClick();
+    void btCloseClick();
+
+protected:
+    void created() override;
+    void activated() override;
+};
+
+extern TAizliegtPardCenas* AizliegtPardCenas;
+// Creates the dialog on first use; does not show it.
+TAizliegtPardCenas* GetAizliegtPardCenas(QWidget* owner);

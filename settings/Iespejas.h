@@ -1,0 +1,41 @@
+#pragma once
+#include "platform/db/Connection.h"
+#include <QList>
+#include <QString>
+
+// One right the rights window offers: its display name (four leading blanks mark a sub-right,
+// shown under the entry above it but given on its own) and its two-character code.
+struct Iespeja {
+    QString nosaukums;
+    QString kods;
+};
+
+// The fixed catalogue of rights in the rights window's display order.
+const QList<Iespeja>& IespejuKatalogs();
+bool IrKatalogaKods(const QString& kods);
+
+// One entry of a rights text: code, "_" and four letters T/F for view, edit, new and delete.
+struct TiesibuIeraksts {
+    QString kods;
+    QString burti;
+};
+
+// The entries of a rights text in stored order. A cut-off tail (fewer than seven characters) is
+// not an entry.
+QList<TiesibuIeraksts> TiesibuIeraksti(const QString& teksts);
+// The four letters of the code's entry, empty when the text has none.
+QString TiesibuBurti(const QString& teksts, const QString& kods);
+// Gives a catalogue right: an existing entry gets the new letters in place, else the entry is
+// appended. Codes outside the catalogue and letters other than four T/F leave the text as it is.
+QString DotTiesibas(const QString& teksts, const QString& kods, const QString& burti);
+// Withdraws a catalogue right by removing its entry; other codes leave the text as it is.
+QString AtnemtTiesibas(const QString& teksts, const QString& kods);
+
+// Forbidden sale-price numbers (1..16) kept as "|n|" markers in ascending order.
+QString AizliegtoCenuTeksts(const QList<int>& numuri);
+bool IrCenaAizliegta(const QString& teksts, int numurs);
+
+// The stored forbidden-prices text of the user with this readable name; empty without a row.
+QString NolasitAizliegtasCenas(db::Connection& c, const QString& lietotajs);
+// Stores the text for that user; false when no row carries the name (nothing is written).
+bool SaglabatAizliegtasCenas(db::Connection& c, const QString& lietotajs, const QString& teksts);
