@@ -1,0 +1,57 @@
+#pragma once
+#include "settings/ApmaksuVeidiDati.h"
+#include <QMap>
+#include <QWidget>
+
+class QCheckBox;
+class QComboBox;
+class QLineEdit;
+class QPlainTextEdit;
+class QPushButton;
+class QTableWidget;
+
+namespace db {
+class Connection;
+}
+
+// The payment kinds with their posting accounts: a read-only list and the controls of the
+// current row, changed only through "Jauns"/"Labot" and kept by "Saglabāt".
+class TApmaksuKontesana : public QWidget {
+public:
+    explicit TApmaksuKontesana(db::Connection& c, QWidget* parent = nullptr);
+
+    // The tab is shown: cancel a pending change, reread the departments and the list.
+    void Atvert();
+    void Jauns();
+    void Labot();
+    // Refused or failed: the row stays in edit with its values.
+    void Saglabat();
+    void Atcelt();
+    bool Labo() const { return m_labo; }
+    int TekosaAtslega() const;
+
+    QTableWidget* rezgis;
+    QPushButton* btJauns;
+    QPushButton* btLabot;
+    QPushButton* btSaglabat;
+    QLineEdit* edNosaukums;
+    QComboBox* cbNodala;
+    QComboBox* cbTips;
+    QMap<QString, QLineEdit*> teksti;
+    QMap<QString, QCheckBox*> karogi;
+    QPlainTextEdit* edKomentars;
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override;
+
+private:
+    void lasitSarakstu(int atslega);
+    void paraditRindu();
+    void nolasitVadiklas();
+    void iestatitPogas();
+
+    db::Connection& m_c;
+    QVector<ApmaksasVeids> m_saraksts;
+    ApmaksasVeids m_rinda;
+    bool m_labo = false;
+};

@@ -1,0 +1,27 @@
+#pragma once
+#include "platform/db/Value.h"
+#include <QHash>
+#include <QString>
+#include <QStringList>
+#include <QVector>
+
+namespace db {
+class Connection;
+}
+
+// One payment kind of O_APMKONTI: its columns by name; ISN 0 until the database gives it a key.
+struct ApmaksasVeids {
+    int isn = 0;
+    QHash<QString, db::Value> lauki;
+    db::Value lauks(const QString& kolonna) const { return lauki.value(kolonna); }
+};
+
+// The columns a save writes (everything but the key and the stamps).
+const QStringList& ApmaksuVeiduKolonnas();
+// Every payment kind with its department's name as NODALA, in key order.
+QVector<ApmaksasVeids> ApmaksuVeidi(db::Connection& c);
+// A new payment kind as "Jauns" starts it: department 1, no key.
+ApmaksasVeids JaunsApmaksasVeids();
+// Inserts (no key yet) or updates the payment kind with its save stamps and operation-log row,
+// all or nothing; sets and returns its key. An empty name is refused with core::Error.
+int SaglabatApmaksasVeidu(db::Connection& c, ApmaksasVeids& v, const QString& lietotajs);
