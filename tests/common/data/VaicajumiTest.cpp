@@ -245,7 +245,7 @@ TEST_F(VaicajumiTest, WaybillGoesToTheClientsExchange) {
     for (int formats : {0, 1, 2, 3, 4, 5, 6}) {
         const int k =
             ievietot(QStringLiteral("INSERT INTO N_KLIENT (GNOS, FTP_TIPS, FTP_TODIR) VALUES ('K', :F, "
-                                    "'/tmp/edi')"),
+                                    "'/srv/edi')"),
                      {{"F", formats}});
         const int pz = ievietot(QStringLiteral("INSERT INTO O_PAVOUT (ISKLIENT) VALUES (:K)"), {{"K", k}});
         KlientaFTPParametri(pz);
@@ -253,7 +253,7 @@ TEST_F(VaicajumiTest, WaybillGoesToTheClientsExchange) {
             EXPECT_EQ(sutits.back(), std::make_pair(pz, QStringLiteral("dravex")));
         }
         if (formats == 3) {
-            EXPECT_EQ(sutits.back(), std::make_pair(pz, QStringLiteral("/tmp/edi")));
+            EXPECT_EQ(sutits.back(), std::make_pair(pz, QStringLiteral("/srv/edi")));
         }
     }
     EXPECT_EQ(sutits.size(), 2u);
