@@ -2,6 +2,7 @@
 #include "common/helpers/Kodesana.h"
 #include "platform/core/Error.h"
 #include "platform/db/Query.h"
+#include "platform/db/SaveScope.h"
 #include "platform/db/Sql.h"
 
 std::set<qint64> IzvelesAtslegas(const QString& saraksts) {
@@ -64,7 +65,7 @@ std::vector<LietotajaAizliegums> GrupasLietotaji(db::Connection& c, qint64 grupa
 int SaglabatGrupasLietotajus(db::Connection& c, qint64 grupa, const std::set<qint64>& aizliegtiem) {
     struct Maina {
         qint64 isn;
-        QString bija, bus;
+        QString bus;
     };
     std::vector<Maina> mainas;
     {
@@ -74,27 +75,18 @@ int SaglabatGrupasLietotajus(db::Connection& c, qint64 grupa, const std::set<qin
             const qint64 isn = q.field(0).asInt64();
             const QString bija = q.field(1).asString();
             const QString bus = AizliegtoGrupuSaraksts(bija, grupa, aizliegtiem.count(isn) > 0);
-            if (bus != bija) mainas.push_back({isn, bija, bus});
+            if (bus != bija) mainas.push_back({isn, bus});
         }
     }
-    // The shared transaction stays open for the caller's next save, so a refused row is undone
-    // here by writing the rows already changed back.
+    // The caller's own save commits; a refused row undoes only these rows.
+    db::SaveScope dala(c, db::SaveScope::Part);
     db::Query u(c, QStringLiteral("UPDATE O_USERS SET PRGRUPAS = :PRGRUPAS WHERE ISN = :ISN"));
-    size_t rakstiti = 0;
-    try {
-        for (; rakstiti < mainas.size(); ++rakstiti) {
-            u.setParam(u"PRGRUPAS", mainas[rakstiti].bus);
-            u.setParam(u"ISN", mainas[rakstiti].isn);
-            u.exec();
-        }
-    } catch (...) {
-        for (size_t i = 0; i < rakstiti; ++i) {
-            u.setParam(u"PRGRUPAS", mainas[i].bija);
-            u.setParam(u"ISN", mainas[i].isn);
-            u.exec();
-        }
-        throw;
+    for (const Maina& m : mainas) {
+        u.setParam(u"PRGRUPAS", m.bus);
+        u.setParam(u"ISN", m.isn);
+        u.exec();
     }
+    dala.commit();
     return int(mainas.size());
 }
 

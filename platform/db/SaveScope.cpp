@@ -3,13 +3,21 @@
 namespace db {
 
 SaveScope::SaveScope(Transaction& tr) : m_tr(tr) {
-    m_inert = tr.kind() == Transaction::Kind::AutoCommit;
+    begin(false);
+}
+
+SaveScope::SaveScope(Transaction& tr, PartTag) : m_tr(tr) {
+    begin(true);
+}
+
+void SaveScope::begin(bool part) {
+    m_inert = m_tr.kind() == Transaction::Kind::AutoCommit;
     if (m_inert) return;
     m_tr.ensureStarted();
     m_outer = m_tr.m_saveScope;
-    if (m_outer) {
-        int depth = 1;
-        for (SaveScope* s = m_outer; s->m_outer; s = s->m_outer)
+    if (m_outer || part) {
+        int depth = 0;
+        for (SaveScope* s = m_outer; s; s = s->m_outer)
             ++depth;
         m_savepoint = "ZOVADE_SAVE_" + QByteArray::number(depth);
         m_tr.connection().executeImmediate(QString::fromLatin1("SAVEPOINT " + m_savepoint), &m_tr);
@@ -40,7 +48,7 @@ void SaveScope::finish(bool keep) {
     if (m_tr.m_saveScope != this)
         throw Error(QStringLiteral("Saglabāšana beigta, kamēr tajā atvērta cita saglabāšana"));
     const bool shared = &m_tr.connection().shared() == &m_tr;
-    if (m_outer) {
+    if (!m_savepoint.isEmpty()) {
         if (m_tr.active()) {
             Connection& c = m_tr.connection();
             if (!keep) c.executeImmediate(QString::fromLatin1("ROLLBACK TO SAVEPOINT " + m_savepoint), &m_tr);

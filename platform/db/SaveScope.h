@@ -14,10 +14,21 @@ namespace db {
 //     db::SaveScope save(conn);          // the shared transaction
 //     ... writes ...
 //     save.commit();
+//
+// A part scope (`db::SaveScope save(conn, db::SaveScope::Part)`) is a savepoint even when it is
+// the outermost one: commit() keeps its work uncommitted in the transaction for the caller's own
+// save, and leaving without commit undoes only this scope's work, not earlier uncommitted work.
 class SaveScope {
 public:
+    struct PartTag {
+        explicit PartTag() = default;
+    };
+    static constexpr PartTag Part{};
+
     explicit SaveScope(Connection& c) : SaveScope(c.shared()) {}
     explicit SaveScope(Transaction& tr);
+    SaveScope(Connection& c, PartTag) : SaveScope(c.shared(), Part) {}
+    SaveScope(Transaction& tr, PartTag);
     ~SaveScope();
     SaveScope(const SaveScope&) = delete;
     SaveScope& operator=(const SaveScope&) = delete;
@@ -30,6 +41,7 @@ public:
     Transaction& transaction() const { return m_tr; }
 
 private:
+    void begin(bool part);
     void finish(bool keep);
     Transaction& m_tr;
     SaveScope* m_outer = nullptr;

@@ -147,6 +147,33 @@ TEST_F(IzvelesLogiTest, LietotajuAtlase) {
     EXPECT_EQ(prGrupas("JANIS"), QStringLiteral("|12|"));
 }
 
+TEST_F(IzvelesLogiTest, LietotajuAtlaseRefusedRowUndoesOnlyItsOwnRows) {
+    const auto atslega = [this](const char* vards) {
+        return db::scalar<qint64>(db.conn(), QStringLiteral("SELECT ISN FROM O_USERS WHERE GNOS = :G"),
+                                  {{"G", KodetTekstu(QString::fromLatin1(vards))}});
+    };
+    db.conn().executeImmediate(QStringLiteral("CREATE EXCEPTION ZV_LIETOTAJS 'lietotājs atteikts'"));
+    db.conn().shared().commit();
+    db.conn().executeImmediate(
+        QStringLiteral("CREATE TRIGGER ZV_LIETOTAJS FOR O_USERS BEFORE UPDATE AS BEGIN "
+                       "IF (OLD.ISN = %1 AND NEW.PRGRUPAS <> OLD.PRGRUPAS) THEN "
+                       "EXCEPTION ZV_LIETOTAJS; END")
+            .arg(atslega("PETERIS")));
+    db.conn().shared().commit();
+    // earlier work of the window, not saved yet
+    {
+        db::Query q(db.conn(), QStringLiteral("UPDATE O_USERS SET PRGRUPAS = '|9|' WHERE ISN = :I"));
+        q.setParam(u"I", atslega("ZANE"));
+        q.exec();
+    }
+    // ANNA loses 2 and JANIS gets it, whichever order they are written in, PETERIS is refused
+    EXPECT_THROW(SaglabatGrupasLietotajus(db.conn(), 2, {atslega("JANIS"), atslega("PETERIS")}), core::Error);
+    EXPECT_EQ(prGrupas("ANNA"), QStringLiteral("|12||2||5|"));
+    EXPECT_EQ(prGrupas("JANIS"), QStringLiteral("|12|"));
+    EXPECT_EQ(prGrupas("PETERIS"), QStringLiteral("|12|"));
+    EXPECT_EQ(prGrupas("ZANE"), QStringLiteral("|9|"));
+}
+
 TEST_F(IzvelesLogiTest, PrecuGrupuAtlase) {
     {
         db::SaveScope save(db.conn());

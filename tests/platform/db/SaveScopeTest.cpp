@@ -141,3 +141,55 @@ TEST_F(SaveScopeTest, SelfCommittingTransactionKeepsEachStatement) {
     }
     EXPECT_EQ(redzams(), 1);
 }
+
+TEST_F(SaveScopeTest, PartScopeUndoesOnlyItselfAndCommitsNothing) {
+    ierakstit(*conn, "earlier"); // uncommitted work of the transaction, before the part
+    EXPECT_THROW(
+        {
+            db::SaveScope dala(*conn, db::SaveScope::Part);
+            EXPECT_FALSE(dala.nested());
+            ierakstit(*conn, "refused");
+            throw core::Error("refused");
+        },
+        core::Error);
+    EXPECT_EQ(count(*conn), 1);
+    EXPECT_EQ(count(*conn, "WHERE GNOS = 'earlier'"), 1);
+    {
+        db::SaveScope dala(*conn, db::SaveScope::Part);
+        ierakstit(*conn, "kept");
+        {
+            db::SaveScope ieksa(*conn); // nested in a part: a savepoint, undone alone
+            EXPECT_TRUE(ieksa.nested());
+            ierakstit(*conn, "inner undone");
+        }
+        {
+            db::SaveScope ieksa(*conn, db::SaveScope::Part);
+            ierakstit(*conn, "inner kept");
+            ieksa.commit();
+        }
+        dala.commit();
+    }
+    EXPECT_EQ(count(*conn), 3);
+    EXPECT_EQ(redzams(), 0); // the caller's own save commits
+    {
+        db::SaveScope save(*conn);
+        save.commit();
+    }
+    EXPECT_EQ(redzams(), 3);
+    EXPECT_EQ(redzams("WHERE GNOS = 'inner undone'"), 0);
+}
+
+TEST_F(SaveScopeTest, PartScopeInsideASaveIsUndoneWithIt) {
+    {
+        db::SaveScope save(*conn);
+        ierakstit(*conn, "header");
+        {
+            db::SaveScope dala(*conn, db::SaveScope::Part);
+            EXPECT_TRUE(dala.nested());
+            ierakstit(*conn, "part");
+            dala.commit();
+        }
+        EXPECT_EQ(redzams(), 0);
+    }
+    EXPECT_EQ(count(*conn), 0);
+}
