@@ -1,9 +1,10 @@
 #include "Klasifikatori/agenti/AgentiSarForm.h"
 #include "Klasifikatori/agenti/AgentiDati.h"
 #include "Klasifikatori/agenti/N_agentsEditForm.h"
-#include "common/logi/Izskats.h"
 #include "common/data/MainFormDati.h"
 #include "common/data/Valodas.h"
+#include "common/logi/FindN_KLIENTForm.h"
+#include "common/logi/Izskats.h"
 #include "common/logi/TulkotLogu.h"
 #include "platform/registry/RegKey.h"
 #include "platform/ui/Messages.h"
@@ -34,8 +35,12 @@ TAgentiSar::TAgentiSar(QWidget* owner)
     btDzest->setObjectName(QStringLiteral("btDelete"));
     btMeklet = new QPushButton(QStringLiteral("Meklēt"), this);
     btMeklet->setObjectName(QStringLiteral("btMeklet"));
-    // the shared search dialog of the client list is not here yet
-    btMeklet->setEnabled(false);
+    connect(btMeklet, &QPushButton::clicked, this, [this] {
+        // the client list's search dialog, shared; however it closes, its text is searched
+        TFindN_KLIENT* d = CreateFindN_KLIENT(this);
+        d->showModal(this);
+        Meklet(d->teksts());
+    });
     m_rikjosla->insertWidget(m_rikjosla->count() - 2, btMeklet);
     if (MainFormDati && MainFormDati->ZOVADE_DB) TranslateForm(this);
     try {

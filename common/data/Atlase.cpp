@@ -2,6 +2,7 @@
 #include "common/data/MainFormDati.h"
 #include "platform/db/SaveScope.h"
 #include <QSet>
+#include <optional>
 
 db::Condition VeidotAtlasesWhere(std::initializer_list<db::Condition> nosacijumi) {
     db::Condition r;
@@ -107,53 +108,91 @@ QString SablonaAtslegasDala(const QString& teksts) {
 
 // ---- classifier trees
 
-std::vector<KokaMezglaRinda> KokaRindas(const QString& tabula, qint64 vecaks, qint64 klients, bool ar3D,
-                                  bool parvietojumamUz) {
+namespace {
+
+// The checked table and the conditions every level of its tree shares (client, 3D places, the
+// user's departments); the client is bound as :ISKLIENT.
+struct KokaFiltrs {
+    QString tabula; // as checked; DRELMARK_AGENTS for the agents' group layout
+    QString no;     // the table read
+    QString kur;    // " AND …" or empty
+};
+
+KokaFiltrs kokaFiltrs(const QString& tabula, qint64 klients, bool ar3D, bool parvietojumamUz) {
     static const QSet<QString> atlautas = {
         "N_DEPART",      "N_AGENTS",      "N_KLGRUP",       "N_TIKLS",       "N_KLGRUPPAP1",
         "N_PAPILDGRUP1", "N_PAPILDGRUP2", "N_PAPILDGRUP3",  "N_PAPILDGRUP4", "N_PAPILDGRUP5",
         "N_PAPILDGRUP6", "N_PAPILDGRUP7", "DRELMARK_AGENTS"};
-    const QString t = db::checkedIdentifier(tabula, atlautas);
-    const bool drelmark = t == QLatin1String("DRELMARK_AGENTS");
-    const QString no = drelmark ? QStringLiteral("N_AGENTS") : t;
-
-    QString sql;
-    if (drelmark && vecaks == 0) {
-        // agents without members at the top; group agents at the top with their members below
-        sql = QStringLiteral(
-            "SELECT A.GNOS, 0 AS ISPARENT, A.ISN, 1 AS KARTA FROM N_AGENTS A "
-            "WHERE NOT EXISTS (SELECT 1 FROM N_AGENTS B WHERE B.ISPARENT = A.ISN AND B.ISN <> A.ISN) "
-            "UNION ALL "
-            "SELECT A.GNOS, COALESCE(A.ISPARENT, 0), A.ISN, 2 FROM N_AGENTS A "
-            "WHERE EXISTS (SELECT 1 FROM N_AGENTS B WHERE B.ISPARENT = A.ISN AND B.ISN <> A.ISN) "
-            "AND COALESCE(A.ISPARENT, 0) = :ISPARENT "
-            "ORDER BY 4, 2, 1");
-    } else {
-        if (vecaks == 0)
-            sql = QStringLiteral("SELECT GNOS, ISPARENT, ISN FROM %1 WHERE (ISPARENT = :ISPARENT OR "
-                                 "ISPARENT = ISN OR ISPARENT IS NULL)")
-                      .arg(no);
-        else // a row that is its own parent would otherwise load under itself without end
-            sql = QStringLiteral("SELECT GNOS, ISPARENT, ISN FROM %1 WHERE ISPARENT = :ISPARENT AND ISN <> "
-                                 ":ISPARENT")
-                      .arg(no);
-        if (klients != 0) sql += QStringLiteral(" AND ISKLIENT=%1").arg(klients);
-        if (!ar3D) sql += QStringLiteral(" AND (FLAG_3D IS NULL OR FLAG_3D='' OR FLAG_3D='F') ");
-        if (t == QLatin1String("N_DEPART") && !MainFormDati->LietotajaNodalas.trimmed().isEmpty() &&
-            !(parvietojumamUz && MainFormDati->PARV_VISAS_NOD)) {
-            const auto nodalas = db::parseKeyList(MainFormDati->LietotajaNodalas);
-            if (!nodalas.empty()) sql += QStringLiteral(" AND ISN IN(%1) ").arg(db::keyListSql(nodalas));
-        }
-        sql += QStringLiteral(" ORDER BY COALESCE(ISPARENT,0), GNOS ASCENDING");
+    KokaFiltrs f;
+    f.tabula = db::checkedIdentifier(tabula, atlautas);
+    f.no = f.tabula == QLatin1String("DRELMARK_AGENTS") ? QStringLiteral("N_AGENTS") : f.tabula;
+    if (klients != 0) f.kur += QStringLiteral(" AND ISKLIENT = :ISKLIENT");
+    if (!ar3D) f.kur += QStringLiteral(" AND (FLAG_3D IS NULL OR FLAG_3D='' OR FLAG_3D='F') ");
+    if (f.tabula == QLatin1String("N_DEPART") && !MainFormDati->LietotajaNodalas.trimmed().isEmpty() &&
+        !(parvietojumamUz && MainFormDati->PARV_VISAS_NOD)) {
+        const auto nodalas = db::parseKeyList(MainFormDati->LietotajaNodalas);
+        if (!nodalas.empty()) f.kur += QStringLiteral(" AND ISN IN(%1) ").arg(db::keyListSql(nodalas));
     }
+    return f;
+}
 
+std::vector<KokaMezglaRinda> kokaLasit(const QString& sql, const std::optional<qint64>& vecaks,
+                                       qint64 klients) {
     std::vector<KokaMezglaRinda> rindas;
     db::Query q(*MainFormDati->ZOVADE_DB, sql);
-    q.setParam(u"ISPARENT", vecaks);
+    if (vecaks) q.setParam(u"ISPARENT", *vecaks);
+    if (klients != 0 && sql.contains(QLatin1String(":ISKLIENT"))) q.setParam(u"ISKLIENT", klients);
     q.open();
     for (; !q.eof(); q.next())
         rindas.push_back({q.field(0).asString(), q.field(1).asInt64(), q.field(2).asInt64()});
     return rindas;
+}
+
+// agents without members at the top; group agents at the top with their members below
+const QString kDrelmarkAugsa =
+    QStringLiteral("SELECT A.GNOS, 0 AS ISPARENT, A.ISN, 1 AS KARTA FROM N_AGENTS A "
+                   "WHERE NOT EXISTS (SELECT 1 FROM N_AGENTS B WHERE B.ISPARENT = A.ISN AND B.ISN <> A.ISN) "
+                   "UNION ALL "
+                   "SELECT A.GNOS, COALESCE(A.ISPARENT, 0), A.ISN, 2 FROM N_AGENTS A "
+                   "WHERE EXISTS (SELECT 1 FROM N_AGENTS B WHERE B.ISPARENT = A.ISN AND B.ISN <> A.ISN) "
+                   "AND COALESCE(A.ISPARENT, 0) = :ISPARENT "
+                   "ORDER BY 4, 2, 1");
+
+} // namespace
+
+std::vector<KokaMezglaRinda> KokaRindas(const QString& tabula, qint64 vecaks, qint64 klients, bool ar3D,
+                                        bool parvietojumamUz) {
+    const KokaFiltrs f = kokaFiltrs(tabula, klients, ar3D, parvietojumamUz);
+    if (f.tabula == QLatin1String("DRELMARK_AGENTS") && vecaks == 0) return kokaLasit(kDrelmarkAugsa, 0, 0);
+    QString sql;
+    if (vecaks == 0)
+        sql = QStringLiteral("SELECT GNOS, ISPARENT, ISN FROM %1 WHERE (ISPARENT = :ISPARENT OR "
+                             "ISPARENT = ISN OR ISPARENT IS NULL)")
+                  .arg(f.no);
+    else // a row that is its own parent would otherwise load under itself without end
+        sql = QStringLiteral("SELECT GNOS, ISPARENT, ISN FROM %1 WHERE ISPARENT = :ISPARENT AND ISN <> "
+                             ":ISPARENT")
+                  .arg(f.no);
+    sql += f.kur + QStringLiteral(" ORDER BY COALESCE(ISPARENT,0), GNOS ASCENDING");
+    return kokaLasit(sql, vecaks, klients);
+}
+
+KokaVisasRindas KokaRindasVisas(const QString& tabula, qint64 klients, bool ar3D, bool parvietojumamUz) {
+    const KokaFiltrs f = kokaFiltrs(tabula, klients, ar3D, parvietojumamUz);
+    KokaVisasRindas r;
+    // one read in the order each level is shown: a level is the rows of one parent, already by name
+    r.visas = kokaLasit(QStringLiteral("SELECT GNOS, ISPARENT, ISN FROM %1 WHERE 1=1%2 ORDER BY "
+                                       "COALESCE(ISPARENT,0), GNOS ASCENDING")
+                            .arg(f.no, f.kur),
+                        std::nullopt, klients);
+    if (f.tabula == QLatin1String("DRELMARK_AGENTS")) {
+        r.augsa = kokaLasit(kDrelmarkAugsa, 0, 0);
+        r.drelmark = true;
+    } else {
+        for (const KokaMezglaRinda& k : r.visas)
+            if (k.isparent == 0 || k.isparent == k.isn) r.augsa.push_back(k);
+    }
+    return r;
 }
 
 // ---- goods groups

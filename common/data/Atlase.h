@@ -36,7 +36,15 @@ struct KokaMezglaRinda {
     qint64 isn;
 };
 std::vector<KokaMezglaRinda> KokaRindas(const QString& tabula, qint64 vecaks, qint64 klients, bool ar3D,
-                                  bool parvietojumamUz);
+                                        bool parvietojumamUz);
+// The whole tree in one read: `visas` every row the filters let through, ordered by parent then
+// name (a NULL parent reads as 0); `augsa` the top level as KokaRindas(…, 0, …) gives it.
+struct KokaVisasRindas {
+    std::vector<KokaMezglaRinda> augsa;
+    std::vector<KokaMezglaRinda> visas;
+    bool drelmark = false; // members also show under their group, known keys are no reason to skip
+};
+KokaVisasRindas KokaRindasVisas(const QString& tabula, qint64 klients, bool ar3D, bool parvietojumamUz);
 
 // The goods group and its parent chain up to 0, comma-separated, leaving out what is collected.
 QString GrupasVecaki(qint64 grupa, const QString& savaktie);

@@ -4,6 +4,8 @@
 #include <QComboBox>
 #include <QListWidget>
 #include <QTreeWidget>
+#include <unordered_map>
+#include <unordered_set>
 
 namespace {
 
@@ -81,22 +83,45 @@ QTreeWidgetItem* KokaMezgls(const QTreeWidget* koks, int indekss) {
 
 void IeladetKokuAgentiNodalas(const QString& tabula, QTreeWidget* koks, qint64 vecaks, qint64 klients,
                               bool ar3D, bool parvietojumamUz) {
-    // the agents' group layout loads a member under its group too, so a known key is no reason to skip
-    const bool drelmark =
-        tabula.trimmed().compare(QLatin1String("DRELMARK_AGENTS"), Qt::CaseInsensitive) == 0;
-    for (const KokaMezglaRinda& r : KokaRindas(tabula, vecaks, klients, ar3D, parvietojumamUz)) {
-        if (!drelmark && KokaMezglaIndekss(koks, r.isn) != -1) continue;
-        QTreeWidgetItem* mezgls = nullptr;
-        if (r.isparent == 0 || r.isparent == r.isn) {
-            mezgls = new QTreeWidgetItem(koks, QStringList{r.gnos});
-        } else {
-            QTreeWidgetItem* vecakaMezgls = KokaMezgls(koks, KokaMezglaIndekss(koks, r.isparent));
-            if (!vecakaMezgls) continue;
-            mezgls = new QTreeWidgetItem(vecakaMezgls, QStringList{r.gnos});
-        }
-        mezgls->setData(0, Qt::UserRole, r.isn);
-        mezgls->setData(0, Qt::UserRole + 1, r.isparent);
-        IeladetKokuAgentiNodalas(tabula, koks, r.isn, klients, ar3D, parvietojumamUz);
-        ui::pump();
+    // one read of the whole table, then the levels from memory: a query per node took a minute
+    // for some 20,000 storage places
+    const KokaVisasRindas dati = KokaRindasVisas(tabula, klients, ar3D, parvietojumamUz);
+    std::unordered_map<qint64, std::vector<const KokaMezglaRinda*>> berni;
+    for (const KokaMezglaRinda& r : dati.visas)
+        if (r.isparent != 0 && r.isparent != r.isn) berni[r.isparent].push_back(&r);
+
+    // keys already shown are skipped with their subtree, except in the agents' group layout
+    std::unordered_set<qint64> zinami;
+    if (!dati.drelmark) {
+        std::vector<QTreeWidgetItem*> visi;
+        atlaseKokaSaraksts(koks, visi);
+        for (QTreeWidgetItem* it : visi)
+            zinami.insert(it->data(0, Qt::UserRole).toLongLong());
+    }
+    int pievienoti = 0;
+    // depth first, as the rows were once read level by level
+    std::vector<std::pair<QTreeWidgetItem*, const KokaMezglaRinda*>> steks;
+    auto ielikt = [&](QTreeWidgetItem* vecakaMezgls, const std::vector<const KokaMezglaRinda*>& rindas) {
+        for (auto it = rindas.rbegin(); it != rindas.rend(); ++it)
+            steks.emplace_back(vecakaMezgls, *it);
+    };
+    if (vecaks == 0) {
+        std::vector<const KokaMezglaRinda*> augsa;
+        for (const KokaMezglaRinda& r : dati.augsa)
+            augsa.push_back(&r);
+        ielikt(nullptr, augsa);
+    } else if (QTreeWidgetItem* v = KokaMezgls(koks, KokaMezglaIndekss(koks, vecaks))) {
+        if (auto b = berni.find(vecaks); b != berni.end()) ielikt(v, b->second);
+    }
+    while (!steks.empty()) {
+        const auto [vecakaMezgls, r] = steks.back();
+        steks.pop_back();
+        if (!dati.drelmark && !zinami.insert(r->isn).second) continue;
+        QTreeWidgetItem* mezgls = vecakaMezgls ? new QTreeWidgetItem(vecakaMezgls, QStringList{r->gnos})
+                                               : new QTreeWidgetItem(koks, QStringList{r->gnos});
+        mezgls->setData(0, Qt::UserRole, r->isn);
+        mezgls->setData(0, Qt::UserRole + 1, r->isparent);
+        if (auto b = berni.find(r->isn); b != berni.end()) ielikt(mezgls, b->second);
+        if (++pievienoti % 500 == 0) ui::pump();
     }
 }

@@ -18,7 +18,8 @@ void KlGrupuSabloni(QComboBox* combo, QStringList& atslegas);
 void IezimetNoSablona(QListWidget* saraksts, const QString& sablonaAtslegas);
 
 // Tree nodes carry the row's ISN in Qt::UserRole and its ISPARENT in Qt::UserRole + 1.
-// Adds a classifier with a parent column to the tree, depth first (rows as KokaRindas gives them).
+// Adds a classifier with a parent column to the tree, depth first, each level in KokaRindas order;
+// the table is read once.
 void IeladetKokuAgentiNodalas(const QString& tabula, QTreeWidget* koks, qint64 vecaks, qint64 klients,
                               bool ar3D, bool parvietojumamUz);
 // Index, in the tree's top-to-bottom order (collapsed children counted), of the first node with

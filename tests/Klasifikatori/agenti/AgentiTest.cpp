@@ -8,6 +8,7 @@
 #include <QDateEdit>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPushButton>
 #include <QTemporaryDir>
 
 class AgentiTest : public BibliotekasVide {
@@ -77,6 +78,18 @@ TEST_F(AgentiTest, TreeDiffersFromDepartmentsOnlyWhereItShould) {
     EXPECT_EQ(zinas.shown, QStringList{"Nav atrasts !!!"});
     EXPECT_EQ(w->TekosaISN(), pats);
     w->Meklet("A1");
+    EXPECT_EQ(w->TekosaISN(), a);
+
+    // "Meklēt" asks the shared search dialog for the text
+    w->IezimetMezgluPecISN(pats);
+    kartes.answers.push_back([](QDialog& dlg) {
+        dlg.findChild<QLineEdit*>("shMeklet")->setText("A1");
+        dlg.findChild<QPushButton*>("btMeklet")->click();
+        return dlg.result();
+    });
+    ASSERT_TRUE(w->btMeklet->isEnabled());
+    w->btMeklet->click();
+    EXPECT_EQ(kartes.ran.back(), "FindN_KLIENT");
     EXPECT_EQ(w->TekosaISN(), a);
 }
 

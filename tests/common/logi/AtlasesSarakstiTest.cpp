@@ -148,3 +148,109 @@ TEST_F(AtlaseDb, AgentLayoutShowsMembersAtTheTopAndUnderTheirGroup) {
     IeladetKokuAgentiNodalas("DRELMARK_AGENTS", &koks, 0, 0, true, false);
     EXPECT_EQ(atlaseKoks(koks), QStringList({"Anna/", "Bez grupas/", "Pats sev/", "Grupa/", "Anna/Grupa"}));
 }
+
+namespace {
+// "depth|ISN|ISPARENT|name" for every node in tree order
+QStringList atlaseKokaRindas(const QTreeWidget& t) {
+    QStringList r;
+    for (QTreeWidgetItemIterator it(const_cast<QTreeWidget*>(&t)); *it; ++it) {
+        int dzilums = 0;
+        for (QTreeWidgetItem* v = (*it)->parent(); v; v = v->parent())
+            ++dzilums;
+        r << QStringLiteral("%1|%2|%3|%4")
+                 .arg(dzilums)
+                 .arg((*it)->data(0, Qt::UserRole).toLongLong())
+                 .arg((*it)->data(0, Qt::UserRole + 1).toLongLong())
+                 .arg((*it)->text(0));
+    }
+    return r;
+}
+
+// The tree as it was once loaded: one query per node, level by level.
+void atlaseVecaisVeids(const QString& tabula, qint64 vecaks, int dzilums, qint64 klients, bool ar3D,
+                       QStringList& r, QSet<qint64>& zinami) {
+    for (const KokaMezglaRinda& k : KokaRindas(tabula, vecaks, klients, ar3D, false)) {
+        if (zinami.contains(k.isn)) continue;
+        zinami.insert(k.isn);
+        r << QStringLiteral("%1|%2|%3|%4").arg(dzilums).arg(k.isn).arg(k.isparent).arg(k.gnos);
+        atlaseVecaisVeids(tabula, k.isn, dzilums + 1, klients, ar3D, r, zinami);
+    }
+}
+} // namespace
+
+TEST_F(AtlaseDb, DeepDepartmentTreeLoadsAsLevelByLevel) {
+    exec("DELETE FROM N_DEPART");
+    // 6 warehouses x 8 sections x 10 places; names not in key order, every tenth place 3D, some
+    // warehouses and sections a client's; plus a row that is its own parent, a NULL parent, an orphan and a
+    // loop
+    c().executeImmediate(R"(EXECUTE BLOCK AS
+DECLARE N INTEGER = 0; DECLARE S INTEGER; DECLARE V INTEGER; DECLARE K INTEGER = 100;
+DECLARE PN INTEGER; DECLARE PS INTEGER;
+BEGIN
+  WHILE (N < 6) DO BEGIN
+    K = K + 1; PN = K;
+    INSERT INTO N_DEPART (ISN, ISPARENT, GNOS, ISKLIENT)
+    VALUES (:K, 0, 'Noliktava ' || (5 - :N), IIF(MOD(:N, 2) = 0, 9, NULL));
+    S = 0;
+    WHILE (S < 8) DO BEGIN
+      K = K + 1; PS = K;
+      INSERT INTO N_DEPART (ISN, ISPARENT, GNOS, ISKLIENT)
+      VALUES (:K, :PN, 'Sekcija ' || MOD(:S * 5, 8), IIF(MOD(:S, 3) = 0, 9, NULL));
+      V = 0;
+      WHILE (V < 10) DO BEGIN
+        K = K + 1;
+        INSERT INTO N_DEPART (ISN, ISPARENT, GNOS, FLAG_3D, ISKLIENT)
+        VALUES (:K, :PS, 'Vieta ' || MOD(:V * 3, 10), IIF(MOD(:V, 10) = 4, 'T', 'F'), 9);
+        V = V + 1;
+      END
+      S = S + 1;
+    END
+    N = N + 1;
+  END
+  INSERT INTO N_DEPART (ISN, ISPARENT, GNOS) VALUES (1, 1, 'Pats sev');
+  INSERT INTO N_DEPART (ISN, ISPARENT, GNOS) VALUES (2, 1, 'Zem sevis');
+  INSERT INTO N_DEPART (ISN, ISPARENT, GNOS) VALUES (3, NULL, 'Bez vecāka');
+  INSERT INTO N_DEPART (ISN, ISPARENT, GNOS) VALUES (4, 99999, 'Bārenis');
+  INSERT INTO N_DEPART (ISN, ISPARENT, GNOS) VALUES (5, 6, 'Cilpa A');
+  INSERT INTO N_DEPART (ISN, ISPARENT, GNOS) VALUES (6, 5, 'Cilpa B');
+END)");
+    struct Gadijums {
+        qint64 klients;
+        bool ar3D;
+        const char* nodalas;
+        int mezgli;
+    };
+    for (const Gadijums& g :
+         {Gadijums{0, true, "", 6 + 48 + 480 + 3}, Gadijums{0, false, "", 6 + 48 + 432 + 3},
+          Gadijums{9, true, "", 3 + 9 + 90}, Gadijums{0, true, "101,102,103,104,1,", 5}}) {
+        SCOPED_TRACE(QStringLiteral("klients %1, 3D %2, nodaļas %3")
+                         .arg(g.klients)
+                         .arg(g.ar3D)
+                         .arg(g.nodalas)
+                         .toStdString());
+        dati.LietotajaNodalas = g.nodalas;
+        QStringList gaidits;
+        QSet<qint64> zinami;
+        atlaseVecaisVeids("N_DEPART", 0, 0, g.klients, g.ar3D, gaidits, zinami);
+        QTreeWidget koks;
+        IeladetKokuAgentiNodalas("N_DEPART", &koks, 0, g.klients, g.ar3D, false);
+        EXPECT_EQ(atlaseKokaRindas(koks), gaidits);
+        EXPECT_EQ(gaidits.size(), g.mezgli);
+    }
+    dati.LietotajaNodalas.clear();
+
+    // a subtree added under a node already shown; keys already there are not added twice
+    QTreeWidget koks;
+    IeladetKokuAgentiNodalas("N_DEPART", &koks, 0, 0, true, false);
+    const QStringList pilns = atlaseKokaRindas(koks);
+    IeladetKokuAgentiNodalas("N_DEPART", &koks, 102, 0, true, false);
+    IeladetKokuAgentiNodalas("N_DEPART", &koks, 0, 0, true, false);
+    EXPECT_EQ(atlaseKokaRindas(koks), pilns);
+    QTreeWidget dala;
+    auto* v = new QTreeWidgetItem(&dala, QStringList{"Sekcija"});
+    v->setData(0, Qt::UserRole, 102);
+    IeladetKokuAgentiNodalas("N_DEPART", &dala, 102, 0, true, false);
+    ASSERT_EQ(v->childCount(), 10);
+    EXPECT_EQ(v->child(0)->text(0), "Vieta 0");
+    EXPECT_EQ(v->child(9)->text(0), "Vieta 9");
+}
