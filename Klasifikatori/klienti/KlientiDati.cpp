@@ -169,6 +169,8 @@ QString MekletRegNrDublikatu(db::DataSet& klients) {
 }
 
 void SaglabatPapildDatuNosaukumus(db::Connection& c, db::DataSet& klients) {
+    // Part of the client's save: a refused name undoes only the names written here.
+    db::SaveScope dala(c, db::SaveScope::Part);
     for (const QString& k : PapildDatuNosaukumuKolonnas()) {
         const QString v = klients.field(k).asString();
         if (v.isEmpty()) continue;
@@ -177,6 +179,7 @@ void SaglabatPapildDatuNosaukumus(db::Connection& c, db::DataSet& klients) {
         q.setParam(u"V", v);
         q.exec();
     }
+    dala.commit();
 }
 
 void IeladetPapildDatuNosaukumus(db::Connection& c, db::DataSet& klients) {

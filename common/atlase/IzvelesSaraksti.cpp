@@ -92,6 +92,8 @@ int SaglabatGrupasLietotajus(db::Connection& c, qint64 grupa, const std::set<qin
 
 std::vector<qint64> SertifikatuAtslegas(db::Connection& c, const QStringList& rindas) {
     std::vector<qint64> r;
+    // The caller's own save commits; a refused row undoes only the rows added here.
+    db::SaveScope dala(c, db::SaveScope::Part);
     db::Query q(c, QStringLiteral("SELECT ISN FROM N_SERTIF WHERE GNOS = :GNOS"));
     for (const QString& rinda : rindas) {
         if (rinda.trimmed().isEmpty()) continue; // no certificate without a number
@@ -105,6 +107,7 @@ std::vector<qint64> SertifikatuAtslegas(db::Connection& c, const QStringList& ri
                 {{"GNOS", rinda}});
         r.push_back(isn);
     }
+    dala.commit();
     return r;
 }
 

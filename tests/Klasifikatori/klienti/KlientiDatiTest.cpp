@@ -351,4 +351,27 @@ TEST_F(KlientiDati, FormataMainaTikaiSaglabajot) {
         2);
 }
 
+TEST_F(KlientiDati, RefusedNameUndoesOnlyTheNamesWrittenBefore) {
+    izpildit("UPDATE N_ISI SET ISIUZTURLIGLIDZTXT = 'lidz', ISIUZTURLIGNOTXT = 'no', ISIAPKLIGNOTXT = NULL");
+    commit();
+    c().executeImmediate("CREATE GENERATOR ZV_ISI_RAKSTI");
+    c().executeImmediate("CREATE EXCEPTION ZV_ISI_KLUDA 'nosaukums atteikts'");
+    c().shared().commit();
+    // the third update of N_ISI is refused
+    c().executeImmediate("CREATE TRIGGER ZV_ISI_KLUDA FOR N_ISI BEFORE UPDATE AS BEGIN "
+                         "IF (GEN_ID(ZV_ISI_RAKSTI, 1) = 3) THEN EXCEPTION ZV_ISI_KLUDA; END");
+    c().shared().commit();
+    const int nodala =
+        ievietot("INSERT INTO N_DEPART (GNOS) VALUES ('Nesaglabata')"); // earlier, unsaved work
+    dati->AtvertKlientu(0);
+    ds().field(u"UZTURLIGLIDZTXT").setValue("jauns lidz");
+    ds().field(u"UZTURLIGNOTXT").setValue("jauns no");
+    ds().field(u"APKLIGNOTXT").setValue("jauns apkl");
+    EXPECT_THROW(SaglabatPapildDatuNosaukumus(c(), ds()), core::Error);
+    EXPECT_EQ(db::scalar<QString>(c(), "SELECT ISIUZTURLIGLIDZTXT || '|' || ISIUZTURLIGNOTXT || '|' || "
+                                       "COALESCE(ISIAPKLIGNOTXT, '') FROM N_ISI"),
+              "lidz|no|");
+    EXPECT_EQ(skaitlis("SELECT COUNT(*) FROM N_DEPART WHERE ISN = :I", {{"I", nodala}}), 1);
+}
+
 } // namespace

@@ -174,6 +174,29 @@ TEST_F(IzvelesLogiTest, LietotajuAtlaseRefusedRowUndoesOnlyItsOwnRows) {
     EXPECT_EQ(prGrupas("ZANE"), QStringLiteral("|9|"));
 }
 
+TEST_F(IzvelesLogiTest, RefusedCertificateUndoesOnlyTheCertificatesAddedBefore) {
+    db.conn().executeImmediate(QStringLiteral("CREATE GENERATOR ZV_SERTIF_RAKSTI"));
+    db.conn().executeImmediate(QStringLiteral("CREATE EXCEPTION ZV_SERTIF 'sertifikāts atteikts'"));
+    db.conn().shared().commit();
+    // the third insert into N_SERTIF is refused
+    db.conn().executeImmediate(
+        QStringLiteral("CREATE TRIGGER ZV_SERTIF FOR N_SERTIF BEFORE INSERT AS BEGIN "
+                       "IF (GEN_ID(ZV_SERTIF_RAKSTI, 1) = 3) THEN EXCEPTION ZV_SERTIF; END"));
+    db.conn().shared().commit();
+    const int bija = db::scalar<int>(db.conn(), QStringLiteral("SELECT COUNT(*) FROM N_SERTIF"));
+    // earlier work of the window, not saved yet
+    {
+        db::Query q(db.conn(), QStringLiteral("UPDATE O_USERS SET PRGRUPAS = '|9|' WHERE GNOS = :G"));
+        q.setParam(u"G", KodetTekstu(QStringLiteral("ZANE")));
+        q.exec();
+    }
+    EXPECT_THROW(
+        SertifikatuAtslegas(db.conn(), {QStringLiteral("S-1"), QStringLiteral("S-2"), QStringLiteral("S-3")}),
+        core::Error);
+    EXPECT_EQ(db::scalar<int>(db.conn(), QStringLiteral("SELECT COUNT(*) FROM N_SERTIF")), bija);
+    EXPECT_EQ(prGrupas("ZANE"), QStringLiteral("|9|"));
+}
+
 TEST_F(IzvelesLogiTest, PrecuGrupuAtlase) {
     {
         db::SaveScope save(db.conn());
