@@ -1,5 +1,6 @@
 #include "settings/ApmaksuVeidiDati.h"
 #include "common/data/Operacijas.h"
+#include "common/data/Zimogi.h"
 #include "platform/core/Error.h"
 #include "platform/db/Query.h"
 #include "platform/db/SaveScope.h"
@@ -21,17 +22,6 @@ db::Params apmParametri(const ApmaksasVeids& v) {
     return p;
 }
 
-void apmZimogot(ApmaksasVeids& v, const QString& lietotajs) {
-    const QDateTime tagad = QDateTime::currentDateTime();
-    const db::Value ievdat = v.lauks(QStringLiteral("IEVDAT"));
-    // "no date": below day 10 after 30.12.1899
-    if (ievdat.isNull() || ievdat.toDateTime().date() < QDate(1900, 1, 9))
-        v.lauki[QStringLiteral("IEVDAT")] = tagad;
-    if (v.lauks(QStringLiteral("IEVKODS")).toString().isEmpty())
-        v.lauki[QStringLiteral("IEVKODS")] = lietotajs;
-    v.lauki[QStringLiteral("EDITDAT")] = tagad;
-    v.lauki[QStringLiteral("EDITKODS")] = lietotajs;
-}
 } // namespace
 
 const QStringList& ApmaksuVeiduKolonnas() {
@@ -76,7 +66,7 @@ int SaglabatApmaksasVeidu(db::Connection& c, ApmaksasVeids& v, const QString& li
         throw core::Error(QStringLiteral("Nav ievadīts apmaksas nosaukums !!!"));
     if (v.lauks(QStringLiteral("ISNODALA")).isNull()) v.lauki[QStringLiteral("ISNODALA")] = 1;
     ApmaksasVeids jauns = v;
-    apmZimogot(jauns, lietotajs);
+    ZimogotIerakstu(jauns.lauki, lietotajs);
     const QStringList kolonnas = apmRakstamas();
     const QString piezime = jauns.lauks(QStringLiteral("NOSAUKUMS")).toString() +
                             QStringLiteral(" Isnodala=") + jauns.lauks(QStringLiteral("ISNODALA")).toString();

@@ -1,5 +1,6 @@
 #include "Klasifikatori/klienti/RindasRakstisana.h"
 #include "common/data/MainFormDati.h"
+#include "common/data/Zimogi.h"
 
 void SagatavotRindasDatus(db::DataSet& ds, db::Connection& c, const QString& tabula,
                           const QStringList& kolonnas) {
@@ -22,8 +23,7 @@ void ZimogotRindu(db::DataSet& ds) {
     const QDateTime tagad = QDateTime::currentDateTime();
     const QString lietotajs = MainFormDati->LietotajaVards;
     const QDateTime ievdat = ds.field(u"IEVDAT").asDateTime();
-    // "no date": below 10 days after 30.12.1899
-    if (!ievdat.isValid() || ievdat.date() < QDate(1900, 1, 9)) ds.field(u"IEVDAT").setValue(tagad);
+    if (IrBezDatuma(ievdat)) ds.field(u"IEVDAT").setValue(tagad);
     if (ds.field(u"IEVKODS").asString().isEmpty()) ds.field(u"IEVKODS").setValue(lietotajs);
     ds.field(u"EDITDAT").setValue(tagad);
     ds.field(u"EDITKODS").setValue(lietotajs);

@@ -1,5 +1,6 @@
 #include "Klasifikatori/koki/KokaDati.h"
 #include "common/data/Operacijas.h"
+#include "common/data/Zimogi.h"
 #include "platform/db/Query.h"
 #include "platform/db/SaveScope.h"
 #include "platform/db/Sql.h"
@@ -101,12 +102,7 @@ QString KokaNosaukums(db::Connection& c, const QString& tabula, qint64 isn) {
 qint64 KokaRindaSaglabat(db::Connection& c, const QString& tabula, const QStringList& kolonnas, KokaRinda& r,
                          qint64 isn, const QString& lietotajs) {
     const QString t = kokaTabula(tabula);
-    const QDateTime tagad = QDateTime::currentDateTime();
-    if (r.value("IEVDAT").isNull() || r.value("IEVDAT").toDateTime() < db::zeroDateTime().addDays(10))
-        r.insert("IEVDAT", tagad);
-    if (r.value("IEVKODS").toString().isEmpty()) r.insert("IEVKODS", lietotajs);
-    r.insert("EDITDAT", tagad);
-    r.insert("EDITKODS", lietotajs);
+    ZimogotIerakstu(r, lietotajs);
 
     db::Params p;
     for (const QString& k : kolonnas)
