@@ -103,16 +103,9 @@ QStringList NodaluGrupas(db::Connection& c) {
     db::Query q(c,
                 QStringLiteral("SELECT DISTINCT GRUPA FROM N_DEPART WHERE GRUPA IS NOT NULL ORDER BY GRUPA"));
     q.open();
-    for (; !q.eof(); q.next()) {
-        QString t = q.field(0).asString();
-        while (!t.isEmpty()) {
-            if (t.startsWith(QLatin1Char('|'))) t.remove(0, 1);
-            const int beigas = t.indexOf(QLatin1Char('|'));
-            const QString nos = beigas < 0 ? t : t.left(beigas);
-            t = beigas < 0 ? QString() : t.mid(beigas + 1);
-            if (!nos.isEmpty() && !nosaukumi.contains(nos)) nosaukumi << nos;
-        }
-    }
+    for (; !q.eof(); q.next())
+        for (const QString& nos : q.field(0).asString().split(QLatin1Char('|'), Qt::SkipEmptyParts))
+            if (!nosaukumi.contains(nos)) nosaukumi << nos;
     return nosaukumi;
 }
 
