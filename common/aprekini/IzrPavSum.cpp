@@ -18,17 +18,17 @@ void TIzrPavSum::Aprekins() {
         p.ClearParams();
         p.SetParam(QStringLiteral("ISN"), ISPAVOUT);
         p.ExecProc();
-        BEZPVN = core::roundHalfEven(p.ParamByName(u"BEZPVN").toDouble(), 2);
-        PVN = core::roundHalfEven(p.ParamByName(u"PVN").toDouble(), 2);
-        ATLAIDE = core::roundHalfEven(p.ParamByName(u"ATLAIDE").toDouble(), 2);
-        ATLAIDARPVN = core::roundHalfEven(p.ParamByName(u"ATLAIDARPVN").toDouble(), 2);
+        BEZPVN = core::roundMoney(p.ParamByName(u"BEZPVN").toDouble());
+        PVN = core::roundMoney(p.ParamByName(u"PVN").toDouble());
+        ATLAIDE = core::roundMoney(p.ParamByName(u"ATLAIDE").toDouble());
+        ATLAIDARPVN = core::roundMoney(p.ParamByName(u"ATLAIDARPVN").toDouble());
     } catch (const db::Error& e) {
         MyErrorHandle(QStringLiteral("TIzrPavSum::Aprekins"), e.message());
     }
 }
 
 double TIzrPavSum::Noapalot() const {
-    return core::roundHalfEven(ATLAIDARPVN, 2);
+    return core::roundMoney(ATLAIDARPVN);
 }
 
 double TIzrPavSum::PavadzimesPap3Summa() const {
@@ -45,7 +45,7 @@ double TIzrPavSum::PavadzimesPap3Summa() const {
             QStringLiteral(
                 "SELECT FIRST 1 CENA_PAP3 FROM O_PRECE WHERE ISPRECE = :P AND "
                 "ABS(ROUND_MONEY(CENA * (1 + COALESCE(ATLAIDE, 0) / 100)) - :C) < 0.005 ORDER BY ISN DESC"),
-            {{"P", prece}, {"C", core::roundHalfEven(rindas.field(u"IEP_CENA").asDouble(), 2)}}, 0.0);
+            {{"P", prece}, {"C", core::roundMoney(rindas.field(u"IEP_CENA").asDouble())}}, 0.0);
         if (pap3 == 0)
             pap3 = db::scalar<double>(
                 c,
@@ -55,5 +55,5 @@ double TIzrPavSum::PavadzimesPap3Summa() const {
                 {{"P", prece}, {"D", rindas.field(u"DATUMS").value()}}, 0.0);
         summa += pap3 * rindas.field(u"DAUDZUMS").asDouble();
     }
-    return core::roundHalfEven(summa, 2);
+    return core::roundMoney(summa);
 }

@@ -117,7 +117,7 @@ double KlientaBilance(db::Connection& c, int klients, bool tikaiLegalie, bool va
                 const double kurss = q.field(u"VAL_KURSS").asDouble();
                 if (kurss != 0) s /= kurss;
             }
-            if (v.apalot) s = core::roundHalfEven(s, 2);
+            if (v.apalot) s = core::roundMoney(s);
             bilance += v.zime * s;
         }
     }

@@ -12,14 +12,16 @@ using namespace rakstitaji;
 namespace {
 // The comment as a code-page-1257 column would hold it: a character the code page lacks is "?".
 QString pasutKodlapa1257(const QString& teksts) {
+    QStringEncoder kodet("windows-1257");
+    QStringDecoder atkodet("windows-1257");
+    if (!kodet.isValid() || !atkodet.isValid()) return teksts;
     QString rezultats;
     for (qsizetype i = 0; i < teksts.size(); ++i) {
         const qsizetype garums = teksts.at(i).isHighSurrogate() && i + 1 < teksts.size() ? 2 : 1;
         const QString zime = teksts.mid(i, garums);
         i += garums - 1;
-        QStringEncoder kodet("windows-1257");
-        QStringDecoder atkodet("windows-1257");
-        if (!kodet.isValid() || !atkodet.isValid()) return teksts;
+        kodet.resetState(); // each character is judged on its own
+        atkodet.resetState();
         const QByteArray baiti = kodet.encode(zime);
         const QString atpakal = kodet.hasError() ? QString() : atkodet.decode(baiti);
         rezultats += atpakal == zime ? zime : QStringLiteral("?");

@@ -24,22 +24,30 @@ int TO_prcoutTable::O_PAVOUTInsert() {
     } else if (!KL_STRV_ADRESE.isEmpty()) {
         ISKLSTRV = StrukturvienibaAtrastVaiIevietot(ISKLIENT, KL_STRV_ADRESE);
     }
+    // the client's defaults in one read; a missing client gives none
+    double klApmaksasVeids = 0, klKonsign = 0;
+    QString quivoTips, quivoPamats;
+    {
+        db::Query q(Savienojums(),
+                    QStringLiteral("SELECT ISAPMAKSVEIDS, KONSIGN, QUIVOIZRTIPS, QUIVOIZRPAMATS "
+                                   "FROM N_KLIENT WHERE ISN = :ISN"));
+        q.setParam(u"ISN", ISKLIENT);
+        q.open();
+        if (!q.eof()) {
+            klApmaksasVeids = q.field(0).asDouble();
+            klKonsign = q.field(1).asDouble();
+            quivoTips = q.field(2).asString();
+            quivoPamats = q.field(3).asString();
+        }
+    }
     int apmaksasVeids = ISAPMAKSVEIDS;
     if (apmaksasVeids == 0) {
-        apmaksasVeids =
-            int(GetNotUseFloat(QStringLiteral("N_KLIENT"), ISKLIENT, QStringLiteral("ISAPMAKSVEIDS")));
+        apmaksasVeids = int(klApmaksasVeids);
         if (apmaksasVeids == 0) apmaksasVeids = 1;
     }
     const QDate atkr = DatumsDots(DAT_ATKR) ? DAT_ATKR : DATUMS;
     NR_PAVADZ = NR_PAVADZ.left(15);
-    QDate apmLidz = APM_LIDZ;
-    if (!DatumsDots(APM_LIDZ))
-        apmLidz = DATUMS.addDays(
-            qint64(GetNotUseFloat(QStringLiteral("N_KLIENT"), ISKLIENT, QStringLiteral("KONSIGN"))));
-    const QString quivoTips =
-        GetNotUseString(QStringLiteral("N_KLIENT"), ISKLIENT, QStringLiteral("QUIVOIZRTIPS"));
-    const QString quivoPamats =
-        GetNotUseString(QStringLiteral("N_KLIENT"), ISKLIENT, QStringLiteral("QUIVOIZRPAMATS"));
+    const QDate apmLidz = DatumsDots(APM_LIDZ) ? APM_LIDZ : DATUMS.addDays(qint64(klKonsign));
 
     const Kolonnas kolonnas = {
         {"ISKLIENT", ISKLIENT},
