@@ -2,6 +2,7 @@
 #include "platform/core/Error.h"
 #include "platform/db/Query.h"
 #include "platform/db/Sql.h"
+#include <functional>
 
 namespace db {
 
@@ -53,6 +54,30 @@ QString condValueText(const Value& v) {
     return v.toString();
 }
 
+QStringList condTableColumns(Connection& c, const QString& table) {
+    Query q(c, QStringLiteral("SELECT TRIM(RDB$FIELD_NAME) FROM RDB$RELATION_FIELDS WHERE "
+                              "RDB$RELATION_NAME = :T"));
+    q.setParam(u"T", table.toUpper());
+    QStringList cols;
+    for (q.open(); !q.eof(); q.next())
+        cols << q.field(0).asString().trimmed();
+    return cols;
+}
+
+// Terms of one group are alternatives, the groups all hold.
+QString condJoinGroups(const std::vector<std::vector<Term>>& groups,
+                       const std::function<QString(const Term&)>& termText) {
+    QStringList out;
+    for (const auto& g : groups) {
+        QStringList alts;
+        for (const Term& t : g)
+            alts << termText(t);
+        out << (alts.size() > 1 ? QLatin1Char('(') + alts.join(QStringLiteral(" OR ")) + QLatin1Char(')')
+                                : alts.first());
+    }
+    return out.join(QStringLiteral(" AND "));
+}
+
 } // namespace
 
 Op parseOp(QStringView text) {
@@ -85,27 +110,18 @@ QString ColumnList::sql(const QString& name) const {
 
 ColumnList ColumnList::ofTable(Connection& c, const QString& table) {
     ColumnList out;
-    Query q(c, QStringLiteral("SELECT TRIM(RDB$FIELD_NAME) FROM RDB$RELATION_FIELDS WHERE "
-                              "RDB$RELATION_NAME = :T"));
-    q.setParam(u"T", table.toUpper());
-    for (q.open(); !q.eof(); q.next()) {
-        const QString col = q.field(0).asString().trimmed();
+    for (const QString& col : condTableColumns(c, table))
         out.add(col, table.toUpper() + QLatin1Char('.') + col);
-    }
     return out;
 }
 
 ColumnList ColumnList::ofTables(Connection& c, const QStringList& tables) {
     ColumnList out;
-    for (const QString& table : tables) {
-        Query q(c, QStringLiteral("SELECT TRIM(RDB$FIELD_NAME) FROM RDB$RELATION_FIELDS WHERE "
-                                  "RDB$RELATION_NAME = :T"));
-        q.setParam(u"T", table.toUpper());
-        for (q.open(); !q.eof(); q.next()) {
-            const QString col = table.toUpper() + QLatin1Char('.') + q.field(0).asString().trimmed();
-            out.add(col, col);
+    for (const QString& table : tables)
+        for (const QString& col : condTableColumns(c, table)) {
+            const QString full = table.toUpper() + QLatin1Char('.') + col;
+            out.add(full, full);
         }
-    }
     return out;
 }
 
@@ -189,15 +205,7 @@ QString Condition::sql(const ColumnList& columns, const QString& prefix) const {
             return col + QLatin1Char(' ') + op + QLatin1Char(' ') + items[0];
         }
     };
-    QStringList groups;
-    for (const auto& g : m_groups) {
-        QStringList alts;
-        for (const Term& t : g)
-            alts << termSql(t);
-        groups << (alts.size() > 1 ? QLatin1Char('(') + alts.join(QStringLiteral(" OR ")) + QLatin1Char(')')
-                                   : alts.first());
-    }
-    return groups.join(QStringLiteral(" AND "));
+    return condJoinGroups(m_groups, termSql);
 }
 
 void Condition::bind(Query& q, const QString& prefix) const {
@@ -216,26 +224,19 @@ Params Condition::params(const QString& prefix) const {
 }
 
 QString Condition::text() const {
-    QStringList groups;
-    for (const auto& g : m_groups) {
-        QStringList alts;
-        for (const Term& t : g) {
-            QStringList vals;
-            for (const Value& v : t.values)
-                vals << condValueText(v);
-            QString s = t.column.trimmed().toUpper() + QLatin1Char(' ') + condOpSql(t.op);
-            if (t.op == Op::In || t.op == Op::NotIn)
-                s += QStringLiteral(" (") + vals.join(QStringLiteral(", ")) + QLatin1Char(')');
-            else if (t.op == Op::Between)
-                s += QLatin1Char(' ') + vals.value(0) + QStringLiteral(" AND ") + vals.value(1);
-            else if (!vals.isEmpty())
-                s += QLatin1Char(' ') + vals.first();
-            alts << s;
-        }
-        groups << (alts.size() > 1 ? QLatin1Char('(') + alts.join(QStringLiteral(" OR ")) + QLatin1Char(')')
-                                   : alts.first());
-    }
-    return groups.join(QStringLiteral(" AND "));
+    return condJoinGroups(m_groups, [](const Term& t) {
+        QStringList vals;
+        for (const Value& v : t.values)
+            vals << condValueText(v);
+        QString s = t.column.trimmed().toUpper() + QLatin1Char(' ') + condOpSql(t.op);
+        if (t.op == Op::In || t.op == Op::NotIn)
+            s += QStringLiteral(" (") + vals.join(QStringLiteral(", ")) + QLatin1Char(')');
+        else if (t.op == Op::Between)
+            s += QLatin1Char(' ') + vals.value(0) + QStringLiteral(" AND ") + vals.value(1);
+        else if (!vals.isEmpty())
+            s += QLatin1Char(' ') + vals.first();
+        return s;
+    });
 }
 
 } // namespace db

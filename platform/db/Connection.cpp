@@ -53,8 +53,13 @@ void ensurePrivateFolder(const QString& path) {
 
 namespace {
 // Written under a new name and moved in place: a process starting at the same time never
-// reads half a file, and nothing left in the folder before is kept.
+// reads half a file, and nothing left in the folder before is kept. A file already the same
+// is left alone, so a start does not copy and sync the engine's files every time.
 void writeFresh(const QString& path, const QByteArray& content) {
+    QFile cur(path);
+    if (!QFileInfo(path).isSymLink() && cur.size() == content.size() && cur.open(QIODevice::ReadOnly) &&
+        cur.readAll() == content)
+        return;
     QSaveFile f(path);
     if (!f.open(QIODevice::WriteOnly) || f.write(content) != content.size() || !f.commit())
         throw Error(QStringLiteral("Nevaru ierakstīt datu bāzes dzinēja failu %1").arg(path));

@@ -221,8 +221,9 @@ double textWidthMm(const QFont& font, const QString& text) {
 
 // Width of the widest word: what word wrapping cannot break.
 double widestWordMm(const QFont& font, const QString& text) {
+    static const QRegularExpression blanks(QStringLiteral("\\s+"));
     double w = 0;
-    for (const QString& word : text.split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts))
+    for (const QString& word : text.split(blanks, Qt::SkipEmptyParts))
         w = std::max(w, textWidthMm(font, word));
     return w;
 }
