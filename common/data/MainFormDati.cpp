@@ -20,29 +20,33 @@ QColor NaudasZala() {
     return core::colorFromBgr(0xC0DCC0);
 }
 
-QString AdministratoraParole(const QString& datuBazesNosaukums) {
+namespace {
+// A database's value saved under the registry key, else the installation's default from the
+// shipped settings file (never from the code).
+QString bazesIestatijums(const QString& atslega, const QString& datuBazesNosaukums,
+                         const QString& noklusejums) {
     reg::RegKey r;
-    if (r.openKey(reg::root() + QStringLiteral("\\Bazes_Psw"), false)) {
-        QString p;
+    if (r.openKey(reg::root() + atslega, false)) {
+        QString v;
         try {
-            p = r.readString(datuBazesNosaukums);
+            v = r.readString(datuBazesNosaukums);
         } catch (const core::Error&) {
         }
-        if (!p.isEmpty()) return p;
+        if (!v.isEmpty()) return v;
     }
-    // the installation's default lives in the shipped settings file, not in the code
     QSettings defaults(QStringLiteral(":/common/noklusejumi.ini"), QSettings::IniFormat);
-    return defaults.value(QStringLiteral("DatuBaze/AdministratoraParole")).toString();
+    return defaults.value(noklusejums).toString();
+}
+} // namespace
+
+QString AdministratoraParole(const QString& datuBazesNosaukums) {
+    return bazesIestatijums(QStringLiteral("\\Bazes_Psw"), datuBazesNosaukums,
+                            QStringLiteral("DatuBaze/AdministratoraParole"));
 }
 
 QString AdministratoraLietotajs(const QString& datuBazesNosaukums) {
-    reg::RegKey r;
-    if (r.openKey(reg::root() + QStringLiteral("\\Bazes_User"), false)) {
-        const QString u = r.readString(datuBazesNosaukums);
-        if (!u.isEmpty()) return u;
-    }
-    QSettings defaults(QStringLiteral(":/common/noklusejumi.ini"), QSettings::IniFormat);
-    const QString u = defaults.value(QStringLiteral("DatuBaze/AdministratoraLietotajs")).toString();
+    const QString u = bazesIestatijums(QStringLiteral("\\Bazes_User"), datuBazesNosaukums,
+                                       QStringLiteral("DatuBaze/AdministratoraLietotajs"));
     return u.isEmpty() ? QStringLiteral("SYSDBA") : u;
 }
 

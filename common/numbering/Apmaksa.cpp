@@ -20,7 +20,7 @@ void ApmaksaPavadzimi(int pavadzime) {
                     nelegaliz = h.field(u"NELEGALIZ").value(), datums = h.field(u"DATUMS").value();
     const QString nr = h.field(u"NR_PAVADZ").asString();
     const double kopsumma = h.field(u"KOPSUMMA").asDouble();
-    const double atlikums = kopsumma - h.field(u"APMAKS_SUM").asDouble();
+    const double atlikums = core::roundMoney(kopsumma - h.field(u"APMAKS_SUM").asDouble());
     h.close();
     if (atlikums < 0.005) return;
 

@@ -2,8 +2,8 @@
 #include "app/MainForm.h"
 #include "app/Sakums.h"
 #include "app/StartForm.h"
-#include "common/helpers/Kodesana.h"
 #include "common/data/MainFormDati.h"
+#include "common/helpers/Kodesana.h"
 #include "common/helpers/Paroles.h"
 #include "platform/registry/RegKey.h"
 #include "platform/ui/Messages.h"
@@ -339,6 +339,7 @@ TEST_F(Login, DatabaseUserIsASettingBesideItsPassword) {
         reg::RegKey r;
         r.openKey(reg::root() + "\\Bazes_User", true);
         r.writeString("FIRMA", "IPASNIEKS");
+        r.writeInteger("SALAUZTA", 5); // a value of another type falls back to the default
     }
     EXPECT_EQ(AdministratoraLietotajs("FIRMA"), "IPASNIEKS");
     EXPECT_EQ(AdministratoraLietotajs("SALAUZTA"), "SYSDBA");

@@ -48,6 +48,16 @@ TEST_F(ApmaksaTest, PaysTheRestInOneStep) {
     EXPECT_EQ(skaits("O_APMAKS"), 1);
 }
 
+TEST_F(ApmaksaTest, TheRestIsPaidInWholeCents) {
+    // 0.3 - 0.1 is not 0.2 in binary: the payment and its link must carry the rounded rest
+    const int pz = pavadzime(0.3, 0.1);
+    commit();
+    ApmaksaPavadzimi(pz);
+    auto cits = tdb.connect();
+    EXPECT_EQ(db::scalar<double>(*cits, QStringLiteral("SELECT APMAKS_SUM FROM O_APMAKS")), 0.2);
+    EXPECT_EQ(db::scalar<double>(*cits, QStringLiteral("SELECT SUMMA FROM O_APMPAV")), 0.2);
+}
+
 TEST_F(ApmaksaTest, NothingForSmallRestsOrCreditNotes) {
     ApmaksaPavadzimi(pavadzime(100.004, 100));
     ApmaksaPavadzimi(pavadzime(-50, 0));
