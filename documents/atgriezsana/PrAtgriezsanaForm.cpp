@@ -1,11 +1,12 @@
 #include "documents/atgriezsana/PrAtgriezsanaForm.h"
 
-#include "common/logi/Izskats.h"
+#include "common/data/Atlase.h"
 #include "common/data/MainFormDati.h"
 #include "common/data/Operacijas.h"
 #include "common/data/Vaicajumi.h"
 #include "common/data/Valodas.h"
 #include "common/helpers/Datumi.h"
+#include "common/logi/Izskats.h"
 #include "common/output/Sumlat.h"
 #include "platform/core/NumberFormat.h"
 #include "platform/core/Rounding.h"
@@ -22,11 +23,6 @@ TPrAtgriezsana* GetPrAtgriezsana(QWidget* owner) {
 }
 
 namespace {
-
-// The goods' reverse-charge code as printed: "R1" to "R9"; "" for any other value.
-QString atgrReversaKods(int kods) {
-    return kods >= 1 && kods <= 9 ? QStringLiteral("R%1").arg(kods) : QString();
-}
 
 // The law text by the reverse-charge code of the first reverse-charge line.
 QString atgrLikumaTeksts(int kods) {
@@ -615,7 +611,7 @@ void TPrAtgriezsana::QRDBText7Print(QString& value) {
         value = QStringLiteral("-");
     else if (galva(QStringLiteral("PVN_REVERSS")).toString() == QLatin1String("T") &&
              galva(QStringLiteral("PVN_REVERSS_PRC")).toInt() > 0)
-        value = atgrReversaKods(galva(QStringLiteral("PVN_REVERSS_PRC")).toInt());
+        value = PVNReversaKods(galva(QStringLiteral("PVN_REVERSS_PRC")).toInt());
 }
 
 void TPrAtgriezsana::shAtgrNoPZPrint(QString& value) {

@@ -1,11 +1,12 @@
 #include "documents/atlase/AtlaseAtskForm.h"
-#include "common/logi/TreeN_PRGRUP.h"
+
 #include "common/data/Atlase.h"
-#include "common/logi/AtlasesSaraksti.h"
-#include "common/logi/Izskats.h"
 #include "common/data/Kludas.h"
 #include "common/data/MainFormDati.h"
 #include "common/data/Valodas.h"
+#include "common/logi/AtlasesSaraksti.h"
+#include "common/logi/Izskats.h"
+#include "common/logi/TreeN_PRGRUP.h"
 #include "common/logi/TulkotLogu.h"
 #include "documents/atlase/AtlasesTaustini.h"
 #include "platform/core/Error.h"
@@ -22,6 +23,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSet>
 #include <QTabWidget>
 #include <QTreeWidget>
 #include <QVBoxLayout>
@@ -742,19 +744,26 @@ void TAtlaseAtsk::atzimetKoku(QTreeWidget* koks, bool iezimet) {
 }
 
 void TAtlaseAtsk::IezimetKlGrupuApaksgrupas(qint64 grupa) {
-    std::vector<qint64> apaks;
-    {
-        db::Query q(*MainFormDati->ZOVADE_DB,
-                    QStringLiteral("SELECT ISN FROM N_KLGRUP WHERE ISPARENT = :ISN"));
-        q.setParam(u"ISN", grupa);
-        q.open();
-        for (; !q.eof(); q.next())
+    // each group is opened once: a parent loop in the data (A under B under A) must not recurse without end
+    QSet<qint64> atvertas{grupa};
+    std::vector<qint64> atvert{grupa};
+    db::Query q(*MainFormDati->ZOVADE_DB, QStringLiteral("SELECT ISN FROM N_KLGRUP WHERE ISPARENT = :ISN"));
+    while (!atvert.empty()) {
+        const qint64 vecaks = atvert.back();
+        atvert.pop_back();
+        std::vector<qint64> apaks;
+        q.setParam(u"ISN", vecaks);
+        for (q.open(); !q.eof(); q.next())
             apaks.push_back(q.field(0).asInt64());
-    }
-    for (qint64 isn : apaks) {
-        if (!qKlGrupas.locate(u"ISN", db::Value(isn))) continue;
-        grdKlGrupas->markRow(qKlGrupas.row());
-        if (isn != grupa) IezimetKlGrupuApaksgrupas(isn);
+        q.close();
+        for (qint64 isn : apaks) {
+            if (!qKlGrupas.locate(u"ISN", db::Value(isn))) continue;
+            grdKlGrupas->markRow(qKlGrupas.row());
+            if (!atvertas.contains(isn)) {
+                atvertas.insert(isn);
+                atvert.push_back(isn);
+            }
+        }
     }
 }
 

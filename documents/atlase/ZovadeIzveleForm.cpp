@@ -1,7 +1,7 @@
 #include "documents/atlase/ZovadeIzveleForm.h"
-#include "common/logi/Izskats.h"
 #include "common/data/MainFormDati.h"
 #include "common/data/Valodas.h"
+#include "common/logi/Izskats.h"
 #include "common/logi/TulkotLogu.h"
 #include "documents/atlase/AtlasesTaustini.h"
 #include "platform/registry/RegKey.h"
@@ -115,10 +115,10 @@ void TZovadeIzvele::IeladetLapu() {
     m.cenasAtslega = CenasAtslega;
     m.cenasAtslegasVeids = CenasAtslegasVeids;
     m.tikaiArAtlikumu = chkTikaiArAtlikumu->isChecked();
+    ui::Busy busy; // the read is the slow part
     const std::vector<ZovadeIzvelesRinda> rindas =
         ZovadeIzvelesRindas(*MainFormDati->ZOVADE_DB, m, LapasNr, Cena);
     lbRecRange->setText(ZovadeIzvelesLapasTeksts(LapasNr));
-    ui::Busy busy;
     cdsZovadeIzvele.disableControls();
     cdsZovadeIzvele.emptyTable();
     cdsZovadeIzvele.setDisplayFormat(

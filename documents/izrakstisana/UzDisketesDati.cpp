@@ -1,13 +1,15 @@
 #include "documents/izrakstisana/UzDisketesDati.h"
 
-#include "common/stock/Cenas.h"
-#include "common/output/Excelexport.h"
 #include "common/data/MainFormDati.h"
 #include "common/data/Vaicajumi.h"
+#include "common/output/Excelexport.h"
+#include "common/stock/Cenas.h"
 #include "platform/core/Error.h"
 #include "platform/db/Query.h"
 
 #include <QDir>
+#include <QHash>
+#include <QPair>
 #include <QStringList>
 
 namespace {
@@ -160,12 +162,23 @@ QString EksportetPavadzimesXLSX(const UzDisketesIestatijumi& p) {
         }
         rindas.open();
         x.NewSheet(QStringLiteral("DETAIL"));
+        // read once per currency and date, and per certificate, not once per line
+        QHash<QPair<QString, QDate>, double> kursi;
+        QHash<int, QString> sertifikati;
         for (; !rindas.eof(); rindas.next()) {
             // Each line carries the rate of its own waybill's currency on its own date.
-            double kurss = ValutasKurss(rindas.field(u"PAVADZ_VAL").asString().trimmed(),
-                                        rindas.field(u"DATUMS").asDate());
-            if (kurss == 0) kurss = 1;
+            const QPair<QString, QDate> kursaAtsl(rindas.field(u"PAVADZ_VAL").asString().trimmed(),
+                                                  rindas.field(u"DATUMS").asDate());
+            auto ki = kursi.find(kursaAtsl);
+            if (ki == kursi.end()) {
+                const double k = ValutasKurss(kursaAtsl.first, kursaAtsl.second);
+                ki = kursi.insert(kursaAtsl, k == 0 ? 1 : k);
+            }
+            const double kurss = *ki;
             const int sertifikats = rindas.field(u"ISSERTIF").asInt();
+            if (sertifikats >= 2 && !sertifikati.contains(sertifikats))
+                sertifikati.insert(sertifikats, GetNotUseString(QStringLiteral("N_SERTIF"), sertifikats,
+                                                                QStringLiteral("GNOS")));
             x.SetValue(QStringLiteral("ISN_PRECE"), QString::number(rindas.field(u"ISN").asInt64()));
             x.SetValue(QStringLiteral("ISPAVADZ"), QString::number(rindas.field(u"ISPAVOUT").asInt64()));
             x.SetValue(QStringLiteral("PARD_CENA"), uzdSkaitlis(rindas.field(u"PARD_CENA").asDouble()));
@@ -175,9 +188,7 @@ QString EksportetPavadzimesXLSX(const UzDisketesIestatijumi& p) {
             x.SetValue(QStringLiteral("PIECENOJ"), uzdSkaitlis(rindas.field(u"PIECENOJ").asDouble()));
             x.SetValue(QStringLiteral("ISSERTIF"), QString::number(sertifikats));
             x.SetValue(QStringLiteral("SERTIFIKATS"),
-                       sertifikats < 2 ? QString()
-                                       : GetNotUseString(QStringLiteral("N_SERTIF"), sertifikats,
-                                                         QStringLiteral("GNOS")));
+                       sertifikats < 2 ? QString() : sertifikati.value(sertifikats));
             for (const char* k :
                  {"GNOS", "ARTIKULS", "ARTIKULS2", "ARTIKULS3", "ARTIKULS4", "ARTIKULS5", "MERVIENIBA"})
                 x.SetValue(QString::fromLatin1(k), rindas.field(QString::fromLatin1(k)).asString());

@@ -1,6 +1,6 @@
 #include "common/data/Atlase.h"
-#include "common/logi/AtlasesSaraksti.h"
 #include "common/helpers/Kodesana.h"
+#include "common/logi/AtlasesSaraksti.h"
 #include "documents/atlase/AtlaseAtskForm.h"
 #include "platform/db/Query.h"
 #include "platform/db/SaveScope.h"
@@ -243,6 +243,24 @@ TEST_F(AtlaseAtskTest, KlientuApaksgrupasUnPreces) {
     a.LapaParadita(a.KlientuGrupas);
     a.IezimetKlGrupuApaksgrupas(20);
     EXPECT_EQ(a.grdKlGrupas->markedKeys(), (std::vector<qint64>{21, 22}));
+    {
+        // a parent loop (C under D, D under C) ends and marks both
+        db::SaveScope save(db.conn());
+        db::Query q(db.conn(), QStringLiteral("UPDATE N_KLGRUP SET ISPARENT = IIF(ISN = 22, 23, 22) "
+                                              "WHERE ISN IN (22, 23)"));
+        q.exec();
+        save.commit();
+        a.IezimetKlGrupuApaksgrupas(22);
+        EXPECT_EQ(a.grdKlGrupas->markedKeys(), (std::vector<qint64>{21, 22, 23}));
+        ASSERT_TRUE(a.qKlGrupas.locate(u"ISN", db::Value(qint64(23))));
+        a.grdKlGrupas->markRow(a.qKlGrupas.row(), false);
+        db::SaveScope atpakal(db.conn());
+        db::Query r(db.conn(), QStringLiteral("UPDATE N_KLGRUP SET ISPARENT = 21 WHERE ISN = 22"));
+        r.exec();
+        db::Query r2(db.conn(), QStringLiteral("UPDATE N_KLGRUP SET ISPARENT = 0 WHERE ISN = 23"));
+        r2.exec();
+        atpakal.commit();
+    }
 
     a.LapaParadita(a.Zovade);
     EXPECT_TRUE(a.MekletPreciPecArtikula(QStringLiteral("U-7")));
