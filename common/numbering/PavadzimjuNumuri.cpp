@@ -1,8 +1,8 @@
+#include "common/numbering/PavadzimjuNumuri.h"
 #include "common/data/MainFormDati.h"
 #include "common/data/Tiesibas.h"
 #include "common/data/Vaicajumi.h"
 #include "common/data/Valodas.h"
-#include "common/numbering/PavadzimjuNumuri.h"
 #include "common/stock/Cenas.h"
 #include "platform/core/Rounding.h"
 #include "platform/db/SaveScope.h"
@@ -46,8 +46,10 @@ void pzSlegtDiapazonu(int diapazons, const QString& serija) {
                           QStringLiteral("INSERT INTO O_PZ_NUMURI (VEIDS, SERIJA) VALUES (:VEIDS, :SERIJA)"));
             ins.setParams(p);
             ins.exec();
-        } catch (const db::Error&) {
-            // another workstation is making it; its row shows once committed
+        } catch (const db::Error& e) {
+            // another workstation is making it; its row shows once committed. Any other failure
+            // is the real error, not a busy range.
+            if (!e.isDuplicateKey() && !e.isLockConflict()) throw;
             QThread::msleep(5);
         }
     }

@@ -11,6 +11,8 @@ public:
     long gdsCode() const { return m_gdsCode; }
     // Another transaction holds the row or wrote it first ("nowait" conflicts).
     bool isLockConflict() const;
+    // A unique index or key refused the row: another transaction stored it first.
+    bool isDuplicateKey() const;
 
 private:
     long m_gdsCode;

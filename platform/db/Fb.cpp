@@ -42,3 +42,7 @@ void rethrow(const FbException& e, const QString& context) {
 bool db::Error::isLockConflict() const {
     return m_gdsCode == isc_lock_conflict || m_gdsCode == isc_update_conflict || m_gdsCode == isc_deadlock;
 }
+
+bool db::Error::isDuplicateKey() const {
+    return m_gdsCode == isc_unique_key_violation || m_gdsCode == isc_no_dup;
+}

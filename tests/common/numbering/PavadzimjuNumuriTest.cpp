@@ -1,10 +1,11 @@
+#include "common/numbering/PavadzimjuNumuri.h"
 #include "common/data/Klasifikatori.h"
 #include "common/helpers/Kodesana.h"
-#include "common/numbering/PavadzimjuNumuri.h"
 #include "platform/db/SaveScope.h"
-#include "tests/testlib/BibliotekasVide.h"
 #include "platform/ui/Modal.h"
+#include "tests/testlib/BibliotekasVide.h"
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QPointer>
 #include <QProcess>
@@ -98,6 +99,25 @@ TEST_F(PZNumuriTest, NextNumberOverSalesAndReturns) {
     QString nr = QStringLiteral("7");
     EXPECT_EQ(PZNumursUnikals(nr, QStringLiteral("S"), 0, 1, jautat()), 0);
     EXPECT_EQ(nr, QStringLiteral("8"));
+}
+
+TEST_F(PZNumuriTest, AFailingRangeRowIsItsOwnErrorNotABusyRange) {
+    izpildit(QStringLiteral("DELETE FROM O_PZ_NUMURI"));
+    izpildit(QStringLiteral("CREATE EXCEPTION PZ_TESTS 'diapazona rinda atteikta'"));
+    izpildit(QStringLiteral("CREATE TRIGGER PZ_TESTS_BI FOR O_PZ_NUMURI BEFORE INSERT AS BEGIN "
+                            "EXCEPTION PZ_TESTS; END"));
+    commit();
+    QElapsedTimer t;
+    t.start();
+    int atb = 0;
+    try {
+        NakamaisPZNumurs(1, QStringLiteral("X"), atb);
+        ADD_FAILURE() << "the refused range row was not reported";
+    } catch (const core::Error& e) {
+        EXPECT_TRUE(e.message().contains(QStringLiteral("diapazona rinda atteikta")))
+            << e.message().toStdString();
+    }
+    EXPECT_LT(t.elapsed(), 5000); // not the 20 s wait for another workstation
 }
 
 TEST_F(PZNumuriTest, TransferNumbers) {
