@@ -1,6 +1,6 @@
 #include "app/Logi.h"
-#include "Klasifikatori/klienti/KlientuSarakstsForm.h"
 #include "Klasifikatori/agenti/AgentiSarForm.h"
+#include "Klasifikatori/klienti/KlientuSarakstsForm.h"
 #include "Klasifikatori/koki/KlientuGrupSarForm.h"
 #include "Klasifikatori/koki/N_TIKLSSarForm.h"
 #include "Klasifikatori/nodalas/NodalasSarForm.h"
@@ -132,6 +132,14 @@ QWidget* AtvertLoguZemakajiem(Window w, QWidget* owner) {
         return GetAtlaseAtsk(owner);
     case Window::n_klientSaraksts:
         return Getn_klientSaraksts(owner);
+    case Window::NodalasSar:
+        return CreateNodalasSar(owner);
+    case Window::AgentiSar:
+        return CreateAgentiSar(owner);
+    // their windows are not built yet: the commands that open them stay disabled
+    case Window::n_klprec:
+    case Window::Klasifikators:
+        return nullptr;
     }
     return nullptr;
 }

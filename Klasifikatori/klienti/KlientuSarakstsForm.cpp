@@ -4,12 +4,13 @@
 #include "Klasifikatori/klienti/KlientuFiltrsForm.h"
 #include "Klasifikatori/klienti/KlientuSarakstsDati.h"
 #include "Klasifikatori/klienti/PrKlientiForm.h"
-#include "common/logi/FindN_KLIENTForm.h"
-#include "common/logi/Izskats.h"
+#include "common/data/Accessors.h"
 #include "common/data/Kludas.h"
 #include "common/data/MainFormDati.h"
 #include "common/data/Tiesibas.h"
 #include "common/data/Valodas.h"
+#include "common/logi/FindN_KLIENTForm.h"
+#include "common/logi/Izskats.h"
 #include "common/logi/TulkotLogu.h"
 #include "platform/core/Color.h"
 #include "platform/core/Error.h"
@@ -168,6 +169,7 @@ void Tn_klientSaraksts::aktivizet() {
         Burti->setCurrentIndex(0);
     }
     AtjaunotKlientuSarakstu();
+    if (const int preset = property(PickedKeyProperty).toInt()) IzveletaisKlients = preset;
     if (IzveletaisKlients != 0) MainSql.locate(u"ISN", IzveletaisKlients);
     findChild<QPushButton*>(QStringLiteral("EditN_KLIENT"))->setEnabled(true);
     const bool jauns = IrTiesibas(QStringLiteral("01"), 2);
@@ -284,6 +286,7 @@ void Tn_klientSaraksts::MekletStrukturvienibaa() {
 void Tn_klientSaraksts::izveleties() {
     if (!MainSql.active() || MainSql.isEmpty()) return;
     IzveletaisKlients = MainSql.field(u"ISN").asInt();
+    setProperty(PickedKeyProperty, IzveletaisKlients);
     if (isModal()) accept();
 }
 

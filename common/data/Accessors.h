@@ -10,7 +10,14 @@ class QWidget;
 // without showing it; the application's switch over Window (app/Logi.cpp) calls them, and the
 // compiler warns there about a window of the list it leaves out. A name not in the list does not
 // compile. Adding a window: one line here, one case there.
-#define ZOVADE_WINDOWS(X) X(AtkartPZNumuriJautajums) X(AtlaseAtsk) X(n_klientSaraksts)
+#define ZOVADE_WINDOWS(X)                                                                                    \
+    X(AtkartPZNumuriJautajums)                                                                               \
+    X(AtlaseAtsk)                                                                                            \
+    X(n_klientSaraksts)                                                                                      \
+    X(n_klprec)                                                                                              \
+    X(Klasifikators)                                                                                         \
+    X(NodalasSar)                                                                                            \
+    X(AgentiSar)
 
 #define ZOVADE_WINDOW_ENUM(name) name,
 enum class Window { ZOVADE_WINDOWS(ZOVADE_WINDOW_ENUM) };
@@ -47,3 +54,14 @@ inline QWidget* OpenWindow(Window w, QWidget* owner) {
     const WindowOpener f = WindowOpenerSlot();
     return f ? f(w, owner) : nullptr;
 }
+
+// Pickers. A window of the list that lets the user choose one row (the goods window, the client
+// list, a classifier list) reads a preset key from the property "IzveletaAtslega" when it opens and
+// writes the chosen key there before it closes with Accepted; closing without a choice leaves 0.
+inline constexpr char PickedKeyProperty[] = "IzveletaAtslega";
+
+// Opens the picker modally, preset to `preset`, and returns the chosen key: 0 when the user chose
+// nothing or no opener (or no such window yet) is registered. `kind` tells a list that holds several
+// kinds of rows (a classifier list) which to show; the picker reads it from the property
+// "IzveletaisVeids".
+int PickKey(Window w, QWidget* owner, int preset = 0, const QString& kind = QString());

@@ -3,6 +3,7 @@
 #include "Klasifikatori/klienti/KlientuSarakstsDati.h"
 #include "Klasifikatori/klienti/KlientuSarakstsForm.h"
 #include "Klasifikatori/klienti/PrKlientiForm.h"
+#include "common/data/Accessors.h"
 #include "platform/registry/RegKey.h"
 #include "platform/ui/Grid.h"
 #include "platform/ui/Modal.h"
@@ -244,6 +245,27 @@ TEST_F(KlientuSaraksts, IzveleUnKartite) {
     saraksts->showModal();
     EXPECT_EQ(saraksts->IzveletaisKlients, b);
     EXPECT_EQ(saraksts->result(), QDialog::Accepted);
+
+    // through the opener, as another kind's window picks a client: preset, chosen, closed
+    SetWindowOpener([](Window w, QWidget* owner) -> QWidget* {
+        return w == Window::n_klientSaraksts ? Getn_klientSaraksts(owner) : nullptr;
+    });
+    modals.answers.push_back([&](QDialog& dlg) {
+        dlg.setModal(true);
+        dlg.show();
+        EXPECT_EQ(tekosais(), "Beta");
+        saraksts->MainSql.locate(u"ISN", a);
+        saraksts->izveleties();
+        return dlg.result();
+    });
+    EXPECT_EQ(PickKey(Window::n_klientSaraksts, nullptr, b), a);
+    modals.answers.push_back([](QDialog& dlg) {
+        dlg.show();
+        return int(QDialog::Rejected);
+    });
+    EXPECT_EQ(PickKey(Window::n_klientSaraksts, nullptr, b), 0);
+    EXPECT_EQ(PickKey(Window::Klasifikators, nullptr, b), 0);
+    SetWindowOpener(nullptr);
 
     // editing key 1 is refused; a new client from the card: the list stands on it
     saraksts->show();
