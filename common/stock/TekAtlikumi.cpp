@@ -129,6 +129,7 @@ void TekAtlikOptimizacija(const db::Condition& filtrs,
             } catch (const std::exception& e) {
                 MyErrorHandle(QStringLiteral("TekAtlProcOptimiz-1"),
                               nodalasTeksts(QString::fromUtf8(e.what())));
+                sutit(nodalasTeksts(QString::fromUtf8(e.what())));
             }
             save.commit();
         } catch (const std::exception& e) {

@@ -264,6 +264,7 @@ TEST_F(TekAtlikumiTest, OptimisationMailsStatusAndFailures) {
     EXPECT_EQ(pasts.vestules.last().teksts, QStringLiteral("Tekošo atlikumu pārrēķins - process pabeigts "));
     EXPECT_TRUE(pasts.teksti().filter(QStringLiteral("kļūda pie 0 atlikumu ievietošanas")).size() == 1);
     EXPECT_TRUE(zinas.shown.filter(QStringLiteral("TekAtlProcOptimiz-1")).size() == 1);
+    EXPECT_EQ(pasts.teksti().filter(QStringLiteral("Nodaļa :")).size(), 1); // the procedure's failure too
     EXPECT_DOUBLE_EQ(TekosaisAtlikums(preces[1], nodalas[2], QStringLiteral("F")), 2);
     // zero rows in the processed department that worked, none in the one not chosen
     const int precuSkaits = db::scalar<int>(c(), QStringLiteral("SELECT COUNT(*) FROM N_KLPREC"));
