@@ -1,11 +1,6 @@
 #include "common/rakstitaji/TO_prcoutTable.h"
 #include "tests/common/rakstitaji/RakstitajuVide.h"
 #include "tests/testlib/Golden.h"
-#include <QCoreApplication>
-#include <QElapsedTimer>
-#include <QProcess>
-#include <QThread>
-#include <csignal>
 
 class PrcoutRakstitajs : public RakstitajuVide {
 protected:
@@ -358,39 +353,6 @@ const bool prcoutBernsRegistrets = RegistretBernu<PrcoutBerns>(prcoutBernaDb, "P
 } // namespace
 
 TEST_F(PrcoutRakstitajs, AWorkstationKilledHalfWayLeavesNoPartOfTheWaybill) {
-    c().executeImmediate(QStringLiteral("CREATE GENERATOR ZV_RINDAS"));
-    c().shared().commit();
-    // the 500th line spins long enough to be killed there; the generator shows how far it got
-    c().executeImmediate(QStringLiteral(
-        "CREATE TRIGGER ZV_APTURET FOR O_PRCOUT BEFORE INSERT POSITION 32000 AS DECLARE I INTEGER = 0; BEGIN "
-        "IF (GEN_ID(ZV_RINDAS, 1) = 500) THEN WHILE (I < 2000000000) DO I = I + 1; END"));
-    commit();
-    const int preces0 = skaits(*cits, "N_KLPREC");
-    const QStringList atlikumi0 = tekAtlikumi(*cits);
-    const int operacijas0 = skaits(*cits, "O_OPERACIJAS");
-
-    QProcess berns;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QString::fromLatin1(prcoutBernaDb), tdb.path());
-    berns.setProcessEnvironment(env);
-    berns.setProcessChannelMode(QProcess::MergedChannels);
-    berns.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--gtest_filter=PrcoutBerns.*")});
-    ASSERT_TRUE(berns.waitForStarted());
-    QElapsedTimer t;
-    t.start();
-    auto rakstitas = [&] {
-        return db::scalar<int>(*cits, QStringLiteral("SELECT GEN_ID(ZV_RINDAS, 0) FROM RDB$DATABASE"));
-    };
-    while (rakstitas() < 500 && berns.state() == QProcess::Running && t.elapsed() < 120000)
-        QThread::msleep(20);
-    ASSERT_EQ(berns.state(), QProcess::Running) << berns.readAll().toStdString();
-    ::kill(pid_t(berns.processId()), SIGKILL);
-    ASSERT_TRUE(berns.waitForFinished(30000));
-
-    auto jauns = tdb.connect();
-    EXPECT_EQ(skaits(*jauns, "O_PAVOUT"), 0);
-    EXPECT_EQ(skaits(*jauns, "O_PRCOUT"), 0);
-    EXPECT_EQ(skaits(*jauns, "N_KLPREC"), preces0);
-    EXPECT_EQ(skaits(*jauns, "O_OPERACIJAS"), operacijas0);
-    EXPECT_EQ(tekAtlikumi(*jauns), atlikumi0);
+    nogalinatPusceli(prcoutBernaDb, QStringLiteral("PrcoutBerns.*"), QStringLiteral("O_PRCOUT"),
+                     {"O_PAVOUT", "O_PRCOUT"});
 }
