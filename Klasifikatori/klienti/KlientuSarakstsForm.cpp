@@ -174,6 +174,7 @@ Tn_klientSaraksts::Tn_klientSaraksts(QWidget* owner) : ui::Form(owner, QStringLi
     IestatitRedzamasKolonnas();
     TranslateForm(this);
     UzstaditFontu(this);
+    IeladetGridSetup(grdKlienti);
 }
 
 void Tn_klientSaraksts::IestatitRedzamasKolonnas() {
@@ -201,7 +202,9 @@ QAction* Tn_klientSaraksts::PievienotKomandu(QMenu* izvelne, const QString& teks
     return a;
 }
 
-Tn_klientSaraksts::~Tn_klientSaraksts() = default;
+Tn_klientSaraksts::~Tn_klientSaraksts() {
+    SaglabatGridSetup(grdKlienti);
+}
 
 void Tn_klientSaraksts::showEvent(QShowEvent* e) {
     ui::Form::showEvent(e);

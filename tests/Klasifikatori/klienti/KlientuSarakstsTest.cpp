@@ -371,6 +371,13 @@ TEST_F(KlientuSaraksts, KolonnuIzveleTaustiniUnKomandas) {
     imports->trigger();
     EXPECT_TRUE(vardi().contains("Importēts"));
     SetWindowOpener(nullptr);
+
+    // the grid's layout is kept when the window goes
+    delete saraksts;
+    saraksts = nullptr;
+    reg::RegKey izkartojums;
+    ASSERT_TRUE(izkartojums.openKey(reg::root() + "\\GridSetup", false));
+    EXPECT_TRUE(izkartojums.valueExists("grdKlienti"));
 }
 
 } // namespace
