@@ -7,11 +7,6 @@
 #include "tests/common/rakstitaji/PrecuAizstajejs.h"
 #include "tests/testlib/BibliotekasVide.h"
 #include "tests/testlib/Golden.h"
-#include <QCoreApplication>
-#include <QElapsedTimer>
-#include <QProcess>
-#include <QThread>
-#include <csignal>
 
 class RakstitajuVide : public BibliotekasVide {
 protected:
@@ -120,54 +115,6 @@ protected:
         EXPECT_GT(skaits(*cits, "N_KLPREC", jaunas), 0);
         EXPECT_EQ(skaits(*cits, "N_KLPREC", jaunas + QStringLiteral(" AND IEVKODS = 'ADMIN'")),
                   skaits(*cits, "N_KLPREC", jaunas));
-    }
-
-    // Runs this test program as a second workstation (the test `filtrs`, given this database in the
-    // variable `dbMainigais` and the further `vide`) and kills it with SIGKILL while it inserts the
-    // 500th line into `rinduTabula`, where a trigger holds it. A new connection then finds none of
-    // the document's rows, no new goods, no log row and the stock as it was.
-    void nogalinatPusceli(const char* dbMainigais, const QString& filtrs, const QString& rinduTabula,
-                          const std::vector<const char*>& dokumentaTabulas,
-                          const QList<std::pair<QString, QString>>& vide = {}) {
-        c().executeImmediate(QStringLiteral("CREATE GENERATOR ZV_RINDAS"));
-        c().shared().commit();
-        // the 500th line spins long enough to be killed there; the generator shows how far it got
-        c().executeImmediate(
-            QStringLiteral("CREATE TRIGGER ZV_APTURET FOR %1 BEFORE INSERT POSITION 32000 AS "
-                           "DECLARE I INTEGER = 0; BEGIN IF (GEN_ID(ZV_RINDAS, 1) = 500) THEN "
-                           "WHILE (I < 2000000000) DO I = I + 1; END")
-                .arg(rinduTabula));
-        commit();
-        const int preces0 = skaits(*cits, "N_KLPREC");
-        const QStringList atlikumi0 = tekAtlikumi(*cits);
-        const int operacijas0 = skaits(*cits, "O_OPERACIJAS");
-
-        QProcess berns;
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(QString::fromLatin1(dbMainigais), tdb.path());
-        for (const auto& [n, v] : vide)
-            env.insert(n, v);
-        berns.setProcessEnvironment(env);
-        berns.setProcessChannelMode(QProcess::MergedChannels);
-        berns.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--gtest_filter=") + filtrs});
-        ASSERT_TRUE(berns.waitForStarted());
-        QElapsedTimer t;
-        t.start();
-        auto rakstitas = [&] {
-            return db::scalar<int>(*cits, QStringLiteral("SELECT GEN_ID(ZV_RINDAS, 0) FROM RDB$DATABASE"));
-        };
-        while (rakstitas() < 500 && berns.state() == QProcess::Running && t.elapsed() < 120000)
-            QThread::msleep(20);
-        ASSERT_EQ(berns.state(), QProcess::Running) << berns.readAll().toStdString();
-        ::kill(pid_t(berns.processId()), SIGKILL);
-        ASSERT_TRUE(berns.waitForFinished(30000));
-
-        auto jauns = tdb.connect();
-        for (const char* tabula : dokumentaTabulas)
-            EXPECT_EQ(skaits(*jauns, QString::fromLatin1(tabula)), 0) << tabula;
-        EXPECT_EQ(skaits(*jauns, "N_KLPREC"), preces0);
-        EXPECT_EQ(skaits(*jauns, "O_OPERACIJAS"), operacijas0);
-        EXPECT_EQ(tekAtlikumi(*jauns), atlikumi0);
     }
 
     testlib::PrecuAizstajejs preces;
