@@ -397,11 +397,16 @@ Tn_klientEdit::Tn_klientEdit(QWidget* owner) : ui::Form(owner, QStringLiteral("n
         auto* atlikums = klPoga(rekv, "btKlientaAtlikums", QStringLiteral("Klienta atlikums"));
         connect(atlikums, &QPushButton::clicked, this, [atlikums] {
             db::DataSet& ds = n_klientDati->EditN_KLIENT;
-            // approved documents in the base currency up to today; shown as the firm sees it
-            const double b =
-                KlientaBilance(n_klientDati->savienojums(), ds.field(u"ISN").asInt(), true, false,
-                               db::Condition(), QDateTime(QDate::currentDate(), QTime(0, 0)));
-            atlikums->setText(core::format(u"Summa=%10.2f", {core::roundMoney(-b)}));
+            try {
+                // approved documents in the base currency up to today; shown as the firm sees it
+                const double b =
+                    KlientaBilance(n_klientDati->savienojums(), ds.field(u"ISN").asInt(), true, false,
+                                   db::Condition(), QDateTime(QDate::currentDate(), QTime(0, 0)));
+                atlikums->setText(core::format(u"Summa=%10.2f", {core::roundMoney(-b)}));
+            } catch (const std::exception& e) {
+                MyErrorHandle(QStringLiteral("Tn_klientEdit::btKlientaAtlikumsClick"),
+                              QString::fromUtf8(e.what()));
+            }
         });
         h->addWidget(atlikums);
         connect(maks, &QPushButton::clicked, this,
@@ -543,7 +548,8 @@ Tn_klientEdit::Tn_klientEdit(QWidget* owner) : ui::Form(owner, QStringLiteral("n
     TranslateForm(this);
     try {
         reg::RegKey r;
-        if (r.openKey(klIzmeraAtslega, false))
+        if (r.openKey(klIzmeraAtslega, false) && r.valueExists(QStringLiteral("Width")) &&
+            r.valueExists(QStringLiteral("Height")))
             resize(r.readInteger(QStringLiteral("Width")), r.readInteger(QStringLiteral("Height")));
     } catch (const reg::Error&) {
         // the designed size stays
