@@ -267,7 +267,6 @@ TEST_F(KlientaKartite, KopijaUnRegNrJautajums) {
 
 TEST_F(KlientaKartite, GramatosanasSarakstiAutoRekiniUnAtlikums) {
     izpildit("INSERT INTO O_PAVADZKONTI (GNOS, TIPS, PAMATS) VALUES ('A', 'Saņ tips', 'Saņ pamats')");
-    izpildit("INSERT INTO O_IZRKONTI (TIPS) VALUES ('Izr tips')");
     const int k = ievietot("INSERT INTO N_KLIENT (GNOS, PIRCEJS, SAKATLDAT, SAKATLSUM) VALUES ('K', 'T', "
                            "'2020-01-01', -1234.5)");
     const int p = prece("A1");
@@ -285,7 +284,9 @@ TEST_F(KlientaKartite, GramatosanasSarakstiAutoRekiniUnAtlikums) {
     ASSERT_EQ(karte->grdAutoRekini->dataSet()->count(), 1);
     EXPECT_DOUBLE_EQ(karte->grdAutoRekini->dataSet()->value(0, u"Summa_3").toDouble(), 10.0);
 
-    // the posting lists offer the texts of the maps; the chosen text is stored as it stands
+    // the posting lists offer the texts of the maps, read again when the tab is shown; the chosen
+    // text is stored as it stands
+    izpildit("INSERT INTO O_IZRKONTI (TIPS) VALUES ('Izr tips')");
     karte->pcKlients->setCurrentWidget(w<QWidget>("tsPapildus2"));
     for (const auto& [vards, teksts] :
          {std::pair{"cbQUIVOSANTIPS", "Saņ tips"}, std::pair{"cbQUIVOSANPAMATS", "Saņ pamats"},
