@@ -8,6 +8,7 @@
 #include "common/data/Accessors.h"
 #include "common/data/Atlase.h"
 #include "documents/atlase/AtlaseAtskForm.h"
+#include "documents/atlase/KolonnuLogi.h"
 #include "documents/izrakstisana/AtkartPZNumuriJautajumsForm.h"
 #include "documents/izrakstisana/UzDisketesForm.h"
 
@@ -136,6 +137,8 @@ QWidget* AtvertLoguZemakajiem(Window w, QWidget* owner) {
         return CreateNodalasSar(owner);
     case Window::AgentiSar:
         return CreateAgentiSar(owner);
+    case Window::BrowFieldSel:
+        return GetBrowFieldSel(owner);
     // their windows are not built yet: the commands that open them stay disabled
     case Window::n_klprec:
     case Window::Klasifikators:

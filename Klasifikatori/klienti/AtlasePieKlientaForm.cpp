@@ -1,7 +1,7 @@
 #include "Klasifikatori/klienti/AtlasePieKlientaForm.h"
 #include "Klasifikatori/klienti/KlientiDati.h"
-#include "common/logi/Izskats.h"
 #include "common/data/Valodas.h"
+#include "common/logi/Izskats.h"
 #include "common/logi/TulkotLogu.h"
 #include <QListWidget>
 #include <QPushButton>

@@ -1,15 +1,22 @@
 #include "Klasifikatori/klienti/KlientaEditForm.h"
 #include "Klasifikatori/klienti/AtlasePieKlientaForm.h"
 #include "Klasifikatori/klienti/KlientiDati.h"
-#include "common/logi/Izskats.h"
+#include "common/aprekini/KlientaBilance.h"
 #include "common/data/Kludas.h"
 #include "common/data/MainFormDati.h"
 #include "common/data/Tiesibas.h"
 #include "common/data/Valodas.h"
+#include "common/logi/Izskats.h"
 #include "common/logi/TulkotLogu.h"
+#include "platform/core/Color.h"
 #include "platform/core/Error.h"
+#include "platform/core/NumberFormat.h"
+#include "platform/core/Rounding.h"
+#include "platform/db/Condition.h"
 #include "platform/db/Sql.h"
+#include "platform/registry/RegKey.h"
 #include "platform/ui/FieldLink.h"
+#include "platform/ui/Grid.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/RadioGroup.h"
 #include <QCheckBox>
@@ -17,9 +24,11 @@
 #include <QCompleter>
 #include <QFormLayout>
 #include <QHBoxLayout>
+#include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPixmap>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollArea>
@@ -28,7 +37,8 @@
 #include <QVBoxLayout>
 
 // One bound control of a data tab: e edit, p password, r read only, c check box, m memo,
-// l lookup (list named), v fixed drop-down, R radio group (items, first value).
+// l lookup (list named), g posting list (list and column named: key and text are the same text),
+// v fixed drop-down, R radio group (items, first value).
 struct KlLauks {
     const char* kolonna;
     const char* virsraksts;
@@ -64,10 +74,21 @@ QPushButton* klPoga(QWidget* lapa, const char* vards, const QString& teksts) {
 
 db::DataSet* klSaraksts(const QString& vards) {
     Tn_klientDati& d = *n_klientDati;
-    const std::pair<const char*, db::DataSet*> s[] = {
-        {"N_BANKA", &d.N_BANKA},   {"N_KLGRUP", &d.N_KLGRUP}, {"N_KLGRUPPAP1", &d.N_KLGRUPPAP1},
-        {"N_LICENC", &d.N_LICENC}, {"N_AGENTS", &d.N_AGENTS}, {"N_MASINA", &d.N_MASINA},
-        {"N_DEPART", &d.N_DEPART}, {"N_TIKLS", &d.N_TIKLS},   {"ApmaksVeidiSQL", &d.ApmaksVeidiSQL}};
+    const std::pair<const char*, db::DataSet*> s[] = {{"N_BANKA", &d.N_BANKA},
+                                                      {"N_KLGRUP", &d.N_KLGRUP},
+                                                      {"N_KLGRUPPAP1", &d.N_KLGRUPPAP1},
+                                                      {"N_LICENC", &d.N_LICENC},
+                                                      {"N_AGENTS", &d.N_AGENTS},
+                                                      {"N_MASINA", &d.N_MASINA},
+                                                      {"N_DEPART", &d.N_DEPART},
+                                                      {"N_TIKLS", &d.N_TIKLS},
+                                                      {"ApmaksVeidiSQL", &d.ApmaksVeidiSQL},
+                                                      {"qTipsSanem", &d.qTipsSanem},
+                                                      {"qPamatsSanem", &d.qPamatsSanem},
+                                                      {"qTipsApmaks", &d.qTipsApmaks},
+                                                      {"qPamatsApmaks", &d.qPamatsApmaks},
+                                                      {"qTipsIzrakst", &d.qTipsIzrakst},
+                                                      {"qPamatsIzrakst", &d.qPamatsIzrakst}};
     for (const auto& [n, ds] : s)
         if (vards == QLatin1String(n)) return ds;
     return nullptr;
@@ -195,6 +216,12 @@ const std::vector<KlLauks>& klPapildus2() {
         {"ZVANA_LAIKS", "Zvana laiks", 'v', klPusstundas()},
         {"POZ_MARSRUTA", "Pozīcija maršrutā :"},
         {"NEAKTIVS_DAT", "Nepasūtīs līdz:"},
+        {"QUIVOSANTIPS", "Saņemšanas operācijas tips", 'g', {"qTipsSanem", "TIPS"}},
+        {"QUIVOSANPAMATS", "Saņemšanas grāmat.pamatojums", 'g', {"qPamatsSanem", "PAMATS"}},
+        {"QUIVOAPMTIPS", "Apmaksu operācijas tips", 'g', {"qTipsApmaks", "TIPS"}},
+        {"QUIVOAPMPAMATS", "Apmaksu grāmat.pamatojums", 'g', {"qPamatsApmaks", "PAMATS"}},
+        {"QUIVOIZRTIPS", "Izrakst. operācijas tips", 'g', {"qTipsIzrakst", "TIPS"}},
+        {"QUIVOIZRPAMATS", "Izrakst. grāmat.pamatojums", 'g', {"qPamatsIzrakst", "PAMATS"}},
     };
     return l;
 }
@@ -289,16 +316,36 @@ const std::vector<KlLauks>& klIzrIzskats() {
     return l;
 }
 
-const std::pair<const char*, int> klKrasas[] = {
-    {"Nav", 0}, {"Sarkana", 0x0000FF}, {"Zaļa", 0x008000}, {"Zila", 0xFF0000}, {"Dzeltena", 0x00FFFF}};
+// The standard colours as the lists draw them (blue, green, red bytes); 0 (black) = no colour.
+const std::pair<const char*, int> klKrasas[] = {{"Nav", 0},
+                                                {"Sarkanbrūna", 0x000080},
+                                                {"Zaļa", 0x008000},
+                                                {"Olīvu", 0x008080},
+                                                {"Tumši zila", 0x800000},
+                                                {"Violeta", 0x800080},
+                                                {"Zilganzaļa", 0x808000},
+                                                {"Pelēka", 0x808080},
+                                                {"Sudraba", 0xC0C0C0},
+                                                {"Sarkana", 0x0000FF},
+                                                {"Laima", 0x00FF00},
+                                                {"Dzeltena", 0x00FFFF},
+                                                {"Zila", 0xFF0000},
+                                                {"Fuksīna", 0xFF00FF},
+                                                {"Gaiši zila", 0xFFFF00},
+                                                {"Balta", 0xFFFFFF}};
 
 QComboBox* klKrasasKaste(QWidget* lapa, const char* vards) {
     auto* k = new QComboBox(lapa);
     k->setObjectName(QLatin1String(vards));
-    for (const auto& [n, v] : klKrasas)
-        k->addItem(QString::fromUtf8(n), v);
+    for (const auto& [n, v] : klKrasas) {
+        QPixmap paraugs(12, 12);
+        paraugs.fill(core::colorFromBgr(v));
+        k->addItem(QIcon(paraugs), QString::fromUtf8(n), v);
+    }
     return k;
 }
+
+const QString klIzmeraAtslega = QStringLiteral("Software\\Tolvern\\Kalnavo\\KlientEdit");
 
 void klLiktKrasu(QComboBox* k, int v) {
     int i = k->findData(v);
@@ -347,6 +394,21 @@ Tn_klientEdit::Tn_klientEdit(QWidget* owner) : ui::Form(owner, QStringLiteral("n
                 QString::number(NakamaisKlientaKods(n_klientDati->savienojums())));
         });
         auto* maks = klPoga(rekv, "btMaksatajs", QStringLiteral("Maksātāja dati (ja atšķirās)"));
+        auto* atlikums = klPoga(rekv, "btKlientaAtlikums", QStringLiteral("Klienta atlikums"));
+        connect(atlikums, &QPushButton::clicked, this, [atlikums] {
+            db::DataSet& ds = n_klientDati->EditN_KLIENT;
+            try {
+                // approved documents in the base currency up to today; shown as the firm sees it
+                const double b =
+                    KlientaBilance(n_klientDati->savienojums(), ds.field(u"ISN").asInt(), true, false,
+                                   db::Condition(), QDateTime(QDate::currentDate(), QTime(0, 0)));
+                atlikums->setText(core::format(u"Summa=%10.2f", {core::roundMoney(-b)}));
+            } catch (const std::exception& e) {
+                MyErrorHandle(QStringLiteral("Tn_klientEdit::btKlientaAtlikumsClick"),
+                              QString::fromUtf8(e.what()));
+            }
+        });
+        h->addWidget(atlikums);
         connect(maks, &QPushButton::clicked, this,
                 [this] { ui::getOrCreate(m_maksatajs, this)->showModal(this); });
         auto* agenti = klPoga(rekv, "btIespAgenti", QStringLiteral("Iesp. aģenti"));
@@ -401,6 +463,21 @@ Tn_klientEdit::Tn_klientEdit(QWidget* owner) : ui::Form(owner, QStringLiteral("n
     pogas(ftp, "btSaveFTP", QStringLiteral("&Saglabāt"));
 
     QWidget* aut = lapa("tsAutoRekini", QStringLiteral("Automātiskie rēķini"));
+    {
+        grdAutoRekini = new ui::Grid(aut, QStringLiteral("grdAutoRekini"));
+        std::vector<ui::ColumnSpec> kol = {{"PRECE", "Prece"},
+                                           {"DAT_NO", "Datums No"},
+                                           {"DAT_LIDZ", "Datums Līdz"},
+                                           {"LIGNR", "Līguma Nr."}};
+        const char* const menesi[] = {"Janv.", "Febr.", "Mar.",  "Apr.", "Maijs", "Jūn.",
+                                      "Jūl.",  "Aug.",  "Sept.", "Okt.", "Nov.",  "Dec."};
+        for (int m = 0; m < 12; ++m)
+            kol.push_back({QStringLiteral("Summa_%1").arg(m + 1), QString::fromUtf8(menesi[m])});
+        kol.push_back({"ISN", "Isn"});
+        grdAutoRekini->setColumns(kol);
+        grdAutoRekini->bind(n_klientDati->O_AUTOREKINI);
+        aut->layout()->addWidget(grdAutoRekini);
+    }
     for (const auto& [v, t] : {std::pair{"btAutoJauns", "Jauns"}, std::pair{"btAutoLabot", "Labot"},
                                std::pair{"btAutoDzest", "Dzēst"}})
         aut->layout()->addWidget(klPoga(aut, v, QString::fromUtf8(t)));
@@ -438,10 +515,20 @@ Tn_klientEdit::Tn_klientEdit(QWidget* owner) : ui::Form(owner, QStringLiteral("n
     }
     pogas(p2, "btSavePapild2", QStringLiteral("&Saglabāt"));
 
-    connect(pcKlients, &QTabWidget::currentChanged, this, [this, p2, ftp](int) {
+    connect(pcKlients, &QTabWidget::currentChanged, this, [this, p2, ftp, aut](int) {
         db::DataSet& ds = n_klientDati->EditN_KLIENT;
         if (!ds.active()) return;
-        if (pcKlients->currentWidget() == p2) IeladetPapildDatuNosaukumus(n_klientDati->savienojums(), ds);
+        if (pcKlients->currentWidget() == p2) {
+            IeladetPapildDatuNosaukumus(n_klientDati->savienojums(), ds);
+            n_klientDati->AtvertGramatosanasSarakstus();
+            for (Uzmekle& u : m_uzmekles)
+                if (u.atslega != QLatin1String("ISN")) piesaistit(u);
+        }
+        if (pcKlients->currentWidget() == aut) {
+            n_klientDati->O_AUTOREKINI.close();
+            n_klientDati->O_AUTOREKINI.setParam(QStringLiteral("ISKLIENT"), ds.field(u"ISN").asInt64());
+            n_klientDati->O_AUTOREKINI.open();
+        }
         if (pcKlients->currentWidget() == ftp) ftpNoteikumi();
     });
 
@@ -459,9 +546,29 @@ Tn_klientEdit::Tn_klientEdit(QWidget* owner) : ui::Form(owner, QStringLiteral("n
             if (ds.editing()) ds.field(u"MOBTELEFONS").setValue(TirtMobiloTelefonu(mob->text()));
         });
     TranslateForm(this);
+    try {
+        reg::RegKey r;
+        if (r.openKey(klIzmeraAtslega, false) && r.valueExists(QStringLiteral("Width")) &&
+            r.valueExists(QStringLiteral("Height")))
+            resize(r.readInteger(QStringLiteral("Width")), r.readInteger(QStringLiteral("Height")));
+    } catch (const reg::Error&) {
+        // the designed size stays
+    }
+    IeladetGridSetup(grdAutoRekini);
 }
 
-Tn_klientEdit::~Tn_klientEdit() = default;
+Tn_klientEdit::~Tn_klientEdit() {
+    try {
+        reg::RegKey r;
+        if (r.openKey(klIzmeraAtslega, true)) {
+            r.writeInteger(QStringLiteral("Height"), height());
+            r.writeInteger(QStringLiteral("Width"), width());
+        }
+    } catch (const reg::Error&) {
+        // a size that cannot be kept is not worth a message at exit
+    }
+    SaglabatGridSetup(grdAutoRekini);
+}
 
 QWidget* Tn_klientEdit::lauki(const QString& vards, const std::vector<KlLauks>& saraksts, QWidget* lapa) {
     auto* sa = new QScrollArea(lapa);
@@ -492,6 +599,14 @@ QWidget* Tn_klientEdit::lauki(const QString& vards, const std::vector<KlLauks>& 
             w->setObjectName(QStringLiteral("lb") + kol);
             ui::FieldLink::bind(w, ds, kol);
             break;
+        case 'g': {
+            auto* k = new QComboBox(iekss);
+            k->setObjectName(QStringLiteral("cb") + kol);
+            m_uzmekles.push_back(
+                {k, kol, klSaraksts(l.vienumi.value(0)), l.vienumi.value(1), nullptr, l.vienumi.value(1)});
+            w = k;
+            break;
+        }
         case 'l': {
             auto* k = new QComboBox(iekss);
             k->setObjectName(QStringLiteral("cb") + kol);
@@ -574,10 +689,14 @@ void Tn_klientEdit::piesaistitSarakstus() {
         } else {
             u.saraksts->refresh();
         }
-        delete u.saite;
-        u.saite = ui::FieldLink::bindLookup(u.kaste, n_klientDati->EditN_KLIENT, u.kolonna, *u.saraksts,
-                                            QStringLiteral("ISN"), u.teksts);
+        piesaistit(u);
     }
+}
+
+void Tn_klientEdit::piesaistit(Uzmekle& u) {
+    delete u.saite;
+    u.saite = ui::FieldLink::bindLookup(u.kaste, n_klientDati->EditN_KLIENT, u.kolonna, *u.saraksts,
+                                        u.atslega, u.teksts);
 }
 
 void Tn_klientEdit::paradit() {
@@ -656,6 +775,15 @@ void Tn_klientEdit::paradit() {
     m_adrese->clear();
     m_adreses->addItems(AdresuRindas(ds.field(u"ADRESELIST").asString()));
     m_agents = ds.field(u"ISKLAGENTS").asInt();
+    findChild<QPushButton*>(QStringLiteral("btKlientaAtlikums"))->setText(QStringLiteral("Klienta atlikums"));
+    // red while the client has price numbers per department
+    if (auto* b = findChild<QPushButton*>(QStringLiteral("btNodalasCenas"))) {
+        QPalette p = b->palette();
+        p.setColor(QPalette::ButtonText, ds.field(u"NODALAS_CENAS").asString().isEmpty()
+                                             ? palette().color(QPalette::WindowText)
+                                             : QColor(Qt::red));
+        b->setPalette(p);
+    }
     findChild<QPushButton*>(QStringLiteral("btVarAtgriezt"))
         ->setEnabled(ds.field(u"ATGR_BLOK").asString() == QLatin1String("T"));
 }

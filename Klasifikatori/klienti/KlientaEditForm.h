@@ -13,6 +13,7 @@ class QWidget;
 namespace ui {
 class RadioGroup;
 class FieldLink;
+class Grid;
 } // namespace ui
 
 class TMaksatajs;
@@ -35,6 +36,7 @@ public:
          TiesibasPapildDati2 = false, TiesibasLigumaDatumi = false;
 
     QTabWidget* pcKlients = nullptr;
+    ui::Grid* grdAutoRekini = nullptr;
     void btSaveClick();
 
 protected:
@@ -63,7 +65,9 @@ private:
         db::DataSet* saraksts;
         QString teksts;
         ui::FieldLink* saite = nullptr;
+        QString atslega = QStringLiteral("ISN");
     };
+    void piesaistit(Uzmekle& u);
     std::vector<Uzmekle> m_uzmekles;
     QListWidget* m_adreses = nullptr;
     QLineEdit* m_adrese = nullptr;

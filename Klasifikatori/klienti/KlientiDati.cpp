@@ -8,6 +8,7 @@
 #include "common/helpers/Datumi.h"
 #include "platform/db/SaveScope.h"
 #include "platform/db/Sql.h"
+#include <tuple>
 
 Tn_klientDati* n_klientDati = nullptr;
 
@@ -276,6 +277,43 @@ Tn_klientDati::Tn_klientDati(db::Connection& c) : m_c(c) {
         };
     }
 
+    O_AUTOREKINI.setConnection(c);
+    {
+        QString menesi;
+        for (int m = 1; m <= 12; ++m)
+            menesi += QStringLiteral("A.MENESIS_%1, ").arg(m);
+        // the unit's contract number, else the client's
+        O_AUTOREKINI.setSelectSql(
+            QStringLiteral(
+                "SELECT A.ISN, A.ISPRECE, A.DAT_NO, A.DAT_LIDZ, "
+                "CASE WHEN S.LIGNR IS NULL OR S.LIGNR='' THEN K.LIGNR ELSE S.LIGNR END AS LIGNR, ") +
+            menesi +
+            QStringLiteral("A.SUMMA, P.GNOS AS PRECE FROM O_AUTOREKINI A JOIN N_KLPREC P ON P.ISN=A.ISPRECE "
+                           "JOIN N_KLIENT K ON K.ISN=A.ISKLIENT LEFT JOIN N_KL_STRV S ON S.ISN=A.ISKLSTRV "
+                           "WHERE A.ISKLIENT=:ISKLIENT AND COALESCE(A.DEL_FLAG,0)=0 "
+                           "ORDER BY 5, A.SECIBA, A.ISN"));
+    }
+    O_AUTOREKINI.setParam(QStringLiteral("ISKLIENT"), 0);
+    for (int m = 1; m <= 12; ++m) {
+        O_AUTOREKINI.addCalcField(QStringLiteral("Summa_%1").arg(m), db::FieldType::Real);
+        O_AUTOREKINI.setDisplayFormat(QStringLiteral("Summa_%1").arg(m), QStringLiteral("0.00"));
+    }
+    O_AUTOREKINI.onCalcFields = [](db::DataSet& d) {
+        for (int m = 1; m <= 12; ++m)
+            if (d.field(QStringLiteral("MENESIS_%1").arg(m)).asInt() == 1)
+                d.field(QStringLiteral("Summa_%1").arg(m)).setValue(d.field(u"SUMMA").value());
+    };
+
+    const std::tuple<db::DataSet*, const char*, const char*> gramatosana[] = {
+        {&qTipsSanem, "TIPS", "O_PAVADZKONTI"}, {&qPamatsSanem, "PAMATS", "O_PAVADZKONTI"},
+        {&qTipsApmaks, "TIPS", "O_APMKONTI"},   {&qPamatsApmaks, "PAMATS", "O_APMKONTI"},
+        {&qTipsIzrakst, "TIPS", "O_IZRKONTI"},  {&qPamatsIzrakst, "PAMATS", "O_IZRKONTI"}};
+    for (const auto& [ds, kolonna, tabula] : gramatosana) {
+        ds->setConnection(c);
+        ds->setSelectSql(QStringLiteral("SELECT DISTINCT %1 FROM %2 ORDER BY 1")
+                             .arg(QLatin1String(kolonna), QLatin1String(tabula)));
+    }
+
     N_KLPASGRAF.setConnection(c);
     N_KLPASGRAF.setSelectSql(QStringLiteral("SELECT ISN, ISKLIENT, TERMINS_FLAG, DIENA_DATUMS, PASUT_LAIKS, "
                                             "PIEGADE, PIEG_TERMINS_FLAG, PASUT_VEIDS, "
@@ -344,9 +382,17 @@ void Tn_klientDati::AtvertKlientu(int klientaISN) {
 
 void Tn_klientDati::AtvertKlientaSarakstus() {
     const qint64 k = EditN_KLIENT.field(u"ISN").asInt64();
-    for (db::DataSet* ds : {&SpecCenas, &O_CENASPRGRUPAS, &N_KLPASGRAF}) {
+    for (db::DataSet* ds : {&SpecCenas, &O_CENASPRGRUPAS, &N_KLPASGRAF, &O_AUTOREKINI}) {
         ds->close();
         ds->setParam(QStringLiteral("ISKLIENT"), k);
+        ds->open();
+    }
+}
+
+void Tn_klientDati::AtvertGramatosanasSarakstus() {
+    for (db::DataSet* ds :
+         {&qTipsSanem, &qPamatsSanem, &qTipsApmaks, &qPamatsApmaks, &qTipsIzrakst, &qPamatsIzrakst}) {
+        ds->close();
         ds->open();
     }
 }

@@ -75,6 +75,10 @@ public:
     db::DataSet N_BANKA, N_KLGRUP, N_KLGRUPPAP1, N_LICENC, N_AGENTS, N_MASINA, N_DEPART, N_TIKLS;
     db::DataSet ApmaksVeidiSQL;
     db::DataSet SpecCenas, O_CENASPRGRUPAS, N_KLPASGRAF;
+    // The client's automatic-invoice templates not marked deleted, with the amount of each month.
+    db::DataSet O_AUTOREKINI;
+    // The accounting export's posting kinds (TIPS) and bases (PAMATS) of receiving, payments and sales.
+    db::DataSet qTipsSanem, qPamatsSanem, qTipsApmaks, qPamatsApmaks, qTipsIzrakst, qPamatsIzrakst;
 
     // The schedule list's row change hands the card its two lists; unset while no card exists.
     std::function<void(const GrafikaSaraksti&)> grafikaSarakstiMainiti;
@@ -84,6 +88,8 @@ public:
     void AtvertKlientu(int klientaISN);
     // Opens the per-client lists for the client being edited.
     void AtvertKlientaSarakstus();
+    // Reopens the six posting lists.
+    void AtvertGramatosanasSarakstus();
 
     // The card's save: checks in order, then stamps, writes the row with its log rows (and the
     // document marks of a changed exchange format) in one unit. A new key goes to klientaISN.

@@ -20,6 +20,8 @@
 #include "platform/ui/RadioGroup.h"
 #include <QHBoxLayout>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QTabBar>
 #include <QVBoxLayout>
@@ -52,6 +54,25 @@ Tn_klientSaraksts::Tn_klientSaraksts(QWidget* owner) : ui::Form(owner, QStringLi
     ksPoga(this, rinda, "btDelete", QStringLiteral("Dzēst klientu"));
     ksPoga(this, rinda, "btFiltrs", QStringLiteral("Atlasīt"));
     ksPoga(this, rinda, "btPrint", QStringLiteral("Atskaite"));
+    ksPoga(this, rinda, "btCenasRadit", QStringLiteral("Atlasīt parādāmos laukus"));
+
+    auto* izvelne = new QMenuBar(this);
+    vl->setMenuBar(izvelne);
+    QMenu* taustini = izvelne->addMenu(QStringLiteral("Taustiņi"));
+    taustini->setObjectName(QStringLiteral("mnTaustini"));
+    QAction* meklet = taustini->addAction(QStringLiteral("Meklēt klientu"));
+    meklet->setObjectName(QStringLiteral("Mekletklientu1"));
+    meklet->setShortcut(Qt::Key_F7);
+    m_turpinat = taustini->addAction(QStringLiteral("Turpināt meklēt klientu"));
+    m_turpinat->setObjectName(QStringLiteral("Turpinatmekletklientu1"));
+    m_turpinat->setShortcut(Qt::SHIFT | Qt::Key_F7);
+    mnAtskaites = izvelne->addMenu(QStringLiteral("Atskaites"));
+    mnAtskaites->setObjectName(QStringLiteral("mnAtskaites"));
+    mnDatuImportsEksports = izvelne->addMenu(QStringLiteral("Datu imports/eksports"));
+    mnDatuImportsEksports->setObjectName(QStringLiteral("mnDatuImportsEksports"));
+    // shown once a command is in them
+    for (QMenu* m : {mnAtskaites, mnDatuImportsEksports})
+        m->menuAction()->setVisible(false);
     auto* meklRinda = new QHBoxLayout;
     vl->addLayout(meklRinda);
     shKlientiFind = new QLineEdit(this);
@@ -106,14 +127,27 @@ Tn_klientSaraksts::Tn_klientSaraksts(QWidget* owner) : ui::Form(owner, QStringLi
     rdPircPiegAtlase->clicked = [this](int) { AtjaunotKlientuSarakstu(); };
     connect(findChild<QPushButton*>(QStringLiteral("btClose")), &QPushButton::clicked, this,
             [this] { reject(); });
-    connect(findChild<QPushButton*>(QStringLiteral("spMekletKlientu")), &QPushButton::clicked, this, [this] {
+    auto mekletKlientu = [this] {
         turpinatIeslegts(false);
         TFindN_KLIENT* d = CreateFindN_KLIENT(nullptr);
         d->showModal(this);
         Meklet(d->teksts());
-    });
+    };
+    connect(findChild<QPushButton*>(QStringLiteral("spMekletKlientu")), &QPushButton::clicked, this,
+            mekletKlientu);
+    connect(meklet, &QAction::triggered, this, mekletKlientu);
     connect(findChild<QPushButton*>(QStringLiteral("spTurpinMekl")), &QPushButton::clicked, this,
             [this] { TurpinatMeklet(); });
+    connect(m_turpinat, &QAction::triggered, this, [this] { TurpinatMeklet(); });
+    connect(findChild<QPushButton*>(QStringLiteral("btCenasRadit")), &QPushButton::clicked, this, [this] {
+        if (auto* izvele = dynamic_cast<ui::Form*>(OpenWindow(Window::BrowFieldSel, this))) {
+            izvele->setProperty("Rezgis", QVariant::fromValue<QObject*>(grdKlienti));
+            izvele->setProperty("Atslega", QStringLiteral("\\Klienti"));
+            izvele->setProperty("Vertiba", QStringLiteral("SelLaukuRinda"));
+            izvele->showModal(this);
+        }
+        IestatitRedzamasKolonnas();
+    });
     connect(findChild<QPushButton*>(QStringLiteral("btMekletStrukturv")), &QPushButton::clicked, this,
             [this] { MekletStrukturvienibaa(); });
     connect(findChild<QPushButton*>(QStringLiteral("NewKlients")), &QPushButton::clicked, this,
@@ -137,11 +171,40 @@ Tn_klientSaraksts::Tn_klientSaraksts(QWidget* owner) : ui::Form(owner, QStringLi
         PrKlienti->QuickRep1.preview(this);
     });
     turpinatIeslegts(false);
+    IestatitRedzamasKolonnas();
     TranslateForm(this);
     UzstaditFontu(this);
+    IeladetGridSetup(grdKlienti);
 }
 
-Tn_klientSaraksts::~Tn_klientSaraksts() = default;
+void Tn_klientSaraksts::IestatitRedzamasKolonnas() {
+    try {
+        reg::RegKey k;
+        if (!k.openKey(ksAtslega, false)) return;
+        const QString lauki = k.readString(QStringLiteral("SelLaukuRinda"));
+        // the code and the name always stay
+        for (int c = 2; c < grdKlienti->columnCount(); ++c)
+            grdKlienti->setColumnVisible(
+                c, lauki.contains(QLatin1Char('|') + grdKlienti->columnField(c) + QLatin1Char('|')));
+    } catch (const reg::Error&) {
+        // the columns stay as they are
+    }
+}
+
+QAction* Tn_klientSaraksts::PievienotKomandu(QMenu* izvelne, const QString& teksts,
+                                             const std::function<void()>& darbs) {
+    QAction* a = izvelne->addAction(teksts);
+    connect(a, &QAction::triggered, this, [this, darbs] {
+        darbs();
+        AtjaunotKlientuSarakstu();
+    });
+    izvelne->menuAction()->setVisible(true);
+    return a;
+}
+
+Tn_klientSaraksts::~Tn_klientSaraksts() {
+    SaglabatGridSetup(grdKlienti);
+}
 
 void Tn_klientSaraksts::showEvent(QShowEvent* e) {
     ui::Form::showEvent(e);
@@ -208,6 +271,7 @@ void Tn_klientSaraksts::AtjaunotKlientuSarakstu() {
 
 void Tn_klientSaraksts::turpinatIeslegts(bool jaa) {
     findChild<QPushButton*>(QStringLiteral("spTurpinMekl"))->setEnabled(jaa);
+    m_turpinat->setEnabled(jaa);
 }
 
 QString Tn_klientSaraksts::navAtrasts(const QString& atslega) const {

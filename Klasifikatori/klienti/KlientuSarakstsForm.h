@@ -1,8 +1,11 @@
 #pragma once
 #include "platform/db/DataSet.h"
 #include "platform/ui/Form.h"
+#include <functional>
 #include <vector>
 
+class QAction;
+class QMenu;
 class QTabBar;
 class QLineEdit;
 class QPushButton;
@@ -31,6 +34,13 @@ public:
     QString Kartiba;
 
     void AtjaunotKlientuSarakstu();
+    // Shows the code, the name and the columns chosen in "Atlasīt parādāmos laukus".
+    void IestatitRedzamasKolonnas();
+    // The menus of the report, import and export commands; a command added here ends by
+    // rebuilding the list.
+    QMenu* mnAtskaites = nullptr;
+    QMenu* mnDatuImportsEksports = nullptr;
+    QAction* PievienotKomandu(QMenu* izvelne, const QString& teksts, const std::function<void()>& darbs);
     // The list report, made on first use.
     TPrKlienti* PrKlienti = nullptr;
     // The search of the search dialog's text, and its continuation over the further hits.
@@ -51,6 +61,7 @@ private:
     void turpinatIeslegts(bool jaa);
     QString navAtrasts(const QString& atslega) const;
 
+    QAction* m_turpinat = nullptr;
     QString m_teksts;
     std::vector<qint64> m_trapijumi;
     size_t m_trapijums = 0;

@@ -17,7 +17,8 @@ class QWidget;
     X(n_klprec)                                                                                              \
     X(Klasifikators)                                                                                         \
     X(NodalasSar)                                                                                            \
-    X(AgentiSar)
+    X(AgentiSar)                                                                                             \
+    X(BrowFieldSel)
 
 #define ZOVADE_WINDOW_ENUM(name) name,
 enum class Window { ZOVADE_WINDOWS(ZOVADE_WINDOW_ENUM) };

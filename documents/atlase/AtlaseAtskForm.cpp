@@ -102,7 +102,8 @@ void atlasesIzvelne(QTreeWidget* koks, const QString& pakartotie, const QString&
 
 TAtlaseAtsk::TAtlaseAtsk(QWidget* owner) : ui::Form(owner, QStringLiteral("AtlaseAtsk")) {
     setWindowTitle(QStringLiteral("Atlases/Kārtošanas izteiksme"));
-    resize(1008, 729);
+    // 99 % of the designed size
+    resize(QSize(1008, 729) * 99 / 100);
     auto* galvenais = new QVBoxLayout(this);
     Lappuses = new QTabWidget(this);
     Lappuses->setObjectName(QStringLiteral("Lappuses"));
@@ -450,6 +451,16 @@ TAtlaseAtsk::TAtlaseAtsk(QWidget* owner) : ui::Form(owner, QStringLiteral("Atlas
 }
 
 void TAtlaseAtsk::created() {}
+
+void TAtlaseAtsk::resizeEvent(QResizeEvent* e) {
+    ui::Form::resizeEvent(e);
+    // the program's main window; without one (tools, tests) the dialog stays as it is
+    for (QWidget* w : ui::openForms())
+        if (w != this && w->objectName() == QLatin1String("MainForm")) {
+            IestatitFormasAugstumu(this, w->height(), w->width(), w->y());
+            break;
+        }
+}
 
 bool TAtlaseAtsk::closing() {
     PielietotAtlases();

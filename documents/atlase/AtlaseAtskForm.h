@@ -101,6 +101,8 @@ public:
 protected:
     void created() override;
     bool closing() override;
+    // Every resize fits the dialog into the desktop below the main window.
+    void resizeEvent(QResizeEvent* e) override;
 
 private:
     void atvertDs(db::DataSet& ds);

@@ -1,6 +1,6 @@
 #include "documents/atlase/KolonnuLogi.h"
-#include "common/logi/Izskats.h"
 #include "common/data/Valodas.h"
+#include "common/logi/Izskats.h"
 #include "common/logi/TulkotLogu.h"
 #include "platform/registry/RegKey.h"
 #include "platform/ui/Grid.h"
@@ -74,6 +74,17 @@ int TBrowFieldSel::Izvele(QWidget* popupParent) {
     return showModal(popupParent);
 }
 
+void TBrowFieldSel::showEvent(QShowEvent* e) {
+    if (auto* g = dynamic_cast<ui::Grid*>(property("Rezgis").value<QObject*>())) {
+        Rezgis = g;
+        Atslega = property("Atslega").toString();
+        Vertiba = property("Vertiba").toString();
+        setProperty("Rezgis", QVariant());
+        IeladetSarakstu();
+    }
+    ui::Form::showEvent(e);
+}
+
 bool TBrowFieldSel::closing() {
     QString lauki;
     for (int i = 0; i < lstCenas->count(); ++i)
@@ -128,6 +139,10 @@ bool TAtverumsIzvele::closing() {
 
 TBrowFieldSel* RaditBrowFieldSel(QWidget* owner) {
     return ui::getOrCreate(BrowFieldSel, owner);
+}
+
+QWidget* GetBrowFieldSel(QWidget* owner) {
+    return RaditBrowFieldSel(owner);
 }
 
 TAtverumsIzvele* GetAtverumsIzvele(QWidget* owner) {

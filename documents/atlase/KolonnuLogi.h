@@ -26,6 +26,9 @@ public:
 
 protected:
     bool closing() override;
+    // Opened by a lower library through the window list: the grid and the registry place come as
+    // the properties "Rezgis", "Atslega" and "Vertiba", taken once.
+    void showEvent(QShowEvent* e) override;
 };
 
 // Ticks the columns (by title) the statistics window's goods grid shows; Atverums holds the
@@ -46,4 +49,5 @@ protected:
 };
 
 TBrowFieldSel* RaditBrowFieldSel(QWidget* owner);
+QWidget* GetBrowFieldSel(QWidget* owner);
 TAtverumsIzvele* GetAtverumsIzvele(QWidget* owner);

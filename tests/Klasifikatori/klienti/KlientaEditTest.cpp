@@ -1,5 +1,6 @@
 #include "Klasifikatori/klienti/KlientaEditForm.h"
 #include "Klasifikatori/klienti/KlientiDati.h"
+#include "platform/ui/Grid.h"
 #include "platform/ui/Modal.h"
 #include "platform/ui/RadioGroup.h"
 #include "tests/Klasifikatori/klienti/KlientuVide.h"
@@ -262,6 +263,57 @@ TEST_F(KlientaKartite, KopijaUnRegNrJautajums) {
     EXPECT_GT(karte->KlientaISN, k);
     EXPECT_EQ(kolonna(karte->KlientaISN, "REGNR"), "4000");
     EXPECT_EQ(kolonna(karte->KlientaISN, "HORIZON_ID"), "");
+}
+
+TEST_F(KlientaKartite, GramatosanasSarakstiAutoRekiniUnAtlikums) {
+    izpildit("INSERT INTO O_PAVADZKONTI (GNOS, TIPS, PAMATS) VALUES ('A', 'Saņ tips', 'Saņ pamats')");
+    const int k = ievietot("INSERT INTO N_KLIENT (GNOS, PIRCEJS, SAKATLDAT, SAKATLSUM) VALUES ('K', 'T', "
+                           "'2020-01-01', -1234.5)");
+    const int p = prece("A1");
+    izpildit(
+        "INSERT INTO O_AUTOREKINI (ISKLIENT, ISPRECE, DAUDZUMS, CENA, MENESIS_3) VALUES (:K, :P, 4, 2.5, 1)",
+        {{"K", k}, {"P", p}});
+    commit();
+    paradit(k);
+
+    // the balance as the firm sees it, reset each time the card is shown
+    klikskis("btKlientaAtlikums");
+    EXPECT_EQ(w<QPushButton>("btKlientaAtlikums")->text(), "Summa=   1234.50");
+
+    karte->pcKlients->setCurrentWidget(w<QWidget>("tsAutoRekini"));
+    ASSERT_EQ(karte->grdAutoRekini->dataSet()->count(), 1);
+    EXPECT_DOUBLE_EQ(karte->grdAutoRekini->dataSet()->value(0, u"Summa_3").toDouble(), 10.0);
+
+    // the posting lists offer the texts of the maps, read again when the tab is shown; the chosen
+    // text is stored as it stands
+    izpildit("INSERT INTO O_IZRKONTI (TIPS) VALUES ('Izr tips')");
+    karte->pcKlients->setCurrentWidget(w<QWidget>("tsPapildus2"));
+    for (const auto& [vards, teksts] :
+         {std::pair{"cbQUIVOSANTIPS", "Saņ tips"}, std::pair{"cbQUIVOSANPAMATS", "Saņ pamats"},
+          std::pair{"cbQUIVOIZRTIPS", "Izr tips"}}) {
+        auto* kaste = w<QComboBox>(vards);
+        const int i = kaste->findText(QString::fromUtf8(teksts));
+        ASSERT_GE(i, 0) << vards;
+        kaste->setCurrentIndex(i);
+        emit kaste->activated(i);
+    }
+    klikskis("btSavePapild2");
+    EXPECT_EQ(zinas.shown, QStringList());
+    EXPECT_EQ(kolonna(k, "QUIVOSANTIPS"), "Saņ tips");
+    EXPECT_EQ(kolonna(k, "QUIVOSANPAMATS"), "Saņ pamats");
+    EXPECT_EQ(kolonna(k, "QUIVOIZRTIPS"), "Izr tips");
+
+    paradit(k);
+    EXPECT_EQ(w<QPushButton>("btKlientaAtlikums")->text(), "Klienta atlikums");
+    EXPECT_EQ(w<QComboBox>("cbQUIVOSANTIPS")->currentText(), "Saņ tips");
+}
+
+TEST_F(KlientaKartite, LogaIzmersSaglabajas) {
+    paradit(0);
+    karte->resize(1600, 900);
+    delete karte;
+    paradit(0);
+    EXPECT_EQ(karte->size(), QSize(1600, 900));
 }
 
 } // namespace

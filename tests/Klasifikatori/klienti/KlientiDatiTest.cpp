@@ -374,4 +374,69 @@ TEST_F(KlientiDati, RefusedNameUndoesOnlyTheNamesWrittenBefore) {
     EXPECT_EQ(skaitlis("SELECT COUNT(*) FROM N_DEPART WHERE ISN = :I", {{"I", nodala}}), 1);
 }
 
+TEST_F(KlientiDati, AutoRekiniUnGramatosanasSaraksti) {
+    const int k = klients("K");
+    izpildit("UPDATE N_KLIENT SET LIGNR='KL-1' WHERE ISN=:K", {{"K", k}});
+    const int p = prece("A1");
+    const int arNr =
+        ievietot("INSERT INTO N_KL_STRV (ISKLIENT, GNOS, LIGNR) VALUES (:K, 'S1', 'ST-9')", {{"K", k}});
+    const int bezNr =
+        ievietot("INSERT INTO N_KL_STRV (ISKLIENT, GNOS, LIGNR) VALUES (:K, 'S2', '')", {{"K", k}});
+    auto rinda = [&](const db::Value& strv, int seciba, const db::Value& dzests, int janv, int julijs) {
+        return ievietot(
+            "INSERT INTO O_AUTOREKINI (ISKLIENT, ISPRECE, ISKLSTRV, SECIBA, DEL_FLAG, DAUDZUMS, CENA, "
+            "MENESIS_1, MENESIS_7) VALUES (:K, :P, :S, :N, :D, 2, 1.25, :M1, :M7)",
+            {{"K", k}, {"P", p}, {"S", strv}, {"N", seciba}, {"D", dzests}, {"M1", janv}, {"M7", julijs}});
+    };
+    const int a = rinda(arNr, 1, db::Value(), 1, 0);
+    const int b = rinda(bezNr, 2, 0, 0, 1);
+    const int c1 = rinda(db::Value(), 1, db::Value(), 1, 1);
+    rinda(db::Value(), 3, 1, 1, 1); // marked deleted: not listed
+
+    dati->AtvertKlientu(k);
+    dati->AtvertKlientaSarakstus();
+    db::DataSet& ar = dati->O_AUTOREKINI;
+    ASSERT_EQ(ar.count(), 3);
+    // a unit without a contract number counts under the client's
+    struct Sagaidams {
+        int isn;
+        QString lignr;
+        double janv, julijs; // 0: empty
+    };
+    const Sagaidams sagaidami[] = {{c1, "KL-1", 2.5, 2.5}, {b, "KL-1", 0, 2.5}, {a, "ST-9", 2.5, 0}};
+    for (int r = 0; r < 3; ++r) {
+        const Sagaidams& s = sagaidami[r];
+        EXPECT_EQ(ar.value(r, u"ISN").toInt(), s.isn) << r;
+        EXPECT_EQ(ar.value(r, u"LIGNR").toString(), s.lignr) << r;
+        EXPECT_EQ(ar.value(r, u"PRECE").toString(),
+                  db::scalar<QString>(c(), "SELECT GNOS FROM N_KLPREC WHERE ISN=:P", {{"P", p}}));
+        for (const auto& [lauks, summa] : {std::pair{u"Summa_1", s.janv}, std::pair{u"Summa_7", s.julijs}}) {
+            if (summa == 0) {
+                EXPECT_TRUE(ar.value(r, lauks).isNull()) << r;
+            } else {
+                EXPECT_DOUBLE_EQ(ar.value(r, lauks).toDouble(), summa) << r;
+            }
+        }
+        EXPECT_TRUE(ar.value(r, u"Summa_2").isNull()) << r;
+    }
+
+    izpildit("INSERT INTO O_PAVADZKONTI (GNOS, TIPS, PAMATS) VALUES ('A', 'Saņ B', 'Pamats 1')");
+    izpildit("INSERT INTO O_PAVADZKONTI (GNOS, TIPS, PAMATS) VALUES ('B', 'Saņ A', 'Pamats 1')");
+    izpildit("INSERT INTO O_PAVADZKONTI (GNOS, TIPS) VALUES ('C', 'Saņ B')");
+    izpildit("INSERT INTO O_IZRKONTI (TIPS, PAMATS) VALUES ('Izr', 'Izr pamats')");
+    izpildit("INSERT INTO O_APMKONTI (ISN, NOSAUKUMS, TIPS) VALUES (100, 'Banka', 'Apm')");
+    dati->AtvertGramatosanasSarakstus();
+    auto saraksts = [](db::DataSet& ds) {
+        QStringList s;
+        for (int r = 0; r < ds.count(); ++r)
+            s << ds.value(r, 0).toString();
+        return s;
+    };
+    EXPECT_EQ(saraksts(dati->qTipsSanem), QStringList({"Saņ A", "Saņ B"}));
+    EXPECT_EQ(saraksts(dati->qPamatsSanem), QStringList({"", "Pamats 1"}));
+    EXPECT_EQ(saraksts(dati->qTipsIzrakst), QStringList({"Izr"}));
+    EXPECT_EQ(saraksts(dati->qPamatsIzrakst), QStringList({"Izr pamats"}));
+    EXPECT_TRUE(saraksts(dati->qTipsApmaks).contains("Apm"));
+}
+
 } // namespace

@@ -4,13 +4,17 @@
 #include "Klasifikatori/klienti/KlientuSarakstsForm.h"
 #include "Klasifikatori/klienti/PrKlientiForm.h"
 #include "common/data/Accessors.h"
+#include "documents/atlase/KolonnuLogi.h"
 #include "platform/registry/RegKey.h"
 #include "platform/ui/Grid.h"
 #include "platform/ui/Modal.h"
 #include "platform/ui/RadioGroup.h"
 #include "tests/Klasifikatori/klienti/KlientuVide.h"
+#include <QAction>
 #include <QCheckBox>
 #include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
 #include <QProcess>
 #include <QPushButton>
 #include <QTabBar>
@@ -307,6 +311,73 @@ TEST_F(KlientuSaraksts, AtskaitesPdfVisiKlienti) {
     EXPECT_EQ(skaitlis("SELECT COUNT(*) FROM O_OPERACIJAS WHERE TAUSTINS='ATSKAITE' AND PIEZIMES='PrKlienti "
                        "KLIENTU SARAKSTS'"),
               1);
+}
+
+TEST_F(KlientuSaraksts, KolonnuIzveleTaustiniUnKomandas) {
+    // the column chooser lives in a higher library: the list reaches it through the window list
+    SetWindowOpener([](Window w, QWidget* o) -> QWidget* {
+        return w == Window::BrowFieldSel ? GetBrowFieldSel(o) : nullptr;
+    });
+    klients("Alfa", "TELEFONS='29111'");
+    paradit();
+    ui::ScriptedModal modals;
+    modals.answers.push_back([](QDialog& d) {
+        d.show();
+        auto* l = d.findChild<QListWidget*>("lstCenas");
+        for (int i = 0; i < l->count(); ++i)
+            l->item(i)->setCheckState(
+                l->item(i)->data(Qt::UserRole).toString() == "TELEFONS" ? Qt::Checked : Qt::Unchecked);
+        d.findChild<QPushButton*>("btOK")->click();
+        return d.result();
+    });
+    poga("btCenasRadit")->click();
+    EXPECT_EQ(modals.ran, QStringList({"BrowFieldSel"}));
+    QStringList redzamas;
+    for (const ui::ColumnSpec& k : saraksts->grdKlienti->columns())
+        if (k.visible) redzamas << k.field;
+    // the code and the name stay even when not ticked
+    EXPECT_EQ(redzamas, QStringList({"IDKODS", "GNOS", "TELEFONS"}));
+    reg::RegKey r;
+    ASSERT_TRUE(r.openKey(reg::root() + "\\Klienti", false));
+    EXPECT_EQ(r.readString("SelLaukuRinda"), "|TELEFONS|");
+
+    // "Taustiņi": F7 searches, Shift+F7 continues and follows the continue button
+    auto* meklet = saraksts->findChild<QAction*>("Mekletklientu1");
+    auto* turpinat = saraksts->findChild<QAction*>("Turpinatmekletklientu1");
+    ASSERT_TRUE(meklet && turpinat);
+    EXPECT_EQ(meklet->shortcut(), QKeySequence(Qt::Key_F7));
+    EXPECT_EQ(turpinat->shortcut(), QKeySequence(Qt::SHIFT | Qt::Key_F7));
+    EXPECT_FALSE(turpinat->isEnabled());
+    saraksts->Meklet("29111");
+    EXPECT_TRUE(turpinat->isEnabled());
+    modals.answers.push_back([](QDialog& d) {
+        d.show();
+        d.findChild<QLineEdit*>("shMeklet")->setText("alfa");
+        return int(QDialog::Accepted);
+    });
+    meklet->trigger();
+    EXPECT_EQ(modals.ran.last(), "FindN_KLIENT");
+    EXPECT_EQ(tekosais(), "Alfa");
+    EXPECT_FALSE(turpinat->isEnabled());
+    EXPECT_FALSE(poga("spTurpinMekl")->isEnabled());
+
+    // the import menu shows once a command is in it; the command ends by rebuilding the list
+    EXPECT_FALSE(saraksts->mnDatuImportsEksports->menuAction()->isVisible());
+    QAction* imports = saraksts->PievienotKomandu(saraksts->mnDatuImportsEksports, "Imports", [this] {
+        klients("Importēts");
+        commit();
+    });
+    EXPECT_TRUE(saraksts->mnDatuImportsEksports->menuAction()->isVisible());
+    imports->trigger();
+    EXPECT_TRUE(vardi().contains("Importēts"));
+    SetWindowOpener(nullptr);
+
+    // the grid's layout is kept when the window goes
+    delete saraksts;
+    saraksts = nullptr;
+    reg::RegKey izkartojums;
+    ASSERT_TRUE(izkartojums.openKey(reg::root() + "\\GridSetup", false));
+    EXPECT_TRUE(izkartojums.valueExists("grdKlienti"));
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #pragma once
 // The writers' tests: a fresh database, the goods stand-in, pauses counted instead of slept,
 // and a second workstation that sees only what was committed.
+#include "app/PrecuSaites.h"
 #include "common/rakstitaji/RakstitajuPamats.h"
 #include "common/stock/TekAtlikumi.h"
 #include "tests/common/rakstitaji/PrecuAizstajejs.h"
@@ -103,6 +104,17 @@ protected:
         EXPECT_TRUE(testlib::matchesGolden(dump.join(QLatin1Char('\n')) + QLatin1Char('\n'),
                                            QStringLiteral("tests/common/rakstitaji/golden/") + fails));
         atlikumiSaskan();
+    }
+
+    // The goods object itself finds, creates and prices the goods, as in the program; the stand-in
+    // comes back after the test.
+    void arPrecuObjektu() { RegistretPrecuSaites(); }
+    // Goods created after `pedejaPrece` are the goods object's own: it stamps them.
+    void jaunasPrecesNoPrecuObjekta(int pedejaPrece) {
+        const QString jaunas = QStringLiteral("ISN > %1").arg(pedejaPrece);
+        EXPECT_GT(skaits(*cits, "N_KLPREC", jaunas), 0);
+        EXPECT_EQ(skaits(*cits, "N_KLPREC", jaunas + QStringLiteral(" AND IEVKODS = 'ADMIN'")),
+                  skaits(*cits, "N_KLPREC", jaunas));
     }
 
     testlib::PrecuAizstajejs preces;

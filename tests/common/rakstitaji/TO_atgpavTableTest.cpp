@@ -19,6 +19,7 @@ protected:
 // A return from a buyer by client code with lines by goods key, by a found article, by an unknown
 // article (new goods), by an unknown article without a name (goods 1) and by two articles.
 TEST_F(AtgpavRakstitajs, WritesTheWholeReturnAtTheClosingCommit) {
+    arPrecuObjektu();
     const int pedejaPrece = db::scalar<int>(c(), QStringLiteral("SELECT MAX(ISN) FROM N_KLPREC"));
     const QStringList atlikumiPirms = tekAtlikumi(*cits);
     {
@@ -65,6 +66,7 @@ TEST_F(AtgpavRakstitajs, WritesTheWholeReturnAtTheClosingCommit) {
         *cits,
         QStringLiteral("SELECT ISN, ARTIKULS, GNOS, NODOKLIS FROM N_KLPREC WHERE ISN > %1").arg(pedejaPrece));
     redzamsKaGolden(dump, QStringLiteral("atgpav.dump"));
+    jaunasPrecesNoPrecuObjekta(pedejaPrece);
 }
 
 // Stock by direction, VAT of a client outside VAT, the header's department and date for every line.

@@ -18,6 +18,7 @@ protected:
 // An act found or created under department 1 for 0, lines by goods key, by a found article, by an
 // unknown article (new goods at the default VAT) and by two articles, prices put in force.
 TEST_F(ParcpvRakstitajs, WritesTheWholeActAtTheClosingCommit) {
+    arPrecuObjektu();
     const int pedejaPrece = db::scalar<int>(c(), QStringLiteral("SELECT MAX(ISN) FROM N_KLPREC"));
     {
         TO_parcpvTable w;
@@ -65,6 +66,7 @@ TEST_F(ParcpvRakstitajs, WritesTheWholeActAtTheClosingCommit) {
                                   "FROM N_KLPREC WHERE ISN >= %1 ORDER BY ISN")
                        .arg(p1));
     redzamsKaGolden(dump, QStringLiteral("parcpv.dump"));
+    jaunasPrecesNoPrecuObjekta(pedejaPrece);
     EXPECT_GT(db::scalar<int>(c(), QStringLiteral("SELECT MAX(ISN) FROM N_KLPREC")), pedejaPrece);
 }
 

@@ -19,6 +19,7 @@ protected:
 // Lines by goods key, by a found article, by an unknown article (new goods) and by two articles,
 // each moving stock out of one department and into the other, all kept at the closing commit.
 TEST_F(ParpavRakstitajs, WritesTheWholeTransferAtTheClosingCommit) {
+    arPrecuObjektu();
     const int pedejaPrece = db::scalar<int>(c(), QStringLiteral("SELECT MAX(ISN) FROM N_KLPREC"));
     const QStringList atlikumiPirms = tekAtlikumi(*cits);
     {
@@ -66,6 +67,7 @@ TEST_F(ParpavRakstitajs, WritesTheWholeTransferAtTheClosingCommit) {
         *cits,
         QStringLiteral("SELECT ISN, ARTIKULS, GNOS, NODOKLIS FROM N_KLPREC WHERE ISN > %1").arg(pedejaPrece));
     redzamsKaGolden(dump, QStringLiteral("parpav.dump"));
+    jaunasPrecesNoPrecuObjekta(pedejaPrece);
 }
 
 // The sale price from a price number's list entry without the goods' VAT, unless given or kept.

@@ -32,6 +32,7 @@ protected:
 // the client's discount on every line; lines by goods key, by a found article, by an unknown
 // article (new goods) and by an article with a second one that takes no part in the search.
 TEST_F(PaspavRakstitajs, WritesTheWholeOrderAtTheClosingCommit) {
+    arPrecuObjektu();
     const int pedejaPrece = db::scalar<int>(c(), QStringLiteral("SELECT MAX(ISN) FROM N_KLPREC"));
     {
         TO_paspavTable w;
@@ -83,6 +84,7 @@ TEST_F(PaspavRakstitajs, WritesTheWholeOrderAtTheClosingCommit) {
         *cits, QStringLiteral("SELECT ISN, ARTIKULS, GNOS, NODOKLIS, PARDCENA1 FROM N_KLPREC WHERE ISN > %1")
                    .arg(pedejaPrece));
     redzamsKaGolden(dump, QStringLiteral("paspav.dump"));
+    jaunasPrecesNoPrecuObjekta(pedejaPrece);
 }
 
 // Client codes and defaults, and the comment rule: a comment the 1257 code page cannot hold

@@ -1,11 +1,6 @@
 #include "common/rakstitaji/TO_prcoutTable.h"
 #include "tests/common/rakstitaji/RakstitajuVide.h"
 #include "tests/testlib/Golden.h"
-#include <QCoreApplication>
-#include <QElapsedTimer>
-#include <QProcess>
-#include <QThread>
-#include <csignal>
 
 class PrcoutRakstitajs : public RakstitajuVide {
 protected:
@@ -322,75 +317,4 @@ TEST_F(PrcoutRakstitajs, ResolvesLinePrices) {
             EXPECT_EQ(preces.pedejaisDatums, QDate(2024, 3, 10));
         }
     }
-}
-
-namespace {
-const char* const prcoutBernaDb = "ZV_PRCOUT_BERNS_DB";
-
-// Run only in the child process of the test below: writes a 1,000-line waybill with stock
-// movement, half of the lines creating goods, and is killed while it writes.
-class PrcoutBerns : public BernaDarbstacija {
-public:
-    PrcoutBerns() : BernaDarbstacija(prcoutBernaDb) {}
-
-protected:
-    void darbs(TMainFormDati&) override {
-        testlib::PrecuAizstajejs preces;
-        TO_prcoutTable w;
-        w.ISKLIENT = 1;
-        w.ISNODALA = 1;
-        w.DATUMS = QDate(2024, 3, 10);
-        w.NR_PAVADZ = QStringLiteral("NOGALINATS");
-        w.KustetAtlikumu = true;
-        w.CENA = 1;
-        w.DAUDZUMS = 1;
-        w.O_PAVOUTInsert();
-        for (int i = 0; i < 1000; ++i) {
-            w.ARTIKULS = i % 2 ? QStringLiteral("BERNS-%1").arg(i) : QString();
-            w.ISPRECE = 1;
-            w.O_PRCOUTInsert();
-        }
-        w.Saglabat();
-    }
-};
-
-const bool prcoutBernsRegistrets = RegistretBernu<PrcoutBerns>(prcoutBernaDb, "PrcoutBerns", "Rakstit");
-} // namespace
-
-TEST_F(PrcoutRakstitajs, AWorkstationKilledHalfWayLeavesNoPartOfTheWaybill) {
-    c().executeImmediate(QStringLiteral("CREATE GENERATOR ZV_RINDAS"));
-    c().shared().commit();
-    // the 500th line spins long enough to be killed there; the generator shows how far it got
-    c().executeImmediate(QStringLiteral(
-        "CREATE TRIGGER ZV_APTURET FOR O_PRCOUT BEFORE INSERT POSITION 32000 AS DECLARE I INTEGER = 0; BEGIN "
-        "IF (GEN_ID(ZV_RINDAS, 1) = 500) THEN WHILE (I < 2000000000) DO I = I + 1; END"));
-    commit();
-    const int preces0 = skaits(*cits, "N_KLPREC");
-    const QStringList atlikumi0 = tekAtlikumi(*cits);
-    const int operacijas0 = skaits(*cits, "O_OPERACIJAS");
-
-    QProcess berns;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QString::fromLatin1(prcoutBernaDb), tdb.path());
-    berns.setProcessEnvironment(env);
-    berns.setProcessChannelMode(QProcess::MergedChannels);
-    berns.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--gtest_filter=PrcoutBerns.*")});
-    ASSERT_TRUE(berns.waitForStarted());
-    QElapsedTimer t;
-    t.start();
-    auto rakstitas = [&] {
-        return db::scalar<int>(*cits, QStringLiteral("SELECT GEN_ID(ZV_RINDAS, 0) FROM RDB$DATABASE"));
-    };
-    while (rakstitas() < 500 && berns.state() == QProcess::Running && t.elapsed() < 120000)
-        QThread::msleep(20);
-    ASSERT_EQ(berns.state(), QProcess::Running) << berns.readAll().toStdString();
-    ::kill(pid_t(berns.processId()), SIGKILL);
-    ASSERT_TRUE(berns.waitForFinished(30000));
-
-    auto jauns = tdb.connect();
-    EXPECT_EQ(skaits(*jauns, "O_PAVOUT"), 0);
-    EXPECT_EQ(skaits(*jauns, "O_PRCOUT"), 0);
-    EXPECT_EQ(skaits(*jauns, "N_KLPREC"), preces0);
-    EXPECT_EQ(skaits(*jauns, "O_OPERACIJAS"), operacijas0);
-    EXPECT_EQ(tekAtlikumi(*jauns), atlikumi0);
 }

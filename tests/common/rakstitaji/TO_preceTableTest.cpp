@@ -20,6 +20,7 @@ protected:
 // A waybill by supplier VAT code and department code, lines by goods key, by a found article,
 // by name, by an unknown article (new goods), by two articles and by nothing (goods 1).
 TEST_F(PreceRakstitajs, WritesTheWholeWaybillAtTheClosingCommit) {
+    arPrecuObjektu();
     const int pedejaPrece = db::scalar<int>(c(), QStringLiteral("SELECT MAX(ISN) FROM N_KLPREC"));
     {
         TO_preceTable w;
@@ -76,6 +77,7 @@ TEST_F(PreceRakstitajs, WritesTheWholeWaybillAtTheClosingCommit) {
         QStringLiteral("SELECT ISN, ARTIKULS, GNOS, NODOKLIS, PVN_REVERSS FROM N_KLPREC WHERE ISN > %1")
             .arg(pedejaPrece));
     redzamsKaGolden(dump, QStringLiteral("prece.dump"));
+    jaunasPrecesNoPrecuObjekta(pedejaPrece);
 }
 
 // With BezKludasLoga a final failure shows nothing: the caller reads KludasTeksts; the "E" row stays.

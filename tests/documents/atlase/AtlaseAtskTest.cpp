@@ -338,3 +338,24 @@ TEST_F(AtlaseAtskTest, IzvelePecKoda) {
     EXPECT_EQ(a.NodaluSkaits, 4); // the 3D place stays out of the tree
     EXPECT_EQ(a.NodalaWhere.text(), QStringLiteral("ISNODALA IN (1, 5, 2, 4)"));
 }
+
+// 99 % of the designed size; every resize keeps the dialog within the main window's width and,
+// when work windows are not maximised, below it.
+TEST_F(AtlaseAtskTest, IzmersZemGalvenaLoga) {
+    {
+        TAtlaseAtsk a(nullptr);
+        EXPECT_EQ(a.size(), QSize(998, 722));
+        a.show();
+        a.resize(900, 600);
+        EXPECT_EQ(a.maximumWidth(), QWIDGETSIZE_MAX); // no main window: nothing to fit under
+    }
+    ui::Form galvenais(nullptr, QStringLiteral("MainForm"));
+    galvenais.setGeometry(0, 0, 1200, 120);
+    db.dati.NeMaksimizet = true;
+    TAtlaseAtsk a(nullptr);
+    a.move(10, 30);
+    a.show();
+    a.resize(1000, 500);
+    EXPECT_EQ(a.maximumWidth(), 1200);
+    EXPECT_EQ(a.pos().y(), 120);
+}
