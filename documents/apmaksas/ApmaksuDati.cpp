@@ -115,7 +115,27 @@ QString dokumentuTabula(int puse) {
     return puse == 1 ? QStringLiteral("O_PAVADZ") : QStringLiteral("O_PAVOUT");
 }
 
+// The columns that both the insert and the edit of a payment row write.
+db::Params rindasParametri(const Apmaksa& a) {
+    return {{"NOD", a.nodala},        {"AG", a.agents},
+            {"VEIDS", a.veids},       {"DAT", datumsVai(a.datums)},
+            {"DOK", a.dok},           {"VAL", a.valuta},
+            {"KURSS", a.kurss},       {"NEL", a.nelegaliz},
+            {"QE", a.quivoExport},    {"QT", a.quivoTips},
+            {"QP", a.quivoPamats},    {"DEB", a.debets},
+            {"KRED", a.kredits},      {"DEBP", a.debetsPvn},
+            {"KREDP", a.kreditsPvn},  {"KASE", a.kaseNr},
+            {"EDITKODS", a.editKods}, {"EDITDAT", a.editDat.isValid() ? db::Value(a.editDat) : db::Value()}};
+}
+
 int ievietotApmaksu(db::Connection& c, const Apmaksa& a) {
+    db::Params p = rindasParametri(a);
+    p.set(QStringLiteral("KL"), a.klients);
+    p.set(QStringLiteral("SUMMA"), a.summa);
+    p.set(QStringLiteral("PARP"), a.parpalikums);
+    p.set(QStringLiteral("PUSE"), a.puse);
+    p.set(QStringLiteral("IEVDAT"), a.ievDat.isValid() ? db::Value(a.ievDat) : db::Value());
+    p.set(QStringLiteral("IEVKODS"), a.ievKods);
     return int(db::insertReturning(
         c,
         QStringLiteral(
@@ -125,30 +145,7 @@ int ievietotApmaksu(db::Connection& c, const Apmaksa& a) {
             "EDITKODS) VALUES (:KL, :NOD, :AG, :VEIDS, :DAT, :DOK, :SUMMA, :PARP, :VAL, :KURSS, :PUSE, "
             ":NEL, :QE, :QT, :QP, :DEB, :KRED, :DEBP, :KREDP, :KASE, :IEVDAT, :IEVKODS, :EDITDAT, "
             ":EDITKODS) RETURNING ISN"),
-        {{"KL", a.klients},
-         {"NOD", a.nodala},
-         {"AG", a.agents},
-         {"VEIDS", a.veids},
-         {"DAT", datumsVai(a.datums)},
-         {"DOK", a.dok},
-         {"SUMMA", a.summa},
-         {"PARP", a.parpalikums},
-         {"VAL", a.valuta},
-         {"KURSS", a.kurss},
-         {"PUSE", a.puse},
-         {"NEL", a.nelegaliz},
-         {"QE", a.quivoExport},
-         {"QT", a.quivoTips},
-         {"QP", a.quivoPamats},
-         {"DEB", a.debets},
-         {"KRED", a.kredits},
-         {"DEBP", a.debetsPvn},
-         {"KREDP", a.kreditsPvn},
-         {"KASE", a.kaseNr},
-         {"IEVDAT", a.ievDat.isValid() ? db::Value(a.ievDat) : db::Value()},
-         {"IEVKODS", a.ievKods},
-         {"EDITDAT", a.editDat.isValid() ? db::Value(a.editDat) : db::Value()},
-         {"EDITKODS", a.editKods}}));
+        p));
 }
 
 void iestatitSummas(db::Connection& c, int isn, double summa, double parpalikums) {
@@ -699,25 +696,8 @@ int SaglabatJaunuApmaksu(db::Connection& c, Apmaksa& a, SaglabasRezims r,
 
 void SaglabatLabotoApmaksu(db::Connection& c, Apmaksa& a, const Maksajums& vecais) {
     stampet(a);
-    db::Params p{{"NOD", a.nodala},
-                 {"AG", a.agents},
-                 {"VEIDS", a.veids},
-                 {"DAT", datumsVai(a.datums)},
-                 {"DOK", a.dok},
-                 {"VAL", a.valuta},
-                 {"KURSS", a.kurss},
-                 {"NEL", a.nelegaliz},
-                 {"QE", a.quivoExport},
-                 {"QT", a.quivoTips},
-                 {"QP", a.quivoPamats},
-                 {"DEB", a.debets},
-                 {"KRED", a.kredits},
-                 {"DEBP", a.debetsPvn},
-                 {"KREDP", a.kreditsPvn},
-                 {"KASE", a.kaseNr},
-                 {"EDITDAT", db::Value(a.editDat)},
-                 {"EDITKODS", a.editKods},
-                 {"ISN", a.isn}};
+    db::Params p = rindasParametri(a);
+    p.set(QStringLiteral("ISN"), a.isn);
     static const QHash<QString, QString> kolonnas = {
         {"ISNODALA", "NOD"},    {"ISAGENTS", "AG"},      {"ISAPMAKSVEIDS", "VEIDS"}, {"APMAKS_DAT", "DAT"},
         {"APMAKS_DOK", "DOK"},  {"VALUTA", "VAL"},       {"VAL_KURSS", "KURSS"},     {"NELEGALIZ", "NEL"},
