@@ -6,6 +6,8 @@
 #include "common/data/Vaicajumi.h"
 #include "common/data/Valodas.h"
 #include "common/logi/TulkotLogu.h"
+#include "documents/apmaksas/ApmaksuDialogi.h"
+#include "documents/atlase/AtlaseAtskForm.h"
 #include "platform/core/Color.h"
 #include "platform/core/Rounding.h"
 #include "platform/db/SaveScope.h"
@@ -171,10 +173,6 @@ TApmaksas::TApmaksas(QWidget* owner) : ui::Form(owner, QStringLiteral("TApmaksas
     btUp = poga(izdaritas, rikjosla, "btUp", QStringLiteral("Iepriekšējie"));
     BtClose = poga(izdaritas, rikjosla, "BtClose", QStringLiteral("A&izvērt"));
     rikjosla->addStretch(1);
-    // the filter, search and further-data dialogs come with a later change
-    BtInfo->setEnabled(false);
-    BtFiltrs->setEnabled(false);
-    BtMeklet->setEnabled(false);
 
     auto* panelis = new QGridLayout;
     il->addLayout(panelis);
@@ -427,6 +425,9 @@ TApmaksas::TApmaksas(QWidget* owner) : ui::Form(owner, QStringLiteral("TApmaksas
     connect(BtNodala, &QPushButton::clicked, this, [this] { BtNodalaClick(); });
     connect(BtClose, &QPushButton::clicked, this, [this] { close(); });
     connect(btSummet, &QPushButton::clicked, this, [this] { btSummetClick(); });
+    connect(BtFiltrs, &QPushButton::clicked, this, [this] { BtFiltrsClick(); });
+    connect(BtMeklet, &QPushButton::clicked, this, [this] { BtMekletClick(); });
+    connect(BtInfo, &QPushButton::clicked, this, [this] { BtInfoClick(); });
     connect(ShIdKods, &QLineEdit::editingFinished, this, [this] { ShIdKodsExit(); });
     connect(APMAKS_DAT, &QDateEdit::editingFinished, this, [this] {
         if (m_stavoklis != Stavoklis::Skatit) APMAKS_SUM->setFocus();
@@ -474,6 +475,10 @@ TApmaksas::TApmaksas(QWidget* owner) : ui::Form(owner, QStringLiteral("TApmaksas
     m_tNew = IrTiesibas(QString::fromLatin1(ApmaksuTiesibas), 2);
     m_tDelete = IrTiesibas(QString::fromLatin1(ApmaksuTiesibas), 3);
     ieladetReg();
+    ApmaksasFiltrs = new TApmaksasFiltrs(this);
+    ApmaksasMeklet = new TApmaksasMeklet(this);
+    ApmaksasCitasZinas = new TApmaksasCitasZinas(this);
+    RaditAtlaseAtsk(this);
     MakeO_APMAKSSQL(0, false);
     if (MainFormDati->DRIKST_BLACK) {
         rdApstNeapst->setItemIndex(1);
@@ -552,6 +557,7 @@ void TApmaksas::MakeO_APMAKSSQL(int isn, bool paplasinat) {
             db::SaveScope s(c);
             s.commit();
         }
+        Filtrs = ApmaksasFiltrs->filtrs();
         ApmaksuLietotajs u;
         u.tikaiApstiprinatas = MainFormDati->DRIKST_BLACK;
         u.nodalas = MainFormDati->LietotajaNodalas;
@@ -585,6 +591,7 @@ void TApmaksas::MakeO_APMAKSSQL(int isn, bool paplasinat) {
                 Filtrs.numurs.clear();
                 Filtrs.nodalas = Filtrs.klienti = Filtrs.agenti = db::Condition();
                 Filtrs.apstiprinajums = 0;
+                ApmaksasFiltrs->iestatit(Filtrs);
                 Lapa = 1;
                 paplasinat = false;
                 continue;
@@ -979,6 +986,34 @@ void TApmaksas::btSummetClick() {
         s += Dati.O_APMAKS.value(r, u"APMAKS_SUM").toDouble() +
              Dati.O_APMAKS.value(r, u"PARPALIKUM").toDouble();
     btSummet->setText(QStringLiteral("Summa=") + nauda(s));
+}
+
+void TApmaksas::BtFiltrsClick() {
+    const int isn = tekosaApmaksa();
+    ApmaksasFiltrs->aizpilditVeidus(m_ievade.nodala);
+    ApmaksasFiltrs->showModal(this);
+    Lapa = 1;
+    MakeO_APMAKSSQL(isn, false);
+}
+
+void TApmaksas::BtMekletClick() {
+    if (ApmaksasMeklet->showModal(this) == QDialog::Accepted) {
+        const int isn = ApmaksasMeklet->Meklet(Dati.O_APMAKS);
+        if (isn > 0)
+            Dati.O_APMAKS.locate(u"ISN", isn);
+        else if (isn == 0)
+            ui::msg().show(TranslateLine(QStringLiteral("ParcenosanaMeklet"),
+                                         QStringLiteral("btMekletClick1"),
+                                         QStringLiteral("Nav atrasts !!!")));
+    }
+    grdO_APMAKS->setFocus();
+}
+
+void TApmaksas::BtInfoClick() {
+    const bool labojama = m_stavoklis != Stavoklis::Skatit;
+    ApmaksasCitasZinas->radit(m_ievade, labojama);
+    ApmaksasCitasZinas->showModal(this);
+    if (labojama) ApmaksasCitasZinas->nemt(m_ievade);
 }
 
 void TApmaksas::Piesaisttcitaipavadzmei1Click() {

@@ -3,6 +3,10 @@
 #include "platform/db/DataSet.h"
 #include "platform/ui/Form.h"
 
+class TApmaksasFiltrs;
+class TApmaksasMeklet;
+class TApmaksasCitasZinas;
+
 class QCheckBox;
 class QComboBox;
 class QDateEdit;
@@ -58,6 +62,9 @@ public:
     void BtNodalaClick();
     void ShIdKodsExit();
     void btSummetClick();
+    void BtFiltrsClick();
+    void BtMekletClick();
+    void BtInfoClick();
     void Piesaisttcitaipavadzmei1Click();
     void grdO_APMAKSTitleClick(const QString& lauks);
 
@@ -87,6 +94,9 @@ public:
     QLabel *lbSakAtlikums = nullptr, *lbPavSumma = nullptr, *lbApmaksats = nullptr, *lbAtlikums = nullptr,
            *lbAtlasitaSumma = nullptr;
     QMenu* PopupMenu1 = nullptr;
+    TApmaksasFiltrs* ApmaksasFiltrs = nullptr;
+    TApmaksasMeklet* ApmaksasMeklet = nullptr;
+    TApmaksasCitasZinas* ApmaksasCitasZinas = nullptr;
 
 protected:
     void created() override;

@@ -699,11 +699,11 @@ void SaglabatLabotoApmaksu(db::Connection& c, Apmaksa& a, const Maksajums& vecai
     db::Params p = rindasParametri(a);
     p.set(QStringLiteral("ISN"), a.isn);
     static const QHash<QString, QString> kolonnas = {
-        {"ISNODALA", "NOD"},    {"ISAGENTS", "AG"},      {"ISAPMAKSVEIDS", "VEIDS"}, {"APMAKS_DAT", "DAT"},
-        {"APMAKS_DOK", "DOK"},  {"VALUTA", "VAL"},       {"VAL_KURSS", "KURSS"},     {"NELEGALIZ", "NEL"},
-        {"QUIVO_EXPORT", "QE"}, {"QUIVOTIPS", "QT"},     {"QUIVOPAMATS", "QP"},      {"DEBETS", "DEB"},
-        {"KREDITS", "KRED"},    {"DEBETSPVN", "DEBP"},   {"KREDITSPVN", "KREDP"},    {"KASE_NR", "KASE"},
-        {"EDITDAT", "EDITDAT"}, {"EDITKODS", "EDITKODS"}};
+        {"ISNODALA", "NOD"},     {"ISAGENTS", "AG"},    {"ISAPMAKSVEIDS", "VEIDS"}, {"APMAKS_DAT", "DAT"},
+        {"APMAKS_DOK", "DOK"},   {"VALUTA", "VAL"},     {"VAL_KURSS", "KURSS"},     {"NELEGALIZ", "NEL"},
+        {"QUIVO_EXPORT", "QE"},  {"QUIVOTIPS", "QT"},   {"QUIVOPAMATS", "QP"},      {"DEBETS", "DEB"},
+        {"ISKLIENT", "KL"},      {"SANEM_IZR", "PUSE"}, {"KREDITS", "KRED"},        {"DEBETSPVN", "DEBP"},
+        {"KREDITSPVN", "KREDP"}, {"KASE_NR", "KASE"},   {"EDITDAT", "EDITDAT"},     {"EDITKODS", "EDITKODS"}};
     // the change list is taken from the stored row before the post
     const QString izmainas = IzmainuSaraksts(QStringLiteral("O_APMAKS"), a.isn, [&](const QString& kol) {
         const QString par = kolonnas.value(kol.toUpper());
@@ -712,10 +712,26 @@ void SaglabatLabotoApmaksu(db::Connection& c, Apmaksa& a, const Maksajums& vecai
             if (it.first == par) return std::optional<db::Value>(it.second);
         return std::optional<db::Value>();
     });
+    p.set(QStringLiteral("KL"), a.klients);
+    p.set(QStringLiteral("PUSE"), a.puse);
     {
         db::SaveScope save(c);
+        // the links belong to the client and side they were made for: with links these stay
+        db::Query v(
+            c, QStringLiteral("SELECT ISKLIENT, SANEM_IZR, (SELECT COUNT(*) FROM O_APMPAV WHERE ISAPMAKS = "
+                              "O_APMAKS.ISN) FROM O_APMAKS WHERE ISN = :ISN WITH LOCK"));
+        v.setParam(u"ISN", a.isn);
+        v.open();
+        if (v.eof()) throw core::Error(QStringLiteral("Apmaksa vairs nav atrodama !!!"));
+        if (v.field(2).asInt() > 0 && (v.field(0).asInt() != a.klients || v.field(1).asInt() != a.puse))
+            throw core::Error(
+                TranslateLine(QStringLiteral("Apmaksas"), QStringLiteral("BtSaveClick11"),
+                              QStringLiteral("Apmaksai ir piesaistītas pavadzīmes, klientu un ko "
+                                             "apmaksā mainīt nevar !!!")));
+        v.close();
         db::Query u(
-            c, QStringLiteral("UPDATE O_APMAKS SET ISNODALA = :NOD, ISAGENTS = :AG, ISAPMAKSVEIDS = :VEIDS, "
+            c, QStringLiteral("UPDATE O_APMAKS SET ISKLIENT = :KL, SANEM_IZR = :PUSE, ISNODALA = :NOD, "
+                              "ISAGENTS = :AG, ISAPMAKSVEIDS = :VEIDS, "
                               "APMAKS_DAT = :DAT, APMAKS_DOK = :DOK, VALUTA = :VAL, VAL_KURSS = :KURSS, "
                               "NELEGALIZ = :NEL, QUIVO_EXPORT = :QE, QUIVOTIPS = :QT, QUIVOPAMATS = :QP, "
                               "DEBETS = :DEB, KREDITS = :KRED, DEBETSPVN = :DEBP, KREDITSPVN = :KREDP, "

@@ -143,8 +143,8 @@ enum class SaglabasRezims { VisiDokumenti, Iezimetie, Avanss };
 int SaglabatJaunuApmaksu(db::Connection& c, Apmaksa& a, SaglabasRezims r,
                          const std::vector<ParadaRinda>& iezimetas, bool valutaUzPavadz,
                          const ParaduOpcijas& o);
-// Saves an edited payment and the waybills that follow it as one unit (the amounts, side and
-// client stay as stored: only the allocation changes them).
+// Saves an edited payment and the waybills that follow it as one unit. The amounts stay as stored (only
+// the allocation changes them); a payment with links keeps its client and side (refused with core::Error).
 void SaglabatLabotoApmaksu(db::Connection& c, Apmaksa& a, const Maksajums& vecais);
 // Deletes one payment with its links as one unit.
 void DzestApmaksu(db::Connection& c, int isn);
