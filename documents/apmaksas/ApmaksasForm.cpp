@@ -694,6 +694,7 @@ ParaduOpcijas TApmaksas::paraduOpcijas() const {
     o.visaGrupa = chkVisuKlGrupu->isChecked();
     o.pasutijumi = chkAriPasutijumus->isChecked();
     o.kartiba = KartibaParadi;
+    if (rdNodaluAtlase->itemIndex() == 1 && AtlaseAtsk1) o.nodalas = AtlaseAtsk1->NodalaWhere;
     return o;
 }
 
