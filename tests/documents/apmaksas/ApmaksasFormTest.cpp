@@ -125,6 +125,25 @@ TEST_F(ApmaksasLogs, SarakstaLapasKartibaUnKrasa) {
     logs->MakeO_APMAKSSQL(0, false);
     EXPECT_EQ(logs->Lapa, 3);
     EXPECT_EQ(logs->Dati.O_APMAKS.count(), 500);
+    // rows above 0.01 overpayment take the setting's colour, only while the setting is on
+    logs->Lapa = 1;
+    logs->Kartiba = QStringLiteral("ISN ASCENDING");
+    logs->MakeO_APMAKSSQL(0, false);
+    db::DataSet& ds = logs->Dati.O_APMAKS;
+    ASSERT_TRUE(ds.locate(u"APMAKS_DOK", QStringLiteral("N2")));
+    const int arKrasu = ds.row();
+    ASSERT_TRUE(ds.locate(u"APMAKS_DOK", QStringLiteral("N1")));
+    const int bez = ds.row();
+    d.APMAKSCOLOR1 = 0x0000FF;
+    EXPECT_FALSE(logs->grdO_APMAKS->textColour(ds, arKrasu, QString()).has_value());
+    d.APMAKSCOLOR1FLAG = true;
+    EXPECT_TRUE(logs->grdO_APMAKS->textColour(ds, arKrasu, QString()).has_value());
+    EXPECT_FALSE(logs->grdO_APMAKS->textColour(ds, bez, QString()).has_value());
+    // marked payments are summed on the button
+    logs->grdO_APMAKS->markRow(arKrasu);
+    logs->grdO_APMAKS->markRow(bez);
+    logs->btSummetClick();
+    EXPECT_EQ(logs->btSummet->text(), QStringLiteral("Summa=") + QLocale().toString(0.03, 'f', 2));
     logs->Kartiba = QStringLiteral("ISN) UNION SELECT 1");
     logs->Lapa = 1;
     logs->MakeO_APMAKSSQL(0, false);

@@ -1,5 +1,7 @@
 #pragma once
 #include "documents/apmaksas/ApmaksuDati.h"
+#include "platform/core/Rounding.h"
+#include "platform/db/Sql.h"
 #include "tests/testlib/BibliotekasVide.h"
 
 // A small payment world: a kind, a department and agent, a client group with two buyers (the first
