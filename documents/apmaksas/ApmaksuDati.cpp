@@ -475,13 +475,21 @@ std::vector<int> VienigiIezimetos(db::Connection& c, const Apmaksa& ievadita,
     for (const ParadaRinda& r : iezimetas) {
         if (r.klients != ieprieksejais) {
             if (!atslegas.empty()) iestatitSummas(c, atslegas.back(), core::roundMoney(klientam), 0);
-            Apmaksa jauna = ievadita;
-            jauna.isn = 0;
+            // the rows keep the entry's agent, department, date, number, kind, side, currency and rate
+            Apmaksa jauna;
+            jauna.agents = ievadita.agents;
+            jauna.nodala = ievadita.nodala;
+            jauna.datums = ievadita.datums;
+            jauna.dok = ievadita.dok;
+            jauna.veids = ievadita.veids;
+            jauna.puse = ievadita.puse;
+            jauna.valuta = ievadita.valuta;
+            jauna.kurss = ievadita.kurss;
+            jauna.ievDat = ievadita.ievDat;
+            jauna.ievKods = ievadita.ievKods;
+            jauna.editDat = ievadita.editDat;
+            jauna.editKods = ievadita.editKods;
             jauna.klients = r.klients;
-            jauna.summa = 0;
-            jauna.parpalikums = 0;
-            jauna.quivoExport = QStringLiteral("F");
-            jauna.nelegaliz = QStringLiteral("F");
             atslegas.push_back(ievietotApmaksu(c, jauna));
             klientam = 0;
             ieprieksejais = r.klients;
