@@ -46,6 +46,19 @@ double skaitlisNo(const QString& t) {
     return QString(t.trimmed()).replace(QLatin1Char(','), QLatin1Char('.')).toDouble();
 }
 
+// Opens a list on its statement; a failing statement is reported and leaves the list closed.
+void atvertSarakstu(db::DataSet& ds, const SqlTeksts& t, const QString& tags, const QString& zina) {
+    ds.setSelectSql(t.sql);
+    ds.clearParams();
+    for (const auto& [n, v] : t.params.items())
+        ds.setParam(n, v);
+    try {
+        ds.open();
+    } catch (const std::exception& e) {
+        MyErrorHandle(tags, zina + QString::fromUtf8(e.what()));
+    }
+}
+
 ParadaRinda paradaRinda(const db::DataSet& ds, int r) {
     ParadaRinda p;
     p.klientaNos = ds.value(r, u"KLIENTS").toString();
@@ -562,19 +575,9 @@ void TApmaksas::MakeO_APMAKSSQL(int isn, bool paplasinat) {
         u.tikaiApstiprinatas = MainFormDati->DRIKST_BLACK;
         u.nodalas = MainFormDati->LietotajaNodalas;
         const SqlTeksts t = ApmaksuSarakstaSql(Filtrs, u, Kartiba, Lapa);
-        ds.setSelectSql(t.sql);
-        ds.clearParams();
-        for (const auto& [n, v] : t.params.items())
-            ds.setParam(n, v);
-        try {
-            ds.open();
-        } catch (const std::exception& e) {
-            MyErrorHandle(
-                QStringLiteral("TApmaksas::MakeO_APMAKSSQL"),
-                TranslateLine(QStringLiteral("TApmaksas"), QStringLiteral("MakeO_APMAKSSQL_M1"),
-                              QStringLiteral("Kaut kas nav kārtībā ar atlasi vai kārtošanu !!!\n")) +
-                    QString::fromUtf8(e.what()));
-        }
+        atvertSarakstu(ds, t, QStringLiteral("TApmaksas::MakeO_APMAKSSQL"),
+                       TranslateLine(QStringLiteral("TApmaksas"), QStringLiteral("MakeO_APMAKSSQL_M1"),
+                                     QStringLiteral("Kaut kas nav kārtībā ar atlasi vai kārtošanu !!!\n")));
         if (grdO_APMAKS->dataSet() != &ds) grdO_APMAKS->bind(ds);
         if (ds.active() && ds.isEmpty() && Lapa > 1 && !paplasinat) {
             --Lapa;
@@ -675,17 +678,7 @@ void TApmaksas::nolasitIevadi() {
 }
 
 void TApmaksas::aizpilditVeidus(int nodala) {
-    ISAPMAKSVEIDS->clear();
-    db::Connection& c = *MainFormDati->ZOVADE_DB;
-    const bool pecNodalas =
-        nodala > 0 && db::scalar<QString>(c, QStringLiteral("SELECT FIRST 1 APMSHOWNODALA FROM N_ISI2"), {},
-                                          QString()) == QLatin1String("T");
-    db::Query q(c, pecNodalas ? QStringLiteral(
-                                    "SELECT ISN, NOSAUKUMS FROM O_APMKONTI WHERE ISNODALA = :N ORDER BY ISN")
-                              : QStringLiteral("SELECT ISN, NOSAUKUMS FROM O_APMKONTI ORDER BY ISN"));
-    if (pecNodalas) q.setParam(u"N", nodala);
-    for (q.open(); !q.eof(); q.next())
-        ISAPMAKSVEIDS->addItem(q.field(1).asString(), q.field(0).asInt());
+    AizpilditApmaksuVeidus(ISAPMAKSVEIDS, nodala);
 }
 
 ParaduOpcijas TApmaksas::paraduOpcijas() const {
@@ -702,15 +695,7 @@ void TApmaksas::MakeParadiSQL() {
     db::DataSet& ds = Dati.qParadi;
     ds.close();
     const SqlTeksts t = ParaduSql(*MainFormDati->ZOVADE_DB, m_ievade.puse, m_ievade.klients, paraduOpcijas());
-    ds.setSelectSql(t.sql);
-    ds.clearParams();
-    for (const auto& [n, v] : t.params.items())
-        ds.setParam(n, v);
-    try {
-        ds.open();
-    } catch (const std::exception& e) {
-        MyErrorHandle(QStringLiteral("TApmaksas::MakeParadiSQL"), QString::fromUtf8(e.what()));
-    }
+    atvertSarakstu(ds, t, QStringLiteral("TApmaksas::MakeParadiSQL"), QString());
     if (grdParaduList->dataSet() != &ds) grdParaduList->bind(ds);
     if (ds.active()) ds.first();
 }

@@ -3,6 +3,7 @@
 #include "common/data/MainFormDati.h"
 #include "common/data/Vaicajumi.h"
 #include "common/logi/TulkotLogu.h"
+#include "common/numbering/Saraksti.h"
 #include "documents/atlase/AtlaseAtskForm.h"
 #include "platform/db/Sql.h"
 #include "platform/registry/RegKey.h"
@@ -147,19 +148,17 @@ void TApmaksasFiltrs::activated() {
     rdApstiprinats->setEnabled(!MainFormDati->DRIKST_BLACK);
 }
 
+void AizpilditApmaksuVeidus(QComboBox* saraksts, int nodala) {
+    saraksts->clear();
+    db::Query q(*MainFormDati->ZOVADE_DB);
+    ApmKontiKombo(nodala, q);
+    for (; !q.eof(); q.next())
+        saraksts->addItem(q.field(u"NOSAUKUMS").asString(), q.field(u"ISN").asInt());
+}
+
 void TApmaksasFiltrs::aizpilditVeidus(int nodala) {
     const int bija = cmbVeids->currentData().isValid() ? cmbVeids->currentData().toInt() : -1;
-    cmbVeids->clear();
-    db::Connection& c = *MainFormDati->ZOVADE_DB;
-    const bool pecNodalas =
-        nodala > 0 && db::scalar<QString>(c, QStringLiteral("SELECT FIRST 1 APMSHOWNODALA FROM N_ISI2"), {},
-                                          QString()) == QLatin1String("T");
-    db::Query q(c, pecNodalas ? QStringLiteral(
-                                    "SELECT ISN, NOSAUKUMS FROM O_APMKONTI WHERE ISNODALA = :N ORDER BY ISN")
-                              : QStringLiteral("SELECT ISN, NOSAUKUMS FROM O_APMKONTI ORDER BY ISN"));
-    if (pecNodalas) q.setParam(u"N", nodala);
-    for (q.open(); !q.eof(); q.next())
-        cmbVeids->addItem(q.field(1).asString(), q.field(0).asInt());
+    AizpilditApmaksuVeidus(cmbVeids, nodala);
     cmbVeids->setCurrentIndex(cmbVeids->findData(bija));
 }
 

@@ -71,5 +71,8 @@ protected:
     void activated() override;
 };
 
+// Fills a payment-kind list (names, keys as item data) with the kinds a department's windows offer.
+void AizpilditApmaksuVeidus(QComboBox* saraksts, int nodala);
+
 // The key of a payment whose whole amount equals the amount; 0 when none.
 int ApmaksaPecSummas(db::Connection& c, double summa);
