@@ -241,7 +241,7 @@ TApmaksas::TApmaksas(QWidget* owner) : ui::Form(owner, QStringLiteral("TApmaksas
     btSummet = poga(izdaritas, izvelnes, "btSummet", QStringLiteral("Summēt iezīmētos"));
     il->addLayout(izvelnes);
 
-    auto* dalitajs = new QSplitter(izdaritas);
+    auto* dalitajs = Dalitajs = new QSplitter(izdaritas);
     il->addWidget(dalitajs, 1);
     grdO_APMAKS = new ui::Grid(dalitajs, QStringLiteral("grdO_APMAKS"));
     grdO_APMAKS->setMultiMark(true);
@@ -517,6 +517,14 @@ void TApmaksas::activated() {
     if (m_bazesVirsraksts.isEmpty()) m_bazesVirsraksts = windowTitle();
     if (!m_nakamaisDatums.isValid()) m_nakamaisDatums = QDate::currentDate();
     raditNosaukumus();
+    // the fields a payment needs are painted in the user's mandatory-field colour
+    if (MainFormDati->ObligatoLaukuKrasa.isValid())
+        for (QWidget* w : std::initializer_list<QWidget*>{APMAKS_DAT, APMAKS_SUM, APMAKS_DOK, shNodala,
+                                                          shKlients, shAgents}) {
+            QPalette p = w->palette();
+            p.setColor(QPalette::Base, MainFormDati->ObligatoLaukuKrasa);
+            w->setPalette(p);
+        }
 }
 
 void TApmaksas::ieladetReg() {
@@ -532,8 +540,12 @@ void TApmaksas::ieladetReg() {
     }
     if (r.valueExists(QStringLiteral("VisuKlGrupu")))
         chkVisuKlGrupu->setChecked(r.readBool(QStringLiteral("VisuKlGrupu")));
-    if (r.valueExists(QStringLiteral("Height")) && r.valueExists(QStringLiteral("Width")))
+    if (r.valueExists(QStringLiteral("Height")) && r.valueExists(QStringLiteral("Width")) &&
+        r.valueExists(QStringLiteral("grdO_APMAKSWidth"))) {
         resize(r.readInteger(QStringLiteral("Width")), r.readInteger(QStringLiteral("Height")));
+        const int platums = std::max(200, r.readInteger(QStringLiteral("grdO_APMAKSWidth")));
+        Dalitajs->setSizes({platums, std::max(100, width() - platums)});
+    }
 }
 
 void TApmaksas::saglabatReg() {
@@ -546,6 +558,7 @@ void TApmaksas::saglabatReg() {
     r.writeBool(QStringLiteral("VisuKlGrupu"), chkVisuKlGrupu->isChecked());
     r.writeInteger(QStringLiteral("Height"), height());
     r.writeInteger(QStringLiteral("Width"), width());
+    r.writeInteger(QStringLiteral("grdO_APMAKSWidth"), grdO_APMAKS->width());
     grdO_APMAKS->saveLayout();
     GridO_APMPAV->saveLayout();
     grdParaduList->saveLayout();

@@ -14,6 +14,7 @@ class QLabel;
 class QLineEdit;
 class QMenu;
 class QPushButton;
+class QSplitter;
 class QTabWidget;
 namespace ui {
 class Grid;
@@ -94,6 +95,7 @@ public:
     QLabel *lbSakAtlikums = nullptr, *lbPavSumma = nullptr, *lbApmaksats = nullptr, *lbAtlikums = nullptr,
            *lbAtlasitaSumma = nullptr;
     QMenu* PopupMenu1 = nullptr;
+    QSplitter* Dalitajs = nullptr;
     TApmaksasFiltrs* ApmaksasFiltrs = nullptr;
     TApmaksasMeklet* ApmaksasMeklet = nullptr;
     TApmaksasCitasZinas* ApmaksasCitasZinas = nullptr;

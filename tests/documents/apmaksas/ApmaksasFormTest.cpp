@@ -267,6 +267,11 @@ TEST_F(ApmaksasLogs, FiltrsPaplasinasUnSaglabajas) {
     EXPECT_EQ(l->Kartiba, QStringLiteral("KLIENTS ASCENDING"));
     EXPECT_EQ(l->LastIsNodala, nod);
     EXPECT_EQ(l->LastIsAgents, agents);
+    {
+        reg::RegKey r;
+        ASSERT_TRUE(r.openKey(QStringLiteral("Software\\Tolvern\\Kalnavo\\ApmaksOrder"), false));
+        EXPECT_TRUE(r.valueExists(QStringLiteral("grdO_APMAKSWidth")));
+    }
     delete l;
 }
 
