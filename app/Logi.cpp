@@ -7,6 +7,7 @@
 #include "app/AutomatiskieProcesi.h"
 #include "common/data/Accessors.h"
 #include "common/data/Atlase.h"
+#include "documents/apmaksas/ApmaksasForm.h"
 #include "documents/atlase/AtlaseAtskForm.h"
 #include "documents/atlase/KolonnuLogi.h"
 #include "documents/izrakstisana/AtkartPZNumuriJautajumsForm.h"
@@ -19,7 +20,7 @@ std::vector<LogaIeraksts>& LoguTabula() {
     static std::vector<LogaIeraksts> t = {
         // Dati
         {"Pavadzmjureistrcija1", "To_pavadz", {}},
-        {"Apmaksa1", "TApmaksas", {}},
+        {"Apmaksa1", "TApmaksas", [](QWidget* o) -> QWidget* { return GetApmaksas(o); }},
         {"Prvietoana1", "To_parpav", {}},
         {"Prcenoana1", "TParcenosana", {}},
         {"Preuatlikumi1", "TAtlikumi", {}},

@@ -1,4 +1,5 @@
 #include "Klasifikatori/koki/KlasifikatoraKoks.h"
+#include "common/data/Accessors.h"
 #include "common/data/Atlase.h"
 #include "common/logi/AtlasesSaraksti.h"
 #include "common/data/MainFormDati.h"
@@ -151,7 +152,9 @@ void TKlasifikatoraKoks::TreeView1Edited(QTreeWidgetItem* mezgls, const QString&
 void TKlasifikatoraKoks::Izveleties() {
     if (!m_veids.atlasitajs || !TreeView1->currentItem()) return;
     Izvele = TekosaISN();
-    close();
+    // a picker opened through PickKey reads the choice from the property and the accepted result
+    setProperty(PickedKeyProperty, int(Izvele));
+    accept();
 }
 
 void TKlasifikatoraKoks::IezimetMezgluPecISN(qint64 isn) {

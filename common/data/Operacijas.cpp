@@ -63,10 +63,9 @@ QString izmainuSaraksts(db::Connection& c, const QString& table, int rowKey, con
 }
 
 void ierakstit(db::Connection& c, const QString& key, const QString& number, const QString& table,
-               const QDate& date, int rowKey, const QString& note, const LaukuVertibas& edited,
-               int goodsKey) {
+               const QDate& date, int rowKey, const QString& note, const LaukuVertibas& edited, int goodsKey,
+               QString changes = {}) {
     try {
-        QString changes;
         if (key == QLatin1String("L") && !table.isEmpty() && edited)
             changes = izmainuSaraksts(c, table, rowKey, edited);
         db::Query q(
@@ -95,6 +94,17 @@ void InsertOperacija(const QString& key, const QString& number, const QString& t
     if (!MainFormDati || !MainFormDati->ZOVADE_DB) return;
     db::Connection& c = MainFormDati->AutoSavienojums();
     ierakstit(c, key, number, table, date, rowKey, note, edited, goodsKey);
+}
+
+QString IzmainuSaraksts(const QString& table, int rowKey, const LaukuVertibas& edited) {
+    if (!MainFormDati || !MainFormDati->ZOVADE_DB || !edited) return {};
+    return izmainuSaraksts(MainFormDati->AutoSavienojums(), table, rowKey, edited);
+}
+
+void InsertOperacijaArIzmainam(const QString& key, const QString& number, const QString& table,
+                               const QDate& date, int rowKey, const QString& note, const QString& changes) {
+    if (!MainFormDati || !MainFormDati->ZOVADE_DB) return;
+    ierakstit(MainFormDati->AutoSavienojums(), key, number, table, date, rowKey, note, {}, 0, changes);
 }
 
 void InsertOperacijaIB(const QString& key, const QString& number, const QString& table, const QDate& date,

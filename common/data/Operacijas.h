@@ -14,6 +14,11 @@ using LaukuVertibas = std::function<std::optional<db::Value>(const QString& colu
 // key and the edited values it also records the changed columns (NAME:old->new | ).
 void InsertOperacija(const QString& key, const QString& number, const QString& table, const QDate& date,
                      int rowKey, const QString& note, const LaukuVertibas& edited = {}, int goodsKey = 0);
+// The change list that an "L" row would record now (stored row against the edited values), so a
+// save can take it before its post and log it after its commit.
+QString IzmainuSaraksts(const QString& table, int rowKey, const LaukuVertibas& edited);
+void InsertOperacijaArIzmainam(const QString& key, const QString& number, const QString& table,
+                               const QDate& date, int rowKey, const QString& note, const QString& changes);
 // The same row written in the shared transaction: it lasts only if the caller commits.
 void InsertOperacijaIB(const QString& key, const QString& number, const QString& table, const QDate& date,
                        int rowKey, const QString& note, const LaukuVertibas& edited = {}, int goodsKey = 0);

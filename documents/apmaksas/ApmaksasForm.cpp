@@ -1,0 +1,1031 @@
+#include "documents/apmaksas/ApmaksasForm.h"
+#include "common/data/Accessors.h"
+#include "common/data/Kludas.h"
+#include "common/data/MainFormDati.h"
+#include "common/data/Tiesibas.h"
+#include "common/data/Vaicajumi.h"
+#include "common/data/Valodas.h"
+#include "common/logi/TulkotLogu.h"
+#include "documents/apmaksas/ApmaksuDialogi.h"
+#include "documents/atlase/AtlaseAtskForm.h"
+#include "platform/core/Color.h"
+#include "platform/core/Rounding.h"
+#include "platform/db/SaveScope.h"
+#include "platform/registry/RegKey.h"
+#include "platform/ui/Grid.h"
+#include "platform/ui/Messages.h"
+#include "platform/ui/Modal.h"
+#include "platform/ui/RadioGroup.h"
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QFormLayout>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QSplitter>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+namespace {
+
+const QString apmAtslega = QStringLiteral("Software\\Tolvern\\Kalnavo\\ApmaksOrder");
+TApmaksas* g_apmaksas = nullptr;
+
+QString nauda(double v) {
+    return QLocale().toString(core::roundMoney(v), 'f', 2);
+}
+
+double skaitlisNo(const QString& t) {
+    bool ok = false;
+    const double v = QLocale().toDouble(t.trimmed(), &ok);
+    if (ok) return v;
+    return QString(t.trimmed()).replace(QLatin1Char(','), QLatin1Char('.')).toDouble();
+}
+
+// Opens a list on its statement; a failing statement is reported and leaves the list closed.
+void atvertSarakstu(db::DataSet& ds, const SqlTeksts& t, const QString& tags, const QString& zina) {
+    ds.setSelectSql(t.sql);
+    ds.clearParams();
+    for (const auto& [n, v] : t.params.items())
+        ds.setParam(n, v);
+    try {
+        ds.open();
+    } catch (const std::exception& e) {
+        MyErrorHandle(tags, zina + QString::fromUtf8(e.what()));
+    }
+}
+
+ParadaRinda paradaRinda(const db::DataSet& ds, int r) {
+    ParadaRinda p;
+    p.klientaNos = ds.value(r, u"KLIENTS").toString();
+    p.isn = ds.value(r, u"ISN").toInt();
+    p.datums = ds.value(r, u"DAT_SANEM").toDateTime().date();
+    p.nr = ds.value(r, u"NR_PAVADZ").toString();
+    p.apmaksats = ds.value(r, u"APMAKS_SUM").toDouble();
+    p.klients = ds.value(r, u"ISKLIENT").toInt();
+    p.kopsumma = ds.value(r, u"KOPSUMMA").toDouble();
+    p.valutarPvnSum = ds.value(r, u"VALUTARPVNSUM").toDouble();
+    p.valuta = ds.value(r, u"PAVADZ_VAL").toString().trimmed();
+    p.kurss = ds.value(r, u"VAL_KURSS").toDouble();
+    p.flag = ds.value(r, u"FLAG").toInt();
+    return p;
+}
+
+QPushButton* poga(QWidget* vecaks, QLayout* l, const char* vards, const QString& teksts) {
+    auto* b = new QPushButton(teksts, vecaks);
+    b->setObjectName(QString::fromLatin1(vards));
+    l->addWidget(b);
+    return b;
+}
+
+QLineEdit* lauks(QWidget* vecaks, const char* vards, bool tikaiLasit = false) {
+    auto* e = new QLineEdit(vecaks);
+    e->setObjectName(QString::fromLatin1(vards));
+    e->setReadOnly(tikaiLasit);
+    return e;
+}
+
+// "Mainīt pavadzīmes piesaisti": moves one link of the payment to another waybill of its client.
+class TMainaIsPavadz : public ui::Form {
+public:
+    explicit TMainaIsPavadz(QWidget* owner) : ui::Form(owner, QStringLiteral("MainaIsPavadz")) {
+        setWindowTitle(QStringLiteral("Mainīt pavadzīmes piesaisti"));
+        auto* l = new QVBoxLayout(this);
+        cmbPavSaraksts = new QComboBox(this);
+        cmbPavSaraksts->setObjectName(QStringLiteral("cmbPavSaraksts"));
+        cmbPavSaraksts->setEditable(true);
+        l->addWidget(cmbPavSaraksts);
+        auto* r = new QHBoxLayout;
+        l->addLayout(r);
+        connect(poga(this, r, "btMainit", QStringLiteral("Mainīt")), &QPushButton::clicked, this,
+                [this] { btMainitClick(); });
+        connect(poga(this, r, "btClose", QStringLiteral("Aizvērt")), &QPushButton::clicked, this,
+                [this] { reject(); });
+        TranslateForm(this);
+    }
+    int PiesaistesKlients = 0, PiesaistesISN = 0, PiesaistesPuse = 2;
+    QComboBox* cmbPavSaraksts = nullptr;
+
+    void ieladet() {
+        cmbPavSaraksts->clear();
+        for (const PavadzimesIzvele& p :
+             KlientaPavadzimes(*MainFormDati->ZOVADE_DB, PiesaistesKlients, PiesaistesPuse == 1 ? 1 : 2))
+            cmbPavSaraksts->addItem(p.teksts());
+        if (cmbPavSaraksts->count() > 0) cmbPavSaraksts->setCurrentIndex(0);
+    }
+    void btMainitClick() {
+        const QString t = cmbPavSaraksts->currentText();
+        if (t.trimmed().isEmpty()) {
+            ui::msg().show(TranslateLine(QStringLiteral("MainaIsPavadz"), QStringLiteral("btMainitClick"),
+                                         QStringLiteral("Nav izvēlēta pavadzīme uz kuru mainīt !!!")));
+            return;
+        }
+        bool ok = false;
+        const int isn = t.section(QLatin1Char('|'), 0, 0).trimmed().toInt(&ok);
+        if (!ok) {
+            ui::msg().show(
+                QStringLiteral("'%1' nav derīgs vesels skaitlis").arg(t.section(QLatin1Char('|'), 0, 0)));
+            return;
+        }
+        try {
+            const QString atteikums = PartvietotPiesaisti(*MainFormDati->ZOVADE_DB, PiesaistesISN, isn);
+            if (!atteikums.isEmpty()) ui::msg().show(atteikums);
+        } catch (const std::exception& e) {
+            MyErrorHandle(QStringLiteral("TMainaIsPavadz::btMainitClick"), QString::fromUtf8(e.what()));
+        }
+    }
+
+protected:
+    void activated() override { ieladet(); }
+};
+
+} // namespace
+
+TApmaksasDati::TApmaksasDati() {
+    qParadi.addCalcField(QStringLiteral("PzSumma"), db::FieldType::Real);
+    qParadi.addCalcField(QStringLiteral("ParadSum"), db::FieldType::Real);
+    qParadi.addCalcField(QStringLiteral("ShValutasSumma"), db::FieldType::Real);
+    qParadi.addCalcField(QStringLiteral("ParadSumValuta"), db::FieldType::Real);
+    qParadi.addCalcField(QStringLiteral("ShPasutijums"), db::FieldType::Text, 1);
+    O_APMPAV.addCalcField(QStringLiteral("PASUTFLAG"), db::FieldType::Text, 2);
+    O_APMPAV.onCalcFields = [](db::DataSet& d) {
+        d.field(u"PASUTFLAG")
+            .setValue(d.field(u"PASUTIJUMS").asString() == QLatin1String("T") ? QStringLiteral("+")
+                                                                              : QStringLiteral("  "));
+    };
+}
+
+TApmaksas::TApmaksas(QWidget* owner) : ui::Form(owner, QStringLiteral("TApmaksas")) {
+    setWindowTitle(QStringLiteral("Pavadzīmju apmaksas"));
+    resize(1100, 700);
+    auto* vl = new QVBoxLayout(this);
+    Lapas = new QTabWidget(this);
+    Lapas->setObjectName(QStringLiteral("Apmaksas"));
+    vl->addWidget(Lapas);
+
+    // payments tab
+    auto* izdaritas = new QWidget(Lapas);
+    izdaritas->setObjectName(QStringLiteral("Izdaritas"));
+    Lapas->addTab(izdaritas, QStringLiteral("Izdarī&tās apmaksas"));
+    auto* il = new QVBoxLayout(izdaritas);
+    auto* rikjosla = new QHBoxLayout;
+    il->addLayout(rikjosla);
+    BtNew = poga(izdaritas, rikjosla, "BtNew", QStringLiteral("&Jauns"));
+    BtEdit = poga(izdaritas, rikjosla, "BtEdit", QStringLiteral("&Labot"));
+    BtDelete = poga(izdaritas, rikjosla, "BtDelete", QStringLiteral("&Dzēst"));
+    BtSave = poga(izdaritas, rikjosla, "BtSave", QStringLiteral("&Saglabat"));
+    BtParpalikums = poga(izdaritas, rikjosla, "BtParpalikums", QStringLiteral("Pārpalikuma izlie&tošana"));
+    BtInfo = poga(izdaritas, rikjosla, "BtInfo", QStringLiteral("Citas ziņas"));
+    BtFiltrs = poga(izdaritas, rikjosla, "BtFiltrs", QStringLiteral("&Atlasīt"));
+    BtMeklet = poga(izdaritas, rikjosla, "BtMeklet", QStringLiteral("&Meklēt"));
+    btDown = poga(izdaritas, rikjosla, "btDown", QStringLiteral("Nākošie"));
+    btUp = poga(izdaritas, rikjosla, "btUp", QStringLiteral("Iepriekšējie"));
+    BtClose = poga(izdaritas, rikjosla, "BtClose", QStringLiteral("A&izvērt"));
+    rikjosla->addStretch(1);
+
+    auto* panelis = new QGridLayout;
+    il->addLayout(panelis);
+    APMAKS_DAT = new QDateEdit(izdaritas);
+    APMAKS_DAT->setObjectName(QStringLiteral("APMAKS_DAT"));
+    APMAKS_DAT->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
+    APMAKS_DAT->setMinimumDate(NullesDiena());
+    APMAKS_DAT->setSpecialValueText(QStringLiteral(" "));
+    APMAKS_DOK = lauks(izdaritas, "APMAKS_DOK");
+    ShIdKods = lauks(izdaritas, "ShIdKods");
+    APMAKS_SUM = lauks(izdaritas, "APMAKS_SUM");
+    PARPALIKUM = lauks(izdaritas, "PARPALIKUM", true);
+    VALUTA = lauks(izdaritas, "VALUTA");
+    VAL_SUMMA = lauks(izdaritas, "VAL_SUMMA", true);
+    shKlients = lauks(izdaritas, "shKlients", true);
+    shAgents = lauks(izdaritas, "shAgents", true);
+    shNodala = lauks(izdaritas, "shNodala", true);
+    SanemtsIzrakstits =
+        new ui::RadioGroup(izdaritas, QStringLiteral("SanemtsIzrakstits"), QStringLiteral("Ko apmaksā :"),
+                           {QStringLiteral("Saņemšanu"), QStringLiteral("Izrakstīšanu")}, 2);
+    ISAPMAKSVEIDS = new QComboBox(izdaritas);
+    ISAPMAKSVEIDS->setObjectName(QStringLiteral("ISAPMAKSVEIDS"));
+    chkAvanss = new QCheckBox(QStringLiteral("Avanss"), izdaritas);
+    chkAvanss->setObjectName(QStringLiteral("chkAvanss"));
+    auto uzraksts = [&](const QString& t, int r, int k) {
+        panelis->addWidget(new QLabel(t, izdaritas), r, k);
+    };
+    uzraksts(QStringLiteral("Apmaksas dat."), 0, 0);
+    panelis->addWidget(APMAKS_DAT, 0, 1);
+    uzraksts(QStringLiteral("Apmaksas Nr."), 0, 2);
+    panelis->addWidget(APMAKS_DOK, 0, 3);
+    uzraksts(QStringLiteral("Kods"), 0, 4);
+    panelis->addWidget(ShIdKods, 0, 5);
+    uzraksts(QStringLiteral("Summa"), 1, 0);
+    panelis->addWidget(APMAKS_SUM, 1, 1);
+    uzraksts(QStringLiteral("Pārpalikums"), 1, 2);
+    panelis->addWidget(PARPALIKUM, 1, 3);
+    panelis->addWidget(SanemtsIzrakstits, 0, 6, 2, 1);
+    uzraksts(QStringLiteral("Valūta :"), 2, 0);
+    panelis->addWidget(VALUTA, 2, 1);
+    uzraksts(QStringLiteral("Summa valūtā :"), 2, 2);
+    panelis->addWidget(VAL_SUMMA, 2, 3);
+    uzraksts(QStringLiteral("Apmaksas veids :"), 2, 4);
+    panelis->addWidget(ISAPMAKSVEIDS, 2, 5);
+    panelis->addWidget(chkAvanss, 2, 6);
+    auto* izvelnes = new QHBoxLayout;
+    BtKlients = poga(izdaritas, izvelnes, "BtKlients", QStringLiteral("&Klients"));
+    izvelnes->addWidget(shKlients, 2);
+    BtAgents = poga(izdaritas, izvelnes, "BtAgents", QStringLiteral("&Aģents"));
+    izvelnes->addWidget(shAgents, 1);
+    BtNodala = poga(izdaritas, izvelnes, "BtNodala", QStringLiteral("&Nodaļa/Noliktava"));
+    izvelnes->addWidget(shNodala, 1);
+    btSummet = poga(izdaritas, izvelnes, "btSummet", QStringLiteral("Summēt iezīmētos"));
+    il->addLayout(izvelnes);
+
+    auto* dalitajs = Dalitajs = new QSplitter(izdaritas);
+    il->addWidget(dalitajs, 1);
+    grdO_APMAKS = new ui::Grid(dalitajs, QStringLiteral("grdO_APMAKS"));
+    grdO_APMAKS->setMultiMark(true);
+    grdO_APMAKS->setColumns({{"APMAKS_DAT", "Datums", 0, 0, "dd.mm.yyyy"},
+                             {"APMAKS_DOK", "Dokumenta Nr."},
+                             {"KLIENTS", "Klients"},
+                             {"KOPA", "Kopējā apm.summa", 0, 0, "#0.00"},
+                             {"PARPALIKUM", "Pārpalikums", 0, 0, "#0.00"},
+                             {"APMAKS_SUM", "Sadalītā summa", 0, 0, "#0.00"},
+                             {"VALSUMMA", "Valūtas summa", 0, 0, "#0.000"},
+                             {"ISN", "Iekšējas Nr."}});
+    GridO_APMPAV = new ui::Grid(dalitajs, QStringLiteral("GridO_APMPAV"));
+    GridO_APMPAV->setColumns({{"DAT_PAVADZ", "Pavadz. datums", 0, 0, "dd.mm.yyyy"},
+                              {"NR_PAVADZ", "Pavadz.Nr."},
+                              {"SUMMA", "Summa", 0, 0, "#0.00"},
+                              {"PASUTFLAG", "Pasūt."},
+                              {"ISPAVADZ", "PZ.iekš.Nr."}});
+    grdO_APMAKS->setMinimumWidth(100);
+    GridO_APMPAV->setMinimumWidth(100);
+    GridO_APMPAV->setContextMenuPolicy(Qt::CustomContextMenu);
+    auto* izvelne2 = new QMenu(this);
+    izvelne2->setObjectName(QStringLiteral("PopupMenu2"));
+    QAction* piesaistit = izvelne2->addAction(QStringLiteral("Piesaistīt citai pavadzīmei"));
+    piesaistit->setObjectName(QStringLiteral("Piesaisttcitaipavadzmei1"));
+    connect(piesaistit, &QAction::triggered, this, [this] { Piesaisttcitaipavadzmei1Click(); });
+    connect(GridO_APMPAV, &QWidget::customContextMenuRequested, this,
+            [this, izvelne2](const QPoint& p) { izvelne2->popup(GridO_APMPAV->viewport()->mapToGlobal(p)); });
+
+    // further actions: their windows come with the later payment changes, so they stay disabled
+    PopupMenu1 = new QMenu(this);
+    PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
+    const char* darbibas[][2] = {
+        {"Apmaksanosagatavotajiemmaksjumauzdevumiem1",
+         "Apmaksa un eksports no sagatavotajiem maksājuma uzdevumiem"},
+        {"Apmaksuimportsnobankudatiem1", "Apmaksu imports no banku datiem"},
+        {"ApmaksuimportsnoHorizonRESTpieslguma1", "Apmaksu imports no HORIZON REST pieslēguma"},
+        {"Kasesiemumuorderis1", "Kases ieņēmumu orderis (bez autonumura)"},
+        {"Kasesiemumuorderisarautonumura1", "Kases ieņēmumu orderis (ar autonumuru)"},
+        {"Kredtrins1", "Kredītrēķins"},
+        {nullptr, nullptr},
+        {"eksuzCHD30101", "Čeks uz CHD F"},
+        {"STORNOeksuzCHD30101", "STORNO čeks uz CHD F"},
+        {"eksuzOPTIMA1", "Čeks uz OPTIMA F - drošības nauda"},
+        {"eksuzCHDFdrobasnauda1", "Čeks uz CHD F - drošības nauda"},
+        {"STORNOuzOPTIMAdrobasnauda1", "STORNO uz OPTIMA F - drošības nauda"},
+        {"STORNOuzCHDFdrobasnauda1", "STORNO uz CHD F - drošības nauda"}};
+    for (const auto& d : darbibas) {
+        if (!d[0]) {
+            PopupMenu1->addSeparator();
+            continue;
+        }
+        QAction* a = PopupMenu1->addAction(QString::fromUtf8(d[1]));
+        a->setObjectName(QString::fromLatin1(d[0]));
+        a->setEnabled(false);
+    }
+    izdaritas->setContextMenuPolicy(Qt::CustomContextMenu);
+    grdO_APMAKS->setContextMenuPolicy(Qt::CustomContextMenu);
+    auto raditIzvelni = [this](QWidget* w) {
+        connect(w, &QWidget::customContextMenuRequested, this,
+                [this, w](const QPoint& p) { PopupMenu1->popup(w->mapToGlobal(p)); });
+    };
+    raditIzvelni(izdaritas);
+    raditIzvelni(grdO_APMAKS);
+
+    // unpaid documents tab
+    auto* paradi = new QWidget(Lapas);
+    paradi->setObjectName(QStringLiteral("Paradi"));
+    Lapas->addTab(paradi, QStringLiteral("&Neapmaksātās pavadzīmes"));
+    auto* pl = new QHBoxLayout(paradi);
+    auto* kreisa = new QVBoxLayout;
+    pl->addLayout(kreisa, 1);
+    grdParaduList = new ui::Grid(paradi, QStringLiteral("grdParaduList"));
+    grdParaduList->setMultiMark(true);
+    grdParaduList->setColumns({{"KLIENTS", "Klients"},
+                               {"ShPasutijums", "Pasūt."},
+                               {"NR_PAVADZ", "P/Z Nr."},
+                               {"PZ_SERIJA", "Sērija"},
+                               {"DAT_SANEM", "P/Z datums", 0, 0, "dd.mm.yyyy"},
+                               {"KOPSUMMA", "P/Z summa", 0, 0, "#0.00"},
+                               {"APMAKS_SUM", "Apm.summa", 0, 0, "#0.00"},
+                               {"ParadSum", "Parāda summa", 0, 0, "#0.00"},
+                               {"ParadSumValuta", "Parāds valūtā", 0, 0, "#0.00"},
+                               {"APM_LIDZ", "Apm.līdz", 0, 0, "dd.mm.yyyy"},
+                               {"CITAS_18", "Transp. PVN", 0, 0, "#0.00"},
+                               {"ShValutasSumma", "P/Z summa valūtā", 0, 0, "#0.00"},
+                               {"NODALA", "Nodaļa"}});
+    kreisa->addWidget(grdParaduList, 1);
+    auto* bilance = new QGridLayout;
+    kreisa->addLayout(bilance);
+    lbSakAtlikums = new QLabel(paradi);
+    lbPavSumma = new QLabel(paradi);
+    lbApmaksats = new QLabel(paradi);
+    lbAtlikums = new QLabel(paradi);
+    lbAtlasitaSumma = new QLabel(paradi);
+    lbSakAtlikums->setObjectName(QStringLiteral("lbSakAtlikums"));
+    lbPavSumma->setObjectName(QStringLiteral("lbPavSumma"));
+    lbApmaksats->setObjectName(QStringLiteral("lbApmaksats"));
+    lbAtlikums->setObjectName(QStringLiteral("lbAtlikums"));
+    lbAtlasitaSumma->setObjectName(QStringLiteral("lbAtlasitaSumma"));
+    bilance->addWidget(new QLabel(QStringLiteral("Sākotnējais atlikums uz :"), paradi), 0, 0);
+    bilance->addWidget(lbSakAtlikums, 0, 1);
+    bilance->addWidget(new QLabel(QStringLiteral("Pavadzīmju summa :"), paradi), 1, 0);
+    bilance->addWidget(lbPavSumma, 1, 1);
+    bilance->addWidget(new QLabel(QStringLiteral("Apmaksāts :"), paradi), 2, 0);
+    bilance->addWidget(lbApmaksats, 2, 1);
+    bilance->addWidget(new QLabel(QStringLiteral("Atlikums :"), paradi), 3, 0);
+    bilance->addWidget(lbAtlikums, 3, 1);
+    bilance->addWidget(new QLabel(QStringLiteral("Atlasītā summa"), paradi), 0, 2);
+    bilance->addWidget(lbAtlasitaSumma, 0, 3);
+    auto* laba = new QVBoxLayout;
+    pl->addLayout(laba);
+    rdApstNeapst = new ui::RadioGroup(
+        paradi, QStringLiteral("rdApstNeapst"), QStringLiteral("Pavadzīmju veids"),
+        {QStringLiteral("Visas"), QStringLiteral("Apstiprinātās"), QStringLiteral("Neapstiprinātās")});
+    rdApstNeapst->setItemIndex(0);
+    rdNodaluAtlase =
+        new ui::RadioGroup(paradi, QStringLiteral("rdNodaluAtlase"), QStringLiteral("Nodaļu atlase"),
+                           {QStringLiteral("Visas"), QStringLiteral("Tikai atlasītās")});
+    rdNodaluAtlase->setItemIndex(0);
+    chkVisuKlGrupu = new QCheckBox(QStringLiteral("Rādīt visu klientu grupu"), paradi);
+    chkVisuKlGrupu->setObjectName(QStringLiteral("chkVisuKlGrupu"));
+    chkAriPasutijumus = new QCheckBox(QStringLiteral("Rādīt arī pasūtījumus"), paradi);
+    chkAriPasutijumus->setObjectName(QStringLiteral("chkAriPasutijumus"));
+    laba->addWidget(rdApstNeapst);
+    laba->addWidget(rdNodaluAtlase);
+    laba->addWidget(chkVisuKlGrupu);
+    laba->addWidget(chkAriPasutijumus);
+    laba->addStretch(1);
+
+    // data sets
+    db::Connection& c = *MainFormDati->ZOVADE_DB;
+    Dati.O_APMAKS.setConnection(c);
+    Dati.O_APMPAV.setConnection(c);
+    Dati.qParadi.setConnection(c);
+    Dati.O_APMPAV.setSelectSql(QStringLiteral("SELECT * FROM O_APMPAV WHERE ISAPMAKS = :ISN ORDER BY ISN"));
+    Dati.O_APMAKS.afterScroll = [this](db::DataSet&) {
+        if (m_stavoklis != Stavoklis::Skatit) return;
+        Dati.O_APMPAV.close();
+        Dati.O_APMPAV.setParam(QStringLiteral("ISN"), tekosaApmaksa());
+        try {
+            Dati.O_APMPAV.open();
+        } catch (const std::exception& e) {
+            MyErrorHandle(QStringLiteral("TApmaksas::O_APMPAV"), QString::fromUtf8(e.what()));
+        }
+        if (GridO_APMPAV->dataSet() != &Dati.O_APMPAV) GridO_APMPAV->bind(Dati.O_APMPAV);
+        if (const auto a = LasitApmaksu(*MainFormDati->ZOVADE_DB, tekosaApmaksa()))
+            m_ievade = *a;
+        else
+            m_ievade = Apmaksa();
+        raditIevadi();
+    };
+    Dati.qParadi.onCalcFields = [this](db::DataSet& d) {
+        const ParadaRinda r = paradaRinda(d, d.row());
+        d.field(u"PzSumma").setValue(r.pzSumma());
+        d.field(u"ParadSum").setValue(r.paradSumma());
+        const ValutasSummas v = ParadaValutasSummas(*MainFormDati->ZOVADE_DB, r, m_ievade.puse);
+        d.field(u"ShValutasSumma").setValue(v.summa ? db::Value(*v.summa) : db::Value());
+        d.field(u"ParadSumValuta").setValue(v.parads ? db::Value(*v.parads) : db::Value());
+        d.field(u"ShPasutijums").setValue(r.flag == 2 ? QStringLiteral("+") : QString());
+    };
+    grdO_APMAKS->textColour = [](const db::DataSet& ds, int row, const QString&) -> std::optional<QColor> {
+        if (!MainFormDati->APMAKSCOLOR1FLAG || !IrParpalikumaKrasa(ds.value(row, u"PARPALIKUM").toDouble()))
+            return std::nullopt;
+        return core::colorFromBgr(MainFormDati->APMAKSCOLOR1);
+    };
+    grdO_APMAKS->titleClicked = [this](const QString& f) { grdO_APMAKSTitleClick(f); };
+    grdO_APMAKS->entered = [this] {
+        if (m_stavoklis != Stavoklis::Skatit) {
+            m_stavoklis = Stavoklis::Skatit;
+            Dati.O_APMAKS.afterScroll(Dati.O_APMAKS);
+        }
+        IestatitPogas();
+    };
+    grdParaduList->titleClicked = [this](const QString& f) {
+        if (f == QLatin1String("KLIENTS"))
+            KartibaParadi = QStringLiteral("N_KLIENT.GNOS");
+        else if (f == QLatin1String("NR_PAVADZ"))
+            KartibaParadi = QStringLiteral(" 4 ");
+        else if (f == QLatin1String("DAT_SANEM"))
+            KartibaParadi = QStringLiteral(" 3 ");
+        else
+            return;
+        MakeParadiSQL();
+    };
+    connect(grdParaduList, &QAbstractItemView::clicked, this, [this] { AprekinatAtlasitoSummu(); });
+
+    connect(BtNew, &QPushButton::clicked, this, [this] { BtNewClick(); });
+    connect(BtEdit, &QPushButton::clicked, this, [this] { BtEditClick(); });
+    connect(BtSave, &QPushButton::clicked, this, [this] { BtSaveClick(); });
+    connect(BtDelete, &QPushButton::clicked, this, [this] { BtDeleteClick(); });
+    connect(BtParpalikums, &QPushButton::clicked, this, [this] { BtParpalikumsClick(); });
+    connect(BtKlients, &QPushButton::clicked, this, [this] { BtKlientsClick(); });
+    connect(BtAgents, &QPushButton::clicked, this, [this] { BtAgentsClick(); });
+    connect(BtNodala, &QPushButton::clicked, this, [this] { BtNodalaClick(); });
+    connect(BtClose, &QPushButton::clicked, this, [this] { close(); });
+    connect(btSummet, &QPushButton::clicked, this, [this] { btSummetClick(); });
+    connect(BtFiltrs, &QPushButton::clicked, this, [this] { BtFiltrsClick(); });
+    connect(BtMeklet, &QPushButton::clicked, this, [this] { BtMekletClick(); });
+    connect(BtInfo, &QPushButton::clicked, this, [this] { BtInfoClick(); });
+    connect(ShIdKods, &QLineEdit::editingFinished, this, [this] { ShIdKodsExit(); });
+    connect(APMAKS_DAT, &QDateEdit::editingFinished, this, [this] {
+        if (m_stavoklis != Stavoklis::Skatit) APMAKS_SUM->setFocus();
+    });
+    connect(APMAKS_SUM, &QLineEdit::returnPressed, this, [this] { APMAKS_DOK->setFocus(); });
+    connect(APMAKS_DOK, &QLineEdit::returnPressed, this, [this] { BtKlients->setFocus(); });
+    connect(ISAPMAKSVEIDS, &QComboBox::activated, this, [this](int i) {
+        if (m_stavoklis != Stavoklis::Jauns) return;
+        const int k = ISAPMAKSVEIDS->itemData(i).toInt();
+        if (GetNotUseString(QStringLiteral("O_APMKONTI"), k, QStringLiteral("AVANSS")) == QLatin1String("T"))
+            chkAvanss->setChecked(true);
+    });
+    connect(btDown, &QPushButton::clicked, this, [this] {
+        ++Lapa;
+        MakeO_APMAKSSQL(0, false);
+    });
+    connect(btUp, &QPushButton::clicked, this, [this] {
+        if (Lapa > 1) --Lapa;
+        MakeO_APMAKSSQL(0, false);
+    });
+    connect(Lapas, &QTabWidget::currentChanged, this, [this](int i) {
+        if (i == 1) {
+            nolasitIevadi();
+            setWindowTitle(m_bazesVirsraksts + QStringLiteral(" \\ ") +
+                           m_ievade.datums.toString("dd.MM.yyyy") + QLatin1Char('-') + m_ievade.dok +
+                           QLatin1Char('-') + shKlients->text());
+            grdParaduList->setFocus();
+            AtjaunotParadus();
+            AprekinatAtlasitoSummu();
+        } else if (!m_bazesVirsraksts.isEmpty()) {
+            setWindowTitle(m_bazesVirsraksts);
+        }
+    });
+    rdApstNeapst->clicked = [this](int) { AtjaunotParadus(); };
+    rdNodaluAtlase->clicked = [this](int) { AtjaunotParadus(); };
+    connect(chkVisuKlGrupu, &QCheckBox::clicked, this, [this] {
+        if (Dati.qParadi.active()) AtjaunotParadus();
+    });
+    connect(chkAriPasutijumus, &QCheckBox::clicked, this, [this] {
+        if (Dati.qParadi.active()) AtjaunotParadus();
+    });
+
+    TranslateForm(this);
+    m_tEdit = IrTiesibas(QString::fromLatin1(ApmaksuTiesibas), 1);
+    m_tNew = IrTiesibas(QString::fromLatin1(ApmaksuTiesibas), 2);
+    m_tDelete = IrTiesibas(QString::fromLatin1(ApmaksuTiesibas), 3);
+    ieladetReg();
+    ApmaksasFiltrs = new TApmaksasFiltrs(this);
+    ApmaksasMeklet = new TApmaksasMeklet(this);
+    ApmaksasCitasZinas = new TApmaksasCitasZinas(this);
+    RaditAtlaseAtsk(this);
+    MakeO_APMAKSSQL(0, false);
+    if (MainFormDati->DRIKST_BLACK) {
+        rdApstNeapst->setItemIndex(1);
+        rdApstNeapst->setEnabled(false);
+    }
+    aizpilditVeidus(0);
+}
+
+TApmaksas::~TApmaksas() {
+    saglabatReg();
+}
+
+void TApmaksas::created() {
+    grdO_APMAKS->restoreLayout();
+    GridO_APMPAV->restoreLayout();
+    grdParaduList->restoreLayout();
+    Lapas->setCurrentIndex(0);
+    grdO_APMAKS->setFocus();
+    IestatitPogas();
+}
+
+void TApmaksas::activated() {
+    if (m_bazesVirsraksts.isEmpty()) m_bazesVirsraksts = windowTitle();
+    if (!m_nakamaisDatums.isValid()) m_nakamaisDatums = QDate::currentDate();
+    raditNosaukumus();
+    // the fields a payment needs are painted in the user's mandatory-field colour
+    if (MainFormDati->ObligatoLaukuKrasa.isValid())
+        for (QWidget* w : std::initializer_list<QWidget*>{APMAKS_DAT, APMAKS_SUM, APMAKS_DOK, shNodala,
+                                                          shKlients, shAgents}) {
+            QPalette p = w->palette();
+            p.setColor(QPalette::Base, MainFormDati->ObligatoLaukuKrasa);
+            w->setPalette(p);
+        }
+}
+
+void TApmaksas::ieladetReg() {
+    reg::RegKey r;
+    if (!r.openKey(apmAtslega, false)) return;
+    Kartiba = r.readString(QStringLiteral("Kartiba"));
+    KartibaParadi = r.readString(QStringLiteral("KartibaParadi"));
+    if (r.valueExists(QStringLiteral("LastIsNodala")) && r.valueExists(QStringLiteral("LastIsAgents"))) {
+        LastIsNodala = r.readInteger(QStringLiteral("LastIsNodala"));
+        LastIsAgents = r.readInteger(QStringLiteral("LastIsAgents"));
+        if (LastIsNodala == 0) LastIsNodala = 1;
+        if (LastIsAgents == 0) LastIsAgents = 1;
+    }
+    if (r.valueExists(QStringLiteral("VisuKlGrupu")))
+        chkVisuKlGrupu->setChecked(r.readBool(QStringLiteral("VisuKlGrupu")));
+    if (r.valueExists(QStringLiteral("Height")) && r.valueExists(QStringLiteral("Width")) &&
+        r.valueExists(QStringLiteral("grdO_APMAKSWidth"))) {
+        resize(r.readInteger(QStringLiteral("Width")), r.readInteger(QStringLiteral("Height")));
+        const int platums = std::max(200, r.readInteger(QStringLiteral("grdO_APMAKSWidth")));
+        Dalitajs->setSizes({platums, std::max(100, width() - platums)});
+    }
+}
+
+void TApmaksas::saglabatReg() {
+    reg::RegKey r;
+    if (!r.openKey(apmAtslega, true)) return;
+    r.writeString(QStringLiteral("Kartiba"), Kartiba);
+    r.writeString(QStringLiteral("KartibaParadi"), KartibaParadi);
+    r.writeInteger(QStringLiteral("LastIsNodala"), LastIsNodala);
+    r.writeInteger(QStringLiteral("LastIsAgents"), LastIsAgents);
+    r.writeBool(QStringLiteral("VisuKlGrupu"), chkVisuKlGrupu->isChecked());
+    r.writeInteger(QStringLiteral("Height"), height());
+    r.writeInteger(QStringLiteral("Width"), width());
+    r.writeInteger(QStringLiteral("grdO_APMAKSWidth"), grdO_APMAKS->width());
+    grdO_APMAKS->saveLayout();
+    GridO_APMPAV->saveLayout();
+    grdParaduList->saveLayout();
+}
+
+int TApmaksas::tekosaApmaksa() {
+    db::DataSet& ds = Dati.O_APMAKS;
+    if (!ds.active() || ds.isEmpty() || ds.row() < 0) return 0;
+    return ds.field(u"ISN").asInt();
+}
+
+void TApmaksas::MakeO_APMAKSSQL(int isn, bool paplasinat) {
+    for (;;) {
+        if (isn == 0) isn = tekosaApmaksa();
+        m_stavoklis = Stavoklis::Skatit;
+        IestatitPogas();
+        db::DataSet& ds = Dati.O_APMAKS;
+        ds.close();
+        db::Connection& c = *MainFormDati->ZOVADE_DB;
+        // a rebuild ends the pending work of the shared transaction
+        if (c.shared().active()) {
+            db::SaveScope s(c);
+            s.commit();
+        }
+        Filtrs = ApmaksasFiltrs->filtrs();
+        ApmaksuLietotajs u;
+        u.tikaiApstiprinatas = MainFormDati->DRIKST_BLACK;
+        u.nodalas = MainFormDati->LietotajaNodalas;
+        const SqlTeksts t = ApmaksuSarakstaSql(Filtrs, u, Kartiba, Lapa);
+        atvertSarakstu(ds, t, QStringLiteral("TApmaksas::MakeO_APMAKSSQL"),
+                       TranslateLine(QStringLiteral("TApmaksas"), QStringLiteral("MakeO_APMAKSSQL_M1"),
+                                     QStringLiteral("Kaut kas nav kārtībā ar atlasi vai kārtošanu !!!\n")));
+        if (grdO_APMAKS->dataSet() != &ds) grdO_APMAKS->bind(ds);
+        if (ds.active() && ds.isEmpty() && Lapa > 1 && !paplasinat) {
+            --Lapa;
+            continue;
+        }
+        if (isn > 0 && ds.active() && !ds.locate(u"ISN", isn)) {
+            const std::optional<Apmaksa> a = paplasinat ? LasitApmaksu(c, isn) : std::nullopt;
+            if (a && a->datums.isValid()) {
+                ui::msg().show(
+                    TranslateLine(QStringLiteral("Apmaksas"), QStringLiteral("MakeO_APMAKSSQL1"),
+                                  QStringLiteral("Esošais filtrs tiek pārlikts uz apmaksas datumu !!!")));
+                Filtrs.visiDatumi = false;
+                Filtrs.no = Filtrs.lidz = a->datums;
+                Filtrs.numurs.clear();
+                Filtrs.nodalas = Filtrs.klienti = Filtrs.agenti = db::Condition();
+                Filtrs.apstiprinajums = 0;
+                ApmaksasFiltrs->iestatit(Filtrs);
+                Lapa = 1;
+                paplasinat = false;
+                continue;
+            }
+            ds.first();
+        }
+        break;
+    }
+    for (const QString& f : {QStringLiteral("APMAKS_DAT"), QStringLiteral("KLIENTS"), QStringLiteral("KOPA"),
+                             QStringLiteral("APMAKS_DOK")})
+        if (Kartiba.contains(f)) grdO_APMAKS->showSortMark(f, !Kartiba.contains(QLatin1String("DESCENDING")));
+    if (Dati.O_APMAKS.afterScroll) Dati.O_APMAKS.afterScroll(Dati.O_APMAKS);
+}
+
+void TApmaksas::grdO_APMAKSTitleClick(const QString& lauks) {
+    Kartiba = NakamaApmaksuKartiba(lauks, Kartiba);
+    MakeO_APMAKSSQL(0, false);
+}
+
+void TApmaksas::IestatitPogas() {
+    const bool ievada = m_stavoklis != Stavoklis::Skatit;
+    if (ievada) {
+        BtNew->setEnabled(false);
+        BtEdit->setEnabled(false);
+        BtDelete->setEnabled(false);
+        BtParpalikums->setEnabled(false);
+        BtSave->setEnabled(true);
+        const bool labo = m_stavoklis == Stavoklis::Labot;
+        APMAKS_SUM->setEnabled(!labo);
+        PARPALIKUM->setEnabled(!labo);
+        ShIdKods->setEnabled(!labo);
+        SanemtsIzrakstits->setEnabled(!labo);
+    } else {
+        BtNew->setEnabled(m_tNew);
+        BtEdit->setEnabled(m_tEdit);
+        BtParpalikums->setEnabled(m_tEdit && m_ievade.isn > 0 && m_ievade.parpalikums != 0);
+        BtDelete->setEnabled(m_tDelete);
+        BtSave->setEnabled(false);
+        for (QWidget* w :
+             std::initializer_list<QWidget*>{APMAKS_SUM, PARPALIKUM, ShIdKods, SanemtsIzrakstits})
+            w->setEnabled(true);
+    }
+    const bool rakstit = ievada;
+    for (QLineEdit* e : {APMAKS_DOK, ShIdKods, APMAKS_SUM, VALUTA})
+        e->setReadOnly(!rakstit);
+    APMAKS_DAT->setReadOnly(!rakstit);
+}
+
+void TApmaksas::raditNosaukumus() {
+    shKlients->setText(GetNotUseString(QStringLiteral("N_KLIENT"), m_ievade.klients, QStringLiteral("GNOS")));
+    ShIdKods->setText(
+        GetNotUseString(QStringLiteral("N_KLIENT"), m_ievade.klients, QStringLiteral("IDKODS")));
+    shNodala->setText(GetNotUseString(QStringLiteral("N_DEPART"), m_ievade.nodala, QStringLiteral("GNOS")));
+    shAgents->setText(GetNotUseString(QStringLiteral("N_AGENTS"), m_ievade.agents, QStringLiteral("GNOS")));
+}
+
+void TApmaksas::raditIevadi() {
+    APMAKS_DAT->setDate(m_ievade.datums.isValid() ? m_ievade.datums : NullesDiena());
+    APMAKS_DOK->setText(m_ievade.dok);
+    APMAKS_SUM->setText(m_ievade.isn || m_stavoklis != Stavoklis::Skatit ? nauda(m_ievade.summa) : QString());
+    PARPALIKUM->setText(nauda(m_ievade.parpalikums));
+    VALUTA->setText(m_ievade.valuta);
+    VAL_SUMMA->setText(QLocale().toString(m_ievade.valutasSumma(), 'f', 3));
+    SanemtsIzrakstits->setItemIndex(m_ievade.puse - 1);
+    const int i = ISAPMAKSVEIDS->findData(m_ievade.veids);
+    ISAPMAKSVEIDS->setCurrentIndex(i);
+    raditNosaukumus();
+    IestatitPogas();
+}
+
+void TApmaksas::nolasitIevadi() {
+    if (m_stavoklis == Stavoklis::Skatit) return;
+    m_ievade.datums = APMAKS_DAT->date() == NullesDiena() ? QDate() : APMAKS_DAT->date();
+    m_ievade.dok = APMAKS_DOK->text();
+    if (m_stavoklis == Stavoklis::Jauns) {
+        m_ievade.summa = skaitlisNo(APMAKS_SUM->text());
+        m_ievade.puse = SanemtsIzrakstits->itemIndex() + 1;
+    }
+    m_ievade.valuta = VALUTA->text().trimmed();
+    m_ievade.veids = ISAPMAKSVEIDS->currentIndex() >= 0 ? ISAPMAKSVEIDS->currentData().toInt() : 0;
+}
+
+void TApmaksas::aizpilditVeidus(int nodala) {
+    AizpilditApmaksuVeidus(ISAPMAKSVEIDS, nodala);
+}
+
+ParaduOpcijas TApmaksas::paraduOpcijas() const {
+    ParaduOpcijas o;
+    o.apstiprinajums = std::max(0, rdApstNeapst->itemIndex());
+    o.visaGrupa = chkVisuKlGrupu->isChecked();
+    o.pasutijumi = chkAriPasutijumus->isChecked();
+    o.kartiba = KartibaParadi;
+    if (rdNodaluAtlase->itemIndex() == 1 && AtlaseAtsk1) o.nodalas = AtlaseAtsk1->NodalaWhere;
+    return o;
+}
+
+void TApmaksas::MakeParadiSQL() {
+    db::DataSet& ds = Dati.qParadi;
+    ds.close();
+    const SqlTeksts t = ParaduSql(*MainFormDati->ZOVADE_DB, m_ievade.puse, m_ievade.klients, paraduOpcijas());
+    atvertSarakstu(ds, t, QStringLiteral("TApmaksas::MakeParadiSQL"), QString());
+    if (grdParaduList->dataSet() != &ds) grdParaduList->bind(ds);
+    if (ds.active()) ds.first();
+}
+
+void TApmaksas::AtjaunotParadus() {
+    MakeParadiSQL();
+    std::vector<ParadaRinda> rindas;
+    db::DataSet& ds = Dati.qParadi;
+    if (ds.active()) {
+        ds.fetchAll();
+        for (int r = 0; r < ds.count(); ++r)
+            rindas.push_back(paradaRinda(ds, r));
+    }
+    const ParaduBilance b = AprekinatBilanci(*MainFormDati->ZOVADE_DB, m_ievade.klients, rindas);
+    auto f = [](double v) { return QString::asprintf("%10.2f", v); };
+    lbSakAtlikums->setText(b.datums.toString(QStringLiteral("dd.MM.yyyy")) + QStringLiteral("  ") +
+                           f(b.sakuma));
+    lbPavSumma->setText(f(b.dokumenti));
+    lbApmaksats->setText(f(b.apmaksats));
+    lbAtlikums->setText(f(b.atlikums()));
+}
+
+std::vector<ParadaRinda> TApmaksas::iezimetasRindas() {
+    std::vector<ParadaRinda> out;
+    if (!Dati.qParadi.active()) return out;
+    for (int r : grdParaduList->markedRows())
+        out.push_back(paradaRinda(Dati.qParadi, r));
+    return out;
+}
+
+double TApmaksas::AprekinatAtlasitoSummu() {
+    double s = 0;
+    for (const ParadaRinda& r : iezimetasRindas())
+        s += r.paradSumma();
+    lbAtlasitaSumma->setText(QString::asprintf("%10.2f", core::roundMoney(s)));
+    if (m_stavoklis != Stavoklis::Skatit) {
+        m_ievade.summa = s;
+        APMAKS_SUM->setText(nauda(s));
+    }
+    return s;
+}
+
+void TApmaksas::BtNewClick() {
+    chkAvanss->setChecked(false);
+    m_stavoklis = Stavoklis::Jauns;
+    m_ievade = Apmaksa();
+    m_ievade.agents = LastIsAgents;
+    m_ievade.nodala = LastIsNodala;
+    m_ievade.datums = m_nakamaisDatums.isValid() ? m_nakamaisDatums : QDate::currentDate();
+    aizpilditVeidus(m_ievade.nodala);
+    Dati.qParadi.close();
+    raditIevadi();
+    APMAKS_SUM->clear();
+    APMAKS_DAT->setFocus();
+}
+
+void TApmaksas::BtEditClick() {
+    chkAvanss->setChecked(false);
+    if (tekosaApmaksa() == 0) return;
+    if (m_ievade.datums.isValid() && !DienaNavBloketa(m_ievade.datums)) {
+        ui::msg().show(TranslateLine(QStringLiteral("Parcenosana"), QStringLiteral("BtEditClick"),
+                                     QStringLiteral("Datums ir bloķēts, labošanu izdarīt nedrīkst !!!")));
+        return;
+    }
+    m_stavoklis = Stavoklis::Labot;
+    m_vecais = Maksajums::no(m_ievade);
+    IestatitPogas();
+    GridO_APMPAV->setFocus();
+}
+
+void TApmaksas::ShIdKodsExit() {
+    if (m_stavoklis == Stavoklis::Skatit || ShIdKods->text().isEmpty()) return;
+    const int k = db::scalar<int>(*MainFormDati->ZOVADE_DB,
+                                  QStringLiteral("SELECT ISN FROM N_KLIENT WHERE IDKODS = :K"),
+                                  {{"K", ShIdKods->text().left(30)}}, 0);
+    if (k < 1) {
+        ui::msg().show(TranslateLine(QStringLiteral("Pasutijumi"), QStringLiteral("ShIdKodsExit2"),
+                                     QStringLiteral("Klients nav atrasts !!!")));
+        return;
+    }
+    m_ievade.klients = k;
+    m_ievade.veids = int(GetNotUseFloat(QStringLiteral("N_KLIENT"), k, QStringLiteral("ISAPMAKSVEIDS")));
+    ISAPMAKSVEIDS->setCurrentIndex(ISAPMAKSVEIDS->findData(m_ievade.veids));
+    shKlients->setText(GetNotUseString(QStringLiteral("N_KLIENT"), k, QStringLiteral("GNOS")));
+}
+
+void TApmaksas::BtSaveClick() {
+    if (m_stavoklis == Stavoklis::Skatit) return;
+    setFocus();
+    nolasitIevadi();
+    ParbaudesVide v;
+    v.lietotajaNodalas = MainFormDati->LietotajaNodalas;
+    v.tikaiSodien = MainFormDati->APMIZRTEKDIENA;
+    v.pazinot = [](const QString& t) { ui::msg().show(t); };
+    v.jautat = [](const QString& t) {
+        return ui::msg().ask(t, QString(), ui::Yes | ui::No, ui::Yes) == ui::Yes;
+    };
+    bool valutaUzPavadz = false;
+    db::Connection& c = *MainFormDati->ZOVADE_DB;
+    const bool jauns = m_stavoklis == Stavoklis::Jauns;
+    const std::optional<Parbaude> p = ParbauditApmaksu(c, m_ievade, v, valutaUzPavadz);
+    if (jauns && (!p || p->solis > 3)) m_nakamaisDatums = m_ievade.datums;
+    APMAKS_SUM->setText(nauda(m_ievade.summa));
+    if (p) {
+        ui::msg().show(p->zina);
+        if (!p->fokuss.isEmpty())
+            if (QWidget* w = findChild<QWidget*>(p->fokuss)) w->setFocus();
+        return;
+    }
+    LastIsNodala = m_ievade.nodala;
+    LastIsAgents = m_ievade.agents;
+    int atslega = 0;
+    if (jauns) {
+        SaglabasRezims r = SaglabasRezims::VisiDokumenti;
+        const std::vector<ParadaRinda> iez = iezimetasRindas();
+        if (chkAvanss->isChecked()) {
+            r = SaglabasRezims::Avanss;
+        } else if (!iez.empty()) {
+            const ui::Btn a =
+                ui::msg().ask(TranslateLine(QStringLiteral("TApmaksas"), QStringLiteral("btSaveQ2"),
+                                            QStringLiteral("Vai apmaksāt TIKAI atlasītās "
+                                                           "pavadzīmes/pasūtījumus ?")),
+                              QString(), ui::Yes | ui::No | ui::Cancel, ui::Yes);
+            if (a == ui::Cancel) {
+                Kartiba = QStringLiteral(" O_APMAKS.ISN ");
+                MakeO_APMAKSSQL(0, false);
+                return;
+            }
+            if (a == ui::Yes) r = SaglabasRezims::Iezimetie;
+        }
+        try {
+            atslega = SaglabatJaunuApmaksu(c, m_ievade, r, iez, valutaUzPavadz, paraduOpcijas());
+        } catch (const std::exception& e) {
+            ui::msg().show(TranslateLine(QStringLiteral("Apmaksas"), QStringLiteral("BtSaveClick10"),
+                                         QStringLiteral("Apmaksu saglabat neizdevās !!!")) +
+                           QLatin1Char(' ') + QString::fromUtf8(e.what()));
+            return;
+        }
+        Kartiba = QStringLiteral(" O_APMAKS.ISN ");
+    } else {
+        try {
+            SaglabatLabotoApmaksu(c, m_ievade, m_vecais);
+        } catch (const std::exception& e) {
+            MyErrorHandle(QStringLiteral("TApmaksas::BtSaveClick"), QString::fromUtf8(e.what()));
+            return;
+        }
+        atslega = m_ievade.isn;
+    }
+    chkAvanss->setChecked(false);
+    m_stavoklis = Stavoklis::Skatit;
+    MakeO_APMAKSSQL(atslega, true);
+    IestatitPogas();
+    grdO_APMAKS->setFocus();
+}
+
+void TApmaksas::BtDeleteClick() {
+    if (tekosaApmaksa() == 0) {
+        ui::msg().show(TranslateLine(QStringLiteral("Parcenosana"), QStringLiteral("BtDeleteClick1"),
+                                     QStringLiteral("Nav datu, ko dzēst !!!")));
+        return;
+    }
+    std::vector<qint64> atslegas = grdO_APMAKS->markedKeys();
+    db::Connection& c = *MainFormDati->ZOVADE_DB;
+    std::vector<qint64> parbaudit = atslegas;
+    parbaudit.push_back(tekosaApmaksa());
+    for (qint64 k : parbaudit) {
+        const std::optional<Apmaksa> a = LasitApmaksu(c, int(k));
+        if (a && a->datums.isValid() && !DienaNavBloketa(a->datums)) {
+            ui::msg().show(TranslateLine(QStringLiteral("Parcenosana"), QStringLiteral("BtDeleteClick12"),
+                                         QStringLiteral("Datums ir bloķēts, dzēšanu izdarīt nedrīkst !!!")));
+            return;
+        }
+    }
+    if (ui::msg().ask(TranslateLine(QStringLiteral("Parcenosana"), QStringLiteral("BtDeleteClick4"),
+                                    QStringLiteral("Vai tiešām vēlaties dzēst šo ierakstu ?")),
+                      QString(), ui::Yes | ui::No, ui::No) != ui::Yes) {
+        IestatitPogas();
+        return;
+    }
+    try {
+        for (qint64 k : atslegas)
+            DzestApmaksu(c, int(k));
+    } catch (const std::exception& e) {
+        ui::msg().show(TranslateLine(QStringLiteral("Parcenosana"), QStringLiteral("BtDeleteClick3"),
+                                     QStringLiteral("Dzēšana netiks izdarīta !!!")) +
+                       QString::fromUtf8(e.what()));
+    }
+    MakeO_APMAKSSQL(0, false);
+    IestatitPogas();
+}
+
+void TApmaksas::BtParpalikumsClick() {
+    const int isn = tekosaApmaksa();
+    const std::vector<ParadaRinda> iez = iezimetasRindas();
+    bool tikaiIez = false;
+    if (!iez.empty() && !chkVisuKlGrupu->isChecked() && m_ievade.parpalikums > 0)
+        tikaiIez = ui::msg().ask(TranslateLine(QStringLiteral("TApmaksas"), QStringLiteral("btParpalikumQ1"),
+                                               QStringLiteral("Vai apmaksāt TIKAI atlasītās pavadzīmes ?")),
+                                 QString(), ui::Yes | ui::No, ui::Yes) == ui::Yes;
+    try {
+        const QString atteikums =
+            IzlietotParpalikumu(*MainFormDati->ZOVADE_DB, isn, tikaiIez, iez, paraduOpcijas());
+        if (!atteikums.isEmpty()) ui::msg().show(atteikums);
+    } catch (const std::exception& e) {
+        ui::msg().show(TranslateLine(QStringLiteral("Apmaksas"), QStringLiteral("BtParpalikumsClick3"),
+                                     QStringLiteral("Apmaksu pārpalikumu saglabat neizdevās !!! \n")) +
+                       QString::fromUtf8(e.what()));
+    }
+    chkAvanss->setChecked(false);
+    MakeO_APMAKSSQL(isn, false);
+    IestatitPogas();
+    grdO_APMAKS->setFocus();
+}
+
+void TApmaksas::BtKlientsClick() {
+    if (m_stavoklis == Stavoklis::Skatit) return;
+    nolasitIevadi();
+    const int k = PickKey(Window::n_klientSaraksts, this, m_ievade.klients);
+    if (k > 0) m_ievade.klients = k;
+    db::Query q(
+        *MainFormDati->ZOVADE_DB,
+        QStringLiteral("SELECT GNOS, PIRCEJS, ISAPMAKSVEIDS, ISKLAGENTS, QUIVOAPMTIPS, QUIVOAPMPAMATS FROM "
+                       "N_KLIENT WHERE ISN = :ISN"));
+    q.setParam(u"ISN", m_ievade.klients);
+    q.open();
+    if (!q.eof()) {
+        m_ievade.puse = q.field(1).asString() == QLatin1String("T") ? 2 : 1;
+        m_ievade.quivoTips = q.field(4).asString();
+        m_ievade.quivoPamats = q.field(5).asString();
+        m_ievade.veids = q.field(2).asInt();
+        const int ag = q.field(3).asInt();
+        if (ag != 0 && ag != 1) m_ievade.agents = ag;
+    }
+    Dati.qParadi.close();
+    const QString summa = APMAKS_SUM->text();
+    raditIevadi();
+    APMAKS_SUM->setText(summa);
+}
+
+void TApmaksas::BtAgentsClick() {
+    if (m_stavoklis == Stavoklis::Skatit) return;
+    nolasitIevadi();
+    const int k = PickKey(Window::AgentiSar, this, m_ievade.agents);
+    if (k > 0) m_ievade.agents = k;
+    shAgents->setText(GetNotUseString(QStringLiteral("N_AGENTS"), m_ievade.agents, QStringLiteral("GNOS")));
+}
+
+void TApmaksas::BtNodalaClick() {
+    if (m_stavoklis == Stavoklis::Skatit) return;
+    nolasitIevadi();
+    const int k = PickKey(Window::NodalasSar, this, m_ievade.nodala);
+    if (k <= 0) return;
+    if (GetNotUseString(QStringLiteral("N_DEPART"), k, QStringLiteral("FLAG_3D")) == QLatin1String("T")) {
+        ui::msg().show(TranslateLine(QStringLiteral("Pasutijumi"), QStringLiteral("BtNodalaClick1"),
+                                     QStringLiteral("Lūdzu izvēlaties nodaļu, nevis 3D vietu !!!")));
+        return;
+    }
+    m_ievade.nodala = k;
+    shNodala->setText(GetNotUseString(QStringLiteral("N_DEPART"), k, QStringLiteral("GNOS")));
+    const int veids = m_ievade.veids;
+    aizpilditVeidus(k);
+    ISAPMAKSVEIDS->setCurrentIndex(ISAPMAKSVEIDS->findData(veids));
+}
+
+void TApmaksas::btSummetClick() {
+    const std::vector<int> rindas = grdO_APMAKS->markedRows();
+    if (rindas.empty()) {
+        ui::msg().show(TranslateLine(QStringLiteral("o_pavadz"), QStringLiteral("btSummetClick"),
+                                     QStringLiteral("Nav iezīmēti ieraksti summēšanai !!!")));
+        return;
+    }
+    double s = 0;
+    for (int r : rindas)
+        s += Dati.O_APMAKS.value(r, u"APMAKS_SUM").toDouble() +
+             Dati.O_APMAKS.value(r, u"PARPALIKUM").toDouble();
+    btSummet->setText(QStringLiteral("Summa=") + nauda(s));
+}
+
+void TApmaksas::BtFiltrsClick() {
+    const int isn = tekosaApmaksa();
+    ApmaksasFiltrs->aizpilditVeidus(m_ievade.nodala);
+    ApmaksasFiltrs->showModal(this);
+    Lapa = 1;
+    MakeO_APMAKSSQL(isn, false);
+}
+
+void TApmaksas::BtMekletClick() {
+    if (ApmaksasMeklet->showModal(this) == QDialog::Accepted) {
+        const int isn = ApmaksasMeklet->Meklet(Dati.O_APMAKS);
+        if (isn > 0)
+            Dati.O_APMAKS.locate(u"ISN", isn);
+        else if (isn == 0)
+            ui::msg().show(TranslateLine(QStringLiteral("ParcenosanaMeklet"),
+                                         QStringLiteral("btMekletClick1"),
+                                         QStringLiteral("Nav atrasts !!!")));
+    }
+    grdO_APMAKS->setFocus();
+}
+
+void TApmaksas::BtInfoClick() {
+    const bool labojama = m_stavoklis != Stavoklis::Skatit;
+    ApmaksasCitasZinas->radit(m_ievade, labojama);
+    ApmaksasCitasZinas->showModal(this);
+    if (labojama) ApmaksasCitasZinas->nemt(m_ievade);
+}
+
+void TApmaksas::Piesaisttcitaipavadzmei1Click() {
+    if (!Dati.O_APMPAV.active() || Dati.O_APMPAV.isEmpty()) return;
+    static QPointer<TMainaIsPavadz> dialogs;
+    if (!dialogs) dialogs = new TMainaIsPavadz(this);
+    dialogs->PiesaistesKlients = m_ievade.klients;
+    dialogs->PiesaistesISN = Dati.O_APMPAV.field(u"ISN").asInt();
+    dialogs->PiesaistesPuse = m_ievade.puse;
+    dialogs->ieladet();
+    dialogs->showModal(this);
+}
+
+QWidget* GetApmaksas(QWidget* owner) {
+    return ui::getOrCreate(g_apmaksas, owner);
+}

@@ -1,0 +1,171 @@
+#pragma once
+#include "platform/db/Condition.h"
+#include "platform/db/Connection.h"
+#include "platform/db/Value.h"
+#include <QDate>
+#include <QDateTime>
+#include <QString>
+#include <functional>
+#include <optional>
+#include <vector>
+
+// Payments (O_APMAKS) and their links (O_APMPAV) to the opening balance, waybills and orders.
+// Every function here takes the connection and plain values and works in its shared transaction;
+// a function that saves commits one unit through db::SaveScope and writes its operation-log rows
+// after that commit. Failures are thrown (db::Error, core::Error); refusals are returned as text.
+
+// Link number and key that mark a link of the client's opening balance.
+inline constexpr char SakumaAtlikumaNr[] = "*******";
+inline constexpr int SakumaAtlikumaIsn = 10;
+// Day zero of the date scale: the date of opening-balance links and of an empty date.
+QDate NullesDiena();
+
+// One payment row as the register edits it.
+struct Apmaksa {
+    int isn = 0;
+    int klients = 0, nodala = 0, agents = 0, veids = 0;
+    QDate datums;
+    QString dok;
+    double summa = 0;       // distributed amount (as entered, before the save spreads it)
+    double parpalikums = 0; // overpayment
+    QString valuta;
+    double kurss = 0; // base amount for one unit of the currency; 0 = none
+    int puse = 0;     // 1 pays receiving waybills, 2 sales waybills
+    QString nelegaliz = QStringLiteral("F"), quivoExport = QStringLiteral("F");
+    QString quivoTips, quivoPamats, debets, kredits, debetsPvn, kreditsPvn;
+    db::Value kaseNr;
+    QDateTime ievDat, editDat;
+    QString ievKods, editKods;
+
+    double kopa() const { return summa + parpalikums; }
+    // The whole amount in the payment's currency (a rate of 0 counts as 1).
+    double valutasSumma() const { return kurss != 0 ? kopa() / kurss : kopa(); }
+};
+
+// Reads a payment by key; nullopt when there is none.
+std::optional<Apmaksa> LasitApmaksu(db::Connection& c, int isn);
+
+// What a paid document takes over as its latest payment, and the side that tells the waybill table.
+struct Maksajums {
+    int isn = 0;
+    QString dok;
+    QDate datums;
+    int veids = 0;
+    int puse = 2;
+    static Maksajums no(const Apmaksa& a) { return {a.isn, a.dok, a.datums, a.veids, a.puse}; }
+};
+
+// ---- unpaid documents of a client
+
+// Options of the unpaid-documents tab.
+struct ParaduOpcijas {
+    int apstiprinajums = 0; // 0 all, 1 approved only, 2 unapproved only
+    bool visaGrupa = false; // the whole client group's documents
+    bool pasutijumi = false;
+    db::Condition nodalas; // department choice on ISNODALA; empty = every department
+    QString kartiba;       // stored order text; anything not on the list gives the default order
+};
+
+// One row of the unpaid-documents list.
+struct ParadaRinda {
+    int isn = 0;
+    int klients = 0;
+    int flag = 1; // 1 waybill, 2 order
+    QString klientaNos, nr, serija, nodala, valuta;
+    QDate datums, apmLidz;
+    double kopsumma = 0, apmaksats = 0, citas18 = 0, valutarPvnSum = 0, kurss = 0;
+    double pzSumma() const;
+    double paradSumma() const { return pzSumma() - apmaksats; }
+};
+
+struct SqlTeksts {
+    QString sql;
+    db::Params params;
+};
+// The list's statement for the client's documents of one side, in the list's order.
+SqlTeksts ParaduSql(db::Connection& c, int puse, int klients, const ParaduOpcijas& o);
+// The ORDER BY clause a stored order text stands for: only a column of the list (or the sort texts
+// of its titles) with an optional direction reaches the statement.
+QString ParaduKartiba(const QString& teksts);
+std::vector<ParadaRinda> ParaduRindas(db::Connection& c, int puse, int klients, const ParaduOpcijas& o);
+
+// Document amount and debt in the document's currency (the list's currency columns).
+struct ValutasSummas {
+    std::optional<double> summa, parads;
+};
+ValutasSummas ParadaValutasSummas(db::Connection& c, const ParadaRinda& r, int puse);
+
+// Balance lines under the list.
+struct ParaduBilance {
+    QDate datums;
+    double sakuma = 0, dokumenti = 0, apmaksats = 0;
+    double atlikums() const { return sakuma + dokumenti - apmaksats; }
+};
+ParaduBilance AprekinatBilanci(db::Connection& c, int klients, const std::vector<ParadaRinda>& rindas);
+
+// ---- allocation: each returns the amount it linked
+
+double ApmaksatSakumaAtlikumu(db::Connection& c, int klients, int apmaksa, double summa);
+double ApmaksatDokumentu(db::Connection& c, const Maksajums& m, int dokuments, bool pasutijums, double kurss,
+                         bool valutaUzPavadz, double pieejams);
+// Walks the client's unpaid list in its order; returns the linked total rounded to cents.
+double SadalitPaParadiem(db::Connection& c, const Maksajums& m, int klients, double kurss,
+                         bool valutaUzPavadz, double summa, const ParaduOpcijas& o);
+// One payment row per change of client along the marked rows; the entered row itself is never
+// stored. Returns the keys of the rows made, the last one holding the rest.
+std::vector<int> VienigiIezimetos(db::Connection& c, const Apmaksa& ievadita,
+                                  const std::vector<ParadaRinda>& iezimetas, bool valutaUzPavadz);
+// Undoes every link of the payment (documents' paid columns, the opening balance) and deletes them.
+void AtceltPiesaistes(db::Connection& c, int apmaksa);
+// Waybills linked to an edited payment that still show its old date, number and kind take the new.
+void AtjaunotPiesaistitasPavadzimes(db::Connection& c, const Maksajums& vecais, const Maksajums& jaunais);
+
+// ---- checks and saves
+
+struct Parbaude {
+    int solis = 0;
+    QString zina, logs, atslega, fokuss; // translated message, its window name and key, control to focus
+};
+struct ParbaudesVide {
+    QString lietotajaNodalas; // the user's comma list of departments
+    bool tikaiSodien = false; // the user may save today's date only
+    QDate sodien = QDate::currentDate();
+    std::function<void(const QString&)> pazinot; // a notice
+    std::function<bool(const QString&)> jautat;  // a Yes/No question
+};
+// The save's checks in order; the currency step converts the entered amount once and reports the
+// answer to "Vai uz pavadzīmes likt valūtas summu ?" in valutaUzPavadz.
+std::optional<Parbaude> ParbauditApmaksu(db::Connection& c, Apmaksa& a, const ParbaudesVide& v,
+                                         bool& valutaUzPavadz);
+
+enum class SaglabasRezims { VisiDokumenti, Iezimetie, Avanss };
+// Saves a new payment with its links as one unit; returns the key of the (last) payment row.
+int SaglabatJaunuApmaksu(db::Connection& c, Apmaksa& a, SaglabasRezims r,
+                         const std::vector<ParadaRinda>& iezimetas, bool valutaUzPavadz,
+                         const ParaduOpcijas& o);
+// Saves an edited payment and the waybills that follow it as one unit. The amounts stay as stored (only
+// the allocation changes them); a payment with links keeps its client and side (refused with core::Error).
+void SaglabatLabotoApmaksu(db::Connection& c, Apmaksa& a, const Maksajums& vecais);
+// Deletes one payment with its links as one unit.
+void DzestApmaksu(db::Connection& c, int isn);
+
+// Spends the payment's overpayment on the client's unpaid list, or on the marked rows only; one
+// unit. Returns a refusal message, empty when it ran.
+QString IzlietotParpalikumu(db::Connection& c, int apmaksa, bool tikaiIezimetas,
+                            const std::vector<ParadaRinda>& iezimetas, const ParaduOpcijas& o);
+
+// Waybills a link may move to: the client's every waybill of the side, oldest first.
+struct PavadzimesIzvele {
+    int isn = 0;
+    QDate datums;
+    QString nr;
+    double kopsumma = 0;
+    QString teksts() const;
+};
+std::vector<PavadzimesIzvele> KlientaPavadzimes(db::Connection& c, int klients, int puse);
+// Moves a waybill link to another waybill of the payment's client with its amount; one unit.
+// Returns a refusal message, empty when it moved.
+QString PartvietotPiesaisti(db::Connection& c, int saite, int pavadzime);
+
+// The payment key of a rights code and the date check shared by the windows.
+inline constexpr char ApmaksuTiesibas[] = "12";
