@@ -9,6 +9,7 @@
 #include "common/data/Atlase.h"
 #include "documents/atlase/AtlaseAtskForm.h"
 #include "documents/izrakstisana/AtkartPZNumuriJautajumsForm.h"
+#include "documents/izrakstisana/IzrakstisanaForm.h"
 #include "documents/izrakstisana/UzDisketesForm.h"
 
 // One row per window; give a row its accessor when the window's subsystem lands, e.g.
@@ -24,7 +25,7 @@ std::vector<LogaIeraksts>& LoguTabula() {
         {"Preuatlikumi1", "TAtlikumi", {}},
         {"MenuAtgriezana1", "TAtgriezsana", {}},
         {"Pasutijumi1", "TPasutijumi", {}},
-        {"Pavadzmjuizrakstana1", "TIzrakstisana", {}},
+        {"Pavadzmjuizrakstana1", "TIzrakstisana", [](QWidget* o) -> QWidget* { return GetIzrakstisana(o); }},
         {"Projektufinansuvadba1", "TProjektuFinVadiba", {}, false},
         {"Infopanelis1", "TDashBoard", {}, false},
         // Saraksti

@@ -1,0 +1,57 @@
+#pragma once
+#include "documents/izrakstisana/IzrakstisanaDati.h"
+#include "platform/ui/Form.h"
+
+class QCheckBox;
+class QComboBox;
+class QDateEdit;
+class QLineEdit;
+class QListWidget;
+class QPushButton;
+class TAtlaseAtsk;
+namespace ui {
+class RadioGroup;
+}
+
+// "Izrakstīto pavadzīmju atlase": holds the choices the waybill list turns into conditions.
+class TIzrakstisanaFiltrs : public ui::Form {
+public:
+    explicit TIzrakstisanaFiltrs(QWidget* owner);
+    ~TIzrakstisanaFiltrs() override;
+
+    int FiltraKlients = 0;
+    int FiltraMasina = 0;
+    QString ApmaksuRinda;
+    TAtlaseAtsk* AtlaseAtsk1 = nullptr;
+
+    QDateEdit *DatumsNo = nullptr, *DatumsLidz = nullptr;
+    QLineEdit *NrPavadz = nullptr, *PzSerija = nullptr, *shKlients = nullptr, *shKomentars = nullptr,
+              *edAutoNumurs = nullptr, *shSoferis = nullptr;
+    QCheckBox *chkPzNumursSatur = nullptr, *CheckKlienti = nullptr, *chkStrukturv = nullptr,
+              *chkSoferi = nullptr;
+    ui::RadioGroup *ApstiprNeapstipr = nullptr, *rdbApmaksa = nullptr, *rdbBlokets = nullptr,
+                   *rdbFtpStatuss = nullptr;
+    QComboBox* cmbStrukturv = nullptr;
+    QListWidget* chkApmVeidi = nullptr;
+
+    // The choices as the list reads them, and the list's moving of the filter back into it.
+    IzrakstFiltrs Filtrs() const;
+    void Iestatit(const IzrakstFiltrs& f);
+
+    void VeidotApmaksuRindu();
+    void BtKlientsClick();
+    void CheckKlientiClick();
+    void btSoferisClick();
+    void btPapildAtlaseClick();
+    void IzveletiesKlientu(int klients);
+
+protected:
+    void activated() override;
+    bool closing() override;
+
+private:
+    void ieladetStrukturvienibas();
+    void ieladetApmaksuVeidus();
+};
+
+TIzrakstisanaFiltrs* GetIzrakstisanaFiltrs(QWidget* owner);
