@@ -8,7 +8,9 @@
 #include "common/data/Accessors.h"
 #include "common/data/Atlase.h"
 #include "documents/atlase/AtlaseAtskForm.h"
+#include "documents/atlase/KolonnuLogi.h"
 #include "documents/izrakstisana/AtkartPZNumuriJautajumsForm.h"
+#include "documents/izrakstisana/IzrakstisanaFiltrsForm.h"
 #include "documents/izrakstisana/IzrakstisanaForm.h"
 #include "documents/izrakstisana/UzDisketesForm.h"
 
@@ -156,7 +158,30 @@ db::Condition UzDisketesAtlase(QWidget* owner, int dokumentuVeids) {
     return VeidotAtlasesWhere({a->NodalaUzWhere});
 }
 
+static void IzrakstisanaPapildusAtlase(QWidget* owner) {
+    TAtlaseAtsk* a = RaditAtlaseAtsk(owner);
+    a->PaslepptVisasLapas();
+    for (QWidget* l : {a->Nodalas, a->Klienti, a->KlientuGrupas, a->Agenti})
+        a->RaditLapu(l);
+    a->showModal(owner);
+}
+
+static void IzrakstisanaKolonnas(QWidget* owner, ui::Grid* grid, const QString& atslega,
+                                 const QString& vertiba) {
+    TBrowFieldSel izv(owner);
+    izv.Rezgis = grid;
+    izv.Atslega = atslega;
+    izv.Vertiba = vertiba;
+    izv.Izvele(owner);
+}
+
 void RegistretLogusZemakajiem() {
     SetWindowOpener(&AtvertLoguZemakajiem);
     TUzDisketes::Atlase = &UzDisketesAtlase;
+    TIzrakstisanaFiltrs::AtlasesDialogs = [](QWidget* o) -> TAtlasesRezultati* { return RaditAtlaseAtsk(o); };
+    TIzrakstisanaFiltrs::PapildusAtlase = &IzrakstisanaPapildusAtlase;
+    TIzrakstisanaFiltrs::AtlasesKlients = [](QWidget* o, qint64 k) {
+        RaditAtlaseAtsk(o)->IzveletiesKlientu(k);
+    };
+    TIzrakstisana::KolonnuIzvele = &IzrakstisanaKolonnas;
 }

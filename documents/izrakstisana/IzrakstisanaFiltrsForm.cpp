@@ -1,11 +1,11 @@
 #include "documents/izrakstisana/IzrakstisanaFiltrsForm.h"
+#include "common/atlase/AtlasesNosacijumi.h"
 #include "common/data/Accessors.h"
 #include "common/data/MainFormDati.h"
 #include "common/data/Vaicajumi.h"
 #include "common/logi/Izskats.h"
 #include "common/logi/TulkotLogu.h"
 #include "common/numbering/Transports.h"
-#include "documents/atlase/AtlaseAtskForm.h"
 #include "platform/db/Sql.h"
 #include "platform/ui/RadioGroup.h"
 #include <QCheckBox>
@@ -44,6 +44,10 @@ QDateEdit* ifDatums(QWidget* w, const char* vards, const QDate& d) {
 }
 
 } // namespace
+
+TAtlasesRezultati* (*TIzrakstisanaFiltrs::AtlasesDialogs)(QWidget*) = nullptr;
+void (*TIzrakstisanaFiltrs::PapildusAtlase)(QWidget*) = nullptr;
+void (*TIzrakstisanaFiltrs::AtlasesKlients)(QWidget*, qint64) = nullptr;
 
 TIzrakstisanaFiltrs::TIzrakstisanaFiltrs(QWidget* owner)
     : ui::Form(owner, QStringLiteral("IzrakstisanaFiltrs")) {
@@ -143,7 +147,12 @@ TIzrakstisanaFiltrs::TIzrakstisanaFiltrs(QWidget* owner)
         accept();
     });
 
-    AtlaseAtsk1 = RaditAtlaseAtsk(this);
+    AtlaseAtsk1 = AtlasesDialogs ? AtlasesDialogs(this) : nullptr;
+    if (!AtlaseAtsk1) {
+        // without the application's dialog the filter keeps its own results
+        m_savas = std::make_unique<TAtlasesRezultati>();
+        AtlaseAtsk1 = m_savas.get();
+    }
     IzrakstFiltrs f;
     f.ApmaksuRinda.clear();
     IeladetIzrakstFiltru(f);
@@ -248,9 +257,12 @@ void TIzrakstisanaFiltrs::Iestatit(const IzrakstFiltrs& f) {
     }
     if (AtlaseAtsk1) {
         // the list's move to a waybill's date clears the client, group and agent choices
-        if (f.Klienti.isEmpty()) AtlaseAtsk1->KlientsPavoutWhere = db::Condition();
-        if (f.KlGrupas.isEmpty()) AtlaseAtsk1->KlGrupaWhere = db::Condition();
-        if (f.Agenti.isEmpty()) AtlaseAtsk1->AgentsPavoutWhere = db::Condition();
+        if (f.Klienti.isEmpty() && !AtlaseAtsk1->KlientsPavoutWhere.isEmpty())
+            AtlaseAtsk1->KlientuNosacijumi(AtlasesIzvele{});
+        if (f.KlGrupas.isEmpty() && !AtlaseAtsk1->KlGrupaWhere.isEmpty())
+            AtlaseAtsk1->KlGrupuNosacijumi(AtlasesIzvele{});
+        if (f.Agenti.isEmpty() && !AtlaseAtsk1->AgentsPavoutWhere.isEmpty())
+            AtlaseAtsk1->AgentuNosacijumi(AtlasesIzvele{});
     }
 }
 
@@ -264,7 +276,10 @@ void TIzrakstisanaFiltrs::IzveletiesKlientu(int klients) {
     FiltraKlients = klients;
     shKlients->setText(GetNotUseString(QStringLiteral("N_KLIENT"), klients, QStringLiteral("GNOS")));
     CheckKlienti->setChecked(false);
-    if (AtlaseAtsk1) AtlaseAtsk1->IzveletiesKlientu(klients);
+    if (AtlasesKlients)
+        AtlasesKlients(this, klients);
+    else if (AtlaseAtsk1)
+        AtlaseAtsk1->KlientuNosacijumi(AtlasesIzvele{{klients}, false, {}});
     ieladetStrukturvienibas();
 }
 
@@ -285,10 +300,10 @@ void TIzrakstisanaFiltrs::CheckKlientiClick() {
     shKlients->clear();
     chkStrukturv->setChecked(true);
     cmbStrukturv->setCurrentIndex(-1);
-    if (AtlaseAtsk1 && AtlaseAtsk1->qKlienti.active()) {
-        AtlaseAtsk1->IzveletiesKlientu(0);
-    }
-    if (AtlaseAtsk1) AtlaseAtsk1->KlientsPavoutWhere = db::Condition();
+    if (AtlasesKlients)
+        AtlasesKlients(this, 0);
+    else if (AtlaseAtsk1)
+        AtlaseAtsk1->KlientuNosacijumi(AtlasesIzvele{});
 }
 
 void TIzrakstisanaFiltrs::btSoferisClick() {
@@ -300,12 +315,7 @@ void TIzrakstisanaFiltrs::btSoferisClick() {
 }
 
 void TIzrakstisanaFiltrs::btPapildAtlaseClick() {
-    if (!AtlaseAtsk1) return;
-    AtlaseAtsk1->PaslepptVisasLapas();
-    for (QWidget* l :
-         {AtlaseAtsk1->Nodalas, AtlaseAtsk1->Klienti, AtlaseAtsk1->KlientuGrupas, AtlaseAtsk1->Agenti})
-        AtlaseAtsk1->RaditLapu(l);
-    AtlaseAtsk1->showModal(this);
+    if (PapildusAtlase) PapildusAtlase(this);
 }
 
 TIzrakstisanaFiltrs* GetIzrakstisanaFiltrs(QWidget* owner) {

@@ -7,7 +7,6 @@
 #include "common/logi/TulkotLogu.h"
 #include "common/numbering/Transports.h"
 #include "common/stock/Cenas.h"
-#include "documents/atlase/KolonnuLogi.h"
 #include "documents/izrakstisana/IzrakstSummuInfoForm.h"
 #include "documents/izrakstisana/IzrakstisanaFiltrsForm.h"
 #include "documents/izrakstisana/IzrakstisanaMekletForm.h"
@@ -394,6 +393,14 @@ TIzrakstisana::~TIzrakstisana() {
     grdO_PRCOUT->setModel(nullptr);
 }
 
+void (*TIzrakstisana::KolonnuIzvele)(QWidget*, ui::Grid*, const QString&, const QString&) = nullptr;
+
+void TIzrakstisana::kolonnas(ui::Grid* g, const char* vertiba, int fiksetas) {
+    const QString atslega = QStringLiteral("\\IzrakstOrder");
+    KolonnuIzvele(this, g, atslega, QLatin1String(vertiba));
+    IeladetKolonnuRedzamibu(g, fiksetas, atslega, QLatin1String(vertiba));
+}
+
 QAction* TIzrakstisana::Darbiba(const QString& name) const {
     return m_darbibas->action(name);
 }
@@ -412,15 +419,9 @@ void TIzrakstisana::veidotIzvelnes() {
     poga(m_pavRiki, "BtDelete", QStringLiteral("&Dzēst"));
     poga(m_pavRiki, "BtSave", QStringLiteral("&Saglabāt"));
     poga(m_pavRiki, "BtInfo", QStringLiteral("Citas ziņas"));
-    poga(m_pavRiki, "btKolonnas", QStringLiteral("Kolonnas"), [this] {
-        TBrowFieldSel izv(this);
-        izv.Rezgis = grdO_PAVOUT;
-        izv.Atslega = QStringLiteral("\\IzrakstOrder");
-        izv.Vertiba = QStringLiteral("SelLaukiO_PAVOUT");
-        izv.Izvele(this);
-        IeladetKolonnuRedzamibu(grdO_PAVOUT, 5, QStringLiteral("\\IzrakstOrder"),
-                                QStringLiteral("SelLaukiO_PAVOUT"));
-    });
+    poga(m_pavRiki, "btKolonnas", QStringLiteral("Kolonnas"),
+         KolonnuIzvele ? std::function<void()>([this] { kolonnas(grdO_PAVOUT, "SelLaukiO_PAVOUT", 5); })
+                       : std::function<void()>());
     poga(m_pavRiki, "BtFiltrs", QStringLiteral("Atlasīt"), [this] { BtFiltrsClick(); });
     poga(m_pavRiki, "BtMeklet", QStringLiteral("&Meklēt"), [this] { BtMekletClick(); });
     poga(m_pavRiki, "BtPrint", QStringLiteral("Drukāt"));
@@ -437,15 +438,9 @@ void TIzrakstisana::veidotIzvelnes() {
     poga(m_rinduRiki, "btSaglabatPrece", QStringLiteral("&Saglabāt"));
     poga(m_rinduRiki, "btGramatot", QStringLiteral("Grāmatot"), [this] { btGramatotClick(); });
     poga(m_rinduRiki, "btSertifikati", QStringLiteral("Sertifi&kāti u.c."));
-    poga(m_rinduRiki, "btKolonnasPrece", QStringLiteral("Kolonnas"), [this] {
-        TBrowFieldSel izv(this);
-        izv.Rezgis = grdO_PRCOUT;
-        izv.Atslega = QStringLiteral("\\IzrakstOrder");
-        izv.Vertiba = QStringLiteral("SelLaukiO_PRCOUT");
-        izv.Izvele(this);
-        IeladetKolonnuRedzamibu(grdO_PRCOUT, 6, QStringLiteral("\\IzrakstOrder"),
-                                QStringLiteral("SelLaukiO_PRCOUT"));
-    });
+    poga(m_rinduRiki, "btKolonnasPrece", QStringLiteral("Kolonnas"),
+         KolonnuIzvele ? std::function<void()>([this] { kolonnas(grdO_PRCOUT, "SelLaukiO_PRCOUT", 6); })
+                       : std::function<void()>());
     poga(m_rinduRiki, "btNoSaraksta", QStringLiteral("No saraksta"));
     poga(m_rinduRiki, "btUzlimes", QStringLiteral("&Uzlīmes"));
 

@@ -61,6 +61,10 @@ public:
            *shValArPVN = nullptr;
 
     QAction* Darbiba(const QString& name) const;
+    // The column chooser sits beside the registers: the application hands it in (grid, registry
+    // subkey, value); without it "Kolonnas" stays grey.
+    static void (*KolonnuIzvele)(QWidget* owner, ui::Grid* grid, const QString& atslega,
+                                 const QString& vertiba);
 
     void MakeO_PAVADZSQL(qint64 isn, bool parlikt);
     void AtvertPavadzimesRindas();
@@ -91,6 +95,7 @@ private:
     void lietotIestatijumus();
     void iestatitDarbibas(const PoguStavoklis& s);
     void ieladetKomentarus();
+    void kolonnas(ui::Grid* g, const char* vertiba, int fiksetas);
     std::unique_ptr<ui::Actions> m_darbibas;
     QToolBar *m_pavRiki = nullptr, *m_rinduRiki = nullptr;
 };
