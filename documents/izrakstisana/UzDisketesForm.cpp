@@ -1,10 +1,10 @@
 #include "documents/izrakstisana/UzDisketesForm.h"
 
-#include "common/data/MainFormDati.h"
 #include "common/helpers/Datumi.h"
 #include "common/logi/Izskats.h"
-#include "common/logi/TulkotLogu.h"
+#include "common/data/MainFormDati.h"
 #include "documents/izrakstisana/UzDisketesDati.h"
+#include "common/logi/TulkotLogu.h"
 #include "platform/registry/RegKey.h"
 #include "platform/ui/FileDialogs.h"
 
