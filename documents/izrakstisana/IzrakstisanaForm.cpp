@@ -216,6 +216,9 @@ TIzrakstisana::TIzrakstisana(QWidget* owner) : ui::Form(owner, QStringLiteral("I
     shValutCena = izRadit(Zovade, zl, 1, 4, "shValutCena", {});
     shPrecAgents = izRadit(Zovade, zl, 2, 0, "shPrecAgents", QStringLiteral("Zovade aģents"));
     sh3DVieta = izRadit(Zovade, zl, 2, 2, "sh3DVieta", QStringLiteral("3 D novietojums"));
+    VARAIZVIETOT = new QCheckBox(QStringLiteral("Var aizvietot"), Zovade);
+    VARAIZVIETOT->setObjectName(QStringLiteral("VARAIZVIETOT"));
+    zl->addWidget(VARAIZVIETOT, 2, 4);
     chkShAtlikums = new QCheckBox(QStringLiteral("Rādīt atlikumu :"), Zovade);
     chkShAtlikums->setObjectName(QStringLiteral("chkShAtlikums"));
     zl->addWidget(chkShAtlikums, 3, 0);
@@ -537,9 +540,7 @@ void TIzrakstisana::lietotIestatijumus() {
     chkShAtlikums->setChecked(Iestatijumi.Iespejas.value(QStringLiteral("RaditAlikumu"), false));
     chkBezPVN->setChecked(Iestatijumi.Iespejas.value(QStringLiteral("FlagBezPVN"), false));
     if (Iestatijumi.Height > 0 && Iestatijumi.Width > 0) resize(Iestatijumi.Width, Iestatijumi.Height);
-    if (Tiesibas.AizliegtsAizvietot) {
-        // the line field "Var aizvietot" belongs to the line entry; nothing else to lock here yet
-    }
+    VARAIZVIETOT->setEnabled(!Tiesibas.AizliegtsAizvietot);
     if (Tiesibas.AizliegtaNoapalosana)
         Darbiba(
             IzvelnesVards(QStringLiteral("Apaļot pārdošanas cenu bez PVN ar atlaidi uz 2 zīmēm aiz komata")))
@@ -681,6 +682,7 @@ void TIzrakstisana::O_PRECEAfterScroll() {
     shPrece->setText(ir ? ds.field(u"PRECE").asString() : QString());
     EdArtikuls->setText(ir ? ds.field(u"ARTIKULS").asString() : QString());
     PIECENOJ->setText(ir ? ds.field(u"PIECENOJ").displayText() : QString());
+    VARAIZVIETOT->setChecked(ir && ds.field(u"VARAIZVIETOT").asString().trimmed() == QLatin1String("T"));
     CenuIzvele->clear();
     shValutCena->clear();
     sh3DVieta->clear();

@@ -55,7 +55,7 @@ public:
     QLineEdit *EdArtikuls = nullptr, *shPrece = nullptr, *shValutCena = nullptr, *shPrecAgents = nullptr,
               *sh3DVieta = nullptr, *PIECENOJ = nullptr, *shAtlikums1 = nullptr, *shAtlikumsKop = nullptr;
     QComboBox* CenuIzvele = nullptr;
-    QCheckBox *chkBezPVN = nullptr, *chkValuta = nullptr, *chkShAtlikums = nullptr;
+    QCheckBox *chkBezPVN = nullptr, *chkValuta = nullptr, *chkShAtlikums = nullptr, *VARAIZVIETOT = nullptr;
     QLabel *lbSpecCena = nullptr, *lbUzcenojums = nullptr, *StatusaKomentars = nullptr;
     QLabel *shSummaBezPVN = nullptr, *shPVN = nullptr, *shKopa = nullptr, *shValBezPVN = nullptr,
            *shValArPVN = nullptr;

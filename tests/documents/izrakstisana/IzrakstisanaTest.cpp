@@ -706,4 +706,33 @@ TEST_F(IzrakstisanaTests, RegisterOpensListsFiltersSortsAndShowsLines) {
     delete r;
 }
 
+TEST_F(IzrakstisanaTests, RegisterKeepsItsOptionsAndMarksAllRowsInPlace) {
+    if (db::scalar<int>(c(), "SELECT COUNT(*) FROM N_ISI2", {}, 0) == 0)
+        izpildit("INSERT INTO N_ISI2 (ISN) VALUES (1)");
+    commit();
+    TIzrakstisana* r = GetIzrakstisana(nullptr);
+    EXPECT_TRUE(r->VARAIZVIETOT->isEnabled()); // never locked for the administrator
+    r->Darbiba("PreciTikaiPec1")->trigger();
+    r->Darbiba("IZRAGENTNOKLIENT")->trigger(); // system-wide, written at once
+    EXPECT_EQ(db::scalar<int>(*tdb.connect(), "SELECT IZRAGENTNOKLIENT FROM N_ISI2", {}, -1), 1);
+    r->Iestatijumi.Kartiba = "KLIENTS DESCENDING";
+    r->Dati->O_PAVADZ.setRow(1);
+    r->IezimetVisas(r->grdO_PAVOUT);
+    EXPECT_EQ(r->grdO_PAVOUT->markedRows().size(), 3u);
+    EXPECT_EQ(r->Dati->O_PAVADZ.row(), 1);
+    delete r;
+
+    d.LietotajaVards = "JANIS";
+    d.LietotajaTiesibas = "18_TTTT,!]_FT,!$_T,";
+    r = GetIzrakstisana(nullptr);
+    EXPECT_TRUE(r->Darbiba("PreciTikaiPec1")->isChecked());
+    EXPECT_FALSE(r->Darbiba("StatusLogs")->isChecked());
+    EXPECT_TRUE(r->Darbiba("IZRAGENTNOKLIENT")->isChecked());
+    EXPECT_EQ(r->Iestatijumi.Kartiba, "KLIENTS DESCENDING");
+    EXPECT_EQ(r->Dati->O_PAVADZ.value(0, u"KLIENTS").toString(), "Gamma");
+    EXPECT_FALSE(r->VARAIZVIETOT->isEnabled());
+    delete r;
+    d.LietotajaVards = "ADMIN";
+}
+
 } // namespace
