@@ -3,6 +3,7 @@
 #include "common/data/MainFormDati.h"
 #include "common/data/Tiesibas.h"
 #include "common/data/Vaicajumi.h"
+#include "common/data/Valodas.h"
 #include "common/logi/Izskats.h"
 #include "common/logi/TulkotLogu.h"
 #include "common/numbering/Transports.h"
@@ -503,7 +504,6 @@ void TIzrakstisana::veidotIzvelnes() {
         x->setProperty("gatavs", true);
         connect(x, &QAction::triggered, this, [x](bool on) { izN_ISI2Iespeja(x->objectName(), on); });
     }
-    connect(Darbiba(QStringLiteral("StatusLogs")), &QAction::triggered, this, [] {});
     QMenu* manas = a.menu(Izvelne, QStringLiteral("ManasIzvelnes"), QStringLiteral("Manas izvēlnes"));
     ieraksts(manas, QStringLiteral("Konfigurēšana"));
 
@@ -575,8 +575,10 @@ void TIzrakstisana::MakeO_PAVADZSQL(qint64 isn, bool parlikt) {
     const IzrakstLietotajs l = Lietotajs();
     {
         ui::Busy busy;
-        Dati->MakeO_PAVADZSQL(f, l, SarakstaLapa, Iestatijumi.Kartiba, isn, parlikt,
-                              [](const QString& z) { ui::msg().show(z, {}, ui::Icon::Info); });
+        Dati->MakeO_PAVADZSQL(f, l, SarakstaLapa, Iestatijumi.Kartiba, isn, parlikt, [](const QString& z) {
+            ui::msg().show(TranslateLine(QStringLiteral("Parcenosana"), QStringLiteral("MakeO_PAVADZSQL"), z),
+                           {}, ui::Icon::Info);
+        });
     }
     Filtrs->Iestatit(f);
     grdO_PAVOUT->forgetColours();

@@ -14,6 +14,7 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QDateEdit>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -681,6 +682,25 @@ TEST_F(IzrakstisanaTests, RegisterOpensListsFiltersSortsAndShowsLines) {
     EXPECT_EQ(r->Dati->O_PAVADZ.count(), 1);
     EXPECT_EQ(r->Dati->TekosaPavadzime(), w1);
     EXPECT_EQ(r->shPircejs->text(), "Alfa");
+
+    // a waybill outside the filter: the filter moves to its date (the client choice goes)
+    r->MakeO_PAVADZSQL(w3, true);
+    EXPECT_EQ(zinas.shown.last(), "Esošais filtrs tiek pārlikts uz pavadzīmes datumu !!!");
+    EXPECT_EQ(r->Filtrs->DatumsNo->date(), QDate(2024, 2, 20));
+    EXPECT_EQ(r->Dati->TekosaPavadzime(), w3);
+    r->Filtrs->DatumsNo->setDate(QDate(1900, 1, 1));
+    r->Filtrs->DatumsLidz->setDate(QDate(3000, 1, 1));
+    r->Filtrs->IzveletiesKlientu(401);
+    r->MakeO_PAVADZSQL(w1, false);
+    ASSERT_EQ(r->Dati->TekosaPavadzime(), w1);
+
+    // an unpaid waybill past its day is drawn in the settings' colour
+    d.IZRCOLOR1FLAG = true;
+    d.IZRCOLOR1 = 0x0000FF;
+    r->grdO_PAVOUT->forgetColours();
+    EXPECT_TRUE(
+        r->grdO_PAVOUT->textColour(r->Dati->O_PAVADZ, r->Dati->O_PAVADZ.row(), "KLIENTS").has_value());
+    d.IZRCOLOR1FLAG = false;
 
     // lines page: the lines and the totals
     r->Lappuses->setCurrentWidget(r->Zovade);
