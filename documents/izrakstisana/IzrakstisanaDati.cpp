@@ -334,10 +334,27 @@ QString izVirziens(const QString& tagadeja) {
 const QString izFiltrsAtslega = reg::root() + QStringLiteral("\\IzrakstisanaFiltrs");
 const QString izOrderAtslega = reg::root() + QStringLiteral("\\IzrakstOrder");
 
-template <class T, class F> bool izLasit(reg::RegKey& r, const QString& nos, T& merkis, F lasit) {
+// Reads one value into its target; a missing or mistyped value leaves the target and gives false.
+template <class T> T izVertiba(const reg::RegKey& r, const QString& nos);
+template <> QString izVertiba(const reg::RegKey& r, const QString& nos) {
+    return r.readString(nos);
+}
+template <> int izVertiba(const reg::RegKey& r, const QString& nos) {
+    return r.readInteger(nos);
+}
+template <> bool izVertiba(const reg::RegKey& r, const QString& nos) {
+    return r.readBool(nos);
+}
+template <> QDate izVertiba(const reg::RegKey& r, const QString& nos) {
+    const QDate d = r.readDate(nos);
+    if (!d.isValid()) throw reg::Error(nos);
+    return d;
+}
+
+template <class T> bool izLasit(const reg::RegKey& r, const QString& nos, T& merkis) {
     if (!r.valueExists(nos)) return false;
     try {
-        merkis = lasit(nos);
+        merkis = izVertiba<T>(r, nos);
         return true;
     } catch (const reg::Error&) {
         return false;
@@ -722,27 +739,24 @@ const QStringList& IzrakstIestatijumi::IespejuNosaukumi() {
 void IeladetIzrakstIestatijumus(IzrakstIestatijumi& i) {
     reg::RegKey r;
     if (!r.openKey(izOrderAtslega, false)) return;
-    const auto s = [&r](const QString& n) { return r.readString(n); };
-    const auto n = [&r](const QString& v) { return r.readInteger(v); };
-    const auto b = [&r](const QString& v) { return r.readBool(v); };
-    izLasit(r, QStringLiteral("Kartiba"), i.Kartiba, s);
-    izLasit(r, QStringLiteral("KartibaO_PRECE"), i.KartibaO_PRECE, s);
-    if (izLasit(r, QStringLiteral("LastIsNodala"), i.LastIsNodala, n))
-        izLasit(r, QStringLiteral("LastIsAgents"), i.LastIsAgents, n);
-    izLasit(r, QStringLiteral("TekPZNr"), i.TekPZNr, n);
-    izLasit(r, QStringLiteral("LastIsMasina"), i.LastIsMasina, n);
-    izLasit(r, QStringLiteral("Serija"), i.Serija, s);
-    izLasit(r, QStringLiteral("DarijumaVeids"), i.DarijumaVeids, s);
-    izLasit(r, QStringLiteral("KopProcents"), i.KopProcents, s);
+    izLasit(r, QStringLiteral("Kartiba"), i.Kartiba);
+    izLasit(r, QStringLiteral("KartibaO_PRECE"), i.KartibaO_PRECE);
+    if (izLasit(r, QStringLiteral("LastIsNodala"), i.LastIsNodala))
+        izLasit(r, QStringLiteral("LastIsAgents"), i.LastIsAgents);
+    izLasit(r, QStringLiteral("TekPZNr"), i.TekPZNr);
+    izLasit(r, QStringLiteral("LastIsMasina"), i.LastIsMasina);
+    izLasit(r, QStringLiteral("Serija"), i.Serija);
+    izLasit(r, QStringLiteral("DarijumaVeids"), i.DarijumaVeids);
+    izLasit(r, QStringLiteral("KopProcents"), i.KopProcents);
     for (const QString& nos : IzrakstIestatijumi::IespejuNosaukumi()) {
         bool v = false;
-        if (izLasit(r, nos, v, b)) i.Iespejas[nos] = v;
+        if (izLasit(r, nos, v)) i.Iespejas[nos] = v;
     }
     if (r.valueExists(QStringLiteral("DrukatNoSablonaFaila")) &&
         i.Iespejas.contains(QStringLiteral("DrukatNoSablonaFaila")))
-        izLasit(r, QStringLiteral("SablonaFails"), i.SablonaFails, s);
-    if (izLasit(r, QStringLiteral("Height"), i.Height, n)) izLasit(r, QStringLiteral("Width"), i.Width, n);
-    izLasit(r, QStringLiteral("KasesKlients"), i.KasesKlients, n);
+        izLasit(r, QStringLiteral("SablonaFails"), i.SablonaFails);
+    if (izLasit(r, QStringLiteral("Height"), i.Height)) izLasit(r, QStringLiteral("Width"), i.Width);
+    izLasit(r, QStringLiteral("KasesKlients"), i.KasesKlients);
     for (int* k : {&i.LastIsNodala, &i.LastIsAgents, &i.LastIsMasina})
         if (*k == 0) *k = 1;
 }
@@ -772,24 +786,16 @@ void SaglabatIzrakstIestatijumus(const IzrakstIestatijumi& i) {
 void IeladetIzrakstFiltru(IzrakstFiltrs& f) {
     reg::RegKey r;
     if (!r.openKey(izFiltrsAtslega, false)) return;
-    const auto s = [&r](const QString& n) { return r.readString(n); };
-    const auto n = [&r](const QString& v) { return r.readInteger(v); };
-    const auto b = [&r](const QString& v) { return r.readBool(v); };
-    const auto d = [&r](const QString& v) {
-        const QDate x = r.readDate(v);
-        if (!x.isValid()) throw reg::Error(v);
-        return x;
-    };
-    if (izLasit(r, QStringLiteral("DatumsNo"), f.DatumsNo, d))
-        izLasit(r, QStringLiteral("DatumsLidz"), f.DatumsLidz, d);
-    izLasit(r, QStringLiteral("NrPavadz"), f.NrPavadz, s);
-    izLasit(r, QStringLiteral("Apstipr"), f.Apstipr, n);
-    if (!izLasit(r, QStringLiteral("Apmaksats"), f.Apmaksa, n)) f.Apmaksa = 0;
-    izLasit(r, QStringLiteral("ApmaksuRinda"), f.ApmaksuRinda, s);
-    izLasit(r, QStringLiteral("Blokets"), f.Blokets, n);
-    izLasit(r, QStringLiteral("Soferis"), f.Masina, n);
-    izLasit(r, QStringLiteral("PzNumursSatur"), f.Satur, b);
-    izLasit(r, QStringLiteral("PzSerija"), f.PzSerija, s);
+    if (izLasit(r, QStringLiteral("DatumsNo"), f.DatumsNo))
+        izLasit(r, QStringLiteral("DatumsLidz"), f.DatumsLidz);
+    izLasit(r, QStringLiteral("NrPavadz"), f.NrPavadz);
+    izLasit(r, QStringLiteral("Apstipr"), f.Apstipr);
+    if (!izLasit(r, QStringLiteral("Apmaksats"), f.Apmaksa)) f.Apmaksa = 0;
+    izLasit(r, QStringLiteral("ApmaksuRinda"), f.ApmaksuRinda);
+    izLasit(r, QStringLiteral("Blokets"), f.Blokets);
+    izLasit(r, QStringLiteral("Soferis"), f.Masina);
+    izLasit(r, QStringLiteral("PzNumursSatur"), f.Satur);
+    izLasit(r, QStringLiteral("PzSerija"), f.PzSerija);
     f.Apstipr = qBound(0, f.Apstipr, 2);
     f.Apmaksa = qBound(0, f.Apmaksa, 3);
     f.Blokets = qBound(0, f.Blokets, 2);
