@@ -18,6 +18,7 @@
 #include "platform/ui/Busy.h"
 #include "platform/ui/Grid.h"
 #include "platform/ui/Messages.h"
+#include "settings/LietotajaIzvelne.h"
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
@@ -157,6 +158,7 @@ TIzrakstisana::TIzrakstisana(QWidget* owner) : ui::Form(owner, QStringLiteral("I
     setWindowTitle(QStringLiteral("Izrakstīšanas pavadzīmju registrācija"));
     auto* v = new QVBoxLayout(this);
     Izvelne = new QMenuBar(this);
+    Izvelne->setObjectName(QStringLiteral("OperacijasMenu"));
     v->setMenuBar(Izvelne);
     m_darbibas = std::make_unique<ui::Actions>(this);
     Lappuses = new QTabWidget(this);
@@ -386,6 +388,7 @@ TIzrakstisana::TIzrakstisana(QWidget* owner) : ui::Form(owner, QStringLiteral("I
     IeladetGridSetup(grdO_PRCOUT);
     AtvertasPavadzimesISN = 0;
     Lappuses->setCurrentWidget(Pavadzimes);
+    lietotajaIzvelne(false);
     UzstaditFontu(this);
 }
 
@@ -454,12 +457,12 @@ void TIzrakstisana::veidotIzvelnes() {
         x->setProperty("gatavs", bool(f));
         return x;
     };
-    OperacijasMenu = a.menu(Izvelne, QStringLiteral("OperacijasMenu"), QStringLiteral("Operācijas"));
+    Operacijas = a.menu(Izvelne, QStringLiteral("Operacijas1"), QStringLiteral("Operācijas"));
     for (const IzIzvelne& i : izOperacijas) {
         const QString t = QString::fromUtf8(i.teksts);
         std::function<void()> f;
-        if (t == QLatin1String("Summu informācijas logs")) f = [this] { Summuinformcijaslogs1Click(); };
-        ieraksts(OperacijasMenu, t, QKeySequence(QString::fromLatin1(i.taustini)), f);
+        if (t == QStringLiteral("Summu informācijas logs")) f = [this] { Summuinformcijaslogs1Click(); };
+        ieraksts(Operacijas, t, QKeySequence(QString::fromLatin1(i.taustini)), f);
     }
     QMenu* imp = a.menu(Izvelne, QStringLiteral("ImportsEksports"), QStringLiteral("Imports/Eksports"));
     for (const char* t :
@@ -505,14 +508,14 @@ void TIzrakstisana::veidotIzvelnes() {
         connect(x, &QAction::triggered, this, [x](bool on) { izN_ISI2Iespeja(x->objectName(), on); });
     }
     QMenu* manas = a.menu(Izvelne, QStringLiteral("ManasIzvelnes"), QStringLiteral("Manas izvēlnes"));
-    ieraksts(manas, QStringLiteral("Konfigurēšana"));
+    ieraksts(manas, QStringLiteral("Konfigurēšana"), {}, [this] { lietotajaIzvelne(true); });
 
     RinduMenu = new QMenu(this);
     RinduMenu->setObjectName(QStringLiteral("RinduMenu"));
     for (const char* t : izRinduIzvelne) {
         const QString c = QString::fromUtf8(t);
         std::function<void()> f;
-        if (c == QLatin1String("Iezīmēt visas zovade")) f = [this] { IezimetVisas(grdO_PRCOUT); };
+        if (c == QStringLiteral("Iezīmēt visas zovade")) f = [this] { IezimetVisas(grdO_PRCOUT); };
         ieraksts(RinduMenu, c, {}, f);
     }
     grdO_PRCOUT->setContextMenuPolicy(Qt::CustomContextMenu);
@@ -740,6 +743,16 @@ void TIzrakstisana::ieladetKomentarus() {
 }
 
 void TIzrakstisana::PavadzimesShow() {}
+
+void TIzrakstisana::lietotajaIzvelne(bool radit) {
+    TIzvelnesKonfig* k = RaditIzvelnesKonfig(this);
+    k->Izvelne = Izvelne;
+    k->Kolonna = QStringLiteral("MENU_O_PAVOUT");
+    if (radit)
+        k->showModal(this);
+    else
+        k->IeladetManasIzvelnes();
+}
 
 void TIzrakstisana::BtFiltrsClick() {
     Filtrs->showModal(this);

@@ -48,7 +48,7 @@ public:
     QWidget *Pavadzimes = nullptr, *Zovade = nullptr;
     ui::Grid *grdO_PAVOUT = nullptr, *grdO_PRCOUT = nullptr;
     QMenuBar* Izvelne = nullptr;
-    QMenu *OperacijasMenu = nullptr, *ParametriMenu = nullptr, *RinduMenu = nullptr, *PavadzMenu = nullptr;
+    QMenu *Operacijas = nullptr, *ParametriMenu = nullptr, *RinduMenu = nullptr, *PavadzMenu = nullptr;
     QLineEdit *edDatums = nullptr, *NR_PAVADZ = nullptr, *PZ_SERIJA = nullptr, *APM_LIDZ = nullptr,
               *shPircejs = nullptr, *ShIdKods = nullptr, *shNodala = nullptr, *shAgents = nullptr,
               *shMasina = nullptr, *shVeikaluTikls = nullptr, *pzPIECENOJ = nullptr;
@@ -95,6 +95,7 @@ private:
     void lietotIestatijumus();
     void iestatitDarbibas(const PoguStavoklis& s);
     void ieladetKomentarus();
+    void lietotajaIzvelne(bool radit);
     void kolonnas(ui::Grid* g, const char* vertiba, int fiksetas);
     std::unique_ptr<ui::Actions> m_darbibas;
     QToolBar *m_pavRiki = nullptr, *m_rinduRiki = nullptr;

@@ -18,6 +18,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
 #include <QPushButton>
 #include <QTabWidget>
 #include <set>
@@ -658,6 +659,8 @@ TEST_F(IzrakstisanaTests, RegisterOpensListsFiltersSortsAndShowsLines) {
     EXPECT_FALSE(r->Darbiba("BtFiltrs")->property("gatavs").isNull());
     EXPECT_TRUE(r->Darbiba("BtFiltrs")->isEnabled());
     EXPECT_FALSE(r->Darbiba("BtEdit")->isEnabled()); // the header save is not built yet
+    EXPECT_TRUE(r->Darbiba("Summuinformcijaslogs1")->isEnabled());
+    EXPECT_TRUE(r->Darbiba("Iezmtvisaszovade1")->isEnabled());
 
     // sort by client twice: ascending, then descending
     r->grdO_PAVOUT->titleClicked("KLIENTS");
@@ -742,9 +745,16 @@ TEST_F(IzrakstisanaTests, RegisterKeepsItsOptionsAndMarksAllRowsInPlace) {
     EXPECT_EQ(r->Dati->O_PAVADZ.row(), 1);
     delete r;
 
+    izpildit("UPDATE N_ISI2 SET MENU_O_PAVOUT='|Summuinformcijaslogs1|'");
+    commit();
     d.LietotajaVards = "JANIS";
     d.LietotajaTiesibas = "18_TTTT,!]_FT,!$_T,";
     r = GetIzrakstisana(nullptr);
+    // the user's own menu carries a copy of the chosen entry
+    QStringList manas;
+    for (QAction* a : r->findChild<QMenu*>("ManasIzvelnes")->actions())
+        manas << a->text();
+    EXPECT_TRUE(manas.contains("Summu informācijas logs")) << manas.join('|').toStdString();
     EXPECT_TRUE(r->Darbiba("PreciTikaiPec1")->isChecked());
     EXPECT_FALSE(r->Darbiba("StatusLogs")->isChecked());
     EXPECT_TRUE(r->Darbiba("IZRAGENTNOKLIENT")->isChecked());
