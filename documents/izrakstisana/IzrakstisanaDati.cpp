@@ -307,6 +307,15 @@ QHash<QString, QString> izKartosanasLauki(const QStringList& izteiksmes) {
     return m;
 }
 
+// The list's tables: a waybill whose agent, vehicle or payment kind is missing is not listed.
+QString izPavadzNo() {
+    return QStringLiteral(" FROM O_PAVOUT INNER JOIN O_APMKONTI ON O_APMKONTI.ISN = O_PAVOUT.ISAPMAKSVEIDS "
+                          "INNER JOIN N_DEPART ON N_DEPART.ISN = O_PAVOUT.ISNODALA INNER JOIN N_AGENTS ON "
+                          "N_AGENTS.ISN = O_PAVOUT.ISAGENTS INNER JOIN N_MASINA ON N_MASINA.ISN = "
+                          "O_PAVOUT.ISMASINA INNER JOIN N_KLIENT ON N_KLIENT.ISN = O_PAVOUT.ISKLIENT LEFT "
+                          "OUTER JOIN N_TIKLS ON N_TIKLS.ISN = N_KLIENT.ISTIKLS ");
+}
+
 const QString izNrKartiba = QStringLiteral("LPAD(O_PAVOUT.NR_PAVADZ, 20, '0')");
 
 QString izParbauditKartibu(const QString& kartiba, const QHash<QString, QString>& lauki,
@@ -508,12 +517,7 @@ QString IzrakstPavadzSql(db::Connection& c, const IzrakstFiltrs& f, const Izraks
         p.set(QStringLiteral("ISMASINA"), f.Masina);
     }
     return QStringLiteral("SELECT FIRST %1 SKIP %2 ").arg(lapasIzmers).arg(qint64(lapa - 1) * lapasIzmers) +
-           izPavadzIzteiksmes().join(QStringLiteral(", ")) +
-           QStringLiteral(" FROM O_PAVOUT INNER JOIN O_APMKONTI ON O_APMKONTI.ISN = O_PAVOUT.ISAPMAKSVEIDS "
-                          "INNER JOIN N_DEPART ON N_DEPART.ISN = O_PAVOUT.ISNODALA INNER JOIN N_AGENTS ON "
-                          "N_AGENTS.ISN = O_PAVOUT.ISAGENTS INNER JOIN N_MASINA ON N_MASINA.ISN = "
-                          "O_PAVOUT.ISMASINA INNER JOIN N_KLIENT ON N_KLIENT.ISN = O_PAVOUT.ISKLIENT LEFT "
-                          "OUTER JOIN N_TIKLS ON N_TIKLS.ISN = N_KLIENT.ISTIKLS WHERE ") +
+           izPavadzIzteiksmes().join(QStringLiteral(", ")) + izPavadzNo() + QStringLiteral(" WHERE ") +
            w.join(QStringLiteral(" AND "));
 }
 
@@ -831,7 +835,9 @@ TIzrakstisanaDati::TIzrakstisanaDati(db::Connection& c) : m_conn(&c) {
     O_PAVADZ.setUpdateSql(QStringLiteral("INSERT INTO O_PAVOUT (%1) VALUES (%2) RETURNING ISN")
                               .arg(ins.join(u','), vals.join(u',')),
                           QStringLiteral("UPDATE O_PAVOUT SET %1 WHERE ISN=:OLD_ISN").arg(set.join(u',')),
-                          QStringLiteral("DELETE FROM O_PAVOUT WHERE ISN=:OLD_ISN"), {});
+                          QStringLiteral("DELETE FROM O_PAVOUT WHERE ISN=:OLD_ISN"),
+                          QStringLiteral("SELECT ") + izPavadzIzteiksmes().join(QStringLiteral(", ")) +
+                              izPavadzNo() + QStringLiteral(" WHERE O_PAVOUT.ISN = :ISN"));
     set.clear();
     ins.clear();
     vals.clear();

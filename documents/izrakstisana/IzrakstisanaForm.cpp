@@ -366,6 +366,8 @@ TIzrakstisana::TIzrakstisana(QWidget* owner) : ui::Form(owner, QStringLiteral("I
     if (!Tiesibas.VarLabot)
         Darbiba(IzvelnesVards(QStringLiteral("Mainīt pārdošanas cenu no preču saraksta")))->setEnabled(false);
 
+    RaditCekuKlientu();
+
     // FormCreate
     KomentariIeladeti = false;
     shAtlikums1->setVisible(chkShAtlikums->isChecked());
@@ -498,6 +500,7 @@ void TIzrakstisana::veidotIzvelnes() {
         x->setProperty("gatavs", parslegams);
         x->setEnabled(parslegams);
     }
+    ieraksts(ParametriMenu, QStringLiteral("Čekus veidot uz klientu :"));
     QAction* koment = a.add(ParametriMenu, QStringLiteral("ISIIZRKOMENTDROPDOWN"),
                             QStringLiteral("Zovade komentāru parādīt no saraksta (salēnina pirmo ieiešanu)"));
     QAction* agents = a.add(ParametriMenu, QStringLiteral("IZRAGENTNOKLIENT"),
@@ -743,6 +746,13 @@ void TIzrakstisana::ieladetKomentarus() {
 }
 
 void TIzrakstisana::PavadzimesShow() {}
+
+void TIzrakstisana::RaditCekuKlientu() {
+    if (QAction* x = Darbiba(IzvelnesVards(QStringLiteral("Čekus veidot uz klientu :"))))
+        x->setText(QStringLiteral("Čekus veidot uz klientu : ") + GetNotUseString(QStringLiteral("N_KLIENT"),
+                                                                                  Iestatijumi.KasesKlients,
+                                                                                  QStringLiteral("GNOS")));
+}
 
 void TIzrakstisana::lietotajaIzvelne(bool radit) {
     TIzvelnesKonfig* k = RaditIzvelnesKonfig(this);

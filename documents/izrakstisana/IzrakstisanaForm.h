@@ -72,6 +72,7 @@ public:
     void IestatitPavadzimesPogas();
     void IestatitRinduPogas();
     void AtlautCenasLabosanu(const QString& pakalpoj);
+    void RaditCekuKlientu();
     void SaglabatIestatijumus();
     // The lines page shown, the waybills page shown.
     void ZovadeShow();

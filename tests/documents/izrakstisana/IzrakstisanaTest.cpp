@@ -635,6 +635,31 @@ TEST_F(IzrakstisanaTests, DataSetsCarryTheWaybillTableColumns) {
     } // no commit: undone
     EXPECT_EQ(db::scalar<QString>(c(), "SELECT KOMENTARS FROM O_PAVOUT WHERE ISN=:I", {{"I", w1}}),
               "Pirmais");
+
+    // new rows take the key the insert returns, and the header its looked-up names
+    dati.O_PAVADZ.append();
+    for (const auto& [k, v] :
+         std::initializer_list<std::pair<const char*, db::Value>>{{"ISKLIENT", 402},
+                                                                  {"ISNODALA", 101},
+                                                                  {"ISAGENTS", 201},
+                                                                  {"ISMASINA", 301},
+                                                                  {"ISAPMAKSVEIDS", 1},
+                                                                  {"DATUMS", QDate(2024, 4, 1)},
+                                                                  {"NR_PAVADZ", "N-1"},
+                                                                  {"NELEGALIZ", "F"}})
+        dati.O_PAVADZ.field(QString::fromLatin1(k)).setValue(v);
+    dati.O_PAVADZ.post();
+    const qint64 jauna = dati.TekosaPavadzime();
+    EXPECT_EQ(db::scalar<qint64>(c(), "SELECT ISN FROM O_PAVOUT WHERE NR_PAVADZ='N-1'", {}, 0), jauna);
+    EXPECT_EQ(dati.O_PAVADZ.field(u"KLIENTS").asString(), "Beta");
+    dati.AtvertPavadzimesRindas(jauna, {});
+    dati.O_PRECE.append();
+    dati.O_PRECE.field(u"ISPAVOUT").setValue(jauna);
+    dati.O_PRECE.field(u"ISPRECE").setValue(1);
+    dati.O_PRECE.field(u"DAUDZUMS").setValue(3);
+    dati.O_PRECE.post();
+    EXPECT_EQ(db::scalar<qint64>(c(), "SELECT ISN FROM O_PRCOUT WHERE ISPAVOUT=:H", {{"H", jauna}}, 0),
+              dati.O_PRECE.field(u"ISN").asInt64());
 }
 
 QWidget* izKlientuIzvele(Window w, QWidget* owner) {
