@@ -908,6 +908,13 @@ bool TIzrakstisanaDati::PavadzimeEksporteta() const {
     return IrEksporteta(O_PAVADZ.value(r, u"D365_SENT"), O_PAVADZ.value(r, u"D365_ID").toString());
 }
 
+bool TIzrakstisanaDati::EksportaBloks(const std::function<void(const QString&)>& zinojums,
+                                      const QString& teksts) const {
+    if (!PavadzimeEksporteta()) return false;
+    if (zinojums) zinojums(teksts);
+    return true;
+}
+
 void TIzrakstisanaDati::MakeO_PAVADZSQL(IzrakstFiltrs& f, const IzrakstLietotajs& l, int& lapa,
                                         const QString& kartiba, qint64 isn, bool parlikt,
                                         const std::function<void(const QString&)>& zinojums) {

@@ -139,6 +139,10 @@ public:
     void AtvertPavadzimesRindas(qint64 isPavout, const QString& kartiba);
     qint64 TekosaPavadzime() const;
     bool PavadzimeEksporteta() const;
+    // The one check before a change of the current waybill: true (after the notice) when it is
+    // exported; a Part without a text of its own gives EksportetaPavadzimeZina.
+    bool EksportaBloks(const std::function<void(const QString&)>& zinojums,
+                       const QString& teksts = EksportetaPavadzimeZina) const;
     // The currency and rate of the open waybill's lines.
     QString RinduValuta() const { return m_valuta; }
     void AtvertIestatijumus();

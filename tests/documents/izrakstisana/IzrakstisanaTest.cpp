@@ -636,6 +636,16 @@ TEST_F(IzrakstisanaTests, DataSetsCarryTheWaybillTableColumns) {
     EXPECT_EQ(db::scalar<QString>(c(), "SELECT KOMENTARS FROM O_PAVOUT WHERE ISN=:I", {{"I", w1}}),
               "Pirmais");
 
+    // the export lock of the current waybill, with its one message
+    QStringList teksti;
+    const auto zin = [&](const QString& t) { teksti << t; };
+    dati.O_PAVADZ.locate(u"ISN", w1);
+    EXPECT_FALSE(dati.EksportaBloks(zin));
+    izpildit("UPDATE O_PAVOUT SET D365_ID='X-1' WHERE ISN=:I", {{"I", w1}});
+    dati.O_PAVADZ.refresh();
+    EXPECT_TRUE(dati.EksportaBloks(zin));
+    EXPECT_EQ(teksti, QStringList({"Pavadzīme ir eksportēta, labošanu izdarīt nedrīkst !!!"}));
+
     // new rows take the key the insert returns, and the header its looked-up names
     dati.O_PAVADZ.append();
     for (const auto& [k, v] :
