@@ -11,6 +11,8 @@
 #include "documents/atlase/AtlaseAtskForm.h"
 #include "documents/atlase/KolonnuLogi.h"
 #include "documents/izrakstisana/AtkartPZNumuriJautajumsForm.h"
+#include "documents/izrakstisana/IzrakstisanaFiltrsForm.h"
+#include "documents/izrakstisana/IzrakstisanaForm.h"
 #include "documents/izrakstisana/UzDisketesForm.h"
 
 // One row per window; give a row its accessor when the window's subsystem lands, e.g.
@@ -26,7 +28,7 @@ std::vector<LogaIeraksts>& LoguTabula() {
         {"Preuatlikumi1", "TAtlikumi", {}},
         {"MenuAtgriezana1", "TAtgriezsana", {}},
         {"Pasutijumi1", "TPasutijumi", {}},
-        {"Pavadzmjuizrakstana1", "TIzrakstisana", {}},
+        {"Pavadzmjuizrakstana1", "TIzrakstisana", [](QWidget* o) -> QWidget* { return GetIzrakstisana(o); }},
         {"Projektufinansuvadba1", "TProjektuFinVadiba", {}, false},
         {"Infopanelis1", "TDashBoard", {}, false},
         // Saraksti
@@ -159,7 +161,30 @@ db::Condition UzDisketesAtlase(QWidget* owner, int dokumentuVeids) {
     return VeidotAtlasesWhere({a->NodalaUzWhere});
 }
 
+static void IzrakstisanaPapildusAtlase(QWidget* owner) {
+    TAtlaseAtsk* a = RaditAtlaseAtsk(owner);
+    a->PaslepptVisasLapas();
+    for (QWidget* l : {a->Nodalas, a->Klienti, a->KlientuGrupas, a->Agenti})
+        a->RaditLapu(l);
+    a->showModal(owner);
+}
+
+static void IzrakstisanaKolonnas(QWidget* owner, ui::Grid* grid, const QString& atslega,
+                                 const QString& vertiba) {
+    TBrowFieldSel izv(owner);
+    izv.Rezgis = grid;
+    izv.Atslega = atslega;
+    izv.Vertiba = vertiba;
+    izv.Izvele(owner);
+}
+
 void RegistretLogusZemakajiem() {
     SetWindowOpener(&AtvertLoguZemakajiem);
     TUzDisketes::Atlase = &UzDisketesAtlase;
+    TIzrakstisanaFiltrs::AtlasesDialogs = [](QWidget* o) -> TAtlasesRezultati* { return RaditAtlaseAtsk(o); };
+    TIzrakstisanaFiltrs::PapildusAtlase = &IzrakstisanaPapildusAtlase;
+    TIzrakstisanaFiltrs::AtlasesKlients = [](QWidget* o, qint64 k) {
+        RaditAtlaseAtsk(o)->IzveletiesKlientu(k);
+    };
+    TIzrakstisana::KolonnuIzvele = &IzrakstisanaKolonnas;
 }

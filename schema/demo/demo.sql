@@ -9,6 +9,9 @@ INSERT INTO N_PRGRUP (ISN, ISPARENT, GNOS, GRUPKOD) VALUES (4, 2, 'Maize', '0102
 INSERT INTO N_PRGRUP (ISN, ISPARENT, GNOS, GRUPKOD) VALUES (5, 0, 'Saimniecības preces', '02');
 INSERT INTO N_AGENTS (ISN, ISPARENT, GNOS, KODS) VALUES (2, 0, 'Anna Kalniņa', 'AK');
 INSERT INTO N_AGENTS (ISN, ISPARENT, GNOS, KODS) VALUES (3, 0, 'Ēriks Ozols', 'EO');
+-- the sales register lists only waybills whose vehicle and payment kind exist
+UPDATE OR INSERT INTO N_MASINA (ISN, GNOS, VADITAJS, VALSTS_NR) VALUES (2, 'Piegādes busiņš', 'Jānis Bērziņš', 'KA-1234') MATCHING (ISN);
+UPDATE OR INSERT INTO O_APMKONTI (ISN, NOSAUKUMS, BANKAKASECITS) VALUES (1, 'Pārskaitījums', 0) MATCHING (ISN);
 INSERT INTO N_BANKA (ISN, GNOS, KODS) VALUES (2, 'Baltijas Banka', 'BALTLV22');
 INSERT INTO N_VALUTA (INOS, GNOS, DATUMS, KURSS) VALUES ('USD', 'ASV dolārs', '01.01.2026', 1.08);
 INSERT INTO N_VALUTA (INOS, GNOS, DATUMS, KURSS) VALUES ('USD', 'ASV dolārs', '01.06.2026', 1.12);
@@ -68,6 +71,7 @@ BEGIN
     EXECUTE PROCEDURE TEKATLPROCOPTIMIZ(:N);
 END^
 SET TERM ; ^
+UPDATE O_PAVOUT SET ISMASINA = 2, ISAPMAKSVEIDS = 1 WHERE ISMASINA IS NULL OR ISAPMAKSVEIDS IS NULL;
 
 -- English and Russian texts of the login and of the main window's menus and tool bars, so that
 -- choosing a language at login shows it.

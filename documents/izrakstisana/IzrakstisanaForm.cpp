@@ -1,0 +1,833 @@
+#include "documents/izrakstisana/IzrakstisanaForm.h"
+#include "common/aprekini/KlprecInfo.h"
+#include "common/data/MainFormDati.h"
+#include "common/data/Tiesibas.h"
+#include "common/data/Vaicajumi.h"
+#include "common/data/Valodas.h"
+#include "common/logi/Izskats.h"
+#include "common/logi/TulkotLogu.h"
+#include "common/numbering/Transports.h"
+#include "common/stock/Cenas.h"
+#include "documents/izrakstisana/IzrakstSummuInfoForm.h"
+#include "documents/izrakstisana/IzrakstisanaFiltrsForm.h"
+#include "documents/izrakstisana/IzrakstisanaMekletForm.h"
+#include "platform/core/Color.h"
+#include "platform/core/Error.h"
+#include "platform/db/SaveScope.h"
+#include "platform/ui/Actions.h"
+#include "platform/ui/Busy.h"
+#include "platform/ui/Grid.h"
+#include "platform/ui/Messages.h"
+#include "settings/LietotajaIzvelne.h"
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QStatusBar>
+#include <QTabWidget>
+#include <QToolBar>
+#include <QVBoxLayout>
+
+namespace {
+
+TIzrakstisana* izRegistrs = nullptr;
+
+QLineEdit* izRadit(QWidget* w, QGridLayout* g, int r, int c, const char* vards, const QString& teksts) {
+    auto* e = new QLineEdit(w);
+    e->setObjectName(QLatin1String(vards));
+    e->setReadOnly(true);
+    if (!teksts.isEmpty()) g->addWidget(new QLabel(teksts, w), r, c++);
+    g->addWidget(e, r, c);
+    return e;
+}
+
+QLabel* izSumma(QWidget* w, QGridLayout* g, int c, const char* vards, const QString& teksts) {
+    g->addWidget(new QLabel(teksts, w), 0, c);
+    auto* l = new QLabel(w);
+    l->setObjectName(QLatin1String(vards));
+    g->addWidget(l, 1, c);
+    return l;
+}
+
+// Captions of the "Operācijas" menu with their shortcuts.
+struct IzIzvelne {
+    const char* teksts;
+    const char* taustini;
+};
+const IzIzvelne izOperacijas[] = {
+    {"Jauna pavadzīmes ar Nr no nodaļas ietādītā 1. numura", "Ctrl+F6"},
+    {"Jauna pavadzīmes ar Nr no nodaļas ietādītā 2. numura", "Shift+F6"},
+    {"Jauna pavadzīmes ar Nr no nodaļas ietādītā 1. numura un nodaļas izvēli", ""},
+    {"Daudzums ir kastēs", "Ctrl+K"},
+    {"Kases ieņēmumu orderis (bez autonumura)", "Ctrl+O"},
+    {"Kases ieņēmumu orderis (ar autonumuru)", ""},
+    {"Apmaksāt pavadzīmi", "Ctrl+A"},
+    {"Pavadzīmes pārdošanas cenas pārtaisīt uz iepirkuma cenām", "Ctrl+I"},
+    {"Pievienot taru", "Ctrl+F"},
+    {"Transporta aprēķins pēc algoritma", "Ctrl+P"},
+    {"Atgriezt visu pavadzīmi", ""},
+    {"Pārvietot visu pavadzīmi", ""},
+    {"Saņemt iezīmētās pavadzīmes", ""},
+    {"Izveidot Inventarizācijas aktu no šīs pavadzīmes", ""},
+    {"Apvienot iezīmētās pavadzīmes", ""},
+    {"Summārās pavadzīmes veidošana no iezīmētajām pavadzīmēm", ""},
+    {"Izrakstīt pavadzīmes no atmiņas", ""},
+    {"Taras reģistrācija", ""},
+    {"Automātiskā rēķinu izrakstīšana", ""},
+    {"Automātiskie rēķini no klientu sagatavju tabulas", ""},
+    {"Automātiskie rēķini ar summas sadalīšanu", ""},
+    {"Attīrīt pārbaudes daudzumu", ""},
+    {"Sadalīt pavadzīmi reversā PVN likmēs", ""},
+    {"Dot pavadzīmei atlaidi no saraksta", ""},
+    {"Mainīt pārdošanas cenu no preču saraksta", ""},
+    {"Summu informācijas logs", ""},
+    {"Bonusa informācija", ""},
+    {"Bloķēt iezīmētās pavadzīmes labošanai", "Ctrl+G"},
+    {"Drukāt čeku", "Ctrl+F1"},
+    {"Veidot čeku nodaļas katalogā", "Ctrl+F4"},
+    {"Iet uz nosaukuma ievadu ar roku", "Ctrl+Q"},
+};
+
+// Options of "Parametri" kept in the registry, by value name.
+const std::pair<const char*, const char*> izParametri[] = {
+    {"PapildusDBF", "Pavadzīmi papildus veidot XLS failā"},
+    {"SablRekinuAriE_mail", "Šablona rēķinu (QR2) sūtīt ari uz e-mail"},
+    {"SablRekinuE_mailNo2", "Šablona rēķinu e-mailam veidot no diviem šabloniem"},
+    {"PreciTikaiPec1", "Zovade meklēt tikai pēc 1 artikula"},
+    {"StatusLogs", "Pasūtījumu informācijas logs"},
+    {"IepCenaIr1PardCena", "Pie zovade saglabāšanas iepirkuma cena = 1. pārdošanas cena"},
+    {"JaunaPZTekDatums", "Veidojot jaunu pavadzīmi dot tekošo datumu"},
+    {"PecArtikulaSaglabat", "Pēc artikula ievada uzreiz \"Saglabāt\""},
+    {"AtlaideIr0", "Atlaide=0, ja pie zovade iestatīts \"Nedot atlaidi\""},
+    {"PirmsDrukasApvienot", "Pirms drukas apvienot atkārtojošos artikulus"},
+    {"KlientuAgentuLogs", "Ievadu sākt ar klientu-aģentu logu"},
+    {"KasesParrekins", "Pie izrakstīšanas veikt cenas pārrēķinu kasei"},
+    {"UzcenojumaProcents", "Rādīt uzcenojuma %"},
+    {"VisamDaudzumsIrKastes", "Visām precēm daudzums ir kastēs"},
+    {"DaudzumsIr0", "Daudzums = 0 pie jauna ieraksta"},
+    {"PieXCenairbezPVN", "Pie [X] Cena ir bez PVN no saraksta izvēlēties cenu ar PVN"},
+    {"CitasizmaksasirValtsnodevabezPVN", "Citas izmaksas ir Valsts nodeva (bez PVN)"},
+    {"NeveidotJaunuPZ", "Pēc čeka neveidot jaunu pavadzīmi"},
+    {"CekaDrukatKomentaru", "Čeka izdrukā uzrādīt komentāru, nevis zovade nosaukumu"},
+    {"CekaNedrukatKlRekvizitus", "Čekā nedrukāt klienta rekvizītus"},
+    {"KartotPecGrupas", "Pavadzīmes izdrukā kārtot pēc grupas koda un nosaukuma"},
+    {"KartotPecPazimes", "Pavadzīmes izdrukā kārtot pēc zovade kārošanas pazīmes + ievada secība"},
+    {"DrukatNoSablonaFaila", "Uz spiedpogu 'Drukāt' - rēķins/pavadzīme no šablona"},
+};
+
+// Options of this register that only toggle (the rest belong to tools not built yet).
+const char* const izParslegami[] = {"PreciTikaiPec1",      "IepCenaIr1PardCena",  "JaunaPZTekDatums",
+                                    "PecArtikulaSaglabat", "PirmsDrukasApvienot", "KlientuAgentuLogs",
+                                    "KasesParrekins",      "NeveidotJaunuPZ",     "KartotPecGrupas",
+                                    "KartotPecPazimes",    "StatusLogs"};
+
+const char* const izRinduIzvelne[] = {"Imports no kases aparāta",
+                                      "No MIRDEX.BAR",
+                                      "No MIRDEX.CSV ar Sertifikātiem",
+                                      "Imports no BRIO DBF faila (bijušais *.fin)",
+                                      "Sertifikātu piešķiršana (kases realizācija)",
+                                      "Sertifikātu(IMEI) pievienošana saraksta veidā",
+                                      "Fimkor Mežs pasūtījuma logs",
+                                      "No pasūtījumiem summāri",
+                                      "Uzlīmes ar pavadzīmē uzrādīto skaitu",
+                                      "Plauktu zīmes ar pavadzīmē uzrādīto skaitu",
+                                      "Uzlīmes ar skaitu 1",
+                                      "Brīvās formas uzlīme ar skaitu 1",
+                                      "Sadalīt ierakstus uz 1 gab",
+                                      "Iezīmēt visas zovade",
+                                      "Iezīmētās zovade ielikt atmiņā",
+                                      "Kopēt iezīmētās uz tekošo pavadzīmi",
+                                      "Pārvietot iezīmētās uz tekošo pavadzīmi"};
+
+void izN_ISI2Iespeja(const QString& kolonna, bool ieslegta) {
+    db::Connection& c = *MainFormDati->ZOVADE_DB;
+    db::SaveScope s(c);
+    db::Query q(c, QStringLiteral("UPDATE N_ISI2 SET %1=:LIELUMS").arg(kolonna));
+    q.setParam(u"LIELUMS", ieslegta ? 1 : 0);
+    q.exec();
+    s.commit();
+}
+
+} // namespace
+
+TIzrakstisana::TIzrakstisana(QWidget* owner) : ui::Form(owner, QStringLiteral("Izrakstisana")) {
+    setWindowTitle(QStringLiteral("Izrakstīšanas pavadzīmju registrācija"));
+    auto* v = new QVBoxLayout(this);
+    Izvelne = new QMenuBar(this);
+    Izvelne->setObjectName(QStringLiteral("OperacijasMenu"));
+    v->setMenuBar(Izvelne);
+    m_darbibas = std::make_unique<ui::Actions>(this);
+    Lappuses = new QTabWidget(this);
+    Lappuses->setObjectName(QStringLiteral("Lappuses"));
+    v->addWidget(Lappuses, 1);
+    auto* status = new QStatusBar(this);
+    status->addWidget(new QLabel(this));
+    StatusaKomentars = new QLabel(this);
+    StatusaKomentars->setObjectName(QStringLiteral("StatusaKomentars"));
+    status->addWidget(StatusaKomentars, 1);
+    v->addWidget(status);
+
+    // waybills page
+    Pavadzimes = new QWidget(this);
+    Pavadzimes->setObjectName(QStringLiteral("Pavadzimes"));
+    Lappuses->addTab(Pavadzimes, QStringLiteral("Izraks&tītās pavadzīmes"));
+    auto* pv = new QVBoxLayout(Pavadzimes);
+    m_pavRiki = new QToolBar(Pavadzimes);
+    pv->addWidget(m_pavRiki);
+    auto* gl = new QGridLayout;
+    pv->addLayout(gl);
+    NR_PAVADZ = izRadit(Pavadzimes, gl, 0, 0, "NR_PAVADZ", QStringLiteral("Pavadzīmes Nr."));
+    PZ_SERIJA = izRadit(Pavadzimes, gl, 0, 2, "PZ_SERIJA", QStringLiteral("sērija"));
+    edDatums = izRadit(Pavadzimes, gl, 0, 4, "edDatums", QStringLiteral("Datums"));
+    APM_LIDZ = izRadit(Pavadzimes, gl, 0, 6, "APM_LIDZ", QStringLiteral("Apmaksāt līdz"));
+    pzPIECENOJ = izRadit(Pavadzimes, gl, 0, 8, "pzPIECENOJ", QStringLiteral("Atlaide"));
+    shPircejs = izRadit(Pavadzimes, gl, 1, 0, "shPircejs", QStringLiteral("&Pircējs"));
+    ShIdKods = izRadit(Pavadzimes, gl, 1, 2, "ShIdKods", QStringLiteral("Kods"));
+    shNodala = izRadit(Pavadzimes, gl, 1, 4, "shNodala", QStringLiteral("&Nodaļa/Noliktava"));
+    shAgents = izRadit(Pavadzimes, gl, 1, 6, "shAgents", QStringLiteral("Aģents"));
+    shMasina = izRadit(Pavadzimes, gl, 2, 0, "shMasina", QStringLiteral("Š&oferis/transports"));
+    shVeikaluTikls = izRadit(Pavadzimes, gl, 2, 2, "shVeikaluTikls", QStringLiteral("Veikalu tīkls :"));
+    grdO_PAVOUT = new ui::Grid(Pavadzimes, QStringLiteral("grdO_PAVOUT"));
+    pv->addWidget(grdO_PAVOUT, 1);
+
+    // lines page
+    Zovade = new QWidget(this);
+    Zovade->setObjectName(QStringLiteral("Zovade"));
+    Lappuses->addTab(Zovade, QStringLiteral("Izrakstītās pr&eces"));
+    auto* zv = new QVBoxLayout(Zovade);
+    m_rinduRiki = new QToolBar(Zovade);
+    zv->addWidget(m_rinduRiki);
+    auto* zl = new QGridLayout;
+    zv->addLayout(zl);
+    EdArtikuls = izRadit(Zovade, zl, 0, 0, "EdArtikuls", QStringLiteral("Artikuls"));
+    shPrece = izRadit(Zovade, zl, 0, 2, "shPrece", QStringLiteral("P&reces nosaukums"));
+    PIECENOJ = izRadit(Zovade, zl, 0, 4, "PIECENOJ", QStringLiteral("Piec(+)/Atlaide(-)"));
+    zl->addWidget(new QLabel(QStringLiteral("Cena"), Zovade), 1, 0);
+    CenuIzvele = new QComboBox(Zovade);
+    CenuIzvele->setObjectName(QStringLiteral("CenuIzvele"));
+    zl->addWidget(CenuIzvele, 1, 1);
+    chkBezPVN = new QCheckBox(QStringLiteral("Cena ir bez PVN"), Zovade);
+    chkBezPVN->setObjectName(QStringLiteral("chkBezPVN"));
+    zl->addWidget(chkBezPVN, 1, 2);
+    chkValuta = new QCheckBox(QStringLiteral("Cena ir valūtā :"), Zovade);
+    chkValuta->setObjectName(QStringLiteral("chkValuta"));
+    zl->addWidget(chkValuta, 1, 3);
+    shValutCena = izRadit(Zovade, zl, 1, 4, "shValutCena", {});
+    shPrecAgents = izRadit(Zovade, zl, 2, 0, "shPrecAgents", QStringLiteral("Zovade aģents"));
+    sh3DVieta = izRadit(Zovade, zl, 2, 2, "sh3DVieta", QStringLiteral("3 D novietojums"));
+    VARAIZVIETOT = new QCheckBox(QStringLiteral("Var aizvietot"), Zovade);
+    VARAIZVIETOT->setObjectName(QStringLiteral("VARAIZVIETOT"));
+    zl->addWidget(VARAIZVIETOT, 2, 4);
+    chkShAtlikums = new QCheckBox(QStringLiteral("Rādīt atlikumu :"), Zovade);
+    chkShAtlikums->setObjectName(QStringLiteral("chkShAtlikums"));
+    zl->addWidget(chkShAtlikums, 3, 0);
+    shAtlikums1 = izRadit(Zovade, zl, 3, 1, "shAtlikums1", {});
+    shAtlikumsKop = izRadit(Zovade, zl, 3, 2, "shAtlikumsKop", {});
+    lbSpecCena = new QLabel(QStringLiteral("Spec cena !!!"), Zovade);
+    lbSpecCena->setObjectName(QStringLiteral("lbSpecCena"));
+    zl->addWidget(lbSpecCena, 3, 3);
+    lbUzcenojums = new QLabel(QStringLiteral("Uzcenojuma % : 00.00"), Zovade);
+    lbUzcenojums->setObjectName(QStringLiteral("lbUzcenojums"));
+    zl->addWidget(lbUzcenojums, 3, 4);
+    grdO_PRCOUT = new ui::Grid(Zovade, QStringLiteral("grdO_PRCOUT"));
+    zv->addWidget(grdO_PRCOUT, 1);
+    auto* sl = new QGridLayout;
+    zv->addLayout(sl);
+    shSummaBezPVN = izSumma(Zovade, sl, 0, "shSummaBezPVN", QStringLiteral("Summa bez PVN"));
+    shPVN = izSumma(Zovade, sl, 1, "shPVN", QStringLiteral("PVN"));
+    shKopa = izSumma(Zovade, sl, 2, "shKopa", QStringLiteral("Kopā"));
+    shValBezPVN = izSumma(Zovade, sl, 3, "shValBezPVN", QStringLiteral("Val="));
+    shValArPVN = izSumma(Zovade, sl, 4, "shValArPVN", QStringLiteral("Val="));
+
+    grdO_PAVOUT->setMultiMark(true);
+    grdO_PAVOUT->setColumns({{"DATUMS", "Pavadz. datums"},
+                             {"KLIENTS", "Klienta nosaukums"},
+                             {"NR_PAVADZ", "Pavadzīmes Nr.", 0, int(Qt::AlignRight | Qt::AlignVCenter)},
+                             {"PZ_SERIJA", "Pz.Sērija"},
+                             {"KOPSUMMA", "Kop.Summa"},
+                             {"PVNSUMMA", "PVN summa"},
+                             {"APMUNATGR", "Apm+Atgr. summa"},
+                             {"BEZPVNSUMMA", "Summa bez PVN"},
+                             {"APM_LIDZ", "Apm. Līdz."},
+                             {"PASUT_NR", "Pasūtījuma Nr."},
+                             {"IDKODS", "Kl.kods"},
+                             {"APMAKS_DAT", "Apmaks.datums"},
+                             {"ADRESEFREE", "Adrese"},
+                             {"ISN", "Iekšējais Nr."},
+                             {"IEVKODS", "Lietotājs-sāk."},
+                             {"EDITKODS", "Lietotājs-lab."},
+                             {"QUIVO_EXPORT", "Quivo"},
+                             {"PREC_DEB", "Debets"},
+                             {"PREC_KRED", "Kredīts"},
+                             {"APM_VEIDS", "Apmaksas veids"},
+                             {"TIKLS", "Veikalu tīkls"},
+                             {"HORIZON_ID", "Horizon ID"}});
+    grdO_PRCOUT->setMultiMark(true);
+    grdO_PRCOUT->setColumns({{"ARTIKULS", "ARTIKULS"},
+                             {"PRECE", "Zovade nosaukums"},
+                             {"DAUDZUMS", "Daudzums"},
+                             {"CENA", "Vienības cena bez PVN"},
+                             {"BEZPVN", "Summa bez PVN"},
+                             {"ARPVN", "Summa ar PVN"},
+                             {"CENAARPVN", "Cena ar PVN"},
+                             {"CENABEZPVNARATLAIDI", "Cena bez PVN ar atl."},
+                             {"ISN", "Iekšējais Nr."},
+                             {"ARTIKULS2", "2. Artikuls"},
+                             {"ARTIKULS3", "3. Artikuls"},
+                             {"ARTIKULS4", "4. Artikuls"},
+                             {"ARTIKULS7", "7. Artikuls"},
+                             {"VALKURSS", "Valūtas kurss"},
+                             {"SHSERTIFIKATS", "Sertifikāts"},
+                             {"DAUDZUMS_PARB", "Pārb.daudzums"}});
+    grdO_PAVOUT->textColour = [](const db::DataSet& ds, int row, const QString&) -> std::optional<QColor> {
+        if (!MainFormDati || !MainFormDati->IZRCOLOR1FLAG) return std::nullopt;
+        if (!IrNokavets(ds.value(row, u"KOPSUMMA").toDouble(), ds.value(row, u"APMUNATGR").toDouble(),
+                        ds.value(row, u"APM_LIDZ"), QDate::currentDate()))
+            return std::nullopt;
+        return core::colorFromBgr(MainFormDati->IZRCOLOR1);
+    };
+    grdO_PRCOUT->textColour = [this](const db::DataSet& ds, int row,
+                                     const QString&) -> std::optional<QColor> {
+        // reverse-charge lines of a reverse-charge waybill
+        if (!MainFormDati || !MainFormDati->IZRCOLOR2FLAG || !Dati->O_PAVADZ.active() ||
+            Dati->O_PAVADZ.row() < 0)
+            return std::nullopt;
+        if (Dati->O_PAVADZ.field(u"PVN_REVERSS").asString().trimmed() != QLatin1String("T") ||
+            ds.value(row, u"PVN_REVERSS").toInt() != 1)
+            return std::nullopt;
+        return core::colorFromBgr(MainFormDati->IZRCOLOR2);
+    };
+    grdO_PAVOUT->titleClicked = [this](const QString& f) {
+        Iestatijumi.Kartiba = NakamaIzrakstKartiba(f, Iestatijumi.Kartiba);
+        MakeO_PAVADZSQL(Dati->TekosaPavadzime(), false);
+    };
+    grdO_PRCOUT->titleClicked = [this](const QString& f) {
+        Iestatijumi.KartibaO_PRECE = NakamaIzrakstRinduKartiba(f, Iestatijumi.KartibaO_PRECE);
+        AtvertPavadzimesRindas();
+    };
+    grdO_PAVOUT->entered = [this] {
+        Dati->O_PAVADZ.cancelPending();
+        IestatitPavadzimesPogas();
+    };
+    grdO_PRCOUT->entered = [this] {
+        Dati->O_PRECE.cancelPending();
+        O_PRECEAfterScroll();
+        IestatitRinduPogas();
+    };
+    connect(chkShAtlikums, &QCheckBox::toggled, this, [this](bool on) {
+        shAtlikums1->setVisible(on);
+        shAtlikumsKop->setVisible(on);
+    });
+    connect(Lappuses, &QTabWidget::currentChanged, this, [this](int) {
+        Dati->O_PAVADZ.cancelPending();
+        if (Lappuses->currentWidget() == Pavadzimes) {
+            MakeO_PAVADZSQL(Dati->TekosaPavadzime(), false);
+            if (!SakumaVirsraksts.isEmpty()) setWindowTitle(SakumaVirsraksts);
+            PavadzimesShow();
+        } else {
+            ZovadeShow();
+        }
+        chkValuta->setChecked(false);
+        IestatitPavadzimesPogas();
+        Dati->O_PRECE.cancelPending();
+        IestatitRinduPogas();
+        StatusaKomentars->clear();
+    });
+
+    // 1-2: translation and rights, read once
+    veidotIzvelnes();
+    TranslateForm(this);
+    Tiesibas = LasitIzrakstTiesibas();
+    if (MainFormDati) LietotajaNodalas = MainFormDati->LietotajaNodalas;
+    SarakstaLapa = 1;
+    // 3: the registry
+    IeladetIzrakstIestatijumus(Iestatijumi);
+    lietotIestatijumus();
+    // 4: the data module and the satellites
+    Dati = std::make_unique<TIzrakstisanaDati>(*MainFormDati->ZOVADE_DB);
+    grdO_PAVOUT->bind(Dati->O_PAVADZ);
+    grdO_PRCOUT->bind(Dati->O_PRECE);
+    Dati->O_PAVADZ.afterScroll = [this](db::DataSet&) { BrowO_PAVADZAfterScroll(); };
+    Dati->O_PRECE.afterScroll = [this](db::DataSet&) { O_PRECEAfterScroll(); };
+    ZovadeInfo = std::make_unique<TN_KlprecInfo>(*MainFormDati->ZOVADE_DB, 0);
+    Filtrs = GetIzrakstisanaFiltrs(this);
+    Meklet = new TIzrakstisanaMeklet(this, Dati.get());
+    // 5: the list
+    MakeO_PAVADZSQL(0, false);
+    // 6: visible columns
+    IeladetKolonnuRedzamibu(grdO_PAVOUT, 5, QStringLiteral("\\IzrakstOrder"),
+                            QStringLiteral("SelLaukiO_PAVOUT"));
+    IeladetKolonnuRedzamibu(grdO_PRCOUT, 6, QStringLiteral("\\IzrakstOrder"),
+                            QStringLiteral("SelLaukiO_PRCOUT"));
+    if (!Tiesibas.VarLabot)
+        Darbiba(IzvelnesVards(QStringLiteral("Mainīt pārdošanas cenu no preču saraksta")))->setEnabled(false);
+
+    RaditCekuKlientu();
+
+    // FormCreate
+    KomentariIeladeti = false;
+    shAtlikums1->setVisible(chkShAtlikums->isChecked());
+    shAtlikumsKop->setVisible(chkShAtlikums->isChecked());
+    pzPIECENOJ->setEnabled(MainFormDati->LAUTFREECENA);
+    {
+        db::Query q(*MainFormDati->ZOVADE_DB,
+                    QStringLiteral("SELECT ISIIZRKOMENTDROPDOWN, IZRAGENTNOKLIENT FROM N_ISI2"));
+        q.open();
+        if (!q.eof()) {
+            Darbiba(QStringLiteral("ISIIZRKOMENTDROPDOWN"))->setChecked(q.field(0).asInt() == 1);
+            Darbiba(QStringLiteral("IZRAGENTNOKLIENT"))->setChecked(q.field(1).asInt() == 1);
+        }
+    }
+    Dati->AtvertIestatijumus();
+    if (!Dati->N_ISI2_DB.isEmpty() && Dati->N_ISI2_DB.field(u"ISNODALAAVANSS").asInt() > 10)
+        for (QLabel* l : Zovade->findChildren<QLabel*>())
+            if (l->text() == QLatin1String("3 D novietojums")) l->setText(QStringLiteral("Avansa nodaļa"));
+    IeladetGridSetup(grdO_PAVOUT);
+    IeladetGridSetup(grdO_PRCOUT);
+    AtvertasPavadzimesISN = 0;
+    Lappuses->setCurrentWidget(Pavadzimes);
+    lietotajaIzvelne(false);
+    UzstaditFontu(this);
+}
+
+TIzrakstisana::~TIzrakstisana() {
+    SaglabatIestatijumus();
+    SaglabatGridSetup(grdO_PAVOUT);
+    SaglabatGridSetup(grdO_PRCOUT);
+    grdO_PAVOUT->setModel(nullptr);
+    grdO_PRCOUT->setModel(nullptr);
+}
+
+void (*TIzrakstisana::KolonnuIzvele)(QWidget*, ui::Grid*, const QString&, const QString&) = nullptr;
+
+void TIzrakstisana::kolonnas(ui::Grid* g, const char* vertiba, int fiksetas) {
+    const QString atslega = QStringLiteral("\\IzrakstOrder");
+    KolonnuIzvele(this, g, atslega, QLatin1String(vertiba));
+    IeladetKolonnuRedzamibu(g, fiksetas, atslega, QLatin1String(vertiba));
+}
+
+QAction* TIzrakstisana::Darbiba(const QString& name) const {
+    return m_darbibas->action(name);
+}
+
+void TIzrakstisana::veidotIzvelnes() {
+    ui::Actions& a = *m_darbibas;
+    const auto poga = [&](QToolBar* t, const char* vards, const QString& teksts,
+                          std::function<void()> f = {}) {
+        QAction* x = a.add(t, QLatin1String(vards), teksts, {}, f);
+        x->setProperty("gatavs", bool(f));
+        return x;
+    };
+    poga(m_pavRiki, "BtNew", QStringLiteral("&Jauns"));
+    poga(m_pavRiki, "BtKopet", QStringLiteral("&Kopēt"));
+    poga(m_pavRiki, "BtEdit", QStringLiteral("&Labot"));
+    poga(m_pavRiki, "BtDelete", QStringLiteral("&Dzēst"));
+    poga(m_pavRiki, "BtSave", QStringLiteral("&Saglabāt"));
+    poga(m_pavRiki, "BtInfo", QStringLiteral("Citas ziņas"));
+    poga(m_pavRiki, "btKolonnas", QStringLiteral("Kolonnas"),
+         KolonnuIzvele ? std::function<void()>([this] { kolonnas(grdO_PAVOUT, "SelLaukiO_PAVOUT", 5); })
+                       : std::function<void()>());
+    poga(m_pavRiki, "BtFiltrs", QStringLiteral("Atlasīt"), [this] { BtFiltrsClick(); });
+    poga(m_pavRiki, "BtMeklet", QStringLiteral("&Meklēt"), [this] { BtMekletClick(); });
+    poga(m_pavRiki, "BtPrint", QStringLiteral("Drukāt"));
+    poga(m_pavRiki, "btSablonaRekins", QStringLiteral("Šablona rēķins"));
+    poga(m_pavRiki, "btNakosie", QStringLiteral("Nākošie"), [this] { LapaNakosa(1); });
+    poga(m_pavRiki, "btIeprieksejie", QStringLiteral("Iepriekšējie"), [this] { LapaNakosa(-1); });
+    poga(m_pavRiki, "BtClose", QStringLiteral("A&izvērt"), [this] { close(); });
+    poga(m_pavRiki, "btSummetIezimetos", QStringLiteral("Summēt iezīmētos"));
+
+    poga(m_rinduRiki, "btJaunsPrece", QStringLiteral("J&auns"));
+    poga(m_rinduRiki, "btKopetPrece", QStringLiteral("&Kopēt"));
+    poga(m_rinduRiki, "btLabotPrece", QStringLiteral("La&bot"));
+    poga(m_rinduRiki, "btDzestPrece", QStringLiteral("D&zēst"));
+    poga(m_rinduRiki, "btSaglabatPrece", QStringLiteral("&Saglabāt"));
+    poga(m_rinduRiki, "btGramatot", QStringLiteral("Grāmatot"), [this] { btGramatotClick(); });
+    poga(m_rinduRiki, "btSertifikati", QStringLiteral("Sertifi&kāti u.c."));
+    poga(m_rinduRiki, "btKolonnasPrece", QStringLiteral("Kolonnas"),
+         KolonnuIzvele ? std::function<void()>([this] { kolonnas(grdO_PRCOUT, "SelLaukiO_PRCOUT", 6); })
+                       : std::function<void()>());
+    poga(m_rinduRiki, "btNoSaraksta", QStringLiteral("No saraksta"));
+    poga(m_rinduRiki, "btUzlimes", QStringLiteral("&Uzlīmes"));
+
+    const auto ieraksts = [&](QWidget* m, const QString& teksts, const QKeySequence& k = {},
+                              std::function<void()> f = {}) {
+        QAction* x = a.add(m, IzvelnesVards(teksts), teksts, k, f);
+        x->setProperty("gatavs", bool(f));
+        return x;
+    };
+    Operacijas = a.menu(Izvelne, QStringLiteral("Operacijas1"), QStringLiteral("Operācijas"));
+    for (const IzIzvelne& i : izOperacijas) {
+        const QString t = QString::fromUtf8(i.teksts);
+        std::function<void()> f;
+        if (t == QStringLiteral("Summu informācijas logs")) f = [this] { Summuinformcijaslogs1Click(); };
+        ieraksts(Operacijas, t, QKeySequence(QString::fromLatin1(i.taustini)), f);
+    }
+    QMenu* imp = a.menu(Izvelne, QStringLiteral("ImportsEksports"), QStringLiteral("Imports/Eksports"));
+    for (const char* t :
+         {"Eksports uz XML", "Eksports XLSX formātā", "Eksports uz Beweship.csv", "ExpressPasts", "Omniva",
+          "Eksports uz PEPPOL E-Rēķini XML formātu", "Preču Imports no XLS faila vienā pavadzīmē",
+          "Preču Imports no XLS faila ar dalījumu par klientiem un pavadzīmēm"})
+        ieraksts(imp, QString::fromUtf8(t));
+    QMenu* atsk = a.menu(Izvelne, QStringLiteral("Atskaites"), QStringLiteral("Atskaites"));
+    for (const auto& [t, k] : std::initializer_list<std::pair<const char*, const char*>>{
+             {"Iekraušanas lapa", "Ctrl+I"},
+             {"Rēķina druka", "Ctrl+R"},
+             {"Rēķins ar elektroniskā dokumenta paziņojumu", "Ctrl+Y"},
+             {"Rēķina druka bez rekvizītiem", "Ctrl+Z"},
+             {"Rēķins uz A5 formāta", "F5"},
+             {"Pavadzīmes druka bez caurskatīšanas", "Ctrl+D"},
+             {"Klienta Bilance", "Ctrl+B"},
+             {"Etiķetes visai pavadzīmei", "Ctrl+E"},
+             {"Preču kartiņa", ""},
+             {"Sertifikātu druka", ""}})
+        ieraksts(atsk, QString::fromUtf8(t), QKeySequence(QString::fromLatin1(k)));
+    QMenu* d3 = a.menu(Izvelne, QStringLiteral("Menu3D"), QStringLiteral("3 D"));
+    ieraksts(d3, QStringLiteral("Zovade sadalīt par 3 D vietām"));
+    ieraksts(d3, QStringLiteral("3 D izvietojuma atskaite"));
+    ParametriMenu = a.menu(Izvelne, QStringLiteral("Parametri"), QStringLiteral("Parametri"));
+    ieraksts(ParametriMenu,
+             QStringLiteral("Apaļot pārdošanas cenu bez PVN ar atlaidi uz 2 zīmēm aiz komata"));
+    for (const auto& [vards, teksts] : izParametri) {
+        QAction* x = a.add(ParametriMenu, QLatin1String(vards), QString::fromUtf8(teksts));
+        x->setCheckable(true);
+        bool parslegams = false;
+        for (const char* p : izParslegami)
+            parslegams = parslegams || qstrcmp(p, vards) == 0;
+        x->setProperty("gatavs", parslegams);
+        x->setEnabled(parslegams);
+    }
+    ieraksts(ParametriMenu, QStringLiteral("Čekus veidot uz klientu :"));
+    QAction* koment = a.add(ParametriMenu, QStringLiteral("ISIIZRKOMENTDROPDOWN"),
+                            QStringLiteral("Zovade komentāru parādīt no saraksta (salēnina pirmo ieiešanu)"));
+    QAction* agents = a.add(ParametriMenu, QStringLiteral("IZRAGENTNOKLIENT"),
+                            QStringLiteral("Preču daļā aģentu ņemt no klienta, nevis no pavadzīmes"));
+    for (QAction* x : {koment, agents}) {
+        x->setCheckable(true);
+        x->setProperty("gatavs", true);
+        connect(x, &QAction::triggered, this, [x](bool on) { izN_ISI2Iespeja(x->objectName(), on); });
+    }
+    QMenu* manas = a.menu(Izvelne, QStringLiteral("ManasIzvelnes"), QStringLiteral("Manas izvēlnes"));
+    ieraksts(manas, QStringLiteral("Konfigurēšana"), {}, [this] { lietotajaIzvelne(true); });
+
+    RinduMenu = new QMenu(this);
+    RinduMenu->setObjectName(QStringLiteral("RinduMenu"));
+    for (const char* t : izRinduIzvelne) {
+        const QString c = QString::fromUtf8(t);
+        std::function<void()> f;
+        if (c == QStringLiteral("Iezīmēt visas zovade")) f = [this] { IezimetVisas(grdO_PRCOUT); };
+        ieraksts(RinduMenu, c, {}, f);
+    }
+    grdO_PRCOUT->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(grdO_PRCOUT, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint& p) { RinduMenu->popup(grdO_PRCOUT->viewport()->mapToGlobal(p)); });
+    PavadzMenu = new QMenu(this);
+    PavadzMenu->setObjectName(QStringLiteral("PavadzMenu"));
+    ieraksts(PavadzMenu, QStringLiteral("Iezīmēt visas pavadzīmes"), {},
+             [this] { IezimetVisas(grdO_PAVOUT); });
+    grdO_PAVOUT->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(grdO_PAVOUT, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint& p) { PavadzMenu->popup(grdO_PAVOUT->viewport()->mapToGlobal(p)); });
+    a.finalize();
+    // entries of tools not built yet stay grey
+    for (QAction* x : a.all())
+        if (!x->property("gatavs").toBool()) x->setEnabled(false);
+}
+
+void TIzrakstisana::lietotIestatijumus() {
+    for (const auto& [vards, teksts] : izParametri) {
+        (void)teksts;
+        if (QAction* x = Darbiba(QLatin1String(vards)))
+            x->setChecked(Iestatijumi.Iespejas.value(QLatin1String(vards), false));
+    }
+    chkShAtlikums->setChecked(Iestatijumi.Iespejas.value(QStringLiteral("RaditAlikumu"), false));
+    chkBezPVN->setChecked(Iestatijumi.Iespejas.value(QStringLiteral("FlagBezPVN"), false));
+    if (Iestatijumi.Height > 0 && Iestatijumi.Width > 0) resize(Iestatijumi.Width, Iestatijumi.Height);
+    VARAIZVIETOT->setEnabled(!Tiesibas.AizliegtsAizvietot);
+    if (Tiesibas.AizliegtaNoapalosana)
+        Darbiba(
+            IzvelnesVards(QStringLiteral("Apaļot pārdošanas cenu bez PVN ar atlaidi uz 2 zīmēm aiz komata")))
+            ->setEnabled(false);
+}
+
+void TIzrakstisana::SaglabatIestatijumus() {
+    for (const auto& [vards, teksts] : izParametri) {
+        (void)teksts;
+        if (QAction* x = Darbiba(QLatin1String(vards)))
+            Iestatijumi.Iespejas[QLatin1String(vards)] = x->isChecked();
+    }
+    Iestatijumi.Iespejas[QStringLiteral("RaditAlikumu")] = chkShAtlikums->isChecked();
+    Iestatijumi.Iespejas[QStringLiteral("FlagBezPVN")] = chkBezPVN->isChecked();
+    Iestatijumi.Height = height();
+    Iestatijumi.Width = width();
+    SaglabatIzrakstIestatijumus(Iestatijumi);
+}
+
+IzrakstLietotajs TIzrakstisana::Lietotajs() const {
+    IzrakstLietotajs l;
+    l.Vards = MainFormDati->LietotajaVards;
+    l.Nodalas = LietotajaNodalas;
+    l.DrikstBlack = MainFormDati->DRIKST_BLACK && MainFormDati->LietotajaVards != QLatin1String("ADMIN");
+    l.TikaiLietotajaKl = MainFormDati->TIKAILIETOTAJAKL;
+    return l;
+}
+
+void TIzrakstisana::MakeO_PAVADZSQL(qint64 isn, bool parlikt) {
+    IestatitPavadzimesPogas();
+    IzrakstFiltrs f = Filtrs->Filtrs();
+    const IzrakstLietotajs l = Lietotajs();
+    {
+        ui::Busy busy;
+        Dati->MakeO_PAVADZSQL(f, l, SarakstaLapa, Iestatijumi.Kartiba, isn, parlikt, [](const QString& z) {
+            ui::msg().show(TranslateLine(QStringLiteral("Parcenosana"), QStringLiteral("MakeO_PAVADZSQL"), z),
+                           {}, ui::Icon::Info);
+        });
+    }
+    Filtrs->Iestatit(f);
+    grdO_PAVOUT->forgetColours();
+    // the ordered column's title is marked
+    const QString& k = Iestatijumi.Kartiba;
+    QString atzime;
+    for (int c = 0; c < grdO_PAVOUT->columnCount() && atzime.isEmpty(); ++c) {
+        const QString lauks = grdO_PAVOUT->columnField(c);
+        if ((!k.isEmpty() && k.contains(lauks)) ||
+            (lauks == QLatin1String("KLIENTS") && k == QLatin1String("N_KLIENT.GNOS")))
+            atzime = lauks;
+    }
+    grdO_PAVOUT->showSortMark(atzime, !k.contains(QLatin1String("DESCENDING")));
+    BrowO_PAVADZAfterScroll();
+}
+
+void TIzrakstisana::AtvertPavadzimesRindas() {
+    Dati->AtvertPavadzimesRindas(AtvertasPavadzimesISN, Iestatijumi.KartibaO_PRECE);
+    grdO_PRCOUT->forgetColours();
+}
+
+void TIzrakstisana::RaditPavadzimesSummas() {
+    const PavadzimesSummasTeksti t = PavadzimesSummas(Dati->conn(), Dati->TekosaPavadzime());
+    shSummaBezPVN->setText(t.BezPVN);
+    shPVN->setText(t.PVN);
+    shKopa->setText(t.Kopa);
+    shValBezPVN->setText(t.ValBezPVN);
+    shValArPVN->setText(t.ValArPVN);
+}
+
+void TIzrakstisana::iestatitDarbibas(const PoguStavoklis& s) {
+    for (const auto& [vards, ieslegts] : s) {
+        if (QAction* x = Darbiba(vards)) {
+            x->setEnabled(ieslegts && x->property("gatavs").toBool());
+            continue;
+        }
+        if (QWidget* w = findChild<QWidget*>(vards)) w->setEnabled(ieslegts);
+    }
+}
+
+void TIzrakstisana::IestatitPavadzimesPogas() {
+    if (!Dati) return;
+    AtlautCenasLabosanu(QString());
+    iestatitDarbibas(PavadzimesPogas(Tiesibas, Dati->O_PAVADZ.state(), Dati->PavadzimeEksporteta()));
+}
+
+void TIzrakstisana::IestatitRinduPogas() {
+    if (!Dati) return;
+    lbSpecCena->hide();
+    QString valuta;
+    if (Dati->O_PAVADZ.active() && Dati->O_PAVADZ.row() >= 0)
+        valuta = Dati->O_PAVADZ.field(u"PAVADZ_VAL").asString();
+    const db::DataSet::State st = Dati->O_PRECE.active() ? Dati->O_PRECE.state() : db::DataSet::State::Browse;
+    iestatitDarbibas(RinduPogas(Tiesibas, st, Dati->PavadzimeEksporteta(), valuta));
+    if (st == db::DataSet::State::Insert && Darbiba(QStringLiteral("UzcenojumaProcents"))->isChecked() &&
+        !MainFormDati->NERADITIEPCENU) {
+        lbUzcenojums->clear();
+        lbUzcenojums->show();
+    } else if (st == db::DataSet::State::Browse) {
+        lbUzcenojums->hide();
+    }
+    shAtlikums1->clear();
+    shAtlikumsKop->clear();
+}
+
+void TIzrakstisana::AtlautCenasLabosanu(const QString& pakalpoj) {
+    bool var = pakalpoj == QLatin1String("T") ? IrTiesibas(QStringLiteral("18"), 11)
+                                              : IrTiesibas(QStringLiteral("18"), 6);
+    if (Dati && Dati->O_PRECE.active() && Dati->O_PRECE.row() >= 0 &&
+        Dati->O_PRECE.field(u"IS3DVIETA").asInt() > 1)
+        var = true;
+    CenuIzvele->setEditable(var);
+    PIECENOJ->setEnabled(var);
+}
+
+void TIzrakstisana::BrowO_PAVADZAfterScroll() {
+    if (!Dati || !Dati->O_PAVADZ.active()) return;
+    db::DataSet& ds = Dati->O_PAVADZ;
+    const bool ir = ds.row() >= 0;
+    const auto t = [&](const char* f) {
+        return ir ? ds.field(QString::fromLatin1(f)).displayText() : QString();
+    };
+    edDatums->setText(t("DATUMS"));
+    NR_PAVADZ->setText(t("NR_PAVADZ"));
+    PZ_SERIJA->setText(t("PZ_SERIJA"));
+    APM_LIDZ->setText(t("APM_LIDZ"));
+    pzPIECENOJ->setText(t("PIECENOJ"));
+    shPircejs->setText(t("KLIENTS"));
+    ShIdKods->setText(t("IDKODS"));
+    shNodala->setText(t("NODALA"));
+    shAgents->setText(t("AGENTS"));
+    shVeikaluTikls->setText(t("TIKLS"));
+    shMasina->setText(ir ? AutoTeksts(ds.field(u"ISMASINA").asInt()) : QString());
+    StatusaKomentars->setText(t("KLKOMENT"));
+    Dati->AtvertStrukturvienibas(ir ? ds.field(u"ISKLIENT").asInt64() : 0);
+    IestatitPavadzimesPogas();
+}
+
+void TIzrakstisana::O_PRECEAfterScroll() {
+    if (!Dati || !Dati->O_PRECE.active()) return;
+    db::DataSet& ds = Dati->O_PRECE;
+    const bool ir = ds.row() >= 0;
+    shPrece->setText(ir ? ds.field(u"PRECE").asString() : QString());
+    EdArtikuls->setText(ir ? ds.field(u"ARTIKULS").asString() : QString());
+    PIECENOJ->setText(ir ? ds.field(u"PIECENOJ").displayText() : QString());
+    VARAIZVIETOT->setChecked(ir && ds.field(u"VARAIZVIETOT").asString().trimmed() == QLatin1String("T"));
+    CenuIzvele->clear();
+    shValutCena->clear();
+    sh3DVieta->clear();
+    shPrecAgents->clear();
+    if (!ir) return;
+    const double cena = ds.field(u"CENA").asDouble();
+    const double nod = ds.field(u"NODOKLIS").asDouble();
+    const double radit = chkBezPVN->isChecked() ? cena : cena * (1 + nod / 100);
+    CenuIzvele->addItem(QLocale().toString(radit, 'g', 15));
+    CenuIzvele->setCurrentIndex(0);
+    shPrecAgents->setText(GetNotUseString(QStringLiteral("N_AGENTS"), ds.field(u"ISPRECAGENTS").asInt(),
+                                          QStringLiteral("GNOS")));
+    const int vieta = ds.field(u"IS3DVIETA").asInt();
+    if (vieta >= 2)
+        sh3DVieta->setText(GetNotUseString(QStringLiteral("N_DEPART"), vieta, QStringLiteral("GNOS")));
+    const QString val = Dati->RinduValuta();
+    if (!val.isEmpty() && val.toUpper() != QLatin1String("EUR") && Dati->O_PAVADZ.active() &&
+        Dati->O_PAVADZ.row() >= 0) {
+        double kurss = Dati->O_PAVADZ.field(u"VAL_KURSS").asDouble();
+        if (kurss <= 0) kurss = ValutasKurss(val, Dati->O_PAVADZ.field(u"DATUMS").asDate());
+        if (kurss != 0 && kurss != 1)
+            shValutCena->setText(QString::asprintf("%15.7f", cena * (1 + nod / 100) / kurss));
+    }
+}
+
+void TIzrakstisana::ZovadeShow() {
+    AtvertasPavadzimesISN = Dati->TekosaPavadzime();
+    if (SakumaVirsraksts.isEmpty()) SakumaVirsraksts = windowTitle();
+    if (Dati->O_PAVADZ.row() >= 0)
+        setWindowTitle(SakumaVirsraksts + QStringLiteral(" \\ ") +
+                       Dati->O_PAVADZ.field(u"DATUMS").asDate().toString(QStringLiteral("dd.MM.yyyy")) +
+                       QLatin1Char('-') + Dati->O_PAVADZ.field(u"NR_PAVADZ").asString() + QLatin1Char('-') +
+                       Dati->O_PAVADZ.field(u"KLIENTS").asString());
+    grdO_PRCOUT->setFocus();
+    KlientaMaxParads = -1;
+    AtvertPavadzimesRindas();
+    IestatitRinduPogas();
+    RaditPavadzimesSummas();
+    O_PRECEAfterScroll();
+    if (!KomentariIeladeti && Darbiba(QStringLiteral("ISIIZRKOMENTDROPDOWN"))->isChecked())
+        ieladetKomentarus();
+}
+
+void TIzrakstisana::ieladetKomentarus() {
+    KomentariIeladeti = true;
+    // the line comment drop-down belongs to the line entry; the list is read once for it
+    db::Query q(Dati->conn(),
+                QStringLiteral("SELECT PRECKOMENT FROM O_PRCOUT GROUP BY PRECKOMENT ORDER BY PRECKOMENT"));
+    QStringList k;
+    for (q.open(); !q.eof(); q.next())
+        if (!q.field(0).asString().isEmpty()) k << q.field(0).asString();
+    setProperty("Komentari", k);
+}
+
+void TIzrakstisana::PavadzimesShow() {}
+
+void TIzrakstisana::RaditCekuKlientu() {
+    if (QAction* x = Darbiba(IzvelnesVards(QStringLiteral("Čekus veidot uz klientu :"))))
+        x->setText(QStringLiteral("Čekus veidot uz klientu : ") + GetNotUseString(QStringLiteral("N_KLIENT"),
+                                                                                  Iestatijumi.KasesKlients,
+                                                                                  QStringLiteral("GNOS")));
+}
+
+void TIzrakstisana::lietotajaIzvelne(bool radit) {
+    TIzvelnesKonfig* k = RaditIzvelnesKonfig(this);
+    k->Izvelne = Izvelne;
+    k->Kolonna = QStringLiteral("MENU_O_PAVOUT");
+    if (radit)
+        k->showModal(this);
+    else
+        k->IeladetManasIzvelnes();
+}
+
+void TIzrakstisana::BtFiltrsClick() {
+    Filtrs->showModal(this);
+    SarakstaLapa = 1;
+    MakeO_PAVADZSQL(Dati->TekosaPavadzime(), false);
+}
+
+void TIzrakstisana::BtMekletClick() {
+    Meklet->showModal(this);
+    grdO_PAVOUT->setFocus();
+    BrowO_PAVADZAfterScroll();
+}
+
+void TIzrakstisana::Summuinformcijaslogs1Click() {
+    if (!SummuInfo) SummuInfo = new TIzrakstSummuInfo(this, Dati.get());
+    SummuInfo->showModal(this);
+}
+
+void TIzrakstisana::btGramatotClick() {
+    if (!PrecGramat) PrecGramat = new TIzrPrecGramat(this, Dati.get());
+    PrecGramat->showModal(this);
+}
+
+void TIzrakstisana::LapaNakosa(int solis) {
+    if (solis < 0 && SarakstaLapa <= 1) return;
+    SarakstaLapa += solis;
+    MakeO_PAVADZSQL(Dati->TekosaPavadzime(), false);
+}
+
+void TIzrakstisana::IezimetVisas(ui::Grid* g) {
+    db::DataSet* ds = g->dataSet();
+    if (!ds || !ds->active()) return;
+    const int bija = ds->row();
+    g->markAll();
+    if (bija >= 0) ds->setRow(bija);
+}
+
+void TIzrakstisana::activated() {
+    const auto atlaut = [this](const QString& teksts, bool var) {
+        if (QAction* x = Darbiba(IzvelnesVards(teksts))) x->setEnabled(var && x->property("gatavs").toBool());
+    };
+    atlaut(QStringLiteral("Dot pavadzīmei atlaidi no saraksta"), Tiesibas.VarLabot);
+    if (!Tiesibas.VarLabot) atlaut(QStringLiteral("Sadalīt ierakstus uz 1 gab"), false);
+    if (!Tiesibas.VarParvietot) atlaut(QStringLiteral("Pārvietot visu pavadzīmi"), false);
+    if (!Tiesibas.VarAtgriezt) atlaut(QStringLiteral("Atgriezt visu pavadzīmi"), false);
+    if (!Tiesibas.VarInventarizet)
+        atlaut(QStringLiteral("Izveidot Inventarizācijas aktu no šīs pavadzīmes"), false);
+    if (SakumaVirsraksts.isEmpty()) SakumaVirsraksts = windowTitle();
+    if (!Tiesibas.VarApmaksat) atlaut(QStringLiteral("Apmaksāt pavadzīmi"), false);
+    atlaut(QStringLiteral("Summu informācijas logs"), Tiesibas.VarSummas);
+    if (!Dati->O_PAVADZ.active()) MakeO_PAVADZSQL(0, false);
+    if (Lappuses->currentWidget() == Zovade && !Dati->O_PRECE.active()) AtvertPavadzimesRindas();
+    if (!Tiesibas.VarJaunu) {
+        atlaut(QStringLiteral("Taras reģistrācija"), false);
+        atlaut(QStringLiteral("Sadalīt pavadzīmi reversā PVN likmēs"), false);
+        atlaut(QStringLiteral("Kopēt iezīmētās uz tekošo pavadzīmi"), false);
+    }
+    BrowO_PAVADZAfterScroll();
+}
+
+void TIzrakstisana::showEvent(QShowEvent* e) {
+    ui::Form::showEvent(e);
+    IestatitPavadzimesPogas();
+}
+
+TIzrakstisana* GetIzrakstisana(QWidget* owner) {
+    return ui::getOrCreate(izRegistrs, owner);
+}

@@ -1,0 +1,106 @@
+#pragma once
+#include "documents/izrakstisana/IzrakstisanaDati.h"
+#include "platform/ui/Form.h"
+#include <memory>
+
+class QAction;
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QMenu;
+class QMenuBar;
+class QTabWidget;
+class QToolBar;
+class TN_KlprecInfo;
+class TIzrakstisanaFiltrs;
+class TIzrakstisanaMeklet;
+class TIzrakstSummuInfo;
+class TIzrPrecGramat;
+namespace ui {
+class Actions;
+class Grid;
+} // namespace ui
+
+// "Izrakstīšanas pavadzīmju registrācija": the sales register. One window for the whole run.
+class TIzrakstisana : public ui::Form {
+public:
+    explicit TIzrakstisana(QWidget* owner);
+    ~TIzrakstisana() override;
+
+    std::unique_ptr<TIzrakstisanaDati> Dati;
+    std::unique_ptr<TN_KlprecInfo> ZovadeInfo;
+    TIzrakstisanaFiltrs* Filtrs = nullptr;
+    TIzrakstisanaMeklet* Meklet = nullptr;
+    TIzrakstSummuInfo* SummuInfo = nullptr;
+    TIzrPrecGramat* PrecGramat = nullptr;
+
+    IzrakstTiesibas Tiesibas;
+    IzrakstIestatijumi Iestatijumi;
+    QString LietotajaNodalas;
+    qint64 AtvertasPavadzimesISN = 0;
+    int SarakstaLapa = 1;
+    double KlientaMaxParads = -1;
+    QString SakumaVirsraksts;
+    bool KomentariIeladeti = false;
+
+    QTabWidget* Lappuses = nullptr;
+    QWidget *Pavadzimes = nullptr, *Zovade = nullptr;
+    ui::Grid *grdO_PAVOUT = nullptr, *grdO_PRCOUT = nullptr;
+    QMenuBar* Izvelne = nullptr;
+    QMenu *Operacijas = nullptr, *ParametriMenu = nullptr, *RinduMenu = nullptr, *PavadzMenu = nullptr;
+    QLineEdit *edDatums = nullptr, *NR_PAVADZ = nullptr, *PZ_SERIJA = nullptr, *APM_LIDZ = nullptr,
+              *shPircejs = nullptr, *ShIdKods = nullptr, *shNodala = nullptr, *shAgents = nullptr,
+              *shMasina = nullptr, *shVeikaluTikls = nullptr, *pzPIECENOJ = nullptr;
+    QLineEdit *EdArtikuls = nullptr, *shPrece = nullptr, *shValutCena = nullptr, *shPrecAgents = nullptr,
+              *sh3DVieta = nullptr, *PIECENOJ = nullptr, *shAtlikums1 = nullptr, *shAtlikumsKop = nullptr;
+    QComboBox* CenuIzvele = nullptr;
+    QCheckBox *chkBezPVN = nullptr, *chkValuta = nullptr, *chkShAtlikums = nullptr, *VARAIZVIETOT = nullptr;
+    QLabel *lbSpecCena = nullptr, *lbUzcenojums = nullptr, *StatusaKomentars = nullptr;
+    QLabel *shSummaBezPVN = nullptr, *shPVN = nullptr, *shKopa = nullptr, *shValBezPVN = nullptr,
+           *shValArPVN = nullptr;
+
+    QAction* Darbiba(const QString& name) const;
+    // The column chooser sits beside the registers: the application hands it in (grid, registry
+    // subkey, value); without it "Kolonnas" stays grey.
+    static void (*KolonnuIzvele)(QWidget* owner, ui::Grid* grid, const QString& atslega,
+                                 const QString& vertiba);
+
+    void MakeO_PAVADZSQL(qint64 isn, bool parlikt);
+    void AtvertPavadzimesRindas();
+    void RaditPavadzimesSummas();
+    void IestatitPavadzimesPogas();
+    void IestatitRinduPogas();
+    void AtlautCenasLabosanu(const QString& pakalpoj);
+    void RaditCekuKlientu();
+    void SaglabatIestatijumus();
+    // The lines page shown, the waybills page shown.
+    void ZovadeShow();
+    void PavadzimesShow();
+    void BtFiltrsClick();
+    void BtMekletClick();
+    void Summuinformcijaslogs1Click();
+    void btGramatotClick();
+    void LapaNakosa(int solis);
+    void IezimetVisas(ui::Grid* g);
+    void BrowO_PAVADZAfterScroll();
+    void O_PRECEAfterScroll();
+    IzrakstLietotajs Lietotajs() const;
+
+protected:
+    void activated() override;
+    void showEvent(QShowEvent* e) override;
+
+private:
+    void veidotIzvelnes();
+    void lietotIestatijumus();
+    void iestatitDarbibas(const PoguStavoklis& s);
+    void ieladetKomentarus();
+    void lietotajaIzvelne(bool radit);
+    void kolonnas(ui::Grid* g, const char* vertiba, int fiksetas);
+    std::unique_ptr<ui::Actions> m_darbibas;
+    QToolBar *m_pavRiki = nullptr, *m_rinduRiki = nullptr;
+};
+
+// The register; created on the first call with the owner and kept for the run.
+TIzrakstisana* GetIzrakstisana(QWidget* owner);
