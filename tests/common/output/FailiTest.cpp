@@ -1,9 +1,9 @@
 #include "common/output/Faili.h"
-#include "tests/testlib/Biblioteka2Fixture.h"
 #include "platform/core/CodePage.h"
 #include "platform/office/SheetReader.h"
 #include "platform/proc/Proc.h"
 #include "platform/proc/Zip.h"
+#include "tests/testlib/Biblioteka2Fixture.h"
 #include <QFile>
 #include <QFileInfo>
 
@@ -183,9 +183,11 @@ TEST(Faili, LokalaIPAdreseIsAnAddressOrEmpty) {
 class FailiDb : public Biblioteka2Db {};
 
 TEST_F(FailiDb, KopetIerakstuSqlListsEveryColumn) {
-    EXPECT_EQ(KopetIerakstuSQL("N_SERTIF"),
-              "INSERT INTO N_SERTIF ( ISN,GNOS,DERIGSLIDZ,IEVDAT,IEVKODS,EDITDAT,EDITKODS) VALUES ( "
-              ":ISN,:GNOS,:DERIGSLIDZ,:IEVDAT,:IEVKODS,:EDITDAT,:EDITKODS ) ");
+    // a table of the test's own, so later columns of the firm tables do not change the text
+    exec("CREATE TABLE ZV_KOPIJA (ISN INTEGER, GNOS VARCHAR(20), DAT DATE)");
+    c().shared().commitRetaining();
+    EXPECT_EQ(KopetIerakstuSQL("ZV_KOPIJA"),
+              "INSERT INTO ZV_KOPIJA ( ISN,GNOS,DAT) VALUES ( :ISN,:GNOS,:DAT ) ");
     // the statement copies a row
     exec("INSERT INTO N_SERTIF (ISN, GNOS) VALUES (50, 'S')");
     db::Query q(c(), KopetIerakstuSQL("N_SERTIF"));
