@@ -8,8 +8,12 @@
 #include "common/data/Accessors.h"
 #include "common/data/Atlase.h"
 #include "documents/atlase/AtlaseAtskForm.h"
+#include "documents/atlase/NodaluAtlaseForm.h"
+#include "documents/atlase/PrecuGrupuAtlaseForm.h"
 #include "documents/izrakstisana/AtkartPZNumuriJautajumsForm.h"
 #include "documents/izrakstisana/UzDisketesForm.h"
+#include "settings/LietotajuTiesibasForm.h"
+#include "settings/OWebUserForm.h"
 
 // One row per window; give a row its accessor when the window's subsystem lands, e.g.
 //   {"Apmaksa1", "TApmaksas", [](QWidget* o) -> QWidget* { return GetApmaksas(o); }},
@@ -57,8 +61,9 @@ std::vector<LogaIeraksts>& LoguTabula() {
         {"Sistmasiestdana1", "TSysCon", {}},
         {"Paizmaksaspieirana1", "TIepCenSad", {}},
         {"Tekooatlikumuaprins1", "TTekAtlikApr", {}},
-        {"Lietotjutiesbas1", "TLietotajuTiesibas", {}},
-        {"WWWlietotjutiesbas1", "TOWebUser", {}},
+        {"Lietotjutiesbas1", "TLietotajuTiesibas",
+         [](QWidget* o) -> QWidget* { return GetLietotajuTiesibas(o); }},
+        {"WWWlietotjutiesbas1", "TOWebUser", [](QWidget* o) -> QWidget* { return GetOWebUser(o); }},
         {"Periodubloana1", "TAtlautasDienas", {}},
         // the three below get the main database's file name (GalvenasDatuBazesFails)
         {"ONLINEdatusinhronizcija1", "TSinhronizacija", {}},
@@ -155,7 +160,26 @@ db::Condition UzDisketesAtlase(QWidget* owner, int dokumentuVeids) {
     return VeidotAtlasesWhere({a->NodalaUzWhere});
 }
 
+// The rights window's department and hidden goods-group pickers.
+bool LietotajaNodaluIzvele(QWidget* owner, QString& teksts) {
+    TNodaluAtlase* a = RaditNodaluAtlase(owner);
+    a->NodaluSaraksts = teksts;
+    a->Izvele(owner);
+    teksts = a->NodaluSaraksts;
+    return true;
+}
+
+bool LietotajaPrecuGrupuIzvele(QWidget* owner, QString& teksts) {
+    TPrecuGrupuAtlase* a = GetPrecuGrupuAtlase(owner);
+    a->GrupuAtslegas = teksts;
+    a->Izvele(owner);
+    teksts = a->GrupuAtslegas;
+    return true;
+}
+
 void RegistretLogusZemakajiem() {
     SetWindowOpener(&AtvertLoguZemakajiem);
     TUzDisketes::Atlase = &UzDisketesAtlase;
+    TLietotajuTiesibas::NodaluIzvele = &LietotajaNodaluIzvele;
+    TLietotajuTiesibas::PrecuGrupuIzvele = &LietotajaPrecuGrupuIzvele;
 }

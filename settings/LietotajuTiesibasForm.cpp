@@ -11,6 +11,7 @@
 #include "platform/ui/Messages.h"
 #include "settings/AizliegtPardCenas.h"
 #include "settings/Iespejas.h"
+#include "settings/LieliBurti.h"
 #include <QAction>
 #include <QCheckBox>
 #include <QColorDialog>
@@ -94,11 +95,7 @@ TLietotajuTiesibas::TLietotajuTiesibas(QWidget* owner)
         lauki->addWidget(w, row, 1);
     };
     edVards = ltLauks(kreisais, "edVards");
-    connect(edVards, &QLineEdit::textEdited, this, [this](const QString& t) {
-        const int p = edVards->cursorPosition();
-        edVards->setText(t.toUpper());
-        edVards->setCursorPosition(p);
-    });
+    edVards->setValidator(new LieliBurti(edVards));
     edParole = ltLauks(kreisais, "edParole");
     edParole->setEchoMode(QLineEdit::Password);
     edParoleApst = ltLauks(kreisais, "edParoleApst");
