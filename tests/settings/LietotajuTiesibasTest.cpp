@@ -1,10 +1,12 @@
 #include "common/helpers/Kodesana.h"
 #include "common/helpers/Paroles.h"
 #include "platform/core/Error.h"
+#include "platform/registry/RegKey.h"
 #include "settings/Iespejas.h"
 #include "settings/LietotajuTiesibasDati.h"
 #include "settings/LietotajuTiesibasForm.h"
 #include "tests/testlib/BibliotekasVide.h"
+#include "tests/testlib/TempDir.h"
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
@@ -15,6 +17,11 @@ namespace {
 
 class Lietotaji : public BibliotekasVide {
 protected:
+    void SetUp() override {
+        BibliotekasVide::SetUp();
+        reg::setFile(tmp.file(QStringLiteral("reg.ini"))); // the window keeps its size there
+    }
+    testlib::TempDir tmp;
     int lietotajs(const QString& vards, const QString& iespejas = {}, int grupa = 1) {
         const int isn = ievietot(QStringLiteral("INSERT INTO O_USERS (GNOS, IESPEJAS, ISUSERGROUP, PASWORD) "
                                                 "VALUES (:G, :I, :U, :P)"),
