@@ -12,8 +12,12 @@
 #include "documents/atlase/PrecuGrupuAtlaseForm.h"
 #include "documents/izrakstisana/AtkartPZNumuriJautajumsForm.h"
 #include "documents/izrakstisana/UzDisketesForm.h"
+#include "platform/ui/Form.h"
+#include "settings/AizliegtPardCenas.h"
 #include "settings/LietotajuTiesibasForm.h"
 #include "settings/OWebUserForm.h"
+#include "settings/TasksForm.h"
+#include "settings/n_valodasForm.h"
 
 // One row per window; give a row its accessor when the window's subsystem lands, e.g.
 //   {"Apmaksa1", "TApmaksas", [](QWidget* o) -> QWidget* { return GetApmaksas(o); }},
@@ -75,8 +79,8 @@ std::vector<LogaIeraksts>& LoguTabula() {
         {"Opercijuprotokoladzana1", "TDzestOperacijuProtokols", {}, false},
         {"emailizstanaklientiem1", "TE_MailSend", {}},
         {"Akcijuautoprcenoana1", "TAkcijuAutoParcenosana", {}},
-        {"Lietotjuuzdevumi1", "TTasks", {}},
-        {"Lokalizcija1", "Tn_valodas", {}, false},
+        {"Lietotjuuzdevumi1", "TTasks", [](QWidget* o) -> QWidget* { return GetTasks(o); }},
+        {"Lokalizcija1", "Tn_valodas", [](QWidget* o) -> QWidget* { return Getn_valodas(o); }, false},
         // Datu eksports un imports
         {"Uzkasesunsvaruapartiem1", "TExpKaseSvari", {}},
         {"UzQUIVOfinansuuzskaitessistmu1", "TExpQuivo", {}},
@@ -161,7 +165,7 @@ db::Condition UzDisketesAtlase(QWidget* owner, int dokumentuVeids) {
 }
 
 // The rights window's department and hidden goods-group pickers.
-bool LietotajaNodaluIzvele(QWidget* owner, QString& teksts) {
+static bool LietotajaNodaluIzvele(QWidget* owner, QString& teksts) {
     TNodaluAtlase* a = RaditNodaluAtlase(owner);
     a->NodaluSaraksts = teksts;
     a->Izvele(owner);
@@ -169,7 +173,7 @@ bool LietotajaNodaluIzvele(QWidget* owner, QString& teksts) {
     return true;
 }
 
-bool LietotajaPrecuGrupuIzvele(QWidget* owner, QString& teksts) {
+static bool LietotajaPrecuGrupuIzvele(QWidget* owner, QString& teksts) {
     TPrecuGrupuAtlase* a = GetPrecuGrupuAtlase(owner);
     a->GrupuAtslegas = teksts;
     a->Izvele(owner);
@@ -177,7 +181,33 @@ bool LietotajaPrecuGrupuIzvele(QWidget* owner, QString& teksts) {
     return true;
 }
 
+// The windows whose texts the localisation editor collects: every window built so far, by form name.
+static void RegistretVisusLogus() {
+    auto logs = [](const QString& forma, LogaPieeja pieeja) {
+        RegisterWindow(
+            forma,
+            [forma] {
+                for (QWidget* w : ui::openForms())
+                    if (w->objectName() == forma) return true;
+                return false;
+            },
+            std::move(pieeja));
+    };
+    logs("n_klientSaraksts", [](QWidget* o) { return Getn_klientSaraksts(o); });
+    logs("KlientuGrupSar", [](QWidget* o) { return GetKlientuGrupSar(o); });
+    logs("N_TIKLSSar", [](QWidget* o) { return GetN_TIKLSSar(o); });
+    logs("NodalasSar", [](QWidget* o) -> QWidget* { return CreateNodalasSar(o); });
+    logs("AgentiSar", [](QWidget* o) -> QWidget* { return CreateAgentiSar(o); });
+    logs("AtkartPZNumuriJautajums", [](QWidget* o) -> QWidget* { return GetAtkartPZNumuriJautajums(o); });
+    logs("AtlaseAtsk", [](QWidget* o) -> QWidget* { return GetAtlaseAtsk(o); });
+    RegisterWindow("LietotajuTiesibas", LietotajuTiesibas, &GetLietotajuTiesibas);
+    RegisterWindow("AizliegtPardCenas", AizliegtPardCenas, &GetAizliegtPardCenas);
+    RegisterWindow("OWebUser", OWebUser, &GetOWebUser);
+    RegisterWindow("Tasks", Tasks, &GetTasks);
+}
+
 void RegistretLogusZemakajiem() {
+    RegistretVisusLogus();
     SetWindowOpener(&AtvertLoguZemakajiem);
     TUzDisketes::Atlase = &UzDisketesAtlase;
     TLietotajuTiesibas::NodaluIzvele = &LietotajaNodaluIzvele;
