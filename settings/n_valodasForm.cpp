@@ -158,17 +158,20 @@ Tn_valodas::Tn_valodas(QWidget* owner) : ui::Form(owner, QStringLiteral("n_valod
     etikete("lblLV", QStringLiteral("Latviski"), 1, 0);
     rinda->addWidget(edLV, 1, 1, 1, 3);
     rinda->addWidget(chkNOT_UPDATE, 1, 4, 1, 2);
-    rinda->addWidget(mLV_LONG, 2, 0, 1, 2);
-    etikete("lblEN", QStringLiteral("English"), 3, 0);
-    etikete("lblRU", QStringLiteral("На русском"), 3, 2);
-    rinda->addWidget(mEN, 2, 2, 1, 2);
-    rinda->addWidget(mRU, 2, 4, 1, 2);
-    etikete("lblADD_1", QStringLiteral("Papild. 1"), 5, 0);
-    etikete("lblADD_2", QStringLiteral("Papild. 2"), 5, 2);
-    etikete("lblADD_3", QStringLiteral("Papild. 3"), 5, 4);
-    rinda->addWidget(mADD_1, 4, 0, 1, 2);
-    rinda->addWidget(mADD_2, 4, 2, 1, 2);
-    rinda->addWidget(mADD_3, 4, 4, 1, 2);
+    etikete("lblEN", QStringLiteral("English"), 2, 2);
+    etikete("lblRU", QStringLiteral("На русском"), 2, 4);
+    rinda->addWidget(mLV_LONG, 3, 0, 1, 2);
+    rinda->addWidget(mEN, 3, 2, 1, 2);
+    rinda->addWidget(mRU, 3, 4, 1, 2);
+    etikete("lblADD_1", QStringLiteral("Papild. 1"), 4, 0);
+    etikete("lblADD_2", QStringLiteral("Papild. 2"), 4, 2);
+    etikete("lblADD_3", QStringLiteral("Papild. 3"), 4, 4);
+    rinda->addWidget(mADD_1, 5, 0, 1, 2);
+    rinda->addWidget(mADD_2, 5, 2, 1, 2);
+    rinda->addWidget(mADD_3, 5, 4, 1, 2);
+    // the list gets the height; the memos show a few lines
+    for (QPlainTextEdit* m : {mLV_LONG, mEN, mRU, mADD_1, mADD_2, mADD_3})
+        m->setMaximumHeight(80);
 
     auto* atlase = new QGroupBox(QStringLiteral("Atlase"), this);
     atlase->setObjectName(QStringLiteral("gbAtlase"));
