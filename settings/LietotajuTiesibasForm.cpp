@@ -61,6 +61,13 @@ void ltRaditKludu(const core::Error& e) {
     ui::msg().show(e.message());
 }
 
+void ltNeizdevas(const char* tag, const core::Error& e) {
+    MyErrorHandle(QString::fromLatin1(tag),
+                  TranslateLine(QStringLiteral("TLietotajuTiesibas"), QStringLiteral("btSaveUserClickM1"),
+                                QStringLiteral("Datus izmainīt neizdevās !!!")) +
+                      QLatin1Char('\n') + e.message());
+}
+
 const Iespeja* ltIespejaPecNosaukuma(const QString& rinda) {
     for (const Iespeja& i : IespejuKatalogs())
         if (i.nosaukums == rinda) return &i;
@@ -356,6 +363,13 @@ void TLietotajuTiesibas::atlasitGrupu(int isn) {
         }
 }
 
+void TLietotajuTiesibas::atlasitLietotaju(const QString& vards) {
+    const auto atrasti = LietotajiList->findItems(vards, Qt::MatchExactly);
+    if (atrasti.isEmpty()) return;
+    LietotajiList->setCurrentItem(atrasti.first());
+    LietotajiListClick();
+}
+
 void TLietotajuTiesibas::lstUserGroupClick() {
     QListWidgetItem* it = lstUserGroup->currentItem();
     if (!it) return;
@@ -549,11 +563,7 @@ void TLietotajuTiesibas::btAddUserClick() {
     }
     if (isn == 0) return;
     IeladetLietotajus();
-    const auto atrasti = LietotajiList->findItems(r.vards, Qt::MatchExactly);
-    if (!atrasti.isEmpty()) {
-        LietotajiList->setCurrentItem(atrasti.first());
-        LietotajiListClick();
-    }
+    atlasitLietotaju(r.vards);
 }
 
 void TLietotajuTiesibas::btSaveUserClick() {
@@ -566,22 +576,14 @@ void TLietotajuTiesibas::btSaveUserClick() {
         if (r.isn == LietotajaIsn(*MainFormDati->ZOVADE_DB, MainFormDati->LietotajaVards))
             MainFormDati->ObligatoLaukuKrasa = r.krasa ? core::colorFromBgr(r.krasa) : NaudasZala();
     } catch (const db::Error& e) {
-        MyErrorHandle(QStringLiteral("TLietotajuTiesibas::btSaveUserClick"),
-                      TranslateLine(QStringLiteral("TLietotajuTiesibas"), QStringLiteral("btSaveUserClickM1"),
-                                    QStringLiteral("Datus izmainīt neizdevās !!!")) +
-                          QLatin1Char('\n') + e.message());
+        ltNeizdevas("TLietotajuTiesibas::btSaveUserClick", e);
     } catch (const core::Error& e) {
         // a refusal keeps the fields as typed
         ltRaditKludu(e);
         return;
     }
-    const QString vards = r.vards;
     IeladetLietotajus();
-    const auto atrasti = LietotajiList->findItems(vards, Qt::MatchExactly);
-    if (!atrasti.isEmpty()) {
-        LietotajiList->setCurrentItem(atrasti.first());
-        LietotajiListClick();
-    }
+    atlasitLietotaju(r.vards);
 }
 
 void TLietotajuTiesibas::btDeleteUserClick() {
@@ -637,10 +639,7 @@ void TLietotajuTiesibas::btSaveGroupClick() {
     try {
         if (!SaglabatLietotajuGrupu(*MainFormDati->ZOVADE_DB, isn, edGrupa->text())) return;
     } catch (const db::Error& e) {
-        MyErrorHandle(QStringLiteral("TLietotajuTiesibas::btSaveGroupClick"),
-                      TranslateLine(QStringLiteral("TLietotajuTiesibas"), QStringLiteral("btSaveUserClickM1"),
-                                    QStringLiteral("Datus izmainīt neizdevās !!!")) +
-                          QLatin1Char('\n') + e.message());
+        ltNeizdevas("TLietotajuTiesibas::btSaveGroupClick", e);
     } catch (const core::Error& e) {
         ltRaditKludu(e);
         return;

@@ -106,6 +106,7 @@ private:
     void atjaunotKombo();
     bool parbauditTiesibas(int veids);
     void atlasitGrupu(int isn);
+    void atlasitLietotaju(const QString& vards);
 
     std::optional<LietotajaRinda> m_lietotajs;
 };

@@ -219,9 +219,13 @@ QListWidgetItem* ltRinda(QListWidget* l, const QString& teksts) {
     return r.isEmpty() ? nullptr : r.first();
 }
 
-QString ltNodalas; // what the department picker stand-in hands back
+QString ltNodalas, ltGrupas; // what the picker stand-ins hand back
 bool ltNodaluIzvele(QWidget*, QString& t) {
     t = ltNodalas;
+    return true;
+}
+bool ltGrupuIzvele(QWidget*, QString& t) {
+    t = ltGrupas;
     return true;
 }
 
@@ -229,6 +233,7 @@ TEST_F(Lietotaji, WindowOpensWithDataAndEditsRights) {
     lietotajs("ANNA", "00_TFFF!M_TTTT");
     lietotajs("BERTA", "01_TTTT");
     TLietotajuTiesibas::NodaluIzvele = &ltNodaluIzvele;
+    TLietotajuTiesibas::PrecuGrupuIzvele = &ltGrupuIzvele;
     TLietotajuTiesibas w(nullptr);
     ASSERT_EQ(w.lstUserGroup->count(), 1);
     EXPECT_EQ(TLietotajuTiesibas::GrupasAtslega(w.lstUserGroup->item(0)->text()), 1);
@@ -259,19 +264,26 @@ TEST_F(Lietotaji, WindowOpensWithDataAndEditsRights) {
     EXPECT_EQ(lauks("IESPEJAS", anna), "!M_TTTT34_TFFT");
     EXPECT_EQ(w.IzveletsList->count(), 1);
 
-    // departments reach the row only through "Saglabāt"; another click drops them
+    // departments and hidden groups reach the row only through "Saglabāt"; another click drops them
     ltNodalas = QStringLiteral("3,7,");
+    ltGrupas = QStringLiteral("|15||22|");
     w.btPieejamasNodalasClick();
+    w.btAizlPrecGrupasClick();
     EXPECT_EQ(w.NodalasTeksts, "3,7,");
+    EXPECT_EQ(w.PrGrupasTeksts, "|15||22|");
     w.LietotajiList->setCurrentItem(ltRinda(w.LietotajiList, "BERTA"));
     w.LietotajiListClick();
     w.LietotajiList->setCurrentItem(ltRinda(w.LietotajiList, "ANNA"));
     w.LietotajiListClick();
     EXPECT_TRUE(lauks("NODALAS", anna).isEmpty());
+    EXPECT_TRUE(lauks("PRGRUPAS", anna).isEmpty());
     EXPECT_TRUE(w.NodalasTeksts.isEmpty());
+    EXPECT_TRUE(w.PrGrupasTeksts.isEmpty());
     w.btPieejamasNodalasClick();
+    w.btAizlPrecGrupasClick();
     w.btSaveUserClick();
     EXPECT_EQ(lauks("NODALAS", anna), "3,7,");
+    EXPECT_EQ(lauks("PRGRUPAS", anna), "|15||22|");
 
     // remember ANNA's rights, paste them onto BERTA
     w.Ieliktlietotjutiesbasatmi1Click();
@@ -314,6 +326,7 @@ TEST_F(Lietotaji, WindowOpensWithDataAndEditsRights) {
     EXPECT_EQ(w.edGrupa->text(), "JAUNA");
     EXPECT_EQ(w.LietotajiList->count(), 0);
     TLietotajuTiesibas::NodaluIzvele = nullptr;
+    TLietotajuTiesibas::PrecuGrupuIzvele = nullptr;
 }
 
 } // namespace
