@@ -25,6 +25,7 @@
 #include <QPushButton>
 #include <QSplitter>
 #include <QVBoxLayout>
+#include <functional>
 
 TLietotajuTiesibas* LietotajuTiesibas = nullptr;
 TLietotajuTiesibas::TekstaIzvele TLietotajuTiesibas::NodaluIzvele = nullptr;
@@ -55,6 +56,15 @@ QListWidget* ltSaraksts(QWidget* parent, const char* name, bool vairaki) {
     l->setObjectName(QString::fromLatin1(name));
     if (vairaki) l->setSelectionMode(QAbstractItemView::ExtendedSelection);
     return l;
+}
+
+// A database failure while reading or writing is reported, never thrown out of a click.
+void ltDrosi(const std::function<void()>& darbs) {
+    try {
+        darbs();
+    } catch (const core::Error& e) {
+        MyErrorHandle(QStringLiteral("TLietotajuTiesibas"), e.message());
+    }
 }
 
 void ltRaditKludu(const core::Error& e) {
@@ -243,26 +253,36 @@ TLietotajuTiesibas::TLietotajuTiesibas(QWidget* owner)
     v->addLayout(bh);
     resize(1000, 700);
 
-    connect(LietotajiList, &QListWidget::itemClicked, this, [this] { LietotajiListClick(); });
-    connect(IzveletsList, &QListWidget::itemClicked, this, [this] { IzveletsListClick(); });
-    connect(lstUserGroup, &QListWidget::itemClicked, this, [this] { lstUserGroupClick(); });
-    connect(btParvietotUz, &QPushButton::clicked, this, [this] { btParvietotUzClick(); });
-    connect(btSaveIespejas, &QPushButton::clicked, this, [this] { btSaveIespejasClick(); });
-    connect(btParvietotNo, &QPushButton::clicked, this, [this] { btParvietotNoClick(); });
-    connect(btAddUser, &QPushButton::clicked, this, [this] { btAddUserClick(); });
-    connect(btSaveUser, &QPushButton::clicked, this, [this] { btSaveUserClick(); });
-    connect(btDeleteUser, &QPushButton::clicked, this, [this] { btDeleteUserClick(); });
-    connect(btPieejamasNodalas, &QPushButton::clicked, this, [this] { btPieejamasNodalasClick(); });
-    connect(btAizlPrecGrupas, &QPushButton::clicked, this, [this] { btAizlPrecGrupasClick(); });
-    connect(btAizlietgPardCenas, &QPushButton::clicked, this, [this] { btAizlietgPardCenasClick(); });
+    connect(LietotajiList, &QListWidget::itemClicked, this,
+            [this] { ltDrosi([this] { LietotajiListClick(); }); });
+    connect(IzveletsList, &QListWidget::itemClicked, this,
+            [this] { ltDrosi([this] { IzveletsListClick(); }); });
+    connect(lstUserGroup, &QListWidget::itemClicked, this,
+            [this] { ltDrosi([this] { lstUserGroupClick(); }); });
+    connect(btParvietotUz, &QPushButton::clicked, this,
+            [this] { ltDrosi([this] { btParvietotUzClick(); }); });
+    connect(btSaveIespejas, &QPushButton::clicked, this,
+            [this] { ltDrosi([this] { btSaveIespejasClick(); }); });
+    connect(btParvietotNo, &QPushButton::clicked, this,
+            [this] { ltDrosi([this] { btParvietotNoClick(); }); });
+    connect(btAddUser, &QPushButton::clicked, this, [this] { ltDrosi([this] { btAddUserClick(); }); });
+    connect(btSaveUser, &QPushButton::clicked, this, [this] { ltDrosi([this] { btSaveUserClick(); }); });
+    connect(btDeleteUser, &QPushButton::clicked, this, [this] { ltDrosi([this] { btDeleteUserClick(); }); });
+    connect(btPieejamasNodalas, &QPushButton::clicked, this,
+            [this] { ltDrosi([this] { btPieejamasNodalasClick(); }); });
+    connect(btAizlPrecGrupas, &QPushButton::clicked, this,
+            [this] { ltDrosi([this] { btAizlPrecGrupasClick(); }); });
+    connect(btAizlietgPardCenas, &QPushButton::clicked, this,
+            [this] { ltDrosi([this] { btAizlietgPardCenasClick(); }); });
     connect(Ieliktlietotjutiesbasatmi1, &QAction::triggered, this,
-            [this] { Ieliktlietotjutiesbasatmi1Click(); });
+            [this] { ltDrosi([this] { Ieliktlietotjutiesbasatmi1Click(); }); });
     connect(Pievienotlietotjutiesbasnoatmias1, &QAction::triggered, this,
-            [this] { Pievienotlietotjutiesbasnoatmias1Click(); });
-    connect(btNewGrupa, &QPushButton::clicked, this, [this] { btNewGrupaClick(); });
-    connect(btSaveGroup, &QPushButton::clicked, this, [this] { btSaveGroupClick(); });
-    connect(btDeleteGroup, &QPushButton::clicked, this, [this] { btDeleteGroupClick(); });
-    connect(btClose, &QPushButton::clicked, this, [this] { hide(); });
+            [this] { ltDrosi([this] { Pievienotlietotjutiesbasnoatmias1Click(); }); });
+    connect(btNewGrupa, &QPushButton::clicked, this, [this] { ltDrosi([this] { btNewGrupaClick(); }); });
+    connect(btSaveGroup, &QPushButton::clicked, this, [this] { ltDrosi([this] { btSaveGroupClick(); }); });
+    connect(btDeleteGroup, &QPushButton::clicked, this,
+            [this] { ltDrosi([this] { btDeleteGroupClick(); }); });
+    connect(btClose, &QPushButton::clicked, this, [this] { ltDrosi([this] { hide(); }); });
     connect(btKrasa, &QPushButton::clicked, this, [this] {
         const QColor c = QColorDialog::getColor(
             core::colorFromBgr(Krasa ? Krasa : core::bgrFromColor(NaudasZala())), this);

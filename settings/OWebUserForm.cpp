@@ -1,4 +1,5 @@
 #include "settings/OWebUserForm.h"
+#include "common/data/Kludas.h"
 #include "common/data/MainFormDati.h"
 #include "common/data/Vaicajumi.h"
 #include "common/data/Valodas.h"
@@ -76,6 +77,10 @@ TOWebUser::TOWebUser(QWidget* owner) : ui::Form(owner, QStringLiteral("OWebUser"
     edPasword = wuLauks(this, "edPasword", true, true);
     edE_mail = wuLauks(this, "edE_mail", false, false);
     edParolesApst = wuLauks(this, "edParolesApst", true, true);
+    edUserName->setMaxLength(30);
+    edPasword->setMaxLength(30);
+    edParolesApst->setMaxLength(30);
+    edE_mail->setMaxLength(100);
     cmbKlients = new QComboBox(this);
     cmbKlients->setObjectName(QStringLiteral("cmbKlients"));
     ui::FieldLink::bind(edUserName, O_WEBUSERS, QStringLiteral("USERNAME"));
@@ -133,8 +138,12 @@ void TOWebUser::activated() {
 }
 
 void TOWebUser::FormActivate() {
-    O_WEBUSERS.close();
-    O_WEBUSERS.open();
+    try {
+        O_WEBUSERS.close();
+        O_WEBUSERS.open();
+    } catch (const core::Error& e) {
+        MyErrorHandle(QStringLiteral("TOWebUser::FormActivate"), e.message());
+    }
     IestatitPogas();
 }
 
@@ -168,19 +177,25 @@ void TOWebUser::btnEditClick() {
 bool TOWebUser::btnSaveClick() {
     if (!O_WEBUSERS.editing()) return false;
     const int isn = O_WEBUSERS.state() == db::DataSet::State::Insert ? 0 : O_WEBUSERS.field(u"ISN").asInt();
-    const QString kluda =
-        WebLietotajaKluda(*MainFormDati->ZOVADE_DB, isn, O_WEBUSERS.field(u"USERNAME").asString(),
-                          O_WEBUSERS.field(u"PASWORD").asString(), edParolesApst->text(),
-                          O_WEBUSERS.field(u"ISKLIENT").asInt());
-    if (!kluda.isEmpty()) {
-        ui::msg().show(kluda);
+    try {
+        const QString kluda =
+            WebLietotajaKluda(*MainFormDati->ZOVADE_DB, isn, O_WEBUSERS.field(u"USERNAME").asString(),
+                              O_WEBUSERS.field(u"PASWORD").asString(), edParolesApst->text(),
+                              O_WEBUSERS.field(u"ISKLIENT").asInt());
+        if (!kluda.isEmpty()) {
+            ui::msg().show(kluda);
+            return false;
+        }
+        db::SaveScope save(*MainFormDati->ZOVADE_DB);
+        O_WEBUSERS.post();
+        save.commit();
+        O_WEBUSERS.close();
+        O_WEBUSERS.open();
+    } catch (const core::Error& e) {
+        // the row stays in edit, to be corrected and saved again
+        MyErrorHandle(QStringLiteral("TOWebUser::btnSaveClick"), e.message());
         return false;
     }
-    db::SaveScope save(*MainFormDati->ZOVADE_DB);
-    O_WEBUSERS.post();
-    save.commit();
-    O_WEBUSERS.close();
-    O_WEBUSERS.open();
     IestatitPogas();
     return true;
 }
@@ -197,9 +212,13 @@ void TOWebUser::btnDzestClick() {
                       QString(), ui::Yes | ui::No, ui::Yes) != ui::Yes)
         return;
     O_WEBUSERS.cancelPending();
-    db::SaveScope save(*MainFormDati->ZOVADE_DB);
-    O_WEBUSERS.remove();
-    save.commit();
+    try {
+        db::SaveScope save(*MainFormDati->ZOVADE_DB);
+        O_WEBUSERS.remove();
+        save.commit();
+    } catch (const core::Error& e) {
+        MyErrorHandle(QStringLiteral("TOWebUser::btnDzestClick"), e.message());
+    }
     IestatitPogas();
 }
 

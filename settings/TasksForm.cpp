@@ -1,10 +1,12 @@
 #include "settings/TasksForm.h"
+#include "common/data/Kludas.h"
 #include "common/data/MainFormDati.h"
 #include "common/data/Tiesibas.h"
 #include "common/data/Valodas.h"
 #include "common/helpers/Kodesana.h"
 #include "common/logi/Izskats.h"
 #include "common/logi/TulkotLogu.h"
+#include "platform/core/Error.h"
 #include "platform/db/SaveScope.h"
 #include "platform/ui/FieldLink.h"
 #include "platform/ui/Grid.h"
@@ -145,11 +147,15 @@ void TTasks::ieladetLietotajus() {
 
 void TTasks::FormActivate() {
     O_TASKS.cancelPending();
-    O_TASKS.close();
-    O_TASKS.open();
-    qLietotaji.close();
-    qLietotaji.open();
-    ieladetLietotajus();
+    try {
+        O_TASKS.close();
+        O_TASKS.open();
+        qLietotaji.close();
+        qLietotaji.open();
+        ieladetLietotajus();
+    } catch (const core::Error& e) {
+        MyErrorHandle(QStringLiteral("TTasks::FormActivate"), e.message());
+    }
     IestatitPogas();
 }
 
@@ -196,9 +202,15 @@ bool TTasks::btSaveClick() {
         grdO_TASKS->setFocus();
         return false;
     }
-    db::SaveScope save(*MainFormDati->ZOVADE_DB);
-    O_TASKS.post();
-    save.commit();
+    try {
+        db::SaveScope save(*MainFormDati->ZOVADE_DB);
+        O_TASKS.post();
+        save.commit();
+    } catch (const core::Error& e) {
+        // the task stays in edit
+        MyErrorHandle(QStringLiteral("TTasks::btSaveClick"), e.message());
+        return false;
+    }
     IestatitPogas();
     return true;
 }
@@ -221,8 +233,12 @@ void TTasks::btDzestClick() {
         return;
     O_TASKS.cancelPending();
     // deleting commits at once, like saving
-    db::SaveScope save(*MainFormDati->ZOVADE_DB);
-    O_TASKS.remove();
-    save.commit();
+    try {
+        db::SaveScope save(*MainFormDati->ZOVADE_DB);
+        O_TASKS.remove();
+        save.commit();
+    } catch (const core::Error& e) {
+        MyErrorHandle(QStringLiteral("TTasks::btDzestClick"), e.message());
+    }
     IestatitPogas();
 }

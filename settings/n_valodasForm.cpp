@@ -1,5 +1,6 @@
 #include "settings/n_valodasForm.h"
 #include "common/data/Accessors.h"
+#include "common/data/Kludas.h"
 #include "common/data/MainFormDati.h"
 #include "common/data/Tiesibas.h"
 #include "common/data/Valodas.h"
@@ -218,7 +219,8 @@ Tn_valodas::Tn_valodas(QWidget* owner) : ui::Form(owner, QStringLiteral("n_valod
         try {
             BtSaveClick();
         } catch (const core::Error& e) {
-            ui::msg().show(e.message());
+            // the row stays in edit, to be corrected and saved again
+            MyErrorHandle(QStringLiteral("Tn_valodas::BtSaveClick"), e.message());
         }
     });
     connect(BtClose, &QPushButton::clicked, this, [this] { hide(); });
@@ -279,7 +281,11 @@ void Tn_valodas::AtjaunotSarakstu(int isn) {
     if (forma == nvVisasFormas()) forma.clear();
     QString komponente = cmbComponentName->currentText();
     if (komponente == nvVisasKomponentes()) komponente.clear();
-    AtvertValodas(qN_VALODAS, VeidotValodasVaicajumu(forma, komponente, Kartiba));
+    try {
+        AtvertValodas(qN_VALODAS, VeidotValodasVaicajumu(forma, komponente, Kartiba));
+    } catch (const core::Error& e) {
+        MyErrorHandle(QStringLiteral("Tn_valodas::AtjaunotSarakstu"), e.message());
+    }
     if (isn != 0) {
         qN_VALODAS.disableControls();
         if (!qN_VALODAS.locate(u"ISN", isn)) qN_VALODAS.first();
@@ -381,19 +387,27 @@ void Tn_valodas::BtSaveClick() {
 }
 
 void Tn_valodas::Visuformudatuielasana1Click() {
-    {
+    try {
         ui::Busy busy;
         for (const auto& [nosaukums, logs] : RegisteredWindows())
             if (!logs.exists()) logs.create(this);
+    } catch (const std::exception& e) {
+        // the windows made so far stay; the rest are not made
+        const auto* k = dynamic_cast<const core::Error*>(&e);
+        MyErrorHandle(QStringLiteral("Tn_valodas::Visuformudatuielasana1Click"),
+                      k ? k->message() : QString::fromLocal8Bit(e.what()));
+        return;
     }
     ui::msg().show(TranslateLine(QStringLiteral("n_valodas"), QStringLiteral("VisasFormas1"),
                                  QStringLiteral("Lokalizācijas dati sagatavoti !!!")));
 }
 
 void Tn_valodas::EksportsuzXLSX1Click() {
-    {
+    try {
         ui::Busy busy;
         EksportetValodas(qN_VALODAS, nvEksportaFails);
+    } catch (const core::Error& e) {
+        MyErrorHandle(QStringLiteral("Tn_valodas::EksportsuzXLSX1Click"), e.message());
     }
     ui::msg().show(TranslateLine(QStringLiteral("n_valodas"), QStringLiteral("EksportsuzXLSX1Click1"),
                                  QStringLiteral("Izveidots eksporta fails")) +
@@ -416,9 +430,12 @@ void Tn_valodas::ImportetXLSX(int rezims) {
 
 void Tn_valodas::ValodasuzClipboard1Click() {
     QByteArray saturs;
-    {
+    try {
         ui::Busy busy;
         saturs = ValodasSkripts(qN_VALODAS);
+    } catch (const core::Error& e) {
+        MyErrorHandle(QStringLiteral("Tn_valodas::ValodasuzClipboard1Click"), e.message());
+        return;
     }
     reg::RegKey k;
     QString cels;

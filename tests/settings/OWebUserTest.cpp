@@ -87,6 +87,19 @@ TEST_F(WebLietotaji, WindowAddsEditsAndDeletes) {
     ASSERT_TRUE(w.btnSaveClick());
     EXPECT_EQ(skaitlis("SELECT COUNT(*) FROM O_WEBUSERS WHERE E_MAIL='a@b.lv'"), 1.0);
 
+    // a row the database refuses stays in edit, with the failure shown
+    w.btnJaunsClick();
+    rakstit(w.edUserName, QString(31, 'X'));
+    EXPECT_EQ(w.edUserName->text().size(), 30);
+    w.O_WEBUSERS.field(u"USERNAME").setValue(QString(31, 'X'));
+    rakstit(w.edPasword, "p");
+    rakstit(w.edParolesApst, "p");
+    zinas.clear();
+    EXPECT_FALSE(w.btnSaveClick());
+    EXPECT_EQ(zinas.shown.size(), 1);
+    EXPECT_TRUE(w.O_WEBUSERS.editing());
+    w.grdWWWUserEnter();
+
     // entering the grid drops a new row
     w.btnJaunsClick();
     w.grdWWWUserEnter();
