@@ -345,13 +345,13 @@ int TLietotajuTiesibas::GrupasAtslega(const QString& rinda) {
 void TLietotajuTiesibas::atjaunotKombo() {
     db::Connection& c = *MainFormDati->ZOVADE_DB;
     cmbAgents->clear();
-    cmbAgents->addItem(QString(), 0);
+    cmbAgents->addItem(QString(), -1); // none chosen: saving keeps the stored key
     db::Query q(c, QStringLiteral("SELECT ISN, GNOS FROM N_AGENTS WHERE BLOKETS IS NULL OR BLOKETS<>'T' "
                                   "ORDER BY GNOS"));
     for (q.open(); !q.eof(); q.next())
         cmbAgents->addItem(q.field(u"GNOS").asString(), q.field(u"ISN").asInt());
     cmbGrupa->clear();
-    cmbGrupa->addItem(QString(), 0);
+    cmbGrupa->addItem(QString(), -1); // none chosen: saving keeps the stored key
     for (const LietotajuGrupa& g : NolasitLietotajuGrupas(c))
         cmbGrupa->addItem(g.nosaukums, g.isn);
 }
