@@ -1,15 +1,28 @@
 #include "app/Logi.h"
 #include "Klasifikatori/agenti/AgentiSarForm.h"
+#include "Klasifikatori/agenti/N_agentsEditForm.h"
+#include "Klasifikatori/klienti/AtlaidesForm.h"
+#include "Klasifikatori/klienti/KlientaEditForm.h"
+#include "Klasifikatori/klienti/KlientuFiltrsForm.h"
 #include "Klasifikatori/klienti/KlientuSarakstsForm.h"
 #include "Klasifikatori/koki/KlientuGrupSarForm.h"
 #include "Klasifikatori/koki/N_TIKLSSarForm.h"
+#include "Klasifikatori/nodalas/N_departEditForm.h"
 #include "Klasifikatori/nodalas/NodalasSarForm.h"
+#include "Klasifikatori/nodalas/NodaluAtlaseForm.h"
+#include "Klasifikatori/nodalas/NodaluIzveide3DForm.h"
 #include "app/AutomatiskieProcesi.h"
 #include "common/data/Accessors.h"
 #include "common/data/Atlase.h"
+#include "common/logi/FindN_KLIENTForm.h"
+#include "documents/atlase/AgentuAtlaseForm.h"
 #include "documents/atlase/AtlaseAtskForm.h"
+#include "documents/atlase/JautajumuLogi.h"
+#include "documents/atlase/KolonnuLogi.h"
+#include "documents/atlase/LietotajuAtlaseForm.h"
 #include "documents/atlase/NodaluAtlaseForm.h"
 #include "documents/atlase/PrecuGrupuAtlaseForm.h"
+#include "documents/atlase/ZovadeIzveleForm.h"
 #include "documents/izrakstisana/AtkartPZNumuriJautajumsForm.h"
 #include "documents/izrakstisana/UzDisketesForm.h"
 #include "platform/ui/Form.h"
@@ -200,6 +213,30 @@ static void RegistretVisusLogus() {
     logs("AgentiSar", [](QWidget* o) -> QWidget* { return CreateAgentiSar(o); });
     logs("AtkartPZNumuriJautajums", [](QWidget* o) -> QWidget* { return GetAtkartPZNumuriJautajums(o); });
     logs("AtlaseAtsk", [](QWidget* o) -> QWidget* { return GetAtlaseAtsk(o); });
+    logs("AgentuAtlase", [](QWidget* o) -> QWidget* { return RaditAgentuAtlase(o); });
+    logs("ArtikulaIzvele", [](QWidget* o) -> QWidget* { return RaditArtikulaIzvele(o); });
+    logs("AtverumsIzvele", [](QWidget* o) -> QWidget* { return GetAtverumsIzvele(o); });
+    logs("BrowFieldSel", [](QWidget* o) -> QWidget* { return RaditBrowFieldSel(o); });
+    logs("FindN_KLIENT", [](QWidget* o) -> QWidget* { return CreateFindN_KLIENT(o); });
+    logs("GetDatNoLidz", [](QWidget* o) -> QWidget* { return RaditGetDatNoLidz(o); });
+    logs("GetPZSkaits", [](QWidget* o) -> QWidget* { return RaditGetPZSkaits(o); });
+    logs("IMEIIevads", [](QWidget* o) -> QWidget* { return RaditIMEIIevads(o); });
+    logs("LietotajuAtlase", [](QWidget* o) -> QWidget* { return GetLietotajuAtlase(o); });
+    logs("NodaluAtlase", [](QWidget* o) -> QWidget* { return RaditNodaluAtlase(o); });
+    logs("NodaluAtlasePieAgenta", [](QWidget* o) -> QWidget* { return CreateNodaluAtlasePieAgenta(o); });
+    logs("NodaluAtlaseSortim", [](QWidget* o) -> QWidget* { return CreateNodaluAtlaseSortim(o); });
+    logs("NodaluIzveide3D", [](QWidget* o) -> QWidget* { return CreateNodaluIzveide3D(o); });
+    logs("NodaluSarCheck", [](QWidget* o) -> QWidget* { return CreateNodaluSarCheck(o); });
+    logs("ParcenJautajums", [](QWidget* o) -> QWidget* { return RaditParcenJautajums(o); });
+    logs("PrecuGrupuAtlase", [](QWidget* o) -> QWidget* { return GetPrecuGrupuAtlase(o); });
+    logs("PzAtlase", [](QWidget* o) -> QWidget* { return RaditPzAtlase(o); });
+    logs("UzDisketes", [](QWidget* o) -> QWidget* { return RaditUzDisketes(o); });
+    logs("ZovadeIzvele", [](QWidget* o) -> QWidget* { return RaditZovadeIzvele(o); });
+    logs("n_agentsEdit", [](QWidget* o) -> QWidget* { return CreateN_agentsEdit(o); });
+    logs("n_atlaides", [](QWidget* o) -> QWidget* { return CreateN_atlaides(o); });
+    logs("n_departEdit", [](QWidget* o) -> QWidget* { return CreateN_departEdit(o); });
+    logs("n_klientEdit", [](QWidget* o) -> QWidget* { return CreateN_klientEdit(o); });
+    logs("n_klientFiltrs", [](QWidget* o) -> QWidget* { return CreateN_klientFiltrs(o); });
     RegisterWindow("LietotajuTiesibas", LietotajuTiesibas, &GetLietotajuTiesibas);
     RegisterWindow("AizliegtPardCenas", AizliegtPardCenas, &GetAizliegtPardCenas);
     RegisterWindow("OWebUser", OWebUser, &GetOWebUser);
