@@ -1,19 +1,39 @@
 #include "app/Logi.h"
 #include "Klasifikatori/agenti/AgentiSarForm.h"
+#include "Klasifikatori/agenti/N_agentsEditForm.h"
+#include "Klasifikatori/klienti/AtlaidesForm.h"
+#include "Klasifikatori/klienti/KlientaEditForm.h"
+#include "Klasifikatori/klienti/KlientuFiltrsForm.h"
 #include "Klasifikatori/klienti/KlientuSarakstsForm.h"
 #include "Klasifikatori/koki/KlientuGrupSarForm.h"
 #include "Klasifikatori/koki/N_TIKLSSarForm.h"
+#include "Klasifikatori/nodalas/N_departEditForm.h"
 #include "Klasifikatori/nodalas/NodalasSarForm.h"
+#include "Klasifikatori/nodalas/NodaluAtlaseForm.h"
+#include "Klasifikatori/nodalas/NodaluIzveide3DForm.h"
 #include "app/AutomatiskieProcesi.h"
 #include "common/data/Accessors.h"
 #include "common/data/Atlase.h"
+#include "common/logi/FindN_KLIENTForm.h"
 #include "documents/apmaksas/ApmaksasForm.h"
+#include "documents/atlase/AgentuAtlaseForm.h"
 #include "documents/atlase/AtlaseAtskForm.h"
+#include "documents/atlase/JautajumuLogi.h"
 #include "documents/atlase/KolonnuLogi.h"
+#include "documents/atlase/LietotajuAtlaseForm.h"
+#include "documents/atlase/NodaluAtlaseForm.h"
+#include "documents/atlase/PrecuGrupuAtlaseForm.h"
+#include "documents/atlase/ZovadeIzveleForm.h"
 #include "documents/izrakstisana/AtkartPZNumuriJautajumsForm.h"
 #include "documents/izrakstisana/IzrakstisanaFiltrsForm.h"
 #include "documents/izrakstisana/IzrakstisanaForm.h"
 #include "documents/izrakstisana/UzDisketesForm.h"
+#include "platform/ui/Form.h"
+#include "settings/AizliegtPardCenas.h"
+#include "settings/LietotajuTiesibasForm.h"
+#include "settings/OWebUserForm.h"
+#include "settings/TasksForm.h"
+#include "settings/n_valodasForm.h"
 
 // One row per window; give a row its accessor when the window's subsystem lands, e.g.
 //   {"Apmaksa1", "TApmaksas", [](QWidget* o) -> QWidget* { return GetApmaksas(o); }},
@@ -61,8 +81,9 @@ std::vector<LogaIeraksts>& LoguTabula() {
         {"Sistmasiestdana1", "TSysCon", {}},
         {"Paizmaksaspieirana1", "TIepCenSad", {}},
         {"Tekooatlikumuaprins1", "TTekAtlikApr", {}},
-        {"Lietotjutiesbas1", "TLietotajuTiesibas", {}},
-        {"WWWlietotjutiesbas1", "TOWebUser", {}},
+        {"Lietotjutiesbas1", "TLietotajuTiesibas",
+         [](QWidget* o) -> QWidget* { return GetLietotajuTiesibas(o); }},
+        {"WWWlietotjutiesbas1", "TOWebUser", [](QWidget* o) -> QWidget* { return GetOWebUser(o); }},
         {"Periodubloana1", "TAtlautasDienas", {}},
         // the three below get the main database's file name (GalvenasDatuBazesFails)
         {"ONLINEdatusinhronizcija1", "TSinhronizacija", {}},
@@ -74,8 +95,8 @@ std::vector<LogaIeraksts>& LoguTabula() {
         {"Opercijuprotokoladzana1", "TDzestOperacijuProtokols", {}, false},
         {"emailizstanaklientiem1", "TE_MailSend", {}},
         {"Akcijuautoprcenoana1", "TAkcijuAutoParcenosana", {}},
-        {"Lietotjuuzdevumi1", "TTasks", {}},
-        {"Lokalizcija1", "Tn_valodas", {}, false},
+        {"Lietotjuuzdevumi1", "TTasks", [](QWidget* o) -> QWidget* { return GetTasks(o); }},
+        {"Lokalizcija1", "Tn_valodas", [](QWidget* o) -> QWidget* { return Getn_valodas(o); }, false},
         // Datu eksports un imports
         {"Uzkasesunsvaruapartiem1", "TExpKaseSvari", {}},
         {"UzQUIVOfinansuuzskaitessistmu1", "TExpQuivo", {}},
@@ -178,7 +199,74 @@ static void IzrakstisanaKolonnas(QWidget* owner, ui::Grid* grid, const QString& 
     izv.Izvele(owner);
 }
 
+// The rights window's department and hidden goods-group pickers.
+static bool LietotajaNodaluIzvele(QWidget* owner, QString& teksts) {
+    TNodaluAtlase* a = RaditNodaluAtlase(owner);
+    a->NodaluSaraksts = teksts;
+    a->Izvele(owner);
+    teksts = a->NodaluSaraksts;
+    return true;
+}
+
+static bool LietotajaPrecuGrupuIzvele(QWidget* owner, QString& teksts) {
+    TPrecuGrupuAtlase* a = GetPrecuGrupuAtlase(owner);
+    a->GrupuAtslegas = teksts;
+    a->Izvele(owner);
+    teksts = a->GrupuAtslegas;
+    return true;
+}
+
+// The windows whose texts the localisation editor collects: every window built so far, by form name.
+static void RegistretVisusLogus() {
+    auto logs = [](const QString& forma, LogaPieeja pieeja) {
+        RegisterWindow(
+            forma,
+            [forma] {
+                for (QWidget* w : ui::openForms())
+                    if (w->objectName() == forma) return true;
+                return false;
+            },
+            std::move(pieeja));
+    };
+    logs("n_klientSaraksts", [](QWidget* o) { return Getn_klientSaraksts(o); });
+    logs("KlientuGrupSar", [](QWidget* o) { return GetKlientuGrupSar(o); });
+    logs("N_TIKLSSar", [](QWidget* o) { return GetN_TIKLSSar(o); });
+    logs("NodalasSar", [](QWidget* o) -> QWidget* { return CreateNodalasSar(o); });
+    logs("AgentiSar", [](QWidget* o) -> QWidget* { return CreateAgentiSar(o); });
+    logs("AtkartPZNumuriJautajums", [](QWidget* o) -> QWidget* { return GetAtkartPZNumuriJautajums(o); });
+    logs("AtlaseAtsk", [](QWidget* o) -> QWidget* { return GetAtlaseAtsk(o); });
+    logs("AgentuAtlase", [](QWidget* o) -> QWidget* { return RaditAgentuAtlase(o); });
+    logs("ArtikulaIzvele", [](QWidget* o) -> QWidget* { return RaditArtikulaIzvele(o); });
+    logs("AtverumsIzvele", [](QWidget* o) -> QWidget* { return GetAtverumsIzvele(o); });
+    logs("BrowFieldSel", [](QWidget* o) -> QWidget* { return RaditBrowFieldSel(o); });
+    logs("FindN_KLIENT", [](QWidget* o) -> QWidget* { return CreateFindN_KLIENT(o); });
+    logs("GetDatNoLidz", [](QWidget* o) -> QWidget* { return RaditGetDatNoLidz(o); });
+    logs("GetPZSkaits", [](QWidget* o) -> QWidget* { return RaditGetPZSkaits(o); });
+    logs("IMEIIevads", [](QWidget* o) -> QWidget* { return RaditIMEIIevads(o); });
+    logs("LietotajuAtlase", [](QWidget* o) -> QWidget* { return GetLietotajuAtlase(o); });
+    logs("NodaluAtlase", [](QWidget* o) -> QWidget* { return RaditNodaluAtlase(o); });
+    logs("NodaluAtlasePieAgenta", [](QWidget* o) -> QWidget* { return CreateNodaluAtlasePieAgenta(o); });
+    logs("NodaluAtlaseSortim", [](QWidget* o) -> QWidget* { return CreateNodaluAtlaseSortim(o); });
+    logs("NodaluIzveide3D", [](QWidget* o) -> QWidget* { return CreateNodaluIzveide3D(o); });
+    logs("NodaluSarCheck", [](QWidget* o) -> QWidget* { return CreateNodaluSarCheck(o); });
+    logs("ParcenJautajums", [](QWidget* o) -> QWidget* { return RaditParcenJautajums(o); });
+    logs("PrecuGrupuAtlase", [](QWidget* o) -> QWidget* { return GetPrecuGrupuAtlase(o); });
+    logs("PzAtlase", [](QWidget* o) -> QWidget* { return RaditPzAtlase(o); });
+    logs("UzDisketes", [](QWidget* o) -> QWidget* { return RaditUzDisketes(o); });
+    logs("ZovadeIzvele", [](QWidget* o) -> QWidget* { return RaditZovadeIzvele(o); });
+    logs("n_agentsEdit", [](QWidget* o) -> QWidget* { return CreateN_agentsEdit(o); });
+    logs("n_atlaides", [](QWidget* o) -> QWidget* { return CreateN_atlaides(o); });
+    logs("n_departEdit", [](QWidget* o) -> QWidget* { return CreateN_departEdit(o); });
+    logs("n_klientEdit", [](QWidget* o) -> QWidget* { return CreateN_klientEdit(o); });
+    logs("n_klientFiltrs", [](QWidget* o) -> QWidget* { return CreateN_klientFiltrs(o); });
+    RegisterWindow("LietotajuTiesibas", LietotajuTiesibas, &GetLietotajuTiesibas);
+    RegisterWindow("AizliegtPardCenas", AizliegtPardCenas, &GetAizliegtPardCenas);
+    RegisterWindow("OWebUser", OWebUser, &GetOWebUser);
+    RegisterWindow("Tasks", Tasks, &GetTasks);
+}
+
 void RegistretLogusZemakajiem() {
+    RegistretVisusLogus();
     SetWindowOpener(&AtvertLoguZemakajiem);
     TUzDisketes::Atlase = &UzDisketesAtlase;
     TIzrakstisanaFiltrs::AtlasesDialogs = [](QWidget* o) -> TAtlasesRezultati* { return RaditAtlaseAtsk(o); };
@@ -187,4 +275,6 @@ void RegistretLogusZemakajiem() {
         RaditAtlaseAtsk(o)->IzveletiesKlientu(k);
     };
     TIzrakstisana::KolonnuIzvele = &IzrakstisanaKolonnas;
+    TLietotajuTiesibas::NodaluIzvele = &LietotajaNodaluIzvele;
+    TLietotajuTiesibas::PrecuGrupuIzvele = &LietotajaPrecuGrupuIzvele;
 }

@@ -4,6 +4,8 @@
 #include "common/logi/Izskats.h"
 #include "common/logi/TulkotLogu.h"
 #include "platform/core/Error.h"
+#include "platform/db/DbError.h"
+#include "platform/ui/Messages.h"
 #include "settings/Iespejas.h"
 #include <QHBoxLayout>
 #include <QListWidget>
@@ -70,8 +72,11 @@ bool TAizliegtPardCenas::btSaveClick() {
     try {
         // a name with no row (typed but not yet added) changes nothing
         SaglabatAizliegtasCenas(*MainFormDati->ZOVADE_DB, LietotajaVards, AizliegtoCenuTeksts(numuri));
-    } catch (const core::Error& e) {
+    } catch (const db::Error& e) {
         MyErrorHandle(QStringLiteral("TAizliegtPardCenas::btSaveClick"), e.message());
+        return false;
+    } catch (const core::Error& e) {
+        ui::msg().show(e.message()); // no right to change users
         return false;
     }
     accept();

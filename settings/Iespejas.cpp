@@ -1,7 +1,9 @@
 #include "settings/Iespejas.h"
+#include "common/data/Operacijas.h"
 #include "common/helpers/Kodesana.h"
 #include "platform/db/Query.h"
 #include "platform/db/SaveScope.h"
+#include "settings/LietotajuTiesibasDati.h"
 
 namespace {
 
@@ -167,8 +169,10 @@ bool derigiBurti(const QString& burti) {
     return true;
 }
 
-// The user's row key by the scrambled name, matched to the letter (SQL ignores trailing blanks).
-int lietotajaIsn(db::Connection& c, const QString& lietotajs) {
+} // namespace
+
+// By the scrambled name, matched to the letter (SQL ignores trailing blanks).
+int LietotajaIsn(db::Connection& c, const QString& lietotajs) {
     const QString gnos = KodetTekstu(lietotajs);
     db::Query q(c, QStringLiteral("SELECT ISN, GNOS FROM O_USERS WHERE GNOS=:GNOS"));
     q.setParam(u"GNOS", gnos);
@@ -177,8 +181,6 @@ int lietotajaIsn(db::Connection& c, const QString& lietotajs) {
         if (q.field(u"GNOS").asString() == gnos) return q.field(u"ISN").asInt();
     return 0;
 }
-
-} // namespace
 
 const QList<Iespeja>& IespejuKatalogs() {
     static const QList<Iespeja> katalogs = [] {
@@ -237,7 +239,7 @@ bool IrCenaAizliegta(const QString& teksts, int numurs) {
 }
 
 QString NolasitAizliegtasCenas(db::Connection& c, const QString& lietotajs) {
-    const int isn = lietotajaIsn(c, lietotajs);
+    const int isn = LietotajaIsn(c, lietotajs);
     if (isn == 0) return {};
     db::Query q(c, QStringLiteral("SELECT AIZLIEGTCENAS FROM O_USERS WHERE ISN=:ISN"));
     q.setParam(u"ISN", isn);
@@ -246,13 +248,16 @@ QString NolasitAizliegtasCenas(db::Connection& c, const QString& lietotajs) {
 }
 
 bool SaglabatAizliegtasCenas(db::Connection& c, const QString& lietotajs, const QString& teksts) {
-    const int isn = lietotajaIsn(c, lietotajs);
+    const int isn = LietotajaIsn(c, lietotajs);
     if (isn == 0) return false;
+    PrasitLietotajuTiesibas(1);
     db::SaveScope save(c);
     db::Query q(c, QStringLiteral("UPDATE O_USERS SET AIZLIEGTCENAS=:AIZLIEGTCENAS WHERE ISN=:ISN"));
     q.setParam(u"AIZLIEGTCENAS", teksts);
     q.setParam(u"ISN", isn);
     q.exec();
+    InsertOperacijaIB(QStringLiteral("L"), QString(), QStringLiteral("O_USERS"), QDate::currentDate(), 0,
+                      lietotajs);
     save.commit();
     return true;
 }

@@ -35,7 +35,11 @@ QString AtnemtTiesibas(const QString& teksts, const QString& kods);
 QString AizliegtoCenuTeksts(const QList<int>& numuri);
 bool IrCenaAizliegta(const QString& teksts, int numurs);
 
+// The key of the user with this readable name (matched to the letter), 0 without a row.
+int LietotajaIsn(db::Connection& c, const QString& lietotajs);
+
 // The stored forbidden-prices text of the user with this readable name; empty without a row.
 QString NolasitAizliegtasCenas(db::Connection& c, const QString& lietotajs);
-// Stores the text for that user; false when no row carries the name (nothing is written).
+// Stores the text for that user with an operation-log row "L"; false when no row carries the name
+// (nothing is written). Needs the edit letter of right 34 (core::Error otherwise).
 bool SaglabatAizliegtasCenas(db::Connection& c, const QString& lietotajs, const QString& teksts);

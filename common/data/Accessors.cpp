@@ -11,3 +11,19 @@ int PickKey(Window w, QWidget* owner, int preset, const QString& kind) {
     if (forma->showModal(owner) != QDialog::Accepted) return 0;
     return forma->property(PickedKeyProperty).toInt();
 }
+
+namespace {
+std::map<QString, RegisteredWindow>& windowRegistry() {
+    static std::map<QString, RegisteredWindow> r;
+    return r;
+}
+} // namespace
+
+void RegisterWindow(const QString& name, std::function<bool()> exists,
+                    std::function<QWidget*(QWidget* owner)> create) {
+    windowRegistry()[name] = {std::move(exists), std::move(create)};
+}
+
+const std::map<QString, RegisteredWindow>& RegisteredWindows() {
+    return windowRegistry();
+}

@@ -1,5 +1,7 @@
 #pragma once
 #include <QString>
+#include <functional>
+#include <map>
 
 class QWidget;
 
@@ -66,3 +68,20 @@ inline constexpr char PickedKeyProperty[] = "IzveletaAtslega";
 // kinds of rows (a classifier list) which to show; the picker reads it from the property
 // "IzveletaisVeids".
 int PickKey(Window w, QWidget* owner, int preset = 0, const QString& kind = QString());
+
+// Every window built so far (not print forms, nor the main, splash, login or localisation window), so
+// that the localisation editor can collect the texts of windows nobody has opened yet. The
+// application registers each by its form name with its get-or-create accessor.
+struct RegisteredWindow {
+    std::function<bool()> exists;
+    std::function<QWidget*(QWidget* owner)> create;
+};
+void RegisterWindow(const QString& name, std::function<bool()> exists,
+                    std::function<QWidget*(QWidget* owner)> create);
+template <class T> void RegisterWindow(const QString& name, T*& instance, T* (*get)(QWidget* owner)) {
+    T** slot = &instance;
+    RegisterWindow(
+        name, [slot] { return *slot != nullptr; }, [get](QWidget* o) -> QWidget* { return get(o); });
+}
+// In name order.
+const std::map<QString, RegisteredWindow>& RegisteredWindows();

@@ -1,0 +1,296 @@
+#include "settings/ValodasDati.h"
+#include "common/data/Kludas.h"
+#include "common/data/Tiesibas.h"
+#include "common/data/Valodas.h"
+#include "common/output/Excelexport.h"
+#include "platform/core/Error.h"
+#include "platform/db/Query.h"
+#include "platform/db/SaveScope.h"
+#include "platform/db/Sql.h"
+#include "platform/office/SheetReader.h"
+#include "platform/office/XlsxWriter.h"
+#include <QDir>
+#include <QFile>
+#include <QHash>
+#include <QSet>
+#include <QStringDecoder>
+#include <memory>
+#include <optional>
+
+namespace {
+
+const QStringList& valTabulasLauki() {
+    static const QStringList l = {"PROGRAM", "FORM_NAME", "COMPONENT_NAME", "LV", "NOT_UPDATE"};
+    return l;
+}
+
+const QStringList& valFailaKolonnas() {
+    static const QStringList k = {"PROGRAM", "FORM_NAME", "COMPONENT_NAME", "LV_LONG", "LV",        "EN",
+                                  "RUS",     "ADD_1",     "ADD_2",          "ADD_3",   "NOT_UPDATE"};
+    return k;
+}
+
+QString valRindasLauzumi(QString t) {
+    return t.replace(QStringLiteral("\r\n"), QStringLiteral("|"))
+        .replace(QLatin1Char('\n'), QLatin1Char('|'));
+}
+
+QString valSuna(const QVariant& v) {
+    if (!v.isValid() || v.isNull()) return {};
+    if (v.typeId() == QMetaType::Double) {
+        const double d = v.toDouble();
+        if (d == double(qint64(d))) return QString::number(qint64(d));
+        return QString::number(d, 'g', 15);
+    }
+    return v.toString();
+}
+
+QString valLauks(db::DataSet& ds, QStringView lauks) {
+    const db::Value v = ds.field(lauks).value();
+    return v.isBytes() ? TekstsNoBaitiem(v.toBytes()) : v.toString();
+}
+
+} // namespace
+
+const QStringList& ValodasGridLauki() {
+    static const QStringList l = {"PROGRAM", "FORM_NAME", "COMPONENT_NAME", "LV",      "SHLV_LONG", "SHEN",
+                                  "SHRU",    "SHADD_1",   "SHADD_2",        "SHADD_3", "NOT_UPDATE"};
+    return l;
+}
+
+ValodasVaicajums VeidotValodasVaicajumu(const QString& forma, const QString& komponente,
+                                        const QString& kartiba) {
+    ValodasVaicajums v;
+    // the long texts come as bytes: a value that is not valid UTF-8 is shown byte by byte
+    v.sql =
+        QStringLiteral("SELECT ISN, PROGRAM, FORM_NAME, COMPONENT_NAME, LV, CAST(LV_LONG AS BLOB SUB_TYPE 0) "
+                       "AS LV_LONG, EN, RU, CAST(ADD_1 AS BLOB SUB_TYPE 0) AS ADD_1, CAST(ADD_2 AS BLOB "
+                       "SUB_TYPE 0) AS ADD_2, CAST(ADD_3 AS BLOB SUB_TYPE 0) AS ADD_3, NOT_UPDATE, IEVDAT, "
+                       "IEVKODS FROM N_VALODAS WHERE ISN > 0");
+    if (!forma.isEmpty()) {
+        v.sql += QStringLiteral(" AND FORM_NAME = :FORM_NAME");
+        v.params.set(QStringLiteral("FORM_NAME"), forma);
+    }
+    if (!komponente.isEmpty()) {
+        v.sql += QStringLiteral(" AND COMPONENT_NAME = :COMPONENT_NAME");
+        v.params.set(QStringLiteral("COMPONENT_NAME"), komponente);
+    }
+    v.bezKartibas = v.sql;
+    const QString noklusetais = QStringLiteral(" ORDER BY PROGRAM, FORM_NAME, COMPONENT_NAME");
+    const QStringList dalas = kartiba.split(QLatin1Char(' '));
+    if (dalas.size() == 2 && ValodasGridLauki().contains(dalas[0]) &&
+        (dalas[1] == QLatin1String("ASCENDING") || dalas[1] == QLatin1String("DESCENDING"))) {
+        if (!valTabulasLauki().contains(dalas[0])) return v; // a preview field: unsorted
+        const QSet<QString> atlautie(valTabulasLauki().begin(), valTabulasLauki().end());
+        v.sql += QStringLiteral(" ORDER BY ") + db::checkedIdentifier(dalas[0], atlautie) + QLatin1Char(' ') +
+                 dalas[1];
+    } else {
+        v.sql += noklusetais;
+    }
+    return v;
+}
+
+QString ValodasKartibaPecKlikska(const QString& kartiba, const QString& lauks) {
+    return lauks + (kartiba.contains(QLatin1String("ASCENDING")) ? QStringLiteral(" DESCENDING")
+                                                                 : QStringLiteral(" ASCENDING"));
+}
+
+QStringList ValodasIzceltieLauki(const QString& kartiba) {
+    QStringList r;
+    for (const QString& l : ValodasGridLauki())
+        if (kartiba.contains(l)) r << l;
+    return r;
+}
+
+QString TekstsNoBaitiem(const QByteArray& baiti) {
+    QStringDecoder d(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    const QString t = d(baiti);
+    return d.hasError() ? QString::fromLatin1(baiti) : t;
+}
+
+void AtvertValodas(db::DataSet& ds, const ValodasVaicajums& v) {
+    ds.close();
+    ds.clearParams();
+    for (const auto& [k, val] : v.params.items())
+        ds.setParam(k, val);
+    ds.setSelectSql(v.sql);
+    try {
+        ds.open();
+    } catch (const core::Error&) {
+        ds.setSelectSql(v.bezKartibas);
+        ds.open();
+    }
+}
+
+bool EksportetValodas(db::DataSet& ds, const QString& fails) {
+    ds.disableControls();
+    struct Atjaunot {
+        db::DataSet& ds;
+        ~Atjaunot() { ds.enableControls(); }
+    } atjaunot{ds};
+    ds.first();
+    if (ds.eof()) {
+        // the header alone, so the file the closing message names is there
+        const QString cels = DokumentuIzvade::PilnsCels(fails);
+        QFile::remove(cels);
+        office::XlsxWriter w(cels);
+        QString kluda;
+        QVector<QVariant> galva;
+        for (const QString& k : valFailaKolonnas())
+            galva << k;
+        if (!w.addSheet(QStringLiteral("Sheet1"), &kluda) || !w.writeRow(galva, &kluda) || !w.close(&kluda)) {
+            MyErrorHandle(QStringLiteral("Tn_valodas::EksportsuzXLSX1Click"), kluda);
+            return false;
+        }
+        return true;
+    }
+    TExcelExport x(fails);
+    for (const QString& k : valFailaKolonnas())
+        x.AddColumn(k, 1);
+    for (; !ds.eof(); ds.next()) {
+        x.SetValue(QStringLiteral("PROGRAM"), valLauks(ds, u"PROGRAM"));
+        x.SetValue(QStringLiteral("FORM_NAME"), valLauks(ds, u"FORM_NAME"));
+        x.SetValue(QStringLiteral("COMPONENT_NAME"), valLauks(ds, u"COMPONENT_NAME"));
+        x.SetValue(QStringLiteral("LV_LONG"), valRindasLauzumi(valLauks(ds, u"LV_LONG")));
+        x.SetValue(QStringLiteral("LV"), valLauks(ds, u"LV"));
+        x.SetValue(QStringLiteral("EN"), valLauks(ds, u"EN"));
+        x.SetValue(QStringLiteral("RUS"), valLauks(ds, u"RU"));
+        x.SetValue(QStringLiteral("ADD_1"), valLauks(ds, u"ADD_1"));
+        x.SetValue(QStringLiteral("ADD_2"), valLauks(ds, u"ADD_2"));
+        x.SetValue(QStringLiteral("ADD_3"), valLauks(ds, u"ADD_3"));
+        x.SetValue(QStringLiteral("NOT_UPDATE"), valLauks(ds, u"NOT_UPDATE"));
+        if (!x.InsertLine()) break;
+    }
+    return x.Close();
+}
+
+int ImportetValodas(db::Connection& c, const QString& fails, int rezims,
+                    const std::function<void(int rinda)>& pecKomita) {
+    if (!IrTiesibas(QStringLiteral("61"), 1))
+        throw core::Error(TranslateLine(QStringLiteral("o_parpav"), QStringLiteral("ZovadeSadal1"),
+                                        QStringLiteral("Jums nav tiesību mainīt datus !!!")));
+    office::SheetTable lapa;
+    QString kluda;
+    if (!office::SheetReader::readSheet(fails, QString(), lapa, &kluda)) throw core::Error(kluda);
+    QHash<QString, int> kol;
+    for (const QString& k : valFailaKolonnas()) {
+        const int i = lapa.fieldIndex(k);
+        if (i < 0)
+            throw core::Error(
+                QStringLiteral("Darba burtnīcā nav kolonnas %1: %2").arg(k, QDir::toNativeSeparators(fails)));
+        kol.insert(k, i);
+    }
+    auto suna = [&](const QVector<QVariant>& r, const QString& k) { return valSuna(r.value(kol.value(k))); };
+    auto lauzumi = [](QString t) { return t.replace(QLatin1Char('|'), QLatin1Char('\n')); };
+    struct Teksts {
+        const char* kolonna;   // in N_VALODAS
+        const char* suna;      // in the sheet
+        bool tikaiPievienojot; // mode 2 only
+        bool lauzumi;          // bars become line breaks
+    };
+    static const Teksts teksti[] = {
+        {"LV", "LV", true, false},       {"LV_LONG", "LV_LONG", true, true}, {"EN", "EN", false, true},
+        {"RU", "RUS", false, true},      {"ADD_1", "ADD_1", false, true},    {"ADD_2", "ADD_2", false, true},
+        {"ADD_3", "ADD_3", false, true},
+    };
+
+    QHash<QString, std::shared_ptr<db::Query>> vaicajumi; // one prepared statement per shape of line
+    std::optional<db::SaveScope> save;
+    save.emplace(c);
+    int skaititajs = 1;
+    for (const QVector<QVariant>& r : lapa.rows) {
+        QString kolonnas, vertibas, sql;
+        db::Params p;
+        p.set(QStringLiteral("PROGRAM"), suna(r, QStringLiteral("PROGRAM")));
+        p.set(QStringLiteral("FORM_NAME"), suna(r, QStringLiteral("FORM_NAME")));
+        p.set(QStringLiteral("COMPONENT_NAME"), suna(r, QStringLiteral("COMPONENT_NAME")));
+        bool irTeksts = false;
+        for (const Teksts& t : teksti) {
+            if (rezims == 1 && t.tikaiPievienojot) continue;
+            QString v = suna(r, QString::fromLatin1(t.suna));
+            if (v.isEmpty()) continue;
+            const QString k = QString::fromLatin1(t.kolonna);
+            if (t.lauzumi) v = lauzumi(v);
+            if (rezims == 1)
+                kolonnas +=
+                    (irTeksts ? QStringLiteral(", ") : QStringLiteral(" ")) + k + QStringLiteral("=:") + k;
+            else {
+                kolonnas += QStringLiteral(", ") + k;
+                vertibas += QStringLiteral(", :") + k;
+            }
+            p.set(k, v);
+            irTeksts = true;
+        }
+        const QString atzime = suna(r, QStringLiteral("NOT_UPDATE"));
+        if (irTeksts && !atzime.isEmpty()) {
+            if (rezims == 1)
+                kolonnas += QStringLiteral(", NOT_UPDATE=:NOT_UPDATE");
+            else {
+                kolonnas += QStringLiteral(", NOT_UPDATE");
+                vertibas += QStringLiteral(", :NOT_UPDATE");
+            }
+            p.set(QStringLiteral("NOT_UPDATE"), atzime);
+        }
+        if (irTeksts) {
+            if (rezims == 1)
+                sql = QStringLiteral("UPDATE N_VALODAS SET") + kolonnas +
+                      QStringLiteral(" WHERE PROGRAM=:PROGRAM AND FORM_NAME=:FORM_NAME AND "
+                                     "COMPONENT_NAME=:COMPONENT_NAME ");
+            else
+                sql = QStringLiteral("UPDATE OR INSERT INTO N_VALODAS (PROGRAM, FORM_NAME, COMPONENT_NAME") +
+                      kolonnas + QStringLiteral(") VALUES (:PROGRAM, :FORM_NAME, :COMPONENT_NAME") +
+                      vertibas + QStringLiteral(") MATCHING (PROGRAM, FORM_NAME, COMPONENT_NAME)");
+            std::shared_ptr<db::Query>& q = vaicajumi[sql];
+            if (!q) q = std::make_shared<db::Query>(c, sql);
+            try {
+                q->clearParams();
+                q->setParams(p);
+                q->exec();
+            } catch (const core::Error& e) {
+                MyErrorHandle(QStringLiteral("Tn_valodas::ImportsnoXLSX1Click"),
+                              TranslateLine(QStringLiteral("Tn_valodas"),
+                                            QStringLiteral("ImportsnoXLSX1ClickM1"),
+                                            QStringLiteral("Neizdevās atjaunot !!!")) +
+                                  e.message() + QStringLiteral("\n\nLauki:") + sql);
+            }
+        }
+        ++skaititajs;
+        if (skaititajs % 500 == 0) {
+            save->commit();
+            if (pecKomita) pecKomita(skaititajs - 1);
+            save.emplace(c);
+        }
+    }
+    save->commit();
+    if (pecKomita) pecKomita(int(lapa.rows.size()));
+    return int(lapa.rows.size());
+}
+
+QByteArray ValodasSkripts(db::DataSet& ds) {
+    QStringList rindas;
+    rindas << QStringLiteral("CONNECT 'zovade.gdb' USER 'SYSDBA';");
+    auto pedinas = [](QString t) { return t.replace(QLatin1Char('\''), QStringLiteral("''")); };
+    static const char* kolonnas[] = {"LV", "EN", "RU", "ADD_1", "ADD_2", "ADD_3", "NOT_UPDATE"};
+    ds.disableControls();
+    for (ds.first(); !ds.eof(); ds.next()) {
+        QString nosaukumi, vertibas;
+        bool irTeksts = false;
+        for (const char* k : kolonnas) {
+            const QString v = valLauks(ds, QString::fromLatin1(k));
+            if (v.isEmpty()) continue;
+            if (qstrcmp(k, "NOT_UPDATE") != 0) irTeksts = true;
+            nosaukumi += QStringLiteral(", ") + QString::fromLatin1(k);
+            vertibas += QStringLiteral(", '") + pedinas(v) + QLatin1Char('\'');
+        }
+        if (!irTeksts) continue;
+        rindas << QStringLiteral("UPDATE OR INSERT INTO N_VALODAS (PROGRAM, FORM_NAME, COMPONENT_NAME") +
+                      nosaukumi + QStringLiteral(") VALUES ('") + pedinas(valLauks(ds, u"PROGRAM")) +
+                      QStringLiteral("', '") + pedinas(valLauks(ds, u"FORM_NAME")) + QStringLiteral("', '") +
+                      pedinas(valLauks(ds, u"COMPONENT_NAME")) + QLatin1Char('\'') + vertibas +
+                      QStringLiteral(") MATCHING (PROGRAM, FORM_NAME, COMPONENT_NAME);");
+    }
+    ds.enableControls();
+    rindas << QStringLiteral("COMMIT WORK;");
+    return QByteArray("\xEF\xBB\xBF") +
+           (rindas.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")).toUtf8();
+}
