@@ -1,6 +1,7 @@
 #include "Klasifikatori/klasifikators/ProjektsForm.h"
 #include "common/data/MainFormDati.h"
 #include "common/data/Valodas.h"
+#include "common/data/Zimogi.h"
 #include "common/logi/Izskats.h"
 #include "common/logi/TulkotLogu.h"
 #include "platform/ui/FieldLink.h"
@@ -60,10 +61,11 @@ QString Tn_projekts::tuksaNosaukumaZina() const {
 
 void Tn_projekts::pecAtversanas() {
     // a project the tree made with only its name has no period yet: it gets the new project's one
-    const QDate no = Dati.ds.field(u"START_DATE").asDate(), lidz = Dati.ds.field(u"END_DATE").asDate();
+    const QDateTime no = Dati.ds.field(u"START_DATE").asDateTime(),
+                    lidz = Dati.ds.field(u"END_DATE").asDateTime();
     const QDate sodien = QDate::currentDate();
-    dtDatNo->setDate(no.isValid() ? no : sodien);
-    dtDatLidz->setDate(lidz.isValid() ? lidz : sodien.addDays(90));
+    dtDatNo->setDate(IrBezDatuma(no) ? sodien : no.date());
+    dtDatLidz->setDate(IrBezDatuma(lidz) ? sodien.addDays(90) : lidz.date());
     PABEIGTS->setChecked(Dati.ds.field(u"PABEIGTS").asInt() == 1);
     PIESK_IZMAKSA->setChecked(Dati.ds.field(u"PIESK_IZMAKSA").asInt() == 1);
 }
