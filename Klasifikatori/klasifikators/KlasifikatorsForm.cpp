@@ -16,6 +16,7 @@
 #include "platform/ui/FileDialogs.h"
 #include "platform/ui/Grid.h"
 #include "platform/ui/Messages.h"
+#include <QEvent>
 #include <QFile>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -59,6 +60,7 @@ TKlasifikators::TKlasifikators(QWidget* owner, const QString& kods)
     auto* vl = new QVBoxLayout(this);
     Izvelne = new QMenuBar(this);
     Izvelne->setObjectName(QStringLiteral("MainMenu1"));
+    vl->setMenuBar(Izvelne);
     QMenu* ie = Izvelne->addMenu(QStringLiteral("Imports/Eksports"));
     m_omniva = ie->addAction(QStringLiteral("Omniva pakomātu imports"));
     m_omniva->setObjectName(QStringLiteral("Omnivapakomtuimports1"));
@@ -107,6 +109,8 @@ TKlasifikators::TKlasifikators(QWidget* owner, const QString& kods)
     reg::RegKey r;
     if (r.openKey(klRegAtslega, false) && r.valueExists(QStringLiteral("Height")))
         resize(r.readInteger(QStringLiteral("Width")), r.readInteger(QStringLiteral("Height")));
+    else
+        resize(760, 560);
     UzstaditFontu(this);
 }
 
@@ -124,6 +128,18 @@ void TKlasifikators::Uzstadit(const QString& kods, const QString& tabula) {
     IzveletaAtslega = 0;
     setProperty("IzveletaisVeids", QString());
     setProperty(PickedKeyProperty, 0);
+    // a window already showing takes the new table at once
+    if (isVisible()) aktivizet();
+}
+
+bool TKlasifikators::event(QEvent* e) {
+    // a picker caller reaching a window that shows as a register: hidden first, so its modal showing
+    // reads the caller's kind and key like any other
+    if (e->type() == QEvent::DynamicPropertyChange &&
+        static_cast<QDynamicPropertyChangeEvent*>(e)->propertyName() == "IzveletaisVeids" && isVisible() &&
+        !property("IzveletaisVeids").toString().isEmpty())
+        hide();
+    return ui::Form::event(e);
 }
 
 void TKlasifikators::showEvent(QShowEvent* e) {

@@ -59,6 +59,7 @@ protected:
     void showEvent(QShowEvent* e) override;
     void activated() override;
     bool eventFilter(QObject* o, QEvent* e) override;
+    bool event(QEvent* e) override;
 
 private:
     void aktivizet();

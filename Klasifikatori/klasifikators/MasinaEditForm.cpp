@@ -11,6 +11,7 @@
 #include <QComboBox>
 #include <QFormLayout>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -36,6 +37,9 @@ Tn_masinaEdit::Tn_masinaEdit(QWidget* owner)
     maks->addWidget(btMaksatajs);
     maks->addWidget(shMaksatajs, 1);
     m_forma->addRow(maks);
+    auto* kompanija = new QLabel(QStringLiteral("Dati par transporta kompāniju"), this);
+    kompanija->setObjectName(QStringLiteral("lblKompanija"));
+    m_forma->addRow(kompanija);
     lauks(QStringLiteral("UZNEMUMA_GNOS"), QStringLiteral("Nosaukums"));
     lauks(QStringLiteral("REGNR"), QStringLiteral("PVN Nr"));
     lauks(QStringLiteral("UZNEMUMA_ADRESE"), QStringLiteral("Adrese"));

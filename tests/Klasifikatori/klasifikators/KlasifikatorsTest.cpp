@@ -315,7 +315,13 @@ TEST_F(Klasifikators, IzvelePecPickKey) {
     SetWindowOpener(&klAtverejs);
     const int a = ievietot("INSERT INTO N_LICENC (GNOS) VALUES ('A')");
     const int b = ievietot("INSERT INTO N_LICENC (GNOS) VALUES ('B')");
+    ierakstit("N_BANKA", "Banka Z");
     commit();
+    // shown as a register, the menu's next table shows at once
+    TKlasifikators* k = atvert("45", "N_MASINA");
+    k->Uzstadit("05", "N_BANKA");
+    EXPECT_EQ(k->windowTitle(), "Banku sarakst");
+    EXPECT_TRUE(nosaukumi(k).contains("Banka Z"));
     // a double click on a row hands back its key
     modali.answers.push_back([&](QDialog& d) {
         d.show();
