@@ -10,6 +10,7 @@
 #include "platform/db/Query.h"
 #include "platform/ui/Messages.h"
 #include <QComboBox>
+#include <QFontDatabase>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QListWidget>
@@ -66,6 +67,9 @@ TNodalasCenas::TNodalasCenas(QWidget* owner) : ui::Form(owner, QStringLiteral("N
     connect(btAdd, &QPushButton::clicked, this, [this] { btAddClick(); });
     connect(btDzest, &QPushButton::clicked, this, [this] { btDzestClick(); });
     connect(btClose, &QPushButton::clicked, this, [this] { accept(); });
+    // the rows are columns of padded text
+    lstNodalasCenas->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+    resize(560, 420);
     TranslateForm(this);
     UzstaditFontu(this);
 }

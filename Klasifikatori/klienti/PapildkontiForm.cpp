@@ -9,6 +9,7 @@
 #include "platform/db/Query.h"
 #include "platform/ui/Messages.h"
 #include <QComboBox>
+#include <QFontDatabase>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLineEdit>
@@ -70,6 +71,9 @@ TPapildkonti::TPapildkonti(QWidget* owner) : ui::Form(owner, QStringLiteral("Pap
     connect(btPievienotAdresi, &QPushButton::clicked, this, [this] { btPievienotAdresiClick(); });
     connect(btDzestAdresi, &QPushButton::clicked, this, [this] { btDzestAdresiClick(); });
     connect(btClose, &QPushButton::clicked, this, [this] { accept(); });
+    // the rows are columns of padded text
+    shKontiList->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+    resize(560, 420);
     TranslateForm(this);
     UzstaditFontu(this);
 }
