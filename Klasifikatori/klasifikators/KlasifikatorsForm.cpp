@@ -222,10 +222,9 @@ void TKlasifikators::AtjaunotSarakstu(const QString& kartiba) {
     }
     uzstaditKolonnas();
     if (grdSaraksts->dataSet() != &Saraksts) grdSaraksts->bind(Saraksts);
-    if (bija >= 0 && bija < Saraksts.count())
-        Saraksts.setRow(bija);
-    else
-        Saraksts.first();
+    // back on the remembered row (rows are read only up to it), else on the first
+    if (bija >= 0) Saraksts.setRow(bija);
+    if (bija < 0 || Saraksts.row() != bija) Saraksts.first();
 }
 
 void TKlasifikators::NakamaLapa() {

@@ -90,8 +90,9 @@ TEST_F(Klasifikators, TiesibasNoLietotajaKoda) {
 }
 
 TEST_F(Klasifikators, LapasPa30000) {
-    izpildit("INSERT INTO N_SERTIF (GNOS) SELECT FIRST 30000 'S' || LPAD(ROW_NUMBER() OVER (), 6, '0') "
-             "FROM RDB$FIELDS A CROSS JOIN RDB$FIELDS B");
+    c().executeImmediate("EXECUTE BLOCK AS DECLARE I INTEGER = 0; BEGIN WHILE (I < 30000) DO BEGIN "
+                         "INSERT INTO N_SERTIF (GNOS) VALUES ('S' || LPAD(:I, 6, '0')); I = I + 1; END END",
+                         &c().shared());
     commit();
     TKlasifikators* k = atvert("04", "N_SERTIF");
     const int visi = int(skaitlis("SELECT COUNT(*) FROM N_SERTIF"));
@@ -402,6 +403,18 @@ TEST_F(Klasifikators, OmnivaPakomatuImports) {
                                        "A\0;\0",
                                        6)),
               "A;");
+
+    // a line the database refuses leaves the whole file unwritten
+    c().executeImmediate("CREATE EXCEPTION KL_TESTA_ATTEIKUMS 'atteikts'", &c().shared());
+    commit();
+    c().executeImmediate(
+        "CREATE TRIGGER KL_TESTA_BI FOR N_MASINA BEFORE INSERT AS BEGIN IF (NEW.KODS = '9999') "
+        "THEN EXCEPTION KL_TESTA_ATTEIKUMS; END",
+        &c().shared());
+    commit();
+    const double pirms = skaitlis("SELECT COUNT(*) FROM N_MASINA");
+    EXPECT_ANY_THROW(PakomatiNoCSV(c(), "H\n9100;\"Jauns\";0;LV\n9999;\"Slikts\";0;LV\n", "ADMIN"));
+    EXPECT_EQ(skaitlis("SELECT COUNT(*) FROM N_MASINA"), pirms);
 }
 
 } // namespace

@@ -123,6 +123,9 @@ TEST_F(Valutas, ImportsNoVietejaServera) {
         EXPECT_EQ(e.message(), "Valūtu kursu imports 04.01.2025: HTTP 500");
     }
     EXPECT_EQ(s.pieprasijumi().size(), 5);
+    EXPECT_GE(
+        skaitlis("SELECT COUNT(*) FROM O_OPERACIJAS WHERE BAZE='N_VALUTA' AND TAUSTINS='J' AND ISN_BAZE=0"),
+        2);
 
     // through the window: the address is a setting; a future start sends nothing
     SaglabatKursuServisaAdresi(s.adrese());
@@ -139,6 +142,16 @@ TEST_F(Valutas, ImportsNoVietejaServera) {
     EXPECT_EQ(zinas.shown.size(), 1);
     EXPECT_TRUE(zinas.shown.value(0).contains(QDate::currentDate().toString("dd.MM.yyyy")));
     EXPECT_FALSE(zinas.shown.value(0).contains("Imports pabeigts"));
+    // without the right to add rates there is no import
+    ievietot("INSERT INTO O_USERS (GNOS) VALUES ('JANIS')");
+    commit();
+    d.LietotajaVards = "JANIS";
+    d.LietotajaTiesibas = QString();
+    v->hide();
+    v->show();
+    EXPECT_FALSE(v->btImports->isEnabled());
+    v->btImportsClick();
+    EXPECT_EQ(zinas.shown.size(), 1);
     SaglabatKursuServisaAdresi(QString());
 }
 
