@@ -1,6 +1,8 @@
 #include "app/Logi.h"
 #include "Klasifikatori/agenti/AgentiSarForm.h"
 #include "Klasifikatori/agenti/N_agentsEditForm.h"
+#include "Klasifikatori/klasifikators/KlasifikatorsForm.h"
+#include "Klasifikatori/klasifikators/ValutasForm.h"
 #include "Klasifikatori/klienti/AtlaidesForm.h"
 #include "Klasifikatori/klienti/KlientaEditForm.h"
 #include "Klasifikatori/klienti/KlientuFiltrsForm.h"
@@ -62,7 +64,7 @@ std::vector<LogaIeraksts>& LoguTabula() {
              s->ParvietosanasRezims = false;
              return s;
          }},
-        {"Valtas1", "TValutas", {}},
+        {"Valtas1", "TValutas", [](QWidget* o) -> QWidget* { return CreateValutas(o); }},
         {"Aenti1", "TAgentiSar", [](QWidget* o) -> QWidget* { return CreateAgentiSar(o); }},
         // rights code "7", as every opener passes
         {"Papildusgrupa11", "Tn_PapildGrup1", {}},
@@ -131,8 +133,26 @@ LogaIeraksts* AtrastLogu(const QString& izvelne) {
     return nullptr;
 }
 
+namespace {
+// The classifier list with the cards of other kinds' libraries registered.
+TKlasifikators* RaditKlasifikatoru(QWidget* owner, const QString& kods = {}) {
+    // the discount scale's card lives with the clients
+    RegistretKlasifikatoraKarti(KartesVeids::Atlaide, [](QWidget* o, int isn) {
+        Tn_atlaides* k = CreateN_atlaides(o);
+        k->AtlaidesISN = isn;
+        k->showModal(o);
+        return k->AtlaidesISN;
+    });
+    return CreateKlasifikators(owner, kods);
+}
+} // namespace
+
 KlasifikatoraPieeja& KlasifikatoraLogs() {
-    static KlasifikatoraPieeja f; // CreateKlasifikators, then its rights code and table
+    static KlasifikatoraPieeja f = [](QWidget* o, const QString& kods, const QString& tabula) -> QWidget* {
+        TKlasifikators* k = RaditKlasifikatoru(o, kods);
+        k->Uzstadit(kods, tabula);
+        return k;
+    };
     return f;
 }
 
@@ -164,8 +184,9 @@ QWidget* AtvertLoguZemakajiem(Window w, QWidget* owner) {
     case Window::BrowFieldSel:
         return GetBrowFieldSel(owner);
     // their windows are not built yet: the commands that open them stay disabled
-    case Window::n_klprec:
     case Window::Klasifikators:
+        return RaditKlasifikatoru(owner);
+    case Window::n_klprec:
         return nullptr;
     }
     return nullptr;

@@ -1,6 +1,7 @@
 #include "Klasifikatori/klienti/KlientaEditForm.h"
 #include "Klasifikatori/klienti/AtlasePieKlientaForm.h"
 #include "Klasifikatori/klienti/KlientiDati.h"
+#include "Klasifikatori/klienti/NodalasCenasForm.h"
 #include "common/aprekini/KlientaBilance.h"
 #include "common/data/Kludas.h"
 #include "common/data/MainFormDati.h"
@@ -435,6 +436,7 @@ Tn_klientEdit::Tn_klientEdit(QWidget* owner) : ui::Form(owner, QStringLiteral("n
         h->addWidget(m_krasa);
         h->addWidget(new QLabel(QStringLiteral("Iep.c.krāsa :"), rekv));
         h->addWidget(m_krasaIep);
+        PievienotNodaluCenuUnKontuPogas(this, h);
         static_cast<QVBoxLayout*>(rekv->layout())->addLayout(h);
     }
     pogas(rekv, "btSave", QStringLiteral("&Saglabāt"));

@@ -1,0 +1,27 @@
+#pragma once
+#include "platform/db/DataSet.h"
+#include <QStringList>
+
+// The record-card convention: the opener passes one key that is both mode and row (0 a new row, a
+// positive key that row, a negative key a copy of the row with the opposite key, stored as soon as
+// the card opens) and reads it back after the card closes: a saved new row leaves its own key there.
+class TIerakstaDati {
+public:
+    // `kolonnas`: the stored columns but ISN; `zimogi`: the row carries the entry and change stamps.
+    void sagatavot(db::Connection& c, const QString& tabula, const QStringList& kolonnas, bool zimogi);
+    // Opens the row for the key (see above) and puts it into insert or edit.
+    void atvert(int ierakstaIsn);
+    // Stamps, logs ("J" after the insert with the new key, "L" before the update) and stores in one
+    // save; a new row's key goes to ierakstaIsn.
+    void saglabat(int& ierakstaIsn, const QString& numurs);
+    // Drops the pending row.
+    void atcelt();
+
+    db::DataSet ds;
+    const QString& tabula() const { return m_tabula; }
+
+private:
+    QString m_tabula;
+    QStringList m_kolonnas;
+    bool m_zimogi = false;
+};

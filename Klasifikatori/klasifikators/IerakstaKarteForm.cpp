@@ -1,0 +1,74 @@
+#include "Klasifikatori/klasifikators/IerakstaKarteForm.h"
+#include "common/data/Kludas.h"
+#include "common/data/MainFormDati.h"
+#include "platform/ui/FieldLink.h"
+#include "platform/ui/Messages.h"
+#include <QFormLayout>
+#include <QLineEdit>
+#include <QPushButton>
+
+TIerakstaKarteForma::TIerakstaKarteForma(QWidget* owner, const QString& formName, const QString& virsraksts)
+    : ui::Form(owner, formName) {
+    setWindowTitle(virsraksts);
+    m_forma = new QFormLayout(this);
+}
+
+QLineEdit* TIerakstaKarteForma::lauks(const QString& kolonna, const QString& etikete, const QString& vards) {
+    auto* e = new QLineEdit(this);
+    e->setObjectName(vards.isEmpty() ? kolonna : vards);
+    ui::FieldLink::bind(e, Dati.ds, kolonna);
+    m_forma->addRow(etikete, e);
+    return e;
+}
+
+void TIerakstaKarteForma::pogas(const char* saglabat, const char* aizvert) {
+    btSave = new QPushButton(QStringLiteral("&Saglabāt"), this);
+    btSave->setObjectName(QLatin1String(saglabat));
+    connect(btSave, &QPushButton::clicked, this, [this] { Saglabat(); });
+    btClose = new QPushButton(QStringLiteral("Ai&zvērt"), this);
+    btClose->setObjectName(QLatin1String(aizvert));
+    connect(btClose, &QPushButton::clicked, this, [this] { reject(); });
+    m_forma->addRow(btSave, btClose);
+}
+
+void TIerakstaKarteForma::showEvent(QShowEvent* e) {
+    ui::Form::showEvent(e);
+    try {
+        sagatavot();
+        Dati.atvert(IerakstaIsn);
+        pecAtversanas();
+    } catch (const std::exception& x) {
+        MyErrorHandle(objectName(), QString::fromUtf8(x.what()));
+    }
+    if (MainFormDati && MainFormDati->ObligatoLaukuKrasa.isValid()) {
+        QPalette p = edGNOS->palette();
+        p.setColor(QPalette::Base, MainFormDati->ObligatoLaukuKrasa);
+        edGNOS->setPalette(p);
+    }
+    edGNOS->setFocus();
+}
+
+void TIerakstaKarteForma::Saglabat() {
+    if (!Dati.ds.active()) return;
+    if (Dati.ds.field(u"GNOS").asString().isEmpty()) {
+        ui::msg().show(tuksaNosaukumaZina());
+        edGNOS->setFocus();
+        return;
+    }
+    try {
+        if (!Dati.ds.editing()) Dati.ds.edit();
+        pirmsSaglabasanas();
+        Dati.saglabat(IerakstaIsn, Dati.ds.field(u"GNOS").asString());
+    } catch (const std::exception& x) {
+        MyErrorHandle(objectName(), QString::fromUtf8(x.what()));
+        return;
+    }
+    pecSaglabasanas();
+    accept();
+}
+
+void TIerakstaKarteForma::done(int r) {
+    // an unsaved row is dropped; the next showing starts afresh
+    if (Dati.ds.active()) Dati.atcelt();
+    ui::Form::done(r);
+}

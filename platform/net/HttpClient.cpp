@@ -1,0 +1,90 @@
+#include "platform/net/HttpClient.h"
+#include <QUrl>
+#include <curl/curl.h>
+#include <mutex>
+
+namespace net {
+
+namespace {
+
+void curlInitOnce() {
+    static std::once_flag once;
+    std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
+}
+
+size_t appendBody(char* data, size_t size, size_t n, void* target) {
+    static_cast<QByteArray*>(target)->append(data, qsizetype(size * n));
+    return size * n;
+}
+
+size_t appendHeader(char* data, size_t size, size_t n, void* target) {
+    const QByteArray line = QByteArray(data, qsizetype(size * n)).trimmed();
+    const qsizetype colon = line.indexOf(':');
+    if (colon > 0)
+        static_cast<HttpResponse*>(target)->headers.append(
+            {line.left(colon).trimmed(), line.mid(colon + 1).trimmed()});
+    return size * n;
+}
+
+} // namespace
+
+QString HttpResponse::reason() const {
+    if (!error.isEmpty()) return error;
+    return QStringLiteral("HTTP %1").arg(status);
+}
+
+HttpResponse HttpClient::get(const QString& url, const Pairs& query, const Pairs& headers) const {
+    curlInitOnce();
+    HttpResponse r;
+    QUrl u(url);
+    if (!query.isEmpty()) {
+        QByteArray q = u.query(QUrl::FullyEncoded).toLatin1();
+        for (const auto& [k, v] : query) {
+            if (!q.isEmpty()) q += '&';
+            q += QUrl::toPercentEncoding(k) + '=' + QUrl::toPercentEncoding(v);
+        }
+        u.setQuery(QString::fromLatin1(q), QUrl::StrictMode);
+    }
+    if (!u.isValid() || u.scheme().isEmpty()) {
+        r.error = QStringLiteral("Nederīga adrese: %1").arg(url);
+        return r;
+    }
+    CURL* h = curl_easy_init();
+    if (!h) {
+        r.error = QStringLiteral("libcurl");
+        return r;
+    }
+    const QByteArray full = u.toEncoded();
+    curl_slist* list = nullptr;
+    for (const auto& [k, v] : headers)
+        list = curl_slist_append(list, (k + QStringLiteral(": ") + v).toUtf8().constData());
+    char err[CURL_ERROR_SIZE] = {0};
+    curl_easy_setopt(h, CURLOPT_URL, full.constData());
+    curl_easy_setopt(h, CURLOPT_HTTPGET, 1L);
+    curl_easy_setopt(h, CURLOPT_HTTPHEADER, list);
+    curl_easy_setopt(h, CURLOPT_NOSIGNAL, 1L);
+    curl_easy_setopt(h, CURLOPT_FOLLOWLOCATION, 1L);
+    curl_easy_setopt(h, CURLOPT_MAXREDIRS, 5L);
+    curl_easy_setopt(h, CURLOPT_SSL_VERIFYPEER, 1L);
+    curl_easy_setopt(h, CURLOPT_SSL_VERIFYHOST, 2L);
+    curl_easy_setopt(h, CURLOPT_CONNECTTIMEOUT, long(connectTimeoutSeconds));
+    curl_easy_setopt(h, CURLOPT_TIMEOUT, long(totalTimeoutSeconds));
+    curl_easy_setopt(h, CURLOPT_ERRORBUFFER, err);
+    curl_easy_setopt(h, CURLOPT_WRITEFUNCTION, appendBody);
+    curl_easy_setopt(h, CURLOPT_WRITEDATA, &r.body);
+    curl_easy_setopt(h, CURLOPT_HEADERFUNCTION, appendHeader);
+    curl_easy_setopt(h, CURLOPT_HEADERDATA, &r);
+    const CURLcode rc = curl_easy_perform(h);
+    if (rc != CURLE_OK) {
+        r.error = QString::fromUtf8(err[0] ? err : curl_easy_strerror(rc));
+    } else {
+        long status = 0;
+        curl_easy_getinfo(h, CURLINFO_RESPONSE_CODE, &status);
+        r.status = int(status);
+    }
+    curl_slist_free_all(list);
+    curl_easy_cleanup(h);
+    return r;
+}
+
+} // namespace net

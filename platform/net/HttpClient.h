@@ -1,0 +1,33 @@
+#pragma once
+#include <QByteArray>
+#include <QList>
+#include <QPair>
+#include <QString>
+
+namespace net {
+
+// One answer of a peer. A transport failure (no connection, a time-out, a refused
+// certificate) leaves status 0 and says why in `error`.
+struct HttpResponse {
+    int status = 0;
+    QByteArray body;
+    QList<QPair<QByteArray, QByteArray>> headers;
+    QString error;
+    bool ok() const { return error.isEmpty() && status >= 200 && status < 300; }
+    // The reason in words, for a message: the transport's text or "HTTP <status>".
+    QString reason() const;
+};
+
+// A blocking HTTP(S) client on libcurl: certificates and host names are always verified.
+class HttpClient {
+public:
+    using Pairs = QList<QPair<QString, QString>>;
+
+    int connectTimeoutSeconds = 15;
+    int totalTimeoutSeconds = 60;
+
+    // GET `url` with the query parameters appended (encoded) and the given request headers.
+    HttpResponse get(const QString& url, const Pairs& query = {}, const Pairs& headers = {}) const;
+};
+
+} // namespace net

@@ -1,0 +1,82 @@
+#pragma once
+// A small HTTP server on 127.0.0.1 for tests of peers: a python3 child that answers each GET from a
+// table of routes ("path?query" -> status and body; 404 otherwise) and writes every request line it
+// got into a log. The table can be changed between requests.
+#include <QByteArray>
+#include <QDir>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QStringList>
+#include <QTemporaryDir>
+
+namespace testlib {
+
+class VietejaisHttp {
+public:
+    VietejaisHttp() {
+        QFile s(m_dir.filePath(QStringLiteral("serveris.py")));
+        s.open(QIODevice::WriteOnly);
+        s.write(R"PY(
+import http.server, json, sys, os
+folder = sys.argv[1]
+class H(http.server.BaseHTTPRequestHandler):
+    def do_GET(self):
+        with open(os.path.join(folder, 'log.txt'), 'a') as f:
+            f.write(self.path + '\n')
+        try:
+            with open(os.path.join(folder, 'routes.json')) as f:
+                routes = json.load(f)
+        except Exception:
+            routes = {}
+        status, body = routes.get(self.path, [404, 'not found'])
+        data = body.encode('utf-8')
+        self.send_response(status)
+        self.send_header('Content-Type', 'application/xml')
+        self.send_header('Content-Length', str(len(data)))
+        self.end_headers()
+        self.wfile.write(data)
+    def log_message(self, *a):
+        pass
+srv = http.server.HTTPServer(('127.0.0.1', 0), H)
+print(srv.server_address[1], flush=True)
+srv.serve_forever()
+)PY");
+        s.close();
+        m_proc.start(QStringLiteral("python3"), {s.fileName(), m_dir.path()});
+        m_proc.waitForStarted(10000);
+        m_proc.waitForReadyRead(10000);
+        m_port = m_proc.readLine().trimmed().toInt();
+    }
+    ~VietejaisHttp() {
+        m_proc.kill();
+        m_proc.waitForFinished(5000);
+    }
+    VietejaisHttp(const VietejaisHttp&) = delete;
+    VietejaisHttp& operator=(const VietejaisHttp&) = delete;
+
+    QString adrese() const { return QStringLiteral("http://127.0.0.1:%1").arg(m_port); }
+    int port() const { return m_port; }
+    void marsruts(const QString& celsUnVaicajums, int statuss, const QString& saturs) {
+        m_routes[celsUnVaicajums] = QJsonArray{statuss, saturs};
+        QFile f(m_dir.filePath(QStringLiteral("routes.json")));
+        f.open(QIODevice::WriteOnly | QIODevice::Truncate);
+        f.write(QJsonDocument(m_routes).toJson());
+    }
+    // The request lines received so far ("/path?query").
+    QStringList pieprasijumi() const {
+        QFile f(m_dir.filePath(QStringLiteral("log.txt")));
+        if (!f.open(QIODevice::ReadOnly)) return {};
+        return QString::fromUtf8(f.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    }
+
+private:
+    QTemporaryDir m_dir;
+    QProcess m_proc;
+    QJsonObject m_routes;
+    int m_port = 0;
+};
+
+} // namespace testlib
