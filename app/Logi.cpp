@@ -10,6 +10,7 @@
 #include "documents/atlase/AtlaseAtskForm.h"
 #include "documents/izrakstisana/AtkartPZNumuriJautajumsForm.h"
 #include "documents/izrakstisana/UzDisketesForm.h"
+#include "documents/sanemsana/PavadzForm.h"
 
 // One row per window; give a row its accessor when the window's subsystem lands, e.g.
 //   {"Apmaksa1", "TApmaksas", [](QWidget* o) -> QWidget* { return GetApmaksas(o); }},
@@ -17,7 +18,7 @@
 std::vector<LogaIeraksts>& LoguTabula() {
     static std::vector<LogaIeraksts> t = {
         // Dati
-        {"Pavadzmjureistrcija1", "To_pavadz", {}},
+        {"Pavadzmjureistrcija1", "To_pavadz", [](QWidget* o) -> QWidget* { return Geto_pavadz(o); }},
         {"Apmaksa1", "TApmaksas", {}},
         {"Prvietoana1", "To_parpav", {}},
         {"Prcenoana1", "TParcenosana", {}},
