@@ -572,6 +572,7 @@ void To_pavadz::created() {
     btSanemNoSaraksts->setEnabled(false);
     IeladetGridSetup(grdO_PAVADZ);
     IeladetGridSetup(grdO_PRECE);
+    kolonnuRedzamiba(); // the stored layout keeps order and widths; the chosen columns decide what shows
     RinduPavadzISN = 0;
     Lapas->setCurrentWidget(tabPavadzimes);
     grdO_PAVADZ->setFocus();
@@ -600,7 +601,7 @@ void To_pavadz::created() {
 
 void To_pavadz::showEvent(QShowEvent* e) {
     ui::Form::showEvent(e);
-    IestatitGalvasPogas();
+    GalvaPaskrulleta(); // fills the header panel and refreshes the header commands
 }
 
 void To_pavadz::activated() {

@@ -40,9 +40,9 @@ protected:
     int galva(const QString& nr, const QDate& sanem, int nodala = 0, int klients = 0, const QString& kol = {},
               const db::Params& p = {}) {
         const int h =
-            ievietot("INSERT INTO O_PAVADZ (NR_PAVADZ, DAT_SANEM, DAT_PAVADZ, ISNODALA, ISKLIENT, ISAGENTS, "
-                     "NELEGALIZ, "
-                     "APMAKS_SUM, ATGPRECSUM, KOPSUMMA) VALUES (:NR, :D, :D, :N, :K, :A, 'F', 0, 0, 0)",
+            ievietot("INSERT INTO O_PAVADZ (NR_PAVADZ, DAT_SANEM, DAT_PAVADZ, APM_LIDZ, ISNODALA, ISKLIENT, "
+                     "ISAGENTS, NELEGALIZ, APMAKS_SUM, ATGPRECSUM, KOPSUMMA) "
+                     "VALUES (:NR, :D, :D, :D, :N, :K, :A, 'F', 0, 0, 0)",
                      {{"NR", nr},
                       {"D", sanem},
                       {"N", nodala ? nodala : nodA},
