@@ -1,4 +1,5 @@
 #include "Klasifikatori/koki/KlasifikatoraKoks.h"
+#include "common/data/Accessors.h"
 #include "common/data/Atlase.h"
 #include "common/logi/AtlasesSaraksti.h"
 #include "common/data/MainFormDati.h"
@@ -151,7 +152,11 @@ void TKlasifikatoraKoks::TreeView1Edited(QTreeWidgetItem* mezgls, const QString&
 void TKlasifikatoraKoks::Izveleties() {
     if (!m_veids.atlasitajs || !TreeView1->currentItem()) return;
     Izvele = TekosaISN();
-    close();
+    setProperty(PickedKeyProperty, int(Izvele)); // PickKey reads the choice of a modal run
+    if (isModal())
+        accept();
+    else
+        close();
 }
 
 void TKlasifikatoraKoks::IezimetMezgluPecISN(qint64 isn) {
