@@ -16,7 +16,7 @@
 
 namespace {
 
-constexpr int galvas = 200000, reizes = 9;
+constexpr int galvas = 200000, reizes = 5;
 
 void piepildit(db::Connection& c) {
     QElapsedTimer t;

@@ -1,14 +1,13 @@
 #include "documents/sanemsana/PavadzFiltrsForm.h"
+#include "common/atlase/AtlasesNosacijumi.h"
 #include "common/data/Accessors.h"
 #include "common/data/MainFormDati.h"
 #include "common/data/Vaicajumi.h"
 #include "common/data/Valodas.h"
 #include "common/logi/Izskats.h"
 #include "common/logi/TulkotLogu.h"
-#include "documents/atlase/AtlaseAtskForm.h"
 #include "documents/sanemsana/PavadzForm.h"
 #include "platform/registry/RegKey.h"
-#include "platform/ui/Grid.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/RadioGroup.h"
 #include <QCheckBox>
@@ -17,7 +16,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTreeWidget>
 
 namespace {
 
@@ -37,9 +35,21 @@ template <class T> T* pfVards(T* w, const char* vards) {
     return w;
 }
 
+AtlasesIzvele pfViena(int k, const QString& teksts) {
+    AtlasesIzvele iz;
+    iz.atslegas = {k};
+    iz.teksts = teksts;
+    return iz;
+}
+
 } // namespace
 
-To_pavadzFiltrs::To_pavadzFiltrs(QWidget* owner, TAtlaseAtsk* atlase)
+SanemsanasDialogi& SanemsanasDialoguPieeja() {
+    static SanemsanasDialogi d;
+    return d;
+}
+
+To_pavadzFiltrs::To_pavadzFiltrs(QWidget* owner, TAtlasesRezultati* atlase)
     : ui::Form(owner, QStringLiteral("o_pavadzFiltrs")), m_atlase(atlase) {
     setWindowTitle(QStringLiteral("Pavadzīmju atlase"));
     auto* l = new QGridLayout(this);
@@ -121,6 +131,7 @@ To_pavadzFiltrs::To_pavadzFiltrs(QWidget* owner, TAtlaseAtsk* atlase)
         connect(b, &QCheckBox::clicked, this, [this] { chkVisiKlientiClick(); });
     connect(btPapildusAtlase, &QPushButton::clicked, this, [this] { btPapildusAtlaseClick(); });
     connect(btAtlasit, &QPushButton::clicked, this, [this] { accept(); });
+    btPapildusAtlase->setEnabled(bool(SanemsanasDialoguPieeja().papildus));
 
     for (QDateEdit* d : {DatSanemNo, dtPavadzDatNo, F0ApmLidz})
         d->setDate(QDate(1900, 1, 1));
@@ -222,7 +233,11 @@ void To_pavadzFiltrs::btKlientsClick() {
     Klients = k;
     shKlients->setText(GetNotUseString(QStringLiteral("N_KLIENT"), k, QStringLiteral("GNOS")));
     chkVisiKlienti->setChecked(false);
-    if (m_atlase) m_atlase->IzveletiesKlientu(k);
+    if (!m_atlase) return;
+    if (SanemsanasDialoguPieeja().klients)
+        SanemsanasDialoguPieeja().klients(m_atlase, k);
+    else
+        m_atlase->KlientuNosacijumi(pfViena(k, shKlients->text()));
 }
 
 void To_pavadzFiltrs::btNodalaClick() {
@@ -233,10 +248,10 @@ void To_pavadzFiltrs::btNodalaClick() {
     shNodala->setText(vards);
     chkVisasNodalas->setChecked(false);
     if (!m_atlase) return;
-    m_atlase->AtcelVisasAtlasesClick();
-    m_atlase->IeladetNodaluKoku();
-    m_atlase->MekletKoka(m_atlase->treeNodalas, vards);
-    m_atlase->NodaluWhere();
+    if (SanemsanasDialoguPieeja().nodala)
+        SanemsanasDialoguPieeja().nodala(m_atlase, vards);
+    else
+        m_atlase->NodaluNosacijumi(pfViena(k, vards));
 }
 
 void To_pavadzFiltrs::btKlientuGrupaClick() {
@@ -246,46 +261,46 @@ void To_pavadzFiltrs::btKlientuGrupaClick() {
     shKlGrupa->setText(GetNotUseString(QStringLiteral("N_KLGRUP"), k, QStringLiteral("GNOS")));
     chkVisiKlGrupa->setChecked(false);
     if (!m_atlase) return;
-    m_atlase->AtcelVisasAtlasesClick();
-    m_atlase->LapaParadita(m_atlase->KlientuGrupas);
-    if (m_atlase->qKlGrupas.locate(u"ISN", k)) m_atlase->grdKlGrupas->markRow(m_atlase->qKlGrupas.row());
-    m_atlase->KlGrupuWhere();
+    if (SanemsanasDialoguPieeja().klGrupa)
+        SanemsanasDialoguPieeja().klGrupa(m_atlase, k);
+    else
+        m_atlase->KlGrupuNosacijumi(pfViena(k, shKlGrupa->text()));
 }
 
 void To_pavadzFiltrs::chkVisiKlientiClick() {
     if (!chkVisiKlienti->isChecked()) return;
     Klients = 0;
     shKlients->clear();
-    if (m_atlase && m_atlase->qKlienti.active()) {
-        m_atlase->grdKlienti->clearMarks();
-        m_atlase->KlientuWhere();
-    }
+    atcelt(1);
 }
 
 void To_pavadzFiltrs::chkVisasNodalasClick() {
     if (!chkVisasNodalas->isChecked()) return;
     Nodala = 0;
     shNodala->clear();
-    if (!m_atlase) return;
-    m_atlase->treeNodalas->clearSelection();
-    m_atlase->NodaluWhere();
+    atcelt(2);
 }
 
 void To_pavadzFiltrs::chkVisiKlGrupaClick() {
     if (!chkVisiKlGrupa->isChecked()) return;
     KlGrupa = 0;
     shKlGrupa->clear();
-    if (!m_atlase) return;
-    if (m_atlase->qKlGrupas.active()) m_atlase->grdKlGrupas->clearMarks();
-    m_atlase->KlGrupuWhere();
+    atcelt(3);
 }
 
 void To_pavadzFiltrs::btPapildusAtlaseClick() {
+    if (m_atlase && SanemsanasDialoguPieeja().papildus) SanemsanasDialoguPieeja().papildus(m_atlase, this);
+}
+
+void To_pavadzFiltrs::atcelt(int lapa) {
     if (!m_atlase) return;
-    m_atlase->PaslepptVisasLapas();
-    for (QWidget* lapa : {m_atlase->Nodalas, m_atlase->Klienti, m_atlase->KlientuGrupas, m_atlase->Agenti})
-        m_atlase->RaditLapu(lapa);
-    m_atlase->showModal(this);
+    if (SanemsanasDialoguPieeja().atcelt) {
+        SanemsanasDialoguPieeja().atcelt(m_atlase, lapa);
+        return;
+    }
+    if (lapa == 1) m_atlase->KlientuNosacijumi({});
+    if (lapa == 2) m_atlase->NodaluNosacijumi({});
+    if (lapa == 3) m_atlase->KlGrupuNosacijumi({});
 }
 
 void To_pavadzFiltrs::PariestUzDatumu(const QDate& d) {

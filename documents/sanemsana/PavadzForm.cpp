@@ -1,4 +1,5 @@
 #include "documents/sanemsana/PavadzForm.h"
+#include "common/atlase/AtlasesNosacijumi.h"
 #include "common/data/Accessors.h"
 #include "common/data/Atlase.h"
 #include "common/data/Kludas.h"
@@ -9,8 +10,6 @@
 #include "common/data/Valodas.h"
 #include "common/logi/Izskats.h"
 #include "common/logi/TulkotLogu.h"
-#include "documents/atlase/AtlaseAtskForm.h"
-#include "documents/atlase/KolonnuLogi.h"
 #include "documents/sanemsana/PavadzFiltrsForm.h"
 #include "platform/core/NumberFormat.h"
 #include "platform/core/Rounding.h"
@@ -232,7 +231,12 @@ To_pavadz::To_pavadz(QWidget* owner) : ui::Form(owner, QStringLiteral("o_pavadz"
     if (!DrikstJaunu || !IrTiesibas(QStringLiteral("00"), 2))
         Komandas->action(QStringLiteral("SadalitPa1"))->setEnabled(false);
 
-    m_atlase = RaditAtlaseAtsk(this);
+    if (SanemsanasDialoguPieeja().atlase) m_atlase = SanemsanasDialoguPieeja().atlase(this);
+    if (!m_atlase) {
+        m_savaAtlase = std::make_unique<TAtlasesRezultati>();
+        m_savaAtlase->IestatitLietotajaNodalas(MainFormDati->LietotajaNodalas);
+        m_atlase = m_savaAtlase.get();
+    }
     m_filtrs = new To_pavadzFiltrs(this, m_atlase);
     m_meklet = new To_pavadzMeklet(this);
     o_pavadzDati = m_dati.get();
@@ -263,12 +267,20 @@ To_pavadz::To_pavadz(QWidget* owner) : ui::Form(owner, QStringLiteral("o_pavadz"
 }
 
 To_pavadz::~To_pavadz() {
+    // the grids outlive this object's members while the dialog base hides them
+    for (ui::Grid* g : {grdO_PAVADZ, grdO_PRECE}) {
+        if (g->dataModel()) g->dataModel()->headerHook = nullptr;
+        g->textColour = nullptr;
+        g->entered = nullptr;
+        g->titleClicked = nullptr;
+    }
     rakstitRegistru();
     SaglabatGridSetup(grdO_PAVADZ);
     SaglabatGridSetup(grdO_PRECE);
     m_dati->O_PAVADZAfterScroll = nullptr;
     m_dati->O_PRECEAfterScroll = nullptr;
     if (o_pavadz == this) o_pavadz = nullptr;
+    hide();
 }
 
 To_pavadz* Geto_pavadz(QWidget* owner) {
@@ -1003,20 +1015,16 @@ void To_pavadz::PrIzveleClick() {
 }
 
 void To_pavadz::btHeadGridSetupClick() {
-    TBrowFieldSel* s = RaditBrowFieldSel(this);
-    s->Atslega = QStringLiteral("\\PavadzOrder");
-    s->Vertiba = QStringLiteral("SelLaukiO_PAVADZ");
-    s->Rezgis = grdO_PAVADZ;
-    s->Izvele(this);
+    if (!SanemsanasDialoguPieeja().kolonnas) return;
+    SanemsanasDialoguPieeja().kolonnas(this, grdO_PAVADZ, QStringLiteral("\\PavadzOrder"),
+                                       QStringLiteral("SelLaukiO_PAVADZ"));
     kolonnuRedzamiba();
 }
 
 void To_pavadz::btDetailGridSetupClick() {
-    TBrowFieldSel* s = RaditBrowFieldSel(this);
-    s->Atslega = QStringLiteral("\\PavadzOrder");
-    s->Vertiba = QStringLiteral("SelLaukiO_PRECE");
-    s->Rezgis = grdO_PRECE;
-    s->Izvele(this);
+    if (!SanemsanasDialoguPieeja().kolonnas) return;
+    SanemsanasDialoguPieeja().kolonnas(this, grdO_PRECE, QStringLiteral("\\PavadzOrder"),
+                                       QStringLiteral("SelLaukiO_PRECE"));
     kolonnuRedzamiba();
 }
 

@@ -17,7 +17,7 @@ class QPushButton;
 class QTabWidget;
 class To_pavadzFiltrs;
 class To_pavadzMeklet;
-class TAtlaseAtsk;
+class TAtlasesRezultati;
 namespace ui {
 class Actions;
 class Grid;
@@ -121,7 +121,7 @@ public:
 
     To_pavadzFiltrs* Filtrs() const { return m_filtrs; }
     To_pavadzMeklet* Meklet() const { return m_meklet; }
-    TAtlaseAtsk* Atlase() const { return m_atlase; }
+    TAtlasesRezultati* Atlase() const { return m_atlase; }
 
 protected:
     void created() override;
@@ -146,7 +146,8 @@ private:
     std::unique_ptr<To_pavadzDati> m_dati;
     To_pavadzFiltrs* m_filtrs = nullptr;
     To_pavadzMeklet* m_meklet = nullptr;
-    TAtlaseAtsk* m_atlase = nullptr;
+    TAtlasesRezultati* m_atlase = nullptr;
+    std::unique_ptr<TAtlasesRezultati> m_savaAtlase; // without the dialog: the filter's choices alone
     bool m_veidots = false;
     QHash<QString, QStringList> m_trekni;
     QString m_klientaRegNr;
