@@ -1,3 +1,4 @@
+#include "common/atlase/AtlasesNosacijumi.h"
 #include "common/data/MainFormDati.h"
 #include "common/stock/TekAtlikumi.h"
 #include "documents/sanemsana/PavadzFiltrsForm.h"
@@ -412,6 +413,68 @@ TEST_F(PavadzLogs, FiltraIzvelesUnMeklesana) {
     m->MeklNrPavadz->setText("s1");
     m->btMekletClick();
     EXPECT_EQ(g.field(u"NR_PAVADZ").asString(), "S1");
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(PavadzLogs, AizturetaRindaNeizdevusiesDzesanaUnSarakstaRezerve) {
+    const int h = galva("B1", QDate::currentDate());
+    const int dzesama = galva("B2", QDate::currentDate());
+    {
+        db::Transaction t(c());
+        t.start();
+        c().executeImmediate("CREATE EXCEPTION E_SAN_DZEST 'dzēšana aizliegta'", &t);
+        t.commit();
+        t.start();
+        c().executeImmediate(
+            "CREATE TRIGGER T_SAN_DZEST FOR O_PAVADZ BEFORE DELETE AS BEGIN IF (OLD.NR_PAVADZ = "
+            "'B2') THEN EXCEPTION E_SAN_DZEST; END",
+            &t);
+        t.commit();
+    }
+    d.LietotajaVards = "JANIS";
+    d.LietotajaTiesibas = "11_TTTT";
+    To_pavadz* l = logs();
+    db::DataSet& g = o_pavadzDati->O_PAVADZ;
+
+    // another workstation holds the row: the user is told so and keeps the edit
+    std::unique_ptr<db::Connection> otra = db::Connection::attach(c().params());
+    db::Transaction t(*otra);
+    t.start();
+    db::Query q(*otra, "UPDATE O_PAVADZ SET KOMENTARS='cits' WHERE ISN=:H", &t);
+    q.setParam(u"H", h);
+    q.exec();
+    ASSERT_TRUE(g.locate(u"ISN", h));
+    l->BtEditClick();
+    l->EditNR_PAVADZ->setText("B1");
+    g.field(u"KOMENTARS").setValue("mans");
+    l->BtSaveClick();
+    EXPECT_EQ(zinas_pedeja(), "Šo pavadzīmi pašlaik labo cita darbstacija, saglabāt neizdevās !!!");
+    EXPECT_TRUE(g.editing());
+    EXPECT_EQ(operacijas("L", h), 0);
+    t.rollback();
+    l->BtSaveClick();
+    EXPECT_FALSE(g.editing());
+    EXPECT_EQ(db::scalar<QString>(c(), "SELECT KOMENTARS FROM O_PAVADZ WHERE ISN=:H", {{"H", h}}), "mans");
+    EXPECT_EQ(operacijas("L", h), 1);
+
+    // a delete the database refuses leaves no "D" row
+    ASSERT_TRUE(g.locate(u"ISN", dzesama));
+    zinas.answers = {ui::Yes};
+    l->BtDeleteClick();
+    EXPECT_TRUE(zinas_pedeja().startsWith("Dzēšana netiks izdarīta")) << qPrintable(zinas_pedeja());
+    EXPECT_EQ(skaitlis("SELECT COUNT(*) FROM O_PAVADZ WHERE ISN=:I", {{"I", dzesama}}), 1);
+    EXPECT_EQ(operacijas("D", dzesama), 0);
+
+    // a list that cannot be built falls back to the user's waybills and says why
+    l->Atlase()->KlientsWhere = db::Condition().add("NAV_TADAS_KOLONNAS", db::Op::Equal, {1});
+    zinas.clear();
+    l->MakeO_PAVADZSQL(0, false);
+    EXPECT_EQ(g.count(), 2);
+    ASSERT_FALSE(zinas.shown.isEmpty());
+    EXPECT_TRUE(zinas.shown.last().contains("To_pavadz::MakeO_PAVADZSQL")) << qPrintable(zinas.shown.last());
 }
 
 } // namespace
