@@ -550,14 +550,23 @@ QStringList RindasTreknieLauki(const QStringList& lauki, const QString& kartiba)
     return t;
 }
 
-QString PavadzSarakstaSql(const db::Condition& nosacijums, const QString& kartiba, db::Params& p) {
+namespace {
+
+// The list statement with a condition (no order yet); its parameters go to `p`.
+QString pdSarakstsAr(const db::Condition& nosacijums, db::Params& p) {
     QString sql = To_pavadzDati::GalvasPamatSql();
     const QString w = nosacijums.sql(PavadzSarakstaKolonnas());
     if (!w.isEmpty()) sql += QStringLiteral(" AND ") + w;
     const db::Params np = nosacijums.params();
     for (const auto& [n, v] : np.items())
         p.set(n, v);
-    return sql + PavadzKartibasSql(kartiba);
+    return sql;
+}
+
+} // namespace
+
+QString PavadzSarakstaSql(const db::Condition& nosacijums, const QString& kartiba, db::Params& p) {
+    return pdSarakstsAr(nosacijums, p) + PavadzKartibasSql(kartiba);
 }
 
 QString PavadzRezervesSql(const PavadzLietotajs& l, db::Params& p) {
@@ -565,14 +574,7 @@ QString PavadzRezervesSql(const PavadzLietotajs& l, db::Params& p) {
     tikaiNodalas.nodalas = l.nodalas;
     PavadzFiltrs visi;
     visi.sanemVisi = visi.apmVisi = visi.pavadzVisi = true;
-    const db::Condition c = PavadzSarakstaNosacijums({}, visi, tikaiNodalas);
-    QString sql = To_pavadzDati::GalvasPamatSql();
-    const QString w = c.sql(PavadzSarakstaKolonnas());
-    if (!w.isEmpty()) sql += QStringLiteral(" AND ") + w;
-    const db::Params cp = c.params();
-    for (const auto& [n, v] : cp.items())
-        p.set(n, v);
-    return sql;
+    return pdSarakstsAr(PavadzSarakstaNosacijums({}, visi, tikaiNodalas), p);
 }
 
 // ---- header values

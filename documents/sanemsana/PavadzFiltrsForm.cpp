@@ -226,13 +226,21 @@ void To_pavadzFiltrs::activated() {
     rgApstiprinats->setEnabled(!black);
 }
 
+int To_pavadzFiltrs::izveleties(Window w, int preset, const QString& veids, const QString& tabula,
+                                QLineEdit* nosaukums, QCheckBox* visi) {
+    const int k = PickKey(w, this, preset, veids);
+    if (k == 0) return 0;
+    nosaukums->setText(GetNotUseString(tabula, k, QStringLiteral("GNOS")));
+    visi->setChecked(false);
+    return k;
+}
+
 void To_pavadzFiltrs::btKlientsClick() {
     // the supplier page of the client list (its third choice)
-    const int k = PickKey(Window::n_klientSaraksts, this, Klients, QStringLiteral("Piegādātāji"));
+    const int k = izveleties(Window::n_klientSaraksts, Klients, QStringLiteral("Piegādātāji"),
+                             QStringLiteral("N_KLIENT"), shKlients, chkVisiKlienti);
     if (k == 0) return;
     Klients = k;
-    shKlients->setText(GetNotUseString(QStringLiteral("N_KLIENT"), k, QStringLiteral("GNOS")));
-    chkVisiKlienti->setChecked(false);
     if (!m_atlase) return;
     if (SanemsanasDialoguPieeja().klients)
         SanemsanasDialoguPieeja().klients(m_atlase, k);
@@ -241,25 +249,22 @@ void To_pavadzFiltrs::btKlientsClick() {
 }
 
 void To_pavadzFiltrs::btNodalaClick() {
-    const int k = PickKey(Window::NodalasSar, this, Nodala);
+    const int k =
+        izveleties(Window::NodalasSar, Nodala, {}, QStringLiteral("N_DEPART"), shNodala, chkVisasNodalas);
     if (k == 0) return;
     Nodala = k;
-    const QString vards = GetNotUseString(QStringLiteral("N_DEPART"), k, QStringLiteral("GNOS"));
-    shNodala->setText(vards);
-    chkVisasNodalas->setChecked(false);
     if (!m_atlase) return;
     if (SanemsanasDialoguPieeja().nodala)
-        SanemsanasDialoguPieeja().nodala(m_atlase, vards);
+        SanemsanasDialoguPieeja().nodala(m_atlase, shNodala->text());
     else
-        m_atlase->NodaluNosacijumi(pfViena(k, vards));
+        m_atlase->NodaluNosacijumi(pfViena(k, shNodala->text()));
 }
 
 void To_pavadzFiltrs::btKlientuGrupaClick() {
-    const int k = PickKey(Window::Klasifikators, this, KlGrupa, QStringLiteral("02"));
+    const int k = izveleties(Window::Klasifikators, KlGrupa, QStringLiteral("02"), QStringLiteral("N_KLGRUP"),
+                             shKlGrupa, chkVisiKlGrupa);
     if (k == 0) return;
     KlGrupa = k;
-    shKlGrupa->setText(GetNotUseString(QStringLiteral("N_KLGRUP"), k, QStringLiteral("GNOS")));
-    chkVisiKlGrupa->setChecked(false);
     if (!m_atlase) return;
     if (SanemsanasDialoguPieeja().klGrupa)
         SanemsanasDialoguPieeja().klGrupa(m_atlase, k);

@@ -1,4 +1,5 @@
 #pragma once
+#include "common/data/Accessors.h"
 #include "documents/sanemsana/PavadzDati.h"
 #include "platform/ui/Form.h"
 #include <functional>
@@ -69,6 +70,9 @@ protected:
     void activated() override;
 
 private:
+    // The picker's choice shown by name, its "Visi" cleared; 0 when nothing was chosen.
+    int izveleties(Window w, int preset, const QString& veids, const QString& tabula, QLineEdit* nosaukums,
+                   QCheckBox* visi);
     void atcelt(int lapa);
     TAtlasesRezultati* m_atlase;
 };

@@ -56,6 +56,18 @@ QPushButton* pvPoga(QWidget* p, QLayout* l, const char* vards, const QString& te
     return b;
 }
 
+// A page of the register with its tool-bar row on top.
+QWidget* pvLapa(QTabWidget* lapas, const char* vards, const QString& teksts, QVBoxLayout*& izkartojums,
+                QHBoxLayout*& rinda) {
+    auto* lapa = new QWidget(lapas);
+    lapa->setObjectName(QLatin1String(vards));
+    lapas->addTab(lapa, teksts);
+    izkartojums = new QVBoxLayout(lapa);
+    rinda = new QHBoxLayout;
+    izkartojums->addLayout(rinda);
+    return lapa;
+}
+
 QLineEdit* pvEdit(QWidget* p, const char* vards, bool tikaiLasit = false) {
     auto* e = new QLineEdit(p);
     e->setObjectName(QString::fromLatin1(vards));
@@ -300,12 +312,9 @@ void To_pavadz::veidotLogu() {
     db::DataSet& r = m_dati->O_PRECE;
 
     // ---- waybills
-    tabPavadzimes = new QWidget(this);
-    tabPavadzimes->setObjectName(QStringLiteral("tabPavadzimes"));
-    Lapas->addTab(tabPavadzimes, QStringLiteral("Pa&vadzīmes"));
-    auto* pv = new QVBoxLayout(tabPavadzimes);
-    auto* rinda = new QHBoxLayout;
-    pv->addLayout(rinda);
+    QVBoxLayout* pv = nullptr;
+    QHBoxLayout* rinda = nullptr;
+    tabPavadzimes = pvLapa(Lapas, "tabPavadzimes", QStringLiteral("Pa&vadzīmes"), pv, rinda);
     BtNew = pvPoga(tabPavadzimes, rinda, "BtNew", QStringLiteral("&Jauns"));
     BtKopet = pvPoga(tabPavadzimes, rinda, "BtKopet", QStringLiteral("&Kopēt"));
     BtEdit = pvPoga(tabPavadzimes, rinda, "BtEdit", QStringLiteral("&Labot"));
@@ -374,12 +383,9 @@ void To_pavadz::veidotLogu() {
     galva->addWidget(btSummet, 3, 6);
 
     // ---- goods
-    tabPreces = new QWidget(this);
-    tabPreces->setObjectName(QStringLiteral("tabPreces"));
-    Lapas->addTab(tabPreces, QStringLiteral("Pr&eces"));
-    auto* pr = new QVBoxLayout(tabPreces);
-    auto* rinda2 = new QHBoxLayout;
-    pr->addLayout(rinda2);
+    QVBoxLayout* pr = nullptr;
+    QHBoxLayout* rinda2 = nullptr;
+    tabPreces = pvLapa(Lapas, "tabPreces", QStringLiteral("Pr&eces"), pr, rinda2);
     BtNewPR = pvPoga(tabPreces, rinda2, "BtNewPR", QStringLiteral("J&auns"));
     BtEditPR = pvPoga(tabPreces, rinda2, "BtEditPR", QStringLiteral("La&bot"));
     BtDeletePR = pvPoga(tabPreces, rinda2, "BtDeletePR", QStringLiteral("D&zēst"));

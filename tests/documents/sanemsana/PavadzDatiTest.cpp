@@ -199,18 +199,9 @@ TEST_F(PavadzDati, NeizdevusiesSaglabasanaAtstajVisuKaBija) {
     rinda(h, preceX, 5);
     commit();
     PrarekinatTekAtlikumus();
-    {
-        db::Transaction t(c());
-        t.start();
-        c().executeImmediate("CREATE EXCEPTION E_SAN_TESTS 'tests'", &t);
-        t.commit();
-        t.start();
-        c().executeImmediate(
-            "CREATE TRIGGER T_SAN_TESTS FOR O_PAVADZ BEFORE UPDATE AS BEGIN IF (NEW.NR_PAVADZ = "
-            "'KLUDA') THEN EXCEPTION E_SAN_TESTS; END",
-            &t);
-        t.commit();
-    }
+    definet({"CREATE EXCEPTION E_SAN_TESTS 'tests'",
+             "CREATE TRIGGER T_SAN_TESTS FOR O_PAVADZ BEFORE UPDATE AS BEGIN IF (NEW.NR_PAVADZ = "
+             "'KLUDA') THEN EXCEPTION E_SAN_TESTS; END"});
     const QString pirms = tekAtlikumi();
     To_pavadzDati dati(c());
     db::DataSet& g = dati.O_PAVADZ;

@@ -422,18 +422,9 @@ namespace {
 TEST_F(PavadzLogs, AizturetaRindaNeizdevusiesDzesanaUnSarakstaRezerve) {
     const int h = galva("B1", QDate::currentDate());
     const int dzesama = galva("B2", QDate::currentDate());
-    {
-        db::Transaction t(c());
-        t.start();
-        c().executeImmediate("CREATE EXCEPTION E_SAN_DZEST 'dzēšana aizliegta'", &t);
-        t.commit();
-        t.start();
-        c().executeImmediate(
-            "CREATE TRIGGER T_SAN_DZEST FOR O_PAVADZ BEFORE DELETE AS BEGIN IF (OLD.NR_PAVADZ = "
-            "'B2') THEN EXCEPTION E_SAN_DZEST; END",
-            &t);
-        t.commit();
-    }
+    definet({"CREATE EXCEPTION E_SAN_DZEST 'dzēšana aizliegta'",
+             "CREATE TRIGGER T_SAN_DZEST FOR O_PAVADZ BEFORE DELETE AS BEGIN IF (OLD.NR_PAVADZ = "
+             "'B2') THEN EXCEPTION E_SAN_DZEST; END"});
     d.LietotajaVards = "JANIS";
     d.LietotajaTiesibas = "11_TTTT";
     To_pavadz* l = logs();

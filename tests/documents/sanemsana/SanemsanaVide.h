@@ -61,6 +61,15 @@ protected:
             "VALUTA, VAL_KURSS) VALUES (:H, :P, :Q, :C, 0, 21, 15, :V, :R)",
             {{"H", h}, {"P", p}, {"Q", daudz}, {"C", cena}, {"V", valuta}, {"R", kurss}});
     }
+    // Statements of the database's own definition (a test trigger), each committed alone.
+    void definet(std::initializer_list<const char*> sql) {
+        for (const char* s : sql) {
+            db::Transaction t(c());
+            t.start();
+            c().executeImmediate(QString::fromUtf8(s), &t);
+            t.commit();
+        }
+    }
     int operacijas(const QString& taustins, int isn) {
         return int(skaitlis("SELECT COUNT(*) FROM O_OPERACIJAS WHERE TAUSTINS=:T AND ISN_BAZE=:I",
                             {{"T", taustins}, {"I", isn}}));
