@@ -75,6 +75,18 @@ QLineEdit* pvEdit(QWidget* p, const char* vards, bool tikaiLasit = false) {
     return e;
 }
 
+// Tool-bar buttons from a table: where each goes, its object name and caption.
+struct PvPoga {
+    QPushButton** kur;
+    const char* vards;
+    const char* teksts;
+};
+
+void pvPogas(QWidget* p, QLayout* l, std::initializer_list<PvPoga> pogas) {
+    for (const PvPoga& b : pogas)
+        *b.kur = pvPoga(p, l, b.vards, QString::fromUtf8(b.teksts));
+}
+
 QLabel* pvSumma(QWidget* p, const char* vards) {
     auto* l = new QLabel(p);
     l->setObjectName(QString::fromLatin1(vards));
@@ -315,18 +327,19 @@ void To_pavadz::veidotLogu() {
     QVBoxLayout* pv = nullptr;
     QHBoxLayout* rinda = nullptr;
     tabPavadzimes = pvLapa(Lapas, "tabPavadzimes", QStringLiteral("Pa&vadzīmes"), pv, rinda);
-    BtNew = pvPoga(tabPavadzimes, rinda, "BtNew", QStringLiteral("&Jauns"));
-    BtKopet = pvPoga(tabPavadzimes, rinda, "BtKopet", QStringLiteral("&Kopēt"));
-    BtEdit = pvPoga(tabPavadzimes, rinda, "BtEdit", QStringLiteral("&Labot"));
-    BtDelete = pvPoga(tabPavadzimes, rinda, "BtDelete", QStringLiteral("&Dzēst"));
-    BtSave = pvPoga(tabPavadzimes, rinda, "BtSave", QStringLiteral("Sa&glabāt"));
-    btInfo = pvPoga(tabPavadzimes, rinda, "btInfo", QStringLiteral("Citas ziņas"));
-    btHeadGridSetup = pvPoga(tabPavadzimes, rinda, "btHeadGridSetup", QStringLiteral("Kolonnas"));
-    btFiltrs = pvPoga(tabPavadzimes, rinda, "btFiltrs", QStringLiteral("Atlasīt"));
-    btMeklet = pvPoga(tabPavadzimes, rinda, "btMeklet", QStringLiteral("&Meklēt"));
-    btMaksUzd = pvPoga(tabPavadzimes, rinda, "btMaksUzd", QStringLiteral("Maks.uzd."));
-    btPrint = pvPoga(tabPavadzimes, rinda, "btPrint", QStringLiteral("Drukāt"));
-    btClose = pvPoga(tabPavadzimes, rinda, "btClose", QStringLiteral("A&izvērt"));
+    pvPogas(tabPavadzimes, rinda,
+            {{&BtNew, "BtNew", "&Jauns"},
+             {&BtKopet, "BtKopet", "&Kopēt"},
+             {&BtEdit, "BtEdit", "&Labot"},
+             {&BtDelete, "BtDelete", "&Dzēst"},
+             {&BtSave, "BtSave", "Sa&glabāt"},
+             {&btInfo, "btInfo", "Citas ziņas"},
+             {&btHeadGridSetup, "btHeadGridSetup", "Kolonnas"},
+             {&btFiltrs, "btFiltrs", "Atlasīt"},
+             {&btMeklet, "btMeklet", "&Meklēt"},
+             {&btMaksUzd, "btMaksUzd", "Maks.uzd."},
+             {&btPrint, "btPrint", "Drukāt"},
+             {&btClose, "btClose", "A&izvērt"}});
     // commands of later receiving work stay off until they are connected
     for (QPushButton* b : {BtKopet, btInfo, btMaksUzd, btPrint})
         b->setEnabled(false);
@@ -386,19 +399,20 @@ void To_pavadz::veidotLogu() {
     QVBoxLayout* pr = nullptr;
     QHBoxLayout* rinda2 = nullptr;
     tabPreces = pvLapa(Lapas, "tabPreces", QStringLiteral("Pr&eces"), pr, rinda2);
-    BtNewPR = pvPoga(tabPreces, rinda2, "BtNewPR", QStringLiteral("J&auns"));
-    BtEditPR = pvPoga(tabPreces, rinda2, "BtEditPR", QStringLiteral("La&bot"));
-    BtDeletePR = pvPoga(tabPreces, rinda2, "BtDeletePR", QStringLiteral("D&zēst"));
-    BtSavePR = pvPoga(tabPreces, rinda2, "BtSavePR", QStringLiteral("&Saglabāt"));
-    spGramatot = pvPoga(tabPreces, rinda2, "spGramatot", QStringLiteral("Grāmat."));
-    PieskIzm = pvPoga(tabPreces, rinda2, "PieskIzm", QStringLiteral("Piesk.izm."));
-    btPapCenas = pvPoga(tabPreces, rinda2, "btPapCenas", QStringLiteral("Pap.cenas"));
-    btSertif = pvPoga(tabPreces, rinda2, "btSertif", QStringLiteral("Ser&tif."));
-    btDetailGridSetup = pvPoga(tabPreces, rinda2, "btDetailGridSetup", QStringLiteral("Kolonnas"));
-    btSanemNoSaraksts = pvPoga(tabPreces, rinda2, "btSanemNoSaraksts", QStringLiteral("No saraksta"));
-    btPrintBrivPlZime = pvPoga(tabPreces, rinda2, "btPrintBrivPlZime", QStringLiteral("Brīv.Pl.zīmes"));
-    btPrintPlZime = pvPoga(tabPreces, rinda2, "btPrintPlZime", QStringLiteral("P&l.zīmes"));
-    btPrintEtikete = pvPoga(tabPreces, rinda2, "btPrintEtikete", QStringLiteral("&Uzlīmes"));
+    pvPogas(tabPreces, rinda2,
+            {{&BtNewPR, "BtNewPR", "J&auns"},
+             {&BtEditPR, "BtEditPR", "La&bot"},
+             {&BtDeletePR, "BtDeletePR", "D&zēst"},
+             {&BtSavePR, "BtSavePR", "&Saglabāt"},
+             {&spGramatot, "spGramatot", "Grāmat."},
+             {&PieskIzm, "PieskIzm", "Piesk.izm."},
+             {&btPapCenas, "btPapCenas", "Pap.cenas"},
+             {&btSertif, "btSertif", "Ser&tif."},
+             {&btDetailGridSetup, "btDetailGridSetup", "Kolonnas"},
+             {&btSanemNoSaraksts, "btSanemNoSaraksts", "No saraksta"},
+             {&btPrintBrivPlZime, "btPrintBrivPlZime", "Brīv.Pl.zīmes"},
+             {&btPrintPlZime, "btPrintPlZime", "P&l.zīmes"},
+             {&btPrintEtikete, "btPrintEtikete", "&Uzlīmes"}});
     for (QPushButton* b :
          {spGramatot, btPapCenas, btSertif, btPrintBrivPlZime, btPrintPlZime, btPrintEtikete})
         b->setEnabled(false);
