@@ -364,6 +364,7 @@ TEST_F(PavadzLogs, KartosanaFiltraPaplasinasanaUnRegistrs) {
 
     // what the register stores at its end it reads at its next creation
     l->Kartiba = "KLIENTS DESCENDING";
+    l->Filtrs()->rgApmaksats->setItemIndex(2);
     l->PedejaNodala = nodB;
     l->PedejaisAgents = agents;
     l->chkShAtlikums->setChecked(true);
@@ -373,6 +374,11 @@ TEST_F(PavadzLogs, KartosanaFiltraPaplasinasanaUnRegistrs) {
     EXPECT_EQ(o_pavadz->PedejaisAgents, agents);
     EXPECT_TRUE(o_pavadz->chkShAtlikums->isChecked());
     EXPECT_EQ(o_pavadz->TreknieVirsraksti(o_pavadz->grdO_PAVADZ), QStringList({"KLIENTS"}));
+    // and so does the filter: the moved received range and the pay-by "Visi", the payment choice
+    EXPECT_EQ(o_pavadz->Filtrs()->DatSanemNo->date(), QDate(2024, 3, 10));
+    EXPECT_TRUE(o_pavadz->Filtrs()->chkVisiApmLidz->isChecked());
+    EXPECT_EQ(o_pavadz->Filtrs()->rgApmaksats->itemIndex(), 2);
+    EXPECT_FALSE(o_pavadz->Filtrs()->chkSanemDatVisi->isChecked());
 }
 
 TEST_F(PavadzLogs, FiltraIzvelesUnMeklesana) {
