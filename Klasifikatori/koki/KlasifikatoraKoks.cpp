@@ -152,9 +152,11 @@ void TKlasifikatoraKoks::TreeView1Edited(QTreeWidgetItem* mezgls, const QString&
 void TKlasifikatoraKoks::Izveleties() {
     if (!m_veids.atlasitajs || !TreeView1->currentItem()) return;
     Izvele = TekosaISN();
-    // a picker opened through PickKey reads the choice from the property and the accepted result
-    setProperty(PickedKeyProperty, int(Izvele));
-    accept();
+    setProperty(PickedKeyProperty, int(Izvele)); // PickKey reads the choice of a modal run
+    if (isModal())
+        accept();
+    else
+        close();
 }
 
 void TKlasifikatoraKoks::IezimetMezgluPecISN(qint64 isn) {

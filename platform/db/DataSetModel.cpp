@@ -80,6 +80,10 @@ QVariant DataSetModel::data(const QModelIndex& index, int role) const {
 
 QVariant DataSetModel::headerData(int section, Qt::Orientation o, int role) const {
     if (o != Qt::Horizontal || section < 0 || section >= int(m_cols.size())) return {};
+    if (headerHook && role != Qt::DisplayRole) {
+        QVariant v = headerHook(section, role);
+        if (v.isValid()) return v;
+    }
     if (role == Qt::DisplayRole) {
         const ModelColumn& c = m_cols[size_t(section)];
         return c.title.isEmpty() ? c.field : c.title;

@@ -32,6 +32,8 @@ public:
     // Answers extra roles (text colour) before the model's own answer; an invalid
     // QVariant lets the model answer.
     std::function<QVariant(int row, int column, int role)> roleHook;
+    // The same for the column titles (a bold title of the sort column).
+    std::function<QVariant(int column, int role)> headerHook;
 
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;

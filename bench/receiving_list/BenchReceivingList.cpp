@@ -1,0 +1,118 @@
+// The receiving register's filtered waybill list over 200,000 headers, against the bare list
+// statement reading the same first block of rows, in the same run.
+// bench_receiving_list [database]: a missing database is built and filled first; an existing one is reused.
+#include "../BenchDataModule.h"
+#include "documents/sanemsana/PavadzFiltrsForm.h"
+#include "documents/sanemsana/PavadzForm.h"
+#include "platform/db/DataSet.h"
+#include "platform/db/Sql.h"
+#include "platform/registry/RegKey.h"
+#include "platform/ui/RadioGroup.h"
+#include <QApplication>
+#include <QCheckBox>
+#include <QDateEdit>
+#include <QElapsedTimer>
+#include <cstdio>
+
+namespace {
+
+constexpr int galvas = 200000, reizes = 5;
+
+void piepildit(db::Connection& c) {
+    QElapsedTimer t;
+    t.start();
+    izpildit(c, QStringLiteral(R"(EXECUTE BLOCK AS
+DECLARE I INTEGER = 0;
+BEGIN
+  WHILE (I < 20) DO BEGIN
+    INSERT INTO N_DEPART (GNOS) VALUES ('Nodaļa ' || :I);
+    INSERT INTO N_AGENTS (GNOS) VALUES ('Aģents ' || :I);
+    I = I + 1;
+  END
+  I = 0;
+  WHILE (I < 500) DO BEGIN
+    INSERT INTO N_KLIENT (GNOS, IDKODS, PIRCEJS, PIEGADAT) VALUES ('Piegādātājs ' || :I, 'P' || :I, 'F', 'T');
+    I = I + 1;
+  END
+END)"));
+    // keys of the rows just made follow the not-defined rows of each table
+    izpildit(c, QStringLiteral(R"(EXECUTE BLOCK AS
+DECLARE I INTEGER = 0;
+DECLARE N0 INTEGER; DECLARE A0 INTEGER; DECLARE K0 INTEGER;
+BEGIN
+  SELECT MIN(ISN) FROM N_DEPART WHERE GNOS STARTING WITH 'Nodaļa ' INTO :N0;
+  SELECT MIN(ISN) FROM N_AGENTS WHERE GNOS STARTING WITH 'Aģents ' INTO :A0;
+  SELECT MIN(ISN) FROM N_KLIENT WHERE GNOS STARTING WITH 'Piegādātājs ' INTO :K0;
+  WHILE (I < %1) DO BEGIN
+    INSERT INTO O_PAVADZ (ISKLIENT, ISNODALA, ISAGENTS, NR_PAVADZ, DAT_SANEM, DAT_PAVADZ, APM_LIDZ, KOPSUMMA,
+                          APMAKS_SUM, ATGPRECSUM, NELEGALIZ, PZ_BLOK)
+    VALUES (:K0 + MOD(:I, 500), :N0 + MOD(:I, 20), :A0 + MOD(:I, 20), 'PZ' || :I,
+            CAST('01.01.2022' AS TIMESTAMP) + MOD(:I, 1095), CAST('01.01.2022' AS TIMESTAMP) + MOD(:I, 1095),
+            CAST('01.01.2022' AS TIMESTAMP) + MOD(:I, 1095) + 30, 100 + MOD(:I, 900),
+            CASE WHEN MOD(:I, 3) = 0 THEN 0 ELSE 100 + MOD(:I, 900) END, 0,
+            CASE WHEN MOD(:I, 7) = 0 THEN 'T' ELSE 'F' END, 'F');
+    I = I + 1;
+  END
+END)")
+                    .arg(galvas));
+    std::printf("generated in %.1f s\n", t.elapsed() / 1000.0);
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    try {
+        BenchDataModule dm(argc, argv, QStringLiteral("receiving.fdb"), piepildit);
+        reg::setFile(QFileInfo(dm.path).dir().filePath(QStringLiteral("bench_receiving.ini")));
+        db::Connection& c = dm.c();
+        dm.d.LietotajaVards = QStringLiteral("ADMIN");
+        std::printf("headers: %d\n", db::scalar<int>(c, QStringLiteral("SELECT COUNT(*) FROM O_PAVADZ")));
+        To_pavadz* logs = Geto_pavadz(nullptr);
+        logs->show();
+        To_pavadzFiltrs* f = logs->Filtrs();
+        struct Gadijums {
+            const char* nosaukums;
+            QDate no, lidz;
+            int apstiprinats, apmaksats;
+        };
+        const Gadijums gadijumi[] = {
+            {"whole range", QDate(1900, 1, 1), QDate(3000, 1, 1), 0, 0},
+            {"one month, approved, unpaid", QDate(2023, 3, 1), QDate(2023, 3, 31), 1, 1},
+        };
+        for (const Gadijums& g : gadijumi) {
+            f->DatSanemNo->setDate(g.no);
+            f->DatSanemLidz->setDate(g.lidz);
+            f->chkVisiApmLidz->setChecked(true);
+            f->chkPavadzDatVisi->setChecked(true);
+            f->rgApstiprinats->setItemIndex(g.apstiprinats);
+            f->rgApmaksats->setItemIndex(g.apmaksats);
+            db::Params p;
+            const QString sql = PavadzSarakstaSql(
+                PavadzSarakstaNosacijums({}, f->Filtrs(), {QString(), false}), logs->Kartiba, p);
+            int rindas = 0;
+            const auto [saraksts, bare] = medianas(
+                reizes,
+                [&] {
+                    logs->MakeO_PAVADZSQL(0, false);
+                    rindas = o_pavadzDati->O_PAVADZ.fetchedCount();
+                },
+                [&] {
+                    db::Query q(c, sql);
+                    q.setParams(p);
+                    int n = 0;
+                    for (q.open(); !q.eof() && n < db::DataSet::FetchBlock; q.next())
+                        ++n;
+                });
+            std::printf("%s: list rebuilt in %.1f ms (%d rows read), bare statement %.1f ms, ratio %.2f "
+                        "(target < 2)\n",
+                        g.nosaukums, saraksts, rindas, bare, saraksts / bare);
+        }
+        delete logs;
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "%s\n", e.what());
+        return 1;
+    }
+    return 0;
+}

@@ -1,0 +1,94 @@
+#pragma once
+#include "common/data/Accessors.h"
+#include "documents/sanemsana/PavadzDati.h"
+#include "platform/ui/Form.h"
+#include <functional>
+
+class QCheckBox;
+class QDateEdit;
+class QLineEdit;
+class QPushButton;
+class TAtlasesRezultati;
+namespace ui {
+class Grid;
+class RadioGroup;
+} // namespace ui
+
+// What the register uses of the selection dialog and the column chooser, which live in a library of
+// the same rung: the application hands them in at start-up. Without them the filter's choices set the
+// list's conditions directly, and "Papildus Atlase" and "Kolonnas" stay off.
+struct SanemsanasDialogi {
+    // The register's own selection dialog (got or created, the user's departments preset).
+    std::function<TAtlasesRezultati*(QWidget* owner)> atlase;
+    // Clears every mark and marks the supplier / the first department node whose name begins with the
+    // text / the client group, rebuilding that condition.
+    std::function<void(TAtlasesRezultati*, int klients)> klients;
+    std::function<void(TAtlasesRezultati*, const QString& nodala)> nodala;
+    std::function<void(TAtlasesRezultati*, int grupa)> klGrupa;
+    // Clears the marks of one page (1 suppliers, 2 departments, 3 client groups) and its condition.
+    std::function<void(TAtlasesRezultati*, int lapa)> atcelt;
+    // Shows the dialog with its department, supplier, client-group and agent pages.
+    std::function<void(TAtlasesRezultati*, QWidget* owner)> papildus;
+    // The column chooser for a grid, its registry key and value.
+    std::function<void(QWidget* owner, ui::Grid* grid, const QString& atslega, const QString& vertiba)>
+        kolonnas;
+};
+SanemsanasDialogi& SanemsanasDialoguPieeja();
+
+// "Pavadzīmju atlase": the receiving list's filter. Its supplier, department and client-group choices
+// become marks in the register's selection dialog, whose conditions the list reads. The order-to-waybill
+// comparison writes the received range, the number and the supplier here before rebuilding the list.
+class To_pavadzFiltrs : public ui::Form {
+public:
+    To_pavadzFiltrs(QWidget* owner, TAtlasesRezultati* atlase);
+    ~To_pavadzFiltrs() override;
+
+    QDateEdit *DatSanemNo = nullptr, *DatSanemLidz = nullptr, *dtPavadzDatNo = nullptr,
+              *dtPavadzDatLidz = nullptr, *F0ApmLidz = nullptr, *F1ApmLidz = nullptr;
+    QCheckBox *chkSanemDatVisi = nullptr, *chkPavadzDatVisi = nullptr, *chkVisiApmLidz = nullptr,
+              *chkVisiKlienti = nullptr, *chkVisasNodalas = nullptr, *chkVisiKlGrupa = nullptr;
+    QLineEdit *NrPavadz = nullptr, *shKlients = nullptr, *shNodala = nullptr, *shKlGrupa = nullptr;
+    QPushButton *btKlients = nullptr, *btNodala = nullptr, *btKlientuGrupa = nullptr,
+                *btPapildusAtlase = nullptr, *btAtlasit = nullptr;
+    ui::RadioGroup *rgApstiprinats = nullptr, *rgApmaksats = nullptr, *rgParvietots = nullptr,
+                   *rgBlokets = nullptr;
+    int Klients = 0, Nodala = 0, KlGrupa = 0;
+
+    // The filter as the list reads it.
+    PavadzFiltrs Filtrs() const;
+    void btKlientsClick();
+    void btNodalaClick();
+    void btKlientuGrupaClick();
+    void chkVisiKlientiClick();
+    void chkVisasNodalasClick();
+    void chkVisiKlGrupaClick();
+    void btPapildusAtlaseClick();
+    // Moves the filter onto one received day with everything else open (a saved waybill outside it).
+    void PariestUzDatumu(const QDate& d);
+
+protected:
+    void activated() override;
+
+private:
+    // The picker's choice shown by name, its "Visi" cleared; 0 when nothing was chosen.
+    int izveleties(Window w, int preset, const QString& veids, const QString& tabula, QLineEdit* nosaukums,
+                   QCheckBox* visi);
+    void atcelt(int lapa);
+    TAtlasesRezultati* m_atlase;
+};
+
+// "Pavadzīmes meklēšana": finds a waybill in the list by received date, supplier, number or goods.
+class To_pavadzMeklet : public ui::Form {
+public:
+    explicit To_pavadzMeklet(QWidget* owner);
+
+    ui::RadioGroup* rgVeids = nullptr;
+    QLineEdit *MeklDatSanem = nullptr, *MeklNrPavadz = nullptr, *shKlients = nullptr, *shPrece = nullptr;
+    QPushButton *btKlients = nullptr, *btPrece = nullptr, *btMeklet = nullptr, *btAizvert = nullptr;
+    int Klients = 0, Prece = 0;
+
+    void VeidsMainits(int veids);
+    void btKlientsClick();
+    void btPreceClick();
+    void btMekletClick();
+};

@@ -1,0 +1,1446 @@
+#include "documents/sanemsana/PavadzForm.h"
+#include "common/atlase/AtlasesNosacijumi.h"
+#include "common/data/Accessors.h"
+#include "common/data/Atlase.h"
+#include "common/data/Kludas.h"
+#include "common/data/MainFormDati.h"
+#include "common/data/Operacijas.h"
+#include "common/data/Tiesibas.h"
+#include "common/data/Vaicajumi.h"
+#include "common/data/Valodas.h"
+#include "common/logi/Izskats.h"
+#include "common/logi/TulkotLogu.h"
+#include "documents/sanemsana/PavadzFiltrsForm.h"
+#include "platform/core/NumberFormat.h"
+#include "platform/core/Rounding.h"
+#include "platform/db/DbError.h"
+#include "platform/db/Sql.h"
+#include "platform/registry/RegKey.h"
+#include "platform/ui/Actions.h"
+#include "platform/ui/FieldLink.h"
+#include "platform/ui/Grid.h"
+#include "platform/ui/Messages.h"
+#include "settings/LietotajaIzvelne.h"
+#include <QAction>
+#include <QCheckBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+To_pavadz* o_pavadz = nullptr;
+
+namespace {
+
+const QString pvAtslega = QStringLiteral("Software\\Tolvern\\Kalnavo\\PavadzOrder");
+const char pvSavienota[] = "SanemSavienota";
+
+QColor pvKrasa(int bgr) {
+    return QColor(bgr & 0xFF, (bgr >> 8) & 0xFF, (bgr >> 16) & 0xFF);
+}
+
+bool pvTukssDatums(const QDate& d) {
+    return !d.isValid() || d <= QDate(1899, 12, 30);
+}
+
+QPushButton* pvPoga(QWidget* p, QLayout* l, const char* vards, const QString& teksts) {
+    auto* b = new QPushButton(teksts, p);
+    b->setObjectName(QString::fromLatin1(vards));
+    l->addWidget(b);
+    return b;
+}
+
+// A page of the register with its tool-bar row on top.
+QWidget* pvLapa(QTabWidget* lapas, const char* vards, const QString& teksts, QVBoxLayout*& izkartojums,
+                QHBoxLayout*& rinda) {
+    auto* lapa = new QWidget(lapas);
+    lapa->setObjectName(QLatin1String(vards));
+    lapas->addTab(lapa, teksts);
+    izkartojums = new QVBoxLayout(lapa);
+    rinda = new QHBoxLayout;
+    izkartojums->addLayout(rinda);
+    return lapa;
+}
+
+QLineEdit* pvEdit(QWidget* p, const char* vards, bool tikaiLasit = false) {
+    auto* e = new QLineEdit(p);
+    e->setObjectName(QString::fromLatin1(vards));
+    e->setReadOnly(tikaiLasit);
+    return e;
+}
+
+// Tool-bar buttons from a table: where each goes, its object name and caption.
+struct PvPoga {
+    QPushButton** kur;
+    const char* vards;
+    const char* teksts;
+};
+
+void pvPogas(QWidget* p, QLayout* l, std::initializer_list<PvPoga> pogas) {
+    for (const PvPoga& b : pogas)
+        *b.kur = pvPoga(p, l, b.vards, QString::fromUtf8(b.teksts));
+}
+
+QLabel* pvSumma(QWidget* p, const char* vards) {
+    auto* l = new QLabel(p);
+    l->setObjectName(QString::fromLatin1(vards));
+    l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    return l;
+}
+
+// The menu commands in order; the register connects its own, later receiving commands connect theirs.
+struct PvKomanda {
+    const char* vards;
+    const char* teksts;
+    const char* taustini;
+};
+
+const PvKomanda pvOperacijas[] = {
+    {"SkaitsKastes", "Skaits ir kastēs", "Ctrl+K"},
+    {"TurpinatMeklet", "Turpināt meklēt pēc zovade nosaukuma", nullptr},
+    {"IzrakstitVisu", "Izrakstīt (Pārdot) visu pavadzīmi", nullptr},
+    {"ParvietotIezimetas", "Pārvietot iezīmētās pavadzīmes", nullptr},
+    {"AtgriesanaNoStarpibam", "Izveidot atgriešanas pavadzīmi no cenu starpībām", nullptr},
+    {"ImportsFTP", "Imports no Tolvern FTP", nullptr},
+    {"ImportsPavadzimesXLSX", "Imports no PAVADZIMES.XLSX faila - vairākās pavadzīmēs", nullptr},
+    {"ImportsMirdexVairakas", "Imports no Mirdex vairākas pavadzīmes", nullptr},
+    {"ImportsXLSXViena", "Imports no XLSX faila - vienā pavadzīmē", nullptr},
+    {"ApmaksatPavadzimi", "Apmaksāt pavadzīmi", "Ctrl+A"},
+    {"ApvienotIezimetas", "Apvienot iezīmētās pavadzīmes", nullptr},
+    {"SummuInformacija", "Summu informācijas logs", nullptr},
+    {"AttiritParbaudes", "Attīrīt pārbaudes daudzumu", nullptr},
+    {"NonemtNeapstiprinats", "Noņemt pazīmi \"neapstiprināts\" iezīmētajām pavadzīmēm   ", nullptr},
+    {"BloketIezimetas", "Bloķēt iezīmētās pavadzīmes labošanai", "Ctrl+G"},
+};
+const PvKomanda pvAtskaites[] = {
+    {"SaisinataPardCenas", "Saīsināta pavadzīme pārdošanas cenās ar PVN", nullptr},
+    {"SaisinataIepCenas", "Saīsināta pavadzīme iepirkuma cenās bez PVN", nullptr},
+    {"SaisinataAtlikumi", "Saīsināta pavadzīme iepirkuma cenās bez PVN ar tekošiem atlikumiem   ", nullptr},
+    {"BezPardCenam", "Pavadzīme bez pārdošanas cenām", nullptr},
+    {"StingrasUzskaites", "Stingrās uzskaites pavadzīme", nullptr},
+    {"ArSkaituKaste", "Pavadzīme ar daudzumu/Skaits Kastē", nullptr},
+    {"ArPrecuGrupu", "Pavadzīme ar preču grupu", nullptr},
+    {"ArSertifikatu", "Pavadzīme ar sertifikātu", nullptr},
+    {"Invoice2Pap", "Invoice 2. papildcenās", nullptr},
+    {"NoSablona", "Pavadzīme no Word/QR2 šablona", nullptr},
+    {"KasesIzdevumaOrderis", "Kases izdevuma orderis", "Ctrl+O"},
+    {"MaterialoVertibu", "Materiālo vērtību ieņēmumu orderis", nullptr},
+    {"KlientaBilance", "Klienta bilance", "Ctrl+B"},
+    {"PrecuKartina", "Preču kartiņa", nullptr},
+    {"SanemtaSalidzinajums", "Saņemtā salīdzinājums (no Dravimo)", nullptr},
+};
+const PvKomanda pv3D[] = {
+    {"Sadalit3D", "Zovade sadalīt par 3 D vietām   ", nullptr},
+    {"Atskaite3D", "3 D izvietojuma atskaite", nullptr},
+};
+const PvKomanda pvPopup[] = {
+    {"NoMirdex", "No MIRDEX", nullptr},
+    {"NoMirdexGrupejot", "No MIRDEX ar grupēšanu", nullptr},
+    {"NoCSVPapCenas", "No CSV pēc artikula ar 2. un 3. papildcenu", nullptr},
+    {"IepCenasNoCSV", "Iepirkumu cenu pievienošana no CSV faila", nullptr},
+    {"NoTXTIMEI", "Preču imports no TXT ar IMEI", nullptr},
+    {"SadalitPa1", "Sadalīt pa 1. gab veidojot jaunu preču kartiņu", nullptr},
+    {"Etiketes", "Etiķetes ar pavadzīmē uzrādīto skaitu", nullptr},
+    {"PlauktuZimes", "Plauktu zīmes ar pavadzīmē uzrādīto skaitu", nullptr},
+    {"BrivasPlauktuZimes", "Brīvās plauktu zīmes ar pavadzīmē uzrādīto skaitu", nullptr},
+    {"ParrekinatMainaKursu", "Pārrēķināt iepirkuma cenas no tekošā vālūtas kursa (maina valūtas kursu)",
+     nullptr},
+    {"ParrekinatNemainaKursu",
+     "Pārrēķināt iepirkuma cenu pēc tekošā valūtas kursa (nemaina valūtas kursu)   ", nullptr},
+    {"ParrekinatNoPrecem", "Pārrēķināt iep.cenu = Jaunā iep.cena no preču datiem", nullptr},
+    {"Pap3No2", "Pārrēķināt 3. papildcenu = 2. papildcena", nullptr},
+    {"Pap2No3", "Pārrēķināt 2. papildcenu = 3. papildcena", nullptr},
+    {"SertifSaraksts", "Sertifikātu(IMEI) pievienošana saraksta veidā", nullptr},
+    {"NoPasutijumiem", "No pasūtījumiem summāri", nullptr},
+    {"IezimetVisas", "Iezīmēt visas zovade", nullptr},
+    {"IezimetasAtmina", "Iezīmētās zovade ielikt atmiņā", nullptr},
+};
+
+std::vector<ui::ColumnSpec> pvGalvasKolonnas() {
+    return {{"DAT_SANEM", "Saņ. datums"},
+            {"KLIENTS", "Klienta nosaukums"},
+            {"NR_PAVADZ", "Pavadzīmes Nr."},
+            {"PZ_SERIJA", "P.Z sērija"},
+            {"DAT_PAVADZ", "Pavadz.datums"},
+            {"KOPSUMMA", "Kop.Summa"},
+            {"APM_LIDZ", "Apmaksāt līdz"},
+            {"APMUNATGR", "Apm+Atgr. summa"},
+            {"BEZPVNSUMMA", "Summa bez PVN"},
+            {"PVNSUMMA", "PVN summa"},
+            {"PARDKOPSUMMA", "Pārd. summa"},
+            {"IZRAKSTVISAFLAG", "Izr. P/Z"},
+            {"PARVVISAFLAG", "Parv P/Z"},
+            {"INTERPAVNR", "Iekš. P/Z numurs"},
+            {"APMAKS_DAT", "Apmaks. datums"},
+            {"VALUTBEZPVNSUM", "Summa valūtā bez PVN"},
+            {"VALUTARPVNSUM", "Summa valūtā ar PVN"},
+            {"ISN", ""},
+            {"PREC_DEB", "Debets"},
+            {"PREC_KRED", "Kredīts"},
+            {"QUIVO_EXPORT", "Quivo"},
+            {"HORIZON_ID", "Horizon ID"}};
+}
+
+std::vector<ui::ColumnSpec> pvRindasKolonnas() {
+    return {{"ARTIKULS", ""},
+            {"PRECE", "Zovade nosaukums"},
+            {"DAUDZUMS", "Daudzums"},
+            {"CENA", "Iep.cena"},
+            {"IEPSUMMA", "Iep.sum.bez PVN bez atl."},
+            {"IEPSUMMAARATL", "Iep.summa bez PVN ar atl."},
+            {"PARD_CENA", "Pārdošanas cena"},
+            {"PARDSUMMA", "Pārdošanas summa"},
+            {"ARTIKULS2", "2. Artikuls"},
+            {"DAUDZUMS_2", "Daudz/SkKastē"},
+            {"ARTIKULS3", "3. Artikuls"},
+            {"ARTIKULS7", "7. Artikuls"},
+            {"PIECENOJUMS1", "Piec. 1. cenai %"},
+            {"PIECENOJUMS2", "Piec. 2. cenai %"},
+            {"PIECENOJUMS3", "Piec. 3. cenai %"},
+            {"PIECENOJUMS4", "Piec. 4. cenai %"},
+            {"PIECENOJUMS5", "Piec. 5. cenai %"},
+            {"ISN", "Iekšējais Nr."},
+            {"VAL_KURSS", "Valūtas kurss"},
+            {"DAUDZUMS_PARB", "Pārb.daudzums"},
+            {"IEPCENAVAL", "Iep.cena VAL "},
+            {"IEPSUMMAVAL", "Iep.summa VAL"},
+            {"CENA_PAP2", "2. pap.cena"},
+            {"CENA_PAP3", "3.pap.cena"},
+            {"SUMMA_PAP2", "2.summa pap."},
+            {"SUMMA_PAP3", "3.summa pap."},
+            {"CENABEZPIESK", "Cena bez piesk."},
+            {"SUMMABEZPIESK", "Summa bez piesk."},
+            {"DIGI_UZLIME", "Uzlīmes formāts"},
+            {"KN_KODS", "KN kods"},
+            {"NETTO", "Neto"},
+            {"VALSTS", "Zovade valsts"},
+            {"VALSTS_KODS", "Zovade valsts kods"}};
+}
+
+QStringList pvLauki(const ui::Grid* g) {
+    QStringList l;
+    for (int i = 0; i < g->columnCount(); ++i)
+        l << g->columnField(i);
+    return l;
+}
+
+} // namespace
+
+To_pavadz::To_pavadz(QWidget* owner) : ui::Form(owner, QStringLiteral("o_pavadz")) {
+    setWindowTitle(QStringLiteral("Pavadzīmju saņemšana"));
+    m_dati = std::make_unique<To_pavadzDati>(*MainFormDati->ZOVADE_DB);
+    veidotLogu();
+    TranslateForm(this);
+
+    // rights of the user, fixed for the run
+    DrikstLabot = IrTiesibas(QStringLiteral("11"), 1);
+    DrikstJaunu = IrTiesibas(QStringLiteral("11"), 2);
+    DrikstDzest = IrTiesibas(QStringLiteral("11"), 3);
+    LietotajaNodalas = MainFormDati->LietotajaNodalas;
+    DrikstAtbloket = MainFormDati->LAUTATBL;
+    NelabotIepCenu = MainFormDati->NELABOIEPCENU;
+    const bool admins = MainFormDati->LietotajaVards == QString::fromLatin1("ADMIN");
+    NelabotPardCenu = !admins && IrTiesibas(QStringLiteral("80"), 1);
+    NelabotAtlaidi = !admins && IrTiesibas(QStringLiteral("79"), 1);
+    if (!DrikstLabot)
+        for (const char* t : {"ParrekinatMainaKursu", "ParrekinatNemainaKursu", "IepCenasNoCSV",
+                              "ParrekinatNoPrecem", "Pap3No2", "Pap2No3", "NonemtNeapstiprinats"})
+            Komandas->action(QString::fromLatin1(t))->setEnabled(false);
+    if (!DrikstJaunu || !IrTiesibas(QStringLiteral("00"), 2))
+        Komandas->action(QStringLiteral("SadalitPa1"))->setEnabled(false);
+
+    if (SanemsanasDialoguPieeja().atlase) m_atlase = SanemsanasDialoguPieeja().atlase(this);
+    if (!m_atlase) {
+        m_savaAtlase = std::make_unique<TAtlasesRezultati>();
+        m_savaAtlase->IestatitLietotajaNodalas(MainFormDati->LietotajaNodalas);
+        m_atlase = m_savaAtlase.get();
+    }
+    m_filtrs = new To_pavadzFiltrs(this, m_atlase);
+    m_meklet = new To_pavadzMeklet(this);
+    o_pavadzDati = m_dati.get();
+    m_dati->O_PAVADZAfterScroll = [this] { GalvaPaskrulleta(); };
+    m_dati->O_PRECEAfterScroll = [this] { RindaPaskrulleta(); };
+
+    lasitRegistru();
+    try {
+        db::Query q(m_dati->conn(), QStringLiteral("SELECT MAINPIEGUNCENU, SAN_KLIENTA_REGNR FROM N_ISI2"));
+        q.open();
+        if (!q.eof()) {
+            MainitPiegUnCenu = q.field(u"MAINPIEGUNCENU").asString() == QString::fromLatin1("T");
+            m_klientaRegNr = q.field(u"SAN_KLIENTA_REGNR").asString().trimmed();
+        }
+    } catch (const core::Error& e) {
+        MyErrorHandle(QStringLiteral("To_pavadz::To_pavadz"), e.message());
+    }
+    {
+        reg::RegKey k;
+        const QString klasif = QStringLiteral("Software\\Tolvern\\Kalnavo\\ZovadeKlasif");
+        const bool ir = k.keyExists(klasif) && k.openKey(klasif, false);
+        PardCenuZimjuSkaits = PardCenuZimjuSkaitsNoMaskas(
+            ir ? k.readString(QStringLiteral("PardCenuZimjuSkaits")) : QString(), ir);
+    }
+    MakeO_PAVADZSQL(0, false);
+    kolonnuRedzamiba();
+    m_veidots = true;
+}
+
+To_pavadz::~To_pavadz() {
+    // the grids outlive this object's members while the dialog base hides them
+    for (ui::Grid* g : {grdO_PAVADZ, grdO_PRECE}) {
+        if (g->dataModel()) g->dataModel()->headerHook = nullptr;
+        g->textColour = nullptr;
+        g->entered = nullptr;
+        g->titleClicked = nullptr;
+    }
+    rakstitRegistru();
+    SaglabatGridSetup(grdO_PAVADZ);
+    SaglabatGridSetup(grdO_PRECE);
+    m_dati->O_PAVADZAfterScroll = nullptr;
+    m_dati->O_PRECEAfterScroll = nullptr;
+    if (o_pavadz == this) o_pavadz = nullptr;
+    hide();
+}
+
+To_pavadz* Geto_pavadz(QWidget* owner) {
+    if (!o_pavadz) o_pavadz = new To_pavadz(owner);
+    return o_pavadz;
+}
+
+void To_pavadz::veidotLogu() {
+    auto* vis = new QVBoxLayout(this);
+    OperacijasMenu = new QMenuBar(this);
+    OperacijasMenu->setObjectName(QStringLiteral("OperacijasMenu"));
+    vis->setMenuBar(OperacijasMenu);
+    Lapas = new QTabWidget(this);
+    Lapas->setObjectName(QStringLiteral("Lapas"));
+    vis->addWidget(Lapas);
+    db::DataSet& g = m_dati->O_PAVADZ;
+    db::DataSet& r = m_dati->O_PRECE;
+
+    // ---- waybills
+    QVBoxLayout* pv = nullptr;
+    QHBoxLayout* rinda = nullptr;
+    tabPavadzimes = pvLapa(Lapas, "tabPavadzimes", QStringLiteral("Pa&vadzīmes"), pv, rinda);
+    pvPogas(tabPavadzimes, rinda,
+            {{&BtNew, "BtNew", "&Jauns"},
+             {&BtKopet, "BtKopet", "&Kopēt"},
+             {&BtEdit, "BtEdit", "&Labot"},
+             {&BtDelete, "BtDelete", "&Dzēst"},
+             {&BtSave, "BtSave", "Sa&glabāt"},
+             {&btInfo, "btInfo", "Citas ziņas"},
+             {&btHeadGridSetup, "btHeadGridSetup", "Kolonnas"},
+             {&btFiltrs, "btFiltrs", "Atlasīt"},
+             {&btMeklet, "btMeklet", "&Meklēt"},
+             {&btMaksUzd, "btMaksUzd", "Maks.uzd."},
+             {&btPrint, "btPrint", "Drukāt"},
+             {&btClose, "btClose", "A&izvērt"}});
+    // commands of later receiving work stay off until they are connected
+    for (QPushButton* b : {BtKopet, btInfo, btMaksUzd, btPrint})
+        b->setEnabled(false);
+    grdO_PAVADZ = new ui::Grid(tabPavadzimes, QStringLiteral("grdO_PAVADZ"));
+    grdO_PAVADZ->setMultiMark(true);
+    grdO_PAVADZ->bind(g);
+    grdO_PAVADZ->setColumns(pvGalvasKolonnas());
+    pv->addWidget(grdO_PAVADZ, 1);
+    auto* galva = new QGridLayout;
+    pv->addLayout(galva);
+    DAT_SANEM = pvEdit(tabPavadzimes, "DAT_SANEM");
+    DAT_PAVADZ = pvEdit(tabPavadzimes, "DAT_PAVADZ");
+    APM_LIDZ = pvEdit(tabPavadzimes, "APM_LIDZ");
+    EditNR_PAVADZ = pvEdit(tabPavadzimes, "EditNR_PAVADZ");
+    EditPZ_SERIJA = pvEdit(tabPavadzimes, "EditPZ_SERIJA");
+    EditPIECENOJ = pvEdit(tabPavadzimes, "EditPIECENOJ");
+    EditPIECENOJ->setToolTip(QStringLiteral("Atlaides procents"));
+    EditINTERPAVNR = pvEdit(tabPavadzimes, "EditINTERPAVNR");
+    ShIdKods = pvEdit(tabPavadzimes, "ShIdKods");
+    shPiegadatajs = pvEdit(tabPavadzimes, "shPiegadatajs", true);
+    shNodala = pvEdit(tabPavadzimes, "shNodala", true);
+    shAgents = pvEdit(tabPavadzimes, "shAgents", true);
+    BtPiegadatajs = new QPushButton(QStringLiteral("&Piegādātājs"), tabPavadzimes);
+    BtPiegadatajs->setObjectName(QStringLiteral("BtPiegadatajs"));
+    BtNodala = new QPushButton(QStringLiteral("&Nodaļa/Nolikt."), tabPavadzimes);
+    BtNodala->setObjectName(QStringLiteral("BtNodala"));
+    BtAgents = new QPushButton(QStringLiteral("&Aģents"), tabPavadzimes);
+    BtAgents->setObjectName(QStringLiteral("BtAgents"));
+    btSummet = new QPushButton(QStringLiteral("Summēt iezīmētos"), tabPavadzimes);
+    btSummet->setObjectName(QStringLiteral("btSummet"));
+    btSummet->setEnabled(false);
+    const std::pair<const char*, QLineEdit*> galvasLauki[] = {
+        {"DAT_SANEM", DAT_SANEM},      {"DAT_PAVADZ", DAT_PAVADZ},   {"APM_LIDZ", APM_LIDZ},
+        {"NR_PAVADZ", EditNR_PAVADZ},  {"PZ_SERIJA", EditPZ_SERIJA}, {"PIECENOJ", EditPIECENOJ},
+        {"INTERPAVNR", EditINTERPAVNR}};
+    const char* virsraksti[] = {
+        "Saņemšanas datums", "Pavadzīmes datums", "Apmaksāt līdz", "Pavadzīmes Nr.", "Sērija",
+        "Atlaide %",         "Iekšējais Nr."};
+    int i = 0;
+    for (const auto& [lauks, e] : galvasLauki) {
+        ui::FieldLink::bind(e, g, QString::fromLatin1(lauks));
+        galva->addWidget(new QLabel(QString::fromUtf8(virsraksti[i]), tabPavadzimes), i % 4, (i / 4) * 2);
+        galva->addWidget(e, i % 4, (i / 4) * 2 + 1);
+        e->installEventFilter(this);
+        ++i;
+    }
+    galva->addWidget(BtPiegadatajs, 0, 4);
+    galva->addWidget(ShIdKods, 0, 5);
+    galva->addWidget(shPiegadatajs, 0, 6);
+    galva->addWidget(BtNodala, 1, 4);
+    galva->addWidget(shNodala, 1, 5, 1, 2);
+    galva->addWidget(BtAgents, 2, 4);
+    galva->addWidget(shAgents, 2, 5, 1, 2);
+    galva->addWidget(btSummet, 3, 6);
+
+    // ---- goods
+    QVBoxLayout* pr = nullptr;
+    QHBoxLayout* rinda2 = nullptr;
+    tabPreces = pvLapa(Lapas, "tabPreces", QStringLiteral("Pr&eces"), pr, rinda2);
+    pvPogas(tabPreces, rinda2,
+            {{&BtNewPR, "BtNewPR", "J&auns"},
+             {&BtEditPR, "BtEditPR", "La&bot"},
+             {&BtDeletePR, "BtDeletePR", "D&zēst"},
+             {&BtSavePR, "BtSavePR", "&Saglabāt"},
+             {&spGramatot, "spGramatot", "Grāmat."},
+             {&PieskIzm, "PieskIzm", "Piesk.izm."},
+             {&btPapCenas, "btPapCenas", "Pap.cenas"},
+             {&btSertif, "btSertif", "Ser&tif."},
+             {&btDetailGridSetup, "btDetailGridSetup", "Kolonnas"},
+             {&btSanemNoSaraksts, "btSanemNoSaraksts", "No saraksta"},
+             {&btPrintBrivPlZime, "btPrintBrivPlZime", "Brīv.Pl.zīmes"},
+             {&btPrintPlZime, "btPrintPlZime", "P&l.zīmes"},
+             {&btPrintEtikete, "btPrintEtikete", "&Uzlīmes"}});
+    for (QPushButton* b :
+         {spGramatot, btPapCenas, btSertif, btPrintBrivPlZime, btPrintPlZime, btPrintEtikete})
+        b->setEnabled(false);
+    grdO_PRECE = new ui::Grid(tabPreces, QStringLiteral("grdO_PRECE"));
+    grdO_PRECE->setMultiMark(true);
+    grdO_PRECE->bind(r);
+    grdO_PRECE->setColumns(pvRindasKolonnas());
+    pr->addWidget(grdO_PRECE, 1);
+    auto* rindasPanelis = new QGridLayout;
+    pr->addLayout(rindasPanelis);
+    PrIzvele = new QPushButton(QStringLiteral("P&reces nosaukums"), tabPreces);
+    PrIzvele->setObjectName(QStringLiteral("PrIzvele"));
+    shPrece = pvEdit(tabPreces, "shPrece", true);
+    EdArtikuls = pvEdit(tabPreces, "EdArtikuls");
+    DAUDZUMS = pvEdit(tabPreces, "DAUDZUMS");
+    CENA = pvEdit(tabPreces, "CENA");
+    ATLAIDE = pvEdit(tabPreces, "ATLAIDE");
+    EdPardCena = pvEdit(tabPreces, "EdPardCena");
+    shPiecenoj = pvEdit(tabPreces, "shPiecenoj");
+    chCenaValuta = pvEdit(tabPreces, "chCenaValuta");
+    edPardVal = pvEdit(tabPreces, "edPardVal");
+    shSumBezPvn = pvEdit(tabPreces, "shSumBezPvn");
+    shSumArPvn = pvEdit(tabPreces, "shSumArPvn");
+    shAtlikums = pvEdit(tabPreces, "shAtlikums", true);
+    chkShAtlikums = new QCheckBox(QStringLiteral("Atlikums :"), tabPreces);
+    chkShAtlikums->setObjectName(QStringLiteral("chkShAtlikums"));
+    chkShAtlikums->setToolTip(QStringLiteral("Pēc zovade izvēles parādīt tekošo atlikumu nodaļā/noliktavā"));
+    shSpecCena = new QLabel(QStringLiteral("Spec cena !!!"), tabPreces);
+    shSpecCena->setObjectName(QStringLiteral("shSpecCena"));
+    shSpecCena->hide();
+    ui::FieldLink::bind(DAUDZUMS, r, QStringLiteral("DAUDZUMS"));
+    ui::FieldLink::bind(CENA, r, QStringLiteral("CENA"));
+    ui::FieldLink::bind(ATLAIDE, r, QStringLiteral("ATLAIDE"));
+    ui::FieldLink::bind(EdPardCena, r, QStringLiteral("PARD_CENA"));
+    rindasPanelis->addWidget(PrIzvele, 0, 0);
+    rindasPanelis->addWidget(shPrece, 0, 1, 1, 3);
+    rindasPanelis->addWidget(new QLabel(QStringLiteral("Artikuls"), tabPreces), 0, 4);
+    rindasPanelis->addWidget(EdArtikuls, 0, 5);
+    const std::pair<const char*, QLineEdit*> rindasLauki[] = {
+        {"Daudzums", DAUDZUMS},          {"Iep.cena", CENA},
+        {"Piec(+)/Atlaide(-)", ATLAIDE}, {"Pārd.cena", EdPardCena},
+        {"Piecenojums", shPiecenoj},     {"Cena valūtā", chCenaValuta},
+        {"Pārd.val.", edPardVal},        {"Summa bez PVN", shSumBezPvn},
+        {"Summa ar PVN", shSumArPvn}};
+    i = 0;
+    for (const auto& [t, e] : rindasLauki) {
+        rindasPanelis->addWidget(new QLabel(QString::fromUtf8(t), tabPreces), 1 + i / 3, (i % 3) * 2);
+        rindasPanelis->addWidget(e, 1 + i / 3, (i % 3) * 2 + 1);
+        ++i;
+    }
+    rindasPanelis->addWidget(chkShAtlikums, 4, 0);
+    rindasPanelis->addWidget(shAtlikums, 4, 1);
+    rindasPanelis->addWidget(shSpecCena, 4, 2);
+    auto* apaksa = new QHBoxLayout;
+    pr->addLayout(apaksa);
+    apaksa->addWidget(new QLabel(QStringLiteral("Ātrā meklēšana"), tabPreces));
+    shAtrArtikuls = pvEdit(tabPreces, "shAtrArtikuls");
+    shAtrArtikuls->setToolTip(QStringLiteral("Meklēšana notiek pēc ENTER taustiņa nospiešanas"));
+    apaksa->addWidget(shAtrArtikuls);
+    bt3DVieta = pvPoga(tabPreces, apaksa, "bt3DVieta", QStringLiteral("3 D novietojums"));
+    bt3DVieta->setEnabled(false);
+    sh3DVieta = pvEdit(tabPreces, "sh3DVieta", true);
+    apaksa->addWidget(sh3DVieta);
+    apaksa->addWidget(new QLabel(QStringLiteral("Nosūtītais daudz."), tabPreces));
+    NOSUT_DAUDZ = pvEdit(tabPreces, "NOSUT_DAUDZ");
+    ui::FieldLink::bind(NOSUT_DAUDZ, r, QStringLiteral("NOSUT_DAUDZ"));
+    apaksa->addWidget(NOSUT_DAUDZ);
+    auto* summas = new QHBoxLayout;
+    pr->addLayout(summas);
+    const std::pair<const char*, QLabel**> sumLauki[] = {{"shBezPVN", &shBezPVN},
+                                                         {"shPVN", &shPVN},
+                                                         {"shKopa", &shKopa},
+                                                         {"shPardBezPVN", &shPardBezPVN},
+                                                         {"shPardArPVN", &shPardArPVN},
+                                                         {"shValutBezPVN", &shValutBezPVN},
+                                                         {"shValutArPVN", &shValutArPVN}};
+    const char* sumVirsraksti[] = {"Bez PVN",           "PVN",  "Kopā", "Pārd.summa bez PVN",
+                                   "Pārd.summa ar PVN", "Val=", "Val="};
+    i = 0;
+    for (const auto& [v, l] : sumLauki) {
+        summas->addWidget(new QLabel(QString::fromUtf8(sumVirsraksti[i++]), tabPreces));
+        *l = pvSumma(tabPreces, v);
+        summas->addWidget(*l);
+    }
+    btControl = new QPushButton(this);
+    btControl->setObjectName(QStringLiteral("btControl"));
+    btControl->setFixedSize(0, 0);
+
+    veidotIzvelnes();
+
+    // ---- wiring
+    connect(BtNew, &QPushButton::clicked, this, [this] { BtNewClick(); });
+    connect(BtEdit, &QPushButton::clicked, this, [this] { BtEditClick(); });
+    connect(BtSave, &QPushButton::clicked, this, [this] { BtSaveClick(); });
+    connect(BtDelete, &QPushButton::clicked, this, [this] { BtDeleteClick(); });
+    connect(btClose, &QPushButton::clicked, this, [this] { close(); });
+    connect(btFiltrs, &QPushButton::clicked, this, [this] { btFiltrsClick(); });
+    connect(btMeklet, &QPushButton::clicked, this, [this] { btMekletClick(); });
+    connect(btHeadGridSetup, &QPushButton::clicked, this, [this] { btHeadGridSetupClick(); });
+    connect(btDetailGridSetup, &QPushButton::clicked, this, [this] { btDetailGridSetupClick(); });
+    connect(BtPiegadatajs, &QPushButton::clicked, this, [this] { BtPiegadatajsClick(); });
+    connect(BtNodala, &QPushButton::clicked, this, [this] { BtNodalaClick(); });
+    connect(BtAgents, &QPushButton::clicked, this, [this] { BtAgentsClick(); });
+    connect(ShIdKods, &QLineEdit::editingFinished, this, [this] { ShIdKodsExit(); });
+    connect(DAT_SANEM, &QLineEdit::editingFinished, this, [this] { DAT_SANEMExit(); });
+    connect(PrIzvele, &QPushButton::clicked, this, [this] { PrIzveleClick(); });
+    connect(shAtrArtikuls, &QLineEdit::returnPressed, this, [this] { AtraMeklesana(shAtrArtikuls->text()); });
+    connect(chkShAtlikums, &QCheckBox::toggled, shAtlikums, &QWidget::setVisible);
+    connect(Lapas, &QTabWidget::currentChanged, this, [this](int) { LapaMainita(); });
+    grdO_PAVADZ->titleClicked = [this](const QString& f) { grdO_PAVADZTitleClick(f); };
+    grdO_PRECE->titleClicked = [this](const QString& f) { grdO_PRECETitleClick(f); };
+    grdO_PAVADZ->entered = [this] {
+        m_dati->O_PAVADZ.cancelPending();
+        IestatitGalvasPogas();
+    };
+    grdO_PRECE->entered = [this] {
+        m_dati->O_PRECE.cancelPending();
+        RindaPaskrulleta();
+        IestatitRinduPogas();
+    };
+    grdO_PAVADZ->textColour = [this](const db::DataSet& ds, int row, const QString&) {
+        return GalvasKrasa(ds, row);
+    };
+    grdO_PRECE->textColour = [this](const db::DataSet& ds, int row, const QString&) {
+        return RindasKrasa(ds, row);
+    };
+    // bold titles of the sort columns
+    for (ui::Grid* gr : {grdO_PAVADZ, grdO_PRECE}) {
+        gr->dataModel()->headerHook = [this, gr](int col, int role) -> QVariant {
+            if (role != Qt::FontRole) return {};
+            if (!m_trekni.value(gr->objectName()).contains(gr->dataModel()->fieldOf(col))) return {};
+            QFont f = gr->horizontalHeader()->font();
+            f.setBold(true);
+            return f;
+        };
+    }
+}
+
+void To_pavadz::veidotIzvelnes() {
+    Komandas = new ui::Actions(this);
+    QMenu* op = Komandas->menu(OperacijasMenu, QStringLiteral("Operacijas"), QStringLiteral("Operācijas"));
+    for (const PvKomanda& k : pvOperacijas)
+        Komandas->add(op, QString::fromUtf8(k.vards), QString::fromUtf8(k.teksts),
+                      k.taustini ? QKeySequence(QString::fromLatin1(k.taustini)) : QKeySequence());
+    QMenu* at = Komandas->menu(OperacijasMenu, QStringLiteral("Atskaites"), QStringLiteral("Atskaites"));
+    for (const PvKomanda& k : pvAtskaites)
+        Komandas->add(at, QString::fromUtf8(k.vards), QString::fromUtf8(k.teksts),
+                      k.taustini ? QKeySequence(QString::fromLatin1(k.taustini)) : QKeySequence());
+    QMenu* d3 = Komandas->menu(OperacijasMenu, QStringLiteral("Menu3D"), QStringLiteral("3 D"));
+    for (const PvKomanda& k : pv3D)
+        Komandas->add(d3, QString::fromUtf8(k.vards), QString::fromUtf8(k.teksts));
+    QMenu* manas =
+        Komandas->menu(OperacijasMenu, QStringLiteral("ManasIzvelnes"), QStringLiteral("Manas izvēlnes"));
+    Komandas->add(manas, QStringLiteral("Konfiguresana"), QStringLiteral("Konfigurēšana"));
+    PopupPreces = new QMenu(this);
+    PopupPreces->setObjectName(QStringLiteral("PopupPreces"));
+    for (const PvKomanda& k : pvPopup)
+        Komandas->add(PopupPreces, QString::fromUtf8(k.vards), QString::fromUtf8(k.teksts));
+    Komandas->finalize();
+    grdO_PRECE->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(grdO_PRECE, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint& p) { PopupPreces->popup(grdO_PRECE->viewport()->mapToGlobal(p)); });
+    // what this window does itself; every other item waits for its command
+    Komandas->on(QStringLiteral("TurpinatMeklet"), [this] { TurpinatMekletPecZovade(); });
+    Komandas->on(QStringLiteral("Konfiguresana"), [this] { KonfiguresanaClick(); });
+    for (QAction* a : Komandas->all()) {
+        const bool savienota = a->objectName() == QString::fromLatin1("TurpinatMeklet") ||
+                               a->objectName() == QString::fromLatin1("Konfiguresana");
+        a->setProperty(pvSavienota, savienota);
+        if (!savienota && !a->menu()) a->setEnabled(false);
+    }
+}
+
+QAction* To_pavadz::Komanda(const QString& teksts) const {
+    for (QAction* a : Komandas->all())
+        if (a->text() == teksts) return a;
+    return nullptr;
+}
+
+namespace {
+// Only commands that are connected may be switched on.
+void pvIeslegt(QAction* a, bool on) {
+    if (a) a->setEnabled(on && a->property(pvSavienota).toBool());
+}
+} // namespace
+
+void To_pavadz::created() {
+    shAtlikums->setVisible(chkShAtlikums->isChecked());
+    btSanemNoSaraksts->setEnabled(false);
+    IeladetGridSetup(grdO_PAVADZ);
+    IeladetGridSetup(grdO_PRECE);
+    kolonnuRedzamiba(); // the stored layout keeps order and widths; the chosen columns decide what shows
+    RinduPavadzISN = 0;
+    Lapas->setCurrentWidget(tabPavadzimes);
+    grdO_PAVADZ->setFocus();
+    QFont f = grdO_PRECE->font();
+    try {
+        // Qt picks the script from the text; the setting only asks for a Cyrillic-capable face
+        if (IrKrievuFonts() == 204) f.setFamily(QStringLiteral("DejaVu Sans"));
+    } catch (const core::Error&) {
+    }
+    grdO_PRECE->setFont(f);
+    try {
+        TIzvelnesKonfig* k = RaditIzvelnesKonfig(this);
+        k->Izvelne = OperacijasMenu;
+        k->Kolonna = QStringLiteral("MENU_O_PAVADZ");
+        k->IeladetManasIzvelnes();
+    } catch (const core::Error& e) {
+        MyErrorHandle(QStringLiteral("To_pavadz::FormCreate"), e.message());
+    }
+    if (!m_klientaRegNr.isEmpty() && MainFormDati->ISIREGNR.contains(m_klientaRegNr)) {
+        Komandas->action(QStringLiteral("Pap3No2"))
+            ->setText(QStringLiteral("COLVANE papildcena3=papildcena2"));
+        Komandas->action(QStringLiteral("Pap2No3"))->setText(QStringLiteral("Rubex papildcena2=papildcena3"));
+    }
+    UzstaditFontu(this);
+}
+
+void To_pavadz::showEvent(QShowEvent* e) {
+    ui::Form::showEvent(e);
+    GalvaPaskrulleta(); // fills the header panel and refreshes the header commands
+}
+
+void To_pavadz::activated() {
+    if (!IrTiesibas(QStringLiteral("12"), 2))
+        Komandas->action(QStringLiteral("ApmaksatPavadzimi"))->setEnabled(false);
+    if (!IrTiesibas(QStringLiteral("!#"), 0))
+        Komandas->action(QStringLiteral("SummuInformacija"))->setEnabled(false);
+    if (!m_dati->O_PAVADZ.active()) MakeO_PAVADZSQL(0, false);
+    if (Lapas->currentWidget() == tabPreces && !m_dati->O_PRECE.active()) MakeO_ZOVADEQL(0);
+    if (BazesVirsraksts.isEmpty()) BazesVirsraksts = windowTitle();
+    GalvaPaskrulleta();
+    const QColor obl =
+        MainFormDati->ObligatoLaukuKrasa.isValid() ? MainFormDati->ObligatoLaukuKrasa : NaudasZala();
+    for (QWidget* w : std::initializer_list<QWidget*>{DAT_SANEM, DAT_PAVADZ, EditNR_PAVADZ, shPiegadatajs,
+                                                      shNodala, shAgents, shPrece, DAUDZUMS})
+        w->setStyleSheet(QStringLiteral("background-color: %1;").arg(obl.name()));
+}
+
+bool To_pavadz::eventFilter(QObject* o, QEvent* e) {
+    if (e->type() == QEvent::KeyPress) {
+        const int k = static_cast<QKeyEvent*>(e)->key();
+        if (k == Qt::Key_Return || k == Qt::Key_Enter) {
+            QWidget* nakamais = nullptr;
+            if (o == DAT_SANEM)
+                nakamais = DAT_PAVADZ;
+            else if (o == DAT_PAVADZ)
+                nakamais = EditNR_PAVADZ;
+            else if (o == EditNR_PAVADZ)
+                nakamais = EditPZ_SERIJA;
+            else if (o == EditPZ_SERIJA || o == EditINTERPAVNR)
+                nakamais = BtNodala;
+            else if (o == APM_LIDZ)
+                nakamais = EditPIECENOJ;
+            else if (o == EditPIECENOJ)
+                nakamais = BtPiegadatajs;
+            if (nakamais) {
+                if (o == DAT_SANEM) DAT_SANEMExit();
+                nakamais->setFocus();
+                return true;
+            }
+        }
+    }
+    return ui::Form::eventFilter(o, e);
+}
+
+// ---- registry
+
+void To_pavadz::lasitRegistru() {
+    reg::RegKey k;
+    if (!k.keyExists(pvAtslega) || !k.openKey(pvAtslega, false)) return;
+    try {
+        Kartiba = k.readString(QStringLiteral("Kartiba"));
+        KartibaO_PRECE = k.readString(QStringLiteral("KartibaO_PRECE"));
+    } catch (const core::Error&) {
+    }
+    try {
+        chkShAtlikums->setChecked(k.valueExists(QStringLiteral("RaditAlikumu")) &&
+                                  k.readBool(QStringLiteral("RaditAlikumu")));
+    } catch (const core::Error&) {
+    }
+    try {
+        PedejaNodala = k.readInteger(QStringLiteral("LastIsNodala"));
+        if (PedejaNodala == 0) PedejaNodala = 1;
+        PedejaisAgents = k.readInteger(QStringLiteral("LastIsAgents"));
+        if (PedejaisAgents == 0) PedejaisAgents = 1;
+    } catch (const core::Error&) {
+        if (PedejaNodala == 0) PedejaNodala = 1;
+        if (PedejaisAgents == 0) PedejaisAgents = 1;
+    }
+    try {
+        if (k.valueExists(QStringLiteral("Height")) && k.valueExists(QStringLiteral("Width")))
+            resize(k.readInteger(QStringLiteral("Width")), k.readInteger(QStringLiteral("Height")));
+    } catch (const core::Error&) {
+    }
+}
+
+void To_pavadz::rakstitRegistru() {
+    reg::RegKey k;
+    if (!k.openKey(pvAtslega, true)) return;
+    k.writeString(QStringLiteral("Kartiba"), Kartiba);
+    k.writeString(QStringLiteral("KartibaO_PRECE"), KartibaO_PRECE);
+    k.writeInteger(QStringLiteral("LastIsNodala"), PedejaNodala);
+    k.writeInteger(QStringLiteral("LastIsAgents"), PedejaisAgents);
+    k.writeBool(QStringLiteral("RaditAlikumu"), chkShAtlikums->isChecked());
+    k.writeInteger(QStringLiteral("Height"), height());
+    k.writeInteger(QStringLiteral("Width"), width());
+}
+
+void To_pavadz::kolonnuRedzamiba() {
+    IeladetKolonnuRedzamibu(grdO_PAVADZ, 6, QStringLiteral("\\PavadzOrder"),
+                            QStringLiteral("SelLaukiO_PAVADZ"));
+    IeladetKolonnuRedzamibu(grdO_PRECE, 8, QStringLiteral("\\PavadzOrder"),
+                            QStringLiteral("SelLaukiO_PRECE"));
+}
+
+// ---- lists
+
+void To_pavadz::MakeO_PAVADZSQL(int isn, bool paplasinat) {
+    db::DataSet& ds = m_dati->O_PAVADZ;
+    ds.close();
+    IestatitGalvasPogas();
+    const PavadzLietotajs lietotajs{LietotajaNodalas, MainFormDati->DRIKST_BLACK};
+    db::Condition atlase;
+    if (m_atlase)
+        atlase = VeidotAtlasesWhere({m_atlase->NodalaPavadzWhere, m_atlase->KlientsWhere,
+                                     m_atlase->KlGrupaWhere, m_atlase->AgentsPavadzWhere});
+    db::Params p;
+    try {
+        const QString sql =
+            PavadzSarakstaSql(PavadzSarakstaNosacijums(atlase, m_filtrs->Filtrs(), lietotajs), Kartiba, p);
+        ds.clearParams();
+        for (const auto& [n, v] : p.items())
+            ds.setParam(n, v);
+        ds.setSelectSql(sql);
+        ds.open();
+    } catch (const core::Error& e) {
+        // the list falls back to every waybill the user may see, and says why
+        ds.close();
+        MyErrorHandle(QStringLiteral("To_pavadz::MakeO_PAVADZSQL"), e.message());
+        db::Params r;
+        const QString sql = PavadzRezervesSql(lietotajs, r);
+        ds.clearParams();
+        for (const auto& [n, v] : r.items())
+            ds.setParam(n, v);
+        ds.setSelectSql(sql);
+        ds.open();
+    }
+    bool atrasts = false;
+    if (isn != 0) {
+        ds.disableControls();
+        atrasts = ds.locate(u"ISN", isn);
+        ds.enableControls();
+    }
+    if (isn != 0 && !atrasts && paplasinat) {
+        const QDate d = db::scalar<QDateTime>(m_dati->conn(),
+                                              QStringLiteral("SELECT DAT_SANEM FROM O_PAVADZ WHERE ISN=:ISN"),
+                                              {{"ISN", isn}})
+                            .date();
+        if (d.isValid()) {
+            paradit(QStringLiteral("Parcenosana"), QStringLiteral("MakeO_PAVADZSQL"),
+                    QStringLiteral("Esošais filtrs tiek pārlikts uz pavadzīmes datumu !!!"));
+            m_filtrs->PariestUzDatumu(d);
+            MakeO_PAVADZSQL(isn, false);
+            return;
+        }
+    }
+    treknieVirsraksti(grdO_PAVADZ, PavadzTreknieLauki(pvLauki(grdO_PAVADZ), Kartiba));
+    GalvaPaskrulleta();
+}
+
+void To_pavadz::MakeO_ZOVADEQL(int rinda) {
+    db::DataSet& ds = m_dati->O_PRECE;
+    ds.close();
+    ds.setParam(QStringLiteral("ISPAVADZ"), RinduPavadzISN);
+    try {
+        ds.setSelectSql(To_pavadzDati::RindasPamatSql() + RindasKartibasSql(KartibaO_PRECE));
+        ds.open();
+    } catch (const core::Error&) {
+        ds.close();
+        try {
+            ds.setSelectSql(To_pavadzDati::RindasPamatSql() + QStringLiteral(" O_PRECE.ISN "));
+            ds.open();
+        } catch (const core::Error& e) {
+            MyErrorHandle(QStringLiteral("To_pavadz::MakeO_ZOVADEQL"),
+                          TranslateLine(QStringLiteral("TPasutijumi"), QStringLiteral("ImportsNoCSV_M3"),
+                                        QStringLiteral("Paziņojums:")) +
+                              QLatin1Char(' ') + e.message());
+        }
+    }
+    if (rinda != 0 && ds.active()) ds.locate(u"ISN", rinda);
+    treknieVirsraksti(grdO_PRECE, RindasTreknieLauki(pvLauki(grdO_PRECE), KartibaO_PRECE));
+}
+
+void To_pavadz::treknieVirsraksti(ui::Grid* g, const QStringList& lauki) {
+    m_trekni.insert(g->objectName(), lauki);
+    if (g->dataModel()) emit g->dataModel()->headerDataChanged(Qt::Horizontal, 0, g->columnCount() - 1);
+}
+
+QStringList To_pavadz::TreknieVirsraksti(const ui::Grid* g) const {
+    return m_trekni.value(g->objectName());
+}
+
+void To_pavadz::grdO_PAVADZTitleClick(const QString& lauks) {
+    Kartiba = PavadzKartibaPecKlikska(lauks, Kartiba);
+    MakeO_PAVADZSQL(m_dati->O_PAVADZ.field(u"ISN").asInt(), false);
+}
+
+void To_pavadz::grdO_PRECETitleClick(const QString& lauks) {
+    KartibaO_PRECE = RindasKartibaPecKlikska(lauks, KartibaO_PRECE);
+    MakeO_ZOVADEQL(m_dati->O_PRECE.active() ? m_dati->O_PRECE.field(u"ISN").asInt() : 0);
+}
+
+// ---- panels and enabling
+
+void To_pavadz::GalvaPaskrulleta() {
+    if (!m_veidots) return;
+    db::DataSet& g = m_dati->O_PAVADZ;
+    if (g.active()) {
+        shPiegadatajs->setText(g.field(u"KLIENTS").asString());
+        ShIdKods->setText(g.field(u"IDKODS").asString());
+        shNodala->setText(g.field(u"NODALA").asString());
+        shAgents->setText(g.field(u"AGENTS").asString());
+    }
+    IestatitGalvasPogas();
+}
+
+void To_pavadz::RindaPaskrulleta() {
+    db::DataSet& r = m_dati->O_PRECE;
+    if (!r.active()) return;
+    try {
+        shPrece->setText(r.field(u"PRECE").asString());
+        EdArtikuls->setText(r.field(u"ARTIKULS").asString());
+        const int vieta = r.field(u"IS3DVIETA").asInt();
+        sh3DVieta->setText(vieta < 2
+                               ? QString()
+                               : GetNotUseString(QStringLiteral("N_DEPART"), vieta, QStringLiteral("GNOS")));
+        shPiecenoj->clear();
+        edPardVal->clear();
+        chCenaValuta->setText(
+            CenaValutaTeksts(r.field(u"CENA").asDouble(), r.field(u"VAL_KURSS").asDouble()));
+        const double p = r.field(u"CENA").asDouble() * (1 + r.field(u"ATLAIDE").asDouble() / 100);
+        const double d = r.field(u"DAUDZUMS").asDouble();
+        shSumBezPvn->setText(core::format(u"%.2f", {core::roundMoney(p * d)}));
+        shSumArPvn->setText(
+            core::format(u"%.2f", {core::roundMoney(p * d * (1 + r.field(u"NODOKLIS").asDouble() / 100))}));
+    } catch (const core::Error& e) {
+        MyErrorHandle(QStringLiteral("To_pavadzDati::O_PRECEAfterScroll"),
+                      TranslateLine(QStringLiteral("To_pavadzDati"), QStringLiteral("O_PRECEAfterScrollM1"),
+                                    QStringLiteral("Kļūda pie artikula")) +
+                          QLatin1Char(' ') + r.field(u"ARTIKULS").asString() + QStringLiteral("  ") +
+                          TranslateLine(QStringLiteral("TPasutijumi"), QStringLiteral("ImportsNoCSV_M3"),
+                                        QStringLiteral("Paziņojums:")) +
+                          QLatin1Char(' ') + e.message());
+    }
+}
+
+bool To_pavadz::galvaRedige() const {
+    return m_dati->O_PAVADZ.editing();
+}
+
+bool To_pavadz::nosutita() const {
+    const db::DataSet& g = m_dati->O_PAVADZ;
+    if (!g.active() || g.row() < 0) return false;
+    return !pvTukssDatums(g.value(g.row(), u"D365_SENT").toDateTime().date()) ||
+           !g.value(g.row(), u"D365_ID").toString().trimmed().isEmpty();
+}
+
+void To_pavadz::IestatitGalvasPogas() {
+    if (!BtNew) return;
+    const bool rediget = galvaRedige();
+    for (QLineEdit* e : {DAT_SANEM, DAT_PAVADZ, APM_LIDZ, EditNR_PAVADZ, EditPZ_SERIJA, EditPIECENOJ,
+                         EditINTERPAVNR, ShIdKods})
+        e->setReadOnly(!rediget);
+    for (QPushButton* b : {BtPiegadatajs, BtNodala, BtAgents})
+        b->setEnabled(rediget);
+    if (rediget) {
+        for (QPushButton* b : {BtNew, BtKopet, BtEdit, BtDelete})
+            b->setEnabled(false);
+        BtSave->setEnabled(true);
+        Komandas->action(QStringLiteral("ImportsMirdexVairakas"))->setEnabled(false);
+        return;
+    }
+    const bool nav = !nosutita();
+    const bool irRinda = m_dati->O_PAVADZ.active() && !m_dati->O_PAVADZ.isEmpty();
+    BtNew->setEnabled(DrikstJaunu);
+    BtKopet->setEnabled(false); // the copy command is connected by its own work
+    for (const char* k : {"ImportsFTP", "ImportsPavadzimesXLSX", "ImportsXLSXViena", "ImportsMirdexVairakas",
+                          "ApvienotIezimetas"})
+        pvIeslegt(Komandas->action(QString::fromLatin1(k)), DrikstJaunu);
+    BtEdit->setEnabled(DrikstLabot && nav && irRinda);
+    if (!(DrikstLabot && nav)) Komandas->action(QStringLiteral("BloketIezimetas"))->setEnabled(false);
+    BtDelete->setEnabled(DrikstDzest && nav && irRinda);
+    BtSave->setEnabled(false);
+}
+
+void To_pavadz::IestatitRinduPogas() {
+    if (!BtNewPR) return;
+    btSanemNoSaraksts->setEnabled(false);
+    shSpecCena->hide();
+    const bool nav = !nosutita();
+    const db::DataSet& r = m_dati->O_PRECE;
+    if (r.editing()) {
+        // line entry and its save are connected by their own work
+        btSanemNoSaraksts->setEnabled(false);
+        for (QPushButton* b : {BtNewPR, BtEditPR, BtDeletePR})
+            b->setEnabled(false);
+        BtSavePR->setEnabled(false);
+        EdArtikuls->setEnabled(true);
+        if (NelabotIepCenu) {
+            for (QWidget* w : std::initializer_list<QWidget*>{shSumBezPvn, shSumArPvn, CENA})
+                w->setEnabled(false);
+        } else {
+            shSumBezPvn->setEnabled(true);
+            shSumArPvn->setEnabled(true);
+            chCenaValuta->setEnabled(r.state() == db::DataSet::State::Edit);
+        }
+        if (NelabotPardCenu) {
+            EdPardCena->setEnabled(false);
+            shPiecenoj->setEnabled(false);
+        }
+        if (NelabotAtlaidi) ATLAIDE->setEnabled(false);
+    } else {
+        const bool a = DrikstJaunu && nav;
+        BtNewPR->setEnabled(false); // line entry is connected by its own work
+        for (const char* k : {"NoMirdex", "NoMirdexGrupejot", "NoCSVPapCenas", "NoTXTIMEI", "SadalitPa1",
+                              "ParrekinatMainaKursu", "ParrekinatNemainaKursu", "SertifSaraksts",
+                              "IepCenasNoCSV", "ParrekinatNoPrecem", "NoPasutijumiem"})
+            pvIeslegt(Komandas->action(QString::fromLatin1(k)), a);
+        BtEditPR->setEnabled(false);
+        PieskIzm->setEnabled(false);
+        BtDeletePR->setEnabled(false);
+        for (QWidget* w :
+             std::initializer_list<QWidget*>{EdArtikuls, shSumBezPvn, shSumArPvn, BtSavePR, chCenaValuta})
+            w->setEnabled(false);
+    }
+    shAtlikums->clear();
+}
+
+std::optional<QColor> To_pavadz::GalvasKrasa(const db::DataSet& ds, int row) const {
+    const double kop = ds.value(row, u"KOPSUMMA").toDouble();
+    const double apm = ds.value(row, u"APMUNATGR").toDouble();
+    const QDate lidz = ds.value(row, u"APM_LIDZ").toDateTime().date();
+    const bool kavets = pvTukssDatums(lidz) || QDate::currentDate() > lidz;
+    if (core::moneyCents(kop - apm) > 1 && kavets && MainFormDati->SANEMCOLOR1FLAG)
+        return pvKrasa(MainFormDati->SANEMCOLOR1);
+    if (ds.value(row, u"PZ_BLOK").toString() == QString::fromLatin1("T") && MainFormDati->SANEMCOLOR4FLAG)
+        return pvKrasa(MainFormDati->SANEMCOLOR4);
+    return std::nullopt;
+}
+
+std::optional<QColor> To_pavadz::RindasKrasa(const db::DataSet& ds, int row) const {
+    try {
+        const db::DataSet& g = m_dati->O_PAVADZ;
+        const int gr = g.row();
+        if (g.value(gr, u"PVN_REVERSS").toString() == QString::fromLatin1("T") &&
+            ds.value(row, u"PVN_REVERSS").toInt() >= 1 && MainFormDati->SANEMCOLOR3FLAG)
+            return pvKrasa(MainFormDati->SANEMCOLOR3);
+        if (ds.value(row, u"PIECENOJUMS1").toDouble() < 0) return QColor(Qt::red);
+        if (MainFormDati->SANEMCOLOR2FLAG &&
+            SanemPreceAkcija(m_dati->conn(), ds.value(row, u"ISPRECE").toInt(),
+                             g.value(gr, u"ISNODALA").toInt(), g.value(gr, u"DAT_SANEM").toDateTime().date()))
+            return pvKrasa(MainFormDati->SANEMCOLOR2);
+        if (ds.value(row, u"FLAG_PLZIME").toString() == QString::fromLatin1("T")) return QColor(Qt::green);
+    } catch (const core::Error& e) {
+        MyErrorHandle(QStringLiteral("To_pavadz::grdO_PRECEDrawColumnCell"), e.message());
+    }
+    return std::nullopt;
+}
+
+void To_pavadz::RaditPavadzimesSummas() {
+    db::Connection& c = m_dati->conn();
+    const int isn = RinduPavadzISN;
+    db::Query q(c, QStringLiteral("SELECT BEZPVNSUMMA, PVNSUMMA, KOPSUMMA, PARDBEZPVNSUMMA, PARDKOPSUMMA, "
+                                  "VALUTBEZPVNSUM, VALUTARPVNSUM FROM O_PAVADZ WHERE ISN = :ISN"));
+    q.setParam(u"ISN", isn);
+    q.open();
+    auto f = [&](const char* lauks, bool noapalot) {
+        const double v = q.eof() ? 0.0 : q.field(QString::fromLatin1(lauks)).asDouble();
+        return core::format(u"%10.2f", {noapalot ? core::roundHalfEven(v, 2) : v});
+    };
+    shBezPVN->setText(f("BEZPVNSUMMA", false));
+    shPVN->setText(f("PVNSUMMA", false));
+    shKopa->setText(f("KOPSUMMA", false));
+    shPardBezPVN->setText(f("PARDBEZPVNSUMMA", true));
+    shPardArPVN->setText(f("PARDKOPSUMMA", true));
+    db::Query v(c, QStringLiteral("SELECT VALUTA FROM O_PRECE WHERE ISPAVADZ = :ISN GROUP BY VALUTA"));
+    v.setParam(u"ISN", isn);
+    v.open();
+    QStringList valutas;
+    for (; !v.eof(); v.next())
+        valutas << v.field(0).asString().trimmed().toUpper();
+    if (valutas.size() == 1 && (valutas[0].isEmpty() || valutas[0] == QString::fromLatin1("EUR"))) {
+        shValutBezPVN->setText(QStringLiteral("--.--"));
+        shValutArPVN->setText(QStringLiteral("--.--"));
+    } else {
+        shValutBezPVN->setText(f("VALUTBEZPVNSUM", true));
+        shValutArPVN->setText(f("VALUTARPVNSUM", true));
+    }
+}
+
+void To_pavadz::AtraMeklesana(const QString& teksts) {
+    db::DataSet& r = m_dati->O_PRECE;
+    if (!r.active()) return;
+    r.disableControls();
+    const bool atrasts = r.locate(u"ARTIKULS", teksts, db::DataSet::CaseInsensitive) ||
+                         r.locate(u"ARTIKULS7", teksts, db::DataSet::CaseInsensitive) ||
+                         r.locate(u"PRECE", teksts, db::DataSet::CaseInsensitive | db::DataSet::PartialKey);
+    (void)atrasts;
+    r.enableControls();
+    grdO_PRECE->setFocus();
+}
+
+void To_pavadz::PrIzveleClick() {
+    db::DataSet& r = m_dati->O_PRECE;
+    if (!r.editing()) return;
+    const int k = PickKey(Window::n_klprec, this, r.field(u"ISPRECE").asInt());
+    if (k != 0 && r.editing()) r.field(u"ISPRECE").setValue(k);
+    DAUDZUMS->setFocus();
+}
+
+void To_pavadz::btHeadGridSetupClick() {
+    if (!SanemsanasDialoguPieeja().kolonnas) return;
+    SanemsanasDialoguPieeja().kolonnas(this, grdO_PAVADZ, QStringLiteral("\\PavadzOrder"),
+                                       QStringLiteral("SelLaukiO_PAVADZ"));
+    kolonnuRedzamiba();
+}
+
+void To_pavadz::btDetailGridSetupClick() {
+    if (!SanemsanasDialoguPieeja().kolonnas) return;
+    SanemsanasDialoguPieeja().kolonnas(this, grdO_PRECE, QStringLiteral("\\PavadzOrder"),
+                                       QStringLiteral("SelLaukiO_PRECE"));
+    kolonnuRedzamiba();
+}
+
+void To_pavadz::KonfiguresanaClick() {
+    TIzvelnesKonfig* k = RaditIzvelnesKonfig(this);
+    k->Izvelne = OperacijasMenu;
+    k->Kolonna = QStringLiteral("MENU_O_PAVADZ");
+    k->showModal(this);
+}
+
+void To_pavadz::btFiltrsClick() {
+    m_filtrs->showModal(this);
+    MakeO_PAVADZSQL(m_dati->O_PAVADZ.active() ? m_dati->O_PAVADZ.field(u"ISN").asInt() : 0, false);
+}
+
+void To_pavadz::btMekletClick() {
+    m_dati->O_PAVADZ.cancelPending();
+    m_meklet->showModal(this);
+    grdO_PAVADZ->setFocus();
+}
+
+void To_pavadz::TurpinatMekletPecZovade() {
+    db::DataSet& g = m_dati->O_PAVADZ;
+    if (!g.active()) MakeO_PAVADZSQL(0, false);
+    db::DataSet& m = m_dati->MekletPecZovade;
+    const bool ir = m.active() && !m.eof() && !m.isEmpty();
+    if (!ir || !g.locate(u"ISN", m.field(u"ISN").asInt()))
+        paradit(QStringLiteral("ParcenosanaMeklet"), QStringLiteral("btMekletClick1"),
+                QStringLiteral("Nav atrasts !!!"));
+    if (ir) m.next();
+}
+
+void To_pavadz::LapaMainita() {
+    if (Lapas->currentWidget() == tabPavadzimes) {
+        MakeO_PAVADZSQL(RinduPavadzISN, false);
+        if (!BazesVirsraksts.isEmpty()) setWindowTitle(BazesVirsraksts);
+    } else {
+        PrecuLapaParadita();
+    }
+    btSanemNoSaraksts->setEnabled(false);
+    IestatitGalvasPogas();
+    IestatitRinduPogas();
+}
+
+void To_pavadz::PrecuLapaParadita() {
+    db::DataSet& g = m_dati->O_PAVADZ;
+    g.cancelPending();
+    if (BazesVirsraksts.isEmpty()) BazesVirsraksts = windowTitle();
+    RinduPavadzISN = g.active() ? g.field(u"ISN").asInt() : 0;
+    setWindowTitle(BazesVirsraksts + QStringLiteral(" \\ ") +
+                   g.field(u"DAT_SANEM").asDate().toString(QStringLiteral("dd.MM.yyyy")) + QLatin1Char('-') +
+                   g.field(u"NR_PAVADZ").asString() + QLatin1Char('-') + g.field(u"KLIENTS").asString());
+    grdO_PRECE->setFocus();
+    MakeO_ZOVADEQL(0);
+    IestatitRinduPogas();
+    RaditPavadzimesSummas();
+}
+
+// ---- messages
+
+void To_pavadz::paradit(const QString& forma, const QString& atslega, const QString& teksts) {
+    ui::msg().show(forma.isEmpty() ? teksts : TranslateLine(forma, atslega, teksts));
+}
+
+bool To_pavadz::jautat(const QString& forma, const QString& atslega, const QString& teksts) {
+    return ui::msg().ask(TranslateLine(forma, atslega, teksts), QString(), ui::Yes | ui::No, ui::No) ==
+           ui::Yes;
+}
+
+void To_pavadz::fokuss(const QString& vards) {
+    if (vards.isEmpty()) return;
+    if (QWidget* w = findChild<QWidget*>(vards)) w->setFocus();
+}
+
+// ---- header: new, edit, save, delete
+
+void To_pavadz::BtNewClick() {
+    db::DataSet& g = m_dati->O_PAVADZ;
+    if (!g.active()) MakeO_PAVADZSQL(0, false);
+    InterNrNoNodalas = false;
+    QString nr;
+    try {
+        nr = NakamaisIeksejaisNr(m_dati->conn(), PedejaNodala, InterNrNoNodalas);
+    } catch (const core::Error& e) {
+        MyErrorHandle(QStringLiteral("To_pavadz::BtNewClick"), e.message());
+        return;
+    }
+    // a new row before the current one: the rest of a long list stays unread
+    g.insert();
+    g.field(u"INTERPAVNR").setValue(nr);
+    g.field(u"ISAGENTS").setValue(PedejaisAgents);
+    g.field(u"ISNODALA").setValue(PedejaNodala);
+    shPiegadatajs->clear();
+    ShIdKods->clear();
+    shNodala->setText(GetNotUseString(QStringLiteral("N_DEPART"), PedejaNodala, QStringLiteral("GNOS")));
+    shAgents->setText(GetNotUseString(QStringLiteral("N_AGENTS"), PedejaisAgents, QStringLiteral("GNOS")));
+    for (const char* f : {"NELEGALIZ", "QUIVO_EXPORT", "PVN_REVERSS"})
+        g.field(QString::fromLatin1(f)).setValue(QStringLiteral("F"));
+    for (const char* f : {"APMAKS_SUM", "ATGPRECSUM", "CITAS_IZM", "CITAS_18", "CITAS_2", "CITAS_2_PVN",
+                          "CITAS_3", "CITAS_3_PVN"})
+        g.field(QString::fromLatin1(f)).setValue(0.0);
+    Veca = VecaGalva();
+    g.field(u"DAT_SANEM").setValue(QDate::currentDate());
+    IestatitGalvasPogas();
+    DAT_SANEM->setFocus();
+}
+
+void To_pavadz::BtEditClick() {
+    db::DataSet& g = m_dati->O_PAVADZ;
+    if (!g.active() || g.isEmpty()) return;
+    if (!DienaNavBloketa(g.field(u"DAT_SANEM").asDate())) {
+        paradit(QStringLiteral("Parcenosana"), QStringLiteral("BtEditClick"),
+                QStringLiteral("Datums ir bloķēts, labošanu izdarīt nedrīkst !!!"));
+        return;
+    }
+    g.edit();
+    Veca.piecenojums = g.field(u"PIECENOJ").asDouble();
+    Veca.apmaksa = g.field(u"APMAKS_SUM").asDouble();
+    Veca.nodala = g.field(u"ISNODALA").asInt();
+    Veca.sanemDatums = g.field(u"DAT_SANEM").asDate();
+    Veca.nelegaliz = g.field(u"NELEGALIZ").asString();
+    IestatitGalvasPogas();
+    DAT_SANEM->setFocus();
+}
+
+int To_pavadz::MakePavadzKontrole() {
+    const PavadzKluda k =
+        PavadzKontrole(m_dati->O_PAVADZ, EditNR_PAVADZ->text(), Veca.sanemDatums, LietotajaNodalas);
+    if (k.nr == 0) return 0;
+    paradit(k.forma, k.atslega, k.teksts);
+    fokuss(k.fokuss);
+    return -k.nr;
+}
+
+void To_pavadz::BtSaveClick() {
+    db::DataSet& g = m_dati->O_PAVADZ;
+    btControl->setFocus();
+    DAT_SANEMExit();
+    if (!g.editing()) {
+        MakeO_PAVADZSQL(0, true);
+        IestatitGalvasPogas();
+        return;
+    }
+    if (MakePavadzKontrole() < 0) return;
+    const bool jauns = g.state() == db::DataSet::State::Insert;
+    db::Connection& c = m_dati->conn();
+    const double apmaksa = g.field(u"APMAKS_SUM").asDouble();
+    const QString piezime = apmaksa != Veca.apmaksa
+                                ? core::format(u"Apmaksas=%10.2f->%10.2f", {Veca.apmaksa, apmaksa})
+                                : QString();
+    const QString iekseja = g.field(u"INTERPAVNR").asString();
+    if (!iekseja.isEmpty()) {
+        const QString n = NormalizetIeksejoNr(iekseja);
+        g.field(u"INTERPAVNR").setValue(n);
+        if (IrCitsIeksejaisNr(c, n, g.field(u"ISNODALA").asInt(), InterNrNoNodalas,
+                              jauns ? 0 : g.field(u"ISN").asInt()) &&
+            !jautat(QStringLiteral("To_pavadz"), QStringLiteral("BtSaveClickQ1"),
+                    QStringLiteral(
+                        "Ar tādu iekšējās pavadzīmes Nr pavadzīme jau ir ievadīta. Vai apstiprināt šo ?")))
+            return;
+    }
+    if (jauns) {
+        const MenesaLimits m =
+            PiegadatajaMenesaLimits(c, g.field(u"ISKLIENT").asInt(), g.field(u"DAT_SANEM").asDate());
+        if (m.parsniegts())
+            ui::msg().show(
+                TranslateLine(QStringLiteral("To_pavadz"), QStringLiteral("BtSaveClickM1"),
+                              QStringLiteral("Šim klientam tiek pārsniegts mēneša pavadzīmju summu "
+                                             "limits.\n Limits ir")) +
+                QLatin1Char(' ') + core::shortestText(m.limits) + QLatin1Char(' ') +
+                TranslateLine(QStringLiteral("To_pavadz"), QStringLiteral("BtSaveClickM2"),
+                              QStringLiteral("Mēneša summa ir")) +
+                QLatin1Char(' ') + core::shortestText(m.summa));
+    }
+    const QDateTime tagad = QDateTime::currentDateTime();
+    const QDateTime ievdat = g.field(u"IEVDAT").asDateTime();
+    if (g.field(u"IEVDAT").isNull() || ievdat.date() < QDate(1900, 1, 9)) g.field(u"IEVDAT").setValue(tagad);
+    if (g.field(u"IEVKODS").asString().isEmpty()) g.field(u"IEVKODS").setValue(MainFormDati->LietotajaVards);
+    g.field(u"EDITDAT").setValue(tagad);
+    g.field(u"EDITKODS").setValue(MainFormDati->LietotajaVards);
+    PedejaNodala = g.field(u"ISNODALA").asInt();
+    PedejaisAgents = g.field(u"ISAGENTS").asInt();
+    PedejaisSanemDatums = g.field(u"DAT_SANEM").asDate();
+    PedejaisKlients = g.field(u"ISKLIENT").asInt();
+    PedejaisNrPavadz = g.field(u"NR_PAVADZ").asString();
+    const QString numurs = PedejaisNrPavadz;
+    const QDate datums = PedejaisSanemDatums;
+    int isn = 0;
+    if (jauns) {
+        if (IrTadsNumurs(c, numurs, 0) &&
+            !jautat(QStringLiteral("To_pavadz"), QStringLiteral("BtSaveClickQ2"),
+                    QStringLiteral("Tāda pavadzīme jau ir ievadīta. Vai apstiprināt šo ?")))
+            return;
+        try {
+            isn = SaglabatGalvu(g, Veca, {});
+        } catch (const core::Error& e) {
+            MyErrorHandle(
+                QStringLiteral("To_pavadz::BtSaveClick-Insert"),
+                TranslateLine(
+                    QStringLiteral("To_pavadz"), QStringLiteral("BtSaveClickM3"),
+                    QStringLiteral("Nevarēju saglabāt datus, nav korekti aizpildīti visi lauki !!!")) +
+                    QLatin1Char(' ') + e.message());
+            if (!g.editing()) MakeO_PAVADZSQL(0, false);
+            return;
+        }
+        InsertOperacija(QStringLiteral("J"), numurs, QStringLiteral("O_PAVADZ"), datums, isn, piezime);
+    } else {
+        isn = g.field(u"ISN").asInt();
+        // the change list compares the stored row (still the old one for the log's own connection)
+        // with the posted values, and is written only when the post went through
+        auto zurnals = [&](int) {
+            InsertOperacija(QStringLiteral("L"), numurs, QStringLiteral("O_PAVADZ"), datums, isn, piezime,
+                            [&g](const QString& kol) -> std::optional<db::Value> {
+                                const int i = g.fieldIndex(kol);
+                                if (i < 0 || g.fieldDef(i).calculated) return std::nullopt;
+                                return g.field(i).value();
+                            });
+        };
+        QString kluda;
+        bool blokets = false;
+        for (int meginajums = 0; meginajums < 3; ++meginajums) {
+            try {
+                SaglabatGalvu(g, Veca, zurnals);
+                kluda.clear();
+                break;
+            } catch (const db::Error& e) {
+                kluda = e.message();
+                blokets = e.isLockConflict();
+            } catch (const core::Error& e) {
+                kluda = e.message();
+                blokets = false;
+            }
+            if (!g.editing()) break; // failed after the post: nothing to try again
+        }
+        if (!kluda.isEmpty()) {
+            if (blokets && !IrAdministrators()) {
+                paradit(QStringLiteral("To_pavadz"), QStringLiteral("BtSaveClickLock"),
+                        QStringLiteral("Šo pavadzīmi pašlaik labo cita darbstacija, saglabāt neizdevās !!!"));
+            } else {
+                if (blokets) {
+                    try {
+                        NoveerstLockConflict(kluda);
+                    } catch (const core::Error&) {
+                    }
+                }
+                MyErrorHandle(QStringLiteral("To_pavadz::BtSaveClick-Update"),
+                              TranslateLine(QStringLiteral("TParcenosana"),
+                                            QStringLiteral("InsertInParcenosanaM1"),
+                                            QStringLiteral("Saglabāt neizdevās, mēģinat vēlreiz !!!\n")) +
+                                  kluda);
+            }
+            if (!g.editing()) MakeO_PAVADZSQL(isn, false);
+            return;
+        }
+    }
+    MakeO_PAVADZSQL(isn, true);
+    IestatitGalvasPogas();
+    if (jauns)
+        Lapas->setCurrentWidget(tabPreces);
+    else
+        grdO_PAVADZ->setFocus();
+    InterNrNoNodalas = false;
+}
+
+void To_pavadz::BtDeleteClick() {
+    db::DataSet& g = m_dati->O_PAVADZ;
+    if (!g.active()) return;
+    const int isn = g.isEmpty() ? 0 : g.field(u"ISN").asInt();
+    if (isn == 0) {
+        paradit(QStringLiteral("Parcenosana"), QStringLiteral("BtDeleteClick1"),
+                QStringLiteral("Nav datu, ko dzēst !!!"));
+        return;
+    }
+    if (g.field(u"APMAKS_SUM").asDouble() != 0) {
+        paradit(QStringLiteral("o_pavadz"), QStringLiteral("BtDeleteClick1"),
+                QStringLiteral("Pavadzīmi ar apmaksu dzēst nedrīkst !!!"));
+        return;
+    }
+    const QDate datums = g.field(u"DAT_SANEM").asDate();
+    if (!DienaNavBloketa(datums)) {
+        paradit(QStringLiteral("Parcenosana"), QStringLiteral("BtDeleteClick12"),
+                QStringLiteral("Datums ir bloķēts, dzēšanu izdarīt nedrīkst !!!"));
+        DAT_SANEM->setFocus();
+        return;
+    }
+    if (IrRindas(m_dati->conn(), isn)) {
+        paradit(QStringLiteral("o_pavadz"), QStringLiteral("BtDeleteClick2"),
+                QStringLiteral("Sākumā jāizdzēš zovade, pēc tam var dzēst pavadzīmes galvu !!!"));
+        return;
+    }
+    if (!jautat(QStringLiteral("Parcenosana"), QStringLiteral("BtDeleteClick4"),
+                QStringLiteral("Vai tiešām vēlaties dzēst šo ierakstu ?")))
+        return;
+    const QString numurs = g.field(u"NR_PAVADZ").asString();
+    try {
+        DzestGalvu(m_dati->conn(), isn);
+        InsertOperacija(QStringLiteral("D"), numurs, QStringLiteral("O_PAVADZ"), datums, isn, QString());
+    } catch (const core::Error& e) {
+        ui::msg().show(TranslateLine(QStringLiteral("n_klientEdit"), QStringLiteral("btDeletePasutClick"),
+                                     QStringLiteral("Dzēšana netiks izdarīta")) +
+                       QLatin1Char(' ') + e.message());
+    }
+    MakeO_PAVADZSQL(0, false);
+    IestatitGalvasPogas();
+}
+
+// ---- supplier, agent, department
+
+int To_pavadz::izveletiesKlientu(int preset) {
+    return PickKey(Window::n_klientSaraksts, this, preset, QStringLiteral("Piegādātāji"));
+}
+
+void To_pavadz::ShIdKodsExit() {
+    db::DataSet& g = m_dati->O_PAVADZ;
+    if (!g.editing() || ShIdKods->text().isEmpty()) return;
+    const int k =
+        db::scalar<int>(m_dati->conn(), QStringLiteral("SELECT ISN FROM N_KLIENT WHERE IDKODS=:IDKODS"),
+                        {{"IDKODS", ShIdKods->text().left(30)}}, 0);
+    if (k <= 0) {
+        paradit(QStringLiteral("Pasutijumi"), QStringLiteral("ShIdKodsExit2"),
+                QStringLiteral("Klients nav atrasts !!!"));
+        return;
+    }
+    g.field(u"ISKLIENT").setValue(k);
+    PiegadatajaDati();
+}
+
+void To_pavadz::BtPiegadatajsClick() {
+    db::DataSet& g = m_dati->O_PAVADZ;
+    if (!g.editing()) return;
+    const int vecais = g.field(u"ISKLIENT").asInt();
+    const int k = izveletiesKlientu(vecais);
+    g.field(u"ISKLIENT").setValue(k != 0 ? k : vecais);
+    PiegadatajaDati();
+}
+
+void To_pavadz::PiegadatajaDati() {
+    db::DataSet& g = m_dati->O_PAVADZ;
+    if (!g.editing()) return;
+    db::Query q(m_dati->conn(),
+                QStringLiteral("SELECT GNOS, IDKODS, ATLAIDE, KONSIGN, ES_KLIENTS, FASESIZM, TRANSPIZM, "
+                               "ISAPMAKSVEIDS, QUIVOSANTIPS, QUIVOSANPAMATS FROM N_KLIENT WHERE ISN = :ISN"));
+    q.setParam(u"ISN", g.field(u"ISKLIENT").asInt());
+    q.open();
+    if (q.eof()) return;
+    g.field(u"PIECENOJ").setValue(q.field(u"ATLAIDE").asDouble());
+    const QDate pavadz = g.field(u"DAT_PAVADZ").asDate();
+    const QDate sakums = pvTukssDatums(pavadz) ? QDate(1899, 12, 30) : pavadz;
+    g.field(u"APM_LIDZ").setValue(sakums.addDays(q.field(u"KONSIGN").asInt()));
+    shPiegadatajs->setText(q.field(u"GNOS").asString());
+    g.field(u"ES_PAVADZIME").setValue(q.field(u"ES_KLIENTS").value());
+    const double tara = q.field(u"FASESIZM").asDouble(), transp = q.field(u"TRANSPIZM").asDouble();
+    g.field(u"TARA_IZM").setValue(tara);
+    g.field(u"TARAS_18").setValue(tara * 0.21);
+    g.field(u"TRANSP_IZM").setValue(transp);
+    g.field(u"TRANSP_18").setValue(transp * 0.21);
+    const int veids = q.field(u"ISAPMAKSVEIDS").asInt();
+    g.field(u"ISAPMAKSVEIDS").setValue(veids == 0 ? 1 : veids);
+    g.field(u"QUIVOTIPS").setValue(q.field(u"QUIVOSANTIPS").value());
+    g.field(u"QUIVOPAMATS").setValue(q.field(u"QUIVOSANPAMATS").value());
+}
+
+void To_pavadz::BtAgentsClick() {
+    db::DataSet& g = m_dati->O_PAVADZ;
+    if (!g.editing()) return;
+    const int k = PickKey(Window::AgentiSar, this, g.field(u"ISAGENTS").asInt());
+    if (k == 0) return;
+    g.field(u"ISAGENTS").setValue(k);
+    shAgents->setText(GetNotUseString(QStringLiteral("N_AGENTS"), k, QStringLiteral("GNOS")));
+}
+
+void To_pavadz::BtNodalaClick() {
+    db::DataSet& g = m_dati->O_PAVADZ;
+    if (!g.editing()) return;
+    const int k = PickKey(Window::NodalasSar, this, g.field(u"ISNODALA").asInt());
+    if (k == 0) return;
+    if (GetNotUseString(QStringLiteral("N_DEPART"), k, QStringLiteral("FLAG_3D")) ==
+        QString::fromLatin1("T")) {
+        paradit(QStringLiteral("Pasutijumi"), QStringLiteral("BtNodalaClick1"),
+                QStringLiteral("Lūdzu izvēlaties nodaļu, nevis 3D vietu !!!"));
+        return;
+    }
+    g.field(u"ISNODALA").setValue(k);
+    shNodala->setText(GetNotUseString(QStringLiteral("N_DEPART"), k, QStringLiteral("GNOS")));
+}
+
+void To_pavadz::DAT_SANEMExit() {
+    db::DataSet& g = m_dati->O_PAVADZ;
+    if (!g.editing()) return;
+    const QDate sanem = g.field(u"DAT_SANEM").asDate();
+    if (pvTukssDatums(g.field(u"DAT_PAVADZ").asDate()) && !pvTukssDatums(sanem))
+        g.field(u"DAT_PAVADZ").setValue(sanem);
+    const int konsign =
+        db::scalar<int>(m_dati->conn(), QStringLiteral("SELECT KONSIGN FROM N_KLIENT WHERE ISN=:ISN"),
+                        {{"ISN", g.field(u"ISKLIENT").asInt()}}, 0);
+    const QDate pavadz = g.field(u"DAT_PAVADZ").asDate();
+    if (pvTukssDatums(g.field(u"APM_LIDZ").asDate()) && !pvTukssDatums(pavadz) && konsign != 0)
+        g.field(u"APM_LIDZ").setValue(pavadz.addDays(konsign));
+}

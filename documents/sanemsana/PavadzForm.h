@@ -1,0 +1,158 @@
+#pragma once
+#include "documents/sanemsana/PavadzDati.h"
+#include "platform/ui/Form.h"
+#include <QColor>
+#include <QDate>
+#include <QHash>
+#include <memory>
+#include <optional>
+
+class QAction;
+class QCheckBox;
+class QLabel;
+class QLineEdit;
+class QMenu;
+class QMenuBar;
+class QPushButton;
+class QTabWidget;
+class To_pavadzFiltrs;
+class To_pavadzMeklet;
+class TAtlasesRezultati;
+namespace ui {
+class Actions;
+class Grid;
+} // namespace ui
+
+// The receiving register "Pavadzīmju saņemšana": the waybill list with its header panel, and the lines
+// of one waybill with the sums panel. One instance per run (Geto_pavadz).
+class To_pavadz : public ui::Form {
+public:
+    explicit To_pavadz(QWidget* owner = nullptr);
+    ~To_pavadz() override;
+
+    // ---- shared state
+    int RinduPavadzISN = 0;
+    QString Kartiba, KartibaO_PRECE;
+    QString LietotajaNodalas;
+    QString BazesVirsraksts;
+    int PedejaNodala = 0, PedejaisAgents = 0;
+    int PardCenuZimjuSkaits = 3;
+    bool DrikstLabot = false, DrikstJaunu = false, DrikstDzest = false;
+    bool NelabotIepCenu = false, NelabotPardCenu = false, NelabotAtlaidi = false;
+    bool DrikstAtbloket = false;
+    bool MainitPiegUnCenu = false;
+    // header save state
+    int PedejaisKlients = 0;
+    QDate PedejaisSanemDatums;
+    QString PedejaisNrPavadz;
+    VecaGalva Veca;
+    bool InterNrNoNodalas = false;
+
+    // ---- controls
+    QTabWidget* Lapas = nullptr;
+    QWidget *tabPavadzimes = nullptr, *tabPreces = nullptr;
+    ui::Grid *grdO_PAVADZ = nullptr, *grdO_PRECE = nullptr;
+    QPushButton *BtNew = nullptr, *BtKopet = nullptr, *BtEdit = nullptr, *BtDelete = nullptr,
+                *BtSave = nullptr, *btInfo = nullptr, *btHeadGridSetup = nullptr, *btFiltrs = nullptr,
+                *btMeklet = nullptr, *btMaksUzd = nullptr, *btPrint = nullptr, *btClose = nullptr,
+                *btSummet = nullptr;
+    QLineEdit *DAT_SANEM = nullptr, *DAT_PAVADZ = nullptr, *APM_LIDZ = nullptr, *EditNR_PAVADZ = nullptr,
+              *EditPZ_SERIJA = nullptr, *EditPIECENOJ = nullptr, *EditINTERPAVNR = nullptr;
+    QPushButton *BtPiegadatajs = nullptr, *BtNodala = nullptr, *BtAgents = nullptr;
+    QLineEdit *shPiegadatajs = nullptr, *shNodala = nullptr, *shAgents = nullptr, *ShIdKods = nullptr;
+    // goods page
+    QPushButton *BtNewPR = nullptr, *BtEditPR = nullptr, *BtDeletePR = nullptr, *BtSavePR = nullptr,
+                *spGramatot = nullptr, *PieskIzm = nullptr, *btPapCenas = nullptr, *btSertif = nullptr,
+                *btDetailGridSetup = nullptr, *btSanemNoSaraksts = nullptr, *btPrintBrivPlZime = nullptr,
+                *btPrintPlZime = nullptr, *btPrintEtikete = nullptr, *PrIzvele = nullptr,
+                *bt3DVieta = nullptr, *btControl = nullptr;
+    QLineEdit *shPrece = nullptr, *EdArtikuls = nullptr, *DAUDZUMS = nullptr, *CENA = nullptr,
+              *ATLAIDE = nullptr, *EdPardCena = nullptr, *shPiecenoj = nullptr, *chCenaValuta = nullptr,
+              *edPardVal = nullptr, *shSumBezPvn = nullptr, *shSumArPvn = nullptr, *shAtlikums = nullptr,
+              *shAtrArtikuls = nullptr, *sh3DVieta = nullptr, *NOSUT_DAUDZ = nullptr;
+    QCheckBox* chkShAtlikums = nullptr;
+    QLabel *shSpecCena = nullptr, *shBezPVN = nullptr, *shPVN = nullptr, *shKopa = nullptr,
+           *shPardBezPVN = nullptr, *shPardArPVN = nullptr, *shValutBezPVN = nullptr, *shValutArPVN = nullptr;
+    QMenuBar* OperacijasMenu = nullptr;
+    QMenu* PopupPreces = nullptr;
+    ui::Actions* Komandas = nullptr;
+    // A menu command by its caption (trailing blanks included); null when absent.
+    QAction* Komanda(const QString& teksts) const;
+
+    // ---- operations
+    void MakeO_PAVADZSQL(int isn, bool paplasinat);
+    void MakeO_ZOVADEQL(int rinda);
+    void IestatitGalvasPogas();
+    void IestatitRinduPogas();
+    void RaditPavadzimesSummas();
+    void GalvaPaskrulleta();
+    void RindaPaskrulleta();
+    void grdO_PAVADZTitleClick(const QString& lauks);
+    void grdO_PRECETitleClick(const QString& lauks);
+    void AtraMeklesana(const QString& teksts);
+    void PrIzveleClick();
+    void btHeadGridSetupClick();
+    void btDetailGridSetupClick();
+    void btFiltrsClick();
+    void btMekletClick();
+    void TurpinatMekletPecZovade();
+    void PrecuLapaParadita();
+    void LapaMainita();
+    void KonfiguresanaClick();
+    // header
+    void BtNewClick();
+    void BtEditClick();
+    void BtSaveClick();
+    void BtDeleteClick();
+    int MakePavadzKontrole();
+    // supplier, agent, department
+    void ShIdKodsExit();
+    void BtPiegadatajsClick();
+    void BtAgentsClick();
+    void BtNodalaClick();
+    void PiegadatajaDati();
+    void DAT_SANEMExit();
+
+    // Bold titles of the grids now.
+    QStringList TreknieVirsraksti(const ui::Grid* g) const;
+    // Row colours (tests read them; the grids draw them).
+    std::optional<QColor> GalvasKrasa(const db::DataSet& ds, int row) const;
+    std::optional<QColor> RindasKrasa(const db::DataSet& ds, int row) const;
+
+    To_pavadzFiltrs* Filtrs() const { return m_filtrs; }
+    To_pavadzMeklet* Meklet() const { return m_meklet; }
+    TAtlasesRezultati* Atlase() const { return m_atlase; }
+
+protected:
+    void created() override;
+    void activated() override;
+    void showEvent(QShowEvent* e) override;
+    bool eventFilter(QObject* o, QEvent* e) override;
+
+private:
+    void veidotLogu();
+    void veidotIzvelnes();
+    void lasitRegistru();
+    void rakstitRegistru();
+    void kolonnuRedzamiba();
+    void treknieVirsraksti(ui::Grid* g, const QStringList& lauki);
+    bool galvaRedige() const;
+    bool nosutita() const;
+    void paradit(const QString& forma, const QString& atslega, const QString& teksts);
+    bool jautat(const QString& forma, const QString& atslega, const QString& teksts);
+    void fokuss(const QString& vards);
+    int izveletiesKlientu(int preset);
+
+    std::unique_ptr<To_pavadzDati> m_dati;
+    To_pavadzFiltrs* m_filtrs = nullptr;
+    To_pavadzMeklet* m_meklet = nullptr;
+    TAtlasesRezultati* m_atlase = nullptr;
+    std::unique_ptr<TAtlasesRezultati> m_savaAtlase; // without the dialog: the filter's choices alone
+    bool m_veidots = false;
+    QHash<QString, QStringList> m_trekni;
+    QString m_klientaRegNr;
+};
+
+extern To_pavadz* o_pavadz;
+// Creates the register on first use and keeps it; does not show it.
+To_pavadz* Geto_pavadz(QWidget* owner);
