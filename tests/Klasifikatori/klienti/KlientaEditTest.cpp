@@ -310,10 +310,10 @@ TEST_F(KlientaKartite, GramatosanasSarakstiAutoRekiniUnAtlikums) {
 
 TEST_F(KlientaKartite, LogaIzmersSaglabajas) {
     paradit(0);
-    karte->resize(1600, 900);
+    karte->resize(1900, 1000);
     delete karte;
     paradit(0);
-    EXPECT_EQ(karte->size(), QSize(1600, 900));
+    EXPECT_EQ(karte->size(), QSize(1900, 1000));
 }
 
 } // namespace
