@@ -10,6 +10,7 @@
 #include "documents/atlase/AtlaseAtskForm.h"
 #include "documents/izrakstisana/AtkartPZNumuriJautajumsForm.h"
 #include "documents/izrakstisana/UzDisketesForm.h"
+#include "settings/SysConForm.h"
 
 // One row per window; give a row its accessor when the window's subsystem lands, e.g.
 //   {"Apmaksa1", "TApmaksas", [](QWidget* o) -> QWidget* { return GetApmaksas(o); }},
@@ -54,7 +55,7 @@ std::vector<LogaIeraksts>& LoguTabula() {
         {"Brutopeaprecmnodaugriezum1", "TBrutoPaNodalam", {}},
         {"Preuaprite1", "TPrecuAprite", {}},
         // Serviss
-        {"Sistmasiestdana1", "TSysCon", {}},
+        {"Sistmasiestdana1", "TSysCon", [](QWidget* o) { return GetSysCon(o); }},
         {"Paizmaksaspieirana1", "TIepCenSad", {}},
         {"Tekooatlikumuaprins1", "TTekAtlikApr", {}},
         {"Lietotjutiesbas1", "TLietotajuTiesibas", {}},
