@@ -27,11 +27,13 @@ QHash<QString, int> iestGarumi(db::Connection& c, const QString& tabula) {
 void IestatijumuRinda::iestatit(const QString& k, const db::Value& v) {
     vertibas[k] = v;
     labo = true;
+    redige = true;
 }
 
 void IestatijumuRinda::atcelt() {
     vertibas = saglabatas;
     labo = false;
+    redige = false;
 }
 
 QStringList IestatijumuRinda::mainitas() const {

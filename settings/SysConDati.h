@@ -10,7 +10,8 @@ class Connection;
 }
 
 // One of the two one-row settings tables as the settings window edits it: every column of the
-// row, the values as last read or saved, and whether the row is in edit.
+// row, the values as last read or saved, whether it holds unsaved changes (labo) and whether it is
+// in edit (redige: from opening on, until "Aizvērt" drops the changes; a change starts it again).
 struct IestatijumuRinda {
     QString tabula;
     QStringList kolonnas; // table order, ISN included
@@ -18,6 +19,7 @@ struct IestatijumuRinda {
     QHash<QString, db::Value> saglabatas;
     QHash<QString, int> garumi; // character length of each text column
     bool labo = false;
+    bool redige = true;
 
     int isn() const { return vertibas.value(QStringLiteral("ISN")).toInt(); }
     db::Value lauks(const QString& k) const { return vertibas.value(k); }

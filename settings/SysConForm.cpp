@@ -13,6 +13,7 @@
 #include "platform/ui/FileDialogs.h"
 #include "platform/ui/Messages.h"
 #include "settings/ApmaksuKontesana.h"
+#include "settings/IestatijumuDialogi.h"
 #include "settings/IestatijumuKolonnas.h"
 #include "settings/SysConDarbibas.h"
 #include <QApplication>
@@ -272,6 +273,15 @@ void TSysCon::izveidotLapas() {
         pogas(QStringLiteral("Grāmatvedības konti"),
               {btIzrakstKonti, btSanemKonti, btParvKonti, btAtgrKonti, btReverssPVN});
     }
+    connect(btE_mailSabloni, &QPushButton::clicked, this,
+            [this] { atvertDialogu(m_sabloni, [this] { return new TE_mailSabloni(this, N_ISI2); }); });
+    connect(btMuitasDati, &QPushButton::clicked, this,
+            [this] { atvertDialogu(m_muita, [this] { return new TMuitasApliecDati(this, N_ISI2); }); });
+    connect(btKrasas, &QPushButton::clicked, this,
+            [this] { atvertDialogu(m_krasas, [this] { return new TSetColorGrid(this, N_ISI2); }); });
+    connect(btPapildlauki, &QPushButton::clicked, this, [this] {
+        atvertDialogu(m_papildlauki, [this] { return new TPrecuSarakstaPapildlauki(this, N_ISI2); });
+    });
     connect(lapas, &QTabWidget::currentChanged, this, [this](int i) {
         const QString t = lapas->tabText(i);
         if (t == QStringLiteral("Pārvietošanas pavadzīme"))
