@@ -15,6 +15,7 @@
 #include "settings/ApmaksuKontesana.h"
 #include "settings/IestatijumuDialogi.h"
 #include "settings/IestatijumuKolonnas.h"
+#include "settings/KontesanasKartesForm.h"
 #include "settings/SysConDarbibas.h"
 #include <QApplication>
 #include <QBuffer>
@@ -281,6 +282,21 @@ void TSysCon::izveidotLapas() {
             [this] { atvertDialogu(m_krasas, [this] { return new TSetColorGrid(this, N_ISI2); }); });
     connect(btPapildlauki, &QPushButton::clicked, this, [this] {
         atvertDialogu(m_papildlauki, [this] { return new TPrecuSarakstaPapildlauki(this, N_ISI2); });
+    });
+    connect(btIzrakstKonti, &QPushButton::clicked, this, [this] {
+        atvertDialogu(m_izrKonti,
+                      [this] { return new TKontesanasKarteForm(this, m_c, IzrakstisanasKarte()); });
+    });
+    connect(btSanemKonti, &QPushButton::clicked, this, [this] {
+        atvertDialogu(m_sanKonti, [this] { return new TKontesanasKarteForm(this, m_c, SanemsanasKarte()); });
+    });
+    connect(btParvKonti, &QPushButton::clicked, this, [this] {
+        atvertDialogu(m_parvKonti,
+                      [this] { return new TKontesanasKarteForm(this, m_c, ParvietosanasKarte()); });
+    });
+    connect(btReverssPVN, &QPushButton::clicked, this, [this] {
+        atvertDialogu(m_reversaKonti,
+                      [this] { return new TKontesanasKarteForm(this, m_c, ReversaPVNKarte()); });
     });
     connect(lapas, &QTabWidget::currentChanged, this, [this](int i) {
         const QString t = lapas->tabText(i);
