@@ -10,6 +10,7 @@
 #include "documents/atlase/AtlaseAtskForm.h"
 #include "documents/izrakstisana/AtkartPZNumuriJautajumsForm.h"
 #include "documents/izrakstisana/UzDisketesForm.h"
+#include "settings/E_MailSend.h"
 #include "settings/SysConForm.h"
 
 // One row per window; give a row its accessor when the window's subsystem lands, e.g.
@@ -69,7 +70,7 @@ std::vector<LogaIeraksts>& LoguTabula() {
         {"Datuarhivana1", "TArhivesana", {}},
         {"Datukopanaarattranu1", "TDatuAttirisana", {}},
         {"Opercijuprotokoladzana1", "TDzestOperacijuProtokols", {}, false},
-        {"emailizstanaklientiem1", "TE_MailSend", {}},
+        {"emailizstanaklientiem1", "TE_MailSend", [](QWidget* o) { return GetE_MailSend(o); }},
         {"Akcijuautoprcenoana1", "TAkcijuAutoParcenosana", {}},
         {"Lietotjuuzdevumi1", "TTasks", {}},
         {"Lokalizcija1", "Tn_valodas", {}, false},
