@@ -25,11 +25,6 @@ class E_MailSendTest : public BibliotekasVide {
 protected:
     void SetUp() override {
         BibliotekasVide::SetUp();
-        // the structural units' addresses come with the client card's columns
-        for (int i = 1; i <= 5; ++i)
-            if (!db::isColumn(c(), QStringLiteral("N_KL_STRV"), QStringLiteral("E_MAIL%1").arg(i)))
-                izpildit(QStringLiteral("ALTER TABLE N_KL_STRV ADD E_MAIL%1 VARCHAR(100)").arg(i));
-        commit();
         epastaAtlase = &atlase;
         SetWindowOpener(&epastaAtvert);
         proc::setOpenLink([this](const QString& s) {
