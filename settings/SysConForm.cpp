@@ -32,6 +32,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QScrollArea>
 #include <QSettings>
 #include <QTabWidget>
@@ -53,6 +54,45 @@ bool sysConIrSkaitlis(const IestKolonna& k) {
 QString sysConDivasZimes(const db::Value& v) {
     if (v.isNull()) return QString();
     return QLocale::c().toString(v.toDouble(), 'f', 2);
+}
+
+// The label of a control: its caption, or for the few that have none (or share one) a name of its own.
+QString sysConEtikete(const IestKolonna& k) {
+    static const QHash<QString, QString> savas{
+        {QStringLiteral("ISIBANKNOS2"), QStringLiteral("2. bankas nosaukums")},
+        {QStringLiteral("ISIBANKNOS3"), QStringLiteral("3. bankas nosaukums")},
+        {QStringLiteral("ISIBANKKODS2"), QStringLiteral("2. bankas kods")},
+        {QStringLiteral("ISIBANKKODS3"), QStringLiteral("3. bankas kods")},
+        {QStringLiteral("ISINORREKINS2"), QStringLiteral("2. bankas konts")},
+        {QStringLiteral("ISINORREKINS3"), QStringLiteral("3. bankas konts")},
+        {QStringLiteral("SORTIM_SHORT"), QStringLiteral("Saīsinājumi")},
+        {QStringLiteral("MERVIENIBAS"), QStringLiteral("Mērvienības")},
+        {QStringLiteral("PASPRCSTATUS"), QStringLiteral("Statusi")},
+        {QStringLiteral("PL_ZIMES_PATH"), QStringLiteral("Alternatīvā programma")},
+        {QStringLiteral("OMRON2810COM1PATH"), QStringLiteral("COM 1")},
+        {QStringLiteral("OMRON2810COM2PATH"), QStringLiteral("COM 2")},
+        {QStringLiteral("IZRGNOS3_GARUMS"), QStringLiteral("3. nosaukuma platums")},
+        {QStringLiteral("ISIIZRARTIKGARUMS"), QStringLiteral("Artikula platums")},
+        {QStringLiteral("ISIIZRARTIK2GARUMS"), QStringLiteral("2. artikula platums")},
+        {QStringLiteral("ISIIZRARTIK3GARUMS"), QStringLiteral("3. artikula platums")},
+        {QStringLiteral("ISIIZRBEZPVNZIMES"), QStringLiteral("Cenas bez PVN decimālzīmes")},
+        {QStringLiteral("ISIIZR9CENANOS"), QStringLiteral("9. cenas virsraksts")},
+        {QStringLiteral("IZR9CENASUMNOS"), QStringLiteral("9. cenas summas virsraksts")},
+        {QStringLiteral("IZRLITRNOSAUK"), QStringLiteral("Litrāžas/svara virsraksts")},
+        {QStringLiteral("ISIIZR2ARTNOS"), QStringLiteral("2. artikula virsraksts :")},
+        {QStringLiteral("ISIIZR3ARTNOS"), QStringLiteral("3. artikula virsraksts :")},
+        {QStringLiteral("IZRKOMENTPZGALVATXT"), QStringLiteral("Komentāra rinda")}};
+    const QString k0 = k.nosaukums();
+    if (savas.contains(k0)) return savas.value(k0);
+    const QString v = QString::fromUtf8(k.virsraksts);
+    if (!v.isEmpty()) return v;
+    static const QRegularExpression numurs(QStringLiteral("^(WWW_PAZIME_|SMS_SABLONS)(\\d+)$"));
+    const QRegularExpressionMatch m = numurs.match(k0);
+    if (m.hasMatch())
+        return m.captured(2) + (m.captured(1) == QLatin1String("SMS_SABLONS")
+                                    ? QStringLiteral(". SMS šablons")
+                                    : QStringLiteral(". pazīme"));
+    return k0;
 }
 
 QPixmap sysConAttels(const QByteArray& baiti) {
@@ -83,6 +123,13 @@ TSysCon::TSysCon(QWidget* owner) : ui::Form(owner, QStringLiteral("SysCon")), m_
     auto* l = new QVBoxLayout(this);
     l->addWidget(lapas, 1);
     l->addLayout(apaksa);
+
+    // the firm's name, address and number are mandatory: the user's colour of mandatory fields
+    const QColor obligats =
+        MainFormDati->ObligatoLaukuKrasa.isValid() ? MainFormDati->ObligatoLaukuKrasa : NaudasZala();
+    for (const char* k : {"ISIORGNOS", "ISIORGADR", "ISIREGNR"})
+        if (QWidget* w = vadiklas.value(QString::fromLatin1(k)))
+            w->setStyleSheet(QStringLiteral("QLineEdit { background-color: %1; }").arg(obligats.name()));
 
     RaditVertibas();
     lapas->setCurrentIndex(0);
@@ -132,6 +179,7 @@ void TSysCon::izveidotLapas() {
             lapasSaturs(lapa, QString());
     }
     QMap<QString, QFormLayout*> grupas;
+    QMap<QString, QHBoxLayout*> cenuRindas;
     for (const IestKolonna& k : IestatijumuKolonnas()) {
         if (k.slepta) continue;
         QWidget* saturs = lapasSaturs(QString::fromUtf8(k.lapa), QString::fromUtf8(k.apaksLapa));
@@ -152,16 +200,26 @@ void TSysCon::izveidotLapas() {
             }
         }
         QWidget* w = veidotVadiklu(k);
-        const QString virsraksts = QString::fromUtf8(k.virsraksts);
-        if (k.veids == IestVeids::Karogs || k.veids == IestVeids::Karogs10 ||
-            k.veids == IestVeids::Karogs10Teksts) {
-            if (grupa.startsWith(QStringLiteral("Pārošanas cenu")))
-                forma->addRow(k.nosaukums(), w);
-            else
-                forma->addRow(w);
-        } else {
-            forma->addRow(virsraksts.isEmpty() ? k.nosaukums() : virsraksts, w);
+        static const QRegularExpression cenasKolonna(
+            QStringLiteral("^(?:ISICENA(\\d+)NOS|CENA(\\d+)_ID|CENA(\\d+)FLAG)$"));
+        const QRegularExpressionMatch cena = cenasKolonna.match(k.nosaukums());
+        if (cena.hasMatch()) {
+            // one line per price number: its name, its outside identifier, its advance-transfer flag
+            const QString n = cena.captured(1) + cena.captured(2) + cena.captured(3);
+            QHBoxLayout* rinda = cenuRindas.value(n);
+            if (!rinda) {
+                rinda = new QHBoxLayout;
+                forma->addRow(n + QStringLiteral(". cena"), rinda);
+                cenuRindas.insert(n, rinda);
+            }
+            rinda->addWidget(w, k.veids == IestVeids::Teksts ? 1 : 0);
+            continue;
         }
+        if (k.veids == IestVeids::Karogs || k.veids == IestVeids::Karogs10 ||
+            k.veids == IestVeids::Karogs10Teksts)
+            forma->addRow(w);
+        else
+            forma->addRow(sysConEtikete(k), w);
     }
 
     auto pogas = [this](const QString& lapa, std::initializer_list<QPushButton*> saraksts) {
@@ -264,6 +322,7 @@ void TSysCon::izveidotLapas() {
         QWidget* saturs = m_saturi.value(QStringLiteral("Grāmatvedības konti/"));
         auto* vl = static_cast<QVBoxLayout*>(saturs->layout());
         apmaksas = new TApmaksuKontesana(m_c);
+        apmaksas->setMinimumHeight(560);
         vl->insertWidget(vl->count() - 1, apmaksas, 1);
         btIzrakstKonti = new QPushButton(QStringLiteral("Izrakstīšanas konti"));
         btSanemKonti = new QPushButton(QStringLiteral("Saņemšanas konti"));
@@ -389,10 +448,7 @@ QWidget* TSysCon::veidotVadiklu(const IestKolonna& k) {
     }
     case IestVeids::Nodala: {
         auto* cb = new QComboBox;
-        cb->addItem(QString(), QVariant());
-        db::Query q(m_c, QStringLiteral("SELECT ISN, GNOS FROM N_DEPART ORDER BY GNOS"));
-        for (q.open(); !q.eof(); q.next())
-            cb->addItem(q.field(1).asString(), q.field(0).asInt());
+        cb->setProperty("nodalas", true);
         connect(cb, &QComboBox::activated, this, [cb, r, kol] {
             const QVariant v = cb->currentData();
             r->iestatit(kol, v.isValid() ? db::Value(v.toInt()) : db::Value());
@@ -462,7 +518,22 @@ void TSysCon::raditVertibu(const IestKolonna& k) {
     }
 }
 
+void TSysCon::parlasitNodalas() {
+    for (QWidget* w : std::as_const(vadiklas)) {
+        auto* cb = qobject_cast<QComboBox*>(w);
+        if (!cb || !cb->property("nodalas").toBool()) continue;
+        cb->clear();
+        cb->addItem(QString(), QVariant());
+        db::Query q(m_c, QStringLiteral("SELECT ISN, GNOS FROM N_DEPART ORDER BY GNOS"));
+        for (q.open(); !q.eof(); q.next())
+            cb->addItem(q.field(1).asString(), q.field(0).asInt());
+    }
+    for (const IestKolonna& k : IestatijumuKolonnas())
+        if (k.veids == IestVeids::Nodala) raditVertibu(k);
+}
+
 void TSysCon::RaditVertibas() {
+    parlasitNodalas();
     for (const IestKolonna& k : IestatijumuKolonnas())
         raditVertibu(k);
     chkNotMaximize->setChecked(MainFormDati->NeMaksimizet);

@@ -66,6 +66,8 @@ private:
     QWidget* veidotVadiklu(const IestKolonna& k);
     void raditVertibu(const IestKolonna& k);
     void izveidotLapas();
+    // The department lists of the drop-downs, read again.
+    void parlasitNodalas();
     QWidget* lapasSaturs(const QString& lapa, const QString& apaksLapa);
     void atvertDialogu(QWidget*& vieta, const std::function<QWidget*()>& veidot);
     void izveleFailu(const QString& kolonna, const QString& virsraksts);

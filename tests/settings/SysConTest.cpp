@@ -1,3 +1,4 @@
+#include "common/data/Epasts.h"
 #include "common/data/Operacijas.h"
 #include "platform/registry/RegKey.h"
 #include "settings/IestatijumuKolonnas.h"
@@ -195,6 +196,50 @@ TEST_F(SysConTest, VatChangeTouchesOnlyTheNamedRateAndLogsIt) {
     EXPECT_EQ(skaitlis(QStringLiteral("SELECT COUNT(*) FROM O_OPERACIJAS WHERE NUMURS = '22->21' AND "
                                       "BAZE = 'N_KLPREC' AND TAUSTINS = 'L'")),
               1);
+}
+
+TEST_F(SysConTest, MailAccountFillsOnlyEmptySettingsAndTheTestMailGoesToSupport) {
+    izpildit(QStringLiteral(
+        "UPDATE N_ISI SET ISIHOST_MY = 'smtp.firma.lv', ISIUSER_MAIL = NULL, ISIORGNOS = 'Firma'"));
+    commit();
+    {
+        reg::RegKey k;
+        ASSERT_TRUE(k.openKey(
+            QStringLiteral("Software\\Microsoft\\Internet Account Manager\\Accounts\\00000001"), true));
+        k.writeString(QStringLiteral("SMTP Server"), QStringLiteral("smtp.cits.lv"));
+        k.writeString(QStringLiteral("POP3 User Name"), QStringLiteral("lietotajs"));
+    }
+    TSysCon w(nullptr);
+    EXPECT_EQ(lauks(w, "ISIHOST_MY")->text(), QStringLiteral("smtp.firma.lv"));
+    EXPECT_EQ(lauks(w, "ISIUSER_MAIL")->text(), QStringLiteral("lietotajs"));
+    EXPECT_EQ(lauks(w, "ISIFROM_ADRESS")->text(), QString());
+
+    IerakstitEpastu pasts;
+    IestatitServisaEpastu(&pasts);
+    w.btTest_E_mail->click();
+    IestatitServisaEpastu(nullptr);
+    ASSERT_EQ(pasts.vestules.size(), 1);
+    EXPECT_EQ(pasts.vestules[0].tema, QStringLiteral("Testa e-mail no Firma"));
+    EXPECT_EQ(pasts.vestules[0].teksts, QStringLiteral("Testa e-mail no Firma"));
+    EXPECT_FALSE(pasts.vestules[0].adresati.isEmpty());
+}
+
+TEST_F(SysConTest, DepartmentInNameOrderEmptyChoiceAndVatWithTwoDecimals) {
+    const int b = ievietot(QStringLiteral("INSERT INTO N_DEPART (GNOS) VALUES ('Bauska')"));
+    ievietot(QStringLiteral("INSERT INTO N_DEPART (GNOS) VALUES ('Aizpute')"));
+    izpildit(QStringLiteral("UPDATE N_ISI2 SET DEF_PVN = 21, ISDELNODALA = :N"), {{"N", b}});
+    commit();
+    TSysCon w(nullptr);
+    auto* cb = qobject_cast<QComboBox*>(w.vadiklas.value("ISDELNODALA"));
+    ASSERT_TRUE(cb);
+    EXPECT_EQ(cb->itemText(0), QString());
+    EXPECT_LT(cb->findText(QStringLiteral("Aizpute")), cb->findText(QStringLiteral("Bauska")));
+    EXPECT_EQ(cb->currentText(), QStringLiteral("Bauska"));
+    EXPECT_EQ(lauks(w, "DEF_PVN")->text(), QStringLiteral("21.00"));
+    cb->setCurrentIndex(0);
+    emit cb->activated(0);
+    ASSERT_TRUE(w.Saglabat());
+    EXPECT_TRUE(db::scalar<db::Value>(c(), QStringLiteral("SELECT ISDELNODALA FROM N_ISI2")).isNull());
 }
 
 TEST(KomisijasTest, AddReplaceDeleteAndEmptyName) {
