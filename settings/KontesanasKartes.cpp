@@ -1,10 +1,8 @@
 #include "settings/KontesanasKartes.h"
 #include "common/data/Operacijas.h"
-#include "common/data/Zimogi.h"
 #include "platform/core/Error.h"
 #include "platform/db/Query.h"
 #include "platform/db/SaveScope.h"
-#include "platform/db/Sql.h"
 #include <QDate>
 #include <deque>
 
@@ -220,62 +218,17 @@ QVector<KartesRinda> KartesRindas(db::Connection& c, const KontesanasKarte& k) {
                              "ORDER BY K.GNOS, K.ISN")
                   .arg(t);
     db::Query q(c, sql);
-    QVector<KartesRinda> out;
-    for (q.open(); !q.eof(); q.next()) {
-        KartesRinda r;
-        for (int i = 0; i < q.fieldCount(); ++i)
-            r.lauki.insert(q.fieldName(i), q.field(i).value());
-        r.isn = r.lauks(QStringLiteral("ISN")).toInt();
-        out << r;
-    }
-    return out;
+    q.open();
+    return LasitTabulasRindas(q);
 }
 
 int SaglabatKartesRindu(db::Connection& c, const KontesanasKarte& k, KartesRinda& r,
                         const QString& lietotajs) {
     if (r.lauks(QStringLiteral("GNOS")).toString().trimmed().isEmpty())
         throw core::Error(QStringLiteral("Nav ievadīts nosaukums !!!"));
-    const QString t = QString::fromLatin1(k.tabula);
-    KartesRinda jauna = r;
-    if (jauna.lauks(QStringLiteral("ISNODALA")).isNull()) jauna.lauki[QStringLiteral("ISNODALA")] = 1;
-    ZimogotIerakstu(jauna.lauki, lietotajs);
-    const QStringList kolonnas =
-        k.kolonnas() + QStringList{QStringLiteral("IEVDAT"), QStringLiteral("IEVKODS"),
-                                   QStringLiteral("EDITDAT"), QStringLiteral("EDITKODS")};
-    db::Params p;
-    for (const QString& kol : kolonnas)
-        p.set(kol, jauna.lauks(kol));
-
-    db::SaveScope save(c);
-    if (jauna.isn == 0) {
-        QStringList vertibas;
-        for (const QString& kol : kolonnas)
-            vertibas << QLatin1Char(':') + kol;
-        jauna.isn = int(db::insertReturning(c,
-                                            QStringLiteral("INSERT INTO %1 (%2) VALUES (%3) RETURNING ISN")
-                                                .arg(t, kolonnas.join(','), vertibas.join(',')),
-                                            p));
-        InsertOperacijaIB(QStringLiteral("J"), QString(), t, QDate::currentDate(), jauna.isn,
-                          kartesPiezime(jauna));
-    } else {
-        InsertOperacijaIB(QStringLiteral("L"), QString(), t, QDate::currentDate(), jauna.isn,
-                          kartesPiezime(jauna),
-                          [&jauna, &kolonnas](const QString& kol) -> std::optional<db::Value> {
-                              if (!kolonnas.contains(kol)) return std::nullopt;
-                              return jauna.lauks(kol);
-                          });
-        QStringList set;
-        for (const QString& kol : kolonnas)
-            set << kol + QStringLiteral("=:") + kol;
-        db::Query q(c, QStringLiteral("UPDATE %1 SET %2 WHERE ISN=:ISN").arg(t, set.join(',')));
-        q.setParams(p);
-        q.setParam(u"ISN", jauna.isn);
-        q.exec();
-    }
-    save.commit();
-    jauna.lauki[QStringLiteral("ISN")] = jauna.isn;
-    r = jauna;
-    return r.isn;
+    if (r.lauks(QStringLiteral("ISNODALA")).isNull()) r.lauki[QStringLiteral("ISNODALA")] = 1;
+    return SaglabatTabulasRindu(c, QString::fromLatin1(k.tabula), k.kolonnas(), r, lietotajs,
+                                kartesPiezime(r));
 }
 
 void DzestKartesRindu(db::Connection& c, const KontesanasKarte& k, const KartesRinda& r) {

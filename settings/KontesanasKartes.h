@@ -1,9 +1,5 @@
 #pragma once
-#include "platform/db/Value.h"
-#include <QHash>
-#include <QString>
-#include <QStringList>
-#include <QVector>
+#include "settings/TabulasRindas.h"
 
 namespace db {
 class Connection;
@@ -36,11 +32,7 @@ const KontesanasKarte& ReversaPVNKarte();    // O_QUIVOKONTI
 // The 81 posting kinds of the accounting-export map, in list order.
 const QStringList& GramatojumuVeidi();
 
-struct KartesRinda {
-    int isn = 0;
-    QHash<QString, db::Value> lauki;
-    db::Value lauks(const QString& k) const { return lauki.value(k); }
-};
+using KartesRinda = TabulasRinda;
 
 // The rows whose department exists, with its name as NODALA (and the payment kind's as
 // APM_VEIDS), by name (the accounting-export map by department name, then name).

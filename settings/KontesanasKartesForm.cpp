@@ -30,17 +30,7 @@ TKontesanasKarteForm::TKontesanasKarteForm(QWidget* owner, db::Connection& c, co
         if (k == QLatin1String("APM_VEIDS")) v = QStringLiteral("Apmaksas veids");
         virsraksti << v;
     }
-    rezgis = new QTableWidget(0, int(virsraksti.size()));
-    rezgis->setObjectName(QStringLiteral("grdKonti"));
-    rezgis->setHorizontalHeaderLabels(virsraksti);
-    rezgis->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    rezgis->setSelectionBehavior(QAbstractItemView::SelectRows);
-    rezgis->setSelectionMode(QAbstractItemView::SingleSelection);
-    rezgis->verticalHeader()->hide();
-    rezgis->installEventFilter(this);
-    connect(rezgis, &QTableWidget::currentCellChanged, this, [this] {
-        if (!m_labo) paraditRindu();
-    });
+    veidotRezgi(QStringLiteral("grdKonti"), virsraksti, this, this);
 
     auto* forma = new QFormLayout;
     if (karte.arApmaksuVeidu) {
@@ -122,11 +112,6 @@ void TKontesanasKarteForm::created() {
     UzstaditFontu(this);
 }
 
-int TKontesanasKarteForm::TekosaAtslega() const {
-    const int r = rezgis->currentRow();
-    return r >= 0 && r < m_saraksts.size() ? m_saraksts[r].isn : 0;
-}
-
 void TKontesanasKarteForm::Atvert() {
     m_labo = false;
     cbNodala->clear();
@@ -144,25 +129,13 @@ void TKontesanasKarteForm::Atvert() {
 }
 
 void TKontesanasKarteForm::lasitSarakstu(int atslega) {
-    m_saraksts = KartesRindas(m_c, m_karte);
-    const QSignalBlocker b(rezgis);
-    rezgis->setRowCount(int(m_saraksts.size()));
-    const QStringList kolonnas =
-        QStringList{QStringLiteral("GNOS"), QStringLiteral("NODALA")} + m_karte.rezgaKolonnas;
-    int tekosa = m_saraksts.isEmpty() ? -1 : 0;
-    for (int r = 0; r < m_saraksts.size(); ++r) {
-        for (int k = 0; k < kolonnas.size(); ++k)
-            rezgis->setItem(r, k, new QTableWidgetItem(m_saraksts[r].lauks(kolonnas[k]).toString()));
-        if (m_saraksts[r].isn == atslega) tekosa = r;
-    }
-    rezgis->setCurrentCell(tekosa, 0);
-    paraditRindu();
-    iestatitPogas();
+    raditSarakstu(KartesRindas(m_c, m_karte),
+                  QStringList{QStringLiteral("GNOS"), QStringLiteral("NODALA")} + m_karte.rezgaKolonnas,
+                  atslega);
 }
 
 void TKontesanasKarteForm::paraditRindu() {
-    const int r = rezgis->currentRow();
-    m_rinda = r >= 0 && r < m_saraksts.size() ? m_saraksts[r] : KartesRinda{};
+    m_rinda = tekosaRinda();
     m_rada = true;
     if (cbNosaukums)
         cbNosaukums->setCurrentIndex(cbNosaukums->findText(m_rinda.lauks(QStringLiteral("GNOS")).toString()));
@@ -243,19 +216,6 @@ void TKontesanasKarteForm::Jauns() {
         edNosaukums->setFocus();
     else
         cbNosaukums->setFocus();
-}
-
-void TKontesanasKarteForm::Labot() {
-    if (TekosaAtslega() == 0) return;
-    m_labo = true;
-    iestatitPogas();
-}
-
-void TKontesanasKarteForm::Atcelt() {
-    if (!m_labo) return;
-    m_labo = false;
-    paraditRindu();
-    iestatitPogas();
 }
 
 void TKontesanasKarteForm::Saglabat() {

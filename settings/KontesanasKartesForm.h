@@ -1,6 +1,7 @@
 #pragma once
 #include "platform/ui/Form.h"
 #include "settings/KontesanasKartes.h"
+#include "settings/RinduRedaktors.h"
 #include <QMap>
 
 class QCheckBox;
@@ -15,23 +16,18 @@ class Connection;
 
 // The editor of one posting map: a list of its rows and the controls of the current one,
 // changed through "Jauns"/"Labot" (or by typing, where the map allows) and kept by "Saglabāt".
-class TKontesanasKarteForm : public ui::Form {
+class TKontesanasKarteForm : public ui::Form, public TRinduRedaktors {
 public:
     TKontesanasKarteForm(QWidget* owner, db::Connection& c, const KontesanasKarte& karte);
 
     void Atvert();
     void Jauns();
-    void Labot();
     // Refused or failed: the row stays in edit with its values.
     void Saglabat();
     void Dzest();
-    void Atcelt();
-    bool Labo() const { return m_labo; }
-    int TekosaAtslega() const;
     // The Horizon template import (accounting-export map only).
     void ImportetHorizon();
 
-    QTableWidget* rezgis = nullptr;
     QPushButton *btJauns = nullptr, *btLabot = nullptr, *btDzest = nullptr, *btSaglabat = nullptr,
                 *btAizvert = nullptr, *btHorizon = nullptr;
     QComboBox* cbNosaukums = nullptr; // the accounting-export map: the fixed posting kinds
@@ -48,16 +44,14 @@ protected:
 
 private:
     void lasitSarakstu(int atslega);
-    void paraditRindu();
+    void paraditRindu() override;
     void nolasitVadiklas();
-    void iestatitPogas();
+    void iestatitPogas() override;
     void saktLabot();
     QString vards() const;
 
     db::Connection& m_c;
     const KontesanasKarte& m_karte;
-    QVector<KartesRinda> m_saraksts;
     KartesRinda m_rinda;
-    bool m_labo = false;
     bool m_rada = false;
 };
