@@ -79,6 +79,14 @@ QDateEdit* rindasDatums(IestatijumuRinda& r, const QString& kolonna, const bool&
 }
 } // namespace
 
+void IetilpinatGalvenajaLoga(QWidget* forma) {
+    for (QWidget* w : ui::openForms())
+        if (w != forma && w->objectName() == QLatin1String("MainForm")) {
+            IestatitFormasAugstumu(forma, w->height(), w->width(), w->y());
+            return;
+        }
+}
+
 // ---- row colours
 
 const QList<int>& TSetColorGrid::StandartaKrasas() {
@@ -235,6 +243,11 @@ TPrecuSarakstaPapildlauki::TPrecuSarakstaPapildlauki(QWidget* owner, Iestatijumu
     l->addLayout(g);
     l->addWidget(btClose, 0, Qt::AlignRight);
     UzstaditFontu(this);
+}
+
+void TPrecuSarakstaPapildlauki::resizeEvent(QResizeEvent* e) {
+    ui::Form::resizeEvent(e);
+    IetilpinatGalvenajaLoga(this);
 }
 
 void TPrecuSarakstaPapildlauki::showEvent(QShowEvent* e) {

@@ -11,6 +11,9 @@ class QPushButton;
 class QTabWidget;
 struct IestatijumuRinda;
 
+// Fits a window of the settings into the area of the program's main window (none in tools and tests).
+void IetilpinatGalvenajaLoga(QWidget* forma);
+
 // The dialogs below edit columns of the settings window's open N_ISI2 row: what they change is
 // stored by the settings window's save, and dropped by its "Aizvērt".
 
@@ -61,6 +64,7 @@ public:
 
 protected:
     void showEvent(QShowEvent* e) override;
+    void resizeEvent(QResizeEvent* e) override;
 
 private:
     IestatijumuRinda& m_rinda;

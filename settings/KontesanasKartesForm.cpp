@@ -7,6 +7,7 @@
 #include "platform/ui/FileDialogs.h"
 #include "platform/ui/Messages.h"
 #include "settings/HorizonImports.h"
+#include "settings/IestatijumuDialogi.h"
 #include <QCheckBox>
 #include <QComboBox>
 #include <QEvent>
@@ -106,6 +107,11 @@ TKontesanasKarteForm::TKontesanasKarteForm(QWidget* owner, db::Connection& c, co
     l->addLayout(pogas);
     resize(820, 640);
     Atvert();
+}
+
+void TKontesanasKarteForm::resizeEvent(QResizeEvent* e) {
+    ui::Form::resizeEvent(e);
+    IetilpinatGalvenajaLoga(this);
 }
 
 void TKontesanasKarteForm::created() {

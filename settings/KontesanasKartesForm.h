@@ -40,6 +40,7 @@ public:
 
 protected:
     void created() override;
+    void resizeEvent(QResizeEvent* e) override;
     bool eventFilter(QObject* o, QEvent* e) override;
 
 private:

@@ -133,11 +133,16 @@ TSysCon::TSysCon(QWidget* owner) : ui::Form(owner, QStringLiteral("SysCon")), m_
 
     RaditVertibas();
     lapas->setCurrentIndex(0);
-    resize(900, 680);
+    resize(1000, 760);
 }
 
 IestatijumuRinda& TSysCon::rinda(const IestKolonna& k) {
     return k.otra ? N_ISI2 : N_ISI;
+}
+
+void TSysCon::resizeEvent(QResizeEvent* e) {
+    ui::Form::resizeEvent(e);
+    IetilpinatGalvenajaLoga(this);
 }
 
 void TSysCon::created() {

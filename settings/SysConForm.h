@@ -60,6 +60,7 @@ public:
 
 protected:
     void created() override;
+    void resizeEvent(QResizeEvent* e) override;
 
 private:
     IestatijumuRinda& rinda(const IestKolonna& k);
