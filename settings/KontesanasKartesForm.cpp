@@ -28,7 +28,15 @@ TKontesanasKarteForm::TKontesanasKarteForm(QWidget* owner, db::Connection& c, co
         QString v = k;
         for (const KontesanasKarte::Lauks& l : karte.lauki)
             if (k == QLatin1String(l.kolonna)) v = QString::fromUtf8(l.virsraksts);
-        if (k == QLatin1String("APM_VEIDS")) v = QStringLiteral("Apmaksas veids");
+        static const QHash<QString, QString> rezgaVirsraksti{
+            {QStringLiteral("APM_VEIDS"), QStringLiteral("Apmaksas veids")},
+            {QStringLiteral("DEBETS"), QStringLiteral("Debetkonts")},
+            {QStringLiteral("KREDITS"), QStringLiteral("Kredītkonts")},
+            {QStringLiteral("DEBETS_PVN"), QStringLiteral("PVN debets")},
+            {QStringLiteral("KREDITS_PVN"), QStringLiteral("PVN kredīts")},
+            {QStringLiteral("DEBETS_PVN_REV"), QStringLiteral("Rev.debets")},
+            {QStringLiteral("KREDITS_PVN_REV"), QStringLiteral("Rev.kredīts")}};
+        v = rezgaVirsraksti.value(k, v);
         virsraksti << v;
     }
     veidotRezgi(QStringLiteral("grdKonti"), virsraksti, this, this);

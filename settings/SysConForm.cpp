@@ -327,7 +327,8 @@ void TSysCon::izveidotLapas() {
         QWidget* saturs = m_saturi.value(QStringLiteral("Grāmatvedības konti/"));
         auto* vl = static_cast<QVBoxLayout*>(saturs->layout());
         apmaksas = new TApmaksuKontesana(m_c);
-        apmaksas->setMinimumHeight(560);
+        apmaksas->setMinimumHeight(640);
+        apmaksas->rezgis->setMinimumHeight(150);
         vl->insertWidget(vl->count() - 1, apmaksas, 1);
         btIzrakstKonti = new QPushButton(QStringLiteral("Izrakstīšanas konti"));
         btSanemKonti = new QPushButton(QStringLiteral("Saņemšanas konti"));
