@@ -88,22 +88,25 @@ void IestatitNoklusetos(IestatijumuRinda& isi, IestatijumuRinda& isi2, const QSt
 }
 
 void SaglabatIestatijumuRindu(db::Connection& c, IestatijumuRinda& r) {
+    // only the columns changed here: a column another window wrote meanwhile (a goods-window
+    // switch, a register's colour) keeps that value instead of the one read when this opened
+    const QStringList mainitas = r.mainitas();
     QStringList set;
     db::Params p;
-    for (const QString& k : r.kolonnas) {
+    for (const QString& k : mainitas) {
         if (k == QLatin1String("ISN")) continue;
         set << k + QStringLiteral("=:") + k;
         p.set(k, r.lauks(k));
     }
     p.set(QStringLiteral("ISN"), r.isn());
     db::SaveScope save(c);
-    // logged first, so the change list compares with the stored row; pictures stay out of it
-    InsertOperacijaIB(QStringLiteral("L"), QStringLiteral("SYSCON"), r.tabula, QDate::currentDate(), r.isn(),
-                      QString(), [&r](const QString& k) -> std::optional<db::Value> {
-                          if (!r.vertibas.contains(k) || r.lauks(k).isBytes()) return std::nullopt;
-                          return r.lauks(k);
-                      });
     if (!set.isEmpty()) {
+        // logged first, so the change list compares with the stored row; pictures stay out of it
+        InsertOperacijaIB(QStringLiteral("L"), QStringLiteral("SYSCON"), r.tabula, QDate::currentDate(),
+                          r.isn(), QString(), [&r, &mainitas](const QString& k) -> std::optional<db::Value> {
+                              if (!mainitas.contains(k) || r.lauks(k).isBytes()) return std::nullopt;
+                              return r.lauks(k);
+                          });
         db::Query q(
             c, QStringLiteral("UPDATE %1 SET %2 WHERE ISN=:ISN").arg(r.tabula, set.join(QLatin1Char(','))));
         q.setParams(p);

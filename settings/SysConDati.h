@@ -39,7 +39,7 @@ IestatijumuRinda LasitIestatijumuRindu(db::Connection& c, const QString& tabula)
 // the mail client's registry key. The rows go into edit when something was set.
 void IestatitNoklusetos(IestatijumuRinda& isi, IestatijumuRinda& isi2, const QString& mervienibas);
 
-// Writes the row back by one update of every column keyed by ISN, with its operation-log row
+// Writes the row's changed columns back by one update keyed by ISN, with its operation-log row
 // (key "L", number "SYSCON", the changed columns; secrets masked), all or nothing. Throws
 // db::Error/core::Error; the row then stays in edit with its values.
 void SaglabatIestatijumuRindu(db::Connection& c, IestatijumuRinda& r);

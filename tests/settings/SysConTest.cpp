@@ -159,6 +159,20 @@ TEST_F(SysConTest, FailedRowStaysInEditWindowStaysOpenOtherRowIsSaved) {
     EXPECT_EQ(teksts(QStringLiteral("SELECT ISIREGNR FROM N_ISI")), QStringLiteral("4000"));
 }
 
+TEST_F(SysConTest, AColumnAnotherWindowWroteMeanwhileKeepsItsValue) {
+    TSysCon w(nullptr);
+    auto cits = tdb.connect(); // a goods window's switch, on another workstation
+    {
+        db::Query q(*cits, QStringLiteral("UPDATE N_ISI2 SET PIEC_1_JAUNCENA = 'T'"));
+        q.exec();
+        cits->shared().commit();
+    }
+    rakstit(lauks(w, "VADITAJS"), QStringLiteral("Ozola"));
+    ASSERT_TRUE(w.Saglabat());
+    EXPECT_EQ(teksts(QStringLiteral("SELECT PIEC_1_JAUNCENA || VADITAJS FROM N_ISI2")),
+              QStringLiteral("TOzola"));
+}
+
 TEST_F(SysConTest, CloseDropsTheEditsAndFlagsAreWrittenTF) {
     TSysCon w(nullptr);
     auto* b = qobject_cast<QCheckBox*>(w.vadiklas.value("ISIPARVART"));
