@@ -3,6 +3,7 @@
 #include "common/data/Accessors.h"
 #include "common/data/MainFormDati.h"
 #include "common/logi/Izskats.h"
+#include "common/logi/TulkotLogu.h"
 #include "platform/core/Error.h"
 #include "platform/db/Condition.h"
 #include "platform/db/Query.h"
@@ -103,6 +104,7 @@ TE_MailSend::TE_MailSend(QWidget* owner) : ui::Form(owner, QStringLiteral("E_Mai
 }
 
 void TE_MailSend::created() {
+    TranslateForm(this);
     UzstaditFontu(this);
 }
 

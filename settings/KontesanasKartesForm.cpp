@@ -2,6 +2,7 @@
 #include "common/data/MainFormDati.h"
 #include "common/data/Valodas.h"
 #include "common/logi/Izskats.h"
+#include "common/logi/TulkotLogu.h"
 #include "platform/core/Error.h"
 #include "platform/db/Query.h"
 #include "platform/ui/FileDialogs.h"
@@ -123,6 +124,7 @@ void TKontesanasKarteForm::resizeEvent(QResizeEvent* e) {
 }
 
 void TKontesanasKarteForm::created() {
+    TranslateForm(this);
     UzstaditFontu(this);
 }
 

@@ -5,6 +5,7 @@
 #include "common/data/Operacijas.h"
 #include "common/data/Valodas.h"
 #include "common/logi/Izskats.h"
+#include "common/logi/TulkotLogu.h"
 #include "common/numbering/Saraksti.h"
 #include "platform/core/Error.h"
 #include "platform/core/NumberFormat.h"
@@ -95,6 +96,13 @@ QString sysConEtikete(const IestKolonna& k) {
     return k0;
 }
 
+// A label named after its control, so that the window's texts can be translated.
+QLabel* sysConUzraksts(const QString& vards, const QString& teksts) {
+    auto* l = new QLabel(teksts);
+    l->setObjectName(vards);
+    return l;
+}
+
 QPixmap sysConAttels(const QByteArray& baiti) {
     QPixmap p;
     if (!baiti.isEmpty()) p.loadFromData(baiti);
@@ -146,6 +154,7 @@ void TSysCon::resizeEvent(QResizeEvent* e) {
 }
 
 void TSysCon::created() {
+    TranslateForm(this);
     UzstaditFontu(this);
 }
 
@@ -214,7 +223,8 @@ void TSysCon::izveidotLapas() {
             QHBoxLayout* rinda = cenuRindas.value(n);
             if (!rinda) {
                 rinda = new QHBoxLayout;
-                forma->addRow(n + QStringLiteral(". cena"), rinda);
+                forma->addRow(sysConUzraksts(QStringLiteral("lblCena") + n, n + QStringLiteral(". cena")),
+                              rinda);
                 cenuRindas.insert(n, rinda);
             }
             rinda->addWidget(w, k.veids == IestVeids::Teksts ? 1 : 0);
@@ -224,7 +234,7 @@ void TSysCon::izveidotLapas() {
             k.veids == IestVeids::Karogs10Teksts)
             forma->addRow(w);
         else
-            forma->addRow(sysConEtikete(k), w);
+            forma->addRow(sysConUzraksts(QStringLiteral("lbl") + k.nosaukums(), sysConEtikete(k)), w);
     }
 
     auto pogas = [this](const QString& lapa, std::initializer_list<QPushButton*> saraksts) {
