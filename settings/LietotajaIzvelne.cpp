@@ -1,9 +1,9 @@
-#include "settings/LietotajaIzvelne.h"
+#include "common/logi/Izskats.h"
 #include "common/data/Kludas.h"
 #include "common/data/MainFormDati.h"
-#include "common/logi/Izskats.h"
 #include "common/logi/TulkotLogu.h"
 #include "platform/db/SaveScope.h"
+#include "settings/LietotajaIzvelne.h"
 #include "platform/db/Sql.h"
 #include <QAction>
 #include <QDropEvent>
