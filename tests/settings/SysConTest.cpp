@@ -128,7 +128,11 @@ TEST_F(SysConTest, EverySecretEditShowsStarsAndEveryTabShows) {
         EXPECT_EQ(e->echoMode(), QLineEdit::Password) << k.kolonna;
     }
     for (const char* k :
-         {"USER_MAIL_PASWORD", "SORTIM_DB_PASW", "SMSAPIKEY", "PASTS_SECRET_KEY", "OMNIVA_PASSWORD"})
+         // every secret the two rows hold, those other windows edit included, stays out of change lists
+         {"USER_MAIL_PASWORD", "SORTIM_DB_PASW", "SMSAPIKEY", "PASTS_SECRET_KEY", "OMNIVA_PASSWORD",
+          "DRAVEX_USERPASW", "TIKITAKAPASSWORD", "E_SHOP_FTP_PASWORD", "E_SHOP_MYSQL_PASWORD",
+          "E_SHOP2_SECRETKEY", "E_SHOP2_FTP_PASWORD", "E_SHOP2_MYSQL_PASWORD", "ETOP_SECRETKEY",
+          "SHOPIFY_APIKEY", "SHOPIFY_APIPASSWORD", "LATAKKO_SECRETKEY", "RIEPUZONA_PASSWORD"})
         EXPECT_TRUE(IrSlepenaKolonna(QString::fromLatin1(k))) << k;
     EXPECT_GE(slepenas, 5);
     QStringList cilnes;
