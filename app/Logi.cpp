@@ -35,8 +35,10 @@
 #include "platform/ui/Form.h"
 #include "platform/ui/Grid.h"
 #include "settings/AizliegtPardCenas.h"
+#include "settings/E_MailSend.h"
 #include "settings/LietotajuTiesibasForm.h"
 #include "settings/OWebUserForm.h"
+#include "settings/SysConForm.h"
 #include "settings/TasksForm.h"
 #include "settings/n_valodasForm.h"
 
@@ -83,7 +85,7 @@ std::vector<LogaIeraksts>& LoguTabula() {
         {"Brutopeaprecmnodaugriezum1", "TBrutoPaNodalam", {}},
         {"Preuaprite1", "TPrecuAprite", {}},
         // Serviss
-        {"Sistmasiestdana1", "TSysCon", {}},
+        {"Sistmasiestdana1", "TSysCon", [](QWidget* o) { return GetSysCon(o); }},
         {"Paizmaksaspieirana1", "TIepCenSad", {}},
         {"Tekooatlikumuaprins1", "TTekAtlikApr", {}},
         {"Lietotjutiesbas1", "TLietotajuTiesibas",
@@ -98,7 +100,7 @@ std::vector<LogaIeraksts>& LoguTabula() {
         {"Datuarhivana1", "TArhivesana", {}},
         {"Datukopanaarattranu1", "TDatuAttirisana", {}},
         {"Opercijuprotokoladzana1", "TDzestOperacijuProtokols", {}, false},
-        {"emailizstanaklientiem1", "TE_MailSend", {}},
+        {"emailizstanaklientiem1", "TE_MailSend", [](QWidget* o) { return GetE_MailSend(o); }},
         {"Akcijuautoprcenoana1", "TAkcijuAutoParcenosana", {}},
         {"Lietotjuuzdevumi1", "TTasks", [](QWidget* o) -> QWidget* { return GetTasks(o); }},
         {"Lokalizcija1", "Tn_valodas", [](QWidget* o) -> QWidget* { return Getn_valodas(o); }, false},

@@ -58,20 +58,10 @@ const ApmKolonna apmKarogi[] = {{"VISAS_NODALAS", "Izmantot visās nodaļās"},
 TApmaksuKontesana::TApmaksuKontesana(db::Connection& c, QWidget* parent) : QWidget(parent), m_c(c) {
     setObjectName(QStringLiteral("ApmaksuKontesana"));
     auto* grupa = new QGroupBox(QStringLiteral("Apmaksu kontēšana"), this);
-    rezgis = new QTableWidget(0, int(std::size(apmRezgaKolonnas)), grupa);
-    rezgis->setObjectName(QStringLiteral("grdApmaksKonti"));
     QStringList virsraksti;
     for (const ApmKolonna& k : apmRezgaKolonnas)
         virsraksti << QString::fromUtf8(k.virsraksts);
-    rezgis->setHorizontalHeaderLabels(virsraksti);
-    rezgis->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    rezgis->setSelectionBehavior(QAbstractItemView::SelectRows);
-    rezgis->setSelectionMode(QAbstractItemView::SingleSelection);
-    rezgis->verticalHeader()->hide();
-    rezgis->installEventFilter(this);
-    connect(rezgis, &QTableWidget::currentCellChanged, this, [this] {
-        if (!m_labo) paraditRindu();
-    });
+    veidotRezgi(QStringLiteral("grdApmaksKonti"), virsraksti, grupa, this);
 
     auto* forma = new QFormLayout;
     edNosaukums = new QLineEdit;
@@ -123,11 +113,6 @@ TApmaksuKontesana::TApmaksuKontesana(db::Connection& c, QWidget* parent) : QWidg
     iestatitPogas();
 }
 
-int TApmaksuKontesana::TekosaAtslega() const {
-    const int r = rezgis->currentRow();
-    return r >= 0 && r < m_saraksts.size() ? m_saraksts[r].isn : 0;
-}
-
 void TApmaksuKontesana::Atvert() {
     m_labo = false;
     cbNodala->clear();
@@ -138,26 +123,14 @@ void TApmaksuKontesana::Atvert() {
 }
 
 void TApmaksuKontesana::lasitSarakstu(int atslega) {
-    m_saraksts = ApmaksuVeidi(m_c);
-    const QSignalBlocker b(rezgis);
-    rezgis->setRowCount(int(m_saraksts.size()));
-    int tekosa = m_saraksts.isEmpty() ? -1 : 0;
-    for (int r = 0; r < m_saraksts.size(); ++r) {
-        for (int k = 0; k < int(std::size(apmRezgaKolonnas)); ++k)
-            rezgis->setItem(
-                r, k,
-                new QTableWidgetItem(
-                    m_saraksts[r].lauks(QString::fromLatin1(apmRezgaKolonnas[k].lauks)).toString()));
-        if (m_saraksts[r].isn == atslega) tekosa = r;
-    }
-    rezgis->setCurrentCell(tekosa, 0);
-    paraditRindu();
-    iestatitPogas();
+    QStringList kolonnas;
+    for (const ApmKolonna& k : apmRezgaKolonnas)
+        kolonnas << QString::fromLatin1(k.lauks);
+    raditSarakstu(ApmaksuVeidi(m_c), kolonnas, atslega);
 }
 
 void TApmaksuKontesana::paraditRindu() {
-    const int r = rezgis->currentRow();
-    m_rinda = r >= 0 && r < m_saraksts.size() ? m_saraksts[r] : ApmaksasVeids{};
+    m_rinda = tekosaRinda();
     edNosaukums->setText(m_rinda.lauks(QStringLiteral("NOSAUKUMS")).toString());
     cbNodala->setCurrentIndex(cbNodala->findData(m_rinda.lauks(QStringLiteral("ISNODALA")).toInt()));
     cbTips->setCurrentIndex(qBound(0, m_rinda.lauks(QStringLiteral("BANKAKASECITS")).toInt(), 5));
@@ -205,19 +178,6 @@ void TApmaksuKontesana::Jauns() {
     edKomentars->clear();
     iestatitPogas();
     edNosaukums->setFocus();
-}
-
-void TApmaksuKontesana::Labot() {
-    if (TekosaAtslega() == 0) return;
-    m_labo = true;
-    iestatitPogas();
-}
-
-void TApmaksuKontesana::Atcelt() {
-    if (!m_labo) return;
-    m_labo = false;
-    paraditRindu();
-    iestatitPogas();
 }
 
 void TApmaksuKontesana::Saglabat() {

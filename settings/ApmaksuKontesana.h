@@ -1,5 +1,6 @@
 #pragma once
 #include "settings/ApmaksuVeidiDati.h"
+#include "settings/RinduRedaktors.h"
 #include <QMap>
 #include <QWidget>
 
@@ -16,21 +17,16 @@ class Connection;
 
 // The payment kinds with their posting accounts: a read-only list and the controls of the
 // current row, changed only through "Jauns"/"Labot" and kept by "Saglabāt".
-class TApmaksuKontesana : public QWidget {
+class TApmaksuKontesana : public QWidget, public TRinduRedaktors {
 public:
     explicit TApmaksuKontesana(db::Connection& c, QWidget* parent = nullptr);
 
     // The tab is shown: cancel a pending change, reread the departments and the list.
     void Atvert();
     void Jauns();
-    void Labot();
     // Refused or failed: the row stays in edit with its values.
     void Saglabat();
-    void Atcelt();
-    bool Labo() const { return m_labo; }
-    int TekosaAtslega() const;
 
-    QTableWidget* rezgis;
     QPushButton* btJauns;
     QPushButton* btLabot;
     QPushButton* btSaglabat;
@@ -46,12 +42,10 @@ protected:
 
 private:
     void lasitSarakstu(int atslega);
-    void paraditRindu();
+    void paraditRindu() override;
     void nolasitVadiklas();
-    void iestatitPogas();
+    void iestatitPogas() override;
 
     db::Connection& m_c;
-    QVector<ApmaksasVeids> m_saraksts;
     ApmaksasVeids m_rinda;
-    bool m_labo = false;
 };

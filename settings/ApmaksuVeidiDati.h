@@ -1,20 +1,12 @@
 #pragma once
-#include "platform/db/Value.h"
-#include <QHash>
-#include <QString>
-#include <QStringList>
-#include <QVector>
+#include "settings/TabulasRindas.h"
 
 namespace db {
 class Connection;
 }
 
 // One payment kind of O_APMKONTI: its columns by name; ISN 0 until the database gives it a key.
-struct ApmaksasVeids {
-    int isn = 0;
-    QHash<QString, db::Value> lauki;
-    db::Value lauks(const QString& kolonna) const { return lauki.value(kolonna); }
-};
+using ApmaksasVeids = TabulasRinda;
 
 // The columns a save writes (everything but the key and the stamps).
 const QStringList& ApmaksuVeiduKolonnas();

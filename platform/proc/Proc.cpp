@@ -50,4 +50,19 @@ void setOpenFile(OpenFileFn fn) {
     procOpener() = std::move(fn);
 }
 
+static OpenLinkFn& procLinkOpener() {
+    static OpenLinkFn fn;
+    return fn;
+}
+
+bool openLink(const QString& url) {
+    if (procLinkOpener()) return procLinkOpener()(url);
+    const QUrl u = QUrl::fromEncoded(url.toUtf8(), QUrl::StrictMode);
+    return u.isValid() && QDesktopServices::openUrl(u);
+}
+
+void setOpenLink(OpenLinkFn fn) {
+    procLinkOpener() = std::move(fn);
+}
+
 } // namespace proc

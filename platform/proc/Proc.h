@@ -28,4 +28,10 @@ bool openFile(const QString& path);
 // nullptr-equivalent (an empty function) restores the desktop's opener.
 void setOpenFile(OpenFileFn fn);
 
+// Opens a link that is already percent-encoded (a mailto: or web address) with the desktop's
+// handler for its scheme, never as a file. Tests replace it; an empty function restores it.
+using OpenLinkFn = std::function<bool(const QString& url)>;
+bool openLink(const QString& url);
+void setOpenLink(OpenLinkFn fn);
+
 } // namespace proc

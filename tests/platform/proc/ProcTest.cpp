@@ -48,3 +48,20 @@ TEST(Proc, UnreadableArchivesAreReported) {
     QByteArray b;
     EXPECT_FALSE(proc::zipReadEntry(d.file("nav.zip"), "x", b));
 }
+
+TEST(Proc, OpenLinkGoesThroughItsOwnReplaceableOpener) {
+    QStringList saites, faili;
+    proc::setOpenLink([&](const QString& u) {
+        saites << u;
+        return true;
+    });
+    proc::setOpenFile([&](const QString& p) {
+        faili << p;
+        return true;
+    });
+    EXPECT_TRUE(proc::openLink(QStringLiteral("mailto:?bcc=a%26b@x.lv")));
+    EXPECT_EQ(saites, QStringList{QStringLiteral("mailto:?bcc=a%26b@x.lv")});
+    EXPECT_TRUE(faili.isEmpty());
+    proc::setOpenLink({});
+    proc::setOpenFile({});
+}

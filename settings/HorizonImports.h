@@ -1,0 +1,15 @@
+#pragma once
+#include <QString>
+#include <functional>
+
+namespace db {
+class Connection;
+}
+
+// Fills the accounting-export posting map from the Horizon service's template workbook (first
+// sheet, field names in the first row): one upsert per posting kind, department and payment kind,
+// so a second import adds no row. A missing column ends the import with its message (rows written
+// before it stay); an unknown department (reported once), posting kind or payment kind skips the
+// row with a message through `zinot`. Commits every 500 rows and at the end. Returns the rows written.
+int ImportetHorizonSagatavi(db::Connection& c, const QString& fails, const QString& lietotajs,
+                            const std::function<void(const QString&)>& zinot);
