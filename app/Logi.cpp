@@ -4,6 +4,7 @@
 #include "Klasifikatori/koki/KlientuGrupSarForm.h"
 #include "Klasifikatori/koki/N_TIKLSSarForm.h"
 #include "Klasifikatori/nodalas/NodalasSarForm.h"
+#include "Klasifikatori/preces/PrecesForm.h"
 #include "app/AutomatiskieProcesi.h"
 #include "common/data/Accessors.h"
 #include "common/data/Atlase.h"
@@ -28,7 +29,7 @@ std::vector<LogaIeraksts>& LoguTabula() {
         {"Projektufinansuvadba1", "TProjektuFinVadiba", {}, false},
         {"Infopanelis1", "TDashBoard", {}, false},
         // Saraksti
-        {"Zovade1", "Tn_klprec", {}},
+        {"Zovade1", "Tn_klprec", [](QWidget* o) -> QWidget* { return Getn_klprec(o); }},
         {"Klienti1", "Tn_klientSaraksts", [](QWidget* o) -> QWidget* { return Getn_klientSaraksts(o); }},
         {"Klientugrupas1", "TKlientuGrupSar", [](QWidget* o) { return GetKlientuGrupSar(o); }},
         // mode 0: the ordinary register, not a picker
@@ -136,8 +137,9 @@ QWidget* AtvertLoguZemakajiem(Window w, QWidget* owner) {
         return CreateNodalasSar(owner);
     case Window::AgentiSar:
         return CreateAgentiSar(owner);
-    // their windows are not built yet: the commands that open them stay disabled
     case Window::n_klprec:
+        return Getn_klprec(owner);
+    // their windows are not built yet: the commands that open them stay disabled
     case Window::Klasifikators:
         return nullptr;
     }

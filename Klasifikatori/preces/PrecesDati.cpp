@@ -1,7 +1,9 @@
 #include "Klasifikatori/preces/PrecesDati.h"
 #include "common/data/Operacijas.h"
 #include "common/data/Valodas.h"
+#include "common/helpers/Kodi.h"
 #include "platform/core/Color.h"
+#include "platform/core/Ean.h"
 #include "platform/core/Error.h"
 #include "platform/core/NumberFormat.h"
 #include "platform/db/SaveScope.h"
@@ -606,6 +608,32 @@ qint64 AtraMeklesanaGrupa(db::Connection& c, qint64 grupa, const QString& teksts
                               sakums + QStringLiteral("UPPER(ARTIKULS) STARTING WITH ") +
                                   teksts1000(QStringLiteral("A")) + QStringLiteral(" ORDER BY ISN"),
                               {{"G", grupa}, {"A", teksts.toUpper().left(25)}}, 0);
+}
+
+ArtikulaParbaude ParbauditPirmoArtikulu(db::Connection& c, const QString& artikuls, bool jaunaPrece,
+                                        qint64 prece) {
+    ArtikulaParbaude r;
+    r.artikuls = EANKontrolcipars(artikuls);
+    if (!jaunaPrece) return r;
+    const QString& a = r.artikuls;
+    // a "?" left in place (letters before it) is no check digit to judge
+    if ((a.size() == 12 || a.size() == 13) && !(a.size() == 13 && a.at(12) == QLatin1Char('?'))) {
+        const QString ean = a.size() == 12 ? QLatin1Char('0') + a : a;
+        const int d = core::ean13CheckDigit(QStringView(ean).left(12));
+        if (d < 0 || ean.at(12) != QChar('0' + d))
+            r.bridinajumi << TranslateLine(
+                QStringLiteral("n_klprec"), QStringLiteral("EdArtikulsExit1"),
+                QStringLiteral("Artikulam nav pareizi ievadīts kontrolcipars.\n Veicat "
+                               "pārrēķinu ar 12 zīmēm un 13. zīmē liekat '?' !!!"));
+    }
+    if (!a.isEmpty() && db::scalar<qint64>(c,
+                                           QStringLiteral("SELECT FIRST 1 ISN FROM N_KLPREC WHERE ARTIKULS = "
+                                                          "CAST(:A AS VARCHAR(1000)) AND ISN <> :P"),
+                                           {{"A", a}, {"P", prece}}, 0) != 0)
+        r.bridinajumi << TranslateLine(
+            QStringLiteral("n_klprec"), QStringLiteral("EdArtikulsExit2"),
+            QStringLiteral("Atkārtojās pirmais artikuls, Jums saglabāt neizdosies !!!"));
+    return r;
 }
 
 // ---- list colours ----

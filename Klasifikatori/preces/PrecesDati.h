@@ -113,6 +113,16 @@ qint64 PrecesGrupa(db::Connection& c, qint64 prece);
 // ending ("*123"), else a first price, else an article beginning. 0 when none.
 qint64 AtraMeklesanaGrupa(db::Connection& c, qint64 grupa, const QString& teksts);
 
+// The first article as leaving its field makes it: "?" in 13th place completed to the EAN-13 check
+// digit; for a new goods item also the warnings of a wrong check digit (a 12-character article is
+// checked as a UPC-A code with a leading 0) and of a first article another goods item has.
+struct ArtikulaParbaude {
+    QString artikuls;
+    QStringList bridinajumi;
+};
+ArtikulaParbaude ParbauditPirmoArtikulu(db::Connection& c, const QString& artikuls, bool jaunaPrece,
+                                        qint64 prece = 0);
+
 // ---- list colours ----
 
 // The options of the list colours and the minimums they read, cached per goods item for one refresh.
