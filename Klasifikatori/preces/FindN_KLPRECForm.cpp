@@ -46,7 +46,8 @@ TFindN_KLPREC::TFindN_KLPREC(QWidget* owner) : ui::Form(owner, QStringLiteral("F
     connect(shMeklet, &QLineEdit::returnPressed, this, [this] { btMekletClick(); });
     connect(aizv, &QPushButton::clicked, this, [this] { close(); });
     reg::RegKey r;
-    if (r.openKey(findPrecAtslega, false)) chkNotClose->setChecked(r.readBool(QStringLiteral("NotClose")));
+    if (r.openKey(findPrecAtslega, false) && r.valueExists(QStringLiteral("NotClose")))
+        chkNotClose->setChecked(r.readBool(QStringLiteral("NotClose")));
     TranslateForm(this);
     UzstaditFontu(this);
 }

@@ -374,40 +374,51 @@ Tn_klprec::Tn_klprec(QWidget* owner) : ui::Form(owner, QStringLiteral("n_klprec"
     SarakstaKartiba = QStringLiteral("GNOS");
     int kokaPlatums = precuKokaPlatums, nodaluPlatums = precuNodaluPlatums;
     reg::RegKey r;
-    if (r.openKey(precesAtslega, false)) {
-        if (const QString k = r.readString(QStringLiteral("Kartiba")); !k.isEmpty()) SarakstaKartiba = k;
-        if (r.valueExists(QStringLiteral("PardCenuZimjuSkaits")))
-            shZimjuSkaits->setText(r.readString(QStringLiteral("PardCenuZimjuSkaits")));
-        PedejaMervieniba = r.readString(QStringLiteral("LastMervieniba"));
-        AtlasitasNodalas = r.readString(QStringLiteral("AtlasitasNodalasISN"));
-        if (r.valueExists(QStringLiteral("Height")) && r.valueExists(QStringLiteral("Width"))) {
-            resize(r.readInteger(QStringLiteral("Width")), r.readInteger(QStringLiteral("Height")));
-            if (r.valueExists(QStringLiteral("GroupTreeWidth"))) {
-                kokaPlatums = qMax(180, r.readInteger(QStringLiteral("GroupTreeWidth")));
-                if (r.valueExists(QStringLiteral("NodalasWidth")))
-                    nodaluPlatums = qMax(200, r.readInteger(QStringLiteral("NodalasWidth")));
+    const auto lasitKarogu = [&r](const char* v) {
+        return r.valueExists(QLatin1String(v)) && r.readBool(QLatin1String(v));
+    };
+    const auto lasitTekstu = [&r](const char* v) {
+        return r.valueExists(QLatin1String(v)) ? r.readString(QLatin1String(v)) : QString();
+    };
+    // an unreadable value keeps its default, and the window opens in any case
+    try {
+        if (r.openKey(precesAtslega, false)) {
+            if (const QString k = lasitTekstu("Kartiba"); !k.isEmpty()) SarakstaKartiba = k;
+            if (r.valueExists(QStringLiteral("PardCenuZimjuSkaits")))
+                shZimjuSkaits->setText(r.readString(QStringLiteral("PardCenuZimjuSkaits")));
+            PedejaMervieniba = lasitTekstu("LastMervieniba");
+            AtlasitasNodalas = lasitTekstu("AtlasitasNodalasISN");
+            if (r.valueExists(QStringLiteral("Height")) && r.valueExists(QStringLiteral("Width"))) {
+                resize(r.readInteger(QStringLiteral("Width")), r.readInteger(QStringLiteral("Height")));
+                if (r.valueExists(QStringLiteral("GroupTreeWidth"))) {
+                    kokaPlatums = qMax(180, r.readInteger(QStringLiteral("GroupTreeWidth")));
+                    if (r.valueExists(QStringLiteral("NodalasWidth")))
+                        nodaluPlatums = qMax(200, r.readInteger(QStringLiteral("NodalasWidth")));
+                }
+            }
+            for (int i = 0; i < 5; ++i) {
+                if (!r.valueExists(QLatin1String(meklesanasVertibas[i]))) break;
+                if (r.readBool(QLatin1String(meklesanasVertibas[i]))) MeklesanasVeidi[i]->setChecked(true);
+            }
+            DaudzumaApstiprinAtlikumu->setChecked(lasitKarogu("DaudzumaApstiprinAtlikumu"));
+            PrecuGrupaAddKods->setChecked(lasitKarogu("PrecuGrupaAddKods"));
+            PrecuGrupaAddKomentars->setChecked(lasitKarogu("PrecuGrupaAddKomentars"));
+            PrecuGrupaExtractTilde->setChecked(lasitKarogu("PrecuGrupaExtractTilde"));
+            AtrajaMeklesanaTikaiAtlasitasZovade->setChecked(
+                lasitKarogu("AtrajaMeklesanaTikaiAtlasitasZovade"));
+            if (lasitKarogu("IekrsotZovadeBezMinim")) {
+                IekrsotZovadeBezMinim->setChecked(true);
+                if (r.valueExists(QStringLiteral("IsnodalaMinimumi")))
+                    IsnodalaMinimumi = r.readInteger(QStringLiteral("IsnodalaMinimumi"));
+                if (precuDb())
+                    IekrsotZovadeBezMinim->setText(QString::fromUtf8(bezMinimumaTeksts) + QLatin1Char(' ') +
+                                                   nodalasNosaukums(IsnodalaMinimumi) +
+                                                   QString(27, QLatin1Char(' ')));
             }
         }
-        for (int i = 0; i < 5; ++i) {
-            if (!r.valueExists(QLatin1String(meklesanasVertibas[i]))) break;
-            if (r.readBool(QLatin1String(meklesanasVertibas[i]))) MeklesanasVeidi[i]->setChecked(true);
-        }
-        DaudzumaApstiprinAtlikumu->setChecked(r.readBool(QStringLiteral("DaudzumaApstiprinAtlikumu")));
-        PrecuGrupaAddKods->setChecked(r.readBool(QStringLiteral("PrecuGrupaAddKods")));
-        PrecuGrupaAddKomentars->setChecked(r.readBool(QStringLiteral("PrecuGrupaAddKomentars")));
-        PrecuGrupaExtractTilde->setChecked(r.readBool(QStringLiteral("PrecuGrupaExtractTilde")));
-        AtrajaMeklesanaTikaiAtlasitasZovade->setChecked(
-            r.readBool(QStringLiteral("AtrajaMeklesanaTikaiAtlasitasZovade")));
-        if (r.readBool(QStringLiteral("IekrsotZovadeBezMinim"))) {
-            IekrsotZovadeBezMinim->setChecked(true);
-            IsnodalaMinimumi = r.readInteger(QStringLiteral("IsnodalaMinimumi"));
-            if (precuDb())
-                IekrsotZovadeBezMinim->setText(QString::fromUtf8(bezMinimumaTeksts) + QLatin1Char(' ') +
-                                               nodalasNosaukums(IsnodalaMinimumi) +
-                                               QString(27, QLatin1Char(' ')));
-        }
+    } catch (const std::exception&) {
     }
-    Sadalitajs->setSizes({kokaPlatums, width() - kokaPlatums});
+    GroupTreeWidth = kokaPlatums;
     grpNodalas->setMinimumWidth(nodaluPlatums);
     grpNodalas->resize(nodaluPlatums, grpNodalas->height());
 
@@ -467,6 +478,10 @@ Tn_klprec::~Tn_klprec() {
 void Tn_klprec::showEvent(QShowEvent* e) {
     ui::Form::showEvent(e);
     if (e->spontaneous()) return;
+    if (!m_paradits) {
+        m_paradits = true;
+        Sadalitajs->setSizes({GroupTreeWidth, qMax(1, Sadalitajs->width() - GroupTreeWidth)});
+    }
     // a picker's caller hands its preset here; "Aizvērt logu" must give 0
     const int preset = property(PickedKeyProperty).toInt();
     setProperty(PickedKeyProperty, 0);
@@ -595,7 +610,8 @@ void Tn_klprec::AtjaunotPrecuSarakstu() {
     QString lauki;
     {
         reg::RegKey r;
-        if (r.openKey(precesAtslega, false)) lauki = r.readString(QStringLiteral("SelLaukuRinda"));
+        if (r.openKey(precesAtslega, false) && r.valueExists(QStringLiteral("SelLaukuRinda")))
+            lauki = r.readString(QStringLiteral("SelLaukuRinda"));
     }
     try {
         VeidotPrecuAtlasi();

@@ -49,6 +49,8 @@ public:
     bool TiesSpecCenas = false, TiesMinCenaAizliegta = false, TiesPakalpojumsAizliegts = false;
     bool TiesCenuAlgoritmi = false;
 
+    // The width the group-tree panel opens at.
+    int GroupTreeWidth = 0;
     QSplitter* Sadalitajs = nullptr;
     QWidget* pnlGroupTree = nullptr;
     ui::Tree* TreeView1 = nullptr;
@@ -113,6 +115,7 @@ private:
     void piemerotZimjuFormatu();
     QString nodaluNosaukumi() const;
     bool m_buve = false;
+    bool m_paradits = false;
 };
 
 // The one goods window of the program, created on first use.

@@ -182,7 +182,7 @@ Tn_klprecFiltrs::Tn_klprecFiltrs(QWidget* owner) : ui::Form(owner, QStringLitera
     connect(btIezimetNoSablona, &QPushButton::clicked, this, [this] { btIezimetNoSablonaClick(); });
 
     reg::RegKey r;
-    if (r.openKey(filtraAtslega, false))
+    if (r.openKey(filtraAtslega, false) && r.valueExists(QStringLiteral("NeraditNeaktivas")))
         chkNeraditNeaktivas->setChecked(r.readBool(QStringLiteral("NeraditNeaktivas")));
     aizpildit();
     TranslateForm(this);

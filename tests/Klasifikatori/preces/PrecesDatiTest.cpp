@@ -424,3 +424,38 @@ TEST_F(PrecesDati, DecimalsLabelCycle) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(PrecesDati, FirstArticleCheckDigitAndRepeats) {
+    precee("Esošā", 1, "ARTIKULS = '4006381333931'");
+    commit();
+    const QString kluda =
+        "Artikulam nav pareizi ievadīts kontrolcipars.\n Veicat pārrēķinu ar 12 zīmēm un 13. "
+        "zīmē liekat '?' !!!";
+    const QString atkartots = "Atkārtojās pirmais artikuls, Jums saglabāt neizdosies !!!";
+    struct {
+        QString ievadits;
+        bool jauna;
+        QString gaidits;
+        QStringList bridinajumi;
+    } gadijumi[] = {
+        {"590123412345?", true, "5901234123457", {}},
+        {"5901234123458", true, "5901234123458", {kluda}},
+        {"036000291452", true, "036000291452", {}}, // UPC-A with a leading 0
+        {"59012A412345?", true, "59012A412345?", {}},
+        {"59012A4123457", true, "59012A4123457", {kluda}},
+        {"5901234123458", false, "5901234123458", {}},
+        {"590123412345?", false, "5901234123457", {}},
+        {"4006381333931", true, "4006381333931", {atkartots}},
+        {"4006381333931", false, "4006381333931", {}},
+        {"", true, "", {}},
+    };
+    for (const auto& g : gadijumi) {
+        const ArtikulaParbaude r = ParbauditPirmoArtikulu(c(), g.ievadits, g.jauna);
+        EXPECT_EQ(r.artikuls, g.gaidits) << g.ievadits.toStdString();
+        EXPECT_EQ(r.bridinajumi, g.bridinajumi) << g.ievadits.toStdString();
+    }
+}
+
+} // namespace
