@@ -142,17 +142,13 @@ QString savienotaIzteiksme(const QString& l) {
     return QStringLiteral("N_KLPREC.") + l;
 }
 
-// The column of the procedure form and what it is grouped by (empty: a sum or a constant).
-std::pair<QString, QString> proceduraIzteiksme(const QString& l) {
+// The column of the procedure form: the procedure gives one row per goods item with its stock
+// already summed, so the list needs no grouping of its own.
+QString proceduraIzteiksme(const QString& l) {
     int n = 0;
-    if (irAtlikumaLauks(l, &n))
-        return n == 1 ? std::pair{QStringLiteral("SUM(ATLIKUMS) ATLIKUMS"), QString()}
-                      : std::pair{QStringLiteral("0.00 ") + l, QString()};
-    if (l.startsWith(QLatin1String("FIELD"))) {
-        const QString e = QStringLiteral("SUBSTRING(%1 FROM 1 FOR 50)").arg(l);
-        return {e + QLatin1Char(' ') + l, e};
-    }
-    return {l, l};
+    if (irAtlikumaLauks(l, &n)) return n == 1 ? l : QStringLiteral("0.00 ") + l;
+    if (l.startsWith(QLatin1String("FIELD"))) return QStringLiteral("SUBSTRING(%1 FROM 1 FOR 50) %1").arg(l);
+    return l;
 }
 
 QString teksts1000(const QString& param) {
@@ -460,16 +456,9 @@ PrecuSarakstaVaicajums PrecuSarakstaSql(const PrecuSarakstaIevade& ie) {
     const QString veids = ie.tikaiApstiprinatais ? QStringLiteral("'F'") : QStringLiteral("'K'");
     QString sql =
         QStringLiteral("SELECT FIRST %1 SKIP %2 ").arg(PrecuLapasIzmers).arg((lapa - 1) * PrecuLapasIzmers);
-    QStringList kolonnas, grupet;
-    for (const QString& l : lauki) {
-        if (v.savienots) {
-            kolonnas << savienotaIzteiksme(l);
-        } else {
-            const auto [k, g] = proceduraIzteiksme(l);
-            kolonnas << k;
-            if (!g.isEmpty()) grupet << g;
-        }
-    }
+    QStringList kolonnas;
+    for (const QString& l : lauki)
+        kolonnas << (v.savienots ? savienotaIzteiksme(l) : proceduraIzteiksme(l));
     sql += kolonnas.join(QStringLiteral(", "));
     v.params.set(QStringLiteral("ISPRGRUPA"), ie.grupa);
     if (v.savienots) {
@@ -494,14 +483,21 @@ PrecuSarakstaVaicajums PrecuSarakstaSql(const PrecuSarakstaIevade& ie) {
     } else {
         v.params.set(QStringLiteral("ISNODALA"), ie.nodalas[0]);
         sql += QStringLiteral(" FROM PR_NKLPREC1(:ISPRGRUPA, :ISNODALA, %1)").arg(veids);
+        // the goods' own conditions on the table itself: the procedure gives only the list's columns
         if (!ie.atlase.AtlasesWhere.isEmpty())
-            sql += QStringLiteral(" WHERE ") + ie.atlase.AtlasesWhere + ie.atlase.AtlasesAtlikumaWhere;
+            sql += QStringLiteral(" WHERE ISN IN (SELECT N_KLPREC.ISN FROM N_KLPREC WHERE ") +
+                   ie.atlase.AtlasesWhere + QLatin1Char(')') + ie.atlase.AtlasesAtlikumaWhere;
         else if (!ie.atlase.AtlasesAtlikumaWhere.isEmpty())
             sql += QStringLiteral(" WHERE ") + ie.atlase.AtlasesAtlikumaWhere;
-        sql += QStringLiteral(" GROUP BY ") + grupet.join(QStringLiteral(", "));
     }
     // by position: a field's bare name may stand for two columns of the joined form
     const QStringList k = PrecuSarakstaKartiba(ie.kartiba).split(QLatin1Char(' '));
+    // the procedure gives its rows in the order of their names already: no sort of whole rows
+    if (!v.savienots && k[0] == QLatin1String("GNOS") &&
+        (k.size() == 1 || k[1] == QLatin1String("ASCENDING"))) {
+        v.sql = sql;
+        return v;
+    }
     qsizetype poz = lauki.indexOf(k[0]);
     if (poz < 0) poz = lauki.indexOf(QStringLiteral("GNOS"));
     sql += QStringLiteral(" ORDER BY %1").arg(poz + 1);

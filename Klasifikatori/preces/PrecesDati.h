@@ -51,7 +51,7 @@ struct PrecuFiltrs {
     QString lietotajuLaukiTeksts;
 };
 
-// The filter's SQL conditions: on the list procedure's columns, its stock condition (with " AND "
+// The filter's SQL conditions: on the goods table's own columns, its stock condition (with " AND "
 // in front exactly when AtlasesWhere is not empty), and on the columns of the joined list query.
 struct PrecuAtlasesTeksti {
     QString AtlasesWhere, AtlasesAtlikumaWhere, AtlasesWhereN_KLPREC;
