@@ -120,7 +120,7 @@ public:
 };
 
 std::vector<ui::ColumnSpec> precuKolonnas() {
-    std::vector<ui::ColumnSpec> k = {{"ARTIKULS", "Artikuls"}, {"GNOS", "Zovade nosaukums", 250}};
+    std::vector<ui::ColumnSpec> k = {{"ARTIKULS", "Artikuls", 110}, {"GNOS", "Zovade nosaukums", 250}};
     for (int i = 1; i <= PrecuAtlikumuKolonnas; ++i) {
         ui::ColumnSpec s{i == 1 ? QStringLiteral("ATLIKUMS") : QStringLiteral("ATLIKUMS%1").arg(i), "Atl."};
         s.visible = false;

@@ -475,3 +475,30 @@ TEST_F(PrecesLogs, DeletingGoodsKeepsThoseInUse) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(PrecesLogs, TreeOptionsAndTheStockThreshold) {
+    const int n = nodala("N");
+    izpildit("UPDATE N_PRGRUP SET GNOS = 'Svaigi~Piens' WHERE ISN = :K", {{"K", piens}});
+    izpildit("INSERT INTO O_TEKATLIK (ISPRECE, ISNODALA, NELEGALIZ, ATLIKUMS) VALUES (:P, :N, 'F', 2)",
+             {{"P", kefirs}, {"N", n}});
+    commit();
+    paradit();
+    const auto teksts = [&] { return logs->TreeView1->findKey(piens)->text(0); };
+    EXPECT_EQ(teksts(), "Svaigi~Piens");
+    logs->PrecuGrupaExtractTilde->trigger();
+    EXPECT_EQ(teksts(), "Piens");
+    logs->PrecuGrupaExtractTilde->trigger();
+    EXPECT_EQ(teksts(), "Svaigi~Piens");
+    // stock above the threshold left at 0: only the groups holding goods with stock, with their parents
+    logs->AtlasitasNodalas = QString("%1,").arg(n);
+    logs->n_klprecFiltrs->chkTikaiArAtlikumu->setChecked(true);
+    logs->n_klprecFiltrs->edAtlikums->setText(" 0 ");
+    logs->ParbuvetGrupuKoku();
+    ASSERT_EQ(logs->TreeView1->topLevelItemCount(), 1);
+    EXPECT_EQ(ui::Tree::key(logs->TreeView1->topLevelItem(0)), piens);
+    EXPECT_EQ(nosaukumi(), QStringList({"Kefīrs"}));
+}
+
+} // namespace
