@@ -53,8 +53,12 @@ TFindN_KLPREC::TFindN_KLPREC(QWidget* owner) : ui::Form(owner, QStringLiteral("F
 }
 
 TFindN_KLPREC::~TFindN_KLPREC() {
-    reg::RegKey r;
-    if (r.openKey(findPrecAtslega, true)) r.writeBool(QStringLiteral("NotClose"), chkNotClose->isChecked());
+    try {
+        reg::RegKey r;
+        if (r.openKey(findPrecAtslega, true))
+            r.writeBool(QStringLiteral("NotClose"), chkNotClose->isChecked());
+    } catch (const std::exception&) {
+    }
 }
 
 void TFindN_KLPREC::btMekletClick() {

@@ -88,7 +88,7 @@ public:
         l->addWidget(ok);
         connect(ok, &QPushButton::clicked, this, [this] { accept(); });
         const auto bija = db::parseKeyList(atlasitas);
-        db::Query q(*precuDb(), QStringLiteral("SELECT ISN, GNOS FROM N_DEPART ORDER BY GNOS"));
+        db::Query q(*precuDb(), QStringLiteral("SELECT ISN, GNOS FROM N_DEPART WHERE ISN > 1 ORDER BY GNOS"));
         for (q.open(); !q.eof(); q.next()) {
             auto* i = new QListWidgetItem(q.field(1).asString(), saraksts);
             i->setData(Qt::UserRole, q.field(0).asInt64());
@@ -449,30 +449,34 @@ Tn_klprec::Tn_klprec(QWidget* owner) : ui::Form(owner, QStringLiteral("n_klprec"
 }
 
 Tn_klprec::~Tn_klprec() {
-    reg::RegKey r;
-    if (r.openKey(precesAtslega, true)) {
-        r.writeString(QStringLiteral("Kartiba"), SarakstaKartiba);
-        r.writeString(QStringLiteral("PardCenuZimjuSkaits"), shZimjuSkaits->text() + QLatin1Char('0'));
-        r.writeString(QStringLiteral("LastMervieniba"), PedejaMervieniba);
-        r.writeString(QStringLiteral("AtlasitasNodalasISN"), AtlasitasNodalas);
-        r.writeInteger(QStringLiteral("Height"), height());
-        r.writeInteger(QStringLiteral("Width"), width());
-        const QList<int> platumi = Sadalitajs->sizes();
-        r.writeInteger(QStringLiteral("GroupTreeWidth"),
-                       platumi.isEmpty() ? precuKokaPlatums : platumi.first());
-        r.writeInteger(QStringLiteral("NodalasWidth"), grpNodalas->width());
-        for (int i = 0; i < 5; ++i)
-            r.writeBool(QLatin1String(meklesanasVertibas[i]), MeklesanasVeidi[i]->isChecked());
-        r.writeBool(QStringLiteral("DaudzumaApstiprinAtlikumu"), DaudzumaApstiprinAtlikumu->isChecked());
-        r.writeBool(QStringLiteral("PrecuGrupaAddKods"), PrecuGrupaAddKods->isChecked());
-        r.writeBool(QStringLiteral("PrecuGrupaAddKomentars"), PrecuGrupaAddKomentars->isChecked());
-        r.writeBool(QStringLiteral("PrecuGrupaExtractTilde"), PrecuGrupaExtractTilde->isChecked());
-        r.writeBool(QStringLiteral("IekrsotZovadeBezMinim"), IekrsotZovadeBezMinim->isChecked());
-        r.writeInteger(QStringLiteral("IsnodalaMinimumi"), int(IsnodalaMinimumi));
-        r.writeBool(QStringLiteral("AtrajaMeklesanaTikaiAtlasitasZovade"),
-                    AtrajaMeklesanaTikaiAtlasitasZovade->isChecked());
+    // the window goes at program end: a registry that cannot be written keeps its old values
+    try {
+        reg::RegKey r;
+        if (r.openKey(precesAtslega, true)) {
+            r.writeString(QStringLiteral("Kartiba"), SarakstaKartiba);
+            r.writeString(QStringLiteral("PardCenuZimjuSkaits"), shZimjuSkaits->text() + QLatin1Char('0'));
+            r.writeString(QStringLiteral("LastMervieniba"), PedejaMervieniba);
+            r.writeString(QStringLiteral("AtlasitasNodalasISN"), AtlasitasNodalas);
+            r.writeInteger(QStringLiteral("Height"), height());
+            r.writeInteger(QStringLiteral("Width"), width());
+            const QList<int> platumi = Sadalitajs->sizes();
+            r.writeInteger(QStringLiteral("GroupTreeWidth"),
+                           platumi.isEmpty() ? precuKokaPlatums : platumi.first());
+            r.writeInteger(QStringLiteral("NodalasWidth"), grpNodalas->width());
+            for (int i = 0; i < 5; ++i)
+                r.writeBool(QLatin1String(meklesanasVertibas[i]), MeklesanasVeidi[i]->isChecked());
+            r.writeBool(QStringLiteral("DaudzumaApstiprinAtlikumu"), DaudzumaApstiprinAtlikumu->isChecked());
+            r.writeBool(QStringLiteral("PrecuGrupaAddKods"), PrecuGrupaAddKods->isChecked());
+            r.writeBool(QStringLiteral("PrecuGrupaAddKomentars"), PrecuGrupaAddKomentars->isChecked());
+            r.writeBool(QStringLiteral("PrecuGrupaExtractTilde"), PrecuGrupaExtractTilde->isChecked());
+            r.writeBool(QStringLiteral("IekrsotZovadeBezMinim"), IekrsotZovadeBezMinim->isChecked());
+            r.writeInteger(QStringLiteral("IsnodalaMinimumi"), int(IsnodalaMinimumi));
+            r.writeBool(QStringLiteral("AtrajaMeklesanaTikaiAtlasitasZovade"),
+                        AtrajaMeklesanaTikaiAtlasitasZovade->isChecked());
+        }
+        SaglabatGridSetup(grdN_KLPREC);
+    } catch (const std::exception&) {
     }
-    SaglabatGridSetup(grdN_KLPREC);
 }
 
 void Tn_klprec::showEvent(QShowEvent* e) {
@@ -521,7 +525,7 @@ void Tn_klprec::FormShow() {
 }
 
 void Tn_klprec::done(int r) {
-    if (r != QDialog::Accepted) NakamaisArtikuls.clear();
+    NakamaisArtikuls.clear();
     ui::Form::done(r);
 }
 
@@ -552,9 +556,9 @@ void Tn_klprec::IestatitGrupuPogas() {
     const bool irMezgli = TreeView1->topLevelItemCount() > 0;
     btDelGrupu->setEnabled(irMezgli && TiesDzestGrupas);
     btJaunsZemTekosaGrupa->setEnabled(irMezgli && TiesJaunaGrupa);
-    const bool izvelets = TreeView1->currentItem() != nullptr;
-    Lappuses->setTabEnabled(Lappuses->indexOf(tabDati), izvelets);
-    Lappuses->setTabEnabled(Lappuses->indexOf(tabCenas), izvelets);
+    // the card tabs open the goods card, which comes with its own window
+    Lappuses->setTabEnabled(Lappuses->indexOf(tabDati), false);
+    Lappuses->setTabEnabled(Lappuses->indexOf(tabCenas), false);
     btDelPreci->setEnabled(TiesDzestZovade);
     Dzst1->setEnabled(TiesDzestZovade);
     // a new goods item opens the goods card, which comes with its own window

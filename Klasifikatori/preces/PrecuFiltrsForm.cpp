@@ -190,9 +190,12 @@ Tn_klprecFiltrs::Tn_klprecFiltrs(QWidget* owner) : ui::Form(owner, QStringLitera
 }
 
 Tn_klprecFiltrs::~Tn_klprecFiltrs() {
-    reg::RegKey r;
-    if (r.openKey(filtraAtslega, true))
-        r.writeBool(QStringLiteral("NeraditNeaktivas"), chkNeraditNeaktivas->isChecked());
+    try {
+        reg::RegKey r;
+        if (r.openKey(filtraAtslega, true))
+            r.writeBool(QStringLiteral("NeraditNeaktivas"), chkNeraditNeaktivas->isChecked());
+    } catch (const std::exception&) {
+    }
 }
 
 void Tn_klprecFiltrs::aizpildit() {
