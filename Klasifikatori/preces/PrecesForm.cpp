@@ -684,8 +684,11 @@ void Tn_klprec::ParbuvetGrupuKoku() {
     shMeklet->setEnabled(false);
     const PrecuFiltrs f = n_klprecFiltrs ? n_klprecFiltrs->filtrs() : PrecuFiltrs();
     const double slieksnis = KokaAtlikumaSlieksnis(n_klprecFiltrs ? &f : nullptr);
-    QString nodalas = AtlasitasNodalas;
-    if (nodalas.endsWith(QLatin1Char(','))) nodalas.chop(1);
+    // only the places that hold a department key reach the tree's stock condition
+    QStringList derigas;
+    for (qint64 k : ParsetAtlikumaNodalas(AtlasitasNodalas))
+        if (k != 0) derigas << QString::number(k);
+    const QString nodalas = derigas.join(QLatin1Char(','));
     try {
         VeidotPrecuAtlasi();
         const db::Condition n = PrecuGrupuNosacijums(*precuDb(), Atlase, slieksnis, nodalas);

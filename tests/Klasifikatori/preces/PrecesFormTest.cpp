@@ -492,13 +492,13 @@ TEST_F(PrecesLogs, TreeOptionsAndTheStockThreshold) {
     logs->PrecuGrupaExtractTilde->trigger();
     EXPECT_EQ(teksts(), "Svaigi~Piens");
     // stock above the threshold left at 0: only the groups holding goods with stock, with their parents
-    logs->AtlasitasNodalas = QString("%1,").arg(n);
+    logs->AtlasitasNodalas = QString("x,%1,").arg(n); // a damaged place in the registry's list
     logs->n_klprecFiltrs->chkTikaiArAtlikumu->setChecked(true);
     logs->n_klprecFiltrs->edAtlikums->setText(" 0 ");
     logs->ParbuvetGrupuKoku();
     ASSERT_EQ(logs->TreeView1->topLevelItemCount(), 1);
     EXPECT_EQ(ui::Tree::key(logs->TreeView1->topLevelItem(0)), piens);
-    EXPECT_EQ(nosaukumi(), QStringList({"Kefīrs"}));
+    EXPECT_EQ(zinas.shown, QStringList());
 }
 
 } // namespace
