@@ -358,7 +358,7 @@ Tn_klprec::Tn_klprec(QWidget* owner) : ui::Form(owner, QStringLiteral("n_klprec"
     connect(DaudzumaApstiprinAtlikumu, &QAction::triggered, this, [this] { AtjaunotPrecuSarakstu(); });
     connect(IekrasotZemMinimuma, &QAction::triggered, this, [this] { AtjaunotPrecuSarakstu(); });
     connect(IekrsotZovadeBezMinim, &QAction::triggered, this, [this](bool ieslegts) {
-        IsnodalaMinimumi = ieslegts ? PickKey(Window::NodalasSar, this, int(IsnodalaMinimumi)) : 0;
+        IsnodalaMinimumi = ieslegts ? bezMinimumaNodala() : 0;
         if (IsnodalaMinimumi == 0) IekrsotZovadeBezMinim->setChecked(false);
         IekrsotZovadeBezMinim->setText(
             QString::fromUtf8(bezMinimumaTeksts) +
@@ -1015,6 +1015,16 @@ void Tn_klprec::btFiltrsClick() {
     if (!n_klprecFiltrs) return;
     n_klprecFiltrs->showModal(this);
     ParbuvetGrupuKoku();
+}
+
+qint64 Tn_klprec::bezMinimumaNodala() {
+    if (!precuDb()) return 0;
+    TPrecuNodaluIzvele izvele(this, IsnodalaMinimumi ? QString::number(IsnodalaMinimumi) : QString());
+    izvele.setWindowTitle(QString::fromUtf8(bezMinimumaTeksts));
+    if (izvele.showModal(this) != QDialog::Accepted) return 0;
+    // the first department ticked
+    const auto k = db::parseKeyList(izvele.atlasitas(QString::number(IsnodalaMinimumi)));
+    return k.empty() ? 0 : k.front();
 }
 
 void Tn_klprec::BtNodalaClick() {

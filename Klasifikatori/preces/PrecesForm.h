@@ -114,6 +114,7 @@ private:
     void atlikumaKolonnas();
     void piemerotZimjuFormatu();
     QString nodaluNosaukumi() const;
+    qint64 bezMinimumaNodala();
     bool m_buve = false;
     bool m_paradits = false;
 };

@@ -324,6 +324,18 @@ TEST_F(PrecesLogs, StockColumnsPerDepartment) {
     EXPECT_EQ(virsraksts("ATLIKUMS2"), "Atl.Cēsis");
     logs->dati.SqlBrowN_KLPREC.locate(u"GNOS", "Rupjmaize");
     EXPECT_EQ(logs->dati.SqlBrowN_KLPREC.field(u"ATLIKUMS2").asDouble(), 4);
+    // the without-minimum colouring takes its own department, named in the menu item
+    modal.answers.push_back([](QDialog& d) {
+        auto* l = d.findChild<QListWidget*>("lstNodalas");
+        for (int i = 0; i < l->count(); ++i)
+            if (l->item(i)->text() == "Rīga") l->item(i)->setCheckState(Qt::Checked);
+        return int(QDialog::Accepted);
+    });
+    logs->IekrsotZovadeBezMinim->trigger();
+    EXPECT_EQ(logs->IsnodalaMinimumi, n5);
+    EXPECT_TRUE(logs->IekrsotZovadeBezMinim->text().contains("nodaļā : Rīga"));
+    logs->IekrsotZovadeBezMinim->trigger();
+    EXPECT_EQ(logs->IsnodalaMinimumi, 0);
 }
 
 TEST_F(PrecesLogs, SearchDialogAndContinue) {
