@@ -13,6 +13,7 @@
 #include "Klasifikatori/nodalas/NodalasSarForm.h"
 #include "Klasifikatori/nodalas/NodaluAtlaseForm.h"
 #include "Klasifikatori/nodalas/NodaluIzveide3DForm.h"
+#include "Klasifikatori/preces/PrecesForm.h"
 #include "app/AutomatiskieProcesi.h"
 #include "common/data/Accessors.h"
 #include "common/data/Atlase.h"
@@ -59,7 +60,7 @@ std::vector<LogaIeraksts>& LoguTabula() {
         {"Projektufinansuvadba1", "TProjektuFinVadiba", {}, false},
         {"Infopanelis1", "TDashBoard", {}, false},
         // Saraksti
-        {"Zovade1", "Tn_klprec", {}},
+        {"Zovade1", "Tn_klprec", [](QWidget* o) -> QWidget* { return Getn_klprec(o); }},
         {"Klienti1", "Tn_klientSaraksts", [](QWidget* o) -> QWidget* { return Getn_klientSaraksts(o); }},
         {"Klientugrupas1", "TKlientuGrupSar", [](QWidget* o) { return GetKlientuGrupSar(o); }},
         // mode 0: the ordinary register, not a picker
@@ -188,11 +189,10 @@ QWidget* AtvertLoguZemakajiem(Window w, QWidget* owner) {
         return CreateAgentiSar(owner);
     case Window::BrowFieldSel:
         return GetBrowFieldSel(owner);
-    // their windows are not built yet: the commands that open them stay disabled
+    case Window::n_klprec:
+        return Getn_klprec(owner);
     case Window::Klasifikators:
         return RaditKlasifikatoru(owner);
-    case Window::n_klprec:
-        return nullptr;
     }
     return nullptr;
 }

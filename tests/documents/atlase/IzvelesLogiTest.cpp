@@ -200,7 +200,9 @@ TEST_F(IzvelesLogiTest, RefusedCertificateUndoesOnlyTheCertificatesAddedBefore) 
 TEST_F(IzvelesLogiTest, PrecuGrupuAtlase) {
     {
         db::SaveScope save(db.conn());
-        for (const char* s : {"DELETE FROM N_PRGRUP", "INSERT INTO N_PRGRUP (ISN, GNOS) VALUES (2, 'Maize')",
+        // the default goods row holds group 1: a group in use cannot be deleted
+        for (const char* s : {"DELETE FROM N_KLPREC", "DELETE FROM N_PRGRUP",
+                              "INSERT INTO N_PRGRUP (ISN, GNOS) VALUES (2, 'Maize')",
                               "INSERT INTO N_PRGRUP (ISN, GNOS) VALUES (12, 'Piens')",
                               "INSERT INTO N_PRGRUP (ISN, GNOS) VALUES (40, 'Gaļa|vistas')"}) {
             db::Query q(db.conn(), QString::fromUtf8(s));

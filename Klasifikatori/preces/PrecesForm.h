@@ -1,0 +1,124 @@
+#pragma once
+#include "Klasifikatori/preces/PrecesDati.h"
+#include "platform/ui/Form.h"
+
+class QAction;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QMenu;
+class QPushButton;
+class QSplitter;
+class QTabWidget;
+class QTreeWidgetItem;
+class TFindN_KLPREC;
+class Tn_klprecFiltrs;
+namespace ui {
+class Grid;
+class Tree;
+} // namespace ui
+
+// "Preču grupas ar precēm": the goods-group tree and the goods list, and the goods picker of the
+// document windows (the picked key in IzveletaPrece and in the picker property).
+class Tn_klprec : public ui::Form {
+public:
+    explicit Tn_klprec(QWidget* owner);
+    ~Tn_klprec() override;
+
+    Tn_klprecDati dati;
+    TFindN_KLPREC* FindN_KLPREC = nullptr;
+    Tn_klprecFiltrs* n_klprecFiltrs = nullptr;
+    TPrecuKrasas Krasas;
+
+    QString SarakstaKartiba;
+    PrecuAtlasesTeksti Atlase;
+    QString AtrasMeklesanasTeksts;
+    QString PedejaMervieniba;
+    QString AtlasitasNodalas;
+    AtlikumaNodalas AtlikumaNodalasSar{};
+    int LapasNr = 1;
+    int IzveletaPrece = 0;
+    // The goods item to stand on at the next showing, and the last one chosen or shown.
+    int GaidosaPrece = 0;
+    int PedejaPrece = 0;
+    QString NakamaisArtikuls, NakamaisArtikuls2, NakamaisNosaukums;
+    qint64 IsnodalaMinimumi = 0;
+
+    bool TiesLabotZovade = false, TiesJaunaPrece = false, TiesDzestZovade = false;
+    bool TiesSkatitGrupas = false, TiesLabotGrupas = false, TiesJaunaGrupa = false, TiesDzestGrupas = false;
+    bool TiesSpecCenas = false, TiesMinCenaAizliegta = false, TiesPakalpojumsAizliegts = false;
+    bool TiesCenuAlgoritmi = false;
+
+    // The width the group-tree panel opens at.
+    int GroupTreeWidth = 0;
+    QSplitter* Sadalitajs = nullptr;
+    QWidget* pnlGroupTree = nullptr;
+    ui::Tree* TreeView1 = nullptr;
+    QTabWidget* Lappuses = nullptr;
+    QWidget *tabSaraksts = nullptr, *tabDati = nullptr, *tabCenas = nullptr;
+    ui::Grid* grdN_KLPREC = nullptr;
+    QGroupBox* grpNodalas = nullptr;
+    QLineEdit *shNodala = nullptr, *shAtrArtikuls = nullptr;
+    QLabel *lbRecRange = nullptr, *shZimjuSkaits = nullptr;
+    QPushButton *btJaunsGrupa, *btJaunsZemTekosaGrupa, *btEditGrupa, *btDelGrupu;
+    QPushButton *btNewN_KLPREC, *btDelPreci, *btKopetJaunam, *btFiltrs, *shMeklet, *spTurpinMekl, *Atlikt;
+    QPushButton *BtNodala, *btUp, *btDown;
+    // "Parametri": search modes (in the order of the search dialog), list and tree options
+    QAction* MeklesanasVeidi[5] = {};
+    QAction *DaudzumaApstiprinAtlikumu, *PrecuGrupaAddKods, *PrecuGrupaAddKomentars, *PrecuGrupaExtractTilde;
+    QAction *IekrasotZemMinimuma, *IekrsotZovadeBezMinim, *AtrajaMeklesanaTikaiAtlasitasZovade;
+    // "Taustiņi"
+    QAction *Kop1, *Jauns2, *MekletPreciIzv, *TurpinatMekletIzv, *Dzst1, *AtraMeklesanaIzv;
+
+    void AtjaunotPrecuSarakstu();
+    void VeidotPrecuAtlasi();
+    void IestatitGrupuPogas();
+    void ParbuvetGrupuKoku();
+    void RaditLoguVirsrakstu();
+    qint64 GrupasAtslega() const;
+
+    // Search: the first key found (0 after "Nav atrasts !!!"), and putting the window on a goods item.
+    int MekletPreci(const QString& teksts);
+    void MekletPreciPecISN(qint64 prece, bool atkapties = false);
+    void spTurpinMeklClick();
+    void shMekletClick();
+    MeklesanasVeids MeklesanasVeidsNoIzvelnes() const;
+    void IestatitMeklesanasVeidu(int veids);
+    // A key pressed in the quick-search box (Qt key code and its text).
+    void shAtrArtikulsKeyPress(int taustins, const QString& teksts);
+
+    // Picking: the list's current goods item; closing without a choice.
+    void izveleties();
+    void AtliktClick();
+
+    void btJaunsGrupaClick();
+    void JaunsZemTekClick();
+    void btEditGrupaClick();
+    void btDelGrupuClick();
+    void btDelPreciClick();
+    void TreeView1Edited(QTreeWidgetItem* mezgls, const QString& teksts);
+    void TreeView1EndDrag(QTreeWidgetItem* vilktais, QTreeWidgetItem* merkis);
+    void btFiltrsClick();
+    void BtNodalaClick();
+    void grdN_KLPRECTitleClick(const QString& lauks);
+    void shZimjuSkaitsDblClick();
+
+protected:
+    void showEvent(QShowEvent* e) override;
+    void done(int r) override;
+    bool eventFilter(QObject* o, QEvent* e) override;
+
+private:
+    void FormShow();
+    void turpinatIeslegts(bool jaa);
+    void atlikumaKolonnas();
+    void piemerotZimjuFormatu();
+    QString nodaluNosaukumi() const;
+    qint64 bezMinimumaNodala();
+    bool m_buve = false;
+    bool m_paradits = false;
+};
+
+// The one goods window of the program, created on first use.
+Tn_klprec* CreateN_klprec(QWidget* owner);
+QWidget* Getn_klprec(QWidget* owner);

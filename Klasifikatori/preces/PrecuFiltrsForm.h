@@ -1,0 +1,38 @@
+#pragma once
+#include "Klasifikatori/preces/PrecesDati.h"
+#include "platform/ui/Form.h"
+
+class QCheckBox;
+class QComboBox;
+class QLineEdit;
+class QListWidget;
+class QPushButton;
+
+// "Preču atlase": the goods window's filter. It keeps its criteria while the program runs; only
+// "Nerādīt neaktīvās zovade" is kept from one run to the next. It writes nothing to the database.
+class Tn_klprecFiltrs : public ui::Form {
+public:
+    explicit Tn_klprecFiltrs(QWidget* owner);
+    ~Tn_klprecFiltrs() override;
+
+    QLineEdit *shCena, *shCena2, *shCena3, *sh2Artikuls, *sh1Artikuls, *shArtikulsSatur, *shNosaukums;
+    QLineEdit *shPlatums, *shIeksejaisDiam, *shArejaisDiam, *edAtlikums, *shLietotajuLauki, *shPapGrupa1;
+    QCheckBox *chkNeraditNeaktivas, *chkPiegadatReverss, *chkTikaiArAtlikumu;
+    QListWidget *chkAtlautasNodalas, *chkPiegadataji, *chkLietotajuLauki;
+    QComboBox *cmbLogistika, *cmbPapildGrup2, *cmbPapildGrup3, *cmbNodaluSabloni;
+    QPushButton *btPapildgrupa1, *btIezimetNoSablona;
+    // the first extra group chosen (1: none)
+    qint64 IsPapildGrup1 = 1;
+    QStringList NodaluSablonuDati;
+
+    // The criteria as plain values.
+    PrecuFiltrs filtrs() const;
+    void btDzestClick();
+    void btIezimetNoSablonaClick();
+
+protected:
+    void activated() override;
+
+private:
+    void aizpildit();
+};

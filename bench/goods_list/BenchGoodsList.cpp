@@ -1,0 +1,139 @@
+// A 30,000-row page of the goods list in both its forms (the list procedure with one stock
+// department, the joined form with forty), against bare statements reading the same goods and
+// stock rows, over 100,000 goods in 200 groups, 40 departments and 2,000,000 stock rows.
+// bench_goods_list [database]: a missing database is built and filled first; an existing one is reused.
+#include "../BenchDataModule.h"
+#include "Klasifikatori/preces/PrecesDati.h"
+#include "platform/db/Sql.h"
+#include <QApplication>
+#include <cstdio>
+
+namespace {
+
+constexpr int preces = 100000, grupas = 200, nodalas = 40, atlikumiUzPreci = 20, reizes = 5;
+constexpr int lielaGrupa = 1000, pirmaNodala = 100, lielajaGrupa = 40000;
+
+void piepildit(db::Connection& c) {
+    QElapsedTimer t;
+    t.start();
+    izpildit(c,
+             QStringLiteral("EXECUTE BLOCK AS DECLARE I INTEGER = 0; BEGIN WHILE (I < %1) DO BEGIN "
+                            "INSERT INTO N_PRGRUP (ISN, ISPARENT, GNOS) VALUES (%2 + :I, 0, 'Grupa ' || :I); "
+                            "I = I + 1; END END")
+                 .arg(grupas)
+                 .arg(lielaGrupa));
+    izpildit(c, QStringLiteral("EXECUTE BLOCK AS DECLARE I INTEGER = 0; BEGIN WHILE (I < %1) DO BEGIN "
+                               "INSERT INTO N_DEPART (ISN, GNOS) VALUES (%2 + :I, 'Nodaļa ' || :I); "
+                               "I = I + 1; END END")
+                    .arg(nodalas)
+                    .arg(pirmaNodala));
+    izpildit(c, QStringLiteral(
+                    "EXECUTE BLOCK AS DECLARE I INTEGER = 0; BEGIN WHILE (I < %1) DO BEGIN "
+                    "INSERT INTO N_KLPREC (ISN, GNOS, ARTIKULS, ISPRGRUPA, PARDCENA1, NODOKLIS, "
+                    "ISPRKLIENT) VALUES (100 + :I, 'Prece ' || (%1 - :I), '47' || :I, "
+                    "CASE WHEN :I < %2 THEN %3 ELSE %3 + 1 + MOD(:I, %4) END, MOD(:I, 97) + 0.5, 21, 1); "
+                    "I = I + 1; END END")
+                    .arg(preces)
+                    .arg(lielajaGrupa)
+                    .arg(lielaGrupa)
+                    .arg(grupas - 1));
+    // 20 stock rows a goods item, half approved, in its own twenty of the forty departments
+    for (int no = 0; no < preces; no += 10000)
+        izpildit(
+            c, QStringLiteral("EXECUTE BLOCK AS DECLARE I INTEGER = %1; DECLARE J INTEGER; BEGIN "
+                              "WHILE (I < %2) DO BEGIN J = 0; WHILE (J < %3) DO BEGIN "
+                              "INSERT INTO O_TEKATLIK (ISPRECE, ISNODALA, NELEGALIZ, ATLIKUMS) VALUES "
+                              "(100 + :I, %4 + MOD(:I + :J * 2, %5), CASE WHEN MOD(:J, 2) = 0 THEN 'F' ELSE "
+                              "'T' END, MOD(:I + :J, 13) + 1); J = J + 1; END I = I + 1; END END")
+                   .arg(no)
+                   .arg(no + 10000)
+                   .arg(atlikumiUzPreci)
+                   .arg(pirmaNodala)
+                   .arg(nodalas));
+    std::printf("generated in %.1f s\n", t.elapsed() / 1000.0);
+}
+
+int lasit(db::Connection& c, const QString& sql, const db::Params& p) {
+    db::Query q(c, sql);
+    q.setParams(p);
+    int n = 0;
+    for (q.open(); !q.eof(); q.next())
+        ++n;
+    return n;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    try {
+        BenchDataModule dm(argc, argv, QStringLiteral("goods_list.fdb"), piepildit);
+        db::Connection& c = dm.c();
+        std::printf("goods %d, groups %d, departments %d, stock rows %d\n",
+                    db::scalar<int>(c, QStringLiteral("SELECT COUNT(*) FROM N_KLPREC")),
+                    db::scalar<int>(c, QStringLiteral("SELECT COUNT(*) FROM N_PRGRUP")),
+                    db::scalar<int>(c, QStringLiteral("SELECT COUNT(*) FROM N_DEPART")),
+                    db::scalar<int>(c, QStringLiteral("SELECT COUNT(*) FROM O_TEKATLIK")));
+        // the bare statement reads the same goods columns the list shows, straight from the tables
+        QStringList kolonnas;
+        for (const QString& l : PrecuSarakstaLauki(false)) {
+            if (l.startsWith(QLatin1String("ATLIKUMS"))) continue;
+            if (l == QLatin1String("LOGISTS"))
+                kolonnas << QStringLiteral("L.GNOS");
+            else if (l == QLatin1String("PIEGADATAJS"))
+                kolonnas << QStringLiteral("P.GNOS");
+            else if (l == QLatin1String("COLOR_IEP_C"))
+                kolonnas << QStringLiteral("P.COLOR_IEP_C");
+            else if (l.startsWith(QLatin1String("PAPILDGRUPA_")))
+                kolonnas << QStringLiteral("G%1.GNOS").arg(l.right(1));
+            else if (l == QLatin1String("CENA1BEZPVN"))
+                kolonnas << QStringLiteral("K.PARDCENA1 / (1 + K.NODOKLIS / 100)");
+            else
+                kolonnas << QStringLiteral("K.") + l;
+        }
+        const QString pamats =
+            QStringLiteral(
+                "SELECT FIRST %1 %2 FROM N_KLPREC K "
+                "LEFT JOIN N_KLIENT L ON L.ISN = K.ISPRLOGISTIKA LEFT JOIN N_KLIENT P ON P.ISN = "
+                "K.ISPRKLIENT LEFT JOIN N_PAPILDGRUP1 G1 ON G1.ISN = K.ISPAPILDGRUP1 LEFT JOIN "
+                "N_PAPILDGRUP2 G2 ON G2.ISN = K.ISPAPILDGRUP2 LEFT JOIN N_PAPILDGRUP3 G3 ON G3.ISN = "
+                "K.ISPAPILDGRUP3 WHERE K.ISPRGRUPA = :G ORDER BY K.GNOS")
+                .arg(PrecuLapasIzmers)
+                .arg(kolonnas.join(QStringLiteral(", ")));
+        for (int forma = 0; forma < 2; ++forma) {
+            PrecuSarakstaIevade ie;
+            ie.grupa = lielaGrupa;
+            for (int i = 0; i < (forma ? nodalas : 1); ++i)
+                ie.nodalas[size_t(i)] = pirmaNodala + i;
+            for (bool apst : {false, true}) {
+                ie.tikaiApstiprinatais = apst;
+                const PrecuSarakstaVaicajums v = PrecuSarakstaSql(ie);
+                QString atlikumi =
+                    QStringLiteral("SELECT T.ISPRECE, T.ISNODALA, T.ATLIKUMS FROM O_TEKATLIK T JOIN "
+                                   "N_KLPREC K ON K.ISN = T.ISPRECE WHERE K.ISPRGRUPA = :G AND ");
+                atlikumi += forma ? QStringLiteral("T.ISNODALA BETWEEN %1 AND %2")
+                                        .arg(pirmaNodala)
+                                        .arg(pirmaNodala + nodalas - 1)
+                                  : QStringLiteral("T.ISNODALA = %1").arg(pirmaNodala);
+                if (apst) atlikumi += QStringLiteral(" AND T.NELEGALIZ = 'F'");
+                int rindas = 0, bareRindas = 0;
+                const auto [saraksts, bare] = medianas(
+                    reizes, [&] { rindas = lasit(c, v.sql, v.params); },
+                    [&] {
+                        bareRindas = lasit(c, pamats, {{"G", lielaGrupa}});
+                        lasit(c, atlikumi, {{"G", lielaGrupa}});
+                    });
+                std::printf(
+                    "%s form, %s stock: page of %d rows in %.0f ms, bare statements (%d goods rows and "
+                    "their stock rows) %.0f ms, ratio %.2f (target at most 2)\n",
+                    v.savienots ? "joined (40 departments)" : "procedure (1 department)",
+                    apst ? "approved" : "all", rindas, saraksts, bareRindas, bare, saraksts / bare);
+            }
+        }
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "%s\n", e.what());
+        return 1;
+    }
+    return 0;
+}

@@ -1,0 +1,516 @@
+#include "Klasifikatori/preces/PrecesForm.h"
+#include "Klasifikatori/preces/FindN_KLPRECForm.h"
+#include "Klasifikatori/preces/PrecuFiltrsForm.h"
+#include "common/data/Accessors.h"
+#include "platform/db/Sql.h"
+#include "platform/registry/RegKey.h"
+#include "platform/ui/Grid.h"
+#include "platform/ui/Messages.h"
+#include "platform/ui/Modal.h"
+#include "platform/ui/RadioGroup.h"
+#include "platform/ui/Tree.h"
+#include "tests/testlib/ZovadeDb.h"
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QSplitter>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+
+const QString precuReg = QStringLiteral("Software\\Tolvern\\Kalnavo\\ZovadeKlasif");
+
+class PrecesLogs : public ::testing::Test {
+protected:
+    void SetUp() override {
+        reg::setFile(mape.filePath("reg.ini"));
+        maize = grupa("Maize");
+        piens = grupa("Piens");
+        siers = grupa("Siers", piens);
+        rupjmaize = prece("Rupjmaize", maize, "111", 1.2);
+        baltmaize = prece("Baltmaize", maize, "222", 0.9);
+        kefirs = prece("Kefīrs", piens, "333", 1.5);
+        commit();
+    }
+    void TearDown() override {
+        delete logs;
+        SetWindowOpener(nullptr);
+    }
+    db::Connection& c() { return db.conn(); }
+    void commit() { c().shared().commitRetaining(); }
+    int grupa(const QString& gnos, int vecaks = 0) {
+        return int(db::insertReturning(c(),
+                                       "INSERT INTO N_PRGRUP (GNOS, ISPARENT) VALUES (:G, :P) RETURNING ISN",
+                                       {{"G", gnos}, {"P", vecaks}}));
+    }
+    int prece(const QString& gnos, int grupa, const QString& art, double cena = 1) {
+        return int(
+            db::insertReturning(c(),
+                                "INSERT INTO N_KLPREC (GNOS, ISPRGRUPA, ARTIKULS, PARDCENA1) VALUES (:G, :R, "
+                                ":A, :C) RETURNING ISN",
+                                {{"G", gnos}, {"R", grupa}, {"A", art}, {"C", cena}}));
+    }
+    int nodala(const QString& gnos) {
+        return int(
+            db::insertReturning(c(), "INSERT INTO N_DEPART (GNOS) VALUES (:G) RETURNING ISN", {{"G", gnos}}));
+    }
+    void izpildit(const QString& sql, const db::Params& p = {}) {
+        db::Query q(c(), sql);
+        q.setParams(p);
+        q.exec();
+    }
+    Tn_klprec* paradit() {
+        if (!logs) logs = new Tn_klprec(nullptr);
+        logs->show();
+        QApplication::processEvents();
+        return logs;
+    }
+    void izvelGrupu(int k) { logs->TreeView1->setCurrentItem(logs->TreeView1->findKey(k)); }
+    QStringList nosaukumi() {
+        QStringList n;
+        db::DataSet& ds = logs->dati.SqlBrowN_KLPREC;
+        for (int r = 0; r < ds.count(); ++r)
+            n << ds.value(r, u"GNOS").toString();
+        return n;
+    }
+    QString tekosais() { return logs->dati.SqlBrowN_KLPREC.field(u"GNOS").asString(); }
+    bool redzama(const QString& lauks) {
+        for (int i = 0; i < logs->grdN_KLPREC->columnCount(); ++i)
+            if (logs->grdN_KLPREC->columnField(i) == lauks) return logs->grdN_KLPREC->isColumnVisible(i);
+        return false;
+    }
+    QString virsraksts(const QString& lauks) {
+        const auto k = logs->grdN_KLPREC->columns();
+        for (const auto& s : k)
+            if (s.field == lauks) return s.title;
+        return {};
+    }
+
+    QTemporaryDir mape;
+    testlib::ZovadeDb db;
+    ui::ScriptedMessages zinas;
+    Tn_klprec* logs = nullptr;
+    int maize = 0, piens = 0, siers = 0, rupjmaize = 0, baltmaize = 0, kefirs = 0;
+};
+
+TEST_F(PrecesLogs, OpensWithTheTreeAndTheFirstGroupsGoods) {
+    paradit();
+    // the default group 1 and the three groups, sub-group under its parent
+    EXPECT_EQ(logs->TreeView1->topLevelItemCount(), 3);
+    EXPECT_EQ(logs->TreeView1->findKey(siers)->parent(), logs->TreeView1->findKey(piens));
+    izvelGrupu(maize);
+    EXPECT_EQ(nosaukumi(), QStringList({"Baltmaize", "Rupjmaize"}));
+    EXPECT_EQ(logs->windowTitle(), "Preču grupa : Maize");
+    EXPECT_EQ(logs->lbRecRange->text(), "Ieraksti 1-30000");
+    // a page past the last falls back to the last one with rows
+    logs->LapasNr = 3;
+    logs->AtjaunotPrecuSarakstu();
+    EXPECT_EQ(logs->LapasNr, 1);
+    EXPECT_EQ(nosaukumi().size(), 2);
+    // title clicks alternate the order
+    logs->grdN_KLPRECTitleClick("GNOS");
+    EXPECT_EQ(logs->SarakstaKartiba, "GNOS ASCENDING");
+    logs->grdN_KLPRECTitleClick("GNOS");
+    EXPECT_EQ(nosaukumi(), QStringList({"Rupjmaize", "Baltmaize"}));
+}
+
+TEST_F(PrecesLogs, PickerHandsTheKeyOverAndCloses) {
+    SetWindowOpener(
+        [](Window w, QWidget* o) -> QWidget* { return w == Window::n_klprec ? Getn_klprec(o) : nullptr; });
+    ui::ScriptedModal modal;
+    // Enter on the goods item the picker was preset to
+    modal.answers.push_back([&](QDialog& d) {
+        d.setModal(true);
+        d.show();
+        QApplication::processEvents();
+        logs = CreateN_klprec(nullptr);
+        EXPECT_EQ(tekosais(), "Kefīrs");
+        QTest::keyClick(logs->grdN_KLPREC, Qt::Key_Return);
+        EXPECT_FALSE(d.isVisible());
+        return d.result();
+    });
+    EXPECT_EQ(PickKey(Window::n_klprec, nullptr, kefirs), kefirs);
+    EXPECT_EQ(logs->IzveletaPrece, kefirs);
+    // a double click on another row of another group
+    modal.answers.push_back([&](QDialog& d) {
+        d.setModal(true);
+        d.show();
+        QApplication::processEvents();
+        izvelGrupu(maize);
+        logs->dati.SqlBrowN_KLPREC.locate(u"GNOS", "Rupjmaize");
+        QApplication::processEvents();
+        emit logs->grdN_KLPREC->doubleClicked(logs->grdN_KLPREC->currentIndex());
+        EXPECT_EQ(tekosais(), "Rupjmaize");
+        EXPECT_FALSE(d.isVisible());
+        return d.result();
+    });
+    EXPECT_EQ(PickKey(Window::n_klprec, nullptr), rupjmaize);
+    // "Aizvērt logu" gives 0 even after an earlier pick
+    modal.answers.push_back([&](QDialog& d) {
+        d.setModal(true);
+        d.show();
+        QApplication::processEvents();
+        logs->Atlikt->click();
+        return d.result();
+    });
+    EXPECT_EQ(PickKey(Window::n_klprec, nullptr, baltmaize), 0);
+    EXPECT_EQ(logs->IzveletaPrece, 0);
+    EXPECT_EQ(modal.ran, QStringList({"n_klprec", "n_klprec", "n_klprec"}));
+
+    // opened from the menu the window only remembers the key and stays open
+    logs->setModal(false);
+    logs->showNonModal();
+    QApplication::processEvents();
+    // a showing without a preset returns to the goods item last shown
+    EXPECT_EQ(tekosais(), "Baltmaize");
+    logs->dati.SqlBrowN_KLPREC.locate(u"GNOS", "Rupjmaize");
+    logs->izveleties();
+    EXPECT_TRUE(logs->isVisible());
+    EXPECT_EQ(logs->IzveletaPrece, rupjmaize);
+}
+
+TEST_F(PrecesLogs, RegistryDefaultsMinimumWidthsAndTheDecimalsLabel) {
+    {
+        reg::RegKey r;
+        ASSERT_TRUE(r.openKey(precuReg, true));
+        r.writeInteger("Height", 500);
+        r.writeInteger("Width", 900);
+        r.writeInteger("GroupTreeWidth", 100);
+        r.writeInteger("NodalasWidth", 150);
+        r.writeBool("MekletPecArtikula", false);
+        r.writeBool("MekletPecNosaukuma", true);
+        r.writeString("Kartiba", "");
+        r.writeString("PardCenuZimjuSkaits", "P_c_form: 0.0000");
+    }
+    logs = new Tn_klprec(nullptr);
+    EXPECT_EQ(logs->size(), QSize(900, 500));
+    EXPECT_EQ(logs->GroupTreeWidth, 180);
+    EXPECT_EQ(logs->grpNodalas->minimumWidth(), 200);
+    EXPECT_EQ(logs->SarakstaKartiba, "GNOS");
+    EXPECT_EQ(logs->MeklesanasVeidsNoIzvelnes(), MeklesanasVeids::Nosaukums);
+    EXPECT_EQ(logs->shZimjuSkaits->text(), "P_c_form: 0.000");
+    // double clicks take one decimal each, after none seven
+    for (int i = 0; i < 3; ++i)
+        logs->shZimjuSkaitsDblClick();
+    EXPECT_EQ(logs->shZimjuSkaits->text(), "P_c_form: 0.");
+    logs->shZimjuSkaitsDblClick();
+    EXPECT_EQ(logs->shZimjuSkaits->text(), "P_c_form: 0.0000000");
+    logs->shZimjuSkaitsDblClick();
+    delete logs;
+    logs = nullptr;
+    // the next start shows the decimals of the last one
+    logs = new Tn_klprec(nullptr);
+    EXPECT_EQ(logs->shZimjuSkaits->text(), "P_c_form: 0.000000");
+    delete logs;
+    logs = nullptr;
+    {
+        reg::RegKey r;
+        ASSERT_TRUE(r.openKey(precuReg, true));
+        r.deleteValue("Height");
+    }
+    logs = new Tn_klprec(nullptr);
+    EXPECT_EQ(logs->GroupTreeWidth, 250);
+    EXPECT_EQ(logs->grpNodalas->minimumWidth(), 300);
+}
+
+TEST_F(PrecesLogs, RightsSetButtonsAndAdminsLocks) {
+    paradit();
+    EXPECT_TRUE(logs->TiesDzestZovade);
+    EXPECT_TRUE(logs->TiesSpecCenas);
+    EXPECT_FALSE(logs->TiesMinCenaAizliegta);
+    EXPECT_FALSE(logs->TiesPakalpojumsAizliegts);
+    EXPECT_TRUE(logs->btDelPreci->isEnabled());
+    EXPECT_TRUE(logs->Dzst1->isEnabled());
+    EXPECT_TRUE(logs->btJaunsGrupa->isEnabled());
+    EXPECT_TRUE(logs->btJaunsZemTekosaGrupa->isEnabled());
+    EXPECT_TRUE(logs->btDelGrupu->isEnabled());
+
+    db.dati.LietotajaVards = "ZANE";
+    db.dati.LietotajaTiesibas = "00_TTFF!2_TTFF78_TFFF";
+    logs->hide();
+    paradit();
+    EXPECT_TRUE(logs->TiesLabotZovade);
+    EXPECT_FALSE(logs->TiesDzestZovade);
+    EXPECT_TRUE(logs->TiesMinCenaAizliegta);
+    EXPECT_FALSE(logs->TiesSpecCenas);
+    EXPECT_FALSE(logs->btDelPreci->isEnabled());
+    EXPECT_FALSE(logs->Dzst1->isEnabled());
+    EXPECT_FALSE(logs->btJaunsGrupa->isEnabled());
+    EXPECT_FALSE(logs->btDelGrupu->isEnabled());
+    // dragging starts, the move is refused
+    QTreeWidgetItem* m = logs->TreeView1->findKey(maize);
+    logs->TreeView1EndDrag(m, logs->TreeView1->findKey(piens));
+    EXPECT_EQ(zinas.shown, QStringList{"Jums nav tiesības pārvietot preču grupas !!!"});
+    EXPECT_EQ(db::scalar<int>(c(), "SELECT ISPARENT FROM N_PRGRUP WHERE ISN = :K", {{"K", maize}}), 0);
+}
+
+TEST_F(PrecesLogs, TreeCommandsStoreWhatTheTreeShows) {
+    paradit();
+    izpildit("UPDATE N_ISI2 SET MAX_N_PRGRUP_TREE = 2");
+    commit();
+    // group 1's card is refused
+    izvelGrupu(1);
+    logs->btEditGrupaClick();
+    EXPECT_EQ(zinas.shown.value(0), "Tas ir sistēmas parametrs, labot nevar !!!");
+    // a sub-group under level 2 is refused by the limit
+    izvelGrupu(siers);
+    logs->JaunsZemTekClick();
+    EXPECT_EQ(zinas.shown.value(1),
+              "Ir sasniegts iestatītais maksimālais apakšzaru dziļums(2). Apakšzaru nevar veidot !!!");
+    izvelGrupu(maize);
+    logs->JaunsZemTekClick();
+    QTreeWidgetItem* jauna = logs->TreeView1->currentItem();
+    ASSERT_EQ(jauna->parent(), logs->TreeView1->findKey(maize));
+    EXPECT_EQ(jauna->text(0), "Jauna preču grupa (Zem esošās)");
+    EXPECT_EQ(
+        db::scalar<int>(c(), "SELECT ISPARENT FROM N_PRGRUP WHERE ISN = :K", {{"K", ui::Tree::key(jauna)}}),
+        maize);
+    // moving Piens (with Siers below it) under Maize would put Siers on level 3
+    zinas.answers = {ui::Yes};
+    logs->TreeView1EndDrag(logs->TreeView1->findKey(piens), logs->TreeView1->findKey(maize));
+    EXPECT_EQ(zinas.shown.value(2),
+              "Ir sasniegts iestatītais maksimālais apakšzaru dziļums(2). Pārvietot zem šī nedrīkst !!!");
+    // Siers alone may move; the question names both groups
+    logs->TreeView1EndDrag(logs->TreeView1->findKey(siers), logs->TreeView1->findKey(maize));
+    EXPECT_EQ(zinas.shown.value(3), "Vai tiešām vēlaties pārvietot Siers zem Maize ?");
+    EXPECT_EQ(logs->TreeView1->findKey(siers)->parent(), logs->TreeView1->findKey(maize));
+    EXPECT_EQ(db::scalar<int>(c(), "SELECT ISPARENT FROM N_PRGRUP WHERE ISN = :K", {{"K", siers}}), maize);
+    // rename in place stores the name
+    logs->TreeView1Edited(logs->TreeView1->findKey(siers), "Cietie sieri");
+    EXPECT_EQ(db::scalar<QString>(c(), "SELECT GNOS FROM N_PRGRUP WHERE ISN = :K", {{"K", siers}}),
+              "Cietie sieri");
+    // a group that holds goods stays
+    izvelGrupu(maize);
+    zinas.answers = {ui::Yes};
+    logs->btDelGrupuClick();
+    EXPECT_TRUE(zinas.shown.last().startsWith("Dzēšana netiks izdarīta, atrasti dati saistītajās tabulās"));
+    EXPECT_NE(logs->TreeView1->findKey(maize), nullptr);
+}
+
+TEST_F(PrecesLogs, StockColumnsPerDepartment) {
+    const int n5 = nodala("Rīga"), n7 = nodala("Cēsis");
+    izpildit("INSERT INTO O_TEKATLIK (ISPRECE, ISNODALA, NELEGALIZ, ATLIKUMS) VALUES (:P, :N, 'F', 4)",
+             {{"P", rupjmaize}, {"N", n7}});
+    commit();
+    paradit();
+    izvelGrupu(maize);
+    EXPECT_FALSE(redzama("ATLIKUMS"));
+    logs->AtlasitasNodalas = QString("%1,").arg(n5);
+    logs->AtjaunotPrecuSarakstu();
+    EXPECT_TRUE(redzama("ATLIKUMS"));
+    EXPECT_EQ(virsraksts("ATLIKUMS"), "Atl.Rīga");
+    EXPECT_FALSE(redzama("ATLIKUMS2"));
+    EXPECT_EQ(logs->shNodala->text(), "Rīga");
+    // the department button keeps the departments ticked
+    ui::ScriptedModal modal;
+    modal.answers.push_back([](QDialog& d) {
+        auto* l = d.findChild<QListWidget*>("lstNodalas");
+        for (int i = 0; i < l->count(); ++i)
+            if (l->item(i)->text() == "Cēsis") l->item(i)->setCheckState(Qt::Checked);
+        return int(QDialog::Accepted);
+    });
+    logs->BtNodalaClick();
+    EXPECT_EQ(logs->AtlasitasNodalas, QString("%1,%2,").arg(n5).arg(n7));
+    EXPECT_TRUE(redzama("ATLIKUMS2"));
+    EXPECT_EQ(virsraksts("ATLIKUMS2"), "Atl.Cēsis");
+    logs->dati.SqlBrowN_KLPREC.locate(u"GNOS", "Rupjmaize");
+    EXPECT_EQ(logs->dati.SqlBrowN_KLPREC.field(u"ATLIKUMS2").asDouble(), 4);
+    // the without-minimum colouring takes its own department, named in the menu item
+    modal.answers.push_back([](QDialog& d) {
+        auto* l = d.findChild<QListWidget*>("lstNodalas");
+        for (int i = 0; i < l->count(); ++i)
+            if (l->item(i)->text() == "Rīga") l->item(i)->setCheckState(Qt::Checked);
+        return int(QDialog::Accepted);
+    });
+    logs->IekrsotZovadeBezMinim->trigger();
+    EXPECT_EQ(logs->IsnodalaMinimumi, n5);
+    EXPECT_TRUE(logs->IekrsotZovadeBezMinim->text().contains("nodaļā : Rīga"));
+    logs->IekrsotZovadeBezMinim->trigger();
+    EXPECT_EQ(logs->IsnodalaMinimumi, 0);
+}
+
+TEST_F(PrecesLogs, SearchDialogAndContinue) {
+    prece("Rupjmaize ar ķimenēm", maize, "444");
+    commit();
+    paradit();
+    TFindN_KLPREC* f = logs->FindN_KLPREC;
+    logs->shMekletClick();
+    EXPECT_TRUE(f->isVisible());
+    f->rdMeklVeids->setItemIndex(1);
+    f->shMeklet->setText("rupjmaize");
+    f->btMekletClick();
+    EXPECT_FALSE(f->isVisible());
+    EXPECT_TRUE(logs->MeklesanasVeidi[1]->isChecked());
+    EXPECT_EQ(logs->TreeView1->currentItem(), logs->TreeView1->findKey(maize));
+    EXPECT_EQ(tekosais(), "Rupjmaize");
+    ASSERT_TRUE(logs->spTurpinMekl->isEnabled());
+    logs->spTurpinMeklClick();
+    EXPECT_EQ(tekosais(), "Rupjmaize ar ķimenēm");
+    EXPECT_FALSE(logs->spTurpinMekl->isEnabled());
+    // kept open: an empty text only sets the mode; nothing found leaves the window where it was
+    f->chkNotClose->setChecked(true);
+    logs->shMekletClick();
+    f->rdMeklVeids->setItemIndex(0);
+    f->btMekletClick();
+    EXPECT_TRUE(f->isVisible());
+    EXPECT_TRUE(logs->MeklesanasVeidi[0]->isChecked());
+    EXPECT_TRUE(zinas.shown.isEmpty());
+    f->shMeklet->setText("nav tāda");
+    f->btMekletClick();
+    EXPECT_EQ(zinas.shown, QStringList{"Nav atrasts !!!"});
+    EXPECT_EQ(tekosais(), "Rupjmaize ar ķimenēm");
+    f->shMeklet->setText("333");
+    f->btMekletClick();
+    EXPECT_EQ(logs->TreeView1->currentItem(), logs->TreeView1->findKey(piens));
+    EXPECT_EQ(tekosais(), "Kefīrs");
+}
+
+TEST_F(PrecesLogs, QuickSearchCascade) {
+    prece("Kliju maize", maize, "55123", 2.5);
+    commit();
+    paradit();
+    izvelGrupu(maize);
+    const auto rakstit = [&](const QString& bija, int taustins, const QString& t) {
+        logs->shAtrArtikuls->setText(bija);
+        logs->shAtrArtikulsKeyPress(taustins, t);
+    };
+    rakstit("22", Qt::Key_2, "2"); // an article of the list
+    EXPECT_EQ(tekosais(), "Baltmaize");
+    rakstit("rupj", Qt::Key_M, "m"); // a name's beginning, any case
+    EXPECT_EQ(tekosais(), "Rupjmaize");
+    rakstit("*12", Qt::Key_3, "3"); // an article ending, in the group
+    EXPECT_EQ(tekosais(), "Kliju maize");
+    rakstit("0.9", Qt::Key_Space, " "); // a price
+    EXPECT_EQ(tekosais(), "Baltmaize");
+    // with the option the Enter narrows the list to the matching goods
+    logs->AtrajaMeklesanaTikaiAtlasitasZovade->setChecked(true);
+    rakstit("maize", Qt::Key_Return, "\r");
+    EXPECT_EQ(logs->AtrasMeklesanasTeksts, "maize");
+    EXPECT_EQ(nosaukumi(), QStringList({"Baltmaize", "Kliju maize", "Rupjmaize"}));
+    rakstit("kliju", Qt::Key_Return, "\r");
+    EXPECT_EQ(nosaukumi(), QStringList({"Kliju maize"}));
+}
+
+TEST_F(PrecesLogs, FilterDialogTemplatesAndClearing) {
+    const int n1 = nodala("A1"), n3 = nodala("A3");
+    const int n13 =
+        int(db::insertReturning(c(), "INSERT INTO N_DEPART (ISN, GNOS) VALUES (13, 'A13') RETURNING ISN"));
+    izpildit("UPDATE N_KLPREC SET PRATLAUT_NOD = :T WHERE ISN = :K",
+             {{"T", QString("|%1|").arg(n3)}, {"K", kefirs}});
+    commit();
+    paradit();
+    Tn_klprecFiltrs* f = logs->n_klprecFiltrs;
+    ASSERT_NE(f, nullptr);
+    f->NodaluSablonuDati = {QString("|%1||%2|").arg(n1).arg(n3)};
+    f->cmbNodaluSabloni->clear();
+    f->cmbNodaluSabloni->addItem("Šablons");
+    f->btIezimetNoSablonaClick();
+    QStringList atzimetas;
+    for (int i = 0; i < f->chkAtlautasNodalas->count(); ++i)
+        if (f->chkAtlautasNodalas->item(i)->checkState() == Qt::Checked)
+            atzimetas << f->chkAtlautasNodalas->item(i)->text().left(3);
+    EXPECT_EQ(atzimetas, QStringList({"A1 ", "A3 "}));
+    (void)n13;
+    // the filter button rebuilds the tree with the groups that hold goods allowed in A1 or A3
+    ui::ScriptedModal modal;
+    modal.answers.push_back([](QDialog&) { return int(QDialog::Accepted); });
+    logs->btFiltrsClick();
+    EXPECT_EQ(logs->TreeView1->topLevelItemCount(), 1);
+    EXPECT_EQ(ui::Tree::key(logs->TreeView1->topLevelItem(0)), piens);
+    EXPECT_EQ(nosaukumi(), QStringList({"Kefīrs"}));
+    // clearing keeps the threshold and the ticked user fields
+    f->edAtlikums->setText("7");
+    f->chkLietotajuLauki->item(2)->setCheckState(Qt::Checked);
+    f->shNosaukums->setText("x");
+    f->chkTikaiArAtlikumu->setChecked(true);
+    f->btDzestClick();
+    EXPECT_EQ(f->edAtlikums->text(), "7");
+    EXPECT_EQ(f->chkLietotajuLauki->item(2)->checkState(), Qt::Checked);
+    EXPECT_FALSE(f->chkTikaiArAtlikumu->isChecked());
+    EXPECT_TRUE(f->shNosaukums->text().isEmpty());
+    for (int i = 0; i < f->chkAtlautasNodalas->count(); ++i)
+        EXPECT_EQ(f->chkAtlautasNodalas->item(i)->checkState(), Qt::Unchecked);
+    modal.answers.push_back([](QDialog&) { return int(QDialog::Accepted); });
+    logs->btFiltrsClick();
+    EXPECT_EQ(logs->TreeView1->topLevelItemCount(), 3);
+    // a price box that holds no number stops the refresh with a message
+    f->shCena->setText("12a");
+    zinas.clear();
+    logs->AtjaunotPrecuSarakstu();
+    EXPECT_EQ(zinas.shown, QStringList{"Preču atlasē laukā \"PARDCENA1\" jābūt skaitlim, nevis \"12a\" !!!"});
+}
+
+TEST_F(PrecesLogs, DeletingGoodsKeepsThoseInUse) {
+    const int n = nodala("N");
+    const int h = int(
+        db::insertReturning(c(), "INSERT INTO O_PAVADZ (ISNODALA) VALUES (:N) RETURNING ISN", {{"N", n}}));
+    izpildit("INSERT INTO O_PRECE (ISPAVADZ, ISPRECE, DAUDZUMS) VALUES (:H, :P, 1)",
+             {{"H", h}, {"P", baltmaize}});
+    izpildit("INSERT INTO O_MINIMUMI (ISPRECE, ISNODALA, DAUDZUMS) VALUES (:P, :N, 3)",
+             {{"P", rupjmaize}, {"N", n}});
+    const int treša = prece("Trešā", maize, "999");
+    commit();
+    paradit();
+    izvelGrupu(maize);
+    db::DataSet& ds = logs->dati.SqlBrowN_KLPREC;
+    ds.locate(u"GNOS", "Rupjmaize");
+    logs->grdN_KLPREC->markRow(ds.row());
+    ds.locate(u"GNOS", "Baltmaize");
+    logs->grdN_KLPREC->markRow(ds.row());
+    ds.locate(u"GNOS", "Trešā");
+    logs->grdN_KLPREC->markRow(ds.row());
+    ds.locate(u"GNOS", "Rupjmaize");
+    zinas.answers = {ui::Yes};
+    logs->btDelPreciClick();
+    EXPECT_EQ(zinas.shown.value(0), "Vai tiešām vēlaties dzēst šo ierakstu ? Rupjmaize (un iezīmētos) )?");
+    EXPECT_TRUE(zinas.shown.value(1).contains("O_PRECE")) << zinas.shown.value(1).toStdString();
+    const auto ir = [&](int k) {
+        return db::scalar<int>(c(), "SELECT COUNT(*) FROM N_KLPREC WHERE ISN = :K", {{"K", k}});
+    };
+    EXPECT_EQ(ir(rupjmaize), 0);
+    EXPECT_EQ(ir(baltmaize), 1);
+    EXPECT_EQ(ir(treša), 1);
+    EXPECT_EQ(db::scalar<int>(c(), "SELECT COUNT(*) FROM O_MINIMUMI"), 0);
+    EXPECT_EQ(db::scalar<QString>(db.dati.AutoSavienojums(),
+                                  "SELECT PIEZIMES FROM O_OPERACIJAS WHERE TAUSTINS = 'D' AND ISPRECE = :K",
+                                  {{"K", rupjmaize}}),
+              "111|Rupjmaize");
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(PrecesLogs, TreeOptionsAndTheStockThreshold) {
+    const int n = nodala("N");
+    izpildit("UPDATE N_PRGRUP SET GNOS = 'Svaigi~Piens' WHERE ISN = :K", {{"K", piens}});
+    izpildit("INSERT INTO O_TEKATLIK (ISPRECE, ISNODALA, NELEGALIZ, ATLIKUMS) VALUES (:P, :N, 'F', 2)",
+             {{"P", kefirs}, {"N", n}});
+    commit();
+    paradit();
+    const auto teksts = [&] { return logs->TreeView1->findKey(piens)->text(0); };
+    EXPECT_EQ(teksts(), "Svaigi~Piens");
+    logs->PrecuGrupaExtractTilde->trigger();
+    EXPECT_EQ(teksts(), "Piens");
+    logs->PrecuGrupaExtractTilde->trigger();
+    EXPECT_EQ(teksts(), "Svaigi~Piens");
+    // stock above the threshold left at 0: only the groups holding goods with stock, with their parents
+    logs->AtlasitasNodalas = QString("x,%1,").arg(n); // a damaged place in the registry's list
+    logs->n_klprecFiltrs->chkTikaiArAtlikumu->setChecked(true);
+    logs->n_klprecFiltrs->edAtlikums->setText(" 0 ");
+    logs->ParbuvetGrupuKoku();
+    ASSERT_EQ(logs->TreeView1->topLevelItemCount(), 1);
+    EXPECT_EQ(ui::Tree::key(logs->TreeView1->topLevelItem(0)), piens);
+    EXPECT_EQ(zinas.shown, QStringList());
+}
+
+} // namespace
