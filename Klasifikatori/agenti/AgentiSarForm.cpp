@@ -68,7 +68,9 @@ TAgentiSar::~TAgentiSar() {
 }
 
 void TAgentiSar::created() {
-    KokaLabotPasasVecakus(*MainFormDati->ZOVADE_DB, QStringLiteral("N_AGENTS"));
+    // opened before a database is attached (the window list at start-up), it waits for one
+    if (MainFormDati && MainFormDati->ZOVADE_DB)
+        KokaLabotPasasVecakus(*MainFormDati->ZOVADE_DB, QStringLiteral("N_AGENTS"));
     UzstaditFontu(this);
 }
 

@@ -1,10 +1,10 @@
 #include "Klasifikatori/nodalas/NodalasSarForm.h"
 #include "Klasifikatori/nodalas/N_departEditForm.h"
 #include "common/data/Atlase.h"
-#include "common/logi/AtlasesSaraksti.h"
-#include "common/logi/Izskats.h"
 #include "common/data/MainFormDati.h"
 #include "common/data/Valodas.h"
+#include "common/logi/AtlasesSaraksti.h"
+#include "common/logi/Izskats.h"
 #include "common/logi/TulkotLogu.h"
 #include "common/output/Dizainers.h"
 #include "common/output/UzlimjuDati.h"
@@ -52,7 +52,9 @@ TNodalasSar::TNodalasSar(QWidget* owner)
 }
 
 void TNodalasSar::created() {
-    KokaLabotPasasVecakus(*MainFormDati->ZOVADE_DB, QStringLiteral("N_DEPART"));
+    // opened before a database is attached (the window list at start-up), it waits for one
+    if (MainFormDati && MainFormDati->ZOVADE_DB)
+        KokaLabotPasasVecakus(*MainFormDati->ZOVADE_DB, QStringLiteral("N_DEPART"));
     UzstaditFontu(this);
 }
 
