@@ -225,23 +225,6 @@ static void IzrakstisanaKolonnas(QWidget* owner, ui::Grid* grid, const QString& 
     izv.Izvele(owner);
 }
 
-// The rights window's department and hidden goods-group pickers.
-static bool LietotajaNodaluIzvele(QWidget* owner, QString& teksts) {
-    TNodaluAtlase* a = RaditNodaluAtlase(owner);
-    a->NodaluSaraksts = teksts;
-    a->Izvele(owner);
-    teksts = a->NodaluSaraksts;
-    return true;
-}
-
-static bool LietotajaPrecuGrupuIzvele(QWidget* owner, QString& teksts) {
-    TPrecuGrupuAtlase* a = GetPrecuGrupuAtlase(owner);
-    a->GrupuAtslegas = teksts;
-    a->Izvele(owner);
-    teksts = a->GrupuAtslegas;
-    return true;
-}
-
 // The windows whose texts the localisation editor collects: every window built so far, by form name.
 static void RegistretVisusLogus() {
     auto logs = [](const QString& forma, LogaPieeja pieeja) {
@@ -350,7 +333,5 @@ void RegistretLogusZemakajiem() {
         RaditAtlaseAtsk(o)->IzveletiesKlientu(k);
     };
     TIzrakstisana::KolonnuIzvele = &IzrakstisanaKolonnas;
-    TLietotajuTiesibas::NodaluIzvele = &LietotajaNodaluIzvele;
-    TLietotajuTiesibas::PrecuGrupuIzvele = &LietotajaPrecuGrupuIzvele;
     RegistretSanemsanasDialogus();
 }

@@ -4,6 +4,8 @@
 #include "common/data/Valodas.h"
 #include "common/logi/Izskats.h"
 #include "common/logi/TulkotLogu.h"
+#include "documents/atlase/NodaluAtlaseForm.h"
+#include "documents/atlase/PrecuGrupuAtlaseForm.h"
 #include "platform/core/Color.h"
 #include "platform/db/DbError.h"
 #include "platform/db/Query.h"
@@ -28,8 +30,6 @@
 #include <functional>
 
 TLietotajuTiesibas* LietotajuTiesibas = nullptr;
-TLietotajuTiesibas::TekstaIzvele TLietotajuTiesibas::NodaluIzvele = nullptr;
-TLietotajuTiesibas::TekstaIzvele TLietotajuTiesibas::PrecuGrupuIzvele = nullptr;
 
 TLietotajuTiesibas* GetLietotajuTiesibas(QWidget* owner) {
     return ui::getOrCreate(LietotajuTiesibas, owner);
@@ -623,13 +623,17 @@ void TLietotajuTiesibas::btDeleteUserClick() {
 }
 
 void TLietotajuTiesibas::btPieejamasNodalasClick() {
-    QString t = NodalasTeksts;
-    if (NodaluIzvele && NodaluIzvele(this, t)) NodalasTeksts = t;
+    TNodaluAtlase* a = RaditNodaluAtlase(this);
+    a->NodaluSaraksts = NodalasTeksts;
+    a->Izvele(this);
+    NodalasTeksts = a->NodaluSaraksts;
 }
 
 void TLietotajuTiesibas::btAizlPrecGrupasClick() {
-    QString t = PrGrupasTeksts;
-    if (PrecuGrupuIzvele && PrecuGrupuIzvele(this, t)) PrGrupasTeksts = t;
+    TPrecuGrupuAtlase* a = GetPrecuGrupuAtlase(this);
+    a->GrupuAtslegas = PrGrupasTeksts;
+    a->Izvele(this);
+    PrGrupasTeksts = a->GrupuAtslegas;
 }
 
 void TLietotajuTiesibas::btAizlietgPardCenasClick() {

@@ -20,12 +20,6 @@ public:
     explicit TLietotajuTiesibas(QWidget* owner);
     ~TLietotajuTiesibas() override;
 
-    // The department and goods-group pickers live in a higher library; the application sets them.
-    // They get the text ("3,7," / "|12||40|"), show the picker and return false when cancelled.
-    using TekstaIzvele = bool (*)(QWidget* owner, QString& teksts);
-    static TekstaIzvele NodaluIzvele;
-    static TekstaIzvele PrecuGrupuIzvele;
-
     QListWidget* LietotajiList = nullptr;
     QLineEdit* edVards = nullptr;
     QLineEdit* edParole = nullptr;

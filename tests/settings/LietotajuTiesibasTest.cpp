@@ -2,6 +2,7 @@
 #include "common/helpers/Paroles.h"
 #include "platform/core/Error.h"
 #include "platform/registry/RegKey.h"
+#include "platform/ui/Modal.h"
 #include "settings/Iespejas.h"
 #include "settings/LietotajuTiesibasDati.h"
 #include "settings/LietotajuTiesibasForm.h"
@@ -11,7 +12,9 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QListWidget>
+#include <functional>
 #include <gtest/gtest.h>
+#include <set>
 
 namespace {
 
@@ -219,21 +222,34 @@ QListWidgetItem* ltRinda(QListWidget* l, const QString& teksts) {
     return r.isEmpty() ? nullptr : r.first();
 }
 
-QString ltNodalas, ltGrupas; // what the picker stand-ins hand back
-bool ltNodaluIzvele(QWidget*, QString& t) {
-    t = ltNodalas;
-    return true;
-}
-bool ltGrupuIzvele(QWidget*, QString& t) {
-    t = ltGrupas;
-    return true;
+// A modal answer that ticks exactly the rows with these keys in the picker's list and closes it.
+std::function<int(QDialog&)> ltAtzimet(const QString& saraksts, std::set<qint64> atslegas) {
+    return [saraksts, atslegas](QDialog& d) {
+        auto* l = d.findChild<QListWidget*>(saraksts);
+        EXPECT_NE(l, nullptr);
+        if (!l) return int(QDialog::Rejected);
+        for (int i = 0; i < l->count(); ++i)
+            l->item(i)->setCheckState(
+                atslegas.count(l->item(i)->data(Qt::UserRole).toLongLong()) ? Qt::Checked : Qt::Unchecked);
+        d.done(QDialog::Accepted);
+        return d.result();
+    };
 }
 
 TEST_F(Lietotaji, WindowOpensWithDataAndEditsRights) {
     lietotajs("ANNA", "00_TFFF!M_TTTT");
     lietotajs("BERTA", "01_TTTT");
-    TLietotajuTiesibas::NodaluIzvele = &ltNodaluIzvele;
-    TLietotajuTiesibas::PrecuGrupuIzvele = &ltGrupuIzvele;
+    const int n1 = nodala(), n2 = nodala();
+    nodala();
+    const auto grupa = [&](const char* nos) {
+        return ievietot(QStringLiteral("INSERT INTO N_PRGRUP (GNOS) VALUES (:G)"), {{"G", nos}});
+    };
+    const int g1 = grupa("A"), g2 = grupa("B");
+    grupa("C");
+    commit();
+    const QString nodalas = QStringLiteral("%1,%2,").arg(n1).arg(n2);
+    const QString grupas = QStringLiteral("|%1||%2|").arg(g1).arg(g2);
+    ui::ScriptedModal modal;
     TLietotajuTiesibas w(nullptr);
     ASSERT_EQ(w.lstUserGroup->count(), 1);
     EXPECT_EQ(TLietotajuTiesibas::GrupasAtslega(w.lstUserGroup->item(0)->text()), 1);
@@ -265,12 +281,12 @@ TEST_F(Lietotaji, WindowOpensWithDataAndEditsRights) {
     EXPECT_EQ(w.IzveletsList->count(), 1);
 
     // departments and hidden groups reach the row only through "Saglabāt"; another click drops them
-    ltNodalas = QStringLiteral("3,7,");
-    ltGrupas = QStringLiteral("|15||22|");
+    modal.answers = {ltAtzimet("chkAtlasNodalas", {n1, n2}), ltAtzimet("chkAtlasPrGrupas", {g1, g2})};
     w.btPieejamasNodalasClick();
     w.btAizlPrecGrupasClick();
-    EXPECT_EQ(w.NodalasTeksts, "3,7,");
-    EXPECT_EQ(w.PrGrupasTeksts, "|15||22|");
+    EXPECT_EQ(modal.ran, QStringList({"NodaluAtlase", "PrecuGrupuAtlase"}));
+    EXPECT_EQ(w.NodalasTeksts, nodalas);
+    EXPECT_EQ(w.PrGrupasTeksts, grupas);
     w.LietotajiList->setCurrentItem(ltRinda(w.LietotajiList, "BERTA"));
     w.LietotajiListClick();
     w.LietotajiList->setCurrentItem(ltRinda(w.LietotajiList, "ANNA"));
@@ -279,11 +295,24 @@ TEST_F(Lietotaji, WindowOpensWithDataAndEditsRights) {
     EXPECT_TRUE(lauks("PRGRUPAS", anna).isEmpty());
     EXPECT_TRUE(w.NodalasTeksts.isEmpty());
     EXPECT_TRUE(w.PrGrupasTeksts.isEmpty());
+    modal.answers = {ltAtzimet("chkAtlasNodalas", {n1, n2}), ltAtzimet("chkAtlasPrGrupas", {g1, g2})};
     w.btPieejamasNodalasClick();
     w.btAizlPrecGrupasClick();
     w.btSaveUserClick();
-    EXPECT_EQ(lauks("NODALAS", anna), "3,7,");
-    EXPECT_EQ(lauks("PRGRUPAS", anna), "|15||22|");
+    EXPECT_EQ(lauks("NODALAS", anna), nodalas);
+    EXPECT_EQ(lauks("PRGRUPAS", anna), grupas);
+    // the pickers open on what the user has: accepted untouched, the texts stay
+    modal.answers = {[&](QDialog& d) {
+        const auto* l = d.findChild<QListWidget*>("chkAtlasNodalas");
+        int atzimetas = 0;
+        for (int i = 0; i < l->count(); ++i)
+            atzimetas += l->item(i)->checkState() == Qt::Checked;
+        EXPECT_EQ(atzimetas, 2);
+        d.done(QDialog::Accepted);
+        return d.result();
+    }};
+    w.btPieejamasNodalasClick();
+    EXPECT_EQ(w.NodalasTeksts, nodalas);
 
     // remember ANNA's rights, paste them onto BERTA
     w.Ieliktlietotjutiesbasatmi1Click();
@@ -325,8 +354,6 @@ TEST_F(Lietotaji, WindowOpensWithDataAndEditsRights) {
     EXPECT_EQ(w.lstUserGroup->count(), 2);
     EXPECT_EQ(w.edGrupa->text(), "JAUNA");
     EXPECT_EQ(w.LietotajiList->count(), 0);
-    TLietotajuTiesibas::NodaluIzvele = nullptr;
-    TLietotajuTiesibas::PrecuGrupuIzvele = nullptr;
 }
 
 } // namespace
