@@ -1,9 +1,8 @@
 #include "settings/E_MailSend.h"
-#include "common/atlase/AtlasesNosacijumi.h"
-#include "common/data/Accessors.h"
 #include "common/data/MainFormDati.h"
 #include "common/logi/Izskats.h"
 #include "common/logi/TulkotLogu.h"
+#include "documents/atlase/AtlaseAtskForm.h"
 #include "platform/core/Error.h"
 #include "platform/db/Condition.h"
 #include "platform/db/Query.h"
@@ -108,27 +107,21 @@ void TE_MailSend::created() {
     UzstaditFontu(this);
 }
 
-QWidget* TE_MailSend::atlasesLogs() {
-    QWidget* w = OpenWindow(Window::AtlaseAtsk, this);
-    if (auto* r = dynamic_cast<TAtlasesRezultati*>(w); r && MainFormDati)
-        r->IestatitLietotajaNodalas(MainFormDati->LietotajaNodalas);
-    return w;
-}
-
 void TE_MailSend::activated() {
-    atlasesLogs();
+    RaditAtlaseAtsk(this);
 }
 
 void TE_MailSend::Atlase() {
-    if (auto* f = dynamic_cast<ui::Form*>(atlasesLogs())) f->showModal(this);
+    TAtlaseAtsk* a = RaditAtlaseAtsk(this);
+    a->PaslepptVisasLapas();
+    a->RaditLapu(a->Klienti);
+    a->RaditLapu(a->KlientuGrupas);
+    a->showModal(this);
 }
 
 void TE_MailSend::Sutit() {
-    db::Condition klienti, grupas;
-    if (auto* r = dynamic_cast<TAtlasesRezultati*>(OpenWindow(Window::AtlaseAtsk, this))) {
-        klienti = r->KlientsIsnWhere;
-        grupas = r->KlGrupaWhere;
-    }
+    const TAtlaseAtsk* a = RaditAtlaseAtsk(this);
+    const db::Condition klienti = a->KlientsIsnWhere, grupas = a->KlGrupaWhere;
     const QStringList saites = EpastaSaites(*MainFormDati->ZOVADE_DB, chkSubScribe->isChecked(), klienti,
                                             grupas, shSubject->text(), RichEdit1->toPlainText());
     for (const QString& s : saites)

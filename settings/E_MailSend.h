@@ -39,9 +39,6 @@ public:
 protected:
     void created() override;
     void activated() override;
-
-private:
-    QWidget* atlasesLogs();
 };
 
 QWidget* GetE_MailSend(QWidget* owner);

@@ -1,8 +1,9 @@
 #include "settings/E_MailSend.h"
-#include "common/atlase/AtlasesNosacijumi.h"
-#include "common/data/Accessors.h"
+#include "documents/atlase/AtlaseAtskForm.h"
 #include "platform/db/Condition.h"
 #include "platform/proc/Proc.h"
+#include "platform/ui/Grid.h"
+#include "platform/ui/Modal.h"
 #include "tests/testlib/BibliotekasVide.h"
 #include <QCheckBox>
 #include <QLineEdit>
@@ -11,22 +12,10 @@
 
 namespace {
 
-// The selection dialog as the bulk e-mail reads it: only its results.
-class AtlaseStandIn : public ui::Form, public TAtlasesRezultati {
-public:
-    AtlaseStandIn() : ui::Form(nullptr, QStringLiteral("AtlaseAtsk")) {}
-};
-AtlaseStandIn* epastaAtlase = nullptr;
-QWidget* epastaAtvert(Window w, QWidget*) {
-    return w == Window::AtlaseAtsk ? epastaAtlase : nullptr;
-}
-
 class E_MailSendTest : public BibliotekasVide {
 protected:
     void SetUp() override {
         BibliotekasVide::SetUp();
-        epastaAtlase = &atlase;
-        SetWindowOpener(&epastaAtvert);
         proc::setOpenLink([this](const QString& s) {
             saites << s;
             return true;
@@ -34,8 +23,6 @@ protected:
     }
     void TearDown() override {
         proc::setOpenLink({});
-        SetWindowOpener(nullptr);
-        epastaAtlase = nullptr;
         BibliotekasVide::TearDown();
     }
     int klients(const QString& vards, int grupa = 1, const QString& jaunumi = {}) {
@@ -53,7 +40,6 @@ protected:
                            "VALUES (:K, :E1, :E2, :E3, :E4, :E5)"),
             p);
     }
-    AtlaseStandIn atlase;
     QStringList saites;
 };
 
@@ -92,9 +78,10 @@ TEST_F(E_MailSendTest, BatchesSplitPastFifteenHundredCharactersAndSelectionAppli
     EXPECT_FALSE(visas[0].contains(QStringLiteral(";&")));
 
     // the client group and client selection narrow it; newsletter mode ignores them
-    atlase.KlGrupuNosacijumi(AtlasesIzvele{{2}, false, {}});
-    atlase.KlientuNosacijumi(AtlasesIzvele{{kl[1], kl[3], kl[4]}, false, {}});
     TE_MailSend w(nullptr);
+    TAtlaseAtsk* atlase = RaditAtlaseAtsk(&w);
+    atlase->KlGrupuNosacijumi(AtlasesIzvele{{2}, false, {}});
+    atlase->KlientuNosacijumi(AtlasesIzvele{{kl[1], kl[3], kl[4]}, false, {}});
     w.btSend->click();
     ASSERT_EQ(saites.size(), 1);
     EXPECT_EQ(saites[0].section(QLatin1Char('&'), 0, 0).count(QLatin1Char('@')), 4); // K01, K03
@@ -111,9 +98,41 @@ TEST_F(E_MailSendTest, BatchesSplitPastFifteenHundredCharactersAndSelectionAppli
     // nothing selected that has an address: no message
     saites.clear();
     w.chkSubScribe->setChecked(false);
-    atlase.KlientuNosacijumi(AtlasesIzvele{{kl[0]}, false, {}});
+    atlase->KlientuNosacijumi(AtlasesIzvele{{kl[0]}, false, {}});
     w.btSend->click();
     EXPECT_TRUE(saites.isEmpty());
+}
+
+// "Atlase" shows the shared dialog with only its client and client-group pages; a group marked
+// there narrows the next send.
+TEST_F(E_MailSendTest, SelectionShowsClientPagesOnlyAndItsGroupNarrowsTheSend) {
+    const auto grupa = [&](const char* nos) {
+        return ievietot(QStringLiteral("INSERT INTO N_KLGRUP (GNOS) VALUES (:G)"), {{"G", nos}});
+    };
+    const int g1 = grupa("Pirmā"), g2 = grupa("Otrā");
+    vieniba(klients("A", g1), {"a@x.lv"});
+    vieniba(klients("B", g2), {"b@x.lv"});
+    commit();
+    TE_MailSend w(nullptr);
+    ui::ScriptedModal modal;
+    modal.answers.push_back([&](QDialog& d) {
+        auto& a = static_cast<TAtlaseAtsk&>(d);
+        EXPECT_TRUE(a.LapaRedzama(a.Klienti));
+        EXPECT_TRUE(a.LapaRedzama(a.KlientuGrupas));
+        for (QWidget* lapa :
+             {a.Nodalas, a.PrecuGrupas, a.tabKlStrukturv, a.VeikaluTikli, a.Agenti, a.Masinas, a.Zovade})
+            EXPECT_FALSE(a.LapaRedzama(lapa));
+        a.LapaParadita(a.KlientuGrupas);
+        EXPECT_TRUE(a.qKlGrupas.locate(u"ISN", db::Value(g2)));
+        a.grdKlGrupas->markRow(a.qKlGrupas.row());
+        a.btClose->click();
+        return a.result();
+    });
+    w.btAtlase->click();
+    EXPECT_EQ(modal.ran, QStringList{"AtlaseAtsk"});
+    w.btSend->click();
+    ASSERT_EQ(saites.size(), 1);
+    EXPECT_TRUE(saites[0].startsWith(QStringLiteral("mailto:?bcc=b@x.lv&"))) << saites[0].toStdString();
 }
 
 } // namespace
