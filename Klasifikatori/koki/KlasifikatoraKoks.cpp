@@ -1,10 +1,10 @@
 #include "Klasifikatori/koki/KlasifikatoraKoks.h"
 #include "common/data/Accessors.h"
 #include "common/data/Atlase.h"
-#include "common/logi/AtlasesSaraksti.h"
 #include "common/data/MainFormDati.h"
 #include "common/data/Tiesibas.h"
 #include "common/data/Valodas.h"
+#include "common/logi/AtlasesSaraksti.h"
 #include "platform/db/DbError.h"
 #include "platform/ui/Messages.h"
 #include <QDragMoveEvent>
@@ -124,6 +124,15 @@ void TKlasifikatoraKoks::activated() {
         rediget(*it);
     TreeView1->setFocus();
     if (Izvele != 0) IezimetMezgluPecISN(Izvele);
+}
+
+void TKlasifikatoraKoks::showEvent(QShowEvent* e) {
+    ui::Form::showEvent(e);
+    // a picker run (PickKey) stands on the caller's key at once, before the window is activated
+    if (const qint64 preset = property(PickedKeyProperty).toLongLong(); preset != 0) {
+        Izvele = preset;
+        activated();
+    }
 }
 
 bool TKlasifikatoraKoks::eventFilter(QObject* o, QEvent* e) {

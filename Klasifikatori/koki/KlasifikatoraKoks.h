@@ -62,6 +62,7 @@ public:
 
 protected:
     void activated() override;
+    void showEvent(QShowEvent* e) override;
     bool eventFilter(QObject* o, QEvent* e) override;
     // Fills the empty tree.
     virtual void ieladet();

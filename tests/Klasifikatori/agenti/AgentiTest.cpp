@@ -1,6 +1,7 @@
 #include "Klasifikatori/agenti/AgentiDati.h"
 #include "Klasifikatori/agenti/AgentiSarForm.h"
 #include "Klasifikatori/agenti/N_agentsEditForm.h"
+#include "common/data/Accessors.h"
 #include "platform/registry/RegKey.h"
 #include "platform/ui/Modal.h"
 #include "tests/testlib/BibliotekasVide.h"
@@ -180,4 +181,24 @@ TEST_F(AgentiTest, AvailableDepartmentsByTheKeyEachItemCarries) {
     // closed otherwise, the list stays
     k.btPieejamasNodalasClick();
     EXPECT_EQ(k.Rinda().value("ALTAUTASNODALAS").toString(), QString("%1,%2,").arg(d3).arg(d2));
+}
+
+// The agent picker stands on the key its caller presets through PickKey.
+TEST_F(AgentiTest, PickKeyOpensOnThePresetAgent) {
+    const int a = agents("Anna"), b = agents("Berta", a);
+    commit();
+    static TAgentiSar* koks = nullptr;
+    TAgentiSar w;
+    koks = &w;
+    SetWindowOpener([](Window l, QWidget*) -> QWidget* { return l == Window::AgentiSar ? koks : nullptr; });
+    kartes.answers = {[&](QDialog& d) {
+        d.setModal(true);
+        d.show();
+        EXPECT_EQ(w.TekosaISN(), b);
+        emit w.TreeView1->itemDoubleClicked(w.TreeView1->currentItem(), 0);
+        return d.result();
+    }};
+    EXPECT_EQ(PickKey(Window::AgentiSar, nullptr, b), b);
+    EXPECT_EQ(w.IzveletaisAgents, b);
+    SetWindowOpener(nullptr);
 }

@@ -1,5 +1,6 @@
 #include "Klasifikatori/nodalas/N_departEditForm.h"
 #include "Klasifikatori/nodalas/NodalasSarForm.h"
+#include "common/data/Accessors.h"
 #include "platform/ui/Modal.h"
 #include "tests/testlib/BibliotekasVide.h"
 #include <QCheckBox>
@@ -249,4 +250,30 @@ TEST_F(NodalasSarTest, PickingByEnterOrDoubleClickAndClosingKeepsThePreset) {
     mezgls(a);
     w->btClose->click();
     EXPECT_EQ(w->IzveletaNodala, b);
+}
+
+// A caller's PickKey opens the tree on its preset department, each run anew; Enter hands it back.
+TEST_F(NodalasSarTest, PickKeyStandsOnThePresetAndReturnsTheChoice) {
+    const int a = dep("Alfa"), b = dep("Beta", a);
+    dep("Gamma");
+    commit();
+    w = std::make_unique<TNodalasSar>();
+    static TNodalasSar* koks = nullptr;
+    koks = w.get();
+    SetWindowOpener([](Window l, QWidget*) -> QWidget* { return l == Window::NodalasSar ? koks : nullptr; });
+    qint64 stavejaUz = 0;
+    const auto izvele = [&](QDialog& d) {
+        d.setModal(true);
+        d.show(); // as exec() does
+        stavejaUz = w->TekosaISN();
+        QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+        QCoreApplication::sendEvent(w->TreeView1, &enter);
+        return d.result();
+    };
+    kartes.answers = {izvele, izvele};
+    EXPECT_EQ(PickKey(Window::NodalasSar, nullptr, b), b);
+    EXPECT_EQ(stavejaUz, b);
+    EXPECT_EQ(PickKey(Window::NodalasSar, nullptr, a), a);
+    EXPECT_EQ(stavejaUz, a);
+    SetWindowOpener(nullptr);
 }
