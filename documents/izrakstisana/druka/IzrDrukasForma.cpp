@@ -8,6 +8,7 @@
 #include "common/stock/Cenas.h"
 #include "documents/izrakstisana/IzrakstisanaDati.h"
 #include "platform/core/Error.h"
+#include "platform/core/Rounding.h"
 #include "platform/db/Query.h"
 #include "platform/db/SaveScope.h"
 
@@ -32,8 +33,13 @@ TIzrDrukasForma::TIzrDrukasForma(QWidget* owner, const QString& name, const QStr
 
 void TIzrDrukasForma::SaktIzdruku() {
     NosutitsApmainai = false;
-    db::DataSet& isi = IzrDati ? IzrDati->N_ISI_DB : N_ISI;
-    for (db::DataSet* ds : {&isi, &N_ISI2}) {
+    // the register's settings set keeps its own connection; the form's own ones take the main one
+    if (IzrDati) {
+        IzrDati->N_ISI_DB.close();
+        IzrDati->N_ISI_DB.open();
+    }
+    for (db::DataSet* ds : {&N_ISI, &N_ISI2}) {
+        if (ds == &N_ISI && IzrDati) continue;
         ds->close();
         ds->setConnection(GalvenaisSavienojums(), &MainFormDati->ZOVADE_DB_TRAN());
         ds->open();
@@ -96,4 +102,58 @@ void SutitKlientaApmainai(int pavadzime) {
     if (q.eof()) return;
     const int veids = q.field(u"FTP_TIPS").asInt();
     if (veids == 1 || veids == 3) KlientaApmaina().Nodot(pavadzime, veids, q.field(u"FTP_TODIR").asString());
+}
+
+QString IzrakstisanasKontejumi(int rezims, int pavadzime) {
+    db::Connection& c = GalvenaisSavienojums();
+    db::Transaction* tr = &MainFormDati->ZOVADE_DB_TRAN();
+    db::Query s5(
+        c,
+        QStringLiteral("SELECT SUM(CENA*DAUDZUMS*(1+PIECENOJ/100)*(NODOKLIS/100)) S FROM O_PRCOUT WHERE "
+                       "ISPAVOUT=:ISN AND NODOKLIS=5"),
+        tr);
+    s5.setParam(u"ISN", pavadzime);
+    s5.open();
+    const double pvn5 = core::roundMoney(s5.eof() ? 0.0 : s5.field(u"S").asDouble());
+    db::Query pz(
+        c,
+        QStringLiteral("SELECT ISNODALA, PREC_DEB, PREC_KRED, PRPVN_DEB, PRPVN_KRED, PVNSUMMA, VAL_KURSS "
+                       "FROM O_PAVOUT WHERE ISN=:ISN"),
+        tr);
+    pz.setParam(u"ISN", pavadzime);
+    pz.open();
+    if (pz.eof()) return QString();
+    auto p = [&](const char* n) { return pz.field(QString::fromLatin1(n)).asString(); };
+    const bool preces = rezims == 1;
+    if (!p("PREC_KRED").isEmpty() && !p("PREC_DEB").isEmpty() && !p("PRPVN_DEB").isEmpty() &&
+        !p("PRPVN_KRED").isEmpty())
+        return preces ? QStringLiteral("D-") + p("PREC_DEB") + QStringLiteral(" K-") + p("PREC_KRED")
+                      : QStringLiteral("D-") + p("PRPVN_DEB") + QStringLiteral(" K-") + p("PRPVN_KRED");
+    db::Query k(
+        c,
+        QStringLiteral("SELECT * FROM O_IZRKONTI WHERE VISAS_NODALAS='T' OR ISNODALA=:NOD ORDER BY CASE WHEN "
+                       "ISNODALA=:NOD THEN 0 ELSE 1 END, ISN"),
+        tr);
+    k.setParam(u"NOD", pz.field(u"ISNODALA").asInt());
+    k.open();
+    auto a = [&](const char* n) {
+        const QString col = QString::fromLatin1(n);
+        return k.eof() || k.fieldIndex(col) < 0 ? QString() : k.field(col).asString();
+    };
+    const double pvn = pz.field(u"PVNSUMMA").asDouble();
+    QString t;
+    if (pvn > pvn5)
+        t = QStringLiteral("D-") + a("PARD_18_D") + QStringLiteral(" K-") +
+            a(preces ? "PARD_18_K" : "PARD_18_PVN");
+    if (pvn5 != 0) {
+        if (t.isEmpty()) t = QStringLiteral(" D-") + a("PARD_5_D");
+        t += QStringLiteral(" K-") + a(preces ? "PARD_5_K" : "PARD_5_PVN");
+    }
+    if (preces && pvn == 0) {
+        const double kurss = pz.field(u"VAL_KURSS").asDouble();
+        const bool vietejais = kurss == 0 || kurss == 1;
+        if (t.isEmpty()) t = QStringLiteral(" D-") + a(vietejais ? "PARD_0_D" : "PARDVAL_0_D");
+        t += QStringLiteral(" K-") + a(vietejais ? "PARD_0_K" : "PARDVAL_0_K");
+    }
+    return t;
 }

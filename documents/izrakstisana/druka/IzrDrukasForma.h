@@ -50,3 +50,7 @@ inline constexpr const char* KursaDalitajs = "COALESCE(NULLIF(O_PAVOUT.VAL_KURSS
 void BloketIzdrukato(int pavadzime, bool arIznemumu);
 // Hands the waybill to its client's exchange when the client's exchange kind is 1 or 3.
 void SutitKlientaApmainai(int pavadzime);
+// The postings of a sales waybill as "D-<debit> K-<credit>": mode 1 the goods, any other the VAT.
+// The waybill's own accounts when all four are filled, else its department's row of the sales
+// accounts (the department's own row before the row for all departments).
+QString IzrakstisanasKontejumi(int rezims, int pavadzime);

@@ -15,6 +15,7 @@
 #include "platform/db/Query.h"
 #include "platform/report/Format.h"
 
+#include <QImage>
 #include <cmath>
 
 TPrIzrPav* PrIzrPav = nullptr;
@@ -416,6 +417,10 @@ void TPrIzrPav::veidotJoslas() {
     kop->addLabel(QStringLiteral("lbEUR"), 190, 31.5, 10, 4.5, QStringLiteral("EUR"))->font = f9;
     kop->addLabel(QStringLiteral("lbPapildBezPvn"), 0, 0, 80, 4.5, QString())->font = f9;
     kop->addLabel(QStringLiteral("lbSkonto"), 0, 4.5, 80, 4.5, QString())->font = f9;
+    kop->addLabel(QStringLiteral("lbKontiCap"), 0, 9, 80, 4.5, QStringLiteral("Nosūtītāja kontējumi :"))
+        ->font = f9;
+    kop->addLabel(QStringLiteral("shSummaKonti"), 0, 13.5, 80, 4.5, QString())->font = f9;
+    kop->addLabel(QStringLiteral("shPVNKonti"), 0, 18, 80, 4.5, QString())->font = f9;
     rep::Element* vardi = kop->addLabel(QStringLiteral("lbVardiem"), 0, 36, 190, 4.5, QString());
     vardi->font = f9;
     vardi->stretch = true;
@@ -583,7 +588,8 @@ void TPrIzrPav::galvasBloki() {
         QStringLiteral("Drukāts :") + tagad.toString(QStringLiteral("dd.MM.yyyy HH:mm:ss"));
     const db::Value augstums = Isi2(QStringLiteral("IZRPZHEADGAR"));
     QuickRep1.band(QStringLiteral("QRBand1"))->height = izrU(augstums.isNull() ? 75 : augstums.toInt());
-    QuickRep1.element(QStringLiteral("QRDBImage1"))->rows = nullptr;
+    el("QRDBImage1")->field.clear();
+    el("QRDBImage1")->image = QImage::fromData(Isi(QStringLiteral("ISILOGO")).toBytes());
 
     // Number band.
     QString virsraksts = Isi(QStringLiteral("ISIIZRPAVHEAD")).toString();
@@ -1080,6 +1086,9 @@ void TPrIzrPav::beiguTeksti() {
         el(n)->enabled = !bezPvnRindam;
     const bool pvnRedzams = !bezPvnRindam && !(reverss && !el("lbPapildBezPvn")->enabled);
     el("lbPvnCap")->enabled = pvnRedzams;
+    el("shPVNKonti")->enabled = pvnRedzams;
+    set("shSummaKonti", IzrakstisanasKontejumi(1, PavadzISN));
+    set("shPVNKonti", IzrakstisanasKontejumi(2, PavadzISN));
     el("lbPvn")->enabled = pvnRedzams;
     if (bezPvnRindam) RinduSumma = bezPvn;
 

@@ -1,5 +1,6 @@
 #include "tests/testlib/DrukasFixture.h"
 
+#include "common/data/Vaicajumi.h"
 #include "common/helpers/Kodesana.h"
 #include "common/output/KlientaApmaina.h"
 #include "common/output/Sumlat.h"
@@ -195,6 +196,24 @@ TEST_F(PrIzrPavTests, CurrencyReverseChargeWaybill) {
         << teksts(d, "lbVardiem").toStdString();
 }
 
+// Postings: the waybill's own accounts, else the department's row before the row for all departments.
+TEST_F(PrIzrPavTests, PostingsText) {
+    exec("INSERT INTO O_IZRKONTI (VISAS_NODALAS, PARD_18_D, PARD_18_K, PARD_18_PVN, PARD_5_K, PARD_5_PVN) "
+         "VALUES "
+         "('T', '1', '2', '3', '4', '5')");
+    exec(QStringLiteral(
+             "INSERT INTO O_IZRKONTI (ISNODALA, PARD_18_D, PARD_18_K, PARD_18_PVN, PARD_5_K, PARD_5_PVN) "
+             "VALUES (%1, '2310', '6110', '5721', '6115', '5722')")
+             .arg(nodala));
+    const rep::Document d = sagatavot(parasta());
+    EXPECT_EQ(teksts(d, "shSummaKonti"), "D-2310 K-6110 K-6115");
+    EXPECT_EQ(teksts(d, "shPVNKonti"), "D-2310 K-5721 K-5722");
+    const qint64 savi = parasta(QStringLiteral(", PREC_DEB, PREC_KRED, PRPVN_DEB, PRPVN_KRED"),
+                                QStringLiteral(", '2311', '6111', '2312', '5723'"));
+    EXPECT_EQ(IzrakstisanasKontejumi(1, int(savi)), "D-2311 K-6111");
+    EXPECT_EQ(IzrakstisanasKontejumi(2, int(savi)), "D-2312 K-5723");
+}
+
 // A waybill without lines still prints its header and totals.
 TEST_F(PrIzrPavTests, WaybillWithoutLinesPrintsItsHeader) {
     const rep::Document d = sagatavot(galva(0, 0));
@@ -271,6 +290,59 @@ TEST_F(PrIzrPavTests, LockLeavesPendingChangesPending) {
     EXPECT_EQ(
         db::scalar<QString>(*otrs, QStringLiteral("SELECT GNOS FROM N_KLIENT WHERE ISN=%1").arg(klients)),
         "SIA Piegādātājs");
+}
+
+// A run whose query fails: export and direct print pass the error on, the log row stays, nothing is
+// locked or handed over, and the next run works.
+class KlumainaPavadzime : public TPrIzrPav {
+public:
+    using TPrIzrPav::TPrIzrPav;
+    bool kluda = true;
+    void QuickRep1BeforePrint() override {
+        TPrIzrPav::QuickRep1BeforePrint();
+        if (!kluda) return;
+        db::Query q(GalvenaisSavienojums(), QStringLiteral("SELECT NAV_TADAS_KOLONNAS FROM O_PAVOUT"));
+        q.open();
+    }
+};
+
+TEST_F(PrIzrPavTests, FailedRunLeavesTheLogRowAndTheNextRunWorks) {
+    exec(QStringLiteral("UPDATE N_KLIENT SET FTP_TIPS=1 WHERE ISN=%1").arg(klients));
+    const qint64 pz = parasta();
+    saglabat();
+    KlumainaPavadzime f(nullptr);
+    f.PavadzISN = int(pz);
+    f.QuickRep1.printer.outputFile = dir.file(QStringLiteral("druka.pdf"));
+    const QString piezime = QStringLiteral("PrIzrPav Pavadzīme");
+    EXPECT_THROW(f.QuickRep1.exportFile(dir.file(QStringLiteral("a.pdf"))), core::Error);
+    EXPECT_THROW(f.QuickRep1.print(), core::Error);
+    EXPECT_EQ(atskaitesRindas(z.conn(), piezime), 2);
+    EXPECT_EQ(
+        db::scalar<QString>(
+            z.conn(), QStringLiteral("SELECT COALESCE(PZ_BLOK,'F') FROM O_PAVOUT WHERE ISN=%1").arg(pz)),
+        "F");
+    EXPECT_TRUE(apmaina.nodosanas.isEmpty());
+    f.kluda = false;
+    f.QuickRep1.print();
+    EXPECT_EQ(atskaitesRindas(z.conn(), piezime), 3);
+    EXPECT_EQ(
+        db::scalar<QString>(z.conn(), QStringLiteral("SELECT PZ_BLOK FROM O_PAVOUT WHERE ISN=%1").arg(pz)),
+        "T");
+    EXPECT_EQ(apmaina.nodosanas.size(), 1);
+}
+
+// Settings and the order of lines: the register's sort when it names a grid column, else entry
+// order; a second title only when one is set.
+TEST_F(PrIzrPavTests, OrderAndSecondTitle) {
+    const qint64 pz = parasta();
+    forma->RindasKartiba = QStringLiteral("NEKAS; DROP TABLE O_PAVOUT ASCENDING");
+    EXPECT_EQ(teksts(sagatavot(pz), "DTNosaukums"), "Ūdens 0,5 l|Maize|Depozīta pudele");
+    forma->RindasKartiba = QStringLiteral("PRECE ASCENDING");
+    EXPECT_EQ(teksts(sagatavot(pz), "DTNosaukums"), "Depozīta pudele|Maize|Ūdens 0,5 l");
+    forma->OtraisVirsraksts = true;
+    EXPECT_EQ(teksts(sagatavot(pz), "TitleTXT"), "Pavadzīme");
+    exec("UPDATE N_ISI2 SET IZRPAVHEAD2='Preču pavadzīme'");
+    EXPECT_EQ(teksts(sagatavot(pz), "TitleTXT"), "Preču pavadzīme");
 }
 
 } // namespace
