@@ -47,6 +47,18 @@ void TIzrDrukasForma::SaktIzdruku() {
     Kurss = PavadzimesKurss(PavadzISN, &PavadzValuta);
 }
 
+db::Value TIzrDrukasForma::rinda(const char* field) const {
+    auto& ds = const_cast<db::DataSet&>(ReportSQL);
+    if (!ds.active() || ds.isEmpty()) return {};
+    return ds.field(QString::fromLatin1(field)).value();
+}
+
+rep::Element* TIzrDrukasForma::el(const char* name) const {
+    rep::Element* e = QuickRep1.element(QString::fromLatin1(name));
+    if (!e) throw core::Error(objectName() + QStringLiteral(": nav elementa ") + QLatin1String(name));
+    return e;
+}
+
 db::Value TIzrDrukasForma::Isi(const QString& column) const {
     const db::DataSet& isi = IzrDati ? IzrDati->N_ISI_DB : N_ISI;
     if (!isi.isEmpty() && isi.hasField(column)) return isi.value(0, column);

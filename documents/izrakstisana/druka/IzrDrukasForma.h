@@ -32,6 +32,10 @@ public:
     db::Value Isi2(const QString& column) const;
 
 protected:
+    // A column of the current line; NULL without lines.
+    db::Value rinda(const char* field) const;
+    // An element of the report; core::Error when the layout lacks it.
+    rep::Element* el(const char* name) const;
     // The frame's part of a run: settings rows, rate, flags. Forms call it first.
     void SaktIzdruku();
 

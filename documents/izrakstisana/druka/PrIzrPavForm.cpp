@@ -260,18 +260,6 @@ db::Value TPrIzrPav::pz(const char* field) const {
     return PZ.isEmpty() ? db::Value() : PZ.value(0, QString::fromLatin1(field));
 }
 
-db::Value TPrIzrPav::rinda(const char* field) const {
-    auto& ds = const_cast<db::DataSet&>(ReportSQL);
-    if (!ds.active() || ds.isEmpty()) return {};
-    return ds.field(QString::fromLatin1(field)).value();
-}
-
-rep::Element* TPrIzrPav::el(const char* name) const {
-    rep::Element* e = QuickRep1.element(QString::fromLatin1(name));
-    if (!e) throw core::Error(QStringLiteral("PrIzrPav: nav elementa ") + QLatin1String(name));
-    return e;
-}
-
 QString TPrIzrPav::iestatijums(const QString& name) const {
     if (KlientaIzskats) return GetNotUseString(QStringLiteral("N_KLIENT"), pz("ISKLIENT").toInt(), name);
     return Isi(name).toString();

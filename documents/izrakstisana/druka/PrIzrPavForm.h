@@ -40,8 +40,6 @@ private:
     void beiguTeksti();
     QString iestatijums(const QString& name) const; // "T" switches, by the client's layout when it has one
     db::Value pz(const char* field) const;
-    db::Value rinda(const char* field) const;
-    rep::Element* el(const char* name) const;
     double reversaSumma(bool reverss) const;
     rep::Sum* m_sumBez = nullptr;
     rep::Sum* m_sumAratl = nullptr;

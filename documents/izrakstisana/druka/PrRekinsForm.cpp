@@ -57,18 +57,6 @@ TPrRekinsForm::TPrRekinsForm(QWidget* owner)
     veidotJoslas();
 }
 
-db::Value TPrRekinsForm::rinda(const char* field) const {
-    auto& ds = const_cast<db::DataSet&>(ReportSQL);
-    if (!ds.active() || ds.isEmpty()) return {};
-    return ds.field(QString::fromLatin1(field)).value();
-}
-
-rep::Element* TPrRekinsForm::el(const char* name) const {
-    rep::Element* e = QuickRep1.element(QString::fromLatin1(name));
-    if (!e) throw core::Error(QStringLiteral("PrRekinsForm: nav elementa ") + QLatin1String(name));
-    return e;
-}
-
 void TPrRekinsForm::veidotJoslas() {
     using rep::BandKind;
     const QFont f9 = rep::defaultFont(9), b9 = rep::defaultFont(9, true);

@@ -24,8 +24,6 @@ public:
 
 private:
     void veidotJoslas();
-    db::Value rinda(const char* field) const;
-    rep::Element* el(const char* name) const;
 };
 
 // Creates the form on first use with `owner`; later calls return the same form.
