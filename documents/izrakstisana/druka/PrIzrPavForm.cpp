@@ -859,31 +859,23 @@ void TPrIzrPav::izvietotKolonnas() {
     Tabula.column(QStringLiteral("DTDerigs")).value->width = izrU(derigs);
 
     // Left to right, wrapping onto up to four rows.
-    const double platums = QuickRep1.page.bodyWidthMm() * 740.0 / 718.0;
-    double x = izrU(Isi2(QStringLiteral("IZROFSET")).toDouble()), hTop = izrU(8), dTop = 0;
     const double rinda = izrU(RindasAugstums);
-    for (size_t i = 0; i < Tabula.columns.size(); ++i) {
-        const rep::Table::Parts& p = Tabula.columns[i];
-        const QString& iest = m_iestatijumi.at(qsizetype(i));
+    rep::Flow plusma;
+    plusma.left = izrU(Isi2(QStringLiteral("IZROFSET")).toDouble());
+    plusma.width = QuickRep1.page.bodyWidthMm() * 740.0 / 718.0;
+    plusma.gap = izrU(1);
+    plusma.rows = {{izrU(8), 0},
+                   {izrU(36), izrU(17) + rinda},
+                   {izrU(67), izrU(34) + 2 * rinda},
+                   {izrU(98), izrU(50) + 3 * rinda}};
+    std::vector<bool> redzami;
+    for (const QString& iest : m_iestatijumi) {
         const bool redzams = iest.isEmpty() || iestatijums(iest) == QLatin1String("T");
         if (iest == QLatin1String("IZRBARCODE") && redzams) SvitrkodsRadits = true;
-        for (rep::Element* e : {p.caption, p.value, p.sum})
-            if (e) e->enabled = redzams;
-        if (!redzams) continue;
-        if (x + p.caption->width + izrU(1) > platums) {
-            x = 0;
-            if (hTop < izrU(20))
-                hTop = izrU(36), dTop = izrU(17) + rinda;
-            else if (hTop < izrU(50))
-                hTop = izrU(67), dTop = izrU(34) + 2 * rinda;
-            else if (hTop < izrU(120))
-                hTop = izrU(98), dTop = izrU(50) + 3 * rinda;
-        }
-        p.caption->left = x, p.caption->top = hTop;
-        if (p.value) p.value->left = x, p.value->top = dTop;
-        if (p.sum) p.sum->left = x;
-        x += p.caption->width + izrU(1);
+        redzami.push_back(redzams);
     }
+    const rep::FlowEnd beigas = rep::flowColumns(Tabula, redzami, plusma);
+    const double hTop = beigas.row.captionTop, dTop = beigas.row.valueTop;
     // The waybill's own totals under the VAT and total-with-VAT columns.
     for (auto [kol, sum] :
          {std::pair{"DTPvnSumma", "SumPvnKop"}, std::pair{"DTSumArPvnAtl", "SumKopsumma"}}) {
