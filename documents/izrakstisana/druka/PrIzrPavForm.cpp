@@ -341,11 +341,22 @@ void TPrIzrPav::veidotJoslas() {
     rinda2(apm, nullptr, "lbApraksts", 0, 5, 190, "");
     rep::Band* ag = apm->addChild(QStringLiteral("bndAgents"), izrU(20));
     rinda2(ag, "lbAgentsCap", "lbAgents", 0, 0, 150, "Aģents :");
-    rep::Band* kompl = ag->addChild(QStringLiteral("bndKomplektetajs"), 5);
+    rep::Band* lig = ag->addChild(QStringLiteral("bndLigums"), izrU(17));
+    rinda2(lig, nullptr, "lbLigums", 0, 0, 190, "");
+    rep::Band* apmKom = lig->addChild(QStringLiteral("bndApmKoment"), 5);
+    rinda2(apmKom, nullptr, "mmApmKoment", 0, 0, 190, "");
+    apmKom->element(QStringLiteral("mmApmKoment"))->stretch = true;
+    rep::Band* kompl = apmKom->addChild(QStringLiteral("bndKomplektetajs"), 5);
     rinda2(kompl, nullptr, "lbKomplektetajs", 0, 0, 190, "");
     rep::Band* gk = kompl->addChild(QStringLiteral("bndGalvasKoment"), 5);
     rinda2(gk, nullptr, "mmGalvasKoment", 0, 0, 190, "");
     gk->element(QStringLiteral("mmGalvasKoment"))->stretch = true;
+    rep::Band* apmaksas = gk->addChild(QStringLiteral("bndApmaksas"), 5);
+    rinda2(apmaksas, nullptr, "lbApmaksas", 0, 0, 190, "");
+    apmaksas->element(QStringLiteral("lbApmaksas"))->stretch = true;
+    rep::Band* klKom = apmaksas->addChild(QStringLiteral("bndKlKoment"), 5);
+    rinda2(klKom, nullptr, "lbKlKoment", 0, 0, 190, "");
+    klKom->element(QStringLiteral("lbKlKoment"))->stretch = true;
 
     // The line columns; placed at every run.
     std::vector<rep::Column> kol;
@@ -779,6 +790,65 @@ void TPrIzrPav::galvasBloki() {
         !izrT(pz("NEDRKOMENTPZ"));
     set("mmGalvasKoment", QString(galvasTeksts).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
 
+    // Delivery contract, payment comment, payments, client comment.
+    {
+        const int klients = pz("ISKLIENT").toInt();
+        auto kl = [&](const char* col) {
+            return GetNotUseString(QStringLiteral("N_KLIENT"), klients, QString::fromLatin1(col));
+        };
+        db::Query q(c, QStringLiteral("SELECT LIGNR, LIGNO, LIGLIDZ FROM N_KLIENT WHERE ISN=:ISN"), tr);
+        q.setParam(u"ISN", klients);
+        q.open();
+        const QString ligNr = q.eof() ? QString() : q.field(u"LIGNR").asString();
+        const QDate no = q.eof() ? QDate() : izrDatums(q.field(u"LIGNO").value());
+        const QDate lidz = q.eof() ? QDate() : izrDatums(q.field(u"LIGLIDZ").value());
+        const bool ligums =
+            (KlientaIzskats ? kl("ISIIZRLIGUMADATI") : Isi(QStringLiteral("ISIIZRLIGUMADATI")).toString()) ==
+                QLatin1String("T") &&
+            !ligNr.isEmpty() && no.isValid() && no > QDate(1899, 12, 31);
+        QuickRep1.band(QStringLiteral("bndLigums"))->height = ligums ? izrU(17) : 0;
+        QString t = QStringLiteral("Saskaņā ar piegādes līgumu Nr ") + ligNr + QStringLiteral(" no ") +
+                    no.toString(QStringLiteral("dd.MM.yyyy"));
+        if (lidz.isValid() && lidz > QDate(1899, 12, 31))
+            t += QStringLiteral(" darbojas līdz ") + lidz.toString(QStringLiteral("dd.MM.yyyy"));
+        set("lbLigums", t);
+    }
+    QuickRep1.band(QStringLiteral("bndApmKoment"))->enabled = izrT(pz("APMKOMFLAG"));
+    set("mmApmKoment", GetNotUseString(QStringLiteral("O_APMKONTI"), pz("ISAPMAKSVEIDS").toInt(),
+                                       QStringLiteral("KOMENTARS"))
+                           .replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+    {
+        const bool radit = izrT(Isi2(QStringLiteral("IZRAPMATSIFR")));
+        QuickRep1.band(QStringLiteral("bndApmaksas"))->enabled = radit;
+        QString t = QStringLiteral("Apmaksas dok.:");
+        if (radit) {
+            db::Query q(
+                c,
+                QStringLiteral("SELECT O_APMAKS.APMAKS_DOK, O_APMPAV.SUMMA FROM O_APMPAV JOIN O_APMAKS ON "
+                               "O_APMPAV.ISAPMAKS = O_APMAKS.ISN WHERE O_APMPAV.ISPAVADZ = :ISN AND "
+                               "O_APMAKS.SANEM_IZR = 2 AND COALESCE(O_APMPAV.PASUTIJUMS,'F') IN ('F','') "
+                               "ORDER BY O_APMPAV.ISN"),
+                tr);
+            q.setParam(u"ISN", pavadzime);
+            double samaksats = 0;
+            for (q.open(); !q.eof(); q.next()) {
+                t += q.field(u"APMAKS_DOK").asString() + QStringLiteral(" EUR ") +
+                     core::formatFloat(u"0.00", q.field(u"SUMMA").asDouble()) + QLatin1Char(',');
+                samaksats += q.field(u"SUMMA").asDouble();
+            }
+            if (samaksats > 0)
+                t += QStringLiteral(" Atlikums ") +
+                     core::formatFloat(u"0.00", pz("KOPSUMMA").toDouble() - samaksats);
+        }
+        set("lbApmaksas", t);
+    }
+    const QString klKoment = pz("KLKOMENT").toString();
+    QuickRep1.band(QStringLiteral("bndKlKoment"))->enabled =
+        !klKoment.isEmpty() &&
+        (KlientaIzskats ? iestatijums(QStringLiteral("IZR_KL_KOMENTARS"))
+                        : Isi2(QStringLiteral("IZR_KL_KOMENTARS")).toString()) == QLatin1String("T");
+    set("lbKlKoment", klKoment);
+
     // Free comment: the waybill's, else the department's.
     QString brivs = pz("KOMENTARSFREE").toString();
     if (brivs.isEmpty())
@@ -1050,6 +1120,48 @@ void TPrIzrPav::beiguTeksti() {
         beigas = pz("KOMENTARS").toString();
         if (beigas.isEmpty()) beigas = Isi(QStringLiteral("ISIIZRTEXTSBEIGAS")).toString();
     }
+    // Returnable packaging table, or the packaging materials of the lines.
+    QFont beiguFonts = rep::defaultFont(9);
+    if (izrT(Isi2(QStringLiteral("IZRPIEGATGRTARA")))) {
+        beiguFonts = QFont(QStringLiteral("Courier New"), 11);
+        beigas += QStringLiteral(" Atgrieztā tara\n");
+        db::Query q(c, QStringLiteral("SELECT FIRST 12 GNOS FROM N_KLPREC WHERE TARA='T' ORDER BY GNOS, ISN"),
+                    tr);
+        QStringList nosaukumi;
+        for (q.open(); !q.eof(); q.next())
+            nosaukumi << q.field(u"GNOS").asString();
+        for (qsizetype i = 0; i < nosaukumi.size(); i += 2) {
+            QString r = nosaukumi[i].leftJustified(10, QLatin1Char(' '), true) + QStringLiteral("___");
+            if (i + 1 < nosaukumi.size()) r += QLatin1Char(' ') + nosaukumi[i + 1];
+            beigas += r.leftJustified(24, QLatin1Char(' '), true) + QStringLiteral("___\n");
+        }
+    } else {
+        db::Query q(
+            c,
+            QStringLiteral("SELECT SUM(O_PRCOUT.DAUDZUMS*N_KLPREC.IEPAK_STIKLS) A, "
+                           "SUM(O_PRCOUT.DAUDZUMS*N_KLPREC.IEPAK_PLASTMASA) B, "
+                           "SUM(O_PRCOUT.DAUDZUMS*N_KLPREC.IEPAK_PET) C, "
+                           "SUM(O_PRCOUT.DAUDZUMS*N_KLPREC.IEPAK_METALS) D, "
+                           "SUM(O_PRCOUT.DAUDZUMS*N_KLPREC.IEPAK_PAPIRS_KOMPON) E, "
+                           "SUM(O_PRCOUT.DAUDZUMS*N_KLPREC.IEPAK_KOKSNE) F FROM O_PRCOUT JOIN N_KLPREC ON "
+                           "O_PRCOUT.ISPRECE = N_KLPREC.ISN WHERE O_PRCOUT.ISPAVOUT = :ISN"),
+            tr);
+        q.setParam(u"ISN", PavadzISN);
+        q.open();
+        const char* lauki[] = {"A", "B", "C", "D", "E", "F"};
+        const char* nosaukumi[] = {"Stikls=", "Plastmasa=", "PET=", "Metāls=", "Kompon.=", "Koksne.="};
+        double kopa = 0;
+        for (const char* l : lauki)
+            kopa += q.field(QString::fromLatin1(l)).asDouble();
+        if (kopa != 0) {
+            beigas += QStringLiteral("Iepak :");
+            for (int i = 0; i < 6; ++i)
+                if (const double v = q.field(QString::fromLatin1(lauki[i])).asDouble(); v != 0)
+                    beigas += QString::fromUtf8(nosaukumi[i]) + core::formatFloat(u"0.00", v) +
+                              QStringLiteral("kg ");
+        }
+    }
+    el("lbBeiguTeksts")->font = beiguFonts;
     set("mmReverss", atsifrejums.join(QLatin1Char('\n')));
     set("lbBeiguTeksts", beigas);
 

@@ -214,6 +214,50 @@ TEST_F(PrIzrPavTests, PostingsText) {
     EXPECT_EQ(IzrakstisanasKontejumi(2, int(savi)), "D-2312 K-5723");
 }
 
+// Rules that hang on settings and data: each case prepares its own waybill.
+TEST_F(PrIzrPavTests, RuleTable) {
+    // the client's own layout switches the rate column on although the firm's is off
+    exec(QStringLiteral("UPDATE N_KLIENT SET KLSPECPZIZSKATS='T', ISIIZRPVNLIKME='T' WHERE ISN=%1")
+             .arg(klients));
+    EXPECT_EQ(teksts(sagatavot(parasta()), "DTNodoklis"), "21|5|-");
+    exec(QStringLiteral("UPDATE N_KLIENT SET KLSPECPZIZSKATS='F' WHERE ISN=%1").arg(klients));
+
+    // bread only, at 12 %
+    qint64 pz = galva(0, 0);
+    rinda(pz, maize, 2, 1.5, 12);
+    rep::Document d = sagatavot(pz);
+    EXPECT_EQ(teksts(d, "lbPvnCap"), "PVN 12 % Kopā");
+    EXPECT_EQ(teksts(d, "lbPvn12"), "0.36");
+
+    // used goods: the receiving waybills of those goods close the text
+    exec(QStringLiteral("UPDATE N_KLPREC SET NODOKLIS=0, PVN_138='T' WHERE ISN=%1").arg(koks));
+    const qint64 ien = ins("INSERT INTO O_PAVADZ (NR_PAVADZ) VALUES ('77') RETURNING ISN");
+    exec(QStringLiteral("INSERT INTO O_PRECE (ISPAVADZ, ISPRECE, DAUDZUMS) VALUES (%1, %2, 1)")
+             .arg(ien)
+             .arg(koks));
+    pz = galva(0, 0);
+    rinda(pz, koks, 1, 100, 0);
+    d = sagatavot(pz);
+    EXPECT_EQ(teksts(d, "lbBeiguTeksts"),
+              "*īpašais PVN piemērošanas režīms lietotām precēm, saskaņā ar PVN likuma "
+              "138. pantu. Iepirkuma pavadzīmes nr. 77");
+    EXPECT_EQ(teksts(d, "lbPvnCap"), "PVN 0%");
+
+    // packaging materials, a waybill comment, and the payments of the waybill
+    exec(QStringLiteral("UPDATE N_KLPREC SET IEPAK_STIKLS=0.5 WHERE ISN=%1").arg(udens));
+    iestatit("IZRAPMATSIFR", "'T'");
+    pz = parasta(QStringLiteral(", KOMENTARS"), QStringLiteral(", 'Piegāde rīt'"));
+    const qint64 apm =
+        ins(QStringLiteral("INSERT INTO O_APMAKS (APMAKS_DOK, SANEM_IZR) VALUES ('MU-5', 2) RETURNING ISN"));
+    exec(QStringLiteral(
+             "INSERT INTO O_APMPAV (ISAPMAKS, ISPAVADZ, SUMMA, PASUTIJUMS) VALUES (%1, %2, 10, 'F')")
+             .arg(apm)
+             .arg(pz));
+    d = sagatavot(pz);
+    EXPECT_EQ(teksts(d, "lbBeiguTeksts"), "Piegāde rītIepak :Stikls=10.00kg ");
+    EXPECT_EQ(teksts(d, "lbApmaksas"), "Apmaksas dok.:MU-5 EUR 10.00, Atlikums 4.62");
+}
+
 // A waybill without lines still prints its header and totals.
 TEST_F(PrIzrPavTests, WaybillWithoutLinesPrintsItsHeader) {
     const rep::Document d = sagatavot(galva(0, 0));
