@@ -31,6 +31,8 @@
 #include "documents/izrakstisana/IzrakstisanaFiltrsForm.h"
 #include "documents/izrakstisana/IzrakstisanaForm.h"
 #include "documents/izrakstisana/UzDisketesForm.h"
+#include "documents/izrakstisana/druka/PrIzrPavForm.h"
+#include "documents/izrakstisana/druka/PrRekinsForm.h"
 #include "documents/sanemsana/PavadzFiltrsForm.h"
 #include "documents/sanemsana/PavadzForm.h"
 #include "platform/ui/Form.h"
@@ -193,6 +195,10 @@ QWidget* AtvertLoguZemakajiem(Window w, QWidget* owner) {
         return Getn_klprec(owner);
     case Window::Klasifikators:
         return RaditKlasifikatoru(owner);
+    case Window::PrIzrPav:
+        return GetPrIzrPav(owner);
+    case Window::PrRekinsForm:
+        return GetPrRekinsForm(owner);
     }
     return nullptr;
 }

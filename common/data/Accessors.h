@@ -20,7 +20,9 @@ class QWidget;
     X(Klasifikators)                                                                                         \
     X(NodalasSar)                                                                                            \
     X(AgentiSar)                                                                                             \
-    X(BrowFieldSel)
+    X(BrowFieldSel)                                                                                          \
+    X(PrIzrPav)                                                                                              \
+    X(PrRekinsForm)
 
 #define ZOVADE_WINDOW_ENUM(name) name,
 enum class Window { ZOVADE_WINDOWS(ZOVADE_WINDOW_ENUM) };

@@ -54,6 +54,29 @@ Table addColumns(Report& report, Band* header, Band* detail, Band* summary,
     return t;
 }
 
+FlowEnd flowColumns(Table& table, const std::vector<bool>& shown, const Flow& flow) {
+    if (flow.rows.empty()) throw core::Error(QStringLiteral("flowColumns: nav rindu"));
+    FlowEnd end{flow.rows.front(), 1};
+    double x = flow.left;
+    for (size_t i = 0; i < table.columns.size(); ++i) {
+        Table::Parts& p = table.columns[i];
+        const bool show = i < shown.size() ? shown[i] : true;
+        for (Element* e : {p.caption, p.value, p.sum})
+            if (e) e->enabled = show;
+        if (!show) continue;
+        const double w = p.caption ? p.caption->width : p.value ? p.value->width : 0;
+        if (x + w + flow.gap > flow.width) {
+            x = 0;
+            if (size_t(end.rows) < flow.rows.size()) end.row = flow.rows[size_t(end.rows++)];
+        }
+        if (p.caption) p.caption->left = x, p.caption->top = end.row.captionTop;
+        if (p.value) p.value->left = x, p.value->top = end.row.valueTop;
+        if (p.sum) p.sum->left = x;
+        x += w + flow.gap;
+    }
+    return end;
+}
+
 Table addTable(Report& report, const std::vector<Column>& columns, const TableBands& bands,
                const ColumnStyle& style) {
     Band* header = report.addBand(BandKind::ColumnHeader, bands.header, bands.headerHeight);

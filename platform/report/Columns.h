@@ -53,6 +53,27 @@ public:
     Element* value(const QString& name) const { return column(name).value; }
 };
 
+// Run-time placement of a table's columns: the shown ones left to right from `left`, each taking its
+// caption's width and the gap; a column that would end beyond `width` starts the next row at 0.
+// Row n puts captions at rows[n].captionTop and values at rows[n].valueTop (mm from each band's
+// top); past the last row the columns stay on it. Hidden columns' caption, value and sum are
+// disabled; sums follow their column's left edge.
+struct FlowRow {
+    double captionTop = 0, valueTop = 0;
+};
+struct Flow {
+    double left = 0;
+    double width = 190;
+    double gap = 1;
+    std::vector<FlowRow> rows = {FlowRow{}};
+};
+// Where the last row ended: its tops and the number of rows used.
+struct FlowEnd {
+    FlowRow row;
+    int rows = 1;
+};
+FlowEnd flowColumns(Table& table, const std::vector<bool>& shown, const Flow& flow);
+
 // Names and heights of the bands a table makes; lines above and below the captions, above the sums.
 struct TableBands {
     QString header = QStringLiteral("ColumnHeaderBand1");

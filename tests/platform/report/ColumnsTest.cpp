@@ -93,3 +93,53 @@ TEST(ColumnTable, IntoExistingBandsWithoutSummary) {
     r.prepare();
     EXPECT_NEAR(t.column("SUMMA").total->value(), 15.083, 1e-9);
 }
+
+// Placed at run time: hidden columns leave no gap and print nothing, a column that would pass the
+// width opens the next row at the left edge, past the last row the columns stay on it, and the
+// sums follow their columns (the last column, past the second row, lies over the first of it).
+TEST(ColumnTable, FlowShowsHidesAndWraps) {
+    MemRows rows;
+    reptest::fillSales(rows);
+    Report r;
+    r.rows = &rows;
+    Table t = addTable(r,
+                       {
+                           {.caption = "Nosaukums", .field = "NOS", .width = 40},
+                           {.caption = "Grupa", .field = "GRUPA", .width = 30},
+                           {.caption = "Daudz.",
+                            .field = "DAUDZ",
+                            .width = 50,
+                            .mask = "0.0",
+                            .sum = "KopaDaudz",
+                            .sumMask = "0"},
+                           {.caption = "Summa", .field = "SUMMA", .width = 60, .mask = "0.00"},
+                           {.caption = "Vēlreiz", .field = "NOS", .width = 60, .name = "NOS2"},
+                       },
+                       {.headerHeight = 30, .detailHeight = 20});
+    Flow f;
+    f.left = 5;
+    f.width = 120;
+    f.rows = {{1, 0}, {8, 6}};
+    const FlowEnd end = flowColumns(t, {true, false, true, true, true}, f);
+    EXPECT_EQ(end.rows, 2);
+    EXPECT_EQ(end.row.captionTop, 8);
+    const Document d = r.prepare();
+    const struct {
+        const char* element;
+        const char* rect;
+    } cases[] = {
+        {"NOSCaption", "15,11 40x4"},   {"NOS", "15,40 40x4"},
+        {"GRUPACaption", "<none>"},     {"GRUPA", "<none>"},
+        {"DAUDZCaption", "56,11 50x4"}, {"DAUDZ", "56,40 50x4"},
+        {"SUMMACaption", "10,18 60x4"}, {"SUMMA", "10,46 60x4"},
+        {"NOS2Caption", "10,18 60x4"},  {"KopaDaudz", "56,141 50x4"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(rectOf(d, c.element), c.rect) << c.element;
+    EXPECT_EQ(reptest::textsOf(d, "KopaDaudz"), QStringList{"11"});
+    // all shown: the hidden column is back and its neighbours move right
+    flowColumns(t, {true, true, true, true, true}, f);
+    EXPECT_TRUE(t.column("GRUPA").value->enabled);
+    EXPECT_EQ(t.column("GRUPA").caption->left, 46);
+    EXPECT_EQ(t.column("DAUDZ").caption->top, 8);
+}

@@ -1,0 +1,126 @@
+// The standard sales waybill with every column: one waybill of 5,000 lines and 1,000 waybills of
+// 5 lines in a loop, each into a PDF file; pages per second and peak memory, beside the bare SQL
+// reading the same rows.
+// bench_sales_print [database]: a missing database is built and filled first; an existing one is reused.
+#include "../BenchDataModule.h"
+#include "../PeakMemory.h"
+#include "documents/izrakstisana/druka/PrIzrPavForm.h"
+#include "platform/db/Query.h"
+#include "platform/db/Sql.h"
+#include <QApplication>
+#include <cstdio>
+
+namespace {
+
+void piepilditPardosanu(db::Connection& c) {
+    izpildit(c, QStringLiteral("INSERT INTO N_KLIENT (GNOS, ADRESE) VALUES ('Pircējs', 'Rīga')"));
+    izpildit(c, QStringLiteral("INSERT INTO N_DEPART (GNOS) VALUES ('Noliktava')"));
+    izpildit(c,
+             QStringLiteral("EXECUTE BLOCK AS DECLARE I INTEGER = 0; BEGIN WHILE (I < 200) DO BEGIN INSERT "
+                            "INTO N_KLPREC (GNOS, ARTIKULS, MERVIENIBA, SKKASTE, DERDIENAS) VALUES ('Prece ' "
+                            "|| :I, '47500000' || (1000 + :I), 'gab', 12, 5); I = I + 1; END END"));
+    // waybill 'LIELA' with 5,000 lines, then 1,000 waybills of 5 lines
+    izpildit(
+        c,
+        QStringLiteral(
+            "EXECUTE BLOCK AS DECLARE I INTEGER = 0; DECLARE J INTEGER; DECLARE P INTEGER; DECLARE K "
+            "INTEGER; "
+            "DECLARE D INTEGER; DECLARE G INTEGER; BEGIN SELECT MIN(ISN) FROM N_KLIENT INTO :K; SELECT "
+            "MIN(ISN) FROM N_DEPART INTO :D; SELECT MIN(ISN) FROM N_KLPREC INTO :G; INSERT INTO O_PAVOUT "
+            "(ISKLIENT, ISNODALA, DATUMS, NR_PAVADZ) VALUES (:K, :D, '05.03.2024', 'LIELA') RETURNING ISN "
+            "INTO "
+            ":P; WHILE (I < 5000) DO BEGIN INSERT INTO O_PRCOUT (ISPAVOUT, ISPRECE, DAUDZUMS, CENA, "
+            "NODOKLIS, "
+            "PIECENOJ) VALUES (:P, :G + MOD(:I, 200), 1 + MOD(:I, 7), 0.5 + MOD(:I, 13), 21, 0); I = I + 1; "
+            "END I = 0; WHILE (I < 1000) DO BEGIN INSERT INTO O_PAVOUT (ISKLIENT, ISNODALA, DATUMS, "
+            "NR_PAVADZ) VALUES (:K, :D, '06.03.2024', 'M' || :I) RETURNING ISN INTO :P; J = 0; WHILE (J < 5) "
+            "DO BEGIN INSERT INTO O_PRCOUT (ISPAVOUT, ISPRECE, DAUDZUMS, CENA, NODOKLIS, PIECENOJ) VALUES "
+            "(:P, "
+            ":G + :J, 2, 1.5, 21, -5); J = J + 1; END I = I + 1; END END"));
+    // every column of the waybill on, in whichever settings row holds its switch
+    db::Transaction t(c);
+    t.start();
+    db::Query q(
+        c,
+        QStringLiteral("SELECT RDB$RELATION_NAME, RDB$FIELD_NAME FROM RDB$RELATION_FIELDS WHERE "
+                       "RDB$RELATION_NAME IN ('N_ISI', 'N_ISI2') AND RDB$FIELD_NAME IN ('ISIIZRNRPK', "
+                       "'ISIIZRARTIKULS', 'IZRBARCODE', 'ISIIZR2ARTIKULS', 'ISIIZR3ARTIKULS', "
+                       "'ISIIZR4ARTIKULS', 'ISIIZR5ARTIKULS', 'ISIIZR6ARTIKULS', 'ISIIZR7ARTIKULS', "
+                       "'ISIIZR2NOS', 'IZRGNOS3', 'ISIIZRINOS', 'ISIIZRVALSTS', 'ISIIZRLITRAZA', "
+                       "'ISIIZRMERVIEN', 'ISIIZRLITRAZA_SUM', 'ISIIZRKASTES', 'IZRKASTES2', "
+                       "'ISIIZRAPJOMSUM', 'ISIIZRPVNLIKME', 'ISIIZRFAKTDAUDZ', 'ISIIZRCENABEZPVN', "
+                       "'ISIIZRPVNSUMMA', 'ISIIZRCENAARPVN', 'ISIIZRATLPROC', 'ISIIZRCENAARATL', "
+                       "'ISIIZRCENAARPVNUNATL', 'ISIIZRSUMBEZPVN', 'ISIIZRSUMBEZPVNARATL', "
+                       "'ISIIZRSUMARPVN', 'ISIIZRSUMARATL', 'ISIIZRDERTERM', 'ISIIZRTEMPERATURA', "
+                       "'ISIIZRMUITASKODS', 'ISIGARANTTALONS', 'ISIIZR9CENA', 'IZR9CENASUM')"),
+        &t);
+    QStringList sql;
+    for (q.open(); !q.eof(); q.next())
+        sql << QStringLiteral("UPDATE %1 SET %2 = 'T'")
+                   .arg(q.field(u"RDB$RELATION_NAME").asString().trimmed(),
+                        q.field(u"RDB$FIELD_NAME").asString().trimmed());
+    q.close();
+    t.commit();
+    for (const QString& s : sql)
+        izpildit(c, s);
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    std::setvbuf(stdout, nullptr, _IOLBF, 0);
+    QApplication app(argc, argv);
+    try {
+        BenchDataModule dm(argc, argv, QStringLiteral("sales_print.fdb"), piepilditPardosanu);
+        db::Connection& c = dm.c();
+        QTemporaryDir izvade;
+        TPrIzrPav* forma = GetPrIzrPav(nullptr);
+        const int liela =
+            db::scalar<int>(c, QStringLiteral("SELECT ISN FROM O_PAVOUT WHERE NR_PAVADZ = 'LIELA'"));
+
+        forma->PavadzISN = liela;
+        size_t lapas = 0;
+        const double lielaLaiks = sekundes([&] { lapas = forma->QuickRep1.prepare().pages.size(); });
+        const double lielaPdf =
+            sekundes([&] { forma->QuickRep1.exportFile(izvade.filePath(QStringLiteral("liela.pdf"))); });
+        const double lielaBare = sekundes([&] {
+            db::Query q(c, forma->RinduSql(QStringLiteral(" ORDER BY O_PRCOUT.ISN")));
+            q.open();
+            q.fetchAll();
+        });
+        std::printf(
+            "5,000-line waybill, every column: %zu pages, prepared %.3f s (%.1f pages/s), to PDF %.3f s; "
+            "bare SQL %.3f s, ratio %.1f\n",
+            lapas, lielaLaiks, lapas / lielaLaiks, lielaPdf, lielaBare, lielaPdf / lielaBare);
+
+        db::Query k(
+            c, QStringLiteral("SELECT ISN FROM O_PAVOUT WHERE NR_PAVADZ STARTING WITH 'M' ORDER BY ISN"));
+        std::vector<int> pavadzimes;
+        for (k.open(); !k.eof(); k.next())
+            pavadzimes.push_back(k.field(u"ISN").asInt());
+        k.close();
+        const double cilpa = sekundes([&] {
+            for (int p : pavadzimes) {
+                forma->PavadzISN = p;
+                forma->QuickRep1.exportFile(izvade.filePath(QStringLiteral("m.pdf")));
+            }
+        });
+        const double cilpaBare = sekundes([&] {
+            for (int p : pavadzimes) {
+                forma->PavadzISN = p;
+                db::Query q(c, forma->RinduSql(QStringLiteral(" ORDER BY O_PRCOUT.ISN")));
+                q.open();
+                q.fetchAll();
+            }
+        });
+        std::printf("%zu waybills to PDF in a loop: %.3f s (%.1f pages/s); bare SQL %.3f s, ratio %.1f\n",
+                    pavadzimes.size(), cilpa, pavadzimes.size() / cilpa, cilpaBare, cilpa / cilpaBare);
+        std::printf("peak memory: %ld KiB\n", peakRssKb());
+        delete PrIzrPav;
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "%s\n", e.what());
+        return 1;
+    }
+    return 0;
+}

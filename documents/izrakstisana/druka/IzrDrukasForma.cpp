@@ -1,0 +1,171 @@
+#include "documents/izrakstisana/druka/IzrDrukasForma.h"
+
+#include "common/data/Kludas.h"
+#include "common/data/MainFormDati.h"
+#include "common/data/Tiesibas.h"
+#include "common/data/Vaicajumi.h"
+#include "common/output/KlientaApmaina.h"
+#include "common/stock/Cenas.h"
+#include "documents/izrakstisana/IzrakstisanaDati.h"
+#include "platform/core/Error.h"
+#include "platform/core/Rounding.h"
+#include "platform/db/Query.h"
+#include "platform/db/SaveScope.h"
+
+TIzrDrukasForma::TIzrDrukasForma(QWidget* owner, const QString& name, const QString& caption)
+    : TDrukasForma(owner, name, caption) {
+    N_ISI.setSelectSql(QStringLiteral("SELECT * FROM N_ISI"));
+    N_ISI2.setSelectSql(QStringLiteral("SELECT * FROM N_ISI2"));
+    BloketPecDrukas = [this] {
+        if (Bloket != Bloksana::Nav) BloketIzdrukato(PavadzISN, Bloket == Bloksana::ArIznemumu);
+        if (NodotApmainai) {
+            SutitKlientaApmainai(PavadzISN);
+            NosutitsApmainai = true;
+        }
+    };
+    QuickRep1.afterPreview = [this] {
+        if (NodotApmainai && !NosutitsApmainai) {
+            SutitKlientaApmainai(PavadzISN);
+            NosutitsApmainai = true;
+        }
+    };
+}
+
+void TIzrDrukasForma::SaktIzdruku() {
+    NosutitsApmainai = false;
+    // the register's settings set keeps its own connection; the form's own ones take the main one
+    if (IzrDati) {
+        IzrDati->N_ISI_DB.close();
+        IzrDati->N_ISI_DB.open();
+    }
+    for (db::DataSet* ds : {&N_ISI, &N_ISI2}) {
+        if (ds == &N_ISI && IzrDati) continue;
+        ds->close();
+        ds->setConnection(GalvenaisSavienojums(), &MainFormDati->ZOVADE_DB_TRAN());
+        ds->open();
+    }
+    Kurss = PavadzimesKurss(PavadzISN, &PavadzValuta);
+}
+
+db::Value TIzrDrukasForma::rinda(const char* field) const {
+    auto& ds = const_cast<db::DataSet&>(ReportSQL);
+    if (!ds.active() || ds.isEmpty()) return {};
+    return ds.field(QString::fromLatin1(field)).value();
+}
+
+rep::Element* TIzrDrukasForma::el(const char* name) const {
+    rep::Element* e = QuickRep1.element(QString::fromLatin1(name));
+    if (!e) throw core::Error(objectName() + QStringLiteral(": nav elementa ") + QLatin1String(name));
+    return e;
+}
+
+db::Value TIzrDrukasForma::Isi(const QString& column) const {
+    const db::DataSet& isi = IzrDati ? IzrDati->N_ISI_DB : N_ISI;
+    if (!isi.isEmpty() && isi.hasField(column)) return isi.value(0, column);
+    return Isi2(column);
+}
+
+db::Value TIzrDrukasForma::Isi2(const QString& column) const {
+    if (!N_ISI2.isEmpty() && N_ISI2.hasField(column)) return N_ISI2.value(0, column);
+    return {};
+}
+
+double PavadzimesKurss(int pavadzime, QString* valuta) {
+    db::Query q(GalvenaisSavienojums(),
+                QStringLiteral("SELECT PAVADZ_VAL, DATUMS, VAL_KURSS FROM O_PAVOUT WHERE ISN=:ISN"),
+                &MainFormDati->ZOVADE_DB_TRAN());
+    q.setParam(u"ISN", pavadzime);
+    q.open();
+    if (q.eof()) return 1;
+    const QString val = q.field(u"PAVADZ_VAL").asString();
+    if (valuta) *valuta = val;
+    double k = q.field(u"VAL_KURSS").asDouble();
+    if (!(k > 0)) k = val.trimmed().isEmpty() ? 1 : ValutasKurss(val, q.field(u"DATUMS").asDateTime().date());
+    return k > 0 ? k : 1;
+}
+
+QString KurssSql(double kurss) {
+    return QString::number(kurss, 'g', 15);
+}
+
+void BloketIzdrukato(int pavadzime, bool arIznemumu) {
+    if (arIznemumu && LietotajaInfo(MainFormDati->LietotajaVards, 2) == QLatin1String("T")) return;
+    try {
+        db::Transaction t(GalvenaisSavienojums());
+        t.start();
+        db::SaveScope save(t);
+        db::Query u(GalvenaisSavienojums(), QStringLiteral("UPDATE O_PAVOUT SET PZ_BLOK='T' WHERE ISN=:ISN"),
+                    &t);
+        u.setParam(u"ISN", pavadzime);
+        u.exec();
+        save.commit();
+    } catch (const core::Error& e) {
+        MyErrorHandle(QStringLiteral("BloketIzdrukato"), e.message());
+    }
+}
+
+void SutitKlientaApmainai(int pavadzime) {
+    db::Query q(GalvenaisSavienojums(),
+                QStringLiteral("SELECT N_KLIENT.FTP_TIPS, N_KLIENT.FTP_TODIR FROM O_PAVOUT, N_KLIENT WHERE "
+                               "O_PAVOUT.ISKLIENT = N_KLIENT.ISN AND O_PAVOUT.ISN = :ISN"),
+                &MainFormDati->ZOVADE_DB_TRAN());
+    q.setParam(u"ISN", pavadzime);
+    q.open();
+    if (q.eof()) return;
+    const int veids = q.field(u"FTP_TIPS").asInt();
+    if (veids == 1 || veids == 3) KlientaApmaina().Nodot(pavadzime, veids, q.field(u"FTP_TODIR").asString());
+}
+
+QString IzrakstisanasKontejumi(int rezims, int pavadzime) {
+    db::Connection& c = GalvenaisSavienojums();
+    db::Transaction* tr = &MainFormDati->ZOVADE_DB_TRAN();
+    db::Query s5(
+        c,
+        QStringLiteral("SELECT SUM(CENA*DAUDZUMS*(1+PIECENOJ/100)*(NODOKLIS/100)) S FROM O_PRCOUT WHERE "
+                       "ISPAVOUT=:ISN AND NODOKLIS=5"),
+        tr);
+    s5.setParam(u"ISN", pavadzime);
+    s5.open();
+    const double pvn5 = core::roundMoney(s5.eof() ? 0.0 : s5.field(u"S").asDouble());
+    db::Query pz(
+        c,
+        QStringLiteral("SELECT ISNODALA, PREC_DEB, PREC_KRED, PRPVN_DEB, PRPVN_KRED, PVNSUMMA, VAL_KURSS "
+                       "FROM O_PAVOUT WHERE ISN=:ISN"),
+        tr);
+    pz.setParam(u"ISN", pavadzime);
+    pz.open();
+    if (pz.eof()) return QString();
+    auto p = [&](const char* n) { return pz.field(QString::fromLatin1(n)).asString(); };
+    const bool preces = rezims == 1;
+    if (!p("PREC_KRED").isEmpty() && !p("PREC_DEB").isEmpty() && !p("PRPVN_DEB").isEmpty() &&
+        !p("PRPVN_KRED").isEmpty())
+        return preces ? QStringLiteral("D-") + p("PREC_DEB") + QStringLiteral(" K-") + p("PREC_KRED")
+                      : QStringLiteral("D-") + p("PRPVN_DEB") + QStringLiteral(" K-") + p("PRPVN_KRED");
+    db::Query k(
+        c,
+        QStringLiteral("SELECT * FROM O_IZRKONTI WHERE VISAS_NODALAS='T' OR ISNODALA=:NOD ORDER BY CASE WHEN "
+                       "ISNODALA=:NOD THEN 0 ELSE 1 END, ISN"),
+        tr);
+    k.setParam(u"NOD", pz.field(u"ISNODALA").asInt());
+    k.open();
+    auto a = [&](const char* n) {
+        const QString col = QString::fromLatin1(n);
+        return k.eof() || k.fieldIndex(col) < 0 ? QString() : k.field(col).asString();
+    };
+    const double pvn = pz.field(u"PVNSUMMA").asDouble();
+    QString t;
+    if (pvn > pvn5)
+        t = QStringLiteral("D-") + a("PARD_18_D") + QStringLiteral(" K-") +
+            a(preces ? "PARD_18_K" : "PARD_18_PVN");
+    if (pvn5 != 0) {
+        if (t.isEmpty()) t = QStringLiteral(" D-") + a("PARD_5_D");
+        t += QStringLiteral(" K-") + a(preces ? "PARD_5_K" : "PARD_5_PVN");
+    }
+    if (preces && pvn == 0) {
+        const double kurss = pz.field(u"VAL_KURSS").asDouble();
+        const bool vietejais = kurss == 0 || kurss == 1;
+        if (t.isEmpty()) t = QStringLiteral(" D-") + a(vietejais ? "PARD_0_D" : "PARDVAL_0_D");
+        t += QStringLiteral(" K-") + a(vietejais ? "PARD_0_K" : "PARDVAL_0_K");
+    }
+    return t;
+}

@@ -1,0 +1,60 @@
+#pragma once
+#include "common/output/DrukasForma.h"
+#include "platform/db/Value.h"
+
+class TIzrakstisanaDati;
+
+// The frame of the sales waybill print forms: the caller sets PavadzISN (and, on first use, IzrDati
+// and IzsniedzejaVards), then previews, prints or exports QuickRep1. Every run reads the settings
+// rows anew and takes the waybill's rate. A form that locks (Bloket) locks after a run to a printer
+// only, in a short transaction of its own; a form that hands over (NodotApmainai) hands the waybill
+// to the client's exchange after that print, or when a preview that printed nothing closes.
+class TIzrDrukasForma : public TDrukasForma {
+public:
+    enum class Bloksana { Nav, ArIznemumu, Vienmer };
+
+    TIzrDrukasForma(QWidget* owner, const QString& name, const QString& caption);
+
+    int PavadzISN = 0;
+    TIzrakstisanaDati* IzrDati = nullptr; // unset: the form reads the settings row itself
+    QString IzsniedzejaVards;
+
+    // Run values.
+    QString PavadzValuta;
+    double Kurss = 1;
+    bool NosutitsApmainai = false;
+
+    Bloksana Bloket = Bloksana::Nav;
+    bool NodotApmainai = false;
+
+    // A column of the settings row N_ISI or, without one there, of N_ISI2; NULL when neither has it.
+    db::Value Isi(const QString& column) const;
+    db::Value Isi2(const QString& column) const;
+
+protected:
+    // A column of the current line; NULL without lines.
+    db::Value rinda(const char* field) const;
+    // An element of the report; core::Error when the layout lacks it.
+    rep::Element* el(const char* name) const;
+    // The frame's part of a run: settings rows, rate, flags. Forms call it first.
+    void SaktIzdruku();
+
+private:
+    db::DataSet N_ISI, N_ISI2;
+};
+
+// The rate of a waybill: its own when above 0, else the currency table's at its date, else 1.
+double PavadzimesKurss(int pavadzime, QString* valuta = nullptr);
+// A rate as the lines queries write it: shortest form, a point for the decimals.
+QString KurssSql(double kurss);
+// The divisor for queries that take the rate from the waybill row itself.
+inline constexpr const char* KursaDalitajs = "COALESCE(NULLIF(O_PAVOUT.VAL_KURSS,0),1)";
+// Locks the waybill in a transaction of its own, so nothing pending in the shared one is committed
+// with it; `arIznemumu`: a user exempt from the lock after printing locks nothing.
+void BloketIzdrukato(int pavadzime, bool arIznemumu);
+// Hands the waybill to its client's exchange when the client's exchange kind is 1 or 3.
+void SutitKlientaApmainai(int pavadzime);
+// The postings of a sales waybill as "D-<debit> K-<credit>": mode 1 the goods, any other the VAT.
+// The waybill's own accounts when all four are filled, else its department's row of the sales
+// accounts (the department's own row before the row for all departments).
+QString IzrakstisanasKontejumi(int rezims, int pavadzime);

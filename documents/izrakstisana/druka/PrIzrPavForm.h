@@ -1,0 +1,54 @@
+#pragma once
+#include "documents/izrakstisana/druka/IzrDrukasForma.h"
+#include "platform/report/Columns.h"
+
+#include <QStringList>
+
+// The standard sales waybill: header blocks by the firm's (or the client's own) layout settings,
+// up to 39 line columns placed at every run, totals with VAT by rate, the amount in words and the
+// closing texts. Printing it locks the waybill (unless the user is exempt) and hands it over to the
+// client's exchange.
+class TPrIzrPav : public TIzrDrukasForma {
+public:
+    explicit TPrIzrPav(QWidget* owner);
+
+    bool KartotPecGrupas = false;
+    bool KartotPecPazimes = false;
+    QString RindasKartiba; // "<column> ASCENDING|DESCENDING" of the register's lines grid
+    bool OtraisVirsraksts = false;
+
+    // Run values.
+    bool KlientaIzskats = false;
+    bool SvitrkodsRadits = false;
+    bool RaditKomentarus = false;
+    double PVN5Summa = 0, PVN12Summa = 0, DepozitaSumma = 0, RinduSumma = 0, SummaVardiem = 0;
+    QString IzrKomentGnos, IzrDerTermDienas;
+    int RindasAugstums = 0;
+
+    db::DataSet PZ; // the waybill row with its client's columns: the header also without lines
+    rep::Table Tabula;
+
+    void QuickRep1BeforePrint() override;
+    void ReportSQLCalcFields(db::DataSet& ds);
+    // The lines query of a run: the rate-divided select, then the order.
+    QString RinduSql(const QString& kartiba) const;
+
+private:
+    void veidotJoslas();
+    void izvietotKolonnas();
+    void galvasBloki();
+    void beiguTeksti();
+    QString iestatijums(const QString& name) const; // "T" switches, by the client's layout when it has one
+    db::Value pz(const char* field) const;
+    double reversaSumma(bool reverss) const;
+    rep::Sum* m_sumBez = nullptr;
+    rep::Sum* m_sumAratl = nullptr;
+    rep::Sum* m_sumPvn = nullptr;
+    QString m_summasMaska = QStringLiteral("#0.000");
+    QStringList m_iestatijumi; // the setting of each table column (empty: always shown)
+    rep::DataSetRows m_pzRows{PZ};
+};
+
+// Creates the form on first use with `owner`; later calls return the same form.
+TPrIzrPav* GetPrIzrPav(QWidget* owner);
+extern TPrIzrPav* PrIzrPav;

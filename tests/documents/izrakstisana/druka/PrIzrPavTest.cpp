@@ -1,0 +1,392 @@
+#include "tests/testlib/DrukasFixture.h"
+
+#include "common/data/Vaicajumi.h"
+#include "common/helpers/Kodesana.h"
+#include "common/output/KlientaApmaina.h"
+#include "common/output/Sumlat.h"
+#include "documents/izrakstisana/druka/PrIzrPavForm.h"
+#include "platform/db/SaveScope.h"
+
+#include <QSet>
+
+namespace {
+
+QDateTime izrPulkstenis() {
+    return QDateTime(QDate(2024, 3, 5), QTime(14, 20, 11));
+}
+
+class PrIzrPavTests : public DrukasTests {
+protected:
+    void SetUp() override {
+        DrukasTests::SetUp();
+        IestatitKlientaApmainu(&apmaina);
+        forma = GetPrIzrPav(nullptr);
+        forma->QuickRep1.clock = izrPulkstenis;
+        forma->IzsniedzejaVards = QStringLiteral("Anna Ozola");
+    }
+    void TearDown() override {
+        delete PrIzrPav;
+        IestatitKlientaApmainu(nullptr);
+    }
+
+    // A waybill head; sums as stored (in EUR).
+    qint64 galva(double bezPvn, double pvn, const QString& papildus = {}, const QString& vertibas = {}) {
+        return ins(QStringLiteral(
+                       "INSERT INTO O_PAVOUT (DATUMS, NR_PAVADZ, PZ_SERIJA, ISKLIENT, ISNODALA, ISMASINA, "
+                       "BANK_NR, BEZPVNSUMMA, PVNSUMMA, KOPSUMMA, INTRA_DARV, DAT_ATKR, PZSANEMPERS%1) "
+                       "VALUES ('05.03.2024', '123', 'AB', %2, %3, %4, 1, %5, %6, %7, 'Pasūtījums 7', "
+                       "'06.03.2024', 'Pēteris Kalns'%8) RETURNING ISN")
+                       .arg(papildus)
+                       .arg(klients)
+                       .arg(nodala)
+                       .arg(masina)
+                       .arg(bezPvn)
+                       .arg(pvn)
+                       .arg(bezPvn + pvn)
+                       .arg(vertibas));
+    }
+    void rinda(qint64 pz, qint64 prece, double daudz, double cena, double nodoklis, double atlaide = 0) {
+        exec(QStringLiteral(
+                 "INSERT INTO O_PRCOUT (ISPAVOUT, ISPRECE, DAUDZUMS, CENA, NODOKLIS, PIECENOJ) VALUES "
+                 "(%1, %2, %3, %4, %5, %6)")
+                 .arg(pz)
+                 .arg(prece)
+                 .arg(daudz)
+                 .arg(cena)
+                 .arg(nodoklis)
+                 .arg(atlaide));
+    }
+    // Water at 21 % with a 10 % discount, bread at 5 %, deposit bottles at 0 %.
+    qint64 parasta(const QString& papildus = {}, const QString& vertibas = {}) {
+        const qint64 pz = galva(12.1, 1.97, papildus, vertibas);
+        rinda(pz, udens, 20, 0.5, 21, -10);
+        rinda(pz, maize, 2, 1.3, 5);
+        rinda(pz, tara, 10, 0.1, 0);
+        return pz;
+    }
+    // A layout setting, in whichever of the two settings rows holds it.
+    void iestatit(const char* kolonna, const char* vertiba) {
+        const QString k = QString::fromLatin1(kolonna);
+        const bool isi = db::scalar<int>(z.conn(),
+                                         QStringLiteral("SELECT COUNT(*) FROM RDB$RELATION_FIELDS WHERE "
+                                                        "RDB$RELATION_NAME='N_ISI' AND RDB$FIELD_NAME=:F"),
+                                         {{QStringLiteral("F"), k}}) > 0;
+        exec(QStringLiteral("UPDATE %1 SET %2=%3")
+                 .arg(isi ? QStringLiteral("N_ISI") : QStringLiteral("N_ISI2"), k,
+                      QString::fromLatin1(vertiba)));
+    }
+    void saglabat() {
+        db::SaveScope save(z.conn());
+        save.commit();
+    }
+    rep::Document sagatavot(qint64 pz) {
+        forma->PavadzISN = int(pz);
+        return forma->QuickRep1.prepare();
+    }
+    QString teksts(const rep::Document& d, const char* el) {
+        const QStringList t = textsOf(d, QString::fromLatin1(el));
+        return t.isEmpty() ? QStringLiteral("<nav>") : t.join(QLatin1Char('|'));
+    }
+
+    IerakstitApmainu apmaina;
+    TPrIzrPav* forma = nullptr;
+};
+
+// A euro waybill with 21 %, 5 % and deposit lines: the whole page, then the texts that matter.
+TEST_F(PrIzrPavTests, EuroWaybillPrintsItsWholePage) {
+    const rep::Document d = sagatavot(parasta());
+    EXPECT_TRUE(testlib::matchesGolden(rep::dump(d), "tests/documents/izrakstisana/druka/izrpav_eur.dump"));
+    const struct {
+        const char* element;
+        const char* text;
+    } cases[] = {
+        {"TitleTXT", "Pavadzīme"},
+        {"TextNumurs", " AB-123"},
+        {"TextDatums", "2024.gada 05.martā"},
+        {"NosutGNOS", "SIA Zovade"},
+        {"SanGNOS", "Saņēmējs :SIA Piegādātājs"},
+        {"SanBanka", "Citadele"},
+        {"SanSoferis", "SIA Vedējs Reģ.Nr.4000 Auto AB-123 Jānis Bērziņš"},
+        {"DTNosaukums", "Ūdens 0,5 l|Maize|Depozīta pudele"},
+        {"lbPvn5", "0.13"},
+        {"lbCitasCap", "Depozīta tara"},
+        {"lbCitas", "1.000"},
+        {"lbApmaksaiCap", "Summa apmaksai :"},
+        {"lbIzsniedzejs", "Vārds, Uzvārds : Anna Ozola"},
+        {"lbSanemejs", "Vārds, Uzvārds : Pēteris Kalns"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(teksts(d, c.element), QString::fromUtf8(c.text)) << c.element;
+    EXPECT_EQ(teksts(d, "lbVardiem"), SumLat(14.62, QString(), QString()));
+}
+
+// Every column switched on: they wrap onto further rows; the rate cell marks deposit packaging.
+TEST_F(PrIzrPavTests, EveryColumnWrapsOntoFurtherRows) {
+    for (const char* c : {"ISIIZRNRPK",
+                          "ISIIZRARTIKULS",
+                          "IZRBARCODE",
+                          "ISIIZR2ARTIKULS",
+                          "ISIIZR3ARTIKULS",
+                          "ISIIZR4ARTIKULS",
+                          "ISIIZR5ARTIKULS",
+                          "ISIIZR6ARTIKULS",
+                          "ISIIZR7ARTIKULS",
+                          "ISIIZR2NOS",
+                          "IZRGNOS3",
+                          "ISIIZRINOS",
+                          "ISIIZRVALSTS",
+                          "ISIIZRLITRAZA",
+                          "ISIIZRMERVIEN",
+                          "ISIIZRLITRAZA_SUM",
+                          "ISIIZRKASTES",
+                          "IZRKASTES2",
+                          "ISIIZRAPJOMSUM",
+                          "ISIIZRPVNLIKME",
+                          "ISIIZRFAKTDAUDZ",
+                          "ISIIZRCENABEZPVN",
+                          "ISIIZRPVNSUMMA",
+                          "ISIIZRCENAARPVN",
+                          "ISIIZRATLPROC",
+                          "ISIIZRCENAARATL",
+                          "ISIIZRCENAARPVNUNATL",
+                          "ISIIZRSUMBEZPVN",
+                          "ISIIZRSUMBEZPVNARATL",
+                          "ISIIZRSUMARPVN",
+                          "ISIIZRSUMARATL",
+                          "ISIIZRDERTERM",
+                          "ISIIZRTEMPERATURA",
+                          "ISIIZRMUITASKODS",
+                          "ISIGARANTTALONS",
+                          "ISIIZR9CENA",
+                          "IZR9CENASUM"})
+        iestatit(c, "'T'");
+    const rep::Document d = sagatavot(parasta());
+    EXPECT_TRUE(
+        testlib::matchesGolden(rep::dump(d), "tests/documents/izrakstisana/druka/izrpav_kolonnas.dump"));
+    EXPECT_EQ(teksts(d, "DTNodoklis"), "21|5|-");
+    EXPECT_EQ(teksts(d, "DTNrPk"), "1|2|3");
+    EXPECT_EQ(teksts(d, "SumKopsumma"), "14.62");
+    QSet<double> rindas;
+    for (const rep::Table::Parts& p : forma->Tabula.columns)
+        rindas.insert(p.caption->top);
+    EXPECT_EQ(rindas.size(), 4);
+}
+
+// A currency waybill under reverse charge with two codes: prices divided by the rate, the total and
+// words in the currency, the breakdown in EUR.
+TEST_F(PrIzrPavTests, CurrencyReverseChargeWaybill) {
+    const qint64 koks3 = prece("Zāģmateriāli", "K-3", "", "m3", 3, "F");
+    const qint64 pz = galva(0, 0, QStringLiteral(", PAVADZ_VAL, VAL_KURSS, PVN_REVERSS"),
+                            QStringLiteral(", 'USD', 0.5, 'T'"));
+    rinda(pz, koks3, 2, 10, 0);
+    rinda(pz, koks, 1, 5, 0);
+    rinda(pz, udens, 4, 0.5, 21);
+    const rep::Document d = sagatavot(pz);
+    EXPECT_TRUE(
+        testlib::matchesGolden(rep::dump(d), "tests/documents/izrakstisana/druka/izrpav_valuta.dump"));
+    EXPECT_EQ(teksts(d, "lbBeiguTeksts"),
+              "* Saskaņā ar PVN likuma 142.pantu - PVN Nodokļa apgrieztā maksāšana.");
+    EXPECT_EQ(teksts(d, "mmReverss"), "R2: 5.00 EUR\nR3: 20.00 EUR");
+    EXPECT_EQ(teksts(d, "lbPrecuSummaCap"), "PVN apgrieztais *");
+    EXPECT_EQ(teksts(d, "lbPrecuSumma"), "50.000");
+    EXPECT_EQ(teksts(d, "lbPapildBezPvn"), "Bez PVN 4.000");
+    EXPECT_EQ(teksts(d, "lbApmaksai"), "54.84");
+    EXPECT_EQ(teksts(d, "lbEUR"), "<nav>");
+    EXPECT_TRUE(teksts(d, "lbVardiem").startsWith(QStringLiteral("Valūta=USD Kurss= 0.5000. ")))
+        << teksts(d, "lbVardiem").toStdString();
+}
+
+// Postings: the waybill's own accounts, else the department's row before the row for all departments.
+TEST_F(PrIzrPavTests, PostingsText) {
+    exec("INSERT INTO O_IZRKONTI (VISAS_NODALAS, PARD_18_D, PARD_18_K, PARD_18_PVN, PARD_5_K, PARD_5_PVN) "
+         "VALUES "
+         "('T', '1', '2', '3', '4', '5')");
+    exec(QStringLiteral(
+             "INSERT INTO O_IZRKONTI (ISNODALA, PARD_18_D, PARD_18_K, PARD_18_PVN, PARD_5_K, PARD_5_PVN) "
+             "VALUES (%1, '2310', '6110', '5721', '6115', '5722')")
+             .arg(nodala));
+    const rep::Document d = sagatavot(parasta());
+    EXPECT_EQ(teksts(d, "shSummaKonti"), "D-2310 K-6110 K-6115");
+    EXPECT_EQ(teksts(d, "shPVNKonti"), "D-2310 K-5721 K-5722");
+    const qint64 savi = parasta(QStringLiteral(", PREC_DEB, PREC_KRED, PRPVN_DEB, PRPVN_KRED"),
+                                QStringLiteral(", '2311', '6111', '2312', '5723'"));
+    EXPECT_EQ(IzrakstisanasKontejumi(1, int(savi)), "D-2311 K-6111");
+    EXPECT_EQ(IzrakstisanasKontejumi(2, int(savi)), "D-2312 K-5723");
+}
+
+// Rules that hang on settings and data: each case prepares its own waybill.
+TEST_F(PrIzrPavTests, RuleTable) {
+    // the client's own layout switches the rate column on although the firm's is off
+    exec(QStringLiteral("UPDATE N_KLIENT SET KLSPECPZIZSKATS='T', ISIIZRPVNLIKME='T' WHERE ISN=%1")
+             .arg(klients));
+    EXPECT_EQ(teksts(sagatavot(parasta()), "DTNodoklis"), "21|5|-");
+    exec(QStringLiteral("UPDATE N_KLIENT SET KLSPECPZIZSKATS='F' WHERE ISN=%1").arg(klients));
+
+    // bread only, at 12 %
+    qint64 pz = galva(0, 0);
+    rinda(pz, maize, 2, 1.5, 12);
+    rep::Document d = sagatavot(pz);
+    EXPECT_EQ(teksts(d, "lbPvnCap"), "PVN 12 % Kopā");
+    EXPECT_EQ(teksts(d, "lbPvn12"), "0.36");
+
+    // used goods: the receiving waybills of those goods close the text
+    exec(QStringLiteral("UPDATE N_KLPREC SET NODOKLIS=0, PVN_138='T' WHERE ISN=%1").arg(koks));
+    const qint64 ien = ins("INSERT INTO O_PAVADZ (NR_PAVADZ) VALUES ('77') RETURNING ISN");
+    exec(QStringLiteral("INSERT INTO O_PRECE (ISPAVADZ, ISPRECE, DAUDZUMS) VALUES (%1, %2, 1)")
+             .arg(ien)
+             .arg(koks));
+    pz = galva(0, 0);
+    rinda(pz, koks, 1, 100, 0);
+    d = sagatavot(pz);
+    EXPECT_EQ(teksts(d, "lbBeiguTeksts"),
+              "*īpašais PVN piemērošanas režīms lietotām precēm, saskaņā ar PVN likuma "
+              "138. pantu. Iepirkuma pavadzīmes nr. 77");
+    EXPECT_EQ(teksts(d, "lbPvnCap"), "PVN 0%");
+
+    // packaging materials, a waybill comment, and the payments of the waybill
+    exec(QStringLiteral("UPDATE N_KLPREC SET IEPAK_STIKLS=0.5 WHERE ISN=%1").arg(udens));
+    iestatit("IZRAPMATSIFR", "'T'");
+    pz = parasta(QStringLiteral(", KOMENTARS"), QStringLiteral(", 'Piegāde rīt'"));
+    const qint64 apm =
+        ins(QStringLiteral("INSERT INTO O_APMAKS (APMAKS_DOK, SANEM_IZR) VALUES ('MU-5', 2) RETURNING ISN"));
+    exec(QStringLiteral(
+             "INSERT INTO O_APMPAV (ISAPMAKS, ISPAVADZ, SUMMA, PASUTIJUMS) VALUES (%1, %2, 10, 'F')")
+             .arg(apm)
+             .arg(pz));
+    d = sagatavot(pz);
+    EXPECT_EQ(teksts(d, "lbBeiguTeksts"), "Piegāde rītIepak :Stikls=10.00kg ");
+    EXPECT_EQ(teksts(d, "lbApmaksas"), "Apmaksas dok.:MU-5 EUR 10.00, Atlikums 4.62");
+}
+
+// A waybill without lines still prints its header and totals.
+TEST_F(PrIzrPavTests, WaybillWithoutLinesPrintsItsHeader) {
+    const rep::Document d = sagatavot(galva(0, 0));
+    EXPECT_EQ(teksts(d, "TextNumurs"), " AB-123");
+    EXPECT_EQ(teksts(d, "DTNosaukums"), "<nav>");
+    EXPECT_EQ(teksts(d, "lbApmaksai"), "0.00");
+}
+
+// Lock and hand-over by run kind, exemption and the client's exchange kind.
+TEST_F(PrIzrPavTests, LockAndHandOverByRunKind) {
+    const struct {
+        const char* kas;
+        bool printeris;
+        const char* iznemums;
+        int veids;
+        const char* bloks;
+        int nodots;
+    } cases[] = {
+        {"print", true, "F", 1, "T", 1},        {"print exempt", true, "T", 1, "F", 1},
+        {"export", false, "F", 1, "F", 0},      {"print kind 0", true, "F", 0, "T", 0},
+        {"print kind 2", true, "F", 2, "T", 0}, {"print kind 3", true, "F", 3, "T", 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.kas);
+        apmaina.nodosanas.clear();
+        {
+            db::SaveScope save(z.conn());
+            db::Query q(z.conn(),
+                        QStringLiteral("UPDATE OR INSERT INTO O_USERS (GNOS, NEBLOKPECIZDR) VALUES (:G, :N) "
+                                       "MATCHING (GNOS)"));
+            q.setParam(u"G", KodetTekstu(QStringLiteral("ADMIN")));
+            q.setParam(u"N", QString::fromLatin1(c.iznemums));
+            q.exec();
+            save.commit();
+        }
+        exec(QStringLiteral("UPDATE N_KLIENT SET FTP_TIPS=%1, FTP_TODIR='C:\\edi' WHERE ISN=%2")
+                 .arg(c.veids)
+                 .arg(klients));
+        const qint64 pz = parasta();
+        saglabat();
+        forma->PavadzISN = int(pz);
+        const int pirms = atskaitesRindas(z.conn(), QStringLiteral("PrIzrPav Pavadzīme"));
+        if (c.printeris) {
+            forma->QuickRep1.printer.outputFile = dir.file(QStringLiteral("druka.pdf"));
+            forma->QuickRep1.print();
+        } else {
+            forma->QuickRep1.exportFile(dir.file(QStringLiteral("izvade.pdf")));
+        }
+        EXPECT_EQ(atskaitesRindas(z.conn(), QStringLiteral("PrIzrPav Pavadzīme")), pirms + 1);
+        EXPECT_EQ(
+            db::scalar<QString>(
+                z.conn(), QStringLiteral("SELECT COALESCE(PZ_BLOK,'F') FROM O_PAVOUT WHERE ISN=%1").arg(pz)),
+            QLatin1String(c.bloks));
+        ASSERT_EQ(apmaina.nodosanas.size(), c.nodots);
+        if (c.nodots) {
+            EXPECT_EQ(apmaina.nodosanas[0].pavadzime, pz);
+            EXPECT_EQ(apmaina.nodosanas[0].veids, c.veids);
+        }
+    }
+}
+
+// The lock commits only itself: a change pending in the shared transaction stays invisible to
+// another connection.
+TEST_F(PrIzrPavTests, LockLeavesPendingChangesPending) {
+    const qint64 pz = parasta();
+    saglabat();
+    exec(QStringLiteral("UPDATE N_KLIENT SET GNOS='Nesaglabāts' WHERE ISN=%1").arg(klients));
+    forma->PavadzISN = int(pz);
+    forma->QuickRep1.printer.outputFile = dir.file(QStringLiteral("druka.pdf"));
+    forma->QuickRep1.print();
+    auto otrs = z.tdb.connect();
+    EXPECT_EQ(db::scalar<QString>(*otrs, QStringLiteral("SELECT PZ_BLOK FROM O_PAVOUT WHERE ISN=%1").arg(pz)),
+              "T");
+    EXPECT_EQ(
+        db::scalar<QString>(*otrs, QStringLiteral("SELECT GNOS FROM N_KLIENT WHERE ISN=%1").arg(klients)),
+        "SIA Piegādātājs");
+}
+
+// A run whose query fails: export and direct print pass the error on, the log row stays, nothing is
+// locked or handed over, and the next run works.
+class KlumainaPavadzime : public TPrIzrPav {
+public:
+    using TPrIzrPav::TPrIzrPav;
+    bool kluda = true;
+    void QuickRep1BeforePrint() override {
+        TPrIzrPav::QuickRep1BeforePrint();
+        if (!kluda) return;
+        db::Query q(GalvenaisSavienojums(), QStringLiteral("SELECT NAV_TADAS_KOLONNAS FROM O_PAVOUT"));
+        q.open();
+    }
+};
+
+TEST_F(PrIzrPavTests, FailedRunLeavesTheLogRowAndTheNextRunWorks) {
+    exec(QStringLiteral("UPDATE N_KLIENT SET FTP_TIPS=1 WHERE ISN=%1").arg(klients));
+    const qint64 pz = parasta();
+    saglabat();
+    KlumainaPavadzime f(nullptr);
+    f.PavadzISN = int(pz);
+    f.QuickRep1.printer.outputFile = dir.file(QStringLiteral("druka.pdf"));
+    const QString piezime = QStringLiteral("PrIzrPav Pavadzīme");
+    EXPECT_THROW(f.QuickRep1.exportFile(dir.file(QStringLiteral("a.pdf"))), core::Error);
+    EXPECT_THROW(f.QuickRep1.print(), core::Error);
+    EXPECT_EQ(atskaitesRindas(z.conn(), piezime), 2);
+    EXPECT_EQ(
+        db::scalar<QString>(
+            z.conn(), QStringLiteral("SELECT COALESCE(PZ_BLOK,'F') FROM O_PAVOUT WHERE ISN=%1").arg(pz)),
+        "F");
+    EXPECT_TRUE(apmaina.nodosanas.isEmpty());
+    f.kluda = false;
+    f.QuickRep1.print();
+    EXPECT_EQ(atskaitesRindas(z.conn(), piezime), 3);
+    EXPECT_EQ(
+        db::scalar<QString>(z.conn(), QStringLiteral("SELECT PZ_BLOK FROM O_PAVOUT WHERE ISN=%1").arg(pz)),
+        "T");
+    EXPECT_EQ(apmaina.nodosanas.size(), 1);
+}
+
+// Settings and the order of lines: the register's sort when it names a grid column, else entry
+// order; a second title only when one is set.
+TEST_F(PrIzrPavTests, OrderAndSecondTitle) {
+    const qint64 pz = parasta();
+    forma->RindasKartiba = QStringLiteral("NEKAS; DROP TABLE O_PAVOUT ASCENDING");
+    EXPECT_EQ(teksts(sagatavot(pz), "DTNosaukums"), "Ūdens 0,5 l|Maize|Depozīta pudele");
+    forma->RindasKartiba = QStringLiteral("PRECE ASCENDING");
+    EXPECT_EQ(teksts(sagatavot(pz), "DTNosaukums"), "Depozīta pudele|Maize|Ūdens 0,5 l");
+    forma->OtraisVirsraksts = true;
+    EXPECT_EQ(teksts(sagatavot(pz), "TitleTXT"), "Pavadzīme");
+    exec("UPDATE N_ISI2 SET IZRPAVHEAD2='Preču pavadzīme'");
+    EXPECT_EQ(teksts(sagatavot(pz), "TitleTXT"), "Preču pavadzīme");
+}
+
+} // namespace
