@@ -1,0 +1,46 @@
+#include "documents/sanemsana/PavadzDrukas.h"
+
+#include "documents/sanemsana/PavadzForm.h"
+#include "documents/sanemsana/PrIenakForma.h"
+#include "platform/ui/Actions.h"
+#include "platform/ui/Grid.h"
+
+#include <QAction>
+#include <QPushButton>
+
+namespace {
+
+// The main form with its options, previewed for the current waybill.
+void pdrRaditGalveno(To_pavadz* f, bool grupa, bool sertifikats) {
+    TPrIenak_1Rep* r = GetPrIenak_1Rep(f);
+    r->PavadzIsn = PavadzDrukasIsn(f);
+    r->RindKartiba = f->KartibaO_PRECE;
+    r->RaditGrupu = grupa;
+    r->RaditSertifikatu = sertifikats;
+    r->QuickRep1.preview(f);
+}
+
+void pdrKomanda(To_pavadz* f, const char* vards, std::function<void()> darbs) {
+    const QString n = QString::fromLatin1(vards);
+    f->Komandas->on(n, std::move(darbs));
+    if (QAction* a = f->Komandas->action(n)) {
+        // the register switches on only the commands marked as connected
+        a->setProperty("SanemSavienota", true);
+        a->setEnabled(true);
+    }
+}
+
+} // namespace
+
+int PavadzDrukasIsn(const To_pavadz* f) {
+    const db::DataSet* ds = f->grdO_PAVADZ ? f->grdO_PAVADZ->dataSet() : nullptr;
+    if (!ds || !ds->active() || ds->isEmpty() || ds->row() < 0) return 0;
+    return ds->value(ds->row(), u"ISN").toInt();
+}
+
+void SavienotPavadzDrukas(To_pavadz* f) {
+    QObject::connect(f->btPrint, &QPushButton::clicked, f, [f] { pdrRaditGalveno(f, false, false); });
+    f->btPrint->setEnabled(true);
+    pdrKomanda(f, "ArPrecuGrupu", [f] { pdrRaditGalveno(f, true, false); });
+    pdrKomanda(f, "ArSertifikatu", [f] { pdrRaditGalveno(f, false, true); });
+}

@@ -1,0 +1,182 @@
+#include "tests/testlib/DrukasFixture.h"
+
+#include "documents/sanemsana/PrIenakForma.h"
+
+#include <QFile>
+#include <QProcess>
+
+namespace {
+
+QDateTime prienPulkstenis() {
+    return QDateTime(QDate(2024, 3, 6), QTime(9, 15, 0));
+}
+
+const QString prienPiezime = QStringLiteral("PrIenak_1Rep IENĀKOŠĀ PAVADZĪME");
+
+class PrIenakTests : public DrukasTests {
+protected:
+    void SetUp() override {
+        DrukasTests::SetUp();
+        const qint64 grupa = ins("INSERT INTO N_PRGRUP (GNOS) VALUES ('Dzērieni') RETURNING ISN");
+        r8 = prece("Metāllūžņi", "R-8", "", "kg", 8, "F");
+        r9 = prece("Elektronika", "R-9", "", "gab", 9, "F");
+        exec(QStringLiteral("UPDATE N_KLPREC SET ISPRGRUPA=%1").arg(grupa));
+        exec("UPDATE N_KLIENT SET TELEFONS='63012345', IDKODS='PIEG1'");
+        exec("INSERT INTO N_VALUTA (INOS, GNOS, DATUMS, KURSS) VALUES ('USD', 'ASV dolārs', '01.03.2024', "
+             "0.9)");
+        forma = GetPrIenak_1Rep(nullptr);
+        forma->QuickRep1.clock = prienPulkstenis;
+    }
+    void TearDown() override { delete PrIenak_1Rep; }
+
+    void rinda(qint64 h, qint64 prece, double daudz, double cena, double atlaide, double pvn, double pard,
+               const char* valuta, double kurss, const QString& papildus = {}) {
+        exec(QStringLiteral(
+                 "INSERT INTO O_PRECE (ISPAVADZ, ISPRECE, DAUDZUMS, CENA, ATLAIDE, NODOKLIS, PARD_CENA, "
+                 "VALUTA, VAL_KURSS, CENA_PAP2, CENA_PAP3, CITASIZM_TAJA_SK, ISSERTIF) VALUES "
+                 "(%1, %2, %3, %4, %5, %6, %7, '%8', %9, %10)")
+                 .arg(h)
+                 .arg(prece)
+                 .arg(daudz)
+                 .arg(cena)
+                 .arg(atlaide)
+                 .arg(pvn)
+                 .arg(pard)
+                 .arg(QString::fromLatin1(valuta))
+                 .arg(kurss)
+                 .arg(papildus.isEmpty() ? QStringLiteral("NULL, NULL, 0, NULL") : papildus));
+    }
+    // Water with a certificate, additional prices and distributed costs; bread in dollars; goods of
+    // the reverse-charge kinds 8 and 9; costs with currencies.
+    qint64 pavadzime() {
+        const qint64 h = ins(
+            QStringLiteral("INSERT INTO O_PAVADZ (NR_PAVADZ, DAT_SANEM, DAT_PAVADZ, ISKLIENT, ISNODALA, "
+                           "NELEGALIZ, TRANSP_IZM, TRANSP_18, TARA_IZM, CITAS_IZM, TRANS2_IZM, "
+                           "TRANS2_VAL, BANK_IZM, MUITAS_IZM, DABAS_RES, CITAS2_IZM, CITAS2_VAL, "
+                           "CITAS3_IZM, CITAS4_IZM, CITAS4_VAL, CITAS4_DATUMS, CITAS4_NUMURS, AKCIZ_NOD) "
+                           "VALUES (' 105 ', '05.03.2024', '04.03.2024', %1, %2, 'F', 10, 2.1, 1, 0.5, 9, "
+                           "'USD', 1.5, 4, 0.25, 5, 'EUR', 0, 3, 'USD', '02.03.2024', 'K-7', 7) "
+                           "RETURNING ISN")
+                .arg(klients)
+                .arg(nodala));
+        rinda(h, udens, 10, 0.5, -2, 21, 0.9, "EUR", 1, QStringLiteral("0.7, 0.8, 0.5, %1").arg(sertifikats));
+        rinda(h, maize, 2, 1.25, 0, 12, 2, "USD", 0.9);
+        rinda(h, r8, 100, 0.3, 0, 0, 0.5, "EUR", 1);
+        rinda(h, r9, 1, 50, 0, 0, 0, "", 0);
+        return h;
+    }
+    rep::Document sagatavot(qint64 h, const QString& kartiba = {}, bool grupa = false, bool sert = false) {
+        forma->PavadzIsn = int(h);
+        forma->RindKartiba = kartiba;
+        forma->RaditGrupu = grupa;
+        forma->RaditSertifikatu = sert;
+        return forma->QuickRep1.prepare();
+    }
+    QString teksts(const rep::Document& d, const char* el) {
+        const QStringList t = textsOf(d, QString::fromLatin1(el));
+        return t.isEmpty() ? QStringLiteral("<nav>") : t.join(QLatin1Char('|'));
+    }
+    QString bloks(qint64 h) {
+        return db::scalar<QString>(z.conn(),
+                                   QStringLiteral("SELECT COALESCE(PZ_BLOK, '') FROM O_PAVADZ WHERE ISN=:I"),
+                                   {{QStringLiteral("I"), h}});
+    }
+
+    TPrIenak_1Rep* forma = nullptr;
+    qint64 r8 = 0, r9 = 0;
+};
+
+TEST_F(PrIenakTests, MainFormPrintsLinesCostsAndVatLinesPerKind) {
+    exec("UPDATE N_ISI SET ISIPZFOOT1='Preces pieņemtas bez pretenzijām.', ISIPZFOOT2=NULL");
+    exec("UPDATE N_ISI2 SET ISISANEMCITIZMTXT='Ekspedīcija :', SANEMCITIZMTXT2=''");
+    const rep::Document d = sagatavot(pavadzime(), QStringLiteral("O_PRECE.ISN ASCENDING"));
+    EXPECT_TRUE(testlib::matchesGolden(rep::dump(d), "tests/documents/sanemsana/prienak_1rep.dump"));
+    const struct {
+        const char* element;
+        const char* text;
+    } cases[] = {
+        {"QRLabelTitle", "SAŅEMŠANAS PAVADZĪME Nr. 105-05.03.2024"},
+        {"lbNosaukums", "Zovade nosaukums"},
+        {"DTNosaukums", "Ūdens 0,5 l|Maize|Metāllūžņi|Elektronika"},
+        {"DTCenaBezPVN", "0.490|1.250|0.300|50.000"},
+        // only the line in a foreign currency with a rate
+        {"DTCenaValuta", "|1.389||"},
+        {"DTPiecenojums", "51.796|42.857|66.667|-100.000"},
+        {"QRExprValuta", "2.778"},
+        {"QRExprBezPiesk", "86.900"},
+        {"lbSumma21", "Ar PVN zovade summa 7.40 PVN 1.33"},
+        {"lbSummaR8", "Ar R8 zovade summa 30.00 PVN 0.00"},
+        {"lbSummaR9", "Ar R9 zovade summa 50.00 PVN 0.00"},
+        {"shValTRANS2_IZM", "USD=10"},
+        {"shValCITAS2_IZM", ""},
+        {"shValCITAS4_IZM", "USD=3.33333333333333"},
+        {"QRExprPap2", "7.00"},
+        {"QRExprQuivo", "18.00"},
+        {"QRLabelFoot1", "Preces pieņemtas bez pretenzijām."},
+        {"QRLabelFoot2", ""},
+        {"lbCitas2", "Ekspedīcija :"},
+        {"lbCitas3", "Citas izmaksas :"},
+        {"QRDBTextF2", " 105 "},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(teksts(d, c.element), QString::fromUtf8(c.text)) << c.element;
+    EXPECT_EQ(atskaitesRindas(z.conn(), prienPiezime), 1);
+}
+
+// Group and certificate options; a kind without lines prints no VAT line.
+TEST_F(PrIenakTests, GroupAndCertificateOptionsAndMissingKinds) {
+    const qint64 h = pavadzime();
+    exec(QStringLiteral("DELETE FROM O_PRECE WHERE ISPAVADZ=%1 AND ISPRECE<>%2").arg(h).arg(r8));
+    rep::Document d = sagatavot(h, {}, true, true);
+    EXPECT_EQ(teksts(d, "lbNosaukums"), "Zovade nosaukums / Zovade grupa / Sertifikāts");
+    EXPECT_EQ(teksts(d, "DTNosaukums"), "Metāllūžņi / Dzērieni / ");
+    EXPECT_EQ(teksts(d, "lbSumma21"), "<nav>");
+    EXPECT_EQ(teksts(d, "lbSummaR9"), "<nav>");
+    EXPECT_EQ(teksts(d, "lbSummaR8"), "Ar R8 zovade summa 30.00 PVN 0.00");
+    const qint64 h2 = pavadzime();
+    d = sagatavot(h2, {}, false, true);
+    EXPECT_EQ(teksts(d, "DTNosaukums").section(QLatin1Char('|'), 0, 0), "Ūdens 0,5 l / Sert-5");
+}
+
+// A known order text sorts the lines; an empty or foreign one prints in the database's order.
+TEST_F(PrIenakTests, OrderTextReachesTheStatementOnlyWhenKnown) {
+    const qint64 h = pavadzime();
+    const struct {
+        const char* kartiba;
+        const char* rindas;
+    } cases[] = {
+        {"N_KLPREC.GNOS DESCENDING", "Ūdens 0,5 l|Metāllūžņi|Maize|Elektronika"},
+        {"", "Ūdens 0,5 l|Maize|Metāllūžņi|Elektronika"},
+        {"NAV_TADAS DESCENDING", "Ūdens 0,5 l|Maize|Metāllūžņi|Elektronika"},
+        {"1; DELETE FROM O_PRECE", "Ūdens 0,5 l|Maize|Metāllūžņi|Elektronika"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(teksts(sagatavot(h, QString::fromUtf8(c.kartiba)), "DTNosaukums"),
+                  QString::fromUtf8(c.rindas))
+            << c.kartiba;
+    EXPECT_EQ(db::scalar<int>(z.conn(), QStringLiteral("SELECT COUNT(*) FROM O_PRECE")), 4);
+}
+
+// A preview or an export leaves the lock; a print to a printer file sets it. Each run logs a row.
+TEST_F(PrIenakTests, OnlyAPrintLocksTheWaybill) {
+    const qint64 h = pavadzime();
+    sagatavot(h);
+    const QString pdf = dir.file(QStringLiteral("sanem.pdf"));
+    forma->QuickRep1.exportFile(pdf);
+    EXPECT_EQ(bloks(h), "");
+    forma->QuickRep1.printer.outputFile = dir.file(QStringLiteral("druka.pdf"));
+    forma->QuickRep1.print();
+    EXPECT_EQ(bloks(h), "T");
+    EXPECT_TRUE(QFile::exists(forma->QuickRep1.printer.outputFile));
+    EXPECT_EQ(atskaitesRindas(z.conn(), prienPiezime), 3);
+
+    QProcess p;
+    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+    ASSERT_TRUE(p.waitForFinished(20000));
+    const QString txt = QString::fromUtf8(p.readAllStandardOutput());
+    for (const char* s : {"SAŅEMŠANAS PAVADZĪME Nr. 105-05.03.2024",
+                          "Piegādātājs :", "Ar R8 zovade summa 30.00", "Pavadzīmes Nr :"})
+        EXPECT_TRUE(txt.contains(QString::fromUtf8(s))) << s;
+}
+
+} // namespace
