@@ -2,6 +2,7 @@
 
 #include "documents/sanemsana/PavadzForm.h"
 #include "documents/sanemsana/PrIenakForma.h"
+#include "documents/sanemsana/PrIenakSaime.h"
 #include "platform/ui/Actions.h"
 #include "platform/ui/Grid.h"
 
@@ -18,6 +19,13 @@ void pdrRaditGalveno(To_pavadz* f, bool grupa, bool sertifikats) {
     r->RaditGrupu = grupa;
     r->RaditSertifikatu = sertifikats;
     r->QuickRep1.preview(f);
+}
+
+// A member of the family for the current waybill; the stock form is prepared before its preview.
+void pdrRadit(To_pavadz* f, TPrIenakSaime* forma, bool sagatavot = false) {
+    forma->PavadzIsn = PavadzDrukasIsn(f);
+    if (sagatavot) forma->QuickRep1.prepare();
+    forma->QuickRep1.preview(f);
 }
 
 void pdrKomanda(To_pavadz* f, const char* vards, std::function<void()> darbs) {
@@ -43,4 +51,9 @@ void SavienotPavadzDrukas(To_pavadz* f) {
     f->btPrint->setEnabled(true);
     pdrKomanda(f, "ArPrecuGrupu", [f] { pdrRaditGalveno(f, true, false); });
     pdrKomanda(f, "ArSertifikatu", [f] { pdrRaditGalveno(f, false, true); });
+    pdrKomanda(f, "SaisinataPardCenas", [f] { pdrRadit(f, GetPrIenakShort(f)); });
+    pdrKomanda(f, "SaisinataIepCenas", [f] { pdrRadit(f, GetPrIenakShortIepCena(f)); });
+    pdrKomanda(f, "SaisinataAtlikumi", [f] { pdrRadit(f, GetPrIenakShortIepCenaTekAtlik(f), true); });
+    pdrKomanda(f, "StingrasUzskaites", [f] { pdrRadit(f, GetPrIenakStingraPZ(f)); });
+    pdrKomanda(f, "Invoice2Pap", [f] { pdrRadit(f, GetPrIenakRubex(f)); });
 }

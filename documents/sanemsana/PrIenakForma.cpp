@@ -5,6 +5,7 @@
 #include "common/logi/Izskats.h"
 #include "common/stock/Cenas.h"
 #include "documents/sanemsana/PavadzDati.h"
+#include "documents/sanemsana/PrIenakSaime.h"
 #include "platform/core/NumberFormat.h"
 #include "platform/db/Query.h"
 #include "platform/db/SaveScope.h"
@@ -24,16 +25,6 @@ db::Transaction* prienTran() {
 
 QDate prienDatums(const db::Value& v) {
     return v.isNull() ? QDate() : v.toDateTime().date();
-}
-
-// One value of the first row of N_ISI or N_ISI2; empty when the table has no row.
-QString prienIestatijums(const char* tabula, const char* lauks) {
-    db::Query q(
-        GalvenaisSavienojums(),
-        QStringLiteral("SELECT %1 FROM %2 ORDER BY ISN").arg(QLatin1String(lauks), QLatin1String(tabula)),
-        prienTran());
-    q.open();
-    return q.eof() ? QString() : q.field(QString::fromLatin1(lauks)).asString();
 }
 
 } // namespace
@@ -103,32 +94,11 @@ TPrIenak_1Rep::TPrIenak_1Rep(QWidget* owner)
 
 void TPrIenak_1Rep::veidotJoslas() {
     using rep::BandKind;
-    const QFont f8 = rep::defaultFont(8), b8 = rep::defaultFont(8, true), b12 = rep::defaultFont(12, true);
+    const QFont f8 = rep::defaultFont(8), b8 = rep::defaultFont(8, true);
 
-    Virsraksts = QuickRep1.addBand(BandKind::Title, QStringLiteral("QRBand1"), 38);
-    QRLabelTitle = Virsraksts->addLabel(QStringLiteral("QRLabelTitle"), 0, 0, 277, 7, QString());
-    QRLabelTitle->font = b12;
-    QRLabelTitle->align = Qt::AlignHCenter | Qt::AlignTop;
-    const struct {
-        const char *name, *caption, *field;
-    } galvasRindas[] = {
-        {"QRDBText1", "Saņemšanas datums :", "DAT_SANEM"},
-        {"QRDBText2", "Piegādātājs :", "KLIENTS"},
-        {"QRDBText3", "Adrese :", "ADRESE"},
-        {"QRDBText4", "Telefons :", "TELEFONS"},
-        {"QRDBText5", "Klienta kods :", "IDKODS"},
-        {"QRDBText6", "Nodaļa :", "NODALA"},
-    };
-    double y = 9;
+    Virsraksts = PrIenakGalva(QuickRep1, 277, &QRLabelTitle);
+    double y = 0;
     int n = 1;
-    for (const auto& r : galvasRindas) {
-        Virsraksts
-            ->addLabel(QStringLiteral("QRLabelG%1").arg(n++), 0, y, 40, 4.5, QString::fromUtf8(r.caption))
-            ->font = f8;
-        Virsraksts->addField(QString::fromLatin1(r.name), 41, y, 150, 4.5, QString::fromLatin1(r.field))
-            ->font = b8;
-        y += 4.8;
-    }
 
     auto sk = [](const char* caption, const char* field, double width, const char* name) {
         return rep::Column{.caption = QString::fromUtf8(caption),
@@ -319,10 +289,10 @@ void TPrIenak_1Rep::veidotJoslas() {
     y += 16;
     rep::Element* kajene1 = lbl("QRLabelFoot1", 0, y, 277, QString());
     kajene1->stretch = true;
-    kajene1->onPrint = [](QString& s) { s = prienIestatijums("N_ISI", "ISIPZFOOT1"); };
+    kajene1->onPrint = [](QString& s) { s = PrIenakIestatijums("N_ISI", "ISIPZFOOT1"); };
     rep::Element* kajene2 = lbl("QRLabelFoot2", 0, y + 5, 277, QString());
     kajene2->stretch = true;
-    kajene2->onPrint = [](QString& s) { s = prienIestatijums("N_ISI", "ISIPZFOOT2"); };
+    kajene2->onPrint = [](QString& s) { s = PrIenakIestatijums("N_ISI", "ISIPZFOOT2"); };
 
     // Page footer: page, print date, receipt date and number.
     rep::Band* kajene = QuickRep1.addBand(BandKind::PageFooter, QStringLiteral("QRBand5"), 6);
@@ -378,9 +348,8 @@ void TPrIenak_1Rep::QuickRep1BeforePrint() {
     ReportSQL.first();
 
     QRLabelTitle->caption =
-        QStringLiteral("SAŅEMŠANAS PAVADZĪME Nr. ") +
-        galva(QStringLiteral("NR_PAVADZ")).toString().trimmed() + QLatin1Char('-') +
-        prienDatums(galva(QStringLiteral("DAT_SANEM"))).toString(QStringLiteral("dd.MM.yyyy"));
+        PrIenakVirsraksts(QStringLiteral("SAŅEMŠANAS PAVADZĪME Nr. "), galva(QStringLiteral("NR_PAVADZ")),
+                          galva(QStringLiteral("DAT_SANEM")));
     DTNosaukums->charset = IrKrievuFonts();
 
     // VAT lines per reverse-charge kind: printed only for a kind with a net sum.
@@ -419,7 +388,7 @@ void TPrIenak_1Rep::QuickRep1BeforePrint() {
     } citas[] = {
         {lbCitas2, "ISISANEMCITIZMTXT"}, {lbCitas3, "SANEMCITIZMTXT2"}, {lbCitas4, "SANEMCITIZMTXT3"}};
     for (const auto& c : citas) {
-        const QString s = prienIestatijums("N_ISI2", c.lauks);
+        const QString s = PrIenakIestatijums("N_ISI2", c.lauks);
         c.label->caption = s.isEmpty() ? QStringLiteral("Citas izmaksas :") : s;
     }
 }

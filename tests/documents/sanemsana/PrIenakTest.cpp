@@ -1,6 +1,7 @@
 #include "tests/testlib/DrukasFixture.h"
 
 #include "documents/sanemsana/PrIenakForma.h"
+#include "documents/sanemsana/PrIenakSaime.h"
 
 #include <QFile>
 #include <QProcess>
@@ -27,7 +28,14 @@ protected:
         forma = GetPrIenak_1Rep(nullptr);
         forma->QuickRep1.clock = prienPulkstenis;
     }
-    void TearDown() override { delete PrIenak_1Rep; }
+    void TearDown() override {
+        delete PrIenak_1Rep;
+        delete PrIenakShort;
+        delete PrIenakShortIepCena;
+        delete PrIenakShortIepCenaTekAtlik;
+        delete PrIenakStingraPZ;
+        delete PrIenakRubex;
+    }
 
     void rinda(qint64 h, qint64 prece, double daudz, double cena, double atlaide, double pvn, double pard,
                const char* valuta, double kurss, const QString& papildus = {}) {
@@ -80,6 +88,20 @@ protected:
         return db::scalar<QString>(z.conn(),
                                    QStringLiteral("SELECT COALESCE(PZ_BLOK, '') FROM O_PAVADZ WHERE ISN=:I"),
                                    {{QStringLiteral("I"), h}});
+    }
+
+    rep::Document sagatavot(TPrIenakSaime* f, qint64 h) {
+        f->PavadzIsn = int(h);
+        f->QuickRep1.clock = prienPulkstenis;
+        return f->QuickRep1.prepare();
+    }
+    QString pdfTeksts(rep::Printable& r, const char* vards) {
+        const QString pdf = dir.file(QString::fromLatin1(vards));
+        r.exportFile(pdf);
+        QProcess p;
+        p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+        p.waitForFinished(20000);
+        return QString::fromUtf8(p.readAllStandardOutput()).simplified();
     }
 
     TPrIenak_1Rep* forma = nullptr;
@@ -177,6 +199,140 @@ TEST_F(PrIenakTests, OnlyAPrintLocksTheWaybill) {
     for (const char* s : {"SAŅEMŠANAS PAVADZĪME Nr. 105-05.03.2024",
                           "Piegādātājs :", "Ar R8 zovade summa 30.00", "Pavadzīmes Nr :"})
         EXPECT_TRUE(txt.contains(QString::fromUtf8(s))) << s;
+}
+
+// The short forms: sale prices with the repricing mark, purchase prices, and the current stock.
+TEST_F(PrIenakTests, ShortFormsPrintTheirColumnsAndRepricingMark) {
+    const qint64 h = pavadzime();
+    const qint64 akts =
+        ins(QStringLiteral("INSERT INTO O_PARCPV (ISNODALA, DATUMS) VALUES (%1, '05.03.2024') RETURNING ISN")
+                .arg(nodala));
+    exec(QStringLiteral("INSERT INTO O_PARCPR (ISPARCPV, ISPRECE) VALUES (%1, %2)").arg(akts).arg(maize));
+    // another department's act and another day's act mark nothing
+    const qint64 cits =
+        ins(QStringLiteral("INSERT INTO O_PARCPV (ISNODALA, DATUMS) VALUES (%1, '04.03.2024') RETURNING ISN")
+                .arg(nodala));
+    exec(QStringLiteral("INSERT INTO O_PARCPR (ISPARCPV, ISPRECE) VALUES (%1, %2)").arg(cits).arg(udens));
+    exec(QStringLiteral(
+             "INSERT INTO O_TEKATLIK (ISPRECE, ISNODALA, NELEGALIZ, ATLIKUMS) VALUES (%1, %2, 'F', 12)")
+             .arg(udens)
+             .arg(nodala));
+    exec(QStringLiteral(
+             "INSERT INTO O_TEKATLIK (ISPRECE, ISNODALA, NELEGALIZ, ATLIKUMS) VALUES (%1, %2, 'T', 3)")
+             .arg(udens)
+             .arg(nodala));
+    const struct {
+        TPrIenakSaime* forma;
+        const char* dump;
+        const char* piezime;
+    } formas[] = {
+        {GetPrIenakShort(nullptr), "prienak_short.dump", "PrIenakShort IENĀKOŠĀ PAVADZĪME"},
+        {GetPrIenakShortIepCena(nullptr), "prienak_short_iepcena.dump",
+         "PrIenakShortIepCena IENĀKOŠĀ PAVADZĪME"},
+        {GetPrIenakShortIepCenaTekAtlik(nullptr), "prienak_short_atlikumi.dump",
+         "PrIenakShortIepCenaTekAtlik IENĀKOŠĀ PAVADZĪME"},
+    };
+    for (const auto& f : formas) {
+        const rep::Document d = sagatavot(f.forma, h);
+        EXPECT_TRUE(testlib::matchesGolden(rep::dump(d), QStringLiteral("tests/documents/sanemsana/") +
+                                                             QString::fromLatin1(f.dump)))
+            << f.dump;
+        EXPECT_EQ(teksts(d, "QRLabelTitle"), "SAŅEMŠANAS PAVADZĪME Nr. 105-05.03.2024") << f.dump;
+        EXPECT_EQ(teksts(d, "lbFirma"), "SIA Zovade") << f.dump;
+        EXPECT_EQ(atskaitesRindas(z.conn(), QString::fromUtf8(f.piezime)), 1) << f.dump;
+    }
+    const rep::Document d = sagatavot(PrIenakShort, h);
+    EXPECT_EQ(teksts(d, "DTIrParcen"), "|X||");
+    EXPECT_EQ(teksts(d, "DTNosaukums"), "Ūdens 0,5 l / X-1|Maize / |Metāllūžņi / |Elektronika / ");
+    EXPECT_EQ(teksts(sagatavot(PrIenakShortIepCenaTekAtlik, h), "DTAtlikums"), "15.000|||");
+}
+
+// A user who may not see purchase prices gets "---" in the two purchase-price short forms only.
+TEST_F(PrIenakTests, HiddenPurchasePricesPrintARule) {
+    const qint64 h = pavadzime();
+    z.dati.NERADITIEPCENU = true;
+    rep::Document d = sagatavot(GetPrIenakShortIepCena(nullptr), h);
+    EXPECT_EQ(teksts(d, "DTCena"), "---|---|---|---");
+    EXPECT_EQ(teksts(d, "DTSumma"), "---|---|---|---");
+    EXPECT_EQ(teksts(d, "QRExprSumma"), "---");
+    EXPECT_EQ(teksts(d, "QRExprDaudz"), "113.000");
+    d = sagatavot(GetPrIenakShortIepCenaTekAtlik(nullptr), h);
+    EXPECT_EQ(teksts(d, "DTAtlikums"), "---|---|---|---");
+    EXPECT_EQ(teksts(d, "QRExprSumma"), "---");
+    EXPECT_EQ(teksts(sagatavot(h), "DTCenaBezPVN"), "0.490|1.250|0.300|50.000");
+}
+
+// The strict-accounting form: a supplier without a bank still prints its lines; the VAT label by the
+// mix of rates; the sum and dates in words.
+TEST_F(PrIenakTests, StrictFormVatLabelByRateMixes) {
+    exec("UPDATE N_KLIENT SET ISBANKA=NULL");
+    exec("UPDATE N_ISI SET ISIBANKKODS='HABALV22'");
+    const qint64 h = pavadzime();
+    TPrIenakStingraPZ* f = GetPrIenakStingraPZ(nullptr);
+    rep::Document d = sagatavot(f, h);
+    EXPECT_TRUE(testlib::matchesGolden(rep::dump(d), "tests/documents/sanemsana/prienak_stingra.dump"));
+    EXPECT_EQ(teksts(d, "DTNosaukums"), "Ūdens 0,5 l|Maize|Metāllūžņi|Elektronika");
+    EXPECT_EQ(teksts(d, "shBanka"), " kods  konts LV33PARX");
+    EXPECT_EQ(teksts(d, "shSanBanka"), "Swedbanka kods HABALV22 konts LV11HABA0001");
+    EXPECT_EQ(teksts(d, "shPVN12Value"), "0.30");
+    EXPECT_EQ(teksts(d, "shPVN5Value"), "0.00");
+    EXPECT_EQ(atskaitesRindas(z.conn(), QStringLiteral("PrIenakStingraPZ IENĀKOŠĀ PAVADZĪME")), 1);
+    const QString pdf = pdfTeksts(f->QuickRep1, "stingra.pdf");
+    for (const char* s : {"PAVADZĪME Nr.", "Iep.summa bez PVN", "Summa apmaksai :",
+                          "Astoņdesmit astoņi EUR septiņdesmit trīs centi", "Izsniedza :"})
+        EXPECT_TRUE(pdf.contains(QString::fromUtf8(s))) << s << " in " << pdf.toStdString();
+
+    // Rate mixes: the lines' rates and the header's VAT total.
+    const struct {
+        double likme1, likme2, pvnKopa;
+        const char* uzraksts;
+        bool reducetas;
+    } cases[] = {
+        {12, 12, -1, "PVN 12 % Kopā", true},
+        {12, 5, -1, " Kopā PVN", true},
+        {12, 21, -1, "PVN 21 %0.52 Kopā PVN", true},
+        {21, 21, -1, "PVN 21%", false},
+        {21, 21, 0, "PVN 21%", false},
+        {0, 0, -1, "PVN 0%", false},
+    };
+    for (const auto& c : cases) {
+        const qint64 p =
+            ins(QStringLiteral("INSERT INTO O_PAVADZ (NR_PAVADZ, DAT_SANEM, ISKLIENT, ISNODALA, NELEGALIZ) "
+                               "VALUES ('7', '05.03.2024', %1, %2, 'F') RETURNING ISN")
+                    .arg(klients)
+                    .arg(nodala));
+        rinda(p, udens, 2, 1.25, 0, c.likme1, 2, "EUR", 1);
+        rinda(p, maize, 1, 2.5, 0, c.likme2, 3, "EUR", 1);
+        if (c.pvnKopa >= 0)
+            exec(QStringLiteral("UPDATE O_PAVADZ SET PVNSUMMA=%1 WHERE ISN=%2").arg(c.pvnKopa).arg(p));
+        d = sagatavot(f, p);
+        EXPECT_EQ(teksts(d, "lbQRDBTextPVN"), QString::fromUtf8(c.uzraksts)) << c.uzraksts;
+        EXPECT_EQ(teksts(d, "shPVN12Label") != "<nav>", c.reducetas) << c.uzraksts;
+    }
+}
+
+// The English invoice in additional price 2 with the total in English words.
+TEST_F(PrIenakTests, EnglishInvoiceInAdditionalPrice) {
+    exec("UPDATE N_KLPREC SET GNOS2='Still water 0.5 l' WHERE ARTIKULS='A-1'");
+    const qint64 h = pavadzime();
+    exec(QStringLiteral(
+             "UPDATE O_PAVADZ SET PZ_SERIJA='RX', NETOSVARS=5.5, BRUTOSVARS=6, IEPAK_STIKLS=0.25 WHERE "
+             "ISN=%1")
+             .arg(h));
+    exec(QStringLiteral("UPDATE O_PRECE SET CENA_PAP2=12.345 WHERE ISPAVADZ=%1 AND ISPRECE=%2")
+             .arg(h)
+             .arg(maize));
+    TPrIenakRubex* f = GetPrIenakRubex(nullptr);
+    const rep::Document d = sagatavot(f, h);
+    EXPECT_TRUE(testlib::matchesGolden(rep::dump(d), "tests/documents/sanemsana/prienak_rubex.dump"));
+    EXPECT_EQ(teksts(d, "QRExprInvoice"), "Invoice Nr : RX 105");
+    EXPECT_EQ(teksts(d, "QRExprTotal"), "31.69");
+    EXPECT_EQ(teksts(d, "QRLabelTitle"), "<nav>");
+    const QString pdf = pdfTeksts(f->QuickRep1, "invoice.pdf");
+    for (const char* s : {"Invoice Nr : RX 105", "Name of goods", "Summ EUR", "Still water 0.5 l", "thirty",
+                          "Conditions DAP Riga"})
+        EXPECT_TRUE(pdf.contains(QString::fromUtf8(s), Qt::CaseInsensitive))
+            << s << " in " << pdf.toStdString();
 }
 
 } // namespace
