@@ -2,6 +2,7 @@
 
 #include "documents/sanemsana/PavadzForm.h"
 #include "documents/sanemsana/PrIenakForma.h"
+#include "documents/sanemsana/PrIenakPilnas.h"
 #include "documents/sanemsana/PrIenakSaime.h"
 #include "platform/ui/Actions.h"
 #include "platform/ui/Grid.h"
@@ -51,6 +52,8 @@ void SavienotPavadzDrukas(To_pavadz* f) {
     f->btPrint->setEnabled(true);
     pdrKomanda(f, "ArPrecuGrupu", [f] { pdrRaditGalveno(f, true, false); });
     pdrKomanda(f, "ArSertifikatu", [f] { pdrRaditGalveno(f, false, true); });
+    pdrKomanda(f, "ArSkaituKaste", [f] { pdrRadit(f, GetPrIenak_2(f)); });
+    pdrKomanda(f, "BezPardCenam", [f] { pdrRadit(f, GetPrIenakBezPardCenas(f)); });
     pdrKomanda(f, "SaisinataPardCenas", [f] { pdrRadit(f, GetPrIenakShort(f)); });
     pdrKomanda(f, "SaisinataIepCenas", [f] { pdrRadit(f, GetPrIenakShortIepCena(f)); });
     pdrKomanda(f, "SaisinataAtlikumi", [f] { pdrRadit(f, GetPrIenakShortIepCenaTekAtlik(f), true); });

@@ -29,36 +29,270 @@ QDate prienDatums(const db::Value& v) {
 
 } // namespace
 
-QString PrIenakRindasSql() {
-    return QStringLiteral(
-        "SELECT O_PAVADZ.DAT_SANEM, O_PAVADZ.DAT_PAVADZ, O_PAVADZ.NR_PAVADZ, N_KLPREC.GNOS PRECE, "
-        "O_PRECE.ISN, "
-        "O_PRECE.ISPAVADZ, O_PRECE.CENA, "
-        "O_PRECE.CENA*(1+O_PRECE.ATLAIDE/100) CENABEZPVN, "
-        "O_PRECE.CENA*(1+O_PRECE.ATLAIDE/100)*(1+O_PRECE.NODOKLIS/100) CENAARPVN, "
-        "O_PRECE.CENA*(1+O_PRECE.ATLAIDE/100)*O_PRECE.DAUDZUMS SUMMABEZPVN, "
-        "O_PRECE.CENA*(1+O_PRECE.ATLAIDE/100)*(1+O_PRECE.NODOKLIS/100)*O_PRECE.DAUDZUMS SUMMAARPVN, "
-        "O_PRECE.DAUDZUMS, O_PRECE.ATLAIDE, O_PRECE.PARD_CENA, "
-        "O_PRECE.PARD_CENA*O_PRECE.DAUDZUMS PARDARPVN, "
-        "O_PRECE.PARD_CENA*O_PRECE.DAUDZUMS*O_PRECE.NODOKLIS/(100+O_PRECE.NODOKLIS) PARDPVN, "
-        "O_PRECE.NODOKLIS, "
-        "O_PRECE.CENA*O_PRECE.DAUDZUMS*O_PRECE.NODOKLIS*(1+O_PRECE.ATLAIDE/100)/100 IEPPVNSUMMA, "
-        "COALESCE(O_PRECE.CENA_PAP2, 0)*O_PRECE.DAUDZUMS SUMMA_PAP2, "
-        "COALESCE(O_PRECE.CENA_PAP3, 0)*O_PRECE.DAUDZUMS SUMMA_PAP3, "
-        "O_PRECE.CITASIZM_TAJA_SK, O_PRECE.ISSERTIF, N_KLPREC.ARTIKULS, N_KLPREC.NODOKLIS PARD_NODOKLIS, "
-        "N_KLIENT.ADRESE, N_KLIENT.GNOS KLIENTS, N_KLIENT.TELEFONS, N_KLIENT.IDKODS, N_KLPREC.MERVIENIBA, "
-        "N_DEPART.GNOS NODALA, O_PRECE.VAL_KURSS, O_PRECE.VALUTA, "
-        "O_PAVADZ.TRANSP_IZM, O_PAVADZ.TRANSP_18, O_PAVADZ.CITAS_IZM, O_PAVADZ.CITAS_18, O_PAVADZ.TARA_IZM, "
-        "O_PAVADZ.TARAS_18, O_PAVADZ.TRANS2_IZM, O_PAVADZ.TRANS2_VAL, O_PAVADZ.BANK_IZM, "
-        "O_PAVADZ.MUITAS_IZM, "
-        "O_PAVADZ.DABAS_RES, O_PAVADZ.CITAS2_IZM, O_PAVADZ.CITAS3_IZM, O_PAVADZ.CITAS4_IZM, "
-        "O_PAVADZ.CITAS2_VAL, O_PAVADZ.CITAS3_VAL, O_PAVADZ.CITAS4_VAL, O_PAVADZ.AKCIZ_NOD, "
-        "O_PAVADZ.KOPSUMMA, O_PAVADZ.PVNSUMMA, O_PAVADZ.BEZPVNSUMMA, O_PAVADZ.PARDKOPSUMMA, "
-        "O_PAVADZ.PARDPVNSUMMA, N_PRGRUP.GNOS PRGRUPA, O_PAVADZ.CITAS4_DATUMS, O_PAVADZ.CITAS4_NUMURS "
-        "FROM O_PAVADZ, O_PRECE, N_KLIENT, N_KLPREC, N_PRGRUP, N_DEPART "
-        "WHERE O_PAVADZ.ISN = O_PRECE.ISPAVADZ AND O_PAVADZ.ISKLIENT = N_KLIENT.ISN "
-        "AND O_PRECE.ISPRECE = N_KLPREC.ISN AND N_KLPREC.ISPRGRUPA = N_PRGRUP.ISN "
-        "AND O_PAVADZ.ISNODALA = N_DEPART.ISN AND O_PAVADZ.ISN = :ISN");
+QString PrIenakRindasSql(PrIenakVeids veids) {
+    // which forms read a column: every form, the main form only, all but the one without sale prices
+    enum { Visas, Galvena, ArPardosanu, Otra, ArValutu };
+    const struct {
+        int kam;
+        const char* sql;
+    } kolonnas[] = {
+        {Visas,
+         "O_PAVADZ.DAT_SANEM, O_PAVADZ.DAT_PAVADZ, O_PAVADZ.NR_PAVADZ, N_KLPREC.GNOS PRECE, O_PRECE.ISN, "
+         "O_PRECE.ISPAVADZ, O_PRECE.CENA, O_PRECE.CENA*(1+O_PRECE.ATLAIDE/100) CENABEZPVN, "
+         "O_PRECE.CENA*(1+O_PRECE.ATLAIDE/100)*(1+O_PRECE.NODOKLIS/100) CENAARPVN, "
+         "O_PRECE.CENA*(1+O_PRECE.ATLAIDE/100)*O_PRECE.DAUDZUMS SUMMABEZPVN, "
+         "O_PRECE.CENA*(1+O_PRECE.ATLAIDE/100)*(1+O_PRECE.NODOKLIS/100)*O_PRECE.DAUDZUMS SUMMAARPVN, "
+         "O_PRECE.DAUDZUMS, O_PRECE.ATLAIDE, O_PRECE.PARD_CENA, "
+         "O_PRECE.PARD_CENA*O_PRECE.DAUDZUMS PARDARPVN, "
+         "O_PRECE.PARD_CENA*O_PRECE.DAUDZUMS*O_PRECE.NODOKLIS/(100+O_PRECE.NODOKLIS) PARDPVN, "
+         "O_PRECE.NODOKLIS, "
+         "O_PRECE.CENA*O_PRECE.DAUDZUMS*O_PRECE.NODOKLIS*(1+O_PRECE.ATLAIDE/100)/100 IEPPVNSUMMA"},
+        {Galvena, "COALESCE(O_PRECE.CENA_PAP2, 0)*O_PRECE.DAUDZUMS SUMMA_PAP2, "
+                  "COALESCE(O_PRECE.CENA_PAP3, 0)*O_PRECE.DAUDZUMS SUMMA_PAP3, O_PRECE.CITASIZM_TAJA_SK, "
+                  "O_PRECE.ISSERTIF"},
+        {Visas, "N_KLPREC.ARTIKULS, N_KLPREC.NODOKLIS PARD_NODOKLIS, N_KLIENT.ADRESE, N_KLIENT.GNOS KLIENTS, "
+                "N_KLIENT.TELEFONS, N_KLIENT.IDKODS, N_KLPREC.MERVIENIBA, N_DEPART.GNOS NODALA, "
+                "O_PRECE.VAL_KURSS"},
+        {ArPardosanu, "O_PRECE.VALUTA"},
+        {Visas, "O_PAVADZ.TRANSP_IZM, O_PAVADZ.TRANSP_18, O_PAVADZ.CITAS_IZM, O_PAVADZ.CITAS_18, "
+                "O_PAVADZ.TARA_IZM, O_PAVADZ.TARAS_18, O_PAVADZ.TRANS2_IZM"},
+        {ArPardosanu, "O_PAVADZ.TRANS2_VAL"},
+        {Visas, "O_PAVADZ.BANK_IZM, O_PAVADZ.MUITAS_IZM, O_PAVADZ.DABAS_RES, O_PAVADZ.CITAS2_IZM"},
+        {ArPardosanu, "O_PAVADZ.CITAS3_IZM, O_PAVADZ.CITAS4_IZM, O_PAVADZ.CITAS2_VAL, O_PAVADZ.CITAS3_VAL, "
+                      "O_PAVADZ.CITAS4_VAL, O_PAVADZ.AKCIZ_NOD"},
+        {Visas, "O_PAVADZ.KOPSUMMA, O_PAVADZ.PVNSUMMA, O_PAVADZ.BEZPVNSUMMA, O_PAVADZ.PARDKOPSUMMA, "
+                "O_PAVADZ.PARDPVNSUMMA"},
+        {Galvena, "N_PRGRUP.GNOS PRGRUPA, O_PAVADZ.CITAS4_DATUMS, O_PAVADZ.CITAS4_NUMURS"},
+        {Otra, "N_KLPREC.SKKASTE"},
+    };
+    QStringList k;
+    for (const auto& c : kolonnas) {
+        const bool ir = c.kam == Visas || (c.kam == Galvena && veids == PrIenakVeids::Galvena) ||
+                        (c.kam == Otra && veids == PrIenakVeids::ArSkaituKaste) ||
+                        (c.kam == ArPardosanu && veids != PrIenakVeids::BezPardCenam);
+        if (ir) k << QString::fromLatin1(c.sql);
+    }
+    const bool galvena = veids == PrIenakVeids::Galvena;
+    return QStringLiteral("SELECT ") + k.join(QStringLiteral(", ")) +
+           QStringLiteral(" FROM O_PAVADZ, O_PRECE, N_KLIENT, N_KLPREC, N_DEPART") +
+           (galvena ? QStringLiteral(", N_PRGRUP") : QString()) +
+           QStringLiteral(" WHERE O_PAVADZ.ISN = O_PRECE.ISPAVADZ AND O_PAVADZ.ISKLIENT = N_KLIENT.ISN "
+                          "AND O_PRECE.ISPRECE = N_KLPREC.ISN ") +
+           (galvena ? QStringLiteral("AND N_KLPREC.ISPRGRUPA = N_PRGRUP.ISN ") : QString()) +
+           QStringLiteral("AND O_PAVADZ.ISNODALA = N_DEPART.ISN AND O_PAVADZ.ISN = :ISN");
+}
+
+rep::Element* PrIenakIzmaksuJosla::lbl(const char* name, double x, double y, double w,
+                                       const QString& text) const {
+    rep::Element* e = band->addLabel(QString::fromLatin1(name), x, y, w, 4.5, text);
+    e->font = rep::defaultFont(8);
+    return e;
+}
+
+rep::Element* PrIenakIzmaksuJosla::fld(const char* name, double x, double y, double w,
+                                       const char* field) const {
+    rep::Element* e = band->addField(QString::fromLatin1(name), x, y, w, 4.5, QString::fromLatin1(field));
+    e->font = rep::defaultFont(8);
+    e->align = Qt::AlignRight | Qt::AlignTop;
+    return e;
+}
+
+PrIenakIzmaksuJosla PrIenakIzmaksas(rep::Band* kopa, const std::function<db::Value(const QString&)>& galva,
+                                    bool valutas, bool ceturtaDatums, bool visasCitas) {
+    PrIenakIzmaksuJosla iz;
+    iz.band = kopa->addChild(QStringLiteral("ChildBand1"), 92);
+    rep::Band* Izmaksas = iz.band;
+    const QFont f8 = rep::defaultFont(8), b8 = rep::defaultFont(8, true);
+    auto lbl = [&](const char* name, double x, double yy, double w, const QString& text) {
+        return iz.lbl(name, x, yy, w, text);
+    };
+    auto fld = [&](const char* name, double x, double yy, double w, const char* field) {
+        return iz.fld(name, x, yy, w, field);
+    };
+    double y = 1;
+    int n = 1;
+    const struct {
+        const char *cap, *a, *b;
+    } pirmas[] = {{"Transporta izmaksas :", "TRANSP_IZM", "TRANSP_18"},
+                  {"Taras izmaksas :", "TARA_IZM", "TARAS_18"},
+                  {"Citas izmaksas :", "CITAS_IZM", "CITAS_18"}};
+    for (const auto& r : pirmas) {
+        lbl(QStringLiteral("QRLabelI%1").arg(n).toLatin1().constData(), 0, y, 40, QString::fromUtf8(r.cap));
+        fld(QStringLiteral("QRDBTextI%1a").arg(n).toLatin1().constData(), 41, y, 20, r.a);
+        lbl(QStringLiteral("QRLabelI%1p").arg(n).toLatin1().constData(), 62, y, 4, QStringLiteral("+"));
+        fld(QStringLiteral("QRDBTextI%1b").arg(n).toLatin1().constData(), 66, y, 20, r.b);
+        y += 4.8;
+        ++n;
+    }
+    lbl("QRLabelIKopa", 0, y, 40, QStringLiteral("Kopā"));
+    Izmaksas
+        ->addExpression(
+            QStringLiteral("QRExprIKopa"), 41, y, 20, 4.5,
+            [galva] {
+                double s = 0;
+                for (const char* f :
+                     {"TRANSP_IZM", "TRANSP_18", "CITAS_IZM", "CITAS_18", "TARA_IZM", "TARAS_18"})
+                    s += galva(QString::fromLatin1(f)).toDouble();
+                return QVariant(s);
+            },
+            QStringLiteral("#0.00"))
+        ->align = Qt::AlignRight | Qt::AlignTop;
+
+    // Costs included in the cost price, in a second column.
+    const double x2 = 100;
+    lbl("QRLabelPasizm", x2, 1, 90, QStringLiteral("Izmaksas, kas ieskaitītas pašizmaksā"))->font = b8;
+    struct Otra {
+        const char *labelName, *cap, *field, *valuta;
+    };
+    const Otra otras[] = {
+        {"QRLabelTrans2", "Transporta izmaksas :", "TRANS2_IZM", "TRANS2_VAL"},
+        {"QRLabelBank", "Bankas %", "BANK_IZM", nullptr},
+        {"QRLabelDabas", "Dabas resursu nod.", "DABAS_RES", nullptr},
+        {"QRLabelMuita", "Muitas izmaksas :", "MUITAS_IZM", nullptr},
+        {"lbCitas2", "Citas izmaksas :", "CITAS2_IZM", "CITAS2_VAL"},
+        {"lbCitas3", "Citas izmaksas :", "CITAS3_IZM", "CITAS3_VAL"},
+        {"lbCitas4", "Citas izmaksas :", "CITAS4_IZM", "CITAS4_VAL"},
+        {"QRLabelAkciz", "Akcīzes nodoklis", "AKCIZ_NOD", nullptr},
+    };
+    y = 6;
+    for (const Otra& o : otras) {
+        const QByteArray vards(o.labelName);
+        if (!visasCitas && (vards == "lbCitas3" || vards == "lbCitas4" || vards == "QRLabelAkciz")) continue;
+        rep::Element* c = lbl(o.labelName, x2, y, 40, QString::fromUtf8(o.cap));
+        fld((QByteArray("QRDBText") + o.field).constData(), x2 + 41, y, 20, o.field);
+        if (o.valuta && valutas) {
+            rep::Element* v = lbl((QByteArray("shVal") + o.field).constData(), x2 + 63, y, 30, QString());
+            v->onPrint = [galva, o](QString& s) {
+                s = PrIenakValutasSumma(galva(QString::fromLatin1(o.field)).toDouble(),
+                                        galva(QString::fromLatin1(o.valuta)).toString(),
+                                        galva(QStringLiteral("DAT_SANEM")));
+            };
+        }
+        if (QByteArray(o.labelName) == "lbCitas2") iz.citas[0] = c;
+        if (QByteArray(o.labelName) == "lbCitas3") iz.citas[1] = c;
+        if (QByteArray(o.labelName) == "lbCitas4") iz.citas[2] = c;
+        if (QByteArray(o.labelName) == "lbCitas4" && ceturtaDatums) {
+            y += 4.8;
+            lbl("QRLabelC4Dat", x2 + 5, y, 20, QStringLiteral("Datums :"));
+            Izmaksas
+                ->addField(QStringLiteral("QRDBTextC4Dat"), x2 + 26, y, 22, 4.5,
+                           QStringLiteral("CITAS4_DATUMS"), QStringLiteral("dd.MM.yyyy"))
+                ->font = f8;
+            lbl("QRLabelC4Nr", x2 + 50, y, 16, QStringLiteral("Numurs :"));
+            Izmaksas
+                ->addField(QStringLiteral("QRDBTextC4Nr"), x2 + 67, y, 30, 4.5,
+                           QStringLiteral("CITAS4_NUMURS"))
+                ->font = f8;
+        }
+        y += 4.8;
+    }
+
+    return iz;
+}
+
+void PrIenakBeiguTeksti(const PrIenakIzmaksuJosla& iz, double y) {
+    rep::Element* kajene1 = iz.lbl("QRLabelFoot1", 0, y, 277, QString());
+    kajene1->stretch = true;
+    kajene1->onPrint = [](QString& s) { s = PrIenakIestatijums("N_ISI", "ISIPZFOOT1"); };
+    rep::Element* kajene2 = iz.lbl("QRLabelFoot2", 0, y + 5, 277, QString());
+    kajene2->stretch = true;
+    kajene2->onPrint = [](QString& s) { s = PrIenakIestatijums("N_ISI", "ISIPZFOOT2"); };
+}
+
+void PrIenakCitasUzraksti(const PrIenakIzmaksuJosla& iz) {
+    const char* lauki[3] = {"ISISANEMCITIZMTXT", "SANEMCITIZMTXT2", "SANEMCITIZMTXT3"};
+    for (int i = 0; i < 3; ++i) {
+        const QString s = PrIenakIestatijums("N_ISI2", lauki[i]);
+        iz.citas[i]->caption = s.isEmpty() ? QStringLiteral("Citas izmaksas :") : s;
+    }
+}
+
+QString PrIenakValutasSumma(double summa, const QString& valuta, const db::Value& datums) {
+    const QString kods = valuta.trimmed();
+    if (summa == 0 || kods.isEmpty()) return QString();
+    const double kurss = ValutasKurss(kods, prienDatums(datums));
+    if (kurss == 0 || kurss == 1) return QString();
+    return kods + QLatin1Char('=') + core::shortestText(summa / kurss);
+}
+
+void PrIenakValutasLauki(db::DataSet& ds, bool piecenojums) {
+    const double kurss = ds.field(u"VAL_KURSS").asDouble();
+    const double cena = ds.field(u"CENABEZPVN").asDouble();
+    if (kurss != 1 && kurss != 0) {
+        ds.field(u"CenaValuta").setValue(cena / kurss);
+        ds.field(u"SummaValuta").setValue(ds.field(u"SUMMABEZPVN").asDouble() / kurss);
+    }
+    if (!piecenojums) return;
+    const double nodoklis = ds.field(u"NODOKLIS").asDouble();
+    ds.field(u"Piecenojums")
+        .setValue(cena > 0 ? ds.field(u"PARD_CENA").asDouble() * 100 / (cena * (1 + nodoklis / 100)) - 100
+                           : 0.0);
+}
+
+void PrIenakKajene(rep::Report& r, double platums) {
+    const double k = platums / 277; // the places of the landscape form, narrowed
+    const QFont f8 = rep::defaultFont(8);
+    rep::Band* kajene = r.addBand(rep::BandKind::PageFooter, QStringLiteral("QRBand5"), 6);
+    kajene->frame.top = true;
+    kajene
+        ->addSysData(QStringLiteral("QRSysData1"), 0 * k, 1, 30, 4, rep::SysDataKind::PageNumber,
+                     QStringLiteral("Lappuse : "))
+        ->font = f8;
+    kajene
+        ->addSysData(QStringLiteral("QRSysData2"), 32 * k, 1, 45, 4, rep::SysDataKind::Date,
+                     QStringLiteral("Drukāts : "))
+        ->font = f8;
+    kajene->addLabel(QStringLiteral("QRLabelF1"), 100 * k, 1, 35, 4, QStringLiteral("Saņemšanas datums :"))
+        ->font = f8;
+    kajene->addField(QStringLiteral("QRDBTextF1"), 136 * k, 1, 25, 4, QStringLiteral("DAT_SANEM"))->font = f8;
+    kajene->addLabel(QStringLiteral("QRLabelF2"), 180 * k, 1, 30, 4, QStringLiteral("Pavadzīmes Nr :"))
+        ->font = f8;
+    kajene->addField(QStringLiteral("QRDBTextF2"), 211 * k, 1, 40, 4, QStringLiteral("NR_PAVADZ"))->font = f8;
+}
+
+rep::Table PrIenakTabula(rep::Report& r, PrIenakVeids veids) {
+    auto sk = [](const char* caption, const char* field, double width, const char* name) {
+        return rep::Column{.caption = QString::fromUtf8(caption),
+                           .field = QString::fromLatin1(field),
+                           .width = width,
+                           .align = Qt::AlignRight,
+                           .name = QString::fromLatin1(name)};
+    };
+    const bool galvena = veids == PrIenakVeids::Galvena;
+    std::vector<rep::Column> k{
+        {.caption = "Artikuls", .field = "ARTIKULS", .width = 20, .name = "DTArtikuls"},
+        {.caption = "Zovade nosaukums",
+         .field = galvena ? QStringLiteral("ShPrecNos") : QStringLiteral("PRECE"),
+         .width = 48,
+         .name = "DTNosaukums",
+         .captionName = "lbNosaukums",
+         .stretch = true},
+        {.caption = "Mērv.", .field = "MERVIENIBA", .width = 10, .name = "DTMervieniba"},
+        sk("Daudz.", "DAUDZUMS", 14, "DTDaudzums"),
+        sk("Vien.cena bez PVN", "CENABEZPVN", 14, "DTCenaBezPVN"),
+        sk("Vien.cena ar PVN", "CENAARPVN", 14, "DTCenaArPVN"),
+        sk("Summa bez PVN", "SUMMABEZPVN", 15, "DTSummaBezPVN"),
+        sk("Summa ar PVN", "SUMMAARPVN", 15, "DTSummaArPVN"),
+        sk("Tajā sk. PVN", "IEPPVNSUMMA", 14, "DTIepPVN"),
+    };
+    if (veids != PrIenakVeids::BezPardCenam) {
+        k.push_back(sk("Pārd.cena ar PVN", "PARD_CENA", 14, "DTPardCena"));
+        k.push_back(sk("Pārd.summa ar PVN", "PARDARPVN", 15, "DTPardSumma"));
+        k.push_back(sk("PVN no pārd.c.", "PARDPVN", 14, "DTPardPVN"));
+        k.push_back(sk("Piec. %", "Piecenojums", 12, "DTPiecenojums"));
+    }
+    if (veids == PrIenakVeids::ArSkaituKaste) {
+        k.push_back(sk("Daudz / SkKastē", "Daudzums2", 15, "DTDaudzums2"));
+    } else {
+        k.push_back(sk("Cena valūtā", "CenaValuta", 14, "DTCenaValuta"));
+        k.push_back(sk("Summa valūtā", "SummaValuta", 15, "DTSummaValuta"));
+    }
+    const rep::Table t = rep::addTable(
+        r, k, {.header = QStringLiteral("QRBand2"), .detail = QStringLiteral("QRBand3"), .headerHeight = 9},
+        {.captionHeight = 7});
+    for (const rep::Table::Parts& p : t.columns)
+        if (p.caption) p.caption->stretch = true;
+    return t;
 }
 
 TPrIenak_1Rep::TPrIenak_1Rep(QWidget* owner)
@@ -98,45 +332,10 @@ void TPrIenak_1Rep::veidotJoslas() {
 
     Virsraksts = PrIenakGalva(QuickRep1, 277, &QRLabelTitle);
     double y = 0;
-    int n = 1;
 
-    auto sk = [](const char* caption, const char* field, double width, const char* name) {
-        return rep::Column{.caption = QString::fromUtf8(caption),
-                           .field = QString::fromLatin1(field),
-                           .width = width,
-                           .align = Qt::AlignRight,
-                           .name = QString::fromLatin1(name)};
-    };
-    const rep::Table t = rep::addTable(
-        QuickRep1,
-        {
-            {.caption = "Artikuls", .field = "ARTIKULS", .width = 20, .name = "DTArtikuls"},
-            {.caption = "Zovade nosaukums",
-             .field = "ShPrecNos",
-             .width = 48,
-             .name = "DTNosaukums",
-             .captionName = "lbNosaukums",
-             .stretch = true},
-            {.caption = "Mērv.", .field = "MERVIENIBA", .width = 10, .name = "DTMervieniba"},
-            sk("Daudz.", "DAUDZUMS", 14, "DTDaudzums"),
-            sk("Vien.cena bez PVN", "CENABEZPVN", 14, "DTCenaBezPVN"),
-            sk("Vien.cena ar PVN", "CENAARPVN", 14, "DTCenaArPVN"),
-            sk("Summa bez PVN", "SUMMABEZPVN", 15, "DTSummaBezPVN"),
-            sk("Summa ar PVN", "SUMMAARPVN", 15, "DTSummaArPVN"),
-            sk("Tajā sk. PVN", "IEPPVNSUMMA", 14, "DTIepPVN"),
-            sk("Pārd.cena ar PVN", "PARD_CENA", 14, "DTPardCena"),
-            sk("Pārd.summa ar PVN", "PARDARPVN", 15, "DTPardSumma"),
-            sk("PVN no pārd.c.", "PARDPVN", 14, "DTPardPVN"),
-            sk("Piec. %", "Piecenojums", 12, "DTPiecenojums"),
-            sk("Cena valūtā", "CenaValuta", 14, "DTCenaValuta"),
-            sk("Summa valūtā", "SummaValuta", 15, "DTSummaValuta"),
-        },
-        {.header = QStringLiteral("QRBand2"), .detail = QStringLiteral("QRBand3"), .headerHeight = 9},
-        {.captionHeight = 7});
+    const rep::Table t = PrIenakTabula(QuickRep1, PrIenakVeids::Galvena);
     DTNosaukums = t.value(QStringLiteral("DTNosaukums"));
     lbNosaukums = t.column(QStringLiteral("DTNosaukums")).caption;
-    for (const rep::Table::Parts& p : t.columns)
-        if (p.caption) p.caption->stretch = true;
 
     // Totals under the columns they sum.
     rep::Band* kopa = QuickRep1.addBand(BandKind::Summary, QStringLiteral("QRBand4"), 12);
@@ -176,91 +375,17 @@ void TPrIenak_1Rep::veidotJoslas() {
         ->font = b8;
 
     // Costs of the last row, the VAT lines and the closing texts.
-    Izmaksas = kopa->addChild(QStringLiteral("ChildBand1"), 92);
+    m_iz = PrIenakIzmaksas(
+        kopa, [this](const QString& f) { return galva(f); }, true, true);
+    const PrIenakIzmaksuJosla& iz = m_iz;
+    Izmaksas = iz.band;
+    lbCitas2 = iz.citas[0], lbCitas3 = iz.citas[1], lbCitas4 = iz.citas[2];
     auto lbl = [&](const char* name, double x, double yy, double w, const QString& text) {
-        rep::Element* e = Izmaksas->addLabel(QString::fromLatin1(name), x, yy, w, 4.5, text);
-        e->font = f8;
-        return e;
+        return iz.lbl(name, x, yy, w, text);
     };
     auto fld = [&](const char* name, double x, double yy, double w, const char* field) {
-        rep::Element* e =
-            Izmaksas->addField(QString::fromLatin1(name), x, yy, w, 4.5, QString::fromLatin1(field));
-        e->font = f8;
-        e->align = Qt::AlignRight | Qt::AlignTop;
-        return e;
+        return iz.fld(name, x, yy, w, field);
     };
-    const struct {
-        const char *cap, *a, *b;
-    } pirmas[] = {{"Transporta izmaksas :", "TRANSP_IZM", "TRANSP_18"},
-                  {"Taras izmaksas :", "TARA_IZM", "TARAS_18"},
-                  {"Citas izmaksas :", "CITAS_IZM", "CITAS_18"}};
-    y = 1;
-    n = 1;
-    for (const auto& r : pirmas) {
-        lbl(QStringLiteral("QRLabelI%1").arg(n).toLatin1().constData(), 0, y, 40, QString::fromUtf8(r.cap));
-        fld(QStringLiteral("QRDBTextI%1a").arg(n).toLatin1().constData(), 41, y, 20, r.a);
-        lbl(QStringLiteral("QRLabelI%1p").arg(n).toLatin1().constData(), 62, y, 4, QStringLiteral("+"));
-        fld(QStringLiteral("QRDBTextI%1b").arg(n).toLatin1().constData(), 66, y, 20, r.b);
-        y += 4.8;
-        ++n;
-    }
-    lbl("QRLabelIKopa", 0, y, 40, QStringLiteral("Kopā"));
-    Izmaksas
-        ->addExpression(
-            QStringLiteral("QRExprIKopa"), 41, y, 20, 4.5,
-            [this] {
-                double s = 0;
-                for (const char* f :
-                     {"TRANSP_IZM", "TRANSP_18", "CITAS_IZM", "CITAS_18", "TARA_IZM", "TARAS_18"})
-                    s += galva(QString::fromLatin1(f)).toDouble();
-                return QVariant(s);
-            },
-            QStringLiteral("#0.00"))
-        ->align = Qt::AlignRight | Qt::AlignTop;
-
-    // Costs included in the cost price, in a second column.
-    const double x2 = 100;
-    lbl("QRLabelPasizm", x2, 1, 90, QStringLiteral("Izmaksas, kas ieskaitītas pašizmaksā"))->font = b8;
-    struct Otra {
-        const char *labelName, *cap, *field, *valuta;
-    };
-    const Otra otras[] = {
-        {"QRLabelTrans2", "Transporta izmaksas :", "TRANS2_IZM", "TRANS2_VAL"},
-        {"QRLabelBank", "Bankas %", "BANK_IZM", nullptr},
-        {"QRLabelDabas", "Dabas resursu nod.", "DABAS_RES", nullptr},
-        {"QRLabelMuita", "Muitas izmaksas :", "MUITAS_IZM", nullptr},
-        {"lbCitas2", "Citas izmaksas :", "CITAS2_IZM", "CITAS2_VAL"},
-        {"lbCitas3", "Citas izmaksas :", "CITAS3_IZM", "CITAS3_VAL"},
-        {"lbCitas4", "Citas izmaksas :", "CITAS4_IZM", "CITAS4_VAL"},
-        {"QRLabelAkciz", "Akcīzes nodoklis", "AKCIZ_NOD", nullptr},
-    };
-    y = 6;
-    for (const Otra& o : otras) {
-        rep::Element* c = lbl(o.labelName, x2, y, 40, QString::fromUtf8(o.cap));
-        fld((QByteArray("QRDBText") + o.field).constData(), x2 + 41, y, 20, o.field);
-        if (o.valuta) {
-            rep::Element* v = lbl((QByteArray("shVal") + o.field).constData(), x2 + 63, y, 30, QString());
-            v->onPrint = [this, o](QString& s) { s = ValutasSumma(o.field, o.valuta); };
-        }
-        if (QByteArray(o.labelName) == "lbCitas2") lbCitas2 = c;
-        if (QByteArray(o.labelName) == "lbCitas3") lbCitas3 = c;
-        if (QByteArray(o.labelName) == "lbCitas4") {
-            lbCitas4 = c;
-            y += 4.8;
-            lbl("QRLabelC4Dat", x2 + 5, y, 20, QStringLiteral("Datums :"));
-            Izmaksas
-                ->addField(QStringLiteral("QRDBTextC4Dat"), x2 + 26, y, 22, 4.5,
-                           QStringLiteral("CITAS4_DATUMS"), QStringLiteral("dd.MM.yyyy"))
-                ->font = f8;
-            lbl("QRLabelC4Nr", x2 + 50, y, 16, QStringLiteral("Numurs :"));
-            Izmaksas
-                ->addField(QStringLiteral("QRDBTextC4Nr"), x2 + 67, y, 30, 4.5,
-                           QStringLiteral("CITAS4_NUMURS"))
-                ->font = f8;
-        }
-        y += 4.8;
-    }
-
     y = 22;
     lbl("QRLabelKurss", 0, y, 40, QStringLiteral("Valūtas kurss :"));
     fld("QRDBTextKurss", 41, y, 25, "VAL_KURSS");
@@ -286,31 +411,9 @@ void TPrIenak_1Rep::veidotJoslas() {
     lbSumma21 = lbl("lbSumma21", 41, y, 120, QString());
     lbSummaR8 = lbl("lbSummaR8", 41, y + 4.8, 120, QString());
     lbSummaR9 = lbl("lbSummaR9", 41, y + 9.6, 120, QString());
-    y += 16;
-    rep::Element* kajene1 = lbl("QRLabelFoot1", 0, y, 277, QString());
-    kajene1->stretch = true;
-    kajene1->onPrint = [](QString& s) { s = PrIenakIestatijums("N_ISI", "ISIPZFOOT1"); };
-    rep::Element* kajene2 = lbl("QRLabelFoot2", 0, y + 5, 277, QString());
-    kajene2->stretch = true;
-    kajene2->onPrint = [](QString& s) { s = PrIenakIestatijums("N_ISI", "ISIPZFOOT2"); };
+    PrIenakBeiguTeksti(iz, y + 16);
 
-    // Page footer: page, print date, receipt date and number.
-    rep::Band* kajene = QuickRep1.addBand(BandKind::PageFooter, QStringLiteral("QRBand5"), 6);
-    kajene->frame.top = true;
-    kajene
-        ->addSysData(QStringLiteral("QRSysData1"), 0, 1, 30, 4, rep::SysDataKind::PageNumber,
-                     QStringLiteral("Lappuse : "))
-        ->font = f8;
-    kajene
-        ->addSysData(QStringLiteral("QRSysData2"), 32, 1, 45, 4, rep::SysDataKind::Date,
-                     QStringLiteral("Drukāts : "))
-        ->font = f8;
-    kajene->addLabel(QStringLiteral("QRLabelF1"), 100, 1, 35, 4, QStringLiteral("Saņemšanas datums :"))
-        ->font = f8;
-    kajene->addField(QStringLiteral("QRDBTextF1"), 136, 1, 25, 4, QStringLiteral("DAT_SANEM"))->font = f8;
-    kajene->addLabel(QStringLiteral("QRLabelF2"), 180, 1, 30, 4, QStringLiteral("Pavadzīmes Nr :"))->font =
-        f8;
-    kajene->addField(QStringLiteral("QRDBTextF2"), 211, 1, 40, 4, QStringLiteral("NR_PAVADZ"))->font = f8;
+    PrIenakKajene(QuickRep1, 277);
 }
 
 db::Value TPrIenak_1Rep::galva(const QString& field) const {
@@ -330,7 +433,7 @@ void TPrIenak_1Rep::QuickRep1BeforePrint() {
     bool atverts = false;
     if (!kartiba.isEmpty()) {
         ReportSQL.close();
-        ReportSQL.setSelectSql(PrIenakRindasSql() + QStringLiteral(" ORDER BY ") +
+        ReportSQL.setSelectSql(PrIenakRindasSql(PrIenakVeids::Galvena) + QStringLiteral(" ORDER BY ") +
                                RindasKartibasSql(kartiba));
         try {
             AtvertRindas(QStringLiteral("ISN"), PavadzIsn);
@@ -341,7 +444,7 @@ void TPrIenak_1Rep::QuickRep1BeforePrint() {
     }
     if (!atverts) {
         ReportSQL.close();
-        ReportSQL.setSelectSql(PrIenakRindasSql());
+        ReportSQL.setSelectSql(PrIenakRindasSql(PrIenakVeids::Galvena));
         AtvertRindas(QStringLiteral("ISN"), PavadzIsn);
     }
     ReportSQL.last();
@@ -381,42 +484,15 @@ void TPrIenak_1Rep::QuickRep1BeforePrint() {
                                : QString();
     }
 
-    // Captions of the other costs from the settings when they are set.
-    const struct {
-        rep::Element* label;
-        const char* lauks;
-    } citas[] = {
-        {lbCitas2, "ISISANEMCITIZMTXT"}, {lbCitas3, "SANEMCITIZMTXT2"}, {lbCitas4, "SANEMCITIZMTXT3"}};
-    for (const auto& c : citas) {
-        const QString s = PrIenakIestatijums("N_ISI2", c.lauks);
-        c.label->caption = s.isEmpty() ? QStringLiteral("Citas izmaksas :") : s;
-    }
+    PrIenakCitasUzraksti(m_iz);
 }
 
 void TPrIenak_1Rep::ReportSQLCalcFields(db::DataSet& ds) {
-    const double kurss = ds.field(u"VAL_KURSS").asDouble();
-    const double cena = ds.field(u"CENABEZPVN").asDouble();
-    if (kurss != 1 && kurss != 0) {
-        ds.field(u"CenaValuta").setValue(cena / kurss);
-        ds.field(u"SummaValuta").setValue(ds.field(u"SUMMABEZPVN").asDouble() / kurss);
-    }
-    const double nodoklis = ds.field(u"NODOKLIS").asDouble();
-    ds.field(u"Piecenojums")
-        .setValue(cena > 0 ? ds.field(u"PARD_CENA").asDouble() * 100 / (cena * (1 + nodoklis / 100)) - 100
-                           : 0.0);
+    PrIenakValutasLauki(ds, true);
     QString nos = ds.field(u"PRECE").asString();
     if (RaditGrupu) nos += QStringLiteral(" / ") + ds.field(u"PRGRUPA").asString();
     if (RaditSertifikatu)
         nos += QStringLiteral(" / ") + GetNotUseString(QStringLiteral("N_SERTIF"),
                                                        ds.field(u"ISSERTIF").asInt(), QStringLiteral("GNOS"));
     ds.field(u"ShPrecNos").setValue(nos.left(200));
-}
-
-QString TPrIenak_1Rep::ValutasSumma(const char* izmaksas, const char* valuta) const {
-    const double summa = galva(QString::fromLatin1(izmaksas)).toDouble();
-    const QString kods = galva(QString::fromLatin1(valuta)).toString().trimmed();
-    if (summa == 0 || kods.isEmpty()) return QString();
-    const double kurss = ValutasKurss(kods, prienDatums(galva(QStringLiteral("DAT_SANEM"))));
-    if (kurss == 0 || kurss == 1) return QString();
-    return kods + QLatin1Char('=') + core::shortestText(summa / kurss);
 }

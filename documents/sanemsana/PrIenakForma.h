@@ -1,5 +1,31 @@
 #pragma once
 #include "common/output/DrukasForma.h"
+#include "platform/report/Columns.h"
+
+#include <functional>
+
+// The costs band of the full receiving forms (the values of the last line).
+struct PrIenakIzmaksuJosla {
+    rep::Band* band = nullptr;
+    rep::Element* citas[3] = {}; // captions of the second, third and fourth other cost
+    rep::Element* lbl(const char* name, double x, double y, double w, const QString& text) const;
+    rep::Element* fld(const char* name, double x, double y, double w, const char* field) const;
+};
+// Adds the costs band after `kopa`; `valutas`: the currency amounts after four costs; `ceturtaDatums`:
+// the fourth cost's date and number; without `visasCitas` the third and fourth other cost and the excise
+// are left out.
+PrIenakIzmaksuJosla PrIenakIzmaksas(rep::Band* kopa, const std::function<db::Value(const QString&)>& galva,
+                                    bool valutas, bool ceturtaDatums, bool visasCitas = true);
+// The two closing texts of the settings at `y`.
+void PrIenakBeiguTeksti(const PrIenakIzmaksuJosla& iz, double y);
+// The cost captions from the settings when they are set.
+void PrIenakCitasUzraksti(const PrIenakIzmaksuJosla& iz);
+// "USD=12.5": a cost in its currency at the receipt date's rate; blank without a currency or a rate.
+QString PrIenakValutasSumma(double summa, const QString& valuta, const db::Value& datums);
+// CenaValuta and SummaValuta of a line in a foreign currency, and the markup Piecenojums.
+void PrIenakValutasLauki(db::DataSet& ds, bool piecenojums);
+// Page footer: page, print date, receipt date and number.
+void PrIenakKajene(rep::Report& r, double platums);
 
 // The main receiving print form "IENĀKOŠĀ PAVADZĪME": one waybill O_PAVADZ with its lines O_PRECE,
 // costs, VAT lines per reverse-charge kind and sums in additional prices. The caller sets the members,
@@ -28,16 +54,18 @@ public:
 
     void QuickRep1BeforePrint() override;
     void ReportSQLCalcFields(db::DataSet& ds);
-    // The currency amount after a cost: "USD=12.5", blank without a currency or a rate.
-    QString ValutasSumma(const char* izmaksas, const char* valuta) const;
 
 private:
     void veidotJoslas();
+    PrIenakIzmaksuJosla m_iz;
     db::Value galva(const QString& field) const;
 };
 
-// The statement of the main form's lines (the parameter ISN is the waybill).
-QString PrIenakRindasSql();
+enum class PrIenakVeids { Galvena, ArSkaituKaste, BezPardCenam };
+// The statement of a full form's lines (the parameter ISN is the waybill).
+QString PrIenakRindasSql(PrIenakVeids veids);
+// The lines table of a full form (value elements DTArtikuls, DTNosaukums, ...).
+rep::Table PrIenakTabula(rep::Report& r, PrIenakVeids veids);
 
 TPrIenak_1Rep* GetPrIenak_1Rep(QWidget* owner);
 extern TPrIenak_1Rep* PrIenak_1Rep;

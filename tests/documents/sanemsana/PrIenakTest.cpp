@@ -1,7 +1,7 @@
 #include "tests/testlib/DrukasFixture.h"
 
 #include "documents/sanemsana/PrIenakForma.h"
-#include "documents/sanemsana/PrIenakSaime.h"
+#include "documents/sanemsana/PrIenakPilnas.h"
 
 #include <QFile>
 #include <QProcess>
@@ -35,6 +35,8 @@ protected:
         delete PrIenakShortIepCenaTekAtlik;
         delete PrIenakStingraPZ;
         delete PrIenakRubex;
+        delete PrIenak_2;
+        delete PrIenakBezPardCenas;
     }
 
     void rinda(qint64 h, qint64 prece, double daudz, double cena, double atlaide, double pvn, double pard,
@@ -333,6 +335,42 @@ TEST_F(PrIenakTests, EnglishInvoiceInAdditionalPrice) {
                           "Conditions DAP Riga"})
         EXPECT_TRUE(pdf.contains(QString::fromUtf8(s), Qt::CaseInsensitive))
             << s << " in " << pdf.toStdString();
+}
+
+// The full forms with boxes or without sale prices: the header's totals, no VAT lines, no lock.
+TEST_F(PrIenakTests, BoxAndNoSalePriceFormsPrintHeaderTotals) {
+    exec("UPDATE N_KLPREC SET SKKASTE=4 WHERE ARTIKULS='A-1'");
+    exec("UPDATE N_ISI2 SET ISISANEMCITIZMTXT='Ekspedīcija :'");
+    const qint64 h = pavadzime();
+    TPrIenak_2* otra = GetPrIenak_2(nullptr);
+    rep::Document d = sagatavot(otra, h);
+    EXPECT_TRUE(testlib::matchesGolden(rep::dump(d), "tests/documents/sanemsana/prienak_2.dump"));
+    EXPECT_EQ(teksts(d, "QRLabelTitle"), "SAŅEMŠANAS PAVADZĪME Nr. 105-05.03.2024");
+    EXPECT_EQ(teksts(d, "DTDaudzums2"), "2.500|2.000|100.000|1.000");
+    EXPECT_EQ(teksts(d, "QRExprDaudz2"), "105.500");
+    EXPECT_EQ(teksts(d, "lbCitas2"), "Ekspedīcija :");
+    EXPECT_EQ(teksts(d, "lbSumma21"), "<nav>");
+    EXPECT_EQ(teksts(d, "QRDBTextC4Dat"), "<nav>");
+
+    TPrIenakBezPardCenas* bez = GetPrIenakBezPardCenas(nullptr);
+    d = sagatavot(bez, h);
+    EXPECT_TRUE(testlib::matchesGolden(rep::dump(d), "tests/documents/sanemsana/prienak_bezpard.dump"));
+    EXPECT_EQ(teksts(d, "QRLabelTitle"), "IENĀKOŠĀ PAVADZĪME BEZ PĀRDOŠANAS CENĀM Nr. 105-05.03.2024");
+    EXPECT_EQ(teksts(d, "DTPardCena"), "<nav>");
+    EXPECT_EQ(teksts(d, "lbCitas2"), "Citas izmaksas :");
+    EXPECT_EQ(teksts(d, "lbCitas3"), "<nav>");
+    EXPECT_EQ(teksts(d, "shValTRANS2_IZM"), "<nav>");
+    EXPECT_EQ(teksts(d, "QRExprValuta"), "2.778");
+
+    bez->QuickRep1.printer.outputFile = dir.file(QStringLiteral("bez.pdf"));
+    bez->QuickRep1.print();
+    otra->QuickRep1.printer.outputFile = dir.file(QStringLiteral("otra.pdf"));
+    otra->QuickRep1.print();
+    EXPECT_EQ(bloks(h), "");
+    EXPECT_EQ(atskaitesRindas(z.conn(), QStringLiteral("PrIenak_2 IENĀKOŠĀ PAVADZĪME")), 2);
+    EXPECT_EQ(atskaitesRindas(z.conn(),
+                              QStringLiteral("PrIenakBezPardCenas IENĀKOŠĀ PAVADZĪME BEZ PĀRDOŠANAS CENĀM")),
+              2);
 }
 
 } // namespace
