@@ -58,5 +58,6 @@ void SavienotPavadzDrukas(To_pavadz* f) {
     pdrKomanda(f, "SaisinataIepCenas", [f] { pdrRadit(f, GetPrIenakShortIepCena(f)); });
     pdrKomanda(f, "SaisinataAtlikumi", [f] { pdrRadit(f, GetPrIenakShortIepCenaTekAtlik(f), true); });
     pdrKomanda(f, "StingrasUzskaites", [f] { pdrRadit(f, GetPrIenakStingraPZ(f)); });
+    pdrKomanda(f, "MaterialoVertibu", [f] { pdrRadit(f, GetPrMatVertibibuOrderis(f)); });
     pdrKomanda(f, "Invoice2Pap", [f] { pdrRadit(f, GetPrIenakRubex(f)); });
 }

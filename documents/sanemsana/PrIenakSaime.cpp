@@ -19,6 +19,12 @@ TPrIenakShortIepCenaTekAtlik* PrIenakShortIepCenaTekAtlik = nullptr;
 TPrIenakStingraPZ* PrIenakStingraPZ = nullptr;
 TPrIenakRubex* PrIenakRubex = nullptr;
 
+TPrMatVertibibuOrderis* PrMatVertibibuOrderis = nullptr;
+
+TPrMatVertibibuOrderis* GetPrMatVertibibuOrderis(QWidget* owner) {
+    return ui::getOrCreate(PrMatVertibibuOrderis, owner);
+}
+
 TPrIenakShort* GetPrIenakShort(QWidget* owner) {
     return ui::getOrCreate(PrIenakShort, owner);
 }
@@ -551,3 +557,123 @@ TPrIenakRubex::TPrIenakRubex(QWidget* owner)
 }
 
 void TPrIenakRubex::sagatavot() {}
+
+// ---- material values receipt order
+
+TPrMatVertibibuOrderis::TPrMatVertibibuOrderis(QWidget* owner)
+    : TPrIenakSaime(
+          owner, QStringLiteral("PrMatVertibibuOrderis"),
+          QStringLiteral("Materiālo vērtību ieņēmumu orderis"),
+          QStringLiteral(
+              "SELECT O_PAVADZ.DAT_SANEM, O_PAVADZ.NR_PAVADZ, O_PAVADZ.PZ_SERIJA, O_PAVADZ.INTERPAVNR, "
+              "N_DEPART.GNOS NODALA, N_KLIENT.GNOS KLIENTS, N_KLIENT.IDKODS, N_KLPREC.ARTIKULS, "
+              "N_KLPREC.GNOS PRECE, N_KLPREC.MERVIENIBA, O_PRECE.DAUDZUMS, "
+              // the headings say with VAT: the price after discount with the line's VAT
+              "O_PRECE.CENA*(1+O_PRECE.ATLAIDE/100)*(1+O_PRECE.NODOKLIS/100) CENA, "
+              "O_PRECE.CENA*(1+O_PRECE.ATLAIDE/100)*(1+O_PRECE.NODOKLIS/100)*O_PRECE.DAUDZUMS SUMMA") +
+              prsNo + QStringLiteral("WHERE O_PAVADZ.ISN = :ISN") + prsKartiba,
+          QString()) {
+    for (const char* f : {"DAUDZUMS", "CENA", "SUMMA"})
+        ReportSQL.setDisplayFormat(QString::fromLatin1(f), QStringLiteral("#0.000"));
+    const QFont f8 = rep::defaultFont(8), b8 = rep::defaultFont(8, true);
+    rep::Band* g = QuickRep1.addBand(rep::BandKind::Title, QStringLiteral("QRBand1"), 52);
+    m_virsraksts = g->addLabel(QStringLiteral("QRLabelTitle"), 0, 0, 190, 7, QString());
+    m_virsraksts->font = rep::defaultFont(12, true);
+    m_virsraksts->align = Qt::AlignHCenter | Qt::AlignTop;
+    const struct {
+        const char *name, *cap;
+        std::function<QVariant()> v;
+    } tabula[] = {
+        {"shDokNr", "Dokumenta Nr.", [this] { return QVariant(DokumentaNr().trimmed()); }},
+        {"shDatums", "Datums",
+         [this] {
+             return QVariant(
+                 prsDatums(galva(QStringLiteral("DAT_SANEM"))).toString(QStringLiteral("dd.MM.yyyy")));
+         }},
+        {"shOperacija", "Operācijas veida kods", [] { return QVariant(QString()); }},
+        {"shNoliktava", "Noliktava", [this] { return QVariant(galva(QStringLiteral("NODALA")).toString()); }},
+        {"shPiegNos", "Piegādātājs nosaukums",
+         [this] { return QVariant(galva(QStringLiteral("KLIENTS")).toString()); }},
+        {"shPiegKods", "Piegādātājs kods",
+         [this] { return QVariant(galva(QStringLiteral("IDKODS")).toString()); }},
+        {"shKonts", "Korespondējošais konts subkonts, konts", [] { return QVariant(QString()); }},
+        {"shAnalitika", "analītiskās uzskaites kods", [] { return QVariant(QString()); }},
+        {"shPavNr", "Pavadzīmes Nr.",
+         [this] { return QVariant(galva(QStringLiteral("NR_PAVADZ")).toString()); }},
+    };
+    double y = 9;
+    for (const auto& r : tabula) {
+        g->addLabel(QStringLiteral("lb") + QString::fromLatin1(r.name), 0, y, 70, 4.5,
+                    QString::fromUtf8(r.cap))
+            ->font = f8;
+        g->addExpression(QString::fromLatin1(r.name), 71, y, 60, 4.5, r.v)->font = b8;
+        y += 4.6;
+    }
+    const struct {
+        const char *name, *cap, *lauks;
+    } firma[] = {{"shOrgNos", "Organizācija.:", "ISIORGNOS"},
+                 {"shOrgAdr", "Adrese:", "ISIORGADR"},
+                 {"shOrgReg", "Reģistrācijas Nr.:", "ISIREGNR"},
+                 {"shOrgTel", "Telefons:", "ISIORGTEL"}};
+    y = 9;
+    for (const auto& f : firma) {
+        g->addLabel(QStringLiteral("lb") + QString::fromLatin1(f.name), 133, y, 25, 4.5,
+                    QString::fromUtf8(f.cap))
+            ->font = f8;
+        const char* lauks = f.lauks;
+        g->addExpression(QString::fromLatin1(f.name), 158, y, 32, 4.5, [lauks] {
+             return QVariant(PrIenakIestatijums("N_ISI", lauks));
+         })->font = f8;
+        y += 4.6;
+    }
+    rep::Band* ph = QuickRep1.addBand(rep::BandKind::PageHeader, QStringLiteral("QRBand5"), 6);
+    ph->addLabel(QStringLiteral("lbPhDatums"), 0, 0, 35, 4, QStringLiteral("Saņemšanas datums :"))->font = f8;
+    ph->addField(QStringLiteral("QRDBTextPhDatums"), 36, 0, 25, 4, QStringLiteral("DAT_SANEM"))->font = f8;
+    ph->addLabel(QStringLiteral("lbPhNr"), 100, 0, 30, 4, QStringLiteral("Pavadzīmes Nr :"))->font = f8;
+    ph->addField(QStringLiteral("QRDBTextPhNr"), 131, 0, 40, 4, QStringLiteral("NR_PAVADZ"))->font = f8;
+
+    const rep::Table t = rep::addTable(
+        QuickRep1,
+        {prsKol("Nosaukums, šķira, izmēri, marka", "PRECE", 52, "DTPrece"),
+         prsKol("nomenklatūras Nr.", "ARTIKULS", 20, "DTArtikuls"),
+         {.caption = "Mērvienība kods", .width = 12, .name = "DTMervKods", .captionName = "lbMervKods"},
+         prsKol("Mērvienība nosaukums", "MERVIENIBA", 14, "DTMervieniba"),
+         prsKol("Daudzums saskaņā ar dokumentu", "DAUDZUMS", 16, "DTDaudzums", true),
+         prsKol("Daudzums pieņemts", "DAUDZUMS", 16, "DTPienemts", true),
+         prsKol("Cena EUR ar PVN", "CENA", 16, "DTCena", true),
+         prsKol("Summa EUR ar PVN", "SUMMA", 18, "DTSumma", true),
+         {.caption = "Pase Nr.", .width = 10, .name = "DTPase", .captionName = "lbPase"},
+         {.caption = "Noliktavas kartotēkā ierakstīts ar Nr.",
+          .width = 10,
+          .name = "DTKartoteka",
+          .captionName = "lbKartoteka"}},
+        {.header = QStringLiteral("QRBand2"), .detail = QStringLiteral("QRBand3"), .headerHeight = 13},
+        {.captionHeight = 11});
+    for (const rep::Table::Parts& p : t.columns)
+        if (p.caption) p.caption->stretch = true;
+    PrsKopa k{QuickRep1, t, QuickRep1.addBand(rep::BandKind::Summary, QStringLiteral("QRBand4"), 24)};
+    k.band->frame.top = true;
+    k.band->addLabel(QStringLiteral("lbKopa"), 0, 1, 20, 4.5, QStringLiteral("Kopā:"))->font = b8;
+    k.summa("QRExprSumma", "SUMMA", "DTSumma", "#0.00");
+    for (int i = 0; i < 2; ++i) {
+        const double x = i * 100;
+        k.band
+            ->addLabel(QStringLiteral("lbParaksts%1").arg(i + 1), x, 10, 90, 4.5,
+                       i == 0 ? QStringLiteral("Pieņēma __________________________")
+                              : QStringLiteral("Nodeva __________________________"))
+            ->font = f8;
+        k.band
+            ->addLabel(QStringLiteral("lbAmats%1").arg(i + 1), x + 20, 15, 60, 4.5,
+                       QStringLiteral("amats,paraksts"))
+            ->font = f8;
+    }
+}
+
+QString TPrMatVertibibuOrderis::DokumentaNr() const {
+    const QString iekseja = galva(QStringLiteral("INTERPAVNR")).toString();
+    return iekseja.trimmed().isEmpty() ? galva(QStringLiteral("NR_PAVADZ")).toString() : iekseja;
+}
+
+void TPrMatVertibibuOrderis::sagatavot() {
+    m_virsraksts->caption = QStringLiteral("Materiālo vērtību ieņēmumu orderis Nr. ") + DokumentaNr();
+}

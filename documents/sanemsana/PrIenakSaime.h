@@ -80,7 +80,23 @@ protected:
     void sagatavot() override;
 };
 
+// The material values receipt order of a waybill; numbered by the internal number when it has one.
+class TPrMatVertibibuOrderis : public TPrIenakSaime {
+public:
+    explicit TPrMatVertibibuOrderis(QWidget* owner);
+    // INTERPAVNR, or NR_PAVADZ when it is empty.
+    QString DokumentaNr() const;
+
+protected:
+    void sagatavot() override;
+
+private:
+    rep::Element* m_virsraksts = nullptr;
+};
+
 TPrIenakShort* GetPrIenakShort(QWidget* owner);
+TPrMatVertibibuOrderis* GetPrMatVertibibuOrderis(QWidget* owner);
+extern TPrMatVertibibuOrderis* PrMatVertibibuOrderis;
 TPrIenakShortIepCena* GetPrIenakShortIepCena(QWidget* owner);
 TPrIenakShortIepCenaTekAtlik* GetPrIenakShortIepCenaTekAtlik(QWidget* owner);
 TPrIenakStingraPZ* GetPrIenakStingraPZ(QWidget* owner);

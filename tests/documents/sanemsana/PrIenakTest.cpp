@@ -37,6 +37,7 @@ protected:
         delete PrIenakRubex;
         delete PrIenak_2;
         delete PrIenakBezPardCenas;
+        delete PrMatVertibibuOrderis;
     }
 
     void rinda(qint64 h, qint64 prece, double daudz, double cena, double atlaide, double pvn, double pard,
@@ -371,6 +372,28 @@ TEST_F(PrIenakTests, BoxAndNoSalePriceFormsPrintHeaderTotals) {
     EXPECT_EQ(atskaitesRindas(z.conn(),
                               QStringLiteral("PrIenakBezPardCenas IENĀKOŠĀ PAVADZĪME BEZ PĀRDOŠANAS CENĀM")),
               2);
+}
+
+// The receipt order: numbered by the internal number when there is one; prices after discount with VAT.
+TEST_F(PrIenakTests, ReceiptOrderNumberAndPricesWithVat) {
+    exec("UPDATE N_ISI SET ISIORGTEL='67000000'");
+    const qint64 h = pavadzime();
+    TPrMatVertibibuOrderis* f = GetPrMatVertibibuOrderis(nullptr);
+    rep::Document d = sagatavot(f, h);
+    EXPECT_TRUE(testlib::matchesGolden(rep::dump(d), "tests/documents/sanemsana/prienak_matorderis.dump"));
+    EXPECT_EQ(teksts(d, "QRLabelTitle"), "Materiālo vērtību ieņēmumu orderis Nr.  105 ");
+    EXPECT_EQ(teksts(d, "DTCena"), "0.593|1.400|0.300|50.000");
+    EXPECT_EQ(teksts(d, "DTPienemts"), teksts(d, "DTDaudzums"));
+    EXPECT_EQ(teksts(d, "QRExprSumma"), "88.73");
+    EXPECT_EQ(teksts(d, "shOrgTel"), "67000000");
+    exec(QStringLiteral("UPDATE O_PAVADZ SET INTERPAVNR='77' WHERE ISN=%1").arg(h));
+    d = sagatavot(f, h);
+    EXPECT_EQ(teksts(d, "QRLabelTitle"), "Materiālo vērtību ieņēmumu orderis Nr. 77");
+    EXPECT_EQ(teksts(d, "shDokNr"), "77");
+    EXPECT_EQ(teksts(d, "shPavNr"), " 105 ");
+    EXPECT_EQ(
+        atskaitesRindas(z.conn(), QStringLiteral("PrMatVertibibuOrderis Materiālo vērtību ieņēmumu orderis")),
+        2);
 }
 
 } // namespace
