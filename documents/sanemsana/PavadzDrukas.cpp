@@ -1,11 +1,13 @@
 #include "documents/sanemsana/PavadzDrukas.h"
 
+#include "documents/sanemsana/KasesIzdOrderis.h"
 #include "documents/sanemsana/PavadzForm.h"
 #include "documents/sanemsana/PrIenakForma.h"
 #include "documents/sanemsana/PrIenakPilnas.h"
 #include "documents/sanemsana/PrIenakSaime.h"
 #include "platform/ui/Actions.h"
 #include "platform/ui/Grid.h"
+#include "platform/ui/Modal.h"
 
 #include <QAction>
 #include <QPushButton>
@@ -59,5 +61,10 @@ void SavienotPavadzDrukas(To_pavadz* f) {
     pdrKomanda(f, "SaisinataAtlikumi", [f] { pdrRadit(f, GetPrIenakShortIepCenaTekAtlik(f), true); });
     pdrKomanda(f, "StingrasUzskaites", [f] { pdrRadit(f, GetPrIenakStingraPZ(f)); });
     pdrKomanda(f, "MaterialoVertibu", [f] { pdrRadit(f, GetPrMatVertibibuOrderis(f)); });
+    pdrKomanda(f, "KasesIzdevumaOrderis", [f] {
+        TKasesIzdOrderis* w = GetKasesIzdOrderis(f);
+        w->Aizpildit(PavadzDrukasIsn(f));
+        ui::modal().run(*w);
+    });
     pdrKomanda(f, "Invoice2Pap", [f] { pdrRadit(f, GetPrIenakRubex(f)); });
 }
