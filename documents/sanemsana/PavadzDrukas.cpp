@@ -1,12 +1,15 @@
 #include "documents/sanemsana/PavadzDrukas.h"
 
+#include "common/data/Valodas.h"
 #include "documents/sanemsana/KasesIzdOrderis.h"
 #include "documents/sanemsana/PavadzForm.h"
 #include "documents/sanemsana/PrIenakForma.h"
 #include "documents/sanemsana/PrIenakPilnas.h"
 #include "documents/sanemsana/PrIenakSaime.h"
+#include "documents/sanemsana/PrSanSalidzinajums.h"
 #include "platform/ui/Actions.h"
 #include "platform/ui/Grid.h"
+#include "platform/ui/Messages.h"
 #include "platform/ui/Modal.h"
 
 #include <QAction>
@@ -65,6 +68,17 @@ void SavienotPavadzDrukas(To_pavadz* f) {
         TKasesIzdOrderis* w = GetKasesIzdOrderis(f);
         w->Aizpildit(PavadzDrukasIsn(f));
         ui::modal().run(*w);
+    });
+    pdrKomanda(f, "SanemtaSalidzinajums", [f] {
+        const std::vector<qint64> atzimetas = f->grdO_PAVADZ->markedKeys();
+        if (atzimetas.empty()) {
+            ui::msg().show(TranslateLine(QStringLiteral("o_parpav"), QStringLiteral("SanemtaSalidzin1"),
+                                         QStringLiteral("Nav atzīmētas pavadzīmes izdrukai !!!")));
+            return;
+        }
+        TPrSanSalidzinajums* r = GetPrSanSalidzinajums(f);
+        r->PavadzIsnSaraksts = QList<qint64>(atzimetas.begin(), atzimetas.end());
+        r->QuickRep1.preview(f);
     });
     pdrKomanda(f, "Invoice2Pap", [f] { pdrRadit(f, GetPrIenakRubex(f)); });
 }

@@ -2,6 +2,7 @@
 
 #include "documents/sanemsana/PrIenakForma.h"
 #include "documents/sanemsana/PrIenakPilnas.h"
+#include "documents/sanemsana/PrSanSalidzinajums.h"
 
 #include <QFile>
 #include <QProcess>
@@ -38,6 +39,7 @@ protected:
         delete PrIenak_2;
         delete PrIenakBezPardCenas;
         delete PrMatVertibibuOrderis;
+        delete PrSanSalidzinajums;
     }
 
     void rinda(qint64 h, qint64 prece, double daudz, double cena, double atlaide, double pvn, double pard,
@@ -394,6 +396,45 @@ TEST_F(PrIenakTests, ReceiptOrderNumberAndPricesWithVat) {
     EXPECT_EQ(
         atskaitesRindas(z.conn(), QStringLiteral("PrMatVertibibuOrderis Materiālo vērtību ieņēmumu orderis")),
         2);
+}
+
+// The comparison groups by supplier; the memo of codes not found holds all marked waybills' codes.
+TEST_F(PrIenakTests, ComparisonGroupsBySupplierWithCodesNotFound) {
+    const qint64 otrs = ins("INSERT INTO N_KLIENT (GNOS) VALUES ('AS Agrākais') RETURNING ISN");
+    auto galva = [&](qint64 kl, const char* nr, const char* dat, const char* neatrastie) {
+        db::Query q(z.conn(),
+                    QStringLiteral("INSERT INTO O_PAVADZ (NR_PAVADZ, PZ_SERIJA, DAT_SANEM, DAT_PAVADZ, "
+                                   "ISKLIENT, ISNODALA, NELEGALIZ, DUNO_NEATRASTIE) VALUES (:NR, :S, :D, "
+                                   ":D, :K, :N, 'F', :T) RETURNING ISN"));
+        q.setParam(u"NR", QString::fromLatin1(nr));
+        q.setParam(u"S", *nr == '2' ? db::Value(QStringLiteral("AB")) : db::Value());
+        q.setParam(u"D", QDate::fromString(QString::fromLatin1(dat), QStringLiteral("dd.MM.yyyy")));
+        q.setParam(u"K", kl);
+        q.setParam(u"N", nodala);
+        q.setParam(u"T", *neatrastie ? db::Value(QString::fromLatin1(neatrastie)) : db::Value());
+        q.open();
+        return q.field(u"ISN").asInt64();
+    };
+    const qint64 a = galva(klients, "1", "02.03.2024", "111\r\n222");
+    const qint64 b = galva(klients, "2", "03.03.2024", "");
+    const qint64 c = galva(otrs, "3", "04.03.2024", "333");
+    const qint64 tuksa = galva(otrs, "4", "05.03.2024", "444");
+    rinda(a, udens, 10, 0.5, 0, 21, 1, "EUR", 1);
+    rinda(b, maize, 2, 1, 0, 12, 2, "EUR", 1);
+    rinda(c, koks, 5, 1, 0, 21, 2, "EUR", 1);
+    exec(QStringLiteral("UPDATE O_PRECE SET DAUDZUMS_PARB=8 WHERE ISPAVADZ=%1").arg(a));
+    exec(QStringLiteral("UPDATE O_PRECE SET DAUDZUMS_PARB=5 WHERE ISPAVADZ=%1").arg(c));
+    TPrSanSalidzinajums* f = GetPrSanSalidzinajums(nullptr);
+    f->PavadzIsnSaraksts = {a, b, c, tuksa};
+    f->QuickRep1.clock = prienPulkstenis;
+    const rep::Document d = f->QuickRep1.prepare();
+    EXPECT_TRUE(testlib::matchesGolden(rep::dump(d), "tests/documents/sanemsana/prsansalidzinajums.dump"));
+    EXPECT_EQ(teksts(d, "QRDBTextKlients"), "AS Agrākais|SIA Piegādātājs");
+    EXPECT_EQ(teksts(d, "shNumurs"), "3|1");
+    EXPECT_EQ(teksts(d, "DTPrece"), "Kokmateriāli|Ūdens 0,5 l|Maize");
+    EXPECT_EQ(teksts(d, "DTStarpiba"), "0.000|-2.000|-2.000");
+    EXPECT_EQ(f->Neatrastie, QStringList({"333", "111\r", "222"}));
+    EXPECT_EQ(atskaitesRindas(z.conn(), QStringLiteral("PrSanSalidzinajums PrSanSalidzinajums")), 1);
 }
 
 } // namespace
