@@ -229,6 +229,19 @@ void PrIenakValutasLauki(db::DataSet& ds, bool piecenojums) {
                            : 0.0);
 }
 
+void PrIenakFormati(db::DataSet& ds) {
+    for (const char* f : {"CENA", "CENABEZPVN", "CENAARPVN", "SUMMABEZPVN", "SUMMAARPVN", "DAUDZUMS",
+                          "PARD_CENA", "PARDARPVN", "PARDPVN", "IEPPVNSUMMA", "SUMMA_PAP2", "SUMMA_PAP3",
+                          "CITASIZM_TAJA_SK", "CenaValuta", "SummaValuta", "Piecenojums", "Daudzums2"})
+        ds.setDisplayFormat(QString::fromLatin1(f), QStringLiteral("#0.000"));
+    for (const char* f :
+         {"TRANSP_IZM", "TRANSP_18", "CITAS_IZM", "CITAS_18", "TARA_IZM", "TARAS_18", "TRANS2_IZM",
+          "BANK_IZM", "MUITAS_IZM", "DABAS_RES", "CITAS2_IZM", "CITAS3_IZM", "CITAS4_IZM", "AKCIZ_NOD",
+          "KOPSUMMA", "PVNSUMMA", "BEZPVNSUMMA", "PARDKOPSUMMA", "PARDPVNSUMMA"})
+        ds.setDisplayFormat(QString::fromLatin1(f), QStringLiteral("#0.00"));
+    ds.setDisplayFormat(u"VAL_KURSS", QStringLiteral("#0.000000"));
+}
+
 void PrIenakKajene(rep::Report& r, double platums) {
     const double k = platums / 277; // the places of the landscape form, narrowed
     const QFont f8 = rep::defaultFont(8);
@@ -304,16 +317,7 @@ TPrIenak_1Rep::TPrIenak_1Rep(QWidget* owner)
     ReportSQL.addCalcField(QStringLiteral("CenaValuta"), db::FieldType::Real);
     ReportSQL.addCalcField(QStringLiteral("SummaValuta"), db::FieldType::Real);
     ReportSQL.addCalcField(QStringLiteral("Piecenojums"), db::FieldType::Real);
-    for (const char* f : {"CENA", "CENABEZPVN", "CENAARPVN", "SUMMABEZPVN", "SUMMAARPVN", "DAUDZUMS",
-                          "PARD_CENA", "PARDARPVN", "PARDPVN", "IEPPVNSUMMA", "SUMMA_PAP2", "SUMMA_PAP3",
-                          "CITASIZM_TAJA_SK", "CenaValuta", "SummaValuta", "Piecenojums"})
-        ReportSQL.setDisplayFormat(QString::fromLatin1(f), QStringLiteral("#0.000"));
-    for (const char* f :
-         {"TRANSP_IZM", "TRANSP_18", "CITAS_IZM", "CITAS_18", "TARA_IZM", "TARAS_18", "TRANS2_IZM",
-          "BANK_IZM", "MUITAS_IZM", "DABAS_RES", "CITAS2_IZM", "CITAS3_IZM", "CITAS4_IZM", "AKCIZ_NOD",
-          "KOPSUMMA", "PVNSUMMA", "BEZPVNSUMMA", "PARDKOPSUMMA", "PARDPVNSUMMA"})
-        ReportSQL.setDisplayFormat(QString::fromLatin1(f), QStringLiteral("#0.00"));
-    ReportSQL.setDisplayFormat(u"VAL_KURSS", QStringLiteral("#0.000000"));
+    PrIenakFormati(ReportSQL);
     ReportSQL.onCalcFields = [this](db::DataSet& ds) { ReportSQLCalcFields(ds); };
     BloketPecDrukas = [this] {
         db::SaveScope save(*prienTran());

@@ -24,6 +24,8 @@ void PrIenakCitasUzraksti(const PrIenakIzmaksuJosla& iz);
 QString PrIenakValutasSumma(double summa, const QString& valuta, const db::Value& datums);
 // CenaValuta and SummaValuta of a line in a foreign currency, and the markup Piecenojums.
 void PrIenakValutasLauki(db::DataSet& ds, bool piecenojums);
+// Display formats of the full forms' columns.
+void PrIenakFormati(db::DataSet& ds);
 // Page footer: page, print date, receipt date and number.
 void PrIenakKajene(rep::Report& r, double platums);
 

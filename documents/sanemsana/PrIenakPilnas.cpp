@@ -33,16 +33,7 @@ TPrIenakPilna::TPrIenakPilna(QWidget* owner, PrIenakVeids veids)
         ReportSQL.addCalcField(QStringLiteral("Piecenojums"), db::FieldType::Real);
         ReportSQL.addCalcField(QStringLiteral("Daudzums2"), db::FieldType::Real);
     }
-    for (const char* f :
-         {"CENA", "CENABEZPVN", "CENAARPVN", "SUMMABEZPVN", "SUMMAARPVN", "DAUDZUMS", "PARD_CENA",
-          "PARDARPVN", "PARDPVN", "IEPPVNSUMMA", "CenaValuta", "SummaValuta", "Piecenojums", "Daudzums2"})
-        ReportSQL.setDisplayFormat(QString::fromLatin1(f), QStringLiteral("#0.000"));
-    for (const char* f :
-         {"TRANSP_IZM", "TRANSP_18", "CITAS_IZM", "CITAS_18", "TARA_IZM", "TARAS_18", "TRANS2_IZM",
-          "BANK_IZM", "MUITAS_IZM", "DABAS_RES", "CITAS2_IZM", "CITAS3_IZM", "CITAS4_IZM", "AKCIZ_NOD",
-          "KOPSUMMA", "PVNSUMMA", "BEZPVNSUMMA", "PARDKOPSUMMA", "PARDPVNSUMMA"})
-        ReportSQL.setDisplayFormat(QString::fromLatin1(f), QStringLiteral("#0.00"));
-    ReportSQL.setDisplayFormat(u"VAL_KURSS", QStringLiteral("#0.000000"));
+    PrIenakFormati(ReportSQL);
     ReportSQL.onCalcFields = [kastes](db::DataSet& ds) {
         PrIenakValutasLauki(ds, kastes);
         if (kastes) {
