@@ -17,18 +17,6 @@ TPrIenak_1Rep* GetPrIenak_1Rep(QWidget* owner) {
     return ui::getOrCreate(PrIenak_1Rep, owner);
 }
 
-namespace {
-
-db::Transaction* prienTran() {
-    return &MainFormDati->ZOVADE_DB_TRAN();
-}
-
-QDate prienDatums(const db::Value& v) {
-    return v.isNull() ? QDate() : v.toDateTime().date();
-}
-
-} // namespace
-
 QString PrIenakRindasSql(PrIenakVeids veids) {
     // which forms read a column: every form, the main form only, all but the one without sale prices
     enum { Visas, Galvena, ArPardosanu, Otra, ArValutu };
@@ -210,7 +198,7 @@ void PrIenakCitasUzraksti(const PrIenakIzmaksuJosla& iz) {
 QString PrIenakValutasSumma(double summa, const QString& valuta, const db::Value& datums) {
     const QString kods = valuta.trimmed();
     if (summa == 0 || kods.isEmpty()) return QString();
-    const double kurss = ValutasKurss(kods, prienDatums(datums));
+    const double kurss = ValutasKurss(kods, PrIenakDatums(datums));
     if (kurss == 0 || kurss == 1) return QString();
     return kods + QLatin1Char('=') + core::shortestText(summa / kurss);
 }
@@ -320,9 +308,9 @@ TPrIenak_1Rep::TPrIenak_1Rep(QWidget* owner)
     PrIenakFormati(ReportSQL);
     ReportSQL.onCalcFields = [this](db::DataSet& ds) { ReportSQLCalcFields(ds); };
     BloketPecDrukas = [this] {
-        db::SaveScope save(*prienTran());
+        db::SaveScope save(*PrIenakTran());
         db::Query q(GalvenaisSavienojums(), QStringLiteral("UPDATE O_PAVADZ SET PZ_BLOK='T' WHERE ISN=:ISN"),
-                    prienTran());
+                    PrIenakTran());
         q.setParam(u"ISN", PavadzIsn);
         q.exec();
         save.commit();
@@ -466,7 +454,7 @@ void TPrIenak_1Rep::QuickRep1BeforePrint() {
                        "SUM(O_PRECE.CENA*(1+O_PRECE.ATLAIDE/100)*O_PRECE.DAUDZUMS*O_PRECE.NODOKLIS/100) "
                        "PVNSUMMA FROM O_PRECE, N_KLPREC WHERE O_PRECE.ISPRECE = N_KLPREC.ISN AND "
                        "O_PRECE.ISPAVADZ = :ISPAVADZ AND COALESCE(N_KLPREC.PVN_REVERSS, 0) = :PVN_REVERSS"),
-        prienTran());
+        PrIenakTran());
     const struct {
         int veids;
         rep::Element* label;

@@ -43,14 +43,6 @@ TPrIenakRubex* GetPrIenakRubex(QWidget* owner) {
 
 namespace {
 
-db::Transaction* prsTran() {
-    return &MainFormDati->ZOVADE_DB_TRAN();
-}
-
-QDate prsDatums(const db::Value& v) {
-    return v.isNull() ? QDate() : v.toDateTime().date();
-}
-
 const QString prsKartiba = QStringLiteral(" ORDER BY O_PRECE.ISN");
 
 // The joins of a waybill's lines with goods, supplier and department.
@@ -106,18 +98,26 @@ QString prsFirmasBanka() {
 
 } // namespace
 
+db::Transaction* PrIenakTran() {
+    return &MainFormDati->ZOVADE_DB_TRAN();
+}
+
+QDate PrIenakDatums(const db::Value& v) {
+    return v.isNull() ? QDate() : v.toDateTime().date();
+}
+
 QString PrIenakIestatijums(const char* tabula, const char* lauks) {
     db::Query q(
         GalvenaisSavienojums(),
         QStringLiteral("SELECT %1 FROM %2 ORDER BY ISN").arg(QLatin1String(lauks), QLatin1String(tabula)),
-        prsTran());
+        PrIenakTran());
     q.open();
     return q.eof() ? QString() : q.field(QString::fromLatin1(lauks)).asString();
 }
 
 QString PrIenakVirsraksts(const QString& prefikss, const db::Value& nr, const db::Value& datums) {
     return prefikss + nr.toString().trimmed() + QLatin1Char('-') +
-           prsDatums(datums).toString(QStringLiteral("dd.MM.yyyy"));
+           PrIenakDatums(datums).toString(QStringLiteral("dd.MM.yyyy"));
 }
 
 rep::Band* PrIenakGalva(rep::Report& r, double platums, rep::Element** virsraksts) {
@@ -237,7 +237,7 @@ void TPrIenakShort::ReportSQLCalcFields(db::DataSet& ds) {
         QStringLiteral("SELECT FIRST 1 O_PARCPV.ISN FROM O_PARCPV JOIN O_PARCPR ON O_PARCPR.ISPARCPV = "
                        "O_PARCPV.ISN WHERE O_PARCPV.DATUMS = :DATUMS AND O_PARCPV.ISNODALA = :ISNODALA AND "
                        "O_PARCPR.ISPRECE = :ISPRECE"),
-        prsTran());
+        PrIenakTran());
     q.setParam(u"DATUMS", ds.field(u"DAT_SANEM").value());
     q.setParam(u"ISNODALA", ds.field(u"ISNODALA").asInt());
     q.setParam(u"ISPRECE", ds.field(u"ISPRECE").asInt());
@@ -351,7 +351,8 @@ TPrIenakStingraPZ::TPrIenakStingraPZ(QWidget* owner)
         return [this, f] { return QVariant(galva(QString::fromLatin1(f)).toString()); };
     };
     rinda("shDatums", "Saņemšanas datums :", [this] {
-        return QVariant(prsDatums(galva(QStringLiteral("DAT_SANEM"))).toString(QStringLiteral("dd.MM.yyyy")));
+        return QVariant(
+            PrIenakDatums(galva(QStringLiteral("DAT_SANEM"))).toString(QStringLiteral("dd.MM.yyyy")));
     });
     rinda("shPiegadatajs", "Piegādātājs :", lauks("KLIENTS"));
     rinda("shAdrese", "Adrese :", lauks("ADRESE"));
@@ -424,7 +425,7 @@ TPrIenakStingraPZ::TPrIenakStingraPZ(QWidget* owner)
         k.band
             ->addExpression(
                 QStringLiteral("DatVard") + QString::fromLatin1(name), x, 42, 90, 4.5,
-                [this] { return QVariant(DatumsVardiem(prsDatums(galva(QStringLiteral("DAT_SANEM"))))); })
+                [this] { return QVariant(DatumsVardiem(PrIenakDatums(galva(QStringLiteral("DAT_SANEM"))))); })
             ->font = f8;
         k.band
             ->addLabel(QStringLiteral("lbParaksts") + QString::fromLatin1(name), x + 18, 48, 60, 4.5,
@@ -441,7 +442,7 @@ void TPrIenakStingraPZ::sagatavot() {
         GalvenaisSavienojums(),
         QStringLiteral("SELECT SUM(CENA*DAUDZUMS*(NODOKLIS/100)*(1+ATLAIDE/100)) SUMMA FROM O_PRECE WHERE "
                        "ISPAVADZ = :ISPAVADZ AND NODOKLIS = :NODOKLIS"),
-        prsTran());
+        PrIenakTran());
     for (double* likme : {&Pvn12, &Pvn5}) {
         q.setParam(u"ISPAVADZ", PavadzIsn);
         q.setParam(u"NODOKLIS", likme == &Pvn12 ? 12 : 5);
@@ -588,7 +589,7 @@ TPrMatVertibibuOrderis::TPrMatVertibibuOrderis(QWidget* owner)
         {"shDatums", "Datums",
          [this] {
              return QVariant(
-                 prsDatums(galva(QStringLiteral("DAT_SANEM"))).toString(QStringLiteral("dd.MM.yyyy")));
+                 PrIenakDatums(galva(QStringLiteral("DAT_SANEM"))).toString(QStringLiteral("dd.MM.yyyy")));
          }},
         {"shOperacija", "Operācijas veida kods", [] { return QVariant(QString()); }},
         {"shNoliktava", "Noliktava", [this] { return QVariant(galva(QStringLiteral("NODALA")).toString()); }},

@@ -31,6 +31,10 @@ private:
 rep::Band* PrIenakGalva(rep::Report& r, double platums, rep::Element** virsraksts);
 // "<prefix><number without blanks>-<dd.MM.yyyy>".
 QString PrIenakVirsraksts(const QString& prefikss, const db::Value& nr, const db::Value& datums);
+// The shared transaction the forms read in.
+db::Transaction* PrIenakTran();
+// The date of a date column; invalid when it is empty.
+QDate PrIenakDatums(const db::Value& v);
 // One value of the first row of a settings table (N_ISI, N_ISI2); empty without a row.
 QString PrIenakIestatijums(const char* tabula, const char* lauks);
 
