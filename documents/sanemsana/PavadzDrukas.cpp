@@ -3,6 +3,7 @@
 #include "common/data/Valodas.h"
 #include "documents/sanemsana/KasesIzdOrderis.h"
 #include "documents/sanemsana/PavadzForm.h"
+#include "documents/sanemsana/PavadzUzlimes.h"
 #include "documents/sanemsana/PrIenakForma.h"
 #include "documents/sanemsana/PrIenakPilnas.h"
 #include "documents/sanemsana/PrIenakSaime.h"
@@ -80,5 +81,19 @@ void SavienotPavadzDrukas(To_pavadz* f) {
         r->PavadzIsnSaraksts = QList<qint64>(atzimetas.begin(), atzimetas.end());
         r->QuickRep1.preview(f);
     });
+    const struct {
+        QPushButton* poga;
+        const char* komanda;
+        PavadzUzlimjuVeids veids;
+    } uzlimes[] = {{f->btPrintEtikete, "Etiketes", PavadzUzlimjuVeids::Etiketes},
+                   {f->btPrintPlZime, "PlauktuZimes", PavadzUzlimjuVeids::PlauktuZimes},
+                   {f->btPrintBrivPlZime, "BrivasPlauktuZimes", PavadzUzlimjuVeids::BrivasPlauktuZimes}};
+    for (const auto& u : uzlimes) {
+        const PavadzUzlimjuVeids veids = u.veids;
+        QObject::connect(u.poga, &QPushButton::clicked, f,
+                         [f, veids] { DrukatPavadzUzlimes(f, veids, false); });
+        u.poga->setEnabled(true);
+        pdrKomanda(f, u.komanda, [f, veids] { DrukatPavadzUzlimes(f, veids, true); });
+    }
     pdrKomanda(f, "Invoice2Pap", [f] { pdrRadit(f, GetPrIenakRubex(f)); });
 }
