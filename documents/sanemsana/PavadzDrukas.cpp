@@ -3,6 +3,7 @@
 #include "common/data/Valodas.h"
 #include "documents/sanemsana/KasesIzdOrderis.h"
 #include "documents/sanemsana/PavadzForm.h"
+#include "documents/sanemsana/PavadzSablons.h"
 #include "documents/sanemsana/PavadzUzlimes.h"
 #include "documents/sanemsana/PrIenakForma.h"
 #include "documents/sanemsana/PrIenakPilnas.h"
@@ -95,5 +96,6 @@ void SavienotPavadzDrukas(To_pavadz* f) {
         u.poga->setEnabled(true);
         pdrKomanda(f, u.komanda, [f, veids] { DrukatPavadzUzlimes(f, veids, true); });
     }
+    pdrKomanda(f, "NoSablona", [f] { DrukatPavadzNoSablona(f); });
     pdrKomanda(f, "Invoice2Pap", [f] { pdrRadit(f, GetPrIenakRubex(f)); });
 }

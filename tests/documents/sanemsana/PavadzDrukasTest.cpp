@@ -1,9 +1,12 @@
 #include "tests/documents/sanemsana/SanemsanaVide.h"
 
 #include "common/output/Dizainers.h"
+#include "common/output/Fword.h"
 #include "documents/sanemsana/KasesIzdOrderis.h"
 #include "documents/sanemsana/PavadzDrukas.h"
+#include "documents/sanemsana/PavadzSablons.h"
 #include "documents/sanemsana/PavadzUzlimes.h"
+#include "platform/proc/Zip.h"
 #include "platform/ui/Actions.h"
 #include "platform/ui/FileDialogs.h"
 #include "platform/ui/Grid.h"
@@ -14,6 +17,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QLineEdit>
+#include <QProcess>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QThread>
@@ -158,6 +162,86 @@ TEST_F(PavadzDrukasTests, LabelsWithoutMarkedLinesSaySo) {
     EXPECT_FALSE(DrukatPavadzUzlimes(l, PavadzUzlimjuVeids::Etiketes, false));
     ASSERT_FALSE(zinas.shown.isEmpty());
     EXPECT_EQ(zinas.shown.last(), "Nav iezīmētas zovade, kam drukāt !!!");
+}
+
+// A .docx template of one paragraph.
+void pdsDocx(const QString& cels, const QString& teksts) {
+    const QVector<proc::ZipEntry> dalas = {
+        {"[Content_Types].xml",
+         "<?xml version=\"1.0\" encoding=\"UTF-8\"?><Types "
+         "xmlns=\"http://schemas.openxmlformats.org/package/2006/content-types\"><Default Extension=\"rels\" "
+         "ContentType=\"application/vnd.openxmlformats-package.relationships+xml\"/><Default "
+         "Extension=\"xml\" "
+         "ContentType=\"application/xml\"/><Override PartName=\"/word/document.xml\" "
+         "ContentType=\"application/vnd.openxmlformats-officedocument.wordprocessingml.document.main+xml\"/>"
+         "</Types>"},
+        {"_rels/.rels",
+         "<?xml version=\"1.0\" encoding=\"UTF-8\"?><Relationships "
+         "xmlns=\"http://schemas.openxmlformats.org/package/2006/relationships\"><Relationship Id=\"rId1\" "
+         "Type=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships/officeDocument\" "
+         "Target=\"word/document.xml\"/></Relationships>"},
+        {"word/document.xml",
+         "<?xml version=\"1.0\" encoding=\"UTF-8\"?><w:document "
+         "xmlns:w=\"http://schemas.openxmlformats.org/wordprocessingml/2006/main\"><w:body><w:p><w:r><w:t>" +
+             teksts.toUtf8() + "</w:t></w:r></w:p></w:body></w:document>"},
+    };
+    ASSERT_TRUE(proc::writeZip(cels, dalas));
+}
+
+bool pdsNeatvert(const QString&) {
+    return true;
+}
+
+// The path follows the extension: .docx filled, .doc refused by the filler, .qr2 to the designer.
+TEST_F(PavadzDrukasTests, WaybillFromATemplate) {
+    const int h = galva("N10", QDate::currentDate());
+    rinda(h, preceX, 2);
+    To_pavadz* l = logs();
+    ui::ScriptedFiles faili;
+    TFWord::AtvertFailu = &pdsNeatvert;
+
+    faili.answers = {mape.filePath(QStringLiteral("nav.docx"))};
+    EXPECT_TRUE(DrukatPavadzNoSablona(l).isEmpty());
+    EXPECT_EQ(zinas.shown.last(), "DOC vai QR2 Fails nav atrodams !!!");
+    EXPECT_EQ(faili.asked[0].title, "Izvēlaties rēķina/pasūtījuma šablonu");
+    EXPECT_TRUE(faili.asked[0].filter.contains("*.docx"));
+
+    const QString docx = mape.filePath(QStringLiteral("Sanemsana.docx"));
+    pdsDocx(docx, QStringLiteral("Pavadzīme &lt;NR_PAVADZ&gt; no &lt;KLIENTS&gt;"));
+    faili.answers = {docx};
+    const QString aizpildits = DrukatPavadzNoSablona(l);
+    ASSERT_FALSE(aizpildits.isEmpty()) << zinas.shown.join("|").toStdString();
+    QProcess unzip;
+    unzip.start(QStringLiteral("unzip"),
+                {QStringLiteral("-p"), aizpildits, QStringLiteral("word/document.xml")});
+    ASSERT_TRUE(unzip.waitForFinished(20000));
+    const QString xml = QString::fromUtf8(unzip.readAllStandardOutput());
+    EXPECT_TRUE(xml.contains("Pavadzīme N10 no Piegādātājs SIA")) << xml.toStdString();
+    EXPECT_FALSE(xml.contains("NR_PAVADZ")) << xml.toStdString();
+
+    const QString doc = mape.filePath(QStringLiteral("Vecs.doc"));
+    {
+        QFile f(doc);
+        f.open(QIODevice::WriteOnly);
+        f.write("\xD0\xCF\x11\xE0 vecs");
+    }
+    zinas.clear();
+    faili.answers = {doc};
+    EXPECT_TRUE(DrukatPavadzNoSablona(l).isEmpty());
+    ASSERT_FALSE(zinas.shown.isEmpty());
+    EXPECT_TRUE(zinas.shown.last().contains(".doc formātā")) << zinas.shown.last().toStdString();
+
+    const QString qr2 = mape.filePath(QStringLiteral("Sanemsana.QR2"));
+    QFile(qr2).open(QIODevice::WriteOnly);
+    const QString arg = mape.filePath(QStringLiteral("sablons.txt"));
+    programma(KorvelaFails(), arg);
+    faili.answers = {qr2};
+    const QString datuFails = DrukatPavadzNoSablona(l);
+    const bool sagaidits = gaidit(arg);
+    QFile::remove(KorvelaFails());
+    EXPECT_FALSE(datuFails.isEmpty());
+    ASSERT_TRUE(sagaidits);
+    EXPECT_TRUE(lasit(arg).contains(qr2)) << lasit(arg).toStdString();
 }
 
 } // namespace
