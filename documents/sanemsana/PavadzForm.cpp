@@ -10,6 +10,7 @@
 #include "common/data/Valodas.h"
 #include "common/logi/Izskats.h"
 #include "common/logi/TulkotLogu.h"
+#include "documents/sanemsana/PavadzDrukas.h"
 #include "documents/sanemsana/PavadzFiltrsForm.h"
 #include "platform/core/NumberFormat.h"
 #include "platform/core/Rounding.h"
@@ -549,6 +550,7 @@ void To_pavadz::veidotLogu() {
             return f;
         };
     }
+    SavienotPavadzDrukas(this);
 }
 
 void To_pavadz::veidotIzvelnes() {

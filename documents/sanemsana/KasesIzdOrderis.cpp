@@ -1,0 +1,236 @@
+#include "documents/sanemsana/KasesIzdOrderis.h"
+
+#include "common/data/Accessors.h"
+#include "common/data/MainFormDati.h"
+#include "common/data/Vaicajumi.h"
+#include "common/logi/Izskats.h"
+#include "common/logi/TulkotLogu.h"
+#include "common/output/Sumlat.h"
+#include "platform/core/NumberFormat.h"
+#include "platform/core/Rounding.h"
+#include "platform/db/Sql.h"
+#include "platform/ui/Messages.h"
+
+#include <QDateEdit>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+TKasesIzdOrderis* KasesIzdOrderis = nullptr;
+
+TKasesIzdOrderis* GetKasesIzdOrderis(QWidget* owner) {
+    return ui::getOrCreate(KasesIzdOrderis, owner);
+}
+
+TPrKasesIzdOrderis::TPrKasesIzdOrderis(QWidget* owner)
+    : TDrukasForma(owner, QStringLiteral("PrKasesIzdOrderis"), QStringLiteral("Kases izdevumu orderis")) {
+    QuickRep1.printIfEmpty = true;
+    const QFont f9 = rep::defaultFont(9), b9 = rep::defaultFont(9, true);
+    rep::Band* a = QuickRep1.addBand(rep::BandKind::Title, QStringLiteral("QRBand1"), 62);
+    auto lbl = [](rep::Band* b, const char* name, double x, double y, double w, const QString& text,
+                  const QFont& f) {
+        rep::Element* e = b->addLabel(QString::fromLatin1(name), x, y, w, 5, text);
+        e->font = f;
+        return e;
+    };
+    lbl(a, "QRLabel1", 0, 0, 70, QStringLiteral("KASES IZDEVUMU ORDERIS Nr."), rep::defaultFont(11, true));
+    lbl(a, "Numurs", 71, 0, 40, QString(), rep::defaultFont(11, true));
+    lbl(a, "Datums", 150, 0, 40, QString(), b9);
+    lbl(a, "QRLabel2", 0, 8, 30, QStringLiteral("Summa (EUR) :"), f9);
+    lbl(a, "KopSumma", 31, 8, 40, QString(), b9);
+    lbl(a, "MaksGNOS", 0, 15, 120, QString(), b9);
+    lbl(a, "QRLabel3", 0, 20, 16, QStringLiteral("Reģ.Nr."), f9);
+    lbl(a, "MaksRegNr", 17, 20, 50, QString(), f9);
+    lbl(a, "MaksPVNNr", 70, 20, 60, QString(), f9);
+    const char* virsraksti[] = {"Korespond. konts", "Analitikas kods", "PVN kods", "Summa "};
+    for (int i = 0; i < 4; ++i)
+        lbl(a, QStringLiteral("QRLabelK%1").arg(i + 1).toLatin1().constData(), 40.0 * i, 28, 38,
+            QString::fromUtf8(virsraksti[i]), b9);
+    for (int r = 0; r < 3; ++r) {
+        const double y = 34 + 6.0 * r;
+        lbl(a, QStringLiteral("Debets%1").arg(r + 1).toLatin1().constData(), 0, y, 38, QString(), f9);
+        lbl(a, QStringLiteral("Kredits%1").arg(r + 1).toLatin1().constData(), 40, y, 38, QString(), f9);
+        lbl(a, QStringLiteral("Summa%1").arg(r + 1).toLatin1().constData(), 120, y, 38, QString(), f9);
+    }
+    rep::Band* b = QuickRep1.addBand(rep::BandKind::Summary, QStringLiteral("QRBand2"), 70);
+    lbl(b, "QRLabel4", 0, 0, 25, QStringLiteral("Izsniegts :"), f9);
+    lbl(b, "SanemGNOS", 26, 0, 100, QString(), b9);
+    lbl(b, "SanemRegNr", 26, 5, 50, QString(), f9);
+    lbl(b, "QRLabel5", 80, 5, 20, QStringLiteral("PVN kods :"), f9);
+    lbl(b, "SanemPVNKods", 101, 5, 50, QString(), f9);
+    lbl(b, "QRLabel6", 0, 11, 25, QStringLiteral("Par :"), f9);
+    lbl(b, "Pamats", 26, 11, 164, QString(), f9)->stretch = true;
+    lbl(b, "QRLabel7", 0, 17, 25, QStringLiteral("Pielikumā :"), f9);
+    lbl(b, "Pielikums", 26, 17, 164, QString(), f9);
+    lbl(b, "QRLabel8", 0, 23, 25, QStringLiteral("Summa :"), f9);
+    lbl(b, "SumLatVal", 26, 23, 164, QString(), b9)->stretch = true;
+    const char* paraksti[] = {"Galvenais grāmatvedis :", "Kasieris :", "Vadītājs", "Saņēma"};
+    for (int i = 0; i < 4; ++i) {
+        const double y = 32 + 8.0 * i;
+        lbl(b, QStringLiteral("QRLabelP%1").arg(i + 1).toLatin1().constData(), 0, y, 45,
+            QString::fromUtf8(paraksti[i]), f9);
+        lbl(b, QStringLiteral("QRLabelD%1").arg(i + 1).toLatin1().constData(), 50, y, 60,
+            QStringLiteral("Datums"), f9);
+        lbl(b, QStringLiteral("QRLabelS%1").arg(i + 1).toLatin1().constData(), 115, y, 60,
+            QStringLiteral("Paraksts"), f9);
+    }
+}
+
+rep::Element* TPrKasesIzdOrderis::Teksts(const char* name) const {
+    return QuickRep1.element(QString::fromLatin1(name));
+}
+
+std::optional<QString> KasesOrderaKopsumma(const QString& s1, const QString& s2, const QString& s3) {
+    QString kopa = QStringLiteral("0.00");
+    if (!s1.trimmed().isEmpty()) {
+        if (!core::parseNumber(s1.trimmed())) return std::nullopt;
+        kopa = s1;
+    }
+    for (const QString& s : {s2, s3}) {
+        const std::optional<double> v = core::parseNumber(s.trimmed());
+        const std::optional<double> k = core::parseNumber(kopa.trimmed());
+        if (v && k) kopa = core::formatFloat(u"0.00", core::roundMoney(*k + *v));
+    }
+    return kopa;
+}
+
+TKasesIzdOrderis::TKasesIzdOrderis(QWidget* owner) : ui::Form(owner, QStringLiteral("KasesIzdOrderis")) {
+    setWindowTitle(QStringLiteral("Kases izdevumu orderis"));
+    auto* g = new QGridLayout(this);
+    auto edit = [this](const char* name) {
+        auto* e = new QLineEdit(this);
+        e->setObjectName(QString::fromLatin1(name));
+        return e;
+    };
+    auto rinda = [&](int r, const QString& teksts, QWidget* w) {
+        g->addWidget(new QLabel(teksts, this), r, 0);
+        g->addWidget(w, r, 1, 1, 3);
+    };
+    shNumurs = edit("shNumurs");
+    rinda(0, QStringLiteral("Numurs"), shNumurs);
+    DateTimePicker1 = new QDateEdit(QDate::currentDate(), this);
+    DateTimePicker1->setObjectName(QStringLiteral("DateTimePicker1"));
+    DateTimePicker1->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
+    DateTimePicker1->setCalendarPopup(true);
+    rinda(1, QStringLiteral("Datums"), DateTimePicker1);
+    shKomentars = edit("shKomentars");
+    rinda(2, QStringLiteral("Par ko :"), shKomentars);
+    shPielikums = edit("shPielikums");
+    rinda(3, QStringLiteral("Pielikums"), shPielikums);
+    g->addWidget(new QLabel(QStringLiteral("Debets"), this), 4, 1);
+    g->addWidget(new QLabel(QStringLiteral("Kredīts"), this), 4, 2);
+    g->addWidget(new QLabel(QStringLiteral("Summa"), this), 4, 3);
+    for (int i = 0; i < 3; ++i) {
+        shDebets[i] = edit(QStringLiteral("shDebets%1").arg(i + 1).toLatin1().constData());
+        shKredits[i] = edit(QStringLiteral("shKredits%1").arg(i + 1).toLatin1().constData());
+        shSumma[i] = edit(QStringLiteral("shSumma%1").arg(i + 1).toLatin1().constData());
+        g->addWidget(shDebets[i], 5 + i, 1);
+        g->addWidget(shKredits[i], 5 + i, 2);
+        g->addWidget(shSumma[i], 5 + i, 3);
+    }
+    auto grupa = [&](int r, const QString& virsraksts, const char* prefikss, QPushButton*& poga,
+                     QLineEdit*& nos, QLineEdit*& reg, QLineEdit*& pvn) {
+        auto* box = new QGroupBox(virsraksts, this);
+        auto* l = new QGridLayout(box);
+        poga = new QPushButton(QStringLiteral("Nosaukums"), box);
+        poga->setObjectName(QStringLiteral("bt") + QString::fromLatin1(prefikss));
+        nos = edit(prefikss[0] == 'S' ? "shSanemNos" : "shMaksatajsNos");
+        reg = edit(prefikss[0] == 'S' ? "shSanemRegNr" : "shMaksRegNr");
+        pvn = edit(prefikss[0] == 'S' ? "shSanemPVNKods" : "shMaksPVNKods");
+        l->addWidget(poga, 0, 0);
+        l->addWidget(nos, 0, 1);
+        l->addWidget(new QLabel(QStringLiteral("Reģistrācijas Nr"), box), 1, 0);
+        l->addWidget(reg, 1, 1);
+        l->addWidget(new QLabel(QStringLiteral("PVN Nr"), box), 2, 0);
+        l->addWidget(pvn, 2, 1);
+        g->addWidget(box, r, 0, 1, 4);
+    };
+    grupa(8, QStringLiteral("Saņemējs"), "Sanemejs", btSanemejs, shSanemNos, shSanemRegNr, shSanemPVNKods);
+    grupa(9, QStringLiteral("Maksātājs"), "Maksatajs", btMaksatajs, shMaksatajsNos, shMaksRegNr,
+          shMaksPVNKods);
+    btDrukat = new QPushButton(QStringLiteral("D&rukāt"), this);
+    btDrukat->setObjectName(QStringLiteral("btDrukat"));
+    btClose = new QPushButton(QStringLiteral("Aizvērt"), this);
+    btClose->setObjectName(QStringLiteral("btClose"));
+    g->addWidget(btDrukat, 10, 2);
+    g->addWidget(btClose, 10, 3);
+    connect(btDrukat, &QPushButton::clicked, this, [this] { btDrukatClick(); });
+    connect(btClose, &QPushButton::clicked, this, [this] { close(); });
+    connect(btSanemejs, &QPushButton::clicked, this, [this] { btSanemejsClick(); });
+    connect(btMaksatajs, &QPushButton::clicked, this, [this] { btMaksatajsClick(); });
+    if (MainFormDati && MainFormDati->ZOVADE_DB) {
+        TranslateForm(this);
+        UzstaditFontu(this);
+    }
+}
+
+void TKasesIzdOrderis::Aizpildit(int pavadzIsn) {
+    const int klients = db::scalar<int>(GalvenaisSavienojums(),
+                                        QStringLiteral("SELECT ISKLIENT FROM O_PAVADZ WHERE ISN=:ISN"),
+                                        {{QStringLiteral("ISN"), pavadzIsn}});
+    auto k = [klients](const char* lauks) {
+        return GetNotUseString(QStringLiteral("N_KLIENT"), klients, QString::fromLatin1(lauks));
+    };
+    shSanemNos->setText(k("GNOS"));
+    shSanemRegNr->setText(k("REGNR"));
+    shSanemPVNKods->setText(k("PVNKODS"));
+    shMaksatajsNos->setText(MainFormDati->ISIORGNOS);
+    shMaksRegNr->setText(MainFormDati->ISIREGNR);
+    shMaksPVNKods->setText(MainFormDati->ISINOD_NR);
+    const double kopsumma = db::scalar<double>(GalvenaisSavienojums(),
+                                               QStringLiteral("SELECT KOPSUMMA FROM O_PAVADZ WHERE ISN=:ISN"),
+                                               {{QStringLiteral("ISN"), pavadzIsn}});
+    shSumma[0]->setText(core::formatFloat(u"0.00", core::roundMoney(kopsumma)));
+}
+
+void TKasesIzdOrderis::klients(QLineEdit* nos, QLineEdit* reg, QLineEdit* pvn) {
+    const int k = PickKey(Window::n_klientSaraksts, this);
+    if (k <= 0) return;
+    nos->setText(GetNotUseString(QStringLiteral("N_KLIENT"), k, QStringLiteral("GNOS")));
+    reg->setText(GetNotUseString(QStringLiteral("N_KLIENT"), k, QStringLiteral("REGNR")));
+    pvn->setText(GetNotUseString(QStringLiteral("N_KLIENT"), k, QStringLiteral("PVNKODS")));
+}
+
+void TKasesIzdOrderis::btSanemejsClick() {
+    klients(shSanemNos, shSanemRegNr, shSanemPVNKods);
+}
+
+void TKasesIzdOrderis::btMaksatajsClick() {
+    klients(shMaksatajsNos, shMaksRegNr, shMaksPVNKods);
+}
+
+bool TKasesIzdOrderis::Sagatavot() {
+    const std::optional<QString> kopa =
+        KasesOrderaKopsumma(shSumma[0]->text(), shSumma[1]->text(), shSumma[2]->text());
+    if (!kopa) {
+        ui::msg().show(QStringLiteral("Pirmā summa nav skaitlis: ") + shSumma[0]->text(), windowTitle(),
+                       ui::Icon::Warning);
+        return false;
+    }
+    if (!m_forma) m_forma = new TPrKasesIzdOrderis(this);
+    auto set = [this](const char* name, const QString& v) { m_forma->Teksts(name)->caption = v; };
+    set("MaksGNOS", shMaksatajsNos->text());
+    set("MaksRegNr", shMaksRegNr->text());
+    set("MaksPVNNr", shMaksPVNKods->text());
+    set("Numurs", shNumurs->text());
+    set("KopSumma", *kopa);
+    set("Datums", DateTimePicker1->date().toString(QStringLiteral("dd.MM.yyyy")));
+    for (int i = 0; i < 3; ++i) {
+        set(QStringLiteral("Debets%1").arg(i + 1).toLatin1().constData(), shDebets[i]->text());
+        set(QStringLiteral("Kredits%1").arg(i + 1).toLatin1().constData(), shKredits[i]->text());
+        set(QStringLiteral("Summa%1").arg(i + 1).toLatin1().constData(), shSumma[i]->text());
+    }
+    set("SanemGNOS", shSanemNos->text());
+    set("SanemRegNr", shSanemRegNr->text());
+    set("SanemPVNKods", shSanemPVNKods->text());
+    set("Pamats", shKomentars->text());
+    set("Pielikums", shPielikums->text());
+    set("SumLatVal", SumLat(core::parseNumber(kopa->trimmed()).value_or(0), QString(), QString()));
+    return true;
+}
+
+void TKasesIzdOrderis::btDrukatClick() {
+    if (Sagatavot()) m_forma->QuickRep1.preview(this);
+}

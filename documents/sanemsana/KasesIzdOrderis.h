@@ -1,0 +1,51 @@
+#pragma once
+#include "common/output/DrukasForma.h"
+#include "platform/ui/Form.h"
+
+#include <optional>
+
+class QDateEdit;
+class QLineEdit;
+class QPushButton;
+
+// The printed cash expense order: label captions set by TKasesIzdOrderis before the preview.
+class TPrKasesIzdOrderis : public TDrukasForma {
+public:
+    explicit TPrKasesIzdOrderis(QWidget* owner);
+    // Its labels by their design names (Numurs, Datums, KopSumma, MaksGNOS, ..., SumLatVal).
+    rep::Element* Teksts(const char* name) const;
+    void QuickRep1BeforePrint() override {}
+};
+
+// The total of the three sums: the first as typed (or "0.00" when empty), then each of the others
+// that reads as a number added and rounded; nullopt when the first is given but is not a number.
+std::optional<QString> KasesOrderaKopsumma(const QString& s1, const QString& s2, const QString& s3);
+
+// "Kases izdevumu orderis": composes the cash expense order of a waybill; nothing of it is stored.
+class TKasesIzdOrderis : public ui::Form {
+public:
+    explicit TKasesIzdOrderis(QWidget* owner);
+
+    QLineEdit *shNumurs = nullptr, *shKomentars = nullptr, *shPielikums = nullptr;
+    QLineEdit *shDebets[3] = {}, *shKredits[3] = {}, *shSumma[3] = {};
+    QLineEdit *shSanemNos = nullptr, *shSanemRegNr = nullptr, *shSanemPVNKods = nullptr;
+    QLineEdit *shMaksatajsNos = nullptr, *shMaksRegNr = nullptr, *shMaksPVNKods = nullptr;
+    QDateEdit* DateTimePicker1 = nullptr;
+    QPushButton *btSanemejs = nullptr, *btMaksatajs = nullptr, *btDrukat = nullptr, *btClose = nullptr;
+
+    // Receiver from the waybill's supplier, payer from the firm's settings, sum 1 from the total.
+    void Aizpildit(int pavadzIsn);
+    // Fills the report form; false (with a message) when the first sum is not a number.
+    bool Sagatavot();
+    void btDrukatClick();
+    void btSanemejsClick();
+    void btMaksatajsClick();
+    TPrKasesIzdOrderis* Forma() const { return m_forma; }
+
+private:
+    void klients(QLineEdit* nos, QLineEdit* reg, QLineEdit* pvn);
+    TPrKasesIzdOrderis* m_forma = nullptr;
+};
+
+TKasesIzdOrderis* GetKasesIzdOrderis(QWidget* owner);
+extern TKasesIzdOrderis* KasesIzdOrderis;

@@ -1,0 +1,101 @@
+#include "documents/sanemsana/PavadzDrukas.h"
+
+#include "common/data/Valodas.h"
+#include "documents/sanemsana/KasesIzdOrderis.h"
+#include "documents/sanemsana/PavadzForm.h"
+#include "documents/sanemsana/PavadzSablons.h"
+#include "documents/sanemsana/PavadzUzlimes.h"
+#include "documents/sanemsana/PrIenakForma.h"
+#include "documents/sanemsana/PrIenakPilnas.h"
+#include "documents/sanemsana/PrIenakSaime.h"
+#include "documents/sanemsana/PrSanSalidzinajums.h"
+#include "platform/ui/Actions.h"
+#include "platform/ui/Grid.h"
+#include "platform/ui/Messages.h"
+#include "platform/ui/Modal.h"
+
+#include <QAction>
+#include <QPushButton>
+
+namespace {
+
+// The main form with its options, previewed for the current waybill.
+void pdrRaditGalveno(To_pavadz* f, bool grupa, bool sertifikats) {
+    TPrIenak_1Rep* r = GetPrIenak_1Rep(f);
+    r->PavadzIsn = PavadzDrukasIsn(f);
+    r->RindKartiba = f->KartibaO_PRECE;
+    r->RaditGrupu = grupa;
+    r->RaditSertifikatu = sertifikats;
+    r->QuickRep1.preview(f);
+}
+
+// A member of the family for the current waybill; the stock form is prepared before its preview.
+void pdrRadit(To_pavadz* f, TPrIenakSaime* forma, bool sagatavot = false) {
+    forma->PavadzIsn = PavadzDrukasIsn(f);
+    if (sagatavot) forma->QuickRep1.prepare();
+    forma->QuickRep1.preview(f);
+}
+
+void pdrKomanda(To_pavadz* f, const char* vards, std::function<void()> darbs) {
+    const QString n = QString::fromLatin1(vards);
+    f->Komandas->on(n, std::move(darbs));
+    if (QAction* a = f->Komandas->action(n)) {
+        // the register switches on only the commands marked as connected
+        a->setProperty("SanemSavienota", true);
+        a->setEnabled(true);
+    }
+}
+
+} // namespace
+
+int PavadzDrukasIsn(const To_pavadz* f) {
+    const db::DataSet* ds = f->grdO_PAVADZ ? f->grdO_PAVADZ->dataSet() : nullptr;
+    if (!ds || !ds->active() || ds->isEmpty() || ds->row() < 0) return 0;
+    return ds->value(ds->row(), u"ISN").toInt();
+}
+
+void SavienotPavadzDrukas(To_pavadz* f) {
+    QObject::connect(f->btPrint, &QPushButton::clicked, f, [f] { pdrRaditGalveno(f, false, false); });
+    f->btPrint->setEnabled(true);
+    pdrKomanda(f, "ArPrecuGrupu", [f] { pdrRaditGalveno(f, true, false); });
+    pdrKomanda(f, "ArSertifikatu", [f] { pdrRaditGalveno(f, false, true); });
+    pdrKomanda(f, "ArSkaituKaste", [f] { pdrRadit(f, GetPrIenak_2(f)); });
+    pdrKomanda(f, "BezPardCenam", [f] { pdrRadit(f, GetPrIenakBezPardCenas(f)); });
+    pdrKomanda(f, "SaisinataPardCenas", [f] { pdrRadit(f, GetPrIenakShort(f)); });
+    pdrKomanda(f, "SaisinataIepCenas", [f] { pdrRadit(f, GetPrIenakShortIepCena(f)); });
+    pdrKomanda(f, "SaisinataAtlikumi", [f] { pdrRadit(f, GetPrIenakShortIepCenaTekAtlik(f), true); });
+    pdrKomanda(f, "StingrasUzskaites", [f] { pdrRadit(f, GetPrIenakStingraPZ(f)); });
+    pdrKomanda(f, "MaterialoVertibu", [f] { pdrRadit(f, GetPrMatVertibibuOrderis(f)); });
+    pdrKomanda(f, "KasesIzdevumaOrderis", [f] {
+        TKasesIzdOrderis* w = GetKasesIzdOrderis(f);
+        w->Aizpildit(PavadzDrukasIsn(f));
+        ui::modal().run(*w);
+    });
+    pdrKomanda(f, "SanemtaSalidzinajums", [f] {
+        const std::vector<qint64> atzimetas = f->grdO_PAVADZ->markedKeys();
+        if (atzimetas.empty()) {
+            ui::msg().show(TranslateLine(QStringLiteral("o_parpav"), QStringLiteral("SanemtaSalidzin1"),
+                                         QStringLiteral("Nav atzīmētas pavadzīmes izdrukai !!!")));
+            return;
+        }
+        TPrSanSalidzinajums* r = GetPrSanSalidzinajums(f);
+        r->PavadzIsnSaraksts = QList<qint64>(atzimetas.begin(), atzimetas.end());
+        r->QuickRep1.preview(f);
+    });
+    const struct {
+        QPushButton* poga;
+        const char* komanda;
+        PavadzUzlimjuVeids veids;
+    } uzlimes[] = {{f->btPrintEtikete, "Etiketes", PavadzUzlimjuVeids::Etiketes},
+                   {f->btPrintPlZime, "PlauktuZimes", PavadzUzlimjuVeids::PlauktuZimes},
+                   {f->btPrintBrivPlZime, "BrivasPlauktuZimes", PavadzUzlimjuVeids::BrivasPlauktuZimes}};
+    for (const auto& u : uzlimes) {
+        const PavadzUzlimjuVeids veids = u.veids;
+        QObject::connect(u.poga, &QPushButton::clicked, f,
+                         [f, veids] { DrukatPavadzUzlimes(f, veids, false); });
+        u.poga->setEnabled(true);
+        pdrKomanda(f, u.komanda, [f, veids] { DrukatPavadzUzlimes(f, veids, true); });
+    }
+    pdrKomanda(f, "NoSablona", [f] { DrukatPavadzNoSablona(f); });
+    pdrKomanda(f, "Invoice2Pap", [f] { pdrRadit(f, GetPrIenakRubex(f)); });
+}
