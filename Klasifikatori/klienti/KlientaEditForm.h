@@ -20,6 +20,7 @@ class TMaksatajs;
 class TAgentuAtlasePieklienta;
 class TLietotajuAtlasePieKlienta;
 class TPrecuGrupuAtlasePieKlienta;
+class Tn_klpasgrafEdit;
 struct KlLauks;
 
 // The client card "Klienta dati": one row of N_KLIENT over the client data module.
@@ -37,7 +38,15 @@ public:
 
     QTabWidget* pcKlients = nullptr;
     ui::Grid* grdAutoRekini = nullptr;
+    ui::Grid* grdN_KLPASGRAF = nullptr;
     void btSaveClick();
+    // Popup menu of the first tab.
+    void KopetLietotajusVisaiGrupai();
+    void KlientuDatiUzEpastu();
+    void KlientuDatiNoClipboard();
+    // Schedule buttons: the editor opens with 0 (new), the current key (edit) or minus it (copy).
+    void atvertGrafiku(int grafikaISN);
+    void btDeletePasutClick();
 
 protected:
     void created() override;
@@ -78,6 +87,10 @@ private:
     TAgentuAtlasePieklienta* m_agentuAtlase = nullptr;
     TLietotajuAtlasePieKlienta* m_lietotajuAtlase = nullptr;
     TPrecuGrupuAtlasePieKlienta* m_grupuAtlase = nullptr;
+    Tn_klpasgrafEdit* m_grafiks = nullptr;
+    QListWidget* m_grafNodalas = nullptr;
+    QListWidget* m_grafStrv = nullptr;
+    void atvertGrafikus(int stavet);
     void lietotajuAtlase(const QString& kolonna);
 };
 
