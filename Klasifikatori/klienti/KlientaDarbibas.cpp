@@ -155,3 +155,24 @@ void DzestGrafiku(db::Connection& c, int isn) {
     q.exec();
     save.commit();
 }
+
+void DzestAutoRekinu(db::Connection& c, int isn) {
+    db::SaveScope save(c);
+    db::Query q(c, QStringLiteral("UPDATE O_AUTOREKINI SET DEL_FLAG=1 WHERE ISN=:I"));
+    q.setParam(u"I", isn);
+    q.exec();
+    save.commit();
+}
+
+std::vector<LigumaSkaits> AutoRekinuSkaits(db::Connection& c, int klients) {
+    db::Query q(
+        c, QStringLiteral("SELECT L, COUNT(*) FROM (SELECT CASE WHEN S.LIGNR IS NULL OR S.LIGNR='' "
+                          "THEN K.LIGNR ELSE S.LIGNR END AS L FROM O_AUTOREKINI A "
+                          "JOIN N_KLIENT K ON K.ISN=A.ISKLIENT LEFT JOIN N_KL_STRV S ON S.ISN=A.ISKLSTRV "
+                          "WHERE A.ISKLIENT=:K AND COALESCE(A.DEL_FLAG,0)<>1) GROUP BY L ORDER BY L"));
+    q.setParam(u"K", klients);
+    std::vector<LigumaSkaits> r;
+    for (q.open(); !q.eof(); q.next())
+        r.push_back({q.field(0).asString(), q.field(1).asInt()});
+    return r;
+}

@@ -2,6 +2,7 @@
 #include "platform/db/DataSet.h"
 #include <QDateTime>
 #include <QString>
+#include <vector>
 
 // The card's own actions that write at once or move the client's data as text.
 
@@ -21,3 +22,12 @@ QString KlientsNoEpastaTeksta(db::DataSet& klients, const QString& teksts);
 
 // Deletes the schedule with its log row, whole or not at all.
 void DzestGrafiku(db::Connection& c, int isn);
+
+// Marks an automatic-invoice line deleted (it stays in the table).
+void DzestAutoRekinu(db::Connection& c, int isn);
+// The client's lines in use counted per contract number (the unit's, else the client's), in order.
+struct LigumaSkaits {
+    QString ligums;
+    int skaits = 0;
+};
+std::vector<LigumaSkaits> AutoRekinuSkaits(db::Connection& c, int klients);

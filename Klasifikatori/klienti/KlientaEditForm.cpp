@@ -1,5 +1,6 @@
 #include "Klasifikatori/klienti/KlientaEditForm.h"
 #include "Klasifikatori/klienti/AtlasePieKlientaForm.h"
+#include "Klasifikatori/klienti/AutoRekiniForm.h"
 #include "Klasifikatori/klienti/GrafiksForm.h"
 #include "Klasifikatori/klienti/KlientaDarbibas.h"
 #include "Klasifikatori/klienti/KlientiDati.h"
@@ -575,9 +576,34 @@ Tn_klientEdit::Tn_klientEdit(QWidget* owner) : ui::Form(owner, QStringLiteral("n
         grdAutoRekini->bind(n_klientDati->O_AUTOREKINI);
         aut->layout()->addWidget(grdAutoRekini);
     }
-    for (const auto& [v, t] : {std::pair{"btAutoJauns", "Jauns"}, std::pair{"btAutoLabot", "Labot"},
-                               std::pair{"btAutoDzest", "Dzēst"}})
-        aut->layout()->addWidget(klPoga(aut, v, QString::fromUtf8(t)));
+    {
+        auto* h = new QHBoxLayout;
+        const std::pair<const char*, const char*> autoPogas[] = {{"btAutoJauns", "Jauns"},
+                                                                 {"btAutoLabot", "Labot"},
+                                                                 {"btAutoDzest", "Dzēst"},
+                                                                 {"btSaskaitit", "Saskaitīt"}};
+        for (const auto& [v, t] : autoPogas)
+            h->addWidget(klPoga(aut, v, QString::fromUtf8(t)));
+        auto* a = new QPushButton(QStringLiteral("&Aizvērt"), aut);
+        connect(a, &QPushButton::clicked, this, [this] { reject(); });
+        h->addWidget(a);
+        static_cast<QVBoxLayout*>(aut->layout())->addLayout(h);
+        auto* skaits = new QPlainTextEdit(aut);
+        skaits->setObjectName(QStringLiteral("mmAutoSkaits"));
+        skaits->setReadOnly(true);
+        skaits->hide();
+        aut->layout()->addWidget(skaits);
+        connect(findChild<QPushButton*>(QStringLiteral("btAutoJauns")), &QPushButton::clicked, this,
+                [this] { atvertAutoRekinu(0); });
+        connect(findChild<QPushButton*>(QStringLiteral("btAutoLabot")), &QPushButton::clicked, this, [this] {
+            db::DataSet& a = n_klientDati->O_AUTOREKINI;
+            if (a.active() && !a.isEmpty()) atvertAutoRekinu(a.field(u"ISN").asInt());
+        });
+        connect(findChild<QPushButton*>(QStringLiteral("btAutoDzest")), &QPushButton::clicked, this,
+                [this] { btDzestRekClick(); });
+        connect(findChild<QPushButton*>(QStringLiteral("btSaskaitit")), &QPushButton::clicked, this,
+                [this] { btSaskaititClick(); });
+    }
 
     lapa("tsSpecCenas", QStringLiteral("Speciālās cenas"));
 
@@ -623,9 +649,9 @@ Tn_klientEdit::Tn_klientEdit(QWidget* owner) : ui::Form(owner, QStringLiteral("n
                 if (u.atslega != QLatin1String("ISN")) piesaistit(u);
         }
         if (pcKlients->currentWidget() == aut) {
-            n_klientDati->O_AUTOREKINI.close();
-            n_klientDati->O_AUTOREKINI.setParam(QStringLiteral("ISKLIENT"), ds.field(u"ISN").asInt64());
-            n_klientDati->O_AUTOREKINI.open();
+            atvertAutoRekinus();
+            findChild<QPushButton*>(QStringLiteral("btSaskaitit"))->setText(QStringLiteral("Saskaitīt"));
+            findChild<QPlainTextEdit*>(QStringLiteral("mmAutoSkaits"))->hide();
         }
         if (pcKlients->currentWidget() == ftp) ftpNoteikumi();
     });
@@ -1114,4 +1140,56 @@ void Tn_klientEdit::btDeletePasutClick() {
                        QLatin1Char(' ') + QString::fromUtf8(e.what()));
     }
     atvertGrafikus(0);
+}
+
+void Tn_klientEdit::atvertAutoRekinus() {
+    db::DataSet& a = n_klientDati->O_AUTOREKINI;
+    a.close();
+    a.setParam(QStringLiteral("ISKLIENT"), n_klientDati->EditN_KLIENT.field(u"ISN").asInt64());
+    a.open();
+}
+
+void Tn_klientEdit::atvertAutoRekinu(int ierakstaISN) {
+    db::DataSet& a = n_klientDati->O_AUTOREKINI;
+    TO_AUTOREKINI_Edit* e = ui::getOrCreate(m_autoRekins, this);
+    e->IerakstaISN = ierakstaISN;
+    e->KlientaISN = n_klientDati->EditN_KLIENT.field(u"ISN").asInt();
+    e->SakumaPrece = a.active() && !a.isEmpty() ? a.field(u"ISPRECE").asInt() : 0;
+    try {
+        e->Atvert();
+    } catch (const std::exception& x) {
+        MyErrorHandle(QStringLiteral("Tn_klientEdit::atvertAutoRekinu"), QString::fromUtf8(x.what()));
+        return;
+    }
+    e->showModal(this);
+    atvertAutoRekinus();
+}
+
+void Tn_klientEdit::btDzestRekClick() {
+    db::DataSet& a = n_klientDati->O_AUTOREKINI;
+    if (!a.active() || a.isEmpty()) return;
+    if (ui::msg().ask(TranslateLine(QStringLiteral("Tn_klientEdit"), QStringLiteral("btDzestRekClickQ1"),
+                                    QStringLiteral("Vai tiešām vēlaties dzēst šo autorēķinu ?")),
+                      QString(), ui::Yes | ui::No, ui::No) != ui::Yes)
+        return;
+    try {
+        DzestAutoRekinu(n_klientDati->savienojums(), a.field(u"ISN").asInt());
+    } catch (const std::exception& e) {
+        MyErrorHandle(QStringLiteral("Tn_klientEdit::btDzestRekClick"), QString::fromUtf8(e.what()));
+    }
+    atvertAutoRekinus();
+}
+
+void Tn_klientEdit::btSaskaititClick() {
+    auto* mm = findChild<QPlainTextEdit*>(QStringLiteral("mmAutoSkaits"));
+    int kopa = 0;
+    QStringList rindas;
+    for (const LigumaSkaits& s :
+         AutoRekinuSkaits(n_klientDati->savienojums(), n_klientDati->EditN_KLIENT.field(u"ISN").asInt())) {
+        rindas << s.ligums + QStringLiteral(" = ") + QString::number(s.skaits);
+        kopa += s.skaits;
+    }
+    mm->setPlainText(rindas.join(QLatin1Char('\n')));
+    findChild<QPushButton*>(QStringLiteral("btSaskaitit"))->setText(QStringLiteral("Skaits=%1").arg(kopa));
+    mm->show();
 }

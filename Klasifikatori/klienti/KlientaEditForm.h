@@ -21,6 +21,7 @@ class TAgentuAtlasePieklienta;
 class TLietotajuAtlasePieKlienta;
 class TPrecuGrupuAtlasePieKlienta;
 class Tn_klpasgrafEdit;
+class TO_AUTOREKINI_Edit;
 struct KlLauks;
 
 // The client card "Klienta dati": one row of N_KLIENT over the client data module.
@@ -47,6 +48,10 @@ public:
     // Schedule buttons: the editor opens with 0 (new), the current key (edit) or minus it (copy).
     void atvertGrafiku(int grafikaISN);
     void btDeletePasutClick();
+    // Automatic-invoice tab: the editor opens with 0 (new) or the current line's key.
+    void atvertAutoRekinu(int ierakstaISN);
+    void btDzestRekClick();
+    void btSaskaititClick();
 
 protected:
     void created() override;
@@ -88,6 +93,8 @@ private:
     TLietotajuAtlasePieKlienta* m_lietotajuAtlase = nullptr;
     TPrecuGrupuAtlasePieKlienta* m_grupuAtlase = nullptr;
     Tn_klpasgrafEdit* m_grafiks = nullptr;
+    TO_AUTOREKINI_Edit* m_autoRekins = nullptr;
+    void atvertAutoRekinus();
     QListWidget* m_grafNodalas = nullptr;
     QListWidget* m_grafStrv = nullptr;
     void atvertGrafikus(int stavet);

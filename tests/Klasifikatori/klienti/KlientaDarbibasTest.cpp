@@ -1,5 +1,7 @@
 #include "Klasifikatori/klienti/KlientaDarbibas.h"
+#include "Klasifikatori/klienti/AutoRekiniForm.h"
 #include "Klasifikatori/klienti/GrafiksForm.h"
+#include "common/data/Accessors.h"
 #include "platform/proc/Proc.h"
 #include "platform/ui/Modal.h"
 #include "platform/ui/RadioGroup.h"
@@ -9,8 +11,10 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QGuiApplication>
+#include <QLabel>
 #include <QListWidget>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTabWidget>
@@ -314,6 +318,124 @@ TEST_F(KartesDarbibas, GrafikaNodaluSabloni) {
     e.btDzestSablonuClick();
     EXPECT_EQ(e.cmbNodaluSabloni->count(), 0);
     e.btCloseClick();
+}
+
+} // namespace
+
+namespace {
+
+QWidget* arPrecesLogs(Window, QWidget*) {
+    static QPointer<ui::Form> f;
+    if (!f) f = new ui::Form(nullptr, QStringLiteral("n_klprec"));
+    return f;
+}
+
+// Template lines through the tab and the editor: checks, months, units, counts per contract, deletes.
+TEST_F(KartesDarbibas, AutomatiskieRekini) {
+    const int k = ievietot("INSERT INTO N_KLIENT (GNOS, PIRCEJS, LIGNR) VALUES ('K', 'T', 'L-1')");
+    const int sBez = ievietot("INSERT INTO N_KL_STRV (ISKLIENT, GNOS) VALUES (:K, 'A veikals')", {{"K", k}});
+    const int sAr =
+        ievietot("INSERT INTO N_KL_STRV (ISKLIENT, GNOS, LIGNR) VALUES (:K, 'B veikals', 'L-2')", {{"K", k}});
+    const int p = prece();
+    commit();
+    SetWindowOpener(&arPrecesLogs);
+    paradit(k);
+    karte->pcKlients->setCurrentWidget(karte->findChild<QWidget*>("tsAutoRekini"));
+    ui::ScriptedModal modals;
+    TO_AUTOREKINI_Edit* e = nullptr;
+    auto rinda = [&](int isn, const char* kol) {
+        return db::scalar<QString>(c(), QStringLiteral("SELECT %1 FROM O_AUTOREKINI WHERE ISN=:I").arg(kol),
+                                   {{"I", isn}});
+    };
+
+    modals.answers.push_back([&](QDialog& dlg) {
+        e = static_cast<TO_AUTOREKINI_Edit*>(&dlg);
+        e->btSaglabatClick();
+        e->findChild<QPushButton*>("btPrece")->click(); // the goods window answers below
+        e->btSaglabatClick();
+        auto* daudz = e->findChild<QLineEdit*>("edDAUDZUMS");
+        ievadit(daudz, "2");
+        ievadit(e->findChild<QLineEdit*>("edCENA"), "10.5");
+        ievadit(e->findChild<QLineEdit*>("edDAT_NO"), "01.01.2026");
+        e->chkMenesis[0]->setChecked(true);
+        e->chkMenesis[6]->setChecked(true);
+        e->btReverssClick();
+        e->cbISKLSTRV->setCurrentIndex(e->cbISKLSTRV->findData(sBez));
+        e->rgPERIODS_FLAG->setItemIndex(4);
+        e->btSaglabatClick();
+        return e->result();
+    });
+    modals.answers.push_back([&](QDialog& dlg) {
+        EXPECT_EQ(dlg.property(PickedKeyProperty).toInt(), 0);
+        dlg.setProperty(PickedKeyProperty, p);
+        return int(QDialog::Accepted);
+    });
+    karte->findChild<QPushButton*>("btAutoJauns")->click();
+    EXPECT_EQ(zinas.shown, QStringList({"Nav izvēlēta prece !!!", "Nav ievadīts daudzums !!!"}));
+    const int r1 = e->IerakstaISN;
+    ASSERT_GT(r1, 0);
+    EXPECT_EQ(e->lbPrece->text(), "P");
+    for (int m = 1; m <= 12; ++m)
+        EXPECT_EQ(rinda(r1, QStringLiteral("MENESIS_%1").arg(m).toLatin1()), (m == 1 || m == 7) ? "0" : "1")
+            << m;
+    EXPECT_EQ(rinda(r1, "ISKLSTRV"), QString::number(sBez));
+    EXPECT_EQ(rinda(r1, "PERIODS_FLAG"), "4");
+    EXPECT_EQ(rinda(r1, "SUMMA"), "21");
+    EXPECT_EQ(rinda(r1, "ISKLIENT"), QString::number(k));
+    EXPECT_EQ(
+        skaits("SELECT COUNT(*) FROM O_OPERACIJAS WHERE TAUSTINS='J' AND BAZE='O_AUTOREKINI' AND ISN_BAZE=:I "
+               "AND NUMURS=:P",
+               {{"I", r1}, {"P", QString::number(p)}}),
+        1);
+    db::DataSet& saraksts = n_klientDati->O_AUTOREKINI;
+    ASSERT_EQ(saraksts.count(), 1);
+    EXPECT_DOUBLE_EQ(saraksts.field(u"Summa_2").asDouble(), 21);
+    EXPECT_EQ(saraksts.field(u"LIGNR").asString(), "L-1");
+
+    // reversing twice gives back the months; edit writes an "L" row; a copy is a new line of its own
+    modals.answers.push_back([&](QDialog& dlg) {
+        auto& x = static_cast<TO_AUTOREKINI_Edit&>(dlg);
+        EXPECT_FALSE(x.chkMenesis[0]->isChecked());
+        x.btReverssClick();
+        x.btReverssClick();
+        ievadit(x.findChild<QLineEdit*>("edDAUDZUMS"), "3");
+        x.cbISKLSTRV->setCurrentIndex(x.cbISKLSTRV->findData(sAr));
+        x.btSaglabatClick();
+        return x.result();
+    });
+    karte->findChild<QPushButton*>("btAutoLabot")->click();
+    EXPECT_EQ(rinda(r1, "DAUDZUMS"), "3");
+    EXPECT_EQ(rinda(r1, "MENESIS_2"), "1");
+    EXPECT_EQ(
+        skaits("SELECT COUNT(*) FROM O_OPERACIJAS WHERE TAUSTINS='L' AND BAZE='O_AUTOREKINI' AND ISN_BAZE=:I",
+               {{"I", r1}}),
+        1);
+    e->IerakstaISN = -r1;
+    e->Atvert();
+    e->cbISKLSTRV->setCurrentIndex(e->cbISKLSTRV->findData(sBez));
+    e->btSaglabatClick();
+    const int r2 = e->IerakstaISN;
+    EXPECT_NE(r2, r1);
+    EXPECT_EQ(rinda(r2, "DAUDZUMS"), "3");
+    EXPECT_EQ(rinda(r2, "PERIODS_FLAG"), "4");
+
+    // a unit without a contract number counts under the client's
+    karte->findChild<QPushButton*>("btSaskaitit")->click();
+    EXPECT_EQ(karte->findChild<QPushButton*>("btSaskaitit")->text(), "Skaits=2");
+    EXPECT_EQ(karte->findChild<QPlainTextEdit*>("mmAutoSkaits")->toPlainText(), "L-1 = 1\nL-2 = 1");
+
+    // delete marks the line; it stays in the table and is no longer counted
+    karte->pcKlients->setCurrentIndex(0);
+    karte->pcKlients->setCurrentWidget(karte->findChild<QWidget*>("tsAutoRekini"));
+    EXPECT_EQ(karte->findChild<QPushButton*>("btSaskaitit")->text(), "Saskaitīt");
+    ASSERT_TRUE(saraksts.locate(u"ISN", r2));
+    zinas.answers.push_back(ui::Yes);
+    karte->findChild<QPushButton*>("btAutoDzest")->click();
+    EXPECT_EQ(rinda(r2, "DEL_FLAG"), "1");
+    EXPECT_EQ(saraksts.count(), 1);
+    karte->findChild<QPushButton*>("btSaskaitit")->click();
+    EXPECT_EQ(karte->findChild<QPushButton*>("btSaskaitit")->text(), "Skaits=1");
+    SetWindowOpener(nullptr);
 }
 
 } // namespace
