@@ -8,6 +8,7 @@
 #include "common/logi/TulkotLogu.h"
 #include "platform/db/Query.h"
 #include "platform/db/SaveScope.h"
+#include "platform/ui/FieldLink.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/RadioGroup.h"
 #include <QComboBox>
@@ -15,6 +16,7 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -46,7 +48,7 @@ const QStringList& grKolonnas() {
     static const QStringList k = {"ISKLIENT",          "TERMINS_FLAG", "DIENA_DATUMS", "PASUT_LAIKS",
                                   "PIEGADE",           "PASUT_VEIDS",  "PIEGAD_VEIDS", "NODALAS",
                                   "KOMENTARS",         "STRUKTURVIEN", "IEVDAT",       "IEVKODS",
-                                  "PIEG_TERMINS_FLAG", "EDITDAT",      "EDITKODS"};
+                                  "PIEG_TERMINS_FLAG", "EDITDAT",      "EDITKODS",     "D365_ID"};
     return k;
 }
 
@@ -135,6 +137,11 @@ Tn_klpasgrafEdit::Tn_klpasgrafEdit(QWidget* owner) : ui::Form(owner, QStringLite
     f->addRow(QStringLiteral("Pasūtījuma nodošanas laiks līdz :"), PASUT_LAIKS);
     f->addRow(QStringLiteral("Pasūtījuma veids"), PASUT_VEIDS);
     f->addRow(QStringLiteral("Piegādes veids"), PIEGAD_VEIDS);
+    auto* id = new QLineEdit(this);
+    id->setObjectName(QStringLiteral("edD365_ID"));
+    id->setReadOnly(true);
+    ui::FieldLink::bind(id, N_KLPASGRAF, QStringLiteral("D365_ID"));
+    f->addRow(QStringLiteral("ID"), id);
     k1->addLayout(f);
     auto* k2 = new QVBoxLayout;
     k2->addWidget(PIEG_TERMINS_FLAG);

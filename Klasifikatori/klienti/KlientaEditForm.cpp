@@ -605,7 +605,7 @@ Tn_klientEdit::Tn_klientEdit(QWidget* owner) : ui::Form(owner, QStringLiteral("n
                 [this] { btSaskaititClick(); });
     }
 
-    lapa("tsSpecCenas", QStringLiteral("Speciālās cenas"));
+    specCenuLapa(lapa("tsSpecCenas", QStringLiteral("Speciālās cenas")));
 
     QWidget* izr = lauki(QStringLiteral("tsIzrPavIzskats"), klIzrIzskats(),
                          lapa("tsIzrPavIzskats", "Izrakstāmās pavadzīmes izskats"));
@@ -642,6 +642,8 @@ Tn_klientEdit::Tn_klientEdit(QWidget* owner) : ui::Form(owner, QStringLiteral("n
         db::DataSet& ds = n_klientDati->EditN_KLIENT;
         if (!ds.active()) return;
         if (pcKlients->currentWidget() == pas) atvertGrafikus(0);
+        if (pcKlients->currentWidget() == findChild<QWidget*>(QStringLiteral("tsSpecCenas")))
+            tabSpecCenasShow();
         if (pcKlients->currentWidget() == p2) {
             IeladetPapildDatuNosaukumus(n_klientDati->savienojums(), ds);
             n_klientDati->AtvertGramatosanasSarakstus();

@@ -23,6 +23,7 @@ class TPrecuGrupuAtlasePieKlienta;
 class Tn_klpasgrafEdit;
 class TO_AUTOREKINI_Edit;
 struct KlLauks;
+struct CenasIevade;
 
 // The client card "Klienta dati": one row of N_KLIENT over the client data module.
 class Tn_klientEdit : public ui::Form {
@@ -52,6 +53,21 @@ public:
     void atvertAutoRekinu(int ierakstaISN);
     void btDzestRekClick();
     void btSaskaititClick();
+    // Special and group prices tab.
+    void tabSpecCenasShow();
+    void PrIzveleClick();
+    void btPievienotClick();
+    void btPievienotGrupaiArPapildgrupuClick();
+    void btDzestSpecCenuClick();
+    void btPievienotGrupaiClick();
+    void btDzestSpecCenuNoGrupasClick();
+    void ParvietotSpecCenasUzGrupamClick();
+    void KopetCenasCitiemKlientiem(int rezims);
+    void IeladetSpecCenas();
+    void IeladetGrupuCenas();
+    int SpecCenuPrece = 0;
+    ui::Grid* grdSpecCenas = nullptr;
+    ui::Grid* grdCenasGrupas = nullptr;
 
 protected:
     void created() override;
@@ -95,6 +111,8 @@ private:
     Tn_klpasgrafEdit* m_grafiks = nullptr;
     TO_AUTOREKINI_Edit* m_autoRekins = nullptr;
     void atvertAutoRekinus();
+    void specCenuLapa(QWidget* lapa);
+    bool cenasIevade(CenasIevade& iev);
     QListWidget* m_grafNodalas = nullptr;
     QListWidget* m_grafStrv = nullptr;
     void atvertGrafikus(int stavet);
