@@ -553,9 +553,7 @@ Tn_klientEdit::Tn_klientEdit(QWidget* owner) : ui::Form(owner, QStringLiteral("n
     }
     pogas(pas, "btSavePasut", QStringLiteral("&Saglabāt"));
 
-    QWidget* strv = lapa("tsStrukturv", QStringLiteral("Struktūrvienības"));
-    for (const auto& [v, t] : {std::pair{"btStrvLabot", "Labot"}, std::pair{"btStrvDzest", "Dzēst"}})
-        strv->layout()->addWidget(klPoga(strv, v, QString::fromUtf8(t)));
+    strukturvLapa(lapa("tsStrukturv", QStringLiteral("Struktūrvienības")));
 
     QWidget* ftp = lauki(QStringLiteral("tsFTP"), klFtp(), lapa("tsFTP", "FTP datu apmaiņa"));
     pogas(ftp, "btSaveFTP", QStringLiteral("&Saglabāt"));
@@ -642,6 +640,8 @@ Tn_klientEdit::Tn_klientEdit(QWidget* owner) : ui::Form(owner, QStringLiteral("n
         db::DataSet& ds = n_klientDati->EditN_KLIENT;
         if (!ds.active()) return;
         if (pcKlients->currentWidget() == pas) atvertGrafikus(0);
+        if (pcKlients->currentWidget() == findChild<QWidget*>(QStringLiteral("tsStrukturv")))
+            IeladetStrukturvKoku();
         if (pcKlients->currentWidget() == findChild<QWidget*>(QStringLiteral("tsSpecCenas")))
             tabSpecCenasShow();
         if (pcKlients->currentWidget() == p2) {
@@ -864,10 +864,9 @@ void Tn_klientEdit::paradit() {
     auto iesl = [this](const char* poga, bool jaa) {
         if (auto* b = findChild<QPushButton*>(QString::fromLatin1(poga))) b->setEnabled(jaa);
     };
-    for (const char* b : {"btSavePasut", "btSaveFTP", "btIzrPavIzskatsSave", "btAutoJauns", "btAutoLabot",
-                          "btAutoDzest", "btStrvDzest"})
+    for (const char* b :
+         {"btSavePasut", "btSaveFTP", "btIzrPavIzskatsSave", "btAutoJauns", "btAutoLabot", "btAutoDzest"})
         iesl(b, TiesibasLabot);
-    if (!TiesibasLabot) iesl("btStrvLabot", false);
     iesl("btSave", TiesibasLabot || (TiesibasJauns && KlientaISN <= 0));
     for (const char* b : {"btGrafJauns", "btGrafKopet", "btGrafLabot", "btGrafDzest"})
         iesl(b, TiesibasLabot && KlientaISN > 0);
@@ -912,6 +911,7 @@ void Tn_klientEdit::paradit() {
     }
     findChild<QPushButton*>(QStringLiteral("btVarAtgriezt"))
         ->setEnabled(ds.field(u"ATGR_BLOK").asString() == QLatin1String("T"));
+    IeladetStrukturvKoku();
 }
 
 void Tn_klientEdit::lietotajuAtlase(const QString& kolonna) {

@@ -11,6 +11,7 @@ class QLineEdit;
 class QComboBox;
 class QWidget;
 namespace ui {
+class Tree;
 class RadioGroup;
 class FieldLink;
 class Grid;
@@ -22,6 +23,8 @@ class TLietotajuAtlasePieKlienta;
 class TPrecuGrupuAtlasePieKlienta;
 class Tn_klpasgrafEdit;
 class TO_AUTOREKINI_Edit;
+class TN_kl_strvEdit;
+class QTreeWidgetItem;
 struct KlLauks;
 struct CenasIevade;
 
@@ -68,6 +71,16 @@ public:
     int SpecCenuPrece = 0;
     ui::Grid* grdSpecCenas = nullptr;
     ui::Grid* grdCenasGrupas = nullptr;
+    // Structural-units tab.
+    ui::Tree* TreeView1 = nullptr;
+    void IeladetStrukturvKoku();
+    void IestatitStrukturvPogas();
+    void btJaunsStruktClick();
+    void btJaunsZemTekStruktClick();
+    void btEditStrukturClick();
+    void btDzestStruktClick();
+    void MekletStrukturv();
+    void nomestStrukturv(QTreeWidgetItem* velk, QTreeWidgetItem* merkis, bool uzAtkapi);
 
 protected:
     void created() override;
@@ -112,6 +125,9 @@ private:
     TO_AUTOREKINI_Edit* m_autoRekins = nullptr;
     void atvertAutoRekinus();
     void specCenuLapa(QWidget* lapa);
+    void strukturvLapa(QWidget* lapa);
+    void atvertStrukturv(QTreeWidgetItem* mezgls);
+    TN_kl_strvEdit* m_strvKarte = nullptr;
     bool cenasIevade(CenasIevade& iev);
     QListWidget* m_grafNodalas = nullptr;
     QListWidget* m_grafStrv = nullptr;

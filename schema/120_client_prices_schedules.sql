@@ -1,7 +1,0 @@
--- The further prices a client's special price carries (copied with it to other clients), and the
--- identifier of an order schedule in the outside exchange.
-ALTER TABLE O_SPECCENAS ADD CENA_2 DOUBLE PRECISION;
-ALTER TABLE O_SPECCENAS ADD CENA_3 DOUBLE PRECISION;
-ALTER TABLE O_SPECCENAS ADD CENA_4 DOUBLE PRECISION;
-ALTER TABLE O_SPECCENAS ADD CENA_5 DOUBLE PRECISION;
-ALTER TABLE N_KLPASGRAF ADD D365_ID VARCHAR(80);
