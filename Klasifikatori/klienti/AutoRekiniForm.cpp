@@ -93,14 +93,8 @@ TO_AUTOREKINI_Edit::TO_AUTOREKINI_Edit(QWidget* owner)
          "Ceturksnis sākot no iepriekšējā mēneša", "Pusgads sākot no tekošā mēneša",
          "Pusgads sākot no iepriekšējā mēneša", "Gads sākot no tekošā mēneša"});
     v->addWidget(rgPERIODS_FLAG);
-    auto* p = new QHBoxLayout;
-    auto* sv = new QPushButton(QStringLiteral("Saglabāt"), this);
-    sv->setObjectName(QStringLiteral("btSaglabat"));
-    auto* av = new QPushButton(QStringLiteral("Aizvērt"), this);
-    av->setObjectName(QStringLiteral("btAizvert"));
-    p->addWidget(sv);
-    p->addWidget(av);
-    v->addLayout(p);
+    const auto [sv, av] = KartesPogas(this, v, QStringLiteral("Saglabāt"), "btSaglabat",
+                                      QStringLiteral("Aizvērt"), "btAizvert");
     connect(prece, &QPushButton::clicked, this, [this] { btPreceClick(); });
     connect(reverss, &QPushButton::clicked, this, [this] { btReverssClick(); });
     connect(sv, &QPushButton::clicked, this, [this] { btSaglabatClick(); });
@@ -191,22 +185,7 @@ void TO_AUTOREKINI_Edit::btSaglabatClick() {
     ZimogotRindu(ds);
     const QString prece = ds.field(u"ISPRECE").asString();
     try {
-        db::SaveScope save(*MainFormDati->ZOVADE_DB);
-        if (ds.state() == db::DataSet::State::Insert) {
-            ds.post();
-            IerakstaISN = ds.field(u"ISN").asInt();
-            InsertOperacijaIB(QStringLiteral("J"), prece, QStringLiteral("O_AUTOREKINI"),
-                              QDate::currentDate(), IerakstaISN, QString());
-        } else {
-            InsertOperacijaIB(QStringLiteral("L"), prece, QStringLiteral("O_AUTOREKINI"),
-                              QDate::currentDate(), ds.field(u"ISN").asInt(), QString(),
-                              [&ds](const QString& k) -> std::optional<db::Value> {
-                                  if (!ds.hasField(k)) return std::nullopt;
-                                  return ds.field(k).value();
-                              });
-            ds.post();
-        }
-        save.commit();
+        IerakstaISN = int(SaglabatRinduArZurnalu(ds, QStringLiteral("O_AUTOREKINI"), prece));
     } catch (const std::exception& e) {
         ui::msg().show(QString::fromUtf8(e.what()), QString(), ui::Icon::Error);
         return;

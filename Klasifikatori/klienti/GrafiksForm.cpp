@@ -183,14 +183,8 @@ Tn_klpasgrafEdit::Tn_klpasgrafEdit(QWidget* owner) : ui::Form(owner, QStringLite
     KOMENTARS = new QPlainTextEdit(this);
     KOMENTARS->setObjectName(QStringLiteral("KOMENTARS"));
     v->addWidget(KOMENTARS);
-    auto* pogas = new QHBoxLayout;
-    auto* sv = new QPushButton(QStringLiteral("&Saglabāt"), this);
-    sv->setObjectName(QStringLiteral("btSave"));
-    auto* av = new QPushButton(QStringLiteral("&Aizvērt"), this);
-    av->setObjectName(QStringLiteral("btClose"));
-    pogas->addWidget(sv);
-    pogas->addWidget(av);
-    v->addLayout(pogas);
+    const auto [sv, av] =
+        KartesPogas(this, v, QStringLiteral("&Saglabāt"), "btSave", QStringLiteral("&Aizvērt"), "btClose");
     connect(sv, &QPushButton::clicked, this, [this] { btSaveClick(); });
     connect(av, &QPushButton::clicked, this, [this] { btCloseClick(); });
     connect(findChild<QPushButton*>(QStringLiteral("btIezimetNoSablona")), &QPushButton::clicked, this,
@@ -291,22 +285,7 @@ void Tn_klpasgrafEdit::btSaveClick() {
     ds.field(u"KOMENTARS").setValue(KOMENTARS->toPlainText());
     ZimogotRindu(ds);
     try {
-        db::SaveScope save(*MainFormDati->ZOVADE_DB);
-        if (ds.state() == db::DataSet::State::Insert) {
-            ds.post();
-            GrafikaISN = ds.field(u"ISN").asInt();
-            InsertOperacijaIB(QStringLiteral("J"), QString(), QStringLiteral("N_KLPASGRAF"),
-                              QDate::currentDate(), GrafikaISN, QString());
-        } else {
-            InsertOperacijaIB(QStringLiteral("L"), QString(), QStringLiteral("N_KLPASGRAF"),
-                              QDate::currentDate(), ds.field(u"ISN").asInt(), QString(),
-                              [&ds](const QString& k) -> std::optional<db::Value> {
-                                  if (!ds.hasField(k)) return std::nullopt;
-                                  return ds.field(k).value();
-                              });
-            ds.post();
-        }
-        save.commit();
+        GrafikaISN = int(SaglabatRinduArZurnalu(ds, QStringLiteral("N_KLPASGRAF"), QString()));
     } catch (const std::exception& e) {
         // the row stays in edit for the user to mend
         ui::msg().show(QString::fromUtf8(e.what()), QString(), ui::Icon::Error);

@@ -396,11 +396,7 @@ void Tn_klientSaraksts::dzest() {
         ui::msg().show(e.message());
         return;
     } catch (const std::exception& e) {
-        ui::msg().show(
-            TranslateLine(QStringLiteral("Klasifikators"), QStringLiteral("btDeleteClick3"),
-                          QStringLiteral("Dzēšana netiks izdarīta, atrasti dati saistītajās tabulās "
-                                         "(datu bāzēs) !!!")) +
-            QLatin1Char('\n') + QString::fromUtf8(e.what()));
+        ui::msg().show(SaistitoDatuZina(QString::fromUtf8(e.what())));
         return;
     }
     AtjaunotKlientuSarakstu();

@@ -156,24 +156,24 @@ void Tn_klientEdit::tabSpecCenasShow() {
         findChild<QAction*>(QLatin1String(a))->setEnabled(TiesibasSpecCenas);
 }
 
-void Tn_klientEdit::IeladetSpecCenas() {
-    SpecCenuPrece = 0;
-    findChild<QLineEdit*>(QStringLiteral("shPrecNos"))->clear();
-    findChild<QLineEdit*>(QStringLiteral("shCenaAtlaide"))->clear();
-    db::DataSet& s = n_klientDati->SpecCenas;
+namespace {
+// The lists start again with no goods chosen and no amount.
+void scAtvertSarakstu(Tn_klientEdit* k, db::DataSet& s) {
+    k->SpecCenuPrece = 0;
+    k->findChild<QLineEdit*>(QStringLiteral("shPrecNos"))->clear();
+    k->findChild<QLineEdit*>(QStringLiteral("shCenaAtlaide"))->clear();
     s.close();
     s.setParam(QStringLiteral("ISKLIENT"), n_klientDati->EditN_KLIENT.field(u"ISN").asInt64());
     s.open();
 }
+} // namespace
+
+void Tn_klientEdit::IeladetSpecCenas() {
+    scAtvertSarakstu(this, n_klientDati->SpecCenas);
+}
 
 void Tn_klientEdit::IeladetGrupuCenas() {
-    SpecCenuPrece = 0;
-    findChild<QLineEdit*>(QStringLiteral("shPrecNos"))->clear();
-    findChild<QLineEdit*>(QStringLiteral("shCenaAtlaide"))->clear();
-    db::DataSet& s = n_klientDati->O_CENASPRGRUPAS;
-    s.close();
-    s.setParam(QStringLiteral("ISKLIENT"), n_klientDati->EditN_KLIENT.field(u"ISN").asInt64());
-    s.open();
+    scAtvertSarakstu(this, n_klientDati->O_CENASPRGRUPAS);
 }
 
 void Tn_klientEdit::PrIzveleClick() {

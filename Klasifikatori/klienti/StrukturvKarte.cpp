@@ -171,14 +171,8 @@ TN_kl_strvEdit::TN_kl_strvEdit(QWidget* owner) : ui::Form(owner, QStringLiteral(
         f2->addRow(g);
     }
 
-    auto* h = new QHBoxLayout;
-    auto* sv = new QPushButton(QStringLiteral("&Saglabāt"), this);
-    sv->setObjectName(QStringLiteral("btSaglabat"));
-    auto* av = new QPushButton(QStringLiteral("Ai&zvērt"), this);
-    av->setObjectName(QStringLiteral("btAizvert"));
-    h->addWidget(sv);
-    h->addWidget(av);
-    v->addLayout(h);
+    const auto [sv, av] = KartesPogas(this, v, QStringLiteral("&Saglabāt"), "btSaglabat",
+                                      QStringLiteral("Ai&zvērt"), "btAizvert");
     connect(sv, &QPushButton::clicked, this, [this] { SaglabatClick(); });
     connect(av, &QPushButton::clicked, this, [this] { reject(); });
     connect(mainit, &QPushButton::clicked, this, [this] { btMainitPasutNodaluClick(); });
@@ -283,22 +277,7 @@ void TN_kl_strvEdit::SaglabatClick() {
     }
     ZimogotRindu(ds);
     try {
-        db::SaveScope save(*MainFormDati->ZOVADE_DB);
-        if (ds.state() == db::DataSet::State::Insert) {
-            ds.post();
-            StrukturvISN = ds.field(u"ISN").asInt64();
-            InsertOperacijaIB(QStringLiteral("J"), nosaukums, QStringLiteral("N_KL_STRV"),
-                              QDate::currentDate(), int(StrukturvISN), QString());
-        } else {
-            InsertOperacijaIB(QStringLiteral("L"), nosaukums, QStringLiteral("N_KL_STRV"),
-                              QDate::currentDate(), int(StrukturvISN), QString(),
-                              [&ds](const QString& k) -> std::optional<db::Value> {
-                                  if (!ds.hasField(k)) return std::nullopt;
-                                  return ds.field(k).value();
-                              });
-            ds.post();
-        }
-        save.commit();
+        StrukturvISN = SaglabatRinduArZurnalu(ds, QStringLiteral("N_KL_STRV"), nosaukums);
     } catch (const std::exception& e) {
         ui::msg().show(QString::fromUtf8(e.what()), QString(), ui::Icon::Error);
         return;

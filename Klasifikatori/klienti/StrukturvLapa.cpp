@@ -224,11 +224,7 @@ void Tn_klientEdit::btDzestStruktClick() {
     try {
         DzestStrukturvienibu(n_klientDati->savienojums(), ui::Tree::key(it));
     } catch (const db::Error& e) {
-        ui::msg().show(
-            TranslateLine(QStringLiteral("Klasifikators"), QStringLiteral("btDeleteClick3"),
-                          QStringLiteral("Dzēšana netiks izdarīta, atrasti dati saistītajās tabulās "
-                                         "(datu bāzēs) !!!")) +
-            QLatin1Char('\n') + QString::fromUtf8(e.what()));
+        ui::msg().show(SaistitoDatuZina(QString::fromUtf8(e.what())));
         return;
     }
     delete it;
