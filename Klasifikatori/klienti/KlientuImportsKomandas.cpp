@@ -1,4 +1,5 @@
 #include "Klasifikatori/klienti/KlientuImportsKomandas.h"
+#include "Klasifikatori/klienti/KlientuEksports.h"
 #include "Klasifikatori/klienti/KlientuImports.h"
 #include "Klasifikatori/klienti/KlientuSarakstsForm.h"
 #include "common/data/Kludas.h"
@@ -9,6 +10,8 @@
 #include "platform/ui/Messages.h"
 #include <QAction>
 #include <QApplication>
+#include <QDir>
+#include <QFileInfo>
 #include <QMenu>
 
 namespace {
@@ -61,6 +64,18 @@ void kkIzpildit(const char* tags, const QString& virsraksts, const QString& filt
     QApplication::restoreOverrideCursor();
 }
 
+// The file goes under its fixed name into the folder of the file picked.
+void kkEksports(const QString& virsraksts, const QString& filtrs, const char* atslega, const QString& zina,
+                QString (*darbs)(db::Connection&, const QString&)) {
+    const QString f = ui::files().openFile(virsraksts, filtrs);
+    if (f.isEmpty()) return;
+    const QString cels = darbs(*MainFormDati->ZOVADE_DB, QFileInfo(f).absolutePath());
+    // a failed writer has shown its error; no "done" then
+    if (cels.isEmpty()) return;
+    ui::msg().show(TranslateLine(QStringLiteral("n_klientSaraksts"), QLatin1String(atslega), zina) +
+                   QLatin1Char(' ') + QDir::toNativeSeparators(cels));
+}
+
 } // namespace
 
 void PievienotKlientuImportus(Tn_klientSaraksts* s) {
@@ -85,4 +100,15 @@ void PievienotKlientuImportus(Tn_klientSaraksts* s) {
                     QStringLiteral("CSV faili (*.CSV *.csv)"),
                     [](const QString& f) { KlientiNoOmnivaCSV(*MainFormDati->ZOVADE_DB, f); });
      })->setObjectName(QStringLiteral("miKlientiNoOmnivaCSV"));
+    s->PievienotKomandu(m, QStringLiteral("Klientu eksports XLS failā"), [] {
+         kkEksports(QStringLiteral("Kur novietot Klienti.XLS failu ?"),
+                    QStringLiteral("XLS faili (*.XLS *.xls)"), "KlientueksportsXLSfail1Click",
+                    QStringLiteral("Klientu datu eksporta fails izveidots :"), &KlientiUzXLS);
+     })->setObjectName(QStringLiteral("miKlientiUzXLS"));
+    s->PievienotKomandu(m, QStringLiteral("Klientu struktūrvienību eksports XLSX failā"), [] {
+         kkEksports(QStringLiteral("Kur novietot KlientuStrukturvienibas.XLSX failu ?"),
+                    QStringLiteral("XLSX faili (*.XLSX *.xlsx)"), "StrukturvImports1",
+                    QStringLiteral("Klientu struktūrvienību datu eksporta fails izveidots :"),
+                    &StrukturvienibasUzXLSX);
+     })->setObjectName(QStringLiteral("miStrukturvUzXLSX"));
 }

@@ -1,11 +1,14 @@
 #include "Klasifikatori/klienti/KlientuImports.h"
+#include "Klasifikatori/klienti/KlientuEksports.h"
 #include "Klasifikatori/klienti/KlientuSarakstsForm.h"
 #include "platform/core/Error.h"
+#include "platform/office/SheetReader.h"
 #include "platform/office/XlsxWriter.h"
 #include "platform/ui/FileDialogs.h"
 #include "platform/ui/Messages.h"
 #include "tests/testlib/BibliotekasVide.h"
 #include <QAction>
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -188,6 +191,51 @@ TEST_F(KlientuImports, SarakstaKomandas) {
     EXPECT_EQ(zinas.shown.mid(1), QStringList({"Nepievienoti: 1", "Imports pabeigts !!!"}));
     EXPECT_EQ(skaits("SELECT COUNT(*) FROM N_KLIENT WHERE REGNR='LV3'"), 1);
     delete s;
+}
+
+} // namespace
+
+namespace {
+
+// The exports re-read: every column but the secrets, the stored values.
+TEST_F(KlientuImports, EksportiBezNoslepumiem) {
+    ui::ScriptedMessages zinas;
+    ievietot("INSERT INTO N_KLIENT (GNOS, REGNR, FTP_USERPASW, PINKODS, ATLAIDE) VALUES ('Eksp', 'LV5', "
+             "'slepena', "
+             "'1234', 3.5)");
+    const int k = db::scalar<int>(c(), "SELECT ISN FROM N_KLIENT WHERE GNOS='Eksp'");
+    ievietot("INSERT INTO N_KL_STRV (ISKLIENT, GNOS, KODS) VALUES (:K, 'Veikals', 'V1')", {{"K", k}});
+    commit();
+    const QString f = KlientiUzXLS(c(), dir.path());
+    ASSERT_EQ(f, dir.filePath("Klienti.XLS"));
+    office::SheetTable t;
+    QString kl;
+    ASSERT_TRUE(office::SheetReader::readSheet(f, QString(), t, &kl)) << kl.toStdString();
+    EXPECT_EQ(t.fieldIndex("PINKODS"), -1);
+    EXPECT_EQ(t.fieldIndex("FTP_USERPASW"), -1);
+    const int g = t.fieldIndex("GNOS"), a = t.fieldIndex("ATLAIDE");
+    ASSERT_GE(g, 0);
+    bool atrasts = false;
+    for (const auto& r : t.rows)
+        if (r.value(g).toString() == "Eksp") {
+            atrasts = true;
+            EXPECT_DOUBLE_EQ(r.value(a).toDouble(), 3.5);
+        }
+    EXPECT_TRUE(atrasts);
+
+    const QString s = StrukturvienibasUzXLSX(c(), dir.path());
+    ASSERT_TRUE(office::SheetReader::readSheet(s, QString(), t, &kl)) << kl.toStdString();
+    ASSERT_EQ(t.rows.size(), 1);
+    EXPECT_EQ(t.rows[0].value(t.fieldIndex("KODS")).toString(), "V1");
+
+    // through the list's command: the fixed name in the folder picked
+    ui::ScriptedFiles faili;
+    faili.answers = {dir.filePath("jebkas.xls")};
+    auto* saraksts = dynamic_cast<Tn_klientSaraksts*>(Getn_klientSaraksts(nullptr));
+    saraksts->findChild<QAction*>("miKlientiUzXLS")->trigger();
+    EXPECT_EQ(zinas.shown,
+              QStringList({"Klientu datu eksporta fails izveidots : " + QDir::toNativeSeparators(f)}));
+    delete saraksts;
 }
 
 } // namespace
