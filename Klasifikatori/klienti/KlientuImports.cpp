@@ -70,6 +70,13 @@ private:
     int m_skaits = 2;
 };
 
+office::SheetTable kiLapa(const QString& fails) {
+    office::SheetTable t;
+    QString kl;
+    if (!office::SheetReader::readSheet(fails, QString(), t, &kl)) throw core::Error(kl);
+    return t;
+}
+
 } // namespace
 
 int KlientiNoTabulas(db::Connection& c, const office::SheetTable& t, int rezims,
@@ -207,16 +214,118 @@ int KlientiNoTabulas(db::Connection& c, const office::SheetTable& t, int rezims,
 }
 
 int KlientiNoXLS(db::Connection& c, const QString& fails, int rezims, const ImportaRindasKluda& kluda) {
-    office::SheetTable t;
-    QString kl;
-    if (!office::SheetReader::readSheet(fails, QString(), t, &kl)) throw core::Error(kl);
-    return KlientiNoTabulas(c, t, rezims, kluda);
+    return KlientiNoTabulas(c, kiLapa(fails), rezims, kluda);
+}
+
+int StrukturvienibasNoTabulas(db::Connection& c, const office::SheetTable& t, int rezims,
+                              const ImportaRindasKluda& kluda) {
+    const db::ColumnList kolonnas = db::ColumnList::ofTable(c, QStringLiteral("N_KL_STRV"));
+    static const QStringList neraksta = {"ISN", "IEVDAT", "IEVKODS", "EDITDAT", "EDITKODS"};
+    db::Transaction tr(c);
+    tr.start();
+    KiPartijas partijas(tr);
+    int nepievienoti = 0;
+    for (const QVector<QVariant>& r : t.rows) {
+        if (r.isEmpty() || kiTeksts(r.value(0)).isEmpty()) break;
+        QStringList nos;
+        std::vector<db::Value> vert;
+        QString vards, nezinama;
+        qint64 isn = 0, klients = 0;
+        bool nezinamsKlients = false;
+        for (int i = 0; i < t.fieldNames.size(); ++i) {
+            QString k = t.fieldNames.at(i).trimmed().toUpper();
+            QString v = kiTeksts(r.value(i));
+            v.replace(QStringLiteral("''"), QStringLiteral("\""))
+                .replace(QLatin1Char('\''), QLatin1Char('"'));
+            if (k == QLatin1String("ISN")) isn = qMax<qint64>(0, v.trimmed().toLongLong());
+            if (k == QLatin1String("REGNR")) {
+                k = QStringLiteral("ISKLIENT");
+                klients = kiAtslega(c, tr, QStringLiteral("SELECT FIRST 1 ISN FROM N_KLIENT WHERE REGNR=:R"),
+                                    {{"R", v}});
+                nezinamsKlients = klients == 0;
+                if (!klients) klients = 1;
+                v = QString::number(klients);
+            }
+            if (k == QLatin1String("GNOS")) vards = v;
+            if (v.isEmpty() || neraksta.contains(k)) continue;
+            if (!kolonnas.contains(k)) {
+                nezinama = k;
+                continue;
+            }
+            if (nos.contains(k)) continue;
+            nos << k;
+            vert.emplace_back(v);
+        }
+        const qint64 atrasts =
+            rezims == 1
+                ? kiAtslega(c, tr,
+                            QStringLiteral("SELECT FIRST 1 ISN FROM N_KL_STRV WHERE ISKLIENT=:K AND GNOS=:G"),
+                            {{"K", klients}, {"G", vards}})
+                : (isn > 0 ? kiAtslega(c, tr, QStringLiteral("SELECT ISN FROM N_KL_STRV WHERE ISN=:I"),
+                                       {{"I", isn}})
+                           : 0);
+        // an unknown registration number never moves a unit to the default client
+        if (rezims == 2 && nezinamsKlients) {
+            const int i = int(nos.indexOf(QStringLiteral("ISKLIENT")));
+            if (i >= 0) {
+                nos.removeAt(i);
+                vert.erase(vert.begin() + i);
+            }
+        }
+        QString sql;
+        if (atrasts) {
+            if (!nos.isEmpty() && (rezims == 1 ? !vards.isEmpty() && klients > 1 : isn > 0)) {
+                QStringList set;
+                for (const QString& n : nos)
+                    set << n + QStringLiteral("=:") + n;
+                sql = QStringLiteral("UPDATE N_KL_STRV SET %1 WHERE %2")
+                          .arg(set.join(QLatin1Char(',')), rezims == 1
+                                                               ? QStringLiteral("ISKLIENT=:ZK AND GNOS=:ZG")
+                                                               : QStringLiteral("ISN=:ZI"));
+            }
+        } else if (!nos.isEmpty() && klients > 1) {
+            QStringList p;
+            for (const QString& x : nos)
+                p << QLatin1Char(':') + x;
+            sql = QStringLiteral("INSERT INTO N_KL_STRV (%1) VALUES (%2)")
+                      .arg(nos.join(QLatin1Char(',')), p.join(QLatin1Char(',')));
+        }
+        auto zina = [&](const QString& db) {
+            kluda(TranslateLine(QStringLiteral("Tn_klprec"), QStringLiteral("ImportsnoXLSfaila2ClickM2"),
+                                QStringLiteral("Neizdevās pievienot !!!")) +
+                  QLatin1Char('\n') + db);
+            ++nepievienoti;
+        };
+        if (!nezinama.isEmpty() && !sql.isEmpty()) {
+            zina(QStringLiteral("Nezināma kolonna: ") + nezinama);
+        } else if (!sql.isEmpty()) {
+            db::Query q(c, sql, &tr);
+            for (int j = 0; j < nos.size(); ++j)
+                q.setParam(nos.at(j), vert[size_t(j)]);
+            if (sql.contains(QLatin1String(":ZK"))) {
+                q.setParam(u"ZK", klients);
+                q.setParam(u"ZG", vards);
+            }
+            if (sql.contains(QLatin1String(":ZI"))) q.setParam(u"ZI", isn);
+            try {
+                q.exec();
+            } catch (const db::Error& e) {
+                zina(QString::fromUtf8(e.what()));
+            }
+        }
+        partijas.rinda();
+    }
+    partijas.beigas();
+    return nepievienoti;
+}
+
+int StrukturvienibasNoXLS(db::Connection& c, const QString& fails, int rezims,
+                          const ImportaRindasKluda& kluda) {
+    return StrukturvienibasNoTabulas(c, kiLapa(fails), rezims, kluda);
 }
 
 void KlientuKontiNoXLS(db::Connection& c, const QString& fails) {
-    office::SheetTable t;
-    QString kl;
-    if (!office::SheetReader::readSheet(fails, QString(), t, &kl)) throw core::Error(kl);
+    const office::SheetTable t = kiLapa(fails);
     const int iKods = t.fieldIndex(QStringLiteral("IDKODS")), iKonts = t.fieldIndex(QStringLiteral("KONTS")),
               iBKods = t.fieldIndex(QStringLiteral("ISBANKA_KODS")),
               iBanka = t.fieldIndex(QStringLiteral("ISBANKA"));

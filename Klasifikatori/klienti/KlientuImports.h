@@ -20,6 +20,13 @@ int KlientiNoTabulas(db::Connection& c, const office::SheetTable& t, int rezims,
                      const ImportaRindasKluda& kluda);
 int KlientiNoXLS(db::Connection& c, const QString& fails, int rezims, const ImportaRindasKluda& kluda);
 
+// Structural units from a sheet whose header names N_KL_STRV columns (REGNR names the client);
+// mode 1 matches by client and name, mode 2 by ISN. Returns the rows not written.
+int StrukturvienibasNoTabulas(db::Connection& c, const office::SheetTable& t, int rezims,
+                              const ImportaRindasKluda& kluda);
+int StrukturvienibasNoXLS(db::Connection& c, const QString& fails, int rezims,
+                          const ImportaRindasKluda& kluda);
+
 // Bank accounts by client code (IDKODS, KONTS, ISBANKA_KODS, ISBANKA): the main account when the
 // client has none, else an extra account; an account the client already has changes nothing.
 void KlientuKontiNoXLS(db::Connection& c, const QString& fails);

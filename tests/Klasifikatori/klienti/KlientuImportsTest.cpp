@@ -239,3 +239,31 @@ TEST_F(KlientuImports, EksportiBezNoslepumiem) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(KlientuImports, Strukturvienibas) {
+    const int k = ievietot("INSERT INTO N_KLIENT (GNOS, REGNR) VALUES ('K', 'LV1')");
+    const int s1 =
+        ievietot("INSERT INTO N_KL_STRV (ISKLIENT, GNOS, ADRESE) VALUES (:K, 'Veikals', 'Vecā')", {{"K", k}});
+    commit();
+    // by client and name: update, insert, an unknown number writes nothing; the apostrophe becomes '"'
+    const QString f = lapa({{"REGNR", "GNOS", "ADRESE", "ISN"},
+                            {"LV1", "Veikals", "Jaunā", 777},
+                            {"LV1", "O'Brien veikals", "Iela", QVariant()},
+                            {"LV404", "Svešs", "X", QVariant()}});
+    EXPECT_EQ(StrukturvienibasNoXLS(c(), f, 1, kluda), 0);
+    EXPECT_EQ(kol("SELECT ADRESE FROM N_KL_STRV WHERE ISN=:I", {{"I", s1}}), "Jaunā");
+    EXPECT_EQ(
+        skaits("SELECT COUNT(*) FROM N_KL_STRV WHERE ISKLIENT=:K AND GNOS='O\"Brien veikals'", {{"K", k}}),
+        1);
+    EXPECT_EQ(skaits("SELECT COUNT(*) FROM N_KL_STRV WHERE GNOS='Svešs' OR ISN=777"), 0);
+    // by key: an unknown registration number does not move the unit to the default client
+    const QString f2 = lapa({{"ISN", "REGNR", "ADRESE"}, {s1, "LV404", "Pēc atslēgas"}});
+    EXPECT_EQ(StrukturvienibasNoXLS(c(), f2, 2, kluda), 0);
+    EXPECT_EQ(kol("SELECT ISKLIENT || '/' || ADRESE FROM N_KL_STRV WHERE ISN=:I", {{"I", s1}}),
+              QStringLiteral("%1/Pēc atslēgas").arg(k));
+    EXPECT_EQ(kludas, QStringList());
+}
+
+} // namespace
