@@ -1,5 +1,8 @@
 #include "Klasifikatori/klienti/KlientaEditForm.h"
 #include "Klasifikatori/klienti/AtlasePieKlientaForm.h"
+#include "Klasifikatori/klienti/AutoRekiniForm.h"
+#include "Klasifikatori/klienti/GrafiksForm.h"
+#include "Klasifikatori/klienti/KlientaDarbibas.h"
 #include "Klasifikatori/klienti/KlientiDati.h"
 #include "Klasifikatori/klienti/NodalasCenasForm.h"
 #include "common/aprekini/KlientaBilance.h"
@@ -15,15 +18,20 @@
 #include "platform/core/Rounding.h"
 #include "platform/db/Condition.h"
 #include "platform/db/Sql.h"
+#include "platform/proc/Proc.h"
 #include "platform/registry/RegKey.h"
 #include "platform/ui/FieldLink.h"
 #include "platform/ui/Grid.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/RadioGroup.h"
+#include <QAction>
+#include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QComboBox>
 #include <QCompleter>
 #include <QFormLayout>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QIcon>
 #include <QLabel>
@@ -185,6 +193,23 @@ const std::vector<KlLauks>& klPapildusDati() {
         {"SAKATLAPM", "Apmaksātā s. :"},
         {"NEL_PASUT_IZR_NEGAT", "Neļaut izrakstīt no pasūtījuma ar negatīvu atlikumu", 'c'},
         {"HORIZON_ID", "Horizon kods"},
+    };
+    return l;
+}
+
+const std::vector<KlLauks>& klPasutijumi() {
+    static const std::vector<KlLauks> l = {
+        {"PILNPASUT", "Vienmēr pilnu pasūtījumu", 'c'},
+        {"SORTIM_PIEGAD", "Kontrolēt pasūtījumā sortimenta piegādātāju", 'c'},
+        {"PAS_APR_D_SK", "Aprēķina dienu skaits"},
+        {"PAS_PALIELIN_KOEFIC", "Pieauguma koeficents"},
+        {"PAS_PIEG_SK", "Piegāžu skaits periodā \nDienu skaits starp piegād."},
+        {"PASUT_ROUND",
+         "Pasūtījuma daudzuma apaļošana",
+         'R',
+         {"Neapaļot", "Apaļot uz skaitu kastē(mazajā)", "Apaļot uz skaitu kastē(lielajā)",
+          "Apaļot uz skaitu paletē"},
+         0},
     };
     return l;
 }
@@ -440,6 +465,24 @@ Tn_klientEdit::Tn_klientEdit(QWidget* owner) : ui::Form(owner, QStringLiteral("n
         static_cast<QVBoxLayout*>(rekv->layout())->addLayout(h);
     }
     pogas(rekv, "btSave", QStringLiteral("&Saglabāt"));
+    {
+        rekv->setContextMenuPolicy(Qt::ActionsContextMenu);
+        const std::pair<const char*, const char*> izvelne[] = {
+            {"miKopetLietotajus", "Kopēt lietotājus visai klientu grupai"},
+            {"miDatiUzEpastu", "Klientu datus uz e-mail"},
+            {"miDatiNoClipboard", "Klientu datus no CLIPBOARD (e-mail)"}};
+        for (const auto& [v, t] : izvelne) {
+            auto* a = new QAction(QString::fromUtf8(t), rekv);
+            a->setObjectName(QLatin1String(v));
+            rekv->addAction(a);
+        }
+        connect(findChild<QAction*>(QStringLiteral("miKopetLietotajus")), &QAction::triggered, this,
+                [this] { KopetLietotajusVisaiGrupai(); });
+        connect(findChild<QAction*>(QStringLiteral("miDatiUzEpastu")), &QAction::triggered, this,
+                [this] { KlientuDatiUzEpastu(); });
+        connect(findChild<QAction*>(QStringLiteral("miDatiNoClipboard")), &QAction::triggered, this,
+                [this] { KlientuDatiNoClipboard(); });
+    }
 
     QWidget* pap =
         lauki(QStringLiteral("tsPapildusDati"), klPapildusDati(), lapa("tsPapildusDati", "Papildus dati"));
@@ -451,15 +494,66 @@ Tn_klientEdit::Tn_klientEdit(QWidget* owner) : ui::Form(owner, QStringLiteral("n
     }
     pogas(pap, "btPapildusDatiSave", QStringLiteral("Saglabāt"));
 
-    QWidget* pas = lapa("tsPasutijumi", QStringLiteral("Pasūtījumi"));
-    for (const auto& [v, t] : {std::pair{"btGrafJauns", "&Jauns"}, std::pair{"btGrafKopet", "&Kopēt"},
-                               std::pair{"btGrafLabot", "&Labot"}, std::pair{"btGrafDzest", "&Dzēst"}})
-        pas->layout()->addWidget(klPoga(pas, v, QString::fromUtf8(t)));
+    QWidget* pas = lauki(QStringLiteral("tsPasutijumi"), klPasutijumi(), lapa("tsPasutijumi", "Pasūtījumi"));
+    {
+        pas->layout()->addWidget(new QLabel(QStringLiteral("Pasūtījumu grafiks"), pas));
+        grdN_KLPASGRAF = new ui::Grid(pas, QStringLiteral("grdN_KLPASGRAF"));
+        grdN_KLPASGRAF->setColumns({{"Termins", "Termins"},
+                                    {"ShDienaDatums", "Diena/Datums"},
+                                    {"PASUT_LAIKS", "Pasūt.līdz"},
+                                    {"PiegTermins", "Piegādes termiņš"},
+                                    {"ShPiegade", "Piegāde"},
+                                    {"PASUT_VEIDS", "Pasūtījuma veids"},
+                                    {"PIEGAD_VEIDS", "Piegādes veids"},
+                                    {"ShKomentars", "Komentārs"}});
+        grdN_KLPASGRAF->bind(n_klientDati->N_KLPASGRAF);
+        auto* h = new QHBoxLayout;
+        h->addWidget(grdN_KLPASGRAF, 3);
+        auto* sar = new QVBoxLayout;
+        sar->addWidget(new QLabel(QStringLiteral("Nodaļas"), pas));
+        m_grafNodalas = new QListWidget(pas);
+        m_grafNodalas->setObjectName(QStringLiteral("lbGrafNodalas"));
+        sar->addWidget(m_grafNodalas);
+        sar->addWidget(new QLabel(QStringLiteral("Struktūrvienības :"), pas));
+        m_grafStrv = new QListWidget(pas);
+        m_grafStrv->setObjectName(QStringLiteral("lbGrafStrukturv"));
+        sar->addWidget(m_grafStrv);
+        h->addLayout(sar, 1);
+        static_cast<QVBoxLayout*>(pas->layout())->addLayout(h);
+        auto* p = new QHBoxLayout;
+        const std::pair<const char*, const char*> grafPogas[] = {{"btGrafJauns", "&Jauns"},
+                                                                 {"btGrafLabot", "&Labot"},
+                                                                 {"btGrafDzest", "&Dzēst"},
+                                                                 {"btGrafKopet", "&Kopēt"}};
+        for (const auto& [v, t] : grafPogas)
+            p->addWidget(klPoga(pas, v, QString::fromUtf8(t)));
+        static_cast<QVBoxLayout*>(pas->layout())->addLayout(p);
+        auto tekosais = [] {
+            db::DataSet& g = n_klientDati->N_KLPASGRAF;
+            return g.active() && !g.isEmpty() ? g.field(u"ISN").asInt() : 0;
+        };
+        connect(findChild<QPushButton*>(QStringLiteral("btGrafJauns")), &QPushButton::clicked, this,
+                [this] { atvertGrafiku(0); });
+        connect(findChild<QPushButton*>(QStringLiteral("btGrafLabot")), &QPushButton::clicked, this,
+                [this, tekosais] {
+                    if (const int k = tekosais()) atvertGrafiku(k);
+                });
+        connect(findChild<QPushButton*>(QStringLiteral("btGrafKopet")), &QPushButton::clicked, this,
+                [this, tekosais] {
+                    if (const int k = tekosais()) atvertGrafiku(-k);
+                });
+        connect(findChild<QPushButton*>(QStringLiteral("btGrafDzest")), &QPushButton::clicked, this,
+                [this] { btDeletePasutClick(); });
+        n_klientDati->grafikaSarakstiMainiti = [this](const GrafikaSaraksti& s) {
+            m_grafNodalas->clear();
+            m_grafNodalas->addItems(s.nodalas);
+            m_grafStrv->clear();
+            m_grafStrv->addItems(s.strukturvienibas);
+        };
+    }
     pogas(pas, "btSavePasut", QStringLiteral("&Saglabāt"));
 
-    QWidget* strv = lapa("tsStrukturv", QStringLiteral("Struktūrvienības"));
-    for (const auto& [v, t] : {std::pair{"btStrvLabot", "Labot"}, std::pair{"btStrvDzest", "Dzēst"}})
-        strv->layout()->addWidget(klPoga(strv, v, QString::fromUtf8(t)));
+    strukturvLapa(lapa("tsStrukturv", QStringLiteral("Struktūrvienības")));
 
     QWidget* ftp = lauki(QStringLiteral("tsFTP"), klFtp(), lapa("tsFTP", "FTP datu apmaiņa"));
     pogas(ftp, "btSaveFTP", QStringLiteral("&Saglabāt"));
@@ -480,11 +574,36 @@ Tn_klientEdit::Tn_klientEdit(QWidget* owner) : ui::Form(owner, QStringLiteral("n
         grdAutoRekini->bind(n_klientDati->O_AUTOREKINI);
         aut->layout()->addWidget(grdAutoRekini);
     }
-    for (const auto& [v, t] : {std::pair{"btAutoJauns", "Jauns"}, std::pair{"btAutoLabot", "Labot"},
-                               std::pair{"btAutoDzest", "Dzēst"}})
-        aut->layout()->addWidget(klPoga(aut, v, QString::fromUtf8(t)));
+    {
+        auto* h = new QHBoxLayout;
+        const std::pair<const char*, const char*> autoPogas[] = {{"btAutoJauns", "Jauns"},
+                                                                 {"btAutoLabot", "Labot"},
+                                                                 {"btAutoDzest", "Dzēst"},
+                                                                 {"btSaskaitit", "Saskaitīt"}};
+        for (const auto& [v, t] : autoPogas)
+            h->addWidget(klPoga(aut, v, QString::fromUtf8(t)));
+        auto* a = new QPushButton(QStringLiteral("&Aizvērt"), aut);
+        connect(a, &QPushButton::clicked, this, [this] { reject(); });
+        h->addWidget(a);
+        static_cast<QVBoxLayout*>(aut->layout())->addLayout(h);
+        auto* skaits = new QPlainTextEdit(aut);
+        skaits->setObjectName(QStringLiteral("mmAutoSkaits"));
+        skaits->setReadOnly(true);
+        skaits->hide();
+        aut->layout()->addWidget(skaits);
+        connect(findChild<QPushButton*>(QStringLiteral("btAutoJauns")), &QPushButton::clicked, this,
+                [this] { atvertAutoRekinu(0); });
+        connect(findChild<QPushButton*>(QStringLiteral("btAutoLabot")), &QPushButton::clicked, this, [this] {
+            db::DataSet& a = n_klientDati->O_AUTOREKINI;
+            if (a.active() && !a.isEmpty()) atvertAutoRekinu(a.field(u"ISN").asInt());
+        });
+        connect(findChild<QPushButton*>(QStringLiteral("btAutoDzest")), &QPushButton::clicked, this,
+                [this] { btDzestRekClick(); });
+        connect(findChild<QPushButton*>(QStringLiteral("btSaskaitit")), &QPushButton::clicked, this,
+                [this] { btSaskaititClick(); });
+    }
 
-    lapa("tsSpecCenas", QStringLiteral("Speciālās cenas"));
+    specCenuLapa(lapa("tsSpecCenas", QStringLiteral("Speciālās cenas")));
 
     QWidget* izr = lauki(QStringLiteral("tsIzrPavIzskats"), klIzrIzskats(),
                          lapa("tsIzrPavIzskats", "Izrakstāmās pavadzīmes izskats"));
@@ -517,9 +636,14 @@ Tn_klientEdit::Tn_klientEdit(QWidget* owner) : ui::Form(owner, QStringLiteral("n
     }
     pogas(p2, "btSavePapild2", QStringLiteral("&Saglabāt"));
 
-    connect(pcKlients, &QTabWidget::currentChanged, this, [this, p2, ftp, aut](int) {
+    connect(pcKlients, &QTabWidget::currentChanged, this, [this, p2, ftp, aut, pas](int) {
         db::DataSet& ds = n_klientDati->EditN_KLIENT;
         if (!ds.active()) return;
+        if (pcKlients->currentWidget() == pas) atvertGrafikus(0);
+        if (pcKlients->currentWidget() == findChild<QWidget*>(QStringLiteral("tsStrukturv")))
+            IeladetStrukturvKoku();
+        if (pcKlients->currentWidget() == findChild<QWidget*>(QStringLiteral("tsSpecCenas")))
+            tabSpecCenasShow();
         if (pcKlients->currentWidget() == p2) {
             IeladetPapildDatuNosaukumus(n_klientDati->savienojums(), ds);
             n_klientDati->AtvertGramatosanasSarakstus();
@@ -527,9 +651,9 @@ Tn_klientEdit::Tn_klientEdit(QWidget* owner) : ui::Form(owner, QStringLiteral("n
                 if (u.atslega != QLatin1String("ISN")) piesaistit(u);
         }
         if (pcKlients->currentWidget() == aut) {
-            n_klientDati->O_AUTOREKINI.close();
-            n_klientDati->O_AUTOREKINI.setParam(QStringLiteral("ISKLIENT"), ds.field(u"ISN").asInt64());
-            n_klientDati->O_AUTOREKINI.open();
+            atvertAutoRekinus();
+            findChild<QPushButton*>(QStringLiteral("btSaskaitit"))->setText(QStringLiteral("Saskaitīt"));
+            findChild<QPlainTextEdit*>(QStringLiteral("mmAutoSkaits"))->hide();
         }
         if (pcKlients->currentWidget() == ftp) ftpNoteikumi();
     });
@@ -740,10 +864,9 @@ void Tn_klientEdit::paradit() {
     auto iesl = [this](const char* poga, bool jaa) {
         if (auto* b = findChild<QPushButton*>(QString::fromLatin1(poga))) b->setEnabled(jaa);
     };
-    for (const char* b : {"btSavePasut", "btSaveFTP", "btIzrPavIzskatsSave", "btAutoJauns", "btAutoLabot",
-                          "btAutoDzest", "btStrvDzest"})
+    for (const char* b :
+         {"btSavePasut", "btSaveFTP", "btIzrPavIzskatsSave", "btAutoJauns", "btAutoLabot", "btAutoDzest"})
         iesl(b, TiesibasLabot);
-    if (!TiesibasLabot) iesl("btStrvLabot", false);
     iesl("btSave", TiesibasLabot || (TiesibasJauns && KlientaISN <= 0));
     for (const char* b : {"btGrafJauns", "btGrafKopet", "btGrafLabot", "btGrafDzest"})
         iesl(b, TiesibasLabot && KlientaISN > 0);
@@ -788,6 +911,7 @@ void Tn_klientEdit::paradit() {
     }
     findChild<QPushButton*>(QStringLiteral("btVarAtgriezt"))
         ->setEnabled(ds.field(u"ATGR_BLOK").asString() == QLatin1String("T"));
+    IeladetStrukturvKoku();
 }
 
 void Tn_klientEdit::lietotajuAtlase(const QString& kolonna) {
@@ -933,4 +1057,141 @@ void TMaksatajs::atvertBankas() {
 
 Tn_klientEdit* CreateN_klientEdit(QWidget* owner) {
     return ui::getOrCreate(n_klientEdit, owner);
+}
+
+void Tn_klientEdit::KopetLietotajusVisaiGrupai() {
+    // the group's rows change at once, so the same right as the save is needed
+    if (!IrTiesibas(QStringLiteral("01"), 1)) {
+        ui::msg().show(TranslateLine(QStringLiteral("Tn_klientEdit"), QStringLiteral("KopetLietotajusNoTek1"),
+                                     QStringLiteral("Nav tiesību labot klientus !!!")));
+        return;
+    }
+    if (ui::msg().ask(TranslateLine(QStringLiteral("Tn_klientEdit"), QStringLiteral("KopetLietotajusNoTekQ1"),
+                                    QStringLiteral(
+                                        "Vai tiešām vēlaties kopēt lietotājus no tekošā klienta pārējiem ?")),
+                      QString(), ui::Yes | ui::No, ui::No) != ui::Yes)
+        return;
+    db::DataSet& ds = n_klientDati->EditN_KLIENT;
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    try {
+        KopetLietotajusGrupai(n_klientDati->savienojums(), ds.field(u"ISKLGRUPA").asInt(),
+                              ds.field(u"ATLAUTIELIETOTAJI").asString());
+    } catch (const std::exception& e) {
+        QApplication::restoreOverrideCursor();
+        MyErrorHandle(QStringLiteral("Tn_klientEdit::KopetLietotajusVisaiGrupai"),
+                      QString::fromUtf8(e.what()));
+        return;
+    }
+    QApplication::restoreOverrideCursor();
+}
+
+void Tn_klientEdit::KlientuDatiUzEpastu() {
+    proc::openLink(KlientaEpastaSaite(n_klientDati->EditN_KLIENT, QDateTime::currentDateTime()));
+}
+
+void Tn_klientEdit::KlientuDatiNoClipboard() {
+    db::DataSet& ds = n_klientDati->EditN_KLIENT;
+    const QString zina = KlientsNoEpastaTeksta(ds, QGuiApplication::clipboard()->text());
+    if (!zina.isEmpty()) {
+        ui::msg().show(zina);
+        return;
+    }
+    piesaistitSarakstus();
+    radioNoRindas();
+}
+
+void Tn_klientEdit::atvertGrafikus(int stavet) {
+    db::DataSet& g = n_klientDati->N_KLPASGRAF;
+    g.close();
+    g.setParam(QStringLiteral("ISKLIENT"), KlientaISN);
+    g.open();
+    if (stavet) g.locate(u"ISN", stavet);
+    if (g.isEmpty()) {
+        m_grafNodalas->clear();
+        m_grafStrv->clear();
+    }
+}
+
+void Tn_klientEdit::atvertGrafiku(int grafikaISN) {
+    Tn_klpasgrafEdit* e = ui::getOrCreate(m_grafiks, this);
+    e->GrafikaISN = grafikaISN;
+    e->KlientaISN = KlientaISN;
+    try {
+        e->Atvert();
+    } catch (const std::exception& x) {
+        MyErrorHandle(QStringLiteral("Tn_klientEdit::atvertGrafiku"), QString::fromUtf8(x.what()));
+        atvertGrafikus(0);
+        return;
+    }
+    e->showModal(this);
+    atvertGrafikus(e->GrafikaISN);
+    grdN_KLPASGRAF->setFocus();
+}
+
+void Tn_klientEdit::btDeletePasutClick() {
+    if (ui::msg().ask(TranslateLine(QStringLiteral("Tn_klientEdit"), QStringLiteral("btDeletePasutClickQ1"),
+                                    QStringLiteral("Vai tiešām vēlaties dzēst ierakstu ?")),
+                      QString(), ui::Yes | ui::No, ui::No) != ui::Yes)
+        return;
+    db::DataSet& g = n_klientDati->N_KLPASGRAF;
+    try {
+        DzestGrafiku(n_klientDati->savienojums(), g.active() && !g.isEmpty() ? g.field(u"ISN").asInt() : 0);
+    } catch (const std::exception& e) {
+        ui::msg().show(TranslateLine(QStringLiteral("n_klientEdit"), QStringLiteral("btDeletePasutClick"),
+                                     QStringLiteral("Dzēšana netiks izdarīta")) +
+                       QLatin1Char(' ') + QString::fromUtf8(e.what()));
+    }
+    atvertGrafikus(0);
+}
+
+void Tn_klientEdit::atvertAutoRekinus() {
+    db::DataSet& a = n_klientDati->O_AUTOREKINI;
+    a.close();
+    a.setParam(QStringLiteral("ISKLIENT"), n_klientDati->EditN_KLIENT.field(u"ISN").asInt64());
+    a.open();
+}
+
+void Tn_klientEdit::atvertAutoRekinu(int ierakstaISN) {
+    db::DataSet& a = n_klientDati->O_AUTOREKINI;
+    TO_AUTOREKINI_Edit* e = ui::getOrCreate(m_autoRekins, this);
+    e->IerakstaISN = ierakstaISN;
+    e->KlientaISN = n_klientDati->EditN_KLIENT.field(u"ISN").asInt();
+    e->SakumaPrece = a.active() && !a.isEmpty() ? a.field(u"ISPRECE").asInt() : 0;
+    try {
+        e->Atvert();
+    } catch (const std::exception& x) {
+        MyErrorHandle(QStringLiteral("Tn_klientEdit::atvertAutoRekinu"), QString::fromUtf8(x.what()));
+        return;
+    }
+    e->showModal(this);
+    atvertAutoRekinus();
+}
+
+void Tn_klientEdit::btDzestRekClick() {
+    db::DataSet& a = n_klientDati->O_AUTOREKINI;
+    if (!a.active() || a.isEmpty()) return;
+    if (ui::msg().ask(TranslateLine(QStringLiteral("Tn_klientEdit"), QStringLiteral("btDzestRekClickQ1"),
+                                    QStringLiteral("Vai tiešām vēlaties dzēst šo autorēķinu ?")),
+                      QString(), ui::Yes | ui::No, ui::No) != ui::Yes)
+        return;
+    try {
+        DzestAutoRekinu(n_klientDati->savienojums(), a.field(u"ISN").asInt());
+    } catch (const std::exception& e) {
+        MyErrorHandle(QStringLiteral("Tn_klientEdit::btDzestRekClick"), QString::fromUtf8(e.what()));
+    }
+    atvertAutoRekinus();
+}
+
+void Tn_klientEdit::btSaskaititClick() {
+    auto* mm = findChild<QPlainTextEdit*>(QStringLiteral("mmAutoSkaits"));
+    int kopa = 0;
+    QStringList rindas;
+    for (const LigumaSkaits& s :
+         AutoRekinuSkaits(n_klientDati->savienojums(), n_klientDati->EditN_KLIENT.field(u"ISN").asInt())) {
+        rindas << s.ligums + QStringLiteral(" = ") + QString::number(s.skaits);
+        kopa += s.skaits;
+    }
+    mm->setPlainText(rindas.join(QLatin1Char('\n')));
+    findChild<QPushButton*>(QStringLiteral("btSaskaitit"))->setText(QStringLiteral("Skaits=%1").arg(kopa));
+    mm->show();
 }

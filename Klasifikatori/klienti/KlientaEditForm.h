@@ -11,6 +11,7 @@ class QLineEdit;
 class QComboBox;
 class QWidget;
 namespace ui {
+class Tree;
 class RadioGroup;
 class FieldLink;
 class Grid;
@@ -20,7 +21,12 @@ class TMaksatajs;
 class TAgentuAtlasePieklienta;
 class TLietotajuAtlasePieKlienta;
 class TPrecuGrupuAtlasePieKlienta;
+class Tn_klpasgrafEdit;
+class TO_AUTOREKINI_Edit;
+class TN_kl_strvEdit;
+class QTreeWidgetItem;
 struct KlLauks;
+struct CenasIevade;
 
 // The client card "Klienta dati": one row of N_KLIENT over the client data module.
 class Tn_klientEdit : public ui::Form {
@@ -37,7 +43,44 @@ public:
 
     QTabWidget* pcKlients = nullptr;
     ui::Grid* grdAutoRekini = nullptr;
+    ui::Grid* grdN_KLPASGRAF = nullptr;
     void btSaveClick();
+    // Popup menu of the first tab.
+    void KopetLietotajusVisaiGrupai();
+    void KlientuDatiUzEpastu();
+    void KlientuDatiNoClipboard();
+    // Schedule buttons: the editor opens with 0 (new), the current key (edit) or minus it (copy).
+    void atvertGrafiku(int grafikaISN);
+    void btDeletePasutClick();
+    // Automatic-invoice tab: the editor opens with 0 (new) or the current line's key.
+    void atvertAutoRekinu(int ierakstaISN);
+    void btDzestRekClick();
+    void btSaskaititClick();
+    // Special and group prices tab.
+    void tabSpecCenasShow();
+    void PrIzveleClick();
+    void btPievienotClick();
+    void btPievienotGrupaiArPapildgrupuClick();
+    void btDzestSpecCenuClick();
+    void btPievienotGrupaiClick();
+    void btDzestSpecCenuNoGrupasClick();
+    void ParvietotSpecCenasUzGrupamClick();
+    void KopetCenasCitiemKlientiem(int rezims);
+    void IeladetSpecCenas();
+    void IeladetGrupuCenas();
+    int SpecCenuPrece = 0;
+    ui::Grid* grdSpecCenas = nullptr;
+    ui::Grid* grdCenasGrupas = nullptr;
+    // Structural-units tab.
+    ui::Tree* TreeView1 = nullptr;
+    void IeladetStrukturvKoku();
+    void IestatitStrukturvPogas();
+    void btJaunsStruktClick();
+    void btJaunsZemTekStruktClick();
+    void btEditStrukturClick();
+    void btDzestStruktClick();
+    void MekletStrukturv();
+    void nomestStrukturv(QTreeWidgetItem* velk, QTreeWidgetItem* merkis, bool uzAtkapi);
 
 protected:
     void created() override;
@@ -78,6 +121,17 @@ private:
     TAgentuAtlasePieklienta* m_agentuAtlase = nullptr;
     TLietotajuAtlasePieKlienta* m_lietotajuAtlase = nullptr;
     TPrecuGrupuAtlasePieKlienta* m_grupuAtlase = nullptr;
+    Tn_klpasgrafEdit* m_grafiks = nullptr;
+    TO_AUTOREKINI_Edit* m_autoRekins = nullptr;
+    void atvertAutoRekinus();
+    void specCenuLapa(QWidget* lapa);
+    void strukturvLapa(QWidget* lapa);
+    void atvertStrukturv(QTreeWidgetItem* mezgls);
+    TN_kl_strvEdit* m_strvKarte = nullptr;
+    bool cenasIevade(CenasIevade& iev);
+    QListWidget* m_grafNodalas = nullptr;
+    QListWidget* m_grafStrv = nullptr;
+    void atvertGrafikus(int stavet);
     void lietotajuAtlase(const QString& kolonna);
 };
 

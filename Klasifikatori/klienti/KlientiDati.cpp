@@ -502,3 +502,10 @@ KlientaSaglabasRezultats Tn_klientDati::Saglabat(int& klientaISN, int sakumaAgen
     if (jauns) klientaISN = int(atslega);
     return {true, {}};
 }
+
+QString SaistitoDatuZina(const QString& kluda) {
+    return TranslateLine(
+               QStringLiteral("Klasifikators"), QStringLiteral("btDeleteClick3"),
+               QStringLiteral("Dzēšana netiks izdarīta, atrasti dati saistītajās tabulās (datu bāzēs) !!!")) +
+           QLatin1Char('\n') + kluda;
+}

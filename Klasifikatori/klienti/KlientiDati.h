@@ -41,6 +41,8 @@ void IeladetPapildDatuNosaukumus(db::Connection& c, db::DataSet& klients);
 // "adrese|adrese|" ↔ lines; text after the last "|" is dropped.
 QStringList AdresuRindas(const QString& adreselist);
 QString AdresuTeksts(const QStringList& rindas);
+// The message of a delete the database refused because other rows use the row.
+QString SaistitoDatuZina(const QString& kluda);
 // Mobile numbers: line feeds and blanks go, carriage returns and commas stay.
 QString TirtMobiloTelefonu(const QString& teksts);
 

@@ -2,6 +2,7 @@
 #include "Klasifikatori/klienti/KlientaEditForm.h"
 #include "Klasifikatori/klienti/KlientiDati.h"
 #include "Klasifikatori/klienti/KlientuFiltrsForm.h"
+#include "Klasifikatori/klienti/KlientuImportsKomandas.h"
 #include "Klasifikatori/klienti/KlientuSarakstsDati.h"
 #include "Klasifikatori/klienti/PrKlientiForm.h"
 #include "common/data/Accessors.h"
@@ -172,6 +173,7 @@ Tn_klientSaraksts::Tn_klientSaraksts(QWidget* owner) : ui::Form(owner, QStringLi
     });
     turpinatIeslegts(false);
     IestatitRedzamasKolonnas();
+    PievienotKlientuImportus(this);
     TranslateForm(this);
     UzstaditFontu(this);
     IeladetGridSetup(grdKlienti);
@@ -394,11 +396,7 @@ void Tn_klientSaraksts::dzest() {
         ui::msg().show(e.message());
         return;
     } catch (const std::exception& e) {
-        ui::msg().show(
-            TranslateLine(QStringLiteral("Klasifikators"), QStringLiteral("btDeleteClick3"),
-                          QStringLiteral("Dzēšana netiks izdarīta, atrasti dati saistītajās tabulās "
-                                         "(datu bāzēs) !!!")) +
-            QLatin1Char('\n') + QString::fromUtf8(e.what()));
+        ui::msg().show(SaistitoDatuZina(QString::fromUtf8(e.what())));
         return;
     }
     AtjaunotKlientuSarakstu();

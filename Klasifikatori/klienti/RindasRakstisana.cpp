@@ -1,6 +1,12 @@
 #include "Klasifikatori/klienti/RindasRakstisana.h"
 #include "common/data/MainFormDati.h"
+#include "common/data/Operacijas.h"
 #include "common/data/Zimogi.h"
+#include "platform/db/SaveScope.h"
+#include <QDialog>
+#include <QHBoxLayout>
+#include <QPushButton>
+#include <QVBoxLayout>
 
 void SagatavotRindasDatus(db::DataSet& ds, db::Connection& c, const QString& tabula,
                           const QStringList& kolonnas) {
@@ -27,4 +33,38 @@ void ZimogotRindu(db::DataSet& ds) {
     if (ds.field(u"IEVKODS").asString().isEmpty()) ds.field(u"IEVKODS").setValue(lietotajs);
     ds.field(u"EDITDAT").setValue(tagad);
     ds.field(u"EDITKODS").setValue(lietotajs);
+}
+
+qint64 SaglabatRinduArZurnalu(db::DataSet& ds, const QString& tabula, const QString& numurs) {
+    db::SaveScope save(*ds.connection());
+    qint64 isn = 0;
+    if (ds.state() == db::DataSet::State::Insert) {
+        ds.post();
+        isn = ds.field(u"ISN").asInt64();
+        InsertOperacijaIB(QStringLiteral("J"), numurs, tabula, QDate::currentDate(), int(isn), QString());
+    } else {
+        isn = ds.field(u"ISN").asInt64();
+        InsertOperacijaIB(QStringLiteral("L"), numurs, tabula, QDate::currentDate(), int(isn), QString(),
+                          [&ds](const QString& k) -> std::optional<db::Value> {
+                              if (!ds.hasField(k)) return std::nullopt;
+                              return ds.field(k).value();
+                          });
+        ds.post();
+    }
+    save.commit();
+    return isn;
+}
+
+std::pair<QPushButton*, QPushButton*> KartesPogas(QDialog* karte, QVBoxLayout* v, const QString& saglabat,
+                                                  const char* saglabatVards, const QString& aizvert,
+                                                  const char* aizvertVards) {
+    auto* h = new QHBoxLayout;
+    auto* sv = new QPushButton(saglabat, karte);
+    sv->setObjectName(QLatin1String(saglabatVards));
+    auto* av = new QPushButton(aizvert, karte);
+    av->setObjectName(QLatin1String(aizvertVards));
+    h->addWidget(sv);
+    h->addWidget(av);
+    v->addLayout(h);
+    return {sv, av};
 }

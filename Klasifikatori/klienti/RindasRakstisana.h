@@ -8,3 +8,14 @@ void SagatavotRindasDatus(db::DataSet& ds, db::Connection& c, const QString& tab
                           const QStringList& kolonnas);
 // The save stamps: IEVDAT (when it holds no date) and IEVKODS (when empty) once; EDITDAT and EDITKODS always.
 void ZimogotRindu(db::DataSet& ds);
+// Posts the edited row with its operation-log row, whole or not at all: after an insert "J" with the
+// key the database gave, before an update "L" with the changed columns. Returns the row's key.
+qint64 SaglabatRinduArZurnalu(db::DataSet& ds, const QString& tabula, const QString& numurs);
+
+class QDialog;
+class QPushButton;
+class QVBoxLayout;
+// The "save" and "close" buttons under a card, in one row.
+std::pair<QPushButton*, QPushButton*> KartesPogas(QDialog* karte, QVBoxLayout* v, const QString& saglabat,
+                                                  const char* saglabatVards, const QString& aizvert,
+                                                  const char* aizvertVards);

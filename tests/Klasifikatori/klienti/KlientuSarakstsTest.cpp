@@ -361,8 +361,7 @@ TEST_F(KlientuSaraksts, KolonnuIzveleTaustiniUnKomandas) {
     EXPECT_FALSE(turpinat->isEnabled());
     EXPECT_FALSE(poga("spTurpinMekl")->isEnabled());
 
-    // the import menu shows once a command is in it; the command ends by rebuilding the list
-    EXPECT_FALSE(saraksts->mnDatuImportsEksports->menuAction()->isVisible());
+    // a command ends by rebuilding the list
     QAction* imports = saraksts->PievienotKomandu(saraksts->mnDatuImportsEksports, "Imports", [this] {
         klients("Importēts");
         commit();

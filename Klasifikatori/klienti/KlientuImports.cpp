@@ -1,0 +1,427 @@
+#include "Klasifikatori/klienti/KlientuImports.h"
+#include "common/data/MainFormDati.h"
+#include "common/data/Valodas.h"
+#include "platform/core/Error.h"
+#include "platform/db/Condition.h"
+#include "platform/db/DbError.h"
+#include "platform/db/Query.h"
+#include "platform/db/SaveScope.h"
+#include "platform/office/SheetReader.h"
+#include <QDate>
+#include <QFile>
+#include <optional>
+
+namespace {
+
+QString kiTeksts(const QVariant& v) {
+    if (!v.isValid() || v.isNull()) return {};
+    if (v.typeId() == QMetaType::Double) {
+        const double d = v.toDouble();
+        if (d == qint64(d) && qAbs(d) < 1e15) return QString::number(qint64(d));
+        return QString::number(d, 'g', 15);
+    }
+    if (v.typeId() == QMetaType::QDate) return v.toDate().toString(QStringLiteral("dd.MM.yyyy"));
+    if (v.typeId() == QMetaType::QDateTime)
+        return v.toDateTime().toString(QStringLiteral("dd.MM.yyyy HH:mm:ss"));
+    if (v.typeId() == QMetaType::Bool) return v.toBool() ? QStringLiteral("T") : QStringLiteral("F");
+    return v.toString();
+}
+
+qint64 kiAtslega(db::Connection& c, db::Transaction& tr, const QString& sql, const db::Params& p) {
+    db::Query q(c, sql, &tr);
+    q.setParams(p);
+    q.open();
+    return q.eof() ? 0 : q.field(0).asInt64();
+}
+
+// The key of the row that `sel` finds, inserting it by `ievietot` when missing (in the import's own
+// transaction, so a row given up goes with it).
+qint64 kiAtrastVaiIevietot(db::Connection& c, db::Transaction& tr, const QString& sel,
+                           const QString& ievietot, const db::Params& p) {
+    if (const qint64 k = kiAtslega(c, tr, sel, p)) return k;
+    db::Query q(c, ievietot + QStringLiteral(" RETURNING ISN"), &tr);
+    q.setParams(p);
+    q.exec();
+    return q.field(0).asInt64();
+}
+
+qint64 kiBanka(db::Connection& c, db::Transaction& tr, const QString& nosaukums, const QString& kods) {
+    return kiAtrastVaiIevietot(c, tr,
+                               QStringLiteral("SELECT FIRST 1 ISN FROM N_BANKA WHERE GNOS=:G AND KODS=:K"),
+                               QStringLiteral("INSERT INTO N_BANKA (GNOS, KODS) VALUES (:G, :K)"),
+                               {{"G", nosaukums.left(60)}, {"K", kods.left(30)}});
+}
+
+// Commits every 500 rows counted from 2 for the header, as the import always did.
+class KiPartijas {
+public:
+    explicit KiPartijas(db::Transaction& tr) : m_tr(tr) { m_save.emplace(tr); }
+    void rinda() {
+        if (++m_skaits % 500 == 0) {
+            m_save->commit();
+            m_save.emplace(m_tr);
+        }
+    }
+    void beigas() { m_save->commit(); }
+
+private:
+    db::Transaction& m_tr;
+    std::optional<db::SaveScope> m_save;
+    int m_skaits = 2;
+};
+
+office::SheetTable kiLapa(const QString& fails) {
+    office::SheetTable t;
+    QString kl;
+    if (!office::SheetReader::readSheet(fails, QString(), t, &kl)) throw core::Error(kl);
+    return t;
+}
+
+} // namespace
+
+int KlientiNoTabulas(db::Connection& c, const office::SheetTable& t, int rezims,
+                     const ImportaRindasKluda& kluda) {
+    const db::ColumnList kolonnas = db::ColumnList::ofTable(c, QStringLiteral("N_KLIENT"));
+    // the key is given by the database and the stamps by the user who imports
+    static const QStringList neraksta = {"ISN", "IEVDAT", "IEVKODS", "EDITDAT", "EDITKODS"};
+    db::Transaction tr(c);
+    tr.start();
+    KiPartijas partijas(tr);
+    const QString lietotajs = MainFormDati->LietotajaVards;
+    int nepievienoti = 0;
+    for (const QVector<QVariant>& r : t.rows) {
+        if (r.isEmpty() || kiTeksts(r.value(0)).isEmpty()) break;
+        QStringList nos;
+        std::vector<db::Value> vert;
+        QString vards, regnr, isn, nezinama;
+        for (int i = 0; i < t.fieldNames.size(); ++i) {
+            const QString k = t.fieldNames.at(i).trimmed().toUpper();
+            QString v = kiTeksts(r.value(i));
+            v.replace(QLatin1Char('\''), QLatin1Char(' ')).replace(QLatin1Char('"'), QLatin1Char(' '));
+            if (k == QLatin1String("GNOS")) vards = v;
+            if ((k == QLatin1String("ISKLGRUPA") || k == QLatin1String("ISLICENC") ||
+                 k == QLatin1String("ISBANKA") || k == QLatin1String("ISKLAGENTS")) &&
+                v == QLatin1String("0"))
+                v.clear();
+            if (k == QLatin1String("ISN")) {
+                isn = v.trimmed();
+                continue;
+            }
+            if (k == QLatin1String("REGNR")) regnr = v = v.trimmed().left(15);
+            if (k == QLatin1String("PVNKODS")) v = v.trimmed().left(15);
+            QString kol = k;
+            if (k == QLatin1String("ISKLGRUPA") && rezims == 1 && !v.isEmpty())
+                v = QString::number(kiAtrastVaiIevietot(
+                    c, tr, QStringLiteral("SELECT FIRST 1 ISN FROM N_KLGRUP WHERE GNOS=:G"),
+                    QStringLiteral("INSERT INTO N_KLGRUP (ISPARENT, GNOS) VALUES (0, :G)"), {{"G", v}}));
+            if (k == QLatin1String("ISBANKA_KODS") && i + 1 < t.fieldNames.size() &&
+                t.fieldNames.at(i + 1).trimmed().toUpper() == QLatin1String("ISBANKA")) {
+                kol = QStringLiteral("ISBANKA");
+                if (!v.isEmpty()) {
+                    QString banka = kiTeksts(r.value(i + 1));
+                    banka.replace(QLatin1Char('\''), QLatin1Char(' '))
+                        .replace(QLatin1Char('"'), QLatin1Char(' '));
+                    v = QString::number(kiBanka(c, tr, banka, v));
+                }
+                ++i;
+            }
+            if (k == QLatin1String("ISKLAGENTS") && rezims == 1 && !v.isEmpty())
+                v = QString::number(kiAtrastVaiIevietot(
+                    c, tr, QStringLiteral("SELECT FIRST 1 ISN FROM N_AGENTS WHERE GNOS=:G"),
+                    QStringLiteral("INSERT INTO N_AGENTS (GNOS) VALUES (:G)"), {{"G", v}}));
+            if (v.isEmpty() || neraksta.contains(kol)) continue;
+            if (!kolonnas.contains(kol)) {
+                nezinama = kol;
+                continue;
+            }
+            if (nos.contains(kol)) continue;
+            nos << kol;
+            vert.emplace_back(v);
+        }
+        auto zina = [&](bool jauns, const QString& db) {
+            const QString teksts = jauns ? QStringLiteral("Neizdevās pievienot klientu : ")
+                                         : QStringLiteral("Neizdevās pievienot : ");
+            kluda(TranslateLine(QStringLiteral("Tn_klprec"), QStringLiteral("ImportsnoXLSfaila2ClickM2"),
+                                teksts) +
+                  vards + QLatin1Char('\n') + db);
+            ++nepievienoti;
+        };
+        // mode 2 with no key matches no client
+        const qint64 atrasts =
+            rezims == 1 ? kiAtslega(c, tr, QStringLiteral("SELECT FIRST 1 ISN FROM N_KLIENT WHERE REGNR=:R"),
+                                    {{"R", regnr}})
+                        : (isn.toLongLong() > 0
+                               ? kiAtslega(c, tr, QStringLiteral("SELECT ISN FROM N_KLIENT WHERE ISN=:I"),
+                                           {{"I", isn.toLongLong()}})
+                               : 0);
+        if (!nezinama.isEmpty()) {
+            zina(atrasts == 0, QStringLiteral("Nezināma kolonna: ") + nezinama);
+        } else if (atrasts) {
+            const QString atslega = rezims == 1 ? regnr : isn;
+            if (!nos.isEmpty() && !atslega.isEmpty()) {
+                QStringList set;
+                for (const QString& n : nos)
+                    set << n + QStringLiteral("=:") + n;
+                db::Query q(c,
+                            QStringLiteral("UPDATE N_KLIENT SET %1, EDITDAT=:ZD, EDITKODS=:ZK WHERE %2")
+                                .arg(set.join(QLatin1Char(',')),
+                                     rezims == 1 ? QStringLiteral("REGNR=:ZA") : QStringLiteral("ISN=:ZA")),
+                            &tr);
+                for (size_t j = 0; j < vert.size(); ++j)
+                    q.setParam(nos.at(int(j)), vert[j]);
+                q.setParam(u"ZD", QDateTime::currentDateTime());
+                q.setParam(u"ZK", lietotajs);
+                q.setParam(u"ZA", rezims == 1 ? db::Value(atslega) : db::Value(atslega.toLongLong()));
+                try {
+                    q.exec();
+                } catch (const db::Error& e) {
+                    zina(false, QString::fromUtf8(e.what()));
+                }
+            }
+        } else if (!nos.isEmpty()) {
+            QStringList n = nos;
+            if (!n.contains(QLatin1String("ISKLGRUPA"))) {
+                n << QStringLiteral("ISKLGRUPA");
+                vert.emplace_back(1);
+            }
+            if (!n.contains(QLatin1String("SPECPVNLIKME"))) {
+                n << QStringLiteral("SPECPVNLIKME");
+                vert.emplace_back(-1);
+            }
+            QStringList p;
+            for (const QString& x : n)
+                p << QLatin1Char(':') + x;
+            db::Query q(c,
+                        QStringLiteral(
+                            "INSERT INTO N_KLIENT (%1, IEVDAT, IEVKODS, EDITDAT, EDITKODS) VALUES (%2, :ZD, "
+                            ":ZK, :ZD, :ZK)")
+                            .arg(n.join(QLatin1Char(',')), p.join(QLatin1Char(','))),
+                        &tr);
+            for (int j = 0; j < n.size(); ++j)
+                q.setParam(n.at(j), vert[size_t(j)]);
+            q.setParam(u"ZD", QDateTime::currentDateTime());
+            q.setParam(u"ZK", lietotajs);
+            try {
+                q.exec();
+            } catch (const db::Error& e) {
+                zina(true, QString::fromUtf8(e.what()));
+            }
+        }
+        partijas.rinda();
+    }
+    partijas.beigas();
+    return nepievienoti;
+}
+
+int KlientiNoXLS(db::Connection& c, const QString& fails, int rezims, const ImportaRindasKluda& kluda) {
+    return KlientiNoTabulas(c, kiLapa(fails), rezims, kluda);
+}
+
+int StrukturvienibasNoTabulas(db::Connection& c, const office::SheetTable& t, int rezims,
+                              const ImportaRindasKluda& kluda) {
+    const db::ColumnList kolonnas = db::ColumnList::ofTable(c, QStringLiteral("N_KL_STRV"));
+    static const QStringList neraksta = {"ISN", "IEVDAT", "IEVKODS", "EDITDAT", "EDITKODS"};
+    db::Transaction tr(c);
+    tr.start();
+    KiPartijas partijas(tr);
+    int nepievienoti = 0;
+    for (const QVector<QVariant>& r : t.rows) {
+        if (r.isEmpty() || kiTeksts(r.value(0)).isEmpty()) break;
+        QStringList nos;
+        std::vector<db::Value> vert;
+        QString vards, nezinama;
+        qint64 isn = 0, klients = 0;
+        bool nezinamsKlients = false;
+        for (int i = 0; i < t.fieldNames.size(); ++i) {
+            QString k = t.fieldNames.at(i).trimmed().toUpper();
+            QString v = kiTeksts(r.value(i));
+            v.replace(QStringLiteral("''"), QStringLiteral("\""))
+                .replace(QLatin1Char('\''), QLatin1Char('"'));
+            if (k == QLatin1String("ISN")) isn = qMax<qint64>(0, v.trimmed().toLongLong());
+            if (k == QLatin1String("REGNR")) {
+                k = QStringLiteral("ISKLIENT");
+                klients = kiAtslega(c, tr, QStringLiteral("SELECT FIRST 1 ISN FROM N_KLIENT WHERE REGNR=:R"),
+                                    {{"R", v}});
+                nezinamsKlients = klients == 0;
+                if (!klients) klients = 1;
+                v = QString::number(klients);
+            }
+            if (k == QLatin1String("GNOS")) vards = v;
+            if (v.isEmpty() || neraksta.contains(k)) continue;
+            if (!kolonnas.contains(k)) {
+                nezinama = k;
+                continue;
+            }
+            if (nos.contains(k)) continue;
+            nos << k;
+            vert.emplace_back(v);
+        }
+        const qint64 atrasts =
+            rezims == 1
+                ? kiAtslega(c, tr,
+                            QStringLiteral("SELECT FIRST 1 ISN FROM N_KL_STRV WHERE ISKLIENT=:K AND GNOS=:G"),
+                            {{"K", klients}, {"G", vards}})
+                : (isn > 0 ? kiAtslega(c, tr, QStringLiteral("SELECT ISN FROM N_KL_STRV WHERE ISN=:I"),
+                                       {{"I", isn}})
+                           : 0);
+        // an unknown registration number never moves a unit to the default client
+        if (rezims == 2 && nezinamsKlients) {
+            const int i = int(nos.indexOf(QStringLiteral("ISKLIENT")));
+            if (i >= 0) {
+                nos.removeAt(i);
+                vert.erase(vert.begin() + i);
+            }
+        }
+        QString sql;
+        if (atrasts) {
+            if (!nos.isEmpty() && (rezims == 1 ? !vards.isEmpty() && klients > 1 : isn > 0)) {
+                QStringList set;
+                for (const QString& n : nos)
+                    set << n + QStringLiteral("=:") + n;
+                sql = QStringLiteral("UPDATE N_KL_STRV SET %1 WHERE %2")
+                          .arg(set.join(QLatin1Char(',')), rezims == 1
+                                                               ? QStringLiteral("ISKLIENT=:ZK AND GNOS=:ZG")
+                                                               : QStringLiteral("ISN=:ZI"));
+            }
+        } else if (!nos.isEmpty() && klients > 1) {
+            QStringList p;
+            for (const QString& x : nos)
+                p << QLatin1Char(':') + x;
+            sql = QStringLiteral("INSERT INTO N_KL_STRV (%1) VALUES (%2)")
+                      .arg(nos.join(QLatin1Char(',')), p.join(QLatin1Char(',')));
+        }
+        auto zina = [&](const QString& db) {
+            kluda(TranslateLine(QStringLiteral("Tn_klprec"), QStringLiteral("ImportsnoXLSfaila2ClickM2"),
+                                QStringLiteral("Neizdevās pievienot !!!")) +
+                  QLatin1Char('\n') + db);
+            ++nepievienoti;
+        };
+        if (!nezinama.isEmpty() && !sql.isEmpty()) {
+            zina(QStringLiteral("Nezināma kolonna: ") + nezinama);
+        } else if (!sql.isEmpty()) {
+            db::Query q(c, sql, &tr);
+            for (int j = 0; j < nos.size(); ++j)
+                q.setParam(nos.at(j), vert[size_t(j)]);
+            if (sql.contains(QLatin1String(":ZK"))) {
+                q.setParam(u"ZK", klients);
+                q.setParam(u"ZG", vards);
+            }
+            if (sql.contains(QLatin1String(":ZI"))) q.setParam(u"ZI", isn);
+            try {
+                q.exec();
+            } catch (const db::Error& e) {
+                zina(QString::fromUtf8(e.what()));
+            }
+        }
+        partijas.rinda();
+    }
+    partijas.beigas();
+    return nepievienoti;
+}
+
+int StrukturvienibasNoXLS(db::Connection& c, const QString& fails, int rezims,
+                          const ImportaRindasKluda& kluda) {
+    return StrukturvienibasNoTabulas(c, kiLapa(fails), rezims, kluda);
+}
+
+void KlientuKontiNoXLS(db::Connection& c, const QString& fails) {
+    const office::SheetTable t = kiLapa(fails);
+    const int iKods = t.fieldIndex(QStringLiteral("IDKODS")), iKonts = t.fieldIndex(QStringLiteral("KONTS")),
+              iBKods = t.fieldIndex(QStringLiteral("ISBANKA_KODS")),
+              iBanka = t.fieldIndex(QStringLiteral("ISBANKA"));
+    for (const auto& [i, n] : {std::pair{iKods, "IDKODS"}, std::pair{iKonts, "KONTS"},
+                               std::pair{iBKods, "ISBANKA_KODS"}, std::pair{iBanka, "ISBANKA"}})
+        if (i < 0) throw core::Error(QStringLiteral("Failā nav kolonnas %1").arg(QLatin1String(n)));
+    db::Transaction tr(c);
+    tr.start();
+    db::SaveScope save(tr);
+    for (const QVector<QVariant>& r : t.rows) {
+        const QString kods = kiTeksts(r.value(iKods));
+        if (kods.isEmpty()) break;
+        db::Query q(c, QStringLiteral("SELECT FIRST 1 ISN, KONTS, PAPILDKONTI FROM N_KLIENT WHERE IDKODS=:K"),
+                    &tr);
+        q.setParam(u"K", kods);
+        q.open();
+        if (q.eof()) continue;
+        const qint64 klients = q.field(0).asInt64();
+        const QString konts = q.field(1).asString();
+        const QString papild = q.field(2).asString();
+        q.close();
+        const QString jauns = kiTeksts(r.value(iKonts));
+        if (jauns.isEmpty() || konts == jauns) continue;
+        // whole entries "|bank:account|", not any text that happens to contain the account
+        bool ir = false;
+        for (const QString& ieraksts : papild.split(QLatin1Char('|'), Qt::SkipEmptyParts))
+            if (ieraksts.section(QLatin1Char(':'), 1) == jauns) ir = true;
+        if (ir) continue;
+        const qint64 banka = kiBanka(c, tr, kiTeksts(r.value(iBanka)), kiTeksts(r.value(iBKods)));
+        db::Query u(c, &tr);
+        if (konts.isEmpty()) {
+            u.setSql(QStringLiteral("UPDATE N_KLIENT SET KONTS=:V, ISBANKA=:B WHERE ISN=:I"));
+            u.setParam(u"V", jauns);
+            u.setParam(u"B", banka);
+        } else {
+            u.setSql(QStringLiteral("UPDATE N_KLIENT SET PAPILDKONTI=:V WHERE ISN=:I"));
+            u.setParam(u"V", papild + QStringLiteral("|%1:%2|").arg(banka).arg(jauns));
+        }
+        u.setParam(u"I", klients);
+        u.exec();
+    }
+    save.commit();
+}
+
+void KlientiNoOmnivaCSV(db::Connection& c, const QString& fails) {
+    QFile f(fails);
+    if (!f.open(QIODevice::ReadOnly)) throw core::Error(QStringLiteral("Nevar atvērt failu %1").arg(fails));
+    const QStringList rindas = QString::fromUtf8(f.readAll()).split(QLatin1Char('\n'));
+    db::Transaction tr(c);
+    tr.start();
+    db::SaveScope save(tr);
+    const QString lietotajs = MainFormDati->LietotajaVards.left(20);
+    for (int i = 1; i < rindas.size(); ++i) {
+        QString rinda = rindas.at(i);
+        if (rinda.endsWith(QLatin1Char('\r'))) rinda.chop(1);
+        const QString vards = rinda.section(QLatin1Char(','), 0, 0).trimmed();
+        // an empty name would overwrite every client without one
+        if (vards.isEmpty()) continue;
+        const QString telefons = rinda.section(QLatin1Char(','), 3, 3);
+        QString adrese = rinda.section(QLatin1Char('"'), 1, 1);
+        QString indekss;
+        qint64 terminals = 1;
+        const qsizetype p = qMax(adrese.lastIndexOf(QLatin1Char(',')), adrese.lastIndexOf(QLatin1Char(' ')));
+        if (p >= 0) {
+            const QString zetons = adrese.mid(p + 1);
+            // the separator is a comma and a blank: the address keeps everything before both
+            adrese = adrese.left(p);
+            if (adrese.endsWith(QLatin1Char(',')) || adrese.endsWith(QLatin1Char(' '))) adrese.chop(1);
+            terminals = kiAtslega(c, tr, QStringLiteral("SELECT FIRST 1 ISN FROM N_MASINA WHERE KODS=:K"),
+                                  {{"K", zetons}});
+            if (!terminals) {
+                terminals = 1;
+                indekss = zetons;
+            }
+        }
+        const db::Params par{{"G", vards.left(250)},  {"M", telefons.left(200)},
+                             {"A", adrese.left(250)}, {"P", indekss.left(10)},
+                             {"T", terminals},        {"D", QDateTime::currentDateTime()},
+                             {"U", lietotajs}};
+        db::Query u(
+            c,
+            QStringLiteral("UPDATE N_KLIENT SET MOBTELEFONS=:M, ISKLGRUPA=1, PIEGADAT='F', PIRCEJS='T', "
+                           "ADRESE=:A, PASTINDEKS=:P, ISMASINA=:T, SPECPVNLIKME=-1, EDITDAT=:D, EDITKODS=:U "
+                           "WHERE GNOS=:G"),
+            &tr);
+        u.setParams(par);
+        u.exec();
+        if (u.rowsAffected() > 0) continue;
+        db::Query n(
+            c,
+            QStringLiteral("INSERT INTO N_KLIENT (GNOS, MOBTELEFONS, ISKLGRUPA, PIEGADAT, PIRCEJS, ADRESE, "
+                           "PASTINDEKS, ISMASINA, SPECPVNLIKME, EDITDAT, IEVDAT, EDITKODS, IEVKODS) VALUES "
+                           "(:G, :M, 1, 'F', 'T', :A, :P, :T, -1, :D, :D, :U, :U)"),
+            &tr);
+        n.setParams(par);
+        n.exec();
+    }
+    save.commit();
+}

@@ -1,0 +1,36 @@
+#pragma once
+#include "platform/db/Connection.h"
+#include <QString>
+#include <functional>
+
+namespace office {
+struct SheetTable;
+}
+
+// Client imports from files. Each runs in its own transaction: the spreadsheet imports commit
+// every 500 rows, the others once at the end; an error that ends an import undoes its rows not
+// yet committed. Errors that end an import are thrown (core::Error / db::Error).
+
+// A row that could not be written: the message to report; the import goes on.
+using ImportaRindasKluda = std::function<void(const QString& zina)>;
+
+// Clients from a sheet whose header names N_KLIENT columns; mode 1 matches rows by REGNR, mode 2
+// by ISN. ISN and the save stamps never come from the sheet. Returns the rows not written.
+int KlientiNoTabulas(db::Connection& c, const office::SheetTable& t, int rezims,
+                     const ImportaRindasKluda& kluda);
+int KlientiNoXLS(db::Connection& c, const QString& fails, int rezims, const ImportaRindasKluda& kluda);
+
+// Structural units from a sheet whose header names N_KL_STRV columns (REGNR names the client);
+// mode 1 matches by client and name, mode 2 by ISN. Returns the rows not written.
+int StrukturvienibasNoTabulas(db::Connection& c, const office::SheetTable& t, int rezims,
+                              const ImportaRindasKluda& kluda);
+int StrukturvienibasNoXLS(db::Connection& c, const QString& fails, int rezims,
+                          const ImportaRindasKluda& kluda);
+
+// Bank accounts by client code (IDKODS, KONTS, ISBANKA_KODS, ISBANKA): the main account when the
+// client has none, else an extra account; an account the client already has changes nothing.
+void KlientuKontiNoXLS(db::Connection& c, const QString& fails);
+
+// Clients of the parcel service's CSV file (UTF-8, a header line), by name, each linked to its
+// parcel terminal when the address ends in a terminal code.
+void KlientiNoOmnivaCSV(db::Connection& c, const QString& fails);

@@ -1,0 +1,114 @@
+#include "Klasifikatori/klienti/KlientuImportsKomandas.h"
+#include "Klasifikatori/klienti/KlientuEksports.h"
+#include "Klasifikatori/klienti/KlientuImports.h"
+#include "Klasifikatori/klienti/KlientuSarakstsForm.h"
+#include "common/data/Kludas.h"
+#include "common/data/MainFormDati.h"
+#include "common/data/Tiesibas.h"
+#include "common/data/Valodas.h"
+#include "platform/ui/FileDialogs.h"
+#include "platform/ui/Messages.h"
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QMenu>
+
+namespace {
+
+// Imports add clients, so they need the right "Jauns klients" needs.
+bool kkVarImportet() {
+    if (IrTiesibas(QStringLiteral("01"), 2)) return true;
+    ui::msg().show(QStringLiteral("Nav tiesību pievienot klientus !!!"));
+    return false;
+}
+
+void kkKlienti(int rezims) {
+    if (!kkVarImportet()) return;
+    const QString f = ui::files().openFile(QStringLiteral("Kur atrodas Klientu EXCEL fails ?"),
+                                           QStringLiteral("XLS faili (*.XLSX *.xlsx *.XLS *.xls)"));
+    if (f.isEmpty()) return;
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    int nepievienoti = 0;
+    try {
+        nepievienoti = KlientiNoXLS(*MainFormDati->ZOVADE_DB, f, rezims, [](const QString& z) {
+            MyErrorHandle(QStringLiteral("Tn_klientSaraksts::KlientiNoXLS"), z);
+        });
+    } catch (const std::exception& e) {
+        QApplication::restoreOverrideCursor();
+        MyErrorHandle(QStringLiteral("Tn_klientSaraksts::KlientiNoXLS"), QString::fromUtf8(e.what()));
+        return;
+    }
+    QApplication::restoreOverrideCursor();
+    if (nepievienoti > 0)
+        ui::msg().show(TranslateLine(QStringLiteral("n_klprec"), QStringLiteral("ImportsNoXLSX2"),
+                                     QStringLiteral("Nepievienoti:")) +
+                       QLatin1Char(' ') + QString::number(nepievienoti));
+    ui::msg().show(TranslateLine(QStringLiteral("Parcenosana"), QStringLiteral("Imports1"),
+                                 QStringLiteral("Imports pabeigts !!!")));
+}
+
+void kkIzpildit(const char* tags, const QString& virsraksts, const QString& filtrs,
+                const std::function<void(const QString&)>& darbs) {
+    if (!kkVarImportet()) return;
+    const QString f = ui::files().openFile(virsraksts, filtrs);
+    if (f.isEmpty()) return;
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    try {
+        darbs(f);
+    } catch (const std::exception& e) {
+        QApplication::restoreOverrideCursor();
+        MyErrorHandle(QLatin1String(tags), QString::fromUtf8(e.what()));
+        return;
+    }
+    QApplication::restoreOverrideCursor();
+}
+
+// The file goes under its fixed name into the folder of the file picked.
+void kkEksports(const QString& virsraksts, const QString& filtrs, const char* atslega, const QString& zina,
+                QString (*darbs)(db::Connection&, const QString&)) {
+    const QString f = ui::files().openFile(virsraksts, filtrs);
+    if (f.isEmpty()) return;
+    const QString cels = darbs(*MainFormDati->ZOVADE_DB, QFileInfo(f).absolutePath());
+    // a failed writer has shown its error; no "done" then
+    if (cels.isEmpty()) return;
+    ui::msg().show(TranslateLine(QStringLiteral("n_klientSaraksts"), QLatin1String(atslega), zina) +
+                   QLatin1Char(' ') + QDir::toNativeSeparators(cels));
+}
+
+} // namespace
+
+void PievienotKlientuImportus(Tn_klientSaraksts* s) {
+    QMenu* m = s->mnDatuImportsEksports;
+    s->PievienotKomandu(m, QStringLiteral("Klientu imports no XLS faila - atpazīšana pēc reģistrācijas Nr."),
+                        [] { kkKlienti(1); })
+        ->setObjectName(QStringLiteral("miKlientiNoXLSRegNr"));
+    s->PievienotKomandu(m, QStringLiteral("Klientu imports no XLS faila - atpazīšana pēc iekšējā koda (ISN)"),
+                        [] { kkKlienti(2); })
+        ->setObjectName(QStringLiteral("miKlientiNoXLSIsn"));
+    s->PievienotKomandu(
+         m, QStringLiteral("Klientu banku imports no XLSX faila - atpazīšana pēc klientu koda"),
+         [] {
+             kkIzpildit("Tn_klientSaraksts::KlientuBankasNoXLS",
+                        QStringLiteral("Kur atrodas Klientu EXCEL fails ?"),
+                        QStringLiteral("XLSX faili (*.XLSX *.xlsx)"),
+                        [](const QString& f) { KlientuKontiNoXLS(*MainFormDati->ZOVADE_DB, f); });
+         })
+        ->setObjectName(QStringLiteral("miKlientuBankasNoXLS"));
+    s->PievienotKomandu(m, QStringLiteral("Klientu imports no Omniva CSV faila"), [] {
+         kkIzpildit("Tn_klientSaraksts::KlientiNoOmnivaCSV", QStringLiteral("Kur novietots CSV fails ?"),
+                    QStringLiteral("CSV faili (*.CSV *.csv)"),
+                    [](const QString& f) { KlientiNoOmnivaCSV(*MainFormDati->ZOVADE_DB, f); });
+     })->setObjectName(QStringLiteral("miKlientiNoOmnivaCSV"));
+    s->PievienotKomandu(m, QStringLiteral("Klientu eksports XLS failā"), [] {
+         kkEksports(QStringLiteral("Kur novietot Klienti.XLS failu ?"),
+                    QStringLiteral("XLS faili (*.XLS *.xls)"), "KlientueksportsXLSfail1Click",
+                    QStringLiteral("Klientu datu eksporta fails izveidots :"), &KlientiUzXLS);
+     })->setObjectName(QStringLiteral("miKlientiUzXLS"));
+    s->PievienotKomandu(m, QStringLiteral("Klientu struktūrvienību eksports XLSX failā"), [] {
+         kkEksports(QStringLiteral("Kur novietot KlientuStrukturvienibas.XLSX failu ?"),
+                    QStringLiteral("XLSX faili (*.XLSX *.xlsx)"), "StrukturvImports1",
+                    QStringLiteral("Klientu struktūrvienību datu eksporta fails izveidots :"),
+                    &StrukturvienibasUzXLSX);
+     })->setObjectName(QStringLiteral("miStrukturvUzXLSX"));
+}

@@ -1,0 +1,308 @@
+#include "Klasifikatori/klienti/KlientaEditForm.h"
+#include "Klasifikatori/klienti/KlientiDati.h"
+#include "Klasifikatori/klienti/SpecCenasDati.h"
+#include "common/data/Accessors.h"
+#include "common/data/Kludas.h"
+#include "common/data/Valodas.h"
+#include "platform/db/Sql.h"
+#include "platform/ui/Grid.h"
+#include "platform/ui/Messages.h"
+#include "platform/ui/RadioGroup.h"
+#include <QAction>
+#include <QApplication>
+#include <QDateEdit>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+
+QPushButton* scPoga(QWidget* lapa, const char* vards, const char* teksts) {
+    auto* b = new QPushButton(QString::fromUtf8(teksts), lapa);
+    b->setObjectName(QLatin1String(vards));
+    return b;
+}
+
+const QDate scBeigas(2030, 12, 31);
+
+} // namespace
+
+void Tn_klientEdit::specCenuLapa(QWidget* lapa) {
+    auto* v = static_cast<QVBoxLayout*>(lapa->layout());
+    auto* h1 = new QHBoxLayout;
+    auto* izv = scPoga(lapa, "btPrIzvele", "&Zovade nosaukums");
+    auto* nos = new QLineEdit(lapa);
+    nos->setObjectName(QStringLiteral("shPrecNos"));
+    nos->setReadOnly(true);
+    h1->addWidget(izv);
+    h1->addWidget(nos, 1);
+    v->addLayout(h1);
+    auto* h2 = new QHBoxLayout;
+    auto* veids = new ui::RadioGroup(lapa, QStringLiteral("rdCenaAtlaide"), QString(),
+                                     {"Cena", "Atlaides %", "Pārdošanas cenas Nr"});
+    veids->setItemIndex(0);
+    h2->addWidget(veids);
+    auto* summa = new QLineEdit(lapa);
+    summa->setObjectName(QStringLiteral("shCenaAtlaide"));
+    h2->addWidget(summa);
+    h2->addWidget(new QLabel(QStringLiteral("Darbības periods :"), lapa));
+    for (const char* d : {"dtSpecCenaNO", "dtSpecCenaLIDZ"}) {
+        auto* e = new QDateEdit(lapa);
+        e->setObjectName(QLatin1String(d));
+        e->setCalendarPopup(true);
+        e->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
+        e->setMinimumDate(QDate(1900, 1, 1));
+        e->setMaximumDate(QDate(3000, 12, 31));
+        h2->addWidget(e);
+    }
+    h2->addWidget(new QLabel(QStringLiteral("Valūta"), lapa));
+    auto* valuta = new QLineEdit(lapa);
+    valuta->setObjectName(QStringLiteral("edValuta"));
+    valuta->setMaxLength(3);
+    connect(valuta, &QLineEdit::textEdited, valuta, [valuta](const QString& t) {
+        const int poz = valuta->cursorPosition();
+        valuta->setText(t.toUpper());
+        valuta->setCursorPosition(poz);
+    });
+    h2->addWidget(valuta);
+    v->addLayout(h2);
+    auto* h3 = new QHBoxLayout;
+    const std::pair<const char*, const char*> pogas[] = {
+        {"btPievienot", "Pievienot preču atlaidi/cenu"},
+        {"btPievienotGrupaiArPapildgrupu", "Piev. spec cenu/atlaidi visas zovade ar šo papildus grupu"},
+        {"btPievienotGrupai", "Pievienot grupu atlaidi/cenu"},
+        {"btDzestSpecCenu", "Dzēst spec. cenu/atlaidi no precēm"},
+        {"btDzestSpecCenuNoGrupas", "Dzēst spec. cenu/atlaidi no grupām"}};
+    for (const auto& [n, t] : pogas)
+        h3->addWidget(scPoga(lapa, n, t));
+    v->addLayout(h3);
+    grdCenasGrupas = new ui::Grid(lapa, QStringLiteral("grdCenasGrupas"));
+    grdCenasGrupas->setColumns({{"PRGRUPA", "Preču grupa"},
+                                {"CENA_1", "Cena/ Cenas Nr"},
+                                {"ATLAIDE", "Atlaide"},
+                                {"FlagText", "Apraksts"},
+                                {"DAT_NO", "Dat.No"},
+                                {"DAT_LIDZ", "Dat.Līdz"},
+                                {"VALUTA", "Valūta"}});
+    grdCenasGrupas->bind(n_klientDati->O_CENASPRGRUPAS);
+    grdSpecCenas = new ui::Grid(lapa, QStringLiteral("grdSpecCenas"));
+    grdSpecCenas->setColumns({{"ARTIKULS", "Artikuls"},
+                              {"PRECE", "Prece"},
+                              {"CENA_1", "Cena/ Cenas Nr"},
+                              {"ATLAIDE", "Atlaide"},
+                              {"FlagText", "Apraksts"},
+                              {"DAT_NO", "Dat.No"},
+                              {"DAT_LIDZ", "Dat.Līdz"},
+                              {"VALUTA", "Valūta"}});
+    grdSpecCenas->bind(n_klientDati->SpecCenas);
+    for (ui::Grid* g : {grdCenasGrupas, grdSpecCenas}) {
+        g->setMultiMark(true);
+        v->addWidget(g);
+    }
+    auto* kads = new QLabel(lapa);
+    kads->setObjectName(QStringLiteral("shKadsKlients"));
+    kads->hide();
+    v->addWidget(kads);
+
+    lapa->setContextMenuPolicy(Qt::ActionsContextMenu);
+    auto darbiba = [this, lapa](const char* vards, const char* teksts, std::function<void()> f) {
+        auto* a = new QAction(QString::fromUtf8(teksts), lapa);
+        a->setObjectName(QLatin1String(vards));
+        if (f)
+            connect(a, &QAction::triggered, this, f);
+        else
+            a->setEnabled(false);
+        lapa->addAction(a);
+    };
+    darbiba("miSpecVirsraksts", "--------------- KOPĒT CENU/ATLAIDI NO ZOVADE ------------------", {});
+    darbiba("miKopetSpecGrupai", "Pārējiem klientu grupas klientiem",
+            [this] { KopetCenasCitiemKlientiem(1); });
+    darbiba("miKopetSpecRegNr", "Pārējiem klientiem ar šādu reģistrācijas Nr",
+            [this] { KopetCenasCitiemKlientiem(2); });
+    darbiba("miGrupuVirsraksts", "---------------- KOPĒT CENU/ATLAIDI NO PREČU GRUPAS ------------", {});
+    darbiba("miKopetGrupasGrupai", "Pārējiem klientu grupas klientiem",
+            [this] { KopetCenasCitiemKlientiem(3); });
+    darbiba("miKopetGrupasRegNr", "Pārējiem klientiem ar šādu reģistrācijas Nr",
+            [this] { KopetCenasCitiemKlientiem(4); });
+    darbiba("miParvietotUzGrupam", "Pārvietot visas spec cenas uz preču grupu cenām",
+            [this] { ParvietotSpecCenasUzGrupamClick(); });
+    darbiba("miIezimetVisas", "Iezīmēt visas preču spec cenas", [this] { grdSpecCenas->markAll(); });
+
+    connect(izv, &QPushButton::clicked, this, [this] { PrIzveleClick(); });
+    const std::pair<const char*, void (Tn_klientEdit::*)()> darbibas[] = {
+        {"btPievienot", &Tn_klientEdit::btPievienotClick},
+        {"btPievienotGrupaiArPapildgrupu", &Tn_klientEdit::btPievienotGrupaiArPapildgrupuClick},
+        {"btPievienotGrupai", &Tn_klientEdit::btPievienotGrupaiClick},
+        {"btDzestSpecCenu", &Tn_klientEdit::btDzestSpecCenuClick},
+        {"btDzestSpecCenuNoGrupas", &Tn_klientEdit::btDzestSpecCenuNoGrupasClick}};
+    for (const auto& [n, f] : darbibas)
+        connect(findChild<QPushButton*>(QLatin1String(n)), &QPushButton::clicked, this,
+                [this, f] { (this->*f)(); });
+}
+
+void Tn_klientEdit::tabSpecCenasShow() {
+    findChild<QDateEdit*>(QStringLiteral("dtSpecCenaNO"))->setDate(QDate::currentDate());
+    findChild<QDateEdit*>(QStringLiteral("dtSpecCenaLIDZ"))->setDate(scBeigas);
+    IeladetSpecCenas();
+    IeladetGrupuCenas();
+    // adds, deletes, copies and moves need the special-price edit right
+    for (const char* b : {"btPievienot", "btPievienotGrupaiArPapildgrupu", "btPievienotGrupai",
+                          "btDzestSpecCenu", "btDzestSpecCenuNoGrupas"})
+        findChild<QPushButton*>(QLatin1String(b))->setEnabled(TiesibasSpecCenas);
+    for (const char* a : {"miKopetSpecGrupai", "miKopetSpecRegNr", "miKopetGrupasGrupai",
+                          "miKopetGrupasRegNr", "miParvietotUzGrupam"})
+        findChild<QAction*>(QLatin1String(a))->setEnabled(TiesibasSpecCenas);
+}
+
+namespace {
+// The lists start again with no goods chosen and no amount.
+void scAtvertSarakstu(Tn_klientEdit* k, db::DataSet& s) {
+    k->SpecCenuPrece = 0;
+    k->findChild<QLineEdit*>(QStringLiteral("shPrecNos"))->clear();
+    k->findChild<QLineEdit*>(QStringLiteral("shCenaAtlaide"))->clear();
+    s.close();
+    s.setParam(QStringLiteral("ISKLIENT"), n_klientDati->EditN_KLIENT.field(u"ISN").asInt64());
+    s.open();
+}
+} // namespace
+
+void Tn_klientEdit::IeladetSpecCenas() {
+    scAtvertSarakstu(this, n_klientDati->SpecCenas);
+}
+
+void Tn_klientEdit::IeladetGrupuCenas() {
+    scAtvertSarakstu(this, n_klientDati->O_CENASPRGRUPAS);
+}
+
+void Tn_klientEdit::PrIzveleClick() {
+    SpecCenuPrece = PickKey(Window::n_klprec, this, SpecCenuPrece);
+    findChild<QLineEdit*>(QStringLiteral("shPrecNos"))
+        ->setText(SpecCenuPrece
+                      ? db::scalar<QString>(n_klientDati->savienojums(),
+                                            QStringLiteral("SELECT GNOS FROM N_KLPREC WHERE ISN=:I"),
+                                            {{"I", SpecCenuPrece}})
+                      : QString());
+    findChild<QDateEdit*>(QStringLiteral("dtSpecCenaNO"))->setDate(QDate::currentDate());
+    findChild<QDateEdit*>(QStringLiteral("dtSpecCenaLIDZ"))->setDate(scBeigas);
+}
+
+bool Tn_klientEdit::cenasIevade(CenasIevade& iev) {
+    const QString kluda = CenasIevadesKluda(
+        SpecCenuPrece, findChild<QLineEdit*>(QStringLiteral("shCenaAtlaide"))->text(), iev.summa);
+    if (!kluda.isEmpty()) {
+        ui::msg().show(kluda);
+        return false;
+    }
+    iev.prece = SpecCenuPrece;
+    iev.klients = n_klientDati->EditN_KLIENT.field(u"ISN").asInt();
+    iev.valuta = findChild<QLineEdit*>(QStringLiteral("edValuta"))->text();
+    iev.no = findChild<QDateEdit*>(QStringLiteral("dtSpecCenaNO"))->date();
+    iev.lidz = findChild<QDateEdit*>(QStringLiteral("dtSpecCenaLIDZ"))->date();
+    iev.veids = qMax(findChild<ui::RadioGroup*>(QStringLiteral("rdCenaAtlaide"))->itemIndex(), 0);
+    return true;
+}
+
+namespace {
+// Runs a write of the tab; a failure is reported and leaves nothing of it.
+bool scIzpildit(const char* kur, const std::function<void()>& f) {
+    try {
+        f();
+        return true;
+    } catch (const std::exception& e) {
+        MyErrorHandle(QStringLiteral("Tn_klientEdit::") + QLatin1String(kur), QString::fromUtf8(e.what()));
+        return false;
+    }
+}
+} // namespace
+
+void Tn_klientEdit::btPievienotClick() {
+    CenasIevade iev;
+    if (!cenasIevade(iev)) return;
+    scIzpildit("btPievienotClick", [&] { PievienotSpecCenu(n_klientDati->savienojums(), iev); });
+    IeladetSpecCenas();
+}
+
+void Tn_klientEdit::btPievienotGrupaiArPapildgrupuClick() {
+    CenasIevade iev;
+    if (!cenasIevade(iev)) return;
+    scIzpildit("btPievienotGrupaiArPapildgrupuClick",
+               [&] { PievienotSpecCenuPapildgrupai(n_klientDati->savienojums(), iev); });
+    IeladetSpecCenas();
+}
+
+namespace {
+std::vector<qint64> scIzveletie(ui::Grid* g) {
+    std::vector<qint64> k = g->markedKeys();
+    db::DataSet* ds = g->dataSet();
+    if (ds && ds->active() && !ds->isEmpty()) {
+        const qint64 t = ds->field(u"ISN").asInt64();
+        if (std::find(k.begin(), k.end(), t) == k.end()) k.push_back(t);
+    }
+    return k;
+}
+} // namespace
+
+void Tn_klientEdit::btDzestSpecCenuClick() {
+    const std::vector<qint64> k = scIzveletie(grdSpecCenas);
+    scIzpildit("btDzestSpecCenuClick", [&] { DzestSpecCenas(n_klientDati->savienojums(), k); });
+    IeladetSpecCenas();
+}
+
+void Tn_klientEdit::btPievienotGrupaiClick() {
+    CenasIevade iev;
+    if (!cenasIevade(iev)) return;
+    scIzpildit("btPievienotGrupaiClick", [&] { PievienotGrupasCenu(n_klientDati->savienojums(), iev); });
+    IeladetGrupuCenas();
+}
+
+void Tn_klientEdit::btDzestSpecCenuNoGrupasClick() {
+    const std::vector<qint64> k = scIzveletie(grdCenasGrupas);
+    scIzpildit("btDzestSpecCenuNoGrupasClick", [&] { DzestGrupasCenas(n_klientDati->savienojums(), k); });
+    IeladetGrupuCenas();
+}
+
+void Tn_klientEdit::ParvietotSpecCenasUzGrupamClick() {
+    if (ui::msg().ask(
+            TranslateLine(QStringLiteral("Tn_klientEdit"), QStringLiteral("ParvSpecCenasUzGrupamQ1"),
+                          QStringLiteral("Vai tiešām vēlaties pārvietot visas spec cenas uz grupu cenām ?")),
+            QString(), ui::Yes | ui::No, ui::No) != ui::Yes)
+        return;
+    scIzpildit("ParvietotSpecCenasUzGrupam", [&] {
+        ParvietotSpecCenasUzGrupam(n_klientDati->savienojums(),
+                                   n_klientDati->EditN_KLIENT.field(u"ISN").asInt());
+    });
+    IeladetSpecCenas();
+    IeladetGrupuCenas();
+}
+
+void Tn_klientEdit::KopetCenasCitiemKlientiem(int rezims) {
+    const bool grupai = rezims == 1 || rezims == 3;
+    if (ui::msg().ask(
+            grupai ? QStringLiteral("Vai tiešām vēlaties pārējiem grupas klientiem nokopēt šīs speciālās "
+                                    "cenas ? ")
+                   : QStringLiteral("Vai tiešām vēlaties pārējiem klientiem ar šādu reģ.nr nokopēt šīs "
+                                    "speciālās cenas ? "),
+            QString(), ui::Yes | ui::No, ui::No) != ui::Yes)
+        return;
+    const bool dzest =
+        ui::msg().ask(TranslateLine(QStringLiteral("Tn_klientEdit"), QStringLiteral("KopetSpecCenasQ1"),
+                                    QStringLiteral("Vai dzēst iepriekš savadītās klienta speciālās "
+                                                   "cenas ?")),
+                      QString(), ui::Yes | ui::No, ui::No) == ui::Yes;
+    db::DataSet& ds = n_klientDati->EditN_KLIENT;
+    auto* kads = findChild<QLabel*>(QStringLiteral("shKadsKlients"));
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    kads->show();
+    scIzpildit("KopetCenasCitiemKlientiem", [&] {
+        ::KopetCenasCitiemKlientiem(n_klientDati->savienojums(), rezims, ds.field(u"ISN").asInt(),
+                                    ds.field(u"ISKLGRUPA").asInt(), ds.field(u"REGNR").asString(), dzest,
+                                    [kads](const QString& t) {
+                                        kads->setText(t);
+                                        kads->repaint();
+                                    });
+    });
+    kads->hide();
+    QApplication::restoreOverrideCursor();
+}
