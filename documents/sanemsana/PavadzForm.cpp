@@ -10,6 +10,8 @@
 #include "common/data/Valodas.h"
 #include "common/logi/Izskats.h"
 #include "common/logi/TulkotLogu.h"
+#include "documents/atlase/AtlaseAtskForm.h"
+#include "documents/atlase/KolonnuLogi.h"
 #include "documents/sanemsana/PavadzFiltrsForm.h"
 #include "platform/core/NumberFormat.h"
 #include "platform/core/Rounding.h"
@@ -255,12 +257,7 @@ To_pavadz::To_pavadz(QWidget* owner) : ui::Form(owner, QStringLiteral("o_pavadz"
     if (!DrikstJaunu || !IrTiesibas(QStringLiteral("00"), 2))
         Komandas->action(QStringLiteral("SadalitPa1"))->setEnabled(false);
 
-    if (SanemsanasDialoguPieeja().atlase) m_atlase = SanemsanasDialoguPieeja().atlase(this);
-    if (!m_atlase) {
-        m_savaAtlase = std::make_unique<TAtlasesRezultati>();
-        m_savaAtlase->IestatitLietotajaNodalas(MainFormDati->LietotajaNodalas);
-        m_atlase = m_savaAtlase.get();
-    }
+    m_atlase = RaditAtlaseAtsk(this);
     m_filtrs = new To_pavadzFiltrs(this, m_atlase);
     m_meklet = new To_pavadzMeklet(this);
     o_pavadzDati = m_dati.get();
@@ -1034,17 +1031,25 @@ void To_pavadz::PrIzveleClick() {
     DAUDZUMS->setFocus();
 }
 
+TAtlasesRezultati* To_pavadz::Atlase() const {
+    return m_atlase;
+}
+
+void To_pavadz::kolonnuIzvele(ui::Grid* rezgis, const QString& vertiba) {
+    TBrowFieldSel* s = RaditBrowFieldSel(this);
+    s->Atslega = QStringLiteral("\\PavadzOrder");
+    s->Vertiba = vertiba;
+    s->Rezgis = rezgis;
+    s->Izvele(this);
+}
+
 void To_pavadz::btHeadGridSetupClick() {
-    if (!SanemsanasDialoguPieeja().kolonnas) return;
-    SanemsanasDialoguPieeja().kolonnas(this, grdO_PAVADZ, QStringLiteral("\\PavadzOrder"),
-                                       QStringLiteral("SelLaukiO_PAVADZ"));
+    kolonnuIzvele(grdO_PAVADZ, QStringLiteral("SelLaukiO_PAVADZ"));
     kolonnuRedzamiba();
 }
 
 void To_pavadz::btDetailGridSetupClick() {
-    if (!SanemsanasDialoguPieeja().kolonnas) return;
-    SanemsanasDialoguPieeja().kolonnas(this, grdO_PRECE, QStringLiteral("\\PavadzOrder"),
-                                       QStringLiteral("SelLaukiO_PRECE"));
+    kolonnuIzvele(grdO_PRECE, QStringLiteral("SelLaukiO_PRECE"));
     kolonnuRedzamiba();
 }
 

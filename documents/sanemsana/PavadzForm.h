@@ -17,6 +17,7 @@ class QPushButton;
 class QTabWidget;
 class To_pavadzFiltrs;
 class To_pavadzMeklet;
+class TAtlaseAtsk;
 class TAtlasesRezultati;
 namespace ui {
 class Actions;
@@ -121,7 +122,7 @@ public:
 
     To_pavadzFiltrs* Filtrs() const { return m_filtrs; }
     To_pavadzMeklet* Meklet() const { return m_meklet; }
-    TAtlasesRezultati* Atlase() const { return m_atlase; }
+    TAtlasesRezultati* Atlase() const;
 
 protected:
     void created() override;
@@ -135,6 +136,7 @@ private:
     void lasitRegistru();
     void rakstitRegistru();
     void kolonnuRedzamiba();
+    void kolonnuIzvele(ui::Grid* rezgis, const QString& vertiba);
     void treknieVirsraksti(ui::Grid* g, const QStringList& lauki);
     bool galvaRedige() const;
     bool nosutita() const;
@@ -146,8 +148,7 @@ private:
     std::unique_ptr<To_pavadzDati> m_dati;
     To_pavadzFiltrs* m_filtrs = nullptr;
     To_pavadzMeklet* m_meklet = nullptr;
-    TAtlasesRezultati* m_atlase = nullptr;
-    std::unique_ptr<TAtlasesRezultati> m_savaAtlase; // without the dialog: the filter's choices alone
+    TAtlaseAtsk* m_atlase = nullptr;
     bool m_veidots = false;
     QHash<QString, QStringList> m_trekni;
     QString m_klientaRegNr;
