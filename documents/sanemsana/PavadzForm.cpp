@@ -13,6 +13,7 @@
 #include "documents/atlase/AtlaseAtskForm.h"
 #include "documents/atlase/KolonnuLogi.h"
 #include "documents/sanemsana/PavadzFiltrsForm.h"
+#include "documents/sanemsana/RindasAritmetika.h"
 #include "platform/core/NumberFormat.h"
 #include "platform/core/Rounding.h"
 #include "platform/db/DbError.h"
@@ -463,6 +464,24 @@ void To_pavadz::veidotLogu() {
     rindasPanelis->addWidget(chkShAtlikums, 4, 0);
     rindasPanelis->addWidget(shAtlikums, 4, 1);
     rindasPanelis->addWidget(shSpecCena, 4, 2);
+    shRealPiec = new QLabel(QStringLiteral("000.000"), tabPreces);
+    shRealPiec->setObjectName(QStringLiteral("shRealPiec"));
+    rindasPanelis->addWidget(shRealPiec, 4, 3);
+    connect(DAUDZUMS, &QLineEdit::editingFinished, this, [this] { DAUDZUMSExit(); });
+    for (QLineEdit* e : {CENA, ATLAIDE})
+        connect(e, &QLineEdit::editingFinished, this, [this] {
+            RaditSummuBezPvn();
+            RaditSummuArPvn();
+        });
+    connect(shSumBezPvn, &QLineEdit::editingFinished, this, [this] { shSumBezPvnExit(); });
+    connect(shSumArPvn, &QLineEdit::editingFinished, this, [this] { shSumArPvnExit(); });
+    for (QLineEdit* e : {shSumBezPvn, shSumArPvn}) {
+        connect(e, &QLineEdit::textChanged, this, [this] { SummaMainita = true; });
+        e->installEventFilter(this);
+    }
+    connect(chCenaValuta, &QLineEdit::editingFinished, this, [this] { chCenaValutaExit(); });
+    connect(shPiecenoj, &QLineEdit::editingFinished, this, [this] { shPiecenojExit(); });
+    connect(EdPardCena, &QLineEdit::editingFinished, this, [this] { RaditRealoPiecenojumu(); });
     auto* apaksa = new QHBoxLayout;
     pr->addLayout(apaksa);
     apaksa->addWidget(new QLabel(QStringLiteral("Ātrā meklēšana"), tabPreces));
@@ -476,6 +495,7 @@ void To_pavadz::veidotLogu() {
     apaksa->addWidget(new QLabel(QStringLiteral("Nosūtītais daudz."), tabPreces));
     NOSUT_DAUDZ = pvEdit(tabPreces, "NOSUT_DAUDZ");
     ui::FieldLink::bind(NOSUT_DAUDZ, r, QStringLiteral("NOSUT_DAUDZ"));
+    connect(NOSUT_DAUDZ, &QLineEdit::editingFinished, this, [this] { DAUDZUMSExit(); });
     apaksa->addWidget(NOSUT_DAUDZ);
     auto* summas = new QHBoxLayout;
     pr->addLayout(summas);
@@ -650,6 +670,7 @@ void To_pavadz::activated() {
 }
 
 bool To_pavadz::eventFilter(QObject* o, QEvent* e) {
+    if (e->type() == QEvent::FocusIn && (o == shSumBezPvn || o == shSumArPvn)) SummaMainita = false;
     if (e->type() == QEvent::KeyPress) {
         const int k = static_cast<QKeyEvent*>(e)->key();
         if (k == Qt::Key_Return || k == Qt::Key_Enter) {
@@ -851,11 +872,8 @@ void To_pavadz::RindaPaskrulleta() {
         edPardVal->clear();
         chCenaValuta->setText(
             CenaValutaTeksts(r.field(u"CENA").asDouble(), r.field(u"VAL_KURSS").asDouble()));
-        const double p = r.field(u"CENA").asDouble() * (1 + r.field(u"ATLAIDE").asDouble() / 100);
-        const double d = r.field(u"DAUDZUMS").asDouble();
-        shSumBezPvn->setText(core::format(u"%.2f", {core::roundMoney(p * d)}));
-        shSumArPvn->setText(
-            core::format(u"%.2f", {core::roundMoney(p * d * (1 + r.field(u"NODOKLIS").asDouble() / 100))}));
+        RaditSummuBezPvn();
+        RaditSummuArPvn();
     } catch (const core::Error& e) {
         MyErrorHandle(QStringLiteral("To_pavadzDati::O_PRECEAfterScroll"),
                       TranslateLine(QStringLiteral("To_pavadzDati"), QStringLiteral("O_PRECEAfterScrollM1"),
@@ -864,6 +882,103 @@ void To_pavadz::RindaPaskrulleta() {
                           TranslateLine(QStringLiteral("TPasutijumi"), QStringLiteral("ImportsNoCSV_M3"),
                                         QStringLiteral("Paziņojums:")) +
                           QLatin1Char(' ') + e.message());
+    }
+}
+
+// ---- line price arithmetic
+
+namespace {
+sanemsana::LinijasVertibas pvLinija(db::DataSet& r) {
+    return {r.field(u"DAUDZUMS").asDouble(), r.field(u"CENA").asDouble(), r.field(u"ATLAIDE").asDouble(),
+            r.field(u"NODOKLIS").asDouble()};
+}
+
+double pvPrecesPvn(db::DataSet& r) {
+    return GetNotUseFloat(QStringLiteral("N_KLPREC"), r.field(u"ISPRECE").asInt(),
+                          QStringLiteral("NODOKLIS"));
+}
+} // namespace
+
+void To_pavadz::RaditSummuBezPvn() {
+    db::DataSet& r = m_dati->O_PRECE;
+    if (!r.active()) return;
+    shSumBezPvn->setText(
+        sanemsana::SummasTeksts(sanemsana::SummaBezPvn(pvLinija(r)), core::decimalSeparator()));
+}
+
+void To_pavadz::RaditSummuArPvn() {
+    db::DataSet& r = m_dati->O_PRECE;
+    if (!r.active()) return;
+    shSumArPvn->setText(
+        sanemsana::SummasTeksts(sanemsana::SummaArPvn(pvLinija(r)), core::decimalSeparator()));
+    RaditRealoPiecenojumu();
+}
+
+void To_pavadz::RaditRealoPiecenojumu() {
+    shRealPiec->setText(QStringLiteral("000.000"));
+    db::DataSet& r = m_dati->O_PRECE;
+    if (!r.active()) return;
+    try {
+        shRealPiec->setText(
+            sanemsana::RealaPiecenojumaTeksts(r.field(u"CENA").asDouble(), r.field(u"ATLAIDE").asDouble(),
+                                              r.field(u"PARD_CENA").asDouble(), pvPrecesPvn(r)));
+    } catch (const core::Error&) {
+        // the label is a hint: it stays at zero
+    }
+}
+
+void To_pavadz::DAUDZUMSExit() {
+    RaditSummuBezPvn();
+    RaditSummuArPvn();
+}
+
+void To_pavadz::shSumBezPvnExit() {
+    db::DataSet& r = m_dati->O_PRECE;
+    if (!r.active() || r.field(u"DAUDZUMS").asDouble() == 0 || !SummaMainita) return;
+    try {
+        if (r.editing())
+            if (const auto c = sanemsana::CenaNoSummasBezPvn(shSumBezPvn->text(), pvLinija(r)))
+                r.field(u"CENA").setValue(*c);
+    } catch (const core::Error& e) {
+        ui::msg().show(e.message(), {}, ui::Icon::Error);
+    }
+    RaditSummuArPvn();
+}
+
+void To_pavadz::shSumArPvnExit() {
+    db::DataSet& r = m_dati->O_PRECE;
+    if (!r.active() || r.field(u"DAUDZUMS").asDouble() == 0 || !SummaMainita) return;
+    try {
+        if (r.editing())
+            if (const auto c = sanemsana::CenaNoSummasArPvn(shSumArPvn->text(), pvLinija(r)))
+                r.field(u"CENA").setValue(*c);
+    } catch (const core::Error& e) {
+        ui::msg().show(e.message(), {}, ui::Icon::Error);
+    }
+    RaditSummuArPvn();
+}
+
+void To_pavadz::chCenaValutaExit() {
+    db::DataSet& r = m_dati->O_PRECE;
+    if (!r.active() || !r.editing()) return;
+    const double kurss = r.field(u"VAL_KURSS").asDouble();
+    const QString valuta = r.field(u"VALUTA").asString();
+    if (kurss == 0 || kurss == 1 || valuta.isEmpty()) return;
+    if (const auto c = sanemsana::CenaNoValutas(chCenaValuta->text(), kurss, valuta))
+        r.field(u"CENA").setValue(*c);
+    RaditSummuBezPvn();
+}
+
+void To_pavadz::shPiecenojExit() {
+    db::DataSet& r = m_dati->O_PRECE;
+    if (!r.active() || !r.editing()) return;
+    try {
+        if (const auto c = sanemsana::PardCenaNoPiecenojuma(shPiecenoj->text(), r.field(u"CENA").asDouble(),
+                                                            r.field(u"ATLAIDE").asDouble(), pvPrecesPvn(r),
+                                                            PardCenuZimjuSkaits))
+            r.field(u"PARD_CENA").setValue(*c);
+    } catch (const core::Error&) {
+        // a markup that cannot be worked out leaves the sale price as it was
     }
 }
 
@@ -911,7 +1026,7 @@ void To_pavadz::IestatitRinduPogas() {
     btSanemNoSaraksts->setEnabled(false);
     shSpecCena->hide();
     const bool nav = !nosutita();
-    const db::DataSet& r = m_dati->O_PRECE;
+    db::DataSet& r = m_dati->O_PRECE;
     if (r.editing()) {
         // line entry and its save are connected by their own work
         btSanemNoSaraksts->setEnabled(false);

@@ -72,6 +72,9 @@ public:
               *edPardVal = nullptr, *shSumBezPvn = nullptr, *shSumArPvn = nullptr, *shAtlikums = nullptr,
               *shAtrArtikuls = nullptr, *sh3DVieta = nullptr, *NOSUT_DAUDZ = nullptr;
     QCheckBox* chkShAtlikums = nullptr;
+    QLabel* shRealPiec = nullptr;
+    // a sum was typed since its field was entered: only then its exit works the price back
+    bool SummaMainita = false;
     QLabel *shSpecCena = nullptr, *shBezPVN = nullptr, *shPVN = nullptr, *shKopa = nullptr,
            *shPardBezPVN = nullptr, *shPardArPVN = nullptr, *shValutBezPVN = nullptr, *shValutArPVN = nullptr;
     QMenuBar* OperacijasMenu = nullptr;
@@ -113,6 +116,15 @@ public:
     void BtNodalaClick();
     void PiegadatajaDati();
     void DAT_SANEMExit();
+    // line price arithmetic
+    void RaditSummuBezPvn();
+    void RaditSummuArPvn();
+    void RaditRealoPiecenojumu();
+    void DAUDZUMSExit();
+    void shSumBezPvnExit();
+    void shSumArPvnExit();
+    void chCenaValutaExit();
+    void shPiecenojExit();
 
     // Bold titles of the grids now.
     QStringList TreknieVirsraksti(const ui::Grid* g) const;
