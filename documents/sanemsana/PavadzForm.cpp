@@ -14,6 +14,7 @@
 #include "documents/atlase/KolonnuLogi.h"
 #include "documents/sanemsana/PavadzFiltrsForm.h"
 #include "documents/sanemsana/RindasAritmetika.h"
+#include "documents/sanemsana/RindasKontrole.h"
 #include "platform/core/NumberFormat.h"
 #include "platform/core/Rounding.h"
 #include "platform/db/DbError.h"
@@ -1297,6 +1298,30 @@ int To_pavadz::MakePavadzKontrole() {
     paradit(k.forma, k.atslega, k.teksts);
     fokuss(k.fokuss);
     return -k.nr;
+}
+
+int To_pavadz::ParbauditZovadeRindu() {
+    db::DataSet& r = m_dati->O_PRECE;
+    db::DataSet& g = m_dati->O_PAVADZ;
+    RindasKontrolesDati d;
+    d.prece = r.field(u"ISPRECE").asInt();
+    d.daudzums = r.field(u"DAUDZUMS").asDouble();
+    d.rinduPavadzISN = RinduPavadzISN;
+    d.sanemDatums = g.field(u"DAT_SANEM").asDate();
+    d.nodala = g.field(u"ISNODALA").asInt();
+    d.klients = g.field(u"ISKLIENT").asInt();
+    d.tikaiAkceptetie = MainFormDati->SANPIESAISTPIEGAD;
+    const PavadzKluda k = RindasKontrole(m_dati->conn(), d);
+    if (k.nr == 0 || k.nr > 2)
+        if (r.editing() && r.field(u"ATLAIDE").isNull()) r.field(u"ATLAIDE").setValue(0);
+    if (k.nr != 0) {
+        paradit(k.forma, k.atslega, k.teksts);
+        fokuss(k.fokuss);
+        return -1;
+    }
+    // the key comes from the insert itself
+    if (r.state() == db::DataSet::State::Insert) r.field(u"ISPAVADZ").setValue(RinduPavadzISN);
+    return 1;
 }
 
 void To_pavadz::BtSaveClick() {

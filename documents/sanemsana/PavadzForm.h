@@ -109,6 +109,8 @@ public:
     void BtSaveClick();
     void BtDeleteClick();
     int MakePavadzKontrole();
+    // goods line: 1 when the line may be saved, -1 when not (the user was told why)
+    int ParbauditZovadeRindu();
     // supplier, agent, department
     void ShIdKodsExit();
     void BtPiegadatajsClick();
