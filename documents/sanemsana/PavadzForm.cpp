@@ -15,6 +15,7 @@
 #include "documents/sanemsana/PavadzFiltrsForm.h"
 #include "documents/sanemsana/RindasAritmetika.h"
 #include "documents/sanemsana/RindasKontrole.h"
+#include "documents/sanemsana/RindasSaglabasana.h"
 #include "platform/core/NumberFormat.h"
 #include "platform/core/Rounding.h"
 #include "platform/db/DbError.h"
@@ -525,6 +526,10 @@ void To_pavadz::veidotLogu() {
     connect(BtNew, &QPushButton::clicked, this, [this] { BtNewClick(); });
     connect(BtEdit, &QPushButton::clicked, this, [this] { BtEditClick(); });
     connect(BtSave, &QPushButton::clicked, this, [this] { BtSaveClick(); });
+    connect(BtNewPR, &QPushButton::clicked, this, [this] { BtNewPRClick(); });
+    connect(BtEditPR, &QPushButton::clicked, this, [this] { BtEditPRClick(); });
+    connect(BtSavePR, &QPushButton::clicked, this, [this] { BtSavePRClick(); });
+    connect(BtDeletePR, &QPushButton::clicked, this, [this] { BtDeletePRClick(); });
     connect(BtDelete, &QPushButton::clicked, this, [this] { BtDeleteClick(); });
     connect(btClose, &QPushButton::clicked, this, [this] { close(); });
     connect(btFiltrs, &QPushButton::clicked, this, [this] { btFiltrsClick(); });
@@ -1029,11 +1034,10 @@ void To_pavadz::IestatitRinduPogas() {
     const bool nav = !nosutita();
     db::DataSet& r = m_dati->O_PRECE;
     if (r.editing()) {
-        // line entry and its save are connected by their own work
         btSanemNoSaraksts->setEnabled(false);
         for (QPushButton* b : {BtNewPR, BtEditPR, BtDeletePR})
             b->setEnabled(false);
-        BtSavePR->setEnabled(false);
+        BtSavePR->setEnabled(true);
         EdArtikuls->setEnabled(true);
         if (NelabotIepCenu) {
             for (QWidget* w : std::initializer_list<QWidget*>{shSumBezPvn, shSumArPvn, CENA})
@@ -1050,14 +1054,15 @@ void To_pavadz::IestatitRinduPogas() {
         if (NelabotAtlaidi) ATLAIDE->setEnabled(false);
     } else {
         const bool a = DrikstJaunu && nav;
-        BtNewPR->setEnabled(false); // line entry is connected by its own work
+        const bool irRindas = r.active() && !r.isEmpty();
+        BtNewPR->setEnabled(a && RinduPavadzISN != 0);
         for (const char* k : {"NoMirdex", "NoMirdexGrupejot", "NoCSVPapCenas", "NoTXTIMEI", "SadalitPa1",
                               "ParrekinatMainaKursu", "ParrekinatNemainaKursu", "SertifSaraksts",
                               "IepCenasNoCSV", "ParrekinatNoPrecem", "NoPasutijumiem"})
             pvIeslegt(Komandas->action(QString::fromLatin1(k)), a);
-        BtEditPR->setEnabled(false);
+        BtEditPR->setEnabled(DrikstLabot && nav && irRindas);
         PieskIzm->setEnabled(false);
-        BtDeletePR->setEnabled(false);
+        BtDeletePR->setEnabled(DrikstDzest && nav && irRindas);
         for (QWidget* w :
              std::initializer_list<QWidget*>{EdArtikuls, shSumBezPvn, shSumArPvn, BtSavePR, chCenaValuta})
             w->setEnabled(false);
@@ -1322,6 +1327,151 @@ int To_pavadz::ParbauditZovadeRindu() {
     // the key comes from the insert itself
     if (r.state() == db::DataSet::State::Insert) r.field(u"ISPAVADZ").setValue(RinduPavadzISN);
     return 1;
+}
+
+// ---- goods lines: new, edit, save, delete
+
+namespace {
+RindasGalva pvRindasGalva(db::DataSet& g) {
+    RindasGalva rg;
+    rg.nodala = g.field(u"ISNODALA").asInt();
+    rg.klients = g.field(u"ISKLIENT").asInt();
+    rg.sanem = g.field(u"DAT_SANEM").asDate();
+    rg.nelegaliz = g.field(u"NELEGALIZ").asString();
+    rg.nrPavadz = g.field(u"NR_PAVADZ").asString();
+    return rg;
+}
+
+bool pvBloketa(db::DataSet& g) {
+    return g.field(u"PZ_BLOK").asString().trimmed() == QLatin1String("T");
+}
+} // namespace
+
+void To_pavadz::BtNewPRClick() {
+    db::DataSet& g = m_dati->O_PAVADZ;
+    db::DataSet& r = m_dati->O_PRECE;
+    if (RinduPavadzISN == 0 || !r.active() || r.editing()) return;
+    if (pvBloketa(g)) {
+        paradit(QStringLiteral("o_pavadz"), QStringLiteral("PavadzBloketaLabot"),
+                QStringLiteral("Pavadzīme ir bloķēta, labošanu izdarīt nedrīkst !!!"));
+        return;
+    }
+    VecaPrece = 0;
+    VecaisDaudzums = 0;
+    r.append();
+    r.field(u"ISPAVADZ").setValue(RinduPavadzISN);
+    r.field(u"ATLAIDE").setValue(g.field(u"PIECENOJ").asDouble());
+    r.field(u"VALUTA").setValue(PedejaValuta.isEmpty() ? QStringLiteral("EUR") : PedejaValuta);
+    r.field(u"VAL_KURSS").setValue(1.0);
+    IestatitRinduPogas();
+    PrIzvele->setFocus();
+}
+
+void To_pavadz::BtEditPRClick() {
+    db::DataSet& g = m_dati->O_PAVADZ;
+    db::DataSet& r = m_dati->O_PRECE;
+    if (!r.active() || r.isEmpty() || r.editing()) return;
+    if (!DienaNavBloketa(g.field(u"DAT_SANEM").asDate())) {
+        paradit(QStringLiteral("Parcenosana"), QStringLiteral("BtEditClick"),
+                QStringLiteral("Datums ir bloķēts, labošanu izdarīt nedrīkst !!!"));
+        return;
+    }
+    if (pvBloketa(g)) {
+        paradit(QStringLiteral("o_pavadz"), QStringLiteral("PavadzBloketaLabot"),
+                QStringLiteral("Pavadzīme ir bloķēta, labošanu izdarīt nedrīkst !!!"));
+        return;
+    }
+    VecaPrece = r.field(u"ISPRECE").asInt();
+    VecaisDaudzums = r.field(u"DAUDZUMS").asDouble();
+    r.edit();
+    IestatitRinduPogas();
+    DAUDZUMS->setFocus();
+}
+
+void To_pavadz::BtSavePRClick() {
+    db::DataSet& g = m_dati->O_PAVADZ;
+    db::DataSet& r = m_dati->O_PRECE;
+    btControl->setFocus();
+    if (!r.editing()) return;
+    if (ParbauditZovadeRindu() != 1) return;
+    if (r.field(u"VAL_KURSS").asDouble() == 0) r.field(u"VAL_KURSS").setValue(1.0);
+    const bool jauna = r.state() == db::DataSet::State::Insert;
+    if (jauna) {
+        m_dati->AtvertVaiAtkArtikuli(r.field(u"ISPRECE").asInt(), RinduPavadzISN);
+        const bool atkartojas = !m_dati->VaiAtkArtikuli.isEmpty();
+        m_dati->VaiAtkArtikuli.close();
+        if (atkartojas && !jautat(QStringLiteral("To_pavadz"), QStringLiteral("BtSavePRClickQ3"),
+                                  QStringLiteral("Tāda prece jau ir ievadīta. Vai apstiprināt šo ?")))
+            return;
+    }
+    int isn = 0;
+    try {
+        isn = SaglabatRindu(r, pvRindasGalva(g), {VecaPrece, VecaisDaudzums});
+    } catch (const core::Error& e) {
+        MyErrorHandle(QStringLiteral("To_pavadz::BtSavePRClick"),
+                      TranslateLine(QStringLiteral("TParcenosana"), QStringLiteral("InsertInParcenosanaM1"),
+                                    QStringLiteral("Saglabāt neizdevās, mēģinat vēlreiz !!!\n")) +
+                          e.message());
+        // a post that went through with a later step failing was undone: show the stored lines
+        if (!r.editing()) MakeO_ZOVADEQL(0);
+        return;
+    }
+    if (jauna) {
+        PedejaValuta = r.field(u"VALUTA").asString();
+        KartibaO_PRECE = QStringLiteral(" O_PRECE.ISN ");
+    }
+    VecaPrece = 0;
+    VecaisDaudzums = 0;
+    MakeO_ZOVADEQL(isn);
+    IestatitRinduPogas();
+    RaditPavadzimesSummas();
+    grdO_PRECE->setFocus();
+}
+
+void To_pavadz::BtDeletePRClick() {
+    db::DataSet& g = m_dati->O_PAVADZ;
+    db::DataSet& r = m_dati->O_PRECE;
+    if (!r.active() || r.isEmpty() || r.field(u"ISN").asInt() == 0) {
+        paradit(QStringLiteral("Parcenosana"), QStringLiteral("BtDeleteClick1"),
+                QStringLiteral("Nav datu, ko dzēst !!!"));
+        return;
+    }
+    if (!DienaNavBloketa(g.field(u"DAT_SANEM").asDate())) {
+        paradit(QStringLiteral("Parcenosana"), QStringLiteral("BtEditClick"),
+                QStringLiteral("Datums ir bloķēts, labošanu izdarīt nedrīkst !!!"));
+        return;
+    }
+    if (pvBloketa(g)) {
+        paradit(QStringLiteral("o_parpav"), QStringLiteral("BtDeleteClick3"),
+                QStringLiteral("Pavadzīme ir bloķēta, dzēšanu izdarīt nedrīkst !!!"));
+        return;
+    }
+    if (!jautat(QStringLiteral("Parcenosana"), QStringLiteral("BtDeleteClick4"),
+                QStringLiteral("Vai tiešām vēlaties dzēst šo ierakstu ?"))) {
+        IestatitRinduPogas();
+        RaditPavadzimesSummas();
+        return;
+    }
+    QList<int> rindas;
+    for (const qint64 k : grdO_PRECE->markedKeys())
+        rindas << int(k);
+    try {
+        DzestRindas(m_dati->conn(), rindas, pvRindasGalva(g));
+    } catch (const core::Error& e) {
+        NoveerstLockConflict(e.message());
+        const bool konflikts = e.message().contains(QLatin1String("concurrent transaction number is"));
+        MyErrorHandle(QStringLiteral("To_pavadz::BtDeletePRClick"),
+                      konflikts
+                          ? TranslateLine(QStringLiteral("To_pavadz"), QStringLiteral("BtDeletePRClickM1"),
+                                          QStringLiteral("Dzēšana neizdevās, mēģinat vēlreiz")) +
+                                QLatin1Char(' ') + e.message()
+                          : TranslateLine(QStringLiteral("Parcenosana"), QStringLiteral("BtDeleteClick3"),
+                                          QStringLiteral("Dzēšana netiks izdarīta !!!")) +
+                                e.message());
+    }
+    MakeO_ZOVADEQL(0);
+    IestatitRinduPogas();
+    RaditPavadzimesSummas();
 }
 
 void To_pavadz::BtSaveClick() {

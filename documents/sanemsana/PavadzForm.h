@@ -111,6 +111,14 @@ public:
     int MakePavadzKontrole();
     // goods line: 1 when the line may be saved, -1 when not (the user was told why)
     int ParbauditZovadeRindu();
+    void BtNewPRClick();
+    void BtEditPRClick();
+    void BtSavePRClick();
+    void BtDeletePRClick();
+    // the goods and quantity of the line when editing began; the currency of the last new line
+    int VecaPrece = 0;
+    double VecaisDaudzums = 0;
+    QString PedejaValuta;
     // supplier, agent, department
     void ShIdKodsExit();
     void BtPiegadatajsClick();

@@ -1,0 +1,98 @@
+#include "common/data/MainFormDati.h"
+#include "common/stock/TekAtlikumi.h"
+#include "platform/ui/Grid.h"
+#include "tests/documents/sanemsana/SanemsanaVide.h"
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
+
+class RindasLogs : public SanemsanaVide {
+protected:
+    To_pavadz* atvert(int h) {
+        d.LietotajaVards = "JANIS";
+        d.LietotajaTiesibas = "11_TTTT";
+        To_pavadz* l = logs();
+        EXPECT_TRUE(o_pavadzDati->O_PAVADZ.locate(u"ISN", h));
+        l->Lapas->setCurrentWidget(l->tabPreces);
+        return l;
+    }
+    void jauna(To_pavadz* l, int prece, double daudz) {
+        ASSERT_TRUE(l->BtNewPR->isEnabled());
+        l->BtNewPR->click();
+        db::DataSet& r = o_pavadzDati->O_PRECE;
+        ASSERT_EQ(r.state(), db::DataSet::State::Insert);
+        r.field(u"ISPRECE").setValue(prece);
+        r.field(u"DAUDZUMS").setValue(daudz);
+        r.field(u"CENA").setValue(2.0);
+        r.field(u"NODOKLIS").setValue(21.0);
+        ASSERT_TRUE(l->BtSavePR->isEnabled());
+        l->BtSavePR->click();
+    }
+    void atlikumiSaskan() {
+        const QString pec = tekAtlikumi();
+        PrarekinatTekAtlikumus();
+        EXPECT_EQ(pec, tekAtlikumi());
+    }
+};
+
+TEST_F(RindasLogs, JaunaAtkartotaLabotaUnDzestas) {
+    const int h = galva("L1", QDate::currentDate());
+    To_pavadz* l = atvert(h);
+    db::DataSet& r = o_pavadzDati->O_PRECE;
+    jauna(l, preceX, 4);
+    ASSERT_EQ(r.count(), 1);
+    EXPECT_EQ(r.state(), db::DataSet::State::Browse);
+    EXPECT_EQ(l->PedejaValuta, "EUR");
+    EXPECT_EQ(l->shSumArPvn->text(), "      9.6800000");
+    atlikumiSaskan();
+
+    // the same goods again: No keeps the line open, Yes saves a second one
+    zinas.answers = {ui::No};
+    jauna(l, preceX, 1);
+    EXPECT_EQ(r.state(), db::DataSet::State::Insert);
+    EXPECT_TRUE(zinas.shown.last().startsWith("Tāda prece jau ir ievadīta"));
+    zinas.answers = {ui::Yes};
+    l->BtSavePR->click();
+    EXPECT_EQ(r.count(), 2);
+
+    // a line without quantity is refused with the check's message
+    l->BtNewPR->click();
+    r.field(u"ISPRECE").setValue(preceY);
+    l->BtSavePR->click();
+    EXPECT_EQ(zinas.shown.last(), "Nav ievadīts daudzums !!!");
+    r.cancel();
+    l->IestatitRinduPogas();
+
+    // editing moves the difference
+    ASSERT_TRUE(r.locate(u"DAUDZUMS", 4.0));
+    l->BtEditPR->click();
+    ASSERT_EQ(r.state(), db::DataSet::State::Edit);
+    r.field(u"DAUDZUMS").setValue(10.0);
+    l->BtSavePR->click();
+    EXPECT_TRUE(tekAtlikumi().contains(QString("%1/%2/F=11").arg(preceX).arg(nodA)))
+        << qPrintable(tekAtlikumi());
+    atlikumiSaskan();
+
+    // delete both marked lines
+    l->grdO_PRECE->markAll();
+    zinas.answers = {ui::Yes};
+    l->BtDeletePR->click();
+    EXPECT_EQ(r.count(), 0);
+    EXPECT_EQ(tekAtlikumi(), QString());
+    atlikumiSaskan();
+}
+
+TEST_F(RindasLogs, BloketaPavadzimeAtteikta) {
+    const int h = galva("L2", QDate::currentDate(), 0, 0, "PZ_BLOK='T'");
+    rinda(h, preceX, 1);
+    To_pavadz* l = atvert(h);
+    db::DataSet& r = o_pavadzDati->O_PRECE;
+    l->BtNewPRClick();
+    EXPECT_EQ(r.state(), db::DataSet::State::Browse);
+    EXPECT_EQ(zinas.shown.last(), "Pavadzīme ir bloķēta, labošanu izdarīt nedrīkst !!!");
+    l->BtEditPRClick();
+    EXPECT_EQ(r.state(), db::DataSet::State::Browse);
+    l->BtDeletePRClick();
+    EXPECT_EQ(zinas.shown.last(), "Pavadzīme ir bloķēta, dzēšanu izdarīt nedrīkst !!!");
+    EXPECT_EQ(r.count(), 1);
+}
