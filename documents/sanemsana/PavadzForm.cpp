@@ -13,6 +13,7 @@
 #include "documents/atlase/AtlaseAtskForm.h"
 #include "documents/atlase/KolonnuLogi.h"
 #include "documents/sanemsana/PavadzFiltrsForm.h"
+#include "documents/sanemsana/PavadzStatuss.h"
 #include "documents/sanemsana/RindasAritmetika.h"
 #include "documents/sanemsana/RindasKontrole.h"
 #include "documents/sanemsana/RindasSaglabasana.h"
@@ -601,9 +602,13 @@ void To_pavadz::veidotIzvelnes() {
     // what this window does itself; every other item waits for its command
     Komandas->on(QStringLiteral("TurpinatMeklet"), [this] { TurpinatMekletPecZovade(); });
     Komandas->on(QStringLiteral("Konfiguresana"), [this] { KonfiguresanaClick(); });
+    Komandas->on(QStringLiteral("BloketIezimetas"), [this] { BloketIezimetasClick(); });
+    Komandas->on(QStringLiteral("NonemtNeapstiprinats"), [this] { NonemtNeapstiprinatuClick(); });
     for (QAction* a : Komandas->all()) {
-        const bool savienota = a->objectName() == QString::fromLatin1("TurpinatMeklet") ||
-                               a->objectName() == QString::fromLatin1("Konfiguresana");
+        const QString v = a->objectName();
+        const bool savienota = v == QLatin1String("TurpinatMeklet") || v == QLatin1String("Konfiguresana") ||
+                               v == QLatin1String("BloketIezimetas") ||
+                               v == QLatin1String("NonemtNeapstiprinats");
         a->setProperty(pvSavienota, savienota);
         if (!savienota && !a->menu()) a->setEnabled(false);
     }
@@ -1472,6 +1477,38 @@ void To_pavadz::BtDeletePRClick() {
     MakeO_ZOVADEQL(0);
     IestatitRinduPogas();
     RaditPavadzimesSummas();
+}
+
+void To_pavadz::BloketIezimetasClick() {
+    db::DataSet& g = m_dati->O_PAVADZ;
+    if (!g.active() || g.isEmpty()) return;
+    QList<int> l;
+    for (const qint64 k : grdO_PAVADZ->markedKeys())
+        l << int(k);
+    if (l.isEmpty()) l << g.field(u"ISN").asInt();
+    const int tagad = g.field(u"ISN").asInt();
+    try {
+        BloketPavadzimes(m_dati->conn(), l);
+    } catch (const core::Error& e) {
+        MyErrorHandle(QStringLiteral("To_pavadz::BloketIezimetasClick"), e.message());
+    }
+    MakeO_PAVADZSQL(tagad, true);
+}
+
+void To_pavadz::NonemtNeapstiprinatuClick() {
+    db::DataSet& g = m_dati->O_PAVADZ;
+    if (!g.active() || g.isEmpty()) return;
+    QList<int> l;
+    for (const qint64 k : grdO_PAVADZ->markedKeys())
+        l << int(k);
+    if (l.isEmpty()) return;
+    const int tagad = g.field(u"ISN").asInt();
+    try {
+        ApstiprinatPavadzimes(m_dati->conn(), l);
+    } catch (const core::Error& e) {
+        MyErrorHandle(QStringLiteral("To_pavadz::NonemtNeapstiprinatuClick"), e.message());
+    }
+    MakeO_PAVADZSQL(tagad, false);
 }
 
 void To_pavadz::BtSaveClick() {

@@ -115,6 +115,9 @@ public:
     void BtEditPRClick();
     void BtSavePRClick();
     void BtDeletePRClick();
+    // the marked waybills (the current one when none is marked for locking)
+    void BloketIezimetasClick();
+    void NonemtNeapstiprinatuClick();
     // the goods and quantity of the line when editing began; the currency of the last new line
     int VecaPrece = 0;
     double VecaisDaudzums = 0;

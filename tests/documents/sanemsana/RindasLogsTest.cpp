@@ -1,7 +1,9 @@
 #include "common/data/MainFormDati.h"
 #include "common/stock/TekAtlikumi.h"
+#include "platform/ui/Actions.h"
 #include "platform/ui/Grid.h"
 #include "tests/documents/sanemsana/SanemsanaVide.h"
+#include <QAction>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
@@ -95,4 +97,42 @@ TEST_F(RindasLogs, BloketaPavadzimeAtteikta) {
     l->BtDeletePRClick();
     EXPECT_EQ(zinas.shown.last(), "Pavadzīme ir bloķēta, dzēšanu izdarīt nedrīkst !!!");
     EXPECT_EQ(r.count(), 1);
+}
+
+TEST_F(RindasLogs, BloketUnApstiprinatIezimetas) {
+    const QDate sodien = QDate::currentDate();
+    const int a = galva("A1", sodien, 0, 0, "NELEGALIZ='T'");
+    const int b = galva("A2", sodien, 0, 0, "NELEGALIZ='T'");
+    const int bl = galva("A3", sodien, 0, 0, "NELEGALIZ='T', PZ_BLOK='T'");
+    rinda(a, preceX, 3);
+    rinda(b, preceY, 2);
+    rinda(bl, preceX, 1);
+    commit();
+    PrarekinatTekAtlikumus();
+    To_pavadz* l = atvert(a);
+    l->Lapas->setCurrentWidget(l->tabPavadzimes);
+    db::DataSet& g = o_pavadzDati->O_PAVADZ;
+
+    // approving with nothing marked changes nothing
+    l->NonemtNeapstiprinatuClick();
+    EXPECT_EQ(skaitlis("SELECT COUNT(*) FROM O_PAVADZ WHERE NELEGALIZ='F'"), 0);
+
+    l->grdO_PAVADZ->markAll();
+    l->Komandas->action("NonemtNeapstiprinats")->trigger();
+    EXPECT_EQ(skaitlis("SELECT COUNT(*) FROM O_PAVADZ WHERE NELEGALIZ='F'"), 2);
+    EXPECT_EQ(db::scalar<QString>(c(), "SELECT NELEGALIZ FROM O_PAVADZ WHERE ISN=:H", {{"H", bl}}), "T");
+    EXPECT_EQ(operacijas("L", a) + operacijas("L", b) + operacijas("L", bl), 2);
+    EXPECT_EQ(tekAtlikumi(), QString("%1/%2/F=3 %1/%2/T=1 %3/%2/F=2").arg(preceX).arg(nodA).arg(preceY));
+    atlikumiSaskan();
+
+    // locking with none marked locks the current waybill only; a new line there is refused
+    l->grdO_PAVADZ->clearMarks();
+    ASSERT_TRUE(g.locate(u"ISN", b));
+    l->Komandas->action("BloketIezimetas")->trigger();
+    EXPECT_EQ(skaitlis("SELECT COUNT(*) FROM O_PAVADZ WHERE PZ_BLOK='T'"), 2);
+    EXPECT_EQ(db::scalar<QString>(c(), "SELECT PZ_BLOK FROM O_PAVADZ WHERE ISN=:H", {{"H", b}}), "T");
+    ASSERT_TRUE(g.locate(u"ISN", b));
+    l->Lapas->setCurrentWidget(l->tabPreces);
+    l->BtNewPRClick();
+    EXPECT_EQ(o_pavadzDati->O_PRECE.state(), db::DataSet::State::Browse);
 }
