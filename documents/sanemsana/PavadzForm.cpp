@@ -15,6 +15,7 @@
 #include "documents/sanemsana/PavadzFiltrsForm.h"
 #include "documents/sanemsana/PavadzStatuss.h"
 #include "documents/sanemsana/RindasAritmetika.h"
+#include "documents/sanemsana/RindasCenuParbaudes.h"
 #include "documents/sanemsana/RindasKontrole.h"
 #include "documents/sanemsana/RindasSaglabasana.h"
 #include "platform/core/NumberFormat.h"
@@ -39,6 +40,7 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QVBoxLayout>
+#include <cmath>
 
 To_pavadz* o_pavadz = nullptr;
 
@@ -1401,6 +1403,34 @@ void To_pavadz::BtSavePRClick() {
     if (ParbauditZovadeRindu() != 1) return;
     if (r.field(u"VAL_KURSS").asDouble() == 0) r.field(u"VAL_KURSS").setValue(1.0);
     const bool jauna = r.state() == db::DataSet::State::Insert;
+    db::Connection& c = m_dati->conn();
+    if (jauna &&
+        db::scalar<int>(c, QStringLiteral("SELECT FIRST 1 PARBIEPCENUSAN FROM N_ISI2"), {}, 0) == 1) {
+        const double ieprieksa = IepriekslejaIepirkumaCena(c, r.field(u"ISPRECE").asInt());
+        const double tagad = r.field(u"CENA").asDouble() * r.field(u"VAL_KURSS").asDouble();
+        if (ieprieksa != 0 && std::fabs(ieprieksa - tagad) >= 0.01 - 1e-9 &&
+            jautat(QStringLiteral("To_pavadz"), QStringLiteral("BtSavePRClickQ2"),
+                   QStringLiteral(
+                       "Ievadītā iepirkuma cena nesakrīt ar iepriekš ievadīto. Vai labosiet cenu ?"))) {
+            CENA->setFocus();
+            return;
+        }
+    }
+    RindasCenuDati cd;
+    cd.prece = r.field(u"ISPRECE").asInt();
+    cd.nodala = g.field(u"ISNODALA").asInt();
+    cd.klients = g.field(u"ISKLIENT").asInt();
+    cd.sanem = g.field(u"DAT_SANEM").asDate();
+    cd.cena = r.field(u"CENA").asDouble();
+    cd.atlaide = r.field(u"ATLAIDE").asDouble();
+    cd.nodoklis = r.field(u"NODOKLIS").asDouble();
+    cd.pardCena = r.field(u"PARD_CENA").asDouble();
+    const PavadzKluda k = RindasGrupasKontrole(c, cd);
+    if (k.nr != 0) {
+        paradit(k.forma, k.atslega, k.teksts);
+        if (k.nr == 9 && CENA->isEnabled()) CENA->setFocus();
+        return;
+    }
     if (jauna) {
         m_dati->AtvertVaiAtkArtikuli(r.field(u"ISPRECE").asInt(), RinduPavadzISN);
         const bool atkartojas = !m_dati->VaiAtkArtikuli.isEmpty();
@@ -1431,6 +1461,8 @@ void To_pavadz::BtSavePRClick() {
     IestatitRinduPogas();
     RaditPavadzimesSummas();
     grdO_PRECE->setFocus();
+    // the next line starts at once
+    if (jauna) BtNewPRClick();
 }
 
 void To_pavadz::BtDeletePRClick() {

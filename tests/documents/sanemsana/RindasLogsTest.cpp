@@ -1,5 +1,6 @@
 #include "common/data/MainFormDati.h"
 #include "common/stock/TekAtlikumi.h"
+#include "documents/sanemsana/RindasCenuParbaudes.h"
 #include "platform/ui/Actions.h"
 #include "platform/ui/Grid.h"
 #include "tests/documents/sanemsana/SanemsanaVide.h"
@@ -30,6 +31,13 @@ protected:
         ASSERT_TRUE(l->BtSavePR->isEnabled());
         l->BtSavePR->click();
     }
+    // after a saved new line the next one is open: leave it
+    void atstat() {
+        db::DataSet& r = o_pavadzDati->O_PRECE;
+        ASSERT_EQ(r.state(), db::DataSet::State::Insert);
+        r.cancel();
+        o_pavadz->IestatitRinduPogas();
+    }
     void atlikumiSaskan() {
         const QString pec = tekAtlikumi();
         PrarekinatTekAtlikumus();
@@ -42,9 +50,9 @@ TEST_F(RindasLogs, JaunaAtkartotaLabotaUnDzestas) {
     To_pavadz* l = atvert(h);
     db::DataSet& r = o_pavadzDati->O_PRECE;
     jauna(l, preceX, 4);
-    ASSERT_EQ(r.count(), 1);
-    EXPECT_EQ(r.state(), db::DataSet::State::Browse);
     EXPECT_EQ(l->PedejaValuta, "EUR");
+    atstat();
+    ASSERT_EQ(r.count(), 1);
     EXPECT_EQ(l->shSumArPvn->text(), "      9.6800000");
     atlikumiSaskan();
 
@@ -55,6 +63,7 @@ TEST_F(RindasLogs, JaunaAtkartotaLabotaUnDzestas) {
     EXPECT_TRUE(zinas.shown.last().startsWith("Tāda prece jau ir ievadīta"));
     zinas.answers = {ui::Yes};
     l->BtSavePR->click();
+    atstat();
     EXPECT_EQ(r.count(), 2);
 
     // a line without quantity is refused with the check's message
@@ -135,4 +144,87 @@ TEST_F(RindasLogs, BloketUnApstiprinatIezimetas) {
     l->Lapas->setCurrentWidget(l->tabPreces);
     l->BtNewPRClick();
     EXPECT_EQ(o_pavadzDati->O_PRECE.state(), db::DataSet::State::Browse);
+}
+
+TEST(RindasGrupasSaraksti, VeselaAtslegaUnSecība) {
+    const struct {
+        const char* saraksts;
+        int nodala;
+        std::optional<double> limits;
+    } limiti[] = {{"5,1000|7,2500|", 7, 2500}, {"15,1000|", 5, std::nullopt}, {"15,1000|5,200|", 5, 200},
+                  {"5,0|", 5, std::nullopt},   {"5,abc|", 5, std::nullopt},   {"", 5, std::nullopt}};
+    for (const auto& l : limiti)
+        EXPECT_EQ(GrupasLimits(l.saraksts, l.nodala), l.limits) << l.saraksts;
+    const QString min = "|5,120,15|5,0,10|6,1, 7 |6,9,x|";
+    EXPECT_EQ(MinimalaisUzcenojums(min, 5, 120), 15.0);
+    EXPECT_EQ(MinimalaisUzcenojums(min, 5, 121), 10.0);
+    EXPECT_EQ(MinimalaisUzcenojums(min, 6, 121), 7.0);
+    EXPECT_EQ(MinimalaisUzcenojums(min, 6, 9), 0.0);
+    EXPECT_EQ(MinimalaisUzcenojums(min, 8, 120), std::nullopt);
+}
+
+TEST_F(RindasLogs, PedejaCenaGrupasLimitsUnMinimalaisUzcenojums) {
+    const QDate sodien = QDate::currentDate();
+    const int grupa = ievietot("INSERT INTO N_PRGRUP (GNOS, MAX_ATLIKUMS, MIN_UZCEN) VALUES ('G', :L, :M)",
+                               {{"L", QString("%1,25|").arg(nodA)}, {"M", QString("|%1,0,20|").arg(nodA)}});
+    izpildit("UPDATE N_KLPREC SET ISPRGRUPA=:G WHERE ISN IN (:X, :Y)",
+             {{"G", grupa}, {"X", preceX}, {"Y", preceY}});
+    izpildit("UPDATE N_ISI2 SET PARBIEPCENUSAN=1");
+    const int h = galva("G1", sodien);
+    rinda(h, preceX, 10, 2); // 10 x 2 = 20 in stock value, within 25
+    commit();
+    PrarekinatTekAtlikumus();
+    To_pavadz* l = atvert(h);
+    db::DataSet& r = o_pavadzDati->O_PRECE;
+
+    // a different price than last time: Yes goes back to the price
+    zinas.answers = {ui::Yes};
+    l->BtNewPR->click();
+    r.field(u"ISPRECE").setValue(preceY);
+    r.field(u"DAUDZUMS").setValue(1.0);
+    r.field(u"CENA").setValue(5.0);
+    r.field(u"NODOKLIS").setValue(0.0);
+    r.field(u"PARD_CENA").setValue(5.5); // 10 % over cost, the group wants 20 %
+    l->BtSavePR->click();
+    EXPECT_EQ(r.state(), db::DataSet::State::Insert); // preceY never received: no question, markup refused
+    EXPECT_EQ(zinas.shown.last(), "Zovade uzcenojumam jābūt vismaz 20.00");
+    // a promotion lets it through
+    const int akts =
+        ievietot("INSERT INTO O_PARCPV (PZ_VEIDS, AKCIJA_NO, AKCIJA_LIDZ, ISNODALA) VALUES (1, :A, :A, :N)",
+                 {{"A", sodien}, {"N", nodA}});
+    ievietot("INSERT INTO O_PARCPR (ISPARCPV, ISPRECE) VALUES (:A, :P)", {{"A", akts}, {"P", preceY}});
+    commit();
+    l->BtSavePR->click();
+    atstat(); // the next line started
+    EXPECT_EQ(r.count(), 2);
+
+    // preceX was received at 2: a price of 3 asks, Yes keeps the line open
+    zinas.answers = {ui::Yes};
+    l->BtNewPR->click();
+    r.field(u"ISPRECE").setValue(preceX);
+    r.field(u"DAUDZUMS").setValue(1.0);
+    r.field(u"CENA").setValue(3.0);
+    zinas.clear();
+    l->BtSavePR->click();
+    ASSERT_FALSE(zinas.shown.isEmpty());
+    EXPECT_TRUE(zinas.shown.first().startsWith("Ievadītā iepirkuma cena nesakrīt"))
+        << qPrintable(zinas.shown.first());
+    EXPECT_EQ(r.state(), db::DataSet::State::Insert);
+    // now the group holds 20 + 5 = 25, not above the limit; at 2.004 no price question
+    r.field(u"CENA").setValue(2.004);
+    zinas.answers = {ui::Yes}; // the repeated goods
+    l->BtSavePR->click();
+    atstat();
+    EXPECT_EQ(r.count(), 3);
+    // above the limit now: refused
+    l->BtNewPR->click();
+    r.field(u"ISPRECE").setValue(preceY);
+    r.field(u"DAUDZUMS").setValue(1.0);
+    r.field(u"CENA").setValue(5.0);
+    zinas.answers = {ui::No}; // the price question
+    l->BtSavePR->click();
+    EXPECT_TRUE(zinas.shown.last().startsWith("Preču grupai tekošais atlikums jau pārsniedz"))
+        << qPrintable(zinas.shown.last());
+    EXPECT_EQ(r.state(), db::DataSet::State::Insert);
+    r.cancel();
 }
