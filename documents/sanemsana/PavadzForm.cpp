@@ -10,6 +10,7 @@
 #include "common/data/Valodas.h"
 #include "common/logi/Izskats.h"
 #include "common/logi/TulkotLogu.h"
+#include "common/stock/Cenas.h"
 #include "documents/atlase/AtlaseAtskForm.h"
 #include "documents/atlase/KolonnuLogi.h"
 #include "documents/sanemsana/PavadzFiltrsForm.h"
@@ -1401,6 +1402,17 @@ void To_pavadz::BtSavePRClick() {
     btControl->setFocus();
     if (!r.editing()) return;
     if (ParbauditZovadeRindu() != 1) return;
+    const QDate sanem = g.field(u"DAT_SANEM").asDate();
+    {
+        // a foreign price is converted once: a rate other than 0 or 1 means it was
+        const QString valuta = r.field(u"VALUTA").asString().trimmed();
+        const double kurss = r.field(u"VAL_KURSS").asDouble();
+        if (!valuta.isEmpty() && valuta != QLatin1String("EUR") && (kurss == 0 || kurss == 1)) {
+            const double jaunais = ValutasKurss(valuta, sanem);
+            r.field(u"VAL_KURSS").setValue(jaunais);
+            r.field(u"CENA").setValue(r.field(u"CENA").asDouble() * jaunais);
+        }
+    }
     if (r.field(u"VAL_KURSS").asDouble() == 0) r.field(u"VAL_KURSS").setValue(1.0);
     const bool jauna = r.state() == db::DataSet::State::Insert;
     db::Connection& c = m_dati->conn();
@@ -1415,6 +1427,16 @@ void To_pavadz::BtSavePRClick() {
             CENA->setFocus();
             return;
         }
+    }
+    const QString pardValuta = edPardVal->text().trimmed();
+    if (!pardValuta.isEmpty() && pardValuta != QLatin1String("EUR"))
+        r.field(u"PARD_CENA").setValue(r.field(u"PARD_CENA").asDouble() * ValutasKurss(pardValuta, sanem));
+    if (MainFormDati->FILL2IEPCENA && r.field(u"CENA_PAP2").asDouble() == 0) {
+        const double pap = GetNotUseFloat(QStringLiteral("N_KLPREC"), r.field(u"ISPRECE").asInt(),
+                                          QStringLiteral("PARDCENA7")) *
+                           r.field(u"CENA").asDouble();
+        r.field(u"CENA_PAP2").setValue(pap);
+        r.field(u"CENA_PAP3").setValue(pap);
     }
     RindasCenuDati cd;
     cd.prece = r.field(u"ISPRECE").asInt();

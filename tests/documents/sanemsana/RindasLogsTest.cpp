@@ -228,3 +228,35 @@ TEST_F(RindasLogs, PedejaCenaGrupasLimitsUnMinimalaisUzcenojums) {
     EXPECT_EQ(r.state(), db::DataSet::State::Insert);
     r.cancel();
 }
+
+TEST_F(RindasLogs, ValutaParrekinaTikaiVienreizUnPapildcenas) {
+    const QDate sodien = QDate::currentDate();
+    ievietot("INSERT INTO N_VALUTA (INOS, DATUMS, KURSS) VALUES ('USD', :D, 0.9)", {{"D", sodien}});
+    izpildit("UPDATE N_KLPREC SET PARDCENA7=1.5 WHERE ISN=:P", {{"P", preceX}});
+    const int h = galva("V1", sodien);
+    d.FILL2IEPCENA = true;
+    To_pavadz* l = atvert(h);
+    db::DataSet& r = o_pavadzDati->O_PRECE;
+    l->BtNewPR->click();
+    r.field(u"ISPRECE").setValue(preceX);
+    r.field(u"DAUDZUMS").setValue(1.0);
+    r.field(u"VALUTA").setValue("USD");
+    r.field(u"CENA").setValue(10.0);
+    l->edPardVal->setText("USD");
+    r.field(u"PARD_CENA").setValue(20.0);
+    l->BtSavePR->click();
+    atstat();
+    ASSERT_EQ(r.count(), 1);
+    EXPECT_DOUBLE_EQ(r.field(u"CENA").asDouble(), 9);
+    EXPECT_DOUBLE_EQ(r.field(u"VAL_KURSS").asDouble(), 0.9);
+    EXPECT_DOUBLE_EQ(r.field(u"PARD_CENA").asDouble(), 18);
+    EXPECT_DOUBLE_EQ(r.field(u"CENA_PAP2").asDouble(), 13.5);
+    EXPECT_DOUBLE_EQ(r.field(u"CENA_PAP3").asDouble(), 13.5);
+    // saved again: the rate already applied is not applied twice
+    l->edPardVal->clear();
+    l->BtEditPR->click();
+    r.field(u"DAUDZUMS").setValue(2.0);
+    l->BtSavePR->click();
+    EXPECT_DOUBLE_EQ(skaitlis("SELECT CENA FROM O_PRECE WHERE ISPAVADZ=:H", {{"H", h}}), 9);
+    atlikumiSaskan();
+}
