@@ -946,12 +946,14 @@ void To_pavadz::DAUDZUMSExit() {
     RaditSummuArPvn();
 }
 
-void To_pavadz::shSumBezPvnExit() {
+void To_pavadz::summaIzieta(bool arPvn) {
     db::DataSet& r = m_dati->O_PRECE;
     if (!r.active() || r.field(u"DAUDZUMS").asDouble() == 0 || !SummaMainita) return;
     try {
+        const QString teksts = (arPvn ? shSumArPvn : shSumBezPvn)->text();
         if (r.editing())
-            if (const auto c = sanemsana::CenaNoSummasBezPvn(shSumBezPvn->text(), pvLinija(r)))
+            if (const auto c = arPvn ? sanemsana::CenaNoSummasArPvn(teksts, pvLinija(r))
+                                     : sanemsana::CenaNoSummasBezPvn(teksts, pvLinija(r)))
                 r.field(u"CENA").setValue(*c);
     } catch (const core::Error& e) {
         ui::msg().show(e.message(), {}, ui::Icon::Error);
@@ -959,17 +961,12 @@ void To_pavadz::shSumBezPvnExit() {
     RaditSummuArPvn();
 }
 
+void To_pavadz::shSumBezPvnExit() {
+    summaIzieta(false);
+}
+
 void To_pavadz::shSumArPvnExit() {
-    db::DataSet& r = m_dati->O_PRECE;
-    if (!r.active() || r.field(u"DAUDZUMS").asDouble() == 0 || !SummaMainita) return;
-    try {
-        if (r.editing())
-            if (const auto c = sanemsana::CenaNoSummasArPvn(shSumArPvn->text(), pvLinija(r)))
-                r.field(u"CENA").setValue(*c);
-    } catch (const core::Error& e) {
-        ui::msg().show(e.message(), {}, ui::Icon::Error);
-    }
-    RaditSummuArPvn();
+    summaIzieta(true);
 }
 
 void To_pavadz::chCenaValutaExit() {

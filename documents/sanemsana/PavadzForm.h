@@ -161,6 +161,7 @@ private:
     void lasitRegistru();
     void rakstitRegistru();
     void kolonnuRedzamiba();
+    void summaIzieta(bool arPvn);
     void kolonnuIzvele(ui::Grid* rezgis, const QString& vertiba);
     void treknieVirsraksti(ui::Grid* g, const QStringList& lauki);
     bool galvaRedige() const;

@@ -1,10 +1,10 @@
 #include "documents/sanemsana/PavadzStatuss.h"
 #include "common/data/Operacijas.h"
 #include "common/stock/Atlikumi.h"
+#include "documents/sanemsana/PavadzDati.h"
 #include "platform/db/SaveScope.h"
 #include "platform/db/Sql.h"
 #include <QDate>
-#include <vector>
 
 void BloketPavadzimes(db::Connection& c, const QList<int>& pavadzimes) {
     db::SaveScope save(c);
@@ -37,14 +37,7 @@ int ApstiprinatPavadzimes(db::Connection& c, const QList<int>& pavadzimes) {
         u.exec();
         if (bijaNeapstiprinata) {
             // stock is kept per approval flag: the lines move with it
-            db::Query r(c, QStringLiteral("SELECT ISPRECE, DAUDZUMS FROM O_PRECE WHERE ISPAVADZ = :ISN"));
-            r.setParam(u"ISN", isn);
-            r.open();
-            std::vector<std::pair<int, double>> rindas;
-            for (; !r.eof(); r.next())
-                rindas.emplace_back(r.field(u"ISPRECE").asInt(), r.field(u"DAUDZUMS").asDouble());
-            r.close();
-            for (const auto& [prece, daudz] : rindas) {
+            for (const auto& [prece, daudz] : PavadzimesRindas(c, isn)) {
                 ZovadeKustibaProc(prece, nodala, 1, -daudz, QStringLiteral("T"), sanem);
                 ZovadeKustibaProc(prece, nodala, 1, daudz, QStringLiteral("F"), sanem);
             }
