@@ -1352,15 +1352,28 @@ bool pvBloketa(db::DataSet& g) {
 }
 } // namespace
 
+bool To_pavadz::rindasDrikstMainit(bool dzesana) {
+    db::DataSet& g = m_dati->O_PAVADZ;
+    if (!DienaNavBloketa(g.field(u"DAT_SANEM").asDate())) {
+        paradit(QStringLiteral("Parcenosana"), QStringLiteral("BtEditClick"),
+                QStringLiteral("Datums ir bloķēts, labošanu izdarīt nedrīkst !!!"));
+        return false;
+    }
+    if (!pvBloketa(g)) return true;
+    if (dzesana)
+        paradit(QStringLiteral("o_parpav"), QStringLiteral("BtDeleteClick3"),
+                QStringLiteral("Pavadzīme ir bloķēta, dzēšanu izdarīt nedrīkst !!!"));
+    else
+        paradit(QStringLiteral("o_pavadz"), QStringLiteral("PavadzBloketaLabot"),
+                QStringLiteral("Pavadzīme ir bloķēta, labošanu izdarīt nedrīkst !!!"));
+    return false;
+}
+
 void To_pavadz::BtNewPRClick() {
     db::DataSet& g = m_dati->O_PAVADZ;
     db::DataSet& r = m_dati->O_PRECE;
     if (RinduPavadzISN == 0 || !r.active() || r.editing()) return;
-    if (pvBloketa(g)) {
-        paradit(QStringLiteral("o_pavadz"), QStringLiteral("PavadzBloketaLabot"),
-                QStringLiteral("Pavadzīme ir bloķēta, labošanu izdarīt nedrīkst !!!"));
-        return;
-    }
+    if (!rindasDrikstMainit(false)) return;
     VecaPrece = 0;
     VecaisDaudzums = 0;
     r.append();
@@ -1373,19 +1386,9 @@ void To_pavadz::BtNewPRClick() {
 }
 
 void To_pavadz::BtEditPRClick() {
-    db::DataSet& g = m_dati->O_PAVADZ;
     db::DataSet& r = m_dati->O_PRECE;
     if (!r.active() || r.isEmpty() || r.editing()) return;
-    if (!DienaNavBloketa(g.field(u"DAT_SANEM").asDate())) {
-        paradit(QStringLiteral("Parcenosana"), QStringLiteral("BtEditClick"),
-                QStringLiteral("Datums ir bloķēts, labošanu izdarīt nedrīkst !!!"));
-        return;
-    }
-    if (pvBloketa(g)) {
-        paradit(QStringLiteral("o_pavadz"), QStringLiteral("PavadzBloketaLabot"),
-                QStringLiteral("Pavadzīme ir bloķēta, labošanu izdarīt nedrīkst !!!"));
-        return;
-    }
+    if (!rindasDrikstMainit(false)) return;
     VecaPrece = r.field(u"ISPRECE").asInt();
     VecaisDaudzums = r.field(u"DAUDZUMS").asDouble();
     r.edit();
@@ -1435,11 +1438,12 @@ void To_pavadz::BtSavePRClick() {
         r.field(u"CENA_PAP2").setValue(pap);
         r.field(u"CENA_PAP3").setValue(pap);
     }
+    const RindasGalva rg = pvRindasGalva(g);
     RindasCenuDati cd;
     cd.prece = r.field(u"ISPRECE").asInt();
-    cd.nodala = g.field(u"ISNODALA").asInt();
-    cd.klients = g.field(u"ISKLIENT").asInt();
-    cd.sanem = g.field(u"DAT_SANEM").asDate();
+    cd.nodala = rg.nodala;
+    cd.klients = rg.klients;
+    cd.sanem = rg.sanem;
     cd.cena = r.field(u"CENA").asDouble();
     cd.atlaide = r.field(u"ATLAIDE").asDouble();
     cd.nodoklis = r.field(u"NODOKLIS").asDouble();
@@ -1460,7 +1464,7 @@ void To_pavadz::BtSavePRClick() {
     }
     int isn = 0;
     try {
-        isn = SaglabatRindu(r, pvRindasGalva(g), {VecaPrece, VecaisDaudzums});
+        isn = SaglabatRindu(r, rg, {VecaPrece, VecaisDaudzums});
     } catch (const core::Error& e) {
         MyErrorHandle(QStringLiteral("To_pavadz::BtSavePRClick"),
                       TranslateLine(QStringLiteral("TParcenosana"), QStringLiteral("InsertInParcenosanaM1"),
@@ -1492,16 +1496,7 @@ void To_pavadz::BtDeletePRClick() {
                 QStringLiteral("Nav datu, ko dzēst !!!"));
         return;
     }
-    if (!DienaNavBloketa(g.field(u"DAT_SANEM").asDate())) {
-        paradit(QStringLiteral("Parcenosana"), QStringLiteral("BtEditClick"),
-                QStringLiteral("Datums ir bloķēts, labošanu izdarīt nedrīkst !!!"));
-        return;
-    }
-    if (pvBloketa(g)) {
-        paradit(QStringLiteral("o_parpav"), QStringLiteral("BtDeleteClick3"),
-                QStringLiteral("Pavadzīme ir bloķēta, dzēšanu izdarīt nedrīkst !!!"));
-        return;
-    }
+    if (!rindasDrikstMainit(true)) return;
     if (!jautat(QStringLiteral("Parcenosana"), QStringLiteral("BtDeleteClick4"),
                 QStringLiteral("Vai tiešām vēlaties dzēst šo ierakstu ?"))) {
         IestatitRinduPogas();
@@ -1530,36 +1525,34 @@ void To_pavadz::BtDeletePRClick() {
     RaditPavadzimesSummas();
 }
 
-void To_pavadz::BloketIezimetasClick() {
+void To_pavadz::iezimetajam(bool tekosaJaNav, const QString& tags,
+                            const std::function<void(const QList<int>&)>& darbs, bool paplasinat) {
     db::DataSet& g = m_dati->O_PAVADZ;
     if (!g.active() || g.isEmpty()) return;
     QList<int> l;
     for (const qint64 k : grdO_PAVADZ->markedKeys())
         l << int(k);
-    if (l.isEmpty()) l << g.field(u"ISN").asInt();
-    const int tagad = g.field(u"ISN").asInt();
-    try {
-        BloketPavadzimes(m_dati->conn(), l);
-    } catch (const core::Error& e) {
-        MyErrorHandle(QStringLiteral("To_pavadz::BloketIezimetasClick"), e.message());
-    }
-    MakeO_PAVADZSQL(tagad, true);
-}
-
-void To_pavadz::NonemtNeapstiprinatuClick() {
-    db::DataSet& g = m_dati->O_PAVADZ;
-    if (!g.active() || g.isEmpty()) return;
-    QList<int> l;
-    for (const qint64 k : grdO_PAVADZ->markedKeys())
-        l << int(k);
+    if (l.isEmpty() && tekosaJaNav) l << g.field(u"ISN").asInt();
     if (l.isEmpty()) return;
     const int tagad = g.field(u"ISN").asInt();
     try {
-        ApstiprinatPavadzimes(m_dati->conn(), l);
+        darbs(l);
     } catch (const core::Error& e) {
-        MyErrorHandle(QStringLiteral("To_pavadz::NonemtNeapstiprinatuClick"), e.message());
+        MyErrorHandle(tags, e.message());
     }
-    MakeO_PAVADZSQL(tagad, false);
+    MakeO_PAVADZSQL(tagad, paplasinat);
+}
+
+void To_pavadz::BloketIezimetasClick() {
+    iezimetajam(
+        true, QStringLiteral("To_pavadz::BloketIezimetasClick"),
+        [this](const QList<int>& l) { BloketPavadzimes(m_dati->conn(), l); }, true);
+}
+
+void To_pavadz::NonemtNeapstiprinatuClick() {
+    iezimetajam(
+        false, QStringLiteral("To_pavadz::NonemtNeapstiprinatuClick"),
+        [this](const QList<int>& l) { ApstiprinatPavadzimes(m_dati->conn(), l); }, false);
 }
 
 void To_pavadz::BtSaveClick() {

@@ -4,6 +4,8 @@
 #include <QColor>
 #include <QDate>
 #include <QHash>
+#include <QList>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -162,6 +164,11 @@ private:
     void rakstitRegistru();
     void kolonnuRedzamiba();
     void summaIzieta(bool arPvn);
+    // the receiving day is open and the waybill not locked; else the user is told
+    bool rindasDrikstMainit(bool dzesana);
+    // runs a status change on the marked waybills (or the current one) and shows the list again
+    void iezimetajam(bool tekosaJaNav, const QString& tags,
+                     const std::function<void(const QList<int>&)>& darbs, bool paplasinat);
     void kolonnuIzvele(ui::Grid* rezgis, const QString& vertiba);
     void treknieVirsraksti(ui::Grid* g, const QStringList& lauki);
     bool galvaRedige() const;
