@@ -19,6 +19,7 @@
 #include "documents/sanemsana/RindasCenuParbaudes.h"
 #include "documents/sanemsana/RindasKontrole.h"
 #include "documents/sanemsana/RindasSaglabasana.h"
+#include "documents/sanemsana/SanemPrecGramatForm.h"
 #include "platform/core/NumberFormat.h"
 #include "platform/core/Rounding.h"
 #include "platform/db/DbError.h"
@@ -417,9 +418,9 @@ void To_pavadz::veidotLogu() {
              {&btPrintBrivPlZime, "btPrintBrivPlZime", "Brīv.Pl.zīmes"},
              {&btPrintPlZime, "btPrintPlZime", "P&l.zīmes"},
              {&btPrintEtikete, "btPrintEtikete", "&Uzlīmes"}});
-    for (QPushButton* b :
-         {spGramatot, btPapCenas, btSertif, btPrintBrivPlZime, btPrintPlZime, btPrintEtikete})
+    for (QPushButton* b : {btPapCenas, btSertif, btPrintBrivPlZime, btPrintPlZime, btPrintEtikete})
         b->setEnabled(false);
+    connect(spGramatot, &QPushButton::clicked, this, [this] { spGramatotClick(); });
     grdO_PRECE = new ui::Grid(tabPreces, QStringLiteral("grdO_PRECE"));
     grdO_PRECE->setMultiMark(true);
     grdO_PRECE->bind(r);
@@ -1367,6 +1368,11 @@ bool To_pavadz::rindasDrikstMainit(bool dzesana) {
         paradit(QStringLiteral("o_pavadz"), QStringLiteral("PavadzBloketaLabot"),
                 QStringLiteral("Pavadzīme ir bloķēta, labošanu izdarīt nedrīkst !!!"));
     return false;
+}
+
+void To_pavadz::spGramatotClick() {
+    if (!m_gramat) m_gramat = new TSanemPrecGramat(this, m_dati->O_PRECE);
+    m_gramat->Radit(this);
 }
 
 void To_pavadz::BtNewPRClick() {

@@ -20,6 +20,7 @@ class QTabWidget;
 class To_pavadzFiltrs;
 class To_pavadzMeklet;
 class TAtlaseAtsk;
+class TSanemPrecGramat;
 class TAtlasesRezultati;
 namespace ui {
 class Actions;
@@ -117,6 +118,8 @@ public:
     void BtEditPRClick();
     void BtSavePRClick();
     void BtDeletePRClick();
+    // the posting accounts of the current line
+    void spGramatotClick();
     // the marked waybills (the current one when none is marked for locking)
     void BloketIezimetasClick();
     void NonemtNeapstiprinatuClick();
@@ -182,6 +185,7 @@ private:
     To_pavadzFiltrs* m_filtrs = nullptr;
     To_pavadzMeklet* m_meklet = nullptr;
     TAtlaseAtsk* m_atlase = nullptr;
+    TSanemPrecGramat* m_gramat = nullptr;
     bool m_veidots = false;
     QHash<QString, QStringList> m_trekni;
     QString m_klientaRegNr;

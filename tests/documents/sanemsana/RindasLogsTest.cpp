@@ -5,6 +5,7 @@
 #include "platform/ui/Grid.h"
 #include "tests/documents/sanemsana/SanemsanaVide.h"
 #include <QAction>
+#include <QDialog>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
@@ -259,4 +260,41 @@ TEST_F(RindasLogs, ValutaParrekinaTikaiVienreizUnPapildcenas) {
     l->BtSavePR->click();
     EXPECT_DOUBLE_EQ(skaitlis("SELECT CENA FROM O_PRECE WHERE ISPAVADZ=:H", {{"H", h}}), 9);
     atlikumiSaskan();
+}
+
+TEST_F(RindasLogs, GramatojumsRedzamsUnSaglabajasArRindu) {
+    const int h = galva("K1", QDate::currentDate());
+    const int r1 = rinda(h, preceX, 1);
+    izpildit("UPDATE O_PRECE SET DEBETS='2110', KREDITS='5310' WHERE ISN=:R", {{"R", r1}});
+    To_pavadz* l = atvert(h);
+    db::DataSet& r = o_pavadzDati->O_PRECE;
+    ui::ScriptedModal modals;
+    bool tikaiLasams = false;
+    auto ierakstit = [&](const QString& debets) {
+        modals.answers.push_back([&, debets](QDialog& dlg) {
+            auto* e = dlg.findChild<QLineEdit*>("DEBETS");
+            tikaiLasams = e->isReadOnly();
+            if (!tikaiLasams) {
+                e->setText(debets);
+                e->setModified(true);
+                emit e->editingFinished();
+            }
+            return int(QDialog::Accepted);
+        });
+        l->spGramatot->click();
+    };
+    ierakstit("9999");
+    EXPECT_TRUE(tikaiLasams);
+    // typed while editing and cancelled: the stored accounts stay
+    l->BtEditPR->click();
+    ierakstit("2220");
+    EXPECT_FALSE(tikaiLasams);
+    r.cancel();
+    EXPECT_EQ(db::scalar<QString>(c(), "SELECT DEBETS FROM O_PRECE WHERE ISN=:R", {{"R", r1}}), "2110");
+    // typed while editing and saved with the line
+    l->IestatitRinduPogas();
+    l->BtEditPR->click();
+    ierakstit("2230");
+    l->BtSavePR->click();
+    EXPECT_EQ(db::scalar<QString>(c(), "SELECT DEBETS FROM O_PRECE WHERE ISN=:R", {{"R", r1}}), "2230");
 }
