@@ -33,7 +33,6 @@
 #include "documents/izrakstisana/UzDisketesForm.h"
 #include "documents/izrakstisana/druka/PrIzrPavForm.h"
 #include "documents/izrakstisana/druka/PrRekinsForm.h"
-#include "documents/sanemsana/PavadzFiltrsForm.h"
 #include "documents/sanemsana/PavadzForm.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/Grid.h"
@@ -280,55 +279,6 @@ static void RegistretVisusLogus() {
     RegisterWindow("Tasks", Tasks, &GetTasks);
 }
 
-// The receiving register's selection dialog and column chooser (a library of its own rung).
-void RegistretSanemsanasDialogus() {
-    SanemsanasDialogi& d = SanemsanasDialoguPieeja();
-    auto dialogs = [](TAtlasesRezultati* r) { return dynamic_cast<TAtlaseAtsk*>(r); };
-    d.atlase = [](QWidget* o) -> TAtlasesRezultati* { return RaditAtlaseAtsk(o); };
-    d.klients = [dialogs](TAtlasesRezultati* r, int k) { dialogs(r)->IzveletiesKlientu(k); };
-    d.nodala = [dialogs](TAtlasesRezultati* r, const QString& nosaukums) {
-        TAtlaseAtsk* a = dialogs(r);
-        a->AtcelVisasAtlasesClick();
-        a->IeladetNodaluKoku();
-        a->MekletKoka(a->treeNodalas, nosaukums);
-        a->NodaluWhere();
-    };
-    d.klGrupa = [dialogs](TAtlasesRezultati* r, int k) {
-        TAtlaseAtsk* a = dialogs(r);
-        a->AtcelVisasAtlasesClick();
-        a->LapaParadita(a->KlientuGrupas);
-        if (a->qKlGrupas.locate(u"ISN", k)) a->grdKlGrupas->markRow(a->qKlGrupas.row());
-        a->KlGrupuWhere();
-    };
-    d.atcelt = [dialogs](TAtlasesRezultati* r, int lapa) {
-        TAtlaseAtsk* a = dialogs(r);
-        if (lapa == 1 && a->qKlienti.active()) {
-            a->grdKlienti->clearMarks();
-            a->KlientuWhere();
-        } else if (lapa == 2) {
-            a->treeNodalas->clearSelection();
-            a->NodaluWhere();
-        } else if (lapa == 3) {
-            if (a->qKlGrupas.active()) a->grdKlGrupas->clearMarks();
-            a->KlGrupuWhere();
-        }
-    };
-    d.papildus = [dialogs](TAtlasesRezultati* r, QWidget* o) {
-        TAtlaseAtsk* a = dialogs(r);
-        a->PaslepptVisasLapas();
-        for (QWidget* lapa : {a->Nodalas, a->Klienti, a->KlientuGrupas, a->Agenti})
-            a->RaditLapu(lapa);
-        a->showModal(o);
-    };
-    d.kolonnas = [](QWidget* o, ui::Grid* g, const QString& atslega, const QString& vertiba) {
-        TBrowFieldSel* s = RaditBrowFieldSel(o);
-        s->Atslega = atslega;
-        s->Vertiba = vertiba;
-        s->Rezgis = g;
-        s->Izvele(o);
-    };
-}
-
 void RegistretLogusZemakajiem() {
     RegistretVisusLogus();
     SetWindowOpener(&AtvertLoguZemakajiem);
@@ -339,5 +289,4 @@ void RegistretLogusZemakajiem() {
         RaditAtlaseAtsk(o)->IzveletiesKlientu(k);
     };
     TIzrakstisana::KolonnuIzvele = &IzrakstisanaKolonnas;
-    RegistretSanemsanasDialogus();
 }

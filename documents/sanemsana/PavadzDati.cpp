@@ -727,15 +727,7 @@ int SaglabatGalvu(db::DataSet& g, const VecaGalva& veca,
         const QString vecaisKarogs = pdFlag(veca.nelegaliz);
         if (nodala != veca.nodala || karogs != vecaisKarogs) {
             const QDate sanem = g.field(u"DAT_SANEM").asDate();
-            db::Query q(c,
-                        QStringLiteral("SELECT ISPRECE, DAUDZUMS FROM O_PRECE WHERE ISPAVADZ = :ISPAVADZ"));
-            q.setParam(u"ISPAVADZ", isn);
-            q.open();
-            std::vector<std::pair<int, double>> rindas;
-            for (; !q.eof(); q.next())
-                rindas.emplace_back(q.field(u"ISPRECE").asInt(), q.field(u"DAUDZUMS").asDouble());
-            q.close();
-            for (const auto& [prece, daudz] : rindas) {
+            for (const auto& [prece, daudz] : PavadzimesRindas(c, isn)) {
                 ZovadeKustibaProc(prece, nodala, 1, daudz, karogs, sanem);
                 ZovadeKustibaProc(prece, veca.nodala, 1, -daudz, vecaisKarogs,
                                   veca.sanemDatums.isValid() ? veca.sanemDatums : sanem);
@@ -750,6 +742,15 @@ int SaglabatGalvu(db::DataSet& g, const VecaGalva& veca,
     if (pirmsApstiprinasanas) pirmsApstiprinasanas(isn);
     save.commit();
     return isn;
+}
+
+std::vector<std::pair<int, double>> PavadzimesRindas(db::Connection& c, int isn) {
+    db::Query q(c, QStringLiteral("SELECT ISPRECE, DAUDZUMS FROM O_PRECE WHERE ISPAVADZ = :ISPAVADZ"));
+    q.setParam(u"ISPAVADZ", isn);
+    std::vector<std::pair<int, double>> rindas;
+    for (q.open(); !q.eof(); q.next())
+        rindas.emplace_back(q.field(u"ISPRECE").asInt(), q.field(u"DAUDZUMS").asDouble());
+    return rindas;
 }
 
 bool IrRindas(db::Connection& c, int isn) {

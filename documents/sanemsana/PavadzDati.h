@@ -5,6 +5,8 @@
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <utility>
+#include <vector>
 
 // The receiving register's data: the waybill list O_PAVADZ, the lines O_PRECE of one waybill and the
 // small lookups the register's satellites share. Every data set runs on the main connection in its
@@ -146,6 +148,8 @@ int SaglabatGalvu(db::DataSet& galva, const VecaGalva& veca,
                   const std::function<void(int isn)>& pirmsApstiprinasanas);
 // Deletes a header (no lines may remain) and commits.
 void DzestGalvu(db::Connection& c, int isn);
+// The goods and quantity of each line of a waybill.
+std::vector<std::pair<int, double>> PavadzimesRindas(db::Connection& c, int isn);
 // Whether the waybill still has lines.
 bool IrRindas(db::Connection& c, int isn);
 

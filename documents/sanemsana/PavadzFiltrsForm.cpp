@@ -6,8 +6,10 @@
 #include "common/data/Valodas.h"
 #include "common/logi/Izskats.h"
 #include "common/logi/TulkotLogu.h"
+#include "documents/atlase/AtlaseAtskForm.h"
 #include "documents/sanemsana/PavadzForm.h"
 #include "platform/registry/RegKey.h"
+#include "platform/ui/Grid.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/RadioGroup.h"
 #include <QCheckBox>
@@ -16,6 +18,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTreeWidget>
 
 namespace {
 
@@ -35,21 +38,9 @@ template <class T> T* pfVards(T* w, const char* vards) {
     return w;
 }
 
-AtlasesIzvele pfViena(int k, const QString& teksts) {
-    AtlasesIzvele iz;
-    iz.atslegas = {k};
-    iz.teksts = teksts;
-    return iz;
-}
-
 } // namespace
 
-SanemsanasDialogi& SanemsanasDialoguPieeja() {
-    static SanemsanasDialogi d;
-    return d;
-}
-
-To_pavadzFiltrs::To_pavadzFiltrs(QWidget* owner, TAtlasesRezultati* atlase)
+To_pavadzFiltrs::To_pavadzFiltrs(QWidget* owner, TAtlaseAtsk* atlase)
     : ui::Form(owner, QStringLiteral("o_pavadzFiltrs")), m_atlase(atlase) {
     setWindowTitle(QStringLiteral("Pavadzīmju atlase"));
     auto* l = new QGridLayout(this);
@@ -131,7 +122,6 @@ To_pavadzFiltrs::To_pavadzFiltrs(QWidget* owner, TAtlasesRezultati* atlase)
         connect(b, &QCheckBox::clicked, this, [this] { chkVisiKlientiClick(); });
     connect(btPapildusAtlase, &QPushButton::clicked, this, [this] { btPapildusAtlaseClick(); });
     connect(btAtlasit, &QPushButton::clicked, this, [this] { accept(); });
-    btPapildusAtlase->setEnabled(bool(SanemsanasDialoguPieeja().papildus));
 
     for (QDateEdit* d : {DatSanemNo, dtPavadzDatNo, F0ApmLidz})
         d->setDate(QDate(1900, 1, 1));
@@ -242,10 +232,7 @@ void To_pavadzFiltrs::btKlientsClick() {
     if (k == 0) return;
     Klients = k;
     if (!m_atlase) return;
-    if (SanemsanasDialoguPieeja().klients)
-        SanemsanasDialoguPieeja().klients(m_atlase, k);
-    else
-        m_atlase->KlientuNosacijumi(pfViena(k, shKlients->text()));
+    m_atlase->IzveletiesKlientu(k);
 }
 
 void To_pavadzFiltrs::btNodalaClick() {
@@ -254,10 +241,11 @@ void To_pavadzFiltrs::btNodalaClick() {
     if (k == 0) return;
     Nodala = k;
     if (!m_atlase) return;
-    if (SanemsanasDialoguPieeja().nodala)
-        SanemsanasDialoguPieeja().nodala(m_atlase, shNodala->text());
-    else
-        m_atlase->NodaluNosacijumi(pfViena(k, shNodala->text()));
+    // the first department node whose name begins with the text, alone
+    m_atlase->AtcelVisasAtlasesClick();
+    m_atlase->IeladetNodaluKoku();
+    m_atlase->MekletKoka(m_atlase->treeNodalas, shNodala->text());
+    m_atlase->NodaluWhere();
 }
 
 void To_pavadzFiltrs::btKlientuGrupaClick() {
@@ -266,10 +254,10 @@ void To_pavadzFiltrs::btKlientuGrupaClick() {
     if (k == 0) return;
     KlGrupa = k;
     if (!m_atlase) return;
-    if (SanemsanasDialoguPieeja().klGrupa)
-        SanemsanasDialoguPieeja().klGrupa(m_atlase, k);
-    else
-        m_atlase->KlGrupuNosacijumi(pfViena(k, shKlGrupa->text()));
+    m_atlase->AtcelVisasAtlasesClick();
+    m_atlase->LapaParadita(m_atlase->KlientuGrupas);
+    if (m_atlase->qKlGrupas.locate(u"ISN", k)) m_atlase->grdKlGrupas->markRow(m_atlase->qKlGrupas.row());
+    m_atlase->KlGrupuWhere();
 }
 
 void To_pavadzFiltrs::chkVisiKlientiClick() {
@@ -294,18 +282,25 @@ void To_pavadzFiltrs::chkVisiKlGrupaClick() {
 }
 
 void To_pavadzFiltrs::btPapildusAtlaseClick() {
-    if (m_atlase && SanemsanasDialoguPieeja().papildus) SanemsanasDialoguPieeja().papildus(m_atlase, this);
+    if (!m_atlase) return;
+    m_atlase->PaslepptVisasLapas();
+    for (QWidget* lapa : {m_atlase->Nodalas, m_atlase->Klienti, m_atlase->KlientuGrupas, m_atlase->Agenti})
+        m_atlase->RaditLapu(lapa);
+    m_atlase->showModal(this);
 }
 
 void To_pavadzFiltrs::atcelt(int lapa) {
     if (!m_atlase) return;
-    if (SanemsanasDialoguPieeja().atcelt) {
-        SanemsanasDialoguPieeja().atcelt(m_atlase, lapa);
-        return;
+    if (lapa == 1 && m_atlase->qKlienti.active()) {
+        m_atlase->grdKlienti->clearMarks();
+        m_atlase->KlientuWhere();
+    } else if (lapa == 2) {
+        m_atlase->treeNodalas->clearSelection();
+        m_atlase->NodaluWhere();
+    } else if (lapa == 3) {
+        if (m_atlase->qKlGrupas.active()) m_atlase->grdKlGrupas->clearMarks();
+        m_atlase->KlGrupuWhere();
     }
-    if (lapa == 1) m_atlase->KlientuNosacijumi({});
-    if (lapa == 2) m_atlase->NodaluNosacijumi({});
-    if (lapa == 3) m_atlase->KlGrupuNosacijumi({});
 }
 
 void To_pavadzFiltrs::PariestUzDatumu(const QDate& d) {

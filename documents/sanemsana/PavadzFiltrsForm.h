@@ -2,45 +2,23 @@
 #include "common/data/Accessors.h"
 #include "documents/sanemsana/PavadzDati.h"
 #include "platform/ui/Form.h"
-#include <functional>
 
 class QCheckBox;
 class QDateEdit;
 class QLineEdit;
 class QPushButton;
-class TAtlasesRezultati;
+class TAtlaseAtsk;
 namespace ui {
 class Grid;
 class RadioGroup;
 } // namespace ui
-
-// What the register uses of the selection dialog and the column chooser, which live in a library of
-// the same rung: the application hands them in at start-up. Without them the filter's choices set the
-// list's conditions directly, and "Papildus Atlase" and "Kolonnas" stay off.
-struct SanemsanasDialogi {
-    // The register's own selection dialog (got or created, the user's departments preset).
-    std::function<TAtlasesRezultati*(QWidget* owner)> atlase;
-    // Clears every mark and marks the supplier / the first department node whose name begins with the
-    // text / the client group, rebuilding that condition.
-    std::function<void(TAtlasesRezultati*, int klients)> klients;
-    std::function<void(TAtlasesRezultati*, const QString& nodala)> nodala;
-    std::function<void(TAtlasesRezultati*, int grupa)> klGrupa;
-    // Clears the marks of one page (1 suppliers, 2 departments, 3 client groups) and its condition.
-    std::function<void(TAtlasesRezultati*, int lapa)> atcelt;
-    // Shows the dialog with its department, supplier, client-group and agent pages.
-    std::function<void(TAtlasesRezultati*, QWidget* owner)> papildus;
-    // The column chooser for a grid, its registry key and value.
-    std::function<void(QWidget* owner, ui::Grid* grid, const QString& atslega, const QString& vertiba)>
-        kolonnas;
-};
-SanemsanasDialogi& SanemsanasDialoguPieeja();
 
 // "Pavadzīmju atlase": the receiving list's filter. Its supplier, department and client-group choices
 // become marks in the register's selection dialog, whose conditions the list reads. The order-to-waybill
 // comparison writes the received range, the number and the supplier here before rebuilding the list.
 class To_pavadzFiltrs : public ui::Form {
 public:
-    To_pavadzFiltrs(QWidget* owner, TAtlasesRezultati* atlase);
+    To_pavadzFiltrs(QWidget* owner, TAtlaseAtsk* atlase);
     ~To_pavadzFiltrs() override;
 
     QDateEdit *DatSanemNo = nullptr, *DatSanemLidz = nullptr, *dtPavadzDatNo = nullptr,
@@ -74,7 +52,7 @@ private:
     int izveleties(Window w, int preset, const QString& veids, const QString& tabula, QLineEdit* nosaukums,
                    QCheckBox* visi);
     void atcelt(int lapa);
-    TAtlasesRezultati* m_atlase;
+    TAtlaseAtsk* m_atlase;
 };
 
 // "Pavadzīmes meklēšana": finds a waybill in the list by received date, supplier, number or goods.

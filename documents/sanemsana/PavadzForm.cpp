@@ -10,8 +10,17 @@
 #include "common/data/Valodas.h"
 #include "common/logi/Izskats.h"
 #include "common/logi/TulkotLogu.h"
+#include "common/stock/Cenas.h"
+#include "documents/atlase/AtlaseAtskForm.h"
+#include "documents/atlase/KolonnuLogi.h"
 #include "documents/sanemsana/PavadzDrukas.h"
 #include "documents/sanemsana/PavadzFiltrsForm.h"
+#include "documents/sanemsana/PavadzStatuss.h"
+#include "documents/sanemsana/RindasAritmetika.h"
+#include "documents/sanemsana/RindasCenuParbaudes.h"
+#include "documents/sanemsana/RindasKontrole.h"
+#include "documents/sanemsana/RindasSaglabasana.h"
+#include "documents/sanemsana/SanemPrecGramatForm.h"
 #include "platform/core/NumberFormat.h"
 #include "platform/core/Rounding.h"
 #include "platform/db/DbError.h"
@@ -34,6 +43,7 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QVBoxLayout>
+#include <cmath>
 
 To_pavadz* o_pavadz = nullptr;
 
@@ -256,12 +266,7 @@ To_pavadz::To_pavadz(QWidget* owner) : ui::Form(owner, QStringLiteral("o_pavadz"
     if (!DrikstJaunu || !IrTiesibas(QStringLiteral("00"), 2))
         Komandas->action(QStringLiteral("SadalitPa1"))->setEnabled(false);
 
-    if (SanemsanasDialoguPieeja().atlase) m_atlase = SanemsanasDialoguPieeja().atlase(this);
-    if (!m_atlase) {
-        m_savaAtlase = std::make_unique<TAtlasesRezultati>();
-        m_savaAtlase->IestatitLietotajaNodalas(MainFormDati->LietotajaNodalas);
-        m_atlase = m_savaAtlase.get();
-    }
+    m_atlase = RaditAtlaseAtsk(this);
     m_filtrs = new To_pavadzFiltrs(this, m_atlase);
     m_meklet = new To_pavadzMeklet(this);
     o_pavadzDati = m_dati.get();
@@ -414,9 +419,9 @@ void To_pavadz::veidotLogu() {
              {&btPrintBrivPlZime, "btPrintBrivPlZime", "Brīv.Pl.zīmes"},
              {&btPrintPlZime, "btPrintPlZime", "P&l.zīmes"},
              {&btPrintEtikete, "btPrintEtikete", "&Uzlīmes"}});
-    for (QPushButton* b :
-         {spGramatot, btPapCenas, btSertif, btPrintBrivPlZime, btPrintPlZime, btPrintEtikete})
+    for (QPushButton* b : {btPapCenas, btSertif, btPrintBrivPlZime, btPrintPlZime, btPrintEtikete})
         b->setEnabled(false);
+    connect(spGramatot, &QPushButton::clicked, this, [this] { spGramatotClick(); });
     grdO_PRECE = new ui::Grid(tabPreces, QStringLiteral("grdO_PRECE"));
     grdO_PRECE->setMultiMark(true);
     grdO_PRECE->bind(r);
@@ -467,6 +472,24 @@ void To_pavadz::veidotLogu() {
     rindasPanelis->addWidget(chkShAtlikums, 4, 0);
     rindasPanelis->addWidget(shAtlikums, 4, 1);
     rindasPanelis->addWidget(shSpecCena, 4, 2);
+    shRealPiec = new QLabel(QStringLiteral("000.000"), tabPreces);
+    shRealPiec->setObjectName(QStringLiteral("shRealPiec"));
+    rindasPanelis->addWidget(shRealPiec, 4, 3);
+    connect(DAUDZUMS, &QLineEdit::editingFinished, this, [this] { DAUDZUMSExit(); });
+    for (QLineEdit* e : {CENA, ATLAIDE})
+        connect(e, &QLineEdit::editingFinished, this, [this] {
+            RaditSummuBezPvn();
+            RaditSummuArPvn();
+        });
+    connect(shSumBezPvn, &QLineEdit::editingFinished, this, [this] { shSumBezPvnExit(); });
+    connect(shSumArPvn, &QLineEdit::editingFinished, this, [this] { shSumArPvnExit(); });
+    for (QLineEdit* e : {shSumBezPvn, shSumArPvn}) {
+        connect(e, &QLineEdit::textChanged, this, [this] { SummaMainita = true; });
+        e->installEventFilter(this);
+    }
+    connect(chCenaValuta, &QLineEdit::editingFinished, this, [this] { chCenaValutaExit(); });
+    connect(shPiecenoj, &QLineEdit::editingFinished, this, [this] { shPiecenojExit(); });
+    connect(EdPardCena, &QLineEdit::editingFinished, this, [this] { RaditRealoPiecenojumu(); });
     auto* apaksa = new QHBoxLayout;
     pr->addLayout(apaksa);
     apaksa->addWidget(new QLabel(QStringLiteral("Ātrā meklēšana"), tabPreces));
@@ -480,6 +503,7 @@ void To_pavadz::veidotLogu() {
     apaksa->addWidget(new QLabel(QStringLiteral("Nosūtītais daudz."), tabPreces));
     NOSUT_DAUDZ = pvEdit(tabPreces, "NOSUT_DAUDZ");
     ui::FieldLink::bind(NOSUT_DAUDZ, r, QStringLiteral("NOSUT_DAUDZ"));
+    connect(NOSUT_DAUDZ, &QLineEdit::editingFinished, this, [this] { DAUDZUMSExit(); });
     apaksa->addWidget(NOSUT_DAUDZ);
     auto* summas = new QHBoxLayout;
     pr->addLayout(summas);
@@ -508,6 +532,10 @@ void To_pavadz::veidotLogu() {
     connect(BtNew, &QPushButton::clicked, this, [this] { BtNewClick(); });
     connect(BtEdit, &QPushButton::clicked, this, [this] { BtEditClick(); });
     connect(BtSave, &QPushButton::clicked, this, [this] { BtSaveClick(); });
+    connect(BtNewPR, &QPushButton::clicked, this, [this] { BtNewPRClick(); });
+    connect(BtEditPR, &QPushButton::clicked, this, [this] { BtEditPRClick(); });
+    connect(BtSavePR, &QPushButton::clicked, this, [this] { BtSavePRClick(); });
+    connect(BtDeletePR, &QPushButton::clicked, this, [this] { BtDeletePRClick(); });
     connect(BtDelete, &QPushButton::clicked, this, [this] { BtDeleteClick(); });
     connect(btClose, &QPushButton::clicked, this, [this] { close(); });
     connect(btFiltrs, &QPushButton::clicked, this, [this] { btFiltrsClick(); });
@@ -580,9 +608,13 @@ void To_pavadz::veidotIzvelnes() {
     // what this window does itself; every other item waits for its command
     Komandas->on(QStringLiteral("TurpinatMeklet"), [this] { TurpinatMekletPecZovade(); });
     Komandas->on(QStringLiteral("Konfiguresana"), [this] { KonfiguresanaClick(); });
+    Komandas->on(QStringLiteral("BloketIezimetas"), [this] { BloketIezimetasClick(); });
+    Komandas->on(QStringLiteral("NonemtNeapstiprinats"), [this] { NonemtNeapstiprinatuClick(); });
     for (QAction* a : Komandas->all()) {
-        const bool savienota = a->objectName() == QString::fromLatin1("TurpinatMeklet") ||
-                               a->objectName() == QString::fromLatin1("Konfiguresana");
+        const QString v = a->objectName();
+        const bool savienota = v == QLatin1String("TurpinatMeklet") || v == QLatin1String("Konfiguresana") ||
+                               v == QLatin1String("BloketIezimetas") ||
+                               v == QLatin1String("NonemtNeapstiprinats");
         a->setProperty(pvSavienota, savienota);
         if (!savienota && !a->menu()) a->setEnabled(false);
     }
@@ -655,6 +687,7 @@ void To_pavadz::activated() {
 }
 
 bool To_pavadz::eventFilter(QObject* o, QEvent* e) {
+    if (e->type() == QEvent::FocusIn && (o == shSumBezPvn || o == shSumArPvn)) SummaMainita = false;
     if (e->type() == QEvent::KeyPress) {
         const int k = static_cast<QKeyEvent*>(e)->key();
         if (k == Qt::Key_Return || k == Qt::Key_Enter) {
@@ -856,11 +889,8 @@ void To_pavadz::RindaPaskrulleta() {
         edPardVal->clear();
         chCenaValuta->setText(
             CenaValutaTeksts(r.field(u"CENA").asDouble(), r.field(u"VAL_KURSS").asDouble()));
-        const double p = r.field(u"CENA").asDouble() * (1 + r.field(u"ATLAIDE").asDouble() / 100);
-        const double d = r.field(u"DAUDZUMS").asDouble();
-        shSumBezPvn->setText(core::format(u"%.2f", {core::roundMoney(p * d)}));
-        shSumArPvn->setText(
-            core::format(u"%.2f", {core::roundMoney(p * d * (1 + r.field(u"NODOKLIS").asDouble() / 100))}));
+        RaditSummuBezPvn();
+        RaditSummuArPvn();
     } catch (const core::Error& e) {
         MyErrorHandle(QStringLiteral("To_pavadzDati::O_PRECEAfterScroll"),
                       TranslateLine(QStringLiteral("To_pavadzDati"), QStringLiteral("O_PRECEAfterScrollM1"),
@@ -869,6 +899,100 @@ void To_pavadz::RindaPaskrulleta() {
                           TranslateLine(QStringLiteral("TPasutijumi"), QStringLiteral("ImportsNoCSV_M3"),
                                         QStringLiteral("Paziņojums:")) +
                           QLatin1Char(' ') + e.message());
+    }
+}
+
+// ---- line price arithmetic
+
+namespace {
+sanemsana::LinijasVertibas pvLinija(db::DataSet& r) {
+    return {r.field(u"DAUDZUMS").asDouble(), r.field(u"CENA").asDouble(), r.field(u"ATLAIDE").asDouble(),
+            r.field(u"NODOKLIS").asDouble()};
+}
+
+double pvPrecesPvn(db::DataSet& r) {
+    return GetNotUseFloat(QStringLiteral("N_KLPREC"), r.field(u"ISPRECE").asInt(),
+                          QStringLiteral("NODOKLIS"));
+}
+} // namespace
+
+void To_pavadz::RaditSummuBezPvn() {
+    db::DataSet& r = m_dati->O_PRECE;
+    if (!r.active()) return;
+    shSumBezPvn->setText(
+        sanemsana::SummasTeksts(sanemsana::SummaBezPvn(pvLinija(r)), core::decimalSeparator()));
+}
+
+void To_pavadz::RaditSummuArPvn() {
+    db::DataSet& r = m_dati->O_PRECE;
+    if (!r.active()) return;
+    shSumArPvn->setText(
+        sanemsana::SummasTeksts(sanemsana::SummaArPvn(pvLinija(r)), core::decimalSeparator()));
+    RaditRealoPiecenojumu();
+}
+
+void To_pavadz::RaditRealoPiecenojumu() {
+    shRealPiec->setText(QStringLiteral("000.000"));
+    db::DataSet& r = m_dati->O_PRECE;
+    if (!r.active()) return;
+    try {
+        shRealPiec->setText(
+            sanemsana::RealaPiecenojumaTeksts(r.field(u"CENA").asDouble(), r.field(u"ATLAIDE").asDouble(),
+                                              r.field(u"PARD_CENA").asDouble(), pvPrecesPvn(r)));
+    } catch (const core::Error&) {
+        // the label is a hint: it stays at zero
+    }
+}
+
+void To_pavadz::DAUDZUMSExit() {
+    RaditSummuBezPvn();
+    RaditSummuArPvn();
+}
+
+void To_pavadz::summaIzieta(bool arPvn) {
+    db::DataSet& r = m_dati->O_PRECE;
+    if (!r.active() || r.field(u"DAUDZUMS").asDouble() == 0 || !SummaMainita) return;
+    try {
+        const QString teksts = (arPvn ? shSumArPvn : shSumBezPvn)->text();
+        if (r.editing())
+            if (const auto c = arPvn ? sanemsana::CenaNoSummasArPvn(teksts, pvLinija(r))
+                                     : sanemsana::CenaNoSummasBezPvn(teksts, pvLinija(r)))
+                r.field(u"CENA").setValue(*c);
+    } catch (const core::Error& e) {
+        ui::msg().show(e.message(), {}, ui::Icon::Error);
+    }
+    RaditSummuArPvn();
+}
+
+void To_pavadz::shSumBezPvnExit() {
+    summaIzieta(false);
+}
+
+void To_pavadz::shSumArPvnExit() {
+    summaIzieta(true);
+}
+
+void To_pavadz::chCenaValutaExit() {
+    db::DataSet& r = m_dati->O_PRECE;
+    if (!r.active() || !r.editing()) return;
+    const double kurss = r.field(u"VAL_KURSS").asDouble();
+    const QString valuta = r.field(u"VALUTA").asString();
+    if (kurss == 0 || kurss == 1 || valuta.isEmpty()) return;
+    if (const auto c = sanemsana::CenaNoValutas(chCenaValuta->text(), kurss, valuta))
+        r.field(u"CENA").setValue(*c);
+    RaditSummuBezPvn();
+}
+
+void To_pavadz::shPiecenojExit() {
+    db::DataSet& r = m_dati->O_PRECE;
+    if (!r.active() || !r.editing()) return;
+    try {
+        if (const auto c = sanemsana::PardCenaNoPiecenojuma(shPiecenoj->text(), r.field(u"CENA").asDouble(),
+                                                            r.field(u"ATLAIDE").asDouble(), pvPrecesPvn(r),
+                                                            PardCenuZimjuSkaits))
+            r.field(u"PARD_CENA").setValue(*c);
+    } catch (const core::Error&) {
+        // a markup that cannot be worked out leaves the sale price as it was
     }
 }
 
@@ -916,13 +1040,12 @@ void To_pavadz::IestatitRinduPogas() {
     btSanemNoSaraksts->setEnabled(false);
     shSpecCena->hide();
     const bool nav = !nosutita();
-    const db::DataSet& r = m_dati->O_PRECE;
+    db::DataSet& r = m_dati->O_PRECE;
     if (r.editing()) {
-        // line entry and its save are connected by their own work
         btSanemNoSaraksts->setEnabled(false);
         for (QPushButton* b : {BtNewPR, BtEditPR, BtDeletePR})
             b->setEnabled(false);
-        BtSavePR->setEnabled(false);
+        BtSavePR->setEnabled(true);
         EdArtikuls->setEnabled(true);
         if (NelabotIepCenu) {
             for (QWidget* w : std::initializer_list<QWidget*>{shSumBezPvn, shSumArPvn, CENA})
@@ -939,14 +1062,15 @@ void To_pavadz::IestatitRinduPogas() {
         if (NelabotAtlaidi) ATLAIDE->setEnabled(false);
     } else {
         const bool a = DrikstJaunu && nav;
-        BtNewPR->setEnabled(false); // line entry is connected by its own work
+        const bool irRindas = r.active() && !r.isEmpty();
+        BtNewPR->setEnabled(a && RinduPavadzISN != 0);
         for (const char* k : {"NoMirdex", "NoMirdexGrupejot", "NoCSVPapCenas", "NoTXTIMEI", "SadalitPa1",
                               "ParrekinatMainaKursu", "ParrekinatNemainaKursu", "SertifSaraksts",
                               "IepCenasNoCSV", "ParrekinatNoPrecem", "NoPasutijumiem"})
             pvIeslegt(Komandas->action(QString::fromLatin1(k)), a);
-        BtEditPR->setEnabled(false);
+        BtEditPR->setEnabled(DrikstLabot && nav && irRindas);
         PieskIzm->setEnabled(false);
-        BtDeletePR->setEnabled(false);
+        BtDeletePR->setEnabled(DrikstDzest && nav && irRindas);
         for (QWidget* w :
              std::initializer_list<QWidget*>{EdArtikuls, shSumBezPvn, shSumArPvn, BtSavePR, chCenaValuta})
             w->setEnabled(false);
@@ -1036,17 +1160,25 @@ void To_pavadz::PrIzveleClick() {
     DAUDZUMS->setFocus();
 }
 
+TAtlasesRezultati* To_pavadz::Atlase() const {
+    return m_atlase;
+}
+
+void To_pavadz::kolonnuIzvele(ui::Grid* rezgis, const QString& vertiba) {
+    TBrowFieldSel* s = RaditBrowFieldSel(this);
+    s->Atslega = QStringLiteral("\\PavadzOrder");
+    s->Vertiba = vertiba;
+    s->Rezgis = rezgis;
+    s->Izvele(this);
+}
+
 void To_pavadz::btHeadGridSetupClick() {
-    if (!SanemsanasDialoguPieeja().kolonnas) return;
-    SanemsanasDialoguPieeja().kolonnas(this, grdO_PAVADZ, QStringLiteral("\\PavadzOrder"),
-                                       QStringLiteral("SelLaukiO_PAVADZ"));
+    kolonnuIzvele(grdO_PAVADZ, QStringLiteral("SelLaukiO_PAVADZ"));
     kolonnuRedzamiba();
 }
 
 void To_pavadz::btDetailGridSetupClick() {
-    if (!SanemsanasDialoguPieeja().kolonnas) return;
-    SanemsanasDialoguPieeja().kolonnas(this, grdO_PRECE, QStringLiteral("\\PavadzOrder"),
-                                       QStringLiteral("SelLaukiO_PRECE"));
+    kolonnuIzvele(grdO_PRECE, QStringLiteral("SelLaukiO_PRECE"));
     kolonnuRedzamiba();
 }
 
@@ -1179,6 +1311,256 @@ int To_pavadz::MakePavadzKontrole() {
     paradit(k.forma, k.atslega, k.teksts);
     fokuss(k.fokuss);
     return -k.nr;
+}
+
+int To_pavadz::ParbauditZovadeRindu() {
+    db::DataSet& r = m_dati->O_PRECE;
+    db::DataSet& g = m_dati->O_PAVADZ;
+    RindasKontrolesDati d;
+    d.prece = r.field(u"ISPRECE").asInt();
+    d.daudzums = r.field(u"DAUDZUMS").asDouble();
+    d.rinduPavadzISN = RinduPavadzISN;
+    d.sanemDatums = g.field(u"DAT_SANEM").asDate();
+    d.nodala = g.field(u"ISNODALA").asInt();
+    d.klients = g.field(u"ISKLIENT").asInt();
+    d.tikaiAkceptetie = MainFormDati->SANPIESAISTPIEGAD;
+    const PavadzKluda k = RindasKontrole(m_dati->conn(), d);
+    if (k.nr == 0 || k.nr > 2)
+        if (r.editing() && r.field(u"ATLAIDE").isNull()) r.field(u"ATLAIDE").setValue(0);
+    if (k.nr != 0) {
+        paradit(k.forma, k.atslega, k.teksts);
+        fokuss(k.fokuss);
+        return -1;
+    }
+    // the key comes from the insert itself
+    if (r.state() == db::DataSet::State::Insert) r.field(u"ISPAVADZ").setValue(RinduPavadzISN);
+    return 1;
+}
+
+// ---- goods lines: new, edit, save, delete
+
+namespace {
+RindasGalva pvRindasGalva(db::DataSet& g) {
+    RindasGalva rg;
+    rg.nodala = g.field(u"ISNODALA").asInt();
+    rg.klients = g.field(u"ISKLIENT").asInt();
+    rg.sanem = g.field(u"DAT_SANEM").asDate();
+    rg.nelegaliz = g.field(u"NELEGALIZ").asString();
+    rg.nrPavadz = g.field(u"NR_PAVADZ").asString();
+    return rg;
+}
+
+bool pvBloketa(db::DataSet& g) {
+    return g.field(u"PZ_BLOK").asString().trimmed() == QLatin1String("T");
+}
+} // namespace
+
+bool To_pavadz::rindasDrikstMainit(bool dzesana) {
+    db::DataSet& g = m_dati->O_PAVADZ;
+    if (!DienaNavBloketa(g.field(u"DAT_SANEM").asDate())) {
+        paradit(QStringLiteral("Parcenosana"), QStringLiteral("BtEditClick"),
+                QStringLiteral("Datums ir bloķēts, labošanu izdarīt nedrīkst !!!"));
+        return false;
+    }
+    if (!pvBloketa(g)) return true;
+    if (dzesana)
+        paradit(QStringLiteral("o_parpav"), QStringLiteral("BtDeleteClick3"),
+                QStringLiteral("Pavadzīme ir bloķēta, dzēšanu izdarīt nedrīkst !!!"));
+    else
+        paradit(QStringLiteral("o_pavadz"), QStringLiteral("PavadzBloketaLabot"),
+                QStringLiteral("Pavadzīme ir bloķēta, labošanu izdarīt nedrīkst !!!"));
+    return false;
+}
+
+void To_pavadz::spGramatotClick() {
+    if (!m_gramat) m_gramat = new TSanemPrecGramat(this, m_dati->O_PRECE);
+    m_gramat->Radit(this);
+}
+
+void To_pavadz::BtNewPRClick() {
+    db::DataSet& g = m_dati->O_PAVADZ;
+    db::DataSet& r = m_dati->O_PRECE;
+    if (RinduPavadzISN == 0 || !r.active() || r.editing()) return;
+    if (!rindasDrikstMainit(false)) return;
+    VecaPrece = 0;
+    VecaisDaudzums = 0;
+    r.append();
+    r.field(u"ISPAVADZ").setValue(RinduPavadzISN);
+    r.field(u"ATLAIDE").setValue(g.field(u"PIECENOJ").asDouble());
+    r.field(u"VALUTA").setValue(PedejaValuta.isEmpty() ? QStringLiteral("EUR") : PedejaValuta);
+    r.field(u"VAL_KURSS").setValue(1.0);
+    IestatitRinduPogas();
+    PrIzvele->setFocus();
+}
+
+void To_pavadz::BtEditPRClick() {
+    db::DataSet& r = m_dati->O_PRECE;
+    if (!r.active() || r.isEmpty() || r.editing()) return;
+    if (!rindasDrikstMainit(false)) return;
+    VecaPrece = r.field(u"ISPRECE").asInt();
+    VecaisDaudzums = r.field(u"DAUDZUMS").asDouble();
+    r.edit();
+    IestatitRinduPogas();
+    DAUDZUMS->setFocus();
+}
+
+void To_pavadz::BtSavePRClick() {
+    db::DataSet& g = m_dati->O_PAVADZ;
+    db::DataSet& r = m_dati->O_PRECE;
+    btControl->setFocus();
+    if (!r.editing()) return;
+    if (ParbauditZovadeRindu() != 1) return;
+    const QDate sanem = g.field(u"DAT_SANEM").asDate();
+    {
+        // a foreign price is converted once: a rate other than 0 or 1 means it was
+        const QString valuta = r.field(u"VALUTA").asString().trimmed();
+        const double kurss = r.field(u"VAL_KURSS").asDouble();
+        if (!valuta.isEmpty() && valuta != QLatin1String("EUR") && (kurss == 0 || kurss == 1)) {
+            const double jaunais = ValutasKurss(valuta, sanem);
+            r.field(u"VAL_KURSS").setValue(jaunais);
+            r.field(u"CENA").setValue(r.field(u"CENA").asDouble() * jaunais);
+        }
+    }
+    if (r.field(u"VAL_KURSS").asDouble() == 0) r.field(u"VAL_KURSS").setValue(1.0);
+    const bool jauna = r.state() == db::DataSet::State::Insert;
+    db::Connection& c = m_dati->conn();
+    if (jauna &&
+        db::scalar<int>(c, QStringLiteral("SELECT FIRST 1 PARBIEPCENUSAN FROM N_ISI2"), {}, 0) == 1) {
+        const double ieprieksa = IepriekslejaIepirkumaCena(c, r.field(u"ISPRECE").asInt());
+        const double tagad = r.field(u"CENA").asDouble() * r.field(u"VAL_KURSS").asDouble();
+        if (ieprieksa != 0 && std::fabs(ieprieksa - tagad) >= 0.01 - 1e-9 &&
+            jautat(QStringLiteral("To_pavadz"), QStringLiteral("BtSavePRClickQ2"),
+                   QStringLiteral(
+                       "Ievadītā iepirkuma cena nesakrīt ar iepriekš ievadīto. Vai labosiet cenu ?"))) {
+            CENA->setFocus();
+            return;
+        }
+    }
+    const QString pardValuta = edPardVal->text().trimmed();
+    if (!pardValuta.isEmpty() && pardValuta != QLatin1String("EUR"))
+        r.field(u"PARD_CENA").setValue(r.field(u"PARD_CENA").asDouble() * ValutasKurss(pardValuta, sanem));
+    if (MainFormDati->FILL2IEPCENA && r.field(u"CENA_PAP2").asDouble() == 0) {
+        const double pap = GetNotUseFloat(QStringLiteral("N_KLPREC"), r.field(u"ISPRECE").asInt(),
+                                          QStringLiteral("PARDCENA7")) *
+                           r.field(u"CENA").asDouble();
+        r.field(u"CENA_PAP2").setValue(pap);
+        r.field(u"CENA_PAP3").setValue(pap);
+    }
+    const RindasGalva rg = pvRindasGalva(g);
+    RindasCenuDati cd;
+    cd.prece = r.field(u"ISPRECE").asInt();
+    cd.nodala = rg.nodala;
+    cd.klients = rg.klients;
+    cd.sanem = rg.sanem;
+    cd.cena = r.field(u"CENA").asDouble();
+    cd.atlaide = r.field(u"ATLAIDE").asDouble();
+    cd.nodoklis = r.field(u"NODOKLIS").asDouble();
+    cd.pardCena = r.field(u"PARD_CENA").asDouble();
+    const PavadzKluda k = RindasGrupasKontrole(c, cd);
+    if (k.nr != 0) {
+        paradit(k.forma, k.atslega, k.teksts);
+        if (k.nr == 9 && CENA->isEnabled()) CENA->setFocus();
+        return;
+    }
+    if (jauna) {
+        m_dati->AtvertVaiAtkArtikuli(r.field(u"ISPRECE").asInt(), RinduPavadzISN);
+        const bool atkartojas = !m_dati->VaiAtkArtikuli.isEmpty();
+        m_dati->VaiAtkArtikuli.close();
+        if (atkartojas && !jautat(QStringLiteral("To_pavadz"), QStringLiteral("BtSavePRClickQ3"),
+                                  QStringLiteral("Tāda prece jau ir ievadīta. Vai apstiprināt šo ?")))
+            return;
+    }
+    int isn = 0;
+    try {
+        isn = SaglabatRindu(r, rg, {VecaPrece, VecaisDaudzums});
+    } catch (const core::Error& e) {
+        MyErrorHandle(QStringLiteral("To_pavadz::BtSavePRClick"),
+                      TranslateLine(QStringLiteral("TParcenosana"), QStringLiteral("InsertInParcenosanaM1"),
+                                    QStringLiteral("Saglabāt neizdevās, mēģinat vēlreiz !!!\n")) +
+                          e.message());
+        // a post that went through with a later step failing was undone: show the stored lines
+        if (!r.editing()) MakeO_ZOVADEQL(0);
+        return;
+    }
+    if (jauna) {
+        PedejaValuta = r.field(u"VALUTA").asString();
+        KartibaO_PRECE = QStringLiteral(" O_PRECE.ISN ");
+    }
+    VecaPrece = 0;
+    VecaisDaudzums = 0;
+    MakeO_ZOVADEQL(isn);
+    IestatitRinduPogas();
+    RaditPavadzimesSummas();
+    grdO_PRECE->setFocus();
+    // the next line starts at once
+    if (jauna) BtNewPRClick();
+}
+
+void To_pavadz::BtDeletePRClick() {
+    db::DataSet& g = m_dati->O_PAVADZ;
+    db::DataSet& r = m_dati->O_PRECE;
+    if (!r.active() || r.isEmpty() || r.field(u"ISN").asInt() == 0) {
+        paradit(QStringLiteral("Parcenosana"), QStringLiteral("BtDeleteClick1"),
+                QStringLiteral("Nav datu, ko dzēst !!!"));
+        return;
+    }
+    if (!rindasDrikstMainit(true)) return;
+    if (!jautat(QStringLiteral("Parcenosana"), QStringLiteral("BtDeleteClick4"),
+                QStringLiteral("Vai tiešām vēlaties dzēst šo ierakstu ?"))) {
+        IestatitRinduPogas();
+        RaditPavadzimesSummas();
+        return;
+    }
+    QList<int> rindas;
+    for (const qint64 k : grdO_PRECE->markedKeys())
+        rindas << int(k);
+    try {
+        DzestRindas(m_dati->conn(), rindas, pvRindasGalva(g));
+    } catch (const core::Error& e) {
+        NoveerstLockConflict(e.message());
+        const bool konflikts = e.message().contains(QLatin1String("concurrent transaction number is"));
+        MyErrorHandle(QStringLiteral("To_pavadz::BtDeletePRClick"),
+                      konflikts
+                          ? TranslateLine(QStringLiteral("To_pavadz"), QStringLiteral("BtDeletePRClickM1"),
+                                          QStringLiteral("Dzēšana neizdevās, mēģinat vēlreiz")) +
+                                QLatin1Char(' ') + e.message()
+                          : TranslateLine(QStringLiteral("Parcenosana"), QStringLiteral("BtDeleteClick3"),
+                                          QStringLiteral("Dzēšana netiks izdarīta !!!")) +
+                                e.message());
+    }
+    MakeO_ZOVADEQL(0);
+    IestatitRinduPogas();
+    RaditPavadzimesSummas();
+}
+
+void To_pavadz::iezimetajam(bool tekosaJaNav, const QString& tags,
+                            const std::function<void(const QList<int>&)>& darbs, bool paplasinat) {
+    db::DataSet& g = m_dati->O_PAVADZ;
+    if (!g.active() || g.isEmpty()) return;
+    QList<int> l;
+    for (const qint64 k : grdO_PAVADZ->markedKeys())
+        l << int(k);
+    if (l.isEmpty() && tekosaJaNav) l << g.field(u"ISN").asInt();
+    if (l.isEmpty()) return;
+    const int tagad = g.field(u"ISN").asInt();
+    try {
+        darbs(l);
+    } catch (const core::Error& e) {
+        MyErrorHandle(tags, e.message());
+    }
+    MakeO_PAVADZSQL(tagad, paplasinat);
+}
+
+void To_pavadz::BloketIezimetasClick() {
+    iezimetajam(
+        true, QStringLiteral("To_pavadz::BloketIezimetasClick"),
+        [this](const QList<int>& l) { BloketPavadzimes(m_dati->conn(), l); }, true);
+}
+
+void To_pavadz::NonemtNeapstiprinatuClick() {
+    iezimetajam(
+        false, QStringLiteral("To_pavadz::NonemtNeapstiprinatuClick"),
+        [this](const QList<int>& l) { ApstiprinatPavadzimes(m_dati->conn(), l); }, false);
 }
 
 void To_pavadz::BtSaveClick() {

@@ -4,6 +4,8 @@
 #include <QColor>
 #include <QDate>
 #include <QHash>
+#include <QList>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -17,6 +19,8 @@ class QPushButton;
 class QTabWidget;
 class To_pavadzFiltrs;
 class To_pavadzMeklet;
+class TAtlaseAtsk;
+class TSanemPrecGramat;
 class TAtlasesRezultati;
 namespace ui {
 class Actions;
@@ -71,6 +75,9 @@ public:
               *edPardVal = nullptr, *shSumBezPvn = nullptr, *shSumArPvn = nullptr, *shAtlikums = nullptr,
               *shAtrArtikuls = nullptr, *sh3DVieta = nullptr, *NOSUT_DAUDZ = nullptr;
     QCheckBox* chkShAtlikums = nullptr;
+    QLabel* shRealPiec = nullptr;
+    // a sum was typed since its field was entered: only then its exit works the price back
+    bool SummaMainita = false;
     QLabel *shSpecCena = nullptr, *shBezPVN = nullptr, *shPVN = nullptr, *shKopa = nullptr,
            *shPardBezPVN = nullptr, *shPardArPVN = nullptr, *shValutBezPVN = nullptr, *shValutArPVN = nullptr;
     QMenuBar* OperacijasMenu = nullptr;
@@ -105,6 +112,21 @@ public:
     void BtSaveClick();
     void BtDeleteClick();
     int MakePavadzKontrole();
+    // goods line: 1 when the line may be saved, -1 when not (the user was told why)
+    int ParbauditZovadeRindu();
+    void BtNewPRClick();
+    void BtEditPRClick();
+    void BtSavePRClick();
+    void BtDeletePRClick();
+    // the posting accounts of the current line
+    void spGramatotClick();
+    // the marked waybills (the current one when none is marked for locking)
+    void BloketIezimetasClick();
+    void NonemtNeapstiprinatuClick();
+    // the goods and quantity of the line when editing began; the currency of the last new line
+    int VecaPrece = 0;
+    double VecaisDaudzums = 0;
+    QString PedejaValuta;
     // supplier, agent, department
     void ShIdKodsExit();
     void BtPiegadatajsClick();
@@ -112,6 +134,15 @@ public:
     void BtNodalaClick();
     void PiegadatajaDati();
     void DAT_SANEMExit();
+    // line price arithmetic
+    void RaditSummuBezPvn();
+    void RaditSummuArPvn();
+    void RaditRealoPiecenojumu();
+    void DAUDZUMSExit();
+    void shSumBezPvnExit();
+    void shSumArPvnExit();
+    void chCenaValutaExit();
+    void shPiecenojExit();
 
     // Bold titles of the grids now.
     QStringList TreknieVirsraksti(const ui::Grid* g) const;
@@ -121,7 +152,7 @@ public:
 
     To_pavadzFiltrs* Filtrs() const { return m_filtrs; }
     To_pavadzMeklet* Meklet() const { return m_meklet; }
-    TAtlasesRezultati* Atlase() const { return m_atlase; }
+    TAtlasesRezultati* Atlase() const;
 
 protected:
     void created() override;
@@ -135,6 +166,13 @@ private:
     void lasitRegistru();
     void rakstitRegistru();
     void kolonnuRedzamiba();
+    void summaIzieta(bool arPvn);
+    // the receiving day is open and the waybill not locked; else the user is told
+    bool rindasDrikstMainit(bool dzesana);
+    // runs a status change on the marked waybills (or the current one) and shows the list again
+    void iezimetajam(bool tekosaJaNav, const QString& tags,
+                     const std::function<void(const QList<int>&)>& darbs, bool paplasinat);
+    void kolonnuIzvele(ui::Grid* rezgis, const QString& vertiba);
     void treknieVirsraksti(ui::Grid* g, const QStringList& lauki);
     bool galvaRedige() const;
     bool nosutita() const;
@@ -146,8 +184,8 @@ private:
     std::unique_ptr<To_pavadzDati> m_dati;
     To_pavadzFiltrs* m_filtrs = nullptr;
     To_pavadzMeklet* m_meklet = nullptr;
-    TAtlasesRezultati* m_atlase = nullptr;
-    std::unique_ptr<TAtlasesRezultati> m_savaAtlase; // without the dialog: the filter's choices alone
+    TAtlaseAtsk* m_atlase = nullptr;
+    TSanemPrecGramat* m_gramat = nullptr;
     bool m_veidots = false;
     QHash<QString, QStringList> m_trekni;
     QString m_klientaRegNr;

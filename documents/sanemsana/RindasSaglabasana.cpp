@@ -1,0 +1,100 @@
+#include "documents/sanemsana/RindasSaglabasana.h"
+#include "common/data/MainFormDati.h"
+#include "common/data/Operacijas.h"
+#include "common/stock/Atlikumi.h"
+#include "platform/core/Error.h"
+#include "platform/db/SaveScope.h"
+#include "platform/db/Sql.h"
+
+namespace {
+
+QString rsKarogs(const QString& f) {
+    return f.trimmed().startsWith(QLatin1Char('T')) ? QStringLiteral("T") : QStringLiteral("F");
+}
+
+constexpr int kRindasMeginajumi = 3;
+
+} // namespace
+
+int SaglabatRindu(db::DataSet& r, const RindasGalva& g, const VecaRinda& veca) {
+    db::Connection& c = *r.connection();
+    const bool jauna = r.state() == db::DataSet::State::Insert;
+    if (!jauna && r.state() != db::DataSet::State::Edit)
+        throw core::Error(QStringLiteral("Rinda nav ne jauna, ne labojama"));
+    const QString karogs = rsKarogs(g.nelegaliz);
+    const QString lietotajs = MainFormDati->LietotajaVards;
+    const QDateTime tagad = QDateTime::currentDateTime();
+    if (r.field(u"CENA").isNull()) r.field(u"CENA").setValue(0);
+    if (r.field(u"IEVDAT").asDateTime().date() < QDate(1900, 1, 10)) r.field(u"IEVDAT").setValue(tagad);
+    if (r.field(u"IEVKODS").asString().isEmpty()) r.field(u"IEVKODS").setValue(lietotajs);
+    r.field(u"EDITDAT").setValue(tagad);
+    r.field(u"EDITKODS").setValue(lietotajs);
+
+    db::SaveScope save(c);
+    for (int meginajums = 1;; ++meginajums) {
+        try {
+            db::SaveScope vieniba(c, db::SaveScope::Part);
+            const int prece = r.field(u"ISPRECE").asInt();
+            const double daudzums = r.field(u"DAUDZUMS").asDouble();
+            const QString artikuls = r.field(u"ARTIKULS").asString();
+            if (!jauna) {
+                // the change list is read against the stored row, before the post
+                InsertOperacijaIB(
+                    QStringLiteral("L"), g.nrPavadz, QStringLiteral("O_PRECE"), g.sanem,
+                    r.field(u"ISN").asInt(), artikuls,
+                    [&r](const QString& kol) -> std::optional<db::Value> {
+                        if (!r.hasField(kol)) return std::nullopt;
+                        return r.field(kol).value();
+                    },
+                    prece);
+            }
+            r.post();
+            const int isn = r.field(u"ISN").asInt();
+            if (!jauna) ZovadeKustibaProc(veca.prece, g.nodala, 1, -veca.daudzums, karogs, g.sanem);
+            ZovadeKustibaProc(prece, g.nodala, 1, daudzums, karogs, g.sanem);
+            if (jauna) {
+                const QString kods = db::scalar<QString>(
+                    c, QStringLiteral("SELECT ARTIKULS FROM N_KLPREC WHERE ISN = :ISN"), {{"ISN", prece}});
+                InsertOperacijaIB(QStringLiteral("J"), g.nrPavadz, QStringLiteral("O_PRECE"), g.sanem, isn,
+                                  kods, {}, prece);
+                // the first receipt date, written once
+                db::Query k(c, QStringLiteral("UPDATE N_KLPREC SET KONTS = :KONTS WHERE ISN = :ISN AND "
+                                              "(KONTS IS NULL OR TRIM(KONTS) = '')"));
+                k.setParam(u"KONTS", g.sanem.toString(QStringLiteral("yyyyMMdd")));
+                k.setParam(u"ISN", prece);
+                k.exec();
+            }
+            vieniba.commit();
+            save.commit();
+            return isn;
+        } catch (const core::Error&) {
+            // a post that went through before a later step failed: the row was rolled back with it
+            if (r.state() == db::DataSet::State::Browse) throw;
+            if (meginajums >= kRindasMeginajumi) throw;
+        }
+    }
+}
+
+void DzestRindas(db::Connection& c, const QList<int>& rindas, const RindasGalva& g) {
+    const QString karogs = rsKarogs(g.nelegaliz);
+    for (const int isn : rindas) {
+        db::SaveScope save(c);
+        db::Query q(c, QStringLiteral("SELECT P.ISPRECE, P.DAUDZUMS, K.ARTIKULS FROM O_PRECE P LEFT JOIN "
+                                      "N_KLPREC K ON K.ISN = P.ISPRECE WHERE P.ISN = :ISN"));
+        q.setParam(u"ISN", isn);
+        q.open();
+        if (q.eof()) continue;
+        const int prece = q.field(u"ISPRECE").asInt();
+        const double daudzums = q.field(u"DAUDZUMS").asDouble();
+        const QString artikuls = q.field(u"ARTIKULS").asString();
+        q.close();
+        db::Query d(c, QStringLiteral("DELETE FROM O_PRECE WHERE ISN = :ISN"));
+        d.setParam(u"ISN", isn);
+        d.exec();
+        InsertOperacijaIB(QStringLiteral("D"), g.nrPavadz, QStringLiteral("O_PRECE"), g.sanem, isn, artikuls,
+                          {}, prece);
+        ZovadeKustibaProc(prece, g.nodala, 1, -daudzums, karogs, g.sanem);
+        PasutijumaAtkrausana(g.klients, prece, isn, daudzums, false);
+        save.commit();
+    }
+}

@@ -1,0 +1,30 @@
+#pragma once
+#include "platform/db/DataSet.h"
+#include <QDate>
+#include <QList>
+#include <QString>
+
+// The waybill header values a line write reads.
+struct RindasGalva {
+    int nodala = 0;
+    int klients = 0;
+    QDate sanem;
+    QString nelegaliz;
+    QString nrPavadz;
+};
+
+// The line's goods and quantity when editing began (both 0 for a new line).
+struct VecaRinda {
+    int prece = 0;
+    double daudzums = 0;
+};
+
+// Writes the current line of the lines data set (insert or edit state) and moves the department's stock
+// as one unit, then commits: the post comes first, then the stock, then the log ("J" new, "L" edited with
+// its changed columns) and, for a new line, the goods' first-receipt date. A failing unit is tried three
+// times in all; after the third failure it is thrown, nothing of it stays written and the data set keeps
+// its state for another try. Returns the line key.
+int SaglabatRindu(db::DataSet& rindas, const RindasGalva& g, const VecaRinda& veca);
+// Deletes lines of one waybill: each line with its stock, its order link and its log row in its own unit
+// and commit. The first failure is thrown; the lines before it stay deleted.
+void DzestRindas(db::Connection& c, const QList<int>& rindas, const RindasGalva& g);

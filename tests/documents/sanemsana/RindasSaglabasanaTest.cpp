@@ -1,0 +1,133 @@
+#include "documents/sanemsana/RindasSaglabasana.h"
+#include "common/data/MainFormDati.h"
+#include "common/stock/TekAtlikumi.h"
+#include "tests/documents/sanemsana/SanemsanaVide.h"
+
+class RindasSaglabasana : public SanemsanaVide {
+protected:
+    RindasGalva galvasDati(int h) {
+        RindasGalva g;
+        g.nodala = nodA;
+        g.klients = piegadatajs;
+        g.sanem = QDate(2024, 3, 5);
+        g.nelegaliz = "F";
+        g.nrPavadz = "R1";
+        (void)h;
+        return g;
+    }
+    int jaunaRinda(db::DataSet& r, int h, int prece, double daudz) {
+        r.append();
+        r.field(u"ISPAVADZ").setValue(h);
+        r.field(u"ISPRECE").setValue(prece);
+        r.field(u"DAUDZUMS").setValue(daudz);
+        r.field(u"CENA").setValue(2.0);
+        r.field(u"ATLAIDE").setValue(0.0);
+        r.field(u"NODOKLIS").setValue(21.0);
+        r.field(u"VAL_KURSS").setValue(1.0);
+        return SaglabatRindu(r, galvasDati(h), {});
+    }
+    // the current stock equals a rebuild from the documents
+    void atlikumiSaskan(const char* kur) {
+        SCOPED_TRACE(kur);
+        const QString pec = tekAtlikumi();
+        PrarekinatTekAtlikumus();
+        EXPECT_EQ(pec, tekAtlikumi());
+    }
+};
+
+TEST_F(RindasSaglabasana, JaunaLabotaUnDzestaSaskanArAtlikumuParrekinu) {
+    const int h = galva("R1", QDate(2024, 3, 5));
+    commit();
+    PrarekinatTekAtlikumus();
+    To_pavadzDati dati(c());
+    db::DataSet& r = dati.O_PRECE;
+    r.setParam("ISPAVADZ", h);
+    r.open();
+
+    const int r1 = jaunaRinda(r, h, preceX, 5);
+    EXPECT_GT(r1, 10);
+    EXPECT_EQ(r.field(u"ISN").asInt(), r1);
+    EXPECT_TRUE(tekAtlikumi().contains(QString("%1/%2/F=5").arg(preceX).arg(nodA)))
+        << qPrintable(tekAtlikumi());
+    EXPECT_EQ(operacijas("J", r1), 1);
+    EXPECT_EQ(skaitlis("SELECT CAST(KONTS AS INTEGER) FROM N_KLPREC WHERE ISN=:P", {{"P", preceX}}),
+              20240305);
+    atlikumiSaskan("jauna");
+
+    // a second receipt on another day keeps the first receipt date
+    RindasGalva cits = galvasDati(h);
+    cits.sanem = QDate(2024, 4, 1);
+    r.append();
+    r.field(u"ISPAVADZ").setValue(h);
+    r.field(u"ISPRECE").setValue(preceX);
+    r.field(u"DAUDZUMS").setValue(1.0);
+    const int r2 = SaglabatRindu(r, cits, {});
+    EXPECT_EQ(skaitlis("SELECT CAST(KONTS AS INTEGER) FROM N_KLPREC WHERE ISN=:P", {{"P", preceX}}),
+              20240305);
+
+    // the edited line changes its goods: the old quantity leaves the old goods
+    ASSERT_TRUE(r.locate(u"ISN", r1));
+    r.edit();
+    r.field(u"ISPRECE").setValue(preceY);
+    r.field(u"DAUDZUMS").setValue(3.0);
+    EXPECT_EQ(SaglabatRindu(r, galvasDati(h), {preceX, 5}), r1);
+    EXPECT_EQ(operacijas("L", r1), 1);
+    const QString pec = tekAtlikumi();
+    EXPECT_TRUE(pec.contains(QString("%1/%2/F=1").arg(preceX).arg(nodA))) << qPrintable(pec);
+    EXPECT_TRUE(pec.contains(QString("%1/%2/F=3").arg(preceY).arg(nodA))) << qPrintable(pec);
+    atlikumiSaskan("labota");
+
+    // deleting both, with an order line linked to one of them
+    const int pas = ievietot("INSERT INTO O_PASPAV (ISKLIENT) VALUES (:K)", {{"K", piegadatajs}});
+    const int pasRinda = ievietot(
+        "INSERT INTO O_PASPRC (ISPASPAV, ISPASPRC_SAIST, ATKR_DAUDZ, ISPRECE) VALUES (:H, :R, 2, :P)",
+        {{"H", pas}, {"R", r1}, {"P", preceY}});
+    commit();
+    DzestRindas(c(), {r1, r2}, galvasDati(h));
+    EXPECT_EQ(skaitlis("SELECT COUNT(*) FROM O_PRECE WHERE ISPAVADZ=:H", {{"H", h}}), 0);
+    EXPECT_EQ(operacijas("D", r1) + operacijas("D", r2), 2);
+    EXPECT_EQ(tekAtlikumi(), QString());
+    // the order gives back no more than it had delivered
+    EXPECT_EQ(skaitlis("SELECT ATKR_DAUDZ FROM O_PASPRC WHERE ISN=:R", {{"R", pasRinda}}), 0);
+    atlikumiSaskan("dzēstas");
+}
+
+TEST_F(RindasSaglabasana, NeizdevusiesRakstisanaNeatstajNeRinduNeKustibu) {
+    definet(
+        {"CREATE EXCEPTION E_SAN_RINDA 'rinda'",
+         "CREATE TRIGGER T_SAN_RINDA FOR O_PRECE BEFORE INSERT OR UPDATE AS BEGIN IF (NEW.DAUDZUMS = 666) "
+         "THEN EXCEPTION E_SAN_RINDA; END",
+         "CREATE TRIGGER T_SAN_ATLIK FOR O_TEKATLIK BEFORE INSERT OR UPDATE AS BEGIN IF (NEW.ATLIKUMS = 777) "
+         "THEN EXCEPTION E_SAN_RINDA; END"});
+    const int h = galva("R1", QDate(2024, 3, 5));
+    commit();
+    PrarekinatTekAtlikumus();
+    const QString pirms = tekAtlikumi();
+    const double zurnals = skaitlis("SELECT COUNT(*) FROM O_OPERACIJAS");
+    To_pavadzDati dati(c());
+    db::DataSet& r = dati.O_PRECE;
+    r.setParam("ISPAVADZ", h);
+    r.open();
+    // the post fails: the line stays open for another try
+    EXPECT_THROW(jaunaRinda(r, h, preceX, 666), core::Error);
+    EXPECT_EQ(r.state(), db::DataSet::State::Insert);
+    r.cancel();
+    // the post passes, the stock fails: the line goes with it
+    EXPECT_THROW(jaunaRinda(r, h, preceX, 777), core::Error);
+    EXPECT_EQ(skaitlis("SELECT COUNT(*) FROM O_PRECE WHERE ISPAVADZ=:H", {{"H", h}}), 0);
+    EXPECT_EQ(skaitlis("SELECT COUNT(*) FROM O_OPERACIJAS"), zurnals);
+    EXPECT_EQ(tekAtlikumi(), pirms);
+    // an edit whose post fails leaves the stored line and its stock
+    r.close();
+    r.open();
+    const int r1 = jaunaRinda(r, h, preceX, 5);
+    const QString ar5 = tekAtlikumi();
+    ASSERT_TRUE(r.locate(u"ISN", r1));
+    r.edit();
+    r.field(u"DAUDZUMS").setValue(666.0);
+    EXPECT_THROW(SaglabatRindu(r, galvasDati(h), {preceX, 5}), core::Error);
+    EXPECT_EQ(r.state(), db::DataSet::State::Edit);
+    EXPECT_EQ(tekAtlikumi(), ar5);
+    EXPECT_EQ(skaitlis("SELECT DAUDZUMS FROM O_PRECE WHERE ISN=:R", {{"R", r1}}), 5);
+    r.cancel();
+}
