@@ -1,0 +1,59 @@
+#pragma once
+#include "platform/db/Value.h"
+#include <QDate>
+#include <QHash>
+#include <QStringList>
+#include <functional>
+
+namespace db {
+class Connection;
+}
+
+// The goods card: one row of N_KLPREC with its columns in table order, and the stored row as it
+// was when the card opened it (the articles and sale prices a save compares with).
+struct PrecesKarte {
+    QStringList kolonnas;
+    QHash<QString, db::Value> vertibas;
+    QHash<QString, db::Value> sakotneja;
+    bool jauna = true;
+
+    db::Value v(const QString& kolonna) const { return vertibas.value(kolonna); }
+    QString t(const QString& kolonna) const { return vertibas.value(kolonna).toString(); }
+    void set(const QString& kolonna, const db::Value& x) { vertibas.insert(kolonna, x); }
+    qint64 isn() const { return jauna ? 0 : vertibas.value(QStringLiteral("ISN")).toInt64(); }
+};
+
+// A new empty goods item in the group, with the default VAT rate, the last unit and the three
+// extra groups at 1; `webNesutit` (the user's flag) marks it as not sent to the web shop.
+PrecesKarte JaunaPrecesKarte(db::Connection& c, qint64 grupa, double pvn, const QString& mervieniba,
+                             bool webNesutit);
+// The stored goods item for editing; core::Error when it is gone.
+PrecesKarte AtvertPrecesKarti(db::Connection& c, qint64 prece);
+// A new goods item with every column of `avots` but the key; no first article; stamped now.
+PrecesKarte KopetPrecesKarti(db::Connection& c, qint64 avots, qint64 grupa, const QString& lietotajs);
+
+// The group's obligatory card fields ("N_KLPREC.COLUMN|", "ATRIBUTS_NAME|"), or its parent's
+// when empty, up the tree.
+QString GrupasObligatieLauki(db::Connection& c, qint64 grupa);
+// Whether a promotion act covering the day holds the goods item (department 0: in any department).
+bool IrPreceAkcija(db::Connection& c, qint64 prece, qint64 nodala, const QDate& datums);
+
+// What a save needs besides the card: the settings, the user's flags and the window's questions.
+struct PrecesSaglabasana {
+    QString lietotajs;
+    bool parbGabalprece = false;     // N_ISI2.PARBGABALPRECE
+    bool nedzestArtikulus = false;   // N_ISI2.NEDZESTARTIKULUS
+    bool nemainitAkcijuCenu = false; // the user's NEMAINITAKCIJUCENU
+    bool visuPrecuGrupu = false;     // a new item takes its group's special prices
+    std::function<void(const QString&)> zina;
+    std::function<bool(const QString&)> jautat; // Yes/No
+    // The description of an N_KLPREC column in the report builder's dictionary; empty when the
+    // dictionary cannot be reached (the column name stands in).
+    std::function<QString(const QString&)> laukaApraksts;
+};
+
+// Whether the save must stop for repeated articles (the messages and questions come through `s`).
+bool ArtikuliAtkartojas(db::Connection& c, const PrecesKarte& k, const PrecesSaglabasana& s);
+// The card's checks, its notices and its write with the log row, as one unit: 1 when saved
+// (a new card then holds its key and is no longer new), -1 when a check refused it.
+int SaveInN_KLPREC(db::Connection& c, PrecesKarte& k, const PrecesSaglabasana& s);
