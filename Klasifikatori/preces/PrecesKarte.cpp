@@ -3,6 +3,7 @@
 #include "common/data/Valodas.h"
 #include "common/data/Zimogi.h"
 #include "platform/core/Error.h"
+#include "platform/core/NumberFormat.h"
 #include "platform/db/Query.h"
 #include "platform/db/SaveScope.h"
 #include "platform/db/Sql.h"
@@ -341,4 +342,72 @@ int SaveInN_KLPREC(db::Connection& c, PrecesKarte& k, const PrecesSaglabasana& s
     }
     k.sakotneja = k.vertibas;
     return 1;
+}
+
+QDate DerigumaDatums(int derdienas, const QDate& sodien) {
+    return derdienas != 0 ? sodien.addDays(derdienas - 1) : sodien;
+}
+
+bool IepCenasSlepenas(bool neraditIepCenu, bool nerIepCenuIezim, const QString& nerIepCenuUser) {
+    return neraditIepCenu || (nerIepCenuIezim && nerIepCenuUser == QLatin1String("T"));
+}
+
+bool IrCenaAizliegta(const QString& aizliegtas, int n) {
+    return aizliegtas.contains(QLatin1Char('|') + QString::number(n) + QLatin1Char('|'));
+}
+
+bool IrIepCenuAkcija(db::Connection& c, qint64 prece, const QDate& datums) {
+    return db::scalar<int>(
+               c,
+               QStringLiteral("SELECT COUNT(*) FROM O_PARCPV H WHERE H.PZ_VEIDS = 1 AND "
+                              "H.AKCIJA_IEPC_NO <= :D AND H.AKCIJA_IEPC_LIDZ >= :D AND EXISTS "
+                              "(SELECT 1 FROM O_PARCPR R WHERE R.ISPARCPV = H.ISN AND R.ISPRECE = :P)"),
+               {{"D", QDateTime(datums, QTime(0, 0))}, {"P", prece}}) > 0;
+}
+
+QString CenaBezPvnTeksts(const db::Value& cena, const db::Value& pvn) {
+    if (cena.isNull()) return {};
+    return core::shortestText(cena.toDouble() / (1 + pvn.toDouble() / 100));
+}
+
+CenuVesturesVaicajums CenuVesturesSql(CenuVesture v, qint64 prece, const QString& nodalas) {
+    QString sql, nod, kartiba;
+    switch (v) {
+    case CenuVesture::Sanemsana:
+        sql = QStringLiteral(
+            "SELECT P.CENA * (1 + COALESCE(P.ATLAIDE, 0) / 100) * (1 + COALESCE(P.NODOKLIS, 0) / 100) AS "
+            "CENAARPVN, "
+            "P.CENA * (1 + COALESCE(P.ATLAIDE, 0) / 100) AS CENABEZPVN, H.DAT_SANEM, K.GNOS AS KLIENTS, "
+            "K.COLOR_IEP_C, H.NR_PAVADZ, D.GNOS AS NODALA, P.DAUDZUMS FROM O_PRECE P JOIN O_PAVADZ H ON "
+            "H.ISN = P.ISPAVADZ LEFT JOIN N_KLIENT K ON K.ISN = H.ISKLIENT LEFT JOIN N_DEPART D ON "
+            "D.ISN = H.ISNODALA WHERE P.ISPRECE = :PRECE");
+        nod = QStringLiteral("H.ISNODALA");
+        kartiba = QStringLiteral(" ORDER BY H.DAT_SANEM DESCENDING");
+        break;
+    case CenuVesture::Akcijas:
+        sql = QStringLiteral(
+            "SELECT H.AKCIJA_NO, H.AKCIJA_LIDZ, R.CENA_NO, R.CENA_UZ, R.KADA_CENA, H.NR_PAVADZ, "
+            "H.DATUMS, D.GNOS AS NODALA FROM O_PARCPR R JOIN O_PARCPV H ON H.ISN = R.ISPARCPV "
+            "LEFT JOIN N_DEPART D ON D.ISN = H.ISNODALA WHERE H.PZ_VEIDS = 1 AND "
+            "R.ISPRECE = :PRECE");
+        nod = QStringLiteral("H.ISNODALA");
+        kartiba = QStringLiteral(" ORDER BY H.AKCIJA_NO DESCENDING");
+        break;
+    case CenuVesture::Izrakstisana:
+        sql = QStringLiteral(
+            "SELECT P.CENA * (1 + COALESCE(P.PIECENOJ, 0) / 100) * (1 + COALESCE(P.NODOKLIS, 0) / 100) AS "
+            "CENAARPVN, P.CENA * (1 + COALESCE(P.PIECENOJ, 0) / 100) AS CENABEZPVN, H.DATUMS, K.GNOS AS "
+            "KLIENTS, K.COLOR_IEP_C, H.NR_PAVADZ, D.GNOS AS NODALA, P.DAUDZUMS FROM O_PRCOUT P JOIN O_PAVOUT "
+            "H "
+            "ON H.ISN = P.ISPAVOUT LEFT JOIN N_KLIENT K ON K.ISN = H.ISKLIENT LEFT JOIN N_DEPART D ON "
+            "D.ISN = H.ISNODALA WHERE P.ISPRECE = :PRECE");
+        nod = QStringLiteral("H.ISNODALA");
+        kartiba = QStringLiteral(" ORDER BY H.DATUMS DESCENDING");
+        break;
+    }
+    const std::vector<qint64> atlautas = db::parseKeyList(nodalas);
+    if (!atlautas.empty())
+        sql += QStringLiteral(" AND ") + nod + QStringLiteral(" IN (") + db::keyListSql(atlautas) +
+               QLatin1Char(')');
+    return {sql + kartiba, {{"PRECE", prece}}};
 }

@@ -57,3 +57,27 @@ bool ArtikuliAtkartojas(db::Connection& c, const PrecesKarte& k, const PrecesSag
 // The card's checks, its notices and its write with the log row, as one unit: 1 when saved
 // (a new card then holds its key and is no longer new), -1 when a check refused it.
 int SaveInN_KLPREC(db::Connection& c, PrecesKarte& k, const PrecesSaglabasana& s);
+
+// ---- card preparation ----
+
+// The best-before date of a shelf life in days (0: today).
+QDate DerigumaDatums(int derdienas, const QDate& sodien);
+// Purchase prices are hidden from a user who may not see them, or may not see those of marked goods
+// when the item is marked (NERIEPCENUUSER 'T').
+bool IepCenasSlepenas(bool neraditIepCenu, bool nerIepCenuIezim, const QString& nerIepCenuUser);
+// Whether price n (1 … 16) is among the user's forbidden prices ("|3||12|").
+bool IrCenaAizliegta(const QString& aizliegtas, int n);
+// Whether a promotion act's purchase-price period covering the day holds the goods item.
+bool IrIepCenuAkcija(db::Connection& c, qint64 prece, const QDate& datums);
+// A sale price with VAT without it, unrounded, in the general number form; empty for no price.
+QString CenaBezPvnTeksts(const db::Value& cena, const db::Value& pvn);
+
+// The card's three price histories: receipts, promotions and sales of the goods item.
+enum class CenuVesture { Sanemsana, Akcijas, Izrakstisana };
+struct CenuVesturesVaicajums {
+    QString sql;
+    db::Params params;
+};
+// The history's statement for the goods item, limited to the user's departments ("5,7"; empty:
+// all), newest first. A department list that holds no keys is core::Error.
+CenuVesturesVaicajums CenuVesturesSql(CenuVesture v, qint64 prece, const QString& nodalas);

@@ -281,3 +281,69 @@ TEST_F(PrecesKarteTest, NewItemTakesGroupSpecialPricesOnlyWhenAsked) {
 }
 
 } // namespace
+
+namespace {
+
+TEST(PrecesKartesSagatavosana, DatesVisibilityAndPricesWithoutVat) {
+    const QDate d(2026, 3, 10);
+    EXPECT_EQ(DerigumaDatums(1, d), d);
+    EXPECT_EQ(DerigumaDatums(0, d), d);
+    EXPECT_EQ(DerigumaDatums(-1, d), QDate(2026, 3, 8));
+    EXPECT_EQ(DerigumaDatums(30, d), QDate(2026, 4, 8));
+    EXPECT_TRUE(IepCenasSlepenas(true, false, ""));
+    EXPECT_TRUE(IepCenasSlepenas(false, true, "T"));
+    EXPECT_FALSE(IepCenasSlepenas(false, true, "F"));
+    EXPECT_FALSE(IepCenasSlepenas(false, false, "T"));
+    EXPECT_TRUE(IrCenaAizliegta("|3||12|", 3));
+    EXPECT_TRUE(IrCenaAizliegta("|3||12|", 12));
+    EXPECT_FALSE(IrCenaAizliegta("|1|", 10));
+    EXPECT_FALSE(IrCenaAizliegta("|12|", 1));
+    EXPECT_EQ(CenaBezPvnTeksts(12.10, 21), "10");
+    EXPECT_EQ(CenaBezPvnTeksts(12.1, 0), "12.1");
+    EXPECT_EQ(CenaBezPvnTeksts(12.1, db::Value()), "12.1");
+    EXPECT_EQ(CenaBezPvnTeksts(db::Value(), 21), "");
+}
+
+TEST_F(PrecesKarteTest, HistoriesKeepToTheUsersDepartmentsAndPromotionLocksPurchasePrice) {
+    const int p = precee("Vēsture", "800");
+    const int n1 = ievietot("INSERT INTO N_DEPART (GNOS) VALUES ('N1')");
+    const int n2 = ievietot("INSERT INTO N_DEPART (GNOS) VALUES ('N2')");
+    for (int n : {n1, n2}) {
+        const int h = ievietot("INSERT INTO O_PAVADZ (ISNODALA, DAT_SANEM) VALUES (:N, :D)",
+                               {{"N", n}, {"D", QDate(2026, 1, n == n1 ? 1 : 2)}});
+        izpildit(
+            "INSERT INTO O_PRECE (ISPAVADZ, ISPRECE, DAUDZUMS, CENA, ATLAIDE, NODOKLIS) VALUES (:H, :P, 1, "
+            "10, 10, 21)",
+            {{"H", h}, {"P", p}});
+        const int o = ievietot("INSERT INTO O_PAVOUT (ISNODALA, DATUMS) VALUES (:N, :D)",
+                               {{"N", n}, {"D", QDate(2026, 1, 5)}});
+        izpildit("INSERT INTO O_PRCOUT (ISPAVOUT, ISPRECE, DAUDZUMS, CENA) VALUES (:H, :P, 1, 5)",
+                 {{"H", o}, {"P", p}});
+        const int a =
+            ievietot("INSERT INTO O_PARCPV (ISNODALA, PZ_VEIDS, AKCIJA_NO, AKCIJA_LIDZ, AKCIJA_IEPC_NO, "
+                     "AKCIJA_IEPC_LIDZ) VALUES (:N, 1, :D, :D, :D, :D)",
+                     {{"N", n}, {"D", QDate(2026, 2, 1)}});
+        izpildit("INSERT INTO O_PARCPR (ISPARCPV, ISPRECE) VALUES (:H, :P)", {{"H", a}, {"P", p}});
+    }
+    const auto nodalas = [&](CenuVesture v, const QString& atlautas) {
+        const CenuVesturesVaicajums q = CenuVesturesSql(v, p, atlautas);
+        db::Query r(c(), q.sql);
+        r.setParams(q.params);
+        QStringList t;
+        for (r.open(); !r.eof(); r.next())
+            t << r.field(u"NODALA").asString();
+        return t;
+    };
+    EXPECT_EQ(nodalas(CenuVesture::Sanemsana, ""), QStringList({"N2", "N1"}));
+    EXPECT_EQ(nodalas(CenuVesture::Sanemsana, QString::number(n1)), QStringList{"N1"});
+    EXPECT_EQ(nodalas(CenuVesture::Akcijas, QString("%1,").arg(n2)), QStringList{"N2"});
+    EXPECT_EQ(nodalas(CenuVesture::Izrakstisana, QString("%1,%2").arg(n1).arg(n2)).size(), 2);
+    EXPECT_THROW(CenuVesturesSql(CenuVesture::Sanemsana, p, "1) OR (1=1"), core::Error);
+    const CenuVesturesVaicajums q = CenuVesturesSql(CenuVesture::Sanemsana, p, "");
+    EXPECT_NEAR(db::scalar<double>(c(), "SELECT FIRST 1 CENAARPVN FROM (" + q.sql + ")", q.params), 13.31,
+                1e-9);
+    EXPECT_TRUE(IrIepCenuAkcija(c(), p, QDate(2026, 2, 1)));
+    EXPECT_FALSE(IrIepCenuAkcija(c(), p, QDate(2026, 2, 2)));
+}
+
+} // namespace
