@@ -301,8 +301,9 @@ Tn_klprec::Tn_klprec(QWidget* owner) : ui::Form(owner, QStringLiteral("n_klprec"
     shZimjuSkaits->installEventFilter(this);
     saraksts->addWidget(shZimjuSkaits);
 
-    // the card tabs and the group card come with their own windows
+    // the group card comes with its own window
     btEditGrupa->setEnabled(false);
+    veidotKarti();
 
     connect(TreeView1, &QTreeWidget::currentItemChanged, this, [this] {
         if (m_buve) return;
@@ -556,16 +557,18 @@ void Tn_klprec::IestatitGrupuPogas() {
     const bool irMezgli = TreeView1->topLevelItemCount() > 0;
     btDelGrupu->setEnabled(irMezgli && TiesDzestGrupas);
     btJaunsZemTekosaGrupa->setEnabled(irMezgli && TiesJaunaGrupa);
-    // the card tabs open the goods card, which comes with its own window
-    Lappuses->setTabEnabled(Lappuses->indexOf(tabDati), false);
-    Lappuses->setTabEnabled(Lappuses->indexOf(tabCenas), false);
+    const bool irGrupa = TreeView1->currentItem() != nullptr;
+    Lappuses->setTabEnabled(Lappuses->indexOf(tabDati), irGrupa);
+    Lappuses->setTabEnabled(Lappuses->indexOf(tabCenas), irGrupa);
     btDelPreci->setEnabled(TiesDzestZovade);
     Dzst1->setEnabled(TiesDzestZovade);
-    // a new goods item opens the goods card, which comes with its own window
     for (QPushButton* b : {btNewN_KLPREC, btKopetJaunam})
-        b->setEnabled(false);
-    Kop1->setEnabled(false);
-    Jauns2->setEnabled(false);
+        b->setEnabled(TiesJaunaPrece);
+    Kop1->setEnabled(TiesJaunaPrece);
+    Jauns2->setEnabled(TiesJaunaPrece);
+    const bool saglabat = TiesLabotZovade || (TiesJaunaPrece && KarteAtverta && Karte.jauna);
+    btSaveDati->setEnabled(saglabat);
+    btSaveCenas->setEnabled(saglabat);
 }
 
 void Tn_klprec::RaditLoguVirsrakstu() {

@@ -1,8 +1,13 @@
 #pragma once
 #include "Klasifikatori/preces/PrecesDati.h"
+#include "Klasifikatori/preces/PrecesKarte.h"
 #include "platform/ui/Form.h"
+#include <QHash>
 
 class QAction;
+class QCheckBox;
+class QComboBox;
+class QDateEdit;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
@@ -96,6 +101,31 @@ public:
     void btEditGrupaClick();
     void btDelGrupuClick();
     void btDelPreciClick();
+
+    // ---- the goods card (tabs "Dati" and "Cenas un c.") ----
+    PrecesKarte Karte;
+    bool KarteAtverta = false;
+    qint64 SakotnejaGrupa = 0;
+    QPushButton *btSaveDati = nullptr, *btSaveCenas = nullptr;
+    QHash<QString, QLineEdit*> KartesLauki;   // text and number columns
+    QHash<QString, QCheckBox*> KartesPazimes; // 'T'/'F' columns
+    QComboBox *MERVIENIBA = nullptr, *cmbGrupa = nullptr;
+    QLabel* shPardBEZ[17] = {};
+    QPushButton* btCenaNos[17] = {};
+    QGroupBox* grpNewiepCenas = nullptr;
+    QDateEdit* dtDatumsLidz = nullptr;
+    ui::Grid *grdIepCenas = nullptr, *grdAkcijas = nullptr, *grdIzrPavadzimes = nullptr;
+    db::DataSet IepCenuSaraksts, AkcijuSaraksts, qIzrPavadzimes;
+    // The save's settings and questions (the window's message boxes; tests replace the dictionary).
+    std::function<QString(const QString&)> LaukaApraksts;
+
+    void btNewN_KLPRECClick();
+    void btKopetJaunamClick();
+    // Whether the card was (re)opened for the list's current item (false: kept as it was).
+    bool AtvertPreciLabosanai();
+    void SagatavotZovadeKarti();
+    void btSaveDatiClick();
+    int SaveInN_KLPREC();
     void TreeView1Edited(QTreeWidgetItem* mezgls, const QString& teksts);
     void TreeView1EndDrag(QTreeWidgetItem* vilktais, QTreeWidgetItem* merkis);
     void btFiltrsClick();
@@ -112,10 +142,16 @@ private:
     void FormShow();
     void turpinatIeslegts(bool jaa);
     void atlikumaKolonnas();
+    void veidotKarti();
+    void karteUzLaukiem();
+    void laukiUzKarti();
+    void raditKarti();
+    void atvertVesturi(db::DataSet& ds, CenuVesture v);
     void piemerotZimjuFormatu();
     QString nodaluNosaukumi() const;
     qint64 bezMinimumaNodala();
     bool m_buve = false;
+    bool m_iepCenuTekstiIr = false;
     bool m_paradits = false;
 };
 

@@ -14,6 +14,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDateEdit>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -511,6 +512,119 @@ TEST_F(PrecesLogs, TreeOptionsAndTheStockThreshold) {
     ASSERT_EQ(logs->TreeView1->topLevelItemCount(), 1);
     EXPECT_EQ(ui::Tree::key(logs->TreeView1->topLevelItem(0)), piens);
     EXPECT_EQ(zinas.shown, QStringList());
+}
+
+} // namespace
+
+namespace {
+
+class PrecesKartesLogs : public PrecesLogs {
+protected:
+    QLineEdit* lauks(const QString& kol) { return logs->KartesLauki.value(kol); }
+    void raditCenas(int grupa, const QString& prece) {
+        izpildit("UPDATE N_KLPREC SET MERVIENIBA = 'gab'");
+        commit();
+        paradit();
+        izvelGrupu(grupa);
+        logs->dati.SqlBrowN_KLPREC.locate(u"GNOS", prece);
+        logs->Lappuses->setCurrentWidget(logs->tabCenas);
+    }
+};
+
+TEST_F(PrecesKartesLogs, EditedPriceIsSavedFromTheCard) {
+    db.dati.LietotajaNodalas.clear();
+    raditCenas(maize, "Baltmaize");
+    ASSERT_TRUE(logs->KarteAtverta);
+    EXPECT_EQ(lauks("PARDCENA1")->text(), "0.9");
+    EXPECT_TRUE(logs->btSaveCenas->isEnabled());
+    // switching to the other card tab keeps what was typed
+    lauks("PARDCENA1")->setText("1,15");
+    logs->Lappuses->setCurrentWidget(logs->tabDati);
+    EXPECT_EQ(lauks("PARDCENA1")->text(), "1,15");
+    QTest::mouseClick(logs->btSaveDati, Qt::LeftButton);
+    EXPECT_EQ(zinas.shown, QStringList());
+    EXPECT_DOUBLE_EQ(
+        db::scalar<double>(c(), "SELECT PARDCENA1 FROM N_KLPREC WHERE ISN = :K", {{"K", baltmaize}}), 1.15);
+    EXPECT_EQ(logs->Lappuses->currentWidget(), logs->tabSaraksts);
+    EXPECT_EQ(tekosais(), "Baltmaize");
+    EXPECT_FALSE(logs->KarteAtverta);
+    // a number box that holds no number stops the save with a message
+    logs->Lappuses->setCurrentWidget(logs->tabCenas);
+    lauks("PARDCENA2")->setText("1x");
+    QTest::mouseClick(logs->btSaveCenas, Qt::LeftButton);
+    EXPECT_EQ(zinas.shown, QStringList{"Laukā \"PARDCENA2\" jābūt skaitlim, nevis \"1x\" !!!"});
+    EXPECT_TRUE(logs->KarteAtverta);
+}
+
+TEST_F(PrecesKartesLogs, NewAndCopiedGoodsFromTheWindow) {
+    paradit();
+    izvelGrupu(maize);
+    ASSERT_TRUE(logs->btNewN_KLPREC->isEnabled());
+    logs->NakamaisArtikuls = "901";
+    QTest::mouseClick(logs->btNewN_KLPREC, Qt::LeftButton);
+    EXPECT_EQ(logs->Lappuses->currentWidget(), logs->tabDati);
+    EXPECT_EQ(lauks("ARTIKULS")->text(), "901");
+    EXPECT_TRUE(logs->NakamaisArtikuls.isEmpty());
+    lauks("GNOS")->setText("Saldmaize");
+    logs->MERVIENIBA->setCurrentText("gab");
+    // the price tab keeps the new row
+    logs->Lappuses->setCurrentWidget(logs->tabCenas);
+    lauks("PARDCENA1")->setText("2.4");
+    QTest::mouseClick(logs->btSaveCenas, Qt::LeftButton);
+    EXPECT_EQ(zinas.shown, QStringList());
+    const int jauna = db::scalar<int>(
+        c(), "SELECT ISN FROM N_KLPREC WHERE GNOS = 'Saldmaize' AND ISPRGRUPA = :G", {{"G", maize}});
+    ASSERT_GT(jauna, 0);
+    EXPECT_EQ(tekosais(), "Saldmaize");
+    EXPECT_EQ(logs->PedejaMervieniba, "gab");
+    // a copy of the current item: everything but the first article
+    QTest::mouseClick(logs->btKopetJaunam, Qt::LeftButton);
+    EXPECT_EQ(lauks("GNOS")->text(), "Saldmaize");
+    EXPECT_EQ(lauks("ARTIKULS")->text(), "");
+    EXPECT_EQ(lauks("PARDCENA1")->text(), "2.4");
+    lauks("GNOS")->setText("Saldmaize 2");
+    QTest::mouseClick(logs->btSaveDati, Qt::LeftButton);
+    EXPECT_DOUBLE_EQ(db::scalar<double>(c(), "SELECT PARDCENA1 FROM N_KLPREC WHERE GNOS = 'Saldmaize 2'"),
+                     2.4);
+    // a new item without a name is refused and stays on the card
+    QTest::mouseClick(logs->btNewN_KLPREC, Qt::LeftButton);
+    QTest::mouseClick(logs->btSaveDati, Qt::LeftButton);
+    EXPECT_EQ(zinas.shown.value(0), "Obligāti jāievada zovade nosaukums !!!");
+    EXPECT_TRUE(logs->KarteAtverta && logs->Karte.jauna);
+}
+
+TEST_F(PrecesKartesLogs, PreparationHidesForbiddenPricesAndPurchasePrices) {
+    db.dati.AizliegtasCenas = "|3||12|";
+    db.dati.NERIEPCENUIEZIM = true;
+    izpildit("UPDATE N_KLPREC SET NERIEPCENUUSER = 'T', DERDIENAS = 3, NODOKLIS = 21, PARDCENA1 = 12.1 WHERE "
+             "ISN = :K",
+             {{"K", rupjmaize}});
+    const int h = int(db::insertReturning(c(), "INSERT INTO O_PAVADZ (DAT_SANEM) VALUES (:D) RETURNING ISN",
+                                          {{"D", QDate::currentDate()}}));
+    izpildit("INSERT INTO O_PRECE (ISPAVADZ, ISPRECE, DAUDZUMS, CENA) VALUES (:H, :P, 1, 2)",
+             {{"H", h}, {"P", rupjmaize}});
+    commit();
+    raditCenas(maize, "Rupjmaize");
+    for (int n : {3, 12}) {
+        EXPECT_TRUE(lauks(QString("PARDCENA%1").arg(n))->isHidden()) << n;
+        EXPECT_TRUE(logs->btCenaNos[n]->isHidden()) << n;
+    }
+    EXPECT_FALSE(lauks("PARDCENA1")->isHidden());
+    EXPECT_FALSE(lauks("PARDCENA10")->isHidden());
+    EXPECT_EQ(logs->shPardBEZ[1]->text(), "10");
+    EXPECT_TRUE(logs->grpNewiepCenas->isHidden());
+    EXPECT_EQ(logs->dtDatumsLidz->date(), QDate::currentDate().addDays(2));
+    ASSERT_EQ(logs->IepCenuSaraksts.count(), 1);
+    EXPECT_EQ(logs->IepCenuSaraksts.field(u"ShCenaArPVN").asString(), "XXXXX.XX");
+    // another goods item for a user who may see them
+    db.dati.NERIEPCENUIEZIM = false;
+    logs->Lappuses->setCurrentWidget(logs->tabSaraksts);
+    logs->dati.SqlBrowN_KLPREC.locate(u"GNOS", "Baltmaize");
+    logs->KarteAtverta = false;
+    logs->dati.SqlBrowN_KLPREC.locate(u"GNOS", "Rupjmaize");
+    logs->Lappuses->setCurrentWidget(logs->tabCenas);
+    EXPECT_FALSE(logs->grpNewiepCenas->isHidden());
+    EXPECT_EQ(logs->IepCenuSaraksts.field(u"ShCenaBezPVN").asString(), "2.00000");
 }
 
 } // namespace
