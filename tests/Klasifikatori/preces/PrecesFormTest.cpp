@@ -314,9 +314,10 @@ TEST_F(PrecesLogs, StockColumnsPerDepartment) {
     // the department button keeps the departments ticked
     ui::ScriptedModal modal;
     modal.answers.push_back([](QDialog& d) {
-        auto* l = d.findChild<QListWidget*>("lstNodalas");
+        auto* l = d.findChild<QListWidget*>("chkAtlasNodalas");
         for (int i = 0; i < l->count(); ++i)
             if (l->item(i)->text() == "Cēsis") l->item(i)->setCheckState(Qt::Checked);
+        d.findChild<QPushButton*>("btClose")->click();
         return int(QDialog::Accepted);
     });
     logs->BtNodalaClick();
@@ -327,9 +328,10 @@ TEST_F(PrecesLogs, StockColumnsPerDepartment) {
     EXPECT_EQ(logs->dati.SqlBrowN_KLPREC.field(u"ATLIKUMS2").asDouble(), 4);
     // the without-minimum colouring takes its own department, named in the menu item
     modal.answers.push_back([](QDialog& d) {
-        auto* l = d.findChild<QListWidget*>("lstNodalas");
+        auto* l = d.findChild<QListWidget*>("chkAtlasNodalas");
         for (int i = 0; i < l->count(); ++i)
             if (l->item(i)->text() == "Rīga") l->item(i)->setCheckState(Qt::Checked);
+        d.findChild<QPushButton*>("btClose")->click();
         return int(QDialog::Accepted);
     });
     logs->IekrsotZovadeBezMinim->trigger();
