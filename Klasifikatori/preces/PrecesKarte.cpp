@@ -2,6 +2,7 @@
 #include "common/data/Operacijas.h"
 #include "common/data/Valodas.h"
 #include "common/data/Zimogi.h"
+#include "common/stock/Cenas.h"
 #include "platform/core/Error.h"
 #include "platform/core/NumberFormat.h"
 #include "platform/db/Query.h"
@@ -106,15 +107,6 @@ QString GrupasObligatieLauki(db::Connection& c, qint64 grupa) {
         grupa = q.field(1).asInt64();
     }
     return {};
-}
-
-bool IrPreceAkcija(db::Connection& c, qint64 prece, qint64 nodala, const QDate& datums) {
-    return db::scalar<int>(c,
-                           QStringLiteral("SELECT COUNT(*) FROM O_PARCPV H WHERE H.PZ_VEIDS = 1 AND "
-                                          "H.AKCIJA_NO <= :D AND H.AKCIJA_LIDZ >= :D AND (:N = 0 OR "
-                                          "H.ISNODALA = :N) AND EXISTS (SELECT 1 FROM O_PARCPR R WHERE "
-                                          "R.ISPARCPV = H.ISN AND R.ISPRECE = :P)"),
-                           {{"D", QDateTime(datums, QTime(0, 0))}, {"N", nodala}, {"P", prece}}) > 0;
 }
 
 bool ArtikuliAtkartojas(db::Connection& c, const PrecesKarte& k, const PrecesSaglabasana& s) {
@@ -276,7 +268,7 @@ int SaveInN_KLPREC(db::Connection& c, PrecesKarte& k, const PrecesSaglabasana& s
             const QString kol = QStringLiteral("PARDCENA%1").arg(n);
             mainita = cenaMainita(k.v(kol), k.sakotneja.value(kol));
         }
-        if (mainita && IrPreceAkcija(c, k.isn(), 0, QDate::currentDate()))
+        if (mainita && PedejaisParcenosanasAkts(int(k.isn()), 0, QDate::currentDate()))
             return atteikt(kartesTeksts("n_klprec", "SaveInN_KLPREC10",
                                         "Prece ir akcijā, pārdošanas cenu mainīt nedrīkst !!!"));
     }
@@ -410,4 +402,69 @@ CenuVesturesVaicajums CenuVesturesSql(CenuVesture v, qint64 prece, const QString
         sql += QStringLiteral(" AND ") + nod + QStringLiteral(" IN (") + db::keyListSql(atlautas) +
                QLatin1Char(')');
     return {sql + kartiba, {{"PRECE", prece}}};
+}
+
+PiecenojumaBaze PiecenojumaBazeNo(const QString& vertiba) {
+    if (vertiba == QLatin1String("T")) return PiecenojumaBaze::JaunaIepCena;
+    if (vertiba == QLatin1String("2")) return PiecenojumaBaze::NetCena;
+    return PiecenojumaBaze::Nav;
+}
+
+namespace {
+
+std::optional<double> piecenojums(int n, const QString& bezPvn, const CenasPamats& p, PiecenojumaBaze b) {
+    const double baze = b == PiecenojumaBaze::JaunaIepCena        ? p.newIepCena
+                        : b == PiecenojumaBaze::NetCena && n != 2 ? p.netCena
+                                                                  : 0;
+    if (baze == 0) return std::nullopt;
+    const auto cena = core::parseNumber(bezPvn);
+    if (!cena) throw core::Error(QStringLiteral("\"%1\" nav derīgs skaitlis").arg(bezPvn));
+    return *cena / baze * 100 - 100;
+}
+
+} // namespace
+
+CenasIzeja BezPvnIzeja(int n, const QString& teksts, const CenasPamats& p, PiecenojumaBaze b) {
+    CenasIzeja r;
+    if (const auto x = core::parseNumber(teksts))
+        // through the general text form: at most 15 significant digits, no rounding to cents
+        r.pardcena = core::parseNumber(core::shortestText(*x * (1 + p.pvn / 100)));
+    r.piecen = piecenojums(n, teksts, p, b);
+    return r;
+}
+
+CenasIzeja ArPvnIzeja(int n, const db::Value& pardcena, const CenasPamats& p, PiecenojumaBaze b) {
+    CenasIzeja r;
+    r.bezPvn = core::shortestText(pardcena.toDouble() / (1 + p.pvn / 100));
+    r.piecen = piecenojums(n, r.bezPvn, p, b);
+    return r;
+}
+
+QString SaglabatPardCenu(db::Connection& c, qint64 prece, int n, const db::Value& cena,
+                         bool nemainitAkcijuCenu) {
+    if (n < 1 || n > 16) throw core::Error(QStringLiteral("Nepareizs cenas numurs: %1").arg(n));
+    if (nemainitAkcijuCenu && PedejaisParcenosanasAkts(int(prece), 0, QDate::currentDate()))
+        return kartesTeksts("n_klprec", "SaveInN_KLPREC10",
+                            "Prece ir akcijā, pārdošanas cenu mainīt nedrīkst !!!");
+    const QString kol = QStringLiteral("PARDCENA%1").arg(n);
+    db::Query r(c, QStringLiteral("SELECT ARTIKULS, GNOS FROM N_KLPREC WHERE ISN = :K"));
+    r.setParam(u"K", prece);
+    r.open();
+    if (r.eof()) return {}; // not stored yet: no row to change
+    const QString artikuls = r.field(0).asString(), gnos = r.field(1).asString();
+    r.close();
+    db::SaveScope save(c);
+    InsertOperacijaIB(
+        QStringLiteral("L"), gnos, kartesTabula, QDate::currentDate(), int(prece),
+        artikuls + QLatin1Char('|') + gnos,
+        [&](const QString& k) -> std::optional<db::Value> {
+            if (k.toUpper() == kol) return cena;
+            return std::nullopt;
+        },
+        int(prece));
+    db::Query u(c, QStringLiteral("UPDATE N_KLPREC SET %1 = :C WHERE ISN = :K").arg(kol));
+    u.setParam(u"C", cena).setParam(u"K", prece);
+    u.exec();
+    save.commit();
+    return {};
 }

@@ -4,6 +4,7 @@
 #include <QHash>
 #include <QStringList>
 #include <functional>
+#include <optional>
 
 namespace db {
 class Connection;
@@ -35,8 +36,6 @@ PrecesKarte KopetPrecesKarti(db::Connection& c, qint64 avots, qint64 grupa, cons
 // The group's obligatory card fields ("N_KLPREC.COLUMN|", "ATRIBUTS_NAME|"), or its parent's
 // when empty, up the tree.
 QString GrupasObligatieLauki(db::Connection& c, qint64 grupa);
-// Whether a promotion act covering the day holds the goods item (department 0: in any department).
-bool IrPreceAkcija(db::Connection& c, qint64 prece, qint64 nodala, const QDate& datums);
 
 // What a save needs besides the card: the settings, the user's flags and the window's questions.
 struct PrecesSaglabasana {
@@ -81,3 +80,30 @@ struct CenuVesturesVaicajums {
 // The history's statement for the goods item, limited to the user's departments ("5,7"; empty:
 // all), newest first. A department list that holds no keys is core::Error.
 CenuVesturesVaicajums CenuVesturesSql(CenuVesture v, qint64 prece, const QString& nodalas);
+
+// ---- sale prices on the card ----
+
+// The markup basis of N_ISI2.PIEC_1_JAUNCENA: "T" the first new purchase price, "2" the NET price.
+enum class PiecenojumaBaze { Nav, JaunaIepCena, NetCena };
+PiecenojumaBaze PiecenojumaBazeNo(const QString& vertiba);
+// The card values a price exit reads (empty ones as 0).
+struct CenasPamats {
+    double pvn = 0;
+    double newIepCena = 0;
+    double netCena = 0;
+};
+// What leaving a price field changes: the price with VAT and the markup (nullopt: kept) and the
+// without-VAT text (null: kept as typed). Nothing is rounded.
+struct CenasIzeja {
+    std::optional<double> pardcena, piecen;
+    QString bezPvn;
+};
+// Leaving the without-VAT field of price n. A text that is no number leaves the price alone; the
+// markup step then refuses it with core::Error. Price 2 has no NET-price step.
+CenasIzeja BezPvnIzeja(int n, const QString& teksts, const CenasPamats& p, PiecenojumaBaze b);
+// Leaving the with-VAT field of price n (its value already typed in).
+CenasIzeja ArPvnIzeja(int n, const db::Value& pardcena, const CenasPamats& p, PiecenojumaBaze b);
+// Stores sale price n of a stored goods item at once with an "L" log row, committed; a flagged user
+// may not change it while a promotion holds the item: then the message, and nothing is stored.
+QString SaglabatPardCenu(db::Connection& c, qint64 prece, int n, const db::Value& cena,
+                         bool nemainitAkcijuCenu);

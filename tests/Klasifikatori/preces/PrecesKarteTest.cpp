@@ -176,10 +176,7 @@ TEST_F(PrecesKarteTest, PromotionLockOnlyForFlaggedUserAndChangedPrice) {
         ievietot("INSERT INTO O_PARCPV (ISNODALA, PZ_VEIDS, AKCIJA_NO, AKCIJA_LIDZ) VALUES (:N, 1, :A, :B)",
                  {{"N", n}, {"A", QDate::currentDate().addDays(-1)}, {"B", QDate::currentDate()}});
     izpildit("INSERT INTO O_PARCPR (ISPARCPV, ISPRECE) VALUES (:H, :P)", {{"H", h}, {"P", p}});
-    EXPECT_TRUE(IrPreceAkcija(c(), p, 0, QDate::currentDate()));
-    EXPECT_TRUE(IrPreceAkcija(c(), p, n, QDate::currentDate()));
-    EXPECT_FALSE(IrPreceAkcija(c(), p, n + 1, QDate::currentDate()));
-    EXPECT_FALSE(IrPreceAkcija(c(), p, 0, QDate::currentDate().addDays(1)));
+    commit();
     PrecesKarte k = AtvertPrecesKarti(c(), p);
     s.nemainitAkcijuCenu = true;
     k.set("GNOS", "Akcijā!");
@@ -344,6 +341,81 @@ TEST_F(PrecesKarteTest, HistoriesKeepToTheUsersDepartmentsAndPromotionLocksPurch
                 1e-9);
     EXPECT_TRUE(IrIepCenuAkcija(c(), p, QDate(2026, 2, 1)));
     EXPECT_FALSE(IrIepCenuAkcija(c(), p, QDate(2026, 2, 2)));
+}
+
+} // namespace
+
+namespace {
+
+TEST(PrecesCenuIzejas, PricesWithAndWithoutVatAndMarkups) {
+    struct {
+        int n;
+        double pvn, newIep, net;
+        PiecenojumaBaze b;
+        QString bezPvn;
+        std::optional<double> pardcena, piecen;
+    } bez[] = {
+        {1, 21, 0, 0, PiecenojumaBaze::Nav, "10", 12.1, std::nullopt},
+        {1, 0, 0, 0, PiecenojumaBaze::Nav, "10", 10, std::nullopt},
+        {1, 21, 8, 0, PiecenojumaBaze::JaunaIepCena, "10", 12.1, 25},
+        {3, 21, 0, 8, PiecenojumaBaze::NetCena, "10", 12.1, 25},
+        {2, 21, 0, 8, PiecenojumaBaze::NetCena, "10", 12.1, std::nullopt}, // price 2: no NET step
+        {3, 21, 0, 0, PiecenojumaBaze::NetCena, "10", 12.1, std::nullopt}, // basis 0
+        {1, 21, 0, 0, PiecenojumaBaze::Nav, "", std::nullopt, std::nullopt},
+        {1, 21, 0, 0, PiecenojumaBaze::Nav, "abc", std::nullopt, std::nullopt},
+        {1, 21, 0, 0, PiecenojumaBaze::Nav, "1,5", 1.815, std::nullopt},
+        {1, 21, 0, 0, PiecenojumaBaze::Nav, "0.123456789012345678", 0.149382714704938, std::nullopt},
+    };
+    for (const auto& g : bez) {
+        const CenasIzeja r = BezPvnIzeja(g.n, g.bezPvn, {g.pvn, g.newIep, g.net}, g.b);
+        EXPECT_EQ(r.pardcena.has_value(), g.pardcena.has_value()) << g.bezPvn.toStdString();
+        if (r.pardcena && g.pardcena) {
+            EXPECT_DOUBLE_EQ(*r.pardcena, *g.pardcena) << g.bezPvn.toStdString();
+        }
+        EXPECT_EQ(r.piecen.has_value(), g.piecen.has_value()) << g.n << g.bezPvn.toStdString();
+        if (r.piecen && g.piecen) {
+            EXPECT_NEAR(*r.piecen, *g.piecen, 1e-9);
+        }
+        EXPECT_TRUE(r.bezPvn.isNull());
+    }
+    // a markup that applies to a text that is no number is refused
+    EXPECT_THROW(BezPvnIzeja(1, "abc", {21, 8, 0}, PiecenojumaBaze::JaunaIepCena), core::Error);
+
+    struct {
+        db::Value cena;
+        double pvn;
+        QString bezPvn;
+    } ar[] = {{12.1, 21, "10"}, {10.0, 21, "8.26446280991736"}, {12.1, 0, "12.1"},
+              {0.0, 21, "0"},   {db::Value(), 21, "0"},         {1e16, 0, "1E16"}};
+    for (const auto& g : ar) {
+        EXPECT_EQ(ArPvnIzeja(1, g.cena, {g.pvn, 0, 0}, PiecenojumaBaze::Nav).bezPvn, g.bezPvn) << g.pvn;
+    }
+    const CenasIzeja m = ArPvnIzeja(2, 12.1, {21, 8, 8}, PiecenojumaBaze::JaunaIepCena);
+    ASSERT_TRUE(m.piecen.has_value());
+    EXPECT_NEAR(*m.piecen, 25, 1e-9);
+    EXPECT_FALSE(ArPvnIzeja(2, 12.1, {21, 8, 8}, PiecenojumaBaze::NetCena).piecen.has_value());
+    EXPECT_EQ(PiecenojumaBazeNo("T"), PiecenojumaBaze::JaunaIepCena);
+    EXPECT_EQ(PiecenojumaBazeNo("2"), PiecenojumaBaze::NetCena);
+    EXPECT_EQ(PiecenojumaBazeNo("F"), PiecenojumaBaze::Nav);
+}
+
+TEST_F(PrecesKarteTest, ImmediatePriceStoreKeepsThePromotionLock) {
+    const int p = precee("Tūlīt", "900", "PARDCENA4 = 1");
+    commit();
+    EXPECT_EQ(SaglabatPardCenu(c(), p, 4, 2.5, true), "");
+    EXPECT_EQ(skaitlis("SELECT PARDCENA4 FROM N_KLPREC WHERE ISN = :P", {{"P", p}}), 2.5);
+    EXPECT_TRUE(zurnals("L", p, "PIEZIMES2").contains("PARDCENA4"))
+        << zurnals("L", p, "PIEZIMES2").toStdString();
+    const int h = ievietot("INSERT INTO O_PARCPV (PZ_VEIDS, AKCIJA_NO, AKCIJA_LIDZ) VALUES (1, :A, :A)",
+                           {{"A", QDate::currentDate()}});
+    izpildit("INSERT INTO O_PARCPR (ISPARCPV, ISPRECE) VALUES (:H, :P)", {{"H", h}, {"P", p}});
+    commit();
+    EXPECT_EQ(SaglabatPardCenu(c(), p, 4, 3.0, true), "Prece ir akcijā, pārdošanas cenu mainīt nedrīkst !!!");
+    EXPECT_EQ(skaitlis("SELECT PARDCENA4 FROM N_KLPREC WHERE ISN = :P", {{"P", p}}), 2.5);
+    EXPECT_EQ(SaglabatPardCenu(c(), p, 4, 3.0, false), "");
+    EXPECT_EQ(skaitlis("SELECT PARDCENA4 FROM N_KLPREC WHERE ISN = :P", {{"P", p}}), 3.0);
+    EXPECT_EQ(SaglabatPardCenu(c(), 999999, 4, 3.0, false), ""); // not stored yet
+    EXPECT_THROW(SaglabatPardCenu(c(), p, 17, 3.0, false), core::Error);
 }
 
 } // namespace
