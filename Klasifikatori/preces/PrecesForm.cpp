@@ -152,6 +152,7 @@ Tn_klprec::Tn_klprec(QWidget* owner) : ui::Form(owner, QStringLiteral("n_klprec"
     auto* izvelne = new QMenuBar(this);
     galvenais->setMenuBar(izvelne);
     QMenu* param = izvelne->addMenu(QStringLiteral("Parametri"));
+    mnParametri = param;
     auto* veidi = new QActionGroup(this);
     const char* const veiduVardi[5] = {"Mekltpcartikula1", "Mekltpcnosaukuma1", "Mekltpcartikulanosaukuma1",
                                        "MekltpcartikulanosaukumaKNkoda1",

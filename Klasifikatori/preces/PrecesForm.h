@@ -110,7 +110,10 @@ public:
     QHash<QString, QLineEdit*> KartesLauki;   // text and number columns
     QHash<QString, QCheckBox*> KartesPazimes; // 'T'/'F' columns
     QComboBox *MERVIENIBA = nullptr, *cmbGrupa = nullptr;
-    QLabel* shPardBEZ[17] = {};
+    QLineEdit* shPardBEZ[17] = {};
+    // "Parametri": the markup basis and the new price by its formula on leaving a price
+    QMenu* mnParametri = nullptr;
+    QAction *PiecPec1JaunCenai = nullptr, *PiecPecNetCenai = nullptr, *ParrekinatJaunoCenu = nullptr;
     QPushButton* btCenaNos[17] = {};
     QGroupBox* grpNewiepCenas = nullptr;
     QDateEdit* dtDatumsLidz = nullptr;
@@ -126,6 +129,8 @@ public:
     void SagatavotZovadeKarti();
     void btSaveDatiClick();
     int SaveInN_KLPREC();
+    void shPardBEZExit(int n);
+    void PARDCENAExit(int n);
     void TreeView1Edited(QTreeWidgetItem* mezgls, const QString& teksts);
     void TreeView1EndDrag(QTreeWidgetItem* vilktais, QTreeWidgetItem* merkis);
     void btFiltrsClick();

@@ -468,3 +468,25 @@ QString SaglabatPardCenu(db::Connection& c, qint64 prece, int n, const db::Value
     save.commit();
     return {};
 }
+
+namespace {
+
+QString cenuSledzaKolonna(const QString& kolonna) {
+    return db::checkedIdentifier(kolonna,
+                                 {QStringLiteral("PIEC_1_JAUNCENA"), QStringLiteral("PARREK_JAUNCENA")});
+}
+
+} // namespace
+
+QString CenuSledzis(db::Connection& c, const QString& kolonna) {
+    return db::scalar<QString>(
+        c, QStringLiteral("SELECT FIRST 1 %1 FROM N_ISI2").arg(cenuSledzaKolonna(kolonna)));
+}
+
+void SaglabatCenuSledzi(db::Connection& c, const QString& kolonna, const QString& vertiba) {
+    db::SaveScope save(c);
+    db::Query q(c, QStringLiteral("UPDATE N_ISI2 SET %1 = :V").arg(cenuSledzaKolonna(kolonna)));
+    q.setParam(u"V", vertiba);
+    q.exec();
+    save.commit();
+}

@@ -107,3 +107,6 @@ CenasIzeja ArPvnIzeja(int n, const db::Value& pardcena, const CenasPamats& p, Pi
 // may not change it while a promotion holds the item: then the message, and nothing is stored.
 QString SaglabatPardCenu(db::Connection& c, qint64 prece, int n, const db::Value& cena,
                          bool nemainitAkcijuCenu);
+// The price switches of N_ISI2 ("PIEC_1_JAUNCENA", "PARREK_JAUNCENA"): read and stored at once.
+QString CenuSledzis(db::Connection& c, const QString& kolonna);
+void SaglabatCenuSledzi(db::Connection& c, const QString& kolonna, const QString& vertiba);

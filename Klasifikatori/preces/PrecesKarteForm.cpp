@@ -5,6 +5,7 @@
 #include "common/data/Tiesibas.h"
 #include "common/data/Valodas.h"
 #include "common/numbering/Saraksti.h"
+#include "common/stock/Cenas.h"
 #include "platform/core/Error.h"
 #include "platform/core/NumberFormat.h"
 #include "platform/db/Connection.h"
@@ -36,6 +37,7 @@ db::Connection& kartesDb() {
 
 bool irSkaitluKolonna(const QString& k) {
     return k.startsWith(QLatin1String("PARDCENA")) || k.startsWith(QLatin1String("NEWIEPCENA")) ||
+           k.startsWith(QLatin1String("PIECEN")) || k.startsWith(QLatin1String("NEWCENA")) ||
            k == QLatin1String("NODOKLIS") || k == QLatin1String("MINCENA") || k == QLatin1String("DERDIENAS");
 }
 
@@ -112,20 +114,30 @@ void Tn_klprec::veidotKarti() {
     auto* cl = new QVBoxLayout(tabCenas);
     auto* cenas = new QGridLayout;
     cl->addLayout(cenas);
-    cenas->addWidget(new QLabel(QStringLiteral("Pārd. cena ar PVN"), tabCenas), 0, 1);
-    cenas->addWidget(new QLabel(QStringLiteral("Pārd. c. bez PVN"), tabCenas), 0, 2);
+    const QString virsraksti[4] = {QStringLiteral("Piecen %"), QStringLiteral("Pārd. c. ar PVN"),
+                                   QStringLiteral("Pārd. c. bez PVN"), QStringLiteral("Jaunā c. ar PVN")};
+    for (int puse = 0; puse < 2; ++puse)
+        for (int i = 0; i < 4; ++i)
+            cenas->addWidget(new QLabel(virsraksti[i], tabCenas), 0, puse * 5 + 1 + i);
     for (int n = 1; n <= 16; ++n) {
+        // prices 1 to 10 on the left, 11 to 16 on the right
+        const int rinda = n <= 10 ? n : n - 10, kol = n <= 10 ? 0 : 5;
         btCenaNos[n] = new QPushButton(QStringLiteral("%1. cena").arg(n), tabCenas);
         btCenaNos[n]->setObjectName(QStringLiteral("bt%1CenaNos").arg(n));
         btCenaNos[n]->setAutoDefault(false);
         // the price data dialog comes with the price window
         btCenaNos[n]->setEnabled(false);
-        cenas->addWidget(btCenaNos[n], n, 0);
-        const QByteArray kol = "PARDCENA" + QByteArray::number(n);
-        cenas->addWidget(lauks(tabCenas, kol.constData()), n, 1);
-        shPardBEZ[n] = new QLabel(tabCenas);
+        cenas->addWidget(btCenaNos[n], rinda, kol);
+        const QByteArray nr = QByteArray::number(n);
+        cenas->addWidget(lauks(tabCenas, ("PIECEN" + nr).constData()), rinda, kol + 1);
+        cenas->addWidget(lauks(tabCenas, ("PARDCENA" + nr).constData()), rinda, kol + 2);
+        shPardBEZ[n] = new QLineEdit(tabCenas);
         shPardBEZ[n]->setObjectName(QStringLiteral("shPard%1BEZ").arg(n));
-        cenas->addWidget(shPardBEZ[n], n, 2);
+        cenas->addWidget(shPardBEZ[n], rinda, kol + 3);
+        cenas->addWidget(lauks(tabCenas, ("NEWCENA" + nr).constData()), rinda, kol + 4);
+        connect(shPardBEZ[n], &QLineEdit::editingFinished, this, [this, n] { shPardBEZExit(n); });
+        connect(KartesLauki.value(QStringLiteral("PARDCENA%1").arg(n)), &QLineEdit::editingFinished, this,
+                [this, n] { PARDCENAExit(n); });
     }
     grpNewiepCenas = new QGroupBox(QStringLiteral("Jaunās iep.cenas bez PVN"), tabCenas);
     grpNewiepCenas->setObjectName(QStringLiteral("grpNewiepCenas"));
@@ -181,16 +193,48 @@ void Tn_klprec::veidotKarti() {
         QWidget* w = Lappuses->widget(i);
         if (w == tabDati || w == tabCenas) SagatavotZovadeKarti();
     });
-    // the net prices follow what is typed
-    for (int n = 1; n <= 16; ++n)
-        connect(KartesLauki.value(QStringLiteral("PARDCENA%1").arg(n)), &QLineEdit::textEdited, this,
-                [this, n] {
-                    const auto cena =
-                        core::parseNumber(KartesLauki.value(QStringLiteral("PARDCENA%1").arg(n))->text());
-                    const auto pvn = core::parseNumber(KartesLauki.value(QStringLiteral("NODOKLIS"))->text());
-                    shPardBEZ[n]->setText(cena ? CenaBezPvnTeksts(*cena, pvn ? db::Value(*pvn) : db::Value())
-                                               : QString());
-                });
+    mnParametri->addSeparator();
+    PiecPec1JaunCenai = mnParametri->addAction(QStringLiteral("Pārrēķināt piecenojumu pēc 1. jaunās cenas"));
+    PiecPecNetCenai = mnParametri->addAction(QStringLiteral("Pārrēķināt piecenojumu pēc NET cenas"));
+    ParrekinatJaunoCenu = mnParametri->addAction(QStringLiteral("Pārrēķināt Jauno Cenu ar PVN"));
+    PiecPec1JaunCenai->setObjectName(QStringLiteral("PiecPec1JaunCenai"));
+    PiecPecNetCenai->setObjectName(QStringLiteral("PiecPecNetCenai"));
+    ParrekinatJaunoCenu->setObjectName(QStringLiteral("ParrekinatJaunoCenu"));
+    for (QAction* a : {PiecPec1JaunCenai, PiecPecNetCenai, ParrekinatJaunoCenu})
+        a->setCheckable(true);
+    const auto glabat = [this](const QString& kolonna, const QString& vertiba) {
+        try {
+            SaglabatCenuSledzi(kartesDb(), kolonna, vertiba);
+        } catch (const std::exception&) {
+            ui::msg().show(
+                TranslateLine(QStringLiteral("n_klprec"), QStringLiteral("ParametrsNav"),
+                              QStringLiteral("Nevarēju korekti nomainīt parametru\n\n Varbūt nav veikts "
+                                             "UPGRADE ?")));
+        }
+    };
+    connect(PiecPec1JaunCenai, &QAction::triggered, this, [this, glabat](bool ir) {
+        if (ir) PiecPecNetCenai->setChecked(false);
+        glabat(QStringLiteral("PIEC_1_JAUNCENA"), ir ? QStringLiteral("T") : QStringLiteral("F"));
+    });
+    connect(PiecPecNetCenai, &QAction::triggered, this, [this, glabat](bool ir) {
+        if (ir) PiecPec1JaunCenai->setChecked(false);
+        glabat(QStringLiteral("PIEC_1_JAUNCENA"), ir ? QStringLiteral("2") : QStringLiteral("F"));
+    });
+    connect(ParrekinatJaunoCenu, &QAction::triggered, this, [this, glabat](bool ir) {
+        glabat(QStringLiteral("PARREK_JAUNCENA"), ir ? QStringLiteral("T") : QStringLiteral("F"));
+    });
+    if (MainFormDati && MainFormDati->ZOVADE_DB) {
+        try {
+            db::Connection& c = *MainFormDati->ZOVADE_DB;
+            const PiecenojumaBaze b = PiecenojumaBazeNo(CenuSledzis(c, QStringLiteral("PIEC_1_JAUNCENA")));
+            PiecPec1JaunCenai->setChecked(b == PiecenojumaBaze::JaunaIepCena);
+            PiecPecNetCenai->setChecked(b == PiecenojumaBaze::NetCena);
+            ParrekinatJaunoCenu->setChecked(CenuSledzis(c, QStringLiteral("PARREK_JAUNCENA")) ==
+                                            QLatin1String("T"));
+        } catch (const std::exception& e) {
+            MyErrorHandle(QStringLiteral("veidotKarti"), kartesKluda(e));
+        }
+    }
 }
 
 void Tn_klprec::karteUzLaukiem() {
@@ -235,6 +279,16 @@ void Tn_klprec::laukiUzKarti() {
 
 void Tn_klprec::raditKarti() {
     karteUzLaukiem();
+    for (int n = 1; n <= 16; ++n) {
+        const QString kol = QStringLiteral("PARDCENA%1").arg(n);
+        shPardBEZ[n]->setText(CenaBezPvnTeksts(Karte.v(kol), Karte.v(QStringLiteral("NODOKLIS"))));
+        // a forbidden price is not shown at all
+        const bool aizliegta = IrCenaAizliegta(MainFormDati->AizliegtasCenas, n);
+        for (const char* k : {"PIECEN", "PARDCENA", "NEWCENA"})
+            KartesLauki.value(QLatin1String(k) + QString::number(n))->setVisible(!aizliegta);
+        shPardBEZ[n]->setVisible(!aizliegta);
+        btCenaNos[n]->setVisible(!aizliegta);
+    }
     KartesPazimes.value(QStringLiteral("WEB_NESUTIT"))->setEnabled(!MainFormDati->UZWWWNESUTIT);
     const bool saglabat = TiesLabotZovade || (TiesJaunaPrece && Karte.jauna);
     btSaveDati->setEnabled(saglabat);
@@ -325,14 +379,6 @@ void Tn_klprec::SagatavotZovadeKarti() {
         const bool slepenas = IepCenasSlepenas(MainFormDati->NERADITIEPCENU, MainFormDati->NERIEPCENUIEZIM,
                                                Karte.t(QStringLiteral("NERIEPCENUUSER")));
         grpNewiepCenas->setVisible(!slepenas);
-        for (int n = 1; n <= 16; ++n) {
-            const QString kol = QStringLiteral("PARDCENA%1").arg(n);
-            shPardBEZ[n]->setText(CenaBezPvnTeksts(Karte.v(kol), Karte.v(QStringLiteral("NODOKLIS"))));
-            const bool aizliegta = IrCenaAizliegta(MainFormDati->AizliegtasCenas, n);
-            KartesLauki.value(kol)->setVisible(!aizliegta);
-            shPardBEZ[n]->setVisible(!aizliegta);
-            btCenaNos[n]->setVisible(!aizliegta);
-        }
         KartesLauki.value(QStringLiteral("NEWIEPCENA"))
             ->setEnabled(!IrIepCenuAkcija(c, Karte.isn(), QDate::currentDate()));
         if (!Karte.jauna) {
@@ -398,5 +444,68 @@ void Tn_klprec::btSaveDatiClick() {
         ui::msg().show(e.message());
     } catch (const std::exception& e) {
         MyErrorHandle(QStringLiteral("btSaveDatiClick"), kartesKluda(e));
+    }
+}
+
+namespace {
+
+double kartesSkaitlis(const QHash<QString, QLineEdit*>& lauki, const PrecesKarte& k, const QString& kol) {
+    if (QLineEdit* e = lauki.value(kol)) return core::parseNumber(e->text()).value_or(0);
+    return k.v(kol).toDouble();
+}
+
+} // namespace
+
+void Tn_klprec::shPardBEZExit(int n) {
+    if (!KarteAtverta) return;
+    const CenasPamats p{kartesSkaitlis(KartesLauki, Karte, QStringLiteral("NODOKLIS")),
+                        kartesSkaitlis(KartesLauki, Karte, QStringLiteral("NEWIEPCENA")),
+                        Karte.v(QStringLiteral("NET_CENA")).toDouble()};
+    const PiecenojumaBaze b = PiecPec1JaunCenai->isChecked() ? PiecenojumaBaze::JaunaIepCena
+                              : PiecPecNetCenai->isChecked() ? PiecenojumaBaze::NetCena
+                                                             : PiecenojumaBaze::Nav;
+    try {
+        const CenasIzeja r = BezPvnIzeja(n, shPardBEZ[n]->text().trimmed(), p, b);
+        if (r.pardcena)
+            KartesLauki.value(QStringLiteral("PARDCENA%1").arg(n))->setText(core::shortestText(*r.pardcena));
+        if (r.piecen)
+            KartesLauki.value(QStringLiteral("PIECEN%1").arg(n))->setText(core::shortestText(*r.piecen));
+    } catch (const core::Error& e) {
+        ui::msg().show(e.message());
+    }
+}
+
+void Tn_klprec::PARDCENAExit(int n) {
+    if (!KarteAtverta) return;
+    const QString t = KartesLauki.value(QStringLiteral("PARDCENA%1").arg(n))->text().trimmed();
+    const auto x = core::parseNumber(t);
+    if (!t.isEmpty() && !x) return; // the save says what is wrong
+    const db::Value cena = x ? db::Value(*x) : db::Value();
+    const CenasPamats p{kartesSkaitlis(KartesLauki, Karte, QStringLiteral("NODOKLIS")),
+                        kartesSkaitlis(KartesLauki, Karte, QStringLiteral("NEWIEPCENA")),
+                        Karte.v(QStringLiteral("NET_CENA")).toDouble()};
+    const PiecenojumaBaze b = PiecPec1JaunCenai->isChecked() ? PiecenojumaBaze::JaunaIepCena
+                              : PiecPecNetCenai->isChecked() ? PiecenojumaBaze::NetCena
+                                                             : PiecenojumaBaze::Nav;
+    try {
+        const CenasIzeja r = ArPvnIzeja(n, cena, p, b);
+        shPardBEZ[n]->setText(r.bezPvn);
+        if (r.piecen)
+            KartesLauki.value(QStringLiteral("PIECEN%1").arg(n))->setText(core::shortestText(*r.piecen));
+        const QString formula = Karte.t(QStringLiteral("NEWCENA%1ALGORITM").arg(n));
+        if (!ParrekinatJaunoCenu->isChecked() || formula.isEmpty() || Karte.jauna) return;
+        db::Connection& c = kartesDb();
+        const QString kluda = SaglabatPardCenu(c, Karte.isn(), n, cena, MainFormDati->NEMAINITAKCIJUCENU);
+        if (!kluda.isEmpty()) {
+            ui::msg().show(kluda);
+            return;
+        }
+        const double piecen = kartesSkaitlis(KartesLauki, Karte, QStringLiteral("PIECEN%1").arg(n));
+        KartesLauki.value(QStringLiteral("NEWCENA%1").arg(n))
+            ->setText(core::shortestText(SpecialaCena(c, formula, int(Karte.isn()), n, piecen)));
+    } catch (const core::Error& e) {
+        ui::msg().show(e.message());
+    } catch (const std::exception& e) {
+        MyErrorHandle(QStringLiteral("PARDCENAExit"), kartesKluda(e));
     }
 }

@@ -630,3 +630,45 @@ TEST_F(PrecesKartesLogs, PreparationHidesForbiddenPricesAndPurchasePrices) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(PrecesKartesLogs, LeavingPricesRecomputesAndStoresByFormula) {
+    izpildit(
+        "UPDATE N_KLPREC SET NODOKLIS = 21, NEWIEPCENA = 8, NEWCENA3ALGORITM = '<PCENA3>*2' WHERE ISN = :K",
+        {{"K", kefirs}});
+    if (db::scalar<int>(c(), "SELECT COUNT(*) FROM N_ISI2") == 0)
+        izpildit("INSERT INTO N_ISI2 (ISN) VALUES (1)");
+    commit();
+    raditCenas(piens, "Kefīrs");
+    // the switches are stored at once, the markup ones exclude each other
+    logs->PiecPec1JaunCenai->trigger();
+    logs->ParrekinatJaunoCenu->trigger();
+    EXPECT_EQ(db::scalar<QString>(c(), "SELECT PIEC_1_JAUNCENA || PARREK_JAUNCENA FROM N_ISI2"), "TT");
+    logs->PiecPecNetCenai->trigger();
+    EXPECT_FALSE(logs->PiecPec1JaunCenai->isChecked());
+    EXPECT_EQ(db::scalar<QString>(c(), "SELECT PIEC_1_JAUNCENA FROM N_ISI2"), "2");
+    logs->PiecPec1JaunCenai->trigger();
+    // without VAT: the price with VAT and the markup follow, the typed text stays
+    logs->shPardBEZ[3]->setText("10");
+    logs->shPardBEZExit(3);
+    EXPECT_EQ(lauks("PARDCENA3")->text(), "12.1");
+    EXPECT_EQ(lauks("PIECEN3")->text(), "25");
+    EXPECT_EQ(logs->shPardBEZ[3]->text(), "10");
+    EXPECT_EQ(db::scalar<double>(c(), "SELECT PARDCENA3 FROM N_KLPREC WHERE ISN = :K", {{"K", kefirs}}), 0);
+    // with VAT: stored at once and the new price by its formula
+    lauks("PARDCENA3")->setText("10");
+    logs->PARDCENAExit(3);
+    EXPECT_EQ(logs->shPardBEZ[3]->text(), "8.26446280991736");
+    EXPECT_EQ(db::scalar<double>(c(), "SELECT PARDCENA3 FROM N_KLPREC WHERE ISN = :K", {{"K", kefirs}}), 10);
+    EXPECT_EQ(lauks("NEWCENA3")->text(), "20");
+    // a price without a formula of its new price stores nothing at once
+    lauks("PARDCENA4")->setText("7");
+    logs->PARDCENAExit(4);
+    EXPECT_EQ(db::scalar<double>(c(), "SELECT COALESCE(PARDCENA4, 0) FROM N_KLPREC WHERE ISN = :K",
+                                 {{"K", kefirs}}),
+              0);
+    EXPECT_EQ(zinas.shown, QStringList());
+}
+
+} // namespace
