@@ -1,6 +1,7 @@
 #pragma once
 #include "Klasifikatori/preces/PrecesDati.h"
 #include "Klasifikatori/preces/PrecesKarte.h"
+#include "Klasifikatori/preces/PrecesParcenosana.h"
 #include "platform/ui/Form.h"
 #include <QHash>
 
@@ -121,6 +122,7 @@ public:
     db::DataSet IepCenuSaraksts, AkcijuSaraksts, qIzrPavadzimes;
     // The save's settings and questions (the window's message boxes; tests replace the dictionary).
     std::function<QString(const QString&)> LaukaApraksts;
+    ParcenosanasStavoklis Parcenosana;
 
     void btNewN_KLPRECClick();
     void btKopetJaunamClick();
@@ -129,6 +131,8 @@ public:
     void SagatavotZovadeKarti();
     void btSaveDatiClick();
     int SaveInN_KLPREC();
+    // The price tab's save: the card's save, then the repricing of each sale price that changed.
+    void btSaveCenasClick();
     void shPardBEZExit(int n);
     void PARDCENAExit(int n);
     void TreeView1Edited(QTreeWidgetItem* mezgls, const QString& teksts);

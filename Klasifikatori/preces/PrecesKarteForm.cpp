@@ -6,8 +6,10 @@
 #include "common/data/Valodas.h"
 #include "common/numbering/Saraksti.h"
 #include "common/stock/Cenas.h"
+#include "documents/atlase/JautajumuLogi.h"
 #include "platform/core/Error.h"
 #include "platform/core/NumberFormat.h"
+#include "platform/core/Rounding.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Query.h"
 #include "platform/db/Sql.h"
@@ -183,8 +185,8 @@ void Tn_klprec::veidotKarti() {
              {"DAUDZUMS", "Daudzums"}});
     cl->addWidget(vestures, 1);
 
-    for (QPushButton* b : {btSaveDati, btSaveCenas})
-        connect(b, &QPushButton::clicked, this, [this] { btSaveDatiClick(); });
+    connect(btSaveDati, &QPushButton::clicked, this, [this] { btSaveDatiClick(); });
+    connect(btSaveCenas, &QPushButton::clicked, this, [this] { btSaveCenasClick(); });
     connect(btNewN_KLPREC, &QPushButton::clicked, this, [this] { btNewN_KLPRECClick(); });
     connect(Jauns2, &QAction::triggered, this, [this] { btNewN_KLPRECClick(); });
     connect(btKopetJaunam, &QPushButton::clicked, this, [this] { btKopetJaunamClick(); });
@@ -507,5 +509,49 @@ void Tn_klprec::PARDCENAExit(int n) {
         ui::msg().show(e.message());
     } catch (const std::exception& e) {
         MyErrorHandle(QStringLiteral("PARDCENAExit"), kartesKluda(e));
+    }
+}
+
+void Tn_klprec::btSaveCenasClick() {
+    if (!KarteAtverta) return;
+    const bool jauna = Karte.jauna;
+    double vecas[17] = {};
+    for (int n = 1; n <= 16; ++n)
+        vecas[n] = Karte.sakotneja.value(QStringLiteral("PARDCENA%1").arg(n)).toDouble();
+    try {
+        PedejaMervieniba = MERVIENIBA->currentText().trimmed();
+        if (SaveInN_KLPREC() != 1) return;
+        const PrecesKarte saglabata = Karte; // as stored
+        // the new prices are stored: the stock still held at the old ones is repriced
+        if (jauna) return;
+        Parcenosana.notirit();
+        const qint64 pirma =
+            db::parseKeyList(AtlasitasNodalas).empty() ? 0 : db::parseKeyList(AtlasitasNodalas).front();
+        for (int n = 1; n <= 16; ++n) {
+            const double jaunaCena = saglabata.v(QStringLiteral("PARDCENA%1").arg(n)).toDouble();
+            if (core::roundMoney(jaunaCena) == core::roundMoney(vecas[n])) continue;
+            VeidotParcenosanasAktu(kartesDb(), saglabata.isn(), n, jaunaCena, vecas[n],
+                                   MainFormDati->LietotajaNodalas, pirma, Parcenosana,
+                                   [this](const QString& t1, const QString& t2, QString& veids) {
+                                       TParcenJautajums* j = RaditParcenJautajums(this);
+                                       j->shLabel1->setText(t1);
+                                       j->shLabel2->setText(t2);
+                                       j->Izvele(this);
+                                       veids = j->ParcenVeids();
+                                       if (j->ParcenotVisas) return ParcenosanasAtbilde::ParcenotVisas;
+                                       if (j->NeparcenotNevienu)
+                                           return ParcenosanasAtbilde::NeparcenotNevienu;
+                                       if (j->ParcenotTikaiSanem)
+                                           return ParcenosanasAtbilde::TikaiSanemsanasNodala;
+                                       if (j->ParcenotTikaiNodCenu)
+                                           return ParcenosanasAtbilde::TikaiNodalasCenu;
+                                       if (j->Parcenot) return ParcenosanasAtbilde::Parcenot;
+                                       return ParcenosanasAtbilde::Neparcenot;
+                                   });
+        }
+    } catch (const core::Error& e) {
+        ui::msg().show(e.message());
+    } catch (const std::exception& e) {
+        MyErrorHandle(QStringLiteral("btSaveCenasClick"), kartesKluda(e));
     }
 }

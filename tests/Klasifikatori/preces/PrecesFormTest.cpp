@@ -2,6 +2,7 @@
 #include "Klasifikatori/preces/FindN_KLPRECForm.h"
 #include "Klasifikatori/preces/PrecuFiltrsForm.h"
 #include "common/data/Accessors.h"
+#include "common/rakstitaji/RakstitajuPreces.h"
 #include "platform/db/Sql.h"
 #include "platform/registry/RegKey.h"
 #include "platform/ui/Grid.h"
@@ -669,6 +670,47 @@ TEST_F(PrecesKartesLogs, LeavingPricesRecomputesAndStoresByFormula) {
                                  {{"K", kefirs}}),
               0);
     EXPECT_EQ(zinas.shown, QStringList());
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(PrecesKartesLogs, PriceSaveAsksToRepriceTheStock) {
+    if (db::scalar<int>(c(), "SELECT COUNT(*) FROM N_ISI") == 0)
+        izpildit("INSERT INTO N_ISI (ISN) VALUES (1)");
+    izpildit("UPDATE N_ISI SET ISIAUTPARC = 'T'");
+    const int n = nodala("Veikals");
+    izpildit("INSERT INTO O_TEKATLIK (ISPRECE, ISNODALA, NELEGALIZ, ATLIKUMS) VALUES (:P, :N, 'F', 6)",
+             {{"P", baltmaize}, {"N", n}});
+    commit();
+    rakstitaji::Preces().pecIsn = [](int isn) {
+        rakstitaji::RindasPrece r;
+        r.ISN = isn;
+        return r;
+    };
+    raditCenas(maize, "Baltmaize");
+    lauks("PARDCENA1")->setText("1.1");
+    ui::ScriptedModal modal;
+    modal.answers.push_back([](QDialog& d) {
+        auto* l = d.findChild<QLabel*>("shLabel1");
+        EXPECT_EQ(l->text(), "Nodaļā Veikals palicis ");
+        d.findChild<QComboBox*>("cmbParcenVeids")->setCurrentText("Cenu maiņa");
+        d.findChild<QPushButton*>("btParcenot")->click();
+        return int(QDialog::Accepted);
+    });
+    QTest::mouseClick(logs->btSaveCenas, Qt::LeftButton);
+    rakstitaji::Preces().pecIsn = nullptr;
+    EXPECT_EQ(zinas.shown, QStringList());
+    EXPECT_EQ(modal.ran, QStringList{"ParcenJautajums"});
+    EXPECT_EQ(
+        db::scalar<QString>(c(),
+                            "SELECT H.AKCIJAS_VEIDS || ':' || R.KADA_CENA || ':' || CAST(R.DAUDZUMS AS "
+                            "INTEGER) FROM O_PARCPR R "
+                            "JOIN O_PARCPV H ON H.ISN = R.ISPARCPV WHERE R.ISPRECE = :P AND H.ISNODALA = :N",
+                            {{"P", baltmaize}, {"N", n}}),
+        "Cenu maiņa:1:6");
+    EXPECT_DOUBLE_EQ(db::scalar<double>(c(), "SELECT CENA_UZ FROM O_PARCPR"), 1.1);
 }
 
 } // namespace
