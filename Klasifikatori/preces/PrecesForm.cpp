@@ -278,6 +278,7 @@ Tn_klprec::Tn_klprec(QWidget* owner) : ui::Form(owner, QStringLiteral("n_klprec"
     // the group card comes with its own window
     btEditGrupa->setEnabled(false);
     veidotKarti();
+    IestatitCenuNosaukumus();
 
     connect(TreeView1, &QTreeWidget::currentItemChanged, this, [this] {
         if (m_buve) return;

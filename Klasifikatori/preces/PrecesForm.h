@@ -133,6 +133,12 @@ public:
     int SaveInN_KLPREC();
     // The price tab's save: the card's save, then the repricing of each sale price that changed.
     void btSaveCenasClick();
+    // Price names and user-field titles on the list's columns; a forbidden price's column hidden.
+    void RaditKolonnu(const QString& lauks, bool redzama, const QString& virsraksts);
+    void IestatitCenuNosaukumus();
+    // "Pārrēķiināt piecenojumu šai preču grupai"
+    QAction* Prriintpiecenojumuaipreugrupai1 = nullptr;
+    void Prriintpiecenojumuaipreugrupai1Click();
     void shPardBEZExit(int n);
     void PARDCENAExit(int n);
     void TreeView1Edited(QTreeWidgetItem* mezgls, const QString& teksts);

@@ -1,5 +1,6 @@
 // The goods card on the goods window: new, copy, opening for editing, preparation and save.
 #include "Klasifikatori/preces/PrecesForm.h"
+#include "Klasifikatori/preces/PrecesPiecenojumi.h"
 #include "common/data/Kludas.h"
 #include "common/data/MainFormDati.h"
 #include "common/data/Tiesibas.h"
@@ -14,6 +15,7 @@
 #include "platform/db/Query.h"
 #include "platform/db/Sql.h"
 #include "platform/registry/RegKey.h"
+#include "platform/ui/Busy.h"
 #include "platform/ui/Grid.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/Tree.h"
@@ -195,6 +197,13 @@ void Tn_klprec::veidotKarti() {
         QWidget* w = Lappuses->widget(i);
         if (w == tabDati || w == tabCenas) SagatavotZovadeKarti();
     });
+    Prriintpiecenojumuaipreugrupai1 =
+        new QAction(QStringLiteral("Pārrēķiināt piecenojumu šai preču grupai"), tabCenas);
+    Prriintpiecenojumuaipreugrupai1->setObjectName(QStringLiteral("Prriintpiecenojumuaipreugrupai1"));
+    tabCenas->addAction(Prriintpiecenojumuaipreugrupai1);
+    tabCenas->setContextMenuPolicy(Qt::ActionsContextMenu);
+    connect(Prriintpiecenojumuaipreugrupai1, &QAction::triggered, this,
+            [this] { Prriintpiecenojumuaipreugrupai1Click(); });
     mnParametri->addSeparator();
     PiecPec1JaunCenai = mnParametri->addAction(QStringLiteral("Pārrēķināt piecenojumu pēc 1. jaunās cenas"));
     PiecPecNetCenai = mnParametri->addAction(QStringLiteral("Pārrēķināt piecenojumu pēc NET cenas"));
@@ -553,5 +562,66 @@ void Tn_klprec::btSaveCenasClick() {
         ui::msg().show(e.message());
     } catch (const std::exception& e) {
         MyErrorHandle(QStringLiteral("btSaveCenasClick"), kartesKluda(e));
+    }
+}
+
+void Tn_klprec::RaditKolonnu(const QString& lauks, bool redzama, const QString& virsraksts) {
+    for (int i = 0; i < grdN_KLPREC->columnCount(); ++i) {
+        if (grdN_KLPREC->columnField(i).compare(lauks, Qt::CaseInsensitive) != 0) continue;
+        grdN_KLPREC->setColumnVisible(i, redzama);
+        if (!virsraksts.isEmpty()) grdN_KLPREC->setColumnTitle(i, virsraksts);
+        return;
+    }
+}
+
+void Tn_klprec::IestatitCenuNosaukumus() {
+    if (!MainFormDati || !MainFormDati->ZOVADE_DB) return;
+    try {
+        db::Connection& c = *MainFormDati->ZOVADE_DB;
+        QStringList k;
+        for (int n = 1; n <= 16; ++n)
+            k << QStringLiteral("ISICENA%1NOS").arg(n);
+        db::Query q(c, QStringLiteral("SELECT FIRST 1 ") + k.join(QLatin1Char(',')) +
+                           QStringLiteral(" FROM N_ISI"));
+        q.open();
+        for (int n = 1; n <= 16; ++n)
+            RaditKolonnu(QStringLiteral("PARDCENA%1").arg(n),
+                         !IrCenaAizliegta(MainFormDati->AizliegtasCenas, n),
+                         q.eof() ? QString() : q.field(n - 1).asString());
+        q.close();
+        QStringList f;
+        for (int n = 1; n <= 25; ++n)
+            f << QStringLiteral("N_KLPREC_FIELD%1_NAME").arg(n);
+        db::Query l(c, QStringLiteral("SELECT FIRST 1 ") + f.join(QLatin1Char(',')) +
+                           QStringLiteral(" FROM N_ISI2"));
+        l.open();
+        for (int n = 1; n <= 25; ++n)
+            RaditKolonnu(QStringLiteral("FIELD%1").arg(n), true,
+                         l.eof() ? QString() : l.field(n - 1).asString());
+    } catch (const std::exception& e) {
+        MyErrorHandle(QStringLiteral("IestatitCenuNosaukumus"), kartesKluda(e));
+    }
+}
+
+void Tn_klprec::Prriintpiecenojumuaipreugrupai1Click() {
+    if (ui::msg().ask(
+            TranslateLine(QStringLiteral("n_klprec"), QStringLiteral("ParrekinPiecenojQ1"),
+                          QStringLiteral("Vai tiešām vēlaties pārrēķināt piecenojumu šai preču grupai ?")),
+            QStringLiteral("Piecenojuma pārrēķins"), ui::Yes | ui::No, ui::No, ui::Icon::Question) != ui::Yes)
+        return;
+    try {
+        {
+            ui::Busy aiznemts;
+            ParrekinatGrupasPiecenojumus(kartesDb(), GrupasAtslega());
+        }
+        // the card shows the new markups
+        if (KarteAtverta && !Karte.jauna) {
+            KarteAtverta = false;
+            SagatavotZovadeKarti();
+        }
+        ui::msg().show(TranslateLine(QStringLiteral("n_klprec"), QStringLiteral("ParrekinPiecenoj1"),
+                                     QStringLiteral("Piecenojumi pārrēķināti !!!")));
+    } catch (const std::exception& e) {
+        MyErrorHandle(QStringLiteral("Prriintpiecenojumuaipreugrupai1Click"), kartesKluda(e));
     }
 }

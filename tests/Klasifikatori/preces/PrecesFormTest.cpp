@@ -714,3 +714,31 @@ TEST_F(PrecesKartesLogs, PriceSaveAsksToRepriceTheStock) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(PrecesKartesLogs, PriceNamesAndGroupMarkups) {
+    if (db::scalar<int>(c(), "SELECT COUNT(*) FROM N_ISI") == 0)
+        izpildit("INSERT INTO N_ISI (ISN) VALUES (1)");
+    izpildit("UPDATE N_ISI SET ISICENA1NOS = 'Mazumtirdzniecība', ISICENA3NOS = 'Trešā'");
+    commit();
+    db.dati.AizliegtasCenas = "|13|";
+    paradit();
+    EXPECT_EQ(virsraksts("PARDCENA1"), "Mazumtirdzniecība");
+    logs->RaditKolonnu("pardcena1", false, QString());
+    EXPECT_FALSE(redzama("PARDCENA1"));
+    EXPECT_EQ(virsraksts("PARDCENA1"), "Mazumtirdzniecība");
+    izvelGrupu(maize);
+    zinas.answers = {ui::Yes};
+    logs->Prriintpiecenojumuaipreugrupai1->trigger();
+    EXPECT_EQ(zinas.shown, QStringList({"Vai tiešām vēlaties pārrēķināt piecenojumu šai preču grupai ?",
+                                        "Piecenojumi pārrēķināti !!!"}));
+    EXPECT_EQ(
+        db::scalar<int>(c(),
+                        "SELECT COUNT(*) FROM O_OPERACIJAS WHERE PIEZIMES = 'Maina piecenojumu visai grupai' "
+                        "AND ISN_BAZE = :G",
+                        {{"G", maize}}),
+        1);
+}
+
+} // namespace
