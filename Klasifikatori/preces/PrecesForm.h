@@ -162,6 +162,8 @@ private:
     void laukiUzKarti();
     void raditKarti();
     void atvertVesturi(db::DataSet& ds, CenuVesture v);
+    CenasPamats cenasPamats() const;
+    PiecenojumaBaze piecenojumaBaze() const;
     void piemerotZimjuFormatu();
     QString nodaluNosaukumi() const;
     qint64 bezMinimumaNodala();

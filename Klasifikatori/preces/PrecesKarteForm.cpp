@@ -467,14 +467,22 @@ double kartesSkaitlis(const QHash<QString, QLineEdit*>& lauki, const PrecesKarte
 
 } // namespace
 
+CenasPamats Tn_klprec::cenasPamats() const {
+    return {kartesSkaitlis(KartesLauki, Karte, QStringLiteral("NODOKLIS")),
+            kartesSkaitlis(KartesLauki, Karte, QStringLiteral("NEWIEPCENA")),
+            Karte.v(QStringLiteral("NET_CENA")).toDouble()};
+}
+
+PiecenojumaBaze Tn_klprec::piecenojumaBaze() const {
+    return PiecPec1JaunCenai->isChecked() ? PiecenojumaBaze::JaunaIepCena
+           : PiecPecNetCenai->isChecked() ? PiecenojumaBaze::NetCena
+                                          : PiecenojumaBaze::Nav;
+}
+
 void Tn_klprec::shPardBEZExit(int n) {
     if (!KarteAtverta) return;
-    const CenasPamats p{kartesSkaitlis(KartesLauki, Karte, QStringLiteral("NODOKLIS")),
-                        kartesSkaitlis(KartesLauki, Karte, QStringLiteral("NEWIEPCENA")),
-                        Karte.v(QStringLiteral("NET_CENA")).toDouble()};
-    const PiecenojumaBaze b = PiecPec1JaunCenai->isChecked() ? PiecenojumaBaze::JaunaIepCena
-                              : PiecPecNetCenai->isChecked() ? PiecenojumaBaze::NetCena
-                                                             : PiecenojumaBaze::Nav;
+    const CenasPamats p = cenasPamats();
+    const PiecenojumaBaze b = piecenojumaBaze();
     try {
         const CenasIzeja r = BezPvnIzeja(n, shPardBEZ[n]->text().trimmed(), p, b);
         if (r.pardcena)
@@ -492,12 +500,8 @@ void Tn_klprec::PARDCENAExit(int n) {
     const auto x = core::parseNumber(t);
     if (!t.isEmpty() && !x) return; // the save says what is wrong
     const db::Value cena = x ? db::Value(*x) : db::Value();
-    const CenasPamats p{kartesSkaitlis(KartesLauki, Karte, QStringLiteral("NODOKLIS")),
-                        kartesSkaitlis(KartesLauki, Karte, QStringLiteral("NEWIEPCENA")),
-                        Karte.v(QStringLiteral("NET_CENA")).toDouble()};
-    const PiecenojumaBaze b = PiecPec1JaunCenai->isChecked() ? PiecenojumaBaze::JaunaIepCena
-                              : PiecPecNetCenai->isChecked() ? PiecenojumaBaze::NetCena
-                                                             : PiecenojumaBaze::Nav;
+    const CenasPamats p = cenasPamats();
+    const PiecenojumaBaze b = piecenojumaBaze();
     try {
         const CenasIzeja r = ArPvnIzeja(n, cena, p, b);
         shPardBEZ[n]->setText(r.bezPvn);
