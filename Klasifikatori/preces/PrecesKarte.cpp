@@ -344,7 +344,7 @@ bool IepCenasSlepenas(bool neraditIepCenu, bool nerIepCenuIezim, const QString& 
     return neraditIepCenu || (nerIepCenuIezim && nerIepCenuUser == QLatin1String("T"));
 }
 
-bool IrCenaAizliegta(const QString& aizliegtas, int n) {
+bool PrecesCenaAizliegta(const QString& aizliegtas, int n) {
     return aizliegtas.contains(QLatin1Char('|') + QString::number(n) + QLatin1Char('|'));
 }
 
