@@ -459,8 +459,9 @@ TEST_F(PrecesLogs, DeletingGoodsKeepsThoseInUse) {
         db::insertReturning(c(), "INSERT INTO O_PAVADZ (ISNODALA) VALUES (:N) RETURNING ISN", {{"N", n}}));
     izpildit("INSERT INTO O_PRECE (ISPAVADZ, ISPRECE, DAUDZUMS) VALUES (:H, :P, 1)",
              {{"H", h}, {"P", baltmaize}});
-    izpildit("INSERT INTO O_MINIMUMI (ISPRECE, ISNODALA, DAUDZUMS) VALUES (:P, :N, 3)",
-             {{"P", rupjmaize}, {"N", n}});
+    for (int p : {rupjmaize, baltmaize})
+        izpildit("INSERT INTO O_MINIMUMI (ISPRECE, ISNODALA, DAUDZUMS) VALUES (:P, :N, 3)",
+                 {{"P", p}, {"N", n}});
     const int treša = prece("Trešā", maize, "999");
     commit();
     paradit();
@@ -483,7 +484,11 @@ TEST_F(PrecesLogs, DeletingGoodsKeepsThoseInUse) {
     EXPECT_EQ(ir(rupjmaize), 0);
     EXPECT_EQ(ir(baltmaize), 1);
     EXPECT_EQ(ir(treša), 1);
-    EXPECT_EQ(db::scalar<int>(c(), "SELECT COUNT(*) FROM O_MINIMUMI"), 0);
+    // the refused goods item keeps its minimums
+    EXPECT_EQ(db::scalar<int>(c(), "SELECT COUNT(*) FROM O_MINIMUMI WHERE ISPRECE = :K", {{"K", rupjmaize}}),
+              0);
+    EXPECT_EQ(db::scalar<int>(c(), "SELECT COUNT(*) FROM O_MINIMUMI WHERE ISPRECE = :K", {{"K", baltmaize}}),
+              1);
     EXPECT_EQ(db::scalar<QString>(db.dati.AutoSavienojums(),
                                   "SELECT PIEZIMES FROM O_OPERACIJAS WHERE TAUSTINS = 'D' AND ISPRECE = :K",
                                   {{"K", rupjmaize}}),
