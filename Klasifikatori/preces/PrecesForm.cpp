@@ -10,6 +10,7 @@
 #include "common/logi/Izskats.h"
 #include "common/logi/TreeN_PRGRUP.h"
 #include "common/logi/TulkotLogu.h"
+#include "documents/atlase/NodaluAtlaseForm.h"
 #include "platform/core/Error.h"
 #include "platform/db/SaveScope.h"
 #include "platform/db/Sql.h"
@@ -73,51 +74,23 @@ QString kludasTeksts(const std::exception& e) {
     return QString::fromUtf8(e.what());
 }
 
-// "Atlikuma nodaļas": the departments whose stock the list shows, ticked in a list.
-class TPrecuNodaluIzvele : public ui::Form {
-public:
-    TPrecuNodaluIzvele(QWidget* owner, const QString& atlasitas)
-        : ui::Form(owner, QStringLiteral("PrecuNodaluIzvele")) {
-        setWindowTitle(QStringLiteral("Atlikuma nodaļas"));
-        auto* l = new QVBoxLayout(this);
-        saraksts = new QListWidget(this);
-        saraksts->setObjectName(QStringLiteral("lstNodalas"));
-        l->addWidget(saraksts);
-        auto* ok = new QPushButton(QStringLiteral("Labi"), this);
-        ok->setObjectName(QStringLiteral("btOK"));
-        l->addWidget(ok);
-        connect(ok, &QPushButton::clicked, this, [this] { accept(); });
-        const auto bija = db::parseKeyList(atlasitas);
-        db::Query q(*precuDb(), QStringLiteral("SELECT ISN, GNOS FROM N_DEPART WHERE ISN > 1 ORDER BY GNOS"));
-        for (q.open(); !q.eof(); q.next()) {
-            auto* i = new QListWidgetItem(q.field(1).asString(), saraksts);
-            i->setData(Qt::UserRole, q.field(0).asInt64());
-            i->setFlags(i->flags() | Qt::ItemIsUserCheckable);
-            const bool ir = std::find(bija.begin(), bija.end(), q.field(0).asInt64()) != bija.end();
-            i->setCheckState(ir ? Qt::Checked : Qt::Unchecked);
-        }
-        TranslateForm(this);
-    }
-    // Keys each followed by a comma, in the order chosen before and then the list's.
-    QString atlasitas(const QString& bija) const {
-        std::vector<qint64> v;
-        for (qint64 k : db::parseKeyList(bija))
-            for (int i = 0; i < saraksts->count(); ++i)
-                if (saraksts->item(i)->data(Qt::UserRole).toLongLong() == k &&
-                    saraksts->item(i)->checkState() == Qt::Checked)
-                    v.push_back(k);
-        for (int i = 0; i < saraksts->count(); ++i) {
-            const qint64 k = saraksts->item(i)->data(Qt::UserRole).toLongLong();
-            if (saraksts->item(i)->checkState() == Qt::Checked && std::find(v.begin(), v.end(), k) == v.end())
-                v.push_back(k);
-        }
-        QString t;
-        for (size_t i = 0; i < v.size() && i < size_t(PrecuAtlikumuKolonnas); ++i)
-            t += QString::number(v[i]) + QLatin1Char(',');
-        return t;
-    }
-    QListWidget* saraksts;
-};
+// The departments ticked now, in the order chosen before and then the list's, each followed by a
+// comma, at most one per stock column.
+QString nodaluSecibaPecIepriekseja(const QString& bija, const QString& tagad) {
+    const auto atzimetas = db::parseKeyList(tagad);
+    const auto ir = [&](qint64 k) {
+        return std::find(atzimetas.begin(), atzimetas.end(), k) != atzimetas.end();
+    };
+    std::vector<qint64> v;
+    for (qint64 k : db::parseKeyList(bija))
+        if (ir(k) && std::find(v.begin(), v.end(), k) == v.end()) v.push_back(k);
+    for (qint64 k : atzimetas)
+        if (std::find(v.begin(), v.end(), k) == v.end()) v.push_back(k);
+    QString t;
+    for (size_t i = 0; i < v.size() && i < size_t(PrecuAtlikumuKolonnas); ++i)
+        t += QString::number(v[i]) + QLatin1Char(',');
+    return t;
+}
 
 std::vector<ui::ColumnSpec> precuKolonnas() {
     std::vector<ui::ColumnSpec> k = {{"ARTIKULS", "Artikuls", 110}, {"GNOS", "Zovade nosaukums", 250}};
@@ -179,6 +152,7 @@ Tn_klprec::Tn_klprec(QWidget* owner) : ui::Form(owner, QStringLiteral("n_klprec"
     auto* izvelne = new QMenuBar(this);
     galvenais->setMenuBar(izvelne);
     QMenu* param = izvelne->addMenu(QStringLiteral("Parametri"));
+    mnParametri = param;
     auto* veidi = new QActionGroup(this);
     const char* const veiduVardi[5] = {"Mekltpcartikula1", "Mekltpcnosaukuma1", "Mekltpcartikulanosaukuma1",
                                        "MekltpcartikulanosaukumaKNkoda1",
@@ -301,8 +275,10 @@ Tn_klprec::Tn_klprec(QWidget* owner) : ui::Form(owner, QStringLiteral("n_klprec"
     shZimjuSkaits->installEventFilter(this);
     saraksts->addWidget(shZimjuSkaits);
 
-    // the card tabs and the group card come with their own windows
+    // the group card comes with its own window
     btEditGrupa->setEnabled(false);
+    veidotKarti();
+    IestatitCenuNosaukumus();
 
     connect(TreeView1, &QTreeWidget::currentItemChanged, this, [this] {
         if (m_buve) return;
@@ -556,16 +532,18 @@ void Tn_klprec::IestatitGrupuPogas() {
     const bool irMezgli = TreeView1->topLevelItemCount() > 0;
     btDelGrupu->setEnabled(irMezgli && TiesDzestGrupas);
     btJaunsZemTekosaGrupa->setEnabled(irMezgli && TiesJaunaGrupa);
-    // the card tabs open the goods card, which comes with its own window
-    Lappuses->setTabEnabled(Lappuses->indexOf(tabDati), false);
-    Lappuses->setTabEnabled(Lappuses->indexOf(tabCenas), false);
+    const bool irGrupa = TreeView1->currentItem() != nullptr;
+    Lappuses->setTabEnabled(Lappuses->indexOf(tabDati), irGrupa);
+    Lappuses->setTabEnabled(Lappuses->indexOf(tabCenas), irGrupa);
     btDelPreci->setEnabled(TiesDzestZovade);
     Dzst1->setEnabled(TiesDzestZovade);
-    // a new goods item opens the goods card, which comes with its own window
     for (QPushButton* b : {btNewN_KLPREC, btKopetJaunam})
-        b->setEnabled(false);
-    Kop1->setEnabled(false);
-    Jauns2->setEnabled(false);
+        b->setEnabled(TiesJaunaPrece);
+    Kop1->setEnabled(TiesJaunaPrece);
+    Jauns2->setEnabled(TiesJaunaPrece);
+    const bool saglabat = TiesLabotZovade || (TiesJaunaPrece && KarteAtverta && Karte.jauna);
+    btSaveDati->setEnabled(saglabat);
+    btSaveCenas->setEnabled(saglabat);
 }
 
 void Tn_klprec::RaditLoguVirsrakstu() {
@@ -1019,11 +997,13 @@ void Tn_klprec::btFiltrsClick() {
 
 qint64 Tn_klprec::bezMinimumaNodala() {
     if (!precuDb()) return 0;
-    TPrecuNodaluIzvele izvele(this, IsnodalaMinimumi ? QString::number(IsnodalaMinimumi) : QString());
+    TNodaluAtlase izvele(this);
     izvele.setWindowTitle(QString::fromUtf8(bezMinimumaTeksts));
-    if (izvele.showModal(this) != QDialog::Accepted) return 0;
+    izvele.NodaluSaraksts = IsnodalaMinimumi ? QString::number(IsnodalaMinimumi) : QString();
+    if (izvele.Izvele(this) != QDialog::Accepted) return 0;
     // the first department ticked
-    const auto k = db::parseKeyList(izvele.atlasitas(QString::number(IsnodalaMinimumi)));
+    const auto k = db::parseKeyList(
+        nodaluSecibaPecIepriekseja(QString::number(IsnodalaMinimumi), izvele.NodaluSaraksts));
     return k.empty() ? 0 : k.front();
 }
 
@@ -1032,9 +1012,10 @@ void Tn_klprec::BtNodalaClick() {
     const qint64 bija = dati.SqlBrowN_KLPREC.active() && !dati.SqlBrowN_KLPREC.isEmpty()
                             ? dati.SqlBrowN_KLPREC.field(u"ISN").asInt64()
                             : 0;
-    TPrecuNodaluIzvele izvele(this, AtlasitasNodalas);
-    if (izvele.showModal(this) != QDialog::Accepted) return;
-    AtlasitasNodalas = izvele.atlasitas(AtlasitasNodalas);
+    TNodaluAtlase izvele(this);
+    izvele.NodaluSaraksts = AtlasitasNodalas;
+    if (izvele.Izvele(this) != QDialog::Accepted) return;
+    AtlasitasNodalas = nodaluSecibaPecIepriekseja(AtlasitasNodalas, izvele.NodaluSaraksts);
     AtjaunotPrecuSarakstu();
     if (bija) dati.SqlBrowN_KLPREC.locate(u"ISN", bija);
     grdN_KLPREC->setFocus();

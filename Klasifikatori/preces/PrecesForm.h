@@ -1,8 +1,14 @@
 #pragma once
 #include "Klasifikatori/preces/PrecesDati.h"
+#include "Klasifikatori/preces/PrecesKarte.h"
+#include "Klasifikatori/preces/PrecesParcenosana.h"
 #include "platform/ui/Form.h"
+#include <QHash>
 
 class QAction;
+class QCheckBox;
+class QComboBox;
+class QDateEdit;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
@@ -96,6 +102,45 @@ public:
     void btEditGrupaClick();
     void btDelGrupuClick();
     void btDelPreciClick();
+
+    // ---- the goods card (tabs "Dati" and "Cenas un c.") ----
+    PrecesKarte Karte;
+    bool KarteAtverta = false;
+    qint64 SakotnejaGrupa = 0;
+    QPushButton *btSaveDati = nullptr, *btSaveCenas = nullptr;
+    QHash<QString, QLineEdit*> KartesLauki;   // text and number columns
+    QHash<QString, QCheckBox*> KartesPazimes; // 'T'/'F' columns
+    QComboBox *MERVIENIBA = nullptr, *cmbGrupa = nullptr;
+    QLineEdit* shPardBEZ[17] = {};
+    // "Parametri": the markup basis and the new price by its formula on leaving a price
+    QMenu* mnParametri = nullptr;
+    QAction *PiecPec1JaunCenai = nullptr, *PiecPecNetCenai = nullptr, *ParrekinatJaunoCenu = nullptr;
+    QPushButton* btCenaNos[17] = {};
+    QGroupBox* grpNewiepCenas = nullptr;
+    QDateEdit* dtDatumsLidz = nullptr;
+    ui::Grid *grdIepCenas = nullptr, *grdAkcijas = nullptr, *grdIzrPavadzimes = nullptr;
+    db::DataSet IepCenuSaraksts, AkcijuSaraksts, qIzrPavadzimes;
+    // The save's settings and questions (the window's message boxes; tests replace the dictionary).
+    std::function<QString(const QString&)> LaukaApraksts;
+    ParcenosanasStavoklis Parcenosana;
+
+    void btNewN_KLPRECClick();
+    void btKopetJaunamClick();
+    // Whether the card was (re)opened for the list's current item (false: kept as it was).
+    bool AtvertPreciLabosanai();
+    void SagatavotZovadeKarti();
+    void btSaveDatiClick();
+    int SaveInN_KLPREC();
+    // The price tab's save: the card's save, then the repricing of each sale price that changed.
+    void btSaveCenasClick();
+    // Price names and user-field titles on the list's columns; a forbidden price's column hidden.
+    void RaditKolonnu(const QString& lauks, bool redzama, const QString& virsraksts);
+    void IestatitCenuNosaukumus();
+    // "Pārrēķiināt piecenojumu šai preču grupai"
+    QAction* Prriintpiecenojumuaipreugrupai1 = nullptr;
+    void Prriintpiecenojumuaipreugrupai1Click();
+    void shPardBEZExit(int n);
+    void PARDCENAExit(int n);
     void TreeView1Edited(QTreeWidgetItem* mezgls, const QString& teksts);
     void TreeView1EndDrag(QTreeWidgetItem* vilktais, QTreeWidgetItem* merkis);
     void btFiltrsClick();
@@ -112,10 +157,18 @@ private:
     void FormShow();
     void turpinatIeslegts(bool jaa);
     void atlikumaKolonnas();
+    void veidotKarti();
+    void karteUzLaukiem();
+    void laukiUzKarti();
+    void raditKarti();
+    void atvertVesturi(db::DataSet& ds, CenuVesture v);
+    CenasPamats cenasPamats() const;
+    PiecenojumaBaze piecenojumaBaze() const;
     void piemerotZimjuFormatu();
     QString nodaluNosaukumi() const;
     qint64 bezMinimumaNodala();
     bool m_buve = false;
+    bool m_iepCenuTekstiIr = false;
     bool m_paradits = false;
 };
 

@@ -2,6 +2,7 @@
 #include "Klasifikatori/preces/FindN_KLPRECForm.h"
 #include "Klasifikatori/preces/PrecuFiltrsForm.h"
 #include "common/data/Accessors.h"
+#include "common/rakstitaji/RakstitajuPreces.h"
 #include "platform/db/Sql.h"
 #include "platform/registry/RegKey.h"
 #include "platform/ui/Grid.h"
@@ -14,6 +15,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDateEdit>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -313,9 +315,10 @@ TEST_F(PrecesLogs, StockColumnsPerDepartment) {
     // the department button keeps the departments ticked
     ui::ScriptedModal modal;
     modal.answers.push_back([](QDialog& d) {
-        auto* l = d.findChild<QListWidget*>("lstNodalas");
+        auto* l = d.findChild<QListWidget*>("chkAtlasNodalas");
         for (int i = 0; i < l->count(); ++i)
             if (l->item(i)->text() == "Cēsis") l->item(i)->setCheckState(Qt::Checked);
+        d.findChild<QPushButton*>("btClose")->click();
         return int(QDialog::Accepted);
     });
     logs->BtNodalaClick();
@@ -326,9 +329,10 @@ TEST_F(PrecesLogs, StockColumnsPerDepartment) {
     EXPECT_EQ(logs->dati.SqlBrowN_KLPREC.field(u"ATLIKUMS2").asDouble(), 4);
     // the without-minimum colouring takes its own department, named in the menu item
     modal.answers.push_back([](QDialog& d) {
-        auto* l = d.findChild<QListWidget*>("lstNodalas");
+        auto* l = d.findChild<QListWidget*>("chkAtlasNodalas");
         for (int i = 0; i < l->count(); ++i)
             if (l->item(i)->text() == "Rīga") l->item(i)->setCheckState(Qt::Checked);
+        d.findChild<QPushButton*>("btClose")->click();
         return int(QDialog::Accepted);
     });
     logs->IekrsotZovadeBezMinim->trigger();
@@ -455,8 +459,9 @@ TEST_F(PrecesLogs, DeletingGoodsKeepsThoseInUse) {
         db::insertReturning(c(), "INSERT INTO O_PAVADZ (ISNODALA) VALUES (:N) RETURNING ISN", {{"N", n}}));
     izpildit("INSERT INTO O_PRECE (ISPAVADZ, ISPRECE, DAUDZUMS) VALUES (:H, :P, 1)",
              {{"H", h}, {"P", baltmaize}});
-    izpildit("INSERT INTO O_MINIMUMI (ISPRECE, ISNODALA, DAUDZUMS) VALUES (:P, :N, 3)",
-             {{"P", rupjmaize}, {"N", n}});
+    for (int p : {rupjmaize, baltmaize})
+        izpildit("INSERT INTO O_MINIMUMI (ISPRECE, ISNODALA, DAUDZUMS) VALUES (:P, :N, 3)",
+                 {{"P", p}, {"N", n}});
     const int treša = prece("Trešā", maize, "999");
     commit();
     paradit();
@@ -479,7 +484,11 @@ TEST_F(PrecesLogs, DeletingGoodsKeepsThoseInUse) {
     EXPECT_EQ(ir(rupjmaize), 0);
     EXPECT_EQ(ir(baltmaize), 1);
     EXPECT_EQ(ir(treša), 1);
-    EXPECT_EQ(db::scalar<int>(c(), "SELECT COUNT(*) FROM O_MINIMUMI"), 0);
+    // the refused goods item keeps its minimums
+    EXPECT_EQ(db::scalar<int>(c(), "SELECT COUNT(*) FROM O_MINIMUMI WHERE ISPRECE = :K", {{"K", rupjmaize}}),
+              0);
+    EXPECT_EQ(db::scalar<int>(c(), "SELECT COUNT(*) FROM O_MINIMUMI WHERE ISPRECE = :K", {{"K", baltmaize}}),
+              1);
     EXPECT_EQ(db::scalar<QString>(db.dati.AutoSavienojums(),
                                   "SELECT PIEZIMES FROM O_OPERACIJAS WHERE TAUSTINS = 'D' AND ISPRECE = :K",
                                   {{"K", rupjmaize}}),
@@ -511,6 +520,230 @@ TEST_F(PrecesLogs, TreeOptionsAndTheStockThreshold) {
     ASSERT_EQ(logs->TreeView1->topLevelItemCount(), 1);
     EXPECT_EQ(ui::Tree::key(logs->TreeView1->topLevelItem(0)), piens);
     EXPECT_EQ(zinas.shown, QStringList());
+}
+
+} // namespace
+
+namespace {
+
+class PrecesKartesLogs : public PrecesLogs {
+protected:
+    QLineEdit* lauks(const QString& kol) { return logs->KartesLauki.value(kol); }
+    void raditCenas(int grupa, const QString& prece) {
+        izpildit("UPDATE N_KLPREC SET MERVIENIBA = 'gab'");
+        commit();
+        paradit();
+        izvelGrupu(grupa);
+        logs->dati.SqlBrowN_KLPREC.locate(u"GNOS", prece);
+        logs->Lappuses->setCurrentWidget(logs->tabCenas);
+    }
+};
+
+TEST_F(PrecesKartesLogs, EditedPriceIsSavedFromTheCard) {
+    db.dati.LietotajaNodalas.clear();
+    raditCenas(maize, "Baltmaize");
+    ASSERT_TRUE(logs->KarteAtverta);
+    EXPECT_EQ(lauks("PARDCENA1")->text(), "0.9");
+    EXPECT_TRUE(logs->btSaveCenas->isEnabled());
+    // switching to the other card tab keeps what was typed
+    lauks("PARDCENA1")->setText("1,15");
+    logs->Lappuses->setCurrentWidget(logs->tabDati);
+    EXPECT_EQ(lauks("PARDCENA1")->text(), "1,15");
+    QTest::mouseClick(logs->btSaveDati, Qt::LeftButton);
+    EXPECT_EQ(zinas.shown, QStringList());
+    EXPECT_DOUBLE_EQ(
+        db::scalar<double>(c(), "SELECT PARDCENA1 FROM N_KLPREC WHERE ISN = :K", {{"K", baltmaize}}), 1.15);
+    EXPECT_EQ(logs->Lappuses->currentWidget(), logs->tabSaraksts);
+    EXPECT_EQ(tekosais(), "Baltmaize");
+    EXPECT_FALSE(logs->KarteAtverta);
+    // a number box that holds no number stops the save with a message
+    logs->Lappuses->setCurrentWidget(logs->tabCenas);
+    lauks("PARDCENA2")->setText("1x");
+    QTest::mouseClick(logs->btSaveCenas, Qt::LeftButton);
+    EXPECT_EQ(zinas.shown, QStringList{"Laukā \"PARDCENA2\" jābūt skaitlim, nevis \"1x\" !!!"});
+    EXPECT_TRUE(logs->KarteAtverta);
+}
+
+TEST_F(PrecesKartesLogs, NewAndCopiedGoodsFromTheWindow) {
+    paradit();
+    izvelGrupu(maize);
+    ASSERT_TRUE(logs->btNewN_KLPREC->isEnabled());
+    logs->NakamaisArtikuls = "901";
+    QTest::mouseClick(logs->btNewN_KLPREC, Qt::LeftButton);
+    EXPECT_EQ(logs->Lappuses->currentWidget(), logs->tabDati);
+    EXPECT_EQ(lauks("ARTIKULS")->text(), "901");
+    EXPECT_TRUE(logs->NakamaisArtikuls.isEmpty());
+    lauks("GNOS")->setText("Saldmaize");
+    logs->MERVIENIBA->setCurrentText("gab");
+    // the price tab keeps the new row
+    logs->Lappuses->setCurrentWidget(logs->tabCenas);
+    lauks("PARDCENA1")->setText("2.4");
+    QTest::mouseClick(logs->btSaveCenas, Qt::LeftButton);
+    EXPECT_EQ(zinas.shown, QStringList());
+    const int jauna = db::scalar<int>(
+        c(), "SELECT ISN FROM N_KLPREC WHERE GNOS = 'Saldmaize' AND ISPRGRUPA = :G", {{"G", maize}});
+    ASSERT_GT(jauna, 0);
+    EXPECT_EQ(tekosais(), "Saldmaize");
+    EXPECT_EQ(logs->PedejaMervieniba, "gab");
+    // a copy of the current item: everything but the first article
+    QTest::mouseClick(logs->btKopetJaunam, Qt::LeftButton);
+    EXPECT_EQ(lauks("GNOS")->text(), "Saldmaize");
+    EXPECT_EQ(lauks("ARTIKULS")->text(), "");
+    EXPECT_EQ(lauks("PARDCENA1")->text(), "2.4");
+    lauks("GNOS")->setText("Saldmaize 2");
+    QTest::mouseClick(logs->btSaveDati, Qt::LeftButton);
+    EXPECT_DOUBLE_EQ(db::scalar<double>(c(), "SELECT PARDCENA1 FROM N_KLPREC WHERE GNOS = 'Saldmaize 2'"),
+                     2.4);
+    // a new item without a name is refused and stays on the card
+    QTest::mouseClick(logs->btNewN_KLPREC, Qt::LeftButton);
+    QTest::mouseClick(logs->btSaveDati, Qt::LeftButton);
+    EXPECT_EQ(zinas.shown.value(0), "Obligāti jāievada zovade nosaukums !!!");
+    EXPECT_TRUE(logs->KarteAtverta && logs->Karte.jauna);
+}
+
+TEST_F(PrecesKartesLogs, PreparationHidesForbiddenPricesAndPurchasePrices) {
+    db.dati.AizliegtasCenas = "|3||12|";
+    db.dati.NERIEPCENUIEZIM = true;
+    izpildit("UPDATE N_KLPREC SET NERIEPCENUUSER = 'T', DERDIENAS = 3, NODOKLIS = 21, PARDCENA1 = 12.1 WHERE "
+             "ISN = :K",
+             {{"K", rupjmaize}});
+    const int h = int(db::insertReturning(c(), "INSERT INTO O_PAVADZ (DAT_SANEM) VALUES (:D) RETURNING ISN",
+                                          {{"D", QDate::currentDate()}}));
+    izpildit("INSERT INTO O_PRECE (ISPAVADZ, ISPRECE, DAUDZUMS, CENA) VALUES (:H, :P, 1, 2)",
+             {{"H", h}, {"P", rupjmaize}});
+    commit();
+    raditCenas(maize, "Rupjmaize");
+    for (int n : {3, 12}) {
+        EXPECT_TRUE(lauks(QString("PARDCENA%1").arg(n))->isHidden()) << n;
+        EXPECT_TRUE(logs->btCenaNos[n]->isHidden()) << n;
+    }
+    EXPECT_FALSE(lauks("PARDCENA1")->isHidden());
+    EXPECT_FALSE(lauks("PARDCENA10")->isHidden());
+    EXPECT_EQ(logs->shPardBEZ[1]->text(), "10");
+    EXPECT_TRUE(logs->grpNewiepCenas->isHidden());
+    EXPECT_EQ(logs->dtDatumsLidz->date(), QDate::currentDate().addDays(2));
+    ASSERT_EQ(logs->IepCenuSaraksts.count(), 1);
+    EXPECT_EQ(logs->IepCenuSaraksts.field(u"ShCenaArPVN").asString(), "XXXXX.XX");
+    // another goods item for a user who may see them
+    db.dati.NERIEPCENUIEZIM = false;
+    logs->Lappuses->setCurrentWidget(logs->tabSaraksts);
+    logs->dati.SqlBrowN_KLPREC.locate(u"GNOS", "Baltmaize");
+    logs->KarteAtverta = false;
+    logs->dati.SqlBrowN_KLPREC.locate(u"GNOS", "Rupjmaize");
+    logs->Lappuses->setCurrentWidget(logs->tabCenas);
+    EXPECT_FALSE(logs->grpNewiepCenas->isHidden());
+    EXPECT_EQ(logs->IepCenuSaraksts.field(u"ShCenaBezPVN").asString(), "2.00000");
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(PrecesKartesLogs, LeavingPricesRecomputesAndStoresByFormula) {
+    izpildit(
+        "UPDATE N_KLPREC SET NODOKLIS = 21, NEWIEPCENA = 8, NEWCENA3ALGORITM = '<PCENA3>*2' WHERE ISN = :K",
+        {{"K", kefirs}});
+    if (db::scalar<int>(c(), "SELECT COUNT(*) FROM N_ISI2") == 0)
+        izpildit("INSERT INTO N_ISI2 (ISN) VALUES (1)");
+    commit();
+    raditCenas(piens, "Kefīrs");
+    // the switches are stored at once, the markup ones exclude each other
+    logs->PiecPec1JaunCenai->trigger();
+    logs->ParrekinatJaunoCenu->trigger();
+    EXPECT_EQ(db::scalar<QString>(c(), "SELECT PIEC_1_JAUNCENA || PARREK_JAUNCENA FROM N_ISI2"), "TT");
+    logs->PiecPecNetCenai->trigger();
+    EXPECT_FALSE(logs->PiecPec1JaunCenai->isChecked());
+    EXPECT_EQ(db::scalar<QString>(c(), "SELECT PIEC_1_JAUNCENA FROM N_ISI2"), "2");
+    logs->PiecPec1JaunCenai->trigger();
+    // without VAT: the price with VAT and the markup follow, the typed text stays
+    logs->shPardBEZ[3]->setText("10");
+    logs->shPardBEZExit(3);
+    EXPECT_EQ(lauks("PARDCENA3")->text(), "12.1");
+    EXPECT_EQ(lauks("PIECEN3")->text(), "25");
+    EXPECT_EQ(logs->shPardBEZ[3]->text(), "10");
+    EXPECT_EQ(db::scalar<double>(c(), "SELECT PARDCENA3 FROM N_KLPREC WHERE ISN = :K", {{"K", kefirs}}), 0);
+    // with VAT: stored at once and the new price by its formula
+    lauks("PARDCENA3")->setText("10");
+    logs->PARDCENAExit(3);
+    EXPECT_EQ(logs->shPardBEZ[3]->text(), "8.26446280991736");
+    EXPECT_EQ(db::scalar<double>(c(), "SELECT PARDCENA3 FROM N_KLPREC WHERE ISN = :K", {{"K", kefirs}}), 10);
+    EXPECT_EQ(lauks("NEWCENA3")->text(), "20");
+    // a price without a formula of its new price stores nothing at once
+    lauks("PARDCENA4")->setText("7");
+    logs->PARDCENAExit(4);
+    EXPECT_EQ(db::scalar<double>(c(), "SELECT COALESCE(PARDCENA4, 0) FROM N_KLPREC WHERE ISN = :K",
+                                 {{"K", kefirs}}),
+              0);
+    EXPECT_EQ(zinas.shown, QStringList());
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(PrecesKartesLogs, PriceSaveAsksToRepriceTheStock) {
+    if (db::scalar<int>(c(), "SELECT COUNT(*) FROM N_ISI") == 0)
+        izpildit("INSERT INTO N_ISI (ISN) VALUES (1)");
+    izpildit("UPDATE N_ISI SET ISIAUTPARC = 'T'");
+    const int n = nodala("Veikals");
+    izpildit("INSERT INTO O_TEKATLIK (ISPRECE, ISNODALA, NELEGALIZ, ATLIKUMS) VALUES (:P, :N, 'F', 6)",
+             {{"P", baltmaize}, {"N", n}});
+    commit();
+    rakstitaji::Preces().pecIsn = [](int isn) {
+        rakstitaji::RindasPrece r;
+        r.ISN = isn;
+        return r;
+    };
+    raditCenas(maize, "Baltmaize");
+    lauks("PARDCENA1")->setText("1.1");
+    ui::ScriptedModal modal;
+    modal.answers.push_back([](QDialog& d) {
+        auto* l = d.findChild<QLabel*>("shLabel1");
+        EXPECT_EQ(l->text(), "Nodaļā Veikals palicis ");
+        d.findChild<QComboBox*>("cmbParcenVeids")->setCurrentText("Cenu maiņa");
+        d.findChild<QPushButton*>("btParcenot")->click();
+        return int(QDialog::Accepted);
+    });
+    QTest::mouseClick(logs->btSaveCenas, Qt::LeftButton);
+    rakstitaji::Preces().pecIsn = nullptr;
+    EXPECT_EQ(zinas.shown, QStringList());
+    EXPECT_EQ(modal.ran, QStringList{"ParcenJautajums"});
+    EXPECT_EQ(
+        db::scalar<QString>(c(),
+                            "SELECT H.AKCIJAS_VEIDS || ':' || R.KADA_CENA || ':' || CAST(R.DAUDZUMS AS "
+                            "INTEGER) FROM O_PARCPR R "
+                            "JOIN O_PARCPV H ON H.ISN = R.ISPARCPV WHERE R.ISPRECE = :P AND H.ISNODALA = :N",
+                            {{"P", baltmaize}, {"N", n}}),
+        "Cenu maiņa:1:6");
+    EXPECT_DOUBLE_EQ(db::scalar<double>(c(), "SELECT CENA_UZ FROM O_PARCPR"), 1.1);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(PrecesKartesLogs, PriceNamesAndGroupMarkups) {
+    if (db::scalar<int>(c(), "SELECT COUNT(*) FROM N_ISI") == 0)
+        izpildit("INSERT INTO N_ISI (ISN) VALUES (1)");
+    izpildit("UPDATE N_ISI SET ISICENA1NOS = 'Mazumtirdzniecība', ISICENA3NOS = 'Trešā'");
+    commit();
+    db.dati.AizliegtasCenas = "|13|";
+    paradit();
+    EXPECT_EQ(virsraksts("PARDCENA1"), "Mazumtirdzniecība");
+    logs->RaditKolonnu("pardcena1", false, QString());
+    EXPECT_FALSE(redzama("PARDCENA1"));
+    EXPECT_EQ(virsraksts("PARDCENA1"), "Mazumtirdzniecība");
+    izvelGrupu(maize);
+    zinas.answers = {ui::Yes};
+    logs->Prriintpiecenojumuaipreugrupai1->trigger();
+    EXPECT_EQ(zinas.shown, QStringList({"Vai tiešām vēlaties pārrēķināt piecenojumu šai preču grupai ?",
+                                        "Piecenojumi pārrēķināti !!!"}));
+    EXPECT_EQ(
+        db::scalar<int>(c(),
+                        "SELECT COUNT(*) FROM O_OPERACIJAS WHERE PIEZIMES = 'Maina piecenojumu visai grupai' "
+                        "AND ISN_BAZE = :G",
+                        {{"G", maize}}),
+        1);
 }
 
 } // namespace

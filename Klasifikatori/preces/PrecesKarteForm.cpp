@@ -1,0 +1,631 @@
+// The goods card on the goods window: new, copy, opening for editing, preparation and save.
+#include "Klasifikatori/preces/PrecesForm.h"
+#include "Klasifikatori/preces/PrecesPiecenojumi.h"
+#include "common/data/Kludas.h"
+#include "common/data/MainFormDati.h"
+#include "common/data/Tiesibas.h"
+#include "common/data/Valodas.h"
+#include "common/numbering/Saraksti.h"
+#include "common/stock/Cenas.h"
+#include "documents/atlase/JautajumuLogi.h"
+#include "platform/core/Error.h"
+#include "platform/core/NumberFormat.h"
+#include "platform/core/Rounding.h"
+#include "platform/db/Connection.h"
+#include "platform/db/Query.h"
+#include "platform/db/Sql.h"
+#include "platform/registry/RegKey.h"
+#include "platform/ui/Busy.h"
+#include "platform/ui/Grid.h"
+#include "platform/ui/Messages.h"
+#include "platform/ui/Tree.h"
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QFormLayout>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+namespace {
+
+db::Connection& kartesDb() {
+    if (!MainFormDati || !MainFormDati->ZOVADE_DB)
+        throw core::Error(QStringLiteral("Datu bāze nav pieslēgta"));
+    return *MainFormDati->ZOVADE_DB;
+}
+
+bool irSkaitluKolonna(const QString& k) {
+    return k.startsWith(QLatin1String("PARDCENA")) || k.startsWith(QLatin1String("NEWIEPCENA")) ||
+           k.startsWith(QLatin1String("PIECEN")) || k.startsWith(QLatin1String("NEWCENA")) ||
+           k == QLatin1String("NODOKLIS") || k == QLatin1String("MINCENA") || k == QLatin1String("DERDIENAS");
+}
+
+QString kartesKluda(const std::exception& e) {
+    if (const auto* k = dynamic_cast<const core::Error*>(&e)) return k->message();
+    return QString::fromUtf8(e.what());
+}
+
+// The description of a goods column in the report builder's dictionary; empty when unreachable.
+QString vardnicasApraksts(const QString& kolonna) {
+    try {
+        return db::scalar<QString>(
+            MainFormDati->dbVidevuDodu(),
+            QStringLiteral("SELECT FIRST 1 FIELD_DESC FROM D_KLPREC WHERE FIELD_NAME = :N"),
+            {{"N", QStringLiteral("N_KLPREC.") + kolonna}});
+    } catch (const std::exception&) {
+        return {};
+    }
+}
+
+} // namespace
+
+void Tn_klprec::veidotKarti() {
+    LaukaApraksts = vardnicasApraksts;
+    const auto lauks = [this](QWidget* w, const char* kol) {
+        auto* e = new QLineEdit(w);
+        e->setObjectName(QLatin1String(kol));
+        KartesLauki.insert(QLatin1String(kol), e);
+        return e;
+    };
+    const auto pazime = [this](QWidget* w, const char* kol, const QString& teksts) {
+        auto* b = new QCheckBox(teksts, w);
+        b->setObjectName(QLatin1String(kol));
+        KartesPazimes.insert(QLatin1String(kol), b);
+        return b;
+    };
+    auto* dl = new QVBoxLayout(tabDati);
+    auto* forma = new QFormLayout;
+    dl->addLayout(forma);
+    forma->addRow(QStringLiteral("Nosaukums"), lauks(tabDati, "GNOS"));
+    forma->addRow(QStringLiteral("Artikuls"), lauks(tabDati, "ARTIKULS"));
+    for (int i = 2; i <= 7; ++i) {
+        const QByteArray kol = "ARTIKULS" + QByteArray::number(i);
+        forma->addRow(QStringLiteral("%1. artikuls").arg(i), lauks(tabDati, kol.constData()));
+    }
+    forma->addRow(QStringLiteral("Papildartikuli"), lauks(tabDati, "ARTIKULI_N"));
+    cmbGrupa = new QComboBox(tabDati);
+    cmbGrupa->setObjectName(QStringLiteral("ISPRGRUPA"));
+    forma->addRow(QStringLiteral("Grupa"), cmbGrupa);
+    MERVIENIBA = new QComboBox(tabDati);
+    MERVIENIBA->setObjectName(QStringLiteral("MERVIENIBA"));
+    MERVIENIBA->setEditable(true);
+    forma->addRow(QStringLiteral("Mērvienība"), MERVIENIBA);
+    forma->addRow(QStringLiteral("PVN %"), lauks(tabDati, "NODOKLIS"));
+    forma->addRow(QStringLiteral("Min. cena"), lauks(tabDati, "MINCENA"));
+    forma->addRow(QStringLiteral("Derīguma dienas"), lauks(tabDati, "DERDIENAS"));
+    dtDatumsLidz = new QDateEdit(tabDati);
+    dtDatumsLidz->setObjectName(QStringLiteral("dtDatumsLidz"));
+    dtDatumsLidz->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
+    forma->addRow(QStringLiteral("Līdz :"), dtDatumsLidz);
+    auto* pazimes = new QHBoxLayout;
+    pazimes->addWidget(pazime(tabDati, "GABALPRECE", QStringLiteral("Gabalprece")));
+    pazimes->addWidget(pazime(tabDati, "EXPSVARI", QStringLiteral("Eksports uz svariem")));
+    pazimes->addWidget(pazime(tabDati, "EXPSVARI2", QStringLiteral("Eksports uz kases svariem")));
+    pazimes->addWidget(pazime(tabDati, "NEAKTIVA", QStringLiteral("Neaktīva")));
+    pazimes->addWidget(pazime(tabDati, "WEB_NESUTIT", QStringLiteral("Nesūtīt uz WEB")));
+    dl->addLayout(pazimes);
+    btSaveDati = new QPushButton(QStringLiteral("&Saglabāt"), tabDati);
+    btSaveDati->setObjectName(QStringLiteral("btSaveDati"));
+    btSaveDati->setAutoDefault(false);
+    dl->addWidget(btSaveDati);
+    dl->addStretch(1);
+
+    auto* cl = new QVBoxLayout(tabCenas);
+    auto* cenas = new QGridLayout;
+    cl->addLayout(cenas);
+    const QString virsraksti[4] = {QStringLiteral("Piecen %"), QStringLiteral("Pārd. c. ar PVN"),
+                                   QStringLiteral("Pārd. c. bez PVN"), QStringLiteral("Jaunā c. ar PVN")};
+    for (int puse = 0; puse < 2; ++puse)
+        for (int i = 0; i < 4; ++i)
+            cenas->addWidget(new QLabel(virsraksti[i], tabCenas), 0, puse * 5 + 1 + i);
+    for (int n = 1; n <= 16; ++n) {
+        // prices 1 to 10 on the left, 11 to 16 on the right
+        const int rinda = n <= 10 ? n : n - 10, kol = n <= 10 ? 0 : 5;
+        btCenaNos[n] = new QPushButton(QStringLiteral("%1. cena").arg(n), tabCenas);
+        btCenaNos[n]->setObjectName(QStringLiteral("bt%1CenaNos").arg(n));
+        btCenaNos[n]->setAutoDefault(false);
+        // the price data dialog comes with the price window
+        btCenaNos[n]->setEnabled(false);
+        cenas->addWidget(btCenaNos[n], rinda, kol);
+        const QByteArray nr = QByteArray::number(n);
+        cenas->addWidget(lauks(tabCenas, ("PIECEN" + nr).constData()), rinda, kol + 1);
+        cenas->addWidget(lauks(tabCenas, ("PARDCENA" + nr).constData()), rinda, kol + 2);
+        shPardBEZ[n] = new QLineEdit(tabCenas);
+        shPardBEZ[n]->setObjectName(QStringLiteral("shPard%1BEZ").arg(n));
+        cenas->addWidget(shPardBEZ[n], rinda, kol + 3);
+        cenas->addWidget(lauks(tabCenas, ("NEWCENA" + nr).constData()), rinda, kol + 4);
+        connect(shPardBEZ[n], &QLineEdit::editingFinished, this, [this, n] { shPardBEZExit(n); });
+        connect(KartesLauki.value(QStringLiteral("PARDCENA%1").arg(n)), &QLineEdit::editingFinished, this,
+                [this, n] { PARDCENAExit(n); });
+    }
+    grpNewiepCenas = new QGroupBox(QStringLiteral("Jaunās iep.cenas bez PVN"), tabCenas);
+    grpNewiepCenas->setObjectName(QStringLiteral("grpNewiepCenas"));
+    auto* il = new QHBoxLayout(grpNewiepCenas);
+    il->addWidget(lauks(grpNewiepCenas, "NEWIEPCENA"));
+    il->addWidget(lauks(grpNewiepCenas, "NEWIEPCENA2"));
+    cl->addWidget(grpNewiepCenas);
+    btSaveCenas = new QPushButton(QStringLiteral("&Saglabāt"), tabCenas);
+    btSaveCenas->setObjectName(QStringLiteral("btSaveCenas"));
+    btSaveCenas->setAutoDefault(false);
+    cl->addWidget(btSaveCenas);
+    auto* vestures = new QTabWidget(tabCenas);
+    vestures->setObjectName(QStringLiteral("lapVestures"));
+    const auto vesture = [&](ui::Grid*& g, const char* vards, const QString& virsraksts,
+                             std::vector<ui::ColumnSpec> kol) {
+        g = new ui::Grid(vestures, QLatin1String(vards));
+        g->setColumns(std::move(kol));
+        vestures->addTab(g, virsraksts);
+    };
+    vesture(grdIepCenas, "grdIepCenas", QStringLiteral("Saņemšanas pavadzīmes"),
+            {{"DAT_SANEM", "Datums"},
+             {"ShCenaBezPVN", "Cena bez PVN"},
+             {"ShCenaArPVN", "Cena ar PVN"},
+             {"KLIENTS", "Piegādātājs"},
+             {"NR_PAVADZ", "Pavadz. Nr."},
+             {"NODALA", "Nodaļa"},
+             {"DAUDZUMS", "Daudzums"}});
+    vesture(grdAkcijas, "grdAkcijas", QStringLiteral("Akcijas"),
+            {{"AKCIJA_NO", "No"},
+             {"AKCIJA_LIDZ", "Līdz"},
+             {"CENA_NO", "Vecā cena"},
+             {"CENA_UZ", "Akcijas cena"},
+             {"KADA_CENA", "Cena Nr."},
+             {"NR_PAVADZ", "Akta Nr."},
+             {"NODALA", "Nodaļa"}});
+    vesture(grdIzrPavadzimes, "grdIzrPavadzimes", QStringLiteral("Izrakstīšanas pavadzīmes"),
+            {{"DATUMS", "Datums"},
+             {"CENABEZPVN", "Cena bez PVN"},
+             {"CENAARPVN", "Cena ar PVN"},
+             {"KLIENTS", "Pircējs"},
+             {"NR_PAVADZ", "Pavadz. Nr."},
+             {"NODALA", "Nodaļa"},
+             {"DAUDZUMS", "Daudzums"}});
+    cl->addWidget(vestures, 1);
+
+    connect(btSaveDati, &QPushButton::clicked, this, [this] { btSaveDatiClick(); });
+    connect(btSaveCenas, &QPushButton::clicked, this, [this] { btSaveCenasClick(); });
+    connect(btNewN_KLPREC, &QPushButton::clicked, this, [this] { btNewN_KLPRECClick(); });
+    connect(Jauns2, &QAction::triggered, this, [this] { btNewN_KLPRECClick(); });
+    connect(btKopetJaunam, &QPushButton::clicked, this, [this] { btKopetJaunamClick(); });
+    connect(Kop1, &QAction::triggered, this, [this] { btKopetJaunamClick(); });
+    connect(Lappuses, &QTabWidget::currentChanged, this, [this](int i) {
+        QWidget* w = Lappuses->widget(i);
+        if (w == tabDati || w == tabCenas) SagatavotZovadeKarti();
+    });
+    Prriintpiecenojumuaipreugrupai1 =
+        new QAction(QStringLiteral("Pārrēķiināt piecenojumu šai preču grupai"), tabCenas);
+    Prriintpiecenojumuaipreugrupai1->setObjectName(QStringLiteral("Prriintpiecenojumuaipreugrupai1"));
+    tabCenas->addAction(Prriintpiecenojumuaipreugrupai1);
+    tabCenas->setContextMenuPolicy(Qt::ActionsContextMenu);
+    connect(Prriintpiecenojumuaipreugrupai1, &QAction::triggered, this,
+            [this] { Prriintpiecenojumuaipreugrupai1Click(); });
+    mnParametri->addSeparator();
+    PiecPec1JaunCenai = mnParametri->addAction(QStringLiteral("Pārrēķināt piecenojumu pēc 1. jaunās cenas"));
+    PiecPecNetCenai = mnParametri->addAction(QStringLiteral("Pārrēķināt piecenojumu pēc NET cenas"));
+    ParrekinatJaunoCenu = mnParametri->addAction(QStringLiteral("Pārrēķināt Jauno Cenu ar PVN"));
+    PiecPec1JaunCenai->setObjectName(QStringLiteral("PiecPec1JaunCenai"));
+    PiecPecNetCenai->setObjectName(QStringLiteral("PiecPecNetCenai"));
+    ParrekinatJaunoCenu->setObjectName(QStringLiteral("ParrekinatJaunoCenu"));
+    for (QAction* a : {PiecPec1JaunCenai, PiecPecNetCenai, ParrekinatJaunoCenu})
+        a->setCheckable(true);
+    const auto glabat = [this](const QString& kolonna, const QString& vertiba) {
+        try {
+            SaglabatCenuSledzi(kartesDb(), kolonna, vertiba);
+        } catch (const std::exception&) {
+            ui::msg().show(
+                TranslateLine(QStringLiteral("n_klprec"), QStringLiteral("ParametrsNav"),
+                              QStringLiteral("Nevarēju korekti nomainīt parametru\n\n Varbūt nav veikts "
+                                             "UPGRADE ?")));
+        }
+    };
+    connect(PiecPec1JaunCenai, &QAction::triggered, this, [this, glabat](bool ir) {
+        if (ir) PiecPecNetCenai->setChecked(false);
+        glabat(QStringLiteral("PIEC_1_JAUNCENA"), ir ? QStringLiteral("T") : QStringLiteral("F"));
+    });
+    connect(PiecPecNetCenai, &QAction::triggered, this, [this, glabat](bool ir) {
+        if (ir) PiecPec1JaunCenai->setChecked(false);
+        glabat(QStringLiteral("PIEC_1_JAUNCENA"), ir ? QStringLiteral("2") : QStringLiteral("F"));
+    });
+    connect(ParrekinatJaunoCenu, &QAction::triggered, this, [this, glabat](bool ir) {
+        glabat(QStringLiteral("PARREK_JAUNCENA"), ir ? QStringLiteral("T") : QStringLiteral("F"));
+    });
+    if (MainFormDati && MainFormDati->ZOVADE_DB) {
+        try {
+            db::Connection& c = *MainFormDati->ZOVADE_DB;
+            const PiecenojumaBaze b = PiecenojumaBazeNo(CenuSledzis(c, QStringLiteral("PIEC_1_JAUNCENA")));
+            PiecPec1JaunCenai->setChecked(b == PiecenojumaBaze::JaunaIepCena);
+            PiecPecNetCenai->setChecked(b == PiecenojumaBaze::NetCena);
+            ParrekinatJaunoCenu->setChecked(CenuSledzis(c, QStringLiteral("PARREK_JAUNCENA")) ==
+                                            QLatin1String("T"));
+        } catch (const std::exception& e) {
+            MyErrorHandle(QStringLiteral("veidotKarti"), kartesKluda(e));
+        }
+    }
+}
+
+void Tn_klprec::karteUzLaukiem() {
+    for (auto i = KartesLauki.cbegin(); i != KartesLauki.cend(); ++i) {
+        const db::Value v = Karte.v(i.key());
+        i.value()->setText(v.isNull()                  ? QString()
+                           : irSkaitluKolonna(i.key()) ? core::shortestText(v.toDouble())
+                                                       : v.toString());
+    }
+    for (auto i = KartesPazimes.cbegin(); i != KartesPazimes.cend(); ++i)
+        i.value()->setChecked(Karte.t(i.key()) == QLatin1String("T"));
+    const int g = cmbGrupa->findData(Karte.v(QStringLiteral("ISPRGRUPA")).toInt64());
+    cmbGrupa->setCurrentIndex(g);
+    MERVIENIBA->setCurrentText(Karte.t(QStringLiteral("MERVIENIBA")));
+}
+
+void Tn_klprec::laukiUzKarti() {
+    for (auto i = KartesLauki.cbegin(); i != KartesLauki.cend(); ++i) {
+        const QString t = i.value()->text().trimmed();
+        if (!irSkaitluKolonna(i.key())) {
+            // an untouched empty column stays as stored (NULL or empty)
+            if (!(t.isEmpty() && Karte.t(i.key()).isEmpty())) Karte.set(i.key(), i.value()->text());
+            continue;
+        }
+        if (t.isEmpty()) {
+            Karte.set(i.key(), db::Value());
+            continue;
+        }
+        const auto x = core::parseNumber(t);
+        if (!x)
+            throw core::Error(
+                QStringLiteral("Laukā \"%1\" jābūt skaitlim, nevis \"%2\" !!!").arg(i.key(), t));
+        Karte.set(i.key(), *x);
+    }
+    for (auto i = KartesPazimes.cbegin(); i != KartesPazimes.cend(); ++i)
+        if (i.value()->isChecked() || !Karte.v(i.key()).isNull())
+            Karte.set(i.key(), i.value()->isChecked() ? QStringLiteral("T") : QStringLiteral("F"));
+    Karte.set(QStringLiteral("ISPRGRUPA"),
+              cmbGrupa->currentIndex() >= 0 ? cmbGrupa->currentData().toLongLong() : 0);
+    Karte.set(QStringLiteral("MERVIENIBA"), MERVIENIBA->currentText().trimmed());
+}
+
+void Tn_klprec::raditKarti() {
+    karteUzLaukiem();
+    for (int n = 1; n <= 16; ++n) {
+        const QString kol = QStringLiteral("PARDCENA%1").arg(n);
+        shPardBEZ[n]->setText(CenaBezPvnTeksts(Karte.v(kol), Karte.v(QStringLiteral("NODOKLIS"))));
+        // a forbidden price is not shown at all
+        const bool aizliegta = PrecesCenaAizliegta(MainFormDati->AizliegtasCenas, n);
+        for (const char* k : {"PIECEN", "PARDCENA", "NEWCENA"})
+            KartesLauki.value(QLatin1String(k) + QString::number(n))->setVisible(!aizliegta);
+        shPardBEZ[n]->setVisible(!aizliegta);
+        btCenaNos[n]->setVisible(!aizliegta);
+    }
+    KartesPazimes.value(QStringLiteral("WEB_NESUTIT"))->setEnabled(!MainFormDati->UZWWWNESUTIT);
+    const bool saglabat = TiesLabotZovade || (TiesJaunaPrece && Karte.jauna);
+    btSaveDati->setEnabled(saglabat);
+    btSaveCenas->setEnabled(saglabat);
+}
+
+void Tn_klprec::btNewN_KLPRECClick() {
+    try {
+        db::Connection& c = kartesDb();
+        Karte = JaunaPrecesKarte(c, GrupasAtslega(), MainFormDati->DEF_PVN, PedejaMervieniba,
+                                 MainFormDati->UZWWWNESUTIT);
+        if (!NakamaisArtikuls.isEmpty()) Karte.set(QStringLiteral("ARTIKULS"), NakamaisArtikuls);
+        if (!NakamaisArtikuls2.isEmpty()) Karte.set(QStringLiteral("ARTIKULS2"), NakamaisArtikuls2);
+        if (!NakamaisNosaukums.isEmpty()) Karte.set(QStringLiteral("GNOS"), NakamaisNosaukums);
+        NakamaisArtikuls.clear();
+        NakamaisArtikuls2.clear();
+        NakamaisNosaukums.clear();
+        KarteAtverta = true;
+        SakotnejaGrupa = GrupasAtslega();
+        raditKarti();
+        Lappuses->setCurrentWidget(tabDati);
+    } catch (const std::exception& e) {
+        MyErrorHandle(QStringLiteral("btNewN_KLPRECClick"), kartesKluda(e));
+    }
+}
+
+void Tn_klprec::btKopetJaunamClick() {
+    db::DataSet& ds = dati.SqlBrowN_KLPREC;
+    if (!ds.active() || ds.isEmpty()) return;
+    try {
+        Karte = KopetPrecesKarti(kartesDb(), ds.field(u"ISN").asInt64(), GrupasAtslega(),
+                                 MainFormDati->LietotajaVards);
+        if (!NakamaisArtikuls.isEmpty()) Karte.set(QStringLiteral("ARTIKULS"), NakamaisArtikuls);
+        NakamaisArtikuls.clear();
+        if (MainFormDati->UZWWWNESUTIT) Karte.set(QStringLiteral("WEB_NESUTIT"), QStringLiteral("T"));
+        KarteAtverta = true;
+        SakotnejaGrupa = GrupasAtslega();
+        raditKarti();
+        Lappuses->setCurrentWidget(tabDati);
+    } catch (const std::exception& e) {
+        MyErrorHandle(QStringLiteral("btKopetJaunamClick"), kartesKluda(e));
+    }
+}
+
+bool Tn_klprec::AtvertPreciLabosanai() {
+    db::DataSet& ds = dati.SqlBrowN_KLPREC;
+    const qint64 tekosa = ds.active() && !ds.isEmpty() ? ds.field(u"ISN").asInt64() : 0;
+    // showing a card tab never drops a new unsaved row or the edits of the current one
+    if (KarteAtverta && (Karte.jauna || Karte.isn() == tekosa)) return false;
+    KarteAtverta = false;
+    if (!tekosa) return false;
+    Karte = AtvertPrecesKarti(kartesDb(), tekosa);
+    KarteAtverta = true;
+    SakotnejaGrupa = Karte.v(QStringLiteral("ISPRGRUPA")).toInt64();
+    return true;
+}
+
+void Tn_klprec::atvertVesturi(db::DataSet& ds, CenuVesture v) {
+    const CenuVesturesVaicajums q = CenuVesturesSql(v, Karte.isn(), MainFormDati->LietotajaNodalas);
+    ds.close();
+    ds.setConnection(kartesDb());
+    ds.setSelectSql(q.sql);
+    ds.clearParams();
+    for (const auto& [n, val] : q.params.items())
+        ds.setParam(n, val);
+    ds.open();
+}
+
+void Tn_klprec::SagatavotZovadeKarti() {
+    try {
+        db::Connection& c = kartesDb();
+        if (cmbGrupa->count() == 0) {
+            db::Query q(c, QStringLiteral("SELECT ISN, GNOS FROM N_PRGRUP ORDER BY GNOS"));
+            for (q.open(); !q.eof(); q.next())
+                cmbGrupa->addItem(q.field(1).asString(), q.field(0).asInt64());
+        }
+        if (MERVIENIBA->count() == 0 || MERVIENIBA->itemText(0).isEmpty()) {
+            QStringList m;
+            MervienibuSaraksts(&m);
+            MERVIENIBA->clear();
+            MERVIENIBA->addItems(m);
+        }
+        if (!AtvertPreciLabosanai()) return;
+        raditKarti();
+        dtDatumsLidz->setDate(
+            DerigumaDatums(Karte.v(QStringLiteral("DERDIENAS")).toInt(), QDate::currentDate()));
+        KartesLauki.value(QStringLiteral("MINCENA"))->setEnabled(Karte.jauna || !TiesMinCenaAizliegta);
+        const bool slepenas = IepCenasSlepenas(MainFormDati->NERADITIEPCENU, MainFormDati->NERIEPCENUIEZIM,
+                                               Karte.t(QStringLiteral("NERIEPCENUUSER")));
+        grpNewiepCenas->setVisible(!slepenas);
+        KartesLauki.value(QStringLiteral("NEWIEPCENA"))
+            ->setEnabled(!IrIepCenuAkcija(c, Karte.isn(), QDate::currentDate()));
+        if (!Karte.jauna) {
+            IepCenuSaraksts.close();
+            if (IepCenuSaraksts.fieldIndex(u"ShCenaArPVN") < 0 && !m_iepCenuTekstiIr) {
+                IepCenuSaraksts.addCalcField(QStringLiteral("ShCenaArPVN"), db::FieldType::Text, 15);
+                IepCenuSaraksts.addCalcField(QStringLiteral("ShCenaBezPVN"), db::FieldType::Text, 15);
+                m_iepCenuTekstiIr = true;
+            }
+            IepCenuSaraksts.onCalcFields = [slepenas](db::DataSet& ds) {
+                for (const auto& [no, uz] :
+                     {std::pair{u"CENAARPVN", u"ShCenaArPVN"}, {u"CENABEZPVN", u"ShCenaBezPVN"}})
+                    ds.field(uz).setValue(slepenas ? QStringLiteral("XXXXX.XX")
+                                                   : core::formatFloat(u"0.00000", ds.field(no).asDouble()));
+            };
+            atvertVesturi(IepCenuSaraksts, CenuVesture::Sanemsana);
+            atvertVesturi(AkcijuSaraksts, CenuVesture::Akcijas);
+            atvertVesturi(qIzrPavadzimes, CenuVesture::Izrakstisana);
+            grdIepCenas->bind(IepCenuSaraksts);
+            grdAkcijas->bind(AkcijuSaraksts);
+            grdIzrPavadzimes->bind(qIzrPavadzimes);
+        }
+    } catch (const std::exception& e) {
+        MyErrorHandle(QStringLiteral("SagatavotZovadeKarti"), kartesKluda(e));
+    }
+}
+
+int Tn_klprec::SaveInN_KLPREC() {
+    db::Connection& c = kartesDb();
+    laukiUzKarti();
+    PrecesSaglabasana s;
+    s.lietotajs = MainFormDati->LietotajaVards;
+    s.parbGabalprece = MainFormDati->PARBGABALPRECE;
+    s.nedzestArtikulus = MainFormDati->NEDZESTARTIKULUS;
+    s.nemainitAkcijuCenu = MainFormDati->NEMAINITAKCIJUCENU;
+    reg::RegKey r;
+    s.visuPrecuGrupu = r.openKey(QStringLiteral("Software\\Tolvern\\Kalnavo\\n_klientEdit"), false) &&
+                       r.valueExists(QStringLiteral("VisuPrecuGrupu")) &&
+                       r.readBool(QStringLiteral("VisuPrecuGrupu"));
+    s.zina = [](const QString& t) { ui::msg().show(t); };
+    s.jautat = [](const QString& t) {
+        return ui::msg().ask(t, QString(), ui::Yes | ui::No, ui::No) == ui::Yes;
+    };
+    s.laukaApraksts = LaukaApraksts;
+    if (::SaveInN_KLPREC(c, Karte, s) != 1) return -1;
+    const qint64 isn = Karte.isn();
+    const bool tajaPasaGrupa = Karte.v(QStringLiteral("ISPRGRUPA")).toInt64() == SakotnejaGrupa;
+    KarteAtverta = false;
+    AtjaunotPrecuSarakstu();
+    if (tajaPasaGrupa) dati.SqlBrowN_KLPREC.locate(u"ISN", isn);
+    btSaveDati->setEnabled(false);
+    btSaveCenas->setEnabled(false);
+    Lappuses->setCurrentWidget(tabSaraksts);
+    return 1;
+}
+
+void Tn_klprec::btSaveDatiClick() {
+    if (!KarteAtverta) return;
+    try {
+        PedejaMervieniba = MERVIENIBA->currentText().trimmed();
+        if (SaveInN_KLPREC() == 1) grdN_KLPREC->setFocus();
+    } catch (const core::Error& e) {
+        ui::msg().show(e.message());
+    } catch (const std::exception& e) {
+        MyErrorHandle(QStringLiteral("btSaveDatiClick"), kartesKluda(e));
+    }
+}
+
+namespace {
+
+double kartesSkaitlis(const QHash<QString, QLineEdit*>& lauki, const PrecesKarte& k, const QString& kol) {
+    if (QLineEdit* e = lauki.value(kol)) return core::parseNumber(e->text()).value_or(0);
+    return k.v(kol).toDouble();
+}
+
+} // namespace
+
+CenasPamats Tn_klprec::cenasPamats() const {
+    return {kartesSkaitlis(KartesLauki, Karte, QStringLiteral("NODOKLIS")),
+            kartesSkaitlis(KartesLauki, Karte, QStringLiteral("NEWIEPCENA")),
+            Karte.v(QStringLiteral("NET_CENA")).toDouble()};
+}
+
+PiecenojumaBaze Tn_klprec::piecenojumaBaze() const {
+    return PiecPec1JaunCenai->isChecked() ? PiecenojumaBaze::JaunaIepCena
+           : PiecPecNetCenai->isChecked() ? PiecenojumaBaze::NetCena
+                                          : PiecenojumaBaze::Nav;
+}
+
+void Tn_klprec::shPardBEZExit(int n) {
+    if (!KarteAtverta) return;
+    const CenasPamats p = cenasPamats();
+    const PiecenojumaBaze b = piecenojumaBaze();
+    try {
+        const CenasIzeja r = BezPvnIzeja(n, shPardBEZ[n]->text().trimmed(), p, b);
+        if (r.pardcena)
+            KartesLauki.value(QStringLiteral("PARDCENA%1").arg(n))->setText(core::shortestText(*r.pardcena));
+        if (r.piecen)
+            KartesLauki.value(QStringLiteral("PIECEN%1").arg(n))->setText(core::shortestText(*r.piecen));
+    } catch (const core::Error& e) {
+        ui::msg().show(e.message());
+    }
+}
+
+void Tn_klprec::PARDCENAExit(int n) {
+    if (!KarteAtverta) return;
+    const QString t = KartesLauki.value(QStringLiteral("PARDCENA%1").arg(n))->text().trimmed();
+    const auto x = core::parseNumber(t);
+    if (!t.isEmpty() && !x) return; // the save says what is wrong
+    const db::Value cena = x ? db::Value(*x) : db::Value();
+    const CenasPamats p = cenasPamats();
+    const PiecenojumaBaze b = piecenojumaBaze();
+    try {
+        const CenasIzeja r = ArPvnIzeja(n, cena, p, b);
+        shPardBEZ[n]->setText(r.bezPvn);
+        if (r.piecen)
+            KartesLauki.value(QStringLiteral("PIECEN%1").arg(n))->setText(core::shortestText(*r.piecen));
+        const QString formula = Karte.t(QStringLiteral("NEWCENA%1ALGORITM").arg(n));
+        if (!ParrekinatJaunoCenu->isChecked() || formula.isEmpty() || Karte.jauna) return;
+        db::Connection& c = kartesDb();
+        const QString kluda = SaglabatPardCenu(c, Karte.isn(), n, cena, MainFormDati->NEMAINITAKCIJUCENU);
+        if (!kluda.isEmpty()) {
+            ui::msg().show(kluda);
+            return;
+        }
+        const double piecen = kartesSkaitlis(KartesLauki, Karte, QStringLiteral("PIECEN%1").arg(n));
+        KartesLauki.value(QStringLiteral("NEWCENA%1").arg(n))
+            ->setText(core::shortestText(SpecialaCena(c, formula, int(Karte.isn()), n, piecen)));
+    } catch (const core::Error& e) {
+        ui::msg().show(e.message());
+    } catch (const std::exception& e) {
+        MyErrorHandle(QStringLiteral("PARDCENAExit"), kartesKluda(e));
+    }
+}
+
+void Tn_klprec::btSaveCenasClick() {
+    if (!KarteAtverta) return;
+    const bool jauna = Karte.jauna;
+    double vecas[17] = {};
+    for (int n = 1; n <= 16; ++n)
+        vecas[n] = Karte.sakotneja.value(QStringLiteral("PARDCENA%1").arg(n)).toDouble();
+    try {
+        PedejaMervieniba = MERVIENIBA->currentText().trimmed();
+        if (SaveInN_KLPREC() != 1) return;
+        const PrecesKarte saglabata = Karte; // as stored
+        // the new prices are stored: the stock still held at the old ones is repriced
+        if (jauna) return;
+        Parcenosana.notirit();
+        const qint64 pirma =
+            db::parseKeyList(AtlasitasNodalas).empty() ? 0 : db::parseKeyList(AtlasitasNodalas).front();
+        for (int n = 1; n <= 16; ++n) {
+            const double jaunaCena = saglabata.v(QStringLiteral("PARDCENA%1").arg(n)).toDouble();
+            if (core::roundMoney(jaunaCena) == core::roundMoney(vecas[n])) continue;
+            VeidotParcenosanasAktu(kartesDb(), saglabata.isn(), n, jaunaCena, vecas[n],
+                                   MainFormDati->LietotajaNodalas, pirma, Parcenosana,
+                                   [this](const QString& t1, const QString& t2, QString& veids) {
+                                       TParcenJautajums* j = RaditParcenJautajums(this);
+                                       j->shLabel1->setText(t1);
+                                       j->shLabel2->setText(t2);
+                                       j->Izvele(this);
+                                       veids = j->ParcenVeids();
+                                       if (j->ParcenotVisas) return ParcenosanasAtbilde::ParcenotVisas;
+                                       if (j->NeparcenotNevienu)
+                                           return ParcenosanasAtbilde::NeparcenotNevienu;
+                                       if (j->ParcenotTikaiSanem)
+                                           return ParcenosanasAtbilde::TikaiSanemsanasNodala;
+                                       if (j->ParcenotTikaiNodCenu)
+                                           return ParcenosanasAtbilde::TikaiNodalasCenu;
+                                       if (j->Parcenot) return ParcenosanasAtbilde::Parcenot;
+                                       return ParcenosanasAtbilde::Neparcenot;
+                                   });
+        }
+    } catch (const core::Error& e) {
+        ui::msg().show(e.message());
+    } catch (const std::exception& e) {
+        MyErrorHandle(QStringLiteral("btSaveCenasClick"), kartesKluda(e));
+    }
+}
+
+void Tn_klprec::RaditKolonnu(const QString& lauks, bool redzama, const QString& virsraksts) {
+    for (int i = 0; i < grdN_KLPREC->columnCount(); ++i) {
+        if (grdN_KLPREC->columnField(i).compare(lauks, Qt::CaseInsensitive) != 0) continue;
+        grdN_KLPREC->setColumnVisible(i, redzama);
+        if (!virsraksts.isEmpty()) grdN_KLPREC->setColumnTitle(i, virsraksts);
+        return;
+    }
+}
+
+void Tn_klprec::IestatitCenuNosaukumus() {
+    if (!MainFormDati || !MainFormDati->ZOVADE_DB) return;
+    try {
+        db::Connection& c = *MainFormDati->ZOVADE_DB;
+        QStringList k;
+        for (int n = 1; n <= 16; ++n)
+            k << QStringLiteral("ISICENA%1NOS").arg(n);
+        db::Query q(c, QStringLiteral("SELECT FIRST 1 ") + k.join(QLatin1Char(',')) +
+                           QStringLiteral(" FROM N_ISI"));
+        q.open();
+        for (int n = 1; n <= 16; ++n)
+            RaditKolonnu(QStringLiteral("PARDCENA%1").arg(n),
+                         !PrecesCenaAizliegta(MainFormDati->AizliegtasCenas, n),
+                         q.eof() ? QString() : q.field(n - 1).asString());
+        q.close();
+        QStringList f;
+        for (int n = 1; n <= 25; ++n)
+            f << QStringLiteral("N_KLPREC_FIELD%1_NAME").arg(n);
+        db::Query l(c, QStringLiteral("SELECT FIRST 1 ") + f.join(QLatin1Char(',')) +
+                           QStringLiteral(" FROM N_ISI2"));
+        l.open();
+        for (int n = 1; n <= 25; ++n)
+            RaditKolonnu(QStringLiteral("FIELD%1").arg(n), true,
+                         l.eof() ? QString() : l.field(n - 1).asString());
+    } catch (const std::exception& e) {
+        MyErrorHandle(QStringLiteral("IestatitCenuNosaukumus"), kartesKluda(e));
+    }
+}
+
+void Tn_klprec::Prriintpiecenojumuaipreugrupai1Click() {
+    if (ui::msg().ask(
+            TranslateLine(QStringLiteral("n_klprec"), QStringLiteral("ParrekinPiecenojQ1"),
+                          QStringLiteral("Vai tiešām vēlaties pārrēķināt piecenojumu šai preču grupai ?")),
+            QStringLiteral("Piecenojuma pārrēķins"), ui::Yes | ui::No, ui::No, ui::Icon::Question) != ui::Yes)
+        return;
+    try {
+        {
+            ui::Busy aiznemts;
+            ParrekinatGrupasPiecenojumus(kartesDb(), GrupasAtslega());
+        }
+        // the card shows the new markups
+        if (KarteAtverta && !Karte.jauna) {
+            KarteAtverta = false;
+            SagatavotZovadeKarti();
+        }
+        ui::msg().show(TranslateLine(QStringLiteral("n_klprec"), QStringLiteral("ParrekinPiecenoj1"),
+                                     QStringLiteral("Piecenojumi pārrēķināti !!!")));
+    } catch (const std::exception& e) {
+        MyErrorHandle(QStringLiteral("Prriintpiecenojumuaipreugrupai1Click"), kartesKluda(e));
+    }
+}
