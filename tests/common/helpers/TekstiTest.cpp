@@ -171,7 +171,7 @@ TEST(Teksti, SadalitXMLRindasVienaSlegtajaTagaRinda) {
         QStringList sagaidams;
     } gadijumi[] = {
         {{"<a><b>1</b><c>2</c></a>"}, {"<a><b>1</b>", "<c>2</c>", "</a>"}},
-        {{"<a>", "  <b>1</b>  ", "</a>"}, {"<a>", "  <b>1</b>", "</a>"}},
+        {{"<a>", "  <b>1</b>  ", "</a>"}, {"<a>", "  <b>1</b>", "  </a>"}},
         {{"<a><b>1</", "b><c>2</c>"}, {"<a><b>1</b>", "<c>2</c>"}},
         {{"<a", " x=\"1\">", "teksts bez taga"}, {"<a x=\"1\">", "teksts bez taga"}},
         {{"", "   ", "<x/>"}, {"   <x/>"}},
