@@ -1,0 +1,272 @@
+#include "documents/apmaksas/BankasApmaksas.h"
+#include "tests/documents/apmaksas/ApmaksuVide.h"
+
+#include <gtest/gtest.h>
+
+TEST(BankasTokeni, PasutijumuUnPavadzimjuGriezumi) {
+    EXPECT_EQ(PasutijumuTokeni("INS12345"), QStringList({"", "12345"}));
+    EXPECT_EQ(PasutijumuTokeni("Pas.Nr 0042-b"), QStringList({"Pas", "Nr", "0042", "b"}));
+    EXPECT_EQ(PasutijumuTokeni("0042"), QStringList({"0042"}));
+    EXPECT_EQ(PavadzimjuTokeni("123.45 abc"), QStringList({"123.45", "abc"}));
+    EXPECT_EQ(PavadzimjuTokeni("Nr.123"), QStringList({"Nr", "123"}));
+    EXPECT_EQ(PavadzimjuTokeni("Rēķins 1234, 1235"), QStringList({"Rēķins", "1234", "", "1235"}));
+    EXPECT_EQ(AtslegasNoSaraksta("4|P-8|9"), QStringList({"4", "P-8", "9"}));
+}
+
+class BankasApmaksas : public ApmaksuVide {
+protected:
+    void SetUp() override {
+        ApmaksuVide::SetUp();
+        izpildit("UPDATE N_KLIENT SET KONTS = 'LV80HABA0551000000001', REGNR = '40003123456' WHERE ISN = :K",
+                 {{"K", pircejs}});
+        izpildit("UPDATE N_KLIENT SET PAPILDKONTI = '|1:LV11UNLA0000000000003|', REGNR = '010180-12345' "
+                 "WHERE ISN = :K",
+                 {{"K", pircejs2}});
+        izpildit("UPDATE N_KLIENT SET REGNR = '40103999999' WHERE ISN = :K", {{"K", piegadatajs}});
+        // A client with a payer of its own never matches, though its account is the first buyer's.
+        arMaksataju = klients("P9", "T", "F", 0, QDate());
+        izpildit("UPDATE N_KLIENT SET KONTS = 'LV80HABA0551000000001', MAKSATAJS = 'Cits' WHERE ISN = :K",
+                 {{"K", arMaksataju}});
+        commit();
+    }
+    IzrakstaRinda rinda(const QString& konts, const QString& regNr, const QString& nos, double summa,
+                        const QString& pamats = {}, const QString& pieg = "F") {
+        IzrakstaRinda r;
+        r.datums = QDate(2025, 3, 1);
+        r.numurs = "BANKA-0001";
+        r.konts = konts;
+        r.regNr = regNr;
+        r.klients = nos;
+        r.summa = summa;
+        r.pamats = pamats;
+        r.piegadat = pieg;
+        r.apmaksasVeids = veids;
+        return r;
+    }
+    GramatosanasRezultats gramatot(const QList<IzrakstaRinda>& rindas) {
+        GramatosanasVide v;
+        v.nodala = nod;
+        v.jautat = [this](const QString& q) {
+            jautajumi << q;
+            return atbilde;
+        };
+        v.pazinot = [this](const QString& z) { pazinojumi << z; };
+        const GramatosanasRezultats r = GramatotIzrakstu(c(), rindas, v);
+        parbauditInvariantus();
+        return r;
+    }
+    int arMaksataju = 0;
+    bool atbilde = false;
+    QStringList jautajumi, pazinojumi;
+};
+
+// Each client step deciding in turn; payers and the other side left out; key order.
+TEST_F(BankasApmaksas, KlientuSoli) {
+    const QString k1 = QString::number(pircejs) + "|", k2 = QString::number(pircejs2) + "|";
+    const struct {
+        const char* nos;
+        IzrakstaRinda r;
+        int pazit;
+        QString sagaidams;
+    } gadijumi[] = {
+        {"konts", rinda("LV80HABA0551000000001", "", "", 1), 0, k1},
+        {"papildkonts", rinda("LV11UNLA0000000000003", "", "", 1), 0, k2},
+        {"konts no 9. zīmes", rinda("00000000LV80HABA0551000000001", "", "", 1), 0, k1},
+        {"tikai reģ. nr neskata kontu", rinda("LV80HABA0551000000001", "", "", 1), 1, ""},
+        {"reģ. nr", rinda("", "40003123456", "", 1), 1, k1},
+        {"personas kods ar svītru", rinda("", "01018012345", "", 1), 0, k2},
+        {"9 zīmes", rinda("", "000312345", "", 1), 0, k1},
+        {"nosaukums", rinda("", "", "P2", 1), 0, k2},
+        {"pircējs nav piegādātājs", rinda("", "40003123456", "", 1, "", "T"), 0, ""},
+        {"piegādātājs", rinda("", "40103999999", "", 1, "", "T"), 0, QString::number(piegadatajs) + "|"},
+        {"nekas", rinda("LV00", "1", "Nav", 1), 0, ""},
+    };
+    for (const auto& g : gadijumi) {
+        SCOPED_TRACE(g.nos);
+        QList<IzrakstaRinda> l{g.r};
+        SaskanotIzrakstu(c(), l, {g.pazit, {}});
+        EXPECT_EQ(l.first().klientuRinda, g.sagaidams);
+    }
+}
+
+// Waybill numbers, the unique amount and the picker: opened or not, and what it hands back.
+TEST_F(BankasApmaksas, DokumentiUnIzvele) {
+    const int w1 = izrakstita(pircejs, 50, QDate(2025, 2, 1), "1234");
+    const int w2 = izrakstita(pircejs, 70, QDate(2025, 2, 2), "1235");
+    const int w3 = izrakstita(pircejs2, 120, QDate(2025, 2, 3), "X1");
+    const int pas = pasutijums(pircejs2, 30, QDate(2025, 2, 4), "0042");
+    commit();
+    QList<QString> atvertas;
+    std::optional<PavadzimjuIzvele> atdot;
+    SaskanosanasVide v{0, [&](const IzrakstaRinda& r) {
+                           atvertas << r.klientuRinda;
+                           return atdot;
+                       }};
+    QList<IzrakstaRinda> l{rinda("LV80HABA0551000000001", "", "", 120, "Rēķins 1234, 1235"),
+                           rinda("", "01018012345", "", 120, "bez numura"), rinda("", "", "", 5, "1234")};
+    EXPECT_DOUBLE_EQ(SaskanotIzrakstu(c(), l, v), 245);
+    EXPECT_EQ(l[0].rekini, QString("%1|%2|").arg(w1).arg(w2));
+    EXPECT_EQ(l[1].rekini, QString("%1|").arg(w3));
+    EXPECT_TRUE(l[2].rekini.isEmpty());
+    EXPECT_TRUE(atvertas.isEmpty());
+
+    // A second open waybill of the amount: no unique one, so the picker decides.
+    izrakstita(pircejs2, 120, QDate(2025, 2, 5), "X2");
+    commit();
+    atdot = PavadzimjuIzvele{QString("%1|").arg(w3), pircejs2};
+    l = {rinda("", "01018012345", "", 120, "bez numura")};
+    SaskanotIzrakstu(c(), l, v);
+    EXPECT_EQ(atvertas, QList<QString>({QString::number(pircejs2) + "|"}));
+    EXPECT_EQ(l[0].rekini, QString("%1|").arg(w3));
+
+    // Two candidates open the picker even when a number was found; an empty picker changes nothing.
+    izpildit("UPDATE N_KLIENT SET KONTS = 'LV80HABA0551000000001' WHERE ISN = :K", {{"K", pircejs2}});
+    commit();
+    atvertas.clear();
+    atdot.reset();
+    l = {rinda("LV80HABA0551000000001", "", "", 50, "1234")};
+    SaskanotIzrakstu(c(), l, v);
+    EXPECT_EQ(atvertas.size(), 1);
+    EXPECT_EQ(l[0].klientuRinda, QString("%1|%2|").arg(pircejs).arg(pircejs2));
+    EXPECT_EQ(l[0].rekini, QString("%1|").arg(w1));
+
+    // Order numbers: the client comes from the order.
+    l = {rinda("", "", "", 30, "INS0042")};
+    SaskanotIzrakstu(c(), l, {2, {}});
+    EXPECT_EQ(l[0].klientuRinda, QString("%1|").arg(pircejs2));
+    EXPECT_EQ(l[0].rekini, QString("P-%1|").arg(pas));
+}
+
+// One client, a long number, several clients, an order, a supplier, no documents, no client.
+TEST_F(BankasApmaksas, GramatosanaPaRindam) {
+    const int w1 = izrakstita(pircejs, 60, QDate(2025, 2, 1), "W1");
+    const int w2 = izrakstita(pircejs2, 30, QDate(2025, 2, 1), "W2");
+    const int w3 = izrakstita(pircejs, 30, QDate(2025, 2, 1), "W3");
+    const int pas = pasutijums(pircejs2, 25, QDate(2025, 2, 1), "P1");
+    const int s1 = sanemta(piegadatajs, 80, QDate(2025, 2, 1), "S1");
+    commit();
+    const QString k1 = QString::number(pircejs) + "|";
+
+    IzrakstaRinda r = rinda("", "", "", 100);
+    r.numurs = "NUMURS-GARAKS-PAR-15";
+    r.klientuRinda = k1;
+    r.rekini = QString("%1|").arg(w1);
+    QList<int> a = GramatotRindu(c(), r, nod);
+    parbauditInvariantus();
+    ASSERT_EQ(a.size(), 1);
+    EXPECT_DOUBLE_EQ(lauks("O_APMAKS", a[0], "APMAKS_SUM"), 60);
+    EXPECT_DOUBLE_EQ(lauks("O_APMAKS", a[0], "PARPALIKUM"), 40);
+    EXPECT_EQ(teksts("SELECT APMAKS_DOK FROM O_APMAKS WHERE ISN = :I", {{"I", a[0]}}), "NUMURS-GARAKS-P");
+    EXPECT_EQ(teksts("SELECT APMAKS_DOK FROM O_PAVOUT WHERE ISN = :I", {{"I", w1}}), "NUMURS-GARAKS-PAR-15");
+
+    // Waybills of two clients and an order; the fully paid waybill gets no link, the rest stays last.
+    r = rinda("", "", "", 100);
+    r.klientuRinda = k1;
+    r.rekini = QString("%1|%2|%3|P-%4").arg(w1).arg(w2).arg(w3).arg(pas);
+    a = GramatotRindu(c(), r, nod);
+    parbauditInvariantus();
+    ASSERT_EQ(a.size(), 3);
+    EXPECT_DOUBLE_EQ(saite(a[0], w1), 0);
+    EXPECT_DOUBLE_EQ(saite(a[0], w2), 30);
+    EXPECT_DOUBLE_EQ(saite(a[1], w3), 30);
+    EXPECT_DOUBLE_EQ(saitePas(a[2], pas), 25);
+    EXPECT_DOUBLE_EQ(lauks("O_APMAKS", a[0], "PARPALIKUM"), 0);
+    EXPECT_DOUBLE_EQ(lauks("O_APMAKS", a[2], "PARPALIKUM"), 15);
+    EXPECT_EQ(lauks("O_APMAKS", a[0], "ISKLIENT"), pircejs2);
+
+    r = rinda("", "", "", 50, "", "T");
+    r.rekini = QString("%1|").arg(s1);
+    a = GramatotRindu(c(), r, nod);
+    parbauditInvariantus();
+    ASSERT_EQ(a.size(), 1);
+    EXPECT_EQ(lauks("O_APMAKS", a[0], "SANEM_IZR"), 1);
+    EXPECT_DOUBLE_EQ(saite(a[0], s1), 50);
+
+    r = rinda("", "", "", 12.5);
+    r.klientuRinda = k1;
+    a = GramatotRindu(c(), r, nod);
+    ASSERT_EQ(a.size(), 1);
+    EXPECT_DOUBLE_EQ(lauks("O_APMAKS", a[0], "APMAKS_SUM"), 0);
+    EXPECT_DOUBLE_EQ(lauks("O_APMAKS", a[0], "PARPALIKUM"), 12.5);
+    EXPECT_EQ(lauks("O_APMAKS", a[0], "ISNODALA"), nod);
+
+    EXPECT_TRUE(GramatotRindu(c(), rinda("", "", "", 9), nod).isEmpty());
+    parbauditInvariantus();
+}
+
+// Booking twice adds nothing; a looser match asks; a locked day; an account learned once; a failing
+// line undone alone.
+TEST_F(BankasApmaksas, IzrakstaGramatosana) {
+    const int w1 = izrakstita(pircejs, 60, QDate(2025, 2, 1), "W1");
+    commit();
+    const QString k1 = QString::number(pircejs) + "|";
+    IzrakstaRinda r = rinda("LV99JAUNS0000000000001", "", "", 60);
+    r.numurs = "BANKA-0000";
+    r.klientuRinda = k1;
+    r.rekini = QString("%1|").arg(w1);
+    IzrakstaRinda vienada = rinda("", "", "", 5);
+    vienada.klientuRinda = k1;
+    const QList<IzrakstaRinda> izraksts{r, vienada, vienada};
+
+    GramatosanasRezultats g = gramatot(izraksts);
+    EXPECT_EQ(g.gramatotas, 3);
+    EXPECT_TRUE(jautajumi.isEmpty());
+    const QString papild = teksts("SELECT PAPILDKONTI FROM N_KLIENT WHERE ISN = :K", {{"K", pircejs}});
+    EXPECT_EQ(papild, "|1:LV99JAUNS0000000000001|");
+    const int apmaksas = skaits("SELECT COUNT(*) FROM O_APMAKS");
+
+    g = gramatot(izraksts);
+    EXPECT_EQ(g.dublikati, 1);
+    EXPECT_EQ(g.atteiktas, 2);
+    EXPECT_EQ(skaits("SELECT COUNT(*) FROM O_APMAKS"), apmaksas);
+    EXPECT_EQ(teksts("SELECT PAPILDKONTI FROM N_KLIENT WHERE ISN = :K", {{"K", pircejs}}), papild);
+    ASSERT_FALSE(pazinojumi.isEmpty());
+    EXPECT_TRUE(pazinojumi.last().contains("1")) << pazinojumi.last().toStdString();
+    // The equal lines share a number: 10 stored against 5 each, so the looser match asks for each.
+    EXPECT_EQ(jautajumi.size(), 2);
+
+    // Another number, same date, client and amount: asked; No skips, Yes books.
+    IzrakstaRinda cits = vienada;
+    cits.numurs = "CITS";
+    jautajumi.clear();
+    g = gramatot({cits});
+    EXPECT_EQ(g.atteiktas, 1);
+    EXPECT_EQ(jautajumi.size(), 1);
+    atbilde = true;
+    g = gramatot({cits});
+    EXPECT_EQ(g.gramatotas, 1);
+
+    // A locked day books nothing unless the setting allows it.
+    izpildit("INSERT INTO O_DIENAS (DATUMS, FLAG) VALUES ('2025-03-02', 'T')");
+    commit();
+    IzrakstaRinda slegta = vienada;
+    slegta.datums = QDate(2025, 3, 2);
+    g = gramatot({slegta});
+    EXPECT_EQ(g.gramatotas, 0);
+    EXPECT_TRUE(pazinojumi.last().contains("bloķēts"));
+    izpildit("UPDATE N_ISI2 SET ISILAUTAPMAKSAT = 'T'");
+    commit();
+    g = gramatot({slegta});
+    EXPECT_EQ(g.gramatotas, 1);
+
+    // A failing line is undone alone; the lines after it are booked.
+    izpildit("CREATE EXCEPTION BANKAS_TESTS 'testa kļūda'");
+    commit();
+    izpildit("CREATE TRIGGER BANKAS_TESTS_BI FOR O_APMAKS BEFORE INSERT AS BEGIN IF (NEW.APMAKS_SUM = 13.13) "
+             "THEN EXCEPTION BANKAS_TESTS; END");
+    commit();
+    const int pirms = skaits("SELECT COUNT(*) FROM O_APMAKS");
+    IzrakstaRinda kluda = rinda("LV55KLUDA", "", "", 13.13);
+    kluda.klientuRinda = k1;
+    kluda.datums = QDate(2025, 3, 9);
+    IzrakstaRinda laba = kluda;
+    laba.summa = 7;
+    laba.konts.clear();
+    zinas.clear();
+    g = gramatot({kluda, laba});
+    EXPECT_EQ(g.kludas, 1);
+    EXPECT_EQ(g.gramatotas, 1);
+    EXPECT_EQ(skaits("SELECT COUNT(*) FROM O_APMAKS"), pirms + 1);
+    EXPECT_FALSE(
+        teksts("SELECT PAPILDKONTI FROM N_KLIENT WHERE ISN = :K", {{"K", pircejs}}).contains("KLUDA"));
+}
