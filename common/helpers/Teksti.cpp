@@ -321,7 +321,7 @@ QString JSONVertiba(const QJsonObject& objekts, const QString& nosaukums) {
 void SadalitXMLRindas(QStringList& rindas) {
     QStringList rez;
     QString buf;
-    qsizetype poz = 0;
+    qsizetype poz = 0, aizv = -2; // -2: not searched yet
     int nakama = 0;
     const auto pievienot = [&rez](const QString& dala) {
         if (!dala.trimmed().isEmpty()) rez << dala;
@@ -331,19 +331,28 @@ void SadalitXMLRindas(QStringList& rindas) {
             if (nakama >= rindas.size()) break;
             buf = rindas.at(nakama++);
             poz = 0;
+            aizv = -2;
             continue;
         }
-        // Cut up to the ">" of the first closing tag, else after the first ">".
-        const qsizetype aizv = buf.indexOf(QLatin1String("</"), poz);
+        // Cut up to the ">" of the first closing tag, else after the first ">". The closing tag's place
+        // is kept between cuts, so a long line without one is searched once.
+        if (aizv != -1 && aizv < poz) aizv = buf.indexOf(QLatin1String("</"), poz);
         const qsizetype beigas = buf.indexOf(QLatin1Char('>'), aizv >= 0 ? aizv : poz);
         if (beigas < 0) {
-            if (nakama < rindas.size()) {
-                buf = buf.mid(poz) + rindas.at(nakama++);
-                poz = 0;
-                continue;
+            if (nakama >= rindas.size()) {
+                pievienot(buf.mid(poz));
+                break;
             }
-            pievienot(buf.mid(poz));
-            break;
+            // Join lines up to the next one holding a ">", searching only the joined lines.
+            buf.remove(0, poz);
+            poz = 0;
+            aizv = -2;
+            while (nakama < rindas.size()) {
+                const QString& l = rindas.at(nakama++);
+                buf += l;
+                if (l.contains(QLatin1Char('>'))) break;
+            }
+            continue;
         }
         pievienot(buf.mid(poz, beigas + 1 - poz));
         poz = beigas + 1;

@@ -10,6 +10,8 @@
 #include <QFileInfo>
 #include <QStringDecoder>
 
+#include <optional>
+
 namespace {
 
 // A value that ends the reading: the message names the line.
@@ -335,22 +337,40 @@ QList<IzrakstaRinda> lasitISO(const QStringList& rindas, bool arZimi, const Izra
 }
 
 // ---- Swedbank factoring XML ----
+// Each element must stand on one line with its tags; a buyer's name, code and invoices are read inside
+// its own Res_Buyer block, up to the line holding the block's closing tag (or the next block).
 QList<IzrakstaRinda> lasitFaktoringu(const QStringList& rindas) {
     QList<IzrakstaRinda> rez;
     const QString numurs = XMLElementaTeksts(rindas, QStringLiteral("PmtNr"), 1);
     // An unreadable payment date leaves the empty date, as the bank's own service does.
-    const QString dt = XMLElementaTeksts(rindas, QStringLiteral("PmtDate"), 1);
-    const QDate datums = core::parseDate(dt);
-    static const QString bloks = QStringLiteral("Res_Buyer");
-    for (int p = 1;; ++p) {
-        // Name and code come from the buyer's own block, so a missing code shifts nothing.
-        const QString vards = XMLElementaTeksts(rindas, bloks, p, QStringLiteral("InvBuyerName"));
+    const QDate datums = core::parseDate(XMLElementaTeksts(rindas, QStringLiteral("PmtDate"), 1));
+    QList<qsizetype> bloki;
+    for (qsizetype i = 0; i < rindas.size(); ++i)
+        if (rindas.at(i).contains(QLatin1String("<Res_Buyer>"))) bloki << i;
+    const auto vertiba = [](const QString& l, const QString& tags) {
+        const QString atv = QLatin1Char('<') + tags + QLatin1Char('>');
+        const qsizetype i = l.indexOf(atv);
+        if (i < 0) return std::optional<QString>();
+        const qsizetype sak = i + atv.size();
+        const qsizetype beig = l.indexOf(QLatin1String("</"), sak);
+        return std::optional<QString>(l.mid(sak, beig < 0 ? -1 : beig - sak));
+    };
+    for (qsizetype b = 0; b < bloki.size(); ++b) {
+        const qsizetype beigas = b + 1 < bloki.size() ? bloki.at(b + 1) : rindas.size();
+        QString vards, regNr;
+        QStringList summas, numuri, datumi;
+        for (qsizetype i = bloki.at(b); i < beigas; ++i) {
+            const QString& l = rindas.at(i);
+            if (l.contains(QLatin1String("</Res_Buyer>"))) break;
+            if (const auto v = vertiba(l, QStringLiteral("InvBuyerName")); v && vards.isEmpty()) vards = *v;
+            if (const auto v = vertiba(l, QStringLiteral("BUYER_REG_NO")); v && regNr.isEmpty()) regNr = *v;
+            if (const auto v = vertiba(l, QStringLiteral("InvAmtPaid"))) summas << *v;
+            if (const auto v = vertiba(l, QStringLiteral("InvNo"))) numuri << *v;
+            if (const auto v = vertiba(l, QStringLiteral("InvDate"))) datumi << *v;
+        }
         if (vards.isEmpty()) break;
-        const QString regNr = XMLElementaTeksts(rindas, bloks, p, QStringLiteral("BUYER_REG_NO"));
-        for (int m = 1;; ++m) {
-            const QString summa = XMLElementaTeksts(rindas, bloks, p, QStringLiteral("InvAmtPaid"), m);
-            if (summa.isEmpty()) break;
-            const double s = izrakstaSumma(summa);
+        for (qsizetype m = 0; m < summas.size() && !summas.at(m).isEmpty(); ++m) {
+            const double s = izrakstaSumma(summas.at(m));
             if (!(s > 0)) continue;
             IzrakstaRinda r;
             r.piegadat = QStringLiteral("F");
@@ -359,9 +379,7 @@ QList<IzrakstaRinda> lasitFaktoringu(const QStringList& rindas) {
             r.summa = s;
             r.klients = vards;
             r.regNr = regNr;
-            r.pamats = XMLElementaTeksts(rindas, bloks, p, QStringLiteral("InvNo"), m) +
-                       QStringLiteral(" - ") +
-                       XMLElementaTeksts(rindas, bloks, p, QStringLiteral("InvDate"), m);
+            r.pamats = numuri.value(m) + QStringLiteral(" - ") + datumi.value(m);
             r.quivoExport = QStringLiteral("T");
             rez << r;
         }
