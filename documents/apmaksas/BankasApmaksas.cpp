@@ -105,6 +105,21 @@ QString nogriezt(QString& t, qsizetype poz, qsizetype platums) {
 
 } // namespace
 
+void IestatitNoklusejumus(db::Connection& c, IzrakstaRinda& r, int veids, bool gramatojumi) {
+    r.apmaksasVeids = veids < 2 ? 1 : veids;
+    if (!gramatojumi) return;
+    const QString p = piegadatajaRinda(r) ? QStringLiteral("SANEMTS") : QStringLiteral("IZRAKSTITS");
+    db::Query q(c,
+                QStringLiteral("SELECT %1_D, %1_K, %1PVN_D, %1PVN_K FROM O_APMKONTI WHERE ISN = :V").arg(p));
+    q.setParam(u"V", r.apmaksasVeids);
+    q.open();
+    const auto konts = [&q](int i) { return q.eof() ? QString() : q.field(i).asString().left(10); };
+    r.debets = konts(0);
+    r.kredits = konts(1);
+    r.debetsPvn = konts(2);
+    r.kreditsPvn = konts(3);
+}
+
 QStringList AtslegasNoSaraksta(const QString& saraksts) {
     QStringList r = saraksts.split(QLatin1Char('|'));
     if (!r.isEmpty() && r.last().isEmpty()) r.removeLast();

@@ -10,6 +10,12 @@
 // Matching bank statement lines to clients and documents, and booking them as payments.
 // Data side only: questions and the waybill picker come as callbacks of the window.
 
+// ---- line defaults
+
+// The line's payment kind (a kind below 2 becomes 1) and, when asked, the kind's four posting
+// accounts of the line's side: received side for a supplier's line, issued side otherwise.
+void IestatitNoklusejumus(db::Connection& c, IzrakstaRinda& r, int veids, bool gramatojumi);
+
 // ---- matching
 
 // The cut pieces of payment details: order numbers and waybill numbers are cut differently.

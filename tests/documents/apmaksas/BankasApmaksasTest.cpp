@@ -270,3 +270,23 @@ TEST_F(BankasApmaksas, IzrakstaGramatosana) {
     EXPECT_FALSE(
         teksts("SELECT PAPILDKONTI FROM N_KLIENT WHERE ISN = :K", {{"K", pircejs}}).contains("KLUDA"));
 }
+
+// Posting accounts by side, cut to 10 characters; none unless asked; kind 0 becomes 1.
+TEST_F(BankasApmaksas, NoklusetieKontiPecPuses) {
+    izpildit("UPDATE O_APMKONTI SET SANEMTS_D = '5310', SANEMTS_K = '2620', SANEMTSPVN_D = '5721', "
+             "SANEMTSPVN_K = '2620', IZRAKSTITS_D = '2620', IZRAKSTITS_K = '2310ABCDEFGH', "
+             "IZRAKSTITSPVN_D = '', IZRAKSTITSPVN_K = '5721' WHERE ISN = :V",
+             {{"V", veids}});
+    commit();
+    IzrakstaRinda pirc = rinda("", "", "", 1), pieg = rinda("", "", "", 1, "", "T");
+    IestatitNoklusejumus(c(), pirc, veids, true);
+    IestatitNoklusejumus(c(), pieg, veids, true);
+    EXPECT_EQ(QStringList({pirc.debets, pirc.kredits, pirc.debetsPvn, pirc.kreditsPvn}),
+              QStringList({"2620", "2310ABCDEF", "", "5721"}));
+    EXPECT_EQ(QStringList({pieg.debets, pieg.kredits, pieg.debetsPvn, pieg.kreditsPvn}),
+              QStringList({"5310", "2620", "5721", "2620"}));
+    IzrakstaRinda bez = rinda("", "", "", 1);
+    IestatitNoklusejumus(c(), bez, 0, false);
+    EXPECT_EQ(bez.apmaksasVeids, 1);
+    EXPECT_TRUE(bez.debets.isEmpty());
+}
