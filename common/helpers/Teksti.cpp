@@ -360,15 +360,13 @@ void SadalitXMLRindas(QStringList& rindas) {
     rindas = rez;
 }
 
-namespace {
-QString tekstsPecTaga(const QString& rinda, const QString& tags) {
+QString TekstsPecTaga(const QString& rinda, const QString& tags, const QString& lidz) {
     const qsizetype i = rinda.indexOf(tags);
     if (i < 0) return QString();
     const qsizetype sak = i + tags.size();
-    const qsizetype beig = rinda.indexOf(QLatin1String("</"), sak);
+    const qsizetype beig = rinda.indexOf(lidz, sak);
     return rinda.mid(sak, beig < 0 ? -1 : beig - sak);
 }
-} // namespace
 
 QString XMLElementaTeksts(const QStringList& rindas, const QString& elements, int n,
                           const QString& apaksElements, int m) {
@@ -378,13 +376,14 @@ QString XMLElementaTeksts(const QStringList& rindas, const QString& elements, in
     for (; i < rindas.size(); ++i)
         if (rindas.at(i).contains(atv) && ++atrasts == n) break;
     if (n < 1 || i >= rindas.size()) return QString();
-    if (apaksElements.isEmpty()) return tekstsPecTaga(rindas.at(i), atv);
+    if (apaksElements.isEmpty()) return TekstsPecTaga(rindas.at(i), atv, QStringLiteral("</"));
     const QString aizv = QStringLiteral("</") + elements + QLatin1Char('>');
     const QString apaks = QLatin1Char('<') + apaksElements + QLatin1Char('>');
     int k = 0;
     for (qsizetype j = i; j < rindas.size(); ++j) {
         if (rindas.at(j).contains(aizv)) break;
-        if (rindas.at(j).contains(apaks) && ++k == m) return tekstsPecTaga(rindas.at(j), apaks);
+        if (rindas.at(j).contains(apaks) && ++k == m)
+            return TekstsPecTaga(rindas.at(j), apaks, QStringLiteral("</"));
     }
     return QString();
 }

@@ -41,6 +41,8 @@ void SadalitXMLRindas(QStringList& rindas);
 // sub-element, the m-th line holding <apaksElements> from that line on, before </elements>.
 QString XMLElementaTeksts(const QStringList& rindas, const QString& elements, int n,
                           const QString& apaksElements = {}, int m = 1);
+// The line's text after the tag up to `lidz` (or the line's end); empty when the line lacks the tag.
+QString TekstsPecTaga(const QString& rinda, const QString& tags, const QString& lidz);
 // Special characters become blanks, then & < > ' " become entities.
 QString XMLAizsargat(const QString& teksts);
 // The 22 characters that bank payment files refuse become blanks.

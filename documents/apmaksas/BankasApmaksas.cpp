@@ -126,62 +126,62 @@ QStringList AtslegasNoSaraksta(const QString& saraksts) {
     return r;
 }
 
-QStringList PasutijumuTokeni(const QString& teksts) {
-    static const QList<QChar> zimes = {u'.', u',', u';', u':', u'(', u')', u'-', u'_'};
+namespace {
+
+// Cuts tokens off the text at the first blank or separator; the rest is the last token once the text
+// holds neither them nor `vards`. `vieta` may move the cut earlier and widen it.
+QStringList tokeni(const QString& teksts, const QList<QChar>& zimes, const QString& vards,
+                   const std::function<void(const QString&, qsizetype&, qsizetype&)>& vieta) {
     QStringList r;
     QString t = teksts;
     while (!t.isEmpty()) {
-        bool ir = t.contains(QLatin1Char(' ')) || t.contains(QLatin1String("INS"));
+        bool ir = t.contains(QLatin1Char(' ')) || t.contains(vards);
         for (QChar z : zimes)
             ir = ir || t.contains(z);
         if (!ir) {
             r << t.trimmed();
             break;
         }
-        qsizetype poz = t.indexOf(QLatin1Char(' '));
+        qsizetype poz = t.indexOf(QLatin1Char(' ')), platums = 1;
         if (poz < 0) poz = 10000;
         for (QChar z : zimes) {
             const qsizetype i = t.indexOf(z);
             if (i >= 0 && i < poz) poz = i;
         }
-        const qsizetype ins = t.indexOf(QLatin1String("INS"));
-        r << (ins >= 0 && ins < poz ? nogriezt(t, ins, 3) : nogriezt(t, poz, 1));
+        vieta(t, poz, platums);
+        r << nogriezt(t, poz, platums);
     }
     return r;
 }
 
+} // namespace
+
+QStringList PasutijumuTokeni(const QString& teksts) {
+    return tokeni(teksts, {u'.', u',', u';', u':', u'(', u')', u'-', u'_'}, QStringLiteral("INS"),
+                  [](const QString& t, qsizetype& poz, qsizetype& platums) {
+                      const qsizetype ins = t.indexOf(QLatin1String("INS"));
+                      if (ins >= 0 && ins < poz) {
+                          poz = ins;
+                          platums = 3;
+                      }
+                  });
+}
+
 QStringList PavadzimjuTokeni(const QString& teksts) {
-    static const QList<QChar> zimes = {u',', u';', u':'};
-    QStringList r;
-    QString t = teksts;
-    while (!t.isEmpty()) {
-        bool ir = t.contains(QLatin1Char(' ')) || t.contains(QLatin1Char('.'));
-        for (QChar z : zimes)
-            ir = ir || t.contains(z);
-        if (!ir) {
-            r << t.trimmed();
-            break;
-        }
-        qsizetype poz = t.indexOf(QLatin1Char(' '));
-        if (poz < 0) poz = 10000;
-        const qsizetype punkts = t.indexOf(QLatin1Char('.'));
-        if (punkts >= 0) {
-            qsizetype kandidats = punkts;
-            if (punkts > 0 && t.at(punkts - 1).isDigit()) {
-                qsizetype j = punkts + 1;
-                while (j < t.size() && t.at(j).isDigit())
-                    ++j;
-                if (j > punkts + 1) kandidats = j;
-            }
-            if (kandidats < poz) poz = kandidats;
-        }
-        for (QChar z : zimes) {
-            const qsizetype i = t.indexOf(z);
-            if (i >= 0 && i < poz) poz = i;
-        }
-        r << nogriezt(t, poz, 1);
-    }
-    return r;
+    // A dot after a digit belongs to a number: the cut comes after the digits that follow it.
+    return tokeni(teksts, {u',', u';', u':'}, QStringLiteral("."),
+                  [](const QString& t, qsizetype& poz, qsizetype&) {
+                      const qsizetype punkts = t.indexOf(QLatin1Char('.'));
+                      if (punkts < 0) return;
+                      qsizetype kandidats = punkts;
+                      if (punkts > 0 && t.at(punkts - 1).isDigit()) {
+                          qsizetype j = punkts + 1;
+                          while (j < t.size() && t.at(j).isDigit())
+                              ++j;
+                          if (j > punkts + 1) kandidats = j;
+                      }
+                      if (kandidats < poz) poz = kandidats;
+                  });
 }
 
 QList<int> KlientuKandidati(db::Connection& c, const IzrakstaRinda& r, int klientuPazit) {

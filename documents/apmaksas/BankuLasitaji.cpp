@@ -47,11 +47,7 @@ QDate izrakstaISODatums(const QString& t, int rinda) {
 
 // The text after the tag up to the next "<" of the same line; empty when the line lacks the tag.
 QString pecTaga(const QString& rinda, const QString& tags) {
-    const qsizetype i = rinda.indexOf(tags);
-    if (i < 0) return QString();
-    const qsizetype sak = i + tags.size();
-    const qsizetype beig = rinda.indexOf(QLatin1Char('<'), sak);
-    return rinda.mid(sak, beig < 0 ? -1 : beig - sak);
+    return TekstsPecTaga(rinda, tags, QStringLiteral("<"));
 }
 
 QString pedejie10(const QString& t) {
@@ -349,11 +345,8 @@ QList<IzrakstaRinda> lasitFaktoringu(const QStringList& rindas) {
         if (rindas.at(i).contains(QLatin1String("<Res_Buyer>"))) bloki << i;
     const auto vertiba = [](const QString& l, const QString& tags) {
         const QString atv = QLatin1Char('<') + tags + QLatin1Char('>');
-        const qsizetype i = l.indexOf(atv);
-        if (i < 0) return std::optional<QString>();
-        const qsizetype sak = i + atv.size();
-        const qsizetype beig = l.indexOf(QLatin1String("</"), sak);
-        return std::optional<QString>(l.mid(sak, beig < 0 ? -1 : beig - sak));
+        return l.contains(atv) ? std::optional<QString>(TekstsPecTaga(l, atv, QStringLiteral("</")))
+                               : std::nullopt;
     };
     for (qsizetype b = 0; b < bloki.size(); ++b) {
         const qsizetype beigas = b + 1 < bloki.size() ? bloki.at(b + 1) : rindas.size();
