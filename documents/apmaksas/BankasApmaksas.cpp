@@ -11,6 +11,8 @@
 
 #include <QLocale>
 
+#include <algorithm>
+
 namespace {
 
 const QString bezMaksataja =
@@ -240,6 +242,72 @@ double SaskanotIzrakstu(db::Connection& c, QList<IzrakstaRinda>& rindas, const S
         kopa += r.summa;
     }
     return core::roundMoney(kopa);
+}
+
+QList<IzvelesKlients> IzvelesKlienti(db::Connection& c, const QList<int>& kandidati, bool pircejs,
+                                     bool visi) {
+    db::Params p;
+    QString nosac = pircejs ? QStringLiteral("PIRCEJS = 'T'") : QStringLiteral("PIEGADAT = 'T'");
+    if (!visi)
+        nosac += kandidati.isEmpty()
+                     ? QStringLiteral(" AND 1 = 0")
+                     : QStringLiteral(" AND ISN IN (%1)").arg(sarakstaParametri(kandidati, p));
+    db::Query q(c, QStringLiteral("SELECT ISN, GNOS FROM N_KLIENT WHERE %1 ORDER BY GNOS, ISN").arg(nosac));
+    q.setParams(p);
+    QList<IzvelesKlients> r;
+    for (q.open(); !q.eof(); q.next())
+        r << IzvelesKlients{q.field(0).asInt(), q.field(1).asString()};
+    return r;
+}
+
+QString IzvelesDokuments::teksts() const {
+    return QStringLiteral("%1 %2  %3")
+               .arg(QLocale().toString(datums, QLocale::ShortFormat), 10)
+               .arg(nr.left(10), 10)
+               .arg(kopsumma, 7, 'f', 2) +
+           QString(76, QLatin1Char(' ')) + QStringLiteral("|%1|%2|").arg(isn, 6).arg(veids);
+}
+
+QString IzvelesDokuments::atsauce() const {
+    return (veids == 2 ? QStringLiteral("P-") : QString()) + QString::number(isn) + QLatin1Char('|');
+}
+
+QList<IzvelesDokuments> IzvelesDokumenti(db::Connection& c, int klients, bool pircejs, int apstiprinajums,
+                                         bool pasutijumi) {
+    const QString apst = apstiprinajums == 1   ? QStringLiteral(" AND NELEGALIZ IS DISTINCT FROM 'T'")
+                         : apstiprinajums == 2 ? QStringLiteral(" AND NELEGALIZ = 'T'")
+                                               : QString();
+    QStringList dalas;
+    if (pircejs)
+        dalas << QStringLiteral(
+                     "SELECT FIRST 1000 ISN, 1, DATUMS, NR_PAVADZ, KOPSUMMA FROM O_PAVOUT WHERE "
+                     "ISKLIENT = :K AND KOPSUMMA - COALESCE(APMAKS_SUM, 0) - COALESCE(ATGPRECSUM, 0) "
+                     "> 0.005%1 ORDER BY DATUMS DESC")
+                     .arg(apst);
+    else
+        dalas
+            << QStringLiteral(
+                   "SELECT FIRST 1000 ISN, 1, DAT_PAVADZ, NR_PAVADZ, KOPSUMMA FROM O_PAVADZ WHERE "
+                   "ISKLIENT = :K AND KOPSUMMA - COALESCE(APMAKS_SUM, 0) > 0.005%1 ORDER BY DAT_PAVADZ DESC")
+                   .arg(apst);
+    if (pasutijumi)
+        dalas << QStringLiteral(
+                     "SELECT FIRST 1000 ISN, 2, DATUMS, NR_PAVADZ, KOPSUMMA FROM O_PASPAV WHERE "
+                     "ISKLIENT = :K AND KOPSUMMA - COALESCE(APMAKS_SUM, 0) > 0.005%1 ORDER BY DATUMS DESC")
+                     .arg(apst);
+    QList<IzvelesDokuments> r;
+    for (const QString& sql : dalas) {
+        db::Query q(c, sql);
+        q.setParam(u"K", klients);
+        for (q.open(); !q.eof(); q.next())
+            r << IzvelesDokuments{q.field(0).asInt(), q.field(1).asInt(),
+                                  q.field(2).isNull() ? QDate() : q.field(2).asDate(), q.field(3).asString(),
+                                  q.field(4).asDouble()};
+    }
+    std::stable_sort(r.begin(), r.end(), [](const IzvelesDokuments& a, const IzvelesDokuments& b) {
+        return a.datums > b.datums;
+    });
+    return r;
 }
 
 // ---- booking

@@ -42,6 +42,30 @@ double SaskanotIzrakstu(db::Connection& c, QList<IzrakstaRinda>& rindas, const S
 // The keys of a "|"-terminated list; the last element may lack its "|".
 QStringList AtslegasNoSaraksta(const QString& saraksts);
 
+// ---- the waybill picker's lists
+
+struct IzvelesKlients {
+    int isn = 0;
+    QString nosaukums;
+};
+// Buyers (or suppliers) by name: the candidates, or every one of the side.
+QList<IzvelesKlients> IzvelesKlienti(db::Connection& c, const QList<int>& kandidati, bool pircejs, bool visi);
+
+struct IzvelesDokuments {
+    int isn = 0;
+    int veids = 1; // 1 waybill, 2 order
+    QDate datums;
+    QString nr;
+    double kopsumma = 0;
+    // The list row: date, number and total in view, the key and kind far to the right.
+    QString teksts() const;
+    QString atsauce() const; // "key|" or "P-key|"
+};
+// The client's unpaid documents of the side (and orders when asked), newest first;
+// apstiprinajums 0 all, 1 approved only, 2 unapproved only.
+QList<IzvelesDokuments> IzvelesDokumenti(db::Connection& c, int klients, bool pircejs, int apstiprinajums,
+                                         bool pasutijumi);
+
 // ---- booking
 
 struct GramatosanasVide {

@@ -290,3 +290,33 @@ TEST_F(BankasApmaksas, NoklusetieKontiPecPuses) {
     EXPECT_EQ(bez.apmaksasVeids, 1);
     EXPECT_TRUE(bez.debets.isEmpty());
 }
+
+// The picker's lists: candidates or the whole side by name, unpaid documents newest first, approval
+// filter, orders on request, the row text and the references handed back.
+TEST_F(BankasApmaksas, PavadzimjuIzvelesSaraksti) {
+    const auto k = IzvelesKlienti(c(), {pircejs2, pircejs}, true, false);
+    ASSERT_EQ(k.size(), 2);
+    EXPECT_EQ(k[0].nosaukums, "P1");
+    EXPECT_EQ(IzvelesKlienti(c(), {pircejs}, true, true).size(), 3);
+    EXPECT_TRUE(IzvelesKlienti(c(), {pircejs}, false, false).isEmpty());
+
+    const int vecs = izrakstita(pircejs, 50, QDate(2025, 2, 1), "W1");
+    const int jauns = izrakstita(pircejs, 12345.5, QDate(2025, 2, 9), "NUMURS-GARAKS");
+    izrakstita(pircejs, 20, QDate(2025, 2, 5), "APMAKSATA", 20);
+    const int neapst = izrakstita(pircejs, 30, QDate(2025, 2, 3), "W4");
+    izpildit("UPDATE O_PAVOUT SET NELEGALIZ = 'T' WHERE ISN = :I", {{"I", neapst}});
+    const int pas = pasutijums(pircejs, 40, QDate(2025, 2, 7), "PAS");
+    commit();
+    auto d = IzvelesDokumenti(c(), pircejs, true, 1, true);
+    ASSERT_EQ(d.size(), 3);
+    EXPECT_EQ(d[0].isn, jauns);
+    EXPECT_EQ(d[1].atsauce(), QString("P-%1|").arg(pas));
+    EXPECT_EQ(d[2].atsauce(), QString("%1|").arg(vecs));
+    const QString t = d[0].teksts();
+    EXPECT_TRUE(t.contains(" NUMURS-GAR  12345.50")) << t.toStdString();
+    EXPECT_EQ(t.section('|', 1, 1).trimmed().toInt(), jauns);
+    EXPECT_EQ(t.section('|', 2, 2), "1");
+    EXPECT_EQ(IzvelesDokumenti(c(), pircejs, true, 2, false).size(), 1);
+    EXPECT_EQ(IzvelesDokumenti(c(), pircejs, true, 0, false).size(), 3);
+    EXPECT_TRUE(IzvelesDokumenti(c(), pircejs, false, 0, false).isEmpty());
+}
