@@ -1,6 +1,12 @@
 #include "documents/apmaksas/BankasApmaksas.h"
+#include "documents/apmaksas/BankasIzvele.h"
+#include "platform/ui/Modal.h"
 #include "tests/documents/apmaksas/ApmaksuVide.h"
 
+#include <QCheckBox>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
 #include <gtest/gtest.h>
 
 TEST(BankasTokeni, PasutijumuUnPavadzimjuGriezumi) {
@@ -319,4 +325,37 @@ TEST_F(BankasApmaksas, PavadzimjuIzvelesSaraksti) {
     EXPECT_EQ(IzvelesDokumenti(c(), pircejs, true, 2, false).size(), 1);
     EXPECT_EQ(IzvelesDokumenti(c(), pircejs, true, 0, false).size(), 3);
     EXPECT_TRUE(IzvelesDokumenti(c(), pircejs, false, 0, false).isEmpty());
+}
+
+// The picker run by matching: not shown when its first client lists nothing; shown, a ticked order
+// and waybill come back in list order with the chosen client.
+TEST_F(BankasApmaksas, PavadzimjuIzveleNoSaskanosanas) {
+    const int w = izrakstita(pircejs, 50, QDate(2025, 2, 1), "W1");
+    const int pas = pasutijums(pircejs, 40, QDate(2025, 2, 7), "PAS");
+    commit();
+    ui::ScriptedModal logi;
+    TPZAtlaseApmaksai d(nullptr, c());
+    SaskanosanasVide v{0, [&d](const IzrakstaRinda& r) { return IzveletiesPavadzimes(d, r); }};
+
+    // Only the second buyer matches, and it owes nothing: no dialog.
+    QList<IzrakstaRinda> l{rinda("LV11UNLA0000000000003", "", "", 10, "x")};
+    SaskanotIzrakstu(c(), l, v);
+    EXPECT_TRUE(logi.ran.isEmpty());
+    EXPECT_TRUE(l[0].rekini.isEmpty());
+
+    logi.answers.push_back([&](QDialog&) {
+        d.chkAriPasut->setChecked(true);
+        EXPECT_EQ(d.chkPavadzimes->count(), 2);
+        for (int i = 0; i < d.chkPavadzimes->count(); ++i)
+            d.chkPavadzimes->item(i)->setCheckState(Qt::Checked);
+        EXPECT_EQ(d.shAtlasitaSumma->text(), "90.00");
+        d.btOK->click();
+        return int(QDialog::Accepted);
+    });
+    l = {rinda("LV80HABA0551000000001", "", "", 10, "x")};
+    SaskanotIzrakstu(c(), l, v);
+    EXPECT_EQ(logi.ran.size(), 1);
+    EXPECT_EQ(d.shSumma->text(), "10.00");
+    EXPECT_EQ(l[0].rekini, QString("P-%1|%2|").arg(pas).arg(w));
+    EXPECT_EQ(l[0].klientuRinda, QString("%1|").arg(pircejs));
 }
