@@ -1,12 +1,16 @@
 #include "documents/apmaksas/BankasApmaksas.h"
+#include "documents/apmaksas/BankasImportsForm.h"
 #include "documents/apmaksas/BankasIzvele.h"
+#include "platform/ui/FileDialogs.h"
 #include "platform/ui/Modal.h"
 #include "tests/documents/apmaksas/ApmaksuVide.h"
+#include "tests/testlib/Golden.h"
 
 #include <QCheckBox>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <QTableWidget>
 #include <gtest/gtest.h>
 
 TEST(BankasTokeni, PasutijumuUnPavadzimjuGriezumi) {
@@ -358,4 +362,29 @@ TEST_F(BankasApmaksas, PavadzimjuIzveleNoSaskanosanas) {
     EXPECT_EQ(d.shSumma->text(), "10.00");
     EXPECT_EQ(l[0].rekini, QString("P-%1|%2|").arg(pas).arg(w));
     EXPECT_EQ(l[0].klientuRinda, QString("%1|").arg(pircejs));
+}
+
+// The window: a refused choice asks for no file; a camt file read, matched and booked.
+TEST_F(BankasApmaksas, ImportaLogs) {
+    ui::ScriptedFiles faili;
+    TApmaksasNoBankuFailiem logs(nullptr, c());
+    logs.rdApmAtlase->setItemIndex(1);
+    logs.lasitaji[0]->click();
+    EXPECT_TRUE(faili.asked.empty());
+    EXPECT_EQ(zinas.shown.size(), 1);
+
+    logs.rdApmAtlase->setItemIndex(0);
+    faili.answers.push_back(testlib::sourceDir() + "/tests/documents/apmaksas/izraksti/camt053_02.xml");
+    logs.lasitaji[4]->click();
+    ASSERT_EQ(faili.asked.size(), 1u);
+    EXPECT_EQ(faili.asked[0].filter, "XML faili|*.XML");
+    ASSERT_EQ(logs.Saraksts.size(), 3);
+    EXPECT_EQ(logs.grdApmaksasNoBankam->rowCount(), 3);
+    EXPECT_EQ(logs.Saraksts[0].klientuRinda, QString("%1|").arg(pircejs));
+    EXPECT_EQ(logs.lbSumma->text(), "Summa : 440.50");
+    logs.btApmaksat->click();
+    parbauditInvariantus();
+    EXPECT_EQ(skaits("SELECT COUNT(*) FROM O_APMAKS WHERE ISKLIENT = :K", {{"K", pircejs}}), 1);
+    EXPECT_DOUBLE_EQ(skaitlis("SELECT PARPALIKUM FROM O_APMAKS WHERE ISKLIENT = :K", {{"K", pircejs}}),
+                     125.5);
 }
