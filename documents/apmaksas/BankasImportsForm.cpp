@@ -171,5 +171,6 @@ void TApmaksasNoBankuFailiem::Apmaksat() {
     };
     v.pazinot = [](const QString& z) { ui::msg().show(z); };
     GramatotIzrakstu(m_c, Saraksts, v);
+    if (PecGramatosanas) PecGramatosanas();
     hide();
 }

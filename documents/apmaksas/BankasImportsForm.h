@@ -17,7 +17,8 @@ class TApmaksasNoBankuFailiem : public ui::Form {
 public:
     TApmaksasNoBankuFailiem(QWidget* owner, db::Connection& c);
 
-    int Nodala = 0; // the register's payment department
+    int Nodala = 0;                        // the register's payment department
+    std::function<void()> PecGramatosanas; // the register reloads its list
     QList<IzrakstaRinda> Saraksts;
 
     // One reader run: the file dialog, the reading, the line defaults and matching.
