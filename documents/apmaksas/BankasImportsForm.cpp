@@ -3,6 +3,7 @@
 #include "documents/apmaksas/ApmaksuDialogi.h"
 #include "documents/apmaksas/BankasKodejumi.h"
 #include "platform/db/Sql.h"
+#include "platform/registry/RegKey.h"
 #include "platform/ui/FileDialogs.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/RadioGroup.h"
@@ -23,16 +24,24 @@ struct LasitajaPoga {
     const char* virsraksts;
     const char* dialogs;
     const char* filtrs;
+    const char* atslega; // registry key and value of the file chosen last
+    const char* vertiba;
 };
 const LasitajaPoga lasitajuPogas[] = {
-    {IzrakstaFormats::SwedLV, "Swedbank LV CSV", "Kur atrodas Swedbank LV katalogs ?", ""},
-    {IzrakstaFormats::FidaVista, "FidaVista", "Kur atrodas FidaVista xml fails ?", ""},
-    {IzrakstaFormats::RIB, "RIB CSV", "Kur atrodas RIB CSV fails ?", ""},
-    {IzrakstaFormats::DNBIgaunija, "DNB EE CSV", "Kur atrodas DNB Igaunija katalogs ?", ""},
-    {IzrakstaFormats::ISO, "ISO - XML", "Kur atrodas ISO formāta xml fails ?", "XML faili|*.XML"},
+    {IzrakstaFormats::SwedLV, "Swedbank LV CSV", "Kur atrodas Swedbank LV katalogs ?", "", "HansaPlus",
+     "Dir"},
+    {IzrakstaFormats::FidaVista, "FidaVista", "Kur atrodas FidaVista xml fails ?", "", "FidaVista", "TXTDir"},
+    {IzrakstaFormats::RIB, "RIB CSV", "Kur atrodas RIB CSV fails ?", "", "RIB", "CSVDir"},
+    {IzrakstaFormats::DNBIgaunija, "DNB EE CSV", "Kur atrodas DNB Igaunija katalogs ?", "", "DNB_EE", "Dir"},
+    {IzrakstaFormats::ISO, "ISO - XML", "Kur atrodas ISO formāta xml fails ?", "XML faili|*.XML", "ISO",
+     "XMLDir"},
     {IzrakstaFormats::SwedFaktorings, "Swed Faktorings", "Kur atrodas Swedbank faktoringa xml fails ?",
-     "XML faili|*.XML"},
+     "XML faili|*.XML", "SwedFaktorings", "XMLDir"},
 };
+
+QString importaAtslega(const char* nos) {
+    return reg::root() + QLatin1Char('\\') + QString::fromLatin1(nos);
+}
 
 } // namespace
 
@@ -91,6 +100,38 @@ TApmaksasNoBankuFailiem::TApmaksasNoBankuFailiem(QWidget* owner, db::Connection&
     QObject::connect(btDzest, &QPushButton::clicked, this, [this] { Dzest(); });
     QObject::connect(btApmaksat, &QPushButton::clicked, this, [this] { Apmaksat(); });
     AizpilditApmaksuVeidus(cmbApmVeidi, Nodala);
+    IeladetIestatijumus();
+}
+
+TApmaksasNoBankuFailiem::~TApmaksasNoBankuFailiem() {
+    SaglabatIestatijumus();
+}
+
+void TApmaksasNoBankuFailiem::IeladetIestatijumus() {
+    reg::RegKey k;
+    if (!k.openKey(importaAtslega("ApmaksaNoBankas"), false)) return;
+    const auto ir = [&k](const char* v) { return k.valueExists(QString::fromLatin1(v)); };
+    if (ir("KlientuPazit")) rdKlientuPazit->setItemIndex(k.readInteger(QStringLiteral("KlientuPazit")));
+    const int veids = ir("ApmaksVeids") ? k.readInteger(QStringLiteral("ApmaksVeids")) : 1;
+    const int i = cmbApmVeidi->findData(veids < 1 ? 1 : veids);
+    if (i >= 0) cmbApmVeidi->setCurrentIndex(i);
+    if (ir("ApmaksuAtlase")) rdApmAtlase->setItemIndex(k.readInteger(QStringLiteral("ApmaksuAtlase")));
+    if (ir("PievientGramatojumus"))
+        chkImportaGramatojumus->setChecked(k.readBool(QStringLiteral("PievientGramatojumus")));
+    if (ir("IenakBezKartem")) chkIenakBezKartem->setChecked(k.readBool(QStringLiteral("IenakBezKartem")));
+    if (ir("KartesKonts")) edKartesKonts->setText(k.readString(QStringLiteral("KartesKonts")));
+}
+
+void TApmaksasNoBankuFailiem::SaglabatIestatijumus() {
+    reg::RegKey k;
+    if (!k.openKey(importaAtslega("ApmaksaNoBankas"), true)) return;
+    k.writeInteger(QStringLiteral("KlientuPazit"), rdKlientuPazit->itemIndex());
+    if (cmbApmVeidi->count() > 0)
+        k.writeInteger(QStringLiteral("ApmaksVeids"), cmbApmVeidi->currentData().toInt());
+    k.writeInteger(QStringLiteral("ApmaksuAtlase"), rdApmAtlase->itemIndex());
+    k.writeBool(QStringLiteral("PievientGramatojumus"), chkImportaGramatojumus->isChecked());
+    k.writeBool(QStringLiteral("IenakBezKartem"), chkIenakBezKartem->isChecked());
+    k.writeString(QStringLiteral("KartesKonts"), edKartesKonts->text());
 }
 
 void TApmaksasNoBankuFailiem::Lasit(IzrakstaFormats f) {
@@ -108,8 +149,19 @@ void TApmaksasNoBankuFailiem::Lasit(IzrakstaFormats f) {
     const LasitajaPoga* p = nullptr;
     for (const LasitajaPoga& lp : lasitajuPogas)
         if (lp.formats == f) p = &lp;
-    const QString cels = ui::files().openFile(QString::fromUtf8(p->dialogs), QString::fromUtf8(p->filtrs));
+    QString ieprieks;
+    {
+        reg::RegKey k;
+        if (k.openKey(importaAtslega(p->atslega), false))
+            ieprieks = k.readString(QString::fromLatin1(p->vertiba));
+    }
+    const QString cels =
+        ui::files().openFile(QString::fromUtf8(p->dialogs), QString::fromUtf8(p->filtrs), ieprieks);
     if (cels.isEmpty()) return;
+    {
+        reg::RegKey k;
+        if (k.openKey(importaAtslega(p->atslega), true)) k.writeString(QString::fromLatin1(p->vertiba), cels);
+    }
     if (f == IzrakstaFormats::SwedLV) {
         iz.kodejumi = LasitKodejumuTekstu(m_c);
         iz.klientaNosaukums = [this](int k) {

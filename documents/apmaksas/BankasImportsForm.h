@@ -16,6 +16,7 @@ class RadioGroup;
 class TApmaksasNoBankuFailiem : public ui::Form {
 public:
     TApmaksasNoBankuFailiem(QWidget* owner, db::Connection& c);
+    ~TApmaksasNoBankuFailiem() override;
 
     int Nodala = 0;                        // the register's payment department
     std::function<void()> PecGramatosanas; // the register reloads its list
@@ -25,6 +26,9 @@ public:
     void Lasit(IzrakstaFormats f);
     void Apmaksat();
     void Dzest();
+    // The options, per user, under ApmaksaNoBankas.
+    void IeladetIestatijumus();
+    void SaglabatIestatijumus();
 
     ui::RadioGroup *rdKlientuPazit = nullptr, *rdApmAtlase = nullptr;
     QComboBox* cmbApmVeidi = nullptr;

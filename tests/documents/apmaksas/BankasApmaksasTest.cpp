@@ -8,6 +8,7 @@
 
 #include <QCheckBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QTableWidget>
@@ -387,4 +388,28 @@ TEST_F(BankasApmaksas, ImportaLogs) {
     EXPECT_EQ(skaits("SELECT COUNT(*) FROM O_APMAKS WHERE ISKLIENT = :K", {{"K", pircejs}}), 1);
     EXPECT_DOUBLE_EQ(skaitlis("SELECT PARPALIKUM FROM O_APMAKS WHERE ISKLIENT = :K", {{"K", pircejs}}),
                      125.5);
+}
+
+// The options outlive the window; the file chosen last opens the next dialog.
+TEST_F(BankasApmaksas, ImportaIestatijumi) {
+    ui::ScriptedFiles faili;
+    {
+        TApmaksasNoBankuFailiem logs(nullptr, c());
+        logs.rdKlientuPazit->setItemIndex(2);
+        logs.rdApmAtlase->setItemIndex(3);
+        logs.chkImportaGramatojumus->setChecked(true);
+        logs.chkIenakBezKartem->setChecked(true);
+        logs.edKartesKonts->setText("LV00CARD");
+        faili.answers.push_back(testlib::sourceDir() + "/tests/documents/apmaksas/izraksti/rib.csv");
+        logs.lasitaji[2]->click();
+    }
+    TApmaksasNoBankuFailiem logs(nullptr, c());
+    EXPECT_EQ(logs.rdKlientuPazit->itemIndex(), 2);
+    EXPECT_EQ(logs.rdApmAtlase->itemIndex(), 3);
+    EXPECT_TRUE(logs.chkImportaGramatojumus->isChecked());
+    EXPECT_TRUE(logs.chkIenakBezKartem->isChecked());
+    EXPECT_EQ(logs.edKartesKonts->text(), "LV00CARD");
+    logs.lasitaji[2]->click();
+    ASSERT_EQ(faili.asked.size(), 2u);
+    EXPECT_TRUE(faili.asked[1].dir.endsWith("rib.csv"));
 }
