@@ -1,6 +1,7 @@
 #include "documents/apmaksas/BankasApmaksas.h"
 #include "documents/apmaksas/BankasImportsForm.h"
 #include "documents/apmaksas/BankasIzvele.h"
+#include "platform/registry/RegKey.h"
 #include "platform/ui/FileDialogs.h"
 #include "platform/ui/Modal.h"
 #include "tests/documents/apmaksas/ApmaksuVide.h"
@@ -12,6 +13,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QTableWidget>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 TEST(BankasTokeni, PasutijumuUnPavadzimjuGriezumi) {
@@ -28,6 +30,8 @@ class BankasApmaksas : public ApmaksuVide {
 protected:
     void SetUp() override {
         ApmaksuVide::SetUp();
+        // The import window's options and remembered files stay in this test's own settings file.
+        reg::setFile(regMape.filePath(QStringLiteral("reg.ini")));
         izpildit("UPDATE N_KLIENT SET KONTS = 'LV80HABA0551000000001', REGNR = '40003123456' WHERE ISN = :K",
                  {{"K", pircejs}});
         izpildit("UPDATE N_KLIENT SET PAPILDKONTI = '|1:LV11UNLA0000000000003|', REGNR = '010180-12345' "
@@ -66,6 +70,11 @@ protected:
         parbauditInvariantus();
         return r;
     }
+    void TearDown() override {
+        reg::setFile({});
+        ApmaksuVide::TearDown();
+    }
+    QTemporaryDir regMape;
     int arMaksataju = 0;
     bool atbilde = false;
     QStringList jautajumi, pazinojumi;
