@@ -317,3 +317,73 @@ QString JSONVertiba(const QJsonObject& objekts, const QString& nosaukums) {
         throw core::Error(QStringLiteral("JSON laukums \"%1\" nav atrasts").arg(nosaukums));
     return JSONVertiba(objekts.value(nosaukums));
 }
+
+void SadalitXMLRindas(QStringList& rindas) {
+    QStringList rez;
+    QString buf;
+    qsizetype poz = 0, aizv = -2; // -2: not searched yet
+    int nakama = 0;
+    const auto pievienot = [&rez](const QString& dala) {
+        if (!dala.trimmed().isEmpty()) rez << dala;
+    };
+    while (true) {
+        if (poz >= buf.size()) {
+            if (nakama >= rindas.size()) break;
+            buf = rindas.at(nakama++);
+            poz = 0;
+            aizv = -2;
+            continue;
+        }
+        // Cut up to the ">" of the first closing tag, else after the first ">". The closing tag's place
+        // is kept between cuts, so a long line without one is searched once.
+        if (aizv != -1 && aizv < poz) aizv = buf.indexOf(QLatin1String("</"), poz);
+        const qsizetype beigas = buf.indexOf(QLatin1Char('>'), aizv >= 0 ? aizv : poz);
+        if (beigas < 0) {
+            if (nakama >= rindas.size()) {
+                pievienot(buf.mid(poz));
+                break;
+            }
+            // Join lines up to the next one holding a ">", searching only the joined lines.
+            buf.remove(0, poz);
+            poz = 0;
+            aizv = -2;
+            while (nakama < rindas.size()) {
+                const QString& l = rindas.at(nakama++);
+                buf += l;
+                if (l.contains(QLatin1Char('>'))) break;
+            }
+            continue;
+        }
+        pievienot(buf.mid(poz, beigas + 1 - poz));
+        poz = beigas + 1;
+    }
+    rindas = rez;
+}
+
+QString TekstsPecTaga(const QString& rinda, const QString& tags, const QString& lidz) {
+    const qsizetype i = rinda.indexOf(tags);
+    if (i < 0) return QString();
+    const qsizetype sak = i + tags.size();
+    const qsizetype beig = rinda.indexOf(lidz, sak);
+    return rinda.mid(sak, beig < 0 ? -1 : beig - sak);
+}
+
+QString XMLElementaTeksts(const QStringList& rindas, const QString& elements, int n,
+                          const QString& apaksElements, int m) {
+    const QString atv = QLatin1Char('<') + elements + QLatin1Char('>');
+    int atrasts = 0;
+    qsizetype i = 0;
+    for (; i < rindas.size(); ++i)
+        if (rindas.at(i).contains(atv) && ++atrasts == n) break;
+    if (n < 1 || i >= rindas.size()) return QString();
+    if (apaksElements.isEmpty()) return TekstsPecTaga(rindas.at(i), atv, QStringLiteral("</"));
+    const QString aizv = QStringLiteral("</") + elements + QLatin1Char('>');
+    const QString apaks = QLatin1Char('<') + apaksElements + QLatin1Char('>');
+    int k = 0;
+    for (qsizetype j = i; j < rindas.size(); ++j) {
+        if (rindas.at(j).contains(aizv)) break;
+        if (rindas.at(j).contains(apaks) && ++k == m)
+            return TekstsPecTaga(rindas.at(j), apaks, QStringLiteral("</"));
+    }
+    return QString();
+}

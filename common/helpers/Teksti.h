@@ -1,6 +1,7 @@
 #pragma once
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 
 class QJsonObject;
@@ -33,6 +34,15 @@ QString TekstsKodos(const QByteArray& teksts);
 
 // Content of the n-th element with that tag ("Name" or "<Name>"); CDATA markup removed.
 QString XMLElementaVertiba(const QString& xml, const QString& tags, int n);
+// Rearranges XML text so that every line ends with one closing tag; a line without any closing tag
+// is cut after each ">". Opening tags before a closing tag stay on its line.
+void SadalitXMLRindas(QStringList& rindas);
+// The text after the opening tag of the n-th line holding <elements> up to the next "</"; with a
+// sub-element, the m-th line holding <apaksElements> from that line on, before </elements>.
+QString XMLElementaTeksts(const QStringList& rindas, const QString& elements, int n,
+                          const QString& apaksElements = {}, int m = 1);
+// The line's text after the tag up to `lidz` (or the line's end); empty when the line lacks the tag.
+QString TekstsPecTaga(const QString& rinda, const QString& tags, const QString& lidz);
 // Special characters become blanks, then & < > ' " become entities.
 QString XMLAizsargat(const QString& teksts);
 // The 22 characters that bank payment files refuse become blanks.

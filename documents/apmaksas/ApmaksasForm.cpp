@@ -7,6 +7,7 @@
 #include "common/data/Valodas.h"
 #include "common/logi/TulkotLogu.h"
 #include "documents/apmaksas/ApmaksuDialogi.h"
+#include "documents/apmaksas/BankasImportsForm.h"
 #include "documents/atlase/AtlaseAtskForm.h"
 #include "platform/core/Color.h"
 #include "platform/core/Rounding.h"
@@ -296,6 +297,16 @@ TApmaksas::TApmaksas(QWidget* owner) : ui::Form(owner, QStringLiteral("TApmaksas
         QAction* a = PopupMenu1->addAction(QString::fromUtf8(d[1]));
         a->setObjectName(QString::fromLatin1(d[0]));
         a->setEnabled(false);
+    }
+    if (auto* imports = PopupMenu1->findChild<QAction*>(QStringLiteral("Apmaksuimportsnobankudatiem1"))) {
+        imports->setEnabled(true);
+        connect(imports, &QAction::triggered, this, [this] {
+            // Created once beside the register; it keeps its list while hidden.
+            if (!m_bankasImports)
+                m_bankasImports = new TApmaksasNoBankuFailiem(this, *MainFormDati->ZOVADE_DB);
+            m_bankasImports->Nodala = LastIsNodala;
+            m_bankasImports->showNonModal();
+        });
     }
     izdaritas->setContextMenuPolicy(Qt::CustomContextMenu);
     grdO_APMAKS->setContextMenuPolicy(Qt::CustomContextMenu);

@@ -6,6 +6,7 @@
 class TApmaksasFiltrs;
 class TApmaksasMeklet;
 class TApmaksasCitasZinas;
+class TApmaksasNoBankuFailiem;
 
 class QCheckBox;
 class QComboBox;
@@ -120,6 +121,7 @@ private:
     QDate m_nakamaisDatums;
     bool m_tNew = false, m_tEdit = false, m_tDelete = false;
     QString m_bazesVirsraksts;
+    TApmaksasNoBankuFailiem* m_bankasImports = nullptr;
 };
 
 QWidget* GetApmaksas(QWidget* owner);

@@ -181,6 +181,16 @@ QDate NullesDiena() {
     return QDate(1899, 12, 30);
 }
 
+int IevietotApmaksasRindu(db::Connection& c, Apmaksa& a) {
+    stampet(a);
+    a.isn = ievietotApmaksu(c, a);
+    return a.isn;
+}
+
+void IestatitApmaksasSummas(db::Connection& c, int isn, double summa, double parpalikums) {
+    iestatitSummas(c, isn, summa, parpalikums);
+}
+
 double ParadaRinda::pzSumma() const {
     return core::roundMoney(kopsumma);
 }

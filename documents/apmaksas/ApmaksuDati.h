@@ -115,6 +115,10 @@ double SadalitPaParadiem(db::Connection& c, const Maksajums& m, int klients, dou
 // stored. Returns the keys of the rows made, the last one holding the rest.
 std::vector<int> VienigiIezimetos(db::Connection& c, const Apmaksa& ievadita,
                                   const std::vector<ParadaRinda>& iezimetas, bool valutaUzPavadz);
+// A new payment row stamped with the current user and time; returns its key. No links, no log row.
+int IevietotApmaksasRindu(db::Connection& c, Apmaksa& a);
+// Sets the distributed sum and the overpayment of a payment row.
+void IestatitApmaksasSummas(db::Connection& c, int isn, double summa, double parpalikums);
 // Undoes every link of the payment (documents' paid columns, the opening balance) and deletes them.
 void AtceltPiesaistes(db::Connection& c, int apmaksa);
 // Waybills linked to an edited payment that still show its old date, number and kind take the new.

@@ -163,3 +163,36 @@ TEST(Teksti, JSONVertiba) {
     EXPECT_THROW(JSONVertiba(o, "nav"), core::Error);
     EXPECT_THROW(JSONVertiba(o.value("nav")), core::Error);
 }
+
+// One long line, several elements a line and one element a line all end up one closing tag a line.
+TEST(Teksti, SadalitXMLRindasVienaSlegtajaTagaRinda) {
+    const struct {
+        QStringList ievade;
+        QStringList sagaidams;
+    } gadijumi[] = {
+        {{"<a><b>1</b><c>2</c></a>"}, {"<a><b>1</b>", "<c>2</c>", "</a>"}},
+        {{"<a>", "  <b>1</b>  ", "</a>"}, {"<a>", "  <b>1</b>", "  </a>"}},
+        {{"<a><b>1</", "b><c>2</c>"}, {"<a><b>1</b>", "<c>2</c>"}},
+        {{"<a", " x=\"1\">", "teksts bez taga"}, {"<a x=\"1\">", "teksts bez taga"}},
+        {{"", "   ", "<x/>"}, {"   <x/>"}},
+    };
+    for (const auto& g : gadijumi) {
+        QStringList r = g.ievade;
+        SadalitXMLRindas(r);
+        EXPECT_EQ(r, g.sagaidams) << g.ievade.join("\\n").toStdString();
+    }
+}
+
+// The n-th element, and the m-th sub-element inside it, never past the element's closing tag.
+TEST(Teksti, XMLElementaTekstsBlokaRobezas) {
+    const QStringList r = {"<B>",  "<N>Viens</N>", "<V>1</V>", "<V>2</V>", "</B>", "<B><N>Divi</N>",
+                           "</B>", "<B>",          "<V>3</V>", "</B>"};
+    EXPECT_EQ(XMLElementaTeksts(r, "N", 2), "Divi");
+    EXPECT_EQ(XMLElementaTeksts(r, "B", 1, "V", 2), "2");
+    EXPECT_EQ(XMLElementaTeksts(r, "B", 1, "V", 3), "");
+    EXPECT_EQ(XMLElementaTeksts(r, "B", 2, "V", 1), "");
+    EXPECT_EQ(XMLElementaTeksts(r, "B", 2, "N", 1), "Divi");
+    EXPECT_EQ(XMLElementaTeksts(r, "B", 3, "V", 1), "3");
+    EXPECT_EQ(XMLElementaTeksts(r, "B", 4, "V", 1), "");
+    EXPECT_EQ(XMLElementaTeksts(r, "B", 0), "");
+}

@@ -1,0 +1,87 @@
+#pragma once
+#include "documents/apmaksas/BankuLasitaji.h"
+#include "platform/db/Connection.h"
+
+#include <QString>
+#include <QStringList>
+#include <functional>
+#include <optional>
+
+// Matching bank statement lines to clients and documents, and booking them as payments.
+// Data side only: questions and the waybill picker come as callbacks of the window.
+
+// ---- line defaults
+
+// The line's payment kind (a kind below 2 becomes 1) and, when asked, the kind's four posting
+// accounts of the line's side: received side for a supplier's line, issued side otherwise.
+void IestatitNoklusejumus(db::Connection& c, IzrakstaRinda& r, int veids, bool gramatojumi);
+
+// ---- matching
+
+// The cut pieces of payment details: order numbers and waybill numbers are cut differently.
+QStringList PasutijumuTokeni(const QString& teksts);
+QStringList PavadzimjuTokeni(const QString& teksts);
+
+// What the waybill picker hands back: the chosen references ("key|", "P-key|") and client.
+struct PavadzimjuIzvele {
+    QString rekini;
+    int klients = 0;
+};
+
+struct SaskanosanasVide {
+    int klientuPazit = 0; // 0 account and registration number, 1 registration number only, 2 order numbers
+    // Opens the picker for the line when it can show documents; nullopt when its list was empty.
+    std::function<std::optional<PavadzimjuIzvele>(const IzrakstaRinda&)> pavadzimes;
+};
+
+// Candidate clients of one line by the first deciding step, in key order.
+QList<int> KlientuKandidati(db::Connection& c, const IzrakstaRinda& r, int klientuPazit);
+// Matches every line; returns the total of the list.
+double SaskanotIzrakstu(db::Connection& c, QList<IzrakstaRinda>& rindas, const SaskanosanasVide& v);
+
+// The keys of a "|"-terminated list; the last element may lack its "|".
+QStringList AtslegasNoSaraksta(const QString& saraksts);
+
+// ---- the waybill picker's lists
+
+struct IzvelesKlients {
+    int isn = 0;
+    QString nosaukums;
+};
+// Buyers (or suppliers) by name: the candidates, or every one of the side.
+QList<IzvelesKlients> IzvelesKlienti(db::Connection& c, const QList<int>& kandidati, bool pircejs, bool visi);
+
+struct IzvelesDokuments {
+    int isn = 0;
+    int veids = 1; // 1 waybill, 2 order
+    QDate datums;
+    QString nr;
+    double kopsumma = 0;
+    // The list row: date, number and total in view, the key and kind far to the right.
+    QString teksts() const;
+    QString atsauce() const; // "key|" or "P-key|"
+};
+// The client's unpaid documents of the side (and orders when asked), newest first;
+// apstiprinajums 0 all, 1 approved only, 2 unapproved only.
+QList<IzvelesDokuments> IzvelesDokumenti(db::Connection& c, int klients, bool pircejs, int apstiprinajums,
+                                         bool pasutijumi);
+
+// ---- booking
+
+struct GramatosanasVide {
+    int nodala = 0; // the register's payment department, for documents without one
+    std::function<bool(const QString&)> jautat;  // Yes/No
+    std::function<void(const QString&)> pazinot; // a notice
+};
+
+struct GramatosanasRezultats {
+    int gramatotas = 0, dublikati = 0, atteiktas = 0, kludas = 0;
+    QList<int> apmaksas; // keys of the payments made
+};
+
+// Books one line as one unit; returns the keys of the payments made (none for a line without a
+// client). Throws on a database error; the unit is then undone.
+QList<int> GramatotRindu(db::Connection& c, const IzrakstaRinda& r, int nodala);
+// Books the list line by line; a failing line is reported and the next one booked.
+GramatosanasRezultats GramatotIzrakstu(db::Connection& c, const QList<IzrakstaRinda>& rindas,
+                                       const GramatosanasVide& v);

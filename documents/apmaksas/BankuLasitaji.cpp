@@ -1,0 +1,481 @@
+#include "documents/apmaksas/BankuLasitaji.h"
+
+#include "common/helpers/Datumi.h"
+#include "common/helpers/Teksti.h"
+#include "platform/core/CodePage.h"
+#include "platform/core/DayNumber.h"
+#include "platform/core/NumberFormat.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QStringDecoder>
+
+#include <optional>
+
+namespace {
+
+// A value that ends the reading: the message names the line.
+struct LasitajaKluda {
+    QString teksts;
+};
+
+QString izrakstaSkaitlis(const QString& t) {
+    QString s = t;
+    s.replace(QLatin1Char(','), QLatin1Char('.'));
+    return s.trimmed();
+}
+
+double izrakstaSumma(const QString& t) {
+    return core::toNumber(izrakstaSkaitlis(t), 0);
+}
+
+QDate izrakstaDatums(const QString& t, int rinda) {
+    const QDate d = core::parseDate(t);
+    if (!d.isValid())
+        throw LasitajaKluda{QStringLiteral("%1. rindā nepareizs datums \"%2\"").arg(rinda).arg(t)};
+    return d;
+}
+
+QDate izrakstaISODatums(const QString& t, int rinda) {
+    const QDate d = t.size() >= 10 && t.at(4) == QLatin1Char('-') && t.at(7) == QLatin1Char('-')
+                        ? DatumsNoISO(t)
+                        : QDate();
+    if (!d.isValid())
+        throw LasitajaKluda{QStringLiteral("%1. rindā nepareizs datums \"%2\"").arg(rinda).arg(t)};
+    return d;
+}
+
+// The text after the tag up to the next "<" of the same line; empty when the line lacks the tag.
+QString pecTaga(const QString& rinda, const QString& tags) {
+    return TekstsPecTaga(rinda, tags, QStringLiteral("<"));
+}
+
+QString pedejie10(const QString& t) {
+    return t.size() > 10 ? t.right(10) : t;
+}
+
+// Values of a file loaded one byte per character, read as the UTF-8 they are.
+QString noUtf8(const QString& t) {
+    return QString::fromUtf8(core::toCp1257Total(t));
+}
+
+// ---- Swedbank LV CSV ----
+QList<IzrakstaRinda> lasitSwedLV(const QStringList& rindas, const IzrakstaIzvele& iz) {
+    static const QString sep = QStringLiteral("\";\"");
+    QList<IzrakstaRinda> rez;
+    for (int nr = 0; nr < rindas.size(); ++nr) {
+        const QString& rinda = rindas.at(nr);
+        if (rinda.trimmed().isEmpty()) continue;
+        const QStringList l = rinda.split(sep);
+        const auto lauks = [&l](int n) { return n <= l.size() ? l.at(n - 1) : QString(); };
+        const QString tips = lauks(10);
+        if (tips == QLatin1String("AS") || tips == QLatin1String("K2") || tips == QLatin1String("LS"))
+            continue;
+        if (iz.atlase != 3 && tips != QLatin1String("INB") && tips != QLatin1String("IEM")) continue;
+        IzrakstaRinda r;
+        r.piegadat = lauks(8) == QLatin1String("D") ? QStringLiteral("T") : QStringLiteral("F");
+        r.tips = tips;
+        r.datums = izrakstaDatums(lauks(3), nr + 1);
+        r.numurs = lauks(9).mid(8);
+        const QStringList puse = lauks(4).split(QLatin1Char('|'));
+        const auto apaks = [&puse](int n) { return n <= puse.size() ? puse.at(n - 1) : QString(); };
+        QString vards = apaks(1);
+        const qsizetype id = vards.indexOf(QLatin1String("/ID/"));
+        if (id >= 0) {
+            r.regNr = vards.mid(id + 4, 30);
+            vards = vards.left(id);
+        } else {
+            r.regNr = apaks(2).mid(1);
+        }
+        r.klients = vards;
+        QString konts = apaks(5);
+        if (konts.isEmpty()) konts = apaks(4);
+        if (konts.isEmpty()) konts = apaks(3);
+        r.konts = konts.mid(1);
+        // A payment-detail code names the client only as a whole entry: "code|client|project|".
+        if (r.klients.isEmpty() && !tips.isEmpty() && iz.klientaNosaukums) {
+            const QStringList ieraksti = iz.kodejumi.split(QLatin1Char('\n'));
+            for (const QString& ier : ieraksti) {
+                if (!ier.startsWith(tips + QLatin1Char('|'))) continue;
+                const int klients =
+                    int(core::toNumber(izrakstaSkaitlis(ier.section(QLatin1Char('|'), 1, 1)), 0));
+                r.klients = iz.klientaNosaukums(klients);
+                break;
+            }
+        }
+        r.pamats = lauks(5);
+        r.summa = izrakstaSumma(lauks(6));
+        rez << r;
+    }
+    return rez;
+}
+
+bool panemtPuse(int atlase, bool kredits) {
+    // Choice 3 reads as choice 2: these formats mark no bank commissions.
+    if (atlase == 0) return kredits;
+    if (atlase == 1) return !kredits;
+    return true;
+}
+
+// ---- FiDAViSta XML ----
+QList<IzrakstaRinda> lasitFidaVista(const QStringList& rindas, bool utf8, const IzrakstaIzvele& iz) {
+    QList<IzrakstaRinda> rez;
+    QDate datums;
+    QString numurs;
+    const auto vertiba = [utf8](const QString& t) { return utf8 ? noUtf8(t) : t; };
+    for (int i = 0; i < rindas.size(); ++i) {
+        const QString& rinda = rindas.at(i);
+        if (rinda.contains(QLatin1String("<BookDate>")))
+            datums = izrakstaISODatums(pecTaga(rinda, QStringLiteral("<BookDate>")).left(10), i + 1);
+        if (rinda.contains(QLatin1String("<BankRef>"))) numurs = pecTaga(rinda, QStringLiteral("<BankRef>"));
+        if (rinda.contains(QLatin1String("<DocNo>"))) numurs = pecTaga(rinda, QStringLiteral("<DocNo>"));
+        const bool c = rinda.contains(QLatin1String("<CorD>C</CorD>"));
+        const bool d = rinda.contains(QLatin1String("<CorD>D</CorD>"));
+        if (!(c && panemtPuse(iz.atlase, true)) && !(d && panemtPuse(iz.atlase, false))) continue;
+        IzrakstaRinda r;
+        r.piegadat = c ? QStringLiteral("F") : QStringLiteral("T");
+        r.datums = datums;
+        r.numurs = pedejie10(numurs);
+        for (; i < rindas.size(); ++i) {
+            const QString& l = rindas.at(i);
+            if (l.contains(QLatin1String("</TrxSet>"))) break;
+            if (l.contains(QLatin1String("<AccNo>"))) r.konts = pecTaga(l, QStringLiteral("<AccNo>"));
+            if (l.contains(QLatin1String("<Name>"))) {
+                r.klients = vertiba(pecTaga(l, QStringLiteral("<Name>")));
+                if (i + 1 < rindas.size()) r.regNr = pecTaga(rindas.at(++i), QStringLiteral("<LegalId>"));
+                break;
+            }
+            if (l.contains(QLatin1String("<PmtInfo>")))
+                r.pamats = vertiba(pecTaga(l, QStringLiteral("<PmtInfo>")));
+            if (l.contains(QLatin1String("<AccAmt>")))
+                r.summa = izrakstaSumma(pecTaga(l, QStringLiteral("<AccAmt>")));
+        }
+        rez << r;
+    }
+    return rez;
+}
+
+// ---- RIB CSV ----
+QList<IzrakstaRinda> lasitRIB(const QStringList& rindas) {
+    static const QString ienakosais = QStringLiteral("Ienākošais pārskaitījums");
+    QList<IzrakstaRinda> rez;
+    for (int nr = 0; nr < rindas.size(); ++nr) {
+        const QString& rinda = rindas.at(nr);
+        if (!rinda.contains(ienakosais)) continue;
+        IzrakstaRinda r;
+        const QString rest = rinda.mid(rinda.indexOf(QLatin1Char(',')) + 2);
+        QString datums = rest.left(10);
+        datums.replace(QLatin1Char('/'), QLatin1Char('.'));
+        r.datums = izrakstaDatums(datums, nr + 1);
+        QString atsauce = DalaNoTeksta(rest, 2, 1, QStringLiteral(",")).toString();
+        const qsizetype iek = atsauce.indexOf(QLatin1Char('('));
+        if (iek >= 0) {
+            const qsizetype beig = atsauce.indexOf(QLatin1Char(')'), iek + 1);
+            atsauce = atsauce.mid(iek + 1, beig < 0 ? -1 : beig - iek - 1);
+        }
+        r.numurs = atsauce.left(15);
+        const qsizetype ap = rest.indexOf(ienakosais);
+        QString d = ap < 0 ? QString() : rest.mid(ap + ienakosais.size());
+        const qsizetype sk = d.indexOf(QLatin1Char(';'));
+        r.klients = d.left(sk).trimmed();
+        d = sk < 0 ? QString() : d.mid(sk + 1).trimmed();
+        const qsizetype atst = d.indexOf(QLatin1Char(' '));
+        r.regNr = d.left(atst);
+        d = atst < 0 ? QString() : d.mid(atst + 1).trimmed();
+        const qsizetype k = d.indexOf(QLatin1String("Konta Nr."));
+        if (k >= 0) {
+            const qsizetype sak = k + 10;
+            const qsizetype beig = d.indexOf(QLatin1Char(' '), sak);
+            r.konts = d.mid(sak, beig < 0 ? -1 : beig - sak);
+            d = beig < 0 ? QString() : d.mid(beig + 1);
+        }
+        const qsizetype ped = d.indexOf(QLatin1Char('"'));
+        QString info = d.left(ped);
+        const qsizetype sw = info.indexOf(QLatin1String("(SWIFT "));
+        if (sw >= 0) {
+            const qsizetype beig = info.indexOf(QLatin1Char(')'), sw + 7);
+            const QString kods = info.mid(sw + 7, beig < 0 ? -1 : beig - sw - 7);
+            while (!kods.isEmpty() && info.contains(kods))
+                info = info.mid(info.indexOf(kods) + kods.size()).trimmed();
+        }
+        r.pamats = info;
+        if (ped >= 0) {
+            const QString t = d.mid(ped + 1);
+            const qsizetype kom = t.indexOf(QLatin1Char(','), 2);
+            r.summa = izrakstaSumma(t.mid(2, kom < 0 ? -1 : kom - 1 - 2));
+        }
+        rez << r;
+    }
+    return rez;
+}
+
+// ---- DNB Estonia CSV ----
+QList<IzrakstaRinda> lasitDNB(const QStringList& rindas) {
+    QList<IzrakstaRinda> rez;
+    for (int nr = 0; nr < rindas.size(); ++nr) {
+        const QStringList l = rindas.at(nr).split(QLatin1Char(';'));
+        const auto lauks = [&l](int n) { return n <= l.size() ? l.at(n - 1) : QString(); };
+        if (lauks(8) != QLatin1String("C")) continue;
+        IzrakstaRinda r;
+        r.datums = izrakstaDatums(lauks(3), nr + 1);
+        r.numurs = QString::number(nr);
+        r.konts = lauks(4);
+        r.klients = lauks(5);
+        r.pamats = lauks(12);
+        QString summa = lauks(9);
+        summa.replace(QLatin1Char(','), QLatin1Char('.'));
+        summa.remove(QChar(0x00A0));
+        summa.remove(QChar(0x0100));
+        const auto s = core::parseNumber(summa);
+        if (!s)
+            throw LasitajaKluda{QStringLiteral("%1. rindā nepareiza summa \"%2\"").arg(nr + 1).arg(lauks(9))};
+        r.summa = *s;
+        rez << r;
+    }
+    return rez;
+}
+
+// ---- ISO 20022 camt ----
+QList<IzrakstaRinda> lasitISO(const QStringList& rindas, bool arZimi, const IzrakstaIzvele& iz) {
+    QList<IzrakstaRinda> rez;
+    const auto vertiba = [arZimi](const QString& t) { return arZimi ? t : noUtf8(t); };
+    QDate datums;
+    QString numurs;
+    const qsizetype n = rindas.size();
+    for (qsizetype i = 0; i < n; ++i) {
+        if (!rindas.at(i).contains(QLatin1String("<Ntry>"))) continue;
+        bool izvelets = false, izejosa = false, irSumma = false;
+        double summa = 0;
+        qsizetype j = i;
+        for (; j < n; ++j) {
+            const QString& l = rindas.at(j);
+            if (l.contains(QLatin1String("</Ntry>"))) break;
+            if (l.contains(QLatin1String("<BookgDt>"))) {
+                QString t = pecTaga(l, QStringLiteral("<Dt>"));
+                if (!l.contains(QLatin1String("<Dt>")) && j + 1 < n)
+                    t = pecTaga(rindas.at(j + 1), QStringLiteral("<Dt>"));
+                datums = izrakstaISODatums(t.left(10), int(j + 1));
+            }
+            if (l.contains(QLatin1String("<AcctSvcrRef>")))
+                numurs = pecTaga(l, QStringLiteral("<AcctSvcrRef>"));
+            // The entry's own amount comes first; later ones belong to its transaction details.
+            if (!irSumma && l.contains(QLatin1String("<Amt Ccy="))) {
+                const qsizetype t = l.indexOf(QLatin1String("<Amt Ccy="));
+                const qsizetype g = l.indexOf(QLatin1Char('>'), t);
+                const qsizetype b = g < 0 ? -1 : l.indexOf(QLatin1Char('<'), g);
+                summa = g < 0 ? 0 : izrakstaSumma(l.mid(g + 1, b < 0 ? -1 : b - g - 1));
+                irSumma = true;
+            }
+            if (l.contains(QLatin1String("<CdtDbtInd>CRDT</CdtDbtInd>")) && panemtPuse(iz.atlase, true)) {
+                izvelets = true;
+                izejosa = false;
+            }
+            if (l.contains(QLatin1String("<CdtDbtInd>DBIT</CdtDbtInd>")) && panemtPuse(iz.atlase, false)) {
+                izvelets = true;
+                izejosa = true;
+            }
+            if (izvelets && l.contains(QLatin1String("<RltdPties>"))) break;
+        }
+        if (j >= n || !rindas.at(j).contains(QLatin1String("<RltdPties>")) || !izvelets) {
+            i = j;
+            continue;
+        }
+        IzrakstaRinda r;
+        r.piegadat = izejosa ? QStringLiteral("T") : QStringLiteral("F");
+        r.datums = datums;
+        r.numurs = pedejie10(numurs);
+        r.summa = summa;
+        const QString acct = izejosa ? QStringLiteral("<CdtrAcct>") : QStringLiteral("<DbtrAcct>");
+        const QString puse = izejosa ? QStringLiteral("<Cdtr>") : QStringLiteral("<Dbtr>");
+        for (; j < n; ++j) {
+            const QString& l = rindas.at(j);
+            if (l.contains(QLatin1String("</Ntry>"))) break;
+            if (l.contains(acct)) {
+                if (l.contains(QLatin1String("<IBAN>")))
+                    r.konts = pecTaga(l, QStringLiteral("<IBAN>"));
+                else if (j + 2 < n)
+                    r.konts = pecTaga(rindas.at(j + 2), QStringLiteral("<IBAN>"));
+            }
+            if (l.contains(puse)) {
+                if (l.contains(QLatin1String("<Nm>")))
+                    r.klients = vertiba(pecTaga(l, QStringLiteral("<Nm>")));
+                else if (j + 1 < n)
+                    r.klients = vertiba(pecTaga(rindas.at(j + 1), QStringLiteral("<Nm>")));
+                for (qsizetype k = j; k < n && k <= j + 5; ++k) {
+                    const QString& li = rindas.at(k);
+                    if (!li.contains(QLatin1String("</Id>"))) continue;
+                    QString t = li.mid(li.indexOf(QLatin1String("<Id>")) + 4);
+                    if (t.contains(QLatin1String("<Id>"))) t = t.mid(t.indexOf(QLatin1String("<Id>")) + 4);
+                    const qsizetype b = t.indexOf(QLatin1Char('<'));
+                    r.regNr = vertiba(t.left(b));
+                    break;
+                }
+            }
+            if (l.contains(QLatin1String("<RmtInf>"))) {
+                // Unstructured text on the same line or, written one element a line, on the next.
+                if (l.contains(QLatin1String("<Ustrd>")))
+                    r.pamats = vertiba(pecTaga(l, QStringLiteral("<Ustrd>")));
+                else if (j + 1 < n && rindas.at(j + 1).contains(QLatin1String("<Ustrd>")))
+                    r.pamats = vertiba(pecTaga(rindas.at(j + 1), QStringLiteral("<Ustrd>")));
+                else
+                    for (qsizetype k = j; k < n && k <= j + 5; ++k)
+                        if (rindas.at(k).contains(QLatin1String("<Ref>"))) {
+                            r.pamats = vertiba(pecTaga(rindas.at(k), QStringLiteral("<Ref>")));
+                            break;
+                        }
+            }
+        }
+        i = j;
+        if (iz.bezKartem && r.konts.trimmed() == iz.kartesKonts.trimmed()) continue;
+        rez << r;
+    }
+    return rez;
+}
+
+// ---- Swedbank factoring XML ----
+// Each element must stand on one line with its tags; a buyer's name, code and invoices are read inside
+// its own Res_Buyer block, up to the line holding the block's closing tag (or the next block).
+QList<IzrakstaRinda> lasitFaktoringu(const QStringList& rindas) {
+    QList<IzrakstaRinda> rez;
+    const QString numurs = XMLElementaTeksts(rindas, QStringLiteral("PmtNr"), 1);
+    // An unreadable payment date leaves the empty date, as the bank's own service does.
+    const QDate datums = core::parseDate(XMLElementaTeksts(rindas, QStringLiteral("PmtDate"), 1));
+    QList<qsizetype> bloki;
+    for (qsizetype i = 0; i < rindas.size(); ++i)
+        if (rindas.at(i).contains(QLatin1String("<Res_Buyer>"))) bloki << i;
+    const auto vertiba = [](const QString& l, const QString& tags) {
+        const QString atv = QLatin1Char('<') + tags + QLatin1Char('>');
+        return l.contains(atv) ? std::optional<QString>(TekstsPecTaga(l, atv, QStringLiteral("</")))
+                               : std::nullopt;
+    };
+    for (qsizetype b = 0; b < bloki.size(); ++b) {
+        const qsizetype beigas = b + 1 < bloki.size() ? bloki.at(b + 1) : rindas.size();
+        QString vards, regNr;
+        QStringList summas, numuri, datumi;
+        for (qsizetype i = bloki.at(b); i < beigas; ++i) {
+            const QString& l = rindas.at(i);
+            if (l.contains(QLatin1String("</Res_Buyer>"))) break;
+            if (const auto v = vertiba(l, QStringLiteral("InvBuyerName")); v && vards.isEmpty()) vards = *v;
+            if (const auto v = vertiba(l, QStringLiteral("BUYER_REG_NO")); v && regNr.isEmpty()) regNr = *v;
+            if (const auto v = vertiba(l, QStringLiteral("InvAmtPaid"))) summas << *v;
+            if (const auto v = vertiba(l, QStringLiteral("InvNo"))) numuri << *v;
+            if (const auto v = vertiba(l, QStringLiteral("InvDate"))) datumi << *v;
+        }
+        if (vards.isEmpty()) break;
+        for (qsizetype m = 0; m < summas.size() && !summas.at(m).isEmpty(); ++m) {
+            const double s = izrakstaSumma(summas.at(m));
+            if (!(s > 0)) continue;
+            IzrakstaRinda r;
+            r.piegadat = QStringLiteral("F");
+            r.datums = datums;
+            r.numurs = numurs;
+            r.summa = s;
+            r.klients = vards;
+            r.regNr = regNr;
+            r.pamats = numuri.value(m) + QStringLiteral(" - ") + datumi.value(m);
+            r.quivoExport = QStringLiteral("T");
+            rez << r;
+        }
+    }
+    return rez;
+}
+
+} // namespace
+
+void ApgrieztIzrakstaRindu(IzrakstaRinda& r) {
+    r.numurs.truncate(20);
+    r.konts.truncate(30);
+    r.klients.truncate(100);
+    r.regNr.truncate(30);
+    r.pamats.truncate(200);
+    r.tips.truncate(30);
+    r.klientuRinda.truncate(200);
+    r.rekini.truncate(200);
+    for (QString* k : {&r.debets, &r.kredits, &r.debetsPvn, &r.kreditsPvn})
+        k->truncate(10);
+}
+
+QStringList IzrakstaRindas(const QByteArray& dati, bool* arZimi) {
+    QString teksts;
+    bool zime = true;
+    if (dati.startsWith("\xEF\xBB\xBF"))
+        teksts = QString::fromUtf8(dati.mid(3));
+    else if (dati.startsWith("\xFF\xFE") || dati.startsWith("\xFE\xFF"))
+        teksts = QStringDecoder(QStringDecoder::Utf16)(dati);
+    else {
+        teksts = core::fromCp1257Total(dati);
+        zime = false;
+    }
+    if (arZimi) *arZimi = zime;
+    teksts.remove(QLatin1Char('\r'));
+    QStringList rindas = teksts.split(QLatin1Char('\n'));
+    if (!rindas.isEmpty() && rindas.last().isEmpty()) rindas.removeLast();
+    return rindas;
+}
+
+QString IzrakstaIzvelesKluda(IzrakstaFormats f, const IzrakstaIzvele& iz) {
+    if (f == IzrakstaFormats::SwedLV && iz.atlase == 1)
+        return QStringLiteral("Swedbank LV izrakstā izejošās apmaksas atsevišķi neatlasa: izvēlieties "
+                              "\"Ienākošās un izejošās\" !!!");
+    if (f == IzrakstaFormats::ISO && iz.bezKartem && iz.kartesKonts.trimmed().isEmpty())
+        return QStringLiteral("Nav ievadīts ienākošo karšu konts !!!");
+    return QString();
+}
+
+IzrakstaNolasijums LasitIzrakstu(IzrakstaFormats f, const QByteArray& dati, const IzrakstaIzvele& iz,
+                                 const QString& fails) {
+    IzrakstaNolasijums rez;
+    rez.kluda = IzrakstaIzvelesKluda(f, iz);
+    if (!rez.kluda.isEmpty()) return rez;
+    bool arZimi = false;
+    QStringList rindas = IzrakstaRindas(dati, &arZimi);
+    try {
+        switch (f) {
+        case IzrakstaFormats::SwedLV:
+            rez.rindas = lasitSwedLV(rindas, iz);
+            break;
+        case IzrakstaFormats::FidaVista: {
+            const bool utf8 =
+                !arZimi && !rindas.isEmpty() && rindas.first().toUpper().contains(QLatin1String("UTF-8"));
+            SadalitXMLRindas(rindas);
+            rez.rindas = lasitFidaVista(rindas, utf8, iz);
+            break;
+        }
+        case IzrakstaFormats::RIB:
+            rez.rindas = lasitRIB(rindas);
+            break;
+        case IzrakstaFormats::DNBIgaunija:
+            rez.rindas = lasitDNB(rindas);
+            break;
+        case IzrakstaFormats::ISO:
+            SadalitXMLRindas(rindas);
+            rez.rindas = lasitISO(rindas, arZimi, iz);
+            break;
+        case IzrakstaFormats::SwedFaktorings:
+            rez.rindas = lasitFaktoringu(rindas);
+            break;
+        }
+    } catch (const LasitajaKluda& k) {
+        rez.rindas.clear();
+        rez.kluda = QStringLiteral("Failu \"%1\" nevar nolasīt: %2 !!!").arg(fails, k.teksts);
+        return rez;
+    }
+    if (rez.rindas.isEmpty()) {
+        rez.kluda = QStringLiteral("Failā \"%1\" nav neviena izvēlētā maksājuma !!!").arg(fails);
+        return rez;
+    }
+    for (IzrakstaRinda& r : rez.rindas)
+        ApgrieztIzrakstaRindu(r);
+    return rez;
+}
+
+IzrakstaNolasijums LasitIzrakstaFailu(IzrakstaFormats f, const QString& cels, const IzrakstaIzvele& iz) {
+    const QString vards = QFileInfo(cels).fileName();
+    QFile fails(cels);
+    if (cels.isEmpty() || !QFileInfo(cels).isFile() || !fails.open(QIODevice::ReadOnly)) {
+        IzrakstaNolasijums rez;
+        rez.kluda = QStringLiteral("Failu \"%1\" nevar atvērt !!!").arg(cels.isEmpty() ? vards : cels);
+        return rez;
+    }
+    return LasitIzrakstu(f, fails.readAll(), iz, vards);
+}

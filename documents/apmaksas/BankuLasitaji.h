@@ -1,0 +1,64 @@
+#pragma once
+#include <QByteArray>
+#include <QDate>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+
+// Bank statement readers: each turns the bytes of one statement file into statement lines.
+// They open no window and touch no database, so a bad file costs nothing but a message.
+
+// One line of a bank statement, as the import window lists it.
+struct IzrakstaRinda {
+    QDate datums;
+    QString numurs;  // the bank's reference; its first 15 characters become the document number
+    QString konts;   // the counterparty's account
+    QString klients; // the counterparty's name as the bank gives it
+    QString regNr;
+    QString pamats; // payment details
+    double summa = 0;
+    QString piegadat;    // "T" paid out to a supplier, "F" received, empty when the file does not say
+    QString tips;        // the bank's transaction type (Swedbank LV)
+    QString quivoExport; // "T" for factoring lines
+    // Filled by the window and by matching.
+    QString klientuRinda; // candidate client keys, each followed by "|"
+    QString rekini;       // documents to pay: waybill key or "P-" order key, each followed by "|"
+    int apmaksasVeids = 1;
+    QString debets, kredits, debetsPvn, kreditsPvn;
+};
+
+// The window's choices the readers follow.
+struct IzrakstaIzvele {
+    // 0 received, 1 paid out, 2 both, 3 both with bank commissions.
+    int atlase = 0;
+    bool bezKartem = false; // the ISO reader leaves out lines of the card-settlement account
+    QString kartesKonts;
+    // Text of the payment-detail codes (Swedbank LV) and the client name for a key.
+    QString kodejumi;
+    std::function<QString(int)> klientaNosaukums;
+};
+
+struct IzrakstaNolasijums {
+    QList<IzrakstaRinda> rindas;
+    QString kluda; // one message; the list is then empty
+};
+
+enum class IzrakstaFormats { SwedLV, FidaVista, RIB, DNBIgaunija, ISO, SwedFaktorings };
+
+// Cuts the texts of a line to the widths of the statement list.
+void ApgrieztIzrakstaRindu(IzrakstaRinda& r);
+
+// A message when the format cannot run with these choices (asked before the file dialog).
+QString IzrakstaIzvelesKluda(IzrakstaFormats f, const IzrakstaIzvele& iz);
+
+// Reads the bytes of a statement file; `fails` names the file in messages.
+IzrakstaNolasijums LasitIzrakstu(IzrakstaFormats f, const QByteArray& dati, const IzrakstaIzvele& iz,
+                                 const QString& fails);
+// Reads the file from disk first; a file that cannot be read gives its message.
+IzrakstaNolasijums LasitIzrakstaFailu(IzrakstaFormats f, const QString& cels, const IzrakstaIzvele& iz);
+
+// The file's lines: by its byte-order mark, else one character per byte of code page 1257.
+// `arZimi` tells whether a mark decided the encoding.
+QStringList IzrakstaRindas(const QByteArray& dati, bool* arZimi = nullptr);

@@ -1,0 +1,424 @@
+#include "documents/apmaksas/BankasApmaksas.h"
+#include "documents/apmaksas/BankasImportsForm.h"
+#include "documents/apmaksas/BankasIzvele.h"
+#include "platform/registry/RegKey.h"
+#include "platform/ui/FileDialogs.h"
+#include "platform/ui/Modal.h"
+#include "tests/documents/apmaksas/ApmaksuVide.h"
+#include "tests/testlib/Golden.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+TEST(BankasTokeni, PasutijumuUnPavadzimjuGriezumi) {
+    EXPECT_EQ(PasutijumuTokeni("INS12345"), QStringList({"", "12345"}));
+    EXPECT_EQ(PasutijumuTokeni("Pas.Nr 0042-b"), QStringList({"Pas", "Nr", "0042", "b"}));
+    EXPECT_EQ(PasutijumuTokeni("0042"), QStringList({"0042"}));
+    EXPECT_EQ(PavadzimjuTokeni("123.45 abc"), QStringList({"123.45", "abc"}));
+    EXPECT_EQ(PavadzimjuTokeni("Nr.123"), QStringList({"Nr", "123"}));
+    EXPECT_EQ(PavadzimjuTokeni("Rēķins 1234, 1235"), QStringList({"Rēķins", "1234", "", "1235"}));
+    EXPECT_EQ(AtslegasNoSaraksta("4|P-8|9"), QStringList({"4", "P-8", "9"}));
+}
+
+class BankasApmaksas : public ApmaksuVide {
+protected:
+    void SetUp() override {
+        ApmaksuVide::SetUp();
+        // The import window's options and remembered files stay in this test's own settings file.
+        reg::setFile(regMape.filePath(QStringLiteral("reg.ini")));
+        izpildit("UPDATE N_KLIENT SET KONTS = 'LV80HABA0551000000001', REGNR = '40003123456' WHERE ISN = :K",
+                 {{"K", pircejs}});
+        izpildit("UPDATE N_KLIENT SET PAPILDKONTI = '|1:LV11UNLA0000000000003|', REGNR = '010180-12345' "
+                 "WHERE ISN = :K",
+                 {{"K", pircejs2}});
+        izpildit("UPDATE N_KLIENT SET REGNR = '40103999999' WHERE ISN = :K", {{"K", piegadatajs}});
+        // A client with a payer of its own never matches, though its account is the first buyer's.
+        arMaksataju = klients("P9", "T", "F", 0, QDate());
+        izpildit("UPDATE N_KLIENT SET KONTS = 'LV80HABA0551000000001', MAKSATAJS = 'Cits' WHERE ISN = :K",
+                 {{"K", arMaksataju}});
+        commit();
+    }
+    IzrakstaRinda rinda(const QString& konts, const QString& regNr, const QString& nos, double summa,
+                        const QString& pamats = {}, const QString& pieg = "F") {
+        IzrakstaRinda r;
+        r.datums = QDate(2025, 3, 1);
+        r.numurs = "BANKA-0001";
+        r.konts = konts;
+        r.regNr = regNr;
+        r.klients = nos;
+        r.summa = summa;
+        r.pamats = pamats;
+        r.piegadat = pieg;
+        r.apmaksasVeids = veids;
+        return r;
+    }
+    GramatosanasRezultats gramatot(const QList<IzrakstaRinda>& rindas) {
+        GramatosanasVide v;
+        v.nodala = nod;
+        v.jautat = [this](const QString& q) {
+            jautajumi << q;
+            return atbilde;
+        };
+        v.pazinot = [this](const QString& z) { pazinojumi << z; };
+        const GramatosanasRezultats r = GramatotIzrakstu(c(), rindas, v);
+        parbauditInvariantus();
+        return r;
+    }
+    void TearDown() override {
+        reg::setFile({});
+        ApmaksuVide::TearDown();
+    }
+    QTemporaryDir regMape;
+    int arMaksataju = 0;
+    bool atbilde = false;
+    QStringList jautajumi, pazinojumi;
+};
+
+// Each client step deciding in turn; payers and the other side left out; key order.
+TEST_F(BankasApmaksas, KlientuSoli) {
+    const QString k1 = QString::number(pircejs) + "|", k2 = QString::number(pircejs2) + "|";
+    const struct {
+        const char* nos;
+        IzrakstaRinda r;
+        int pazit;
+        QString sagaidams;
+    } gadijumi[] = {
+        {"konts", rinda("LV80HABA0551000000001", "", "", 1), 0, k1},
+        {"papildkonts", rinda("LV11UNLA0000000000003", "", "", 1), 0, k2},
+        {"konts no 9. zīmes", rinda("00000000LV80HABA0551000000001", "", "", 1), 0, k1},
+        {"tikai reģ. nr neskata kontu", rinda("LV80HABA0551000000001", "", "", 1), 1, ""},
+        {"reģ. nr", rinda("", "40003123456", "", 1), 1, k1},
+        {"personas kods ar svītru", rinda("", "01018012345", "", 1), 0, k2},
+        {"9 zīmes", rinda("", "000312345", "", 1), 0, k1},
+        {"nosaukums", rinda("", "", "P2", 1), 0, k2},
+        {"pircējs nav piegādātājs", rinda("", "40003123456", "", 1, "", "T"), 0, ""},
+        {"piegādātājs", rinda("", "40103999999", "", 1, "", "T"), 0, QString::number(piegadatajs) + "|"},
+        {"nekas", rinda("LV00", "1", "Nav", 1), 0, ""},
+    };
+    for (const auto& g : gadijumi) {
+        SCOPED_TRACE(g.nos);
+        QList<IzrakstaRinda> l{g.r};
+        SaskanotIzrakstu(c(), l, {g.pazit, {}});
+        EXPECT_EQ(l.first().klientuRinda, g.sagaidams);
+    }
+}
+
+// Waybill numbers, the unique amount and the picker: opened or not, and what it hands back.
+TEST_F(BankasApmaksas, DokumentiUnIzvele) {
+    const int w1 = izrakstita(pircejs, 50, QDate(2025, 2, 1), "1234");
+    const int w2 = izrakstita(pircejs, 70, QDate(2025, 2, 2), "1235");
+    const int w3 = izrakstita(pircejs2, 120, QDate(2025, 2, 3), "X1");
+    const int pas = pasutijums(pircejs2, 30, QDate(2025, 2, 4), "0042");
+    commit();
+    QList<QString> atvertas;
+    std::optional<PavadzimjuIzvele> atdot;
+    SaskanosanasVide v{0, [&](const IzrakstaRinda& r) {
+                           atvertas << r.klientuRinda;
+                           return atdot;
+                       }};
+    QList<IzrakstaRinda> l{rinda("LV80HABA0551000000001", "", "", 120, "Rēķins 1234, 1235"),
+                           rinda("", "01018012345", "", 120, "bez numura"), rinda("", "", "", 5, "1234")};
+    EXPECT_DOUBLE_EQ(SaskanotIzrakstu(c(), l, v), 245);
+    EXPECT_EQ(l[0].rekini, QString("%1|%2|").arg(w1).arg(w2));
+    EXPECT_EQ(l[1].rekini, QString("%1|").arg(w3));
+    EXPECT_TRUE(l[2].rekini.isEmpty());
+    EXPECT_TRUE(atvertas.isEmpty());
+
+    // A second open waybill of the amount: no unique one, so the picker decides.
+    izrakstita(pircejs2, 120, QDate(2025, 2, 5), "X2");
+    commit();
+    atdot = PavadzimjuIzvele{QString("%1|").arg(w3), pircejs2};
+    l = {rinda("", "01018012345", "", 120, "bez numura")};
+    SaskanotIzrakstu(c(), l, v);
+    EXPECT_EQ(atvertas, QList<QString>({QString::number(pircejs2) + "|"}));
+    EXPECT_EQ(l[0].rekini, QString("%1|").arg(w3));
+
+    // Two candidates open the picker even when a number was found; an empty picker changes nothing.
+    izpildit("UPDATE N_KLIENT SET KONTS = 'LV80HABA0551000000001' WHERE ISN = :K", {{"K", pircejs2}});
+    commit();
+    atvertas.clear();
+    atdot.reset();
+    l = {rinda("LV80HABA0551000000001", "", "", 50, "1234")};
+    SaskanotIzrakstu(c(), l, v);
+    EXPECT_EQ(atvertas.size(), 1);
+    EXPECT_EQ(l[0].klientuRinda, QString("%1|%2|").arg(pircejs).arg(pircejs2));
+    EXPECT_EQ(l[0].rekini, QString("%1|").arg(w1));
+
+    // Order numbers: the client comes from the order.
+    l = {rinda("", "", "", 30, "INS0042")};
+    SaskanotIzrakstu(c(), l, {2, {}});
+    EXPECT_EQ(l[0].klientuRinda, QString("%1|").arg(pircejs2));
+    EXPECT_EQ(l[0].rekini, QString("P-%1|").arg(pas));
+}
+
+// One client, a long number, several clients, an order, a supplier, no documents, no client.
+TEST_F(BankasApmaksas, GramatosanaPaRindam) {
+    const int w1 = izrakstita(pircejs, 60, QDate(2025, 2, 1), "W1");
+    const int w2 = izrakstita(pircejs2, 30, QDate(2025, 2, 1), "W2");
+    const int w3 = izrakstita(pircejs, 30, QDate(2025, 2, 1), "W3");
+    const int pas = pasutijums(pircejs2, 25, QDate(2025, 2, 1), "P1");
+    const int s1 = sanemta(piegadatajs, 80, QDate(2025, 2, 1), "S1");
+    commit();
+    const QString k1 = QString::number(pircejs) + "|";
+
+    IzrakstaRinda r = rinda("", "", "", 100);
+    r.numurs = "NUMURS-GARAKS-PAR-15";
+    r.klientuRinda = k1;
+    r.rekini = QString("%1|").arg(w1);
+    QList<int> a = GramatotRindu(c(), r, nod);
+    parbauditInvariantus();
+    ASSERT_EQ(a.size(), 1);
+    EXPECT_DOUBLE_EQ(lauks("O_APMAKS", a[0], "APMAKS_SUM"), 60);
+    EXPECT_DOUBLE_EQ(lauks("O_APMAKS", a[0], "PARPALIKUM"), 40);
+    EXPECT_EQ(teksts("SELECT APMAKS_DOK FROM O_APMAKS WHERE ISN = :I", {{"I", a[0]}}), "NUMURS-GARAKS-P");
+    EXPECT_EQ(teksts("SELECT APMAKS_DOK FROM O_PAVOUT WHERE ISN = :I", {{"I", w1}}), "NUMURS-GARAKS-PAR-15");
+
+    // Waybills of two clients and an order; the fully paid waybill gets no link, the rest stays last.
+    r = rinda("", "", "", 100);
+    r.klientuRinda = k1;
+    r.rekini = QString("%1|%2|%3|P-%4").arg(w1).arg(w2).arg(w3).arg(pas);
+    a = GramatotRindu(c(), r, nod);
+    parbauditInvariantus();
+    ASSERT_EQ(a.size(), 3);
+    EXPECT_DOUBLE_EQ(saite(a[0], w1), 0);
+    EXPECT_DOUBLE_EQ(saite(a[0], w2), 30);
+    EXPECT_DOUBLE_EQ(saite(a[1], w3), 30);
+    EXPECT_DOUBLE_EQ(saitePas(a[2], pas), 25);
+    EXPECT_DOUBLE_EQ(lauks("O_APMAKS", a[0], "PARPALIKUM"), 0);
+    EXPECT_DOUBLE_EQ(lauks("O_APMAKS", a[2], "PARPALIKUM"), 15);
+    EXPECT_EQ(lauks("O_APMAKS", a[0], "ISKLIENT"), pircejs2);
+
+    r = rinda("", "", "", 50, "", "T");
+    r.rekini = QString("%1|").arg(s1);
+    a = GramatotRindu(c(), r, nod);
+    parbauditInvariantus();
+    ASSERT_EQ(a.size(), 1);
+    EXPECT_EQ(lauks("O_APMAKS", a[0], "SANEM_IZR"), 1);
+    EXPECT_DOUBLE_EQ(saite(a[0], s1), 50);
+
+    r = rinda("", "", "", 12.5);
+    r.klientuRinda = k1;
+    a = GramatotRindu(c(), r, nod);
+    ASSERT_EQ(a.size(), 1);
+    EXPECT_DOUBLE_EQ(lauks("O_APMAKS", a[0], "APMAKS_SUM"), 0);
+    EXPECT_DOUBLE_EQ(lauks("O_APMAKS", a[0], "PARPALIKUM"), 12.5);
+    EXPECT_EQ(lauks("O_APMAKS", a[0], "ISNODALA"), nod);
+
+    EXPECT_TRUE(GramatotRindu(c(), rinda("", "", "", 9), nod).isEmpty());
+    parbauditInvariantus();
+}
+
+// Booking twice adds nothing; a looser match asks; a locked day; an account learned once; a failing
+// line undone alone.
+TEST_F(BankasApmaksas, IzrakstaGramatosana) {
+    const int w1 = izrakstita(pircejs, 60, QDate(2025, 2, 1), "W1");
+    commit();
+    const QString k1 = QString::number(pircejs) + "|";
+    IzrakstaRinda r = rinda("LV99JAUNS0000000000001", "", "", 60);
+    r.numurs = "BANKA-0000";
+    r.klientuRinda = k1;
+    r.rekini = QString("%1|").arg(w1);
+    IzrakstaRinda vienada = rinda("", "", "", 5);
+    vienada.klientuRinda = k1;
+    const QList<IzrakstaRinda> izraksts{r, vienada, vienada};
+
+    GramatosanasRezultats g = gramatot(izraksts);
+    EXPECT_EQ(g.gramatotas, 3);
+    EXPECT_TRUE(jautajumi.isEmpty());
+    const QString papild = teksts("SELECT PAPILDKONTI FROM N_KLIENT WHERE ISN = :K", {{"K", pircejs}});
+    EXPECT_EQ(papild, "|1:LV99JAUNS0000000000001|");
+    const int apmaksas = skaits("SELECT COUNT(*) FROM O_APMAKS");
+
+    g = gramatot(izraksts);
+    EXPECT_EQ(g.dublikati, 1);
+    EXPECT_EQ(g.atteiktas, 2);
+    EXPECT_EQ(skaits("SELECT COUNT(*) FROM O_APMAKS"), apmaksas);
+    EXPECT_EQ(teksts("SELECT PAPILDKONTI FROM N_KLIENT WHERE ISN = :K", {{"K", pircejs}}), papild);
+    ASSERT_FALSE(pazinojumi.isEmpty());
+    EXPECT_TRUE(pazinojumi.last().contains("1")) << pazinojumi.last().toStdString();
+    // The equal lines share a number: 10 stored against 5 each, so the looser match asks for each.
+    EXPECT_EQ(jautajumi.size(), 2);
+
+    // Another number, same date, client and amount: asked; No skips, Yes books.
+    IzrakstaRinda cits = vienada;
+    cits.numurs = "CITS";
+    jautajumi.clear();
+    g = gramatot({cits});
+    EXPECT_EQ(g.atteiktas, 1);
+    EXPECT_EQ(jautajumi.size(), 1);
+    atbilde = true;
+    g = gramatot({cits});
+    EXPECT_EQ(g.gramatotas, 1);
+
+    // A locked day books nothing unless the setting allows it.
+    izpildit("INSERT INTO O_DIENAS (DATUMS, FLAG) VALUES ('2025-03-02', 'T')");
+    commit();
+    IzrakstaRinda slegta = vienada;
+    slegta.datums = QDate(2025, 3, 2);
+    g = gramatot({slegta});
+    EXPECT_EQ(g.gramatotas, 0);
+    EXPECT_TRUE(pazinojumi.last().contains("bloķēts"));
+    izpildit("UPDATE N_ISI2 SET ISILAUTAPMAKSAT = 'T'");
+    commit();
+    g = gramatot({slegta});
+    EXPECT_EQ(g.gramatotas, 1);
+
+    // A failing line is undone alone; the lines after it are booked.
+    izpildit("CREATE EXCEPTION BANKAS_TESTS 'testa kļūda'");
+    commit();
+    izpildit("CREATE TRIGGER BANKAS_TESTS_BI FOR O_APMAKS BEFORE INSERT AS BEGIN IF (NEW.APMAKS_SUM = 13.13) "
+             "THEN EXCEPTION BANKAS_TESTS; END");
+    commit();
+    const int pirms = skaits("SELECT COUNT(*) FROM O_APMAKS");
+    IzrakstaRinda kluda = rinda("LV55KLUDA", "", "", 13.13);
+    kluda.klientuRinda = k1;
+    kluda.datums = QDate(2025, 3, 9);
+    IzrakstaRinda laba = kluda;
+    laba.summa = 7;
+    laba.konts.clear();
+    zinas.clear();
+    g = gramatot({kluda, laba});
+    EXPECT_EQ(g.kludas, 1);
+    EXPECT_EQ(g.gramatotas, 1);
+    EXPECT_EQ(skaits("SELECT COUNT(*) FROM O_APMAKS"), pirms + 1);
+    EXPECT_FALSE(
+        teksts("SELECT PAPILDKONTI FROM N_KLIENT WHERE ISN = :K", {{"K", pircejs}}).contains("KLUDA"));
+}
+
+// Posting accounts by side, cut to 10 characters; none unless asked; kind 0 becomes 1.
+TEST_F(BankasApmaksas, NoklusetieKontiPecPuses) {
+    izpildit("UPDATE O_APMKONTI SET SANEMTS_D = '5310', SANEMTS_K = '2620', SANEMTSPVN_D = '5721', "
+             "SANEMTSPVN_K = '2620', IZRAKSTITS_D = '2620', IZRAKSTITS_K = '2310ABCDEFGH', "
+             "IZRAKSTITSPVN_D = '', IZRAKSTITSPVN_K = '5721' WHERE ISN = :V",
+             {{"V", veids}});
+    commit();
+    IzrakstaRinda pirc = rinda("", "", "", 1), pieg = rinda("", "", "", 1, "", "T");
+    IestatitNoklusejumus(c(), pirc, veids, true);
+    IestatitNoklusejumus(c(), pieg, veids, true);
+    EXPECT_EQ(QStringList({pirc.debets, pirc.kredits, pirc.debetsPvn, pirc.kreditsPvn}),
+              QStringList({"2620", "2310ABCDEF", "", "5721"}));
+    EXPECT_EQ(QStringList({pieg.debets, pieg.kredits, pieg.debetsPvn, pieg.kreditsPvn}),
+              QStringList({"5310", "2620", "5721", "2620"}));
+    IzrakstaRinda bez = rinda("", "", "", 1);
+    IestatitNoklusejumus(c(), bez, 0, false);
+    EXPECT_EQ(bez.apmaksasVeids, 1);
+    EXPECT_TRUE(bez.debets.isEmpty());
+}
+
+// The picker's lists: candidates or the whole side by name, unpaid documents newest first, approval
+// filter, orders on request, the row text and the references handed back.
+TEST_F(BankasApmaksas, PavadzimjuIzvelesSaraksti) {
+    const auto k = IzvelesKlienti(c(), {pircejs2, pircejs}, true, false);
+    ASSERT_EQ(k.size(), 2);
+    EXPECT_EQ(k[0].nosaukums, "P1");
+    EXPECT_EQ(IzvelesKlienti(c(), {pircejs}, true, true).size(), 3);
+    EXPECT_TRUE(IzvelesKlienti(c(), {pircejs}, false, false).isEmpty());
+
+    const int vecs = izrakstita(pircejs, 50, QDate(2025, 2, 1), "W1");
+    const int jauns = izrakstita(pircejs, 12345.5, QDate(2025, 2, 9), "NUMURS-GARAKS");
+    izrakstita(pircejs, 20, QDate(2025, 2, 5), "APMAKSATA", 20);
+    const int neapst = izrakstita(pircejs, 30, QDate(2025, 2, 3), "W4");
+    izpildit("UPDATE O_PAVOUT SET NELEGALIZ = 'T' WHERE ISN = :I", {{"I", neapst}});
+    const int pas = pasutijums(pircejs, 40, QDate(2025, 2, 7), "PAS");
+    commit();
+    auto d = IzvelesDokumenti(c(), pircejs, true, 1, true);
+    ASSERT_EQ(d.size(), 3);
+    EXPECT_EQ(d[0].isn, jauns);
+    EXPECT_EQ(d[1].atsauce(), QString("P-%1|").arg(pas));
+    EXPECT_EQ(d[2].atsauce(), QString("%1|").arg(vecs));
+    const QString t = d[0].teksts();
+    EXPECT_TRUE(t.contains(" NUMURS-GAR  12345.50")) << t.toStdString();
+    EXPECT_EQ(t.section('|', 1, 1).trimmed().toInt(), jauns);
+    EXPECT_EQ(t.section('|', 2, 2), "1");
+    EXPECT_EQ(IzvelesDokumenti(c(), pircejs, true, 2, false).size(), 1);
+    EXPECT_EQ(IzvelesDokumenti(c(), pircejs, true, 0, false).size(), 3);
+    EXPECT_TRUE(IzvelesDokumenti(c(), pircejs, false, 0, false).isEmpty());
+}
+
+// The picker run by matching: not shown when its first client lists nothing; shown, a ticked order
+// and waybill come back in list order with the chosen client.
+TEST_F(BankasApmaksas, PavadzimjuIzveleNoSaskanosanas) {
+    const int w = izrakstita(pircejs, 50, QDate(2025, 2, 1), "W1");
+    const int pas = pasutijums(pircejs, 40, QDate(2025, 2, 7), "PAS");
+    commit();
+    ui::ScriptedModal logi;
+    TPZAtlaseApmaksai d(nullptr, c());
+    SaskanosanasVide v{0, [&d](const IzrakstaRinda& r) { return IzveletiesPavadzimes(d, r); }};
+
+    // Only the second buyer matches, and it owes nothing: no dialog.
+    QList<IzrakstaRinda> l{rinda("LV11UNLA0000000000003", "", "", 10, "x")};
+    SaskanotIzrakstu(c(), l, v);
+    EXPECT_TRUE(logi.ran.isEmpty());
+    EXPECT_TRUE(l[0].rekini.isEmpty());
+
+    logi.answers.push_back([&](QDialog&) {
+        d.chkAriPasut->setChecked(true);
+        EXPECT_EQ(d.chkPavadzimes->count(), 2);
+        for (int i = 0; i < d.chkPavadzimes->count(); ++i)
+            d.chkPavadzimes->item(i)->setCheckState(Qt::Checked);
+        EXPECT_EQ(d.shAtlasitaSumma->text(), "90.00");
+        d.btOK->click();
+        return int(QDialog::Accepted);
+    });
+    l = {rinda("LV80HABA0551000000001", "", "", 10, "x")};
+    SaskanotIzrakstu(c(), l, v);
+    EXPECT_EQ(logi.ran.size(), 1);
+    EXPECT_EQ(d.shSumma->text(), "10.00");
+    EXPECT_EQ(l[0].rekini, QString("P-%1|%2|").arg(pas).arg(w));
+    EXPECT_EQ(l[0].klientuRinda, QString("%1|").arg(pircejs));
+}
+
+// The window: a refused choice asks for no file; a camt file read, matched and booked.
+TEST_F(BankasApmaksas, ImportaLogs) {
+    ui::ScriptedFiles faili;
+    TApmaksasNoBankuFailiem logs(nullptr, c());
+    logs.rdApmAtlase->setItemIndex(1);
+    logs.lasitaji[0]->click();
+    EXPECT_TRUE(faili.asked.empty());
+    EXPECT_EQ(zinas.shown.size(), 1);
+
+    logs.rdApmAtlase->setItemIndex(0);
+    faili.answers.push_back(testlib::sourceDir() + "/tests/documents/apmaksas/izraksti/camt053_02.xml");
+    logs.lasitaji[4]->click();
+    ASSERT_EQ(faili.asked.size(), 1u);
+    EXPECT_EQ(faili.asked[0].filter, "XML faili|*.XML");
+    ASSERT_EQ(logs.Saraksts.size(), 3);
+    EXPECT_EQ(logs.grdApmaksasNoBankam->rowCount(), 3);
+    EXPECT_EQ(logs.Saraksts[0].klientuRinda, QString("%1|").arg(pircejs));
+    EXPECT_EQ(logs.lbSumma->text(), "Summa : 440.50");
+    logs.btApmaksat->click();
+    parbauditInvariantus();
+    EXPECT_EQ(skaits("SELECT COUNT(*) FROM O_APMAKS WHERE ISKLIENT = :K", {{"K", pircejs}}), 1);
+    EXPECT_DOUBLE_EQ(skaitlis("SELECT PARPALIKUM FROM O_APMAKS WHERE ISKLIENT = :K", {{"K", pircejs}}),
+                     125.5);
+}
+
+// The options outlive the window; the file chosen last opens the next dialog.
+TEST_F(BankasApmaksas, ImportaIestatijumi) {
+    ui::ScriptedFiles faili;
+    {
+        TApmaksasNoBankuFailiem logs(nullptr, c());
+        logs.rdKlientuPazit->setItemIndex(2);
+        logs.rdApmAtlase->setItemIndex(3);
+        logs.chkImportaGramatojumus->setChecked(true);
+        logs.chkIenakBezKartem->setChecked(true);
+        logs.edKartesKonts->setText("LV00CARD");
+        faili.answers.push_back(testlib::sourceDir() + "/tests/documents/apmaksas/izraksti/rib.csv");
+        logs.lasitaji[2]->click();
+    }
+    TApmaksasNoBankuFailiem logs(nullptr, c());
+    EXPECT_EQ(logs.rdKlientuPazit->itemIndex(), 2);
+    EXPECT_EQ(logs.rdApmAtlase->itemIndex(), 3);
+    EXPECT_TRUE(logs.chkImportaGramatojumus->isChecked());
+    EXPECT_TRUE(logs.chkIenakBezKartem->isChecked());
+    EXPECT_EQ(logs.edKartesKonts->text(), "LV00CARD");
+    logs.lasitaji[2]->click();
+    ASSERT_EQ(faili.asked.size(), 2u);
+    EXPECT_TRUE(faili.asked[1].dir.endsWith("rib.csv"));
+}
