@@ -8,6 +8,7 @@
 #include "common/logi/TulkotLogu.h"
 #include "common/numbering/Transports.h"
 #include "common/stock/Cenas.h"
+#include "documents/atlase/KolonnuLogi.h"
 #include "documents/izrakstisana/IzrakstSummuInfoForm.h"
 #include "documents/izrakstisana/IzrakstisanaFiltrsForm.h"
 #include "documents/izrakstisana/IzrakstisanaMekletForm.h"
@@ -402,11 +403,13 @@ TIzrakstisana::~TIzrakstisana() {
     grdO_PRCOUT->setModel(nullptr);
 }
 
-void (*TIzrakstisana::KolonnuIzvele)(QWidget*, ui::Grid*, const QString&, const QString&) = nullptr;
-
 void TIzrakstisana::kolonnas(ui::Grid* g, const char* vertiba, int fiksetas) {
     const QString atslega = QStringLiteral("\\IzrakstOrder");
-    KolonnuIzvele(this, g, atslega, QLatin1String(vertiba));
+    TBrowFieldSel izv(this);
+    izv.Rezgis = g;
+    izv.Atslega = atslega;
+    izv.Vertiba = QLatin1String(vertiba);
+    izv.Izvele(this);
     IeladetKolonnuRedzamibu(g, fiksetas, atslega, QLatin1String(vertiba));
 }
 
@@ -429,8 +432,7 @@ void TIzrakstisana::veidotIzvelnes() {
     poga(m_pavRiki, "BtSave", QStringLiteral("&Saglabāt"));
     poga(m_pavRiki, "BtInfo", QStringLiteral("Citas ziņas"));
     poga(m_pavRiki, "btKolonnas", QStringLiteral("Kolonnas"),
-         KolonnuIzvele ? std::function<void()>([this] { kolonnas(grdO_PAVOUT, "SelLaukiO_PAVOUT", 5); })
-                       : std::function<void()>());
+         [this] { kolonnas(grdO_PAVOUT, "SelLaukiO_PAVOUT", 5); });
     poga(m_pavRiki, "BtFiltrs", QStringLiteral("Atlasīt"), [this] { BtFiltrsClick(); });
     poga(m_pavRiki, "BtMeklet", QStringLiteral("&Meklēt"), [this] { BtMekletClick(); });
     poga(m_pavRiki, "BtPrint", QStringLiteral("Drukāt"));
@@ -448,8 +450,7 @@ void TIzrakstisana::veidotIzvelnes() {
     poga(m_rinduRiki, "btGramatot", QStringLiteral("Grāmatot"), [this] { btGramatotClick(); });
     poga(m_rinduRiki, "btSertifikati", QStringLiteral("Sertifi&kāti u.c."));
     poga(m_rinduRiki, "btKolonnasPrece", QStringLiteral("Kolonnas"),
-         KolonnuIzvele ? std::function<void()>([this] { kolonnas(grdO_PRCOUT, "SelLaukiO_PRCOUT", 6); })
-                       : std::function<void()>());
+         [this] { kolonnas(grdO_PRCOUT, "SelLaukiO_PRCOUT", 6); });
     poga(m_rinduRiki, "btNoSaraksta", QStringLiteral("No saraksta"));
     poga(m_rinduRiki, "btUzlimes", QStringLiteral("&Uzlīmes"));
 

@@ -61,10 +61,6 @@ public:
            *shValArPVN = nullptr;
 
     QAction* Darbiba(const QString& name) const;
-    // The column chooser sits beside the registers: the application hands it in (grid, registry
-    // subkey, value); without it "Kolonnas" stays grey.
-    static void (*KolonnuIzvele)(QWidget* owner, ui::Grid* grid, const QString& atslega,
-                                 const QString& vertiba);
 
     void MakeO_PAVADZSQL(qint64 isn, bool parlikt);
     void AtvertPavadzimesRindas();
