@@ -3,6 +3,7 @@
 #include "platform/db/DataSet.h"
 #include "platform/db/SaveScope.h"
 #include <QDate>
+#include <QDateTime>
 #include <QMap>
 #include <QString>
 #include <QStringList>
@@ -117,6 +118,18 @@ struct IzrakstIestatijumi {
 void IeladetIzrakstIestatijumus(IzrakstIestatijumi& i);
 void SaglabatIzrakstIestatijumus(const IzrakstIestatijumi& i);
 
+// The defaults of a new waybill's header; the number and series are given already.
+struct JaunaGalva {
+    int Nodala = 1, Agents = 1, Masina = 1;
+    bool KlientuAgentuLogs = false;
+    QDate Datums;
+    QString Numurs, Serija, DarijumaVeids, Lietotajs;
+    QDateTime Ievadits;
+};
+
+// The numbering entries of the "Operācijas" menu, which follow "&Jauns".
+const QStringList& JaunasPavadzimesIzvelnes();
+
 // The data module of the sales register: the waybill list, the lines of the open waybill and the
 // settings queries, all on the shared transaction. A post is committed at once, unless a unit
 // (Vieniba) is open: then its commit or rollback decides for everything posted inside it.
@@ -146,6 +159,10 @@ public:
     // The currency and rate of the open waybill's lines.
     QString RinduValuta() const { return m_valuta; }
     void AtvertIestatijumus();
+    // Appends a new header (insert state, not posted) with the defaults of `g`.
+    void JaunaPavadzime(const JaunaGalva& g);
+    // A header being inserted takes its department's reverse-charge VAT flag (department 1 none).
+    void IestatitPVNReverssNoNodalas();
     void AtvertStrukturvienibas(qint64 klients);
 
     class Vieniba {

@@ -1,5 +1,6 @@
 #include "documents/izrakstisana/IzrakstisanaForm.h"
 #include "common/aprekini/KlprecInfo.h"
+#include "common/data/Accessors.h"
 #include "common/data/MainFormDati.h"
 #include "common/data/Tiesibas.h"
 #include "common/data/Vaicajumi.h"
@@ -9,6 +10,7 @@
 #include "common/numbering/Transports.h"
 #include "common/stock/Cenas.h"
 #include "documents/atlase/KolonnuLogi.h"
+#include "documents/izrakstisana/IzrakstNumuri.h"
 #include "documents/izrakstisana/IzrakstSummuInfoForm.h"
 #include "documents/izrakstisana/IzrakstisanaFiltrsForm.h"
 #include "documents/izrakstisana/IzrakstisanaMekletForm.h"
@@ -192,6 +194,7 @@ TIzrakstisana::TIzrakstisana(QWidget* owner) : ui::Form(owner, QStringLiteral("I
     shAgents = izRadit(Pavadzimes, gl, 1, 6, "shAgents", QStringLiteral("Aģents"));
     shMasina = izRadit(Pavadzimes, gl, 2, 0, "shMasina", QStringLiteral("Š&oferis/transports"));
     shVeikaluTikls = izRadit(Pavadzimes, gl, 2, 2, "shVeikaluTikls", QStringLiteral("Veikalu tīkls :"));
+    connect(NR_PAVADZ, &QLineEdit::editingFinished, this, [this] { NR_PAVADZExit(); });
     grdO_PAVOUT = new ui::Grid(Pavadzimes, QStringLiteral("grdO_PAVOUT"));
     pv->addWidget(grdO_PAVOUT, 1);
 
@@ -425,7 +428,7 @@ void TIzrakstisana::veidotIzvelnes() {
         x->setProperty("gatavs", bool(f));
         return x;
     };
-    poga(m_pavRiki, "BtNew", QStringLiteral("&Jauns"));
+    poga(m_pavRiki, "BtNew", QStringLiteral("&Jauns"), [this] { JaunaPavadzime(1); });
     poga(m_pavRiki, "BtKopet", QStringLiteral("&Kopēt"));
     poga(m_pavRiki, "BtEdit", QStringLiteral("&Labot"));
     poga(m_pavRiki, "BtDelete", QStringLiteral("&Dzēst"));
@@ -465,6 +468,8 @@ void TIzrakstisana::veidotIzvelnes() {
         const QString t = QString::fromUtf8(i.teksts);
         std::function<void()> f;
         if (t == QStringLiteral("Summu informācijas logs")) f = [this] { Summuinformcijaslogs1Click(); };
+        const qsizetype numurs = JaunasPavadzimesIzvelnes().indexOf(IzvelnesVards(t));
+        if (numurs >= 0) f = [this, numurs] { JaunaPavadzime(int(numurs) + 2); };
         ieraksts(Operacijas, t, QKeySequence(QString::fromLatin1(i.taustini)), f);
     }
     QMenu* imp = a.menu(Izvelne, QStringLiteral("ImportsEksports"), QStringLiteral("Imports/Eksports"));
@@ -624,6 +629,54 @@ void TIzrakstisana::iestatitDarbibas(const PoguStavoklis& s) {
         }
         if (QWidget* w = findChild<QWidget*>(vards)) w->setEnabled(ieslegts);
     }
+}
+
+void TIzrakstisana::JaunaPavadzime(int avots) {
+    if (!Dati || !Dati->O_PAVADZ.active() || Dati->O_PAVADZ.editing()) return;
+    const auto iespeja = [this](const char* n) {
+        QAction* a = Darbiba(QLatin1String(n));
+        return a && a->isChecked();
+    };
+    JaunaGalva g;
+    if (avots == 4) {
+        const int k = PickKey(Window::NodalasSar, this, Iestatijumi.LastIsNodala);
+        if (k == 0) return;
+        Iestatijumi.LastIsNodala = k;
+    }
+    g.Nodala = Iestatijumi.LastIsNodala;
+    g.Agents = Iestatijumi.LastIsAgents;
+    g.Masina = Iestatijumi.LastIsMasina;
+    g.KlientuAgentuLogs = iespeja("KlientuAgentuLogs");
+    g.Datums = JaunasPavadzimesDatums(iespeja("JaunaPZTekDatums"), PedejaisDatums, QDate::currentDate());
+    g.DarijumaVeids = Iestatijumi.DarijumaVeids;
+    g.Lietotajs = MainFormDati->LietotajaVards;
+    g.Ievadits = QDateTime::currentDateTime();
+    try {
+        const PZNumurs n = PieskirtPZNumuru(*MainFormDati->ZOVADE_DB, avots, g.Nodala, Iestatijumi.TekPZNr,
+                                            Iestatijumi.Serija);
+        g.Numurs = n.Numurs;
+        g.Serija = n.Serija;
+        Dati->JaunaPavadzime(g);
+    } catch (const core::Error& e) {
+        Dati->O_PAVADZ.cancelPending();
+        ui::msg().show(e.message(), {}, ui::Icon::Error);
+        return;
+    }
+    shPircejs->clear();
+    ShIdKods->clear();
+    shNodala->setText(GetNotUseString(QStringLiteral("N_DEPART"), g.Nodala, QStringLiteral("GNOS")));
+    shAgents->setText(GetNotUseString(QStringLiteral("N_AGENTS"), g.Agents, QStringLiteral("GNOS")));
+    shMasina->setText(GetNotUseString(QStringLiteral("N_MASINA"), g.Masina, QStringLiteral("GNOS")));
+    edDatums->setText(g.Datums.toString(QStringLiteral("dd.MM.yyyy")));
+    NR_PAVADZ->setText(g.Numurs);
+    PZ_SERIJA->setText(g.Serija);
+    APM_LIDZ->clear();
+    IestatitPavadzimesPogas();
+    (g.KlientuAgentuLogs ? static_cast<QWidget*>(NR_PAVADZ) : edDatums)->setFocus();
+}
+
+void TIzrakstisana::NR_PAVADZExit() {
+    if (const std::optional<int> n = TekPZNrNoNumura(NR_PAVADZ->text())) Iestatijumi.TekPZNr = *n;
 }
 
 void TIzrakstisana::IestatitPavadzimesPogas() {

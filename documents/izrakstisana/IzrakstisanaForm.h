@@ -73,6 +73,12 @@ public:
     // The lines page shown, the waybills page shown.
     void ZovadeShow();
     void PavadzimesShow();
+    // A new waybill numbered from source 1 (the plain counter), 2 or 3 (the department's first or
+    // second counter) or 4 (the first counter after choosing the department).
+    void JaunaPavadzime(int avots);
+    void NR_PAVADZExit();
+    // Date of the last new waybill stored in this run: the next new waybill's date.
+    QDate PedejaisDatums;
     void BtFiltrsClick();
     void BtMekletClick();
     void Summuinformcijaslogs1Click();
