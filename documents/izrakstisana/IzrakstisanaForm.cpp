@@ -10,6 +10,8 @@
 #include "common/numbering/Transports.h"
 #include "common/stock/Cenas.h"
 #include "documents/atlase/KolonnuLogi.h"
+#include "documents/izrakstisana/AtkartPZNumuriJautajumsForm.h"
+#include "documents/izrakstisana/IzrakstKontrole.h"
 #include "documents/izrakstisana/IzrakstNumuri.h"
 #include "documents/izrakstisana/IzrakstSummuInfoForm.h"
 #include "documents/izrakstisana/IzrakstisanaFiltrsForm.h"
@@ -673,6 +675,40 @@ void TIzrakstisana::JaunaPavadzime(int avots) {
     APM_LIDZ->clear();
     IestatitPavadzimesPogas();
     (g.KlientuAgentuLogs ? static_cast<QWidget*>(NR_PAVADZ) : edDatums)->setFocus();
+}
+
+int TIzrakstisana::MakePavadzKontrole() {
+    db::DataSet& ds = Dati->O_PAVADZ;
+    GalvasKontrolesDati g;
+    const auto sk = [&](const char* f) { return ds.field(QString::fromLatin1(f)).asInt(); };
+    g.Datums = ds.field(u"DATUMS").asDate();
+    g.SakumaDatums = SakumaDatums;
+    g.Sodien = QDate::currentDate();
+    g.Numurs = ds.field(u"NR_PAVADZ").asString();
+    g.Serija = ds.field(u"PZ_SERIJA").asString();
+    g.Klients = sk("ISKLIENT");
+    g.Nodala = sk("ISNODALA");
+    g.Agents = sk("ISAGENTS");
+    g.Masina = sk("ISMASINA");
+    g.ApmaksasVeids = sk("ISAPMAKSVEIDS");
+    g.ApmaksSum = ds.field(u"APMAKS_SUM").asDouble();
+    g.Blokets = ds.field(u"PZ_BLOK").asString() == QLatin1String("T");
+    g.Jauna = ds.state() == db::DataSet::State::Insert;
+    g.Isn = sk("ISN");
+    g.TikaiTekosaDiena = MainFormDati->APMIZRTEKDIENA;
+    g.LietotajaNodalas = LietotajaNodalas;
+    const QString bija = g.Numurs;
+    const KontrolesRezultats r =
+        PavadzimesKontrole(*MainFormDati->ZOVADE_DB, g, [this] { return JautatAtkartotuPZNumuru(this); });
+    if (g.Numurs != bija) {
+        ds.field(u"NR_PAVADZ").setValue(g.Numurs);
+        NR_PAVADZ->setText(g.Numurs);
+    }
+    if (r.ok()) return r.Rezultats;
+    ui::msg().show(r.Teksts);
+    if (!r.Fokuss.isEmpty())
+        if (QWidget* w = findChild<QWidget*>(r.Fokuss)) w->setFocus();
+    return r.Rezultats;
 }
 
 void TIzrakstisana::NR_PAVADZExit() {

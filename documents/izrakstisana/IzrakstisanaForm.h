@@ -77,6 +77,11 @@ public:
     // second counter) or 4 (the first counter after choosing the department).
     void JaunaPavadzime(int avots);
     void NR_PAVADZExit();
+    // The header check before a store: 1, or the negative result of the first failing check
+    // after its message and focus.
+    int MakePavadzKontrole();
+    // The header's date when its edit began.
+    QDate SakumaDatums;
     // Date of the last new waybill stored in this run: the next new waybill's date.
     QDate PedejaisDatums;
     void BtFiltrsClick();
