@@ -1,6 +1,7 @@
 #include "documents/izrakstisana/IzrakstisanaForm.h"
 #include "common/aprekini/KlprecInfo.h"
 #include "common/data/Accessors.h"
+#include "common/data/Kludas.h"
 #include "common/data/MainFormDati.h"
 #include "common/data/Tiesibas.h"
 #include "common/data/Vaicajumi.h"
@@ -432,9 +433,9 @@ void TIzrakstisana::veidotIzvelnes() {
     };
     poga(m_pavRiki, "BtNew", QStringLiteral("&Jauns"), [this] { JaunaPavadzime(1); });
     poga(m_pavRiki, "BtKopet", QStringLiteral("&Kopēt"));
-    poga(m_pavRiki, "BtEdit", QStringLiteral("&Labot"));
+    poga(m_pavRiki, "BtEdit", QStringLiteral("&Labot"), [this] { BtEditClick(); });
     poga(m_pavRiki, "BtDelete", QStringLiteral("&Dzēst"));
-    poga(m_pavRiki, "BtSave", QStringLiteral("&Saglabāt"));
+    poga(m_pavRiki, "BtSave", QStringLiteral("&Saglabāt"), [this] { BtSaveClick(); });
     poga(m_pavRiki, "BtInfo", QStringLiteral("Citas ziņas"));
     poga(m_pavRiki, "btKolonnas", QStringLiteral("Kolonnas"),
          [this] { kolonnas(grdO_PAVOUT, "SelLaukiO_PAVOUT", 5); });
@@ -673,6 +674,8 @@ void TIzrakstisana::JaunaPavadzime(int avots) {
     NR_PAVADZ->setText(g.Numurs);
     PZ_SERIJA->setText(g.Serija);
     APM_LIDZ->clear();
+    Sakums = GalvasSakums{};
+    SakumaDatums = g.Datums;
     IestatitPavadzimesPogas();
     (g.KlientuAgentuLogs ? static_cast<QWidget*>(NR_PAVADZ) : edDatums)->setFocus();
 }
@@ -709,6 +712,78 @@ int TIzrakstisana::MakePavadzKontrole() {
     if (!r.Fokuss.isEmpty())
         if (QWidget* w = findChild<QWidget*>(r.Fokuss)) w->setFocus();
     return r.Rezultats;
+}
+
+void TIzrakstisana::BtEditClick() {
+    db::DataSet& ds = Dati->O_PAVADZ;
+    if (!ds.active() || ds.row() < 0 || ds.editing()) return;
+    const QDate datums = ds.field(u"DATUMS").asDate();
+    if (!DienaNavBloketa(datums)) {
+        ui::msg().show(TranslateLine(QStringLiteral("Parcenosana"), QStringLiteral("BtEditClick"),
+                                     QStringLiteral("Datums ir bloķēts, labošanu izdarīt nedrīkst !!!")));
+        return;
+    }
+    ds.edit();
+    const auto sk = [&](const char* f) { return ds.field(QString::fromLatin1(f)).asDouble(); };
+    Sakums.Atlaide = sk("PIECENOJ");
+    Sakums.Nodala = ds.field(u"ISNODALA").asInt();
+    Sakums.CitasIzm = sk("CITAS_IZM");
+    Sakums.Citas2Izm = sk("CITAS2_IZM");
+    Sakums.Citas18 = sk("CITAS_18");
+    Sakums.Citas2_18 = sk("CITAS2_18");
+    Sakums.Apmaksa = sk("APMAKS_SUM");
+    SakumaDatums = datums;
+    IestatitPavadzimesPogas();
+    edDatums->setFocus();
+}
+
+void TIzrakstisana::BtSaveClick() {
+    db::DataSet& ds = Dati->O_PAVADZ;
+    if (!ds.active()) return;
+    // the field being typed in finishes its own exit first
+    grdO_PAVOUT->setFocus();
+    if (ds.editing()) {
+        ds.field(u"NR_PAVADZ").setValue(NR_PAVADZ->text());
+        ds.field(u"PZ_SERIJA").setValue(PZ_SERIJA->text());
+        const QDate d = QDate::fromString(edDatums->text(), QStringLiteral("dd.MM.yyyy"));
+        ds.field(u"DATUMS").setValue(d.isValid() ? db::Value(QDateTime(d, QTime())) : db::Value());
+    }
+    if (MakePavadzKontrole() < 0) return;
+    if (!ds.editing()) {
+        MakeO_PAVADZSQL(Dati->TekosaPavadzime(), true);
+        return;
+    }
+    const bool jauna = ds.state() == db::DataSet::State::Insert;
+    const int nodala = ds.field(u"ISNODALA").asInt(), agents = ds.field(u"ISAGENTS").asInt(),
+              masina = ds.field(u"ISMASINA").asInt();
+    const QString serija = ds.field(u"PZ_SERIJA").asString(), darijums = ds.field(u"INTRA_DARV").asString();
+    const QDate datums = ds.field(u"DATUMS").asDate();
+    qint64 isn = 0;
+    try {
+        isn = Dati->SaglabatGalvu(Sakums, MainFormDati->LietotajaVards, MainFormDati->VARZEMMINCEN);
+    } catch (const core::Error& e) {
+        if (jauna && ds.editing()) ds.cancelPending();
+        MyErrorHandle(
+            QStringLiteral("TIzrakstisana::BtSaveClick"),
+            TranslateLine(QStringLiteral("TIzrakstisana"), QStringLiteral("BtSaveClickM1"),
+                          QStringLiteral("Nevarēju saglabāt datus, nav korekti aizpildīti visi lauki !!!")) +
+                QLatin1Char(' ') + e.message());
+        // a unit rolled back after its post leaves the list showing what was not stored
+        if (!ds.editing()) MakeO_PAVADZSQL(Dati->TekosaPavadzime(), false);
+        return;
+    }
+    Iestatijumi.LastIsNodala = nodala;
+    Iestatijumi.LastIsAgents = agents;
+    Iestatijumi.LastIsMasina = masina;
+    if (jauna) {
+        Iestatijumi.Serija = serija;
+        Iestatijumi.DarijumaVeids = darijums;
+        PedejaisDatums = datums;
+        SaglabatIestatijumus();
+    }
+    MakeO_PAVADZSQL(isn, true);
+    IestatitPavadzimesPogas();
+    grdO_PAVOUT->setFocus();
 }
 
 void TIzrakstisana::NR_PAVADZExit() {

@@ -80,8 +80,12 @@ public:
     // The header check before a store: 1, or the negative result of the first failing check
     // after its message and focus.
     int MakePavadzKontrole();
-    // The header's date when its edit began.
+    // The header's date and values when its edit began.
     QDate SakumaDatums;
+    GalvasSakums Sakums;
+    // "&Labot": the current header into edit; "&Saglabāt": check and store the header.
+    void BtEditClick();
+    void BtSaveClick();
     // Date of the last new waybill stored in this run: the next new waybill's date.
     QDate PedejaisDatums;
     void BtFiltrsClick();
