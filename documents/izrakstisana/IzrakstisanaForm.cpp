@@ -12,6 +12,7 @@
 #include "common/stock/Cenas.h"
 #include "documents/atlase/KolonnuLogi.h"
 #include "documents/izrakstisana/AtkartPZNumuriJautajumsForm.h"
+#include "documents/izrakstisana/IzrakstDzesana.h"
 #include "documents/izrakstisana/IzrakstKontrole.h"
 #include "documents/izrakstisana/IzrakstNumuri.h"
 #include "documents/izrakstisana/IzrakstSummuInfoForm.h"
@@ -434,7 +435,7 @@ void TIzrakstisana::veidotIzvelnes() {
     poga(m_pavRiki, "BtNew", QStringLiteral("&Jauns"), [this] { JaunaPavadzime(1); });
     poga(m_pavRiki, "BtKopet", QStringLiteral("&Kopēt"));
     poga(m_pavRiki, "BtEdit", QStringLiteral("&Labot"), [this] { BtEditClick(); });
-    poga(m_pavRiki, "BtDelete", QStringLiteral("&Dzēst"));
+    poga(m_pavRiki, "BtDelete", QStringLiteral("&Dzēst"), [this] { BtDeleteClick(); });
     poga(m_pavRiki, "BtSave", QStringLiteral("&Saglabāt"), [this] { BtSaveClick(); });
     poga(m_pavRiki, "BtInfo", QStringLiteral("Citas ziņas"));
     poga(m_pavRiki, "btKolonnas", QStringLiteral("Kolonnas"),
@@ -784,6 +785,24 @@ void TIzrakstisana::BtSaveClick() {
     MakeO_PAVADZSQL(isn, true);
     IestatitPavadzimesPogas();
     grdO_PAVOUT->setFocus();
+}
+
+void TIzrakstisana::BtDeleteClick() {
+    const std::vector<qint64> atslegas = grdO_PAVOUT->markedKeys();
+    if (atslegas.empty()) {
+        ui::msg().show(TranslateLine(QStringLiteral("Parcenosana"), QStringLiteral("BtDeleteClick1"),
+                                     QStringLiteral("Nav datu, ko dzēst !!!")));
+        return;
+    }
+    if (ui::msg().ask(TranslateLine(QStringLiteral("Parcenosana"), QStringLiteral("BtDeleteClick4"),
+                                    QStringLiteral("Vai tiešām vēlaties dzēst šo ierakstu ?")),
+                      {}, ui::Yes | ui::No, ui::No) != ui::Yes) {
+        IestatitPavadzimesPogas();
+        return;
+    }
+    DzestPavadzimes(*MainFormDati->ZOVADE_DB, atslegas, [](const QString& z) { ui::msg().show(z); });
+    MakeO_PAVADZSQL(0, false);
+    IestatitPavadzimesPogas();
 }
 
 void TIzrakstisana::NR_PAVADZExit() {

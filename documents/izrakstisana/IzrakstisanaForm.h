@@ -86,6 +86,8 @@ public:
     // "&Labot": the current header into edit; "&Saglabāt": check and store the header.
     void BtEditClick();
     void BtSaveClick();
+    // "&Dzēst": the marked waybills, after the question.
+    void BtDeleteClick();
     // Date of the last new waybill stored in this run: the next new waybill's date.
     QDate PedejaisDatums;
     void BtFiltrsClick();
