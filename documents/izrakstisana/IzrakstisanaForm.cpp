@@ -13,6 +13,7 @@
 #include "documents/atlase/KolonnuLogi.h"
 #include "documents/izrakstisana/AtkartPZNumuriJautajumsForm.h"
 #include "documents/izrakstisana/IzrakstDzesana.h"
+#include "documents/izrakstisana/IzrakstKlienti.h"
 #include "documents/izrakstisana/IzrakstKontrole.h"
 #include "documents/izrakstisana/IzrakstNumuri.h"
 #include "documents/izrakstisana/IzrakstSummuInfoForm.h"
@@ -34,6 +35,8 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPushButton>
+#include <QSignalBlocker>
 #include <QStatusBar>
 #include <QTabWidget>
 #include <QToolBar>
@@ -50,6 +53,16 @@ QLineEdit* izRadit(QWidget* w, QGridLayout* g, int r, int c, const char* vards, 
     if (!teksts.isEmpty()) g->addWidget(new QLabel(teksts, w), r, c++);
     g->addWidget(e, r, c);
     return e;
+}
+
+// A header field chosen from a list: its button in place of the label.
+QLineEdit* izRaditArPogu(QWidget* w, QGridLayout* g, int r, int c, const char* vards, const char* poga,
+                         const QString& teksts, QObject* kam, std::function<void()> f) {
+    auto* b = new QPushButton(teksts, w);
+    b->setObjectName(QLatin1String(poga));
+    QObject::connect(b, &QPushButton::clicked, kam, std::move(f));
+    g->addWidget(b, r, c);
+    return izRadit(w, g, r, c + 1, vards, {});
 }
 
 QLabel* izSumma(QWidget* w, QGridLayout* g, int c, const char* vards, const QString& teksts) {
@@ -192,13 +205,30 @@ TIzrakstisana::TIzrakstisana(QWidget* owner) : ui::Form(owner, QStringLiteral("I
     edDatums = izRadit(Pavadzimes, gl, 0, 4, "edDatums", QStringLiteral("Datums"));
     APM_LIDZ = izRadit(Pavadzimes, gl, 0, 6, "APM_LIDZ", QStringLiteral("Apmaksāt līdz"));
     pzPIECENOJ = izRadit(Pavadzimes, gl, 0, 8, "pzPIECENOJ", QStringLiteral("Atlaide"));
-    shPircejs = izRadit(Pavadzimes, gl, 1, 0, "shPircejs", QStringLiteral("&Pircējs"));
+    shPircejs = izRaditArPogu(Pavadzimes, gl, 1, 0, "shPircejs", "btPircejs", QStringLiteral("&Pircējs"),
+                              this, [this] { btPircejsClick(); });
     ShIdKods = izRadit(Pavadzimes, gl, 1, 2, "ShIdKods", QStringLiteral("Kods"));
-    shNodala = izRadit(Pavadzimes, gl, 1, 4, "shNodala", QStringLiteral("&Nodaļa/Noliktava"));
-    shAgents = izRadit(Pavadzimes, gl, 1, 6, "shAgents", QStringLiteral("Aģents"));
-    shMasina = izRadit(Pavadzimes, gl, 2, 0, "shMasina", QStringLiteral("Š&oferis/transports"));
+    shNodala = izRaditArPogu(Pavadzimes, gl, 1, 4, "shNodala", "BtNodala",
+                             QStringLiteral("&Nodaļa/Noliktava"), this, [this] { BtNodalaClick(); });
+    shAgents = izRaditArPogu(Pavadzimes, gl, 1, 6, "shAgents", "BtAgents", QStringLiteral("Aģents"), this,
+                             [this] { BtAgentsClick(); });
+    shMasina = izRaditArPogu(Pavadzimes, gl, 2, 0, "shMasina", "btSoferis",
+                             QStringLiteral("Š&oferis/transports"), this, [this] { btSoferisClick(); });
     shVeikaluTikls = izRadit(Pavadzimes, gl, 2, 2, "shVeikaluTikls", QStringLiteral("Veikalu tīkls :"));
+    gl->addWidget(new QLabel(QStringLiteral("Piegādes adrese"), Pavadzimes), 2, 4);
+    cmbAdreseFree = new QComboBox(Pavadzimes);
+    cmbAdreseFree->setObjectName(QStringLiteral("cmbAdreseFree"));
+    cmbAdreseFree->setEditable(true);
+    gl->addWidget(cmbAdreseFree, 2, 5, 1, 3);
+    connect(cmbAdreseFree, &QComboBox::currentTextChanged, this, [this](const QString& t) {
+        if (Dati && Dati->O_PAVADZ.editing()) Dati->O_PAVADZ.field(u"ADRESEFREE").setValue(t);
+    });
     connect(NR_PAVADZ, &QLineEdit::editingFinished, this, [this] { NR_PAVADZExit(); });
+    connect(ShIdKods, &QLineEdit::editingFinished, this, [this] { ShIdKodsExit(); });
+    connect(ShIdKods, &QLineEdit::textEdited, this, [this](const QString& t) {
+        // the first key into the empty field starts the clock of the card test
+        if (t.size() == 1) m_idKodaSakums.start();
+    });
     grdO_PAVOUT = new ui::Grid(Pavadzimes, QStringLiteral("grdO_PAVOUT"));
     pv->addWidget(grdO_PAVOUT, 1);
 
@@ -805,12 +835,134 @@ void TIzrakstisana::BtDeleteClick() {
     IestatitPavadzimesPogas();
 }
 
+void TIzrakstisana::GetKlientKlasDati(int rezims) {
+    db::DataSet& ds = Dati->O_PAVADZ;
+    const KlientaNoteikumi n = LasitKlientaNoteikumus(*MainFormDati->ZOVADE_DB, ds.field(u"ISKLIENT").asInt(),
+                                                      ds.field(u"DATUMS").asDate(), MainFormDati->DEF_PVN);
+    if (rezims == 1 && n.TikaiKarte) {
+        ui::msg().show(TranslateLine(QStringLiteral("Pasutijumi"), QStringLiteral("GetKlientKlasDati1"),
+                                     QStringLiteral("Klients jāizvēlas ar klienta kartes palīdzību !!!")));
+        ds.field(u"ISKLIENT").setValue(1);
+        return;
+    }
+    const auto liec = [&](const char* f, const db::Value& v) {
+        ds.field(QString::fromLatin1(f)).setValue(v);
+    };
+    shPircejs->setText(n.Nosaukums);
+    shVeikaluTikls->setText(n.Tikls);
+    liec("PIECENOJ", n.Atlaide);
+    liec("KLIENTS_BONUSS", n.Bonuss);
+    liec("APM_LIDZ", n.ApmLidz.isValid() ? db::Value(QDateTime(n.ApmLidz, QTime())) : db::Value());
+    liec("ISAPMAKSVEIDS", n.ApmaksasVeids);
+    if (n.Banka != 0) liec("BANK_NR", n.Banka);
+    SanemejuPersonas = n.SanemPersonas;
+    liec("PZSANEMPERS", n.SanemPersonas.value(0));
+    if (n.Agents > 1) {
+        liec("ISAGENTS", n.Agents);
+        shAgents->setText(GetNotUseString(QStringLiteral("N_AGENTS"), n.Agents, QStringLiteral("GNOS")));
+        liec("AGENTS_BONUSS",
+             GetNotUseFloat(QStringLiteral("N_AGENTS"), n.Agents, QStringLiteral("BONUSA_PROC")));
+    }
+    liec("CITAS_IZM", n.CitasIzm);
+    liec("CITAS_18", n.Citas18);
+    liec("CITAS2_IZM", n.Citas2Izm);
+    liec("CITAS2_18", n.Citas2_18);
+    if (n.Nelegaliz) liec("NELEGALIZ", QStringLiteral("T"));
+    {
+        const QSignalBlocker b(cmbAdreseFree);
+        cmbAdreseFree->clear();
+        cmbAdreseFree->addItems(n.Adreses);
+        if (ds.state() == db::DataSet::State::Insert && !n.Adreses.isEmpty())
+            liec("ADRESEFREE", n.Adreses.first());
+        cmbAdreseFree->setCurrentText(ds.field(u"ADRESEFREE").asString());
+    }
+    liec("QUIVOTIPS", n.QuivoTips);
+    liec("QUIVOPAMATS", n.QuivoPamats);
+    if (n.Masina > 1) {
+        liec("ISMASINA", n.Masina);
+        shMasina->setText(AutoTeksts(n.Masina));
+    }
+    APM_LIDZ->setText(n.ApmLidz.toString(QStringLiteral("dd.MM.yyyy")));
+    pzPIECENOJ->setText(QString::number(n.Atlaide));
+    Dati->AtvertStrukturvienibas(ds.field(u"ISKLIENT").asInt64());
+}
+
+void TIzrakstisana::btPircejsClick() {
+    db::DataSet& ds = Dati->O_PAVADZ;
+    if (!ds.editing()) return;
+    const int k = PickKey(Window::n_klientSaraksts, this, ds.field(u"ISKLIENT").asInt());
+    // closing the list without a choice keeps the client and copies its terms again
+    if (k > 0) ds.field(u"ISKLIENT").setValue(k);
+    GetKlientKlasDati(1);
+}
+
+void TIzrakstisana::ShIdKodsExit() {
+    db::DataSet& ds = Dati->O_PAVADZ;
+    if (!ds.editing() || ShIdKods->text().isEmpty()) return;
+    const KodaKlients k = KlientsPecKoda(*MainFormDati->ZOVADE_DB, ShIdKods->text());
+    if (k.Klients <= 0) {
+        ui::msg().show(TranslateLine(QStringLiteral("Pasutijumi"), QStringLiteral("ShIdKodsExit2"),
+                                     QStringLiteral("Klients nav atrasts !!!")));
+        return;
+    }
+    // only a typing-speed test: it tells a reader's burst from a person, it is no control
+    if (k.TikaiKarte && (!m_idKodaSakums.isValid() || m_idKodaSakums.elapsed() > KartesIevadesMs)) {
+        ui::msg().show(
+            TranslateLine(QStringLiteral("Pasutijumi"), QStringLiteral("ShIdKodsExit1"),
+                          QStringLiteral("Klientu drīkst izvēlēties tikai ar magnētisko karti \n(koda "
+                                         "ievadīšana ar roku nav pieļaujama) !!!")));
+        ShIdKods->clear();
+        return;
+    }
+    ds.field(u"ISKLIENT").setValue(k.Klients);
+    GetKlientKlasDati(2);
+}
+
+void TIzrakstisana::BtNodalaClick() {
+    db::DataSet& ds = Dati->O_PAVADZ;
+    if (!ds.editing()) return;
+    const int k = PickKey(Window::NodalasSar, this, ds.field(u"ISNODALA").asInt());
+    if (k <= 0) return;
+    if (GetNotUseString(QStringLiteral("N_DEPART"), k, QStringLiteral("FLAG_3D")) == QLatin1String("T")) {
+        ui::msg().show(TranslateLine(QStringLiteral("Pasutijumi"), QStringLiteral("BtNodalaClick1"),
+                                     QStringLiteral("Lūdzu izvēlaties nodaļu, nevis 3D vietu !!!")));
+        return;
+    }
+    ds.field(u"ISNODALA").setValue(k);
+    Dati->IestatitPVNReverssNoNodalas();
+    shNodala->setText(GetNotUseString(QStringLiteral("N_DEPART"), k, QStringLiteral("GNOS")));
+}
+
+void TIzrakstisana::BtAgentsClick() {
+    db::DataSet& ds = Dati->O_PAVADZ;
+    if (!ds.editing()) return;
+    const int k = PickKey(Window::AgentiSar, this, ds.field(u"ISAGENTS").asInt());
+    if (k <= 0) return;
+    ds.field(u"ISAGENTS").setValue(k);
+    shAgents->setText(GetNotUseString(QStringLiteral("N_AGENTS"), k, QStringLiteral("GNOS")));
+    ds.field(u"AGENTS_BONUSS")
+        .setValue(GetNotUseFloat(QStringLiteral("N_AGENTS"), k, QStringLiteral("BONUSA_PROC")));
+}
+
+void TIzrakstisana::btSoferisClick() {
+    db::DataSet& ds = Dati->O_PAVADZ;
+    if (!ds.editing()) return;
+    const int k =
+        PickKey(Window::Klasifikators, this, ds.field(u"ISMASINA").asInt(), QStringLiteral("N_MASINA"));
+    if (k <= 0) return;
+    ds.field(u"ISMASINA").setValue(k);
+    shMasina->setText(AutoTeksts(k));
+}
+
 void TIzrakstisana::NR_PAVADZExit() {
     if (const std::optional<int> n = TekPZNrNoNumura(NR_PAVADZ->text())) Iestatijumi.TekPZNr = *n;
 }
 
 void TIzrakstisana::IestatitPavadzimesPogas() {
     if (!Dati) return;
+    // the header's typed fields are open only while it is edited or inserted
+    for (QLineEdit* e : {NR_PAVADZ, PZ_SERIJA, edDatums, ShIdKods})
+        e->setReadOnly(!Dati->O_PAVADZ.editing());
     AtlautCenasLabosanu(QString());
     iestatitDarbibas(PavadzimesPogas(Tiesibas, Dati->O_PAVADZ.state(), Dati->PavadzimeEksporteta()));
 }

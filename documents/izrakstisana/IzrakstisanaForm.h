@@ -1,6 +1,8 @@
 #pragma once
 #include "documents/izrakstisana/IzrakstisanaDati.h"
 #include "platform/ui/Form.h"
+#include <QElapsedTimer>
+#include <QStringList>
 #include <memory>
 
 class QAction;
@@ -86,6 +88,15 @@ public:
     // "&Labot": the current header into edit; "&Saglabāt": check and store the header.
     void BtEditClick();
     void BtSaveClick();
+    // Copies the terms of the header's client (mode 1 from the list, 2 by code or card).
+    void GetKlientKlasDati(int rezims);
+    void btPircejsClick();
+    void ShIdKodsExit();
+    void BtNodalaClick();
+    void BtAgentsClick();
+    void btSoferisClick();
+    QComboBox* cmbAdreseFree = nullptr;
+    QStringList SanemejuPersonas; // the receiving persons of the header's client
     // "&Dzēst": the marked waybills, after the question.
     void BtDeleteClick();
     // Date of the last new waybill stored in this run: the next new waybill's date.
@@ -113,6 +124,7 @@ private:
     void kolonnas(ui::Grid* g, const char* vertiba, int fiksetas);
     std::unique_ptr<ui::Actions> m_darbibas;
     QToolBar *m_pavRiki = nullptr, *m_rinduRiki = nullptr;
+    QElapsedTimer m_idKodaSakums;
 };
 
 // The register; created on the first call with the owner and kept for the run.
