@@ -15,6 +15,15 @@
 
 namespace {
 
+int izIzveletais = 0;
+
+QWidget* izKlientaIzvele(Window w, QWidget* owner) {
+    if (w != Window::n_klientSaraksts) return nullptr;
+    auto* f = new ui::Form(owner, "Izvele");
+    f->setProperty(PickedKeyProperty, izIzveletais);
+    return f;
+}
+
 // Client 401 with every term set (group 11: any choice), 402 of a card-only group (12) with a
 // structural unit coded S-7, 403 whose group row is missing.
 class IzrakstKlientiTests : public BibliotekasVide {
@@ -98,6 +107,88 @@ TEST_F(IzrakstKlientiTests, CopiedTermsOfTheClient) {
     izpildit("UPDATE N_KLIENT SET IDKODS='123456789012345678901234567890' WHERE ISN=403");
     izpildit("UPDATE N_KLIENT SET ISKLGRUPA=11 WHERE ISN=403");
     EXPECT_EQ(KlientsPecKoda(c(), QStringLiteral("123456789012345678901234567890X")).Klients, 403);
+}
+
+TEST_F(IzrakstKlientiTests, RegisterChoosesClientsByListAndByCard) {
+    ui::ScriptedMessages zinas;
+    ui::setMessages(&zinas);
+    SetWindowOpener(&izKlientaIzvele);
+    ui::ScriptedModal modals;
+    for (int i = 0; i < 3; ++i)
+        modals.answers.push_back([](QDialog& d) {
+            d.setProperty(PickedKeyProperty, izIzveletais);
+            return int(QDialog::Accepted);
+        });
+    TIzrakstisana f(nullptr);
+    f.show();
+    f.Iestatijumi.LastIsNodala = 101;
+    f.Iestatijumi.LastIsAgents = 201;
+    f.Iestatijumi.LastIsMasina = 302;
+    f.JaunaPavadzime(1);
+    db::DataSet& ds = f.Dati->O_PAVADZ;
+    ds.field(u"DATUMS").setValue(QDateTime(QDate(2024, 5, 12), QTime()));
+    izIzveletais = 401;
+    f.btPircejsClick();
+    EXPECT_TRUE(zinas.shown.isEmpty());
+    EXPECT_EQ(ds.field(u"ISKLIENT").asInt(), 401);
+    EXPECT_DOUBLE_EQ(ds.field(u"PIECENOJ").asDouble(), -8);
+    EXPECT_EQ(ds.field(u"ISAGENTS").asInt(), 202);
+    EXPECT_DOUBLE_EQ(ds.field(u"AGENTS_BONUSS").asDouble(), 1.5);
+    EXPECT_EQ(ds.field(u"ISMASINA").asInt(), 301);
+    EXPECT_EQ(ds.field(u"PZSANEMPERS").asString(), QStringLiteral("Anna"));
+    EXPECT_EQ(ds.field(u"ADRESEFREE").asString(), QStringLiteral("Rīga"));
+    EXPECT_EQ(ds.field(u"NELEGALIZ").asString(), QStringLiteral("T"));
+    EXPECT_EQ(ds.field(u"APM_LIDZ").asDate(), QDate(2024, 5, 26));
+    EXPECT_EQ(f.cmbAdreseFree->count(), 2);
+    EXPECT_EQ(f.shPircejs->text(), QStringLiteral("Alfa"));
+
+    // a card-only client from the list: client 1 and nothing copied
+    izIzveletais = 402;
+    f.btPircejsClick();
+    EXPECT_EQ(zinas.shown, QStringList{QStringLiteral("Klients jāizvēlas ar klienta kartes palīdzību !!!")});
+    EXPECT_EQ(ds.field(u"ISKLIENT").asInt(), 1);
+    EXPECT_DOUBLE_EQ(ds.field(u"PIECENOJ").asDouble(), -8);
+
+    // the same client by a reader's burst is taken; typed by hand it is refused
+    zinas.clear();
+    f.ShIdKods->clear();
+    QTest::keyClicks(f.ShIdKods, QStringLiteral(";K2?"));
+    f.ShIdKodsExit();
+    EXPECT_TRUE(zinas.shown.isEmpty());
+    EXPECT_EQ(ds.field(u"ISKLIENT").asInt(), 402);
+    EXPECT_DOUBLE_EQ(ds.field(u"PIECENOJ").asDouble(), 0);
+    QTest::qWait(100); // the window's pending refreshes first
+    f.ShIdKods->clear();
+    QTest::keyClicks(f.ShIdKods, QStringLiteral("K"));
+    QTest::qWait(KartesIevadesMs + 100);
+    QTest::keyClicks(f.ShIdKods, QStringLiteral("2"));
+    ASSERT_EQ(f.ShIdKods->text(), QStringLiteral("K2"));
+    f.ShIdKodsExit();
+    ASSERT_EQ(zinas.shown.size(), 1);
+    EXPECT_TRUE(
+        zinas.shown[0].startsWith(QStringLiteral("Klientu drīkst izvēlēties tikai ar magnētisko karti \n")))
+        << zinas.shown[0].toStdString();
+    EXPECT_TRUE(f.ShIdKods->text().isEmpty());
+    zinas.clear();
+    f.ShIdKods->setText(QStringLiteral("K9"));
+    f.ShIdKodsExit();
+    EXPECT_EQ(zinas.shown, QStringList{QStringLiteral("Klients nav atrasts !!!")});
+
+    // stored, then edited: choosing the client again keeps the delivery address
+    ds.field(u"ISKLIENT").setValue(401);
+    f.GetKlientKlasDati(2);
+    ds.field(u"ADRESEFREE").setValue(QStringLiteral("Valmiera"));
+    ds.field(u"ISAPMAKSVEIDS").setValue(1);
+    ds.post();
+    commit();
+    f.BtEditClick();
+    ASSERT_EQ(ds.state(), db::DataSet::State::Edit);
+    izIzveletais = 401;
+    f.btPircejsClick();
+    EXPECT_EQ(ds.field(u"ADRESEFREE").asString(), QStringLiteral("Valmiera"));
+    ds.cancelPending();
+    SetWindowOpener(nullptr);
+    ui::setMessages(nullptr);
 }
 
 } // namespace
