@@ -28,7 +28,6 @@
 #include "documents/atlase/PrecuGrupuAtlaseForm.h"
 #include "documents/atlase/ZovadeIzveleForm.h"
 #include "documents/izrakstisana/AtkartPZNumuriJautajumsForm.h"
-#include "documents/izrakstisana/IzrakstisanaFiltrsForm.h"
 #include "documents/izrakstisana/IzrakstisanaForm.h"
 #include "documents/izrakstisana/UzDisketesForm.h"
 #include "documents/izrakstisana/druka/PrIzrPavForm.h"
@@ -213,23 +212,6 @@ db::Condition UzDisketesAtlase(QWidget* owner, int dokumentuVeids) {
     return VeidotAtlasesWhere({a->NodalaUzWhere});
 }
 
-static void IzrakstisanaPapildusAtlase(QWidget* owner) {
-    TAtlaseAtsk* a = RaditAtlaseAtsk(owner);
-    a->PaslepptVisasLapas();
-    for (QWidget* l : {a->Nodalas, a->Klienti, a->KlientuGrupas, a->Agenti})
-        a->RaditLapu(l);
-    a->showModal(owner);
-}
-
-static void IzrakstisanaKolonnas(QWidget* owner, ui::Grid* grid, const QString& atslega,
-                                 const QString& vertiba) {
-    TBrowFieldSel izv(owner);
-    izv.Rezgis = grid;
-    izv.Atslega = atslega;
-    izv.Vertiba = vertiba;
-    izv.Izvele(owner);
-}
-
 // The windows whose texts the localisation editor collects: every window built so far, by form name.
 static void RegistretVisusLogus() {
     auto logs = [](const QString& forma, LogaPieeja pieeja) {
@@ -283,10 +265,4 @@ void RegistretLogusZemakajiem() {
     RegistretVisusLogus();
     SetWindowOpener(&AtvertLoguZemakajiem);
     TUzDisketes::Atlase = &UzDisketesAtlase;
-    TIzrakstisanaFiltrs::AtlasesDialogs = [](QWidget* o) -> TAtlasesRezultati* { return RaditAtlaseAtsk(o); };
-    TIzrakstisanaFiltrs::PapildusAtlase = &IzrakstisanaPapildusAtlase;
-    TIzrakstisanaFiltrs::AtlasesKlients = [](QWidget* o, qint64 k) {
-        RaditAtlaseAtsk(o)->IzveletiesKlientu(k);
-    };
-    TIzrakstisana::KolonnuIzvele = &IzrakstisanaKolonnas;
 }

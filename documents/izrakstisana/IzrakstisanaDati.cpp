@@ -1,6 +1,7 @@
 #include "documents/izrakstisana/IzrakstisanaDati.h"
 #include "common/data/MainFormDati.h"
 #include "common/data/Tiesibas.h"
+#include "common/data/Vaicajumi.h"
 #include "common/stock/Cenas.h"
 #include "platform/core/DayNumber.h"
 #include "platform/core/Error.h"
@@ -659,15 +660,29 @@ const QStringList& RinduJaunaIzvelnes() {
     return n;
 }
 
+const QStringList& JaunasPavadzimesIzvelnes() {
+    static const QStringList n = {
+        IzvelnesVards(QStringLiteral("Jauna pavadzīmes ar Nr no nodaļas ietādītā 1. numura")),
+        IzvelnesVards(QStringLiteral("Jauna pavadzīmes ar Nr no nodaļas ietādītā 2. numura")),
+        IzvelnesVards(
+            QStringLiteral("Jauna pavadzīmes ar Nr no nodaļas ietādītā 1. numura un nodaļas izvēli"))};
+    return n;
+}
+
 PoguStavoklis PavadzimesPogas(const IzrakstTiesibas& t, db::DataSet::State galva, bool eksporteta) {
     PoguStavoklis s;
     if (galva == db::DataSet::State::Edit || galva == db::DataSet::State::Insert) {
         for (const char* n : {"BtNew", "BtKopet", "BtEdit", "BtDelete"})
             s[QLatin1String(n)] = false;
+        // a second new waybill would drop the pending one
+        for (const QString& n : JaunasPavadzimesIzvelnes())
+            s[n] = false;
         s[QStringLiteral("BtSave")] = true;
         return s;
     }
     s[QStringLiteral("BtNew")] = t.VarJaunu;
+    for (const QString& n : JaunasPavadzimesIzvelnes())
+        s[n] = t.VarJaunu;
     s[QStringLiteral("BtKopet")] = t.VarJaunu;
     if (!t.VarJaunu) {
         s[IzvelnesVards(QStringLiteral("Apvienot iezīmētās pavadzīmes"))] = false;
@@ -818,6 +833,41 @@ void SaglabatIzrakstFiltru(const IzrakstFiltrs& f) {
     r.writeInteger(QStringLiteral("Soferis"), f.Masina);
     r.writeBool(QStringLiteral("PzNumursSatur"), f.Satur);
     r.writeString(QStringLiteral("PzSerija"), f.PzSerija);
+}
+
+void TIzrakstisanaDati::JaunaPavadzime(const JaunaGalva& g) {
+    db::DataSet& ds = O_PAVADZ;
+    ds.append();
+    const auto liec = [&](const char* f, const db::Value& v) {
+        ds.field(QString::fromLatin1(f)).setValue(v);
+    };
+    liec("ISAGENTS", g.Agents);
+    liec("AGENTS_BONUSS",
+         GetNotUseFloat(QStringLiteral("N_AGENTS"), g.Agents, QStringLiteral("BONUSA_PROC")));
+    liec("ISNODALA", g.Nodala);
+    IestatitPVNReverssNoNodalas();
+    liec("ISMASINA", g.Masina);
+    liec("NELEGALIZ", QStringLiteral("F"));
+    liec("QUIVO_EXPORT", g.KlientuAgentuLogs ? QStringLiteral("T") : QStringLiteral("F"));
+    for (const char* f : {"APMAKS_SUM", "ATGPRECSUM", "CITAS_IZM", "CITAS2_IZM", "CITAS_18", "CITAS2_18"})
+        liec(f, 0.0);
+    liec("IEVDAT", g.Ievadits);
+    liec("IEVKODS", g.Lietotajs);
+    liec("DATUMS", QDateTime(g.Datums, QTime()));
+    liec("DAT_ATKR", QDateTime(g.Datums, QTime()));
+    liec("BANK_NR", db::scalar<int>(conn(), QStringLiteral("SELECT FIRST 1 IZRBANK_NR FROM N_ISI2"), {}, 0));
+    liec("NR_PAVADZ", g.Numurs);
+    liec("PZ_SERIJA", g.Serija);
+    liec("INTRA_DARV", g.DarijumaVeids);
+}
+
+void TIzrakstisanaDati::IestatitPVNReverssNoNodalas() {
+    db::DataSet& ds = O_PAVADZ;
+    if (ds.state() != db::DataSet::State::Insert) return;
+    const int nodala = ds.field(u"ISNODALA").asInt();
+    if (nodala <= 1) return;
+    ds.field(u"PVN_REVERSS")
+        .setValue(GetNotUseString(QStringLiteral("N_DEPART"), nodala, QStringLiteral("PVN_REVERSS")));
 }
 
 TIzrakstisanaDati::TIzrakstisanaDati(db::Connection& c) : m_conn(&c) {

@@ -3,6 +3,7 @@
 #include "platform/db/DataSet.h"
 #include "platform/db/SaveScope.h"
 #include <QDate>
+#include <QDateTime>
 #include <QMap>
 #include <QString>
 #include <QStringList>
@@ -117,6 +118,27 @@ struct IzrakstIestatijumi {
 void IeladetIzrakstIestatijumus(IzrakstIestatijumi& i);
 void SaglabatIzrakstIestatijumus(const IzrakstIestatijumi& i);
 
+// The defaults of a new waybill's header; the number and series are given already.
+struct JaunaGalva {
+    int Nodala = 1, Agents = 1, Masina = 1;
+    bool KlientuAgentuLogs = false;
+    QDate Datums;
+    QString Numurs, Serija, DarijumaVeids, Lietotajs;
+    QDateTime Ievadits;
+};
+
+// A header's values when its edit began (a new waybill: its starting values); the save compares
+// with them.
+struct GalvasSakums {
+    int Nodala = 0;
+    double Atlaide = 0, CitasIzm = 0, Citas2Izm = 0, Citas18 = 0, Citas2_18 = 0, Apmaksa = 0;
+};
+// The payment note of the log rows: empty, or the payment's old and new sums.
+QString ApmaksasPiezime(double sakuma, double tagad);
+
+// The numbering entries of the "Operācijas" menu, which follow "&Jauns".
+const QStringList& JaunasPavadzimesIzvelnes();
+
 // The data module of the sales register: the waybill list, the lines of the open waybill and the
 // settings queries, all on the shared transaction. A post is committed at once, unless a unit
 // (Vieniba) is open: then its commit or rollback decides for everything posted inside it.
@@ -146,6 +168,16 @@ public:
     // The currency and rate of the open waybill's lines.
     QString RinduValuta() const { return m_valuta; }
     void AtvertIestatijumus();
+    // Appends a new header (insert state, not posted) with the defaults of `g`.
+    void JaunaPavadzime(const JaunaGalva& g);
+    // Stores the header being inserted or edited as one unit: the post, the edit's discount
+    // pushed into the lines, the stock moved by a department change and the totals after changed
+    // costs are committed once or rolled back whole. The log row ("J" with the new key, "L" with
+    // the changes taken before the post) follows the commit. Returns the stored key; throws
+    // core::Error with the header left in its state. Browsing: nothing, 0.
+    qint64 SaglabatGalvu(const GalvasSakums& s, const QString& lietotajs, bool varZemMinCen);
+    // A header being inserted takes its department's reverse-charge VAT flag (department 1 none).
+    void IestatitPVNReverssNoNodalas();
     void AtvertStrukturvienibas(qint64 klients);
 
     class Vieniba {

@@ -6,6 +6,7 @@
 #include "common/logi/Izskats.h"
 #include "common/logi/TulkotLogu.h"
 #include "common/numbering/Transports.h"
+#include "documents/atlase/AtlaseAtskForm.h"
 #include "platform/db/Sql.h"
 #include "platform/ui/RadioGroup.h"
 #include <QCheckBox>
@@ -44,10 +45,6 @@ QDateEdit* ifDatums(QWidget* w, const char* vards, const QDate& d) {
 }
 
 } // namespace
-
-TAtlasesRezultati* (*TIzrakstisanaFiltrs::AtlasesDialogs)(QWidget*) = nullptr;
-void (*TIzrakstisanaFiltrs::PapildusAtlase)(QWidget*) = nullptr;
-void (*TIzrakstisanaFiltrs::AtlasesKlients)(QWidget*, qint64) = nullptr;
 
 TIzrakstisanaFiltrs::TIzrakstisanaFiltrs(QWidget* owner)
     : ui::Form(owner, QStringLiteral("IzrakstisanaFiltrs")) {
@@ -147,12 +144,7 @@ TIzrakstisanaFiltrs::TIzrakstisanaFiltrs(QWidget* owner)
         accept();
     });
 
-    AtlaseAtsk1 = AtlasesDialogs ? AtlasesDialogs(this) : nullptr;
-    if (!AtlaseAtsk1) {
-        // without the application's dialog the filter keeps its own results
-        m_savas = std::make_unique<TAtlasesRezultati>();
-        AtlaseAtsk1 = m_savas.get();
-    }
+    AtlaseAtsk1 = RaditAtlaseAtsk(this);
     IzrakstFiltrs f;
     f.ApmaksuRinda.clear();
     IeladetIzrakstFiltru(f);
@@ -276,10 +268,7 @@ void TIzrakstisanaFiltrs::IzveletiesKlientu(int klients) {
     FiltraKlients = klients;
     shKlients->setText(GetNotUseString(QStringLiteral("N_KLIENT"), klients, QStringLiteral("GNOS")));
     CheckKlienti->setChecked(false);
-    if (AtlasesKlients)
-        AtlasesKlients(this, klients);
-    else if (AtlaseAtsk1)
-        AtlaseAtsk1->KlientuNosacijumi(AtlasesIzvele{{klients}, false, {}});
+    RaditAtlaseAtsk(this)->IzveletiesKlientu(klients);
     ieladetStrukturvienibas();
 }
 
@@ -300,10 +289,7 @@ void TIzrakstisanaFiltrs::CheckKlientiClick() {
     shKlients->clear();
     chkStrukturv->setChecked(true);
     cmbStrukturv->setCurrentIndex(-1);
-    if (AtlasesKlients)
-        AtlasesKlients(this, 0);
-    else if (AtlaseAtsk1)
-        AtlaseAtsk1->KlientuNosacijumi(AtlasesIzvele{});
+    RaditAtlaseAtsk(this)->IzveletiesKlientu(0);
 }
 
 void TIzrakstisanaFiltrs::btSoferisClick() {
@@ -315,7 +301,11 @@ void TIzrakstisanaFiltrs::btSoferisClick() {
 }
 
 void TIzrakstisanaFiltrs::btPapildAtlaseClick() {
-    if (PapildusAtlase) PapildusAtlase(this);
+    TAtlaseAtsk* a = RaditAtlaseAtsk(this);
+    a->PaslepptVisasLapas();
+    for (QWidget* l : {a->Nodalas, a->Klienti, a->KlientuGrupas, a->Agenti})
+        a->RaditLapu(l);
+    a->showModal(this);
 }
 
 TIzrakstisanaFiltrs* GetIzrakstisanaFiltrs(QWidget* owner) {

@@ -2,7 +2,6 @@
 #include "common/atlase/AtlasesNosacijumi.h"
 #include "documents/izrakstisana/IzrakstisanaDati.h"
 #include "platform/ui/Form.h"
-#include <memory>
 
 class QCheckBox;
 class QComboBox;
@@ -24,14 +23,6 @@ public:
     int FiltraMasina = 0;
     QString ApmaksuRinda;
     TAtlasesRezultati* AtlaseAtsk1 = nullptr;
-
-    // The selection dialog sits beside the registers, so the application hands it in: the
-    // filter's own instance (made on first use, preset to the user's departments), showing its
-    // department, client, client-group and agent tabs, and choosing one client in it by code
-    // (0: none) after clearing every mark. Without them the filter keeps the client alone.
-    static TAtlasesRezultati* (*AtlasesDialogs)(QWidget* owner);
-    static void (*PapildusAtlase)(QWidget* owner);
-    static void (*AtlasesKlients)(QWidget* owner, qint64 klients);
 
     QDateEdit *DatumsNo = nullptr, *DatumsLidz = nullptr;
     QLineEdit *NrPavadz = nullptr, *PzSerija = nullptr, *shKlients = nullptr, *shKomentars = nullptr,
@@ -61,7 +52,6 @@ protected:
 private:
     void ieladetStrukturvienibas();
     void ieladetApmaksuVeidus();
-    std::unique_ptr<TAtlasesRezultati> m_savas;
 };
 
 TIzrakstisanaFiltrs* GetIzrakstisanaFiltrs(QWidget* owner);

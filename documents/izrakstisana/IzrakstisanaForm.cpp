@@ -1,5 +1,7 @@
 #include "documents/izrakstisana/IzrakstisanaForm.h"
 #include "common/aprekini/KlprecInfo.h"
+#include "common/data/Accessors.h"
+#include "common/data/Kludas.h"
 #include "common/data/MainFormDati.h"
 #include "common/data/Tiesibas.h"
 #include "common/data/Vaicajumi.h"
@@ -8,6 +10,12 @@
 #include "common/logi/TulkotLogu.h"
 #include "common/numbering/Transports.h"
 #include "common/stock/Cenas.h"
+#include "documents/atlase/KolonnuLogi.h"
+#include "documents/izrakstisana/AtkartPZNumuriJautajumsForm.h"
+#include "documents/izrakstisana/IzrakstDzesana.h"
+#include "documents/izrakstisana/IzrakstKlienti.h"
+#include "documents/izrakstisana/IzrakstKontrole.h"
+#include "documents/izrakstisana/IzrakstNumuri.h"
 #include "documents/izrakstisana/IzrakstSummuInfoForm.h"
 #include "documents/izrakstisana/IzrakstisanaFiltrsForm.h"
 #include "documents/izrakstisana/IzrakstisanaMekletForm.h"
@@ -27,6 +35,8 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPushButton>
+#include <QSignalBlocker>
 #include <QStatusBar>
 #include <QTabWidget>
 #include <QToolBar>
@@ -43,6 +53,16 @@ QLineEdit* izRadit(QWidget* w, QGridLayout* g, int r, int c, const char* vards, 
     if (!teksts.isEmpty()) g->addWidget(new QLabel(teksts, w), r, c++);
     g->addWidget(e, r, c);
     return e;
+}
+
+// A header field chosen from a list: its button in place of the label.
+QLineEdit* izRaditArPogu(QWidget* w, QGridLayout* g, int r, int c, const char* vards, const char* poga,
+                         const QString& teksts, QObject* kam, std::function<void()> f) {
+    auto* b = new QPushButton(teksts, w);
+    b->setObjectName(QLatin1String(poga));
+    QObject::connect(b, &QPushButton::clicked, kam, std::move(f));
+    g->addWidget(b, r, c);
+    return izRadit(w, g, r, c + 1, vards, {});
 }
 
 QLabel* izSumma(QWidget* w, QGridLayout* g, int c, const char* vards, const QString& teksts) {
@@ -185,12 +205,30 @@ TIzrakstisana::TIzrakstisana(QWidget* owner) : ui::Form(owner, QStringLiteral("I
     edDatums = izRadit(Pavadzimes, gl, 0, 4, "edDatums", QStringLiteral("Datums"));
     APM_LIDZ = izRadit(Pavadzimes, gl, 0, 6, "APM_LIDZ", QStringLiteral("Apmaksāt līdz"));
     pzPIECENOJ = izRadit(Pavadzimes, gl, 0, 8, "pzPIECENOJ", QStringLiteral("Atlaide"));
-    shPircejs = izRadit(Pavadzimes, gl, 1, 0, "shPircejs", QStringLiteral("&Pircējs"));
+    shPircejs = izRaditArPogu(Pavadzimes, gl, 1, 0, "shPircejs", "btPircejs", QStringLiteral("&Pircējs"),
+                              this, [this] { btPircejsClick(); });
     ShIdKods = izRadit(Pavadzimes, gl, 1, 2, "ShIdKods", QStringLiteral("Kods"));
-    shNodala = izRadit(Pavadzimes, gl, 1, 4, "shNodala", QStringLiteral("&Nodaļa/Noliktava"));
-    shAgents = izRadit(Pavadzimes, gl, 1, 6, "shAgents", QStringLiteral("Aģents"));
-    shMasina = izRadit(Pavadzimes, gl, 2, 0, "shMasina", QStringLiteral("Š&oferis/transports"));
+    shNodala = izRaditArPogu(Pavadzimes, gl, 1, 4, "shNodala", "BtNodala",
+                             QStringLiteral("&Nodaļa/Noliktava"), this, [this] { BtNodalaClick(); });
+    shAgents = izRaditArPogu(Pavadzimes, gl, 1, 6, "shAgents", "BtAgents", QStringLiteral("Aģents"), this,
+                             [this] { BtAgentsClick(); });
+    shMasina = izRaditArPogu(Pavadzimes, gl, 2, 0, "shMasina", "btSoferis",
+                             QStringLiteral("Š&oferis/transports"), this, [this] { btSoferisClick(); });
     shVeikaluTikls = izRadit(Pavadzimes, gl, 2, 2, "shVeikaluTikls", QStringLiteral("Veikalu tīkls :"));
+    gl->addWidget(new QLabel(QStringLiteral("Piegādes adrese"), Pavadzimes), 2, 4);
+    cmbAdreseFree = new QComboBox(Pavadzimes);
+    cmbAdreseFree->setObjectName(QStringLiteral("cmbAdreseFree"));
+    cmbAdreseFree->setEditable(true);
+    gl->addWidget(cmbAdreseFree, 2, 5, 1, 3);
+    connect(cmbAdreseFree, &QComboBox::currentTextChanged, this, [this](const QString& t) {
+        if (Dati && Dati->O_PAVADZ.editing()) Dati->O_PAVADZ.field(u"ADRESEFREE").setValue(t);
+    });
+    connect(NR_PAVADZ, &QLineEdit::editingFinished, this, [this] { NR_PAVADZExit(); });
+    connect(ShIdKods, &QLineEdit::editingFinished, this, [this] { ShIdKodsExit(); });
+    connect(ShIdKods, &QLineEdit::textEdited, this, [this](const QString& t) {
+        // the first key into the empty field starts the clock of the card test
+        if (t.size() == 1) m_idKodaSakums.start();
+    });
     grdO_PAVOUT = new ui::Grid(Pavadzimes, QStringLiteral("grdO_PAVOUT"));
     pv->addWidget(grdO_PAVOUT, 1);
 
@@ -402,11 +440,13 @@ TIzrakstisana::~TIzrakstisana() {
     grdO_PRCOUT->setModel(nullptr);
 }
 
-void (*TIzrakstisana::KolonnuIzvele)(QWidget*, ui::Grid*, const QString&, const QString&) = nullptr;
-
 void TIzrakstisana::kolonnas(ui::Grid* g, const char* vertiba, int fiksetas) {
     const QString atslega = QStringLiteral("\\IzrakstOrder");
-    KolonnuIzvele(this, g, atslega, QLatin1String(vertiba));
+    TBrowFieldSel izv(this);
+    izv.Rezgis = g;
+    izv.Atslega = atslega;
+    izv.Vertiba = QLatin1String(vertiba);
+    izv.Izvele(this);
     IeladetKolonnuRedzamibu(g, fiksetas, atslega, QLatin1String(vertiba));
 }
 
@@ -422,15 +462,14 @@ void TIzrakstisana::veidotIzvelnes() {
         x->setProperty("gatavs", bool(f));
         return x;
     };
-    poga(m_pavRiki, "BtNew", QStringLiteral("&Jauns"));
+    poga(m_pavRiki, "BtNew", QStringLiteral("&Jauns"), [this] { JaunaPavadzime(1); });
     poga(m_pavRiki, "BtKopet", QStringLiteral("&Kopēt"));
-    poga(m_pavRiki, "BtEdit", QStringLiteral("&Labot"));
-    poga(m_pavRiki, "BtDelete", QStringLiteral("&Dzēst"));
-    poga(m_pavRiki, "BtSave", QStringLiteral("&Saglabāt"));
+    poga(m_pavRiki, "BtEdit", QStringLiteral("&Labot"), [this] { BtEditClick(); });
+    poga(m_pavRiki, "BtDelete", QStringLiteral("&Dzēst"), [this] { BtDeleteClick(); });
+    poga(m_pavRiki, "BtSave", QStringLiteral("&Saglabāt"), [this] { BtSaveClick(); });
     poga(m_pavRiki, "BtInfo", QStringLiteral("Citas ziņas"));
     poga(m_pavRiki, "btKolonnas", QStringLiteral("Kolonnas"),
-         KolonnuIzvele ? std::function<void()>([this] { kolonnas(grdO_PAVOUT, "SelLaukiO_PAVOUT", 5); })
-                       : std::function<void()>());
+         [this] { kolonnas(grdO_PAVOUT, "SelLaukiO_PAVOUT", 5); });
     poga(m_pavRiki, "BtFiltrs", QStringLiteral("Atlasīt"), [this] { BtFiltrsClick(); });
     poga(m_pavRiki, "BtMeklet", QStringLiteral("&Meklēt"), [this] { BtMekletClick(); });
     poga(m_pavRiki, "BtPrint", QStringLiteral("Drukāt"));
@@ -448,8 +487,7 @@ void TIzrakstisana::veidotIzvelnes() {
     poga(m_rinduRiki, "btGramatot", QStringLiteral("Grāmatot"), [this] { btGramatotClick(); });
     poga(m_rinduRiki, "btSertifikati", QStringLiteral("Sertifi&kāti u.c."));
     poga(m_rinduRiki, "btKolonnasPrece", QStringLiteral("Kolonnas"),
-         KolonnuIzvele ? std::function<void()>([this] { kolonnas(grdO_PRCOUT, "SelLaukiO_PRCOUT", 6); })
-                       : std::function<void()>());
+         [this] { kolonnas(grdO_PRCOUT, "SelLaukiO_PRCOUT", 6); });
     poga(m_rinduRiki, "btNoSaraksta", QStringLiteral("No saraksta"));
     poga(m_rinduRiki, "btUzlimes", QStringLiteral("&Uzlīmes"));
 
@@ -464,6 +502,8 @@ void TIzrakstisana::veidotIzvelnes() {
         const QString t = QString::fromUtf8(i.teksts);
         std::function<void()> f;
         if (t == QStringLiteral("Summu informācijas logs")) f = [this] { Summuinformcijaslogs1Click(); };
+        const qsizetype numurs = JaunasPavadzimesIzvelnes().indexOf(IzvelnesVards(t));
+        if (numurs >= 0) f = [this, numurs] { JaunaPavadzime(int(numurs) + 2); };
         ieraksts(Operacijas, t, QKeySequence(QString::fromLatin1(i.taustini)), f);
     }
     QMenu* imp = a.menu(Izvelne, QStringLiteral("ImportsEksports"), QStringLiteral("Imports/Eksports"));
@@ -625,8 +665,304 @@ void TIzrakstisana::iestatitDarbibas(const PoguStavoklis& s) {
     }
 }
 
+void TIzrakstisana::JaunaPavadzime(int avots) {
+    if (!Dati || !Dati->O_PAVADZ.active() || Dati->O_PAVADZ.editing()) return;
+    const auto iespeja = [this](const char* n) {
+        QAction* a = Darbiba(QLatin1String(n));
+        return a && a->isChecked();
+    };
+    JaunaGalva g;
+    if (avots == 4) {
+        const int k = PickKey(Window::NodalasSar, this, Iestatijumi.LastIsNodala);
+        if (k == 0) return;
+        Iestatijumi.LastIsNodala = k;
+    }
+    g.Nodala = Iestatijumi.LastIsNodala;
+    g.Agents = Iestatijumi.LastIsAgents;
+    g.Masina = Iestatijumi.LastIsMasina;
+    g.KlientuAgentuLogs = iespeja("KlientuAgentuLogs");
+    g.Datums = JaunasPavadzimesDatums(iespeja("JaunaPZTekDatums"), PedejaisDatums, QDate::currentDate());
+    g.DarijumaVeids = Iestatijumi.DarijumaVeids;
+    g.Lietotajs = MainFormDati->LietotajaVards;
+    g.Ievadits = QDateTime::currentDateTime();
+    try {
+        const PZNumurs n = PieskirtPZNumuru(*MainFormDati->ZOVADE_DB, avots, g.Nodala, Iestatijumi.TekPZNr,
+                                            Iestatijumi.Serija);
+        g.Numurs = n.Numurs;
+        g.Serija = n.Serija;
+        Dati->JaunaPavadzime(g);
+    } catch (const core::Error& e) {
+        Dati->O_PAVADZ.cancelPending();
+        ui::msg().show(e.message(), {}, ui::Icon::Error);
+        return;
+    }
+    shPircejs->clear();
+    ShIdKods->clear();
+    shNodala->setText(GetNotUseString(QStringLiteral("N_DEPART"), g.Nodala, QStringLiteral("GNOS")));
+    shAgents->setText(GetNotUseString(QStringLiteral("N_AGENTS"), g.Agents, QStringLiteral("GNOS")));
+    shMasina->setText(GetNotUseString(QStringLiteral("N_MASINA"), g.Masina, QStringLiteral("GNOS")));
+    edDatums->setText(g.Datums.toString(QStringLiteral("dd.MM.yyyy")));
+    NR_PAVADZ->setText(g.Numurs);
+    PZ_SERIJA->setText(g.Serija);
+    APM_LIDZ->clear();
+    Sakums = GalvasSakums{};
+    SakumaDatums = g.Datums;
+    IestatitPavadzimesPogas();
+    (g.KlientuAgentuLogs ? static_cast<QWidget*>(NR_PAVADZ) : edDatums)->setFocus();
+}
+
+int TIzrakstisana::MakePavadzKontrole() {
+    db::DataSet& ds = Dati->O_PAVADZ;
+    GalvasKontrolesDati g;
+    const auto sk = [&](const char* f) { return ds.field(QString::fromLatin1(f)).asInt(); };
+    g.Datums = ds.field(u"DATUMS").asDate();
+    g.SakumaDatums = SakumaDatums;
+    g.Sodien = QDate::currentDate();
+    g.Numurs = ds.field(u"NR_PAVADZ").asString();
+    g.Serija = ds.field(u"PZ_SERIJA").asString();
+    g.Klients = sk("ISKLIENT");
+    g.Nodala = sk("ISNODALA");
+    g.Agents = sk("ISAGENTS");
+    g.Masina = sk("ISMASINA");
+    g.ApmaksasVeids = sk("ISAPMAKSVEIDS");
+    g.ApmaksSum = ds.field(u"APMAKS_SUM").asDouble();
+    g.Blokets = ds.field(u"PZ_BLOK").asString() == QLatin1String("T");
+    g.Jauna = ds.state() == db::DataSet::State::Insert;
+    g.Isn = sk("ISN");
+    g.TikaiTekosaDiena = MainFormDati->APMIZRTEKDIENA;
+    g.LietotajaNodalas = LietotajaNodalas;
+    const QString bija = g.Numurs;
+    const KontrolesRezultats r =
+        PavadzimesKontrole(*MainFormDati->ZOVADE_DB, g, [this] { return JautatAtkartotuPZNumuru(this); });
+    if (g.Numurs != bija) {
+        ds.field(u"NR_PAVADZ").setValue(g.Numurs);
+        NR_PAVADZ->setText(g.Numurs);
+    }
+    if (r.ok()) return r.Rezultats;
+    ui::msg().show(r.Teksts);
+    if (!r.Fokuss.isEmpty())
+        if (QWidget* w = findChild<QWidget*>(r.Fokuss)) w->setFocus();
+    return r.Rezultats;
+}
+
+void TIzrakstisana::BtEditClick() {
+    db::DataSet& ds = Dati->O_PAVADZ;
+    if (!ds.active() || ds.row() < 0 || ds.editing()) return;
+    const QDate datums = ds.field(u"DATUMS").asDate();
+    if (!DienaNavBloketa(datums)) {
+        ui::msg().show(TranslateLine(QStringLiteral("Parcenosana"), QStringLiteral("BtEditClick"),
+                                     QStringLiteral("Datums ir bloķēts, labošanu izdarīt nedrīkst !!!")));
+        return;
+    }
+    ds.edit();
+    const auto sk = [&](const char* f) { return ds.field(QString::fromLatin1(f)).asDouble(); };
+    Sakums.Atlaide = sk("PIECENOJ");
+    Sakums.Nodala = ds.field(u"ISNODALA").asInt();
+    Sakums.CitasIzm = sk("CITAS_IZM");
+    Sakums.Citas2Izm = sk("CITAS2_IZM");
+    Sakums.Citas18 = sk("CITAS_18");
+    Sakums.Citas2_18 = sk("CITAS2_18");
+    Sakums.Apmaksa = sk("APMAKS_SUM");
+    SakumaDatums = datums;
+    IestatitPavadzimesPogas();
+    edDatums->setFocus();
+}
+
+void TIzrakstisana::BtSaveClick() {
+    db::DataSet& ds = Dati->O_PAVADZ;
+    if (!ds.active()) return;
+    // the field being typed in finishes its own exit first
+    grdO_PAVOUT->setFocus();
+    if (ds.editing()) {
+        ds.field(u"NR_PAVADZ").setValue(NR_PAVADZ->text());
+        ds.field(u"PZ_SERIJA").setValue(PZ_SERIJA->text());
+        const QDate d = QDate::fromString(edDatums->text(), QStringLiteral("dd.MM.yyyy"));
+        ds.field(u"DATUMS").setValue(d.isValid() ? db::Value(QDateTime(d, QTime())) : db::Value());
+    }
+    if (MakePavadzKontrole() < 0) return;
+    if (!ds.editing()) {
+        MakeO_PAVADZSQL(Dati->TekosaPavadzime(), true);
+        return;
+    }
+    const bool jauna = ds.state() == db::DataSet::State::Insert;
+    const int nodala = ds.field(u"ISNODALA").asInt(), agents = ds.field(u"ISAGENTS").asInt(),
+              masina = ds.field(u"ISMASINA").asInt();
+    const QString serija = ds.field(u"PZ_SERIJA").asString(), darijums = ds.field(u"INTRA_DARV").asString();
+    const QDate datums = ds.field(u"DATUMS").asDate();
+    qint64 isn = 0;
+    try {
+        isn = Dati->SaglabatGalvu(Sakums, MainFormDati->LietotajaVards, MainFormDati->VARZEMMINCEN);
+    } catch (const core::Error& e) {
+        if (jauna && ds.editing()) ds.cancelPending();
+        MyErrorHandle(
+            QStringLiteral("TIzrakstisana::BtSaveClick"),
+            TranslateLine(QStringLiteral("TIzrakstisana"), QStringLiteral("BtSaveClickM1"),
+                          QStringLiteral("Nevarēju saglabāt datus, nav korekti aizpildīti visi lauki !!!")) +
+                QLatin1Char(' ') + e.message());
+        // a unit rolled back after its post leaves the list showing what was not stored
+        if (!ds.editing()) MakeO_PAVADZSQL(Dati->TekosaPavadzime(), false);
+        return;
+    }
+    Iestatijumi.LastIsNodala = nodala;
+    Iestatijumi.LastIsAgents = agents;
+    Iestatijumi.LastIsMasina = masina;
+    if (jauna) {
+        Iestatijumi.Serija = serija;
+        Iestatijumi.DarijumaVeids = darijums;
+        PedejaisDatums = datums;
+        SaglabatIestatijumus();
+    }
+    MakeO_PAVADZSQL(isn, true);
+    IestatitPavadzimesPogas();
+    grdO_PAVOUT->setFocus();
+}
+
+void TIzrakstisana::BtDeleteClick() {
+    const std::vector<qint64> atslegas = grdO_PAVOUT->markedKeys();
+    if (atslegas.empty()) {
+        ui::msg().show(TranslateLine(QStringLiteral("Parcenosana"), QStringLiteral("BtDeleteClick1"),
+                                     QStringLiteral("Nav datu, ko dzēst !!!")));
+        return;
+    }
+    if (ui::msg().ask(TranslateLine(QStringLiteral("Parcenosana"), QStringLiteral("BtDeleteClick4"),
+                                    QStringLiteral("Vai tiešām vēlaties dzēst šo ierakstu ?")),
+                      {}, ui::Yes | ui::No, ui::No) != ui::Yes) {
+        IestatitPavadzimesPogas();
+        return;
+    }
+    DzestPavadzimes(*MainFormDati->ZOVADE_DB, atslegas, [](const QString& z) { ui::msg().show(z); });
+    MakeO_PAVADZSQL(0, false);
+    IestatitPavadzimesPogas();
+}
+
+void TIzrakstisana::GetKlientKlasDati(int rezims) {
+    db::DataSet& ds = Dati->O_PAVADZ;
+    const KlientaNoteikumi n = LasitKlientaNoteikumus(*MainFormDati->ZOVADE_DB, ds.field(u"ISKLIENT").asInt(),
+                                                      ds.field(u"DATUMS").asDate(), MainFormDati->DEF_PVN);
+    if (rezims == 1 && n.TikaiKarte) {
+        ui::msg().show(TranslateLine(QStringLiteral("Pasutijumi"), QStringLiteral("GetKlientKlasDati1"),
+                                     QStringLiteral("Klients jāizvēlas ar klienta kartes palīdzību !!!")));
+        ds.field(u"ISKLIENT").setValue(1);
+        return;
+    }
+    const auto liec = [&](const char* f, const db::Value& v) {
+        ds.field(QString::fromLatin1(f)).setValue(v);
+    };
+    shPircejs->setText(n.Nosaukums);
+    shVeikaluTikls->setText(n.Tikls);
+    liec("PIECENOJ", n.Atlaide);
+    liec("KLIENTS_BONUSS", n.Bonuss);
+    liec("APM_LIDZ", n.ApmLidz.isValid() ? db::Value(QDateTime(n.ApmLidz, QTime())) : db::Value());
+    liec("ISAPMAKSVEIDS", n.ApmaksasVeids);
+    if (n.Banka != 0) liec("BANK_NR", n.Banka);
+    SanemejuPersonas = n.SanemPersonas;
+    liec("PZSANEMPERS", n.SanemPersonas.value(0));
+    if (n.Agents > 1) {
+        liec("ISAGENTS", n.Agents);
+        shAgents->setText(GetNotUseString(QStringLiteral("N_AGENTS"), n.Agents, QStringLiteral("GNOS")));
+        liec("AGENTS_BONUSS",
+             GetNotUseFloat(QStringLiteral("N_AGENTS"), n.Agents, QStringLiteral("BONUSA_PROC")));
+    }
+    liec("CITAS_IZM", n.CitasIzm);
+    liec("CITAS_18", n.Citas18);
+    liec("CITAS2_IZM", n.Citas2Izm);
+    liec("CITAS2_18", n.Citas2_18);
+    if (n.Nelegaliz) liec("NELEGALIZ", QStringLiteral("T"));
+    {
+        const QSignalBlocker b(cmbAdreseFree);
+        cmbAdreseFree->clear();
+        cmbAdreseFree->addItems(n.Adreses);
+        if (ds.state() == db::DataSet::State::Insert && !n.Adreses.isEmpty())
+            liec("ADRESEFREE", n.Adreses.first());
+        cmbAdreseFree->setCurrentText(ds.field(u"ADRESEFREE").asString());
+    }
+    liec("QUIVOTIPS", n.QuivoTips);
+    liec("QUIVOPAMATS", n.QuivoPamats);
+    if (n.Masina > 1) {
+        liec("ISMASINA", n.Masina);
+        shMasina->setText(AutoTeksts(n.Masina));
+    }
+    APM_LIDZ->setText(n.ApmLidz.toString(QStringLiteral("dd.MM.yyyy")));
+    pzPIECENOJ->setText(QString::number(n.Atlaide));
+    Dati->AtvertStrukturvienibas(ds.field(u"ISKLIENT").asInt64());
+}
+
+void TIzrakstisana::btPircejsClick() {
+    db::DataSet& ds = Dati->O_PAVADZ;
+    if (!ds.editing()) return;
+    const int k = PickKey(Window::n_klientSaraksts, this, ds.field(u"ISKLIENT").asInt());
+    // closing the list without a choice keeps the client and copies its terms again
+    if (k > 0) ds.field(u"ISKLIENT").setValue(k);
+    GetKlientKlasDati(1);
+}
+
+void TIzrakstisana::ShIdKodsExit() {
+    db::DataSet& ds = Dati->O_PAVADZ;
+    if (!ds.editing() || ShIdKods->text().isEmpty()) return;
+    const KodaKlients k = KlientsPecKoda(*MainFormDati->ZOVADE_DB, ShIdKods->text());
+    if (k.Klients <= 0) {
+        ui::msg().show(TranslateLine(QStringLiteral("Pasutijumi"), QStringLiteral("ShIdKodsExit2"),
+                                     QStringLiteral("Klients nav atrasts !!!")));
+        return;
+    }
+    // only a typing-speed test: it tells a reader's burst from a person, it is no control
+    if (k.TikaiKarte && (!m_idKodaSakums.isValid() || m_idKodaSakums.elapsed() > KartesIevadesMs)) {
+        ui::msg().show(
+            TranslateLine(QStringLiteral("Pasutijumi"), QStringLiteral("ShIdKodsExit1"),
+                          QStringLiteral("Klientu drīkst izvēlēties tikai ar magnētisko karti \n(koda "
+                                         "ievadīšana ar roku nav pieļaujama) !!!")));
+        ShIdKods->clear();
+        return;
+    }
+    ds.field(u"ISKLIENT").setValue(k.Klients);
+    GetKlientKlasDati(2);
+}
+
+void TIzrakstisana::BtNodalaClick() {
+    db::DataSet& ds = Dati->O_PAVADZ;
+    if (!ds.editing()) return;
+    const int k = PickKey(Window::NodalasSar, this, ds.field(u"ISNODALA").asInt());
+    if (k <= 0) return;
+    if (GetNotUseString(QStringLiteral("N_DEPART"), k, QStringLiteral("FLAG_3D")) == QLatin1String("T")) {
+        ui::msg().show(TranslateLine(QStringLiteral("Pasutijumi"), QStringLiteral("BtNodalaClick1"),
+                                     QStringLiteral("Lūdzu izvēlaties nodaļu, nevis 3D vietu !!!")));
+        return;
+    }
+    ds.field(u"ISNODALA").setValue(k);
+    Dati->IestatitPVNReverssNoNodalas();
+    shNodala->setText(GetNotUseString(QStringLiteral("N_DEPART"), k, QStringLiteral("GNOS")));
+}
+
+void TIzrakstisana::BtAgentsClick() {
+    db::DataSet& ds = Dati->O_PAVADZ;
+    if (!ds.editing()) return;
+    const int k = PickKey(Window::AgentiSar, this, ds.field(u"ISAGENTS").asInt());
+    if (k <= 0) return;
+    ds.field(u"ISAGENTS").setValue(k);
+    shAgents->setText(GetNotUseString(QStringLiteral("N_AGENTS"), k, QStringLiteral("GNOS")));
+    ds.field(u"AGENTS_BONUSS")
+        .setValue(GetNotUseFloat(QStringLiteral("N_AGENTS"), k, QStringLiteral("BONUSA_PROC")));
+}
+
+void TIzrakstisana::btSoferisClick() {
+    db::DataSet& ds = Dati->O_PAVADZ;
+    if (!ds.editing()) return;
+    const int k =
+        PickKey(Window::Klasifikators, this, ds.field(u"ISMASINA").asInt(), QStringLiteral("N_MASINA"));
+    if (k <= 0) return;
+    ds.field(u"ISMASINA").setValue(k);
+    shMasina->setText(AutoTeksts(k));
+}
+
+void TIzrakstisana::NR_PAVADZExit() {
+    if (const std::optional<int> n = TekPZNrNoNumura(NR_PAVADZ->text())) Iestatijumi.TekPZNr = *n;
+}
+
 void TIzrakstisana::IestatitPavadzimesPogas() {
     if (!Dati) return;
+    // the header's typed fields are open only while it is edited or inserted
+    for (QLineEdit* e : {NR_PAVADZ, PZ_SERIJA, edDatums, ShIdKods})
+        e->setReadOnly(!Dati->O_PAVADZ.editing());
     AtlautCenasLabosanu(QString());
     iestatitDarbibas(PavadzimesPogas(Tiesibas, Dati->O_PAVADZ.state(), Dati->PavadzimeEksporteta()));
 }

@@ -1,6 +1,8 @@
 #pragma once
 #include "documents/izrakstisana/IzrakstisanaDati.h"
 #include "platform/ui/Form.h"
+#include <QElapsedTimer>
+#include <QStringList>
 #include <memory>
 
 class QAction;
@@ -61,10 +63,6 @@ public:
            *shValArPVN = nullptr;
 
     QAction* Darbiba(const QString& name) const;
-    // The column chooser sits beside the registers: the application hands it in (grid, registry
-    // subkey, value); without it "Kolonnas" stays grey.
-    static void (*KolonnuIzvele)(QWidget* owner, ui::Grid* grid, const QString& atslega,
-                                 const QString& vertiba);
 
     void MakeO_PAVADZSQL(qint64 isn, bool parlikt);
     void AtvertPavadzimesRindas();
@@ -77,6 +75,32 @@ public:
     // The lines page shown, the waybills page shown.
     void ZovadeShow();
     void PavadzimesShow();
+    // A new waybill numbered from source 1 (the plain counter), 2 or 3 (the department's first or
+    // second counter) or 4 (the first counter after choosing the department).
+    void JaunaPavadzime(int avots);
+    void NR_PAVADZExit();
+    // The header check before a store: 1, or the negative result of the first failing check
+    // after its message and focus.
+    int MakePavadzKontrole();
+    // The header's date and values when its edit began.
+    QDate SakumaDatums;
+    GalvasSakums Sakums;
+    // "&Labot": the current header into edit; "&Saglabāt": check and store the header.
+    void BtEditClick();
+    void BtSaveClick();
+    // Copies the terms of the header's client (mode 1 from the list, 2 by code or card).
+    void GetKlientKlasDati(int rezims);
+    void btPircejsClick();
+    void ShIdKodsExit();
+    void BtNodalaClick();
+    void BtAgentsClick();
+    void btSoferisClick();
+    QComboBox* cmbAdreseFree = nullptr;
+    QStringList SanemejuPersonas; // the receiving persons of the header's client
+    // "&Dzēst": the marked waybills, after the question.
+    void BtDeleteClick();
+    // Date of the last new waybill stored in this run: the next new waybill's date.
+    QDate PedejaisDatums;
     void BtFiltrsClick();
     void BtMekletClick();
     void Summuinformcijaslogs1Click();
@@ -100,6 +124,7 @@ private:
     void kolonnas(ui::Grid* g, const char* vertiba, int fiksetas);
     std::unique_ptr<ui::Actions> m_darbibas;
     QToolBar *m_pavRiki = nullptr, *m_rinduRiki = nullptr;
+    QElapsedTimer m_idKodaSakums;
 };
 
 // The register; created on the first call with the owner and kept for the run.

@@ -693,7 +693,7 @@ TEST_F(IzrakstisanaTests, RegisterOpensListsFiltersSortsAndShowsLines) {
     EXPECT_EQ(r->Dati->O_PAVADZ.count(), 3);
     EXPECT_FALSE(r->Darbiba("BtFiltrs")->property("gatavs").isNull());
     EXPECT_TRUE(r->Darbiba("BtFiltrs")->isEnabled());
-    EXPECT_FALSE(r->Darbiba("BtEdit")->isEnabled()); // the header save is not built yet
+    EXPECT_TRUE(r->Darbiba("BtEdit")->isEnabled());
     EXPECT_TRUE(r->Darbiba("Summuinformcijaslogs1")->isEnabled());
     EXPECT_TRUE(r->Darbiba("Iezmtvisaszovade1")->isEnabled());
 
