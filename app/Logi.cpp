@@ -179,8 +179,6 @@ QWidget* AtvertLoguZemakajiem(Window w, QWidget* owner) {
     switch (w) {
     case Window::AtkartPZNumuriJautajums:
         return GetAtkartPZNumuriJautajums(owner);
-    case Window::AtlaseAtsk:
-        return GetAtlaseAtsk(owner);
     case Window::n_klientSaraksts:
         return Getn_klientSaraksts(owner);
     case Window::NodalasSar:
@@ -199,17 +197,6 @@ QWidget* AtvertLoguZemakajiem(Window w, QWidget* owner) {
         return GetPrRekinsForm(owner);
     }
     return nullptr;
-}
-
-db::Condition UzDisketesAtlase(QWidget* owner, int dokumentuVeids) {
-    TAtlaseAtsk* a = RaditAtlaseAtsk(owner);
-    a->PaslepptVisasLapas();
-    a->RaditLapu(a->Nodalas);
-    a->RaditLapu(a->Klienti);
-    a->showModal(owner);
-    // transfers have no client column: a client chosen for sales must not break their export
-    if (dokumentuVeids == 1) return VeidotAtlasesWhere({a->NodalaWhere, a->KlientsWhere});
-    return VeidotAtlasesWhere({a->NodalaUzWhere});
 }
 
 // The windows whose texts the localisation editor collects: every window built so far, by form name.
@@ -264,5 +251,4 @@ static void RegistretVisusLogus() {
 void RegistretLogusZemakajiem() {
     RegistretVisusLogus();
     SetWindowOpener(&AtvertLoguZemakajiem);
-    TUzDisketes::Atlase = &UzDisketesAtlase;
 }

@@ -3,10 +3,6 @@
 #include <functional>
 #include <vector>
 
-namespace db {
-class Condition;
-}
-
 class QWidget;
 
 // Which window each menu item (or tool button without an item) opens. An item whose
@@ -49,6 +45,3 @@ QWidget* AtvertLoguZemakajiem(Window w, QWidget* owner);
 // Sets AtvertLoguZemakajiem as the opener lower libraries reach. Called once when the main
 // window is created.
 void RegistretLogusZemakajiem();
-// The waybill export's selection: departments and clients in the shared selection dialog; the
-// conditions on the export's header table (1 sales waybills, otherwise transfers).
-db::Condition UzDisketesAtlase(QWidget* owner, int dokumentuVeids);

@@ -14,7 +14,6 @@ class QWidget;
 // compile. Adding a window: one line here, one case there.
 #define ZOVADE_WINDOWS(X)                                                                                    \
     X(AtkartPZNumuriJautajums)                                                                               \
-    X(AtlaseAtsk)                                                                                            \
     X(n_klientSaraksts)                                                                                      \
     X(n_klprec)                                                                                              \
     X(Klasifikators)                                                                                         \

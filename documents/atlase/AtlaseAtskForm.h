@@ -160,6 +160,5 @@ private:
 ZOVADE_ATLASES(ZOVADE_ATLASE_DECL)
 #undef ZOVADE_ATLASE_DECL
 
-// Opener of the first instance (Window::AtlaseAtsk) for lower libraries, which read the results
-// through TAtlasesRezultati.
+// The first instance, got or created without showing it.
 QWidget* GetAtlaseAtsk(QWidget* owner);

@@ -1,10 +1,12 @@
 #include "documents/izrakstisana/UzDisketesForm.h"
+#include "common/data/Atlase.h"
+#include "documents/atlase/AtlaseAtskForm.h"
 
+#include "common/data/MainFormDati.h"
 #include "common/helpers/Datumi.h"
 #include "common/logi/Izskats.h"
-#include "common/data/MainFormDati.h"
-#include "documents/izrakstisana/UzDisketesDati.h"
 #include "common/logi/TulkotLogu.h"
+#include "documents/izrakstisana/UzDisketesDati.h"
 #include "platform/registry/RegKey.h"
 #include "platform/ui/FileDialogs.h"
 
@@ -19,7 +21,15 @@
 #include <QVBoxLayout>
 
 TUzDisketes* UzDisketes = nullptr;
-db::Condition (*TUzDisketes::Atlase)(QWidget*, int) = nullptr;
+db::Condition TUzDisketes::Atlase(QWidget* owner, int dokumentuVeids) {
+    TAtlaseAtsk* a = RaditAtlaseAtsk(owner);
+    a->PaslepptVisasLapas();
+    a->RaditLapu(a->Nodalas);
+    a->RaditLapu(a->Klienti);
+    a->showModal(owner);
+    if (dokumentuVeids == 1) return VeidotAtlasesWhere({a->NodalaWhere, a->KlientsWhere});
+    return VeidotAtlasesWhere({a->NodalaUzWhere});
+}
 
 namespace {
 QString uzDisketesAtslega() {
@@ -140,7 +150,7 @@ void TUzDisketes::btkatalogsClick() {
 }
 
 void TUzDisketes::btAtlaseClick() {
-    if (Atlase) m_atlasesNosacijumi = Atlase(this, DokumentuVeids);
+    m_atlasesNosacijumi = Atlase(this, DokumentuVeids);
 }
 
 bool TUzDisketes::BtNewClick() {

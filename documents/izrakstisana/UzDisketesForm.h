@@ -19,9 +19,9 @@ public:
     QString IezimetasPavadzimes;
     int DokumentuVeids = 1;
 
-    // The selection dialog's conditions for the export, on the header table's columns; the
-    // selection dialog sets this when it is present. Without it the period alone selects.
-    static db::Condition (*Atlase)(QWidget* owner, int dokumentuVeids);
+    // The shared selection dialog's department and client conditions for the export, on the header
+    // table's columns; transfers, which have no client column, take only the receiving department.
+    static db::Condition Atlase(QWidget* owner, int dokumentuVeids);
 
     QRadioButton* rdIezimetas = nullptr;
     QRadioButton* rdFiltrs = nullptr;

@@ -1,5 +1,3 @@
-#include "app/Logi.h"
-#include "common/data/Accessors.h"
 #include "common/data/Atlase.h"
 #include "documents/atlase/AtlaseAtskForm.h"
 #include "documents/izrakstisana/UzDisketesForm.h"
@@ -24,8 +22,6 @@ TEST(UzDisketesAtlase, NodalasUnKlientiNoKopigaDialoga) {
         q.exec();
         save.commit();
     }
-    RegistretLogusZemakajiem();
-    EXPECT_EQ(TUzDisketes::Atlase, &UzDisketesAtlase);
     QWidget owner;
     ui::ScriptedModal modal;
     const auto atzimet = [](QDialog& d) {
@@ -40,7 +36,7 @@ TEST(UzDisketesAtlase, NodalasUnKlientiNoKopigaDialoga) {
         return a.result();
     };
     modal.answers.push_back(atzimet);
-    const db::Condition pardosana = UzDisketesAtlase(&owner, 1);
+    const db::Condition pardosana = TUzDisketes::Atlase(&owner, 1);
     TAtlaseAtsk* a = RaditAtlaseAtsk(&owner);
     const qint64 nodala = a->treeNodalas->topLevelItem(0)->data(0, Qt::UserRole).toLongLong();
     const qint64 klients = a->grdKlienti->markedKeys().at(0);
@@ -50,7 +46,5 @@ TEST(UzDisketesAtlase, NodalasUnKlientiNoKopigaDialoga) {
         static_cast<TAtlaseAtsk&>(d).btClose->click();
         return d.result();
     });
-    EXPECT_EQ(UzDisketesAtlase(&owner, 2).text(), QStringLiteral("ISNODALAUZ = %1").arg(nodala));
-    SetWindowOpener(nullptr);
-    TUzDisketes::Atlase = nullptr;
+    EXPECT_EQ(TUzDisketes::Atlase(&owner, 2).text(), QStringLiteral("ISNODALAUZ = %1").arg(nodala));
 }
