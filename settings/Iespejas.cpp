@@ -227,17 +227,6 @@ QString AtnemtTiesibas(const QString& teksts, const QString& kods) {
     return r;
 }
 
-QString AizliegtoCenuTeksts(const QList<int>& numuri) {
-    QString t;
-    for (int n = 1; n <= 16; ++n)
-        if (numuri.contains(n)) t += QLatin1Char('|') + QString::number(n) + QLatin1Char('|');
-    return t;
-}
-
-bool IrCenaAizliegta(const QString& teksts, int numurs) {
-    return teksts.contains(QLatin1Char('|') + QString::number(numurs) + QLatin1Char('|'));
-}
-
 QString NolasitAizliegtasCenas(db::Connection& c, const QString& lietotajs) {
     const int isn = LietotajaIsn(c, lietotajs);
     if (isn == 0) return {};

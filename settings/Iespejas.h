@@ -1,4 +1,5 @@
 #pragma once
+#include "common/data/Tiesibas.h"
 #include "platform/db/Connection.h"
 #include <QList>
 #include <QString>
@@ -30,10 +31,6 @@ QString TiesibuBurti(const QString& teksts, const QString& kods);
 QString DotTiesibas(const QString& teksts, const QString& kods, const QString& burti);
 // Withdraws a catalogue right by removing its entry; other codes leave the text as it is.
 QString AtnemtTiesibas(const QString& teksts, const QString& kods);
-
-// Forbidden sale-price numbers (1..16) kept as "|n|" markers in ascending order.
-QString AizliegtoCenuTeksts(const QList<int>& numuri);
-bool IrCenaAizliegta(const QString& teksts, int numurs);
 
 // The key of the user with this readable name (matched to the letter), 0 without a row.
 int LietotajaIsn(db::Connection& c, const QString& lietotajs);

@@ -344,10 +344,6 @@ bool IepCenasSlepenas(bool neraditIepCenu, bool nerIepCenuIezim, const QString& 
     return neraditIepCenu || (nerIepCenuIezim && nerIepCenuUser == QLatin1String("T"));
 }
 
-bool PrecesCenaAizliegta(const QString& aizliegtas, int n) {
-    return aizliegtas.contains(QLatin1Char('|') + QString::number(n) + QLatin1Char('|'));
-}
-
 bool IrIepCenuAkcija(db::Connection& c, qint64 prece, const QDate& datums) {
     return db::scalar<int>(
                c,

@@ -64,8 +64,6 @@ QDate DerigumaDatums(int derdienas, const QDate& sodien);
 // Purchase prices are hidden from a user who may not see them, or may not see those of marked goods
 // when the item is marked (NERIEPCENUUSER 'T').
 bool IepCenasSlepenas(bool neraditIepCenu, bool nerIepCenuIezim, const QString& nerIepCenuUser);
-// Whether price n (1 … 16) is among the user's forbidden prices ("|3||12|").
-bool PrecesCenaAizliegta(const QString& aizliegtas, int n);
 // Whether a promotion act's purchase-price period covering the day holds the goods item.
 bool IrIepCenuAkcija(db::Connection& c, qint64 prece, const QDate& datums);
 // A sale price with VAT without it, unrounded, in the general number form; empty for no price.

@@ -294,7 +294,7 @@ void Tn_klprec::raditKarti() {
         const QString kol = QStringLiteral("PARDCENA%1").arg(n);
         shPardBEZ[n]->setText(CenaBezPvnTeksts(Karte.v(kol), Karte.v(QStringLiteral("NODOKLIS"))));
         // a forbidden price is not shown at all
-        const bool aizliegta = PrecesCenaAizliegta(MainFormDati->AizliegtasCenas, n);
+        const bool aizliegta = IrCenaAizliegta(MainFormDati->AizliegtasCenas, n);
         for (const char* k : {"PIECEN", "PARDCENA", "NEWCENA"})
             KartesLauki.value(QLatin1String(k) + QString::number(n))->setVisible(!aizliegta);
         shPardBEZ[n]->setVisible(!aizliegta);
@@ -590,7 +590,7 @@ void Tn_klprec::IestatitCenuNosaukumus() {
         q.open();
         for (int n = 1; n <= 16; ++n)
             RaditKolonnu(QStringLiteral("PARDCENA%1").arg(n),
-                         !PrecesCenaAizliegta(MainFormDati->AizliegtasCenas, n),
+                         !IrCenaAizliegta(MainFormDati->AizliegtasCenas, n),
                          q.eof() ? QString() : q.field(n - 1).asString());
         q.close();
         QStringList f;

@@ -1,6 +1,6 @@
 #include "common/data/Tiesibas.h"
-#include "common/helpers/Kodesana.h"
 #include "common/data/MainFormDati.h"
+#include "common/helpers/Kodesana.h"
 
 namespace {
 bool lietotajaKarodzins(int kind) {
@@ -90,4 +90,15 @@ bool IrPeriodaBloketaDiena(const QDate& from, const QDate& to) {
 
 bool IrAdministrators() {
     return MainFormDati && MainFormDati->LietotajaVards == QLatin1String("ADMIN");
+}
+
+QString AizliegtoCenuTeksts(const QList<int>& numuri) {
+    QString t;
+    for (int n = 1; n <= 16; ++n)
+        if (numuri.contains(n)) t += QLatin1Char('|') + QString::number(n) + QLatin1Char('|');
+    return t;
+}
+
+bool IrCenaAizliegta(const QString& teksts, int numurs) {
+    return teksts.contains(QLatin1Char('|') + QString::number(numurs) + QLatin1Char('|'));
 }

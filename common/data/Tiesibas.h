@@ -1,5 +1,6 @@
 #pragma once
 #include <QDate>
+#include <QList>
 #include <QString>
 
 // Whether the logged-in user holds right `code` of `kind` (0 view, 1 edit, 2 new, 3 delete, 4..11 user
@@ -15,3 +16,8 @@ bool DienaNavBloketa(const QDate& day);
 bool IrPeriodaBloketaDiena(const QDate& from, const QDate& to);
 // The user who may take administrator-only steps.
 bool IrAdministrators();
+
+// Forbidden sale-price numbers (1..16) kept as "|n|" markers in ascending order.
+QString AizliegtoCenuTeksts(const QList<int>& numuri);
+// Whether price n (1 … 16) is among the forbidden prices of such a text ("|3||12|").
+bool IrCenaAizliegta(const QString& teksts, int numurs);

@@ -1,4 +1,5 @@
 #include "Klasifikatori/preces/PrecesKarte.h"
+#include "common/data/Tiesibas.h"
 #include "tests/testlib/BibliotekasVide.h"
 
 namespace {
@@ -291,10 +292,10 @@ TEST(PrecesKartesSagatavosana, DatesVisibilityAndPricesWithoutVat) {
     EXPECT_TRUE(IepCenasSlepenas(false, true, "T"));
     EXPECT_FALSE(IepCenasSlepenas(false, true, "F"));
     EXPECT_FALSE(IepCenasSlepenas(false, false, "T"));
-    EXPECT_TRUE(PrecesCenaAizliegta("|3||12|", 3));
-    EXPECT_TRUE(PrecesCenaAizliegta("|3||12|", 12));
-    EXPECT_FALSE(PrecesCenaAizliegta("|1|", 10));
-    EXPECT_FALSE(PrecesCenaAizliegta("|12|", 1));
+    EXPECT_TRUE(IrCenaAizliegta("|3||12|", 3));
+    EXPECT_TRUE(IrCenaAizliegta("|3||12|", 12));
+    EXPECT_FALSE(IrCenaAizliegta("|1|", 10));
+    EXPECT_FALSE(IrCenaAizliegta("|12|", 1));
     EXPECT_EQ(CenaBezPvnTeksts(12.10, 21), "10");
     EXPECT_EQ(CenaBezPvnTeksts(12.1, 0), "12.1");
     EXPECT_EQ(CenaBezPvnTeksts(12.1, db::Value()), "12.1");
