@@ -30,10 +30,12 @@
 #include "platform/ui/FieldLink.h"
 #include "platform/ui/Grid.h"
 #include "platform/ui/Messages.h"
+#include "settings/IestatijumuDialogi.h"
 #include "settings/LietotajaIzvelne.h"
 #include <QAction>
 #include <QCheckBox>
 #include <QGridLayout>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -41,8 +43,10 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QScreen>
 #include <QTabWidget>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <cmath>
 
 To_pavadz* o_pavadz = nullptr;
@@ -273,7 +277,10 @@ To_pavadz::To_pavadz(QWidget* owner) : ui::Form(owner, QStringLiteral("o_pavadz"
     m_dati->O_PAVADZAfterScroll = [this] { GalvaPaskrulleta(); };
     m_dati->O_PRECEAfterScroll = [this] { RindaPaskrulleta(); };
 
+    // the designed size at 99 %; a stored size is taken as it was left, so it does not shrink each run
+    resize(QSize(1058, 709) * 99 / 100);
     lasitRegistru();
+    centretUzEkrana();
     try {
         db::Query q(m_dati->conn(), QStringLiteral("SELECT MAINPIEGUNCENU, SAN_KLIENTA_REGNR FROM N_ISI2"));
         q.open();
@@ -668,6 +675,20 @@ void To_pavadz::created() {
 void To_pavadz::showEvent(QShowEvent* e) {
     ui::Form::showEvent(e);
     GalvaPaskrulleta(); // fills the header panel and refreshes the header commands
+}
+
+void To_pavadz::resizeEvent(QResizeEvent* e) {
+    ui::Form::resizeEvent(e);
+    IetilpinatGalvenajaLoga(this);
+}
+
+void To_pavadz::centretUzEkrana() {
+    QScreen* ekrans = screen() ? screen() : QGuiApplication::primaryScreen();
+    if (!ekrans) return;
+    const QRect r = ekrans->geometry();
+    // a window larger than the screen keeps its title bar on it
+    move(std::max(r.left(), r.left() + (r.width() - width()) / 2),
+         std::max(r.top(), r.top() + (r.height() - height()) / 2));
 }
 
 void To_pavadz::activated() {

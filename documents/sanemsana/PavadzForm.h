@@ -158,6 +158,8 @@ protected:
     void created() override;
     void activated() override;
     void showEvent(QShowEvent* e) override;
+    // fits under the main window, as every work window does
+    void resizeEvent(QResizeEvent* e) override;
     bool eventFilter(QObject* o, QEvent* e) override;
 
 private:
@@ -166,6 +168,7 @@ private:
     void lasitRegistru();
     void rakstitRegistru();
     void kolonnuRedzamiba();
+    void centretUzEkrana();
     void summaIzieta(bool arPvn);
     // the receiving day is open and the waybill not locked; else the user is told
     bool rindasDrikstMainit(bool dzesana);

@@ -11,7 +11,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QTabWidget>
+#include <algorithm>
 
 namespace {
 
@@ -472,6 +474,34 @@ TEST_F(PavadzLogs, AizturetaRindaNeizdevusiesDzesanaUnSarakstaRezerve) {
     EXPECT_EQ(g.count(), 2);
     ASSERT_FALSE(zinas.shown.isEmpty());
     EXPECT_TRUE(zinas.shown.last().contains("To_pavadz::MakeO_PAVADZSQL")) << qPrintable(zinas.shown.last());
+}
+
+TEST_F(PavadzLogs, IzmersCentrsUnGalvenaisLogs) {
+    // nothing stored: the designed size at 99 %, on a screen too small for it the top left corner
+    To_pavadz* l = Geto_pavadz(nullptr);
+    EXPECT_EQ(l->size(), QSize(1047, 702));
+    const QRect ekrans = l->screen()->geometry();
+    EXPECT_EQ(l->pos(), QPoint(std::max(ekrans.left(), ekrans.left() + (ekrans.width() - 1047) / 2),
+                               std::max(ekrans.top(), ekrans.top() + (ekrans.height() - 702) / 2)));
+    EXPECT_EQ(l->maximumWidth(), QWIDGETSIZE_MAX); // no main window: nothing to fit under
+
+    // the size left at the end comes back unscaled, centred (the laid out window is wider than the screen)
+    l->show();
+    l->resize(1200, 600);
+    jaunsLogs();
+    EXPECT_EQ(o_pavadz->size(), QSize(1200, 600));
+    EXPECT_EQ(o_pavadz->pos(), QPoint(std::max(ekrans.left(), ekrans.left() + (ekrans.width() - 1200) / 2),
+                                      ekrans.top() + (ekrans.height() - 600) / 2));
+    EXPECT_GT(o_pavadz->pos().y(), ekrans.top());
+
+    // with the main window kept in view, a resize fits the register under it
+    ui::Form galvenais(nullptr, QStringLiteral("MainForm"));
+    galvenais.setGeometry(0, 0, 1200, 120);
+    d.NeMaksimizet = true;
+    o_pavadz->move(10, 30);
+    o_pavadz->resize(1000, 500);
+    EXPECT_EQ(o_pavadz->maximumWidth(), 1200);
+    EXPECT_EQ(o_pavadz->pos().y(), 120);
 }
 
 } // namespace
