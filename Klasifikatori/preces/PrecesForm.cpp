@@ -1007,6 +1007,10 @@ qint64 Tn_klprec::bezMinimumaNodala() {
     return k.empty() ? 0 : k.front();
 }
 
+void Tn_klprec::PievienotAtlikumaNodalu(qint64 nodala) {
+    AtlasitasNodalas = PievienotNodaluSarakstam(AtlasitasNodalas, nodala);
+}
+
 void Tn_klprec::BtNodalaClick() {
     if (!precuDb()) return;
     const qint64 bija = dati.SqlBrowN_KLPREC.active() && !dati.SqlBrowN_KLPREC.isEmpty()

@@ -77,6 +77,8 @@ public:
     QAction *Kop1, *Jauns2, *MekletPreciIzv, *TurpinatMekletIzv, *Dzst1, *AtraMeklesanaIzv;
 
     void AtjaunotPrecuSarakstu();
+    // A document tells the department whose stock to show before it picks goods.
+    void PievienotAtlikumaNodalu(qint64 nodala);
     void VeidotPrecuAtlasi();
     void IestatitGrupuPogas();
     void ParbuvetGrupuKoku();

@@ -342,6 +342,41 @@ TEST_F(PrecesLogs, StockColumnsPerDepartment) {
     EXPECT_EQ(logs->IsnodalaMinimumi, 0);
 }
 
+TEST_F(PrecesLogs, DocumentsDepartmentJoinsTheStockDepartments) {
+    struct {
+        QString bija;
+        qint64 nodala;
+        QString kluva;
+    } gadijumi[] = {
+        {"", 5, "5,"},         {"7,", 5, "5,"}, // one department is replaced
+        {"7,9,", 5, "7,9,5,"},                  // a choice of several is extended
+        {"7,9,", 9, "7,9,"},                    // listed already
+        {"17,", 7, "7,"},                       // 7 is no entry of "17,"
+        {"7, 9,", 9, "7, 9,"},                  // blanks before a key
+        {"5", 5, "5"},                          // one key without its comma
+    };
+    paradit();
+    for (const auto& g : gadijumi) {
+        logs->AtlasitasNodalas = g.bija;
+        logs->PievienotAtlikumaNodalu(g.nodala);
+        EXPECT_EQ(logs->AtlasitasNodalas, g.kluva) << g.bija.toStdString() << " + " << g.nodala;
+    }
+    // the picker shows the document's department's stock when it is shown next
+    const int n5 = nodala("Rīga");
+    izpildit("INSERT INTO O_TEKATLIK (ISPRECE, ISNODALA, NELEGALIZ, ATLIKUMS) VALUES (:P, :N, 'F', 3)",
+             {{"P", rupjmaize}, {"N", n5}});
+    commit();
+    logs->hide();
+    logs->AtlasitasNodalas.clear();
+    logs->PievienotAtlikumaNodalu(n5);
+    paradit();
+    izvelGrupu(maize);
+    EXPECT_TRUE(redzama("ATLIKUMS"));
+    EXPECT_EQ(logs->shNodala->text(), "Rīga");
+    logs->dati.SqlBrowN_KLPREC.locate(u"GNOS", "Rupjmaize");
+    EXPECT_EQ(logs->dati.SqlBrowN_KLPREC.field(u"ATLIKUMS").asDouble(), 3);
+}
+
 TEST_F(PrecesLogs, SearchDialogAndContinue) {
     prece("Rupjmaize ar ķimenēm", maize, "444");
     commit();
