@@ -782,3 +782,50 @@ TEST_F(PrecesKartesLogs, PriceNamesAndGroupMarkups) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(PrecesKartesLogs, LeavingTheFirstArticleCompletesAndWarnsForNewGoods) {
+    const QString kontrolcipars = "Artikulam nav pareizi ievadīts kontrolcipars.\n Veicat pārrēķinu ar 12 "
+                                  "zīmēm un 13. zīmē liekat '?' !!!";
+    const QString atkartots = "Atkārtojās pirmais artikuls, Jums saglabāt neizdosies !!!";
+    const auto atstat = [this](const QString& kol, const QString& teksts) {
+        zinas.clear();
+        lauks(kol)->setText(teksts);
+        emit lauks(kol)->editingFinished();
+        return lauks(kol)->text();
+    };
+    paradit();
+    izvelGrupu(maize);
+    QTest::mouseClick(logs->btNewN_KLPREC, Qt::LeftButton);
+    ASSERT_TRUE(logs->KarteAtverta && logs->Karte.jauna);
+    EXPECT_EQ(atstat("ARTIKULS", "590123412345?"), "5901234123457");
+    EXPECT_EQ(zinas.shown, QStringList());
+    EXPECT_EQ(atstat("ARTIKULS", "5901234123458"), "5901234123458");
+    EXPECT_EQ(zinas.shown, QStringList{kontrolcipars});
+    EXPECT_EQ(atstat("ARTIKULS", "111"), "111");
+    EXPECT_EQ(zinas.shown, QStringList{atkartots});
+    // the second article is only completed
+    EXPECT_EQ(atstat("ARTIKULS2", "590123412345?"), "5901234123457");
+    EXPECT_EQ(atstat("ARTIKULS2", "5901234123458"), "5901234123458");
+    EXPECT_EQ(zinas.shown, QStringList());
+    // the completed article is what the save stores
+    atstat("ARTIKULS", "400638133393?");
+    lauks("GNOS")->setText("Graudu maize");
+    logs->MERVIENIBA->setCurrentText("gab");
+    zinas.clear();
+    QTest::mouseClick(logs->btSaveDati, Qt::LeftButton);
+    EXPECT_EQ(zinas.shown, QStringList());
+    EXPECT_EQ(db::scalar<QString>(c(), "SELECT ARTIKULS FROM N_KLPREC WHERE GNOS = 'Graudu maize'"),
+              "4006381333931");
+    // editing an existing item: completed, never warned
+    logs->dati.SqlBrowN_KLPREC.locate(u"GNOS", "Baltmaize");
+    logs->Lappuses->setCurrentWidget(logs->tabDati);
+    ASSERT_TRUE(logs->KarteAtverta && !logs->Karte.jauna);
+    EXPECT_EQ(atstat("ARTIKULS", "5901234123458"), "5901234123458");
+    EXPECT_EQ(atstat("ARTIKULS", "111"), "111");
+    EXPECT_EQ(atstat("ARTIKULS", "590123412345?"), "5901234123457");
+    EXPECT_EQ(zinas.shown, QStringList());
+}
+
+} // namespace
