@@ -829,3 +829,21 @@ TEST_F(PrecesKartesLogs, LeavingTheFirstArticleCompletesAndWarnsForNewGoods) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(PrecesKartesLogs, MandatoryFieldsTakeTheUsersColourAtEachShowing) {
+    paradit();
+    // without a colour of the user's own: money green
+    EXPECT_EQ(lauks("GNOS")->palette().color(QPalette::Base), NaudasZala());
+    EXPECT_NE(lauks("ARTIKULS")->palette().color(QPalette::Base), NaudasZala());
+    const QColor rozs(255, 200, 210);
+    db.dati.ObligatoLaukuKrasa = rozs;
+    logs->hide();
+    paradit();
+    EXPECT_EQ(lauks("GNOS")->palette().color(QPalette::Base), rozs);
+    EXPECT_EQ(logs->MERVIENIBA->palette().color(QPalette::Base), rozs);
+    EXPECT_EQ(logs->cmbGrupa->palette().color(QPalette::Button), rozs);
+}
+
+} // namespace
