@@ -414,6 +414,15 @@ AtlikumaNodalas ParsetAtlikumaNodalas(const QString& atlasitas) {
     return n;
 }
 
+QString PievienotNodaluSarakstam(const QString& atlasitas, qint64 nodala) {
+    const QString k = QString::number(nodala);
+    const QStringList dalas = atlasitas.split(QLatin1Char(','));
+    for (const QString& d : dalas)
+        if (QString(d).remove(QLatin1Char(' ')) == k) return atlasitas;
+    if (atlasitas.count(QLatin1Char(',')) >= 2) return atlasitas + k + QLatin1Char(',');
+    return k + QLatin1Char(',');
+}
+
 QStringList PrecuSarakstaLauki(bool arLaukiem) {
     QStringList l{QStringLiteral("ATLIKUMS")};
     l += pamataLauki();

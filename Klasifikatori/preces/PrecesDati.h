@@ -76,6 +76,9 @@ using AtlikumaNodalas = std::array<qint64, PrecuAtlikumuKolonnas>;
 // The departments of "5,7," (keys each followed by a comma; one key without a comma too); a
 // place that is no number stays 0.
 AtlikumaNodalas ParsetAtlikumaNodalas(const QString& atlasitas);
+// A document's department added to the stock departments before it picks goods: kept when listed;
+// appended to a choice of two or more; otherwise it replaces the one department ("k,").
+QString PievienotNodaluSarakstam(const QString& atlasitas, qint64 nodala);
 // The list's fields in select order (stock columns, user fields included).
 QStringList PrecuSarakstaLauki(bool arLaukiem);
 // "GNOS ASCENDING", "PARDCENA1 DESCENDING" or a bare list field as kept; anything else gives

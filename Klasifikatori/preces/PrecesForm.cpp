@@ -20,6 +20,7 @@
 #include "platform/ui/Messages.h"
 #include "platform/ui/Tree.h"
 #include <QActionGroup>
+#include <QComboBox>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -484,6 +485,18 @@ void Tn_klprec::FormShow() {
     TiesMinCenaAizliegta = IrTiesibas(QStringLiteral("78"), 0);
     TiesPakalpojumsAizliegts = IrTiesibas(QStringLiteral("!1"), 0);
     TiesCenuAlgoritmi = IrTiesibas(QStringLiteral("89"), 0);
+    // name, unit and group are mandatory: the user's colour of mandatory fields, read at each
+    // showing since the rights window may change it in the running session
+    const QColor obligats =
+        MainFormDati->ObligatoLaukuKrasa.isValid() ? MainFormDati->ObligatoLaukuKrasa : NaudasZala();
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{KartesLauki.value(QStringLiteral("GNOS")), MERVIENIBA, cmbGrupa}) {
+        QPalette p = w->palette();
+        p.setColor(QPalette::Base, obligats);
+        // a closed list box paints its face with the button colour
+        p.setColor(QPalette::Button, obligats);
+        w->setPalette(p);
+    }
     shNodala->setText(nodaluNosaukumi());
     if (TreeView1->topLevelItemCount() > 0) {
         AtjaunotPrecuSarakstu();
@@ -1005,6 +1018,10 @@ qint64 Tn_klprec::bezMinimumaNodala() {
     const auto k = db::parseKeyList(
         nodaluSecibaPecIepriekseja(QString::number(IsnodalaMinimumi), izvele.NodaluSaraksts));
     return k.empty() ? 0 : k.front();
+}
+
+void Tn_klprec::PievienotAtlikumaNodalu(qint64 nodala) {
+    AtlasitasNodalas = PievienotNodaluSarakstam(AtlasitasNodalas, nodala);
 }
 
 void Tn_klprec::BtNodalaClick() {

@@ -77,6 +77,8 @@ public:
     QAction *Kop1, *Jauns2, *MekletPreciIzv, *TurpinatMekletIzv, *Dzst1, *AtraMeklesanaIzv;
 
     void AtjaunotPrecuSarakstu();
+    // A document tells the department whose stock to show before it picks goods.
+    void PievienotAtlikumaNodalu(qint64 nodala);
     void VeidotPrecuAtlasi();
     void IestatitGrupuPogas();
     void ParbuvetGrupuKoku();
@@ -140,6 +142,10 @@ public:
     QAction* Prriintpiecenojumuaipreugrupai1 = nullptr;
     void Prriintpiecenojumuaipreugrupai1Click();
     void shPardBEZExit(int n);
+    // Leaving the first article: "?" completed to its check digit; a new item is warned of a
+    // wrong check digit and of a first article another item has. The second is only completed.
+    void EdArtikulsExit();
+    void ARTIKULS2Exit();
     void PARDCENAExit(int n);
     void TreeView1Edited(QTreeWidgetItem* mezgls, const QString& teksts);
     void TreeView1EndDrag(QTreeWidgetItem* vilktais, QTreeWidgetItem* merkis);

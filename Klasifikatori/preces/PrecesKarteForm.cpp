@@ -5,6 +5,7 @@
 #include "common/data/MainFormDati.h"
 #include "common/data/Tiesibas.h"
 #include "common/data/Valodas.h"
+#include "common/helpers/Kodi.h"
 #include "common/numbering/Saraksti.h"
 #include "common/stock/Cenas.h"
 #include "documents/atlase/JautajumuLogi.h"
@@ -187,6 +188,10 @@ void Tn_klprec::veidotKarti() {
              {"DAUDZUMS", "Daudzums"}});
     cl->addWidget(vestures, 1);
 
+    connect(KartesLauki.value(QStringLiteral("ARTIKULS")), &QLineEdit::editingFinished, this,
+            [this] { EdArtikulsExit(); });
+    connect(KartesLauki.value(QStringLiteral("ARTIKULS2")), &QLineEdit::editingFinished, this,
+            [this] { ARTIKULS2Exit(); });
     connect(btSaveDati, &QPushButton::clicked, this, [this] { btSaveDatiClick(); });
     connect(btSaveCenas, &QPushButton::clicked, this, [this] { btSaveCenasClick(); });
     connect(btNewN_KLPREC, &QPushButton::clicked, this, [this] { btNewN_KLPRECClick(); });
@@ -415,6 +420,27 @@ void Tn_klprec::SagatavotZovadeKarti() {
     } catch (const std::exception& e) {
         MyErrorHandle(QStringLiteral("SagatavotZovadeKarti"), kartesKluda(e));
     }
+}
+
+void Tn_klprec::EdArtikulsExit() {
+    if (!KarteAtverta) return;
+    QLineEdit* e = KartesLauki.value(QStringLiteral("ARTIKULS"));
+    try {
+        const ArtikulaParbaude r = ParbauditPirmoArtikulu(kartesDb(), e->text(), Karte.jauna, Karte.isn());
+        if (r.artikuls != e->text()) e->setText(r.artikuls);
+        // warnings only: the save refuses a repeated first article itself
+        for (const QString& b : r.bridinajumi)
+            ui::msg().show(b, QString(), ui::Icon::Warning);
+    } catch (const std::exception& ex) {
+        MyErrorHandle(QStringLiteral("EdArtikulsExit"), kartesKluda(ex));
+    }
+}
+
+void Tn_klprec::ARTIKULS2Exit() {
+    if (!KarteAtverta) return;
+    QLineEdit* e = KartesLauki.value(QStringLiteral("ARTIKULS2"));
+    const QString a = EANKontrolcipars(e->text());
+    if (a != e->text()) e->setText(a);
 }
 
 int Tn_klprec::SaveInN_KLPREC() {

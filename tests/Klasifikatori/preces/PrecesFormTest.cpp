@@ -342,6 +342,41 @@ TEST_F(PrecesLogs, StockColumnsPerDepartment) {
     EXPECT_EQ(logs->IsnodalaMinimumi, 0);
 }
 
+TEST_F(PrecesLogs, DocumentsDepartmentJoinsTheStockDepartments) {
+    struct {
+        QString bija;
+        qint64 nodala;
+        QString kluva;
+    } gadijumi[] = {
+        {"", 5, "5,"},         {"7,", 5, "5,"}, // one department is replaced
+        {"7,9,", 5, "7,9,5,"},                  // a choice of several is extended
+        {"7,9,", 9, "7,9,"},                    // listed already
+        {"17,", 7, "7,"},                       // 7 is no entry of "17,"
+        {"7, 9,", 9, "7, 9,"},                  // blanks before a key
+        {"5", 5, "5"},                          // one key without its comma
+    };
+    paradit();
+    for (const auto& g : gadijumi) {
+        logs->AtlasitasNodalas = g.bija;
+        logs->PievienotAtlikumaNodalu(g.nodala);
+        EXPECT_EQ(logs->AtlasitasNodalas, g.kluva) << g.bija.toStdString() << " + " << g.nodala;
+    }
+    // the picker shows the document's department's stock when it is shown next
+    const int n5 = nodala("Rīga");
+    izpildit("INSERT INTO O_TEKATLIK (ISPRECE, ISNODALA, NELEGALIZ, ATLIKUMS) VALUES (:P, :N, 'F', 3)",
+             {{"P", rupjmaize}, {"N", n5}});
+    commit();
+    logs->hide();
+    logs->AtlasitasNodalas.clear();
+    logs->PievienotAtlikumaNodalu(n5);
+    paradit();
+    izvelGrupu(maize);
+    EXPECT_TRUE(redzama("ATLIKUMS"));
+    EXPECT_EQ(logs->shNodala->text(), "Rīga");
+    logs->dati.SqlBrowN_KLPREC.locate(u"GNOS", "Rupjmaize");
+    EXPECT_EQ(logs->dati.SqlBrowN_KLPREC.field(u"ATLIKUMS").asDouble(), 3);
+}
+
 TEST_F(PrecesLogs, SearchDialogAndContinue) {
     prece("Rupjmaize ar ķimenēm", maize, "444");
     commit();
@@ -744,6 +779,71 @@ TEST_F(PrecesKartesLogs, PriceNamesAndGroupMarkups) {
                         "AND ISN_BAZE = :G",
                         {{"G", maize}}),
         1);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(PrecesKartesLogs, LeavingTheFirstArticleCompletesAndWarnsForNewGoods) {
+    const QString kontrolcipars = "Artikulam nav pareizi ievadīts kontrolcipars.\n Veicat pārrēķinu ar 12 "
+                                  "zīmēm un 13. zīmē liekat '?' !!!";
+    const QString atkartots = "Atkārtojās pirmais artikuls, Jums saglabāt neizdosies !!!";
+    const auto atstat = [this](const QString& kol, const QString& teksts) {
+        zinas.clear();
+        lauks(kol)->setText(teksts);
+        emit lauks(kol)->editingFinished();
+        return lauks(kol)->text();
+    };
+    paradit();
+    izvelGrupu(maize);
+    QTest::mouseClick(logs->btNewN_KLPREC, Qt::LeftButton);
+    ASSERT_TRUE(logs->KarteAtverta && logs->Karte.jauna);
+    EXPECT_EQ(atstat("ARTIKULS", "590123412345?"), "5901234123457");
+    EXPECT_EQ(zinas.shown, QStringList());
+    EXPECT_EQ(atstat("ARTIKULS", "5901234123458"), "5901234123458");
+    EXPECT_EQ(zinas.shown, QStringList{kontrolcipars});
+    EXPECT_EQ(atstat("ARTIKULS", "111"), "111");
+    EXPECT_EQ(zinas.shown, QStringList{atkartots});
+    // the second article is only completed
+    EXPECT_EQ(atstat("ARTIKULS2", "590123412345?"), "5901234123457");
+    EXPECT_EQ(atstat("ARTIKULS2", "5901234123458"), "5901234123458");
+    EXPECT_EQ(zinas.shown, QStringList());
+    // the completed article is what the save stores
+    atstat("ARTIKULS", "400638133393?");
+    lauks("GNOS")->setText("Graudu maize");
+    logs->MERVIENIBA->setCurrentText("gab");
+    zinas.clear();
+    QTest::mouseClick(logs->btSaveDati, Qt::LeftButton);
+    EXPECT_EQ(zinas.shown, QStringList());
+    EXPECT_EQ(db::scalar<QString>(c(), "SELECT ARTIKULS FROM N_KLPREC WHERE GNOS = 'Graudu maize'"),
+              "4006381333931");
+    // editing an existing item: completed, never warned
+    logs->dati.SqlBrowN_KLPREC.locate(u"GNOS", "Baltmaize");
+    logs->Lappuses->setCurrentWidget(logs->tabDati);
+    ASSERT_TRUE(logs->KarteAtverta && !logs->Karte.jauna);
+    EXPECT_EQ(atstat("ARTIKULS", "5901234123458"), "5901234123458");
+    EXPECT_EQ(atstat("ARTIKULS", "111"), "111");
+    EXPECT_EQ(atstat("ARTIKULS", "590123412345?"), "5901234123457");
+    EXPECT_EQ(zinas.shown, QStringList());
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(PrecesKartesLogs, MandatoryFieldsTakeTheUsersColourAtEachShowing) {
+    paradit();
+    // without a colour of the user's own: money green
+    EXPECT_EQ(lauks("GNOS")->palette().color(QPalette::Base), NaudasZala());
+    EXPECT_NE(lauks("ARTIKULS")->palette().color(QPalette::Base), NaudasZala());
+    const QColor rozs(255, 200, 210);
+    db.dati.ObligatoLaukuKrasa = rozs;
+    logs->hide();
+    paradit();
+    EXPECT_EQ(lauks("GNOS")->palette().color(QPalette::Base), rozs);
+    EXPECT_EQ(logs->MERVIENIBA->palette().color(QPalette::Base), rozs);
+    EXPECT_EQ(logs->cmbGrupa->palette().color(QPalette::Button), rozs);
 }
 
 } // namespace
