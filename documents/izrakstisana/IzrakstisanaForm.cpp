@@ -411,16 +411,11 @@ TIzrakstisana::TIzrakstisana(QWidget* owner) : ui::Form(owner, QStringLiteral("I
     shAtlikums1->setVisible(chkShAtlikums->isChecked());
     shAtlikumsKop->setVisible(chkShAtlikums->isChecked());
     pzPIECENOJ->setEnabled(MainFormDati->LAUTFREECENA);
-    {
-        db::Query q(*MainFormDati->ZOVADE_DB,
-                    QStringLiteral("SELECT ISIIZRKOMENTDROPDOWN, IZRAGENTNOKLIENT FROM N_ISI2"));
-        q.open();
-        if (!q.eof()) {
-            Darbiba(QStringLiteral("ISIIZRKOMENTDROPDOWN"))->setChecked(q.field(0).asInt() == 1);
-            Darbiba(QStringLiteral("IZRAGENTNOKLIENT"))->setChecked(q.field(1).asInt() == 1);
-        }
-    }
     Dati->AtvertIestatijumus();
+    if (!Dati->N_ISI2_DB.isEmpty()) {
+        for (const QString& k : {QStringLiteral("ISIIZRKOMENTDROPDOWN"), QStringLiteral("IZRAGENTNOKLIENT")})
+            Darbiba(k)->setChecked(Dati->N_ISI2_DB.field(k).asInt() == 1);
+    }
     if (!Dati->N_ISI2_DB.isEmpty() && Dati->N_ISI2_DB.field(u"ISNODALAAVANSS").asInt() > 10)
         for (QLabel* l : Zovade->findChildren<QLabel*>())
             if (l->text() == QLatin1String("3 D novietojums")) l->setText(QStringLiteral("Avansa nodaļa"));
