@@ -55,12 +55,8 @@ void TIzrakstSummuInfo::showEvent(QShowEvent* e) {
 
 void TIzrakstSummuInfo::Aprekinat() {
     if (!m_dati) return;
-    db::DataSet& ds = m_dati->O_PAVADZ;
-    const qint64 bija = m_dati->TekosaPavadzime();
-    ds.disableControls();
-    const IzrakstSummas s = SummetSarakstu(ds);
-    if (bija > 0) ds.locate(u"ISN", bija);
-    ds.enableControls();
+    // the sums read the rows by number: the list's current waybill stays where it is
+    const IzrakstSummas s = SummetSarakstu(m_dati->O_PAVADZ);
     const auto f = [](double x) { return core::formatFloat(u"0.00", x); };
     shApmBezPVN->setText(f(s.ApmBezPVN));
     shApmPVN->setText(f(s.ApmPVN));
