@@ -166,31 +166,38 @@ TKasesIzdOrderis::TKasesIzdOrderis(QWidget* owner) : ui::Form(owner, QStringLite
     }
 }
 
+namespace {
+// Name, registration and VAT numbers of a client, read in one query.
+void kioKlientaRekviziti(int klients, QLineEdit* nos, QLineEdit* reg, QLineEdit* pvn) {
+    db::Query q(GalvenaisSavienojums(),
+                QStringLiteral("SELECT GNOS, REGNR, PVNKODS FROM N_KLIENT WHERE ISN = :ISN"));
+    q.setParam(u"ISN", klients);
+    q.open();
+    nos->setText(q.eof() ? QString() : q.field(u"GNOS").asString());
+    reg->setText(q.eof() ? QString() : q.field(u"REGNR").asString());
+    pvn->setText(q.eof() ? QString() : q.field(u"PVNKODS").asString());
+}
+} // namespace
+
 void TKasesIzdOrderis::Aizpildit(int pavadzIsn) {
-    const int klients = db::scalar<int>(GalvenaisSavienojums(),
-                                        QStringLiteral("SELECT ISKLIENT FROM O_PAVADZ WHERE ISN=:ISN"),
-                                        {{QStringLiteral("ISN"), pavadzIsn}});
-    auto k = [klients](const char* lauks) {
-        return GetNotUseString(QStringLiteral("N_KLIENT"), klients, QString::fromLatin1(lauks));
-    };
-    shSanemNos->setText(k("GNOS"));
-    shSanemRegNr->setText(k("REGNR"));
-    shSanemPVNKods->setText(k("PVNKODS"));
+    db::Query q(GalvenaisSavienojums(),
+                QStringLiteral("SELECT ISKLIENT, KOPSUMMA FROM O_PAVADZ WHERE ISN = :ISN"));
+    q.setParam(u"ISN", pavadzIsn);
+    q.open();
+    const int klients = q.eof() ? 0 : q.field(u"ISKLIENT").asInt();
+    const double kopsumma = q.eof() ? 0 : q.field(u"KOPSUMMA").asDouble();
+    q.close();
+    kioKlientaRekviziti(klients, shSanemNos, shSanemRegNr, shSanemPVNKods);
     shMaksatajsNos->setText(MainFormDati->ISIORGNOS);
     shMaksRegNr->setText(MainFormDati->ISIREGNR);
     shMaksPVNKods->setText(MainFormDati->ISINOD_NR);
-    const double kopsumma = db::scalar<double>(GalvenaisSavienojums(),
-                                               QStringLiteral("SELECT KOPSUMMA FROM O_PAVADZ WHERE ISN=:ISN"),
-                                               {{QStringLiteral("ISN"), pavadzIsn}});
     shSumma[0]->setText(core::formatFloat(u"0.00", core::roundMoney(kopsumma)));
 }
 
 void TKasesIzdOrderis::klients(QLineEdit* nos, QLineEdit* reg, QLineEdit* pvn) {
     const int k = PickKey(Window::n_klientSaraksts, this);
     if (k <= 0) return;
-    nos->setText(GetNotUseString(QStringLiteral("N_KLIENT"), k, QStringLiteral("GNOS")));
-    reg->setText(GetNotUseString(QStringLiteral("N_KLIENT"), k, QStringLiteral("REGNR")));
-    pvn->setText(GetNotUseString(QStringLiteral("N_KLIENT"), k, QStringLiteral("PVNKODS")));
+    kioKlientaRekviziti(k, nos, reg, pvn);
 }
 
 void TKasesIzdOrderis::btSanemejsClick() {

@@ -660,11 +660,6 @@ PavadzKluda PavadzKontrole(db::DataSet& g, const QString& numuraTeksts, const QD
     const QDate sanem = datums("DAT_SANEM"), pavadz = datums("DAT_PAVADZ");
     const QDate robeza(1900, 1, 1);
     const int klients = g.field(u"ISKLIENT").asInt();
-    auto klientaKarodzins = [&](const QString& kol) {
-        return db::scalar<QString>(*g.connection(),
-                                   QStringLiteral("SELECT %1 FROM N_KLIENT WHERE ISN = :ISN").arg(kol),
-                                   {{"ISN", klients}}) == QString::fromLatin1("T");
-    };
     if (tukss(sanem))
         return {1, "o_pavadz", "MakePavadzKontrole1", "Nav ievadīts saņemšanas datums !!!", "DAT_SANEM"};
     if (tukss(pavadz))
@@ -695,12 +690,17 @@ PavadzKluda PavadzKontrole(db::DataSet& g, const QString& numuraTeksts, const QD
         return {9, "Parcenosana", "BtSaveClick3", "Nav ievadīta nodaļa/noliktava !!!", "BtNodala"};
     if (g.field(u"ISAGENTS").asInt() == 0)
         return {10, "PasutPiegArStatistiku", "btNewPasutClick1", "Nav ievadīts aģents !!!", "BtAgents"};
-    if (klientaKarodzins(QStringLiteral("PIRCEJS")))
+    db::Query k(*g.connection(),
+                QStringLiteral("SELECT PIRCEJS, NELAUT_IZRAKSTIT FROM N_KLIENT WHERE ISN = :ISN"));
+    k.setParam(u"ISN", klients);
+    k.open();
+    auto klientaKarodzins = [&k](const char16_t* kol) { return !k.eof() && k.field(kol).asString() == u"T"; };
+    if (klientaKarodzins(u"PIRCEJS"))
         return {11, "o_pavadz", "MakePavadzKontrole5", "Dotais klients ir atzīmēts kā pircējs !!!",
                 "BtPiegadatajs"};
     if (!IrSaraksta(lietotajaNodalas, nodala))
         return {12, "Parcenosana", "BtSaveClick6", "Jums ir aizliegts strādāt ar šo nodaļu !!!", "BtNodala"};
-    if (klientaKarodzins(QStringLiteral("NELAUT_IZRAKSTIT")))
+    if (klientaKarodzins(u"NELAUT_IZRAKSTIT"))
         return {13, "o_pavadz", "MakePavadzKontrole6",
                 "Uz doto klientu nav tiesības saņemt pavadzīmes (klients bloķēts) !!!", "BtPiegadatajs"};
     return {};

@@ -37,7 +37,8 @@ QString PrIenakRindasSql(PrIenakVeids veids) {
          "O_PRECE.CENA*O_PRECE.DAUDZUMS*O_PRECE.NODOKLIS*(1+O_PRECE.ATLAIDE/100)/100 IEPPVNSUMMA"},
         {Galvena, "COALESCE(O_PRECE.CENA_PAP2, 0)*O_PRECE.DAUDZUMS SUMMA_PAP2, "
                   "COALESCE(O_PRECE.CENA_PAP3, 0)*O_PRECE.DAUDZUMS SUMMA_PAP3, O_PRECE.CITASIZM_TAJA_SK, "
-                  "O_PRECE.ISSERTIF"},
+                  "O_PRECE.ISSERTIF, (SELECT N_SERTIF.GNOS FROM N_SERTIF WHERE N_SERTIF.ISN = "
+                  "O_PRECE.ISSERTIF) SERTIFIKATS"},
         {Visas, "N_KLPREC.ARTIKULS, N_KLPREC.NODOKLIS PARD_NODOKLIS, N_KLIENT.ADRESE, N_KLIENT.GNOS KLIENTS, "
                 "N_KLIENT.TELEFONS, N_KLIENT.IDKODS, N_KLPREC.MERVIENIBA, N_DEPART.GNOS NODALA, "
                 "O_PRECE.VAL_KURSS"},
@@ -483,8 +484,6 @@ void TPrIenak_1Rep::ReportSQLCalcFields(db::DataSet& ds) {
     PrIenakValutasLauki(ds, true);
     QString nos = ds.field(u"PRECE").asString();
     if (RaditGrupu) nos += QStringLiteral(" / ") + ds.field(u"PRGRUPA").asString();
-    if (RaditSertifikatu)
-        nos += QStringLiteral(" / ") + GetNotUseString(QStringLiteral("N_SERTIF"),
-                                                       ds.field(u"ISSERTIF").asInt(), QStringLiteral("GNOS"));
+    if (RaditSertifikatu) nos += QStringLiteral(" / ") + ds.field(u"SERTIFIKATS").asString();
     ds.field(u"ShPrecNos").setValue(nos.left(200));
 }
