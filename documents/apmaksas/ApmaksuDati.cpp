@@ -3,6 +3,7 @@
 #include "common/data/Operacijas.h"
 #include "common/data/Tiesibas.h"
 #include "common/data/Valodas.h"
+#include "common/data/Zimogi.h"
 #include "common/helpers/Teksti.h"
 #include "common/stock/Cenas.h"
 #include "platform/core/Error.h"
@@ -158,7 +159,7 @@ void iestatitSummas(db::Connection& c, int isn, double summa, double parpalikums
 
 void stampet(Apmaksa& a) {
     const QDateTime tagad = QDateTime::currentDateTime();
-    if (!a.ievDat.isValid() || a.ievDat.date() < QDate(1900, 1, 9)) a.ievDat = tagad;
+    if (IrBezDatuma(a.ievDat)) a.ievDat = tagad;
     if (a.ievKods.isEmpty()) a.ievKods = lietotajs();
     a.editDat = tagad;
     a.editKods = lietotajs();
