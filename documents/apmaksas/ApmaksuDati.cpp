@@ -100,7 +100,7 @@ void paaugstinatApmaksato(db::Connection& c, const QString& tabula, int isn, dou
 // Lowers the paid sum by a link, never below 0; a sum left under half a cent forgets the latest payment.
 void pazeminatApmaksato(db::Connection& c, const QString& tabula, int isn, double summa, bool tikaiPozitivu) {
     const QString jauna =
-        QStringLiteral("IIF(COALESCE(APMAKS_SUM, 0) - :S < 0, 0, COALESCE(APMAKS_SUM, 0) - :S)");
+        QStringLiteral("ROUND_MONEY(IIF(COALESCE(APMAKS_SUM, 0) - :S < 0, 0, COALESCE(APMAKS_SUM, 0) - :S))");
     db::Query q(c, QStringLiteral("UPDATE %1 SET APMAKS_DOK = IIF(%2 < 0.005, '', APMAKS_DOK), "
                                   "APMAKS_DAT = IIF(%2 < 0.005, NULL, APMAKS_DAT), APMAKS_SUM = %2 "
                                   "WHERE ISN = :ISN AND %3")
