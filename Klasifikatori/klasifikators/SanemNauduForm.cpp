@@ -67,8 +67,9 @@ TSanemNaudu::TSanemNaudu(QWidget* owner) : ui::Form(owner, QStringLiteral("Sanem
     UzstaditFontu(this);
 }
 
-void TSanemNaudu::IeladetApmVeidus(QComboBox* saraksts) {
-    saraksts->clear();
+void TSanemNaudu::IeladetApmVeidus(std::initializer_list<QComboBox*> saraksti) {
+    for (QComboBox* s : saraksti)
+        s->clear();
     db::Connection& c = *MainFormDati->ZOVADE_DB;
     const bool nodalas =
         IsNodala > 0 && db::scalar<QString>(c, QStringLiteral("SELECT FIRST 1 APMSHOWNODALA FROM N_ISI2")) ==
@@ -77,10 +78,11 @@ void TSanemNaudu::IeladetApmVeidus(QComboBox* saraksts) {
                        (nodalas ? QStringLiteral(" WHERE ISNODALA=:N") : QString()) +
                        QStringLiteral(" ORDER BY ISN"));
     if (nodalas) q.setParam(u"N", IsNodala);
-    for (q.open(); !q.eof(); q.next()) {
-        saraksts->addItem(q.field(u"NOSAUKUMS").asString(), q.field(u"ISN").asInt());
-        saraksts->setItemData(saraksts->count() - 1, q.field(u"BANKAKASECITS").asInt(), snTipsRole);
-    }
+    for (q.open(); !q.eof(); q.next())
+        for (QComboBox* s : saraksti) {
+            s->addItem(q.field(u"NOSAUKUMS").asString(), q.field(u"ISN").asInt());
+            s->setItemData(s->count() - 1, q.field(u"BANKAKASECITS").asInt(), snTipsRole);
+        }
 }
 
 void TSanemNaudu::showEvent(QShowEvent* e) {
@@ -91,10 +93,9 @@ void TSanemNaudu::showEvent(QShowEvent* e) {
     SanemtaSumma1 = SanemtaSumma2 = SanemtaSumma3 = 0;
     edSumma1->selectAll();
     try {
-        for (QComboBox* s : {cmbApmVeidi1, cmbApmVeidi2, cmbApmVeidi3}) {
-            IeladetApmVeidus(s);
+        IeladetApmVeidus({cmbApmVeidi1, cmbApmVeidi2, cmbApmVeidi3});
+        for (QComboBox* s : {cmbApmVeidi1, cmbApmVeidi2, cmbApmVeidi3})
             s->setCurrentIndex(s->findData(IsApmaksasVeids));
-        }
     } catch (const std::exception& x) {
         MyErrorHandle(objectName(), QString::fromUtf8(x.what()));
     }

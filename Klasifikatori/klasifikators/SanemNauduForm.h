@@ -1,5 +1,6 @@
 #pragma once
 #include "platform/ui/Form.h"
+#include <initializer_list>
 
 class QComboBox;
 class QLineEdit;
@@ -30,7 +31,8 @@ public:
     // The chosen kind's key of list 1 to 3 (0 when none).
     int ApmaksasVeids(int n) const;
     void btOKClick();
-    void IeladetApmVeidus(QComboBox* saraksts);
+    // one query fills every list
+    void IeladetApmVeidus(std::initializer_list<QComboBox*> saraksti);
 
 protected:
     void showEvent(QShowEvent* e) override;

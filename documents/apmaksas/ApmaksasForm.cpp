@@ -792,18 +792,20 @@ void TApmaksas::BtEditClick() {
 
 void TApmaksas::ShIdKodsExit() {
     if (m_stavoklis == Stavoklis::Skatit || ShIdKods->text().isEmpty()) return;
-    const int k = db::scalar<int>(*MainFormDati->ZOVADE_DB,
-                                  QStringLiteral("SELECT ISN FROM N_KLIENT WHERE IDKODS = :K"),
-                                  {{"K", ShIdKods->text().left(30)}}, 0);
+    db::Query q(*MainFormDati->ZOVADE_DB,
+                QStringLiteral("SELECT ISN, ISAPMAKSVEIDS, GNOS FROM N_KLIENT WHERE IDKODS = :K"));
+    q.setParam(u"K", ShIdKods->text().left(30));
+    q.open();
+    const int k = q.eof() ? 0 : q.field(0).asInt();
     if (k < 1) {
         ui::msg().show(TranslateLine(QStringLiteral("Pasutijumi"), QStringLiteral("ShIdKodsExit2"),
                                      QStringLiteral("Klients nav atrasts !!!")));
         return;
     }
     m_ievade.klients = k;
-    m_ievade.veids = int(GetNotUseFloat(QStringLiteral("N_KLIENT"), k, QStringLiteral("ISAPMAKSVEIDS")));
+    m_ievade.veids = q.field(1).isNull() ? 0 : q.field(1).asInt();
     ISAPMAKSVEIDS->setCurrentIndex(ISAPMAKSVEIDS->findData(m_ievade.veids));
-    shKlients->setText(GetNotUseString(QStringLiteral("N_KLIENT"), k, QStringLiteral("GNOS")));
+    shKlients->setText(q.field(2).asString());
 }
 
 void TApmaksas::BtSaveClick() {

@@ -3,6 +3,7 @@
 #include "common/data/Operacijas.h"
 #include "common/data/Tiesibas.h"
 #include "common/data/Valodas.h"
+#include "common/data/Zimogi.h"
 #include "common/helpers/Teksti.h"
 #include "common/stock/Cenas.h"
 #include "platform/core/Error.h"
@@ -99,7 +100,7 @@ void paaugstinatApmaksato(db::Connection& c, const QString& tabula, int isn, dou
 // Lowers the paid sum by a link, never below 0; a sum left under half a cent forgets the latest payment.
 void pazeminatApmaksato(db::Connection& c, const QString& tabula, int isn, double summa, bool tikaiPozitivu) {
     const QString jauna =
-        QStringLiteral("IIF(COALESCE(APMAKS_SUM, 0) - :S < 0, 0, COALESCE(APMAKS_SUM, 0) - :S)");
+        QStringLiteral("ROUND_MONEY(IIF(COALESCE(APMAKS_SUM, 0) - :S < 0, 0, COALESCE(APMAKS_SUM, 0) - :S))");
     db::Query q(c, QStringLiteral("UPDATE %1 SET APMAKS_DOK = IIF(%2 < 0.005, '', APMAKS_DOK), "
                                   "APMAKS_DAT = IIF(%2 < 0.005, NULL, APMAKS_DAT), APMAKS_SUM = %2 "
                                   "WHERE ISN = :ISN AND %3")
@@ -158,7 +159,7 @@ void iestatitSummas(db::Connection& c, int isn, double summa, double parpalikums
 
 void stampet(Apmaksa& a) {
     const QDateTime tagad = QDateTime::currentDateTime();
-    if (!a.ievDat.isValid() || a.ievDat.date() < QDate(1900, 1, 9)) a.ievDat = tagad;
+    if (IrBezDatuma(a.ievDat)) a.ievDat = tagad;
     if (a.ievKods.isEmpty()) a.ievKods = lietotajs();
     a.editDat = tagad;
     a.editKods = lietotajs();

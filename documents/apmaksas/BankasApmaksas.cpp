@@ -39,14 +39,9 @@ QList<int> klientiPec(db::Connection& c, bool piegadatajs, const QString& nosaci
     return atslegas(q);
 }
 
-// ":K0, :K1, ..." bound to the keys.
-QString sarakstaParametri(const QList<int>& keys, db::Params& p) {
-    QStringList v;
-    for (int i = 0; i < keys.size(); ++i) {
-        v << QStringLiteral(":K%1").arg(i);
-        p.set(QStringLiteral("K%1").arg(i), keys.at(i));
-    }
-    return v.join(QStringLiteral(", "));
+// Client keys for IN (...): integers only, so they go in as text.
+QString atslegusSaraksts(const QList<int>& keys) {
+    return db::keyListSql(std::vector<qint64>(keys.begin(), keys.end()));
 }
 
 QString dokumentuTabulaRindai(const IzrakstaRinda& r) {
@@ -55,15 +50,13 @@ QString dokumentuTabulaRindai(const IzrakstaRinda& r) {
 
 // Document matching by the numbers written in the details.
 QString rekiniPecNumura(db::Connection& c, const IzrakstaRinda& r, const QList<int>& kandidati) {
-    db::Params p;
-    const QString k = sarakstaParametri(kandidati, p);
+    const QString k = atslegusSaraksts(kandidati);
     QString rez;
     for (const QString& tok : PavadzimjuTokeni(r.pamats)) {
         if (tok.isEmpty()) continue;
         db::Query q(c, QStringLiteral("SELECT FIRST 1 ISN FROM %1 WHERE NR_PAVADZ = :NR AND ISKLIENT IN (%2) "
                                       "ORDER BY ISN")
                            .arg(dokumentuTabulaRindai(r), k));
-        q.setParams(p);
         q.setParam(u"NR", tok.left(15));
         q.open();
         if (!q.eof()) rez += QString::number(q.field(0).asInt()) + QLatin1Char('|');
@@ -73,9 +66,8 @@ QString rekiniPecNumura(db::Connection& c, const IzrakstaRinda& r, const QList<i
 
 // The one open document of the candidates whose total is the line's amount.
 QString rekinsPecSummas(db::Connection& c, const IzrakstaRinda& r, const QList<int>& kandidati) {
-    db::Params p;
-    const QString k = sarakstaParametri(kandidati, p);
-    p.set(QStringLiteral("S"), core::roundMoney(r.summa));
+    const QString k = atslegusSaraksts(kandidati);
+    const db::Params p{{"S", core::roundMoney(r.summa)}};
     db::Query q(c, QStringLiteral("SELECT FIRST 2 ISN FROM %1 WHERE ISKLIENT IN (%2) AND "
                                   "KOPSUMMA - COALESCE(APMAKS_SUM, 0) > 0.005 AND ABS(KOPSUMMA - :S) < 0.005 "
                                   "ORDER BY ISN")
@@ -246,14 +238,11 @@ double SaskanotIzrakstu(db::Connection& c, QList<IzrakstaRinda>& rindas, const S
 
 QList<IzvelesKlients> IzvelesKlienti(db::Connection& c, const QList<int>& kandidati, bool pircejs,
                                      bool visi) {
-    db::Params p;
     QString nosac = pircejs ? QStringLiteral("PIRCEJS = 'T'") : QStringLiteral("PIEGADAT = 'T'");
     if (!visi)
-        nosac += kandidati.isEmpty()
-                     ? QStringLiteral(" AND 1 = 0")
-                     : QStringLiteral(" AND ISN IN (%1)").arg(sarakstaParametri(kandidati, p));
+        nosac += kandidati.isEmpty() ? QStringLiteral(" AND 1 = 0")
+                                     : QStringLiteral(" AND ISN IN (%1)").arg(atslegusSaraksts(kandidati));
     db::Query q(c, QStringLiteral("SELECT ISN, GNOS FROM N_KLIENT WHERE %1 ORDER BY GNOS, ISN").arg(nosac));
-    q.setParams(p);
     QList<IzvelesKlients> r;
     for (q.open(); !q.eof(); q.next())
         r << IzvelesKlients{q.field(0).asInt(), q.field(1).asString()};
@@ -486,7 +475,7 @@ GramatosanasRezultats GramatotIzrakstu(db::Connection& c, const QList<IzrakstaRi
             const QList<int> klienti = rindasKlienti(c, r);
             if (!klienti.isEmpty()) {
                 db::Params p{{"D", r.datums}, {"DOK", r.numurs.left(15)}, {"M", pirmsTam}};
-                const QString k = sarakstaParametri(klienti, p);
+                const QString k = atslegusSaraksts(klienti);
                 const double jau = db::scalar<double>(
                     c,
                     QStringLiteral(
