@@ -176,7 +176,7 @@ void Tn_klientEdit::btJaunsStruktClick() {
     }
     QTreeWidgetItem* it = stMezgls(QStringLiteral("Jauna struktūrvienība"), isn, 0);
     TreeView1->addTopLevelItem(it);
-    TreeView1->setCurrentItem(TreeView1->lastNode());
+    TreeView1->setCurrentItem(it);
     IestatitStrukturvPogas();
     atvertStrukturv(it);
 }
@@ -197,7 +197,7 @@ void Tn_klientEdit::btJaunsZemTekStruktClick() {
     }
     QTreeWidgetItem* it = stMezgls(nos, isn, vecaks);
     tek->addChild(it);
-    TreeView1->setCurrentItem(TreeView1->findKey(isn));
+    TreeView1->setCurrentItem(it);
     atvertStrukturv(it);
 }
 

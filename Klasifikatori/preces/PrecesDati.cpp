@@ -44,6 +44,23 @@ int prGrupasDzilums(const QMultiHash<qint64, qint64>& berni, qint64 isn, QSet<qi
     return d + 1;
 }
 
+int prGrupasApaksDzilums(const QHash<qint64, qint64>& vecaki, qint64 isn) {
+    QMultiHash<qint64, qint64> berni;
+    for (auto it = vecaki.constBegin(); it != vecaki.constEnd(); ++it)
+        if (it.value() != it.key()) berni.insert(it.value(), it.key());
+    QSet<qint64> redzeti;
+    return prGrupasDzilums(berni, isn, redzeti);
+}
+
+bool prGrupasPecnacejs(const QHash<qint64, qint64>& vecaki, qint64 grupa, qint64 vecaks) {
+    QSet<qint64> redzeti;
+    for (qint64 g = vecaki.value(grupa, 0); g != 0 && !redzeti.contains(g); g = vecaki.value(g, 0)) {
+        if (g == vecaks) return true;
+        redzeti.insert(g);
+    }
+    return false;
+}
+
 QString dzilumaKluda(int limits, const QString& beigasAtslega, const QString& beigas) {
     return TranslateLine(QStringLiteral("n_klprec"), QStringLiteral("JaunsZemTekClick1"),
                          QStringLiteral("Ir sasniegts iestatītais maksimālais apakšzaru dziļums(")) +
@@ -175,22 +192,11 @@ int PrGrupasLimenis(db::Connection& c, qint64 isn) {
 }
 
 int PrGrupasApaksDzilums(db::Connection& c, qint64 isn) {
-    QMultiHash<qint64, qint64> berni;
-    const auto vecaki = prGrupuVecaki(c);
-    for (auto it = vecaki.constBegin(); it != vecaki.constEnd(); ++it)
-        if (it.value() != it.key()) berni.insert(it.value(), it.key());
-    QSet<qint64> redzeti;
-    return prGrupasDzilums(berni, isn, redzeti);
+    return prGrupasApaksDzilums(prGrupuVecaki(c), isn);
 }
 
 bool IrPrGrupasPecnacejs(db::Connection& c, qint64 grupa, qint64 vecaks) {
-    const auto vecaki = prGrupuVecaki(c);
-    QSet<qint64> redzeti;
-    for (qint64 g = vecaki.value(grupa, 0); g != 0 && !redzeti.contains(g); g = vecaki.value(g, 0)) {
-        if (g == vecaks) return true;
-        redzeti.insert(g);
-    }
-    return false;
+    return prGrupasPecnacejs(prGrupuVecaki(c), grupa, vecaks);
 }
 
 qint64 JaunaPrGrupa(db::Connection& c, const QString& gnos, qint64 vecaks) {
@@ -215,12 +221,14 @@ QString PrGrupasParvietosanasKluda(db::Connection& c, qint64 grupa, qint64 merki
     if (grupa == merkis)
         return TranslateLine(QStringLiteral("AgentiSar"), QStringLiteral("TreeView1EndDrag2"),
                              QStringLiteral("Pašu zem sevis pārvietot nedrīkst !!!"));
-    if (IrPrGrupasPecnacejs(c, merkis, grupa))
+    // the parents are read once for all three checks
+    const auto vecaki = prGrupuVecaki(c);
+    if (prGrupasPecnacejs(vecaki, merkis, grupa))
         return TranslateLine(QStringLiteral("AgentiSar"), QStringLiteral("TreeView1EndDrag3"),
                              QStringLiteral("Pārvietot zem sava apakšzara nedrīkst !!!"));
     const int limits = PrGrupuMaxDzilums(c);
     // the deepest group of the moved subtree must stay within the limit
-    if (limits > 0 && PrGrupasLimenis(c, merkis) + PrGrupasApaksDzilums(c, grupa) > limits)
+    if (limits > 0 && prGrupasLimenis(vecaki, merkis) + prGrupasApaksDzilums(vecaki, grupa) > limits)
         return dzilumaKluda(limits, QStringLiteral("TreeView1EndDrag2"),
                             QStringLiteral("). Pārvietot zem šī nedrīkst !!!"));
     return {};

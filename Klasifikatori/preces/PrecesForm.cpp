@@ -829,7 +829,7 @@ void Tn_klprec::btJaunsGrupaClick() {
         m->setData(0, ui::Tree::ParentRole, 0);
         m->setData(0, ui::Tree::ColourRole, 0);
         TreeView1->addTopLevelItem(m);
-        TreeView1->setCurrentItem(TreeView1->lastNode());
+        TreeView1->setCurrentItem(m);
     } catch (const std::exception& e) {
         MyErrorHandle(QStringLiteral("btJaunsGrupaClick"), kludasTeksts(e));
     }
@@ -854,7 +854,7 @@ void Tn_klprec::JaunsZemTekClick() {
         m->setData(0, ui::Tree::ColourRole, 0);
         vecaks->addChild(m);
         vecaks->setExpanded(true);
-        TreeView1->setCurrentItem(TreeView1->findKey(k));
+        TreeView1->setCurrentItem(m);
     } catch (const std::exception& e) {
         MyErrorHandle(QStringLiteral("JaunsZemTekClick"), kludasTeksts(e));
     }

@@ -58,20 +58,6 @@ QTreeWidgetItem* Tree::findKey(qint64 k) const {
     return nullptr;
 }
 
-QTreeWidgetItem* Tree::lastNode() const {
-    QTreeWidgetItem* m = topLevelItemCount() ? topLevelItem(topLevelItemCount() - 1) : nullptr;
-    while (m && m->childCount())
-        m = m->child(m->childCount() - 1);
-    return m;
-}
-
-int Tree::descendantCount(const QTreeWidgetItem* item) {
-    int n = 0;
-    for (int i = 0; i < item->childCount(); ++i)
-        n += 1 + descendantCount(item->child(i));
-    return n;
-}
-
 Tree::DropZone Tree::dropZone(const QPoint& pos, QTreeWidgetItem** target) const {
     if (target) *target = nullptr;
     QTreeWidgetItem* m = itemAt(pos);

@@ -23,9 +23,6 @@ public:
     static qint64 key(const QTreeWidgetItem* item);
     // The first node, in display order, whose key is `key`; null when none.
     QTreeWidgetItem* findKey(qint64 key) const;
-    QTreeWidgetItem* lastNode() const;
-    // Every node under the item, the item itself excluded.
-    static int descendantCount(const QTreeWidgetItem* item);
 
     DropZone dropZone(const QPoint& viewportPos, QTreeWidgetItem** target = nullptr) const;
 

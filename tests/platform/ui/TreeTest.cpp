@@ -38,8 +38,6 @@ protected:
 TEST_F(TreeTest, KeysAndDropZones) {
     EXPECT_EQ(tree.findKey(4), c);
     EXPECT_EQ(tree.findKey(99), nullptr);
-    EXPECT_EQ(tree.lastNode(), d);
-    EXPECT_EQ(ui::Tree::descendantCount(a), 2);
 
     QTreeWidgetItem* t = nullptr;
     EXPECT_EQ(tree.dropZone(textOf(c), &t), ui::Tree::DropZone::Text);
