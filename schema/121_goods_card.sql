@@ -1,22 +1,8 @@
--- Goods card: the assortment rows of goods groups and goods, and the further prices of a
--- special-price row that a new goods item copies from its group.
+-- Goods card: the assortment rows of goods groups and goods (the further prices of a special-price
+-- row that a new goods item copies from its group come with the client's special prices).
 -- Added only when missing: other windows of the assortment may add them too.
 
 SET TERM ^ ;
-
-EXECUTE BLOCK AS
-  DECLARE PROCEDURE PIEVIENOT (KOLONNA VARCHAR(31), TIPS VARCHAR(60)) AS
-  BEGIN
-    IF (NOT EXISTS (SELECT 1 FROM RDB$RELATION_FIELDS WHERE TRIM(RDB$RELATION_NAME) = 'O_SPECCENAS'
-                    AND TRIM(RDB$FIELD_NAME) = :KOLONNA)) THEN
-      EXECUTE STATEMENT 'ALTER TABLE O_SPECCENAS ADD ' || KOLONNA || ' ' || TIPS;
-  END
-BEGIN
-  EXECUTE PROCEDURE PIEVIENOT ('CENA_2', 'DOUBLE PRECISION');
-  EXECUTE PROCEDURE PIEVIENOT ('CENA_3', 'DOUBLE PRECISION');
-  EXECUTE PROCEDURE PIEVIENOT ('CENA_4', 'DOUBLE PRECISION');
-  EXECUTE PROCEDURE PIEVIENOT ('CENA_5', 'DOUBLE PRECISION');
-END^
 
 -- FLAG 1: a goods group's kind in a department, FLAG 2: a goods item's (one per department).
 EXECUTE BLOCK AS

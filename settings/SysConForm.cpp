@@ -536,14 +536,18 @@ void TSysCon::raditVertibu(const IestKolonna& k) {
 }
 
 void TSysCon::parlasitNodalas() {
+    // read once for all the department boxes
+    QList<std::pair<QString, int>> nodalas;
+    db::Query q(m_c, QStringLiteral("SELECT ISN, GNOS FROM N_DEPART ORDER BY GNOS"));
+    for (q.open(); !q.eof(); q.next())
+        nodalas.append({q.field(1).asString(), q.field(0).asInt()});
     for (QWidget* w : std::as_const(vadiklas)) {
         auto* cb = qobject_cast<QComboBox*>(w);
         if (!cb || !cb->property("nodalas").toBool()) continue;
         cb->clear();
         cb->addItem(QString(), QVariant());
-        db::Query q(m_c, QStringLiteral("SELECT ISN, GNOS FROM N_DEPART ORDER BY GNOS"));
-        for (q.open(); !q.eof(); q.next())
-            cb->addItem(q.field(1).asString(), q.field(0).asInt());
+        for (const auto& [nosaukums, isn] : nodalas)
+            cb->addItem(nosaukums, isn);
     }
     for (const IestKolonna& k : IestatijumuKolonnas())
         if (k.veids == IestVeids::Nodala) raditVertibu(k);

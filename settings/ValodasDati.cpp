@@ -269,7 +269,6 @@ int ImportetValodas(db::Connection& c, const QString& fails, int rezims,
 QByteArray ValodasSkripts(db::DataSet& ds) {
     QStringList rindas;
     rindas << QStringLiteral("CONNECT 'zovade.gdb' USER 'SYSDBA';");
-    auto pedinas = [](QString t) { return t.replace(QLatin1Char('\''), QStringLiteral("''")); };
     static const char* kolonnas[] = {"LV", "EN", "RU", "ADD_1", "ADD_2", "ADD_3", "NOT_UPDATE"};
     ds.disableControls();
     for (ds.first(); !ds.eof(); ds.next()) {
@@ -280,13 +279,13 @@ QByteArray ValodasSkripts(db::DataSet& ds) {
             if (v.isEmpty()) continue;
             if (qstrcmp(k, "NOT_UPDATE") != 0) irTeksts = true;
             nosaukumi += QStringLiteral(", ") + QString::fromLatin1(k);
-            vertibas += QStringLiteral(", '") + pedinas(v) + QLatin1Char('\'');
+            vertibas += QStringLiteral(", ") + db::sqlQuote(v);
         }
         if (!irTeksts) continue;
         rindas << QStringLiteral("UPDATE OR INSERT INTO N_VALODAS (PROGRAM, FORM_NAME, COMPONENT_NAME") +
-                      nosaukumi + QStringLiteral(") VALUES ('") + pedinas(valLauks(ds, u"PROGRAM")) +
-                      QStringLiteral("', '") + pedinas(valLauks(ds, u"FORM_NAME")) + QStringLiteral("', '") +
-                      pedinas(valLauks(ds, u"COMPONENT_NAME")) + QLatin1Char('\'') + vertibas +
+                      nosaukumi + QStringLiteral(") VALUES (") + db::sqlQuote(valLauks(ds, u"PROGRAM")) +
+                      QStringLiteral(", ") + db::sqlQuote(valLauks(ds, u"FORM_NAME")) + QStringLiteral(", ") +
+                      db::sqlQuote(valLauks(ds, u"COMPONENT_NAME")) + vertibas +
                       QStringLiteral(") MATCHING (PROGRAM, FORM_NAME, COMPONENT_NAME);");
     }
     ds.enableControls();
