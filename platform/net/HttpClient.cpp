@@ -19,6 +19,8 @@ size_t appendBody(char* data, size_t size, size_t n, void* target) {
 
 size_t appendHeader(char* data, size_t size, size_t n, void* target) {
     const QByteArray line = QByteArray(data, qsizetype(size * n)).trimmed();
+    // a followed redirect starts a new response: keep only the headers of the last one
+    if (line.startsWith("HTTP/")) static_cast<HttpResponse*>(target)->headers.clear();
     const qsizetype colon = line.indexOf(':');
     if (colon > 0)
         static_cast<HttpResponse*>(target)->headers.append(

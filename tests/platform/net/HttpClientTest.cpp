@@ -21,6 +21,17 @@ TEST(HttpClient, GetArVaicajumuStatusuUnSaturu) {
     // values are encoded, so a value cannot add a parameter of its own
     h.get(s.adrese() + "/x", {{"a", "1&b=2 3"}});
     EXPECT_EQ(s.pieprasijumi().last(), "/x?a=1%26b%3D2%203");
+    // after a followed redirect the headers are those of the answer, not also the redirect's
+    s.marsruts("/vecs", 302, "/jauns");
+    s.marsruts("/jauns", 200, "<jauns/>");
+    const net::HttpResponse p = h.get(s.adrese() + "/vecs");
+    EXPECT_EQ(p.body, "<jauns/>");
+    int tipi = 0;
+    for (const auto& [k, v] : p.headers) {
+        EXPECT_NE(k, "Location");
+        if (k == "Content-Type") ++tipi;
+    }
+    EXPECT_EQ(tipi, 1);
 }
 
 TEST(HttpClient, NeatbildosasAdresesKlumsIrTeksts) {

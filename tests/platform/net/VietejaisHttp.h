@@ -34,6 +34,8 @@ class H(http.server.BaseHTTPRequestHandler):
         status, body = routes.get(self.path, [404, 'not found'])
         data = body.encode('utf-8')
         self.send_response(status)
+        if 300 <= status < 400:
+            self.send_header('Location', body)
         self.send_header('Content-Type', 'application/xml')
         self.send_header('Content-Length', str(len(data)))
         self.end_headers()
