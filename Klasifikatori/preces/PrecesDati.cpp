@@ -286,7 +286,10 @@ PrecuAtlasesTeksti VeidotPrecuAtlasi(const PrecuFiltrs* f, const QString& atrais
                 QStringLiteral("STARTING WITH ") + db::sqlQuote(f->artikuls2Sakas));
         if (!f->artikuls1Beidzas.isEmpty())
             abi(QStringLiteral("ARTIKULS"),
-                QStringLiteral("LIKE ") + db::sqlQuote(QLatin1Char('%') + f->artikuls1Beidzas));
+                // what is typed is the article's end, not a pattern: "%" and "_" stand for themselves
+                QStringLiteral("LIKE ") +
+                    db::sqlQuote(QLatin1Char('%') + likeAizsargats(f->artikuls1Beidzas)) +
+                    QStringLiteral(" ESCAPE '\\'"));
         if (!f->artikulsSatur.isEmpty()) {
             const QStringList k = {"ARTIKULS",  "ARTIKULS2", "ARTIKULS3", "ARTIKULS4",
                                    "ARTIKULS5", "ARTIKULS6", "ARTIKULS7", "ARTIKULI_N"};

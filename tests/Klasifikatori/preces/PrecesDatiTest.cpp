@@ -157,6 +157,17 @@ TEST_F(PrecesDati, FilterTexts) {
                 EXPECT_EQ(t.AtlasesWhereN_KLPREC, g.gaidits.AtlasesWhereN_KLPREC) << g.nosaukums;
             }
     }
+    // the article's end is taken as typed: "_" and "%" match only themselves
+    {
+        const int g = grupa("Beigas");
+        const int ar = precee("Ar zīmi", g, "ARTIKULS = '41_5%'");
+        precee("Bez zīmes", g, "ARTIKULS = '4175x'");
+        PrecuFiltrs b;
+        b.artikuls1Beidzas = "1_5%";
+        const QString w = VeidotPrecuAtlasi(&b, {}).AtlasesWhere;
+        EXPECT_EQ(skaitlis("SELECT COUNT(*) FROM N_KLPREC WHERE " + w), 1) << w.toStdString();
+        EXPECT_EQ(skaitlis("SELECT MIN(ISN) FROM N_KLPREC WHERE " + w), ar);
+    }
     // the stock criterion alone: forty alternatives on the joined query's departments
     PrecuFiltrs f;
     f.tikaiArAtlikumu = true;
