@@ -260,20 +260,19 @@ void TMainFormDati::IeladetIestatijumus() {
     if (s.eof() || s.field(u"ISN").asInt() == 0) {
         if (!KlasifikatoruRindas)
             throw core::Error(QStringLiteral("Jaunai datu bāzei nav klasifikatoru rindu soļa"));
-        db::SaveScope save(c);
-        const qint64 mana = db::insertReturning(
-            c, QStringLiteral("INSERT INTO N_ISI (ISIORGNOS, ISIREGNR) VALUES ('TOLVERN', 'TOLVERN')"));
-        save.commit();
-        // a workstation that started at the same moment may have made the row too: one stays
+        // The fixed key lets the primary key decide between workstations starting at the
+        // same moment: the second one's insert fails and it reads the first one's row.
         try {
-            db::SaveScope dzest(c);
-            db::Query del(c, QStringLiteral("DELETE FROM N_ISI WHERE ISN = :M AND EXISTS "
-                                            "(SELECT 1 FROM N_ISI O WHERE O.ISN < :M)"));
-            del.setParam(u"M", mana);
-            del.exec();
-            dzest.commit();
+            db::SaveScope save(c);
+            db::Query ins(c, QStringLiteral("INSERT INTO N_ISI (ISN, ISIORGNOS, ISIREGNR) "
+                                            "VALUES (1, 'TOLVERN', 'TOLVERN')"));
+            ins.exec();
+            save.commit();
         } catch (const db::Error& e) {
-            if (!e.isLockConflict()) throw;
+            if (!e.isDuplicateKey() && !e.isLockConflict()) throw;
+            for (int i = 0; i < 25 && (s.open(), s.eof()); ++i)
+                QThread::msleep(200);
+            if (s.eof()) throw;
         }
         s.open();
         KlasifikatoruRindas();
