@@ -195,6 +195,8 @@ QWidget* AtvertLoguZemakajiem(Window w, QWidget* owner) {
         return GetPrIzrPav(owner);
     case Window::PrRekinsForm:
         return GetPrRekinsForm(owner);
+    case Window::Valutas:
+        return CreateValutas(owner);
     }
     return nullptr;
 }

@@ -426,7 +426,7 @@ void To_pavadz::veidotLogu() {
              {&btPrintBrivPlZime, "btPrintBrivPlZime", "Brīv.Pl.zīmes"},
              {&btPrintPlZime, "btPrintPlZime", "P&l.zīmes"},
              {&btPrintEtikete, "btPrintEtikete", "&Uzlīmes"}});
-    for (QPushButton* b : {btPapCenas, btSertif, btPrintBrivPlZime, btPrintPlZime, btPrintEtikete})
+    for (QPushButton* b : {btSertif, btPrintBrivPlZime, btPrintPlZime, btPrintEtikete})
         b->setEnabled(false);
     connect(spGramatot, &QPushButton::clicked, this, [this] { spGramatotClick(); });
     grdO_PRECE = new ui::Grid(tabPreces, QStringLiteral("grdO_PRECE"));
@@ -534,6 +534,7 @@ void To_pavadz::veidotLogu() {
     btControl->setFixedSize(0, 0);
 
     veidotIzvelnes();
+    veidotRindasIevadi();
 
     // ---- wiring
     connect(BtNew, &QPushButton::clicked, this, [this] { BtNewClick(); });
@@ -617,11 +618,14 @@ void To_pavadz::veidotIzvelnes() {
     Komandas->on(QStringLiteral("Konfiguresana"), [this] { KonfiguresanaClick(); });
     Komandas->on(QStringLiteral("BloketIezimetas"), [this] { BloketIezimetasClick(); });
     Komandas->on(QStringLiteral("NonemtNeapstiprinats"), [this] { NonemtNeapstiprinatuClick(); });
+    Komandas->on(QStringLiteral("SkaitsKastes"), [this] { Skaitsirkasts1Click(); });
+    Komandas->on(QStringLiteral("IezimetVisas"), [this] { IezimetVisasClick(); });
     for (QAction* a : Komandas->all()) {
         const QString v = a->objectName();
         const bool savienota = v == QLatin1String("TurpinatMeklet") || v == QLatin1String("Konfiguresana") ||
                                v == QLatin1String("BloketIezimetas") ||
-                               v == QLatin1String("NonemtNeapstiprinats");
+                               v == QLatin1String("NonemtNeapstiprinats") ||
+                               v == QLatin1String("SkaitsKastes") || v == QLatin1String("IezimetVisas");
         a->setProperty(pvSavienota, savienota);
         if (!savienota && !a->menu()) a->setEnabled(false);
     }
@@ -709,9 +713,14 @@ void To_pavadz::activated() {
 
 bool To_pavadz::eventFilter(QObject* o, QEvent* e) {
     if (e->type() == QEvent::FocusIn && (o == shSumBezPvn || o == shSumArPvn)) SummaMainita = false;
+    if (e->type() == QEvent::MouseButtonDblClick && o == shPrece) {
+        shPreceDblClick();
+        return true;
+    }
     if (e->type() == QEvent::KeyPress) {
         const int k = static_cast<QKeyEvent*>(e)->key();
         if (k == Qt::Key_Return || k == Qt::Key_Enter) {
+            if (rindasTaustins(o)) return true;
             QWidget* nakamais = nullptr;
             if (o == DAT_SANEM)
                 nakamais = DAT_PAVADZ;
@@ -966,6 +975,7 @@ void To_pavadz::RaditRealoPiecenojumu() {
 }
 
 void To_pavadz::DAUDZUMSExit() {
+    if (!IepakojumaEAN.isEmpty()) Skaitsirkasts1Click();
     RaditSummuBezPvn();
     RaditSummuArPvn();
 }
@@ -1177,7 +1187,7 @@ void To_pavadz::PrIzveleClick() {
     db::DataSet& r = m_dati->O_PRECE;
     if (!r.editing()) return;
     const int k = PickKey(Window::n_klprec, this, r.field(u"ISPRECE").asInt());
-    if (k != 0 && r.editing()) r.field(u"ISPRECE").setValue(k);
+    if (k != 0 && r.editing()) AizpilditRinduNoZovade(k);
     DAUDZUMS->setFocus();
 }
 
@@ -1402,6 +1412,9 @@ void To_pavadz::BtNewPRClick() {
     db::DataSet& g = m_dati->O_PAVADZ;
     db::DataSet& r = m_dati->O_PRECE;
     if (RinduPavadzISN == 0 || !r.active() || r.editing()) return;
+    EdArtikuls->clear();
+    shPrece->clear();
+    IepakojumaEAN.clear();
     if (!rindasDrikstMainit(false)) return;
     VecaPrece = 0;
     VecaisDaudzums = 0;
@@ -1410,14 +1423,17 @@ void To_pavadz::BtNewPRClick() {
     r.field(u"ATLAIDE").setValue(g.field(u"PIECENOJ").asDouble());
     r.field(u"VALUTA").setValue(PedejaValuta.isEmpty() ? QStringLiteral("EUR") : PedejaValuta);
     r.field(u"VAL_KURSS").setValue(1.0);
+    r.field(u"CITASIZM_TAJA_SK").setValue(0.0);
+    r.field(u"DAUDZUMS").setValue(0.0);
     IestatitRinduPogas();
-    PrIzvele->setFocus();
+    EdArtikuls->setFocus();
 }
 
 void To_pavadz::BtEditPRClick() {
     db::DataSet& r = m_dati->O_PRECE;
     if (!r.active() || r.isEmpty() || r.editing()) return;
     if (!rindasDrikstMainit(false)) return;
+    IepakojumaEAN.clear();
     VecaPrece = r.field(u"ISPRECE").asInt();
     VecaisDaudzums = r.field(u"DAUDZUMS").asDouble();
     r.edit();
@@ -1437,6 +1453,14 @@ void To_pavadz::BtSavePRClick() {
         const QString valuta = r.field(u"VALUTA").asString().trimmed();
         const double kurss = r.field(u"VAL_KURSS").asDouble();
         if (!valuta.isEmpty() && valuta != QLatin1String("EUR") && (kurss == 0 || kurss == 1)) {
+            if (db::scalar<int>(
+                    m_dati->conn(),
+                    QStringLiteral("SELECT FIRST 1 ISN FROM N_VALUTA WHERE DATUMS = :D AND INOS = :V"),
+                    {{"D", sanem}, {"V", valuta}}, 0) == 0 &&
+                jautat(QStringLiteral("To_pavadz"), QStringLiteral("BtSavePRClickQ1"),
+                       QStringLiteral(
+                           "Šajā dienā nav ievadīts valūtas kurss !!!\nVai veiksiet ievadu/importu ?")))
+                if (auto* v = dynamic_cast<ui::Form*>(OpenWindow(Window::Valutas, this))) v->showModal(this);
             const double jaunais = ValutasKurss(valuta, sanem);
             r.field(u"VAL_KURSS").setValue(jaunais);
             r.field(u"CENA").setValue(r.field(u"CENA").asDouble() * jaunais);
@@ -1491,6 +1515,7 @@ void To_pavadz::BtSavePRClick() {
                                   QStringLiteral("Tāda prece jau ir ievadīta. Vai apstiprināt šo ?")))
             return;
     }
+    if (!RindasCenasKlasifikatora(jauna)) return;
     int isn = 0;
     try {
         isn = SaglabatRindu(r, rg, {VecaPrece, VecaisDaudzums});
@@ -1506,6 +1531,7 @@ void To_pavadz::BtSavePRClick() {
     if (jauna) {
         PedejaValuta = r.field(u"VALUTA").asString();
         KartibaO_PRECE = QStringLiteral(" O_PRECE.ISN ");
+        isn = pecJaunasRindas(isn);
     }
     VecaPrece = 0;
     VecaisDaudzums = 0;

@@ -11,6 +11,7 @@
 
 class QAction;
 class QCheckBox;
+class QComboBox;
 class QLabel;
 class QLineEdit;
 class QMenu;
@@ -20,6 +21,8 @@ class QTabWidget;
 class To_pavadzFiltrs;
 class To_pavadzMeklet;
 class TAtlaseAtsk;
+class TCenuMaina;
+class To_pavadzPaildCenas;
 class TSanemPrecGramat;
 class TAtlasesRezultati;
 namespace ui {
@@ -143,6 +146,21 @@ public:
     void shSumArPvnExit();
     void chCenaValutaExit();
     void shPiecenojExit();
+    // goods line entry
+    QComboBox* cmbArtikSar = nullptr; // the goods of an ambiguous article, each with its key
+    // the pack barcode the line's goods were found by (its quantity is counted in packs)
+    QString IepakojumaEAN;
+    void EdArtikulsExit();
+    void cmbArtikSarExit();
+    void shPreceDblClick();
+    void AizpilditRinduNoZovade(int prece);
+    void Skaitsirkasts1Click();
+    void IezimetVisasClick();
+    void btPapCenasClick();
+    // where Enter in a line field moves the focus (null: Enter is the field's own)
+    QWidget* NakamaisRindasLauks(QObject* lauks) const;
+    // the sale price, supplier and repricing a saved line carries into the catalogue; false when it failed
+    bool RindasCenasKlasifikatora(bool jauna);
 
     // Bold titles of the grids now.
     QStringList TreknieVirsraksti(const ui::Grid* g) const;
@@ -184,7 +202,14 @@ private:
     void fokuss(const QString& vards);
     int izveletiesKlientu(int preset);
 
+    void veidotRindasIevadi();
+    bool rindasTaustins(QObject* o);
+    // after a new line: sale prices by formula, the deposit packaging; the key to show
+    int pecJaunasRindas(int isn);
+
     std::unique_ptr<To_pavadzDati> m_dati;
+    TCenuMaina* m_cenuMaina = nullptr;
+    To_pavadzPaildCenas* m_papCenas = nullptr;
     To_pavadzFiltrs* m_filtrs = nullptr;
     To_pavadzMeklet* m_meklet = nullptr;
     TAtlaseAtsk* m_atlase = nullptr;

@@ -1,6 +1,7 @@
 #include "documents/sanemsana/RindasSaglabasana.h"
 #include "common/data/MainFormDati.h"
 #include "common/data/Operacijas.h"
+#include "common/rakstitaji/RakstitajuPamats.h"
 #include "common/stock/Atlikumi.h"
 #include "platform/core/Error.h"
 #include "platform/db/SaveScope.h"
@@ -96,5 +97,55 @@ void DzestRindas(db::Connection& c, const QList<int>& rindas, const RindasGalva&
         ZovadeKustibaProc(prece, g.nodala, 1, -daudzums, karogs, g.sanem);
         PasutijumaAtkrausana(g.klients, prece, isn, daudzums, false);
         save.commit();
+    }
+}
+
+std::optional<DepozitaTara> PrecesDepozitaTara(db::Connection& c, int prece) {
+    db::Query q(c,
+                QStringLiteral("SELECT ISDEPOZITATARA, DEPOZITATARADAUDZUMS FROM N_KLPREC WHERE ISN = :ISN"));
+    q.setParam(u"ISN", prece);
+    q.open();
+    if (q.eof() || q.field(0).asInt() <= 1) return std::nullopt;
+    const double d = q.field(1).asDouble();
+    return DepozitaTara{q.field(0).asInt(), d < 1 ? 1 : d};
+}
+
+int SaglabatDepozitaRindu(db::Connection& c, int pavadzime, const DepozitaTara& t, double daudzums,
+                          const RindasGalva& g, const RindasVide& v) {
+    const RindasPiedavajums p = PiedavatRindu(c, t.prece, v, true);
+    const double skaits = t.daudzums * daudzums;
+    const QDateTime tagad = QDateTime::currentDateTime();
+    const QString lietotajs = MainFormDati->LietotajaVards;
+    const rakstitaji::Kolonnas k = {
+        {"ISPAVADZ", pavadzime},
+        {"ISPRECE", t.prece},
+        {"DAUDZUMS", skaits},
+        {"CENA", p.cena.value_or(0)},
+        {"ATLAIDE", 0},
+        {"NODOKLIS", p.nodoklis},
+        {"PARD_CENA", p.pardCena.value_or(0)},
+        {"VALUTA", p.valuta.value_or(QStringLiteral("EUR"))},
+        {"VAL_KURSS", 1},
+        {"PVN_REVERSS", p.pvnReverss},
+        {"CITASIZM_TAJA_SK", 0},
+        {"IEVDAT", tagad},
+        {"IEVKODS", lietotajs},
+        {"EDITDAT", tagad},
+        {"EDITKODS", lietotajs},
+    };
+    db::SaveScope save(c);
+    for (int meginajums = 1;; ++meginajums) {
+        try {
+            db::SaveScope vieniba(c, db::SaveScope::Part);
+            const int isn = rakstitaji::Ievietot(QStringLiteral("O_PRECE"), k);
+            ZovadeKustibaProc(t.prece, g.nodala, 1, skaits, rsKarogs(g.nelegaliz), g.sanem);
+            InsertOperacijaIB(QStringLiteral("J"), g.nrPavadz, QStringLiteral("O_PRECE"), g.sanem, isn,
+                              p.artikuls, {}, t.prece);
+            vieniba.commit();
+            save.commit();
+            return isn;
+        } catch (const core::Error&) {
+            if (meginajums >= kRindasMeginajumi) throw;
+        }
     }
 }

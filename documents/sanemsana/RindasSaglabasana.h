@@ -1,8 +1,10 @@
 #pragma once
+#include "documents/sanemsana/RindasIevade.h"
 #include "platform/db/DataSet.h"
 #include <QDate>
 #include <QList>
 #include <QString>
+#include <optional>
 
 // The waybill header values a line write reads.
 struct RindasGalva {
@@ -28,3 +30,16 @@ int SaglabatRindu(db::DataSet& rindas, const RindasGalva& g, const VecaRinda& ve
 // Deletes lines of one waybill: each line with its stock, its order link and its log row in its own unit
 // and commit. The first failure is thrown; the lines before it stay deleted.
 void DzestRindas(db::Connection& c, const QList<int>& rindas, const RindasGalva& g);
+
+// The deposit packaging a goods card names (goods key above 1) and how many go with one unit (below 1
+// counts as 1).
+struct DepozitaTara {
+    int prece = 0;
+    double daudzums = 1;
+};
+std::optional<DepozitaTara> PrecesDepozitaTara(db::Connection& c, int prece);
+// Appends the packaging line for `daudzums` units of the main line, filled from the packaging goods card,
+// with its stock and log row as one unit (three attempts), and commits. Returns its key; the last
+// failure is thrown with nothing of it written.
+int SaglabatDepozitaRindu(db::Connection& c, int pavadzime, const DepozitaTara& t, double daudzums,
+                          const RindasGalva& g, const RindasVide& v);
