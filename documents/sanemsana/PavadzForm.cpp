@@ -1415,6 +1415,7 @@ void To_pavadz::BtNewPRClick() {
     EdArtikuls->clear();
     shPrece->clear();
     IepakojumaEAN.clear();
+    m_artikulsMeklets.clear();
     if (!rindasDrikstMainit(false)) return;
     VecaPrece = 0;
     VecaisDaudzums = 0;
@@ -1434,6 +1435,7 @@ void To_pavadz::BtEditPRClick() {
     if (!r.active() || r.isEmpty() || r.editing()) return;
     if (!rindasDrikstMainit(false)) return;
     IepakojumaEAN.clear();
+    m_artikulsMeklets = EdArtikuls->text();
     VecaPrece = r.field(u"ISPRECE").asInt();
     VecaisDaudzums = r.field(u"DAUDZUMS").asDouble();
     r.edit();

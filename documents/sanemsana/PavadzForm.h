@@ -209,6 +209,7 @@ private:
 
     std::unique_ptr<To_pavadzDati> m_dati;
     TCenuMaina* m_cenuMaina = nullptr;
+    QString m_artikulsMeklets; // the article last looked up on the line being entered
     To_pavadzPaildCenas* m_papCenas = nullptr;
     To_pavadzFiltrs* m_filtrs = nullptr;
     To_pavadzMeklet* m_meklet = nullptr;

@@ -98,9 +98,12 @@ bool To_pavadz::rindasTaustins(QObject* o) {
     if (o == cmbArtikSar) cmbArtikSarExit();
     QWidget* nakamais = NakamaisRindasLauks(o);
     if (!nakamais) return false;
-    // leaving the field runs its exit before the focus moves on
-    if (auto* e = qobject_cast<QLineEdit*>(o)) emit e->editingFinished();
-    if (o == cmbArtikSar && cmbArtikSar->isVisible()) return true;
+    // leaving the field runs its exit before the focus moves on; a field without the focus (a window not
+    // active) is left by hand
+    auto* e = qobject_cast<QLineEdit*>(o);
+    if (e && (!e->hasFocus() || e == EdArtikuls)) emit e->editingFinished();
+    // the choice list shown by the lookup keeps the focus
+    if ((o == cmbArtikSar || e == EdArtikuls) && cmbArtikSar->isVisible()) return true;
     nakamais->setFocus();
     if (o == EdPardCena) BtSavePRClick();
     return true;
@@ -113,6 +116,7 @@ void To_pavadz::AizpilditRinduNoZovade(int prece) {
         return;
     }
     db::DataSet& g = o_pavadzDati->O_PAVADZ;
+
     RindasVide v;
     v.nodala = g.field(u"ISNODALA").asInt();
     v.klients = g.field(u"ISKLIENT").asInt();
@@ -122,6 +126,8 @@ void To_pavadz::AizpilditRinduNoZovade(int prece) {
     const RindasPiedavajums p = PiedavatRindu(o_pavadzDati->conn(), prece, v, jauna);
     r.field(u"ISPRECE").setValue(prece);
     EdArtikuls->setText(p.artikuls);
+    // the article shown now is the goods' own: leaving the field does not look it up again
+    m_artikulsMeklets = p.artikuls;
     shPrece->setText(p.gnos);
     r.field(u"PVN_REVERSS").setValue(p.pvnReverss);
     r.field(u"NODOKLIS").setValue(p.nodoklis);
@@ -140,10 +146,13 @@ void To_pavadz::AizpilditRinduNoZovade(int prece) {
 }
 
 void To_pavadz::EdArtikulsExit() {
-    IepakojumaEAN.clear();
     const QString teksts = EdArtikuls->text();
     db::DataSet& r = o_pavadzDati->O_PRECE;
-    if (teksts.isEmpty() || !r.editing()) return;
+    // Enter runs the lookup before the focus leaves: leaving then does not run it again
+    if (!r.editing() || teksts == m_artikulsMeklets) return;
+    IepakojumaEAN.clear();
+    m_artikulsMeklets = teksts;
+    if (teksts.isEmpty()) return;
     const ArtikulaRezultats a = MekletArtikulu(o_pavadzDati->conn(), teksts);
     if (a.iepakojums) IepakojumaEAN = teksts;
     if (a.preces.empty()) {

@@ -4,6 +4,7 @@
 #include "platform/ui/Actions.h"
 #include "platform/ui/Grid.h"
 #include "tests/documents/sanemsana/SanemsanaVide.h"
+#include <QApplication>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QKeyEvent>
@@ -120,8 +121,13 @@ TEST_F(RindasIevade, IzvelesSarakstsIepakojumsUnNezinams) {
         return int(QDialog::Accepted);
     });
     zinas.answers = {ui::Yes};
+    l->EdArtikuls->setText("NEZINU2");
     l->EdArtikulsExit();
     EXPECT_EQ(r().field(u"ISPRECE").asInt(), p1);
+    // leaving the field again with the goods' own article looks nothing up
+    zinas.clear();
+    l->EdArtikulsExit();
+    EXPECT_TRUE(zinas.shown.isEmpty());
     r().cancel();
 }
 
@@ -205,6 +211,26 @@ TEST_F(RindasIevade, EnterKedeUnIezimetVisas) {
         {l->EdPardCena, l->btControl},   {l->grdO_PRECE, nullptr}};
     for (const auto& k : kede)
         EXPECT_EQ(l->NakamaisRindasLauks(k.no), k.uz) << qPrintable(k.no->objectName());
+    // Enter in a focused quantity counted in boxes converts it once
+    const int kaste = precePilna("KB", "EAN_KASTE='KB1', SKKASTE=12");
+    commit();
+    QApplication::setActiveWindow(l);
+    l->EdArtikuls->setFocus();
+    if (l->EdArtikuls->hasFocus()) {
+        l->EdArtikuls->setText("KB1");
+        QKeyEvent ievads(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+        QCoreApplication::sendEvent(l->EdArtikuls, &ievads);
+        EXPECT_EQ(r().field(u"ISPRECE").asInt(), kaste);
+        EXPECT_TRUE(l->DAUDZUMS->hasFocus());
+        l->DAUDZUMS->setText("3");
+        l->DAUDZUMS->setModified(true);
+        QCoreApplication::sendEvent(l->DAUDZUMS, &ievads);
+        EXPECT_DOUBLE_EQ(r().field(u"DAUDZUMS").asDouble(), 36);
+        EXPECT_TRUE(l->CENA->hasFocus());
+    } else {
+        ADD_FAILURE() << "the window takes no focus here";
+    }
+    r().field(u"DAUDZUMS").setValue(0.0);
     // disabled fields are passed over
     l->CENA->setEnabled(false);
     l->shSumBezPvn->setEnabled(false);
