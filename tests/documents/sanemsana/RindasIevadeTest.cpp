@@ -1,6 +1,7 @@
 #include "documents/sanemsana/RindasIevade.h"
 #include "common/data/MainFormDati.h"
 #include "common/stock/TekAtlikumi.h"
+#include "documents/atlase/ZovadeIzveleForm.h"
 #include "platform/ui/Actions.h"
 #include "platform/ui/Grid.h"
 #include "tests/documents/sanemsana/SanemsanaVide.h"
@@ -252,4 +253,42 @@ TEST_F(RindasIevade, EnterKedeUnIezimetVisas) {
     l->Komandas->action("IezimetVisas")->trigger();
     EXPECT_EQ(l->grdO_PRECE->markedKeys().size(), 3);
     EXPECT_EQ(r().field(u"ISN").asInt(), tekosa);
+}
+
+TEST_F(RindasIevade, NosaukumaIzveleUnPapildcenas) {
+    const int p = precePilna("N1", "GNOS='Zaļā tēja', NODOKLIS=21");
+    const int h = galva("N1", QDate::currentDate());
+    rinda(h, preceX, 1);
+    To_pavadz* l = atvert(h);
+    ui::ScriptedModal modal;
+    // the picker searches by the typed name and its choice fills the line
+    QString meklets;
+    modal.answers.push_back([&](QDialog& d) {
+        auto& z = static_cast<TZovadeIzvele&>(d);
+        meklets = z.NosaukumaTeksts;
+        z.Izveleties();
+        return d.result();
+    });
+    l->BtNewPRClick();
+    l->shPrece->setText("tēja");
+    l->shPreceDblClick();
+    EXPECT_EQ(meklets, "tēja");
+    EXPECT_EQ(r().field(u"ISPRECE").asInt(), p);
+    EXPECT_EQ(l->EdArtikuls->text(), "N1");
+    r().cancel();
+    l->IestatitRinduPogas();
+
+    // the additional prices are typed into the current line and saved with it
+    ASSERT_TRUE(l->btPapCenas->isEnabled());
+    l->BtEditPRClick();
+    modal.answers.push_back([](QDialog& d) {
+        auto* e = d.findChild<QLineEdit*>("CENA_PAP2");
+        e->setText("7.5");
+        e->setModified(true);
+        emit e->editingFinished();
+        return int(QDialog::Accepted);
+    });
+    l->btPapCenas->click();
+    l->BtSavePR->click();
+    EXPECT_DOUBLE_EQ(skaitlis("SELECT CENA_PAP2 FROM O_PRECE WHERE ISPAVADZ=:H", {{"H", h}}), 7.5);
 }
