@@ -1517,7 +1517,7 @@ void To_pavadz::BtSavePRClick() {
                                   QStringLiteral("Tāda prece jau ir ievadīta. Vai apstiprināt šo ?")))
             return;
     }
-    if (!RindasCenasKlasifikatora(jauna)) return;
+    if (!RindasCenasKlasifikatora(jauna, rg)) return;
     int isn = 0;
     try {
         isn = SaglabatRindu(r, rg, {VecaPrece, VecaisDaudzums});
@@ -1533,7 +1533,7 @@ void To_pavadz::BtSavePRClick() {
     if (jauna) {
         PedejaValuta = r.field(u"VALUTA").asString();
         KartibaO_PRECE = QStringLiteral(" O_PRECE.ISN ");
-        isn = pecJaunasRindas(isn);
+        isn = pecJaunasRindas(isn, rg);
     }
     VecaPrece = 0;
     VecaisDaudzums = 0;

@@ -239,18 +239,12 @@ TParcenJautajums* prjEsosais() {
 
 } // namespace
 
-bool To_pavadz::RindasCenasKlasifikatora(bool jauna) {
+bool To_pavadz::RindasCenasKlasifikatora(bool jauna, const RindasGalva& rg) {
     db::DataSet& r = o_pavadzDati->O_PRECE;
-    db::DataSet& g = o_pavadzDati->O_PAVADZ;
     db::Connection& c = o_pavadzDati->conn();
     const double cena = r.field(u"CENA").asDouble(), atlaide = r.field(u"ATLAIDE").asDouble(),
                  nodoklis = r.field(u"NODOKLIS").asDouble();
-    CenuMainasDati d;
-    d.prece = r.field(u"ISPRECE").asInt();
-    d.klients = g.field(u"ISKLIENT").asInt();
-    d.nodala = g.field(u"ISNODALA").asInt();
-    d.sanem = g.field(u"DAT_SANEM").asDate();
-    d.nrPavadz = g.field(u"NR_PAVADZ").asString();
+    CenuMainasDati d{r.field(u"ISPRECE").asInt(), rg.klients, rg.nodala, rg.sanem, rg.nrPavadz};
     d.iepCenaArPvn = cena * (1 + atlaide / 100) * (1 + nodoklis / 100);
     d.piecenojums = core::parseNumber(shPiecenoj->text().trimmed()).value_or(0);
     d.pardCena = r.field(u"PARD_CENA").asDouble();
@@ -301,13 +295,15 @@ bool To_pavadz::RindasCenasKlasifikatora(bool jauna) {
     return true;
 }
 
-int To_pavadz::pecJaunasRindas(int isn) {
-    db::DataSet& g = o_pavadzDati->O_PAVADZ;
+int To_pavadz::pecJaunasRindas(int isn, const RindasGalva& rg) {
     db::Connection& c = o_pavadzDati->conn();
-    const int prece =
-        db::scalar<int>(c, QStringLiteral("SELECT ISPRECE FROM O_PRECE WHERE ISN = :I"), {{"I", isn}});
-    const double daudzums =
-        db::scalar<double>(c, QStringLiteral("SELECT DAUDZUMS FROM O_PRECE WHERE ISN = :I"), {{"I", isn}});
+    db::Query q(c, QStringLiteral("SELECT ISPRECE, DAUDZUMS FROM O_PRECE WHERE ISN = :I"));
+    q.setParam(u"I", isn);
+    q.open();
+    if (q.eof()) return isn;
+    const int prece = q.field(0).asInt();
+    const double daudzums = q.field(1).asDouble();
+    q.close();
     if (const TParcenJautajums* e = prjEsosais(); e && e->ParrekinatKlasif) {
         try {
             db::SaveScope save(c);
@@ -325,17 +321,7 @@ int To_pavadz::pecJaunasRindas(int isn) {
     }
     const std::optional<DepozitaTara> tara = PrecesDepozitaTara(c, prece);
     if (!tara) return isn;
-    RindasVide v;
-    v.nodala = g.field(u"ISNODALA").asInt();
-    v.klients = g.field(u"ISKLIENT").asInt();
-    v.sanem = g.field(u"DAT_SANEM").asDate();
-    v.pavadzAtlaide = g.field(u"PIECENOJ").asDouble();
-    RindasGalva rg;
-    rg.nodala = v.nodala;
-    rg.klients = v.klients;
-    rg.sanem = v.sanem;
-    rg.nelegaliz = g.field(u"NELEGALIZ").asString();
-    rg.nrPavadz = g.field(u"NR_PAVADZ").asString();
+    const RindasVide v{rg.nodala, rg.klients, rg.sanem, o_pavadzDati->O_PAVADZ.field(u"PIECENOJ").asDouble()};
     try {
         return SaglabatDepozitaRindu(c, RinduPavadzISN, *tara, daudzums, rg, v);
     } catch (const core::Error& er) {

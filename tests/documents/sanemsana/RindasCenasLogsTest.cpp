@@ -1,5 +1,4 @@
 #include "common/data/MainFormDati.h"
-#include "common/rakstitaji/RakstitajuPreces.h"
 #include "common/stock/TekAtlikumi.h"
 #include "documents/atlase/JautajumuLogi.h"
 #include "platform/ui/Grid.h"
@@ -14,18 +13,9 @@ class RindasCenasLogs : public SanemsanaVide {
 protected:
     void SetUp() override {
         SanemsanaVide::SetUp();
-        rakstitaji::Preces().pecIsn = [this](int isn) {
-            rakstitaji::RindasPrece r;
-            r.ISN = isn;
-            return r;
-        };
-        if (skaitlis("SELECT COUNT(*) FROM N_ISI") == 0) izpildit("INSERT INTO N_ISI (ISN) VALUES (1)");
+        aktuRakstitajs();
         d.LietotajaVards = "JANIS";
         d.LietotajaTiesibas = "11_TTTT";
-    }
-    void TearDown() override {
-        rakstitaji::Preces().pecIsn = nullptr;
-        SanemsanaVide::TearDown();
     }
     To_pavadz* atvert(int h) {
         To_pavadz* l = o_pavadz ? o_pavadz : logs();

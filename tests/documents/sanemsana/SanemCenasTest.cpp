@@ -1,6 +1,5 @@
 #include "documents/sanemsana/SanemCenas.h"
 #include "common/data/MainFormDati.h"
-#include "common/rakstitaji/RakstitajuPreces.h"
 #include "common/stock/TekAtlikumi.h"
 #include "documents/atlase/JautajumuLogi.h"
 #include "documents/sanemsana/CenuMainaForm.h"
@@ -15,18 +14,7 @@ class SanemCenas : public SanemsanaVide {
 protected:
     void SetUp() override {
         SanemsanaVide::SetUp();
-        // the act writer finds goods through the program's goods object; here by key
-        rakstitaji::Preces().pecIsn = [this](int isn) {
-            rakstitaji::RindasPrece r;
-            r.ISN = isn;
-            r.NODOKLIS = skaitlis("SELECT NODOKLIS FROM N_KLPREC WHERE ISN = :K", {{"K", isn}});
-            return r;
-        };
-        if (skaitlis("SELECT COUNT(*) FROM N_ISI") == 0) izpildit("INSERT INTO N_ISI (ISN) VALUES (1)");
-    }
-    void TearDown() override {
-        rakstitaji::Preces().pecIsn = nullptr;
-        SanemsanaVide::TearDown();
+        aktuRakstitajs();
     }
     // Scripted answers of the repricing question; the last given one stays in force when sticky.
     struct Atbildes {

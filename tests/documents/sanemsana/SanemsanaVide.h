@@ -1,5 +1,6 @@
 #pragma once
 #include "common/data/Accessors.h"
+#include "common/rakstitaji/RakstitajuPreces.h"
 #include "documents/sanemsana/PavadzDati.h"
 #include "documents/sanemsana/PavadzForm.h"
 #include "platform/registry/RegKey.h"
@@ -28,6 +29,7 @@ protected:
     void TearDown() override {
         delete o_pavadz;
         SetWindowOpener(nullptr);
+        rakstitaji::Preces().pecIsn = nullptr;
         BibliotekasVide::TearDown();
     }
     int klients(const QString& gnos, const QString& pircejs, const QString& bloks) {
@@ -60,6 +62,17 @@ protected:
             "INSERT INTO O_PRECE (ISPAVADZ, ISPRECE, DAUDZUMS, CENA, ATLAIDE, NODOKLIS, PARD_CENA, "
             "VALUTA, VAL_KURSS) VALUES (:H, :P, :Q, :C, 0, 21, 15, :V, :R)",
             {{"H", h}, {"P", p}, {"Q", daudz}, {"C", cena}, {"V", valuta}, {"R", kurss}});
+    }
+    // The repricing act writer finds goods through the program's goods object: here by key with its VAT.
+    // Also the settings row the automatic repricing reads.
+    void aktuRakstitajs() {
+        rakstitaji::Preces().pecIsn = [this](int isn) {
+            rakstitaji::RindasPrece r;
+            r.ISN = isn;
+            r.NODOKLIS = skaitlis("SELECT NODOKLIS FROM N_KLPREC WHERE ISN = :K", {{"K", isn}});
+            return r;
+        };
+        if (skaitlis("SELECT COUNT(*) FROM N_ISI") == 0) izpildit("INSERT INTO N_ISI (ISN) VALUES (1)");
     }
     // Statements of the database's own definition (a test trigger), each committed alone.
     void definet(std::initializer_list<const char*> sql) {
