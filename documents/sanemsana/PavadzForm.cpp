@@ -34,6 +34,8 @@
 #include "settings/LietotajaIzvelne.h"
 #include <QAction>
 #include <QCheckBox>
+#include <QComboBox>
+#include <QFocusEvent>
 #include <QGridLayout>
 #include <QGuiApplication>
 #include <QHBoxLayout>
@@ -713,6 +715,10 @@ void To_pavadz::activated() {
 
 bool To_pavadz::eventFilter(QObject* o, QEvent* e) {
     if (e->type() == QEvent::FocusIn && (o == shSumBezPvn || o == shSumArPvn)) SummaMainita = false;
+    // leaving the choice list takes its entry (its own pop-up does not count as leaving)
+    if (e->type() == QEvent::FocusOut && o == cmbArtikSar && cmbArtikSar->isVisible() &&
+        static_cast<QFocusEvent*>(e)->reason() != Qt::PopupFocusReason)
+        cmbArtikSarExit();
     if (e->type() == QEvent::MouseButtonDblClick && o == shPrece) {
         shPreceDblClick();
         return true;

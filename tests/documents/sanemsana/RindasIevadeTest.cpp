@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -86,7 +87,9 @@ TEST_F(RindasIevade, IzvelesSarakstsIepakojumsUnNezinams) {
     EXPECT_FALSE(l->cmbArtikSar->isHidden());
     EXPECT_EQ(l->cmbArtikSar->currentIndex(), 0);
     l->cmbArtikSar->setCurrentIndex(1);
-    l->cmbArtikSarExit();
+    // leaving the list takes the entry under it
+    QFocusEvent prom(QEvent::FocusOut, Qt::TabFocusReason);
+    QCoreApplication::sendEvent(l->cmbArtikSar, &prom);
     EXPECT_TRUE(l->cmbArtikSar->isHidden());
     EXPECT_EQ(r().field(u"ISPRECE").asInt(), p2);
     EXPECT_EQ(l->shPrece->text(), "Otrā");
