@@ -1,6 +1,6 @@
 -- Payment orders written from the receiving register: one row per paid waybill of an order
 -- (FLAG 'MU'); the payments register later marks them paid. Added only when missing, since the
--- payments files may bring the same table.
+-- payments files may bring the same table. Also the waybill and amount of a return's split.
 
 SET TERM ^ ;
 
@@ -44,6 +44,11 @@ BEGIN
   -- 1 = payee name and number taken from the client's payer requisites
   IF (NOT EXISTS (SELECT 1 FROM RDB$RELATION_FIELDS WHERE RDB$RELATION_NAME = 'O_MAKSDOK' AND RDB$FIELD_NAME = 'SANEM_REKVIZ_2')) THEN
     EXECUTE STATEMENT 'ALTER TABLE O_MAKSDOK ADD SANEM_REKVIZ_2 SMALLINT';
+  -- a return's split over the receiving waybills it is made from (the payment order notes it)
+  IF (NOT EXISTS (SELECT 1 FROM RDB$RELATION_FIELDS WHERE RDB$RELATION_NAME = 'O_ATGSADAL' AND RDB$FIELD_NAME = 'ISPAVADZ')) THEN
+    EXECUTE STATEMENT 'ALTER TABLE O_ATGSADAL ADD ISPAVADZ INTEGER';
+  IF (NOT EXISTS (SELECT 1 FROM RDB$RELATION_FIELDS WHERE RDB$RELATION_NAME = 'O_ATGSADAL' AND RDB$FIELD_NAME = 'SUMMA')) THEN
+    EXECUTE STATEMENT 'ALTER TABLE O_ATGSADAL ADD SUMMA DOUBLE PRECISION';
 END^
 
 CREATE OR ALTER TRIGGER O_MAKSDOK_BI FOR O_MAKSDOK ACTIVE BEFORE INSERT POSITION 0 AS
