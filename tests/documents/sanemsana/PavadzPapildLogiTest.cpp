@@ -1,0 +1,179 @@
+#include "SanemsanaVide.h"
+#include "common/output/Sumlat.h"
+#include "documents/sanemsana/ApmaksatSanemPZ.h"
+#include "documents/sanemsana/CitasZinasForm.h"
+#include "documents/sanemsana/MaksUzdevums.h"
+#include "documents/sanemsana/PavadzPapildKomandas.h"
+#include "documents/sanemsana/SadalPieskIzmForm.h"
+#include "platform/core/NumberFormat.h"
+#include "platform/report/Preview.h"
+#include "platform/ui/Actions.h"
+#include "platform/ui/Grid.h"
+#include <QAction>
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QProcess>
+#include <QPushButton>
+
+namespace {
+
+class PavadzPapildLogi : public SanemsanaVide {
+protected:
+    void SetUp() override {
+        SanemsanaVide::SetUp();
+        core::setDecimalSeparator(QLatin1Char('.'));
+        rep::setPreviewRunner([](rep::PreviewDialog&) {});
+    }
+    void TearDown() override {
+        delete MaksUzd;
+        delete o_pavadzSadalPieskIzm;
+        SanemsanaVide::TearDown();
+    }
+    // Marks the rows of the keys, in this order.
+    static void atzimet(ui::Grid* g, std::initializer_list<int> keys) {
+        db::DataSet* ds = g->dataSet();
+        for (int k : keys)
+            for (int r = 0; r < ds->fetchedCount(); ++r)
+                if (ds->value(r, u"ISN").toInt() == k) g->markRow(r);
+    }
+    ui::ScriptedModal modals;
+};
+
+TEST_F(PavadzPapildLogi, CopyFromTheRegisterAndPayWithAMistypedAmountFirst) {
+    const int h = galva("K-9", QDate::currentDate());
+    rinda(h, preceX, 2);
+    To_pavadz* l = logs();
+    ASSERT_TRUE(o_pavadzDati->O_PAVADZ.locate(u"ISN", h));
+    ASSERT_TRUE(l->BtKopet->isEnabled());
+    zinas.answers.push_back(ui::No);
+    l->BtKopet->click();
+    EXPECT_EQ(skaitlis("SELECT COUNT(*) FROM O_PAVADZ"), 1);
+    zinas.answers.push_back(ui::Yes);
+    l->BtKopet->click();
+    EXPECT_EQ(o_pavadzDati->O_PAVADZ.field(u"NR_PAVADZ").asString(), "K-9-KOPIJA");
+
+    ASSERT_TRUE(o_pavadzDati->O_PAVADZ.locate(u"ISN", h));
+    QAction* apmaksat = l->Komandas->action("ApmaksatPavadzimi");
+    ASSERT_TRUE(apmaksat->isEnabled());
+    QString piedavats;
+    bool atvertsPecKludas = false;
+    modals.answers.push_back([&](QDialog& d) {
+        auto* w = static_cast<TApmaksatSanemPZ*>(&d);
+        piedavats = w->shSumma->text();
+        w->shSumma->setText("4O");
+        w->btApmaksat->click();
+        atvertsPecKludas = d.result() != QDialog::Accepted;
+        w->shSumma->setText("10");
+        w->btApmaksat->click();
+        return d.result();
+    });
+    apmaksat->trigger();
+    EXPECT_EQ(piedavats, "24.2"); // the line's total with VAT
+    EXPECT_TRUE(atvertsPecKludas);
+    EXPECT_TRUE(zinas.shown.contains("Summa nav skaitlis !!!"));
+    EXPECT_EQ(skaitlis("SELECT APMAKS_SUM FROM O_PAVADZ WHERE ISN = :H", {{"H", h}}), 10);
+    EXPECT_EQ(skaitlis("SELECT COUNT(*) FROM O_APMAKS"), 1);
+}
+
+TEST_F(PavadzPapildLogi, PaymentOrderMarksInOrderAndPrintsNumberAmountWordsAndPurpose) {
+    izpildit("UPDATE N_KLIENT SET REGNR = '40003', KONTS = 'LV80BANK' WHERE ISN = :K", {{"K", piegadatajs}});
+    const int a = galva("A-1", QDate(2024, 3, 5), 0, 0, "KOPSUMMA=100, PZ_SERIJA='AA'");
+    const int b = galva("B-2", QDate(2024, 3, 6), 0, 0, "KOPSUMMA=50.5, PZ_SERIJA='BB'");
+    commit();
+    TMaksUzd* w = GetMaksUzd(nullptr);
+    w->Filtrs.klients = piegadatajs;
+    w->IeladetPavadzimes();
+    EXPECT_EQ(w->SAN_REG_NR->text(), "40003");
+    EXPECT_EQ(w->grdMUPavadzimes->dataSet()->count(), 2);
+    atzimet(w->grdMUPavadzimes, {b, a});
+    EXPECT_EQ(w->PAMATS->text(), "Par PPR :  BB B-2; AA A-1;");
+    EXPECT_EQ(w->KOP_SUMMA->text(), "    150.50");
+    w->KOP_SUMMA->setText("120");
+    w->Numurs->setText("");
+    EXPECT_FALSE(w->btDrukatClick());
+    EXPECT_EQ(zinas.shown.last(), "Maksājuma uzdevuma numurs nedrīkst būt tukš !!!");
+    w->Numurs->setText("M-12");
+    ASSERT_TRUE(w->btDrukatClick());
+    EXPECT_EQ(skaitlis("SELECT SUMMA FROM O_MAKSDOK WHERE ISPAVADZ = :P", {{"P", b}}), 50.5);
+    EXPECT_EQ(skaitlis("SELECT SUMMA FROM O_MAKSDOK WHERE ISPAVADZ = :P", {{"P", a}}), 69.5);
+
+    QTemporaryDir t;
+    const QString pdf = t.filePath("mu.pdf");
+    w->Forma()->QuickRep1.exportFile(pdf);
+    QProcess p;
+    p.start("pdftotext", {"-layout", pdf, "-"});
+    ASSERT_TRUE(p.waitForFinished(30000));
+    const QString teksts = QString::fromUtf8(p.readAllStandardOutput());
+    EXPECT_TRUE(teksts.contains("M-12")) << teksts.toStdString();
+    EXPECT_TRUE(teksts.contains("120.00"));
+    EXPECT_TRUE(teksts.contains(SumLat(120, {}, {}).simplified())) << SumLat(120, {}, {}).toStdString();
+    EXPECT_TRUE(teksts.simplified().contains("Par PPR : BB B-2; AA A-1;"));
+    EXPECT_TRUE(teksts.contains("Maksāšanas uzdevums"));
+
+    // the same number again: the question, and No writes nothing
+    const double rindas = skaitlis("SELECT COUNT(*) FROM O_MAKSDOK");
+    zinas.answers.push_back(ui::No);
+    w->Numurs->setText("M-12");
+    EXPECT_FALSE(w->btDrukatClick());
+    EXPECT_EQ(skaitlis("SELECT COUNT(*) FROM O_MAKSDOK"), rindas);
+}
+
+TEST_F(PavadzPapildLogi, ExtraCostsWindowSpreadsOverTheMarkedLines) {
+    const int h = galva("S-1", QDate::currentDate());
+    const int r1 = rinda(h, preceX, 3, 100);
+    const int r2 = rinda(h, preceY, 1, 100);
+    commit();
+    To_pavadzSadalPieskIzm* w = GetSadalPieskIzm(nullptr);
+    w->Sagatavot(h, {r1});
+    EXPECT_EQ(w->shCitIzmTXT2->text(), "Citas izmaksas 2");
+    w->TRANS2_IZM->setText("30");
+    ASSERT_TRUE(w->btSaveClick());
+    EXPECT_DOUBLE_EQ(skaitlis("SELECT CENA FROM O_PRECE WHERE ISN = :I", {{"I", r1}}), 110);
+    EXPECT_DOUBLE_EQ(skaitlis("SELECT CENA FROM O_PRECE WHERE ISN = :I", {{"I", r2}}), 100);
+    w->Sagatavot(h, {});
+    EXPECT_FALSE(w->btParrekIepSummuClick());
+    EXPECT_EQ(zinas.shown.last(), "Nav iezīmētas zovade, kurām pārrēķināt iepirkuma cenu !!!");
+}
+
+TEST_F(PavadzPapildLogi, OtherDataLockBoxByRightCostVatAndUntickedLink) {
+    const int h = galva("C-1", QDate::currentDate(), 0, 0, "ISPAVOUT=4");
+    d.DEF_PVN = 21;
+    To_pavadz* l = logs();
+    ASSERT_TRUE(o_pavadzDati->O_PAVADZ.locate(u"ISN", h));
+    To_pavadzCitasZinas* cz = nullptr;
+    bool blokEnabled = true;
+    modals.answers.push_back([&](QDialog& dlg) {
+        cz = static_cast<To_pavadzCitasZinas*>(&dlg);
+        cz->Sagatavot();
+        blokEnabled = cz->Lauks("PZ_BLOK")->isEnabled();
+        return int(QDialog::Rejected);
+    });
+    l->DrikstAtbloket = false;
+    o_pavadzDati->O_PAVADZ.edit();
+    PavadzCitasZinasKomanda(l);
+    EXPECT_FALSE(blokEnabled);
+    modals.answers.push_back([&](QDialog& dlg) {
+        cz = static_cast<To_pavadzCitasZinas*>(&dlg);
+        cz->Sagatavot();
+        blokEnabled = cz->Lauks("PZ_BLOK")->isEnabled();
+        EXPECT_TRUE(cz->chkIzrakstitaVisa->isChecked());
+        cz->chkIzrakstitaVisa->setChecked(false);
+        auto* summa = static_cast<QLineEdit*>(cz->Lauks("TRANSP_IZM"));
+        auto* pvn = static_cast<QLineEdit*>(cz->Lauks("TRANSP_18"));
+        summa->setText("100");
+        cz->IzmaksaIzieta(0);
+        EXPECT_EQ(pvn->text(), "21.00");
+        summa->setText("200");
+        cz->IzmaksaIzieta(0);
+        EXPECT_EQ(pvn->text(), "21.00");
+        return int(QDialog::Rejected);
+    });
+    l->DrikstAtbloket = true;
+    PavadzCitasZinasKomanda(l);
+    EXPECT_TRUE(blokEnabled);
+    EXPECT_EQ(o_pavadzDati->O_PAVADZ.field(u"ISPAVOUT").asInt(), 0);
+    EXPECT_EQ(o_pavadzDati->O_PAVADZ.field(u"TRANSP_18").asDouble(), 21);
+    o_pavadzDati->O_PAVADZ.cancel();
+}
+
+} // namespace
