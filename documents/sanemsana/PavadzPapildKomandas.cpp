@@ -33,16 +33,6 @@ bool ppJautat(const QString& forma, const QString& atslega, const QString& tekst
            ui::Yes;
 }
 
-void ppKomanda(To_pavadz* f, const char* vards, std::function<void()> darbs) {
-    const QString n = QString::fromLatin1(vards);
-    f->Komandas->on(n, std::move(darbs));
-    if (QAction* a = f->Komandas->action(n)) {
-        // the register switches on only the commands marked as connected
-        a->setProperty("SanemSavienota", true);
-        a->setEnabled(true);
-    }
-}
-
 QList<int> ppAtzimetas(const ui::Grid* g) {
     QList<int> l;
     for (const qint64 k : g->markedKeys())
@@ -64,9 +54,9 @@ void SavienotPavadzPapildKomandas(To_pavadz* f) {
     QObject::connect(f->btMaksUzd, &QPushButton::clicked, f, [f] { PavadzMaksUzdKomanda(f); });
     for (QPushButton* b : {f->btInfo, f->btSertif, f->btMaksUzd})
         b->setEnabled(true);
-    ppKomanda(f, "SertifSaraksts", [f] { PavadzSertifSarakstsKomanda(f); });
-    ppKomanda(f, "AttiritParbaudes", [f] { PavadzAttiritParbaudesKomanda(f); });
-    ppKomanda(f, "ApmaksatPavadzimi", [f] { PavadzApmaksatKomanda(f); });
+    SavienotPavadzKomandu(f, "SertifSaraksts", [f] { PavadzSertifSarakstsKomanda(f); });
+    SavienotPavadzKomandu(f, "AttiritParbaudes", [f] { PavadzAttiritParbaudesKomanda(f); });
+    SavienotPavadzKomandu(f, "ApmaksatPavadzimi", [f] { PavadzApmaksatKomanda(f); });
     QObject::connect(f, &QObject::destroyed, [] {
         ppCitasZinas = nullptr;
         ppSertif = nullptr;
@@ -121,7 +111,6 @@ void PavadzSertifikatiKomanda(To_pavadz* f) {
 void PavadzSertifSarakstsKomanda(To_pavadz* f) {
     if (!o_pavadzDati) return;
     db::DataSet& r = o_pavadzDati->O_PRECE;
-    db::DataSet& g = o_pavadzDati->O_PAVADZ;
     if (r.state() != db::DataSet::State::Insert) {
         ppZina(QStringLiteral("o_parpav"), QStringLiteral("SertifIMEI1"),
                QStringLiteral("Jābūt JAUNS režīmā !!!"));
@@ -144,24 +133,13 @@ void PavadzSertifSarakstsKomanda(To_pavadz* f) {
     m.pardCena = r.field(u"PARD_CENA").asDouble();
     m.nodoklis = r.field(u"NODOKLIS").asDouble();
     m.pardValuta = f->edPardVal->text();
-    RindasGalva rg;
-    rg.nodala = g.field(u"ISNODALA").asInt();
-    rg.klients = g.field(u"ISKLIENT").asInt();
-    rg.sanem = g.field(u"DAT_SANEM").asDate();
-    rg.nelegaliz = g.field(u"NELEGALIZ").asString();
-    rg.nrPavadz = g.field(u"NR_PAVADZ").asString();
-    RindasKontrolesDati k;
-    k.rinduPavadzISN = f->RinduPavadzISN;
-    k.sanemDatums = rg.sanem;
-    k.nodala = rg.nodala;
-    k.klients = rg.klients;
-    k.tikaiAkceptetie = MainFormDati->SANPIESAISTPIEGAD;
     try {
-        const SertifRinduRezultats rez = SertifikatuRindas(r, rg, k, m, ppImei->Sertifikati, [] {
-            ppZina(QStringLiteral("Apmaksas"), QStringLiteral("BtSaveClick4"),
-                   QStringLiteral(
-                       "Šajā dienā nav ievadīts valūtas kurss !!!\nTiks ņemts iepriekšējo dienu kurss."));
-        });
+        const SertifRinduRezultats rez = SertifikatuRindas(
+            r, f->RinduPavadzISN, m, ppImei->Sertifikati, MainFormDati->SANPIESAISTPIEGAD, [] {
+                ppZina(QStringLiteral("Apmaksas"), QStringLiteral("BtSaveClick4"),
+                       QStringLiteral(
+                           "Šajā dienā nav ievadīts valūtas kurss !!!\nTiks ņemts iepriekšējo dienu kurss."));
+            });
         f->PedejaValuta = m.valuta;
         if (rez.kluda.nr != 0) {
             ppZina(rez.kluda.forma, rez.kluda.atslega, rez.kluda.teksts);

@@ -1,5 +1,6 @@
 #include "documents/sanemsana/PavadzSertifikati.h"
 #include "common/stock/Cenas.h"
+#include "platform/core/Error.h"
 #include "platform/db/SaveScope.h"
 #include "platform/db/Sql.h"
 
@@ -25,11 +26,31 @@ QList<SertifSarakstaRinda> RindasSertifikati(db::Connection& c, int prece, int s
     return l;
 }
 
-SertifRinduRezultats SertifikatuRindas(db::DataSet& r, const RindasGalva& g, RindasKontrolesDati kontrole,
-                                       const SertifRindasModelis& m, const std::vector<qint64>& sertifikati,
+SertifRinduRezultats SertifikatuRindas(db::DataSet& r, int pavadzime, const SertifRindasModelis& m,
+                                       const std::vector<qint64>& sertifikati, bool tikaiAkceptetie,
                                        const std::function<void()>& kursaZina) {
     SertifRinduRezultats rez;
     db::Connection& c = *r.connection();
+    RindasGalva g;
+    RindasKontrolesDati kontrole;
+    {
+        db::Query q(c,
+                    QStringLiteral("SELECT ISNODALA, ISKLIENT, DAT_SANEM, NELEGALIZ, NR_PAVADZ FROM O_PAVADZ "
+                                   "WHERE ISN = :ISN"));
+        q.setParam(u"ISN", pavadzime);
+        q.open();
+        if (q.eof()) throw core::Error(QStringLiteral("Pavadzīme nav atrasta !!!"));
+        g.nodala = q.field(u"ISNODALA").asInt();
+        g.klients = q.field(u"ISKLIENT").asInt();
+        g.sanem = q.field(u"DAT_SANEM").asDate();
+        g.nelegaliz = q.field(u"NELEGALIZ").asString();
+        g.nrPavadz = q.field(u"NR_PAVADZ").asString();
+    }
+    kontrole.rinduPavadzISN = pavadzime;
+    kontrole.sanemDatums = g.sanem;
+    kontrole.nodala = g.nodala;
+    kontrole.klients = g.klients;
+    kontrole.tikaiAkceptetie = tikaiAkceptetie;
     const QString valuta = m.valuta.trimmed();
     const bool arzemju =
         !valuta.isEmpty() && valuta != QLatin1String("EUR") && (m.kurss == 0 || m.kurss == 1);

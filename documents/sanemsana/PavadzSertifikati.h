@@ -33,10 +33,10 @@ struct SertifRinduRezultats {
 // through the line save (its own unit and commit); a purchase or sale price in a foreign currency is
 // converted at the receiving date's rate (`kursaZina` hears when that day has no rate and an earlier
 // one is taken). A refused line ends the list; the lines before it stay. The data set is on the
-// waybill's lines; a pending new line is used for the first key.
-SertifRinduRezultats SertifikatuRindas(db::DataSet& rindas, const RindasGalva& g,
-                                       RindasKontrolesDati kontrole, const SertifRindasModelis& m,
-                                       const std::vector<qint64>& sertifikati,
+// lines of waybill `pavadzime`; a pending new line is used for the first key. `tikaiAkceptetie`: the
+// user may receive only from the goods' accepted suppliers.
+SertifRinduRezultats SertifikatuRindas(db::DataSet& rindas, int pavadzime, const SertifRindasModelis& m,
+                                       const std::vector<qint64>& sertifikati, bool tikaiAkceptetie,
                                        const std::function<void()>& kursaZina);
 
 // Clears the checked quantities of the waybills' lines and their list of codes not found, in one unit.

@@ -47,12 +47,6 @@ TEST_F(PavadzSertifikatiT, OneLinePerCodeWithConvertedPricesARefusalKeepsEarlier
     r.setParam("ISPAVADZ", h);
     r.open();
     r.append();
-    const RindasGalva g{nodA, piegadatajs, QDate(2024, 3, 5), "F", "IMEI"};
-    RindasKontrolesDati k;
-    k.rinduPavadzISN = h;
-    k.sanemDatums = g.sanem;
-    k.nodala = nodA;
-    k.klients = piegadatajs;
     SertifRindasModelis m;
     m.prece = preceX;
     m.valuta = "USD";
@@ -62,7 +56,7 @@ TEST_F(PavadzSertifikatiT, OneLinePerCodeWithConvertedPricesARefusalKeepsEarlier
     m.pardValuta = "USD";
     m.nodoklis = 21;
     int zinas = 0;
-    const SertifRinduRezultats rez = SertifikatuRindas(r, g, k, m, kodi, [&zinas] { ++zinas; });
+    const SertifRinduRezultats rez = SertifikatuRindas(r, h, m, kodi, false, [&zinas] { ++zinas; });
     EXPECT_EQ(rez.kluda.nr, 0);
     EXPECT_EQ(rez.saglabatas, 3);
     EXPECT_EQ(zinas, 1); // the rate of an earlier day
@@ -89,7 +83,7 @@ TEST_F(PavadzSertifikatiT, OneLinePerCodeWithConvertedPricesARefusalKeepsEarlier
     definet({"CREATE TRIGGER SERTIF_TESTS_AI FOR O_PRECE ACTIVE AFTER INSERT POSITION 50 AS BEGIN "
              "UPDATE N_KLPREC SET NEAKTIVA = 'T' WHERE ISN = NEW.ISPRECE; END"});
     m.valuta = "EUR";
-    const SertifRinduRezultats otrs = SertifikatuRindas(r, g, k, m, {kodi[0], kodi[1]}, {});
+    const SertifRinduRezultats otrs = SertifikatuRindas(r, h, m, {kodi[0], kodi[1]}, false, {});
     EXPECT_EQ(otrs.saglabatas, 1);
     EXPECT_EQ(otrs.kluda.atslega, "ParbZovadeDatus1");
     EXPECT_EQ(skaitlis("SELECT COUNT(*) FROM O_PRECE WHERE ISPAVADZ = :H", {{"H", h}}), 4);
