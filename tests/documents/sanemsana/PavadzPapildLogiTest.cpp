@@ -11,7 +11,9 @@
 #include "platform/ui/Grid.h"
 #include <QAction>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QProcess>
 #include <QPushButton>
 
@@ -174,6 +176,70 @@ TEST_F(PavadzPapildLogi, OtherDataLockBoxByRightCostVatAndUntickedLink) {
     EXPECT_EQ(o_pavadzDati->O_PAVADZ.field(u"ISPAVOUT").asInt(), 0);
     EXPECT_EQ(o_pavadzDati->O_PAVADZ.field(u"TRANSP_18").asDouble(), 21);
     o_pavadzDati->O_PAVADZ.cancel();
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(PavadzPapildLogi, CertificateListEntryFromTheRegisterAndClearingCheckQuantities) {
+    const int h = galva("I-1", QDate::currentDate());
+    const int cits = galva("I-2", QDate::currentDate(), 0, 0, "DUNO_NEATRASTIE='77'");
+    izpildit("UPDATE O_PRECE SET DAUDZUMS_PARB = 5 WHERE ISN = :I", {{"I", rinda(cits, preceY, 5)}});
+    d.LietotajaVards = "JANIS";
+    d.LietotajaTiesibas = "11_TTTT";
+    To_pavadz* l = logs();
+    ASSERT_TRUE(o_pavadzDati->O_PAVADZ.locate(u"ISN", h));
+    l->Lapas->setCurrentWidget(l->tabPreces);
+    db::DataSet& r = o_pavadzDati->O_PRECE;
+
+    PavadzSertifSarakstsKomanda(l);
+    EXPECT_EQ(zinas.shown.last(), "Jābūt JAUNS režīmā !!!");
+    ASSERT_TRUE(l->BtNewPR->isEnabled());
+    l->BtNewPR->click();
+    ASSERT_EQ(r.state(), db::DataSet::State::Insert);
+    PavadzSertifSarakstsKomanda(l);
+    EXPECT_EQ(zinas.shown.last(), "Nav izvēlēta prece !!!");
+    r.field(u"ISPRECE").setValue(preceX);
+    r.field(u"CENA").setValue(3.0);
+    r.field(u"NODOKLIS").setValue(21.0);
+    modals.answers.push_back([](QDialog& dlg) {
+        dlg.findChild<QPlainTextEdit*>()->setPlainText("IMEI-1\nIMEI-2");
+        dlg.findChild<QPushButton*>("btSave")->click();
+        return int(QDialog::Accepted);
+    });
+    PavadzSertifSarakstsKomanda(l);
+    EXPECT_EQ(
+        skaitlis("SELECT COUNT(*) FROM O_PRECE P JOIN N_SERTIF S ON S.ISN = P.ISSERTIF WHERE P.ISPAVADZ = :H "
+                 "AND P.DAUDZUMS = 1 AND P.CENA = 3 AND S.GNOS LIKE 'IMEI-%'",
+                 {{"H", h}}),
+        2);
+    EXPECT_EQ(r.state(), db::DataSet::State::Browse);
+    EXPECT_EQ(r.count(), 2);
+
+    // the certificates window shows the line's certificate, not editable while the line is browsed
+    QString sertifikats;
+    bool rediget = true;
+    modals.answers.push_back([&](QDialog& dlg) {
+        auto* c = dlg.findChild<QComboBox*>("ISSERTIF");
+        sertifikats = c->currentText();
+        rediget = c->isEnabled();
+        return int(QDialog::Rejected);
+    });
+    PavadzSertifikatiKomanda(l);
+    EXPECT_TRUE(sertifikats.startsWith("IMEI-")) << sertifikats.toStdString();
+    EXPECT_FALSE(rediget);
+
+    // clearing: nothing marked, then the marked waybill after the question
+    l->Lapas->setCurrentWidget(l->tabPavadzimes);
+    l->grdO_PAVADZ->clearMarks();
+    PavadzAttiritParbaudesKomanda(l);
+    EXPECT_EQ(zinas.shown.last(), "Nav atzīmētas pavadzīmes, kurām attīrīt !!!");
+    atzimet(l->grdO_PAVADZ, {cits});
+    zinas.answers.push_back(ui::Yes);
+    PavadzAttiritParbaudesKomanda(l);
+    EXPECT_EQ(zinas.shown.last(), "Vai tīešām vēlaties dzēst pārbaudes daudzumu ?");
+    EXPECT_EQ(skaitlis("SELECT SUM(DAUDZUMS_PARB) FROM O_PRECE"), 0);
 }
 
 } // namespace
