@@ -16,6 +16,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPlainTextEdit>
 #include <QPushButton>
 
 namespace {
@@ -30,6 +31,42 @@ const char* const czKarogi[] = {"QUIVO_EXPORT", "NELEGALIZ", "PVN_REVERSS",
                                 "PZ_BLOK",      "ALK_PZ",    "ES_PAVADZIME"};
 const char* const czKarogiTeksti[] = {"Noeksportēta uz Quivo", "Neapstiprināta", "Reversais PVN", "Bloķēta",
                                       "Akcizētā pavadzīme",    "ES Pavadzīme"};
+
+// The texts of the further page; the three Intrastat lists also take typed text.
+const char* const czIntraDarv[] = {"10", "11", "12", "13", "14", "15", "20",  "21",   "22",  "23", "30",
+                                   "31", "32", "33", "40", "41", "42", "43",  "50",   "51",  "52", "53",
+                                   "60", "61", "62", "70", "80", "90", "PPU", "IMA4", "IMA7"};
+const char* const czIntraTransp[] = {"1", "2", "3", "4", "5", "7", "8", "9"};
+const char* const czIntraPiegade[] = {"EXW", "FCA", "FAS", "FOB", "CFR", "CIF", "CPT",
+                                      "CIP", "DAF", "DES", "DEQ", "DDU", "DDP", "XXX"};
+const char* const czPvnDok[] = {
+    "1-Nodokļa rēķins", "2-Kases čeks vai kvīts", "3-Bezsk.naudas maks.dok.", "4-Kredītrēķins",
+    "5-Cits",           "6-Muitas deklarācija"};
+const char* const czPvnDar[] = {"A-Darījums ar apliekamo personu",
+                                "I-Imports",
+                                "N-darījuma partnerim nav PVN numura",
+                                "K-Lauksaimnieka kompensācija",
+                                "Z-zaudētie parādi",
+                                "P-Pakalpojumi no ES",
+                                "G-Zovade no ES",
+                                "C-Zovade no ES pēc 33.4 panta"};
+// further amounts with their decimals and captions
+struct CzSkaitlis {
+    const char* kol;
+    const char* teksts;
+    int decimali;
+};
+const CzSkaitlis czSkaitli[] = {{"MUITAS_NOD", "Muitas nodoklis", 2},
+                                {"AKCIZ_NOD", "Akcīzes nodoklis", 2},
+                                {"PVN_NOD", "PVN nodoklis", 2},
+                                {"IEPAK_STIKLS", "Stikls", 3},
+                                {"IEPAK_PLASTMASA", "Plastmasa(polimēri)", 3},
+                                {"IEPAK_METALS", "Metāls", 3},
+                                {"IEPAK_PAPIRS_KOMPON", "Koksne, Papīrs, Kartons", 3},
+                                {"IEPAK_KOKSNE", "Oksis.plastmasas", 3},
+                                {"IEPAK_PET", "Polistirols", 3},
+                                {"NETOSVARS", "Neto svars :", 3},
+                                {"BRUTOSVARS", "Bruto svars :", 3}};
 
 bool czRedige(const db::DataSet& g) {
     return g.state() == db::DataSet::State::Insert || g.state() == db::DataSet::State::Edit;
@@ -152,6 +189,59 @@ To_pavadzCitasZinas::To_pavadzCitasZinas(QWidget* owner, db::DataSet& galva)
     dl->addWidget(new QLabel(QStringLiteral("Pasūtījuma Nr"), dok), 5, 0);
     dl->addWidget(edit("PASUT_NR", dok), 5, 1, 1, 2);
     g->addWidget(dok, 1, 1);
+    // the further page: Intrastat, customs and VAT kinds, packaging and weights, exchange fields
+    auto* pap = new QGroupBox(QStringLiteral("INTRASTAT dati :"), this);
+    auto* pl = new QGridLayout(pap);
+    int pr = 0;
+    auto saraksts = [&](QComboBox*& c, const char* kol, const char* teksts, const char* const* v, int n,
+                        bool rakstams) {
+        c = new QComboBox(pap);
+        c->setObjectName(QString::fromLatin1(kol));
+        c->setEditable(rakstams);
+        for (int i = 0; i < n; ++i)
+            c->addItem(QString::fromUtf8(v[i]));
+        pl->addWidget(new QLabel(QString::fromUtf8(teksts), pap), pr, 0);
+        pl->addWidget(c, pr++, 1);
+    };
+    saraksts(INTRA_DARV, "INTRA_DARV", "Darījuma veids :", czIntraDarv, int(std::size(czIntraDarv)), true);
+    saraksts(INTRA_TRANSP, "INTRA_TRANSP", "Transporta veids :", czIntraTransp, int(std::size(czIntraTransp)),
+             true);
+    saraksts(INTRA_PIEGADE, "INTRA_PIEGADE", "Piegādes nosacījumi :", czIntraPiegade,
+             int(std::size(czIntraPiegade)), true);
+    saraksts(PVN_DOKVEIDS, "PVN_DOKVEIDS", "PVN attaisnojuma dokumenta veids", czPvnDok,
+             int(std::size(czPvnDok)), false);
+    saraksts(PVN_DARVEIDS, "PVN_DARVEIDS", "PVN darījuma veids", czPvnDar, int(std::size(czPvnDar)), false);
+    for (const CzSkaitlis& k : czSkaitli) {
+        pl->addWidget(new QLabel(QString::fromUtf8(k.teksts), pap), pr, 0);
+        pl->addWidget(edit(k.kol, pap), pr++, 1);
+    }
+    auto karogs = [&](const char* kol, const char* teksts) {
+        auto* c = new QCheckBox(QString::fromUtf8(teksts), pap);
+        c->setObjectName(QString::fromLatin1(kol));
+        m_lauki.insert(QString::fromLatin1(kol), c);
+        pl->addWidget(c, pr++, 0, 1, 2);
+    };
+    karogs("D365_READY", "Gatavs nosūtīšanai");
+    pl->addWidget(new QLabel(QStringLiteral("Nosūtīts / D365 ID"), pap), pr, 0);
+    auto* d365 = new QHBoxLayout;
+    d365->addWidget(edit("D365_SENT", pap));
+    d365->addWidget(edit("D365_ID", pap));
+    pl->addLayout(d365, pr++, 1);
+    karogs("HORIZON_READY", "Gatavs nosūtīšanai uz Horizon");
+    pl->addWidget(new QLabel(QStringLiteral("Horizon ID"), pap), pr, 0);
+    pl->addWidget(edit("HORIZON_ID", pap), pr++, 1);
+    for (const char* kol : {"PIESAIST_PASUT", "DUNO_NEATRASTIE"}) {
+        auto* m = new QPlainTextEdit(pap);
+        m->setObjectName(QString::fromLatin1(kol));
+        m_lauki.insert(QString::fromLatin1(kol), m);
+        pl->addWidget(new QLabel(QString::fromUtf8(kol[0] == 'P' ? "Piesaistītie pasūtījumi :"
+                                                                 : "Neatrastie kodi skenerī :"),
+                                 pap),
+                      pr, 0);
+        pl->addWidget(m, pr++, 1);
+    }
+    g->addWidget(pap, 0, 2, 2, 1);
+
     btClose = new QPushButton(QStringLiteral("&Aizvērt"), this);
     btClose->setObjectName(QStringLiteral("btClose"));
     g->addWidget(btClose, 2, 1, Qt::AlignRight);
@@ -257,6 +347,26 @@ void To_pavadzCitasZinas::Aizvert() {
         m_galva.field(u"ISAPMAKSVEIDS").setValue(ISAPMAKSVEIDS->currentData().toInt());
     m_galva.field(u"QUIVOTIPS").setValue(QUIVOTIPS->currentText());
     m_galva.field(u"QUIVOPAMATS").setValue(QUIVOPAMATS->currentText());
+    for (QComboBox* c : {INTRA_DARV, INTRA_TRANSP, INTRA_PIEGADE})
+        m_galva.field(c->objectName()).setValue(c->currentText().left(20));
+    for (QComboBox* c : {PVN_DOKVEIDS, PVN_DARVEIDS})
+        if (c->currentIndex() >= 0) m_galva.field(c->objectName()).setValue(c->currentIndex());
+    for (const CzSkaitlis& k : czSkaitli)
+        m_galva.field(QString::fromLatin1(k.kol))
+            .setValue(
+                core::parseNumber(
+                    static_cast<QLineEdit*>(m_lauki.value(QString::fromLatin1(k.kol)))->text().trimmed())
+                    .value_or(0));
+    for (const char* k : {"D365_READY", "HORIZON_READY"})
+        m_galva.field(QString::fromLatin1(k))
+            .setValue(static_cast<QCheckBox*>(m_lauki.value(QString::fromLatin1(k)))->isChecked() ? "T"
+                                                                                                  : "F");
+    const std::optional<double> hid = core::parseNumber(
+        static_cast<QLineEdit*>(m_lauki.value(QStringLiteral("HORIZON_ID")))->text().trimmed());
+    m_galva.field(u"HORIZON_ID").setValue(hid ? db::Value(qint64(*hid)) : db::Value());
+    for (const char* k : {"PIESAIST_PASUT", "DUNO_NEATRASTIE"})
+        m_galva.field(QString::fromLatin1(k))
+            .setValue(static_cast<QPlainTextEdit*>(m_lauki.value(QString::fromLatin1(k)))->toPlainText());
     NonemtPavadzSaites(m_galva, chkIzrakstitaVisa->isChecked(), chkParvietotaVisa->isChecked());
 }
 

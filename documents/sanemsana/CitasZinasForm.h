@@ -21,6 +21,8 @@ public:
     QMenu* Kontejumi = nullptr;
     QPushButton* btKontejumi = nullptr;
     QComboBox *QUIVOTIPS = nullptr, *QUIVOPAMATS = nullptr, *ISAPMAKSVEIDS = nullptr;
+    QComboBox *INTRA_DARV = nullptr, *INTRA_TRANSP = nullptr, *INTRA_PIEGADE = nullptr,
+              *PVN_DOKVEIDS = nullptr, *PVN_DARVEIDS = nullptr;
     QCheckBox *chkIzrakstitaVisa = nullptr, *chkParvietotaVisa = nullptr;
     QLineEdit* shParvNr = nullptr;
     QPushButton *btAttach[3] = {}, *btMaxAttach[3] = {}, *btClose = nullptr;

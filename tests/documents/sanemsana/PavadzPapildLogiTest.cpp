@@ -168,6 +168,10 @@ TEST_F(PavadzPapildLogi, OtherDataLockBoxByRightCostVatAndUntickedLink) {
         summa->setText("200");
         cz->IzmaksaIzieta(0);
         EXPECT_EQ(pvn->text(), "21.00");
+        cz->INTRA_DARV->setCurrentText("PPU");
+        cz->PVN_DARVEIDS->setCurrentIndex(2);
+        static_cast<QLineEdit*>(cz->Lauks("NETOSVARS"))->setText("1.5");
+        static_cast<QLineEdit*>(cz->Lauks("BRUTOSVARS"))->setText("1.5");
         return int(QDialog::Rejected);
     });
     l->DrikstAtbloket = true;
@@ -175,7 +179,17 @@ TEST_F(PavadzPapildLogi, OtherDataLockBoxByRightCostVatAndUntickedLink) {
     EXPECT_TRUE(blokEnabled);
     EXPECT_EQ(o_pavadzDati->O_PAVADZ.field(u"ISPAVOUT").asInt(), 0);
     EXPECT_EQ(o_pavadzDati->O_PAVADZ.field(u"TRANSP_18").asDouble(), 21);
-    o_pavadzDati->O_PAVADZ.cancel();
+    // the header save stores what the window put into it
+    SaglabatGalvu(o_pavadzDati->O_PAVADZ, VecaGalva{0, 0, nodA, QDate::currentDate(), "F"}, {});
+    db::Query q(
+        c(), "SELECT ISPAVOUT, TRANSP_18, INTRA_DARV, PVN_DARVEIDS, BRUTOSVARS FROM O_PAVADZ WHERE ISN = :H");
+    q.setParam(u"H", h);
+    q.open();
+    EXPECT_EQ(q.field(0).asInt(), 0);
+    EXPECT_EQ(q.field(1).asDouble(), 21);
+    EXPECT_EQ(q.field(2).asString(), "PPU");
+    EXPECT_EQ(q.field(3).asInt(), 2);
+    EXPECT_EQ(q.field(4).asDouble(), 1.5);
 }
 
 } // namespace
