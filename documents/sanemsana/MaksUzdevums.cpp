@@ -3,6 +3,7 @@
 #include "common/data/Kludas.h"
 #include "common/data/MainFormDati.h"
 #include "common/data/Valodas.h"
+#include "common/logi/Izskats.h"
 #include "common/logi/TulkotLogu.h"
 #include "common/output/Sumlat.h"
 #include "platform/core/Error.h"
@@ -20,6 +21,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <functional>
 
 TMaksUzd* MaksUzd = nullptr;
 
@@ -247,13 +249,31 @@ TMaksUzd::TMaksUzd(QWidget* owner) : ui::Form(owner, QStringLiteral("TMaksUzd"))
     MAKS_ADRESE->setText(MainFormDati->ISIORGADR);
     MAKS_KOR_KONT->setText(
         db::scalar<QString>(muDb(), QStringLiteral("SELECT FIRST 1 ISIKORKONTS FROM N_ISI")).trimmed());
+    // a value that cannot be read is passed over
     reg::RegKey k;
     if (k.openKey(QString::fromLatin1(muRegAtslega), false)) {
-        Filtrs.kartiba = k.readString(QStringLiteral("Kartiba"));
-        chkPamatsArNodalam->setChecked(k.readBool(QStringLiteral("PamatsArNodalam")));
-        chkAriDatums->setChecked(k.readBool(QStringLiteral("PamatsDatums")));
-        chkAriSummu->setChecked(k.readBool(QStringLiteral("PamatsSumma")));
+        auto lasit = [&k](const char* vards, const std::function<void(const QString&)>& darbs) {
+            const QString v = QString::fromLatin1(vards);
+            if (!k.valueExists(v)) return false;
+            try {
+                darbs(v);
+                return true;
+            } catch (const core::Error&) {
+                return false;
+            }
+        };
+        lasit("PamatsArNodalam", [&](const QString& v) { chkPamatsArNodalam->setChecked(k.readBool(v)); });
+        lasit("Kartiba", [&](const QString& v) { Filtrs.kartiba = k.readString(v); });
+        lasit("PamatsDatums", [&](const QString& v) { chkAriDatums->setChecked(k.readBool(v)); });
+        lasit("PamatsSumma", [&](const QString& v) { chkAriSummu->setChecked(k.readBool(v)); });
+        int augstums = 0;
+        if (lasit("Height", [&](const QString& v) { augstums = k.readInteger(v); }))
+            lasit("Width", [&](const QString& v) {
+                const int platums = k.readInteger(v);
+                if (augstums > 0 && platums > 0) resize(platums, augstums);
+            });
     }
+    IeladetGridSetup(grdMUPavadzimes);
 }
 
 TMaksUzd::~TMaksUzd() {
@@ -265,7 +285,10 @@ TMaksUzd::~TMaksUzd() {
         k.writeBool(QStringLiteral("PamatsArNodalam"), chkPamatsArNodalam->isChecked());
         k.writeBool(QStringLiteral("PamatsDatums"), chkAriDatums->isChecked());
         k.writeBool(QStringLiteral("PamatsSumma"), chkAriSummu->isChecked());
+        k.writeInteger(QStringLiteral("Height"), height());
+        k.writeInteger(QStringLiteral("Width"), width());
     }
+    SaglabatGridSetup(grdMUPavadzimes);
     if (MaksUzd == this) MaksUzd = nullptr;
 }
 

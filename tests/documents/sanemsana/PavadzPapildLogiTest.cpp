@@ -118,6 +118,26 @@ TEST_F(PavadzPapildLogi, PaymentOrderMarksInOrderAndPrintsNumberAmountWordsAndPu
     w->Numurs->setText("M-12");
     EXPECT_FALSE(w->btDrukatClick());
     EXPECT_EQ(skaitlis("SELECT COUNT(*) FROM O_MAKSDOK"), rindas);
+    // Yes: the next free number (no shared file; this year's stored numbers hold no plain number)
+    zinas.answers.push_back(ui::Yes);
+    w->IeladetPavadzimes();
+    w->KOP_SUMMA->setText("5");
+    ASSERT_TRUE(w->btDrukatClick());
+    EXPECT_EQ(w->Numurs->text(), "1");
+    EXPECT_EQ(skaitlis("SELECT SUMMA FROM O_MAKSDOK WHERE NUMURS = :N AND ISPAVADZ = 0",
+                       {{"N", QString(14, ' ') + "1"}}),
+              5);
+
+    // options, sort and size are kept for the next run
+    w->chkAriSummu->setChecked(true);
+    w->Filtrs.kartiba = "NODALA DESCENDING";
+    w->resize(640, 480);
+    delete w;
+    w = GetMaksUzd(nullptr);
+    EXPECT_TRUE(w->chkAriSummu->isChecked());
+    EXPECT_FALSE(w->chkAriDatums->isChecked());
+    EXPECT_EQ(w->Filtrs.kartiba, "NODALA DESCENDING");
+    EXPECT_EQ(w->size(), QSize(640, 480));
 }
 
 TEST_F(PavadzPapildLogi, ExtraCostsWindowSpreadsOverTheMarkedLines) {
