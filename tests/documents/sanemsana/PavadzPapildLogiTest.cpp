@@ -264,6 +264,34 @@ TEST_F(PavadzPapildLogi, CertificateListEntryFromTheRegisterAndClearingCheckQuan
     EXPECT_TRUE(sertifikats.startsWith("IMEI-")) << sertifikats.toStdString();
     EXPECT_FALSE(rediget);
 
+    // a new line takes a certificate picked from the classifier list
+    const int jauns = ievietot("INSERT INTO N_SERTIF (GNOS) VALUES ('Sert-Jauns')");
+    SetWindowOpener([](Window, QWidget* owner) -> QWidget* {
+        auto* f = new ui::Form(owner, "Klasifikators");
+        f->setAttribute(Qt::WA_DeleteOnClose);
+        return f;
+    });
+    l->BtNewPRClick();
+    ASSERT_EQ(r.state(), db::DataSet::State::Insert);
+    r.field(u"ISPRECE").setValue(preceX);
+    QString veids;
+    modals.answers.push_back([&](QDialog& dlg) {
+        modals.answers.push_front([&](QDialog& saraksts) {
+            veids = saraksts.property("IzveletaisVeids").toString();
+            saraksts.setProperty(PickedKeyProperty, jauns);
+            return int(QDialog::Accepted);
+        });
+        dlg.findChild<QPushButton*>("BtSertifikats")->click();
+        sertifikats = dlg.findChild<QComboBox*>("ISSERTIF")->currentText();
+        return int(QDialog::Rejected);
+    });
+    PavadzSertifikatiKomanda(l);
+    EXPECT_EQ(veids, "N_SERTIF");
+    EXPECT_EQ(r.field(u"ISSERTIF").asInt(), jauns);
+    EXPECT_EQ(sertifikats, "Sert-Jauns");
+    r.cancel();
+    l->IestatitRinduPogas();
+
     // clearing: nothing marked, then the marked waybill after the question
     l->Lapas->setCurrentWidget(l->tabPavadzimes);
     l->grdO_PAVADZ->clearMarks();
