@@ -98,6 +98,7 @@ void PavadzPieskIzmKomanda(To_pavadz* f) {
     w->Sagatavot(f->RinduPavadzISN, ppAtzimetas(f->grdO_PRECE));
     ui::modal().run(*w);
     f->MakeO_ZOVADEQL(0);
+    f->IestatitRinduPogas();
     f->RaditPavadzimesSummas();
 }
 
@@ -155,6 +156,7 @@ void PavadzSertifSarakstsKomanda(To_pavadz* f) {
         return;
     }
     f->MakeO_ZOVADEQL(0);
+    f->IestatitRinduPogas();
     f->RaditPavadzimesSummas();
 }
 

@@ -271,7 +271,7 @@ TEST_F(PavadzPapildLogi, CertificateListEntryFromTheRegisterAndClearingCheckQuan
         f->setAttribute(Qt::WA_DeleteOnClose);
         return f;
     });
-    l->BtNewPRClick();
+    l->BtNewPR->click();
     ASSERT_EQ(r.state(), db::DataSet::State::Insert);
     r.field(u"ISPRECE").setValue(preceX);
     QString veids;
