@@ -485,8 +485,10 @@ void TMaksUzd::btMaksatajsClick() {
 }
 
 namespace {
-void muBanka(QWidget* owner, QLineEdit* nos, QLineEdit* kods) {
+void muBanka(QWidget* owner, QLineEdit* nos, QLineEdit* kods, bool tuksiJaNav) {
     const int k = PickKey(Window::Klasifikators, owner, 0, QStringLiteral("N_BANKA"));
+    // the payer keeps its bank when none is chosen; the payee's is cleared
+    if (k <= 0 && !tuksiJaNav) return;
     db::Query q(muDb(), QStringLiteral("SELECT GNOS, KODS FROM N_BANKA WHERE ISN = :ISN"));
     q.setParam(u"ISN", k);
     q.open();
@@ -496,9 +498,9 @@ void muBanka(QWidget* owner, QLineEdit* nos, QLineEdit* kods) {
 } // namespace
 
 void TMaksUzd::btMaks_bankaClick() {
-    muBanka(this, MAKS_BANKNOS, MAKS_BANKKOD);
+    muBanka(this, MAKS_BANKNOS, MAKS_BANKKOD, false);
 }
 
 void TMaksUzd::btSanBankaClick() {
-    muBanka(this, SAN_BANKNOS, SAN_BANKKOD);
+    muBanka(this, SAN_BANKNOS, SAN_BANKKOD, true);
 }

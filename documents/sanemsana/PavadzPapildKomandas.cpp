@@ -86,6 +86,7 @@ void PavadzKopetKomanda(To_pavadz* f) {
 
 void PavadzCitasZinasKomanda(To_pavadz* f) {
     if (!o_pavadzDati || !o_pavadzDati->O_PAVADZ.active()) return;
+    if (o_pavadzDati->O_PAVADZ.isEmpty() && !o_pavadzDati->O_PAVADZ.editing()) return;
     if (!ppCitasZinas) ppCitasZinas = new To_pavadzCitasZinas(f, o_pavadzDati->O_PAVADZ);
     ppCitasZinas->DrikstAtbloketCZ = f->DrikstAtbloket;
     ui::modal().run(*ppCitasZinas);
