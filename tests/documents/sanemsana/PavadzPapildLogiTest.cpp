@@ -305,3 +305,55 @@ TEST_F(PavadzPapildLogi, CertificateListEntryFromTheRegisterAndClearingCheckQuan
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(PavadzPapildLogi, PayeePickedWithPayerRequisitesAndBanks) {
+    const int banka = ievietot("INSERT INTO N_BANKA (GNOS, KODS) VALUES ('Banka X', 'BX22')");
+    const int cits = klients("Cits SIA", "F", "F");
+    izpildit("UPDATE N_KLIENT SET MAKSATAJS = 'Maksātājs AS', MAKSAT_REGNR = '400077', REGNR = '4001', "
+             "ISBANKA = :B, REKINAT_IIN = 'T' WHERE ISN = :K",
+             {{"B", banka}, {"K", cits}});
+    galva("P-1", QDate(2024, 3, 5), 0, cits, "KOPSUMMA=200");
+    commit();
+    SetWindowOpener([](Window, QWidget* owner) -> QWidget* {
+        auto* f = new ui::Form(owner, "Saraksts");
+        f->setAttribute(Qt::WA_DeleteOnClose);
+        return f;
+    });
+    auto izvele = [this](int k) {
+        modals.answers.push_back([k](QDialog& d) {
+            d.setProperty(PickedKeyProperty, k);
+            return int(QDialog::Accepted);
+        });
+    };
+    TMaksUzd* w = GetMaksUzd(nullptr);
+    w->Filtrs.klients = piegadatajs;
+    w->IeladetPavadzimes();
+    izvele(cits);
+    zinas.answers.push_back(ui::Yes);
+    w->btSanemejsClick();
+    EXPECT_EQ(w->Filtrs.klients, cits);
+    EXPECT_EQ(w->SAN_GNOSEdit->text(), "Maksātājs AS");
+    EXPECT_EQ(w->SAN_REG_NR->text(), "400077");
+    EXPECT_EQ(w->SAN_BANKKOD->text(), "BX22");
+    EXPECT_TRUE(w->chkRekinatIIN->isChecked());
+    EXPECT_EQ(w->Rekviziti2, 1);
+    w->btMaks_bankaClick(); // nothing picked: the payer keeps its bank
+    EXPECT_EQ(w->MAKS_BANKNOS->text(), d.ISIBANKNOS);
+    izvele(banka);
+    w->btMaks_bankaClick();
+    EXPECT_EQ(w->MAKS_BANKNOS->text(), "Banka X");
+    w->btSanBankaClick(); // nothing picked: the payee's bank is cleared
+    EXPECT_EQ(w->SAN_BANKNOS->text(), "");
+    atzimet(w->grdMUPavadzimes, {int(w->grdMUPavadzimes->dataSet()->value(0, u"ISN").toInt())});
+    EXPECT_EQ(w->KOP_SUMMA->text(), "    190.00");
+    w->Numurs->setText("77");
+    ASSERT_TRUE(w->btDrukatClick());
+    EXPECT_EQ(
+        skaitlis("SELECT COUNT(*) FROM O_MAKSDOK WHERE SANEM_REKVIZ_2 = 1 AND ISKLIENT = :K AND SUMMA = 190",
+                 {{"K", cits}}),
+        1);
+}
+
+} // namespace
