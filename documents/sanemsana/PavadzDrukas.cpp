@@ -36,7 +36,9 @@ void pdrRadit(To_pavadz* f, TPrIenakSaime* forma, bool sagatavot = false) {
     forma->QuickRep1.preview(f);
 }
 
-void pdrKomanda(To_pavadz* f, const char* vards, std::function<void()> darbs) {
+} // namespace
+
+void SavienotPavadzKomandu(To_pavadz* f, const char* vards, std::function<void()> darbs) {
     const QString n = QString::fromLatin1(vards);
     f->Komandas->on(n, std::move(darbs));
     if (QAction* a = f->Komandas->action(n)) {
@@ -45,8 +47,6 @@ void pdrKomanda(To_pavadz* f, const char* vards, std::function<void()> darbs) {
         a->setEnabled(true);
     }
 }
-
-} // namespace
 
 int PavadzDrukasIsn(const To_pavadz* f) {
     const db::DataSet* ds = f->grdO_PAVADZ ? f->grdO_PAVADZ->dataSet() : nullptr;
@@ -57,21 +57,22 @@ int PavadzDrukasIsn(const To_pavadz* f) {
 void SavienotPavadzDrukas(To_pavadz* f) {
     QObject::connect(f->btPrint, &QPushButton::clicked, f, [f] { pdrRaditGalveno(f, false, false); });
     f->btPrint->setEnabled(true);
-    pdrKomanda(f, "ArPrecuGrupu", [f] { pdrRaditGalveno(f, true, false); });
-    pdrKomanda(f, "ArSertifikatu", [f] { pdrRaditGalveno(f, false, true); });
-    pdrKomanda(f, "ArSkaituKaste", [f] { pdrRadit(f, GetPrIenak_2(f)); });
-    pdrKomanda(f, "BezPardCenam", [f] { pdrRadit(f, GetPrIenakBezPardCenas(f)); });
-    pdrKomanda(f, "SaisinataPardCenas", [f] { pdrRadit(f, GetPrIenakShort(f)); });
-    pdrKomanda(f, "SaisinataIepCenas", [f] { pdrRadit(f, GetPrIenakShortIepCena(f)); });
-    pdrKomanda(f, "SaisinataAtlikumi", [f] { pdrRadit(f, GetPrIenakShortIepCenaTekAtlik(f), true); });
-    pdrKomanda(f, "StingrasUzskaites", [f] { pdrRadit(f, GetPrIenakStingraPZ(f)); });
-    pdrKomanda(f, "MaterialoVertibu", [f] { pdrRadit(f, GetPrMatVertibibuOrderis(f)); });
-    pdrKomanda(f, "KasesIzdevumaOrderis", [f] {
+    SavienotPavadzKomandu(f, "ArPrecuGrupu", [f] { pdrRaditGalveno(f, true, false); });
+    SavienotPavadzKomandu(f, "ArSertifikatu", [f] { pdrRaditGalveno(f, false, true); });
+    SavienotPavadzKomandu(f, "ArSkaituKaste", [f] { pdrRadit(f, GetPrIenak_2(f)); });
+    SavienotPavadzKomandu(f, "BezPardCenam", [f] { pdrRadit(f, GetPrIenakBezPardCenas(f)); });
+    SavienotPavadzKomandu(f, "SaisinataPardCenas", [f] { pdrRadit(f, GetPrIenakShort(f)); });
+    SavienotPavadzKomandu(f, "SaisinataIepCenas", [f] { pdrRadit(f, GetPrIenakShortIepCena(f)); });
+    SavienotPavadzKomandu(f, "SaisinataAtlikumi",
+                          [f] { pdrRadit(f, GetPrIenakShortIepCenaTekAtlik(f), true); });
+    SavienotPavadzKomandu(f, "StingrasUzskaites", [f] { pdrRadit(f, GetPrIenakStingraPZ(f)); });
+    SavienotPavadzKomandu(f, "MaterialoVertibu", [f] { pdrRadit(f, GetPrMatVertibibuOrderis(f)); });
+    SavienotPavadzKomandu(f, "KasesIzdevumaOrderis", [f] {
         TKasesIzdOrderis* w = GetKasesIzdOrderis(f);
         w->Aizpildit(PavadzDrukasIsn(f));
         ui::modal().run(*w);
     });
-    pdrKomanda(f, "SanemtaSalidzinajums", [f] {
+    SavienotPavadzKomandu(f, "SanemtaSalidzinajums", [f] {
         const std::vector<qint64> atzimetas = f->grdO_PAVADZ->markedKeys();
         if (atzimetas.empty()) {
             ui::msg().show(TranslateLine(QStringLiteral("o_parpav"), QStringLiteral("SanemtaSalidzin1"),
@@ -94,8 +95,8 @@ void SavienotPavadzDrukas(To_pavadz* f) {
         QObject::connect(u.poga, &QPushButton::clicked, f,
                          [f, veids] { DrukatPavadzUzlimes(f, veids, false); });
         u.poga->setEnabled(true);
-        pdrKomanda(f, u.komanda, [f, veids] { DrukatPavadzUzlimes(f, veids, true); });
+        SavienotPavadzKomandu(f, u.komanda, [f, veids] { DrukatPavadzUzlimes(f, veids, true); });
     }
-    pdrKomanda(f, "NoSablona", [f] { DrukatPavadzNoSablona(f); });
-    pdrKomanda(f, "Invoice2Pap", [f] { pdrRadit(f, GetPrIenakRubex(f)); });
+    SavienotPavadzKomandu(f, "NoSablona", [f] { DrukatPavadzNoSablona(f); });
+    SavienotPavadzKomandu(f, "Invoice2Pap", [f] { pdrRadit(f, GetPrIenakRubex(f)); });
 }

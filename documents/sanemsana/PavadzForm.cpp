@@ -15,6 +15,7 @@
 #include "documents/atlase/KolonnuLogi.h"
 #include "documents/sanemsana/PavadzDrukas.h"
 #include "documents/sanemsana/PavadzFiltrsForm.h"
+#include "documents/sanemsana/PavadzPapildKomandas.h"
 #include "documents/sanemsana/PavadzStatuss.h"
 #include "documents/sanemsana/RindasAritmetika.h"
 #include "documents/sanemsana/RindasCenuParbaudes.h"
@@ -589,6 +590,7 @@ void To_pavadz::veidotLogu() {
         };
     }
     SavienotPavadzDrukas(this);
+    SavienotPavadzPapildKomandas(this);
 }
 
 void To_pavadz::veidotIzvelnes() {
@@ -1062,7 +1064,7 @@ void To_pavadz::IestatitGalvasPogas() {
     const bool nav = !nosutita();
     const bool irRinda = m_dati->O_PAVADZ.active() && !m_dati->O_PAVADZ.isEmpty();
     BtNew->setEnabled(DrikstJaunu);
-    BtKopet->setEnabled(false); // the copy command is connected by its own work
+    BtKopet->setEnabled(DrikstJaunu && irRinda);
     for (const char* k : {"ImportsFTP", "ImportsPavadzimesXLSX", "ImportsXLSXViena", "ImportsMirdexVairakas",
                           "ApvienotIezimetas"})
         pvIeslegt(Komandas->action(QString::fromLatin1(k)), DrikstJaunu);
@@ -1106,7 +1108,7 @@ void To_pavadz::IestatitRinduPogas() {
                               "IepCenasNoCSV", "ParrekinatNoPrecem", "NoPasutijumiem"})
             pvIeslegt(Komandas->action(QString::fromLatin1(k)), a);
         BtEditPR->setEnabled(DrikstLabot && nav && irRindas);
-        PieskIzm->setEnabled(false);
+        PieskIzm->setEnabled(DrikstLabot && nav && irRindas);
         BtDeletePR->setEnabled(DrikstDzest && nav && irRindas);
         for (QWidget* w :
              std::initializer_list<QWidget*>{EdArtikuls, shSumBezPvn, shSumArPvn, BtSavePR, chCenaValuta})

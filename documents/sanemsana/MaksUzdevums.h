@@ -1,0 +1,70 @@
+#pragma once
+#include "common/output/DrukasForma.h"
+#include "documents/sanemsana/MaksUzdDati.h"
+#include "platform/db/DataSet.h"
+#include "platform/ui/Form.h"
+
+class QCheckBox;
+class QDateEdit;
+class QLineEdit;
+class QPushButton;
+namespace ui {
+class Grid;
+}
+
+// The printed payment order "Maksāšanas uzdevums": labels filled by TMaksUzd before the preview.
+class TPrMaksUzd : public TDrukasForma {
+public:
+    explicit TPrMaksUzd(QWidget* owner);
+    rep::Element* Teksts(const char* name) const;
+    void QuickRep1BeforePrint() override {}
+};
+
+// "Maksājuma uzdevums": pays the marked unpaid waybills of one supplier by bank transfer.
+class TMaksUzd : public ui::Form {
+public:
+    explicit TMaksUzd(QWidget* owner);
+    ~TMaksUzd() override;
+
+    // set by the register before showing
+    MaksUzdFiltrs Filtrs;
+    int Rekviziti2 = 0;
+
+    QLineEdit *Numurs = nullptr, *PAMATS = nullptr, *KOP_SUMMA = nullptr, *shValuta = nullptr;
+    QDateEdit* Datums = nullptr;
+    QLineEdit *MAKS_GNOS = nullptr, *MAKS_REG_NR = nullptr, *MAKS_ADRESE = nullptr, *MAKS_BANKNOS = nullptr,
+              *MAKS_BANKKOD = nullptr, *MAKS_KOR_KONT = nullptr, *MAKS_NORR_KONT = nullptr;
+    QLineEdit *SAN_GNOSEdit = nullptr, *SAN_REG_NR = nullptr, *SAN_ADRESE = nullptr, *SAN_BANKNOS = nullptr,
+              *SAN_BANKKOD = nullptr, *SAN_KOR_KONT = nullptr, *SAN_NOR_KONT = nullptr;
+    QCheckBox *chkPamatsArNodalam = nullptr, *chkAriDatums = nullptr, *chkAriSummu = nullptr,
+              *chkRekinatIIN = nullptr;
+    QPushButton *btNextNumber = nullptr, *btMaksatajs = nullptr, *btMaks_banka = nullptr,
+                *btSanemejs = nullptr, *btSanBanka = nullptr, *btDrukat = nullptr, *BtClose = nullptr;
+    ui::Grid* grdMUPavadzimes = nullptr;
+    db::DataSet Saraksts;
+
+    // The payee's data and the list again (the marks are lost), then the purpose and the amount.
+    void IeladetPavadzimes();
+    // The marked waybills in the order they were marked.
+    QList<MaksUzdRinda> Atzimetas() const;
+    void SastaditPamatojumu();
+    void NakamaisNumurs();
+    // Writes the order's rows and previews it; false when nothing was written.
+    bool btDrukatClick();
+    void btSanemejsClick();
+    void btMaksatajsClick();
+    void btMaks_bankaClick();
+    void btSanBankaClick();
+    TPrMaksUzd* Forma() const { return m_forma; }
+
+protected:
+    void activated() override;
+
+private:
+    void atvertSarakstu();
+    QList<int> m_atzimes;
+    TPrMaksUzd* m_forma = nullptr;
+};
+
+TMaksUzd* GetMaksUzd(QWidget* owner);
+extern TMaksUzd* MaksUzd;

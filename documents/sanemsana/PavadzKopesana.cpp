@@ -1,0 +1,79 @@
+#include "documents/sanemsana/PavadzKopesana.h"
+#include "common/data/MainFormDati.h"
+#include "common/data/Operacijas.h"
+#include "documents/sanemsana/RindasSaglabasana.h"
+#include "platform/core/Error.h"
+#include "platform/db/SaveScope.h"
+#include "platform/db/Sql.h"
+
+QString KopijasNumurs(const QString& avotaNumurs) {
+    return (avotaNumurs.trimmed() + QStringLiteral("-KOPIJA")).left(15);
+}
+
+PavadzKopija KopetPavadzimi(db::Connection& c, int avots, const QString& lietotajaNodalas) {
+    static const char* const kopejamas[] = {
+        "ISNODALA",   "ISKLIENT",   "ISAGENTS",  "ISAPMAKSVEIDS", "DAT_SANEM", "DAT_PAVADZ",
+        "APM_LIDZ",   "INTERPAVNR", "PZ_SERIJA", "PIECENOJ",      "NELEGALIZ", "KOMENTARS",
+        "TRANSP_IZM", "TRANSP_18",  "TARA_IZM",  "TARAS_18",      "CITAS_IZM", "CITAS_18"};
+    db::Query a(c, QStringLiteral("SELECT * FROM O_PAVADZ WHERE ISN = :ISN"));
+    a.setParam(u"ISN", avots);
+    a.open();
+    if (a.eof()) throw core::Error(QStringLiteral("Pavadzīme nav atrasta !!!"));
+
+    To_pavadzDati dati(c);
+    db::DataSet& g = dati.O_PAVADZ;
+    g.setSelectSql(To_pavadzDati::GalvasPamatSql() + QStringLiteral(" AND O_PAVADZ.ISN = :ISN"));
+    g.setParam(QStringLiteral("ISN"), 0);
+    g.open();
+    g.append();
+    g.field(u"QUIVO_EXPORT").setValue(QStringLiteral("F"));
+    g.field(u"PVN_REVERSS").setValue(QStringLiteral("F"));
+    for (const char16_t* k :
+         {u"APMAKS_SUM", u"ATGPRECSUM", u"CITAS_2", u"CITAS_2_PVN", u"CITAS_3", u"CITAS_3_PVN"})
+        g.field(k).setValue(0.0);
+    for (const char* k : kopejamas)
+        g.field(QString::fromLatin1(k)).setValue(a.field(QString::fromLatin1(k)).value());
+    const QString numurs = KopijasNumurs(a.field(u"NR_PAVADZ").asString());
+    g.field(u"NR_PAVADZ").setValue(numurs);
+    a.close();
+
+    PavadzKopija rez;
+    rez.kluda = PavadzKontrole(g, numurs, {}, lietotajaNodalas);
+    if (rez.kluda.nr != 0) {
+        g.cancel();
+        return rez;
+    }
+
+    db::SaveScope save(c);
+    g.post();
+    const int isn = g.field(u"ISN").asInt();
+    const RindasGalva rg{g.field(u"ISNODALA").asInt(), g.field(u"ISKLIENT").asInt(),
+                         g.field(u"DAT_SANEM").asDate(), g.field(u"NELEGALIZ").asString(), numurs};
+    InsertOperacijaIB(QStringLiteral("J"), numurs, QStringLiteral("O_PAVADZ"), rg.sanem, isn, QString());
+
+    db::DataSet& r = dati.O_PRECE;
+    r.setParam(QStringLiteral("ISPAVADZ"), isn);
+    r.open();
+    db::Query l(c,
+                QStringLiteral("SELECT ISPRECE, CENA, VALUTA, VAL_KURSS, DAUDZUMS, ATLAIDE, NODOKLIS, "
+                               "PARD_CENA, ISSERTIF FROM O_PRECE WHERE ISPAVADZ = :ISPAVADZ ORDER BY ISN"));
+    l.setParam(u"ISPAVADZ", avots);
+    for (l.open(); !l.eof(); l.next()) {
+        r.append();
+        r.field(u"ISPAVADZ").setValue(isn);
+        for (const char16_t* k : {u"ISPRECE", u"CENA", u"VALUTA", u"VAL_KURSS", u"DAUDZUMS", u"ATLAIDE",
+                                  u"NODOKLIS", u"PARD_CENA"})
+            r.field(k).setValue(l.field(k).value());
+        const int sertif = l.field(u"ISSERTIF").asInt();
+        r.field(u"ISSERTIF").setValue(sertif > 0 ? sertif : 1);
+        SaglabatRindu(r, rg, {});
+    }
+    l.close();
+    // the line triggers keep the totals; this makes them right even for a copy without lines
+    MainFormDati->UpdSanPavSum.ClearParams();
+    MainFormDati->UpdSanPavSum.SetParam(QStringLiteral("ISPAVADZ"), isn);
+    MainFormDati->UpdSanPavSum.ExecProc();
+    save.commit();
+    rez.isn = isn;
+    return rez;
+}
