@@ -17,6 +17,7 @@ class QPushButton;
 class QSplitter;
 class QTabWidget;
 class QTreeWidgetItem;
+class TCenasDati;
 class TFindN_KLPREC;
 class Tn_klprecFiltrs;
 namespace ui {
@@ -153,6 +154,12 @@ public:
     void BtNodalaClick();
     void grdN_KLPRECTitleClick(const QString& lauks);
     void shZimjuSkaitsDblClick();
+    // The price data dialog of price n; the recalculation by the formulas (card stored first,
+    // then reopened), false when refused or declined; leaving markup n prices it by its formula.
+    TCenasDati* CenasDati = nullptr;
+    void btCenaNosClick(int n);
+    bool ParrekinatTekosoPreci();
+    void PIECENExit(int n);
 
 protected:
     void showEvent(QShowEvent* e) override;
@@ -169,6 +176,7 @@ private:
     void raditKarti();
     void atvertVesturi(db::DataSet& ds, CenuVesture v);
     CenasPamats cenasPamats() const;
+    PrecesSaglabasana saglabasana() const;
     PiecenojumaBaze piecenojumaBaze() const;
     void piemerotZimjuFormatu();
     QString nodaluNosaukumi() const;

@@ -1,4 +1,5 @@
 // The goods card on the goods window: new, copy, opening for editing, preparation and save.
+#include "Klasifikatori/preces/CenasDatiForm.h"
 #include "Klasifikatori/preces/PrecesForm.h"
 #include "Klasifikatori/preces/PrecesPiecenojumi.h"
 #include "common/data/Kludas.h"
@@ -130,8 +131,7 @@ void Tn_klprec::veidotKarti() {
         btCenaNos[n] = new QPushButton(QStringLiteral("%1. cena").arg(n), tabCenas);
         btCenaNos[n]->setObjectName(QStringLiteral("bt%1CenaNos").arg(n));
         btCenaNos[n]->setAutoDefault(false);
-        // the price data dialog comes with the price window
-        btCenaNos[n]->setEnabled(false);
+        connect(btCenaNos[n], &QPushButton::clicked, this, [this, n] { btCenaNosClick(n); });
         cenas->addWidget(btCenaNos[n], rinda, kol);
         const QByteArray nr = QByteArray::number(n);
         cenas->addWidget(lauks(tabCenas, ("PIECEN" + nr).constData()), rinda, kol + 1);
@@ -143,6 +143,8 @@ void Tn_klprec::veidotKarti() {
         connect(shPardBEZ[n], &QLineEdit::editingFinished, this, [this, n] { shPardBEZExit(n); });
         connect(KartesLauki.value(QStringLiteral("PARDCENA%1").arg(n)), &QLineEdit::editingFinished, this,
                 [this, n] { PARDCENAExit(n); });
+        connect(KartesLauki.value(QStringLiteral("PIECEN%1").arg(n)), &QLineEdit::editingFinished, this,
+                [this, n] { PIECENExit(n); });
     }
     grpNewiepCenas = new QGroupBox(QStringLiteral("Jaunās iep.cenas bez PVN"), tabCenas);
     grpNewiepCenas->setObjectName(QStringLiteral("grpNewiepCenas"));
@@ -223,7 +225,7 @@ void Tn_klprec::veidotKarti() {
             SaglabatCenuSledzi(kartesDb(), kolonna, vertiba);
         } catch (const std::exception&) {
             ui::msg().show(
-                TranslateLine(QStringLiteral("n_klprec"), QStringLiteral("ParametrsNav"),
+                TranslateLine(QStringLiteral("n_klprec"), QStringLiteral("IekrasotZovade1"),
                               QStringLiteral("Nevarēju korekti nomainīt parametru\n\n Varbūt nav veikts "
                                              "UPGRADE ?")));
         }
@@ -443,9 +445,7 @@ void Tn_klprec::ARTIKULS2Exit() {
     if (a != e->text()) e->setText(a);
 }
 
-int Tn_klprec::SaveInN_KLPREC() {
-    db::Connection& c = kartesDb();
-    laukiUzKarti();
+PrecesSaglabasana Tn_klprec::saglabasana() const {
     PrecesSaglabasana s;
     s.lietotajs = MainFormDati->LietotajaVards;
     s.parbGabalprece = MainFormDati->PARBGABALPRECE;
@@ -460,7 +460,13 @@ int Tn_klprec::SaveInN_KLPREC() {
         return ui::msg().ask(t, QString(), ui::Yes | ui::No, ui::No) == ui::Yes;
     };
     s.laukaApraksts = LaukaApraksts;
-    if (::SaveInN_KLPREC(c, Karte, s) != 1) return -1;
+    return s;
+}
+
+int Tn_klprec::SaveInN_KLPREC() {
+    db::Connection& c = kartesDb();
+    laukiUzKarti();
+    if (::SaveInN_KLPREC(c, Karte, saglabasana()) != 1) return -1;
     const qint64 isn = Karte.isn();
     const bool tajaPasaGrupa = Karte.v(QStringLiteral("ISPRGRUPA")).toInt64() == SakotnejaGrupa;
     KarteAtverta = false;
@@ -653,5 +659,76 @@ void Tn_klprec::Prriintpiecenojumuaipreugrupai1Click() {
                                      QStringLiteral("Piecenojumi pārrēķināti !!!")));
     } catch (const std::exception& e) {
         MyErrorHandle(QStringLiteral("Prriintpiecenojumuaipreugrupai1Click"), kartesKluda(e));
+    }
+}
+
+void Tn_klprec::btCenaNosClick(int n) {
+    if (!CenasDati) CenasDati = new TCenasDati(this);
+    CenasDati->CenasNr = n;
+    CenasDati->ZovadeIsn = KarteAtverta ? Karte.isn() : 0;
+    CenasDati->NodalasIsn = 0;
+    CenasDati->Karte = KarteAtverta ? &Karte : nullptr;
+    CenasDati->Parrekinat = nullptr;
+    if (PrecesParrekinsFn()) CenasDati->Parrekinat = [this] { return ParrekinatTekosoPreci(); };
+    CenasDati->shZimjuSkaits->setText(shZimjuSkaits->text());
+    CenasDati->showModal(this);
+    // a format chosen in the dialog stays in force here
+    shZimjuSkaits->setText(CenasDati->shZimjuSkaits->text());
+    piemerotZimjuFormatu();
+}
+
+bool Tn_klprec::ParrekinatTekosoPreci() {
+    const PrecesParrekins& parrekinat = PrecesParrekinsFn();
+    if (!parrekinat) return false;
+    try {
+        db::Connection& c = kartesDb();
+        const bool karte = KarteAtverta;
+        if (karte) {
+            // the card is stored first (its checks may refuse it), the formulas read the stored row
+            laukiUzKarti();
+            if (::SaveInN_KLPREC(c, Karte, saglabasana()) != 1) return false;
+        }
+        db::DataSet& ds = dati.SqlBrowN_KLPREC;
+        const qint64 isn = karte                          ? Karte.isn()
+                           : ds.active() && !ds.isEmpty() ? ds.field(u"ISN").asInt64()
+                                                          : 0;
+        if (!isn || !parrekinat(this, isn)) return false;
+        if (karte) {
+            // reopened on the stored prices, still open for editing
+            Karte = AtvertPrecesKarti(c, isn);
+            SakotnejaGrupa = Karte.v(QStringLiteral("ISPRGRUPA")).toInt64();
+            AtjaunotPrecuSarakstu();
+            dati.SqlBrowN_KLPREC.locate(u"ISN", isn);
+            raditKarti();
+        }
+        return true;
+    } catch (const core::Error& e) {
+        ui::msg().show(e.message());
+    } catch (const std::exception& e) {
+        MyErrorHandle(QStringLiteral("ParrekinatTekosoPreci"), kartesKluda(e));
+    }
+    return false;
+}
+
+void Tn_klprec::PIECENExit(int n) {
+    if (!KarteAtverta) return;
+    const QString formula = Karte.t(QStringLiteral("CENA%1ALGORITM").arg(n));
+    if (formula.trimmed().isEmpty()) return;
+    const QString t = KartesLauki.value(QStringLiteral("PIECEN%1").arg(n))->text().trimmed();
+    const auto piecen = t.isEmpty() ? std::optional<double>(0) : core::parseNumber(t);
+    if (!piecen) return; // the save says what is wrong
+    try {
+        bool kluda = false;
+        // the formula reads the stored goods row; only this price's markup is the typed one
+        const double cena =
+            SpecialaCena(kartesDb(), formula, int(Karte.isn()), n, *piecen, [&kluda](const QString& z) {
+                kluda = true;
+                ui::msg().show(z);
+            });
+        if (kluda) return;
+        KartesLauki.value(QStringLiteral("PARDCENA%1").arg(n))->setText(core::shortestText(cena));
+        shPardBEZ[n]->setText(CenaBezPvnTeksts(cena, cenasPamats().pvn));
+    } catch (const std::exception& e) {
+        MyErrorHandle(QStringLiteral("PIECENExit"), kartesKluda(e));
     }
 }
