@@ -27,8 +27,10 @@
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QVBoxLayout>
@@ -63,6 +65,25 @@ QString vardnicasApraksts(const QString& kolonna) {
         return {};
     }
 }
+
+// A card field's Enter (taken when `enter` is set) and its losing the focus.
+class KartesLaukaNotikumi : public QObject {
+public:
+    explicit KartesLaukaNotikumi(QWidget* lauks) : QObject(lauks) { lauks->installEventFilter(this); }
+    std::function<void()> enter, izeja;
+    bool eventFilter(QObject* o, QEvent* e) override {
+        if (e->type() == QEvent::KeyPress && enter) {
+            const int k = static_cast<QKeyEvent*>(e)->key();
+            if (k == Qt::Key_Return || k == Qt::Key_Enter) {
+                enter();
+                return true;
+            }
+        } else if (e->type() == QEvent::FocusOut && izeja) {
+            izeja();
+        }
+        return QObject::eventFilter(o, e);
+    }
+};
 
 } // namespace
 
@@ -190,6 +211,28 @@ void Tn_klprec::veidotKarti() {
              {"DAUDZUMS", "Daudzums"}});
     cl->addWidget(vestures, 1);
 
+    // the similar-goods list lies over the article labels while the article or name is edited
+    lstLidzigas = new QListWidget(tabDati);
+    lstLidzigas->setObjectName(QStringLiteral("lstLidzigas"));
+    lstLidzigas->setSelectionMode(QAbstractItemView::NoSelection);
+    lstLidzigas->hide();
+    Nosaukumusaraksts1 = new QAction(QStringLiteral("Nosaukumu saraksts"), tabDati);
+    Nosaukumusaraksts1->setObjectName(QStringLiteral("Nosaukumusaraksts1"));
+    tabDati->addAction(Nosaukumusaraksts1);
+    tabDati->setContextMenuPolicy(Qt::ActionsContextMenu);
+    connect(Nosaukumusaraksts1, &QAction::triggered, this, [this] { Nosaukumusaraksts1Click(); });
+    connect(Lappuses, &QTabWidget::currentChanged, lstLidzigas, &QWidget::hide);
+    // Enter goes on from the first article to the second, from the second to the third; leaving
+    // the name or the first article hides the similar-goods list
+    QHash<QString, KartesLaukaNotikumi*> notikumi;
+    for (const char* k : {"GNOS", "ARTIKULS", "ARTIKULS2"})
+        notikumi.insert(QLatin1String(k), new KartesLaukaNotikumi(KartesLauki.value(QLatin1String(k))));
+    for (const auto& [no, uz] : {std::pair{"ARTIKULS", "ARTIKULS2"}, {"ARTIKULS2", "ARTIKULS3"}}) {
+        QLineEdit* nakamais = KartesLauki.value(QLatin1String(uz));
+        notikumi.value(QLatin1String(no))->enter = [nakamais] { nakamais->setFocus(); };
+    }
+    for (const char* k : {"GNOS", "ARTIKULS"})
+        notikumi.value(QLatin1String(k))->izeja = [this] { lstLidzigas->hide(); };
     connect(KartesLauki.value(QStringLiteral("ARTIKULS")), &QLineEdit::editingFinished, this,
             [this] { EdArtikulsExit(); });
     connect(KartesLauki.value(QStringLiteral("ARTIKULS2")), &QLineEdit::editingFinished, this,
@@ -730,5 +773,24 @@ void Tn_klprec::PIECENExit(int n) {
         shPardBEZ[n]->setText(CenaBezPvnTeksts(cena, cenasPamats().pvn));
     } catch (const std::exception& e) {
         MyErrorHandle(QStringLiteral("PIECENExit"), kartesKluda(e));
+    }
+}
+
+void Tn_klprec::Nosaukumusaraksts1Click() {
+    if (!KarteAtverta) return;
+    QLineEdit* artikuls = KartesLauki.value(QStringLiteral("ARTIKULS"));
+    artikuls->setFocus();
+    try {
+        lstLidzigas->clear();
+        for (const auto& [a, n] :
+             LidzigasPreces(kartesDb(), KartesLauki.value(QStringLiteral("GNOS"))->text()))
+            lstLidzigas->addItem(a + QLatin1String("  ") + n);
+        // from the first article row down over the article rows, across their labels
+        const QRect r = artikuls->geometry();
+        lstLidzigas->setGeometry(0, r.top(), r.right(), r.height() * 8);
+        lstLidzigas->show();
+        lstLidzigas->raise();
+    } catch (const std::exception& e) {
+        MyErrorHandle(QStringLiteral("Nosaukumusaraksts1Click"), kartesKluda(e));
     }
 }

@@ -996,3 +996,37 @@ TEST_F(PrecesKartesLogs, LeavingAMarkupPricesItByItsFormula) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(PrecesKartesLogs, EnterGoesOnThroughTheArticlesAndSimilarNamesAreListed) {
+    prece("Kefīrs 1%", piens, "444");
+    prece("Kafija", piens, "555");
+    raditCenas(piens, "Kefīrs");
+    logs->Lappuses->setCurrentWidget(logs->tabDati);
+    logs->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(logs));
+    lauks("ARTIKULS")->setFocus();
+    QTest::keyClick(lauks("ARTIKULS"), Qt::Key_Return);
+    EXPECT_TRUE(lauks("ARTIKULS2")->hasFocus());
+    QTest::keyClick(lauks("ARTIKULS2"), Qt::Key_Enter);
+    EXPECT_TRUE(lauks("ARTIKULS3")->hasFocus());
+    EXPECT_TRUE(logs->isVisible()); // Enter closed nothing
+    // goods whose name begins with the card's, by name and article
+    lauks("GNOS")->setFocus();
+    logs->Nosaukumusaraksts1->trigger();
+    EXPECT_TRUE(lauks("ARTIKULS")->hasFocus());
+    ASSERT_TRUE(logs->lstLidzigas->isVisible());
+    QStringList r;
+    for (int i = 0; i < logs->lstLidzigas->count(); ++i)
+        r << logs->lstLidzigas->item(i)->text();
+    EXPECT_EQ(r, QStringList({"333  Kefīrs", "444  Kefīrs 1%"}));
+    // leaving the article, or the tab, hides it
+    lauks("ARTIKULS2")->setFocus();
+    EXPECT_FALSE(logs->lstLidzigas->isVisible());
+    logs->Nosaukumusaraksts1->trigger();
+    logs->Lappuses->setCurrentWidget(logs->tabCenas);
+    EXPECT_TRUE(logs->lstLidzigas->isHidden());
+}
+
+} // namespace
