@@ -1,4 +1,5 @@
 #include "Klasifikatori/preces/CenasDati.h"
+#include "platform/db/DataSet.h"
 #include "platform/db/Query.h"
 #include "platform/db/Sql.h"
 
@@ -76,6 +77,16 @@ CenasDatuVaicajums CenasAkcijuSql(qint64 prece, int n) {
                            "H.ISNODALA WHERE R.ISPRECE = :PRECE AND R.KADA_CENA = :N "
                            "ORDER BY H.AKCIJA_NO DESCENDING"),
             {{"PRECE", prece}, {"N", n}}};
+}
+
+void AtvertCenuVaicajumu(db::DataSet& ds, db::Connection& c, const CenasDatuVaicajums& v) {
+    ds.close();
+    ds.setConnection(c);
+    ds.setSelectSql(v.sql);
+    ds.clearParams();
+    for (const auto& [n, val] : v.params.items())
+        ds.setParam(n, val);
+    ds.open();
 }
 
 QString ZimjuFormatsNoTeksta(const QString& teksts) {

@@ -1,4 +1,5 @@
 #pragma once
+#include "Klasifikatori/preces/PrecesKarte.h"
 #include "platform/db/Value.h"
 #include <QDate>
 #include <QString>
@@ -7,7 +8,8 @@
 class QWidget;
 namespace db {
 class Connection;
-}
+class DataSet;
+} // namespace db
 
 // ---- the price data dialog's data ----
 
@@ -25,10 +27,9 @@ struct CenasDatuRinda {
 };
 CenasDatuRinda LasitCenasDatus(db::Connection& c, qint64 prece, int n, bool cenuSaraksts);
 
-struct CenasDatuVaicajums {
-    QString sql;
-    db::Params params;
-};
+using CenasDatuVaicajums = CenuVesturesVaicajums;
+// Opens the data set on the statement.
+void AtvertCenuVaicajumu(db::DataSet& ds, db::Connection& c, const CenasDatuVaicajums& v);
 // The purchase list: receiving lines and transfer lines of the goods item, newest first. With
 // `tikaiPiesaistitas` the receiving lines are those of `nodala` (0: of the departments selling at
 // price n; none such: all) and the transfers those into `nodala` (0: all).

@@ -43,16 +43,6 @@ bool cenuSarakstaRezims() {
     return MainFormDati && MainFormDati->PARDCENASAR;
 }
 
-void atvertCenuDatuKopu(db::DataSet& ds, const CenasDatuVaicajums& v) {
-    ds.close();
-    ds.setConnection(cenasDatuDb());
-    ds.setSelectSql(v.sql);
-    ds.clearParams();
-    for (const auto& [n, val] : v.params.items())
-        ds.setParam(n, val);
-    ds.open();
-}
-
 } // namespace
 
 TCenasDati::TCenasDati(QWidget* owner) : ui::Form(owner, QStringLiteral("CenasDati")) {
@@ -179,13 +169,14 @@ void TCenasDati::AizpilditCenasDatus() {
     shAlgoritms->setText(r.algoritms);
     chkNedotAtlaidi->setChecked(r.nedotAtlaidi);
     AtvertIepirkumaCenas();
-    atvertCenuDatuKopu(qAkcijas, CenasAkcijuSql(ZovadeIsn, CenasNr));
+    AtvertCenuVaicajumu(qAkcijas, cenasDatuDb(), CenasAkcijuSql(ZovadeIsn, CenasNr));
     grdAkcijas->bind(qAkcijas);
 }
 
 void TCenasDati::AtvertIepirkumaCenas() {
-    atvertCenuDatuKopu(qIepirkums, IepirkumaCenuSql(cenasDatuDb(), ZovadeIsn, CenasNr, NodalasIsn,
-                                                    chkShowNodalaCena->isChecked()));
+    AtvertCenuVaicajumu(
+        qIepirkums, cenasDatuDb(),
+        IepirkumaCenuSql(cenasDatuDb(), ZovadeIsn, CenasNr, NodalasIsn, chkShowNodalaCena->isChecked()));
     grdIepirkums->bind(qIepirkums);
 }
 

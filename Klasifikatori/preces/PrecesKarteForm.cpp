@@ -408,14 +408,7 @@ bool Tn_klprec::AtvertPreciLabosanai() {
 }
 
 void Tn_klprec::atvertVesturi(db::DataSet& ds, CenuVesture v) {
-    const CenuVesturesVaicajums q = CenuVesturesSql(v, Karte.isn(), MainFormDati->LietotajaNodalas);
-    ds.close();
-    ds.setConnection(kartesDb());
-    ds.setSelectSql(q.sql);
-    ds.clearParams();
-    for (const auto& [n, val] : q.params.items())
-        ds.setParam(n, val);
-    ds.open();
+    AtvertCenuVaicajumu(ds, kartesDb(), CenuVesturesSql(v, Karte.isn(), MainFormDati->LietotajaNodalas));
 }
 
 void Tn_klprec::SagatavotZovadeKarti() {
