@@ -128,7 +128,7 @@ TCenasDati::TCenasDati(QWidget* owner) : ui::Form(owner, QStringLiteral("CenasDa
             [this] { drosi([this] { btParrekinatPecAlgoritmaClick(); }); });
     connect(chkShowNodalaCena, &QCheckBox::clicked, this,
             [this] { drosi([this] { AtvertIepirkumaCenas(); }); });
-    resize(width() * 99 / 100, height() * 99 / 100);
+    resize(700, 660);
     TranslateForm(this);
     UzstaditFontu(this);
 }

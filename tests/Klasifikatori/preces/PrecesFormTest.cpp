@@ -874,6 +874,7 @@ TEST_F(PrecesKartesLogs, PriceDataDialogFromThePriceButton) {
         // no recalculation while the formula window does not provide it
         EXPECT_FALSE(cd->btParrekinatPecAlgoritma->isEnabled());
         EXPECT_FALSE(cd->chkNedotAtlaidi->isHidden());
+        EXPECT_TRUE(cd->chkNedotAtlaidi->isEnabled());
         // fewer decimals down to none, then seven
         for (const char* sagaida : {"P_c_form: 0.0", "P_c_form: 0.", "P_c_form: 0.0000000"}) {
             cd->shZimjuSkaitsDblClick();
