@@ -705,7 +705,9 @@ void Tn_klprec::btCenaNosClick(int n) {
     CenasDati->NodalasIsn = 0;
     CenasDati->Karte = KarteAtverta ? &Karte : nullptr;
     CenasDati->Parrekinat = nullptr;
-    if (PrecesParrekinsFn()) CenasDati->Parrekinat = [this] { return ParrekinatTekosoPreci(); };
+    // the recalculation stores the card first: only for a user who may save it
+    const bool drikst = TiesLabotZovade || (TiesJaunaPrece && KarteAtverta && Karte.jauna);
+    if (PrecesParrekinsFn() && drikst) CenasDati->Parrekinat = [this] { return ParrekinatTekosoPreci(); };
     CenasDati->shZimjuSkaits->setText(shZimjuSkaits->text());
     CenasDati->showModal(this);
     // a format chosen in the dialog stays in force here

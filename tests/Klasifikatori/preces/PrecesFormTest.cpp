@@ -937,6 +937,7 @@ TEST_F(PrecesKartesLogs, PriceDataDialogRecalculatesThroughTheFormulaWindow) {
         QApplication::processEvents();
         EXPECT_TRUE(logs->CenasDati->btParrekinatPecAlgoritma->isEnabled());
         QTest::mouseClick(logs->CenasDati->btParrekinatPecAlgoritma, Qt::LeftButton);
+        d.reject();
         return QDialog::Rejected;
     };
     // declined: no message, the card keeps what was typed, though it was stored first
@@ -965,6 +966,16 @@ TEST_F(PrecesKartesLogs, PriceDataDialogRecalculatesThroughTheFormulaWindow) {
     modal.answers.push_back(parrekinat);
     QTest::mouseClick(logs->btCenaNos[2], Qt::LeftButton);
     EXPECT_EQ(izsaukts, 2);
+    // a user who may not save the card may not recalculate it either
+    logs->TiesLabotZovade = false;
+    modal.answers.push_back([&](QDialog& d) {
+        d.show();
+        QApplication::processEvents();
+        EXPECT_FALSE(logs->CenasDati->btParrekinatPecAlgoritma->isEnabled());
+        d.reject();
+        return QDialog::Rejected;
+    });
+    QTest::mouseClick(logs->btCenaNos[2], Qt::LeftButton);
     IestatitPrecesParrekinu(nullptr);
 }
 
