@@ -226,13 +226,23 @@ void Tn_agentsEdit::pievienotPreci(QListWidget* saraksts, qint64 isn, bool numur
     i->setData(Qt::UserRole, isn);
 }
 
+namespace {
+
+// Chosen in the goods window; an open goods window is hidden first, so that it comes back modal.
+// Closed without a choice: 0.
+int agentaPrecesIzvele(QWidget* karte) {
+    if (QWidget* w = OpenWindow(Window::n_klprec, karte); w && w->isVisible()) w->hide();
+    return PickKey(Window::n_klprec, karte);
+}
+
+} // namespace
+
 void Tn_agentsEdit::btAddInstrumentsClick() {
-    // chosen in the goods window; closed without a choice it adds nothing
-    if (const int k = PickKey(Window::n_klprec, this)) pievienotPreci(shInstrrumentiList, k, false);
+    if (const int k = agentaPrecesIzvele(this)) pievienotPreci(shInstrrumentiList, k, false);
 }
 
 void Tn_agentsEdit::btAddDarbsClick() {
-    if (const int k = PickKey(Window::n_klprec, this)) pievienotPreci(shDarbiList, k, true);
+    if (const int k = agentaPrecesIzvele(this)) pievienotPreci(shDarbiList, k, true);
 }
 
 void Tn_agentsEdit::btDelInstrumentsClick() {

@@ -111,7 +111,12 @@ TEST_F(AgentaLaikiTest, EquipmentAndWorksChosenInTheGoodsWindow) {
     k.FormShow();
     ASSERT_TRUE(k.btAddInstruments->isEnabled());
     ASSERT_TRUE(k.btAddDarbs->isEnabled());
-    modal.answers.push_back(izveleties(p1));
+    // an open goods window comes back as the picker
+    izvele.show();
+    modal.answers.push_back([&](QDialog& d) {
+        EXPECT_FALSE(d.isVisible());
+        return izveleties(p1)(d);
+    });
     k.btAddInstruments->click();
     modal.answers.push_back(izveleties(p1));
     k.btAddDarbs->click();
