@@ -158,13 +158,13 @@ public:
     // The price data dialog of price n; the recalculation by the formulas (card stored first,
     // then reopened), false when refused or declined; leaving markup n prices it by its formula.
     TCenasDati* CenasDati = nullptr;
+    void btCenaNosClick(int n);
+    bool ParrekinatTekosoPreci();
+    void PIECENExit(int n);
     // "Nosaukumu saraksts": goods whose name begins with the card's name, over the article labels.
     QListWidget* lstLidzigas = nullptr;
     QAction* Nosaukumusaraksts1 = nullptr;
     void Nosaukumusaraksts1Click();
-    void btCenaNosClick(int n);
-    bool ParrekinatTekosoPreci();
-    void PIECENExit(int n);
 
 protected:
     void showEvent(QShowEvent* e) override;
