@@ -1,10 +1,11 @@
 #include "Klasifikatori/agenti/N_agentsEditForm.h"
 #include "Klasifikatori/agenti/AgentiDati.h"
 #include "Klasifikatori/koki/KartesLauki.h"
-#include "common/logi/Izskats.h"
+#include "common/data/Accessors.h"
 #include "common/data/MainFormDati.h"
 #include "common/data/Tiesibas.h"
 #include "common/data/Valodas.h"
+#include "common/logi/Izskats.h"
 #include "common/logi/TulkotLogu.h"
 #include "platform/db/Query.h"
 #include "platform/db/Sql.h"
@@ -69,6 +70,8 @@ Tn_agentsEdit::Tn_agentsEdit(QWidget* owner)
                  btDelInstruments, "shInstrrumentiList", "btAddInstruments", "btDelInstruments");
     veidotPreces(QStringLiteral("Darbi, to secība"), shDarbiList, btAddDarbs, btDelDarbs, "shDarbiList",
                  "btAddDarbs", "btDelDarbs");
+    connect(btAddInstruments, &QPushButton::clicked, this, [this] { btAddInstrumentsClick(); });
+    connect(btAddDarbs, &QPushButton::clicked, this, [this] { btAddDarbsClick(); });
     connect(btDelInstruments, &QPushButton::clicked, this, [this] { btDelInstrumentsClick(); });
     connect(btDelDarbs, &QPushButton::clicked, this, [this] { btDelDarbsClick(); });
     m_saturs->addWidget(pgLappuses);
@@ -203,8 +206,6 @@ void Tn_agentsEdit::veidotPreces(const QString& nosaukums, QListWidget*& sarakst
     auto* pogas = new QHBoxLayout;
     pievienot = new QPushButton(QStringLiteral("Pievienot"), lapa);
     pievienot->setObjectName(QLatin1String(pievVards));
-    // goods are chosen in the goods window, which is not part of the program yet
-    pievienot->setEnabled(false);
     dzest = new QPushButton(QStringLiteral("Dzēst"), lapa);
     dzest->setObjectName(QLatin1String(dzestVards));
     pogas->addWidget(pievienot);
@@ -223,6 +224,25 @@ void Tn_agentsEdit::pievienotPreci(QListWidget* saraksts, qint64 isn, bool numur
     auto* i = new QListWidgetItem(teksts, saraksts);
     // the key travels apart from the name, which may hold a "|"
     i->setData(Qt::UserRole, isn);
+}
+
+namespace {
+
+// Chosen in the goods window; an open goods window is hidden first, so that it comes back modal.
+// Closed without a choice: 0.
+int agentaPrecesIzvele(QWidget* karte) {
+    if (QWidget* w = OpenWindow(Window::n_klprec, karte); w && w->isVisible()) w->hide();
+    return PickKey(Window::n_klprec, karte);
+}
+
+} // namespace
+
+void Tn_agentsEdit::btAddInstrumentsClick() {
+    if (const int k = agentaPrecesIzvele(this)) pievienotPreci(shInstrrumentiList, k, false);
+}
+
+void Tn_agentsEdit::btAddDarbsClick() {
+    if (const int k = agentaPrecesIzvele(this)) pievienotPreci(shDarbiList, k, true);
 }
 
 void Tn_agentsEdit::btDelInstrumentsClick() {

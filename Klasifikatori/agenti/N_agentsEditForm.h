@@ -26,7 +26,9 @@ public:
     void btDeleteNedelaClick();
     void IeladetNestradaDatumus();
     void IeladetNestradaDienas();
-    // equipment and works, kept by the save
+    // equipment and works, kept by the save; added from the goods window
+    void btAddInstrumentsClick();
+    void btAddDarbsClick();
     void btDelInstrumentsClick();
     void btDelDarbsClick();
 

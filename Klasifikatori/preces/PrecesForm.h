@@ -12,11 +12,13 @@ class QDateEdit;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
+class QListWidget;
 class QMenu;
 class QPushButton;
 class QSplitter;
 class QTabWidget;
 class QTreeWidgetItem;
+class TCenasDati;
 class TFindN_KLPREC;
 class Tn_klprecFiltrs;
 namespace ui {
@@ -153,6 +155,16 @@ public:
     void BtNodalaClick();
     void grdN_KLPRECTitleClick(const QString& lauks);
     void shZimjuSkaitsDblClick();
+    // The price data dialog of price n; the recalculation by the formulas (card stored first,
+    // then reopened), false when refused or declined; leaving markup n prices it by its formula.
+    TCenasDati* CenasDati = nullptr;
+    void btCenaNosClick(int n);
+    bool ParrekinatTekosoPreci();
+    void PIECENExit(int n);
+    // "Nosaukumu saraksts": goods whose name begins with the card's name, over the article labels.
+    QListWidget* lstLidzigas = nullptr;
+    QAction* Nosaukumusaraksts1 = nullptr;
+    void Nosaukumusaraksts1Click();
 
 protected:
     void showEvent(QShowEvent* e) override;
@@ -169,6 +181,7 @@ private:
     void raditKarti();
     void atvertVesturi(db::DataSet& ds, CenuVesture v);
     CenasPamats cenasPamats() const;
+    PrecesSaglabasana saglabasana() const;
     PiecenojumaBaze piecenojumaBaze() const;
     void piemerotZimjuFormatu();
     QString nodaluNosaukumi() const;

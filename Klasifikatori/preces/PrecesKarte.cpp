@@ -486,3 +486,13 @@ void SaglabatCenuSledzi(db::Connection& c, const QString& kolonna, const QString
     q.exec();
     save.commit();
 }
+
+std::vector<std::pair<QString, QString>> LidzigasPreces(db::Connection& c, const QString& nosaukums) {
+    db::Query q(c, QStringLiteral("SELECT ARTIKULS, GNOS FROM N_KLPREC WHERE GNOS STARTING WITH :N "
+                                  "ORDER BY GNOS, ARTIKULS"));
+    q.setParam(u"N", nosaukums);
+    std::vector<std::pair<QString, QString>> r;
+    for (q.open(); !q.eof(); q.next())
+        r.emplace_back(q.field(0).asString(), q.field(1).asString());
+    return r;
+}

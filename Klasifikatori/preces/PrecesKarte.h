@@ -5,6 +5,7 @@
 #include <QStringList>
 #include <functional>
 #include <optional>
+#include <vector>
 
 namespace db {
 class Connection;
@@ -108,3 +109,6 @@ QString SaglabatPardCenu(db::Connection& c, qint64 prece, int n, const db::Value
 // The price switches of N_ISI2 ("PIEC_1_JAUNCENA", "PARREK_JAUNCENA"): read and stored at once.
 QString CenuSledzis(db::Connection& c, const QString& kolonna);
 void SaglabatCenuSledzi(db::Connection& c, const QString& kolonna, const QString& vertiba);
+
+// Goods whose name begins with `nosaukums`: article and name, by name and article.
+std::vector<std::pair<QString, QString>> LidzigasPreces(db::Connection& c, const QString& nosaukums);

@@ -1,4 +1,5 @@
 // The goods card on the goods window: new, copy, opening for editing, preparation and save.
+#include "Klasifikatori/preces/CenasDatiForm.h"
 #include "Klasifikatori/preces/PrecesForm.h"
 #include "Klasifikatori/preces/PrecesPiecenojumi.h"
 #include "common/data/Kludas.h"
@@ -26,8 +27,10 @@
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QVBoxLayout>
@@ -62,6 +65,25 @@ QString vardnicasApraksts(const QString& kolonna) {
         return {};
     }
 }
+
+// A card field's Enter (taken when `enter` is set) and its losing the focus.
+class KartesLaukaNotikumi : public QObject {
+public:
+    explicit KartesLaukaNotikumi(QWidget* lauks) : QObject(lauks) { lauks->installEventFilter(this); }
+    std::function<void()> enter, izeja;
+    bool eventFilter(QObject* o, QEvent* e) override {
+        if (e->type() == QEvent::KeyPress && enter) {
+            const int k = static_cast<QKeyEvent*>(e)->key();
+            if (k == Qt::Key_Return || k == Qt::Key_Enter) {
+                enter();
+                return true;
+            }
+        } else if (e->type() == QEvent::FocusOut && izeja) {
+            izeja();
+        }
+        return QObject::eventFilter(o, e);
+    }
+};
 
 } // namespace
 
@@ -130,8 +152,7 @@ void Tn_klprec::veidotKarti() {
         btCenaNos[n] = new QPushButton(QStringLiteral("%1. cena").arg(n), tabCenas);
         btCenaNos[n]->setObjectName(QStringLiteral("bt%1CenaNos").arg(n));
         btCenaNos[n]->setAutoDefault(false);
-        // the price data dialog comes with the price window
-        btCenaNos[n]->setEnabled(false);
+        connect(btCenaNos[n], &QPushButton::clicked, this, [this, n] { btCenaNosClick(n); });
         cenas->addWidget(btCenaNos[n], rinda, kol);
         const QByteArray nr = QByteArray::number(n);
         cenas->addWidget(lauks(tabCenas, ("PIECEN" + nr).constData()), rinda, kol + 1);
@@ -143,6 +164,8 @@ void Tn_klprec::veidotKarti() {
         connect(shPardBEZ[n], &QLineEdit::editingFinished, this, [this, n] { shPardBEZExit(n); });
         connect(KartesLauki.value(QStringLiteral("PARDCENA%1").arg(n)), &QLineEdit::editingFinished, this,
                 [this, n] { PARDCENAExit(n); });
+        connect(KartesLauki.value(QStringLiteral("PIECEN%1").arg(n)), &QLineEdit::editingFinished, this,
+                [this, n] { PIECENExit(n); });
     }
     grpNewiepCenas = new QGroupBox(QStringLiteral("Jaunās iep.cenas bez PVN"), tabCenas);
     grpNewiepCenas->setObjectName(QStringLiteral("grpNewiepCenas"));
@@ -188,6 +211,28 @@ void Tn_klprec::veidotKarti() {
              {"DAUDZUMS", "Daudzums"}});
     cl->addWidget(vestures, 1);
 
+    // the similar-goods list lies over the article labels while the article or name is edited
+    lstLidzigas = new QListWidget(tabDati);
+    lstLidzigas->setObjectName(QStringLiteral("lstLidzigas"));
+    lstLidzigas->setSelectionMode(QAbstractItemView::NoSelection);
+    lstLidzigas->hide();
+    Nosaukumusaraksts1 = new QAction(QStringLiteral("Nosaukumu saraksts"), tabDati);
+    Nosaukumusaraksts1->setObjectName(QStringLiteral("Nosaukumusaraksts1"));
+    tabDati->addAction(Nosaukumusaraksts1);
+    tabDati->setContextMenuPolicy(Qt::ActionsContextMenu);
+    connect(Nosaukumusaraksts1, &QAction::triggered, this, [this] { Nosaukumusaraksts1Click(); });
+    connect(Lappuses, &QTabWidget::currentChanged, lstLidzigas, &QWidget::hide);
+    // Enter goes on from the first article to the second, from the second to the third; leaving
+    // the name or the first article hides the similar-goods list
+    QHash<QString, KartesLaukaNotikumi*> notikumi;
+    for (const char* k : {"GNOS", "ARTIKULS", "ARTIKULS2"})
+        notikumi.insert(QLatin1String(k), new KartesLaukaNotikumi(KartesLauki.value(QLatin1String(k))));
+    for (const auto& [no, uz] : {std::pair{"ARTIKULS", "ARTIKULS2"}, {"ARTIKULS2", "ARTIKULS3"}}) {
+        QLineEdit* nakamais = KartesLauki.value(QLatin1String(uz));
+        notikumi.value(QLatin1String(no))->enter = [nakamais] { nakamais->setFocus(); };
+    }
+    for (const char* k : {"GNOS", "ARTIKULS"})
+        notikumi.value(QLatin1String(k))->izeja = [this] { lstLidzigas->hide(); };
     connect(KartesLauki.value(QStringLiteral("ARTIKULS")), &QLineEdit::editingFinished, this,
             [this] { EdArtikulsExit(); });
     connect(KartesLauki.value(QStringLiteral("ARTIKULS2")), &QLineEdit::editingFinished, this,
@@ -223,7 +268,7 @@ void Tn_klprec::veidotKarti() {
             SaglabatCenuSledzi(kartesDb(), kolonna, vertiba);
         } catch (const std::exception&) {
             ui::msg().show(
-                TranslateLine(QStringLiteral("n_klprec"), QStringLiteral("ParametrsNav"),
+                TranslateLine(QStringLiteral("n_klprec"), QStringLiteral("IekrasotZovade1"),
                               QStringLiteral("Nevarēju korekti nomainīt parametru\n\n Varbūt nav veikts "
                                              "UPGRADE ?")));
         }
@@ -363,14 +408,7 @@ bool Tn_klprec::AtvertPreciLabosanai() {
 }
 
 void Tn_klprec::atvertVesturi(db::DataSet& ds, CenuVesture v) {
-    const CenuVesturesVaicajums q = CenuVesturesSql(v, Karte.isn(), MainFormDati->LietotajaNodalas);
-    ds.close();
-    ds.setConnection(kartesDb());
-    ds.setSelectSql(q.sql);
-    ds.clearParams();
-    for (const auto& [n, val] : q.params.items())
-        ds.setParam(n, val);
-    ds.open();
+    AtvertCenuVaicajumu(ds, kartesDb(), CenuVesturesSql(v, Karte.isn(), MainFormDati->LietotajaNodalas));
 }
 
 void Tn_klprec::SagatavotZovadeKarti() {
@@ -443,9 +481,7 @@ void Tn_klprec::ARTIKULS2Exit() {
     if (a != e->text()) e->setText(a);
 }
 
-int Tn_klprec::SaveInN_KLPREC() {
-    db::Connection& c = kartesDb();
-    laukiUzKarti();
+PrecesSaglabasana Tn_klprec::saglabasana() const {
     PrecesSaglabasana s;
     s.lietotajs = MainFormDati->LietotajaVards;
     s.parbGabalprece = MainFormDati->PARBGABALPRECE;
@@ -460,7 +496,13 @@ int Tn_klprec::SaveInN_KLPREC() {
         return ui::msg().ask(t, QString(), ui::Yes | ui::No, ui::No) == ui::Yes;
     };
     s.laukaApraksts = LaukaApraksts;
-    if (::SaveInN_KLPREC(c, Karte, s) != 1) return -1;
+    return s;
+}
+
+int Tn_klprec::SaveInN_KLPREC() {
+    db::Connection& c = kartesDb();
+    laukiUzKarti();
+    if (::SaveInN_KLPREC(c, Karte, saglabasana()) != 1) return -1;
     const qint64 isn = Karte.isn();
     const bool tajaPasaGrupa = Karte.v(QStringLiteral("ISPRGRUPA")).toInt64() == SakotnejaGrupa;
     KarteAtverta = false;
@@ -653,5 +695,97 @@ void Tn_klprec::Prriintpiecenojumuaipreugrupai1Click() {
                                      QStringLiteral("Piecenojumi pārrēķināti !!!")));
     } catch (const std::exception& e) {
         MyErrorHandle(QStringLiteral("Prriintpiecenojumuaipreugrupai1Click"), kartesKluda(e));
+    }
+}
+
+void Tn_klprec::btCenaNosClick(int n) {
+    if (!CenasDati) CenasDati = new TCenasDati(this);
+    CenasDati->CenasNr = n;
+    CenasDati->ZovadeIsn = KarteAtverta ? Karte.isn() : 0;
+    CenasDati->NodalasIsn = 0;
+    CenasDati->Karte = KarteAtverta ? &Karte : nullptr;
+    CenasDati->Parrekinat = nullptr;
+    // the recalculation stores the card first: only for a user who may save it
+    const bool drikst = TiesLabotZovade || (TiesJaunaPrece && KarteAtverta && Karte.jauna);
+    if (PrecesParrekinsFn() && drikst) CenasDati->Parrekinat = [this] { return ParrekinatTekosoPreci(); };
+    CenasDati->shZimjuSkaits->setText(shZimjuSkaits->text());
+    CenasDati->showModal(this);
+    // a format chosen in the dialog stays in force here
+    shZimjuSkaits->setText(CenasDati->shZimjuSkaits->text());
+    piemerotZimjuFormatu();
+}
+
+bool Tn_klprec::ParrekinatTekosoPreci() {
+    const PrecesParrekins& parrekinat = PrecesParrekinsFn();
+    if (!parrekinat) return false;
+    try {
+        db::Connection& c = kartesDb();
+        const bool karte = KarteAtverta;
+        if (karte) {
+            // the card is stored first (its checks may refuse it), the formulas read the stored row
+            laukiUzKarti();
+            if (::SaveInN_KLPREC(c, Karte, saglabasana()) != 1) return false;
+        }
+        db::DataSet& ds = dati.SqlBrowN_KLPREC;
+        const qint64 isn = karte                          ? Karte.isn()
+                           : ds.active() && !ds.isEmpty() ? ds.field(u"ISN").asInt64()
+                                                          : 0;
+        if (!isn || !parrekinat(this, isn)) return false;
+        if (karte) {
+            // reopened on the stored prices, still open for editing
+            Karte = AtvertPrecesKarti(c, isn);
+            SakotnejaGrupa = Karte.v(QStringLiteral("ISPRGRUPA")).toInt64();
+            AtjaunotPrecuSarakstu();
+            dati.SqlBrowN_KLPREC.locate(u"ISN", isn);
+            raditKarti();
+        }
+        return true;
+    } catch (const core::Error& e) {
+        ui::msg().show(e.message());
+    } catch (const std::exception& e) {
+        MyErrorHandle(QStringLiteral("ParrekinatTekosoPreci"), kartesKluda(e));
+    }
+    return false;
+}
+
+void Tn_klprec::PIECENExit(int n) {
+    if (!KarteAtverta) return;
+    const QString formula = Karte.t(QStringLiteral("CENA%1ALGORITM").arg(n));
+    if (formula.trimmed().isEmpty()) return;
+    const QString t = KartesLauki.value(QStringLiteral("PIECEN%1").arg(n))->text().trimmed();
+    const auto piecen = t.isEmpty() ? std::optional<double>(0) : core::parseNumber(t);
+    if (!piecen) return; // the save says what is wrong
+    try {
+        bool kluda = false;
+        // the formula reads the stored goods row; only this price's markup is the typed one
+        const double cena =
+            SpecialaCena(kartesDb(), formula, int(Karte.isn()), n, *piecen, [&kluda](const QString& z) {
+                kluda = true;
+                ui::msg().show(z);
+            });
+        if (kluda) return;
+        KartesLauki.value(QStringLiteral("PARDCENA%1").arg(n))->setText(core::shortestText(cena));
+        shPardBEZ[n]->setText(CenaBezPvnTeksts(cena, cenasPamats().pvn));
+    } catch (const std::exception& e) {
+        MyErrorHandle(QStringLiteral("PIECENExit"), kartesKluda(e));
+    }
+}
+
+void Tn_klprec::Nosaukumusaraksts1Click() {
+    if (!KarteAtverta) return;
+    QLineEdit* artikuls = KartesLauki.value(QStringLiteral("ARTIKULS"));
+    artikuls->setFocus();
+    try {
+        lstLidzigas->clear();
+        for (const auto& [a, n] :
+             LidzigasPreces(kartesDb(), KartesLauki.value(QStringLiteral("GNOS"))->text()))
+            lstLidzigas->addItem(a + QLatin1String("  ") + n);
+        // from the first article row down over the article rows, across their labels
+        const QRect r = artikuls->geometry();
+        lstLidzigas->setGeometry(0, r.top(), r.right(), r.height() * 8);
+        lstLidzigas->show();
+        lstLidzigas->raise();
+    } catch (const std::exception& e) {
+        MyErrorHandle(QStringLiteral("Nosaukumusaraksts1Click"), kartesKluda(e));
     }
 }

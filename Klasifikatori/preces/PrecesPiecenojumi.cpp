@@ -6,48 +6,102 @@
 #include "platform/db/SaveScope.h"
 #include "platform/db/Sql.h"
 #include <QDate>
+#include <QHash>
+#include <optional>
 #include <vector>
 
 namespace {
 
-double piecenojumaBaze(db::Connection& c, qint64 prece, int n) {
-    const QString izteiksme = QStringLiteral("CENA*(1+ATLAIDE/100)");
-    const int nodala =
-        db::scalar<int>(c, QStringLiteral("SELECT FIRST 1 ISN FROM N_DEPART WHERE CENKODS = :N"), {{"N", n}});
-    if (nodala >= 1)
-        return PedejaIepirkumaCena(int(prece), nodala, izteiksme, QStringLiteral("CENA"),
-                                   QDate::currentDate());
-    std::vector<int> visas;
-    {
-        db::Query q(c, QStringLiteral("SELECT ISN FROM N_DEPART"));
-        for (q.open(); !q.eof(); q.next())
-            visas.push_back(q.field(0).asInt());
+// The purchase-price bases of one run: the department of each price number and the department
+// list are read once, a goods item's price in a department once per goods item.
+class PiecenojumaBazes {
+public:
+    explicit PiecenojumaBazes(db::Connection& c) : m_c(c) {}
+
+    void jaunaPrece() { m_cenas.clear(); }
+
+    // The net purchase price in the first department selling at price n; none such: the first
+    // department that has one.
+    double baze(qint64 prece, int n) {
+        auto d = m_nodalaCenai.constFind(n);
+        if (d == m_nodalaCenai.cend())
+            d = m_nodalaCenai.insert(
+                n, db::scalar<int>(m_c, QStringLiteral("SELECT FIRST 1 ISN FROM N_DEPART WHERE CENKODS = :N"),
+                                   {{"N", n}}));
+        if (*d >= 1) return iepCena(prece, *d);
+        if (!m_visas) {
+            m_visas.emplace();
+            db::Query q(m_c, QStringLiteral("SELECT ISN FROM N_DEPART"));
+            for (q.open(); !q.eof(); q.next())
+                m_visas->push_back(q.field(0).asInt());
+        }
+        for (int k : *m_visas)
+            if (const double b = iepCena(prece, k); b > 0) return b;
+        return 0;
     }
-    for (int k : visas) {
-        const double b =
-            PedejaIepirkumaCena(int(prece), k, izteiksme, QStringLiteral("CENA"), QDate::currentDate());
-        if (b > 0) return b;
+
+private:
+    double iepCena(qint64 prece, int nodala) {
+        auto i = m_cenas.constFind(nodala);
+        if (i == m_cenas.cend())
+            i = m_cenas.insert(nodala,
+                               PedejaIepirkumaCena(int(prece), nodala, QStringLiteral("CENA*(1+ATLAIDE/100)"),
+                                                   QStringLiteral("CENA"), m_sodien));
+        return *i;
     }
-    return 0;
+
+    db::Connection& m_c;
+    const QDate m_sodien = QDate::currentDate();
+    QHash<int, int> m_nodalaCenai;
+    std::optional<std::vector<int>> m_visas;
+    QHash<int, double> m_cenas;
+};
+
+// Markup of a price with VAT against its base, three decimals; none without a price or a base.
+std::optional<double> piecenojums(PiecenojumaBazes& b, qint64 prece, int n, double cena, double pvn) {
+    if (!(cena > 0)) return std::nullopt;
+    const double baze = b.baze(prece, n);
+    if (!(baze > 0)) return std::nullopt;
+    return core::roundHalfEven(cena / (1 + pvn / 100) / baze * 100 - 100, 3);
+}
+
+// Reads the goods row's sale prices 1 … `lidz` and stores the markups that have a base, in one
+// update. The number of markups stored.
+int parrekinatPreci(db::Connection& c, PiecenojumaBazes& b, qint64 prece, int no, int lidz) {
+    QStringList kolonnas;
+    for (int n = no; n <= lidz; ++n)
+        kolonnas << QStringLiteral("PARDCENA%1").arg(n);
+    db::Query r(c,
+                QStringLiteral("SELECT NODOKLIS, %1 FROM N_KLPREC WHERE ISN = :K").arg(kolonnas.join(u", ")));
+    r.setParam(u"K", prece);
+    r.open();
+    if (r.eof()) return 0;
+    const double pvn = r.field(0).asDouble();
+    std::vector<double> cenas;
+    for (int n = no; n <= lidz; ++n)
+        cenas.push_back(r.field(n - no + 1).asDouble());
+    r.close();
+    b.jaunaPrece();
+    QStringList set;
+    db::Params p{{"K", prece}};
+    for (int n = no; n <= lidz; ++n)
+        if (const auto m = piecenojums(b, prece, n, cenas[size_t(n - no)], pvn)) {
+            set << QStringLiteral("PIECEN%1 = :P%1").arg(n);
+            p.set(QStringLiteral("P%1").arg(n), *m);
+        }
+    if (set.isEmpty()) return 0;
+    db::Query u(c, QStringLiteral("UPDATE N_KLPREC SET %1 WHERE ISN = :K").arg(set.join(u", ")));
+    u.setParams(p);
+    u.exec();
+    return int(set.size());
 }
 
 } // namespace
 
 bool ParrekinatPiecenojumu(db::Connection& c, qint64 prece, int n) {
     if (n < 1 || n > 16) return false;
-    db::Query r(c, QStringLiteral("SELECT PARDCENA%1, NODOKLIS FROM N_KLPREC WHERE ISN = :K").arg(n));
-    r.setParam(u"K", prece);
-    r.open();
-    if (r.eof()) return false;
-    const double cena = r.field(0).asDouble(), pvn = r.field(1).asDouble();
-    r.close();
-    if (!(cena > 0)) return false;
-    const double baze = piecenojumaBaze(c, prece, n);
-    if (!(baze > 0)) return false;
-    db::Query u(c, QStringLiteral("UPDATE N_KLPREC SET PIECEN%1 = :P WHERE ISN = :K").arg(n));
-    u.setParam(u"P", core::roundHalfEven(cena / (1 + pvn / 100) / baze * 100 - 100, 3)).setParam(u"K", prece);
-    u.exec();
-    return true;
+    PiecenojumaBazes b(c);
+    return parrekinatPreci(c, b, prece, n, n) == 1;
 }
 
 int ParrekinatGrupasPiecenojumus(db::Connection& c, qint64 grupa) {
@@ -66,9 +120,9 @@ int ParrekinatGrupasPiecenojumus(db::Connection& c, qint64 grupa) {
     db::SaveScope save(c);
     InsertOperacijaIB(QStringLiteral("L"), grupasNosaukums, QStringLiteral("N_KLPREC"), QDate::currentDate(),
                       int(grupa), QStringLiteral("Maina piecenojumu visai grupai"));
+    PiecenojumaBazes b(c);
     for (qint64 p : preces)
-        for (int n = 1; n <= 15; ++n) // price 16 keeps its markup
-            ParrekinatPiecenojumu(c, p, n);
+        parrekinatPreci(c, b, p, 1, 15); // price 16 keeps its markup
     save.commit();
     return int(preces.size());
 }

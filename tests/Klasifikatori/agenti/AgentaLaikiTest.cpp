@@ -1,5 +1,7 @@
 #include "Klasifikatori/agenti/AgentiDati.h"
 #include "Klasifikatori/agenti/N_agentsEditForm.h"
+#include "common/data/Accessors.h"
+#include "platform/ui/Modal.h"
 #include "tests/testlib/BibliotekasVide.h"
 #include <QCheckBox>
 #include <QComboBox>
@@ -37,7 +39,6 @@ TEST_F(AgentaLaikiTest, BusyTimesWriteOnlyTheirColumnAndWorksKeepTheirOrder) {
     k.AgentaISN = a;
     k.FormShow();
     EXPECT_TRUE(k.shDarbiList->item(0)->text().startsWith("  1 Urbis | liels"));
-    EXPECT_FALSE(k.btAddDarbs->isEnabled()); // no goods window to choose from yet
 
     // an unsaved name change is not posted with the busy time
     static_cast<QLineEdit*>(k.Lauki.value("GNOS"))->setText("Nesaglabāts");
@@ -80,4 +81,57 @@ TEST_F(AgentaLaikiTest, BusyTimesWriteOnlyTheirColumnAndWorksKeepTheirOrder) {
     k.btAddDatumsClick();
     EXPECT_EQ(db::scalar<QString>(c(), "SELECT NESTRADA_DATUMS FROM N_AGENTS WHERE ISN = :I", {{"I", a}}),
               "VISI|VISI|\n");
+}
+
+namespace {
+ui::Form* precuIzvele = nullptr;
+QWidget* precuIzvelesLogs(Window w, QWidget*) {
+    return w == Window::n_klprec ? precuIzvele : nullptr;
+}
+} // namespace
+
+TEST_F(AgentaLaikiTest, EquipmentAndWorksChosenInTheGoodsWindow) {
+    const int p1 = prece(), p2 = prece();
+    izpildit("UPDATE N_KLPREC SET GNOS = 'Kāpnes' WHERE ISN = :I", {{"I", p1}});
+    const int a = ievietot("INSERT INTO N_AGENTS (GNOS, DARBU_LIST) VALUES ('Anna', :D)",
+                           {{"D", PrecuSarakstaTeksts({p2})}});
+    commit();
+    ui::Form izvele(nullptr, QStringLiteral("n_klprec"));
+    precuIzvele = &izvele;
+    SetWindowOpener(precuIzvelesLogs);
+    ui::ScriptedModal modal;
+    const auto izveleties = [](int k) {
+        return [k](QDialog& d) {
+            d.setProperty(PickedKeyProperty, k);
+            return int(QDialog::Accepted);
+        };
+    };
+    Tn_agentsEdit k;
+    k.AgentaISN = a;
+    k.FormShow();
+    ASSERT_TRUE(k.btAddInstruments->isEnabled());
+    ASSERT_TRUE(k.btAddDarbs->isEnabled());
+    // an open goods window comes back as the picker
+    izvele.show();
+    modal.answers.push_back([&](QDialog& d) {
+        EXPECT_FALSE(d.isVisible());
+        return izveleties(p1)(d);
+    });
+    k.btAddInstruments->click();
+    modal.answers.push_back(izveleties(p1));
+    k.btAddDarbs->click();
+    // closed without a choice: nothing added
+    modal.answers.push_back([](QDialog&) { return int(QDialog::Rejected); });
+    k.btAddDarbs->click();
+    EXPECT_EQ(modal.ran, QStringList({"n_klprec", "n_klprec", "n_klprec"}));
+    ASSERT_EQ(k.shInstrrumentiList->count(), 1);
+    EXPECT_TRUE(k.shInstrrumentiList->item(0)->text().startsWith("Kāpnes   "));
+    ASSERT_EQ(k.shDarbiList->count(), 2);
+    EXPECT_TRUE(k.shDarbiList->item(1)->text().startsWith("  2 Kāpnes   "));
+    k.SaglabatN_PRGRUPClick();
+    EXPECT_EQ(db::scalar<QString>(c(), "SELECT PRECE_LIST || '/' || DARBU_LIST FROM N_AGENTS WHERE ISN = :I",
+                                  {{"I", a}}),
+              PrecuSarakstaTeksts({p1}) + "/" + PrecuSarakstaTeksts({p2, p1}));
+    SetWindowOpener(nullptr);
+    precuIzvele = nullptr;
 }

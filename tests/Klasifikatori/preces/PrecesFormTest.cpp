@@ -1,4 +1,5 @@
 #include "Klasifikatori/preces/PrecesForm.h"
+#include "Klasifikatori/preces/CenasDatiForm.h"
 #include "Klasifikatori/preces/FindN_KLPRECForm.h"
 #include "Klasifikatori/preces/PrecuFiltrsForm.h"
 #include "common/data/Accessors.h"
@@ -844,6 +845,200 @@ TEST_F(PrecesKartesLogs, MandatoryFieldsTakeTheUsersColourAtEachShowing) {
     EXPECT_EQ(lauks("GNOS")->palette().color(QPalette::Base), rozs);
     EXPECT_EQ(logs->MERVIENIBA->palette().color(QPalette::Base), rozs);
     EXPECT_EQ(logs->cmbGrupa->palette().color(QPalette::Button), rozs);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(PrecesKartesLogs, PriceDataDialogFromThePriceButton) {
+    izpildit(
+        "UPDATE N_KLPREC SET NODOKLIS = 21, PARDCENA3 = 12.1, PIECEN3 = 25, NEWCENA3 = 15 WHERE ISN = :K",
+        {{"K", kefirs}});
+    const int n = nodala("Veikals");
+    izpildit("UPDATE N_DEPART SET CENKODS = 3 WHERE ISN = :N", {{"N", n}});
+    raditCenas(piens, "Kefīrs");
+    logs->shZimjuSkaits->setText("P_c_form: 0.00");
+    ASSERT_TRUE(logs->btCenaNos[3]->isEnabled());
+    ui::ScriptedModal modal;
+    modal.answers.push_back([&](QDialog& d) {
+        d.show();
+        QApplication::processEvents();
+        auto* cd = logs->CenasDati;
+        EXPECT_EQ(cd->windowTitle(), "3. Cenas dati");
+        EXPECT_EQ(cd->shPrece->text(), "Kefīrs");
+        EXPECT_EQ(cd->shCena->text(), "12.10");
+        EXPECT_EQ(cd->shCenaBezPvn->text(), "10.00");
+        EXPECT_EQ(cd->shPiecen->text(), "25.00");
+        EXPECT_EQ(cd->shJaunaCena->text(), "15.00");
+        // no recalculation while the formula window does not provide it
+        EXPECT_FALSE(cd->btParrekinatPecAlgoritma->isEnabled());
+        EXPECT_FALSE(cd->chkNedotAtlaidi->isHidden());
+        EXPECT_TRUE(cd->chkNedotAtlaidi->isEnabled());
+        // fewer decimals down to none, then seven
+        for (const char* sagaida : {"P_c_form: 0.0", "P_c_form: 0.", "P_c_form: 0.0000000"}) {
+            cd->shZimjuSkaitsDblClick();
+            EXPECT_EQ(cd->shZimjuSkaits->text(), sagaida);
+        }
+        EXPECT_EQ(cd->shCena->text(), "12.1000000");
+        cd->chkNedotAtlaidi->setChecked(true);
+        QTest::mouseClick(cd->btOK, Qt::LeftButton);
+        return d.result();
+    });
+    QTest::mouseClick(logs->btCenaNos[3], Qt::LeftButton);
+    EXPECT_EQ(modal.ran, QStringList{"CenasDati"});
+    EXPECT_EQ(logs->shZimjuSkaits->text(), "P_c_form: 0.0000000");
+    EXPECT_EQ(logs->Karte.t("PRCNEDOTATL3"), "T");
+    QTest::mouseClick(logs->btSaveCenas, Qt::LeftButton);
+    EXPECT_EQ(db::scalar<QString>(c(), "SELECT PRCNEDOTATL3 FROM N_KLPREC WHERE ISN = :K", {{"K", kefirs}}),
+              "T");
+
+    // price-list mode: no flag; a user who may not see purchase prices sees no markup either
+    db.dati.PARDCENASAR = true;
+    db.dati.NERADITIEPCENU = true;
+    logs->Lappuses->setCurrentWidget(logs->tabCenas);
+    modal.answers.push_back([&](QDialog& d) {
+        d.show();
+        QApplication::processEvents();
+        auto* cd = logs->CenasDati;
+        EXPECT_TRUE(cd->chkNedotAtlaidi->isHidden());
+        EXPECT_TRUE(cd->shPiecen->isHidden());
+        EXPECT_EQ(cd->shCena->text(), "0.0000000"); // no price-list row
+        QStringList redzamas;
+        for (int i = 0; i < cd->grdIepirkums->columnCount(); ++i)
+            if (cd->grdIepirkums->isColumnVisible(i)) redzamas << cd->grdIepirkums->columnField(i);
+        EXPECT_EQ(redzamas, QStringList({"FLAG", "DAUDZUMS", "DAT_SANEM", "KLIENTS", "NR_PAVADZ", "NODALA"}));
+        cd->chkNedotAtlaidi->setChecked(false);
+        QTest::mouseClick(cd->btOK, Qt::LeftButton);
+        return d.result();
+    });
+    QTest::mouseClick(logs->btCenaNos[3], Qt::LeftButton);
+    EXPECT_EQ(logs->Karte.t("PRCNEDOTATL3"), "T");
+    EXPECT_EQ(zinas.shown, QStringList());
+}
+
+TEST_F(PrecesKartesLogs, PriceDataDialogRecalculatesThroughTheFormulaWindow) {
+    raditCenas(piens, "Kefīrs");
+    int izsaukts = 0;
+    bool piekrit = false;
+    IestatitPrecesParrekinu([&](QWidget*, qint64 prece) {
+        ++izsaukts;
+        if (!piekrit) return false;
+        db::Query q(c(), "UPDATE N_KLPREC SET PARDCENA2 = 20 WHERE ISN = :K");
+        q.setParam(u"K", prece);
+        q.exec();
+        return true;
+    });
+    lauks("GNOS")->setText("Kefīrs 2%");
+    logs->shZimjuSkaits->setText("P_c_form: 0.000");
+    ui::ScriptedModal modal;
+    const auto parrekinat = [&](QDialog& d) {
+        d.show();
+        QApplication::processEvents();
+        EXPECT_TRUE(logs->CenasDati->btParrekinatPecAlgoritma->isEnabled());
+        QTest::mouseClick(logs->CenasDati->btParrekinatPecAlgoritma, Qt::LeftButton);
+        d.reject();
+        return QDialog::Rejected;
+    };
+    // declined: no message, the card keeps what was typed, though it was stored first
+    modal.answers.push_back(parrekinat);
+    QTest::mouseClick(logs->btCenaNos[2], Qt::LeftButton);
+    EXPECT_EQ(izsaukts, 1);
+    EXPECT_EQ(zinas.shown, QStringList());
+    EXPECT_EQ(lauks("GNOS")->text(), "Kefīrs 2%");
+    // done: the card is reopened on the stored prices and the dialog refilled
+    piekrit = true;
+    lauks("NODOKLIS")->setText("0");
+    modal.answers.push_back([&](QDialog& d) {
+        parrekinat(d);
+        EXPECT_EQ(logs->CenasDati->shCena->text(), "20.000");
+        return QDialog::Rejected;
+    });
+    QTest::mouseClick(logs->btCenaNos[2], Qt::LeftButton);
+    EXPECT_EQ(zinas.shown, QStringList{"Cenas pārrēķinātas !!!"});
+    EXPECT_TRUE(logs->KarteAtverta);
+    EXPECT_EQ(lauks("PARDCENA2")->text(), "20");
+    EXPECT_EQ(lauks("NODOKLIS")->text(), "0");
+    EXPECT_EQ(db::scalar<QString>(c(), "SELECT GNOS FROM N_KLPREC WHERE ISN = :K", {{"K", kefirs}}),
+              "Kefīrs 2%");
+    // a card its checks refuse never reaches the recalculation
+    lauks("GNOS")->clear();
+    modal.answers.push_back(parrekinat);
+    QTest::mouseClick(logs->btCenaNos[2], Qt::LeftButton);
+    EXPECT_EQ(izsaukts, 2);
+    // a user who may not save the card may not recalculate it either
+    logs->TiesLabotZovade = false;
+    modal.answers.push_back([&](QDialog& d) {
+        d.show();
+        QApplication::processEvents();
+        EXPECT_FALSE(logs->CenasDati->btParrekinatPecAlgoritma->isEnabled());
+        d.reject();
+        return QDialog::Rejected;
+    });
+    QTest::mouseClick(logs->btCenaNos[2], Qt::LeftButton);
+    IestatitPrecesParrekinu(nullptr);
+}
+
+TEST_F(PrecesKartesLogs, LeavingAMarkupPricesItByItsFormula) {
+    izpildit("UPDATE N_KLPREC SET NEWIEPCENA = 10, PIECEN3 = 0, PARDCENA4 = 3, "
+             "CENA2ALGORITM = '<JIC>*<PIEC_2>*<PIEC_3>' WHERE ISN = :K",
+             {{"K", kefirs}});
+    raditCenas(piens, "Kefīrs");
+    // the typed markup of its own price, the stored one of another
+    lauks("PIECEN3")->setText("100");
+    lauks("PIECEN2")->setText("50");
+    logs->PIECENExit(2);
+    EXPECT_EQ(lauks("PARDCENA2")->text(), "15");
+    // no formula: the price stays
+    lauks("PIECEN4")->setText("80");
+    logs->PIECENExit(4);
+    EXPECT_EQ(lauks("PARDCENA4")->text(), "3");
+    // a formula that cannot be worked out is told, the price stays
+    logs->Karte.set("CENA2ALGORITM", "<PCENAX>");
+    lauks("PIECEN2")->setText("10");
+    logs->PIECENExit(2);
+    EXPECT_EQ(lauks("PARDCENA2")->text(), "15");
+    EXPECT_EQ(zinas.shown.size(), 1);
+    // a new goods item reads nothing stored: only the typed markup counts
+    QTest::mouseClick(logs->btNewN_KLPREC, Qt::LeftButton);
+    logs->Karte.set("CENA1ALGORITM", "(<JIC>+2)*<PIEC_1>");
+    lauks("PIECEN1")->setText("50");
+    logs->PIECENExit(1);
+    EXPECT_EQ(lauks("PARDCENA1")->text(), "3");
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(PrecesKartesLogs, EnterGoesOnThroughTheArticlesAndSimilarNamesAreListed) {
+    prece("Kefīrs 1%", piens, "444");
+    prece("Kafija", piens, "555");
+    raditCenas(piens, "Kefīrs");
+    logs->Lappuses->setCurrentWidget(logs->tabDati);
+    logs->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(logs));
+    lauks("ARTIKULS")->setFocus();
+    QTest::keyClick(lauks("ARTIKULS"), Qt::Key_Return);
+    EXPECT_TRUE(lauks("ARTIKULS2")->hasFocus());
+    QTest::keyClick(lauks("ARTIKULS2"), Qt::Key_Enter);
+    EXPECT_TRUE(lauks("ARTIKULS3")->hasFocus());
+    EXPECT_TRUE(logs->isVisible()); // Enter closed nothing
+    // goods whose name begins with the card's, by name and article
+    lauks("GNOS")->setFocus();
+    logs->Nosaukumusaraksts1->trigger();
+    EXPECT_TRUE(lauks("ARTIKULS")->hasFocus());
+    ASSERT_TRUE(logs->lstLidzigas->isVisible());
+    QStringList r;
+    for (int i = 0; i < logs->lstLidzigas->count(); ++i)
+        r << logs->lstLidzigas->item(i)->text();
+    EXPECT_EQ(r, QStringList({"333  Kefīrs", "444  Kefīrs 1%"}));
+    // leaving the article, or the tab, hides it
+    lauks("ARTIKULS2")->setFocus();
+    EXPECT_FALSE(logs->lstLidzigas->isVisible());
+    logs->Nosaukumusaraksts1->trigger();
+    logs->Lappuses->setCurrentWidget(logs->tabCenas);
+    EXPECT_TRUE(logs->lstLidzigas->isHidden());
 }
 
 } // namespace
