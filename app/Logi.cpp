@@ -195,6 +195,8 @@ QWidget* AtvertLoguZemakajiem(Window w, QWidget* owner) {
         return GetPrIzrPav(owner);
     case Window::PrRekinsForm:
         return GetPrRekinsForm(owner);
+    case Window::NodaluSarCheck:
+        return CreateNodaluSarCheck(owner);
     }
     return nullptr;
 }

@@ -1,5 +1,6 @@
 #include "Klasifikatori/preces/PrecesForm.h"
 #include "Klasifikatori/preces/FindN_KLPRECForm.h"
+#include "Klasifikatori/preces/PrecesKartesCilnes.h"
 #include "Klasifikatori/preces/PrecuFiltrsForm.h"
 #include "common/data/Accessors.h"
 #include "common/data/Kludas.h"
@@ -279,6 +280,7 @@ Tn_klprec::Tn_klprec(QWidget* owner) : ui::Form(owner, QStringLiteral("n_klprec"
     // the group card comes with its own window
     btEditGrupa->setEnabled(false);
     veidotKarti();
+    Cilnes = new TPrecesKartesCilnes(this);
     IestatitCenuNosaukumus();
 
     connect(TreeView1, &QTreeWidget::currentItemChanged, this, [this] {
@@ -333,7 +335,8 @@ Tn_klprec::Tn_klprec(QWidget* owner) : ui::Form(owner, QStringLiteral("n_klprec"
     for (QAction* a : {PrecuGrupaAddKods, PrecuGrupaAddKomentars, PrecuGrupaExtractTilde})
         connect(a, &QAction::triggered, this, [this] { ParbuvetGrupuKoku(); });
     connect(DaudzumaApstiprinAtlikumu, &QAction::triggered, this, [this] { AtjaunotPrecuSarakstu(); });
-    connect(IekrasotZemMinimuma, &QAction::triggered, this, [this] { AtjaunotPrecuSarakstu(); });
+    connect(IekrasotZemMinimuma, &QAction::triggered, this,
+            [this] { Cilnes->Iekrsotzovadezemminimlatlikuma1Click(); });
     connect(IekrsotZovadeBezMinim, &QAction::triggered, this, [this](bool ieslegts) {
         IsnodalaMinimumi = ieslegts ? bezMinimumaNodala() : 0;
         if (IsnodalaMinimumi == 0) IekrsotZovadeBezMinim->setChecked(false);

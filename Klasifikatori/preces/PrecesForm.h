@@ -18,6 +18,7 @@ class QSplitter;
 class QTabWidget;
 class QTreeWidgetItem;
 class TFindN_KLPREC;
+class TPrecesKartesCilnes;
 class Tn_klprecFiltrs;
 namespace ui {
 class Grid;
@@ -34,6 +35,7 @@ public:
     Tn_klprecDati dati;
     TFindN_KLPREC* FindN_KLPREC = nullptr;
     Tn_klprecFiltrs* n_klprecFiltrs = nullptr;
+    TPrecesKartesCilnes* Cilnes = nullptr; // the card's further tabs and small commands
     TPrecuKrasas Krasas;
 
     QString SarakstaKartiba;

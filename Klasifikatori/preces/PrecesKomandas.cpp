@@ -38,16 +38,13 @@ QString KartesSaitesNosaukums(db::Connection& c, const QString& tabula, qint64 a
                                {{"ISN", atslega}});
 }
 
-bool ParrekinatTekosoPreci(db::Connection& c, PrecesKarte& k, bool labosana, const PrecesSaglabasana& s) {
-    if (labosana && SaveInN_KLPREC(c, k, s) != 1) return false;
-    const qint64 prece = k.isn();
-    if (prece <= 0) return false;
+void ParrekinatPrecesCenas(db::Connection& c, qint64 prece, const QString& artikuls,
+                           const std::function<void(const QString&)>& zina) {
     db::SaveScope save(c);
     TCenuAlgoritmuAprekins a(c);
-    a.Zinot = s.zina;
+    a.Zinot = zina;
     a.ParrekinatCenasPecAlgoritma(int(prece), 1, 16, false);
     save.commit();
-    InsertOperacija(QStringLiteral("L"), k.t(QStringLiteral("ARTIKULS")), QStringLiteral("N_KLPREC"),
-                    QDate::currentDate(), int(prece), QStringLiteral("CENU ALG."), {}, int(prece));
-    return true;
+    InsertOperacija(QStringLiteral("L"), artikuls, QStringLiteral("N_KLPREC"), QDate::currentDate(),
+                    int(prece), QStringLiteral("CENU ALG."), {}, int(prece));
 }

@@ -1,11 +1,11 @@
 #pragma once
 #include <QString>
+#include <functional>
 
 namespace db {
 class Connection;
 }
 struct PrecesKarte;
-struct PrecesSaglabasana;
 
 // ---- small commands of the goods card ----
 
@@ -19,7 +19,7 @@ bool PiemerotKartesIzveli(PrecesKarte& k, bool labosana, const QString& kolonna,
 // The name of a row of a classifier the card points to (N_SERTIF, N_PAPILDGRUP1 …); empty for none.
 QString KartesSaitesNosaukums(db::Connection& c, const QString& tabula, qint64 atslega);
 
-// Recalculates the card's goods item by its price formulas: an edited card is saved first (its
-// checks may decline with their own messages: false, nothing recalculated); then the sixteen sale
-// prices and new prices are stored with the "CENU ALG." log row, committed.
-bool ParrekinatTekosoPreci(db::Connection& c, PrecesKarte& k, bool labosana, const PrecesSaglabasana& s);
+// Recalculates a stored goods item's sixteen sale prices and new prices by its price formulas,
+// committed, with the "CENU ALG." log row. `zina` hears a formula part that is no number.
+void ParrekinatPrecesCenas(db::Connection& c, qint64 prece, const QString& artikuls,
+                           const std::function<void(const QString&)>& zina);
