@@ -392,6 +392,7 @@ void TPrecesKartesCilnes::PievienotAtminasSpecCenasClick() {
 }
 
 void TPrecesKartesCilnes::SpecCenuImportsClick() {
+    if (!IrTiesibas(QStringLiteral("57"), 1)) return;
     const QString f = ui::files().openFile(QStringLiteral("Kur atrodas XLSX fails ?"),
                                            QStringLiteral("XLSX faili (*.XLSX *.xlsx)"));
     if (f.isEmpty()) return;
