@@ -9,10 +9,12 @@
 #include "platform/db/Sql.h"
 #include "platform/office/SheetReader.h"
 #include <QDateTime>
+#include <optional>
 
 namespace {
 
 constexpr int specMaksNodalas = 50;
+constexpr int specImportaPartija = 200;
 
 db::Value specVeselsVaiTukss(const QString& t) {
     bool ok = false;
@@ -261,44 +263,61 @@ QString ImportetSpecCenas(db::Connection& c, const office::SheetTable& lapa, con
         c, QStringLiteral("DELETE FROM O_SPECCENAS WHERE ISPRECE = :P AND ISKLIENT = :K AND DAT_NO = :N "
                           "AND DAT_LIDZ = :L AND FLAG = 1 AND KLIENTNODALAFLAG = 2 AND CENAS_NR = 1"));
     int skaits = 1;
-    for (const auto& rinda : lapa.rows) {
-        const int nr = skaits++;
-        if (s.progress) s.progress(QStringLiteral("Rinda ") + QString::number(nr));
-        const QString artikuls = importaTeksts(sunna(rinda, art));
-        if (artikuls.isEmpty()) break;
-        const QDate dNo = importaDatums(sunna(rinda, no), QDate(1900, 1, 1));
-        const QDate dLidz = importaDatums(sunna(rinda, lidz), QDate(3000, 12, 31));
-        prece.close();
-        prece.setParam(u"A", artikuls);
-        prece.open();
-        const qint64 p = prece.eof() ? 0 : prece.field(0).asInt64();
-        if (p < 1) {
-            if (s.zina)
-                s.zina(specZina("ImportsNoXLSX3", "Nav atrasta prece vai nekorekts ieraksts") +
-                       QLatin1Char(' ') + artikuls + QStringLiteral(" Rinda:") + QString::number(nr));
-            continue;
-        }
-        db::SaveScope save(c);
-        for (const auto& [kol, nodala] : nodalas) {
-            const QVariant v = sunna(rinda, kol);
-            double cena = 0;
-            if (v.isValid() && !v.isNull()) {
-                const auto x = v.typeId() == QMetaType::Double    ? std::optional<double>(v.toDouble())
-                               : v.toString().trimmed().isEmpty() ? std::optional<double>(0)
-                                                                  : core::parseNumber(v.toString().trimmed());
-                if (!x)
-                    throw core::Error(QStringLiteral("Rindā %1 kolonnā %2 nav skaitlis: %3")
-                                          .arg(nr)
-                                          .arg(lapa.fieldNames[kol], v.toString()));
-                cena = *x;
+    // rows commit in batches; each row is a savepoint of its batch, so a failing row takes back only
+    // itself and the rows before it stay written
+    std::optional<db::SaveScope> partija;
+    int partija_rindas = 0;
+    try {
+        for (const auto& rinda : lapa.rows) {
+            const int nr = skaits++;
+            if (s.progress) s.progress(QStringLiteral("Rinda ") + QString::number(nr));
+            const QString artikuls = importaTeksts(sunna(rinda, art));
+            if (artikuls.isEmpty()) break;
+            const QDate dNo = importaDatums(sunna(rinda, no), QDate(1900, 1, 1));
+            const QDate dLidz = importaDatums(sunna(rinda, lidz), QDate(3000, 12, 31));
+            prece.close();
+            prece.setParam(u"A", artikuls);
+            prece.open();
+            const qint64 p = prece.eof() ? 0 : prece.field(0).asInt64();
+            if (p < 1) {
+                if (s.zina)
+                    s.zina(specZina("ImportsNoXLSX3", "Nav atrasta prece vai nekorekts ieraksts") +
+                           QLatin1Char(' ') + artikuls + QStringLiteral(" Rinda:") + QString::number(nr));
+                continue;
             }
-            db::Query& q = cena != 0 ? rakstit : dzest;
-            q.setParams({{"P", p}, {"K", nodala}, {"N", dNo}, {"L", dLidz}});
-            if (cena != 0) q.setParam(u"C", cena);
-            q.exec();
+            if (!partija) partija.emplace(c);
+            db::SaveScope save(c);
+            for (const auto& [kol, nodala] : nodalas) {
+                const QVariant v = sunna(rinda, kol);
+                double cena = 0;
+                if (v.isValid() && !v.isNull()) {
+                    const auto x = v.typeId() == QMetaType::Double ? std::optional<double>(v.toDouble())
+                                   : v.toString().trimmed().isEmpty()
+                                       ? std::optional<double>(0)
+                                       : core::parseNumber(v.toString().trimmed());
+                    if (!x)
+                        throw core::Error(QStringLiteral("Rindā %1 kolonnā %2 nav skaitlis: %3")
+                                              .arg(nr)
+                                              .arg(lapa.fieldNames[kol], v.toString()));
+                    cena = *x;
+                }
+                db::Query& q = cena != 0 ? rakstit : dzest;
+                q.setParams({{"P", p}, {"K", nodala}, {"N", dNo}, {"L", dLidz}});
+                if (cena != 0) q.setParam(u"C", cena);
+                q.exec();
+            }
+            save.commit();
+            if (++partija_rindas >= specImportaPartija) {
+                partija->commit();
+                partija.reset();
+                partija_rindas = 0;
+            }
         }
-        save.commit();
+    } catch (...) {
+        if (partija) partija->commit();
+        throw;
     }
+    if (partija) partija->commit();
     return specZina("ImportsNoXLSX4", "Ieimportēti ") + QString::number(skaits - 1) +
            QStringLiteral(" ieraksti");
 }

@@ -64,6 +64,7 @@ struct SpecCenuImports {
 // Imports the sheet: one department special price of sale price 1 per non-zero cell for the row's
 // period, a zero or empty cell removes that period's price. A department column whose name is no
 // department key stops the import before a price is written (core::Error with the message); a
-// column named 0 ends the department columns. Each sheet row is written whole. Returns the closing
+// column named 0 ends the department columns. Each sheet row is written whole; a cell that is no number
+// stops the import (core::Error), the rows before it stay written. Returns the closing
 // message with the number of rows read.
 QString ImportetSpecCenas(db::Connection& c, const office::SheetTable& lapa, const SpecCenuImports& s);

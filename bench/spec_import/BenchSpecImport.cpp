@@ -105,7 +105,7 @@ int main(int argc, char** argv) {
             });
         const double cenas = double(precuRindas) * nodaluKolonnas;
         std::printf("rows: %d x %d departments = %.0f prices\n", precuRindas, nodaluKolonnas, cenas);
-        std::printf("import (workbook read, one commit per row): %.0f ms, %.0f rows/s, %.0f prices/s\n",
+        std::printf("import (workbook read, a commit per 200 rows): %.0f ms, %.0f rows/s, %.0f prices/s\n",
                     imports, precuRindas / (imports / 1000), cenas / (imports / 1000));
         std::printf("bare UPDATE OR INSERT, one transaction:     %.0f ms, %.0f rows/s, %.0f prices/s\n", bare,
                     precuRindas / (bare / 1000), cenas / (bare / 1000));

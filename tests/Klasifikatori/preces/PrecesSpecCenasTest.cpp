@@ -298,6 +298,13 @@ TEST_F(SpecCenuImportsTest, ColumnNamesAreCheckedBeforeAnyWriteAndZeroEndsThem) 
     // 0 ends the department columns: what follows is not even looked up
     EXPECT_EQ(kluda({"ARTIKULS", "DAT_LIDZ", "DAT_NO", QString::number(n3), " 0 |beigas"}), "");
     EXPECT_EQ(rindas("ISPRECE = :P", {{"P", a}}), 1);
+    // a cell that is no number stops there; the rows before it stay
+    const int b = prece("B2");
+    const auto t = lapa({"ARTIKULS", "DAT_NO", "DAT_LIDZ", QString::number(n3)},
+                        {{"B2", QVariant(), QVariant(), 4.0}, {"A1", QDate(2027, 1, 1), QVariant(), "x"}});
+    EXPECT_THROW(ImportetSpecCenas(c(), t, s()), core::Error);
+    EXPECT_EQ(rindas("ISPRECE = :P AND CENA_1 = 4", {{"P", b}}), 1);
+    EXPECT_EQ(rindas("ISPRECE = :P AND DAT_NO = '01.01.2027'", {{"P", a}}), 0);
     // a first empty article ends at once
     EXPECT_EQ(ImportetSpecCenas(
                   c(),
