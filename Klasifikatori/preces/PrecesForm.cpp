@@ -1,6 +1,7 @@
 #include "Klasifikatori/preces/PrecesForm.h"
 #include "Klasifikatori/preces/FindN_KLPRECForm.h"
 #include "Klasifikatori/preces/PrecesKartesCilnes.h"
+#include "Klasifikatori/preces/PrecesPogas.h"
 #include "Klasifikatori/preces/PrecuFiltrsForm.h"
 #include "common/data/Accessors.h"
 #include "common/data/Kludas.h"
@@ -45,15 +46,6 @@ const char* const meklesanasVertibas[5] = {
 const char* const bezMinimumaTeksts =
     "Iekrāsot zovade bez minimālā atlikuma (salēnina saraksta attēlošanu) nodaļā :";
 constexpr int precuKokaPlatums = 250, precuNodaluPlatums = 300;
-
-QPushButton* precuPoga(QWidget* w, QLayout* l, const char* vards, const QString& teksts) {
-    auto* b = new QPushButton(teksts, w);
-    b->setObjectName(QLatin1String(vards));
-    // Enter in the list picks a goods item, it must not press a button
-    b->setAutoDefault(false);
-    l->addWidget(b);
-    return b;
-}
 
 QAction* precuIzvelne(QMenu* m, const char* vards, const QString& teksts, bool atzimejams = false) {
     QAction* a = m->addAction(teksts);

@@ -3,6 +3,7 @@
 #include "Klasifikatori/preces/PrecesForm.h"
 #include "Klasifikatori/preces/PrecesKomandas.h"
 #include "Klasifikatori/preces/PrecesNodalas.h"
+#include "Klasifikatori/preces/PrecesPogas.h"
 #include "Klasifikatori/preces/PrecesSpecCenas.h"
 #include "common/data/Accessors.h"
 #include "common/data/Atlase.h"
@@ -68,14 +69,6 @@ template <class F> void cilnuDarbs(const char* kur, F&& f) {
     } catch (const std::exception& e) {
         MyErrorHandle(QLatin1String(kur), cilnuKluda(e));
     }
-}
-
-QPushButton* cilnuPoga(QWidget* w, QLayout* l, const char* vards, const QString& teksts) {
-    auto* b = new QPushButton(teksts, w);
-    b->setObjectName(QLatin1String(vards));
-    b->setAutoDefault(false);
-    l->addWidget(b);
-    return b;
 }
 
 QLineEdit* cilnuLauks(QWidget* w, const char* vards) {
@@ -150,6 +143,13 @@ void TPrecesKartesCilnes::cilneParadita(QWidget* cilne) {
     if (cilne == tabSortiments) tabSortimentsShow();
 }
 
+QWidget* TPrecesKartesCilnes::jaunaCilne(const char* vards, const QString& virsraksts) {
+    auto* t = new QWidget(w->Lappuses);
+    t->setObjectName(QLatin1String(vards));
+    w->Lappuses->addTab(t, virsraksts);
+    return t;
+}
+
 bool TPrecesKartesCilnes::kartePieejama() {
     w->SagatavotZovadeKarti();
     return w->KarteAtverta;
@@ -158,9 +158,7 @@ bool TPrecesKartesCilnes::kartePieejama() {
 // ---- special prices
 
 void TPrecesKartesCilnes::veidotSpecCenas() {
-    tabSpecCenas = new QWidget(w->Lappuses);
-    tabSpecCenas->setObjectName(QStringLiteral("tabSpecCenas"));
-    w->Lappuses->addTab(tabSpecCenas, QStringLiteral("Sp&ec.cenas"));
+    tabSpecCenas = jaunaCilne("tabSpecCenas", QStringLiteral("Sp&ec.cenas"));
     auto* l = new QVBoxLayout(tabSpecCenas);
     grdSpecCenas = new QTableWidget(0, 7, tabSpecCenas);
     grdSpecCenas->setObjectName(QStringLiteral("grdSpecCenas"));
@@ -174,8 +172,8 @@ void TPrecesKartesCilnes::veidotSpecCenas() {
     l->addWidget(grdSpecCenas, 1);
     auto* kam = new QHBoxLayout;
     l->addLayout(kam);
-    btKlients = cilnuPoga(tabSpecCenas, kam, "btKlients", QStringLiteral("Klients"));
-    btSpecNodala = cilnuPoga(tabSpecCenas, kam, "btSpecNodala", QStringLiteral("Nodaļa"));
+    btKlients = precuPoga(tabSpecCenas, kam, "btKlients", QStringLiteral("Klients"));
+    btSpecNodala = precuPoga(tabSpecCenas, kam, "btSpecNodala", QStringLiteral("Nodaļa"));
     shKlientNos = cilnuLauks(tabSpecCenas, "shKlientNos");
     shKlientNos->setEnabled(false);
     kam->addWidget(shKlientNos, 1);
@@ -220,9 +218,9 @@ void TPrecesKartesCilnes::veidotSpecCenas() {
     forma->addRow(QStringLiteral("līdz :"), dtSpecCenaLIDZ);
     auto* pogas = new QHBoxLayout;
     l->addLayout(pogas);
-    btPievienot = cilnuPoga(tabSpecCenas, pogas, "btPievienot", QStringLiteral("Pievienot klientu/nodaļu"));
-    btDelSpecCenu = cilnuPoga(tabSpecCenas, pogas, "btDelSpecCenu", QStringLiteral("Dzēst klientu/nodaļu"));
-    btCenasDati = cilnuPoga(tabSpecCenas, pogas, "btCenasDati", QStringLiteral("Cenas dati"));
+    btPievienot = precuPoga(tabSpecCenas, pogas, "btPievienot", QStringLiteral("Pievienot klientu/nodaļu"));
+    btDelSpecCenu = precuPoga(tabSpecCenas, pogas, "btDelSpecCenu", QStringLiteral("Dzēst klientu/nodaļu"));
+    btCenasDati = precuPoga(tabSpecCenas, pogas, "btCenasDati", QStringLiteral("Cenas dati"));
     // the price data dialog comes with its own window
     btCenasDati->setEnabled(false);
     auto* neradit = new QCheckBox(QStringLiteral("Nerādīt iep.cenu atzīmētiem lietotājiem"), tabSpecCenas);
@@ -420,9 +418,7 @@ void TPrecesKartesCilnes::ImportetSpecCenasNoFaila(const QString& fails) {
 // ---- extra groups
 
 void TPrecesKartesCilnes::veidotPapildusGrupas() {
-    tabPapildusGrupas = new QWidget(w->Lappuses);
-    tabPapildusGrupas->setObjectName(QStringLiteral("tabPapildusGrupas"));
-    w->Lappuses->addTab(tabPapildusGrupas, QStringLiteral("Pap.&grupas"));
+    tabPapildusGrupas = jaunaCilne("tabPapildusGrupas", QStringLiteral("Pap.&grupas"));
     auto* l = new QVBoxLayout(tabPapildusGrupas);
     auto* forma = new QFormLayout;
     l->addLayout(forma);
@@ -435,7 +431,7 @@ void TPrecesKartesCilnes::veidotPapildusGrupas() {
     const auto arDzesanu = [this](QComboBox* c, QPushButton*& b, const char* vards) {
         auto* h = new QHBoxLayout;
         h->addWidget(c, 1);
-        b = cilnuPoga(tabPapildusGrupas, h, vards, QStringLiteral("X"));
+        b = precuPoga(tabPapildusGrupas, h, vards, QStringLiteral("X"));
         connect(b, &QPushButton::clicked, this, [c] { c->setCurrentIndex(c->findData(qint64(1))); });
         return h;
     };
@@ -468,7 +464,7 @@ void TPrecesKartesCilnes::veidotPapildusGrupas() {
     shPapGrupa1 = cilnuLauks(tabPapildusGrupas, "shPapGrupa1");
     shPapGrupa1->setEnabled(false);
     g1->addWidget(shPapGrupa1, 1);
-    btPapildgrupa1 = cilnuPoga(tabPapildusGrupas, g1, "btPapildgrupa1", QStringLiteral("1. grupa"));
+    btPapildgrupa1 = precuPoga(tabPapildusGrupas, g1, "btPapildgrupa1", QStringLiteral("1. grupa"));
     // the extra-group tree comes with its own window
     btPapildgrupa1->setEnabled(false);
     forma->addRow(QStringLiteral("1. papildgrupa :"), g1);
@@ -482,11 +478,11 @@ void TPrecesKartesCilnes::veidotPapildusGrupas() {
     shSertifikats = cilnuLauks(tabPapildusGrupas, "shSertifikats");
     shSertifikats->setEnabled(false);
     s->addWidget(shSertifikats, 1);
-    btSertifikats = cilnuPoga(tabPapildusGrupas, s, "btSertifikats", QStringLiteral("Se&rtifikāts"));
+    btSertifikats = precuPoga(tabPapildusGrupas, s, "btSertifikats", QStringLiteral("Se&rtifikāts"));
     forma->addRow(QStringLiteral("Sertifikāts :"), s);
     auto* p = new QHBoxLayout;
     l->addLayout(p);
-    btSavePapGrupas = cilnuPoga(tabPapildusGrupas, p, "btSavePapGrupas", QStringLiteral("&Saglabāt"));
+    btSavePapGrupas = precuPoga(tabPapildusGrupas, p, "btSavePapGrupas", QStringLiteral("&Saglabāt"));
     p->addStretch(1);
     l->addStretch(1);
     connect(btSertifikats, &QPushButton::clicked, this, [this] { btSertifikatsClick(); });
@@ -562,9 +558,7 @@ void TPrecesKartesCilnes::btSavePapGrupasClick() {
 // ---- minimums
 
 void TPrecesKartesCilnes::veidotMinimumus() {
-    tabMinimumi = new QWidget(w->Lappuses);
-    tabMinimumi->setObjectName(QStringLiteral("tabMinimumi"));
-    w->Lappuses->addTab(tabMinimumi, QStringLiteral("Minimumi"));
+    tabMinimumi = jaunaCilne("tabMinimumi", QStringLiteral("Minimumi"));
     auto* l = new QHBoxLayout(tabMinimumi);
     grdMinimumi = new QTableWidget(0, 3, tabMinimumi);
     grdMinimumi->setObjectName(QStringLiteral("grdMinimumi"));
@@ -710,9 +704,7 @@ void TPrecesKartesCilnes::DzestMinimumusClick() {
 // ---- allowed departments and templates
 
 void TPrecesKartesCilnes::veidotNodalas() {
-    tabNodalas = new QWidget(w->Lappuses);
-    tabNodalas->setObjectName(QStringLiteral("tabNodalas"));
-    w->Lappuses->addTab(tabNodalas, QStringLiteral("Nodaļas"));
+    tabNodalas = jaunaCilne("tabNodalas", QStringLiteral("Nodaļas"));
     auto* l = new QVBoxLayout(tabNodalas);
     auto* saraksti = new QHBoxLayout;
     l->addLayout(saraksti, 1);
@@ -734,14 +726,14 @@ void TPrecesKartesCilnes::veidotNodalas() {
     cmbNodaluSabloni->setObjectName(QStringLiteral("cmbNodaluSabloni"));
     cmbNodaluSabloni->setEditable(true);
     s->addWidget(cmbNodaluSabloni, 1);
-    btIezimetNoSablona = cilnuPoga(sabloni, s, "btIezimetNoSablona", QStringLiteral("Iezīmēt"));
+    btIezimetNoSablona = precuPoga(sabloni, s, "btIezimetNoSablona", QStringLiteral("Iezīmēt"));
     btSaglabatSablona =
-        cilnuPoga(sabloni, s, "btSaglabatSablona", QStringLiteral("Iezīmētos saglabāt šablonā"));
-    btDelSablonu = cilnuPoga(sabloni, s, "btDelSablonu", QStringLiteral("Dzēst šablonu"));
+        precuPoga(sabloni, s, "btSaglabatSablona", QStringLiteral("Iezīmētos saglabāt šablonā"));
+    btDelSablonu = precuPoga(sabloni, s, "btDelSablonu", QStringLiteral("Dzēst šablonu"));
     l->addWidget(sabloni);
     auto* p = new QHBoxLayout;
     l->addLayout(p);
-    btSaveNodalas = cilnuPoga(tabNodalas, p, "btSaveNodalas", QStringLiteral("&Saglabāt"));
+    btSaveNodalas = precuPoga(tabNodalas, p, "btSaveNodalas", QStringLiteral("&Saglabāt"));
     p->addStretch(1);
     connect(btIezimetNoSablona, &QPushButton::clicked, this, [this] { btIezimetNoSablonaClick(); });
     connect(btSaglabatSablona, &QPushButton::clicked, this, [this] { btSaglabatSablonaClick(); });
@@ -816,9 +808,7 @@ void TPrecesKartesCilnes::btDelSablonuClick() {
 // ---- assortment
 
 void TPrecesKartesCilnes::veidotSortimentu() {
-    tabSortiments = new QWidget(w->Lappuses);
-    tabSortiments->setObjectName(QStringLiteral("tabSortiments"));
-    w->Lappuses->addTab(tabSortiments, QStringLiteral("Sortiments"));
+    tabSortiments = jaunaCilne("tabSortiments", QStringLiteral("Sortiments"));
     auto* l = new QHBoxLayout(tabSortiments);
     auto* kastes = new QGridLayout;
     l->addLayout(kastes, 1);

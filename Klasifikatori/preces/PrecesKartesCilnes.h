@@ -134,6 +134,7 @@ private:
     void veidotSortimentu();
     void veidotKomandas();
     void cilneParadita(QWidget* cilne);
+    QWidget* jaunaCilne(const char* vards, const QString& virsraksts);
     bool kartePieejama();
     void kartesSaite(QComboBox* cmb, const char* kolonna);
     bool parrekinatNoklusets();
