@@ -16,6 +16,7 @@
 #include <QDateEdit>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
@@ -280,6 +281,41 @@ TEST_F(PrecesKartesCilnesTest, AllowedDepartmentsAreStoredWithTheCard) {
     k->cmbNodaluSabloni->setCurrentText("");
     k->btSaglabatSablona->click();
     EXPECT_EQ(zinas.shown.value(0), "Nav ievadīts šablona nosaukums !!!");
+}
+
+TEST_F(PrecesKartesCilnesTest, AssortmentTabShowsTheKindsAndSavesTheChecks) {
+    const int r = ievietot("INSERT INTO N_DEPART (GNOS, SORTIMENTS) VALUES ('Rīga', 'T')");
+    const int o = ievietot("INSERT INTO N_DEPART (GNOS, SORTIMENTS) VALUES ('Ogre', 'T')");
+    ievietot("INSERT INTO O_SORTIMENTS (FLAG, ISPRGRUPA_PRECE, VEIDS, ISNODALA) VALUES (1, :G, 'A', :N)",
+             {{"G", grupa}, {"N", r}});
+    uzPreci(pirma);
+    cilne(k->tabSortiments);
+    EXPECT_EQ(k->chkSortim[0]->text(), "A");
+    EXPECT_EQ(k->chkSortim[0]->toolTip(), "Rīga");
+    EXPECT_TRUE(k->chkSortim[0]->isEnabled());
+    EXPECT_EQ(k->chkSortim[1]->text(), "I");
+    EXPECT_FALSE(k->chkSortim[3]->isVisibleTo(logs));
+    k->chkSortim[0]->setChecked(true);
+    k->chkSortim[2]->setChecked(true); // P
+    for (int i = 0; i < k->chkSortimNodalasP->count(); ++i)
+        if (k->chkSortimNodalasP->item(i)->data(Qt::UserRole).toInt() == o)
+            k->chkSortimNodalasP->item(i)->setCheckState(Qt::Checked);
+    k->SORTIM_KOMENT->setPlainText("Tikai vasarā");
+    k->btSaveSortiments->click();
+    EXPECT_EQ(
+        skaits(
+            "SELECT COUNT(*) FROM O_SORTIMENTS WHERE FLAG = 2 AND ISPRGRUPA_PRECE = :P AND VEIDS = 'A' AND "
+            "ISNODALA = :N",
+            {{"P", pirma}, {"N", r}}),
+        1);
+    EXPECT_EQ(
+        skaits(
+            "SELECT COUNT(*) FROM O_SORTIMENTS WHERE FLAG = 2 AND ISPRGRUPA_PRECE = :P AND VEIDS = 'P' AND "
+            "ISNODALA = :N",
+            {{"P", pirma}, {"N", o}}),
+        1);
+    EXPECT_EQ(db::scalar<QString>(c(), "SELECT SORTIM_KOMENT FROM N_KLPREC WHERE ISN = :P", {{"P", pirma}}),
+              "Tikai vasarā");
 }
 
 } // namespace
