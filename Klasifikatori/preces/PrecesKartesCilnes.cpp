@@ -818,6 +818,8 @@ void TPrecesKartesCilnes::veidotSortimentu() {
         chkSortim[i]->hide();
         kastes->addWidget(chkSortim[i], i % 8, i / 8);
     }
+    // the boxes stay at the top however few are shown
+    kastes->setRowStretch(8, 1);
     auto* opc = new QVBoxLayout;
     l->addLayout(opc, 1);
     const auto saraksts = [&](QListWidget*& s, const char* vards, const QString& virsraksts) {
