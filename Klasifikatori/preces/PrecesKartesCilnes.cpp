@@ -927,6 +927,12 @@ void TPrecesKartesCilnes::btSaveSortimentsClick() {
     });
 }
 
+void TPrecesKartesCilnes::SortimentsJaunaiGrupai(qint64 grupa) {
+    if (!w->KarteAtverta || w->Karte.jauna || grupa <= 0 || grupa == w->SakotnejaGrupa) return;
+    db::Connection& c = cilnuDb();
+    SaglabatSortimentu(c, w->Karte.isn(), grupa, ::IeladetSortimentu(c, w->Karte.isn(), grupa));
+}
+
 // ---- small commands
 
 void TPrecesKartesCilnes::veidotKomandas() {

@@ -107,6 +107,9 @@ public:
     void tabSortimentsShow();
     void IeladetSortimentu();
     void btSaveSortimentsClick();
+    // Before the card's save: when the goods item moves to another group, its kinds follow into
+    // the new group's departments.
+    void SortimentsJaunaiGrupai(qint64 grupa);
 
     // ---- small commands
     QAction *Nkoaisieraksts1 = nullptr, *Iepriekjaisieraksts1 = nullptr, *Piecenojumainformcija1 = nullptr;

@@ -318,4 +318,28 @@ TEST_F(PrecesKartesCilnesTest, AssortmentTabShowsTheKindsAndSavesTheChecks) {
               "Tikai vasarā");
 }
 
+TEST_F(PrecesKartesCilnesTest, AMovedItemsKindsFollowIntoTheNewGroupsDepartments) {
+    const int jauna = ievietot("INSERT INTO N_PRGRUP (GNOS) VALUES ('Jaunā')");
+    const int r = ievietot("INSERT INTO N_DEPART (GNOS, SORTIMENTS) VALUES ('Rīga', 'T')");
+    const int o = ievietot("INSERT INTO N_DEPART (GNOS, SORTIMENTS) VALUES ('Ogre', 'T')");
+    ievietot("INSERT INTO O_SORTIMENTS (FLAG, ISPRGRUPA_PRECE, VEIDS, ISNODALA) VALUES (1, :G, 'A', :N)",
+             {{"G", grupa}, {"N", r}});
+    ievietot("INSERT INTO O_SORTIMENTS (FLAG, ISPRGRUPA_PRECE, VEIDS, ISNODALA) VALUES (1, :G, 'A', :N)",
+             {{"G", jauna}, {"N", o}});
+    ievietot("INSERT INTO O_SORTIMENTS (FLAG, ISPRGRUPA_PRECE, VEIDS, ISNODALA) VALUES (2, :P, 'A', :N)",
+             {{"P", pirma}, {"N", r}});
+    uzPreci(pirma);
+    cilne(logs->tabDati);
+    ASSERT_TRUE(logs->KarteAtverta);
+    logs->cmbGrupa->setCurrentIndex(logs->cmbGrupa->findData(qint64(jauna)));
+    logs->btSaveDati->click();
+    EXPECT_EQ(skaits("SELECT ISPRGRUPA FROM N_KLPREC WHERE ISN = :P", {{"P", pirma}}), jauna);
+    EXPECT_EQ(
+        skaits(
+            "SELECT COUNT(*) FROM O_SORTIMENTS WHERE FLAG = 2 AND ISPRGRUPA_PRECE = :P AND VEIDS = 'A' AND "
+            "ISNODALA = :N",
+            {{"P", pirma}, {"N", o}}),
+        1);
+}
+
 } // namespace
