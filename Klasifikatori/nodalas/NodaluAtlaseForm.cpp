@@ -128,6 +128,8 @@ void TNodaluSarCheck::sablonuSaraksts() {
 }
 
 void TNodaluSarCheck::Aizpildit() {
+    // the window list opens it without a database too
+    if (!MainFormDati || !MainFormDati->ZOVADE_DB) return;
     sablonuSaraksts();
     chkNodaluSaraksts->clear();
     const qint64 pirma = IzveletasNodalas.value(0);
