@@ -987,7 +987,7 @@ void TPrecesKartesCilnes::veidotKomandas() {
             [this] { btParrekinatPecAlgoritmaClick(); });
     // rights are read when the window is shown
     connect(w->Lappuses, &QTabWidget::currentChanged, this, [this] {
-        SpecCenuImports->setEnabled(IrTiesibas(QStringLiteral("57"), 1));
+        SpecCenuImports->setEnabled(MainFormDati && IrTiesibas(QStringLiteral("57"), 1));
         btParrekinatPecAlgoritma->setEnabled(w->TiesCenuAlgoritmi);
     });
     SpecCenuImports->setEnabled(MainFormDati && IrTiesibas(QStringLiteral("57"), 1));
