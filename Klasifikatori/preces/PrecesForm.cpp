@@ -329,16 +329,8 @@ Tn_klprec::Tn_klprec(QWidget* owner) : ui::Form(owner, QStringLiteral("n_klprec"
     connect(DaudzumaApstiprinAtlikumu, &QAction::triggered, this, [this] { AtjaunotPrecuSarakstu(); });
     connect(IekrasotZemMinimuma, &QAction::triggered, this,
             [this] { Cilnes->Iekrsotzovadezemminimlatlikuma1Click(); });
-    connect(IekrsotZovadeBezMinim, &QAction::triggered, this, [this](bool ieslegts) {
-        IsnodalaMinimumi = ieslegts ? bezMinimumaNodala() : 0;
-        if (IsnodalaMinimumi == 0) IekrsotZovadeBezMinim->setChecked(false);
-        IekrsotZovadeBezMinim->setText(
-            QString::fromUtf8(bezMinimumaTeksts) +
-            (IsnodalaMinimumi
-                 ? QLatin1Char(' ') + nodalasNosaukums(IsnodalaMinimumi) + QString(27, QLatin1Char(' '))
-                 : QString()));
-        AtjaunotPrecuSarakstu();
-    });
+    connect(IekrsotZovadeBezMinim, &QAction::triggered, this,
+            [this] { Cilnes->IekrsotZovadeBezMinimClick(); });
     for (int i = 0; i < 5; ++i)
         connect(MeklesanasVeidi[i], &QAction::triggered, this, [this, i] { IestatitMeklesanasVeidu(i); });
 
@@ -1001,18 +993,6 @@ void Tn_klprec::btFiltrsClick() {
     if (!n_klprecFiltrs) return;
     n_klprecFiltrs->showModal(this);
     ParbuvetGrupuKoku();
-}
-
-qint64 Tn_klprec::bezMinimumaNodala() {
-    if (!precuDb()) return 0;
-    TNodaluAtlase izvele(this);
-    izvele.setWindowTitle(QString::fromUtf8(bezMinimumaTeksts));
-    izvele.NodaluSaraksts = IsnodalaMinimumi ? QString::number(IsnodalaMinimumi) : QString();
-    if (izvele.Izvele(this) != QDialog::Accepted) return 0;
-    // the first department ticked
-    const auto k = db::parseKeyList(
-        nodaluSecibaPecIepriekseja(QString::number(IsnodalaMinimumi), izvele.NodaluSaraksts));
-    return k.empty() ? 0 : k.front();
 }
 
 void Tn_klprec::PievienotAtlikumaNodalu(qint64 nodala) {

@@ -174,7 +174,6 @@ private:
     PiecenojumaBaze piecenojumaBaze() const;
     void piemerotZimjuFormatu();
     QString nodaluNosaukumi() const;
-    qint64 bezMinimumaNodala();
     bool m_buve = false;
     bool m_iepCenuTekstiIr = false;
     bool m_paradits = false;

@@ -701,6 +701,32 @@ void TPrecesKartesCilnes::DzestMinimumusClick() {
     });
 }
 
+void TPrecesKartesCilnes::IekrsotZovadeBezMinimClick() {
+    QAction* a = w->IekrsotZovadeBezMinim;
+    // the click has flipped the mark already; switching off keeps the department and its name
+    if (!a->isChecked()) {
+        w->AtjaunotPrecuSarakstu();
+        return;
+    }
+    a->setChecked(false);
+    const int k = PickKey(Window::NodalasSar, w, int(w->IsnodalaMinimumi));
+    const qint64 nodala = k > 0 ? k : w->IsnodalaMinimumi;
+    if (nodala <= 0) return;
+    cilnuDarbs("IekrsotZovadeBezMinimClick", [&] {
+        db::Connection& c = cilnuDb();
+        if (const QString kluda = MinimumuKrasasNodalasKluda(c, nodala); !kluda.isEmpty()) {
+            ui::msg().show(kluda);
+            return;
+        }
+        w->IsnodalaMinimumi = nodala;
+        a->setText(
+            QStringLiteral("Iekrāsot zovade bez minimālā atlikuma (salēnina saraksta attēlošanu) nodaļā : ") +
+            KartesSaitesNosaukums(c, QStringLiteral("N_DEPART"), nodala) + QString(27, QLatin1Char(' ')));
+        a->setChecked(true);
+        w->AtjaunotPrecuSarakstu();
+    });
+}
+
 // ---- allowed departments and templates
 
 void TPrecesKartesCilnes::veidotNodalas() {

@@ -81,6 +81,9 @@ public:
     void AtjaunotMinimumus();
     void grdMinimumiEnter();
     void KopetMinimumusClick();
+    // "Iekrāsot zovade bez minimālā atlikuma … nodaļā :": off, or on for a department picked in the
+    // department tree (a storage place is refused; closing without a choice keeps the last one).
+    void IekrsotZovadeBezMinimClick();
     void DzestMinimumusClick();
 
     // ---- allowed departments and templates
