@@ -197,6 +197,8 @@ QWidget* AtvertLoguZemakajiem(Window w, QWidget* owner) {
         return GetPrRekinsForm(owner);
     case Window::Valutas:
         return CreateValutas(owner);
+    case Window::NodaluSarCheck:
+        return CreateNodaluSarCheck(owner);
     }
     return nullptr;
 }

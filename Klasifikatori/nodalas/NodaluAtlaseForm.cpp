@@ -1,9 +1,10 @@
 #include "Klasifikatori/nodalas/NodaluAtlaseForm.h"
+#include "common/data/Accessors.h"
 #include "common/data/Atlase.h"
-#include "common/logi/AtlasesSaraksti.h"
-#include "common/logi/Izskats.h"
 #include "common/data/MainFormDati.h"
 #include "common/data/Valodas.h"
+#include "common/logi/AtlasesSaraksti.h"
+#include "common/logi/Izskats.h"
 #include "common/logi/TulkotLogu.h"
 #include "platform/db/Query.h"
 #include "platform/db/SaveScope.h"
@@ -115,6 +116,9 @@ void TNodaluSarCheck::created() {
 
 void TNodaluSarCheck::showEvent(QShowEvent* e) {
     ui::Form::showEvent(e);
+    // a caller through the window list hands its preset as the picked key
+    if (const QVariant k = property(PickedKeyProperty); k.isValid()) IzveletasNodalas = {k.toLongLong(), 0};
+    setProperty(PickedKeyProperty, QVariant());
     Aizpildit();
 }
 
@@ -124,6 +128,8 @@ void TNodaluSarCheck::sablonuSaraksts() {
 }
 
 void TNodaluSarCheck::Aizpildit() {
+    // the window list opens it without a database too
+    if (!MainFormDati || !MainFormDati->ZOVADE_DB) return;
     sablonuSaraksts();
     chkNodaluSaraksts->clear();
     const qint64 pirma = IzveletasNodalas.value(0);
@@ -173,6 +179,10 @@ void TNodaluSarCheck::done(int r) {
     // stored on every close, so a caller never reads an earlier run's keys
     IzveletasNodalas = atzimetasAtslegas(chkNodaluSaraksts);
     IzveletasNodalas << 0;
+    QStringList atslegas;
+    for (qint64 k : IzveletasNodalas)
+        atslegas << QString::number(k);
+    setProperty(PickedKeysProperty, atslegas.join(QLatin1Char(',')));
     ui::Form::done(r);
 }
 

@@ -1,5 +1,7 @@
 #include "Klasifikatori/preces/PrecesForm.h"
 #include "Klasifikatori/preces/FindN_KLPRECForm.h"
+#include "Klasifikatori/preces/PrecesKartesCilnes.h"
+#include "Klasifikatori/preces/PrecesPogas.h"
 #include "Klasifikatori/preces/PrecuFiltrsForm.h"
 #include "common/data/Accessors.h"
 #include "common/data/Kludas.h"
@@ -44,15 +46,6 @@ const char* const meklesanasVertibas[5] = {
 const char* const bezMinimumaTeksts =
     "Iekrāsot zovade bez minimālā atlikuma (salēnina saraksta attēlošanu) nodaļā :";
 constexpr int precuKokaPlatums = 250, precuNodaluPlatums = 300;
-
-QPushButton* precuPoga(QWidget* w, QLayout* l, const char* vards, const QString& teksts) {
-    auto* b = new QPushButton(teksts, w);
-    b->setObjectName(QLatin1String(vards));
-    // Enter in the list picks a goods item, it must not press a button
-    b->setAutoDefault(false);
-    l->addWidget(b);
-    return b;
-}
 
 QAction* precuIzvelne(QMenu* m, const char* vards, const QString& teksts, bool atzimejams = false) {
     QAction* a = m->addAction(teksts);
@@ -279,6 +272,7 @@ Tn_klprec::Tn_klprec(QWidget* owner) : ui::Form(owner, QStringLiteral("n_klprec"
     // the group card comes with its own window
     btEditGrupa->setEnabled(false);
     veidotKarti();
+    Cilnes = new TPrecesKartesCilnes(this);
     IestatitCenuNosaukumus();
 
     connect(TreeView1, &QTreeWidget::currentItemChanged, this, [this] {
@@ -333,17 +327,10 @@ Tn_klprec::Tn_klprec(QWidget* owner) : ui::Form(owner, QStringLiteral("n_klprec"
     for (QAction* a : {PrecuGrupaAddKods, PrecuGrupaAddKomentars, PrecuGrupaExtractTilde})
         connect(a, &QAction::triggered, this, [this] { ParbuvetGrupuKoku(); });
     connect(DaudzumaApstiprinAtlikumu, &QAction::triggered, this, [this] { AtjaunotPrecuSarakstu(); });
-    connect(IekrasotZemMinimuma, &QAction::triggered, this, [this] { AtjaunotPrecuSarakstu(); });
-    connect(IekrsotZovadeBezMinim, &QAction::triggered, this, [this](bool ieslegts) {
-        IsnodalaMinimumi = ieslegts ? bezMinimumaNodala() : 0;
-        if (IsnodalaMinimumi == 0) IekrsotZovadeBezMinim->setChecked(false);
-        IekrsotZovadeBezMinim->setText(
-            QString::fromUtf8(bezMinimumaTeksts) +
-            (IsnodalaMinimumi
-                 ? QLatin1Char(' ') + nodalasNosaukums(IsnodalaMinimumi) + QString(27, QLatin1Char(' '))
-                 : QString()));
-        AtjaunotPrecuSarakstu();
-    });
+    connect(IekrasotZemMinimuma, &QAction::triggered, this,
+            [this] { Cilnes->Iekrsotzovadezemminimlatlikuma1Click(); });
+    connect(IekrsotZovadeBezMinim, &QAction::triggered, this,
+            [this] { Cilnes->IekrsotZovadeBezMinimClick(); });
     for (int i = 0; i < 5; ++i)
         connect(MeklesanasVeidi[i], &QAction::triggered, this, [this, i] { IestatitMeklesanasVeidu(i); });
 
@@ -1006,18 +993,6 @@ void Tn_klprec::btFiltrsClick() {
     if (!n_klprecFiltrs) return;
     n_klprecFiltrs->showModal(this);
     ParbuvetGrupuKoku();
-}
-
-qint64 Tn_klprec::bezMinimumaNodala() {
-    if (!precuDb()) return 0;
-    TNodaluAtlase izvele(this);
-    izvele.setWindowTitle(QString::fromUtf8(bezMinimumaTeksts));
-    izvele.NodaluSaraksts = IsnodalaMinimumi ? QString::number(IsnodalaMinimumi) : QString();
-    if (izvele.Izvele(this) != QDialog::Accepted) return 0;
-    // the first department ticked
-    const auto k = db::parseKeyList(
-        nodaluSecibaPecIepriekseja(QString::number(IsnodalaMinimumi), izvele.NodaluSaraksts));
-    return k.empty() ? 0 : k.front();
 }
 
 void Tn_klprec::PievienotAtlikumaNodalu(qint64 nodala) {

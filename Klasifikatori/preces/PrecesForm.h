@@ -20,6 +20,7 @@ class QTabWidget;
 class QTreeWidgetItem;
 class TCenasDati;
 class TFindN_KLPREC;
+class TPrecesKartesCilnes;
 class Tn_klprecFiltrs;
 namespace ui {
 class Grid;
@@ -36,6 +37,7 @@ public:
     Tn_klprecDati dati;
     TFindN_KLPREC* FindN_KLPREC = nullptr;
     Tn_klprecFiltrs* n_klprecFiltrs = nullptr;
+    TPrecesKartesCilnes* Cilnes = nullptr; // the card's further tabs and small commands
     TPrecuKrasas Krasas;
 
     QString SarakstaKartiba;
@@ -185,7 +187,6 @@ private:
     PiecenojumaBaze piecenojumaBaze() const;
     void piemerotZimjuFormatu();
     QString nodaluNosaukumi() const;
-    qint64 bezMinimumaNodala();
     bool m_buve = false;
     bool m_iepCenuTekstiIr = false;
     bool m_paradits = false;

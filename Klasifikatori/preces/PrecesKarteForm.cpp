@@ -1,6 +1,7 @@
 // The goods card on the goods window: new, copy, opening for editing, preparation and save.
 #include "Klasifikatori/preces/CenasDatiForm.h"
 #include "Klasifikatori/preces/PrecesForm.h"
+#include "Klasifikatori/preces/PrecesKartesCilnes.h"
 #include "Klasifikatori/preces/PrecesPiecenojumi.h"
 #include "common/data/Kludas.h"
 #include "common/data/MainFormDati.h"
@@ -518,6 +519,9 @@ void Tn_klprec::btSaveDatiClick() {
     if (!KarteAtverta) return;
     try {
         PedejaMervieniba = MERVIENIBA->currentText().trimmed();
+        if (Cilnes)
+            Cilnes->SortimentsJaunaiGrupai(
+                cmbGrupa->currentIndex() >= 0 ? cmbGrupa->currentData().toLongLong() : 0);
         if (SaveInN_KLPREC() == 1) grdN_KLPREC->setFocus();
     } catch (const core::Error& e) {
         ui::msg().show(e.message());

@@ -23,6 +23,7 @@ class QWidget;
     X(PrIzrPav)                                                                                              \
     X(PrRekinsForm)                                                                                          \
     X(Valutas)
+    X(NodaluSarCheck)
 
 #define ZOVADE_WINDOW_ENUM(name) name,
 enum class Window { ZOVADE_WINDOWS(ZOVADE_WINDOW_ENUM) };
@@ -64,6 +65,8 @@ inline QWidget* OpenWindow(Window w, QWidget* owner) {
 // list, a classifier list) reads a preset key from the property "IzveletaAtslega" when it opens and
 // writes the chosen key there before it closes with Accepted; closing without a choice leaves 0.
 inline constexpr char PickedKeyProperty[] = "IzveletaAtslega";
+// A check list of the list (several rows at once) writes the chosen keys there, comma-separated.
+inline constexpr char PickedKeysProperty[] = "IzveletasAtslegas";
 
 // Opens the picker modally, preset to `preset`, and returns the chosen key: 0 when the user chose
 // nothing or no opener (or no such window yet) is registered. `kind` tells a list that holds several

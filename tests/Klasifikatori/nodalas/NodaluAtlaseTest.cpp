@@ -1,4 +1,5 @@
 #include "Klasifikatori/nodalas/NodaluAtlaseForm.h"
+#include "common/data/Accessors.h"
 #include "tests/testlib/BibliotekasVide.h"
 #include <QComboBox>
 #include <QListWidget>
@@ -90,4 +91,20 @@ TEST_F(NodaluAtlaseTest, TemplatesSavedTickedAndDeleted) {
     w.btDzestSablonuClick();
     c().shared().rollbackRetaining();
     EXPECT_EQ(db::scalar<QString>(c(), "SELECT NODALUSABLONI FROM N_ISI2"), QString("Tikai B=|%1|\n").arg(b));
+}
+
+TEST_F(NodaluAtlaseTest, CheckListThroughTheWindowListTakesThePresetAndHandsTheKeys) {
+    const int a = dep("Alfa"), b = dep("Beta");
+    commit();
+    TNodaluSarCheck w;
+    w.setProperty(PickedKeyProperty, b);
+    w.show();
+    EXPECT_EQ(rindas(w.chkNodaluSaraksts).filter("+"), QStringList{"Beta+"});
+    atzimet(w.chkNodaluSaraksts, "Alfa");
+    w.btClose->click();
+    EXPECT_EQ(w.property(PickedKeysProperty).toString(), QString("%1,%2,0").arg(a).arg(b));
+    // a later showing without a preset keeps the caller's own list
+    w.IzveletasNodalas = {a, 0};
+    w.show();
+    EXPECT_EQ(rindas(w.chkNodaluSaraksts).filter("+"), QStringList{"Alfa+"});
 }

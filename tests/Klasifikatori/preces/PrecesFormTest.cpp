@@ -328,19 +328,34 @@ TEST_F(PrecesLogs, StockColumnsPerDepartment) {
     EXPECT_EQ(virsraksts("ATLIKUMS2"), "Atl.Cēsis");
     logs->dati.SqlBrowN_KLPREC.locate(u"GNOS", "Rupjmaize");
     EXPECT_EQ(logs->dati.SqlBrowN_KLPREC.field(u"ATLIKUMS2").asDouble(), 4);
-    // the without-minimum colouring takes its own department, named in the menu item
-    modal.answers.push_back([](QDialog& d) {
-        auto* l = d.findChild<QListWidget*>("chkAtlasNodalas");
-        for (int i = 0; i < l->count(); ++i)
-            if (l->item(i)->text() == "Rīga") l->item(i)->setCheckState(Qt::Checked);
-        d.findChild<QPushButton*>("btClose")->click();
-        return int(QDialog::Accepted);
-    });
+    // the without-minimum colouring takes its own department from the department tree, named in
+    // the menu item; a storage place is refused, switching off keeps the department
+    static ui::Form* koks = nullptr;
+    if (!koks) koks = new ui::Form(nullptr, "NodalasSarAizstajejs");
+    SetWindowOpener([](Window w, QWidget*) -> QWidget* { return w == Window::NodalasSar ? koks : nullptr; });
+    const int vieta = nodala("Plaukts");
+    izpildit("UPDATE N_DEPART SET FLAG_3D = 'T' WHERE ISN = :N", {{"N", vieta}});
+    for (int k : {vieta, n5}) {
+        modal.answers.push_back([k](QDialog& d) {
+            d.setProperty(PickedKeyProperty, k);
+            return int(QDialog::Accepted);
+        });
+    }
     logs->IekrsotZovadeBezMinim->trigger();
+    EXPECT_FALSE(logs->IekrsotZovadeBezMinim->isChecked());
+    EXPECT_EQ(zinas.shown.last(), "Lūdzu izvēlaties nodaļu, nevis 3D vietu !!!");
+    logs->IekrsotZovadeBezMinim->trigger();
+    EXPECT_TRUE(logs->IekrsotZovadeBezMinim->isChecked());
     EXPECT_EQ(logs->IsnodalaMinimumi, n5);
     EXPECT_TRUE(logs->IekrsotZovadeBezMinim->text().contains("nodaļā : Rīga"));
     logs->IekrsotZovadeBezMinim->trigger();
-    EXPECT_EQ(logs->IsnodalaMinimumi, 0);
+    EXPECT_FALSE(logs->IekrsotZovadeBezMinim->isChecked());
+    EXPECT_TRUE(logs->IekrsotZovadeBezMinim->text().contains("nodaļā : Rīga"));
+    // the picker closed without a choice: the last department, switched on
+    modal.answers.push_back([](QDialog&) { return int(QDialog::Rejected); });
+    logs->IekrsotZovadeBezMinim->trigger();
+    EXPECT_TRUE(logs->IekrsotZovadeBezMinim->isChecked());
+    EXPECT_EQ(logs->IsnodalaMinimumi, n5);
 }
 
 TEST_F(PrecesLogs, DocumentsDepartmentJoinsTheStockDepartments) {

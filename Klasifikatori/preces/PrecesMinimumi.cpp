@@ -1,0 +1,144 @@
+#include "Klasifikatori/preces/PrecesMinimumi.h"
+#include "common/data/Operacijas.h"
+#include "common/data/Valodas.h"
+#include "platform/db/Query.h"
+#include "platform/db/SaveScope.h"
+#include "platform/db/Sql.h"
+#include <QDate>
+
+namespace {
+
+db::Value minVertiba(std::optional<double> v) {
+    return v ? db::Value(*v) : db::Value();
+}
+
+std::optional<double> minLauks(const db::Query& q, int i) {
+    return q.field(i).isNull() ? std::nullopt : std::optional<double>(q.field(i).asDouble());
+}
+
+} // namespace
+
+std::vector<MinimumaNodala> MinimumuNodalas(db::Connection& c) {
+    db::Query q(c, QStringLiteral("SELECT ISN, GNOS FROM N_DEPART WHERE COALESCE(FLAG_3D, '') <> 'T' "
+                                  "ORDER BY GNOS, ISN"));
+    std::vector<MinimumaNodala> v;
+    for (q.open(); !q.eof(); q.next())
+        v.push_back({q.field(0).asInt64(), q.field(1).asString()});
+    return v;
+}
+
+std::vector<bool> AtzimetMinimumuNodalas(const std::vector<MinimumaNodala>& nodalas,
+                                         const QString& saraksts) {
+    std::vector<qint64> atminetas;
+    try {
+        atminetas = db::parseKeyList(saraksts);
+    } catch (const std::exception&) {
+        // a damaged remembered list marks nothing
+    }
+    std::vector<bool> v(nodalas.size(), false);
+    size_t nakamais = 0;
+    for (size_t i = 0; i < nodalas.size() && nakamais < atminetas.size(); ++i)
+        if (nodalas[i].isn == atminetas[nakamais]) {
+            v[i] = true;
+            ++nakamais;
+        }
+    return v;
+}
+
+QString MinimumuNodaluSaraksts(const std::vector<MinimumaNodala>& nodalas, const std::vector<bool>& atzimes) {
+    QString t;
+    for (size_t i = 0; i < nodalas.size() && i < atzimes.size(); ++i)
+        if (atzimes[i] && nodalas[i].isn > 0) t += QString::number(nodalas[i].isn) + QLatin1Char(',');
+    return t;
+}
+
+std::vector<MinimumaRinda> AtvertMinimumus(db::Connection& c, qint64 prece,
+                                           const std::vector<qint64>& nodalas) {
+    const QString tikai =
+        nodalas.empty() ? QString()
+                        : QStringLiteral(" AND D.ISN IN (") + db::keyListSql(nodalas) + QLatin1Char(')');
+    if (prece > 0) {
+        db::SaveScope save(c);
+        db::Query q(c, QStringLiteral("INSERT INTO O_MINIMUMI (ISPRECE, ISNODALA) SELECT CAST(:P AS "
+                                      "INTEGER), D.ISN FROM N_DEPART D "
+                                      "WHERE COALESCE(D.FLAG_3D, '') <> 'T'") +
+                           tikai +
+                           QStringLiteral(" AND NOT EXISTS (SELECT 1 FROM O_MINIMUMI M WHERE M.ISPRECE = :P "
+                                          "AND M.ISNODALA = D.ISN)"));
+        q.setParam(u"P", prece);
+        q.exec();
+        save.commit();
+    }
+    db::Query q(c,
+                QStringLiteral("SELECT M.ISN, M.ISNODALA, D.GNOS, M.DAUDZUMS, M.MAKSIMUMS FROM O_MINIMUMI M "
+                               "JOIN N_DEPART D ON D.ISN = M.ISNODALA WHERE M.ISPRECE = :P AND "
+                               "COALESCE(D.FLAG_3D, '') <> 'T'") +
+                    tikai + QStringLiteral(" ORDER BY D.GNOS, D.ISN"));
+    q.setParam(u"P", prece);
+    std::vector<MinimumaRinda> v;
+    for (q.open(); !q.eof(); q.next())
+        v.push_back({q.field(0).asInt64(), q.field(1).asInt64(), q.field(2).asString(), minLauks(q, 3),
+                     minLauks(q, 4)});
+    return v;
+}
+
+void SaglabatMinimumu(db::Connection& c, qint64 isn, std::optional<double> daudzums,
+                      std::optional<double> maksimums) {
+    db::SaveScope save(c);
+    db::Query q(c, QStringLiteral("UPDATE O_MINIMUMI SET DAUDZUMS = :D, MAKSIMUMS = :M WHERE ISN = :ISN"));
+    q.setParams({{"D", minVertiba(daudzums)}, {"M", minVertiba(maksimums)}, {"ISN", isn}});
+    q.exec();
+    save.commit();
+}
+
+QString KopetMinimumusNoAtminas(db::Connection& c, qint64 atmina, qint64 prece) {
+    if (atmina < 2)
+        return TranslateLine(
+            QStringLiteral("n_klprec"), QStringLiteral("KopetPreciNoTek1"),
+            QStringLiteral("Nav ielikta atmiņā prece no kuras kopēt Minumumus un Maksimumus !!!"));
+    if (atmina == prece)
+        return TranslateLine(QStringLiteral("n_klprec"), QStringLiteral("KopetPreciNoTek2"),
+                             QStringLiteral("Ielikta atmiņā ir tekošā prece, kopēšanai nav jēgas !!!"));
+    InsertOperacija(QStringLiteral("L"), QString(), QStringLiteral("N_KLPREC"), QDate::currentDate(),
+                    int(prece), QStringLiteral("Kopēts MIN un MAX no Isprece=") + QString::number(atmina), {},
+                    int(prece));
+    db::SaveScope save(c);
+    db::Query q(c, QStringLiteral("SELECT ISNODALA, DAUDZUMS, MAKSIMUMS FROM O_MINIMUMI WHERE ISPRECE = :P "
+                                  "ORDER BY ISN"));
+    q.setParam(u"P", atmina);
+    q.open();
+    q.fetchAll();
+    db::Query w(c, QStringLiteral("UPDATE OR INSERT INTO O_MINIMUMI (ISPRECE, ISNODALA, DAUDZUMS, MAKSIMUMS) "
+                                  "VALUES (:P, :N, :D, :M) MATCHING (ISPRECE, ISNODALA)"));
+    for (q.first(); !q.eof(); q.next()) {
+        w.setParams(
+            {{"P", prece}, {"N", q.field(0).value()}, {"D", q.field(1).value()}, {"M", q.field(2).value()}});
+        w.exec();
+    }
+    save.commit();
+    return {};
+}
+
+void DzestMinimumus(db::Connection& c, qint64 prece) {
+    InsertOperacija(QStringLiteral("L"), QString(), QStringLiteral("N_KLPREC"), QDate::currentDate(),
+                    int(prece), QStringLiteral("Dzēsti MIN un MAX"), {}, int(prece));
+    db::SaveScope save(c);
+    db::Query q(c, QStringLiteral("DELETE FROM O_MINIMUMI WHERE ISPRECE = :P"));
+    q.setParam(u"P", prece);
+    q.exec();
+    save.commit();
+}
+
+QString MinimumuKrasasNodalasKluda(db::Connection& c, qint64 nodala) {
+    const QString f = db::scalar<QString>(c, QStringLiteral("SELECT FLAG_3D FROM N_DEPART WHERE ISN = :ISN"),
+                                          {{"ISN", nodala}});
+    if (f.trimmed() != QLatin1String("T")) return {};
+    return TranslateLine(QStringLiteral("Pasutijumi"), QStringLiteral("BtNodalaClick1"),
+                         QStringLiteral("Lūdzu izvēlaties nodaļu, nevis 3D vietu !!!"));
+}
+
+std::pair<int, int> MinimumuEnterSolis(int rinda, int kolonna, int rindas) {
+    if (kolonna == 1) return {rinda, 2};
+    if (kolonna == 2) return {rindas > 0 && rinda + 1 < rindas ? rinda + 1 : 0, 1};
+    return {rinda, kolonna};
+}
