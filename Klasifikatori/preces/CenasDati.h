@@ -43,9 +43,9 @@ QString ZimjuFormatsNoTeksta(const QString& teksts);
 
 // ---- the one-item recalculation by the price formulas ----
 
-// The sale-price formula window recomputes and stores prices 1 … 16 of a stored goods item by their
-// formulas and answers whether it ran (declining, it has told the user why). Registered by the
-// application once that window exists; until then the commands that use it are off.
+// Recomputes and stores prices 1 … 16 of a stored goods item by their formulas and answers whether
+// it ran (declining, it has told the user why). Unset, the goods window recomputes by the stored
+// formulas itself; the sale-price formula window may put its own run in place.
 using PrecesParrekins = std::function<bool(QWidget* owner, qint64 prece)>;
 void IestatitPrecesParrekinu(PrecesParrekins f);
 const PrecesParrekins& PrecesParrekinsFn();

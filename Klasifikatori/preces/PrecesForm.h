@@ -161,6 +161,8 @@ public:
     // then reopened), false when refused or declined; leaving markup n prices it by its formula.
     TCenasDati* CenasDati = nullptr;
     void btCenaNosClick(int n);
+    // the price data dialog of price n, limited to department `nodala` (0 = every department)
+    void RaditCenasDatus(int n, qint64 nodala);
     bool ParrekinatTekosoPreci();
     void PIECENExit(int n);
     // "Nosaukumu saraksts": goods whose name begins with the card's name, over the article labels.

@@ -2,6 +2,7 @@
 #include "Klasifikatori/preces/CenasDatiForm.h"
 #include "Klasifikatori/preces/PrecesForm.h"
 #include "Klasifikatori/preces/PrecesKartesCilnes.h"
+#include "Klasifikatori/preces/PrecesKomandas.h"
 #include "Klasifikatori/preces/PrecesPiecenojumi.h"
 #include "common/data/Kludas.h"
 #include "common/data/MainFormDati.h"
@@ -703,15 +704,19 @@ void Tn_klprec::Prriintpiecenojumuaipreugrupai1Click() {
 }
 
 void Tn_klprec::btCenaNosClick(int n) {
+    RaditCenasDatus(n, 0);
+}
+
+void Tn_klprec::RaditCenasDatus(int n, qint64 nodala) {
     if (!CenasDati) CenasDati = new TCenasDati(this);
     CenasDati->CenasNr = n;
     CenasDati->ZovadeIsn = KarteAtverta ? Karte.isn() : 0;
-    CenasDati->NodalasIsn = 0;
+    CenasDati->NodalasIsn = nodala;
     CenasDati->Karte = KarteAtverta ? &Karte : nullptr;
     CenasDati->Parrekinat = nullptr;
     // the recalculation stores the card first: only for a user who may save it
     const bool drikst = TiesLabotZovade || (TiesJaunaPrece && KarteAtverta && Karte.jauna);
-    if (PrecesParrekinsFn() && drikst) CenasDati->Parrekinat = [this] { return ParrekinatTekosoPreci(); };
+    if (drikst) CenasDati->Parrekinat = [this] { return ParrekinatTekosoPreci(); };
     CenasDati->shZimjuSkaits->setText(shZimjuSkaits->text());
     CenasDati->showModal(this);
     // a format chosen in the dialog stays in force here
@@ -721,7 +726,6 @@ void Tn_klprec::btCenaNosClick(int n) {
 
 bool Tn_klprec::ParrekinatTekosoPreci() {
     const PrecesParrekins& parrekinat = PrecesParrekinsFn();
-    if (!parrekinat) return false;
     try {
         db::Connection& c = kartesDb();
         const bool karte = KarteAtverta;
@@ -734,7 +738,14 @@ bool Tn_klprec::ParrekinatTekosoPreci() {
         const qint64 isn = karte                          ? Karte.isn()
                            : ds.active() && !ds.isEmpty() ? ds.field(u"ISN").asInt64()
                                                           : 0;
-        if (!isn || !parrekinat(this, isn)) return false;
+        if (!isn) return false;
+        if (parrekinat) {
+            if (!parrekinat(this, isn)) return false;
+        } else {
+            const QString artikuls = db::scalar<QString>(
+                c, QStringLiteral("SELECT ARTIKULS FROM N_KLPREC WHERE ISN = :K"), {{"K", isn}});
+            ParrekinatPrecesCenas(c, isn, artikuls, [](const QString& t) { ui::msg().show(t); });
+        }
         if (karte) {
             // reopened on the stored prices, still open for editing
             Karte = AtvertPrecesKarti(c, isn);

@@ -128,7 +128,7 @@ TPrecesKartesCilnes::TPrecesKartesCilnes(Tn_klprec* logs) : QObject(logs), w(log
     veidotKomandas();
     connect(w->Lappuses, &QTabWidget::currentChanged, this,
             [this](int i) { cilneParadita(w->Lappuses->widget(i)); });
-    ParrekinatTekosoPreci = [this] { return parrekinatNoklusets(); };
+    ParrekinatTekosoPreci = [this] { return w->ParrekinatTekosoPreci(); };
 }
 
 void TPrecesKartesCilnes::cilneParadita(QWidget* cilne) {
@@ -221,8 +221,6 @@ void TPrecesKartesCilnes::veidotSpecCenas() {
     btPievienot = precuPoga(tabSpecCenas, pogas, "btPievienot", QStringLiteral("Pievienot klientu/nodaļu"));
     btDelSpecCenu = precuPoga(tabSpecCenas, pogas, "btDelSpecCenu", QStringLiteral("Dzēst klientu/nodaļu"));
     btCenasDati = precuPoga(tabSpecCenas, pogas, "btCenasDati", QStringLiteral("Cenas dati"));
-    // the price data dialog comes with its own window
-    btCenasDati->setEnabled(false);
     auto* neradit = new QCheckBox(QStringLiteral("Nerādīt iep.cenu atzīmētiem lietotājiem"), tabSpecCenas);
     neradit->setObjectName(QStringLiteral("NERIEPCENUUSER"));
     w->KartesPazimes.insert(QStringLiteral("NERIEPCENUUSER"), neradit);
@@ -242,6 +240,7 @@ void TPrecesKartesCilnes::veidotSpecCenas() {
     connect(btSpecNodala, &QPushButton::clicked, this, [this] { btSpecNodalaClick(); });
     connect(btPievienot, &QPushButton::clicked, this, [this] { btPievienotClick(); });
     connect(btDelSpecCenu, &QPushButton::clicked, this, [this] { btDelSpecCenuClick(); });
+    connect(btCenasDati, &QPushButton::clicked, this, [this] { btCenasDatiClick(); });
 
     // the goods list's pop-up commands
     w->grdN_KLPREC->setContextMenuPolicy(Qt::ActionsContextMenu);
@@ -367,6 +366,30 @@ void TPrecesKartesCilnes::btDelSpecCenuClick() {
         DzestPrecesSpecCenas(cilnuDb(), v);
         AtjaunotSpecCenuSarakstu();
     });
+}
+
+// The price data of the chosen row's price number, limited to its client or department.
+void TPrecesKartesCilnes::btCenasDatiClick() {
+    const int r = grdSpecCenas->currentRow();
+    int nr = 0;
+    qint64 kam = 0;
+    cilnuDarbs("btCenasDatiClick", [&] {
+        if (r < 0 || r >= int(SpecCenuAtslegas.size())) return;
+        db::Query q(cilnuDb(), QStringLiteral("SELECT CENAS_NR, ISKLIENT FROM O_SPECCENAS WHERE ISN = :K"));
+        q.setParam(u"K", SpecCenuAtslegas[size_t(r)]);
+        q.open();
+        if (q.eof()) return;
+        nr = q.field(0).asInt();
+        kam = q.field(1).asInt64();
+    });
+    if (nr <= 0 || nr > 16 || kam == 0) {
+        ui::msg().show(
+            TranslateLine(QStringLiteral("n_klprec"), QStringLiteral("btCenasDatiClick"),
+                          QStringLiteral("Sākumā jāpievieno klents/nodaļa ar cenu sarakstam !!!")));
+        if (shCenasNr) shCenasNr->setFocus();
+        return;
+    }
+    w->RaditCenasDatus(nr, kam);
 }
 
 void TPrecesKartesCilnes::Ieliktatmispecilscenas1Click() {
@@ -1039,16 +1062,6 @@ void TPrecesKartesCilnes::Iekrsotzovadezemminimlatlikuma1Click() {
         ui::msg().show(e.message());
     }
     w->AtjaunotPrecuSarakstu();
-}
-
-bool TPrecesKartesCilnes::parrekinatNoklusets() {
-    if (w->KarteAtverta && w->SaveInN_KLPREC() != 1) return false;
-    db::DataSet& ds = w->dati.SqlBrowN_KLPREC;
-    const qint64 prece = ds.active() && !ds.isEmpty() ? ds.field(u"ISN").asInt64() : 0;
-    if (prece <= 0) return false;
-    ParrekinatPrecesCenas(cilnuDb(), prece, ds.field(u"ARTIKULS").asString(),
-                          [](const QString& t) { ui::msg().show(t); });
-    return true;
 }
 
 void TPrecesKartesCilnes::btParrekinatPecAlgoritmaClick() {

@@ -50,6 +50,7 @@ public:
     void btSpecNodalaClick();
     void btPievienotClick();
     void btDelSpecCenuClick();
+    void btCenasDatiClick();
     void Ieliktatmispecilscenas1Click();
     void PievienotAtminasSpecCenasClick();
     void SpecCenuImportsClick();
@@ -143,5 +144,4 @@ private:
     QWidget* jaunaCilne(const char* vards, const QString& virsraksts);
     bool kartePieejama();
     void kartesSaite(QComboBox* cmb, const char* kolonna);
-    bool parrekinatNoklusets();
 };

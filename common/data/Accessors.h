@@ -22,7 +22,7 @@ class QWidget;
     X(BrowFieldSel)                                                                                          \
     X(PrIzrPav)                                                                                              \
     X(PrRekinsForm)                                                                                          \
-    X(Valutas)
+    X(Valutas)                                                                                               \
     X(NodaluSarCheck)
 
 #define ZOVADE_WINDOW_ENUM(name) name,

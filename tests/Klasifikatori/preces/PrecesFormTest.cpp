@@ -886,8 +886,8 @@ TEST_F(PrecesKartesLogs, PriceDataDialogFromThePriceButton) {
         EXPECT_EQ(cd->shCenaBezPvn->text(), "10.00");
         EXPECT_EQ(cd->shPiecen->text(), "25.00");
         EXPECT_EQ(cd->shJaunaCena->text(), "15.00");
-        // no recalculation while the formula window does not provide it
-        EXPECT_FALSE(cd->btParrekinatPecAlgoritma->isEnabled());
+        // the goods window recalculates by the stored formulas itself
+        EXPECT_TRUE(cd->btParrekinatPecAlgoritma->isEnabled());
         EXPECT_FALSE(cd->chkNedotAtlaidi->isHidden());
         EXPECT_TRUE(cd->chkNedotAtlaidi->isEnabled());
         // fewer decimals down to none, then seven

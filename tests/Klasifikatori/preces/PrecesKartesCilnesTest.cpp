@@ -1,4 +1,5 @@
 #include "Klasifikatori/preces/PrecesKartesCilnes.h"
+#include "Klasifikatori/preces/CenasDatiForm.h"
 #include "Klasifikatori/preces/PrecesForm.h"
 #include "common/data/Accessors.h"
 #include "platform/db/Sql.h"
@@ -340,6 +341,44 @@ TEST_F(PrecesKartesCilnesTest, AMovedItemsKindsFollowIntoTheNewGroupsDepartments
             "ISNODALA = :N",
             {{"P", pirma}, {"N", o}}),
         1);
+}
+
+
+// "Cenas dati" of a special-price row opens the price data of its price number for its department;
+// a row without a price number only says what is missing.
+TEST_F(PrecesKartesCilnesTest, PriceDataOfASpecialPriceRow) {
+    const int nodala = ievietot("INSERT INTO N_DEPART (GNOS) VALUES ('Alfa')");
+    const int bezCenas =
+        ievietot("INSERT INTO O_SPECCENAS (ISPRECE, ISKLIENT, KLIENTNODALAFLAG, FLAG, ATLAIDE) "
+                 "VALUES (:P, :N, 2, 2, 5)",
+                 {{"P", pirma}, {"N", nodala}});
+    const int arCenu =
+        ievietot("INSERT INTO O_SPECCENAS (ISPRECE, ISKLIENT, KLIENTNODALAFLAG, FLAG, CENAS_NR) "
+                 "VALUES (:P, :N, 2, 3, 3)",
+                 {{"P", pirma}, {"N", nodala}});
+    c().shared().commitRetaining();
+    uzPreci(pirma);
+    cilne(k->tabSpecCenas);
+    const auto rinda = [&](int atslega) {
+        const auto& a = k->SpecCenuAtslegas;
+        return int(std::find(a.begin(), a.end(), atslega) - a.begin());
+    };
+    ASSERT_EQ(k->grdSpecCenas->rowCount(), 2);
+    k->grdSpecCenas->setCurrentCell(rinda(bezCenas), 0);
+    k->btCenasDati->click();
+    EXPECT_EQ(zinas.shown, QStringList{"Sākumā jāpievieno klents/nodaļa ar cenu sarakstam !!!"});
+
+    int atverts = 0;
+    modal.answers.push_back([&](QDialog&) {
+        ++atverts;
+        EXPECT_EQ(logs->CenasDati->CenasNr, 3);
+        EXPECT_EQ(logs->CenasDati->NodalasIsn, nodala);
+        EXPECT_EQ(logs->CenasDati->ZovadeIsn, pirma);
+        return int(QDialog::Rejected);
+    });
+    k->grdSpecCenas->setCurrentCell(rinda(arCenu), 0);
+    k->btCenasDati->click();
+    EXPECT_EQ(atverts, 1);
 }
 
 } // namespace
