@@ -16,6 +16,7 @@ public:
     bool KartotPecPazimes = false;
     QString RindasKartiba; // "<column> ASCENDING|DESCENDING" of the register's lines grid
     bool OtraisVirsraksts = false;
+    bool VeidotXLS = false; // also write the lines to a spreadsheet named after the waybill number
 
     // Run values.
     bool KlientaIzskats = false;
@@ -48,6 +49,10 @@ private:
     QStringList m_iestatijumi; // the setting of each table column (empty: always shown)
     rep::DataSetRows m_pzRows{PZ};
 };
+
+// The spreadsheet file of a waybill's lines: its number with anything but letters, digits, "-" and
+// "_" made "_", and ".xlsx"; a bare name, so it lands in the user's report folder.
+QString PavadzimesXlsFails(const QString& numurs);
 
 // Creates the form on first use with `owner`; later calls return the same form.
 TPrIzrPav* GetPrIzrPav(QWidget* owner);
