@@ -16,19 +16,61 @@ TIzrDrukasForma::TIzrDrukasForma(QWidget* owner, const QString& name, const QStr
     : TDrukasForma(owner, name, caption) {
     N_ISI.setSelectSql(QStringLiteral("SELECT * FROM N_ISI"));
     N_ISI2.setSelectSql(QStringLiteral("SELECT * FROM N_ISI2"));
+    PZ.setSelectSql(QStringLiteral(
+        "SELECT O_PAVOUT.*, N_KLIENT.GNOS KLIENTS, N_KLIENT.ADRESE, N_KLIENT.ADRESE2, N_KLIENT.REGNR, "
+        "N_KLIENT.PVNKODS, N_KLIENT.ISBANKA, N_KLIENT.KONTS, N_KLIENT.TELEFONS, N_KLIENT.IDKODS, "
+        "N_KLIENT.KLKOMENT, N_KLIENT.MAKSATAJS, N_KLIENT.SPECPVNLIKME, N_KLIENT.ISLICENC ISLICENCSANEM "
+        "FROM O_PAVOUT LEFT JOIN N_KLIENT ON N_KLIENT.ISN = O_PAVOUT.ISKLIENT WHERE O_PAVOUT.ISN = :ISN"));
     BloketPecDrukas = [this] {
         if (Bloket != Bloksana::Nav) BloketIzdrukato(PavadzISN, Bloket == Bloksana::ArIznemumu);
-        if (NodotApmainai) {
+        if (NodotApmainai == Apmaina::PecDrukas) {
             SutitKlientaApmainai(PavadzISN);
             NosutitsApmainai = true;
         }
     };
     QuickRep1.afterPreview = [this] {
-        if (NodotApmainai && !NosutitsApmainai) {
+        if (NodotApmainai == Apmaina::Aizverot ||
+            (NodotApmainai == Apmaina::PecDrukas && !NosutitsApmainai)) {
             SutitKlientaApmainai(PavadzISN);
             NosutitsApmainai = true;
         }
     };
+}
+
+db::Value TIzrDrukasForma::pz(const char* field) const {
+    return PZ.isEmpty() ? db::Value() : PZ.value(0, QString::fromLatin1(field));
+}
+
+void TIzrDrukasForma::AtvertPavadzimi() {
+    PZ.close();
+    PZ.setConnection(GalvenaisSavienojums(), &MainFormDati->ZOVADE_DB_TRAN());
+    PZ.setParam(QStringLiteral("ISN"), PavadzISN);
+    PZ.open();
+}
+
+void TIzrDrukasForma::AtvertRinduSql(const QString& sql, const QString& kartiba) {
+    ReportSQL.close();
+    ReportSQL.setConnection(GalvenaisSavienojums(), &MainFormDati->ZOVADE_DB_TRAN());
+    ReportSQL.setSelectSql(sql + kartiba);
+    try {
+        ReportSQL.open();
+    } catch (const core::Error&) {
+        // a grid column this query lacks costs only the order
+        ReportSQL.close();
+        ReportSQL.setSelectSql(sql + QStringLiteral(" ORDER BY O_PRCOUT.ISN"));
+        ReportSQL.open();
+    }
+    ReportSQL.count();
+    ReportSQL.first();
+}
+
+QString IzrRinduKartiba(bool pecPazimes, bool pecGrupas, const QString& rindasKartiba) {
+    if (pecPazimes) return QStringLiteral(" ORDER BY N_KLPREC.KART_IZR_PZ, O_PRCOUT.ISN");
+    if (pecGrupas)
+        return QStringLiteral(" ORDER BY N_PRGRUP.KODS, N_PRGRUP.GNOS, N_KLPREC.ARTIKULS, O_PRCOUT.ISN");
+    if (const QString k = IzrakstRinduKartiba(rindasKartiba); !k.isEmpty())
+        return QStringLiteral(" ORDER BY ") + k + QStringLiteral(", O_PRCOUT.ISN");
+    return QStringLiteral(" ORDER BY O_PRCOUT.ISN");
 }
 
 void TIzrDrukasForma::SaktIzdruku() {
@@ -44,7 +86,7 @@ void TIzrDrukasForma::SaktIzdruku() {
         ds->setConnection(GalvenaisSavienojums(), &MainFormDati->ZOVADE_DB_TRAN());
         ds->open();
     }
-    Kurss = PavadzimesKurss(PavadzISN, &PavadzValuta);
+    Kurss = PavadzimesKurss(PavadzISN, &PavadzValuta, KurssNoTabulas);
 }
 
 db::Value TIzrDrukasForma::rinda(const char* field) const {
@@ -70,7 +112,7 @@ db::Value TIzrDrukasForma::Isi2(const QString& column) const {
     return {};
 }
 
-double PavadzimesKurss(int pavadzime, QString* valuta) {
+double PavadzimesKurss(int pavadzime, QString* valuta, bool tikaiTabula) {
     db::Query q(GalvenaisSavienojums(),
                 QStringLiteral("SELECT PAVADZ_VAL, DATUMS, VAL_KURSS FROM O_PAVOUT WHERE ISN=:ISN"),
                 &MainFormDati->ZOVADE_DB_TRAN());
@@ -79,7 +121,7 @@ double PavadzimesKurss(int pavadzime, QString* valuta) {
     if (q.eof()) return 1;
     const QString val = q.field(u"PAVADZ_VAL").asString();
     if (valuta) *valuta = val;
-    double k = q.field(u"VAL_KURSS").asDouble();
+    double k = tikaiTabula ? 0.0 : q.field(u"VAL_KURSS").asDouble();
     if (!(k > 0)) k = val.trimmed().isEmpty() ? 1 : ValutasKurss(val, q.field(u"DATUMS").asDateTime().date());
     return k > 0 ? k : 1;
 }

@@ -24,8 +24,16 @@ public:
     double Kurss = 1;
     bool NosutitsApmainai = false;
 
+    // Hand-over to the client's exchange: after a print, or when a preview that printed nothing
+    // closes; or (Aizverot) at every close of a preview and never after a print.
+    enum class Apmaina { Nav, PecDrukas, Aizverot };
+
     Bloksana Bloket = Bloksana::Nav;
-    bool NodotApmainai = false;
+    Apmaina NodotApmainai = Apmaina::Nav;
+    bool KurssNoTabulas = false; // the rate only from the currency table, never the waybill's own
+
+    // The waybill row with its client's columns: the header also prints without lines.
+    db::DataSet PZ;
 
     // A column of the settings row N_ISI or, without one there, of N_ISI2; NULL when neither has it.
     db::Value Isi(const QString& column) const;
@@ -34,6 +42,13 @@ public:
 protected:
     // A column of the current line; NULL without lines.
     db::Value rinda(const char* field) const;
+    // A column of the waybill row; NULL without one.
+    db::Value pz(const char* field) const;
+    // Opens PZ for the run's waybill.
+    void AtvertPavadzimi();
+    // Opens the lines with the order clause; when that fails (a sort column this query lacks), in entry
+    // order. Fetches every row.
+    void AtvertRinduSql(const QString& sql, const QString& kartiba);
     // An element of the report; core::Error when the layout lacks it.
     rep::Element* el(const char* name) const;
     // The frame's part of a run: settings rows, rate, flags. Forms call it first.
@@ -44,7 +59,7 @@ private:
 };
 
 // The rate of a waybill: its own when above 0, else the currency table's at its date, else 1.
-double PavadzimesKurss(int pavadzime, QString* valuta = nullptr);
+double PavadzimesKurss(int pavadzime, QString* valuta = nullptr, bool tikaiTabula = false);
 // A rate as the lines queries write it: shortest form, a point for the decimals.
 QString KurssSql(double kurss);
 // The divisor for queries that take the rate from the waybill row itself.
@@ -54,6 +69,9 @@ inline constexpr const char* KursaDalitajs = "COALESCE(NULLIF(O_PAVOUT.VAL_KURSS
 void BloketIzdrukato(int pavadzime, bool arIznemumu);
 // Hands the waybill to its client's exchange when the client's exchange kind is 1 or 3.
 void SutitKlientaApmainai(int pavadzime);
+// The order clause of a waybill's lines: by the goods' print mark, by group, else the register's
+// checked grid order, else entry order.
+QString IzrRinduKartiba(bool pecPazimes, bool pecGrupas, const QString& rindasKartiba);
 // The postings of a sales waybill as "D-<debit> K-<credit>": mode 1 the goods, any other the VAT.
 // The waybill's own accounts when all four are filled, else its department's row of the sales
 // accounts (the department's own row before the row for all departments).

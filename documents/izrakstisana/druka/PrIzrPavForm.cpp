@@ -238,7 +238,7 @@ TPrIzrPav::TPrIzrPav(QWidget* owner)
     QuickRep1.printIfEmpty = true;
     QuickRep1.page.bottomMm = 20;
     Bloket = Bloksana::ArIznemumu;
-    NodotApmainai = true;
+    NodotApmainai = Apmaina::PecDrukas;
 
     for (const char* f :
          {"IepakSkaitsSTR", "DerigsLidz", "Sertifikats", "PreceunSertif", "LicenceSanem", "BarCode"})
@@ -246,19 +246,10 @@ TPrIzrPav::TPrIzrPav(QWidget* owner)
     ReportSQL.addCalcField(QStringLiteral("IepakSkaits"), db::FieldType::Real);
     ReportSQL.addCalcField(QStringLiteral("GarantTalonuSkaits"), db::FieldType::Real);
     ReportSQL.onCalcFields = [this](db::DataSet& ds) { ReportSQLCalcFields(ds); };
-    PZ.setSelectSql(QStringLiteral(
-        "SELECT O_PAVOUT.*, N_KLIENT.GNOS KLIENTS, N_KLIENT.ADRESE, N_KLIENT.ADRESE2, N_KLIENT.REGNR, "
-        "N_KLIENT.PVNKODS, N_KLIENT.ISBANKA, N_KLIENT.KONTS, N_KLIENT.TELEFONS, N_KLIENT.IDKODS, "
-        "N_KLIENT.KLKOMENT, N_KLIENT.MAKSATAJS, N_KLIENT.SPECPVNLIKME, N_KLIENT.ISLICENC ISLICENCSANEM "
-        "FROM O_PAVOUT LEFT JOIN N_KLIENT ON N_KLIENT.ISN = O_PAVOUT.ISKLIENT WHERE O_PAVOUT.ISN = :ISN"));
     m_sumBez = QuickRep1.addSum(QStringLiteral("izrSumBezPvn"), QStringLiteral("SUMBEZPVN"));
     m_sumAratl = QuickRep1.addSum(QStringLiteral("izrSumAratl"), QStringLiteral("SUMBEZPVNARATL"));
     m_sumPvn = QuickRep1.addSum(QStringLiteral("izrSumPvn"), QStringLiteral("PVNSUMMA"));
     veidotJoslas();
-}
-
-db::Value TPrIzrPav::pz(const char* field) const {
-    return PZ.isEmpty() ? db::Value() : PZ.value(0, QString::fromLatin1(field));
 }
 
 QString TPrIzrPav::iestatijums(const QString& name) const {
@@ -526,10 +517,7 @@ void TPrIzrPav::QuickRep1BeforePrint() {
     db::Connection& c = GalvenaisSavienojums();
     db::Transaction* tr = &MainFormDati->ZOVADE_DB_TRAN();
 
-    PZ.close();
-    PZ.setConnection(c, tr);
-    PZ.setParam(QStringLiteral("ISN"), PavadzISN);
-    PZ.open();
+    AtvertPavadzimi();
     KlientaIzskats = GetNotUseString(QStringLiteral("N_KLIENT"), pz("ISKLIENT").toInt(),
                                      QStringLiteral("KLSPECPZIZSKATS")) == QLatin1String("T");
     IzrDerTermDienas = Isi2(QStringLiteral("IZRDERTERMDIENAS")).toString();
@@ -540,26 +528,7 @@ void TPrIzrPav::QuickRep1BeforePrint() {
     Tabula.detail->frame.style = Qt::DotLine;
 
     // Order: the register's sort only when it names a column of the lines grid, else entry order.
-    QString kartiba = QStringLiteral(" ORDER BY O_PRCOUT.ISN");
-    if (KartotPecPazimes)
-        kartiba = QStringLiteral(" ORDER BY N_KLPREC.KART_IZR_PZ, O_PRCOUT.ISN");
-    else if (KartotPecGrupas)
-        kartiba = QStringLiteral(" ORDER BY N_PRGRUP.KODS, N_PRGRUP.GNOS, N_KLPREC.ARTIKULS, O_PRCOUT.ISN");
-    else if (const QString k = IzrakstRinduKartiba(RindasKartiba); !k.isEmpty())
-        kartiba = QStringLiteral(" ORDER BY ") + k + QStringLiteral(", O_PRCOUT.ISN");
-    ReportSQL.close();
-    ReportSQL.setConnection(c, tr);
-    ReportSQL.setSelectSql(RinduSql(kartiba));
-    try {
-        ReportSQL.open();
-    } catch (const core::Error&) {
-        // a grid column this query lacks costs only the order
-        ReportSQL.close();
-        ReportSQL.setSelectSql(RinduSql(QStringLiteral(" ORDER BY O_PRCOUT.ISN")));
-        ReportSQL.open();
-    }
-    ReportSQL.count();
-    ReportSQL.first();
+    AtvertRinduSql(RinduSql(QString()), IzrRinduKartiba(KartotPecPazimes, KartotPecGrupas, RindasKartiba));
     if (VeidotXLS && !ReportSQL.isEmpty())
         OutputToXLSX(PavadzimesXlsFails(ReportSQL.field(u"NR_PAVADZ").asString()), ReportSQL.selectSql());
 

@@ -26,7 +26,6 @@ public:
     QString IzrKomentGnos, IzrDerTermDienas;
     int RindasAugstums = 0;
 
-    db::DataSet PZ; // the waybill row with its client's columns: the header also without lines
     rep::Table Tabula;
 
     void QuickRep1BeforePrint() override;
@@ -40,14 +39,12 @@ private:
     void galvasBloki();
     void beiguTeksti();
     QString iestatijums(const QString& name) const; // "T" switches, by the client's layout when it has one
-    db::Value pz(const char* field) const;
     double reversaSumma(bool reverss) const;
     rep::Sum* m_sumBez = nullptr;
     rep::Sum* m_sumAratl = nullptr;
     rep::Sum* m_sumPvn = nullptr;
     QString m_summasMaska = QStringLiteral("#0.000");
     QStringList m_iestatijumi; // the setting of each table column (empty: always shown)
-    rep::DataSetRows m_pzRows{PZ};
 };
 
 // The spreadsheet file of a waybill's lines: its number with anything but letters, digits, "-" and
