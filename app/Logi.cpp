@@ -30,7 +30,9 @@
 #include "documents/izrakstisana/AtkartPZNumuriJautajumsForm.h"
 #include "documents/izrakstisana/IzrakstisanaForm.h"
 #include "documents/izrakstisana/UzDisketesForm.h"
+#include "documents/izrakstisana/druka/PrIzrPav2ArtSumForm.h"
 #include "documents/izrakstisana/druka/PrIzrPavForm.h"
+#include "documents/izrakstisana/druka/PrIzrPavGrupSumForm.h"
 #include "documents/izrakstisana/druka/PrRekinsForm.h"
 #include "documents/sanemsana/PavadzForm.h"
 #include "platform/ui/Form.h"
@@ -195,6 +197,10 @@ QWidget* AtvertLoguZemakajiem(Window w, QWidget* owner) {
         return GetPrIzrPav(owner);
     case Window::PrRekinsForm:
         return GetPrRekinsForm(owner);
+    case Window::PrIzrPav2ArtSum:
+        return GetPrIzrPav2ArtSum(owner);
+    case Window::PrIzrPavGrupSum:
+        return GetPrIzrPavGrupSum(owner);
     }
     return nullptr;
 }

@@ -21,7 +21,9 @@ class QWidget;
     X(AgentiSar)                                                                                             \
     X(BrowFieldSel)                                                                                          \
     X(PrIzrPav)                                                                                              \
-    X(PrRekinsForm)
+    X(PrRekinsForm)                                                                                          \
+    X(PrIzrPav2ArtSum)                                                                                       \
+    X(PrIzrPavGrupSum)
 
 #define ZOVADE_WINDOW_ENUM(name) name,
 enum class Window { ZOVADE_WINDOWS(ZOVADE_WINDOW_ENUM) };

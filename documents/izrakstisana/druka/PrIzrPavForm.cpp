@@ -460,7 +460,11 @@ void TPrIzrPav::veidotJoslas() {
 }
 
 QString TPrIzrPav::RinduSql(const QString& kartiba) const {
-    const QString R = KurssSql(Kurss);
+    return IzrRinduSql(Kurss, PavadzISN) + kartiba;
+}
+
+QString IzrRinduSql(double kurss, int pavadzime) {
+    const QString R = KurssSql(kurss);
     QString sql =
         QStringLiteral(
             "SELECT O_PAVOUT.DATUMS, O_PAVOUT.NR_PAVADZ, O_PAVOUT.PZMAINCEN, N_KLPREC.GNOS PRECE, "
@@ -503,8 +507,8 @@ QString TPrIzrPav::RinduSql(const QString& kartiba) const {
             "LEFT JOIN N_PRGRUP ON N_KLPREC.ISPRGRUPA = N_PRGRUP.ISN "
             "WHERE O_PAVOUT.ISN = %2")
             .arg(R)
-            .arg(PavadzISN);
-    return sql + kartiba;
+            .arg(pavadzime);
+    return sql;
 }
 
 void TPrIzrPav::QuickRep1BeforePrint() {

@@ -47,6 +47,10 @@ private:
     QStringList m_iestatijumi; // the setting of each table column (empty: always shown)
 };
 
+// The rate-divided lines of a sales waybill with their goods, department and client columns, without
+// an order clause.
+QString IzrRinduSql(double kurss, int pavadzime);
+
 // The spreadsheet file of a waybill's lines: its number with anything but letters, digits, "-" and
 // "_" made "_", and ".xlsx"; a bare name, so it lands in the user's report folder.
 QString PavadzimesXlsFails(const QString& numurs);
