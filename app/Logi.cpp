@@ -33,6 +33,8 @@
 #include "documents/izrakstisana/druka/PrIzrPav2ArtSumForm.h"
 #include "documents/izrakstisana/druka/PrIzrPavForm.h"
 #include "documents/izrakstisana/druka/PrIzrPavGrupSumForm.h"
+#include "documents/izrakstisana/druka/PrRekinsA5Form.h"
+#include "documents/izrakstisana/druka/PrRekinsBezPVNForm.h"
 #include "documents/izrakstisana/druka/PrRekinsForm.h"
 #include "documents/sanemsana/PavadzForm.h"
 #include "platform/ui/Form.h"
@@ -201,6 +203,10 @@ QWidget* AtvertLoguZemakajiem(Window w, QWidget* owner) {
         return GetPrIzrPav2ArtSum(owner);
     case Window::PrIzrPavGrupSum:
         return GetPrIzrPavGrupSum(owner);
+    case Window::PrRekinsA5Form:
+        return GetPrRekinsA5Form(owner);
+    case Window::PrRekinsBezPVN:
+        return GetPrRekinsBezPVN(owner);
     }
     return nullptr;
 }

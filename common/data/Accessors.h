@@ -23,7 +23,9 @@ class QWidget;
     X(PrIzrPav)                                                                                              \
     X(PrRekinsForm)                                                                                          \
     X(PrIzrPav2ArtSum)                                                                                       \
-    X(PrIzrPavGrupSum)
+    X(PrIzrPavGrupSum)                                                                                       \
+    X(PrRekinsA5Form)                                                                                        \
+    X(PrRekinsBezPVN)
 
 #define ZOVADE_WINDOW_ENUM(name) name,
 enum class Window { ZOVADE_WINDOWS(ZOVADE_WINDOW_ENUM) };
