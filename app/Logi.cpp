@@ -30,12 +30,14 @@
 #include "documents/izrakstisana/AtkartPZNumuriJautajumsForm.h"
 #include "documents/izrakstisana/IzrakstisanaForm.h"
 #include "documents/izrakstisana/UzDisketesForm.h"
+#include "documents/izrakstisana/druka/PrAlkoholaPZForm.h"
 #include "documents/izrakstisana/druka/PrIzrPav2ArtSumForm.h"
 #include "documents/izrakstisana/druka/PrIzrPavForm.h"
 #include "documents/izrakstisana/druka/PrIzrPavGrupSumForm.h"
 #include "documents/izrakstisana/druka/PrRekinsA5Form.h"
 #include "documents/izrakstisana/druka/PrRekinsBezPVNForm.h"
 #include "documents/izrakstisana/druka/PrRekinsForm.h"
+#include "documents/izrakstisana/druka/PrTabakaForm.h"
 #include "documents/sanemsana/PavadzForm.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/Grid.h"
@@ -207,6 +209,10 @@ QWidget* AtvertLoguZemakajiem(Window w, QWidget* owner) {
         return GetPrRekinsA5Form(owner);
     case Window::PrRekinsBezPVN:
         return GetPrRekinsBezPVN(owner);
+    case Window::PrAlkoholaPZ:
+        return GetPrAlkoholaPZ(owner);
+    case Window::PrTabaka:
+        return GetPrTabaka(owner);
     }
     return nullptr;
 }

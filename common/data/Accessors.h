@@ -25,7 +25,9 @@ class QWidget;
     X(PrIzrPav2ArtSum)                                                                                       \
     X(PrIzrPavGrupSum)                                                                                       \
     X(PrRekinsA5Form)                                                                                        \
-    X(PrRekinsBezPVN)
+    X(PrRekinsBezPVN)                                                                                        \
+    X(PrAlkoholaPZ)                                                                                          \
+    X(PrTabaka)
 
 #define ZOVADE_WINDOW_ENUM(name) name,
 enum class Window { ZOVADE_WINDOWS(ZOVADE_WINDOW_ENUM) };

@@ -8,9 +8,12 @@
 #include "common/stock/Cenas.h"
 #include "documents/izrakstisana/IzrakstisanaDati.h"
 #include "platform/core/Error.h"
+#include "platform/core/NumberFormat.h"
 #include "platform/core/Rounding.h"
 #include "platform/db/Query.h"
 #include "platform/db/SaveScope.h"
+
+#include <cmath>
 
 TIzrDrukasForma::TIzrDrukasForma(QWidget* owner, const QString& name, const QString& caption)
     : TDrukasForma(owner, name, caption) {
@@ -210,4 +213,17 @@ QString IzrakstisanasKontejumi(int rezims, int pavadzime) {
         t += QStringLiteral(" K-") + a(vietejais ? "PARD_0_K" : "PARDVAL_0_K");
     }
     return t;
+}
+
+QString PvnLikmjuParaksts(double pvnKopa, double pvn5, double pvn12, double likme,
+                          const db::Value& pedejaLikme) {
+    if (core::sameMoney(pvnKopa, 0))
+        return QStringLiteral("PVN ") +
+               (pedejaLikme.isNull() ? QString() : core::shortestText(pedejaLikme.toDouble())) +
+               QLatin1Char('%');
+    if (pvn12 != 0 && core::sameMoney(pvnKopa, pvn12)) return QStringLiteral("PVN 12 % Kopā");
+    if (pvn12 == 0 && pvn5 == 0) return QStringLiteral("PVN ") + core::shortestText(likme) + QLatin1Char('%');
+    if (std::abs(pvnKopa - pvn12 - pvn5) < 0.01) return QStringLiteral(" Kopā PVN");
+    return QStringLiteral("PVN ") + core::shortestText(MainFormDati->DEF_PVN) + QStringLiteral(" %") +
+           core::formatFloat(u"0.00", pvnKopa - pvn12 - pvn5) + QStringLiteral(" Kopā PVN");
 }

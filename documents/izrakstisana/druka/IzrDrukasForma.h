@@ -76,3 +76,8 @@ QString IzrRinduKartiba(bool pecPazimes, bool pecGrupas, const QString& rindasKa
 // The waybill's own accounts when all four are filled, else its department's row of the sales
 // accounts (the department's own row before the row for all departments).
 QString IzrakstisanasKontejumi(int rezims, int pavadzime);
+// The VAT caption of a waybill by its reduced-rate parts: the last line's rate when there is no VAT,
+// "PVN 12 % Kopā" when all is at 12 %, the rate alone without reduced parts, " Kopā PVN" when the
+// reduced parts are all, else the default rate with its own part.
+QString PvnLikmjuParaksts(double pvnKopa, double pvn5, double pvn12, double likme,
+                          const db::Value& pedejaLikme);

@@ -77,9 +77,9 @@ TIzrPavKopsavilkums::TIzrPavKopsavilkums(QWidget* owner, const QString& name,
     vardi->font = rep::defaultFont(9, true);
     vardi->font.setItalic(true);
     vardi->stretch = true;
-    auto paraksts = [&](double x, const char* kas, const char* vards, const char* datums, const char* linija,
-                        const char* linijasTeksts) {
-        kop->addLabel(QString::fromUtf8(kas) + QStringLiteral("Cap"), x, 32, 90, 4.5,
+    auto paraksts = [&](double x, const char* kasNos, const char* kas, const char* vards, const char* datums,
+                        const char* linija, const char* linijasTeksts) {
+        kop->addLabel(QString::fromLatin1(kasNos), x, 32, 90, 4.5,
                       QString::fromUtf8(kas) + QStringLiteral(" :"))
             ->font = b9;
         kop->addLabel(QString::fromLatin1(vards), x, 37, 90, 4.5,
@@ -92,9 +92,9 @@ TIzrPavKopsavilkums::TIzrPavKopsavilkums(QWidget* owner, const QString& name,
                       QStringLiteral("(paraksts   Z.V)"))
             ->font = rep::defaultFont(8);
     };
-    paraksts(0, "Izsniedza", "QRLabel5", "DatVardIzsniedza", "QRLabel6",
+    paraksts(0, "lbIzsniedzaCap", "Izsniedza", "QRLabel5", "DatVardIzsniedza", "QRLabel6",
              "Izsniedza  ________________________________");
-    paraksts(100, "Pieņēma", "QRLabel10", "DatVardPienema", "QRLabel11",
+    paraksts(100, "lbPienemaCap", "Pieņēma", "QRLabel10", "DatVardPienema", "QRLabel11",
              "Pieņēma  _________________________________");
     kop->addLabel(QStringLiteral("lbPiegDatums"), 0, 60, 190, 4.5,
                   QStringLiteral("Piegādes datums :20__\"___\"______________________________"))
@@ -200,6 +200,33 @@ void TIzrPavKopsavilkums::Parvadatajs(bool pilns, bool redzams, const QString& p
     el("shSoferis")->caption = soferis;
 }
 
+QStringList TIzrPavKopsavilkums::Sutitajs() {
+    QStringList sutitajs;
+    if (const int cits = pz("ISKLIENTREKVIZ").toInt(); cits != 0) {
+        // a client without a bank still names the sender
+        db::Query q(GalvenaisSavienojums(),
+                    QStringLiteral("SELECT N_KLIENT.GNOS, N_KLIENT.ADRESE, N_KLIENT.ADRESE2, N_KLIENT.REGNR, "
+                                   "N_KLIENT.PVNKODS, N_BANKA.GNOS BANKA, N_BANKA.KODS, N_KLIENT.KONTS FROM "
+                                   "N_KLIENT LEFT JOIN N_BANKA ON N_KLIENT.ISBANKA = N_BANKA.ISN WHERE "
+                                   "N_KLIENT.ISN = :ISN"),
+                    &MainFormDati->ZOVADE_DB_TRAN());
+        q.setParam(u"ISN", cits);
+        q.open();
+        for (int i = 0; i < 8; ++i)
+            sutitajs << (q.eof() ? QString() : q.field(i).asString());
+    } else if (pz("BANK_NR").toInt() == 2) {
+        for (const char* k :
+             {"GNOS", "ADRESE", "TIRDZNADR", "REGNR", "NODOKLA_NR", "BANKNOS", "BANKKODS", "BANKKONTS"})
+            sutitajs << GetNotUseString(QStringLiteral("N_DEPART"), pz("ISNODALA").toInt(),
+                                        QString::fromLatin1(k));
+    } else {
+        for (const char* k : {"ISIORGNOS", "ISIORGADR", "ISIORGTIRADR", "ISIREGNR", "ISINOD_NR", "ISIBANKNOS",
+                              "ISIBANKKODS", "ISINORREKINS"})
+            sutitajs << Isi(QString::fromLatin1(k)).toString();
+    }
+    return sutitajs;
+}
+
 void TIzrPavKopsavilkums::QuickRep1BeforePrint() {
     SaktIzdruku();
     if (!ArValutu) {
@@ -243,29 +270,7 @@ void TIzrPavKopsavilkums::QuickRep1BeforePrint() {
     auto set = [&](const QString& n, const QString& v) { el(n.toLatin1().constData())->caption = v; };
     const char* vietas[] = {"GNOS1",        "JuridAdrese1", "TirdzAdrese1", "RegNr1",
                             "NodMaksKods1", "Banka1",       "Kods1",        "Konts1"};
-    QStringList sutitajs;
-    if (const int cits = pz("ISKLIENTREKVIZ").toInt(); cits != 0) {
-        // a client without a bank still names the sender
-        db::Query q(GalvenaisSavienojums(),
-                    QStringLiteral("SELECT N_KLIENT.GNOS, N_KLIENT.ADRESE, N_KLIENT.ADRESE2, N_KLIENT.REGNR, "
-                                   "N_KLIENT.PVNKODS, N_BANKA.GNOS BANKA, N_BANKA.KODS, N_KLIENT.KONTS FROM "
-                                   "N_KLIENT LEFT JOIN N_BANKA ON N_KLIENT.ISBANKA = N_BANKA.ISN WHERE "
-                                   "N_KLIENT.ISN = :ISN"),
-                    &MainFormDati->ZOVADE_DB_TRAN());
-        q.setParam(u"ISN", cits);
-        q.open();
-        for (int i = 0; i < 8; ++i)
-            sutitajs << (q.eof() ? QString() : q.field(i).asString());
-    } else if (pz("BANK_NR").toInt() == 2) {
-        for (const char* k :
-             {"GNOS", "ADRESE", "TIRDZNADR", "REGNR", "NODOKLA_NR", "BANKNOS", "BANKKODS", "BANKKONTS"})
-            sutitajs << GetNotUseString(QStringLiteral("N_DEPART"), pz("ISNODALA").toInt(),
-                                        QString::fromLatin1(k));
-    } else {
-        for (const char* k : {"ISIORGNOS", "ISIORGADR", "ISIORGTIRADR", "ISIREGNR", "ISINOD_NR", "ISIBANKNOS",
-                              "ISIBANKKODS", "ISINORREKINS"})
-            sutitajs << Isi(QString::fromLatin1(k)).toString();
-    }
+    const QStringList sutitajs = Sutitajs();
     const int banka = pz("ISBANKA").toInt();
     const QStringList sanemejs = {
         pz("KLIENTS").toString(),
@@ -346,4 +351,5 @@ void TIzrPavKopsavilkums::kopsummas() {
         vardi = QStringLiteral("Valūta=") + PavadzValuta + QStringLiteral(" Kurss=") +
                 core::format(u"%7.4f. ", {Kurss});
     el("QRDBText5")->caption = vardi + SumLat(rep::parseNumber(kopaTeksts), PavadzValuta, QString());
+    PecKopsummam();
 }

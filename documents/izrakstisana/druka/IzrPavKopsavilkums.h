@@ -33,6 +33,11 @@ protected:
     virtual void FormasDala() {}
     // The VAT caption beside the waybill's VAT total.
     virtual QString PvnParaksts(double pvnKopa) const;
+    // The sender's name, legal and trade address, registration and VAT number, bank, bank code and
+    // account: another client's requisites, the department's for bank choice 2, else the firm's.
+    virtual QStringList Sutitajs();
+    // The form's own part of the totals, when they print.
+    virtual void PecKopsummam() {}
 
     bool ArValutu = true;          // amounts divided by the rate, the words in the waybill's currency
     bool AtlaideArCitamIzm = true; // the discount counts the waybill's other costs back in

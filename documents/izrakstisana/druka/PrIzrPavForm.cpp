@@ -1279,20 +1279,7 @@ void TPrIzrPav::beiguTeksti() {
     // VAT caption and value.
     const double specLikme = pz("SPECPVNLIKME").isNull() ? -1 : pz("SPECPVNLIKME").toDouble();
     const double likme = specLikme != -1 ? specLikme : MainFormDati->DEF_PVN;
-    QString pvnCap = QStringLiteral("PVN ") + core::shortestText(likme) + QLatin1Char('%');
-    if (core::sameMoney(pvnKop, 0)) {
-        const db::Value n = rinda("NODOKLIS");
-        pvnCap = QStringLiteral("PVN ") + (n.isNull() ? QString() : core::shortestText(n.toDouble())) +
-                 QLatin1Char('%');
-    } else if (PVN12Summa != 0 && core::sameMoney(pvnKop, PVN12Summa)) {
-        pvnCap = QStringLiteral("PVN 12 % Kopā");
-    } else if (PVN12Summa == 0 && PVN5Summa == 0) {
-    } else if (std::abs(pvnKop - PVN12Summa - PVN5Summa) < 0.01) {
-        pvnCap = QStringLiteral(" Kopā PVN");
-    } else {
-        pvnCap = QStringLiteral("PVN ") + core::shortestText(MainFormDati->DEF_PVN) + QStringLiteral(" %") +
-                 core::formatFloat(u"0.00", pvnKop - PVN12Summa - PVN5Summa) + QStringLiteral(" Kopā PVN");
-    }
+    const QString pvnCap = PvnLikmjuParaksts(pvnKop, PVN5Summa, PVN12Summa, likme, rinda("NODOKLIS"));
     set("lbPvnCap", pvnCap);
     set("lbPvn", core::formatFloat(u"#0.00", pvnKop));
 
