@@ -36,6 +36,7 @@
 #include "documents/izrakstisana/druka/PrIzrPavGrupSumForm.h"
 #include "documents/izrakstisana/druka/PrRekinsA5Form.h"
 #include "documents/izrakstisana/druka/PrRekinsBezPVNForm.h"
+#include "documents/izrakstisana/druka/PrRekSandvorForm.h"
 #include "documents/izrakstisana/druka/PrRekinsForm.h"
 #include "documents/izrakstisana/druka/PrTabakaForm.h"
 #include "documents/sanemsana/PavadzForm.h"
@@ -213,6 +214,8 @@ QWidget* AtvertLoguZemakajiem(Window w, QWidget* owner) {
         return GetPrAlkoholaPZ(owner);
     case Window::PrTabaka:
         return GetPrTabaka(owner);
+    case Window::PrRekSandvor:
+        return GetPrRekSandvor(owner);
     }
     return nullptr;
 }

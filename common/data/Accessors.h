@@ -27,7 +27,8 @@ class QWidget;
     X(PrRekinsA5Form)                                                                                        \
     X(PrRekinsBezPVN)                                                                                        \
     X(PrAlkoholaPZ)                                                                                          \
-    X(PrTabaka)
+    X(PrTabaka)                                                                                              \
+    X(PrRekSandvor)
 
 #define ZOVADE_WINDOW_ENUM(name) name,
 enum class Window { ZOVADE_WINDOWS(ZOVADE_WINDOW_ENUM) };
