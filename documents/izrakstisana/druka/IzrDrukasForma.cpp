@@ -115,6 +115,18 @@ db::Value TIzrDrukasForma::Isi2(const QString& column) const {
     return {};
 }
 
+rep::Element* ParakstsUnLauks(rep::Band* b, const char* parakstaNos, const QString& paraksts, const char* nos,
+                              double x, double y, double parakstaPlatums, double platums, const char* lauks) {
+    const QFont f9 = rep::defaultFont(9);
+    b->addLabel(QString::fromLatin1(parakstaNos), x, y, parakstaPlatums, 4.5, paraksts)->font = f9;
+    const double vx = x + parakstaPlatums + 1;
+    rep::Element* v =
+        lauks ? b->addField(QString::fromLatin1(nos), vx, y, platums, 4.5, QString::fromLatin1(lauks))
+              : b->addLabel(QString::fromLatin1(nos), vx, y, platums, 4.5, QString());
+    v->font = f9;
+    return v;
+}
+
 double PavadzimesKurss(int pavadzime, QString* valuta, bool tikaiTabula) {
     db::Query q(GalvenaisSavienojums(),
                 QStringLiteral("SELECT PAVADZ_VAL, DATUMS, VAL_KURSS FROM O_PAVOUT WHERE ISN=:ISN"),
@@ -161,17 +173,25 @@ void SutitKlientaApmainai(int pavadzime) {
     if (veids == 1 || veids == 3) KlientaApmaina().Nodot(pavadzime, veids, q.field(u"FTP_TODIR").asString());
 }
 
+double LikmjuPvn(int pavadzime, std::initializer_list<int> likmes) {
+    QStringList l;
+    for (int likme : likmes)
+        l << QString::number(likme);
+    db::Query q(
+        GalvenaisSavienojums(),
+        QStringLiteral("SELECT SUM(CENA*DAUDZUMS*(1+PIECENOJ/100)*(NODOKLIS/100)) S FROM O_PRCOUT WHERE "
+                       "ISPAVOUT = :ISN AND NODOKLIS IN (%1)")
+            .arg(l.join(QLatin1Char(','))),
+        &MainFormDati->ZOVADE_DB_TRAN());
+    q.setParam(u"ISN", pavadzime);
+    q.open();
+    return q.eof() ? 0.0 : q.field(u"S").asDouble();
+}
+
 QString IzrakstisanasKontejumi(int rezims, int pavadzime) {
     db::Connection& c = GalvenaisSavienojums();
     db::Transaction* tr = &MainFormDati->ZOVADE_DB_TRAN();
-    db::Query s5(
-        c,
-        QStringLiteral("SELECT SUM(CENA*DAUDZUMS*(1+PIECENOJ/100)*(NODOKLIS/100)) S FROM O_PRCOUT WHERE "
-                       "ISPAVOUT=:ISN AND NODOKLIS=5"),
-        tr);
-    s5.setParam(u"ISN", pavadzime);
-    s5.open();
-    const double pvn5 = core::roundMoney(s5.eof() ? 0.0 : s5.field(u"S").asDouble());
+    const double pvn5 = core::roundMoney(LikmjuPvn(pavadzime, {5}));
     db::Query pz(
         c,
         QStringLiteral("SELECT ISNODALA, PREC_DEB, PREC_KRED, PRPVN_DEB, PRPVN_KRED, PVNSUMMA, VAL_KURSS "

@@ -2,6 +2,8 @@
 #include "common/output/DrukasForma.h"
 #include "platform/db/Value.h"
 
+#include <initializer_list>
+
 class TIzrakstisanaDati;
 
 // The frame of the sales waybill print forms: the caller sets PavadzISN (and, on first use, IzrDati
@@ -58,6 +60,12 @@ private:
     db::DataSet N_ISI, N_ISI2;
 };
 
+// A caption and, 1 mm right of it, its value: a data field of the lines when `lauks` is given, else a
+// label the run fills. Returns the value.
+rep::Element* ParakstsUnLauks(rep::Band* b, const char* parakstaNos, const QString& paraksts, const char* nos,
+                              double x, double y, double parakstaPlatums, double platums,
+                              const char* lauks = nullptr);
+
 // The rate of a waybill: its own when above 0, else the currency table's at its date, else 1.
 double PavadzimesKurss(int pavadzime, QString* valuta = nullptr, bool tikaiTabula = false);
 // A rate as the lines queries write it: shortest form, a point for the decimals.
@@ -76,6 +84,8 @@ QString IzrRinduKartiba(bool pecPazimes, bool pecGrupas, const QString& rindasKa
 // The waybill's own accounts when all four are filled, else its department's row of the sales
 // accounts (the department's own row before the row for all departments).
 QString IzrakstisanasKontejumi(int rezims, int pavadzime);
+// The VAT of a waybill's lines at the given rates, unrounded.
+double LikmjuPvn(int pavadzime, std::initializer_list<int> likmes);
 // The VAT caption of a waybill by its reduced-rate parts: the last line's rate when there is no VAT,
 // "PVN 12 % Kopā" when all is at 12 %, the rate alone without reduced parts, " Kopā PVN" when the
 // reduced parts are all, else the default rate with its own part.

@@ -131,8 +131,7 @@ void TIzrPavKopsavilkums::veidotJoslas() {
     rep::Band* tb = QuickRep1.addBand(BandKind::Title, QStringLiteral("QRTitle"), 66);
     auto lauks = [&](const char* cap, const char* capText, const char* name, double x, double y, double w,
                      double capW = 35) {
-        tb->addLabel(QString::fromLatin1(cap), x, y, capW, 4.5, QString::fromUtf8(capText))->font = f9;
-        tb->addLabel(QString::fromLatin1(name), x + capW + 1, y, w, 4.5, QString())->font = f9;
+        ParakstsUnLauks(tb, cap, QString::fromUtf8(capText), name, x, y, capW, w);
     };
     auto bloks = [&](const char* p, double y, const char* kas, const char* adrese2) {
         auto n = [&](const char* s) { return QByteArray(p) + s; };

@@ -79,8 +79,7 @@ TPrAlkoholaPZ::TPrAlkoholaPZ(QWidget* owner, const QString& name, const std::vec
     tb->height = 80;
     const QFont f9 = rep::defaultFont(9);
     auto lauks = [&](const char* cap, const char* capText, const char* name, double x, double y, double w) {
-        tb->addLabel(QString::fromLatin1(cap), x, y, 35, 4.5, QString::fromUtf8(capText))->font = f9;
-        tb->addLabel(QString::fromLatin1(name), x + 36, y, w, 4.5, QString())->font = f9;
+        ParakstsUnLauks(tb, cap, QString::fromUtf8(capText), name, x, y, 35, w);
     };
     lauks("lbNosutBanka2Cap", "Banka :", "NosutBanka2", 0, 66, 55);
     lauks("lbNosutKonts2Cap", "Konta numurs:", "NosutKonts2", 95, 66, 59);
@@ -242,17 +241,8 @@ void TPrAlkoholaPZ::FormasDala() {
     el("shKonti2")->caption = konti.value(1);
 
     // VAT at the reduced rates.
-    for (int likme : {5, 12}) {
-        db::Query q(
-            GalvenaisSavienojums(),
-            QStringLiteral("SELECT SUM(CENA*DAUDZUMS*(1+PIECENOJ/100)*(NODOKLIS/100)) S FROM O_PRCOUT WHERE "
-                           "ISPAVOUT = :ISN AND NODOKLIS = :L"),
-            &MainFormDati->ZOVADE_DB_TRAN());
-        q.setParam(u"ISN", PavadzISN);
-        q.setParam(u"L", likme);
-        q.open();
-        (likme == 5 ? PVN5Summa : PVN12Summa) = core::roundMoney(q.eof() ? 0.0 : q.field(u"S").asDouble());
-    }
+    PVN5Summa = core::roundMoney(LikmjuPvn(PavadzISN, {5}));
+    PVN12Summa = core::roundMoney(LikmjuPvn(PavadzISN, {12}));
     const bool samazinatas = PVN5Summa + PVN12Summa > 0;
     for (const char* e : {"shPVN5Label", "shPVN5Value", "shPVN12Label", "shPVN12Value"})
         el(e)->enabled = samazinatas;

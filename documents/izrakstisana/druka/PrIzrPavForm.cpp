@@ -518,8 +518,6 @@ void TPrIzrPav::QuickRep1BeforePrint() {
     DepozitaSumma = 0;
     RinduSumma = 0;
     SummaVardiem = 0;
-    db::Connection& c = GalvenaisSavienojums();
-    db::Transaction* tr = &MainFormDati->ZOVADE_DB_TRAN();
 
     AtvertPavadzimi();
     KlientaIzskats = GetNotUseString(QStringLiteral("N_KLIENT"), pz("ISKLIENT").toInt(),
@@ -537,18 +535,8 @@ void TPrIzrPav::QuickRep1BeforePrint() {
         OutputToXLSX(PavadzimesXlsFails(ReportSQL.field(u"NR_PAVADZ").asString()), ReportSQL.selectSql());
 
     // VAT at the reduced rates.
-    for (int likme : {5, 12}) {
-        db::Query q(c,
-                    QStringLiteral("SELECT SUM(CENA*DAUDZUMS*(1+PIECENOJ/100)*(NODOKLIS/100))/%1 SUMMA FROM "
-                                   "O_PRCOUT WHERE ISPAVOUT=:ISN AND NODOKLIS=:NODOKLIS")
-                        .arg(KurssSql(Kurss)),
-                    tr);
-        q.setParam(u"ISN", PavadzISN);
-        q.setParam(u"NODOKLIS", likme);
-        q.open();
-        (likme == 5 ? PVN5Summa : PVN12Summa) =
-            core::roundMoney(q.eof() ? 0.0 : q.field(u"SUMMA").asDouble());
-    }
+    PVN5Summa = core::roundMoney(LikmjuPvn(PavadzISN, {5}) / Kurss);
+    PVN12Summa = core::roundMoney(LikmjuPvn(PavadzISN, {12}) / Kurss);
     const bool samazinatas = PVN5Summa + PVN12Summa > 0;
     for (const char* n : {"lbPvn5Cap", "lbPvn5", "lbPvn12Cap", "lbPvn12"})
         el(n)->enabled = samazinatas;

@@ -82,14 +82,7 @@ void TPrIzrPavGrupSum::FormasDala() {
                 QStringLiteral("Šoferis :"));
     el("lbPiegDatums")->enabled = true;
 
-    db::Query q(
-        GalvenaisSavienojums(),
-        QStringLiteral("SELECT SUM(CENA*DAUDZUMS*(1+PIECENOJ/100)*(NODOKLIS/100)) S FROM O_PRCOUT WHERE "
-                       "ISPAVOUT = :ISN AND NODOKLIS IN (5, 10)"),
-        &MainFormDati->ZOVADE_DB_TRAN());
-    q.setParam(u"ISN", PavadzISN);
-    q.open();
-    const double s = q.eof() ? 0.0 : q.field(u"S").asDouble();
+    const double s = LikmjuPvn(PavadzISN, {5, 10});
     SamazPVNSumma = s > 0 ? core::roundMoney(s) : 0.0;
     el("shPVN5Label")->enabled = SamazPVNSumma > 0;
     el("shPVN5Value")->enabled = SamazPVNSumma > 0;

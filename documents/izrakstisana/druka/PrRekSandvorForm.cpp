@@ -70,11 +70,7 @@ void TPrRekSandvor::veidotJoslas() {
     d->font = f9;
     auto lauks = [&](const char* cap, const char* capText, const char* name, const char* field, double x,
                      double y, double w) {
-        t->addLabel(QString::fromLatin1(cap), x, y, 30, 4.5, QString::fromUtf8(capText))->font = f9;
-        rep::Element* v =
-            t->addField(QString::fromLatin1(name), x + 31, y, w, 4.5, QString::fromLatin1(field));
-        v->font = f9;
-        return v;
+        return ParakstsUnLauks(t, cap, QString::fromUtf8(capText), name, x, y, 30, w, field);
     };
     lauks("lbKlientsCap", "Pakalp.saņēmējs:", "DTKlients", "KLIENTS", 0, 16, 159)->font = b9;
     lauks("lbAdreseCap", "Juridiskā adrese", "DTAdrese", "ADRESE", 0, 20.5, 159);
@@ -220,14 +216,7 @@ void TPrRekSandvor::FormasDala() {
     el("DTValuta")->caption = rinda("PAVADZ_VAL").toString();
 
     // 0 % lines: the sum of their VAT, which is shown only above 0
-    db::Query q(
-        GalvenaisSavienojums(),
-        QStringLiteral("SELECT SUM(CENA*DAUDZUMS*(1+PIECENOJ/100)*(NODOKLIS/100)) S FROM O_PRCOUT WHERE "
-                       "NODOKLIS=0 AND ISPAVOUT=:ISN"),
-        &MainFormDati->ZOVADE_DB_TRAN());
-    q.setParam(u"ISN", PavadzISN);
-    q.open();
-    const double nulle = core::roundMoney(q.eof() ? 0.0 : q.field(u"S").asDouble());
+    const double nulle = core::roundMoney(LikmjuPvn(PavadzISN, {0}));
     el("lbAr0PVNCap")->enabled = nulle > 0;
     el("lbAr0PVNValue")->enabled = nulle > 0;
     el("lbAr0PVNValue")->caption = valuta(Skaitlis(core::format(u"%10.2f", {nulle})), "%10.3f");

@@ -95,9 +95,7 @@ void TPrRekinsForm::veidotJoslas() {
 
     auto rekv = [&](rep::Band* b, const char* cap, const char* capText, const char* name, double x, double y,
                     double w) {
-        b->addLabel(QString::fromLatin1(cap), x, y, 24, 4.5, QString::fromUtf8(capText))->font = f9;
-        rep::Element* v = b->addLabel(QString::fromLatin1(name), x + 25, y, w, 4.5, QString());
-        v->font = f9;
+        rep::Element* v = ParakstsUnLauks(b, cap, QString::fromUtf8(capText), name, x, y, 24, w);
         v->stretch = true;
         return v;
     };
@@ -114,10 +112,7 @@ void TPrRekinsForm::veidotJoslas() {
     rep::Band* san = nos->addChild(QStringLiteral("bndSanemejs"), 26);
     auto lauks = [&](const char* cap, const char* capText, const char* name, const char* field, double x,
                      double y, double w) {
-        san->addLabel(QString::fromLatin1(cap), x, y, 24, 4.5, QString::fromUtf8(capText))->font = f9;
-        rep::Element* v =
-            san->addField(QString::fromLatin1(name), x + 25, y, w, 4.5, QString::fromLatin1(field));
-        v->font = f9;
+        rep::Element* v = ParakstsUnLauks(san, cap, QString::fromUtf8(capText), name, x, y, 24, w, field);
         v->stretch = true;
         return v;
     };

@@ -41,12 +41,8 @@ QString TRekinuSaime::SaimesSql(const QString& kolonnas) const {
 
 void TRekinuSaime::FirmasLauks(rep::Band* b, const char* nosaukums, const QString& paraksts, double x,
                                double y, double w, double parakstaPlatums) {
-    const QFont f9 = rep::defaultFont(9);
-    if (!paraksts.isEmpty())
-        b->addLabel(QString::fromLatin1(nosaukums) + QStringLiteral("Cap"), x, y, parakstaPlatums, 4.5,
-                    paraksts)
-            ->font = f9;
-    b->addLabel(QString::fromLatin1(nosaukums), x + parakstaPlatums + 1, y, w, 4.5, QString())->font = f9;
+    const QByteArray cap = QByteArray(nosaukums) + "Cap";
+    ParakstsUnLauks(b, cap.constData(), paraksts, nosaukums, x, y, parakstaPlatums, w);
 }
 
 void TRekinuSaime::RindasPiezimes(rep::Band* detail) {
@@ -59,16 +55,7 @@ void TRekinuSaime::RindasPiezimes(rep::Band* detail) {
 }
 
 void TRekinuSaime::SamazinataPvn(bool arDesmit) {
-    db::Query q(
-        GalvenaisSavienojums(),
-        QStringLiteral(
-            "SELECT SUM(CENA*DAUDZUMS*(1+PIECENOJ/100)*(NODOKLIS/100)) SUMMA FROM O_PRCOUT WHERE ") +
-            (arDesmit ? QStringLiteral("(NODOKLIS=9 OR NODOKLIS=10)") : QStringLiteral("NODOKLIS=9")) +
-            QStringLiteral(" AND ISPAVOUT=:ISPAVOUT"),
-        &MainFormDati->ZOVADE_DB_TRAN());
-    q.setParam(u"ISPAVOUT", PavadzISN);
-    q.open();
-    const double s = q.eof() ? 0.0 : q.field(u"SUMMA").asDouble();
+    const double s = arDesmit ? LikmjuPvn(PavadzISN, {9, 10}) : LikmjuPvn(PavadzISN, {9});
     PVN9Summa = s > 0 ? core::roundMoney(s) : 0.0;
     el("shPVN9Label")->enabled = PVN9Summa > 0;
     el("shPVN9Value")->enabled = PVN9Summa > 0;

@@ -3,6 +3,22 @@
 
 #include "platform/db/SaveScope.h"
 
+#include <QProcess>
+#include <QStandardPaths>
+
+// The text of a PDF file as pdftotext reads it, blanks simplified; empty without pdftotext.
+inline QString pdfTeksts(const QString& pdf) {
+    const QString pdftotext = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
+    if (pdftotext.isEmpty()) return QString();
+    QProcess p;
+    p.start(pdftotext, {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+    if (!p.waitForFinished(30000)) return QString();
+    return QString::fromUtf8(p.readAllStandardOutput()).simplified();
+}
+inline bool irPdftotext() {
+    return !QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty();
+}
+
 // Sales waybills for the print forms' tests: heads, lines and the layout settings.
 class IzrPavTests : public DrukasTests {
 protected:

@@ -4,9 +4,6 @@
 #include "common/output/Sumlat.h"
 #include "documents/izrakstisana/druka/PrRekSandvorForm.h"
 
-#include <QProcess>
-#include <QStandardPaths>
-
 namespace {
 
 class RekSandvorTests : public IzrPavTests {
@@ -130,16 +127,12 @@ TEST_F(RekSandvorTests, PostingsAndHiddenVat) {
 
 // The senders' PDF: the statement and the postal address, no signature line.
 TEST_F(RekSandvorTests, SenderPdf) {
-    const QString pdftotext = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
-    if (pdftotext.isEmpty()) GTEST_SKIP() << "pdftotext is not installed";
+    if (!irPdftotext()) GTEST_SKIP() << "pdftotext is not installed";
     forma->PavadzISN = int(rekins());
     forma->ArPastaAdresi = true;
     const QString pdf = dir.file(QStringLiteral("rekins.pdf"));
     forma->QuickRep1.exportFile(pdf);
-    QProcess p;
-    p.start(pdftotext, {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
-    ASSERT_TRUE(p.waitForFinished(30000));
-    const QString t = QString::fromUtf8(p.readAllStandardOutput()).simplified();
+    const QString t = pdfTeksts(pdf);
     EXPECT_TRUE(t.contains(QStringLiteral("Rēķins sagatavots elektroniski"))) << t.toStdString();
     EXPECT_TRUE(t.contains(QStringLiteral("Pasta adrese"))) << t.toStdString();
     EXPECT_TRUE(t.contains(QStringLiteral("LV-3001"))) << t.toStdString();

@@ -1,4 +1,4 @@
-#include "tests/testlib/DrukasFixture.h"
+#include "tests/documents/izrakstisana/druka/IzrDrukasTesti.h"
 
 #include "common/output/KlientaApmaina.h"
 #include "common/output/Sumlat.h"
@@ -7,8 +7,6 @@
 #include "documents/izrakstisana/druka/PrRekinsForm.h"
 
 #include <QFile>
-#include <QProcess>
-#include <QStandardPaths>
 
 namespace {
 
@@ -99,18 +97,14 @@ TEST_F(PrRekinsTests, BuyerWithoutBankAndDepartmentRequisites) {
 
 // The senders' PDF: the statement and the totals are in the file's text.
 TEST_F(PrRekinsTests, SenderPdfShowsTheStatement) {
-    const QString pdftotext = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
-    if (pdftotext.isEmpty()) GTEST_SKIP() << "pdftotext is not installed";
+    if (!irPdftotext()) GTEST_SKIP() << "pdftotext is not installed";
     forma->PavadzISN = int(rekins());
     forma->BezRekvizitiem = false;
     forma->ArElDokPazinojumu = true;
     forma->CenasBezPVN = true;
     const QString pdf = dir.file(QStringLiteral("rekins.pdf"));
     forma->QuickRep1.exportFile(pdf);
-    QProcess p;
-    p.start(pdftotext, {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
-    ASSERT_TRUE(p.waitForFinished(30000));
-    const QString t = QString::fromUtf8(p.readAllStandardOutput()).simplified();
+    const QString t = pdfTeksts(pdf);
     EXPECT_TRUE(t.contains(QStringLiteral("RĒĶINS : AB 123"))) << t.toStdString();
     EXPECT_TRUE(t.contains(QStringLiteral("Rēķins sagatavots elektroniski"))) << t.toStdString();
     EXPECT_TRUE(t.contains(QStringLiteral("16.49"))) << t.toStdString();
