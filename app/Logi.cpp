@@ -36,9 +36,11 @@
 #include "documents/izrakstisana/druka/PrIzrPavGrupSumForm.h"
 #include "documents/izrakstisana/druka/PrRekinsA5Form.h"
 #include "documents/izrakstisana/druka/PrRekinsBezPVNForm.h"
+#include "documents/izrakstisana/druka/PrOstrevForm.h"
 #include "documents/izrakstisana/druka/PrRekSandvorForm.h"
 #include "documents/izrakstisana/druka/PrRekinsForm.h"
 #include "documents/izrakstisana/druka/PrTabakaForm.h"
+#include "documents/izrakstisana/druka/PrWembergForm.h"
 #include "documents/sanemsana/PavadzForm.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/Grid.h"
@@ -216,6 +218,10 @@ QWidget* AtvertLoguZemakajiem(Window w, QWidget* owner) {
         return GetPrTabaka(owner);
     case Window::PrRekSandvor:
         return GetPrRekSandvor(owner);
+    case Window::PrOstrev:
+        return GetPrOstrev(owner);
+    case Window::PrWemberg:
+        return GetPrWemberg(owner);
     }
     return nullptr;
 }

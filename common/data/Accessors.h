@@ -28,7 +28,9 @@ class QWidget;
     X(PrRekinsBezPVN)                                                                                        \
     X(PrAlkoholaPZ)                                                                                          \
     X(PrTabaka)                                                                                              \
-    X(PrRekSandvor)
+    X(PrRekSandvor)                                                                                          \
+    X(PrOstrev)                                                                                              \
+    X(PrWemberg)
 
 #define ZOVADE_WINDOW_ENUM(name) name,
 enum class Window { ZOVADE_WINDOWS(ZOVADE_WINDOW_ENUM) };

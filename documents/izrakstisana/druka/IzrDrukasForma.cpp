@@ -173,6 +173,52 @@ void SutitKlientaApmainai(int pavadzime) {
     if (veids == 1 || veids == 3) KlientaApmaina().Nodot(pavadzime, veids, q.field(u"FTP_TODIR").asString());
 }
 
+QString MasinasTeksts(int masina, const QString& soferis) {
+    if (masina == 0 || masina == 1) return soferis;
+    db::Query q(GalvenaisSavienojums(),
+                QStringLiteral("SELECT GNOS, REGNR, VALSTS_NR, VADITAJS FROM N_MASINA WHERE ISN=:ISN"),
+                &MainFormDati->ZOVADE_DB_TRAN());
+    q.setParam(u"ISN", masina);
+    q.open();
+    auto f = [&](const char* n) { return q.eof() ? QString() : q.field(QString::fromLatin1(n)).asString(); };
+    if (f("GNOS").isEmpty() && f("VALSTS_NR").isEmpty()) return soferis;
+    return f("GNOS") + QStringLiteral(" Reģ.Nr.") + f("REGNR") + QStringLiteral(" Auto ") + f("VALSTS_NR") +
+           QLatin1Char(' ') + f("VADITAJS");
+}
+
+QStringList PavadzimesKontejumuRindas(int pavadzime, bool valuta) {
+    db::Connection& c = GalvenaisSavienojums();
+    db::Transaction* tr = &MainFormDati->ZOVADE_DB_TRAN();
+    db::Query pz(
+        c,
+        QStringLiteral("SELECT ISNODALA, PREC_DEB, PREC_KRED, PRPVN_DEB, PRPVN_KRED FROM O_PAVOUT WHERE "
+                       "ISN=:ISN"),
+        tr);
+    pz.setParam(u"ISN", pavadzime);
+    pz.open();
+    auto p = [&](const char* n) {
+        return pz.eof() ? QString() : pz.field(QString::fromLatin1(n)).asString();
+    };
+    if (!p("PREC_DEB").isEmpty() && !p("PREC_KRED").isEmpty() && !p("PRPVN_DEB").isEmpty() &&
+        !p("PRPVN_KRED").isEmpty())
+        return {QStringLiteral("D-") + p("PREC_DEB") + QStringLiteral(" K-") + p("PREC_KRED"),
+                QStringLiteral("D-") + p("PRPVN_DEB") + QStringLiteral(" K-") + p("PRPVN_KRED")};
+    // the department's own row before the row for all departments
+    db::Query k(
+        c,
+        QStringLiteral("SELECT PARD_18_D, PARD_18_K, PARD_18_PVN, PARDVAL_21_D, PARDVAL_21_K, PARDVAL_21_PVN "
+                       "FROM O_IZRKONTI WHERE VISAS_NODALAS='T' OR ISNODALA=:NOD ORDER BY CASE WHEN "
+                       "ISNODALA=:NOD THEN 0 ELSE 1 END, ISN"),
+        tr);
+    k.setParam(u"NOD", pz.eof() ? 0 : pz.field(u"ISNODALA").asInt());
+    k.open();
+    auto a = [&](const char* n) { return k.eof() ? QString() : k.field(QString::fromLatin1(n)).asString(); };
+    const char* d = valuta ? "PARDVAL_21_D" : "PARD_18_D";
+    return {QStringLiteral("D-") + a(d) + QStringLiteral(" K-") + a(valuta ? "PARDVAL_21_K" : "PARD_18_K"),
+            QStringLiteral("D-") + a(d) + QStringLiteral(" K-") +
+                a(valuta ? "PARDVAL_21_PVN" : "PARD_18_PVN")};
+}
+
 double LikmjuPvn(int pavadzime, std::initializer_list<int> likmes) {
     QStringList l;
     for (int likme : likmes)

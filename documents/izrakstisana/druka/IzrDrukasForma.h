@@ -84,6 +84,13 @@ QString IzrRinduKartiba(bool pecPazimes, bool pecGrupas, const QString& rindasKa
 // The waybill's own accounts when all four are filled, else its department's row of the sales
 // accounts (the department's own row before the row for all departments).
 QString IzrakstisanasKontejumi(int rezims, int pavadzime);
+// The carrier of a waybill: its vehicle as "<name> Reģ.Nr.<reg> Auto <plate> <driver>", or the
+// waybill's own driver text when the key is 0 or 1 or the vehicle has neither name nor plate.
+QString MasinasTeksts(int masina, const QString& soferis);
+// The two postings lines "D-<debit> K-<credit>" of goods and VAT: the waybill's accounts when all four
+// are filled, else the department's row of the sales accounts before the all-departments row (for a
+// currency waybill its currency accounts).
+QStringList PavadzimesKontejumuRindas(int pavadzime, bool valuta);
 // The VAT of a waybill's lines at the given rates, unrounded.
 double LikmjuPvn(int pavadzime, std::initializer_list<int> likmes);
 // The VAT caption of a waybill by its reduced-rate parts: the last line's rate when there is no VAT,

@@ -180,21 +180,12 @@ void TIzrPavKopsavilkums::Parvadatajs(bool pilns, bool redzams, const QString& p
     el("shSoferis")->enabled = redzams;
     const QString nos = Isi(QStringLiteral("ISIIZRSOFERNOS")).toString();
     el("shSoferisNos")->caption = nos.isEmpty() ? paraksts : nos;
-    QString soferis = pz("SOFERIS").toString();
-    if (const int masina = pz("ISMASINA").toInt(); masina > 1) {
-        db::Query q(GalvenaisSavienojums(),
-                    QStringLiteral("SELECT GNOS, REGNR, VALSTS_NR, VADITAJS FROM N_MASINA WHERE ISN=:ISN"),
-                    &MainFormDati->ZOVADE_DB_TRAN());
-        q.setParam(u"ISN", masina);
-        q.open();
-        auto f = [&](const char* n) {
-            return q.eof() ? QString() : q.field(QString::fromLatin1(n)).asString();
-        };
-        if (!pilns && !f("GNOS").isEmpty())
-            soferis = f("GNOS");
-        else if (pilns && !(f("GNOS").isEmpty() && f("VALSTS_NR").isEmpty()))
-            soferis = f("GNOS") + QStringLiteral(" Reģ.Nr.") + f("REGNR") + QStringLiteral(" Auto ") +
-                      f("VALSTS_NR") + QLatin1Char(' ') + f("VADITAJS");
+    const int masina = pz("ISMASINA").toInt();
+    QString soferis = MasinasTeksts(masina, pz("SOFERIS").toString());
+    if (!pilns && masina > 1) {
+        // the vehicle's name alone, when it has one
+        const QString vards = GetNotUseString(QStringLiteral("N_MASINA"), masina, QStringLiteral("GNOS"));
+        soferis = vards.isEmpty() ? pz("SOFERIS").toString() : vards;
     }
     el("shSoferis")->caption = soferis;
 }

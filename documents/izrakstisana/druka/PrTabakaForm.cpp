@@ -63,22 +63,7 @@ QString TPrTabaka::SanemejaLicence() const {
 }
 
 QStringList TPrTabaka::Kontejumi() const {
-    const char* savi[] = {"PREC_DEB", "PREC_KRED", "PRPVN_DEB", "PRPVN_KRED"};
-    bool visi = true;
-    for (const char* k : savi)
-        visi = visi && !pz(k).toString().isEmpty();
-    if (visi) return TPrAlkoholaPZ::Kontejumi();
-    // the department's own row before the row for all departments
-    db::Query q(
-        GalvenaisSavienojums(),
-        QStringLiteral("SELECT PARD_18_D, PARD_18_K, PARD_18_PVN FROM O_IZRKONTI WHERE VISAS_NODALAS='T' OR "
-                       "ISNODALA=:NOD ORDER BY CASE WHEN ISNODALA=:NOD THEN 0 ELSE 1 END, ISN"),
-        &MainFormDati->ZOVADE_DB_TRAN());
-    q.setParam(u"NOD", pz("ISNODALA").toInt());
-    q.open();
-    auto f = [&](const char* n) { return q.eof() ? QString() : q.field(QString::fromLatin1(n)).asString(); };
-    return {QStringLiteral("D-") + f("PARD_18_D") + QStringLiteral(" K-") + f("PARD_18_K"),
-            QStringLiteral("D-") + f("PARD_18_D") + QStringLiteral(" K-") + f("PARD_18_PVN")};
+    return PavadzimesKontejumuRindas(PavadzISN, false);
 }
 
 QStringList TPrTabaka::Sutitajs() {
@@ -89,22 +74,10 @@ QStringList TPrTabaka::Sutitajs() {
 
 void TPrTabaka::FormasDala() {
     TPrAlkoholaPZ::FormasDala();
-    // the vehicle's name stands for the driver; the waybill's own driver text is not used
+    // the vehicle's name stands for the waybill's own driver text
+    const int masina = pz("ISMASINA").toInt();
     el("shSoferis")->caption =
-        GetNotUseString(QStringLiteral("N_MASINA"), pz("ISMASINA").toInt(), QStringLiteral("GNOS"));
-    if (const int m = pz("ISMASINA").toInt(); m > 1) {
-        db::Query q(GalvenaisSavienojums(),
-                    QStringLiteral("SELECT GNOS, REGNR, VALSTS_NR, VADITAJS FROM N_MASINA WHERE ISN=:ISN"),
-                    &MainFormDati->ZOVADE_DB_TRAN());
-        q.setParam(u"ISN", m);
-        q.open();
-        if (!q.eof() &&
-            !(q.field(u"GNOS").asString().isEmpty() && q.field(u"VALSTS_NR").asString().isEmpty()))
-            el("shSoferis")->caption = q.field(u"GNOS").asString() + QStringLiteral(" Reģ.Nr.") +
-                                       q.field(u"REGNR").asString() + QStringLiteral(" Auto ") +
-                                       q.field(u"VALSTS_NR").asString() + QLatin1Char(' ') +
-                                       q.field(u"VADITAJS").asString();
-    }
+        MasinasTeksts(masina, GetNotUseString(QStringLiteral("N_MASINA"), masina, QStringLiteral("GNOS")));
     for (const char* e : {"shPVN5Label", "shPVN5Value", "shPVN12Label", "shPVN12Value"})
         el(e)->enabled = false;
 }

@@ -30,13 +30,14 @@ QDate saimesDatums(const db::Value& v) {
 TRekinuSaime::TRekinuSaime(QWidget* owner, const QString& name)
     : TIzrDrukasForma(owner, name, QStringLiteral("RĒĶINS")) {}
 
-QString TRekinuSaime::SaimesSql(const QString& kolonnas) const {
+QString TRekinuSaime::SaimesSql(const QString& kolonnas, const QString& nosacijums) const {
     return QStringLiteral("SELECT ") + kolonnas +
-           QStringLiteral(" FROM O_PAVOUT JOIN O_PRCOUT ON O_PAVOUT.ISN = O_PRCOUT.ISPAVOUT JOIN N_KLPREC ON "
-                          "O_PRCOUT.ISPRECE = N_KLPREC.ISN JOIN N_KLIENT ON O_PAVOUT.ISKLIENT = N_KLIENT.ISN "
-                          // a waybill without an agent row still prints
-                          "LEFT JOIN N_AGENTS ON O_PAVOUT.ISAGENTS = N_AGENTS.ISN WHERE O_PAVOUT.ISN = :ISN "
-                          "ORDER BY O_PRCOUT.ISN");
+           QStringLiteral(
+               " FROM O_PAVOUT JOIN O_PRCOUT ON O_PAVOUT.ISN = O_PRCOUT.ISPAVOUT JOIN N_KLPREC ON "
+               "O_PRCOUT.ISPRECE = N_KLPREC.ISN JOIN N_KLIENT ON O_PAVOUT.ISKLIENT = N_KLIENT.ISN "
+               // a waybill without an agent row still prints
+               "LEFT JOIN N_AGENTS ON O_PAVOUT.ISAGENTS = N_AGENTS.ISN WHERE O_PAVOUT.ISN = :ISN ") +
+           nosacijums + QStringLiteral(" ORDER BY O_PRCOUT.ISN");
 }
 
 void TRekinuSaime::FirmasLauks(rep::Band* b, const char* nosaukums, const QString& paraksts, double x,

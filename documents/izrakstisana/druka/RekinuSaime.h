@@ -20,7 +20,7 @@ public:
 protected:
     // The lines query of a member: its columns, then the family's tables (the agent left-joined, so
     // a waybill without one still prints) and entry order.
-    QString SaimesSql(const QString& kolonnas) const;
+    QString SaimesSql(const QString& kolonnas, const QString& nosacijums = {}) const;
     // A firm's-details value label named after its handler (QRLabel28 … QRLabel37, QRLabel56,
     // QRLabel58) with its caption to the left.
     void FirmasLauks(rep::Band* b, const char* nosaukums, const QString& paraksts, double x, double y,
