@@ -28,15 +28,8 @@ TPrOstrev::TPrOstrev(QWidget* owner)
     QuickRep1.beforePrint = [this] { QuickRep1BeforePrint(); };
     el("DTKomentars")->enabled = true;
 
-    using rep::BandKind;
     const QFont f9 = rep::defaultFont(9);
-    rep::Band* t = QuickRep1.addBand(BandKind::Title, QStringLiteral("QRBand1"), 118);
-    rep::Element* virs = t->addLabel(QStringLiteral("TitleTXT"), 0, 0, 190, 7, QString());
-    virs->font = rep::defaultFont(13, true);
-    virs->align = Qt::AlignHCenter | Qt::AlignTop;
-    rep::Element* d = t->addLabel(QStringLiteral("QRDBText4"), 0, 8, 190, 5, QString());
-    d->font = f9;
-    d->align = Qt::AlignHCenter | Qt::AlignTop;
+    rep::Band* t = VirsrakstaJosla(118);
     const std::tuple<const char*, const char*, double, double, double> firma[] = {
         {"QRLabel28", "Piegādātājs", 0, 15, 159},
         {"QRLabel29", "Juridiskā adrese", 0, 19.5, 159},

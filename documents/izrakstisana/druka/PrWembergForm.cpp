@@ -19,15 +19,8 @@ TPrWemberg::TPrWemberg(QWidget* owner)
                      QStringLiteral("#0.0")) {
     for (const char* f : {"TRANSP_DAT_NO", "TRANSP_DAT_LIDZ"})
         ReportSQL.setDisplayFormat(QString::fromLatin1(f), QStringLiteral("dd.mm.yyyy"));
-    using rep::BandKind;
     const QFont f9 = rep::defaultFont(9);
-    rep::Band* t = QuickRep1.addBand(BandKind::Title, QStringLiteral("QRBand1"), 84);
-    rep::Element* virs = t->addLabel(QStringLiteral("TitleTXT"), 0, 0, 190, 7, QString());
-    virs->font = rep::defaultFont(13, true);
-    virs->align = Qt::AlignHCenter | Qt::AlignTop;
-    rep::Element* d = t->addLabel(QStringLiteral("QRDBText4"), 0, 8, 190, 5, QString());
-    d->font = f9;
-    d->align = Qt::AlignHCenter | Qt::AlignTop;
+    rep::Band* t = VirsrakstaJosla(84);
     auto lauks = [&](const char* cap, const char* capText, const char* name, const char* field, double y) {
         return ParakstsUnLauks(t, cap, QString::fromUtf8(capText), name, 0, y, 55, 134, field);
     };

@@ -114,6 +114,17 @@ TValutasRekins::TValutasRekins(QWidget* owner, const QString& name, const QStrin
     };
 }
 
+rep::Band* TValutasRekins::VirsrakstaJosla(double augstums) {
+    rep::Band* t = QuickRep1.addBand(rep::BandKind::Title, QStringLiteral("QRBand1"), augstums);
+    rep::Element* virs = t->addLabel(QStringLiteral("TitleTXT"), 0, 0, 190, 7, QString());
+    virs->font = rep::defaultFont(13, true);
+    virs->align = Qt::AlignHCenter | Qt::AlignTop;
+    rep::Element* d = t->addLabel(QStringLiteral("QRDBText4"), 0, 8, 190, 5, QString());
+    d->font = rep::defaultFont(9);
+    d->align = Qt::AlignHCenter | Qt::AlignTop;
+    return t;
+}
+
 void TValutasRekins::FormasDala() {
     const QString valuta = rinda("PAVADZ_VAL").toString().trimmed();
     Eiro = valuta.isEmpty() || valuta == QLatin1String("EUR");

@@ -17,6 +17,8 @@ public:
 
 protected:
     void FormasDala() override;
+    // The title band with the heading and, under it, the date in words.
+    rep::Band* VirsrakstaJosla(double augstums);
     // The twin's part of the run.
     virtual void Dala() {}
     // The waybill's further costs in EUR that count in the currency totals.
