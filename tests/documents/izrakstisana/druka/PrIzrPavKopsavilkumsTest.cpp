@@ -331,4 +331,20 @@ TEST_F(KopsavilkumaTests, SecondArticleLineOrder) {
     EXPECT_EQ(teksts(sagatavot(otra, pz), "PreceunSertif"), "Ūdens 0,5 l|Maize \\ Sert-5|Depozīta pudele");
 }
 
+// Price decimals by the setting; outside 0 to 7 they count as 0 (three decimals).
+TEST_F(KopsavilkumaTests, PriceDecimals) {
+    const qint64 pz = galva(0, 0);
+    rinda(pz, udens, 2, 0.5, 21);
+    const struct {
+        const char* zimes;
+        const char* cena;
+    } cases[] = {{"0", "0.500"}, {"2", "0.50"}, {"7", "0.5000000"}, {"9", "0.500"}, {"-1", "0.500"}};
+    for (const auto& c : cases) {
+        exec(QStringLiteral("UPDATE N_ISI SET ISIIZRBEZPVNZIMES=%1").arg(QLatin1String(c.zimes)));
+        for (TIzrPavKopsavilkums* f :
+             {static_cast<TIzrPavKopsavilkums*>(otra), static_cast<TIzrPavKopsavilkums*>(grupas)})
+            EXPECT_EQ(teksts(sagatavot(f, pz), "CENA"), QLatin1String(c.cena)) << c.zimes;
+    }
+}
+
 } // namespace
