@@ -30,8 +30,17 @@
 #include "documents/izrakstisana/AtkartPZNumuriJautajumsForm.h"
 #include "documents/izrakstisana/IzrakstisanaForm.h"
 #include "documents/izrakstisana/UzDisketesForm.h"
+#include "documents/izrakstisana/druka/PrAlkoholaPZForm.h"
+#include "documents/izrakstisana/druka/PrIzrPav2ArtSumForm.h"
 #include "documents/izrakstisana/druka/PrIzrPavForm.h"
+#include "documents/izrakstisana/druka/PrIzrPavGrupSumForm.h"
+#include "documents/izrakstisana/druka/PrOstrevForm.h"
+#include "documents/izrakstisana/druka/PrRekSandvorForm.h"
+#include "documents/izrakstisana/druka/PrRekinsA5Form.h"
+#include "documents/izrakstisana/druka/PrRekinsBezPVNForm.h"
 #include "documents/izrakstisana/druka/PrRekinsForm.h"
+#include "documents/izrakstisana/druka/PrTabakaForm.h"
+#include "documents/izrakstisana/druka/PrWembergForm.h"
 #include "documents/sanemsana/PavadzForm.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/Grid.h"
@@ -199,6 +208,24 @@ QWidget* AtvertLoguZemakajiem(Window w, QWidget* owner) {
         return CreateValutas(owner);
     case Window::NodaluSarCheck:
         return CreateNodaluSarCheck(owner);
+    case Window::PrIzrPav2ArtSum:
+        return GetPrIzrPav2ArtSum(owner);
+    case Window::PrIzrPavGrupSum:
+        return GetPrIzrPavGrupSum(owner);
+    case Window::PrRekinsA5Form:
+        return GetPrRekinsA5Form(owner);
+    case Window::PrRekinsBezPVN:
+        return GetPrRekinsBezPVN(owner);
+    case Window::PrAlkoholaPZ:
+        return GetPrAlkoholaPZ(owner);
+    case Window::PrTabaka:
+        return GetPrTabaka(owner);
+    case Window::PrRekSandvor:
+        return GetPrRekSandvor(owner);
+    case Window::PrOstrev:
+        return GetPrOstrev(owner);
+    case Window::PrWemberg:
+        return GetPrWemberg(owner);
     }
     return nullptr;
 }

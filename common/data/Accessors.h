@@ -23,7 +23,16 @@ class QWidget;
     X(PrIzrPav)                                                                                              \
     X(PrRekinsForm)                                                                                          \
     X(Valutas)                                                                                               \
-    X(NodaluSarCheck)
+    X(NodaluSarCheck)                                                                                        \
+    X(PrIzrPav2ArtSum)                                                                                       \
+    X(PrIzrPavGrupSum)                                                                                       \
+    X(PrRekinsA5Form)                                                                                        \
+    X(PrRekinsBezPVN)                                                                                        \
+    X(PrAlkoholaPZ)                                                                                          \
+    X(PrTabaka)                                                                                              \
+    X(PrRekSandvor)                                                                                          \
+    X(PrOstrev)                                                                                              \
+    X(PrWemberg)
 
 #define ZOVADE_WINDOW_ENUM(name) name,
 enum class Window { ZOVADE_WINDOWS(ZOVADE_WINDOW_ENUM) };

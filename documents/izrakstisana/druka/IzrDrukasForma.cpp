@@ -8,27 +8,72 @@
 #include "common/stock/Cenas.h"
 #include "documents/izrakstisana/IzrakstisanaDati.h"
 #include "platform/core/Error.h"
+#include "platform/core/NumberFormat.h"
 #include "platform/core/Rounding.h"
 #include "platform/db/Query.h"
 #include "platform/db/SaveScope.h"
+
+#include <cmath>
 
 TIzrDrukasForma::TIzrDrukasForma(QWidget* owner, const QString& name, const QString& caption)
     : TDrukasForma(owner, name, caption) {
     N_ISI.setSelectSql(QStringLiteral("SELECT * FROM N_ISI"));
     N_ISI2.setSelectSql(QStringLiteral("SELECT * FROM N_ISI2"));
+    PZ.setSelectSql(QStringLiteral(
+        "SELECT O_PAVOUT.*, N_KLIENT.GNOS KLIENTS, N_KLIENT.ADRESE, N_KLIENT.ADRESE2, N_KLIENT.REGNR, "
+        "N_KLIENT.PVNKODS, N_KLIENT.ISBANKA, N_KLIENT.KONTS, N_KLIENT.TELEFONS, N_KLIENT.IDKODS, "
+        "N_KLIENT.KLKOMENT, N_KLIENT.MAKSATAJS, N_KLIENT.SPECPVNLIKME, N_KLIENT.ISLICENC ISLICENCSANEM "
+        "FROM O_PAVOUT LEFT JOIN N_KLIENT ON N_KLIENT.ISN = O_PAVOUT.ISKLIENT WHERE O_PAVOUT.ISN = :ISN"));
     BloketPecDrukas = [this] {
         if (Bloket != Bloksana::Nav) BloketIzdrukato(PavadzISN, Bloket == Bloksana::ArIznemumu);
-        if (NodotApmainai) {
+        if (NodotApmainai == Apmaina::PecDrukas) {
             SutitKlientaApmainai(PavadzISN);
             NosutitsApmainai = true;
         }
     };
     QuickRep1.afterPreview = [this] {
-        if (NodotApmainai && !NosutitsApmainai) {
+        if (NodotApmainai == Apmaina::Aizverot ||
+            (NodotApmainai == Apmaina::PecDrukas && !NosutitsApmainai)) {
             SutitKlientaApmainai(PavadzISN);
             NosutitsApmainai = true;
         }
     };
+}
+
+db::Value TIzrDrukasForma::pz(const char* field) const {
+    return PZ.isEmpty() ? db::Value() : PZ.value(0, QString::fromLatin1(field));
+}
+
+void TIzrDrukasForma::AtvertPavadzimi() {
+    PZ.close();
+    PZ.setConnection(GalvenaisSavienojums(), &MainFormDati->ZOVADE_DB_TRAN());
+    PZ.setParam(QStringLiteral("ISN"), PavadzISN);
+    PZ.open();
+}
+
+void TIzrDrukasForma::AtvertRinduSql(const QString& sql, const QString& kartiba) {
+    ReportSQL.close();
+    ReportSQL.setConnection(GalvenaisSavienojums(), &MainFormDati->ZOVADE_DB_TRAN());
+    ReportSQL.setSelectSql(sql + kartiba);
+    try {
+        ReportSQL.open();
+    } catch (const core::Error&) {
+        // a grid column this query lacks costs only the order
+        ReportSQL.close();
+        ReportSQL.setSelectSql(sql + QStringLiteral(" ORDER BY O_PRCOUT.ISN"));
+        ReportSQL.open();
+    }
+    ReportSQL.count();
+    ReportSQL.first();
+}
+
+QString IzrRinduKartiba(bool pecPazimes, bool pecGrupas, const QString& rindasKartiba) {
+    if (pecPazimes) return QStringLiteral(" ORDER BY N_KLPREC.KART_IZR_PZ, O_PRCOUT.ISN");
+    if (pecGrupas)
+        return QStringLiteral(" ORDER BY N_PRGRUP.KODS, N_PRGRUP.GNOS, N_KLPREC.ARTIKULS, O_PRCOUT.ISN");
+    if (const QString k = IzrakstRinduKartiba(rindasKartiba); !k.isEmpty())
+        return QStringLiteral(" ORDER BY ") + k + QStringLiteral(", O_PRCOUT.ISN");
+    return QStringLiteral(" ORDER BY O_PRCOUT.ISN");
 }
 
 void TIzrDrukasForma::SaktIzdruku() {
@@ -44,7 +89,7 @@ void TIzrDrukasForma::SaktIzdruku() {
         ds->setConnection(GalvenaisSavienojums(), &MainFormDati->ZOVADE_DB_TRAN());
         ds->open();
     }
-    Kurss = PavadzimesKurss(PavadzISN, &PavadzValuta);
+    Kurss = PavadzimesKurss(PavadzISN, &PavadzValuta, KurssNoTabulas);
 }
 
 db::Value TIzrDrukasForma::rinda(const char* field) const {
@@ -70,7 +115,19 @@ db::Value TIzrDrukasForma::Isi2(const QString& column) const {
     return {};
 }
 
-double PavadzimesKurss(int pavadzime, QString* valuta) {
+rep::Element* ParakstsUnLauks(rep::Band* b, const char* parakstaNos, const QString& paraksts, const char* nos,
+                              double x, double y, double parakstaPlatums, double platums, const char* lauks) {
+    const QFont f9 = rep::defaultFont(9);
+    b->addLabel(QString::fromLatin1(parakstaNos), x, y, parakstaPlatums, 4.5, paraksts)->font = f9;
+    const double vx = x + parakstaPlatums + 1;
+    rep::Element* v =
+        lauks ? b->addField(QString::fromLatin1(nos), vx, y, platums, 4.5, QString::fromLatin1(lauks))
+              : b->addLabel(QString::fromLatin1(nos), vx, y, platums, 4.5, QString());
+    v->font = f9;
+    return v;
+}
+
+double PavadzimesKurss(int pavadzime, QString* valuta, bool tikaiTabula) {
     db::Query q(GalvenaisSavienojums(),
                 QStringLiteral("SELECT PAVADZ_VAL, DATUMS, VAL_KURSS FROM O_PAVOUT WHERE ISN=:ISN"),
                 &MainFormDati->ZOVADE_DB_TRAN());
@@ -79,7 +136,7 @@ double PavadzimesKurss(int pavadzime, QString* valuta) {
     if (q.eof()) return 1;
     const QString val = q.field(u"PAVADZ_VAL").asString();
     if (valuta) *valuta = val;
-    double k = q.field(u"VAL_KURSS").asDouble();
+    double k = tikaiTabula ? 0.0 : q.field(u"VAL_KURSS").asDouble();
     if (!(k > 0)) k = val.trimmed().isEmpty() ? 1 : ValutasKurss(val, q.field(u"DATUMS").asDateTime().date());
     return k > 0 ? k : 1;
 }
@@ -116,17 +173,71 @@ void SutitKlientaApmainai(int pavadzime) {
     if (veids == 1 || veids == 3) KlientaApmaina().Nodot(pavadzime, veids, q.field(u"FTP_TODIR").asString());
 }
 
+QString MasinasTeksts(int masina, const QString& soferis) {
+    if (masina == 0 || masina == 1) return soferis;
+    db::Query q(GalvenaisSavienojums(),
+                QStringLiteral("SELECT GNOS, REGNR, VALSTS_NR, VADITAJS FROM N_MASINA WHERE ISN=:ISN"),
+                &MainFormDati->ZOVADE_DB_TRAN());
+    q.setParam(u"ISN", masina);
+    q.open();
+    auto f = [&](const char* n) { return q.eof() ? QString() : q.field(QString::fromLatin1(n)).asString(); };
+    if (f("GNOS").isEmpty() && f("VALSTS_NR").isEmpty()) return soferis;
+    return f("GNOS") + QStringLiteral(" Reģ.Nr.") + f("REGNR") + QStringLiteral(" Auto ") + f("VALSTS_NR") +
+           QLatin1Char(' ') + f("VADITAJS");
+}
+
+QStringList PavadzimesKontejumuRindas(int pavadzime, bool valuta) {
+    db::Connection& c = GalvenaisSavienojums();
+    db::Transaction* tr = &MainFormDati->ZOVADE_DB_TRAN();
+    db::Query pz(
+        c,
+        QStringLiteral("SELECT ISNODALA, PREC_DEB, PREC_KRED, PRPVN_DEB, PRPVN_KRED FROM O_PAVOUT WHERE "
+                       "ISN=:ISN"),
+        tr);
+    pz.setParam(u"ISN", pavadzime);
+    pz.open();
+    auto p = [&](const char* n) {
+        return pz.eof() ? QString() : pz.field(QString::fromLatin1(n)).asString();
+    };
+    if (!p("PREC_DEB").isEmpty() && !p("PREC_KRED").isEmpty() && !p("PRPVN_DEB").isEmpty() &&
+        !p("PRPVN_KRED").isEmpty())
+        return {QStringLiteral("D-") + p("PREC_DEB") + QStringLiteral(" K-") + p("PREC_KRED"),
+                QStringLiteral("D-") + p("PRPVN_DEB") + QStringLiteral(" K-") + p("PRPVN_KRED")};
+    // the department's own row before the row for all departments
+    db::Query k(
+        c,
+        QStringLiteral("SELECT PARD_18_D, PARD_18_K, PARD_18_PVN, PARDVAL_21_D, PARDVAL_21_K, PARDVAL_21_PVN "
+                       "FROM O_IZRKONTI WHERE VISAS_NODALAS='T' OR ISNODALA=:NOD ORDER BY CASE WHEN "
+                       "ISNODALA=:NOD THEN 0 ELSE 1 END, ISN"),
+        tr);
+    k.setParam(u"NOD", pz.eof() ? 0 : pz.field(u"ISNODALA").asInt());
+    k.open();
+    auto a = [&](const char* n) { return k.eof() ? QString() : k.field(QString::fromLatin1(n)).asString(); };
+    const char* d = valuta ? "PARDVAL_21_D" : "PARD_18_D";
+    return {QStringLiteral("D-") + a(d) + QStringLiteral(" K-") + a(valuta ? "PARDVAL_21_K" : "PARD_18_K"),
+            QStringLiteral("D-") + a(d) + QStringLiteral(" K-") +
+                a(valuta ? "PARDVAL_21_PVN" : "PARD_18_PVN")};
+}
+
+double LikmjuPvn(int pavadzime, std::initializer_list<int> likmes) {
+    QStringList l;
+    for (int likme : likmes)
+        l << QString::number(likme);
+    db::Query q(
+        GalvenaisSavienojums(),
+        QStringLiteral("SELECT SUM(CENA*DAUDZUMS*(1+PIECENOJ/100)*(NODOKLIS/100)) S FROM O_PRCOUT WHERE "
+                       "ISPAVOUT = :ISN AND NODOKLIS IN (%1)")
+            .arg(l.join(QLatin1Char(','))),
+        &MainFormDati->ZOVADE_DB_TRAN());
+    q.setParam(u"ISN", pavadzime);
+    q.open();
+    return q.eof() ? 0.0 : q.field(u"S").asDouble();
+}
+
 QString IzrakstisanasKontejumi(int rezims, int pavadzime) {
     db::Connection& c = GalvenaisSavienojums();
     db::Transaction* tr = &MainFormDati->ZOVADE_DB_TRAN();
-    db::Query s5(
-        c,
-        QStringLiteral("SELECT SUM(CENA*DAUDZUMS*(1+PIECENOJ/100)*(NODOKLIS/100)) S FROM O_PRCOUT WHERE "
-                       "ISPAVOUT=:ISN AND NODOKLIS=5"),
-        tr);
-    s5.setParam(u"ISN", pavadzime);
-    s5.open();
-    const double pvn5 = core::roundMoney(s5.eof() ? 0.0 : s5.field(u"S").asDouble());
+    const double pvn5 = core::roundMoney(LikmjuPvn(pavadzime, {5}));
     db::Query pz(
         c,
         QStringLiteral("SELECT ISNODALA, PREC_DEB, PREC_KRED, PRPVN_DEB, PRPVN_KRED, PVNSUMMA, VAL_KURSS "
@@ -168,4 +279,17 @@ QString IzrakstisanasKontejumi(int rezims, int pavadzime) {
         t += QStringLiteral(" K-") + a(vietejais ? "PARD_0_K" : "PARDVAL_0_K");
     }
     return t;
+}
+
+QString PvnLikmjuParaksts(double pvnKopa, double pvn5, double pvn12, double likme,
+                          const db::Value& pedejaLikme) {
+    if (core::sameMoney(pvnKopa, 0))
+        return QStringLiteral("PVN ") +
+               (pedejaLikme.isNull() ? QString() : core::shortestText(pedejaLikme.toDouble())) +
+               QLatin1Char('%');
+    if (pvn12 != 0 && core::sameMoney(pvnKopa, pvn12)) return QStringLiteral("PVN 12 % Kopā");
+    if (pvn12 == 0 && pvn5 == 0) return QStringLiteral("PVN ") + core::shortestText(likme) + QLatin1Char('%');
+    if (std::abs(pvnKopa - pvn12 - pvn5) < 0.01) return QStringLiteral(" Kopā PVN");
+    return QStringLiteral("PVN ") + core::shortestText(MainFormDati->DEF_PVN) + QStringLiteral(" %") +
+           core::formatFloat(u"0.00", pvnKopa - pvn12 - pvn5) + QStringLiteral(" Kopā PVN");
 }

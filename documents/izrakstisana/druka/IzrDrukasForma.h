@@ -2,6 +2,8 @@
 #include "common/output/DrukasForma.h"
 #include "platform/db/Value.h"
 
+#include <initializer_list>
+
 class TIzrakstisanaDati;
 
 // The frame of the sales waybill print forms: the caller sets PavadzISN (and, on first use, IzrDati
@@ -24,8 +26,16 @@ public:
     double Kurss = 1;
     bool NosutitsApmainai = false;
 
+    // Hand-over to the client's exchange: after a print, or when a preview that printed nothing
+    // closes; or (Aizverot) at every close of a preview and never after a print.
+    enum class Apmaina { Nav, PecDrukas, Aizverot };
+
     Bloksana Bloket = Bloksana::Nav;
-    bool NodotApmainai = false;
+    Apmaina NodotApmainai = Apmaina::Nav;
+    bool KurssNoTabulas = false; // the rate only from the currency table, never the waybill's own
+
+    // The waybill row with its client's columns: the header also prints without lines.
+    db::DataSet PZ;
 
     // A column of the settings row N_ISI or, without one there, of N_ISI2; NULL when neither has it.
     db::Value Isi(const QString& column) const;
@@ -34,6 +44,13 @@ public:
 protected:
     // A column of the current line; NULL without lines.
     db::Value rinda(const char* field) const;
+    // A column of the waybill row; NULL without one.
+    db::Value pz(const char* field) const;
+    // Opens PZ for the run's waybill.
+    void AtvertPavadzimi();
+    // Opens the lines with the order clause; when that fails (a sort column this query lacks), in entry
+    // order. Fetches every row.
+    void AtvertRinduSql(const QString& sql, const QString& kartiba);
     // An element of the report; core::Error when the layout lacks it.
     rep::Element* el(const char* name) const;
     // The frame's part of a run: settings rows, rate, flags. Forms call it first.
@@ -43,8 +60,14 @@ private:
     db::DataSet N_ISI, N_ISI2;
 };
 
+// A caption and, 1 mm right of it, its value: a data field of the lines when `lauks` is given, else a
+// label the run fills. Returns the value.
+rep::Element* ParakstsUnLauks(rep::Band* b, const char* parakstaNos, const QString& paraksts, const char* nos,
+                              double x, double y, double parakstaPlatums, double platums,
+                              const char* lauks = nullptr);
+
 // The rate of a waybill: its own when above 0, else the currency table's at its date, else 1.
-double PavadzimesKurss(int pavadzime, QString* valuta = nullptr);
+double PavadzimesKurss(int pavadzime, QString* valuta = nullptr, bool tikaiTabula = false);
 // A rate as the lines queries write it: shortest form, a point for the decimals.
 QString KurssSql(double kurss);
 // The divisor for queries that take the rate from the waybill row itself.
@@ -54,7 +77,24 @@ inline constexpr const char* KursaDalitajs = "COALESCE(NULLIF(O_PAVOUT.VAL_KURSS
 void BloketIzdrukato(int pavadzime, bool arIznemumu);
 // Hands the waybill to its client's exchange when the client's exchange kind is 1 or 3.
 void SutitKlientaApmainai(int pavadzime);
+// The order clause of a waybill's lines: by the goods' print mark, by group, else the register's
+// checked grid order, else entry order.
+QString IzrRinduKartiba(bool pecPazimes, bool pecGrupas, const QString& rindasKartiba);
 // The postings of a sales waybill as "D-<debit> K-<credit>": mode 1 the goods, any other the VAT.
 // The waybill's own accounts when all four are filled, else its department's row of the sales
 // accounts (the department's own row before the row for all departments).
 QString IzrakstisanasKontejumi(int rezims, int pavadzime);
+// The carrier of a waybill: its vehicle as "<name> Reģ.Nr.<reg> Auto <plate> <driver>", or the
+// waybill's own driver text when the key is 0 or 1 or the vehicle has neither name nor plate.
+QString MasinasTeksts(int masina, const QString& soferis);
+// The two postings lines "D-<debit> K-<credit>" of goods and VAT: the waybill's accounts when all four
+// are filled, else the department's row of the sales accounts before the all-departments row (for a
+// currency waybill its currency accounts).
+QStringList PavadzimesKontejumuRindas(int pavadzime, bool valuta);
+// The VAT of a waybill's lines at the given rates, unrounded.
+double LikmjuPvn(int pavadzime, std::initializer_list<int> likmes);
+// The VAT caption of a waybill by its reduced-rate parts: the last line's rate when there is no VAT,
+// "PVN 12 % Kopā" when all is at 12 %, the rate alone without reduced parts, " Kopā PVN" when the
+// reduced parts are all, else the default rate with its own part.
+QString PvnLikmjuParaksts(double pvnKopa, double pvn5, double pvn12, double likme,
+                          const db::Value& pedejaLikme);

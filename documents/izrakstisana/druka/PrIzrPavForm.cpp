@@ -7,6 +7,7 @@
 #include "common/helpers/Datumi.h"
 #include "common/logi/Izskats.h"
 #include "common/numbering/Saraksti.h"
+#include "common/output/Faili.h"
 #include "common/output/Sumlat.h"
 #include "documents/izrakstisana/IzrakstisanaDati.h"
 #include "platform/core/Error.h"
@@ -237,7 +238,7 @@ TPrIzrPav::TPrIzrPav(QWidget* owner)
     QuickRep1.printIfEmpty = true;
     QuickRep1.page.bottomMm = 20;
     Bloket = Bloksana::ArIznemumu;
-    NodotApmainai = true;
+    NodotApmainai = Apmaina::PecDrukas;
 
     for (const char* f :
          {"IepakSkaitsSTR", "DerigsLidz", "Sertifikats", "PreceunSertif", "LicenceSanem", "BarCode"})
@@ -245,19 +246,10 @@ TPrIzrPav::TPrIzrPav(QWidget* owner)
     ReportSQL.addCalcField(QStringLiteral("IepakSkaits"), db::FieldType::Real);
     ReportSQL.addCalcField(QStringLiteral("GarantTalonuSkaits"), db::FieldType::Real);
     ReportSQL.onCalcFields = [this](db::DataSet& ds) { ReportSQLCalcFields(ds); };
-    PZ.setSelectSql(QStringLiteral(
-        "SELECT O_PAVOUT.*, N_KLIENT.GNOS KLIENTS, N_KLIENT.ADRESE, N_KLIENT.ADRESE2, N_KLIENT.REGNR, "
-        "N_KLIENT.PVNKODS, N_KLIENT.ISBANKA, N_KLIENT.KONTS, N_KLIENT.TELEFONS, N_KLIENT.IDKODS, "
-        "N_KLIENT.KLKOMENT, N_KLIENT.MAKSATAJS, N_KLIENT.SPECPVNLIKME, N_KLIENT.ISLICENC ISLICENCSANEM "
-        "FROM O_PAVOUT LEFT JOIN N_KLIENT ON N_KLIENT.ISN = O_PAVOUT.ISKLIENT WHERE O_PAVOUT.ISN = :ISN"));
     m_sumBez = QuickRep1.addSum(QStringLiteral("izrSumBezPvn"), QStringLiteral("SUMBEZPVN"));
     m_sumAratl = QuickRep1.addSum(QStringLiteral("izrSumAratl"), QStringLiteral("SUMBEZPVNARATL"));
     m_sumPvn = QuickRep1.addSum(QStringLiteral("izrSumPvn"), QStringLiteral("PVNSUMMA"));
     veidotJoslas();
-}
-
-db::Value TPrIzrPav::pz(const char* field) const {
-    return PZ.isEmpty() ? db::Value() : PZ.value(0, QString::fromLatin1(field));
 }
 
 QString TPrIzrPav::iestatijums(const QString& name) const {
@@ -348,13 +340,19 @@ void TPrIzrPav::veidotJoslas() {
     apmKom->element(QStringLiteral("mmApmKoment"))->stretch = true;
     rep::Band* kompl = apmKom->addChild(QStringLiteral("bndKomplektetajs"), 5);
     rinda2(kompl, nullptr, "lbKomplektetajs", 0, 0, 190, "");
-    rep::Band* gk = kompl->addChild(QStringLiteral("bndGalvasKoment"), 5);
-    rinda2(gk, nullptr, "mmGalvasKoment", 0, 0, 190, "");
-    gk->element(QStringLiteral("mmGalvasKoment"))->stretch = true;
-    rep::Band* apmaksas = gk->addChild(QStringLiteral("bndApmaksas"), 5);
+    rep::Band* apmaksas = kompl->addChild(QStringLiteral("bndApmaksas"), 5);
     rinda2(apmaksas, nullptr, "lbApmaksas", 0, 0, 190, "");
     apmaksas->element(QStringLiteral("lbApmaksas"))->stretch = true;
-    rep::Band* klKom = apmaksas->addChild(QStringLiteral("bndKlKoment"), 5);
+    rep::Band* gk = apmaksas->addChild(QStringLiteral("bndGalvasKoment"), 5);
+    rinda2(gk, nullptr, "mmGalvasKoment", 0, 0, 190, "");
+    gk->element(QStringLiteral("mmGalvasKoment"))->stretch = true;
+    rep::Band* auto_ = gk->addChild(QStringLiteral("bndAuto"), 10);
+    rinda2(auto_, "lbAutoModelisCap", "lbAutoModelis", 0, 0, 66, "Modelis :");
+    rinda2(auto_, "lbAutoVinCap", "lbAutoVin", 95, 0, 66, "VIN:");
+    rinda2(auto_, "lbAutoRegNrCap", "lbAutoRegNr", 0, 5, 30, "Reģ.Nr. :");
+    rinda2(auto_, "lbAutoGadsCap", "lbAutoGads", 60, 5, 15, "Izl.gads:");
+    rinda2(auto_, "lbAutoNobrCap", "lbAutoNobraukums", 105, 5, 30, "Nobraukums:");
+    rep::Band* klKom = auto_->addChild(QStringLiteral("bndKlKoment"), 5);
     rinda2(klKom, nullptr, "lbKlKoment", 0, 0, 190, "");
     klKom->element(QStringLiteral("lbKlKoment"))->stretch = true;
 
@@ -448,6 +446,13 @@ void TPrIzrPav::veidotJoslas() {
     par->addLabel(QStringLiteral("lbPiegDatums"), 0, 17, 90, 4.5, QString())->font = f9;
     par->addLabel(QStringLiteral("lbParaksts1"), 0, 24, 60, 4.5, QStringLiteral("(paraksts)"))->font = f8;
     par->addLabel(QStringLiteral("lbParaksts2"), 100, 24, 60, 4.5, QStringLiteral("(paraksts)"))->font = f8;
+    par->addImage(QStringLiteral("imgParaksts"), 35, 14, 40, 14);
+    par->addLabel(QStringLiteral("lbKastes1"), 0, 29, 190, 4.5,
+                  QStringLiteral("Maize : Nosūtītās kastes  ________   Atgrieztās kastes __________"))
+        ->font = f9;
+    par->addLabel(QStringLiteral("lbKastes2"), 0, 34, 190, 4.5,
+                  QStringLiteral("Konditoreja : Nosūtītās kastes  ________   Atgrieztās kastes __________"))
+        ->font = f9;
     rep::Band* el = par->addChild(QStringLiteral("bndElektroniski"), 6);
     el->addLabel(QStringLiteral("lbElektroniski"), 0, 1, 190, 4.5,
                  QStringLiteral("Dokuments sagatavots elektroniski un ir derīgs bez paraksta"))
@@ -455,7 +460,11 @@ void TPrIzrPav::veidotJoslas() {
 }
 
 QString TPrIzrPav::RinduSql(const QString& kartiba) const {
-    const QString R = KurssSql(Kurss);
+    return IzrRinduSql(Kurss, PavadzISN) + kartiba;
+}
+
+QString IzrRinduSql(double kurss, int pavadzime) {
+    const QString R = KurssSql(kurss);
     QString sql =
         QStringLiteral(
             "SELECT O_PAVOUT.DATUMS, O_PAVOUT.NR_PAVADZ, O_PAVOUT.PZMAINCEN, N_KLPREC.GNOS PRECE, "
@@ -498,8 +507,8 @@ QString TPrIzrPav::RinduSql(const QString& kartiba) const {
             "LEFT JOIN N_PRGRUP ON N_KLPREC.ISPRGRUPA = N_PRGRUP.ISN "
             "WHERE O_PAVOUT.ISN = %2")
             .arg(R)
-            .arg(PavadzISN);
-    return sql + kartiba;
+            .arg(pavadzime);
+    return sql;
 }
 
 void TPrIzrPav::QuickRep1BeforePrint() {
@@ -509,13 +518,8 @@ void TPrIzrPav::QuickRep1BeforePrint() {
     DepozitaSumma = 0;
     RinduSumma = 0;
     SummaVardiem = 0;
-    db::Connection& c = GalvenaisSavienojums();
-    db::Transaction* tr = &MainFormDati->ZOVADE_DB_TRAN();
 
-    PZ.close();
-    PZ.setConnection(c, tr);
-    PZ.setParam(QStringLiteral("ISN"), PavadzISN);
-    PZ.open();
+    AtvertPavadzimi();
     KlientaIzskats = GetNotUseString(QStringLiteral("N_KLIENT"), pz("ISKLIENT").toInt(),
                                      QStringLiteral("KLSPECPZIZSKATS")) == QLatin1String("T");
     IzrDerTermDienas = Isi2(QStringLiteral("IZRDERTERMDIENAS")).toString();
@@ -526,40 +530,13 @@ void TPrIzrPav::QuickRep1BeforePrint() {
     Tabula.detail->frame.style = Qt::DotLine;
 
     // Order: the register's sort only when it names a column of the lines grid, else entry order.
-    QString kartiba = QStringLiteral(" ORDER BY O_PRCOUT.ISN");
-    if (KartotPecPazimes)
-        kartiba = QStringLiteral(" ORDER BY N_KLPREC.KART_IZR_PZ, O_PRCOUT.ISN");
-    else if (KartotPecGrupas)
-        kartiba = QStringLiteral(" ORDER BY N_PRGRUP.KODS, N_PRGRUP.GNOS, N_KLPREC.ARTIKULS, O_PRCOUT.ISN");
-    else if (const QString k = IzrakstRinduKartiba(RindasKartiba); !k.isEmpty())
-        kartiba = QStringLiteral(" ORDER BY ") + k + QStringLiteral(", O_PRCOUT.ISN");
-    ReportSQL.close();
-    ReportSQL.setConnection(c, tr);
-    ReportSQL.setSelectSql(RinduSql(kartiba));
-    try {
-        ReportSQL.open();
-    } catch (const core::Error&) {
-        // a grid column this query lacks costs only the order
-        ReportSQL.close();
-        ReportSQL.setSelectSql(RinduSql(QStringLiteral(" ORDER BY O_PRCOUT.ISN")));
-        ReportSQL.open();
-    }
-    ReportSQL.count();
-    ReportSQL.first();
+    AtvertRinduSql(RinduSql(QString()), IzrRinduKartiba(KartotPecPazimes, KartotPecGrupas, RindasKartiba));
+    if (VeidotXLS && !ReportSQL.isEmpty())
+        OutputToXLSX(PavadzimesXlsFails(ReportSQL.field(u"NR_PAVADZ").asString()), ReportSQL.selectSql());
 
     // VAT at the reduced rates.
-    for (int likme : {5, 12}) {
-        db::Query q(c,
-                    QStringLiteral("SELECT SUM(CENA*DAUDZUMS*(1+PIECENOJ/100)*(NODOKLIS/100))/%1 SUMMA FROM "
-                                   "O_PRCOUT WHERE ISPAVOUT=:ISN AND NODOKLIS=:NODOKLIS")
-                        .arg(KurssSql(Kurss)),
-                    tr);
-        q.setParam(u"ISN", PavadzISN);
-        q.setParam(u"NODOKLIS", likme);
-        q.open();
-        (likme == 5 ? PVN5Summa : PVN12Summa) =
-            core::roundMoney(q.eof() ? 0.0 : q.field(u"SUMMA").asDouble());
-    }
+    PVN5Summa = core::roundMoney(LikmjuPvn(PavadzISN, {5}) / Kurss);
+    PVN12Summa = core::roundMoney(LikmjuPvn(PavadzISN, {12}) / Kurss);
     const bool samazinatas = PVN5Summa + PVN12Summa > 0;
     for (const char* n : {"lbPvn5Cap", "lbPvn5", "lbPvn12Cap", "lbPvn12"})
         el(n)->enabled = samazinatas;
@@ -842,6 +819,28 @@ void TPrIzrPav::galvasBloki() {
         }
         set("lbApmaksas", t);
     }
+    // Car data of the waybill's structural unit.
+    {
+        const bool radit = izrT(Isi2(QStringLiteral("IZRAUTOMOBDATI")));
+        QuickRep1.band(QStringLiteral("bndAuto"))->enabled = radit;
+        QString dati[4];
+        if (radit) {
+            db::Query q(
+                c, QStringLiteral("SELECT GNOS, ADRESE, NOZARE, AUTO_GADS FROM N_KL_STRV WHERE ISN=:ISN"),
+                tr);
+            q.setParam(u"ISN", pz("ISKLSTRV").toInt());
+            q.open();
+            const char* lauki[] = {"GNOS", "ADRESE", "NOZARE", "AUTO_GADS"};
+            if (!q.eof())
+                for (int i = 0; i < 4; ++i)
+                    dati[i] = q.field(QString::fromLatin1(lauki[i])).asString();
+        }
+        set("lbAutoModelis", dati[0]);
+        set("lbAutoVin", dati[1]);
+        set("lbAutoRegNr", dati[2]);
+        set("lbAutoGads", dati[3]);
+        set("lbAutoNobraukums", pz("NOBRAUKUMS_KM").toString());
+    }
     const QString klKoment = pz("KLKOMENT").toString();
     QuickRep1.band(QStringLiteral("bndKlKoment"))->enabled =
         !klKoment.isEmpty() &&
@@ -863,6 +862,14 @@ void TPrIzrPav::galvasBloki() {
     QuickRep1.band(QStringLiteral("bndParaksti"))->alignBottom =
         izrT(Isi2(QStringLiteral("IZRPARAKSTS_END")));
     QuickRep1.band(QStringLiteral("bndElektroniski"))->enabled = elektroniski;
+    const bool kastes = izrT(Isi2(QStringLiteral("IZRKASTESRINDA")));
+    el("lbKastes1")->enabled = kastes;
+    el("lbKastes2")->enabled = kastes;
+    QuickRep1.band(QStringLiteral("bndParaksti"))->height = kastes ? 39 : 30;
+    rep::Element* paraksts = el("imgParaksts");
+    paraksts->enabled = izrT(Isi2(QStringLiteral("IZRPARAKSTS_LOGO")));
+    paraksts->image =
+        paraksts->enabled ? QImage::fromData(Isi(QStringLiteral("ISIPARAKSTSLOGO")).toBytes()) : QImage();
     if (!IzsniedzejaVards.isEmpty())
         set("lbIzsniedzejs", QStringLiteral("Vārds, Uzvārds : ") + IzsniedzejaVards);
     const QString pienema = pz("PZSANEMPERS").toString();
@@ -924,9 +931,35 @@ void TPrIzrPav::izvietotKolonnas() {
         RaditKomentarus = true;
     }
     cap("DTNosaukums", nos);
+    // Widths: the design's, the expiry column's by its setting, then the length settings (characters
+    // times the font size); the detail font is the design's until the font-size step below.
+    const std::vector<IzrKolonna>& kolonnas = izrKolonnas();
+    for (size_t i = 0; i < Tabula.columns.size(); ++i) {
+        rep::Table::Parts& p = Tabula.columns[i];
+        p.caption->width = kolonnas[i].kolonna.width;
+        if (p.value) {
+            p.value->width = kolonnas[i].kolonna.width;
+            p.value->font.setPointSizeF(rep::defaultFont(8).pointSizeF());
+        }
+    }
     const double derigs = izrT(Isi(QStringLiteral("ISIIZRDERLAIKS"))) ? 130 : 80;
     Tabula.column(QStringLiteral("DTDerigs")).caption->width = izrU(derigs);
     Tabula.column(QStringLiteral("DTDerigs")).value->width = izrU(derigs);
+    auto garums = [&](const char* kol, double zimes, bool galvasFonts) {
+        if (!(zimes > 0)) return;
+        const rep::Table::Parts& p = Tabula.column(QString::fromLatin1(kol));
+        const QFont& f = galvasFonts ? p.caption->font : p.value->font;
+        p.caption->width = izrU(zimes * f.pointSizeF());
+        p.value->width = p.caption->width;
+    };
+    garums("DTGnos3", Isi2(QStringLiteral("IZRGNOS3_GARUMS")).toDouble(), true);
+    garums("DTArtikuls", Isi(QStringLiteral("ISIIZRARTIKGARUMS")).toDouble(), false);
+    garums("DTArtikuls2", Isi(QStringLiteral("ISIIZRARTIK2GARUMS")).toDouble(), false);
+    garums("DTArtikuls3", Isi(QStringLiteral("ISIIZRARTIK3GARUMS")).toDouble(), false);
+    garums("DTNosaukums",
+           KlientaIzskats ? rep::parseNumber(iestatijums(QStringLiteral("ISIIZRGNOSGARUMS")))
+                          : Isi(QStringLiteral("ISIIZRGNOSGARUMS")).toDouble(),
+           true);
 
     // Left to right, wrapping onto up to four rows.
     const double rinda = izrU(RindasAugstums);
@@ -1022,6 +1055,15 @@ void TPrIzrPav::ReportSQLCalcFields(db::DataSet& ds) {
     QString art = ds.field(u"ARTIKULS").asString().trimmed();
     if (art.length() < 13) art = art.rightJustified(13, QLatin1Char('0'));
     ds.field(u"BarCode").setValue(art);
+}
+
+QString PavadzimesXlsFails(const QString& numurs) {
+    // a bare name, so the file stays in the report folder whatever the number holds
+    QString f;
+    for (const QChar ch : numurs.trimmed())
+        f +=
+            ch.isLetterOrNumber() || ch == QLatin1Char('-') || ch == QLatin1Char('_') ? ch : QLatin1Char('_');
+    return (f.isEmpty() ? QStringLiteral("Pavadzime") : f) + QStringLiteral(".xlsx");
 }
 
 double TPrIzrPav::reversaSumma(bool reverss) const {
@@ -1225,20 +1267,7 @@ void TPrIzrPav::beiguTeksti() {
     // VAT caption and value.
     const double specLikme = pz("SPECPVNLIKME").isNull() ? -1 : pz("SPECPVNLIKME").toDouble();
     const double likme = specLikme != -1 ? specLikme : MainFormDati->DEF_PVN;
-    QString pvnCap = QStringLiteral("PVN ") + core::shortestText(likme) + QLatin1Char('%');
-    if (core::sameMoney(pvnKop, 0)) {
-        const db::Value n = rinda("NODOKLIS");
-        pvnCap = QStringLiteral("PVN ") + (n.isNull() ? QString() : core::shortestText(n.toDouble())) +
-                 QLatin1Char('%');
-    } else if (PVN12Summa != 0 && core::sameMoney(pvnKop, PVN12Summa)) {
-        pvnCap = QStringLiteral("PVN 12 % Kopā");
-    } else if (PVN12Summa == 0 && PVN5Summa == 0) {
-    } else if (std::abs(pvnKop - PVN12Summa - PVN5Summa) < 0.01) {
-        pvnCap = QStringLiteral(" Kopā PVN");
-    } else {
-        pvnCap = QStringLiteral("PVN ") + core::shortestText(MainFormDati->DEF_PVN) + QStringLiteral(" %") +
-                 core::formatFloat(u"0.00", pvnKop - PVN12Summa - PVN5Summa) + QStringLiteral(" Kopā PVN");
-    }
+    const QString pvnCap = PvnLikmjuParaksts(pvnKop, PVN5Summa, PVN12Summa, likme, rinda("NODOKLIS"));
     set("lbPvnCap", pvnCap);
     set("lbPvn", core::formatFloat(u"#0.00", pvnKop));
 

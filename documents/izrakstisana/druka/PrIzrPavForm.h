@@ -16,6 +16,7 @@ public:
     bool KartotPecPazimes = false;
     QString RindasKartiba; // "<column> ASCENDING|DESCENDING" of the register's lines grid
     bool OtraisVirsraksts = false;
+    bool VeidotXLS = false; // also write the lines to a spreadsheet named after the waybill number
 
     // Run values.
     bool KlientaIzskats = false;
@@ -25,7 +26,6 @@ public:
     QString IzrKomentGnos, IzrDerTermDienas;
     int RindasAugstums = 0;
 
-    db::DataSet PZ; // the waybill row with its client's columns: the header also without lines
     rep::Table Tabula;
 
     void QuickRep1BeforePrint() override;
@@ -39,15 +39,21 @@ private:
     void galvasBloki();
     void beiguTeksti();
     QString iestatijums(const QString& name) const; // "T" switches, by the client's layout when it has one
-    db::Value pz(const char* field) const;
     double reversaSumma(bool reverss) const;
     rep::Sum* m_sumBez = nullptr;
     rep::Sum* m_sumAratl = nullptr;
     rep::Sum* m_sumPvn = nullptr;
     QString m_summasMaska = QStringLiteral("#0.000");
     QStringList m_iestatijumi; // the setting of each table column (empty: always shown)
-    rep::DataSetRows m_pzRows{PZ};
 };
+
+// The rate-divided lines of a sales waybill with their goods, department and client columns, without
+// an order clause.
+QString IzrRinduSql(double kurss, int pavadzime);
+
+// The spreadsheet file of a waybill's lines: its number with anything but letters, digits, "-" and
+// "_" made "_", and ".xlsx"; a bare name, so it lands in the user's report folder.
+QString PavadzimesXlsFails(const QString& numurs);
 
 // Creates the form on first use with `owner`; later calls return the same form.
 TPrIzrPav* GetPrIzrPav(QWidget* owner);

@@ -24,11 +24,13 @@ QDate rekDatums(const db::Value& v) {
 
 } // namespace
 
-TPrRekinsForm::TPrRekinsForm(QWidget* owner)
-    : TIzrDrukasForma(owner, QStringLiteral("PrRekinsForm"), QStringLiteral("RĒĶINS")) {
+TPrRekinsForm::TPrRekinsForm(QWidget* owner) : TPrRekinsForm(owner, QStringLiteral("PrRekinsForm")) {}
+
+TPrRekinsForm::TPrRekinsForm(QWidget* owner, const QString& name)
+    : TIzrDrukasForma(owner, name, QStringLiteral("RĒĶINS")) {
     ReportSQL.addCalcField(QStringLiteral("SerijaNumurs"), db::FieldType::Text, 30);
     ReportSQL.addCalcField(QStringLiteral("PreceunSertif"), db::FieldType::Text, 250);
-    for (const char* f : {"CENA", "SUMMA", "CENABEZPVN", "SUMMABEZPVN", "DAUDZUMS"})
+    for (const char* f : {"CENA", "SUMMA", "CENABEZPVN", "SUMMABEZPVN", "DAUDZUMS", "PARDCENA1"})
         ReportSQL.setDisplayFormat(QString::fromLatin1(f), QStringLiteral("#0.000"));
     for (const char* f : {"KOPSUMMA", "PVNSUMMA", "BEZPVNSUMMA"})
         ReportSQL.setDisplayFormat(QString::fromLatin1(f), QStringLiteral("#0.00"));
@@ -46,7 +48,9 @@ TPrRekinsForm::TPrRekinsForm(QWidget* owner)
         "N_KLIENT.PVNKODS, N_KLIENT.KONTS, N_KLIENT.ISBANKA, N_KLIENT.IZRKOMENTPIENOS, O_PAVOUT.KOPSUMMA, "
         "O_PAVOUT.PVNSUMMA, O_PAVOUT.BEZPVNSUMMA, O_PAVOUT.APM_LIDZ, O_PAVOUT.KOMENTARS, O_PAVOUT.DAT_ATKR, "
         "O_PAVOUT.BANK_NR, O_PAVOUT.ISNODALA, O_PAVOUT.NERADITPVN, O_PAVOUT.ISKLIENT, N_BANKA.GNOS BANKA, "
-        "N_BANKA.KODS BANKA_KODS "
+        "N_BANKA.KODS BANKA_KODS, O_PAVOUT.CITAS_IZM, N_KLPREC.PARDCENA1, O_PRCOUT.CENA*O_PRCOUT.DAUDZUMS "
+        "SUMMABEZATL, N_KLPREC.PARDCENA1*O_PRCOUT.DAUDZUMS - "
+        "O_PRCOUT.CENA*(1+O_PRCOUT.NODOKLIS/100)*O_PRCOUT.DAUDZUMS*(1+O_PRCOUT.PIECENOJ/100) ATL_SUMMA "
         "FROM O_PAVOUT JOIN O_PRCOUT ON O_PAVOUT.ISN = O_PRCOUT.ISPAVOUT "
         "JOIN N_KLPREC ON O_PRCOUT.ISPRECE = N_KLPREC.ISN JOIN N_KLIENT ON O_PAVOUT.ISKLIENT = N_KLIENT.ISN "
         // a buyer without a bank still gets its invoice
@@ -80,12 +84,18 @@ void TPrRekinsForm::veidotJoslas() {
     title->addLabel(QStringLiteral("lbTermins"), 110, 11, 50, 5, QStringLiteral("Rēķina apmaksas termiņš"))
         ->font = b9;
     title->addField(QStringLiteral("QRDBText5"), 160, 11, 30, 5, QStringLiteral("APM_LIDZ"))->font = b9;
+    rep::Element* nrCap =
+        title->addLabel(QStringLiteral("lbNrCap"), 0, 15.5, 25, 4.5, QStringLiteral("RĒĶINA Nr.:"));
+    nrCap->font = i9;
+    nrCap->enabled = false;
+    rep::Element* nr =
+        title->addField(QStringLiteral("DTNumurs"), 25, 15.5, 60, 4.5, QStringLiteral("NR_PAVADZ"));
+    nr->font = i9;
+    nr->enabled = false;
 
     auto rekv = [&](rep::Band* b, const char* cap, const char* capText, const char* name, double x, double y,
                     double w) {
-        b->addLabel(QString::fromLatin1(cap), x, y, 24, 4.5, QString::fromUtf8(capText))->font = f9;
-        rep::Element* v = b->addLabel(QString::fromLatin1(name), x + 25, y, w, 4.5, QString());
-        v->font = f9;
+        rep::Element* v = ParakstsUnLauks(b, cap, QString::fromUtf8(capText), name, x, y, 24, w);
         v->stretch = true;
         return v;
     };
@@ -102,10 +112,7 @@ void TPrRekinsForm::veidotJoslas() {
     rep::Band* san = nos->addChild(QStringLiteral("bndSanemejs"), 26);
     auto lauks = [&](const char* cap, const char* capText, const char* name, const char* field, double x,
                      double y, double w) {
-        san->addLabel(QString::fromLatin1(cap), x, y, 24, 4.5, QString::fromUtf8(capText))->font = f9;
-        rep::Element* v =
-            san->addField(QString::fromLatin1(name), x + 25, y, w, 4.5, QString::fromLatin1(field));
-        v->font = f9;
+        rep::Element* v = ParakstsUnLauks(san, cap, QString::fromUtf8(capText), name, x, y, 24, w, field);
         v->stretch = true;
         return v;
     };
@@ -148,9 +155,16 @@ void TPrRekinsForm::veidotJoslas() {
                            .align = Qt::AlignRight,
                            .name = "shSumma",
                            .captionName = "QRLabel14"},
+                          {.caption = "Cena ar PVN",
+                           .field = "PARDCENA1",
+                           .width = 20,
+                           .align = Qt::AlignRight,
+                           .name = "DTPardCena1"},
                       },
                       {});
     Tabula.detail->frame.bottom = true;
+    Tabula.column(QStringLiteral("DTPardCena1")).caption->enabled = false;
+    Tabula.value(QStringLiteral("DTPardCena1"))->enabled = false;
 
     rep::Band* sum = QuickRep1.addBand(BandKind::Summary, QStringLiteral("SummaryBand1"), 15);
     sum->frame.top = true;
@@ -169,6 +183,10 @@ void TPrRekinsForm::veidotJoslas() {
     kop("lbBezPvnCap", QStringLiteral("Summa bez PVN"), "DTBezPvnSumma", "BEZPVNSUMMA", 0.5, false);
     kop("lbPVN", QString(), "lbPVNSumma", "PVNSUMMA", 5, false);
     kop("lbApmaksaiCap", QStringLiteral("SUMMA APMAKSAI"), "DTKopsumma", "KOPSUMMA", 9.5, true);
+    sum->addLabel(QStringLiteral("shTxtAtlaide"), 0, 0.5, 40, 4.5, QString())->enabled = false;
+    rep::Element* atl = sum->addLabel(QStringLiteral("shAtlaideSum"), 40, 0.5, 25, 4.5, QString());
+    atl->align = right;
+    atl->enabled = false;
 
     rep::Band* vardi = sum->addChild(QStringLiteral("bndVardiem"), 16);
     QFont bi9 = b9;
@@ -264,6 +282,51 @@ void TPrRekinsForm::QuickRep1BeforePrint() {
         set("NosutRegNr1", isi("ISIREGNR")), set("NosutBanka1", isi("ISIBANKNOS"));
         set("NosutBankaKods1", isi("ISIBANKKODS")), set("NosutKonts1", isi("ISINORREKINS"));
     }
+    FormasDala();
+}
+
+void TPrRekinsForm::IsaGalva() {
+    rep::Element* t = el("TitleTXT");
+    t->onPrint = [](QString& v) { v = QStringLiteral("RĒĶINS"); };
+    t->left = 0;
+    t->width = QuickRep1.page.bodyWidthMm();
+    t->align = Qt::AlignHCenter | Qt::AlignTop;
+    el("lbDatumsCap")->caption = QStringLiteral("DATUMS :");
+    el("QRDBText4")->onPrint = [this](QString& v) {
+        v = rekDatums(rinda("DATUMS")).toString(QStringLiteral("dd.MM.yyyy"));
+    };
+    el("lbNrCap")->enabled = true;
+    el("DTNumurs")->enabled = true;
+}
+
+void TPrRekinsForm::RaditKolonnas(const std::vector<std::pair<QString, double>>& kolonnas) {
+    std::vector<bool> redzamas;
+    for (const rep::Table::Parts& p : Tabula.columns) {
+        bool redzama = false;
+        for (const auto& [nos, mm] : kolonnas)
+            if (nos == p.value->name) {
+                redzama = true;
+                p.caption->width = mm;
+                p.value->width = mm;
+            }
+        redzamas.push_back(redzama);
+    }
+    rep::Flow f;
+    f.width = QuickRep1.page.bodyWidthMm();
+    f.rows = {{Tabula.columns[0].caption->top, Tabula.columns[0].value->top}};
+    rep::flowColumns(Tabula, redzamas, f);
+}
+
+void TPrRekinsForm::Slept(std::initializer_list<const char*> elementi) {
+    for (const char* e : elementi)
+        el(e)->enabled = false;
+}
+
+double TPrRekinsForm::RinduSumma(const char* field) const {
+    double s = 0;
+    for (int i = 0; i < ReportSQL.count(); ++i)
+        s += ReportSQL.value(i, QString::fromLatin1(field)).toDouble();
+    return s;
 }
 
 void TPrRekinsForm::ReportSQLCalcFields(db::DataSet& ds) {

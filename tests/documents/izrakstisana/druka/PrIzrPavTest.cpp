@@ -1,11 +1,17 @@
-#include "tests/testlib/DrukasFixture.h"
+#include "tests/documents/izrakstisana/druka/IzrDrukasTesti.h"
 
 #include "common/data/Vaicajumi.h"
 #include "common/helpers/Kodesana.h"
+#include "common/output/Excelexport.h"
 #include "common/output/KlientaApmaina.h"
 #include "common/output/Sumlat.h"
 #include "documents/izrakstisana/druka/PrIzrPavForm.h"
 #include "platform/db/SaveScope.h"
+#include "platform/report/Format.h"
+#include "platform/report/Preview.h"
+
+#include <QBuffer>
+#include <QFileInfo>
 
 #include <QSet>
 
@@ -15,10 +21,10 @@ QDateTime izrPulkstenis() {
     return QDateTime(QDate(2024, 3, 5), QTime(14, 20, 11));
 }
 
-class PrIzrPavTests : public DrukasTests {
+class PrIzrPavTests : public IzrPavTests {
 protected:
     void SetUp() override {
-        DrukasTests::SetUp();
+        IzrPavTests::SetUp();
         IestatitKlientaApmainu(&apmaina);
         forma = GetPrIzrPav(nullptr);
         forma->QuickRep1.clock = izrPulkstenis;
@@ -29,65 +35,10 @@ protected:
         IestatitKlientaApmainu(nullptr);
     }
 
-    // A waybill head; sums as stored (in EUR).
-    qint64 galva(double bezPvn, double pvn, const QString& papildus = {}, const QString& vertibas = {}) {
-        return ins(QStringLiteral(
-                       "INSERT INTO O_PAVOUT (DATUMS, NR_PAVADZ, PZ_SERIJA, ISKLIENT, ISNODALA, ISMASINA, "
-                       "BANK_NR, BEZPVNSUMMA, PVNSUMMA, KOPSUMMA, INTRA_DARV, DAT_ATKR, PZSANEMPERS%1) "
-                       "VALUES ('05.03.2024', '123', 'AB', %2, %3, %4, 1, %5, %6, %7, 'Pasūtījums 7', "
-                       "'06.03.2024', 'Pēteris Kalns'%8) RETURNING ISN")
-                       .arg(papildus)
-                       .arg(klients)
-                       .arg(nodala)
-                       .arg(masina)
-                       .arg(bezPvn)
-                       .arg(pvn)
-                       .arg(bezPvn + pvn)
-                       .arg(vertibas));
-    }
-    void rinda(qint64 pz, qint64 prece, double daudz, double cena, double nodoklis, double atlaide = 0) {
-        exec(QStringLiteral(
-                 "INSERT INTO O_PRCOUT (ISPAVOUT, ISPRECE, DAUDZUMS, CENA, NODOKLIS, PIECENOJ) VALUES "
-                 "(%1, %2, %3, %4, %5, %6)")
-                 .arg(pz)
-                 .arg(prece)
-                 .arg(daudz)
-                 .arg(cena)
-                 .arg(nodoklis)
-                 .arg(atlaide));
-    }
-    // Water at 21 % with a 10 % discount, bread at 5 %, deposit bottles at 0 %.
-    qint64 parasta(const QString& papildus = {}, const QString& vertibas = {}) {
-        const qint64 pz = galva(12.1, 1.97, papildus, vertibas);
-        rinda(pz, udens, 20, 0.5, 21, -10);
-        rinda(pz, maize, 2, 1.3, 5);
-        rinda(pz, tara, 10, 0.1, 0);
-        return pz;
-    }
-    // A layout setting, in whichever of the two settings rows holds it.
-    void iestatit(const char* kolonna, const char* vertiba) {
-        const QString k = QString::fromLatin1(kolonna);
-        const bool isi = db::scalar<int>(z.conn(),
-                                         QStringLiteral("SELECT COUNT(*) FROM RDB$RELATION_FIELDS WHERE "
-                                                        "RDB$RELATION_NAME='N_ISI' AND RDB$FIELD_NAME=:F"),
-                                         {{QStringLiteral("F"), k}}) > 0;
-        exec(QStringLiteral("UPDATE %1 SET %2=%3")
-                 .arg(isi ? QStringLiteral("N_ISI") : QStringLiteral("N_ISI2"), k,
-                      QString::fromLatin1(vertiba)));
-    }
-    void saglabat() {
-        db::SaveScope save(z.conn());
-        save.commit();
-    }
     rep::Document sagatavot(qint64 pz) {
         forma->PavadzISN = int(pz);
         return forma->QuickRep1.prepare();
     }
-    QString teksts(const rep::Document& d, const char* el) {
-        const QStringList t = textsOf(d, QString::fromLatin1(el));
-        return t.isEmpty() ? QStringLiteral("<nav>") : t.join(QLatin1Char('|'));
-    }
-
     IerakstitApmainu apmaina;
     TPrIzrPav* forma = nullptr;
 };
@@ -372,6 +323,189 @@ TEST_F(PrIzrPavTests, FailedRunLeavesTheLogRowAndTheNextRunWorks) {
     EXPECT_EQ(
         db::scalar<QString>(z.conn(), QStringLiteral("SELECT PZ_BLOK FROM O_PAVOUT WHERE ISN=%1").arg(pz)),
         "T");
+    EXPECT_EQ(apmaina.nodosanas.size(), 1);
+}
+
+// The optional blocks: car data of the structural unit, the box lines and the signature image, each
+// off unless its setting is "T".
+TEST_F(PrIzrPavTests, CarDataBoxLinesAndSignatureImage) {
+    const qint64 strv =
+        ins(QStringLiteral("INSERT INTO N_KL_STRV (ISKLIENT, GNOS, ADRESE, NOZARE, AUTO_GADS) "
+                           "VALUES (%1, 'Volvo FH', 'YV2A4C2A1XB123456', 'KX-4411', '2019') "
+                           "RETURNING ISN")
+                .arg(klients));
+    const qint64 pz =
+        parasta(QStringLiteral(", ISKLSTRV, NOBRAUKUMS_KM"), QStringLiteral(", %1, 412300").arg(strv));
+    rep::Document d = sagatavot(pz);
+    for (const char* e : {"lbAutoModelis", "lbKastes1", "lbKastes2", "imgParaksts"})
+        EXPECT_EQ(teksts(d, e), "<nav>") << e;
+
+    QImage zime(40, 10, QImage::Format_RGB32);
+    zime.fill(Qt::darkBlue);
+    QByteArray png;
+    QBuffer buf(&png);
+    zime.save(&buf, "PNG");
+    db::Query q(z.conn(), QStringLiteral("UPDATE N_ISI SET ISIPARAKSTSLOGO=:L"));
+    q.setParam(u"L", png);
+    q.exec();
+    iestatit("IZRAUTOMOBDATI", "'T'");
+    iestatit("IZRKASTESRINDA", "'T'");
+    iestatit("IZRPARAKSTS_LOGO", "'T'");
+    d = sagatavot(pz);
+    const struct {
+        const char* element;
+        const char* text;
+    } cases[] = {
+        {"lbAutoModelisCap", "Modelis :"},
+        {"lbAutoModelis", "Volvo FH"},
+        {"lbAutoVin", "YV2A4C2A1XB123456"},
+        {"lbAutoRegNr", "KX-4411"},
+        {"lbAutoGads", "2019"},
+        {"lbAutoNobraukums", "412300"},
+        {"lbKastes1", "Maize : Nosūtītās kastes  ________   Atgrieztās kastes __________"},
+        {"lbKastes2", "Konditoreja : Nosūtītās kastes  ________   Atgrieztās kastes __________"},
+        // the unit's address is a vehicle number, so the delivery address is the client's
+        {"SanPiegAdrese", "Jelgava, Noliktava 4"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(teksts(d, c.element), QString::fromUtf8(c.text)) << c.element;
+    int atteli = 0;
+    for (const rep::Page& p : d.pages)
+        for (const rep::PlacedBand& b : p.bands)
+            for (const rep::Item& it : b.items)
+                if (it.element == QLatin1String("imgParaksts")) {
+                    ++atteli;
+                    EXPECT_EQ(it.image.pixelColor(5, 5), QColor(Qt::darkBlue));
+                }
+    EXPECT_EQ(atteli, 1);
+}
+
+// Length settings: characters times the font size, detail as wide as its caption; back to the
+// design width when the setting is cleared on a later run.
+TEST_F(PrIzrPavTests, LengthSettingsSetColumnWidths) {
+    iestatit("ISIIZRARTIKULS", "'T'");
+    iestatit("IZRGNOS3", "'T'");
+    iestatit("ISIIZRARTIKGARUMS", "10");
+    iestatit("IZRGNOS3_GARUMS", "20");
+    iestatit("ISIIZRGNOSGARUMS", "30");
+    iestatit("IZRPZFONTSIZE", "11");
+    const qint64 pz = parasta();
+    sagatavot(pz);
+    const struct {
+        const char* kolonna;
+        double platums;
+    } ar[] = {
+        {"DTArtikuls", rep::pxToMm(80)}, {"DTGnos3", rep::pxToMm(160)}, {"DTNosaukums", rep::pxToMm(240)}};
+    for (const auto& c : ar) {
+        const rep::Table::Parts& p = forma->Tabula.column(QString::fromLatin1(c.kolonna));
+        EXPECT_NEAR(p.caption->width, c.platums, 1e-9) << c.kolonna;
+        EXPECT_NEAR(p.value->width, c.platums, 1e-9) << c.kolonna;
+    }
+    // a second run measures with the design font again, not with the size the first run set
+    sagatavot(pz);
+    EXPECT_NEAR(forma->Tabula.column(QStringLiteral("DTArtikuls")).caption->width, rep::pxToMm(80), 1e-9);
+    iestatit("ISIIZRARTIKGARUMS", "0");
+    iestatit("IZRGNOS3_GARUMS", "NULL");
+    sagatavot(pz);
+    EXPECT_EQ(forma->Tabula.column(QStringLiteral("DTArtikuls")).caption->width, 20);
+    EXPECT_EQ(forma->Tabula.column(QStringLiteral("DTGnos3")).value->width, 35);
+}
+
+// The lines also go to a spreadsheet named after the waybill number, in the report folder.
+TEST_F(PrIzrPavTests, SpreadsheetOfTheLines) {
+    DokumentuIzvade::AtskaisuKatalogs = dir.path();
+    const qint64 pz = parasta();
+    exec(QStringLiteral("UPDATE O_PAVOUT SET NR_PAVADZ='12/../3' WHERE ISN=%1").arg(pz));
+    sagatavot(pz);
+    EXPECT_TRUE(QDir(dir.path()).entryList(QDir::Files).isEmpty());
+    forma->VeidotXLS = true;
+    sagatavot(pz);
+    const QFileInfo f(dir.file(QStringLiteral("12____3.xlsx")));
+    EXPECT_TRUE(f.exists());
+    EXPECT_GT(f.size(), 0);
+    // without lines there is nothing to write
+    sagatavot(galva(0, 0));
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files).size(), 1);
+    EXPECT_EQ(PavadzimesXlsFails(QStringLiteral(" ..\\a:b ")), "___a_b.xlsx");
+    EXPECT_EQ(PavadzimesXlsFails(QString()), "Pavadzime.xlsx");
+    forma->VeidotXLS = false;
+    DokumentuIzvade::AtskaisuKatalogs.clear();
+}
+
+// The preview modes: each run writes its log row; printing from the preview locks and hands over
+// once; saving from it locks nothing; a preview closed without printing hands over on closing.
+TEST_F(PrIzrPavTests, PreviewModes) {
+    enum Solis { Aizvert, Drukat, SaglabatPdf };
+    const struct {
+        const char* kas;
+        bool sagatavot;
+        std::vector<Solis> soli;
+        int veids;
+        int rindas;
+        const char* bloks;
+        int nodots;
+    } cases[] = {
+        {"preview", false, {Aizvert}, 1, 1, "F", 1},
+        {"prepare, then preview", true, {Aizvert}, 1, 2, "F", 1},
+        {"print from the preview", false, {Drukat, Aizvert}, 1, 2, "T", 1},
+        {"print twice from the preview", false, {Drukat, Drukat, Aizvert}, 3, 3, "T", 2},
+        {"PDF from the preview", false, {SaglabatPdf, Aizvert}, 1, 2, "F", 1},
+        {"preview, kind 0", false, {Aizvert}, 0, 1, "F", 0},
+        {"preview, kind 2", false, {Drukat, Aizvert}, 2, 2, "T", 0},
+    };
+    const QString piezime = QStringLiteral("PrIzrPav Pavadzīme");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.kas);
+        apmaina.nodosanas.clear();
+        exec(QStringLiteral("UPDATE N_KLIENT SET FTP_TIPS=%1, FTP_TODIR='C:\\edi' WHERE ISN=%2")
+                 .arg(c.veids)
+                 .arg(klients));
+        const qint64 pz = parasta();
+        saglabat();
+        forma->PavadzISN = int(pz);
+        forma->QuickRep1.printer.outputFile = dir.file(QStringLiteral("druka.pdf"));
+        const int pirms = atskaitesRindas(z.conn(), piezime);
+        int paradits = 0;
+        rep::setPreviewRunner([&](rep::PreviewDialog& dlg) {
+            ++paradits;
+            for (Solis s : c.soli) {
+                if (s == Drukat) {
+                    EXPECT_TRUE(dlg.printReport());
+                } else if (s == SaglabatPdf) {
+                    EXPECT_TRUE(dlg.saveTo(dir.file(QStringLiteral("saglabats.pdf"))));
+                }
+            }
+        });
+        if (c.sagatavot) forma->QuickRep1.prepare();
+        forma->QuickRep1.preview();
+        rep::setPreviewRunner([](rep::PreviewDialog&) {});
+        EXPECT_EQ(paradits, 1);
+        EXPECT_EQ(atskaitesRindas(z.conn(), piezime), pirms + c.rindas);
+        EXPECT_EQ(
+            db::scalar<QString>(
+                z.conn(), QStringLiteral("SELECT COALESCE(PZ_BLOK,'F') FROM O_PAVOUT WHERE ISN=%1").arg(pz)),
+            QLatin1String(c.bloks));
+        EXPECT_EQ(apmaina.nodosanas.size(), c.nodots);
+    }
+}
+
+// A preview whose run fails shows nothing and hands nothing over; the form works for the next run.
+TEST_F(PrIzrPavTests, FailedPreviewShowsNothing) {
+    exec(QStringLiteral("UPDATE N_KLIENT SET FTP_TIPS=1 WHERE ISN=%1").arg(klients));
+    const qint64 pz = parasta();
+    saglabat();
+    KlumainaPavadzime f(nullptr);
+    f.PavadzISN = int(pz);
+    int paradits = 0;
+    rep::setPreviewRunner([&](rep::PreviewDialog&) { ++paradits; });
+    f.QuickRep1.preview();
+    EXPECT_EQ(paradits, 0);
+    EXPECT_EQ(atskaitesRindas(z.conn(), QStringLiteral("PrIzrPav Pavadzīme")), 1);
+    EXPECT_TRUE(apmaina.nodosanas.isEmpty());
+    f.kluda = false;
+    f.QuickRep1.preview();
+    rep::setPreviewRunner([](rep::PreviewDialog&) {});
+    EXPECT_EQ(paradits, 1);
     EXPECT_EQ(apmaina.nodosanas.size(), 1);
 }
 

@@ -1,11 +1,12 @@
-#include "tests/testlib/DrukasFixture.h"
+#include "tests/documents/izrakstisana/druka/IzrDrukasTesti.h"
 
+#include "common/output/KlientaApmaina.h"
 #include "common/output/Sumlat.h"
+#include "documents/izrakstisana/druka/PrRekinsA5Form.h"
+#include "documents/izrakstisana/druka/PrRekinsBezPVNForm.h"
 #include "documents/izrakstisana/druka/PrRekinsForm.h"
 
 #include <QFile>
-#include <QProcess>
-#include <QStandardPaths>
 
 namespace {
 
@@ -96,21 +97,141 @@ TEST_F(PrRekinsTests, BuyerWithoutBankAndDepartmentRequisites) {
 
 // The senders' PDF: the statement and the totals are in the file's text.
 TEST_F(PrRekinsTests, SenderPdfShowsTheStatement) {
-    const QString pdftotext = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
-    if (pdftotext.isEmpty()) GTEST_SKIP() << "pdftotext is not installed";
+    if (!irPdftotext()) GTEST_SKIP() << "pdftotext is not installed";
     forma->PavadzISN = int(rekins());
     forma->BezRekvizitiem = false;
     forma->ArElDokPazinojumu = true;
     forma->CenasBezPVN = true;
     const QString pdf = dir.file(QStringLiteral("rekins.pdf"));
     forma->QuickRep1.exportFile(pdf);
-    QProcess p;
-    p.start(pdftotext, {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
-    ASSERT_TRUE(p.waitForFinished(30000));
-    const QString t = QString::fromUtf8(p.readAllStandardOutput()).simplified();
+    const QString t = pdfTeksts(pdf);
     EXPECT_TRUE(t.contains(QStringLiteral("RĒĶINS : AB 123"))) << t.toStdString();
     EXPECT_TRUE(t.contains(QStringLiteral("Rēķins sagatavots elektroniski"))) << t.toStdString();
     EXPECT_TRUE(t.contains(QStringLiteral("16.49"))) << t.toStdString();
+}
+
+class MaziRekiniTests : public PrRekinsTests {
+protected:
+    void SetUp() override {
+        PrRekinsTests::SetUp();
+        a5 = GetPrRekinsA5Form(nullptr);
+        a5->IzsniedzejaVards = QStringLiteral("Anna Ozola");
+        bezPvn = GetPrRekinsBezPVN(nullptr);
+    }
+    void TearDown() override {
+        delete PrRekinsA5Form;
+        delete PrRekinsBezPVN;
+        PrRekinsTests::TearDown();
+    }
+    rep::Document sagatavot(TPrRekinsForm* f, qint64 pz) {
+        f->PavadzISN = int(pz);
+        return f->QuickRep1.prepare();
+    }
+    void pirmaCena(qint64 prece, double cena) {
+        exec(QStringLiteral("UPDATE N_KLPREC SET PARDCENA1=%1 WHERE ISN=%2").arg(cena).arg(prece));
+    }
+    TPrRekinsA5Form* a5 = nullptr;
+    TPrRekinsBezPVN* bezPvn = nullptr;
+};
+
+// The A5 invoice: the firm's requisites whatever the bank choice, the number without its series, the
+// buyer without a bank, and the discount against the first sale price.
+TEST_F(MaziRekiniTests, A5Invoice) {
+    pirmaCena(udens, 1.21);
+    pirmaCena(maize, 2.8);
+    exec(QStringLiteral("UPDATE N_KLIENT SET ISBANKA=NULL WHERE ISN=%1").arg(klients));
+    const rep::Document d = sagatavot(a5, rekins(2));
+    EXPECT_TRUE(testlib::matchesGolden(rep::dump(d), "tests/documents/izrakstisana/druka/rekins_a5.dump"));
+    ASSERT_EQ(d.pages.size(), 1u);
+    EXPECT_EQ(d.pages[0].sizeMm, QSizeF(148, 210));
+    const struct {
+        const char* element;
+        const char* text;
+    } cases[] = {
+        {"TitleTXT", "RĒĶINS"},
+        {"DTNumurs", "123"},
+        {"QRDBText4", "05.03.2024"},
+        {"NosutGNOS1", "SIA Zovade"},
+        {"NosutBankaKods1", "HABALV22"},
+        {"DTKlients", "SIA Piegādātājs"},
+        {"DTBanka", ""},
+        {"DTNosaukums", "Ūdens 0,5 l|Maize"},
+        {"shCena", "1.089|2.800"},
+        {"shSumma", "10.890|5.600"},
+        {"DTArtikuls", "<nav>"},
+        {"lbPVN", "21 % pievienotās vērtības nodoklis"},
+        {"shTxtAtlaide", "Ierēķinātā atlaides summa 1.21"},
+        {"shVardsUzvards", "Anna Ozola"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(teksts(d, c.element), QString::fromUtf8(c.text)) << c.element;
+    EXPECT_EQ(atskaitesRindas(z.conn(), QStringLiteral("PrRekinsA5Form RĒĶINS")), 1);
+
+    // the discount line by its size
+    const struct {
+        double udensCena;
+        const char* teksts;
+    } atlaides[] = {{1.089, ""}, {1.0894, ""}, {1.139, "Ierēķinātā atlaides summa 0.50"}};
+    for (const auto& a : atlaides) {
+        pirmaCena(udens, a.udensCena);
+        EXPECT_EQ(teksts(sagatavot(a5, rekins()), "shTxtAtlaide"), QString::fromUtf8(a.teksts))
+            << a.udensCena;
+    }
+}
+
+// The invoice without VAT: no supplier, no VAT lines, the first sale price beside each line, and the
+// further discount of the waybill with its other costs.
+TEST_F(MaziRekiniTests, InvoiceWithoutVat) {
+    pirmaCena(udens, 1.21);
+    const qint64 pz = rekins();
+    const rep::Document d = sagatavot(bezPvn, pz);
+    EXPECT_TRUE(
+        testlib::matchesGolden(rep::dump(d), "tests/documents/izrakstisana/druka/rekins_bez_pvn.dump"));
+    const struct {
+        const char* element;
+        const char* text;
+    } cases[] = {
+        {"TitleTXT", "RĒĶINS"},
+        {"DTNumurs", "123"},
+        {"NosutGNOS1", "<nav>"},
+        {"lbSanCap", "ADRESĀTS :"},
+        {"DTArtikuls", "A-1|M-1"},
+        {"shCena", "1.089|2.800"},
+        {"DTPardCena1", "1.210|"},
+        {"lbPVN", "<nav>"},
+        {"shTxtAtlaide", "Papildus atlaide"},
+        {"shAtlaideSum", "     1.000"},
+        {"lbApmaksaiCap", "SUMMA APMAKSAI BEZ PVN"},
+        {"DTKopsumma", "16.49"},
+        {"DTKomentars", "Paldies!"},
+        {"shVardsUzvards", "<nav>"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(teksts(d, c.element), QString::fromUtf8(c.text)) << c.element;
+    // other costs count back in: 1.00 of them leaves nothing further
+    exec(QStringLiteral("UPDATE O_PAVOUT SET CITAS_IZM=-1 WHERE ISN=%1").arg(pz));
+    EXPECT_EQ(teksts(sagatavot(bezPvn, pz), "shTxtAtlaide"), "");
+}
+
+// No invoice locks its waybill or hands it over, whatever the run.
+TEST_F(MaziRekiniTests, InvoicesNeitherLockNorHandOver) {
+    IerakstitApmainu apmaina;
+    IestatitKlientaApmainu(&apmaina);
+    exec(QStringLiteral("UPDATE N_KLIENT SET FTP_TIPS=1 WHERE ISN=%1").arg(klients));
+    const qint64 pz = rekins();
+    for (TPrRekinsForm* f : {forma, static_cast<TPrRekinsForm*>(a5), static_cast<TPrRekinsForm*>(bezPvn)}) {
+        SCOPED_TRACE(f->objectName().toStdString());
+        f->PavadzISN = int(pz);
+        f->QuickRep1.printer.outputFile = dir.file(QStringLiteral("druka.pdf"));
+        f->QuickRep1.print();
+        f->QuickRep1.exportFile(dir.file(QStringLiteral("rekins.pdf")));
+    }
+    IestatitKlientaApmainu(nullptr);
+    EXPECT_EQ(
+        db::scalar<QString>(
+            z.conn(), QStringLiteral("SELECT COALESCE(PZ_BLOK,'F') FROM O_PAVOUT WHERE ISN=%1").arg(pz)),
+        "F");
+    EXPECT_TRUE(apmaina.nodosanas.isEmpty());
 }
 
 } // namespace

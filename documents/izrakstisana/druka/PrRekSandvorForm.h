@@ -1,0 +1,34 @@
+#pragma once
+#include "documents/izrakstisana/druka/RekinuSaime.h"
+
+// The services invoice with the VAT rate of every line, its amounts in the waybill's currency at the
+// table rate of the waybill date, the VAT split from the 9 % and 10 % part, and the postings. With
+// the postal address it carries the statement that it is valid without signature instead of the
+// signature lines (the senders always ask for that one).
+class TPrRekSandvor : public TRekinuSaime {
+public:
+    explicit TPrRekSandvor(QWidget* owner);
+
+    bool ArPastaAdresi = false;
+
+    rep::Table Tabula;
+
+protected:
+    void FormasDala() override;
+
+private:
+    void veidotJoslas();
+    // A printed amount in the waybill's currency, formatted and trimmed.
+    QString valuta(double eur, const char* formats) const;
+    rep::Sum* m_bezPvn = nullptr;
+    rep::Sum* m_arPvn = nullptr;
+};
+
+// The postings line: "D <debit> K <credit>" of the goods, with " / PVN D … K …" when the VAT
+// accounts are filled and the VAT is shown; empty without both goods accounts.
+QString RekinaKontejumi(const QString& precDeb, const QString& precKred, const QString& pvnDeb,
+                        const QString& pvnKred, bool raditPvn);
+
+// Creates the form on first use with `owner`; later calls return the same form.
+TPrRekSandvor* GetPrRekSandvor(QWidget* owner);
+extern TPrRekSandvor* PrRekSandvor;

@@ -1,0 +1,19 @@
+#pragma once
+#include "documents/izrakstisana/druka/PrRekinsForm.h"
+
+// The invoice without the supplier's requisites and without VAT lines, addressed to the buyer: the
+// goods' first sale price beside each line and the further discount of the waybill.
+class TPrRekinsBezPVN : public TPrRekinsForm {
+public:
+    explicit TPrRekinsBezPVN(QWidget* owner);
+
+    // Run values.
+    double SummaBezAtlaides = 0; // the lines' sums without VAT and discount
+
+protected:
+    void FormasDala() override;
+};
+
+// Creates the form on first use with `owner`; later calls return the same form.
+TPrRekinsBezPVN* GetPrRekinsBezPVN(QWidget* owner);
+extern TPrRekinsBezPVN* PrRekinsBezPVN;

@@ -1,0 +1,22 @@
+#pragma once
+#include "documents/izrakstisana/druka/ValutasRekins.h"
+
+// The transport invoice with EUR and currency sums: the payer, the route, dates, documents, vehicle
+// and cargo, the postings and the bank-charges clause; its timber variant asks for the sum without
+// VAT.
+class TPrWemberg : public TValutasRekins {
+public:
+    explicit TPrWemberg(QWidget* owner);
+
+    bool KokmaterialuRekins = false;
+
+protected:
+    void Dala() override;
+    bool KopsummaArPvn() const override { return !KokmaterialuRekins; }
+    QString Vardiem() const override;
+    QString EiroVardiem() const override;
+};
+
+// Creates the form on first use with `owner`; later calls return the same form.
+TPrWemberg* GetPrWemberg(QWidget* owner);
+extern TPrWemberg* PrWemberg;
