@@ -2,6 +2,7 @@
 #include "common/data/MainFormDati.h"
 #include "common/data/Valodas.h"
 #include "platform/core/Error.h"
+#include "platform/core/NumberFormat.h"
 #include "platform/db/Condition.h"
 #include "platform/db/DbError.h"
 #include "platform/db/Query.h"
@@ -424,4 +425,90 @@ void KlientiNoOmnivaCSV(db::Connection& c, const QString& fails) {
         n.exec();
     }
     save.commit();
+}
+
+namespace {
+double kiProcenti(const QVariant& v) {
+    if (v.typeId() == QMetaType::Double || v.typeId() == QMetaType::Int || v.typeId() == QMetaType::LongLong)
+        return v.toDouble();
+    return core::parseNumber(kiTeksts(v).trimmed()).value_or(0);
+}
+} // namespace
+
+int AtlaidesNoTabulas(db::Connection& c, const office::SheetTable& t, const ImportaRindasKluda& kluda) {
+    db::Transaction tr(c);
+    tr.start();
+    KiPartijas partijas(tr);
+    const QDate sodien = QDate::currentDate(), beigas(2030, 12, 31);
+    int nepievienoti = 0;
+    for (const QVector<QVariant>& r : t.rows) {
+        const QString kods = kiTeksts(r.value(0));
+        if (kods.isEmpty()) break;
+        const QString grupa = kiTeksts(r.value(1)), artikuls = kiTeksts(r.value(2));
+        const double atlaide = kiProcenti(r.value(3));
+        const qint64 klients = kiAtslega(
+            c, tr, QStringLiteral("SELECT FIRST 1 ISN FROM N_KLIENT WHERE IDKODS=:K"), {{"K", kods}});
+        const bool grupai = !grupa.isEmpty();
+        const qint64 objekts =
+            !klients ? 0
+            : grupai ? kiAtslega(c, tr, QStringLiteral("SELECT FIRST 1 ISN FROM N_PRGRUP WHERE GRUPKOD=:G"),
+                                 {{"G", grupa}})
+                     : kiAtslega(c, tr, QStringLiteral("SELECT FIRST 1 ISN FROM N_KLPREC WHERE ARTIKULS=:A"),
+                                 {{"A", artikuls}});
+        if (!objekts) {
+            ++nepievienoti;
+            partijas.rinda();
+            continue;
+        }
+        // only client rows: a department row whose key happens to equal the client's stays as it is
+        const qint64 esosa =
+            grupai
+                ? kiAtslega(c, tr,
+                            QStringLiteral("SELECT FIRST 1 ISN FROM O_CENASPRGRUPAS WHERE ISKLIENT=:K AND "
+                                           "ISPRGRUPA=:O ORDER BY ISN"),
+                            {{"K", klients}, {"O", objekts}})
+                : kiAtslega(c, tr,
+                            QStringLiteral("SELECT FIRST 1 ISN FROM O_SPECCENAS WHERE ISKLIENT=:K AND "
+                                           "ISPRECE=:O AND (KLIENTNODALAFLAG IS NULL OR KLIENTNODALAFLAG=1) "
+                                           "ORDER BY ISN"),
+                            {{"K", klients}, {"O", objekts}});
+        const QString tabula = grupai ? QStringLiteral("O_CENASPRGRUPAS") : QStringLiteral("O_SPECCENAS");
+        db::Query q(c, &tr);
+        if (esosa) {
+            q.setSql(QStringLiteral("UPDATE %1 SET ATLAIDE=:A WHERE ISN=:I").arg(tabula));
+            q.setParam(u"I", esosa);
+        } else {
+            q.setSql(QStringLiteral("INSERT INTO %1 (ISKLIENT, %2, CENA_1, ATLAIDE, FLAG, DAT_NO, DAT_LIDZ) "
+                                    "VALUES (:K, :O, 0, :A, 2, :N, :L)")
+                         .arg(tabula, grupai ? QStringLiteral("ISPRGRUPA") : QStringLiteral("ISPRECE")));
+            q.setParam(u"K", klients);
+            q.setParam(u"O", objekts);
+            q.setParam(u"N", QDateTime(sodien, QTime(0, 0)));
+            q.setParam(u"L", QDateTime(beigas, QTime(0, 0)));
+        }
+        q.setParam(u"A", atlaide);
+        try {
+            q.exec();
+        } catch (const db::Error& e) {
+            static const char* const atslegas[] = {
+                "SpecilocenuimportsnoXLSfaila2ClickM1", "SpecilocenuimportsnoXLSfaila2ClickM2",
+                "SpecilocenuimportsnoXLSfaila2ClickM3", "SpecilocenuimportsnoXLSfaila2ClickM4"};
+            static const char* const teksti[] = {"Neizdevās atjaunot zovade speciālo cenu !!! ",
+                                                 "Neizdevās pievienot zovade speciālo cenu!!!\n",
+                                                 "Neizdevās atjaunot preču grupu cenu !!! ",
+                                                 "Neizdevās pievienot preču grupu cenu!!! "};
+            const int i = (grupai ? 2 : 0) + (esosa ? 0 : 1);
+            kluda(TranslateLine(QStringLiteral("Tn_klientSaraksts"), QLatin1String(atslegas[i]),
+                                QString::fromUtf8(teksti[i])) +
+                  QString::fromUtf8(e.what()));
+            ++nepievienoti;
+        }
+        partijas.rinda();
+    }
+    partijas.beigas();
+    return nepievienoti;
+}
+
+int AtlaidesNoXLS(db::Connection& c, const QString& fails, const ImportaRindasKluda& kluda) {
+    return AtlaidesNoTabulas(c, kiLapa(fails), kluda);
 }
