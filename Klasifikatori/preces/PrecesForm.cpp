@@ -1,4 +1,5 @@
 #include "Klasifikatori/preces/PrecesForm.h"
+#include "Klasifikatori/preces/CenuLoguIzvelne.h"
 #include "Klasifikatori/preces/FindN_KLPRECForm.h"
 #include "Klasifikatori/preces/PrecuFiltrsForm.h"
 #include "common/data/Accessors.h"
@@ -279,6 +280,7 @@ Tn_klprec::Tn_klprec(QWidget* owner) : ui::Form(owner, QStringLiteral("n_klprec"
     // the group card comes with its own window
     btEditGrupa->setEnabled(false);
     veidotKarti();
+    PievienotCenuLogus(this);
     IestatitCenuNosaukumus();
 
     connect(TreeView1, &QTreeWidget::currentItemChanged, this, [this] {

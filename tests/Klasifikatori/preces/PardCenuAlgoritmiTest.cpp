@@ -1,6 +1,15 @@
+#include "Klasifikatori/preces/PardCenuAlgoritmi.h"
 #include "Klasifikatori/preces/PardCenuAlgoritmiDati.h"
+#include "Klasifikatori/preces/PrecesKarte.h"
 #include "platform/db/Query.h"
+#include "platform/ui/Messages.h"
 #include "tests/testlib/BibliotekasVide.h"
+#include <QAction>
+#include <QCoreApplication>
+#include <QFocusEvent>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPushButton>
 
 namespace {
 
@@ -31,8 +40,8 @@ protected:
                         {{"P", p}});
     }
     int zurnals(const char* atslega) {
-        return int(
-            skaitlis("SELECT COUNT(*) FROM O_OPERACIJAS WHERE TAUSTINS=:T", {{"T", QString::fromUtf8(atslega)}}));
+        return int(skaitlis("SELECT COUNT(*) FROM O_OPERACIJAS WHERE TAUSTINS=:T",
+                            {{"T", QString::fromUtf8(atslega)}}));
     }
     int g1 = 0, g2 = 0, k1 = 0, a = 0, b = 0, cc = 0;
 };
@@ -133,6 +142,129 @@ TEST_F(PardCenuAlgoritmiTest, KopetAlgoritmus) {
     commit();
     EXPECT_ANY_THROW(KopetAlgoritmus(c(), a, 2, g1, k1, f));
     EXPECT_EQ(teksts(b, "CENA1ALGORITM"), "");
+}
+
+} // namespace
+
+namespace {
+
+class PardCenuAlgoritmiLogs : public PardCenuAlgoritmiTest {
+protected:
+    void SetUp() override {
+        PardCenuAlgoritmiTest::SetUp();
+        karte = AtvertPrecesKarti(c(), a);
+        f = new TPardCenuAlgoritmi(nullptr);
+        f->Karte = &karte;
+        f->LabotAtlauts = true;
+        f->SaglabatKarti = [this] {
+            ++saglabasanas;
+            return true;
+        };
+    }
+    void TearDown() override {
+        delete f;
+        PardCenuAlgoritmiTest::TearDown();
+    }
+    void fokuss(const char* lauks) {
+        QFocusEvent e(QEvent::FocusIn);
+        QCoreApplication::sendEvent(f->findChild<QLineEdit*>(lauks), &e);
+    }
+    void izvele(const QString& teksts) {
+        for (QAction* x : f->Izvelne->findChildren<QAction*>())
+            if (x->text() == teksts) {
+                x->trigger();
+                return;
+            }
+        ADD_FAILURE() << teksts.toStdString();
+    }
+    void poga(const char* v) { f->findChild<QPushButton*>(v)->click(); }
+
+    PrecesKarte karte;
+    TPardCenuAlgoritmi* f = nullptr;
+    int saglabasanas = 0;
+    ui::ScriptedMessages zinas;
+};
+
+// Tokens go at the end of the field last focused; before any focus nothing happens.
+TEST_F(PardCenuAlgoritmiLogs, ZetoniPedejamLaukam) {
+    f->show();
+    EXPECT_EQ(f->findChild<QLineEdit*>("CENA1ALGORITM")->text(), "<JIC>*2");
+    izvele("Jaunā iepirkuma cena <JIC>");
+    EXPECT_TRUE(karte.t("NEWCENA3ALGORITM").isEmpty());
+    fokuss("NEWCENA3ALGORITM");
+    EXPECT_EQ(f->AktivaisLauks, "33");
+    izvele("Jaunā iepirkuma cena <JIC>");
+    izvele("Loģistikas % <LOGISTIKA>");
+    izvele("Saskaitīšana \"+\"");
+    izvele("3. pārdošanas cena <PCENA3>");
+    EXPECT_EQ(karte.t("NEWCENA3ALGORITM"), "<JIC>*<LOGISTIKA>+<PCENA3>");
+    EXPECT_EQ(f->findChild<QLineEdit*>("NEWCENA3ALGORITM")->text(), "<JIC>*<LOGISTIKA>+<PCENA3>");
+    // a rounding field points at price 1's formula; the tenth one keeps its odd name
+    fokuss("CENA1ALGORAPAL10");
+    izvele("Dalīšana \"/\"");
+    EXPECT_EQ(karte.t("CENA1ALGORITM"), "<JIC>*2/");
+    fokuss("MINCENAALGORITM");
+    izvele("Dzēst cenu <NULL>");
+    EXPECT_EQ(karte.t("MINCENAALGORITM"), "<JIC>/2<NULL>");
+    // closing without a save gives the card its formulas back
+    f->reject();
+    EXPECT_EQ(karte.t("NEWCENA3ALGORITM"), "");
+    EXPECT_EQ(karte.t("CENA1ALGORITM"), "<JIC>*2");
+    EXPECT_EQ(saglabasanas, 0);
+}
+
+TEST_F(PardCenuAlgoritmiLogs, ParbaudesTiesibasUnParrekins) {
+    f->show();
+    karte.set("GNOS", db::Value());
+    for (const char* b : {"btParrekinatGrupai", "btParrekMinCenu", "btParrekNETCenuGrupai", "btSaglabat"}) {
+        zinas.clear();
+        zinas.answers = {ui::Yes};
+        poga(b);
+        EXPECT_EQ(zinas.shown.last(), "Obligāti jāievada zovade nosaukums !!!") << b;
+    }
+    karte.set("GNOS", "P10");
+    karte.set("ISPRKLIENT", db::Value());
+    zinas.clear();
+    poga("btParrekinatPiegadatajam");
+    EXPECT_EQ(zinas.shown, QStringList({"Obligāti jāievada zovade piegādātajs !!!"}));
+    EXPECT_EQ(saglabasanas, 0);
+    EXPECT_DOUBLE_EQ(kol(a, "PARDCENA1"), 1);
+    EXPECT_EQ(zurnals("KOPĒ CENU "), 0);
+
+    // all goods answered No changes nothing
+    zinas.clear();
+    zinas.answers = {ui::No};
+    poga("btParrekinatVisam");
+    EXPECT_EQ(zinas.shown, QStringList({"Vai tiešām vēlaties pārrēķināt cenas visām precēm ?"}));
+    EXPECT_EQ(saglabasanas, 0);
+
+    zinas.clear();
+    poga("btParrekinatGrupai");
+    EXPECT_EQ(zinas.shown, QStringList({"Cenas grupai pārrēķinātas !!!"}));
+    EXPECT_EQ(saglabasanas, 1);
+    EXPECT_DOUBLE_EQ(kol(b, "PARDCENA1"), 40);
+    EXPECT_DOUBLE_EQ(kol(cc, "PARDCENA1"), 1);
+
+    // the copy takes what is on screen
+    fokuss("CENA2ALGORITM");
+    izvele("Jaunā iepirkuma cena <JIC_2>");
+    zinas.clear();
+    zinas.answers = {ui::Yes};
+    poga("btKopetVisaiGrupai");
+    EXPECT_EQ(zinas.shown.last(), "Cenu algoritmi grupai nokopēti !!!");
+    EXPECT_EQ(db::scalar<QString>(c(), "SELECT CENA2ALGORITM FROM N_KLPREC WHERE ISN=:P", {{"P", b}}),
+              "<JIC_2>");
+
+    // the one-item button closes the window
+    poga("btParekinSaiPrecei");
+    EXPECT_FALSE(f->isVisible());
+    EXPECT_EQ(f->result(), int(QDialog::Accepted));
+
+    // without the edit right only closing is left
+    f->LabotAtlauts = false;
+    f->show();
+    for (QPushButton* x : f->findChildren<QPushButton*>())
+        EXPECT_EQ(x->isEnabled(), x->objectName() == "btClose") << x->objectName().toStdString();
 }
 
 } // namespace
