@@ -3,6 +3,7 @@
 #include "Klasifikatori/preces/PardCenuAlgoritmi.h"
 #include "Klasifikatori/preces/PiecenojumaInfo.h"
 #include "Klasifikatori/preces/PrecesForm.h"
+#include "Klasifikatori/preces/SortimentaRezgisForm.h"
 #include "platform/core/Error.h"
 #include "platform/core/NumberFormat.h"
 #include "platform/ui/Messages.h"
@@ -72,4 +73,7 @@ void PievienotCenuLogus(Tn_klprec* w) {
         f->Grupa = w->Karte.v(QStringLiteral("ISPRGRUPA")).toInt64();
         f->showModal();
     });
+    QAction* rezgis = m->addAction(QStringLiteral("Sortimenta režģis"));
+    rezgis->setObjectName(QStringLiteral("miSortimentaRezgis"));
+    QObject::connect(rezgis, &QAction::triggered, w, [w] { GetSortimentaRezgis(w)->showNonModal(); });
 }

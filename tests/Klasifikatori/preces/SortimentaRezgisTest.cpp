@@ -1,6 +1,12 @@
 #include "Klasifikatori/preces/SortimentaRezgisDati.h"
+#include "Klasifikatori/preces/SortimentaRezgisForm.h"
+#include "common/output/Excelexport.h"
 #include "platform/office/SheetReader.h"
+#include "platform/ui/Messages.h"
 #include "tests/testlib/BibliotekasVide.h"
+#include <QComboBox>
+#include <QFile>
+#include <QTableWidget>
 #include <QTemporaryDir>
 
 namespace {
@@ -135,6 +141,47 @@ TEST_F(SortimentaRezgisTest, SaglabatSunu) {
     commit();
     EXPECT_ANY_THROW(SaglabatSunu(c(), d1, gPiens, "B"));
     EXPECT_EQ(grupa(d1, gPiens), "");
+}
+
+} // namespace
+
+namespace {
+
+// The window: header rows, a picked kind stored at once, the same kind again storing nothing.
+TEST_F(SortimentaRezgisTest, Logs) {
+    TSortimentaRezgis f(nullptr);
+    f.AizpilditRezgi();
+    QTableWidget* g = f.grdSortiments;
+    ASSERT_EQ(g->rowCount(), 5);
+    ASSERT_EQ(g->columnCount(), 5);
+    EXPECT_EQ(g->item(0, 1)->text(), "Iekš Nr");
+    EXPECT_EQ(g->item(1, 2)->text(), QString::number(d2));
+    EXPECT_EQ(g->item(4, 0)->text(), "Piens");
+    EXPECT_FALSE(f.cmbDati->isVisible());
+    g->setCurrentCell(4, 2);
+    EXPECT_EQ(f.AktivaRinda, 4);
+    EXPECT_EQ(f.cmbDati->count(), 4);
+    f.cmbDati->setCurrentIndex(f.cmbDati->findText("B"));
+    emit f.cmbDati->activated(f.cmbDati->currentIndex());
+    EXPECT_EQ(grupa(d2, gPiens), "B");
+    EXPECT_EQ(g->item(4, 2)->text(), "B");
+    izpildit("DELETE FROM O_SORTIMENTS");
+    commit();
+    emit f.cmbDati->activated(f.cmbDati->currentIndex());
+    EXPECT_EQ(grupa(d2, gPiens), "");
+    // a chosen group list narrows the rows
+    f.GrupuSaraksts = QString::number(gMaize);
+    f.AizpilditRezgi();
+    EXPECT_EQ(g->rowCount(), 4);
+
+    ui::ScriptedMessages zinas;
+    QTemporaryDir dir;
+    DokumentuIzvade::AtskaisuKatalogs = dir.path();
+    f.btExpXLSClick();
+    DokumentuIzvade::AtskaisuKatalogs.clear();
+    ASSERT_EQ(zinas.shown.size(), 1);
+    EXPECT_TRUE(zinas.shown[0].endsWith("SortimentaRezgis.XLSX izveidots !!!"));
+    EXPECT_TRUE(QFile::exists(dir.filePath("SortimentaRezgis.XLSX")));
 }
 
 } // namespace
