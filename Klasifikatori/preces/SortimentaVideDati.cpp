@@ -84,26 +84,31 @@ SortimentaVidesLapa IeladetSortimentaLapu(db::Connection& c, const SortimentaVid
         rindas.push_back(std::move(r));
     }
     lapa.nolasitas = int(rindas.size());
-    // the page's assortment rows and category names in one read each, not one per row
+    // the page's assortment rows and category names in a few reads, not one per row
     QHash<qint64, QSet<QString>> veidi;
     QHash<QPair<qint64, qint64>, QString> nodalu;
-    if (!preces.empty()) {
+    // the database takes at most 1,500 values in one IN list, and a page holds 15,000 goods
+    auto pa = [](const std::vector<qint64>& k, const std::function<void(const std::vector<qint64>&)>& f) {
+        for (size_t i = 0; i < k.size(); i += 1000)
+            f(std::vector<qint64>(k.begin() + qint64(i), k.begin() + qint64(qMin(k.size(), i + 1000))));
+    };
+    pa(preces, [&](const std::vector<qint64>& dala) {
         db::Query s(
             c, QStringLiteral("SELECT ISPRGRUPA_PRECE, ISNODALA, VEIDS FROM O_SORTIMENTS WHERE FLAG=2 AND "
                               "ISPRGRUPA_PRECE IN (%1) ORDER BY ISN DESCENDING")
-                   .arg(db::keyListSql(preces)));
+                   .arg(db::keyListSql(dala)));
         for (s.open(); !s.eof(); s.next()) {
             veidi[s.field(0).asInt64()].insert(s.field(2).asString());
             nodalu.insert({s.field(0).asInt64(), s.field(1).asInt64()}, s.field(2).asString());
         }
-    }
+    });
     QHash<qint64, QString> kategorijas;
-    if (!vecaki.isEmpty()) {
-        db::Query k(c, QStringLiteral("SELECT ISN, GNOS FROM N_PRGRUP WHERE ISN IN (%1)")
-                           .arg(db::keyListSql(std::vector<qint64>(vecaki.begin(), vecaki.end()))));
+    pa(std::vector<qint64>(vecaki.begin(), vecaki.end()), [&](const std::vector<qint64>& dala) {
+        db::Query k(
+            c, QStringLiteral("SELECT ISN, GNOS FROM N_PRGRUP WHERE ISN IN (%1)").arg(db::keyListSql(dala)));
         for (k.open(); !k.eof(); k.next())
             kategorijas.insert(k.field(0).asInt64(), k.field(1).asString());
-    }
+    });
     const int nVeidi = int(qMin<qsizetype>(15, p.veidi.size()));
     for (int k = 1; k <= 15; ++k)
         lapa.lauki << QStringLiteral("Sortim%1").arg(k);

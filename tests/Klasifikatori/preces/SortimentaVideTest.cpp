@@ -146,4 +146,24 @@ TEST_F(SortimentaVideDb, EksportsPaLapam) {
     EXPECT_EQ(t.rows[1].value(1).toString(), "X");
 }
 
+// A page holds more goods than the database takes in one IN list.
+TEST_F(SortimentaVideDb, LielaLapa) {
+    c().executeImmediate(
+        QStringLiteral(
+            "EXECUTE BLOCK AS DECLARE I INTEGER = 0; BEGIN WHILE (I < 1600) DO BEGIN INSERT INTO "
+            "N_KLPREC (GNOS, ISPRGRUPA, ISPRKLIENT) VALUES ('L' || :I, %1, %2); I = I + 1; END END")
+            .arg(grupa)
+            .arg(pieg),
+        &c().shared());
+    const int pedeja = ievietot("INSERT INTO N_KLPREC (GNOS, ISPRGRUPA, ISPRKLIENT) VALUES ('Z', :G, :P)",
+                                {{"G", grupa}, {"P", pieg}});
+    sortiments(pedeja, d1, "A");
+    commit();
+    const SortimentaVidesLapa l = IeladetSortimentaLapu(c(), p);
+    ASSERT_EQ(l.rindas.size(), 1606u);
+    EXPECT_EQ(l.rindas.back().value(l.lauks("PREC_NOS")).toString(), "Z");
+    EXPECT_EQ(l.rindas.back().value(l.lauks("Sortim1")).toString(), "X");
+    EXPECT_EQ(l.rindas.back().value(l.lauks("Kategorija")).toString(), "Pārtika");
+}
+
 } // namespace
