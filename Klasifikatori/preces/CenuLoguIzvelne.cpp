@@ -4,6 +4,7 @@
 #include "Klasifikatori/preces/PiecenojumaInfo.h"
 #include "Klasifikatori/preces/PrecesForm.h"
 #include "Klasifikatori/preces/SortimentaRezgisForm.h"
+#include "Klasifikatori/preces/SortimentaVide.h"
 #include "platform/core/Error.h"
 #include "platform/core/NumberFormat.h"
 #include "platform/ui/Messages.h"
@@ -76,4 +77,7 @@ void PievienotCenuLogus(Tn_klprec* w) {
     QAction* rezgis = m->addAction(QStringLiteral("Sortimenta režģis"));
     rezgis->setObjectName(QStringLiteral("miSortimentaRezgis"));
     QObject::connect(rezgis, &QAction::triggered, w, [w] { GetSortimentaRezgis(w)->showNonModal(); });
+    QAction* vide = m->addAction(QStringLiteral("Sortimenta vide"));
+    vide->setObjectName(QStringLiteral("miSortimentaVide"));
+    QObject::connect(vide, &QAction::triggered, w, [w] { GetSortimentaVide(w)->showNonModal(); });
 }

@@ -5,6 +5,7 @@
 #include "platform/db/Sql.h"
 #include <QHash>
 #include <QSet>
+#include <algorithm>
 
 const QStringList& SortimentaVidesLauki() {
     static const QStringList l = [] {
@@ -39,6 +40,9 @@ QString svIzteiksme(const QString& lauks) {
         lauks == QLatin1String("COLOR_IEP_C"))
         return QStringLiteral("N_KLIENT.") + lauks;
     if (lauks == QLatin1String("ISPARENT")) return QStringLiteral("N_PRGRUP.ISPARENT");
+    // only its first 50 characters are shown: read as text, not as a blob opened for every row
+    if (lauks == QLatin1String("SORTIM_KOMENT"))
+        return QStringLiteral("CAST(SUBSTRING(N_KLPREC.SORTIM_KOMENT FROM 1 FOR 50) AS VARCHAR(50))");
     return QStringLiteral("N_KLPREC.") + lauks;
 }
 
@@ -51,19 +55,29 @@ QVariant svVertiba(const db::Value& v) {
 }
 } // namespace
 
+namespace {
+// The page statement with a select list of its own; the key last in the order keeps equal names in
+// one order, so the page and its assortment read see the same goods.
+QString svLapasSql(const SortimentaVidesParametri& p, const QString& tail, const QString& saraksts) {
+    const QString kartot =
+        SortimentaVidesLauki().contains(p.kartosanasLauks) ? p.kartosanasLauks : QStringLiteral("PREC_NOS");
+    const QString virziens = p.dilstosi ? QStringLiteral(" DESCENDING") : QStringLiteral(" ASCENDING");
+    return QStringLiteral(
+               "SELECT FIRST %1 SKIP %2 %3 FROM N_KLPREC, N_PRGRUP, N_KLIENT WHERE "
+               "N_KLPREC.ISPRGRUPA=N_PRGRUP.ISN AND N_KLPREC.ISPRKLIENT=N_KLIENT.ISN%4 ORDER BY %5%6, "
+               "N_KLPREC.ISN%6")
+        .arg(p.lapasIzmers)
+        .arg(qint64(qMax(0, p.lapa - 1)) * p.lapasIzmers)
+        .arg(saraksts, tail.isEmpty() ? QString() : QStringLiteral(" AND ") + tail, svIzteiksme(kartot),
+             virziens);
+}
+} // namespace
+
 QString SortimentaVidesSql(const SortimentaVidesParametri& p, const QString& tail) {
     QStringList saraksts;
     for (const QString& l : SortimentaVidesLauki())
         saraksts << svIzteiksme(l) + QStringLiteral(" AS ") + l;
-    const QString kartot =
-        SortimentaVidesLauki().contains(p.kartosanasLauks) ? p.kartosanasLauks : QStringLiteral("PREC_NOS");
-    return QStringLiteral(
-               "SELECT FIRST %1 SKIP %2 %3 FROM N_KLPREC, N_PRGRUP, N_KLIENT WHERE "
-               "N_KLPREC.ISPRGRUPA=N_PRGRUP.ISN AND N_KLPREC.ISPRKLIENT=N_KLIENT.ISN%4 ORDER BY %5%6")
-        .arg(p.lapasIzmers)
-        .arg(qint64(qMax(0, p.lapa - 1)) * p.lapasIzmers)
-        .arg(saraksts.join(QStringLiteral(", ")), tail.isEmpty() ? QString() : QStringLiteral(" AND ") + tail,
-             kartot, p.dilstosi ? QStringLiteral(" DESCENDING") : QStringLiteral(" ASCENDING"));
+    return svLapasSql(p, tail, saraksts.join(QStringLiteral(", ")));
 }
 
 SortimentaVidesLapa IeladetSortimentaLapu(db::Connection& c, const SortimentaVidesParametri& p) {
@@ -92,16 +106,24 @@ SortimentaVidesLapa IeladetSortimentaLapu(db::Connection& c, const SortimentaVid
         for (size_t i = 0; i < k.size(); i += 1000)
             f(std::vector<qint64>(k.begin() + qint64(i), k.begin() + qint64(qMin(k.size(), i + 1000))));
     };
-    pa(preces, [&](const std::vector<qint64>& dala) {
+    if (!preces.empty()) {
+        // one index range over the page's keys, the rows of other goods passed over here: far cheaper
+        // for the database than long IN lists or the page statement run twice
+        const auto [min, max] = std::minmax_element(preces.begin(), preces.end());
+        const QSet<qint64> lapasPreces(preces.begin(), preces.end());
         db::Query s(
             c, QStringLiteral("SELECT ISPRGRUPA_PRECE, ISNODALA, VEIDS FROM O_SORTIMENTS WHERE FLAG=2 AND "
-                              "ISPRGRUPA_PRECE IN (%1) ORDER BY ISN DESCENDING")
-                   .arg(db::keyListSql(dala)));
+                              "ISPRGRUPA_PRECE BETWEEN :MIN AND :MAX"));
+        s.setParam(u"MIN", *min);
+        s.setParam(u"MAX", *max);
         for (s.open(); !s.eof(); s.next()) {
-            veidi[s.field(0).asInt64()].insert(s.field(2).asString());
-            nodalu.insert({s.field(0).asInt64(), s.field(1).asInt64()}, s.field(2).asString());
+            if (!lapasPreces.contains(s.field(0).asInt64())) continue;
+            const QPair<qint64, qint64> k{s.field(0).asInt64(), s.field(1).asInt64()};
+            veidi[k.first].insert(s.field(2).asString());
+            // several rows for one department: the first one read shows
+            if (!nodalu.contains(k)) nodalu.insert(k, s.field(2).asString());
         }
-    });
+    }
     QHash<qint64, QString> kategorijas;
     pa(std::vector<qint64>(vecaki.begin(), vecaki.end()), [&](const std::vector<qint64>& dala) {
         db::Query k(
@@ -180,9 +202,17 @@ SortimentaKrasa NodalasSunasKrasa(double atlikums, bool analize, const QString& 
 int SortimentaVideUzXLSX(db::Connection& c, SortimentaVidesParametri p,
                          const QList<QPair<QString, QString>>& kolonnas, const QString& fails,
                          const std::function<void(int)>& gaita) {
+    // a column is named by its caption: one without a caption, or a caption met before, cannot be named
+    QList<QPair<QString, QString>> izvade;
+    QSet<QString> jau;
+    for (const auto& k : kolonnas)
+        if (!k.second.trimmed().isEmpty() && !jau.contains(TExcelExport::CleanName(k.second))) {
+            jau.insert(TExcelExport::CleanName(k.second));
+            izvade.append(k);
+        }
     TExcelExport x(fails);
     x.NewSheet(QStringLiteral("Sheet"));
-    for (const auto& k : kolonnas)
+    for (const auto& k : izvade)
         x.AddColumn(k.second, 1);
     int n = 0;
     for (p.lapa = 1;; ++p.lapa) {
@@ -190,12 +220,12 @@ int SortimentaVideUzXLSX(db::Connection& c, SortimentaVidesParametri p,
         // only a page the statement left empty ends it, not one the filters emptied
         if (lapa.nolasitas == 0) break;
         std::vector<int> indeksi;
-        for (const auto& k : kolonnas)
+        for (const auto& k : izvade)
             indeksi.push_back(lapa.lauks(k.first));
         for (const QVector<QVariant>& r : lapa.rindas) {
-            for (int i = 0; i < kolonnas.size(); ++i)
+            for (int i = 0; i < izvade.size(); ++i)
                 if (indeksi[size_t(i)] >= 0)
-                    x.SetValue(kolonnas.at(i).second, r.value(indeksi[size_t(i)]).toString());
+                    x.SetValue(izvade.at(i).second, r.value(indeksi[size_t(i)]).toString());
             if (!x.InsertLine()) break;
             if (++n % 10 == 0 && gaita) gaita(n);
         }

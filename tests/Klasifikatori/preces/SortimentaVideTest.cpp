@@ -1,7 +1,16 @@
+#include "Klasifikatori/preces/SortimentaVide.h"
 #include "Klasifikatori/preces/SortimentaAtlase.h"
 #include "Klasifikatori/preces/SortimentaVideDati.h"
+#include "common/output/Excelexport.h"
 #include "platform/office/SheetReader.h"
+#include "platform/registry/RegKey.h"
+#include "platform/ui/Messages.h"
+#include "platform/ui/RadioGroup.h"
 #include "tests/testlib/BibliotekasVide.h"
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFile>
+#include <QTableView>
 #include <QTemporaryDir>
 
 namespace {
@@ -13,11 +22,13 @@ TEST(SortimentaVide, StatementSortAndColours) {
     p.dilstosi = true;
     const QString sql = SortimentaVidesSql(p, "N_KLPREC.ISPRGRUPA = :ATL1");
     EXPECT_TRUE(sql.startsWith("SELECT FIRST 15000 SKIP 30000 N_KLPREC.ISN AS ISN, ")) << sql.toStdString();
-    EXPECT_TRUE(sql.endsWith("AND N_KLPREC.ISPRGRUPA = :ATL1 ORDER BY PR_GRUPA DESCENDING"))
+    EXPECT_TRUE(sql.endsWith(
+        "AND N_KLPREC.ISPRGRUPA = :ATL1 ORDER BY N_PRGRUP.GNOS DESCENDING, N_KLPREC.ISN DESCENDING"))
         << sql.toStdString();
     // the sort is only ever a field of the statement
     p.kartosanasLauks = "GNOS; DELETE FROM N_KLPREC";
-    EXPECT_TRUE(SortimentaVidesSql(p, {}).endsWith("N_KLIENT.ISN ORDER BY PREC_NOS DESCENDING"));
+    EXPECT_TRUE(SortimentaVidesSql(p, {}).endsWith(
+        "N_KLIENT.ISN ORDER BY N_KLPREC.GNOS DESCENDING, N_KLPREC.ISN DESCENDING"));
 
     struct Klikskis {
         const char* lauks;
@@ -164,6 +175,70 @@ TEST_F(SortimentaVideDb, LielaLapa) {
     EXPECT_EQ(l.rindas.back().value(l.lauks("PREC_NOS")).toString(), "Z");
     EXPECT_EQ(l.rindas.back().value(l.lauks("Sortim1")).toString(), "X");
     EXPECT_EQ(l.rindas.back().value(l.lauks("Kategorija")).toString(), "Pārtika");
+}
+
+// The window: renamed columns, the kinds in use, sorting, the filter, registry values and the export.
+TEST_F(SortimentaVideDb, Logs) {
+    QTemporaryDir dir;
+    reg::setFile(dir.filePath("reg.ini"));
+    izpildit("UPDATE N_ISI2 SET SORTIM_SHORT='A' || ASCII_CHAR(13) || ASCII_CHAR(10) || 'B'");
+    izpildit("UPDATE N_ISI SET ISICENA3NOS='Vairum'");
+    commit();
+    ui::ScriptedMessages zinas;
+    {
+        TSortimentaVide v(nullptr);
+        v.show();
+        EXPECT_EQ(v.KartosanasLauks, "PREC_NOS");
+        // goods of every group: the test's five (no filter on the group here)
+        EXPECT_EQ(v.Lapa.rindas.size(), 5u);
+        auto kol = [&v](const QString& lauks) {
+            for (int i = 0; i < v.Kolonnas.size(); ++i)
+                if (v.Kolonnas.at(i).first == lauks) return i;
+            return -1;
+        };
+        EXPECT_EQ(v.Kolonnas.at(kol("PARDCENA3")).second, "Vairum Cena");
+        EXPECT_EQ(v.Kolonnas.at(kol("PIECEN4")).second, "4. cena Piec.");
+        EXPECT_EQ(v.Kolonnas.at(kol("Sortim2")).second, "B");
+        EXPECT_TRUE(v.KolonnaRedzama(kol("Sortim2")));
+        EXPECT_FALSE(v.KolonnaRedzama(kol("Sortim3")));
+        EXPECT_TRUE(v.KolonnaRedzama(kol("PARDCENA3")));
+        EXPECT_FALSE(v.grdSaraksts->isColumnHidden(kol("PARDCENA3")));
+        // a title click on the sort field turns it, a computed field changes nothing
+        v.grdSarakstsTitleClick("PREC_NOS");
+        EXPECT_TRUE(v.Dilstosi);
+        EXPECT_EQ(v.Lapa.rindas.front().value(v.Lapa.lauks("PREC_NOS")).toString(), "Prece 4");
+        v.grdSarakstsTitleClick("Kategorija");
+        EXPECT_EQ(v.KartosanasLauks, "PREC_NOS");
+        // only goods with an assortment kind
+        v.cmbSortiments->setCurrentIndex(1);
+        v.IeladetSarakstu();
+        EXPECT_EQ(v.Lapa.rindas.size(), 2u);
+        // the analysis needs one goods group
+        v.chkAtlikAnalize->setChecked(true);
+        v.chkAtlikAnalizeClick();
+        EXPECT_EQ(zinas.shown, QStringList({"Jāatlasa viena preču grupa !!!"}));
+        EXPECT_FALSE(v.chkAtlikAnalize->isChecked());
+
+        zinas.clear();
+        DokumentuIzvade::AtskaisuKatalogs = dir.path();
+        v.btExpCSVClick();
+        DokumentuIzvade::AtskaisuKatalogs.clear();
+        ASSERT_EQ(zinas.shown.size(), 1) << zinas.shown.join("|").toStdString();
+        EXPECT_TRUE(zinas.shown[0].endsWith("SortimentaVide.XLSX izveidots !!!"));
+        office::SheetTable t;
+        QString kl;
+        ASSERT_TRUE(office::SheetReader::readSheet(dir.filePath("SortimentaVide.XLSX"), QString(), t, &kl));
+        EXPECT_EQ(t.rows.size(), 2);
+        v.IzveletieLauki = "|EAN|";
+        v.FreezeLauki = 3;
+    }
+    reg::RegKey r;
+    ASSERT_TRUE(r.openKey("Software\\Tolvern\\Kalnavo\\SortmentaVide", false));
+    EXPECT_EQ(r.readString("IzveletieLauki"), "|EAN|");
+    EXPECT_EQ(r.readInteger("FreezeLauki"), 3);
+    TSortimentaVide v2(nullptr);
+    EXPECT_EQ(v2.IzveletieLauki, "|EAN|");
+    EXPECT_EQ(v2.FreezeLauki, 3);
 }
 
 } // namespace
