@@ -26,27 +26,36 @@ bool kkVarImportet() {
     return false;
 }
 
-void kkKlienti(int rezims) {
-    if (!kkVarImportet()) return;
-    const QString f = ui::files().openFile(QStringLiteral("Kur atrodas Klientu EXCEL fails ?"),
-                                           QStringLiteral("XLS faili (*.XLSX *.xlsx *.XLS *.xls)"));
-    if (f.isEmpty()) return;
+// Runs a row-counting import under the wait cursor; its rows left out are told at the end. False
+// when an error ended it (reported).
+bool kkSkaititImportu(const QString& tags, const std::function<int(const ImportaRindasKluda&)>& darbs) {
     QApplication::setOverrideCursor(Qt::WaitCursor);
     int nepievienoti = 0;
     try {
-        nepievienoti = KlientiNoXLS(*MainFormDati->ZOVADE_DB, f, rezims, [](const QString& z) {
-            MyErrorHandle(QStringLiteral("Tn_klientSaraksts::KlientiNoXLS"), z);
-        });
+        nepievienoti = darbs([&tags](const QString& z) { MyErrorHandle(tags, z); });
     } catch (const std::exception& e) {
         QApplication::restoreOverrideCursor();
-        MyErrorHandle(QStringLiteral("Tn_klientSaraksts::KlientiNoXLS"), QString::fromUtf8(e.what()));
-        return;
+        MyErrorHandle(tags, QString::fromUtf8(e.what()));
+        return false;
     }
     QApplication::restoreOverrideCursor();
     if (nepievienoti > 0)
         ui::msg().show(TranslateLine(QStringLiteral("n_klprec"), QStringLiteral("ImportsNoXLSX2"),
                                      QStringLiteral("Nepievienoti:")) +
                        QLatin1Char(' ') + QString::number(nepievienoti));
+    return true;
+}
+
+void kkKlienti(int rezims) {
+    if (!kkVarImportet()) return;
+    const QString f = ui::files().openFile(QStringLiteral("Kur atrodas Klientu EXCEL fails ?"),
+                                           QStringLiteral("XLS faili (*.XLSX *.xlsx *.XLS *.xls)"));
+    if (f.isEmpty()) return;
+    if (!kkSkaititImportu(QStringLiteral("Tn_klientSaraksts::KlientiNoXLS"),
+                          [&](const ImportaRindasKluda& k) {
+                              return KlientiNoXLS(*MainFormDati->ZOVADE_DB, f, rezims, k);
+                          }))
+        return;
     ui::msg().show(TranslateLine(QStringLiteral("Parcenosana"), QStringLiteral("Imports1"),
                                  QStringLiteral("Imports pabeigts !!!")));
 }
@@ -95,22 +104,9 @@ void kkAtlaides() {
     const QString f = ui::files().openFile(QStringLiteral("Kur atrodas speciālo cenu EXCEL fails ?"),
                                            QStringLiteral("XLS faili (*.XLS *.xls *.XLSX *.xlsx)"));
     if (f.isEmpty()) return;
-    const QString tags = QStringLiteral("Tn_klientSaraksts::SpecilocenuimportsnoXLSfaila2Click");
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    int nepievienoti = 0;
-    try {
-        nepievienoti =
-            AtlaidesNoXLS(*MainFormDati->ZOVADE_DB, f, [&tags](const QString& z) { MyErrorHandle(tags, z); });
-    } catch (const std::exception& e) {
-        QApplication::restoreOverrideCursor();
-        MyErrorHandle(tags, QString::fromUtf8(e.what()));
-        return;
-    }
-    QApplication::restoreOverrideCursor();
-    if (nepievienoti > 0)
-        ui::msg().show(TranslateLine(QStringLiteral("n_klprec"), QStringLiteral("ImportsNoXLSX2"),
-                                     QStringLiteral("Nepievienoti:")) +
-                       QLatin1Char(' ') + QString::number(nepievienoti));
+    kkSkaititImportu(
+        QStringLiteral("Tn_klientSaraksts::SpecilocenuimportsnoXLSfaila2Click"),
+        [&f](const ImportaRindasKluda& k) { return AtlaidesNoXLS(*MainFormDati->ZOVADE_DB, f, k); });
 }
 
 // Fills a .docx template with the fields of the client under the list's cursor.

@@ -88,6 +88,20 @@ QList<QPair<QString, QString>> svKolonnas() {
     return k;
 }
 
+// The settings row's texts in the columns given (empty when there is no row).
+QStringList svIestatijumi(db::Connection& c, const QString& tabula, const QStringList& kolonnas) {
+    // the table and column names are fixed by the callers
+    db::Query q(c, QStringLiteral("SELECT FIRST 1 %1 FROM %2").arg(kolonnas.join(QLatin1Char(',')), tabula));
+    q.open();
+    QStringList r;
+    for (int i = 0; i < kolonnas.size(); ++i)
+        r << (q.eof() ? QString() : q.field(i).asString());
+    return r;
+}
+
+const QStringList svLaukuNosaukumi{"N_KLPREC_FIELD3_NAME", "N_KLPREC_FIELD4_NAME", "N_KLPREC_FIELD5_NAME",
+                                   "N_KLPREC_FIELD6_NAME"};
+
 QColor svKrasa(SortimentaKrasa k, bool fons) {
     switch (k) {
     case SortimentaKrasa::Zala:
@@ -335,15 +349,7 @@ void TSortimentaVide::aizpilditAtlasitajus() {
     cmbSortiments->clear();
     cmbSortiments->addItems(
         QStringList{QStringLiteral("Viss sortiments"), QStringLiteral("Tikai ar sortimentu")} + m_veidi);
-    QStringList lietotaja;
-    {
-        db::Query q(c, QStringLiteral(
-                           "SELECT FIRST 1 N_KLPREC_FIELD3_NAME, N_KLPREC_FIELD4_NAME, N_KLPREC_FIELD5_NAME, "
-                           "N_KLPREC_FIELD6_NAME FROM N_ISI2"));
-        q.open();
-        for (int i = 0; i < 4; ++i)
-            lietotaja << (q.eof() ? QString() : q.field(i).asString());
-    }
+    const QStringList lietotaja = svIestatijumi(c, QStringLiteral("N_ISI2"), svLaukuNosaukumi);
     const std::pair<const char*, const char*> virsraksti[10] = {
         {"Visas kategorijas", "Atlasītās kategorijas"},
         {"Visas preču grupas", "Atlasītās preču grupas"},
@@ -436,25 +442,12 @@ SortimentaVidesParametri TSortimentaVide::Parametri() const {
 void TSortimentaVide::IeladetSarakstu() {
     db::Connection& c = *MainFormDati->ZOVADE_DB;
     // price, promotion and user-field names as the settings hold them now
-    QStringList cenas;
-    {
-        QStringList k;
-        for (int n = 1; n <= 16; ++n)
-            k << QStringLiteral("ISICENA%1NOS").arg(n);
-        db::Query q(c, QStringLiteral("SELECT FIRST 1 %1 FROM N_ISI").arg(k.join(QLatin1Char(','))));
-        q.open();
-        for (int n = 0; n < 16; ++n)
-            cenas << (q.eof() ? QString() : q.field(n).asString());
-    }
-    QStringList isi2;
-    {
-        db::Query q(c, QStringLiteral(
-                           "SELECT FIRST 1 AKCIJAS1_NOS, AKCIJAS2_NOS, N_KLPREC_FIELD3_NAME, "
-                           "N_KLPREC_FIELD4_NAME, N_KLPREC_FIELD5_NAME, N_KLPREC_FIELD6_NAME FROM N_ISI2"));
-        q.open();
-        for (int n = 0; n < 6; ++n)
-            isi2 << (q.eof() ? QString() : q.field(n).asString());
-    }
+    QStringList k16;
+    for (int n = 1; n <= 16; ++n)
+        k16 << QStringLiteral("ISICENA%1NOS").arg(n);
+    const QStringList cenas = svIestatijumi(c, QStringLiteral("N_ISI"), k16);
+    const QStringList isi2 = svIestatijumi(c, QStringLiteral("N_ISI2"),
+                                           QStringList{"AKCIJAS1_NOS", "AKCIJAS2_NOS"} + svLaukuNosaukumi);
     m_veidi = SortimentaVeidi(c);
     // the departments' columns are made anew from the choice
     QList<QPair<QString, QString>> k;
