@@ -11,6 +11,7 @@
 #include "platform/proc/Zip.h"
 #include "platform/ui/FileDialogs.h"
 #include "platform/ui/Messages.h"
+#include "tests/Klasifikatori/klienti/KlientuVide.h"
 #include "tests/testlib/BibliotekasVide.h"
 #include <QAction>
 #include <QDir>
@@ -50,15 +51,7 @@ protected:
              {"C", cena},
              {"D", dzests}});
     }
-    QString lapa(const QVector<QVector<QVariant>>& rindas) {
-        const QString f = dir.filePath(QStringLiteral("a%1.xlsx").arg(++n));
-        office::XlsxWriter w(f);
-        EXPECT_TRUE(w.addSheet("Atlaides"));
-        for (const auto& r : rindas)
-            EXPECT_TRUE(w.writeRow(r));
-        EXPECT_TRUE(w.close());
-        return f;
-    }
+    QString lapa(const QVector<QVector<QVariant>>& rindas) { return rakstitLapu(dir, n, rindas); }
     QString teksts(const QString& sql, const db::Params& par = {}) {
         return db::scalar<QString>(c(), sql, par);
     }
