@@ -2,6 +2,7 @@
 #include "common/data/MainFormDati.h"
 #include "common/data/Valodas.h"
 #include "platform/core/Error.h"
+#include "platform/core/NumberFormat.h"
 #include "platform/db/Condition.h"
 #include "platform/db/DbError.h"
 #include "platform/db/Query.h"
@@ -9,6 +10,8 @@
 #include "platform/office/SheetReader.h"
 #include <QDate>
 #include <QFile>
+#include <map>
+#include <memory>
 #include <optional>
 
 namespace {
@@ -27,27 +30,46 @@ QString kiTeksts(const QVariant& v) {
     return v.toString();
 }
 
-qint64 kiAtslega(db::Connection& c, db::Transaction& tr, const QString& sql, const db::Params& p) {
-    db::Query q(c, sql, &tr);
+// The statements of one import in its own transaction, each prepared once: a sheet of thousands of
+// rows repeats the same few.
+class KiVaicajumi {
+public:
+    KiVaicajumi(db::Connection& c, db::Transaction& tr) : m_c(c), m_tr(tr) {}
+    db::Query& operator()(const QString& sql) {
+        std::unique_ptr<db::Query>& q = m_vaicajumi[sql];
+        if (!q) q = std::make_unique<db::Query>(m_c, sql, &m_tr);
+        return *q;
+    }
+
+private:
+    db::Connection& m_c;
+    db::Transaction& m_tr;
+    std::map<QString, std::unique_ptr<db::Query>> m_vaicajumi;
+};
+
+qint64 kiAtslega(KiVaicajumi& v, const QString& sql, const db::Params& p) {
+    db::Query& q = v(sql);
     q.setParams(p);
     q.open();
-    return q.eof() ? 0 : q.field(0).asInt64();
+    const qint64 k = q.eof() ? 0 : q.field(0).asInt64();
+    q.close();
+    return k;
 }
 
 // The key of the row that `sel` finds, inserting it by `ievietot` when missing (in the import's own
 // transaction, so a row given up goes with it).
-qint64 kiAtrastVaiIevietot(db::Connection& c, db::Transaction& tr, const QString& sel,
-                           const QString& ievietot, const db::Params& p) {
-    if (const qint64 k = kiAtslega(c, tr, sel, p)) return k;
-    db::Query q(c, ievietot + QStringLiteral(" RETURNING ISN"), &tr);
+qint64 kiAtrastVaiIevietot(KiVaicajumi& v, const QString& sel, const QString& ievietot, const db::Params& p) {
+    if (const qint64 k = kiAtslega(v, sel, p)) return k;
+    db::Query& q = v(ievietot + QStringLiteral(" RETURNING ISN"));
     q.setParams(p);
     q.exec();
-    return q.field(0).asInt64();
+    const qint64 k = q.field(0).asInt64();
+    q.close();
+    return k;
 }
 
-qint64 kiBanka(db::Connection& c, db::Transaction& tr, const QString& nosaukums, const QString& kods) {
-    return kiAtrastVaiIevietot(c, tr,
-                               QStringLiteral("SELECT FIRST 1 ISN FROM N_BANKA WHERE GNOS=:G AND KODS=:K"),
+qint64 kiBanka(KiVaicajumi& v, const QString& nosaukums, const QString& kods) {
+    return kiAtrastVaiIevietot(v, QStringLiteral("SELECT FIRST 1 ISN FROM N_BANKA WHERE GNOS=:G AND KODS=:K"),
                                QStringLiteral("INSERT INTO N_BANKA (GNOS, KODS) VALUES (:G, :K)"),
                                {{"G", nosaukums.left(60)}, {"K", kods.left(30)}});
 }
@@ -86,6 +108,7 @@ int KlientiNoTabulas(db::Connection& c, const office::SheetTable& t, int rezims,
     static const QStringList neraksta = {"ISN", "IEVDAT", "IEVKODS", "EDITDAT", "EDITKODS"};
     db::Transaction tr(c);
     tr.start();
+    KiVaicajumi sag(c, tr);
     KiPartijas partijas(tr);
     const QString lietotajs = MainFormDati->LietotajaVards;
     int nepievienoti = 0;
@@ -112,7 +135,7 @@ int KlientiNoTabulas(db::Connection& c, const office::SheetTable& t, int rezims,
             QString kol = k;
             if (k == QLatin1String("ISKLGRUPA") && rezims == 1 && !v.isEmpty())
                 v = QString::number(kiAtrastVaiIevietot(
-                    c, tr, QStringLiteral("SELECT FIRST 1 ISN FROM N_KLGRUP WHERE GNOS=:G"),
+                    sag, QStringLiteral("SELECT FIRST 1 ISN FROM N_KLGRUP WHERE GNOS=:G"),
                     QStringLiteral("INSERT INTO N_KLGRUP (ISPARENT, GNOS) VALUES (0, :G)"), {{"G", v}}));
             if (k == QLatin1String("ISBANKA_KODS") && i + 1 < t.fieldNames.size() &&
                 t.fieldNames.at(i + 1).trimmed().toUpper() == QLatin1String("ISBANKA")) {
@@ -121,13 +144,13 @@ int KlientiNoTabulas(db::Connection& c, const office::SheetTable& t, int rezims,
                     QString banka = kiTeksts(r.value(i + 1));
                     banka.replace(QLatin1Char('\''), QLatin1Char(' '))
                         .replace(QLatin1Char('"'), QLatin1Char(' '));
-                    v = QString::number(kiBanka(c, tr, banka, v));
+                    v = QString::number(kiBanka(sag, banka, v));
                 }
                 ++i;
             }
             if (k == QLatin1String("ISKLAGENTS") && rezims == 1 && !v.isEmpty())
                 v = QString::number(kiAtrastVaiIevietot(
-                    c, tr, QStringLiteral("SELECT FIRST 1 ISN FROM N_AGENTS WHERE GNOS=:G"),
+                    sag, QStringLiteral("SELECT FIRST 1 ISN FROM N_AGENTS WHERE GNOS=:G"),
                     QStringLiteral("INSERT INTO N_AGENTS (GNOS) VALUES (:G)"), {{"G", v}}));
             if (v.isEmpty() || neraksta.contains(kol)) continue;
             if (!kolonnas.contains(kol)) {
@@ -148,10 +171,10 @@ int KlientiNoTabulas(db::Connection& c, const office::SheetTable& t, int rezims,
         };
         // mode 2 with no key matches no client
         const qint64 atrasts =
-            rezims == 1 ? kiAtslega(c, tr, QStringLiteral("SELECT FIRST 1 ISN FROM N_KLIENT WHERE REGNR=:R"),
+            rezims == 1 ? kiAtslega(sag, QStringLiteral("SELECT FIRST 1 ISN FROM N_KLIENT WHERE REGNR=:R"),
                                     {{"R", regnr}})
                         : (isn.toLongLong() > 0
-                               ? kiAtslega(c, tr, QStringLiteral("SELECT ISN FROM N_KLIENT WHERE ISN=:I"),
+                               ? kiAtslega(sag, QStringLiteral("SELECT ISN FROM N_KLIENT WHERE ISN=:I"),
                                            {{"I", isn.toLongLong()}})
                                : 0);
         if (!nezinama.isEmpty()) {
@@ -162,11 +185,10 @@ int KlientiNoTabulas(db::Connection& c, const office::SheetTable& t, int rezims,
                 QStringList set;
                 for (const QString& n : nos)
                     set << n + QStringLiteral("=:") + n;
-                db::Query q(c,
-                            QStringLiteral("UPDATE N_KLIENT SET %1, EDITDAT=:ZD, EDITKODS=:ZK WHERE %2")
-                                .arg(set.join(QLatin1Char(',')),
-                                     rezims == 1 ? QStringLiteral("REGNR=:ZA") : QStringLiteral("ISN=:ZA")),
-                            &tr);
+                db::Query& q =
+                    sag(QStringLiteral("UPDATE N_KLIENT SET %1, EDITDAT=:ZD, EDITKODS=:ZK WHERE %2")
+                            .arg(set.join(QLatin1Char(',')),
+                                 rezims == 1 ? QStringLiteral("REGNR=:ZA") : QStringLiteral("ISN=:ZA")));
                 for (size_t j = 0; j < vert.size(); ++j)
                     q.setParam(nos.at(int(j)), vert[j]);
                 q.setParam(u"ZD", QDateTime::currentDateTime());
@@ -191,12 +213,10 @@ int KlientiNoTabulas(db::Connection& c, const office::SheetTable& t, int rezims,
             QStringList p;
             for (const QString& x : n)
                 p << QLatin1Char(':') + x;
-            db::Query q(c,
-                        QStringLiteral(
-                            "INSERT INTO N_KLIENT (%1, IEVDAT, IEVKODS, EDITDAT, EDITKODS) VALUES (%2, :ZD, "
-                            ":ZK, :ZD, :ZK)")
-                            .arg(n.join(QLatin1Char(',')), p.join(QLatin1Char(','))),
-                        &tr);
+            db::Query& q =
+                sag(QStringLiteral("INSERT INTO N_KLIENT (%1, IEVDAT, IEVKODS, EDITDAT, EDITKODS) VALUES "
+                                   "(%2, :ZD, :ZK, :ZD, :ZK)")
+                        .arg(n.join(QLatin1Char(',')), p.join(QLatin1Char(','))));
             for (int j = 0; j < n.size(); ++j)
                 q.setParam(n.at(j), vert[size_t(j)]);
             q.setParam(u"ZD", QDateTime::currentDateTime());
@@ -223,6 +243,7 @@ int StrukturvienibasNoTabulas(db::Connection& c, const office::SheetTable& t, in
     static const QStringList neraksta = {"ISN", "IEVDAT", "IEVKODS", "EDITDAT", "EDITKODS"};
     db::Transaction tr(c);
     tr.start();
+    KiVaicajumi sag(c, tr);
     KiPartijas partijas(tr);
     int nepievienoti = 0;
     for (const QVector<QVariant>& r : t.rows) {
@@ -240,7 +261,7 @@ int StrukturvienibasNoTabulas(db::Connection& c, const office::SheetTable& t, in
             if (k == QLatin1String("ISN")) isn = qMax<qint64>(0, v.trimmed().toLongLong());
             if (k == QLatin1String("REGNR")) {
                 k = QStringLiteral("ISKLIENT");
-                klients = kiAtslega(c, tr, QStringLiteral("SELECT FIRST 1 ISN FROM N_KLIENT WHERE REGNR=:R"),
+                klients = kiAtslega(sag, QStringLiteral("SELECT FIRST 1 ISN FROM N_KLIENT WHERE REGNR=:R"),
                                     {{"R", v}});
                 nezinamsKlients = klients == 0;
                 if (!klients) klients = 1;
@@ -258,10 +279,10 @@ int StrukturvienibasNoTabulas(db::Connection& c, const office::SheetTable& t, in
         }
         const qint64 atrasts =
             rezims == 1
-                ? kiAtslega(c, tr,
+                ? kiAtslega(sag,
                             QStringLiteral("SELECT FIRST 1 ISN FROM N_KL_STRV WHERE ISKLIENT=:K AND GNOS=:G"),
                             {{"K", klients}, {"G", vards}})
-                : (isn > 0 ? kiAtslega(c, tr, QStringLiteral("SELECT ISN FROM N_KL_STRV WHERE ISN=:I"),
+                : (isn > 0 ? kiAtslega(sag, QStringLiteral("SELECT ISN FROM N_KL_STRV WHERE ISN=:I"),
                                        {{"I", isn}})
                            : 0);
         // an unknown registration number never moves a unit to the default client
@@ -334,6 +355,7 @@ void KlientuKontiNoXLS(db::Connection& c, const QString& fails) {
         if (i < 0) throw core::Error(QStringLiteral("Failā nav kolonnas %1").arg(QLatin1String(n)));
     db::Transaction tr(c);
     tr.start();
+    KiVaicajumi sag(c, tr);
     db::SaveScope save(tr);
     for (const QVector<QVariant>& r : t.rows) {
         const QString kods = kiTeksts(r.value(iKods));
@@ -354,7 +376,7 @@ void KlientuKontiNoXLS(db::Connection& c, const QString& fails) {
         for (const QString& ieraksts : papild.split(QLatin1Char('|'), Qt::SkipEmptyParts))
             if (ieraksts.section(QLatin1Char(':'), 1) == jauns) ir = true;
         if (ir) continue;
-        const qint64 banka = kiBanka(c, tr, kiTeksts(r.value(iBanka)), kiTeksts(r.value(iBKods)));
+        const qint64 banka = kiBanka(sag, kiTeksts(r.value(iBanka)), kiTeksts(r.value(iBKods)));
         db::Query u(c, &tr);
         if (konts.isEmpty()) {
             u.setSql(QStringLiteral("UPDATE N_KLIENT SET KONTS=:V, ISBANKA=:B WHERE ISN=:I"));
@@ -376,6 +398,7 @@ void KlientiNoOmnivaCSV(db::Connection& c, const QString& fails) {
     const QStringList rindas = QString::fromUtf8(f.readAll()).split(QLatin1Char('\n'));
     db::Transaction tr(c);
     tr.start();
+    KiVaicajumi sag(c, tr);
     db::SaveScope save(tr);
     const QString lietotajs = MainFormDati->LietotajaVards.left(20);
     for (int i = 1; i < rindas.size(); ++i) {
@@ -394,7 +417,7 @@ void KlientiNoOmnivaCSV(db::Connection& c, const QString& fails) {
             // the separator is a comma and a blank: the address keeps everything before both
             adrese = adrese.left(p);
             if (adrese.endsWith(QLatin1Char(',')) || adrese.endsWith(QLatin1Char(' '))) adrese.chop(1);
-            terminals = kiAtslega(c, tr, QStringLiteral("SELECT FIRST 1 ISN FROM N_MASINA WHERE KODS=:K"),
+            terminals = kiAtslega(sag, QStringLiteral("SELECT FIRST 1 ISN FROM N_MASINA WHERE KODS=:K"),
                                   {{"K", zetons}});
             if (!terminals) {
                 terminals = 1;
@@ -424,4 +447,91 @@ void KlientiNoOmnivaCSV(db::Connection& c, const QString& fails) {
         n.exec();
     }
     save.commit();
+}
+
+namespace {
+double kiProcenti(const QVariant& v) {
+    if (v.typeId() == QMetaType::Double || v.typeId() == QMetaType::Int || v.typeId() == QMetaType::LongLong)
+        return v.toDouble();
+    return core::parseNumber(kiTeksts(v).trimmed()).value_or(0);
+}
+} // namespace
+
+int AtlaidesNoTabulas(db::Connection& c, const office::SheetTable& t, const ImportaRindasKluda& kluda) {
+    db::Transaction tr(c);
+    tr.start();
+    KiVaicajumi sag(c, tr);
+    KiPartijas partijas(tr);
+    const QDate sodien = QDate::currentDate(), beigas(2030, 12, 31);
+    int nepievienoti = 0;
+    for (const QVector<QVariant>& r : t.rows) {
+        const QString kods = kiTeksts(r.value(0));
+        if (kods.isEmpty()) break;
+        const QString grupa = kiTeksts(r.value(1)), artikuls = kiTeksts(r.value(2));
+        const double atlaide = kiProcenti(r.value(3));
+        const qint64 klients =
+            kiAtslega(sag, QStringLiteral("SELECT FIRST 1 ISN FROM N_KLIENT WHERE IDKODS=:K"), {{"K", kods}});
+        const bool grupai = !grupa.isEmpty();
+        const qint64 objekts =
+            !klients ? 0
+            : grupai ? kiAtslega(sag, QStringLiteral("SELECT FIRST 1 ISN FROM N_PRGRUP WHERE GRUPKOD=:G"),
+                                 {{"G", grupa}})
+                     : kiAtslega(sag, QStringLiteral("SELECT FIRST 1 ISN FROM N_KLPREC WHERE ARTIKULS=:A"),
+                                 {{"A", artikuls}});
+        if (!objekts) {
+            ++nepievienoti;
+            partijas.rinda();
+            continue;
+        }
+        // only client rows: a department row whose key happens to equal the client's stays as it is
+        const qint64 esosa =
+            grupai
+                ? kiAtslega(sag,
+                            QStringLiteral("SELECT FIRST 1 ISN FROM O_CENASPRGRUPAS WHERE ISKLIENT=:K AND "
+                                           "ISPRGRUPA=:O ORDER BY ISN"),
+                            {{"K", klients}, {"O", objekts}})
+                : kiAtslega(sag,
+                            QStringLiteral("SELECT FIRST 1 ISN FROM O_SPECCENAS WHERE ISKLIENT=:K AND "
+                                           "ISPRECE=:O AND (KLIENTNODALAFLAG IS NULL OR KLIENTNODALAFLAG=1) "
+                                           "ORDER BY ISN"),
+                            {{"K", klients}, {"O", objekts}});
+        const QString tabula = grupai ? QStringLiteral("O_CENASPRGRUPAS") : QStringLiteral("O_SPECCENAS");
+        db::Query q(c, &tr);
+        if (esosa) {
+            q.setSql(QStringLiteral("UPDATE %1 SET ATLAIDE=:A WHERE ISN=:I").arg(tabula));
+            q.setParam(u"I", esosa);
+        } else {
+            q.setSql(QStringLiteral("INSERT INTO %1 (ISKLIENT, %2, CENA_1, ATLAIDE, FLAG, DAT_NO, DAT_LIDZ) "
+                                    "VALUES (:K, :O, 0, :A, 2, :N, :L)")
+                         .arg(tabula, grupai ? QStringLiteral("ISPRGRUPA") : QStringLiteral("ISPRECE")));
+            q.setParam(u"K", klients);
+            q.setParam(u"O", objekts);
+            q.setParam(u"N", QDateTime(sodien, QTime(0, 0)));
+            q.setParam(u"L", QDateTime(beigas, QTime(0, 0)));
+        }
+        q.setParam(u"A", atlaide);
+        try {
+            q.exec();
+        } catch (const db::Error& e) {
+            static const char* const atslegas[] = {
+                "SpecilocenuimportsnoXLSfaila2ClickM1", "SpecilocenuimportsnoXLSfaila2ClickM2",
+                "SpecilocenuimportsnoXLSfaila2ClickM3", "SpecilocenuimportsnoXLSfaila2ClickM4"};
+            static const char* const teksti[] = {"Neizdevās atjaunot zovade speciālo cenu !!! ",
+                                                 "Neizdevās pievienot zovade speciālo cenu!!!\n",
+                                                 "Neizdevās atjaunot preču grupu cenu !!! ",
+                                                 "Neizdevās pievienot preču grupu cenu!!! "};
+            const int i = (grupai ? 2 : 0) + (esosa ? 0 : 1);
+            kluda(TranslateLine(QStringLiteral("Tn_klientSaraksts"), QLatin1String(atslegas[i]),
+                                QString::fromUtf8(teksti[i])) +
+                  QString::fromUtf8(e.what()));
+            ++nepievienoti;
+        }
+        partijas.rinda();
+    }
+    partijas.beigas();
+    return nepievienoti;
+}
+
+int AtlaidesNoXLS(db::Connection& c, const QString& fails, const ImportaRindasKluda& kluda) {
+    return AtlaidesNoTabulas(c, kiLapa(fails), kluda);
 }

@@ -34,3 +34,11 @@ void KlientuKontiNoXLS(db::Connection& c, const QString& fails);
 // Clients of the parcel service's CSV file (UTF-8, a header line), by name, each linked to its
 // parcel terminal when the address ends in a terminal code.
 void KlientiNoOmnivaCSV(db::Connection& c, const QString& fails);
+
+// Client discounts from a sheet read by position (client code, goods-group code, article, percent;
+// the header row is not used): a group row sets the client's group price, else the goods row its
+// special price; an existing client row keeps its kind and period and takes only the percent, a new
+// one is a discount from today to 31.12.2030. Unknown codes and failed writes (reported) are
+// counted; the first row without a client code ends the sheet. Returns the rows not added.
+int AtlaidesNoTabulas(db::Connection& c, const office::SheetTable& t, const ImportaRindasKluda& kluda);
+int AtlaidesNoXLS(db::Connection& c, const QString& fails, const ImportaRindasKluda& kluda);

@@ -6,6 +6,8 @@
 #include "common/data/MainFormDati.h"
 #include "common/data/Tiesibas.h"
 #include "common/data/Valodas.h"
+#include "common/output/Fword.h"
+#include "platform/db/Query.h"
 #include "platform/ui/FileDialogs.h"
 #include "platform/ui/Messages.h"
 #include <QAction>
@@ -13,6 +15,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QMenu>
+#include <memory>
 
 namespace {
 
@@ -23,27 +26,36 @@ bool kkVarImportet() {
     return false;
 }
 
-void kkKlienti(int rezims) {
-    if (!kkVarImportet()) return;
-    const QString f = ui::files().openFile(QStringLiteral("Kur atrodas Klientu EXCEL fails ?"),
-                                           QStringLiteral("XLS faili (*.XLSX *.xlsx *.XLS *.xls)"));
-    if (f.isEmpty()) return;
+// Runs a row-counting import under the wait cursor; its rows left out are told at the end. False
+// when an error ended it (reported).
+bool kkSkaititImportu(const QString& tags, const std::function<int(const ImportaRindasKluda&)>& darbs) {
     QApplication::setOverrideCursor(Qt::WaitCursor);
     int nepievienoti = 0;
     try {
-        nepievienoti = KlientiNoXLS(*MainFormDati->ZOVADE_DB, f, rezims, [](const QString& z) {
-            MyErrorHandle(QStringLiteral("Tn_klientSaraksts::KlientiNoXLS"), z);
-        });
+        nepievienoti = darbs([&tags](const QString& z) { MyErrorHandle(tags, z); });
     } catch (const std::exception& e) {
         QApplication::restoreOverrideCursor();
-        MyErrorHandle(QStringLiteral("Tn_klientSaraksts::KlientiNoXLS"), QString::fromUtf8(e.what()));
-        return;
+        MyErrorHandle(tags, QString::fromUtf8(e.what()));
+        return false;
     }
     QApplication::restoreOverrideCursor();
     if (nepievienoti > 0)
         ui::msg().show(TranslateLine(QStringLiteral("n_klprec"), QStringLiteral("ImportsNoXLSX2"),
                                      QStringLiteral("Nepievienoti:")) +
                        QLatin1Char(' ') + QString::number(nepievienoti));
+    return true;
+}
+
+void kkKlienti(int rezims) {
+    if (!kkVarImportet()) return;
+    const QString f = ui::files().openFile(QStringLiteral("Kur atrodas Klientu EXCEL fails ?"),
+                                           QStringLiteral("XLS faili (*.XLSX *.xlsx *.XLS *.xls)"));
+    if (f.isEmpty()) return;
+    if (!kkSkaititImportu(QStringLiteral("Tn_klientSaraksts::KlientiNoXLS"),
+                          [&](const ImportaRindasKluda& k) {
+                              return KlientiNoXLS(*MainFormDati->ZOVADE_DB, f, rezims, k);
+                          }))
+        return;
     ui::msg().show(TranslateLine(QStringLiteral("Parcenosana"), QStringLiteral("Imports1"),
                                  QStringLiteral("Imports pabeigts !!!")));
 }
@@ -69,11 +81,54 @@ void kkEksports(const QString& virsraksts, const QString& filtrs, const char* at
                 QString (*darbs)(db::Connection&, const QString&)) {
     const QString f = ui::files().openFile(virsraksts, filtrs);
     if (f.isEmpty()) return;
-    const QString cels = darbs(*MainFormDati->ZOVADE_DB, QFileInfo(f).absolutePath());
+    QString cels;
+    try {
+        cels = darbs(*MainFormDati->ZOVADE_DB, QFileInfo(f).absolutePath());
+    } catch (const std::exception& e) {
+        MyErrorHandle(QStringLiteral("Tn_klientSaraksts::%1").arg(QLatin1String(atslega)),
+                      QString::fromUtf8(e.what()));
+        return;
+    }
     // a failed writer has shown its error; no "done" then
     if (cels.isEmpty()) return;
     ui::msg().show(TranslateLine(QStringLiteral("n_klientSaraksts"), QLatin1String(atslega), zina) +
                    QLatin1Char(' ') + QDir::toNativeSeparators(cels));
+}
+
+void kkAtlaides() {
+    // the discounts are special prices: their edit right, as on the card
+    if (!IrTiesibas(QStringLiteral("57"), 1)) {
+        ui::msg().show(QStringLiteral("Nav tiesību labot speciālās cenas !!!"));
+        return;
+    }
+    const QString f = ui::files().openFile(QStringLiteral("Kur atrodas speciālo cenu EXCEL fails ?"),
+                                           QStringLiteral("XLS faili (*.XLS *.xls *.XLSX *.xlsx)"));
+    if (f.isEmpty()) return;
+    kkSkaititImportu(
+        QStringLiteral("Tn_klientSaraksts::SpecilocenuimportsnoXLSfaila2Click"),
+        [&f](const ImportaRindasKluda& k) { return AtlaidesNoXLS(*MainFormDati->ZOVADE_DB, f, k); });
+}
+
+// Fills a .docx template with the fields of the client under the list's cursor.
+void kkSablons(Tn_klientSaraksts* s) {
+    const QString f = ui::files().openFile(QStringLiteral("Izvēlaties šablonu"),
+                                           QStringLiteral("DOCX faili (*.DOCX *.docx *.DOC *.doc)"),
+                                           QDir::current().filePath(QStringLiteral("Ligums.docx")));
+    if (f.isEmpty()) return;
+    if (!QFileInfo::exists(f)) {
+        ui::msg().show(TranslateLine(QStringLiteral("n_klientSaraksts"),
+                                     QStringLiteral("Atskaitesnoablona1Click1"),
+                                     QStringLiteral("DOC Fails nav atrodams !!!")));
+        return;
+    }
+    const qint64 klients =
+        s->MainSql.active() && !s->MainSql.isEmpty() ? s->MainSql.field(u"ISN").asInt64() : 0;
+    // made on first use and kept for later reports
+    static std::unique_ptr<TFWord> fword;
+    if (!fword) fword = std::make_unique<TFWord>();
+    db::Query q(*MainFormDati->ZOVADE_DB);
+    KlientaSablonaVaicajums(q, klients);
+    fword->MakeDOC(f, QString(), q);
 }
 
 } // namespace
@@ -111,4 +166,15 @@ void PievienotKlientuImportus(Tn_klientSaraksts* s) {
                     QStringLiteral("Klientu struktūrvienību datu eksporta fails izveidots :"),
                     &StrukturvienibasUzXLSX);
      })->setObjectName(QStringLiteral("miStrukturvUzXLSX"));
+    s->PievienotKomandu(m, QStringLiteral("Automātisko rēķinu datu eksports XLSX failā"), [] {
+         kkEksports(QStringLiteral("Kur novietot AutoRekini.XLSX failu ?"),
+                    QStringLiteral("XLSX faili (*.XLSX *.xlsx)"), "AutoRekini1",
+                    QStringLiteral("Automātisko rēķinu eksporta fails izveidots :"), &AutoRekiniUzXLSX);
+     })->setObjectName(QStringLiteral("miAutoRekiniUzXLSX"));
+    s->PievienotKomandu(m, QStringLiteral("Speciālo cenu imports no XLS faila"), [] {
+         kkAtlaides();
+     })->setObjectName(QStringLiteral("miAtlaidesNoXLS"));
+    s->PievienotKomandu(s->mnAtskaites, QStringLiteral("Atskaites no DOC faila šablona"), [s] {
+         kkSablons(s);
+     })->setObjectName(QStringLiteral("miAtskaitesNoSablona"));
 }

@@ -11,6 +11,8 @@
 #include <QAction>
 #include <QApplication>
 #include <QDateEdit>
+#include <QEvent>
+#include <QFocusEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -26,6 +28,27 @@ QPushButton* scPoga(QWidget* lapa, const char* vards, const char* teksts) {
 }
 
 const QDate scBeigas(2030, 12, 31);
+
+// While a period day is being typed the adds wait: a half-typed date would be stored.
+class ScDatumaFokuss : public QObject {
+public:
+    ScDatumaFokuss(Tn_klientEdit* karte, QObject* vecaks) : QObject(vecaks), m_karte(karte) {}
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override {
+        // the calendar popup is still the same editing
+        if ((e->type() == QEvent::FocusIn || e->type() == QEvent::FocusOut) &&
+            static_cast<QFocusEvent*>(e)->reason() != Qt::PopupFocusReason) {
+            const bool iesl = e->type() == QEvent::FocusOut && m_karte->TiesibasSpecCenas;
+            for (const char* b : {"btPievienot", "btPievienotGrupaiArPapildgrupu", "btPievienotGrupai"})
+                if (auto* p = m_karte->findChild<QPushButton*>(QLatin1String(b))) p->setEnabled(iesl);
+        }
+        return QObject::eventFilter(o, e);
+    }
+
+private:
+    Tn_klientEdit* m_karte;
+};
 
 } // namespace
 
@@ -55,6 +78,7 @@ void Tn_klientEdit::specCenuLapa(QWidget* lapa) {
         e->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
         e->setMinimumDate(QDate(1900, 1, 1));
         e->setMaximumDate(QDate(3000, 12, 31));
+        e->installEventFilter(new ScDatumaFokuss(this, e));
         h2->addWidget(e);
     }
     h2->addWidget(new QLabel(QStringLiteral("Valūta"), lapa));

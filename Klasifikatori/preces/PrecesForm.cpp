@@ -1,4 +1,5 @@
 #include "Klasifikatori/preces/PrecesForm.h"
+#include "Klasifikatori/preces/CenuLoguIzvelne.h"
 #include "Klasifikatori/preces/FindN_KLPRECForm.h"
 #include "Klasifikatori/preces/PrecesKartesCilnes.h"
 #include "Klasifikatori/preces/PrecesPogas.h"
@@ -273,6 +274,7 @@ Tn_klprec::Tn_klprec(QWidget* owner) : ui::Form(owner, QStringLiteral("n_klprec"
     btEditGrupa->setEnabled(false);
     veidotKarti();
     Cilnes = new TPrecesKartesCilnes(this);
+    PievienotCenuLogus(this);
     IestatitCenuNosaukumus();
 
     connect(TreeView1, &QTreeWidget::currentItemChanged, this, [this] {

@@ -6,6 +6,7 @@
 #include "platform/office/XlsxWriter.h"
 #include "platform/ui/FileDialogs.h"
 #include "platform/ui/Messages.h"
+#include "tests/Klasifikatori/klienti/KlientuVide.h"
 #include "tests/testlib/BibliotekasVide.h"
 #include <QAction>
 #include <QDir>
@@ -16,15 +17,7 @@ namespace {
 
 class KlientuImports : public BibliotekasVide {
 protected:
-    QString lapa(const QVector<QVector<QVariant>>& rindas) {
-        const QString f = dir.filePath(QStringLiteral("k%1.xlsx").arg(++n));
-        office::XlsxWriter w(f);
-        EXPECT_TRUE(w.addSheet("Klienti"));
-        for (const auto& r : rindas)
-            EXPECT_TRUE(w.writeRow(r));
-        EXPECT_TRUE(w.close());
-        return f;
-    }
+    QString lapa(const QVector<QVector<QVariant>>& rindas) { return rakstitLapu(dir, n, rindas); }
     QString kol(const QString& sql, const db::Params& p = {}) { return db::scalar<QString>(c(), sql, p); }
     int skaits(const QString& sql, const db::Params& p = {}) { return int(skaitlis(sql, p)); }
 

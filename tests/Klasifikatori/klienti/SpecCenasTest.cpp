@@ -5,7 +5,9 @@
 #include "platform/ui/RadioGroup.h"
 #include "tests/Klasifikatori/klienti/KlientuVide.h"
 #include <QAction>
+#include <QCoreApplication>
 #include <QDateEdit>
+#include <QFocusEvent>
 #include <QPointer>
 #include <QPushButton>
 #include <QTabWidget>
@@ -277,6 +279,38 @@ TEST_F(SpecCenuLapa, BezTiesibamPogasIzslegtas) {
         EXPECT_FALSE(karte->findChild<QPushButton*>(b)->isEnabled()) << b;
     EXPECT_FALSE(karte->findChild<QAction*>("miKopetSpecGrupai")->isEnabled());
     EXPECT_TRUE(karte->findChild<QAction*>("miIezimetVisas")->isEnabled());
+}
+
+// While a period day is being typed the three adds wait; leaving the day gives them back only
+// with the edit right.
+TEST_F(SpecCenuLapa, DatumaIevadeIzslezPievienosanu) {
+    const char* pogas[] = {"btPievienot", "btPievienotGrupaiArPapildgrupu", "btPievienotGrupai"};
+    auto fokuss = [this](const char* datums, QEvent::Type t, Qt::FocusReason r = Qt::OtherFocusReason) {
+        QFocusEvent e(t, r);
+        QCoreApplication::sendEvent(karte->findChild<QDateEdit*>(datums), &e);
+    };
+    auto iesl = [&](const char* b) { return karte->findChild<QPushButton*>(b)->isEnabled(); };
+    paradit();
+    for (const char* datums : {"dtSpecCenaNO", "dtSpecCenaLIDZ"}) {
+        fokuss(datums, QEvent::FocusIn);
+        for (const char* b : pogas)
+            EXPECT_FALSE(iesl(b)) << datums << b;
+        EXPECT_TRUE(iesl("btDzestSpecCenu"));
+        // the calendar popup is still the same editing
+        fokuss(datums, QEvent::FocusOut, Qt::PopupFocusReason);
+        EXPECT_FALSE(iesl("btPievienot"));
+        fokuss(datums, QEvent::FocusOut);
+        for (const char* b : pogas)
+            EXPECT_TRUE(iesl(b)) << datums << b;
+    }
+    delete karte;
+    d.LietotajaVards = "JANIS";
+    d.LietotajaTiesibas = "01_TTFF57_TFFF";
+    paradit();
+    fokuss("dtSpecCenaNO", QEvent::FocusIn);
+    fokuss("dtSpecCenaNO", QEvent::FocusOut);
+    for (const char* b : pogas)
+        EXPECT_FALSE(iesl(b)) << b;
 }
 
 } // namespace

@@ -1,0 +1,7 @@
+#pragma once
+
+class Tn_klprec;
+
+// The goods window's items for the formula window, the markup information and the minimum-stock
+// computation, each working on the goods item open in its card, and for the assortment grid.
+void PievienotCenuLogus(Tn_klprec* w);

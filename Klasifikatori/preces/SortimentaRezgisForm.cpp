@@ -1,0 +1,160 @@
+#include "Klasifikatori/preces/SortimentaRezgisForm.h"
+#include "Klasifikatori/preces/PecuGrupuAtlaseSortim.h"
+#include "common/data/Kludas.h"
+#include "common/data/MainFormDati.h"
+#include "common/logi/TulkotLogu.h"
+#include "common/output/Excelexport.h"
+#include "platform/ui/Messages.h"
+#include <QApplication>
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QPointer>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+namespace {
+QTableWidgetItem* srfSuna(const QString& teksts, bool galva) {
+    auto* s = new QTableWidgetItem(teksts);
+    s->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
+    if (galva)
+        s->setBackground(QApplication::palette().button());
+    else
+        s->setTextAlignment(Qt::AlignCenter);
+    return s;
+}
+} // namespace
+
+TSortimentaRezgis::TSortimentaRezgis(QWidget* owner) : ui::Form(owner, QStringLiteral("SortimentaRezgis")) {
+    setWindowTitle(QStringLiteral("Sortimenta režģis"));
+    auto* v = new QVBoxLayout(this);
+    grdSortiments = new QTableWidget(this);
+    grdSortiments->setObjectName(QStringLiteral("grdSortiments"));
+    grdSortiments->horizontalHeader()->hide();
+    grdSortiments->verticalHeader()->hide();
+    grdSortiments->horizontalHeader()->setDefaultSectionSize(100);
+    grdSortiments->verticalHeader()->setDefaultSectionSize(18);
+    v->addWidget(grdSortiments);
+    cmbDati = new QComboBox(grdSortiments->viewport());
+    cmbDati->setObjectName(QStringLiteral("cmbDati"));
+    cmbDati->hide();
+    connect(grdSortiments, &QTableWidget::currentCellChanged, this,
+            [this](int r, int k) { sunaIzveleta(r, k); });
+    connect(cmbDati, &QComboBox::activated, this, [this] {
+        if (AktivaRinda <= 0 || AktivaKolonna <= 0) return;
+        const QString t = cmbDati->currentText();
+        grdSortiments->item(AktivaRinda, AktivaKolonna)->setText(t);
+        if (t != SakumaVertiba) SaglabatSunu(t);
+        SakumaVertiba = t;
+        grdSortiments->setFocus();
+    });
+    auto* h = new QHBoxLayout;
+    const std::pair<const char*, const char*> pogas[] = {
+        {"btGrupuAtlase", "Preču grupu atlase"}, {"btExpXLS", "Eksports uz XLS"}, {"btClose", "Aizvērt"}};
+    for (const auto& [vards, teksts] : pogas) {
+        auto* b = new QPushButton(QString::fromUtf8(teksts), this);
+        b->setObjectName(QLatin1String(vards));
+        h->addWidget(b);
+    }
+    connect(findChild<QPushButton*>(QStringLiteral("btGrupuAtlase")), &QPushButton::clicked, this,
+            [this] { btGrupuAtlaseClick(); });
+    connect(findChild<QPushButton*>(QStringLiteral("btExpXLS")), &QPushButton::clicked, this,
+            [this] { btExpXLSClick(); });
+    connect(findChild<QPushButton*>(QStringLiteral("btClose")), &QPushButton::clicked, this,
+            [this] { hide(); });
+    v->addLayout(h);
+    TranslateForm(this);
+}
+
+void TSortimentaRezgis::activated() {
+    AizpilditRezgi();
+}
+
+void TSortimentaRezgis::AizpilditRezgi() {
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    try {
+        Dati = ::AizpilditRezgi(*MainFormDati->ZOVADE_DB, GrupuSaraksts, NodaluSaraksts);
+    } catch (const std::exception& e) {
+        QApplication::restoreOverrideCursor();
+        MyErrorHandle(QStringLiteral("TSortimentaRezgis::AizpilditRezgi"), QString::fromUtf8(e.what()));
+        return;
+    }
+    QApplication::restoreOverrideCursor();
+    const QSignalBlocker b(grdSortiments);
+    AktivaRinda = AktivaKolonna = 0;
+    cmbDati->hide();
+    grdSortiments->clear();
+    grdSortiments->setRowCount(3 + int(Dati.grupas.size()));
+    grdSortiments->setColumnCount(2 + int(Dati.nodalas.size()));
+    const char* galvas[3][2] = {{"Nodaļa", "Iekš Nr"}, {"Iekš.Nr", ""}, {"Kods", ""}};
+    for (int r = 0; r < 3; ++r)
+        for (int k = 0; k < 2; ++k)
+            grdSortiments->setItem(r, k, srfSuna(QString::fromUtf8(galvas[r][k]), true));
+    for (size_t n = 0; n < Dati.nodalas.size(); ++n) {
+        const int k = 2 + int(n);
+        grdSortiments->setItem(0, k, srfSuna(Dati.nodalas[n].gnos, true));
+        grdSortiments->setItem(1, k, srfSuna(QString::number(Dati.nodalas[n].isn), true));
+        grdSortiments->setItem(2, k, srfSuna(Dati.nodalas[n].kods, true));
+    }
+    for (size_t g = 0; g < Dati.grupas.size(); ++g) {
+        const int r = 3 + int(g);
+        grdSortiments->setItem(r, 0, srfSuna(Dati.grupas[g].gnos, true));
+        grdSortiments->setItem(r, 1, srfSuna(QString::number(Dati.grupas[g].isn), true));
+        for (size_t n = 0; n < Dati.nodalas.size(); ++n)
+            grdSortiments->setItem(r, 2 + int(n), srfSuna(Dati.sunas[g][n], false));
+    }
+    grdSortiments->setColumnWidth(0, 250);
+    grdSortiments->setColumnWidth(1, 30);
+    grdSortiments->setRowHeight(0, 54);
+    cmbDati->clear();
+    cmbDati->addItems(Dati.veidi);
+}
+
+void TSortimentaRezgis::sunaIzveleta(int rinda, int kolonna) {
+    if (rinda < 3 || kolonna < 2) return;
+    AktivaRinda = rinda;
+    AktivaKolonna = kolonna;
+    SakumaVertiba = grdSortiments->item(rinda, kolonna)->text();
+    // a kind no longer on the list leaves the value list where it was
+    const int i = cmbDati->findText(SakumaVertiba);
+    if (i >= 0) cmbDati->setCurrentIndex(i);
+    cmbDati->setGeometry(grdSortiments->visualItemRect(grdSortiments->item(rinda, kolonna)));
+    cmbDati->show();
+}
+
+void TSortimentaRezgis::SaglabatSunu(const QString& vertiba) {
+    const qint64 nodala = grdSortiments->item(1, AktivaKolonna)->text().toLongLong();
+    const qint64 grupa = grdSortiments->item(AktivaRinda, 1)->text().toLongLong();
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    try {
+        ::SaglabatSunu(*MainFormDati->ZOVADE_DB, nodala, grupa, vertiba);
+    } catch (const std::exception& e) {
+        QApplication::restoreOverrideCursor();
+        MyErrorHandle(QStringLiteral("TSortimentaRezgis::SaglabatSunu"), QString::fromUtf8(e.what()));
+        AizpilditRezgi();
+        return;
+    }
+    QApplication::restoreOverrideCursor();
+}
+
+void TSortimentaRezgis::btGrupuAtlaseClick() {
+    if (!m_grupuAtlase) m_grupuAtlase = new TPecuGrupuAtlaseSortim(this);
+    m_grupuAtlase->GrupuSaraksts = GrupuSaraksts;
+    m_grupuAtlase->Aizpildit();
+    m_grupuAtlase->showModal();
+    GrupuSaraksts = m_grupuAtlase->GrupuSaraksts;
+    AizpilditRezgi();
+}
+
+void TSortimentaRezgis::btExpXLSClick() {
+    const QString cels = DokumentuIzvade::PilnsCels(QStringLiteral("SortimentaRezgis.XLSX"));
+    SortimentaRezgisUzXLSX(Dati, cels);
+    ui::msg().show(QStringLiteral("Eksporta fails ") + cels + QStringLiteral(" izveidots !!!"));
+}
+
+TSortimentaRezgis* GetSortimentaRezgis(QWidget* owner) {
+    static QPointer<TSortimentaRezgis> logs;
+    if (!logs) logs = new TSortimentaRezgis(owner);
+    return logs;
+}
