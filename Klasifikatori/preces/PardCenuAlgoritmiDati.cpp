@@ -43,7 +43,7 @@ std::vector<std::pair<qint64, QString>> pcaPreces(db::Connection& c, const QStri
 } // namespace
 
 int ParrekinatPecAlgoritmiem(db::Connection& c, AlgoritmuApjoms apjoms, qint64 atslega, AlgoritmuCena ko,
-                             const AlgoritmuGaita& gaita) {
+                             const AlgoritmuGaita& gaita, const std::function<void(const QString&)>& zina) {
     std::vector<std::pair<qint64, QString>> preces;
     switch (apjoms) {
     case AlgoritmuApjoms::Prece:
@@ -67,6 +67,7 @@ int ParrekinatPecAlgoritmiem(db::Connection& c, AlgoritmuApjoms apjoms, qint64 a
                                                                  : QStringLiteral("NET CENA ALG.");
     db::SaveScope save(c, db::SaveScope::Part);
     TCenuAlgoritmuAprekins a(c);
+    if (zina) a.Zinot = zina;
     int n = 0;
     for (const auto& [isn, nosaukums] : preces) {
         const int prece = int(isn);

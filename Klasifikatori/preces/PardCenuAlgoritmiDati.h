@@ -23,8 +23,10 @@ using AlgoritmuGaita = std::function<void(int, int)>;
 // item, its group (itself included), its supplier's goods or every goods item, each with its log
 // row ("CENU ALG.", "MIN.CENA ALG.", "NET CENA ALG."). One savepoint in the shared transaction:
 // an error undoes the whole run and is thrown; the commit is the caller's. Returns the goods count.
+// `zina` hears a formula part that is no number.
 int ParrekinatPecAlgoritmiem(db::Connection& c, AlgoritmuApjoms apjoms, qint64 atslega, AlgoritmuCena ko,
-                             const AlgoritmuGaita& gaita = {});
+                             const AlgoritmuGaita& gaita = {},
+                             const std::function<void(const QString&)>& zina = {});
 
 // Copies the formulas (column -> text, as on screen; empty stays empty) of goods item `prece` to
 // the other goods of its group (1), to every other goods item (2) or to the other goods of its

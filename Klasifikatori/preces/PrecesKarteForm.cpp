@@ -1,8 +1,8 @@
 // The goods card on the goods window: new, copy, opening for editing, preparation and save.
 #include "Klasifikatori/preces/CenasDatiForm.h"
+#include "Klasifikatori/preces/PardCenuAlgoritmiDati.h"
 #include "Klasifikatori/preces/PrecesForm.h"
 #include "Klasifikatori/preces/PrecesKartesCilnes.h"
-#include "Klasifikatori/preces/PrecesKomandas.h"
 #include "Klasifikatori/preces/PrecesPiecenojumi.h"
 #include "common/data/Kludas.h"
 #include "common/data/MainFormDati.h"
@@ -742,9 +742,10 @@ bool Tn_klprec::ParrekinatTekosoPreci() {
         if (parrekinat) {
             if (!parrekinat(this, isn)) return false;
         } else {
-            const QString artikuls = db::scalar<QString>(
-                c, QStringLiteral("SELECT ARTIKULS FROM N_KLPREC WHERE ISN = :K"), {{"K", isn}});
-            ParrekinatPrecesCenas(c, isn, artikuls, [](const QString& t) { ui::msg().show(t); });
+            db::SaveScope save(c);
+            ParrekinatPecAlgoritmiem(c, AlgoritmuApjoms::Prece, isn, AlgoritmuCena::Cenas, {},
+                                     [](const QString& t) { ui::msg().show(t); });
+            save.commit();
         }
         if (karte) {
             // reopened on the stored prices, still open for editing

@@ -1,6 +1,5 @@
 #include "Klasifikatori/preces/PrecesKomandas.h"
 #include "Klasifikatori/preces/PrecesKarte.h"
-#include "common/aprekini/CenuAlgoritmi.h"
 #include "common/data/Operacijas.h"
 #include "common/data/Valodas.h"
 #include "platform/core/Error.h"
@@ -36,15 +35,4 @@ QString KartesSaitesNosaukums(db::Connection& c, const QString& tabula, qint64 a
                  QStringLiteral("N_PAPILDGRUP3"), QStringLiteral("N_DEPART"), QStringLiteral("N_KLIENT")});
     return db::scalar<QString>(c, QStringLiteral("SELECT GNOS FROM %1 WHERE ISN = :ISN").arg(t),
                                {{"ISN", atslega}});
-}
-
-void ParrekinatPrecesCenas(db::Connection& c, qint64 prece, const QString& artikuls,
-                           const std::function<void(const QString&)>& zina) {
-    db::SaveScope save(c);
-    TCenuAlgoritmuAprekins a(c);
-    a.Zinot = zina;
-    a.ParrekinatCenasPecAlgoritma(int(prece), 1, 16, false);
-    save.commit();
-    InsertOperacija(QStringLiteral("L"), artikuls, QStringLiteral("N_KLPREC"), QDate::currentDate(),
-                    int(prece), QStringLiteral("CENU ALG."), {}, int(prece));
 }

@@ -18,8 +18,3 @@ void SaglabatIekrasotLimitu(db::Connection& c, bool ieslegts);
 bool PiemerotKartesIzveli(PrecesKarte& k, bool labosana, const QString& kolonna, qint64 atslega);
 // The name of a row of a classifier the card points to (N_SERTIF, N_PAPILDGRUP1 …); empty for none.
 QString KartesSaitesNosaukums(db::Connection& c, const QString& tabula, qint64 atslega);
-
-// Recalculates a stored goods item's sixteen sale prices and new prices by its price formulas,
-// committed, with the "CENU ALG." log row. `zina` hears a formula part that is no number.
-void ParrekinatPrecesCenas(db::Connection& c, qint64 prece, const QString& artikuls,
-                           const std::function<void(const QString&)>& zina);

@@ -1,4 +1,5 @@
 #include "Klasifikatori/preces/PrecesSortiments.h"
+#include "Klasifikatori/preces/SortimentaRezgisDati.h"
 #include "platform/db/Query.h"
 #include "platform/db/SaveScope.h"
 #include "platform/db/Sql.h"
@@ -60,8 +61,7 @@ void dzestRindu(db::Connection& c, qint64 prece, const QString& veids, qint64 no
 
 SortimentaStavoklis IeladetSortimentu(db::Connection& c, qint64 prece, qint64 grupa) {
     SortimentaStavoklis s;
-    const QString isi = db::scalar<QString>(c, QStringLiteral("SELECT FIRST 1 SORTIM_SHORT FROM N_ISI2"));
-    for (const QString& l : isi.split(QLatin1Char('\n'))) {
+    for (const QString& l : SortimentaVeiduSaraksts(c)) {
         const QString v = l.trimmed();
         if (!v.isEmpty()) s.veidi.atzimet(v, QString(), false, false);
     }

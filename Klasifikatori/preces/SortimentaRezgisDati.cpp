@@ -6,7 +6,7 @@
 #include <QHash>
 #include <QPair>
 
-QStringList SortimentaVeidi(const QString& saraksts) {
+QStringList SortimentaVeiduSaraksts(const QString& saraksts) {
     QStringList r;
     QString t = saraksts;
     // a part before each CR, the text going on after its LF
@@ -23,8 +23,9 @@ QStringList SortimentaVeidi(const QString& saraksts) {
     return r;
 }
 
-QStringList SortimentaVeidi(db::Connection& c) {
-    return SortimentaVeidi(db::scalar<QString>(c, QStringLiteral("SELECT FIRST 1 SORTIM_SHORT FROM N_ISI2")));
+QStringList SortimentaVeiduSaraksts(db::Connection& c) {
+    return SortimentaVeiduSaraksts(
+        db::scalar<QString>(c, QStringLiteral("SELECT FIRST 1 SORTIM_SHORT FROM N_ISI2")));
 }
 
 namespace {
@@ -62,7 +63,7 @@ SortimentaRezgis AizpilditRezgi(db::Connection& c, QString& grupuSaraksts, QStri
     SortimentaRezgis r;
     r.grupas = srRindas(c, "N_PRGRUP", "''", srSaraksts(c, "N_PRGRUP", grupuSaraksts));
     r.nodalas = srRindas(c, "N_DEPART", "KODS", srSaraksts(c, "N_DEPART", nodaluSaraksts));
-    r.veidi = QStringList{QString()} + SortimentaVeidi(c);
+    r.veidi = QStringList{QString()} + SortimentaVeiduSaraksts(c);
     // one read of the group rows instead of one per cell
     QHash<QPair<qint64, qint64>, QString> veidi;
     db::Query q(c, QStringLiteral(

@@ -9,8 +9,8 @@ class Connection;
 
 // The assortment kinds' short names, one a line (CR LF; a last line without a break counts too).
 // An empty list gives one empty kind.
-QStringList SortimentaVeidi(const QString& saraksts);
-QStringList SortimentaVeidi(db::Connection& c);
+QStringList SortimentaVeiduSaraksts(const QString& saraksts);
+QStringList SortimentaVeiduSaraksts(db::Connection& c);
 
 // The assortment at goods-group level: groups by department, each cell the kind of the group row.
 struct SortimentaRezgis {

@@ -345,7 +345,7 @@ void TSortimentaVide::aizpilditAtlasitajus() {
             r << q.field(0).asString();
         return r;
     };
-    m_veidi = SortimentaVeidi(c);
+    m_veidi = SortimentaVeiduSaraksts(c);
     cmbSortiments->clear();
     cmbSortiments->addItems(
         QStringList{QStringLiteral("Viss sortiments"), QStringLiteral("Tikai ar sortimentu")} + m_veidi);
@@ -448,7 +448,7 @@ void TSortimentaVide::IeladetSarakstu() {
     const QStringList cenas = svIestatijumi(c, QStringLiteral("N_ISI"), k16);
     const QStringList isi2 = svIestatijumi(c, QStringLiteral("N_ISI2"),
                                            QStringList{"AKCIJAS1_NOS", "AKCIJAS2_NOS"} + svLaukuNosaukumi);
-    m_veidi = SortimentaVeidi(c);
+    m_veidi = SortimentaVeiduSaraksts(c);
     // the departments' columns are made anew from the choice
     QList<QPair<QString, QString>> k;
     for (const auto& x : Kolonnas)

@@ -12,9 +12,9 @@
 namespace {
 
 TEST(SortimentaVeidi, Saraksts) {
-    EXPECT_EQ(SortimentaVeidi(QStringLiteral("A\r\nB\r\nC")), QStringList({"A", "B", "C"}));
-    EXPECT_EQ(SortimentaVeidi(QStringLiteral("A\r\nB\r\n")), QStringList({"A", "B"}));
-    EXPECT_EQ(SortimentaVeidi(QString()), QStringList({""}));
+    EXPECT_EQ(SortimentaVeiduSaraksts(QStringLiteral("A\r\nB\r\nC")), QStringList({"A", "B", "C"}));
+    EXPECT_EQ(SortimentaVeiduSaraksts(QStringLiteral("A\r\nB\r\n")), QStringList({"A", "B"}));
+    EXPECT_EQ(SortimentaVeiduSaraksts(QString()), QStringList({""}));
 }
 
 class SortimentaRezgisTest : public BibliotekasVide {
