@@ -437,7 +437,7 @@ QList<int> GramatotRindu(db::Connection& c, const IzrakstaRinda& r, int nodala) 
         // A document that owes nothing, or a line already spent, gets no link and no payment.
         if (core::roundMoney(d.atverts) <= 0 || atlikums <= 0) continue;
         const Apmaksa& a = apmaksaKlientam(d.klients, d.nodala);
-        const Maksajums m{a.isn, r.numurs, r.datums, r.apmaksasVeids, puse};
+        const Maksajums m{a.isn, r.numurs, r.datums, r.apmaksasVeids, puse, true};
         const double saite = ApmaksatDokumentu(c, m, d.isn, d.pasutijums, 0, false, atlikums);
         atlikums = core::roundMoney(atlikums - saite);
         sadalits = core::roundMoney(sadalits + saite);

@@ -1,5 +1,6 @@
 #include "documents/apmaksas/BankasApmaksas.h"
 #include "common/data/Accessors.h"
+#include "common/data/MainFormDati.h"
 #include "documents/apmaksas/BankasImportsForm.h"
 #include "documents/apmaksas/BankasIzvele.h"
 #include "documents/apmaksas/BankasKodejumi.h"
@@ -209,6 +210,15 @@ TEST_F(BankasApmaksas, GramatosanaPaRindam) {
     ASSERT_EQ(a.size(), 1);
     EXPECT_EQ(lauks("O_APMAKS", a[0], "SANEM_IZR"), 1);
     EXPECT_DOUBLE_EQ(saite(a[0], s1), 50);
+    // Every link of the booking says who made it and when; the register's own links do not.
+    const int saisu = skaits("SELECT COUNT(*) FROM O_APMPAV");
+    EXPECT_GT(saisu, 0);
+    EXPECT_EQ(
+        skaits("SELECT COUNT(*) FROM O_APMPAV WHERE IEVDAT = EDITDAT AND IEVKODS = :U AND EDITKODS = :U",
+               {{"U", MainFormDati->LietotajaVards}}),
+        saisu);
+    saglabat(jauna(pircejs, 5));
+    EXPECT_EQ(skaits("SELECT COUNT(*) FROM O_APMPAV WHERE IEVDAT IS NULL AND IEVKODS IS NULL"), 1);
 
     r = rinda("", "", "", 12.5);
     r.klientuRinda = k1;
