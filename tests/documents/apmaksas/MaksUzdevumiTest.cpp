@@ -1,0 +1,205 @@
+#include "documents/apmaksas/MaksUzdevumi.h"
+#include "common/data/MainFormDati.h"
+#include "tests/documents/apmaksas/ApmaksuVide.h"
+#include "tests/testlib/Golden.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+// Payment orders as the receiving side leaves them: a supplier's order over two waybills (more than
+// they owe), a free-text order, a dollar order, and a row of another document under the same number.
+class MaksUzdevumi : public ApmaksuVide {
+protected:
+    void SetUp() override {
+        ApmaksuVide::SetUp();
+        banka = ievietot("INSERT INTO N_BANKA (GNOS, KODS) VALUES ('Banka', ' HABALV22 ')");
+        izpildit(
+            "UPDATE N_KLIENT SET GNOS = 'Piegādātājs & <Co>', ISBANKA = :B, KONTS = 'LV80HABA0551000000001', "
+            "ADRESE = :A WHERE ISN = :K",
+            {{"B", banka}, {"A", QString("Rīga\r\nBrīvības 1")}, {"K", piegadatajs}});
+        s1 = sanemta(piegadatajs, 100, QDate(2025, 2, 1), "S1");
+        s2 = sanemta(piegadatajs, 50, QDate(2025, 2, 2), "S2");
+        s3 = sanemta(piegadatajs, 30, QDate(2025, 2, 3), "S3");
+        izpildit("UPDATE O_PAVADZ SET PVNSUMMA = 21 WHERE ISN = :I", {{"I", s1}});
+        // the dollar waybill's own currency total
+        izpildit("UPDATE O_PAVADZ SET VALUTARPVNSUM = 33.33, VALUTBEZPVNSUM = 0 WHERE ISN = :I", {{"I", s3}});
+        izpildit("UPDATE O_PAVADZ SET MUPRNFLAG = 'T', ISAGENTS = :A WHERE ISN IN (:I, :J, :K)",
+                 {{"A", agents}, {"I", s1}, {"J", s2}, {"K", s3}});
+        const int atgr = ievietot("INSERT INTO O_ATGPAV (NR_PAVADZ, FROM_WHAT) VALUES ('R7', 1)");
+        izpildit("INSERT INTO O_ATGSADAL (ISATGPAV, ISPAVADZ) VALUES (:A, :P)", {{"A", atgr}, {"P", s1}});
+        rinda(diena, "A1", s1, 100, "", "Par precēm");
+        rinda(diena, "A1", s2, 60, "", "Par precēm");
+        rinda(diena, "B1", 0, 20, "", "Avanss\nlīgumam");
+        rinda(diena.addDays(-1), "C1", s3, 10, "USD", "Dolāri");
+        rinda(diena, "A1", s3, 999, "", "cits", "XX");
+        izpildit("INSERT INTO N_VALUTA (INOS, DATUMS, KURSS) VALUES ('USD', :D, 0.9)", {{"D", diena}});
+        commit();
+    }
+    void rinda(const QDate& d, const QString& nr, int pavadz, double summa, const QString& val,
+               const QString& pamats, const QString& flag = "MU") {
+        izpildit(
+            "INSERT INTO O_MAKSDOK (DATUMS, NUMURS, ISPAVADZ, ISKLIENT, ISNODALA, SUMMA, VALUTA, PAMATS, "
+            "IR_APMAKSA, FLAG, SANEM_REKVIZ_2) VALUES (:D, :N, :P, :K, :ND, :S, :V, :PA, 'F', :F, 0)",
+            {{"D", d},
+             {"N", nr.rightJustified(15)},
+             {"P", pavadz},
+             {"K", piegadatajs},
+             {"ND", pavadz ? nod : 0},
+             {"S", summa},
+             {"V", val},
+             {"PA", pamats},
+             {"F", flag}});
+    }
+    QList<MaksUzdevums> saraksts(bool visi = false, int nodala = -1) {
+        return MaksUzdevumuSaraksts(c(), visi, nodala);
+    }
+    MaksUzdApmaksasRezultats apmaksat(const QList<MaksUzdevums>& u, int kind, QStringList* zinas = nullptr) {
+        MaksUzdApmaksasVide v{kind, diena, [zinas](const QString& z) {
+                                  if (zinas) *zinas << z;
+                              }};
+        const auto r = ApmaksatMaksUzdevumus(c(), u, v);
+        parbauditInvariantus();
+        return r;
+    }
+    const QDate diena{2025, 3, 10};
+    int banka = 0, s1 = 0, s2 = 0, s3 = 0;
+};
+
+TEST_F(MaksUzdevumi, SarakstsUnPamats) {
+    const auto l = saraksts();
+    ASSERT_EQ(l.size(), 3);
+    EXPECT_EQ(l[0].numurs.trimmed(), "A1");
+    EXPECT_EQ(l[0].numurs.size(), 15);
+    EXPECT_DOUBLE_EQ(l[0].summa, 160);
+    EXPECT_EQ(l[0].pzNumuri, "S1,S2");
+    EXPECT_EQ(l[0].pamats, "Par precēm");
+    EXPECT_EQ(l[0].bankasKods, " HABALV22 ");
+    EXPECT_EQ(l[1].numurs.trimmed(), "B1");
+    EXPECT_EQ(l[1].klientaIsn, piegadatajs);
+    EXPECT_TRUE(l[1].pzNumuri.isEmpty());
+    EXPECT_EQ(l[2].numurs.trimmed(), "C1");
+    EXPECT_EQ(l[2].valuta, "USD");
+    // A department above 1 narrows both kinds of order; an unknown one leaves nothing.
+    EXPECT_EQ(saraksts(false, nod).size(), nod > 1 ? 2 : 3);
+    EXPECT_TRUE(saraksts(false, nod + 100).isEmpty());
+
+    EXPECT_EQ(VeidotMaksajumaPamatu(c(), l[0].numurs, diena), ", S1 Atgr.R7, S2 PVN =22.40");
+    EXPECT_EQ(VeidotMaksajumaPamatu(c(), l[1].numurs, diena), ",Avanss\nlīgumam ");
+    // Waybills whose total is 0 give no VAT part.
+    izpildit("UPDATE O_PAVADZ SET KOPSUMMA = 0 WHERE ISN = :I", {{"I", s3}});
+    EXPECT_EQ(VeidotMaksajumaPamatu(c(), l[2].numurs, l[2].datums), ", S3");
+}
+
+TEST_F(MaksUzdevumi, Apmaksa) {
+    const auto l = saraksts();
+    // Refusals write nothing.
+    EXPECT_FALSE(apmaksat({}, veids).atteikums.isEmpty());
+    EXPECT_EQ(apmaksat(l, 0).atteikums, "Nav izvēlēts apmaksas veids !!!");
+    izpildit("INSERT INTO O_DIENAS (DATUMS, FLAG) VALUES (:D, 'T')", {{"D", diena}});
+    commit();
+    EXPECT_EQ(apmaksat(l, veids).atteikums, "Datums ir bloķēts, apmaksu izdarīt nedrīkst !!!");
+    EXPECT_EQ(skaits("SELECT COUNT(*) FROM O_APMAKS"), 0);
+    izpildit("DELETE FROM O_DIENAS");
+    commit();
+
+    // A failure part-way undoes the whole click.
+    izpildit("CREATE EXCEPTION MAKSUZD_TESTS 'testa kļūda'");
+    commit();
+    izpildit("CREATE TRIGGER MAKSUZD_TESTS_BI FOR O_APMPAV BEFORE INSERT AS BEGIN IF (NEW.SUMMA BETWEEN 8.99 "
+             "AND 9.01) THEN "
+             "EXCEPTION MAKSUZD_TESTS; END");
+    commit();
+    EXPECT_ANY_THROW(apmaksat(l, veids));
+    EXPECT_EQ(skaits("SELECT COUNT(*) FROM O_APMAKS"), 0);
+    EXPECT_EQ(skaits("SELECT COUNT(*) FROM O_MAKSDOK WHERE IR_APMAKSA = 'T'"), 0);
+    EXPECT_DOUBLE_EQ(lauks("O_PAVADZ", s1, "APMAKS_SUM"), 0);
+    izpildit("DROP TRIGGER MAKSUZD_TESTS_BI");
+    commit();
+
+    QStringList zinas;
+    const auto r = apmaksat(l, veids, &zinas);
+    EXPECT_TRUE(r.atteikums.isEmpty());
+    ASSERT_EQ(r.apmaksas.size(), 2);
+    EXPECT_EQ(r.izlaisti, QStringList({"B1"}));
+    // The order pays what its waybills owe; the rest is overpayment.
+    const int a = r.apmaksas[0];
+    EXPECT_DOUBLE_EQ(lauks("O_APMAKS", a, "APMAKS_SUM"), 150);
+    EXPECT_DOUBLE_EQ(lauks("O_APMAKS", a, "PARPALIKUM"), 10);
+    EXPECT_EQ(lauks("O_APMAKS", a, "SANEM_IZR"), 1);
+    EXPECT_EQ(lauks("O_APMAKS", a, "ISAGENTS"), agents);
+    EXPECT_EQ(teksts("SELECT APMAKS_DOK FROM O_APMAKS WHERE ISN = :I", {{"I", a}}), "A1");
+    EXPECT_DOUBLE_EQ(saite(a, s1), 100);
+    EXPECT_DOUBLE_EQ(saite(a, s2), 50);
+    // The dollar order: multiplied by the rate, euro for one dollar.
+    const int b = r.apmaksas[1];
+    EXPECT_DOUBLE_EQ(lauks("O_APMAKS", b, "APMAKS_SUM") + lauks("O_APMAKS", b, "PARPALIKUM"), 9);
+    EXPECT_DOUBLE_EQ(lauks("O_APMAKS", b, "VAL_KURSS"), 0.9);
+    EXPECT_EQ(teksts("SELECT VALUTA FROM O_APMAKS WHERE ISN = :I", {{"I", b}}), "USD");
+    EXPECT_EQ(skaits("SELECT COUNT(*) FROM O_MAKSDOK WHERE IR_APMAKSA = 'T'"), 3);
+    EXPECT_EQ(teksts("SELECT IR_APMAKSA FROM O_MAKSDOK WHERE ISPAVADZ = 0"), "F");
+    EXPECT_EQ(skaits("SELECT COUNT(*) FROM O_MAKSDOK WHERE FLAG = 'XX' AND IR_APMAKSA = 'T'"), 0);
+    ASSERT_EQ(zinas.size(), 1);
+    EXPECT_TRUE(zinas[0].contains("B1"));
+    // Paid orders leave the unpaid view and stay in the whole one.
+    EXPECT_EQ(saraksts().size(), 1);
+    EXPECT_EQ(saraksts(true).size(), 3);
+}
+
+TEST_F(MaksUzdevumi, Dzesana) {
+    auto l = saraksts();
+    l.removeAt(1);
+    DzestMaksUzdevumus(c(), l);
+    EXPECT_EQ(skaits("SELECT COUNT(*) FROM O_MAKSDOK"),
+              2); // the free-text order and the other document's row
+    EXPECT_EQ(skaits("SELECT COUNT(*) FROM O_MAKSDOK WHERE FLAG = 'XX'"), 1);
+    EXPECT_EQ(skaits("SELECT COUNT(*) FROM O_PAVADZ WHERE MUPRNFLAG = 'F'"), 3);
+    EXPECT_EQ(skaits("SELECT COUNT(*) FROM O_OPERACIJAS WHERE TAUSTINS = 'D'"), 2);
+}
+
+TEST_F(MaksUzdevumi, FirmasKonti) {
+    izpildit("UPDATE N_ISI SET ISINORREKINS = 'LV11', ISIBANKKODS = 'K1', ISIBANKNOS = 'B1'");
+    izpildit("UPDATE N_ISI2 SET ISINORREKINS2 = '', ISINORREKINS3 = 'LV33', ISIBANKKODS3 = 'K3'");
+    commit();
+    const auto k = FirmasKonti(c());
+    ASSERT_EQ(k.size(), 2);
+    EXPECT_EQ(k[0].teksts(), "LV11|K1|B1");
+    EXPECT_EQ(k[1].teksts(), "LV33|K3|");
+}
+
+// pain.001: byte for byte against the golden file, and valid against the published schema.
+TEST_F(MaksUzdevumi, Pain001) {
+    auto l = saraksts();
+    l[1].pamats = QString(150, 'x') + " <b>&";
+    MaksFailaVide v;
+    v.firma = {"Firma \"Mēs\" & Co", "40003000001", "LV40003000001"};
+    v.konts = {"LV97HABA0012345678910", " HABALV22", "Banka"};
+    v.tagad = QDateTime(QDate(2025, 3, 10), QTime(14, 5, 9));
+    v.zinojumaId = "ZOV20250310140509";
+    const QByteArray b = Pain001Fails(l, v);
+    ASSERT_TRUE(b.startsWith("\xEF\xBB\xBF"));
+    EXPECT_TRUE(b.endsWith("</Document>\r\n"));
+    EXPECT_EQ(b.count("\r\n"), b.count('\n'));
+    EXPECT_TRUE(
+        testlib::matchesGolden(QString::fromUtf8(b.mid(3)), "tests/documents/apmaksas/faili/ISO_Sepa.xml"));
+
+    const QString xmllint = QStandardPaths::findExecutable("xmllint");
+    if (xmllint.isEmpty()) GTEST_SKIP() << "xmllint nav";
+    QTemporaryDir d;
+    QFile f(d.filePath("ISO_Sepa.xml"));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(b);
+    f.close();
+    // The published schemas stand beside the checkout, some folders up from a work tree.
+    QDir mape(testlib::sourceDir());
+    while (!mape.exists("shared/xsd/pain.001.001.03.xsd") && mape.cdUp()) {
+    }
+    ASSERT_TRUE(mape.exists("shared/xsd/pain.001.001.03.xsd"));
+    QProcess p;
+    p.start(xmllint, {"--noout", "--schema", mape.filePath("shared/xsd/pain.001.001.03.xsd"), f.fileName()});
+    ASSERT_TRUE(p.waitForFinished(30000));
+    EXPECT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
+}
