@@ -19,7 +19,8 @@ const QString sava = QStringLiteral("(M.FLAG = 'MU' OR M.FLAG IS NULL OR M.FLAG 
 QString sarakstaDala(bool arPavadzimi, bool visi, int nodala) {
     const QString kolonnas = QStringLiteral(
         "M.DATUMS, M.NUMURS, K.GNOS, M.IR_APMAKSA, K.ISN, K.ISBANKA, K.KONTS, K.PVNKODS, K.KORKONTS, "
-        "M.VALUTA, M.SANEM_REKVIZ_2, K.MAKSATAJS, K.MAKSAT_REGNR, K.ADRESE, K.VALSTS_KODS, B.GNOS, B.KODS");
+        "M.VALUTA, M.SANEM_REKVIZ_2, K.MAKSATAJS, K.MAKSAT_REGNR, K.ADRESE, K.VALSTS_KODS, B.GNOS, B.KODS, "
+        "K.REGNR, B.ISN");
     QString no = arPavadzimi ? QStringLiteral("O_MAKSDOK M JOIN O_PAVADZ P ON P.ISN = M.ISPAVADZ JOIN "
                                               "N_KLIENT K ON K.ISN = P.ISKLIENT")
                              : QStringLiteral("O_MAKSDOK M JOIN N_KLIENT K ON K.ISN = M.ISKLIENT");
@@ -68,7 +69,9 @@ QList<MaksUzdevums> MaksUzdevumuSaraksts(db::Connection& c, bool visi, int nodal
             u.valstsKods = q.field(14).asString();
             u.bankasNos = q.field(15).asString();
             u.bankasKods = q.field(16).asString();
-            u.summa = q.field(17).asDouble();
+            u.regNr = q.field(17).asString();
+            u.bankaIr = !q.field(18).isNull();
+            u.summa = q.field(19).asDouble();
             r << u;
         }
     }

@@ -22,7 +22,8 @@ struct MaksUzdevums {
     int klientaIsn = 0, banka = 0;
     QString konts, pvnKods, korKonts, valuta;
     int rekviziti2 = 0; // the payee's name and number come from the client's second requisites
-    QString maksatajs, maksatRegNr, adrese, valstsKods;
+    QString maksatajs, maksatRegNr, adrese, valstsKods, regNr;
+    bool bankaIr = false;          // the client's bank row exists
     QString bankasNos, bankasKods; // the client's bank
     QString pzNumuri;              // the order's waybill numbers, comma-joined, at most 100 characters
     QString pamats;                // the text typed on the order for this client
@@ -75,7 +76,20 @@ struct MaksFailaVide {
     FirmasKonts konts; // the payer's account
     QDateTime tagad = QDateTime::currentDateTime();
     QString zinojumaId; // pain.001 message id, unique per file
+    // The remittance text of an order (VeidotMaksajumaPamatu over the connection).
+    std::function<QString(const MaksUzdevums&)> maksajumaPamats;
 };
+
+// TeleHansaNet.txt of Swedbank: tagged lines in code page 1257, a blank line after each order. An order
+// whose client has no account is left out with a message in `zinas`.
+bool IrSwedbankasKonts(const FirmasKonts& k);
+QByteArray TeleHansaNetFails(const QList<MaksUzdevums>& u, const MaksFailaVide& v, QStringList& zinas);
+// APMAKSAS.XML of Parex in code page 1257.
+QByteArray ParexFails(const QList<MaksUzdevums>& u, const MaksFailaVide& v);
+// IMPORT.ILU of Rietumu Banka in code page 1257, three values in the bank's letter table.
+QByteArray RietumuFails(const QList<MaksUzdevums>& u, const MaksFailaVide& v);
+// FiDAViSta 1.01 payment orders: UTF-8 with a byte-order mark.
+QByteArray FidaVistaFails(const QList<MaksUzdevums>& u, const MaksFailaVide& v);
 
 // ISO 20022 pain.001.001.03 (ISO_Sepa.xml): UTF-8 with a byte-order mark, CR LF lines.
 QByteArray Pain001Fails(const QList<MaksUzdevums>& u, const MaksFailaVide& v);

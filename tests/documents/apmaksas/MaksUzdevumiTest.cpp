@@ -203,3 +203,73 @@ TEST_F(MaksUzdevumi, Pain001) {
     ASSERT_TRUE(p.waitForFinished(30000));
     EXPECT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
 }
+
+namespace {
+
+// Bytes against a golden file of the source tree; ZOVADE_UPDATE_GOLDEN=1 writes it anew.
+::testing::AssertionResult baitiKaFails(const QByteArray& b, const QString& cels) {
+    QFile f(QDir(testlib::sourceDir()).filePath(cels));
+    if (qEnvironmentVariableIntValue("ZOVADE_UPDATE_GOLDEN") == 1) {
+        if (!f.open(QIODevice::WriteOnly))
+            return ::testing::AssertionFailure() << "nevar rakstīt " << cels.toStdString();
+        f.write(b);
+        return ::testing::AssertionSuccess();
+    }
+    if (!f.open(QIODevice::ReadOnly)) return ::testing::AssertionFailure() << "nav " << cels.toStdString();
+    const QByteArray g = f.readAll();
+    if (g == b) return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure()
+           << cels.toStdString() << "\n"
+           << testlib::lineDiff(QString::fromLatin1(g), QString::fromLatin1(b)).toStdString();
+}
+
+} // namespace
+
+// The four other bank files, byte for byte: euro and dollar orders, a free-text order, second
+// requisites, a client without bank and account, long texts, markup characters and line breaks.
+TEST_F(MaksUzdevumi, BankuFaili) {
+    const int bezBankas = klients("S2", "F", "T", 0, QDate());
+    izpildit("UPDATE N_KLIENT SET GNOS = 'Bez bankas', PVNKODS = 'LV40100000002' WHERE ISN = :K",
+             {{"K", bezBankas}});
+    izpildit("UPDATE N_KLIENT SET PVNKODS = 'LV40103999999', REGNR = '40103999999', KORKONTS = 'KOR-1' WHERE "
+             "ISN = :K",
+             {{"K", piegadatajs}});
+    izpildit("INSERT INTO O_MAKSDOK (DATUMS, NUMURS, ISPAVADZ, ISKLIENT, ISNODALA, SUMMA, PAMATS, "
+             "IR_APMAKSA, FLAG) "
+             "VALUES ('2025-03-09', '     D1', 0, :K, 0, 1234.5, '', 'F', 'MU')",
+             {{"K", bezBankas}});
+    commit();
+    auto l = saraksts();
+    ASSERT_EQ(l.size(), 4);
+    // A1 with its typed text, B1 free text with a line break, C1 in dollars to the second requisites.
+    l[1].pamats = QString("Avanss\r\n") + QString(150, 'y');
+    l[3].rekviziti2 = 1;
+    l[3].maksatajs = "Otrs <Maksātājs> & dēls";
+    l[3].maksatRegNr = "40000000009";
+    l[0].pamats.clear(); // the remittance text from its waybills
+    MaksFailaVide v;
+    v.firma = {"Ābele & Čūska", "40003000001", "LV40003000001"};
+    v.konts = {"LV97-HABA-0012345678910", "HABALV22", "Swedbank"};
+    v.tagad = QDateTime(QDate(2025, 3, 10), QTime(14, 5, 9, 7));
+    v.maksajumaPamats = [this](const MaksUzdevums& m) {
+        return VeidotMaksajumaPamatu(c(), m.numurs, m.datums);
+    };
+
+    QStringList zinas;
+    EXPECT_TRUE(
+        baitiKaFails(TeleHansaNetFails(l, v, zinas), "tests/documents/apmaksas/faili/TeleHansaNet.txt"));
+    EXPECT_EQ(zinas, QStringList({"Klientam  nav ievadīts bankas konts !!!"}));
+    EXPECT_TRUE(IrSwedbankasKonts(v.konts));
+    EXPECT_FALSE(IrSwedbankasKonts({"LV11UNLA000", "UNLALV2X", "SEB"}));
+    EXPECT_TRUE(baitiKaFails(ParexFails(l, v), "tests/documents/apmaksas/faili/APMAKSAS.XML"));
+    const QByteArray ilu = RietumuFails(l, v);
+    EXPECT_TRUE(baitiKaFails(ilu, "tests/documents/apmaksas/faili/IMPORT.ILU"));
+    EXPECT_EQ(ilu.count("\r\n"), 1 + 4 * 28);
+    // The firm's ā goes in the bank's letter table, the payee's as code page 1257.
+    EXPECT_TRUE(ilu.contains("[Payer name]\r\n\xB5"));
+    EXPECT_TRUE(ilu.contains("Otrs <Maks\xE2t\xE2js> & d\xE7ls"));
+    EXPECT_TRUE(baitiKaFails(FidaVistaFails(l, v), "tests/documents/apmaksas/faili/FiDAViSTa.xml"));
+    // No order: the empty forms.
+    EXPECT_TRUE(TeleHansaNetFails({}, v, zinas).isEmpty());
+    EXPECT_EQ(RietumuFails({}, v), QByteArray("[Universal payment order;1.0;-]\r\n"));
+}
