@@ -8,6 +8,7 @@
 #include "common/logi/TulkotLogu.h"
 #include "documents/apmaksas/ApmaksuDialogi.h"
 #include "documents/apmaksas/BankasImportsForm.h"
+#include "documents/apmaksas/MaksUzdevumuForm.h"
 #include "documents/atlase/AtlaseAtskForm.h"
 #include "platform/core/Color.h"
 #include "platform/core/Rounding.h"
@@ -305,7 +306,17 @@ TApmaksas::TApmaksas(QWidget* owner) : ui::Form(owner, QStringLiteral("TApmaksas
             if (!m_bankasImports)
                 m_bankasImports = new TApmaksasNoBankuFailiem(this, *MainFormDati->ZOVADE_DB);
             m_bankasImports->Nodala = LastIsNodala;
+            m_bankasImports->PecGramatosanas = [this] { MakeO_APMAKSSQL(tekosaApmaksa(), false); };
             m_bankasImports->showNonModal();
+            MakeO_APMAKSSQL(tekosaApmaksa(), false);
+        });
+    }
+    if (auto* uzdevumi =
+            PopupMenu1->findChild<QAction*>(QStringLiteral("Apmaksanosagatavotajiemmaksjumauzdevumiem1"))) {
+        connect(uzdevumi, &QAction::triggered, this, [this] {
+            if (!m_maksUzdevumi) m_maksUzdevumi = new TMaksUzdevumuAtlase(this, *MainFormDati->ZOVADE_DB);
+            m_maksUzdevumi->showModal();
+            MakeO_APMAKSSQL(tekosaApmaksa(), false);
         });
     }
     izdaritas->setContextMenuPolicy(Qt::CustomContextMenu);
@@ -661,6 +672,11 @@ void TApmaksas::IestatitPogas() {
              std::initializer_list<QWidget*>{APMAKS_SUM, PARPALIKUM, ShIdKods, SanemtsIzrakstits})
             w->setEnabled(true);
     }
+    // paying payment orders adds payments
+    if (auto* uzdevumi = PopupMenu1 ? PopupMenu1->findChild<QAction*>(
+                                          QStringLiteral("Apmaksanosagatavotajiemmaksjumauzdevumiem1"))
+                                    : nullptr)
+        uzdevumi->setEnabled(m_tNew);
     const bool rakstit = ievada;
     for (QLineEdit* e : {APMAKS_DOK, ShIdKods, APMAKS_SUM, VALUTA})
         e->setReadOnly(!rakstit);

@@ -7,6 +7,7 @@ class TApmaksasFiltrs;
 class TApmaksasMeklet;
 class TApmaksasCitasZinas;
 class TApmaksasNoBankuFailiem;
+class TMaksUzdevumuAtlase;
 
 class QCheckBox;
 class QComboBox;
@@ -122,6 +123,7 @@ private:
     bool m_tNew = false, m_tEdit = false, m_tDelete = false;
     QString m_bazesVirsraksts;
     TApmaksasNoBankuFailiem* m_bankasImports = nullptr;
+    TMaksUzdevumuAtlase* m_maksUzdevumi = nullptr;
 };
 
 QWidget* GetApmaksas(QWidget* owner);

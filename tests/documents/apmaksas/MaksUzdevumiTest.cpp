@@ -1,12 +1,22 @@
 #include "documents/apmaksas/MaksUzdevumi.h"
 #include "common/data/MainFormDati.h"
+#include "documents/apmaksas/MaksUzdevumuForm.h"
+#include "platform/registry/RegKey.h"
+#include "platform/ui/FileDialogs.h"
+#include "platform/ui/Messages.h"
+#include "platform/ui/RadioGroup.h"
 #include "tests/documents/apmaksas/ApmaksuVide.h"
 #include "tests/testlib/Golden.h"
 
+#include <QComboBox>
+#include <QDateEdit>
 #include <QDir>
 #include <QFile>
+#include <QLabel>
 #include <QProcess>
+#include <QPushButton>
 #include <QStandardPaths>
+#include <QTableWidget>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -272,4 +282,68 @@ TEST_F(MaksUzdevumi, BankuFaili) {
     // No order: the empty forms.
     EXPECT_TRUE(TeleHansaNetFails({}, v, zinas).isEmpty());
     EXPECT_EQ(RietumuFails({}, v), QByteArray("[Universal payment order;1.0;-]\r\n"));
+}
+
+// The window: the own accounts, marking and the marked sum, a file written where the user chose once
+// (a cancelled choice keeps nothing), paying the marked orders and deleting after the question.
+TEST_F(MaksUzdevumi, Logs) {
+    QTemporaryDir regMape, izvade;
+    reg::setFile(regMape.filePath("reg.ini"));
+    izpildit("UPDATE N_ISI SET ISINORREKINS = 'LV97HABA0012345678910', ISIBANKKODS = ' HABALV22', ISIBANKNOS "
+             "= 'Swed'");
+    commit();
+    ui::ScriptedFiles faili;
+    {
+        TMaksUzdevumuAtlase logs(nullptr, c());
+        logs.Sagatavot();
+        ASSERT_EQ(logs.cmbBankasRekviziti->count(), 1);
+        ASSERT_EQ(logs.MaksDokGRD->rowCount(), 3);
+        logs.btAtlasitVisus->click();
+        EXPECT_EQ(logs.shAtlasitaSumma->text().trimmed(), "190.00");
+        logs.MaksDokGRD->clearSelection();
+        logs.MaksDokGRD->selectRow(0);
+        EXPECT_EQ(logs.shAtlasitaSumma->text().trimmed(), "160.00");
+
+        logs.btISO->click(); // cancelled: nothing kept, nothing written
+        EXPECT_EQ(faili.asked.size(), 1u);
+        faili.answers.push_back(izvade.filePath("kaut kas.xml"));
+        logs.btISO->click();
+        faili.answers.push_back(izvade.filePath("mans.xml"));
+        logs.btFiDAViSTa->click();
+        logs.btISO->click(); // the stored place: no question
+        EXPECT_EQ(faili.asked.size(), 3u);
+        QFile iso(izvade.filePath("ISO_Sepa.xml"));
+        ASSERT_TRUE(iso.open(QIODevice::ReadOnly));
+        EXPECT_TRUE(iso.readAll().contains("<PmtInfId>A1</PmtInfId>"));
+        EXPECT_TRUE(QFile::exists(izvade.filePath("mans.xml")));
+
+        // Paying the marked orders closes the window.
+        const int veidsIdx = logs.cmbApmVeidi->findData(veids);
+        logs.cmbApmVeidi->setCurrentIndex(veidsIdx);
+        logs.shApmDatums->setDate(diena);
+        logs.btAtlasitVisus->click();
+        logs.btVeiktApmaksu->click();
+        parbauditInvariantus();
+        EXPECT_EQ(logs.result(), int(QDialog::Accepted));
+        EXPECT_EQ(skaits("SELECT COUNT(*) FROM O_APMAKS"), 2);
+        ASSERT_EQ(zinas.shown.size(), 1); // the order without a waybill
+    }
+    TMaksUzdevumuAtlase logs(nullptr, c());
+    logs.Sagatavot();
+    EXPECT_EQ(logs.cmbApmVeidi->currentData().toInt(), veids);
+    ASSERT_EQ(logs.MaksDokGRD->rowCount(), 1);
+    logs.grpAttelVeids->setItemIndex(1);
+    logs.AtjaunotMaksUzdSarakstu();
+    ASSERT_EQ(logs.MaksDokGRD->rowCount(), 3);
+    EXPECT_EQ(logs.MaksDokGRD->item(0, 0)->foreground().color(), QColor(Qt::red));
+    zinas.answers = {ui::No};
+    logs.btAtlasitVisus->click();
+    logs.btDzest->click();
+    EXPECT_EQ(logs.MaksDokGRD->rowCount(), 3);
+    zinas.answers = {ui::Yes};
+    logs.btDzest->click();
+    EXPECT_EQ(logs.MaksDokGRD->rowCount(), 0);
+    logs.btDzest->click();
+    EXPECT_EQ(zinas.shown.last(), "Nav datu, ko dzēst !!!");
+    reg::setFile({});
 }
