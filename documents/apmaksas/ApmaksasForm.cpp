@@ -8,6 +8,7 @@
 #include "common/logi/TulkotLogu.h"
 #include "documents/apmaksas/ApmaksuDialogi.h"
 #include "documents/apmaksas/BankasImportsForm.h"
+#include "documents/apmaksas/FiskalieCeki.h"
 #include "documents/apmaksas/MaksUzdevumuForm.h"
 #include "documents/atlase/AtlaseAtskForm.h"
 #include "platform/core/Color.h"
@@ -311,6 +312,20 @@ TApmaksas::TApmaksas(QWidget* owner) : ui::Form(owner, QStringLiteral("TApmaksas
             MakeO_APMAKSSQL(tekosaApmaksa(), false);
         });
     }
+    const struct {
+        const char* vards;
+        CekaVeids veids;
+    } ceki[] = {{"eksuzCHD30101", CekaVeids::Pardosana},
+                {"STORNOeksuzCHD30101", CekaVeids::Storno},
+                {"eksuzOPTIMA1", CekaVeids::DrosibasNaudaOptima},
+                {"eksuzCHDFdrobasnauda1", CekaVeids::DrosibasNaudaChd},
+                {"STORNOuzOPTIMAdrobasnauda1", CekaVeids::AtgrDrosibasNaudaOptima},
+                {"STORNOuzCHDFdrobasnauda1", CekaVeids::AtgrDrosibasNaudaChd}};
+    for (const auto& k : ceki)
+        if (auto* a = PopupMenu1->findChild<QAction*>(QString::fromLatin1(k.vards))) {
+            a->setEnabled(true);
+            connect(a, &QAction::triggered, this, [this, v = k.veids] { CeksCHD3010(v); });
+        }
     if (auto* uzdevumi =
             PopupMenu1->findChild<QAction*>(QStringLiteral("Apmaksanosagatavotajiemmaksjumauzdevumiem1"))) {
         connect(uzdevumi, &QAction::triggered, this, [this] {
@@ -647,6 +662,25 @@ void TApmaksas::MakeO_APMAKSSQL(int isn, bool paplasinat) {
 void TApmaksas::grdO_APMAKSTitleClick(const QString& lauks) {
     Kartiba = NakamaApmaksuKartiba(lauks, Kartiba);
     MakeO_APMAKSSQL(0, false);
+}
+
+// A fiscal receipt of the payment as it stands in the entry, saved or not.
+void TApmaksas::CeksCHD3010(CekaVeids veids) {
+    CekaApmaksa a;
+    a.nodala = m_ievade.nodala;
+    a.klients = m_ievade.klients;
+    a.veids = m_ievade.veids;
+    a.summa = m_ievade.summa;
+    a.parpalikums = m_ievade.parpalikums;
+    a.dok = m_ievade.dok;
+    a.datums = m_ievade.datums;
+    try {
+        const CekaFails f = SagatavotCeku(*MainFormDati->ZOVADE_DB, a, veids);
+        const QString kluda = f.atteikums.isEmpty() ? IzsistCeku(f) : f.atteikums;
+        if (!kluda.isEmpty()) ui::msg().show(kluda);
+    } catch (const std::exception& e) {
+        MyErrorHandle(QStringLiteral("TApmaksas::CeksCHD3010"), QString::fromUtf8(e.what()));
+    }
 }
 
 void TApmaksas::IestatitPogas() {

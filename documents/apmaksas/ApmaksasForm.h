@@ -8,6 +8,7 @@ class TApmaksasMeklet;
 class TApmaksasCitasZinas;
 class TApmaksasNoBankuFailiem;
 class TMaksUzdevumuAtlase;
+enum class CekaVeids;
 
 class QCheckBox;
 class QComboBox;
@@ -50,6 +51,8 @@ public:
     // Rebuilds the payment list standing on the payment (0: the current one); with widen set, a
     // payment the filter hides moves the filter to its date.
     void MakeO_APMAKSSQL(int isn, bool paplasinat);
+    // A fiscal receipt of the current payment through the cash register's driver.
+    void CeksCHD3010(CekaVeids veids);
     void IestatitPogas();
     void MakeParadiSQL();
     void AtjaunotParadus();

@@ -1,0 +1,44 @@
+#pragma once
+#include "platform/db/Connection.h"
+
+#include <QByteArray>
+#include <QDate>
+#include <QString>
+#include <QStringList>
+
+// Fiscal receipts of a payment: the command file s3010.txt for the cash register's command-file
+// driver, written into the driver's folder, and the driver run from there.
+
+// What the receipt is made from: the payment as the register holds it (saved or being entered).
+struct CekaApmaksa {
+    int nodala = 0, klients = 0, veids = 0;
+    double summa = 0, parpalikums = 0;
+    QString dok;
+    QDate datums;
+};
+
+// The receipt kinds of the register's menu.
+enum class CekaVeids {
+    Pardosana = 1,           // sale of the payment
+    Storno = 2,              // its return
+    DrosibasNaudaOptima = 3, // deposit taken, register department 10
+    AtgrDrosibasNaudaOptima = 4,
+    DrosibasNaudaChd = 5, // deposit taken, register department 8
+    AtgrDrosibasNaudaChd = 6,
+};
+
+struct CekaFails {
+    QString mape;       // the driver folder
+    QStringList rindas; // the commands
+    QString atteikums;  // a refusal: nothing to write
+};
+CekaFails SagatavotCeku(db::Connection& c, const CekaApmaksa& a, CekaVeids veids);
+// The file's bytes: code page 1257, CR LF after every line.
+QByteArray CekaFailaBaiti(const QStringList& rindas);
+
+// The driver program in the folder, a workstation setting ("3010s.bat" unless set).
+QString KasesDraiveris();
+void IestatitKasesDraiveri(const QString& programma);
+// Writes s3010.txt and runs the driver from its folder by argument list, waiting for it. A message
+// when the file cannot be written (the driver is then not run); empty otherwise.
+QString IzsistCeku(const CekaFails& f);
