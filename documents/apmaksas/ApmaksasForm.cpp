@@ -9,6 +9,7 @@
 #include "documents/apmaksas/ApmaksuDialogi.h"
 #include "documents/apmaksas/BankasImportsForm.h"
 #include "documents/apmaksas/FiskalieCeki.h"
+#include "documents/apmaksas/KasesIenOrderis.h"
 #include "documents/apmaksas/MaksUzdevumuForm.h"
 #include "documents/atlase/AtlaseAtskForm.h"
 #include "platform/core/Color.h"
@@ -325,6 +326,16 @@ TApmaksas::TApmaksas(QWidget* owner) : ui::Form(owner, QStringLiteral("TApmaksas
         if (auto* a = PopupMenu1->findChild<QAction*>(QString::fromLatin1(k.vards))) {
             a->setEnabled(true);
             connect(a, &QAction::triggered, this, [this, v = k.veids] { CeksCHD3010(v); });
+        }
+    for (const auto& [vards, bez] :
+         {std::pair{"Kasesiemumuorderis1", true}, {"Kasesiemumuorderisarautonumura1", false}})
+        if (auto* a = PopupMenu1->findChild<QAction*>(QString::fromLatin1(vards))) {
+            a->setEnabled(true);
+            connect(a, &QAction::triggered, this, [this, bez = bez] {
+                TKasesIenOrderis* o = GetKasesIenOrderisForm(this);
+                o->AizpilditNoApmaksas(m_ievade, bez);
+                o->Radit();
+            });
         }
     if (auto* uzdevumi =
             PopupMenu1->findChild<QAction*>(QStringLiteral("Apmaksanosagatavotajiemmaksjumauzdevumiem1"))) {

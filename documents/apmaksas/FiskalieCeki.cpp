@@ -2,13 +2,13 @@
 
 #include "common/data/Valodas.h"
 #include "platform/core/CodePage.h"
+#include "platform/core/NumberFormat.h"
 #include "platform/db/Sql.h"
 #include "platform/proc/Proc.h"
 #include "platform/registry/RegKey.h"
 
 #include <QDir>
 #include <QFileInfo>
-#include <QLocale>
 #include <QSaveFile>
 #include <cmath>
 
@@ -18,9 +18,7 @@ const QString draiveraAtslega = QStringLiteral("\\KasesDraiveris");
 
 // "%10.2f": two decimals right-aligned in ten, the workstation's decimal separator.
 QString summa10(double x) {
-    QLocale l;
-    l.setNumberOptions(QLocale::OmitGroupSeparator);
-    return l.toString(x, 'f', 2).rightJustified(10);
+    return core::format(u"%10.2f", {x});
 }
 
 // Up to three comment lines of 16 characters, right-aligned; quotes would end the driver's text.

@@ -2,9 +2,8 @@
 #include "common/helpers/Teksti.h"
 #include "documents/apmaksas/MaksUzdevumi.h"
 #include "platform/core/CodePage.h"
+#include "platform/core/NumberFormat.h"
 #include "platform/core/Rounding.h"
-
-#include <QLocale>
 
 namespace {
 
@@ -146,9 +145,7 @@ namespace {
 
 // "%15.2f" trimmed: the workstation's decimal separator, no grouping.
 QString summaVietejais(double x) {
-    QLocale l;
-    l.setNumberOptions(QLocale::OmitGroupSeparator);
-    return l.toString(core::roundMoney(x), 'f', 2);
+    return core::format(u"%15.2f", {core::roundMoney(x)}).trimmed();
 }
 
 QString valutaVaiEur(const QString& v) {

@@ -4,6 +4,7 @@
 #include "common/data/Valodas.h"
 #include "common/logi/TulkotLogu.h"
 #include "documents/apmaksas/ApmaksuDialogi.h"
+#include "platform/core/NumberFormat.h"
 #include "platform/core/Rounding.h"
 #include "platform/db/Query.h"
 #include "platform/registry/RegKey.h"
@@ -19,7 +20,6 @@
 #include <QGridLayout>
 #include <QHeaderView>
 #include <QLabel>
-#include <QLocale>
 #include <QPushButton>
 #include <QSaveFile>
 #include <QTableWidget>
@@ -200,7 +200,7 @@ void TMaksUzdevumuAtlase::RaditAtlasitoSummu() {
     double s = 0;
     for (const MaksUzdevums& u : Atzimetie())
         s += u.summa;
-    shAtlasitaSumma->setText(QLocale().toString(core::roundMoney(s), 'f', 2).rightJustified(10));
+    shAtlasitaSumma->setText(core::format(u"%10.2f", {core::roundMoney(s)}));
 }
 
 void TMaksUzdevumuAtlase::btAtlasitVisusClick() {
