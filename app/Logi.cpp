@@ -19,6 +19,7 @@
 #include "common/data/Atlase.h"
 #include "common/logi/FindN_KLIENTForm.h"
 #include "documents/apmaksas/ApmaksasForm.h"
+#include "documents/apmaksas/KasesIenOrderis.h"
 #include "documents/atlase/AgentuAtlaseForm.h"
 #include "documents/atlase/AtlaseAtskForm.h"
 #include "documents/atlase/JautajumuLogi.h"
@@ -195,6 +196,8 @@ QWidget* AtvertLoguZemakajiem(Window w, QWidget* owner) {
         return GetPrIzrPav(owner);
     case Window::PrRekinsForm:
         return GetPrRekinsForm(owner);
+    case Window::KasesIenOrderis:
+        return GetKasesIenOrderisForm(owner);
     }
     return nullptr;
 }
@@ -246,6 +249,7 @@ static void RegistretVisusLogus() {
     RegisterWindow("AizliegtPardCenas", AizliegtPardCenas, &GetAizliegtPardCenas);
     RegisterWindow("OWebUser", OWebUser, &GetOWebUser);
     RegisterWindow("Tasks", Tasks, &GetTasks);
+    RegisterWindow("KasesIenOrderis", KasesIenOrderis, &GetKasesIenOrderisForm);
 }
 
 void RegistretLogusZemakajiem() {

@@ -21,7 +21,8 @@ class QWidget;
     X(AgentiSar)                                                                                             \
     X(BrowFieldSel)                                                                                          \
     X(PrIzrPav)                                                                                              \
-    X(PrRekinsForm)
+    X(PrRekinsForm)                                                                                          \
+    X(KasesIenOrderis)
 
 #define ZOVADE_WINDOW_ENUM(name) name,
 enum class Window { ZOVADE_WINDOWS(ZOVADE_WINDOW_ENUM) };

@@ -11,6 +11,7 @@
 #include "documents/apmaksas/FiskalieCeki.h"
 #include "documents/apmaksas/KasesIenOrderis.h"
 #include "documents/apmaksas/MaksUzdevumuForm.h"
+#include "documents/apmaksas/PrKreditRekApmaksas.h"
 #include "documents/atlase/AtlaseAtskForm.h"
 #include "platform/core/Color.h"
 #include "platform/core/Rounding.h"
@@ -337,6 +338,16 @@ TApmaksas::TApmaksas(QWidget* owner) : ui::Form(owner, QStringLiteral("TApmaksas
                 o->Radit();
             });
         }
+    if (auto* kredits = PopupMenu1->findChild<QAction*>(QStringLiteral("Kredtrins1"))) {
+        kredits->setEnabled(true);
+        connect(kredits, &QAction::triggered, this, [this] {
+            TPrKreditRekApmaksas* f = GetPrKreditRekApmaksas(this);
+            f->Filtrs = ApmaksasFiltrs->filtrs();
+            f->Lietotajs.tikaiApstiprinatas = MainFormDati->DRIKST_BLACK;
+            f->Lietotajs.nodalas = MainFormDati->LietotajaNodalas;
+            f->QuickRep1.preview(this);
+        });
+    }
     if (auto* uzdevumi =
             PopupMenu1->findChild<QAction*>(QStringLiteral("Apmaksanosagatavotajiemmaksjumauzdevumiem1"))) {
         connect(uzdevumi, &QAction::triggered, this, [this] {
