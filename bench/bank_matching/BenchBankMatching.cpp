@@ -6,7 +6,6 @@
 #include "platform/db/Query.h"
 #include "platform/db/SaveScope.h"
 #include "platform/db/Sql.h"
-#include <QApplication>
 #include <cstdio>
 
 namespace {
@@ -52,10 +51,7 @@ QList<IzrakstaRinda> izraksts() {
 } // namespace
 
 int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    std::setvbuf(stdout, nullptr, _IOLBF, 0);
-    QApplication app(argc, argv);
-    try {
+    return BenchMain(argc, argv, [argc, argv] {
         BenchDataModule dm(argc, argv, QStringLiteral("bank_matching.fdb"), piepilditBanku);
         db::Connection& c = dm.c();
         QList<IzrakstaRinda> l = izraksts();
@@ -158,9 +154,5 @@ int main(int argc, char** argv) {
         std::printf(
             "booking (%d lines booked, %d failed): %.3f s, bare SQL %.3f s, ratio %.2f (target <= 2)\n",
             rez.gramatotas, rez.kludas, gramatot, gramatotBare, gramatot / gramatotBare);
-    } catch (const std::exception& e) {
-        std::fprintf(stderr, "%s\n", e.what());
-        return 1;
-    }
-    return 0;
+    });
 }

@@ -688,16 +688,8 @@ void TApmaksas::grdO_APMAKSTitleClick(const QString& lauks) {
 
 // A fiscal receipt of the payment as it stands in the entry, saved or not.
 void TApmaksas::CeksCHD3010(CekaVeids veids) {
-    CekaApmaksa a;
-    a.nodala = m_ievade.nodala;
-    a.klients = m_ievade.klients;
-    a.veids = m_ievade.veids;
-    a.summa = m_ievade.summa;
-    a.parpalikums = m_ievade.parpalikums;
-    a.dok = m_ievade.dok;
-    a.datums = m_ievade.datums;
     try {
-        const CekaFails f = SagatavotCeku(*MainFormDati->ZOVADE_DB, a, veids);
+        const CekaFails f = SagatavotCeku(*MainFormDati->ZOVADE_DB, m_ievade, veids);
         const QString kluda = f.atteikums.isEmpty() ? IzsistCeku(f) : f.atteikums;
         if (!kluda.isEmpty()) ui::msg().show(kluda);
     } catch (const std::exception& e) {

@@ -1,6 +1,7 @@
 #include "documents/apmaksas/FiskalieCeki.h"
 
 #include "common/data/Valodas.h"
+#include "documents/apmaksas/ApmaksuDati.h"
 #include "platform/core/CodePage.h"
 #include "platform/core/NumberFormat.h"
 #include "platform/db/Sql.h"
@@ -31,7 +32,7 @@ void komentari(QStringList& r, QString t) {
 
 } // namespace
 
-CekaFails SagatavotCeku(db::Connection& c, const CekaApmaksa& a, CekaVeids veids) {
+CekaFails SagatavotCeku(db::Connection& c, const Apmaksa& a, CekaVeids veids) {
     CekaFails f;
     f.mape = db::scalar<QString>(c, QStringLiteral("SELECT KASE_DIR FROM N_DEPART WHERE ISN = :N"),
                                  {{"N", a.nodala}}, QString());

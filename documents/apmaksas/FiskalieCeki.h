@@ -9,13 +9,7 @@
 // Fiscal receipts of a payment: the command file s3010.txt for the cash register's command-file
 // driver, written into the driver's folder, and the driver run from there.
 
-// What the receipt is made from: the payment as the register holds it (saved or being entered).
-struct CekaApmaksa {
-    int nodala = 0, klients = 0, veids = 0;
-    double summa = 0, parpalikums = 0;
-    QString dok;
-    QDate datums;
-};
+struct Apmaksa;
 
 // The receipt kinds of the register's menu.
 enum class CekaVeids {
@@ -32,7 +26,8 @@ struct CekaFails {
     QStringList rindas; // the commands
     QString atteikums;  // a refusal: nothing to write
 };
-CekaFails SagatavotCeku(db::Connection& c, const CekaApmaksa& a, CekaVeids veids);
+// The receipt of the payment as the register holds it (saved or being entered).
+CekaFails SagatavotCeku(db::Connection& c, const Apmaksa& a, CekaVeids veids);
 // The file's bytes: code page 1257, CR LF after every line.
 QByteArray CekaFailaBaiti(const QStringList& rindas);
 

@@ -59,16 +59,25 @@ QByteArray Pain001Fails(const QList<MaksUzdevums>& u, const MaksFailaVide& v) {
     x.lapa(3, QStringLiteral("CreDtTm"), v.tagad.toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss")));
     x.lapa(3, QStringLiteral("NbOfTxs"), QString::number(u.size()));
     x.lapa(3, QStringLiteral("CtrlSum"), summaPunkts(kontrole));
-    x.sakt(3, QStringLiteral("InitgPty"));
-    x.lapa(4, QStringLiteral("Nm"), v.firma.nosaukums.left(140));
-    x.sakt(4, QStringLiteral("Id"));
-    x.sakt(5, QStringLiteral("OrgId"));
-    x.sakt(6, QStringLiteral("Othr"));
-    x.lapa(7, QStringLiteral("Id"), v.firma.regNr.left(35));
-    x.beigt(6, QStringLiteral("Othr"));
-    x.beigt(5, QStringLiteral("OrgId"));
-    x.beigt(4, QStringLiteral("Id"));
-    x.beigt(3, QStringLiteral("InitgPty"));
+    // the firm as initiating party and as debtor; the debtor's number names its scheme
+    const auto firma = [&](const QString& tags, bool shema) {
+        x.sakt(3, tags);
+        x.lapa(4, QStringLiteral("Nm"), v.firma.nosaukums.left(140));
+        x.sakt(4, QStringLiteral("Id"));
+        x.sakt(5, QStringLiteral("OrgId"));
+        x.sakt(6, QStringLiteral("Othr"));
+        x.lapa(7, QStringLiteral("Id"), v.firma.regNr.left(35));
+        if (shema) {
+            x.sakt(7, QStringLiteral("SchmeNm"));
+            x.lapa(8, QStringLiteral("Cd"), QStringLiteral("TXID"));
+            x.beigt(7, QStringLiteral("SchmeNm"));
+        }
+        x.beigt(6, QStringLiteral("Othr"));
+        x.beigt(5, QStringLiteral("OrgId"));
+        x.beigt(4, QStringLiteral("Id"));
+        x.beigt(3, tags);
+    };
+    firma(QStringLiteral("InitgPty"), false);
     x.beigt(2, QStringLiteral("GrpHdr"));
     for (const MaksUzdevums& m : u) {
         const QString nr = m.numurs.trimmed().left(35);
@@ -76,19 +85,7 @@ QByteArray Pain001Fails(const QList<MaksUzdevums>& u, const MaksFailaVide& v) {
         x.lapa(3, QStringLiteral("PmtInfId"), nr);
         x.lapa(3, QStringLiteral("PmtMtd"), QStringLiteral("TRF"));
         x.lapa(3, QStringLiteral("ReqdExctnDt"), DatumsTeksts(v.tagad.date()));
-        x.sakt(3, QStringLiteral("Dbtr"));
-        x.lapa(4, QStringLiteral("Nm"), v.firma.nosaukums.left(140));
-        x.sakt(4, QStringLiteral("Id"));
-        x.sakt(5, QStringLiteral("OrgId"));
-        x.sakt(6, QStringLiteral("Othr"));
-        x.lapa(7, QStringLiteral("Id"), v.firma.regNr.left(35));
-        x.sakt(7, QStringLiteral("SchmeNm"));
-        x.lapa(8, QStringLiteral("Cd"), QStringLiteral("TXID"));
-        x.beigt(7, QStringLiteral("SchmeNm"));
-        x.beigt(6, QStringLiteral("Othr"));
-        x.beigt(5, QStringLiteral("OrgId"));
-        x.beigt(4, QStringLiteral("Id"));
-        x.beigt(3, QStringLiteral("Dbtr"));
+        firma(QStringLiteral("Dbtr"), true);
         x.sakt(3, QStringLiteral("DbtrAcct"));
         x.sakt(4, QStringLiteral("Id"));
         x.lapa(5, QStringLiteral("IBAN"), v.konts.konts);

@@ -33,7 +33,7 @@ protected:
         ApmaksuVide::TearDown();
     }
     QTemporaryDir regMape, draiveris;
-    CekaApmaksa a;
+    Apmaksa a;
 };
 
 // The commands of each kind: the client block, the item line, the date and the payment line.
