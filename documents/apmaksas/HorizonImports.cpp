@@ -20,6 +20,24 @@ QString HorizonPavadzimjuVaicajums(const QDate& no) {
                "PDOK_SUMMA_PIES_PV2V,PDOK_PED_MAKS_DAT");
 }
 
+net::HttpResponse HorizonVaicat(const QString& adrese, const QString& lietotajs, const QString& parole,
+                                const QString& vaicajums) {
+    net::HttpClient h;
+    h.connectTimeoutSeconds = 180;
+    h.totalTimeoutSeconds = 360;
+    // the query's values go as pairs, so the client encodes their blanks and quotes
+    net::HttpClient::Pairs pari;
+    for (const QString& p :
+         vaicajums.section(QLatin1Char('?'), 1).split(QLatin1Char('&'), Qt::SkipEmptyParts))
+        pari << qMakePair(p.section(QLatin1Char('='), 0, 0), p.section(QLatin1Char('='), 1));
+    const QByteArray pieeja = (lietotajs + QLatin1Char(':') + parole).toUtf8().toBase64();
+    return h.get(
+        adrese + vaicajums.section(QLatin1Char('?'), 0, 0), pari,
+        {{QStringLiteral("Authorization"), QStringLiteral("Basic ") + QString::fromLatin1(pieeja)},
+         {QStringLiteral("Accept"), QStringLiteral("application/json, text/plain; q=0.9, text/html;q=0.8,")},
+         {QStringLiteral("Accept-Charset"), QStringLiteral("utf-8, *;q=0.8")}});
+}
+
 QList<HorizonPavadzime> HorizonPavadzimes(const QByteArray& atbilde, QStringList& zinas) {
     QList<HorizonPavadzime> r;
     const QJsonValue rindas = QJsonDocument::fromJson(atbilde)

@@ -1,5 +1,6 @@
 #pragma once
 #include "platform/db/Connection.h"
+#include "platform/net/HttpClient.h"
 
 #include <QByteArray>
 #include <QDate>
@@ -12,6 +13,11 @@
 
 // The resource path and query of the paid sales documents since a date.
 QString HorizonPavadzimjuVaicajums(const QDate& no);
+
+// One GET of the service: the address joined with the resource path and query as they stand, basic
+// authentication from the user and password, the service's headers and its three-minute limits.
+net::HttpResponse HorizonVaicat(const QString& adrese, const QString& lietotajs, const QString& parole,
+                                const QString& vaicajums);
 
 // One paid sales document of the answer.
 struct HorizonPavadzime {

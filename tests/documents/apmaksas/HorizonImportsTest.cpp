@@ -1,5 +1,8 @@
 #include "documents/apmaksas/HorizonImports.h"
 #include "tests/documents/apmaksas/ApmaksuVide.h"
+#include "tests/platform/net/VietejaisHttp.h"
+
+#include <QUrl>
 
 #include <gtest/gtest.h>
 
@@ -81,4 +84,20 @@ TEST_F(ApmaksuVide, HorizonPavadzimes) {
     EXPECT_EQ(skaits("SELECT COUNT(*) FROM O_APMAKS"), 2);
     EXPECT_DOUBLE_EQ(
         skaitlis("SELECT SUMMA FROM O_APMPAV WHERE ISPAVADZ = :W ORDER BY ISN DESC ROWS 1", {{"W", w}}), -40);
+}
+
+// The request against a stand-in service on 127.0.0.1: the exact resource and query texts, the answer
+// booked; a 500 gives its status and body.
+TEST_F(ApmaksuVide, HorizonPieprasijums) {
+    testlib::VietejaisHttp serveris;
+    const QString vaicajums = HorizonPavadzimjuVaicajums(QDate(2025, 3, 1));
+    net::HttpResponse a = HorizonVaicat(serveris.adrese() + "/rest/", "lietotajs", "parole", vaicajums);
+    ASSERT_EQ(serveris.pieprasijumi().size(), 1);
+    const QString sanemts = QUrl::fromPercentEncoding(serveris.pieprasijumi()[0].toUtf8());
+    EXPECT_EQ(sanemts, "/rest/" + vaicajums);
+    EXPECT_EQ(a.status, 404);
+    serveris.marsruts(serveris.pieprasijumi()[0], 500, "kļūda serverī");
+    a = HorizonVaicat(serveris.adrese() + "/rest/", "lietotajs", "parole", vaicajums);
+    EXPECT_EQ(a.status, 500);
+    EXPECT_EQ(QString::fromUtf8(a.body), "kļūda serverī");
 }
