@@ -19,6 +19,7 @@
 #include "common/data/Atlase.h"
 #include "common/logi/FindN_KLIENTForm.h"
 #include "documents/apmaksas/ApmaksasForm.h"
+#include "documents/apmaksas/KasesIenOrderis.h"
 #include "documents/atlase/AgentuAtlaseForm.h"
 #include "documents/atlase/AtlaseAtskForm.h"
 #include "documents/atlase/JautajumuLogi.h"
@@ -226,6 +227,8 @@ QWidget* AtvertLoguZemakajiem(Window w, QWidget* owner) {
         return GetPrOstrev(owner);
     case Window::PrWemberg:
         return GetPrWemberg(owner);
+    case Window::KasesIenOrderis:
+        return GetKasesIenOrderisForm(owner);
     }
     return nullptr;
 }
@@ -277,6 +280,7 @@ static void RegistretVisusLogus() {
     RegisterWindow("AizliegtPardCenas", AizliegtPardCenas, &GetAizliegtPardCenas);
     RegisterWindow("OWebUser", OWebUser, &GetOWebUser);
     RegisterWindow("Tasks", Tasks, &GetTasks);
+    RegisterWindow("KasesIenOrderis", KasesIenOrderis, &GetKasesIenOrderisForm);
 }
 
 void RegistretLogusZemakajiem() {

@@ -2,10 +2,12 @@
 #include "common/data/Klasifikatori.h"
 #include "common/data/MainFormDati.h"
 #include "schema/tool/Schema.h"
+#include <QApplication>
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <algorithm>
+#include <cstdio>
 #include <functional>
 #include <vector>
 
@@ -75,4 +77,19 @@ inline std::pair<double, double> medianas(int reizes, const std::function<void()
     std::sort(ma.begin(), ma.end());
     std::sort(mb.begin(), mb.end());
     return {ma[ma.size() / 2], mb[mb.size() / 2]};
+}
+
+// The frame of a bench's main: an offscreen application, output by lines, a failure's text on stderr
+// and exit code 1.
+inline int BenchMain(int argc, char** argv, const std::function<void()>& bench) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    std::setvbuf(stdout, nullptr, _IOLBF, 0);
+    QApplication app(argc, argv);
+    try {
+        bench();
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "%s\n", e.what());
+        return 1;
+    }
+    return 0;
 }

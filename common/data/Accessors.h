@@ -32,7 +32,8 @@ class QWidget;
     X(PrTabaka)                                                                                              \
     X(PrRekSandvor)                                                                                          \
     X(PrOstrev)                                                                                              \
-    X(PrWemberg)
+    X(PrWemberg)                                                                                             \
+    X(KasesIenOrderis)
 
 #define ZOVADE_WINDOW_ENUM(name) name,
 enum class Window { ZOVADE_WINDOWS(ZOVADE_WINDOW_ENUM) };

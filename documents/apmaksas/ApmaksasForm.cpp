@@ -8,6 +8,10 @@
 #include "common/logi/TulkotLogu.h"
 #include "documents/apmaksas/ApmaksuDialogi.h"
 #include "documents/apmaksas/BankasImportsForm.h"
+#include "documents/apmaksas/FiskalieCeki.h"
+#include "documents/apmaksas/KasesIenOrderis.h"
+#include "documents/apmaksas/MaksUzdevumuForm.h"
+#include "documents/apmaksas/PrKreditRekApmaksas.h"
 #include "documents/atlase/AtlaseAtskForm.h"
 #include "platform/core/Color.h"
 #include "platform/core/Rounding.h"
@@ -305,7 +309,51 @@ TApmaksas::TApmaksas(QWidget* owner) : ui::Form(owner, QStringLiteral("TApmaksas
             if (!m_bankasImports)
                 m_bankasImports = new TApmaksasNoBankuFailiem(this, *MainFormDati->ZOVADE_DB);
             m_bankasImports->Nodala = LastIsNodala;
+            m_bankasImports->PecGramatosanas = [this] { MakeO_APMAKSSQL(tekosaApmaksa(), false); };
             m_bankasImports->showNonModal();
+            MakeO_APMAKSSQL(tekosaApmaksa(), false);
+        });
+    }
+    const struct {
+        const char* vards;
+        CekaVeids veids;
+    } ceki[] = {{"eksuzCHD30101", CekaVeids::Pardosana},
+                {"STORNOeksuzCHD30101", CekaVeids::Storno},
+                {"eksuzOPTIMA1", CekaVeids::DrosibasNaudaOptima},
+                {"eksuzCHDFdrobasnauda1", CekaVeids::DrosibasNaudaChd},
+                {"STORNOuzOPTIMAdrobasnauda1", CekaVeids::AtgrDrosibasNaudaOptima},
+                {"STORNOuzCHDFdrobasnauda1", CekaVeids::AtgrDrosibasNaudaChd}};
+    for (const auto& k : ceki)
+        if (auto* a = PopupMenu1->findChild<QAction*>(QString::fromLatin1(k.vards))) {
+            a->setEnabled(true);
+            connect(a, &QAction::triggered, this, [this, v = k.veids] { CeksCHD3010(v); });
+        }
+    for (const auto& [vards, bez] :
+         {std::pair{"Kasesiemumuorderis1", true}, {"Kasesiemumuorderisarautonumura1", false}})
+        if (auto* a = PopupMenu1->findChild<QAction*>(QString::fromLatin1(vards))) {
+            a->setEnabled(true);
+            connect(a, &QAction::triggered, this, [this, bez = bez] {
+                TKasesIenOrderis* o = GetKasesIenOrderisForm(this);
+                o->AizpilditNoApmaksas(m_ievade, bez);
+                o->Radit();
+            });
+        }
+    if (auto* kredits = PopupMenu1->findChild<QAction*>(QStringLiteral("Kredtrins1"))) {
+        kredits->setEnabled(true);
+        connect(kredits, &QAction::triggered, this, [this] {
+            TPrKreditRekApmaksas* f = GetPrKreditRekApmaksas(this);
+            f->Filtrs = ApmaksasFiltrs->filtrs();
+            f->Lietotajs.tikaiApstiprinatas = MainFormDati->DRIKST_BLACK;
+            f->Lietotajs.nodalas = MainFormDati->LietotajaNodalas;
+            f->QuickRep1.preview(this);
+        });
+    }
+    if (auto* uzdevumi =
+            PopupMenu1->findChild<QAction*>(QStringLiteral("Apmaksanosagatavotajiemmaksjumauzdevumiem1"))) {
+        connect(uzdevumi, &QAction::triggered, this, [this] {
+            if (!m_maksUzdevumi) m_maksUzdevumi = new TMaksUzdevumuAtlase(this, *MainFormDati->ZOVADE_DB);
+            m_maksUzdevumi->showModal();
+            MakeO_APMAKSSQL(tekosaApmaksa(), false);
         });
     }
     izdaritas->setContextMenuPolicy(Qt::CustomContextMenu);
@@ -638,6 +686,17 @@ void TApmaksas::grdO_APMAKSTitleClick(const QString& lauks) {
     MakeO_APMAKSSQL(0, false);
 }
 
+// A fiscal receipt of the payment as it stands in the entry, saved or not.
+void TApmaksas::CeksCHD3010(CekaVeids veids) {
+    try {
+        const CekaFails f = SagatavotCeku(*MainFormDati->ZOVADE_DB, m_ievade, veids);
+        const QString kluda = f.atteikums.isEmpty() ? IzsistCeku(f) : f.atteikums;
+        if (!kluda.isEmpty()) ui::msg().show(kluda);
+    } catch (const std::exception& e) {
+        MyErrorHandle(QStringLiteral("TApmaksas::CeksCHD3010"), QString::fromUtf8(e.what()));
+    }
+}
+
 void TApmaksas::IestatitPogas() {
     const bool ievada = m_stavoklis != Stavoklis::Skatit;
     if (ievada) {
@@ -661,6 +720,11 @@ void TApmaksas::IestatitPogas() {
              std::initializer_list<QWidget*>{APMAKS_SUM, PARPALIKUM, ShIdKods, SanemtsIzrakstits})
             w->setEnabled(true);
     }
+    // paying payment orders adds payments
+    if (auto* uzdevumi = PopupMenu1 ? PopupMenu1->findChild<QAction*>(
+                                          QStringLiteral("Apmaksanosagatavotajiemmaksjumauzdevumiem1"))
+                                    : nullptr)
+        uzdevumi->setEnabled(m_tNew);
     const bool rakstit = ievada;
     for (QLineEdit* e : {APMAKS_DOK, ShIdKods, APMAKS_SUM, VALUTA})
         e->setReadOnly(!rakstit);

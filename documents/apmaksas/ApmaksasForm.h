@@ -7,6 +7,8 @@ class TApmaksasFiltrs;
 class TApmaksasMeklet;
 class TApmaksasCitasZinas;
 class TApmaksasNoBankuFailiem;
+class TMaksUzdevumuAtlase;
+enum class CekaVeids;
 
 class QCheckBox;
 class QComboBox;
@@ -49,6 +51,8 @@ public:
     // Rebuilds the payment list standing on the payment (0: the current one); with widen set, a
     // payment the filter hides moves the filter to its date.
     void MakeO_APMAKSSQL(int isn, bool paplasinat);
+    // A fiscal receipt of the current payment through the cash register's driver.
+    void CeksCHD3010(CekaVeids veids);
     void IestatitPogas();
     void MakeParadiSQL();
     void AtjaunotParadus();
@@ -122,6 +126,7 @@ private:
     bool m_tNew = false, m_tEdit = false, m_tDelete = false;
     QString m_bazesVirsraksts;
     TApmaksasNoBankuFailiem* m_bankasImports = nullptr;
+    TMaksUzdevumuAtlase* m_maksUzdevumi = nullptr;
 };
 
 QWidget* GetApmaksas(QWidget* owner);

@@ -70,9 +70,15 @@ DokumentaRinda lasitDokumentu(db::Connection& c, const QString& tabula, int isn)
 }
 
 void ievietotSaiti(db::Connection& c, int apmaksa, int dokuments, const QString& nr, const QDate& datums,
-                   double summa, bool pasutijums) {
+                   double summa, bool pasutijums, bool audits = false) {
+    const QDateTime tagad = QDateTime::currentDateTime();
     db::Query q(c, QStringLiteral("INSERT INTO O_APMPAV (DAT_PAVADZ, ISAPMAKS, ISPAVADZ, NR_PAVADZ, SUMMA, "
-                                  "PASUTIJUMS) VALUES (:DAT, :APM, :DOK, :NR, :SUMMA, :PAS)"));
+                                  "PASUTIJUMS, IEVDAT, IEVKODS, EDITDAT, EDITKODS) VALUES (:DAT, :APM, :DOK, "
+                                  ":NR, :SUMMA, :PAS, :IEVDAT, :IEVKODS, :EDITDAT, :EDITKODS)"));
+    for (const char16_t* n : {u"IEVDAT", u"EDITDAT"})
+        q.setParam(n, audits ? db::Value(tagad) : db::Value());
+    for (const char16_t* n : {u"IEVKODS", u"EDITKODS"})
+        q.setParam(n, audits ? db::Value(lietotajs()) : db::Value());
     q.setParam(u"DAT", datumsVai(datums));
     q.setParam(u"APM", apmaksa);
     q.setParam(u"DOK", dokuments);
@@ -461,7 +467,7 @@ double ApmaksatDokumentu(db::Connection& c, const Maksajums& m, int dokuments, b
         if (!valutaUzPavadz) saistits = core::roundMoney(saistits);
         if (std::abs(saistits) < 0.005) return 0;
     }
-    ievietotSaiti(c, m.isn, dokuments, d.nr, d.datums, saistits, pasutijums);
+    ievietotSaiti(c, m.isn, dokuments, d.nr, d.datums, saistits, pasutijums, m.audits);
     paaugstinatApmaksato(c, tabula, dokuments, saistits, m);
     return saistits;
 }

@@ -52,6 +52,7 @@ struct Maksajums {
     QDate datums;
     int veids = 0;
     int puse = 2;
+    bool audits = false; // links carry who made them and when (the bank booking's links do)
     static Maksajums no(const Apmaksa& a) { return {a.isn, a.dok, a.datums, a.veids, a.puse}; }
 };
 

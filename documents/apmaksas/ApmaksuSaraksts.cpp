@@ -45,30 +45,8 @@ QString NakamaApmaksuKartiba(const QString& lauks, const QString& bija) {
                                                               : QStringLiteral(" ASCENDING"));
 }
 
-SqlTeksts ApmaksuSarakstaSql(const ApmaksuFiltrs& f, const ApmaksuLietotajs& u, const QString& kartiba,
-                             int lapa) {
+SqlTeksts ApmaksuNosacijumi(const ApmaksuFiltrs& f, const ApmaksuLietotajs& u) {
     SqlTeksts t;
-    t.sql =
-        QStringLiteral(
-            "SELECT FIRST %1 SKIP %2 O_APMAKS.ISN, O_APMAKS.APMAKS_DAT, N_KLIENT.GNOS AS KLIENTS, "
-            "N_KLIENT.IDKODS, "
-            "O_APMAKS.APMAKS_DOK, O_APMAKS.APMAKS_SUM, O_APMAKS.PARPALIKUM, COALESCE(O_APMAKS.APMAKS_SUM, 0) "
-            "+ "
-            "COALESCE(O_APMAKS.PARPALIKUM, 0) AS KOPA, O_APMAKS.ISKLIENT, O_APMAKS.VAL_KURSS, "
-            "IIF(COALESCE(O_APMAKS.VAL_KURSS, 0) = 0, COALESCE(O_APMAKS.APMAKS_SUM, 0) + "
-            "COALESCE(O_APMAKS.PARPALIKUM, 0), (COALESCE(O_APMAKS.APMAKS_SUM, 0) + "
-            "COALESCE(O_APMAKS.PARPALIKUM, "
-            "0)) / O_APMAKS.VAL_KURSS) AS VALSUMMA, O_APMAKS.ISAPMAKSVEIDS, O_APMAKS.SANEM_IZR, "
-            "O_APMAKS.VALUTA, "
-            "N_DEPART.GNOS AS NODALA, N_AGENTS.GNOS AS AGENTS, O_APMAKS.QUIVO_EXPORT, O_APMAKS.NELEGALIZ, "
-            "O_APMAKS.DEBETS, O_APMAKS.KREDITS, O_APMAKS.DEBETSPVN, O_APMAKS.KREDITSPVN, O_APMAKS.ISAGENTS, "
-            "O_APMAKS.ISNODALA, O_APMAKS.KASE_NR, O_APMAKS.QUIVOTIPS, O_APMAKS.QUIVOPAMATS, O_APMAKS.IEVDAT, "
-            "O_APMAKS.IEVKODS, O_APMAKS.EDITDAT, O_APMAKS.EDITKODS FROM O_APMAKS LEFT JOIN N_KLIENT ON "
-            "N_KLIENT.ISN = O_APMAKS.ISKLIENT LEFT JOIN N_DEPART ON N_DEPART.ISN = O_APMAKS.ISNODALA LEFT "
-            "JOIN "
-            "N_AGENTS ON N_AGENTS.ISN = O_APMAKS.ISAGENTS")
-            .arg(ApmaksuLapa)
-            .arg((std::max(lapa, 1) - 1) * ApmaksuLapa);
     QStringList nos;
     if (!f.visiDatumi) {
         nos << QStringLiteral("O_APMAKS.APMAKS_DAT BETWEEN :DAT_NO AND :DAT_LIDZ");
@@ -106,7 +84,37 @@ SqlTeksts ApmaksuSarakstaSql(const ApmaksuFiltrs& f, const ApmaksuLietotajs& u, 
         nos << QStringLiteral("O_APMAKS.ISAPMAKSVEIDS = :VEIDS");
         t.params.set(QStringLiteral("VEIDS"), f.veids);
     }
-    if (!nos.isEmpty()) t.sql += QStringLiteral(" WHERE ") + nos.join(QStringLiteral(" AND "));
+    t.sql = nos.join(QStringLiteral(" AND "));
+    return t;
+}
+
+SqlTeksts ApmaksuSarakstaSql(const ApmaksuFiltrs& f, const ApmaksuLietotajs& u, const QString& kartiba,
+                             int lapa) {
+    SqlTeksts t;
+    t.sql =
+        QStringLiteral(
+            "SELECT FIRST %1 SKIP %2 O_APMAKS.ISN, O_APMAKS.APMAKS_DAT, N_KLIENT.GNOS AS KLIENTS, "
+            "N_KLIENT.IDKODS, "
+            "O_APMAKS.APMAKS_DOK, O_APMAKS.APMAKS_SUM, O_APMAKS.PARPALIKUM, COALESCE(O_APMAKS.APMAKS_SUM, 0) "
+            "+ "
+            "COALESCE(O_APMAKS.PARPALIKUM, 0) AS KOPA, O_APMAKS.ISKLIENT, O_APMAKS.VAL_KURSS, "
+            "IIF(COALESCE(O_APMAKS.VAL_KURSS, 0) = 0, COALESCE(O_APMAKS.APMAKS_SUM, 0) + "
+            "COALESCE(O_APMAKS.PARPALIKUM, 0), (COALESCE(O_APMAKS.APMAKS_SUM, 0) + "
+            "COALESCE(O_APMAKS.PARPALIKUM, "
+            "0)) / O_APMAKS.VAL_KURSS) AS VALSUMMA, O_APMAKS.ISAPMAKSVEIDS, O_APMAKS.SANEM_IZR, "
+            "O_APMAKS.VALUTA, "
+            "N_DEPART.GNOS AS NODALA, N_AGENTS.GNOS AS AGENTS, O_APMAKS.QUIVO_EXPORT, O_APMAKS.NELEGALIZ, "
+            "O_APMAKS.DEBETS, O_APMAKS.KREDITS, O_APMAKS.DEBETSPVN, O_APMAKS.KREDITSPVN, O_APMAKS.ISAGENTS, "
+            "O_APMAKS.ISNODALA, O_APMAKS.KASE_NR, O_APMAKS.QUIVOTIPS, O_APMAKS.QUIVOPAMATS, O_APMAKS.IEVDAT, "
+            "O_APMAKS.IEVKODS, O_APMAKS.EDITDAT, O_APMAKS.EDITKODS FROM O_APMAKS LEFT JOIN N_KLIENT ON "
+            "N_KLIENT.ISN = O_APMAKS.ISKLIENT LEFT JOIN N_DEPART ON N_DEPART.ISN = O_APMAKS.ISNODALA LEFT "
+            "JOIN "
+            "N_AGENTS ON N_AGENTS.ISN = O_APMAKS.ISAGENTS")
+            .arg(ApmaksuLapa)
+            .arg((std::max(lapa, 1) - 1) * ApmaksuLapa);
+    const SqlTeksts n = ApmaksuNosacijumi(f, u);
+    t.params = n.params;
+    if (!n.sql.isEmpty()) t.sql += QStringLiteral(" WHERE ") + n.sql;
     t.sql += ApmaksuKartiba(kartiba);
     return t;
 }

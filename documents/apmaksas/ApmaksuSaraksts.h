@@ -26,6 +26,8 @@ struct ApmaksuLietotajs {
 QString ApmaksuKartiba(const QString& teksts);
 // The order text after a click on a column title.
 QString NakamaApmaksuKartiba(const QString& lauks, const QString& bija);
+// The filter's and the user's conditions on O_APMAKS, joined by AND (empty: none), with their values.
+SqlTeksts ApmaksuNosacijumi(const ApmaksuFiltrs& f, const ApmaksuLietotajs& u);
 SqlTeksts ApmaksuSarakstaSql(const ApmaksuFiltrs& f, const ApmaksuLietotajs& u, const QString& kartiba,
                              int lapa);
 // Payments drawn in the overpayment colour.

@@ -2,6 +2,7 @@
 
 #include "common/data/Kludas.h"
 #include "common/data/Operacijas.h"
+#include "common/data/Valodas.h"
 #include "documents/apmaksas/ApmaksuDati.h"
 #include "platform/core/Rounding.h"
 #include "platform/db/DbError.h"
@@ -436,7 +437,7 @@ QList<int> GramatotRindu(db::Connection& c, const IzrakstaRinda& r, int nodala) 
         // A document that owes nothing, or a line already spent, gets no link and no payment.
         if (core::roundMoney(d.atverts) <= 0 || atlikums <= 0) continue;
         const Apmaksa& a = apmaksaKlientam(d.klients, d.nodala);
-        const Maksajums m{a.isn, r.numurs, r.datums, r.apmaksasVeids, puse};
+        const Maksajums m{a.isn, r.numurs, r.datums, r.apmaksasVeids, puse, true};
         const double saite = ApmaksatDokumentu(c, m, d.isn, d.pasutijums, 0, false, atlikums);
         atlikums = core::roundMoney(atlikums - saite);
         sadalits = core::roundMoney(sadalits + saite);
@@ -506,11 +507,14 @@ GramatosanasRezultats GramatotIzrakstu(db::Connection& c, const QList<IzrakstaRi
                                       "ABS(COALESCE(APMAKS_SUM, 0) + COALESCE(PARPALIKUM, 0) - :S) < 0.005")),
                     p, 0);
                 if (lidzigas > 0) {
-                    const QString q = QStringLiteral("Šāda apmaksa jau ir ievadīta :\nKlients : ") +
-                                      r.klients + QStringLiteral(" Datums: ") +
-                                      QLocale().toString(r.datums, QLocale::ShortFormat) +
-                                      QStringLiteral(" Numurs: ") + r.numurs +
-                                      QStringLiteral("\nVai tiešām vēlaties dublēt ?");
+                    const QString q =
+                        TranslateLine(QStringLiteral("TApmaksaNoBankam"), QStringLiteral("btApmaksatQ1"),
+                                      QStringLiteral("Šāda apmaksa jau ir ievadīta :\nKlients :")) +
+                        QLatin1Char(' ') + r.klients + QStringLiteral(" Datums: ") +
+                        QLocale().toString(r.datums, QLocale::ShortFormat) + QStringLiteral(" Numurs: ") +
+                        r.numurs +
+                        TranslateLine(QStringLiteral("TApmaksaNoBankam"), QStringLiteral("btApmaksatQ2"),
+                                      QStringLiteral("\nVai tiešām vēlaties dublēt ?"));
                     if (!v.jautat || !v.jautat(q)) {
                         ++rez.atteiktas;
                         macitiesVienu();
@@ -519,7 +523,10 @@ GramatosanasRezultats GramatotIzrakstu(db::Connection& c, const QList<IzrakstaRi
                 }
             }
             if (dienaSlegta(c, r.datums)) {
-                if (v.pazinot) v.pazinot(QStringLiteral("Datums ir bloķēts, apmaksu izdarīt nedrīkst !!!"));
+                if (v.pazinot)
+                    v.pazinot(TranslateLine(
+                        QStringLiteral("ApmaksatPasutijumu"), QStringLiteral("btApmaksatClick1"),
+                        QStringLiteral("Datums ir bloķēts, apmaksu izdarīt nedrīkst !!!")));
                 ++rez.atteiktas;
                 macitiesVienu();
                 continue;
@@ -529,7 +536,9 @@ GramatosanasRezultats GramatotIzrakstu(db::Connection& c, const QList<IzrakstaRi
         } catch (const std::exception& e) {
             ++rez.kludas;
             MyErrorHandle(QStringLiteral("TApmaksasNoBankuFailiem::ApmaksatPZ"),
-                          QStringLiteral("Kļūda:\n") + QString::fromUtf8(e.what()));
+                          TranslateLine(QStringLiteral("To_parpav"), QStringLiteral("MakeO_PAVADZSQL_M1"),
+                                        QStringLiteral("Kļūda:\n")) +
+                              QString::fromUtf8(e.what()));
         }
     }
     if (rez.dublikati > 0 && v.pazinot)

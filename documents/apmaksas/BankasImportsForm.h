@@ -6,8 +6,10 @@ class QCheckBox;
 class QComboBox;
 class QLabel;
 class QLineEdit;
+class QListWidget;
 class QPushButton;
 class QTableWidget;
+class QTabWidget;
 namespace ui {
 class RadioGroup;
 }
@@ -29,6 +31,15 @@ public:
     // The options, per user, under ApmaksaNoBankas.
     void IeladetIestatijumus();
     void SaglabatIestatijumus();
+    // The grid's column order and widths, under GridSetup by the grid's name.
+    void SaglabatKolonnas() const;
+    void IeladetKolonnas();
+
+    // "Kodējumi": the codes list and its add and remove.
+    void RaditKodejumus();
+    void btKlientsClick();
+    void btPievienotKodejumuClick();
+    void btDelKodejumuClick();
 
     ui::RadioGroup *rdKlientuPazit = nullptr, *rdApmAtlase = nullptr;
     QComboBox* cmbApmVeidi = nullptr;
@@ -36,11 +47,47 @@ public:
     QLineEdit* edKartesKonts = nullptr;
     QTableWidget* grdApmaksasNoBankam = nullptr;
     QLabel* lbSumma = nullptr;
-    QPushButton *btApmaksat = nullptr, *btDzest = nullptr;
+    QPushButton *btApmaksat = nullptr, *btDzest = nullptr, *btClose = nullptr;
     QList<QPushButton*> lasitaji;
+    // The overlay combos of the client and payment-kind columns.
+    QComboBox *cmbKlients = nullptr, *cmbApmVeidi2 = nullptr;
+
+    QTabWidget* lapas = nullptr;
+    QListWidget* lstKoduSaraksts = nullptr;
+    QLineEdit *edKods = nullptr, *shKlients = nullptr;
+    QComboBox* cmbN_PROJEKTS = nullptr;
+    QPushButton *btKlients = nullptr, *btPievienotKodejumu = nullptr, *btDelKodejumu = nullptr;
+    int KodejumaKlients = 0;
+
+    // Grid columns; the client names and kind name are shown, not stored.
+    enum Kolonna {
+        kDatums,
+        kNumurs,
+        kSumma,
+        kKlients,
+        kKVKlients,
+        kRekini,
+        kPamats,
+        kKonts,
+        kRegNr,
+        kDebets,
+        kKredits,
+        kPiegadat,
+        kVeids,
+        kKolonnu
+    };
+
+    // Shows the list again.
+    void radit();
 
 private:
-    void radit();
+    void raditRindu(int i);
+    void rediget(int rinda, int kolonna);
+    void raditKombo(int rinda, int kolonna);
+    void aizpilditKlientus();
+    void klientsIzvelets();
+    void veidsIzvelets();
+    bool m_radu = false;
     db::Connection& m_c;
     TPZAtlaseApmaksai* m_izvele = nullptr;
 };

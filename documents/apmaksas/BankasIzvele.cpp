@@ -1,5 +1,8 @@
 #include "documents/apmaksas/BankasIzvele.h"
 
+#include "common/aprekini/KlientaBilance.h"
+#include "platform/core/Rounding.h"
+#include "platform/db/Condition.h"
 #include "platform/ui/RadioGroup.h"
 
 #include <QCheckBox>
@@ -33,6 +36,9 @@ TPZAtlaseApmaksai::TPZAtlaseApmaksai(QWidget* owner, db::Connection& c)
                                      3);
     rdApstiprin->setItemIndex(1);
     l->addWidget(rdApstiprin, 4, 0, 1, 3);
+    l->addWidget(new QLabel(QStringLiteral("Bilances atlikums"), this), 2, 2);
+    shBilance = new QLabel(QStringLiteral("0.00"), this);
+    l->addWidget(shBilance, 2, 3);
     chkAriPasut = new QCheckBox(QStringLiteral("Rādīt arī pasūtījumus"), this);
     l->addWidget(chkAriPasut, 4, 3);
     chkPavadzimes = new QListWidget(this);
@@ -86,6 +92,11 @@ void TPZAtlaseApmaksai::IeladetDokumentus() {
     }
     IzveletieDokumenti.clear();
     shAtlasitaSumma->setText(QStringLiteral("0.00"));
+    const double bilance = klients > 0
+                               ? KlientaBilance(m_c, klients, rdApstiprin->itemIndex() == 1, false,
+                                                db::Condition(), QDateTime(QDate::currentDate(), QTime()))
+                               : 0.0;
+    shBilance->setText(QString::number(core::roundMoney(bilance), 'f', 2));
 }
 
 void TPZAtlaseApmaksai::atzimets() {

@@ -27,7 +27,7 @@ public:
     int izveletaisKlients() const;
 
     QPlainTextEdit* shPamatojums = nullptr;
-    QLabel *shSumma = nullptr, *shAtlasitaSumma = nullptr;
+    QLabel *shSumma = nullptr, *shAtlasitaSumma = nullptr, *shBilance = nullptr;
     QComboBox* cmbKlients = nullptr;
     QCheckBox *cbkVisiKlienti = nullptr, *chkAriPasut = nullptr;
     ui::RadioGroup* rdApstiprin = nullptr;

@@ -1,5 +1,6 @@
 #include "documents/apmaksas/BankasKodejumi.h"
 
+#include "common/data/Valodas.h"
 #include "platform/db/DbError.h"
 #include "platform/db/Query.h"
 #include "platform/db/SaveScope.h"
@@ -65,12 +66,16 @@ QString KodsNoRindas(const QString& rinda) {
 }
 
 QString PievienotKodejumu(db::Connection& c, const QString& kods, int klients, int projekts) {
-    if (kods.isEmpty()) return QStringLiteral("Nav ievadīts kods !!!");
+    if (kods.isEmpty())
+        return TranslateLine(QStringLiteral("AtributiOpcijas"), QStringLiteral("btPievienotAdresiClick1"),
+                             QStringLiteral("Nav ievadīts kods !!!"));
     // "|" and line breaks would split the stored entry.
     if (kods.contains(QLatin1Char('|')) || kods.contains(QLatin1Char('\n')) ||
         kods.contains(QLatin1Char('\r')))
         return QStringLiteral("Kods nedrīkst saturēt \"|\" vai rindas beigas !!!");
-    if (klients <= 0) return QStringLiteral("Nav izvēlēts klients !!!");
+    if (klients <= 0)
+        return TranslateLine(QStringLiteral("IzrakstitVisu"), QStringLiteral("btIzrakstitClick1"),
+                             QStringLiteral("Nav izvēlēts klients !!!"));
     const QString ieraksts = kods + QLatin1Char('|') + QString::number(klients) + QLatin1Char('|') +
                              (projekts > 0 ? QString::number(projekts) : QString()) + QStringLiteral("|\n");
     return mainitKodejumus(c, [&](const QString& t) { return t + ieraksts; });

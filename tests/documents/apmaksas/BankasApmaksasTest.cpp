@@ -1,17 +1,26 @@
 #include "documents/apmaksas/BankasApmaksas.h"
+#include "common/data/Accessors.h"
+#include "common/data/MainFormDati.h"
 #include "documents/apmaksas/BankasImportsForm.h"
 #include "documents/apmaksas/BankasIzvele.h"
+#include "documents/apmaksas/BankasKodejumi.h"
 #include "platform/registry/RegKey.h"
 #include "platform/ui/FileDialogs.h"
+#include "platform/ui/Form.h"
 #include "platform/ui/Modal.h"
+#include "platform/ui/RadioGroup.h"
 #include "tests/documents/apmaksas/ApmaksuVide.h"
 #include "tests/testlib/Golden.h"
 
 #include <QCheckBox>
+#include <QComboBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPointer>
 #include <QPushButton>
+#include <QTabWidget>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -201,6 +210,15 @@ TEST_F(BankasApmaksas, GramatosanaPaRindam) {
     ASSERT_EQ(a.size(), 1);
     EXPECT_EQ(lauks("O_APMAKS", a[0], "SANEM_IZR"), 1);
     EXPECT_DOUBLE_EQ(saite(a[0], s1), 50);
+    // Every link of the booking says who made it and when; the register's own links do not.
+    const int saisu = skaits("SELECT COUNT(*) FROM O_APMPAV");
+    EXPECT_GT(saisu, 0);
+    EXPECT_EQ(
+        skaits("SELECT COUNT(*) FROM O_APMPAV WHERE IEVDAT = EDITDAT AND IEVKODS = :U AND EDITKODS = :U",
+               {{"U", MainFormDati->LietotajaVards}}),
+        saisu);
+    saglabat(jauna(pircejs, 5));
+    EXPECT_EQ(skaits("SELECT COUNT(*) FROM O_APMPAV WHERE IEVDAT IS NULL AND IEVKODS IS NULL"), 1);
 
     r = rinda("", "", "", 12.5);
     r.klientuRinda = k1;
@@ -372,6 +390,17 @@ TEST_F(BankasApmaksas, PavadzimjuIzveleNoSaskanosanas) {
     EXPECT_EQ(d.shSumma->text(), "10.00");
     EXPECT_EQ(l[0].rekini, QString("P-%1|%2|").arg(pas).arg(w));
     EXPECT_EQ(l[0].klientuRinda, QString("%1|").arg(pircejs));
+
+    // The balance today: the opening balance and the waybill; an unapproved waybill only under "Visas".
+    EXPECT_EQ(d.shBilance->text(), "100.00");
+    izpildit("UPDATE O_PAVOUT SET NELEGALIZ = 'T' WHERE ISN = :W", {{"W", w}});
+    commit();
+    d.rdApstiprin->setItemIndex(1);
+    d.IeladetDokumentus();
+    EXPECT_EQ(d.shBilance->text(), "50.00");
+    d.rdApstiprin->setItemIndex(0);
+    d.IeladetDokumentus();
+    EXPECT_EQ(d.shBilance->text(), "100.00");
 }
 
 // The window: a refused choice asks for no file; a camt file read, matched and booked.
@@ -421,4 +450,144 @@ TEST_F(BankasApmaksas, ImportaIestatijumi) {
     logs.lasitaji[2]->click();
     ASSERT_EQ(faili.asked.size(), 2u);
     EXPECT_TRUE(faili.asked[1].dir.endsWith("rib.csv"));
+}
+
+// The grid: candidates' names, typed cells cut or refused, the kind combo bringing the accounts of
+// the line's side, the client combo replacing the candidates and starting a line in an empty list.
+TEST_F(BankasApmaksas, ImportaRezgis) {
+    izpildit("UPDATE O_APMKONTI SET SANEMTS_D = '5310', SANEMTS_K = '2620', IZRAKSTITS_D = '2620', "
+             "IZRAKSTITS_K = '2310' WHERE ISN = :V",
+             {{"V", veids}});
+    commit();
+    using L = TApmaksasNoBankuFailiem;
+    TApmaksasNoBankuFailiem logs(nullptr, c());
+    const auto sunas = [&](int r, int k) { return logs.grdApmaksasNoBankam->item(r, k)->text(); };
+    // An empty list: a client chosen starts a line holding only that client.
+    ASSERT_TRUE(logs.Saraksts.isEmpty());
+    const int i2 = logs.cmbKlients->findData(pircejs2);
+    ASSERT_GE(i2, 0);
+    logs.cmbKlients->setCurrentIndex(i2);
+    emit logs.cmbKlients->activated(i2);
+    ASSERT_EQ(logs.Saraksts.size(), 1);
+    EXPECT_EQ(logs.Saraksts[0].klientuRinda, QString("%1|").arg(pircejs2));
+    EXPECT_EQ(sunas(0, L::kKVKlients), "P2;");
+
+    IzrakstaRinda a = rinda("", "", "Kāds", 10), b = rinda("", "", "", 20, "", "T");
+    a.klientuRinda = QString("%1|%2|%3|").arg(pircejs).arg(pircejs2).arg(piegadatajs);
+    a.apmaksasVeids = 1;
+    logs.Saraksts = {a, b};
+    logs.radit();
+    EXPECT_EQ(sunas(0, L::kKVKlients), "P1;P2;S1;");
+    EXPECT_EQ(sunas(1, L::kVeids), "Banka");
+
+    // Typed cells: a bad date or amount is refused, a long number cut to its width.
+    logs.grdApmaksasNoBankam->item(0, L::kDatums)->setText("31.02.2025");
+    EXPECT_EQ(logs.Saraksts[0].datums, QDate(2025, 3, 1));
+    EXPECT_EQ(sunas(0, L::kDatums), "01.03.2025");
+    logs.grdApmaksasNoBankam->item(0, L::kDatums)->setText("05.03.2025");
+    logs.grdApmaksasNoBankam->item(0, L::kSumma)->setText("x");
+    logs.grdApmaksasNoBankam->item(1, L::kSumma)->setText("12.5");
+    logs.grdApmaksasNoBankam->item(0, L::kNumurs)->setText(QString(25, 'N'));
+    EXPECT_EQ(logs.Saraksts[0].datums, QDate(2025, 3, 5));
+    EXPECT_DOUBLE_EQ(logs.Saraksts[0].summa, 10);
+    EXPECT_DOUBLE_EQ(logs.Saraksts[1].summa, 12.5);
+    EXPECT_EQ(logs.Saraksts[0].numurs, QString(20, 'N'));
+    EXPECT_EQ(zinas.shown.size(), 2);
+
+    // The kind: accounts of the line's side only while the import adds them.
+    logs.grdApmaksasNoBankam->setCurrentCell(1, L::kVeids);
+    EXPECT_FALSE(logs.cmbApmVeidi2->isHidden());
+    EXPECT_TRUE(logs.cmbKlients->isHidden());
+    const int iv = logs.cmbApmVeidi2->findData(veids);
+    logs.cmbApmVeidi2->setCurrentIndex(iv);
+    emit logs.cmbApmVeidi2->activated(iv);
+    EXPECT_EQ(logs.Saraksts[1].apmaksasVeids, veids);
+    EXPECT_TRUE(logs.Saraksts[1].debets.isEmpty());
+    logs.chkImportaGramatojumus->setChecked(true);
+    logs.Saraksts[1].debets = "typed";
+    emit logs.cmbApmVeidi2->activated(iv);
+    EXPECT_EQ(QStringList({logs.Saraksts[1].debets, logs.Saraksts[1].kredits}),
+              QStringList({"5310", "2620"}));
+    EXPECT_EQ(sunas(1, L::kDebets), "5310");
+
+    // The client combo stands on the first candidate; a choice leaves that client alone.
+    logs.grdApmaksasNoBankam->setCurrentCell(0, L::kKVKlients);
+    EXPECT_TRUE(logs.cmbApmVeidi2->isHidden());
+    EXPECT_EQ(logs.cmbKlients->currentData().toInt(), pircejs);
+    const int ip = logs.cmbKlients->findData(piegadatajs);
+    logs.cmbKlients->setCurrentIndex(ip);
+    emit logs.cmbKlients->activated(ip);
+    EXPECT_EQ(logs.Saraksts[0].klientuRinda, QString("%1|").arg(piegadatajs));
+    EXPECT_EQ(sunas(0, L::kKVKlients), "S1;");
+}
+
+// The grid's column layout outlives the window; a layout of another column count is ignored.
+TEST_F(BankasApmaksas, ImportaRezgaIzkartojums) {
+    {
+        TApmaksasNoBankuFailiem logs(nullptr, c());
+        logs.grdApmaksasNoBankam->horizontalHeader()->moveSection(6, 0);
+        logs.grdApmaksasNoBankam->setColumnWidth(6, 321);
+    }
+    {
+        TApmaksasNoBankuFailiem logs(nullptr, c());
+        EXPECT_EQ(logs.grdApmaksasNoBankam->horizontalHeader()->visualIndex(6), 0);
+        EXPECT_EQ(logs.grdApmaksasNoBankam->columnWidth(6), 321);
+    }
+    reg::RegKey k;
+    ASSERT_TRUE(k.openKey(reg::root() + "\\GridSetup", true));
+    const QString bija = k.readString("grdApmaksasNoBankam");
+    k.writeString("grdApmaksasNoBankam", "9:" + bija.section(':', 1));
+    TApmaksasNoBankuFailiem logs(nullptr, c());
+    EXPECT_EQ(logs.grdApmaksasNoBankam->horizontalHeader()->visualIndex(6), 6);
+}
+
+// "Kodējumi": the client from the client list, refusals with their messages, the list lines, and
+// removing the chosen line's code only.
+TEST_F(BankasApmaksas, KodejumuLapa) {
+    const int projekts =
+        ievietot("INSERT INTO N_PROJEKTS (ISN, ISAGENTS, GNOS, PABEIGTS) VALUES (1, 0, 'Būve', 0)");
+    ievietot("INSERT INTO N_PROJEKTS (ISN, ISAGENTS, GNOS, PABEIGTS) VALUES (2, 0, 'Beigts', 1)");
+    izpildit("UPDATE N_ISI2 SET APM_KODEJUMS = :T", {{"T", QString("XAB|%1||\n").arg(pircejs2)}});
+    commit();
+    static int izvele = 0;
+    izvele = pircejs;
+    SetWindowOpener([](Window w, QWidget* o) -> QWidget* {
+        if (w != Window::n_klientSaraksts) return nullptr;
+        static QPointer<ui::Form> f;
+        if (!f) f = new ui::Form(o, "n_klientSaraksts");
+        return f;
+    });
+    ui::ScriptedModal logi;
+    TApmaksasNoBankuFailiem logs(nullptr, c());
+    logs.lapas->setCurrentIndex(1);
+    EXPECT_EQ(logs.cmbN_PROJEKTS->count(), 1);
+    EXPECT_EQ(logs.cmbN_PROJEKTS->currentData().toInt(), projekts);
+    ASSERT_EQ(logs.lstKoduSaraksts->count(), 1);
+    EXPECT_EQ(logs.lstKoduSaraksts->item(0)->text(), KodejumaRinda("XAB", "P2", ""));
+
+    logs.edKods->setText("AB");
+    logs.btPievienotKodejumu->click();
+    EXPECT_EQ(zinas.shown.value(0), "Nav izvēlēts klients !!!");
+    logi.answers.push_back([](QDialog& d) {
+        d.setProperty(PickedKeyProperty, izvele);
+        return int(QDialog::Accepted);
+    });
+    logs.btKlients->click();
+    EXPECT_EQ(logs.shKlients->text(), "P1");
+    logs.edKods->clear();
+    logs.btPievienotKodejumu->click();
+    EXPECT_EQ(zinas.shown.value(1), "Nav ievadīts kods !!!");
+    logs.edKods->setText("AB");
+    logs.btPievienotKodejumu->click();
+    EXPECT_EQ(zinas.shown.size(), 2);
+    EXPECT_EQ(LasitKodejumuTekstu(c()),
+              QString("XAB|%1||\nAB|%2|%3|\n").arg(pircejs2).arg(pircejs).arg(projekts));
+    ASSERT_EQ(logs.lstKoduSaraksts->count(), 2);
+    EXPECT_EQ(logs.lstKoduSaraksts->item(1)->text(), KodejumaRinda("AB", "P1", "Būve"));
+
+    logs.lstKoduSaraksts->setCurrentRow(1);
+    logs.btDelKodejumu->click();
+    EXPECT_EQ(LasitKodejumuTekstu(c()), QString("XAB|%1||\n").arg(pircejs2));
+    EXPECT_EQ(logs.lstKoduSaraksts->count(), 1);
+    SetWindowOpener(nullptr);
 }

@@ -1,0 +1,158 @@
+// Matching and booking a 2,000-line bank statement against 100,000 clients, each beside the bare
+// SQL its steps issue.
+// bench_bank_matching [database]: a missing database is built and filled first; an existing one is reused.
+#include "../BenchDataModule.h"
+#include "documents/apmaksas/BankasApmaksas.h"
+#include "platform/db/Query.h"
+#include "platform/db/SaveScope.h"
+#include "platform/db/Sql.h"
+#include <cstdio>
+
+namespace {
+
+constexpr int klientu = 100000, rindu = 2000;
+
+void piepilditBanku(db::Connection& c) {
+    izpildit(c, QStringLiteral(
+                    "EXECUTE BLOCK AS DECLARE I INTEGER = 1; BEGIN WHILE (I <= %1) DO BEGIN INSERT INTO "
+                    "N_KLIENT (GNOS, IDKODS, PIRCEJS, PIEGADAT, KONTS, REGNR) VALUES ('Klients ' || :I, 'K' "
+                    "|| :I, 'T', 'F', 'LV00BANK' || LPAD(:I, 13, '0'), '4' || LPAD(:I, 10, '0')); I = I + 1; "
+                    "END END")
+                    .arg(klientu));
+    izpildit(
+        c,
+        QStringLiteral(
+            "EXECUTE BLOCK AS DECLARE I INTEGER = 0; DECLARE J INTEGER; DECLARE K INTEGER; BEGIN WHILE (I < "
+            "%1) "
+            "DO BEGIN J = I * 50 + 1; SELECT ISN FROM N_KLIENT WHERE IDKODS = 'K' || :J INTO :K; INSERT INTO "
+            "O_PAVOUT (ISKLIENT, ISNODALA, DATUMS, NR_PAVADZ, KOPSUMMA, APMAKS_SUM, ATGPRECSUM, "
+            "NELEGALIZ) VALUES (:K, 1, '01.02.2025', 'W' || :I, 100, 0, 0, 'F'); I = I + 1; END END")
+            .arg(rindu));
+}
+
+QList<IzrakstaRinda> izraksts() {
+    QList<IzrakstaRinda> l;
+    for (int i = 0; i < rindu; ++i) {
+        IzrakstaRinda r;
+        const int k = i * 50 + 1;
+        r.datums = QDate(2025, 3, 1);
+        r.numurs = QStringLiteral("B%1").arg(i);
+        r.konts = QStringLiteral("LV00BANK%1").arg(k, 13, 10, QLatin1Char('0'));
+        r.regNr = QStringLiteral("4%1").arg(k, 10, 10, QLatin1Char('0'));
+        r.klients = QStringLiteral("Klients %1").arg(k);
+        r.pamats = QStringLiteral("Rēķins W%1").arg(i);
+        r.summa = 100;
+        r.piegadat = QStringLiteral("F");
+        l << r;
+    }
+    return l;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    return BenchMain(argc, argv, [argc, argv] {
+        BenchDataModule dm(argc, argv, QStringLiteral("bank_matching.fdb"), piepilditBanku);
+        db::Connection& c = dm.c();
+        QList<IzrakstaRinda> l = izraksts();
+
+        int atrastas = 0;
+        const double saskanot = sekundes([&] {
+            SaskanotIzrakstu(c, l, {0, {}});
+            for (const IzrakstaRinda& r : l)
+                if (!r.rekini.isEmpty()) ++atrastas;
+        });
+        const QString bezMaksataja =
+            QStringLiteral("(MAKSATAJS IS NULL OR MAKSATAJS = '') AND (MAKSAT_REGNR IS NULL OR "
+                           "MAKSAT_REGNR = '')");
+        const double saskanotBare = sekundes([&] {
+            for (const IzrakstaRinda& r : izraksts()) {
+                db::Query k(c, QStringLiteral("SELECT ISN FROM N_KLIENT WHERE %1 AND PIRCEJS = 'T' AND "
+                                              "(KONTS = :K OR PAPILDKONTI CONTAINING :K) ORDER BY ISN")
+                                   .arg(bezMaksataja));
+                k.setParam(u"K", r.konts);
+                // every candidate, as the step reads them
+                int kl = 0;
+                for (k.open(); !k.eof(); k.next())
+                    if (kl == 0) kl = k.field(0).asInt();
+                for (const QString& tok : PavadzimjuTokeni(r.pamats)) {
+                    db::Query w(c,
+                                QStringLiteral("SELECT FIRST 1 ISN FROM O_PAVOUT WHERE NR_PAVADZ = :NR AND "
+                                               "ISKLIENT IN (%1) ORDER BY ISN")
+                                    .arg(kl));
+                    w.setParam(u"NR", tok);
+                    w.open();
+                }
+            }
+        });
+        std::printf("matching (%d lines, %d with a waybill, %d clients): %.3f s, bare SQL %.3f s, ratio %.2f "
+                    "(target <= 2)\n",
+                    rindu, atrastas, klientu, saskanot, saskanotBare, saskanot / saskanotBare);
+
+        GramatosanasRezultats rez;
+        const double gramatot = sekundes([&] { rez = GramatotIzrakstu(c, l, {1, {}, {}}); });
+        const double gramatotBare = sekundes([&] {
+            for (const IzrakstaRinda& r : l) {
+                db::SaveScope save(c);
+                const int kl = AtslegasNoSaraksta(r.klientuRinda).value(0).toInt();
+                const int dok = AtslegasNoSaraksta(r.rekini).value(0).toInt();
+                db::Query m(
+                    c, QStringLiteral("SELECT KONTS, PAPILDKONTI FROM N_KLIENT WHERE ISN = :K WITH LOCK"));
+                m.setParam(u"K", kl);
+                m.open();
+                db::scalar<QString>(c, QStringLiteral("SELECT FIRST 1 ISILAUTAPMAKSAT FROM N_ISI2"), {},
+                                    QString());
+                db::scalar<int>(
+                    c,
+                    QStringLiteral("SELECT COUNT(*) FROM O_DIENAS WHERE CAST(DATUMS AS DATE) = :D AND "
+                                   "FLAG = 'T'"),
+                    {{"D", r.datums}}, 0);
+                db::Query kk(
+                    c, QStringLiteral("SELECT ISKLAGENTS, QUIVOAPMTIPS, QUIVOAPMPAMATS FROM N_KLIENT WHERE "
+                                      "ISN = :K"));
+                kk.setParam(u"K", kl);
+                kk.open();
+                db::scalar<int>(c,
+                                QStringLiteral("SELECT COUNT(*) FROM O_APMAKS WHERE APMAKS_DAT = :D AND "
+                                               "ISKLIENT = :K AND ABS(COALESCE(APMAKS_SUM, 0) + "
+                                               "COALESCE(PARPALIKUM, 0) - :S) < 0.005"),
+                                {{"D", r.datums}, {"K", kl}, {"S", r.summa}}, 0);
+                db::Query d(c, QStringLiteral("SELECT ISKLIENT, ISNODALA, KOPSUMMA, APMAKS_SUM, NR_PAVADZ, "
+                                              "DATUMS FROM O_PAVOUT WHERE ISN = :I WITH LOCK"));
+                d.setParam(u"I", dok);
+                d.open();
+                db::Query a(c, QStringLiteral("INSERT INTO O_APMAKS (ISKLIENT, ISNODALA, ISAGENTS, "
+                                              "APMAKS_DAT, APMAKS_DOK, APMAKS_SUM, PARPALIKUM, SANEM_IZR, "
+                                              "NELEGALIZ, ISAPMAKSVEIDS) VALUES (:K, 1, 1, :D, :N, 0, :S, 2, "
+                                              "'F', 1) RETURNING ISN"));
+                a.setParams({{"K", kl}, {"D", r.datums}, {"N", r.numurs}, {"S", r.summa}});
+                a.open();
+                const int apm = a.field(0).asInt();
+                db::Query p(c, QStringLiteral("INSERT INTO O_APMPAV (ISAPMAKS, ISPAVADZ, NR_PAVADZ, "
+                                              "DAT_PAVADZ, SUMMA) VALUES (:A, :P, :N, :D, :S)"));
+                p.setParams({{"A", apm}, {"P", dok}, {"N", r.numurs}, {"D", r.datums}, {"S", r.summa}});
+                p.exec();
+                db::Query u(c, QStringLiteral("UPDATE O_PAVOUT SET APMAKS_SUM = COALESCE(APMAKS_SUM, 0) + :S "
+                                              "WHERE ISN = :I"));
+                u.setParams({{"S", r.summa}, {"I", dok}});
+                u.exec();
+                db::Query s(c, QStringLiteral("UPDATE O_APMAKS SET APMAKS_SUM = :S, PARPALIKUM = 0 WHERE "
+                                              "ISN = :I"));
+                s.setParams({{"S", r.summa}, {"I", apm}});
+                s.exec();
+                save.commit();
+                // the operation log row, on its own connection as the booking writes it
+                db::Query o(
+                    dm.d.AutoSavienojums(),
+                    QStringLiteral(
+                        "INSERT INTO O_OPERACIJAS (TAUSTINS, IEVKODS, IEVDAT, DATUMS, NUMURS, BAZE, "
+                        "ISN_BAZE) VALUES ('J', 'BENCH', CURRENT_TIMESTAMP, :D, :N, 'O_APMAKS', :I)"));
+                o.setParams({{"D", r.datums}, {"N", r.numurs}, {"I", apm}});
+                o.exec();
+            }
+        });
+        std::printf(
+            "booking (%d lines booked, %d failed): %.3f s, bare SQL %.3f s, ratio %.2f (target <= 2)\n",
+            rez.gramatotas, rez.kludas, gramatot, gramatotBare, gramatot / gramatotBare);
+    });
+}

@@ -1,0 +1,131 @@
+#include "documents/apmaksas/FiskalieCeki.h"
+
+#include "common/data/Valodas.h"
+#include "documents/apmaksas/ApmaksuDati.h"
+#include "platform/core/CodePage.h"
+#include "platform/core/NumberFormat.h"
+#include "platform/db/Sql.h"
+#include "platform/proc/Proc.h"
+#include "platform/registry/RegKey.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <cmath>
+
+namespace {
+
+const QString draiveraAtslega = QStringLiteral("\\KasesDraiveris");
+
+// "%10.2f": two decimals right-aligned in ten, the workstation's decimal separator.
+QString summa10(double x) {
+    return core::format(u"%10.2f", {x});
+}
+
+// Up to three comment lines of 16 characters, right-aligned; quotes would end the driver's text.
+void komentari(QStringList& r, QString t) {
+    t = t.trimmed();
+    t.replace(QLatin1Char('"'), QLatin1Char(' '));
+    for (int no = 0; no < 48 && no < t.size(); no += 16)
+        r << QStringLiteral("comment: text=\"%1\"").arg(t.mid(no, 16).rightJustified(16));
+}
+
+} // namespace
+
+CekaFails SagatavotCeku(db::Connection& c, const Apmaksa& a, CekaVeids veids) {
+    CekaFails f;
+    f.mape = db::scalar<QString>(c, QStringLiteral("SELECT KASE_DIR FROM N_DEPART WHERE ISN = :N"),
+                                 {{"N", a.nodala}}, QString());
+    if (f.mape.isEmpty()) {
+        const QString cels = db::scalar<QString>(
+            c, QStringLiteral("SELECT FIRST 1 OMRON2810COM1PATH FROM N_ISI"), {}, QString());
+        // the folder part of the chosen driver path
+        const qsizetype i = std::max(cels.lastIndexOf(QLatin1Char('\\')), cels.lastIndexOf(QLatin1Char('/')));
+        f.mape = i > 0 ? cels.left(i) : QString();
+    }
+    if (f.mape.isEmpty()) {
+        f.atteikums = TranslateLine(QStringLiteral("Apmaksas"), QStringLiteral("CeksCHD3010_1"),
+                                    QStringLiteral("Nav iestādīts OMRON 2810S/CHD3010 COM1 draiveru katalogs "
+                                                   "(sistēmas iestādīšanā vai pie nodaļas) !!!"));
+        return f;
+    }
+    double summa = a.summa + a.parpalikums;
+    if (std::abs(summa) < 0.01) {
+        f.atteikums = TranslateLine(QStringLiteral("Apmaksas"), QStringLiteral("CeksCHD3010_2"),
+                                    QStringLiteral("Ar 0 summu čeku izsist nevar !!!"));
+        return f;
+    }
+    if (veids == CekaVeids::AtgrDrosibasNaudaChd) summa = std::abs(summa);
+    db::Query k(c, QStringLiteral("SELECT REGNR, GNOS, ADRESE FROM N_KLIENT WHERE ISN = :K"));
+    k.setParam(u"K", a.klients);
+    k.open();
+    const QString regNr = k.eof() ? QString() : k.field(0).asString();
+    if (!regNr.isEmpty()) {
+        komentari(f.rindas, k.field(1).asString());
+        f.rindas << QStringLiteral("comment: text=\"%1\"").arg(regNr.trimmed());
+        const QString adrese = k.field(2).asString();
+        if (!adrese.isEmpty()) komentari(f.rindas, adrese);
+    }
+    const QString nosaukums = QStringLiteral("; name=\"Nr.%1\"").arg(a.dok.trimmed());
+    switch (veids) {
+    case CekaVeids::Pardosana:
+        f.rindas << QStringLiteral("sale: deptnr=7; qnty=1; price=") + summa10(summa) + nosaukums;
+        break;
+    case CekaVeids::Storno:
+        f.rindas << QStringLiteral("RETURN: deptnr=7; qnty=1; price=") + summa10(summa) + nosaukums;
+        break;
+    case CekaVeids::DrosibasNaudaOptima:
+        f.rindas
+            << QStringLiteral("SALE: DEPTNR=10; AMOUNT=%1; NAME = \"DROŠĪBAS NAUDA\"").arg(summa10(summa));
+        break;
+    case CekaVeids::AtgrDrosibasNaudaOptima:
+        f.rindas << QStringLiteral("RETURN: DEPTNR=11; AMOUNT=%1; NAME = \"ATGR.DROŠĪBAS NAUDA\"")
+                        .arg(summa10(summa));
+        break;
+    case CekaVeids::DrosibasNaudaChd:
+        f.rindas
+            << QStringLiteral("SALE: DEPTNR=8; AMOUNT=%1; NAME = \"DROŠĪBAS NAUDA\"").arg(summa10(summa));
+        break;
+    case CekaVeids::AtgrDrosibasNaudaChd:
+        f.rindas << QStringLiteral("RETURN: DEPTNR=8; AMOUNT=%1; NAME = \"ATGR.DROŠĪBAS NAUDA\"")
+                        .arg(summa10(summa));
+        break;
+    }
+    if (veids == CekaVeids::Pardosana || veids == CekaVeids::Storno)
+        f.rindas << QStringLiteral("comment: text=\"Dat.%1\"")
+                        .arg(a.datums.toString(QStringLiteral("dd.MM.yyyy")));
+    const int tips = db::scalar<int>(c, QStringLiteral("SELECT BANKAKASECITS FROM O_APMKONTI WHERE ISN = :V"),
+                                     {{"V", a.veids}}, 0);
+    const char* media = tips == 0 ? "CARD" : tips == 1 ? "cash" : tips == 2 ? "TENDER2" : "TENDER4";
+    f.rindas << QStringLiteral("payment: media=%1; amount=%2").arg(QLatin1String(media), summa10(summa));
+    return f;
+}
+
+QByteArray CekaFailaBaiti(const QStringList& rindas) {
+    QByteArray b;
+    for (const QString& r : rindas)
+        b += core::toCp1257(r) + "\r\n";
+    return b;
+}
+
+QString KasesDraiveris() {
+    reg::RegKey k;
+    QString p;
+    if (k.openKey(reg::root() + draiveraAtslega, false)) p = k.readString(QStringLiteral("Programma"));
+    return p.isEmpty() ? QStringLiteral("3010s.bat") : p;
+}
+
+void IestatitKasesDraiveri(const QString& programma) {
+    reg::RegKey k;
+    if (k.openKey(reg::root() + draiveraAtslega, true)) k.writeString(QStringLiteral("Programma"), programma);
+}
+
+QString IzsistCeku(const CekaFails& f) {
+    QSaveFile out(QDir(f.mape).filePath(QStringLiteral("s3010.txt")));
+    const QByteArray b = CekaFailaBaiti(f.rindas);
+    if (!out.open(QIODevice::WriteOnly) || out.write(b) != b.size() || !out.commit())
+        return QStringLiteral("Failu \"%1\" nevar ierakstīt: %2").arg(out.fileName(), out.errorString());
+    // The driver's outcome is its own affair: the receipt is on the register or not.
+    proc::run(QDir(f.mape).filePath(KasesDraiveris()), {}, -1, f.mape);
+    return QString();
+}

@@ -1,0 +1,39 @@
+#pragma once
+#include "platform/db/Connection.h"
+
+#include <QByteArray>
+#include <QDate>
+#include <QString>
+#include <QStringList>
+
+// Fiscal receipts of a payment: the command file s3010.txt for the cash register's command-file
+// driver, written into the driver's folder, and the driver run from there.
+
+struct Apmaksa;
+
+// The receipt kinds of the register's menu.
+enum class CekaVeids {
+    Pardosana = 1,           // sale of the payment
+    Storno = 2,              // its return
+    DrosibasNaudaOptima = 3, // deposit taken, register department 10
+    AtgrDrosibasNaudaOptima = 4,
+    DrosibasNaudaChd = 5, // deposit taken, register department 8
+    AtgrDrosibasNaudaChd = 6,
+};
+
+struct CekaFails {
+    QString mape;       // the driver folder
+    QStringList rindas; // the commands
+    QString atteikums;  // a refusal: nothing to write
+};
+// The receipt of the payment as the register holds it (saved or being entered).
+CekaFails SagatavotCeku(db::Connection& c, const Apmaksa& a, CekaVeids veids);
+// The file's bytes: code page 1257, CR LF after every line.
+QByteArray CekaFailaBaiti(const QStringList& rindas);
+
+// The driver program in the folder, a workstation setting ("3010s.bat" unless set).
+QString KasesDraiveris();
+void IestatitKasesDraiveri(const QString& programma);
+// Writes s3010.txt and runs the driver from its folder by argument list, waiting for it. A message
+// when the file cannot be written (the driver is then not run); empty otherwise.
+QString IzsistCeku(const CekaFails& f);

@@ -1,0 +1,167 @@
+#include "documents/apmaksas/HorizonImports.h"
+
+#include "common/data/Operacijas.h"
+#include "common/data/Tiesibas.h"
+#include "platform/core/Rounding.h"
+#include "platform/db/Query.h"
+#include "platform/db/SaveScope.h"
+#include "platform/db/Sql.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+QString HorizonPavadzimjuVaicajums(const QDate& no) {
+    return QStringLiteral("TDdmReaPrecDokSar/query?filter=PDOK_PED_MAKS_DAT ge '") +
+           no.toString(QStringLiteral("yyyy-MM-dd")) +
+           QStringLiteral(
+               "T00:00:00' &orderby=PDOK_DAT_DOK desc&columns=PIESPROC_PROC_PIES,PDOK_PAMV_ID,T_NOSAUK,"
+               "PDOK_DOK_NR,PDOK_DAT_DOK,K.PK_KLIENTS,K_KODS,K_NOSAUK,PDOK_SUMMA,PDOK_STATUSS,"
+               "PDOK_SUMMA_PIES_PV2V,PDOK_PED_MAKS_DAT");
+}
+
+net::HttpResponse HorizonVaicat(const QString& adrese, const QString& lietotajs, const QString& parole,
+                                const QString& vaicajums) {
+    net::HttpClient h;
+    h.connectTimeoutSeconds = 180;
+    h.totalTimeoutSeconds = 360;
+    // the query's values go as pairs, so the client encodes their blanks and quotes
+    net::HttpClient::Pairs pari;
+    for (const QString& p :
+         vaicajums.section(QLatin1Char('?'), 1).split(QLatin1Char('&'), Qt::SkipEmptyParts))
+        pari << qMakePair(p.section(QLatin1Char('='), 0, 0), p.section(QLatin1Char('='), 1));
+    const QByteArray pieeja = (lietotajs + QLatin1Char(':') + parole).toUtf8().toBase64();
+    return h.get(
+        adrese + vaicajums.section(QLatin1Char('?'), 0, 0), pari,
+        {{QStringLiteral("Authorization"), QStringLiteral("Basic ") + QString::fromLatin1(pieeja)},
+         {QStringLiteral("Accept"), QStringLiteral("application/json, text/plain; q=0.9, text/html;q=0.8,")},
+         {QStringLiteral("Accept-Charset"), QStringLiteral("utf-8, *;q=0.8")}});
+}
+
+QList<HorizonPavadzime> HorizonPavadzimes(const QByteArray& atbilde, QStringList& zinas) {
+    QList<HorizonPavadzime> r;
+    const QJsonValue rindas = QJsonDocument::fromJson(atbilde)
+                                  .object()
+                                  .value(QStringLiteral("collection"))
+                                  .toObject()
+                                  .value(QStringLiteral("row"));
+    int nr = 0;
+    for (const QJsonValue& v : rindas.toArray()) {
+        ++nr;
+        const QJsonObject d = v.toObject().value(QStringLiteral("PDOK")).toObject();
+        const QJsonValue pk = d.value(QStringLiteral("PK_DOK")), dat = d.value(QStringLiteral("DAT_DOK")),
+                         dokNr = d.value(QStringLiteral("DOK_NR")), summa = d.value(QStringLiteral("SUMMA")),
+                         samaksats = d.value(QStringLiteral("SUMMA_PIES_PV2V")),
+                         klients =
+                             d.value(QStringLiteral("K")).toObject().value(QStringLiteral("PK_KLIENTS"));
+        const QString datums = dat.toString();
+        const QDate dt = QDate::fromString(datums.left(10), QStringLiteral("yyyy-MM-dd"));
+        if (!summa.isDouble() || !samaksats.isDouble() || !dt.isValid() || !dokNr.isString() ||
+            !klients.isObject()) {
+            zinas << QStringLiteral("Rinda %1 nav pilnīga, tā izlaista").arg(nr);
+            continue;
+        }
+        HorizonPavadzime p;
+        p.pkDok = pk.isObject() ? pk.toObject().value(QStringLiteral("href")).toString() : pk.toString();
+        p.klientaAtsauce = klients.toObject().value(QStringLiteral("href")).toString();
+        p.dokNr = dokNr.toString();
+        p.datums = dt;
+        p.summa = summa.toDouble();
+        p.samaksats = samaksats.toDouble();
+        r << p;
+    }
+    return r;
+}
+
+HorizonRezultats GramatotHorizonPavadzimes(db::Connection& c, const QList<HorizonPavadzime>& rindas) {
+    HorizonRezultats rez;
+    for (const HorizonPavadzime& p : rindas) {
+        if (!p.pkDok.contains(QLatin1String("TNdmPvzSale")) || p.summa == 0 || p.samaksats == 0) continue;
+        const qsizetype i = p.klientaAtsauce.indexOf(QLatin1String("TDdmCustomer/"));
+        bool ok = false;
+        const int horizonId = i < 0 ? 0 : p.klientaAtsauce.mid(i + 13).toInt(&ok);
+        if (!ok) continue;
+        const int klients =
+            db::scalar<int>(c,
+                            QStringLiteral("SELECT FIRST 1 ISN FROM N_KLIENT WHERE HORIZON_ID = "
+                                           ":H ORDER BY ISN"),
+                            {{"H", horizonId}}, 0);
+        if (klients <= 0) continue;
+        QString serija, numurs = p.dokNr;
+        if (const qsizetype s = p.dokNr.indexOf(QLatin1Char('-')); s >= 0) {
+            serija = p.dokNr.left(s).trimmed();
+            numurs = p.dokNr.mid(s + 1);
+        }
+        numurs.remove(QLatin1Char('\\'));
+        db::Query w(
+            c, QStringLiteral("SELECT ISN, ISNODALA, ISAGENTS, NR_PAVADZ, DATUMS FROM O_PAVOUT WHERE "
+                              "NR_PAVADZ = :NR AND COALESCE(PZ_SERIJA, '') = :S AND CAST(DATUMS AS DATE) = "
+                              ":D AND ISKLIENT = :K ORDER BY ISN"));
+        w.setParams({{"NR", numurs}, {"S", serija}, {"D", p.datums}, {"K", klients}});
+        w.open();
+        if (w.eof()) continue;
+        const int pavadzime = w.field(0).asInt(), nodala = w.field(1).asInt(), agents = w.field(2).asInt();
+        const QString pzNr = w.field(3).asString();
+        const QDate pzDat = w.field(4).asDate();
+        w.close();
+        if (!DienaNavBloketa(p.datums)) {
+            rez.zinas << QStringLiteral("Datums %1 ir bloķēts, pavadzīme %2 netika importēta")
+                             .arg(p.datums.toString(QStringLiteral("dd.MM.yyyy")), p.dokNr);
+            continue;
+        }
+        const double samaksats = core::roundMoney(p.samaksats);
+        int jauna = 0;
+        {
+            db::SaveScope save(c);
+            db::Query a(c,
+                        QStringLiteral("SELECT FIRST 1 ISN, APMAKS_SUM FROM O_APMAKS WHERE ISKLIENT = :K AND "
+                                       "APMAKS_DAT = :D AND APMAKS_DOK = :N ORDER BY ISN WITH LOCK"));
+            a.setParams({{"K", klients}, {"D", p.datums}, {"N", numurs}});
+            a.open();
+            int apmaksa = 0;
+            double saite = samaksats;
+            if (!a.eof()) {
+                apmaksa = a.field(0).asInt();
+                const double bija = a.field(1).asDouble();
+                a.close();
+                if (core::sameMoney(bija, samaksats)) continue;
+                saite = core::roundMoney(samaksats - bija);
+                db::Query u(c, QStringLiteral("UPDATE O_APMAKS SET APMAKS_SUM = :S WHERE ISN = :I"));
+                u.setParams({{"S", samaksats}, {"I", apmaksa}});
+                u.exec();
+            } else {
+                a.close();
+                db::Query n(
+                    c, QStringLiteral("INSERT INTO O_APMAKS (ISKLIENT, ISNODALA, ISAGENTS, APMAKS_SUM, "
+                                      "APMAKS_DOK, APMAKS_DAT, PARPALIKUM, ISAPMAKSVEIDS, SANEM_IZR, "
+                                      "QUIVO_EXPORT, NELEGALIZ) VALUES (:K, :ND, :AG, :S, :N, :D, 0, 1, 2, "
+                                      "'F', 'F') RETURNING ISN"));
+                n.setParams({{"K", klients},
+                             {"ND", nodala},
+                             {"AG", agents},
+                             {"S", samaksats},
+                             {"N", numurs},
+                             {"D", p.datums}});
+                n.open();
+                apmaksa = jauna = n.field(0).asInt();
+            }
+            db::Query l(
+                c, QStringLiteral("INSERT INTO O_APMPAV (DAT_PAVADZ, ISAPMAKS, ISPAVADZ, NR_PAVADZ, SUMMA, "
+                                  "PASUTIJUMS) VALUES (:D, :A, :P, :N, :S, 'F')"));
+            l.setParams({{"D", pzDat}, {"A", apmaksa}, {"P", pavadzime}, {"N", pzNr.left(15)}, {"S", saite}});
+            l.exec();
+            // raised by the link, so payments booked in other ways stay counted
+            db::Query u(
+                c, QStringLiteral("UPDATE O_PAVOUT SET APMAKS_SUM = ROUND_MONEY(COALESCE(APMAKS_SUM, 0) + "
+                                  ":S), APMAKS_DOK = :N, ISAPMAKSVEIDS = 1, APMAKS_DAT = :D WHERE ISN = :P"));
+            u.setParams({{"S", saite}, {"N", numurs.left(15)}, {"D", p.datums}, {"P", pavadzime}});
+            u.exec();
+            save.commit();
+        }
+        ++rez.gramatotas;
+        if (jauna > 0)
+            InsertOperacija(QStringLiteral("J"), numurs, QStringLiteral("O_APMAKS"), p.datums, jauna,
+                            QStringLiteral("No Horizon REST"));
+    }
+    return rez;
+}

@@ -1,0 +1,363 @@
+#include "documents/apmaksas/KasesIenOrderis.h"
+
+#include "common/data/Accessors.h"
+#include "common/data/MainFormDati.h"
+#include "common/data/Vaicajumi.h"
+#include "common/logi/TulkotLogu.h"
+#include "common/output/Sumlat.h"
+#include "documents/apmaksas/ApmaksuDati.h"
+#include "platform/core/NumberFormat.h"
+#include "platform/core/Rounding.h"
+#include "platform/db/Query.h"
+#include "platform/db/SaveScope.h"
+#include "platform/db/Sql.h"
+#include "platform/registry/RegKey.h"
+
+#include <QCheckBox>
+#include <QDateEdit>
+#include <QDynamicPropertyChangeEvent>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+TKasesIenOrderis* KasesIenOrderis = nullptr;
+
+TKasesIenOrderis* GetKasesIenOrderisForm(QWidget* owner) {
+    return ui::getOrCreate(KasesIenOrderis, owner);
+}
+
+namespace {
+
+QString iestatijumuAtslega() {
+    return reg::root() + QStringLiteral("\\KasIenOrderis");
+}
+
+// "0.00" with the workstation's decimal separator.
+QString naudaKio(double x) {
+    return core::formatFloat(u"0.00", x);
+}
+
+} // namespace
+
+int NakosaisKasesOrderaNumurs(db::Connection& c) {
+    db::SaveScope save(c);
+    db::Query q(
+        c, QStringLiteral("UPDATE N_ISI2 SET ISIKASIENORDNR = COALESCE(NULLIF(ISIKASIENORDNR, 0), 1) + 1 "
+                          "RETURNING NEW.ISIKASIENORDNR - 1"));
+    q.open();
+    const int nr = q.eof() ? 1 : q.field(0).asInt();
+    q.close();
+    save.commit();
+    return nr;
+}
+
+KasesOrderaSumma KasesIenOrderaSumma(const QStringList& summas, double pvnLikme) {
+    KasesOrderaSumma r;
+    for (const QString& s : summas) {
+        const std::optional<double> v = core::parseNumber(s.trimmed());
+        r.rindas << (v ? naudaKio(*v) : QString());
+        if (v) r.kopa = core::roundMoney(r.kopa + *v);
+    }
+    const double bez = r.kopa / (1 + pvnLikme / 100);
+    r.bezPvn = core::roundMoney(bez);
+    r.pvn = core::roundMoney(r.kopa - bez);
+    return r;
+}
+
+TPrKasesIenOrderis::TPrKasesIenOrderis(QWidget* owner)
+    : TDrukasForma(owner, QStringLiteral("PrKasesIenOrderis"), QStringLiteral("Kases ieņēmumu orderis")) {
+    QuickRep1.printIfEmpty = true;
+    const QFont f8 = rep::defaultFont(8), f9 = rep::defaultFont(9), f10 = rep::defaultFont(10),
+                b8 = rep::defaultFont(8, true), b10 = rep::defaultFont(10, true),
+                b12 = rep::defaultFont(12, true);
+    QFont i10 = f10;
+    i10.setItalic(true);
+    rep::Band* b = QuickRep1.addBand(rep::BandKind::Title, QStringLiteral("QRBand1"), 150);
+    const auto lbl = [b](const QString& name, double x, double y, double w, const QString& text,
+                         const QFont& f) {
+        rep::Element* e = b->addLabel(name, x, y, w, 5, text);
+        e->font = f;
+        return e;
+    };
+    // the order
+    lbl(QStringLiteral("SanemGNOS"), 0, 0, 125, {}, b10);
+    lbl(QStringLiteral("QRLabel1"), 0, 6, 15, QStringLiteral("Reģ.Nr."), f10);
+    lbl(QStringLiteral("SanemRegNr"), 16, 6, 60, {}, b10);
+    lbl(QStringLiteral("QRLabel2"), 0, 14, 75, QStringLiteral("KASES IEŅĒMUMU ORDERIS Nr."), b12);
+    lbl(QStringLiteral("Numurs"), 76, 14, 45, {}, b12);
+    lbl(QStringLiteral("Datums"), 0, 21, 40, {}, b10);
+    lbl(QStringLiteral("QRLabel3"), 60, 21, 20, QStringLiteral("Summa :"), i10);
+    lbl(QStringLiteral("KopSumma"), 81, 21, 40, {}, b10);
+    b->addShape(QStringLiteral("QRShape1"), 0, 28, 125, 1, rep::ShapeKind::HLine);
+    lbl(QStringLiteral("QRLabel4"), 0, 29, 35, QStringLiteral("Koresp. konts"), f10);
+    lbl(QStringLiteral("QRLabel5"), 36, 29, 35, QStringLiteral("Analit. kods"), f10);
+    lbl(QStringLiteral("QRLabel6"), 72, 29, 25, QStringLiteral("Summa "), f10);
+    b->addShape(QStringLiteral("QRShape2"), 0, 35, 125, 1, rep::ShapeKind::HLine);
+    for (int i = 0; i < 3; ++i) {
+        const double y = 37 + 6.0 * i;
+        lbl(QStringLiteral("Debets%1").arg(i + 1), 0, y, 35, {}, f10);
+        lbl(QStringLiteral("Kredits%1").arg(i + 1), 36, y, 35, {}, f10);
+        lbl(QStringLiteral("Summa%1").arg(i + 1), 72, y, 25, {}, f10)->align = Qt::AlignRight | Qt::AlignTop;
+    }
+    lbl(QStringLiteral("BezPVNTeksts"), 99, 37, 13, QStringLiteral("Bez PVN"), f8);
+    lbl(QStringLiteral("BezPVN"), 99, 41, 25, {}, f10);
+    lbl(QStringLiteral("PVNTeksts"), 99, 46, 13, QStringLiteral("PVN"), f8);
+    lbl(QStringLiteral("PVN"), 99, 50, 25, {}, f10);
+    lbl(QStringLiteral("QRLabel7"), 0, 58, 25, QStringLiteral("Pieņemts no :"), f8);
+    lbl(QStringLiteral("MaksGNOS"), 26, 58, 99, {}, b10);
+    lbl(QStringLiteral("MaksRegNr"), 26, 63, 99, {}, b10);
+    lbl(QStringLiteral("QRLabel8"), 0, 70, 25, QStringLiteral("Par :"), f8);
+    lbl(QStringLiteral("Pamats"), 26, 70, 99, {}, b10)->stretch = true;
+    lbl(QStringLiteral("QRLabel9"), 0, 80, 25, QStringLiteral("Pielikumā :"), f8);
+    lbl(QStringLiteral("Pielikums"), 26, 80, 99, {}, b10);
+    lbl(QStringLiteral("QRLabel10"), 0, 87, 25, QStringLiteral("Summa :"), i10);
+    lbl(QStringLiteral("SumLatVal"), 26, 87, 99, {}, b10)->stretch = true;
+    lbl(QStringLiteral("QRLabel11"), 0, 100, 45, QStringLiteral("Galvenais grāmatvedis :"), f8);
+    b->addShape(QStringLiteral("QRShape3"), 46, 104, 60, 1, rep::ShapeKind::HLine);
+    lbl(QStringLiteral("QRLabel12"), 0, 110, 45, QStringLiteral("Kasieris :"), f8);
+    b->addShape(QStringLiteral("QRShape4"), 46, 114, 60, 1, rep::ShapeKind::HLine);
+    // the receipt handed to the payer
+    b->addShape(QStringLiteral("QRShape5"), 128, 0, 1, 120, rep::ShapeKind::VLine);
+    lbl(QStringLiteral("KSanemGNOS"), 131, 0, 59, {}, b10);
+    lbl(QStringLiteral("QRLabel13"), 131, 6, 15, QStringLiteral("Reģ.Nr."), f9);
+    lbl(QStringLiteral("KSanemRegNr"), 147, 6, 43, {}, b10);
+    lbl(QStringLiteral("QRLabel14"), 131, 14, 59, QStringLiteral("KASES IEŅĒMUMU ORDERA KVĪTS Nr."), b10);
+    lbl(QStringLiteral("KNumurs"), 131, 20, 59, {}, b12);
+    lbl(QStringLiteral("KDatums"), 131, 27, 40, {}, b8);
+    lbl(QStringLiteral("QRLabel15"), 131, 34, 59, QStringLiteral("Pieņemts no :"), f9);
+    lbl(QStringLiteral("KMaksGNOS"), 131, 39, 59, {}, b8)->stretch = true;
+    lbl(QStringLiteral("KMaksRegNr"), 131, 49, 59, {}, b8);
+    lbl(QStringLiteral("QRLabel16"), 131, 56, 15, QStringLiteral("Par :"), f9);
+    lbl(QStringLiteral("KPamats"), 147, 56, 43, {}, b8)->stretch = true;
+    QFont i9 = f9;
+    i9.setItalic(true);
+    lbl(QStringLiteral("QRLabel17"), 131, 70, 15, QStringLiteral("Summa :"), i9);
+    lbl(QStringLiteral("KKopSumma"), 147, 70, 43, {}, b8);
+    lbl(QStringLiteral("QRLabel18"), 131, 80, 59, QStringLiteral("Galvenais grāmatvedis :"), f9);
+    b->addShape(QStringLiteral("QRShape6"), 131, 90, 59, 1, rep::ShapeKind::HLine);
+    lbl(QStringLiteral("QRLabel19"), 131, 95, 59, QStringLiteral("Kasieris :"), f9);
+    b->addShape(QStringLiteral("QRShape7"), 131, 105, 59, 1, rep::ShapeKind::HLine);
+}
+
+rep::Element* TPrKasesIenOrderis::Teksts(const QString& name) const {
+    return QuickRep1.element(name);
+}
+
+void TPrKasesIenOrderis::QuickRep1BeforePrint() {
+    bool pvn = false;
+    reg::RegKey k;
+    if (k.openKey(iestatijumuAtslega(), false) && k.valueExists(QStringLiteral("PVN1")))
+        pvn = k.readBool(QStringLiteral("PVN1"));
+    for (const char* n : {"BezPVNTeksts", "BezPVN", "PVNTeksts", "PVN"})
+        Teksts(QString::fromLatin1(n))->enabled = pvn;
+}
+
+TKasesIenOrderis::TKasesIenOrderis(QWidget* owner) : ui::Form(owner, QStringLiteral("KasesIenOrderis")) {
+    setWindowTitle(QStringLiteral("Kases ieņēmumu orderis"));
+    auto* g = new QGridLayout(this);
+    const auto edit = [this](const QString& name) {
+        auto* e = new QLineEdit(this);
+        e->setObjectName(name);
+        return e;
+    };
+    g->addWidget(new QLabel(QStringLiteral("Numurs"), this), 0, 0);
+    shNumurs = edit(QStringLiteral("shNumurs"));
+    g->addWidget(shNumurs, 0, 1);
+    btNextNumurs = new QPushButton(QStringLiteral("Nākošais numurs"), this);
+    g->addWidget(btNextNumurs, 0, 2);
+    g->addWidget(new QLabel(QStringLiteral("Datums"), this), 0, 3);
+    Datums = new QDateEdit(QDate::currentDate(), this);
+    Datums->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
+    Datums->setCalendarPopup(true);
+    g->addWidget(Datums, 0, 4);
+    const auto grupa = [&](int rinda, const QString& nos, QLineEdit*& v, QLineEdit*& nr, QPushButton*& b,
+                           const QString& vNos, const QString& nrNos) {
+        auto* gb = new QGroupBox(nos, this);
+        auto* gl = new QGridLayout(gb);
+        b = new QPushButton(QStringLiteral("Nosaukums"), gb);
+        gl->addWidget(b, 0, 0);
+        v = edit(vNos);
+        gl->addWidget(v, 0, 1);
+        gl->addWidget(new QLabel(QStringLiteral("PVN Reģistrācijas Nr"), gb), 1, 0);
+        nr = edit(nrNos);
+        gl->addWidget(nr, 1, 1);
+        g->addWidget(gb, rinda, 0, 1, 5);
+    };
+    grupa(1, QStringLiteral("Maksātājs"), shMaksatajsNos, shMaksRegNr, btMaksatajs,
+          QStringLiteral("shMaksatajsNos"), QStringLiteral("shMaksRegNr"));
+    grupa(2, QStringLiteral("Saņemējs"), shSanemNos, shSanemRegNr, btSanemejs, QStringLiteral("shSanemNos"),
+          QStringLiteral("shSanemRegNr"));
+    g->addWidget(new QLabel(QStringLiteral("Par ko :"), this), 3, 0);
+    shKomentars = edit(QStringLiteral("shKomentars"));
+    g->addWidget(shKomentars, 3, 1, 1, 4);
+    g->addWidget(new QLabel(QStringLiteral("Pielikums"), this), 4, 0);
+    shPielikums = edit(QStringLiteral("shPielikums"));
+    g->addWidget(shPielikums, 4, 1, 1, 4);
+    g->addWidget(new QLabel(QStringLiteral("Debets"), this), 5, 1);
+    g->addWidget(new QLabel(QStringLiteral("Kredīts"), this), 5, 2);
+    g->addWidget(new QLabel(QStringLiteral("Summa"), this), 5, 3);
+    for (int i = 0; i < 3; ++i) {
+        shDebets[i] = edit(QStringLiteral("shDebets%1").arg(i + 1));
+        shKredits[i] = edit(QStringLiteral("shKredits%1").arg(i + 1));
+        shSumma[i] = edit(QStringLiteral("shSumma%1").arg(i + 1));
+        shSumma[i]->setText(QStringLiteral("0"));
+        g->addWidget(shDebets[i], 6 + i, 1);
+        g->addWidget(shKredits[i], 6 + i, 2);
+        g->addWidget(shSumma[i], 6 + i, 3);
+    }
+    chkPVN1 = new QCheckBox(QStringLiteral("Izdrukā PVN atšifrējumu"), this);
+    g->addWidget(chkPVN1, 9, 1, 1, 3);
+    btDrukat = new QPushButton(QStringLiteral("D&rukāt"), this);
+    g->addWidget(btDrukat, 10, 3);
+    btClose = new QPushButton(QStringLiteral("Aizvērt"), this);
+    g->addWidget(btClose, 10, 4);
+    connect(btNextNumurs, &QPushButton::clicked, this, [this] { NakosaisNumurs(); });
+    connect(btDrukat, &QPushButton::clicked, this, [this] { btDrukatClick(); });
+    connect(btClose, &QPushButton::clicked, this, [this] { reject(); });
+    connect(btMaksatajs, &QPushButton::clicked, this, [this] { klients(shMaksatajsNos, shMaksRegNr); });
+    connect(btSanemejs, &QPushButton::clicked, this, [this] { klients(shSanemNos, shSanemRegNr); });
+    reg::RegKey k;
+    if (k.openKey(iestatijumuAtslega(), false)) {
+        chkPVN1->setChecked(k.valueExists(QStringLiteral("PVN1")) && k.readBool(QStringLiteral("PVN1")));
+        shKomentars->setText(k.readString(QStringLiteral("Komentars")));
+        shPielikums->setText(k.readString(QStringLiteral("Pielikums")));
+        for (int i = 0; i < 3; ++i) {
+            shDebets[i]->setText(k.readString(QStringLiteral("Debets%1").arg(i + 1)));
+            shKredits[i]->setText(k.readString(QStringLiteral("Kredits%1").arg(i + 1)));
+        }
+    }
+    TranslateForm(this);
+}
+
+TKasesIenOrderis::~TKasesIenOrderis() {
+    SaglabatIestatijumus();
+}
+
+void TKasesIenOrderis::SaglabatIestatijumus() {
+    reg::RegKey k;
+    if (!k.openKey(iestatijumuAtslega(), true)) return;
+    k.writeBool(QStringLiteral("PVN1"), chkPVN1->isChecked());
+    k.writeString(QStringLiteral("Komentars"), shKomentars->text());
+    k.writeString(QStringLiteral("Pielikums"), shPielikums->text());
+    for (int i = 0; i < 3; ++i) {
+        k.writeString(QStringLiteral("Debets%1").arg(i + 1), shDebets[i]->text());
+        k.writeString(QStringLiteral("Kredits%1").arg(i + 1), shKredits[i]->text());
+    }
+}
+
+bool TKasesIenOrderis::event(QEvent* e) {
+    if (e->type() == QEvent::DynamicPropertyChange &&
+        static_cast<QDynamicPropertyChangeEvent*>(e)->propertyName() == PavadzimesIpasiba) {
+        AizpilditNoPavadzimes(property(PavadzimesIpasiba).toInt(), property(BezAutonumuraIpasiba).toBool());
+        NakosaisNumurs();
+    }
+    return ui::Form::event(e);
+}
+
+int TKasesIenOrderis::Radit() {
+    NakosaisNumurs();
+    return showModal();
+}
+
+void TKasesIenOrderis::NakosaisNumurs() {
+    if (BezAutonumura) return;
+    shNumurs->setText(QString::number(NakosaisKasesOrderaNumurs(*MainFormDati->ZOVADE_DB)));
+}
+
+void TKasesIenOrderis::sanemejsFirma() {
+    shSanemNos->setText(MainFormDati->ISIORGNOS);
+    shSanemRegNr->setText(MainFormDati->ISINOD_NR.isEmpty() ? MainFormDati->ISIREGNR
+                                                            : MainFormDati->ISINOD_NR);
+}
+
+void TKasesIenOrderis::AizpilditNoApmaksas(const Apmaksa& a, bool bezAutonumura) {
+    db::Connection& c = *MainFormDati->ZOVADE_DB;
+    db::Query q(c, QStringLiteral("SELECT GNOS, PVNKODS, REGNR FROM N_KLIENT WHERE ISN = :K"));
+    q.setParam(u"K", a.klients);
+    q.open();
+    shMaksatajsNos->setText(q.eof() ? QString() : q.field(0).asString());
+    shMaksRegNr->setText(q.eof()                                                  ? QString()
+                         : q.field(1).isNull() || q.field(1).asString().isEmpty() ? q.field(2).asString()
+                                                                                  : q.field(1).asString());
+    Datums->setDate(a.datums);
+    BezAutonumura = bezAutonumura;
+    if (bezAutonumura) shNumurs->setText(a.dok);
+    sanemejsFirma();
+    shSumma[0]->setText(core::format(u"%10.2f", {a.summa + a.parpalikums}));
+}
+
+void TKasesIenOrderis::AizpilditNoPavadzimes(int pavadzime, bool bezAutonumura) {
+    db::Query q(
+        *MainFormDati->ZOVADE_DB,
+        QStringLiteral("SELECT K.GNOS, K.PVNKODS, K.REGNR, P.DATUMS, P.NR_PAVADZ, P.KOPSUMMA FROM O_PAVOUT P "
+                       "LEFT JOIN N_KLIENT K ON K.ISN = P.ISKLIENT WHERE P.ISN = :P"));
+    q.setParam(u"P", pavadzime);
+    q.open();
+    if (q.eof()) return;
+    shMaksatajsNos->setText(q.field(0).asString());
+    shMaksRegNr->setText(q.field(1).asString().isEmpty() ? q.field(2).asString() : q.field(1).asString());
+    Datums->setDate(q.field(3).asDate());
+    BezAutonumura = bezAutonumura;
+    if (bezAutonumura) shNumurs->setText(q.field(4).asString());
+    sanemejsFirma();
+    shSumma[0]->setText(QString::number(q.field(5).asDouble()));
+}
+
+void TKasesIenOrderis::klients(QLineEdit* nos, QLineEdit* nr) {
+    const int k = PickKey(Window::n_klientSaraksts, this);
+    if (k <= 0) return;
+    nos->setText(GetNotUseString(QStringLiteral("N_KLIENT"), k, QStringLiteral("GNOS")));
+    const QString pvn = GetNotUseString(QStringLiteral("N_KLIENT"), k, QStringLiteral("PVNKODS"));
+    nr->setText(pvn.isEmpty() ? GetNotUseString(QStringLiteral("N_KLIENT"), k, QStringLiteral("REGNR"))
+                              : pvn);
+}
+
+void TKasesIenOrderis::Sagatavot() {
+    if (!m_forma) m_forma = new TPrKasesIenOrderis(this);
+    const auto liec = [this](const char* n, const QString& t) {
+        m_forma->Teksts(QString::fromLatin1(n))->caption = t;
+    };
+    liec("MaksGNOS", shMaksatajsNos->text());
+    liec("KMaksGNOS", shMaksatajsNos->text());
+    liec("MaksRegNr", shMaksRegNr->text());
+    liec("KMaksRegNr", shMaksRegNr->text());
+    liec("Numurs", shNumurs->text());
+    liec("KNumurs", shNumurs->text());
+    const QString d = Datums->date().toString(QStringLiteral("dd.MM.yyyy"));
+    liec("Datums", d);
+    liec("KDatums", d);
+    liec("SanemGNOS", shSanemNos->text());
+    liec("KSanemGNOS", shSanemNos->text());
+    liec("SanemRegNr", shSanemRegNr->text());
+    liec("KSanemRegNr", shSanemRegNr->text());
+    liec("Pamats", shKomentars->text());
+    liec("KPamats", shKomentars->text());
+    liec("Pielikums", shPielikums->text());
+    QStringList summas;
+    for (int i = 0; i < 3; ++i) {
+        m_forma->Teksts(QStringLiteral("Debets%1").arg(i + 1))->caption = shDebets[i]->text();
+        m_forma->Teksts(QStringLiteral("Kredits%1").arg(i + 1))->caption = shKredits[i]->text();
+        summas << shSumma[i]->text();
+    }
+    const KasesOrderaSumma s = KasesIenOrderaSumma(summas, MainFormDati->DEF_PVN);
+    // a line that is not a number keeps the amount it printed last
+    for (int i = 0; i < 3; ++i)
+        if (!s.rindas.at(i).isEmpty())
+            m_forma->Teksts(QStringLiteral("Summa%1").arg(i + 1))->caption = s.rindas.at(i);
+    liec("KopSumma", naudaKio(s.kopa));
+    liec("KKopSumma", naudaKio(s.kopa));
+    liec("BezPVN", naudaKio(s.bezPvn));
+    liec("PVN", naudaKio(s.pvn));
+    liec("SumLatVal", SumLat(s.kopa, QString(), QString()));
+}
+
+void TKasesIenOrderis::btDrukatClick() {
+    SaglabatIestatijumus();
+    Sagatavot();
+    m_forma->QuickRep1.preview(this);
+    bool vesels = false;
+    const int nr = shNumurs->text().trimmed().toInt(&vesels);
+    if (vesels) shNumurs->setText(QString::number(nr + 1));
+}

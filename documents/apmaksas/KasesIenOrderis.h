@@ -1,0 +1,82 @@
+#pragma once
+#include "common/output/DrukasForma.h"
+#include "platform/db/Connection.h"
+#include "platform/ui/Form.h"
+
+#include <QDate>
+#include <QStringList>
+
+class QCheckBox;
+class QDateEdit;
+class QLineEdit;
+class QPushButton;
+struct Apmaksa;
+
+// The next cash receipt order number: the counter is raised by one statement that gives back the
+// number it held (0 or none counts as 1), committed at once, so two workstations never share one.
+int NakosaisKasesOrderaNumurs(db::Connection& c);
+
+// The order's total and VAT split: each line that reads as a number is added and rounded in turn.
+struct KasesOrderaSumma {
+    double kopa = 0;
+    QStringList rindas;         // each line's amount as printed ("0.00"); empty when not a number
+    double bezPvn = 0, pvn = 0; // the total without VAT and the VAT at the given rate
+};
+KasesOrderaSumma KasesIenOrderaSumma(const QStringList& summas, double pvnLikme);
+
+// The printed cash receipt order: the order on the left and the receipt handed to the payer on the right.
+class TPrKasesIenOrderis : public TDrukasForma {
+public:
+    explicit TPrKasesIenOrderis(QWidget* owner);
+    rep::Element* Teksts(const QString& name) const;
+    void QuickRep1BeforePrint() override;
+};
+
+// "Kases ieņēmumu orderis": composed from a payment or a sales waybill, printed; only the counter,
+// the remembered texts and the log row of the print last.
+class TKasesIenOrderis : public ui::Form {
+public:
+    explicit TKasesIenOrderis(QWidget* owner);
+    ~TKasesIenOrderis() override;
+
+    bool BezAutonumura = false;
+    // The payment register's and the sales register's fillings.
+    void AizpilditNoApmaksas(const Apmaksa& a, bool bezAutonumura);
+    void AizpilditNoPavadzimes(int pavadzime, bool bezAutonumura);
+
+    void NakosaisNumurs();
+    void SaglabatIestatijumus();
+    // Fills the print form (and raises a whole order number afterwards when it prints).
+    void Sagatavot();
+    void btDrukatClick();
+    TPrKasesIenOrderis* Forma() const { return m_forma; }
+
+    QLineEdit *shNumurs = nullptr, *shKomentars = nullptr, *shPielikums = nullptr;
+    QLineEdit *shMaksatajsNos = nullptr, *shMaksRegNr = nullptr, *shSanemNos = nullptr,
+              *shSanemRegNr = nullptr;
+    QLineEdit *shDebets[3] = {}, *shKredits[3] = {}, *shSumma[3] = {};
+    QDateEdit* Datums = nullptr;
+    QCheckBox* chkPVN1 = nullptr;
+    QPushButton *btNextNumurs = nullptr, *btDrukat = nullptr, *btClose = nullptr, *btMaksatajs = nullptr,
+                *btSanemejs = nullptr;
+
+    // Shows the order modally; an auto-numbered one takes its number first (once per showing, not on
+    // every return to the window).
+    int Radit();
+
+    // Another register fills the window without its header: it sets "BezAutonumura", then
+    // "Pavadzime" (a sales waybill's key), and shows the window modally.
+    static constexpr char PavadzimesIpasiba[] = "Pavadzime";
+    static constexpr char BezAutonumuraIpasiba[] = "BezAutonumura";
+
+protected:
+    bool event(QEvent* e) override;
+
+private:
+    void klients(QLineEdit* nos, QLineEdit* nr);
+    void sanemejsFirma();
+    TPrKasesIenOrderis* m_forma = nullptr;
+};
+
+TKasesIenOrderis* GetKasesIenOrderisForm(QWidget* owner);
+extern TKasesIenOrderis* KasesIenOrderis;
