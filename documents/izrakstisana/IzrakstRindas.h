@@ -138,6 +138,8 @@ double TiklaAtlaide(db::Connection& c, int prece, double x,
 // ---- line save and delete
 
 using RindasVertibas = std::map<QString, db::Value>; // writable columns of O_PRCOUT
+// The columns a line save writes; names come only from this list.
+const QStringList& RinduRakstamasKolonnas();
 
 struct RindasGalva {
     qint64 Pavadzime = 0;

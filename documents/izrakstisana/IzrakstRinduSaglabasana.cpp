@@ -14,10 +14,7 @@
 #include "platform/db/Sql.h"
 #include <cmath>
 
-namespace {
-
-// The columns a line save writes; names come only from this list.
-const QStringList& rsKolonnas() {
+const QStringList& RinduRakstamasKolonnas() {
     static const QStringList k = {
         "ISPAVOUT", "ISPRECE",       "ISSERTIF",    "ISPRECAGENTS",   "IS3DVIETA",  "CENA",
         "DAUDZUMS", "NOSUT_DAUDZ",   "NODOKLIS",    "PIECENOJ",       "IEP_CENA",   "PRECKOMENT",
@@ -26,6 +23,8 @@ const QStringList& rsKolonnas() {
         "EDITKODS", "VARAIZVIETOT",  "CENA_ID"};
     return k;
 }
+
+namespace {
 
 double rsSk(const RindasVertibas& r, const char* k) {
     const auto i = r.find(QString::fromLatin1(k));
@@ -39,7 +38,7 @@ int rsVesels(const RindasVertibas& r, const char* k) {
 qint64 rsIevietot(db::Connection& c, const RindasVertibas& r) {
     QStringList kol, vert;
     db::Params p;
-    for (const QString& k : rsKolonnas()) {
+    for (const QString& k : RinduRakstamasKolonnas()) {
         const auto i = r.find(k);
         if (i == r.end()) continue;
         kol << k;
@@ -55,7 +54,7 @@ qint64 rsIevietot(db::Connection& c, const RindasVertibas& r) {
 void rsLabot(db::Connection& c, qint64 isn, const RindasVertibas& r) {
     QStringList set;
     db::Params p;
-    for (const QString& k : rsKolonnas()) {
+    for (const QString& k : RinduRakstamasKolonnas()) {
         const auto i = r.find(k);
         if (i == r.end()) continue;
         set << k + QStringLiteral("=:") + k;

@@ -140,10 +140,23 @@ const std::pair<const char*, const char*> izParametri[] = {
 };
 
 // Options of this register that only toggle (the rest belong to tools not built yet).
-const char* const izParslegami[] = {"PreciTikaiPec1",      "IepCenaIr1PardCena",  "JaunaPZTekDatums",
-                                    "PecArtikulaSaglabat", "PirmsDrukasApvienot", "KlientuAgentuLogs",
-                                    "KasesParrekins",      "NeveidotJaunuPZ",     "KartotPecGrupas",
-                                    "KartotPecPazimes",    "StatusLogs"};
+const char* const izParslegami[] = {"PreciTikaiPec1",
+                                    "IepCenaIr1PardCena",
+                                    "JaunaPZTekDatums",
+                                    "PecArtikulaSaglabat",
+                                    "PirmsDrukasApvienot",
+                                    "KlientuAgentuLogs",
+                                    "KasesParrekins",
+                                    "NeveidotJaunuPZ",
+                                    "KartotPecGrupas",
+                                    "KartotPecPazimes",
+                                    "StatusLogs",
+                                    "UzcenojumaProcents",
+                                    "VisamDaudzumsIrKastes",
+                                    "DaudzumsIr0",
+                                    "PieXCenairbezPVN",
+                                    "AtlaideIr0",
+                                    "CitasizmaksasirValtsnodevabezPVN"};
 
 const char* const izRinduIzvelne[] = {"Imports no kases aparāta",
                                       "No MIRDEX.BAR",
@@ -378,6 +391,7 @@ TIzrakstisana::TIzrakstisana(QWidget* owner) : ui::Form(owner, QStringLiteral("I
 
     // 1-2: translation and rights, read once
     veidotIzvelnes();
+    veidotRinduIevadi(zl);
     TranslateForm(this);
     Tiesibas = LasitIzrakstTiesibas();
     if (MainFormDati) LietotajaNodalas = MainFormDati->LietotajaNodalas;
@@ -970,6 +984,8 @@ void TIzrakstisana::IestatitRinduPogas() {
         valuta = Dati->O_PAVADZ.field(u"PAVADZ_VAL").asString();
     const db::DataSet::State st = Dati->O_PRECE.active() ? Dati->O_PRECE.state() : db::DataSet::State::Browse;
     iestatitDarbibas(RinduPogas(Tiesibas, st, Dati->PavadzimeEksporteta(), valuta));
+    for (QLineEdit* e : {EdArtikuls, shPrece, DAUDZUMS, NODOKLIS, PRECKOMENT})
+        e->setReadOnly(st == db::DataSet::State::Browse);
     if (st == db::DataSet::State::Insert && Darbiba(QStringLiteral("UzcenojumaProcents"))->isChecked() &&
         !MainFormDati->NERADITIEPCENU) {
         lbUzcenojums->clear();

@@ -8,14 +8,17 @@
 class QAction;
 class QCheckBox;
 class QComboBox;
+class QGridLayout;
 class QLabel;
 class QLineEdit;
 class QMenu;
 class QMenuBar;
+class QPushButton;
 class QTabWidget;
 class QToolBar;
 class TN_KlprecInfo;
 class TIzrakstisanaFiltrs;
+class TIzrakstisanaSertif;
 class TIzrakstisanaMeklet;
 class TIzrakstSummuInfo;
 class TIzrPrecGramat;
@@ -36,6 +39,7 @@ public:
     TIzrakstisanaMeklet* Meklet = nullptr;
     TIzrakstSummuInfo* SummuInfo = nullptr;
     TIzrPrecGramat* PrecGramat = nullptr;
+    TIzrakstisanaSertif* Sertif = nullptr;
 
     IzrakstTiesibas Tiesibas;
     IzrakstIestatijumi Iestatijumi;
@@ -111,6 +115,32 @@ public:
     void O_PRECEAfterScroll();
     IzrakstLietotajs Lietotajs() const;
 
+    // ---- line entry
+    QLineEdit *DAUDZUMS = nullptr, *NODOKLIS = nullptr, *PRECKOMENT = nullptr, *shAtrArtikuls = nullptr;
+    QPushButton* PrIzvele = nullptr;
+    // the line's quantity, goods and amount with VAT when its edit began (0 for a new line)
+    double RindasSakDaudzums = 0, RindasSakSumma = 0;
+    int RindasSakPrece = 0;
+    QString KastesSvitrkods; // the pack barcode the goods were found by
+    double KlientaParads = 0;
+    void BtNewPRClick();
+    void BtEditPRClick();
+    void btKopetPRClick();
+    void BtSavePRClick();
+    void BtDeletePRClick();
+    void BtSertifikatiClick();
+    void EdArtikulsExit();
+    void PrIzveleClick();
+    void shPreceDblClick();
+    void Daudzumsirkasts1Click();
+    void shAtrArtikulsEnter();
+    // Sets VAT, certificate, price list and discount of the line being entered from its goods;
+    // the proposed price (0 when no line is being entered).
+    double IestatitRindasPreci(int prece);
+    // The vehicle scales (entry after a new header, exit after goods from the goods window).
+    void SvertIebraucot(int klients);
+    void SvertIzbraucot(int klients);
+
 protected:
     void activated() override;
     void showEvent(QShowEvent* e) override;
@@ -122,6 +152,9 @@ private:
     void ieladetKomentarus();
     void lietotajaIzvelne(bool radit);
     void kolonnas(ui::Grid* g, const char* vertiba, int fiksetas);
+    void veidotRinduIevadi(QGridLayout* zl);
+    bool iespeja(const char* vards) const;
+    QString m_atrastaisArtikuls;
     std::unique_ptr<ui::Actions> m_darbibas;
     QToolBar *m_pavRiki = nullptr, *m_rinduRiki = nullptr;
     QElapsedTimer m_idKodaSakums;
