@@ -63,6 +63,10 @@ bool IrSvari(const SvaruIestatijumi& s) {
     return QFileInfo::exists(svProgramma(s, 0)) || QFileInfo::exists(svProgramma(s, 1));
 }
 
+bool IrSvaraFails(const SvaruIestatijumi& s) {
+    return QFileInfo::exists(QDir(s.Mape).absoluteFilePath(QStringLiteral("V.TXT")));
+}
+
 std::optional<double> SvaraNolasijums(const QString& pirmaRinda) {
     const qsizetype kg = pirmaRinda.indexOf(QLatin1String("kg"));
     if (kg < 0) return std::nullopt;

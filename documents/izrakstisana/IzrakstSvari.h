@@ -22,6 +22,8 @@ struct SvaruIestatijumi {
 SvaruIestatijumi LasitSvaruIestatijumus();
 // Either scales program is there.
 bool IrSvari(const SvaruIestatijumi& s);
+// A weighing file lies in the working folder.
+bool IrSvaraFails(const SvaruIestatijumi& s);
 
 // The weight on the first line: the text before the first "kg" as a number.
 std::optional<double> SvaraNolasijums(const QString& pirmaRinda);

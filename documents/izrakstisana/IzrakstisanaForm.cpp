@@ -17,6 +17,7 @@
 #include "documents/izrakstisana/IzrakstKontrole.h"
 #include "documents/izrakstisana/IzrakstNumuri.h"
 #include "documents/izrakstisana/IzrakstSummuInfoForm.h"
+#include "documents/izrakstisana/IzrakstSvari.h"
 #include "documents/izrakstisana/IzrakstisanaFiltrsForm.h"
 #include "documents/izrakstisana/IzrakstisanaMekletForm.h"
 #include "platform/core/Color.h"
@@ -798,6 +799,7 @@ void TIzrakstisana::BtSaveClick() {
               masina = ds.field(u"ISMASINA").asInt();
     const QString serija = ds.field(u"PZ_SERIJA").asString(), darijums = ds.field(u"INTRA_DARV").asString();
     const QDate datums = ds.field(u"DATUMS").asDate();
+    const int klients = ds.field(u"ISKLIENT").asInt();
     qint64 isn = 0;
     try {
         isn = Dati->SaglabatGalvu(Sakums, MainFormDati->LietotajaVards, MainFormDati->VARZEMMINCEN);
@@ -820,9 +822,16 @@ void TIzrakstisana::BtSaveClick() {
         Iestatijumi.DarijumaVeids = darijums;
         PedejaisDatums = datums;
         SaglabatIestatijumus();
+        SvertIebraucot(klients);
     }
     MakeO_PAVADZSQL(isn, true);
     IestatitPavadzimesPogas();
+    // a weighing in progress keeps the list; otherwise a new waybill goes on to its first line
+    if (jauna && !IrSvaraFails(LasitSvaruIestatijumus())) {
+        Lappuses->setCurrentWidget(Zovade);
+        BtNewPRClick();
+        return;
+    }
     grdO_PAVOUT->setFocus();
 }
 

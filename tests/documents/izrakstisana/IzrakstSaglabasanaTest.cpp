@@ -11,6 +11,7 @@
 
 #include <QAction>
 #include <QLineEdit>
+#include <QTabWidget>
 
 namespace {
 
@@ -202,6 +203,12 @@ TEST_F(IzrakstSaglabasanaTests, RegisterStoresANewWaybillUnderItsOwnKey) {
     EXPECT_EQ(i.Serija, QStringLiteral("Z"));
     EXPECT_EQ(i.LastIsNodala, 102);
     EXPECT_EQ(f.PedejaisDatums, QDate(2024, 5, 3));
+    // with no weighing file the new waybill goes on to its first line
+    EXPECT_EQ(f.Lappuses->currentWidget(), f.Zovade);
+    EXPECT_EQ(f.AtvertasPavadzimesISN, isn);
+    EXPECT_EQ(f.Dati->O_PRECE.state(), db::DataSet::State::Insert);
+    f.Dati->O_PRECE.cancelPending();
+    f.Lappuses->setCurrentWidget(f.Pavadzimes);
 
     // a failed check stores nothing and keeps the header pending
     f.JaunaPavadzime(1);
