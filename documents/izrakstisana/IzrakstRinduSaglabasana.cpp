@@ -12,6 +12,8 @@
 #include "platform/db/Query.h"
 #include "platform/db/SaveScope.h"
 #include "platform/db/Sql.h"
+#include <QRandomGenerator>
+#include <QThread>
 #include <cmath>
 
 const QStringList& RinduRakstamasKolonnas() {
@@ -247,6 +249,8 @@ qint64 SaglabatRindu(db::Connection& c, RindasVertibas& r, const RindasGalva& g,
             break;
         } catch (const db::Error& e) {
             if (!e.isLockConflict() || meginajums >= 3) throw;
+            // the other workstation's line is committed within moments
+            QThread::msleep(50UL * ulong(meginajums) + QRandomGenerator::global()->bounded(50U));
         }
     }
     if (s.Jauna)
