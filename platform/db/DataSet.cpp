@@ -608,10 +608,12 @@ void DataSet::cancel() {
     if (!editing()) return;
     if (m_state == State::Insert) {
         const int pos = m_row;
-        notify(DataChange::BeginRemove, pos);
-        m_rows.erase(m_rows.begin() + pos);
+        // browsing before anyone hears of the removal: a view that moves its current row on it
+        // would otherwise post the very row being cancelled
         m_state = State::Browse;
         m_buffer.clear();
+        notify(DataChange::BeginRemove, pos);
+        m_rows.erase(m_rows.begin() + pos);
         m_row = m_rows.empty() ? -1 : qMin(pos, fetchedCount() - 1);
         m_eof = m_rows.empty();
         notify(DataChange::EndRemove, pos);
