@@ -20,6 +20,7 @@
 #include "documents/izrakstisana/IzrakstSvari.h"
 #include "documents/izrakstisana/IzrakstisanaFiltrsForm.h"
 #include "documents/izrakstisana/IzrakstisanaMekletForm.h"
+#include "documents/izrakstisana/KlientiAgentiForm.h"
 #include "platform/core/Color.h"
 #include "platform/core/Error.h"
 #include "platform/db/SaveScope.h"
@@ -238,6 +239,15 @@ TIzrakstisana::TIzrakstisana(QWidget* owner) : ui::Form(owner, QStringLiteral("I
         if (Dati && Dati->O_PAVADZ.editing()) Dati->O_PAVADZ.field(u"ADRESEFREE").setValue(t);
     });
     connect(NR_PAVADZ, &QLineEdit::editingFinished, this, [this] { NR_PAVADZExit(); });
+    connect(edDatums, &QLineEdit::editingFinished, this, [this] { edDatumsExit(); });
+    for (QLineEdit* e : {NR_PAVADZ, PZ_SERIJA})
+        IzrEnter(e, [this] {
+            if (Darbiba(QStringLiteral("KlientuAgentuLogs"))->isChecked())
+                BtSaveClick();
+            else if (QWidget* b = findChild<QWidget*>(QStringLiteral("btPircejs")))
+                b->setFocus();
+        });
+    IzrEnter(edDatums, [this] { NR_PAVADZ->setFocus(); });
     connect(ShIdKods, &QLineEdit::editingFinished, this, [this] { ShIdKodsExit(); });
     connect(ShIdKods, &QLineEdit::textEdited, this, [this](const QString& t) {
         // the first key into the empty field starts the clock of the card test
@@ -681,6 +691,31 @@ void TIzrakstisana::JaunaPavadzime(int avots) {
         QAction* a = Darbiba(QLatin1String(n));
         return a && a->isChecked();
     };
+    // quick entry: the client and agent by their codes
+    QString klientaKods;
+    if (iespeja("KlientuAgentuLogs")) {
+        TKlientiAgenti* ka = GetKlientiAgenti(this);
+        ka->showModal(this);
+        Iestatijumi.LastIsAgents = 1;
+        const KlientsUnAgents k = AtrastKlientuAgentu(Dati->conn(), ka->shKlientsAgents->text());
+        klientaKods = k.KlientaKods;
+        if (k.Klients >= 1) {
+            // the list narrowed to the client and this month
+            Filtrs->IzveletiesKlientu(k.Klients);
+            IzrakstFiltrs f = Filtrs->Filtrs();
+            const QDate sodien = QDate::currentDate();
+            f.DatumsNo = QDate(sodien.year(), sodien.month(), 1);
+            f.DatumsLidz = f.DatumsNo.addMonths(1);
+            Filtrs->Iestatit(f);
+            MakeO_PAVADZSQL(0, false);
+        }
+        if (k.Blokets) {
+            ui::msg().show(TranslateLine(QStringLiteral("Izrakstisana"),
+                                         QStringLiteral("MakePavadzKontrole6"), BloketsAgentsZina));
+            return;
+        }
+        Iestatijumi.LastIsAgents = k.Agents;
+    }
     JaunaGalva g;
     if (avots == 4) {
         const int k = PickKey(Window::NodalasSar, this, Iestatijumi.LastIsNodala);
@@ -718,6 +753,10 @@ void TIzrakstisana::JaunaPavadzime(int avots) {
     Sakums = GalvasSakums{};
     SakumaDatums = g.Datums;
     IestatitPavadzimesPogas();
+    if (g.KlientuAgentuLogs) {
+        ShIdKods->setText(klientaKods);
+        ShIdKodsExit();
+    }
     (g.KlientuAgentuLogs ? static_cast<QWidget*>(NR_PAVADZ) : edDatums)->setFocus();
 }
 
@@ -970,6 +1009,24 @@ void TIzrakstisana::btSoferisClick() {
     if (k <= 0) return;
     ds.field(u"ISMASINA").setValue(k);
     shMasina->setText(AutoTeksts(k));
+}
+
+void TIzrakstisana::edDatumsExit() {
+    db::DataSet& ds = Dati->O_PAVADZ;
+    if (!ds.editing()) return;
+    const QDate d = QDate::fromString(edDatums->text().trimmed(), QStringLiteral("dd.MM.yyyy"));
+    if (!d.isValid()) return;
+    ds.field(u"DATUMS").setValue(d.startOfDay());
+    const int konsign = int(
+        GetNotUseFloat(QStringLiteral("N_KLIENT"), ds.field(u"ISKLIENT").asInt(), QStringLiteral("KONSIGN")));
+    const db::Value bija = ds.field(u"APM_LIDZ").value();
+    const QDate apm =
+        bija.isNull() || bija.toDateTime().date() <= QDate(1899, 12, 30) ? QDate() : bija.toDateTime().date();
+    const QDate jauns = ApmaksasTermins(d, apm, konsign);
+    if (jauns.isValid() && jauns != apm) {
+        ds.field(u"APM_LIDZ").setValue(jauns.startOfDay());
+        APM_LIDZ->setText(jauns.toString(QStringLiteral("dd.MM.yyyy")));
+    }
 }
 
 void TIzrakstisana::NR_PAVADZExit() {

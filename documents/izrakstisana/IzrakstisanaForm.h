@@ -3,6 +3,7 @@
 #include "platform/ui/Form.h"
 #include <QElapsedTimer>
 #include <QStringList>
+#include <functional>
 #include <memory>
 
 class QAction;
@@ -83,6 +84,8 @@ public:
     // second counter) or 4 (the first counter after choosing the department).
     void JaunaPavadzime(int avots);
     void NR_PAVADZExit();
+    // Leaving the date: the header's date, and a pay-by date from the client's term when none.
+    void edDatumsExit();
     // The header check before a store: 1, or the negative result of the first failing check
     // after its message and focus.
     int MakePavadzKontrole();
@@ -159,6 +162,9 @@ private:
     QToolBar *m_pavRiki = nullptr, *m_rinduRiki = nullptr;
     QElapsedTimer m_idKodaSakums;
 };
+
+// Enter in the field runs `f` instead of reaching the field; other keys pass.
+void IzrEnter(QWidget* w, std::function<void()> f);
 
 // The register; created on the first call with the owner and kept for the run.
 TIzrakstisana* GetIzrakstisana(QWidget* owner);

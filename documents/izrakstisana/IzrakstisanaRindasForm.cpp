@@ -45,10 +45,6 @@ private:
     std::function<void()> m_darbiba;
 };
 
-void irEnter(QWidget* w, std::function<void()> f) {
-    w->installEventFilter(new IrEnterFiltrs(w, std::move(f)));
-}
-
 double irSkaitlis(const QString& t) {
     return core::parseNumber(t.trimmed()).value_or(0);
 }
@@ -58,6 +54,10 @@ QString irTeksts(double v) {
 }
 
 } // namespace
+
+void IzrEnter(QWidget* w, std::function<void()> f) {
+    w->installEventFilter(new IrEnterFiltrs(w, std::move(f)));
+}
 
 bool TIzrakstisana::iespeja(const char* vards) const {
     const QAction* a = Darbiba(QLatin1String(vards));
@@ -89,14 +89,14 @@ void TIzrakstisana::veidotRinduIevadi(QGridLayout* zl) {
     CenuIzvele->setToolTip(QStringLiteral("Izvēlaties cenu no saraksta"));
     connect(PrIzvele, &QPushButton::clicked, this, [this] { PrIzveleClick(); });
     connect(EdArtikuls, &QLineEdit::editingFinished, this, [this] { EdArtikulsExit(); });
-    irEnter(EdArtikuls, [this] { DAUDZUMS->setFocus(); });
-    irEnter(shPrece, [this] { shPreceDblClick(); });
+    IzrEnter(EdArtikuls, [this] { DAUDZUMS->setFocus(); });
+    IzrEnter(shPrece, [this] { shPreceDblClick(); });
     for (QLineEdit* e : {DAUDZUMS, NODOKLIS, PRECKOMENT})
-        irEnter(e, [this] { CenuIzvele->setFocus(); });
-    irEnter(CenuIzvele, [this] {
+        IzrEnter(e, [this] { CenuIzvele->setFocus(); });
+    IzrEnter(CenuIzvele, [this] {
         if (Dati->O_PRECE.editing() && Dati->O_PRECE.field(u"ISPRECE").asInt() > 0) BtSavePRClick();
     });
-    irEnter(shAtrArtikuls, [this] { shAtrArtikulsEnter(); });
+    IzrEnter(shAtrArtikuls, [this] { shAtrArtikulsEnter(); });
 
     const auto darbiba = [this](const QString& vards, std::function<void()> f) {
         if (QAction* a = Darbiba(vards)) {
