@@ -20,6 +20,7 @@ class QToolBar;
 class TN_KlprecInfo;
 class TIzrakstisanaFiltrs;
 class TIzrakstisanaSertif;
+class TIzrakstisanaCitasZinas;
 class TIzrakstisanaMeklet;
 class TIzrakstSummuInfo;
 class TIzrPrecGramat;
@@ -41,6 +42,7 @@ public:
     TIzrakstSummuInfo* SummuInfo = nullptr;
     TIzrPrecGramat* PrecGramat = nullptr;
     TIzrakstisanaSertif* Sertif = nullptr;
+    TIzrakstisanaCitasZinas* CitasZinas = nullptr;
 
     IzrakstTiesibas Tiesibas;
     IzrakstIestatijumi Iestatijumi;
@@ -132,6 +134,8 @@ public:
     void BtSavePRClick();
     void BtDeletePRClick();
     void BtSertifikatiClick();
+    // "Citas ziņas": the further data of the current waybill.
+    void BtInfoClick();
     void EdArtikulsExit();
     void PrIzveleClick();
     void shPreceDblClick();

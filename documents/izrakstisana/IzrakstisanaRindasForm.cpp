@@ -6,6 +6,7 @@
 #include "documents/atlase/ZovadeIzveleForm.h"
 #include "documents/izrakstisana/IzrakstRindas.h"
 #include "documents/izrakstisana/IzrakstSvari.h"
+#include "documents/izrakstisana/IzrakstisanaCitasZinasForm.h"
 #include "documents/izrakstisana/IzrakstisanaForm.h"
 #include "documents/izrakstisana/IzrakstisanaSertifForm.h"
 #include "documents/izrakstisana/SvaruForma.h"
@@ -110,6 +111,7 @@ void TIzrakstisana::veidotRinduIevadi(QGridLayout* zl) {
     darbiba(QStringLiteral("btDzestPrece"), [this] { BtDeletePRClick(); });
     darbiba(QStringLiteral("btSaglabatPrece"), [this] { BtSavePRClick(); });
     darbiba(QStringLiteral("btSertifikati"), [this] { BtSertifikatiClick(); });
+    darbiba(QStringLiteral("BtInfo"), [this] { BtInfoClick(); });
     darbiba(IzvelnesVards(QStringLiteral("Daudzums ir kastēs")), [this] { Daudzumsirkasts1Click(); });
     darbiba(IzvelnesVards(QStringLiteral("Iet uz nosaukuma ievadu ar roku")), [this] {
         if (Lappuses->currentWidget() == Zovade) shPrece->setFocus();
@@ -330,6 +332,13 @@ void TIzrakstisana::shAtrArtikulsEnter() {
 void TIzrakstisana::BtSertifikatiClick() {
     if (!Sertif) Sertif = new TIzrakstisanaSertif(this, Dati.get());
     Sertif->showModal(this);
+}
+
+void TIzrakstisana::BtInfoClick() {
+    if (!CitasZinas) CitasZinas = new TIzrakstisanaCitasZinas(this, Dati.get());
+    CitasZinas->VarAtbloket = Tiesibas.VarAtbloket;
+    CitasZinas->showModal(this);
+    CitasZinas->FormClose();
 }
 
 void TIzrakstisana::BtSavePRClick() {

@@ -1,7 +1,16 @@
 #include "documents/izrakstisana/IzrakstCitasZinas.h"
+#include "documents/izrakstisana/IzrakstisanaCitasZinasForm.h"
+#include "documents/izrakstisana/IzrakstisanaForm.h"
 #include "platform/registry/RegKey.h"
+#include "platform/ui/Messages.h"
+#include "platform/ui/Modal.h"
 #include "tests/testlib/BibliotekasVide.h"
 #include "tests/testlib/TempDir.h"
+#include <QAction>
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QMenu>
+#include <QTabWidget>
 
 namespace {
 
@@ -87,6 +96,61 @@ TEST_F(IzrakstCitasZinasTests, BankListCustomsTaxesCurrencyAndComments) {
     izpildit("INSERT INTO O_PAVOUT (ISNODALA, KOMENTARSFREE) VALUES (102, 'Cita')");
     EXPECT_EQ(BrivieKomentari(c(), "101,"), QStringList{"Sava"});
     EXPECT_EQ(BrivieKomentari(c(), "").size(), 2);
+}
+
+TEST_F(IzrakstCitasZinasTests, WindowWritesTheHeaderBeingEdited) {
+    izpildit("INSERT INTO N_DEPART (ISN, GNOS) VALUES (101, 'Nod')");
+    izpildit("INSERT INTO N_AGENTS (ISN, GNOS) VALUES (201, 'Ag')");
+    izpildit("INSERT INTO N_MASINA (ISN, GNOS) VALUES (301, 'Auto')");
+    izpildit("INSERT INTO O_APMKONTI (ISN, NOSAUKUMS) VALUES (1, 'Kase')");
+    izpildit("INSERT INTO N_KLIENT (ISN, GNOS, SPECPVNLIKME) VALUES (401, 'Alfa', 12)");
+    izpildit("INSERT INTO O_IZRKONTI (ISN, GNOS, PARD_18_D, PARD_18_K, PARD_18_PVN) VALUES (1, 'V', '2310', "
+             "'6110', "
+             "'5721')");
+    const int pav =
+        ievietot("INSERT INTO O_PAVOUT (ISKLIENT, ISNODALA, ISAGENTS, ISMASINA, ISAPMAKSVEIDS, DATUMS, "
+                 "NR_PAVADZ, NELEGALIZ, KOPSUMMA, CITAS2_IZM, CITAS2_18) VALUES (401, 101, 201, 301, 1, "
+                 "'02.05.2024', 'L1', 'F', 0, 0, 0)");
+    commit();
+    ui::ScriptedMessages zinas;
+    ui::setMessages(&zinas);
+    ui::ScriptedModal modals;
+    TIzrakstisana f(nullptr);
+    f.show();
+    f.MakeO_PAVADZSQL(pav, true);
+    zinas.clear();
+    f.BtEditClick();
+    db::DataSet& ds = f.Dati->O_PAVADZ;
+    ASSERT_EQ(ds.state(), db::DataSet::State::Edit);
+    modals.answers.push_back([&](QDialog& d) {
+        auto& w = static_cast<TIzrakstisanaCitasZinas&>(d);
+        d.show();
+        EXPECT_EQ(w.Kontejumi->actions().size(), 1);
+        w.KontejumsClick(w.Kontejumi->actions().value(0)->text());
+        EXPECT_EQ(static_cast<QLineEdit*>(w.Lauki.value("PRPVN_KRED"))->text(), "5721");
+        auto* tara = static_cast<QLineEdit*>(w.Lauki.value("CITAS2_IZM"));
+        tara->setText("10");
+        emit tara->editingFinished();
+        EXPECT_EQ(static_cast<QLineEdit*>(w.Lauki.value("CITAS2_18"))->text(),
+                  QLocale().toString(1.2, 'f', 2));
+        static_cast<QCheckBox*>(w.Lauki.value("ES_PAVADZIME"))->setChecked(true);
+        auto* val = static_cast<QLineEdit*>(w.Lauki.value("PAVADZ_VAL"));
+        val->setText("usd");
+        emit val->editingFinished();
+        w.Lapas->setCurrentIndex(1);
+        return int(QDialog::Accepted);
+    });
+    f.BtInfoClick();
+    EXPECT_EQ(ds.field(u"PREC_DEB").asString(), "2310");
+    EXPECT_EQ(ds.field(u"PRPVN_DEB").asString(), "2310");
+    EXPECT_DOUBLE_EQ(ds.field(u"CITAS2_18").asDouble(), 1.2);
+    EXPECT_EQ(ds.field(u"ES_PAVADZIME").asString(), "T");
+    EXPECT_EQ(ds.field(u"PAVADZ_VAL").asString(), "USD");
+    // no rate of that day: said once as the window closes, which then opens on its first tab
+    EXPECT_EQ(zinas.shown, QStringList{"Šajā dienā nav ievadīts valūtas kurss !!!"});
+    EXPECT_EQ(f.CitasZinas->Lapas->currentIndex(), 0);
+    ds.cancelPending();
+    ui::setMessages(nullptr);
 }
 
 } // namespace
