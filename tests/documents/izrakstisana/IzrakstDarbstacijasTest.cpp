@@ -5,6 +5,7 @@
 #include "documents/izrakstisana/IzrakstisanaDati.h"
 #include "platform/db/SaveScope.h"
 #include "platform/db/Sql.h"
+#include "tests/documents/izrakstisana/IzrakstKrajums.h"
 #include "tests/testlib/BibliotekasVide.h"
 #include <QCoreApplication>
 #include <QFile>
@@ -154,20 +155,6 @@ void dsParbauditNumurus(db::Connection& c) {
               QString::number(2 * dsSkaits + 1));
 }
 
-QStringList dsKrajums(db::Connection& c) {
-    QStringList r;
-    db::Query q(
-        c, QStringLiteral("SELECT ISPRECE, ISNODALA, NELEGALIZ, SUM(ATLIKUMS) FROM O_TEKATLIK GROUP BY 1, 2, "
-                          "3 HAVING ABS(SUM(ATLIKUMS)) > 0.00001 ORDER BY 1, 2, 3"));
-    for (q.open(); !q.eof(); q.next())
-        r << QStringLiteral("%1/%2/%3=%4")
-                 .arg(q.field(0).asInt())
-                 .arg(q.field(1).asInt())
-                 .arg(q.field(2).asString())
-                 .arg(q.field(3).asDouble());
-    return r;
-}
-
 } // namespace
 
 class IzrakstDarbstacijasTests : public BibliotekasVide {};
@@ -187,9 +174,9 @@ TEST_F(IzrakstDarbstacijasTests, TwoWorkstationsSaveLinesOfOneGoodsItem) {
     const int rindas = db::scalar<int>(c(), QStringLiteral("SELECT COUNT(*) FROM O_PRCOUT"));
     EXPECT_GT(rindas, 0);
     EXPECT_DOUBLE_EQ(TekosaisAtlikums(d.Prece, 101, QStringLiteral("F")), 1000 - rindas);
-    const QStringList tagad = dsKrajums(c());
+    const QStringList tagad = IzrKrajums(c());
     PrarekinatTekAtlikumus();
-    EXPECT_EQ(tagad, dsKrajums(c()));
+    EXPECT_EQ(tagad, IzrKrajums(c()));
     // the totals the database keeps agree with the lines
     for (const int p : {5001, 5002})
         EXPECT_NEAR(
@@ -223,7 +210,7 @@ TEST(IzrakstDarbstacijasServeris, NumbersAndLinesOfTwoWorkstations) {
         c->shared().commit();
         const int rindas = db::scalar<int>(*c, QStringLiteral("SELECT COUNT(*) FROM O_PRCOUT"));
         EXPECT_GT(rindas, 0);
-        EXPECT_EQ(dsKrajums(*c), QStringList{QStringLiteral("%1/101/F=%2").arg(d.Prece).arg(-rindas)});
+        EXPECT_EQ(IzrKrajums(*c), QStringList{QStringLiteral("%1/101/F=%2").arg(d.Prece).arg(-rindas)});
     }
     QFile::remove(fails);
 }

@@ -3,6 +3,7 @@
 #include "common/stock/TekAtlikumi.h"
 #include "platform/db/Sql.h"
 #include "platform/registry/RegKey.h"
+#include "tests/documents/izrakstisana/IzrakstKrajums.h"
 #include "tests/testlib/BibliotekasVide.h"
 #include "tests/testlib/TempDir.h"
 
@@ -46,23 +47,11 @@ protected:
         return {
             {"ISPRECE", prece}, {"DAUDZUMS", daudz}, {"CENA", cena}, {"NODOKLIS", pvn}, {"PIECENOJ", 0.0}};
     }
-    QStringList krajums() {
-        QStringList r;
-        db::Query q(c(),
-                    QStringLiteral("SELECT ISPRECE, ISNODALA, SUM(ATLIKUMS) FROM O_TEKATLIK GROUP BY 1, 2 "
-                                   "HAVING ABS(SUM(ATLIKUMS)) > 0.00001 ORDER BY 1, 2"));
-        for (q.open(); !q.eof(); q.next())
-            r << QStringLiteral("%1/%2=%3")
-                     .arg(q.field(0).asInt())
-                     .arg(q.field(1).asInt())
-                     .arg(q.field(2).asDouble());
-        return r;
-    }
     // the current stock agrees with a rebuild from the documents, and the header with its lines
     void parbauditVienotibu() {
-        const QStringList tagad = krajums();
+        const QStringList tagad = IzrKrajums(c());
         PrarekinatTekAtlikumus();
-        EXPECT_EQ(tagad, krajums());
+        EXPECT_EQ(tagad, IzrKrajums(c()));
         db::Query q(c(), QStringLiteral(
                              "SELECT H.ISN, H.BEZPVNSUMMA, (SELECT COALESCE(SUM(L.CENA * L.DAUDZUMS * (1 + "
                              "COALESCE(L.PIECENOJ, 0) / 100)), 0) FROM O_PRCOUT L WHERE L.ISPAVOUT = H.ISN) "
@@ -538,7 +527,7 @@ TEST_F(IzrakstRindasTests, AFailingTareOrAWrongTotalLeavesNothing) {
     izpildit("UPDATE N_KLPREC SET ISDEPOZITATARA=:T WHERE ISN=:P", {{"T", tara}, {"P", arTaru}});
     commit();
     PrarekinatTekAtlikumus();
-    const QStringList sakums = krajums();
+    const QStringList sakums = IzrKrajums(c());
     izpildit(QStringLiteral("CREATE EXCEPTION TESTA_KLUDA 'tara atteikta'"));
     izpildit(
         QStringLiteral("CREATE TRIGGER TESTA_TARA FOR O_PRCOUT BEFORE INSERT AS BEGIN IF (NEW.ISPRECE = %1) "
@@ -549,7 +538,7 @@ TEST_F(IzrakstRindasTests, AFailingTareOrAWrongTotalLeavesNothing) {
     RindasVertibas r = rinda(arTaru, 3, 1);
     EXPECT_THROW(SaglabatRindu(c(), r, galva(), s), core::Error);
     EXPECT_TRUE(rindas(pav).isEmpty());
-    EXPECT_EQ(krajums(), sakums);
+    EXPECT_EQ(IzrKrajums(c()), sakums);
     EXPECT_EQ(skaitlis("SELECT COUNT(*) FROM O_OPERACIJAS WHERE BAZE='O_PRCOUT'"), 0);
     izpildit("DROP TRIGGER TESTA_TARA");
     // a total that disagrees with the lines is refused
@@ -559,7 +548,7 @@ TEST_F(IzrakstRindasTests, AFailingTareOrAWrongTotalLeavesNothing) {
     r = rinda(a1, 1, 10);
     EXPECT_THROW(SaglabatRindu(c(), r, galva(), s), core::Error);
     EXPECT_TRUE(rindas(pav).isEmpty());
-    EXPECT_EQ(krajums(), sakums);
+    EXPECT_EQ(IzrKrajums(c()), sakums);
     izpildit("DROP TRIGGER TESTA_SUMMA");
     commit();
     r = rinda(a1, 1, 10);
