@@ -90,6 +90,10 @@ void TIzrakstisana::veidotRinduIevadi(QGridLayout* zl) {
     CenuIzvele->setToolTip(QStringLiteral("Izvēlaties cenu no saraksta"));
     connect(PrIzvele, &QPushButton::clicked, this, [this] { PrIzveleClick(); });
     connect(EdArtikuls, &QLineEdit::editingFinished, this, [this] { EdArtikulsExit(); });
+    // leaving the quantity: a pack barcode or the all-in-boxes option makes it a number of packs
+    connect(DAUDZUMS, &QLineEdit::editingFinished, this, [this] {
+        if (!KastesSvitrkods.isEmpty() || iespeja("VisamDaudzumsIrKastes")) Daudzumsirkasts1Click();
+    });
     IzrEnter(EdArtikuls, [this] { DAUDZUMS->setFocus(); });
     IzrEnter(shPrece, [this] { shPreceDblClick(); });
     for (QLineEdit* e : {DAUDZUMS, NODOKLIS, PRECKOMENT})

@@ -139,6 +139,17 @@ TEST_F(IzrakstisanaRindasTests, EntryByArticlePickerAndSaveStartsTheNextLine) {
     EXPECT_EQ(ds.field(u"ISPRECE").asInt(), preces[1]);
     ds.cancelPending();
 
+    // a box barcode: leaving the quantity makes it boxes
+    izpildit("UPDATE N_KLPREC SET SKKASTE=6, EAN_KASTE='4750000000017' WHERE ISN=:P", {{"P", preces[0]}});
+    f->BtNewPRClick();
+    f->EdArtikuls->setText("4750000000017");
+    f->EdArtikulsExit();
+    EXPECT_EQ(ds.field(u"ISPRECE").asInt(), preces[0]);
+    f->DAUDZUMS->setText("2");
+    emit f->DAUDZUMS->editingFinished();
+    EXPECT_EQ(f->DAUDZUMS->text(), "12");
+    ds.cancelPending();
+
     // save at once after the article
     f->Darbiba("PecArtikulaSaglabat")->setChecked(true);
     f->Darbiba("DaudzumsIr0")->setChecked(false);
