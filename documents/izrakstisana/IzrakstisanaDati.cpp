@@ -3,6 +3,7 @@
 #include "common/data/Tiesibas.h"
 #include "common/data/Vaicajumi.h"
 #include "common/stock/Cenas.h"
+#include "documents/izrakstisana/IzrakstRindas.h"
 #include "platform/core/DayNumber.h"
 #include "platform/core/Error.h"
 #include "platform/core/NumberFormat.h"
@@ -244,12 +245,7 @@ const QStringList& izRakstamasGalvas() {
 }
 
 const QStringList& izRakstamasRindas() {
-    static const QStringList k = {
-        "ISN",        "ISPAVOUT", "ISPRECE",       "ISSERTIF",    "ISPRECAGENTS",   "IS3DVIETA",
-        "CENA",       "DAUDZUMS", "NOSUT_DAUDZ",   "NODOKLIS",    "PIECENOJ",       "IEP_CENA",
-        "PRECKOMENT", "DEBETS",   "KREDITS",       "AKTIVIZ_DAT", "SKONTO_ATL",     "BONUS_SUM",
-        "IEVDAT",     "IEVKODS",  "DAUDZUMS_PARB", "PVN_REVERSS", "DAUDZUMS_NOCEN", "CENA_NOCEN",
-        "EDITDAT",    "EDITKODS", "VARAIZVIETOT",  "CENA_ID"};
+    static const QStringList k = QStringList{QStringLiteral("ISN")} + RinduRakstamasKolonnas();
     return k;
 }
 

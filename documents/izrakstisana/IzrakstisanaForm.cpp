@@ -17,8 +17,10 @@
 #include "documents/izrakstisana/IzrakstKontrole.h"
 #include "documents/izrakstisana/IzrakstNumuri.h"
 #include "documents/izrakstisana/IzrakstSummuInfoForm.h"
+#include "documents/izrakstisana/IzrakstSvari.h"
 #include "documents/izrakstisana/IzrakstisanaFiltrsForm.h"
 #include "documents/izrakstisana/IzrakstisanaMekletForm.h"
+#include "documents/izrakstisana/KlientiAgentiForm.h"
 #include "platform/core/Color.h"
 #include "platform/core/Error.h"
 #include "platform/db/SaveScope.h"
@@ -140,10 +142,23 @@ const std::pair<const char*, const char*> izParametri[] = {
 };
 
 // Options of this register that only toggle (the rest belong to tools not built yet).
-const char* const izParslegami[] = {"PreciTikaiPec1",      "IepCenaIr1PardCena",  "JaunaPZTekDatums",
-                                    "PecArtikulaSaglabat", "PirmsDrukasApvienot", "KlientuAgentuLogs",
-                                    "KasesParrekins",      "NeveidotJaunuPZ",     "KartotPecGrupas",
-                                    "KartotPecPazimes",    "StatusLogs"};
+const char* const izParslegami[] = {"PreciTikaiPec1",
+                                    "IepCenaIr1PardCena",
+                                    "JaunaPZTekDatums",
+                                    "PecArtikulaSaglabat",
+                                    "PirmsDrukasApvienot",
+                                    "KlientuAgentuLogs",
+                                    "KasesParrekins",
+                                    "NeveidotJaunuPZ",
+                                    "KartotPecGrupas",
+                                    "KartotPecPazimes",
+                                    "StatusLogs",
+                                    "UzcenojumaProcents",
+                                    "VisamDaudzumsIrKastes",
+                                    "DaudzumsIr0",
+                                    "PieXCenairbezPVN",
+                                    "AtlaideIr0",
+                                    "CitasizmaksasirValtsnodevabezPVN"};
 
 const char* const izRinduIzvelne[] = {"Imports no kases aparāta",
                                       "No MIRDEX.BAR",
@@ -224,6 +239,15 @@ TIzrakstisana::TIzrakstisana(QWidget* owner) : ui::Form(owner, QStringLiteral("I
         if (Dati && Dati->O_PAVADZ.editing()) Dati->O_PAVADZ.field(u"ADRESEFREE").setValue(t);
     });
     connect(NR_PAVADZ, &QLineEdit::editingFinished, this, [this] { NR_PAVADZExit(); });
+    connect(edDatums, &QLineEdit::editingFinished, this, [this] { edDatumsExit(); });
+    for (QLineEdit* e : {NR_PAVADZ, PZ_SERIJA})
+        IzrEnter(e, [this] {
+            if (Darbiba(QStringLiteral("KlientuAgentuLogs"))->isChecked())
+                BtSaveClick();
+            else if (QWidget* b = findChild<QWidget*>(QStringLiteral("btPircejs")))
+                b->setFocus();
+        });
+    IzrEnter(edDatums, [this] { NR_PAVADZ->setFocus(); });
     connect(ShIdKods, &QLineEdit::editingFinished, this, [this] { ShIdKodsExit(); });
     connect(ShIdKods, &QLineEdit::textEdited, this, [this](const QString& t) {
         // the first key into the empty field starts the clock of the card test
@@ -378,6 +402,7 @@ TIzrakstisana::TIzrakstisana(QWidget* owner) : ui::Form(owner, QStringLiteral("I
 
     // 1-2: translation and rights, read once
     veidotIzvelnes();
+    veidotRinduIevadi(zl);
     TranslateForm(this);
     Tiesibas = LasitIzrakstTiesibas();
     if (MainFormDati) LietotajaNodalas = MainFormDati->LietotajaNodalas;
@@ -666,6 +691,31 @@ void TIzrakstisana::JaunaPavadzime(int avots) {
         QAction* a = Darbiba(QLatin1String(n));
         return a && a->isChecked();
     };
+    // quick entry: the client and agent by their codes
+    QString klientaKods;
+    if (iespeja("KlientuAgentuLogs")) {
+        TKlientiAgenti* ka = GetKlientiAgenti(this);
+        ka->showModal(this);
+        Iestatijumi.LastIsAgents = 1;
+        const KlientsUnAgents k = AtrastKlientuAgentu(Dati->conn(), ka->shKlientsAgents->text());
+        klientaKods = k.KlientaKods;
+        if (k.Klients >= 1) {
+            // the list narrowed to the client and this month
+            Filtrs->IzveletiesKlientu(k.Klients);
+            IzrakstFiltrs f = Filtrs->Filtrs();
+            const QDate sodien = QDate::currentDate();
+            f.DatumsNo = QDate(sodien.year(), sodien.month(), 1);
+            f.DatumsLidz = f.DatumsNo.addMonths(1);
+            Filtrs->Iestatit(f);
+            MakeO_PAVADZSQL(0, false);
+        }
+        if (k.Blokets) {
+            ui::msg().show(TranslateLine(QStringLiteral("Izrakstisana"),
+                                         QStringLiteral("MakePavadzKontrole6"), BloketsAgentsZina));
+            return;
+        }
+        Iestatijumi.LastIsAgents = k.Agents;
+    }
     JaunaGalva g;
     if (avots == 4) {
         const int k = PickKey(Window::NodalasSar, this, Iestatijumi.LastIsNodala);
@@ -703,6 +753,10 @@ void TIzrakstisana::JaunaPavadzime(int avots) {
     Sakums = GalvasSakums{};
     SakumaDatums = g.Datums;
     IestatitPavadzimesPogas();
+    if (g.KlientuAgentuLogs) {
+        ShIdKods->setText(klientaKods);
+        ShIdKodsExit();
+    }
     (g.KlientuAgentuLogs ? static_cast<QWidget*>(NR_PAVADZ) : edDatums)->setFocus();
 }
 
@@ -784,6 +838,7 @@ void TIzrakstisana::BtSaveClick() {
               masina = ds.field(u"ISMASINA").asInt();
     const QString serija = ds.field(u"PZ_SERIJA").asString(), darijums = ds.field(u"INTRA_DARV").asString();
     const QDate datums = ds.field(u"DATUMS").asDate();
+    const int klients = ds.field(u"ISKLIENT").asInt();
     qint64 isn = 0;
     try {
         isn = Dati->SaglabatGalvu(Sakums, MainFormDati->LietotajaVards, MainFormDati->VARZEMMINCEN);
@@ -806,9 +861,16 @@ void TIzrakstisana::BtSaveClick() {
         Iestatijumi.DarijumaVeids = darijums;
         PedejaisDatums = datums;
         SaglabatIestatijumus();
+        SvertIebraucot(klients);
     }
     MakeO_PAVADZSQL(isn, true);
     IestatitPavadzimesPogas();
+    // a weighing in progress keeps the list; otherwise a new waybill goes on to its first line
+    if (jauna && !IrSvaraFails(LasitSvaruIestatijumus())) {
+        Lappuses->setCurrentWidget(Zovade);
+        BtNewPRClick();
+        return;
+    }
     grdO_PAVOUT->setFocus();
 }
 
@@ -949,6 +1011,24 @@ void TIzrakstisana::btSoferisClick() {
     shMasina->setText(AutoTeksts(k));
 }
 
+void TIzrakstisana::edDatumsExit() {
+    db::DataSet& ds = Dati->O_PAVADZ;
+    if (!ds.editing()) return;
+    const QDate d = QDate::fromString(edDatums->text().trimmed(), QStringLiteral("dd.MM.yyyy"));
+    if (!d.isValid()) return;
+    ds.field(u"DATUMS").setValue(d.startOfDay());
+    const int konsign = int(
+        GetNotUseFloat(QStringLiteral("N_KLIENT"), ds.field(u"ISKLIENT").asInt(), QStringLiteral("KONSIGN")));
+    const db::Value bija = ds.field(u"APM_LIDZ").value();
+    const QDate apm =
+        bija.isNull() || bija.toDateTime().date() <= QDate(1899, 12, 30) ? QDate() : bija.toDateTime().date();
+    const QDate jauns = ApmaksasTermins(d, apm, konsign);
+    if (jauns.isValid() && jauns != apm) {
+        ds.field(u"APM_LIDZ").setValue(jauns.startOfDay());
+        APM_LIDZ->setText(jauns.toString(QStringLiteral("dd.MM.yyyy")));
+    }
+}
+
 void TIzrakstisana::NR_PAVADZExit() {
     if (const std::optional<int> n = TekPZNrNoNumura(NR_PAVADZ->text())) Iestatijumi.TekPZNr = *n;
 }
@@ -970,6 +1050,8 @@ void TIzrakstisana::IestatitRinduPogas() {
         valuta = Dati->O_PAVADZ.field(u"PAVADZ_VAL").asString();
     const db::DataSet::State st = Dati->O_PRECE.active() ? Dati->O_PRECE.state() : db::DataSet::State::Browse;
     iestatitDarbibas(RinduPogas(Tiesibas, st, Dati->PavadzimeEksporteta(), valuta));
+    for (QLineEdit* e : {EdArtikuls, shPrece, DAUDZUMS, NODOKLIS, PRECKOMENT})
+        e->setReadOnly(st == db::DataSet::State::Browse);
     if (st == db::DataSet::State::Insert && Darbiba(QStringLiteral("UzcenojumaProcents"))->isChecked() &&
         !MainFormDati->NERADITIEPCENU) {
         lbUzcenojums->clear();

@@ -3,19 +3,24 @@
 #include "platform/ui/Form.h"
 #include <QElapsedTimer>
 #include <QStringList>
+#include <functional>
 #include <memory>
 
 class QAction;
 class QCheckBox;
 class QComboBox;
+class QGridLayout;
 class QLabel;
 class QLineEdit;
 class QMenu;
 class QMenuBar;
+class QPushButton;
 class QTabWidget;
 class QToolBar;
 class TN_KlprecInfo;
 class TIzrakstisanaFiltrs;
+class TIzrakstisanaSertif;
+class TIzrakstisanaCitasZinas;
 class TIzrakstisanaMeklet;
 class TIzrakstSummuInfo;
 class TIzrPrecGramat;
@@ -36,6 +41,8 @@ public:
     TIzrakstisanaMeklet* Meklet = nullptr;
     TIzrakstSummuInfo* SummuInfo = nullptr;
     TIzrPrecGramat* PrecGramat = nullptr;
+    TIzrakstisanaSertif* Sertif = nullptr;
+    TIzrakstisanaCitasZinas* CitasZinas = nullptr;
 
     IzrakstTiesibas Tiesibas;
     IzrakstIestatijumi Iestatijumi;
@@ -79,6 +86,8 @@ public:
     // second counter) or 4 (the first counter after choosing the department).
     void JaunaPavadzime(int avots);
     void NR_PAVADZExit();
+    // Leaving the date: the header's date, and a pay-by date from the client's term when none.
+    void edDatumsExit();
     // The header check before a store: 1, or the negative result of the first failing check
     // after its message and focus.
     int MakePavadzKontrole();
@@ -111,6 +120,34 @@ public:
     void O_PRECEAfterScroll();
     IzrakstLietotajs Lietotajs() const;
 
+    // ---- line entry
+    QLineEdit *DAUDZUMS = nullptr, *NODOKLIS = nullptr, *PRECKOMENT = nullptr, *shAtrArtikuls = nullptr;
+    QPushButton* PrIzvele = nullptr;
+    // the line's quantity, goods and amount with VAT when its edit began (0 for a new line)
+    double RindasSakDaudzums = 0, RindasSakSumma = 0;
+    int RindasSakPrece = 0;
+    QString KastesSvitrkods; // the pack barcode the goods were found by
+    double KlientaParads = 0;
+    void BtNewPRClick();
+    void BtEditPRClick();
+    void btKopetPRClick();
+    void BtSavePRClick();
+    void BtDeletePRClick();
+    void BtSertifikatiClick();
+    // "Citas ziņas": the further data of the current waybill.
+    void BtInfoClick();
+    void EdArtikulsExit();
+    void PrIzveleClick();
+    void shPreceDblClick();
+    void Daudzumsirkasts1Click();
+    void shAtrArtikulsEnter();
+    // Sets VAT, certificate, price list and discount of the line being entered from its goods;
+    // the proposed price (0 when no line is being entered).
+    double IestatitRindasPreci(int prece);
+    // The vehicle scales (entry after a new header, exit after goods from the goods window).
+    void SvertIebraucot(int klients);
+    void SvertIzbraucot(int klients);
+
 protected:
     void activated() override;
     void showEvent(QShowEvent* e) override;
@@ -122,10 +159,16 @@ private:
     void ieladetKomentarus();
     void lietotajaIzvelne(bool radit);
     void kolonnas(ui::Grid* g, const char* vertiba, int fiksetas);
+    void veidotRinduIevadi(QGridLayout* zl);
+    bool iespeja(const char* vards) const;
+    QString m_atrastaisArtikuls;
     std::unique_ptr<ui::Actions> m_darbibas;
     QToolBar *m_pavRiki = nullptr, *m_rinduRiki = nullptr;
     QElapsedTimer m_idKodaSakums;
 };
+
+// Enter in the field runs `f` instead of reaching the field; other keys pass.
+void IzrEnter(QWidget* w, std::function<void()> f);
 
 // The register; created on the first call with the owner and kept for the run.
 TIzrakstisana* GetIzrakstisana(QWidget* owner);

@@ -6,11 +6,13 @@
 #include "platform/db/Sql.h"
 #include "platform/registry/RegKey.h"
 #include "platform/ui/Messages.h"
+#include "tests/documents/izrakstisana/IzrakstKrajums.h"
 #include "tests/testlib/BibliotekasVide.h"
 #include "tests/testlib/TempDir.h"
 
 #include <QAction>
 #include <QLineEdit>
+#include <QTabWidget>
 
 namespace {
 
@@ -69,19 +71,6 @@ protected:
             r << QString::number(q.field(0).asDouble());
         return r;
     }
-    QStringList krajums() {
-        QStringList r;
-        db::Query q(c(), QStringLiteral(
-                             "SELECT ISPRECE, ISNODALA, NELEGALIZ, SUM(ATLIKUMS) FROM O_TEKATLIK GROUP BY 1, "
-                             "2, 3 HAVING ABS(SUM(ATLIKUMS)) > 0.00001 ORDER BY 1, 2, 3"));
-        for (q.open(); !q.eof(); q.next())
-            r << QStringLiteral("%1/%2/%3=%4")
-                     .arg(q.field(0).asInt())
-                     .arg(q.field(1).asInt())
-                     .arg(q.field(2).asString())
-                     .arg(q.field(3).asDouble());
-        return r;
-    }
     QStringList zurnals(const char* taustins) {
         QStringList r;
         db::Query q(c(),
@@ -121,7 +110,7 @@ TEST_F(IzrakstSaglabasanaTests, DiscountReachesTheLinesThatMayTakeIt) {
 
 TEST_F(IzrakstSaglabasanaTests, EditLogsOnlyTheChangedFieldsAndADepartmentChangeMovesTheStock) {
     PrarekinatTekAtlikumus();
-    const QStringList pirms = krajums();
+    const QStringList pirms = IzrKrajums(c());
     TIzrakstisanaDati& d = atvert();
     d.O_PAVADZ.edit();
     d.O_PAVADZ.field(u"ISNODALA").setValue(102);
@@ -139,10 +128,10 @@ TEST_F(IzrakstSaglabasanaTests, EditLogsOnlyTheChangedFieldsAndADepartmentChange
     for (const char* k : {"NR_PAVADZ", "ISKLIENT", "DATUMS", "PIECENOJ"})
         EXPECT_FALSE(l[0].contains(QLatin1String(k) + QLatin1Char(':'))) << k;
     // the moved stock is what a rebuild from the documents gives
-    const QStringList pec = krajums();
+    const QStringList pec = IzrKrajums(c());
     EXPECT_NE(pec, pirms);
     PrarekinatTekAtlikumus();
-    EXPECT_EQ(pec, krajums());
+    EXPECT_EQ(pec, IzrKrajums(c()));
     EXPECT_EQ(atlaides(), QStringList(8, QStringLiteral("0"))); // the discount did not change
 }
 
@@ -202,6 +191,12 @@ TEST_F(IzrakstSaglabasanaTests, RegisterStoresANewWaybillUnderItsOwnKey) {
     EXPECT_EQ(i.Serija, QStringLiteral("Z"));
     EXPECT_EQ(i.LastIsNodala, 102);
     EXPECT_EQ(f.PedejaisDatums, QDate(2024, 5, 3));
+    // with no weighing file the new waybill goes on to its first line
+    EXPECT_EQ(f.Lappuses->currentWidget(), f.Zovade);
+    EXPECT_EQ(f.AtvertasPavadzimesISN, isn);
+    EXPECT_EQ(f.Dati->O_PRECE.state(), db::DataSet::State::Insert);
+    f.Dati->O_PRECE.cancelPending();
+    f.Lappuses->setCurrentWidget(f.Pavadzimes);
 
     // a failed check stores nothing and keeps the header pending
     f.JaunaPavadzime(1);

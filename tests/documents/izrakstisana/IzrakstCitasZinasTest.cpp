@@ -1,0 +1,156 @@
+#include "documents/izrakstisana/IzrakstCitasZinas.h"
+#include "documents/izrakstisana/IzrakstisanaCitasZinasForm.h"
+#include "documents/izrakstisana/IzrakstisanaForm.h"
+#include "platform/registry/RegKey.h"
+#include "platform/ui/Messages.h"
+#include "platform/ui/Modal.h"
+#include "tests/testlib/BibliotekasVide.h"
+#include "tests/testlib/TempDir.h"
+#include <QAction>
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QMenu>
+#include <QTabWidget>
+
+namespace {
+
+class IzrakstCitasZinasTests : public BibliotekasVide {
+protected:
+    void SetUp() override {
+        BibliotekasVide::SetUp();
+        reg::setFile(dir.file(QStringLiteral("reg.ini")));
+    }
+    testlib::TempDir dir;
+};
+
+TEST_F(IzrakstCitasZinasTests, PostingCaptionsAndChoices) {
+    izpildit(
+        "INSERT INTO O_IZRKONTI (ISN, GNOS, PARD_18_D, PARD_18_K, PARD_18_PVN, PARD_5_PVN, DEPOZITATARA_D, "
+        "DEPOZITATARA_K) VALUES (1, 'Var', '2310', '6110', '5721', '5722', '2311', '6111')");
+    izpildit("INSERT INTO O_IZRKONTI (ISN, GNOS, PARD_0_D, PARD_0_K) VALUES (2, 'Prece eksports', '2312', "
+             "'6112')");
+    izpildit("INSERT INTO O_IZRKONTI (ISN, GNOS, DEPOZITATARA_D, DEPOZITATARA_K) VALUES (3, 'Prece tara', "
+             "'T1', 'T2')");
+    const QString b(16, QLatin1Char(' '));
+    QStringList r = KontejumuIzvelnes(c());
+    r.sort();
+    EXPECT_EQ(r, (QStringList{"Prece eksports Prece 0% D-2312 K-6112" + b, "Prece tara Tara D-T1 K-T2" + b,
+                              "Var Prece 21% D-2310 K-6110 PVN-5721" + b, "Var Prece 5% D- K- PVN-5722" + b,
+                              "Var Tara D-2311 K-6111" + b}));
+    struct {
+        const char* teksts;
+        bool prece;
+        const char *d, *k, *p;
+    } const tabula[] = {
+        {"Var Prece 21% D-2310 K-6110 PVN-5721                ", true, "2310", "6110", "5721"},
+        {"Var Prece 5% D- K- PVN-5722                ", true, "", "", "5722"},
+        {"Var Tara D-2311 K-6111                ", false, "2311", "6111", ""},
+        // the marker is looked for in the whole caption: a variant named "Prece" writes goods accounts
+        {"Prece tara Tara D-T1 K-T2                ", true, "T1", "T2", ""},
+    };
+    for (const auto& g : tabula) {
+        const KontejumaIzvele k = ParsetKontejumu(QString::fromUtf8(g.teksts));
+        EXPECT_EQ(k.Prece, g.prece) << g.teksts;
+        EXPECT_EQ(k.Debets, QString::fromLatin1(g.d)) << g.teksts;
+        EXPECT_EQ(k.Kredits, QString::fromLatin1(g.k)) << g.teksts;
+        EXPECT_EQ(k.PVN, QString::fromLatin1(g.p)) << g.teksts;
+    }
+}
+
+TEST_F(IzrakstCitasZinasTests, BankListCustomsTaxesCurrencyAndComments) {
+    izpildit("INSERT INTO N_BANKA (ISN, GNOS) VALUES (21, 'Banka A')");
+    izpildit("INSERT INTO N_BANKA (ISN, GNOS) VALUES (22, 'Banka B')");
+    izpildit("INSERT INTO N_KLIENT (ISN, GNOS, ISBANKA, KONTS, PAPILDKONTI) VALUES (401, 'A', 21, 'LV01', "
+             "'22:LV02|x:LV03|')");
+    izpildit("INSERT INTO N_KLIENT (ISN, GNOS, PAPILDKONTI) VALUES (402, 'B', 'bez kolas|')");
+    EXPECT_EQ(
+        BankuKonti(c(), 401),
+        (QStringList{
+            QStringLiteral("Banka A").leftJustified(30) + " | " + QStringLiteral("LV01").leftJustified(15),
+            QStringLiteral("Banka B").leftJustified(30) + " | " + QStringLiteral("LV02").leftJustified(15),
+            QString(30, ' ') + " | " + QStringLiteral("LV03").leftJustified(15)}));
+    EXPECT_EQ(BankuKonti(c(), 402), QStringList{QString(30, ' ') + " | " + QString(15, ' ')});
+
+    // customs taxes by net weight: 2 × 5 kg sold of 20 × 5 kg imported
+    const int p = prece();
+    izpildit("UPDATE N_KLPREC SET NETTO=5 WHERE ISN=:P", {{"P", p}});
+    const int s =
+        ievietot("INSERT INTO O_PAVADZ (NR_PAVADZ, MUITAS_NOD, PVN_NOD, AKCIZ_NOD) VALUES ('D-1', 100, 50, "
+                 "20)");
+    izpildit("INSERT INTO O_PRECE (ISPAVADZ, ISPRECE, DAUDZUMS) VALUES (:S, :P, 20)", {{"S", s}, {"P", p}});
+    const int pav = ievietot("INSERT INTO O_PAVOUT (ISKLIENT, NR_PAVADZ) VALUES (401, '1')");
+    izpildit("INSERT INTO O_PRCOUT (ISPAVOUT, ISPRECE, DAUDZUMS, CENA) VALUES (:H, :P, 2, 1)",
+             {{"H", pav}, {"P", p}});
+    const std::optional<MuitasNodokli> m = AprekinatMuitasNodoklus(c(), pav, QStringLiteral("D-1"));
+    ASSERT_TRUE(m.has_value());
+    EXPECT_DOUBLE_EQ(m->Muita, 10);
+    EXPECT_DOUBLE_EQ(m->PVN, 5);
+    EXPECT_DOUBLE_EQ(m->Akcize, 2);
+    EXPECT_FALSE(AprekinatMuitasNodoklus(c(), pav, QStringLiteral("NAV")).has_value());
+
+    izpildit("INSERT INTO N_VALUTA (ISN, INOS, DATUMS, KURSS) VALUES (1, 'USD', '02.05.2024', 1.1)");
+    EXPECT_TRUE(IrValutasKurss(c(), "USD", QDate(2024, 5, 2)));
+    EXPECT_FALSE(IrValutasKurss(c(), "USD", QDate(2024, 5, 3)));
+
+    izpildit("INSERT INTO O_PAVOUT (ISNODALA, KOMENTARSFREE) VALUES (101, 'Sava')");
+    izpildit("INSERT INTO O_PAVOUT (ISNODALA, KOMENTARSFREE) VALUES (102, 'Cita')");
+    EXPECT_EQ(BrivieKomentari(c(), "101,"), QStringList{"Sava"});
+    EXPECT_EQ(BrivieKomentari(c(), "").size(), 2);
+}
+
+TEST_F(IzrakstCitasZinasTests, WindowWritesTheHeaderBeingEdited) {
+    izpildit("INSERT INTO N_DEPART (ISN, GNOS) VALUES (101, 'Nod')");
+    izpildit("INSERT INTO N_AGENTS (ISN, GNOS) VALUES (201, 'Ag')");
+    izpildit("INSERT INTO N_MASINA (ISN, GNOS) VALUES (301, 'Auto')");
+    izpildit("INSERT INTO O_APMKONTI (ISN, NOSAUKUMS) VALUES (1, 'Kase')");
+    izpildit("INSERT INTO N_KLIENT (ISN, GNOS, SPECPVNLIKME) VALUES (401, 'Alfa', 12)");
+    izpildit("INSERT INTO O_IZRKONTI (ISN, GNOS, PARD_18_D, PARD_18_K, PARD_18_PVN) VALUES (1, 'V', '2310', "
+             "'6110', "
+             "'5721')");
+    const int pav =
+        ievietot("INSERT INTO O_PAVOUT (ISKLIENT, ISNODALA, ISAGENTS, ISMASINA, ISAPMAKSVEIDS, DATUMS, "
+                 "NR_PAVADZ, NELEGALIZ, KOPSUMMA, CITAS2_IZM, CITAS2_18) VALUES (401, 101, 201, 301, 1, "
+                 "'02.05.2024', 'L1', 'F', 0, 0, 0)");
+    commit();
+    ui::ScriptedMessages zinas;
+    ui::setMessages(&zinas);
+    ui::ScriptedModal modals;
+    TIzrakstisana f(nullptr);
+    f.show();
+    f.MakeO_PAVADZSQL(pav, true);
+    zinas.clear();
+    f.BtEditClick();
+    db::DataSet& ds = f.Dati->O_PAVADZ;
+    ASSERT_EQ(ds.state(), db::DataSet::State::Edit);
+    modals.answers.push_back([&](QDialog& d) {
+        auto& w = static_cast<TIzrakstisanaCitasZinas&>(d);
+        d.show();
+        EXPECT_EQ(w.Kontejumi->actions().size(), 1);
+        w.KontejumsClick(w.Kontejumi->actions().value(0)->text());
+        EXPECT_EQ(static_cast<QLineEdit*>(w.Lauki.value("PRPVN_KRED"))->text(), "5721");
+        auto* tara = static_cast<QLineEdit*>(w.Lauki.value("CITAS2_IZM"));
+        tara->setText("10");
+        emit tara->editingFinished();
+        EXPECT_EQ(static_cast<QLineEdit*>(w.Lauki.value("CITAS2_18"))->text(),
+                  QLocale().toString(1.2, 'f', 2));
+        static_cast<QCheckBox*>(w.Lauki.value("ES_PAVADZIME"))->setChecked(true);
+        auto* val = static_cast<QLineEdit*>(w.Lauki.value("PAVADZ_VAL"));
+        val->setText("usd");
+        emit val->editingFinished();
+        w.Lapas->setCurrentIndex(1);
+        return int(QDialog::Accepted);
+    });
+    f.BtInfoClick();
+    EXPECT_EQ(ds.field(u"PREC_DEB").asString(), "2310");
+    EXPECT_EQ(ds.field(u"PRPVN_DEB").asString(), "2310");
+    EXPECT_DOUBLE_EQ(ds.field(u"CITAS2_18").asDouble(), 1.2);
+    EXPECT_EQ(ds.field(u"ES_PAVADZIME").asString(), "T");
+    EXPECT_EQ(ds.field(u"PAVADZ_VAL").asString(), "USD");
+    // no rate of that day: said once as the window closes, which then opens on its first tab
+    EXPECT_EQ(zinas.shown, QStringList{"Šajā dienā nav ievadīts valūtas kurss !!!"});
+    EXPECT_EQ(f.CitasZinas->Lapas->currentIndex(), 0);
+    ds.cancelPending();
+    ui::setMessages(nullptr);
+}
+
+} // namespace
