@@ -1,19 +1,30 @@
 #include "app/Logi.h"
 #include "Klasifikatori/agenti/AgentiSarForm.h"
 #include "Klasifikatori/agenti/N_agentsEditForm.h"
+#include "Klasifikatori/klasifikators/BankaEditForm.h"
+#include "Klasifikatori/klasifikators/KlasifEditForm.h"
 #include "Klasifikatori/klasifikators/KlasifikatorsForm.h"
+#include "Klasifikatori/klasifikators/MasinaEditForm.h"
+#include "Klasifikatori/klasifikators/ProjektsForm.h"
+#include "Klasifikatori/klasifikators/SanemNauduForm.h"
 #include "Klasifikatori/klasifikators/ValutasForm.h"
 #include "Klasifikatori/klienti/AtlaidesForm.h"
 #include "Klasifikatori/klienti/KlientaEditForm.h"
 #include "Klasifikatori/klienti/KlientuFiltrsForm.h"
 #include "Klasifikatori/klienti/KlientuSarakstsForm.h"
+#include "Klasifikatori/klienti/NodalasCenasForm.h"
+#include "Klasifikatori/klienti/PapildkontiForm.h"
 #include "Klasifikatori/koki/KlientuGrupSarForm.h"
 #include "Klasifikatori/koki/N_TIKLSSarForm.h"
 #include "Klasifikatori/nodalas/N_departEditForm.h"
 #include "Klasifikatori/nodalas/NodalasSarForm.h"
 #include "Klasifikatori/nodalas/NodaluAtlaseForm.h"
 #include "Klasifikatori/nodalas/NodaluIzveide3DForm.h"
+#include "Klasifikatori/preces/PardCenuAlgoritmi.h"
 #include "Klasifikatori/preces/PrecesForm.h"
+#include "Klasifikatori/preces/SortimComboAtlase.h"
+#include "Klasifikatori/preces/SortimentaRezgisForm.h"
+#include "Klasifikatori/preces/SortimentaVide.h"
 #include "app/AutomatiskieProcesi.h"
 #include "common/data/Accessors.h"
 #include "common/data/Atlase.h"
@@ -29,7 +40,9 @@
 #include "documents/atlase/PrecuGrupuAtlaseForm.h"
 #include "documents/atlase/ZovadeIzveleForm.h"
 #include "documents/izrakstisana/AtkartPZNumuriJautajumsForm.h"
+#include "documents/izrakstisana/IzrakstisanaFiltrsForm.h"
 #include "documents/izrakstisana/IzrakstisanaForm.h"
+#include "documents/izrakstisana/KlientiAgentiForm.h"
 #include "documents/izrakstisana/UzDisketesForm.h"
 #include "documents/izrakstisana/druka/PrAlkoholaPZForm.h"
 #include "documents/izrakstisana/druka/PrIzrPav2ArtSumForm.h"
@@ -42,11 +55,15 @@
 #include "documents/izrakstisana/druka/PrRekinsForm.h"
 #include "documents/izrakstisana/druka/PrTabakaForm.h"
 #include "documents/izrakstisana/druka/PrWembergForm.h"
+#include "documents/sanemsana/KasesIzdOrderis.h"
+#include "documents/sanemsana/MaksUzdevums.h"
 #include "documents/sanemsana/PavadzForm.h"
+#include "documents/sanemsana/SadalPieskIzmForm.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/Grid.h"
 #include "settings/AizliegtPardCenas.h"
 #include "settings/E_MailSend.h"
+#include "settings/LietotajaIzvelne.h"
 #include "settings/LietotajuTiesibasForm.h"
 #include "settings/OWebUserForm.h"
 #include "settings/SysConForm.h"
@@ -233,7 +250,8 @@ QWidget* AtvertLoguZemakajiem(Window w, QWidget* owner) {
     return nullptr;
 }
 
-// The windows whose texts the localisation editor collects: every window built so far, by form name.
+// The windows whose texts the localisation editor collects: every window built so far, by form name
+// (the object name the window gives itself).
 static void RegistretVisusLogus() {
     auto logs = [](const QString& forma, LogaPieeja pieeja) {
         RegisterWindow(
@@ -276,6 +294,32 @@ static void RegistretVisusLogus() {
     logs("n_departEdit", [](QWidget* o) -> QWidget* { return CreateN_departEdit(o); });
     logs("n_klientEdit", [](QWidget* o) -> QWidget* { return CreateN_klientEdit(o); });
     logs("n_klientFiltrs", [](QWidget* o) -> QWidget* { return CreateN_klientFiltrs(o); });
+    logs("n_klprec", [](QWidget* o) -> QWidget* { return Getn_klprec(o); });
+    logs("Valutas", [](QWidget* o) -> QWidget* { return CreateValutas(o); });
+    logs("SortimComboAtlase", [](QWidget* o) -> QWidget* { return CreateSortimComboAtlase(o); });
+    logs("TApmaksas", [](QWidget* o) -> QWidget* { return GetApmaksas(o); });
+    logs("E_MailSend", [](QWidget* o) -> QWidget* { return GetE_MailSend(o); });
+    logs("Izrakstisana", [](QWidget* o) -> QWidget* { return GetIzrakstisana(o); });
+    logs("IzrakstisanaFiltrs", [](QWidget* o) -> QWidget* { return GetIzrakstisanaFiltrs(o); });
+    logs("KasesIenOrderis", [](QWidget* o) -> QWidget* { return GetKasesIenOrderisForm(o); });
+    logs("KasesIzdOrderis", [](QWidget* o) -> QWidget* { return GetKasesIzdOrderis(o); });
+    logs("Klasifikators", [](QWidget* o) -> QWidget* { return GetKlasifikators(o); });
+    logs("KlientiAgenti", [](QWidget* o) -> QWidget* { return GetKlientiAgenti(o); });
+    logs("TMaksUzd", [](QWidget* o) -> QWidget* { return GetMaksUzd(o); });
+    logs("NodalasCenas", [](QWidget* o) -> QWidget* { return GetNodalasCenas(o); });
+    logs("Papildkonti", [](QWidget* o) -> QWidget* { return GetPapildkonti(o); });
+    logs("PardCenuAlgoritmi", [](QWidget* o) -> QWidget* { return GetPardCenuAlgoritmi(o); });
+    logs("o_pavadzSadalPieskIzm", [](QWidget* o) -> QWidget* { return GetSadalPieskIzm(o); });
+    logs("SanemNaudu", [](QWidget* o) -> QWidget* { return GetSanemNaudu(o); });
+    logs("SortimentaRezgis", [](QWidget* o) -> QWidget* { return GetSortimentaRezgis(o); });
+    logs("SortimentaVide", [](QWidget* o) -> QWidget* { return GetSortimentaVide(o); });
+    logs("SysCon", [](QWidget* o) -> QWidget* { return GetSysCon(o); });
+    logs("n_bankaEdit", [](QWidget* o) -> QWidget* { return Getn_bankaEdit(o); });
+    logs("n_klasifEdit", [](QWidget* o) -> QWidget* { return Getn_klasifEdit(o); });
+    logs("n_masinaEdit", [](QWidget* o) -> QWidget* { return Getn_masinaEdit(o); });
+    logs("n_projekts", [](QWidget* o) -> QWidget* { return Getn_projekts(o); });
+    logs("o_pavadz", [](QWidget* o) -> QWidget* { return Geto_pavadz(o); });
+    logs("IzvelnesKonfig", [](QWidget* o) -> QWidget* { return RaditIzvelnesKonfig(o); });
     RegisterWindow("LietotajuTiesibas", LietotajuTiesibas, &GetLietotajuTiesibas);
     RegisterWindow("AizliegtPardCenas", AizliegtPardCenas, &GetAizliegtPardCenas);
     RegisterWindow("OWebUser", OWebUser, &GetOWebUser);
