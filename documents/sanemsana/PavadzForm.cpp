@@ -1448,7 +1448,7 @@ void To_pavadz::BtEditPRClick() {
     VecaisDaudzums = r.field(u"DAUDZUMS").asDouble();
     r.edit();
     IestatitRinduPogas();
-    DAUDZUMS->setFocus();
+    PrIzvele->setFocus();
 }
 
 void To_pavadz::BtSavePRClick() {

@@ -283,7 +283,10 @@ TEST_F(RindasIevade, NosaukumaIzveleUnPapildcenas) {
 
     // the additional prices are typed into the current line and saved with it
     ASSERT_TRUE(l->btPapCenas->isEnabled());
+    l->activateWindow();
     l->BtEditPRClick();
+    // an edited line starts at its goods choice
+    EXPECT_EQ(l->focusWidget(), l->PrIzvele);
     modal.answers.push_back([](QDialog& d) {
         auto* e = d.findChild<QLineEdit*>("CENA_PAP2");
         e->setText("7.5");
