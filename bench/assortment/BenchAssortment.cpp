@@ -42,9 +42,7 @@ void baAizpildit(db::Connection& c) {
 } // namespace
 
 int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    try {
+    return BenchMain(argc, argv, [&] {
         BenchDataModule dm(argc, argv, QStringLiteral("sortiments.fdb"), &baAizpildit);
         dm.d.LietotajaVards = QStringLiteral("BENCH");
         db::Connection& c = dm.c();
@@ -104,9 +102,5 @@ int main(int argc, char** argv) {
         std::printf("by the formulas: %.0f ms\n", grupa);
         std::printf("bare statements: %.0f ms\n", grupaBare);
         std::printf("ratio recalculation / bare: %.2f\n", grupa / grupaBare);
-    } catch (const std::exception& e) {
-        std::fprintf(stderr, "%s\n", e.what());
-        return 1;
-    }
-    return 0;
+    });
 }

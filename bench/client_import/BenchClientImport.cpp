@@ -33,9 +33,7 @@ std::vector<BkiKlients> bkiKlienti() {
 } // namespace
 
 int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    try {
+    return BenchMain(argc, argv, [&] {
         BenchDataModule dm(argc, argv, QStringLiteral("klienti_imports.fdb"), [](db::Connection&) {});
         db::Connection& c = dm.c();
         const std::vector<BkiKlients> dati = bkiKlienti();
@@ -96,9 +94,5 @@ int main(int argc, char** argv) {
                     rindas / (imports / 1000));
         std::printf("bare INSERT:                     %.0f ms, %.0f rows/s\n", bare, rindas / (bare / 1000));
         std::printf("ratio import / bare: %.2f\n", imports / bare);
-    } catch (const std::exception& e) {
-        std::fprintf(stderr, "%s\n", e.what());
-        return 1;
-    }
-    return 0;
+    });
 }

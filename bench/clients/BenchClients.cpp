@@ -38,9 +38,7 @@ END)")
 } // namespace
 
 int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    try {
+    return BenchMain(argc, argv, [&] {
         BenchDataModule dm(argc, argv, QStringLiteral("clients.fdb"), piepildit);
         db::Connection& c = dm.c();
         std::printf("clients: %d\n", db::scalar<int>(c, QStringLiteral("SELECT COUNT(*) FROM N_KLIENT")));
@@ -71,9 +69,5 @@ int main(int argc, char** argv) {
                         qPrintable(teksts), saraksta, rindas, bare, saraksta / bare);
         }
         delete saraksts;
-    } catch (const std::exception& e) {
-        std::fprintf(stderr, "%s\n", e.what());
-        return 1;
-    }
-    return 0;
+    });
 }

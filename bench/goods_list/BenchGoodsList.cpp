@@ -65,9 +65,7 @@ int lasit(db::Connection& c, const QString& sql, const db::Params& p) {
 } // namespace
 
 int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    try {
+    return BenchMain(argc, argv, [&] {
         BenchDataModule dm(argc, argv, QStringLiteral("goods_list.fdb"), piepildit);
         db::Connection& c = dm.c();
         std::printf("goods %d, groups %d, departments %d, stock rows %d\n",
@@ -131,9 +129,5 @@ int main(int argc, char** argv) {
                     apst ? "approved" : "all", rindas, saraksts, bareRindas, bare, saraksts / bare);
             }
         }
-    } catch (const std::exception& e) {
-        std::fprintf(stderr, "%s\n", e.what());
-        return 1;
-    }
-    return 0;
+    });
 }

@@ -30,9 +30,7 @@ END)")
 } // namespace
 
 int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    try {
+    return BenchMain(argc, argv, [&] {
         BenchDataModule dm(argc, argv, QStringLiteral("klasifikators.fdb"), piepildit);
         db::Connection& c = dm.c();
         std::printf("certificates: %d\n",
@@ -75,9 +73,5 @@ int main(int argc, char** argv) {
         (void)tuksi;
         std::printf("cursor alone, no values taken: %.1f ms (list / cursor %.2f)\n", soli, saraksts / soli);
         delete k;
-    } catch (const std::exception& e) {
-        std::fprintf(stderr, "%s\n", e.what());
-        return 1;
-    }
-    return 0;
+    });
 }

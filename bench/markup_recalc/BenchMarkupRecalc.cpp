@@ -58,9 +58,7 @@ void piepildit(db::Connection& c) {
 } // namespace
 
 int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    try {
+    return BenchMain(argc, argv, [&] {
         BenchDataModule dm(argc, argv, QStringLiteral("markup_recalc.fdb"), piepildit);
         db::Connection& c = dm.c();
         std::printf("goods %d in the group, departments %d, receiving lines %d\n",
@@ -88,9 +86,5 @@ int main(int argc, char** argv) {
         std::printf("markups 1-15 of %d goods: %.0f ms; bare statement (%d goods x department rows, %d "
                     "purchase prices) %.0f ms; ratio %.2f\n",
                     preces, parrekins, rindas, cenas, bareMs, parrekins / bareMs);
-    } catch (const std::exception& e) {
-        std::fprintf(stderr, "%s\n", e.what());
-        return 1;
-    }
-    return 0;
+    });
 }

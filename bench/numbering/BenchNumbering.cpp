@@ -41,9 +41,7 @@ END)")
 } // namespace
 
 int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    try {
+    return BenchMain(argc, argv, [&] {
         BenchDataModule dm(argc, argv, QStringLiteral("numbering.fdb"), piepildit);
         db::Connection& c = dm.c();
         std::printf("waybills: %d, returns: %d\n",
@@ -82,9 +80,5 @@ int main(int argc, char** argv) {
         db::scalar<QString>(c, QStringLiteral("SELECT FIRST 1 NR_PAVADZ FROM O_PAVOUT WHERE NR_PAVADZ IS NOT "
                                               "NULL ORDER BY LPAD(NR_PAVADZ, 20, '0') DESC"));
         std::printf("sorted read without the index: %.1f ms\n", vecais.nsecsElapsed() / 1e6);
-    } catch (const std::exception& e) {
-        std::fprintf(stderr, "%s\n", e.what());
-        return 1;
-    }
-    return 0;
+    });
 }

@@ -38,10 +38,7 @@ void piepildit(db::Connection& c) {
 } // namespace
 
 int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    std::setvbuf(stdout, nullptr, _IOLBF, 0);
-    QApplication app(argc, argv);
-    try {
+    return BenchMain(argc, argv, [&] {
         BenchDataModule dm(argc, argv, QStringLiteral("payments.fdb"), piepildit);
         db::Connection& c = dm.c();
         const int paradnieks =
@@ -95,9 +92,5 @@ int main(int argc, char** argv) {
         std::printf(
             "unpaid list (%zu of 5,000 documents): %.3f s, bare SQL %.3f s, ratio %.2f (target <= 2)\n",
             paradi, saraksts, sarakstsBare, saraksts / sarakstsBare);
-    } catch (const std::exception& e) {
-        std::fprintf(stderr, "%s\n", e.what());
-        return 1;
-    }
-    return 0;
+    });
 }

@@ -61,9 +61,7 @@ END)")
 } // namespace
 
 int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    try {
+    return BenchMain(argc, argv, [&] {
         BenchDataModule dm(argc, argv, QStringLiteral("receiving.fdb"), piepildit);
         reg::setFile(QFileInfo(dm.path).dir().filePath(QStringLiteral("bench_receiving.ini")));
         db::Connection& c = dm.c();
@@ -110,9 +108,5 @@ int main(int argc, char** argv) {
                         g.nosaukums, saraksts, rindas, bare, saraksts / bare);
         }
         delete logs;
-    } catch (const std::exception& e) {
-        std::fprintf(stderr, "%s\n", e.what());
-        return 1;
-    }
-    return 0;
+    });
 }

@@ -68,10 +68,7 @@ void piepilditPardosanu(db::Connection& c) {
 } // namespace
 
 int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    std::setvbuf(stdout, nullptr, _IOLBF, 0);
-    QApplication app(argc, argv);
-    try {
+    return BenchMain(argc, argv, [&] {
         BenchDataModule dm(argc, argv, QStringLiteral("sales_print.fdb"), piepilditPardosanu);
         db::Connection& c = dm.c();
         QTemporaryDir izvade;
@@ -118,9 +115,5 @@ int main(int argc, char** argv) {
                     pavadzimes.size(), cilpa, pavadzimes.size() / cilpa, cilpaBare, cilpa / cilpaBare);
         std::printf("peak memory: %ld KiB\n", peakRssKb());
         delete PrIzrPav;
-    } catch (const std::exception& e) {
-        std::fprintf(stderr, "%s\n", e.what());
-        return 1;
-    }
-    return 0;
+    });
 }

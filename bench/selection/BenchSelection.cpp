@@ -2,8 +2,8 @@
 // reads the same rows. bench_selection [database]: a missing database is built and filled first
 // (10,000 goods groups four levels deep, 20,000 goods with stock in one department).
 #include "../BenchDataModule.h"
-#include "common/logi/TreeN_PRGRUP.h"
 #include "common/atlase/ZovadeIzveleDati.h"
+#include "common/logi/TreeN_PRGRUP.h"
 #include "platform/db/Query.h"
 #include <QApplication>
 #include <QElapsedTimer>

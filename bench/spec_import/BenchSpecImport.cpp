@@ -30,9 +30,7 @@ void aizpildit(db::Connection& c) {
 } // namespace
 
 int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    try {
+    return BenchMain(argc, argv, [&] {
         BenchDataModule dm(argc, argv, QStringLiteral("spec_import.fdb"), aizpildit);
         db::Connection& c = dm.c();
         std::vector<qint64> nodalas;
@@ -110,9 +108,5 @@ int main(int argc, char** argv) {
         std::printf("bare UPDATE OR INSERT, one transaction:     %.0f ms, %.0f rows/s, %.0f prices/s\n", bare,
                     precuRindas / (bare / 1000), cenas / (bare / 1000));
         std::printf("ratio import / bare: %.2f\n", imports / bare);
-    } catch (const std::exception& e) {
-        std::fprintf(stderr, "%s\n", e.what());
-        return 1;
-    }
-    return 0;
+    });
 }

@@ -105,9 +105,7 @@ void piepildit(db::Connection& c) {
 } // namespace
 
 int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    try {
+    return BenchMain(argc, argv, [&] {
         BenchDataModule dm(argc, argv, QStringLiteral("stock.fdb"), piepildit);
         db::Connection& c = dm.c();
         const int rindas =
@@ -157,9 +155,5 @@ int main(int argc, char** argv) {
             }
         });
         std::printf("balance at a date, one item: %.2f ms (target <= 5)\n", balance * 1000 / reizes);
-    } catch (const std::exception& e) {
-        std::fprintf(stderr, "%s\n", e.what());
-        return 1;
-    }
-    return 0;
+    });
 }

@@ -31,9 +31,7 @@ std::vector<Rinda> rindasSaraksts() {
 } // namespace
 
 int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    try {
+    return BenchMain(argc, argv, [&] {
         BenchDataModule dm(argc, argv, QStringLiteral("valodas.fdb"), [](db::Connection&) {});
         dm.d.LietotajaVards = QStringLiteral("ADMIN"); // the import needs the edit right of the texts
         db::Connection& c = dm.c();
@@ -93,9 +91,5 @@ int main(int argc, char** argv) {
                     rindas / (imports / 1000));
         std::printf("bare UPDATE OR INSERT:           %.0f ms, %.0f lines/s\n", bare, rindas / (bare / 1000));
         std::printf("ratio import / bare: %.2f\n", imports / bare);
-    } catch (const std::exception& e) {
-        std::fprintf(stderr, "%s\n", e.what());
-        return 1;
-    }
-    return 0;
+    });
 }
