@@ -1,5 +1,6 @@
 #include "tests/testlib/TestDatabase.h"
 #include "schema/tool/Schema.h"
+#include <QCoreApplication>
 #include <QFile>
 #include <gtest/gtest.h>
 
@@ -39,6 +40,26 @@ db::ConnectParams TestDatabase::params() const {
 db::Connection& TestDatabase::conn() {
     if (!m_conn) m_conn = db::Connection::attach(params());
     return *m_conn;
+}
+
+ServerDatabase::ServerDatabase(const QString& name) {
+    const QString server = qEnvironmentVariable("ZOVADE_TEST_SERVER");
+    if (server.isEmpty()) return;
+    m_file = qEnvironmentVariable("ZOVADE_TEST_SERVER_DIR") +
+             QStringLiteral("/%1-%2.fdb").arg(name).arg(QCoreApplication::applicationPid());
+    QFile::remove(m_file);
+    if (!QFile::copy(templateDatabase(), m_file))
+        throw core::Error(QStringLiteral("Cannot copy the template database to the server's folder"));
+    // the server process reads and writes it under its own user
+    QFile::setPermissions(m_file,
+                          QFile::ReadOwner | QFile::WriteOwner | QFile::ReadOther | QFile::WriteOther);
+    m_params.database = server + QLatin1Char(':') + m_file;
+    m_params.password = qEnvironmentVariable("ZOVADE_TEST_SERVER_PASSWORD");
+    m_params.charset = QStringLiteral("UTF8");
+}
+
+ServerDatabase::~ServerDatabase() {
+    if (!m_file.isEmpty()) QFile::remove(m_file);
 }
 
 std::unique_ptr<db::Connection> TestDatabase::connect() const {

@@ -30,4 +30,20 @@ private:
     std::unique_ptr<db::Connection> m_conn;
 };
 
+// A copy of the template database in the test server's folder, reached through the server that
+// scripts/test starts (as a firm's workstations reach theirs); removed afterwards. `available()`
+// is false, and `why()` says so, when the test was not started through scripts/test.
+class ServerDatabase {
+public:
+    explicit ServerDatabase(const QString& name);
+    ~ServerDatabase();
+    bool available() const { return !m_file.isEmpty(); }
+    static const char* why() { return "run through scripts/test, which starts the server"; }
+    const db::ConnectParams& params() const { return m_params; }
+
+private:
+    QString m_file;
+    db::ConnectParams m_params;
+};
+
 } // namespace testlib

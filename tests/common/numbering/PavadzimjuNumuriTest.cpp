@@ -317,17 +317,9 @@ TEST_F(PZNumuriTest, TwoProcessesTakeDistinctGaplessNumbers) {
 
 // The same through the database server, as workstations of a firm work.
 TEST(PZNumuriServeris, TwoWorkstationsTakeDistinctGaplessNumbers) {
-    const QString server = qEnvironmentVariable("ZOVADE_TEST_SERVER");
-    ASSERT_FALSE(server.isEmpty()) << "run through scripts/test, which starts the server";
-    const QString fails = qEnvironmentVariable("ZOVADE_TEST_SERVER_DIR") +
-                          QStringLiteral("/numuri-%1.fdb").arg(QCoreApplication::applicationPid());
-    QFile::remove(fails);
-    ASSERT_TRUE(QFile::copy(testlib::templateDatabase(), fails));
-    QFile::setPermissions(fails, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadOther | QFile::WriteOther);
-    db::ConnectParams p;
-    p.database = server + QLatin1Char(':') + fails;
-    p.password = qEnvironmentVariable("ZOVADE_TEST_SERVER_PASSWORD");
-    p.charset = QStringLiteral("UTF8");
+    testlib::ServerDatabase serveris(QStringLiteral("numuri"));
+    ASSERT_TRUE(serveris.available()) << serveris.why();
+    const db::ConnectParams& p = serveris.params();
     {
         auto c = db::Connection::attach(p);
         db::Query q(*c, QStringLiteral("INSERT INTO O_PAVOUT (NR_PAVADZ, PZ_SERIJA) VALUES ('1000', 'S')"));
@@ -340,5 +332,4 @@ TEST(PZNumuriServeris, TwoWorkstationsTakeDistinctGaplessNumbers) {
         EXPECT_EQ(db::scalar<int>(*c, QStringLiteral("SELECT COUNT(*) FROM N_ISI2")), 1);
         EXPECT_EQ(db::scalar<QString>(*c, QStringLiteral("SELECT ISICENA16NOS FROM N_ISI")), "16. cena");
     }
-    QFile::remove(fails);
 }

@@ -188,17 +188,9 @@ TEST_F(IzrakstDarbstacijasTests, TwoWorkstationsSaveLinesOfOneGoodsItem) {
 
 // The same through the database server, as the workstations of a firm work.
 TEST(IzrakstDarbstacijasServeris, NumbersAndLinesOfTwoWorkstations) {
-    const QString server = qEnvironmentVariable("ZOVADE_TEST_SERVER");
-    ASSERT_FALSE(server.isEmpty()) << "run through scripts/test, which starts the server";
-    const QString fails = qEnvironmentVariable("ZOVADE_TEST_SERVER_DIR") +
-                          QStringLiteral("/izrakstisana-%1.fdb").arg(QCoreApplication::applicationPid());
-    QFile::remove(fails);
-    ASSERT_TRUE(QFile::copy(testlib::templateDatabase(), fails));
-    QFile::setPermissions(fails, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadOther | QFile::WriteOther);
-    db::ConnectParams p;
-    p.database = server + QLatin1Char(':') + fails;
-    p.password = qEnvironmentVariable("ZOVADE_TEST_SERVER_PASSWORD");
-    p.charset = QStringLiteral("UTF8");
+    testlib::ServerDatabase serveris(QStringLiteral("izrakstisana"));
+    ASSERT_TRUE(serveris.available()) << serveris.why();
+    const db::ConnectParams& p = serveris.params();
     {
         auto c = db::Connection::attach(p);
         const DsDati d = dsSagatavot(*c);
@@ -212,5 +204,4 @@ TEST(IzrakstDarbstacijasServeris, NumbersAndLinesOfTwoWorkstations) {
         EXPECT_GT(rindas, 0);
         EXPECT_EQ(IzrKrajums(*c), QStringList{QStringLiteral("%1/101/F=%2").arg(d.Prece).arg(-rindas)});
     }
-    QFile::remove(fails);
 }

@@ -1,5 +1,6 @@
 #include "DbTestTables.h"
 #include <QCoreApplication>
+#include <QFile>
 #include <QProcess>
 #include <gtest/gtest.h>
 
@@ -240,6 +241,11 @@ TEST(DbServer, ConnectsThroughTheServer) {
     p.password = qEnvironmentVariable("ZOVADE_TEST_SERVER_PASSWORD");
     p.charset = QStringLiteral("UTF8");
     ASSERT_TRUE(db::isRemotePath(p.database));
+    // declared first, so it runs after every connection of the test is gone
+    struct Removal {
+        QString file;
+        ~Removal() { QFile::remove(file); }
+    } removal{dirPath + QStringLiteral("/server-%1.fdb").arg(QCoreApplication::applicationPid())};
     {
         auto c = db::Connection::create(p);
         c->executeImmediate(
