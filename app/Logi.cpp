@@ -20,6 +20,7 @@
 #include "Klasifikatori/nodalas/NodalasSarForm.h"
 #include "Klasifikatori/nodalas/NodaluAtlaseForm.h"
 #include "Klasifikatori/nodalas/NodaluIzveide3DForm.h"
+#include "Klasifikatori/papildgrupas/PapildGrup1Form.h"
 #include "Klasifikatori/preces/PardCenuAlgoritmi.h"
 #include "Klasifikatori/preces/PrecesForm.h"
 #include "Klasifikatori/preces/SortimComboAtlase.h"
@@ -100,7 +101,12 @@ std::vector<LogaIeraksts>& LoguTabula() {
         {"Valtas1", "TValutas", [](QWidget* o) -> QWidget* { return CreateValutas(o); }},
         {"Aenti1", "TAgentiSar", [](QWidget* o) -> QWidget* { return CreateAgentiSar(o); }},
         // rights code "7", as every opener passes
-        {"Papildusgrupa11", "Tn_PapildGrup1", {}},
+        {"Papildusgrupa11", "Tn_PapildGrup1",
+         [](QWidget* o) -> QWidget* {
+             QWidget* w = CreateN_PapildGrup1(o, QStringLiteral("7"));
+             w->setProperty(PickedKeyProperty, 0); // no preselection, and a double click only closes
+             return w;
+         }},
         {"Veikalutkli1", "TN_TIKLSSar", [](QWidget* o) { return GetN_TIKLSSar(o); }},
         // Atskaites
         {"Atskaitesparprecm1", "TAtskZovade", {}},
@@ -246,6 +252,8 @@ QWidget* AtvertLoguZemakajiem(Window w, QWidget* owner) {
         return GetPrWemberg(owner);
     case Window::KasesIenOrderis:
         return GetKasesIenOrderisForm(owner);
+    case Window::n_PapildGrup1:
+        return Getn_PapildGrup1(owner);
     }
     return nullptr;
 }
@@ -320,6 +328,7 @@ static void RegistretVisusLogus() {
     logs("n_projekts", [](QWidget* o) -> QWidget* { return Getn_projekts(o); });
     logs("o_pavadz", [](QWidget* o) -> QWidget* { return Geto_pavadz(o); });
     logs("IzvelnesKonfig", [](QWidget* o) -> QWidget* { return RaditIzvelnesKonfig(o); });
+    logs("n_PapildGrup1", [](QWidget* o) { return Getn_PapildGrup1(o); });
     RegisterWindow("LietotajuTiesibas", LietotajuTiesibas, &GetLietotajuTiesibas);
     RegisterWindow("AizliegtPardCenas", AizliegtPardCenas, &GetAizliegtPardCenas);
     RegisterWindow("OWebUser", OWebUser, &GetOWebUser);

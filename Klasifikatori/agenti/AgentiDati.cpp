@@ -7,11 +7,7 @@
 #include <QSet>
 
 qint64 MekletAgentu(db::Connection& c, const QString& teksts) {
-    const qint64 pecNosaukuma = db::scalar<qint64>(
-        c, QStringLiteral("SELECT FIRST 1 ISN FROM N_AGENTS WHERE GNOS = :GNOS"), {{"GNOS", teksts}}, 0);
-    if (pecNosaukuma != 0) return pecNosaukuma;
-    return db::scalar<qint64>(c, QStringLiteral("SELECT FIRST 1 ISN FROM N_AGENTS WHERE KODS = :KODS"),
-                              {{"KODS", teksts}}, 0);
+    return KokaMeklet(c, QStringLiteral("N_AGENTS"), teksts);
 }
 
 const QStringList& AgentaKolonnas() {

@@ -10,11 +10,6 @@ public:
 
     qint64& IzveletaisAgents = Izvele;
 
-    // Selects the agent whose name, else code, is the text; says so when there is none.
-    void Meklet(const QString& teksts);
-
-    QPushButton* btMeklet = nullptr;
-
 protected:
     void created() override;
     void raditKarti(qint64 isn) override;

@@ -5,7 +5,9 @@
 #include "common/data/Tiesibas.h"
 #include "common/data/Valodas.h"
 #include "common/logi/AtlasesSaraksti.h"
+#include "common/logi/FindN_KLIENTForm.h"
 #include "platform/db/DbError.h"
+#include "platform/registry/RegKey.h"
 #include "platform/ui/Messages.h"
 #include <QDragMoveEvent>
 #include <QDropEvent>
@@ -285,4 +287,51 @@ void TKlasifikatoraKoks::TreeView1EndDrag(QTreeWidgetItem* vilktais, QTreeWidget
     nonemts->setData(0, Qt::UserRole + 1, uz);
     merkis->addChild(nonemts);
     TreeView1->setCurrentItem(nonemts);
+}
+
+void TKlasifikatoraKoks::pievienotMeklesanu() {
+    btMeklet = new QPushButton(QStringLiteral("Meklēt"), this);
+    btMeklet->setObjectName(QStringLiteral("btMeklet"));
+    connect(btMeklet, &QPushButton::clicked, this, [this] {
+        // the client list's search dialog, shared; however it closes, its text is searched
+        TFindN_KLIENT* d = CreateFindN_KLIENT(this);
+        d->showModal(this);
+        Meklet(d->teksts());
+    });
+    m_rikjosla->insertWidget(m_rikjosla->count() - 2, btMeklet);
+}
+
+void TKlasifikatoraKoks::Meklet(const QString& teksts) {
+    const qint64 isn = KokaMeklet(*MainFormDati->ZOVADE_DB, m_veids.tabula, teksts);
+    if (isn != 0)
+        IezimetMezgluPecISN(isn);
+    else
+        ui::msg().show(TranslateLine(QStringLiteral("ParcenosanaMeklet"), QStringLiteral("btMekletClick"),
+                                     QStringLiteral("Nav atrasts !!!")));
+}
+
+void TKlasifikatoraKoks::nolasitIzmeru(const QString& atslega) {
+    try {
+        reg::RegKey k;
+        if (k.openKey(reg::root() + QLatin1Char('\\') + atslega, false) &&
+            k.valueExists(QStringLiteral("Height"))) {
+            resize(width(), k.readInteger(QStringLiteral("Height")));
+            if (k.valueExists(QStringLiteral("Width")))
+                resize(k.readInteger(QStringLiteral("Width")), height());
+        }
+    } catch (...) {
+        // the designed size stays
+    }
+}
+
+void TKlasifikatoraKoks::saglabatIzmeru(const QString& atslega) const {
+    try {
+        reg::RegKey k;
+        if (k.openKey(reg::root() + QLatin1Char('\\') + atslega, true)) {
+            k.writeInteger(QStringLiteral("Height"), height());
+            k.writeInteger(QStringLiteral("Width"), width());
+        }
+    } catch (...) {
+        // a size that cannot be kept is not worth a message at exit
+    }
 }

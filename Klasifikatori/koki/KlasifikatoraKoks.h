@@ -49,6 +49,8 @@ public:
     void AtjaunotMezglaNosaukumu();
     void IezimetMezgluPecISN(qint64 isn);
     qint64 TekosaISN() const;
+    // Selects the row whose name, else code, is the text; says so when there is none.
+    void Meklet(const QString& teksts);
 
     TKokaSkats* TreeView1 = nullptr;
     QPushButton* btNew = nullptr;
@@ -56,6 +58,7 @@ public:
     QPushButton* btEdit = nullptr;
     QPushButton* btDzest = nullptr;
     QPushButton* btClose = nullptr;
+    QPushButton* btMeklet = nullptr; // only where pievienotMeklesanu added it
     // the picker's preset and result
     qint64 Izvele = 0;
     bool TiesLabot = false, TiesJauns = false, TiesDzest = false;
@@ -76,6 +79,11 @@ protected:
     void jaunsIeraksts(QTreeWidgetItem* vecaks);
     // Labels editable in place where the tree allows it and the user may edit.
     void rediget(QTreeWidgetItem* mezgls) const;
+    // "Meklēt" before "Aizvērt": the shared search dialog, then Meklet with its text.
+    void pievienotMeklesanu();
+    // The window's size under root\atslega ("Height", "Width"), each skipped when missing.
+    void nolasitIzmeru(const QString& atslega);
+    void saglabatIzmeru(const QString& atslega) const;
 
     KokaVeids m_veids;
     QHBoxLayout* m_rikjosla = nullptr;

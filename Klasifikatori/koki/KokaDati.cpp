@@ -12,7 +12,7 @@
 namespace {
 
 QString kokaTabula(const QString& tabula) {
-    static const QSet<QString> atlautas = {"N_DEPART", "N_AGENTS", "N_KLGRUP", "N_TIKLS"};
+    static const QSet<QString> atlautas = {"N_DEPART", "N_AGENTS", "N_KLGRUP", "N_TIKLS", "N_PAPILDGRUP1"};
     return db::checkedIdentifier(tabula, atlautas);
 }
 
@@ -92,6 +92,15 @@ void KokaParsaukt(db::Connection& c, const QString& tabula, qint64 isn, const QS
     kokaIzpildit(c, QStringLiteral("UPDATE %1 SET GNOS = :GNOS WHERE ISN = :ISN").arg(kokaTabula(tabula)),
                  {{"GNOS", nosaukums}, {"ISN", isn}});
     save.commit();
+}
+
+qint64 KokaMeklet(db::Connection& c, const QString& tabula, const QString& teksts) {
+    const QString t = kokaTabula(tabula);
+    const qint64 pecNosaukuma = db::scalar<qint64>(
+        c, QStringLiteral("SELECT FIRST 1 ISN FROM %1 WHERE GNOS = :GNOS").arg(t), {{"GNOS", teksts}}, 0);
+    if (pecNosaukuma != 0) return pecNosaukuma;
+    return db::scalar<qint64>(c, QStringLiteral("SELECT FIRST 1 ISN FROM %1 WHERE KODS = :KODS").arg(t),
+                              {{"KODS", teksts}}, 0);
 }
 
 QString KokaNosaukums(db::Connection& c, const QString& tabula, qint64 isn) {

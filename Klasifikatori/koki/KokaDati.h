@@ -7,7 +7,7 @@
 
 // What one classifier tree (departments, agents, client groups, shop chains) differs in.
 struct KokaVeids {
-    QString tabula;             // N_DEPART, N_AGENTS, N_KLGRUP or N_TIKLS
+    QString tabula;             // N_DEPART, N_AGENTS, N_KLGRUP, N_TIKLS or N_PAPILDGRUP1
     QString kods;               // rights code
     QString jauns;              // name of a new top-level row
     QString jaunsZem;           // name of a new row under the current one
@@ -31,6 +31,8 @@ bool KokaIrZemSava(db::Connection& c, const QString& tabula, qint64 merkis, qint
 void KokaParvietot(db::Connection& c, const QString& tabula, qint64 isn, qint64 vecaks);
 // Renames a row; kept at once.
 void KokaParsaukt(db::Connection& c, const QString& tabula, qint64 isn, const QString& nosaukums);
+// The first row whose name, else whose code, is the text; 0 when none.
+qint64 KokaMeklet(db::Connection& c, const QString& tabula, const QString& teksts);
 // The row's name; empty when there is no such row.
 QString KokaNosaukums(db::Connection& c, const QString& tabula, qint64 isn);
 

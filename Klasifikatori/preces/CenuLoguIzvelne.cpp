@@ -28,6 +28,19 @@ bool cliKarte(Tn_klprec* w) {
 
 } // namespace
 
+void RaditPiecenojumaInfo(Tn_klprec* w) {
+    if (!cliKarte(w)) return;
+    static QPointer<TPiecenojumaInfo> f;
+    if (!f) f = new TPiecenojumaInfo(w);
+    // what the card's fields hold now, unsaved typing included
+    f->Lauks = [w](const QString& k) {
+        if (QLineEdit* e = w->KartesLauki.value(k)) return core::toNumber(e->text().trimmed());
+        return w->Karte.v(k).isNull() ? 0.0 : core::toNumber(w->Karte.t(k));
+    };
+    f->Aizpildit();
+    f->showModal();
+}
+
 void PievienotCenuLogus(Tn_klprec* w) {
     QMenu* m = w->mnParametri;
     m->addSeparator();
@@ -52,18 +65,7 @@ void PievienotCenuLogus(Tn_klprec* w) {
     });
     QAction* info = m->addAction(QStringLiteral("Piecenojuma informācija"));
     info->setObjectName(QStringLiteral("miPiecenojumaInfo"));
-    QObject::connect(info, &QAction::triggered, w, [w] {
-        if (!cliKarte(w)) return;
-        static QPointer<TPiecenojumaInfo> f;
-        if (!f) f = new TPiecenojumaInfo(w);
-        // what the card's fields hold now, unsaved typing included
-        f->Lauks = [w](const QString& k) {
-            if (QLineEdit* e = w->KartesLauki.value(k)) return core::toNumber(e->text().trimmed());
-            return w->Karte.v(k).isNull() ? 0.0 : core::toNumber(w->Karte.t(k));
-        };
-        f->Aizpildit();
-        f->showModal();
-    });
+    QObject::connect(info, &QAction::triggered, w, [w] { RaditPiecenojumaInfo(w); });
     QAction* minimums = m->addAction(QStringLiteral("Minimuma aprēķins pēc formulas"));
     minimums->setObjectName(QStringLiteral("miMinimumaAprekins"));
     QObject::connect(minimums, &QAction::triggered, w, [w] {

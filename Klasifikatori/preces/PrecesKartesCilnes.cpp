@@ -1,10 +1,13 @@
 // The goods card's further tabs and the goods window's small commands.
 #include "Klasifikatori/preces/PrecesKartesCilnes.h"
+#include "Klasifikatori/preces/CenuLoguIzvelne.h"
 #include "Klasifikatori/preces/PrecesForm.h"
 #include "Klasifikatori/preces/PrecesKomandas.h"
 #include "Klasifikatori/preces/PrecesNodalas.h"
 #include "Klasifikatori/preces/PrecesPogas.h"
 #include "Klasifikatori/preces/PrecesSpecCenas.h"
+#include "Klasifikatori/preces/SortimentaRezgisForm.h"
+#include "Klasifikatori/preces/SortimentaVide.h"
 #include "common/data/Accessors.h"
 #include "common/data/Atlase.h"
 #include "common/data/Kludas.h"
@@ -488,8 +491,6 @@ void TPrecesKartesCilnes::veidotPapildusGrupas() {
     shPapGrupa1->setEnabled(false);
     g1->addWidget(shPapGrupa1, 1);
     btPapildgrupa1 = precuPoga(tabPapildusGrupas, g1, "btPapildgrupa1", QStringLiteral("1. grupa"));
-    // the extra-group tree comes with its own window
-    btPapildgrupa1->setEnabled(false);
     forma->addRow(QStringLiteral("1. papildgrupa :"), g1);
     cmbPapildGrup2 = saite("ISPAPILDGRUP2");
     forma->addRow(QStringLiteral("2. grupa :"),
@@ -509,6 +510,7 @@ void TPrecesKartesCilnes::veidotPapildusGrupas() {
     p->addStretch(1);
     l->addStretch(1);
     connect(btSertifikats, &QPushButton::clicked, this, [this] { btSertifikatsClick(); });
+    connect(btPapildgrupa1, &QPushButton::clicked, this, [this] { btPapildgrupa1Click(); });
     connect(btSavePapGrupas, &QPushButton::clicked, this, [this] { btSavePapGrupasClick(); });
 }
 
@@ -564,6 +566,12 @@ void TPrecesKartesCilnes::btSertifikatsClick() {
         shSertifikats->setText(
             KartesSaitesNosaukums(cilnuDb(), QStringLiteral("N_SERTIF"), k > 0 ? k : bija));
     });
+}
+
+void TPrecesKartesCilnes::btPapildgrupa1Click() {
+    const qint64 bija = w->Karte.v(QStringLiteral("ISPAPILDGRUP1")).toInt64();
+    // nothing chosen leaves the key as it was
+    if (const int k = PickKey(Window::n_PapildGrup1, w, int(bija)); k > 0) PiemerotPapildgrupu1(k);
 }
 
 void TPrecesKartesCilnes::PiemerotPapildgrupu1(qint64 atslega) {
@@ -997,8 +1005,7 @@ void TPrecesKartesCilnes::veidotKomandas() {
     Piecenojumainformcija1 =
         cilnuDarbiba(w, taust, "Piecenojumainformcija1", QStringLiteral("Piecenojuma informācija"));
     Piecenojumainformcija1->setShortcut(Qt::CTRL | Qt::Key_I);
-    // the markup information window comes with the price-formula window
-    Piecenojumainformcija1->setEnabled(false);
+    connect(Piecenojumainformcija1, &QAction::triggered, w, [this] { RaditPiecenojumaInfo(w); });
     connect(Nkoaisieraksts1, &QAction::triggered, this, [this] { Nkoaisieraksts1Click(); });
     connect(Iepriekjaisieraksts1, &QAction::triggered, this, [this] { Iepriekjaisieraksts1Click(); });
 
@@ -1024,9 +1031,8 @@ void TPrecesKartesCilnes::veidotKomandas() {
     QMenu* sort = izvelne->addMenu(QStringLiteral("Sortimenta vadība"));
     Sortimentareis1 = cilnuDarbiba(w, sort, "Sortimentareis1", QStringLiteral("Sortimenta režģis"));
     Sortimentavide1 = cilnuDarbiba(w, sort, "Sortimentavide1", QStringLiteral("Sortimenta vide"));
-    // the assortment grid and workbench come with their own windows
-    Sortimentareis1->setEnabled(false);
-    Sortimentavide1->setEnabled(false);
+    connect(Sortimentareis1, &QAction::triggered, w, [this] { GetSortimentaRezgis(w)->showNonModal(); });
+    connect(Sortimentavide1, &QAction::triggered, w, [this] { GetSortimentaVide(w)->showNonModal(); });
 
     btParrekinatPecAlgoritma = new QPushButton(QStringLiteral("Pārrēķināt pārdošanas cenas"), w->tabCenas);
     btParrekinatPecAlgoritma->setObjectName(QStringLiteral("btParrekinatPecAlgoritma"));

@@ -65,6 +65,8 @@ public:
                 *btSertifikats = nullptr, *btPapildgrupa1 = nullptr, *btSavePapGrupas = nullptr;
     void tabPapildusGrupasShow();
     void btSertifikatsClick();
+    // Picks from the extra-group-1 tree, preset to the card's group.
+    void btPapildgrupa1Click();
     // The key the extra-group-1 tree returned: kept only while the card is edited.
     void PiemerotPapildgrupu1(qint64 atslega);
     void btSavePapGrupasClick();

@@ -1,4 +1,6 @@
 #include "Klasifikatori/preces/PrecuFiltrsForm.h"
+#include "Klasifikatori/preces/PrecesKomandas.h"
+#include "common/data/Accessors.h"
 #include "common/data/MainFormDati.h"
 #include "common/logi/AtlasesSaraksti.h"
 #include "common/logi/Izskats.h"
@@ -96,14 +98,13 @@ Tn_klprecFiltrs::Tn_klprecFiltrs(QWidget* owner) : ui::Form(owner, QStringLitera
     shPapGrupa1->setReadOnly(true);
     btPapildgrupa1 = new QPushButton(QStringLiteral("1. grupa"), this);
     btPapildgrupa1->setObjectName(QStringLiteral("btPapildgrupa1"));
-    // the extra-group tree window is not built yet
-    btPapildgrupa1->setEnabled(false);
     auto* dz1 = new QPushButton(QStringLiteral("X"), this);
     dz1->setObjectName(QStringLiteral("btDzestPapGrupa1"));
     gr1->addWidget(btPapildgrupa1);
     gr1->addWidget(shPapGrupa1, 1);
     gr1->addWidget(dz1);
     f->addRow(gr1);
+    connect(btPapildgrupa1, &QPushButton::clicked, this, [this] { btPapildgrupa1Click(); });
     connect(dz1, &QPushButton::clicked, this, [this] {
         IsPapildGrup1 = 1;
         shPapGrupa1->clear();
@@ -251,6 +252,14 @@ void Tn_klprecFiltrs::btIezimetNoSablonaClick() {
     const int i = cmbNodaluSabloni->currentIndex();
     if (i < 0 || i >= NodaluSablonuDati.size()) return;
     IezimetNoSablona(chkAtlautasNodalas, NodaluSablonuDati[i]);
+}
+
+void Tn_klprecFiltrs::btPapildgrupa1Click() {
+    if (const int k = PickKey(Window::n_PapildGrup1, this, int(IsPapildGrup1)); k > 0) {
+        IsPapildGrup1 = k;
+        shPapGrupa1->setText(
+            KartesSaitesNosaukums(*MainFormDati->ZOVADE_DB, QStringLiteral("N_PAPILDGRUP1"), IsPapildGrup1));
+    }
 }
 
 void Tn_klprecFiltrs::btDzestClick() {

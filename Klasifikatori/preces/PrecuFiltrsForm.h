@@ -27,6 +27,8 @@ public:
 
     // The criteria as plain values.
     PrecuFiltrs filtrs() const;
+    // "1. grupa": picks from the extra-group-1 tree, preset to the chosen group.
+    void btPapildgrupa1Click();
     void btDzestClick();
     void btIezimetNoSablonaClick();
 

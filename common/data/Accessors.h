@@ -33,7 +33,8 @@ class QWidget;
     X(PrRekSandvor)                                                                                          \
     X(PrOstrev)                                                                                              \
     X(PrWemberg)                                                                                             \
-    X(KasesIenOrderis)
+    X(KasesIenOrderis)                                                                                       \
+    X(n_PapildGrup1)
 
 #define ZOVADE_WINDOW_ENUM(name) name,
 enum class Window { ZOVADE_WINDOWS(ZOVADE_WINDOW_ENUM) };

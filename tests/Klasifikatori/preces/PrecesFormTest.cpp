@@ -504,6 +504,40 @@ TEST_F(PrecesLogs, FilterDialogTemplatesAndClearing) {
     EXPECT_EQ(zinas.shown, QStringList{"Preču atlasē laukā \"PARDCENA1\" jābūt skaitlim, nevis \"12a\" !!!"});
 }
 
+// "1. grupa" picks through the extra-group tree, preset to the group chosen so far; closing it without
+// a choice keeps that group, and the filter keeps only its goods.
+TEST_F(PrecesLogs, FilterPicksTheFirstExtraGroup) {
+    const int pg = int(db::insertReturning(
+        c(), "INSERT INTO N_PAPILDGRUP1 (GNOS, ISPARENT) VALUES ('Akcija', 0) RETURNING ISN"));
+    izpildit("UPDATE N_KLPREC SET ISPAPILDGRUP1 = :G WHERE ISN = :K", {{"G", pg}, {"K", kefirs}});
+    commit();
+    static ui::Form* koks = nullptr;
+    koks = new ui::Form(nullptr, "PapildGrup1Aizstajejs");
+    SetWindowOpener(
+        [](Window w, QWidget*) -> QWidget* { return w == Window::n_PapildGrup1 ? koks : nullptr; });
+    paradit();
+    Tn_klprecFiltrs* f = logs->n_klprecFiltrs;
+    ui::ScriptedModal modal;
+    QList<int> preseti;
+    const auto izvele = [&](int k) {
+        return [&preseti, k](QDialog& d) {
+            preseti << d.property(PickedKeyProperty).toInt();
+            d.setProperty(PickedKeyProperty, k);
+            return k ? int(QDialog::Accepted) : int(QDialog::Rejected);
+        };
+    };
+    modal.answers = {izvele(pg), izvele(0)};
+    f->btPapildgrupa1->click();
+    f->btPapildgrupa1->click();
+    EXPECT_EQ(preseti, QList<int>({1, pg}));
+    EXPECT_EQ(f->shPapGrupa1->text(), "Akcija");
+    EXPECT_EQ(f->filtrs().papildGrup1, pg);
+    modal.answers.push_back([](QDialog&) { return int(QDialog::Accepted); });
+    logs->btFiltrsClick();
+    EXPECT_EQ(nosaukumi(), QStringList({"Kefīrs"}));
+    delete koks;
+}
+
 TEST_F(PrecesLogs, DeletingGoodsKeepsThoseInUse) {
     const int n = nodala("N");
     const int h = int(

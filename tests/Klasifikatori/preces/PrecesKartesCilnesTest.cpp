@@ -1,6 +1,8 @@
 #include "Klasifikatori/preces/PrecesKartesCilnes.h"
 #include "Klasifikatori/preces/CenasDatiForm.h"
 #include "Klasifikatori/preces/PrecesForm.h"
+#include "Klasifikatori/preces/SortimentaRezgisForm.h"
+#include "Klasifikatori/preces/SortimentaVide.h"
 #include "common/data/Accessors.h"
 #include "platform/db/Sql.h"
 #include "platform/registry/RegKey.h"
@@ -167,9 +169,6 @@ TEST_F(PrecesKartesCilnesTest, SmallCommandsAndDisabledItems) {
 
     for (QAction* a : k->Atskaites)
         EXPECT_FALSE(a->isEnabled());
-    EXPECT_FALSE(k->Piecenojumainformcija1->isEnabled());
-    EXPECT_FALSE(k->btPapildgrupa1->isEnabled());
-    EXPECT_FALSE(k->Sortimentareis1->isEnabled());
     EXPECT_TRUE(k->SpecCenuImports->isEnabled()); // ADMIN has every right
 
     // certificate and extra group only while the card is edited
@@ -178,8 +177,15 @@ TEST_F(PrecesKartesCilnesTest, SmallCommandsAndDisabledItems) {
     logs->KarteAtverta = false;
     k->btSertifikatsClick();
     EXPECT_EQ(modal.ran.size(), 0);
-    k->PiemerotPapildgrupu1(pg);
+    // the extra-group tree opens, but its choice is dropped
+    modal.answers.push_back([&](QDialog& d) {
+        d.setProperty(PickedKeyProperty, pg);
+        return int(QDialog::Accepted);
+    });
+    k->btPapildgrupa1->click();
+    EXPECT_EQ(modal.ran.size(), 1);
     EXPECT_TRUE(k->shPapGrupa1->text().isEmpty());
+    modal.ran.clear();
     uzPreci(pirma);
     cilne(k->tabPapildusGrupas);
     ASSERT_TRUE(logs->KarteAtverta);
@@ -190,7 +196,12 @@ TEST_F(PrecesKartesCilnesTest, SmallCommandsAndDisabledItems) {
     });
     k->btSertifikats->click();
     EXPECT_EQ(k->shSertifikats->text(), "S-1");
-    k->PiemerotPapildgrupu1(pg);
+    modal.answers.push_back([&](QDialog& d) {
+        EXPECT_EQ(d.property(PickedKeyProperty).toInt(), logs->Karte.v("ISPAPILDGRUP1").toInt());
+        d.setProperty(PickedKeyProperty, pg);
+        return int(QDialog::Accepted);
+    });
+    k->btPapildgrupa1->click();
     EXPECT_EQ(k->shPapGrupa1->text(), "Pirmā");
     k->btDelPrklient->click();
     k->btSavePapGrupas->click();
@@ -203,6 +214,26 @@ TEST_F(PrecesKartesCilnesTest, SmallCommandsAndDisabledItems) {
     modal.answers.push_back([](QDialog&) { return int(QDialog::Rejected); });
     k->btSertifikats->click();
     EXPECT_EQ(logs->Karte.v("ISSERTIF1").toInt(), sert);
+    modal.answers.push_back([](QDialog&) { return int(QDialog::Rejected); });
+    k->btPapildgrupa1->click();
+    EXPECT_EQ(logs->Karte.v("ISPAPILDGRUP1").toInt(), pg);
+}
+
+TEST_F(PrecesKartesCilnesTest, MarkupInformationItemOpensItsWindow) {
+    uzPreci(pirma);
+    modal.answers.push_back([](QDialog&) { return int(QDialog::Rejected); });
+    k->Piecenojumainformcija1->trigger();
+    EXPECT_EQ(modal.ran, QStringList{"PiecenojumaInfo"});
+}
+
+TEST_F(PrecesKartesCilnesTest, AssortmentGridItemOpensItsWindow) {
+    k->Sortimentareis1->trigger();
+    EXPECT_TRUE(GetSortimentaRezgis(logs)->isVisible());
+}
+
+TEST_F(PrecesKartesCilnesTest, AssortmentWorkbenchItemOpensItsWindow) {
+    k->Sortimentavide1->trigger();
+    EXPECT_TRUE(GetSortimentaVide(logs)->isVisible());
 }
 
 TEST_F(PrecesKartesCilnesTest, DecliningRecalculationKeepsTheCardsEdits) {
@@ -342,7 +373,6 @@ TEST_F(PrecesKartesCilnesTest, AMovedItemsKindsFollowIntoTheNewGroupsDepartments
             {{"P", pirma}, {"N", o}}),
         1);
 }
-
 
 // "Cenas dati" of a special-price row opens the price data of its price number for its department;
 // a row without a price number only says what is missing.
