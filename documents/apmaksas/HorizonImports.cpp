@@ -40,15 +40,22 @@ net::HttpResponse HorizonVaicat(const QString& adrese, const QString& lietotajs,
          {QStringLiteral("Accept-Charset"), QStringLiteral("utf-8, *;q=0.8")}});
 }
 
+namespace {
+// The rows of an answer: collection.row.
+QJsonArray horizonRindas(const QByteArray& atbilde) {
+    return QJsonDocument::fromJson(atbilde)
+        .object()
+        .value(QStringLiteral("collection"))
+        .toObject()
+        .value(QStringLiteral("row"))
+        .toArray();
+}
+} // namespace
+
 QList<HorizonPavadzime> HorizonPavadzimes(const QByteArray& atbilde, QStringList& zinas) {
     QList<HorizonPavadzime> r;
-    const QJsonValue rindas = QJsonDocument::fromJson(atbilde)
-                                  .object()
-                                  .value(QStringLiteral("collection"))
-                                  .toObject()
-                                  .value(QStringLiteral("row"));
     int nr = 0;
-    for (const QJsonValue& v : rindas.toArray()) {
+    for (const QJsonValue& v : horizonRindas(atbilde)) {
         ++nr;
         const QJsonObject d = v.toObject().value(QStringLiteral("PDOK")).toObject();
         const QJsonValue pk = d.value(QStringLiteral("PK_DOK")), dat = d.value(QStringLiteral("DAT_DOK")),
@@ -177,13 +184,8 @@ QString HorizonApmaksuVaicajums(const QDate& no) {
 
 QList<HorizonApmaksa> HorizonApmaksas(const QByteArray& atbilde, QStringList& zinas) {
     QList<HorizonApmaksa> r;
-    const QJsonValue rindas = QJsonDocument::fromJson(atbilde)
-                                  .object()
-                                  .value(QStringLiteral("collection"))
-                                  .toObject()
-                                  .value(QStringLiteral("row"));
     int nr = 0;
-    for (const QJsonValue& v : rindas.toArray()) {
+    for (const QJsonValue& v : horizonRindas(atbilde)) {
         ++nr;
         const QJsonObject d = v.toObject().value(QStringLiteral("PDOK")).toObject();
         const QJsonObject k = d.value(QStringLiteral("K")).toObject();

@@ -280,7 +280,15 @@ bool TApmaksHorizonRest::ProcessImports(int veids) {
     return true;
 }
 
-bool TApmaksHorizonRest::pieprasit(int veids, const QString& vaicajums, QByteArray& atbilde) {
+void TApmaksHorizonRest::pievienotRindas(const QStringList& rindas) {
+    for (const QString& r : rindas)
+        PievienotProcesaRindu(r);
+}
+
+bool TApmaksHorizonRest::pieprasit(int veids, const QString& sakums, const QString& vaicajums,
+                                   QByteArray& atbilde) {
+    PievienotProcesaRindu(sakums);
+    ui::Busy gaidi;
     const net::HttpResponse a = HorizonVaicat(edRestAdrese->text(), edUserName->text(), edPasword->text(),
                                               vaicajums, GaidisanasSekundes);
     if (!a.error.isEmpty()) {
@@ -308,16 +316,13 @@ bool TApmaksHorizonRest::pieprasit(int veids, const QString& vaicajums, QByteArr
 }
 
 void TApmaksHorizonRest::ImportetApmaksasArKoduE(int veids) {
-    PievienotProcesaRindu(QStringLiteral("Sāku Apmaksas ar kodu E importu..."));
     QByteArray atbilde;
-    {
-        ui::Busy gaidi;
-        if (!pieprasit(veids, HorizonApmaksuVaicajums(dtDatumsNo->date()), atbilde)) return;
-    }
+    if (!pieprasit(veids, QStringLiteral("Sāku Apmaksas ar kodu E importu..."),
+                   HorizonApmaksuVaicajums(dtDatumsNo->date()), atbilde))
+        return;
     QStringList nepilnas;
     const QList<HorizonApmaksa> rindas = HorizonApmaksas(atbilde, nepilnas);
-    for (const QString& z : nepilnas)
-        PievienotProcesaRindu(z);
+    pievienotRindas(nepilnas);
     int nodala = Nodala;
     if (nodala <= 0) {
         reg::RegKey k;
@@ -326,8 +331,7 @@ void TApmaksHorizonRest::ImportetApmaksasArKoduE(int veids) {
             nodala = k.readInteger(QStringLiteral("LastIsNodala"));
     }
     const HorizonRezultats r = GramatotHorizonApmaksas(m_c, rindas, nodala);
-    for (const QString& z : r.zinas)
-        PievienotProcesaRindu(z);
+    pievienotRindas(r.zinas);
     if (!r.zinas.isEmpty()) {
         const QString cels =
             (MainFormDati ? MainFormDati->AtskaisuKatalogs : QDir::tempPath() + QLatin1Char('/')) +
@@ -341,16 +345,13 @@ void TApmaksHorizonRest::ImportetApmaksasArKoduE(int veids) {
 }
 
 void TApmaksHorizonRest::ImportetApmaksatasPavadzimes(int veids) {
-    PievienotProcesaRindu(QStringLiteral("Sāku Apmaksu dalījumu pa pavadzīmēm importu..."));
     QByteArray atbilde;
-    {
-        ui::Busy gaidi;
-        if (!pieprasit(veids, HorizonPavadzimjuVaicajums(dtDatumsNo->date()), atbilde)) return;
-    }
+    if (!pieprasit(veids, QStringLiteral("Sāku Apmaksu dalījumu pa pavadzīmēm importu..."),
+                   HorizonPavadzimjuVaicajums(dtDatumsNo->date()), atbilde))
+        return;
     QStringList nepilnas;
     const QList<HorizonPavadzime> rindas = HorizonPavadzimes(atbilde, nepilnas);
-    for (const QString& z : nepilnas)
-        PievienotProcesaRindu(z);
+    pievienotRindas(nepilnas);
     ProgressBar1->setRange(0, int(rindas.size()));
     ProgressBar1->setValue(0);
     ProgressBar1->show();
@@ -360,8 +361,7 @@ void TApmaksHorizonRest::ImportetApmaksatasPavadzimes(int veids) {
         QCoreApplication::processEvents();
         const HorizonRezultats viena = GramatotHorizonPavadzimes(m_c, {p});
         r.gramatotas += viena.gramatotas;
-        for (const QString& z : viena.zinas)
-            PievienotProcesaRindu(z);
+        pievienotRindas(viena.zinas);
     }
     ProgressBar1->hide();
     PievienotProcesaRindu(QStringLiteral("Sāku Apmaksu dalījumu pa pavadzīmēm pabeigts"));

@@ -56,7 +56,9 @@ public:
 private:
     void lasitIestatijumus();
     void zinot(int veids, const QString& teksts);
-    bool pieprasit(int veids, const QString& vaicajums, QByteArray& atbilde);
+    // Adds the run's first line and sends its request; false (reported) unless the answer is 200.
+    bool pieprasit(int veids, const QString& sakums, const QString& vaicajums, QByteArray& atbilde);
+    void pievienotRindas(const QStringList& rindas);
     void ImportetApmaksasArKoduE(int veids);
     void ImportetApmaksatasPavadzimes(int veids);
 
