@@ -298,7 +298,10 @@ bool TApmaksHorizonRest::pieprasit(int veids, const QString& sakums, const QStri
                                          "Paziņojums :\n")) +
             a.error;
         PievienotProcesaRindu(t);
-        zinot(veids, t);
+        if (veids == Manuali)
+            MyErrorHandle(QStringLiteral("TApmaksHorizonRest::ProcessImports"), t);
+        else
+            zinot(veids, t);
         return false;
     }
     if (a.status != 200) {

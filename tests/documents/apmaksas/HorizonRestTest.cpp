@@ -163,6 +163,15 @@ TEST_F(HorizonLogs, ManualaApmaksuImports) {
     l->ProcessImports(TApmaksHorizonRest::Manuali);
     EXPECT_EQ(skaits("SELECT COUNT(*) FROM O_APMAKS"), 1);
 
+    // A time-out of a manual run: its box and the error log.
+    serveris.marsruts(serveris.pieprasijumi()[0], -1, "3");
+    l->GaidisanasSekundes = 1;
+    zinas.clear();
+    l->ProcessImports(TApmaksHorizonRest::Manuali);
+    ASSERT_EQ(zinas.shown.size(), 1);
+    EXPECT_TRUE(zinas.shown[0].contains("Paziņojums :\nOperation timed out")) << zinas.shown[0].toStdString();
+    EXPECT_EQ(skaits("SELECT COUNT(*) FROM O_ERRORINFO"), 1);
+
     l->edPasword->setText("cita");
     zinas.clear();
     l->ProcessImports(TApmaksHorizonRest::Manuali);
