@@ -258,3 +258,14 @@ TEST_F(HorizonLogs, ParoleAizsargata) {
     TApmaksHorizonRest jauns(nullptr, c());
     EXPECT_TRUE(jauns.edRestAdrese->text().startsWith("https://"));
 }
+
+// A process line past 200 characters goes on in a second line; the replace flag overwrites the last.
+TEST_F(HorizonLogs, ProcesaRindas) {
+    l->PievienotProcesaRindu(QString(435, 'x'));
+    ASSERT_EQ(l->lstProcess->count(), 2);
+    EXPECT_EQ(l->lstProcess->item(0)->text().size(), 200);
+    EXPECT_EQ(l->lstProcess->item(1)->text(), QString(250, 'x'));
+    l->PievienotProcesaRindu("cita", true);
+    ASSERT_EQ(l->lstProcess->count(), 2);
+    EXPECT_TRUE(l->lstProcess->item(1)->text().endsWith("-cita"));
+}
