@@ -31,6 +31,7 @@
 #include "common/data/Atlase.h"
 #include "common/logi/FindN_KLIENTForm.h"
 #include "documents/apmaksas/ApmaksasForm.h"
+#include "documents/apmaksas/HorizonRestForm.h"
 #include "documents/apmaksas/KasesIenOrderis.h"
 #include "documents/atlase/AgentuAtlaseForm.h"
 #include "documents/atlase/AtlaseAtskForm.h"
@@ -203,8 +204,9 @@ BrivasFormasPieeja& BrivasFormasLogs() {
 void RegistretAutomatiskosDarbus(TAutomatiskieProcesi& procesi, QWidget* owner) {
     // One line per worker when its window lands, e.g.
     //   procesi.RegistretDarbu("RunParbAkcPardCenas", [owner] { ... GetAkcijuAutoParcenosana(owner) ... });
-    (void)procesi;
-    (void)owner;
+    procesi.RegistretDarbuArRezultatu("TApmaksHorizonRest::ProcessImports", [owner] {
+        return GetApmaksHorizonRest(owner)->ProcessImports(TApmaksHorizonRest::Automatiski);
+    });
 }
 
 QWidget* AtvertLoguZemakajiem(Window w, QWidget* owner) {

@@ -9,6 +9,7 @@
 #include "documents/apmaksas/ApmaksuDialogi.h"
 #include "documents/apmaksas/BankasImportsForm.h"
 #include "documents/apmaksas/FiskalieCeki.h"
+#include "documents/apmaksas/HorizonRestForm.h"
 #include "documents/apmaksas/KasesIenOrderis.h"
 #include "documents/apmaksas/MaksUzdevumuForm.h"
 #include "documents/apmaksas/PrKreditRekApmaksas.h"
@@ -346,6 +347,16 @@ TApmaksas::TApmaksas(QWidget* owner) : ui::Form(owner, QStringLiteral("TApmaksas
             f->Lietotajs.tikaiApstiprinatas = MainFormDati->DRIKST_BLACK;
             f->Lietotajs.nodalas = MainFormDati->LietotajaNodalas;
             f->QuickRep1.preview(this);
+        });
+    }
+    if (auto* horizon =
+            PopupMenu1->findChild<QAction*>(QStringLiteral("ApmaksuimportsnoHorizonRESTpieslguma1"))) {
+        horizon->setEnabled(true);
+        connect(horizon, &QAction::triggered, this, [this] {
+            TApmaksHorizonRest* h = GetApmaksHorizonRest(this);
+            h->Nodala = LastIsNodala;
+            h->showModal();
+            MakeO_APMAKSSQL(tekosaApmaksa(), false);
         });
     }
     if (auto* uzdevumi =

@@ -2,11 +2,13 @@
 
 #include "common/data/Operacijas.h"
 #include "common/data/Tiesibas.h"
+#include "platform/core/CodePage.h"
 #include "platform/core/Rounding.h"
 #include "platform/db/Query.h"
 #include "platform/db/SaveScope.h"
 #include "platform/db/Sql.h"
 
+#include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -21,10 +23,10 @@ QString HorizonPavadzimjuVaicajums(const QDate& no) {
 }
 
 net::HttpResponse HorizonVaicat(const QString& adrese, const QString& lietotajs, const QString& parole,
-                                const QString& vaicajums) {
+                                const QString& vaicajums, int sekundes) {
     net::HttpClient h;
-    h.connectTimeoutSeconds = 180;
-    h.totalTimeoutSeconds = 360;
+    h.connectTimeoutSeconds = sekundes;
+    h.totalTimeoutSeconds = 2 * sekundes;
     // the query's values go as pairs, so the client encodes their blanks and quotes
     net::HttpClient::Pairs pari;
     for (const QString& p :
@@ -38,15 +40,22 @@ net::HttpResponse HorizonVaicat(const QString& adrese, const QString& lietotajs,
          {QStringLiteral("Accept-Charset"), QStringLiteral("utf-8, *;q=0.8")}});
 }
 
+namespace {
+// The rows of an answer: collection.row.
+QJsonArray horizonRindas(const QByteArray& atbilde) {
+    return QJsonDocument::fromJson(atbilde)
+        .object()
+        .value(QStringLiteral("collection"))
+        .toObject()
+        .value(QStringLiteral("row"))
+        .toArray();
+}
+} // namespace
+
 QList<HorizonPavadzime> HorizonPavadzimes(const QByteArray& atbilde, QStringList& zinas) {
     QList<HorizonPavadzime> r;
-    const QJsonValue rindas = QJsonDocument::fromJson(atbilde)
-                                  .object()
-                                  .value(QStringLiteral("collection"))
-                                  .toObject()
-                                  .value(QStringLiteral("row"));
     int nr = 0;
-    for (const QJsonValue& v : rindas.toArray()) {
+    for (const QJsonValue& v : horizonRindas(atbilde)) {
         ++nr;
         const QJsonObject d = v.toObject().value(QStringLiteral("PDOK")).toObject();
         const QJsonValue pk = d.value(QStringLiteral("PK_DOK")), dat = d.value(QStringLiteral("DAT_DOK")),
@@ -164,4 +173,157 @@ HorizonRezultats GramatotHorizonPavadzimes(db::Connection& c, const QList<Horizo
                             QStringLiteral("No Horizon REST"));
     }
     return rez;
+}
+
+QString HorizonApmaksuVaicajums(const QDate& no) {
+    return QStringLiteral(
+               "TDdmMUSar/query?columns=PDOK.DAT_DOK,PDOK.SUMMA_PV,PDOK.BK.DAR_REGNUM,PDOK.PAMAT,K."
+               "KODS,LASTEV.LAIKS&filter=LASTEV.LAIKS gt '") +
+           no.toString(QStringLiteral("dd.MM.yyyy")) + QStringLiteral("' and startswith(K.KODS, 'E')");
+}
+
+QList<HorizonApmaksa> HorizonApmaksas(const QByteArray& atbilde, QStringList& zinas) {
+    QList<HorizonApmaksa> r;
+    int nr = 0;
+    for (const QJsonValue& v : horizonRindas(atbilde)) {
+        ++nr;
+        const QJsonObject d = v.toObject().value(QStringLiteral("PDOK")).toObject();
+        const QJsonObject k = d.value(QStringLiteral("K")).toObject();
+        const QJsonValue summa = d.value(QStringLiteral("SUMMA_PV")),
+                         regNr = d.value(QStringLiteral("BK")).toObject().value(QStringLiteral("DAR_REGNUM"));
+        const QDate dt = QDate::fromString(d.value(QStringLiteral("DAT_DOK")).toString().left(10),
+                                           QStringLiteral("yyyy-MM-dd"));
+        if (!summa.isDouble() || !dt.isValid() || regNr.isUndefined() ||
+            !k.contains(QStringLiteral("KODS"))) {
+            zinas << QStringLiteral("Rinda %1 nav pilnīga, tā izlaista").arg(nr);
+            continue;
+        }
+        HorizonApmaksa a;
+        a.datums = dt;
+        a.summa = summa.toDouble();
+        // a null reads as the empty text
+        a.pamat = d.value(QStringLiteral("PAMAT")).toString();
+        a.kods = k.value(QStringLiteral("KODS")).toString();
+        a.klientaAtsauce =
+            k.value(QStringLiteral("PK_KLIENTS")).toObject().value(QStringLiteral("href")).toString();
+        a.regNr = regNr.toString();
+        r << a;
+    }
+    return r;
+}
+
+std::optional<QString> HorizonKlientaKods(const QString& pamat) {
+    static const QString marks = QStringLiteral("Identifikācijas numurs:");
+    QString t;
+    if (const qsizetype i = pamat.indexOf(marks); i >= 0)
+        t = pamat.mid(i + marks.size() + 1);
+    else if (const qsizetype j = pamat.indexOf(QLatin1String("ID"), 0, Qt::CaseInsensitive); j >= 0)
+        t = pamat.mid(j + 2);
+    else
+        return std::nullopt;
+    t = t.trimmed();
+    auto nost = [&t](QChar z) {
+        if (!t.startsWith(z)) return;
+        qsizetype n = 1;
+        while (n < t.size() && t[n].isSpace())
+            ++n;
+        t = t.mid(n);
+    };
+    for (int i = 0; i < 3; ++i) {
+        nost(QLatin1Char(':'));
+        nost(QLatin1Char('-'));
+    }
+    return t.left(6);
+}
+
+namespace {
+QString horizonAtsaucesKlients(const QString& atsauce) {
+    for (const QLatin1String m : {QLatin1String("TDdmCustomer/"), QLatin1String("TdmVPersonaBL/")})
+        if (const qsizetype i = atsauce.indexOf(m); i >= 0) return atsauce.mid(i + m.size());
+    return atsauce;
+}
+} // namespace
+
+HorizonRezultats GramatotHorizonApmaksas(db::Connection& c, const QList<HorizonApmaksa>& rindas, int nodala) {
+    HorizonRezultats rez;
+    for (const HorizonApmaksa& a : rindas) {
+        const QString datums = a.datums.toString(QStringLiteral("dd.MM.yyyy"));
+        const std::optional<QString> kods = HorizonKlientaKods(a.pamat);
+        if (!kods) {
+            // the firm's own and its employees' payments carry no client
+            if (a.klientaAtsauce.contains(QLatin1String("TDdmUznemums")) ||
+                a.klientaAtsauce.contains(QLatin1String("TdmaDarbinKlBL")))
+                continue;
+            rez.zinas << QStringLiteral("Nav atrasts pamatojumā ID | Kods=") + a.kods +
+                             QStringLiteral(" | Pamat=") + a.pamat + QStringLiteral(" Datums=") + datums +
+                             QStringLiteral(" vai nevar atšīfrēt klienta kodu no ") +
+                             horizonAtsaucesKlients(a.klientaAtsauce);
+            continue;
+        }
+        db::Query k(
+            c, QStringLiteral("SELECT FIRST 1 ISN, KLKOMENT FROM N_KLIENT WHERE IDKODS = :K ORDER BY ISN"));
+        k.setParams({{"K", *kods}});
+        k.open();
+        if (k.eof()) {
+            rez.zinas << QStringLiteral("Nav atrasts klients pēc koda ") + *kods +
+                             QStringLiteral(" | Kods=") + a.kods + QStringLiteral(" | Pamat=") + a.pamat +
+                             QStringLiteral(" Datums=") + datums;
+            continue;
+        }
+        const int klients = k.field(0).asInt();
+        const QString komentars = k.field(1).asString();
+        k.close();
+        if (!DienaNavBloketa(a.datums)) {
+            rez.zinas
+                << QStringLiteral("Datums %1 ir bloķēts, apmaksa %2 netika importēta").arg(datums, a.regNr);
+            continue;
+        }
+        const QString dok = a.regNr.left(15);
+        db::SaveScope save(c);
+        // the code goes into the comment once, and only while the comment's width holds it
+        const QStringList kodi = komentars.split(QLatin1Char(','));
+        const QString jauns = komentars.isEmpty() ? a.kods : komentars + QLatin1Char(',') + a.kods;
+        if (!a.kods.isEmpty() && !kodi.contains(a.kods) && jauns.size() <= 250) {
+            db::Query u(c, QStringLiteral("UPDATE N_KLIENT SET KLKOMENT = :T WHERE ISN = :K"));
+            u.setParams({{"T", jauns}, {"K", klients}});
+            u.exec();
+        }
+        const int bija = db::scalar<int>(
+            c,
+            QStringLiteral(
+                "SELECT COUNT(*) FROM O_APMAKS WHERE ISKLIENT = :K AND APMAKS_DAT = :D AND APMAKS_DOK "
+                "= :N"),
+            {{"K", klients}, {"D", a.datums}, {"N", dok}}, 0);
+        if (bija == 0) {
+            db::Query n(c, QStringLiteral("INSERT INTO O_APMAKS (ISKLIENT, ISNODALA, ISAGENTS, APMAKS_SUM, "
+                                          "PARPALIKUM, APMAKS_DOK, APMAKS_DAT, ISAPMAKSVEIDS, SANEM_IZR, "
+                                          "QUIVO_EXPORT, NELEGALIZ) VALUES (:K, :ND, 1, 0, :S, :N, :D, 1, 2, "
+                                          "'F', 'F')"));
+            n.setParams({{"K", klients},
+                         {"ND", nodala > 0 ? nodala : 1},
+                         {"S", core::roundMoney(a.summa)},
+                         {"N", dok},
+                         {"D", a.datums}});
+            n.exec();
+            ++rez.gramatotas;
+        }
+        save.commit();
+    }
+    return rez;
+}
+
+void RakstitHorizonNeiegaja(const QString& cels, const QStringList& rindas) {
+    QFile f(cels);
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        throw core::Error(QStringLiteral("Nevar ierakstīt failu ") + cels + QStringLiteral(": ") +
+                          f.errorString());
+    QByteArray b;
+    for (QString r : rindas) {
+        // a line break inside a basis text would split its line
+        r.replace(QLatin1Char('\r'), QLatin1Char(' ')).replace(QLatin1Char('\n'), QLatin1Char(' '));
+        b += core::toCp1257(r) + "\r\n";
+    }
+    if (f.write(b) != b.size())
+        throw core::Error(QStringLiteral("Nevar ierakstīt failu ") + cels + QStringLiteral(": ") +
+                          f.errorString());
 }

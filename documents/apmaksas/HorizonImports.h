@@ -8,6 +8,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <optional>
+
 // Payments booked in the Horizon accounting service: the paid sales documents of its answer booked
 // as payments allocated to their waybills. Data side only: the answer's bytes in, rows booked out.
 
@@ -15,9 +17,10 @@
 QString HorizonPavadzimjuVaicajums(const QDate& no);
 
 // One GET of the service: the address joined with the resource path and query as they stand, basic
-// authentication from the user and password, the service's headers and its three-minute limits.
+// authentication from the user and password, the service's headers, `sekundes` to connect and as
+// many more for the answer.
 net::HttpResponse HorizonVaicat(const QString& adrese, const QString& lietotajs, const QString& parole,
-                                const QString& vaicajums);
+                                const QString& vaicajums, int sekundes = 180);
 
 // One paid sales document of the answer.
 struct HorizonPavadzime {
@@ -37,3 +40,31 @@ struct HorizonRezultats {
 // zero total or paid amount, or without client or waybill are passed over; a row on a locked day is
 // not imported. "J" log rows follow each commit.
 HorizonRezultats GramatotHorizonPavadzimes(db::Connection& c, const QList<HorizonPavadzime>& rindas);
+
+// Payments of the service's clients whose code begins with "E": each booked once, unallocated.
+
+// The resource path and query of those payments since a date.
+QString HorizonApmaksuVaicajums(const QDate& no);
+
+// One payment of the answer.
+struct HorizonApmaksa {
+    QDate datums;
+    double summa = 0;
+    QString pamat, kods, klientaAtsauce, regNr;
+};
+// The rows of an answer; a row that lacks a field is passed over with a line in `zinas`.
+QList<HorizonApmaksa> HorizonApmaksas(const QByteArray& atbilde, QStringList& zinas);
+
+// This system's client code in a payment's basis text: after the marker "Identifikācijas numurs:"
+// and one character, else after the first "ID" in any case; leading ":" and "-" cut, six characters.
+// Empty when the text names no code.
+std::optional<QString> HorizonKlientaKods(const QString& pamat);
+
+// Books each row as one unit: the client found by its code gets the service's code in its comment
+// (once, while it fits) and, unless booked before (client, date and the first 15 characters of the
+// service's number), a payment of the whole amount as overpayment in the department `nodala`.
+// `zinas` holds the lines of the rows not imported, in their order.
+HorizonRezultats GramatotHorizonApmaksas(db::Connection& c, const QList<HorizonApmaksa>& rindas, int nodala);
+
+// The lines of the rows not imported, as the file of them holds them: CR LF, code page 1257.
+void RakstitHorizonNeiegaja(const QString& cels, const QStringList& rindas);

@@ -1,5 +1,6 @@
 #include "documents/apmaksas/ApmaksasForm.h"
 #include "documents/apmaksas/ApmaksuSaraksts.h"
+#include "documents/apmaksas/HorizonRestForm.h"
 #include "platform/registry/RegKey.h"
 #include "platform/ui/Grid.h"
 #include "tests/documents/apmaksas/ApmaksuVide.h"
@@ -13,6 +14,7 @@
 #include "documents/apmaksas/ApmaksuDialogi.h"
 #include "platform/ui/Modal.h"
 #include "platform/ui/RadioGroup.h"
+#include <QMenu>
 #include <QTemporaryDir>
 
 // The register's window on the fixture, with its registry in the test's own folder.
@@ -319,5 +321,20 @@ TEST_F(ApmaksasLogs, Meklesana) {
     dialogi.answers.push_back([](QDialog&) { return int(QDialog::Accepted); });
     l->BtMekletClick();
     EXPECT_EQ(zinas.shown.value(zinas.shown.size() - 1), QStringLiteral("Nav atrasts !!!"));
+    delete l;
+}
+
+// The actions menu opens the Horizon import modally with the register's last department.
+TEST_F(ApmaksasLogs, HorizonImportsNoIzvelnes) {
+    TApmaksas* l = logs();
+    l->LastIsNodala = nod;
+    QAction* a = l->PopupMenu1->findChild<QAction*>(QStringLiteral("ApmaksuimportsnoHorizonRESTpieslguma1"));
+    ASSERT_NE(a, nullptr);
+    ASSERT_TRUE(a->isEnabled());
+    a->trigger();
+    EXPECT_EQ(dialogi.ran, QStringList{"ApmaksHorizonRest"});
+    TApmaksHorizonRest* h = GetApmaksHorizonRest(l);
+    EXPECT_EQ(h->Nodala, nod);
+    delete h;
     delete l;
 }

@@ -6,6 +6,7 @@
 #include "platform/ui/Messages.h"
 #include "platform/ui/RadioGroup.h"
 #include "tests/documents/apmaksas/ApmaksuVide.h"
+#include "tests/documents/apmaksas/BaituFails.h"
 #include "tests/testlib/Golden.h"
 
 #include <QComboBox>
@@ -213,27 +214,6 @@ TEST_F(MaksUzdevumi, Pain001) {
     ASSERT_TRUE(p.waitForFinished(30000));
     EXPECT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
 }
-
-namespace {
-
-// Bytes against a golden file of the source tree; ZOVADE_UPDATE_GOLDEN=1 writes it anew.
-::testing::AssertionResult baitiKaFails(const QByteArray& b, const QString& cels) {
-    QFile f(QDir(testlib::sourceDir()).filePath(cels));
-    if (qEnvironmentVariableIntValue("ZOVADE_UPDATE_GOLDEN") == 1) {
-        if (!f.open(QIODevice::WriteOnly))
-            return ::testing::AssertionFailure() << "nevar rakstīt " << cels.toStdString();
-        f.write(b);
-        return ::testing::AssertionSuccess();
-    }
-    if (!f.open(QIODevice::ReadOnly)) return ::testing::AssertionFailure() << "nav " << cels.toStdString();
-    const QByteArray g = f.readAll();
-    if (g == b) return ::testing::AssertionSuccess();
-    return ::testing::AssertionFailure()
-           << cels.toStdString() << "\n"
-           << testlib::lineDiff(QString::fromLatin1(g), QString::fromLatin1(b)).toStdString();
-}
-
-} // namespace
 
 // The four other bank files, byte for byte: euro and dollar orders, a free-text order, second
 // requisites, a client without bank and account, long texts, markup characters and line breaks.

@@ -1,7 +1,8 @@
 #pragma once
 // A small HTTP server on 127.0.0.1 for tests of peers: a python3 child that answers each GET from a
 // table of routes ("path?query" -> status and body; 404 otherwise) and writes every request line it
-// got into a log. The table can be changed between requests.
+// got into a log. The table can be changed between requests. Optionally it asks for one basic
+// authentication (401 otherwise), and a route of status -1 answers 200 only after its body's seconds.
 #include <QByteArray>
 #include <QDir>
 #include <QFile>
@@ -20,7 +21,7 @@ public:
         QFile s(m_dir.filePath(QStringLiteral("serveris.py")));
         s.open(QIODevice::WriteOnly);
         s.write(R"PY(
-import http.server, json, sys, os
+import http.server, json, sys, os, time
 folder = sys.argv[1]
 class H(http.server.BaseHTTPRequestHandler):
     def do_GET(self):
@@ -32,6 +33,16 @@ class H(http.server.BaseHTTPRequestHandler):
         except Exception:
             routes = {}
         status, body = routes.get(self.path, [404, 'not found'])
+        try:
+            with open(os.path.join(folder, 'auth.txt')) as f:
+                auth = f.read()
+        except Exception:
+            auth = None
+        if auth is not None and self.headers.get('Authorization') != auth:
+            status, body = 401, 'unauthorized'
+        if status == -1:
+            time.sleep(float(body))
+            status, body = 200, ''
         data = body.encode('utf-8')
         self.send_response(status)
         if 300 <= status < 400:
@@ -66,6 +77,12 @@ srv.serve_forever()
         QFile f(m_dir.filePath(QStringLiteral("routes.json")));
         f.open(QIODevice::WriteOnly | QIODevice::Truncate);
         f.write(QJsonDocument(m_routes).toJson());
+    }
+    // From now on every request must carry this basic authentication.
+    void prasitPieeju(const QString& lietotajs, const QString& parole) {
+        QFile f(m_dir.filePath(QStringLiteral("auth.txt")));
+        f.open(QIODevice::WriteOnly | QIODevice::Truncate);
+        f.write("Basic " + (lietotajs + QLatin1Char(':') + parole).toUtf8().toBase64());
     }
     // The request lines received so far ("/path?query").
     QStringList pieprasijumi() const {
