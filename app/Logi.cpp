@@ -36,6 +36,9 @@
 #include "documents/izrakstisana/druka/PrIzrPavForm.h"
 #include "documents/izrakstisana/druka/PrIzrPavGrupSumForm.h"
 #include "documents/izrakstisana/druka/PrOstrevForm.h"
+#include "documents/izrakstisana/druka/PrPackListForm.h"
+#include "documents/izrakstisana/druka/PrPackListLatviskiForm.h"
+#include "documents/izrakstisana/druka/PrPackListMuitaskodsForm.h"
 #include "documents/izrakstisana/druka/PrRekSandvorForm.h"
 #include "documents/izrakstisana/druka/PrRekinsA5Form.h"
 #include "documents/izrakstisana/druka/PrRekinsBezPVNForm.h"
@@ -229,6 +232,12 @@ QWidget* AtvertLoguZemakajiem(Window w, QWidget* owner) {
         return GetPrWemberg(owner);
     case Window::KasesIenOrderis:
         return GetKasesIenOrderisForm(owner);
+    case Window::PrPackList:
+        return GetPrPackList(owner);
+    case Window::PrPackListMuitaskods:
+        return GetPrPackListMuitaskods(owner);
+    case Window::PrPackListLatviski:
+        return GetPrPackListLatviski(owner);
     }
     return nullptr;
 }

@@ -33,7 +33,10 @@ class QWidget;
     X(PrRekSandvor)                                                                                          \
     X(PrOstrev)                                                                                              \
     X(PrWemberg)                                                                                             \
-    X(KasesIenOrderis)
+    X(KasesIenOrderis)                                                                                       \
+    X(PrPackList)                                                                                            \
+    X(PrPackListMuitaskods)                                                                                  \
+    X(PrPackListLatviski)
 
 #define ZOVADE_WINDOW_ENUM(name) name,
 enum class Window { ZOVADE_WINDOWS(ZOVADE_WINDOW_ENUM) };

@@ -1,0 +1,25 @@
+#pragma once
+#include "documents/izrakstisana/druka/IzrDrukasForma.h"
+
+// The packing lists, acts and plain English invoices: the caller sets only PavadzISN. Every run
+// reads the firm's details and the lines anew; without lines nothing prints. These forms lock
+// nothing and hand nothing over.
+class TIepakosanasForma : public TIzrDrukasForma {
+public:
+    enum class Lapa { A4, Gara }; // Gara: 210 x 305 mm
+
+    TIepakosanasForma(QWidget* owner, const QString& name, const QString& caption, Lapa lapa = Lapa::A4);
+
+    void QuickRep1BeforePrint() override;
+
+protected:
+    // The lines query over the waybill, its lines, goods and client (inner joins) with :ISN.
+    static QString LapasSql(const QString& kolonnas, const QString& grupa = {});
+    // The lines query of the form.
+    virtual QString RindasSql() const = 0;
+    // The order of the lines; entry order unless the form groups.
+    virtual QString RindasKartiba() const { return QStringLiteral(" ORDER BY O_PRCOUT.ISN"); }
+    // A label that prints a column of the firm's settings row as stored.
+    rep::Element* FirmasTeksts(rep::Band* b, const char* nosaukums, const char* kolonna, double x, double y,
+                               double w, double h = 4.5);
+};
