@@ -32,6 +32,8 @@
 #include "documents/izrakstisana/IzrakstisanaForm.h"
 #include "documents/izrakstisana/UzDisketesForm.h"
 #include "documents/izrakstisana/druka/PrAlkoholaPZForm.h"
+#include "documents/izrakstisana/druka/PrInvAngliskiForm.h"
+#include "documents/izrakstisana/druka/PrInvoice2Form.h"
 #include "documents/izrakstisana/druka/PrIzrPav2ArtSumForm.h"
 #include "documents/izrakstisana/druka/PrIzrPavForm.h"
 #include "documents/izrakstisana/druka/PrIzrPavGrupSumForm.h"
@@ -238,6 +240,10 @@ QWidget* AtvertLoguZemakajiem(Window w, QWidget* owner) {
         return GetPrPackListMuitaskods(owner);
     case Window::PrPackListLatviski:
         return GetPrPackListLatviski(owner);
+    case Window::PrInvAngliski:
+        return GetPrInvAngliski(owner);
+    case Window::PrInvoice2:
+        return GetPrInvoice2(owner);
     }
     return nullptr;
 }

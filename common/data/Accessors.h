@@ -36,7 +36,9 @@ class QWidget;
     X(KasesIenOrderis)                                                                                       \
     X(PrPackList)                                                                                            \
     X(PrPackListMuitaskods)                                                                                  \
-    X(PrPackListLatviski)
+    X(PrPackListLatviski)                                                                                    \
+    X(PrInvAngliski)                                                                                         \
+    X(PrInvoice2)
 
 #define ZOVADE_WINDOW_ENUM(name) name,
 enum class Window { ZOVADE_WINDOWS(ZOVADE_WINDOW_ENUM) };

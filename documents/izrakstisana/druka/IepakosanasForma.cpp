@@ -8,11 +8,13 @@ TIepakosanasForma::TIepakosanasForma(QWidget* owner, const QString& name, const 
     ReportSQL.setDisplayFormat(u"DAUDZUMS", QStringLiteral("#0.000"));
 }
 
-QString TIepakosanasForma::LapasSql(const QString& kolonnas, const QString& grupa) {
+QString TIepakosanasForma::LapasSql(const QString& kolonnas, const QString& grupa,
+                                    const QString& savienojumi) {
     return QStringLiteral("SELECT ") + kolonnas +
-           QStringLiteral(" FROM O_PAVOUT JOIN O_PRCOUT ON O_PAVOUT.ISN = O_PRCOUT.ISPAVOUT JOIN N_KLPREC ON "
-                          "O_PRCOUT.ISPRECE = N_KLPREC.ISN JOIN N_KLIENT ON O_PAVOUT.ISKLIENT = N_KLIENT.ISN "
-                          "WHERE O_PAVOUT.ISN = :ISN") +
+           QStringLiteral(
+               " FROM O_PAVOUT JOIN O_PRCOUT ON O_PAVOUT.ISN = O_PRCOUT.ISPAVOUT JOIN N_KLPREC ON "
+               "O_PRCOUT.ISPRECE = N_KLPREC.ISN JOIN N_KLIENT ON O_PAVOUT.ISKLIENT = N_KLIENT.ISN ") +
+           savienojumi + QStringLiteral(" WHERE O_PAVOUT.ISN = :ISN") +
            (grupa.isEmpty() ? QString() : QStringLiteral(" GROUP BY ") + grupa);
 }
 
@@ -20,6 +22,7 @@ void TIepakosanasForma::QuickRep1BeforePrint() {
     SaktIzdruku();
     ReportSQL.setParam(QStringLiteral("ISN"), PavadzISN);
     AtvertRinduSql(RindasSql(), RindasKartiba());
+    FormasDala();
 }
 
 rep::Element* TIepakosanasForma::FirmasTeksts(rep::Band* b, const char* nosaukums, const char* kolonna,

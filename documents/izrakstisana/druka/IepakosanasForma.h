@@ -13,12 +13,22 @@ public:
     void QuickRep1BeforePrint() override;
 
 protected:
-    // The lines query over the waybill, its lines, goods and client (inner joins) with :ISN.
-    static QString LapasSql(const QString& kolonnas, const QString& grupa = {});
+    // The lines query over the waybill, its lines, goods and client (inner joins) and `savienojumi`,
+    // with :ISN.
+    static QString LapasSql(const QString& kolonnas, const QString& grupa = {},
+                            const QString& savienojumi = {});
+    // A line's unit price with its markup or discount and its VAT.
+    static QString CenaArPvn() {
+        return QStringLiteral("O_PRCOUT.CENA*(1+O_PRCOUT.PIECENOJ/100)*(1+O_PRCOUT.NODOKLIS/100)");
+    }
+    // The same in the waybill's currency (a rate of 0 counts as none).
+    static QString ValutasCena() { return CenaArPvn() + QStringLiteral("/") + QLatin1String(KursaDalitajs); }
     // The lines query of the form.
     virtual QString RindasSql() const = 0;
     // The order of the lines; entry order unless the form groups.
     virtual QString RindasKartiba() const { return QStringLiteral(" ORDER BY O_PRCOUT.ISN"); }
+    // The form's own part of the run, after the lines are open.
+    virtual void FormasDala() {}
     // A label that prints a column of the firm's settings row as stored.
     rep::Element* FirmasTeksts(rep::Band* b, const char* nosaukums, const char* kolonna, double x, double y,
                                double w, double h = 4.5);
