@@ -34,6 +34,7 @@
 #include "documents/izrakstisana/druka/PrAlkoholaPZForm.h"
 #include "documents/izrakstisana/druka/PrInvAngliskiForm.h"
 #include "documents/izrakstisana/druka/PrInvoice2Form.h"
+#include "documents/izrakstisana/druka/PrInvoiceNVSForm.h"
 #include "documents/izrakstisana/druka/PrIzrPav2ArtSumForm.h"
 #include "documents/izrakstisana/druka/PrIzrPavForm.h"
 #include "documents/izrakstisana/druka/PrIzrPavGrupSumForm.h"
@@ -41,6 +42,7 @@
 #include "documents/izrakstisana/druka/PrPackListForm.h"
 #include "documents/izrakstisana/druka/PrPackListLatviskiForm.h"
 #include "documents/izrakstisana/druka/PrPackListMuitaskodsForm.h"
+#include "documents/izrakstisana/druka/PrPrecuSpecifikNVSForm.h"
 #include "documents/izrakstisana/druka/PrRekSandvorForm.h"
 #include "documents/izrakstisana/druka/PrRekinsA5Form.h"
 #include "documents/izrakstisana/druka/PrRekinsBezPVNForm.h"
@@ -244,6 +246,10 @@ QWidget* AtvertLoguZemakajiem(Window w, QWidget* owner) {
         return GetPrInvAngliski(owner);
     case Window::PrInvoice2:
         return GetPrInvoice2(owner);
+    case Window::PrInvoiceNVS:
+        return GetPrInvoiceNVS(owner);
+    case Window::PrPrecuSpecifikNVS:
+        return GetPrPrecuSpecifikNVS(owner);
     }
     return nullptr;
 }

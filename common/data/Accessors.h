@@ -38,7 +38,9 @@ class QWidget;
     X(PrPackListMuitaskods)                                                                                  \
     X(PrPackListLatviski)                                                                                    \
     X(PrInvAngliski)                                                                                         \
-    X(PrInvoice2)
+    X(PrInvoice2)                                                                                            \
+    X(PrInvoiceNVS)                                                                                          \
+    X(PrPrecuSpecifikNVS)
 
 #define ZOVADE_WINDOW_ENUM(name) name,
 enum class Window { ZOVADE_WINDOWS(ZOVADE_WINDOW_ENUM) };

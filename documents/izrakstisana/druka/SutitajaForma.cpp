@@ -98,8 +98,7 @@ void TSutitajaForma::IzcelsmesValstis(rep::Band* b, const char* nosaukums, doubl
 void TSutitajaForma::AngluPuses(rep::Band* t, double y, int sutitajaRindas) {
     const QFont f9b = rep::defaultFont(9, true);
     t->addLabel(QStringLiteral("lbSender"), 0, y, 25, 4.5, QStringLiteral("Sender :"))->font = f9b;
-    SutitajaLauks(t, "QRLabel11", "ISIORGNOS", "GNOS", 26, y, 164)->font = f9b;
-    SutitajaLauks(t, "QRLabel15", "ISIORGADR", "ADRESE", 26, y + 4.5, 164)->font = f9b;
+    SutitajaNosaukums(t, 26, y, 164, "ISIORGADR", "ADRESE");
     const double yd = y + 4.5 * sutitajaRindas + 2;
     t->addLabel(QStringLiteral("lbDelivery"), 0, yd, 25, 4.5, QStringLiteral("Delivery :"))->font = f9b;
     rep::Element* k = t->addField(QStringLiteral("DTKlients"), 26, yd, 164, 4.5, QStringLiteral("KLIENTS"));
@@ -126,4 +125,11 @@ std::vector<rep::Column> TSutitajaForma::AngluKolonnas(const QString& daudzumaSu
          .sum = daudzumaSumma,
          .sumMask = QStringLiteral("#0.00")},
     };
+}
+
+void TSutitajaForma::SutitajaNosaukums(rep::Band* b, double x, double y, double w, const char* firmasAdrese,
+                                       const char* klientaAdrese) {
+    const QFont f9b = rep::defaultFont(9, true);
+    SutitajaLauks(b, "QRLabel11", "ISIORGNOS", "GNOS", x, y, w)->font = f9b;
+    SutitajaLauks(b, "QRLabel15", firmasAdrese, klientaAdrese, x, y + 4.5, w)->font = f9b;
 }

@@ -22,6 +22,10 @@ protected:
     void BrivaisKomentars(rep::Band* b, double y);
     // "<caption>" with the distinct countries of origin of the waybill's goods beside it.
     void IzcelsmesValstis(rep::Band* b, const char* nosaukums, double y);
+    // The sender's name (bold) and, under it, its address: `firmasAdrese` of the settings or
+    // `klientaAdrese` of the sender client.
+    void SutitajaNosaukums(rep::Band* b, double x, double y, double w, const char* firmasAdrese,
+                           const char* klientaAdrese);
     // The English invoices' "Sender :" block (name and address, the rest is the form's) from `y` and the
     // "Delivery :" block (buyer's name and address) `sutitajaRindas` lines lower.
     void AngluPuses(rep::Band* t, double y, int sutitajaRindas);
