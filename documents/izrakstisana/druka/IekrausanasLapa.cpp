@@ -56,9 +56,7 @@ void TIekrausanasLapa::KopejaisSvars(rep::Band* summary, double y) {
 }
 
 QString TIekrausanasLapa::RinduKolonnas(const QString& pecKomentara, const QString& beigas) {
-    return QStringLiteral("O_PAVOUT.DATUMS, O_PAVOUT.NR_PAVADZ, N_KLPREC.GNOS PRECE, O_PRCOUT.ISPAVOUT, "
-                          "O_PRCOUT.DAUDZUMS, ") +
-           CenaArPvn() +
+    return RindasSakums() + CenaArPvn() +
            QStringLiteral(
                " CENA, N_KLPREC.LITRAZA*O_PRCOUT.DAUDZUMS LITRAZA, N_KLPREC.ARTIKULS, N_KLIENT.GNOS KLIENTS, "
                "N_KLIENT.ADRESE, O_PAVOUT.KOMENTARS, O_PAVOUT.SOFERIS, O_PRCOUT.PRECKOMENT") +

@@ -21,6 +21,16 @@ protected:
     static QString CenaArPvn() {
         return QStringLiteral("O_PRCOUT.CENA*(1+O_PRCOUT.PIECENOJ/100)*(1+O_PRCOUT.NODOKLIS/100)");
     }
+    // The first columns of a row per line: date, number, goods name (`prece`), waybill key, quantity.
+    static QString RindasSakums(const char* prece = "N_KLPREC.GNOS") {
+        return QStringLiteral("O_PAVOUT.DATUMS, O_PAVOUT.NR_PAVADZ, ") + QLatin1String(prece) +
+               QStringLiteral(" PRECE, O_PRCOUT.ISPAVOUT, O_PRCOUT.DAUDZUMS, ");
+    }
+    // The unit price CENA and the line amount SUMMA in the waybill's currency.
+    static QString ValutasCenaUnSumma() {
+        return ValutasCena() + QStringLiteral(" CENA, ") + ValutasCena() +
+               QStringLiteral("*O_PRCOUT.DAUDZUMS SUMMA, ");
+    }
     // The same in the waybill's currency (a rate of 0 counts as none).
     static QString ValutasCena() { return CenaArPvn() + QStringLiteral("/") + QLatin1String(KursaDalitajs); }
     // The lines query of the form.

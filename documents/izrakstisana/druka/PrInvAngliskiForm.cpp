@@ -47,11 +47,8 @@ TPrInvAngliski::TPrInvAngliski(QWidget* owner)
 }
 
 QString TPrInvAngliski::RindasSql() const {
-    return LapasSql(
-        QStringLiteral("O_PAVOUT.DATUMS, O_PAVOUT.NR_PAVADZ, N_KLPREC.GNOS PRECE, O_PRCOUT.ISPAVOUT, "
-                       "O_PRCOUT.DAUDZUMS, ") +
-        ValutasCena() + QStringLiteral(" CENA, ") + ValutasCena() +
-        QStringLiteral("*O_PRCOUT.DAUDZUMS SUMMA, N_KLPREC.ARTIKULS, N_KLPREC.ARTIKULS6, N_KLIENT.GNOS "
-                       "KLIENTS, N_KLIENT.ADRESE, O_PAVOUT.KOMENTARS, O_PAVOUT.KOMENTARSFREE, "
-                       "O_PAVOUT.ISKLIENTREKVIZ"));
+    return LapasSql(RindasSakums() + ValutasCenaUnSumma() +
+                    QStringLiteral("N_KLPREC.ARTIKULS, N_KLPREC.ARTIKULS6, N_KLIENT.GNOS "
+                                   "KLIENTS, N_KLIENT.ADRESE, O_PAVOUT.KOMENTARS, O_PAVOUT.KOMENTARSFREE, "
+                                   "O_PAVOUT.ISKLIENTREKVIZ"));
 }

@@ -77,9 +77,7 @@ TPrInvoice2::TPrInvoice2(QWidget* owner)
 QString TPrInvoice2::RindasSql() const {
     // weights: the quantity times the goods' figures, so a missing figure leaves the cell empty
     return LapasSql(
-        QStringLiteral("O_PAVOUT.DATUMS, O_PAVOUT.NR_PAVADZ, N_KLPREC.GNOS PRECE, O_PRCOUT.ISPAVOUT, "
-                       "O_PRCOUT.DAUDZUMS, ") +
-            CenaArPvn() +
+        RindasSakums() + CenaArPvn() +
             QStringLiteral("*O_PRCOUT.DAUDZUMS SUMMA, N_KLPREC.ARTIKULS, N_KLPREC.ARTIKULS6, "
                            "N_KLIENT.GNOS KLIENTS, N_KLIENT.ADRESE, N_KLIENT.REGNR, N_BANKA.GNOS BANKA, "
                            "N_BANKA.KODS, N_KLIENT.KONTS, N_KLIENT.TELEFONS, O_PAVOUT.KOMENTARS, "

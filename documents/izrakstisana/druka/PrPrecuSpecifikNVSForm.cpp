@@ -106,10 +106,8 @@ void TPrPrecuSpecifikNVS::FormasDala() {
 
 QString TPrPrecuSpecifikNVS::RindasSql() const {
     return LapasSql(
-        QStringLiteral("O_PAVOUT.DATUMS, O_PAVOUT.NR_PAVADZ, N_KLPREC.GNOS_RUS PRECE, O_PRCOUT.ISPAVOUT, "
-                       "O_PRCOUT.DAUDZUMS, ") +
-        ValutasCena() + QStringLiteral(" CENA, ") + ValutasCena() +
-        QStringLiteral("*O_PRCOUT.DAUDZUMS SUMMA, N_KLPREC.ARTIKULS7, N_KLIENT.GNOS_RUS KLIENTS, "
+        RindasSakums("N_KLPREC.GNOS_RUS") + ValutasCenaUnSumma() +
+        QStringLiteral("N_KLPREC.ARTIKULS7, N_KLIENT.GNOS_RUS KLIENTS, "
                        "N_KLIENT.ADRESE_RUS ADRESE, O_PAVOUT.ISKLIENTREKVIZ, N_KLPREC.LITRAZA, "
                        "N_KLPREC.IEPAK_RUS, N_KLPREC.VALSTS_RUS, N_KLPREC.NETTO*O_PRCOUT.DAUDZUMS NETTO, "
                        "N_KLPREC.BRUTOSVARS*O_PRCOUT.DAUDZUMS BRUTOSVARS, O_PAVOUT.PAVADZ_VAL"));

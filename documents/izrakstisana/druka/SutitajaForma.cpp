@@ -3,20 +3,6 @@
 #include "common/data/MainFormDati.h"
 #include "common/data/Vaicajumi.h"
 #include "platform/db/Query.h"
-#include "platform/db/Sql.h"
-
-QString KlientaRekvizits(int klients, const QString& kolonna) {
-    static const QSet<QString> atlautas = {QStringLiteral("GNOS"), QStringLiteral("ADRESE"),
-                                           QStringLiteral("ADRESE_RUS"), QStringLiteral("REGNR"),
-                                           QStringLiteral("TELEFONS")};
-    db::Query q(GalvenaisSavienojums(),
-                QStringLiteral("SELECT ") + db::checkedIdentifier(kolonna, atlautas) +
-                    QStringLiteral(" FROM N_KLIENT WHERE ISN = :ISN"),
-                &MainFormDati->ZOVADE_DB_TRAN());
-    q.setParam(u"ISN", klients);
-    q.open();
-    return q.eof() ? QString() : q.field(kolonna).asString();
-}
 
 QString BankasRinda(const QString& banka, const QString& kods, const QString& konts) {
     return banka + QStringLiteral(" KODS ") + kods + QStringLiteral(" KONTS ") + konts;
@@ -60,7 +46,7 @@ rep::Element* TSutitajaForma::SutitajaLauks(rep::Band* b, const char* nosaukums,
     const QString f = QString::fromLatin1(firmas), k = QString::fromLatin1(klienta);
     e->onPrint = [this, f, k](QString& t) {
         const int klients = SutitajaKlients();
-        t = klients == 0 ? Isi(f).toString() : KlientaRekvizits(klients, k);
+        t = klients == 0 ? Isi(f).toString() : GetNotUseString(QStringLiteral("N_KLIENT"), klients, k);
     };
     return e;
 }

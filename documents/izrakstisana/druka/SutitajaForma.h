@@ -33,8 +33,6 @@ protected:
     static std::vector<rep::Column> AngluKolonnas(const QString& daudzumaSumma = {});
 };
 
-// A column of a client row (GNOS, ADRESE, ADRESE_RUS, REGNR, TELEFONS); empty without the row.
-QString KlientaRekvizits(int klients, const QString& kolonna);
 // "<bank> KODS <code> KONTS <account>".
 QString BankasRinda(const QString& banka, const QString& kods, const QString& konts);
 // The bank line of a client; a client without a bank row still gets its account.
