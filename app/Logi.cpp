@@ -47,10 +47,17 @@
 #include "documents/izrakstisana/KlientiAgentiForm.h"
 #include "documents/izrakstisana/UzDisketesForm.h"
 #include "documents/izrakstisana/druka/PrAlkoholaPZForm.h"
+#include "documents/izrakstisana/druka/PrInvAngliskiForm.h"
+#include "documents/izrakstisana/druka/PrInvoice2Form.h"
+#include "documents/izrakstisana/druka/PrInvoiceNVSForm.h"
 #include "documents/izrakstisana/druka/PrIzrPav2ArtSumForm.h"
 #include "documents/izrakstisana/druka/PrIzrPavForm.h"
 #include "documents/izrakstisana/druka/PrIzrPavGrupSumForm.h"
 #include "documents/izrakstisana/druka/PrOstrevForm.h"
+#include "documents/izrakstisana/druka/PrPackListForm.h"
+#include "documents/izrakstisana/druka/PrPackListLatviskiForm.h"
+#include "documents/izrakstisana/druka/PrPackListMuitaskodsForm.h"
+#include "documents/izrakstisana/druka/PrPrecuSpecifikNVSForm.h"
 #include "documents/izrakstisana/druka/PrRekSandvorForm.h"
 #include "documents/izrakstisana/druka/PrRekinsA5Form.h"
 #include "documents/izrakstisana/druka/PrRekinsBezPVNForm.h"
@@ -256,6 +263,20 @@ QWidget* AtvertLoguZemakajiem(Window w, QWidget* owner) {
         return GetKasesIenOrderisForm(owner);
     case Window::n_PapildGrup1:
         return Getn_PapildGrup1(owner);
+    case Window::PrPackList:
+        return GetPrPackList(owner);
+    case Window::PrPackListMuitaskods:
+        return GetPrPackListMuitaskods(owner);
+    case Window::PrPackListLatviski:
+        return GetPrPackListLatviski(owner);
+    case Window::PrInvAngliski:
+        return GetPrInvAngliski(owner);
+    case Window::PrInvoice2:
+        return GetPrInvoice2(owner);
+    case Window::PrInvoiceNVS:
+        return GetPrInvoiceNVS(owner);
+    case Window::PrPrecuSpecifikNVS:
+        return GetPrPrecuSpecifikNVS(owner);
     }
     return nullptr;
 }

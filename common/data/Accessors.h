@@ -34,7 +34,14 @@ class QWidget;
     X(PrOstrev)                                                                                              \
     X(PrWemberg)                                                                                             \
     X(KasesIenOrderis)                                                                                       \
-    X(n_PapildGrup1)
+    X(n_PapildGrup1)                                                                                         \
+    X(PrPackList)                                                                                            \
+    X(PrPackListMuitaskods)                                                                                  \
+    X(PrPackListLatviski)                                                                                    \
+    X(PrInvAngliski)                                                                                         \
+    X(PrInvoice2)                                                                                            \
+    X(PrInvoiceNVS)                                                                                          \
+    X(PrPrecuSpecifikNVS)
 
 #define ZOVADE_WINDOW_ENUM(name) name,
 enum class Window { ZOVADE_WINDOWS(ZOVADE_WINDOW_ENUM) };

@@ -1,0 +1,16 @@
+#pragma once
+#include "documents/izrakstisana/druka/SutitajaForma.h"
+
+// The English invoice in the waybill's currency: the buyer's order code, article, price and amount,
+// the firm's phone and the waybill's free comment.
+class TPrInvAngliski : public TSutitajaForma {
+public:
+    explicit TPrInvAngliski(QWidget* owner);
+
+protected:
+    QString RindasSql() const override;
+};
+
+// Creates the form on first use with `owner`; later calls return the same form.
+TPrInvAngliski* GetPrInvAngliski(QWidget* owner);
+extern TPrInvAngliski* PrInvAngliski;

@@ -1,0 +1,65 @@
+#include "documents/izrakstisana/druka/PrPackListMuitaskodsForm.h"
+
+#include "common/data/MainFormDati.h"
+#include "common/data/Vaicajumi.h"
+#include "platform/db/Query.h"
+#include "platform/report/Columns.h"
+
+TPrPackListMuitaskods* PrPackListMuitaskods = nullptr;
+
+TPrPackListMuitaskods* GetPrPackListMuitaskods(QWidget* owner) {
+    return ui::getOrCreate(PrPackListMuitaskods, owner);
+}
+
+QString MuitasKodaPrece(const QString& muitasKods) {
+    db::Query q(
+        GalvenaisSavienojums(),
+        QStringLiteral("SELECT FIRST 1 GNOS FROM N_KLPREC WHERE MUITASKODS = :MUITASKODS ORDER BY ISN"),
+        &MainFormDati->ZOVADE_DB_TRAN());
+    q.setParam(u"MUITASKODS", muitasKods);
+    q.open();
+    return q.eof() ? QString() : q.field(u"GNOS").asString();
+}
+
+TPrPackListMuitaskods::TPrPackListMuitaskods(QWidget* owner)
+    : TIekrausanasLapa(owner, QStringLiteral("PrPackListMuitaskods"), false) {
+    ReportSQL.addCalcField(QStringLiteral("PRECNOS"), db::FieldType::Text, 60);
+    ReportSQL.onCalcFields = [](db::DataSet& ds) {
+        ds.field(QStringLiteral("PRECNOS"))
+            .setValue(MuitasKodaPrece(ds.field(QStringLiteral("MUITASKODS")).asString()));
+    };
+    Virsraksts(false);
+    rep::Table tab = rep::addTable(
+        QuickRep1,
+        {
+            {.caption = QStringLiteral("Custom code"), .field = QStringLiteral("MUITASKODS"), .width = 30},
+            {.caption = QStringLiteral("Description"),
+             .field = QStringLiteral("PRECNOS"),
+             .width = 76,
+             .stretch = true},
+            {.caption = QStringLiteral("Quantity"),
+             .field = QStringLiteral("DAUDZUMS"),
+             .width = 25,
+             .align = Qt::AlignRight},
+            // the net weight is filled in by hand
+            {.caption = QStringLiteral("Weight netto"), .width = 28, .align = Qt::AlignRight},
+            {.caption = QStringLiteral("Weight brutto"),
+             .field = QStringLiteral("LITRAZA"),
+             .width = 28,
+             .align = Qt::AlignRight,
+             .sum = QStringLiteral("QRExprBrutto"),
+             .sumMask = QStringLiteral("#0")},
+        },
+        {.summaryHeight = 17});
+    KopejaisSvars(tab.summary, 6);
+}
+
+QString TPrPackListMuitaskods::RindasSql() const {
+    return LapasSql(
+        QStringLiteral(
+            "O_PAVOUT.DATUMS, O_PAVOUT.NR_PAVADZ, O_PRCOUT.ISPAVOUT, SUM(O_PRCOUT.DAUDZUMS) DAUDZUMS, "
+            "SUM(N_KLPREC.LITRAZA*O_PRCOUT.DAUDZUMS) LITRAZA, N_KLPREC.MUITASKODS, N_KLIENT.GNOS "
+            "KLIENTS, N_KLIENT.ADRESE, O_PAVOUT.KOMENTARS, O_PAVOUT.SOFERIS"),
+        QStringLiteral("O_PAVOUT.DATUMS, O_PAVOUT.NR_PAVADZ, O_PRCOUT.ISPAVOUT, N_KLPREC.MUITASKODS, "
+                       "N_KLIENT.GNOS, N_KLIENT.ADRESE, O_PAVOUT.KOMENTARS, O_PAVOUT.SOFERIS"));
+}
