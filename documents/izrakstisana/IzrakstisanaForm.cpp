@@ -492,7 +492,7 @@ void TIzrakstisana::veidotIzvelnes() {
          [this] { kolonnas(grdO_PAVOUT, "SelLaukiO_PAVOUT", 5); });
     poga(m_pavRiki, "BtFiltrs", QStringLiteral("Atlasīt"), [this] { BtFiltrsClick(); });
     poga(m_pavRiki, "BtMeklet", QStringLiteral("&Meklēt"), [this] { BtMekletClick(); });
-    poga(m_pavRiki, "BtPrint", QStringLiteral("Drukāt"));
+    poga(m_pavRiki, "BtPrint", QStringLiteral("Drukāt"), [this] { BtPrintClick(); });
     poga(m_pavRiki, "btSablonaRekins", QStringLiteral("Šablona rēķins"));
     poga(m_pavRiki, "btNakosie", QStringLiteral("Nākošie"), [this] { LapaNakosa(1); });
     poga(m_pavRiki, "btIeprieksejie", QStringLiteral("Iepriekšējie"), [this] { LapaNakosa(-1); });
@@ -533,17 +533,22 @@ void TIzrakstisana::veidotIzvelnes() {
           "Preču Imports no XLS faila ar dalījumu par klientiem un pavadzīmēm"})
         ieraksts(imp, QString::fromUtf8(t));
     QMenu* atsk = a.menu(Izvelne, QStringLiteral("Atskaites"), QStringLiteral("Atskaites"));
-    for (const auto& [t, k] : std::initializer_list<std::pair<const char*, const char*>>{
-             {"Iekraušanas lapa", "Ctrl+I"},
-             {"Rēķina druka", "Ctrl+R"},
-             {"Rēķins ar elektroniskā dokumenta paziņojumu", "Ctrl+Y"},
-             {"Rēķina druka bez rekvizītiem", "Ctrl+Z"},
-             {"Rēķins uz A5 formāta", "F5"},
-             {"Pavadzīmes druka bez caurskatīšanas", "Ctrl+D"},
-             {"Klienta Bilance", "Ctrl+B"},
-             {"Etiķetes visai pavadzīmei", "Ctrl+E"},
-             {"Preču kartiņa", ""},
-             {"Sertifikātu druka", ""}})
+    std::map<QString, QMenu*> drukasIzvelnes;
+    for (const IzrDrukasIeraksts& e : IzrDrukasIeraksti()) {
+        QMenu*& m = drukasIzvelnes[QString::fromUtf8(e.izvelne ? e.izvelne : "")];
+        if (!m)
+            m = e.izvelne
+                    ? a.menu(atsk, IzvelnesVards(QString::fromUtf8(e.izvelne)), QString::fromUtf8(e.izvelne))
+                    : atsk;
+        std::function<void()> f;
+        if (e.logs) f = [this, &e] { DrukasIeraksts(e); };
+        ieraksts(m, QString::fromUtf8(e.teksts), QKeySequence(QString::fromLatin1(e.taustini)), f);
+    }
+    for (const auto& [t, k] :
+         std::initializer_list<std::pair<const char*, const char*>>{{"Klienta Bilance", "Ctrl+B"},
+                                                                    {"Etiķetes visai pavadzīmei", "Ctrl+E"},
+                                                                    {"Preču kartiņa", ""},
+                                                                    {"Sertifikātu druka", ""}})
         ieraksts(atsk, QString::fromUtf8(t), QKeySequence(QString::fromLatin1(k)));
     QMenu* d3 = a.menu(Izvelne, QStringLiteral("Menu3D"), QStringLiteral("3 D"));
     ieraksts(d3, QStringLiteral("Zovade sadalīt par 3 D vietām"));

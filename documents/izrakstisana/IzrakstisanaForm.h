@@ -1,4 +1,5 @@
 #pragma once
+#include "documents/izrakstisana/IzrakstDruka.h"
 #include "documents/izrakstisana/IzrakstisanaDati.h"
 #include "platform/ui/Form.h"
 #include <QElapsedTimer>
@@ -147,6 +148,10 @@ public:
     // The vehicle scales (entry after a new header, exit after goods from the goods window).
     void SvertIebraucot(int klients);
     void SvertIzbraucot(int klients);
+    // Printing: the print button (template or the standard waybill) and the print entries.
+    void BtPrintClick();
+    void DrukasIeraksts(const IzrDrukasIeraksts& e);
+    IzrDrukasStavoklis DrukasStavoklis() const;
 
 protected:
     void activated() override;

@@ -1,0 +1,96 @@
+#include "common/data/MainFormDati.h"
+#include "common/data/Valodas.h"
+#include "common/numbering/PavadzimjuNumuri.h"
+#include "common/output/Dizainers.h"
+#include "common/output/UzlimjuDati.h"
+#include "common/stock/Cenas.h"
+#include "documents/izrakstisana/IzrakstisanaForm.h"
+#include "platform/core/Error.h"
+#include "platform/db/Query.h"
+#include "platform/ui/Messages.h"
+
+#include <QAction>
+#include <QFile>
+
+namespace {
+
+bool izdIespeja(const TIzrakstisana& r, const char* vards) {
+    const QAction* x = r.Darbiba(QLatin1String(vards));
+    return x && x->isChecked();
+}
+
+// The waybill's own rate when above 0, else the currency table's at its date; 0 counts as 1.
+double izdKurss(db::Connection& c, qint64 pavadzime) {
+    db::Query q(c, QStringLiteral("SELECT PAVADZ_VAL, DATUMS, VAL_KURSS FROM O_PAVOUT WHERE ISN = :ISN"));
+    q.setParam(u"ISN", pavadzime);
+    q.open();
+    if (q.eof()) return 1;
+    double k = q.field(u"VAL_KURSS").asDouble();
+    if (k <= 0) k = ValutasKurss(q.field(u"PAVADZ_VAL").asString(), q.field(u"DATUMS").asDate());
+    return k == 0 ? 1 : k;
+}
+
+void izdZinot(const QString& t) {
+    ui::msg().show(t, {}, ui::Icon::Error);
+}
+
+} // namespace
+
+IzrDrukasStavoklis TIzrakstisana::DrukasStavoklis() const {
+    IzrDrukasStavoklis s;
+    s.pavadzime = Dati->TekosaPavadzime();
+    s.lietotajs = MainFormDati->LietotajaVards;
+    if (Dati->O_PAVADZ.active() && Dati->O_PAVADZ.count() > 0)
+        s.ievaditajs = Dati->O_PAVADZ.value(Dati->O_PAVADZ.row(), u"IEVKODS").toString();
+    s.dati = Dati.get();
+    s.pecGrupas = izdIespeja(*this, "KartotPecGrupas");
+    s.pecPazimes = izdIespeja(*this, "KartotPecPazimes");
+    const QAction* xls = Darbiba(QStringLiteral("PapildusDBF"));
+    s.xls = xls && xls->isVisible() && xls->isChecked();
+    s.rindasKartiba = Iestatijumi.KartibaO_PRECE;
+    return s;
+}
+
+void TIzrakstisana::DrukasIeraksts(const IzrDrukasIeraksts& e) {
+    const IzrDrukasStavoklis s = DrukasStavoklis();
+    if (!IzrDrukat(e, s, this)) return;
+    if (e.parbuvetSarakstu) MakeO_PAVADZSQL(s.pavadzime, false);
+}
+
+void TIzrakstisana::BtPrintClick() {
+    const IzrDrukasStavoklis s = DrukasStavoklis();
+    if (s.pavadzime <= 0) return;
+    db::Connection& c = Dati->conn();
+    try {
+        if (izdIespeja(*this, "DrukatNoSablonaFaila") && !Iestatijumi.SablonaFails.isEmpty() &&
+            QFile::exists(Iestatijumi.SablonaFails)) {
+            PavadzimesSummas(int(s.pavadzime));
+            db::Condition nos;
+            nos.add(QStringLiteral("O_PAVOUT.ISN"), db::Op::Equal, {db::Value(s.pavadzime)});
+            const double kurss = izdKurss(c, s.pavadzime);
+            UzlimjuVaicajums v;
+            try {
+                v = PlauktuZimjuDati(3, nos, IzrSablonaKartiba(s.pecPazimes, s.pecGrupas, s.rindasKartiba),
+                                     kurss);
+            } catch (const core::Error&) { // a grid column the template query lacks: the group order
+                v = PlauktuZimjuDati(3, nos, IzrSablonaKartiba(false, true, {}), kurss);
+            }
+            QRDesignReport(v, nullptr, 1, false, 0, 0, Iestatijumi.SablonaFails, {}, false, izdZinot);
+        } else {
+            db::Query q(c, QStringLiteral("SELECT COUNT(*) FROM O_PRCOUT WHERE ISPAVOUT = :K"));
+            q.setParam(u"K", s.pavadzime);
+            q.open();
+            if (q.field(0).asInt64() == 0) {
+                ui::msg().show(TranslateLine(QStringLiteral("Izrakstisana"), QStringLiteral("btPrintClick1"),
+                                             QStringLiteral("Pavadzīmē nav preču, drukāšana nenotiks !!!")),
+                               {}, ui::Icon::Warning);
+                return;
+            }
+            PavadzimesSummas(int(s.pavadzime));
+            IzrDrukat(IzrDrukasPoga(), s, this);
+        }
+    } catch (const core::Error& e) {
+        izdZinot(e.message());
+    }
+    MakeO_PAVADZSQL(s.pavadzime, false);
+}
