@@ -4,9 +4,13 @@
 #include "common/output/Dizainers.h"
 #include "common/output/UzlimjuDati.h"
 #include "common/stock/Cenas.h"
+#include "documents/izrakstisana/IzrakstXml.h"
 #include "documents/izrakstisana/IzrakstisanaForm.h"
+#include "documents/izrakstisana/UzDisketesForm.h"
 #include "platform/core/Error.h"
 #include "platform/db/Query.h"
+#include "platform/ui/FileDialogs.h"
+#include "platform/ui/Grid.h"
 #include "platform/ui/Messages.h"
 
 #include <QAction>
@@ -93,4 +97,27 @@ void TIzrakstisana::BtPrintClick() {
         izdZinot(e.message());
     }
     MakeO_PAVADZSQL(s.pavadzime, false);
+}
+
+void TIzrakstisana::EksportsuzXML1Click() {
+    const qint64 k = Dati->TekosaPavadzime();
+    if (k <= 0) return;
+    try {
+        EksportetIzrakstXml(Dati->conn(), k, [] {
+            return ui::files().saveFile(QStringLiteral("Kur novietot XML failu ?"),
+                                        QStringLiteral("XML faili|*.xml"));
+        });
+    } catch (const core::Error& e) {
+        izdZinot(e.message());
+    }
+}
+
+void TIzrakstisana::Pavadzmjukopanauzdisketes1Click() {
+    QString saraksts;
+    for (const qint64 k : grdO_PAVOUT->markedKeys())
+        saraksts += QString::number(k) + QLatin1Char(',');
+    TUzDisketes* u = RaditUzDisketes(this);
+    u->IezimetasPavadzimes = saraksts;
+    u->DokumentuVeids = 1;
+    u->showModal(this);
 }

@@ -530,8 +530,13 @@ void TIzrakstisana::veidotIzvelnes() {
     for (const char* t :
          {"Eksports uz XML", "Eksports XLSX formātā", "Eksports uz Beweship.csv", "ExpressPasts", "Omniva",
           "Eksports uz PEPPOL E-Rēķini XML formātu", "Preču Imports no XLS faila vienā pavadzīmē",
-          "Preču Imports no XLS faila ar dalījumu par klientiem un pavadzīmēm"})
-        ieraksts(imp, QString::fromUtf8(t));
+          "Preču Imports no XLS faila ar dalījumu par klientiem un pavadzīmēm"}) {
+        const QString c = QString::fromUtf8(t);
+        std::function<void()> f;
+        if (c == QStringLiteral("Eksports uz XML")) f = [this] { EksportsuzXML1Click(); };
+        if (c == QStringLiteral("Eksports XLSX formātā")) f = [this] { Pavadzmjukopanauzdisketes1Click(); };
+        ieraksts(imp, c, {}, f);
+    }
     QMenu* atsk = a.menu(Izvelne, QStringLiteral("Atskaites"), QStringLiteral("Atskaites"));
     std::map<QString, QMenu*> drukasIzvelnes;
     for (const IzrDrukasIeraksts& e : IzrDrukasIeraksti()) {

@@ -152,6 +152,9 @@ public:
     void BtPrintClick();
     void DrukasIeraksts(const IzrDrukasIeraksts& e);
     IzrDrukasStavoklis DrukasStavoklis() const;
+    // "Eksports uz XML": the current waybill; "Eksports XLSX formātā": the marked ones.
+    void EksportsuzXML1Click();
+    void Pavadzmjukopanauzdisketes1Click();
 
 protected:
     void activated() override;
