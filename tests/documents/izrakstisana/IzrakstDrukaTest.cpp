@@ -9,6 +9,7 @@
 #include "tests/testlib/TempDir.h"
 
 #include <QAction>
+#include <QFile>
 #include <QMenu>
 #include <map>
 
@@ -173,6 +174,27 @@ TEST_F(IzrakstDrukaTests, PrintButtonRefusesAWaybillWithoutLines) {
     ASSERT_EQ(zinas.shown.size(), 1);
     EXPECT_EQ(zinas.shown.last(), "Pavadzīmē nav preču, drukāšana nenotiks !!!");
     EXPECT_TRUE(izdPrasitie.empty());
+}
+
+TEST_F(IzrakstDrukaTests, PrintButtonTemplateGoesToTheDesignerAndAMissingTemplateToTheStandardForm) {
+    staveties(ar);
+    r->Darbiba("DrukatNoSablonaFaila")->setChecked(true);
+    r->Iestatijumi.SablonaFails = dir.file("nav.qr2");
+    r->BtPrintClick(); // the template is gone: the standard waybill without a word
+    EXPECT_EQ(izdPrasitie, std::vector<Window>{Window::PrIzrPav});
+    EXPECT_TRUE(zinas.shown.isEmpty());
+
+    izdPrasitie.clear();
+    const QString sablons = dir.file("rekins.qr2");
+    QFile f(sablons);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.close();
+    r->Iestatijumi.SablonaFails = sablons;
+    r->BtPrintClick(); // the data file is written, then the designer (none in this folder) is looked for
+    EXPECT_TRUE(izdPrasitie.empty());
+    ASSERT_EQ(zinas.shown.size(), 1);
+    EXPECT_TRUE(zinas.shown[0].startsWith("Nav atrodams palaižamais fails")) << zinas.shown[0].toStdString();
+    EXPECT_EQ(r->Dati->TekosaPavadzime(), ar);
 }
 
 TEST_F(IzrakstDrukaTests, EntriesWithoutTheirFormStayGreyAndTheTableHoldsEveryEntry) {
