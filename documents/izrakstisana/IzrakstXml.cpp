@@ -15,18 +15,9 @@
 
 namespace {
 
-QString ixVertiba(QString t) {
-    t.replace(QLatin1Char('&'), QStringLiteral("&amp;"));
-    t.replace(QLatin1Char('<'), QStringLiteral("&lt;"));
-    t.replace(QLatin1Char('>'), QStringLiteral("&gt;"));
-    t.replace(QLatin1Char('\''), QStringLiteral("&apos;"));
-    t.replace(QLatin1Char('"'), QStringLiteral("&quot;"));
-    return t;
-}
-
 QString ixElements(int tabi, const char* vards, const QString& vertiba) {
     return QString(tabi, QLatin1Char('\t')) + QLatin1Char('<') + QLatin1String(vards) +
-           QStringLiteral(" Value=\"") + ixVertiba(vertiba) + QStringLiteral("\"/>");
+           QStringLiteral(" Value=\"") + XMLEntitijas(vertiba) + QStringLiteral("\"/>");
 }
 
 QString ixSkaitlis(const db::Query& q, const char* lauks) {
@@ -57,8 +48,8 @@ QByteArray IzrakstXml(db::Connection& c, qint64 pavadzime) {
     q.setParam(u"K", pavadzime);
     for (q.open(); !q.eof(); q.next()) {
         r << QStringLiteral("\t\t<ITEM Name=\"%1\" Price=\"%2\" Discount=\"%3\" Tax=\"%4\">")
-                 .arg(XMLAizsargat(q.field(u"GNOS").asString()), ixVertiba(ixSkaitlis(q, "CENA")),
-                      ixVertiba(ixSkaitlis(q, "PIECENOJ")), ixVertiba(ixSkaitlis(q, "NODOKLIS")))
+                 .arg(XMLAizsargat(q.field(u"GNOS").asString()), XMLEntitijas(ixSkaitlis(q, "CENA")),
+                      XMLEntitijas(ixSkaitlis(q, "PIECENOJ")), XMLEntitijas(ixSkaitlis(q, "NODOKLIS")))
           << ixElements(3, "QUANTITY", ixSkaitlis(q, "DAUDZUMS"))
           << ixElements(3, "BARCOD", q.field(u"ARTIKULS").asString())
           << ixElements(3, "ARTICLE_3", q.field(u"ARTIKULS3").asString()) << QStringLiteral("\t\t</ITEM>");
