@@ -15,6 +15,7 @@
 
 #include <QAction>
 #include <QFile>
+#include <QFileInfo>
 
 namespace {
 
@@ -120,4 +121,26 @@ void TIzrakstisana::Pavadzmjukopanauzdisketes1Click() {
     u->IezimetasPavadzimes = saraksts;
     u->DokumentuVeids = 1;
     u->showModal(this);
+}
+
+void TIzrakstisana::UzspiedpoguDruktrinspavadzmenoablona1Click(bool ieslegt) {
+    QAction* x = Darbiba(QStringLiteral("DrukatNoSablonaFaila"));
+    if (ieslegt) {
+        const QString fails =
+            ui::files().openFile(QStringLiteral("Kur novietots QR2 šablona fails ?"),
+                                 QStringLiteral("QR2 faili|*.qr2"), Iestatijumi.SablonaFails);
+        if (!fails.isEmpty()) Iestatijumi.SablonaFails = fails;
+        x->setChecked(!Iestatijumi.SablonaFails.isEmpty() && QFile::exists(Iestatijumi.SablonaFails));
+    } else {
+        x->setChecked(false);
+        Iestatijumi.SablonaFails.clear();
+    }
+    RaditDrukasSablonu();
+}
+
+void TIzrakstisana::RaditDrukasSablonu() {
+    QString t = QStringLiteral("Uz spiedpogu 'Drukāt' - rēķins/pavadzīme no šablona");
+    if (!Iestatijumi.SablonaFails.isEmpty())
+        t += QStringLiteral(" : ") + QFileInfo(Iestatijumi.SablonaFails).fileName();
+    Darbiba(QStringLiteral("DrukatNoSablonaFaila"))->setText(t);
 }

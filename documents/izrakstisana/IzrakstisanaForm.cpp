@@ -142,23 +142,15 @@ const std::pair<const char*, const char*> izParametri[] = {
 };
 
 // Options of this register that only toggle (the rest belong to tools not built yet).
-const char* const izParslegami[] = {"PreciTikaiPec1",
-                                    "IepCenaIr1PardCena",
-                                    "JaunaPZTekDatums",
-                                    "PecArtikulaSaglabat",
-                                    "PirmsDrukasApvienot",
-                                    "KlientuAgentuLogs",
-                                    "KasesParrekins",
-                                    "NeveidotJaunuPZ",
-                                    "KartotPecGrupas",
-                                    "KartotPecPazimes",
-                                    "StatusLogs",
-                                    "UzcenojumaProcents",
-                                    "VisamDaudzumsIrKastes",
-                                    "DaudzumsIr0",
-                                    "PieXCenairbezPVN",
-                                    "AtlaideIr0",
-                                    "CitasizmaksasirValtsnodevabezPVN"};
+const char* const izParslegami[] = {"PreciTikaiPec1",       "IepCenaIr1PardCena",
+                                    "JaunaPZTekDatums",     "PecArtikulaSaglabat",
+                                    "PirmsDrukasApvienot",  "KlientuAgentuLogs",
+                                    "KasesParrekins",       "NeveidotJaunuPZ",
+                                    "KartotPecGrupas",      "KartotPecPazimes",
+                                    "DrukatNoSablonaFaila", "StatusLogs",
+                                    "UzcenojumaProcents",   "VisamDaudzumsIrKastes",
+                                    "DaudzumsIr0",          "PieXCenairbezPVN",
+                                    "AtlaideIr0",           "CitasizmaksasirValtsnodevabezPVN"};
 
 const char* const izRinduIzvelne[] = {"Imports no kases aparāta",
                                       "No MIRDEX.BAR",
@@ -570,6 +562,8 @@ void TIzrakstisana::veidotIzvelnes() {
         x->setProperty("gatavs", parslegams);
         x->setEnabled(parslegams);
     }
+    connect(Darbiba(QStringLiteral("DrukatNoSablonaFaila")), &QAction::triggered, this,
+            [this](bool on) { UzspiedpoguDruktrinspavadzmenoablona1Click(on); });
     ieraksts(ParametriMenu, QStringLiteral("Čekus veidot uz klientu :"));
     QAction* koment = a.add(ParametriMenu, QStringLiteral("ISIIZRKOMENTDROPDOWN"),
                             QStringLiteral("Zovade komentāru parādīt no saraksta (salēnina pirmo ieiešanu)"));
@@ -613,6 +607,7 @@ void TIzrakstisana::lietotIestatijumus() {
         if (QAction* x = Darbiba(QLatin1String(vards)))
             x->setChecked(Iestatijumi.Iespejas.value(QLatin1String(vards), false));
     }
+    RaditDrukasSablonu();
     chkShAtlikums->setChecked(Iestatijumi.Iespejas.value(QStringLiteral("RaditAlikumu"), false));
     chkBezPVN->setChecked(Iestatijumi.Iespejas.value(QStringLiteral("FlagBezPVN"), false));
     if (Iestatijumi.Height > 0 && Iestatijumi.Width > 0) resize(Iestatijumi.Width, Iestatijumi.Height);

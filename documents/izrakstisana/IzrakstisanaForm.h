@@ -155,6 +155,9 @@ public:
     // "Eksports uz XML": the current waybill; "Eksports XLSX formātā": the marked ones.
     void EksportsuzXML1Click();
     void Pavadzmjukopanauzdisketes1Click();
+    // The template-print option: on asks for the layout file and stays on only when it exists.
+    void UzspiedpoguDruktrinspavadzmenoablona1Click(bool ieslegt);
+    void RaditDrukasSablonu();
 
 protected:
     void activated() override;

@@ -3,6 +3,7 @@
 #include "common/helpers/Kodesana.h"
 #include "documents/izrakstisana/IzrakstisanaForm.h"
 #include "platform/registry/RegKey.h"
+#include "platform/ui/FileDialogs.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/Messages.h"
 #include "tests/testlib/BibliotekasVide.h"
@@ -195,6 +196,29 @@ TEST_F(IzrakstDrukaTests, PrintButtonTemplateGoesToTheDesignerAndAMissingTemplat
     ASSERT_EQ(zinas.shown.size(), 1);
     EXPECT_TRUE(zinas.shown[0].startsWith("Nav atrodams palaižamais fails")) << zinas.shown[0].toStdString();
     EXPECT_EQ(r->Dati->TekosaPavadzime(), ar);
+}
+
+TEST_F(IzrakstDrukaTests, TemplateOptionStaysOnOnlyWithAnExistingLayoutFile) {
+    const QString sablons = dir.file("Rekins.qr2");
+    QFile f(sablons);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.close();
+    QAction* x = r->Darbiba("DrukatNoSablonaFaila");
+    EXPECT_TRUE(x->isEnabled());
+    ui::ScriptedFiles faili;
+    faili.answers = {dir.file("nav.qr2"), sablons, ""};
+    x->trigger(); // a file that is not there
+    EXPECT_FALSE(x->isChecked());
+    x->trigger();
+    EXPECT_TRUE(x->isChecked());
+    EXPECT_EQ(r->Iestatijumi.SablonaFails, sablons);
+    EXPECT_TRUE(x->text().endsWith(" : Rekins.qr2"));
+    EXPECT_EQ(faili.asked[1].title, "Kur novietots QR2 šablona fails ?");
+    x->trigger(); // off: the file is forgotten
+    EXPECT_FALSE(x->isChecked());
+    EXPECT_TRUE(r->Iestatijumi.SablonaFails.isEmpty());
+    x->trigger(); // on again, the dialog cancelled
+    EXPECT_FALSE(x->isChecked());
 }
 
 TEST_F(IzrakstDrukaTests, EntriesWithoutTheirFormStayGreyAndTheTableHoldsEveryEntry) {
