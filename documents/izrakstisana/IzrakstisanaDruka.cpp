@@ -14,6 +14,8 @@
 #include "platform/ui/Messages.h"
 
 #include <QAction>
+#include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
@@ -143,4 +145,42 @@ void TIzrakstisana::RaditDrukasSablonu() {
     if (!Iestatijumi.SablonaFails.isEmpty())
         t += QStringLiteral(" : ") + QFileInfo(Iestatijumi.SablonaFails).fileName();
     Darbiba(QStringLiteral("DrukatNoSablonaFaila"))->setText(t);
+}
+
+QString TIzrakstisana::DrukatUzlimes(int veids) {
+    std::vector<db::Value> rindas;
+    for (const qint64 k : grdO_PRCOUT->markedKeys())
+        rindas.emplace_back(k);
+    if (rindas.empty()) {
+        ui::msg().show(TranslateLine(QStringLiteral("Parcenosana"), QStringLiteral("btPrintBrivPlZimeClick"),
+                                     QStringLiteral("Nav iezīmētas zovade, kam drukāt !!!")));
+        return {};
+    }
+    db::Condition nos;
+    nos.add(QStringLiteral("O_PRCOUT.ISN"), db::Op::In, rindas);
+    const QStringList kartiba = veids == 1 && !IzrakstRinduKartiba(Iestatijumi.KartibaO_PRECE).isEmpty()
+                                    ? IzrSablonaKartiba(false, false, Iestatijumi.KartibaO_PRECE)
+                                    : QStringList();
+    try {
+        UzlimjuVaicajums v;
+        try {
+            v = PlauktuZimjuDati(3, nos, kartiba);
+        } catch (const core::Error&) { // a grid column the label query lacks: in entry order
+            v = PlauktuZimjuDati(3, nos);
+        }
+        if (MainFormDati->PL_ZIMES_TIPS != 0) {
+            CallAlternartPlZimes(v, 4, veids == 0 ? 1 : 0, izdZinot);
+            return {};
+        }
+        // layouts lie in the program's folder; the current folder stays as it is
+        const QString izkartojums =
+            QDir(QCoreApplication::applicationDirPath())
+                .filePath(veids == 2 ? QStringLiteral("PlauktuZimes.qr2") : QStringLiteral("Etiketes.qr2"));
+        const qint64 nodala =
+            Dati->O_PAVADZ.row() >= 0 ? Dati->O_PAVADZ.value(Dati->O_PAVADZ.row(), u"ISNODALA").toInt64() : 0;
+        return QRDesignReport(v, nullptr, 0, true, nodala, 0, izkartojums, {}, false, izdZinot);
+    } catch (const core::Error& e) {
+        izdZinot(e.message());
+        return {};
+    }
 }

@@ -501,7 +501,7 @@ void TIzrakstisana::veidotIzvelnes() {
     poga(m_rinduRiki, "btKolonnasPrece", QStringLiteral("Kolonnas"),
          [this] { kolonnas(grdO_PRCOUT, "SelLaukiO_PRCOUT", 6); });
     poga(m_rinduRiki, "btNoSaraksta", QStringLiteral("No saraksta"));
-    poga(m_rinduRiki, "btUzlimes", QStringLiteral("&Uzlīmes"));
+    poga(m_rinduRiki, "btUzlimes", QStringLiteral("&Uzlīmes"), [this] { DrukatUzlimes(0); });
 
     const auto ieraksts = [&](QWidget* m, const QString& teksts, const QKeySequence& k = {},
                               std::function<void()> f = {}) {
@@ -583,6 +583,9 @@ void TIzrakstisana::veidotIzvelnes() {
         const QString c = QString::fromUtf8(t);
         std::function<void()> f;
         if (c == QStringLiteral("Iezīmēt visas zovade")) f = [this] { IezimetVisas(grdO_PRCOUT); };
+        if (c == QStringLiteral("Uzlīmes ar pavadzīmē uzrādīto skaitu")) f = [this] { DrukatUzlimes(1); };
+        if (c == QStringLiteral("Plauktu zīmes ar pavadzīmē uzrādīto skaitu"))
+            f = [this] { DrukatUzlimes(2); };
         ieraksts(RinduMenu, c, {}, f);
     }
     grdO_PRCOUT->setContextMenuPolicy(Qt::CustomContextMenu);

@@ -158,6 +158,9 @@ public:
     // The template-print option: on asks for the layout file and stays on only when it exists.
     void UzspiedpoguDruktrinspavadzmenoablona1Click(bool ieslegt);
     void RaditDrukasSablonu();
+    // Labels of the marked lines: 0 "&Uzlīmes" (one a line for the outside program), 1 with the
+    // waybill's quantities in the lines' order, 2 shelf labels. The designer's data file, or empty.
+    QString DrukatUzlimes(int veids);
 
 protected:
     void activated() override;

@@ -2,9 +2,11 @@
 #include "common/data/Accessors.h"
 #include "common/helpers/Kodesana.h"
 #include "documents/izrakstisana/IzrakstisanaForm.h"
+#include "platform/db/MemTable.h"
 #include "platform/registry/RegKey.h"
 #include "platform/ui/FileDialogs.h"
 #include "platform/ui/Form.h"
+#include "platform/ui/Grid.h"
 #include "platform/ui/Messages.h"
 #include "tests/testlib/BibliotekasVide.h"
 #include "tests/testlib/TempDir.h"
@@ -12,6 +14,7 @@
 #include <QAction>
 #include <QFile>
 #include <QMenu>
+#include <QTabWidget>
 #include <map>
 
 namespace {
@@ -219,6 +222,31 @@ TEST_F(IzrakstDrukaTests, TemplateOptionStaysOnOnlyWithAnExistingLayoutFile) {
     EXPECT_TRUE(r->Iestatijumi.SablonaFails.isEmpty());
     x->trigger(); // on again, the dialog cancelled
     EXPECT_FALSE(x->isChecked());
+}
+
+TEST_F(IzrakstDrukaTests, LabelsOfTheMarkedLinesRepeatedByQuantity) {
+    izpildit(
+        "INSERT INTO O_PRCOUT (ISPAVOUT, ISPRECE, DAUDZUMS, CENA, PIECENOJ, NODOKLIS) VALUES (:H, :P, 3, 5, "
+        "0, 21)",
+        {{"H", ar}, {"P", prece("B2")}});
+    commit();
+    staveties(ar);
+    r->Lappuses->setCurrentWidget(r->Zovade);
+    ASSERT_EQ(r->Dati->O_PRECE.count(), 2);
+    EXPECT_TRUE(r->DrukatUzlimes(2).isEmpty()); // nothing marked
+    EXPECT_EQ(zinas.shown, QStringList{"Nav iezīmētas zovade, kam drukāt !!!"});
+    r->grdO_PRCOUT->markRow(0);
+    r->grdO_PRCOUT->markRow(1);
+    for (int veids : {0, 1, 2}) {
+        SCOPED_TRACE(veids);
+        const QString fails = r->DrukatUzlimes(veids);
+        ASSERT_FALSE(fails.isEmpty());
+        db::MemTable t;
+        t.loadFromFile(fails);
+        t.open();
+        EXPECT_EQ(t.count(), 4); // 1 + 3 labels through the designer, whatever the entry
+        QFile::remove(fails);
+    }
 }
 
 TEST_F(IzrakstDrukaTests, EntriesWithoutTheirFormStayGreyAndTheTableHoldsEveryEntry) {
