@@ -263,14 +263,17 @@ QString XMLElementaVertiba(const QString& xml, const QString& tags, int n) {
     return v;
 }
 
-QString XMLAizsargat(const QString& teksts) {
-    QString r = tekstiUzBlankiem(teksts, tekstiSpeczimes());
+QString XMLEntitijas(QString r) {
     r.replace(QLatin1Char('&'), QStringLiteral("&amp;"));
     r.replace(QLatin1Char('<'), QStringLiteral("&lt;"));
     r.replace(QLatin1Char('>'), QStringLiteral("&gt;"));
     r.replace(QLatin1Char('\''), QStringLiteral("&apos;"));
     r.replace(QLatin1Char('"'), QStringLiteral("&quot;"));
     return r;
+}
+
+QString XMLAizsargat(const QString& teksts) {
+    return XMLEntitijas(tekstiUzBlankiem(teksts, tekstiSpeczimes()));
 }
 
 QString AizvietotSpeczimes(const QString& teksts) {

@@ -45,6 +45,8 @@ QString XMLElementaTeksts(const QStringList& rindas, const QString& elements, in
 QString TekstsPecTaga(const QString& rinda, const QString& tags, const QString& lidz);
 // Special characters become blanks, then & < > ' " become entities.
 QString XMLAizsargat(const QString& teksts);
+// Only & < > ' " become entities.
+QString XMLEntitijas(QString teksts);
 // The 22 characters that bank payment files refuse become blanks.
 QString AizvietotSpeczimes(const QString& teksts);
 // Decodes &amp; &lt; &gt;; &quot; and &apos; both become an apostrophe.

@@ -142,23 +142,15 @@ const std::pair<const char*, const char*> izParametri[] = {
 };
 
 // Options of this register that only toggle (the rest belong to tools not built yet).
-const char* const izParslegami[] = {"PreciTikaiPec1",
-                                    "IepCenaIr1PardCena",
-                                    "JaunaPZTekDatums",
-                                    "PecArtikulaSaglabat",
-                                    "PirmsDrukasApvienot",
-                                    "KlientuAgentuLogs",
-                                    "KasesParrekins",
-                                    "NeveidotJaunuPZ",
-                                    "KartotPecGrupas",
-                                    "KartotPecPazimes",
-                                    "StatusLogs",
-                                    "UzcenojumaProcents",
-                                    "VisamDaudzumsIrKastes",
-                                    "DaudzumsIr0",
-                                    "PieXCenairbezPVN",
-                                    "AtlaideIr0",
-                                    "CitasizmaksasirValtsnodevabezPVN"};
+const char* const izParslegami[] = {"PreciTikaiPec1",       "IepCenaIr1PardCena",
+                                    "JaunaPZTekDatums",     "PecArtikulaSaglabat",
+                                    "PirmsDrukasApvienot",  "KlientuAgentuLogs",
+                                    "KasesParrekins",       "NeveidotJaunuPZ",
+                                    "KartotPecGrupas",      "KartotPecPazimes",
+                                    "DrukatNoSablonaFaila", "StatusLogs",
+                                    "UzcenojumaProcents",   "VisamDaudzumsIrKastes",
+                                    "DaudzumsIr0",          "PieXCenairbezPVN",
+                                    "AtlaideIr0",           "CitasizmaksasirValtsnodevabezPVN"};
 
 const char* const izRinduIzvelne[] = {"Imports no kases aparāta",
                                       "No MIRDEX.BAR",
@@ -492,7 +484,7 @@ void TIzrakstisana::veidotIzvelnes() {
          [this] { kolonnas(grdO_PAVOUT, "SelLaukiO_PAVOUT", 5); });
     poga(m_pavRiki, "BtFiltrs", QStringLiteral("Atlasīt"), [this] { BtFiltrsClick(); });
     poga(m_pavRiki, "BtMeklet", QStringLiteral("&Meklēt"), [this] { BtMekletClick(); });
-    poga(m_pavRiki, "BtPrint", QStringLiteral("Drukāt"));
+    poga(m_pavRiki, "BtPrint", QStringLiteral("Drukāt"), [this] { BtPrintClick(); });
     poga(m_pavRiki, "btSablonaRekins", QStringLiteral("Šablona rēķins"));
     poga(m_pavRiki, "btNakosie", QStringLiteral("Nākošie"), [this] { LapaNakosa(1); });
     poga(m_pavRiki, "btIeprieksejie", QStringLiteral("Iepriekšējie"), [this] { LapaNakosa(-1); });
@@ -509,7 +501,7 @@ void TIzrakstisana::veidotIzvelnes() {
     poga(m_rinduRiki, "btKolonnasPrece", QStringLiteral("Kolonnas"),
          [this] { kolonnas(grdO_PRCOUT, "SelLaukiO_PRCOUT", 6); });
     poga(m_rinduRiki, "btNoSaraksta", QStringLiteral("No saraksta"));
-    poga(m_rinduRiki, "btUzlimes", QStringLiteral("&Uzlīmes"));
+    poga(m_rinduRiki, "btUzlimes", QStringLiteral("&Uzlīmes"), [this] { DrukatUzlimes(0); });
 
     const auto ieraksts = [&](QWidget* m, const QString& teksts, const QKeySequence& k = {},
                               std::function<void()> f = {}) {
@@ -530,20 +522,30 @@ void TIzrakstisana::veidotIzvelnes() {
     for (const char* t :
          {"Eksports uz XML", "Eksports XLSX formātā", "Eksports uz Beweship.csv", "ExpressPasts", "Omniva",
           "Eksports uz PEPPOL E-Rēķini XML formātu", "Preču Imports no XLS faila vienā pavadzīmē",
-          "Preču Imports no XLS faila ar dalījumu par klientiem un pavadzīmēm"})
-        ieraksts(imp, QString::fromUtf8(t));
+          "Preču Imports no XLS faila ar dalījumu par klientiem un pavadzīmēm"}) {
+        const QString c = QString::fromUtf8(t);
+        std::function<void()> f;
+        if (c == QStringLiteral("Eksports uz XML")) f = [this] { EksportsuzXML1Click(); };
+        if (c == QStringLiteral("Eksports XLSX formātā")) f = [this] { Pavadzmjukopanauzdisketes1Click(); };
+        ieraksts(imp, c, {}, f);
+    }
     QMenu* atsk = a.menu(Izvelne, QStringLiteral("Atskaites"), QStringLiteral("Atskaites"));
-    for (const auto& [t, k] : std::initializer_list<std::pair<const char*, const char*>>{
-             {"Iekraušanas lapa", "Ctrl+I"},
-             {"Rēķina druka", "Ctrl+R"},
-             {"Rēķins ar elektroniskā dokumenta paziņojumu", "Ctrl+Y"},
-             {"Rēķina druka bez rekvizītiem", "Ctrl+Z"},
-             {"Rēķins uz A5 formāta", "F5"},
-             {"Pavadzīmes druka bez caurskatīšanas", "Ctrl+D"},
-             {"Klienta Bilance", "Ctrl+B"},
-             {"Etiķetes visai pavadzīmei", "Ctrl+E"},
-             {"Preču kartiņa", ""},
-             {"Sertifikātu druka", ""}})
+    std::map<QString, QMenu*> drukasIzvelnes;
+    for (const IzrDrukasIeraksts& e : IzrDrukasIeraksti()) {
+        QMenu*& m = drukasIzvelnes[QString::fromUtf8(e.izvelne ? e.izvelne : "")];
+        if (!m)
+            m = e.izvelne
+                    ? a.menu(atsk, IzvelnesVards(QString::fromUtf8(e.izvelne)), QString::fromUtf8(e.izvelne))
+                    : atsk;
+        std::function<void()> f;
+        if (e.logs) f = [this, &e] { DrukasIeraksts(e); };
+        ieraksts(m, QString::fromUtf8(e.teksts), QKeySequence(QString::fromLatin1(e.taustini)), f);
+    }
+    for (const auto& [t, k] :
+         std::initializer_list<std::pair<const char*, const char*>>{{"Klienta Bilance", "Ctrl+B"},
+                                                                    {"Etiķetes visai pavadzīmei", "Ctrl+E"},
+                                                                    {"Preču kartiņa", ""},
+                                                                    {"Sertifikātu druka", ""}})
         ieraksts(atsk, QString::fromUtf8(t), QKeySequence(QString::fromLatin1(k)));
     QMenu* d3 = a.menu(Izvelne, QStringLiteral("Menu3D"), QStringLiteral("3 D"));
     ieraksts(d3, QStringLiteral("Zovade sadalīt par 3 D vietām"));
@@ -560,6 +562,8 @@ void TIzrakstisana::veidotIzvelnes() {
         x->setProperty("gatavs", parslegams);
         x->setEnabled(parslegams);
     }
+    connect(Darbiba(QStringLiteral("DrukatNoSablonaFaila")), &QAction::triggered, this,
+            [this](bool on) { UzspiedpoguDruktrinspavadzmenoablona1Click(on); });
     ieraksts(ParametriMenu, QStringLiteral("Čekus veidot uz klientu :"));
     QAction* koment = a.add(ParametriMenu, QStringLiteral("ISIIZRKOMENTDROPDOWN"),
                             QStringLiteral("Zovade komentāru parādīt no saraksta (salēnina pirmo ieiešanu)"));
@@ -579,6 +583,9 @@ void TIzrakstisana::veidotIzvelnes() {
         const QString c = QString::fromUtf8(t);
         std::function<void()> f;
         if (c == QStringLiteral("Iezīmēt visas zovade")) f = [this] { IezimetVisas(grdO_PRCOUT); };
+        if (c == QStringLiteral("Uzlīmes ar pavadzīmē uzrādīto skaitu")) f = [this] { DrukatUzlimes(1); };
+        if (c == QStringLiteral("Plauktu zīmes ar pavadzīmē uzrādīto skaitu"))
+            f = [this] { DrukatUzlimes(2); };
         ieraksts(RinduMenu, c, {}, f);
     }
     grdO_PRCOUT->setContextMenuPolicy(Qt::CustomContextMenu);
@@ -603,6 +610,7 @@ void TIzrakstisana::lietotIestatijumus() {
         if (QAction* x = Darbiba(QLatin1String(vards)))
             x->setChecked(Iestatijumi.Iespejas.value(QLatin1String(vards), false));
     }
+    RaditDrukasSablonu();
     chkShAtlikums->setChecked(Iestatijumi.Iespejas.value(QStringLiteral("RaditAlikumu"), false));
     chkBezPVN->setChecked(Iestatijumi.Iespejas.value(QStringLiteral("FlagBezPVN"), false));
     if (Iestatijumi.Height > 0 && Iestatijumi.Width > 0) resize(Iestatijumi.Width, Iestatijumi.Height);

@@ -1,4 +1,5 @@
 #pragma once
+#include "documents/izrakstisana/IzrakstDruka.h"
 #include "documents/izrakstisana/IzrakstisanaDati.h"
 #include "platform/ui/Form.h"
 #include <QElapsedTimer>
@@ -147,6 +148,19 @@ public:
     // The vehicle scales (entry after a new header, exit after goods from the goods window).
     void SvertIebraucot(int klients);
     void SvertIzbraucot(int klients);
+    // Printing: the print button (template or the standard waybill) and the print entries.
+    void BtPrintClick();
+    void DrukasIeraksts(const IzrDrukasIeraksts& e);
+    IzrDrukasStavoklis DrukasStavoklis() const;
+    // "Eksports uz XML": the current waybill; "Eksports XLSX formātā": the marked ones.
+    void EksportsuzXML1Click();
+    void Pavadzmjukopanauzdisketes1Click();
+    // The template-print option: on asks for the layout file and stays on only when it exists.
+    void UzspiedpoguDruktrinspavadzmenoablona1Click(bool ieslegt);
+    void RaditDrukasSablonu();
+    // Labels of the marked lines: 0 "&Uzlīmes" (one a line for the outside program), 1 with the
+    // waybill's quantities in the lines' order, 2 shelf labels. The designer's data file, or empty.
+    QString DrukatUzlimes(int veids);
 
 protected:
     void activated() override;

@@ -1,0 +1,186 @@
+#include "common/data/MainFormDati.h"
+#include "common/data/Valodas.h"
+#include "common/numbering/PavadzimjuNumuri.h"
+#include "common/output/Dizainers.h"
+#include "common/output/UzlimjuDati.h"
+#include "common/stock/Cenas.h"
+#include "documents/izrakstisana/IzrakstXml.h"
+#include "documents/izrakstisana/IzrakstisanaForm.h"
+#include "documents/izrakstisana/UzDisketesForm.h"
+#include "platform/core/Error.h"
+#include "platform/db/Query.h"
+#include "platform/ui/FileDialogs.h"
+#include "platform/ui/Grid.h"
+#include "platform/ui/Messages.h"
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+namespace {
+
+bool izdIespeja(const TIzrakstisana& r, const char* vards) {
+    const QAction* x = r.Darbiba(QLatin1String(vards));
+    return x && x->isChecked();
+}
+
+// The waybill's own rate when above 0, else the currency table's at its date; 0 counts as 1.
+double izdKurss(db::Connection& c, qint64 pavadzime) {
+    db::Query q(c, QStringLiteral("SELECT PAVADZ_VAL, DATUMS, VAL_KURSS FROM O_PAVOUT WHERE ISN = :ISN"));
+    q.setParam(u"ISN", pavadzime);
+    q.open();
+    if (q.eof()) return 1;
+    double k = q.field(u"VAL_KURSS").asDouble();
+    if (k <= 0) k = ValutasKurss(q.field(u"PAVADZ_VAL").asString(), q.field(u"DATUMS").asDate());
+    return k == 0 ? 1 : k;
+}
+
+void izdZinot(const QString& t) {
+    ui::msg().show(t, {}, ui::Icon::Error);
+}
+
+} // namespace
+
+IzrDrukasStavoklis TIzrakstisana::DrukasStavoklis() const {
+    IzrDrukasStavoklis s;
+    s.pavadzime = Dati->TekosaPavadzime();
+    s.lietotajs = MainFormDati->LietotajaVards;
+    if (Dati->O_PAVADZ.active() && Dati->O_PAVADZ.count() > 0)
+        s.ievaditajs = Dati->O_PAVADZ.value(Dati->O_PAVADZ.row(), u"IEVKODS").toString();
+    s.dati = Dati.get();
+    s.pecGrupas = izdIespeja(*this, "KartotPecGrupas");
+    s.pecPazimes = izdIespeja(*this, "KartotPecPazimes");
+    const QAction* xls = Darbiba(QStringLiteral("PapildusDBF"));
+    s.xls = xls && xls->isVisible() && xls->isChecked();
+    s.rindasKartiba = Iestatijumi.KartibaO_PRECE;
+    return s;
+}
+
+void TIzrakstisana::DrukasIeraksts(const IzrDrukasIeraksts& e) {
+    const IzrDrukasStavoklis s = DrukasStavoklis();
+    if (!IzrDrukat(e, s, this)) return;
+    if (e.parbuvetSarakstu) MakeO_PAVADZSQL(s.pavadzime, false);
+}
+
+void TIzrakstisana::BtPrintClick() {
+    const IzrDrukasStavoklis s = DrukasStavoklis();
+    if (s.pavadzime <= 0) return;
+    db::Connection& c = Dati->conn();
+    try {
+        if (izdIespeja(*this, "DrukatNoSablonaFaila") && !Iestatijumi.SablonaFails.isEmpty() &&
+            QFile::exists(Iestatijumi.SablonaFails)) {
+            PavadzimesSummas(int(s.pavadzime));
+            db::Condition nos;
+            nos.add(QStringLiteral("O_PAVOUT.ISN"), db::Op::Equal, {db::Value(s.pavadzime)});
+            const double kurss = izdKurss(c, s.pavadzime);
+            UzlimjuVaicajums v;
+            try {
+                v = PlauktuZimjuDati(3, nos, IzrSablonaKartiba(s.pecPazimes, s.pecGrupas, s.rindasKartiba),
+                                     kurss);
+            } catch (const core::Error&) { // a grid column the template query lacks: the group order
+                v = PlauktuZimjuDati(3, nos, IzrSablonaKartiba(false, true, {}), kurss);
+            }
+            QRDesignReport(v, nullptr, 1, false, 0, 0, Iestatijumi.SablonaFails, {}, false, izdZinot);
+        } else {
+            db::Query q(c, QStringLiteral("SELECT COUNT(*) FROM O_PRCOUT WHERE ISPAVOUT = :K"));
+            q.setParam(u"K", s.pavadzime);
+            q.open();
+            if (q.field(0).asInt64() == 0) {
+                ui::msg().show(TranslateLine(QStringLiteral("Izrakstisana"), QStringLiteral("btPrintClick1"),
+                                             QStringLiteral("Pavadzīmē nav preču, drukāšana nenotiks !!!")),
+                               {}, ui::Icon::Warning);
+                return;
+            }
+            PavadzimesSummas(int(s.pavadzime));
+            IzrDrukat(IzrDrukasPoga(), s, this);
+        }
+    } catch (const core::Error& e) {
+        izdZinot(e.message());
+    }
+    MakeO_PAVADZSQL(s.pavadzime, false);
+}
+
+void TIzrakstisana::EksportsuzXML1Click() {
+    const qint64 k = Dati->TekosaPavadzime();
+    if (k <= 0) return;
+    try {
+        EksportetIzrakstXml(Dati->conn(), k, [] {
+            return ui::files().saveFile(QStringLiteral("Kur novietot XML failu ?"),
+                                        QStringLiteral("XML faili|*.xml"));
+        });
+    } catch (const core::Error& e) {
+        izdZinot(e.message());
+    }
+}
+
+void TIzrakstisana::Pavadzmjukopanauzdisketes1Click() {
+    QString saraksts;
+    for (const qint64 k : grdO_PAVOUT->markedKeys())
+        saraksts += QString::number(k) + QLatin1Char(',');
+    TUzDisketes* u = RaditUzDisketes(this);
+    u->IezimetasPavadzimes = saraksts;
+    u->DokumentuVeids = 1;
+    u->showModal(this);
+}
+
+void TIzrakstisana::UzspiedpoguDruktrinspavadzmenoablona1Click(bool ieslegt) {
+    QAction* x = Darbiba(QStringLiteral("DrukatNoSablonaFaila"));
+    if (ieslegt) {
+        const QString fails =
+            ui::files().openFile(QStringLiteral("Kur novietots QR2 šablona fails ?"),
+                                 QStringLiteral("QR2 faili|*.qr2"), Iestatijumi.SablonaFails);
+        if (!fails.isEmpty()) Iestatijumi.SablonaFails = fails;
+        x->setChecked(!Iestatijumi.SablonaFails.isEmpty() && QFile::exists(Iestatijumi.SablonaFails));
+    } else {
+        x->setChecked(false);
+        Iestatijumi.SablonaFails.clear();
+    }
+    RaditDrukasSablonu();
+}
+
+void TIzrakstisana::RaditDrukasSablonu() {
+    QString t = QStringLiteral("Uz spiedpogu 'Drukāt' - rēķins/pavadzīme no šablona");
+    if (!Iestatijumi.SablonaFails.isEmpty())
+        t += QStringLiteral(" : ") + QFileInfo(Iestatijumi.SablonaFails).fileName();
+    Darbiba(QStringLiteral("DrukatNoSablonaFaila"))->setText(t);
+}
+
+QString TIzrakstisana::DrukatUzlimes(int veids) {
+    std::vector<db::Value> rindas;
+    for (const qint64 k : grdO_PRCOUT->markedKeys())
+        rindas.emplace_back(k);
+    if (rindas.empty()) {
+        ui::msg().show(TranslateLine(QStringLiteral("Parcenosana"), QStringLiteral("btPrintBrivPlZimeClick"),
+                                     QStringLiteral("Nav iezīmētas zovade, kam drukāt !!!")));
+        return {};
+    }
+    db::Condition nos;
+    nos.add(QStringLiteral("O_PRCOUT.ISN"), db::Op::In, rindas);
+    const QStringList kartiba = veids == 1 && !IzrakstRinduKartiba(Iestatijumi.KartibaO_PRECE).isEmpty()
+                                    ? IzrSablonaKartiba(false, false, Iestatijumi.KartibaO_PRECE)
+                                    : QStringList();
+    try {
+        UzlimjuVaicajums v;
+        try {
+            v = PlauktuZimjuDati(3, nos, kartiba);
+        } catch (const core::Error&) { // a grid column the label query lacks: in entry order
+            v = PlauktuZimjuDati(3, nos);
+        }
+        if (MainFormDati->PL_ZIMES_TIPS != 0) {
+            CallAlternartPlZimes(v, 4, veids == 0 ? 1 : 0, izdZinot);
+            return {};
+        }
+        // layouts lie in the program's folder; the current folder stays as it is
+        const QString izkartojums =
+            QDir(QCoreApplication::applicationDirPath())
+                .filePath(veids == 2 ? QStringLiteral("PlauktuZimes.qr2") : QStringLiteral("Etiketes.qr2"));
+        const qint64 nodala =
+            Dati->O_PAVADZ.row() >= 0 ? Dati->O_PAVADZ.value(Dati->O_PAVADZ.row(), u"ISNODALA").toInt64() : 0;
+        return QRDesignReport(v, nullptr, 0, true, nodala, 0, izkartojums, {}, false, izdZinot);
+    } catch (const core::Error& e) {
+        izdZinot(e.message());
+        return {};
+    }
+}

@@ -1,0 +1,284 @@
+#include "documents/izrakstisana/IzrakstDruka.h"
+#include "common/data/Accessors.h"
+#include "common/helpers/Kodesana.h"
+#include "documents/izrakstisana/IzrakstisanaForm.h"
+#include "platform/db/MemTable.h"
+#include "platform/registry/RegKey.h"
+#include "platform/ui/FileDialogs.h"
+#include "platform/ui/Form.h"
+#include "platform/ui/Grid.h"
+#include "platform/ui/Messages.h"
+#include "tests/testlib/BibliotekasVide.h"
+#include "tests/testlib/TempDir.h"
+
+#include <QAction>
+#include <QFile>
+#include <QMenu>
+#include <QTabWidget>
+#include <map>
+
+namespace {
+
+// One stand-in per print window, kept like the real get-or-create forms, with the order of the
+// windows asked for.
+std::map<Window, ui::Form*> izdLogi;
+std::vector<Window> izdPrasitie;
+
+QWidget* izdDrukasLogs(Window w, QWidget* owner) {
+    izdPrasitie.push_back(w);
+    ui::Form*& f = izdLogi[w];
+    if (!f) f = new ui::Form(nullptr, "Druka"); // the register is no owner: the test frees them
+    (void)owner;
+    return f;
+}
+
+class IzrakstDrukaTests : public BibliotekasVide {
+protected:
+    void SetUp() override {
+        BibliotekasVide::SetUp();
+        reg::setFile(dir.file(QStringLiteral("reg.ini")));
+        izpildit("INSERT INTO N_DEPART (ISN, GNOS) VALUES (101, 'Nod')");
+        izpildit("INSERT INTO N_KLIENT (ISN, GNOS) VALUES (401, 'Alfa')");
+        izpildit("INSERT INTO N_MASINA (ISN, GNOS) VALUES (301, 'Auto')");
+        izpildit("INSERT INTO O_APMKONTI (ISN, NOSAUKUMS) VALUES (1, 'Kase')");
+        izpildit("INSERT INTO N_AGENTS (ISN, GNOS, KODS) VALUES (201, 'Ag 1', 'A1')");
+        izpildit("INSERT INTO O_USERS (GNOS, FULLNAME) VALUES (:G, :F)",
+                 {{"G", KodetTekstu("ADMIN")}, {"F", KodetTekstu("Anna Admine")}});
+        izpildit("INSERT INTO O_USERS (GNOS, FULLNAME) VALUES (:G, :F)",
+                 {{"G", KodetTekstu("JANIS")}, {"F", KodetTekstu("Jānis Ievadītājs")}});
+        const auto galva = [&](const char* nr) {
+            return ievietot(
+                "INSERT INTO O_PAVOUT (ISKLIENT, ISNODALA, ISAGENTS, ISMASINA, ISAPMAKSVEIDS, DATUMS, "
+                "NR_PAVADZ, NELEGALIZ, KOPSUMMA, IEVKODS) VALUES (401, 101, 201, 301, 1, :D, :NR, 'F', "
+                "0, 'JANIS')",
+                {{"D", QDate::currentDate()}, {"NR", nr}});
+        };
+        tuksa = galva("7");
+        ar = galva("8");
+        izpildit(
+            "INSERT INTO O_PRCOUT (ISPAVOUT, ISPRECE, DAUDZUMS, CENA, PIECENOJ, NODOKLIS) VALUES (:H, :P, "
+            "1, 10, 0, 21)",
+            {{"H", ar}, {"P", prece("A1")}});
+        commit();
+        ui::setMessages(&zinas);
+        izdLogi.clear();
+        izdPrasitie.clear();
+        SetWindowOpener(&izdDrukasLogs);
+        r = std::make_unique<TIzrakstisana>(nullptr);
+        r->show();
+    }
+    void TearDown() override {
+        r.reset();
+        for (auto& [w, f] : izdLogi)
+            delete f;
+        izdLogi.clear();
+        SetWindowOpener(nullptr);
+        ui::setMessages(nullptr);
+        BibliotekasVide::TearDown();
+    }
+    void staveties(int isn) {
+        r->MakeO_PAVADZSQL(isn, true);
+        ASSERT_EQ(r->Dati->TekosaPavadzime(), isn);
+    }
+    QAction* ieraksts(const char* teksts) { return r->Darbiba(IzvelnesVards(QString::fromUtf8(teksts))); }
+    QVariant ipasiba(Window w, const char* nos) { return izdLogi.at(w)->property(nos); }
+
+    testlib::TempDir dir;
+    ui::ScriptedMessages zinas;
+    std::unique_ptr<TIzrakstisana> r;
+    int tuksa = 0, ar = 0;
+};
+
+TEST_F(IzrakstDrukaTests, EachPrintEntryOpensItsFormWithTheWaybillAndSwitches) {
+    staveties(ar);
+    struct Gadijums {
+        const char* teksts;
+        Window logs;
+        std::map<const char*, int> sledzi;
+    } const tabula[] = {
+        {"Rēķina druka",
+         Window::PrRekinsForm,
+         {{"BezRekvizitiem", 0}, {"ArElDokPazinojumu", 0}, {"CenasBezPVN", 0}}},
+        {"Rēķins ar elektroniskā dokumenta paziņojumu",
+         Window::PrRekinsForm,
+         {{"BezRekvizitiem", 0}, {"ArElDokPazinojumu", 1}, {"CenasBezPVN", 0}}},
+        {"Rēķins ar elektroniskā dokumenta paziņojumu un cenu bez PVN",
+         Window::PrRekinsForm,
+         {{"BezRekvizitiem", 0}, {"ArElDokPazinojumu", 1}, {"CenasBezPVN", 1}}},
+        {"Rēķina druka bez rekvizītiem",
+         Window::PrRekinsForm,
+         {{"BezRekvizitiem", 1}, {"ArElDokPazinojumu", 0}, {"CenasBezPVN", 0}}},
+        // after the variant without requisites, the plain invoice shows them again
+        {"Rēķina druka",
+         Window::PrRekinsForm,
+         {{"BezRekvizitiem", 0}, {"ArElDokPazinojumu", 0}, {"CenasBezPVN", 0}}},
+        {"Rēķins uz A5 formāta", Window::PrRekinsA5Form, {}},
+        {"Rēķins ar PVN likmi", Window::PrRekSandvor, {{"ArPastaAdresi", 0}}},
+        {"Rēķins par transportēšanu", Window::PrWemberg, {{"KokmaterialuRekins", 0}}},
+        {"Kokmateriālu rēķins par transportēšanu", Window::PrWemberg, {{"KokmaterialuRekins", 1}}},
+        {"Pavadzīme ar kopsavilkumu par preču grupām", Window::PrIzrPavGrupSum, {}},
+        {"Tabakas pavadzīme", Window::PrTabaka, {}},
+        {"Alkohola pavadzīme", Window::PrAlkoholaPZ, {}},
+        {"Pavadzīmes druka bez caurskatīšanas", Window::PrIzrPav, {{"OtraisVirsraksts", 0}}},
+        {"Standarta pavadzīme ar 2. iestādīto virsrakstu", Window::PrIzrPav, {{"OtraisVirsraksts", 1}}},
+    };
+    for (const Gadijums& g : tabula) {
+        SCOPED_TRACE(g.teksts);
+        QAction* x = ieraksts(g.teksts);
+        ASSERT_NE(x, nullptr);
+        EXPECT_TRUE(x->isEnabled());
+        izdPrasitie.clear();
+        x->trigger();
+        ASSERT_EQ(izdPrasitie, std::vector<Window>{g.logs});
+        EXPECT_EQ(ipasiba(g.logs, "PavadzISN").toInt(), ar);
+        for (const auto& [nos, v] : g.sledzi)
+            EXPECT_EQ(ipasiba(g.logs, nos).toInt(), v) << nos;
+    }
+    // issuer names: the logged-in user's, given once; the tobacco and alcohol forms the enterer's
+    EXPECT_EQ(ipasiba(Window::PrRekinsForm, "IzsniedzejaVards").toString(), "Anna Admine");
+    EXPECT_EQ(ipasiba(Window::PrTabaka, "IzsniedzejaVards").toString(), "Jānis Ievadītājs");
+    EXPECT_EQ(ipasiba(Window::PrIzrPav, "IzrDati").value<void*>(), static_cast<void*>(r->Dati.get()));
+    EXPECT_TRUE(ipasiba(Window::PrRekinsForm, "IzrDati").isNull());
+}
+
+TEST_F(IzrakstDrukaTests, CreationValuesOnceAndOrderMembersPerEntry) {
+    staveties(tuksa);
+    r->Iestatijumi.KartibaO_PRECE = QStringLiteral("ARTIKULS DESCENDING");
+    r->Darbiba("KartotPecGrupas")->setChecked(true);
+    r->Darbiba("KartotPecPazimes")->setChecked(true);
+    ieraksts("Rēķina druka")->trigger();
+    izdLogi.at(Window::PrRekinsForm)->setProperty("IzsniedzejaVards", "cits");
+    staveties(ar);
+    ieraksts("Rēķina druka")->trigger();
+    EXPECT_EQ(ipasiba(Window::PrRekinsForm, "PavadzISN").toInt(), ar);
+    EXPECT_EQ(ipasiba(Window::PrRekinsForm, "IzsniedzejaVards").toString(), "cits"); // kept
+
+    // the second title sets the group order and line order, but leaves the print-mark switch
+    ieraksts("Standarta pavadzīme ar 2. iestādīto virsrakstu")->trigger();
+    EXPECT_TRUE(ipasiba(Window::PrIzrPav, "KartotPecGrupas").toBool());
+    EXPECT_EQ(ipasiba(Window::PrIzrPav, "RindasKartiba").toString(), "ARTIKULS DESCENDING");
+    EXPECT_TRUE(ipasiba(Window::PrIzrPav, "KartotPecPazimes").isNull());
+    EXPECT_FALSE(ipasiba(Window::PrIzrPav, "VeidotXLS").toBool());
+    // printing without preview sets none of the order members
+    r->Darbiba("KartotPecGrupas")->setChecked(false);
+    ieraksts("Pavadzīmes druka bez caurskatīšanas")->trigger();
+    EXPECT_TRUE(ipasiba(Window::PrIzrPav, "KartotPecGrupas").toBool());
+    // the print button sets all three
+    r->BtPrintClick();
+    EXPECT_TRUE(zinas.shown.isEmpty());
+    EXPECT_FALSE(ipasiba(Window::PrIzrPav, "KartotPecGrupas").toBool());
+    EXPECT_TRUE(ipasiba(Window::PrIzrPav, "KartotPecPazimes").toBool());
+    EXPECT_EQ(ipasiba(Window::PrIzrPav, "PavadzISN").toInt(), ar);
+    EXPECT_EQ(r->Dati->TekosaPavadzime(), ar);
+}
+
+TEST_F(IzrakstDrukaTests, PrintButtonRefusesAWaybillWithoutLines) {
+    staveties(tuksa);
+    r->BtPrintClick();
+    ASSERT_EQ(zinas.shown.size(), 1);
+    EXPECT_EQ(zinas.shown.last(), "Pavadzīmē nav preču, drukāšana nenotiks !!!");
+    EXPECT_TRUE(izdPrasitie.empty());
+}
+
+TEST_F(IzrakstDrukaTests, PrintButtonTemplateGoesToTheDesignerAndAMissingTemplateToTheStandardForm) {
+    staveties(ar);
+    r->Darbiba("DrukatNoSablonaFaila")->setChecked(true);
+    r->Iestatijumi.SablonaFails = dir.file("nav.qr2");
+    r->BtPrintClick(); // the template is gone: the standard waybill without a word
+    EXPECT_EQ(izdPrasitie, std::vector<Window>{Window::PrIzrPav});
+    EXPECT_TRUE(zinas.shown.isEmpty());
+
+    izdPrasitie.clear();
+    const QString sablons = dir.file("rekins.qr2");
+    QFile f(sablons);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.close();
+    r->Iestatijumi.SablonaFails = sablons;
+    r->BtPrintClick(); // the data file is written, then the designer (none in this folder) is looked for
+    EXPECT_TRUE(izdPrasitie.empty());
+    ASSERT_EQ(zinas.shown.size(), 1);
+    EXPECT_TRUE(zinas.shown[0].startsWith("Nav atrodams palaižamais fails")) << zinas.shown[0].toStdString();
+    EXPECT_EQ(r->Dati->TekosaPavadzime(), ar);
+}
+
+TEST_F(IzrakstDrukaTests, TemplateOptionStaysOnOnlyWithAnExistingLayoutFile) {
+    const QString sablons = dir.file("Rekins.qr2");
+    QFile f(sablons);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.close();
+    QAction* x = r->Darbiba("DrukatNoSablonaFaila");
+    EXPECT_TRUE(x->isEnabled());
+    ui::ScriptedFiles faili;
+    faili.answers = {dir.file("nav.qr2"), sablons, ""};
+    x->trigger(); // a file that is not there
+    EXPECT_FALSE(x->isChecked());
+    x->trigger();
+    EXPECT_TRUE(x->isChecked());
+    EXPECT_EQ(r->Iestatijumi.SablonaFails, sablons);
+    EXPECT_TRUE(x->text().endsWith(" : Rekins.qr2"));
+    EXPECT_EQ(faili.asked[1].title, "Kur novietots QR2 šablona fails ?");
+    x->trigger(); // off: the file is forgotten
+    EXPECT_FALSE(x->isChecked());
+    EXPECT_TRUE(r->Iestatijumi.SablonaFails.isEmpty());
+    x->trigger(); // on again, the dialog cancelled
+    EXPECT_FALSE(x->isChecked());
+}
+
+TEST_F(IzrakstDrukaTests, LabelsOfTheMarkedLinesRepeatedByQuantity) {
+    izpildit(
+        "INSERT INTO O_PRCOUT (ISPAVOUT, ISPRECE, DAUDZUMS, CENA, PIECENOJ, NODOKLIS) VALUES (:H, :P, 3, 5, "
+        "0, 21)",
+        {{"H", ar}, {"P", prece("B2")}});
+    commit();
+    staveties(ar);
+    r->Lappuses->setCurrentWidget(r->Zovade);
+    ASSERT_EQ(r->Dati->O_PRECE.count(), 2);
+    EXPECT_TRUE(r->DrukatUzlimes(2).isEmpty()); // nothing marked
+    EXPECT_EQ(zinas.shown, QStringList{"Nav iezīmētas zovade, kam drukāt !!!"});
+    r->grdO_PRCOUT->markRow(0);
+    r->grdO_PRCOUT->markRow(1);
+    for (int veids : {0, 1, 2}) {
+        SCOPED_TRACE(veids);
+        const QString fails = r->DrukatUzlimes(veids);
+        ASSERT_FALSE(fails.isEmpty());
+        db::MemTable t;
+        t.loadFromFile(fails);
+        t.open();
+        EXPECT_EQ(t.count(), 4); // 1 + 3 labels through the designer, whatever the entry
+        QFile::remove(fails);
+    }
+}
+
+TEST_F(IzrakstDrukaTests, EntriesWithoutTheirFormStayGreyAndTheTableHoldsEveryEntry) {
+    int arLogu = 0;
+    for (const IzrDrukasIeraksts& e : IzrDrukasIeraksti()) {
+        SCOPED_TRACE(e.teksts);
+        QAction* x = ieraksts(e.teksts);
+        ASSERT_NE(x, nullptr);
+        EXPECT_EQ(x->isEnabled(), e.logs.has_value());
+        arLogu += e.logs.has_value();
+    }
+    EXPECT_EQ(IzrDrukasIeraksti().size(), 45u);
+    EXPECT_EQ(arLogu, 13);
+    // the sub-menus of "Atskaites" and the keys
+    EXPECT_EQ(ieraksts("Rēķina druka")->shortcut(), QKeySequence("Ctrl+R"));
+    EXPECT_EQ(ieraksts("Rēķins uz A5 formāta")->shortcut(), QKeySequence("F5"));
+    EXPECT_EQ(ieraksts("Pavadzīmes druka bez caurskatīšanas")->shortcut(), QKeySequence("Ctrl+D"));
+    EXPECT_EQ(ieraksts("Iekraušanas lapa")->shortcut(), QKeySequence()); // the operations entry has it
+    QMenu* rekini = nullptr;
+    for (QMenu* m : r->findChildren<QMenu*>())
+        if (m->title() == "Rēķina formas") rekini = m;
+    ASSERT_NE(rekini, nullptr);
+    EXPECT_TRUE(rekini->actions().contains(ieraksts("Rēķina druka")));
+}
+
+TEST(IzrakstDrukaKartiba, TemplateOrderByOptionsAndCheckedGridOrder) {
+    using L = QStringList;
+    EXPECT_EQ(IzrSablonaKartiba(true, true, {}), (L{"N_KLPREC.KART_IZR_PZ", "O_PRCOUT.ISN"}));
+    const L grupa{"N_PRGRUP.KODS", "N_PRGRUP.GNOS", "N_KLPREC.ARTIKULS"};
+    EXPECT_EQ(IzrSablonaKartiba(false, true, "ARTIKULS ASCENDING"), grupa);
+    EXPECT_EQ(IzrSablonaKartiba(false, false, {}), grupa);
+    EXPECT_EQ(IzrSablonaKartiba(false, false, "1; DROP TABLE X ASCENDING"), grupa);
+}
+
+} // namespace
