@@ -13,10 +13,16 @@
 #include "platform/db/Query.h"
 #include "platform/db/SaveScope.h"
 
+#include <QDynamicPropertyChangeEvent>
 #include <cmath>
 
 TIzrDrukasForma::TIzrDrukasForma(QWidget* owner, const QString& name, const QString& caption)
     : TDrukasForma(owner, name, caption) {
+    Sasaistit("PavadzISN", &PavadzISN);
+    Sasaistit("IzsniedzejaVards", &IzsniedzejaVards);
+    m_saites["IzrDati"] = [this](const QVariant& v) {
+        IzrDati = static_cast<TIzrakstisanaDati*>(v.value<void*>());
+    };
     N_ISI.setSelectSql(QStringLiteral("SELECT * FROM N_ISI"));
     N_ISI2.setSelectSql(QStringLiteral("SELECT * FROM N_ISI2"));
     PZ.setSelectSql(QStringLiteral(
@@ -38,6 +44,27 @@ TIzrDrukasForma::TIzrDrukasForma(QWidget* owner, const QString& name, const QStr
             NosutitsApmainai = true;
         }
     };
+}
+
+void TIzrDrukasForma::Sasaistit(const char* nosaukums, bool* m) {
+    m_saites[nosaukums] = [m](const QVariant& v) { *m = v.toBool(); };
+}
+
+void TIzrDrukasForma::Sasaistit(const char* nosaukums, int* m) {
+    m_saites[nosaukums] = [m](const QVariant& v) { *m = v.toInt(); };
+}
+
+void TIzrDrukasForma::Sasaistit(const char* nosaukums, QString* m) {
+    m_saites[nosaukums] = [m](const QVariant& v) { *m = v.toString(); };
+}
+
+bool TIzrDrukasForma::event(QEvent* e) {
+    if (e->type() == QEvent::DynamicPropertyChange) {
+        const QByteArray nosaukums = static_cast<QDynamicPropertyChangeEvent*>(e)->propertyName();
+        const auto s = m_saites.find(nosaukums);
+        if (s != m_saites.end()) s->second(property(nosaukums.constData()));
+    }
+    return TDrukasForma::event(e);
 }
 
 db::Value TIzrDrukasForma::pz(const char* field) const {

@@ -2,7 +2,11 @@
 #include "common/output/DrukasForma.h"
 #include "platform/db/Value.h"
 
+#include <QByteArray>
+#include <QVariant>
+#include <functional>
 #include <initializer_list>
+#include <map>
 
 class TIzrakstisanaDati;
 
@@ -42,6 +46,13 @@ public:
     db::Value Isi2(const QString& column) const;
 
 protected:
+    // Binds a member to the property of the same name a caller sets on the form: the register hands
+    // its values over so, as it reaches the forms only through the window list.
+    void Sasaistit(const char* nosaukums, bool* m);
+    void Sasaistit(const char* nosaukums, int* m);
+    void Sasaistit(const char* nosaukums, QString* m);
+    bool event(QEvent* e) override;
+
     // A column of the current line; NULL without lines.
     db::Value rinda(const char* field) const;
     // A column of the waybill row; NULL without one.
@@ -58,6 +69,7 @@ protected:
 
 private:
     db::DataSet N_ISI, N_ISI2;
+    std::map<QByteArray, std::function<void(const QVariant&)>> m_saites;
 };
 
 // A caption and, 1 mm right of it, its value: a data field of the lines when `lauks` is given, else a

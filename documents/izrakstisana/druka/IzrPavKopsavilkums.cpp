@@ -35,6 +35,8 @@ QDate kopsDatums(const db::Value& v) {
 TIzrPavKopsavilkums::TIzrPavKopsavilkums(QWidget* owner, const QString& name,
                                          const std::vector<rep::Column>& kolonnas)
     : TIzrDrukasForma(owner, name, QStringLiteral("Pavadzīme")) {
+    Sasaistit("KartotPecGrupas", &KartotPecGrupas);
+    Sasaistit("RindasKartiba", &RindasKartiba);
     QuickRep1.printIfEmpty = true;
     QuickRep1.page.bottomMm = 20;
     Bloket = Bloksana::Vienmer;

@@ -235,6 +235,11 @@ const std::vector<IzrKolonna>& izrKolonnas() {
 
 TPrIzrPav::TPrIzrPav(QWidget* owner)
     : TIzrDrukasForma(owner, QStringLiteral("PrIzrPav"), QStringLiteral("Pavadzīme")) {
+    Sasaistit("KartotPecGrupas", &KartotPecGrupas);
+    Sasaistit("KartotPecPazimes", &KartotPecPazimes);
+    Sasaistit("RindasKartiba", &RindasKartiba);
+    Sasaistit("OtraisVirsraksts", &OtraisVirsraksts);
+    Sasaistit("VeidotXLS", &VeidotXLS);
     QuickRep1.printIfEmpty = true;
     QuickRep1.page.bottomMm = 20;
     Bloket = Bloksana::ArIznemumu;

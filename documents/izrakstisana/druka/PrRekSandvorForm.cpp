@@ -22,6 +22,7 @@ QString RekinaKontejumi(const QString& precDeb, const QString& precKred, const Q
 }
 
 TPrRekSandvor::TPrRekSandvor(QWidget* owner) : TRekinuSaime(owner, QStringLiteral("PrRekSandvor")) {
+    Sasaistit("ArPastaAdresi", &ArPastaAdresi);
     KurssNoTabulas = true;
     QuickRep1.lastPageFooter = true; // the postal address also under a one-page invoice
     ReportSQL.setSelectSql(SaimesSql(QStringLiteral(

@@ -28,6 +28,9 @@ TPrRekinsForm::TPrRekinsForm(QWidget* owner) : TPrRekinsForm(owner, QStringLiter
 
 TPrRekinsForm::TPrRekinsForm(QWidget* owner, const QString& name)
     : TIzrDrukasForma(owner, name, QStringLiteral("RĒĶINS")) {
+    Sasaistit("BezRekvizitiem", &BezRekvizitiem);
+    Sasaistit("ArElDokPazinojumu", &ArElDokPazinojumu);
+    Sasaistit("CenasBezPVN", &CenasBezPVN);
     ReportSQL.addCalcField(QStringLiteral("SerijaNumurs"), db::FieldType::Text, 30);
     ReportSQL.addCalcField(QStringLiteral("PreceunSertif"), db::FieldType::Text, 250);
     for (const char* f : {"CENA", "SUMMA", "CENABEZPVN", "SUMMABEZPVN", "DAUDZUMS", "PARDCENA1"})

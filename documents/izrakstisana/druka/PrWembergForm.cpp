@@ -17,6 +17,7 @@ TPrWemberg::TPrWemberg(QWidget* owner)
                                     "O_PAVOUT.KRAVAS_SVARS, O_PAVOUT.KRAVAS_APJOMS, O_PAVOUT.PREC_KRED, "
                                     "O_PAVOUT.PREC_DEB, O_PAVOUT.PRPVN_DEB, O_PAVOUT.PRPVN_KRED"),
                      QStringLiteral("#0.0")) {
+    Sasaistit("KokmaterialuRekins", &KokmaterialuRekins);
     for (const char* f : {"TRANSP_DAT_NO", "TRANSP_DAT_LIDZ"})
         ReportSQL.setDisplayFormat(QString::fromLatin1(f), QStringLiteral("dd.mm.yyyy"));
     const QFont f9 = rep::defaultFont(9);

@@ -85,6 +85,25 @@ TEST_F(PrRekinsTests, FourEntriesPrintTheirDumps) {
     EXPECT_EQ(atskaitesRindas(z.conn(), QStringLiteral("PrRekinsForm RĒĶINS")), 4);
 }
 
+// The register hands its values over as properties of the same names: the form takes them into its
+// members, whatever their kind, and leaves other properties alone.
+TEST_F(PrRekinsTests, ValuesHandedOverAsProperties) {
+    int dati = 0;
+    forma->setProperty("PavadzISN", 77);
+    forma->setProperty("IzsniedzejaVards", QStringLiteral("Jānis"));
+    forma->setProperty("BezRekvizitiem", true);
+    forma->setProperty("CenasBezPVN", 1);
+    forma->setProperty("IzrDati", QVariant::fromValue(static_cast<void*>(&dati)));
+    forma->setProperty("CitaVertiba", 5);
+    EXPECT_EQ(forma->PavadzISN, 77);
+    EXPECT_EQ(forma->IzsniedzejaVards, QStringLiteral("Jānis"));
+    EXPECT_TRUE(forma->BezRekvizitiem);
+    EXPECT_TRUE(forma->CenasBezPVN);
+    EXPECT_FALSE(forma->ArElDokPazinojumu);
+    EXPECT_EQ(static_cast<void*>(forma->IzrDati), static_cast<void*>(&dati));
+    forma->IzrDati = nullptr;
+}
+
 // A buyer without a bank still gets a page; the department's requisites under bank choice 2.
 TEST_F(PrRekinsTests, BuyerWithoutBankAndDepartmentRequisites) {
     exec(QStringLiteral("UPDATE N_KLIENT SET ISBANKA=NULL WHERE ISN=%1").arg(klients));
