@@ -2,6 +2,7 @@
 #include "common/data/Kludas.h"
 #include "common/data/Valodas.h"
 #include "documents/sanemsana/IepCenuParrekini.h"
+#include "documents/sanemsana/PardotVisu.h"
 #include "documents/sanemsana/PavadzDrukas.h"
 #include "documents/sanemsana/PavadzForm.h"
 #include "documents/sanemsana/PieskIzmaksas.h"
@@ -81,10 +82,26 @@ void pvkSummuInfo(To_pavadz* f) {
     ui::modal().run(*w);
 }
 
+void pvkPardotVisu(To_pavadz* f) {
+    const int h = PavadzDrukasIsn(f);
+    if (h == 0 || !o_pavadzDati) return;
+    db::DataSet& g = o_pavadzDati->O_PAVADZ;
+    if (g.field(u"ISPAVOUT").asInt() > 0 || g.field(u"ISPARVPAV").asInt() > 0) {
+        pvkZina(QStringLiteral("o_pavadz"), QStringLiteral("PardotVisu"),
+                QStringLiteral("Visa pavadzīme jau ir izrakstīta vai pārvietota !!!"));
+        return;
+    }
+    TPardotVisu* w = GetPardotVisu(f);
+    w->Sagatavot(h, f->LietotajaNodalas);
+    ui::modal().run(*w);
+    f->MakeO_PAVADZSQL(h, false);
+}
+
 } // namespace
 
 void SavienotPavadzVisasKomandas(To_pavadz* f) {
     SavienotPavadzKomandu(f, "SummuInformacija", [f] { pvkSummuInfo(f); });
+    SavienotPavadzKomandu(f, "IzrakstitVisu", [f] { pvkPardotVisu(f); });
     for (const PvkParrekins& p : pvkParrekini)
         SavienotPavadzKomandu(f, p.komanda, [f, &p] { pvkParrekinat(f, p); });
 }
