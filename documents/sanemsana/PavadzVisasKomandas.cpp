@@ -1,6 +1,7 @@
 #include "documents/sanemsana/PavadzVisasKomandas.h"
 #include "common/data/Kludas.h"
 #include "common/data/Valodas.h"
+#include "documents/sanemsana/AtgrNoStarpibam.h"
 #include "documents/sanemsana/IepCenuParrekini.h"
 #include "documents/sanemsana/PardotVisu.h"
 #include "documents/sanemsana/PavadzDrukas.h"
@@ -97,11 +98,32 @@ void pvkPardotVisu(To_pavadz* f) {
     f->MakeO_PAVADZSQL(h, false);
 }
 
+void pvkAtgriesana(To_pavadz* f) {
+    const int h = PavadzDrukasIsn(f);
+    if (h == 0 || !o_pavadzDati) return;
+    try {
+        const AtgrStarpibuRezultats r = AtgriesanaNoStarpibam(o_pavadzDati->conn(), h, [] {
+            return ui::msg().ask(
+                       TranslateLine(QStringLiteral("To_pavadz"), QStringLiteral("IzveidotAtgrQ1"),
+                                     QStringLiteral("Vai veidot atgriešanas pavadzīmi no cenu starpībām ?")),
+                       QString(), ui::Yes | ui::No, ui::No) == ui::Yes;
+        });
+        if (r.kluda.nr != 0)
+            pvkZina(r.kluda.forma, r.kluda.atslega, r.kluda.teksts);
+        else if (r.atgpav != 0)
+            pvkZina(QStringLiteral("o_pavadz"), QStringLiteral("IzveidotAtgr3"),
+                    QStringLiteral("Atgriešana izveidota ar cenu starpībām !!!"));
+    } catch (const core::Error& e) {
+        MyErrorHandle(QStringLiteral("To_pavadz::AtgriesanaNoStarpibam"), e.message());
+    }
+}
+
 } // namespace
 
 void SavienotPavadzVisasKomandas(To_pavadz* f) {
     SavienotPavadzKomandu(f, "SummuInformacija", [f] { pvkSummuInfo(f); });
     SavienotPavadzKomandu(f, "IzrakstitVisu", [f] { pvkPardotVisu(f); });
+    SavienotPavadzKomandu(f, "AtgriesanaNoStarpibam", [f] { pvkAtgriesana(f); });
     for (const PvkParrekins& p : pvkParrekini)
         SavienotPavadzKomandu(f, p.komanda, [f, &p] { pvkParrekinat(f, p); });
 }
