@@ -4,11 +4,13 @@
 #include "documents/sanemsana/AtgrNoStarpibam.h"
 #include "documents/sanemsana/IepCenuParrekini.h"
 #include "documents/sanemsana/PardotVisu.h"
+#include "documents/sanemsana/ParvietotVisuForm.h"
 #include "documents/sanemsana/PavadzDrukas.h"
 #include "documents/sanemsana/PavadzForm.h"
 #include "documents/sanemsana/PieskIzmaksas.h"
 #include "documents/sanemsana/SanemSummuInfo.h"
 #include "platform/core/Error.h"
+#include "platform/ui/Grid.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/Modal.h"
 
@@ -118,12 +120,39 @@ void pvkAtgriesana(To_pavadz* f) {
     }
 }
 
+void pvkParvietot(To_pavadz* f) {
+    if (!o_pavadzDati) return;
+    const std::vector<qint64> atzimetas = f->grdO_PAVADZ->markedKeys();
+    if (atzimetas.empty()) {
+        pvkZina(QStringLiteral("o_pavadz"), QStringLiteral("ParvietotVisu1"),
+                QStringLiteral("Jābūt iezīmētai vismaz vienai pavadzīmei, lai pārvietotu !!!"));
+        return;
+    }
+    const int paliek = PavadzDrukasIsn(f);
+    for (const qint64 h : atzimetas) {
+        try {
+            const QString atteikums = ParvietotVisuAtteikums(o_pavadzDati->conn(), int(h));
+            if (!atteikums.isEmpty()) {
+                ui::msg().show(atteikums);
+                continue;
+            }
+            TParvietotVisu* w = GetParvietotVisu(f);
+            w->Sagatavot(int(h));
+            ui::modal().run(*w);
+        } catch (const core::Error& e) {
+            MyErrorHandle(QStringLiteral("To_pavadz::ParvietotIezimetas"), e.message());
+        }
+    }
+    f->MakeO_PAVADZSQL(paliek, false);
+}
+
 } // namespace
 
 void SavienotPavadzVisasKomandas(To_pavadz* f) {
     SavienotPavadzKomandu(f, "SummuInformacija", [f] { pvkSummuInfo(f); });
     SavienotPavadzKomandu(f, "IzrakstitVisu", [f] { pvkPardotVisu(f); });
     SavienotPavadzKomandu(f, "AtgriesanaNoStarpibam", [f] { pvkAtgriesana(f); });
+    SavienotPavadzKomandu(f, "ParvietotIezimetas", [f] { pvkParvietot(f); });
     for (const PvkParrekins& p : pvkParrekini)
         SavienotPavadzKomandu(f, p.komanda, [f, &p] { pvkParrekinat(f, p); });
 }

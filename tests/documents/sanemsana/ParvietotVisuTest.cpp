@@ -1,6 +1,13 @@
-#include "documents/sanemsana/ParvietotVisu.h"
 #include "common/stock/TekAtlikumi.h"
+#include "documents/sanemsana/ParvietotVisuForm.h"
+#include "platform/ui/Actions.h"
+#include "platform/ui/Grid.h"
 #include "tests/documents/sanemsana/SanemsanaVide.h"
+#include <QAction>
+#include <QButtonGroup>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
 
 namespace {
 
@@ -116,6 +123,54 @@ TEST_F(ParvietotVisuT, RefusalsWriteNothingAndKeepTheNumber) {
     EXPECT_EQ(skaitlis("SELECT COUNT(*) FROM O_PARPAV"), 0);
     EXPECT_EQ(skaitlis("SELECT COUNT(*) FROM O_PAVADZ WHERE ISPARVPAV > 0"), 0);
     EXPECT_EQ(LasitTekPZNr(), std::nullopt);
+}
+
+} // namespace
+
+namespace {
+
+class ParvietotVisuLogs : public ParvietotVisuT {
+protected:
+    void TearDown() override {
+        delete ParvietotVisu;
+        ParvietotVisuT::TearDown();
+    }
+    ui::ScriptedModal modals;
+};
+
+TEST_F(ParvietotVisuLogs, WalkOverMarksOpensOnlyTheOrdinaryWaybillsDialog) {
+    const int pardota = galva("PD-1", QDate(2024, 3, 5), 0, 0, "ISPAVOUT=5");
+    const int parvietota = galva("PP-1", QDate(2024, 3, 5), 0, 0, "ISPARVPAV=5");
+    const int neapst = galva("NA-1", QDate(2024, 3, 5), 0, 0, "NELEGALIZ='T'");
+    izpildit("UPDATE N_DEPART SET CENKODS = 4, ISMASINA = 1 WHERE ISN = :N", {{"N", nodB}});
+    To_pavadz* l = logs();
+    db::DataSet* ds = l->grdO_PAVADZ->dataSet();
+    for (const int k : {pardota, parvietota, neapst, h})
+        for (int r = 0; r < ds->fetchedCount(); ++r)
+            if (ds->value(r, u"ISN").toInt() == k) l->grdO_PAVADZ->markRow(r);
+    int dialogi = 0;
+    modals.answers.push_back([&](QDialog& d) {
+        ++dialogi;
+        auto* w = static_cast<TParvietotVisu*>(&d);
+        EXPECT_TRUE(w->windowTitle().endsWith("Piegādātājs SIA-PV-1"));
+        w->cmbNodalas->setCurrentIndex(w->cmbNodalas->findData(nodB));
+        w->NodalaIzveleta();
+        EXPECT_EQ(w->CenasNr->checkedId(), 3);
+        EXPECT_EQ(w->cmbMasina->currentData().toInt(), 0);
+        w->edPzNumurs->setText("");
+        w->btParvietot->click();
+        return d.result();
+    });
+    QAction* a = l->Komandas->action("ParvietotIezimetas");
+    ASSERT_TRUE(a->isEnabled());
+    a->trigger();
+    EXPECT_EQ(dialogi, 1);
+    EXPECT_TRUE(zinas.shown.contains("Visa pavadzīme Nr.PD-1 jau ir izrakstīta vai pārvietota !!!"));
+    EXPECT_TRUE(zinas.shown.contains("Visa pavadzīme Nr.PP-1 jau ir izrakstīta vai pārvietota !!!"));
+    EXPECT_TRUE(zinas.shown.contains("Pavadzīme Nr.NA-1 ir neapstiprināta, pārvietošana nenotiks !!!"));
+    EXPECT_EQ(skaitlis("SELECT COUNT(*) FROM O_PARPAV"), 1);
+    EXPECT_GT(skaitlis("SELECT ISPARVPAV FROM O_PAVADZ WHERE ISN = :H", {{"H", h}}), 0);
+    atlikumiSaskan();
 }
 
 } // namespace
