@@ -16,6 +16,7 @@
 #include "documents/sanemsana/PavadzDrukas.h"
 #include "documents/sanemsana/PavadzFiltrsForm.h"
 #include "documents/sanemsana/PavadzPapildKomandas.h"
+#include "documents/sanemsana/PavadzVisasKomandas.h"
 #include "documents/sanemsana/PavadzStatuss.h"
 #include "documents/sanemsana/RindasAritmetika.h"
 #include "documents/sanemsana/RindasCenuParbaudes.h"
@@ -591,6 +592,7 @@ void To_pavadz::veidotLogu() {
     }
     SavienotPavadzDrukas(this);
     SavienotPavadzPapildKomandas(this);
+    SavienotPavadzVisasKomandas(this);
 }
 
 void To_pavadz::veidotIzvelnes() {

@@ -137,11 +137,13 @@ void PavadzSertifSarakstsKomanda(To_pavadz* f) {
     m.pardValuta = f->edPardVal->text();
     try {
         const SertifRinduRezultats rez = SertifikatuRindas(
-            r, f->RinduPavadzISN, m, ppImei->Sertifikati, MainFormDati->SANPIESAISTPIEGAD, [] {
+            r, f->RinduPavadzISN, m, ppImei->Sertifikati, MainFormDati->SANPIESAISTPIEGAD,
+            [] {
                 ppZina(QStringLiteral("Apmaksas"), QStringLiteral("BtSaveClick4"),
                        QStringLiteral(
                            "Šajā dienā nav ievadīts valūtas kurss !!!\nTiks ņemts iepriekšējo dienu kurss."));
-            });
+            },
+            [f](const RindasGalva& g) { f->RindasCenasKlasifikatora(true, g); });
         f->PedejaValuta = m.valuta;
         if (rez.kluda.nr != 0) {
             ppZina(rez.kluda.forma, rez.kluda.atslega, rez.kluda.teksts);

@@ -28,7 +28,8 @@ QList<SertifSarakstaRinda> RindasSertifikati(db::Connection& c, int prece, int s
 
 SertifRinduRezultats SertifikatuRindas(db::DataSet& r, int pavadzime, const SertifRindasModelis& m,
                                        const std::vector<qint64>& sertifikati, bool tikaiAkceptetie,
-                                       const std::function<void()>& kursaZina) {
+                                       const std::function<void()>& kursaZina,
+                                       const std::function<void(const RindasGalva&)>& cenas) {
     SertifRinduRezultats rez;
     db::Connection& c = *r.connection();
     RindasGalva g;
@@ -93,6 +94,8 @@ SertifRinduRezultats SertifikatuRindas(db::DataSet& r, int pavadzime, const Sert
             r.cancel();
             return rez;
         }
+        // the line's sale price goes into the goods before the line is saved, as on manual entry
+        if (cenas) cenas(g);
         SaglabatRindu(r, g, {});
         ++rez.saglabatas;
     }

@@ -83,7 +83,20 @@ TEST_F(PavadzSertifikatiT, OneLinePerCodeWithConvertedPricesARefusalKeepsEarlier
     definet({"CREATE TRIGGER SERTIF_TESTS_AI FOR O_PRECE ACTIVE AFTER INSERT POSITION 50 AS BEGIN "
              "UPDATE N_KLPREC SET NEAKTIVA = 'T' WHERE ISN = NEW.ISPRECE; END"});
     m.valuta = "EUR";
-    const SertifRinduRezultats otrs = SertifikatuRindas(r, h, m, {kodi[0], kodi[1]}, false, {});
+    // the sale price step sees each checked line before it is saved; the refused one never
+    QStringList cenuSoli;
+    const SertifRinduRezultats otrs =
+        SertifikatuRindas(r, h, m, {kodi[0], kodi[1]}, false, {}, [&r, &cenuSoli](const RindasGalva& g) {
+            cenuSoli << QString("%1 %2 %3")
+                            .arg(r.state() == db::DataSet::State::Insert)
+                            .arg(r.field(u"ISSERTIF").asInt() == 0 ? 0 : 1)
+                            .arg(g.nrPavadz);
+        });
+    EXPECT_EQ(
+        cenuSoli,
+        QStringList{
+            "1 1 " +
+            db::scalarValue(c(), "SELECT NR_PAVADZ FROM O_PAVADZ WHERE ISN = :H", {{"H", h}}).toString()});
     EXPECT_EQ(otrs.saglabatas, 1);
     EXPECT_EQ(otrs.kluda.atslega, "ParbZovadeDatus1");
     EXPECT_EQ(skaitlis("SELECT COUNT(*) FROM O_PRECE WHERE ISPAVADZ = :H", {{"H", h}}), 4);

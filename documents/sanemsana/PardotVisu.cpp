@@ -1,0 +1,236 @@
+#include "documents/sanemsana/PardotVisu.h"
+#include "common/aprekini/KlprecInfo.h"
+#include "common/data/MainFormDati.h"
+#include "common/data/Tiesibas.h"
+#include "common/data/Valodas.h"
+#include "common/logi/Izskats.h"
+#include "common/logi/TulkotLogu.h"
+#include "common/rakstitaji/TO_prcoutTable.h"
+#include "common/stock/Atlikumi.h"
+#include "platform/core/Error.h"
+#include "platform/db/SaveScope.h"
+#include "platform/db/Sql.h"
+#include "platform/ui/Messages.h"
+#include <QButtonGroup>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+#include <vector>
+
+TPardotVisu* PardotVisu = nullptr;
+
+TPardotVisu* GetPardotVisu(QWidget* owner) {
+    return ui::getOrCreate(PardotVisu, owner);
+}
+
+namespace {
+
+struct PvRinda {
+    int isn = 0, prece = 0;
+    double cena = 0, daudz = 0, pardCena = 0, nodoklis = 0;
+    bool pakalpojums = false;
+};
+
+PardotVisuRezultats pvAtteikt(const char* atslega, const char* teksts) {
+    PardotVisuRezultats r;
+    r.kluda = {
+        1, QStringLiteral("IzrakstitVisu"), QString::fromLatin1(atslega), QString::fromUtf8(teksts), {}};
+    return r;
+}
+
+// The goods' sale price of the number in force today with promotions, without VAT; nullopt when
+// the price list gives no number.
+std::optional<double> pvCenasNr(db::Connection& c, int prece, int nr, double nodoklis) {
+    TN_KlprecInfo p(c, prece);
+    p.DATUMS = QDateTime(QDate::currentDate(), QTime(0, 0));
+    p.AkcijasCena();
+    if (!p.CenuSaraksts || nr < 1 || nr > p.CenuSaraksts->size()) return std::nullopt;
+    const std::optional<double> v = TN_KlprecInfo::RindasVertiba(p.CenuSaraksts->at(nr - 1));
+    if (!v) return std::nullopt;
+    return *v / (1 + nodoklis / 100);
+}
+
+} // namespace
+
+PardotVisuRezultats PardotVisuPavadzimi(db::Connection& c, int pavadzime, int pircejs, int cenasNr,
+                                        const QString& lietotajaNodalas) {
+    db::Query g(c, QStringLiteral("SELECT ISNODALA, ISAGENTS, NR_PAVADZ, PVN_REVERSS, ISPAVOUT, ISPARVPAV "
+                                  "FROM O_PAVADZ WHERE ISN = :H"));
+    g.setParam(u"H", pavadzime);
+    g.open();
+    if (g.eof()) return pvAtteikt("PardotVisuNav", "Pavadzīme nav atrasta !!!");
+    const int nodala = g.field(u"ISNODALA").asInt();
+    const int agents = g.field(u"ISAGENTS").asInt();
+    const QString nr = g.field(u"NR_PAVADZ").asString();
+    const QString reverss = g.field(u"PVN_REVERSS").asString();
+    const bool jauIr = g.field(u"ISPAVOUT").asInt() > 0 || g.field(u"ISPARVPAV").asInt() > 0;
+    g.close();
+    if (jauIr) {
+        PardotVisuRezultats r;
+        r.kluda = {1,
+                   QStringLiteral("o_pavadz"),
+                   QStringLiteral("PardotVisu"),
+                   QStringLiteral("Visa pavadzīme jau ir izrakstīta vai pārvietota !!!"),
+                   {}};
+        return r;
+    }
+    if (pircejs == 0) return pvAtteikt("btIzrakstitClick1", "Nav izvēlēts klients !!!");
+    if (!IrTiesibas(QStringLiteral("18"), 2))
+        return pvAtteikt("PardotVisuTiesibas", "Jums nav tiesību izrakstīt pavadzīmes !!!");
+    if (!IrSaraksta(lietotajaNodalas, nodala))
+        return pvAtteikt("PardotVisuNodala", "Jums ir aizliegts strādāt ar šo nodaļu !!!");
+    if (!DienaNavBloketa(QDate::currentDate()))
+        return pvAtteikt("PardotVisuDatums", "Datums ir bloķēts, izrakstīšanu izdarīt nedrīkst !!!");
+    db::Query k(c, QStringLiteral("SELECT NELAUT_IZRAKSTIT, NAVAPGRNOD FROM N_KLIENT WHERE ISN = :K"));
+    k.setParam(u"K", pircejs);
+    k.open();
+    if (k.eof()) return pvAtteikt("btIzrakstitClick1", "Nav izvēlēts klients !!!");
+    const bool bloketais = k.field(u"NELAUT_IZRAKSTIT").asString().trimmed() == QLatin1String("T");
+    const bool bezPvn = k.field(u"NAVAPGRNOD").asString().trimmed() == QLatin1String("T");
+    k.close();
+    if (bloketais)
+        return pvAtteikt("PardotVisuBloketais",
+                         "Uz doto klientu nav tiesības izrakstīt pavadzīmes (klients bloķēts) !!!");
+
+    std::vector<PvRinda> rindas;
+    {
+        db::Query q(
+            c, QStringLiteral("SELECT P.ISN, P.ISPRECE, P.CENA * (1 + COALESCE(P.ATLAIDE, 0) / 100) "
+                              "AS CENA, P.DAUDZUMS, P.PARD_CENA, K.NODOKLIS, K.PAKALPOJ FROM O_PRECE P "
+                              "JOIN N_KLPREC K ON K.ISN = P.ISPRECE WHERE P.ISPAVADZ = :H ORDER BY P.ISN"));
+        q.setParam(u"H", pavadzime);
+        for (q.open(); !q.eof(); q.next())
+            rindas.push_back({q.field(u"ISN").asInt(), q.field(u"ISPRECE").asInt(),
+                              q.field(u"CENA").asDouble(), q.field(u"DAUDZUMS").asDouble(),
+                              q.field(u"PARD_CENA").asDouble(), q.field(u"NODOKLIS").asDouble(),
+                              q.field(u"PAKALPOJ").asString().trimmed() == QLatin1String("T")});
+    }
+
+    PardotVisuRezultats rez;
+    db::SaveScope save(c);
+    TO_prcoutTable w;
+    w.ISKLIENT = pircejs;
+    w.ISNODALA = nodala;
+    w.ISAGENTS = agents;
+    w.DATUMS = QDate::currentDate();
+    w.NR_PAVADZ = nr;
+    w.PVN_REVERSS = reverss;
+    w.OperacijuPiezimes = QStringLiteral("IZRAKST.VISA P/Z NO O_PAVADZ Isn=%1").arg(pavadzime);
+    for (const PvRinda& r : rindas) {
+        const double ir =
+            r.pakalpojums ? 9999999999.99 : ZovadeAtlikumsProc(r.prece, nodala, QDate::currentDate());
+        if (ir <= 0) continue;
+        if (rez.pavout == 0) {
+            rez.pavout = w.O_PAVOUTInsert();
+            if (rez.pavout == 0) throw core::Error(QStringLiteral("Neizdevās izveidot pavadzīmes galvu !!!"));
+            w.ISPAVOUT = rez.pavout;
+        }
+        double cena = r.cena;
+        if (cenasNr != PardotIepCenas)
+            cena = pvCenasNr(c, r.prece, cenasNr, r.nodoklis).value_or(r.pardCena / (1 + r.nodoklis / 100));
+        w.ISPRECE = r.prece;
+        w.ARTIKULS.clear();
+        w.ARTIKULS2.clear();
+        w.CENA = cena;
+        w.SaglabatCenu = true;
+        w.IEP_CENA = r.cena;
+        w.DAUDZUMS = r.daudz < ir ? r.daudz : ir;
+        w.NODOKLIS = bezPvn ? 0 : r.nodoklis;
+        w.OperacijuPiezimes = QStringLiteral("IZRAKST.VISA P/Z NO O_PRECE Isn=%1").arg(r.isn);
+        w.KustetAtlikumu = true;
+        w.O_PRCOUTInsert();
+        if (w.RindasISN == 0)
+            throw core::Error(QStringLiteral("Neizdevās ievietot preci izrakstīšanas pavadzīmē !!!"));
+        ++rez.rindas;
+    }
+    if (rez.rindas == 0) {
+        // nothing to sell: the waybill stays unlinked
+        PardotVisuRezultats r =
+            pvAtteikt("PardotVisuNekas", "Nevienai pavadzīmes precei nav atlikuma, pavadzīme "
+                                         "netika izrakstīta !!!");
+        return r;
+    }
+    db::Query u(c, QStringLiteral("UPDATE O_PAVADZ SET ISPAVOUT = :P WHERE ISN = :H"));
+    u.setParam(u"P", rez.pavout);
+    u.setParam(u"H", pavadzime);
+    u.exec();
+    w.Saglabat();
+    save.commit();
+    return rez;
+}
+
+TPardotVisu::TPardotVisu(QWidget* owner) : ui::Form(owner, QStringLiteral("TPardotVisu")) {
+    setWindowTitle(QStringLiteral("Izrakstīt (pādot) visu pavadzīmi"));
+    auto* l = new QVBoxLayout(this);
+    auto* k = new QHBoxLayout;
+    k->addWidget(new QLabel(QStringLiteral("Pircējs :"), this));
+    cmbKlienti = new QComboBox(this);
+    cmbKlienti->setObjectName(QStringLiteral("cmbKlienti"));
+    cmbKlienti->setMaxVisibleItems(15);
+    k->addWidget(cmbKlienti, 1);
+    l->addLayout(k);
+    auto* grupa = new QGroupBox(QStringLiteral("Pārdošanas cenas Nr."), this);
+    grupa->setObjectName(QStringLiteral("CenasNr"));
+    auto* gl = new QGridLayout(grupa);
+    CenasNrGrupa = new QButtonGroup(this);
+    for (int i = 0; i < 14; ++i) {
+        auto* b = new QRadioButton(i < 13 ? QString::number(i + 1) : QStringLiteral("Iep.cenās"), grupa);
+        CenasNrGrupa->addButton(b, i);
+        gl->addWidget(b, i / 4, i % 4);
+    }
+    CenasNrGrupa->button(0)->setChecked(true);
+    l->addWidget(grupa);
+    auto* p = new QHBoxLayout;
+    btIzrakstit = new QPushButton(QStringLiteral("&Izrakstīt"), this);
+    btIzrakstit->setObjectName(QStringLiteral("btIzrakstit"));
+    btClose = new QPushButton(QStringLiteral("&Aizvērt"), this);
+    btClose->setObjectName(QStringLiteral("btClose"));
+    p->addStretch();
+    p->addWidget(btIzrakstit);
+    p->addWidget(btClose);
+    l->addLayout(p);
+    connect(btIzrakstit, &QPushButton::clicked, this, [this] {
+        if (btIzrakstitClick()) accept();
+    });
+    connect(btClose, &QPushButton::clicked, this, [this] { reject(); });
+    TranslateForm(this);
+    UzstaditFontu(this);
+}
+
+int TPardotVisu::CenasNr() const {
+    return CenasNrGrupa->checkedId() + 1;
+}
+
+void TPardotVisu::Sagatavot(int pavadzime, const QString& lietotajaNodalas) {
+    m_pavadzime = pavadzime;
+    m_nodalas = lietotajaNodalas;
+    Rezultats = {};
+    if (cmbKlienti->count() == 0) {
+        cmbKlienti->addItem(QString(), 0);
+        db::Query q(*MainFormDati->ZOVADE_DB,
+                    QStringLiteral("SELECT ISN, GNOS FROM N_KLIENT WHERE PIRCEJS = 'T' ORDER BY GNOS"));
+        for (q.open(); !q.eof(); q.next())
+            cmbKlienti->addItem(q.field(u"GNOS").asString(), q.field(u"ISN").asInt());
+    }
+    cmbKlienti->setCurrentIndex(0);
+}
+
+bool TPardotVisu::btIzrakstitClick() {
+    try {
+        Rezultats = PardotVisuPavadzimi(*MainFormDati->ZOVADE_DB, m_pavadzime,
+                                        cmbKlienti->currentData().toInt(), CenasNr(), m_nodalas);
+    } catch (const core::Error& e) {
+        ui::msg().show(e.message());
+        return false;
+    }
+    if (Rezultats.kluda.nr != 0) {
+        ui::msg().show(TranslateLine(Rezultats.kluda.forma, Rezultats.kluda.atslega, Rezultats.kluda.teksts));
+        return false;
+    }
+    return true;
+}

@@ -1,0 +1,160 @@
+#include "documents/sanemsana/ParvietotVisu.h"
+#include "common/data/Tiesibas.h"
+#include "common/rakstitaji/TO_parpavTable.h"
+#include "common/stock/Atlikumi.h"
+#include "platform/core/Error.h"
+#include "platform/db/SaveScope.h"
+#include "platform/db/Sql.h"
+#include "platform/registry/RegKey.h"
+#include <vector>
+
+namespace {
+
+const char pvvRegAtslega[] = "Software\\Tolvern\\Kalnavo\\ParvOrder";
+
+ParvietotVisuRezultats pvvAtteikt(const char* forma, const char* atslega, const QString& teksts) {
+    ParvietotVisuRezultats r;
+    r.kluda = {1, QString::fromLatin1(forma), QString::fromLatin1(atslega), teksts, {}};
+    return r;
+}
+
+struct PvvRinda {
+    int isn = 0, prece = 0, sertif = 0;
+    double cena = 0, daudz = 0;
+    bool pakalpojums = false;
+    QString artikuls, nosaukums;
+};
+
+} // namespace
+
+std::optional<int> LasitTekPZNr() {
+    reg::RegKey k;
+    if (!k.openKey(QString::fromLatin1(pvvRegAtslega), false)) return std::nullopt;
+    try {
+        return k.readInteger(QStringLiteral("TekPZNr"));
+    } catch (const core::Error&) {
+        return 0;
+    }
+}
+
+void RakstitTekPZNr(int nr) {
+    reg::RegKey k;
+    if (k.openKey(QString::fromLatin1(pvvRegAtslega), true)) k.writeInteger(QStringLiteral("TekPZNr"), nr);
+}
+
+QString ParvietotVisuAtteikums(db::Connection& c, int pavadzime) {
+    db::Query g(
+        c, QStringLiteral("SELECT NR_PAVADZ, NELEGALIZ, ISPAVOUT, ISPARVPAV FROM O_PAVADZ WHERE ISN = :H"));
+    g.setParam(u"H", pavadzime);
+    g.open();
+    if (g.eof()) return QStringLiteral("Pavadzīme nav atrasta !!!");
+    const QString nr = g.field(u"NR_PAVADZ").asString();
+    if (g.field(u"ISPAVOUT").asInt() > 0 || g.field(u"ISPARVPAV").asInt() > 0)
+        return QStringLiteral("Visa pavadzīme Nr.") + nr +
+               QStringLiteral(" jau ir izrakstīta vai pārvietota !!!");
+    if (g.field(u"NELEGALIZ").asString().trimmed() == QLatin1String("T"))
+        return QStringLiteral("Pavadzīme Nr.") + nr +
+               QStringLiteral(" ir neapstiprināta, pārvietošana nenotiks !!!");
+    return {};
+}
+
+ParvietotVisuRezultats ParvietotVisuPavadzimi(db::Connection& c, int pavadzime,
+                                              const ParvietotVisuIzvele& iz) {
+    if (!IrTiesibas(QStringLiteral("13"), 2))
+        return pvvAtteikt("o_pavadz", "ParvietotVisuTiesibas",
+                          QStringLiteral("Jums nav tiesību veidot pārvietošanas pavadzīmes !!!"));
+    const QString atteikums = ParvietotVisuAtteikums(c, pavadzime);
+    if (!atteikums.isEmpty()) return pvvAtteikt("", "", atteikums);
+    if (iz.nodalaUz == 0)
+        return pvvAtteikt("ParvietotFromMem", "btParvietotClick2", QStringLiteral("Jāizvēlas nodaļa !!!"));
+    db::Query g(
+        c, QStringLiteral("SELECT H.ISNODALA, H.NR_PAVADZ, H.DAT_PAVADZ, K.GNOS FROM O_PAVADZ H LEFT JOIN "
+                          "N_KLIENT K ON K.ISN = H.ISKLIENT WHERE H.ISN = :H"));
+    g.setParam(u"H", pavadzime);
+    g.open();
+    const int nodala = g.field(u"ISNODALA").asInt();
+    const QString nr = g.field(u"NR_PAVADZ").asString();
+    const QDate datums = g.field(u"DAT_PAVADZ").asDate();
+    const QString klients = g.field(u"GNOS").asString();
+    g.close();
+    std::vector<PvvRinda> rindas;
+    {
+        db::Query q(
+            c, QStringLiteral("SELECT P.ISN, P.ISPRECE, P.ISSERTIF, P.CENA * (1 + COALESCE(P.ATLAIDE, 0) / "
+                              "100) AS CENA, P.DAUDZUMS, K.PAKALPOJ, K.ARTIKULS, K.GNOS FROM O_PRECE P "
+                              "JOIN N_KLPREC K ON K.ISN = P.ISPRECE WHERE P.ISPAVADZ = :H ORDER BY P.ISN"));
+        q.setParam(u"H", pavadzime);
+        for (q.open(); !q.eof(); q.next())
+            rindas.push_back({q.field(u"ISN").asInt(), q.field(u"ISPRECE").asInt(),
+                              q.field(u"ISSERTIF").asInt(), q.field(u"CENA").asDouble(),
+                              q.field(u"DAUDZUMS").asDouble(),
+                              q.field(u"PAKALPOJ").asString().trimmed() == QLatin1String("T"),
+                              q.field(u"ARTIKULS").asString(), q.field(u"GNOS").asString()});
+    }
+    if (rindas.empty())
+        return pvvAtteikt("ParvietotVisu", "btParvietotClick1", QStringLiteral("Nav datu, ko pārvietot !!!"));
+    if (iz.nodalaUz == nodala)
+        return pvvAtteikt(
+            "ParvietotFromMem", "btParvietotClick3",
+            QStringLiteral("Nodala uz kuru tiks pārvietots nedrīkst sakrist ar saņemšanas nodaļu !!!"));
+
+    ParvietotVisuRezultats rez;
+    db::SaveScope save(c);
+    TO_parpavTable w;
+    w.ISNODALANO = nodala;
+    w.ISNODALAUZ = iz.nodalaUz;
+    w.DATUMS = QDate::currentDate();
+    w.ISMASINA = iz.masina;
+    w.KustetAtlikumu = true;
+    w.NR_PAVADZ = iz.numurs.isEmpty() ? nr : iz.numurs;
+    for (const PvvRinda& r : rindas) {
+        const double ir =
+            r.pakalpojums ? 9999999999.99 : TekosaisAtlikums(r.prece, nodala, QStringLiteral("K"));
+        if (ir < r.daudz) {
+            rez.izlaistas << QStringLiteral("Prece ") + r.artikuls + QLatin1Char(' ') + r.nosaukums +
+                                 QStringLiteral("\n netiks pārvietots no pavadzīmes ") +
+                                 datums.toString(QStringLiteral("dd.MM.yyyy")) + QLatin1Char(' ') + klients +
+                                 QLatin1Char(' ') + nr +
+                                 QStringLiteral("\n\nAtlikumā nav tik daudz preču !!!");
+            continue;
+        }
+        if (rez.parvpav == 0) {
+            w.OperacijuPiezimes = QStringLiteral("PĀRV.VISA P/Z NO O_PAVADZ Isn=%1").arg(pavadzime);
+            w.O_PARPAVInsert();
+            if (w.ISPARVPAV == 0)
+                throw core::Error(QStringLiteral("Neizdevās izveidot pavadzīmes galvu !!!"));
+            rez.parvpav = w.ISPARVPAV;
+        }
+        w.ISPRECE = r.prece;
+        w.ARTIKULS.clear();
+        w.ARTIKULS2.clear();
+        w.CENA = r.cena;
+        w.CenasNr = iz.cenasNr;
+        w.DAUDZUMS = r.daudz;
+        w.ISSERTIF = r.sertif;
+        w.OperacijuPiezimes = QStringLiteral("PARV.VISU P/Z NO O_PRECE Isn=%1").arg(r.isn);
+        w.O_PARPRCInsert();
+        if (w.RindasISN == 0)
+            throw core::Error(QStringLiteral("Neizdevās ievietot preci pārvietošanas pavadzīmē !!!"));
+        ++rez.rindas;
+    }
+    if (rez.rindas == 0) {
+        rez.kluda = {2,
+                     QStringLiteral("o_pavadz"),
+                     QStringLiteral("ParvietotVisuNekas"),
+                     QStringLiteral("Nevienu preci nevar pārvietot, pavadzīme netika pārvietota !!!"),
+                     {}};
+        return rez;
+    }
+    db::Query u(c, QStringLiteral("UPDATE O_PAVADZ SET ISPARVPAV = :P WHERE ISN = :H"));
+    u.setParam(u"P", rez.parvpav);
+    u.setParam(u"H", pavadzime);
+    u.exec();
+    w.Saglabat();
+    save.commit();
+    bool vesels = false;
+    const int ievadits = iz.numurs.trimmed().toInt(&vesels);
+    const int tek = vesels ? ievadits : iz.tekPZNr;
+    if (tek > 0) RakstitTekPZNr(tek + 1);
+    return rez;
+}

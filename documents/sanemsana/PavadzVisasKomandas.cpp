@@ -1,0 +1,158 @@
+#include "documents/sanemsana/PavadzVisasKomandas.h"
+#include "common/data/Kludas.h"
+#include "common/data/Valodas.h"
+#include "documents/sanemsana/AtgrNoStarpibam.h"
+#include "documents/sanemsana/IepCenuParrekini.h"
+#include "documents/sanemsana/PardotVisu.h"
+#include "documents/sanemsana/ParvietotVisuForm.h"
+#include "documents/sanemsana/PavadzDrukas.h"
+#include "documents/sanemsana/PavadzForm.h"
+#include "documents/sanemsana/PieskIzmaksas.h"
+#include "documents/sanemsana/SanemSummuInfo.h"
+#include "platform/core/Error.h"
+#include "platform/ui/Grid.h"
+#include "platform/ui/Messages.h"
+#include "platform/ui/Modal.h"
+
+namespace {
+
+void pvkZina(const QString& forma, const QString& atslega, const QString& teksts) {
+    ui::msg().show(forma.isEmpty() ? teksts : TranslateLine(forma, atslega, teksts));
+}
+
+// The waybill whose lines are shown, else the current one of the list.
+int pvkPavadzime(const To_pavadz* f) {
+    return f->RinduPavadzISN ? f->RinduPavadzISN : PavadzDrukasIsn(f);
+}
+
+struct PvkParrekins {
+    const char* komanda;
+    IepCenuParrekins veids;
+    const char* atslega;
+    const char* jautajums;
+};
+
+const PvkParrekins pvkParrekini[] = {
+    {"ParrekinatMainaKursu", IepCenuParrekins::MainaKursu, "ParrekinIepCenasQ1",
+     "Vai pārrēķināt valūtas kursu ?"},
+    {"ParrekinatNemainaKursu", IepCenuParrekins::NemainaKursu, "PrintIepCenasQ1",
+     "Vai tiešām vēlaties pārrēķināt iepirkuma cenu pēc tekošā valūtas kursa ?"},
+    {"ParrekinatNoPrecem", IepCenuParrekins::NoPrecem, "PrintIepCenaQ1",
+     "Vai tiešām vēlaties pārrēķināt iepirkuma cenu ?"},
+    {"Pap3No2", IepCenuParrekins::Pap3No2, "PrintPapildcenaQ1",
+     "Vai tiešām vēlaties pārrēķināt 3. paildcenu ?"},
+    {"Pap2No3", IepCenuParrekins::Pap2No3, "PrintPapildcenaQ2",
+     "Vai tiešām vēlaties pārrēķināt 2. paildcenu ?"},
+};
+
+void pvkParrekinat(To_pavadz* f, const PvkParrekins& p) {
+    const int h = pvkPavadzime(f);
+    if (h == 0 || !o_pavadzDati) return;
+    if (p.veids == IepCenuParrekins::NemainaKursu && !f->DrikstLabot) return;
+    try {
+        // refused before the question, so a locked waybill asks nothing
+        const PavadzKluda aizliegums = PieskIzmAizliegums(o_pavadzDati->conn(), h);
+        if (aizliegums.nr != 0) {
+            pvkZina(aizliegums.forma, aizliegums.atslega, aizliegums.teksts);
+            return;
+        }
+        if (ui::msg().ask(TranslateLine(QStringLiteral("To_pavadz"), QString::fromLatin1(p.atslega),
+                                        QString::fromUtf8(p.jautajums)),
+                          QString(), ui::Yes | ui::No, ui::No) != ui::Yes)
+            return;
+        o_pavadzDati->O_PRECE.cancelPending();
+        const PavadzKluda k = ParrekinatIepCenas(o_pavadzDati->conn(), h, p.veids);
+        if (k.nr != 0) {
+            pvkZina(k.forma, k.atslega, k.teksts);
+            return;
+        }
+    } catch (const core::Error& e) {
+        MyErrorHandle(QStringLiteral("To_pavadz::%1").arg(QString::fromLatin1(p.komanda)), e.message());
+        return;
+    }
+    f->MakeO_ZOVADEQL(0);
+    f->RaditPavadzimesSummas();
+    if (p.veids == IepCenuParrekins::NemainaKursu)
+        pvkZina(QStringLiteral("o_pavadz"), QStringLiteral("PrintIepCenas"),
+                QStringLiteral("Jaunais valūtas kurss piešķirts !!!"));
+}
+
+void pvkSummuInfo(To_pavadz* f) {
+    if (!o_pavadzDati) return;
+    o_pavadzDati->O_PAVADZ.cancelPending();
+    TSanemSummuInfo* w = GetSanemSummuInfo(f);
+    w->Radit(o_pavadzDati->O_PAVADZ);
+    ui::modal().run(*w);
+}
+
+void pvkPardotVisu(To_pavadz* f) {
+    const int h = PavadzDrukasIsn(f);
+    if (h == 0 || !o_pavadzDati) return;
+    db::DataSet& g = o_pavadzDati->O_PAVADZ;
+    if (g.field(u"ISPAVOUT").asInt() > 0 || g.field(u"ISPARVPAV").asInt() > 0) {
+        pvkZina(QStringLiteral("o_pavadz"), QStringLiteral("PardotVisu"),
+                QStringLiteral("Visa pavadzīme jau ir izrakstīta vai pārvietota !!!"));
+        return;
+    }
+    TPardotVisu* w = GetPardotVisu(f);
+    w->Sagatavot(h, f->LietotajaNodalas);
+    ui::modal().run(*w);
+    f->MakeO_PAVADZSQL(h, false);
+}
+
+void pvkAtgriesana(To_pavadz* f) {
+    const int h = PavadzDrukasIsn(f);
+    if (h == 0 || !o_pavadzDati) return;
+    try {
+        const AtgrStarpibuRezultats r = AtgriesanaNoStarpibam(o_pavadzDati->conn(), h, [] {
+            return ui::msg().ask(
+                       TranslateLine(QStringLiteral("To_pavadz"), QStringLiteral("IzveidotAtgrQ1"),
+                                     QStringLiteral("Vai veidot atgriešanas pavadzīmi no cenu starpībām ?")),
+                       QString(), ui::Yes | ui::No, ui::No) == ui::Yes;
+        });
+        if (r.kluda.nr != 0)
+            pvkZina(r.kluda.forma, r.kluda.atslega, r.kluda.teksts);
+        else if (r.atgpav != 0)
+            pvkZina(QStringLiteral("o_pavadz"), QStringLiteral("IzveidotAtgr3"),
+                    QStringLiteral("Atgriešana izveidota ar cenu starpībām !!!"));
+    } catch (const core::Error& e) {
+        MyErrorHandle(QStringLiteral("To_pavadz::AtgriesanaNoStarpibam"), e.message());
+    }
+}
+
+void pvkParvietot(To_pavadz* f) {
+    if (!o_pavadzDati) return;
+    const std::vector<qint64> atzimetas = f->grdO_PAVADZ->markedKeys();
+    if (atzimetas.empty()) {
+        pvkZina(QStringLiteral("o_pavadz"), QStringLiteral("ParvietotVisu1"),
+                QStringLiteral("Jābūt iezīmētai vismaz vienai pavadzīmei, lai pārvietotu !!!"));
+        return;
+    }
+    const int paliek = PavadzDrukasIsn(f);
+    for (const qint64 h : atzimetas) {
+        try {
+            const QString atteikums = ParvietotVisuAtteikums(o_pavadzDati->conn(), int(h));
+            if (!atteikums.isEmpty()) {
+                ui::msg().show(atteikums);
+                continue;
+            }
+            TParvietotVisu* w = GetParvietotVisu(f);
+            w->Sagatavot(int(h));
+            ui::modal().run(*w);
+        } catch (const core::Error& e) {
+            MyErrorHandle(QStringLiteral("To_pavadz::ParvietotIezimetas"), e.message());
+        }
+    }
+    f->MakeO_PAVADZSQL(paliek, false);
+}
+
+} // namespace
+
+void SavienotPavadzVisasKomandas(To_pavadz* f) {
+    SavienotPavadzKomandu(f, "SummuInformacija", [f] { pvkSummuInfo(f); });
+    SavienotPavadzKomandu(f, "IzrakstitVisu", [f] { pvkPardotVisu(f); });
+    SavienotPavadzKomandu(f, "AtgriesanaNoStarpibam", [f] { pvkAtgriesana(f); });
+    SavienotPavadzKomandu(f, "ParvietotIezimetas", [f] { pvkParvietot(f); });
+    for (const PvkParrekins& p : pvkParrekini)
+        SavienotPavadzKomandu(f, p.komanda, [f, &p] { pvkParrekinat(f, p); });
+}

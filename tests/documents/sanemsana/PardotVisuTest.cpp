@@ -1,0 +1,123 @@
+#include "documents/sanemsana/PardotVisu.h"
+#include "common/stock/TekAtlikumi.h"
+#include "tests/documents/sanemsana/SanemsanaVide.h"
+
+namespace {
+
+class PardotVisuT : public SanemsanaVide {
+protected:
+    void SetUp() override {
+        SanemsanaVide::SetUp();
+        aktuRakstitajs();
+        izpildit("UPDATE N_KLPREC SET NODOKLIS = 21, PARDCENA3 = 12.10");
+        pakalpojums = prece("S1");
+        izpildit("UPDATE N_KLPREC SET NODOKLIS = 21, PAKALPOJ = 'T' WHERE ISN = :I", {{"I", pakalpojums}});
+        nav = prece("Z1");
+        // X 10 received, 6 taken back: 4 in stock; Y 10 + 2; Z 5 - 5; the service has no stock
+        h = galva("PARDODAMA-PAVAD", QDate(2024, 3, 5));
+        rinda(h, preceX, 10, 8);
+        izpildit("UPDATE O_PRECE SET ATLAIDE = -10, PARD_CENA = 24.2 WHERE ISPAVADZ = :H", {{"H", h}});
+        rinda(h, preceY, 10, 5);
+        rinda(h, pakalpojums, 3, 2);
+        rinda(h, nav, 5, 1);
+        const int cita = galva("CITA", QDate(2024, 3, 6));
+        rinda(cita, preceX, -6);
+        rinda(cita, preceY, 2);
+        rinda(cita, nav, -5);
+        commit();
+        PrarekinatTekAtlikumus();
+    }
+    double pardots(int prece, const char* kol) {
+        return skaitlis(QString("SELECT %1 FROM O_PRCOUT WHERE ISPRECE = :P").arg(kol), {{"P", prece}});
+    }
+    void atlikumiSaskan() {
+        const QString pec = tekAtlikumi();
+        PrarekinatTekAtlikumus();
+        EXPECT_EQ(pec, tekAtlikumi());
+    }
+    int pakalpojums = 0, nav = 0, h = 0;
+};
+
+TEST_F(PardotVisuT, QuantitiesLimitedByStockServicesInFullAtPurchasePrice) {
+    const PardotVisuRezultats r = PardotVisuPavadzimi(c(), h, pircejs, PardotIepCenas, {});
+    ASSERT_EQ(r.kluda.nr, 0) << r.kluda.teksts.toStdString();
+    EXPECT_EQ(r.rindas, 3);
+    EXPECT_DOUBLE_EQ(pardots(preceX, "DAUDZUMS"), 4);
+    EXPECT_DOUBLE_EQ(pardots(preceY, "DAUDZUMS"), 10);
+    EXPECT_DOUBLE_EQ(pardots(pakalpojums, "DAUDZUMS"), 3);
+    EXPECT_EQ(skaitlis("SELECT COUNT(*) FROM O_PRCOUT WHERE ISPRECE = :P", {{"P", nav}}), 0);
+    EXPECT_NEAR(pardots(preceX, "CENA"), 7.2, 1e-9);
+    EXPECT_NEAR(pardots(preceX, "IEP_CENA"), 7.2, 1e-9);
+    EXPECT_DOUBLE_EQ(pardots(preceX, "NODOKLIS"), 21);
+    EXPECT_EQ(skaitlis("SELECT ISPAVOUT FROM O_PAVADZ WHERE ISN = :H", {{"H", h}}), r.pavout);
+    EXPECT_EQ(
+        db::scalarValue(c(), "SELECT NR_PAVADZ FROM O_PAVOUT WHERE ISN = :P", {{"P", r.pavout}}).toString(),
+        "PARDODAMA-PAVAD");
+    EXPECT_EQ(skaitlis("SELECT ISNODALA FROM O_PAVOUT WHERE ISN = :P", {{"P", r.pavout}}), nodA);
+    atlikumiSaskan();
+    // sold once only
+    EXPECT_EQ(PardotVisuPavadzimi(c(), h, pircejs, 1, {}).kluda.teksts,
+              "Visa pavadzīme jau ir izrakstīta vai pārvietota !!!");
+    EXPECT_EQ(skaitlis("SELECT COUNT(*) FROM O_PAVOUT"), 1);
+}
+
+TEST_F(PardotVisuT, PriceByNumberWithoutVatAndABuyerWithoutVat) {
+    izpildit("UPDATE N_KLIENT SET NAVAPGRNOD = 'T' WHERE ISN = :K", {{"K", pircejs}});
+    const PardotVisuRezultats r = PardotVisuPavadzimi(c(), h, pircejs, 3, {});
+    ASSERT_EQ(r.kluda.nr, 0);
+    EXPECT_NEAR(pardots(preceY, "CENA"), 10, 1e-9);
+    EXPECT_DOUBLE_EQ(pardots(preceY, "NODOKLIS"), 0);
+    atlikumiSaskan();
+}
+
+TEST_F(PardotVisuT, RefusalsWriteNothingAndLeaveTheWaybillUnlinked) {
+    const int tuksa = galva("TUKSA", QDate(2024, 3, 5));
+    rinda(tuksa, nav, 0);
+    commit();
+    struct Gadijums {
+        const char* lietotajs;
+        const char* tiesibas;
+        int pavadzime, pircejs;
+        QString nodalas;
+        bool slegts;
+        const char* teksts;
+    };
+    const QString citaNodala = QString("%1,%1").arg(nodB);
+    const Gadijums gadijumi[] = {
+        {"ADMIN", "", h, 0, {}, false, "Nav izvēlēts klients !!!"},
+        {"JANIS", "18_TTF", h, pircejs, {}, false, "Jums nav tiesību izrakstīt pavadzīmes !!!"},
+        {"JANIS",
+         "18_TTT",
+         h,
+         bloketais,
+         {},
+         false,
+         "Uz doto klientu nav tiesības izrakstīt pavadzīmes (klients bloķēts) !!!"},
+        {"ADMIN", "", h, pircejs, citaNodala, false, "Jums ir aizliegts strādāt ar šo nodaļu !!!"},
+        {"ADMIN", "", h, pircejs, {}, true, "Datums ir bloķēts, izrakstīšanu izdarīt nedrīkst !!!"},
+        {"ADMIN",
+         "",
+         tuksa,
+         pircejs,
+         {},
+         false,
+         "Nevienai pavadzīmes precei nav atlikuma, pavadzīme netika izrakstīta !!!"},
+    };
+    for (const Gadijums& g : gadijumi) {
+        SCOPED_TRACE(g.teksts);
+        d.LietotajaVards = g.lietotajs;
+        d.LietotajaTiesibas = g.tiesibas;
+        if (g.slegts) {
+            ievietot("INSERT INTO O_DIENAS (DATUMS, FLAG) VALUES (:D, 'T')", {{"D", QDate::currentDate()}});
+            commit();
+        }
+        EXPECT_EQ(PardotVisuPavadzimi(c(), g.pavadzime, g.pircejs, 1, g.nodalas).kluda.teksts, g.teksts);
+        izpildit("DELETE FROM O_DIENAS");
+        commit();
+    }
+    EXPECT_EQ(skaitlis("SELECT COUNT(*) FROM O_PAVOUT"), 0);
+    EXPECT_EQ(skaitlis("SELECT COUNT(*) FROM O_PAVADZ WHERE ISPAVOUT > 0"), 0);
+    atlikumiSaskan();
+}
+
+} // namespace
