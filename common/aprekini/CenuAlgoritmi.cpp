@@ -3,6 +3,7 @@
 #include "platform/core/Rounding.h"
 #include "platform/db/Query.h"
 #include "platform/registry/RegKey.h"
+#include <QHash>
 #include <cmath>
 
 TCenuAlgoritmuAprekins::TCenuAlgoritmuAprekins(db::Connection& c) : m_c(c) {}
@@ -52,19 +53,40 @@ void TCenuAlgoritmuAprekins::ParrekinatCenasPecAlgoritma(int prece, int no, int 
             kods[n] = q.field(QStringLiteral("CENA%1ALGORAPAL").arg(n)).asInt();
         }
     }
+    // One update for the whole goods item: a row written again in the same transaction costs
+    // an undo copy each time. Later formulas see the prices worked out before them.
+    QHash<QString, double> jaunas;
+    QStringList kolonnas;
     auto rakstit = [&](const QString& formula, const QString& kolonna, int n) {
         if (formula.isEmpty()) return;
-        const double v = SpecialaCena(m_c, formula, prece, 0, 0.0, Zinot);
+        const double v = SpecialaCena(m_c, formula, prece, 0, 0.0, Zinot, &jaunas);
         if (v == 0 && !formula.contains(QStringLiteral("<NULL>"))) return;
-        db::Query u(m_c, QStringLiteral("UPDATE N_KLPREC SET %1=:CENA WHERE ISN=:ISN").arg(kolonna));
-        u.setParam(u"CENA", Noapalot(v, kods[n], d));
-        u.setParam(u"ISN", prece);
+        jaunas.insert(kolonna, Noapalot(v, kods[n], d));
+        kolonnas << kolonna;
+    };
+    const auto saglabat = [&] {
+        if (kolonnas.isEmpty()) return;
+        QStringList set;
+        for (const QString& k : std::as_const(kolonnas))
+            set << k + QStringLiteral("=:") + k;
+        db::Query u(m_c,
+                    QStringLiteral("UPDATE N_KLPREC SET %1 WHERE ISN=:ZISN").arg(set.join(QLatin1Char(','))));
+        for (const QString& k : std::as_const(kolonnas))
+            u.setParam(k, jaunas.value(k));
+        u.setParam(u"ZISN", prece);
         u.exec();
     };
-    for (int n = qMax(1, no); n <= qMin(16, lidz); ++n) {
-        if (!tikaiJaunas) rakstit(cena[n], QStringLiteral("PARDCENA%1").arg(n), n);
-        rakstit(jauna[n], QStringLiteral("NEWCENA%1").arg(n), n);
+    try {
+        for (int n = qMax(1, no); n <= qMin(16, lidz); ++n) {
+            if (!tikaiJaunas) rakstit(cena[n], QStringLiteral("PARDCENA%1").arg(n), n);
+            rakstit(jauna[n], QStringLiteral("NEWCENA%1").arg(n), n);
+        }
+    } catch (...) {
+        // the prices worked out before a broken formula are kept, as when each was written at once
+        saglabat();
+        throw;
     }
+    saglabat();
 }
 
 void TCenuAlgoritmuAprekins::minVaiNet(int prece, const char* formula, const char* kolonna) {

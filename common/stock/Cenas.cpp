@@ -1,7 +1,7 @@
 #include "common/stock/Cenas.h"
-#include "common/helpers/Izteiksme.h"
 #include "common/data/MainFormDati.h"
 #include "common/data/Vaicajumi.h"
+#include "common/helpers/Izteiksme.h"
 #include "platform/core/NumberFormat.h"
 #include <QDebug>
 #include <QHash>
@@ -263,7 +263,8 @@ double SpecialaCena(const QString& formula, int prece, int cenasNr, double uzcen
 }
 
 double SpecialaCena(db::Connection& c, const QString& formula, int prece, int cenasNr, double uzcenojums,
-                    const std::function<void(const QString&)>& zinot) {
+                    const std::function<void(const QString&)>& zinot,
+                    const QHash<QString, double>* nesaglabatas) {
     if (!formula.contains(QLatin1Char('<'))) return 0;
     QStringList kolonnas = {"NEWIEPCENA", "NEWIEPCENA2",  "NODOKLIS",   "KATCVAL",
                             "KATALVAL",   "NET_CENA",     "APLIMESANA", "LOGISTIKA",
@@ -278,6 +279,9 @@ double SpecialaCena(db::Connection& c, const QString& formula, int prece, int ce
     for (const QString& k : kolonnas)
         precei.insert(k, g.eof() ? db::Value() : g.field(k).value());
     g.close();
+    if (nesaglabatas)
+        for (auto i = nesaglabatas->cbegin(); i != nesaglabatas->cend(); ++i)
+            if (precei.contains(i.key())) precei.insert(i.key(), i.value());
     const auto sk = [&](const QString& k) { return precei.value(k).toDouble(); };
 
     QString f = formula;

@@ -1,6 +1,7 @@
 #pragma once
 #include <QDate>
 #include <QDateTime>
+#include <QHash>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
@@ -29,8 +30,10 @@ double NodalasCena(const QString& artikuls, int prece, int nodala, const QDate& 
 // worked out is told to `zinot` (the window shows it) and gives 0.
 double SpecialaCena(const QString& formula, int prece, int cenasNr, double uzcenojums,
                     const std::function<void(const QString&)>& zinot = {});
+// `nesaglabatas`: goods columns already worked out but not yet written; they stand in for the row's.
 double SpecialaCena(db::Connection& c, const QString& formula, int prece, int cenasNr, double uzcenojums,
-                    const std::function<void(const QString&)>& zinot = {});
+                    const std::function<void(const QString&)>& zinot = {},
+                    const QHash<QString, double>* nesaglabatas = nullptr);
 // A number and a variant compared as the platform compares variants (digits in text as the number).
 bool VariantVienads(int skaitlis, const QVariant& vertiba);
 // Unit cost of W units valued on the newest inflows after passing over P; the layers go to `rindas`.

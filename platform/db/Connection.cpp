@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QSaveFile>
 #include <QStandardPaths>
 #include <cerrno>
@@ -127,6 +128,38 @@ Transaction::~Transaction() {
         } catch (...) {
         }
     }
+    dropStatements();
+}
+
+namespace {
+// Enough for the statements of one save or recalculation loop; past it statements are freed.
+constexpr int kMaxIdleStatements = 128;
+} // namespace
+
+IStatement* Transaction::takeStatement(const QByteArray& text) {
+    auto it = m_idle.find(text);
+    if (it == m_idle.end()) return nullptr;
+    IStatement* s = it.value();
+    m_idle.erase(it);
+    return s;
+}
+
+bool Transaction::keepStatement(const QByteArray& text, IStatement* s) {
+    if (!m_tr || m_idle.size() >= kMaxIdleStatements) return false;
+    m_idle.insert(text, s);
+    return true;
+}
+
+void Transaction::dropStatements() {
+    fb::Status st;
+    for (IStatement* s : std::as_const(m_idle)) {
+        try {
+            s->free(&st);
+        } catch (...) {
+            s->release();
+        }
+    }
+    m_idle.clear();
 }
 
 ITransaction* Transaction::handle() {
@@ -146,6 +179,8 @@ void Transaction::start() {
 
 void Transaction::end(bool commit) {
     if (!m_tr) return;
+    // statements read in this transaction must not hold its tables past it
+    dropStatements();
     fb::Status st;
     fb::call([&] {
         if (commit)
@@ -284,6 +319,11 @@ void Connection::setAutoCommit(bool on) {
 
 void Connection::executeImmediate(const QString& sql, Transaction* tr) {
     Transaction& t = tr ? *tr : shared();
+    // DDL may change what a kept statement reads, or need its tables free
+    static const QRegularExpression savepoint(
+        QStringLiteral("^\\s*(SAVEPOINT|RELEASE\\s+SAVEPOINT|ROLLBACK\\s+TO)\\b"),
+        QRegularExpression::CaseInsensitiveOption);
+    if (!savepoint.match(sql).hasMatch()) t.dropStatements();
     QByteArray text = encode(sql);
     fb::Status st;
     fb::call([&] {

@@ -1,5 +1,7 @@
 #pragma once
 #include "platform/db/DbError.h"
+#include <QByteArray>
+#include <QHash>
 #include <QString>
 #include <QStringList>
 #include <map>
@@ -7,6 +9,7 @@
 
 namespace Firebird {
 class IAttachment;
+class IStatement;
 class ITransaction;
 } // namespace Firebird
 
@@ -68,13 +71,22 @@ public:
 
 private:
     friend class SaveScope;
+    friend class Query;
+    friend class Connection;
     void end(bool commit);
+    // Statements of finished queries, by their text, for the next query of the same text in
+    // this transaction: loops over goods or lines then prepare each statement once. All are
+    // freed when the transaction ends hard or runs DDL.
+    Firebird::IStatement* takeStatement(const QByteArray& text);
+    bool keepStatement(const QByteArray& text, Firebird::IStatement* s); // false: caller frees it
+    void dropStatements();
     Connection& m_conn;
     Kind m_kind;
     Firebird::ITransaction* m_tr = nullptr;
     quint64 m_generation = 0;
     std::shared_ptr<const int> m_life = std::make_shared<const int>(0);
     SaveScope* m_saveScope = nullptr; // the innermost open save
+    QMultiHash<QByteArray, Firebird::IStatement*> m_idle;
 };
 
 class Connection {
@@ -111,14 +123,19 @@ public:
     ProcCall& cacheProcCall(const QString& name, std::unique_ptr<Query> q, const QStringList& inputs);
     QByteArray encode(const QString& s) const;
     QString decode(const char* data, int len) const;
+    // Statements this connection has prepared so far (a statement reused from a transaction's
+    // cache is not prepared again).
+    quint64 preparedStatements() const { return m_prepared; }
 
 private:
+    friend class Query;
     explicit Connection(const ConnectParams& p);
     ConnectParams m_params;
     Firebird::IAttachment* m_att = nullptr;
     std::unique_ptr<Transaction> m_shared;
     bool m_autoCommit = false;
     std::map<QString, ProcCall> m_procCalls;
+    quint64 m_prepared = 0;
 };
 
 } // namespace db

@@ -81,6 +81,10 @@ struct Query::Impl {
     IMessageMetadata* outMeta = nullptr;
     IResultSet* rs = nullptr;
     unsigned stmtType = 0;
+    // the transaction whose statement cache takes the statement back when the query is done with it
+    Transaction* stmtTr = nullptr;
+    std::weak_ptr<const int> stmtLife;
+    quint64 stmtGeneration = 0;
     quint64 generation = 0;
     Transaction* cursorTr = nullptr;
     std::weak_ptr<const int> cursorLife; // of cursorTr
@@ -116,6 +120,11 @@ void Query::releaseStatement() {
     if (d->inMeta) d->inMeta->release();
     if (d->outMeta) d->outMeta->release();
     d->inMeta = d->outMeta = nullptr;
+    Transaction* keeper = d->stmtTr;
+    d->stmtTr = nullptr;
+    if (d->stmt && !d->rs && keeper && !d->stmtLife.expired() && keeper->generation() == d->stmtGeneration &&
+        keeper->keepStatement(m_fbSql, d->stmt))
+        d->stmt = nullptr;
     if (d->stmt) {
         try {
             d->stmt->free(&st);
@@ -171,9 +180,15 @@ void Query::prepare() {
     if (m_sql.trimmed().isEmpty()) throw Error(QStringLiteral("Vaicājuma teksts ir tukšs"));
     fb::Status st;
     try {
-        d->stmt = m_conn.handle()->prepare(&st, transaction().handle(), unsigned(m_fbSql.size()),
-                                           m_fbSql.constData(), unsigned(m_conn.params().dialect),
-                                           IStatement::PREPARE_PREFETCH_METADATA);
+        Transaction& tr = transaction();
+        ITransaction* h = tr.handle();
+        d->stmt = tr.takeStatement(m_fbSql);
+        if (!d->stmt) {
+            d->stmt = m_conn.handle()->prepare(&st, h, unsigned(m_fbSql.size()), m_fbSql.constData(),
+                                               unsigned(m_conn.params().dialect),
+                                               IStatement::PREPARE_PREFETCH_METADATA);
+            ++m_conn.m_prepared;
+        }
         d->stmtType = d->stmt->getType(&st);
         d->inMeta = d->stmt->getInputMetadata(&st);
         d->outMeta = d->stmt->getOutputMetadata(&st);
@@ -195,6 +210,11 @@ void Query::prepare() {
             if (!m_fieldIndex.contains(c.name)) m_fieldIndex.insert(c.name, int(i));
         }
         d->outBuf = QByteArray(int(d->outMeta->getMessageLength(&st)), 0);
+        if (d->stmtType != isc_info_sql_stmt_ddl) {
+            d->stmtTr = &tr;
+            d->stmtLife = tr.lifeToken();
+            d->stmtGeneration = tr.generation();
+        }
     } catch (const FbException& e) {
         releaseStatement();
         fb::rethrow(e, m_sql.trimmed());
@@ -319,6 +339,7 @@ void Query::execute(bool wantCursor) {
             (void)wantCursor;
             return;
         }
+        if (d->stmtType == isc_info_sql_stmt_ddl) tr.dropStatements();
         bool hasOut = !m_fields.empty();
         d->stmt->execute(&st, tr.handle(), in.meta ? in.meta : d->inMeta,
                          inBuf.isEmpty() ? nullptr : inBuf.data(), hasOut ? d->outMeta : nullptr,
