@@ -16,6 +16,7 @@
 #include "documents/sanemsana/PavadzDrukas.h"
 #include "documents/sanemsana/PavadzFiltrsForm.h"
 #include "documents/sanemsana/PavadzPapildKomandas.h"
+#include "documents/sanemsana/SanemImportuKomandas.h"
 #include "documents/sanemsana/PavadzStatuss.h"
 #include "documents/sanemsana/RindasAritmetika.h"
 #include "documents/sanemsana/RindasCenuParbaudes.h"
@@ -591,6 +592,7 @@ void To_pavadz::veidotLogu() {
     }
     SavienotPavadzDrukas(this);
     SavienotPavadzPapildKomandas(this);
+    SavienotSanemImportus(this);
 }
 
 void To_pavadz::veidotIzvelnes() {
