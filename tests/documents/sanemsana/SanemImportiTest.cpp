@@ -1,5 +1,6 @@
 #include "documents/sanemsana/SanemImporti.h"
 #include "common/stock/TekAtlikumi.h"
+#include "documents/sanemsana/SanemNoSaraksta.h"
 #include "platform/core/CodePage.h"
 #include "platform/core/Error.h"
 #include "tests/documents/sanemsana/SanemsanaVide.h"
@@ -222,4 +223,24 @@ TEST_F(SanemImporti, CsvLinesWithAdditionalPricesAndPurchasePrices) {
     izpildit("UPDATE O_PAVADZ SET PZ_BLOK = 'T' WHERE ISN = :H", {{"H", h}});
     neko([&] { ImportetIepirkumaCenas(c(), h, LasitCsvIepirkumaCenas("Y1;1\n", "C.CSV")); },
          QString::fromUtf8("Pavadzīme ir bloķēta"));
+}
+
+TEST_F(SanemImporti, ListEntriesNetOfVatAndPriceNumber) {
+    const int h = galva("S1", QDate(2026, 12, 10), nodA, 0, "NELEGALIZ='T', PIECENOJ=3");
+    izpildit("UPDATE N_DEPART SET CENKODS = 4 WHERE ISN = :N", {{"N", nodA}});
+    EXPECT_EQ(SarakstaCenasNr(c(), h), 4);
+    izpildit("UPDATE N_KLIENT SET CENUGRUPA = 2 WHERE ISN = :K", {{"K", piegadatajs}});
+    EXPECT_EQ(SarakstaCenasNr(c(), h), 2);
+    const std::vector<SarakstaIeraksts> saraksts = {
+        {preceX, 0, 2, 12.1}, {preceY, 0, 0, 5}, {preceY, 0, 1, 24.2}, {0, 0, 9, 9}, {preceX, 0, 1, 1}};
+    EXPECT_EQ(IerakstitNoSaraksta(c(), h, saraksts), 2);
+    const QString pec = izraksts();
+    EXPECT_TRUE(pec.contains(QString("R %1 p%2 q2 c10 v21").arg(h).arg(preceX))) << qPrintable(pec);
+    EXPECT_TRUE(pec.contains(QString("R %1 p%2 q1 c20 v21").arg(h).arg(preceY))) << qPrintable(pec);
+    EXPECT_EQ(skaitlis("SELECT COUNT(*) FROM O_PRECE WHERE ATLAIDE = 3"), 2);
+    atlikumiSaskan();
+    EXPECT_TRUE(tekAtlikumi().contains(QString("%1/%2/T=2").arg(preceX).arg(nodA)))
+        << qPrintable(tekAtlikumi());
+    izpildit("INSERT INTO O_DIENAS (DATUMS, FLAG) VALUES (:D, 'T')", {{"D", QDate(2026, 12, 10)}});
+    neko([&] { IerakstitNoSaraksta(c(), h, saraksts); }, QString::fromUtf8("Datums ir bloķēts"));
 }
