@@ -45,11 +45,6 @@ void importaProgress(const ImportaProgress& p, int darits, int visi) {
     if (p) p(darits, visi);
 }
 
-// A line of the writer that came back without its key.
-void rindaIerakstita(const TO_preceTable& w) {
-    if (w.RindasISN == 0) throw core::Error(w.KludasTeksts);
-}
-
 // The goods found by an article as line entry finds it (0: none).
 int importaPrece(db::Connection& c, const QString& artikuls) {
     TN_KlprecInfo p(c, artikuls, 1);
@@ -75,6 +70,12 @@ ImportaGalva importaGalva(db::Connection& c, int pavadzime) {
 }
 
 } // namespace
+
+void IerakstitImportaRindu(TO_preceTable& w) {
+    w.O_PRECEInsert();
+    if (w.RindasISN == 0) throw core::Error(w.KludasTeksts);
+    w.Saglabat();
+}
 
 void PavadzimeDrikstPapildinat(db::Connection& c, int pavadzime) {
     if (pavadzime == 0)
@@ -223,7 +224,7 @@ MirdexRezultats ImportetMirdex(db::Connection& c, const std::vector<MirdexIeraks
                                                   QStringLiteral("CENA"), g.sanem);
             w.OperacijuPiezimes = QStringLiteral("NO MIRDEX");
             w.O_PRECEInsert();
-            rindaIerakstita(w);
+            if (w.RindasISN == 0) throw core::Error(w.KludasTeksts);
             // VAT follows the supplier's own flag here, not the writer's rule
             const double pvn =
                 (navApgrNod.isEmpty() || navApgrNod == QLatin1String("F"))
@@ -304,9 +305,7 @@ int ImportetImei(db::Connection& c, int pavadzime, const std::vector<ImeiRinda>&
         w.VAL_KURSS = r.valuta.isEmpty() ? 1.0 : ValutasKurss(r.valuta, g.sanem);
         w.CENA = r.summa / r.daudzums * w.VAL_KURSS;
         w.OperacijuPiezimes = QStringLiteral("Preču imports IMEI");
-        w.O_PRECEInsert();
-        rindaIerakstita(w);
-        w.Saglabat();
+        IerakstitImportaRindu(w);
         ++ierakstitas;
     }
     save.commit();
@@ -360,9 +359,7 @@ int ImportetCsvPapildcenas(db::Connection& c, int pavadzime, const std::vector<C
         w.CENA = r.cena;
         w.CENA_PAP2 = w.CENA_PAP3 = r.papildcena;
         w.OperacijuPiezimes = QStringLiteral("Preču imports no CSV");
-        w.O_PRECEInsert();
-        rindaIerakstita(w);
-        w.Saglabat();
+        IerakstitImportaRindu(w);
         ++ierakstitas;
     }
     save.commit();

@@ -10,6 +10,7 @@
 namespace db {
 class Connection;
 }
+class TO_preceTable;
 
 // Imports into receiving waybills. The readers take a file's bytes and return its rows, or throw
 // core::Error naming the file and line. The imports check everything first and then write each file
@@ -25,6 +26,9 @@ void PavadzimeDrikstPapildinat(db::Connection& c, int pavadzime);
 // supplier, the user's departments; `lietotajaNodalas` shorter than two characters: all).
 void FailaGalvaDerigs(db::Connection& c, int klients, int nodala, const QDate& sanem,
                       const QString& lietotajaNodalas);
+
+// Inserts the writer's line and keeps it in the import's transaction; a refused line throws its message.
+void IerakstitImportaRindu(TO_preceTable& w);
 
 // ---- Mirdex files
 

@@ -45,9 +45,7 @@ int IerakstitNoSaraksta(db::Connection& c, int pavadzime, const std::vector<Sara
         w.ATLAIDE = piecenojums;
         w.NELEGALIZ = nelegaliz;
         w.OperacijuPiezimes = QStringLiteral("Datu ievads no saraksta");
-        w.O_PRECEInsert();
-        if (w.RindasISN == 0) throw core::Error(w.KludasTeksts);
-        w.Saglabat();
+        IerakstitImportaRindu(w);
         ++ierakstitas;
     }
     save.commit();

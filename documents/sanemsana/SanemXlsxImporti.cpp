@@ -131,9 +131,7 @@ int ImportetDarbaGramatu(db::Connection& c, int pavadzime, const std::vector<Dar
         w.CENA = r.cena * w.VAL_KURSS;
         w.ATLAIDE = r.atlaide;
         w.OperacijuPiezimes = QStringLiteral("Imports no XLSX");
-        w.O_PRECEInsert();
-        if (w.RindasISN == 0) throw core::Error(w.KludasTeksts);
-        w.Saglabat();
+        IerakstitImportaRindu(w);
         ++ierakstitas;
     }
     save.commit();

@@ -3,6 +3,7 @@
 #include "documents/sanemsana/SanemNoSaraksta.h"
 #include "platform/core/CodePage.h"
 #include "platform/core/Error.h"
+#include "tests/documents/sanemsana/ImportuParbaudes.h"
 #include "tests/documents/sanemsana/SanemsanaVide.h"
 #include <QFile>
 
@@ -46,21 +47,12 @@ protected:
         return l.join('\n');
     }
     void atlikumiSaskan() {
-        const QString pec = tekAtlikumi();
-        PrarekinatTekAtlikumus();
-        EXPECT_EQ(pec, tekAtlikumi());
+        ImportaAtlikumiSaskan([this] { return tekAtlikumi(); });
     }
     // A bad file: one message, nothing written.
-    template <class F> void neko(F f, const QString& zinasDala) {
+    void neko(const std::function<void()>& f, const QString& zinasDala) {
         commit();
-        const QString pirms = izraksts();
-        try {
-            f();
-            ADD_FAILURE() << "no message for " << zinasDala.toStdString();
-        } catch (const core::Error& e) {
-            EXPECT_TRUE(e.message().contains(zinasDala)) << e.message().toStdString();
-        }
-        EXPECT_EQ(pirms, izraksts());
+        ImportsNekoNeraksta([this] { return izraksts(); }, f, zinasDala);
     }
     MirdexImports mirdex(int pavadzime = 0) {
         MirdexImports i;

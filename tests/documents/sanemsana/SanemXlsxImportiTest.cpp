@@ -4,6 +4,7 @@
 #include "common/stock/TekAtlikumi.h"
 #include "platform/core/Error.h"
 #include "platform/office/XlsxWriter.h"
+#include "tests/documents/sanemsana/ImportuParbaudes.h"
 #include "tests/documents/sanemsana/SanemsanaVide.h"
 
 namespace {
@@ -93,20 +94,11 @@ protected:
         return l.join('\n');
     }
     void atlikumiSaskan() {
-        const QString pec = tekAtlikumi();
-        PrarekinatTekAtlikumus();
-        EXPECT_EQ(pec, tekAtlikumi());
+        ImportaAtlikumiSaskan([this] { return tekAtlikumi(); });
     }
-    template <class F> void neko(F f, const QString& zinasDala) {
+    void neko(const std::function<void()>& f, const QString& zinasDala) {
         commit();
-        const QString pirms = izraksts();
-        try {
-            f();
-            ADD_FAILURE() << "no message for " << zinasDala.toStdString();
-        } catch (const core::Error& e) {
-            EXPECT_TRUE(e.message().contains(zinasDala)) << e.message().toStdString();
-        }
-        EXPECT_EQ(pirms, izraksts());
+        ImportsNekoNeraksta([this] { return izraksts(); }, f, zinasDala);
     }
     // A workbook as the sales register's export writes it: texts for dates, sheets HEAD and DETAIL.
     QString pavadzimesXlsx(const QString& galva = "HEAD", const QString& detalas = "DETAIL") {
