@@ -16,12 +16,13 @@
 #include "documents/sanemsana/PavadzDrukas.h"
 #include "documents/sanemsana/PavadzFiltrsForm.h"
 #include "documents/sanemsana/PavadzPapildKomandas.h"
-#include "documents/sanemsana/PavadzVisasKomandas.h"
 #include "documents/sanemsana/PavadzStatuss.h"
+#include "documents/sanemsana/PavadzVisasKomandas.h"
 #include "documents/sanemsana/RindasAritmetika.h"
 #include "documents/sanemsana/RindasCenuParbaudes.h"
 #include "documents/sanemsana/RindasKontrole.h"
 #include "documents/sanemsana/RindasSaglabasana.h"
+#include "documents/sanemsana/SanemImportuKomandas.h"
 #include "documents/sanemsana/SanemPrecGramatForm.h"
 #include "platform/core/NumberFormat.h"
 #include "platform/core/Rounding.h"
@@ -593,6 +594,7 @@ void To_pavadz::veidotLogu() {
     SavienotPavadzDrukas(this);
     SavienotPavadzPapildKomandas(this);
     SavienotPavadzVisasKomandas(this);
+    SavienotSanemImportus(this);
 }
 
 void To_pavadz::veidotIzvelnes() {

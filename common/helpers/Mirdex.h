@@ -1,0 +1,33 @@
+#pragma once
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+#include <optional>
+#include <vector>
+
+// One record of the bar module's exchange file (.BAR / .CSV): comma-separated fields, no quoting,
+// the seventh character telling the kind ("X" header; "A", "B", "D" goods with a kind field; anything
+// else goods without one).
+struct MirdexIeraksts {
+    enum class Veids { Galva, Prece };
+    Veids veids = Veids::Prece;
+    int rinda = 0;     // line number in the file, from 1
+    QString teksts;    // the line as read, without its line break
+    QStringList lauki; // all fields, field 1 at index 0
+    bool arVeidu = false;
+    // header
+    QString numurs;      // field 3
+    QString klientaKods; // field 4 to the end of the line
+    // goods
+    QString artikuls;
+    double daudzums = 0;
+    std::optional<double> cena; // only when the record carries one
+};
+
+// Reads a whole file's bytes (code page 1257). The records end at the file's end, an empty line or a
+// goods record with an empty article. A header with fewer than four fields, a goods record without its
+// quantity, or a number field that holds no number throws core::Error naming `faila` and the line;
+// nothing is returned then.
+std::vector<MirdexIeraksts> LasitMirdex(const QByteArray& baiti, const QString& faila);
+// A number as the bar module writes it: with a point or a comma, blanks around it.
+std::optional<double> MirdexSkaitlis(const QString& lauks);

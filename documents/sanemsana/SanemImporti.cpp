@@ -1,0 +1,422 @@
+#include "documents/sanemsana/SanemImporti.h"
+#include "common/aprekini/KlprecInfo.h"
+#include "common/data/Operacijas.h"
+#include "common/data/Tiesibas.h"
+#include "common/data/Vaicajumi.h"
+#include "common/data/Valodas.h"
+#include "common/rakstitaji/TO_preceTable.h"
+#include "common/stock/Cenas.h"
+#include "platform/core/CodePage.h"
+#include "platform/core/Error.h"
+#include "platform/core/NumberFormat.h"
+#include "platform/db/Query.h"
+#include "platform/db/SaveScope.h"
+#include "platform/db/Sql.h"
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+namespace {
+
+[[noreturn]] void importaKluda(const QString& forma, const QString& atslega, const QString& teksts) {
+    throw core::Error(TranslateLine(forma, atslega, teksts));
+}
+
+[[noreturn]] void failaRindasKluda(const QString& faila, int rinda, const QString& kas) {
+    throw core::Error(QStringLiteral("Failā %1 rindā %2: %3").arg(faila).arg(rinda).arg(kas));
+}
+
+double importaSkaitlis(const QString& lauks, const QString& faila, int rinda) {
+    const auto v = core::parseNumber(lauks.trimmed());
+    if (!v) failaRindasKluda(faila, rinda, QStringLiteral("\"%1\" nav skaitlis").arg(lauks.trimmed()));
+    return *v;
+}
+
+// The file's text lines, line breaks CR LF or LF.
+QStringList importaRindas(const QByteArray& baiti) {
+    QStringList rindas = core::fromCp1257(baiti).split(QLatin1Char('\n'));
+    for (QString& r : rindas)
+        if (r.endsWith(QLatin1Char('\r'))) r.chop(1);
+    if (!rindas.isEmpty() && rindas.last().isEmpty()) rindas.removeLast();
+    return rindas;
+}
+
+void importaProgress(const ImportaProgress& p, int darits, int visi) {
+    if (p) p(darits, visi);
+}
+
+// The goods found by an article as line entry finds it (0: none).
+int importaPrece(db::Connection& c, const QString& artikuls) {
+    TN_KlprecInfo p(c, artikuls, 1);
+    return p.ISN;
+}
+
+QString neatrastaPreceZina(const QString& artikuls) {
+    return TranslateLine(QStringLiteral("o_pavadz"), QStringLiteral("NoXLSfaila1Click3"),
+                         QStringLiteral("Nav atrasta prece no artikula")) +
+           QLatin1Char(' ') + artikuls + QStringLiteral("\nievietošana pavadzīmē nenotiks");
+}
+
+struct ImportaGalva {
+    int nodala = 0;
+    QDate sanem;
+};
+ImportaGalva importaGalva(db::Connection& c, int pavadzime) {
+    db::Query q(c, QStringLiteral("SELECT ISNODALA, DAT_SANEM FROM O_PAVADZ WHERE ISN = :ISN"));
+    q.setParam(u"ISN", pavadzime);
+    q.open();
+    if (q.eof()) return {};
+    return {q.field(u"ISNODALA").asInt(), q.field(u"DAT_SANEM").asDate()};
+}
+
+} // namespace
+
+void IerakstitImportaRindu(TO_preceTable& w) {
+    w.O_PRECEInsert();
+    if (w.RindasISN == 0) throw core::Error(w.KludasTeksts);
+    w.Saglabat();
+}
+
+void PavadzimeDrikstPapildinat(db::Connection& c, int pavadzime) {
+    if (pavadzime == 0)
+        importaKluda(QStringLiteral("o_pavadz"), QStringLiteral("NoXLSfaila1Click2"),
+                     QStringLiteral("Nav izveidota pavadzīmes galva !!!"));
+    db::Query q(c, QStringLiteral("SELECT DAT_SANEM, PZ_BLOK FROM O_PAVADZ WHERE ISN = :ISN"));
+    q.setParam(u"ISN", pavadzime);
+    q.open();
+    if (q.eof())
+        importaKluda(QStringLiteral("o_pavadz"), QStringLiteral("NoXLSfaila1Click2"),
+                     QStringLiteral("Nav izveidota pavadzīmes galva !!!"));
+    if (!DienaNavBloketa(q.field(u"DAT_SANEM").asDate()))
+        importaKluda(QStringLiteral("Parcenosana"), QStringLiteral("BtEditClick"),
+                     QStringLiteral("Datums ir bloķēts, labošanu izdarīt nedrīkst !!!"));
+    if (q.field(u"PZ_BLOK").asString().trimmed() == QLatin1String("T"))
+        importaKluda(QStringLiteral("o_pavadz"), QStringLiteral("PavadzBloketaLabot"),
+                     QStringLiteral("Pavadzīme ir bloķēta, labošanu izdarīt nedrīkst !!!"));
+}
+
+void FailaGalvaDerigs(db::Connection& c, int klients, int nodala, const QDate& sanem,
+                      const QString& lietotajaNodalas) {
+    if (!DienaNavBloketa(sanem))
+        importaKluda(QStringLiteral("Parcenosana"), QStringLiteral("BtEditClick"),
+                     QStringLiteral("Datums ir bloķēts, labošanu izdarīt nedrīkst !!!"));
+    db::Query k(c, QStringLiteral("SELECT PIRCEJS, NELAUT_IZRAKSTIT FROM N_KLIENT WHERE ISN = :ISN"));
+    k.setParam(u"ISN", klients);
+    k.open();
+    auto karogs = [&k](const char16_t* kol) { return !k.eof() && k.field(kol).asString() == u"T"; };
+    if (karogs(u"PIRCEJS"))
+        importaKluda(QStringLiteral("o_pavadz"), QStringLiteral("MakePavadzKontrole5"),
+                     QStringLiteral("Dotais klients ir atzīmēts kā pircējs !!!"));
+    if (!IrSaraksta(lietotajaNodalas, nodala))
+        importaKluda(QStringLiteral("Parcenosana"), QStringLiteral("BtSaveClick6"),
+                     QStringLiteral("Jums ir aizliegts strādāt ar šo nodaļu !!!"));
+    if (karogs(u"NELAUT_IZRAKSTIT"))
+        importaKluda(QStringLiteral("o_pavadz"), QStringLiteral("MakePavadzKontrole6"),
+                     QStringLiteral("Uz doto klientu nav tiesības saņemt pavadzīmes (klients bloķēts) !!!"));
+}
+
+// ---- Mirdex
+
+int MirdexPrece(db::Connection& c, const QString& artikuls) {
+    return db::scalar<int>(
+        c,
+        QStringLiteral(
+            "SELECT FIRST 1 ISN FROM N_KLPREC WHERE ARTIKULS = :A OR ARTIKULS2 = :A OR ARTIKULS3 = "
+            ":A OR ARTIKULS4 = :A OR ARTIKULS5 = :A OR ARTIKULS6 = :A OR ARTIKULS7 = :A7 OR "
+            "ARTIKULI_N CONTAINING :A7"),
+        {{"A", artikuls.left(25)}, {"A7", artikuls.left(50)}}, 0);
+}
+
+MirdexRezultats ImportetMirdex(db::Connection& c, const std::vector<MirdexIeraksts>& ieraksti,
+                               const MirdexImports& i, const ImportaProgress& progress) {
+    // Every header is checked and every goods record resolved before anything is written.
+    struct MirdexGalvasPlans {
+        int klients = 1;
+    };
+    std::vector<MirdexGalvasPlans> galvas;
+    std::vector<int> preces(ieraksti.size(), 0);
+    bool irPavadzime = i.pavadzime != 0;
+    if (irPavadzime) {
+        bool irRindas = false;
+        for (const auto& r : ieraksti) {
+            if (r.veids == MirdexIeraksts::Veids::Galva) break;
+            irRindas = true;
+        }
+        if (irRindas) PavadzimeDrikstPapildinat(c, i.pavadzime);
+    }
+    for (size_t n = 0; n < ieraksti.size(); ++n) {
+        const MirdexIeraksts& r = ieraksti[n];
+        if (r.veids == MirdexIeraksts::Veids::Galva) {
+            int strv = 0;
+            MirdexGalvasPlans g;
+            g.klients = KlientsPecIDKoda(r.klientaKods, strv);
+            if (g.klients == 0) g.klients = 1;
+            FailaGalvaDerigs(c, g.klients, i.nodala, i.sodien, i.lietotajaNodalas);
+            galvas.push_back(g);
+            irPavadzime = true;
+            continue;
+        }
+        if (!irPavadzime)
+            throw core::Error(TranslateLine(QStringLiteral("o_pavadz"), QStringLiteral("NoXLSfaila1Click2"),
+                                            QStringLiteral("Nav izveidota pavadzīmes galva !!!")) +
+                              QStringLiteral("\n%1: %2").arg(i.faila).arg(r.rinda));
+        preces[n] = MirdexPrece(c, r.artikuls);
+    }
+
+    MirdexRezultats rez;
+    QStringList neatrasti;
+    {
+        db::SaveScope save(c);
+        int pavadzime = i.pavadzime;
+        double piecenojums = 0;
+        QString navApgrNod;
+        auto galvasDati = [&](int isn) {
+            db::Query q(c,
+                        QStringLiteral("SELECT P.PIECENOJ, K.NAVAPGRNOD FROM O_PAVADZ P LEFT JOIN N_KLIENT K "
+                                       "ON K.ISN = P.ISKLIENT WHERE P.ISN = :ISN"));
+            q.setParam(u"ISN", isn);
+            q.open();
+            piecenojums = q.eof() ? 0 : q.field(u"PIECENOJ").asDouble();
+            navApgrNod = q.eof() ? QString() : q.field(u"NAVAPGRNOD").asString().trimmed();
+        };
+        if (pavadzime) {
+            galvasDati(pavadzime);
+            rez.pavadzimes.push_back(pavadzime);
+        }
+        size_t galvasNr = 0;
+        for (size_t n = 0; n < ieraksti.size(); ++n) {
+            importaProgress(progress, int(n), int(ieraksti.size()));
+            const MirdexIeraksts& r = ieraksti[n];
+            if (r.veids == MirdexIeraksts::Veids::Galva) {
+                TO_preceTable w;
+                w.BezKludasLoga = true;
+                w.ISKLIENT = galvas[galvasNr++].klients;
+                w.ISAGENTS = i.agents;
+                w.ISNODALA = i.nodala;
+                w.DAT_SANEM = w.DAT_PAVADZ = w.APM_LIDZ = i.sodien;
+                w.NR_PAVADZ = r.numurs;
+                w.O_PAVADZInsert();
+                if (w.ISPAVADZ == 0)
+                    throw core::Error(TranslateLine(QStringLiteral("To_pavadz"),
+                                                    QStringLiteral("NoMIRDEX1ClickM1"),
+                                                    QStringLiteral("Nevarēju saglabāt datus, nav korekti "
+                                                                   "aizpildīti visi lauki !!!")) +
+                                      w.KludasTeksts);
+                w.Saglabat();
+                pavadzime = w.ISPAVADZ;
+                galvasDati(pavadzime);
+                rez.pavadzimes.push_back(pavadzime);
+                continue;
+            }
+            if (preces[n] == 0) {
+                neatrasti << QStringLiteral("Nav atrasts %1 %2\r\n").arg(r.artikuls, r.teksts);
+                continue;
+            }
+            const ImportaGalva g = importaGalva(c, pavadzime);
+            TO_preceTable w;
+            w.BezKludasLoga = true;
+            w.ISPAVADZ = pavadzime;
+            w.ISPRECE = preces[n];
+            w.DAUDZUMS = r.daudzums;
+            w.ATLAIDE = piecenojums;
+            w.CENA = r.cena ? *r.cena
+                            : PedejaIepirkumaCena(preces[n], g.nodala, QStringLiteral("CENA"),
+                                                  QStringLiteral("CENA"), g.sanem);
+            w.OperacijuPiezimes = QStringLiteral("NO MIRDEX");
+            w.O_PRECEInsert();
+            if (w.RindasISN == 0) throw core::Error(w.KludasTeksts);
+            // VAT follows the supplier's own flag here, not the writer's rule
+            const double pvn =
+                (navApgrNod.isEmpty() || navApgrNod == QLatin1String("F"))
+                    ? db::scalar<double>(c, QStringLiteral("SELECT NODOKLIS FROM N_KLPREC WHERE ISN = :P"),
+                                         {{"P", preces[n]}}, 0)
+                    : 0.0;
+            db::Query u(c, QStringLiteral("UPDATE O_PRECE SET NODOKLIS = :N WHERE ISN = :ISN"));
+            u.setParam(u"N", pvn);
+            u.setParam(u"ISN", w.RindasISN);
+            u.exec();
+            w.Saglabat();
+            ++rez.rindas;
+        }
+        save.commit();
+    }
+    importaProgress(progress, int(ieraksti.size()), int(ieraksti.size()));
+
+    if (!neatrasti.isEmpty()) {
+        const QString zurnals = QFileInfo(i.faila).absoluteDir().filePath(
+            QStringLiteral("NEIEGAJA_%1.BAR").arg(i.sodien.toString(QStringLiteral("dd.MM.yyyy"))));
+        QFile f(zurnals);
+        // a log that cannot be written leaves the records skipped, as a missing article does
+        if (f.open(QIODevice::Append)) {
+            f.write(core::toCp1257(neatrasti.join(QString())));
+            rez.neatrastoZurnals = zurnals;
+        }
+    }
+    return rez;
+}
+
+// ---- IMEI text
+
+std::vector<ImeiRinda> LasitImeiTekstu(const QByteArray& baiti, const QString& faila) {
+    std::vector<ImeiRinda> rez;
+    const QStringList rindas = importaRindas(baiti);
+    for (int n = 0; n < rindas.size(); ++n) {
+        if (rindas[n].trimmed().isEmpty()) continue;
+        const QStringList l = rindas[n].split(QLatin1Char('\t'));
+        ImeiRinda r;
+        r.rinda = n + 1;
+        if (l.size() < 5) failaRindasKluda(faila, r.rinda, QStringLiteral("rindā trūkst lauku"));
+        r.artikuls = l[2].trimmed();
+        r.daudzums = importaSkaitlis(l[3], faila, r.rinda);
+        // the unit price is the sum over the quantity: a row without a quantity has none
+        if (r.daudzums == 0) failaRindasKluda(faila, r.rinda, QStringLiteral("nav daudzuma"));
+        r.summa = importaSkaitlis(l[4], faila, r.rinda);
+        r.imei = l.value(5).trimmed();
+        r.valuta = l.value(6).trimmed();
+        rez.push_back(r);
+    }
+    return rez;
+}
+
+int ImportetImei(db::Connection& c, int pavadzime, const std::vector<ImeiRinda>& rindas,
+                 const std::function<void(const QString&)>& neatrasts, const ImportaProgress& progress) {
+    PavadzimeDrikstPapildinat(c, pavadzime);
+    const ImportaGalva g = importaGalva(c, pavadzime);
+    std::vector<int> preces;
+    for (const ImeiRinda& r : rindas) {
+        preces.push_back(importaPrece(c, r.artikuls));
+        if (preces.back() == 0 && neatrasts)
+            neatrasts(QStringLiteral("Artikuls %1 nav atrasts !!!").arg(r.artikuls));
+    }
+    int ierakstitas = 0;
+    db::SaveScope save(c);
+    for (size_t n = 0; n < rindas.size(); ++n) {
+        importaProgress(progress, int(n), int(rindas.size()));
+        const ImeiRinda& r = rindas[n];
+        const int sertifikats = r.imei.isEmpty() ? 1 : SertifikatsAtrastVaiIevietot(r.imei, QDate());
+        if (preces[n] == 0) continue;
+        TO_preceTable w;
+        w.BezKludasLoga = true;
+        w.ISPAVADZ = pavadzime;
+        w.ISPRECE = preces[n];
+        w.ISSERTIF = sertifikats;
+        w.DAUDZUMS = r.daudzums;
+        w.VALUTA = r.valuta;
+        w.VAL_KURSS = r.valuta.isEmpty() ? 1.0 : ValutasKurss(r.valuta, g.sanem);
+        w.CENA = r.summa / r.daudzums * w.VAL_KURSS;
+        w.OperacijuPiezimes = QStringLiteral("Preču imports IMEI");
+        IerakstitImportaRindu(w);
+        ++ierakstitas;
+    }
+    save.commit();
+    importaProgress(progress, int(rindas.size()), int(rindas.size()));
+    return ierakstitas;
+}
+
+// ---- CSV
+
+std::vector<CsvPapildcenuRinda> LasitCsvPapildcenas(const QByteArray& baiti, const QString& faila) {
+    std::vector<CsvPapildcenuRinda> rez;
+    const QStringList rindas = importaRindas(baiti);
+    for (int n = 0; n < rindas.size(); ++n) {
+        if (rindas[n].isEmpty()) break;
+        const QStringList l = rindas[n].split(QLatin1Char(';'));
+        CsvPapildcenuRinda r;
+        r.rinda = n + 1;
+        r.artikuls = l[0].trimmed();
+        if (r.artikuls.isEmpty()) break;
+        if (l.size() < 4) failaRindasKluda(faila, r.rinda, QStringLiteral("rindā trūkst lauku"));
+        r.daudzums = importaSkaitlis(l[1], faila, r.rinda);
+        r.cena = importaSkaitlis(l[2], faila, r.rinda);
+        r.papildcena = importaSkaitlis(l[3], faila, r.rinda);
+        rez.push_back(r);
+    }
+    return rez;
+}
+
+int ImportetCsvPapildcenas(db::Connection& c, int pavadzime, const std::vector<CsvPapildcenuRinda>& rindas,
+                           const std::function<void(const QString&)>& neatrasts,
+                           const ImportaProgress& progress) {
+    PavadzimeDrikstPapildinat(c, pavadzime);
+    std::vector<int> preces;
+    for (const CsvPapildcenuRinda& r : rindas) {
+        preces.push_back(importaPrece(c, r.artikuls));
+        // without a name the writer would take the catch-all goods: such rows are left out
+        if (preces.back() == 0 && neatrasts) neatrasts(neatrastaPreceZina(r.artikuls));
+    }
+    int ierakstitas = 0;
+    db::SaveScope save(c);
+    for (size_t n = 0; n < rindas.size(); ++n) {
+        importaProgress(progress, int(n), int(rindas.size()));
+        const CsvPapildcenuRinda& r = rindas[n];
+        if (preces[n] == 0 || r.daudzums == 0) continue;
+        TO_preceTable w;
+        w.BezKludasLoga = true;
+        w.ISPAVADZ = pavadzime;
+        w.ISPRECE = preces[n];
+        w.ARTIKULS = r.artikuls;
+        w.DAUDZUMS = r.daudzums;
+        w.CENA = r.cena;
+        w.CENA_PAP2 = w.CENA_PAP3 = r.papildcena;
+        w.OperacijuPiezimes = QStringLiteral("Preču imports no CSV");
+        IerakstitImportaRindu(w);
+        ++ierakstitas;
+    }
+    save.commit();
+    importaProgress(progress, int(rindas.size()), int(rindas.size()));
+    return ierakstitas;
+}
+
+std::vector<CsvCenasRinda> LasitCsvIepirkumaCenas(const QByteArray& baiti, const QString& faila) {
+    std::vector<CsvCenasRinda> rez;
+    const QStringList rindas = importaRindas(baiti);
+    for (int n = 0; n < rindas.size(); ++n) {
+        if (rindas[n].trimmed().isEmpty()) continue;
+        const QStringList l = rindas[n].split(QLatin1Char(';'));
+        CsvCenasRinda r;
+        r.rinda = n + 1;
+        if (l.size() < 2) failaRindasKluda(faila, r.rinda, QStringLiteral("rindā trūkst lauku"));
+        r.artikuls = l[0];
+        r.cena = importaSkaitlis(l[1], faila, r.rinda);
+        rez.push_back(r);
+    }
+    return rez;
+}
+
+int ImportetIepirkumaCenas(db::Connection& c, int pavadzime, const std::vector<CsvCenasRinda>& rindas,
+                           const ImportaProgress& progress) {
+    PavadzimeDrikstPapildinat(c, pavadzime);
+    QString numurs;
+    QDate sanem;
+    {
+        db::Query q(c, QStringLiteral("SELECT NR_PAVADZ, DAT_SANEM FROM O_PAVADZ WHERE ISN = :ISN"));
+        q.setParam(u"ISN", pavadzime);
+        q.open();
+        numurs = q.field(u"NR_PAVADZ").asString();
+        sanem = q.field(u"DAT_SANEM").asDate();
+    }
+    int atrasti = 0;
+    db::SaveScope save(c);
+    for (size_t n = 0; n < rindas.size(); ++n) {
+        importaProgress(progress, int(n), int(rindas.size()));
+        const CsvCenasRinda& r = rindas[n];
+        const int prece =
+            db::scalar<int>(c, QStringLiteral("SELECT FIRST 1 ISN FROM N_KLPREC WHERE ARTIKULS = :A"),
+                            {{"A", r.artikuls}}, 0);
+        if (prece <= 0) continue;
+        db::Query u(c, QStringLiteral("UPDATE O_PRECE SET CENA = :C WHERE ISPAVADZ = :H AND ISPRECE = :P AND "
+                                      "COALESCE(CENA, 0) < 0.000001"));
+        u.setParam(u"C", r.cena);
+        u.setParam(u"H", pavadzime);
+        u.setParam(u"P", prece);
+        u.exec();
+        InsertOperacijaIB(
+            QStringLiteral("L"), numurs, QStringLiteral("O_PRECE"), sanem, prece,
+            QStringLiteral("ISPAVADZ=%1 CENA=%2").arg(pavadzime).arg(core::format(u"%.2f", {r.cena})), {},
+            prece);
+        ++atrasti;
+    }
+    save.commit();
+    importaProgress(progress, int(rindas.size()), int(rindas.size()));
+    return atrasti;
+}

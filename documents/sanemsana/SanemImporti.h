@@ -1,0 +1,101 @@
+#pragma once
+#include "common/helpers/Mirdex.h"
+#include <QByteArray>
+#include <QDate>
+#include <QString>
+#include <QStringList>
+#include <functional>
+#include <vector>
+
+namespace db {
+class Connection;
+}
+class TO_preceTable;
+
+// Imports into receiving waybills. The readers take a file's bytes and return its rows, or throw
+// core::Error naming the file and line. The imports check everything first and then write each file
+// whole or not at all: a failing check or write throws and leaves nothing written.
+
+// Advances a progress bar: rows done out of all.
+using ImportaProgress = std::function<void(int darits, int visi)>;
+
+// The current waybill may take new or repriced lines: throws the line entry's message when its
+// receiving date is locked or the waybill is locked.
+void PavadzimeDrikstPapildinat(db::Connection& c, int pavadzime);
+// The checks a header coming from a file must pass (locked receiving date, a buyer or a blocked
+// supplier, the user's departments; `lietotajaNodalas` shorter than two characters: all).
+void FailaGalvaDerigs(db::Connection& c, int klients, int nodala, const QDate& sanem,
+                      const QString& lietotajaNodalas);
+
+// Inserts the writer's line and keeps it in the import's transaction; a refused line throws its message.
+void IerakstitImportaRindu(TO_preceTable& w);
+
+// ---- Mirdex files
+
+struct MirdexImports {
+    QString faila;     // the file's path: names it in messages; its folder holds the not-found log
+    int pavadzime = 0; // the waybill current in the register: takes lines before the first header
+    int nodala = 0;    // the register's last department and agent, for new headers
+    int agents = 0;
+    QDate sodien; // receiving and document date of new headers, and the not-found log's day
+    QString lietotajaNodalas;
+};
+struct MirdexRezultats {
+    std::vector<int> pavadzimes; // waybills that got headers or lines, in file order
+    int rindas = 0;              // lines written
+    QString neatrastoZurnals;    // the not-found log when this import appended to it, else empty
+};
+// Writes the records: each header a new waybill, each goods record a line of the waybill above it
+// (or of the current one), its price from the file or the goods' last purchase price. Articles that
+// match no goods are appended to the day's not-found log after the write.
+MirdexRezultats ImportetMirdex(db::Connection& c, const std::vector<MirdexIeraksts>& ieraksti,
+                               const MirdexImports& i, const ImportaProgress& progress = {});
+// The goods found by a Mirdex article (0: none).
+int MirdexPrece(db::Connection& c, const QString& artikuls);
+
+// ---- IMEI text (tab-separated: -, -, article, quantity, sum, IMEI, currency)
+
+struct ImeiRinda {
+    int rinda = 0;
+    QString artikuls;
+    double daudzums = 0;
+    double summa = 0;
+    QString imei;
+    QString valuta;
+};
+std::vector<ImeiRinda> LasitImeiTekstu(const QByteArray& baiti, const QString& faila);
+// One line per row into the waybill, each with its IMEI as certificate (created without a validity
+// date when new; an empty IMEI gives certificate 1). Articles that match no goods are told to
+// `neatrasts` and skipped. Returns the lines written.
+int ImportetImei(db::Connection& c, int pavadzime, const std::vector<ImeiRinda>& rindas,
+                 const std::function<void(const QString& zina)>& neatrasts,
+                 const ImportaProgress& progress = {});
+
+// ---- CSV files (";"-separated)
+
+struct CsvPapildcenuRinda {
+    int rinda = 0;
+    QString artikuls;
+    double daudzums = 0;
+    double cena = 0;
+    double papildcena = 0;
+};
+// Article, quantity, price, additional price; ends at an empty line or article.
+std::vector<CsvPapildcenuRinda> LasitCsvPapildcenas(const QByteArray& baiti, const QString& faila);
+// Lines with their second and third additional prices; quantity 0 adds nothing; an article that
+// matches no goods is told to `neatrasts` and skipped. Returns the lines written.
+int ImportetCsvPapildcenas(db::Connection& c, int pavadzime, const std::vector<CsvPapildcenuRinda>& rindas,
+                           const std::function<void(const QString& zina)>& neatrasts,
+                           const ImportaProgress& progress = {});
+
+struct CsvCenasRinda {
+    int rinda = 0;
+    QString artikuls;
+    double cena = 0;
+};
+// Article and purchase price; empty lines are passed over.
+std::vector<CsvCenasRinda> LasitCsvIepirkumaCenas(const QByteArray& baiti, const QString& faila);
+// Sets the price on the waybill's unpriced lines of each goods found by its exact article, one "L"
+// log row per found article. Returns the articles found.
+int ImportetIepirkumaCenas(db::Connection& c, int pavadzime, const std::vector<CsvCenasRinda>& rindas,
+                           const ImportaProgress& progress = {});

@@ -1,0 +1,208 @@
+#include "documents/sanemsana/SanemImportuKomandas.h"
+#include "common/data/Valodas.h"
+#include "documents/sanemsana/PavadzDrukas.h"
+#include "documents/sanemsana/PavadzForm.h"
+#include "documents/sanemsana/SanemImporti.h"
+#include "documents/sanemsana/SanemXlsxImporti.h"
+#include "platform/core/Error.h"
+#include "platform/proc/Proc.h"
+#include "platform/registry/RegKey.h"
+#include "platform/ui/Busy.h"
+#include "platform/ui/FileDialogs.h"
+#include "platform/ui/Grid.h"
+#include "platform/ui/Messages.h"
+#include <QFile>
+#include <QFileInfo>
+#include <QProgressBar>
+#include <QTabWidget>
+
+namespace {
+
+const QString siSakne = QStringLiteral("Software\\Tolvern\\Kalnavo\\");
+
+void siZina(const QString& forma, const QString& atslega, const QString& teksts) {
+    ui::msg().show(TranslateLine(forma, atslega, teksts));
+}
+
+// The file dialog proposing the last file kept under the registry value; the choice is kept there.
+QString siIzveletiesFailu(const QString& atslega, const QString& vertiba, const QString& filtrs) {
+    reg::RegKey r;
+    QString pedejais;
+    if (r.openKey(siSakne + atslega, false)) pedejais = r.readString(vertiba);
+    const QString fails = ui::files().openFile(QString(), filtrs, pedejais);
+    if (fails.isEmpty()) return {};
+    if (r.openKey(siSakne + atslega, true)) r.writeString(vertiba, fails);
+    return fails;
+}
+
+QByteArray siLasit(const QString& fails) {
+    QFile f(fails);
+    if (!f.open(QIODevice::ReadOnly))
+        throw core::Error(QStringLiteral("Nevarēju atvērt failu %1 !!!").arg(QFileInfo(fails).fileName()));
+    return f.readAll();
+}
+
+// A progress bar along the window's bottom edge for one import.
+class SiProgress {
+public:
+    explicit SiProgress(To_pavadz* f) : m_bar(f), m_progress(&m_bar) {
+        m_bar.setGeometry(0, f->height() - 20, f->width(), 20);
+        m_bar.show();
+    }
+    ImportaProgress fn() {
+        return [this](int darits, int visi) {
+            if (darits == 0) m_progress.setRange(visi);
+            m_progress.step(darits == 0 ? 0 : 1);
+        };
+    }
+
+private:
+    QProgressBar m_bar;
+    ui::WidgetProgress m_progress;
+};
+
+bool siPrecuLapa(To_pavadz* f) {
+    return f->Lapas && f->Lapas->currentWidget() == f->tabPreces;
+}
+
+void siAtjaunotRindas(To_pavadz* f) {
+    f->MakeO_ZOVADEQL(0);
+    f->IestatitRinduPogas();
+    f->RaditPavadzimesSummas();
+    if (f->grdO_PRECE) f->grdO_PRECE->setFocus();
+}
+
+void siParaditNeatrasto(const QString& zina) {
+    ui::msg().show(zina);
+}
+
+// Runs an import; its failure is shown and nothing of it stays.
+template <class F> void siIzpildit(F darbs) {
+    try {
+        ui::Busy b;
+        darbs();
+    } catch (const core::Error& e) {
+        ui::msg().show(e.message());
+    }
+}
+
+void siMirdex(To_pavadz* f) {
+    const QString fails = siIzveletiesFailu(QStringLiteral("Mirdex"), QStringLiteral("Katalogs"),
+                                            QStringLiteral("Mirdex faili (*.BAR)"));
+    if (fails.isEmpty()) {
+        siZina(QStringLiteral("WWWWooCommerce"), QStringLiteral("btSablonaFailsClick1"),
+               QStringLiteral("Fails nav atrasts !!!"));
+        return;
+    }
+    QFile f0(fails);
+    if (!f0.open(QIODevice::ReadOnly)) {
+        siZina(QStringLiteral("o_parpav"), QStringLiteral("NoMIRDEX1Click2"),
+               QStringLiteral("Nevarēju atvērt MIRDEX.BAR failu !!!"));
+        return;
+    }
+    const QByteArray baiti = f0.readAll();
+    MirdexRezultats rez;
+    siIzpildit([&] {
+        MirdexImports i;
+        i.faila = fails;
+        i.pavadzime = PavadzDrukasIsn(f);
+        i.nodala = f->PedejaNodala;
+        i.agents = f->PedejaisAgents;
+        i.sodien = QDate::currentDate();
+        i.lietotajaNodalas = f->LietotajaNodalas;
+        SiProgress p(f);
+        rez = ImportetMirdex(o_pavadzDati->conn(), LasitMirdex(baiti, fails), i, p.fn());
+    });
+    if (!rez.neatrastoZurnals.isEmpty()) proc::openFile(rez.neatrastoZurnals);
+    if (siPrecuLapa(f))
+        siAtjaunotRindas(f);
+    else if (!rez.pavadzimes.empty())
+        f->MakeO_PAVADZSQL(rez.pavadzimes.back(), false);
+}
+
+// The lines of the waybill shown on the goods page take the import.
+bool siRindasPavadzime(To_pavadz* f) {
+    if (!siPrecuLapa(f)) {
+        siZina(QStringLiteral("o_pavadz"), QStringLiteral("NoXLSfaila1Click1"),
+               QStringLiteral("Jābūt preču ievada daļā !!!"));
+        if (f->Lapas) f->Lapas->setCurrentWidget(f->tabPreces);
+        return false;
+    }
+    if (f->RinduPavadzISN == 0) {
+        siZina(QStringLiteral("o_pavadz"), QStringLiteral("NoXLSfaila1Click2"),
+               QStringLiteral("Nav izveidota pavadzīmes galva !!!"));
+        if (f->Lapas) f->Lapas->setCurrentWidget(f->tabPavadzimes);
+        return false;
+    }
+    return true;
+}
+
+void siRindasImports(To_pavadz* f, const QString& atslega, const QString& vertiba, const QString& filtrs,
+                     const std::function<void(const QString& fails, const ImportaProgress&)>& darbs) {
+    if (!siRindasPavadzime(f)) return;
+    const QString fails = atslega.isEmpty() ? ui::files().openFile(QString(), filtrs)
+                                            : siIzveletiesFailu(atslega, vertiba, filtrs);
+    if (fails.isEmpty()) {
+        siZina(QStringLiteral("WWWWooCommerce"), QStringLiteral("btSablonaFailsClick1"),
+               QStringLiteral("Fails nav atrasts !!!"));
+        return;
+    }
+    siIzpildit([&] {
+        SiProgress p(f);
+        darbs(fails, p.fn());
+    });
+    siAtjaunotRindas(f);
+}
+
+} // namespace
+
+void SavienotSanemImportus(To_pavadz* f) {
+    SavienotPavadzKomandu(f, "NoMirdex", [f] { siMirdex(f); });
+    SavienotPavadzKomandu(f, "ImportsMirdexVairakas", [f] { siMirdex(f); });
+    SavienotPavadzKomandu(f, "ImportsXLSXViena", [f] {
+        siRindasImports(f, {}, {}, QStringLiteral("XLSX faili (*.XLSX)"),
+                        [f](const QString& fails, const ImportaProgress& p) {
+                            ImportetDarbaGramatu(o_pavadzDati->conn(), f->RinduPavadzISN,
+                                                 LasitDarbaGramatu(fails), siParaditNeatrasto, p);
+                        });
+    });
+    SavienotPavadzKomandu(f, "NoCSVPapCenas", [f] {
+        siRindasImports(f, {}, {}, QStringLiteral("CSV faili (*.CSV)"),
+                        [f](const QString& fails, const ImportaProgress& p) {
+                            ImportetCsvPapildcenas(o_pavadzDati->conn(), f->RinduPavadzISN,
+                                                   LasitCsvPapildcenas(siLasit(fails), fails),
+                                                   siParaditNeatrasto, p);
+                        });
+    });
+    SavienotPavadzKomandu(f, "IepCenasNoCSV", [f] {
+        siRindasImports(f, QStringLiteral("Sanemsana"), QStringLiteral("IepCenasCSV"),
+                        QStringLiteral("CSV Faili (*.CSV)"),
+                        [f](const QString& fails, const ImportaProgress& p) {
+                            ImportetIepirkumaCenas(o_pavadzDati->conn(), f->RinduPavadzISN,
+                                                   LasitCsvIepirkumaCenas(siLasit(fails), fails), p);
+                        });
+    });
+    SavienotPavadzKomandu(f, "NoTXTIMEI", [f] {
+        siRindasImports(f, QStringLiteral("Sanemsana"), QStringLiteral("ImeiTXT"),
+                        QStringLiteral("TXT Faili (*.TXT)"),
+                        [f](const QString& fails, const ImportaProgress& p) {
+                            ImportetImei(o_pavadzDati->conn(), f->RinduPavadzISN,
+                                         LasitImeiTekstu(siLasit(fails), fails), siParaditNeatrasto, p);
+                        });
+    });
+    SavienotPavadzKomandu(f, "ImportsPavadzimesXLSX", [f] {
+        const QString fails = siIzveletiesFailu(QStringLiteral("ZovadeKlasif"), QStringLiteral("IMPORTDir"),
+                                                QStringLiteral("XLSX faili (*.XLSX)"));
+        if (fails.isEmpty()) return;
+        siIzpildit([&] {
+            PavXlsxImports i;
+            i.nodala = o_pavadzDati->O_PAVADZ.active() && !o_pavadzDati->O_PAVADZ.isEmpty()
+                           ? o_pavadzDati->O_PAVADZ.field(u"ISNODALA").asInt()
+                           : 0;
+            i.lietotajaNodalas = f->LietotajaNodalas;
+            SiProgress p(f);
+            ImportetPavadzimesXlsx(o_pavadzDati->conn(), LasitPavadzimesXlsx(fails), i, p.fn());
+        });
+        f->MakeO_PAVADZSQL(0, false);
+    });
+}

@@ -1,0 +1,6 @@
+#pragma once
+
+class To_pavadz;
+
+// The register's file imports into receiving waybills: menu and popup commands.
+void SavienotSanemImportus(To_pavadz* f);

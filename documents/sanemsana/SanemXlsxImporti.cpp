@@ -1,0 +1,307 @@
+#include "documents/sanemsana/SanemXlsxImporti.h"
+#include "common/aprekini/KlprecInfo.h"
+#include "common/data/MainFormDati.h"
+#include "common/data/Operacijas.h"
+#include "common/data/Vaicajumi.h"
+#include "common/data/Valodas.h"
+#include "common/rakstitaji/TO_preceTable.h"
+#include "common/stock/Cenas.h"
+#include "platform/core/Error.h"
+#include "platform/core/NumberFormat.h"
+#include "platform/db/Query.h"
+#include "platform/db/SaveScope.h"
+#include "platform/db/Sql.h"
+#include "platform/office/SheetReader.h"
+#include <QDateTime>
+#include <QFileInfo>
+
+namespace {
+
+[[noreturn]] void gramatasKluda(const QString& cels, const QString& lapa, int rinda, const QString& kas) {
+    throw core::Error(QStringLiteral("Failā %1 (%2) rindā %3: %4")
+                          .arg(QFileInfo(cels).fileName(), lapa)
+                          .arg(rinda)
+                          .arg(kas));
+}
+
+QString gramatasTeksts(const QVariant& v) {
+    if (!v.isValid()) return {};
+    if (v.typeId() == QMetaType::Double) return core::shortestText(v.toDouble());
+    if (v.typeId() == QMetaType::QDate) return v.toDate().toString(QStringLiteral("dd.MM.yyyy"));
+    return v.toString().trimmed();
+}
+
+// Empty cells are 0; text must read as a number.
+double gramatasSkaitlis(const QVariant& v, const QString& cels, const QString& lapa, int rinda) {
+    if (!v.isValid()) return 0;
+    if (v.typeId() == QMetaType::Double || v.typeId() == QMetaType::Int || v.typeId() == QMetaType::LongLong)
+        return v.toDouble();
+    const QString t = v.toString().trimmed();
+    if (t.isEmpty()) return 0;
+    const auto n = core::parseNumber(t);
+    if (!n) gramatasKluda(cels, lapa, rinda, QStringLiteral("\"%1\" nav skaitlis").arg(t));
+    return *n;
+}
+
+QDate gramatasDatums(const QVariant& v, const QString& cels, const QString& lapa, int rinda) {
+    if (!v.isValid()) return {};
+    if (v.typeId() == QMetaType::QDate) return v.toDate();
+    if (v.typeId() == QMetaType::QDateTime) return v.toDateTime().date();
+    const QString t = v.toString().trimmed();
+    if (t.isEmpty()) return {};
+    for (const char* f : {"dd.MM.yyyy", "yyyy-MM-dd", "dd.MM.yyyy hh:mm:ss", "dd.MM.yyyy hh:mm"}) {
+        const QDateTime d = QDateTime::fromString(t, QString::fromLatin1(f));
+        if (d.isValid()) return d.date();
+        const QDate dd = QDate::fromString(t, QString::fromLatin1(f));
+        if (dd.isValid()) return dd;
+    }
+    gramatasKluda(cels, lapa, rinda, QStringLiteral("\"%1\" nav datums").arg(t));
+}
+
+void gramatasProgress(const ImportaProgress& p, int darits, int visi) {
+    if (p) p(darits, visi);
+}
+
+} // namespace
+
+// ---- one waybill from a workbook
+
+std::vector<DarbaGramatasRinda> LasitDarbaGramatu(const QString& cels) {
+    office::SheetTable lapa;
+    QString kluda;
+    if (!office::SheetReader::readSheet(cels, {}, lapa, &kluda))
+        throw core::Error(
+            QStringLiteral("Failu %1 nevar nolasīt: %2").arg(QFileInfo(cels).fileName(), kluda));
+    std::vector<DarbaGramatasRinda> rez;
+    for (int n = 0; n < lapa.rows.size(); ++n) {
+        const auto& v = lapa.rows[n];
+        DarbaGramatasRinda r;
+        r.rinda = n + 2;
+        r.artikuls = gramatasTeksts(v.value(0));
+        if (r.artikuls.isEmpty()) break;
+        r.daudzums = gramatasSkaitlis(v.value(1), cels, lapa.name, r.rinda);
+        r.cena = gramatasSkaitlis(v.value(2), cels, lapa.name, r.rinda);
+        r.nosaukums = gramatasTeksts(v.value(3));
+        r.artikuls2 = gramatasTeksts(v.value(4));
+        r.valuta = gramatasTeksts(v.value(5));
+        r.atlaide = gramatasSkaitlis(v.value(6), cels, lapa.name, r.rinda);
+        rez.push_back(r);
+    }
+    return rez;
+}
+
+int ImportetDarbaGramatu(db::Connection& c, int pavadzime, const std::vector<DarbaGramatasRinda>& rindas,
+                         const std::function<void(const QString&)>& neatrasts,
+                         const ImportaProgress& progress) {
+    PavadzimeDrikstPapildinat(c, pavadzime);
+    int klients = 0;
+    QDate sanem;
+    {
+        db::Query q(c, QStringLiteral("SELECT ISKLIENT, DAT_SANEM FROM O_PAVADZ WHERE ISN = :ISN"));
+        q.setParam(u"ISN", pavadzime);
+        q.open();
+        klients = q.field(u"ISKLIENT").asInt();
+        sanem = q.field(u"DAT_SANEM").asDate();
+    }
+    std::vector<int> preces;
+    for (const DarbaGramatasRinda& r : rindas) {
+        TN_KlprecInfo p(c, r.artikuls, 1);
+        preces.push_back(p.ISN);
+        if (p.ISN == 0 && neatrasts)
+            neatrasts(TranslateLine(QStringLiteral("o_pavadz"), QStringLiteral("NoXLSfaila1Click3"),
+                                    QStringLiteral("Nav atrasta prece no artikula")) +
+                      QLatin1Char(' ') + r.artikuls + QStringLiteral("\nievietošana pavadzīmē nenotiks"));
+    }
+    int ierakstitas = 0;
+    db::SaveScope save(c);
+    for (size_t n = 0; n < rindas.size(); ++n) {
+        gramatasProgress(progress, int(n), int(rindas.size()));
+        const DarbaGramatasRinda& r = rindas[n];
+        if (preces[n] == 0 || r.daudzums == 0) continue;
+        TO_preceTable w;
+        w.BezKludasLoga = true;
+        w.ISPAVADZ = pavadzime;
+        w.ISKLIENT = klients;
+        w.ISPRECE = preces[n];
+        w.DAUDZUMS = r.daudzums;
+        w.GNOS = r.nosaukums;
+        w.ARTIKULS2 = r.artikuls2;
+        w.VALUTA = r.valuta;
+        w.VAL_KURSS = r.valuta.isEmpty() ? 1.0 : ValutasKurss(r.valuta, sanem);
+        w.CENA = r.cena * w.VAL_KURSS;
+        w.ATLAIDE = r.atlaide;
+        w.OperacijuPiezimes = QStringLiteral("Imports no XLSX");
+        IerakstitImportaRindu(w);
+        ++ierakstitas;
+    }
+    save.commit();
+    gramatasProgress(progress, int(rindas.size()), int(rindas.size()));
+    return ierakstitas;
+}
+
+// ---- PAVADZIMES.XLSX
+
+namespace {
+
+const office::SheetTable* pavXlsxLapa(const QVector<office::SheetTable>& lapas, const QStringList& vardi) {
+    for (const QString& v : vardi)
+        for (const auto& l : lapas)
+            if (l.name.compare(v, Qt::CaseInsensitive) == 0) return &l;
+    return nullptr;
+}
+
+} // namespace
+
+std::vector<PavXlsxGalva> LasitPavadzimesXlsx(const QString& cels) {
+    QVector<office::SheetTable> lapas;
+    QString kluda;
+    if (!office::SheetReader::read(cels, lapas, &kluda))
+        throw core::Error(
+            QStringLiteral("Failu %1 nevar nolasīt: %2").arg(QFileInfo(cels).fileName(), kluda));
+    const office::SheetTable* g = pavXlsxLapa(lapas, {QStringLiteral("HEAD1"), QStringLiteral("HEAD")});
+    const office::SheetTable* d = pavXlsxLapa(lapas, {QStringLiteral("DETAIL1"), QStringLiteral("DETAIL")});
+    if (!g || !d)
+        throw core::Error(TranslateLine(QStringLiteral("To_pavadz"),
+                                        QStringLiteral("Saemtpavadzmesnodisketes1ClickM1"),
+                                        QStringLiteral("Šķirkļa vārdi")) +
+                          QStringLiteral(" HEAD1 un DETAIL1 (HEAD un DETAIL) failā %1 nav atrasti")
+                              .arg(QFileInfo(cels).fileName()));
+    auto vajag = [&](const office::SheetTable& t, const char* kol) {
+        const int i = t.fieldIndex(QString::fromLatin1(kol));
+        if (i < 0)
+            throw core::Error(QStringLiteral("Failā %1 lapā %2 nav kolonnas %3")
+                                  .arg(QFileInfo(cels).fileName(), t.name, QString::fromLatin1(kol)));
+        return i;
+    };
+    auto var = [](const office::SheetTable& t, const char* kol) {
+        return t.fieldIndex(QString::fromLatin1(kol));
+    };
+
+    std::vector<PavXlsxGalva> galvas;
+    const int gIsn = vajag(*g, "ISN"), gDat = vajag(*g, "DATUMS"), gNr = vajag(*g, "NR_PAVADZ"),
+              gKl = vajag(*g, "KLIENTS"), gReg = vajag(*g, "REG_NR"), gPvn = vajag(*g, "PVN_KODS"),
+              gCit = vajag(*g, "CITAS_IZM"), gC18 = vajag(*g, "CITAS_18"), gPie = vajag(*g, "PIECENOJ"),
+              gApm = vajag(*g, "APM_LIDZ"), gRev = var(*g, "PVN_REVERSS");
+    for (int n = 0; n < g->rows.size(); ++n) {
+        const auto& v = g->rows[n];
+        PavXlsxGalva h;
+        h.rinda = n + 2;
+        h.isn = qint64(gramatasSkaitlis(v.value(gIsn), cels, g->name, h.rinda));
+        h.datums = gramatasDatums(v.value(gDat), cels, g->name, h.rinda);
+        if (!h.datums.isValid()) gramatasKluda(cels, g->name, h.rinda, QStringLiteral("nav datuma"));
+        h.numurs = gramatasTeksts(v.value(gNr));
+        h.klients = gramatasTeksts(v.value(gKl));
+        h.regNr = gramatasTeksts(v.value(gReg));
+        h.pvnKods = gramatasTeksts(v.value(gPvn));
+        h.citasIzm = gramatasSkaitlis(v.value(gCit), cels, g->name, h.rinda);
+        h.citas18 = gramatasSkaitlis(v.value(gC18), cels, g->name, h.rinda);
+        h.piecenojums = gramatasSkaitlis(v.value(gPie), cels, g->name, h.rinda);
+        h.apmLidz = gramatasDatums(v.value(gApm), cels, g->name, h.rinda);
+        if (gRev >= 0) h.pvnReverss = gramatasTeksts(v.value(gRev));
+        galvas.push_back(h);
+    }
+    const int dPav = vajag(*d, "ISPAVADZ"), dArt = vajag(*d, "ARTIKULS"), dGnos = vajag(*d, "GNOS"),
+              dMerv = vajag(*d, "MERVIENIBA"), dIep = vajag(*d, "IEP_CENA"), dDaudz = vajag(*d, "DAUDZUMS"),
+              dArt2 = var(*d, "ARTIKULS2"), dArt7 = var(*d, "ARTIKULS7"), dPvn = var(*d, "NODOKLIS"),
+              dPard = var(*d, "PARD_CENA"), dPie = var(*d, "PIECENOJ"), dSert = var(*d, "SERTIFIKATS"),
+              dVal = var(*d, "VALUTA");
+    for (int n = 0; n < d->rows.size(); ++n) {
+        const auto& v = d->rows[n];
+        PavXlsxRinda r;
+        r.rinda = n + 2;
+        const qint64 pav = qint64(gramatasSkaitlis(v.value(dPav), cels, d->name, r.rinda));
+        r.artikuls = gramatasTeksts(v.value(dArt)).left(25);
+        if (dArt2 >= 0) r.artikuls2 = gramatasTeksts(v.value(dArt2)).left(25);
+        if (dArt7 >= 0) r.artikuls7 = gramatasTeksts(v.value(dArt7)).left(50);
+        r.nosaukums = gramatasTeksts(v.value(dGnos));
+        r.mervieniba = gramatasTeksts(v.value(dMerv));
+        if (dPvn >= 0) r.nodoklis = gramatasSkaitlis(v.value(dPvn), cels, d->name, r.rinda);
+        r.iepCena = gramatasSkaitlis(v.value(dIep), cels, d->name, r.rinda);
+        if (dPard >= 0) r.pardCena = gramatasSkaitlis(v.value(dPard), cels, d->name, r.rinda);
+        r.daudzums = gramatasSkaitlis(v.value(dDaudz), cels, d->name, r.rinda);
+        if (dPie >= 0) r.atlaide = gramatasSkaitlis(v.value(dPie), cels, d->name, r.rinda);
+        if (dSert >= 0) r.sertifikats = gramatasTeksts(v.value(dSert));
+        if (dVal >= 0) r.valuta = gramatasTeksts(v.value(dVal));
+        for (auto& h : galvas)
+            if (h.isn == pav) h.rindas.push_back(r);
+    }
+    return galvas;
+}
+
+int ImportetPavadzimesXlsx(db::Connection& c, const std::vector<PavXlsxGalva>& galvas,
+                           const PavXlsxImports& i, const ImportaProgress& progress) {
+    if (galvas.empty()) return 0;
+    const int nodala = i.nodala != 0 ? i.nodala : 1;
+    const PavXlsxGalva& pirma = galvas.front();
+    int klients = db::scalar<int>(c, QStringLiteral("SELECT FIRST 1 ISN FROM N_KLIENT WHERE REGNR = :R"),
+                                  {{"R", pirma.regNr}}, 0);
+    auto jauIr = [&](const PavXlsxGalva& h) {
+        return klients != 0 &&
+               db::scalar<int>(
+                   c,
+                   QStringLiteral("SELECT FIRST 1 ISN FROM O_PAVADZ WHERE DAT_SANEM = :D AND NR_PAVADZ "
+                                  "= :NR AND ISKLIENT = :K"),
+                   {{"D", h.datums}, {"NR", h.numurs.left(15)}, {"K", klients}}, 0) != 0;
+    };
+    // every header that will be written passes the checks before anything is written
+    for (const auto& h : galvas)
+        if (!jauIr(h)) FailaGalvaDerigs(c, klients != 0 ? klients : 0, nodala, h.datums, i.lietotajaNodalas);
+
+    int ierakstitas = 0;
+    db::SaveScope save(c);
+    if (klients == 0) {
+        db::Params p;
+        p.set("G", pirma.klients);
+        p.set("R", pirma.regNr);
+        p.set("P", pirma.pvnKods);
+        klients = int(db::insertReturning(c,
+                                          QStringLiteral("INSERT INTO N_KLIENT (GNOS, REGNR, PVNKODS, "
+                                                         "PIEGADAT) VALUES (:G, :R, :P, 'T') RETURNING ISN"),
+                                          p));
+        InsertOperacijaIB(QStringLiteral("J"), pirma.regNr, QStringLiteral("N_KLIENT"), QDate::currentDate(),
+                          klients, QStringLiteral("NO PAVADZIMES.XLS"));
+    }
+    const double defPvn = MainFormDati ? MainFormDati->DEF_PVN : 0;
+    for (size_t n = 0; n < galvas.size(); ++n) {
+        gramatasProgress(progress, int(n), int(galvas.size()));
+        const PavXlsxGalva& h = galvas[n];
+        if (jauIr(h)) continue;
+        TO_preceTable w;
+        w.BezKludasLoga = true;
+        w.ISKLIENT = klients;
+        w.ISNODALA = nodala;
+        w.DAT_SANEM = w.DAT_PAVADZ = h.datums;
+        if (h.apmLidz.isValid()) w.APM_LIDZ = h.apmLidz;
+        w.NR_PAVADZ = h.numurs;
+        w.CITAS_IZM = h.citasIzm;
+        w.CITAS_18 = h.citas18;
+        w.ATLAIDE = h.piecenojums;
+        if (h.pvnReverss) w.PVN_REVERSS = *h.pvnReverss;
+        w.OperacijuPiezimes = QStringLiteral("NO PAVADZIMES.XLS");
+        w.O_PAVADZInsert();
+        if (w.ISPAVADZ == 0) throw core::Error(w.KludasTeksts);
+        for (const PavXlsxRinda& r : h.rindas) {
+            w.ISPRECE = 0;
+            w.ARTIKULS = r.artikuls;
+            w.ARTIKULS2 = r.artikuls2;
+            w.ARTIKULS7 = r.artikuls7;
+            w.GNOS = r.nosaukums;
+            w.MERVIENIBA = r.mervieniba;
+            w.NODOKLIS = r.nodoklis.value_or(defPvn);
+            w.CENA = r.iepCena != 0 ? r.iepCena : r.pardCena;
+            w.DAUDZUMS = r.daudzums;
+            w.ATLAIDE = r.atlaide.value_or(h.piecenojums);
+            // certificates come without a validity date rather than one long past
+            w.ISSERTIF = r.sertifikats.isEmpty() ? 1 : SertifikatsAtrastVaiIevietot(r.sertifikats, QDate());
+            w.VALUTA = r.valuta;
+            w.VAL_KURSS = r.valuta.isEmpty() ? 1.0 : ValutasKurss(r.valuta, h.datums);
+            w.O_PRECEInsert();
+            if (w.RindasISN == 0) throw core::Error(w.KludasTeksts);
+        }
+        w.Saglabat();
+        ++ierakstitas;
+    }
+    save.commit();
+    gramatasProgress(progress, int(galvas.size()), int(galvas.size()));
+    return ierakstitas;
+}

@@ -1,0 +1,57 @@
+#pragma once
+#include "documents/sanemsana/SanemImporti.h"
+#include <QDate>
+#include <QString>
+#include <optional>
+#include <vector>
+
+// ---- one waybill from a workbook: the first sheet, columns by position (title row first)
+
+struct DarbaGramatasRinda {
+    int rinda = 0; // row number in the sheet, the title row being 1
+    QString artikuls;
+    double daudzums = 0;
+    double cena = 0;
+    QString nosaukums;
+    QString artikuls2;
+    QString valuta;
+    double atlaide = 0;
+};
+// Rows up to the first empty article. A sheet that cannot be read or a number cell that holds no
+// number throws core::Error naming the file and row.
+std::vector<DarbaGramatasRinda> LasitDarbaGramatu(const QString& cels);
+// One line per row with a quantity into the waybill (its supplier; the price times the currency's
+// rate on the receiving date). Articles that match no goods are told to `neatrasts` and skipped.
+int ImportetDarbaGramatu(db::Connection& c, int pavadzime, const std::vector<DarbaGramatasRinda>& rindas,
+                         const std::function<void(const QString& zina)>& neatrasts,
+                         const ImportaProgress& progress = {});
+
+// ---- PAVADZIMES.XLSX: waybills of another installation (tables HEAD1/DETAIL1 or HEAD/DETAIL)
+
+struct PavXlsxRinda {
+    int rinda = 0;
+    QString artikuls, artikuls2, artikuls7, nosaukums, mervieniba, sertifikats, valuta;
+    std::optional<double> nodoklis; // column missing: the default rate
+    double iepCena = 0, pardCena = 0, daudzums = 0;
+    std::optional<double> atlaide; // column missing: the header's markup
+};
+struct PavXlsxGalva {
+    int rinda = 0;
+    qint64 isn = 0;
+    QDate datums, apmLidz;
+    QString numurs, klients, regNr, pvnKods;
+    double citasIzm = 0, citas18 = 0, piecenojums = 0;
+    std::optional<QString> pvnReverss;
+    std::vector<PavXlsxRinda> rindas;
+};
+std::vector<PavXlsxGalva> LasitPavadzimesXlsx(const QString& cels);
+
+struct PavXlsxImports {
+    int nodala = 0; // the current waybill's department (0: department 1)
+    QString lietotajaNodalas;
+};
+// One receiving waybill per header not imported before (same receiving date, number and supplier),
+// all from the supplier of the first header's registration number (created when missing). Returns
+// the waybills written.
+int ImportetPavadzimesXlsx(db::Connection& c, const std::vector<PavXlsxGalva>& galvas,
+                           const PavXlsxImports& i, const ImportaProgress& progress = {});

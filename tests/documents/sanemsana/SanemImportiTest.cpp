@@ -1,0 +1,238 @@
+#include "documents/sanemsana/SanemImporti.h"
+#include "common/stock/TekAtlikumi.h"
+#include "documents/sanemsana/SanemNoSaraksta.h"
+#include "platform/core/CodePage.h"
+#include "platform/core/Error.h"
+#include "tests/documents/sanemsana/ImportuParbaudes.h"
+#include "tests/documents/sanemsana/SanemsanaVide.h"
+#include <QFile>
+
+class SanemImporti : public SanemsanaVide {
+protected:
+    void SetUp() override {
+        SanemsanaVide::SetUp();
+        aktuRakstitajs();
+        izpildit("UPDATE N_KLPREC SET NODOKLIS = 21 WHERE ISN IN (:X, :Y)", {{"X", preceX}, {"Y", preceY}});
+        commit();
+    }
+    // What the imports write, as one text: headers, lines, certificates, log rows and the stock.
+    QString izraksts() {
+        QStringList l;
+        db::Query g(c(), "SELECT ISN, NR_PAVADZ, ISKLIENT, ISNODALA, ISAGENTS FROM O_PAVADZ ORDER BY ISN");
+        for (g.open(); !g.eof(); g.next())
+            l << QString("G %1 %2 k%3 n%4 a%5")
+                     .arg(g.field(0).asInt())
+                     .arg(g.field(1).asString())
+                     .arg(g.field(2).asInt())
+                     .arg(g.field(3).asInt())
+                     .arg(g.field(4).asInt());
+        db::Query r(c(),
+                    "SELECT ISPAVADZ, ISPRECE, DAUDZUMS, CENA, NODOKLIS, ISSERTIF, VAL_KURSS, CENA_PAP2 FROM "
+                    "O_PRECE ORDER BY ISN");
+        for (r.open(); !r.eof(); r.next())
+            l << QString("R %1 p%2 q%3 c%4 v%5 s%6 k%7 pap%8")
+                     .arg(r.field(0).asInt())
+                     .arg(r.field(1).asInt())
+                     .arg(r.field(2).asDouble())
+                     .arg(r.field(3).asDouble())
+                     .arg(r.field(4).asDouble())
+                     .arg(r.field(5).asInt())
+                     .arg(r.field(6).asDouble())
+                     .arg(r.field(7).asDouble());
+        db::Query s(c(), "SELECT GNOS, DERIGSLIDZ FROM N_SERTIF WHERE ISN > 1 ORDER BY ISN");
+        for (s.open(); !s.eof(); s.next())
+            l << "S " + s.field(0).asString() + (s.field(1).isNull() ? "" : " ar datumu");
+        l << QString("O %1").arg(skaitlis("SELECT COUNT(*) FROM O_OPERACIJAS"));
+        l << "A " + tekAtlikumi();
+        return l.join('\n');
+    }
+    void atlikumiSaskan() {
+        ImportaAtlikumiSaskan([this] { return tekAtlikumi(); });
+    }
+    // A bad file: one message, nothing written.
+    void neko(const std::function<void()>& f, const QString& zinasDala) {
+        commit();
+        ImportsNekoNeraksta([this] { return izraksts(); }, f, zinasDala);
+    }
+    MirdexImports mirdex(int pavadzime = 0) {
+        MirdexImports i;
+        i.faila = mape.filePath("MIRDEX.BAR");
+        i.pavadzime = pavadzime;
+        i.nodala = nodA;
+        i.agents = agents;
+        i.sodien = QDate(2026, 12, 16);
+        return i;
+    }
+};
+
+TEST_F(SanemImporti, MirdexHeadersLinesPricesAndNotFoundLog) {
+    const int esosa = galva("E1", QDate(2026, 12, 1));
+    rinda(esosa, preceY, 1, 4.5); // Y's last purchase price
+    izpildit("UPDATE N_KLIENT SET NAVAPGRNOD = 'T' WHERE ISN = 1");
+    commit();
+    PrarekinatTekAtlikumus();
+    const QByteArray fails = core::toCp1257(u"00001,9X1,2\n" // before any header: into the current waybill
+                                            u"00001,X,PZ-1,PIEGĀ\n"
+                                            u"00001,A,X1,3,2,5\n"      // price with a comma
+                                            u"00002,Y1,2\n"            // no kind field: Y1 without a price
+                                            u"00003,B,NAV,1,1\n"       // unknown article
+                                            u"00001,X,PZ-2,NEZINĀMS\n" // unknown client code: client 1
+                                            u"00001,D,Y1,1.5,1.25\n"
+                                            u"\n"
+                                            u"00001,A,X1,100\n");
+    izpildit("UPDATE N_KLPREC SET ARTIKULI_N = '|9x1|' WHERE ISN = :X", {{"X", preceX}});
+    commit();
+    int soli = 0;
+    const MirdexRezultats r =
+        ImportetMirdex(c(), LasitMirdex(fails, "MIRDEX.BAR"), mirdex(esosa), [&](int, int) { ++soli; });
+    EXPECT_GT(soli, 0);
+    ASSERT_EQ(r.pavadzimes.size(), 3u);
+    EXPECT_EQ(r.rindas, 4);
+    const int pz1 = r.pavadzimes[1], pz2 = r.pavadzimes[2];
+    EXPECT_EQ(skaitlis("SELECT ISKLIENT FROM O_PAVADZ WHERE ISN = :H", {{"H", pz1}}), piegadatajs);
+    EXPECT_EQ(skaitlis("SELECT ISKLIENT FROM O_PAVADZ WHERE ISN = :H", {{"H", pz2}}), 1);
+    EXPECT_EQ(skaitlis("SELECT ISNODALA FROM O_PAVADZ WHERE ISN = :H", {{"H", pz1}}), nodA);
+    EXPECT_EQ(skaitlis("SELECT COUNT(*) FROM O_PRECE WHERE ISPAVADZ = :H AND ISPRECE = :X",
+                       {{"H", esosa}, {"X", preceX}}),
+              1); // found inside ARTIKULI_N, whatever the case
+    EXPECT_EQ(skaitlis("SELECT CENA FROM O_PRECE WHERE ISPAVADZ = :H AND ISPRECE = :X",
+                       {{"H", pz1}, {"X", preceX}}),
+              2.5);
+    EXPECT_EQ(skaitlis("SELECT CENA FROM O_PRECE WHERE ISPAVADZ = :H AND ISPRECE = :Y",
+                       {{"H", pz1}, {"Y", preceY}}),
+              4.5);
+    EXPECT_EQ(skaitlis("SELECT DAUDZUMS FROM O_PRECE WHERE ISPAVADZ = :H", {{"H", pz2}}), 1.5);
+    EXPECT_EQ(skaitlis("SELECT NODOKLIS FROM O_PRECE WHERE ISPAVADZ = :H", {{"H", pz2}}),
+              0); // client without VAT
+    EXPECT_EQ(skaitlis("SELECT NODOKLIS FROM O_PRECE WHERE ISPAVADZ = :H", {{"H", pz1}}), 21);
+    EXPECT_EQ(skaitlis("SELECT COUNT(*) FROM O_PRECE WHERE ISPAVADZ = :H AND ISPRECE = :X",
+                       {{"H", pz1}, {"X", preceX}}),
+              1); // the record after the empty line is not read
+    // each line's log row carries the line's own key
+    db::Query q(c(), "SELECT ISN FROM O_PRECE WHERE ISPAVADZ IN (:A, :B)");
+    q.setParam(u"A", pz1);
+    q.setParam(u"B", pz2);
+    auto zurnalaRindas = [&](const char* tabula, int isn) {
+        return skaitlis(
+            "SELECT COUNT(*) FROM O_OPERACIJAS WHERE TAUSTINS = 'J' AND BAZE = :T AND ISN_BAZE = :I",
+            {{"T", tabula}, {"I", isn}});
+    };
+    for (q.open(); !q.eof(); q.next())
+        EXPECT_EQ(zurnalaRindas("O_PRECE", q.field(0).asInt()), 1);
+    EXPECT_EQ(zurnalaRindas("O_PAVADZ", pz1), 1);
+    atlikumiSaskan();
+
+    ASSERT_FALSE(r.neatrastoZurnals.isEmpty());
+    EXPECT_TRUE(r.neatrastoZurnals.endsWith("NEIEGAJA_16.12.2026.BAR"));
+    QFile f(r.neatrastoZurnals);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), QByteArray("Nav atrasts NAV 00003,B,NAV,1,1\r\n"));
+}
+
+TEST_F(SanemImporti, MirdexBadHeaderWritesNothing) {
+    izpildit("INSERT INTO O_DIENAS (DATUMS, FLAG) VALUES (:D, 'T')", {{"D", QDate(2026, 12, 16)}});
+    neko([&] { ImportetMirdex(c(), LasitMirdex("00001,X,PZ,PIEGĀ\n00001,A,X1,1\n", "M.BAR"), mirdex()); },
+         QString::fromUtf8("Datums ir bloķēts"));
+    izpildit("DELETE FROM O_DIENAS");
+    neko(
+        [&] {
+            ImportetMirdex(c(), LasitMirdex(core::toCp1257(u"00001,X,PZ,BLOĶĒ\n00001,A,X1,1\n"), "M.BAR"),
+                           mirdex());
+        },
+        QString::fromUtf8("klients bloķēts"));
+    neko([&] { ImportetMirdex(c(), LasitMirdex("00001,A,X1,1\n", "M.BAR"), mirdex()); }, "MIRDEX.BAR: 1");
+    // the line written before the bad header does not stay either
+    const int h = galva("Z", QDate(2026, 12, 10));
+    neko(
+        [&] {
+            ImportetMirdex(c(), LasitMirdex(core::toCp1257(u"00001,A,X1,1\n00001,X,PZ,PIRCĒ\n"), "M.BAR"),
+                           mirdex(h));
+        },
+        QString::fromUtf8("pircējs"));
+    izpildit("UPDATE O_PAVADZ SET PZ_BLOK = 'T' WHERE ISN = :H", {{"H", h}});
+    neko([&] { ImportetMirdex(c(), LasitMirdex("00001,A,X1,1\n", "M.BAR"), mirdex(h)); },
+         QString::fromUtf8("Pavadzīme ir bloķēta"));
+}
+
+TEST_F(SanemImporti, ImeiLinesCertificatesAndCurrency) {
+    const int h = galva("I1", QDate(2026, 12, 10));
+    izpildit("INSERT INTO N_VALUTA (INOS, DATUMS, KURSS) VALUES ('USD', :D, 0.9)",
+             {{"D", QDate(2026, 12, 1)}});
+    const QByteArray fails = "a\tb\tX1\t1\t100\tIMEI-1\t\r\n"
+                             "a\tb\tX1\t1\t100\tIMEI-2\t\r\n"
+                             "a\tb\tX1\t2\t300\t\tUSD\r\n"
+                             "a\tb\tNAV\t1\t5\tIMEI-9\t\r\n";
+    QStringList zinas;
+    const auto rindas = LasitImeiTekstu(fails, "IMEI.TXT");
+    EXPECT_EQ(ImportetImei(c(), h, rindas, [&](const QString& z) { zinas << z; }), 3);
+    EXPECT_EQ(zinas, QStringList{"Artikuls NAV nav atrasts !!!"});
+    const QString pec = izraksts();
+    EXPECT_TRUE(pec.contains("S IMEI-1\nS IMEI-2\nS IMEI-9\n")) << qPrintable(pec);
+    EXPECT_FALSE(pec.contains("ar datumu"));
+    EXPECT_TRUE(pec.contains(QString("p%1 q2 c135 v21 s1 k0.9").arg(preceX))) << qPrintable(pec);
+    atlikumiSaskan();
+    // a second import reuses the certificates
+    ImportetImei(c(), h, rindas, {});
+    EXPECT_EQ(skaitlis("SELECT COUNT(*) FROM N_SERTIF WHERE GNOS LIKE 'IMEI%'"), 3);
+    EXPECT_EQ(skaitlis("SELECT COUNT(*) FROM O_PRECE WHERE ISPAVADZ = :H", {{"H", h}}), 6);
+
+    neko([&] { LasitImeiTekstu("a\tb\tX1\t1\t5\t1\n\ta\tb\tX1\t0\t5\t2\n", "IMEI.TXT"); }, "IMEI.TXT");
+    neko([&] { LasitImeiTekstu("a\tb\tX1\tdivi\t5\t1\n", "IMEI.TXT"); }, "\"divi\"");
+    izpildit("INSERT INTO O_DIENAS (DATUMS, FLAG) VALUES (:D, 'T')", {{"D", QDate(2026, 12, 10)}});
+    neko([&] { ImportetImei(c(), h, rindas, {}); }, QString::fromUtf8("Datums ir bloķēts"));
+}
+
+TEST_F(SanemImporti, CsvLinesWithAdditionalPricesAndPurchasePrices) {
+    const int h = galva("C1", QDate(2026, 12, 10));
+    QStringList zinas;
+    const auto rindas = LasitCsvPapildcenas("X1;2;1,5;2,1\nNAV;1;1;1\nY1;0;1;1\n\nX1;9;9;9\n", "P.CSV");
+    ASSERT_EQ(rindas.size(), 3u);
+    EXPECT_EQ(ImportetCsvPapildcenas(c(), h, rindas, [&](const QString& z) { zinas << z; }), 1);
+    ASSERT_EQ(zinas.size(), 1);
+    EXPECT_TRUE(zinas[0].contains("NAV"));
+    EXPECT_EQ(skaitlis("SELECT COUNT(*) FROM O_PRECE WHERE ISPAVADZ = :H AND ISPRECE = 1", {{"H", h}}), 0);
+    EXPECT_TRUE(izraksts().contains(QString("p%1 q2 c1.5 v21 s1 k1 pap2.1").arg(preceX)))
+        << qPrintable(izraksts());
+    atlikumiSaskan();
+
+    // purchase prices fill only unpriced lines
+    rinda(h, preceY, 1, 0);
+    rinda(h, preceY, 1, 7);
+    EXPECT_EQ(ImportetIepirkumaCenas(c(), h, LasitCsvIepirkumaCenas("Y1;3,25\nNAV;1\n\n", "C.CSV")), 1);
+    EXPECT_EQ(skaitlis("SELECT SUM(CENA) FROM O_PRECE WHERE ISPAVADZ = :H AND ISPRECE = :Y",
+                       {{"H", h}, {"Y", preceY}}),
+              10.25);
+    ImportetIepirkumaCenas(c(), h, LasitCsvIepirkumaCenas("Y1;5\n", "C.CSV"));
+    EXPECT_EQ(skaitlis("SELECT SUM(CENA) FROM O_PRECE WHERE ISPAVADZ = :H AND ISPRECE = :Y",
+                       {{"H", h}, {"Y", preceY}}),
+              10.25);
+    EXPECT_EQ(
+        skaitlis("SELECT COUNT(*) FROM O_OPERACIJAS WHERE TAUSTINS = 'L' AND ISN_BAZE = :Y", {{"Y", preceY}}),
+        2);
+
+    neko([&] { LasitCsvPapildcenas("X1;2;lēts;1\n", "P.CSV"); }, "P.CSV");
+    neko([&] { LasitCsvIepirkumaCenas("X1\n", "C.CSV"); }, "C.CSV");
+    izpildit("UPDATE O_PAVADZ SET PZ_BLOK = 'T' WHERE ISN = :H", {{"H", h}});
+    neko([&] { ImportetIepirkumaCenas(c(), h, LasitCsvIepirkumaCenas("Y1;1\n", "C.CSV")); },
+         QString::fromUtf8("Pavadzīme ir bloķēta"));
+}
+
+TEST_F(SanemImporti, ListEntriesNetOfVatAndPriceNumber) {
+    const int h = galva("S1", QDate(2026, 12, 10), nodA, 0, "NELEGALIZ='T', PIECENOJ=3");
+    izpildit("UPDATE N_DEPART SET CENKODS = 4 WHERE ISN = :N", {{"N", nodA}});
+    EXPECT_EQ(SarakstaCenasNr(c(), h), 4);
+    izpildit("UPDATE N_KLIENT SET CENUGRUPA = 2 WHERE ISN = :K", {{"K", piegadatajs}});
+    EXPECT_EQ(SarakstaCenasNr(c(), h), 2);
+    const std::vector<SarakstaIeraksts> saraksts = {
+        {preceX, 0, 2, 12.1}, {preceY, 0, 0, 5}, {preceY, 0, 1, 24.2}, {0, 0, 9, 9}, {preceX, 0, 1, 1}};
+    EXPECT_EQ(IerakstitNoSaraksta(c(), h, saraksts), 2);
+    const QString pec = izraksts();
+    EXPECT_TRUE(pec.contains(QString("R %1 p%2 q2 c10 v21").arg(h).arg(preceX))) << qPrintable(pec);
+    EXPECT_TRUE(pec.contains(QString("R %1 p%2 q1 c20 v21").arg(h).arg(preceY))) << qPrintable(pec);
+    EXPECT_EQ(skaitlis("SELECT COUNT(*) FROM O_PRECE WHERE ATLAIDE = 3"), 2);
+    atlikumiSaskan();
+    EXPECT_TRUE(tekAtlikumi().contains(QString("%1/%2/T=2").arg(preceX).arg(nodA)))
+        << qPrintable(tekAtlikumi());
+    izpildit("INSERT INTO O_DIENAS (DATUMS, FLAG) VALUES (:D, 'T')", {{"D", QDate(2026, 12, 10)}});
+    neko([&] { IerakstitNoSaraksta(c(), h, saraksts); }, QString::fromUtf8("Datums ir bloķēts"));
+}
