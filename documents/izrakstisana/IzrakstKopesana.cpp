@@ -273,6 +273,9 @@ KopesanasRezultats SummaraPavadzime(TIzrakstisanaDati& d, qint64 tekosa, const s
             teksts("o_parpav", "ApvienotIzemetos1", "Nav izvēlēta pavadzīme, kurā ievietot zovade !!!"));
     if (iezimetas.empty())
         throw core::Error(teksts("Izrakstisana", "SummaraPavadzime1", "Nav atlasīta neviena pavadzīme !!!"));
+    if (v.apstiprinat && !v.apstiprinat(teksts("TIzrakstisana", "SummaraPavadzimeQ1",
+                                               "Vai tiešām vēlaties veidot summāro pavadzīmi ?")))
+        return {};
 
     struct Grupa {
         int Prece = 0;

@@ -3,6 +3,7 @@
 #include <QDate>
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <vector>
 
 namespace db {
@@ -31,7 +32,8 @@ struct KopesanasVide {
     bool VarZemMinCen = false;
     bool TikaiTekosaDiena = false;
     QString LietotajaNodalas;
-    PZNumuraJautajums jautatNumuru; // a taken "-KOPIJA" number
+    PZNumuraJautajums jautatNumuru;                  // a taken "-KOPIJA" number
+    std::function<bool(const QString&)> apstiprinat; // Yes/No after the checks; empty: yes
 };
 
 struct KopesanasRezultats {
@@ -56,7 +58,8 @@ KopesanasRezultats KopetPavadzimi(TIzrakstisanaDati& d, qint64 avots, const QStr
 
 // A new waybill with the header of `tekosa` and the lines of the marked waybills summed per
 // goods, discount and VAT rate (average price). The marked waybills are not changed. One unit.
-// Refused (core::Error, nothing written) on a locked day of `tekosa`, without it, or with no marks.
+// Refused (core::Error, nothing written) on a locked day of `tekosa`, without it, or with no marks;
+// nothing either when the question is not answered Yes.
 KopesanasRezultats SummaraPavadzime(TIzrakstisanaDati& d, qint64 tekosa, const std::vector<qint64>& iezimetas,
                                     const KopesanasVide& v);
 

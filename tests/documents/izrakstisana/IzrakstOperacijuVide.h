@@ -20,6 +20,7 @@ protected:
         izpildit("INSERT INTO N_DEPART (ISN, GNOS) VALUES (101, 'Nod')");
         izpildit("INSERT INTO N_AGENTS (ISN, GNOS) VALUES (201, 'Ag')");
         izpildit("INSERT INTO N_MASINA (ISN, GNOS) VALUES (301, 'Auto')");
+        izpildit("INSERT INTO O_APMKONTI (ISN, NOSAUKUMS) VALUES (1, 'Kase')");
         izpildit("INSERT INTO N_KLIENT (ISN, GNOS) VALUES (401, 'Alfa')");
         if (skaitlis("SELECT COUNT(*) FROM N_ISI2") == 0) izpildit("INSERT INTO N_ISI2 (ISN) VALUES (1)");
         gab = preceAr("GAB", "MERVIENIBA='gab '", 25);
@@ -45,11 +46,12 @@ protected:
         return p;
     }
     int pavadzime(const char* numurs, int klients = 401, const QDate& datums = QDate(2024, 5, 2)) {
-        return ievietot(
-            "INSERT INTO O_PAVOUT (ISKLIENT, ISNODALA, ISAGENTS, ISMASINA, DATUMS, NR_PAVADZ, PZ_SERIJA, "
-            "NELEGALIZ, KOPSUMMA, APMAKS_SUM, ATGPRECSUM, PIECENOJ) VALUES (:K, 101, 201, 301, :D, :N, '', "
-            "'F', 0, 0, 0, 0)",
-            {{"K", klients}, {"D", datums}, {"N", QString::fromLatin1(numurs)}});
+        return ievietot("INSERT INTO O_PAVOUT (ISKLIENT, ISNODALA, ISAGENTS, ISMASINA, ISAPMAKSVEIDS, "
+                        "DATUMS, NR_PAVADZ, PZ_SERIJA, "
+                        "NELEGALIZ, KOPSUMMA, APMAKS_SUM, ATGPRECSUM, PIECENOJ) VALUES (:K, 101, 201, 301, "
+                        "1, :D, :N, '', "
+                        "'F', 0, 0, 0, 0)",
+                        {{"K", klients}, {"D", datums}, {"N", QString::fromLatin1(numurs)}});
     }
     int rinda(int p, int prece, double daudz, double cena, double atlaide = 0, double pvn = 21) {
         return ievietot(
