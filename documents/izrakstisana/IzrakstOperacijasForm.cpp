@@ -1,12 +1,15 @@
 #include "documents/izrakstisana/IzrakstOperacijasForm.h"
+#include "common/data/Accessors.h"
 #include "common/data/Kludas.h"
 #include "common/data/MainFormDati.h"
 #include "common/data/Valodas.h"
 #include "common/output/Excelexport.h"
 #include "documents/izrakstisana/AtkartPZNumuriJautajumsForm.h"
 #include "documents/izrakstisana/IzrakstKopesana.h"
+#include "documents/izrakstisana/IzrakstPZApvienosana.h"
 #include "documents/izrakstisana/IzrakstisanaForm.h"
 #include "platform/core/Error.h"
+#include "platform/core/NumberFormat.h"
 #include "platform/ui/Grid.h"
 #include "platform/ui/Messages.h"
 #include <QAction>
@@ -88,6 +91,56 @@ void ioSummara(TIzrakstisana& f) {
     f.MakeO_PAVADZSQL(r.Pavadzime, false);
 }
 
+void ioApvienot(TIzrakstisana& f) {
+    const qint64 merkis = f.Dati->TekosaPavadzime();
+    try {
+        if (ApvienotPavadzimes(*MainFormDati->ZOVADE_DB, merkis, f.grdO_PAVOUT->markedKeys(),
+                               ioVide(f).apstiprinat) == 0)
+            return;
+    } catch (const core::Error& e) {
+        ui::msg().show(e.message());
+        return;
+    }
+    ui::msg().show(TranslateLine(QStringLiteral("o_parpav"), QStringLiteral("ApvienotIzemetos2"),
+                                 QStringLiteral("Pavadzīmes apvienotas")));
+    f.MakeO_PAVADZSQL(merkis, false);
+}
+
+void ioSadalit(TIzrakstisana& f) {
+    try {
+        SadalitRindasPaGabalam(*MainFormDati->ZOVADE_DB, f.Dati->TekosaPavadzime(),
+                               MainFormDati->LietotajaVards);
+    } catch (const core::Error& e) {
+        ui::msg().show(e.message());
+    }
+    f.AtvertPavadzimesRindas();
+    f.grdO_PRCOUT->setFocus();
+    f.RaditPavadzimesSummas();
+}
+
+void ioSummet(TIzrakstisana& f) {
+    try {
+        const double s = SummetIezimetas(*MainFormDati->ZOVADE_DB, f.grdO_PAVOUT->markedKeys());
+        if (QAction* x = f.Darbiba(QStringLiteral("btSummetIezimetos")))
+            x->setText(QStringLiteral("Summa=") + core::formatFloat(u"0.00", s));
+    } catch (const core::Error& e) {
+        ui::msg().show(e.message());
+    }
+}
+
+// The payments' cash receipt order filled from the current waybill; with the automatic number
+// the window takes the next order number itself.
+void ioKasesOrderis(TIzrakstisana& f, bool bezAutonumura) {
+    const qint64 p = f.Dati->TekosaPavadzime();
+    if (p == 0) return;
+    QWidget* w = OpenWindow(Window::KasesIenOrderis, &f);
+    auto* logs = dynamic_cast<ui::Form*>(w);
+    if (!logs) return;
+    logs->setProperty("BezAutonumura", bezAutonumura);
+    logs->setProperty("Pavadzime", int(p));
+    logs->showModal();
+}
+
 void ioPieslegt(TIzrakstisana& f, const QString& vards, std::function<void()> darbiba) {
     QAction* x = f.Darbiba(vards);
     if (!x) return;
@@ -116,4 +169,14 @@ void PieslegtIzrakstOperacijas(TIzrakstisana& f) {
     ioPieslegt(f, QStringLiteral("BtKopet"), [&f, procents] { ioKopet(f, procents); });
     ioPieslegt(f, IzvelnesVards(QStringLiteral("Summārās pavadzīmes veidošana no iezīmētajām pavadzīmēm")),
                [&f] { ioSummara(f); });
+    if (f.Tiesibas.VarLabot) {
+        ioPieslegt(f, IzvelnesVards(QStringLiteral("Apvienot iezīmētās pavadzīmes")),
+                   [&f] { ioApvienot(f); });
+        ioPieslegt(f, IzvelnesVards(QStringLiteral("Sadalīt ierakstus uz 1 gab")), [&f] { ioSadalit(f); });
+    }
+    ioPieslegt(f, QStringLiteral("btSummetIezimetos"), [&f] { ioSummet(f); });
+    ioPieslegt(f, IzvelnesVards(QStringLiteral("Kases ieņēmumu orderis (bez autonumura)")),
+               [&f] { ioKasesOrderis(f, true); });
+    ioPieslegt(f, IzvelnesVards(QStringLiteral("Kases ieņēmumu orderis (ar autonumuru)")),
+               [&f] { ioKasesOrderis(f, false); });
 }

@@ -1,3 +1,4 @@
+#include "common/data/Accessors.h"
 #include "common/output/Excelexport.h"
 #include "documents/izrakstisana/IzrakstisanaForm.h"
 #include "platform/ui/Grid.h"
@@ -8,6 +9,14 @@
 #include <QLineEdit>
 
 namespace {
+
+// The cash receipt order stand-in: records the waybill and the numbering switch it was handed.
+ui::Form* ioOrderis = nullptr;
+QWidget* ioAtvert(Window w, QWidget* owner) {
+    if (w != Window::KasesIenOrderis) return nullptr;
+    if (!ioOrderis) ioOrderis = new ui::Form(owner, QStringLiteral("KasesIenOrderis"));
+    return ioOrderis;
+}
 
 class IzrakstOperacijasFormTests : public IzrakstOperacijuVide {
 protected:
@@ -80,6 +89,49 @@ TEST_F(IzrakstOperacijasFormTests, SummaryEntryWritesTheWaybillAndTheWorkbook) {
     vienotiba();
     DokumentuIzvade::AtskaisuKatalogs.clear();
     delete r;
+}
+
+TEST_F(IzrakstOperacijasFormTests, MergeSumAndCashOrderEntries) {
+    ui::ScriptedMessages zinas;
+    ui::ScriptedModal modals;
+    const int b = pavadzime("L2");
+    rinda(b, gab, 1, 4);
+    izpildit("UPDATE O_PAVOUT SET KOPSUMMA=10.5 WHERE ISN=:P", {{"P", pav}});
+    izpildit("UPDATE O_PAVOUT SET KOPSUMMA=20 WHERE ISN=:P", {{"P", b}});
+    commit();
+    PrarekinatTekAtlikumus();
+    commit();
+    TIzrakstisana* r = registrs(pav);
+    QAction* summet = r->Darbiba(QStringLiteral("btSummetIezimetos"));
+    summet->trigger();
+    EXPECT_EQ(zinas.shown.last(), QStringLiteral("Nav iezīmēti ieraksti summēšanai !!!"));
+    r->IezimetVisas(r->grdO_PAVOUT);
+    summet->trigger();
+    EXPECT_EQ(summet->text(), QStringLiteral("Summa=30.50"));
+
+    // the cash receipt order gets the current waybill, with and without the automatic number
+    SetWindowOpener(&ioAtvert);
+    for (const bool bez : {true, false}) {
+        modals.answers.push_back([](QDialog&) { return int(QDialog::Accepted); });
+        r->Darbiba(IzvelnesVards(bez ? QStringLiteral("Kases ieņēmumu orderis (bez autonumura)")
+                                     : QStringLiteral("Kases ieņēmumu orderis (ar autonumuru)")))
+            ->trigger();
+        ASSERT_NE(ioOrderis, nullptr);
+        EXPECT_EQ(ioOrderis->property("Pavadzime").toInt(), pav);
+        EXPECT_EQ(ioOrderis->property("BezAutonumura").toBool(), bez);
+    }
+    EXPECT_EQ(modals.ran.size(), 2);
+    SetWindowOpener(nullptr);
+
+    zinas.answers.push_back(ui::Yes);
+    r->IezimetVisas(r->grdO_PAVOUT);
+    r->Darbiba(IzvelnesVards(QStringLiteral("Apvienot iezīmētās pavadzīmes")))->trigger();
+    EXPECT_EQ(zinas.shown.last(), QStringLiteral("Pavadzīmes apvienotas"));
+    EXPECT_EQ(rindas(pav).size(), 6);
+    EXPECT_EQ(r->Dati->TekosaPavadzime(), pav);
+    vienotiba();
+    delete r;
+    ioOrderis = nullptr;
 }
 
 } // namespace
