@@ -37,6 +37,41 @@ void ParbauditBloku(db::Connection& c, qint64 pavadzime, const BlokaTeksti& t) {
     if (!z.isEmpty()) throw core::Error(z);
 }
 
+RindasGalva SaglabatasRindasGalva(db::Connection& c, qint64 pavadzime) {
+    db::Query h(c,
+                QStringLiteral(
+                    "SELECT ISKLIENT, ISNODALA, DATUMS, NELEGALIZ, NR_PAVADZ FROM O_PAVOUT WHERE ISN=:ISN"));
+    h.setParam(u"ISN", pavadzime);
+    h.open();
+    RindasGalva g;
+    if (h.eof()) return g;
+    g.Pavadzime = pavadzime;
+    g.Klients = h.field(0).asInt();
+    g.Nodala = h.field(1).asInt();
+    g.Datums = h.field(2).asDate();
+    g.Nelegaliz = h.field(3).asString();
+    g.Numurs = h.field(4).asString();
+    return g;
+}
+
+std::vector<SaglabataRinda> SaglabatasRindas(db::Connection& c, qint64 pavadzime,
+                                             std::optional<double> virs) {
+    db::Query l(c, QStringLiteral("SELECT ISN, %1 FROM O_PRCOUT WHERE ISPAVOUT=:P%2 ORDER BY ISN")
+                       .arg(RinduRakstamasKolonnas().join(u','),
+                            virs ? QStringLiteral(" AND DAUDZUMS > :VIRS") : QString()));
+    l.setParam(u"P", pavadzime);
+    if (virs) l.setParam(u"VIRS", *virs);
+    std::vector<SaglabataRinda> r;
+    for (l.open(); !l.eof(); l.next()) {
+        SaglabataRinda x;
+        x.Isn = l.field(0).asInt64();
+        for (const QString& k : RinduRakstamasKolonnas())
+            x.Vertibas[k] = l.field(k).value();
+        r.push_back(std::move(x));
+    }
+    return r;
+}
+
 QString AtslegasTeksts(const std::vector<qint64>& atslegas) {
     QStringList r;
     for (const qint64 a : atslegas)
@@ -182,47 +217,17 @@ KopesanasRezultats KopetPavadzimi(TIzrakstisanaDati& d, qint64 avots, const QStr
     KopijasDaudzums(procents, 0, false); // a percentage out of range is refused before anything
     const std::optional<double> p = core::parseNumber(procents.trimmed());
     const bool dala = !p || *p != 100;
-    RindasGalva avotaGalva;
-    {
-        db::Query h(c, QStringLiteral("SELECT ISKLIENT, ISNODALA, DATUMS, NELEGALIZ, NR_PAVADZ FROM O_PAVOUT "
-                                      "WHERE ISN=:ISN"));
-        h.setParam(u"ISN", avots);
-        h.open();
-        if (!h.eof()) {
-            avotaGalva.Pavadzime = avots;
-            avotaGalva.Klients = h.field(0).asInt();
-            avotaGalva.Nodala = h.field(1).asInt();
-            avotaGalva.Datums = h.field(2).asDate();
-            avotaGalva.Nelegaliz = h.field(3).asString();
-            avotaGalva.Numurs = h.field(4).asString();
-        }
-    }
+    const RindasGalva avotaGalva = SaglabatasRindasGalva(c, avots);
     if (dala && p && *p > 0) ParbauditBloku(c, avots, LabosanasBlokaTeksti());
 
-    struct Rinda {
-        RindasVertibas Vertibas;
-        qint64 Isn = 0;
-    };
-    std::vector<Rinda> rindas;
-    {
-        db::Query l(c, QStringLiteral("SELECT ISN, %1 FROM O_PRCOUT WHERE ISPAVOUT=:P ORDER BY ISN")
-                           .arg(RinduRakstamasKolonnas().join(u',')));
-        l.setParam(u"P", avots);
-        for (l.open(); !l.eof(); l.next()) {
-            Rinda r;
-            r.Isn = l.field(0).asInt64();
-            for (const QString& k : RinduRakstamasKolonnas())
-                r.Vertibas[k] = l.field(k).value();
-            rindas.push_back(std::move(r));
-        }
-    }
+    std::vector<SaglabataRinda> rindas = SaglabatasRindas(c, avots);
 
     KopesanasRezultats rez;
     const bool kopa = kpAtlikumsKopa(c);
     TIzrakstisanaDati::Vieniba u(d);
     const KpGalva jauna = kpGalva(d, avots, v, rez.Atteikums);
     if (jauna.Isn == 0) return rez;
-    for (Rinda& r : rindas) {
+    for (SaglabataRinda& r : rindas) {
         const int prece = r.Vertibas[QStringLiteral("ISPRECE")].toInt();
         const double sak = r.Vertibas[QStringLiteral("DAUDZUMS")].toDouble();
         const KpPrece pr = kpPrece(c, prece);

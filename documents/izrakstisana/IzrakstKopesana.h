@@ -1,9 +1,11 @@
 #pragma once
 #include "common/numbering/PavadzimjuNumuri.h"
+#include "documents/izrakstisana/IzrakstRindas.h"
 #include <QDate>
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <optional>
 #include <vector>
 
 namespace db {
@@ -22,6 +24,16 @@ BlokaTeksti LabosanasBlokaTeksti();
 QString PavadzimesBloks(db::Connection& c, qint64 pavadzime, const BlokaTeksti& t);
 // The same, thrown as core::Error.
 void ParbauditBloku(db::Connection& c, qint64 pavadzime, const BlokaTeksti& t);
+
+// A saved waybill's header as the line save takes it; Pavadzime 0 when it does not exist.
+RindasGalva SaglabatasRindasGalva(db::Connection& c, qint64 pavadzime);
+struct SaglabataRinda {
+    qint64 Isn = 0;
+    RindasVertibas Vertibas; // the line save's columns as stored
+};
+// The waybill's lines in entry order; with `virs`, only those of a greater quantity.
+std::vector<SaglabataRinda> SaglabatasRindas(db::Connection& c, qint64 pavadzime,
+                                             std::optional<double> virs = {});
 
 // Marked waybill keys as the text of an IN list (integers only).
 QString AtslegasTeksts(const std::vector<qint64>& atslegas);

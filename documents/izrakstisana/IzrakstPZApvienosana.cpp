@@ -178,37 +178,13 @@ int ApvienotPavadzimes(db::Connection& c, qint64 merkis, const std::vector<qint6
 
 int SadalitRindasPaGabalam(db::Connection& c, qint64 pavadzime, const QString& lietotajs) {
     ParbauditBloku(c, pavadzime, LabosanasBlokaTeksti());
-    const ApGalva h = apGalva(c, pavadzime);
-    if (h.Isn == 0) return 0;
-    RindasGalva g;
-    g.Pavadzime = h.Isn;
-    g.Klients = h.Klients;
-    g.Nodala = h.Nodala;
-    g.Datums = h.Datums;
-    g.Nelegaliz = h.Nelegaliz;
-    g.Numurs = h.Numurs;
-    struct Rinda {
-        qint64 Isn = 0;
-        RindasVertibas Vertibas;
-    };
-    std::vector<Rinda> rindas;
-    {
-        db::Query l(
-            c, QStringLiteral("SELECT ISN, %1 FROM O_PRCOUT WHERE ISPAVOUT=:P AND DAUDZUMS > 1 ORDER BY ISN")
-                   .arg(RinduRakstamasKolonnas().join(u',')));
-        l.setParam(u"P", pavadzime);
-        for (l.open(); !l.eof(); l.next()) {
-            Rinda r;
-            r.Isn = l.field(0).asInt64();
-            for (const QString& k : RinduRakstamasKolonnas())
-                r.Vertibas[k] = l.field(k).value();
-            rindas.push_back(std::move(r));
-        }
-    }
+    const RindasGalva g = SaglabatasRindasGalva(c, pavadzime);
+    if (g.Pavadzime == 0) return 0;
+    std::vector<SaglabataRinda> rindas = SaglabatasRindas(c, pavadzime, 1.0);
     if (rindas.empty()) return 0;
     {
         db::SaveScope save(c);
-        for (Rinda& r : rindas) {
+        for (SaglabataRinda& r : rindas) {
             const double sak = r.Vertibas[QStringLiteral("DAUDZUMS")].toDouble();
             const int n = int(std::nearbyint(sak));
             // the line itself becomes the first piece (the rounding difference goes back to stock),
@@ -236,7 +212,7 @@ int SadalitRindasPaGabalam(db::Connection& c, qint64 pavadzime, const QString& l
         }
         save.commit();
     }
-    InsertOperacija(QStringLiteral("L"), h.Numurs, QStringLiteral("O_PRCOUT"), h.Datums, 0,
+    InsertOperacija(QStringLiteral("L"), g.Numurs, QStringLiteral("O_PRCOUT"), g.Datums, 0,
                     QStringLiteral("Sadalīt ierakstus uz gabaliem"));
     return int(rindas.size());
 }
