@@ -21,32 +21,25 @@ QString apTeksts(const char* logs, const char* atslega, const char* t) {
 }
 
 struct ApGalva {
-    qint64 Isn = 0;
-    int Klients = 0, Nodala = 0;
-    QDate Datums;
-    QString Nelegaliz, Numurs, PasutNr, Blok;
+    RindasGalva G;
+    QString PasutNr, Blok;
     bool Eksporteta = false;
     double Apmaksa = 0;
 };
 
 ApGalva apGalva(db::Connection& c, qint64 isn) {
+    ApGalva g;
+    g.G = SaglabatasRindasGalva(c, isn);
+    if (g.G.Pavadzime == 0) return g;
     db::Query q(c,
-                QStringLiteral("SELECT ISKLIENT, ISNODALA, DATUMS, NELEGALIZ, NR_PAVADZ, PASUT_NR, PZ_BLOK, "
-                               "D365_ID, D365_SENT, APMAKS_SUM FROM O_PAVOUT WHERE ISN=:ISN"));
+                QStringLiteral("SELECT PASUT_NR, PZ_BLOK, D365_ID, D365_SENT, APMAKS_SUM FROM O_PAVOUT WHERE "
+                               "ISN=:ISN"));
     q.setParam(u"ISN", isn);
     q.open();
-    ApGalva g;
-    if (q.eof()) return g;
-    g.Isn = isn;
-    g.Klients = q.field(0).asInt();
-    g.Nodala = q.field(1).asInt();
-    g.Datums = q.field(2).asDate();
-    g.Nelegaliz = q.field(3).asString();
-    g.Numurs = q.field(4).asString();
-    g.PasutNr = q.field(5).asString().trimmed();
-    g.Blok = q.field(6).asString().trimmed();
-    g.Eksporteta = IrEksporteta(q.field(8).value(), q.field(7).asString());
-    g.Apmaksa = q.field(9).asDouble();
+    g.PasutNr = q.field(0).asString().trimmed();
+    g.Blok = q.field(1).asString().trimmed();
+    g.Eksporteta = IrEksporteta(q.field(3).value(), q.field(2).asString());
+    g.Apmaksa = q.field(4).asDouble();
     return g;
 }
 
@@ -61,7 +54,7 @@ void apIzpildit(db::Connection& c, const QString& sql, const db::Params& p) {
 int ApvienotPavadzimes(db::Connection& c, qint64 merkis, const std::vector<qint64>& iezimetas,
                        const std::function<bool(const QString&)>& apstiprinat) {
     const ApGalva t = merkis == 0 ? ApGalva() : apGalva(c, merkis);
-    if (t.Isn == 0)
+    if (t.G.Pavadzime == 0)
         throw core::Error(
             apTeksts("o_parpav", "ApvienotIzemetos1", "Nav izvēlēta pavadzīme, kurā ievietot zovade !!!"));
     const QString dienaZina =
@@ -73,17 +66,17 @@ int ApvienotPavadzimes(db::Connection& c, qint64 merkis, const std::vector<qint6
     for (const qint64 w : iezimetas)
         if (w != merkis) {
             const ApGalva g = apGalva(c, w);
-            if (g.Isn == 0) continue;
+            if (g.G.Pavadzime == 0) continue;
             citas.push_back(g);
             visas.push_back(g);
             if (!g.PasutNr.isEmpty()) pasutNr += QLatin1Char(' ') + g.PasutNr;
         }
     for (const ApGalva& g : visas) {
-        if (!DienaNavBloketa(g.Datums)) throw core::Error(dienaZina);
+        if (!DienaNavBloketa(g.G.Datums)) throw core::Error(dienaZina);
         if (g.Eksporteta) throw core::Error(EksportetaPavadzimeZina);
         if (g.Blok == QLatin1String("T"))
-            bloketas += g.Numurs.trimmed() + QStringLiteral(" no ") +
-                        g.Datums.toString(QStringLiteral("dd.MM.yyyy")) + QLatin1Char('\n');
+            bloketas += g.G.Numurs.trimmed() + QStringLiteral(" no ") +
+                        g.G.Datums.toString(QStringLiteral("dd.MM.yyyy")) + QLatin1Char('\n');
     }
     if (!bloketas.isEmpty())
         throw core::Error(apTeksts("Izrakstisana", "ApvienotIzemetos1",
@@ -103,31 +96,31 @@ int ApvienotPavadzimes(db::Connection& c, qint64 merkis, const std::vector<qint6
             apmaksa += w.Apmaksa;
             // the lines leave the merged waybill's stock and enter the target's
             db::Query l(c, QStringLiteral("SELECT ISPRECE, DAUDZUMS FROM O_PRCOUT WHERE ISPAVOUT=:P"));
-            l.setParam(u"P", w.Isn);
+            l.setParam(u"P", w.G.Pavadzime);
             l.open();
             l.fetchAll();
             for (l.first(); !l.eof(); l.next()) {
-                ZovadeKustibaProc(l.field(0).asInt(), w.Nodala, 1, l.field(1).asDouble(), w.Nelegaliz,
-                                  w.Datums);
-                ZovadeKustibaProc(l.field(0).asInt(), t.Nodala, 1, -l.field(1).asDouble(), t.Nelegaliz,
-                                  t.Datums);
+                ZovadeKustibaProc(l.field(0).asInt(), w.G.Nodala, 1, l.field(1).asDouble(), w.G.Nelegaliz,
+                                  w.G.Datums);
+                ZovadeKustibaProc(l.field(0).asInt(), t.G.Nodala, 1, -l.field(1).asDouble(), t.G.Nelegaliz,
+                                  t.G.Datums);
             }
             l.close();
             apIzpildit(c, QStringLiteral("UPDATE O_PRCOUT SET ISPAVOUT=:T WHERE ISPAVOUT=:W"),
-                       {{"T", t.Isn}, {"W", w.Isn}});
+                       {{"T", t.G.Pavadzime}, {"W", w.G.Pavadzime}});
             apIzpildit(c,
                        QStringLiteral(
                            "UPDATE O_APMPAV L SET L.ISPAVADZ=:T WHERE L.ISPAVADZ=:W AND EXISTS (SELECT 1 "
                            "FROM O_APMAKS A WHERE A.ISN = L.ISAPMAKS AND A.SANEM_IZR = 2 AND A.ISKLIENT = "
                            ":K)"),
-                       {{"T", t.Isn}, {"W", w.Isn}, {"K", w.Klients}});
-            apIzpildit(c, QStringLiteral("DELETE FROM O_PAVOUT WHERE ISN=:W"), {{"W", w.Isn}});
+                       {{"T", t.G.Pavadzime}, {"W", w.G.Pavadzime}, {"K", w.G.Klients}});
+            apIzpildit(c, QStringLiteral("DELETE FROM O_PAVOUT WHERE ISN=:W"), {{"W", w.G.Pavadzime}});
         }
         if (!pasutNr.isEmpty() || apmaksa != 0)
             apIzpildit(c, QStringLiteral("UPDATE O_PAVOUT SET PASUT_NR=:N, APMAKS_SUM=:S WHERE ISN=:T"),
                        {{"N", pasutNr.isEmpty() ? db::Value() : db::Value(pasutNr)},
                         {"S", core::roundMoney(apmaksa)},
-                        {"T", t.Isn}});
+                        {"T", t.G.Pavadzime}});
         // buyer payments of the target's client paying only the target: one per payment kind
         db::Query a(
             c, QStringLiteral(
@@ -135,8 +128,8 @@ int ApvienotPavadzimes(db::Connection& c, qint64 merkis, const std::vector<qint6
                    "AND EXISTS (SELECT 1 FROM O_APMPAV L WHERE L.ISAPMAKS = A.ISN AND L.ISPAVADZ = :T) AND "
                    "NOT EXISTS (SELECT 1 FROM O_APMPAV L WHERE L.ISAPMAKS = A.ISN AND L.ISPAVADZ <> :T) "
                    "ORDER BY A.ISAPMAKSVEIDS, A.ISN"));
-        a.setParam(u"K", t.Klients);
-        a.setParam(u"T", t.Isn);
+        a.setParam(u"K", t.G.Klients);
+        a.setParam(u"T", t.G.Pavadzime);
         a.open();
         a.fetchAll();
         std::vector<std::pair<int, qint64>> maksajumi;
@@ -151,7 +144,11 @@ int ApvienotPavadzimes(db::Connection& c, qint64 merkis, const std::vector<qint6
                     c,
                     QStringLiteral("UPDATE O_APMPAV SET ISAPMAKS=:K, NR_PAVADZ=:N, DAT_PAVADZ=:D WHERE "
                                    "ISPAVADZ=:T AND ISAPMAKS=:P"),
-                    {{"K", k}, {"N", t.Numurs}, {"D", t.Datums}, {"T", t.Isn}, {"P", maksajumi[j].second}});
+                    {{"K", k},
+                     {"N", t.G.Numurs},
+                     {"D", t.G.Datums},
+                     {"T", t.G.Pavadzime},
+                     {"P", maksajumi[j].second}});
                 if (maksajumi[j].second != k)
                     apIzpildit(c, QStringLiteral("DELETE FROM O_APMAKS WHERE ISN=:P"),
                                {{"P", maksajumi[j].second}});
@@ -164,14 +161,14 @@ int ApvienotPavadzimes(db::Connection& c, qint64 merkis, const std::vector<qint6
                            {{"K", k}});
             i = j;
         }
-        PavadzimesSummuProc(int(t.Isn));
+        PavadzimesSummuProc(int(t.G.Pavadzime));
         save.commit();
     }
     for (const ApGalva& w : citas) {
-        InsertOperacija(QStringLiteral("APVIEN"), w.Numurs, QStringLiteral("O_PAVOUT"), w.Datums, int(w.Isn),
-                        QStringLiteral("Apvienots ar ") + QString::number(t.Isn));
-        InsertOperacija(QStringLiteral("D PIE APV"), w.Numurs, QStringLiteral("O_PAVOUT"), w.Datums,
-                        int(w.Isn), QStringLiteral("Dzēšana pie apvienošanas"));
+        InsertOperacija(QStringLiteral("APVIEN"), w.G.Numurs, QStringLiteral("O_PAVOUT"), w.G.Datums,
+                        int(w.G.Pavadzime), QStringLiteral("Apvienots ar ") + QString::number(t.G.Pavadzime));
+        InsertOperacija(QStringLiteral("D PIE APV"), w.G.Numurs, QStringLiteral("O_PAVOUT"), w.G.Datums,
+                        int(w.G.Pavadzime), QStringLiteral("Dzēšana pie apvienošanas"));
     }
     return int(citas.size());
 }
