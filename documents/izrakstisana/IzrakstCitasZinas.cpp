@@ -123,10 +123,8 @@ QStringList BrivieKomentari(db::Connection& c, const QString& lietotajaNodalas) 
     db::Condition k;
     const std::vector<qint64> nodalas = db::parseKeyList(lietotajaNodalas);
     if (!nodalas.empty()) {
-        std::vector<db::Value> v;
-        for (const qint64 n : nodalas)
-            v.push_back(n);
-        k.add(QStringLiteral("ISNODALA"), db::Op::In, v);
+        // built at once: growing it by push_back trips a false maybe-uninitialized warning of GCC
+        k.add(QStringLiteral("ISNODALA"), db::Op::In, std::vector<db::Value>(nodalas.begin(), nodalas.end()));
     }
     QString kur = k.sql(db::ColumnList::ofTable(c, QStringLiteral("O_PAVOUT")));
     db::Query q(c, QStringLiteral("SELECT KOMENTARSFREE FROM O_PAVOUT WHERE KOMENTARSFREE IS NOT NULL") +

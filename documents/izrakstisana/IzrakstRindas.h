@@ -156,6 +156,7 @@ struct RindasSaglabasana {
     bool IepCenaPardCena1 = false;
     QString Lietotajs;
     QString PrecesNosaukums; // the set's name as the panel shows it
+    bool KaIr = false;       // a line taken from a saved waybill: no set expansion, no deposit tare
 };
 // Cash-register rounding of price and discount (VAT rate, price, quantity, discount in place).
 void KasesCenasParrekins(double nodoklis, double& cena, double daudzums, double& atlaide);

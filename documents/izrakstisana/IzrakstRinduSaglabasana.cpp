@@ -156,7 +156,7 @@ qint64 SaglabatRindu(db::Connection& c, RindasVertibas& r, const RindasGalva& g,
     QString komplekts, nelikt;
     int tara = 0;
     double taraDaudz = 0;
-    if (s.Jauna) {
+    if (s.Jauna && !s.KaIr) {
         db::Query q(c, QStringLiteral("SELECT KOMPLEKTI, KOMPLNELIKT, ISDEPOZITATARA, DEPOZITATARADAUDZUMS, "
                                       "PARDCENA1 FROM N_KLPREC WHERE ISN=:ISN"));
         q.setParam(u"ISN", prece);

@@ -1,4 +1,5 @@
 #include "documents/izrakstisana/IzrakstisanaForm.h"
+#include "documents/izrakstisana/IzrakstOperacijasForm.h"
 #include "common/aprekini/KlprecInfo.h"
 #include "common/data/Accessors.h"
 #include "common/data/Kludas.h"
@@ -441,6 +442,7 @@ TIzrakstisana::TIzrakstisana(QWidget* owner) : ui::Form(owner, QStringLiteral("I
     AtvertasPavadzimesISN = 0;
     Lappuses->setCurrentWidget(Pavadzimes);
     lietotajaIzvelne(false);
+    PieslegtIzrakstOperacijas(*this);
     UzstaditFontu(this);
 }
 

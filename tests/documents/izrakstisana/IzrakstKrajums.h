@@ -1,6 +1,7 @@
 #pragma once
 #include "platform/db/Query.h"
 #include <QStringList>
+#include <cmath>
 
 // The current stock as "goods/department/approval=quantity", rows that are not zero, in key order:
 // compared before and after a rebuild from the documents.
@@ -15,5 +16,23 @@ inline QStringList IzrKrajums(db::Connection& c) {
                  .arg(q.field(1).asInt())
                  .arg(q.field(2).asString())
                  .arg(q.field(3).asDouble());
+    return r;
+}
+
+// Waybills whose stored total without VAT differs from their lines and other costs, as
+// "key:stored/lines"; empty when all agree.
+inline QStringList IzrNesaskanotasSummas(db::Connection& c) {
+    QStringList r;
+    db::Query q(c,
+                QStringLiteral("SELECT H.ISN, COALESCE(H.BEZPVNSUMMA, 0), (SELECT COALESCE(SUM(L.CENA * "
+                               "L.DAUDZUMS * (1 + COALESCE(L.PIECENOJ, 0) / 100)), 0) FROM O_PRCOUT L WHERE "
+                               "L.ISPAVOUT = H.ISN) + COALESCE(H.CITAS_IZM, 0) + COALESCE(H.CITAS2_IZM, 0) "
+                               "FROM O_PAVOUT H ORDER BY H.ISN"));
+    for (q.open(); !q.eof(); q.next())
+        if (std::abs(q.field(1).asDouble() - q.field(2).asDouble()) > 0.011)
+            r << QStringLiteral("%1:%2/%3")
+                     .arg(q.field(0).asInt())
+                     .arg(q.field(1).asDouble())
+                     .arg(q.field(2).asDouble());
     return r;
 }

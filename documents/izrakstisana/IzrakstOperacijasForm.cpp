@@ -1,0 +1,182 @@
+#include "documents/izrakstisana/IzrakstOperacijasForm.h"
+#include "common/data/Accessors.h"
+#include "common/data/Kludas.h"
+#include "common/data/MainFormDati.h"
+#include "common/data/Valodas.h"
+#include "common/output/Excelexport.h"
+#include "documents/izrakstisana/AtkartPZNumuriJautajumsForm.h"
+#include "documents/izrakstisana/IzrakstKopesana.h"
+#include "documents/izrakstisana/IzrakstPZApvienosana.h"
+#include "documents/izrakstisana/IzrakstisanaForm.h"
+#include "platform/core/Error.h"
+#include "platform/core/NumberFormat.h"
+#include "platform/ui/Grid.h"
+#include "platform/ui/Messages.h"
+#include <QAction>
+#include <QLabel>
+#include <QLineEdit>
+#include <QToolBar>
+
+namespace {
+
+KopesanasVide ioVide(TIzrakstisana& f) {
+    KopesanasVide v;
+    v.Lietotajs = MainFormDati->LietotajaVards;
+    v.VarZemMinCen = MainFormDati->VARZEMMINCEN;
+    v.TikaiTekosaDiena = MainFormDati->APMIZRTEKDIENA;
+    v.LietotajaNodalas = f.LietotajaNodalas;
+    v.jautatNumuru = [&f] { return JautatAtkartotuPZNumuru(&f); };
+    v.apstiprinat = [](const QString& q) {
+        return ui::msg().ask(q, {}, ui::Yes | ui::No, ui::No) == ui::Yes;
+    };
+    return v;
+}
+
+// The outcome of a copy or summary: the check's refusal, the skipped lines, the list on the result.
+bool ioRezultats(TIzrakstisana& f, const KopesanasRezultats& r, qint64 bija) {
+    if (r.Pavadzime == 0) {
+        if (!r.Atteikums.isEmpty()) ui::msg().show(r.Atteikums);
+        f.MakeO_PAVADZSQL(bija, false);
+        return false;
+    }
+    if (!r.Izlaistas.isEmpty())
+        ui::msg().show(TranslateLine(QStringLiteral("Izrakstisana"), QStringLiteral("KopetIzlaistas1"),
+                                     QStringLiteral("Atlikuma nepietiek, nenokopētas rindas:")) +
+                       QLatin1Char(' ') + r.Izlaistas.join(QStringLiteral(", ")));
+    return true;
+}
+
+void ioKopet(TIzrakstisana& f, QLineEdit* procents) {
+    const qint64 avots = f.Dati->TekosaPavadzime();
+    if (avots == 0) return;
+    if (ui::msg().ask(TranslateLine(QStringLiteral("o_parpav"), QStringLiteral("BtKopetClick1"),
+                                    QStringLiteral("Vai tiešām vēlaties kopēt šo pavadzīmi?")),
+                      {}, ui::Yes | ui::No, ui::No) != ui::Yes)
+        return;
+    KopesanasRezultats r;
+    try {
+        r = KopetPavadzimi(*f.Dati, avots, procents->text(), ioVide(f));
+    } catch (const core::Error& e) {
+        ui::msg().show(e.message());
+        f.MakeO_PAVADZSQL(avots, false);
+        return;
+    }
+    if (ioRezultats(f, r, avots)) f.MakeO_PAVADZSQL(r.Pavadzime, false);
+}
+
+void ioSummara(TIzrakstisana& f) {
+    const qint64 tekosa = f.Dati->TekosaPavadzime();
+    const std::vector<qint64> iezimetas = f.grdO_PAVOUT->markedKeys();
+    KopesanasRezultats r;
+    try {
+        r = SummaraPavadzime(*f.Dati, tekosa, iezimetas, ioVide(f));
+    } catch (const core::Error& e) {
+        ui::msg().show(e.message());
+        f.MakeO_PAVADZSQL(tekosa, false);
+        return;
+    }
+    if (r.Pavadzime == 0 && r.Atteikums.isEmpty()) return; // not confirmed
+    if (!ioRezultats(f, r, tekosa)) return;
+    try {
+        VeidoPZXLS(*MainFormDati->ZOVADE_DB, iezimetas,
+                   DokumentuIzvade::PilnsCels(QStringLiteral("PZ_SUM.XLSX")));
+    } catch (const core::Error& e) {
+        MyErrorHandle(QStringLiteral("TIzrakstisana::VeidoPZXLS"),
+                      TranslateLine(QStringLiteral("To_parpav"), QStringLiteral("MakeO_PAVADZSQL_M1"),
+                                    QStringLiteral("Kļūda:\n")) +
+                          e.message());
+    }
+    ui::msg().show(TranslateLine(QStringLiteral("Izrakstisana"), QStringLiteral("SummaraPavadzime2"),
+                                 QStringLiteral("Pavadzīmes nokopētas")));
+    f.MakeO_PAVADZSQL(r.Pavadzime, false);
+}
+
+void ioApvienot(TIzrakstisana& f) {
+    const qint64 merkis = f.Dati->TekosaPavadzime();
+    try {
+        if (ApvienotPavadzimes(*MainFormDati->ZOVADE_DB, merkis, f.grdO_PAVOUT->markedKeys(),
+                               ioVide(f).apstiprinat) == 0)
+            return;
+    } catch (const core::Error& e) {
+        ui::msg().show(e.message());
+        return;
+    }
+    ui::msg().show(TranslateLine(QStringLiteral("o_parpav"), QStringLiteral("ApvienotIzemetos2"),
+                                 QStringLiteral("Pavadzīmes apvienotas")));
+    f.MakeO_PAVADZSQL(merkis, false);
+}
+
+void ioSadalit(TIzrakstisana& f) {
+    try {
+        SadalitRindasPaGabalam(*MainFormDati->ZOVADE_DB, f.Dati->TekosaPavadzime(),
+                               MainFormDati->LietotajaVards);
+    } catch (const core::Error& e) {
+        ui::msg().show(e.message());
+    }
+    f.AtvertPavadzimesRindas();
+    f.grdO_PRCOUT->setFocus();
+    f.RaditPavadzimesSummas();
+}
+
+void ioSummet(TIzrakstisana& f) {
+    try {
+        const double s = SummetIezimetas(*MainFormDati->ZOVADE_DB, f.grdO_PAVOUT->markedKeys());
+        if (QAction* x = f.Darbiba(QStringLiteral("btSummetIezimetos")))
+            x->setText(QStringLiteral("Summa=") + core::formatFloat(u"0.00", s));
+    } catch (const core::Error& e) {
+        ui::msg().show(e.message());
+    }
+}
+
+// The payments' cash receipt order filled from the current waybill; with the automatic number
+// the window takes the next order number itself.
+void ioKasesOrderis(TIzrakstisana& f, bool bezAutonumura) {
+    const qint64 p = f.Dati->TekosaPavadzime();
+    if (p == 0) return;
+    QWidget* w = OpenWindow(Window::KasesIenOrderis, &f);
+    auto* logs = dynamic_cast<ui::Form*>(w);
+    if (!logs) return;
+    logs->setProperty("BezAutonumura", bezAutonumura);
+    logs->setProperty("Pavadzime", int(p));
+    logs->showModal();
+}
+
+void ioPieslegt(TIzrakstisana& f, const QString& vards, std::function<void()> darbiba) {
+    QAction* x = f.Darbiba(vards);
+    if (!x) return;
+    x->setProperty("gatavs", true);
+    x->setEnabled(true);
+    QObject::connect(x, &QAction::triggered, &f, std::move(darbiba));
+}
+
+} // namespace
+
+void PieslegtIzrakstOperacijas(TIzrakstisana& f) {
+    auto* procents = new QLineEdit(&f);
+    procents->setObjectName(QStringLiteral("shKopProc"));
+    procents->setToolTip(QStringLiteral("pavadzīmes sadalīšanas %"));
+    procents->setMaximumWidth(50);
+    procents->setText(f.Iestatijumi.KopProcents);
+    QObject::connect(procents, &QLineEdit::textChanged, &f,
+                     [&f](const QString& t) { f.Iestatijumi.KopProcents = t; });
+    if (QAction* kopet = f.Darbiba(QStringLiteral("BtKopet")))
+        for (QObject* o : kopet->associatedObjects())
+            if (auto* t = qobject_cast<QToolBar*>(o)) {
+                t->addWidget(new QLabel(QStringLiteral("Kopēšanas %="), t));
+                t->addWidget(procents);
+                break;
+            }
+    ioPieslegt(f, QStringLiteral("BtKopet"), [&f, procents] { ioKopet(f, procents); });
+    ioPieslegt(f, IzvelnesVards(QStringLiteral("Summārās pavadzīmes veidošana no iezīmētajām pavadzīmēm")),
+               [&f] { ioSummara(f); });
+    if (f.Tiesibas.VarLabot) {
+        ioPieslegt(f, IzvelnesVards(QStringLiteral("Apvienot iezīmētās pavadzīmes")),
+                   [&f] { ioApvienot(f); });
+        ioPieslegt(f, IzvelnesVards(QStringLiteral("Sadalīt ierakstus uz 1 gab")), [&f] { ioSadalit(f); });
+    }
+    ioPieslegt(f, QStringLiteral("btSummetIezimetos"), [&f] { ioSummet(f); });
+    ioPieslegt(f, IzvelnesVards(QStringLiteral("Kases ieņēmumu orderis (bez autonumura)")),
+               [&f] { ioKasesOrderis(f, true); });
+    ioPieslegt(f, IzvelnesVards(QStringLiteral("Kases ieņēmumu orderis (ar autonumuru)")),
+               [&f] { ioKasesOrderis(f, false); });
+}

@@ -1,0 +1,137 @@
+#include "common/data/Accessors.h"
+#include "common/output/Excelexport.h"
+#include "documents/izrakstisana/IzrakstisanaForm.h"
+#include "platform/ui/Grid.h"
+#include "platform/ui/Messages.h"
+#include "platform/ui/Modal.h"
+#include "tests/documents/izrakstisana/IzrakstOperacijuVide.h"
+#include <QAction>
+#include <QLineEdit>
+
+namespace {
+
+// The cash receipt order stand-in: records the waybill and the numbering switch it was handed.
+ui::Form* ioOrderis = nullptr;
+QWidget* ioAtvert(Window w, QWidget* owner) {
+    if (w != Window::KasesIenOrderis) return nullptr;
+    if (!ioOrderis) ioOrderis = new ui::Form(owner, QStringLiteral("KasesIenOrderis"));
+    return ioOrderis;
+}
+
+class IzrakstOperacijasFormTests : public IzrakstOperacijuVide {
+protected:
+    // the register standing on `isn`, with the list of all waybills
+    TIzrakstisana* registrs(qint64 isn) {
+        TIzrakstisana* r = GetIzrakstisana(nullptr);
+        r->show();
+        r->MakeO_PAVADZSQL(isn, true);
+        EXPECT_EQ(r->Dati->TekosaPavadzime(), isn)
+            << r->Dati->O_PAVADZ.count() << r->Dati->PedejaisSql.toStdString();
+        return r;
+    }
+    qint64 pedeja() { return qint64(skaitlis("SELECT MAX(ISN) FROM O_PAVOUT")); }
+};
+
+TEST_F(IzrakstOperacijasFormTests, CopyButtonTakesThePercentageFieldAndNamesSkippedLines) {
+    ui::ScriptedMessages zinas;
+    TIzrakstisana* r = registrs(pav);
+    auto* procents = r->findChild<QLineEdit*>(QStringLiteral("shKopProc"));
+    ASSERT_NE(procents, nullptr);
+    procents->setText(QStringLiteral("30"));
+    ASSERT_TRUE(r->Darbiba("BtKopet")->isEnabled());
+
+    zinas.answers.push_back(ui::No);
+    r->Darbiba("BtKopet")->trigger();
+    EXPECT_EQ(pedeja(), pav);
+
+    zinas.answers.push_back(ui::Yes);
+    r->Darbiba("BtKopet")->trigger();
+    ASSERT_GT(pedeja(), pav);
+    EXPECT_EQ(r->Dati->TekosaPavadzime(), pedeja());
+    EXPECT_EQ(zinas.shown.last(), QStringLiteral("Atlikuma nepietiek, nenokopētas rindas: MAZ"));
+    EXPECT_EQ(rindas(pav), (QStringList{"GABx7", "KGx4.9", "GAB1x1", "PAKx1.4", "MAZx5"}));
+    EXPECT_EQ(r->Iestatijumi.KopProcents, QStringLiteral("30"));
+
+    // out of range: the message, nothing written
+    const qint64 bija = pedeja();
+    procents->setText(QStringLiteral("120"));
+    zinas.answers.push_back(ui::Yes);
+    r->Darbiba("BtKopet")->trigger();
+    EXPECT_EQ(zinas.shown.last(), QStringLiteral("Kopēšanas procentam jābūt no 0 līdz 100 !!!"));
+    EXPECT_EQ(pedeja(), bija);
+    vienotiba();
+    delete r;
+}
+
+TEST_F(IzrakstOperacijasFormTests, SummaryEntryWritesTheWaybillAndTheWorkbook) {
+    DokumentuIzvade::AtskaisuKatalogs = dir.path();
+    ui::ScriptedMessages zinas;
+    const int b = pavadzime("L2");
+    rinda(b, gab, 1, 4);
+    PavadzimesSummuProc(b);
+    commit();
+    PrarekinatTekAtlikumus();
+    commit();
+    TIzrakstisana* r = registrs(b);
+    QAction* x =
+        r->Darbiba(IzvelnesVards(QStringLiteral("Summārās pavadzīmes veidošana no iezīmētajām pavadzīmēm")));
+    ASSERT_TRUE(x && x->isEnabled());
+    x->trigger();
+    EXPECT_EQ(zinas.shown.last(), QStringLiteral("Nav atlasīta neviena pavadzīme !!!"));
+
+    r->IezimetVisas(r->grdO_PAVOUT);
+    zinas.answers.push_back(ui::Yes);
+    x->trigger();
+    EXPECT_EQ(zinas.shown.last(), QStringLiteral("Pavadzīmes nokopētas"));
+    EXPECT_EQ(r->Dati->TekosaPavadzime(), pedeja());
+    EXPECT_EQ(rindas(pedeja()), (QStringList{"GABx11", "KGx7", "GAB1x1", "PAKx2"}));
+    EXPECT_TRUE(QFile::exists(dir.file(QStringLiteral("PZ_SUM.XLSX"))));
+    vienotiba();
+    DokumentuIzvade::AtskaisuKatalogs.clear();
+    delete r;
+}
+
+TEST_F(IzrakstOperacijasFormTests, MergeSumAndCashOrderEntries) {
+    ui::ScriptedMessages zinas;
+    ui::ScriptedModal modals;
+    const int b = pavadzime("L2");
+    rinda(b, gab, 1, 4);
+    izpildit("UPDATE O_PAVOUT SET KOPSUMMA=10.5 WHERE ISN=:P", {{"P", pav}});
+    izpildit("UPDATE O_PAVOUT SET KOPSUMMA=20 WHERE ISN=:P", {{"P", b}});
+    commit();
+    PrarekinatTekAtlikumus();
+    commit();
+    TIzrakstisana* r = registrs(pav);
+    QAction* summet = r->Darbiba(QStringLiteral("btSummetIezimetos"));
+    summet->trigger();
+    EXPECT_EQ(zinas.shown.last(), QStringLiteral("Nav iezīmēti ieraksti summēšanai !!!"));
+    r->IezimetVisas(r->grdO_PAVOUT);
+    summet->trigger();
+    EXPECT_EQ(summet->text(), QStringLiteral("Summa=30.50"));
+
+    // the cash receipt order gets the current waybill, with and without the automatic number
+    SetWindowOpener(&ioAtvert);
+    for (const bool bez : {true, false}) {
+        modals.answers.push_back([](QDialog&) { return int(QDialog::Accepted); });
+        r->Darbiba(IzvelnesVards(bez ? QStringLiteral("Kases ieņēmumu orderis (bez autonumura)")
+                                     : QStringLiteral("Kases ieņēmumu orderis (ar autonumuru)")))
+            ->trigger();
+        ASSERT_NE(ioOrderis, nullptr);
+        EXPECT_EQ(ioOrderis->property("Pavadzime").toInt(), pav);
+        EXPECT_EQ(ioOrderis->property("BezAutonumura").toBool(), bez);
+    }
+    EXPECT_EQ(modals.ran.size(), 2);
+    SetWindowOpener(nullptr);
+
+    zinas.answers.push_back(ui::Yes);
+    r->IezimetVisas(r->grdO_PAVOUT);
+    r->Darbiba(IzvelnesVards(QStringLiteral("Apvienot iezīmētās pavadzīmes")))->trigger();
+    EXPECT_EQ(zinas.shown.last(), QStringLiteral("Pavadzīmes apvienotas"));
+    EXPECT_EQ(rindas(pav).size(), 6);
+    EXPECT_EQ(r->Dati->TekosaPavadzime(), pav);
+    vienotiba();
+    delete r;
+    ioOrderis = nullptr;
+}
+
+} // namespace
