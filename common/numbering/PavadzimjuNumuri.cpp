@@ -344,3 +344,7 @@ void IerakstitNeiegajusoRindu(int pavadzime, const QString& kasesNr, const QStri
     i.exec();
     save.commit();
 }
+
+QString KopijasNumurs(const QString& numurs) {
+    return (numurs.trimmed() + QStringLiteral("-KOPIJA")).left(15);
+}

@@ -24,6 +24,9 @@ int ParvPZNumursParbaudit(QString& numurs, const QString& serija, int savaAtsleg
 // workstation gets the same number until this one commits or rolls back; a lock held
 // elsewhere is waited for a while. `atbilde` 0, or -10 with the number "0" when no whole
 // number was found.
+// A copied document's number: the source's, trimmed, with "-KOPIJA", cut to 15 characters.
+QString KopijasNumurs(const QString& numurs);
+
 QString NakamaisPZNumurs(int diapazons, const QString& serija, int& atbilde);
 // The query behind it for one table (1 sales waybills, 2 returns, 3 transfers), with or
 // without a series (parameters :NO and :LIDZ bound the series' index keys). It reads one

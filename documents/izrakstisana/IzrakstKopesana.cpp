@@ -79,10 +79,6 @@ QString AtslegasTeksts(const std::vector<qint64>& atslegas) {
     return r.join(u',');
 }
 
-QString KopijasNumurs(const QString& numurs) {
-    return (numurs.trimmed() + QStringLiteral("-KOPIJA")).left(15);
-}
-
 double KopijasDaudzums(const QString& procents, double daudzums, bool gabali) {
     const std::optional<double> p = core::parseNumber(procents.trimmed());
     if (!p) return 0;

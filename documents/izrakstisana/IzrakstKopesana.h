@@ -54,9 +54,6 @@ struct KopesanasRezultats {
     QStringList Izlaistas; // articles of lines left out for lack of stock
 };
 
-// A copy's number: the source's, trimmed, with "-KOPIJA", cut to 15 characters.
-QString KopijasNumurs(const QString& numurs);
-
 // The quantity a copy of `procents` takes of a line of `daudzums`: all at 100, else whole for
 // piece goods and in hundredths for the rest (halves to even); 0 for a text that is no number.
 // core::Error for a percentage below 0 or above 100.

@@ -6,10 +6,6 @@
 #include "platform/db/SaveScope.h"
 #include "platform/db/Sql.h"
 
-QString KopijasNumurs(const QString& avotaNumurs) {
-    return (avotaNumurs.trimmed() + QStringLiteral("-KOPIJA")).left(15);
-}
-
 PavadzKopija KopetPavadzimi(db::Connection& c, int avots, const QString& lietotajaNodalas) {
     static const char* const kopejamas[] = {
         "ISNODALA",   "ISKLIENT",   "ISAGENTS",  "ISAPMAKSVEIDS", "DAT_SANEM", "DAT_PAVADZ",

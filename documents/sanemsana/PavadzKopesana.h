@@ -1,10 +1,8 @@
 #pragma once
+#include "common/numbering/PavadzimjuNumuri.h"
 #include "documents/sanemsana/PavadzDati.h"
 #include "platform/db/Connection.h"
 #include <QString>
-
-// The copy's number: the source number trimmed, "-KOPIJA" added, cut to 15 characters.
-QString KopijasNumurs(const QString& avotaNumurs);
 
 struct PavadzKopija {
     int isn = 0;       // the copy's key; 0 when a check refused it
