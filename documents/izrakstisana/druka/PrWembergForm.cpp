@@ -1,6 +1,8 @@
 #include "documents/izrakstisana/druka/PrWembergForm.h"
 
+#include "common/data/Kludas.h"
 #include "common/data/Vaicajumi.h"
+#include "common/data/Valodas.h"
 #include "common/output/Sumlat.h"
 #include "platform/core/NumberFormat.h"
 
@@ -94,4 +96,12 @@ QString TPrWemberg::Vardiem() const {
 
 QString TPrWemberg::EiroVardiem() const {
     return TValutasRekins::EiroVardiem() + QStringLiteral(" Kurss=") + core::formatFloat(u"0.0000000", Kurss);
+}
+
+void TPrWemberg::VarduKluda(const core::Error& e, bool galvena) {
+    if (!galvena) throw; // only the main line is handled here
+    MyErrorHandle(QStringLiteral("TPrWemberg::shSumValutaPrint"),
+                  TranslateLine(QStringLiteral("To_parpav"), QStringLiteral("CreateO_PAVADZSQL_M1"),
+                                QStringLiteral("Kļūda:\n")) +
+                      e.message());
 }

@@ -15,6 +15,7 @@ protected:
     bool KopsummaArPvn() const override { return !KokmaterialuRekins; }
     QString Vardiem() const override;
     QString EiroVardiem() const override;
+    void VarduKluda(const core::Error& e, bool galvena) override;
 };
 
 // Creates the form on first use with `owner`; later calls return the same form.

@@ -5,6 +5,7 @@
 #include "platform/core/NumberFormat.h"
 #include "platform/core/Rounding.h"
 #include "platform/db/Query.h"
+#include "platform/ui/Messages.h"
 
 TValutasRekins::TValutasRekins(QWidget* owner, const QString& name, const QString& kolonnas,
                                const QString& daudzumaMaska)
@@ -170,8 +171,21 @@ void TValutasRekins::kopsummas() {
     el("vlSummaEUR")->caption = core::formatFloat(u"0.00", m_summaValuta->value() + citas / Kurss);
     el("vlPVN_EUR")->caption = core::formatFloat(u"0.00", PVNValuta);
     el("exprSumValuta")->caption = core::formatFloat(u"0.00", KopsummaValuta);
-    el("shSumValuta")->caption = Vardiem();
-    el("shSumLVL")->caption = EiroVardiem();
+    // A failed words line keeps its text; the page still prints.
+    try {
+        el("shSumValuta")->caption = Vardiem();
+    } catch (const core::Error& e) {
+        VarduKluda(e, true);
+    }
+    try {
+        el("shSumLVL")->caption = EiroVardiem();
+    } catch (const core::Error& e) {
+        VarduKluda(e, false);
+    }
+}
+
+void TValutasRekins::VarduKluda(const core::Error& e, bool) {
+    ui::msg().show(e.message());
 }
 
 QString TValutasRekins::Vardiem() const {

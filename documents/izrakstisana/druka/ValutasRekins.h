@@ -1,5 +1,6 @@
 #pragma once
 #include "documents/izrakstisana/druka/RekinuSaime.h"
+#include "platform/core/Error.h"
 
 // The invoice with every amount in EUR and in the waybill's currency at the table rate of the
 // waybill date: the currency price and sum columns, the currency block under the EUR totals and the
@@ -28,6 +29,8 @@ protected:
     // The words lines: the main one and, for another currency, the EUR one.
     virtual QString Vardiem() const;
     virtual QString EiroVardiem() const;
+    // A words line that could not be made: `galvena` for the main line.
+    virtual void VarduKluda(const core::Error& e, bool galvena);
 
 private:
     void kopsummas();

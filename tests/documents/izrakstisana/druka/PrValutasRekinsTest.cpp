@@ -137,3 +137,40 @@ TEST_F(ValutasRekiniTests, TransportInvoiceAndTimberVariant) {
 }
 
 } // namespace
+
+namespace {
+
+// Twins whose words lines cannot be made.
+template <class Forma> class BezVardiem : public Forma {
+public:
+    BezVardiem() : Forma(nullptr) {}
+
+protected:
+    QString Vardiem() const override { throw core::Error(QStringLiteral("nav vārdu")); }
+    QString EiroVardiem() const override { throw core::Error(QStringLiteral("nav eiro vārdu")); }
+};
+
+// A failed words line is reported and leaves the line's text; the page is still prepared.
+TEST_F(ValutasRekiniTests, WordsLineFailure) {
+    const qint64 pz = rekins("USD");
+    {
+        BezVardiem<TPrOstrev> f;
+        f.IzsniedzejaVards = QStringLiteral("Anna Ozola");
+        const rep::Document d = sagatavot(&f, pz);
+        EXPECT_EQ(zinas.shown, QStringList({"nav vārdu", "nav eiro vārdu"}));
+        EXPECT_EQ(teksts(d, "exprSumValuta"), "8.47");
+        EXPECT_EQ(teksts(d, "shSumValuta"), "");
+    }
+    zinas.clear();
+    BezVardiem<TPrWemberg> f;
+    // only the main line is caught by the transport invoice
+    EXPECT_THROW(sagatavot(&f, pz), core::Error);
+    EXPECT_EQ(zinas.shown.size(), 1);
+    EXPECT_TRUE(zinas.shown.value(0).contains(QStringLiteral("TPrWemberg::shSumValutaPrint")));
+    EXPECT_TRUE(zinas.shown.value(0).contains(QStringLiteral("Kļūda:\nnav vārdu")));
+    EXPECT_EQ(db::scalar<int>(z.conn(), "SELECT COUNT(*) FROM O_ERRORINFO WHERE LOGA_NOS = :T",
+                              {{"T", QStringLiteral("TPrWemberg::shSumValutaPrint")}}),
+              1);
+}
+
+} // namespace
