@@ -22,6 +22,12 @@ TPrRekinsBezPVN::TPrRekinsBezPVN(QWidget* owner) : TPrRekinsForm(owner, QStringL
                    {QStringLiteral("DTDaudzums"), 18},
                    {QStringLiteral("shSumma"), 24},
                    {QStringLiteral("DTPardCena1"), 23}});
+    // a thin rule sets the first sale price apart from the sold figures, in the heading and each row
+    const double x = Tabula.value(QStringLiteral("DTPardCena1"))->left - 0.5;
+    for (rep::Band* b : {Tabula.header, Tabula.detail})
+        b->addShape(b == Tabula.header ? QStringLiteral("shPardCenaRule") : QStringLiteral("shPardCenaRule2"),
+                    x, 0, 0, b->height, rep::ShapeKind::VLine)
+            ->penMm = 0.1;
     Slept({"lbSanPvnCap", "DTPvnKods", "lbSanAdrCap", "DTAdrese2", "lbSanBankaCap", "DTBanka", "lbSanKodsCap",
            "DTBankasKods", "lbSanDatCap", "DTDatAtkr", "lbSanKontsCap", "DTKonts", "lbBezPvnCap",
            "DTBezPvnSumma", "lbPVN", "lbPVNSumma", "shVardsUzvards"});
