@@ -1,9 +1,10 @@
 // The standard sales waybill with every column: one waybill of 5,000 lines and 1,000 waybills of
-// 5 lines in a loop, each into a PDF file; pages per second and peak memory, beside the bare SQL
-// reading the same rows.
+// 5 lines in a loop, each into a PDF file; the alcohol waybill of the same 5,000 lines; pages per
+// second and peak memory, beside the bare SQL reading the same rows.
 // bench_sales_print [database]: a missing database is built and filled first; an existing one is reused.
 #include "../BenchDataModule.h"
 #include "../PeakMemory.h"
+#include "documents/izrakstisana/druka/PrAlkoholaPZForm.h"
 #include "documents/izrakstisana/druka/PrIzrPavForm.h"
 #include "platform/db/Query.h"
 #include "platform/db/Sql.h"
@@ -90,6 +91,23 @@ int main(int argc, char** argv) {
             "5,000-line waybill, every column: %zu pages, prepared %.3f s (%.1f pages/s), to PDF %.3f s; "
             "bare SQL %.3f s, ratio %.1f\n",
             lapas, lielaLaiks, lapas / lielaLaiks, lielaPdf, lielaBare, lielaPdf / lielaBare);
+
+        TPrAlkoholaPZ* alkohols = GetPrAlkoholaPZ(nullptr);
+        alkohols->PavadzISN = liela;
+        const double alkLaiks = sekundes([&] { lapas = alkohols->QuickRep1.prepare().pages.size(); });
+        const double alkPdf = sekundes(
+            [&] { alkohols->QuickRep1.exportFile(izvade.filePath(QStringLiteral("alkohols.pdf"))); });
+        // the lines query exactly as the run sent it
+        const QString alkSql = alkohols->ReportSQL.selectSql();
+        const double alkBare = sekundes([&] {
+            db::Query q(c, alkSql);
+            q.open();
+            q.fetchAll();
+        });
+        std::printf("5,000-line alcohol waybill: %zu pages, prepared %.3f s (%.1f pages/s), to PDF %.3f s; "
+                    "bare SQL %.3f s, ratio %.1f\n",
+                    lapas, alkLaiks, lapas / alkLaiks, alkPdf, alkBare, alkPdf / alkBare);
+        delete PrAlkoholaPZ;
 
         db::Query k(
             c, QStringLiteral("SELECT ISN FROM O_PAVOUT WHERE NR_PAVADZ STARTING WITH 'M' ORDER BY ISN"));
