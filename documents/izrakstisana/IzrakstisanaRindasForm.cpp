@@ -239,6 +239,8 @@ void TIzrakstisana::btKopetPRClick() {
     ds.field(u"SKONTO_ATL").setValue(skonto);
     ds.field(u"CENA").setValue(cena);
     ds.field(u"NODOKLIS").setValue(nod);
+    NOSUT_DAUDZ->clear();
+    BONUS_SUM->clear();
     RindasSakDaudzums = 0;
     RindasSakPrece = 0;
     RindasSakSumma = 0;

@@ -297,6 +297,15 @@ TEST_F(IzrakstisanaRindasTests, SentQuantityAndBonusAreStoredWithTheLine) {
     f->BtSavePRClick();
     EXPECT_TRUE(zinas.shown.isEmpty()) << zinas.shown.join('|').toStdString();
     EXPECT_EQ(lauki(), "-/-");
+
+    // a copy starts without them
+    ds.setRow(0);
+    f->BtEditPRClick();
+    f->NOSUT_DAUDZ->setText("3");
+    ds.cancelPending();
+    f->btKopetPRClick();
+    EXPECT_TRUE(f->NOSUT_DAUDZ->text().isEmpty());
+    ds.cancelPending();
 }
 
 TEST_F(IzrakstisanaRindasTests, MarkupOverThePurchasePriceWhileALineIsEdited) {
