@@ -458,3 +458,13 @@ QString SertifikataTeksts(const SertifikataRinda& r) {
 bool RaditSertifikatu(const SertifikataRinda& r, int lineSertifikats, bool neradit0) {
     return !neradit0 || r.Atlikums > 0 || r.Sertifikats == lineSertifikats;
 }
+
+std::optional<double> UzcenojumaProcents(const QString& cenasTeksts, bool cenaBezPVN, double nodoklis,
+                                         double iepCena) {
+    QString t = cenasTeksts;
+    if (const qsizetype i = t.indexOf(QLatin1Char('<')); i >= 0) t.truncate(i);
+    std::optional<double> cena = core::parseNumber(t.trimmed());
+    if (!cena || iepCena <= 0) return std::nullopt;
+    if (!cenaBezPVN) *cena /= 1 + nodoklis / 100;
+    return (*cena / iepCena - 1) * 100;
+}

@@ -60,6 +60,11 @@ double CitoIzmaksuPVNLikme(db::Connection& c, qint64 pavadzime, int klients, boo
 // Other costs as a percentage of the waybill's saved lines, in cents.
 double CitasIzmaksasNoProcenta(db::Connection& c, qint64 pavadzime, double procents);
 
+// Markup in percent of the price text (a list entry's name after "<" ignored) over the purchase
+// price; the text is with VAT unless the price is without it. None when the text is no number.
+std::optional<double> UzcenojumaProcents(const QString& cenasTeksts, bool cenaBezPVN, double nodoklis,
+                                         double iepCena);
+
 // ---- article field
 
 // What the article field's text turned into before the search.

@@ -1,5 +1,4 @@
 #include "documents/izrakstisana/IzrakstisanaForm.h"
-#include "documents/izrakstisana/IzrakstOperacijasForm.h"
 #include "common/aprekini/KlprecInfo.h"
 #include "common/data/Accessors.h"
 #include "common/data/Kludas.h"
@@ -17,6 +16,7 @@
 #include "documents/izrakstisana/IzrakstKlienti.h"
 #include "documents/izrakstisana/IzrakstKontrole.h"
 #include "documents/izrakstisana/IzrakstNumuri.h"
+#include "documents/izrakstisana/IzrakstOperacijasForm.h"
 #include "documents/izrakstisana/IzrakstSummuInfoForm.h"
 #include "documents/izrakstisana/IzrakstSvari.h"
 #include "documents/izrakstisana/IzrakstisanaFiltrsForm.h"
@@ -1060,7 +1060,7 @@ void TIzrakstisana::IestatitRinduPogas() {
         valuta = Dati->O_PAVADZ.field(u"PAVADZ_VAL").asString();
     const db::DataSet::State st = Dati->O_PRECE.active() ? Dati->O_PRECE.state() : db::DataSet::State::Browse;
     iestatitDarbibas(RinduPogas(Tiesibas, st, Dati->PavadzimeEksporteta(), valuta));
-    for (QLineEdit* e : {EdArtikuls, shPrece, DAUDZUMS, NODOKLIS, PRECKOMENT})
+    for (QLineEdit* e : {EdArtikuls, shPrece, DAUDZUMS, NOSUT_DAUDZ, BONUS_SUM, NODOKLIS, PRECKOMENT})
         e->setReadOnly(st == db::DataSet::State::Browse);
     if (st == db::DataSet::State::Insert && Darbiba(QStringLiteral("UzcenojumaProcents"))->isChecked() &&
         !MainFormDati->NERADITIEPCENU) {

@@ -123,6 +123,7 @@ public:
 
     // ---- line entry
     QLineEdit *DAUDZUMS = nullptr, *NODOKLIS = nullptr, *PRECKOMENT = nullptr, *shAtrArtikuls = nullptr;
+    QLineEdit *NOSUT_DAUDZ = nullptr, *BONUS_SUM = nullptr;
     QPushButton* PrIzvele = nullptr;
     // the line's quantity, goods and amount with VAT when its edit began (0 for a new line)
     double RindasSakDaudzums = 0, RindasSakSumma = 0;
@@ -145,6 +146,9 @@ public:
     // Sets VAT, certificate, price list and discount of the line being entered from its goods;
     // the proposed price (0 when no line is being entered).
     double IestatitRindasPreci(int prece);
+    // The markup of the chosen price over the goods' last purchase price, while its label shows.
+    void RaditUzcenojumu();
+    double PedejaIepCena = -1; // the purchase price found for the line; -1 until found
     // The vehicle scales (entry after a new header, exit after goods from the goods window).
     void SvertIebraucot(int klients);
     void SvertIzbraucot(int klients);

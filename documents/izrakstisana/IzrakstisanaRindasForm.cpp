@@ -3,6 +3,7 @@
 #include "common/data/Vaicajumi.h"
 #include "common/data/Valodas.h"
 #include "common/numbering/Transports.h"
+#include "common/stock/Cenas.h"
 #include "documents/atlase/ZovadeIzveleForm.h"
 #include "documents/izrakstisana/IzrakstRindas.h"
 #include "documents/izrakstisana/IzrakstSvari.h"
@@ -82,6 +83,8 @@ void TIzrakstisana::veidotRinduIevadi(QGridLayout* zl) {
     shAtrArtikuls = edit("shAtrArtikuls", QStringLiteral("Ātrā meklēšana"), 5, 0);
     shAtrArtikuls->setReadOnly(false);
     shAtrArtikuls->setToolTip(QStringLiteral("Meklēšana notiek pēc ENTER taustiņa nospiešanas"));
+    NOSUT_DAUDZ = edit("NOSUT_DAUDZ", QStringLiteral("Nosūtītais daudzums"), 6, 0);
+    BONUS_SUM = edit("BONUS_SUM", QStringLiteral("Bonusa summa"), 6, 2);
     PrIzvele = new QPushButton(QStringLiteral("P&reces nosaukums"), Zovade);
     PrIzvele->setObjectName(QStringLiteral("PrIzvele"));
     zl->addWidget(PrIzvele, 5, 2);
@@ -96,12 +99,13 @@ void TIzrakstisana::veidotRinduIevadi(QGridLayout* zl) {
     });
     IzrEnter(EdArtikuls, [this] { DAUDZUMS->setFocus(); });
     IzrEnter(shPrece, [this] { shPreceDblClick(); });
-    for (QLineEdit* e : {DAUDZUMS, NODOKLIS, PRECKOMENT})
+    for (QLineEdit* e : {DAUDZUMS, NOSUT_DAUDZ, BONUS_SUM, NODOKLIS, PRECKOMENT})
         IzrEnter(e, [this] { CenuIzvele->setFocus(); });
     IzrEnter(CenuIzvele, [this] {
         if (Dati->O_PRECE.editing() && Dati->O_PRECE.field(u"ISPRECE").asInt() > 0) BtSavePRClick();
     });
     IzrEnter(shAtrArtikuls, [this] { shAtrArtikulsEnter(); });
+    connect(CenuIzvele, &QComboBox::currentTextChanged, this, [this] { RaditUzcenojumu(); });
 
     const auto darbiba = [this](const QString& vards, std::function<void()> f) {
         if (QAction* a = Darbiba(vards)) {
@@ -160,6 +164,7 @@ double TIzrakstisana::IestatitRindasPreci(int prece) {
     CenuIzvele->addItems(r.Cenas);
     CenuIzvele->setCurrentIndex(r.Indekss < r.Cenas.size() ? r.Indekss : 0);
     lbSpecCena->setVisible(r.SpecCena);
+    RaditUzcenojumu();
     return r.Cena;
 }
 
@@ -168,7 +173,7 @@ void TIzrakstisana::BtNewPRClick() {
     db::DataSet& h = Dati->O_PAVADZ;
     if (!ds.active() || ds.editing() || AtvertasPavadzimesISN == 0) return;
     ds.append();
-    for (QLineEdit* e : {EdArtikuls, shPrece, PRECKOMENT})
+    for (QLineEdit* e : {EdArtikuls, shPrece, PRECKOMENT, NOSUT_DAUDZ, BONUS_SUM})
         e->clear();
     CenuIzvele->clear();
     CenuIzvele->setEditText({});
@@ -212,6 +217,11 @@ void TIzrakstisana::BtEditPRClick() {
     DAUDZUMS->setText(irTeksts(RindasSakDaudzums));
     NODOKLIS->setText(irTeksts(ds.field(u"NODOKLIS").asDouble()));
     PRECKOMENT->setText(ds.field(u"PRECKOMENT").asString());
+    for (QLineEdit* e : {NOSUT_DAUDZ, BONUS_SUM}) {
+        const db::DataField f = ds.field(e->objectName());
+        e->setText(f.isNull() ? QString() : irTeksts(f.asDouble()));
+    }
+    RaditUzcenojumu();
     PrIzvele->setFocus();
 }
 
@@ -229,6 +239,8 @@ void TIzrakstisana::btKopetPRClick() {
     ds.field(u"SKONTO_ATL").setValue(skonto);
     ds.field(u"CENA").setValue(cena);
     ds.field(u"NODOKLIS").setValue(nod);
+    NOSUT_DAUDZ->clear();
+    BONUS_SUM->clear();
     RindasSakDaudzums = 0;
     RindasSakPrece = 0;
     RindasSakSumma = 0;
@@ -358,6 +370,17 @@ void TIzrakstisana::BtSavePRClick() {
     ds.field(u"PIECENOJ").setValue(irSkaitlis(PIECENOJ->text()));
     if (!NODOKLIS->text().trimmed().isEmpty()) ds.field(u"NODOKLIS").setValue(irSkaitlis(NODOKLIS->text()));
     ds.field(u"PRECKOMENT").setValue(PRECKOMENT->text());
+    // sent quantity and bonus may stay empty
+    for (QLineEdit* e : {NOSUT_DAUDZ, BONUS_SUM}) {
+        const QString t = e->text().trimmed();
+        const std::optional<double> v = core::parseNumber(t);
+        if (!t.isEmpty() && !v) {
+            ui::msg().show(QStringLiteral("Nav skaitlis: ") + t);
+            e->setFocus();
+            return;
+        }
+        ds.field(e->objectName()).setValue(v ? db::Value(*v) : db::Value());
+    }
     const bool jauna = ds.state() == db::DataSet::State::Insert;
 
     RindasKontrolesDati k;
@@ -489,4 +512,18 @@ void TIzrakstisana::SvertIzbraucot(int klients) {
     if (!d || Dati->O_PRECE.state() != db::DataSet::State::Insert) return;
     Dati->O_PRECE.field(u"DAUDZUMS").setValue(*d);
     DAUDZUMS->setText(irTeksts(*d));
+}
+
+void TIzrakstisana::RaditUzcenojumu() {
+    if (lbUzcenojums->isHidden() || !Dati->O_PRECE.editing()) return;
+    db::DataSet& ds = Dati->O_PRECE;
+    db::DataSet& h = Dati->O_PAVADZ;
+    PedejaIepCena = -1;
+    PedejaIepCena = PedejaIepirkumaCena(ds.field(u"ISPRECE").asInt(), h.field(u"ISNODALA").asInt(),
+                                        QStringLiteral("CENA*(1+ATLAIDE/100)"), QStringLiteral("CENA"),
+                                        h.field(u"DATUMS").asDate());
+    if (PedejaIepCena <= 0) return;
+    const std::optional<double> p = UzcenojumaProcents(CenuIzvele->currentText(), chkBezPVN->isChecked(),
+                                                       ds.field(u"NODOKLIS").asDouble(), PedejaIepCena);
+    if (p) lbUzcenojums->setText(QStringLiteral("Uzcenojuma % : ") + core::formatFloat(u"0.00", *p));
 }

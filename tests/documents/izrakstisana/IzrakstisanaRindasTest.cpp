@@ -2,8 +2,10 @@
 #include "common/stock/Atlikumi.h"
 #include "common/stock/TekAtlikumi.h"
 #include "documents/atlase/ZovadeIzveleForm.h"
+#include "documents/izrakstisana/IzrakstRindas.h"
 #include "documents/izrakstisana/IzrakstisanaForm.h"
 #include "documents/izrakstisana/IzrakstisanaSertifForm.h"
+#include "platform/core/NumberFormat.h"
 #include "platform/db/Sql.h"
 #include "platform/registry/RegKey.h"
 #include "platform/ui/Form.h"
@@ -243,6 +245,121 @@ TEST_F(IzrakstisanaRindasTests, CheckRejectionKeepsTheLineAndCertificateWindowSh
     EXPECT_DOUBLE_EQ(ds.field(u"DAUDZUMS_NOCEN").asDouble(), 1.5);
     ds.cancelPending();
     d.SHOWSERTATLIK = false;
+}
+
+TEST_F(IzrakstisanaRindasTests, SentQuantityAndBonusAreStoredWithTheLine) {
+    auto f = atvert();
+    db::DataSet& ds = f->Dati->O_PRECE;
+    const auto lauki = [&] {
+        db::Query q(c(), QStringLiteral("SELECT NOSUT_DAUDZ, BONUS_SUM FROM O_PRCOUT WHERE ISPAVOUT=:P"));
+        q.setParam(u"P", pav);
+        q.open();
+        return q.eof()
+                   ? QStringLiteral("nav")
+                   : (q.field(0).isNull() ? QStringLiteral("-") : QString::number(q.field(0).asDouble())) +
+                         "/" +
+                         (q.field(1).isNull() ? QStringLiteral("-") : QString::number(q.field(1).asDouble()));
+    };
+    f->BtNewPRClick();
+    EXPECT_FALSE(f->NOSUT_DAUDZ->isReadOnly());
+    f->EdArtikuls->setText("A1");
+    f->EdArtikulsExit();
+    f->CenuIzvele->setEditable(true);
+    f->CenuIzvele->setCurrentText("12,1");
+    // text that is no number: the message, nothing stored
+    f->NOSUT_DAUDZ->setText("2,5");
+    f->BONUS_SUM->setText("abc");
+    f->BtSavePRClick();
+    EXPECT_EQ(zinas.shown, QStringList{"Nav skaitlis: abc"});
+    EXPECT_EQ(ds.state(), db::DataSet::State::Insert);
+    EXPECT_EQ(lauki(), "nav");
+    zinas.shown.clear();
+    f->BONUS_SUM->setText("1,25");
+    f->BtSavePRClick();
+    EXPECT_TRUE(zinas.shown.isEmpty()) << zinas.shown.join('|').toStdString();
+    EXPECT_EQ(lauki(), "2.5/1.25");
+    // the next new line starts with both empty
+    EXPECT_TRUE(f->NOSUT_DAUDZ->text().isEmpty());
+    EXPECT_TRUE(f->BONUS_SUM->text().isEmpty());
+    ds.cancelPending();
+    f->IestatitRinduPogas();
+    EXPECT_TRUE(f->BONUS_SUM->isReadOnly());
+
+    // an edit shows the stored values; emptied fields store nothing
+    ds.setRow(0);
+    f->BtEditPRClick();
+    EXPECT_EQ(f->NOSUT_DAUDZ->text(), QLocale().toString(2.5));
+    EXPECT_EQ(f->BONUS_SUM->text(), QLocale().toString(1.25));
+    f->NOSUT_DAUDZ->clear();
+    f->BONUS_SUM->clear();
+    f->CenuIzvele->setEditable(true);
+    f->CenuIzvele->setCurrentText("12,1");
+    f->BtSavePRClick();
+    EXPECT_TRUE(zinas.shown.isEmpty()) << zinas.shown.join('|').toStdString();
+    EXPECT_EQ(lauki(), "-/-");
+
+    // a copy starts without them
+    ds.setRow(0);
+    f->BtEditPRClick();
+    f->NOSUT_DAUDZ->setText("3");
+    ds.cancelPending();
+    f->btKopetPRClick();
+    EXPECT_TRUE(f->NOSUT_DAUDZ->text().isEmpty());
+    ds.cancelPending();
+}
+
+TEST_F(IzrakstisanaRindasTests, MarkupOverThePurchasePriceWhileALineIsEdited) {
+    // purchase price 1, VAT 21
+    struct Gadijums {
+        const char* teksts;
+        bool bezPvn;
+        std::optional<double> procenti;
+    } gadijumi[] = {{"12,1", false, 900},         {"12,1 <Cena 2>", false, 900}, {"12,1", true, 1110},
+                    {"0,605<Akcija", false, -50}, {"abc", false, std::nullopt},  {"", false, std::nullopt}};
+    for (const Gadijums& g : gadijumi) {
+        const std::optional<double> p = UzcenojumaProcents(g.teksts, g.bezPvn, 21, 1);
+        ASSERT_EQ(p.has_value(), g.procenti.has_value()) << g.teksts;
+        if (p) {
+            EXPECT_NEAR(*p, *g.procenti, 1e-9) << g.teksts;
+        }
+    }
+    EXPECT_FALSE(UzcenojumaProcents("12,1", false, 21, 0));
+
+    izpildit(
+        "INSERT INTO O_PRCOUT (ISPAVOUT, ISPRECE, DAUDZUMS, CENA, NODOKLIS, PIECENOJ) VALUES (:P, :A, 1, 10, "
+        "21, 0)",
+        {{"P", pav}, {"A", preces[0]}});
+    commit();
+    auto f = atvert();
+    db::DataSet& ds = f->Dati->O_PRECE;
+    const QString sakums = f->lbUzcenojums->text();
+    // option off: the label stays hidden and unchanged
+    ds.setRow(0);
+    f->BtEditPRClick();
+    f->CenuIzvele->setEditable(true);
+    f->CenuIzvele->setCurrentText("12,1");
+    EXPECT_TRUE(f->lbUzcenojums->isHidden());
+    EXPECT_EQ(f->lbUzcenojums->text(), sakums);
+    ds.cancelPending();
+    f->IestatitRinduPogas();
+
+    f->Darbiba("UzcenojumaProcents")->setChecked(true);
+    ds.setRow(0);
+    f->BtEditPRClick();
+    EXPECT_FALSE(f->lbUzcenojums->isHidden());
+    f->CenuIzvele->setEditable(true);
+    f->CenuIzvele->setCurrentText("12,1");
+    EXPECT_DOUBLE_EQ(f->PedejaIepCena, 1);
+    EXPECT_EQ(f->lbUzcenojums->text(), "Uzcenojuma % : " + core::formatFloat(u"0.00", 900));
+    f->chkBezPVN->setChecked(true);
+    f->CenuIzvele->setCurrentText("2");
+    EXPECT_EQ(f->lbUzcenojums->text(), "Uzcenojuma % : " + core::formatFloat(u"0.00", 100));
+    // text that is no number leaves the caption
+    f->CenuIzvele->setCurrentText("x");
+    EXPECT_EQ(f->lbUzcenojums->text(), "Uzcenojuma % : " + core::formatFloat(u"0.00", 100));
+    ds.cancelPending();
+    f->IestatitRinduPogas();
+    EXPECT_TRUE(f->lbUzcenojums->isHidden());
 }
 
 } // namespace
