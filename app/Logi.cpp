@@ -277,6 +277,8 @@ QWidget* AtvertLoguZemakajiem(Window w, QWidget* owner) {
         return GetPrInvoiceNVS(owner);
     case Window::PrPrecuSpecifikNVS:
         return GetPrPrecuSpecifikNVS(owner);
+    case Window::NodaluAtlaseSortim:
+        return CreateNodaluAtlaseSortim(owner);
     }
     return nullptr;
 }

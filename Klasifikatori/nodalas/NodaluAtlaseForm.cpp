@@ -73,11 +73,19 @@ void TNodaluAtlaseSortim::Aizpildit() {
     }
 }
 
+void TNodaluAtlaseSortim::showEvent(QShowEvent* e) {
+    // cleared once read, so a later caller through the member never gets an earlier run's text
+    if (const QVariant k = property(PickedKeysProperty); k.isValid()) AtlasitasNodalas = k.toString();
+    setProperty(PickedKeysProperty, QVariant());
+    ui::Form::showEvent(e);
+}
+
 void TNodaluAtlaseSortim::done(int r) {
     QStringList atslegas;
     for (qint64 k : atzimetasAtslegas(chkAtlasNodalas))
         if (k > 0) atslegas << QString::number(k);
     AtlasitasNodalas = atslegas.join(QLatin1Char(','));
+    setProperty(PickedKeysProperty, AtlasitasNodalas);
     UzstaditFontu(this);
     ui::Form::done(r);
 }

@@ -8,7 +8,8 @@ class QListWidget;
 class QPushButton;
 
 // Departments that keep an assortment, ticked from and written back to AtlasitasNodalas
-// ("12,34"); every close stores the choice.
+// ("12,34"); every close stores the choice. A caller through the window list hands the text over
+// in the property "IzveletasAtslegas" both ways.
 class TNodaluAtlaseSortim : public ui::Form {
 public:
     explicit TNodaluAtlaseSortim(QWidget* owner = nullptr);
@@ -21,6 +22,7 @@ public:
 
 protected:
     void activated() override { Aizpildit(); }
+    void showEvent(QShowEvent* e) override;
     void done(int r) override;
 };
 

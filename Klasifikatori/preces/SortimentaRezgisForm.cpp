@@ -1,5 +1,6 @@
 #include "Klasifikatori/preces/SortimentaRezgisForm.h"
 #include "Klasifikatori/preces/PecuGrupuAtlaseSortim.h"
+#include "common/data/Accessors.h"
 #include "common/data/Kludas.h"
 #include "common/data/MainFormDati.h"
 #include "common/logi/TulkotLogu.h"
@@ -50,13 +51,17 @@ TSortimentaRezgis::TSortimentaRezgis(QWidget* owner) : ui::Form(owner, QStringLi
         grdSortiments->setFocus();
     });
     auto* h = new QHBoxLayout;
-    const std::pair<const char*, const char*> pogas[] = {
-        {"btGrupuAtlase", "Preču grupu atlase"}, {"btExpXLS", "Eksports uz XLS"}, {"btClose", "Aizvērt"}};
+    const std::pair<const char*, const char*> pogas[] = {{"btNodalas", "Nodaļu atlase"},
+                                                         {"btGrupuAtlase", "Preču grupu atlase"},
+                                                         {"btExpXLS", "Eksports uz XLS"},
+                                                         {"btClose", "Aizvērt"}};
     for (const auto& [vards, teksts] : pogas) {
         auto* b = new QPushButton(QString::fromUtf8(teksts), this);
         b->setObjectName(QLatin1String(vards));
         h->addWidget(b);
     }
+    connect(findChild<QPushButton*>(QStringLiteral("btNodalas")), &QPushButton::clicked, this,
+            [this] { btNodalasClick(); });
     connect(findChild<QPushButton*>(QStringLiteral("btGrupuAtlase")), &QPushButton::clicked, this,
             [this] { btGrupuAtlaseClick(); });
     connect(findChild<QPushButton*>(QStringLiteral("btExpXLS")), &QPushButton::clicked, this,
@@ -136,6 +141,16 @@ void TSortimentaRezgis::SaglabatSunu(const QString& vertiba) {
         return;
     }
     QApplication::restoreOverrideCursor();
+}
+
+void TSortimentaRezgis::btNodalasClick() {
+    // the department list lives in a library above this one: the text goes over as a property
+    auto* logs = dynamic_cast<ui::Form*>(OpenWindow(Window::NodaluAtlaseSortim, this));
+    if (!logs) return;
+    logs->setProperty(PickedKeysProperty, NodaluSaraksts);
+    logs->showModal(this);
+    NodaluSaraksts = logs->property(PickedKeysProperty).toString();
+    AizpilditRezgi();
 }
 
 void TSortimentaRezgis::btGrupuAtlaseClick() {

@@ -23,6 +23,7 @@ public:
     void AizpilditRezgi();
     // Stores the value of the active cell.
     void SaglabatSunu(const QString& vertiba);
+    void btNodalasClick();
     void btGrupuAtlaseClick();
     void btExpXLSClick();
 

@@ -130,6 +130,13 @@ public:
         for (const auto& k : m_v->Kolonnas)
             m_indeksi.push_back(m_v->Lapa.lauks(k.first));
         endResetModel();
+        // the sorted column's title carries the arrow; a click's own flip is overwritten here
+        int k = -1;
+        for (int i = 0; i < m_v->Kolonnas.size() && k < 0; ++i)
+            if (m_v->Kolonnas.at(i).first == m_v->KartosanasLauks) k = i;
+        QHeaderView* h = m_v->grdSaraksts->horizontalHeader();
+        h->setSortIndicatorShown(k >= 0);
+        h->setSortIndicator(k, m_v->Dilstosi ? Qt::DescendingOrder : Qt::AscendingOrder);
     }
     int rowCount(const QModelIndex& p = {}) const override {
         return p.isValid() ? 0 : int(m_v->Lapa.rindas.size());
@@ -140,11 +147,6 @@ public:
     QVariant headerData(int s, Qt::Orientation o, int role) const override {
         if (o != Qt::Horizontal || s < 0 || s >= m_v->Kolonnas.size()) return {};
         if (role == Qt::DisplayRole) return m_v->Kolonnas.at(s).second;
-        if (role == Qt::FontRole) {
-            QFont f;
-            f.setBold(m_v->Kolonnas.at(s).first == m_v->KartosanasLauks);
-            return f;
-        }
         return {};
     }
     QVariant data(const QModelIndex& i, int role) const override {

@@ -41,7 +41,8 @@ class QWidget;
     X(PrInvAngliski)                                                                                         \
     X(PrInvoice2)                                                                                            \
     X(PrInvoiceNVS)                                                                                          \
-    X(PrPrecuSpecifikNVS)
+    X(PrPrecuSpecifikNVS)                                                                                    \
+    X(NodaluAtlaseSortim)
 
 #define ZOVADE_WINDOW_ENUM(name) name,
 enum class Window { ZOVADE_WINDOWS(ZOVADE_WINDOW_ENUM) };

@@ -52,6 +52,16 @@ TEST_F(NodaluAtlaseTest, AssortmentChecklistKeepsToAssortmentAndTheUsersDepartme
     d.PECKLASIF_VISAS_NOD = true;
     w.Aizpildit();
     EXPECT_EQ(w.chkAtlasNodalas->count(), 4);
+
+    // a caller through the window list hands the text over in the property, both ways
+    w.setProperty(PickedKeysProperty, QString::number(c1));
+    w.show();
+    EXPECT_EQ(w.AtlasitasNodalas, QString::number(c1));
+    EXPECT_FALSE(w.property(PickedKeysProperty).isValid());
+    w.Aizpildit();
+    atzimet(w.chkAtlasNodalas, "Alfa");
+    w.reject();
+    EXPECT_EQ(w.property(PickedKeysProperty).toString(), QString("%1,%2").arg(a).arg(c1));
 }
 
 TEST_F(NodaluAtlaseTest, TemplatesSavedTickedAndDeleted) {

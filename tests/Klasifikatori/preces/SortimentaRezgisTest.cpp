@@ -1,11 +1,16 @@
 #include "Klasifikatori/preces/SortimentaRezgisDati.h"
 #include "Klasifikatori/preces/SortimentaRezgisForm.h"
+#include "common/data/Accessors.h"
 #include "common/output/Excelexport.h"
 #include "platform/office/SheetReader.h"
+#include "platform/ui/Form.h"
 #include "platform/ui/Messages.h"
+#include "platform/ui/Modal.h"
 #include "tests/testlib/BibliotekasVide.h"
 #include <QComboBox>
 #include <QFile>
+#include <QPointer>
+#include <QPushButton>
 #include <QTableWidget>
 #include <QTemporaryDir>
 
@@ -182,6 +187,40 @@ TEST_F(SortimentaRezgisTest, Logs) {
     ASSERT_EQ(zinas.shown.size(), 1);
     EXPECT_TRUE(zinas.shown[0].endsWith("SortimentaRezgis.XLSX izveidots !!!"));
     EXPECT_TRUE(QFile::exists(dir.filePath("SortimentaRezgis.XLSX")));
+}
+
+// "Nodaļu atlase": the department list goes to the choice window and the chosen one narrows the columns;
+// without the window nothing changes.
+TEST_F(SortimentaRezgisTest, NodaluAtlase) {
+    TSortimentaRezgis f(nullptr);
+    f.NodaluSaraksts = QString::number(d1);
+    f.AizpilditRezgi();
+    ASSERT_EQ(f.grdSortiments->columnCount(), 3);
+    auto* poga = f.findChild<QPushButton*>("btNodalas");
+    ASSERT_TRUE(poga);
+    poga->click();
+    EXPECT_EQ(f.NodaluSaraksts, QString::number(d1));
+
+    SetWindowOpener([](Window w, QWidget* o) -> QWidget* {
+        if (w != Window::NodaluAtlaseSortim) return nullptr;
+        static QPointer<ui::Form> logs;
+        if (!logs) logs = new ui::Form(o, "NodaluAtlaseSortim");
+        return logs;
+    });
+    ui::ScriptedModal modali;
+    const QString izvele = QString::number(d2) + "," + QString::number(d3);
+    modali.answers.push_back([&](QDialog& d) {
+        EXPECT_EQ(d.property(PickedKeysProperty).toString(), QString::number(d1));
+        d.setProperty(PickedKeysProperty, izvele);
+        return int(QDialog::Rejected);
+    });
+    poga->click();
+    SetWindowOpener(nullptr);
+    EXPECT_EQ(modali.ran, QStringList({"NodaluAtlaseSortim"}));
+    EXPECT_EQ(f.NodaluSaraksts, izvele);
+    ASSERT_EQ(f.grdSortiments->columnCount(), 4);
+    EXPECT_EQ(f.grdSortiments->item(0, 2)->text(), "Cēsis");
+    EXPECT_EQ(f.grdSortiments->item(0, 3)->text(), "Ogre");
 }
 
 } // namespace

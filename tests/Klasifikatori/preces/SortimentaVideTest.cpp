@@ -10,6 +10,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
+#include <QHeaderView>
 #include <QTableView>
 #include <QTemporaryDir>
 
@@ -203,12 +204,21 @@ TEST_F(SortimentaVideDb, Logs) {
         EXPECT_FALSE(v.KolonnaRedzama(kol("Sortim3")));
         EXPECT_TRUE(v.KolonnaRedzama(kol("PARDCENA3")));
         EXPECT_FALSE(v.grdSaraksts->isColumnHidden(kol("PARDCENA3")));
-        // a title click on the sort field turns it, a computed field changes nothing
+        // a title click on the sort field turns it, a computed field changes nothing; the arrow follows
+        QHeaderView* galva = v.grdSaraksts->horizontalHeader();
+        EXPECT_TRUE(galva->isSortIndicatorShown());
+        EXPECT_EQ(galva->sortIndicatorSection(), kol("PREC_NOS"));
+        EXPECT_EQ(galva->sortIndicatorOrder(), Qt::AscendingOrder);
         v.grdSarakstsTitleClick("PREC_NOS");
         EXPECT_TRUE(v.Dilstosi);
         EXPECT_EQ(v.Lapa.rindas.front().value(v.Lapa.lauks("PREC_NOS")).toString(), "Prece 4");
+        EXPECT_EQ(galva->sortIndicatorOrder(), Qt::DescendingOrder);
+        // a click on a computed column's title: the header moves its arrow there first, which does not stay
+        galva->setSortIndicator(kol("Kategorija"), Qt::AscendingOrder);
         v.grdSarakstsTitleClick("Kategorija");
         EXPECT_EQ(v.KartosanasLauks, "PREC_NOS");
+        EXPECT_EQ(galva->sortIndicatorSection(), kol("PREC_NOS"));
+        EXPECT_EQ(galva->sortIndicatorOrder(), Qt::DescendingOrder);
         // only goods with an assortment kind
         v.cmbSortiments->setCurrentIndex(1);
         v.IeladetSarakstu();
