@@ -21,6 +21,7 @@
 #include <QLineEdit>
 #include <QLocale>
 #include <QMenu>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTabWidget>
 
@@ -28,7 +29,7 @@ namespace {
 
 const QString czAtslega = reg::root() + QStringLiteral("\\IzrakstCitasZinas");
 
-enum class CzVeids { Teksts, Skaitlis, Datums, Karogs, Skaits, Saraksts };
+enum class CzVeids { Teksts, Skaitlis, Datums, Karogs, Skaits, Saraksts, Memo };
 struct CzLauks {
     const char *kolonna, *teksts;
     CzVeids veids;
@@ -46,7 +47,7 @@ const CzLauks czPirma[] = {
     {"QUIVOTIPS", "Grāmatojuma tips", CzVeids::Saraksts},
     {"QUIVOPAMATS", "Grāmatojuma pamatojums", CzVeids::Saraksts},
     {"KOMENTARS", "Komentārs :", CzVeids::Teksts},
-    {"KOMENTARSFREE", "Brīvais teksts", CzVeids::Teksts},
+    {"KOMENTARSFREE", "Brīvais teksts", CzVeids::Memo},
     {"PZ_BLOK", "Pavadzīme bloķēta", CzVeids::Karogs},
     {"APMNOTEIKUMI", "Apmaksas noteikumi :", CzVeids::Teksts},
     {"APMKOMFLAG", "Drukāt apmaksu komentāru", CzVeids::Karogs},
@@ -147,6 +148,12 @@ TIzrakstisanaCitasZinas::TIzrakstisanaCitasZinas(QWidget* owner, TIzrakstisanaDa
                 g->addWidget(new QLabel(QString::fromUtf8(l.teksts), w), r, c);
                 g->addWidget(b, r, c + 1);
                 x = b;
+            } else if (l.veids == CzVeids::Memo) {
+                auto* m = new QPlainTextEdit(w);
+                connect(m, &QPlainTextEdit::textChanged, this, [this, kol] { rakstit(kol); });
+                g->addWidget(new QLabel(QString::fromUtf8(l.teksts), w), r, c);
+                g->addWidget(m, r, c + 1);
+                x = m;
             } else {
                 auto* e = new QLineEdit(w);
                 connect(e, &QLineEdit::editingFinished, this, [this, kol] {
@@ -310,8 +317,12 @@ void TIzrakstisanaCitasZinas::IeladetLaukus() {
             else
                 e->setText(v.toString());
             e->setReadOnly(!ieraksts);
+        } else if (auto* m = qobject_cast<QPlainTextEdit*>(w)) {
+            m->setPlainText(v.toString());
+            m->setReadOnly(!ieraksts);
         }
-        w->setEnabled(ieraksts || qobject_cast<QLineEdit*>(w));
+        // text stays enabled to be read and scrolled outside editing
+        w->setEnabled(ieraksts || qobject_cast<QLineEdit*>(w) || qobject_cast<QPlainTextEdit*>(w));
     }
     Lauki.value(QStringLiteral("PZ_BLOK"))->setEnabled(ieraksts && VarAtbloket);
     shNosutitajs->setText(GetNotUseString(QStringLiteral("N_KLIENT"), ds.field(u"ISKLIENTREKVIZ").asInt(),
@@ -333,6 +344,8 @@ void TIzrakstisanaCitasZinas::rakstit(const QString& kolonna) {
             f.setValue(b->isChecked() ? QStringLiteral("T") : QStringLiteral("F"));
     } else if (auto* c = qobject_cast<QComboBox*>(w)) {
         f.setValue(c->currentText());
+    } else if (auto* m = qobject_cast<QPlainTextEdit*>(w)) {
+        f.setValue(m->toPlainText());
     } else if (auto* e = qobject_cast<QLineEdit*>(w)) {
         const QString t = e->text().trimmed();
         if (veids == CzVeids::Skaitlis || veids == CzVeids::Skaits) {

@@ -8,9 +8,12 @@
 #include "tests/testlib/TempDir.h"
 #include <QAction>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPlainTextEdit>
 #include <QTabWidget>
+#include <functional>
 
 namespace {
 
@@ -21,6 +24,42 @@ protected:
         reg::setFile(dir.file(QStringLiteral("reg.ini")));
     }
     testlib::TempDir dir;
+
+    // a committed waybill of client 401 with the given further columns
+    int galva(const QString& kolonnas = {}, const QString& vertibas = {}) {
+        izpildit("INSERT INTO N_DEPART (ISN, GNOS) VALUES (101, 'Nod')");
+        izpildit("INSERT INTO N_AGENTS (ISN, GNOS) VALUES (201, 'Ag')");
+        izpildit("INSERT INTO N_MASINA (ISN, GNOS) VALUES (301, 'Auto')");
+        izpildit("INSERT INTO O_APMKONTI (ISN, NOSAUKUMS) VALUES (1, 'Kase')");
+        izpildit("INSERT INTO N_KLIENT (ISN, GNOS) VALUES (401, 'Alfa')");
+        const int pav = ievietot(
+            QStringLiteral(
+                "INSERT INTO O_PAVOUT (ISKLIENT, ISNODALA, ISAGENTS, ISMASINA, ISAPMAKSVEIDS, DATUMS, "
+                "NR_PAVADZ, NELEGALIZ, KOPSUMMA%1) VALUES (401, 101, 201, 301, 1, '02.05.2024', "
+                "'L1', 'F', 0%2)")
+                .arg(kolonnas, vertibas));
+        commit();
+        return pav;
+    }
+    // the window shown over the register's waybill, in edit when asked
+    void logs(int pav, bool labot, const std::function<void(TIzrakstisanaCitasZinas&, db::DataSet&)>& darit) {
+        ui::ScriptedMessages zinas;
+        ui::setMessages(&zinas);
+        ui::ScriptedModal modals;
+        TIzrakstisana f(nullptr);
+        f.show();
+        f.MakeO_PAVADZSQL(pav, true);
+        if (labot) f.BtEditClick();
+        db::DataSet& ds = f.Dati->O_PAVADZ;
+        modals.answers.push_back([&](QDialog& d) {
+            d.show();
+            darit(static_cast<TIzrakstisanaCitasZinas&>(d), ds);
+            return int(QDialog::Accepted);
+        });
+        f.BtInfoClick();
+        ds.cancelPending();
+        ui::setMessages(nullptr);
+    }
 };
 
 TEST_F(IzrakstCitasZinasTests, PostingCaptionsAndChoices) {
@@ -151,6 +190,28 @@ TEST_F(IzrakstCitasZinasTests, WindowWritesTheHeaderBeingEdited) {
     EXPECT_EQ(f.CitasZinas->Lapas->currentIndex(), 0);
     ds.cancelPending();
     ui::setMessages(nullptr);
+}
+
+TEST_F(IzrakstCitasZinasTests, FreeTextTakesSeveralLines) {
+    const int pav = galva(", KOMENTARSFREE", ", 'Pirmā'");
+    logs(pav, false, [](TIzrakstisanaCitasZinas& w, db::DataSet&) {
+        auto* m = qobject_cast<QPlainTextEdit*>(w.Lauki.value("KOMENTARSFREE"));
+        ASSERT_NE(m, nullptr);
+        EXPECT_EQ(m->toPlainText(), "Pirmā");
+        EXPECT_TRUE(m->isReadOnly());
+    });
+    logs(pav, true, [](TIzrakstisanaCitasZinas& w, db::DataSet& ds) {
+        auto* m = static_cast<QPlainTextEdit*>(w.Lauki.value("KOMENTARSFREE"));
+        EXPECT_FALSE(m->isReadOnly());
+        m->setPlainText("Pirmā rinda\nOtrā rinda");
+        EXPECT_EQ(ds.field(u"KOMENTARSFREE").asString(), "Pirmā rinda\nOtrā rinda");
+        // a text picked from the earlier ones replaces the whole memo
+        w.cmbFreeKomentSar->addItem("No saraksta");
+        w.cmbFreeKomentSar->setCurrentIndex(0);
+        emit w.cmbFreeKomentSar->activated(0);
+        EXPECT_EQ(m->toPlainText(), "No saraksta");
+        EXPECT_EQ(ds.field(u"KOMENTARSFREE").asString(), "No saraksta");
+    });
 }
 
 } // namespace
