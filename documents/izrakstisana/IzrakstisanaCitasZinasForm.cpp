@@ -15,6 +15,7 @@
 #include "platform/ui/RadioGroup.h"
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDateTime>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
@@ -29,7 +30,8 @@ namespace {
 
 const QString czAtslega = reg::root() + QStringLiteral("\\IzrakstCitasZinas");
 
-enum class CzVeids { Teksts, Skaitlis, Datums, Karogs, Skaits, Saraksts, Memo };
+enum class CzVeids { Teksts, Skaitlis, Datums, Karogs, Skaits, Saraksts, Memo, Nosutits, Rada };
+// Nosutits and Rada are shown only: the outside exchanges write them
 struct CzLauks {
     const char *kolonna, *teksts;
     CzVeids veids;
@@ -58,6 +60,7 @@ const CzLauks czPirma[] = {
     {"PVN_REVERSS", "Reversais PVN", CzVeids::Karogs},
     {"NEDRKOMENTPZ", "Nedrukāt komentāru P/Z galvā", CzVeids::Karogs},
     {"FTP_STATUSS", "Veksmīgi nosūtīts elektroniski", CzVeids::Skaits},
+    {"FTP_DATUMS", "", CzVeids::Nosutits},
     {"NERADITPVN", "Nerādīt izdrukā PVN", CzVeids::Karogs},
     {"PZSANEMPERS", "P/Z saņēmējs :", CzVeids::Teksts},
     {"TRACKING_NO", "Tracking # :", CzVeids::Teksts},
@@ -73,7 +76,10 @@ const CzLauks czPirma[] = {
     {"CITAS2_IZM", "Tara un taras PVN", CzVeids::Skaitlis},
     {"CITAS2_18", "", CzVeids::Skaitlis},
     {"D365_READY", "D365 Gatavs nosūtīšanai", CzVeids::Karogs},
+    {"D365_SENT", "Nosūtīts", CzVeids::Nosutits},
+    {"D365_ID", "D365 ID", CzVeids::Rada},
     {"VIA3L_READY", "VIA3L Gatavs nosūtīšanai", CzVeids::Karogs},
+    {"VIA3L_SENT", "Nosūtīts", CzVeids::Nosutits},
 };
 const CzLauks czOtra[] = {
     {"SUDZIBAS", "Sūdzības :", CzVeids::Teksts},
@@ -117,6 +123,14 @@ QString czSkaitlis(const db::Value& v, const char* kol) {
     return QLocale().toString(v.toDouble(), 'f', k == QLatin1String("VAL_KURSS") ? 6 : dec);
 }
 
+// the sending moment: its time only when one was stored
+QString czLaiks(const db::Value& v) {
+    if (v.isNull()) return {};
+    const QDateTime t = v.toDateTime();
+    return t.toString(t.time() == QTime(0, 0) ? QStringLiteral("dd.MM.yyyy")
+                                              : QStringLiteral("dd.MM.yyyy hh:mm:ss"));
+}
+
 } // namespace
 
 TIzrakstisanaCitasZinas::TIzrakstisanaCitasZinas(QWidget* owner, TIzrakstisanaDati* dati)
@@ -156,11 +170,14 @@ TIzrakstisanaCitasZinas::TIzrakstisanaCitasZinas(QWidget* owner, TIzrakstisanaDa
                 x = m;
             } else {
                 auto* e = new QLineEdit(w);
-                connect(e, &QLineEdit::editingFinished, this, [this, kol] {
-                    rakstit(kol);
-                    if (kol == QLatin1String("CITAS2_IZM")) CITAS2_IZMExit();
-                    if (kol == QLatin1String("PAVADZ_VAL")) PAVADZ_VALExit();
-                });
+                if (l.veids == CzVeids::Nosutits || l.veids == CzVeids::Rada)
+                    e->setReadOnly(true);
+                else
+                    connect(e, &QLineEdit::editingFinished, this, [this, kol] {
+                        rakstit(kol);
+                        if (kol == QLatin1String("CITAS2_IZM")) CITAS2_IZMExit();
+                        if (kol == QLatin1String("PAVADZ_VAL")) PAVADZ_VALExit();
+                    });
                 g->addWidget(new QLabel(QString::fromUtf8(l.teksts), w), r, c);
                 g->addWidget(e, r, c + 1);
                 x = e;
@@ -314,9 +331,11 @@ void TIzrakstisanaCitasZinas::IeladetLaukus() {
             else if (veids == CzVeids::Datums)
                 e->setText(v.isNull() ? QString()
                                       : v.toDateTime().date().toString(QStringLiteral("dd.MM.yyyy")));
+            else if (veids == CzVeids::Nosutits)
+                e->setText(czLaiks(v));
             else
                 e->setText(v.toString());
-            e->setReadOnly(!ieraksts);
+            e->setReadOnly(!ieraksts || veids == CzVeids::Nosutits || veids == CzVeids::Rada);
         } else if (auto* m = qobject_cast<QPlainTextEdit*>(w)) {
             m->setPlainText(v.toString());
             m->setReadOnly(!ieraksts);

@@ -214,4 +214,29 @@ TEST_F(IzrakstCitasZinasTests, FreeTextTakesSeveralLines) {
     });
 }
 
+TEST_F(IzrakstCitasZinasTests, SendingDatesAndIdOnlyShown) {
+    const int pav = galva(", FTP_STATUSS, FTP_DATUMS, D365_SENT, D365_ID, VIA3L_SENT",
+                          ", 1, '03.05.2024 14:05:09', '04.05.2024', 'D-77', NULL");
+    logs(pav, true, [](TIzrakstisanaCitasZinas& w, db::DataSet& ds) {
+        const struct {
+            const char *kol, *teksts;
+        } tabula[] = {{"FTP_DATUMS", "03.05.2024 14:05:09"},
+                      {"D365_SENT", "04.05.2024"},
+                      {"D365_ID", "D-77"},
+                      {"VIA3L_SENT", ""}};
+        for (const auto& t : tabula) {
+            auto* e = qobject_cast<QLineEdit*>(w.Lauki.value(t.kol));
+            ASSERT_NE(e, nullptr) << t.kol;
+            EXPECT_EQ(e->text(), QString::fromLatin1(t.teksts)) << t.kol;
+            // read-only even while the header is edited: typing there changes nothing
+            EXPECT_TRUE(e->isReadOnly()) << t.kol;
+            e->setText("x");
+            emit e->editingFinished();
+        }
+        EXPECT_EQ(ds.field(u"D365_ID").asString(), "D-77");
+        EXPECT_TRUE(ds.field(u"VIA3L_SENT").value().isNull());
+        EXPECT_EQ(ds.field(u"FTP_STATUSS").asInt(), 1);
+    });
+}
+
 } // namespace
