@@ -5,6 +5,7 @@
 #include "common/data/Valodas.h"
 #include "common/logi/Izskats.h"
 #include "common/logi/TulkotLogu.h"
+#include "common/numbering/Saraksti.h"
 #include "common/stock/Cenas.h"
 #include "documents/izrakstisana/IzrakstCitasZinas.h"
 #include "documents/izrakstisana/IzrakstisanaDati.h"
@@ -30,8 +31,8 @@ namespace {
 
 const QString czAtslega = reg::root() + QStringLiteral("\\IzrakstCitasZinas");
 
-enum class CzVeids { Teksts, Skaitlis, Datums, Karogs, Skaits, Saraksts, Memo, Nosutits, Rada };
-// Nosutits and Rada are shown only: the outside exchanges write them
+enum class CzVeids { Teksts, Skaitlis, Datums, Karogs, Skaits, Saraksts, Memo, Nosutits, Rada, Atslega };
+// Nosutits and Rada are shown only: the outside exchanges write them; Atslega is a key chosen by name
 struct CzLauks {
     const char *kolonna, *teksts;
     CzVeids veids;
@@ -72,6 +73,7 @@ const CzLauks czPirma[] = {
     {"APMAKS_DOK", "Numurs", CzVeids::Teksts},
     {"APMAKS_DAT", "Datums", CzVeids::Datums},
     {"ATGPRECSUM", "Atgrieztā summa", CzVeids::Skaitlis},
+    {"ISAPMAKSVEIDS", "Veids", CzVeids::Atslega},
     {"PASUT_NR", "Pasūtījuma Nr.", CzVeids::Teksts},
     {"CITAS2_IZM", "Tara un taras PVN", CzVeids::Skaitlis},
     {"CITAS2_18", "", CzVeids::Skaitlis},
@@ -154,6 +156,12 @@ TIzrakstisanaCitasZinas::TIzrakstisanaCitasZinas(QWidget* owner, TIzrakstisanaDa
                 auto* b = new QCheckBox(QString::fromUtf8(l.teksts), w);
                 connect(b, &QCheckBox::toggled, this, [this, kol] { rakstit(kol); });
                 g->addWidget(b, r, c, 1, 2);
+                x = b;
+            } else if (l.veids == CzVeids::Atslega) {
+                auto* b = new QComboBox(w);
+                connect(b, &QComboBox::activated, this, [this, kol] { rakstit(kol); });
+                g->addWidget(new QLabel(QString::fromUtf8(l.teksts), w), r, c);
+                g->addWidget(b, r, c + 1);
                 x = b;
             } else if (l.veids == CzVeids::Saraksts) {
                 auto* b = new QComboBox(w);
@@ -313,6 +321,15 @@ void TIzrakstisanaCitasZinas::IeladetLaukus() {
         for (q.open(); !q.eof(); q.next())
             b->addItem(q.field(0).asString());
     }
+    {
+        // a new header lists its department's kinds, a saved one every kind
+        auto* b = static_cast<QComboBox*>(Lauki.value(QStringLiteral("ISAPMAKSVEIDS")));
+        b->clear();
+        db::Query q(m_dati->conn(), QStringLiteral("SELECT ISN FROM O_APMKONTI"));
+        ApmKontiKombo(ds.state() == db::DataSet::State::Insert ? ds.field(u"ISNODALA").asInt() : 0, q);
+        for (; !q.eof(); q.next())
+            b->addItem(q.field(u"NOSAUKUMS").asString(), q.field(u"ISN").asInt());
+    }
     for (auto i = Lauki.cbegin(); i != Lauki.cend(); ++i) {
         const db::Value v = ds.field(i.key()).value();
         const auto veids = CzVeids(i.value()->property("veids").toInt());
@@ -323,6 +340,8 @@ void TIzrakstisanaCitasZinas::IeladetLaukus() {
             b->setChecked(i.key() == QLatin1String("FTP_STATUSS")
                               ? v.toInt() == 1
                               : v.toString().trimmed() == QLatin1String("T"));
+        } else if (auto* c = qobject_cast<QComboBox*>(w); c && veids == CzVeids::Atslega) {
+            c->setCurrentIndex(v.isNull() ? -1 : c->findData(v.toInt()));
         } else if (auto* c = qobject_cast<QComboBox*>(w)) {
             c->setCurrentText(v.toString());
         } else if (auto* e = qobject_cast<QLineEdit*>(w)) {
@@ -361,6 +380,8 @@ void TIzrakstisanaCitasZinas::rakstit(const QString& kolonna) {
             f.setValue(b->isChecked() ? 1 : 0);
         else
             f.setValue(b->isChecked() ? QStringLiteral("T") : QStringLiteral("F"));
+    } else if (auto* c = qobject_cast<QComboBox*>(w); c && veids == CzVeids::Atslega) {
+        if (c->currentIndex() >= 0) f.setValue(c->currentData().toInt());
     } else if (auto* c = qobject_cast<QComboBox*>(w)) {
         f.setValue(c->currentText());
     } else if (auto* m = qobject_cast<QPlainTextEdit*>(w)) {

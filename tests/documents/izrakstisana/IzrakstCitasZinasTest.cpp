@@ -239,4 +239,29 @@ TEST_F(IzrakstCitasZinasTests, SendingDatesAndIdOnlyShown) {
     });
 }
 
+TEST_F(IzrakstCitasZinasTests, PaymentKindChosenByName) {
+    const int pav = galva();
+    izpildit("INSERT INTO O_APMKONTI (ISN, NOSAUKUMS) VALUES (2, 'Banka')");
+    commit();
+    logs(pav, false, [](TIzrakstisanaCitasZinas& w, db::DataSet&) {
+        auto* b = qobject_cast<QComboBox*>(w.Lauki.value("ISAPMAKSVEIDS"));
+        ASSERT_NE(b, nullptr);
+        EXPECT_EQ(b->currentText(), "Kase");
+        EXPECT_FALSE(b->isEnabled());
+    });
+    logs(pav, true, [](TIzrakstisanaCitasZinas& w, db::DataSet& ds) {
+        auto* b = static_cast<QComboBox*>(w.Lauki.value("ISAPMAKSVEIDS"));
+        EXPECT_TRUE(b->isEnabled());
+        ASSERT_EQ(b->count(), 2);
+        b->setCurrentIndex(b->findText("Banka"));
+        emit b->activated(b->currentIndex());
+        EXPECT_EQ(ds.field(u"ISAPMAKSVEIDS").asInt(), 2);
+        // a kind no longer listed shows empty and keeps its key until another is chosen
+        ds.field(u"ISAPMAKSVEIDS").setValue(9);
+        w.IeladetLaukus();
+        EXPECT_EQ(b->currentIndex(), -1);
+        EXPECT_EQ(ds.field(u"ISAPMAKSVEIDS").asInt(), 9);
+    });
+}
+
 } // namespace
