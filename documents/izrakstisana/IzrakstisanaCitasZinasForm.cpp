@@ -97,6 +97,7 @@ const CzLauks czOtra[] = {
     {"SKONTO_ATL", "Skonto atlaide %", CzVeids::Skaitlis},
     {"PAVADZ_VAL", "Pavadzīmi drukāt valūtā :", CzVeids::Teksts},
     {"VAL_KURSS", "kurss :", CzVeids::Skaitlis},
+    {"ISAGENTS2", "2. aģents", CzVeids::Atslega},
     {"AGENTS_BONUSS", "1. aģenta bonusa %", CzVeids::Skaitlis},
     {"AGENTS2_BONUSS", "2. aģenta bonusa %", CzVeids::Skaitlis},
     {"KLIENTS_BONUSS", "Klienta bonusa %", CzVeids::Skaitlis},
@@ -124,6 +125,8 @@ QString czSkaitlis(const db::Value& v, const char* kol) {
     const int dec = k.startsWith(QLatin1String("IEPAK_")) ? 3 : 2;
     return QLocale().toString(v.toDouble(), 'f', k == QLatin1String("VAL_KURSS") ? 6 : dec);
 }
+
+constexpr int czBonuss = Qt::UserRole + 1;
 
 // the sending moment: its time only when one was stored
 QString czLaiks(const db::Value& v) {
@@ -159,7 +162,10 @@ TIzrakstisanaCitasZinas::TIzrakstisanaCitasZinas(QWidget* owner, TIzrakstisanaDa
                 x = b;
             } else if (l.veids == CzVeids::Atslega) {
                 auto* b = new QComboBox(w);
-                connect(b, &QComboBox::activated, this, [this, kol] { rakstit(kol); });
+                connect(b, &QComboBox::activated, this, [this, kol] {
+                    rakstit(kol);
+                    if (kol == QLatin1String("ISAGENTS2")) ISAGENTS2CloseUp();
+                });
                 g->addWidget(new QLabel(QString::fromUtf8(l.teksts), w), r, c);
                 g->addWidget(b, r, c + 1);
                 x = b;
@@ -330,6 +336,19 @@ void TIzrakstisanaCitasZinas::IeladetLaukus() {
         for (; !q.eof(); q.next())
             b->addItem(q.field(u"NOSAUKUMS").asString(), q.field(u"ISN").asInt());
     }
+    {
+        // blocked agents are not offered; the bonus goes along for the choice
+        auto* b = static_cast<QComboBox*>(Lauki.value(QStringLiteral("ISAGENTS2")));
+        b->clear();
+        db::Query q(m_dati->conn(),
+                    QStringLiteral("SELECT ISN, GNOS, BONUSA_PROC FROM N_AGENTS WHERE BLOKETS = "
+                                   "'F' OR BLOKETS IS NULL ORDER BY GNOS"));
+        for (q.open(); !q.eof(); q.next()) {
+            b->addItem(q.field(u"GNOS").asString(), q.field(u"ISN").asInt());
+            if (!q.field(u"BONUSA_PROC").value().isNull())
+                b->setItemData(b->count() - 1, q.field(u"BONUSA_PROC").asDouble(), czBonuss);
+        }
+    }
     for (auto i = Lauki.cbegin(); i != Lauki.cend(); ++i) {
         const db::Value v = ds.field(i.key()).value();
         const auto veids = CzVeids(i.value()->property("veids").toInt());
@@ -427,6 +446,14 @@ void TIzrakstisanaCitasZinas::BtPiegadatajsClick() {
     db::DataSet& ds = m_dati->O_PAVADZ;
     const int k = PickKey(Window::n_klientSaraksts, this, ds.field(u"ISKLIENTREKVIZ").asInt());
     if (k > 0) ds.field(u"ISKLIENTREKVIZ").setValue(k);
+    IeladetLaukus();
+}
+
+void TIzrakstisanaCitasZinas::ISAGENTS2CloseUp() {
+    auto* b = static_cast<QComboBox*>(Lauki.value(QStringLiteral("ISAGENTS2")));
+    if (!labo() || b->currentIndex() < 0) return;
+    const QVariant p = b->currentData(czBonuss);
+    m_dati->O_PAVADZ.field(u"AGENTS2_BONUSS").setValue(p.isValid() ? db::Value(p.toDouble()) : db::Value());
     IeladetLaukus();
 }
 

@@ -264,4 +264,45 @@ TEST_F(IzrakstCitasZinasTests, PaymentKindChosenByName) {
     });
 }
 
+TEST_F(IzrakstCitasZinasTests, SecondAgentBringsItsBonus) {
+    const int pav = galva(", AGENTS2_BONUSS", ", 1.5");
+    izpildit("INSERT INTO N_AGENTS (ISN, GNOS, BONUSA_PROC, BLOKETS) VALUES (202, 'Zeta', 4.25, 'F')");
+    izpildit("INSERT INTO N_AGENTS (ISN, GNOS, BONUSA_PROC, BLOKETS) VALUES (203, 'Bloķēts', 9, 'T')");
+    izpildit("INSERT INTO N_AGENTS (ISN, GNOS) VALUES (204, 'Bez bonusa')");
+    commit();
+    logs(pav, false, [](TIzrakstisanaCitasZinas& w, db::DataSet& ds) {
+        auto* b = qobject_cast<QComboBox*>(w.Lauki.value("ISAGENTS2"));
+        ASSERT_NE(b, nullptr);
+        // not editing: a choice changes nothing
+        b->setCurrentIndex(b->findText("Zeta"));
+        emit b->activated(b->currentIndex());
+        w.ISAGENTS2CloseUp();
+        EXPECT_TRUE(ds.field(u"ISAGENTS2").value().isNull());
+        EXPECT_DOUBLE_EQ(ds.field(u"AGENTS2_BONUSS").asDouble(), 1.5);
+    });
+    logs(pav, true, [](TIzrakstisanaCitasZinas& w, db::DataSet& ds) {
+        auto* b = static_cast<QComboBox*>(w.Lauki.value("ISAGENTS2"));
+        // blocked agents left out, by name
+        QStringList v;
+        for (int i = 0; i < b->count(); ++i)
+            v << b->itemText(i);
+        QStringList sakartoti = v;
+        sakartoti.sort();
+        EXPECT_EQ(v, sakartoti);
+        EXPECT_FALSE(v.contains("Bloķēts"));
+        EXPECT_TRUE(v.contains("Bez bonusa"));
+        EXPECT_EQ(b->currentIndex(), -1);
+        b->setCurrentIndex(b->findText("Zeta"));
+        emit b->activated(b->currentIndex());
+        EXPECT_EQ(ds.field(u"ISAGENTS2").asInt(), 202);
+        EXPECT_DOUBLE_EQ(ds.field(u"AGENTS2_BONUSS").asDouble(), 4.25);
+        EXPECT_EQ(static_cast<QLineEdit*>(w.Lauki.value("AGENTS2_BONUSS"))->text(),
+                  QLocale().toString(4.25, 'f', 2));
+        b->setCurrentIndex(b->findText("Bez bonusa"));
+        emit b->activated(b->currentIndex());
+        EXPECT_EQ(ds.field(u"ISAGENTS2").asInt(), 204);
+        EXPECT_TRUE(ds.field(u"AGENTS2_BONUSS").value().isNull());
+    });
+}
+
 } // namespace
