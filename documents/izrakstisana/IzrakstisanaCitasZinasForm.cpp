@@ -5,6 +5,7 @@
 #include "common/data/Valodas.h"
 #include "common/logi/Izskats.h"
 #include "common/logi/TulkotLogu.h"
+#include "common/numbering/Saraksti.h"
 #include "common/stock/Cenas.h"
 #include "documents/izrakstisana/IzrakstCitasZinas.h"
 #include "documents/izrakstisana/IzrakstisanaDati.h"
@@ -15,12 +16,14 @@
 #include "platform/ui/RadioGroup.h"
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDateTime>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
 #include <QMenu>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTabWidget>
 
@@ -28,7 +31,8 @@ namespace {
 
 const QString czAtslega = reg::root() + QStringLiteral("\\IzrakstCitasZinas");
 
-enum class CzVeids { Teksts, Skaitlis, Datums, Karogs, Skaits, Saraksts };
+enum class CzVeids { Teksts, Skaitlis, Datums, Karogs, Skaits, Saraksts, Memo, Nosutits, Rada, Atslega };
+// Nosutits and Rada are shown only: the outside exchanges write them; Atslega is a key chosen by name
 struct CzLauks {
     const char *kolonna, *teksts;
     CzVeids veids;
@@ -46,7 +50,7 @@ const CzLauks czPirma[] = {
     {"QUIVOTIPS", "Grāmatojuma tips", CzVeids::Saraksts},
     {"QUIVOPAMATS", "Grāmatojuma pamatojums", CzVeids::Saraksts},
     {"KOMENTARS", "Komentārs :", CzVeids::Teksts},
-    {"KOMENTARSFREE", "Brīvais teksts", CzVeids::Teksts},
+    {"KOMENTARSFREE", "Brīvais teksts", CzVeids::Memo},
     {"PZ_BLOK", "Pavadzīme bloķēta", CzVeids::Karogs},
     {"APMNOTEIKUMI", "Apmaksas noteikumi :", CzVeids::Teksts},
     {"APMKOMFLAG", "Drukāt apmaksu komentāru", CzVeids::Karogs},
@@ -57,6 +61,7 @@ const CzLauks czPirma[] = {
     {"PVN_REVERSS", "Reversais PVN", CzVeids::Karogs},
     {"NEDRKOMENTPZ", "Nedrukāt komentāru P/Z galvā", CzVeids::Karogs},
     {"FTP_STATUSS", "Veksmīgi nosūtīts elektroniski", CzVeids::Skaits},
+    {"FTP_DATUMS", "", CzVeids::Nosutits},
     {"NERADITPVN", "Nerādīt izdrukā PVN", CzVeids::Karogs},
     {"PZSANEMPERS", "P/Z saņēmējs :", CzVeids::Teksts},
     {"TRACKING_NO", "Tracking # :", CzVeids::Teksts},
@@ -68,11 +73,15 @@ const CzLauks czPirma[] = {
     {"APMAKS_DOK", "Numurs", CzVeids::Teksts},
     {"APMAKS_DAT", "Datums", CzVeids::Datums},
     {"ATGPRECSUM", "Atgrieztā summa", CzVeids::Skaitlis},
+    {"ISAPMAKSVEIDS", "Veids", CzVeids::Atslega},
     {"PASUT_NR", "Pasūtījuma Nr.", CzVeids::Teksts},
     {"CITAS2_IZM", "Tara un taras PVN", CzVeids::Skaitlis},
     {"CITAS2_18", "", CzVeids::Skaitlis},
     {"D365_READY", "D365 Gatavs nosūtīšanai", CzVeids::Karogs},
+    {"D365_SENT", "Nosūtīts", CzVeids::Nosutits},
+    {"D365_ID", "D365 ID", CzVeids::Rada},
     {"VIA3L_READY", "VIA3L Gatavs nosūtīšanai", CzVeids::Karogs},
+    {"VIA3L_SENT", "Nosūtīts", CzVeids::Nosutits},
 };
 const CzLauks czOtra[] = {
     {"SUDZIBAS", "Sūdzības :", CzVeids::Teksts},
@@ -88,6 +97,7 @@ const CzLauks czOtra[] = {
     {"SKONTO_ATL", "Skonto atlaide %", CzVeids::Skaitlis},
     {"PAVADZ_VAL", "Pavadzīmi drukāt valūtā :", CzVeids::Teksts},
     {"VAL_KURSS", "kurss :", CzVeids::Skaitlis},
+    {"ISAGENTS2", "2. aģents", CzVeids::Atslega},
     {"AGENTS_BONUSS", "1. aģenta bonusa %", CzVeids::Skaitlis},
     {"AGENTS2_BONUSS", "2. aģenta bonusa %", CzVeids::Skaitlis},
     {"KLIENTS_BONUSS", "Klienta bonusa %", CzVeids::Skaitlis},
@@ -116,6 +126,16 @@ QString czSkaitlis(const db::Value& v, const char* kol) {
     return QLocale().toString(v.toDouble(), 'f', k == QLatin1String("VAL_KURSS") ? 6 : dec);
 }
 
+constexpr int czBonuss = Qt::UserRole + 1;
+
+// the sending moment: its time only when one was stored
+QString czLaiks(const db::Value& v) {
+    if (v.isNull()) return {};
+    const QDateTime t = v.toDateTime();
+    return t.toString(t.time() == QTime(0, 0) ? QStringLiteral("dd.MM.yyyy")
+                                              : QStringLiteral("dd.MM.yyyy hh:mm:ss"));
+}
+
 } // namespace
 
 TIzrakstisanaCitasZinas::TIzrakstisanaCitasZinas(QWidget* owner, TIzrakstisanaDati* dati)
@@ -140,6 +160,15 @@ TIzrakstisanaCitasZinas::TIzrakstisanaCitasZinas(QWidget* owner, TIzrakstisanaDa
                 connect(b, &QCheckBox::toggled, this, [this, kol] { rakstit(kol); });
                 g->addWidget(b, r, c, 1, 2);
                 x = b;
+            } else if (l.veids == CzVeids::Atslega) {
+                auto* b = new QComboBox(w);
+                connect(b, &QComboBox::activated, this, [this, kol] {
+                    rakstit(kol);
+                    if (kol == QLatin1String("ISAGENTS2")) ISAGENTS2CloseUp();
+                });
+                g->addWidget(new QLabel(QString::fromUtf8(l.teksts), w), r, c);
+                g->addWidget(b, r, c + 1);
+                x = b;
             } else if (l.veids == CzVeids::Saraksts) {
                 auto* b = new QComboBox(w);
                 b->setEditable(true);
@@ -147,13 +176,22 @@ TIzrakstisanaCitasZinas::TIzrakstisanaCitasZinas(QWidget* owner, TIzrakstisanaDa
                 g->addWidget(new QLabel(QString::fromUtf8(l.teksts), w), r, c);
                 g->addWidget(b, r, c + 1);
                 x = b;
+            } else if (l.veids == CzVeids::Memo) {
+                auto* m = new QPlainTextEdit(w);
+                connect(m, &QPlainTextEdit::textChanged, this, [this, kol] { rakstit(kol); });
+                g->addWidget(new QLabel(QString::fromUtf8(l.teksts), w), r, c);
+                g->addWidget(m, r, c + 1);
+                x = m;
             } else {
                 auto* e = new QLineEdit(w);
-                connect(e, &QLineEdit::editingFinished, this, [this, kol] {
-                    rakstit(kol);
-                    if (kol == QLatin1String("CITAS2_IZM")) CITAS2_IZMExit();
-                    if (kol == QLatin1String("PAVADZ_VAL")) PAVADZ_VALExit();
-                });
+                if (l.veids == CzVeids::Nosutits || l.veids == CzVeids::Rada)
+                    e->setReadOnly(true);
+                else
+                    connect(e, &QLineEdit::editingFinished, this, [this, kol] {
+                        rakstit(kol);
+                        if (kol == QLatin1String("CITAS2_IZM")) CITAS2_IZMExit();
+                        if (kol == QLatin1String("PAVADZ_VAL")) PAVADZ_VALExit();
+                    });
                 g->addWidget(new QLabel(QString::fromUtf8(l.teksts), w), r, c);
                 g->addWidget(e, r, c + 1);
                 x = e;
@@ -289,6 +327,28 @@ void TIzrakstisanaCitasZinas::IeladetLaukus() {
         for (q.open(); !q.eof(); q.next())
             b->addItem(q.field(0).asString());
     }
+    {
+        // a new header lists its department's kinds, a saved one every kind
+        auto* b = static_cast<QComboBox*>(Lauki.value(QStringLiteral("ISAPMAKSVEIDS")));
+        b->clear();
+        db::Query q(m_dati->conn(), QStringLiteral("SELECT ISN FROM O_APMKONTI"));
+        ApmKontiKombo(ds.state() == db::DataSet::State::Insert ? ds.field(u"ISNODALA").asInt() : 0, q);
+        for (; !q.eof(); q.next())
+            b->addItem(q.field(u"NOSAUKUMS").asString(), q.field(u"ISN").asInt());
+    }
+    {
+        // blocked agents are not offered; the bonus goes along for the choice
+        auto* b = static_cast<QComboBox*>(Lauki.value(QStringLiteral("ISAGENTS2")));
+        b->clear();
+        db::Query q(m_dati->conn(),
+                    QStringLiteral("SELECT ISN, GNOS, BONUSA_PROC FROM N_AGENTS WHERE BLOKETS = "
+                                   "'F' OR BLOKETS IS NULL ORDER BY GNOS"));
+        for (q.open(); !q.eof(); q.next()) {
+            b->addItem(q.field(u"GNOS").asString(), q.field(u"ISN").asInt());
+            if (!q.field(u"BONUSA_PROC").value().isNull())
+                b->setItemData(b->count() - 1, q.field(u"BONUSA_PROC").asDouble(), czBonuss);
+        }
+    }
     for (auto i = Lauki.cbegin(); i != Lauki.cend(); ++i) {
         const db::Value v = ds.field(i.key()).value();
         const auto veids = CzVeids(i.value()->property("veids").toInt());
@@ -299,6 +359,8 @@ void TIzrakstisanaCitasZinas::IeladetLaukus() {
             b->setChecked(i.key() == QLatin1String("FTP_STATUSS")
                               ? v.toInt() == 1
                               : v.toString().trimmed() == QLatin1String("T"));
+        } else if (auto* c = qobject_cast<QComboBox*>(w); c && veids == CzVeids::Atslega) {
+            c->setCurrentIndex(v.isNull() ? -1 : c->findData(v.toInt()));
         } else if (auto* c = qobject_cast<QComboBox*>(w)) {
             c->setCurrentText(v.toString());
         } else if (auto* e = qobject_cast<QLineEdit*>(w)) {
@@ -307,11 +369,17 @@ void TIzrakstisanaCitasZinas::IeladetLaukus() {
             else if (veids == CzVeids::Datums)
                 e->setText(v.isNull() ? QString()
                                       : v.toDateTime().date().toString(QStringLiteral("dd.MM.yyyy")));
+            else if (veids == CzVeids::Nosutits)
+                e->setText(czLaiks(v));
             else
                 e->setText(v.toString());
-            e->setReadOnly(!ieraksts);
+            e->setReadOnly(!ieraksts || veids == CzVeids::Nosutits || veids == CzVeids::Rada);
+        } else if (auto* m = qobject_cast<QPlainTextEdit*>(w)) {
+            m->setPlainText(v.toString());
+            m->setReadOnly(!ieraksts);
         }
-        w->setEnabled(ieraksts || qobject_cast<QLineEdit*>(w));
+        // text stays enabled to be read and scrolled outside editing
+        w->setEnabled(ieraksts || qobject_cast<QLineEdit*>(w) || qobject_cast<QPlainTextEdit*>(w));
     }
     Lauki.value(QStringLiteral("PZ_BLOK"))->setEnabled(ieraksts && VarAtbloket);
     shNosutitajs->setText(GetNotUseString(QStringLiteral("N_KLIENT"), ds.field(u"ISKLIENTREKVIZ").asInt(),
@@ -331,8 +399,12 @@ void TIzrakstisanaCitasZinas::rakstit(const QString& kolonna) {
             f.setValue(b->isChecked() ? 1 : 0);
         else
             f.setValue(b->isChecked() ? QStringLiteral("T") : QStringLiteral("F"));
+    } else if (auto* c = qobject_cast<QComboBox*>(w); c && veids == CzVeids::Atslega) {
+        if (c->currentIndex() >= 0) f.setValue(c->currentData().toInt());
     } else if (auto* c = qobject_cast<QComboBox*>(w)) {
         f.setValue(c->currentText());
+    } else if (auto* m = qobject_cast<QPlainTextEdit*>(w)) {
+        f.setValue(m->toPlainText());
     } else if (auto* e = qobject_cast<QLineEdit*>(w)) {
         const QString t = e->text().trimmed();
         if (veids == CzVeids::Skaitlis || veids == CzVeids::Skaits) {
@@ -374,6 +446,14 @@ void TIzrakstisanaCitasZinas::BtPiegadatajsClick() {
     db::DataSet& ds = m_dati->O_PAVADZ;
     const int k = PickKey(Window::n_klientSaraksts, this, ds.field(u"ISKLIENTREKVIZ").asInt());
     if (k > 0) ds.field(u"ISKLIENTREKVIZ").setValue(k);
+    IeladetLaukus();
+}
+
+void TIzrakstisanaCitasZinas::ISAGENTS2CloseUp() {
+    auto* b = static_cast<QComboBox*>(Lauki.value(QStringLiteral("ISAGENTS2")));
+    if (!labo() || b->currentIndex() < 0) return;
+    const QVariant p = b->currentData(czBonuss);
+    m_dati->O_PAVADZ.field(u"AGENTS2_BONUSS").setValue(p.isValid() ? db::Value(p.toDouble()) : db::Value());
     IeladetLaukus();
 }
 

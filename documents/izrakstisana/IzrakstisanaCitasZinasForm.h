@@ -33,6 +33,8 @@ public:
     void btRekinatClick();
     void CITAS2_IZMExit();
     void PAVADZ_VALExit();
+    // The second agent chosen: its bonus becomes the header's second-agent bonus.
+    void ISAGENTS2CloseUp();
     void Iedotbrvokomentrusarakstu1Click();
     // Fields from the current header.
     void IeladetLaukus();
