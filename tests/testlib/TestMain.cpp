@@ -13,6 +13,14 @@ int main(int argc, char** argv) {
     // (through the environment, so a test that resets the file and the programs tests start keep it)
     if (qEnvironmentVariableIsEmpty("ZOVADE_REGISTRY_FILE"))
         qputenv("ZOVADE_REGISTRY_FILE", iestatijumi.filePath(QStringLiteral("Kalnavo.ini")).toLocal8Bit());
+    // Likewise a temporary folder of its own: files the code puts in the temporary folder under a
+    // fixed name (label exports and the like) are never written by two binaries at once. The
+    // processes a test starts inherit it.
+    QTemporaryDir laicigie;
+    if (qEnvironmentVariableIsEmpty("ZOVADE_TEST_TMPDIR")) {
+        qputenv("ZOVADE_TEST_TMPDIR", laicigie.path().toLocal8Bit());
+        qputenv("TMPDIR", laicigie.path().toLocal8Bit());
+    }
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }
