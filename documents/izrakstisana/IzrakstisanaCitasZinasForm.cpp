@@ -84,7 +84,7 @@ const CzLauks czPirma[] = {
     {"VIA3L_SENT", "Nosūtīts", CzVeids::Nosutits},
 };
 const CzLauks czOtra[] = {
-    {"SUDZIBAS", "Sūdzības :", CzVeids::Teksts},
+    {"SUDZIBAS", "Sūdzības :", CzVeids::Memo},
     {"IEPAK_STIKLS", "Stikls", CzVeids::Skaitlis},
     {"IEPAK_PLASTMASA", "Plastmasa(polimēri)", CzVeids::Skaitlis},
     {"IEPAK_METALS", "Metāls", CzVeids::Skaitlis},

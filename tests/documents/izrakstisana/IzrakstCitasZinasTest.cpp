@@ -200,6 +200,10 @@ TEST_F(IzrakstCitasZinasTests, FreeTextTakesSeveralLines) {
         emit w.cmbFreeKomentSar->activated(0);
         EXPECT_EQ(m->toPlainText(), "No saraksta");
         EXPECT_EQ(ds.field(u"KOMENTARSFREE").asString(), "No saraksta");
+        // complaints take several lines too
+        auto* sudzibas = &lauks<QPlainTextEdit>(w, "SUDZIBAS");
+        sudzibas->setPlainText("Bojāta kaste\nTrūkst 2 gab.");
+        EXPECT_EQ(ds.field(u"SUDZIBAS").asString(), "Bojāta kaste\nTrūkst 2 gab.");
     });
 }
 
