@@ -570,28 +570,6 @@ PavadzimesSummasTeksti PavadzimesSummas(db::Connection& c, qint64 isn) {
     return t;
 }
 
-IzrakstSummas SummetSarakstu(db::DataSet& saraksts) {
-    IzrakstSummas s;
-    if (!saraksts.active()) return s;
-    const int n = saraksts.count();
-    for (int r = 0; r < n; ++r) {
-        const double k = saraksts.value(r, u"KOPSUMMA").toDouble();
-        if (k == 0) continue;
-        const double b = saraksts.value(r, u"BEZPVNSUMMA").toDouble();
-        const double a = saraksts.value(r, u"APMAKS_SUM").toDouble();
-        s.ApmArPVN += a;
-        s.ApmBezPVN += b * a / k;
-        s.ApmPVN += a - b * a / k;
-        const double u = k - a;
-        if (u != 0) {
-            s.NeapmArPVN += u;
-            s.NeapmBezPVN += b * u / k;
-            s.NeapmPVN += u - b * u / k;
-        }
-    }
-    return s;
-}
-
 bool MekletSaraksta(db::DataSet& saraksts, int veids, const QString& teksts, qint64 klients) {
     if (!saraksts.active()) saraksts.open();
     switch (veids) {

@@ -1,4 +1,5 @@
 #pragma once
+#include "common/aprekini/ApmaksuSummas.h"
 #include "platform/db/Condition.h"
 #include "platform/db/DataSet.h"
 #include "platform/db/SaveScope.h"
@@ -74,10 +75,10 @@ struct PavadzimesSummasTeksti {
 PavadzimesSummasTeksti PavadzimesSummas(db::Connection& c, qint64 isn);
 
 // The paid and unpaid parts of the waybills a list holds.
-struct IzrakstSummas {
-    double ApmBezPVN = 0, ApmPVN = 0, ApmArPVN = 0, NeapmBezPVN = 0, NeapmPVN = 0, NeapmArPVN = 0;
-};
-IzrakstSummas SummetSarakstu(db::DataSet& saraksts);
+using IzrakstSummas = ApmaksuSummas;
+inline IzrakstSummas SummetSarakstu(db::DataSet& saraksts) {
+    return SaskaititApmaksuSummas(saraksts);
+}
 
 // The search of the list as loaded: 0 date (text dd.mm.yyyy), 1 client key, 2 waybill number,
 // 3 order number (both: the column begins with the text, case ignored). False and no move when

@@ -16,28 +16,6 @@ TSanemSummuInfo* GetSanemSummuInfo(QWidget* owner) {
     return ui::getOrCreate(SanemSummuInfo, owner);
 }
 
-SanemSummas SaskaititSanemSummas(const db::DataSet& saraksts) {
-    SanemSummas s;
-    if (!saraksts.active()) return s;
-    const int n = saraksts.count();
-    for (int i = 0; i < n; ++i) {
-        const double k = saraksts.value(i, u"KOPSUMMA").toDouble();
-        if (k == 0) continue;
-        const double b = saraksts.value(i, u"BEZPVNSUMMA").toDouble();
-        const double a = saraksts.value(i, u"APMAKS_SUM").toDouble();
-        s.apmArPvn += a;
-        s.apmBezPvn += b * a / k;
-        s.apmPvn += a - b * a / k;
-        const double u = k - a;
-        if (u != 0) {
-            s.neapmArPvn += u;
-            s.neapmBezPvn += b * u / k;
-            s.neapmPvn += u - b * u / k;
-        }
-    }
-    return s;
-}
-
 TSanemSummuInfo::TSanemSummuInfo(QWidget* owner) : ui::Form(owner, QStringLiteral("TSanemSummuInfo")) {
     setWindowTitle(QStringLiteral("Saņemšanas pavadzīmju summu informācija"));
     auto* l = new QVBoxLayout(this);
@@ -71,10 +49,10 @@ TSanemSummuInfo::TSanemSummuInfo(QWidget* owner) : ui::Form(owner, QStringLitera
 void TSanemSummuInfo::Radit(const db::DataSet& saraksts) {
     const SanemSummas s = SaskaititSanemSummas(saraksts);
     auto teksts = [](double v) { return core::formatFloat(u"0.00", core::roundMoney(v)); };
-    shApmBezPVN->setText(teksts(s.apmBezPvn));
-    shApmPVN->setText(teksts(s.apmPvn));
-    shApmArPVN->setText(teksts(s.apmArPvn));
-    shNeapmBezPVN->setText(teksts(s.neapmBezPvn));
-    shNeapmPVN->setText(teksts(s.neapmPvn));
-    shNeapmArPVN->setText(teksts(s.neapmArPvn));
+    shApmBezPVN->setText(teksts(s.ApmBezPVN));
+    shApmPVN->setText(teksts(s.ApmPVN));
+    shApmArPVN->setText(teksts(s.ApmArPVN));
+    shNeapmBezPVN->setText(teksts(s.NeapmBezPVN));
+    shNeapmPVN->setText(teksts(s.NeapmPVN));
+    shNeapmArPVN->setText(teksts(s.NeapmArPVN));
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include "common/aprekini/ApmaksuSummas.h"
 #include "platform/ui/Form.h"
 
 namespace db {
@@ -8,13 +9,11 @@ class QLineEdit;
 class QPushButton;
 
 // Paid and unpaid parts of the listed waybills, each without VAT, VAT and with VAT.
-struct SanemSummas {
-    double apmBezPvn = 0, apmPvn = 0, apmArPvn = 0;
-    double neapmBezPvn = 0, neapmPvn = 0, neapmArPvn = 0;
-};
-// Walks every row of the list (KOPSUMMA, BEZPVNSUMMA, APMAKS_SUM) without moving it; waybills with
-// total 0 are skipped, returns to the supplier are not counted, an overpaid one gives a negative unpaid part.
-SanemSummas SaskaititSanemSummas(const db::DataSet& saraksts);
+using SanemSummas = ApmaksuSummas;
+// The register's list as filtered (returns to the supplier are not in it).
+inline SanemSummas SaskaititSanemSummas(const db::DataSet& saraksts) {
+    return SaskaititApmaksuSummas(saraksts);
+}
 
 // "Saņemšanas pavadzīmju summu informācija".
 class TSanemSummuInfo : public ui::Form {

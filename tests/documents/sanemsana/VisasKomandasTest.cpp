@@ -36,13 +36,13 @@ TEST_F(VisasKomandas, SumsOfTheFilteredListWithAnOverpaidWaybill) {
         "ORDER BY ISN");
     ds.open();
     const SanemSummas s = SaskaititSanemSummas(ds);
-    EXPECT_NEAR(s.apmArPvn, 84.7, 1e-9);
-    EXPECT_NEAR(s.apmBezPvn, 70, 1e-9);
-    EXPECT_NEAR(s.apmPvn, 14.7, 1e-9);
+    EXPECT_NEAR(s.ApmArPVN, 84.7, 1e-9);
+    EXPECT_NEAR(s.ApmBezPVN, 70, 1e-9);
+    EXPECT_NEAR(s.ApmPVN, 14.7, 1e-9);
     // S-3 was paid twice its total: its unpaid part is negative
-    EXPECT_NEAR(s.neapmArPvn, 60.5 - 12.1, 1e-9);
-    EXPECT_NEAR(s.neapmBezPvn, 50 - 10, 1e-9);
-    EXPECT_NEAR(s.neapmPvn, 10.5 - 2.1, 1e-9);
+    EXPECT_NEAR(s.NeapmArPVN, 60.5 - 12.1, 1e-9);
+    EXPECT_NEAR(s.NeapmBezPVN, 50 - 10, 1e-9);
+    EXPECT_NEAR(s.NeapmPVN, 10.5 - 2.1, 1e-9);
 
     TSanemSummuInfo* w = GetSanemSummuInfo(nullptr);
     w->Radit(ds);
