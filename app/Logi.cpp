@@ -26,6 +26,7 @@
 #include "Klasifikatori/preces/SortimComboAtlase.h"
 #include "Klasifikatori/preces/SortimentaRezgisForm.h"
 #include "Klasifikatori/preces/SortimentaVide.h"
+#include "Klasifikatori/preces/TekAtlikPaNodalam.h"
 #include "app/AutomatiskieProcesi.h"
 #include "common/data/Accessors.h"
 #include "common/data/Atlase.h"
@@ -279,6 +280,8 @@ QWidget* AtvertLoguZemakajiem(Window w, QWidget* owner) {
         return GetPrPrecuSpecifikNVS(owner);
     case Window::NodaluAtlaseSortim:
         return CreateNodaluAtlaseSortim(owner);
+    case Window::n_klientEdit:
+        return CreateN_klientEdit(owner);
     }
     return nullptr;
 }
@@ -346,6 +349,7 @@ static void RegistretVisusLogus() {
     logs("SanemNaudu", [](QWidget* o) -> QWidget* { return GetSanemNaudu(o); });
     logs("SortimentaRezgis", [](QWidget* o) -> QWidget* { return GetSortimentaRezgis(o); });
     logs("SortimentaVide", [](QWidget* o) -> QWidget* { return GetSortimentaVide(o); });
+    logs("TekAtlikPaNodalam", [](QWidget* o) -> QWidget* { return CreateTekAtlikPaNodalam(o); });
     logs("SysCon", [](QWidget* o) -> QWidget* { return GetSysCon(o); });
     logs("n_bankaEdit", [](QWidget* o) -> QWidget* { return Getn_bankaEdit(o); });
     logs("n_klasifEdit", [](QWidget* o) -> QWidget* { return Getn_klasifEdit(o); });

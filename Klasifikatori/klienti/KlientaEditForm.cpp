@@ -6,6 +6,7 @@
 #include "Klasifikatori/klienti/KlientiDati.h"
 #include "Klasifikatori/klienti/NodalasCenasForm.h"
 #include "common/aprekini/KlientaBilance.h"
+#include "common/data/Accessors.h"
 #include "common/data/Kludas.h"
 #include "common/data/MainFormDati.h"
 #include "common/data/Tiesibas.h"
@@ -803,6 +804,11 @@ void Tn_klientEdit::created() {
 }
 
 void Tn_klientEdit::showEvent(QShowEvent* e) {
+    // a window of another kind hands the client to show as the preset key, used once
+    if (const int k = property(PickedKeyProperty).toInt(); k > 0) {
+        KlientaISN = k;
+        setProperty(PickedKeyProperty, 0);
+    }
     ui::Form::showEvent(e);
     paradit();
 }

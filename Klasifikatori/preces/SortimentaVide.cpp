@@ -4,6 +4,8 @@
 #include "Klasifikatori/preces/SortimAtverums.h"
 #include "Klasifikatori/preces/SortimComboAtlase.h"
 #include "Klasifikatori/preces/SortimentaRezgisDati.h"
+#include "Klasifikatori/preces/TekAtlikPaNodalam.h"
+#include "common/data/Accessors.h"
 #include "common/data/Kludas.h"
 #include "common/data/MainFormDati.h"
 #include "common/data/Valodas.h"
@@ -282,6 +284,14 @@ TSortimentaVide::TSortimentaVide(QWidget* owner) : ui::Form(owner, QStringLitera
         w->MekletPreciPecISN(w->GaidosaPrece);
     });
     grdSaraksts->addAction(karte);
+    auto* klients = new QAction(QStringLiteral("Klienta kartiņa"), grdSaraksts);
+    klients->setObjectName(QStringLiteral("Klientakartia1"));
+    connect(klients, &QAction::triggered, this, [this] { Klientakartia1Click(); });
+    grdSaraksts->addAction(klients);
+    auto* atlikumi = new QAction(QStringLiteral("Tekošie atlikumi"), grdSaraksts);
+    atlikumi->setObjectName(QStringLiteral("Tekoieatlikumi1"));
+    connect(atlikumi, &QAction::triggered, this, [this] { Tekoieatlikumi1Click(); });
+    grdSaraksts->addAction(atlikumi);
     v->addWidget(grdSaraksts, 1);
 
     auto* apaksa = new QHBoxLayout;
@@ -336,6 +346,9 @@ TSortimentaVide::~TSortimentaVide() {
         r.writeString(QStringLiteral("IzveletieLauki"), IzveletieLauki);
         r.writeInteger(QStringLiteral("FreezeLauki"), FreezeLauki);
     }
+    // the grid's model reads the columns and rows of this window: hide while they are still here
+    hide();
+    grdSaraksts->setModel(nullptr);
 }
 
 void TSortimentaVide::aizpilditAtlasitajus() {
@@ -544,6 +557,36 @@ void TSortimentaVide::chkAtlikAnalizeClick() {
         chkAtlikAnalize->setChecked(false);
     }
     grdSaraksts->viewport()->update();
+}
+
+// The current row's value of a statement field; null without a current row.
+QVariant TSortimentaVide::RindasLauks(const QString& lauks) const {
+    const QModelIndex i = grdSaraksts->currentIndex();
+    if (!i.isValid() || size_t(i.row()) >= Lapa.rindas.size()) return {};
+    return Lapa.rindas[size_t(i.row())].value(Lapa.lauks(lauks));
+}
+
+void TSortimentaVide::Klientakartia1Click() {
+    const QVariant piegadatajs = RindasLauks(QStringLiteral("ISPRKLIENT"));
+    if (piegadatajs.isNull()) return;
+    if (piegadatajs.toInt() == 1) {
+        ui::msg().show(TranslateLine(QStringLiteral("SortimentaVide"), QStringLiteral("Klientakartia1Click"),
+                                     QStringLiteral("Sistēmas parametrs !!!")));
+        return;
+    }
+    // the client card is another kind's window: it reads the client to show from the preset key
+    if (auto* karte = dynamic_cast<ui::Form*>(OpenWindow(Window::n_klientEdit, nullptr))) {
+        karte->setProperty(PickedKeyProperty, piegadatajs.toInt());
+        karte->showNonModal();
+    }
+}
+
+void TSortimentaVide::Tekoieatlikumi1Click() {
+    const QVariant prece = RindasLauks(QStringLiteral("ISN"));
+    if (prece.isNull()) return;
+    TTekAtlikPaNodalam* logs = CreateTekAtlikPaNodalam(this);
+    logs->ZovadeIsn = prece.toInt();
+    logs->showModal();
 }
 
 void TSortimentaVide::btExpCSVClick() {

@@ -4,6 +4,7 @@
 #include "platform/ui/Form.h"
 #include <QList>
 #include <QPair>
+#include <QVariant>
 
 class QCheckBox;
 class QComboBox;
@@ -53,6 +54,8 @@ public:
     void btPapildgrupaClick();
     void btExpCSVClick();
     void chkAtlikAnalizeClick();
+    void Klientakartia1Click();
+    void Tekoieatlikumi1Click();
 
 protected:
     void showEvent(QShowEvent* e) override;
@@ -60,6 +63,7 @@ protected:
 private:
     void aizpilditAtlasitajus();
     void atlasitajaPoga(int i);
+    QVariant RindasLauks(const QString& lauks) const;
     TSortimAtverums* m_atverums = nullptr;
     TSortimAgentuAtlase* m_menedzeri = nullptr;
     class Modelis;

@@ -1,5 +1,6 @@
 #include "Klasifikatori/klienti/KlientaEditForm.h"
 #include "Klasifikatori/klienti/KlientiDati.h"
+#include "common/data/Accessors.h"
 #include "platform/ui/Grid.h"
 #include "platform/ui/Modal.h"
 #include "platform/ui/RadioGroup.h"
@@ -82,6 +83,19 @@ TEST_F(KlientaKartite, ParbaudesZinaPaliekAtverts) {
     atzimet("chkPIEGADAT");
     klikskis("btPapildusDatiSave"); // every tab's save button is the same save
     EXPECT_GT(karte->KlientaISN, 0);
+}
+
+// A window of another kind names the client to show by the preset key, which is used once.
+TEST_F(KlientaKartite, AtverNoCitaLoga) {
+    const int k = ievietot("INSERT INTO N_KLIENT (GNOS, IDKODS, PIEGADAT) VALUES ('Avots', '7', 'T')");
+    commit();
+    karte = CreateN_klientEdit(nullptr);
+    karte->hide();
+    karte->setProperty(PickedKeyProperty, k);
+    karte->show();
+    EXPECT_EQ(karte->KlientaISN, k);
+    EXPECT_EQ(w<QLineEdit>("edGNOS")->text(), "Avots");
+    EXPECT_EQ(karte->property(PickedKeyProperty).toInt(), 0);
 }
 
 TEST_F(KlientaKartite, TiesibasPogamUnLapam) {

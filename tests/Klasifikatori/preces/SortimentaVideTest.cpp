@@ -1,17 +1,24 @@
 #include "Klasifikatori/preces/SortimentaVide.h"
 #include "Klasifikatori/preces/SortimentaAtlase.h"
 #include "Klasifikatori/preces/SortimentaVideDati.h"
+#include "Klasifikatori/preces/TekAtlikPaNodalam.h"
+#include "common/data/Accessors.h"
 #include "common/output/Excelexport.h"
+#include "platform/core/CodePage.h"
 #include "platform/office/SheetReader.h"
 #include "platform/registry/RegKey.h"
 #include "platform/ui/Messages.h"
+#include "platform/ui/Modal.h"
 #include "platform/ui/RadioGroup.h"
 #include "tests/testlib/BibliotekasVide.h"
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
 #include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
 #include <QTableView>
+#include <QTableWidget>
 #include <QTemporaryDir>
 
 namespace {
@@ -249,6 +256,76 @@ TEST_F(SortimentaVideDb, Logs) {
     TSortimentaVide v2(nullptr);
     EXPECT_EQ(v2.IzveletieLauki, "|EAN|");
     EXPECT_EQ(v2.FreezeLauki, 3);
+}
+
+// A client card stand-in for the row pop-up.
+struct Atvertais {
+    static QWidget* atvert(Window w, QWidget*) {
+        logi << w;
+        if (!karte) karte = new ui::Form(nullptr, QStringLiteral("n_klientEdit"));
+        return karte;
+    }
+    static inline QList<Window> logi;
+    static inline ui::Form* karte = nullptr;
+};
+
+// The row pop-up: the supplier's card through the opener (supplier 1 refused), the goods' stock per
+// department with approved and unapproved rows summed and departments of one name merged.
+TEST_F(SortimentaVideDb, RindasIzvelne) {
+    const int d2 = ievietot("INSERT INTO N_DEPART (GNOS) VALUES ('Cēsis')");
+    const int d3 = ievietot("INSERT INTO N_DEPART (GNOS) VALUES ('Cēsis')");
+    const std::tuple<int, const char*, double> atl[] = {
+        {d1, "F", 2.5}, {d1, "T", 1.25}, {d2, "F", -1}, {d3, "F", 0.25}};
+    for (const auto& [n, nel, a] : atl)
+        ievietot("INSERT INTO O_TEKATLIK (ISPRECE, ISNODALA, NELEGALIZ, ATLIKUMS) VALUES (:P, :N, :L, :A)",
+                 {{"P", preces[0]}, {"N", n}, {"L", QString::fromLatin1(nel)}, {"A", a}});
+    izpildit("UPDATE N_KLPREC SET ARTIKULS = 'A;1' WHERE ISN = " + QString::number(preces[0]));
+    commit();
+
+    const TekAtlikumiPaNodalam a = IeladetTekAtlikumusPaNodalam(c(), preces[0]);
+    ASSERT_EQ(a.rindas.size(), 2u);
+    EXPECT_EQ(a.rindas[0].nodala, "Cēsis");
+    EXPECT_DOUBLE_EQ(a.rindas[0].atlikums, -0.75);
+    EXPECT_DOUBLE_EQ(a.rindas[1].atlikums, 3.75);
+    EXPECT_DOUBLE_EQ(a.summa(), 3);
+    EXPECT_EQ(TekAtlikumiCsv(a), core::toCp1257(u"Artikuls : A;1\r\nZovade nosaukums : Prece 0\r\n"
+                                                u"Cēsis;-0.75\r\nRīga;3.75\r\n"));
+    EXPECT_TRUE(IeladetTekAtlikumusPaNodalam(c(), preces[1]).rindas.empty());
+
+    SetWindowOpener(&Atvertais::atvert);
+    ui::ScriptedMessages zinas;
+    ui::ScriptedModal modali;
+    {
+        TSortimentaVide v(nullptr);
+        v.show();
+        v.grdSaraksts->setCurrentIndex(v.grdSaraksts->model()->index(0, 0));
+        v.Klientakartia1Click();
+        ASSERT_EQ(Atvertais::logi, QList<Window>{Window::n_klientEdit});
+        EXPECT_EQ(Atvertais::karte->property(PickedKeyProperty).toInt(), pieg);
+        izpildit("UPDATE N_KLPREC SET ISPRKLIENT = 1 WHERE ISPRKLIENT = " + QString::number(pieg));
+        commit();
+        v.IeladetSarakstu();
+        v.grdSaraksts->setCurrentIndex(v.grdSaraksts->model()->index(0, 0));
+        v.Klientakartia1Click();
+        EXPECT_EQ(Atvertais::logi.size(), 1);
+        EXPECT_EQ(zinas.shown, QStringList{"Sistēmas parametrs !!!"});
+
+        modali.answers.push_back([](QDialog& d) {
+            // the stand-in shows nothing, so it loads as showing would
+            static_cast<TTekAtlikPaNodalam&>(d).Ieladet();
+            return 0;
+        });
+        v.Tekoieatlikumi1Click();
+        TTekAtlikPaNodalam* logs = CreateTekAtlikPaNodalam(&v);
+        EXPECT_EQ(logs->ZovadeIsn, preces[0]);
+        EXPECT_EQ(logs->lbAtlikSumma->text(), "Atlikumu summa : 3.00");
+        EXPECT_EQ(logs->grdAtlikumi->rowCount(), 2);
+        EXPECT_EQ(logs->grdAtlikumi->item(1, 1)->text(), "3.750");
+        EXPECT_EQ(logs->edArtikuls->text(), "A;1");
+        EXPECT_EQ(modali.ran, QStringList{"TekAtlikPaNodalam"});
+    }
+    SetWindowOpener(nullptr);
+    delete Atvertais::karte;
 }
 
 } // namespace
