@@ -89,12 +89,19 @@ SortimentaVidesLapa IeladetSortimentaLapu(db::Connection& c, const SortimentaVid
     std::vector<qint64> preces;
     QSet<qint64> vecaki;
     const int nL = int(lapa.lauki.size());
+    // room for the computed fields added below, so no row is copied again
+    const int nVisi = nL + 15 + int(p.nodalas.size()) + 4;
+    const int iVecaks = lapa.lauks(QStringLiteral("ISPARENT"));
     for (q.open(); !q.eof(); q.next()) {
-        QVector<QVariant> r(nL);
-        for (int i = 0; i < nL; ++i)
-            if (!q.field(i).isNull()) r[i] = svVertiba(q.field(i).value());
-        preces.push_back(q.field(0).asInt64());
-        vecaki.insert(q.field(lapa.lauks(QStringLiteral("ISPARENT"))).asInt64());
+        QVector<QVariant> r;
+        r.reserve(nVisi);
+        r.resize(nL);
+        for (int i = 0; i < nL; ++i) {
+            const db::Value v = q.field(i).value();
+            if (!v.isNull()) r[i] = svVertiba(v);
+        }
+        preces.push_back(r[0].toLongLong());
+        vecaki.insert(r[iVecaks].toLongLong());
         rindas.push_back(std::move(r));
     }
     lapa.nolasitas = int(rindas.size());

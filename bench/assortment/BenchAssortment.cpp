@@ -56,9 +56,10 @@ int main(int argc, char** argv) {
             [&] {
                 db::Query q(c, SortimentaVidesSql(p, QString()));
                 int n = 0;
+                // every value read, as any reader of the page must
                 for (q.open(); !q.eof(); q.next())
                     for (int i = 0; i < q.fieldCount(); ++i)
-                        n += q.field(i).isNull() ? 0 : 1;
+                        n += q.field(i).value().isNull() ? 0 : 1;
             });
         std::printf("workbench page: %d goods\n", rindas);
         std::printf("page with computed fields: %.0f ms\n", lapa);
