@@ -5,17 +5,50 @@
 #include "common/data/MainFormDati.h"
 #include "common/logi/TulkotLogu.h"
 #include "common/output/Excelexport.h"
+#include "platform/ui/FrozenPanes.h"
 #include "platform/ui/Messages.h"
 #include <QApplication>
 #include <QComboBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QPainter>
 #include <QPointer>
 #include <QPushButton>
+#include <QStyledItemDelegate>
 #include <QTableWidget>
 #include <QVBoxLayout>
+#include <qdrawutil.h>
 
 namespace {
+// Fixed cells look like buttons (raised one-pixel frame); data cells wrap their text at word
+// boundaries, centred; the focused cell only gets a focus rectangle, not the selection colour.
+class SrfZimetajs : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    void paint(QPainter* p, const QStyleOptionViewItem& o, const QModelIndex& i) const override {
+        const bool fiksets = i.row() < 3 || i.column() < 2;
+        const QPalette& pal = o.palette;
+        const bool atlasits = (o.state & QStyle::State_Selected) && !(o.state & QStyle::State_HasFocus);
+        p->save();
+        p->fillRect(o.rect, fiksets ? pal.button() : atlasits ? pal.highlight() : pal.base());
+        if (fiksets) qDrawShadeRect(p, o.rect, pal, false, 1);
+        p->setPen(fiksets    ? pal.buttonText().color()
+                  : atlasits ? pal.highlightedText().color()
+                             : pal.text().color());
+        p->setFont(o.font);
+        const QRect r = o.rect.adjusted(2, 2, 0, 0);
+        p->drawText(r, Qt::TextWordWrap | (fiksets ? Qt::AlignLeft | Qt::AlignTop : Qt::AlignCenter),
+                    i.data().toString());
+        if (o.state & QStyle::State_HasFocus) {
+            QStyleOptionFocusRect f;
+            f.rect = o.rect.adjusted(1, 1, -1, -1);
+            f.palette = pal;
+            QApplication::style()->drawPrimitive(QStyle::PE_FrameFocusRect, &f, p);
+        }
+        p->restore();
+    }
+};
+
 QTableWidgetItem* srfSuna(const QString& teksts, bool galva) {
     auto* s = new QTableWidgetItem(teksts);
     s->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
@@ -36,6 +69,8 @@ TSortimentaRezgis::TSortimentaRezgis(QWidget* owner) : ui::Form(owner, QStringLi
     grdSortiments->verticalHeader()->hide();
     grdSortiments->horizontalHeader()->setDefaultSectionSize(100);
     grdSortiments->verticalHeader()->setDefaultSectionSize(18);
+    grdSortiments->setItemDelegate(new SrfZimetajs(grdSortiments));
+    grdSortiments->setSelectionMode(QAbstractItemView::ContiguousSelection);
     v->addWidget(grdSortiments);
     cmbDati = new QComboBox(grdSortiments->viewport());
     cmbDati->setObjectName(QStringLiteral("cmbDati"));
@@ -112,6 +147,8 @@ void TSortimentaRezgis::AizpilditRezgi() {
     grdSortiments->setColumnWidth(0, 250);
     grdSortiments->setColumnWidth(1, 30);
     grdSortiments->setRowHeight(0, 54);
+    // the department heads and group names stay in view while the kinds scroll
+    ui::freezePanes(grdSortiments, 3, 2);
     cmbDati->clear();
     cmbDati->addItems(Dati.veidi);
 }

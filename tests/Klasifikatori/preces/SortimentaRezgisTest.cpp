@@ -163,6 +163,11 @@ TEST_F(SortimentaRezgisTest, Logs) {
     EXPECT_EQ(g->item(1, 2)->text(), QString::number(d2));
     EXPECT_EQ(g->item(4, 0)->text(), "Piens");
     EXPECT_FALSE(f.cmbDati->isVisible());
+    // three head rows and two name columns stay in view
+    auto* sturis = g->findChild<QTableView*>(QStringLiteral("ui_frozenCorner"));
+    ASSERT_TRUE(sturis);
+    EXPECT_EQ(sturis->height(), 54 + 18 + 18);
+    EXPECT_EQ(sturis->width(), 250 + 30);
     g->setCurrentCell(4, 2);
     EXPECT_EQ(f.AktivaRinda, 4);
     EXPECT_EQ(f.cmbDati->count(), 4);
