@@ -6,6 +6,7 @@
 #include "platform/db/SaveScope.h"
 #include "platform/db/Sql.h"
 #include <QDate>
+#include <QStringList>
 #include <optional>
 
 namespace {
@@ -31,30 +32,38 @@ std::vector<qint64> pgmAtslegas(db::Connection& c, const QString& sql, const db:
     return v;
 }
 
+// Columns prefix1 … prefixN of every goods with `kur` = `vertiba` but the card's own set to the card's
+// values, a log row for each; the number of goods.
+int pgmKopetCitam(db::Connection& c, const char* kur, qint64 vertiba, qint64 prece, const char* prefikss,
+                  const double* vertibas, int skaits, const QString& piezime) {
+    db::SaveScope save(c);
+    const QString kurTeksts = QStringLiteral(" WHERE %1=:KUR AND ISN<>:I").arg(QLatin1String(kur));
+    const std::vector<qint64> preces = pgmAtslegas(c, QStringLiteral("SELECT ISN FROM N_KLPREC") + kurTeksts,
+                                                   {{"KUR", vertiba}, {"I", prece}});
+    if (preces.empty()) return 0;
+    QStringList set;
+    db::Params p{{"KUR", vertiba}, {"I", prece}};
+    for (int i = 1; i <= skaits; ++i) {
+        const QString k = QLatin1String(prefikss) + QString::number(i);
+        set << k + QStringLiteral("=:") + k;
+        p.set(k, vertibas[i - 1]);
+    }
+    for (qint64 k : preces)
+        pgmZurnals(k, piezime);
+    db::Query u(c, QStringLiteral("UPDATE N_KLPREC SET ") + set.join(QLatin1Char(',')) + kurTeksts);
+    u.setParams(p);
+    u.exec();
+    save.commit();
+    return int(preces.size());
+}
+
 } // namespace
 
 int KopetPiecenojumusGrupai(db::Connection& c, const GrupasKomandasAvots& a,
                             const std::array<double, 16>& piecen) {
     pgmTiesibas(a.tiesLabot);
-    db::SaveScope save(c);
-    const std::vector<qint64> preces =
-        pgmAtslegas(c, QStringLiteral("SELECT ISN FROM N_KLPREC WHERE ISPRGRUPA=:G AND ISN<>:I"),
-                    {{"G", a.grupa}, {"I", a.prece}});
-    if (preces.empty()) return 0;
-    QString set;
-    db::Params p{{"G", a.grupa}, {"I", a.prece}};
-    for (int i = 1; i <= 16; ++i) {
-        set += QStringLiteral("%1PIECEN%2=:PIECEN%2").arg(i > 1 ? QStringLiteral(",") : QString()).arg(i);
-        p.set(QStringLiteral("PIECEN%1").arg(i), piecen[size_t(i - 1)]);
-    }
-    for (qint64 k : preces)
-        pgmZurnals(k, QStringLiteral("Kopēts piecenojums visai preču grupai"));
-    db::Query u(c, QStringLiteral("UPDATE N_KLPREC SET ") + set +
-                       QStringLiteral(" WHERE ISPRGRUPA=:G AND ISN<>:I"));
-    u.setParams(p);
-    u.exec();
-    save.commit();
-    return int(preces.size());
+    return pgmKopetCitam(c, "ISPRGRUPA", a.grupa, a.prece, "PIECEN", piecen.data(), 16,
+                         QStringLiteral("Kopēts piecenojums visai preču grupai"));
 }
 
 int KopetPardCenuUzMinCenu(db::Connection& c, const GrupasKomandasAvots& a, int n) {
@@ -139,25 +148,8 @@ int KopetCenasPapildgrupai(db::Connection& c, const GrupasKomandasAvots& a, qint
                                         QStringLiteral("Precei nav norādīta 1. papildus grupa, cenu kopēšana "
                                                        "nenotiks !!!")));
     pgmTiesibas(a.tiesLabot);
-    db::SaveScope save(c);
-    const std::vector<qint64> preces =
-        pgmAtslegas(c, QStringLiteral("SELECT ISN FROM N_KLPREC WHERE ISPAPILDGRUP1=:PG AND ISN<>:I"),
-                    {{"PG", papildGrupa1}, {"I", a.prece}});
-    if (preces.empty()) return 0;
-    QString set;
-    db::Params p{{"PG", papildGrupa1}, {"I", a.prece}};
-    for (int i = 1; i <= 13; ++i) {
-        set += QStringLiteral("%1PARDCENA%2=:PARDCENA%2").arg(i > 1 ? QStringLiteral(",") : QString()).arg(i);
-        p.set(QStringLiteral("PARDCENA%1").arg(i), cenas[size_t(i - 1)]);
-    }
-    for (qint64 k : preces)
-        pgmZurnals(k, QStringLiteral("Kopēta pārdošanas cena ar vienādu 1. pap.grupu"));
-    db::Query u(c, QStringLiteral("UPDATE N_KLPREC SET ") + set +
-                       QStringLiteral(" WHERE ISPAPILDGRUP1=:PG AND ISN<>:I"));
-    u.setParams(p);
-    u.exec();
-    save.commit();
-    return int(preces.size());
+    return pgmKopetCitam(c, "ISPAPILDGRUP1", papildGrupa1, a.prece, "PARDCENA", cenas.data(), 13,
+                         QStringLiteral("Kopēta pārdošanas cena ar vienādu 1. pap.grupu"));
 }
 
 QString PrecuGrupasMainasKluda(const std::vector<qint64>& preces, qint64 grupa) {

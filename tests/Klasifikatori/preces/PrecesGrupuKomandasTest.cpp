@@ -9,7 +9,7 @@
 #include "platform/ui/Messages.h"
 #include "platform/ui/Modal.h"
 #include "platform/ui/Tree.h"
-#include "tests/testlib/ZovadeDb.h"
+#include "tests/testlib/BibliotekasVide.h"
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
@@ -25,38 +25,30 @@
 
 namespace {
 
-class PrecesGrupuKomandasTest : public ::testing::Test {
+class PrecesGrupuKomandasTest : public BibliotekasVide {
 protected:
     void SetUp() override {
+        BibliotekasVide::SetUp();
         reg::setFile(mape.filePath("reg.ini"));
         grupa = ievietot("INSERT INTO N_PRGRUP (GNOS, ISPARENT) VALUES ('Maize', 0)");
         apaks = ievietot("INSERT INTO N_PRGRUP (GNOS, ISPARENT) VALUES ('Rupjā', :G)", {{"G", grupa}});
-        pirma = prece("Baltmaize", "111");
-        otra = prece("Rupjmaize", "222");
-        c().shared().commitRetaining();
+        pirma = maize("Baltmaize", "111");
+        otra = maize("Rupjmaize", "222");
+        commit();
         logs = new Tn_klprec(nullptr);
         logs->show();
         QApplication::processEvents();
         uzGrupu(grupa);
         k = logs->GrupuKomandas;
     }
-    void TearDown() override { delete logs; }
-    db::Connection& c() { return db.conn(); }
-    int ievietot(const QString& sql, const db::Params& p = {}) {
-        return int(db::insertReturning(c(), sql + " RETURNING ISN", p));
+    void TearDown() override {
+        delete logs;
+        BibliotekasVide::TearDown();
     }
-    int prece(const QString& gnos, const QString& art) {
+    int maize(const QString& gnos, const QString& art) {
         return ievietot("INSERT INTO N_KLPREC (GNOS, ISPRGRUPA, ARTIKULS, MERVIENIBA, NODOKLIS, PIECEN1, "
                         "PARDCENA1) VALUES (:G, :R, :A, 'gab', 21, 5, 2)",
                         {{"G", gnos}, {"R", grupa}, {"A", art}});
-    }
-    void izpildit(const QString& sql, const db::Params& p = {}) {
-        db::Query q(c(), sql);
-        q.setParams(p);
-        q.exec();
-    }
-    double skaitlis(const QString& sql, const db::Params& p = {}) {
-        return db::scalar<double>(c(), sql, p, 0.0);
     }
     void uzGrupu(int g) {
         logs->TreeView1->setCurrentItem(logs->TreeView1->findKey(g));
@@ -71,8 +63,6 @@ protected:
     QLineEdit* lauks(const QString& k) { return logs->KartesLauki.value(k); }
 
     QTemporaryDir mape;
-    testlib::ZovadeDb db;
-    ui::ScriptedMessages zinas;
     ui::ScriptedModal modal;
     Tn_klprec* logs = nullptr;
     TPrecesGrupuKomandas* k = nullptr;
@@ -243,7 +233,7 @@ TEST_F(PrecesGrupuKomandasTest, ShelfLifeAndPricesFromThePurchase) {
              "10, 0, "
              "21)",
              {{"H", h}, {"P", pirma}});
-    c().shared().commitRetaining();
+    commit();
     karte(pirma, logs->tabDati);
     lauks("DERDIENAS")->setText("1");
     emit lauks("DERDIENAS")->editingFinished();
