@@ -22,6 +22,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTabWidget>
@@ -120,11 +122,39 @@ TPrecesGrupuKomandas::TPrecesGrupuKomandas(Tn_klprec* logs) : QObject(logs), w(l
 
     veidotKomplektus();
     veidotPapildusZinas();
+    veidotVelakusLogus();
     connect(w->Lappuses, &QTabWidget::currentChanged, this, [this](int i) {
         QWidget* t = w->Lappuses->widget(i);
         if (t == tabKomplekti) tabKomplektiShow();
         if (t == tabPapildusZinas) tabPapildusZinasShow();
     });
+}
+
+void TPrecesGrupuKomandas::veidotVelakusLogus() {
+    // their windows come later; each is switched on where it is made
+    QMenu* atsk = nullptr;
+    if (auto* izvelne = qobject_cast<QMenuBar*>(w->layout()->menuBar()))
+        for (QAction* a : izvelne->actions())
+            if (a->menu() && a->text() == QLatin1String("Atskaites")) atsk = a->menu();
+    const auto velaks = [](QWidget* kur, QMenu* m, const char* vards, const QString& teksts) {
+        auto* a = new QAction(teksts, kur);
+        a->setObjectName(QLatin1String(vards));
+        a->setEnabled(false);
+        if (m)
+            m->addAction(a);
+        else
+            kur->addAction(a);
+        return a;
+    };
+    velaks(w, atsk, "Preugrupasarprecm1", QStringLiteral("Preču grupas ar precēm"));
+    velaks(w, atsk, "Izdartoizmaiuatsakite1", QStringLiteral("Izdarīto izmaiņu atskaite"));
+    velaks(w, atsk, "Datulaboanasarakstaform1", QStringLiteral("Datu labošana saraksta formā"))
+        ->setShortcut(Qt::CTRL | Qt::Key_S);
+    velaks(w, w->mnParametri, "PVNnodokamaia1", QStringLiteral("PVN nodokļa maiņa"));
+    auto* piegadataji = new QPushButton(QStringLiteral("Piegādātāju saraksts"), w->Cilnes->tabPapildusGrupas);
+    piegadataji->setObjectName(QStringLiteral("btPapildPiegadat"));
+    piegadataji->setEnabled(false);
+    w->Cilnes->tabPapildusGrupas->layout()->addWidget(piegadataji);
 }
 
 GrupasKomandasAvots TPrecesGrupuKomandas::avots() const {

@@ -83,4 +83,5 @@ private:
     void izpildit(const char* vieta, const std::function<void()>& darbs);
     void veidotKomplektus();
     void veidotPapildusZinas();
+    void veidotVelakusLogus();
 };

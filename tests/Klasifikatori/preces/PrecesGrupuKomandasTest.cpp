@@ -251,6 +251,22 @@ TEST_F(PrecesGrupuKomandasTest, ShelfLifeAndPricesFromThePurchase) {
     EXPECT_EQ(lauks("PARDCENA2")->text(), "7");
 }
 
+TEST_F(PrecesGrupuKomandasTest, TreeOptionsRebuildAndReturn) {
+    izpildit("UPDATE N_PRGRUP SET GRUPKOD = 'M1' WHERE ISN = :G", {{"G", grupa}});
+    commit();
+    const QString bija = logs->TreeView1->findKey(grupa)->text(0);
+    EXPECT_FALSE(bija.contains("M1"));
+    logs->PrecuGrupaAddKods->trigger();
+    EXPECT_TRUE(logs->TreeView1->findKey(grupa)->text(0).contains("M1"));
+    EXPECT_EQ(logs->TreeView1->currentItem(), logs->TreeView1->topLevelItem(0));
+    logs->PrecuGrupaAddKods->trigger();
+    EXPECT_EQ(logs->TreeView1->findKey(grupa)->text(0), bija);
+    // later windows' items are there, switched off
+    for (const char* v :
+         {"Preugrupasarprecm1", "Izdartoizmaiuatsakite1", "Datulaboanasarakstaform1", "PVNnodokamaia1"})
+        EXPECT_FALSE(logs->findChild<QAction*>(v)->isEnabled()) << v;
+}
+
 TEST_F(PrecesGrupuKomandasTest, RenameWithoutTheRightSaysWhy) {
     logs->TiesLabotGrupas = false;
     EXPECT_FALSE(logs->TreeView1->renameNode(logs->TreeView1->currentItem()));
