@@ -293,7 +293,7 @@ void TPrecesGrupuKomandas::Prvietotdotogrupuuzpirmolmeni1Click() {
 void TPrecesGrupuKomandas::KrasotSistemasGrupu() {
     if (QTreeWidgetItem* m = w->TreeView1->findKey(1)) {
         m->setData(0, ui::Tree::ColourRole, 0);
-        m->setForeground(0, w->TreeView1->palette().color(QPalette::Light));
+        m->setForeground(0, w->TreeView1->palette().color(QPalette::Disabled, QPalette::Text));
     }
 }
 

@@ -125,7 +125,7 @@ TEST_F(PrecesGrupuKomandasTest, MoveToTheTopKeepsItsRight) {
 
 TEST_F(PrecesGrupuKomandasTest, GroupDeleteRulesAndColours) {
     EXPECT_EQ(logs->TreeView1->findKey(1)->foreground(0).color(),
-              logs->TreeView1->palette().color(QPalette::Light));
+              logs->TreeView1->palette().color(QPalette::Disabled, QPalette::Text));
     const auto dzest = [&](int g) {
         zinas.clear();
         uzGrupu(g);
