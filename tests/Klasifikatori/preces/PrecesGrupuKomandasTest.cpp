@@ -1,5 +1,6 @@
 #include "Klasifikatori/preces/PrecesGrupuKomandas.h"
 #include "Klasifikatori/preces/PrecesForm.h"
+#include "Klasifikatori/preces/PrecesKartesCilnes.h"
 #include "Klasifikatori/preces/PrecesKomplekti.h"
 #include "common/data/Accessors.h"
 #include "platform/core/NumberFormat.h"
@@ -265,6 +266,17 @@ TEST_F(PrecesGrupuKomandasTest, TreeOptionsRebuildAndReturn) {
     for (const char* v :
          {"Preugrupasarprecm1", "Izdartoizmaiuatsakite1", "Datulaboanasarakstaform1", "PVNnodokamaia1"})
         EXPECT_FALSE(logs->findChild<QAction*>(v)->isEnabled()) << v;
+}
+
+TEST_F(PrecesGrupuKomandasTest, LogisticsProviderCleared) {
+    const int kl = ievietot("INSERT INTO N_KLIENT (GNOS) VALUES ('Pārvadātājs')");
+    izpildit("UPDATE N_KLPREC SET ISPRLOGISTIKA = :K WHERE ISN = :P", {{"K", kl}, {"P", pirma}});
+    commit();
+    karte(pirma, logs->Cilnes->tabPapildusGrupas);
+    ASSERT_TRUE(logs->KarteAtverta);
+    EXPECT_EQ(logs->Karte.v("ISPRLOGISTIKA").toInt64(), kl);
+    logs->Cilnes->spLogistikaDel->click();
+    EXPECT_EQ(logs->Karte.v("ISPRLOGISTIKA").toInt64(), 1);
 }
 
 TEST_F(PrecesGrupuKomandasTest, RenameWithoutTheRightSaysWhy) {
