@@ -8,6 +8,7 @@
 #include "common/data/Valodas.h"
 #include "platform/core/Error.h"
 #include "platform/core/NumberFormat.h"
+#include "platform/db/Query.h"
 #include "platform/db/Sql.h"
 #include "platform/ui/Grid.h"
 #include "platform/ui/Messages.h"
@@ -17,6 +18,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QEvent>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -26,6 +28,7 @@
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QTabWidget>
 
 namespace {
@@ -120,6 +123,7 @@ TPrecesGrupuKomandas::TPrecesGrupuKomandas(Tn_klprec* logs) : QObject(logs), w(l
     if (QLineEdit* d = w->KartesLauki.value(QStringLiteral("DERDIENAS")))
         connect(d, &QLineEdit::editingFinished, this, [this] { DERDIENASExit(); });
 
+    w->cmbGrupa->installEventFilter(this);
     veidotKomplektus();
     veidotPapildusZinas();
     veidotVelakusLogus();
@@ -341,6 +345,25 @@ void TPrecesGrupuKomandas::dtDatumsLidzChange() {
     if (m_pilda || !w->KarteAtverta) return;
     w->KartesLauki.value(QStringLiteral("DERDIENAS"))
         ->setText(QString::number(DerigumaDienas(w->dtDatumsLidz->date(), QDate::currentDate())));
+}
+
+bool TPrecesGrupuKomandas::eventFilter(QObject* o, QEvent* e) {
+    if (o == w->cmbGrupa && e->type() == QEvent::FocusIn) cmbPRECGRUPEnter();
+    return QObject::eventFilter(o, e);
+}
+
+void TPrecesGrupuKomandas::cmbPRECGRUPEnter() {
+    QComboBox* g = w->cmbGrupa;
+    const QVariant bija = g->currentData();
+    izpildit("cmbPRECGRUPEnter", [&] {
+        db::Query q(pgkDb(), QStringLiteral("SELECT ISN, GNOS FROM N_PRGRUP ORDER BY GNOS"));
+        // the card keeps its group while the box is filled again
+        const QSignalBlocker b(g);
+        g->clear();
+        for (q.open(); !q.eof(); q.next())
+            g->addItem(q.field(1).asString(), q.field(0).asInt64());
+        g->setCurrentIndex(g->findData(bija));
+    });
 }
 
 void TPrecesGrupuKomandas::DERDIENASExit() {

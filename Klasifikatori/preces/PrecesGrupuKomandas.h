@@ -50,6 +50,8 @@ public:
     QAction* Prdoanascenuaprins1 = nullptr;
     void Prdoanascenuaprins1Click();
     void dtDatumsLidzChange();
+    // Entering the card's group box reads the groups again (one made in the tree meanwhile).
+    void cmbPRECGRUPEnter();
     void DERDIENASExit();
 
     // ---- kits tab
@@ -74,6 +76,9 @@ public:
     void tabPapildusZinasShow();
     void RaditKomentaraGarumu();
     void btSavePapZinasClick();
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override;
 
 private:
     Tn_klprec* w;

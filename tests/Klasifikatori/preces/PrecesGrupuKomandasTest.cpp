@@ -14,7 +14,9 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDateEdit>
+#include <QFocusEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -277,6 +279,16 @@ TEST_F(PrecesGrupuKomandasTest, LogisticsProviderCleared) {
     EXPECT_EQ(logs->Karte.v("ISPRLOGISTIKA").toInt64(), kl);
     logs->Cilnes->spLogistikaDel->click();
     EXPECT_EQ(logs->Karte.v("ISPRLOGISTIKA").toInt64(), 1);
+}
+
+TEST_F(PrecesGrupuKomandasTest, GroupBoxReadsNewGroupsOnEntering) {
+    karte(pirma, logs->tabDati);
+    const int jauna = ievietot("INSERT INTO N_PRGRUP (GNOS, ISPARENT) VALUES ('Jaunā', 0)");
+    EXPECT_EQ(logs->cmbGrupa->findData(jauna), -1);
+    QFocusEvent e(QEvent::FocusIn);
+    QApplication::sendEvent(logs->cmbGrupa, &e);
+    EXPECT_GE(logs->cmbGrupa->findData(jauna), 0);
+    EXPECT_EQ(logs->cmbGrupa->currentData().toInt(), grupa);
 }
 
 TEST_F(PrecesGrupuKomandasTest, RenameWithoutTheRightSaysWhy) {
