@@ -291,6 +291,25 @@ TEST_F(PrecesGrupuKomandasTest, GroupBoxReadsNewGroupsOnEntering) {
     EXPECT_EQ(logs->cmbGrupa->currentData().toInt(), grupa);
 }
 
+TEST_F(PrecesGrupuKomandasTest, MinimumComputationThenTheTabAgain) {
+    const int n = ievietot("INSERT INTO N_DEPART (GNOS) VALUES ('Veikals')");
+    karte(pirma, logs->Cilnes->tabMinimumi);
+    ASSERT_TRUE(logs->KarteAtverta);
+    modal.answers.push_back([&](QDialog& d) {
+        EXPECT_EQ(d.objectName(), "MinimumaAprekins");
+        // what the computation stored shows when the tab is filled again
+        izpildit("UPDATE O_MINIMUMI SET DAUDZUMS = 4 WHERE ISPRECE = :P AND ISNODALA = :N",
+                 {{"P", pirma}, {"N", n}});
+        return int(QDialog::Rejected);
+    });
+    k->Minimumaaprinspcformulas1->trigger();
+    EXPECT_EQ(modal.ran.size(), 1);
+    const auto& m = logs->Cilnes->Minimumi;
+    const auto r = std::find_if(m.begin(), m.end(), [&](const MinimumaRinda& x) { return x.nodala == n; });
+    ASSERT_NE(r, m.end());
+    EXPECT_EQ(r->daudzums.value_or(0), 4);
+}
+
 TEST_F(PrecesGrupuKomandasTest, RenameWithoutTheRightSaysWhy) {
     logs->TiesLabotGrupas = false;
     EXPECT_FALSE(logs->TreeView1->renameNode(logs->TreeView1->currentItem()));
