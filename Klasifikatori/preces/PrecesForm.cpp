@@ -1,6 +1,7 @@
 #include "Klasifikatori/preces/PrecesForm.h"
 #include "Klasifikatori/preces/CenuLoguIzvelne.h"
 #include "Klasifikatori/preces/FindN_KLPRECForm.h"
+#include "Klasifikatori/preces/PrecesGrupuKomandas.h"
 #include "Klasifikatori/preces/PrecesKartesCilnes.h"
 #include "Klasifikatori/preces/PrecesPogas.h"
 #include "Klasifikatori/preces/PrecuFiltrsForm.h"
@@ -275,6 +276,7 @@ Tn_klprec::Tn_klprec(QWidget* owner) : ui::Form(owner, QStringLiteral("n_klprec"
     veidotKarti();
     Cilnes = new TPrecesKartesCilnes(this);
     PievienotCenuLogus(this);
+    GrupuKomandas = new TPrecesGrupuKomandas(this);
     IestatitCenuNosaukumus();
 
     connect(TreeView1, &QTreeWidget::currentItemChanged, this, [this] {
@@ -284,7 +286,12 @@ Tn_klprec::Tn_klprec(QWidget* owner) : ui::Form(owner, QStringLiteral("n_klprec"
         AtjaunotPrecuSarakstu();
         IestatitGrupuPogas();
     });
-    TreeView1->mayRename = [this](QTreeWidgetItem*) { return TiesLabotGrupas; };
+    TreeView1->mayRename = [this](QTreeWidgetItem*) {
+        if (!TiesLabotGrupas)
+            ui::msg().show(TranslateLine(QStringLiteral("n_klprec"), QStringLiteral("TreeView1Editing"),
+                                         QStringLiteral("Jums preču grupas labošana nav atļauta !!!")));
+        return TiesLabotGrupas;
+    };
     TreeView1->renamed = [this](QTreeWidgetItem* m, const QString& t) { TreeView1Edited(m, t); };
     TreeView1->dropped = [this](QTreeWidgetItem* v, QTreeWidgetItem* m, ui::Tree::DropZone) {
         TreeView1EndDrag(v, m);
@@ -674,6 +681,7 @@ void Tn_klprec::ParbuvetGrupuKoku() {
         const db::Condition n = PrecuGrupuNosacijums(*precuDb(), Atlase, slieksnis, nodalas);
         TTreeN_PRGRUP(TreeView1, n, PrecuGrupaAddKods->isChecked(), PrecuGrupaAddKomentars->isChecked(),
                       PrecuGrupaExtractTilde->isChecked(), n.isEmpty() ? slieksnis : 0, nodalas);
+        if (GrupuKomandas) GrupuKomandas->KrasotSistemasGrupu();
     } catch (const core::Error& e) {
         ui::msg().show(e.message());
     } catch (const std::exception& e) {
@@ -863,22 +871,20 @@ void Tn_klprec::btDelGrupuClick() {
     QTreeWidgetItem* m = TreeView1->currentItem();
     if (!m) return;
     const qint64 k = ui::Tree::key(m);
-    if (k == 1) {
-        ui::msg().show(TranslateLine(QStringLiteral("Klasifikators"), QStringLiteral("btEditClick1"),
-                                     QStringLiteral("Tas ir sistēmas parametrs, labot nevar !!!")));
-        return;
-    }
-    if (ui::msg().ask(TranslateLine(QStringLiteral("Parcenosana"), QStringLiteral("BtDeleteClick4"),
-                                    QStringLiteral("Vai tiešām vēlaties dzēst šo ierakstu ?")) +
-                          QLatin1Char(' ') + m->text(0),
-                      QString(), ui::Yes | ui::No, ui::No) != ui::Yes)
-        return;
     try {
-        db::SaveScope save(*precuDb());
-        db::Query q(*precuDb(), QStringLiteral("DELETE FROM N_PRGRUP WHERE ISN = :ISN"));
-        q.setParam(u"ISN", k);
-        q.exec();
-        save.commit();
+        const QString kluda = PrGrupasDzesanasKluda(*precuDb(), k);
+        if (!kluda.isEmpty()) {
+            ui::msg().show(kluda);
+            return;
+        }
+        if (ui::msg().ask(TranslateLine(QStringLiteral("Parcenosana"), QStringLiteral("BtDeleteClick4"),
+                                        QStringLiteral("Vai tiešām vēlaties dzēst šo ierakstu ?")) +
+                              QLatin1Char(' ') + m->text(0).trimmed(),
+                          TranslateLine(QStringLiteral("AgentiSar"), QStringLiteral("btDeleteClickQ1"),
+                                        QStringLiteral("DZĒŠANAS PAZIŅOJUMS")),
+                          ui::Yes | ui::No, ui::No, ui::Icon::Question) != ui::Yes)
+            return;
+        DzestPrGrupu(*precuDb(), k, m->text(0).trimmed());
     } catch (const std::exception& e) {
         ui::msg().show(
             TranslateLine(QStringLiteral("Klasifikators"), QStringLiteral("btDeleteClick3"),

@@ -21,6 +21,7 @@ class QTreeWidgetItem;
 class TCenasDati;
 class TFindN_KLPREC;
 class TPrecesKartesCilnes;
+class TPrecesGrupuKomandas;
 class Tn_klprecFiltrs;
 namespace ui {
 class Grid;
@@ -37,7 +38,8 @@ public:
     Tn_klprecDati dati;
     TFindN_KLPREC* FindN_KLPREC = nullptr;
     Tn_klprecFiltrs* n_klprecFiltrs = nullptr;
-    TPrecesKartesCilnes* Cilnes = nullptr; // the card's further tabs and small commands
+    TPrecesKartesCilnes* Cilnes = nullptr;         // the card's further tabs and small commands
+    TPrecesGrupuKomandas* GrupuKomandas = nullptr; // commands over many goods, kits, comment
     TPrecuKrasas Krasas;
 
     QString SarakstaKartiba;

@@ -468,7 +468,7 @@ void TPrecesKartesCilnes::veidotPapildusGrupas() {
     cmbPrklient = saite("ISPRKLIENT");
     forma->addRow(QStringLiteral("Piegādātājs :"), arDzesanu(cmbPrklient, btDelPrklient, "btDelPrklient"));
     cmbLogistika = saite("ISPRLOGISTIKA");
-    forma->addRow(QStringLiteral("Loģistika :"), cmbLogistika);
+    forma->addRow(QStringLiteral("Loģistika :"), arDzesanu(cmbLogistika, spLogistikaDel, "spLogistikaDel"));
     cmbLicence = saite("ISLICENC");
     forma->addRow(QStringLiteral("Licence :"), cmbLicence);
     cmbDepozitaTara = saite("ISDEPOZITATARA");

@@ -61,6 +61,7 @@ public:
               *cmbLicence = nullptr, *cmbDepozitaTara = nullptr, *cmbPapildGrup2 = nullptr,
               *cmbPapildGrup3 = nullptr;
     QLineEdit *shDepozitaDaudz = nullptr, *shSertifikats = nullptr, *shPapGrupa1 = nullptr;
+    QPushButton* spLogistikaDel = nullptr;
     QPushButton *btDelPrklient = nullptr, *btDelPapildgrupa2 = nullptr, *btDelPapildgrupa3 = nullptr,
                 *btSertifikats = nullptr, *btPapildgrupa1 = nullptr, *btSavePapGrupas = nullptr;
     void tabPapildusGrupasShow();

@@ -291,11 +291,11 @@ TEST_F(PrecesLogs, TreeCommandsStoreWhatTheTreeShows) {
     logs->TreeView1Edited(logs->TreeView1->findKey(siers), "Cietie sieri");
     EXPECT_EQ(db::scalar<QString>(c(), "SELECT GNOS FROM N_PRGRUP WHERE ISN = :K", {{"K", siers}}),
               "Cietie sieri");
-    // a group that holds goods stays
+    // a group with a sub-group stays, refused before the question
     izvelGrupu(maize);
     zinas.answers = {ui::Yes};
     logs->btDelGrupuClick();
-    EXPECT_TRUE(zinas.shown.last().startsWith("Dzēšana netiks izdarīta, atrasti dati saistītajās tabulās"));
+    EXPECT_EQ(zinas.shown.last(), "Dzēst nedrīkst, dotajai grupai ir apakšgrupas !!!");
     EXPECT_NE(logs->TreeView1->findKey(maize), nullptr);
 }
 
