@@ -64,6 +64,7 @@
 #include "documents/izrakstisana/druka/PrRekinsForm.h"
 #include "documents/izrakstisana/druka/PrTabakaForm.h"
 #include "documents/izrakstisana/druka/PrWembergForm.h"
+#include "documents/izrakstisana/druka/PrZornet_LapinasForm.h"
 #include "documents/sanemsana/KasesIzdOrderis.h"
 #include "documents/sanemsana/MaksUzdevums.h"
 #include "documents/sanemsana/PavadzForm.h"
@@ -279,6 +280,8 @@ QWidget* AtvertLoguZemakajiem(Window w, QWidget* owner) {
         return GetPrPrecuSpecifikNVS(owner);
     case Window::NodaluAtlaseSortim:
         return CreateNodaluAtlaseSortim(owner);
+    case Window::PrZornet_Lapinas:
+        return GetPrZornet_Lapinas(owner);
     }
     return nullptr;
 }
@@ -354,6 +357,7 @@ static void RegistretVisusLogus() {
     logs("o_pavadz", [](QWidget* o) -> QWidget* { return Geto_pavadz(o); });
     logs("IzvelnesKonfig", [](QWidget* o) -> QWidget* { return RaditIzvelnesKonfig(o); });
     logs("n_PapildGrup1", [](QWidget* o) { return Getn_PapildGrup1(o); });
+    logs("PrZornet_Lapinas", [](QWidget* o) -> QWidget* { return GetPrZornet_Lapinas(o); });
     RegisterWindow("LietotajuTiesibas", LietotajuTiesibas, &GetLietotajuTiesibas);
     RegisterWindow("AizliegtPardCenas", AizliegtPardCenas, &GetAizliegtPardCenas);
     RegisterWindow("OWebUser", OWebUser, &GetOWebUser);
