@@ -53,6 +53,7 @@
 #include "documents/izrakstisana/druka/PrIzrPav2ArtSumForm.h"
 #include "documents/izrakstisana/druka/PrIzrPavForm.h"
 #include "documents/izrakstisana/druka/PrIzrPavGrupSumForm.h"
+#include "documents/izrakstisana/druka/PrIzrSalidzinajumsForm.h"
 #include "documents/izrakstisana/druka/PrOstrevForm.h"
 #include "documents/izrakstisana/druka/PrPackListForm.h"
 #include "documents/izrakstisana/druka/PrPackListLatviskiForm.h"
@@ -282,6 +283,8 @@ QWidget* AtvertLoguZemakajiem(Window w, QWidget* owner) {
         return CreateNodaluAtlaseSortim(owner);
     case Window::PrZornet_Lapinas:
         return GetPrZornet_Lapinas(owner);
+    case Window::PrIzrSalidzinajums:
+        return GetPrIzrSalidzinajums(owner);
     }
     return nullptr;
 }
@@ -358,6 +361,7 @@ static void RegistretVisusLogus() {
     logs("IzvelnesKonfig", [](QWidget* o) -> QWidget* { return RaditIzvelnesKonfig(o); });
     logs("n_PapildGrup1", [](QWidget* o) { return Getn_PapildGrup1(o); });
     logs("PrZornet_Lapinas", [](QWidget* o) -> QWidget* { return GetPrZornet_Lapinas(o); });
+    logs("PrIzrSalidzinajums", [](QWidget* o) -> QWidget* { return GetPrIzrSalidzinajums(o); });
     RegisterWindow("LietotajuTiesibas", LietotajuTiesibas, &GetLietotajuTiesibas);
     RegisterWindow("AizliegtPardCenas", AizliegtPardCenas, &GetAizliegtPardCenas);
     RegisterWindow("OWebUser", OWebUser, &GetOWebUser);

@@ -43,7 +43,8 @@ class QWidget;
     X(PrInvoiceNVS)                                                                                          \
     X(PrPrecuSpecifikNVS)                                                                                    \
     X(NodaluAtlaseSortim)                                                                                    \
-    X(PrZornet_Lapinas)
+    X(PrZornet_Lapinas)                                                                                      \
+    X(PrIzrSalidzinajums)
 
 #define ZOVADE_WINDOW_ENUM(name) name,
 enum class Window { ZOVADE_WINDOWS(ZOVADE_WINDOW_ENUM) };

@@ -11,10 +11,7 @@ TPrZornet_Lapinas* GetPrZornet_Lapinas(QWidget* owner) {
     return ui::getOrCreate(PrZornet_Lapinas, owner);
 }
 
-namespace lapinu_forma {
-
-// The database takes at most 1500 values in one IN list.
-QString IsnNosacijums(const std::vector<qint64>& atslegas) {
+QString PavadzimjuNosacijums(const std::vector<qint64>& atslegas) {
     constexpr size_t bloks = 1500;
     QStringList dalas;
     for (size_t i = 0; i < atslegas.size(); i += bloks) {
@@ -24,8 +21,6 @@ QString IsnNosacijums(const std::vector<qint64>& atslegas) {
     }
     return QLatin1Char('(') + dalas.join(QStringLiteral(" OR ")) + QLatin1Char(')');
 }
-
-} // namespace lapinu_forma
 
 TPrZornet_Lapinas::TPrZornet_Lapinas(QWidget* owner)
     : TIzrDrukasForma(owner, QStringLiteral("PrZornet_Lapinas"), QStringLiteral("Lapiņas")) {
@@ -131,7 +126,7 @@ void TPrZornet_Lapinas::QuickRep1BeforePrint() {
             "JOIN N_KLPREC ON N_KLPREC.ISN = O_PRCOUT.ISPRECE JOIN N_KLIENT ON N_KLIENT.ISN = "
             "O_PAVOUT.ISKLIENT "
             "LEFT JOIN N_AGENTS ON N_AGENTS.ISN = O_PAVOUT.ISAGENTS WHERE ") +
-        lapinu_forma::IsnNosacijums(atslegas) +
+        PavadzimjuNosacijums(atslegas) +
         QStringLiteral(" ORDER BY N_KLIENT.GNOS, N_KLIENT.ISN, O_PAVOUT.ISN, N_KLPREC.KART_IZR_PZ, "
                        "N_KLPREC.ARTIKULS, O_PRCOUT.ISN"));
     ReportSQL.open();
