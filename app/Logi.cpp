@@ -54,6 +54,7 @@
 #include "documents/izrakstisana/druka/PrIzrPavForm.h"
 #include "documents/izrakstisana/druka/PrIzrPavGrupSumForm.h"
 #include "documents/izrakstisana/druka/PrIzrSalidzinajumsForm.h"
+#include "documents/izrakstisana/druka/PrNorakstAktsIzrakstForm.h"
 #include "documents/izrakstisana/druka/PrOstrevForm.h"
 #include "documents/izrakstisana/druka/PrPackListForm.h"
 #include "documents/izrakstisana/druka/PrPackListLatviskiForm.h"
@@ -285,6 +286,8 @@ QWidget* AtvertLoguZemakajiem(Window w, QWidget* owner) {
         return GetPrZornet_Lapinas(owner);
     case Window::PrIzrSalidzinajums:
         return GetPrIzrSalidzinajums(owner);
+    case Window::PrNorakstAktsIzrakst:
+        return GetPrNorakstAktsIzrakst(owner);
     }
     return nullptr;
 }
@@ -362,6 +365,7 @@ static void RegistretVisusLogus() {
     logs("n_PapildGrup1", [](QWidget* o) { return Getn_PapildGrup1(o); });
     logs("PrZornet_Lapinas", [](QWidget* o) -> QWidget* { return GetPrZornet_Lapinas(o); });
     logs("PrIzrSalidzinajums", [](QWidget* o) -> QWidget* { return GetPrIzrSalidzinajums(o); });
+    logs("PrNorakstAktsIzrakst", [](QWidget* o) -> QWidget* { return GetPrNorakstAktsIzrakst(o); });
     RegisterWindow("LietotajuTiesibas", LietotajuTiesibas, &GetLietotajuTiesibas);
     RegisterWindow("AizliegtPardCenas", AizliegtPardCenas, &GetAizliegtPardCenas);
     RegisterWindow("OWebUser", OWebUser, &GetOWebUser);

@@ -44,7 +44,8 @@ class QWidget;
     X(PrPrecuSpecifikNVS)                                                                                    \
     X(NodaluAtlaseSortim)                                                                                    \
     X(PrZornet_Lapinas)                                                                                      \
-    X(PrIzrSalidzinajums)
+    X(PrIzrSalidzinajums)                                                                                    \
+    X(PrNorakstAktsIzrakst)
 
 #define ZOVADE_WINDOW_ENUM(name) name,
 enum class Window { ZOVADE_WINDOWS(ZOVADE_WINDOW_ENUM) };
