@@ -54,11 +54,13 @@
 #include "documents/izrakstisana/druka/PrIzrPavForm.h"
 #include "documents/izrakstisana/druka/PrIzrPavGrupSumForm.h"
 #include "documents/izrakstisana/druka/PrIzrSalidzinajumsForm.h"
+#include "documents/izrakstisana/druka/PrKreditForm.h"
 #include "documents/izrakstisana/druka/PrNorakstAktsIzrakstForm.h"
 #include "documents/izrakstisana/druka/PrOstrevForm.h"
 #include "documents/izrakstisana/druka/PrPackListForm.h"
 #include "documents/izrakstisana/druka/PrPackListLatviskiForm.h"
 #include "documents/izrakstisana/druka/PrPackListMuitaskodsForm.h"
+#include "documents/izrakstisana/druka/PrPienNodAktsYfrelForm.h"
 #include "documents/izrakstisana/druka/PrPrecuSpecifikNVSForm.h"
 #include "documents/izrakstisana/druka/PrRekSandvorForm.h"
 #include "documents/izrakstisana/druka/PrRekinsA5Form.h"
@@ -288,6 +290,10 @@ QWidget* AtvertLoguZemakajiem(Window w, QWidget* owner) {
         return GetPrIzrSalidzinajums(owner);
     case Window::PrNorakstAktsIzrakst:
         return GetPrNorakstAktsIzrakst(owner);
+    case Window::PrPienNodAktsYfrel:
+        return GetPrPienNodAktsYfrel(owner);
+    case Window::PrKredit:
+        return GetPrKredit(owner);
     }
     return nullptr;
 }
@@ -366,6 +372,8 @@ static void RegistretVisusLogus() {
     logs("PrZornet_Lapinas", [](QWidget* o) -> QWidget* { return GetPrZornet_Lapinas(o); });
     logs("PrIzrSalidzinajums", [](QWidget* o) -> QWidget* { return GetPrIzrSalidzinajums(o); });
     logs("PrNorakstAktsIzrakst", [](QWidget* o) -> QWidget* { return GetPrNorakstAktsIzrakst(o); });
+    logs("PrPienNodAktsYfrel", [](QWidget* o) -> QWidget* { return GetPrPienNodAktsYfrel(o); });
+    logs("PrKredit", [](QWidget* o) -> QWidget* { return GetPrKredit(o); });
     RegisterWindow("LietotajuTiesibas", LietotajuTiesibas, &GetLietotajuTiesibas);
     RegisterWindow("AizliegtPardCenas", AizliegtPardCenas, &GetAizliegtPardCenas);
     RegisterWindow("OWebUser", OWebUser, &GetOWebUser);

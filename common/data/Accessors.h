@@ -45,7 +45,9 @@ class QWidget;
     X(NodaluAtlaseSortim)                                                                                    \
     X(PrZornet_Lapinas)                                                                                      \
     X(PrIzrSalidzinajums)                                                                                    \
-    X(PrNorakstAktsIzrakst)
+    X(PrNorakstAktsIzrakst)                                                                                  \
+    X(PrPienNodAktsYfrel)                                                                                    \
+    X(PrKredit)
 
 #define ZOVADE_WINDOW_ENUM(name) name,
 enum class Window { ZOVADE_WINDOWS(ZOVADE_WINDOW_ENUM) };
