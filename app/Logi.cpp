@@ -61,6 +61,7 @@
 #include "documents/izrakstisana/druka/PrPackListLatviskiForm.h"
 #include "documents/izrakstisana/druka/PrPackListMuitaskodsForm.h"
 #include "documents/izrakstisana/druka/PrPienNodAktsYfrelForm.h"
+#include "documents/izrakstisana/druka/PrPienNodIzrKivmarForm.h"
 #include "documents/izrakstisana/druka/PrPrecuSpecifikNVSForm.h"
 #include "documents/izrakstisana/druka/PrRekSandvorForm.h"
 #include "documents/izrakstisana/druka/PrRekinsA5Form.h"
@@ -294,6 +295,8 @@ QWidget* AtvertLoguZemakajiem(Window w, QWidget* owner) {
         return GetPrPienNodAktsYfrel(owner);
     case Window::PrKredit:
         return GetPrKredit(owner);
+    case Window::PrPienNodIzrKivmar:
+        return GetPrPienNodIzrKivmar(owner);
     }
     return nullptr;
 }
@@ -374,6 +377,7 @@ static void RegistretVisusLogus() {
     logs("PrNorakstAktsIzrakst", [](QWidget* o) -> QWidget* { return GetPrNorakstAktsIzrakst(o); });
     logs("PrPienNodAktsYfrel", [](QWidget* o) -> QWidget* { return GetPrPienNodAktsYfrel(o); });
     logs("PrKredit", [](QWidget* o) -> QWidget* { return GetPrKredit(o); });
+    logs("PrPienNodIzrKivmar", [](QWidget* o) -> QWidget* { return GetPrPienNodIzrKivmar(o); });
     RegisterWindow("LietotajuTiesibas", LietotajuTiesibas, &GetLietotajuTiesibas);
     RegisterWindow("AizliegtPardCenas", AizliegtPardCenas, &GetAizliegtPardCenas);
     RegisterWindow("OWebUser", OWebUser, &GetOWebUser);

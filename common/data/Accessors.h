@@ -47,7 +47,8 @@ class QWidget;
     X(PrIzrSalidzinajums)                                                                                    \
     X(PrNorakstAktsIzrakst)                                                                                  \
     X(PrPienNodAktsYfrel)                                                                                    \
-    X(PrKredit)
+    X(PrKredit)                                                                                              \
+    X(PrPienNodIzrKivmar)
 
 #define ZOVADE_WINDOW_ENUM(name) name,
 enum class Window { ZOVADE_WINDOWS(ZOVADE_WINDOW_ENUM) };
