@@ -54,6 +54,7 @@
 #include "documents/izrakstisana/druka/PrIzrPavForm.h"
 #include "documents/izrakstisana/druka/PrIzrPavGrupSumForm.h"
 #include "documents/izrakstisana/druka/PrIzrSalidzinajumsForm.h"
+#include "documents/izrakstisana/druka/PrKomplektLapaYfrelForm.h"
 #include "documents/izrakstisana/druka/PrKreditForm.h"
 #include "documents/izrakstisana/druka/PrNorakstAktsIzrakstForm.h"
 #include "documents/izrakstisana/druka/PrOstrevForm.h"
@@ -297,6 +298,8 @@ QWidget* AtvertLoguZemakajiem(Window w, QWidget* owner) {
         return GetPrKredit(owner);
     case Window::PrPienNodIzrKivmar:
         return GetPrPienNodIzrKivmar(owner);
+    case Window::PrKomplektLapaYfrel:
+        return GetPrKomplektLapaYfrel(owner);
     }
     return nullptr;
 }
@@ -378,6 +381,7 @@ static void RegistretVisusLogus() {
     logs("PrPienNodAktsYfrel", [](QWidget* o) -> QWidget* { return GetPrPienNodAktsYfrel(o); });
     logs("PrKredit", [](QWidget* o) -> QWidget* { return GetPrKredit(o); });
     logs("PrPienNodIzrKivmar", [](QWidget* o) -> QWidget* { return GetPrPienNodIzrKivmar(o); });
+    logs("PrKomplektLapaYfrel", [](QWidget* o) -> QWidget* { return GetPrKomplektLapaYfrel(o); });
     RegisterWindow("LietotajuTiesibas", LietotajuTiesibas, &GetLietotajuTiesibas);
     RegisterWindow("AizliegtPardCenas", AizliegtPardCenas, &GetAizliegtPardCenas);
     RegisterWindow("OWebUser", OWebUser, &GetOWebUser);

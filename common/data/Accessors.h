@@ -48,7 +48,8 @@ class QWidget;
     X(PrNorakstAktsIzrakst)                                                                                  \
     X(PrPienNodAktsYfrel)                                                                                    \
     X(PrKredit)                                                                                              \
-    X(PrPienNodIzrKivmar)
+    X(PrPienNodIzrKivmar)                                                                                    \
+    X(PrKomplektLapaYfrel)
 
 #define ZOVADE_WINDOW_ENUM(name) name,
 enum class Window { ZOVADE_WINDOWS(ZOVADE_WINDOW_ENUM) };
