@@ -64,11 +64,14 @@
 #include "documents/izrakstisana/druka/PrPienNodAktsYfrelForm.h"
 #include "documents/izrakstisana/druka/PrPienNodIzrKivmarForm.h"
 #include "documents/izrakstisana/druka/PrPrecuSpecifikNVSForm.h"
+#include "documents/izrakstisana/druka/PrProformaForm.h"
+#include "documents/izrakstisana/druka/PrQelmoForm.h"
 #include "documents/izrakstisana/druka/PrRekSandvorForm.h"
 #include "documents/izrakstisana/druka/PrRekinsA5Form.h"
 #include "documents/izrakstisana/druka/PrRekinsBezPVNForm.h"
 #include "documents/izrakstisana/druka/PrRekinsForm.h"
 #include "documents/izrakstisana/druka/PrTabakaForm.h"
+#include "documents/izrakstisana/druka/PrTrelbonForm.h"
 #include "documents/izrakstisana/druka/PrWembergForm.h"
 #include "documents/izrakstisana/druka/PrZornet_LapinasForm.h"
 #include "documents/sanemsana/KasesIzdOrderis.h"
@@ -300,6 +303,12 @@ QWidget* AtvertLoguZemakajiem(Window w, QWidget* owner) {
         return GetPrPienNodIzrKivmar(owner);
     case Window::PrKomplektLapaYfrel:
         return GetPrKomplektLapaYfrel(owner);
+    case Window::PrTrelbon:
+        return GetPrTrelbon(owner);
+    case Window::PrQelmo:
+        return GetPrQelmo(owner);
+    case Window::PrProforma:
+        return GetPrProforma(owner);
     }
     return nullptr;
 }
@@ -382,6 +391,9 @@ static void RegistretVisusLogus() {
     logs("PrKredit", [](QWidget* o) -> QWidget* { return GetPrKredit(o); });
     logs("PrPienNodIzrKivmar", [](QWidget* o) -> QWidget* { return GetPrPienNodIzrKivmar(o); });
     logs("PrKomplektLapaYfrel", [](QWidget* o) -> QWidget* { return GetPrKomplektLapaYfrel(o); });
+    logs("PrTrelbon", [](QWidget* o) -> QWidget* { return GetPrTrelbon(o); });
+    logs("PrQelmo", [](QWidget* o) -> QWidget* { return GetPrQelmo(o); });
+    logs("PrProforma", [](QWidget* o) -> QWidget* { return GetPrProforma(o); });
     RegisterWindow("LietotajuTiesibas", LietotajuTiesibas, &GetLietotajuTiesibas);
     RegisterWindow("AizliegtPardCenas", AizliegtPardCenas, &GetAizliegtPardCenas);
     RegisterWindow("OWebUser", OWebUser, &GetOWebUser);

@@ -49,7 +49,10 @@ class QWidget;
     X(PrPienNodAktsYfrel)                                                                                    \
     X(PrKredit)                                                                                              \
     X(PrPienNodIzrKivmar)                                                                                    \
-    X(PrKomplektLapaYfrel)
+    X(PrKomplektLapaYfrel)                                                                                   \
+    X(PrTrelbon)                                                                                             \
+    X(PrQelmo)                                                                                               \
+    X(PrProforma)
 
 #define ZOVADE_WINDOW_ENUM(name) name,
 enum class Window { ZOVADE_WINDOWS(ZOVADE_WINDOW_ENUM) };
