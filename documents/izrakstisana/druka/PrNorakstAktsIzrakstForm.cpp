@@ -19,6 +19,33 @@ const QString Svitra(80, QLatin1Char('_'));
 
 } // namespace norakstisanas_akts
 
+rep::Table AktaKolonnas(rep::Report& r, const QString& cenasParaksts, const QString& cenasLauks,
+                        const QString& summasParaksts, const QString& summasLauks,
+                        const rep::TableBands& joslas) {
+    rep::Table t = rep::addTable(
+        r,
+        {{.caption = QStringLiteral("Artikuls"), .field = QStringLiteral("ARTIKULS"), .width = 28},
+         {.caption = QStringLiteral("Zovade nosaukums"), .field = QStringLiteral("PRECE"), .width = 66},
+         {.caption = QStringLiteral("Mērv."), .field = QStringLiteral("MERVIENIBA"), .width = 14},
+         {.caption = QStringLiteral("Daudzums"),
+          .field = QStringLiteral("DAUDZUMS"),
+          .width = 24,
+          .align = Qt::AlignRight,
+          .sum = QStringLiteral("QRExprDaudzums"),
+          .sumMask = QStringLiteral("#0.000")},
+         {.caption = cenasParaksts, .field = cenasLauks, .width = 26, .align = Qt::AlignRight},
+         {.caption = summasParaksts,
+          .field = summasLauks,
+          .width = 27,
+          .align = Qt::AlignRight,
+          .sum = QStringLiteral("QRExprSumma"),
+          .sumMask = QStringLiteral("#0.00")}},
+        joslas, {.captionHeight = 8});
+    for (const rep::Table::Parts& p : t.columns)
+        p.caption->stretch = true;
+    return t;
+}
+
 TPrNorakstAktsIzrakst::TPrNorakstAktsIzrakst(QWidget* owner)
     : TIzrDrukasForma(owner, QStringLiteral("PrNorakstAktsIzrakst"), QStringLiteral("NORAKSTĪŠANAS AKTS")) {
     namespace na = norakstisanas_akts;
@@ -86,34 +113,12 @@ TPrNorakstAktsIzrakst::TPrNorakstAktsIzrakst(QWidget* owner)
         komisija->addLabel(QStringLiteral("lbKomisija%1").arg(i + 1), 50, 7 + i * 5.3, 140, 4.5, na::Svitra)
             ->font = f9;
 
-    const rep::Table t = rep::addTable(
-        QuickRep1,
-        {{.caption = QStringLiteral("Artikuls"), .field = QStringLiteral("ARTIKULS"), .width = 28},
-         {.caption = QStringLiteral("Zovade nosaukums"),
-          .field = QStringLiteral("PRECE"),
-          .width = 66,
-          .stretch = true},
-         {.caption = QStringLiteral("Mērv."), .field = QStringLiteral("MERVIENIBA"), .width = 14},
-         {.caption = QStringLiteral("Daudzums"),
-          .field = QStringLiteral("DAUDZUMS"),
-          .width = 24,
-          .align = Qt::AlignRight,
-          .sum = QStringLiteral("QRExprDaudzums"),
-          .sumMask = QStringLiteral("#0.000")},
-         {.caption = QStringLiteral("Iep.Cena bez PVN"),
-          .field = QStringLiteral("IEP_CENA"),
-          .width = 26,
-          .align = Qt::AlignRight},
-         {.caption = QStringLiteral("Iep.Summa bez PVN"),
-          .field = QStringLiteral("SUMMA"),
-          .width = 27,
-          .align = Qt::AlignRight,
-          .sum = QStringLiteral("QRExprSumma"),
-          .sumMask = QStringLiteral("#0.00")}},
-        {.headerHeight = 9, .summaryHeight = 22}, {.captionHeight = 8});
+    const rep::Table t = AktaKolonnas(QuickRep1, QStringLiteral("Iep.Cena bez PVN"),
+                                      QStringLiteral("IEP_CENA"), QStringLiteral("Iep.Summa bez PVN"),
+                                      QStringLiteral("SUMMA"), {.headerHeight = 9, .summaryHeight = 22});
     t.header->frame = {true, true, true, true};
-    for (const rep::Table::Parts& p : t.columns)
-        if (p.caption) p.caption->stretch = true;
+    // the goods' names wrap in the write-off act
+    t.value(QStringLiteral("PRECE"))->stretch = true;
     t.summary->frame = {true, true, true, true};
     t.summary
         ->addLabel(QStringLiteral("lbNorakstSumma"), 0, 7, 60, 4.5, QStringLiteral("Norakstīšanas summa"))

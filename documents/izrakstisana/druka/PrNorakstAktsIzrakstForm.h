@@ -1,5 +1,6 @@
 #pragma once
 #include "documents/izrakstisana/druka/IzrDrukasForma.h"
+#include "platform/report/Columns.h"
 
 // The goods write-off act of a sales waybill ("NORAKSTĪŠANAS AKTS"): the goods at their purchase
 // prices without VAT, with the approval line, the commission and its signature line taken from the
@@ -10,6 +11,12 @@ public:
 
     void QuickRep1BeforePrint() override;
 };
+
+// The columns of an act's goods: article, name, unit, quantity, a price and an amount; the summary sums
+// the quantity ("#0.000") and the amount ("#0.00").
+rep::Table AktaKolonnas(rep::Report& r, const QString& cenasParaksts, const QString& cenasLauks,
+                        const QString& summasParaksts, const QString& summasLauks,
+                        const rep::TableBands& joslas);
 
 // Creates the form on first use with `owner`; later calls return the same form.
 TPrNorakstAktsIzrakst* GetPrNorakstAktsIzrakst(QWidget* owner);

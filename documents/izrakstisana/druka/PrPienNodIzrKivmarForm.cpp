@@ -1,5 +1,7 @@
 #include "documents/izrakstisana/druka/PrPienNodIzrKivmarForm.h"
 
+#include "documents/izrakstisana/druka/PrNorakstAktsIzrakstForm.h"
+
 #include "common/data/Kludas.h"
 #include "common/data/MainFormDati.h"
 #include "common/data/Valodas.h"
@@ -50,34 +52,13 @@ TPrPienNodIzrKivmar::TPrPienNodIzrKivmar(QWidget* owner)
         ->onPrint = [this](QString& s) { s = MenesaPeriods(rinda("DATUMS").toDateTime().date()); };
     ParakstsUnLauks(tb, "lbKlients", QStringLiteral("Klients :"), "DTKlients", 0, 6, 20, 169, "KLIENTS");
 
-    const rep::Table tab = rep::addTable(
-        QuickRep1,
-        {{.caption = QStringLiteral("Artikuls"), .field = QStringLiteral("ARTIKULS"), .width = 26},
-         {.caption = QStringLiteral("Zovade nosaukums"), .field = QStringLiteral("PRECE"), .width = 72},
-         {.caption = QStringLiteral("Mērv."), .field = QStringLiteral("MERVIENIBA"), .width = 14},
-         {.caption = QStringLiteral("Daudzums"),
-          .field = QStringLiteral("DAUDZUMS"),
-          .width = 24,
-          .align = Qt::AlignRight,
-          .sum = QStringLiteral("QRExprDaudzums"),
-          .sumMask = QStringLiteral("#0.000")},
-         {.caption = QStringLiteral("Cena bez PVN"),
-          .field = QStringLiteral("CENA"),
-          .width = 24,
-          .align = Qt::AlignRight},
-         {.caption = QStringLiteral("Summa bez PVN"),
-          .field = QStringLiteral("SUMMABEZPVN"),
-          .width = 25,
-          .align = Qt::AlignRight,
-          .sum = QStringLiteral("QRExprSumma"),
-          .sumMask = QStringLiteral("#0.00")}},
-        {.summaryHeight = 40});
+    const rep::Table tab = AktaKolonnas(QuickRep1, QStringLiteral("Cena bez PVN"), QStringLiteral("CENA"),
+                                        QStringLiteral("Summa bez PVN"), QStringLiteral("SUMMABEZPVN"),
+                                        {.headerHeight = 9, .summaryHeight = 40});
     tab.header->frame.top = tab.header->frame.bottom = true;
-    for (const rep::Table::Parts& p : tab.columns) {
+    // a text longer than its column is cut at its edge
+    for (const rep::Table::Parts& p : tab.columns)
         p.caption->font = b9;
-        // a text longer than its column is cut at its edge
-        p.value->stretch = false;
-    }
     rep::Band* s = tab.summary;
     s->frame.top = true;
     auto puse = [&](double x, const char* kas, const char* sfx) {

@@ -28,26 +28,7 @@ TPrQelmo::TPrQelmo(QWidget* owner) : TMuitasKodaRekins(owner, QStringLiteral("Pr
     m_komentarsFree->font = f9;
     m_komentarsFree->stretch = true;
 
-    const rep::Table tab = rep::addTable(
-        QuickRep1, {{.caption = QStringLiteral("Code"), .field = QStringLiteral("ARTIKULS"), .width = 26},
-                    {.caption = QStringLiteral("Description"),
-                     .field = QStringLiteral("PRECE"),
-                     .width = 72,
-                     .stretch = true},
-                    {.caption = QStringLiteral("pcs"), .field = QStringLiteral("MERVIENIBA"), .width = 14},
-                    {.caption = QStringLiteral("Quantity"),
-                     .field = QStringLiteral("DAUDZUMS"),
-                     .width = 20,
-                     .align = Qt::AlignRight},
-                    {.caption = QStringLiteral("Unit price"),
-                     .field = QStringLiteral("CENA"),
-                     .width = 27,
-                     .align = Qt::AlignRight},
-                    {.caption = QStringLiteral("Total price"),
-                     .field = QStringLiteral("SUMMA"),
-                     .width = 26,
-                     .align = Qt::AlignRight}});
-    tab.header->frame.top = tab.header->frame.bottom = true;
+    const rep::Table tab = RekinaKolonnas(QStringLiteral("pcs"), QStringLiteral("MERVIENIBA"), Qt::AlignLeft);
     // packages after each printed line
     tab.detail->afterPrint = [this](bool printed) {
         if (!printed) return;
@@ -63,7 +44,7 @@ TPrQelmo::TPrQelmo(QWidget* owner) : TMuitasKodaRekins(owner, QStringLiteral("Pr
     gf->height = 17;
     gf->frame.top = true;
     auto skaitlis = [](rep::Band* b, const char* cap, const char* capText, const char* nos, double y,
-                           std::function<void(QString&)> teksts) {
+                       std::function<void(QString&)> teksts) {
         b->addLabel(QString::fromLatin1(cap), 0, y, 35, 4.5, QString::fromLatin1(capText))->font =
             rep::defaultFont(9, true);
         rep::Element* e = b->addLabel(QString::fromLatin1(nos), 36, y, 30, 4.5, QString());
@@ -109,13 +90,7 @@ TPrQelmo::TPrQelmo(QWidget* owner) : TMuitasKodaRekins(owner, QStringLiteral("Pr
         s->addField(QStringLiteral("DTKomentars"), 0, 12, 190, 4.5, QStringLiteral("KOMENTARS"));
     kom->font = f9;
     kom->stretch = true;
-    s->addLabel(QStringLiteral("lbKopa2"), 0, 18, 30, 5, QStringLiteral("TOTAL :"))->font = b9;
-    ParakstsUnLauks(s, "lbValuta", QStringLiteral("Currency :"), "DTValuta", 100, 18, 20, 20, "PAVADZ_VAL");
-    rep::Element* k2 = s->addExpression(
-        QStringLiteral("QRExprKopa"), 150, 18, 40, 5, [this, kopa] { return KopaArCitam(kopa); },
-        QStringLiteral("#0.00"));
-    k2->font = b9;
-    k2->align = Qt::AlignRight | Qt::AlignTop;
+    KopaArCitam(s, 18, "lbKopa2", QStringLiteral("TOTAL :"));
     skaitlis(s, "lbVietasKopa", "Number places", "QRLabel19", 24,
              [this](QString& t) { t = QString::number(VietasKopa); });
     svars(s, "lbBruttoKopa", "Gross weight kg", "QRExprBruttoKopa", 29,

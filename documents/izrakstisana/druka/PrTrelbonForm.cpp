@@ -35,6 +35,30 @@ void TMuitasKodaRekins::FormasDala() {
     m_komentarsFree->caption = rinda("KOMENTARSFREE").toString();
 }
 
+rep::Table TMuitasKodaRekins::RekinaKolonnas(const QString& tresasParaksts, const QString& tresasLauks,
+                                             Qt::Alignment tresasVieta) {
+    const Qt::Alignment r = Qt::AlignRight;
+    rep::Table t = rep::addTable(
+        QuickRep1,
+        {{.caption = QStringLiteral("Code"), .field = QStringLiteral("ARTIKULS"), .width = 26},
+         {.caption = QStringLiteral("Description"),
+          .field = QStringLiteral("PRECE"),
+          .width = 70,
+          .stretch = true},
+         {.caption = tresasParaksts, .field = tresasLauks, .width = 16, .align = tresasVieta},
+         {.caption = QStringLiteral("Quantity"),
+          .field = QStringLiteral("DAUDZUMS"),
+          .width = 20,
+          .align = r},
+         {.caption = QStringLiteral("Unit price"), .field = QStringLiteral("CENA"), .width = 26, .align = r},
+         {.caption = QStringLiteral("Total price"),
+          .field = QStringLiteral("SUMMA"),
+          .width = 26,
+          .align = r}});
+    t.header->frame.top = t.header->frame.bottom = true;
+    return t;
+}
+
 void TMuitasKodaRekins::RekinaNumurs(rep::Band* t, double x) {
     const QFont f9 = rep::defaultFont(9), b10 = rep::defaultFont(10, true);
     t->addLabel(QStringLiteral("lbInvoice"), x, 0, 30, 5, QStringLiteral("INVOICE Nr."))->font = b10;
@@ -44,8 +68,17 @@ void TMuitasKodaRekins::RekinaNumurs(rep::Band* t, double x) {
         ->font = f9;
 }
 
-QVariant TMuitasKodaRekins::KopaArCitam(const rep::Sum* summa) const {
-    return summa->value() + rinda("CITAS_IZM").toDouble();
+void TMuitasKodaRekins::KopaArCitam(rep::Band* s, double y, const char* nosaukums, const QString& paraksts) {
+    const QFont b9 = rep::defaultFont(9, true);
+    s->addLabel(QString::fromLatin1(nosaukums), 0, y, 40, 5, paraksts)->font = b9;
+    ParakstsUnLauks(s, "lbValuta", QStringLiteral("Currency :"), "DTValuta", 100, y, 20, 20, "PAVADZ_VAL");
+    rep::Sum* kopa = QuickRep1.addSum(QStringLiteral("sumKopaArCitam"), QStringLiteral("SUMMA"));
+    rep::Element* k = s->addExpression(
+        QStringLiteral("QRExprKopa"), 150, y, 40, 5,
+        [this, kopa] { return QVariant(kopa->value() + rinda("CITAS_IZM").toDouble()); },
+        QStringLiteral("#0.00"));
+    k->font = b9;
+    k->align = Qt::AlignRight | Qt::AlignTop;
 }
 
 TPrTrelbon::TPrTrelbon(QWidget* owner) : TMuitasKodaRekins(owner, QStringLiteral("PrTrelbon")) {
@@ -62,31 +95,7 @@ TPrTrelbon::TPrTrelbon(QWidget* owner) : TMuitasKodaRekins(owner, QStringLiteral
     a->font = f9;
     a->stretch = true;
 
-    const rep::Table tab =
-        rep::addTable(QuickRep1,
-                      {{.caption = QStringLiteral("Code"), .field = QStringLiteral("ARTIKULS"), .width = 26},
-                       {.caption = QStringLiteral("Description"),
-                        .field = QStringLiteral("PRECE"),
-                        .width = 70,
-                        .stretch = true},
-                       {.caption = QStringLiteral("ML/Unit"),
-                        .field = QStringLiteral("LITRAZA"),
-                        .width = 20,
-                        .align = Qt::AlignRight},
-                       {.caption = QStringLiteral("Quantity"),
-                        .field = QStringLiteral("DAUDZUMS"),
-                        .width = 20,
-                        .align = Qt::AlignRight},
-                       {.caption = QStringLiteral("Unit price"),
-                        .field = QStringLiteral("CENA"),
-                        .width = 24,
-                        .align = Qt::AlignRight},
-                       {.caption = QStringLiteral("Total price"),
-                        .field = QStringLiteral("SUMMA"),
-                        .width = 25,
-                        .align = Qt::AlignRight}},
-                      {});
-    tab.header->frame.top = tab.header->frame.bottom = true;
+    RekinaKolonnas(QStringLiteral("ML/Unit"), QStringLiteral("LITRAZA"), Qt::AlignRight);
 
     rep::Band* gh = m_grupa->header();
     gh->addLabel(QStringLiteral("lbMuita"), 0, 1, 20, 4.5, QStringLiteral("Custom #"))->font = b9;
@@ -100,14 +109,7 @@ TPrTrelbon::TPrTrelbon(QWidget* owner) : TMuitasKodaRekins(owner, QStringLiteral
 
     rep::Band* s = QuickRep1.addBand(rep::BandKind::Summary, QStringLiteral("SummaryBand1"), 36);
     s->frame.top = true;
-    rep::Sum* kopa = QuickRep1.addSum(QStringLiteral("sumKopa"), QStringLiteral("SUMMA"));
-    s->addLabel(QStringLiteral("lbKopa"), 0, 1, 40, 5, QStringLiteral("Gross TOTAL :"))->font = b9;
-    ParakstsUnLauks(s, "lbValuta", QStringLiteral("Currency :"), "DTValuta", 100, 1, 20, 20, "PAVADZ_VAL");
-    rep::Element* k = s->addExpression(
-        QStringLiteral("QRExprKopa"), 150, 1, 40, 5, [this, kopa] { return KopaArCitam(kopa); },
-        QStringLiteral("#0.00"));
-    k->font = b9;
-    k->align = Qt::AlignRight | Qt::AlignTop;
+    KopaArCitam(s, 1, "lbKopa", QStringLiteral("Gross TOTAL :"));
     s->addLabel(QStringLiteral("lbApmaksa"), 0, 8, 35, 4.5, QStringLiteral("Payment terms :"))->font = b9;
     m_komentarsFree = s->addLabel(QStringLiteral("shKomentarsFree"), 36, 8, 154, 4.5, QString());
     m_komentarsFree->font = f9;
