@@ -54,17 +54,27 @@
 #include "documents/izrakstisana/druka/PrIzrPav2ArtSumForm.h"
 #include "documents/izrakstisana/druka/PrIzrPavForm.h"
 #include "documents/izrakstisana/druka/PrIzrPavGrupSumForm.h"
+#include "documents/izrakstisana/druka/PrIzrSalidzinajumsForm.h"
+#include "documents/izrakstisana/druka/PrKomplektLapaYfrelForm.h"
+#include "documents/izrakstisana/druka/PrKreditForm.h"
+#include "documents/izrakstisana/druka/PrNorakstAktsIzrakstForm.h"
 #include "documents/izrakstisana/druka/PrOstrevForm.h"
 #include "documents/izrakstisana/druka/PrPackListForm.h"
 #include "documents/izrakstisana/druka/PrPackListLatviskiForm.h"
 #include "documents/izrakstisana/druka/PrPackListMuitaskodsForm.h"
+#include "documents/izrakstisana/druka/PrPienNodAktsYfrelForm.h"
+#include "documents/izrakstisana/druka/PrPienNodIzrKivmarForm.h"
 #include "documents/izrakstisana/druka/PrPrecuSpecifikNVSForm.h"
+#include "documents/izrakstisana/druka/PrProformaForm.h"
+#include "documents/izrakstisana/druka/PrQelmoForm.h"
 #include "documents/izrakstisana/druka/PrRekSandvorForm.h"
 #include "documents/izrakstisana/druka/PrRekinsA5Form.h"
 #include "documents/izrakstisana/druka/PrRekinsBezPVNForm.h"
 #include "documents/izrakstisana/druka/PrRekinsForm.h"
 #include "documents/izrakstisana/druka/PrTabakaForm.h"
+#include "documents/izrakstisana/druka/PrTrelbonForm.h"
 #include "documents/izrakstisana/druka/PrWembergForm.h"
+#include "documents/izrakstisana/druka/PrZornet_LapinasForm.h"
 #include "documents/sanemsana/KasesIzdOrderis.h"
 #include "documents/sanemsana/MaksUzdevums.h"
 #include "documents/sanemsana/PavadzForm.h"
@@ -282,6 +292,26 @@ QWidget* AtvertLoguZemakajiem(Window w, QWidget* owner) {
         return CreateNodaluAtlaseSortim(owner);
     case Window::n_klientEdit:
         return CreateN_klientEdit(owner);
+    case Window::PrZornet_Lapinas:
+        return GetPrZornet_Lapinas(owner);
+    case Window::PrIzrSalidzinajums:
+        return GetPrIzrSalidzinajums(owner);
+    case Window::PrNorakstAktsIzrakst:
+        return GetPrNorakstAktsIzrakst(owner);
+    case Window::PrPienNodAktsYfrel:
+        return GetPrPienNodAktsYfrel(owner);
+    case Window::PrKredit:
+        return GetPrKredit(owner);
+    case Window::PrPienNodIzrKivmar:
+        return GetPrPienNodIzrKivmar(owner);
+    case Window::PrKomplektLapaYfrel:
+        return GetPrKomplektLapaYfrel(owner);
+    case Window::PrTrelbon:
+        return GetPrTrelbon(owner);
+    case Window::PrQelmo:
+        return GetPrQelmo(owner);
+    case Window::PrProforma:
+        return GetPrProforma(owner);
     }
     return nullptr;
 }
@@ -358,6 +388,16 @@ static void RegistretVisusLogus() {
     logs("o_pavadz", [](QWidget* o) -> QWidget* { return Geto_pavadz(o); });
     logs("IzvelnesKonfig", [](QWidget* o) -> QWidget* { return RaditIzvelnesKonfig(o); });
     logs("n_PapildGrup1", [](QWidget* o) { return Getn_PapildGrup1(o); });
+    logs("PrZornet_Lapinas", [](QWidget* o) -> QWidget* { return GetPrZornet_Lapinas(o); });
+    logs("PrIzrSalidzinajums", [](QWidget* o) -> QWidget* { return GetPrIzrSalidzinajums(o); });
+    logs("PrNorakstAktsIzrakst", [](QWidget* o) -> QWidget* { return GetPrNorakstAktsIzrakst(o); });
+    logs("PrPienNodAktsYfrel", [](QWidget* o) -> QWidget* { return GetPrPienNodAktsYfrel(o); });
+    logs("PrKredit", [](QWidget* o) -> QWidget* { return GetPrKredit(o); });
+    logs("PrPienNodIzrKivmar", [](QWidget* o) -> QWidget* { return GetPrPienNodIzrKivmar(o); });
+    logs("PrKomplektLapaYfrel", [](QWidget* o) -> QWidget* { return GetPrKomplektLapaYfrel(o); });
+    logs("PrTrelbon", [](QWidget* o) -> QWidget* { return GetPrTrelbon(o); });
+    logs("PrQelmo", [](QWidget* o) -> QWidget* { return GetPrQelmo(o); });
+    logs("PrProforma", [](QWidget* o) -> QWidget* { return GetPrProforma(o); });
     RegisterWindow("LietotajuTiesibas", LietotajuTiesibas, &GetLietotajuTiesibas);
     RegisterWindow("AizliegtPardCenas", AizliegtPardCenas, &GetAizliegtPardCenas);
     RegisterWindow("OWebUser", OWebUser, &GetOWebUser);

@@ -1,11 +1,13 @@
 // The standard sales waybill with every column: one waybill of 5,000 lines and 1,000 waybills of
 // 5 lines in a loop, each into a PDF file; the alcohol waybill of the same 5,000 lines; pages per
-// second and peak memory, beside the bare SQL reading the same rows.
+// second and peak memory, beside the bare SQL reading the same rows. The sheets of 1,500 marked waybills of
+// 10 lines each into one PDF file, timed the same way (run first, so its peak memory is its own).
 // bench_sales_print [database]: a missing database is built and filled first; an existing one is reused.
 #include "../BenchDataModule.h"
 #include "../PeakMemory.h"
 #include "documents/izrakstisana/druka/PrAlkoholaPZForm.h"
 #include "documents/izrakstisana/druka/PrIzrPavForm.h"
+#include "documents/izrakstisana/druka/PrZornet_LapinasForm.h"
 #include "platform/db/Query.h"
 #include "platform/db/Sql.h"
 #include <QApplication>
@@ -66,6 +68,51 @@ void piepilditPardosanu(db::Connection& c) {
         izpildit(c, s);
 }
 
+// 1,500 waybills 'Z…' of 10 lines each, for the sheets of marked waybills; added to a reused database too.
+void piepilditLapinas(db::Connection& c) {
+    if (db::scalar<int>(
+            c, QStringLiteral("SELECT COUNT(*) FROM O_PAVOUT WHERE NR_PAVADZ STARTING WITH 'Z'")) > 0)
+        return;
+    izpildit(
+        c,
+        QStringLiteral(
+            "EXECUTE BLOCK AS DECLARE I INTEGER = 0; DECLARE J INTEGER; DECLARE P INTEGER; DECLARE K "
+            "INTEGER; DECLARE D INTEGER; DECLARE G INTEGER; BEGIN SELECT MIN(ISN) FROM N_KLIENT INTO :K; "
+            "SELECT MIN(ISN) FROM N_DEPART INTO :D; SELECT MIN(ISN) FROM N_KLPREC INTO :G; WHILE (I < "
+            "1500) DO BEGIN INSERT INTO O_PAVOUT (ISKLIENT, ISNODALA, DATUMS, NR_PAVADZ, KOPSUMMA) VALUES "
+            "(:K, :D, '07.03.2024', 'Z' || :I, 25) RETURNING ISN INTO :P; J = 0; WHILE (J < 10) DO BEGIN "
+            "INSERT INTO O_PRCOUT (ISPAVOUT, ISPRECE, DAUDZUMS, CENA, NODOKLIS, PIECENOJ) VALUES (:P, :G + "
+            "MOD(:I + :J, 200), 1 + :J, 1.25, 21, 0); J = J + 1; END I = I + 1; END END"));
+}
+
+// The sheets of 1,500 marked waybills into one PDF, beside the bare SQL of the same rows.
+void lapinas(db::Connection& c, const QTemporaryDir& izvade) {
+    piepilditLapinas(c);
+    QStringList saraksts;
+    db::Query k(c, QStringLiteral("SELECT ISN FROM O_PAVOUT WHERE NR_PAVADZ STARTING WITH 'Z' ORDER BY ISN"));
+    for (k.open(); !k.eof(); k.next())
+        saraksts << k.field(u"ISN").asString();
+    k.close();
+    TPrZornet_Lapinas* f = GetPrZornet_Lapinas(nullptr);
+    f->PavadzISNSaraksts = saraksts.join(QLatin1Char(','));
+    size_t lapas = 0;
+    const double laiks = sekundes([&] { lapas = f->QuickRep1.prepare().pages.size(); });
+    const double pdf =
+        sekundes([&] { f->QuickRep1.exportFile(izvade.filePath(QStringLiteral("lapinas.pdf"))); });
+    const QString sql = f->ReportSQL.selectSql();
+    const double bare = sekundes([&] {
+        db::Query q(c, sql);
+        q.open();
+        q.fetchAll();
+    });
+    std::printf(
+        "sheets of %lld marked waybills of 10 lines: %zu pages, prepared %.3f s (%.1f pages/s), to PDF "
+        "%.3f s (%.1f pages/s); bare SQL %.3f s, ratio %.1f; peak memory so far %ld KiB\n",
+        static_cast<long long>(saraksts.size()), lapas, laiks, lapas / laiks, pdf, lapas / pdf, bare,
+        pdf / bare, peakRssKb());
+    delete PrZornet_Lapinas;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -73,6 +120,7 @@ int main(int argc, char** argv) {
         BenchDataModule dm(argc, argv, QStringLiteral("sales_print.fdb"), piepilditPardosanu);
         db::Connection& c = dm.c();
         QTemporaryDir izvade;
+        lapinas(c, izvade);
         TPrIzrPav* forma = GetPrIzrPav(nullptr);
         const int liela =
             db::scalar<int>(c, QStringLiteral("SELECT ISN FROM O_PAVOUT WHERE NR_PAVADZ = 'LIELA'"));

@@ -43,7 +43,17 @@ class QWidget;
     X(PrInvoiceNVS)                                                                                          \
     X(PrPrecuSpecifikNVS)                                                                                    \
     X(NodaluAtlaseSortim)                                                                                    \
-    X(n_klientEdit)
+    X(n_klientEdit)                                                                                          \
+    X(PrZornet_Lapinas)                                                                                      \
+    X(PrIzrSalidzinajums)                                                                                    \
+    X(PrNorakstAktsIzrakst)                                                                                  \
+    X(PrPienNodAktsYfrel)                                                                                    \
+    X(PrKredit)                                                                                              \
+    X(PrPienNodIzrKivmar)                                                                                    \
+    X(PrKomplektLapaYfrel)                                                                                   \
+    X(PrTrelbon)                                                                                             \
+    X(PrQelmo)                                                                                               \
+    X(PrProforma)
 
 #define ZOVADE_WINDOW_ENUM(name) name,
 enum class Window { ZOVADE_WINDOWS(ZOVADE_WINDOW_ENUM) };

@@ -1,0 +1,13 @@
+#pragma once
+#include "documents/izrakstisana/druka/PrPienNodAktsYfrelForm.h"
+
+// The acceptance-delivery act annexed to a consumer credit contract: the creditor hands the goods of
+// the waybill to the consumer.
+class TPrKredit : public TPienNodAkts {
+public:
+    explicit TPrKredit(QWidget* owner);
+};
+
+// Creates the form on first use with `owner`; later calls return the same form.
+TPrKredit* GetPrKredit(QWidget* owner);
+extern TPrKredit* PrKredit;

@@ -1,0 +1,16 @@
+#pragma once
+#include "documents/izrakstisana/druka/IepakosanasForma.h"
+
+// The English pro-forma invoice in the base currency: the customer, the lines with pieces per box and
+// the waybill's stored total to pay.
+class TPrProforma : public TIepakosanasForma {
+public:
+    explicit TPrProforma(QWidget* owner);
+
+protected:
+    QString RindasSql() const override;
+};
+
+// Creates the form on first use with `owner`; later calls return the same form.
+TPrProforma* GetPrProforma(QWidget* owner);
+extern TPrProforma* PrProforma;

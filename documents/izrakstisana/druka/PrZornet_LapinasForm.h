@@ -1,0 +1,28 @@
+#pragma once
+#include "documents/izrakstisana/druka/IzrDrukasForma.h"
+
+#include <QHash>
+#include <vector>
+
+// The sheets of the marked waybills ("Lapiņas"): a framed block per waybill with its receiver, lines
+// at prices with markup and VAT and the stored total, then a cutting strip. A block that would not fit
+// in the rest of a page starts on the next one.
+class TPrZornet_Lapinas : public TIzrDrukasForma {
+public:
+    explicit TPrZornet_Lapinas(QWidget* owner);
+
+    // The waybills' keys, "1,2,3". Empty: no report.
+    QString PavadzISNSaraksts;
+
+    void QuickRep1BeforePrint() override;
+
+private:
+    QHash<qint64, int> m_rindas; // lines per waybill of the run
+};
+
+// "(O_PAVOUT.ISN IN (…) OR …)" over the keys, in lists the database takes (at most 1500 values each).
+QString PavadzimjuNosacijums(const std::vector<qint64>& atslegas);
+
+// Creates the form on first use with `owner`; later calls return the same form.
+TPrZornet_Lapinas* GetPrZornet_Lapinas(QWidget* owner);
+extern TPrZornet_Lapinas* PrZornet_Lapinas;
