@@ -246,6 +246,10 @@ IzrXlsKolonnas LasitIzrXlsKolonnas() {
     return k;
 }
 
+bool IzrXlsKolonnasIr() {
+    return reg::RegKey().keyExists(impXlsAtslega());
+}
+
 void SaglabatIzrXlsKolonnas(const IzrXlsKolonnas& k) {
     reg::RegKey r;
     r.openKey(impXlsAtslega(), true);

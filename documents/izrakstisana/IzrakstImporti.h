@@ -54,6 +54,8 @@ struct IzrXlsKolonnas {
 };
 // The register's settings (a missing value or one that is not a number is 0).
 IzrXlsKolonnas LasitIzrXlsKolonnas();
+// Whether the settings were ever stored.
+bool IzrXlsKolonnasIr();
 void SaglabatIzrXlsKolonnas(const IzrXlsKolonnas& k);
 
 struct IzrXlsRinda {
