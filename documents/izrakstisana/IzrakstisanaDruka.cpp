@@ -4,6 +4,8 @@
 #include "common/output/Dizainers.h"
 #include "common/output/UzlimjuDati.h"
 #include "common/stock/Cenas.h"
+#include "documents/izrakstisana/IzrakstKopesana.h"
+#include "documents/izrakstisana/IzrakstPZApvienosana.h"
 #include "documents/izrakstisana/IzrakstXml.h"
 #include "documents/izrakstisana/IzrakstisanaForm.h"
 #include "documents/izrakstisana/UzDisketesForm.h"
@@ -41,6 +43,14 @@ void izdZinot(const QString& t) {
     ui::msg().show(t, {}, ui::Icon::Error);
 }
 
+// With the option on, lines repeating an article are joined before the print; a waybill that may
+// not be changed prints as it stands.
+void izdApvienot(const TIzrakstisana& r, db::Connection& c, qint64 pavadzime) {
+    if (!izdIespeja(r, "PirmsDrukasApvienot")) return;
+    if (!PavadzimesBloks(c, pavadzime, LabosanasBlokaTeksti()).isEmpty()) return;
+    ApvienotAtkartojososArtikulus(c, pavadzime);
+}
+
 } // namespace
 
 IzrDrukasStavoklis TIzrakstisana::DrukasStavoklis() const {
@@ -60,6 +70,15 @@ IzrDrukasStavoklis TIzrakstisana::DrukasStavoklis() const {
 
 void TIzrakstisana::DrukasIeraksts(const IzrDrukasIeraksts& e) {
     const IzrDrukasStavoklis s = DrukasStavoklis();
+    if (s.pavadzime > 0 && qstrcmp(e.teksts, "Standarta pavadzīme ar 2. iestādīto virsrakstu") == 0 &&
+        e.logs) {
+        try {
+            izdApvienot(*this, Dati->conn(), s.pavadzime);
+        } catch (const core::Error& x) {
+            izdZinot(x.message());
+            return;
+        }
+    }
     if (!IzrDrukat(e, s, this)) return;
     if (e.parbuvetSarakstu) MakeO_PAVADZSQL(s.pavadzime, false);
 }
@@ -72,6 +91,7 @@ void TIzrakstisana::BtPrintClick() {
         if (izdIespeja(*this, "DrukatNoSablonaFaila") && !Iestatijumi.SablonaFails.isEmpty() &&
             QFile::exists(Iestatijumi.SablonaFails)) {
             PavadzimesSummas(int(s.pavadzime));
+            izdApvienot(*this, c, s.pavadzime);
             db::Condition nos;
             nos.add(QStringLiteral("O_PAVOUT.ISN"), db::Op::Equal, {db::Value(s.pavadzime)});
             const double kurss = izdKurss(c, s.pavadzime);
@@ -93,6 +113,7 @@ void TIzrakstisana::BtPrintClick() {
                                {}, ui::Icon::Warning);
                 return;
             }
+            izdApvienot(*this, c, s.pavadzime);
             PavadzimesSummas(int(s.pavadzime));
             IzrDrukat(IzrDrukasPoga(), s, this);
         }
