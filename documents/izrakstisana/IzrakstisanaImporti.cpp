@@ -6,6 +6,7 @@
 #include "documents/izrakstisana/IzrakstImporti.h"
 #include "documents/izrakstisana/IzrakstImportuLogi.h"
 #include "documents/izrakstisana/IzrakstKopesana.h"
+#include "documents/izrakstisana/IzrakstSablons.h"
 #include "documents/izrakstisana/IzrakstisanaForm.h"
 #include "platform/core/Error.h"
 #include "platform/registry/RegKey.h"
@@ -165,6 +166,11 @@ void TIzrakstisana::veidotImportus() {
         MakeO_PAVADZSQL(0, false);
         grdO_PAVOUT->setFocus();
     });
+    if (QAction* a = Darbiba(QStringLiteral("btSablonaRekins"))) {
+        a->setProperty("gatavs", true);
+        a->setEnabled(true);
+        connect(a, &QAction::triggered, this, [this] { IzrDrukatNoSablona(*this); });
+    }
     if (ParametriMenu) {
         QAction* x = ParametriMenu->addAction(QStringLiteral("EXCEL faila konfigurēšana"));
         x->setObjectName(IzvelnesVards(x->text()));
