@@ -169,7 +169,8 @@ public:
     // Labels of the marked lines: 0 "&Uzlīmes" (one a line for the outside program), 1 with the
     // waybill's quantities in the lines' order, 2 shelf labels. The designer's data file, or empty.
     QString DrukatUzlimes(int veids);
-    // The imports and certificate entries of the menus and the lines pop-up.
+    // Further entries of the menus and the lines pop-up: imports, certificate lists and documents,
+    // the template invoice, the receipt.
     void veidotImportus();
 
 protected:

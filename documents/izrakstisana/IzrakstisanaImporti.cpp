@@ -1,14 +1,17 @@
 #include "common/data/Kludas.h"
 #include "common/data/MainFormDati.h"
 #include "common/data/Valodas.h"
+#include "common/output/Fword.h"
 #include "documents/atlase/JautajumuLogi.h"
 #include "documents/izrakstisana/AtkartPZNumuriJautajumsForm.h"
 #include "documents/izrakstisana/IzrakstImporti.h"
 #include "documents/izrakstisana/IzrakstImportuLogi.h"
+#include "documents/izrakstisana/IzrakstIzvades.h"
 #include "documents/izrakstisana/IzrakstKopesana.h"
 #include "documents/izrakstisana/IzrakstSablons.h"
 #include "documents/izrakstisana/IzrakstisanaForm.h"
 #include "platform/core/Error.h"
+#include "platform/db/Query.h"
 #include "platform/registry/RegKey.h"
 #include "platform/ui/Actions.h"
 #include "platform/ui/FileDialogs.h"
@@ -19,6 +22,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <memory>
 
 namespace {
 
@@ -177,6 +181,44 @@ void TIzrakstisana::veidotImportus() {
         x->setProperty("gatavs", true);
         connect(x, &QAction::triggered, this, [this] { GetfrmExcelConfig(this)->Izvele(this); });
     }
+
+    // the word documents of the lines' certificates, one per line
+    darbiba(QStringLiteral("Sertifikātu druka"), [this] {
+        db::Connection& c = Dati->conn();
+        const qint64 k = Dati->TekosaPavadzime();
+        if (k <= 0) return;
+        const std::vector<IzrSertifikataDokuments> d = IzrSertifikatuDokumenti(c, k);
+        if (d.empty()) {
+            izImpZina("Izrakstisana", "Sertifiktudruka1Click1",
+                      "Pavadzīmes sertifikātiem nav pievienoti faili !!!\n\nPievienošanu veic sertifikātu "
+                      "sarakstā");
+            return;
+        }
+        static std::unique_ptr<TFWord> fword;
+        if (!fword) fword = std::make_unique<TFWord>();
+        for (const IzrSertifikataDokuments& x : d) {
+            db::Query q(c);
+            IzrSertifikataDati(q, x.rinda);
+            fword->MakeDOC(x.sablons, QString(), q);
+        }
+    });
+    // the receipt on the department's cash register; grey while no register routine is known
+    darbiba(QStringLiteral("Drukāt čeku"), [this] {
+        const qint64 k = Dati->TekosaPavadzime();
+        if (k <= 0) return;
+        try {
+            IzrDrukatCeku(Dati->conn(), k, this);
+        } catch (const core::Error& e) {
+            ui::msg().show(e.message());
+            return;
+        }
+        MakeO_PAVADZSQL(k, false);
+    });
+    if (IzrCekaRutinas().empty())
+        if (QAction* a = Darbiba(IzvelnesVards(QStringLiteral("Drukāt čeku")))) {
+            a->setProperty("gatavs", false);
+            a->setEnabled(false);
+        }
 
     // one line per certificate of a typed list, copies of the line being entered
     darbiba(QStringLiteral("Sertifikātu(IMEI) pievienošana saraksta veidā"), [this] {
