@@ -18,6 +18,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <functional>
 
 namespace {
 
@@ -83,40 +84,41 @@ void impZurnali(const std::vector<std::function<void()>>& z) {
 
 // ---- bar-module files
 
-std::vector<IzrMirdexRinda> LasitIzrMirdexBar(const QByteArray& baiti) {
+namespace {
+
+// The file's non-empty lines, each given to `lauki` to take its article and quantity.
+std::vector<IzrMirdexRinda>
+impMirdexRindas(const QByteArray& baiti, const std::function<void(const QString&, IzrMirdexRinda&)>& lauki) {
     std::vector<IzrMirdexRinda> r;
     int nr = 0;
     for (const QByteArray& b : impRindas(baiti)) {
         ++nr;
         const QString t = impBezBeigam(b);
         if (impApgriezt(t).isEmpty()) continue;
-        const int s = t.size() >= 7 && (t[6] == QLatin1Char('A') || t[6] == QLatin1Char('B')) ? 1 : 0;
-        const QStringList f = t.split(QLatin1Char(','));
         IzrMirdexRinda x;
         x.rinda = nr;
         x.baiti = b;
-        x.artikuls = impApgriezt(f.value(s + 1));
-        // the quantity runs to the next comma, or to the line's end
-        if (f.size() > s + 2) x.daudzums = core::parseNumber(f[s + 2].trimmed());
+        lauki(t, x);
         r.push_back(x);
     }
     return r;
 }
 
+} // namespace
+
+std::vector<IzrMirdexRinda> LasitIzrMirdexBar(const QByteArray& baiti) {
+    return impMirdexRindas(baiti, [](const QString& t, IzrMirdexRinda& x) {
+        const int s = t.size() >= 7 && (t[6] == QLatin1Char('A') || t[6] == QLatin1Char('B')) ? 1 : 0;
+        const QStringList f = t.split(QLatin1Char(','));
+        x.artikuls = impApgriezt(f.value(s + 1));
+        // the quantity runs to the next comma, or to the line's end
+        if (f.size() > s + 2) x.daudzums = core::parseNumber(f[s + 2].trimmed());
+    });
+}
+
 std::vector<IzrMirdexRinda> LasitIzrMirdexCsv(const QByteArray& baiti) {
-    std::vector<IzrMirdexRinda> r;
-    int nr = 0;
-    for (const QByteArray& b : impRindas(baiti)) {
-        ++nr;
-        const QString t = impBezBeigam(b);
-        if (impApgriezt(t).isEmpty()) continue;
-        IzrMirdexRinda x;
-        x.rinda = nr;
-        x.baiti = b;
-        x.artikuls = t.split(QLatin1Char(',')).value(2);
-        r.push_back(x);
-    }
-    return r;
+    return impMirdexRindas(
+        baiti, [](const QString& t, IzrMirdexRinda& x) { x.artikuls = t.split(QLatin1Char(',')).value(2); });
 }
 
 int IzrMirdexPrece(db::Connection& c, const QString& artikuls) {

@@ -42,6 +42,18 @@ double izdKurss(db::Connection& c, qint64 pavadzime) {
     return k == 0 ? 1 : k;
 }
 
+// The waybill's template statement in the print order, at the waybill's rate.
+UzlimjuVaicajums izdSablonaDati(db::Connection& c, const IzrDrukasStavoklis& s) {
+    db::Condition nos;
+    nos.add(QStringLiteral("O_PAVOUT.ISN"), db::Op::Equal, {db::Value(s.pavadzime)});
+    const double kurss = izdKurss(c, s.pavadzime);
+    try {
+        return PlauktuZimjuDati(3, nos, IzrSablonaKartiba(s.pecPazimes, s.pecGrupas, s.rindasKartiba), kurss);
+    } catch (const core::Error&) { // a grid column the template query lacks: the group order
+        return PlauktuZimjuDati(3, nos, IzrSablonaKartiba(false, true, {}), kurss);
+    }
+}
+
 void izdZinot(const QString& t) {
     ui::msg().show(t, {}, ui::Icon::Error);
 }
@@ -95,16 +107,7 @@ void TIzrakstisana::BtPrintClick() {
             QFile::exists(Iestatijumi.SablonaFails)) {
             PavadzimesSummas(int(s.pavadzime));
             izdApvienot(*this, c, s.pavadzime);
-            db::Condition nos;
-            nos.add(QStringLiteral("O_PAVOUT.ISN"), db::Op::Equal, {db::Value(s.pavadzime)});
-            const double kurss = izdKurss(c, s.pavadzime);
-            UzlimjuVaicajums v;
-            try {
-                v = PlauktuZimjuDati(3, nos, IzrSablonaKartiba(s.pecPazimes, s.pecGrupas, s.rindasKartiba),
-                                     kurss);
-            } catch (const core::Error&) { // a grid column the template query lacks: the group order
-                v = PlauktuZimjuDati(3, nos, IzrSablonaKartiba(false, true, {}), kurss);
-            }
+            const UzlimjuVaicajums v = izdSablonaDati(c, s);
             QRDesignReport(v, nullptr, 1, false, 0, 0, Iestatijumi.SablonaFails, {}, false, izdZinot);
         } else {
             db::Query q(c, QStringLiteral("SELECT COUNT(*) FROM O_PRCOUT WHERE ISPAVOUT = :K"));
@@ -231,16 +234,7 @@ void IzrDrukatNoSablona(TIzrakstisana& r) {
     db::Connection& c = r.Dati->conn();
     try {
         PavadzimesSummas(int(s.pavadzime));
-        db::Condition nos;
-        nos.add(QStringLiteral("O_PAVOUT.ISN"), db::Op::Equal, {db::Value(s.pavadzime)});
-        const double kurss = izdKurss(c, s.pavadzime);
-        UzlimjuVaicajums v;
-        try {
-            v = PlauktuZimjuDati(3, nos, IzrSablonaKartiba(s.pecPazimes, s.pecGrupas, s.rindasKartiba),
-                                 kurss);
-        } catch (const core::Error&) { // a grid column the template query lacks: the group order
-            v = PlauktuZimjuDati(3, nos, IzrSablonaKartiba(false, true, {}), kurss);
-        }
+        const UzlimjuVaicajums v = izdSablonaDati(c, s);
         if (word) {
             // the filler is made on the first use and kept for later prints
             static std::unique_ptr<TFWord> fword;

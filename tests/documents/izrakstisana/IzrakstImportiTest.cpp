@@ -1,12 +1,13 @@
 #include "documents/izrakstisana/IzrakstImporti.h"
-#include "common/rakstitaji/RakstitajuPreces.h"
 #include "platform/core/Error.h"
 #include "platform/office/SheetReader.h"
 #include "platform/office/XlsxWriter.h"
+#include "tests/common/rakstitaji/PrecuAizstajejs.h"
 #include "tests/documents/izrakstisana/IzrakstOperacijuVide.h"
 #include "tests/testlib/Golden.h"
 #include <QFile>
 #include <gtest/gtest.h>
+#include <optional>
 
 namespace {
 
@@ -130,19 +131,12 @@ protected:
         izpildit("INSERT INTO N_KLIENT (ISN, GNOS, IDKODS) VALUES (402, 'Beta', 'B')");
         izpildit("INSERT INTO N_KLIENT (ISN, GNOS, IDKODS, PIEGADAT) VALUES (403, 'Pieg', 'P', 'T')");
         commit();
-        // the writer takes the goods by key through the program's goods object
-        rakstitaji::Preces().pecIsn = [this](int isn) {
-            rakstitaji::RindasPrece r;
-            r.ISN = isn;
-            r.NODOKLIS = skaitlis("SELECT NODOKLIS FROM N_KLPREC WHERE ISN = :K", {{"K", isn}});
-            return r;
-        };
-        // the client's price with VAT, asked for lines without one
-        rakstitaji::Preces().klientaCena = [](int, int, int, const QDate&) { return 7.26; };
+        // the writer takes the goods through the program's goods object; the client's price with VAT
+        preces.emplace();
+        preces->cenas[kg] = 7.26;
     }
     void TearDown() override {
-        rakstitaji::Preces().pecIsn = nullptr;
-        rakstitaji::Preces().klientaCena = nullptr;
+        preces.reset();
         IzrakstImporti::TearDown();
     }
     QString xlsx(const QVector<QVector<QVariant>>& rows) {
@@ -170,6 +164,7 @@ protected:
         return r;
     }
     IzrXlsKolonnas k;
+    std::optional<testlib::PrecuAizstajejs> preces;
 };
 
 TEST_F(IzrakstXlsImporti, ColumnSettingsRoundTrip) {
