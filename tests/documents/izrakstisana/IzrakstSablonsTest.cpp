@@ -7,6 +7,7 @@
 #include "platform/ui/FileDialogs.h"
 #include "platform/ui/Messages.h"
 #include "tests/documents/izrakstisana/IzrakstOperacijuVide.h"
+#include "tests/testlib/DocxVeidne.h"
 #include <QAction>
 #include <QDir>
 #include <QFile>
@@ -145,31 +146,9 @@ TEST_F(IzrakstSablonsTests, LayoutMailedOnlyWithItsPdf) {
 
 TEST_F(IzrakstSablonsTests, WordTemplateFilledFromTheWaybill) {
     const QString docx = dir.file(QStringLiteral("rekins.docx"));
-    const QByteArray ns = "xmlns:w=\"http://schemas.openxmlformats.org/wordprocessingml/2006/main\"";
-    QVector<proc::ZipEntry> e;
-    e.append(proc::ZipEntry{
-        "[Content_Types].xml",
-        "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>"
-        "<Types xmlns=\"http://schemas.openxmlformats.org/package/2006/content-types\">"
-        "<Default Extension=\"rels\" "
-        "ContentType=\"application/vnd.openxmlformats-package.relationships+xml\"/>"
-        "<Default Extension=\"xml\" ContentType=\"application/xml\"/>"
-        "<Override PartName=\"/word/document.xml\" "
-        "ContentType=\"application/vnd.openxmlformats-officedocument.wordprocessingml.document.main+xml\"/>"
-        "</Types>"});
-    e.append(proc::ZipEntry{
-        "_rels/.rels",
-        "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>"
-        "<Relationships xmlns=\"http://schemas.openxmlformats.org/package/2006/relationships\">"
-        "<Relationship Id=\"rId1\" "
-        "Type=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships/"
-        "officeDocument\" Target=\"word/document.xml\"/></Relationships>"});
-    e.append(
-        proc::ZipEntry{"word/document.xml",
-                       "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?><w:document " + ns +
-                           "><w:body><w:p><w:r><w:t>Nr &lt;NR_PAVADZ&gt; &lt;KLIENTS&gt;</w:t></w:r></w:p>"
-                           "</w:body></w:document>"});
-    ASSERT_TRUE(proc::writeZip(docx, e));
+    testlib::makeDocx(docx,
+                      QStringLiteral("<w:p><w:r><w:t>Nr &lt;NR_PAVADZ&gt; &lt;KLIENTS&gt;</w:t></w:r></w:p>"),
+                      QString(), QString());
     auto r = logs();
     // with both mail options a word template asks for no second template and mails nothing
     r->Darbiba(QStringLiteral("SablRekinuAriE_mail"))->setChecked(true);
@@ -184,9 +163,12 @@ TEST_F(IzrakstSablonsTests, WordTemplateFilledFromTheWaybill) {
     ASSERT_EQ(izsAtvertie().size(), 1) << zinas.shown.join(u'|').toStdString();
     QByteArray xml;
     ASSERT_TRUE(proc::zipReadEntry(izsAtvertie()[0], QStringLiteral("word/document.xml"), xml));
-    EXPECT_EQ(xml.trimmed(), "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?><w:document " + ns +
-                       "><w:body><w:p><w:r><w:t xml:space=\"preserve\">Nr L1 Alfa</w:t></w:r></w:p></w:body>"
-                       "</w:document>");
+    // the template's part with its placeholders filled and nothing else changed
+    QByteArray sablons;
+    ASSERT_TRUE(proc::zipReadEntry(docx, QStringLiteral("word/document.xml"), sablons));
+    sablons.replace("<w:t>Nr &lt;NR_PAVADZ&gt; &lt;KLIENTS&gt;</w:t>",
+                    "<w:t xml:space=\"preserve\">Nr L1 Alfa</w:t>");
+    EXPECT_EQ(xml.trimmed(), sablons.trimmed());
 
     // a template that is not there
     faili.answers = {dir.file(QStringLiteral("nav.docx"))};
