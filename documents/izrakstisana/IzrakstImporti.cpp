@@ -205,6 +205,22 @@ constexpr std::pair<const char*, int IzrXlsKolonnas::*> impXlsVertibas[] = {
     {"ExcelDebets", &IzrXlsKolonnas::Debets},     {"ExcelKredits", &IzrXlsKolonnas::Kredits},
 };
 
+// Which cell of a row each column setting fills.
+constexpr std::pair<int IzrXlsKolonnas::*, QString IzrXlsRinda::*> impXlsSunas[] = {
+    {&IzrXlsKolonnas::Artikuls, &IzrXlsRinda::artikuls},
+    {&IzrXlsKolonnas::Daudzums, &IzrXlsRinda::daudzums},
+    {&IzrXlsKolonnas::Cena, &IzrXlsRinda::cena},
+    {&IzrXlsKolonnas::Komentars, &IzrXlsRinda::komentars},
+    {&IzrXlsKolonnas::Klients, &IzrXlsRinda::klients},
+    {&IzrXlsKolonnas::Datums, &IzrXlsRinda::datums},
+    {&IzrXlsKolonnas::Numurs, &IzrXlsRinda::numurs},
+    {&IzrXlsKolonnas::Serija, &IzrXlsRinda::serija},
+    {&IzrXlsKolonnas::ApmVeids, &IzrXlsRinda::apmVeids},
+    {&IzrXlsKolonnas::ApmTermins, &IzrXlsRinda::apmTermins},
+    {&IzrXlsKolonnas::Debets, &IzrXlsRinda::debets},
+    {&IzrXlsKolonnas::Kredits, &IzrXlsRinda::kredits},
+};
+
 QString impXlsAtslega() {
     return reg::root() + QStringLiteral("\\IzrakstOrder");
 }
@@ -268,23 +284,10 @@ std::vector<IzrXlsRinda> LasitIzrXls(const QString& cels, const IzrXlsKolonnas& 
     std::vector<IzrXlsRinda> rez;
     for (int n = 0; n < lapa.rows.size(); ++n) {
         const auto& v = lapa.rows[n];
-        const auto suna = [&v](int kolonna) {
-            return kolonna > 0 ? impSunasTeksts(v.value(kolonna - 1)) : QString();
-        };
         IzrXlsRinda r;
         r.rinda = n + 2;
-        r.artikuls = suna(k.Artikuls);
-        r.daudzums = suna(k.Daudzums);
-        r.cena = suna(k.Cena);
-        r.komentars = suna(k.Komentars);
-        r.klients = suna(k.Klients);
-        r.datums = suna(k.Datums);
-        r.numurs = suna(k.Numurs);
-        r.serija = suna(k.Serija);
-        r.apmVeids = suna(k.ApmVeids);
-        r.apmTermins = suna(k.ApmTermins);
-        r.debets = suna(k.Debets);
-        r.kredits = suna(k.Kredits);
+        for (const auto& [kolonna, suna] : impXlsSunas)
+            r.*suna = k.*kolonna > 0 ? impSunasTeksts(v.value(k.*kolonna - 1)) : QString();
         rez.push_back(r);
     }
     return rez;
