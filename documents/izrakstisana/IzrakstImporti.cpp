@@ -349,7 +349,7 @@ IzrXlsRezultats ImportetIzrXlsArDalijumu(db::Connection& c, const std::vector<Iz
     db::SaveScope save(c);
     TO_prcoutTable w;
     w.OperacijuPiezimes = QStringLiteral("IZRAKST NO EXCEL");
-    bool pirma = true, galvaDerga = false;
+    bool pirma = true, galvaDerga = false, galvaGaida = false;
     QString iepDatums, iepNumurs, iepSerija, iepKlients;
     for (const IzrXlsRinda& r : rindas) {
         if (r.artikuls.isEmpty()) continue;
@@ -405,10 +405,8 @@ IzrXlsRezultats ImportetIzrXlsArDalijumu(db::Connection& c, const std::vector<Iz
             if (!r.serija.isEmpty()) w.PZ_SERIJA = r.serija;
             w.PREC_DEB = r.debets;
             w.PREC_KRED = r.kredits;
-            if (w.O_PAVOUTInsert() == 0)
-                throw core::Error(QStringLiteral("Neizdevās izveidot izrakstīšanas pavadzīmi !!!"));
-            ++rez.pavadzimes;
             galvaDerga = true;
+            galvaGaida = true;
         }
         if (!galvaDerga) continue;
         const double daudzums = impSkaitlis(r.daudzums);
@@ -417,6 +415,13 @@ IzrXlsRezultats ImportetIzrXlsArDalijumu(db::Connection& c, const std::vector<Iz
         if (prece <= 0) {
             rez.neimportetas << impNeatrasts(r);
             continue;
+        }
+        // a header is written with its first line: rows all left out leave no empty waybill
+        if (galvaGaida) {
+            if (w.O_PAVOUTInsert() == 0)
+                throw core::Error(QStringLiteral("Neizdevās izveidot izrakstīšanas pavadzīmi !!!"));
+            ++rez.pavadzimes;
+            galvaGaida = false;
         }
         w.PRECKOMENT.clear();
         impXlsRinda(w, prece, daudzums, impSkaitlis(r.cena));

@@ -85,8 +85,9 @@ struct IzrXlsJaunaGalva {
     bool TikaiTekosaDiena = false;
     QString LietotajaNodalas;
 };
-// Consecutive rows with the same date, number, series and client make one new waybill. A header
-// the header check refuses, or whose client is not known, is left out with its rows and listed.
+// Consecutive rows with the same date, number, series and client make one new waybill, written with
+// its first line. A header the header check refuses, or whose client is not known, is left out with
+// its rows and listed.
 IzrXlsRezultats ImportetIzrXlsArDalijumu(db::Connection& c, const std::vector<IzrXlsRinda>& rindas,
                                          const IzrXlsJaunaGalva& jauna, const PZNumuraJautajums& jautat);
 

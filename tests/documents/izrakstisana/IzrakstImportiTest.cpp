@@ -222,7 +222,9 @@ TEST_F(IzrakstXlsImporti, SplitByConsecutiveRowsSkipsRefusedHeaders) {
                                         {"GAB", 4.0, 2.0, {}, "A", "03.05.2024", "N1"},
                                         {"GAB", 5.0, 2.0, {}, "X", "03.05.2024", "N3"},
                                         {"GAB", 6.0, 2.0, {}, "P", "03.05.2024", "N4"},
-                                        {"NAV", 1.0, 2.0, {}, "B", {}, {}}}),
+                                        {"NAV", 1.0, 2.0, {}, "B", {}, {}},
+                                        {"GAB", 7.0, 2.0, {}, "B", {}, {}},
+                                        {"NAV", 1.0, 2.0, {}, "A", "04.05.2024", "N9"}}),
                                   k);
     IzrXlsJaunaGalva j;
     j.Nodala = 101;
@@ -233,10 +235,11 @@ TEST_F(IzrakstXlsImporti, SplitByConsecutiveRowsSkipsRefusedHeaders) {
     const IzrXlsRezultats r = ImportetIzrXlsArDalijumu(c(), rows, j, [] { return PZNumuraIzvele::Paturet; });
     commit();
     EXPECT_EQ(r.pavadzimes, 4);
-    EXPECT_EQ(r.rindas, 4);
+    EXPECT_EQ(r.rindas, 5);
+    // without a date and number: the new waybill's; a header whose rows are all left out: none
     EXPECT_EQ(galvas(), (QStringList{"401 N1 03.05.2024 GABx1,KGx2", "402 N2 03.05.2024 GABx3",
-                                     "401 N1 03.05.2024 GABx4", "402 JAUNS 09.05.2024 "}));
-    ASSERT_EQ(r.neimportetas.size(), 3);
+                                     "401 N1 03.05.2024 GABx4", "402 JAUNS 09.05.2024 GABx7"}));
+    ASSERT_EQ(r.neimportetas.size(), 4);
     EXPECT_TRUE(r.neimportetas[0].contains(QStringLiteral("klients X")));
     EXPECT_TRUE(r.neimportetas[1].contains(QStringLiteral("piegādātājs")));
     EXPECT_TRUE(r.neimportetas[2].contains(QStringLiteral("NAV")));
