@@ -43,6 +43,7 @@
 #include "documents/atlase/PrecuGrupuAtlaseForm.h"
 #include "documents/atlase/ZovadeIzveleForm.h"
 #include "documents/izrakstisana/AtkartPZNumuriJautajumsForm.h"
+#include "documents/izrakstisana/IzrakstImportuLogi.h"
 #include "documents/izrakstisana/IzrakstisanaFiltrsForm.h"
 #include "documents/izrakstisana/IzrakstisanaForm.h"
 #include "documents/izrakstisana/KlientiAgentiForm.h"
@@ -367,6 +368,7 @@ static void RegistretVisusLogus() {
     logs("E_MailSend", [](QWidget* o) -> QWidget* { return GetE_MailSend(o); });
     logs("Izrakstisana", [](QWidget* o) -> QWidget* { return GetIzrakstisana(o); });
     logs("IzrakstisanaFiltrs", [](QWidget* o) -> QWidget* { return GetIzrakstisanaFiltrs(o); });
+    logs("frmExcelConfig", [](QWidget* o) -> QWidget* { return GetfrmExcelConfig(o); });
     logs("KasesIenOrderis", [](QWidget* o) -> QWidget* { return GetKasesIenOrderisForm(o); });
     logs("KasesIzdOrderis", [](QWidget* o) -> QWidget* { return GetKasesIzdOrderis(o); });
     logs("Klasifikators", [](QWidget* o) -> QWidget* { return GetKlasifikators(o); });

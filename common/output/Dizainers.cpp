@@ -76,7 +76,7 @@ QString KorvelaFails() {
 
 QString QRDesignReport(const UzlimjuVaicajums& vaicajums, db::DataSet* dati, int kopijas, bool aprekinatCenas,
                        qint64 nodala, qint64 klients, const QString& izkartojums, const QString& pdfFails,
-                       bool rezims4, const DizaineraZinojums& zinot) {
+                       bool rezims4, const DizaineraZinojums& zinot, bool gaidit) {
     const QString datuFails = dizDatuFails();
     std::unique_ptr<db::DataSet> rindas;
     db::DataSet* avots = dati;
@@ -262,7 +262,10 @@ QString QRDesignReport(const UzlimjuVaicajums& vaicajums, db::DataSet* dati, int
                               QStringLiteral("-\"%1\"").arg(pdfFails),
                               QStringLiteral("-\"%1\"").arg(QDir::toNativeSeparators(datuFails)),
                               rezims4 ? QStringLiteral("-4") : QStringLiteral("-3")};
-    proc::startDetached(programma, args);
+    if (gaidit)
+        proc::run(programma, args);
+    else
+        proc::startDetached(programma, args);
     return datuFails;
 }
 

@@ -41,10 +41,11 @@ QString KorvelaFails();
 // Writes the rows of the statement, run with its parameters (or, when it is empty, of the caller's data set)
 // with the label fields added into "QRDesign_<date>_<time>_<ms>.xml" in the temporary folder and starts the
 // designer with -"layout" -"pdf" -"data file" -3 (or -4). Returns the data file's path, empty when nothing
-// was written. What went wrong is told to `zinot` (the window shows it).
+// was written. What went wrong is told to `zinot` (the window shows it). With `gaidit` it returns only
+// after the designer has ended (a PDF it writes is then there to use).
 QString QRDesignReport(const UzlimjuVaicajums& vaicajums, db::DataSet* dati, int kopijas, bool aprekinatCenas,
                        qint64 nodala, qint64 klients, const QString& izkartojums, const QString& pdfFails,
-                       bool rezims4, const DizaineraZinojums& zinot);
+                       bool rezims4, const DizaineraZinojums& zinot, bool gaidit = false);
 
 // Hands the rows to the outside label program (PL_ZIMES_PATH) as "PlauktuZimes.csv" in the
 // temporary folder ("ISN;quantity;ISIERAKSTS;" lines, code page 1257) with the kind number as its

@@ -560,6 +560,10 @@ void fwVaicajumaKluda(const QString& kluda) {
 
 } // namespace
 
+FWordDati FWordNolasit(db::Query& q) {
+    return fwNolasit(q);
+}
+
 QString TFWord::MakeDOC(const QString& sablons, const QString& otrs, db::Query& dati) {
     FWordDati d;
     try {

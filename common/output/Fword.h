@@ -19,6 +19,8 @@ struct FWordDati {
 
     int Lauks(const QString& nosaukums) const; // case-insensitive; -1 when missing
 };
+// The rows of a query as the filler reads them: reopened, read whole and closed again.
+FWordDati FWordNolasit(db::Query& q);
 
 // Fills a .docx template with the rows of a query: placeholders in paragraphs, tables, headers and
 // footers, the repeated paragraph block, template rows with their group rows. The result is written

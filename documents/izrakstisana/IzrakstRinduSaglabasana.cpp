@@ -254,9 +254,16 @@ qint64 SaglabatRindu(db::Connection& c, RindasVertibas& r, const RindasGalva& g,
         }
     }
     if (s.Jauna)
-        for (const RsZurnals& z : zurnals)
-            InsertOperacija(QStringLiteral("J"), g.Numurs, QStringLiteral("O_PRCOUT"), g.Datums, int(z.Isn),
-                            z.Piezime, {}, z.Prece);
+        for (const RsZurnals& z : zurnals) {
+            auto ieraksts = [g, z] {
+                InsertOperacija(QStringLiteral("J"), g.Numurs, QStringLiteral("O_PRCOUT"), g.Datums,
+                                int(z.Isn), z.Piezime, {}, z.Prece);
+            };
+            if (s.AtliktieZurnali)
+                s.AtliktieZurnali->push_back(ieraksts);
+            else
+                ieraksts();
+        }
     else
         InsertOperacijaArIzmainam(QStringLiteral("L"), g.Numurs, QStringLiteral("O_PRCOUT"), g.Datums,
                                   int(atslega), rsArtikuls(c, prece), izmainas);

@@ -58,12 +58,16 @@ QByteArray IzrakstXml(db::Connection& c, qint64 pavadzime) {
     return core::toCp1257(r.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n"));
 }
 
-QString IzrakstXmlFails(const QString& numurs) {
+QString IzrakstFailaVards(const QString& numurs) {
     QString n = numurs.trimmed();
     for (QChar& ch : n)
         if (QStringLiteral("/\\:*?\"<>|").contains(ch) || ch.unicode() < 32) ch = QLatin1Char('_');
     if (n.isEmpty() || n == QLatin1String(".") || n == QLatin1String("..")) n = QStringLiteral("_");
-    return n + QStringLiteral(".xml");
+    return n;
+}
+
+QString IzrakstXmlFails(const QString& numurs) {
+    return IzrakstFailaVards(numurs) + QStringLiteral(".xml");
 }
 
 QString EksportetIzrakstXml(db::Connection& c, qint64 pavadzime,

@@ -14,6 +14,8 @@ QByteArray IzrakstXml(db::Connection& c, qint64 pavadzime);
 // The file name of a waybill number: path separators, drive colons and the characters no file name
 // may hold become "_", so the file always lands in the chosen folder; ".xml" follows.
 QString IzrakstXmlFails(const QString& numurs);
+// The same without the extension, for other files named after a waybill.
+QString IzrakstFailaVards(const QString& numurs);
 
 // Writes the XML of the waybill into the folder stored in the register's settings ("Katalogs_XML");
 // without one, `jautatFailu` gives a file whose folder is taken and stored. Returns the written

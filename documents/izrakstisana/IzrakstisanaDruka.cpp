@@ -4,11 +4,15 @@
 #include "common/output/Dizainers.h"
 #include "common/output/UzlimjuDati.h"
 #include "common/stock/Cenas.h"
+#include "documents/izrakstisana/IzrakstKopesana.h"
+#include "documents/izrakstisana/IzrakstPZApvienosana.h"
+#include "documents/izrakstisana/IzrakstSablons.h"
 #include "documents/izrakstisana/IzrakstXml.h"
 #include "documents/izrakstisana/IzrakstisanaForm.h"
 #include "documents/izrakstisana/UzDisketesForm.h"
 #include "platform/core/Error.h"
 #include "platform/db/Query.h"
+#include "platform/db/Sql.h"
 #include "platform/ui/FileDialogs.h"
 #include "platform/ui/Grid.h"
 #include "platform/ui/Messages.h"
@@ -18,6 +22,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <memory>
 
 namespace {
 
@@ -37,8 +42,28 @@ double izdKurss(db::Connection& c, qint64 pavadzime) {
     return k == 0 ? 1 : k;
 }
 
+// The waybill's template statement in the print order, at the waybill's rate.
+UzlimjuVaicajums izdSablonaDati(db::Connection& c, const IzrDrukasStavoklis& s) {
+    db::Condition nos;
+    nos.add(QStringLiteral("O_PAVOUT.ISN"), db::Op::Equal, {db::Value(s.pavadzime)});
+    const double kurss = izdKurss(c, s.pavadzime);
+    try {
+        return PlauktuZimjuDati(3, nos, IzrSablonaKartiba(s.pecPazimes, s.pecGrupas, s.rindasKartiba), kurss);
+    } catch (const core::Error&) { // a grid column the template query lacks: the group order
+        return PlauktuZimjuDati(3, nos, IzrSablonaKartiba(false, true, {}), kurss);
+    }
+}
+
 void izdZinot(const QString& t) {
     ui::msg().show(t, {}, ui::Icon::Error);
+}
+
+// With the option on, lines repeating an article are joined before the print; a waybill that may
+// not be changed prints as it stands.
+void izdApvienot(const TIzrakstisana& r, db::Connection& c, qint64 pavadzime) {
+    if (!izdIespeja(r, "PirmsDrukasApvienot")) return;
+    if (!PavadzimesBloks(c, pavadzime, LabosanasBlokaTeksti()).isEmpty()) return;
+    ApvienotAtkartojososArtikulus(c, pavadzime);
 }
 
 } // namespace
@@ -60,6 +85,15 @@ IzrDrukasStavoklis TIzrakstisana::DrukasStavoklis() const {
 
 void TIzrakstisana::DrukasIeraksts(const IzrDrukasIeraksts& e) {
     const IzrDrukasStavoklis s = DrukasStavoklis();
+    if (s.pavadzime > 0 && qstrcmp(e.teksts, "Standarta pavadzīme ar 2. iestādīto virsrakstu") == 0 &&
+        e.logs) {
+        try {
+            izdApvienot(*this, Dati->conn(), s.pavadzime);
+        } catch (const core::Error& x) {
+            izdZinot(x.message());
+            return;
+        }
+    }
     if (!IzrDrukat(e, s, this)) return;
     if (e.parbuvetSarakstu) MakeO_PAVADZSQL(s.pavadzime, false);
 }
@@ -72,16 +106,8 @@ void TIzrakstisana::BtPrintClick() {
         if (izdIespeja(*this, "DrukatNoSablonaFaila") && !Iestatijumi.SablonaFails.isEmpty() &&
             QFile::exists(Iestatijumi.SablonaFails)) {
             PavadzimesSummas(int(s.pavadzime));
-            db::Condition nos;
-            nos.add(QStringLiteral("O_PAVOUT.ISN"), db::Op::Equal, {db::Value(s.pavadzime)});
-            const double kurss = izdKurss(c, s.pavadzime);
-            UzlimjuVaicajums v;
-            try {
-                v = PlauktuZimjuDati(3, nos, IzrSablonaKartiba(s.pecPazimes, s.pecGrupas, s.rindasKartiba),
-                                     kurss);
-            } catch (const core::Error&) { // a grid column the template query lacks: the group order
-                v = PlauktuZimjuDati(3, nos, IzrSablonaKartiba(false, true, {}), kurss);
-            }
+            izdApvienot(*this, c, s.pavadzime);
+            const UzlimjuVaicajums v = izdSablonaDati(c, s);
             QRDesignReport(v, nullptr, 1, false, 0, 0, Iestatijumi.SablonaFails, {}, false, izdZinot);
         } else {
             db::Query q(c, QStringLiteral("SELECT COUNT(*) FROM O_PRCOUT WHERE ISPAVOUT = :K"));
@@ -93,6 +119,7 @@ void TIzrakstisana::BtPrintClick() {
                                {}, ui::Icon::Warning);
                 return;
             }
+            izdApvienot(*this, c, s.pavadzime);
             PavadzimesSummas(int(s.pavadzime));
             IzrDrukat(IzrDrukasPoga(), s, this);
         }
@@ -182,5 +209,67 @@ QString TIzrakstisana::DrukatUzlimes(int veids) {
     } catch (const core::Error& e) {
         izdZinot(e.message());
         return {};
+    }
+}
+
+void IzrDrukatNoSablona(TIzrakstisana& r) {
+    const IzrDrukasStavoklis s = r.DrukasStavoklis();
+    if (s.pavadzime <= 0) return;
+    const QString nosaukums = QStringLiteral("Izvēlaties rēķina/pavadzīmes šablonu");
+    const QString filtrs = QStringLiteral("DOC un QR2 faili|*.DOC;*.DOCX;*.QR2");
+    const auto nav = [] {
+        ui::msg().show(TranslateLine(QStringLiteral("o_parpav"), QStringLiteral("btPrintSablonsClick1"),
+                                     QStringLiteral("DOC vai QR2 Fails nav atrodams !!!")));
+    };
+    const QString pirmais =
+        ui::files().openFile(nosaukums, filtrs, QDir::current().filePath("IzrRekins.doc"));
+    if (pirmais.isEmpty()) return;
+    if (!QFileInfo(pirmais).isFile()) return nav();
+    const bool word = pirmais.toUpper().contains(QLatin1String(".DOC"));
+    QString otrais;
+    if (izdIespeja(r, "SablRekinuE_mailNo2") && !word) {
+        otrais = ui::files().openFile(nosaukums, filtrs, QFileInfo(pirmais).absolutePath());
+        if (!otrais.isEmpty() && !QFileInfo(otrais).isFile()) return nav();
+    }
+    db::Connection& c = r.Dati->conn();
+    try {
+        PavadzimesSummas(int(s.pavadzime));
+        const UzlimjuVaicajums v = izdSablonaDati(c, s);
+        if (word) {
+            // the filler is made on the first use and kept for later prints
+            static std::unique_ptr<TFWord> fword;
+            if (!fword) fword = std::make_unique<TFWord>();
+            fword->MakeDOC(pirmais, QString(), IzrSablonaDati(c, v));
+            return;
+        }
+        const IzrRekinaSanemejs kam =
+            izdIespeja(r, "SablRekinuAriE_mail") ? IzrRekinaAdresats(c, s.pavadzime) : IzrRekinaSanemejs{};
+        if (kam.adrese.isEmpty() ||
+            ui::msg().ask(TranslateLine(QStringLiteral("TIzrakstisana"),
+                                        QStringLiteral("btPrintSablonsClickQ1"),
+                                        QStringLiteral("Vai sūtīt rēķinu e-mail formātā klientam ?")),
+                          {}, ui::Yes | ui::No, ui::No, ui::Icon::Question) != ui::Yes) {
+            QRDesignReport(v, nullptr, 1, false, 0, 0, pirmais, {}, false, izdZinot);
+            return;
+        }
+        const QString numurs = db::scalar<QString>(
+            c, QStringLiteral("SELECT NR_PAVADZ FROM O_PAVOUT WHERE ISN = :P"), {{"P", s.pavadzime}});
+        // the number becomes a file name: it may not leave the folder
+        const QString dross = IzrakstFailaVards(numurs);
+        const QString mape =
+            MainFormDati->AtskaisuKatalogs.isEmpty() ? QDir::tempPath() : MainFormDati->AtskaisuKatalogs;
+        const QString pdf1 = QDir(mape).filePath(QStringLiteral("Rekins_") + dross + QStringLiteral(".pdf"));
+        const QString pdf2 =
+            otrais.isEmpty() ? QString() : QDir(mape).filePath(QStringLiteral("Rekins_2_") + dross + ".pdf");
+        // the designer runs to its end so the PDFs are there before the mail goes
+        for (const auto& [sablons, pdf] : {std::pair{pirmais, pdf1}, std::pair{otrais, pdf2}}) {
+            if (sablons.isEmpty()) continue;
+            QFile::remove(pdf);
+            QRDesignReport(v, nullptr, 1, false, 0, 0, sablons, pdf, false, izdZinot, true);
+        }
+        SutitIzrRekinu(pdf1, pdf2, kam.adrese, IzrRekinaVestule(c, s.pavadzime, kam.valoda),
+                       QStringLiteral("Rēķins no ") + MainFormDati->ISIORGNOS);
+    } catch (const core::Error& e) {
+        izdZinot(e.message());
     }
 }

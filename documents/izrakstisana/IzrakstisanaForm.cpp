@@ -396,6 +396,7 @@ TIzrakstisana::TIzrakstisana(QWidget* owner) : ui::Form(owner, QStringLiteral("I
     // 1-2: translation and rights, read once
     veidotIzvelnes();
     veidotRinduIevadi(zl);
+    veidotImportus();
     TranslateForm(this);
     Tiesibas = LasitIzrakstTiesibas();
     if (MainFormDati) LietotajaNodalas = MainFormDati->LietotajaNodalas;

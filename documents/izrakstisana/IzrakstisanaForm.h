@@ -19,6 +19,7 @@ class QPushButton;
 class QTabWidget;
 class QToolBar;
 class TN_KlprecInfo;
+struct RindasKontrolesDati;
 class TIzrakstisanaFiltrs;
 class TIzrakstisanaSertif;
 class TIzrakstisanaCitasZinas;
@@ -134,6 +135,9 @@ public:
     void BtEditPRClick();
     void btKopetPRClick();
     void BtSavePRClick();
+    // The line check of the line being edited in the panel (price from the price box): false
+    // after its message and focus when refused.
+    bool ParbauditLoguRindu(RindasKontrolesDati& k);
     void BtDeletePRClick();
     void BtSertifikatiClick();
     // "Citas ziņas": the further data of the current waybill.
@@ -165,6 +169,9 @@ public:
     // Labels of the marked lines: 0 "&Uzlīmes" (one a line for the outside program), 1 with the
     // waybill's quantities in the lines' order, 2 shelf labels. The designer's data file, or empty.
     QString DrukatUzlimes(int veids);
+    // Further entries of the menus and the lines pop-up: imports, certificate lists and documents,
+    // the template invoice, the receipt.
+    void veidotImportus();
 
 protected:
     void activated() override;

@@ -357,33 +357,10 @@ void TIzrakstisana::BtInfoClick() {
     CitasZinas->FormClose();
 }
 
-void TIzrakstisana::BtSavePRClick() {
+bool TIzrakstisana::ParbauditLoguRindu(RindasKontrolesDati& k) {
     db::DataSet& ds = Dati->O_PRECE;
     db::DataSet& h = Dati->O_PAVADZ;
-    if (!ds.active() || !ds.editing()) {
-        AtvertPavadzimesRindas();
-        RaditPavadzimesSummas();
-        return;
-    }
-    grdO_PRCOUT->setFocus();
-    ds.field(u"DAUDZUMS").setValue(irSkaitlis(DAUDZUMS->text()));
-    ds.field(u"PIECENOJ").setValue(irSkaitlis(PIECENOJ->text()));
-    if (!NODOKLIS->text().trimmed().isEmpty()) ds.field(u"NODOKLIS").setValue(irSkaitlis(NODOKLIS->text()));
-    ds.field(u"PRECKOMENT").setValue(PRECKOMENT->text());
-    // sent quantity and bonus may stay empty
-    for (QLineEdit* e : {NOSUT_DAUDZ, BONUS_SUM}) {
-        const QString t = e->text().trimmed();
-        const std::optional<double> v = core::parseNumber(t);
-        if (!t.isEmpty() && !v) {
-            ui::msg().show(QStringLiteral("Nav skaitlis: ") + t);
-            e->setFocus();
-            return;
-        }
-        ds.field(e->objectName()).setValue(v ? db::Value(*v) : db::Value());
-    }
     const bool jauna = ds.state() == db::DataSet::State::Insert;
-
-    RindasKontrolesDati k;
     k.Jauna = jauna;
     k.Prece = ds.field(u"ISPRECE").asInt();
     k.Sertifikats = ds.field(u"ISSERTIF").asInt();
@@ -436,10 +413,41 @@ void TIzrakstisana::BtSavePRClick() {
     if (!r.ok()) {
         ui::msg().show(r.Teksts);
         if (QWidget* w = findChild<QWidget*>(r.Fokuss); w && !r.Fokuss.isEmpty()) w->setFocus();
-        return;
+        return false;
     }
     ds.field(u"CENA").setValue(k.Cena);
     if (!k.CenaId.isEmpty()) ds.field(u"CENA_ID").setValue(k.CenaId);
+    return true;
+}
+
+void TIzrakstisana::BtSavePRClick() {
+    db::DataSet& ds = Dati->O_PRECE;
+    db::DataSet& h = Dati->O_PAVADZ;
+    if (!ds.active() || !ds.editing()) {
+        AtvertPavadzimesRindas();
+        RaditPavadzimesSummas();
+        return;
+    }
+    grdO_PRCOUT->setFocus();
+    ds.field(u"DAUDZUMS").setValue(irSkaitlis(DAUDZUMS->text()));
+    ds.field(u"PIECENOJ").setValue(irSkaitlis(PIECENOJ->text()));
+    if (!NODOKLIS->text().trimmed().isEmpty()) ds.field(u"NODOKLIS").setValue(irSkaitlis(NODOKLIS->text()));
+    ds.field(u"PRECKOMENT").setValue(PRECKOMENT->text());
+    // sent quantity and bonus may stay empty
+    for (QLineEdit* e : {NOSUT_DAUDZ, BONUS_SUM}) {
+        const QString t = e->text().trimmed();
+        const std::optional<double> v = core::parseNumber(t);
+        if (!t.isEmpty() && !v) {
+            ui::msg().show(QStringLiteral("Nav skaitlis: ") + t);
+            e->setFocus();
+            return;
+        }
+        ds.field(e->objectName()).setValue(v ? db::Value(*v) : db::Value());
+    }
+    const bool jauna = ds.state() == db::DataSet::State::Insert;
+
+    RindasKontrolesDati k;
+    if (!ParbauditLoguRindu(k)) return;
 
     RindasVertibas v;
     for (const QString& kol : RinduRakstamasKolonnas())

@@ -3,6 +3,7 @@
 #include "common/output/Fword.h"
 #include "common/output/Sumlat.h"
 #include "platform/proc/Zip.h"
+#include "tests/testlib/DocxVeidne.h"
 #include "tests/testlib/ZovadeDb.h"
 
 #include <QDate>
@@ -12,8 +13,7 @@
 
 namespace {
 
-const char* kDocNs = "xmlns:w=\"http://schemas.openxmlformats.org/wordprocessingml/2006/main\" "
-                     "xmlns:r=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships\"";
+using testlib::makeDocx;
 
 QString para(const QStringList& runs) {
     QString s = QStringLiteral("<w:p><w:pPr><w:jc w:val=\"left\"/></w:pPr>");
@@ -29,60 +29,6 @@ QString row(const QStringList& cells) {
         s += QStringLiteral("<w:tc><w:tcPr><w:tcW w:w=\"2000\" w:type=\"dxa\"/></w:tcPr>") + para({c}) +
              QStringLiteral("</w:tc>");
     return s + QStringLiteral("</w:tr>");
-}
-
-// A .docx built from parts, as a word processor would store it.
-void makeDocx(const QString& path, const QString& body, const QString& header, const QString& footer) {
-    QVector<proc::ZipEntry> e;
-    e.append(proc::ZipEntry{
-        "[Content_Types].xml",
-        "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>"
-        "<Types xmlns=\"http://schemas.openxmlformats.org/package/2006/content-types\">"
-        "<Default Extension=\"rels\" "
-        "ContentType=\"application/vnd.openxmlformats-package.relationships+xml\"/>"
-        "<Default Extension=\"xml\" ContentType=\"application/xml\"/>"
-        "<Override PartName=\"/word/document.xml\" "
-        "ContentType=\"application/vnd.openxmlformats-officedocument.wordprocessingml.document.main+xml\"/>"
-        "<Override PartName=\"/word/header1.xml\" "
-        "ContentType=\"application/vnd.openxmlformats-officedocument.wordprocessingml.header+xml\"/>"
-        "<Override PartName=\"/word/footer1.xml\" "
-        "ContentType=\"application/vnd.openxmlformats-officedocument.wordprocessingml.footer+xml\"/>"
-        "</Types>"});
-    e.append(proc::ZipEntry{
-        "_rels/.rels",
-        "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>"
-        "<Relationships xmlns=\"http://schemas.openxmlformats.org/package/2006/relationships\">"
-        "<Relationship Id=\"rId1\" "
-        "Type=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships/officeDocument\" "
-        "Target=\"word/document.xml\"/></Relationships>"});
-    e.append(proc::ZipEntry{
-        "word/_rels/document.xml.rels",
-        "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>"
-        "<Relationships xmlns=\"http://schemas.openxmlformats.org/package/2006/relationships\">"
-        "<Relationship Id=\"rId1\" "
-        "Type=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships/header\" "
-        "Target=\"header1.xml\"/>"
-        "<Relationship Id=\"rId2\" "
-        "Type=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships/footer\" "
-        "Target=\"footer1.xml\"/>"
-        "</Relationships>"});
-    const QString head = QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>");
-    e.append(proc::ZipEntry{
-        "word/document.xml",
-        (head + QStringLiteral("<w:document %1><w:body>").arg(QLatin1String(kDocNs)) + body +
-         QStringLiteral(
-             "<w:sectPr><w:headerReference w:type=\"default\" r:id=\"rId1\"/>"
-             "<w:footerReference w:type=\"default\" r:id=\"rId2\"/></w:sectPr></w:body></w:document>"))
-            .toUtf8()});
-    e.append(proc::ZipEntry{
-        "word/header1.xml",
-        (head + QStringLiteral("<w:hdr %1>").arg(QLatin1String(kDocNs)) + header + QStringLiteral("</w:hdr>"))
-            .toUtf8()});
-    e.append(proc::ZipEntry{
-        "word/footer1.xml",
-        (head + QStringLiteral("<w:ftr %1>").arg(QLatin1String(kDocNs)) + footer + QStringLiteral("</w:ftr>"))
-            .toUtf8()});
-    ASSERT_TRUE(proc::writeZip(path, e));
 }
 
 QString unzipP(const QString& zip, const QString& part) {

@@ -201,6 +201,31 @@ TEST_F(IzrakstDrukaTests, PrintButtonTemplateGoesToTheDesignerAndAMissingTemplat
     EXPECT_EQ(r->Dati->TekosaPavadzime(), ar);
 }
 
+TEST_F(IzrakstDrukaTests, RepeatedArticlesJoinedBeforePrintUnlessTheWaybillIsLocked) {
+    const int a1 = int(skaitlis("SELECT ISPRECE FROM O_PRCOUT WHERE ISPAVOUT = :H", {{"H", ar}}));
+    izpildit(
+        "INSERT INTO O_PRCOUT (ISPAVOUT, ISPRECE, DAUDZUMS, CENA, PIECENOJ, NODOKLIS) VALUES (:H, :P, 2, 10, "
+        "0, 21)",
+        {{"H", ar}, {"P", a1}});
+    commit();
+    staveties(ar);
+    r->BtPrintClick(); // the option is off
+    EXPECT_EQ(skaitlis("SELECT COUNT(*) FROM O_PRCOUT WHERE ISPAVOUT = :H", {{"H", ar}}), 2);
+    r->Darbiba("PirmsDrukasApvienot")->setChecked(true);
+    izpildit("UPDATE O_PAVOUT SET PZ_BLOK = 'T' WHERE ISN = :H", {{"H", ar}});
+    commit();
+    r->BtPrintClick(); // a locked waybill prints as it stands
+    EXPECT_EQ(skaitlis("SELECT COUNT(*) FROM O_PRCOUT WHERE ISPAVOUT = :H", {{"H", ar}}), 2);
+    izpildit("UPDATE O_PAVOUT SET PZ_BLOK = 'F' WHERE ISN = :H", {{"H", ar}});
+    commit();
+    izdPrasitie.clear();
+    r->BtPrintClick();
+    EXPECT_EQ(skaitlis("SELECT COUNT(*) FROM O_PRCOUT WHERE ISPAVOUT = :H", {{"H", ar}}), 1);
+    EXPECT_DOUBLE_EQ(skaitlis("SELECT SUM(DAUDZUMS) FROM O_PRCOUT WHERE ISPAVOUT = :H", {{"H", ar}}), 3);
+    EXPECT_EQ(izdPrasitie, std::vector<Window>{Window::PrIzrPav});
+    EXPECT_TRUE(zinas.shown.isEmpty()) << zinas.shown.join(u'|').toStdString();
+}
+
 TEST_F(IzrakstDrukaTests, TemplateOptionStaysOnOnlyWithAnExistingLayoutFile) {
     const QString sablons = dir.file("Rekins.qr2");
     QFile f(sablons);

@@ -1,0 +1,34 @@
+#pragma once
+#include <QString>
+#include <functional>
+#include <map>
+#include <utility>
+#include <vector>
+
+namespace db {
+class Connection;
+class Query;
+} // namespace db
+class QWidget;
+
+// ---- certificate documents
+
+// The word templates attached to the certificates of the waybill's lines, one per line, in line order.
+struct IzrSertifikataDokuments {
+    QString sablons;
+    qint64 rinda = 0;
+};
+std::vector<IzrSertifikataDokuments> IzrSertifikatuDokumenti(db::Connection& c, qint64 pavadzime);
+// The one row a certificate template of the line is filled from (goods, packaging and nutrition
+// values per quantity, certificate, waybill and client): the statement and its parameter set on `q`.
+void IzrSertifikataDati(db::Query& q, qint64 rinda);
+
+// ---- receipts
+
+// The receipt routine of a cash-register kind: the waybill and the kind. The cash-register side
+// fills the table; a kind without a routine only locks the waybill.
+using IzrCekaRutina = std::function<void(qint64 pavadzime, int veids, QWidget* owner)>;
+std::map<int, IzrCekaRutina>& IzrCekaRutinas();
+// "Drukāt čeku": a paid waybill is refused (core::Error); otherwise the waybill is locked and the
+// routine of its department's register kind runs. Returns whether a routine ran.
+bool IzrDrukatCeku(db::Connection& c, qint64 pavadzime, QWidget* owner);
