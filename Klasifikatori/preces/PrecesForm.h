@@ -21,6 +21,7 @@ class QTreeWidgetItem;
 class TCenasDati;
 class TFindN_KLPREC;
 class TPrecesKartesCilnes;
+class TPrecesUzlimjuDarbi;
 class Tn_klprecFiltrs;
 namespace ui {
 class Grid;
@@ -38,6 +39,7 @@ public:
     TFindN_KLPREC* FindN_KLPREC = nullptr;
     Tn_klprecFiltrs* n_klprecFiltrs = nullptr;
     TPrecesKartesCilnes* Cilnes = nullptr; // the card's further tabs and small commands
+    TPrecesUzlimjuDarbi* Uzlimes = nullptr; // labels, pictures, POS data
     TPrecuKrasas Krasas;
 
     QString SarakstaKartiba;
