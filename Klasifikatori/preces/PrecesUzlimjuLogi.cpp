@@ -5,6 +5,7 @@
 #include "common/data/MainFormDati.h"
 #include "common/data/Valodas.h"
 #include "common/logi/Izskats.h"
+#include "common/logi/TulkotLogu.h"
 #include "common/output/Dizainers.h"
 #include "documents/atlase/KolonnuLogi.h"
 #include "platform/core/Error.h"
@@ -89,6 +90,8 @@ TPapildusArtikuli::TPapildusArtikuli(QWidget* owner) : ui::Form(owner, QStringLi
     btClose = uzlPoga(this, "btClose", QStringLiteral("Aizvērt"));
     l->addWidget(btClose);
     connect(btClose, &QPushButton::clicked, this, &QDialog::accept);
+    UzstaditFontu(this);
+    TranslateForm(this, false);
 }
 
 int TPapildusArtikuli::Izvele(PrecesKarte& k, bool labojama, QWidget* popupParent) {
@@ -148,6 +151,8 @@ TPapNosaukumiUzlim::TPapNosaukumiUzlim(QWidget* owner)
     });
     UZLIME1->installEventFilter(this);
     PLZIME1->installEventFilter(this);
+    UzstaditFontu(this);
+    TranslateForm(this, false);
 }
 
 int TPapNosaukumiUzlim::Izvele(db::Connection& c, PrecesKarte& k, bool labojama, QWidget* popupParent) {
@@ -220,6 +225,8 @@ TTECLabelSkaits::TTECLabelSkaits(QWidget* owner) : ui::Form(owner, QStringLitera
     shLabelCount->setText(QStringLiteral("1"));
     f->addRow(QStringLiteral("Uzlīmju skaits"), shLabelCount);
     shLabelCount->installEventFilter(this);
+    UzstaditFontu(this);
+    TranslateForm(this, false);
 }
 
 int TTECLabelSkaits::Skaits() const {
@@ -233,7 +240,11 @@ bool TTECLabelSkaits::eventFilter(QObject* o, QEvent* e) {
         const bool enter =
             e->type() == QEvent::KeyPress && (static_cast<QKeyEvent*>(e)->key() == Qt::Key_Return ||
                                               static_cast<QKeyEvent*>(e)->key() == Qt::Key_Enter);
-        if (enter || e->type() == QEvent::FocusOut) {
+        // leaving the field closes; another window taking the focus does not
+        const bool izeja = e->type() == QEvent::FocusOut &&
+                           static_cast<QFocusEvent*>(e)->reason() != Qt::ActiveWindowFocusReason &&
+                           static_cast<QFocusEvent*>(e)->reason() != Qt::PopupFocusReason;
+        if (enter || izeja) {
             accept();
             if (enter) return true;
         }

@@ -11,6 +11,7 @@
 #include "platform/ui/Modal.h"
 #include "platform/ui/Tree.h"
 #include "tests/testlib/Golden.h"
+#include "tests/testlib/StandIn.h"
 #include "tests/testlib/ZovadeDb.h"
 #include <QAction>
 #include <QApplication>
@@ -18,11 +19,11 @@
 #include <QCoreApplication>
 #include <QDateEdit>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QLocale>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -70,26 +71,9 @@ protected:
         logs->dati.SqlBrowN_KLPREC.locate(u"GNOS", gnos);
         return logs;
     }
-    // A stand-in program that writes its arguments into `zime`.
-    QString programma(const QString& cels, const QString& zime) {
-        QFile f(cels);
-        f.open(QIODevice::WriteOnly);
-        f.write(QStringLiteral("#!/bin/sh\necho \"$@\" > \"%1\"\n").arg(zime).toUtf8());
-        f.close();
-        f.setPermissions(f.permissions() | QFileDevice::ExeOwner);
-        return cels;
-    }
     static QString lasit(const QString& p) {
         QFile f(p);
         return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
-    }
-    static bool gaidit(const QString& p) {
-        QElapsedTimer t;
-        t.start();
-        while (!QFileInfo::exists(p) && t.elapsed() < 20000)
-            QThread::msleep(20);
-        QThread::msleep(50);
-        return QFileInfo::exists(p);
     }
     QString attels(const char* formats, Qt::GlobalColor krasa) {
         QImage i(8, 6, QImage::Format_RGB32);
@@ -250,10 +234,10 @@ TEST_F(PrecesUzlimes, TecFileMatchesItsGoldenFormAndRunsTheCommand) {
     const std::vector<TecPrece> preces = TecPreces(c(), {piens, kefirs});
     ASSERT_EQ(preces.size(), 2u);
     TecIestatijumi i{mape.filePath("barcode.tmp"),
-                     programma(mape.filePath("prtec.sh"), mape.filePath("args.txt"))};
+                     testlib::recordingProgram(mape.filePath("prtec.sh"), mape.filePath("args.txt"))};
     DrukatTecUzlimes(preces, 2, i);
     QLocale::setDefault(bija);
-    ASSERT_TRUE(gaidit(mape.filePath("args.txt")));
+    ASSERT_TRUE(testlib::waitForFile(mape.filePath("args.txt")));
     EXPECT_EQ(lasit(mape.filePath("args.txt")).trimmed(), i.fails);
     const QString teksts = lasit(i.fails);
     EXPECT_EQ(teksts.count("\r\n"), 2);
@@ -316,9 +300,9 @@ TEST_F(PrecesUzlimes, LabelCommandsOfTheWindow) {
     // the outside label program: kind 7, the goods as rows
     db.dati.PL_ZIMES_TIPS = 1;
     const QString arg = mape.filePath("pl.txt");
-    db.dati.PL_ZIMES_PATH = programma(mape.filePath("pl.sh"), arg);
+    db.dati.PL_ZIMES_PATH = testlib::recordingProgram(mape.filePath("pl.sh"), arg);
     logs->Uzlimes->Druktplauktuzmi1->trigger();
-    ASSERT_TRUE(gaidit(arg));
+    ASSERT_TRUE(testlib::waitForFile(arg));
     EXPECT_EQ(lasit(arg).trimmed(), "7");
     const QString csv = lasit(QDir(QDir::tempPath()).filePath("PlauktuZimes.csv"));
     EXPECT_TRUE(csv.contains(QStringLiteral("%1;1;%1;").arg(kefirs))) << csv.toStdString();
@@ -326,9 +310,9 @@ TEST_F(PrecesUzlimes, LabelCommandsOfTheWindow) {
     // the designer: the layout by full path; the QR file of the last goods item
     db.dati.PL_ZIMES_TIPS = 0;
     const QString korv = mape.filePath("korvela.txt");
-    programma(KorvelaFails(), korv);
+    testlib::recordingProgram(KorvelaFails(), korv);
     logs->Uzlimes->Druktuzlmi1->trigger();
-    const bool sagaidits = gaidit(korv);
+    const bool sagaidits = testlib::waitForFile(korv);
     QFile::remove(KorvelaFails());
     ASSERT_TRUE(sagaidits);
     EXPECT_TRUE(lasit(korv).contains(QDir(QCoreApplication::applicationDirPath()).filePath("Etiketes.qr2")))
@@ -473,6 +457,57 @@ TEST_F(PrecesUzlimes, CardButtonsOpenTheDialogsOnTheEditedCard) {
     logs->btSaveDati->click();
     EXPECT_EQ(sql("SELECT GNOSUZLIME1 || ARTIKULI_N FROM N_KLPREC WHERE ISN = :K", {{"K", kefirs}}),
               "Kef|X||Y|");
+}
+
+} // namespace
+
+namespace {
+
+// The maxima are written only when changed, and a failed write is told.
+TEST_F(PrecesUzlimes, LabelMaximaWrittenOnlyWhenChanged) {
+    for (const char* s :
+         {"CREATE EXCEPTION E_UZLIMJU_TESTS 'aizliegts'",
+          "CREATE TRIGGER N_ISI2_UZLIMJU_TESTS FOR N_ISI2 BEFORE UPDATE AS BEGIN IF "
+          "(NEW.UZLIMEGNOSGAR IS DISTINCT FROM OLD.UZLIMEGNOSGAR) THEN EXCEPTION E_UZLIMJU_TESTS; END"}) {
+        db::Query q(c(), QString::fromUtf8(s));
+        q.exec();
+        c().shared().commitRetaining();
+    }
+    PrecesKarte k;
+    TPapNosaukumiUzlim d;
+    d.Izvele(c(), k, true);
+    EXPECT_EQ(zinas.shown, QStringList());
+    modals.answers.push_back([&](QDialog&) {
+        d.shUzlimeMax->setText("30");
+        return int(QDialog::Rejected);
+    });
+    d.Izvele(c(), k, true);
+    ASSERT_EQ(zinas.shown.size(), 1);
+    EXPECT_TRUE(zinas.shown[0].startsWith("Uzlīmju nosaukumu garumi netika saglabāti: "))
+        << zinas.shown[0].toStdString();
+    EXPECT_EQ(LasitUzlimjuGarumus(c()), UzlimjuGarumi{});
+}
+
+// The column chooser stores the ticked columns and the list shows exactly those.
+TEST_F(PrecesUzlimes, ColumnChoiceIsStoredAndApplied) {
+    logsUz("Kefīrs");
+    const auto kolonnas = logs->grdN_KLPREC->columns();
+    ASSERT_GT(kolonnas.size(), 5u);
+    const QString paliek = kolonnas[4].field, prom = kolonnas[5].field;
+    modals.answers.push_back([paliek](QDialog& d) {
+        auto* l = d.findChild<QListWidget*>("lstCenas");
+        for (int i = 0; i < l->count(); ++i)
+            l->item(i)->setCheckState(l->item(i)->data(Qt::UserRole).toString() == paliek ? Qt::Checked
+                                                                                          : Qt::Unchecked);
+        d.findChild<QPushButton*>("btOK")->click();
+        return int(QDialog::Accepted);
+    });
+    logs->Uzlimes->btKolonnasRadit->click();
+    reg::RegKey r;
+    ASSERT_TRUE(r.openKey("Software\\Tolvern\\Kalnavo\\ZovadeKlasif", false));
+    EXPECT_EQ(r.readString("SelLaukuRinda"), "|" + paliek + "|");
+    EXPECT_TRUE(logs->grdN_KLPREC->isColumnVisible(4));
+    EXPECT_FALSE(logs->grdN_KLPREC->isColumnVisible(5)) << prom.toStdString();
 }
 
 } // namespace
