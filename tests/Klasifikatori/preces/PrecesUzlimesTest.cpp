@@ -27,6 +27,7 @@
 #include <QLocale>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -358,6 +359,13 @@ TEST_F(PrecesUzlimes, PicturesSurviveASaveAndOpenLarge) {
     EXPECT_TRUE(bilde("BILDE").startsWith("\x89PNG"));
     EXPECT_TRUE(bilde("BILDE3").startsWith("\xFF\xD8"));
     EXPECT_TRUE(bilde("BILDE2").isEmpty());
+    // the log row names the picture by its size, not by its bytes
+    const QString zurnals =
+        sql("SELECT FIRST 1 PIEZIMES2 FROM O_OPERACIJAS WHERE TAUSTINS = 'L' AND ISN_BAZE = :K "
+            "ORDER BY ISN DESC",
+            {{"K", kefirs}});
+    EXPECT_TRUE(zurnals.contains(QRegularExpression("BILDE:NULL->\\[\\d+ B\\]"))) << zurnals.toStdString();
+    EXPECT_FALSE(zurnals.contains("PNG")) << zurnals.toStdString();
 
     // a picture added and then left with the list page is not stored
     logs->dati.SqlBrowN_KLPREC.locate(u"GNOS", "Kefīrs");
