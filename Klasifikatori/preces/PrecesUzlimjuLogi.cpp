@@ -303,13 +303,15 @@ TPrecesUzlimjuDarbi::TPrecesUzlimjuDarbi(Tn_klprec* logs) : QObject(logs), w(log
     pogas->addWidget(btPapildusArtikuli);
     pogas->addWidget(btNosaukUzlimes);
     pogas->addStretch(1);
-    dl->insertLayout(dl->count() - 1, pogas);
+    dl->insertLayout(dl->indexOf(w->btSaveDati), pogas);
     connect(btPapildusArtikuli, &QPushButton::clicked, this, [this] { btPapildusArtikuliClick(); });
     connect(btNosaukUzlimes, &QPushButton::clicked, this, [this] { btNosaukUzlimesClick(); });
 
     btKolonnasRadit = uzlPoga(w->tabSaraksts, "btKolonnasRadit", QStringLiteral("Kolonnas"));
     btKolonnasRadit->setToolTip(QStringLiteral("Atlasīt parādāmos laukus"));
-    if (auto* sl = qobject_cast<QBoxLayout*>(w->tabSaraksts->layout())) sl->addWidget(btKolonnasRadit);
+    // beside the list's other buttons, before the row's closing stretch
+    if (auto* rinda = qobject_cast<QBoxLayout*>(w->tabSaraksts->layout()->itemAt(0)->layout()))
+        rinda->insertWidget(rinda->count() - 1, btKolonnasRadit);
     connect(btKolonnasRadit, &QPushButton::clicked, this, [this] { btKolonnasRaditClick(); });
 
     veidotWeb();
@@ -452,6 +454,8 @@ void TPrecesUzlimjuDarbi::veidotWeb() {
         Image[i]->setObjectName(QStringLiteral("Image%1").arg(i + 1));
         Image[i]->setAlignment(Qt::AlignCenter);
         Image[i]->setMinimumSize(200, 200);
+        // the picture is scaled to the page, the page never to the picture
+        Image[i]->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
         Image[i]->installEventFilter(this);
         pgAttels->addTab(Image[i], QStringLiteral("%1. attēls").arg(i + 1));
     }
@@ -514,7 +518,7 @@ void TPrecesUzlimjuDarbi::MaxBildeClick() {
         if (!RakstitLieluAttelu(dati, fails))
             return ui::msg().show(TranslateLine(QStringLiteral("n_klprec"), QStringLiteral("MaxBildeClick"),
                                                 QStringLiteral("Nav attēla, ko parādīt !!!")));
-        proc::openFile(fails);
+        if (!proc::openFile(fails)) throw core::Error(QStringLiteral("Attēlu nevar atvērt: %1").arg(fails));
     });
 }
 

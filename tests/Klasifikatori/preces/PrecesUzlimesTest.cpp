@@ -396,6 +396,10 @@ TEST_F(PrecesUzlimes, PicturesSurviveASaveAndOpenLarge) {
     const QString liels = QDir(mape.path()).filePath(QStringLiteral("BILDE_%1.JPG").arg(kefirs));
     EXPECT_EQ(atverti, QStringList{liels});
     EXPECT_TRUE(QImage(liels).width() == 8);
+    // an opener that cannot show it is told
+    proc::setOpenFile([](const QString&) { return false; });
+    u->MaxBilde->click();
+    EXPECT_EQ(zinas.shown.last(), "Attēlu nevar atvērt: " + liels);
     u->pgAttels->setCurrentIndex(1);
     zinas.clear();
     u->MaxBilde->click();
