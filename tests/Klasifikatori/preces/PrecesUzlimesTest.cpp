@@ -342,11 +342,16 @@ TEST_F(PrecesUzlimes, PicturesSurviveASaveAndOpenLarge) {
     ASSERT_TRUE(logs->KarteAtverta);
     for (QLabel* l : u->Image)
         EXPECT_TRUE(l->pixmap().isNull());
-    faili.answers = {attels("PNG", Qt::red), attels("JPEG", Qt::blue)};
+    // every slot but the second: PNG in 1 and the even ones, JPEG in the odd ones from 3
+    const auto irJpeg = [](int nr) { return nr % 2 == 1 && nr > 1; };
+    faili.answers = {attels("PNG", Qt::red)};
     QTest::mouseClick(u->Image[0], Qt::LeftButton);
-    u->AddBilde(3);
-    EXPECT_FALSE(u->Image[0]->pixmap().isNull());
-    EXPECT_FALSE(u->Image[2]->pixmap().isNull());
+    for (int nr = 3; nr <= 10; ++nr) {
+        faili.answers = {irJpeg(nr) ? attels("JPEG", Qt::blue) : attels("PNG", Qt::yellow)};
+        u->AddBilde(nr);
+    }
+    for (int i = 0; i < 10; ++i)
+        EXPECT_EQ(u->Image[i]->pixmap().isNull(), i == 1) << i;
     EXPECT_EQ(faili.asked[0].title, "Kur atrodas zovade attēla fails ?");
     logs->Lappuses->setCurrentWidget(logs->tabDati);
     logs->btSaveDati->click();
@@ -357,8 +362,11 @@ TEST_F(PrecesUzlimes, PicturesSurviveASaveAndOpenLarge) {
             .toBytes();
     };
     EXPECT_TRUE(bilde("BILDE").startsWith("\x89PNG"));
-    EXPECT_TRUE(bilde("BILDE3").startsWith("\xFF\xD8"));
     EXPECT_TRUE(bilde("BILDE2").isEmpty());
+    for (int nr = 3; nr <= 10; ++nr)
+        EXPECT_TRUE(bilde(QStringLiteral("BILDE%1").arg(nr).toLatin1().constData())
+                        .startsWith(irJpeg(nr) ? QByteArray("\xFF\xD8") : QByteArray("\x89PNG")))
+            << nr;
     // the log row names the picture by its size, not by its bytes
     const QString zurnals =
         sql("SELECT FIRST 1 PIEZIMES2 FROM O_OPERACIJAS WHERE TAUSTINS = 'L' AND ISN_BAZE = :K "
