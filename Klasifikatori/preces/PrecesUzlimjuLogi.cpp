@@ -66,12 +66,6 @@ QPushButton* uzlPoga(QWidget* w, const char* vards, const QString& teksts) {
     return b;
 }
 
-// The columns of the tab "POS u.c." that hold numbers.
-bool irPosSkaitlis(const QString& k) {
-    return k == QLatin1String("POS2CENASDAUDZ") || k == QLatin1String("POS2CENASNR") ||
-           k == QLatin1String("POSATLAIDE") || k == QLatin1String("PREPAIDCODE");
-}
-
 } // namespace
 
 // ---- extra articles
@@ -318,9 +312,6 @@ TPrecesUzlimjuDarbi::TPrecesUzlimjuDarbi(Tn_klprec* logs) : QObject(logs), w(log
     veidotPos();
     connect(w->Lappuses, &QTabWidget::currentChanged, this, [this](int i) {
         QWidget* c = w->Lappuses->widget(i);
-        if (m_ieprieksejaCilne == tabPOSDati && c != tabPOSDati && w->KarteAtverta)
-            uzlimjuDarbs("tabPOSDatiExit", [this] { posUzKarti(); });
-        m_ieprieksejaCilne = c;
         if (c == tabWeb) {
             w->SagatavotZovadeKarti();
             RaditBildes();
@@ -531,15 +522,16 @@ void TPrecesUzlimjuDarbi::veidotPos() {
     auto* l = new QVBoxLayout(tabPOSDati);
     auto* pos = new QGroupBox(QStringLiteral("Dati POS sisēmai"), tabPOSDati);
     auto* f = new QFormLayout(pos);
+    // the card's own fields: filled and read with the rest of the card
     const auto lauks = [this](QWidget* kur, const char* kol) {
         QLineEdit* e = uzlLauks(kur, kol);
-        PosLauki.insert(QLatin1String(kol), e);
+        w->KartesLauki.insert(QLatin1String(kol), e);
         return e;
     };
     const auto pazime = [this](QWidget* kur, const char* kol, const QString& teksts) {
         auto* b = new QCheckBox(teksts, kur);
         b->setObjectName(QLatin1String(kol));
-        PosPazimes.insert(QLatin1String(kol), b);
+        w->KartesPazimes.insert(QLatin1String(kol), b);
         return b;
     };
     f->addRow(QStringLiteral("Daudz.no kura maina cenu :"), lauks(pos, "POS2CENASDAUDZ"));
@@ -604,14 +596,6 @@ void TPrecesUzlimjuDarbi::veidotPos() {
 void TPrecesUzlimjuDarbi::tabPOSDatiShow() {
     w->SagatavotZovadeKarti();
     const PrecesKarte& k = w->Karte;
-    for (auto i = PosLauki.cbegin(); i != PosLauki.cend(); ++i) {
-        const db::Value v = k.v(i.key());
-        i.value()->setText(v.isNull()               ? QString()
-                           : irPosSkaitlis(i.key()) ? core::shortestText(v.toDouble())
-                                                    : v.toString());
-    }
-    for (auto i = PosPazimes.cbegin(); i != PosPazimes.cend(); ++i)
-        i.value()->setChecked(k.t(i.key()) == QLatin1String("T"));
     const QDate tagad = QDate::currentDate();
     const db::Value no = k.v(QStringLiteral("POSATLDAT_NO")), lidz = k.v(QStringLiteral("POSATLDAT_LIDZ"));
     dtPosNo->setDate(no.isNull() ? tagad : no.toDateTime().date());
@@ -620,36 +604,12 @@ void TPrecesUzlimjuDarbi::tabPOSDatiShow() {
     btSavePOS->setEnabled(saglabat);
 }
 
-void TPrecesUzlimjuDarbi::posUzKarti() {
-    PrecesKarte& k = w->Karte;
-    for (auto i = PosLauki.cbegin(); i != PosLauki.cend(); ++i) {
-        const QString t = i.value()->text().trimmed();
-        if (!irPosSkaitlis(i.key())) {
-            if (!(t.isEmpty() && k.t(i.key()).isEmpty())) k.set(i.key(), i.value()->text());
-            continue;
-        }
-        if (t.isEmpty()) {
-            k.set(i.key(), db::Value());
-            continue;
-        }
-        const auto x = core::parseNumber(t);
-        if (!x)
-            throw core::Error(
-                QStringLiteral("Laukā \"%1\" jābūt skaitlim, nevis \"%2\" !!!").arg(i.key(), t));
-        k.set(i.key(), *x);
-    }
-    for (auto i = PosPazimes.cbegin(); i != PosPazimes.cend(); ++i)
-        if (i.value()->isChecked() || !k.v(i.key()).isNull())
-            k.set(i.key(), i.value()->isChecked() ? QStringLiteral("T") : QStringLiteral("F"));
-    k.set(QStringLiteral("POSATLDAT_NO"), dtPosNo->date());
-    k.set(QStringLiteral("POSATLDAT_LIDZ"), dtPosLidz->date());
-}
-
 void TPrecesUzlimjuDarbi::btSavePOSClick() {
     if (!w->KarteAtverta) return;
     btSavePOS->setFocus();
     uzlimjuDarbs("btSavePOSClick", [this] {
-        posUzKarti();
+        w->Karte.set(QStringLiteral("POSATLDAT_NO"), dtPosNo->date());
+        w->Karte.set(QStringLiteral("POSATLDAT_LIDZ"), dtPosLidz->date());
         // the save leaves for the list page and puts the focus on its grid
         if (w->SaveInN_KLPREC() == 1) w->grdN_KLPREC->setFocus();
     });

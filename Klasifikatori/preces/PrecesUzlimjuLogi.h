@@ -2,11 +2,9 @@
 #include "Klasifikatori/preces/PrecesKarte.h"
 #include "Klasifikatori/preces/PrecesUzlimes.h"
 #include "platform/ui/Form.h"
-#include <QHash>
 #include <QObject>
 
 class QAction;
-class QCheckBox;
 class QDateEdit;
 class QLabel;
 class QLineEdit;
@@ -89,10 +87,8 @@ public:
     void AddBilde(int nr);
     void MaxBildeClick();
 
-    // ---- POS data
+    // ---- POS data (its fields are among the card's fields)
     QWidget* tabPOSDati = nullptr;
-    QHash<QString, QLineEdit*> PosLauki;
-    QHash<QString, QCheckBox*> PosPazimes;
     QDateEdit *dtPosNo = nullptr, *dtPosLidz = nullptr;
     QPushButton* btSavePOS = nullptr;
     void tabPOSDatiShow();
@@ -107,10 +103,8 @@ protected:
 
 private:
     Tn_klprec* w;
-    QWidget* m_ieprieksejaCilne = nullptr;
     void veidotWeb();
     void veidotPos();
-    void posUzKarti();
     void raditAttelu(int nr);
     std::vector<qint64> iezimetas() const;
     void rakstitQr(const std::vector<qint64>& preces);

@@ -421,10 +421,10 @@ TEST_F(PrecesUzlimes, PosTabIsSaved) {
     TPrecesUzlimjuDarbi* u = logs->Uzlimes;
     logs->Lappuses->setCurrentWidget(u->tabPOSDati);
     ASSERT_TRUE(u->btSavePOS->isEnabled());
-    u->PosLauki.value("POS2CENASDAUDZ")->setText("2,5");
-    u->PosLauki.value("POS_KATEGORIJA")->setText("Piena");
-    u->PosLauki.value("SANEM_D_PERS")->setText("2310");
-    u->PosPazimes.value("VIRTUVPRINT")->setChecked(true);
+    logs->KartesLauki.value("POS2CENASDAUDZ")->setText("2,5");
+    logs->KartesLauki.value("POS_KATEGORIJA")->setText("Piena");
+    logs->KartesLauki.value("SANEM_D_PERS")->setText("2310");
+    logs->KartesPazimes.value("VIRTUVPRINT")->setChecked(true);
     u->dtPosNo->setDate(QDate(2026, 3, 1));
     u->dtPosLidz->setDate(QDate(2026, 3, 31));
     u->btSavePOS->click();
@@ -440,8 +440,8 @@ TEST_F(PrecesUzlimes, PosTabIsSaved) {
     // a number box holding no number stops the save
     logs->dati.SqlBrowN_KLPREC.locate(u"GNOS", "Kefīrs");
     logs->Lappuses->setCurrentWidget(u->tabPOSDati);
-    EXPECT_EQ(u->PosLauki.value("POS2CENASDAUDZ")->text(), "2.5");
-    u->PosLauki.value("POSATLAIDE")->setText("x");
+    EXPECT_EQ(logs->KartesLauki.value("POS2CENASDAUDZ")->text(), "2.5");
+    logs->KartesLauki.value("POSATLAIDE")->setText("x");
     u->btSavePOS->click();
     EXPECT_EQ(zinas.shown, QStringList{"Laukā \"POSATLAIDE\" jābūt skaitlim, nevis \"x\" !!!"});
 }
