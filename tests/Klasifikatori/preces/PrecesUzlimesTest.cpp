@@ -326,6 +326,27 @@ TEST_F(PrecesUzlimes, LabelCommandsOfTheWindow) {
     ASSERT_EQ(faili.asked.size(), 1u);
     EXPECT_EQ(faili.asked[0].title, "Kur atrodas plauktu zīmes/uzlīmes fails ?");
     EXPECT_TRUE(QFileInfo::exists(mape.filePath("QR_Code.bmp")));
+
+    // with a layout picked, the designer gets it and each goods item as many times as asked
+    QFile::remove(korv);
+    testlib::recordingProgram(KorvelaFails(), korv);
+    faili.answers = {mape.filePath("Brivas.qr2")};
+    modals.answers.push_back([](QDialog& d) {
+        d.findChild<QLineEdit*>("shLabelCount")->setText("2");
+        return int(QDialog::Accepted);
+    });
+    logs->Uzlimes->Brvsplauktuzmes1->trigger();
+    const bool sagaidits2 = testlib::waitForFile(korv);
+    QFile::remove(KorvelaFails());
+    ASSERT_TRUE(sagaidits2);
+    const QString args = lasit(korv);
+    EXPECT_TRUE(args.contains(mape.filePath("Brivas.qr2"))) << args.toStdString();
+    const QRegularExpressionMatch m =
+        QRegularExpression("([^\\s\"-][^\\s\"]*QRDesign_[^\\s\"]*)").match(args);
+    ASSERT_TRUE(m.hasMatch()) << args.toStdString();
+    const QString xml = lasit(m.captured(1));
+    EXPECT_EQ(xml.count(" ARTIKULS=\"A2\""), 2) << xml.left(2000).toStdString();
+    EXPECT_EQ(xml.count(" ARTIKULS=\"A1\""), 2);
 }
 
 // Pictures: each slot keeps its own format through a save; a cancelled card keeps the stored one;
