@@ -412,22 +412,24 @@ void TPrecesUzlimjuDarbi::PreugrupaipieirtUzlmjuunplauktuzmjunosaukumus1Click() 
 void TPrecesUzlimjuDarbi::btPapildusArtikuliClick() {
     uzlimjuDarbs("btPapildusArtikuliClick", [this] {
         w->SagatavotZovadeKarti();
+        if (!w->KarteAtverta) return; // no goods item to show
         QLineEdit* lauks = w->KartesLauki.value(QStringLiteral("ARTIKULI_N"));
         // the card's own field holds what was typed there
-        if (w->KarteAtverta && lauks) w->Karte.set(QStringLiteral("ARTIKULI_N"), lauks->text());
+        if (lauks) w->Karte.set(QStringLiteral("ARTIKULI_N"), lauks->text());
         if (!PapildusArtikuli) PapildusArtikuli = new TPapildusArtikuli(w);
-        PapildusArtikuli->Izvele(w->Karte, w->KarteAtverta, w);
-        if (w->KarteAtverta && lauks) lauks->setText(w->Karte.t(QStringLiteral("ARTIKULI_N")));
+        PapildusArtikuli->Izvele(w->Karte, true, w);
+        if (lauks) lauks->setText(w->Karte.t(QStringLiteral("ARTIKULI_N")));
     });
 }
 
 void TPrecesUzlimjuDarbi::btNosaukUzlimesClick() {
     uzlimjuDarbs("btNosaukUzlimesClick", [this] {
         w->SagatavotZovadeKarti();
-        if (QLineEdit* g = w->KartesLauki.value(QStringLiteral("GNOS")); g && w->KarteAtverta)
+        if (!w->KarteAtverta) return;
+        if (QLineEdit* g = w->KartesLauki.value(QStringLiteral("GNOS")))
             w->Karte.set(QStringLiteral("GNOS"), g->text());
         if (!PapNosaukumiUzlim) PapNosaukumiUzlim = new TPapNosaukumiUzlim(w);
-        PapNosaukumiUzlim->Izvele(uzlimjuDb(), w->Karte, w->KarteAtverta, w);
+        PapNosaukumiUzlim->Izvele(uzlimjuDb(), w->Karte, true, w);
     });
 }
 
