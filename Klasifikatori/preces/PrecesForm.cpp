@@ -3,6 +3,7 @@
 #include "Klasifikatori/preces/FindN_KLPRECForm.h"
 #include "Klasifikatori/preces/PrecesGrupuKomandas.h"
 #include "Klasifikatori/preces/PrecesKartesCilnes.h"
+#include "Klasifikatori/preces/PrecesUzlimjuLogi.h"
 #include "Klasifikatori/preces/PrecesPogas.h"
 #include "Klasifikatori/preces/PrecuFiltrsForm.h"
 #include "common/data/Accessors.h"
@@ -275,6 +276,7 @@ Tn_klprec::Tn_klprec(QWidget* owner) : ui::Form(owner, QStringLiteral("n_klprec"
     btEditGrupa->setEnabled(false);
     veidotKarti();
     Cilnes = new TPrecesKartesCilnes(this);
+    Uzlimes = new TPrecesUzlimjuDarbi(this);
     PievienotCenuLogus(this);
     GrupuKomandas = new TPrecesGrupuKomandas(this);
     IestatitCenuNosaukumus();

@@ -22,6 +22,7 @@ class TCenasDati;
 class TFindN_KLPREC;
 class TPrecesKartesCilnes;
 class TPrecesGrupuKomandas;
+class TPrecesUzlimjuDarbi;
 class Tn_klprecFiltrs;
 namespace ui {
 class Grid;
@@ -40,6 +41,7 @@ public:
     Tn_klprecFiltrs* n_klprecFiltrs = nullptr;
     TPrecesKartesCilnes* Cilnes = nullptr;         // the card's further tabs and small commands
     TPrecesGrupuKomandas* GrupuKomandas = nullptr; // commands over many goods, kits, comment
+    TPrecesUzlimjuDarbi* Uzlimes = nullptr;        // labels, pictures, POS data
     TPrecuKrasas Krasas;
 
     QString SarakstaKartiba;

@@ -48,7 +48,10 @@ db::Connection& kartesDb() {
 bool irSkaitluKolonna(const QString& k) {
     return k.startsWith(QLatin1String("PARDCENA")) || k.startsWith(QLatin1String("NEWIEPCENA")) ||
            k.startsWith(QLatin1String("PIECEN")) || k.startsWith(QLatin1String("NEWCENA")) ||
-           k == QLatin1String("NODOKLIS") || k == QLatin1String("MINCENA") || k == QLatin1String("DERDIENAS");
+           k == QLatin1String("NODOKLIS") || k == QLatin1String("MINCENA") ||
+           k == QLatin1String("DERDIENAS") || k == QLatin1String("POS2CENASDAUDZ") ||
+           k == QLatin1String("POS2CENASNR") || k == QLatin1String("POSATLAIDE") ||
+           k == QLatin1String("PREPAIDCODE");
 }
 
 QString kartesKluda(const std::exception& e) {

@@ -16,6 +16,8 @@ bool IrSlepenaKolonna(const QString& column) {
 namespace {
 QString operacijuTeksts(const db::Value& v) {
     if (v.isDouble()) return core::shortestText(v.toDouble());
+    // a picture or other binary column is told by its size, never written out as text
+    if (v.isBytes()) return QStringLiteral("[%1 B]").arg(v.toBytes().size());
     return v.toString();
 }
 
@@ -23,6 +25,7 @@ bool vienadi(const db::Value& a, const db::Value& b) {
     if (a.isNull() || b.isNull()) return a.isNull() == b.isNull();
     if ((a.isInt() || a.isDouble()) && (b.isInt() || b.isDouble())) return a.toDouble() == b.toDouble();
     if (a.isDateTime() || b.isDateTime()) return a.toDateTime() == b.toDateTime();
+    if (a.isBytes() || b.isBytes()) return a.toBytes() == b.toBytes();
     return a.toString() == b.toString();
 }
 

@@ -1,9 +1,10 @@
 #include "common/output/Dizainers.h"
-#include "tests/testlib/Biblioteka2Fixture.h"
 #include "common/helpers/Kodi.h"
 #include "common/output/UzlimjuDati.h"
 #include "platform/core/CodePage.h"
 #include "platform/db/MemTable.h"
+#include "tests/testlib/Biblioteka2Fixture.h"
+#include "tests/testlib/StandIn.h"
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
@@ -28,15 +29,7 @@ protected:
         QFile f(p);
         return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
     }
-    // Waits for a file the stand-in writes.
-    static bool gaidit(const QString& p) {
-        QElapsedTimer t;
-        t.start();
-        while (!QFileInfo::exists(p) && t.elapsed() < 20000)
-            QThread::msleep(20);
-        QThread::msleep(50);
-        return QFileInfo::exists(p);
-    }
+    static bool gaidit(const QString& p) { return testlib::waitForFile(p); }
     // What the window does with a message: shows it.
     static void radit(const QString& t) { ui::msg().show(t); }
     // the key is a bound parameter, so a row comes only when the parameters reach the statement
@@ -157,7 +150,8 @@ TEST_F(DizainersDb, CopiesFollowTheQuantityAndMissingColumnsStayEmpty) {
 
     // a statement that cannot be opened: its error, nothing written
     zinas.clear();
-    EXPECT_EQ(QRDesignReport({"SELECT NAV FROM N_KLPREC", {}}, nullptr, 1, false, 0, 0, "", "", false, radit), "");
+    EXPECT_EQ(QRDesignReport({"SELECT NAV FROM N_KLPREC", {}}, nullptr, 1, false, 0, 0, "", "", false, radit),
+              "");
     ASSERT_EQ(zinas.shown.size(), 1);
     EXPECT_TRUE(zinas.shown[0].contains("NAV"));
 }

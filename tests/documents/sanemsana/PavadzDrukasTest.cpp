@@ -1,4 +1,5 @@
 #include "tests/documents/sanemsana/SanemsanaVide.h"
+#include "tests/testlib/StandIn.h"
 
 #include "common/output/Dizainers.h"
 #include "common/output/Fword.h"
@@ -32,23 +33,10 @@ protected:
     }
     ui::ScriptedModal modals;
 
-    // A stand-in program that writes its arguments into `zime`.
-    QString programma(const QString& cels, const QString& zime) {
-        QFile f(cels);
-        f.open(QIODevice::WriteOnly);
-        f.write(QStringLiteral("#!/bin/sh\necho \"$@\" > \"%1\"\n").arg(zime).toUtf8());
-        f.close();
-        f.setPermissions(f.permissions() | QFileDevice::ExeOwner);
-        return cels;
+    static QString programma(const QString& cels, const QString& zime) {
+        return testlib::recordingProgram(cels, zime);
     }
-    static bool gaidit(const QString& p) {
-        QElapsedTimer t;
-        t.start();
-        while (!QFileInfo::exists(p) && t.elapsed() < 20000)
-            QThread::msleep(20);
-        QThread::msleep(50);
-        return QFileInfo::exists(p);
-    }
+    static bool gaidit(const QString& p) { return testlib::waitForFile(p); }
     static QString lasit(const QString& p) {
         QFile f(p);
         return f.open(QIODevice::ReadOnly) ? QString::fromLatin1(f.readAll()) : QString();
