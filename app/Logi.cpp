@@ -47,17 +47,20 @@
 #include "documents/izrakstisana/KlientiAgentiForm.h"
 #include "documents/izrakstisana/UzDisketesForm.h"
 #include "documents/izrakstisana/druka/PrAlkoholaPZForm.h"
+#include "documents/izrakstisana/druka/PrAtliktMaksForm.h"
 #include "documents/izrakstisana/druka/PrInvAngliskiForm.h"
 #include "documents/izrakstisana/druka/PrInvoice2Form.h"
 #include "documents/izrakstisana/druka/PrInvoiceNVSForm.h"
 #include "documents/izrakstisana/druka/PrIzrPav2ArtSumForm.h"
 #include "documents/izrakstisana/druka/PrIzrPavForm.h"
 #include "documents/izrakstisana/druka/PrIzrPavGrupSumForm.h"
+#include "documents/izrakstisana/druka/PrIzrakstGarPlatForm.h"
 #include "documents/izrakstisana/druka/PrOstrevForm.h"
 #include "documents/izrakstisana/druka/PrPackListForm.h"
 #include "documents/izrakstisana/druka/PrPackListLatviskiForm.h"
 #include "documents/izrakstisana/druka/PrPackListMuitaskodsForm.h"
 #include "documents/izrakstisana/druka/PrPrecuSpecifikNVSForm.h"
+#include "documents/izrakstisana/druka/PrPumrikForm.h"
 #include "documents/izrakstisana/druka/PrRekSandvorForm.h"
 #include "documents/izrakstisana/druka/PrRekinsA5Form.h"
 #include "documents/izrakstisana/druka/PrRekinsBezPVNForm.h"
@@ -279,6 +282,12 @@ QWidget* AtvertLoguZemakajiem(Window w, QWidget* owner) {
         return GetPrPrecuSpecifikNVS(owner);
     case Window::NodaluAtlaseSortim:
         return CreateNodaluAtlaseSortim(owner);
+    case Window::PrPumrik:
+        return GetPrPumrik(owner);
+    case Window::PrAtliktMaks:
+        return GetPrAtliktMaks(owner);
+    case Window::PrIzrakstGarPlat:
+        return GetPrIzrakstGarPlat(owner);
     }
     return nullptr;
 }
@@ -354,6 +363,9 @@ static void RegistretVisusLogus() {
     logs("o_pavadz", [](QWidget* o) -> QWidget* { return Geto_pavadz(o); });
     logs("IzvelnesKonfig", [](QWidget* o) -> QWidget* { return RaditIzvelnesKonfig(o); });
     logs("n_PapildGrup1", [](QWidget* o) { return Getn_PapildGrup1(o); });
+    logs("PrPumrik", [](QWidget* o) -> QWidget* { return GetPrPumrik(o); });
+    logs("PrAtliktMaks", [](QWidget* o) -> QWidget* { return GetPrAtliktMaks(o); });
+    logs("PrIzrakstGarPlat", [](QWidget* o) -> QWidget* { return GetPrIzrakstGarPlat(o); });
     RegisterWindow("LietotajuTiesibas", LietotajuTiesibas, &GetLietotajuTiesibas);
     RegisterWindow("AizliegtPardCenas", AizliegtPardCenas, &GetAizliegtPardCenas);
     RegisterWindow("OWebUser", OWebUser, &GetOWebUser);

@@ -42,7 +42,10 @@ class QWidget;
     X(PrInvoice2)                                                                                            \
     X(PrInvoiceNVS)                                                                                          \
     X(PrPrecuSpecifikNVS)                                                                                    \
-    X(NodaluAtlaseSortim)
+    X(NodaluAtlaseSortim)                                                                                    \
+    X(PrPumrik)                                                                                              \
+    X(PrAtliktMaks)                                                                                          \
+    X(PrIzrakstGarPlat)
 
 #define ZOVADE_WINDOW_ENUM(name) name,
 enum class Window { ZOVADE_WINDOWS(ZOVADE_WINDOW_ENUM) };
