@@ -48,6 +48,7 @@
 #include "documents/izrakstisana/UzDisketesForm.h"
 #include "documents/izrakstisana/druka/PrAlkoholaPZForm.h"
 #include "documents/izrakstisana/druka/PrAtliktMaksForm.h"
+#include "documents/izrakstisana/druka/PrBistamaKravaForm.h"
 #include "documents/izrakstisana/druka/PrInvAngliskiForm.h"
 #include "documents/izrakstisana/druka/PrInvoice2Form.h"
 #include "documents/izrakstisana/druka/PrInvoiceNVSForm.h"
@@ -288,6 +289,8 @@ QWidget* AtvertLoguZemakajiem(Window w, QWidget* owner) {
         return GetPrAtliktMaks(owner);
     case Window::PrIzrakstGarPlat:
         return GetPrIzrakstGarPlat(owner);
+    case Window::PrBistamaKrava:
+        return GetPrBistamaKrava(owner);
     }
     return nullptr;
 }
@@ -366,6 +369,7 @@ static void RegistretVisusLogus() {
     logs("PrPumrik", [](QWidget* o) -> QWidget* { return GetPrPumrik(o); });
     logs("PrAtliktMaks", [](QWidget* o) -> QWidget* { return GetPrAtliktMaks(o); });
     logs("PrIzrakstGarPlat", [](QWidget* o) -> QWidget* { return GetPrIzrakstGarPlat(o); });
+    logs("PrBistamaKrava", [](QWidget* o) -> QWidget* { return GetPrBistamaKrava(o); });
     RegisterWindow("LietotajuTiesibas", LietotajuTiesibas, &GetLietotajuTiesibas);
     RegisterWindow("AizliegtPardCenas", AizliegtPardCenas, &GetAizliegtPardCenas);
     RegisterWindow("OWebUser", OWebUser, &GetOWebUser);

@@ -45,7 +45,8 @@ class QWidget;
     X(NodaluAtlaseSortim)                                                                                    \
     X(PrPumrik)                                                                                              \
     X(PrAtliktMaks)                                                                                          \
-    X(PrIzrakstGarPlat)
+    X(PrIzrakstGarPlat)                                                                                      \
+    X(PrBistamaKrava)
 
 #define ZOVADE_WINDOW_ENUM(name) name,
 enum class Window { ZOVADE_WINDOWS(ZOVADE_WINDOW_ENUM) };
