@@ -60,6 +60,7 @@
 #include "documents/izrakstisana/druka/PrPackListForm.h"
 #include "documents/izrakstisana/druka/PrPackListLatviskiForm.h"
 #include "documents/izrakstisana/druka/PrPackListMuitaskodsForm.h"
+#include "documents/izrakstisana/druka/PrPasutRekLigumsForm.h"
 #include "documents/izrakstisana/druka/PrPrecuSpecifikNVSForm.h"
 #include "documents/izrakstisana/druka/PrPumrikForm.h"
 #include "documents/izrakstisana/druka/PrRekSandvorForm.h"
@@ -291,6 +292,8 @@ QWidget* AtvertLoguZemakajiem(Window w, QWidget* owner) {
         return GetPrIzrakstGarPlat(owner);
     case Window::PrBistamaKrava:
         return GetPrBistamaKrava(owner);
+    case Window::PrPasutRekLigumsForm:
+        return GetPrPasutRekLigumsForm(owner);
     }
     return nullptr;
 }
@@ -370,6 +373,7 @@ static void RegistretVisusLogus() {
     logs("PrAtliktMaks", [](QWidget* o) -> QWidget* { return GetPrAtliktMaks(o); });
     logs("PrIzrakstGarPlat", [](QWidget* o) -> QWidget* { return GetPrIzrakstGarPlat(o); });
     logs("PrBistamaKrava", [](QWidget* o) -> QWidget* { return GetPrBistamaKrava(o); });
+    logs("PrPasutRekLigumsForm", [](QWidget* o) -> QWidget* { return GetPrPasutRekLigumsForm(o); });
     RegisterWindow("LietotajuTiesibas", LietotajuTiesibas, &GetLietotajuTiesibas);
     RegisterWindow("AizliegtPardCenas", AizliegtPardCenas, &GetAizliegtPardCenas);
     RegisterWindow("OWebUser", OWebUser, &GetOWebUser);

@@ -46,7 +46,8 @@ class QWidget;
     X(PrPumrik)                                                                                              \
     X(PrAtliktMaks)                                                                                          \
     X(PrIzrakstGarPlat)                                                                                      \
-    X(PrBistamaKrava)
+    X(PrBistamaKrava)                                                                                        \
+    X(PrPasutRekLigumsForm)
 
 #define ZOVADE_WINDOW_ENUM(name) name,
 enum class Window { ZOVADE_WINDOWS(ZOVADE_WINDOW_ENUM) };
