@@ -63,6 +63,7 @@
 #include "documents/izrakstisana/druka/PrPasutRekLigumsForm.h"
 #include "documents/izrakstisana/druka/PrPrecuSpecifikNVSForm.h"
 #include "documents/izrakstisana/druka/PrPumrikForm.h"
+#include "documents/izrakstisana/druka/PrRekIepGrupaForm.h"
 #include "documents/izrakstisana/druka/PrRekSandvorForm.h"
 #include "documents/izrakstisana/druka/PrRekinsA5Form.h"
 #include "documents/izrakstisana/druka/PrRekinsBezPVNForm.h"
@@ -294,6 +295,8 @@ QWidget* AtvertLoguZemakajiem(Window w, QWidget* owner) {
         return GetPrBistamaKrava(owner);
     case Window::PrPasutRekLigumsForm:
         return GetPrPasutRekLigumsForm(owner);
+    case Window::PrRekIepGrupa:
+        return GetPrRekIepGrupa(owner);
     }
     return nullptr;
 }
@@ -374,6 +377,7 @@ static void RegistretVisusLogus() {
     logs("PrIzrakstGarPlat", [](QWidget* o) -> QWidget* { return GetPrIzrakstGarPlat(o); });
     logs("PrBistamaKrava", [](QWidget* o) -> QWidget* { return GetPrBistamaKrava(o); });
     logs("PrPasutRekLigumsForm", [](QWidget* o) -> QWidget* { return GetPrPasutRekLigumsForm(o); });
+    logs("PrRekIepGrupa", [](QWidget* o) -> QWidget* { return GetPrRekIepGrupa(o); });
     RegisterWindow("LietotajuTiesibas", LietotajuTiesibas, &GetLietotajuTiesibas);
     RegisterWindow("AizliegtPardCenas", AizliegtPardCenas, &GetAizliegtPardCenas);
     RegisterWindow("OWebUser", OWebUser, &GetOWebUser);

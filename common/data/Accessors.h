@@ -47,7 +47,8 @@ class QWidget;
     X(PrAtliktMaks)                                                                                          \
     X(PrIzrakstGarPlat)                                                                                      \
     X(PrBistamaKrava)                                                                                        \
-    X(PrPasutRekLigumsForm)
+    X(PrPasutRekLigumsForm)                                                                                  \
+    X(PrRekIepGrupa)
 
 #define ZOVADE_WINDOW_ENUM(name) name,
 enum class Window { ZOVADE_WINDOWS(ZOVADE_WINDOW_ENUM) };
