@@ -46,6 +46,7 @@
 #include "documents/izrakstisana/IzrakstisanaForm.h"
 #include "documents/izrakstisana/KlientiAgentiForm.h"
 #include "documents/izrakstisana/UzDisketesForm.h"
+#include "documents/izrakstisana/druka/PrAktsFimkorForm.h"
 #include "documents/izrakstisana/druka/PrAlkoholaPZForm.h"
 #include "documents/izrakstisana/druka/PrAtliktMaksForm.h"
 #include "documents/izrakstisana/druka/PrBistamaKravaForm.h"
@@ -297,6 +298,8 @@ QWidget* AtvertLoguZemakajiem(Window w, QWidget* owner) {
         return GetPrPasutRekLigumsForm(owner);
     case Window::PrRekIepGrupa:
         return GetPrRekIepGrupa(owner);
+    case Window::PrAktsFimkor:
+        return GetPrAktsFimkor(owner);
     }
     return nullptr;
 }
@@ -378,6 +381,7 @@ static void RegistretVisusLogus() {
     logs("PrBistamaKrava", [](QWidget* o) -> QWidget* { return GetPrBistamaKrava(o); });
     logs("PrPasutRekLigumsForm", [](QWidget* o) -> QWidget* { return GetPrPasutRekLigumsForm(o); });
     logs("PrRekIepGrupa", [](QWidget* o) -> QWidget* { return GetPrRekIepGrupa(o); });
+    logs("PrAktsFimkor", [](QWidget* o) -> QWidget* { return GetPrAktsFimkor(o); });
     RegisterWindow("LietotajuTiesibas", LietotajuTiesibas, &GetLietotajuTiesibas);
     RegisterWindow("AizliegtPardCenas", AizliegtPardCenas, &GetAizliegtPardCenas);
     RegisterWindow("OWebUser", OWebUser, &GetOWebUser);

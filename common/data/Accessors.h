@@ -48,7 +48,8 @@ class QWidget;
     X(PrIzrakstGarPlat)                                                                                      \
     X(PrBistamaKrava)                                                                                        \
     X(PrPasutRekLigumsForm)                                                                                  \
-    X(PrRekIepGrupa)
+    X(PrRekIepGrupa)                                                                                         \
+    X(PrAktsFimkor)
 
 #define ZOVADE_WINDOW_ENUM(name) name,
 enum class Window { ZOVADE_WINDOWS(ZOVADE_WINDOW_ENUM) };
