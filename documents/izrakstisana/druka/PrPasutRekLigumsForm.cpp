@@ -1,5 +1,7 @@
 #include "documents/izrakstisana/druka/PrPasutRekLigumsForm.h"
 
+#include "documents/izrakstisana/druka/SaimesJoslas.h"
+
 #include "common/data/MainFormDati.h"
 #include "common/output/Sumlat.h"
 #include "platform/core/NumberFormat.h"
@@ -40,13 +42,7 @@ TPrPasutRekLigumsForm::TPrPasutRekLigumsForm(QWidget* owner)
 void TPrPasutRekLigumsForm::veidotJoslas() {
     using rep::BandKind;
     const QFont f9 = rep::defaultFont(9), b9 = rep::defaultFont(9, true);
-    rep::Band* t = QuickRep1.addBand(BandKind::Title, QStringLiteral("QRBand1"), 44);
-    rep::Element* virs = t->addLabel(QStringLiteral("TitleTXT"), 0, 0, 190, 8, QString());
-    virs->font = rep::defaultFont(14, true);
-    virs->align = Qt::AlignHCenter | Qt::AlignTop;
-    rep::Element* d = t->addLabel(QStringLiteral("QRDBText4"), 0, 9, 190, 5, QString());
-    d->align = Qt::AlignHCenter | Qt::AlignTop;
-    d->font = f9;
+    rep::Band* t = RekinaVirsraksts(QuickRep1, 44);
     const std::tuple<const char*, const char*, double, double, double> firma[] = {
         {"QRLabel28", "Izpildītājs", 0, 16, 159},     {"QRLabel29", "Juridiskā adrese", 0, 20.5, 159},
         {"QRLabel30", "Faktiskā adrese", 0, 25, 159}, {"QRLabel33", "Reģistrācijas Nr.", 0, 29.5, 60},
@@ -69,24 +65,25 @@ void TPrPasutRekLigumsForm::veidotJoslas() {
     rep::Band* c4 = b3->addChild(QStringLiteral("ChildBand4"), 62);
     ParakstsUnLauks(c4, "lbKontaktCap", QStringLiteral("Kontaktpersona"), "QRLabel32", 0, 0.5, 30, 159);
     c4->addShape(QStringLiteral("QRShape1"), 0, 6, 190, 0.5, rep::ShapeKind::HLine);
-    auto lauks = [&](const char* cap, const char* capText, const char* name, const char* field, double x,
-                     double y, double w) {
-        return ParakstsUnLauks(c4, cap, QString::fromUtf8(capText), name, x, y, 30, w, field);
-    };
-    lauks("lbKlientsCap", "Pasūtītājs", "DTKlients", "KLIENTS", 0, 8, 159)->font = b9;
-    lauks("lbAdreseCap", "Juridiskā adrese", "DTAdrese", "ADRESE", 0, 12.5, 159);
-    lauks("lbAdrese2Cap", "Faktiskā adrese", "DTAdrese2", "ADRESE2", 0, 17, 159);
-    lauks("lbTelefonsCap", "Tālrunis", "DTTelefons", "TELEFONS", 0, 21.5, 60);
-    lauks("lbFakssCap", "Fakss", "DTFakss", "FAKSS", 95, 21.5, 64);
-    lauks("lbAgentsCap", "Kontaktpersona", "DTAgents", "AGENTS", 0, 26, 159);
-    lauks("lbRegNrCap", "Reģistrācijas Nr.", "DTRegNr", "REGNR", 0, 30.5, 60);
-    lauks("lbPvnKodsCap", "PVN Nr.", "DTPvnKods", "PVNKODS", 95, 30.5, 64);
+    LaukuRindas(c4, {
+                        {"lbKlientsCap", "Pasūtītājs", "DTKlients", "KLIENTS", 0, 8, 159},
+                        {"lbAdreseCap", "Juridiskā adrese", "DTAdrese", "ADRESE", 0, 12.5, 159},
+                        {"lbAdrese2Cap", "Faktiskā adrese", "DTAdrese2", "ADRESE2", 0, 17, 159},
+                        {"lbTelefonsCap", "Tālrunis", "DTTelefons", "TELEFONS", 0, 21.5, 60},
+                        {"lbFakssCap", "Fakss", "DTFakss", "FAKSS", 95, 21.5, 64},
+                        {"lbAgentsCap", "Kontaktpersona", "DTAgents", "AGENTS", 0, 26, 159},
+                        {"lbRegNrCap", "Reģistrācijas Nr.", "DTRegNr", "REGNR", 0, 30.5, 60},
+                        {"lbPvnKodsCap", "PVN Nr.", "DTPvnKods", "PVNKODS", 95, 30.5, 64},
+                    });
+    el("DTKlients")->font = b9;
     FirmasLauks(c4, "QRLabel49", QStringLiteral("Banka"), 0, 35, 60);
-    lauks("lbKontsCap", "Konta Nr.", "DTKonts", "KONTS", 95, 35, 64);
-    lauks("lbApmNoteikCap", "Apm.noteik.", "DTApmNoteikumi", "APMNOTEIKUMI", 0, 39.5, 159);
-    lauks("lbIzpildesCap", "Izpildes termiņš", "DTDatAtkr", "DAT_ATKR", 0, 46, 60);
-    lauks("lbSoferisCap", "Šoferis", "DTSoferis", "SOFERIS", 0, 50.5, 159);
-    lauks("lbApmTerminsCap", "Apmaksas termiņš", "DTApmLidz", "APM_LIDZ", 0, 55, 60);
+    LaukuRindas(c4, {
+                        {"lbKontsCap", "Konta Nr.", "DTKonts", "KONTS", 95, 35, 64},
+                        {"lbApmNoteikCap", "Apm.noteik.", "DTApmNoteikumi", "APMNOTEIKUMI", 0, 39.5, 159},
+                        {"lbIzpildesCap", "Izpildes termiņš", "DTDatAtkr", "DAT_ATKR", 0, 46, 60},
+                        {"lbSoferisCap", "Šoferis", "DTSoferis", "SOFERIS", 0, 50.5, 159},
+                        {"lbApmTerminsCap", "Apmaksas termiņš", "DTApmLidz", "APM_LIDZ", 0, 55, 60},
+                    });
 
     const Qt::Alignment r = Qt::AlignRight;
     Tabula =
@@ -106,30 +103,16 @@ void TPrPasutRekLigumsForm::veidotJoslas() {
 
     rep::Band* s = QuickRep1.addBand(BandKind::Summary, QStringLiteral("SummaryBand1"), 42);
     s->frame.top = true;
-    auto kop = [&](const char* cap, const QString& capText, const char* name, double y, const char* field) {
-        rep::Element* c = s->addLabel(QString::fromLatin1(cap), 80, y, 80, 4.5, capText);
-        c->font = b9;
-        c->align = Qt::AlignRight | Qt::AlignTop;
-        rep::Element* v =
-            field ? s->addField(QString::fromLatin1(name), 161, y, 29, 4.5, QString::fromLatin1(field))
-                  : s->addLabel(QString::fromLatin1(name), 161, y, 29, 4.5, QString());
-        v->font = b9;
-        v->align = Qt::AlignRight | Qt::AlignTop;
-    };
-    kop("lbSummaCap", QStringLiteral("Summa :"), "DTBezPvn", 1, "BEZPVNSUMMA");
-    kop("QRLabel1", QString(), "QRDBText12", 5.5, "PVNSUMMA");
-    kop("shPVN9Label", QStringLiteral("PVN 9 %"), "shPVN9Value", 10, nullptr);
-    kop("lbKopaCap", QStringLiteral("Summa ar PVN :"), "DTKopa", 14.5, "KOPSUMMA");
-    kop("lbAr0PVNCap", QStringLiteral("tajā sk.aAr 0 % PVN"), "lbAr0PVNValue", 19, nullptr);
+    KopsummasRinda(s, "lbSummaCap", QStringLiteral("Summa :"), "DTBezPvn", "BEZPVNSUMMA", 1);
+    KopsummasRinda(s, "QRLabel1", QString(), "QRDBText12", "PVNSUMMA", 5.5);
+    KopsummasRinda(s, "shPVN9Label", QStringLiteral("PVN 9 %"), "shPVN9Value", nullptr, 10);
+    KopsummasRinda(s, "lbKopaCap", QStringLiteral("Summa ar PVN :"), "DTKopa", "KOPSUMMA", 14.5);
+    KopsummasRinda(s, "lbAr0PVNCap", QStringLiteral("tajā sk.aAr 0 % PVN"), "lbAr0PVNValue", nullptr, 19);
     // with a reduced-rate part the line shows the VAT of the other rates
     el("QRDBText12")->onPrint = [this](QString& v) {
         if (PVN9Summa > 0) v = core::format(u"%10.2f", {rinda("PVNSUMMA").toDouble() - PVN9Summa});
     };
-    s->addLabel(QStringLiteral("lbVardiCap"), 0, 25, 35, 4.5, QStringLiteral("Summa ar vārdiem :"))->font =
-        f9;
-    rep::Element* sv = s->addLabel(QStringLiteral("SumLatVal"), 36, 25, 154, 4.5, QString());
-    sv->font = b9;
-    sv->stretch = true;
+    SummaVardiemRinda(s, QStringLiteral("Summa ar vārdiem :"), 25);
     rep::Element* k =
         s->addField(QStringLiteral("DTKomentars"), 0, 31, 190, 4.5, QStringLiteral("KOMENTARS"));
     k->font = f9;

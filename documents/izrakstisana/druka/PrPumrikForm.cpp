@@ -1,5 +1,7 @@
 #include "documents/izrakstisana/druka/PrPumrikForm.h"
 
+#include "documents/izrakstisana/druka/SaimesJoslas.h"
+
 #include "common/data/MainFormDati.h"
 #include "common/output/Sumlat.h"
 
@@ -62,21 +64,20 @@ void TPrPumrik::veidotJoslas() {
         FirmasLauks(t, nos, QString::fromUtf8(cap), x, y, w);
     el("QRLabel28")->font = b9;
     t->addShape(QStringLiteral("QRShape1"), 0, 50, 190, 0.5, rep::ShapeKind::HLine);
-    auto lauks = [&](const char* cap, const char* capText, const char* name, const char* field, double x,
-                     double y, double w) {
-        return ParakstsUnLauks(t, cap, QString::fromUtf8(capText), name, x, y, 30, w, field);
-    };
-    lauks("lbKlientsCap", "Pasūtītājs", "DTKlients", "KLIENTS", 0, 52, 159)->font = b9;
-    lauks("lbAdreseCap", "Juridiskā adrese", "DTAdrese", "ADRESE", 0, 56.5, 159);
-    lauks("lbAdrese2Cap", "Faktiskā adrese", "DTAdrese2", "ADRESE2", 0, 61, 159);
-    lauks("lbTelefonsCap", "Tālrunis", "DTTelefons", "TELEFONS", 0, 65.5, 60);
-    lauks("lbFakssCap", "Fakss", "DTFakss", "FAKSS", 95, 65.5, 64);
-    lauks("lbKontaktCap", "Kontaktpersona", "DTKontaktpersona", "SANEMPERSONA", 0, 70, 159);
-    lauks("lbRegNrCap", "Reģistrācijas Nr.", "DTRegNr", "REGNR", 0, 74.5, 60);
-    lauks("lbPvnKodsCap", "PVN Nr.", "DTPvnKods", "PVNKODS", 95, 74.5, 64);
+    LaukuRindas(t, {
+                       {"lbKlientsCap", "Pasūtītājs", "DTKlients", "KLIENTS", 0, 52, 159},
+                       {"lbAdreseCap", "Juridiskā adrese", "DTAdrese", "ADRESE", 0, 56.5, 159},
+                       {"lbAdrese2Cap", "Faktiskā adrese", "DTAdrese2", "ADRESE2", 0, 61, 159},
+                       {"lbTelefonsCap", "Tālrunis", "DTTelefons", "TELEFONS", 0, 65.5, 60},
+                       {"lbFakssCap", "Fakss", "DTFakss", "FAKSS", 95, 65.5, 64},
+                       {"lbKontaktCap", "Kontaktpersona", "DTKontaktpersona", "SANEMPERSONA", 0, 70, 159},
+                       {"lbRegNrCap", "Reģistrācijas Nr.", "DTRegNr", "REGNR", 0, 74.5, 60},
+                       {"lbPvnKodsCap", "PVN Nr.", "DTPvnKods", "PVNKODS", 95, 74.5, 64},
+                   });
+    el("DTKlients")->font = b9;
     FirmasLauks(t, "QRLabel49", QStringLiteral("Banka"), 0, 79, 60);
     FirmasLauks(t, "QRLabel50", QStringLiteral("Kods"), 95, 79, 64);
-    lauks("lbKontsCap", "Konta Nr.", "DTKonts", "KONTS", 0, 83.5, 159);
+    LaukuRindas(t, {{"lbKontsCap", "Konta Nr.", "DTKonts", "KONTS", 0, 83.5, 159}});
 
     const Qt::Alignment r = Qt::AlignRight;
     Tabula = rep::addTable(QuickRep1,
@@ -97,22 +98,10 @@ void TPrPumrik::veidotJoslas() {
 
     rep::Band* s = QuickRep1.addBand(BandKind::Summary, QStringLiteral("SummaryBand1"), 62);
     s->frame.top = true;
-    auto kop = [&](const char* cap, const QString& capText, const char* name, const char* field, double y) {
-        rep::Element* c = s->addLabel(QString::fromLatin1(cap), 80, y, 80, 4.5, capText);
-        c->font = b9;
-        c->align = Qt::AlignRight | Qt::AlignTop;
-        rep::Element* v = s->addField(QString::fromLatin1(name), 161, y, 29, 4.5, QString::fromLatin1(field));
-        v->font = b9;
-        v->align = Qt::AlignRight | Qt::AlignTop;
-    };
-    kop("lbSummaCap", QStringLiteral("Summa :"), "DTBezPvn", "BEZPVNSUMMA", 1);
-    kop("lbPVN", QString(), "DTPvn", "PVNSUMMA", 5.5);
-    kop("lbKopaCap", QStringLiteral("Summa ar PVN :"), "DTKopa", "KOPSUMMA", 10);
-    s->addLabel(QStringLiteral("lbVardiCap"), 0, 16, 35, 4.5, QStringLiteral("Summa ar vārdiem :"))->font =
-        f9;
-    rep::Element* sv = s->addLabel(QStringLiteral("SumLatVal"), 36, 16, 154, 4.5, QString());
-    sv->font = b9;
-    sv->stretch = true;
+    KopsummasRinda(s, "lbSummaCap", QStringLiteral("Summa :"), "DTBezPvn", "BEZPVNSUMMA", 1);
+    KopsummasRinda(s, "lbPVN", QString(), "DTPvn", "PVNSUMMA", 5.5);
+    KopsummasRinda(s, "lbKopaCap", QStringLiteral("Summa ar PVN :"), "DTKopa", "KOPSUMMA", 10);
+    SummaVardiemRinda(s, QStringLiteral("Summa ar vārdiem :"), 16);
     ParakstsUnLauks(s, "lbApmNoteikCap", QStringLiteral("Apmaksas noteikumi"), "QRLabel32", 0, 21, 35, 154);
     const std::tuple<const char*, double, double, const char*> paraksti[] = {
         {"QRLabel15", 0, 29, ""},

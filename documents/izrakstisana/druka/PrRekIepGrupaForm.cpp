@@ -1,5 +1,7 @@
 #include "documents/izrakstisana/druka/PrRekIepGrupaForm.h"
 
+#include "documents/izrakstisana/druka/SaimesJoslas.h"
+
 #include "common/data/MainFormDati.h"
 #include "common/output/Sumlat.h"
 #include "platform/core/NumberFormat.h"
@@ -56,25 +58,18 @@ TPrRekIepGrupa::TPrRekIepGrupa(QWidget* owner) : TRekinuSaime(owner, QStringLite
 void TPrRekIepGrupa::veidotJoslas() {
     using rep::BandKind;
     const QFont f9 = rep::defaultFont(9), b9 = rep::defaultFont(9, true);
-    rep::Band* t = QuickRep1.addBand(BandKind::Title, QStringLiteral("QRBand1"), 90);
-    rep::Element* virs = t->addLabel(QStringLiteral("TitleTXT"), 0, 0, 190, 8, QString());
-    virs->font = rep::defaultFont(14, true);
-    virs->align = Qt::AlignHCenter | Qt::AlignTop;
-    rep::Element* d = t->addLabel(QStringLiteral("QRDBText4"), 0, 9, 190, 5, QString());
-    d->align = Qt::AlignHCenter | Qt::AlignTop;
-    d->font = f9;
-    auto lauks = [&](const char* cap, const char* capText, const char* name, const char* field, double x,
-                     double y, double w) {
-        return ParakstsUnLauks(t, cap, QString::fromUtf8(capText), name, x, y, 30, w, field);
-    };
-    lauks("lbKlientsCap", "Pakalp.saņēmējs:", "DTKlients", "KLIENTS", 0, 16, 159)->font = b9;
-    lauks("lbAdreseCap", "Juridiskā adrese", "DTAdrese", "ADRESE", 0, 20.5, 159);
-    lauks("lbTelefonsCap", "Tālrunis", "DTTelefons", "TELEFONS", 0, 25, 159);
-    lauks("lbRegNrCap", "Reģistrācijas Nr.", "DTRegNr", "REGNR", 0, 29.5, 60);
-    lauks("lbPvnKodsCap", "PVN Nr.", "DTPvnKods", "PVNKODS", 95, 29.5, 64);
+    rep::Band* t = RekinaVirsraksts(QuickRep1, 90);
+    LaukuRindas(t, {
+                       {"lbKlientsCap", "Pakalp.saņēmējs:", "DTKlients", "KLIENTS", 0, 16, 159},
+                       {"lbAdreseCap", "Juridiskā adrese", "DTAdrese", "ADRESE", 0, 20.5, 159},
+                       {"lbTelefonsCap", "Tālrunis", "DTTelefons", "TELEFONS", 0, 25, 159},
+                       {"lbRegNrCap", "Reģistrācijas Nr.", "DTRegNr", "REGNR", 0, 29.5, 60},
+                       {"lbPvnKodsCap", "PVN Nr.", "DTPvnKods", "PVNKODS", 95, 29.5, 64},
+                   });
+    el("DTKlients")->font = b9;
     FirmasLauks(t, "QRLabel49", QStringLiteral("Banka"), 0, 34, 60);
     FirmasLauks(t, "QRLabel50", QStringLiteral("Kods"), 95, 34, 64);
-    lauks("lbKontsCap", "Konta Nr.", "DTKonts", "KONTS", 0, 38.5, 159);
+    LaukuRindas(t, {{"lbKontsCap", "Konta Nr.", "DTKonts", "KONTS", 0, 38.5, 159}});
     t->addShape(QStringLiteral("QRShape1"), 0, 44, 190, 0.5, rep::ShapeKind::HLine);
     const std::tuple<const char*, const char*, double, double, double> firma[] = {
         {"QRLabel28", "Pakalp.sniedzējs:", 0, 46, 159},
@@ -153,21 +148,10 @@ void TPrRekIepGrupa::veidotJoslas() {
 
     rep::Band* s = QuickRep1.addBand(BandKind::Summary, QStringLiteral("SummaryBand1"), 36);
     s->frame.top = true;
-    auto kop = [&](const char* cap, const QString& capText, const char* name, const char* field, double y) {
-        rep::Element* c = s->addLabel(QString::fromLatin1(cap), 80, y, 80, 4.5, capText);
-        c->font = b9;
-        c->align = Qt::AlignRight | Qt::AlignTop;
-        rep::Element* v = s->addField(QString::fromLatin1(name), 161, y, 29, 4.5, QString::fromLatin1(field));
-        v->font = b9;
-        v->align = Qt::AlignRight | Qt::AlignTop;
-    };
-    kop("lbSummaCap", QStringLiteral("Summa :"), "DTBezPvn", "BEZPVNSUMMA", 1);
-    kop("lbPVN", QString(), "DTPvn", "PVNSUMMA", 5.5);
-    kop("lbKopaCap", QStringLiteral("Summa kopā :"), "DTKopa", "KOPSUMMA", 10);
-    s->addLabel(QStringLiteral("lbVardiCap"), 0, 16, 35, 4.5, QStringLiteral("Summa vārdiem :"))->font = f9;
-    rep::Element* sv = s->addLabel(QStringLiteral("SumLatVal"), 36, 16, 154, 4.5, QString());
-    sv->font = b9;
-    sv->stretch = true;
+    KopsummasRinda(s, "lbSummaCap", QStringLiteral("Summa :"), "DTBezPvn", "BEZPVNSUMMA", 1);
+    KopsummasRinda(s, "lbPVN", QString(), "DTPvn", "PVNSUMMA", 5.5);
+    KopsummasRinda(s, "lbKopaCap", QStringLiteral("Summa kopā :"), "DTKopa", "KOPSUMMA", 10);
+    SummaVardiemRinda(s, QStringLiteral("Summa vārdiem :"), 16);
     s->addLabel(QStringLiteral("lbIzsniedza"), 0, 26, 90, 4.5,
                 QStringLiteral("Izsniedza ____________________________"))
         ->font = f9;
