@@ -5,6 +5,8 @@
 #include "platform/core/NumberFormat.h"
 #include "platform/db/Query.h"
 
+#include <QDynamicPropertyChangeEvent>
+
 TPrAktsFimkor* PrAktsFimkor = nullptr;
 
 TPrAktsFimkor* GetPrAktsFimkor(QWidget* owner) {
@@ -21,7 +23,25 @@ QString TransportaTeksts(double izmaksas, double daudzums) {
 
 TPrAktsFimkor::TPrAktsFimkor(QWidget* owner)
     : TIzrDrukasForma(owner, QStringLiteral("PrAktsFimkor"), QStringLiteral("Akts")) {
+    Sasaistit("PiegadatajsISN", &PiegadatajsISN);
+    Sasaistit("PZNumurs", &PZNumurs);
+    Sasaistit("PZDatums", &PZDatums);
     veidotJoslas();
+}
+
+bool TPrAktsFimkor::event(QEvent* e) {
+    if (e->type() == QEvent::DynamicPropertyChange) {
+        const QByteArray n = static_cast<QDynamicPropertyChangeEvent*>(e)->propertyName();
+        const QVariant v = property(n.constData());
+        const std::pair<const char*, double*> skaitli[] = {
+            {"SummaKopa", &SummaKopa},   {"DaudzumsKopa", &DaudzumsKopa},     {"PVNKopa", &PVNKopa},
+            {"SummaArPVN", &SummaArPVN}, {"TranspIzmaksas", &TranspIzmaksas},
+        };
+        for (const auto& [nos, m] : skaitli)
+            if (n == nos) *m = v.toDouble();
+        if (n == "Rindas") Rindas = static_cast<rep::Rows*>(v.value<void*>());
+    }
+    return TIzrDrukasForma::event(e);
 }
 
 void TPrAktsFimkor::veidotJoslas() {

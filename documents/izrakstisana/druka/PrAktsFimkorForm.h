@@ -9,7 +9,8 @@ class TPrAktsFimkor : public TIzrDrukasForma {
 public:
     explicit TPrAktsFimkor(QWidget* owner);
 
-    // Set by the caller before every run.
+    // Set by the caller before every run; a caller below this library sets the properties of the same
+    // names (Rindas: a rep::Rows* as a void*).
     rep::Rows* Rindas = nullptr;
     double SummaKopa = 0;
     double DaudzumsKopa = 0;
@@ -23,6 +24,9 @@ public:
     void QuickRep1BeforePrint() override;
 
     rep::Table Tabula;
+
+protected:
+    bool event(QEvent* e) override;
 
 private:
     void veidotJoslas();

@@ -65,8 +65,8 @@ TEST_F(AktsFimkorTests, RowsAndTotalsAsGiven) {
     EXPECT_EQ(atskaitesRindas(z.conn(), QStringLiteral("PrAktsFimkor Akts")), 1);
 }
 
-// Without VAT, without a total quantity (no share per m3), a supplier without a bank row and a user
-// without a full name.
+// Without VAT, without a total quantity (no share per m3), a supplier without a bank row, a user
+// without a full name; the values handed over as properties.
 TEST_F(AktsFimkorTests, EdgeValues) {
     const struct {
         double izmaksas;
@@ -86,6 +86,20 @@ TEST_F(AktsFimkorTests, EdgeValues) {
     EXPECT_EQ(teksts(d, "lbSummaArPvn"), "100.00");
     EXPECT_EQ(teksts(d, "lbTransports"), "50.00");
     EXPECT_EQ(teksts(d, "lbSagatavotajs"), "Vārds, uzvārds: ___________________________");
+
+    // a caller below this library hands everything over as properties
+    forma->setProperty("Rindas", QVariant::fromValue(static_cast<void*>(&rindas)));
+    forma->setProperty("DaudzumsKopa", 40.0);
+    forma->setProperty("TranspIzmaksas", 120.0);
+    forma->setProperty("SummaKopa", 7.5);
+    forma->setProperty("PiegadatajsISN", 999);
+    forma->setProperty("PZNumurs", QStringLiteral("KP-18"));
+    const rep::Document p = forma->QuickRep1.prepare();
+    EXPECT_EQ(teksts(p, "lbTransports"), "120.00(3.000 par m3)");
+    EXPECT_EQ(teksts(p, "lbSummaKopa"), "7.50");
+    EXPECT_EQ(teksts(p, "lbKlients"), "");
+    EXPECT_EQ(teksts(p, "lbPZNumurs"), "PZ numurs:KP-18");
+    EXPECT_EQ(teksts(p, "ARTIKULS"), "Priede zāģbaļķi|Bērzs finieris");
 
     // no rows handed over: nothing prints
     forma->Rindas = nullptr;
