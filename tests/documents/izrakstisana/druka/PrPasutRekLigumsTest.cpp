@@ -78,6 +78,11 @@ TEST_F(PasutRekLigumsTests, BothEntries) {
             EXPECT_EQ(teksts(d, c.element), QString::fromUtf8(c.text)) << c.element;
         EXPECT_EQ(teksts(d, "SumLatVal"), SumLat(119.8, QString(), QString()));
     }
+    // the register's entries hand the choice over as the property "Paraksts"
+    forma->setProperty("Paraksts", 0);
+    EXPECT_FALSE(forma->ArParakstu);
+    forma->setProperty("Paraksts", 1);
+    EXPECT_TRUE(forma->ArParakstu);
 }
 
 // The extra bank bands each by their own bank name; without 9 % lines the VAT line shows the stored

@@ -71,6 +71,9 @@ TEST_F(PumrikTests, WithAndWithoutSecondArticle) {
         EXPECT_EQ(teksts(d, "SumLatVal"), SumLat(14.44, QString(), QString()));
     }
     EXPECT_EQ(atskaitesRindas(z.conn(), QStringLiteral("PrPumrik RĒĶINS")), 2);
+    // a register entry hands the choice over as a property
+    forma->setProperty("ArOtroArtikulu", true);
+    EXPECT_TRUE(forma->ArOtroArtikulu);
 }
 
 // Without VAT the caption still names the default rate, whose fraction it drops; an empty issuer keeps
