@@ -106,4 +106,17 @@ TEST_F(AktsFimkorTests, EdgeValues) {
     EXPECT_TRUE(forma->QuickRep1.prepare().pages.empty());
 }
 
+// The act saved as PDF, as from its preview.
+TEST_F(AktsFimkorTests, Pdf) {
+    if (!irPdftotext()) GTEST_SKIP() << "pdftotext is not installed";
+    kopsummas(1953.70, 40, 410.28, 120);
+    const QString pdf = dir.file(QStringLiteral("akts.pdf"));
+    forma->QuickRep1.exportFile(pdf);
+    const QString t = pdfTeksts(pdf);
+    for (const char* s : {"Akts par iepirktajiem kokmateriāliem", "Gar/Ø", "Priede zāģbaļķi", "1953.70",
+                          "120.00(3.000 par m3)"})
+        EXPECT_TRUE(t.contains(QString::fromUtf8(s))) << s << "\n" << t.toStdString();
+    EXPECT_FALSE(t.contains(QStringLiteral("Egle"))) << t.toStdString();
+}
+
 } // namespace
