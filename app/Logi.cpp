@@ -48,7 +48,10 @@
 #include "documents/izrakstisana/IzrakstisanaForm.h"
 #include "documents/izrakstisana/KlientiAgentiForm.h"
 #include "documents/izrakstisana/UzDisketesForm.h"
+#include "documents/izrakstisana/druka/PrAktsFimkorForm.h"
 #include "documents/izrakstisana/druka/PrAlkoholaPZForm.h"
+#include "documents/izrakstisana/druka/PrAtliktMaksForm.h"
+#include "documents/izrakstisana/druka/PrBistamaKravaForm.h"
 #include "documents/izrakstisana/druka/PrInvAngliskiForm.h"
 #include "documents/izrakstisana/druka/PrInvoice2Form.h"
 #include "documents/izrakstisana/druka/PrInvoiceNVSForm.h"
@@ -56,6 +59,7 @@
 #include "documents/izrakstisana/druka/PrIzrPavForm.h"
 #include "documents/izrakstisana/druka/PrIzrPavGrupSumForm.h"
 #include "documents/izrakstisana/druka/PrIzrSalidzinajumsForm.h"
+#include "documents/izrakstisana/druka/PrIzrakstGarPlatForm.h"
 #include "documents/izrakstisana/druka/PrKomplektLapaYfrelForm.h"
 #include "documents/izrakstisana/druka/PrKreditForm.h"
 #include "documents/izrakstisana/druka/PrNorakstAktsIzrakstForm.h"
@@ -63,11 +67,14 @@
 #include "documents/izrakstisana/druka/PrPackListForm.h"
 #include "documents/izrakstisana/druka/PrPackListLatviskiForm.h"
 #include "documents/izrakstisana/druka/PrPackListMuitaskodsForm.h"
+#include "documents/izrakstisana/druka/PrPasutRekLigumsForm.h"
 #include "documents/izrakstisana/druka/PrPienNodAktsYfrelForm.h"
 #include "documents/izrakstisana/druka/PrPienNodIzrKivmarForm.h"
 #include "documents/izrakstisana/druka/PrPrecuSpecifikNVSForm.h"
 #include "documents/izrakstisana/druka/PrProformaForm.h"
+#include "documents/izrakstisana/druka/PrPumrikForm.h"
 #include "documents/izrakstisana/druka/PrQelmoForm.h"
+#include "documents/izrakstisana/druka/PrRekIepGrupaForm.h"
 #include "documents/izrakstisana/druka/PrRekSandvorForm.h"
 #include "documents/izrakstisana/druka/PrRekinsA5Form.h"
 #include "documents/izrakstisana/druka/PrRekinsBezPVNForm.h"
@@ -313,6 +320,20 @@ QWidget* AtvertLoguZemakajiem(Window w, QWidget* owner) {
         return GetPrQelmo(owner);
     case Window::PrProforma:
         return GetPrProforma(owner);
+    case Window::PrPumrik:
+        return GetPrPumrik(owner);
+    case Window::PrAtliktMaks:
+        return GetPrAtliktMaks(owner);
+    case Window::PrIzrakstGarPlat:
+        return GetPrIzrakstGarPlat(owner);
+    case Window::PrBistamaKrava:
+        return GetPrBistamaKrava(owner);
+    case Window::PrPasutRekLigumsForm:
+        return GetPrPasutRekLigumsForm(owner);
+    case Window::PrRekIepGrupa:
+        return GetPrRekIepGrupa(owner);
+    case Window::PrAktsFimkor:
+        return GetPrAktsFimkor(owner);
     }
     return nullptr;
 }
@@ -390,16 +411,6 @@ static void RegistretVisusLogus() {
     logs("o_pavadz", [](QWidget* o) -> QWidget* { return Geto_pavadz(o); });
     logs("IzvelnesKonfig", [](QWidget* o) -> QWidget* { return RaditIzvelnesKonfig(o); });
     logs("n_PapildGrup1", [](QWidget* o) { return Getn_PapildGrup1(o); });
-    logs("PrZornet_Lapinas", [](QWidget* o) -> QWidget* { return GetPrZornet_Lapinas(o); });
-    logs("PrIzrSalidzinajums", [](QWidget* o) -> QWidget* { return GetPrIzrSalidzinajums(o); });
-    logs("PrNorakstAktsIzrakst", [](QWidget* o) -> QWidget* { return GetPrNorakstAktsIzrakst(o); });
-    logs("PrPienNodAktsYfrel", [](QWidget* o) -> QWidget* { return GetPrPienNodAktsYfrel(o); });
-    logs("PrKredit", [](QWidget* o) -> QWidget* { return GetPrKredit(o); });
-    logs("PrPienNodIzrKivmar", [](QWidget* o) -> QWidget* { return GetPrPienNodIzrKivmar(o); });
-    logs("PrKomplektLapaYfrel", [](QWidget* o) -> QWidget* { return GetPrKomplektLapaYfrel(o); });
-    logs("PrTrelbon", [](QWidget* o) -> QWidget* { return GetPrTrelbon(o); });
-    logs("PrQelmo", [](QWidget* o) -> QWidget* { return GetPrQelmo(o); });
-    logs("PrProforma", [](QWidget* o) -> QWidget* { return GetPrProforma(o); });
     RegisterWindow("LietotajuTiesibas", LietotajuTiesibas, &GetLietotajuTiesibas);
     RegisterWindow("AizliegtPardCenas", AizliegtPardCenas, &GetAizliegtPardCenas);
     RegisterWindow("OWebUser", OWebUser, &GetOWebUser);

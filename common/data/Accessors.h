@@ -53,7 +53,14 @@ class QWidget;
     X(PrKomplektLapaYfrel)                                                                                   \
     X(PrTrelbon)                                                                                             \
     X(PrQelmo)                                                                                               \
-    X(PrProforma)
+    X(PrProforma)                                                                                            \
+    X(PrPumrik)                                                                                              \
+    X(PrAtliktMaks)                                                                                          \
+    X(PrIzrakstGarPlat)                                                                                      \
+    X(PrBistamaKrava)                                                                                        \
+    X(PrPasutRekLigumsForm)                                                                                  \
+    X(PrRekIepGrupa)                                                                                         \
+    X(PrAktsFimkor)
 
 #define ZOVADE_WINDOW_ENUM(name) name,
 enum class Window { ZOVADE_WINDOWS(ZOVADE_WINDOW_ENUM) };

@@ -1,6 +1,7 @@
 #include "documents/izrakstisana/druka/ValutasRekins.h"
 
 #include "common/data/MainFormDati.h"
+#include "common/data/Vaicajumi.h"
 #include "common/output/Sumlat.h"
 #include "platform/core/NumberFormat.h"
 #include "platform/core/Rounding.h"

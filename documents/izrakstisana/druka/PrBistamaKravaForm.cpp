@@ -1,0 +1,181 @@
+#include "documents/izrakstisana/druka/PrBistamaKravaForm.h"
+
+#include "common/data/MainFormDati.h"
+#include "common/data/Vaicajumi.h"
+#include "platform/core/NumberFormat.h"
+#include "platform/db/Query.h"
+
+TPrBistamaKrava* PrBistamaKrava = nullptr;
+
+TPrBistamaKrava* GetPrBistamaKrava(QWidget* owner) {
+    return ui::getOrCreate(PrBistamaKrava, owner);
+}
+
+namespace {
+
+// A goods item is dangerous cargo when any of its four dangerous-goods columns holds a text.
+const char* const kBistamiNav =
+    "COALESCE(N_KLPREC.BIST_UN,'') = '' AND COALESCE(N_KLPREC.BIST_KLASE,'') = '' AND "
+    "COALESCE(N_KLPREC.BIST_PAK_GR,'') = '' AND COALESCE(N_KLPREC.BIST_VEIDS,'') = ''";
+
+} // namespace
+
+TPrBistamaKrava::TPrBistamaKrava(QWidget* owner)
+    : TIzrDrukasForma(owner, QStringLiteral("PrBistamaKrava"),
+                      QStringLiteral("BĪSTAMĀS KRAVAS DEKLARĀCIJA")) {
+    QuickRep1.printIfEmpty = true;
+    ReportSQL.setSelectSql(
+        QStringLiteral(
+            "SELECT O_PAVOUT.DATUMS, O_PAVOUT.NR_PAVADZ, O_PAVOUT.PZ_SERIJA, O_PAVOUT.KOMENTARS, "
+            "O_PAVOUT.KOMENTARSFREE, O_PAVOUT.ISKLIENTREKVIZ, N_KLPREC.GNOS PRECE, N_KLPREC.BIST_UN, "
+            "N_KLPREC.BIST_KLASE, N_KLPREC.BIST_PAK_GR, N_KLPREC.BIST_VEIDS, O_PRCOUT.ISPAVOUT, "
+            "O_PRCOUT.DAUDZUMS, N_KLPREC.NETTO*O_PRCOUT.DAUDZUMS NETTO, "
+            "N_KLPREC.BRUTOSVARS*O_PRCOUT.DAUDZUMS BRUTOSVARS, N_KLIENT.GNOS KLIENTS, N_KLIENT.ADRESE2, "
+            "N_KLIENT.ADRESE, N_KLIENT.PVNKODS "
+            "FROM O_PAVOUT JOIN O_PRCOUT ON O_PRCOUT.ISPAVOUT = O_PAVOUT.ISN "
+            "JOIN N_KLPREC ON N_KLPREC.ISN = O_PRCOUT.ISPRECE "
+            "JOIN N_KLIENT ON N_KLIENT.ISN = O_PAVOUT.ISKLIENT "
+            "WHERE O_PAVOUT.ISN = :ISN AND NOT (") +
+        QLatin1String(kBistamiNav) +
+        QStringLiteral(") ORDER BY N_KLPREC.BIST_UN, N_KLPREC.BIST_KLASE, N_KLPREC.BIST_PAK_GR, "
+                       "N_KLPREC.BIST_VEIDS, O_PRCOUT.ISN"));
+    ReportSQL.addCalcField(QStringLiteral("KlasePakGr"), db::FieldType::Text, 61);
+    ReportSQL.addCalcField(QStringLiteral("NrSerija"), db::FieldType::Text, 30);
+    ReportSQL.onCalcFields = [](db::DataSet& ds) {
+        ds.field(u"KlasePakGr")
+            .setValue(ds.field(u"BIST_KLASE").asString() + QLatin1Char(',') +
+                      ds.field(u"BIST_PAK_GR").asString());
+        const QString serija = ds.field(u"PZ_SERIJA").asString();
+        ds.field(u"NrSerija")
+            .setValue((serija.isEmpty() ? QString() : serija + QLatin1Char('-')) +
+                      ds.field(u"NR_PAVADZ").asString());
+    };
+    ReportSQL.setDisplayFormat(u"NETTO", QStringLiteral("0.00"));
+    ReportSQL.setDisplayFormat(u"BRUTOSVARS", QStringLiteral("0.00"));
+    ReportSQL.setDisplayFormat(u"DATUMS", QStringLiteral("dd.mm.yyyy"));
+    veidotJoslas();
+}
+
+void TPrBistamaKrava::veidotJoslas() {
+    using rep::BandKind;
+    const QFont f9 = rep::defaultFont(9), b9 = rep::defaultFont(9, true);
+    QFont bi9 = b9;
+    bi9.setItalic(true);
+    rep::Band* t = QuickRep1.addBand(BandKind::Title, QStringLiteral("QRBand1"), 62);
+    rep::Element* virs = t->addLabel(QStringLiteral("lbVirsraksts"), 0, 0, 190, 9,
+                                     QStringLiteral("BĪSTAMĀS KRAVAS DEKLARĀCIJA"));
+    virs->font = rep::defaultFont(16, true);
+    virs->align = Qt::AlignHCenter | Qt::AlignTop;
+    auto lauks = [&](const char* cap, const char* capText, const char* name, double x, double y, double w,
+                     const char* field = nullptr) {
+        return ParakstsUnLauks(t, cap, QString::fromUtf8(capText), name, x, y, 30, w, field);
+    };
+    lauks("lbNrCap", "Pavadzīmes nr.:", "DTNrSerija", 0, 12, 60, "NrSerija")->font = b9;
+    lauks("lbDatumsCap", "Datums :", "DTDatums", 0, 16.5, 60, "DATUMS");
+    lauks("lbPiegCap", "Piegādātājs :", "lbIsiOrgNos", 0, 23, 110)->font = bi9;
+    t->addLabel(QStringLiteral("lbIsiNodNr"), 150, 23, 40, 4.5, QString())->font = f9;
+    lauks("lbPiegJurCap", "Jurid.adrese :", "lbIsiOrgAdr", 0, 27.5, 159);
+    lauks("lbPiegIzsnCap", "Izsn.v.adrese :", "lbIsiTirAdr", 0, 32, 159);
+    lauks("lbSanCap", "Saņēmējs :", "DTKlients", 0, 38.5, 110, "KLIENTS")->font = bi9;
+    t->addField(QStringLiteral("DTPvnKods"), 150, 38.5, 40, 4.5, QStringLiteral("PVNKODS"))->font = f9;
+    lauks("lbSanJurCap", "Jurid.adrese :", "DTAdrese", 0, 43, 159, "ADRESE");
+    lauks("lbSanVietaCap", "Saņem.v.adrese :", "DTAdrese2", 0, 47.5, 159, "ADRESE2");
+    rep::Element* kom =
+        t->addField(QStringLiteral("DTKomentars"), 0, 53, 190, 4.5, QStringLiteral("KOMENTARS"));
+    kom->font = f9;
+    kom->stretch = true;
+
+    const Qt::Alignment r = Qt::AlignRight;
+    Tabula = rep::addTable(
+        QuickRep1,
+        {
+            {.caption = "UN numurs", .field = "BIST_UN", .width = 22},
+            {.caption = "Vielas nosaukums", .field = "BIST_VEIDS", .width = 72, .stretch = true},
+            {.caption = "Klase / Pak. gr.", .field = "KlasePakGr", .width = 25},
+            {.caption = "Iepakojumi", .field = "DAUDZUMS", .width = 22, .align = r},
+            {.caption = "Neto", .field = "NETTO", .width = 22, .align = r},
+            {.caption = "Bruto", .field = "BRUTOSVARS", .width = 22, .align = r},
+        },
+        {.headerHeight = 11});
+    // the part of the waybill that is not dangerous cargo, under the captions
+    rep::Band* h = Tabula.header;
+    h->addLabel(QStringLiteral("lbAtlikusaisCap"), 0, 6, 120, 4.5,
+                QStringLiteral("Atlikušais daudzums, kas nav bīstamā krava"))
+        ->font = rep::defaultFont(8);
+    for (const auto& [nos, kol] : {std::pair{"lbAtlDaudzums", "DAUDZUMS"}, std::pair{"lbAtlNeto", "NETTO"},
+                                   std::pair{"lbAtlBruto", "BRUTOSVARS"}}) {
+        const rep::Element* v = Tabula.value(QString::fromLatin1(kol));
+        rep::Element* e = h->addLabel(QString::fromLatin1(nos), v->left, 6, v->width, 4.5, QString());
+        e->font = rep::defaultFont(8);
+        e->align = Qt::AlignRight | Qt::AlignTop;
+    }
+
+    // substance groups: the sums start again after each group's footer
+    rep::Group* g = QuickRep1.addGroup(
+        QStringLiteral("bndGrupa"),
+        [this] {
+            return rinda("BIST_UN").toString() + rinda("BIST_KLASE").toString() +
+                   rinda("BIST_VEIDS").toString();
+        },
+        0, 5.5);
+    rep::Band* gb = g->footer();
+    gb->name = QStringLiteral("bndGrupasBeigas");
+    gb->frame.top = true;
+    rep::Band* s = QuickRep1.addBand(BandKind::Summary, QStringLiteral("SummaryBand1"), 44);
+    s->frame.top = true;
+    auto summas = [&](rep::Band* b, const char* cap, const QString& capText, const char* prefikss,
+                      rep::Group* grupa) {
+        rep::Element* c = b->addLabel(QString::fromLatin1(cap), 0, 0.5, 120, 4.5, capText);
+        c->font = rep::defaultFont(8, true);
+        for (const char* kol : {"NETTO", "BRUTOSVARS"}) {
+            const QString nos = QLatin1String(prefikss) + QLatin1String(kol);
+            rep::Sum* sum = QuickRep1.addSum(nos + QStringLiteral("Sum"), QString::fromLatin1(kol), grupa);
+            const rep::Element* v = Tabula.value(QString::fromLatin1(kol));
+            rep::Element* e = b->addSum(nos, v->left, 0.5, v->width, 4.5, sum, QStringLiteral("0.00"));
+            e->font = rep::defaultFont(8, true);
+            e->align = Qt::AlignRight | Qt::AlignTop;
+        }
+    };
+    summas(gb, "lbGrupaCap", QStringLiteral("Kopā grupai :"), "Grupa", g);
+    summas(s, "lbKopaCap", QStringLiteral("Kopā :"), "Kopa", nullptr);
+    s->addLabel(QStringLiteral("lbPaletes"), 0, 7, 80, 4.5, QStringLiteral("Paletes : __________"))->font =
+        f9;
+    rep::Element* apl = s->addLabel(
+        QStringLiteral("lbApliecinajums"), 0, 14, 110, 18,
+        QStringLiteral(
+            "Ar šo apliecinām, ka kravas deklarācijā minētās zovade ir atļauts pārvadāt pa autoceļiem, kā "
+            "arī to, ka zovade klasifikācija, stāvoklis, iepakojums, etiķetes (marķējums) atbilst ADR "
+            "noteikumiem."));
+    apl->font = f9;
+    apl->stretch = true;
+    s->addSysData(QStringLiteral("QRSysData1"), 120, 14, 70, 4.5, rep::SysDataKind::Date)->font = f9;
+    s->addLabel(QStringLiteral("lbAtbildiga"), 120, 20, 70, 4.5, QStringLiteral("Atbildīgā persona:"))->font =
+        f9;
+    s->addLabel(QStringLiteral("lbParaksts"), 120, 28, 70, 4.5,
+                QStringLiteral("______________________________"))
+        ->font = f9;
+}
+
+void TPrBistamaKrava::QuickRep1BeforePrint() {
+    SaktIzdruku();
+    AtvertRindas(QStringLiteral("ISN"), PavadzISN);
+    ReportSQL.count();
+    ReportSQL.first();
+    el("lbIsiOrgNos")->caption = Isi(QStringLiteral("ISIORGNOS")).toString();
+    el("lbIsiNodNr")->caption = Isi(QStringLiteral("ISINOD_NR")).toString();
+    el("lbIsiOrgAdr")->caption = Isi(QStringLiteral("ISIORGADR")).toString();
+    el("lbIsiTirAdr")->caption = Isi(QStringLiteral("ISIORGTIRADR")).toString();
+
+    db::Query q(GalvenaisSavienojums(),
+                QStringLiteral(
+                    "SELECT SUM(O_PRCOUT.DAUDZUMS) DAUDZUMS, SUM(N_KLPREC.NETTO*O_PRCOUT.DAUDZUMS) NETTO, "
+                    "SUM(N_KLPREC.BRUTOSVARS*O_PRCOUT.DAUDZUMS) BRUTTO FROM O_PRCOUT "
+                    "JOIN N_KLPREC ON N_KLPREC.ISN = O_PRCOUT.ISPRECE WHERE O_PRCOUT.ISPAVOUT = :ISN AND ") +
+                    QLatin1String(kBistamiNav),
+                &MainFormDati->ZOVADE_DB_TRAN());
+    q.setParam(u"ISN", PavadzISN);
+    q.open();
+    el("lbAtlDaudzums")->caption = core::formatFloat(u"0.00", q.field(u"DAUDZUMS").asDouble());
+    el("lbAtlNeto")->caption = core::formatFloat(u"0.00", q.field(u"NETTO").asDouble());
+    el("lbAtlBruto")->caption = core::formatFloat(u"0.00", q.field(u"BRUTTO").asDouble());
+}
