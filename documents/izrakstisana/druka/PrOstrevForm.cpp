@@ -1,6 +1,7 @@
 #include "documents/izrakstisana/druka/PrOstrevForm.h"
 
 #include "common/helpers/Datumi.h"
+#include "platform/core/NumberFormat.h"
 
 TPrOstrev* PrOstrev = nullptr;
 

@@ -121,6 +121,30 @@ TEST_F(IzrakstDrukaTests, EachPrintEntryOpensItsFormWithTheWaybillAndSwitches) {
         {"Alkohola pavadzīme", Window::PrAlkoholaPZ, {}},
         {"Pavadzīmes druka bez caurskatīšanas", Window::PrIzrPav, {{"OtraisVirsraksts", 0}}},
         {"Standarta pavadzīme ar 2. iestādīto virsrakstu", Window::PrIzrPav, {{"OtraisVirsraksts", 1}}},
+        {"Iekraušanas lapa", Window::PrPackList, {}},
+        {"Iekraušanas lapa ar muitas kodu", Window::PrPackListMuitaskods, {}},
+        {"Iekraušanas lapa latviski", Window::PrPackListLatviski, {}},
+        {"Komplektācijas lapa (Angliski)", Window::PrKomplektLapaYfrel, {}},
+        {"Invoice (Angliski)", Window::PrInvAngliski, {}},
+        {"Invoice 2. forma", Window::PrInvoice2, {}},
+        {"Invoice ar muitas kodu un litrāžu", Window::PrTrelbon, {}},
+        {"Invoice 3. forma (ar 2. nosaukumu)", Window::PrQelmo, {}},
+        {"NVS preču specifikācija (RUS)", Window::PrPrecuSpecifikNVS, {}},
+        {"Rēķins Angliski ar pilno nosauumu", Window::PrProforma, {}},
+        {"Rēķins ar garumu un platumu", Window::PrIzrakstGarPlat, {}},
+        {"Rēķins ar loģistikas nodrošinātāju", Window::PrRekIepGrupa, {}},
+        {"Rēķins bez PVN un bez rekvizītiem", Window::PrRekinsBezPVN, {}},
+        {"Pavadzīme ar kopsavilkumu par 2 artikuliem", Window::PrIzrPav2ArtSum, {}},
+        {"Pavadzīmes froma (2)", Window::PrPumrik, {{"ArOtroArtikulu", 0}}},
+        {"Pavadzīmes forma (2) ar 2. artikulu", Window::PrPumrik, {{"ArOtroArtikulu", 1}}},
+        {"Pasūtījums-Rēķins-Līgums", Window::PrPasutRekLigumsForm, {{"Paraksts", 1}}},
+        {"Pasūtījums-Rēķins-Līgums bez paraksta", Window::PrPasutRekLigumsForm, {{"Paraksts", 0}}},
+        {"Atliktā maksājuma rēķins", Window::PrAtliktMaks, {}},
+        {"Kreditēšanas pieņemšanas-nodošanas akts", Window::PrKredit, {}},
+        {"Preču pieņemšanas-nodošanas akts", Window::PrPienNodAktsYfrel, {}},
+        {"Norakstīšana akts", Window::PrNorakstAktsIzrakst, {}},
+        {"Norakstīšanas akts (2)", Window::PrPienNodIzrKivmar, {}},
+        {"Bīstamās kravas deklarācija", Window::PrBistamaKrava, {}},
     };
     for (const Gadijums& g : tabula) {
         SCOPED_TRACE(g.teksts);
@@ -283,8 +307,8 @@ TEST_F(IzrakstDrukaTests, EntriesWithoutTheirFormStayGreyAndTheTableHoldsEveryEn
         EXPECT_EQ(x->isEnabled(), e.logs.has_value());
         arLogu += e.logs.has_value();
     }
-    EXPECT_EQ(IzrDrukasIeraksti().size(), 45u);
-    EXPECT_EQ(arLogu, 13);
+    EXPECT_EQ(IzrDrukasIeraksti().size(), 50u);
+    EXPECT_EQ(arLogu, 37);
     // the sub-menus of "Atskaites" and the keys
     EXPECT_EQ(ieraksts("Rēķina druka")->shortcut(), QKeySequence("Ctrl+R"));
     EXPECT_EQ(ieraksts("Rēķins uz A5 formāta")->shortcut(), QKeySequence("F5"));
