@@ -3,8 +3,10 @@
 #include "common/data/Kludas.h"
 #include "common/data/MainFormDati.h"
 #include "common/data/Valodas.h"
+#include "common/numbering/PavadzimjuNumuri.h"
 #include "common/output/Excelexport.h"
 #include "documents/izrakstisana/AtkartPZNumuriJautajumsForm.h"
+#include "documents/izrakstisana/IzrakstApmaksa.h"
 #include "documents/izrakstisana/IzrakstKopesana.h"
 #include "documents/izrakstisana/IzrakstPZApvienosana.h"
 #include "documents/izrakstisana/IzrakstisanaForm.h"
@@ -141,6 +143,28 @@ void ioKasesOrderis(TIzrakstisana& f, bool bezAutonumura) {
     logs->showModal();
 }
 
+// The payment window on the current waybill unless it is paid; the waybill is locked afterwards
+// whether or not anything was paid.
+void ioApmaksat(TIzrakstisana& f) {
+    const qint64 p = f.Dati->TekosaPavadzime();
+    if (p == 0) return;
+    f.MakeO_PAVADZSQL(p, false);
+    db::DataSet& h = f.Dati->O_PAVADZ;
+    if (PavadzimeApmaksata(h.field(u"KOPSUMMA").asDouble(), h.field(u"ATGPRECSUM").asDouble(),
+                           h.field(u"APMAKS_SUM").asDouble())) {
+        ui::msg().show(TranslateLine(QStringLiteral("o_pavadz"), QStringLiteral("Apmakstpabvadzmi1Click"),
+                                     QStringLiteral("Pavadzīme jau ir apmaksāta !!!")));
+        return;
+    }
+    if (auto* logs = dynamic_cast<ui::Form*>(OpenWindow(Window::ApmaksatPZ, &f))) {
+        logs->setProperty("Pavadzime", p);
+        logs->setProperty("ApmaksasVeids", h.field(u"ISAPMAKSVEIDS").asInt());
+        logs->showModal();
+    }
+    BloketPavadzimi(int(p));
+    f.MakeO_PAVADZSQL(p, false);
+}
+
 void ioPieslegt(TIzrakstisana& f, const QString& vards, std::function<void()> darbiba) {
     QAction* x = f.Darbiba(vards);
     if (!x) return;
@@ -179,4 +203,6 @@ void PieslegtIzrakstOperacijas(TIzrakstisana& f) {
                [&f] { ioKasesOrderis(f, true); });
     ioPieslegt(f, IzvelnesVards(QStringLiteral("Kases ieņēmumu orderis (ar autonumuru)")),
                [&f] { ioKasesOrderis(f, false); });
+    if (f.Tiesibas.VarApmaksat)
+        ioPieslegt(f, IzvelnesVards(QStringLiteral("Apmaksāt pavadzīmi")), [&f] { ioApmaksat(f); });
 }

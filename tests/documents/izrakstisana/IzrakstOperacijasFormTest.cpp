@@ -18,6 +18,14 @@ QWidget* ioAtvert(Window w, QWidget* owner) {
     return ioOrderis;
 }
 
+// The payment window stand-in: records the waybill and kind it was handed.
+ui::Form* ioMaksa = nullptr;
+QWidget* ioAtvertMaksu(Window w, QWidget* owner) {
+    if (w != Window::ApmaksatPZ) return nullptr;
+    if (!ioMaksa) ioMaksa = new ui::Form(owner, QStringLiteral("ApmaksatPZ"));
+    return ioMaksa;
+}
+
 class IzrakstOperacijasFormTests : public IzrakstOperacijuVide {
 protected:
     // the register standing on `isn`, with the list of all waybills
@@ -132,6 +140,37 @@ TEST_F(IzrakstOperacijasFormTests, MergeSumAndCashOrderEntries) {
     vienotiba();
     delete r;
     ioOrderis = nullptr;
+}
+
+TEST_F(IzrakstOperacijasFormTests, PayEntryOpensThePaymentWindowAndLocksTheWaybill) {
+    ui::ScriptedMessages zinas;
+    ui::ScriptedModal modals;
+    izpildit("UPDATE O_PAVOUT SET KOPSUMMA=10, ATGPRECSUM=0, APMAKS_SUM=9.995 WHERE ISN=:P", {{"P", pav}});
+    commit();
+    SetWindowOpener(&ioAtvertMaksu);
+    TIzrakstisana* r = registrs(pav);
+    QAction* x = r->Darbiba(IzvelnesVards(QStringLiteral("Apmaksāt pavadzīmi")));
+    ASSERT_TRUE(x && x->isEnabled());
+    x->trigger();
+    EXPECT_EQ(zinas.shown.last(), QStringLiteral("Pavadzīme jau ir apmaksāta !!!"));
+    EXPECT_EQ(ioMaksa, nullptr);
+
+    // closed without paying: still locked
+    izpildit("UPDATE O_PAVOUT SET APMAKS_SUM=4, ISAPMAKSVEIDS=1 WHERE ISN=:P", {{"P", pav}});
+    commit();
+    modals.answers.push_back([](QDialog&) { return int(QDialog::Rejected); });
+    x->trigger();
+    ASSERT_NE(ioMaksa, nullptr);
+    EXPECT_EQ(ioMaksa->property("Pavadzime").toLongLong(), pav);
+    EXPECT_EQ(ioMaksa->property("ApmaksasVeids").toInt(), 1);
+    EXPECT_EQ(modals.ran.size(), 1);
+    EXPECT_EQ(
+        db::scalar<QString>(c(), QStringLiteral("SELECT PZ_BLOK FROM O_PAVOUT WHERE ISN=:P"), {{"P", pav}}),
+        QStringLiteral("T"));
+    EXPECT_EQ(r->Dati->TekosaPavadzime(), pav);
+    SetWindowOpener(nullptr);
+    delete r;
+    ioMaksa = nullptr;
 }
 
 } // namespace
