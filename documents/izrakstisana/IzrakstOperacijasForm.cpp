@@ -1,4 +1,5 @@
 #include "documents/izrakstisana/IzrakstOperacijasForm.h"
+#include "common/aprekini/VidSvPasizm.h"
 #include "common/data/Accessors.h"
 #include "common/data/Kludas.h"
 #include "common/data/MainFormDati.h"
@@ -7,17 +8,21 @@
 #include "common/output/Excelexport.h"
 #include "documents/izrakstisana/AtkartPZNumuriJautajumsForm.h"
 #include "documents/izrakstisana/IzrakstApmaksa.h"
+#include "documents/izrakstisana/IzrakstCenuRiki.h"
 #include "documents/izrakstisana/IzrakstKopesana.h"
 #include "documents/izrakstisana/IzrakstPZApvienosana.h"
 #include "documents/izrakstisana/IzrakstisanaForm.h"
 #include "platform/core/Error.h"
 #include "platform/core/NumberFormat.h"
+#include "platform/db/Sql.h"
 #include "platform/ui/Grid.h"
 #include "platform/ui/Messages.h"
 #include <QAction>
 #include <QLabel>
 #include <QLineEdit>
+#include <QTabWidget>
 #include <QToolBar>
+#include <memory>
 
 namespace {
 
@@ -165,6 +170,83 @@ void ioApmaksat(TIzrakstisana& f) {
     f.MakeO_PAVADZSQL(p, false);
 }
 
+// The lines and totals after a price tool; the list when the header tab shows.
+void ioPecCenam(TIzrakstisana& f, qint64 p) {
+    if (f.Lappuses->currentWidget() == f.Zovade) {
+        f.AtvertPavadzimesRindas();
+        f.RaditPavadzimesSummas();
+    } else {
+        f.MakeO_PAVADZSQL(p, false);
+    }
+}
+
+void ioAtlaideNoSaraksta(TIzrakstisana& f) {
+    const qint64 p = f.Dati->TekosaPavadzime();
+    if (p == 0) return;
+    try {
+        ParbauditAtlaidesBloku(*MainFormDati->ZOVADE_DB, p);
+        if (ui::msg().ask(TranslateLine(QStringLiteral("TIzrakstisana"), QStringLiteral("DotAtlaidiQ1"),
+                                        QStringLiteral("Vai dot atlaidi no saraksta ?")),
+                          {}, ui::Yes | ui::No, ui::No) != ui::Yes)
+            return;
+        DotAtlaidiNoSaraksta(*MainFormDati->ZOVADE_DB, p);
+    } catch (const core::Error& e) {
+        ui::msg().show(e.message());
+        return;
+    }
+    f.MakeO_PAVADZSQL(p, false);
+}
+
+void ioIepirkumaCenas(TIzrakstisana& f, TVidSvPasizm& vid) {
+    const qint64 p = f.Dati->TekosaPavadzime();
+    if (p == 0) return;
+    try {
+        PardCenasUzIepirkuma(*MainFormDati->ZOVADE_DB, p, vid);
+    } catch (const core::Error& e) {
+        ui::msg().show(e.message());
+        return;
+    }
+    ioPecCenam(f, p);
+}
+
+void ioApalot(TIzrakstisana& f) {
+    const qint64 p = f.Dati->TekosaPavadzime();
+    if (p == 0) return;
+    try {
+        ApalotPardCenas(*MainFormDati->ZOVADE_DB, p);
+    } catch (const core::Error& e) {
+        ui::msg().show(e.message());
+        return;
+    }
+    f.AtvertPavadzimesRindas();
+    f.RaditPavadzimesSummas();
+    if (f.Lappuses->currentWidget() == f.Zovade) f.grdO_PRCOUT->setFocus();
+    ui::msg().show(TranslateLine(QStringLiteral("Izrakstisana"), QStringLiteral("ApalotPardCenas1"),
+                                 QStringLiteral("Cenas noapaļotas !!!")));
+}
+
+// The number typed into the header's discount field read as a discount amount, or as the wanted
+// total (`kopa`); the typed text is used up by the tool.
+void ioPavadzimesAtlaide(TIzrakstisana& f, bool kopa) {
+    const qint64 p = f.Dati->TekosaPavadzime();
+    if (p == 0) return;
+    const double ievadits = core::parseNumber(f.pzPIECENOJ->text().trimmed()).value_or(0);
+    if (f.Dati->O_PAVADZ.state() == db::DataSet::State::Edit) f.Dati->O_PAVADZ.cancel();
+    try {
+        const double summa =
+            kopa ? db::scalar<double>(
+                       *MainFormDati->ZOVADE_DB,
+                       QStringLiteral("SELECT COALESCE(KOPSUMMA, 0) FROM O_PAVOUT WHERE ISN=:P"), {{"P", p}},
+                       0.0) -
+                       ievadits
+                 : ievadits;
+        IestatitPavadzimesAtlaidi(*MainFormDati->ZOVADE_DB, p, summa);
+    } catch (const core::Error& e) {
+        ui::msg().show(e.message());
+    }
+    f.MakeO_PAVADZSQL(p, false);
+}
+
 void ioPieslegt(TIzrakstisana& f, const QString& vards, std::function<void()> darbiba) {
     QAction* x = f.Darbiba(vards);
     if (!x) return;
@@ -203,6 +285,25 @@ void PieslegtIzrakstOperacijas(TIzrakstisana& f) {
                [&f] { ioKasesOrderis(f, true); });
     ioPieslegt(f, IzvelnesVards(QStringLiteral("Kases ieņēmumu orderis (ar autonumuru)")),
                [&f] { ioKasesOrderis(f, false); });
+    ioPieslegt(f, IzvelnesVards(QStringLiteral("Dot pavadzīmei atlaidi no saraksta")),
+               [&f] { ioAtlaideNoSaraksta(f); });
+    auto vid = std::make_shared<TVidSvPasizm>();
+    ioPieslegt(f, IzvelnesVards(QStringLiteral("Pavadzīmes pārdošanas cenas pārtaisīt uz iepirkuma cenām")),
+               [&f, vid] { ioIepirkumaCenas(f, *vid); });
+    if (!f.Tiesibas.AizliegtaNoapalosana)
+        ioPieslegt(
+            f,
+            IzvelnesVards(QStringLiteral("Apaļot pārdošanas cenu bez PVN ar atlaidi uz 2 zīmēm aiz komata")),
+            [&f] { ioApalot(f); });
+    f.pzPIECENOJ->setContextMenuPolicy(Qt::ActionsContextMenu);
+    const std::pair<const char*, bool> atlaides[] = {
+        {"Atlaide summas izteiksmē", false}, {"Tā ir pavadzīmes kopējā summa (pārrēķināt % atlaidi)", true}};
+    for (const auto& [teksts, kopa] : atlaides) {
+        auto* x = new QAction(QString::fromUtf8(teksts), f.pzPIECENOJ);
+        x->setObjectName(IzvelnesVards(QString::fromUtf8(teksts)));
+        f.pzPIECENOJ->addAction(x);
+        QObject::connect(x, &QAction::triggered, &f, [&f, kopa] { ioPavadzimesAtlaide(f, kopa); });
+    }
     if (f.Tiesibas.VarApmaksat)
         ioPieslegt(f, IzvelnesVards(QStringLiteral("Apmaksāt pavadzīmi")), [&f] { ioApmaksat(f); });
 }

@@ -173,4 +173,44 @@ TEST_F(IzrakstOperacijasFormTests, PayEntryOpensThePaymentWindowAndLocksTheWaybi
     ioMaksa = nullptr;
 }
 
+TEST_F(IzrakstOperacijasFormTests, PriceToolEntriesAndTheDiscountFieldOpeners) {
+    ui::ScriptedMessages zinas;
+    izpildit("INSERT INTO N_ATLAID (GNOS, ATLLIELUMS, PRECSUMMA, PRECSKAIT) VALUES ('A', -2, 10, 0)");
+    commit();
+    TIzrakstisana* r = registrs(pav);
+    QAction* skala = r->Darbiba(IzvelnesVards(QStringLiteral("Dot pavadzīmei atlaidi no saraksta")));
+    ASSERT_TRUE(skala && skala->isEnabled());
+    zinas.answers.push_back(ui::No);
+    skala->trigger();
+    EXPECT_EQ(zinas.shown.last(), QStringLiteral("Vai dot atlaidi no saraksta ?"));
+    EXPECT_EQ(skaitlis("SELECT COUNT(*) FROM O_PRCOUT WHERE PIECENOJ=-2"), 0);
+    zinas.answers.push_back(ui::Yes);
+    skala->trigger();
+    EXPECT_EQ(skaitlis("SELECT COUNT(*) FROM O_PRCOUT WHERE PIECENOJ=-2"), 5);
+
+    QAction* apalot = r->Darbiba(
+        IzvelnesVards(QStringLiteral("Apaļot pārdošanas cenu bez PVN ar atlaidi uz 2 zīmēm aiz komata")));
+    ASSERT_TRUE(apalot && apalot->isEnabled());
+    apalot->trigger();
+    EXPECT_EQ(zinas.shown.last(), QStringLiteral("Cenas noapaļotas !!!"));
+
+    // the total is 84.19 after the -2 %; 8.419 typed as an amount is -10 % on the header and lines
+    const double k = skaitlis("SELECT KOPSUMMA FROM O_PAVOUT WHERE ISN=:P", {{"P", pav}});
+    ASSERT_EQ(r->pzPIECENOJ->actions().size(), 2);
+    r->pzPIECENOJ->setText(QString::number(k / 10, 'g', 15));
+    r->pzPIECENOJ->actions()[0]->trigger();
+    EXPECT_NEAR(skaitlis("SELECT PIECENOJ FROM O_PAVOUT WHERE ISN=:P", {{"P", pav}}), -10, 1e-9);
+    EXPECT_EQ(skaitlis("SELECT COUNT(*) FROM O_PRCOUT WHERE ISPAVOUT=:P AND ABS(PIECENOJ + 10) > 1e-9",
+                       {{"P", pav}}),
+              0);
+    // the current total typed as the wanted total removes the discount
+    r->pzPIECENOJ->setText(
+        QString::number(skaitlis("SELECT KOPSUMMA FROM O_PAVOUT WHERE ISN=:P", {{"P", pav}}), 'g', 15));
+    r->pzPIECENOJ->actions()[1]->trigger();
+    EXPECT_NEAR(skaitlis("SELECT PIECENOJ FROM O_PAVOUT WHERE ISN=:P", {{"P", pav}}), 0, 1e-9);
+    EXPECT_EQ(r->Dati->TekosaPavadzime(), pav);
+    vienotiba();
+    delete r;
+}
+
 } // namespace
