@@ -3,12 +3,16 @@
 #include "common/data/Accessors.h"
 #include "common/data/Kludas.h"
 #include "common/data/MainFormDati.h"
+#include "common/data/Tiesibas.h"
 #include "common/data/Valodas.h"
 #include "common/numbering/PavadzimjuNumuri.h"
 #include "common/output/Excelexport.h"
+#include "documents/atlase/JautajumuLogi.h"
 #include "documents/izrakstisana/AtkartPZNumuriJautajumsForm.h"
 #include "documents/izrakstisana/IzrakstApmaksa.h"
 #include "documents/izrakstisana/IzrakstCenuRiki.h"
+#include "documents/izrakstisana/IzrakstDruka.h"
+#include "documents/izrakstisana/IzrakstIezimetas.h"
 #include "documents/izrakstisana/IzrakstKopesana.h"
 #include "documents/izrakstisana/IzrakstPZApvienosana.h"
 #include "documents/izrakstisana/IzrakstisanaForm.h"
@@ -20,6 +24,7 @@
 #include <QAction>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QTabWidget>
 #include <QToolBar>
 #include <memory>
@@ -247,6 +252,71 @@ void ioPavadzimesAtlaide(TIzrakstisana& f, bool kopa) {
     f.MakeO_PAVADZSQL(p, false);
 }
 
+void ioInventarizacija(TIzrakstisana& f) {
+    const qint64 p = f.Dati->TekosaPavadzime();
+    if (p == 0) return;
+    const QDate datums = f.Dati->O_PAVADZ.field(u"DATUMS").asDate();
+    if (!DienaNavBloketa(datums)) {
+        ui::msg().show(
+            TranslateLine(QStringLiteral("Izrakstisana"), QStringLiteral("VeidotInventarizaciju1"),
+                          QStringLiteral("Datums ir bloķēts, Inventarizāciju ievadīt nedrīkst !!!")));
+        return;
+    }
+    if (ui::msg().ask(
+            TranslateLine(QStringLiteral("TIzrakstisana"), QStringLiteral("VeidotInventarizacijuQ1"),
+                          QStringLiteral("Vai tiešām vēlaties veidot Inventarizāciju no šīs pavadzīmes ?")),
+            {}, ui::Yes | ui::No, ui::No) != ui::Yes)
+        return;
+    try {
+        VeidotInventarizacijasAktu(*MainFormDati->ZOVADE_DB, p);
+    } catch (const core::Error& e) {
+        ui::msg().show(e.message());
+        return;
+    }
+    ui::msg().show(TranslateLine(QStringLiteral("Izrakstisana"), QStringLiteral("VeidotInventarizaciju2"),
+                                 QStringLiteral("Inventarizācijas akts izveidots")));
+}
+
+// The standard waybill printed for every marked waybill, in the list's order, as many copies as
+// asked; repeated lines are joined first on the current waybill only, when the option says so.
+void ioDrukatIezimetas(TIzrakstisana& f) {
+    const std::vector<qint64> iezimetas = f.grdO_PAVOUT->markedKeys();
+    const qint64 tekosa = f.Dati->TekosaPavadzime();
+    const QAction* apvienot = f.Darbiba(QStringLiteral("PirmsDrukasApvienot"));
+    if (apvienot && apvienot->isChecked() && tekosa != 0) {
+        try {
+            ApvienotAtkartojososArtikulus(*MainFormDati->ZOVADE_DB, tekosa);
+        } catch (const core::Error& e) {
+            ui::msg().show(e.message());
+            return;
+        }
+    }
+    TGetPZSkaits* skaits = RaditGetPZSkaits(&f);
+    if (skaits->Izvele(&f) != QDialog::Accepted) return;
+    bool ok = false;
+    int kopijas = skaits->shLabelCount->text().trimmed().toInt(&ok);
+    if (!ok) kopijas = 1;
+    IzrDrukasIeraksts e = IzrDrukasPoga();
+    e.radit = IzrRadit::Drukat;
+    IzrDrukasStavoklis st = f.DrukasStavoklis();
+    for (const qint64 p : iezimetas) {
+        st.pavadzime = p;
+        for (int i = 0; i < kopijas; ++i)
+            if (!IzrDrukat(e, st, &f)) return;
+    }
+    if (!iezimetas.empty()) f.MakeO_PAVADZSQL(iezimetas.back(), false);
+}
+
+// An entry of its own in a sub-menu the register built.
+void ioPapildIeraksts(TIzrakstisana& f, const QString& izvelne, const QString& teksts,
+                      std::function<void()> d) {
+    auto* m = f.findChild<QMenu*>(IzvelnesVards(izvelne));
+    if (!m) return;
+    QAction* x = m->addAction(teksts);
+    x->setObjectName(IzvelnesVards(teksts));
+    QObject::connect(x, &QAction::triggered, &f, std::move(d));
+}
+
 void ioPieslegt(TIzrakstisana& f, const QString& vards, std::function<void()> darbiba) {
     QAction* x = f.Darbiba(vards);
     if (!x) return;
@@ -304,6 +374,10 @@ void PieslegtIzrakstOperacijas(TIzrakstisana& f) {
         f.pzPIECENOJ->addAction(x);
         QObject::connect(x, &QAction::triggered, &f, [&f, kopa] { ioPavadzimesAtlaide(f, kopa); });
     }
+    ioPieslegt(f, IzvelnesVards(QStringLiteral("Izveidot Inventarizācijas aktu no šīs pavadzīmes")),
+               [&f] { ioInventarizacija(f); });
+    ioPapildIeraksts(f, QStringLiteral("Pavadzīmes formas"),
+                     QStringLiteral("Drukāt pavadzīmes visām iezīmētajām"), [&f] { ioDrukatIezimetas(f); });
     if (f.Tiesibas.VarApmaksat)
         ioPieslegt(f, IzvelnesVards(QStringLiteral("Apmaksāt pavadzīmi")), [&f] { ioApmaksat(f); });
 }

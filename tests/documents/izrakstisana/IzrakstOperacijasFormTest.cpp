@@ -6,6 +6,7 @@
 #include "platform/ui/Modal.h"
 #include "tests/documents/izrakstisana/IzrakstOperacijuVide.h"
 #include <QAction>
+#include <QDynamicPropertyChangeEvent>
 #include <QLineEdit>
 
 namespace {
@@ -24,6 +25,30 @@ QWidget* ioAtvertMaksu(Window w, QWidget* owner) {
     if (w != Window::ApmaksatPZ) return nullptr;
     if (!ioMaksa) ioMaksa = new ui::Form(owner, QStringLiteral("ApmaksatPZ"));
     return ioMaksa;
+}
+
+// The standard waybill stand-in: records each waybill it is handed.
+class IoDruka : public ui::Form {
+public:
+    explicit IoDruka(QWidget* owner) : ui::Form(owner, QStringLiteral("PrIzrPav")) {}
+    QList<int> pavadzimes;
+
+protected:
+    bool event(QEvent* e) override {
+        if (e->type() == QEvent::DynamicPropertyChange &&
+            static_cast<QDynamicPropertyChangeEvent*>(e)->propertyName() == "PavadzISN" &&
+            property("PavadzISN").isValid()) {
+            pavadzimes << property("PavadzISN").toInt();
+            setProperty("PavadzISN", QVariant()); // so that the same waybill again is seen
+        }
+        return ui::Form::event(e);
+    }
+};
+IoDruka* ioDruka = nullptr;
+QWidget* ioAtvertDruku(Window w, QWidget* owner) {
+    if (w != Window::PrIzrPav) return nullptr;
+    if (!ioDruka) ioDruka = new IoDruka(owner);
+    return ioDruka;
 }
 
 class IzrakstOperacijasFormTests : public IzrakstOperacijuVide {
@@ -211,6 +236,68 @@ TEST_F(IzrakstOperacijasFormTests, PriceToolEntriesAndTheDiscountFieldOpeners) {
     EXPECT_EQ(r->Dati->TekosaPavadzime(), pav);
     vienotiba();
     delete r;
+}
+
+TEST_F(IzrakstOperacijasFormTests, StockTakingActAndPrintingAllMarked) {
+    ui::ScriptedMessages zinas;
+    ui::ScriptedModal modals;
+    const int b = pavadzime("L2");
+    rinda(b, gab, 1, 4);
+    rinda(b, gab, 2, 4);
+    commit();
+    PrarekinatTekAtlikumus();
+    commit();
+    TIzrakstisana* r = registrs(pav);
+    QAction* akts =
+        r->Darbiba(IzvelnesVards(QStringLiteral("Izveidot Inventarizācijas aktu no šīs pavadzīmes")));
+    ASSERT_TRUE(akts && akts->isEnabled());
+    zinas.answers.push_back(ui::Yes);
+    akts->trigger();
+    EXPECT_EQ(zinas.shown.last(), QStringLiteral("Inventarizācijas akts izveidots"));
+    EXPECT_EQ(skaitlis("SELECT COUNT(*) FROM O_PRATL_PRC"), 5);
+    vienotiba();
+
+    // three copies of each marked waybill; repeated lines joined on the current one only
+    izpildit("UPDATE O_PRCOUT SET ISPRECE=:K WHERE ISPRECE=:G AND ISPAVOUT=:P",
+             {{"K", gab}, {"G", gab1}, {"P", pav}});
+    izpildit("UPDATE O_PRCOUT SET CENA=2 WHERE ISPRECE=:K AND ISPAVOUT=:P", {{"K", gab}, {"P", pav}});
+    commit();
+    PrarekinatTekAtlikumus();
+    commit();
+    r->Darbiba(QStringLiteral("PirmsDrukasApvienot"))->setChecked(true);
+    r->MakeO_PAVADZSQL(pav, false);
+    r->IezimetVisas(r->grdO_PAVOUT);
+    SetWindowOpener(&ioAtvertDruku);
+    auto* visas =
+        r->findChild<QAction*>(IzvelnesVards(QStringLiteral("Drukāt pavadzīmes visām iezīmētajām")));
+    ASSERT_NE(visas, nullptr);
+    modals.answers.push_back([](QDialog& d) {
+        d.findChild<QLineEdit*>(QStringLiteral("shLabelCount"))->setText(QStringLiteral(" 3 "));
+        return int(QDialog::Accepted);
+    });
+    visas->trigger();
+    ASSERT_NE(ioDruka, nullptr);
+    EXPECT_EQ(ioDruka->pavadzimes, (QList<int>{pav, pav, pav, b, b, b}));
+    EXPECT_EQ(rindas(pav).size(), 4);
+    EXPECT_EQ(rindas(b), (QStringList{"GABx1", "GABx2"}));
+    EXPECT_EQ(r->Dati->TekosaPavadzime(), b);
+
+    // a count that is no number prints one copy; a cancelled dialog prints nothing
+    ioDruka->pavadzimes.clear();
+    r->IezimetVisas(r->grdO_PAVOUT);
+    modals.answers.push_back([](QDialog& d) {
+        d.findChild<QLineEdit*>(QStringLiteral("shLabelCount"))->setText(QStringLiteral("x"));
+        return int(QDialog::Accepted);
+    });
+    visas->trigger();
+    EXPECT_EQ(ioDruka->pavadzimes, (QList<int>{pav, b}));
+    modals.answers.push_back([](QDialog&) { return int(QDialog::Rejected); });
+    visas->trigger();
+    EXPECT_EQ(ioDruka->pavadzimes.size(), 2);
+    SetWindowOpener(nullptr);
+    vienotiba();
+    delete r;
+    ioDruka = nullptr;
 }
 
 } // namespace
