@@ -15,6 +15,7 @@
 #include "documents/izrakstisana/IzrakstIezimetas.h"
 #include "documents/izrakstisana/IzrakstKopesana.h"
 #include "documents/izrakstisana/IzrakstPZApvienosana.h"
+#include "documents/izrakstisana/IzrakstTaraTransports.h"
 #include "documents/izrakstisana/IzrakstisanaForm.h"
 #include "platform/core/Error.h"
 #include "platform/core/NumberFormat.h"
@@ -307,6 +308,35 @@ void ioDrukatIezimetas(TIzrakstisana& f) {
     if (!iezimetas.empty()) f.MakeO_PAVADZSQL(iezimetas.back(), false);
 }
 
+// Tare and transport change a saved waybill: the header check first.
+void ioTara(TIzrakstisana& f) {
+    const qint64 p = f.Dati->TekosaPavadzime();
+    if (p == 0 || f.MakePavadzKontrole() < 0) return;
+    try {
+        PievienotTaru(*MainFormDati->ZOVADE_DB, p, MainFormDati->LietotajaVards);
+    } catch (const core::Error& e) {
+        ui::msg().show(e.message());
+        return;
+    }
+    f.AtvertPavadzimesRindas();
+    ui::msg().show(TranslateLine(QStringLiteral("Izrakstisana"), QStringLiteral("PievienotTaru1"),
+                                 QStringLiteral("Tara pievienota !!!")));
+}
+
+void ioTransports(TIzrakstisana& f) {
+    const qint64 p = f.Dati->TekosaPavadzime();
+    if (p == 0 || f.MakePavadzKontrole() < 0) return;
+    try {
+        TransportaAprekins(*MainFormDati->ZOVADE_DB, p);
+    } catch (const core::Error& e) {
+        ui::msg().show(e.message());
+        return;
+    }
+    f.MakeO_PAVADZSQL(p, true);
+    ui::msg().show(TranslateLine(QStringLiteral("Izrakstisana"), QStringLiteral("PiesaistitTransportu1"),
+                                 QStringLiteral("Transports pieskaitīts !!!")));
+}
+
 // An entry of its own in a sub-menu the register built.
 void ioPapildIeraksts(TIzrakstisana& f, const QString& izvelne, const QString& teksts,
                       std::function<void()> d) {
@@ -349,6 +379,9 @@ void PieslegtIzrakstOperacijas(TIzrakstisana& f) {
         ioPieslegt(f, IzvelnesVards(QStringLiteral("Apvienot iezīmētās pavadzīmes")),
                    [&f] { ioApvienot(f); });
         ioPieslegt(f, IzvelnesVards(QStringLiteral("Sadalīt ierakstus uz 1 gab")), [&f] { ioSadalit(f); });
+        ioPieslegt(f, IzvelnesVards(QStringLiteral("Pievienot taru")), [&f] { ioTara(f); });
+        ioPieslegt(f, IzvelnesVards(QStringLiteral("Transporta aprēķins pēc algoritma")),
+                   [&f] { ioTransports(f); });
     }
     ioPieslegt(f, QStringLiteral("btSummetIezimetos"), [&f] { ioSummet(f); });
     ioPieslegt(f, IzvelnesVards(QStringLiteral("Kases ieņēmumu orderis (bez autonumura)")),

@@ -300,4 +300,26 @@ TEST_F(IzrakstOperacijasFormTests, StockTakingActAndPrintingAllMarked) {
     ioDruka = nullptr;
 }
 
+TEST_F(IzrakstOperacijasFormTests, TareAndTransportEntries) {
+    ui::ScriptedMessages zinas;
+    const int kaste = preceAr("KASTE", "PARDCENA1=1, NODOKLIS=0", 0);
+    izpildit("UPDATE N_KLPREC SET SKKASTE=4, ISTARA=:T WHERE ISN=:K", {{"T", kaste}, {"K", gab}});
+    izpildit("UPDATE N_KLIENT SET TRANSP1KG=0, TRANSP_PZ_SUM=1000, TRANSP_PROC=10 WHERE ISN=401");
+    commit();
+    TIzrakstisana* r = registrs(pav);
+    QAction* tara = r->Darbiba(IzvelnesVards(QStringLiteral("Pievienot taru")));
+    ASSERT_TRUE(tara && tara->isEnabled());
+    tara->trigger();
+    EXPECT_EQ(zinas.shown.last(), QStringLiteral("Tara pievienota !!!"));
+    EXPECT_EQ(rindas(pav).last(), QStringLiteral("KASTEx3"));
+    QAction* transports = r->Darbiba(IzvelnesVards(QStringLiteral("Transporta aprēķins pēc algoritma")));
+    ASSERT_TRUE(transports && transports->isEnabled());
+    transports->trigger();
+    EXPECT_EQ(zinas.shown.last(), QStringLiteral("Transports pieskaitīts !!!"));
+    EXPECT_GT(skaitlis("SELECT CITAS_IZM FROM O_PAVOUT WHERE ISN=:P", {{"P", pav}}), 0);
+    EXPECT_EQ(r->Dati->TekosaPavadzime(), pav);
+    vienotiba();
+    delete r;
+}
+
 } // namespace
