@@ -2,6 +2,7 @@
 #include "common/data/Kludas.h"
 #include "common/data/MainFormDati.h"
 #include "common/data/Operacijas.h"
+#include "common/data/Tiesibas.h"
 #include "common/data/Vaicajumi.h"
 #include "common/data/Valodas.h"
 #include "platform/core/Rounding.h"
@@ -120,4 +121,10 @@ qint64 IerakstitPavadzimesMaksajumu(db::Connection& c, const PavadzimesMaksajums
                  {"P", m.Pavadzime}});
     u.exec();
     return apmaksa;
+}
+
+bool ApmaksaDrikstDatuma(db::Connection& c, const QDate& datums) {
+    return DienaNavBloketa(datums) ||
+           db::scalar<QString>(c, QStringLiteral("SELECT FIRST 1 ISILAUTAPMAKSAT FROM N_ISI2")).trimmed() ==
+               QLatin1String("T");
 }

@@ -25,6 +25,9 @@ struct PavadzimesMaksajums {
     QString Debets, Kredits, DebetsPVN, KreditsPVN;
     bool Neapstiprinats = false;
 };
+// Whether a payment may be dated on the day: a day not locked, or any day when the setting
+// N_ISI2.ISILAUTAPMAKSAT allows payments on locked days.
+bool ApmaksaDrikstDatuma(db::Connection& c, const QDate& datums);
 // Writes the payment row, its link (only when a part pays the waybill) and the waybill's paid sum
 // (rounded), payment document, kind and date in the caller's unit. Returns the payment's key.
 qint64 IerakstitPavadzimesMaksajumu(db::Connection& c, const PavadzimesMaksajums& m);

@@ -1,6 +1,5 @@
 #include "documents/izrakstisana/IzrakstApmaksa.h"
 #include "common/data/Operacijas.h"
-#include "common/data/Tiesibas.h"
 #include "common/data/Valodas.h"
 #include "common/numbering/Apmaksa.h"
 #include "common/numbering/PavadzimjuNumuri.h"
@@ -55,10 +54,7 @@ bool PavadzimeApmaksata(double kopsumma, double atgriezts, double apmaksats) {
 }
 
 QString ApmaksatIzrPavadzimi(db::Connection& c, qint64 pavadzime, const IzrPavadzimesApmaksa& a) {
-    const bool drikstBloketu =
-        db::scalar<QString>(c, QStringLiteral("SELECT FIRST 1 ISILAUTAPMAKSAT FROM N_ISI2")).trimmed() ==
-        QLatin1String("T");
-    if (!drikstBloketu && !DienaNavBloketa(a.Datums))
+    if (!ApmaksaDrikstDatuma(c, a.Datums))
         return TranslateLine(QStringLiteral("ApmaksatPasutijumu"), QStringLiteral("btApmaksatClick1"),
                              QStringLiteral("Datums ir bloķēts, apmaksu izdarīt nedrīkst !!!"));
     if (a.TikaiTekosaDiena && a.Datums != QDate::currentDate())

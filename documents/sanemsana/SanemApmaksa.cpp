@@ -19,10 +19,7 @@ double SanemPavadzParads(db::Connection& c, int pavadzime) {
 PavadzKluda ApmaksatSanemPavadzimi(db::Connection& c, int pavadzime, const SanemApmaksa& a, int* isn) {
     const std::optional<double> typed = core::parseNumber(a.summa.trimmed());
     if (!typed) return {1, "TApmaksatSanemPZ", "shSummaNavSkaitlis", "Summa nav skaitlis !!!", "shSumma"};
-    const bool drikstBloketu =
-        db::scalar<QString>(c, QStringLiteral("SELECT FIRST 1 ISILAUTAPMAKSAT FROM N_ISI2")).trimmed() ==
-        QLatin1String("T");
-    if (!drikstBloketu && !DienaNavBloketa(a.datums))
+    if (!ApmaksaDrikstDatuma(c, a.datums))
         return {2, "ApmaksatPasutijumu", "btApmaksatClick1",
                 "Datums ir bloķēts, apmaksu izdarīt nedrīkst !!!", "shApmaksDatums"};
 
