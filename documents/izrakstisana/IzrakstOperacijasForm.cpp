@@ -9,6 +9,7 @@
 #include "common/output/Excelexport.h"
 #include "documents/atlase/JautajumuLogi.h"
 #include "documents/izrakstisana/AtkartPZNumuriJautajumsForm.h"
+#include "documents/izrakstisana/Izrakst3DVietas.h"
 #include "documents/izrakstisana/IzrakstApmaksa.h"
 #include "documents/izrakstisana/IzrakstCenuRiki.h"
 #include "documents/izrakstisana/IzrakstDruka.h"
@@ -337,6 +338,18 @@ void ioTransports(TIzrakstisana& f) {
                                  QStringLiteral("Transports pieskaitīts !!!")));
 }
 
+void ioSadalit3D(TIzrakstisana& f) {
+    const qint64 p = f.Dati->TekosaPavadzime();
+    if (p == 0) return;
+    try {
+        Sadalit3DVietas(*MainFormDati->ZOVADE_DB, p, f.grdO_PRCOUT->markedKeys());
+    } catch (const core::Error& e) {
+        ui::msg().show(e.message());
+        return;
+    }
+    f.AtvertPavadzimesRindas();
+}
+
 // An entry of its own in a sub-menu the register built.
 void ioPapildIeraksts(TIzrakstisana& f, const QString& izvelne, const QString& teksts,
                       std::function<void()> d) {
@@ -380,6 +393,8 @@ void PieslegtIzrakstOperacijas(TIzrakstisana& f) {
                    [&f] { ioApvienot(f); });
         ioPieslegt(f, IzvelnesVards(QStringLiteral("Sadalīt ierakstus uz 1 gab")), [&f] { ioSadalit(f); });
         ioPieslegt(f, IzvelnesVards(QStringLiteral("Pievienot taru")), [&f] { ioTara(f); });
+        ioPieslegt(f, IzvelnesVards(QStringLiteral("Zovade sadalīt par 3 D vietām")),
+                   [&f] { ioSadalit3D(f); });
         ioPieslegt(f, IzvelnesVards(QStringLiteral("Transporta aprēķins pēc algoritma")),
                    [&f] { ioTransports(f); });
     }

@@ -300,7 +300,7 @@ TEST_F(IzrakstOperacijasFormTests, StockTakingActAndPrintingAllMarked) {
     ioDruka = nullptr;
 }
 
-TEST_F(IzrakstOperacijasFormTests, TareAndTransportEntries) {
+TEST_F(IzrakstOperacijasFormTests, TareTransportAndPlacesEntries) {
     ui::ScriptedMessages zinas;
     const int kaste = preceAr("KASTE", "PARDCENA1=1, NODOKLIS=0", 0);
     izpildit("UPDATE N_KLPREC SET SKKASTE=4, ISTARA=:T WHERE ISN=:K", {{"T", kaste}, {"K", gab}});
@@ -317,6 +317,10 @@ TEST_F(IzrakstOperacijasFormTests, TareAndTransportEntries) {
     transports->trigger();
     EXPECT_EQ(zinas.shown.last(), QStringLiteral("Transports pieskaitīts !!!"));
     EXPECT_GT(skaitlis("SELECT CITAS_IZM FROM O_PAVOUT WHERE ISN=:P", {{"P", pav}}), 0);
+    QAction* d3 = r->Darbiba(IzvelnesVards(QStringLiteral("Zovade sadalīt par 3 D vietām")));
+    ASSERT_TRUE(d3 && d3->isEnabled());
+    d3->trigger();
+    EXPECT_EQ(zinas.shown.last(), QStringLiteral("Nav iezīmētas zovade, kurām piešķirt 3 D vietu !!!"));
     EXPECT_EQ(r->Dati->TekosaPavadzime(), pav);
     vienotiba();
     delete r;
