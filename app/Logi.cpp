@@ -42,6 +42,7 @@
 #include "documents/atlase/NodaluAtlaseForm.h"
 #include "documents/atlase/PrecuGrupuAtlaseForm.h"
 #include "documents/atlase/ZovadeIzveleForm.h"
+#include "documents/izrakstisana/ApmaksatPZForm.h"
 #include "documents/izrakstisana/AtkartPZNumuriJautajumsForm.h"
 #include "documents/izrakstisana/IzrakstImportuLogi.h"
 #include "documents/izrakstisana/IzrakstisanaFiltrsForm.h"
@@ -334,6 +335,8 @@ QWidget* AtvertLoguZemakajiem(Window w, QWidget* owner) {
         return GetPrRekIepGrupa(owner);
     case Window::PrAktsFimkor:
         return GetPrAktsFimkor(owner);
+    case Window::ApmaksatPZ:
+        return GetApmaksatPZ(owner);
     }
     return nullptr;
 }
@@ -411,6 +414,7 @@ static void RegistretVisusLogus() {
     logs("o_pavadz", [](QWidget* o) -> QWidget* { return Geto_pavadz(o); });
     logs("IzvelnesKonfig", [](QWidget* o) -> QWidget* { return RaditIzvelnesKonfig(o); });
     logs("n_PapildGrup1", [](QWidget* o) { return Getn_PapildGrup1(o); });
+    logs("ApmaksatPZ", [](QWidget* o) -> QWidget* { return GetApmaksatPZ(o); });
     RegisterWindow("LietotajuTiesibas", LietotajuTiesibas, &GetLietotajuTiesibas);
     RegisterWindow("AizliegtPardCenas", AizliegtPardCenas, &GetAizliegtPardCenas);
     RegisterWindow("OWebUser", OWebUser, &GetOWebUser);

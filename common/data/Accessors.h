@@ -60,7 +60,8 @@ class QWidget;
     X(PrBistamaKrava)                                                                                        \
     X(PrPasutRekLigumsForm)                                                                                  \
     X(PrRekIepGrupa)                                                                                         \
-    X(PrAktsFimkor)
+    X(PrAktsFimkor)                                                                                          \
+    X(ApmaksatPZ)
 
 #define ZOVADE_WINDOW_ENUM(name) name,
 enum class Window { ZOVADE_WINDOWS(ZOVADE_WINDOW_ENUM) };

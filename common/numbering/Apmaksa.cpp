@@ -2,6 +2,7 @@
 #include "common/data/Kludas.h"
 #include "common/data/MainFormDati.h"
 #include "common/data/Operacijas.h"
+#include "common/data/Tiesibas.h"
 #include "common/data/Vaicajumi.h"
 #include "common/data/Valodas.h"
 #include "platform/core/Rounding.h"
@@ -74,4 +75,56 @@ double PasutijumuApmaksuSumma(int klients, const QDate& datums) {
                        "P.ISAPMAKS WHERE P.PASUTIJUMS = 'T' AND A.ISKLIENT = :ISKLIENT AND "
                        "A.APMAKS_DAT < :DATUMS"),
         {{"ISKLIENT", klients}, {"DATUMS", datums.addDays(1)}}, 0.0);
+}
+
+qint64 IerakstitPavadzimesMaksajumu(db::Connection& c, const PavadzimesMaksajums& m) {
+    const QString dok = m.Dokuments.left(15);
+    const qint64 apmaksa = db::insertReturning(
+        c,
+        QStringLiteral(
+            "INSERT INTO O_APMAKS (ISKLIENT, ISNODALA, ISAGENTS, APMAKS_SUM, APMAKS_DOK, APMAKS_DAT, "
+            "PARPALIKUM, ISAPMAKSVEIDS, SANEM_IZR, QUIVO_EXPORT, DEBETS, KREDITS, DEBETSPVN, "
+            "KREDITSPVN, NELEGALIZ) VALUES (:K, :N, :A, :S, :DOK, :DAT, :ATL, :V, :PUSE, 'F', :DEB, "
+            ":KRED, :DEBP, :KREDP, :NEL) RETURNING ISN"),
+        {{"K", m.Klients},
+         {"N", m.Nodala},
+         {"A", m.Agents},
+         {"S", m.Piesaistits},
+         {"DOK", dok},
+         {"DAT", QDateTime(m.Datums, QTime())},
+         {"ATL", m.Parpalikums},
+         {"V", m.Veids},
+         {"PUSE", m.Izrakstisana ? 2 : 1},
+         {"DEB", m.Debets},
+         {"KRED", m.Kredits},
+         {"DEBP", m.DebetsPVN},
+         {"KREDP", m.KreditsPVN},
+         {"NEL", m.Neapstiprinats ? QStringLiteral("T") : QStringLiteral("F")}});
+    if (m.Piesaistits != 0) {
+        db::Query l(c,
+                    QStringLiteral("INSERT INTO O_APMPAV (DAT_PAVADZ, ISAPMAKS, ISPAVADZ, NR_PAVADZ, SUMMA) "
+                                   "VALUES (:D, :A, :P, :N, :S)"));
+        l.setParams({{"D", m.PavadzimesDatums},
+                     {"A", apmaksa},
+                     {"P", m.Pavadzime},
+                     {"N", m.Numurs},
+                     {"S", m.Piesaistits}});
+        l.exec();
+    }
+    db::Query u(c, QStringLiteral("UPDATE %1 SET APMAKS_SUM = :S, APMAKS_DOK = :DOK, ISAPMAKSVEIDS = :V, "
+                                  "APMAKS_DAT = :DAT WHERE ISN = :P")
+                       .arg(m.Izrakstisana ? QStringLiteral("O_PAVOUT") : QStringLiteral("O_PAVADZ")));
+    u.setParams({{"S", core::roundMoney(m.BijaApmaksats + m.Piesaistits)},
+                 {"DOK", dok},
+                 {"V", m.Veids},
+                 {"DAT", m.GalvasDatums},
+                 {"P", m.Pavadzime}});
+    u.exec();
+    return apmaksa;
+}
+
+bool ApmaksaDrikstDatuma(db::Connection& c, const QDate& datums) {
+    return DienaNavBloketa(datums) ||
+           db::scalar<QString>(c, QStringLiteral("SELECT FIRST 1 ISILAUTAPMAKSAT FROM N_ISI2")).trimmed() ==
+               QLatin1String("T");
 }

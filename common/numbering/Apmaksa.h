@@ -1,5 +1,36 @@
 #pragma once
+#include "platform/db/Value.h"
 #include <QDate>
+#include <QDateTime>
+#include <QString>
+
+namespace db {
+class Connection;
+}
+
+// One payment against a receiving (O_PAVADZ) or sales (O_PAVOUT) waybill.
+struct PavadzimesMaksajums {
+    bool Izrakstisana = true; // sales waybill, payment side 2; else receiving, side 1
+    qint64 Pavadzime = 0;
+    db::Value Klients, Nodala, Agents;
+    QString Numurs;             // the waybill number as the link keeps it
+    db::Value PavadzimesDatums; // the link's DAT_PAVADZ
+    double Piesaistits = 0;     // the part that pays the waybill
+    double Parpalikums = 0;     // the part left unallocated
+    double BijaApmaksats = 0;   // the waybill's paid sum before this payment
+    QString Dokuments;          // the payment document (first 15 characters kept)
+    QDate Datums;               // the payment's date
+    QDateTime GalvasDatums;     // the waybill's payment date
+    int Veids = 0;
+    QString Debets, Kredits, DebetsPVN, KreditsPVN;
+    bool Neapstiprinats = false;
+};
+// Whether a payment may be dated on the day: a day not locked, or any day when the setting
+// N_ISI2.ISILAUTAPMAKSAT allows payments on locked days.
+bool ApmaksaDrikstDatuma(db::Connection& c, const QDate& datums);
+// Writes the payment row, its link (only when a part pays the waybill) and the waybill's paid sum
+// (rounded), payment document, kind and date in the caller's unit. Returns the payment's key.
+qint64 IerakstitPavadzimesMaksajumu(db::Connection& c, const PavadzimesMaksajums& m);
 
 // Pays the unpaid rest of a sales waybill in one step: a payment, its allocation and the
 // waybill's paid sum, all committed together or (reported) none of them.

@@ -1,7 +1,10 @@
 #include "documents/izrakstisana/IzrakstApmaksa.h"
 #include "common/data/Operacijas.h"
+#include "common/data/Valodas.h"
+#include "common/numbering/Apmaksa.h"
 #include "common/numbering/PavadzimjuNumuri.h"
 #include "platform/core/Error.h"
+#include "platform/core/NumberFormat.h"
 #include "platform/core/Rounding.h"
 #include "platform/db/Query.h"
 #include "platform/db/SaveScope.h"
@@ -22,36 +25,23 @@ qint64 VeicCekaApmaksu(db::Connection& c, qint64 pavadzime, int apmaksasVeids, d
     qint64 apmaksa = 0;
     {
         db::SaveScope save(c);
-        apmaksa = db::insertReturning(
-            c,
-            QStringLiteral(
-                "INSERT INTO O_APMAKS (ISKLIENT, ISNODALA, ISAGENTS, APMAKS_SUM, APMAKS_DOK, APMAKS_DAT, "
-                "PARPALIKUM, ISAPMAKSVEIDS, SANEM_IZR, QUIVO_EXPORT, DEBETS, KREDITS, NELEGALIZ) VALUES "
-                "(:K, :N, :A, :S, :DOK, :DAT, 0, :V, 2, 'F', '', '', :NEL) RETURNING ISN"),
-            {{"K", klients},
-             {"N", nodala},
-             {"A", agents},
-             {"S", summa},
-             {"DOK", numurs.left(15)},
-             {"DAT", QDate::currentDate()},
-             {"V", apmaksasVeids},
-             {"NEL", nelegaliz}});
-        db::Query l(c, QStringLiteral(
-                           "INSERT INTO O_APMPAV (DAT_PAVADZ, ISAPMAKS, ISPAVADZ, NR_PAVADZ, SUMMA) VALUES "
-                           "(:D, :A, :P, :N, :S)"));
-        l.setParams({{"D", datums}, {"A", apmaksa}, {"P", pavadzime}, {"N", numurs}, {"S", summa}});
-        l.exec();
-        const double bija =
+        PavadzimesMaksajums m;
+        m.Pavadzime = pavadzime;
+        m.Klients = klients;
+        m.Nodala = nodala;
+        m.Agents = agents;
+        m.Numurs = numurs;
+        m.PavadzimesDatums = datums;
+        m.Piesaistits = summa;
+        m.BijaApmaksats =
             db::scalar<double>(c, QStringLiteral("SELECT COALESCE(APMAKS_SUM, 0) FROM O_PAVOUT WHERE ISN=:P"),
                                {{"P", pavadzime}}, 0.0);
-        db::Query u(c, QStringLiteral("UPDATE O_PAVOUT SET APMAKS_SUM=:S, APMAKS_DOK=:DOK, ISAPMAKSVEIDS=:V, "
-                                      "APMAKS_DAT=:DAT WHERE ISN=:P"));
-        u.setParams({{"S", core::roundMoney(bija + summa)},
-                     {"DOK", numurs.left(15)},
-                     {"V", apmaksasVeids},
-                     {"DAT", QDateTime::currentDateTime()},
-                     {"P", pavadzime}});
-        u.exec();
+        m.Dokuments = numurs;
+        m.Datums = QDate::currentDate();
+        m.GalvasDatums = QDateTime::currentDateTime();
+        m.Veids = apmaksasVeids;
+        m.Neapstiprinats = nelegaliz.trimmed() == QLatin1String("T");
+        apmaksa = IerakstitPavadzimesMaksajumu(c, m);
         BloketPavadzimi(int(pavadzime));
         save.commit();
     }
@@ -61,4 +51,64 @@ qint64 VeicCekaApmaksu(db::Connection& c, qint64 pavadzime, int apmaksasVeids, d
 
 bool PavadzimeApmaksata(double kopsumma, double atgriezts, double apmaksats) {
     return std::abs(kopsumma - atgriezts - apmaksats) < 0.01;
+}
+
+QString ApmaksatIzrPavadzimi(db::Connection& c, qint64 pavadzime, const IzrPavadzimesApmaksa& a) {
+    if (!ApmaksaDrikstDatuma(c, a.Datums))
+        return TranslateLine(QStringLiteral("ApmaksatPasutijumu"), QStringLiteral("btApmaksatClick1"),
+                             QStringLiteral("Datums ir bloķēts, apmaksu izdarīt nedrīkst !!!"));
+    if (a.TikaiTekosaDiena && a.Datums != QDate::currentDate())
+        return TranslateLine(QStringLiteral("ApmaksatPasutijumu"), QStringLiteral("btApmaksatClick2"),
+                             QStringLiteral("Jums atļauts ievadīt tikai ar tekošās dienas datumu !!!"));
+    struct Zurnals {
+        qint64 Isn;
+        double Summa;
+        int Veids;
+    };
+    std::vector<Zurnals> zurnals;
+    {
+        db::SaveScope save(c);
+        db::Query h(c, QStringLiteral("SELECT ISKLIENT, ISNODALA, ISAGENTS, NR_PAVADZ, DATUMS, KOPSUMMA, "
+                                      "ATGPRECSUM, APMAKS_SUM FROM O_PAVOUT WHERE ISN=:ISN WITH LOCK"));
+        h.setParam(u"ISN", pavadzime);
+        h.open();
+        if (h.eof()) throw core::Error(QStringLiteral("Pavadzīme nav atrasta"));
+        PavadzimesMaksajums m;
+        m.Pavadzime = pavadzime;
+        m.Klients = h.field(0).value();
+        m.Nodala = h.field(1).value();
+        m.Agents = h.field(2).value();
+        m.Numurs = h.field(3).asString();
+        m.PavadzimesDatums = h.field(4).value();
+        m.BijaApmaksats = h.field(7).asDouble();
+        qint64 atlikums = core::moneyCents(h.field(5).asDouble() - h.field(6).asDouble() - m.BijaApmaksats);
+        h.close();
+        m.Dokuments = a.Dokuments;
+        m.Datums = a.Datums;
+        m.GalvasDatums = QDateTime(a.Datums, QTime());
+        m.Debets = a.Debets;
+        m.Kredits = a.Kredits;
+        m.DebetsPVN = a.DebetsPVN;
+        m.KreditsPVN = a.KreditsPVN;
+        m.Neapstiprinats = a.Neapstiprinata;
+        for (size_t i = 0; i < a.Summas.size(); ++i) {
+            const qint64 summa = core::moneyCents(core::parseNumber(a.Summas[i].trimmed()).value_or(0));
+            if (summa == 0) continue;
+            // an excess stays unallocated; once the debt is paid, later amounts only add to that
+            const qint64 dala = summa < 0 ? summa : std::min(summa, std::max<qint64>(atlikums, 0));
+            m.Piesaistits = double(dala) / 100;
+            m.Parpalikums = double(summa - dala) / 100;
+            m.Veids = a.Veidi[i];
+            zurnals.push_back({IerakstitPavadzimesMaksajumu(c, m), m.Piesaistits, m.Veids});
+            m.BijaApmaksats = core::roundMoney(m.BijaApmaksats + m.Piesaistits);
+            atlikums -= summa;
+        }
+        save.commit();
+    }
+    for (const Zurnals& z : zurnals)
+        InsertOperacija(
+            QStringLiteral("J"), a.Dokuments.left(15), QStringLiteral("O_APMAKS"), a.Datums, int(z.Isn),
+            QStringLiteral("Summa=") + core::formatFloat(u"0.00", z.Summa) +
+                QStringLiteral(" Isapmaksveids=") + QString::number(z.Veids) + QStringLiteral(" Avanss=F"));
+    return {};
 }

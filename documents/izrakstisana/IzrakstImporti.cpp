@@ -7,6 +7,7 @@
 #include "documents/izrakstisana/IzrakstKontrole.h"
 #include "documents/izrakstisana/IzrakstKopesana.h"
 #include "documents/izrakstisana/IzrakstRindas.h"
+#include "documents/izrakstisana/IzrakstVieniba.h"
 #include "platform/core/CodePage.h"
 #include "platform/core/Error.h"
 #include "platform/core/NumberFormat.h"
@@ -75,11 +76,6 @@ ImpGalva impGalva(db::Connection& c, qint64 pavadzime) {
     return r;
 }
 
-void impZurnali(const std::vector<std::function<void()>>& z) {
-    for (const auto& f : z)
-        f();
-}
-
 } // namespace
 
 // ---- bar-module files
@@ -138,11 +134,10 @@ IzrMirdexRezultats ImportetIzrMirdex(db::Connection& c, qint64 pavadzime,
     impAtslegas(c, pavadzime);
     const ImpGalva h = impGalva(c, pavadzime);
     IzrMirdexRezultats rez;
-    std::vector<std::function<void()>> zurnali;
     RindasSaglabasana s;
     s.Lietotajs = lietotajs;
-    s.AtliktieZurnali = &zurnali;
-    db::SaveScope save(c);
+    // log rows of the lines follow the commit: a file rolled back leaves none
+    IzrVieniba save(c);
     for (const IzrMirdexRinda& r : rindas) {
         const int prece = IzrMirdexPrece(c, r.artikuls);
         if (prece <= 0) {
@@ -175,7 +170,6 @@ IzrMirdexRezultats ImportetIzrMirdex(db::Connection& c, qint64 pavadzime,
         ++rez.rindas;
     }
     save.commit();
-    impZurnali(zurnali);
     return rez;
 }
 
@@ -316,7 +310,7 @@ IzrXlsRezultats ImportetIzrXlsVienaPavadzime(db::Connection& c, qint64 pavadzime
     impAtslegas(c, pavadzime);
     const ImpGalva h = impGalva(c, pavadzime);
     IzrXlsRezultats rez;
-    db::SaveScope save(c);
+    IzrVieniba save(c);
     TO_prcoutTable w;
     w.ISPAVOUT = int(pavadzime);
     w.ISKLIENT = h.g.Klients;
@@ -346,7 +340,7 @@ IzrXlsRezultats ImportetIzrXlsVienaPavadzime(db::Connection& c, qint64 pavadzime
 IzrXlsRezultats ImportetIzrXlsArDalijumu(db::Connection& c, const std::vector<IzrXlsRinda>& rindas,
                                          const IzrXlsJaunaGalva& jauna, const PZNumuraJautajums& jautat) {
     IzrXlsRezultats rez;
-    db::SaveScope save(c);
+    IzrVieniba save(c);
     TO_prcoutTable w;
     w.OperacijuPiezimes = QStringLiteral("IZRAKST NO EXCEL");
     bool pirma = true, galvaDerga = false, galvaGaida = false;
@@ -440,12 +434,10 @@ int PievienotSertifikatuSarakstu(db::Connection& c, qint64 pavadzime, int prece,
     impAtslegas(c, pavadzime);
     if (sertifikati.empty()) return 0;
     const ImpGalva h = impGalva(c, pavadzime);
-    std::vector<std::function<void()>> zurnali;
     RindasSaglabasana s;
     s.Lietotajs = lietotajs;
     s.KasesParrekins = kasesParrekins;
-    s.AtliktieZurnali = &zurnali;
-    db::SaveScope save(c);
+    IzrVieniba save(c);
     for (const qint64 sert : sertifikati) {
         RindasVertibas v;
         v[QStringLiteral("ISPRECE")] = prece;
@@ -457,7 +449,6 @@ int PievienotSertifikatuSarakstu(db::Connection& c, qint64 pavadzime, int prece,
         SaglabatRindu(c, v, h.g, s);
     }
     save.commit();
-    impZurnali(zurnali);
     return int(sertifikati.size());
 }
 
@@ -472,7 +463,7 @@ int PieskirtSertifikatus(db::Connection& c, qint64 pavadzime, qint64 noRindas, b
          {}});
     const RindasGalva g = SaglabatasRindasGalva(c, pavadzime);
     int skaits = 0;
-    db::SaveScope save(c);
+    IzrVieniba save(c);
     for (const SaglabataRinda& r : SaglabatasRindas(c, pavadzime)) {
         if (noRindas > 0 && r.Isn < noRindas) continue;
         const auto dz = r.Vertibas.find(QStringLiteral("DAUDZUMS"));

@@ -1,21 +1,35 @@
 #include "documents/izrakstisana/IzrakstOperacijasForm.h"
+#include "common/aprekini/VidSvPasizm.h"
 #include "common/data/Accessors.h"
 #include "common/data/Kludas.h"
 #include "common/data/MainFormDati.h"
+#include "common/data/Tiesibas.h"
 #include "common/data/Valodas.h"
+#include "common/numbering/PavadzimjuNumuri.h"
 #include "common/output/Excelexport.h"
+#include "documents/atlase/JautajumuLogi.h"
 #include "documents/izrakstisana/AtkartPZNumuriJautajumsForm.h"
+#include "documents/izrakstisana/Izrakst3DVietas.h"
+#include "documents/izrakstisana/IzrakstApmaksa.h"
+#include "documents/izrakstisana/IzrakstCenuRiki.h"
+#include "documents/izrakstisana/IzrakstDruka.h"
+#include "documents/izrakstisana/IzrakstIezimetas.h"
 #include "documents/izrakstisana/IzrakstKopesana.h"
 #include "documents/izrakstisana/IzrakstPZApvienosana.h"
+#include "documents/izrakstisana/IzrakstTaraTransports.h"
 #include "documents/izrakstisana/IzrakstisanaForm.h"
 #include "platform/core/Error.h"
 #include "platform/core/NumberFormat.h"
+#include "platform/db/Sql.h"
 #include "platform/ui/Grid.h"
 #include "platform/ui/Messages.h"
 #include <QAction>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
+#include <QTabWidget>
 #include <QToolBar>
+#include <memory>
 
 namespace {
 
@@ -141,6 +155,211 @@ void ioKasesOrderis(TIzrakstisana& f, bool bezAutonumura) {
     logs->showModal();
 }
 
+// The payment window on the current waybill unless it is paid; the waybill is locked afterwards
+// whether or not anything was paid.
+void ioApmaksat(TIzrakstisana& f) {
+    const qint64 p = f.Dati->TekosaPavadzime();
+    if (p == 0) return;
+    f.MakeO_PAVADZSQL(p, false);
+    db::DataSet& h = f.Dati->O_PAVADZ;
+    if (PavadzimeApmaksata(h.field(u"KOPSUMMA").asDouble(), h.field(u"ATGPRECSUM").asDouble(),
+                           h.field(u"APMAKS_SUM").asDouble())) {
+        ui::msg().show(TranslateLine(QStringLiteral("o_pavadz"), QStringLiteral("Apmakstpabvadzmi1Click"),
+                                     QStringLiteral("Pavadzīme jau ir apmaksāta !!!")));
+        return;
+    }
+    if (auto* logs = dynamic_cast<ui::Form*>(OpenWindow(Window::ApmaksatPZ, &f))) {
+        logs->setProperty("Pavadzime", p);
+        logs->setProperty("ApmaksasVeids", h.field(u"ISAPMAKSVEIDS").asInt());
+        logs->showModal();
+    }
+    BloketPavadzimi(int(p));
+    f.MakeO_PAVADZSQL(p, false);
+}
+
+// The lines and totals after a price tool; the list when the header tab shows.
+void ioPecCenam(TIzrakstisana& f, qint64 p) {
+    if (f.Lappuses->currentWidget() == f.Zovade) {
+        f.AtvertPavadzimesRindas();
+        f.RaditPavadzimesSummas();
+    } else {
+        f.MakeO_PAVADZSQL(p, false);
+    }
+}
+
+void ioAtlaideNoSaraksta(TIzrakstisana& f) {
+    const qint64 p = f.Dati->TekosaPavadzime();
+    if (p == 0) return;
+    try {
+        ParbauditAtlaidesBloku(*MainFormDati->ZOVADE_DB, p);
+        if (ui::msg().ask(TranslateLine(QStringLiteral("TIzrakstisana"), QStringLiteral("DotAtlaidiQ1"),
+                                        QStringLiteral("Vai dot atlaidi no saraksta ?")),
+                          {}, ui::Yes | ui::No, ui::No) != ui::Yes)
+            return;
+        DotAtlaidiNoSaraksta(*MainFormDati->ZOVADE_DB, p);
+    } catch (const core::Error& e) {
+        ui::msg().show(e.message());
+        return;
+    }
+    f.MakeO_PAVADZSQL(p, false);
+}
+
+void ioIepirkumaCenas(TIzrakstisana& f, TVidSvPasizm& vid) {
+    const qint64 p = f.Dati->TekosaPavadzime();
+    if (p == 0) return;
+    try {
+        PardCenasUzIepirkuma(*MainFormDati->ZOVADE_DB, p, vid);
+    } catch (const core::Error& e) {
+        ui::msg().show(e.message());
+        return;
+    }
+    ioPecCenam(f, p);
+}
+
+void ioApalot(TIzrakstisana& f) {
+    const qint64 p = f.Dati->TekosaPavadzime();
+    if (p == 0) return;
+    try {
+        ApalotPardCenas(*MainFormDati->ZOVADE_DB, p);
+    } catch (const core::Error& e) {
+        ui::msg().show(e.message());
+        return;
+    }
+    f.AtvertPavadzimesRindas();
+    f.RaditPavadzimesSummas();
+    if (f.Lappuses->currentWidget() == f.Zovade) f.grdO_PRCOUT->setFocus();
+    ui::msg().show(TranslateLine(QStringLiteral("Izrakstisana"), QStringLiteral("ApalotPardCenas1"),
+                                 QStringLiteral("Cenas noapaļotas !!!")));
+}
+
+// The number typed into the header's discount field read as a discount amount, or as the wanted
+// total (`kopa`); the typed text is used up by the tool.
+void ioPavadzimesAtlaide(TIzrakstisana& f, bool kopa) {
+    const qint64 p = f.Dati->TekosaPavadzime();
+    if (p == 0) return;
+    const double ievadits = core::parseNumber(f.pzPIECENOJ->text().trimmed()).value_or(0);
+    if (f.Dati->O_PAVADZ.state() == db::DataSet::State::Edit) f.Dati->O_PAVADZ.cancel();
+    try {
+        const double summa =
+            kopa ? db::scalar<double>(
+                       *MainFormDati->ZOVADE_DB,
+                       QStringLiteral("SELECT COALESCE(KOPSUMMA, 0) FROM O_PAVOUT WHERE ISN=:P"), {{"P", p}},
+                       0.0) -
+                       ievadits
+                 : ievadits;
+        IestatitPavadzimesAtlaidi(*MainFormDati->ZOVADE_DB, p, summa);
+    } catch (const core::Error& e) {
+        ui::msg().show(e.message());
+    }
+    f.MakeO_PAVADZSQL(p, false);
+}
+
+void ioInventarizacija(TIzrakstisana& f) {
+    const qint64 p = f.Dati->TekosaPavadzime();
+    if (p == 0) return;
+    const QDate datums = f.Dati->O_PAVADZ.field(u"DATUMS").asDate();
+    if (!DienaNavBloketa(datums)) {
+        ui::msg().show(
+            TranslateLine(QStringLiteral("Izrakstisana"), QStringLiteral("VeidotInventarizaciju1"),
+                          QStringLiteral("Datums ir bloķēts, Inventarizāciju ievadīt nedrīkst !!!")));
+        return;
+    }
+    if (ui::msg().ask(
+            TranslateLine(QStringLiteral("TIzrakstisana"), QStringLiteral("VeidotInventarizacijuQ1"),
+                          QStringLiteral("Vai tiešām vēlaties veidot Inventarizāciju no šīs pavadzīmes ?")),
+            {}, ui::Yes | ui::No, ui::No) != ui::Yes)
+        return;
+    try {
+        VeidotInventarizacijasAktu(*MainFormDati->ZOVADE_DB, p);
+    } catch (const core::Error& e) {
+        ui::msg().show(e.message());
+        return;
+    }
+    ui::msg().show(TranslateLine(QStringLiteral("Izrakstisana"), QStringLiteral("VeidotInventarizaciju2"),
+                                 QStringLiteral("Inventarizācijas akts izveidots")));
+}
+
+// The standard waybill printed for every marked waybill, in the list's order, as many copies as
+// asked; repeated lines are joined first on the current waybill only, when the option says so.
+void ioDrukatIezimetas(TIzrakstisana& f) {
+    const std::vector<qint64> iezimetas = f.grdO_PAVOUT->markedKeys();
+    const qint64 tekosa = f.Dati->TekosaPavadzime();
+    const QAction* apvienot = f.Darbiba(QStringLiteral("PirmsDrukasApvienot"));
+    if (apvienot && apvienot->isChecked() && tekosa != 0) {
+        try {
+            ApvienotAtkartojososArtikulus(*MainFormDati->ZOVADE_DB, tekosa);
+        } catch (const core::Error& e) {
+            ui::msg().show(e.message());
+            return;
+        }
+    }
+    TGetPZSkaits* skaits = RaditGetPZSkaits(&f);
+    if (skaits->Izvele(&f) != QDialog::Accepted) return;
+    bool ok = false;
+    int kopijas = skaits->shLabelCount->text().trimmed().toInt(&ok);
+    if (!ok) kopijas = 1;
+    IzrDrukasIeraksts e = IzrDrukasPoga();
+    e.radit = IzrRadit::Drukat;
+    IzrDrukasStavoklis st = f.DrukasStavoklis();
+    for (const qint64 p : iezimetas) {
+        st.pavadzime = p;
+        for (int i = 0; i < kopijas; ++i)
+            if (!IzrDrukat(e, st, &f)) return;
+    }
+    if (!iezimetas.empty()) f.MakeO_PAVADZSQL(iezimetas.back(), false);
+}
+
+// Tare and transport change a saved waybill: the header check first.
+void ioTara(TIzrakstisana& f) {
+    const qint64 p = f.Dati->TekosaPavadzime();
+    if (p == 0 || f.MakePavadzKontrole() < 0) return;
+    try {
+        PievienotTaru(*MainFormDati->ZOVADE_DB, p, MainFormDati->LietotajaVards);
+    } catch (const core::Error& e) {
+        ui::msg().show(e.message());
+        return;
+    }
+    f.AtvertPavadzimesRindas();
+    ui::msg().show(TranslateLine(QStringLiteral("Izrakstisana"), QStringLiteral("PievienotTaru1"),
+                                 QStringLiteral("Tara pievienota !!!")));
+}
+
+void ioTransports(TIzrakstisana& f) {
+    const qint64 p = f.Dati->TekosaPavadzime();
+    if (p == 0 || f.MakePavadzKontrole() < 0) return;
+    try {
+        TransportaAprekins(*MainFormDati->ZOVADE_DB, p);
+    } catch (const core::Error& e) {
+        ui::msg().show(e.message());
+        return;
+    }
+    f.MakeO_PAVADZSQL(p, true);
+    ui::msg().show(TranslateLine(QStringLiteral("Izrakstisana"), QStringLiteral("PiesaistitTransportu1"),
+                                 QStringLiteral("Transports pieskaitīts !!!")));
+}
+
+void ioSadalit3D(TIzrakstisana& f) {
+    const qint64 p = f.Dati->TekosaPavadzime();
+    if (p == 0) return;
+    try {
+        Sadalit3DVietas(*MainFormDati->ZOVADE_DB, p, f.grdO_PRCOUT->markedKeys());
+    } catch (const core::Error& e) {
+        ui::msg().show(e.message());
+        return;
+    }
+    f.AtvertPavadzimesRindas();
+}
+
+// An entry of its own in a sub-menu the register built.
+void ioPapildIeraksts(TIzrakstisana& f, const QString& izvelne, const QString& teksts,
+                      std::function<void()> d) {
+    auto* m = f.findChild<QMenu*>(IzvelnesVards(izvelne));
+    if (!m) return;
+    QAction* x = m->addAction(teksts);
+    x->setObjectName(IzvelnesVards(teksts));
+    QObject::connect(x, &QAction::triggered, &f, std::move(d));
+}
+
 void ioPieslegt(TIzrakstisana& f, const QString& vards, std::function<void()> darbiba) {
     QAction* x = f.Darbiba(vards);
     if (!x) return;
@@ -173,10 +392,40 @@ void PieslegtIzrakstOperacijas(TIzrakstisana& f) {
         ioPieslegt(f, IzvelnesVards(QStringLiteral("Apvienot iezīmētās pavadzīmes")),
                    [&f] { ioApvienot(f); });
         ioPieslegt(f, IzvelnesVards(QStringLiteral("Sadalīt ierakstus uz 1 gab")), [&f] { ioSadalit(f); });
+        ioPieslegt(f, IzvelnesVards(QStringLiteral("Pievienot taru")), [&f] { ioTara(f); });
+        ioPieslegt(f, IzvelnesVards(QStringLiteral("Zovade sadalīt par 3 D vietām")),
+                   [&f] { ioSadalit3D(f); });
+        ioPieslegt(f, IzvelnesVards(QStringLiteral("Transporta aprēķins pēc algoritma")),
+                   [&f] { ioTransports(f); });
     }
     ioPieslegt(f, QStringLiteral("btSummetIezimetos"), [&f] { ioSummet(f); });
     ioPieslegt(f, IzvelnesVards(QStringLiteral("Kases ieņēmumu orderis (bez autonumura)")),
                [&f] { ioKasesOrderis(f, true); });
     ioPieslegt(f, IzvelnesVards(QStringLiteral("Kases ieņēmumu orderis (ar autonumuru)")),
                [&f] { ioKasesOrderis(f, false); });
+    ioPieslegt(f, IzvelnesVards(QStringLiteral("Dot pavadzīmei atlaidi no saraksta")),
+               [&f] { ioAtlaideNoSaraksta(f); });
+    auto vid = std::make_shared<TVidSvPasizm>();
+    ioPieslegt(f, IzvelnesVards(QStringLiteral("Pavadzīmes pārdošanas cenas pārtaisīt uz iepirkuma cenām")),
+               [&f, vid] { ioIepirkumaCenas(f, *vid); });
+    if (!f.Tiesibas.AizliegtaNoapalosana)
+        ioPieslegt(
+            f,
+            IzvelnesVards(QStringLiteral("Apaļot pārdošanas cenu bez PVN ar atlaidi uz 2 zīmēm aiz komata")),
+            [&f] { ioApalot(f); });
+    f.pzPIECENOJ->setContextMenuPolicy(Qt::ActionsContextMenu);
+    const std::pair<const char*, bool> atlaides[] = {
+        {"Atlaide summas izteiksmē", false}, {"Tā ir pavadzīmes kopējā summa (pārrēķināt % atlaidi)", true}};
+    for (const auto& [teksts, kopa] : atlaides) {
+        auto* x = new QAction(QString::fromUtf8(teksts), f.pzPIECENOJ);
+        x->setObjectName(IzvelnesVards(QString::fromUtf8(teksts)));
+        f.pzPIECENOJ->addAction(x);
+        QObject::connect(x, &QAction::triggered, &f, [&f, kopa] { ioPavadzimesAtlaide(f, kopa); });
+    }
+    ioPieslegt(f, IzvelnesVards(QStringLiteral("Izveidot Inventarizācijas aktu no šīs pavadzīmes")),
+               [&f] { ioInventarizacija(f); });
+    ioPapildIeraksts(f, QStringLiteral("Pavadzīmes formas"),
+                     QStringLiteral("Drukāt pavadzīmes visām iezīmētajām"), [&f] { ioDrukatIezimetas(f); });
+    if (f.Tiesibas.VarApmaksat)
+        ioPieslegt(f, IzvelnesVards(QStringLiteral("Apmaksāt pavadzīmi")), [&f] { ioApmaksat(f); });
 }

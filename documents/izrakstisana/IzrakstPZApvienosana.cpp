@@ -6,6 +6,7 @@
 #include "common/stock/Atlikumi.h"
 #include "documents/izrakstisana/IzrakstKopesana.h"
 #include "documents/izrakstisana/IzrakstRindas.h"
+#include "documents/izrakstisana/IzrakstVieniba.h"
 #include "documents/izrakstisana/IzrakstisanaDati.h"
 #include "platform/core/Error.h"
 #include "platform/core/Rounding.h"
@@ -180,7 +181,7 @@ int SadalitRindasPaGabalam(db::Connection& c, qint64 pavadzime, const QString& l
     std::vector<SaglabataRinda> rindas = SaglabatasRindas(c, pavadzime, 1.0);
     if (rindas.empty()) return 0;
     {
-        db::SaveScope save(c);
+        IzrVieniba save(c);
         for (SaglabataRinda& r : rindas) {
             const double sak = r.Vertibas[QStringLiteral("DAUDZUMS")].toDouble();
             const int n = int(std::nearbyint(sak));

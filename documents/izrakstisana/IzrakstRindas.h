@@ -162,9 +162,6 @@ struct RindasSaglabasana {
     QString Lietotajs;
     QString PrecesNosaukums; // the set's name as the panel shows it
     bool KaIr = false;       // a line taken from a saved waybill: no set expansion, no deposit tare
-    // Set by a caller that saves several lines as one unit of its own: the log rows wait here
-    // until that unit is committed, so a unit rolled back leaves no log rows behind.
-    std::vector<std::function<void()>>* AtliktieZurnali = nullptr;
 };
 // Cash-register rounding of price and discount (VAT rate, price, quantity, discount in place).
 void KasesCenasParrekins(double nodoklis, double& cena, double daudzums, double& atlaide);

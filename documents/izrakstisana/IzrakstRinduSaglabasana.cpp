@@ -5,6 +5,7 @@
 #include "common/rakstitaji/TO_prcoutTable.h"
 #include "common/stock/Atlikumi.h"
 #include "documents/izrakstisana/IzrakstRindas.h"
+#include "documents/izrakstisana/IzrakstVieniba.h"
 #include "platform/core/Error.h"
 #include "platform/core/NumberFormat.h"
 #include "platform/core/Rounding.h"
@@ -253,20 +254,17 @@ qint64 SaglabatRindu(db::Connection& c, RindasVertibas& r, const RindasGalva& g,
             QThread::msleep(50UL * ulong(meginajums) + QRandomGenerator::global()->bounded(50U));
         }
     }
-    if (s.Jauna)
-        for (const RsZurnals& z : zurnals) {
-            auto ieraksts = [g, z] {
-                InsertOperacija(QStringLiteral("J"), g.Numurs, QStringLiteral("O_PRCOUT"), g.Datums,
-                                int(z.Isn), z.Piezime, {}, z.Prece);
-            };
-            if (s.AtliktieZurnali)
-                s.AtliktieZurnali->push_back(ieraksts);
-            else
-                ieraksts();
-        }
-    else
-        InsertOperacijaArIzmainam(QStringLiteral("L"), g.Numurs, QStringLiteral("O_PRCOUT"), g.Datums,
-                                  int(atslega), rsArtikuls(c, prece), izmainas);
+    const QString numurs = g.Numurs, artikuls = s.Jauna ? QString() : rsArtikuls(c, prece);
+    const QDate datums = g.Datums;
+    IzrZurnalet([=, jauna = s.Jauna] {
+        if (jauna)
+            for (const RsZurnals& z : zurnals)
+                InsertOperacija(QStringLiteral("J"), numurs, QStringLiteral("O_PRCOUT"), datums, int(z.Isn),
+                                z.Piezime, {}, z.Prece);
+        else
+            InsertOperacijaArIzmainam(QStringLiteral("L"), numurs, QStringLiteral("O_PRCOUT"), datums,
+                                      int(atslega), artikuls, izmainas);
+    });
     return atslega;
 }
 

@@ -94,10 +94,13 @@ qint64 TIzrakstisanaDati::SaglabatGalvu(const GalvasSakums& s, const QString& li
         if (citas) PavadzimesSummuProc(int(isn));
         v.commit();
     }
-    if (jauna)
-        InsertOperacija(QStringLiteral("J"), numurs, QStringLiteral("O_PAVOUT"), datums, int(isn), piezime);
-    else
-        InsertOperacijaArIzmainam(QStringLiteral("L"), numurs, QStringLiteral("O_PAVOUT"), datums, int(isn),
-                                  piezime, izmainas);
+    IzrZurnalet([=] {
+        if (jauna)
+            InsertOperacija(QStringLiteral("J"), numurs, QStringLiteral("O_PAVOUT"), datums, int(isn),
+                            piezime);
+        else
+            InsertOperacijaArIzmainam(QStringLiteral("L"), numurs, QStringLiteral("O_PAVOUT"), datums,
+                                      int(isn), piezime, izmainas);
+    });
     return isn;
 }

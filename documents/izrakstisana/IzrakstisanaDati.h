@@ -1,5 +1,6 @@
 #pragma once
 #include "common/aprekini/ApmaksuSummas.h"
+#include "documents/izrakstisana/IzrakstVieniba.h"
 #include "platform/db/Condition.h"
 #include "platform/db/DataSet.h"
 #include "platform/db/SaveScope.h"
@@ -187,7 +188,7 @@ public:
         void commit() { m_s.commit(); }
 
     private:
-        db::SaveScope m_s;
+        IzrVieniba m_s;
     };
 
 private:

@@ -1,6 +1,7 @@
 #include "documents/sanemsana/SanemApmaksa.h"
 #include "common/data/Operacijas.h"
 #include "common/data/Tiesibas.h"
+#include "common/numbering/Apmaksa.h"
 #include "platform/core/NumberFormat.h"
 #include "platform/core/Rounding.h"
 #include "platform/db/SaveScope.h"
@@ -18,10 +19,7 @@ double SanemPavadzParads(db::Connection& c, int pavadzime) {
 PavadzKluda ApmaksatSanemPavadzimi(db::Connection& c, int pavadzime, const SanemApmaksa& a, int* isn) {
     const std::optional<double> typed = core::parseNumber(a.summa.trimmed());
     if (!typed) return {1, "TApmaksatSanemPZ", "shSummaNavSkaitlis", "Summa nav skaitlis !!!", "shSumma"};
-    const bool drikstBloketu =
-        db::scalar<QString>(c, QStringLiteral("SELECT FIRST 1 ISILAUTAPMAKSAT FROM N_ISI2")).trimmed() ==
-        QLatin1String("T");
-    if (!drikstBloketu && !DienaNavBloketa(a.datums))
+    if (!ApmaksaDrikstDatuma(c, a.datums))
         return {2, "ApmaksatPasutijumu", "btApmaksatClick1",
                 "Datums ir bloķēts, apmaksu izdarīt nedrīkst !!!", "shApmaksDatums"};
 
@@ -42,42 +40,25 @@ PavadzKluda ApmaksatSanemPavadzimi(db::Connection& c, int pavadzime, const Sanem
             return {4, "o_pavadz", "Apmakstpabvadzmi1Click", "Pavadzīme jau ir apmaksāta !!!", {}};
         const qint64 dala = std::min(summa, parads);
         const qint64 parpalikums = summa - parads > 1 ? summa - parads : 0;
-        apmaksa = int(db::insertReturning(
-            c,
-            QStringLiteral(
-                "INSERT INTO O_APMAKS (ISKLIENT, ISNODALA, ISAGENTS, APMAKS_SUM, APMAKS_DOK, APMAKS_DAT, "
-                "PARPALIKUM, ISAPMAKSVEIDS, SANEM_IZR, QUIVO_EXPORT, DEBETS, KREDITS, NELEGALIZ) VALUES "
-                "(:ISKLIENT, :ISNODALA, :ISAGENTS, :APMAKS_SUM, :APMAKS_DOK, :APMAKS_DAT, :PARPALIKUM, "
-                ":ISAPMAKSVEIDS, 1, 'F', :DEBETS, :KREDITS, :NELEGALIZ) RETURNING ISN"),
-            {{"ISKLIENT", g.field(u"ISKLIENT").value()},
-             {"ISNODALA", g.field(u"ISNODALA").value()},
-             {"ISAGENTS", g.field(u"ISAGENTS").value()},
-             {"APMAKS_SUM", double(dala) / 100},
-             {"APMAKS_DOK", dok},
-             {"APMAKS_DAT", QDateTime(a.datums, QTime())},
-             {"PARPALIKUM", double(parpalikums) / 100},
-             {"ISAPMAKSVEIDS", a.veids},
-             {"DEBETS", a.debets},
-             {"KREDITS", a.kredits},
-             {"NELEGALIZ", a.neapstiprinata ? "T" : "F"}}));
-        db::Query l(c,
-                    QStringLiteral("INSERT INTO O_APMPAV (DAT_PAVADZ, ISAPMAKS, ISPAVADZ, NR_PAVADZ, SUMMA) "
-                                   "VALUES (:DAT_PAVADZ, :ISAPMAKS, :ISPAVADZ, :NR_PAVADZ, :SUMMA)"));
-        l.setParam(u"DAT_PAVADZ", g.field(u"DAT_PAVADZ").value());
-        l.setParam(u"ISAPMAKS", apmaksa);
-        l.setParam(u"ISPAVADZ", pavadzime);
-        l.setParam(u"NR_PAVADZ", g.field(u"NR_PAVADZ").asString().left(15));
-        l.setParam(u"SUMMA", double(dala) / 100);
-        l.exec();
-        db::Query u(
-            c, QStringLiteral("UPDATE O_PAVADZ SET APMAKS_SUM = :APMAKS_SUM, APMAKS_DOK = :APMAKS_DOK, "
-                              "ISAPMAKSVEIDS = :ISAPMAKSVEIDS, APMAKS_DAT = :APMAKS_DAT WHERE ISN = :ISN"));
-        u.setParam(u"APMAKS_SUM", core::roundMoney(apmaksats + double(dala) / 100));
-        u.setParam(u"APMAKS_DOK", dok);
-        u.setParam(u"ISAPMAKSVEIDS", a.veids);
-        u.setParam(u"APMAKS_DAT", QDateTime(a.datums, QTime()));
-        u.setParam(u"ISN", pavadzime);
-        u.exec();
+        PavadzimesMaksajums m;
+        m.Izrakstisana = false;
+        m.Pavadzime = pavadzime;
+        m.Klients = g.field(u"ISKLIENT").value();
+        m.Nodala = g.field(u"ISNODALA").value();
+        m.Agents = g.field(u"ISAGENTS").value();
+        m.Numurs = g.field(u"NR_PAVADZ").asString().left(15);
+        m.PavadzimesDatums = g.field(u"DAT_PAVADZ").value();
+        m.Piesaistits = double(dala) / 100;
+        m.Parpalikums = double(parpalikums) / 100;
+        m.BijaApmaksats = apmaksats;
+        m.Dokuments = dok;
+        m.Datums = a.datums;
+        m.GalvasDatums = QDateTime(a.datums, QTime());
+        m.Veids = a.veids;
+        m.Debets = a.debets;
+        m.Kredits = a.kredits;
+        m.Neapstiprinats = a.neapstiprinata;
+        apmaksa = int(IerakstitPavadzimesMaksajumu(c, m));
         g.close();
         save.commit();
     }

@@ -64,6 +64,11 @@ TEST_F(IzrakstKopesanaTests, CopyBelow100SplitsTheLinesAndNamesTheSkippedOnes) {
     EXPECT_EQ(db::scalar<QString>(c(), QStringLiteral("SELECT NELEGALIZ FROM O_PAVOUT WHERE ISN=:P"),
                                   {{"P", r.Pavadzime}}),
               QStringLiteral("F"));
+    // the new header and its three lines, and the three source lines that kept the rest
+    EXPECT_EQ(skaitlis("SELECT COUNT(*) FROM O_OPERACIJAS WHERE TAUSTINS='J' AND BAZE IN ('O_PAVOUT', "
+                       "'O_PRCOUT')"),
+              4);
+    EXPECT_EQ(skaitlis("SELECT COUNT(*) FROM O_OPERACIJAS WHERE TAUSTINS='L' AND BAZE='O_PRCOUT'"), 3);
     vienotiba();
 }
 
@@ -141,6 +146,8 @@ TEST_F(IzrakstKopesanaTests, AFailurePartWayLeavesNothingWritten) {
     EXPECT_ANY_THROW(kopet(QStringLiteral("30")));
     EXPECT_EQ(stavoklis(), pirms);
     EXPECT_EQ(skaitlis("SELECT COUNT(*) FROM O_PAVOUT"), galvas);
+    // the header and the first line were saved before the failure: their log rows went with them
+    EXPECT_EQ(skaitlis("SELECT COUNT(*) FROM O_OPERACIJAS WHERE BAZE IN ('O_PAVOUT', 'O_PRCOUT')"), 0);
 }
 
 TEST_F(IzrakstKopesanaTests, SummaryGroupsByGoodsDiscountAndVat) {

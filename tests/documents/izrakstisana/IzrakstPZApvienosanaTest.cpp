@@ -140,6 +140,25 @@ TEST_F(IzrakstApvienosanaTests, SplitIntoPiecesMovesOnlyTheRoundingDifference) {
     const QStringList pirms = stavoklis();
     EXPECT_THROW(SadalitRindasPaGabalam(c(), pav, QStringLiteral("ADMIN")), core::Error);
     EXPECT_EQ(stavoklis(), pirms);
+
+    // the second new piece fails: the pieces and their log rows go with it
+    const int x = pavadzime("S2");
+    rinda(x, gab, 3, 2);
+    commit();
+    PrarekinatTekAtlikumus();
+    commit();
+    c().executeImmediate(QStringLiteral("CREATE EXCEPTION ZV_SAD 'apturēts'"));
+    commit();
+    c().executeImmediate(
+        QStringLiteral("CREATE TRIGGER ZV_SAD_BI FOR O_PRCOUT BEFORE INSERT AS BEGIN IF ((SELECT "
+                       "COUNT(*) FROM O_PRCOUT WHERE ISPAVOUT = NEW.ISPAVOUT) >= 2) THEN "
+                       "EXCEPTION ZV_SAD; END"));
+    commit();
+    const QStringList bija = stavoklis();
+    const double zurnals = skaitlis("SELECT COUNT(*) FROM O_OPERACIJAS");
+    EXPECT_ANY_THROW(SadalitRindasPaGabalam(c(), x, QStringLiteral("ADMIN")));
+    EXPECT_EQ(stavoklis(), bija);
+    EXPECT_EQ(skaitlis("SELECT COUNT(*) FROM O_OPERACIJAS"), zurnals);
 }
 
 TEST_F(IzrakstApvienosanaTests, JoinKeepsDifferentCertificatesDiscountsAndZeroTotals) {

@@ -1,0 +1,14 @@
+#pragma once
+#include <QtGlobal>
+#include <vector>
+
+namespace db {
+class Connection;
+}
+
+// Splits the given lines of the waybill over the 3D storage places that hold their goods (nearest
+// first, the rest on place 1); a line that already has a place (2 or more) stays. The waybill's
+// quantities per goods do not change. Refuses a locked day, a locked or an exported waybill and an
+// empty list (core::Error) before anything changes; one unit whose log rows follow the commit.
+// Returns the lines split.
+int Sadalit3DVietas(db::Connection& c, qint64 pavadzime, const std::vector<qint64>& rindas);

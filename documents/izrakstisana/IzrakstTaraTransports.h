@@ -1,0 +1,19 @@
+#pragma once
+#include <QString>
+
+namespace db {
+class Connection;
+}
+
+// Both tools refuse a locked day, a locked or an exported waybill (core::Error) before anything
+// changes, and are one unit whose log rows follow the commit.
+
+// Adds the crates the waybill's goods fill (per crate goods, the pieces over the pieces per crate,
+// summed and rounded up) as lines through the line save, so their stock moves; crates already on
+// the waybill count, so a second run adds only the missing ones. Returns the lines added.
+int PievienotTaru(db::Connection& c, qint64 pavadzime, const QString& lietotajs);
+
+// Charges transport as the waybill's other costs: by weight (litres of the lines times the client's
+// price per unit) when the client's threshold is below the sum without VAT, else the client's percent
+// of that sum; the VAT of the charge is 21 %. Returns the charge.
+double TransportaAprekins(db::Connection& c, qint64 pavadzime);
