@@ -308,7 +308,7 @@ TEST_F(IzrakstDrukaTests, EntriesWithoutTheirFormStayGreyAndTheTableHoldsEveryEn
         arLogu += e.logs.has_value();
     }
     EXPECT_EQ(IzrDrukasIeraksti().size(), 50u);
-    EXPECT_EQ(arLogu, 37);
+    EXPECT_EQ(arLogu, 38);
     // the sub-menus of "Atskaites" and the keys
     EXPECT_EQ(ieraksts("Rēķina druka")->shortcut(), QKeySequence("Ctrl+R"));
     EXPECT_EQ(ieraksts("Rēķins uz A5 formāta")->shortcut(), QKeySequence("F5"));
