@@ -15,6 +15,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
+#include <algorithm>
 
 namespace {
 
@@ -70,6 +72,67 @@ ImportaGalva importaGalva(db::Connection& c, int pavadzime) {
 }
 
 } // namespace
+
+std::vector<int> ImportaPreces(db::Connection& c, const QStringList& artikuli,
+                               const std::function<int(const QString&)>& citadi) {
+    QHash<QString, int> atrastas;
+    std::vector<int> rez;
+    rez.reserve(size_t(artikuli.size()));
+    for (const QString& a : artikuli) {
+        auto it = atrastas.constFind(a);
+        if (it == atrastas.constEnd()) {
+            int isn = a.isEmpty()
+                          ? 0
+                          : db::scalar<int>(
+                                c,
+                                QStringLiteral("SELECT FIRST 1 ISN FROM N_KLPREC WHERE ARTIKULS = "
+                                               ":A OR ARTIKULS2 = :A OR ARTIKULS3 = :A OR ARTIKULS4 = "
+                                               ":A OR ARTIKULS5 = :A OR ARTIKULS6 = :A OR ARTIKULS7 = :A7"),
+                                {{"A", a.left(25)}, {"A7", a.left(50)}}, 0);
+            if (isn == 0 && citadi) isn = citadi(a);
+            it = atrastas.insert(a, isn);
+        }
+        rez.push_back(*it);
+    }
+    return rez;
+}
+
+ImportaSummas::ImportaSummas(db::Connection& c) : m_c(c) {
+    atjaunot(true);
+}
+
+ImportaSummas::~ImportaSummas() {
+    try {
+        atjaunot(false);
+    } catch (const core::Error&) {
+        // the transaction ends with the failure that got here; the variable ends with it
+    }
+}
+
+void ImportaSummas::atjaunot(bool velak) {
+    if (m_velak == velak) return;
+    db::scalar<int>(
+        m_c, QStringLiteral("SELECT RDB$SET_CONTEXT('USER_TRANSACTION', 'ZOVADE_SUMMAS_VELAK', %1) FROM "
+                            "RDB$DATABASE")
+                 .arg(velak ? QStringLiteral("'1'") : QStringLiteral("NULL")));
+    m_velak = velak;
+}
+
+void ImportaSummas::Pievienot(int pavadzime) {
+    if (pavadzime != 0 &&
+        std::find(m_pavadzimes.begin(), m_pavadzimes.end(), pavadzime) == m_pavadzimes.end())
+        m_pavadzimes.push_back(pavadzime);
+}
+
+void ImportaSummas::Aprekinat() {
+    atjaunot(false);
+    for (int p : m_pavadzimes) {
+        db::Query q(m_c, QStringLiteral("EXECUTE PROCEDURE UPD_O_PAVADZ_SUM(:P)"));
+        q.setParam(u"P", p);
+        q.exec();
+    }
+    m_pavadzimes.clear();
+}
 
 void IerakstitImportaRindu(TO_preceTable& w) {
     w.O_PRECEInsert();
@@ -134,7 +197,9 @@ MirdexRezultats ImportetMirdex(db::Connection& c, const std::vector<MirdexIeraks
         int klients = 1;
     };
     std::vector<MirdexGalvasPlans> galvas;
-    std::vector<int> preces(ieraksti.size(), 0);
+    QStringList artikuli;
+    for (const auto& r : ieraksti)
+        artikuli << (r.veids == MirdexIeraksts::Veids::Galva ? QString() : r.artikuls);
     bool irPavadzime = i.pavadzime != 0;
     if (irPavadzime) {
         bool irRindas = false;
@@ -160,13 +225,15 @@ MirdexRezultats ImportetMirdex(db::Connection& c, const std::vector<MirdexIeraks
             throw core::Error(TranslateLine(QStringLiteral("o_pavadz"), QStringLiteral("NoXLSfaila1Click2"),
                                             QStringLiteral("Nav izveidota pavadzīmes galva !!!")) +
                               QStringLiteral("\n%1: %2").arg(i.faila).arg(r.rinda));
-        preces[n] = MirdexPrece(c, r.artikuls);
     }
+    const std::vector<int> preces =
+        ImportaPreces(c, artikuli, [&c](const QString& a) { return MirdexPrece(c, a); });
 
     MirdexRezultats rez;
     QStringList neatrasti;
     {
         db::SaveScope save(c);
+        ImportaSummas summas(c);
         int pavadzime = i.pavadzime;
         double piecenojums = 0;
         QString navApgrNod;
@@ -236,8 +303,10 @@ MirdexRezultats ImportetMirdex(db::Connection& c, const std::vector<MirdexIeraks
             u.setParam(u"ISN", w.RindasISN);
             u.exec();
             w.Saglabat();
+            summas.Pievienot(pavadzime);
             ++rez.rindas;
         }
+        summas.Aprekinat();
         save.commit();
     }
     importaProgress(progress, int(ieraksti.size()), int(ieraksti.size()));

@@ -30,6 +30,32 @@ void FailaGalvaDerigs(db::Connection& c, int klients, int nodala, const QDate& s
 // Inserts the writer's line and keeps it in the import's transaction; a refused line throws its message.
 void IerakstitImportaRindu(TO_preceTable& w);
 
+// Goods keys of a file's articles (0: none), each distinct article looked up once: by the equal
+// article columns first, which are indexed, and by `citadi` (a lookup that reads every goods item's
+// further articles) only for the articles that no column holds.
+std::vector<int> ImportaPreces(db::Connection& c, const QStringList& artikuli,
+                               const std::function<int(const QString& artikuls)>& citadi);
+
+// Header totals during a bulk import, made after the save scope on the same connection: while it
+// lives the lines' triggers leave the totals alone, and Aprekinat(), called before the scope is
+// committed, computes each noted waybill's totals once. Summing a waybill's lines after each of its
+// lines made an import quadratic in its lines.
+class ImportaSummas {
+public:
+    explicit ImportaSummas(db::Connection& c);
+    ~ImportaSummas();
+    ImportaSummas(const ImportaSummas&) = delete;
+    ImportaSummas& operator=(const ImportaSummas&) = delete;
+    void Pievienot(int pavadzime);
+    void Aprekinat();
+
+private:
+    void atjaunot(bool velak);
+    db::Connection& m_c;
+    std::vector<int> m_pavadzimes;
+    bool m_velak = false;
+};
+
 // ---- Mirdex files
 
 struct MirdexImports {

@@ -1,4 +1,5 @@
 #include "documents/sanemsana/SanemImporti.h"
+#include "common/rakstitaji/RakstitajuPamats.h"
 #include "common/stock/TekAtlikumi.h"
 #include "documents/sanemsana/SanemNoSaraksta.h"
 #include "platform/core/CodePage.h"
@@ -127,6 +128,59 @@ TEST_F(SanemImporti, MirdexHeadersLinesPricesAndNotFoundLog) {
     QFile f(r.neatrastoZurnals);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     EXPECT_EQ(f.readAll(), QByteArray("Nav atrasts NAV 00003,B,NAV,1,1\r\n"));
+}
+
+// The header totals of an import are made once per waybill at its end, equal to a sum of their lines,
+// and the lines' own totals triggers work again after it, a failed import included.
+TEST_F(SanemImporti, MirdexTotalsOnceAndTriggersBackAfterwards) {
+    auto summas = [this] {
+        QStringList l;
+        db::Query q(c(),
+                    "SELECT ISN, BEZPVNSUMMA, PVNSUMMA, KOPSUMMA, PARDKOPSUMMA FROM O_PAVADZ ORDER BY ISN");
+        for (q.open(); !q.eof(); q.next())
+            l << QString("%1 %2 %3 %4 %5")
+                     .arg(q.field(0).asInt())
+                     .arg(q.field(1).asDouble())
+                     .arg(q.field(2).asDouble())
+                     .arg(q.field(3).asDouble())
+                     .arg(q.field(4).asDouble());
+        return l.join('\n');
+    };
+    auto parrekinatas = [&] {
+        db::Query q(c(), "SELECT ISN FROM O_PAVADZ");
+        std::vector<int> visas;
+        for (q.open(); !q.eof(); q.next())
+            visas.push_back(q.field(0).asInt());
+        for (int h : visas)
+            izpildit("EXECUTE PROCEDURE UPD_O_PAVADZ_SUM(:H)", {{"H", h}});
+        return summas();
+    };
+    const MirdexRezultats r =
+        ImportetMirdex(c(),
+                       LasitMirdex(core::toCp1257(u"00001,X,PZ-1,PIEGĀ\n00001,A,X1,3,2.5\n00002,A,Y1,2,1.25\n"
+                                                  u"00001,X,PZ-2,PIEGĀ\n00001,A,X1,1,4\n"),
+                                   "M.BAR"),
+                       mirdex());
+    ASSERT_EQ(r.pavadzimes.size(), 2u);
+    EXPECT_EQ(skaitlis("SELECT BEZPVNSUMMA FROM O_PAVADZ WHERE ISN = :H", {{"H", r.pavadzimes[0]}}), 10);
+    const QString pec = summas();
+    EXPECT_EQ(parrekinatas(), pec);
+    rinda(r.pavadzimes[1], preceY, 1, 6);
+    EXPECT_EQ(skaitlis("SELECT BEZPVNSUMMA FROM O_PAVADZ WHERE ISN = :H", {{"H", r.pavadzimes[1]}}), 10);
+    commit();
+
+    definet({"CREATE EXCEPTION E_IMPORTS_TESTS 'tests'",
+             "CREATE TRIGGER IMPORTS_TESTS_BI FOR O_PRECE ACTIVE BEFORE INSERT POSITION 50 AS BEGIN IF "
+             "(NEW.DAUDZUMS = 99) THEN EXCEPTION E_IMPORTS_TESTS; END"});
+    const auto pauze = rakstitaji::Pauze();
+    rakstitaji::Pauze() = [](int) {};
+    EXPECT_THROW(ImportetMirdex(c(), LasitMirdex("00001,A,X1,1,1\n00001,A,X1,99,1\n", "M.BAR"),
+                                mirdex(r.pavadzimes[1])),
+                 core::Error);
+    EXPECT_EQ(skaitlis("SELECT BEZPVNSUMMA FROM O_PAVADZ WHERE ISN = :H", {{"H", r.pavadzimes[1]}}), 10);
+    rinda(r.pavadzimes[1], preceY, 1, 5);
+    EXPECT_EQ(skaitlis("SELECT BEZPVNSUMMA FROM O_PAVADZ WHERE ISN = :H", {{"H", r.pavadzimes[1]}}), 15);
+    rakstitaji::Pauze() = pauze;
 }
 
 TEST_F(SanemImporti, MirdexBadHeaderWritesNothing) {
