@@ -38,9 +38,7 @@ END)")
 // The goods lookup the writer calls, wired as the program wires it.
 void pieslegtPreces() {
     rakstitaji::Preces().pecIsn = [](int isn) {
-        TN_KlprecInfo p(GalvenaisSavienojums(), QStringLiteral("NO NAME"), 2);
-        p.ISN = isn;
-        p.IeladetPecISN();
+        TN_KlprecInfo p(GalvenaisSavienojums(), isn);
         rakstitaji::RindasPrece r;
         r.ISN = p.ISN;
         r.NODOKLIS = p.NODOKLIS;

@@ -237,7 +237,9 @@ MirdexRezultats ImportetMirdex(db::Connection& c, const std::vector<MirdexIeraks
         int pavadzime = i.pavadzime;
         double piecenojums = 0;
         QString navApgrNod;
+        ImportaGalva galva;
         auto galvasDati = [&](int isn) {
+            galva = importaGalva(c, isn);
             db::Query q(c,
                         QStringLiteral("SELECT P.PIECENOJ, K.NAVAPGRNOD FROM O_PAVADZ P LEFT JOIN N_KLIENT K "
                                        "ON K.ISN = P.ISKLIENT WHERE P.ISN = :ISN"));
@@ -279,7 +281,6 @@ MirdexRezultats ImportetMirdex(db::Connection& c, const std::vector<MirdexIeraks
                 neatrasti << QStringLiteral("Nav atrasts %1 %2\r\n").arg(r.artikuls, r.teksts);
                 continue;
             }
-            const ImportaGalva g = importaGalva(c, pavadzime);
             TO_preceTable w;
             w.BezKludasLoga = true;
             w.ISPAVADZ = pavadzime;
@@ -287,22 +288,16 @@ MirdexRezultats ImportetMirdex(db::Connection& c, const std::vector<MirdexIeraks
             w.DAUDZUMS = r.daudzums;
             w.ATLAIDE = piecenojums;
             w.CENA = r.cena ? *r.cena
-                            : PedejaIepirkumaCena(preces[n], g.nodala, QStringLiteral("CENA"),
-                                                  QStringLiteral("CENA"), g.sanem);
+                            : PedejaIepirkumaCena(preces[n], galva.nodala, QStringLiteral("CENA"),
+                                                  QStringLiteral("CENA"), galva.sanem);
             w.OperacijuPiezimes = QStringLiteral("NO MIRDEX");
-            w.O_PRECEInsert();
-            if (w.RindasISN == 0) throw core::Error(w.KludasTeksts);
             // VAT follows the supplier's own flag here, not the writer's rule
-            const double pvn =
+            w.RindasNODOKLIS =
                 (navApgrNod.isEmpty() || navApgrNod == QLatin1String("F"))
                     ? db::scalar<double>(c, QStringLiteral("SELECT NODOKLIS FROM N_KLPREC WHERE ISN = :P"),
                                          {{"P", preces[n]}}, 0)
                     : 0.0;
-            db::Query u(c, QStringLiteral("UPDATE O_PRECE SET NODOKLIS = :N WHERE ISN = :ISN"));
-            u.setParam(u"N", pvn);
-            u.setParam(u"ISN", w.RindasISN);
-            u.exec();
-            w.Saglabat();
+            IerakstitImportaRindu(w);
             summas.Pievienot(pavadzime);
             ++rez.rindas;
         }
