@@ -1,6 +1,7 @@
 #include "documents/sanemsana/PavadzVisasKomandas.h"
 #include "common/data/Kludas.h"
 #include "common/data/Valodas.h"
+#include "documents/sanemsana/ApvienotSadalit.h"
 #include "documents/sanemsana/AtgrNoStarpibam.h"
 #include "documents/sanemsana/IepCenuParrekini.h"
 #include "documents/sanemsana/PardotVisu.h"
@@ -146,9 +147,60 @@ void pvkParvietot(To_pavadz* f) {
     f->MakeO_PAVADZSQL(paliek, false);
 }
 
+void pvkApvienot(To_pavadz* f) {
+    if (!o_pavadzDati) return;
+    const int merkis = PavadzDrukasIsn(f);
+    std::vector<int> atzimetas;
+    for (const qint64 h : f->grdO_PAVADZ->markedKeys())
+        atzimetas.push_back(int(h));
+    try {
+        o_pavadzDati->O_PAVADZ.cancelPending();
+        const ApvienosanasRezultats r = ApvienotPavadzimes(o_pavadzDati->conn(), merkis, atzimetas, [] {
+            return ui::msg().ask(
+                       TranslateLine(QStringLiteral("To_pavadz"), QStringLiteral("ApvienotIezimetasQ1"),
+                                     QStringLiteral("Vai tiešām vēlaties apvienot iezīmētās pavadzīmes ?")),
+                       QString(), ui::Yes | ui::No, ui::No) == ui::Yes;
+        });
+        if (r.kluda.nr != 0) {
+            pvkZina(r.kluda.forma, r.kluda.atslega, r.kluda.teksts);
+            return;
+        }
+        if (r.apvienotas == 0) return;
+    } catch (const core::Error& e) {
+        MyErrorHandle(QStringLiteral("To_pavadz::ApvienotIezimetas"), e.message());
+        return;
+    }
+    pvkZina(QStringLiteral("o_parpav"), QStringLiteral("ApvienotIzemetos2"),
+            QStringLiteral("Pavadzīmes apvienotas"));
+    f->MakeO_PAVADZSQL(merkis, false);
+}
+
+void pvkSadalit(To_pavadz* f) {
+    if (!o_pavadzDati) return;
+    db::DataSet& r = o_pavadzDati->O_PRECE;
+    if (!r.active() || r.isEmpty()) return;
+    const int rinda = r.field(u"ISN").asInt();
+    try {
+        r.cancelPending();
+        const SadalisanasRezultats s = SadalitPaGabaliem(o_pavadzDati->conn(), rinda);
+        if (s.kluda.nr != 0) {
+            pvkZina(s.kluda.forma, s.kluda.atslega, s.kluda.teksts);
+            return;
+        }
+    } catch (const core::Error& e) {
+        MyErrorHandle(QStringLiteral("To_pavadz::SadalitPa1"), e.message());
+        return;
+    }
+    f->MakeO_ZOVADEQL(rinda);
+    f->RaditPavadzimesSummas();
+    f->grdO_PRECE->setFocus();
+}
+
 } // namespace
 
 void SavienotPavadzVisasKomandas(To_pavadz* f) {
+    SavienotPavadzKomandu(f, "ApvienotIezimetas", [f] { pvkApvienot(f); });
+    SavienotPavadzKomandu(f, "SadalitPa1", [f] { pvkSadalit(f); });
     SavienotPavadzKomandu(f, "SummuInformacija", [f] { pvkSummuInfo(f); });
     SavienotPavadzKomandu(f, "IzrakstitVisu", [f] { pvkPardotVisu(f); });
     SavienotPavadzKomandu(f, "AtgriesanaNoStarpibam", [f] { pvkAtgriesana(f); });
