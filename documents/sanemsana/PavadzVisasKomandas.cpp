@@ -9,8 +9,10 @@
 #include "documents/sanemsana/PavadzDrukas.h"
 #include "documents/sanemsana/PavadzForm.h"
 #include "documents/sanemsana/PieskIzmaksas.h"
+#include "documents/sanemsana/SanemNoPasutijumiem.h"
 #include "documents/sanemsana/SanemSummuInfo.h"
 #include "platform/core/Error.h"
+#include "platform/db/Sql.h"
 #include "platform/ui/Grid.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/Modal.h"
@@ -196,9 +198,34 @@ void pvkSadalit(To_pavadz* f) {
     f->grdO_PRECE->setFocus();
 }
 
+void pvkNoPasutijumiem(To_pavadz* f) {
+    const int h = pvkPavadzime(f);
+    if (h == 0 || !o_pavadzDati) return;
+    try {
+        const PavadzKluda aizliegums = PieskIzmAizliegums(o_pavadzDati->conn(), h);
+        if (aizliegums.nr != 0) {
+            pvkZina(aizliegums.forma, aizliegums.atslega, aizliegums.teksts);
+            return;
+        }
+        o_pavadzDati->O_PRECE.cancelPending();
+        TPasutAtlaseSanemSummari* w = GetPasutAtlaseSanemSummari(f);
+        w->Sagatavot(o_pavadzDati->conn(), h,
+                     db::scalar<int>(o_pavadzDati->conn(),
+                                     QStringLiteral("SELECT ISKLIENT FROM O_PAVADZ WHERE ISN = :H"),
+                                     {{"H", h}}, 0));
+        ui::modal().run(*w);
+    } catch (const core::Error& e) {
+        MyErrorHandle(QStringLiteral("To_pavadz::NoPasutijumiem"), e.message());
+        return;
+    }
+    f->MakeO_ZOVADEQL(0);
+    f->RaditPavadzimesSummas();
+}
+
 } // namespace
 
 void SavienotPavadzVisasKomandas(To_pavadz* f) {
+    SavienotPavadzKomandu(f, "NoPasutijumiem", [f] { pvkNoPasutijumiem(f); });
     SavienotPavadzKomandu(f, "ApvienotIezimetas", [f] { pvkApvienot(f); });
     SavienotPavadzKomandu(f, "SadalitPa1", [f] { pvkSadalit(f); });
     SavienotPavadzKomandu(f, "SummuInformacija", [f] { pvkSummuInfo(f); });
