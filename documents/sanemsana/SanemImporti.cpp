@@ -319,6 +319,78 @@ MirdexRezultats ImportetMirdex(db::Connection& c, const std::vector<MirdexIeraks
     return rez;
 }
 
+// ---- Mirdex by group
+
+std::vector<MirdexGrupasIeraksts> LasitMirdexGrupas(const QByteArray& baiti, const QString& faila) {
+    std::vector<MirdexGrupasIeraksts> rez;
+    const QStringList rindas = importaRindas(baiti);
+    for (int i = 0; i < rindas.size(); ++i) {
+        if (rindas[i].trimmed().isEmpty()) continue;
+        const QStringList lauki = rindas[i].split(QLatin1Char(','));
+        if (lauki.size() < 5) failaRindasKluda(faila, i + 1, QStringLiteral("ierakstam trūkst lauku"));
+        MirdexGrupasIeraksts r;
+        r.rinda = i + 1;
+        r.kods = lauki[2].trimmed();
+        r.daudzums = importaSkaitlis(lauki[3], faila, i + 1);
+        r.grupa = lauki[4].trimmed();
+        rez.push_back(r);
+    }
+    return rez;
+}
+
+QStringList MirdexGrupuSaraksts(const std::vector<MirdexGrupasIeraksts>& ieraksti) {
+    QStringList grupas;
+    for (const auto& r : ieraksti)
+        if (!grupas.contains(r.grupa, Qt::CaseInsensitive)) grupas << r.grupa;
+    return grupas;
+}
+
+int ImportetMirdexPecGrupam(db::Connection& c, int pavadzime,
+                            const std::vector<MirdexGrupasIeraksts>& ieraksti,
+                            const std::vector<MirdexGrupa>& grupas, const QString& valuta,
+                            const ImportaProgress& progress) {
+    PavadzimeDrikstPapildinat(c, pavadzime);
+    const ImportaGalva g = importaGalva(c, pavadzime);
+    const double kurss = valuta.trimmed().isEmpty() ? 1.0 : ValutasKurss(valuta.trimmed(), g.sanem);
+    auto grupasPrece = [&grupas](const QString& grupa) -> const MirdexGrupa* {
+        for (const MirdexGrupa& m : grupas)
+            if (m.grupa.compare(grupa, Qt::CaseInsensitive) == 0) return m.prece > 0 ? &m : nullptr;
+        return nullptr;
+    };
+    int ierakstitas = 0;
+    db::SaveScope save(c);
+    ImportaSummas summas(c);
+    summas.Pievienot(pavadzime);
+    for (size_t n = 0; n < ieraksti.size(); ++n) {
+        importaProgress(progress, int(n), int(ieraksti.size()));
+        const MirdexGrupasIeraksts& r = ieraksti[n];
+        const MirdexGrupa* m = grupasPrece(r.grupa);
+        if (!m) continue;
+        db::Query a(c,
+                    QStringLiteral(
+                        "UPDATE N_KLPREC SET ARTIKULI_N = COALESCE(ARTIKULI_N, '') || :K WHERE ISN = :ISN"));
+        a.setParam(u"K", QStringLiteral("\r\n") + r.kods);
+        a.setParam(u"ISN", m->prece);
+        a.exec();
+        TO_preceTable w;
+        w.BezKludasLoga = true;
+        w.ISPAVADZ = pavadzime;
+        w.ISPRECE = m->prece;
+        w.ISSERTIF = SertifikatsAtrastVaiIevietot(r.kods, QDate());
+        w.DAUDZUMS = r.daudzums;
+        w.VALUTA = valuta.trimmed();
+        w.VAL_KURSS = kurss;
+        w.CENA = m->cena * kurss;
+        w.OperacijuPiezimes = QStringLiteral("No Mirdex faila pēc grupas");
+        IerakstitImportaRindu(w);
+        ++ierakstitas;
+    }
+    summas.Aprekinat();
+    save.commit();
+    importaProgress(progress, int(ieraksti.size()), int(ieraksti.size()));
+    return ierakstitas;
+}
+
 // ---- IMEI text
 
 std::vector<ImeiRinda> LasitImeiTekstu(const QByteArray& baiti, const QString& faila) {

@@ -79,6 +79,33 @@ MirdexRezultats ImportetMirdex(db::Connection& c, const std::vector<MirdexIeraks
 // The goods found by a Mirdex article (0: none).
 int MirdexPrece(db::Connection& c, const QString& artikuls);
 
+// ---- Mirdex files by group: field 3 the item code, 4 the quantity, 5 the bar module's goods group
+
+struct MirdexGrupasIeraksts {
+    int rinda = 0;
+    QString kods, grupa;
+    double daudzums = 0;
+};
+// Every non-empty line; one with fewer than five fields or a quantity that is no number throws
+// core::Error naming the file and line.
+std::vector<MirdexGrupasIeraksts> LasitMirdexGrupas(const QByteArray& baiti, const QString& faila);
+// The groups in the order they first appear, each once whatever its case.
+QStringList MirdexGrupuSaraksts(const std::vector<MirdexGrupasIeraksts>& ieraksti);
+
+struct MirdexGrupa {
+    QString grupa;
+    int prece = 0; // the base goods of the group; 0: its records are skipped
+    double cena = 0;
+};
+// One line of the waybill per record whose group (any case) is mapped: the group's goods at its
+// price (in `valuta` when given, times its rate on the receiving date), the item code as its
+// certificate (found or created) and appended on a line of its own to the goods' further articles.
+// The whole file is one unit; a locked waybill or receiving date is refused. Returns the lines written.
+int ImportetMirdexPecGrupam(db::Connection& c, int pavadzime,
+                            const std::vector<MirdexGrupasIeraksts>& ieraksti,
+                            const std::vector<MirdexGrupa>& grupas, const QString& valuta,
+                            const ImportaProgress& progress = {});
+
 // ---- IMEI text (tab-separated: -, -, article, quantity, sum, IMEI, currency)
 
 struct ImeiRinda {

@@ -290,3 +290,43 @@ TEST_F(SanemImporti, ListEntriesNetOfVatAndPriceNumber) {
     izpildit("INSERT INTO O_DIENAS (DATUMS, FLAG) VALUES (:D, 'T')", {{"D", QDate(2026, 12, 10)}});
     neko([&] { IerakstitNoSaraksta(c(), h, saraksts); }, QString::fromUtf8("Datums ir bloķēts"));
 }
+
+TEST_F(SanemImporti, MirdexByGroupMapsGroupsToBaseGoods) {
+    const int h = galva("G1", QDate(2026, 12, 10));
+    izpildit("INSERT INTO N_VALUTA (INOS, DATUMS, KURSS) VALUES ('USD', :D, 0.9)",
+             {{"D", QDate(2026, 12, 10)}});
+    commit();
+    PrarekinatTekAtlikumus();
+    const QByteArray fails = core::toCp1257(u"1,A,SN1,1,Telefoni\r\n"
+                                            u"2,A,SN2,2.5,TELEFONI\r\n"
+                                            u"\r\n"
+                                            u"3,A,SN1,1,Telefoni\r\n"
+                                            u"4,A,K1,1,Kabeļi\r\n");
+    const auto ieraksti = LasitMirdexGrupas(fails, "G.BAR");
+    ASSERT_EQ(ieraksti.size(), 4u);
+    EXPECT_EQ(MirdexGrupuSaraksts(ieraksti), QStringList({"Telefoni", "Kabeļi"}));
+    // the cables are left unmapped: no lines and no error
+    const std::vector<MirdexGrupa> grupas = {{"telefoni", preceX, 10}, {"Kabeļi", 0, 1}};
+    EXPECT_EQ(ImportetMirdexPecGrupam(c(), h, ieraksti, grupas, "USD"), 3);
+    EXPECT_EQ(
+        skaitlis(
+            "SELECT COUNT(*) FROM O_PRECE WHERE ISPAVADZ = :H AND ISPRECE = :X AND CENA = 9 AND VAL_KURSS "
+            "= 0.9 AND VALUTA = 'USD'",
+            {{"H", h}, {"X", preceX}}),
+        3);
+    EXPECT_EQ(skaitlis("SELECT SUM(DAUDZUMS) FROM O_PRECE WHERE ISPAVADZ = :H", {{"H", h}}), 4.5);
+    // one certificate per code, the code appended each time
+    EXPECT_EQ(skaitlis("SELECT COUNT(*) FROM N_SERTIF WHERE GNOS IN ('SN1', 'SN2')"), 2);
+    EXPECT_EQ(skaitlis("SELECT COUNT(DISTINCT ISSERTIF) FROM O_PRECE WHERE ISPAVADZ = :H", {{"H", h}}), 2);
+    db::Query a(c(), "SELECT ARTIKULI_N FROM N_KLPREC WHERE ISN = :X");
+    a.setParam(u"X", preceX);
+    a.open();
+    EXPECT_EQ(a.field(0).asString(), "\r\nSN1\r\nSN2\r\nSN1");
+    atlikumiSaskan();
+
+    neko([&] { LasitMirdexGrupas("1,A,SN1,1\r\n", "G.BAR"); }, QString::fromUtf8("G.BAR rindā 1"));
+    neko([&] { LasitMirdexGrupas("1,A,SN1,1,X\r\n1,A,SN2,divi,X\r\n", "G.BAR"); },
+         QString::fromUtf8("G.BAR rindā 2"));
+    const int bloketa = galva("G2", QDate(2026, 12, 10), 0, 0, "PZ_BLOK='T'");
+    neko([&] { ImportetMirdexPecGrupam(c(), bloketa, ieraksti, grupas, {}); }, QString::fromUtf8("bloķēta"));
+}
