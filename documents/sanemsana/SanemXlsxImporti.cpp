@@ -161,7 +161,8 @@ const office::SheetTable* pavXlsxLapa(const QVector<office::SheetTable>& lapas, 
 std::vector<PavXlsxGalva> LasitPavadzimesXlsx(const QString& cels) {
     QVector<office::SheetTable> lapas;
     QString kluda;
-    if (!office::SheetReader::read(cels, lapas, &kluda))
+    // sheets or named ranges, whichever the file holds
+    if (!office::SheetReader::readTables(cels, lapas, &kluda))
         throw core::Error(
             QStringLiteral("Failu %1 nevar nolasīt: %2").arg(QFileInfo(cels).fileName(), kluda));
     const office::SheetTable* g = pavXlsxLapa(lapas, {QStringLiteral("HEAD1"), QStringLiteral("HEAD")});
