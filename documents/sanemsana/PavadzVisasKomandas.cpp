@@ -12,10 +12,13 @@
 #include "documents/sanemsana/SanemNoPasutijumiem.h"
 #include "documents/sanemsana/SanemSummuInfo.h"
 #include "platform/core/Error.h"
+#include "platform/core/NumberFormat.h"
+#include "platform/core/Rounding.h"
 #include "platform/db/Sql.h"
 #include "platform/ui/Grid.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/Modal.h"
+#include <QPushButton>
 
 namespace {
 
@@ -222,9 +225,26 @@ void pvkNoPasutijumiem(To_pavadz* f) {
     f->RaditPavadzimesSummas();
 }
 
+// The stored totals of the marked waybills on the button.
+void pvkSummet(To_pavadz* f) {
+    if (!o_pavadzDati) return;
+    const std::vector<int> rindas = f->grdO_PAVADZ->markedRows();
+    if (rindas.empty()) {
+        pvkZina(QStringLiteral("o_pavadz"), QStringLiteral("btSummetClick"),
+                QStringLiteral("Nav iezīmēti ieraksti summēšanai !!!"));
+        return;
+    }
+    double summa = 0;
+    for (int r : rindas)
+        summa += o_pavadzDati->O_PAVADZ.value(r, u"KOPSUMMA").toDouble();
+    f->btSummet->setText(QStringLiteral("Summa=") + core::formatFloat(u"0.00", core::roundMoney(summa)));
+}
+
 } // namespace
 
 void SavienotPavadzVisasKomandas(To_pavadz* f) {
+    f->btSummet->setEnabled(true);
+    QObject::connect(f->btSummet, &QPushButton::clicked, f, [f] { pvkSummet(f); });
     SavienotPavadzKomandu(f, "NoPasutijumiem", [f] { pvkNoPasutijumiem(f); });
     SavienotPavadzKomandu(f, "ApvienotIezimetas", [f] { pvkApvienot(f); });
     SavienotPavadzKomandu(f, "SadalitPa1", [f] { pvkSadalit(f); });
