@@ -105,19 +105,24 @@ int main(int argc, char** argv) {
         mi.nodala = nodala;
         mi.agents = 1;
         mi.sodien = sodien;
+        // the bare statements of one file's lines into a waybill of their own, totals once as the import
+        // makes them
+        auto tiesi = [&](const QString& nr) {
+            return sekundes([&] {
+                db::SaveScope s(c);
+                ImportaSummas summas(c);
+                const int g = tiesaGalva(c, nodala, klients, nr, sodien);
+                for (int i = 0; i < ierakstu; ++i)
+                    tiesaRinda(c, g, pirma + i % precuSkaits, nodala, sodien, 2);
+                summas.Pievienot(g);
+                summas.Aprekinat();
+                s.commit();
+            });
+        };
         int mirdexRindas = 0;
         const double mirdexCaur =
             sekundes([&] { mirdexRindas = ImportetMirdex(c, LasitMirdex(mirdex, mi.faila), mi).rindas; });
-        const double mirdexTiesi = sekundes([&] {
-            db::SaveScope s(c);
-            ImportaSummas summas(c);
-            const int g = tiesaGalva(c, nodala, klients, QStringLiteral("BM2"), sodien);
-            for (int i = 0; i < ierakstu; ++i)
-                tiesaRinda(c, g, pirma + i % precuSkaits, nodala, sodien, 2);
-            summas.Pievienot(g);
-            summas.Aprekinat();
-            s.commit();
-        });
+        const double mirdexTiesi = tiesi(QStringLiteral("BM2"));
 
         // a workbook of the same rows into one waybill
         const QString gramata = mape.filePath(QStringLiteral("bench.xlsx"));
@@ -138,16 +143,7 @@ int main(int argc, char** argv) {
         int gramatasRindas = 0;
         const double gramataCaur = sekundes(
             [&] { gramatasRindas = ImportetDarbaGramatu(c, galva, LasitDarbaGramatu(gramata), {}); });
-        const double gramataTiesi = sekundes([&] {
-            db::SaveScope s(c);
-            ImportaSummas summas(c);
-            const int g = tiesaGalva(c, nodala, klients, QStringLiteral("BX2"), sodien);
-            for (int i = 0; i < ierakstu; ++i)
-                tiesaRinda(c, g, pirma + i % precuSkaits, nodala, sodien, 2);
-            summas.Pievienot(g);
-            summas.Aprekinat();
-            s.commit();
-        });
+        const double gramataTiesi = tiesi(QStringLiteral("BX2"));
 
         std::printf(
             "Mirdex records: %d (lines %d)\nthrough the import: %.3f s\nbare SQL: %.3f s\nratio: %.2f\n",
