@@ -3,10 +3,9 @@
 // same inserts, stock updates and log rows, in the same run.
 // bench_receiving_import [database [records]]: a missing database is built and filled first.
 #include "../BenchDataModule.h"
-#include "common/aprekini/KlprecInfo.h"
+#include "app/PrecuSaites.h"
 #include "common/data/Operacijas.h"
 #include "common/data/Vaicajumi.h"
-#include "common/rakstitaji/RakstitajuPreces.h"
 #include "documents/sanemsana/SanemXlsxImporti.h"
 #include "platform/core/CodePage.h"
 #include "platform/db/SaveScope.h"
@@ -33,21 +32,6 @@ BEGIN
 END)")
                     .arg(precuSkaits));
     izpildit(c, QStringLiteral("UPDATE OR INSERT INTO N_ISI (ISN) VALUES (1) MATCHING (ISN)"));
-}
-
-// The goods lookup the writer calls, wired as the program wires it.
-void pieslegtPreces() {
-    rakstitaji::Preces().pecIsn = [](int isn) {
-        TN_KlprecInfo p(GalvenaisSavienojums(), isn);
-        rakstitaji::RindasPrece r;
-        r.ISN = p.ISN;
-        r.NODOKLIS = p.NODOKLIS;
-        r.PVN_REVERSS = p.PVN_REVERSS;
-        r.ISSERTIF1 = p.ISSERTIF1;
-        r.ARTIKULS = p.ARTIKULS;
-        r.PardCena = p.PardCena;
-        return r;
-    };
 }
 
 // The bare statements of one imported line: insert, stock, log row.
@@ -84,7 +68,7 @@ int main(int argc, char** argv) {
         const int ierakstu = argc > 2 ? QByteArray(argv[2]).toInt() : precuSkaits;
         BenchDataModule dm(argc, argv, QStringLiteral("receiving_import.fdb"), piepilditImportam);
         db::Connection& c = dm.c();
-        pieslegtPreces();
+        RegistretPrecuSaites(); // the goods lookup the writers call, as the program wires it
         const int nodala = db::scalar<int>(c, QStringLiteral("SELECT MAX(ISN) FROM N_DEPART"));
         const int klients =
             db::scalar<int>(c, QStringLiteral("SELECT ISN FROM N_KLIENT WHERE IDKODS = 'PIEG'"));
