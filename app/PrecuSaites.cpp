@@ -27,10 +27,7 @@ QDateTime precuSaitesDatums(const QDate& d) {
 void RegistretPrecuSaites() {
     rakstitaji::PrecuAvots& a = rakstitaji::Preces();
     a.pecIsn = [](int isn) {
-        // an empty object (no goods has this name), then loaded by key
-        TN_KlprecInfo p(GalvenaisSavienojums(), QStringLiteral("NO NAME"), 2);
-        p.ISN = isn;
-        p.IeladetPecISN();
+        TN_KlprecInfo p(GalvenaisSavienojums(), isn); // loaded by key in one read
         return precuSaitesRinda(p);
     };
     a.pecTeksta = [](const QString& teksts, int veids) {

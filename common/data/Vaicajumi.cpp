@@ -1,11 +1,12 @@
 #include "common/data/Vaicajumi.h"
 #include "common/data/Kludas.h"
 #include "common/data/MainFormDati.h"
-#include "common/helpers/Teksti.h"
 #include "common/data/Valodas.h"
+#include "common/helpers/Teksti.h"
 #include "platform/core/NumberFormat.h"
 #include "platform/db/SaveScope.h"
 #include <QSet>
+#include <memory>
 #include <optional>
 
 db::Connection& GalvenaisSavienojums() {
@@ -30,12 +31,29 @@ QString vaicKludasTeksts() {
                          QStringLiteral("Kļūda:\n"));
 }
 
+// A column of the database's own table. Columns found stay found for the connection's life: these
+// lookups run once or twice for each line of a long import.
+bool vaicIrKolonna(db::Connection& c, const QString& t, const QString& f) {
+    static std::weak_ptr<const int> savienojums;
+    static QSet<QString> zinamas;
+    const std::weak_ptr<const int> dzive = c.shared().lifeToken();
+    if (savienojums.expired() || savienojums.lock() != dzive.lock()) {
+        zinamas.clear();
+        savienojums = dzive;
+    }
+    const QString k = t + QLatin1Char('.') + f;
+    if (zinamas.contains(k)) return true;
+    if (!db::isTable(c, t) || !db::isColumn(c, t, f)) return false;
+    zinamas.insert(k);
+    return true;
+}
+
 // The one column of the row, or a null value when the row is missing; table and
 // column must be the database's own.
 db::Value vaicVienaVertiba(const QString& table, int key, const QString& field) {
     db::Connection& c = GalvenaisSavienojums();
     const QString t = table.trimmed().toUpper(), f = field.trimmed().toUpper();
-    if (!db::isTable(c, t) || !db::isColumn(c, t, f))
+    if (!vaicIrKolonna(c, t, f))
         throw core::Error(QStringLiteral("Tabulā %1 nav lauka %2").arg(table, field));
     db::Query q(c, QStringLiteral("SELECT %1 FROM %2 WHERE ISN = :ISN").arg(f, t));
     q.setParam(u"ISN", key);

@@ -164,7 +164,9 @@ void TO_preceTable::O_PRECEInsert() {
         {"ISPRECE", prece.ISN},
         {"CENA", CENA},
         {"DAUDZUMS", DAUDZUMS},
-        {"NODOKLIS", bezPvn ? 0.0 : prece.NODOKLIS},
+        {"NODOKLIS", RindasNODOKLIS ? *RindasNODOKLIS
+                     : bezPvn       ? 0.0
+                                    : prece.NODOKLIS},
         {"ATLAIDE", ATLAIDE},
         {"PARD_CENA", nolasita ? sanemsanasPardCena(prece.ISN, ISNODALA, prece.PardCena) : 0.0},
         {"ISSERTIF", sertifikats},

@@ -2,6 +2,7 @@
 #include "common/rakstitaji/RakstitajuPamats.h"
 #include <QDate>
 #include <QString>
+#include <optional>
 
 // Writes receiving waybills from program code: a header in O_PAVADZ, then its lines in O_PRECE,
 // each line moving the stock into the department unless switched off. Nothing is kept
@@ -74,6 +75,8 @@ public:
     bool BezKludasLoga = false;
     bool PZ_BLOK = false;
     bool MekletArtikuls5 = false;
+    // The line's VAT rate when the caller settles it, over the goods' rate and the supplier's rule.
+    std::optional<double> RindasNODOKLIS;
 
 private:
     rakstitaji::DokumentaSaglabasana m_dokuments;

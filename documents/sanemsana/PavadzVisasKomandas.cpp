@@ -1,6 +1,7 @@
 #include "documents/sanemsana/PavadzVisasKomandas.h"
 #include "common/data/Kludas.h"
 #include "common/data/Valodas.h"
+#include "documents/sanemsana/ApvienotSadalit.h"
 #include "documents/sanemsana/AtgrNoStarpibam.h"
 #include "documents/sanemsana/IepCenuParrekini.h"
 #include "documents/sanemsana/PardotVisu.h"
@@ -8,11 +9,16 @@
 #include "documents/sanemsana/PavadzDrukas.h"
 #include "documents/sanemsana/PavadzForm.h"
 #include "documents/sanemsana/PieskIzmaksas.h"
+#include "documents/sanemsana/SanemNoPasutijumiem.h"
 #include "documents/sanemsana/SanemSummuInfo.h"
 #include "platform/core/Error.h"
+#include "platform/core/NumberFormat.h"
+#include "platform/core/Rounding.h"
+#include "platform/db/Sql.h"
 #include "platform/ui/Grid.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/Modal.h"
+#include <QPushButton>
 
 namespace {
 
@@ -146,9 +152,102 @@ void pvkParvietot(To_pavadz* f) {
     f->MakeO_PAVADZSQL(paliek, false);
 }
 
+void pvkApvienot(To_pavadz* f) {
+    if (!o_pavadzDati) return;
+    const int merkis = PavadzDrukasIsn(f);
+    std::vector<int> atzimetas;
+    for (const qint64 h : f->grdO_PAVADZ->markedKeys())
+        atzimetas.push_back(int(h));
+    try {
+        o_pavadzDati->O_PAVADZ.cancelPending();
+        const ApvienosanasRezultats r = ApvienotPavadzimes(o_pavadzDati->conn(), merkis, atzimetas, [] {
+            return ui::msg().ask(
+                       TranslateLine(QStringLiteral("To_pavadz"), QStringLiteral("ApvienotIezimetasQ1"),
+                                     QStringLiteral("Vai tiešām vēlaties apvienot iezīmētās pavadzīmes ?")),
+                       QString(), ui::Yes | ui::No, ui::No) == ui::Yes;
+        });
+        if (r.kluda.nr != 0) {
+            pvkZina(r.kluda.forma, r.kluda.atslega, r.kluda.teksts);
+            return;
+        }
+        if (r.apvienotas == 0) return;
+    } catch (const core::Error& e) {
+        MyErrorHandle(QStringLiteral("To_pavadz::ApvienotIezimetas"), e.message());
+        return;
+    }
+    pvkZina(QStringLiteral("o_parpav"), QStringLiteral("ApvienotIzemetos2"),
+            QStringLiteral("Pavadzīmes apvienotas"));
+    f->MakeO_PAVADZSQL(merkis, false);
+}
+
+void pvkSadalit(To_pavadz* f) {
+    if (!o_pavadzDati) return;
+    db::DataSet& r = o_pavadzDati->O_PRECE;
+    if (!r.active() || r.isEmpty()) return;
+    const int rinda = r.field(u"ISN").asInt();
+    try {
+        r.cancelPending();
+        const SadalisanasRezultats s = SadalitPaGabaliem(o_pavadzDati->conn(), rinda);
+        if (s.kluda.nr != 0) {
+            pvkZina(s.kluda.forma, s.kluda.atslega, s.kluda.teksts);
+            return;
+        }
+    } catch (const core::Error& e) {
+        MyErrorHandle(QStringLiteral("To_pavadz::SadalitPa1"), e.message());
+        return;
+    }
+    f->MakeO_ZOVADEQL(rinda);
+    f->RaditPavadzimesSummas();
+    f->grdO_PRECE->setFocus();
+}
+
+void pvkNoPasutijumiem(To_pavadz* f) {
+    const int h = pvkPavadzime(f);
+    if (h == 0 || !o_pavadzDati) return;
+    try {
+        const PavadzKluda aizliegums = PieskIzmAizliegums(o_pavadzDati->conn(), h);
+        if (aizliegums.nr != 0) {
+            pvkZina(aizliegums.forma, aizliegums.atslega, aizliegums.teksts);
+            return;
+        }
+        o_pavadzDati->O_PRECE.cancelPending();
+        TPasutAtlaseSanemSummari* w = GetPasutAtlaseSanemSummari(f);
+        w->Sagatavot(o_pavadzDati->conn(), h,
+                     db::scalar<int>(o_pavadzDati->conn(),
+                                     QStringLiteral("SELECT ISKLIENT FROM O_PAVADZ WHERE ISN = :H"),
+                                     {{"H", h}}, 0));
+        ui::modal().run(*w);
+    } catch (const core::Error& e) {
+        MyErrorHandle(QStringLiteral("To_pavadz::NoPasutijumiem"), e.message());
+        return;
+    }
+    f->MakeO_ZOVADEQL(0);
+    f->RaditPavadzimesSummas();
+}
+
+// The stored totals of the marked waybills on the button.
+void pvkSummet(To_pavadz* f) {
+    if (!o_pavadzDati) return;
+    const std::vector<int> rindas = f->grdO_PAVADZ->markedRows();
+    if (rindas.empty()) {
+        pvkZina(QStringLiteral("o_pavadz"), QStringLiteral("btSummetClick"),
+                QStringLiteral("Nav iezīmēti ieraksti summēšanai !!!"));
+        return;
+    }
+    double summa = 0;
+    for (int r : rindas)
+        summa += o_pavadzDati->O_PAVADZ.value(r, u"KOPSUMMA").toDouble();
+    f->btSummet->setText(QStringLiteral("Summa=") + core::formatFloat(u"0.00", core::roundMoney(summa)));
+}
+
 } // namespace
 
 void SavienotPavadzVisasKomandas(To_pavadz* f) {
+    f->btSummet->setEnabled(true);
+    QObject::connect(f->btSummet, &QPushButton::clicked, f, [f] { pvkSummet(f); });
+    SavienotPavadzKomandu(f, "NoPasutijumiem", [f] { pvkNoPasutijumiem(f); });
+    SavienotPavadzKomandu(f, "ApvienotIezimetas", [f] { pvkApvienot(f); });
+    SavienotPavadzKomandu(f, "SadalitPa1", [f] { pvkSadalit(f); });
     SavienotPavadzKomandu(f, "SummuInformacija", [f] { pvkSummuInfo(f); });
     SavienotPavadzKomandu(f, "IzrakstitVisu", [f] { pvkPardotVisu(f); });
     SavienotPavadzKomandu(f, "AtgriesanaNoStarpibam", [f] { pvkAtgriesana(f); });

@@ -15,6 +15,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
+#include <algorithm>
 
 namespace {
 
@@ -70,6 +72,67 @@ ImportaGalva importaGalva(db::Connection& c, int pavadzime) {
 }
 
 } // namespace
+
+std::vector<int> ImportaPreces(db::Connection& c, const QStringList& artikuli,
+                               const std::function<int(const QString&)>& citadi) {
+    QHash<QString, int> atrastas;
+    std::vector<int> rez;
+    rez.reserve(size_t(artikuli.size()));
+    for (const QString& a : artikuli) {
+        auto it = atrastas.constFind(a);
+        if (it == atrastas.constEnd()) {
+            int isn = a.isEmpty()
+                          ? 0
+                          : db::scalar<int>(
+                                c,
+                                QStringLiteral("SELECT FIRST 1 ISN FROM N_KLPREC WHERE ARTIKULS = "
+                                               ":A OR ARTIKULS2 = :A OR ARTIKULS3 = :A OR ARTIKULS4 = "
+                                               ":A OR ARTIKULS5 = :A OR ARTIKULS6 = :A OR ARTIKULS7 = :A7"),
+                                {{"A", a.left(25)}, {"A7", a.left(50)}}, 0);
+            if (isn == 0 && citadi) isn = citadi(a);
+            it = atrastas.insert(a, isn);
+        }
+        rez.push_back(*it);
+    }
+    return rez;
+}
+
+ImportaSummas::ImportaSummas(db::Connection& c) : m_c(c) {
+    atjaunot(true);
+}
+
+ImportaSummas::~ImportaSummas() {
+    try {
+        atjaunot(false);
+    } catch (const core::Error&) {
+        // the transaction ends with the failure that got here; the variable ends with it
+    }
+}
+
+void ImportaSummas::atjaunot(bool velak) {
+    if (m_velak == velak) return;
+    db::scalar<int>(
+        m_c, QStringLiteral("SELECT RDB$SET_CONTEXT('USER_TRANSACTION', 'ZOVADE_SUMMAS_VELAK', %1) FROM "
+                            "RDB$DATABASE")
+                 .arg(velak ? QStringLiteral("'1'") : QStringLiteral("NULL")));
+    m_velak = velak;
+}
+
+void ImportaSummas::Pievienot(int pavadzime) {
+    if (pavadzime != 0 &&
+        std::find(m_pavadzimes.begin(), m_pavadzimes.end(), pavadzime) == m_pavadzimes.end())
+        m_pavadzimes.push_back(pavadzime);
+}
+
+void ImportaSummas::Aprekinat() {
+    atjaunot(false);
+    for (int p : m_pavadzimes) {
+        db::Query q(m_c, QStringLiteral("EXECUTE PROCEDURE UPD_O_PAVADZ_SUM(:P)"));
+        q.setParam(u"P", p);
+        q.exec();
+    }
+    m_pavadzimes.clear();
+}
 
 void IerakstitImportaRindu(TO_preceTable& w) {
     w.O_PRECEInsert();
@@ -134,7 +197,9 @@ MirdexRezultats ImportetMirdex(db::Connection& c, const std::vector<MirdexIeraks
         int klients = 1;
     };
     std::vector<MirdexGalvasPlans> galvas;
-    std::vector<int> preces(ieraksti.size(), 0);
+    QStringList artikuli;
+    for (const auto& r : ieraksti)
+        artikuli << (r.veids == MirdexIeraksts::Veids::Galva ? QString() : r.artikuls);
     bool irPavadzime = i.pavadzime != 0;
     if (irPavadzime) {
         bool irRindas = false;
@@ -160,17 +225,21 @@ MirdexRezultats ImportetMirdex(db::Connection& c, const std::vector<MirdexIeraks
             throw core::Error(TranslateLine(QStringLiteral("o_pavadz"), QStringLiteral("NoXLSfaila1Click2"),
                                             QStringLiteral("Nav izveidota pavadzīmes galva !!!")) +
                               QStringLiteral("\n%1: %2").arg(i.faila).arg(r.rinda));
-        preces[n] = MirdexPrece(c, r.artikuls);
     }
+    const std::vector<int> preces =
+        ImportaPreces(c, artikuli, [&c](const QString& a) { return MirdexPrece(c, a); });
 
     MirdexRezultats rez;
     QStringList neatrasti;
     {
         db::SaveScope save(c);
+        ImportaSummas summas(c);
         int pavadzime = i.pavadzime;
         double piecenojums = 0;
         QString navApgrNod;
+        ImportaGalva galva;
         auto galvasDati = [&](int isn) {
+            galva = importaGalva(c, isn);
             db::Query q(c,
                         QStringLiteral("SELECT P.PIECENOJ, K.NAVAPGRNOD FROM O_PAVADZ P LEFT JOIN N_KLIENT K "
                                        "ON K.ISN = P.ISKLIENT WHERE P.ISN = :ISN"));
@@ -212,7 +281,6 @@ MirdexRezultats ImportetMirdex(db::Connection& c, const std::vector<MirdexIeraks
                 neatrasti << QStringLiteral("Nav atrasts %1 %2\r\n").arg(r.artikuls, r.teksts);
                 continue;
             }
-            const ImportaGalva g = importaGalva(c, pavadzime);
             TO_preceTable w;
             w.BezKludasLoga = true;
             w.ISPAVADZ = pavadzime;
@@ -220,24 +288,20 @@ MirdexRezultats ImportetMirdex(db::Connection& c, const std::vector<MirdexIeraks
             w.DAUDZUMS = r.daudzums;
             w.ATLAIDE = piecenojums;
             w.CENA = r.cena ? *r.cena
-                            : PedejaIepirkumaCena(preces[n], g.nodala, QStringLiteral("CENA"),
-                                                  QStringLiteral("CENA"), g.sanem);
+                            : PedejaIepirkumaCena(preces[n], galva.nodala, QStringLiteral("CENA"),
+                                                  QStringLiteral("CENA"), galva.sanem);
             w.OperacijuPiezimes = QStringLiteral("NO MIRDEX");
-            w.O_PRECEInsert();
-            if (w.RindasISN == 0) throw core::Error(w.KludasTeksts);
             // VAT follows the supplier's own flag here, not the writer's rule
-            const double pvn =
+            w.RindasNODOKLIS =
                 (navApgrNod.isEmpty() || navApgrNod == QLatin1String("F"))
                     ? db::scalar<double>(c, QStringLiteral("SELECT NODOKLIS FROM N_KLPREC WHERE ISN = :P"),
                                          {{"P", preces[n]}}, 0)
                     : 0.0;
-            db::Query u(c, QStringLiteral("UPDATE O_PRECE SET NODOKLIS = :N WHERE ISN = :ISN"));
-            u.setParam(u"N", pvn);
-            u.setParam(u"ISN", w.RindasISN);
-            u.exec();
-            w.Saglabat();
+            IerakstitImportaRindu(w);
+            summas.Pievienot(pavadzime);
             ++rez.rindas;
         }
+        summas.Aprekinat();
         save.commit();
     }
     importaProgress(progress, int(ieraksti.size()), int(ieraksti.size()));
@@ -253,6 +317,78 @@ MirdexRezultats ImportetMirdex(db::Connection& c, const std::vector<MirdexIeraks
         }
     }
     return rez;
+}
+
+// ---- Mirdex by group
+
+std::vector<MirdexGrupasIeraksts> LasitMirdexGrupas(const QByteArray& baiti, const QString& faila) {
+    std::vector<MirdexGrupasIeraksts> rez;
+    const QStringList rindas = importaRindas(baiti);
+    for (int i = 0; i < rindas.size(); ++i) {
+        if (rindas[i].trimmed().isEmpty()) continue;
+        const QStringList lauki = rindas[i].split(QLatin1Char(','));
+        if (lauki.size() < 5) failaRindasKluda(faila, i + 1, QStringLiteral("ierakstam trūkst lauku"));
+        MirdexGrupasIeraksts r;
+        r.rinda = i + 1;
+        r.kods = lauki[2].trimmed();
+        r.daudzums = importaSkaitlis(lauki[3], faila, i + 1);
+        r.grupa = lauki[4].trimmed();
+        rez.push_back(r);
+    }
+    return rez;
+}
+
+QStringList MirdexGrupuSaraksts(const std::vector<MirdexGrupasIeraksts>& ieraksti) {
+    QStringList grupas;
+    for (const auto& r : ieraksti)
+        if (!grupas.contains(r.grupa, Qt::CaseInsensitive)) grupas << r.grupa;
+    return grupas;
+}
+
+int ImportetMirdexPecGrupam(db::Connection& c, int pavadzime,
+                            const std::vector<MirdexGrupasIeraksts>& ieraksti,
+                            const std::vector<MirdexGrupa>& grupas, const QString& valuta,
+                            const ImportaProgress& progress) {
+    PavadzimeDrikstPapildinat(c, pavadzime);
+    const ImportaGalva g = importaGalva(c, pavadzime);
+    const double kurss = valuta.trimmed().isEmpty() ? 1.0 : ValutasKurss(valuta.trimmed(), g.sanem);
+    auto grupasPrece = [&grupas](const QString& grupa) -> const MirdexGrupa* {
+        for (const MirdexGrupa& m : grupas)
+            if (m.grupa.compare(grupa, Qt::CaseInsensitive) == 0) return m.prece > 0 ? &m : nullptr;
+        return nullptr;
+    };
+    int ierakstitas = 0;
+    db::SaveScope save(c);
+    ImportaSummas summas(c);
+    summas.Pievienot(pavadzime);
+    for (size_t n = 0; n < ieraksti.size(); ++n) {
+        importaProgress(progress, int(n), int(ieraksti.size()));
+        const MirdexGrupasIeraksts& r = ieraksti[n];
+        const MirdexGrupa* m = grupasPrece(r.grupa);
+        if (!m) continue;
+        db::Query a(c,
+                    QStringLiteral(
+                        "UPDATE N_KLPREC SET ARTIKULI_N = COALESCE(ARTIKULI_N, '') || :K WHERE ISN = :ISN"));
+        a.setParam(u"K", QStringLiteral("\r\n") + r.kods);
+        a.setParam(u"ISN", m->prece);
+        a.exec();
+        TO_preceTable w;
+        w.BezKludasLoga = true;
+        w.ISPAVADZ = pavadzime;
+        w.ISPRECE = m->prece;
+        w.ISSERTIF = SertifikatsAtrastVaiIevietot(r.kods, QDate());
+        w.DAUDZUMS = r.daudzums;
+        w.VALUTA = valuta.trimmed();
+        w.VAL_KURSS = kurss;
+        w.CENA = m->cena * kurss;
+        w.OperacijuPiezimes = QStringLiteral("No Mirdex faila pēc grupas");
+        IerakstitImportaRindu(w);
+        ++ierakstitas;
+    }
+    summas.Aprekinat();
+    save.commit();
+    importaProgress(progress, int(ieraksti.size()), int(ieraksti.size()));
+    return ierakstitas;
 }
 
 // ---- IMEI text

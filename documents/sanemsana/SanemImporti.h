@@ -30,6 +30,32 @@ void FailaGalvaDerigs(db::Connection& c, int klients, int nodala, const QDate& s
 // Inserts the writer's line and keeps it in the import's transaction; a refused line throws its message.
 void IerakstitImportaRindu(TO_preceTable& w);
 
+// Goods keys of a file's articles (0: none), each distinct article looked up once: by the equal
+// article columns first, which are indexed, and by `citadi` (a lookup that reads every goods item's
+// further articles) only for the articles that no column holds.
+std::vector<int> ImportaPreces(db::Connection& c, const QStringList& artikuli,
+                               const std::function<int(const QString& artikuls)>& citadi);
+
+// Header totals during a bulk import, made after the save scope on the same connection: while it
+// lives the lines' triggers leave the totals alone, and Aprekinat(), called before the scope is
+// committed, computes each noted waybill's totals once. Summing a waybill's lines after each of its
+// lines made an import quadratic in its lines.
+class ImportaSummas {
+public:
+    explicit ImportaSummas(db::Connection& c);
+    ~ImportaSummas();
+    ImportaSummas(const ImportaSummas&) = delete;
+    ImportaSummas& operator=(const ImportaSummas&) = delete;
+    void Pievienot(int pavadzime);
+    void Aprekinat();
+
+private:
+    void atjaunot(bool velak);
+    db::Connection& m_c;
+    std::vector<int> m_pavadzimes;
+    bool m_velak = false;
+};
+
 // ---- Mirdex files
 
 struct MirdexImports {
@@ -52,6 +78,33 @@ MirdexRezultats ImportetMirdex(db::Connection& c, const std::vector<MirdexIeraks
                                const MirdexImports& i, const ImportaProgress& progress = {});
 // The goods found by a Mirdex article (0: none).
 int MirdexPrece(db::Connection& c, const QString& artikuls);
+
+// ---- Mirdex files by group: field 3 the item code, 4 the quantity, 5 the bar module's goods group
+
+struct MirdexGrupasIeraksts {
+    int rinda = 0;
+    QString kods, grupa;
+    double daudzums = 0;
+};
+// Every non-empty line; one with fewer than five fields or a quantity that is no number throws
+// core::Error naming the file and line.
+std::vector<MirdexGrupasIeraksts> LasitMirdexGrupas(const QByteArray& baiti, const QString& faila);
+// The groups in the order they first appear, each once whatever its case.
+QStringList MirdexGrupuSaraksts(const std::vector<MirdexGrupasIeraksts>& ieraksti);
+
+struct MirdexGrupa {
+    QString grupa;
+    int prece = 0; // the base goods of the group; 0: its records are skipped
+    double cena = 0;
+};
+// One line of the waybill per record whose group (any case) is mapped: the group's goods at its
+// price (in `valuta` when given, times its rate on the receiving date), the item code as its
+// certificate (found or created) and appended on a line of its own to the goods' further articles.
+// The whole file is one unit; a locked waybill or receiving date is refused. Returns the lines written.
+int ImportetMirdexPecGrupam(db::Connection& c, int pavadzime,
+                            const std::vector<MirdexGrupasIeraksts>& ieraksti,
+                            const std::vector<MirdexGrupa>& grupas, const QString& valuta,
+                            const ImportaProgress& progress = {});
 
 // ---- IMEI text (tab-separated: -, -, article, quantity, sum, IMEI, currency)
 

@@ -1,5 +1,6 @@
 #include "documents/sanemsana/SanemImportuKomandas.h"
 #include "common/data/Valodas.h"
+#include "documents/sanemsana/NoMirdexGrupa.h"
 #include "documents/sanemsana/PavadzDrukas.h"
 #include "documents/sanemsana/PavadzForm.h"
 #include "documents/sanemsana/SanemImporti.h"
@@ -11,6 +12,7 @@
 #include "platform/ui/FileDialogs.h"
 #include "platform/ui/Grid.h"
 #include "platform/ui/Messages.h"
+#include "platform/ui/Modal.h"
 #include <QFile>
 #include <QFileInfo>
 #include <QProgressBar>
@@ -159,6 +161,21 @@ void siRindasImports(To_pavadz* f, const QString& atslega, const QString& vertib
 void SavienotSanemImportus(To_pavadz* f) {
     SavienotPavadzKomandu(f, "NoMirdex", [f] { siMirdex(f); });
     SavienotPavadzKomandu(f, "ImportsMirdexVairakas", [f] { siMirdex(f); });
+    SavienotPavadzKomandu(f, "NoMirdexGrupejot", [f] {
+        if (!o_pavadzDati) return;
+        try {
+            PavadzimeDrikstPapildinat(o_pavadzDati->conn(), f->RinduPavadzISN);
+        } catch (const core::Error& e) {
+            ui::msg().show(e.message());
+            return;
+        }
+        TNoMirdexGrupa* w = GetNoMirdexGrupa(f);
+        w->Sagatavot(o_pavadzDati->conn(), f->RinduPavadzISN);
+        if (ui::modal().run(*w) == QDialog::Accepted) {
+            f->MakeO_ZOVADEQL(0);
+            f->RaditPavadzimesSummas();
+        }
+    });
     SavienotPavadzKomandu(f, "ImportsXLSXViena", [f] {
         siRindasImports(f, {}, {}, QStringLiteral("XLSX faili (*.XLSX)"),
                         [f](const QString& fails, const ImportaProgress& p) {

@@ -103,17 +103,22 @@ int ImportetDarbaGramatu(db::Connection& c, int pavadzime, const std::vector<Dar
         klients = q.field(u"ISKLIENT").asInt();
         sanem = q.field(u"DAT_SANEM").asDate();
     }
-    std::vector<int> preces;
-    for (const DarbaGramatasRinda& r : rindas) {
-        TN_KlprecInfo p(c, r.artikuls, 1);
-        preces.push_back(p.ISN);
-        if (p.ISN == 0 && neatrasts)
+    QStringList artikuli;
+    for (const DarbaGramatasRinda& r : rindas)
+        artikuli << r.artikuls;
+    const std::vector<int> preces =
+        ImportaPreces(c, artikuli, [&c](const QString& a) { return TN_KlprecInfo(c, a, 1).ISN; });
+    for (size_t n = 0; n < rindas.size(); ++n) {
+        const DarbaGramatasRinda& r = rindas[n];
+        if (preces[n] == 0 && neatrasts)
             neatrasts(TranslateLine(QStringLiteral("o_pavadz"), QStringLiteral("NoXLSfaila1Click3"),
                                     QStringLiteral("Nav atrasta prece no artikula")) +
                       QLatin1Char(' ') + r.artikuls + QStringLiteral("\nievietošana pavadzīmē nenotiks"));
     }
     int ierakstitas = 0;
     db::SaveScope save(c);
+    ImportaSummas summas(c);
+    summas.Pievienot(pavadzime);
     for (size_t n = 0; n < rindas.size(); ++n) {
         gramatasProgress(progress, int(n), int(rindas.size()));
         const DarbaGramatasRinda& r = rindas[n];
@@ -134,6 +139,7 @@ int ImportetDarbaGramatu(db::Connection& c, int pavadzime, const std::vector<Dar
         IerakstitImportaRindu(w);
         ++ierakstitas;
     }
+    summas.Aprekinat();
     save.commit();
     gramatasProgress(progress, int(rindas.size()), int(rindas.size()));
     return ierakstitas;
@@ -155,7 +161,8 @@ const office::SheetTable* pavXlsxLapa(const QVector<office::SheetTable>& lapas, 
 std::vector<PavXlsxGalva> LasitPavadzimesXlsx(const QString& cels) {
     QVector<office::SheetTable> lapas;
     QString kluda;
-    if (!office::SheetReader::read(cels, lapas, &kluda))
+    // sheets or named ranges, whichever the file holds
+    if (!office::SheetReader::readTables(cels, lapas, &kluda))
         throw core::Error(
             QStringLiteral("Failu %1 nevar nolasīt: %2").arg(QFileInfo(cels).fileName(), kluda));
     const office::SheetTable* g = pavXlsxLapa(lapas, {QStringLiteral("HEAD1"), QStringLiteral("HEAD")});

@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QHash>
 #include <QXmlStreamReader>
+#include <algorithm>
 #include <cmath>
 
 namespace office {
@@ -191,7 +192,42 @@ void readXlsxSheet(const QByteArray& data, const XlsxBook& book, qsizetype& cell
     checkXml(r, part);
 }
 
-void readXlsx(const QString& path, QVector<RawSheet>& sheets, const QString& only, bool& found) {
+// A workbook-level named range: one rectangular area of one sheet.
+struct NamedRange {
+    QString name, sheet;
+    int r1 = 0, c1 = 0, r2 = 0, c2 = 0;
+};
+
+// "Sheet1!$A$1:$F$10", "'My sheet'!$A:$F" or "Sheet1!$B$2"; false for anything else (several areas,
+// formulas, constants, references to other workbooks).
+bool parseNamedRange(const QString& text, NamedRange& out) {
+    QString t = text.trimmed();
+    if (t.startsWith(QLatin1Char('='))) t.remove(0, 1);
+    const qsizetype bang = t.lastIndexOf(QLatin1Char('!'));
+    if (bang <= 0 || t.contains(QLatin1Char(',')) || t.contains(QLatin1Char('['))) return false;
+    QString sheet = t.left(bang);
+    if (sheet.size() >= 2 && sheet.startsWith(QLatin1Char('\'')) && sheet.endsWith(QLatin1Char('\'')))
+        sheet = sheet.mid(1, sheet.size() - 2).replace(QStringLiteral("''"), QStringLiteral("'"));
+    QString area = t.mid(bang + 1);
+    area.remove(QLatin1Char('$'));
+    const QStringList ends = area.split(QLatin1Char(':'));
+    if (ends.isEmpty() || ends.size() > 2) return false;
+    int r1 = 0, c1 = 0, r2 = 0, c2 = 0;
+    if (!parseCellRef(ends.first(), r1, c1) || !parseCellRef(ends.last(), r2, c2)) return false;
+    if (r1 < 0 || r2 < 0) { // whole columns
+        r1 = 0;
+        r2 = sheetcells::MaxRows - 1;
+    }
+    out.sheet = sheet;
+    out.r1 = std::min(r1, r2);
+    out.r2 = std::max(r1, r2);
+    out.c1 = std::min(c1, c2);
+    out.c2 = std::max(c1, c2);
+    return true;
+}
+
+void readXlsx(const QString& path, QVector<RawSheet>& sheets, const QString& only, bool& found,
+              QVector<NamedRange>* ranges = nullptr) {
     QVector<proc::ZipEntry> entries;
     QString zipError;
     if (!proc::readZip(path, entries, &zipError)) xlsxFail(zipError);
@@ -262,6 +298,15 @@ void readXlsx(const QString& path, QVector<RawSheet>& sheets, const QString& onl
             if (r.isStartElement() && r.name() == QLatin1String("workbookPr")) {
                 const auto v = r.attributes().value(QLatin1String("date1904"));
                 book.date1904 = v == QLatin1String("1") || v == QLatin1String("true");
+            } else if (ranges && r.isStartElement() && r.name() == QLatin1String("definedName")) {
+                NamedRange n;
+                n.name = r.attributes().value(QLatin1String("name")).toString();
+                const bool sheetLocal = r.attributes().hasAttribute(QLatin1String("localSheetId"));
+                const QString text = r.readElementText();
+                // built-in names (print areas, filters) and names of one sheet only are no tables
+                if (!sheetLocal && !n.name.startsWith(QLatin1String("_xlnm."), Qt::CaseInsensitive) &&
+                    parseNamedRange(text, n))
+                    ranges->append(n);
             } else if (r.isStartElement() && r.name() == QLatin1String("sheet")) {
                 QString rid;
                 for (const auto& a : r.attributes())
@@ -283,7 +328,8 @@ void readXlsx(const QString& path, QVector<RawSheet>& sheets, const QString& onl
     }
 }
 
-bool readAny(const QString& path, QVector<SheetTable>& sheets, const QString& only, QString* error) {
+bool readAny(const QString& path, QVector<SheetTable>& sheets, const QString& only, QString* error,
+             bool withRanges = false) {
     sheets.clear();
     if (!QFile::exists(path)) {
         setSheetError(error, QStringLiteral("Fails neeksistē: %1").arg(path));
@@ -294,10 +340,11 @@ bool readAny(const QString& path, QVector<SheetTable>& sheets, const QString& on
         return false;
     };
     QVector<RawSheet> raw;
+    QVector<NamedRange> ranges;
     bool found = false;
     if (proc::looksLikeZip(path)) {
         try {
-            readXlsx(path, raw, only, found);
+            readXlsx(path, raw, only, found, withRanges ? &ranges : nullptr);
         } catch (const XlsxFault& f) {
             return fail(f.what);
         }
@@ -314,6 +361,22 @@ bool readAny(const QString& path, QVector<SheetTable>& sheets, const QString& on
         setSheetError(error, QStringLiteral("Failā %1 nav lapas \"%2\"").arg(path, only));
         return false;
     }
+    // the ranges' cells, taken before the sheets become tables
+    QVector<RawSheet> rangeSheets;
+    for (const NamedRange& n : ranges) {
+        RawSheet cut;
+        cut.name = n.name;
+        bool sheetFound = false;
+        for (const RawSheet& r : raw) {
+            if (r.name.compare(n.sheet, Qt::CaseInsensitive) != 0) continue;
+            sheetFound = true;
+            for (const sheetcells::Cell& c : r.cells)
+                if (c.row >= n.r1 && c.row <= n.r2 && c.col >= n.c1 && c.col <= n.c2)
+                    cut.cells.append({c.row - n.r1, c.col - n.c1, c.value});
+        }
+        if (sheetFound) rangeSheets.append(std::move(cut));
+    }
+    raw += rangeSheets;
     for (RawSheet& r : raw) {
         SheetTable t;
         const QString what = sheetcells::toTable(r, t.name, t.fieldNames, t.rows);
@@ -333,6 +396,10 @@ int SheetTable::fieldIndex(const QString& field) const {
 
 bool SheetReader::read(const QString& path, QVector<SheetTable>& sheets, QString* error) {
     return readAny(path, sheets, QString(), error);
+}
+
+bool SheetReader::readTables(const QString& path, QVector<SheetTable>& tables, QString* error) {
+    return readAny(path, tables, QString(), error, true);
 }
 
 bool SheetReader::readSheet(const QString& path, const QString& sheetName, SheetTable& sheet,

@@ -24,6 +24,9 @@ struct SheetTable {
 class SheetReader {
 public:
     static bool read(const QString& path, QVector<SheetTable>& sheets, QString* error = nullptr);
+    // Every sheet, then every named range of an .xlsx workbook (one area on one sheet, as a
+    // database driver over a workbook lists it) as a table of its own named after the range.
+    static bool readTables(const QString& path, QVector<SheetTable>& tables, QString* error = nullptr);
     // One sheet by name (case-insensitive); an empty name reads the first sheet.
     static bool readSheet(const QString& path, const QString& sheetName, SheetTable& sheet,
                           QString* error = nullptr);

@@ -1,4 +1,5 @@
 #include "documents/sanemsana/SanemImporti.h"
+#include "common/rakstitaji/RakstitajuPamats.h"
 #include "common/stock/TekAtlikumi.h"
 #include "documents/sanemsana/SanemNoSaraksta.h"
 #include "platform/core/CodePage.h"
@@ -129,6 +130,59 @@ TEST_F(SanemImporti, MirdexHeadersLinesPricesAndNotFoundLog) {
     EXPECT_EQ(f.readAll(), QByteArray("Nav atrasts NAV 00003,B,NAV,1,1\r\n"));
 }
 
+// The header totals of an import are made once per waybill at its end, equal to a sum of their lines,
+// and the lines' own totals triggers work again after it, a failed import included.
+TEST_F(SanemImporti, MirdexTotalsOnceAndTriggersBackAfterwards) {
+    auto summas = [this] {
+        QStringList l;
+        db::Query q(c(),
+                    "SELECT ISN, BEZPVNSUMMA, PVNSUMMA, KOPSUMMA, PARDKOPSUMMA FROM O_PAVADZ ORDER BY ISN");
+        for (q.open(); !q.eof(); q.next())
+            l << QString("%1 %2 %3 %4 %5")
+                     .arg(q.field(0).asInt())
+                     .arg(q.field(1).asDouble())
+                     .arg(q.field(2).asDouble())
+                     .arg(q.field(3).asDouble())
+                     .arg(q.field(4).asDouble());
+        return l.join('\n');
+    };
+    auto parrekinatas = [&] {
+        db::Query q(c(), "SELECT ISN FROM O_PAVADZ");
+        std::vector<int> visas;
+        for (q.open(); !q.eof(); q.next())
+            visas.push_back(q.field(0).asInt());
+        for (int h : visas)
+            izpildit("EXECUTE PROCEDURE UPD_O_PAVADZ_SUM(:H)", {{"H", h}});
+        return summas();
+    };
+    const MirdexRezultats r =
+        ImportetMirdex(c(),
+                       LasitMirdex(core::toCp1257(u"00001,X,PZ-1,PIEGĀ\n00001,A,X1,3,2.5\n00002,A,Y1,2,1.25\n"
+                                                  u"00001,X,PZ-2,PIEGĀ\n00001,A,X1,1,4\n"),
+                                   "M.BAR"),
+                       mirdex());
+    ASSERT_EQ(r.pavadzimes.size(), 2u);
+    EXPECT_EQ(skaitlis("SELECT BEZPVNSUMMA FROM O_PAVADZ WHERE ISN = :H", {{"H", r.pavadzimes[0]}}), 10);
+    const QString pec = summas();
+    EXPECT_EQ(parrekinatas(), pec);
+    rinda(r.pavadzimes[1], preceY, 1, 6);
+    EXPECT_EQ(skaitlis("SELECT BEZPVNSUMMA FROM O_PAVADZ WHERE ISN = :H", {{"H", r.pavadzimes[1]}}), 10);
+    commit();
+
+    definet({"CREATE EXCEPTION E_IMPORTS_TESTS 'tests'",
+             "CREATE TRIGGER IMPORTS_TESTS_BI FOR O_PRECE ACTIVE BEFORE INSERT POSITION 50 AS BEGIN IF "
+             "(NEW.DAUDZUMS = 99) THEN EXCEPTION E_IMPORTS_TESTS; END"});
+    const auto pauze = rakstitaji::Pauze();
+    rakstitaji::Pauze() = [](int) {};
+    EXPECT_THROW(ImportetMirdex(c(), LasitMirdex("00001,A,X1,1,1\n00001,A,X1,99,1\n", "M.BAR"),
+                                mirdex(r.pavadzimes[1])),
+                 core::Error);
+    EXPECT_EQ(skaitlis("SELECT BEZPVNSUMMA FROM O_PAVADZ WHERE ISN = :H", {{"H", r.pavadzimes[1]}}), 10);
+    rinda(r.pavadzimes[1], preceY, 1, 5);
+    EXPECT_EQ(skaitlis("SELECT BEZPVNSUMMA FROM O_PAVADZ WHERE ISN = :H", {{"H", r.pavadzimes[1]}}), 15);
+    rakstitaji::Pauze() = pauze;
+}
+
 TEST_F(SanemImporti, MirdexBadHeaderWritesNothing) {
     izpildit("INSERT INTO O_DIENAS (DATUMS, FLAG) VALUES (:D, 'T')", {{"D", QDate(2026, 12, 16)}});
     neko([&] { ImportetMirdex(c(), LasitMirdex("00001,X,PZ,PIEGĀ\n00001,A,X1,1\n", "M.BAR"), mirdex()); },
@@ -235,4 +289,44 @@ TEST_F(SanemImporti, ListEntriesNetOfVatAndPriceNumber) {
         << qPrintable(tekAtlikumi());
     izpildit("INSERT INTO O_DIENAS (DATUMS, FLAG) VALUES (:D, 'T')", {{"D", QDate(2026, 12, 10)}});
     neko([&] { IerakstitNoSaraksta(c(), h, saraksts); }, QString::fromUtf8("Datums ir bloķēts"));
+}
+
+TEST_F(SanemImporti, MirdexByGroupMapsGroupsToBaseGoods) {
+    const int h = galva("G1", QDate(2026, 12, 10));
+    izpildit("INSERT INTO N_VALUTA (INOS, DATUMS, KURSS) VALUES ('USD', :D, 0.9)",
+             {{"D", QDate(2026, 12, 10)}});
+    commit();
+    PrarekinatTekAtlikumus();
+    const QByteArray fails = core::toCp1257(u"1,A,SN1,1,Telefoni\r\n"
+                                            u"2,A,SN2,2.5,TELEFONI\r\n"
+                                            u"\r\n"
+                                            u"3,A,SN1,1,Telefoni\r\n"
+                                            u"4,A,K1,1,Kabeļi\r\n");
+    const auto ieraksti = LasitMirdexGrupas(fails, "G.BAR");
+    ASSERT_EQ(ieraksti.size(), 4u);
+    EXPECT_EQ(MirdexGrupuSaraksts(ieraksti), QStringList({"Telefoni", "Kabeļi"}));
+    // the cables are left unmapped: no lines and no error
+    const std::vector<MirdexGrupa> grupas = {{"telefoni", preceX, 10}, {"Kabeļi", 0, 1}};
+    EXPECT_EQ(ImportetMirdexPecGrupam(c(), h, ieraksti, grupas, "USD"), 3);
+    EXPECT_EQ(
+        skaitlis(
+            "SELECT COUNT(*) FROM O_PRECE WHERE ISPAVADZ = :H AND ISPRECE = :X AND CENA = 9 AND VAL_KURSS "
+            "= 0.9 AND VALUTA = 'USD'",
+            {{"H", h}, {"X", preceX}}),
+        3);
+    EXPECT_EQ(skaitlis("SELECT SUM(DAUDZUMS) FROM O_PRECE WHERE ISPAVADZ = :H", {{"H", h}}), 4.5);
+    // one certificate per code, the code appended each time
+    EXPECT_EQ(skaitlis("SELECT COUNT(*) FROM N_SERTIF WHERE GNOS IN ('SN1', 'SN2')"), 2);
+    EXPECT_EQ(skaitlis("SELECT COUNT(DISTINCT ISSERTIF) FROM O_PRECE WHERE ISPAVADZ = :H", {{"H", h}}), 2);
+    db::Query a(c(), "SELECT ARTIKULI_N FROM N_KLPREC WHERE ISN = :X");
+    a.setParam(u"X", preceX);
+    a.open();
+    EXPECT_EQ(a.field(0).asString(), "\r\nSN1\r\nSN2\r\nSN1");
+    atlikumiSaskan();
+
+    neko([&] { LasitMirdexGrupas("1,A,SN1,1\r\n", "G.BAR"); }, QString::fromUtf8("G.BAR rindā 1"));
+    neko([&] { LasitMirdexGrupas("1,A,SN1,1,X\r\n1,A,SN2,divi,X\r\n", "G.BAR"); },
+         QString::fromUtf8("G.BAR rindā 2"));
+    const int bloketa = galva("G2", QDate(2026, 12, 10), 0, 0, "PZ_BLOK='T'");
+    neko([&] { ImportetMirdexPecGrupam(c(), bloketa, ieraksti, grupas, {}); }, QString::fromUtf8("bloķēta"));
 }

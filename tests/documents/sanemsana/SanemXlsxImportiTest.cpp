@@ -6,6 +6,7 @@
 #include "platform/office/XlsxWriter.h"
 #include "tests/documents/sanemsana/ImportuParbaudes.h"
 #include "tests/documents/sanemsana/SanemsanaVide.h"
+#include "tests/testlib/XlsxNames.h"
 
 namespace {
 using XlsxLapa = std::pair<QString, QVector<QVector<QVariant>>>;
@@ -157,6 +158,14 @@ TEST_F(SanemXlsxImporti, PavadzimesXlsxNamedHead1AndBadFiles) {
     PavXlsxImports i;
     i.nodala = nodA;
     EXPECT_EQ(ImportetPavadzimesXlsx(c(), LasitPavadzimesXlsx(pavadzimesXlsx("HEAD1", "DETAIL1")), i), 2);
+    // the same tables as named ranges over sheets of other names: read as well, and already imported
+    const QString nosaukumi = pavadzimesXlsx("Lapa1", "Lapa2");
+    testlib::addDefinedNames(nosaukumi, "<definedName name=\"HEAD1\">Lapa1!$A$1:$K$3</definedName>"
+                                        "<definedName name=\"DETAIL1\">Lapa2!$A$1:$R$4</definedName>");
+    const auto noNosaukumiem = LasitPavadzimesXlsx(nosaukumi);
+    ASSERT_EQ(noNosaukumiem.size(), 2u);
+    EXPECT_EQ(noNosaukumiem[1].rindas.size(), 1u);
+    EXPECT_EQ(ImportetPavadzimesXlsx(c(), noNosaukumiem, i), 0);
 
     const QString bezDetalam = mape.filePath("bez.xlsx");
     rakstitXlsx(bezDetalam, {{"HEAD", {{"ISN"}, {1}}}});

@@ -5,6 +5,7 @@
 #include "tests/documents/sanemsana/SanemsanaVide.h"
 #include <QAction>
 #include <QLineEdit>
+#include <QPushButton>
 
 namespace {
 
@@ -144,6 +145,27 @@ TEST_F(VisasKomandas, RegisterCommandAsksFirstAndANoWritesNothing) {
     a->trigger();
     EXPECT_NEAR(kol("CENA", usd), 11, 1e-9);
     EXPECT_TRUE(zinas.shown.contains("Vai pārrēķināt valūtas kursu ?"));
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(VisasKomandas, SumOfMarkedWaybillsOnTheButton) {
+    const int a = galva("M-1", QDate(2024, 3, 5), 0, 0, "KOPSUMMA=121");
+    const int b = galva("M-2", QDate(2024, 3, 6), 0, 0, "KOPSUMMA=12.1");
+    galva("M-3", QDate(2024, 3, 7), 0, 0, "KOPSUMMA=1000");
+    To_pavadz* l = logs();
+    const QString bija = l->btSummet->text();
+    l->btSummet->click();
+    EXPECT_EQ(zinas.shown.last(), QString::fromUtf8("Nav iezīmēti ieraksti summēšanai !!!"));
+    EXPECT_EQ(l->btSummet->text(), bija);
+    db::DataSet* ds = l->grdO_PAVADZ->dataSet();
+    for (const int k : {a, b})
+        for (int r = 0; r < ds->fetchedCount(); ++r)
+            if (ds->value(r, u"ISN").toInt() == k) l->grdO_PAVADZ->markRow(r);
+    l->btSummet->click();
+    EXPECT_EQ(l->btSummet->text(), "Summa=133.10");
 }
 
 } // namespace

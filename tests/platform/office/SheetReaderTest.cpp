@@ -1,6 +1,7 @@
 #include "platform/office/SheetReader.h"
 #include "platform/office/XlsxWriter.h"
 #include "tests/testlib/TempDir.h"
+#include "tests/testlib/XlsxNames.h"
 
 #include <QDate>
 #include <QDateTime>
@@ -135,3 +136,45 @@ TEST(XlsxWriter, BadSheetNamesAndUnwritableFilesFail) {
 }
 
 } // namespace
+
+TEST(SheetReader, NamedRangesReadAsTablesOfTheirOwn) {
+    testlib::TempDir dir;
+    const QString path = dir.file(QStringLiteral("n.xlsx"));
+    {
+        XlsxWriter w(path);
+        ASSERT_TRUE(w.addSheet(QStringLiteral("Eksports 1")));
+        ASSERT_TRUE(
+            w.writeRow({QStringLiteral("NR"), QStringLiteral("SUMMA"), QVariant(), QStringLiteral("ART")}));
+        ASSERT_TRUE(w.writeRow({QStringLiteral("A-1"), 10, QVariant(), QStringLiteral("X1")}));
+        ASSERT_TRUE(w.writeRow({QStringLiteral("A-2"), 2.5, QVariant(), QStringLiteral("Y1")}));
+        ASSERT_TRUE(w.writeRow({QStringLiteral("ārpus"), 99, QVariant(), QStringLiteral("Z1")}));
+        ASSERT_TRUE(w.close());
+    }
+    testlib::addDefinedNames(
+        path, QStringLiteral("<definedName name=\"HEAD1\">'Eksports 1'!$A$1:$B$3</definedName>"
+                             "<definedName name=\"DETAIL1\">'Eksports 1'!$D:$D</definedName>"
+                             "<definedName name=\"_xlnm._FilterDatabase\" hidden=\"1\">"
+                             "'Eksports 1'!$A$1:$B$4</definedName>"
+                             "<definedName name=\"VIENAI\" localSheetId=\"0\">'Eksports 1'!$A$1"
+                             "</definedName>"
+                             "<definedName name=\"DIVAS\">'Eksports 1'!$A$1,'Eksports 1'!$D$1"
+                             "</definedName>"
+                             "<definedName name=\"CITA\">Nav!$A$1:$B$2</definedName>"));
+    QVector<SheetTable> t;
+    QString err;
+    ASSERT_TRUE(SheetReader::readTables(path, t, &err)) << err.toStdString();
+    QStringList names;
+    for (const SheetTable& s : t)
+        names << s.name;
+    EXPECT_EQ(names, (QStringList{"Eksports 1", "HEAD1", "DETAIL1"}));
+    ASSERT_EQ(t.size(), 3);
+    EXPECT_EQ(t[1].fieldNames, (QStringList{"NR", "SUMMA"}));
+    ASSERT_EQ(t[1].rows.size(), 2);
+    EXPECT_EQ(t[1].rows[1][0], QVariant(QStringLiteral("A-2")));
+    EXPECT_DOUBLE_EQ(t[1].rows[1][1].toDouble(), 2.5);
+    EXPECT_EQ(t[2].fieldNames, (QStringList{"ART"}));
+    EXPECT_EQ(t[2].rows.size(), 3);
+    // the plain reading lists sheets only
+    ASSERT_TRUE(SheetReader::read(path, t, &err));
+    EXPECT_EQ(t.size(), 1);
+}

@@ -1,0 +1,55 @@
+#pragma once
+#include "platform/ui/Form.h"
+#include <QDate>
+#include <QString>
+#include <vector>
+
+namespace db {
+class Connection;
+}
+class QLineEdit;
+class QListWidget;
+class QPushButton;
+
+// An order offered to a receiving waybill, with its key and its sum kept beside its list text.
+struct SanemamsPasutijums {
+    int isn = 0;
+    QString numurs;
+    QDate datums;
+    double summa = 0; // price × quantity of its lines outside the excluded goods group
+    QString no, uz, pircejs;
+};
+
+// Orders carried by vehicles the supplier pays for that no receiving waybill of this supplier has taken
+// yet (its link text holding "|number|"), newest first; lines of the goods group set as excluded count
+// for nothing, and an order with no other lines is not offered.
+std::vector<SanemamsPasutijums> PasutijumiSanemsanai(db::Connection& c, int klients);
+// Every line of the orders (the excluded group left out) becomes a line of the waybill with the
+// order line's goods, price, quantity and VAT, and the orders' numbers are appended to the waybill's
+// link text; lines, stock and link are one unit. Refuses a locked waybill or receiving date. Returns
+// the lines written.
+int SanemtNoPasutijumiem(db::Connection& c, int pavadzime, const std::vector<SanemamsPasutijums>& pasutijumi);
+
+// "Pasūtījumu atlase (summārā)".
+class TPasutAtlaseSanemSummari : public ui::Form {
+public:
+    explicit TPasutAtlaseSanemSummari(QWidget* owner);
+    // Before each showing: the waybill and its supplier; the list is built again.
+    void Sagatavot(db::Connection& c, int pavadzime, int klients);
+    void chkPasutSarakstsClick();
+    // Writes the ticked orders; false (with the message) when refused, the window staying open.
+    bool btSaveClick();
+
+    QListWidget* chkPasutSaraksts = nullptr;
+    QLineEdit* shSumma = nullptr;
+    QPushButton *btSave = nullptr, *btClose = nullptr;
+    int Rindas = 0; // lines written by the last save
+
+private:
+    db::Connection* m_c = nullptr;
+    int m_pavadzime = 0;
+    std::vector<SanemamsPasutijums> m_pasutijumi;
+};
+
+TPasutAtlaseSanemSummari* GetPasutAtlaseSanemSummari(QWidget* owner);
+extern TPasutAtlaseSanemSummari* PasutAtlaseSanemSummari;
