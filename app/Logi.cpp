@@ -47,6 +47,8 @@
 #include "documents/izrakstisana/KlientiAgentiForm.h"
 #include "documents/izrakstisana/UzDisketesForm.h"
 #include "documents/izrakstisana/druka/PrAlkoholaPZForm.h"
+#include "documents/izrakstisana/druka/PrCMRBrizaneForm.h"
+#include "documents/izrakstisana/druka/PrCMRHarnolForm.h"
 #include "documents/izrakstisana/druka/PrInvAngliskiForm.h"
 #include "documents/izrakstisana/druka/PrInvoice2Form.h"
 #include "documents/izrakstisana/druka/PrInvoiceNVSForm.h"
@@ -279,6 +281,10 @@ QWidget* AtvertLoguZemakajiem(Window w, QWidget* owner) {
         return GetPrPrecuSpecifikNVS(owner);
     case Window::NodaluAtlaseSortim:
         return CreateNodaluAtlaseSortim(owner);
+    case Window::PrCMRHarnol:
+        return GetPrCMRHarnol(owner);
+    case Window::PrCMRBrizane:
+        return GetPrCMRBrizane(owner);
     }
     return nullptr;
 }
@@ -354,6 +360,8 @@ static void RegistretVisusLogus() {
     logs("o_pavadz", [](QWidget* o) -> QWidget* { return Geto_pavadz(o); });
     logs("IzvelnesKonfig", [](QWidget* o) -> QWidget* { return RaditIzvelnesKonfig(o); });
     logs("n_PapildGrup1", [](QWidget* o) { return Getn_PapildGrup1(o); });
+    logs("PrCMRHarnol", [](QWidget* o) -> QWidget* { return GetPrCMRHarnol(o); });
+    logs("PrCMRBrizane", [](QWidget* o) -> QWidget* { return GetPrCMRBrizane(o); });
     RegisterWindow("LietotajuTiesibas", LietotajuTiesibas, &GetLietotajuTiesibas);
     RegisterWindow("AizliegtPardCenas", AizliegtPardCenas, &GetAizliegtPardCenas);
     RegisterWindow("OWebUser", OWebUser, &GetOWebUser);

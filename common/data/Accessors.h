@@ -42,7 +42,9 @@ class QWidget;
     X(PrInvoice2)                                                                                            \
     X(PrInvoiceNVS)                                                                                          \
     X(PrPrecuSpecifikNVS)                                                                                    \
-    X(NodaluAtlaseSortim)
+    X(NodaluAtlaseSortim)                                                                                    \
+    X(PrCMRHarnol)                                                                                           \
+    X(PrCMRBrizane)
 
 #define ZOVADE_WINDOW_ENUM(name) name,
 enum class Window { ZOVADE_WINDOWS(ZOVADE_WINDOW_ENUM) };
