@@ -50,6 +50,8 @@
 #include "documents/izrakstisana/druka/PrCMRBrizaneForm.h"
 #include "documents/izrakstisana/druka/PrCMRHarnolForm.h"
 #include "documents/izrakstisana/druka/PrInvAngliskiForm.h"
+#include "documents/izrakstisana/druka/PrInvAngliskiGalvetraForm.h"
+#include "documents/izrakstisana/druka/PrInvQuostelForm.h"
 #include "documents/izrakstisana/druka/PrInvoice2Form.h"
 #include "documents/izrakstisana/druka/PrInvoiceNVSForm.h"
 #include "documents/izrakstisana/druka/PrIzrPav2ArtSumForm.h"
@@ -285,6 +287,10 @@ QWidget* AtvertLoguZemakajiem(Window w, QWidget* owner) {
         return GetPrCMRHarnol(owner);
     case Window::PrCMRBrizane:
         return GetPrCMRBrizane(owner);
+    case Window::PrInvQuostel:
+        return GetPrInvQuostel(owner);
+    case Window::PrInvAngliskiGalvetra:
+        return GetPrInvAngliskiGalvetra(owner);
     }
     return nullptr;
 }
@@ -362,6 +368,8 @@ static void RegistretVisusLogus() {
     logs("n_PapildGrup1", [](QWidget* o) { return Getn_PapildGrup1(o); });
     logs("PrCMRHarnol", [](QWidget* o) -> QWidget* { return GetPrCMRHarnol(o); });
     logs("PrCMRBrizane", [](QWidget* o) -> QWidget* { return GetPrCMRBrizane(o); });
+    logs("PrInvQuostel", [](QWidget* o) -> QWidget* { return GetPrInvQuostel(o); });
+    logs("PrInvAngliskiGalvetra", [](QWidget* o) -> QWidget* { return GetPrInvAngliskiGalvetra(o); });
     RegisterWindow("LietotajuTiesibas", LietotajuTiesibas, &GetLietotajuTiesibas);
     RegisterWindow("AizliegtPardCenas", AizliegtPardCenas, &GetAizliegtPardCenas);
     RegisterWindow("OWebUser", OWebUser, &GetOWebUser);

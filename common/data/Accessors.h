@@ -44,7 +44,9 @@ class QWidget;
     X(PrPrecuSpecifikNVS)                                                                                    \
     X(NodaluAtlaseSortim)                                                                                    \
     X(PrCMRHarnol)                                                                                           \
-    X(PrCMRBrizane)
+    X(PrCMRBrizane)                                                                                          \
+    X(PrInvQuostel)                                                                                          \
+    X(PrInvAngliskiGalvetra)
 
 #define ZOVADE_WINDOW_ENUM(name) name,
 enum class Window { ZOVADE_WINDOWS(ZOVADE_WINDOW_ENUM) };
