@@ -53,6 +53,8 @@
 #include "documents/izrakstisana/druka/PrInvAngliskiGalvetraForm.h"
 #include "documents/izrakstisana/druka/PrInvQuostelForm.h"
 #include "documents/izrakstisana/druka/PrInvoice2Form.h"
+#include "documents/izrakstisana/druka/PrInvoiceFendrikArRekvizitiemForm.h"
+#include "documents/izrakstisana/druka/PrInvoiceFendrikForm.h"
 #include "documents/izrakstisana/druka/PrInvoiceNVSForm.h"
 #include "documents/izrakstisana/druka/PrIzrPav2ArtSumForm.h"
 #include "documents/izrakstisana/druka/PrIzrPavForm.h"
@@ -291,6 +293,10 @@ QWidget* AtvertLoguZemakajiem(Window w, QWidget* owner) {
         return GetPrInvQuostel(owner);
     case Window::PrInvAngliskiGalvetra:
         return GetPrInvAngliskiGalvetra(owner);
+    case Window::PrInvoiceFendrik:
+        return GetPrInvoiceFendrik(owner);
+    case Window::PrInvoiceFendrikArRekvizitiem:
+        return GetPrInvoiceFendrikArRekvizitiem(owner);
     }
     return nullptr;
 }
@@ -370,6 +376,9 @@ static void RegistretVisusLogus() {
     logs("PrCMRBrizane", [](QWidget* o) -> QWidget* { return GetPrCMRBrizane(o); });
     logs("PrInvQuostel", [](QWidget* o) -> QWidget* { return GetPrInvQuostel(o); });
     logs("PrInvAngliskiGalvetra", [](QWidget* o) -> QWidget* { return GetPrInvAngliskiGalvetra(o); });
+    logs("PrInvoiceFendrik", [](QWidget* o) -> QWidget* { return GetPrInvoiceFendrik(o); });
+    logs("PrInvoiceFendrikArRekvizitiem",
+         [](QWidget* o) -> QWidget* { return GetPrInvoiceFendrikArRekvizitiem(o); });
     RegisterWindow("LietotajuTiesibas", LietotajuTiesibas, &GetLietotajuTiesibas);
     RegisterWindow("AizliegtPardCenas", AizliegtPardCenas, &GetAizliegtPardCenas);
     RegisterWindow("OWebUser", OWebUser, &GetOWebUser);

@@ -46,7 +46,9 @@ class QWidget;
     X(PrCMRHarnol)                                                                                           \
     X(PrCMRBrizane)                                                                                          \
     X(PrInvQuostel)                                                                                          \
-    X(PrInvAngliskiGalvetra)
+    X(PrInvAngliskiGalvetra)                                                                                 \
+    X(PrInvoiceFendrik)                                                                                      \
+    X(PrInvoiceFendrikArRekvizitiem)
 
 #define ZOVADE_WINDOW_ENUM(name) name,
 enum class Window { ZOVADE_WINDOWS(ZOVADE_WINDOW_ENUM) };
