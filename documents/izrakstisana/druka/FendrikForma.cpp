@@ -50,6 +50,16 @@ rep::Element* TFendrikForma::Paris(rep::Band* b, const char* paraksts, const cha
                            y, pw, w, lauks);
 }
 
+rep::Band* TFendrikForma::Virsraksts(double augstums) {
+    rep::Band* t = QuickRep1.addBand(rep::BandKind::Title, QStringLiteral("TitleBand1"), augstums);
+    const QFont virs = rep::defaultFont(12, true);
+    t->addLabel(QStringLiteral("lbInvoice"), 0, 0, 30, 6, QStringLiteral(" INVOICE #"))->font = virs;
+    t->addField(QStringLiteral("DTNrPavadz"), 31, 0, 60, 6, QStringLiteral("NR_PAVADZ"))->font = virs;
+    Paris(t, "Date of issue:", "DTDatums", 120, 0, 28, 42, "DATUMS");
+    Paris(t, "Shipment date:", "DTDatAtkr", 120, 4.5, 28, 42, "DAT_ATKR");
+    return t;
+}
+
 void TFendrikForma::Pircejs(rep::Band* b, double y, const char* kodaLauks) {
     const QFont f9b = rep::defaultFont(9, true);
     Paris(b, "Buyer :", "DTKlients", 0, y, 25, 164, "KLIENTS")->font = f9b;

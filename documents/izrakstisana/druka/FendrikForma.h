@@ -12,6 +12,8 @@ public:
 
 protected:
     QString RindasSql() const override;
+    // The title band of `augstums` mm with the invoice number and the dates of issue and shipment.
+    rep::Band* Virsraksts(double augstums);
     // The buyer's rows from `y`: its code `kodaLauks` beside the caption shVatNo ("VAT no :").
     void Pircejs(rep::Band* b, double y, const char* kodaLauks);
     // The lines with the product name from `prece` and the masks of quantity, price and line total.

@@ -28,6 +28,29 @@ TPardevejaRekins::TPardevejaRekins(QWidget* owner, const QString& name, const QS
     };
 }
 
+void TPardevejaRekins::QuickRep1BeforePrint() {
+    TSutitajaForma::QuickRep1BeforePrint();
+    el("QRDBImage1")->image = QImage::fromData(Isi(QStringLiteral("ISILOGO")).toBytes());
+}
+
+void TPardevejaRekins::Galva(const char* virsraksts, bool arPasutijumu) {
+    const QFont f9 = rep::defaultFont(9);
+    rep::Band* g = QuickRep1.addBand(rep::BandKind::PageHeader, QStringLiteral("PageHeaderBand1"), 22);
+    g->addImage(QStringLiteral("QRDBImage1"), 0, 0, 50, 14);
+    g->addSysData(QStringLiteral("QRSysPage"), 150, 0, 40, 4.5, rep::SysDataKind::PageNumber,
+                  QStringLiteral("Page : "))
+        ->align = Qt::AlignRight | Qt::AlignTop;
+    if (arPasutijumu) {
+        g->addLabel(QStringLiteral("lbOrder"), 60, 1, 15, 4.5, QStringLiteral("Order"))->font = f9;
+        g->addField(QStringLiteral("DTPasutNr"), 76, 1, 60, 4.5, QStringLiteral("PASUT_NR"))->font = f9;
+    }
+    const QFont virs = rep::defaultFont(12, true);
+    g->addLabel(QStringLiteral("lbInvoice"), 60, 9, 27, 6, QString::fromLatin1(virsraksts))->font = virs;
+    Numurs(g, "NR_PAVADZ", 88, 9, 52)->font = virs;
+    g->addLabel(QStringLiteral("lbDate"), 142, 10, 14, 4.5, QStringLiteral("Date :"))->font = f9;
+    g->addField(QStringLiteral("DTDatums"), 157, 10, 33, 4.5, QStringLiteral("DATUMS"))->font = f9;
+}
+
 rep::Element* TPardevejaRekins::Rinda(rep::Band* t, const char* paraksts, const char* nos, double x, double y,
                                       double w, const char* lauks) {
     const double pw = x < 100 ? 28 : 22;
@@ -43,7 +66,9 @@ double TPardevejaRekins::Puses(rep::Band* t, double y, const PusuParaksti& p, co
     auto pardevejs = [&](const char* paraksts, const char* nos, const char* firmas, const char* klienta,
                          double x, double w) {
         const double pw = x < 100 ? 28 : 22;
-        t->addLabel(QString::fromLatin1(nos) + QStringLiteral("Caption"), x, y, pw, 4.5, QString::fromUtf8(paraksts))->font = f9;
+        t->addLabel(QString::fromLatin1(nos) + QStringLiteral("Caption"), x, y, pw, 4.5,
+                    QString::fromUtf8(paraksts))
+            ->font = f9;
         SutitajaLauks(t, nos, firmas, klienta, x + pw + 1, y, w - pw - 1)->font = f9;
     };
     pardevejs(p.pardevejs, "PIEG_NOS", "ISIORGNOS", "GNOS", 0, 125);
@@ -116,4 +141,25 @@ rep::Element* TPardevejaRekins::Atlaide(rep::Band* b, const char* nos, double x,
                           rinda(citas).toDouble(), QString::fromLatin1(formats));
     };
     return e;
+}
+
+void TPardevejaRekins::Paraksti(rep::Band* b, double y, const char* izsniedza, const char* pienema,
+                                const char* datumaTeksts) {
+    const QFont f9 = rep::defaultFont(9);
+    auto teksts = [&](const char* nos, double x, double ty, double w, const char* t) {
+        b->addLabel(QString::fromLatin1(nos), x, y + ty, w, 4.5, QString::fromUtf8(t))->font = f9;
+    };
+    teksts("lbIssued", 0, 0, 90, izsniedza);
+    teksts("lbAccepted", 100, 0, 90, pienema);
+    Izsniedzejs(b, "QRLabel39", 0, y + 5, 95);
+    teksts("lbVardsPien", 100, 5, 90, "Name, surname: ___________________________");
+    b->addField(QStringLiteral("DTIzsnDatums"), 0, y + 11, 25, 4.5, QStringLiteral("DATUMS"))->font = f9;
+    teksts("lbIzsnDatums", 26, 11, 40, datumaTeksts);
+    teksts("lbGads", 100, 11, 90, "20__.year _________________________________");
+    teksts("lbIzsniedza", 0, 17, 95, "Issued ___________________________________");
+    teksts("lbPienema", 100, 17, 90, "Accepted _________________________________");
+    teksts("lbParaksts1", 30, 21.5, 30, "(signature)");
+    teksts("lbParaksts2", 130, 21.5, 30, "(signature)");
+    b->addField(QStringLiteral("DTDatAtkr"), 0, y + 26, 25, 4.5, QStringLiteral("DAT_ATKR"))->font = f9;
+    teksts("lbDatAtkr", 26, 26, 40, "/delivery date/");
 }

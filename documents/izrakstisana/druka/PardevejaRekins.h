@@ -7,7 +7,12 @@ class TPardevejaRekins : public TSutitajaForma {
 public:
     TPardevejaRekins(QWidget* owner, const QString& name, const QString& caption);
 
+    void QuickRep1BeforePrint() override;
+
 protected:
+    // The page header: the firm's logo, the page number, `virsraksts` with the number, the date and,
+    // `arPasutijumu`, the order number.
+    void Galva(const char* virsraksts, bool arPasutijumu);
     // The captions of the parties' rows: seller, its code, legal and second address, then the buyer's.
     struct PusuParaksti {
         const char* pardevejs;
@@ -28,6 +33,10 @@ protected:
     rep::Element* Numurs(rep::Band* b, const char* nos, double x, double y, double w);
     // "Name, surname : <the user's full name>", the underscored caption for a user without one.
     rep::Element* Izsniedzejs(rep::Band* b, const char* nos, double x, double y, double w);
+    // The signature block from `y`: the issuing side (its caption `izsniedza`, the user's name, the date
+    // with `datumaTeksts`, the delivery date) and the accepting side (`pienema`).
+    void Paraksti(rep::Band* b, double y, const char* izsniedza, const char* pienema,
+                  const char* datumaTeksts);
     // The discount of a column: its printed "Sum without VAT" total (element `kopa`) less its net
     // (`neto`) plus its other costs (`citas`), shown by `formats` from 0.01 on.
     rep::Element* Atlaide(rep::Band* b, const char* nos, double x, double y, double w, const char* kopa,

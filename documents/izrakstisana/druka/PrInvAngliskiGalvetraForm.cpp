@@ -31,16 +31,7 @@ TPrInvAngliskiGalvetra::TPrInvAngliskiGalvetra(QWidget* owner)
     ReportSQL.setDisplayFormat(u"PIECENOJ", QString());
     const QFont f9 = rep::defaultFont(9), f9b = rep::defaultFont(9, true);
 
-    rep::Band* g = QuickRep1.addBand(rep::BandKind::PageHeader, QStringLiteral("PageHeaderBand1"), 22);
-    g->addImage(QStringLiteral("QRDBImage1"), 0, 0, 50, 14)->field = QStringLiteral("ISILOGO");
-    g->addSysData(QStringLiteral("QRSysPage"), 150, 0, 40, 4.5, rep::SysDataKind::PageNumber,
-                  QStringLiteral("Page : "))
-        ->align = Qt::AlignRight | Qt::AlignTop;
-    const QFont virs = rep::defaultFont(12, true);
-    g->addLabel(QStringLiteral("lbInvoice"), 60, 9, 27, 6, QStringLiteral(" INVOICE #"))->font = virs;
-    Numurs(g, "NR_PAVADZ", 88, 9, 52)->font = virs;
-    g->addLabel(QStringLiteral("lbDate"), 142, 10, 14, 4.5, QStringLiteral("Date :"))->font = f9;
-    g->addField(QStringLiteral("DTDatums"), 157, 10, 33, 4.5, QStringLiteral("DATUMS"))->font = f9;
+    Galva(" INVOICE #", false);
 
     rep::Band* t = QuickRep1.addBand(rep::BandKind::Title, QStringLiteral("TitleBand1"), 60);
     const double y = Puses(t, 0,
@@ -87,7 +78,7 @@ TPrInvAngliskiGalvetra::TPrInvAngliskiGalvetra(QWidget* owner)
              .align = pa_labi},
         });
 
-    rep::Band* s = QuickRep1.addBand(rep::BandKind::Summary, QStringLiteral("SummaryBand1"), 70);
+    rep::Band* s = QuickRep1.addBand(rep::BandKind::Summary, QStringLiteral("SummaryBand1"), 72);
     auto summa = [&](const char* nos, const char* lauks, double y) {
         rep::Element* e = s->addSum(QString::fromLatin1(nos), 140, y, 32, 4.5,
                                     QuickRep1.addSum(QString::fromLatin1(nos), QString::fromLatin1(lauks)),
@@ -132,22 +123,7 @@ TPrInvAngliskiGalvetra::TPrInvAngliskiGalvetra(QWidget* owner)
                 : QStringLiteral("Sum: Currency=EUR ") +
                       core::formatFloat(u"0.00", rinda("KOPSUMMALVL").toDouble());
     };
-    auto teksts = [&](const char* nos, double x, double y, double w, const char* tx) {
-        s->addLabel(QString::fromLatin1(nos), x, y, w, 4.5, QString::fromUtf8(tx))->font = f9;
-    };
-    teksts("lbIssuing", 0, 40, 90, "Issuing/Processing by:");
-    teksts("lbAccepted", 100, 40, 90, "Accepted by:");
-    Izsniedzejs(s, "QRLabel39", 0, 45, 95);
-    teksts("lbVardsPien", 100, 45, 90, "Name, surname: ___________________________");
-    s->addField(QStringLiteral("DTIzsnDatums"), 0, 51, 25, 4.5, QStringLiteral("DATUMS"))->font = f9;
-    teksts("lbIzsnDatums", 26, 51, 40, "/date of handing/");
-    teksts("lbGads", 100, 51, 90, "20__.year _________________________________");
-    teksts("lbIzsniedza", 0, 57, 95, "Issued ___________________________________");
-    teksts("lbPienema", 100, 57, 90, "Accepted _________________________________");
-    teksts("lbParaksts1", 30, 61.5, 30, "(signature)");
-    teksts("lbParaksts2", 130, 61.5, 30, "(signature)");
-    s->addField(QStringLiteral("DTDatAtkr"), 0, 65, 25, 4.5, QStringLiteral("DAT_ATKR"))->font = f9;
-    teksts("lbDatAtkr", 26, 65, 40, "/delivery date/");
+    Paraksti(s, 40, "Issuing/Processing by:", "Accepted by:", "/date of handing/");
 }
 
 void TPrInvAngliskiGalvetra::FormasDala() {

@@ -36,18 +36,7 @@ TPrInvQuostel::TPrInvQuostel(QWidget* owner)
     ReportSQL.setDisplayFormat(u"VAL_KURSS", QString());
     const QFont f9 = rep::defaultFont(9), f9b = rep::defaultFont(9, true);
 
-    rep::Band* g = QuickRep1.addBand(rep::BandKind::PageHeader, QStringLiteral("PageHeaderBand1"), 22);
-    g->addImage(QStringLiteral("QRDBImage1"), 0, 0, 50, 14)->field = QStringLiteral("ISILOGO");
-    g->addSysData(QStringLiteral("QRSysPage"), 150, 0, 40, 4.5, rep::SysDataKind::PageNumber,
-                  QStringLiteral("Page : "))
-        ->align = Qt::AlignRight | Qt::AlignTop;
-    g->addLabel(QStringLiteral("lbOrder"), 60, 1, 15, 4.5, QStringLiteral("Order"))->font = f9;
-    g->addField(QStringLiteral("DTPasutNr"), 76, 1, 60, 4.5, QStringLiteral("PASUT_NR"))->font = f9;
-    const QFont virs = rep::defaultFont(12, true);
-    g->addLabel(QStringLiteral("lbInvoice"), 60, 9, 25, 6, QStringLiteral(" INVOICE "))->font = virs;
-    Numurs(g, "NR_PAVADZ", 86, 9, 54)->font = virs;
-    g->addLabel(QStringLiteral("lbDate"), 142, 10, 14, 4.5, QStringLiteral("Date :"))->font = f9;
-    g->addField(QStringLiteral("DTDatums"), 157, 10, 33, 4.5, QStringLiteral("DATUMS"))->font = f9;
+    Galva(" INVOICE ", true);
 
     rep::Band* t = QuickRep1.addBand(rep::BandKind::Title, QStringLiteral("TitleBand1"), 64);
     double y = Puses(t, 0,
@@ -174,22 +163,7 @@ TPrInvQuostel::TPrInvQuostel(QWidget* owner)
         e->font = f9;
         e->stretch = true;
     }
-    auto teksts = [&](const char* nos, double x, double y, double w, const char* t) {
-        b->addLabel(QString::fromLatin1(nos), x, y, w, 4.5, QString::fromUtf8(t))->font = f9;
-    };
-    teksts("lbIssued", 0, 30, 40, "Issued:");
-    teksts("lbAccepted", 100, 30, 40, "Accepted:");
-    Izsniedzejs(b, "QRLabel39", 0, 35, 95);
-    teksts("lbVardsPien", 100, 35, 90, "Name, surname: ___________________________");
-    b->addField(QStringLiteral("DTIzsnDatums"), 0, 41, 25, 4.5, QStringLiteral("DATUMS"))->font = f9;
-    teksts("lbIzsnDatums", 26, 41, 40, "/issuing date/");
-    teksts("lbGads", 100, 41, 90, "20__.year _________________________________");
-    teksts("lbIzsniedza", 0, 47, 95, "Issued ___________________________________");
-    teksts("lbPienema", 100, 47, 90, "Accepted _________________________________");
-    teksts("lbParaksts1", 30, 51.5, 30, "(signature)");
-    teksts("lbParaksts2", 130, 51.5, 30, "(signature)");
-    b->addField(QStringLiteral("DTDatAtkr"), 0, 56, 25, 4.5, QStringLiteral("DAT_ATKR"))->font = f9;
-    teksts("lbDatAtkr", 26, 56, 40, "/delivery date/");
+    Paraksti(b, 30, "Issued:", "Accepted:", "/issuing date/");
 }
 
 void TPrInvQuostel::QuickRep1BeforePrint() {

@@ -33,12 +33,7 @@ TPrInvoiceFendrikArRekvizitiem::TPrInvoiceFendrikArRekvizitiem(QWidget* owner)
                                    Isi2(QStringLiteral("IZRKOMENTPIENOS")).toString() == QLatin1String("T")));
     };
     const QFont f9 = rep::defaultFont(9), f9b = rep::defaultFont(9, true);
-    rep::Band* t = QuickRep1.addBand(rep::BandKind::Title, QStringLiteral("TitleBand1"), 37);
-    const QFont virs = rep::defaultFont(12, true);
-    t->addLabel(QStringLiteral("lbInvoice"), 0, 0, 30, 6, QStringLiteral(" INVOICE #"))->font = virs;
-    t->addField(QStringLiteral("DTNrPavadz"), 31, 0, 60, 6, QStringLiteral("NR_PAVADZ"))->font = virs;
-    Paris(t, "Date of issue:", "DTDatums", 120, 0, 28, 42, "DATUMS");
-    Paris(t, "Shipment date:", "DTDatAtkr", 120, 4.5, 28, 42, "DAT_ATKR");
+    rep::Band* t = Virsraksts(37);
     Paris(t, "Order #:", "DTPasutNr", 120, 9, 28, 42, "PASUT_NR");
     t->addLabel(QStringLiteral("lbSender"), 0, 13, 25, 4.5, QStringLiteral("Sender :"))->font = f9b;
     FirmasTeksts(t, "shFirma", "ISIORGNOS", 26, 13, 164)->font = f9b;

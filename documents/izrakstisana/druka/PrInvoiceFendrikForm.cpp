@@ -13,12 +13,7 @@ TPrInvoiceFendrik::TPrInvoiceFendrik(QWidget* owner)
     : TFendrikForma(owner, QStringLiteral("PrInvoiceFendrik")) {
     Sasaistit("Izkartojums", &RekinaVeids);
     const QFont f9b = rep::defaultFont(9, true);
-    rep::Band* t = QuickRep1.addBand(rep::BandKind::Title, QStringLiteral("TitleBand1"), 52);
-    const QFont virs = rep::defaultFont(12, true);
-    t->addLabel(QStringLiteral("lbInvoice"), 0, 0, 30, 6, QStringLiteral(" INVOICE #"))->font = virs;
-    t->addField(QStringLiteral("DTNrPavadz"), 31, 0, 60, 6, QStringLiteral("NR_PAVADZ"))->font = virs;
-    Paris(t, "Date of issue:", "DTDatums", 120, 0, 28, 42, "DATUMS");
-    Paris(t, "Shipment date:", "DTDatAtkr", 120, 5, 28, 42, "DAT_ATKR");
+    rep::Band* t = Virsraksts(52);
     Pircejs(t, 12, "REGNR");
     Paris(t, "Contact person:", "lbKontakts", 100, 12 + 9, 30, 60);
 

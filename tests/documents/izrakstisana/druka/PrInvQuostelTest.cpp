@@ -48,6 +48,8 @@ protected:
 };
 
 TEST_F(InvQuostelTests, ThreeVariantsInEuroAndInACurrency) {
+    // the firm's logo heads every page
+    attels("ISILOGO", 8, 4, Qt::red);
     const rep::Document v1 = quostel(1);
     EXPECT_TRUE(testlib::matchesGolden(rep::dump(v1), "tests/documents/izrakstisana/druka/quostel_1.dump"));
     pavadzime(QStringLiteral("PAVADZ_VAL='USD', VAL_KURSS=0.5"));
