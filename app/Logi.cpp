@@ -53,8 +53,14 @@
 #include "documents/izrakstisana/druka/PrAlkoholaPZForm.h"
 #include "documents/izrakstisana/druka/PrAtliktMaksForm.h"
 #include "documents/izrakstisana/druka/PrBistamaKravaForm.h"
+#include "documents/izrakstisana/druka/PrCMRBrizaneForm.h"
+#include "documents/izrakstisana/druka/PrCMRHarnolForm.h"
 #include "documents/izrakstisana/druka/PrInvAngliskiForm.h"
+#include "documents/izrakstisana/druka/PrInvAngliskiGalvetraForm.h"
+#include "documents/izrakstisana/druka/PrInvQuostelForm.h"
 #include "documents/izrakstisana/druka/PrInvoice2Form.h"
+#include "documents/izrakstisana/druka/PrInvoiceFendrikArRekvizitiemForm.h"
+#include "documents/izrakstisana/druka/PrInvoiceFendrikForm.h"
 #include "documents/izrakstisana/druka/PrInvoiceNVSForm.h"
 #include "documents/izrakstisana/druka/PrIzrPav2ArtSumForm.h"
 #include "documents/izrakstisana/druka/PrIzrPavForm.h"
@@ -337,6 +343,18 @@ QWidget* AtvertLoguZemakajiem(Window w, QWidget* owner) {
         return GetPrAktsFimkor(owner);
     case Window::ApmaksatPZ:
         return GetApmaksatPZ(owner);
+    case Window::PrCMRHarnol:
+        return GetPrCMRHarnol(owner);
+    case Window::PrCMRBrizane:
+        return GetPrCMRBrizane(owner);
+    case Window::PrInvQuostel:
+        return GetPrInvQuostel(owner);
+    case Window::PrInvAngliskiGalvetra:
+        return GetPrInvAngliskiGalvetra(owner);
+    case Window::PrInvoiceFendrik:
+        return GetPrInvoiceFendrik(owner);
+    case Window::PrInvoiceFendrikArRekvizitiem:
+        return GetPrInvoiceFendrikArRekvizitiem(owner);
     }
     return nullptr;
 }

@@ -1,12 +1,16 @@
 // The standard sales waybill with every column: one waybill of 5,000 lines and 1,000 waybills of
-// 5 lines in a loop, each into a PDF file; the alcohol waybill of the same 5,000 lines; pages per
-// second and peak memory, beside the bare SQL reading the same rows. The sheets of 1,500 marked waybills of
-// 10 lines each into one PDF file, timed the same way (run first, so its peak memory is its own).
+// 5 lines in a loop, each into a PDF file; the alcohol waybill of the same 5,000 lines; the packing
+// list by customs code (a name lookup per row) and the Russian invoice of a 5,000-line waybill of 500
+// customs codes; pages per second and peak memory, beside the bare SQL reading the same rows. The
+// sheets of 1,500 marked waybills of 10 lines each into one PDF file, timed the same way (run first,
+// so its peak memory is its own).
 // bench_sales_print [database]: a missing database is built and filled first; an existing one is reused.
 #include "../BenchDataModule.h"
 #include "../PeakMemory.h"
 #include "documents/izrakstisana/druka/PrAlkoholaPZForm.h"
+#include "documents/izrakstisana/druka/PrInvoiceNVSForm.h"
 #include "documents/izrakstisana/druka/PrIzrPavForm.h"
+#include "documents/izrakstisana/druka/PrPackListMuitaskodsForm.h"
 #include "documents/izrakstisana/druka/PrZornet_LapinasForm.h"
 #include "platform/db/Query.h"
 #include "platform/db/Sql.h"
@@ -113,6 +117,43 @@ void lapinas(db::Connection& c, const QTemporaryDir& izvade) {
     delete PrZornet_Lapinas;
 }
 
+// Waybill 'MUITAS': 5,000 lines over 500 goods, each goods with a customs code of its own.
+void piepilditMuitasKodus(db::Connection& c) {
+    izpildit(
+        c, QStringLiteral(
+               "EXECUTE BLOCK AS DECLARE I INTEGER = 0; DECLARE P INTEGER; DECLARE K INTEGER; DECLARE D "
+               "INTEGER; BEGIN WHILE (I < 500) DO BEGIN INSERT INTO N_KLPREC (GNOS, ARTIKULS, ARTIKULS7, "
+               "MUITASKODS, MUITASKODS_RUS, MERVIENIBA, NETTO, BRUTOSVARS, LITRAZA) VALUES ('Muitas prece ' "
+               "|| :I, 'MK' || :I, '8' || (1000 + :I), '8' || (1000 + :I), 'Товар ' || :I, 'gab', 0.5, 0.6, "
+               "0.7); I = I + 1; END SELECT MIN(ISN) FROM N_KLIENT INTO :K; SELECT MIN(ISN) FROM N_DEPART "
+               "INTO :D; INSERT INTO O_PAVOUT (ISKLIENT, ISNODALA, DATUMS, NR_PAVADZ) VALUES (:K, :D, "
+               "'07.03.2024', 'MUITAS') RETURNING ISN INTO :P; I = 0; WHILE (I < 5000) DO BEGIN INSERT INTO "
+               "O_PRCOUT (ISPAVOUT, ISPRECE, DAUDZUMS, CENA, NODOKLIS, PIECENOJ) VALUES (:P, (SELECT ISN "
+               "FROM N_KLPREC WHERE ARTIKULS = 'MK' || MOD(:I, 500)), 1 + MOD(:I, 7), 0.5 + MOD(:I, 13), "
+               "21, 0); I = I + 1; END END"));
+}
+
+// A form of the waybill into a PDF file, beside its lines query run bare.
+void muitasForma(db::Connection& c, TIepakosanasForma* f, int pavadzime, const QString& pdf,
+                 const char* nosaukums) {
+    f->PavadzISN = pavadzime;
+    size_t lapas = 0;
+    const double laiks = sekundes([&] { lapas = f->QuickRep1.prepare().pages.size(); });
+    const double pdfLaiks = sekundes([&] { f->QuickRep1.exportFile(pdf); });
+    // the lines query exactly as the run sent it
+    const QString sql = f->ReportSQL.selectSql();
+    const double bare = sekundes([&] {
+        db::Query q(c, sql);
+        q.setParam(u"ISN", pavadzime);
+        q.open();
+        q.fetchAll();
+    });
+    std::printf(
+        "5,000 lines of 500 customs codes, %s: %zu pages, prepared %.3f s (%.1f pages/s), to PDF %.3f s "
+        "(%.1f pages/s); bare SQL %.3f s, ratio %.1f\n",
+        nosaukums, lapas, laiks, lapas / laiks, pdfLaiks, lapas / pdfLaiks, bare, pdfLaiks / bare);
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -179,6 +220,23 @@ int main(int argc, char** argv) {
         });
         std::printf("%zu waybills to PDF in a loop: %.3f s (%.1f pages/s); bare SQL %.3f s, ratio %.1f\n",
                     pavadzimes.size(), cilpa, pavadzimes.size() / cilpa, cilpaBare, cilpa / cilpaBare);
+        // a database kept from an earlier run gets the customs-code waybill once
+        if (db::scalar<int>(c, QStringLiteral("SELECT COUNT(*) FROM O_PAVOUT WHERE NR_PAVADZ = 'MUITAS'")) ==
+            0)
+            piepilditMuitasKodus(c);
+        const int muitas =
+            db::scalar<int>(c, QStringLiteral("SELECT ISN FROM O_PAVOUT WHERE NR_PAVADZ = 'MUITAS'"));
+        muitasForma(c, GetPrPackListMuitaskods(nullptr), muitas,
+                    izvade.filePath(QStringLiteral("muitas.pdf")), "packing list by customs code");
+        delete PrPackListMuitaskods;
+        const double nosaukumi = sekundes([&] {
+            for (int i = 0; i < 500; ++i)
+                MuitasKodaPrece(QStringLiteral("8%1").arg(1000 + i));
+        });
+        std::printf("the 500 code name lookups alone: %.3f s\n", nosaukumi);
+        muitasForma(c, GetPrInvoiceNVS(nullptr), muitas, izvade.filePath(QStringLiteral("nvs.pdf")),
+                    "Russian invoice");
+        delete PrInvoiceNVS;
         std::printf("peak memory: %ld KiB\n", peakRssKb());
         delete PrIzrPav;
     });

@@ -61,7 +61,13 @@ class QWidget;
     X(PrPasutRekLigumsForm)                                                                                  \
     X(PrRekIepGrupa)                                                                                         \
     X(PrAktsFimkor)                                                                                          \
-    X(ApmaksatPZ)
+    X(ApmaksatPZ)                                                                                            \
+    X(PrCMRHarnol)                                                                                           \
+    X(PrCMRBrizane)                                                                                          \
+    X(PrInvQuostel)                                                                                          \
+    X(PrInvAngliskiGalvetra)                                                                                 \
+    X(PrInvoiceFendrik)                                                                                      \
+    X(PrInvoiceFendrikArRekvizitiem)
 
 #define ZOVADE_WINDOW_ENUM(name) name,
 enum class Window { ZOVADE_WINDOWS(ZOVADE_WINDOW_ENUM) };

@@ -1,6 +1,7 @@
 #include "documents/izrakstisana/druka/PrIzrPav2ArtSumForm.h"
 
 #include "common/data/MainFormDati.h"
+#include "common/data/Vaicajumi.h"
 #include "documents/izrakstisana/druka/PrIzrPavForm.h"
 #include "platform/core/NumberFormat.h"
 #include "platform/db/Query.h"

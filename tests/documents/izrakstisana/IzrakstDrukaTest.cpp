@@ -145,6 +145,19 @@ TEST_F(IzrakstDrukaTests, EachPrintEntryOpensItsFormWithTheWaybillAndSwitches) {
         {"Norakstīšana akts", Window::PrNorakstAktsIzrakst, {}},
         {"Norakstīšanas akts (2)", Window::PrPienNodIzrKivmar, {}},
         {"Bīstamās kravas deklarācija", Window::PrBistamaKrava, {}},
+        {"Invoice 4. forma (angliski)", Window::PrInvoiceFendrik, {{"Izkartojums", 1}}},
+        {"Invoice 4. forma ar PVN likmi (angliski)", Window::PrInvoiceFendrik, {{"Izkartojums", 2}}},
+        {"Invoice 4.forma ar piegādātāja rekvizītiem (angliski) un tikai 1. bankas rekvizītiem",
+         Window::PrInvoiceFendrikArRekvizitiem,
+         {{"Bankas", 2}, {"NullesPiezime", 0}}},
+        {"Invoice 4.forma ar pasvītrojumu (Yfrel)",
+         Window::PrInvoiceFendrikArRekvizitiem,
+         {{"Bankas", 1}, {"NullesPiezime", 1}}},
+        {"Invoice (Mokvel)", Window::PrInvQuostel, {{"Variants", 3}}},
+        {"Invoice ar komentāru", Window::PrInvQuostel, {{"Variants", 2}}},
+        {"CMR forma uz blankas ar summāro  svaru", Window::PrCMRHarnol, {{"Summets", 1}}},
+        {"CMR forma uz blankas ar summāro svaru (2)", Window::PrCMRBrizane, {}},
+        {"Invoice (GALVETRA)", Window::PrInvAngliskiGalvetra, {}},
     };
     for (const Gadijums& g : tabula) {
         SCOPED_TRACE(g.teksts);
@@ -307,8 +320,8 @@ TEST_F(IzrakstDrukaTests, EntriesWithoutTheirFormStayGreyAndTheTableHoldsEveryEn
         EXPECT_EQ(x->isEnabled(), e.logs.has_value());
         arLogu += e.logs.has_value();
     }
-    EXPECT_EQ(IzrDrukasIeraksti().size(), 50u);
-    EXPECT_EQ(arLogu, 38);
+    EXPECT_EQ(IzrDrukasIeraksti().size(), 51u);
+    EXPECT_EQ(arLogu, 50);
     // the sub-menus of "Atskaites" and the keys
     EXPECT_EQ(ieraksts("Rēķina druka")->shortcut(), QKeySequence("Ctrl+R"));
     EXPECT_EQ(ieraksts("Rēķins uz A5 formāta")->shortcut(), QKeySequence("F5"));

@@ -3,6 +3,8 @@
 
 #include "platform/db/SaveScope.h"
 
+#include <QBuffer>
+#include <QImage>
 #include <QProcess>
 #include <QStandardPaths>
 
@@ -67,6 +69,17 @@ protected:
         exec(QStringLiteral("UPDATE %1 SET %2=%3")
                  .arg(isi ? QStringLiteral("N_ISI") : QStringLiteral("N_ISI2"), k,
                       QString::fromLatin1(vertiba)));
+    }
+    // A picture of the given size and colour into a column of the settings row N_ISI, as PNG.
+    void attels(const char* kolonna, int platums, int augstums, Qt::GlobalColor krasa) {
+        QImage a(platums, augstums, QImage::Format_RGB32);
+        a.fill(krasa);
+        QByteArray png;
+        QBuffer buf(&png);
+        a.save(&buf, "PNG");
+        db::Query q(z.conn(), QStringLiteral("UPDATE N_ISI SET %1=:L").arg(QString::fromLatin1(kolonna)));
+        q.setParam(u"L", png);
+        q.exec();
     }
     void saglabat() {
         db::SaveScope save(z.conn());

@@ -340,14 +340,7 @@ TEST_F(PrIzrPavTests, CarDataBoxLinesAndSignatureImage) {
     for (const char* e : {"lbAutoModelis", "lbKastes1", "lbKastes2", "imgParaksts"})
         EXPECT_EQ(teksts(d, e), "<nav>") << e;
 
-    QImage zime(40, 10, QImage::Format_RGB32);
-    zime.fill(Qt::darkBlue);
-    QByteArray png;
-    QBuffer buf(&png);
-    zime.save(&buf, "PNG");
-    db::Query q(z.conn(), QStringLiteral("UPDATE N_ISI SET ISIPARAKSTSLOGO=:L"));
-    q.setParam(u"L", png);
-    q.exec();
+    attels("ISIPARAKSTSLOGO", 40, 10, Qt::darkBlue);
     iestatit("IZRAUTOMOBDATI", "'T'");
     iestatit("IZRKASTESRINDA", "'T'");
     iestatit("IZRPARAKSTS_LOGO", "'T'");

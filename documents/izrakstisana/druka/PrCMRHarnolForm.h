@@ -1,0 +1,20 @@
+#pragma once
+#include "documents/izrakstisana/druka/CmrForma.h"
+
+// The consignment note with the goods of the waybill: a row per line with its goods' second name and
+// weight, or (SummetSvaru) a row per line comment and customs code with the waybill's goods text and
+// the summed weight.
+class TPrCMRHarnol : public TCmrForma {
+public:
+    explicit TPrCMRHarnol(QWidget* owner);
+
+    bool SummetSvaru = false;
+
+protected:
+    QString RindasSql() const override;
+    QString RindasKartiba() const override;
+};
+
+// Creates the form on first use with `owner`; later calls return the same form.
+TPrCMRHarnol* GetPrCMRHarnol(QWidget* owner);
+extern TPrCMRHarnol* PrCMRHarnol;
