@@ -1,11 +1,15 @@
 #include "app/Logi.h"
 #include "common/data/Accessors.h"
 #include "platform/ui/Form.h"
+#include "tests/testlib/BibliotekasVide.h"
 #include <gtest/gtest.h>
 
 // Every window of the list that lower libraries open comes from the application's opener:
-// a form named as its opener says, the same one on the second call, shown offscreen.
-TEST(ZemakieLogi, EveryListedWindowOpens) {
+// a form named as its opener says, the same one on the second call, shown offscreen on a fresh
+// database (record cards read their data module's rows when made).
+class ZemakieLogi : public BibliotekasVide {};
+
+TEST_F(ZemakieLogi, EveryListedWindowOpens) {
     RegistretLogusZemakajiem();
     QWidget owner;
     for (Window w : AllWindows) {
