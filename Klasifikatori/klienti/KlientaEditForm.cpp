@@ -695,6 +695,9 @@ Tn_klientEdit::~Tn_klientEdit() {
         // a size that cannot be kept is not worth a message at exit
     }
     SaglabatGridSetup(grdAutoRekini);
+    // the data module lives with the card: a card made later may work on another connection
+    delete n_klientDati;
+    n_klientDati = nullptr;
 }
 
 QWidget* Tn_klientEdit::lauki(const QString& vards, const std::vector<KlLauks>& saraksts, QWidget* lapa) {
