@@ -8,18 +8,19 @@
 #include <QAction>
 #include <QMenu>
 #include <map>
+#include <memory>
 
 namespace {
 
 // One recording stand-in per report window, kept like the real forms, with the windows asked for.
-std::map<Window, ui::Form*> iedtLogi;
+std::map<Window, std::unique_ptr<ui::Form>> iedtLogi;
 std::vector<Window> iedtPrasitie;
 
 QWidget* iedtAtvert(Window w, QWidget*) {
     iedtPrasitie.push_back(w);
-    ui::Form*& f = iedtLogi[w];
-    if (!f) f = new ui::Form(nullptr, "Atskaite"); // the test frees them
-    return f;
+    std::unique_ptr<ui::Form>& f = iedtLogi[w];
+    if (!f) f = std::make_unique<ui::Form>(nullptr, "Atskaite");
+    return f.get();
 }
 
 QString iedtSaraksts(qint64 no, qint64 lidz) {
@@ -42,8 +43,6 @@ protected:
         SetWindowOpener(&iedtAtvert);
     }
     void TearDown() override {
-        for (auto& [w, f] : iedtLogi)
-            delete f;
         iedtLogi.clear();
         SetWindowOpener(nullptr);
         ui::setMessages(nullptr);
