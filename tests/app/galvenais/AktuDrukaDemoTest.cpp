@@ -2,6 +2,7 @@
 #include "common/data/Accessors.h"
 #include "common/output/DrukasForma.h"
 #include "documents/izrakstisana/IzrakstDruka.h"
+#include "documents/izrakstisana/IzrakstIezimetoDruka.h"
 #include "platform/db/Query.h"
 #include "platform/report/Preview.h"
 #include "schema/tool/Schema.h"
@@ -45,18 +46,28 @@ TEST_F(GalvenaisLogsTest, ActsSheetsAndEnglishInvoicesPrintOnTheDemoDatabase) {
     const int pz = q.field(u"ISN").asInt();
     q.close();
     QWidget owner;
-    for (Window w : {Window::PrZornet_Lapinas, Window::PrIzrSalidzinajums, Window::PrNorakstAktsIzrakst,
-                     Window::PrPienNodAktsYfrel, Window::PrKredit, Window::PrPienNodIzrKivmar,
-                     Window::PrKomplektLapaYfrel, Window::PrTrelbon, Window::PrQelmo, Window::PrProforma}) {
+    for (Window w : {Window::PrNorakstAktsIzrakst, Window::PrPienNodAktsYfrel, Window::PrKredit,
+                     Window::PrPienNodIzrKivmar, Window::PrKomplektLapaYfrel, Window::PrTrelbon,
+                     Window::PrQelmo, Window::PrProforma}) {
         auto* f = dynamic_cast<TDrukasForma*>(OpenWindow(w, &owner));
         ASSERT_NE(f, nullptr) << WindowAccessorName(w).toStdString();
         SCOPED_TRACE(f->objectName().toStdString());
         f->setProperty("PavadzISN", pz);
-        f->setProperty("PavadzISNSaraksts", QString::number(pz));
-        f->setProperty("PavadzSaraksts", QStringLiteral("(%1) ").arg(pz));
         adPriekskatsPdfDruka(*f, tmp.file(f->objectName() + QStringLiteral(".pdf")),
                              tmp.file(f->objectName() + QStringLiteral("_druka.pdf")),
                              [f] { f->QuickRep1.preview(); });
+    }
+    // the sheets and the comparison of the marked waybills, as their register entries hand them over
+    using IezimetoDruka = QWidget* (*)(const std::vector<qint64>&, QWidget*);
+    for (const auto& [w, drukat] :
+         {std::pair<Window, IezimetoDruka>{Window::PrZornet_Lapinas, &IzrDrukatLapinas},
+          {Window::PrIzrSalidzinajums, &IzrDrukatSalidzinajumu}}) {
+        auto* f = dynamic_cast<TDrukasForma*>(OpenWindow(w, &owner));
+        ASSERT_NE(f, nullptr) << WindowAccessorName(w).toStdString();
+        SCOPED_TRACE(f->objectName().toStdString());
+        adPriekskatsPdfDruka(*f, tmp.file(f->objectName() + QStringLiteral(".pdf")),
+                             tmp.file(f->objectName() + QStringLiteral("_druka.pdf")),
+                             [&, drukat = drukat] { EXPECT_EQ(drukat({pz}, &owner), f); });
     }
 
     const std::set<Window> ierakstuLogi = {Window::PrPumrik,
