@@ -14,6 +14,7 @@
 #include "documents/izrakstisana/IzrakstCenuRiki.h"
 #include "documents/izrakstisana/IzrakstDruka.h"
 #include "documents/izrakstisana/IzrakstIezimetas.h"
+#include "documents/izrakstisana/IzrakstIezimetoDruka.h"
 #include "documents/izrakstisana/IzrakstKopesana.h"
 #include "documents/izrakstisana/IzrakstPZApvienosana.h"
 #include "documents/izrakstisana/IzrakstTaraTransports.h"
@@ -426,6 +427,7 @@ void PieslegtIzrakstOperacijas(TIzrakstisana& f) {
                [&f] { ioInventarizacija(f); });
     ioPapildIeraksts(f, QStringLiteral("Pavadzīmes formas"),
                      QStringLiteral("Drukāt pavadzīmes visām iezīmētajām"), [&f] { ioDrukatIezimetas(f); });
+    PieslegtIezimetoDruku(f);
     if (f.Tiesibas.VarApmaksat)
         ioPieslegt(f, IzvelnesVards(QStringLiteral("Apmaksāt pavadzīmi")), [&f] { ioApmaksat(f); });
 }

@@ -1,0 +1,59 @@
+#include "documents/izrakstisana/IzrakstIezimetoDruka.h"
+#include "common/data/Accessors.h"
+#include "common/data/Valodas.h"
+#include "common/output/DrukasForma.h"
+#include "documents/izrakstisana/IzrakstIezimetas.h"
+#include "documents/izrakstisana/IzrakstisanaForm.h"
+#include "platform/ui/Grid.h"
+#include "platform/ui/Messages.h"
+#include <QAction>
+#include <QMenu>
+#include <functional>
+
+namespace {
+
+QWidget* iedRadit(Window logs, const char* ipasiba, const QString& saraksts, QWidget* owner) {
+    QWidget* w = OpenWindow(logs, owner);
+    if (!w) return nullptr;
+    w->setProperty(ipasiba, saraksts);
+    if (auto* f = dynamic_cast<TDrukasForma*>(w)) f->QuickRep1.preview(owner);
+    return w;
+}
+
+void iedIeraksts(TIzrakstisana& f, const QString& izvelne, const QString& teksts, std::function<void()> d) {
+    auto* m = f.findChild<QMenu*>(izvelne);
+    if (!m) return;
+    QAction* x = m->addAction(teksts);
+    x->setObjectName(IzvelnesVards(teksts));
+    QObject::connect(x, &QAction::triggered, &f, std::move(d));
+}
+
+} // namespace
+
+QWidget* IzrDrukatLapinas(const std::vector<qint64>& iezimetas, QWidget* owner) {
+    if (iezimetas.size() > size_t(IezimetoMaksimums))
+        ui::msg().show(TranslateLine(QStringLiteral("Izrakstisana"), QStringLiteral("LapuSaraksts1"),
+                                     QStringLiteral("Maksimālais iezīmēto pavadzīmju skaits ir 1500 !!!\n"
+                                                    "Pārējās netiks iekļautas atskaitē")));
+    return iedRadit(Window::PrZornet_Lapinas, "PavadzISNSaraksts", IezimetoSaraksts(iezimetas), owner);
+}
+
+QWidget* IzrDrukatSalidzinajumu(const std::vector<qint64>& iezimetas, QWidget* owner) {
+    if (iezimetas.empty()) {
+        ui::msg().show(TranslateLine(QStringLiteral("o_parpav"), QStringLiteral("SanemtaSalidzin1"),
+                                     QStringLiteral("Nav atzīmētas pavadzīmes izdrukai !!!")));
+        return nullptr;
+    }
+    // the form reads any number of keys in blocks
+    const QString saraksts = IezimetoSaraksts(iezimetas, int(iezimetas.size()));
+    return iedRadit(Window::PrIzrSalidzinajums, "PavadzSaraksts", QStringLiteral("(%1) ").arg(saraksts),
+                    owner);
+}
+
+void PieslegtIezimetoDruku(TIzrakstisana& f) {
+    iedIeraksts(f, IzvelnesVards(QStringLiteral("Iekraušanas lapas")),
+                QStringLiteral("Lapiņu saraksts par iezīmētajām"),
+                [&f] { IzrDrukatLapinas(f.grdO_PAVOUT->markedKeys(), &f); });
+    iedIeraksts(f, QStringLiteral("Atskaites"), QStringLiteral("Izrakstītā salīdzinājums (no Dravimo)"),
+                [&f] { IzrDrukatSalidzinajumu(f.grdO_PAVOUT->markedKeys(), &f); });
+}
