@@ -1,41 +1,29 @@
 #include "documents/izrakstisana/IzrakstCitasIzmaksas.h"
 #include "common/data/MainFormDati.h"
 #include "documents/izrakstisana/IzrakstisanaForm.h"
-#include "platform/registry/RegKey.h"
 #include "platform/ui/Messages.h"
-#include "tests/testlib/BibliotekasVide.h"
-#include "tests/testlib/TempDir.h"
+#include "tests/documents/izrakstisana/IzrakstOperacijuVide.h"
 #include <QAction>
 #include <QLineEdit>
 #include <QTest>
 
 namespace {
 
-// A waybill of client 401 with goods worth 200.00 without VAT, its first line at VAT 21.
-class IzrakstCitasIzmaksasTests : public BibliotekasVide {
+// Waybill C1 of the shared fixture with goods worth 200.00 without VAT, its first line at VAT 21.
+class IzrakstCitasIzmaksasTests : public IzrakstOperacijuVide {
 protected:
     void SetUp() override {
-        BibliotekasVide::SetUp();
-        reg::setFile(dir.file(QStringLiteral("reg.ini")));
-        izpildit("INSERT INTO N_DEPART (ISN, GNOS) VALUES (101, 'Nod')");
-        izpildit("INSERT INTO N_AGENTS (ISN, GNOS) VALUES (201, 'Ag')");
-        izpildit("INSERT INTO N_MASINA (ISN, GNOS) VALUES (301, 'Auto')");
-        izpildit("INSERT INTO O_APMKONTI (ISN, NOSAUKUMS) VALUES (1, 'Kase')");
-        izpildit("INSERT INTO N_KLIENT (ISN, GNOS, SPECPVNLIKME) VALUES (401, 'Alfa', -1)");
-        pav =
-            ievietot("INSERT INTO O_PAVOUT (ISKLIENT, ISNODALA, ISAGENTS, ISMASINA, ISAPMAKSVEIDS, DATUMS, "
-                     "NR_PAVADZ, NELEGALIZ, KOPSUMMA, APMAKS_SUM, ATGPRECSUM, PIECENOJ, CITAS_IZM, CITAS_18) "
-                     "VALUES (401, 101, 201, 301, 1, '02.05.2024', 'C1', 'F', 0, 0, 0, 0, 0, 0)");
-        for (const auto& [cena, daudzums, pvn] : {std::tuple{100.0, 1.0, 21}, std::tuple{50.0, 2.0, 12}})
-            izpildit("INSERT INTO O_PRCOUT (ISPAVOUT, ISPRECE, CENA, DAUDZUMS, NODOKLIS, PIECENOJ) VALUES "
-                     "(:P, :K, :C, :D, :N, 0)",
-                     {{"P", pav}, {"K", prece()}, {"C", cena}, {"D", daudzums}, {"N", pvn}});
+        IzrakstOperacijuVide::SetUp();
+        pav = pavadzime("C1");
+        rinda(pav, gab, 1, 100);
+        rinda(pav, kg, 2, 50, 0, 12);
+        PavadzimesSummuProc(pav);
         commit();
         ui::setMessages(&zinas);
     }
     void TearDown() override {
         ui::setMessages(nullptr);
-        BibliotekasVide::TearDown();
+        IzrakstOperacijuVide::TearDown();
     }
     // types into the field and leaves it
     static void ievadit(QLineEdit* e, const QString& t) {
@@ -46,9 +34,7 @@ protected:
         return skaitlis(
             QStringLiteral("SELECT %1 FROM O_PAVOUT WHERE ISN=%2").arg(QLatin1String(kolonna)).arg(pav));
     }
-    testlib::TempDir dir;
     ui::ScriptedMessages zinas;
-    int pav = 0;
 };
 
 TEST_F(IzrakstCitasIzmaksasTests, PercentAmountAndVatOfOtherCosts) {
