@@ -464,6 +464,9 @@ void Tn_klprec::showEvent(QShowEvent* e) {
     // a picker's caller hands its preset here; "Aizvērt logu" must give 0
     const int preset = property(PickedKeyProperty).toInt();
     setProperty(PickedKeyProperty, 0);
+    if (const qint64 nodala = property(StockDepartmentProperty).toLongLong(); nodala > 0)
+        PievienotAtlikumaNodalu(nodala);
+    setProperty(StockDepartmentProperty, 0);
     IzveletaPrece = 0;
     if (preset > 0) GaidosaPrece = preset;
     FormShow();

@@ -111,6 +111,9 @@ inline QWidget* OpenWindow(Window w, QWidget* owner) {
 inline constexpr char PickedKeyProperty[] = "IzveletaAtslega";
 // A check list of the list (several rows at once) writes the chosen keys there, comma-separated.
 inline constexpr char PickedKeysProperty[] = "IzveletasAtslegas";
+// A document hands the goods picker its department here before opening it; the goods window adds
+// it to the departments whose stock it shows.
+inline constexpr char StockDepartmentProperty[] = "AtlikumaNodala";
 
 // Opens the picker modally, preset to `preset`, and returns the chosen key: 0 when the user chose
 // nothing or no opener (or no such window yet) is registered. `kind` tells a list that holds several

@@ -12,6 +12,7 @@
 #include "common/stock/Cenas.h"
 #include "documents/atlase/KolonnuLogi.h"
 #include "documents/izrakstisana/AtkartPZNumuriJautajumsForm.h"
+#include "documents/izrakstisana/IzrakstCitasIzmaksas.h"
 #include "documents/izrakstisana/IzrakstDzesana.h"
 #include "documents/izrakstisana/IzrakstKlienti.h"
 #include "documents/izrakstisana/IzrakstKontrole.h"
@@ -213,6 +214,7 @@ TIzrakstisana::TIzrakstisana(QWidget* owner) : ui::Form(owner, QStringLiteral("I
     edDatums = izRadit(Pavadzimes, gl, 0, 4, "edDatums", QStringLiteral("Datums"));
     APM_LIDZ = izRadit(Pavadzimes, gl, 0, 6, "APM_LIDZ", QStringLiteral("Apmaksāt līdz"));
     pzPIECENOJ = izRadit(Pavadzimes, gl, 0, 8, "pzPIECENOJ", QStringLiteral("Atlaide"));
+    CitasIzmaksas = new TIzrCitasIzmaksas(*this, gl, 0, 10);
     shPircejs = izRaditArPogu(Pavadzimes, gl, 1, 0, "shPircejs", "btPircejs", QStringLiteral("&Pircējs"),
                               this, [this] { btPircejsClick(); });
     ShIdKods = izRadit(Pavadzimes, gl, 1, 2, "ShIdKods", QStringLiteral("Kods"));
@@ -952,6 +954,7 @@ void TIzrakstisana::GetKlientKlasDati(int rezims) {
     }
     APM_LIDZ->setText(n.ApmLidz.toString(QStringLiteral("dd.MM.yyyy")));
     pzPIECENOJ->setText(QString::number(n.Atlaide));
+    CitasIzmaksas->Radit();
     Dati->AtvertStrukturvienibas(ds.field(u"ISKLIENT").asInt64());
 }
 
@@ -1049,6 +1052,7 @@ void TIzrakstisana::IestatitPavadzimesPogas() {
     // the header's typed fields are open only while it is edited or inserted
     for (QLineEdit* e : {NR_PAVADZ, PZ_SERIJA, edDatums, ShIdKods})
         e->setReadOnly(!Dati->O_PAVADZ.editing());
+    CitasIzmaksas->Radit();
     AtlautCenasLabosanu(QString());
     iestatitDarbibas(PavadzimesPogas(Tiesibas, Dati->O_PAVADZ.state(), Dati->PavadzimeEksporteta()));
 }

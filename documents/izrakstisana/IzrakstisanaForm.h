@@ -23,6 +23,7 @@ struct RindasKontrolesDati;
 class TIzrakstisanaFiltrs;
 class TIzrakstisanaSertif;
 class TIzrakstisanaCitasZinas;
+class TIzrCitasIzmaksas;
 class TIzrakstisanaMeklet;
 class TIzrakstSummuInfo;
 class TIzrPrecGramat;
@@ -45,6 +46,7 @@ public:
     TIzrPrecGramat* PrecGramat = nullptr;
     TIzrakstisanaSertif* Sertif = nullptr;
     TIzrakstisanaCitasZinas* CitasZinas = nullptr;
+    TIzrCitasIzmaksas* CitasIzmaksas = nullptr; // the header's other-cost fields
 
     IzrakstTiesibas Tiesibas;
     IzrakstIestatijumi Iestatijumi;

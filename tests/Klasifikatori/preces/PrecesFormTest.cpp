@@ -384,8 +384,10 @@ TEST_F(PrecesLogs, DocumentsDepartmentJoinsTheStockDepartments) {
     commit();
     logs->hide();
     logs->AtlasitasNodalas.clear();
-    logs->PievienotAtlikumaNodalu(n5);
+    logs->setProperty(StockDepartmentProperty, n5);
     paradit();
+    EXPECT_EQ(logs->AtlasitasNodalas, QStringLiteral("%1,").arg(n5));
+    EXPECT_EQ(logs->property(StockDepartmentProperty).toInt(), 0); // taken once
     izvelGrupu(maize);
     EXPECT_TRUE(redzama("ATLIKUMS"));
     EXPECT_EQ(logs->shNodala->text(), "Rīga");

@@ -20,12 +20,15 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 
 namespace {
 
+// one goods window for the run, as its opener keeps it
 QWidget* irPreceIzvele(Window w, QWidget* owner) {
     if (w != Window::n_klprec) return nullptr;
-    auto* f = new ui::Form(owner, "PrecuLogs");
+    static QPointer<ui::Form> f;
+    if (!f) f = new ui::Form(owner, "PrecuLogs");
     return f;
 }
 
@@ -134,6 +137,7 @@ TEST_F(IzrakstisanaRindasTests, EntryByArticlePickerAndSaveStartsTheNextLine) {
     SetWindowOpener(&irPreceIzvele);
     modals.answers.push_back([&](QDialog& d) {
         EXPECT_EQ(d.property(PickedKeyProperty).toInt(), preces[2]); // the line's goods preset
+        EXPECT_EQ(d.property(StockDepartmentProperty).toInt(), 101); // the waybill's department
         d.setProperty(PickedKeyProperty, preces[1]);
         return int(QDialog::Accepted);
     });
