@@ -188,15 +188,17 @@ double PavadzimesSummaValuta(int pavadzime) {
 }
 
 void CheckIzrUDF(int pavadzime) {
-    db::Query q(GalvenaisSavienojums(),
-                QStringLiteral(
-                    "SELECT SUM(%1) AS SUMMA, H.CITAS_IZM, H.CITAS2_IZM, H.BEZPVNSUMMA FROM O_PRCOUT L JOIN "
-                    "O_PAVOUT H ON H.ISN = L.ISPAVOUT WHERE H.ISN = :ISN GROUP BY H.CITAS_IZM, "
-                    "H.CITAS2_IZM, H.BEZPVNSUMMA")
-                    .arg(QLatin1String(pzRindasVertiba)));
+    // the lines summed on their own, without joining each to the header and grouping: a save
+    // checks after every line, so this runs once per line of an ever longer waybill
+    db::Query q(
+        GalvenaisSavienojums(),
+        QStringLiteral("SELECT S.SUMMA, S.SKAITS, H.CITAS_IZM, H.CITAS2_IZM, H.BEZPVNSUMMA FROM O_PAVOUT "
+                       "H CROSS JOIN (SELECT SUM(%1) AS SUMMA, COUNT(*) AS SKAITS FROM O_PRCOUT L WHERE "
+                       "L.ISPAVOUT = :ISN) S WHERE H.ISN = :ISN")
+            .arg(QLatin1String(pzRindasVertiba)));
     q.setParam(u"ISN", pavadzime);
     q.open();
-    if (q.eof()) return;
+    if (q.eof() || q.field(u"SKAITS").asInt() == 0) return;
     const double kopa = core::roundMoney(q.field(u"SUMMA").asDouble()) +
                         core::roundMoney(q.field(u"CITAS_IZM").asDouble()) +
                         core::roundMoney(q.field(u"CITAS2_IZM").asDouble());
