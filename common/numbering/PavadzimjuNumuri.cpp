@@ -262,11 +262,12 @@ void IeliekNodalasKontejumus(int pavadzime) {
     const bool bezPvn = h.field(u"NAVAPGRNOD").asString() == QLatin1String("T") ||
                         h.field(u"NAVAPGRNOD2").asString() == QLatin1String("T");
     h.close();
+    // a header with its accounts keeps them: no need to read the department's
+    if (!tuksi) return;
     db::Query k(c, QStringLiteral("SELECT FIRST 1 * FROM O_IZRKONTI WHERE ISNODALA = :ISNODALA"));
     k.setParam(u"ISNODALA", nodala);
     k.open();
-    if (k.eof() || k.field(u"ISN").asInt() < 1 || k.field(u"IZRNEPIESK").asString() == QLatin1String("T") ||
-        !tuksi)
+    if (k.eof() || k.field(u"ISN").asInt() < 1 || k.field(u"IZRNEPIESK").asString() == QLatin1String("T"))
         return;
     const auto konts = [&](const char* n) { return db::Value(k.field(QString::fromLatin1(n)).asString()); };
     db::Value deb, kred, pvnDeb, pvnKred;
