@@ -188,15 +188,17 @@ double PavadzimesSummaValuta(int pavadzime) {
 }
 
 void CheckIzrUDF(int pavadzime) {
-    db::Query q(GalvenaisSavienojums(),
-                QStringLiteral(
-                    "SELECT SUM(%1) AS SUMMA, H.CITAS_IZM, H.CITAS2_IZM, H.BEZPVNSUMMA FROM O_PRCOUT L JOIN "
-                    "O_PAVOUT H ON H.ISN = L.ISPAVOUT WHERE H.ISN = :ISN GROUP BY H.CITAS_IZM, "
-                    "H.CITAS2_IZM, H.BEZPVNSUMMA")
-                    .arg(QLatin1String(pzRindasVertiba)));
+    // the lines summed on their own, without joining each to the header and grouping: a save
+    // checks after every line, so this runs once per line of an ever longer waybill
+    db::Query q(
+        GalvenaisSavienojums(),
+        QStringLiteral("SELECT S.SUMMA, S.SKAITS, H.CITAS_IZM, H.CITAS2_IZM, H.BEZPVNSUMMA FROM O_PAVOUT "
+                       "H CROSS JOIN (SELECT SUM(%1) AS SUMMA, COUNT(*) AS SKAITS FROM O_PRCOUT L WHERE "
+                       "L.ISPAVOUT = :ISN) S WHERE H.ISN = :ISN")
+            .arg(QLatin1String(pzRindasVertiba)));
     q.setParam(u"ISN", pavadzime);
     q.open();
-    if (q.eof()) return;
+    if (q.eof() || q.field(u"SKAITS").asInt() == 0) return;
     const double kopa = core::roundMoney(q.field(u"SUMMA").asDouble()) +
                         core::roundMoney(q.field(u"CITAS_IZM").asDouble()) +
                         core::roundMoney(q.field(u"CITAS2_IZM").asDouble());
@@ -260,11 +262,12 @@ void IeliekNodalasKontejumus(int pavadzime) {
     const bool bezPvn = h.field(u"NAVAPGRNOD").asString() == QLatin1String("T") ||
                         h.field(u"NAVAPGRNOD2").asString() == QLatin1String("T");
     h.close();
+    // a header with its accounts keeps them: no need to read the department's
+    if (!tuksi) return;
     db::Query k(c, QStringLiteral("SELECT FIRST 1 * FROM O_IZRKONTI WHERE ISNODALA = :ISNODALA"));
     k.setParam(u"ISNODALA", nodala);
     k.open();
-    if (k.eof() || k.field(u"ISN").asInt() < 1 || k.field(u"IZRNEPIESK").asString() == QLatin1String("T") ||
-        !tuksi)
+    if (k.eof() || k.field(u"ISN").asInt() < 1 || k.field(u"IZRNEPIESK").asString() == QLatin1String("T"))
         return;
     const auto konts = [&](const char* n) { return db::Value(k.field(QString::fromLatin1(n)).asString()); };
     db::Value deb, kred, pvnDeb, pvnKred;

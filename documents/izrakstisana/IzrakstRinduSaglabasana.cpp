@@ -16,6 +16,7 @@
 #include <QRandomGenerator>
 #include <QThread>
 #include <cmath>
+#include <optional>
 
 const QStringList& RinduRakstamasKolonnas() {
     static const QStringList k = {
@@ -157,9 +158,11 @@ qint64 SaglabatRindu(db::Connection& c, RindasVertibas& r, const RindasGalva& g,
     QString komplekts, nelikt;
     int tara = 0;
     double taraDaudz = 0;
+    // the goods' article for the log row, when the goods row was read anyway
+    std::optional<QString> precesArtikuls;
     if (s.Jauna && !s.KaIr) {
         db::Query q(c, QStringLiteral("SELECT KOMPLEKTI, KOMPLNELIKT, ISDEPOZITATARA, DEPOZITATARADAUDZUMS, "
-                                      "PARDCENA1 FROM N_KLPREC WHERE ISN=:ISN"));
+                                      "PARDCENA1, ARTIKULS FROM N_KLPREC WHERE ISN=:ISN"));
         q.setParam(u"ISN", prece);
         q.open();
         if (!q.eof()) {
@@ -169,6 +172,7 @@ qint64 SaglabatRindu(db::Connection& c, RindasVertibas& r, const RindasGalva& g,
             taraDaudz = q.field(3).asDouble();
             if (s.IepCenaPardCena1)
                 r[QStringLiteral("IEP_CENA")] = q.field(4).asDouble() / (1 + rsSk(r, "NODOKLIS") / 100);
+            precesArtikuls = q.field(5).isNull() ? QString() : q.field(5).asString();
         }
     }
     // read before anything is written: a composition that cannot be read writes nothing
@@ -221,7 +225,10 @@ qint64 SaglabatRindu(db::Connection& c, RindasVertibas& r, const RindasGalva& g,
                         pedPrece = k.Prece;
                     }
                 }
-                zurnals.push_back({atslega, pedPrece, rsPiezime(rsArtikuls(c, pedPrece), pedeja)});
+                zurnals.push_back({atslega, pedPrece,
+                                   rsPiezime(pedPrece == prece && precesArtikuls ? *precesArtikuls
+                                                                                 : rsArtikuls(c, pedPrece),
+                                             pedeja)});
                 IeliekNodalasKontejumus(int(g.Pavadzime));
                 if (tara > 1) {
                     RindasPrecesKonteksts k;

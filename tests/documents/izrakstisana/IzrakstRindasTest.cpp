@@ -487,6 +487,16 @@ TEST_F(IzrakstRindasTests, SavesPlainSetsAndTareKeepingStockAndTotals) {
     EXPECT_DOUBLE_EQ(TekosaisAtlikums(nelikts, 101, "F"), 0);
     EXPECT_DOUBLE_EQ(TekosaisAtlikums(tara, 101, "F"), 47);
     EXPECT_EQ(skaitlis("SELECT COUNT(*) FROM O_OPERACIJAS WHERE TAUSTINS='J' AND BAZE='O_PRCOUT'"), 5);
+    {
+        // each log row names the goods of the line it records: a set's last component, the tare
+        QStringList piezimes;
+        db::Query q(c(), QStringLiteral("SELECT PIEZIMES FROM O_OPERACIJAS WHERE TAUSTINS='J' AND "
+                                        "BAZE='O_PRCOUT' ORDER BY ISN"));
+        for (q.open(); !q.eof(); q.next())
+            piezimes << q.field(0).asString().section(QLatin1Char(' '), 0, 0);
+        EXPECT_EQ(piezimes, (QStringList{"Artikuls=A1", "Artikuls=C2", "Artikuls=C2", "Artikuls=DZER",
+                                         "Artikuls=TARA"}));
+    }
     EXPECT_EQ(
         skaitlis("SELECT COUNT(*) FROM O_OPERACIJAS WHERE TAUSTINS='J' AND ISN_BAZE=:K", {{"K", vienkarsa}}),
         1);
