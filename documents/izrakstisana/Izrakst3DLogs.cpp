@@ -1,8 +1,6 @@
 #include "documents/izrakstisana/Izrakst3DLogs.h"
-#include "common/data/Accessors.h"
 #include "common/data/Kludas.h"
 #include "common/data/MainFormDati.h"
-#include "common/data/Vaicajumi.h"
 #include "common/data/Valodas.h"
 #include "common/output/Izvietojums3DAtskaite.h"
 #include "documents/izrakstisana/Izrakst3DVietas.h"
@@ -12,7 +10,6 @@
 #include <QAction>
 #include <QLabel>
 #include <QLayout>
-#include <QLineEdit>
 #include <QPushButton>
 
 namespace {
@@ -33,16 +30,6 @@ void i3Atskaite(TIzrakstisana& f) {
     }
 }
 
-// The place of the line being entered or edited; the line save stores it.
-void i3Vieta(TIzrakstisana& f) {
-    db::DataSet& ds = f.Dati->O_PRECE;
-    if (ds.state() != db::DataSet::State::Edit && ds.state() != db::DataSet::State::Insert) return;
-    const int k = PickKey(Window::NodalasSar, &f, ds.field(u"IS3DVIETA").asInt());
-    if (k == 0) return;
-    ds.field(u"IS3DVIETA").setValue(k);
-    f.sh3DVieta->setText(GetNotUseString(QStringLiteral("N_DEPART"), k, QStringLiteral("GNOS")));
-}
-
 } // namespace
 
 void PieslegtIzrakst3D(TIzrakstisana& f) {
@@ -57,7 +44,8 @@ void PieslegtIzrakst3D(TIzrakstisana& f) {
         b->setObjectName(QStringLiteral("bt3DVieta"));
         delete f.Zovade->layout()->replaceWidget(l, b);
         delete l;
-        QObject::connect(b, &QPushButton::clicked, &f, [&f] { i3Vieta(f); });
+        QObject::connect(b, &QPushButton::clicked, &f,
+                         [&f] { Izveleties3DVietu(&f, f.Dati->O_PRECE, f.sh3DVieta); });
         break;
     }
 }

@@ -1,12 +1,14 @@
 #include "documents/sanemsana/Sanem3DKomandas.h"
 #include "common/data/Kludas.h"
 #include "common/data/Valodas.h"
+#include "common/output/Izvietojums3DAtskaite.h"
 #include "documents/sanemsana/PavadzDrukas.h"
 #include "documents/sanemsana/PavadzForm.h"
 #include "documents/sanemsana/Sanem3DVietas.h"
 #include "platform/core/Error.h"
 #include "platform/ui/Grid.h"
 #include "platform/ui/Messages.h"
+#include <QPushButton>
 
 namespace {
 
@@ -41,8 +43,29 @@ void s3kSadalit(To_pavadz* f) {
     f->MakeO_ZOVADEQL(0);
 }
 
+void s3kAtskaite(To_pavadz* f) {
+    if (!o_pavadzDati) return;
+    const int h = f->RinduPavadzISN ? f->RinduPavadzISN : PavadzDrukasIsn(f);
+    if (h == 0) return;
+    try {
+        if (SanemRindasBez3DVietas(o_pavadzDati->conn(), h) > 0) {
+            s3kZina(QStringLiteral("o_parpav"), QStringLiteral("ParvAtsk3D1"),
+                    QStringLiteral("Nav aizpildītas novietošanas vietas, atskaiti izveidot nevar !!!"));
+            return;
+        }
+        Radit3DIzvietojumu(f, 1, h);
+    } catch (const core::Error& e) {
+        MyErrorHandle(QStringLiteral("To_pavadz::Atskaite3D"), e.message());
+    }
+}
+
 } // namespace
 
 void SavienotPavadz3D(To_pavadz* f) {
     SavienotPavadzKomandu(f, "Sadalit3D", [f] { s3kSadalit(f); });
+    SavienotPavadzKomandu(f, "Atskaite3D", [f] { s3kAtskaite(f); });
+    f->bt3DVieta->setEnabled(true);
+    QObject::connect(f->bt3DVieta, &QPushButton::clicked, f, [f] {
+        if (o_pavadzDati) Izveleties3DVietu(f, o_pavadzDati->O_PRECE, f->sh3DVieta);
+    });
 }

@@ -4,6 +4,7 @@
 #include "documents/sanemsana/PieskIzmaksas.h"
 #include "platform/db/Query.h"
 #include "platform/db/SaveScope.h"
+#include "platform/db/Sql.h"
 #include <QDate>
 #include <QStringList>
 
@@ -98,4 +99,10 @@ Sadalisana3DRezultats SadalitPa3DVietam(db::Connection& c, int pavadzime, const 
     }
     save.commit();
     return rez;
+}
+
+int SanemRindasBez3DVietas(db::Connection& c, int pavadzime) {
+    return db::scalar<int>(
+        c, QStringLiteral("SELECT COUNT(*) FROM O_PRECE WHERE ISPAVADZ = :H AND COALESCE(IS3DVIETA, 0) < 2"),
+        {{"H", pavadzime}}, 0);
 }

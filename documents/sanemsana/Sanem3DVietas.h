@@ -21,3 +21,7 @@ struct Sadalisana3DRezultats {
 // changes. Stock does not move: the parts hold the same goods in the same department. One unit with
 // its log rows.
 Sadalisana3DRezultats SadalitPa3DVietam(db::Connection& c, int pavadzime, const std::vector<qint64>& rindas);
+
+// The receiving waybill's lines without a place (none, 0 or 1): while there are any, no placement
+// report.
+int SanemRindasBez3DVietas(db::Connection& c, int pavadzime);
