@@ -8,27 +8,19 @@
 #include <QDate>
 #include <QStringList>
 
-namespace {
-
-// The stored columns of a line that a part copies as they are: all but the key, the computed ones
-// and those each part sets itself.
-QStringList s3dKolonnas(db::Connection& c) {
-    static const QStringList pasas = {QStringLiteral("ISN"), QStringLiteral("DAUDZUMS"),
-                                      QStringLiteral("IS3DVIETA"), QStringLiteral("ISSERTIF"),
-                                      QStringLiteral("CITASIZM_TAJA_SK")};
+QStringList GlabatasKolonnas(db::Connection& c, const QString& tabula, const QStringList& izNemot) {
     QStringList kol;
     db::Query q(
         c, QStringLiteral("SELECT TRIM(R.RDB$FIELD_NAME) FROM RDB$RELATION_FIELDS R JOIN RDB$FIELDS F ON "
-                          "F.RDB$FIELD_NAME = R.RDB$FIELD_SOURCE WHERE R.RDB$RELATION_NAME = 'O_PRECE' AND "
+                          "F.RDB$FIELD_NAME = R.RDB$FIELD_SOURCE WHERE R.RDB$RELATION_NAME = :T AND "
                           "F.RDB$COMPUTED_BLR IS NULL ORDER BY R.RDB$FIELD_POSITION"));
+    q.setParam(u"T", tabula);
     for (q.open(); !q.eof(); q.next()) {
         const QString k = q.field(0).asString();
-        if (!pasas.contains(k)) kol << k;
+        if (!izNemot.contains(k)) kol << k;
     }
     return kol;
 }
-
-} // namespace
 
 Sadalisana3DRezultats SadalitPa3DVietam(db::Connection& c, int pavadzime, const std::vector<qint64>& rindas) {
     Sadalisana3DRezultats rez;
@@ -50,7 +42,12 @@ Sadalisana3DRezultats SadalitPa3DVietam(db::Connection& c, int pavadzime, const 
     const int nodala = g.field(2).asInt();
     g.close();
 
-    const QString saraksts = s3dKolonnas(c).join(QStringLiteral(", "));
+    // each part sets its own key, quantity, place, share of the costs and certificate
+    const QString saraksts =
+        GlabatasKolonnas(c, QStringLiteral("O_PRECE"),
+                         {QStringLiteral("ISN"), QStringLiteral("DAUDZUMS"), QStringLiteral("IS3DVIETA"),
+                          QStringLiteral("ISSERTIF"), QStringLiteral("CITASIZM_TAJA_SK")})
+            .join(QStringLiteral(", "));
     db::Query l(c, QStringLiteral("SELECT ISPRECE, DAUDZUMS, COALESCE(IS3DVIETA, 0), "
                                   "COALESCE(CITASIZM_TAJA_SK, 0), COALESCE(ISSERTIF, 0) FROM O_PRECE "
                                   "WHERE ISN = :ISN AND ISPAVADZ = :H"));

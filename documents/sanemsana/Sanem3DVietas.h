@@ -1,5 +1,6 @@
 #pragma once
 #include "documents/sanemsana/PavadzDati.h"
+#include <QStringList>
 #include <QtGlobal>
 #include <vector>
 
@@ -25,3 +26,7 @@ Sadalisana3DRezultats SadalitPa3DVietam(db::Connection& c, int pavadzime, const 
 // The receiving waybill's lines without a place (none, 0 or 1): while there are any, no placement
 // report.
 int SanemRindasBez3DVietas(db::Connection& c, int pavadzime);
+
+// The stored columns of the table (not the computed ones) in their order, less `izNemot`: what a
+// copy of a row writes as it is.
+QStringList GlabatasKolonnas(db::Connection& c, const QString& tabula, const QStringList& izNemot);

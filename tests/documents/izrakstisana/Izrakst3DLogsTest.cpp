@@ -1,50 +1,21 @@
-#include "common/data/Accessors.h"
 #include "documents/izrakstisana/IzrakstisanaForm.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/Modal.h"
 #include "tests/documents/izrakstisana/IzrakstOperacijuVide.h"
+#include "tests/testlib/Logi3DAizstajeji.h"
 #include <QAction>
-#include <QDynamicPropertyChangeEvent>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
 
 namespace {
 
-// The placement report stand-in: records each document and kind it is handed.
-class I3Atskaite : public ui::Form {
-public:
-    explicit I3Atskaite(QWidget* owner) : ui::Form(owner, QStringLiteral("PrPZ3D")) {}
-    QStringList dokumenti;
-
-protected:
-    bool event(QEvent* e) override {
-        if (e->type() == QEvent::DynamicPropertyChange &&
-            static_cast<QDynamicPropertyChangeEvent*>(e)->propertyName() == "DokVeids" &&
-            property("DokVeids").isValid()) {
-            dokumenti
-                << QStringLiteral("%1/%2").arg(property("IsnDok").toInt()).arg(property("DokVeids").toInt());
-            setProperty("DokVeids", QVariant());
-        }
-        return ui::Form::event(e);
-    }
-};
-I3Atskaite* i3Atskaite = nullptr;
-QWidget* i3Atvert(Window w, QWidget* owner) {
-    if (w == Window::PrPZ3D) {
-        if (!i3Atskaite) i3Atskaite = new I3Atskaite(owner);
-        return i3Atskaite;
-    }
-    if (w == Window::NodalasSar) return new ui::Form(owner, QStringLiteral("NodalasSar"));
-    return nullptr;
-}
-
 class Izrakst3DLogsTests : public IzrakstOperacijuVide {
 protected:
     void SetUp() override {
         IzrakstOperacijuVide::SetUp();
-        SetWindowOpener(&i3Atvert);
+        SetWindowOpener(&testlib::atvert3DLogus);
         ui::setMessages(&zinas);
     }
     void TearDown() override {
@@ -77,7 +48,7 @@ TEST_F(Izrakst3DLogsTests, ReportOnlyWhenEveryLineHasAPlace) {
     QAction* a = r->Darbiba(IzvelnesVards(QStringLiteral("3 D izvietojuma atskaite")));
     ASSERT_NE(a, nullptr);
     ASSERT_TRUE(a->isEnabled());
-    if (i3Atskaite) i3Atskaite->dokumenti.clear();
+    testlib::atskaite3D().dokumenti.clear();
 
     // place 1 is no place, and an empty one neither
     for (const char* bez : {"1", "NULL"}) {
@@ -90,7 +61,7 @@ TEST_F(Izrakst3DLogsTests, ReportOnlyWhenEveryLineHasAPlace) {
         EXPECT_EQ(zinas.shown, QStringList{QString::fromUtf8(
                                    "Nav aizpildītas novietošanas vietas, atskaiti izveidot nevar !!!")});
     }
-    EXPECT_TRUE(!i3Atskaite || i3Atskaite->dokumenti.isEmpty());
+    EXPECT_TRUE(testlib::atskaite3D().dokumenti.isEmpty());
 
     izpildit("UPDATE O_PRCOUT SET IS3DVIETA = :V WHERE ISPAVOUT = :P", {{"V", v}, {"P", pav}});
     commit();
@@ -100,8 +71,7 @@ TEST_F(Izrakst3DLogsTests, ReportOnlyWhenEveryLineHasAPlace) {
     r->MakeO_PAVADZSQL(tuksa, true);
     a->trigger();
     EXPECT_TRUE(zinas.shown.isEmpty()) << zinas.shown.join('|').toStdString();
-    ASSERT_NE(i3Atskaite, nullptr);
-    EXPECT_EQ(i3Atskaite->dokumenti,
+    EXPECT_EQ(testlib::atskaite3D().dokumenti,
               QStringList({QStringLiteral("%1/2").arg(pav), QStringLiteral("%1/2").arg(tuksa)}));
 }
 

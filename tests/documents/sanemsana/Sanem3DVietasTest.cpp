@@ -4,41 +4,12 @@
 #include "platform/ui/Grid.h"
 #include "tests/documents/sanemsana/ImportuParbaudes.h"
 #include "tests/documents/sanemsana/SanemsanaVide.h"
+#include "tests/testlib/Logi3DAizstajeji.h"
 #include <QAction>
-#include <QDynamicPropertyChangeEvent>
 #include <QPushButton>
 #include <QTabWidget>
 
 namespace {
-
-// The placement report stand-in: records each waybill and kind it is handed; the department list
-// stand-in is a plain picker.
-class S3dAtskaite : public ui::Form {
-public:
-    explicit S3dAtskaite(QWidget* owner) : ui::Form(owner, QStringLiteral("PrPZ3D")) {}
-    QStringList dokumenti;
-
-protected:
-    bool event(QEvent* e) override {
-        if (e->type() == QEvent::DynamicPropertyChange &&
-            static_cast<QDynamicPropertyChangeEvent*>(e)->propertyName() == "DokVeids" &&
-            property("DokVeids").isValid()) {
-            dokumenti
-                << QStringLiteral("%1/%2").arg(property("IsnDok").toInt()).arg(property("DokVeids").toInt());
-            setProperty("DokVeids", QVariant());
-        }
-        return ui::Form::event(e);
-    }
-};
-S3dAtskaite* s3dAtskaite = nullptr;
-QWidget* s3dAtvert(Window w, QWidget* owner) {
-    if (w == Window::PrPZ3D) {
-        if (!s3dAtskaite) s3dAtskaite = new S3dAtskaite(owner);
-        return s3dAtskaite;
-    }
-    if (w == Window::NodalasSar) return new ui::Form(owner, QStringLiteral("NodalasSar"));
-    return nullptr;
-}
 
 class Sanem3DVietas : public SanemsanaVide {
 protected:
@@ -182,11 +153,11 @@ TEST_F(Sanem3DVietas, RegisterReportAndPlaceButton) {
     izpildit("UPDATE N_DEPART SET GNOS = 'R1-S2-3' WHERE ISN = :V", {{"V", v}});
     const int h = galva("3D-6", QDate(2026, 12, 1));
     const int l = rinda(h, preceX, 3);
-    SetWindowOpener(&s3dAtvert);
+    SetWindowOpener(&testlib::atvert3DLogus);
     To_pavadz* f = logs();
     ASSERT_TRUE(o_pavadzDati->O_PAVADZ.locate(u"ISN", h));
     f->Lapas->setCurrentWidget(f->tabPreces);
-    if (s3dAtskaite) s3dAtskaite->dokumenti.clear();
+    testlib::atskaite3D().dokumenti.clear();
     QAction* a = f->Komandas->action("Atskaite3D");
     ASSERT_TRUE(a->isEnabled());
     for (const char* bez : {"NULL", "1"}) {
@@ -198,7 +169,7 @@ TEST_F(Sanem3DVietas, RegisterReportAndPlaceButton) {
         EXPECT_EQ(zinas.shown, QStringList{QString::fromUtf8(
                                    "Nav aizpildītas novietošanas vietas, atskaiti izveidot nevar !!!")});
     }
-    EXPECT_TRUE(!s3dAtskaite || s3dAtskaite->dokumenti.isEmpty());
+    EXPECT_TRUE(testlib::atskaite3D().dokumenti.isEmpty());
 
     // the button: a browsed line opens nothing; an edited one takes the chosen place, stored on save
     f->MakeO_ZOVADEQL(l);
@@ -226,8 +197,7 @@ TEST_F(Sanem3DVietas, RegisterReportAndPlaceButton) {
     zinas.shown.clear();
     a->trigger();
     EXPECT_TRUE(zinas.shown.isEmpty()) << zinas.shown.join('|').toStdString();
-    ASSERT_NE(s3dAtskaite, nullptr);
-    EXPECT_EQ(s3dAtskaite->dokumenti, QStringList{QStringLiteral("%1/1").arg(h)});
+    EXPECT_EQ(testlib::atskaite3D().dokumenti, QStringList{QStringLiteral("%1/1").arg(h)});
 }
 
 } // namespace
