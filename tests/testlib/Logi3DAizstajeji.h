@@ -1,8 +1,11 @@
 #pragma once
 #include "common/data/Accessors.h"
 #include "platform/ui/Form.h"
+#include <QDialog>
 #include <QDynamicPropertyChangeEvent>
 #include <QStringList>
+#include <functional>
+#include <gtest/gtest.h>
 
 namespace testlib {
 
@@ -37,6 +40,17 @@ inline QWidget* atvert3DLogus(Window w, QWidget* owner) {
     if (w == Window::PrPZ3D) return &atskaite3D();
     if (w == Window::NodalasSar) return new ui::Form(owner, QStringLiteral("NodalasSar"));
     return nullptr;
+}
+
+// A run of the department list (an answer of ui::ScriptedModal): checks that it stands on `preset` and
+// chooses `vieta`; 0 closes it without a choice.
+inline std::function<int(QDialog&)> izveletVietu(int preset, int vieta) {
+    return [preset, vieta](QDialog& d) {
+        EXPECT_EQ(d.property(PickedKeyProperty).toInt(), preset);
+        if (vieta == 0) return int(QDialog::Rejected);
+        d.setProperty(PickedKeyProperty, vieta);
+        return int(QDialog::Accepted);
+    };
 }
 
 } // namespace testlib

@@ -94,20 +94,13 @@ TEST_F(Izrakst3DLogsTests, PlaceButtonPicksForTheEditedLineOnly) {
     // editing: the list stands on the line's place, and the chosen place is the line's
     r->BtEditPRClick();
     ASSERT_EQ(ds.state(), db::DataSet::State::Edit);
-    modals.answers.push_back([&](QDialog& d) {
-        EXPECT_EQ(d.property(PickedKeyProperty).toInt(), 0);
-        d.setProperty(PickedKeyProperty, v);
-        return int(QDialog::Accepted);
-    });
+    modals.answers.push_back(testlib::izveletVietu(0, v));
     poga->click();
     EXPECT_EQ(modals.ran.size(), 1);
     EXPECT_EQ(ds.field(u"IS3DVIETA").asInt(), v);
     EXPECT_EQ(r->sh3DVieta->text(), "R2-S1-3");
     // a closed list leaves the place as it is
-    modals.answers.push_back([&](QDialog& d) {
-        EXPECT_EQ(d.property(PickedKeyProperty).toInt(), v);
-        return int(QDialog::Rejected);
-    });
+    modals.answers.push_back(testlib::izveletVietu(v, 0));
     poga->click();
     EXPECT_EQ(ds.field(u"IS3DVIETA").asInt(), v);
     ds.cancelPending();

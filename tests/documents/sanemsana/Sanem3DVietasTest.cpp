@@ -181,11 +181,7 @@ TEST_F(Sanem3DVietas, RegisterReportAndPlaceButton) {
     EXPECT_TRUE(modals.ran.isEmpty());
     f->BtEditPRClick();
     ASSERT_EQ(r.state(), db::DataSet::State::Edit);
-    modals.answers.push_back([&](QDialog& d) {
-        EXPECT_EQ(d.property(PickedKeyProperty).toInt(), 1);
-        d.setProperty(PickedKeyProperty, v);
-        return int(QDialog::Accepted);
-    });
+    modals.answers.push_back(testlib::izveletVietu(1, v));
     f->bt3DVieta->click();
     EXPECT_EQ(modals.ran.size(), 1);
     EXPECT_EQ(r.field(u"IS3DVIETA").asInt(), v);
