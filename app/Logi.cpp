@@ -90,6 +90,7 @@
 #include "documents/izrakstisana/druka/PrTrelbonForm.h"
 #include "documents/izrakstisana/druka/PrWembergForm.h"
 #include "documents/izrakstisana/druka/PrZornet_LapinasForm.h"
+#include "documents/izvietojums/PrPZ3DForm.h"
 #include "documents/sanemsana/KasesIzdOrderis.h"
 #include "documents/sanemsana/MaksUzdevums.h"
 #include "documents/sanemsana/PavadzForm.h"
@@ -355,6 +356,8 @@ QWidget* AtvertLoguZemakajiem(Window w, QWidget* owner) {
         return GetPrInvoiceFendrik(owner);
     case Window::PrInvoiceFendrikArRekvizitiem:
         return GetPrInvoiceFendrikArRekvizitiem(owner);
+    case Window::PrPZ3D:
+        return RaditPrPZ3D(owner);
     }
     return nullptr;
 }

@@ -67,7 +67,8 @@ class QWidget;
     X(PrInvQuostel)                                                                                          \
     X(PrInvAngliskiGalvetra)                                                                                 \
     X(PrInvoiceFendrik)                                                                                      \
-    X(PrInvoiceFendrikArRekvizitiem)
+    X(PrInvoiceFendrikArRekvizitiem)                                                                         \
+    X(PrPZ3D)
 
 #define ZOVADE_WINDOW_ENUM(name) name,
 enum class Window { ZOVADE_WINDOWS(ZOVADE_WINDOW_ENUM) };

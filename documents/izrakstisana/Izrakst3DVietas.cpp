@@ -6,6 +6,7 @@
 #include "platform/core/Error.h"
 #include "platform/db/Query.h"
 #include "platform/db/SaveScope.h"
+#include "platform/db/Sql.h"
 
 int Sadalit3DVietas(db::Connection& c, qint64 pavadzime, const std::vector<qint64>& rindas) {
     ParbauditBloku(c, pavadzime, LabosanasBlokaTeksti());
@@ -61,4 +62,10 @@ int Sadalit3DVietas(db::Connection& c, qint64 pavadzime, const std::vector<qint6
         InsertOperacija(QStringLiteral("L"), g.Numurs, QStringLiteral("O_PRCOUT"), g.Datums, int(z.Isn),
                         QStringLiteral("3D PIEŠĶIR"), {}, z.Prece);
     return int(zurnals.size());
+}
+
+int RindasBez3DVietas(db::Connection& c, qint64 pavadzime) {
+    return db::scalar<int>(
+        c, QStringLiteral("SELECT COUNT(*) FROM O_PRCOUT WHERE ISPAVOUT = :P AND COALESCE(IS3DVIETA, 0) < 2"),
+        {{"P", pavadzime}}, 0);
 }

@@ -12,3 +12,6 @@ class Connection;
 // empty list (core::Error) before anything changes; one unit whose log rows follow the commit.
 // Returns the lines split.
 int Sadalit3DVietas(db::Connection& c, qint64 pavadzime, const std::vector<qint64>& rindas);
+
+// The waybill's lines without a place (none, 0 or 1): while there are any, no placement report.
+int RindasBez3DVietas(db::Connection& c, qint64 pavadzime);

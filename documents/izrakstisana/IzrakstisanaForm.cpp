@@ -17,6 +17,7 @@
 #include "documents/izrakstisana/IzrakstKlienti.h"
 #include "documents/izrakstisana/IzrakstKontrole.h"
 #include "documents/izrakstisana/IzrakstNumuri.h"
+#include "documents/izrakstisana/Izrakst3DLogs.h"
 #include "documents/izrakstisana/IzrakstOperacijasForm.h"
 #include "documents/izrakstisana/IzrakstSummuInfoForm.h"
 #include "documents/izrakstisana/IzrakstSvari.h"
@@ -446,6 +447,7 @@ TIzrakstisana::TIzrakstisana(QWidget* owner) : ui::Form(owner, QStringLiteral("I
     Lappuses->setCurrentWidget(Pavadzimes);
     lietotajaIzvelne(false);
     PieslegtIzrakstOperacijas(*this);
+    PieslegtIzrakst3D(*this);
     UzstaditFontu(this);
 }
 

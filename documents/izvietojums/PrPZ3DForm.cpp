@@ -8,6 +8,7 @@
 #include "platform/db/Sql.h"
 #include "platform/report/Columns.h"
 #include "platform/ui/Messages.h"
+#include <QDynamicPropertyChangeEvent>
 
 TPrPZ3D* PrPZ3D = nullptr;
 
@@ -170,6 +171,15 @@ void TPrPZ3D::QuickRep1BeforePrint() {
         if (!d.isNull()) datums = d.toDateTime().date().toString(QStringLiteral("dd.MM.yyyy"));
     }
     TitleTXT->caption = QString::fromUtf8(v.prefikss) + numurs + QLatin1Char('-') + datums;
+}
+
+bool TPrPZ3D::event(QEvent* e) {
+    if (e->type() == QEvent::DynamicPropertyChange) {
+        const QByteArray n = static_cast<QDynamicPropertyChangeEvent*>(e)->propertyName();
+        if (n == "IsnDok") IsnDok = property("IsnDok").toInt();
+        if (n == "DokVeids") DokVeids = property("DokVeids").toInt();
+    }
+    return TDrukasForma::event(e);
 }
 
 void TPrPZ3D::shISIORGNOSPrint(QString& value) {

@@ -16,6 +16,10 @@ public:
 
     void QuickRep1BeforePrint() override;
     void shISIORGNOSPrint(QString& value);
+
+protected:
+    // Registers that reach the form through the window list set IsnDok and DokVeids as properties.
+    bool event(QEvent* e) override;
 };
 
 // Creates the form on first use with `owner`; later calls return the same form.

@@ -5,6 +5,7 @@
 #include "common/numbering/Artikuli.h"
 #include "common/stock/Atlikumi.h"
 #include "documents/sanemsana/PieskIzmaksas.h"
+#include "documents/sanemsana/Sanem3DVietas.h"
 #include "platform/db/Query.h"
 #include "platform/db/SaveScope.h"
 #include "platform/db/Sql.h"
@@ -152,28 +153,6 @@ ApvienosanasRezultats ApvienotPavadzimes(db::Connection& c, int merkis, const st
     return rez;
 }
 
-namespace {
-
-// The stored columns of the goods card a copy writes as they are: every column but the key, the
-// computed ones and those the copy sets itself.
-QStringList sadKartinasKolonnas(db::Connection& c) {
-    static const QStringList pasas = {QStringLiteral("ISN"),     QStringLiteral("ARTIKULS"),
-                                      QStringLiteral("IEVDAT"),  QStringLiteral("IEVKODS"),
-                                      QStringLiteral("EDITDAT"), QStringLiteral("EDITKODS")};
-    QStringList kol;
-    db::Query q(
-        c, QStringLiteral("SELECT TRIM(R.RDB$FIELD_NAME) FROM RDB$RELATION_FIELDS R JOIN RDB$FIELDS F ON "
-                          "F.RDB$FIELD_NAME = R.RDB$FIELD_SOURCE WHERE R.RDB$RELATION_NAME = 'N_KLPREC' AND "
-                          "F.RDB$COMPUTED_BLR IS NULL ORDER BY R.RDB$FIELD_POSITION"));
-    for (q.open(); !q.eof(); q.next()) {
-        const QString k = q.field(0).asString();
-        if (!pasas.contains(k)) kol << k;
-    }
-    return kol;
-}
-
-} // namespace
-
 SadalisanasRezultats SadalitPaGabaliem(db::Connection& c, int rinda) {
     SadalisanasRezultats rez;
     if (!IrTiesibas(QStringLiteral("11"), 2) || !IrTiesibas(QStringLiteral("00"), 2)) {
@@ -210,7 +189,11 @@ SadalisanasRezultats SadalitPaGabaliem(db::Connection& c, int rinda) {
     rez.kluda = PieskIzmAizliegums(c, pavadzime);
     if (rez.kluda.nr) return rez;
 
-    const QStringList kol = sadKartinasKolonnas(c);
+    // the copy sets the key, the article and the stamps itself
+    const QStringList kol =
+        GlabatasKolonnas(c, QStringLiteral("N_KLPREC"),
+                         {QStringLiteral("ISN"), QStringLiteral("ARTIKULS"), QStringLiteral("IEVDAT"),
+                          QStringLiteral("IEVKODS"), QStringLiteral("EDITDAT"), QStringLiteral("EDITKODS")});
     const QString saraksts = kol.join(QStringLiteral(", "));
     const QString kopija =
         QStringLiteral(

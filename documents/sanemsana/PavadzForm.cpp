@@ -18,6 +18,7 @@
 #include "documents/sanemsana/PavadzPapildKomandas.h"
 #include "documents/sanemsana/PavadzStatuss.h"
 #include "documents/sanemsana/PavadzVisasKomandas.h"
+#include "documents/sanemsana/Sanem3DKomandas.h"
 #include "documents/sanemsana/RindasAritmetika.h"
 #include "documents/sanemsana/RindasCenuParbaudes.h"
 #include "documents/sanemsana/RindasKontrole.h"
@@ -594,6 +595,7 @@ void To_pavadz::veidotLogu() {
     SavienotPavadzDrukas(this);
     SavienotPavadzPapildKomandas(this);
     SavienotPavadzVisasKomandas(this);
+    SavienotPavadz3D(this);
     SavienotSanemImportus(this);
 }
 

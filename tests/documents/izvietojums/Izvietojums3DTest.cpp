@@ -1,5 +1,7 @@
 #include "tests/testlib/DrukasFixture.h"
 
+#include "common/data/Accessors.h"
+#include "common/output/Izvietojums3DAtskaite.h"
 #include "documents/izvietojums/PrPZ3DForm.h"
 #include "platform/ui/Modal.h"
 
@@ -136,6 +138,28 @@ TEST_F(Izvietojums3DTests, FailedPreviewRunLeavesTheFormUsable) {
     EXPECT_THROW(f->QuickRep1.prepare(), std::exception); // a prepare tells its caller
     f->DokVeids = 2;
     EXPECT_EQ(f->QuickRep1.prepare().pages.size(), 1u);
+}
+
+} // namespace
+
+namespace {
+
+QWidget* i3dRegistrets(Window w, QWidget* owner) {
+    return w == Window::PrPZ3D ? RaditPrPZ3D(owner) : nullptr;
+}
+
+// A register that cannot name the form reaches it through the window list with the document and kind.
+TEST_F(Izvietojums3DTests, WindowListOpenerHandsOverDocumentAndKind) {
+    EXPECT_FALSE(Radit3DIzvietojumu(nullptr, 1, dokuments(1)));
+    SetWindowOpener(&i3dRegistrets);
+    const qint64 dok = dokuments(1);
+    ui::ScriptedModal modal;
+    EXPECT_TRUE(Radit3DIzvietojumu(nullptr, 1, dok));
+    SetWindowOpener(nullptr);
+    EXPECT_EQ(modal.ran, QStringList{"ReportPreview"});
+    EXPECT_EQ(PrPZ3D->IsnDok, int(dok));
+    EXPECT_EQ(PrPZ3D->DokVeids, 1);
+    EXPECT_EQ(textsOf(PrPZ3D->QuickRep1.prepare(), "QRDBText9"), (QStringList{"12.000", "2.500"}));
 }
 
 } // namespace
