@@ -253,6 +253,7 @@ MirdexRezultats ImportetMirdex(db::Connection& c, const std::vector<MirdexIeraks
             rez.pavadzimes.push_back(pavadzime);
         }
         size_t galvasNr = 0;
+        SanemsanasGalvasDati rinduGalva;
         for (size_t n = 0; n < ieraksti.size(); ++n) {
             importaProgress(progress, int(n), int(ieraksti.size()));
             const MirdexIeraksts& r = ieraksti[n];
@@ -283,6 +284,8 @@ MirdexRezultats ImportetMirdex(db::Connection& c, const std::vector<MirdexIeraks
             }
             TO_preceTable w;
             w.BezKludasLoga = true;
+            w.GalvasDati = &rinduGalva;
+            w.SaucejaVieniba = true; // a failed line undoes the whole file
             w.ISPAVADZ = pavadzime;
             w.ISPRECE = preces[n];
             w.DAUDZUMS = r.daudzums;
