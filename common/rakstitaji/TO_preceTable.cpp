@@ -70,14 +70,19 @@ void TO_preceTable::O_PAVADZInsert() {
 }
 
 namespace {
-// The goods' sale price of the department's price number when the department asks for it
-// (price numbers 1..15, 1 for any other), else the price as loaded.
-double sanemsanasPardCena(int prece, int nodala, double ieladeta) {
+// The department's price number (1..15, 1 for any other) when it asks for the goods' sale price on
+// receiving, else 0.
+int sanemsanasCenasNr(int nodala) {
     if (GetNotUseString(QStringLiteral("N_DEPART"), nodala, QStringLiteral("CENNRREGFLAG")) !=
         QLatin1String("T"))
-        return ieladeta;
-    int nr = int(GetNotUseFloat(QStringLiteral("N_DEPART"), nodala, QStringLiteral("CENKODS")));
-    if (nr < 1 || nr > 15) nr = 1;
+        return 0;
+    const int nr = int(GetNotUseFloat(QStringLiteral("N_DEPART"), nodala, QStringLiteral("CENKODS")));
+    return nr < 1 || nr > 15 ? 1 : nr;
+}
+
+// The goods' sale price of that price number, else the price as loaded.
+double sanemsanasPardCena(int prece, int nr, double ieladeta) {
+    if (nr == 0) return ieladeta;
     try {
         db::Query q(Savienojums(),
                     QStringLiteral("SELECT PARDCENA%1, PARDCENA1 FROM N_KLPREC WHERE ISN = :ISN").arg(nr));
@@ -90,14 +95,33 @@ double sanemsanasPardCena(int prece, int nodala, double ieladeta) {
         return ieladeta;
     }
 }
+
+SanemsanasGalvasDati sanemsanasGalva(int pavadzime) {
+    SanemsanasGalvasDati g;
+    g.pavadzime = pavadzime;
+    db::Query q(
+        Savienojums(),
+        QStringLiteral("SELECT P.ISNODALA, P.DAT_SANEM, K.PERSONA, K.ARZEMPIEG FROM O_PAVADZ P LEFT JOIN "
+                       "N_KLIENT K ON K.ISN = P.ISKLIENT WHERE P.ISN = :ISN"));
+    q.setParam(u"ISN", pavadzime);
+    q.open();
+    if (q.eof()) return g;
+    g.atrasta = true;
+    g.nodala = q.field(u"ISNODALA").asInt();
+    g.sanem = q.field(u"DAT_SANEM").asDate();
+    g.bezPvn = q.field(u"PERSONA").asString() == QLatin1String("T") ||
+               q.field(u"ARZEMPIEG").asString() == QLatin1String("T");
+    return g;
+}
 } // namespace
 
 void TO_preceTable::O_PRECEInsert() {
     if (!GalvaIr(ISPAVADZ)) return;
-    m_dokuments.sakt();
+    if (!SaucejaVieniba) m_dokuments.sakt();
 
     RindasPrece prece;
     bool nolasita = true; // the catch-all goods put in for nothing found is not read
+    bool izveidota = false;
     if (ISPRECE == 0 && ARTIKULS.isEmpty() && ARTIKULS2.isEmpty() && GNOS.isEmpty()) {
         prece.ISN = 1;
         nolasita = false;
@@ -122,6 +146,7 @@ void TO_preceTable::O_PRECEInsert() {
                 jauna.ARTIKULS7 = ARTIKULS7;
                 jauna.PVN_REVERSS = ZovadePVNReverss;
                 prece = IevietotPreci(jauna);
+                izveidota = true;
             }
         }
     }
@@ -140,21 +165,19 @@ void TO_preceTable::O_PRECEInsert() {
         pap3 = CENA * koef;
     }
 
-    bool bezPvn = false;
-    {
-        db::Query q(
-            Savienojums(),
-            QStringLiteral("SELECT P.ISNODALA, P.DAT_SANEM, K.PERSONA, K.ARZEMPIEG FROM O_PAVADZ P LEFT JOIN "
-                           "N_KLIENT K ON K.ISN = P.ISKLIENT WHERE P.ISN = :ISN"));
-        q.setParam(u"ISN", ISPAVADZ);
-        q.open();
-        if (!q.eof()) {
-            ISNODALA = q.field(u"ISNODALA").asInt();
-            DAT_SANEM = q.field(u"DAT_SANEM").asDate();
-            bezPvn = q.field(u"PERSONA").asString() == QLatin1String("T") ||
-                     q.field(u"ARZEMPIEG").asString() == QLatin1String("T");
-        }
+    SanemsanasGalvasDati vietejie;
+    SanemsanasGalvasDati& galva = GalvasDati ? *GalvasDati : vietejie;
+    if (galva.pavadzime != ISPAVADZ || !GalvasDati) {
+        galva = sanemsanasGalva(ISPAVADZ);
+        galva.pardCenasNr = -1; // read below, for the department the line ends up in
     }
+    if (galva.atrasta) {
+        ISNODALA = galva.nodala;
+        DAT_SANEM = galva.sanem;
+    }
+    const bool bezPvn = galva.bezPvn;
+    if (nolasita && (galva.pardCenasNr < 0 || !galva.atrasta))
+        galva.pardCenasNr = sanemsanasCenasNr(ISNODALA);
     int sertifikats = ISSERTIF != 0 ? ISSERTIF : prece.ISSERTIF1;
     if (sertifikats == 0) sertifikats = 1;
     if (VAL_KURSS == 0) VAL_KURSS = 1;
@@ -168,7 +191,7 @@ void TO_preceTable::O_PRECEInsert() {
                      : bezPvn       ? 0.0
                                     : prece.NODOKLIS},
         {"ATLAIDE", ATLAIDE},
-        {"PARD_CENA", nolasita ? sanemsanasPardCena(prece.ISN, ISNODALA, prece.PardCena) : 0.0},
+        {"PARD_CENA", nolasita ? sanemsanasPardCena(prece.ISN, galva.pardCenasNr, prece.PardCena) : 0.0},
         {"ISSERTIF", sertifikats},
         {"PIEMAKSA", PIEMAKSA},
         {"IETUREJUMI", IETUREJUMI},
@@ -183,12 +206,20 @@ void TO_preceTable::O_PRECEInsert() {
         {"IEVDAT", QDateTime::currentDateTime()},
         {"IEVKODS", Lietotajs()},
     };
+    // goods just read carry their article; new goods may have been given another on insert
     const QString piezimes =
         OperacijuPiezimes + QLatin1Char(' ') +
-        GetNotUseString(QStringLiteral("N_KLPREC"), prece.ISN, QStringLiteral("ARTIKULS"));
+        (nolasita && !izveidota && !prece.ARTIKULS.isEmpty()
+             ? prece.ARTIKULS
+             : GetNotUseString(QStringLiteral("N_KLPREC"), prece.ISN, QStringLiteral("ARTIKULS")));
     // The line and its stock movement are one unit: a failing movement undoes the line.
     auto kustiba = [&](int) {
-        if (KustetAtlikumu) ZovadeKustibaProc(prece.ISN, ISNODALA, 1, DAUDZUMS, TF(NELEGALIZ), DAT_SANEM);
+        if (!KustetAtlikumu) return;
+        // a waybill's lines share department and date: with no act after them no goods needs its check
+        const bool kopigi = GalvasDati && galva.atrasta;
+        if (kopigi && galva.aktsPec < 0) galva.aktsPec = AktsPecDatuma(ISNODALA, DAT_SANEM) ? 1 : 0;
+        ZovadeKustibaProc(prece.ISN, ISNODALA, 1, DAUDZUMS, TF(NELEGALIZ), DAT_SANEM,
+                          !kopigi || galva.aktsPec != 0);
     };
     RindasISN = IerakstitRindu(
         {QStringLiteral("O_PRECE"), kolonnas, NR_PAVADZ, DAT_PAVADZ, prece.ISN, piezimes, kustiba},

@@ -4,6 +4,18 @@
 #include <QString>
 #include <optional>
 
+// What the lines of one waybill share: read by the first line of a caller that hands the same
+// object to each line's writer, and kept for the rest of its lines.
+struct SanemsanasGalvasDati {
+    int pavadzime = 0;
+    bool atrasta = false;
+    int nodala = 0;
+    QDate sanem;
+    bool bezPvn = false;
+    int pardCenasNr = 0; // 0: the department keeps the price as loaded
+    int aktsPec = -1;    // a stock-taking act in the department on or after the date: -1 not asked yet
+};
+
 // Writes receiving waybills from program code: a header in O_PAVADZ, then its lines in O_PRECE,
 // each line moving the stock into the department unless switched off. Nothing is kept
 // before Saglabat().
@@ -77,6 +89,11 @@ public:
     bool MekletArtikuls5 = false;
     // The line's VAT rate when the caller settles it, over the goods' rate and the supplier's rule.
     std::optional<double> RindasNODOKLIS;
+    // Set by a caller writing many lines of one waybill (see SanemsanasGalvasDati).
+    SanemsanasGalvasDati* GalvasDati = nullptr;
+    // The caller's own save unit holds the line and is undone when the line fails: the line then
+    // needs no document savepoint of its own.
+    bool SaucejaVieniba = false;
 
 private:
     rakstitaji::DokumentaSaglabasana m_dokuments;

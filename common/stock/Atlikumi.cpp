@@ -66,18 +66,26 @@ double TekosaisAtlikums(int prece, int nodala, const QString& apstiprinajums) {
     return atlSumma(sql, p);
 }
 
+bool AktsPecDatuma(int nodala, const QDate& datums) {
+    return db::scalar<int>(
+               GalvenaisSavienojums(),
+               QStringLiteral("SELECT FIRST 1 A.ISN FROM O_PRATL_PAV A WHERE A.ISNODALA = :ISNODALA "
+                              "AND A.DATUMS >= :DATUMS"),
+               {{"ISNODALA", nodala}, {"DATUMS", datums}}, 0) > 0;
+}
+
 void ZovadeKustibaProc(int prece, int nodala, int rezims, double daudzums, const QString& nelegaliz,
-                       const QDate& datums) {
+                       const QDate& datums, bool aktiIespejami) {
     const QString flag = nelegaliz.isEmpty() ? QStringLiteral("F") : nelegaliz.left(1);
     if (prece == 0) prece = 1;
     if (rezims == 1) {
-        const int akts = db::scalar<int>(
-            GalvenaisSavienojums(),
-            QStringLiteral(
-                "SELECT FIRST 1 A.ISN FROM O_PRATL_PAV A JOIN O_PRATL_PRC L ON L.ISPRATLPAV = A.ISN "
-                "WHERE L.ISPRECE = :ISPRECE AND A.ISNODALA = :ISNODALA AND A.DATUMS >= :DATUMS"),
-            {{"ISPRECE", prece}, {"ISNODALA", nodala}, {"DATUMS", datums}}, 0);
-        if (akts > 0) return;
+        if (aktiIespejami &&
+            db::scalar<int>(GalvenaisSavienojums(),
+                            QStringLiteral("SELECT FIRST 1 A.ISN FROM O_PRATL_PAV A JOIN O_PRATL_PRC L ON "
+                                           "L.ISPRATLPAV = A.ISN WHERE L.ISPRECE = :ISPRECE AND A.ISNODALA = "
+                                           ":ISNODALA AND A.DATUMS >= :DATUMS"),
+                            {{"ISPRECE", prece}, {"ISNODALA", nodala}, {"DATUMS", datums}}, 0) > 0)
+            return;
     } else if (rezims != 0) {
         return;
     }

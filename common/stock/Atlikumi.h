@@ -13,9 +13,12 @@ double TekosaisAtlikums(int prece, int nodala, const QString& apstiprinajums);
 
 // Moves the current stock by a signed quantity in the caller's transaction. Mode 1 (document
 // lines) does nothing when a stock-taking act of the goods in the department is dated on or
-// after the date; mode 0 always moves; other modes never.
+// after the date; mode 0 always moves; other modes never. `aktiIespejami` false: the caller knows
+// the department has no act on or after the date (AktsPecDatuma), so the goods' check is skipped.
 void ZovadeKustibaProc(int prece, int nodala, int rezims, double daudzums, const QString& nelegaliz,
-                       const QDate& datums);
+                       const QDate& datums, bool aktiIespejami = true);
+// Whether any stock-taking act of the department is dated on or after the date.
+bool AktsPecDatuma(int nodala, const QDate& datums);
 
 // Quantities of one goods item; periods include both days.
 double ParvietotaisDaudzums(int prece, int nodala, const QDate& datums);

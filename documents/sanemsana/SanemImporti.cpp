@@ -9,6 +9,7 @@
 #include "platform/core/CodePage.h"
 #include "platform/core/Error.h"
 #include "platform/core/NumberFormat.h"
+#include "platform/db/Condition.h"
 #include "platform/db/Query.h"
 #include "platform/db/SaveScope.h"
 #include "platform/db/Sql.h"
@@ -228,6 +229,27 @@ MirdexRezultats ImportetMirdex(db::Connection& c, const std::vector<MirdexIeraks
     }
     const std::vector<int> preces =
         ImportaPreces(c, artikuli, [&c](const QString& a) { return MirdexPrece(c, a); });
+    // the goods' VAT rates, read in blocks rather than line by line
+    QHash<int, double> precuNodokli;
+    {
+        std::vector<db::Value> atslegas;
+        for (int p : preces)
+            if (p != 0 && !precuNodokli.contains(p)) {
+                precuNodokli.insert(p, 0);
+                atslegas.emplace_back(p);
+            }
+        const db::ColumnList kolonnas = db::ColumnList::ofTable(c, QStringLiteral("N_KLPREC"));
+        for (size_t no = 0; no < atslegas.size(); no += 500) {
+            db::Condition k;
+            k.add(
+                QStringLiteral("ISN"), db::Op::In,
+                {atslegas.begin() + long(no), atslegas.begin() + long(std::min(no + 500, atslegas.size()))});
+            db::Query q(c, QStringLiteral("SELECT ISN, NODOKLIS FROM N_KLPREC WHERE ") + k.sql(kolonnas));
+            k.bind(q);
+            for (q.open(); !q.eof(); q.next())
+                precuNodokli[q.field(0).asInt()] = q.field(1).asDouble();
+        }
+    }
 
     MirdexRezultats rez;
     QStringList neatrasti;
@@ -253,6 +275,7 @@ MirdexRezultats ImportetMirdex(db::Connection& c, const std::vector<MirdexIeraks
             rez.pavadzimes.push_back(pavadzime);
         }
         size_t galvasNr = 0;
+        SanemsanasGalvasDati rinduGalva;
         for (size_t n = 0; n < ieraksti.size(); ++n) {
             importaProgress(progress, int(n), int(ieraksti.size()));
             const MirdexIeraksts& r = ieraksti[n];
@@ -283,6 +306,8 @@ MirdexRezultats ImportetMirdex(db::Connection& c, const std::vector<MirdexIeraks
             }
             TO_preceTable w;
             w.BezKludasLoga = true;
+            w.GalvasDati = &rinduGalva;
+            w.SaucejaVieniba = true; // a failed line undoes the whole file
             w.ISPAVADZ = pavadzime;
             w.ISPRECE = preces[n];
             w.DAUDZUMS = r.daudzums;
@@ -292,11 +317,9 @@ MirdexRezultats ImportetMirdex(db::Connection& c, const std::vector<MirdexIeraks
                                                   QStringLiteral("CENA"), galva.sanem);
             w.OperacijuPiezimes = QStringLiteral("NO MIRDEX");
             // VAT follows the supplier's own flag here, not the writer's rule
-            w.RindasNODOKLIS =
-                (navApgrNod.isEmpty() || navApgrNod == QLatin1String("F"))
-                    ? db::scalar<double>(c, QStringLiteral("SELECT NODOKLIS FROM N_KLPREC WHERE ISN = :P"),
-                                         {{"P", preces[n]}}, 0)
-                    : 0.0;
+            w.RindasNODOKLIS = (navApgrNod.isEmpty() || navApgrNod == QLatin1String("F"))
+                                   ? precuNodokli.value(preces[n])
+                                   : 0.0;
             IerakstitImportaRindu(w);
             summas.Pievienot(pavadzime);
             ++rez.rindas;

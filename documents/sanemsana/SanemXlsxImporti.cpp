@@ -119,12 +119,15 @@ int ImportetDarbaGramatu(db::Connection& c, int pavadzime, const std::vector<Dar
     db::SaveScope save(c);
     ImportaSummas summas(c);
     summas.Pievienot(pavadzime);
+    SanemsanasGalvasDati rinduGalva;
     for (size_t n = 0; n < rindas.size(); ++n) {
         gramatasProgress(progress, int(n), int(rindas.size()));
         const DarbaGramatasRinda& r = rindas[n];
         if (preces[n] == 0 || r.daudzums == 0) continue;
         TO_preceTable w;
         w.BezKludasLoga = true;
+        w.GalvasDati = &rinduGalva;
+        w.SaucejaVieniba = true; // a failed line undoes the whole workbook
         w.ISPAVADZ = pavadzime;
         w.ISKLIENT = klients;
         w.ISPRECE = preces[n];

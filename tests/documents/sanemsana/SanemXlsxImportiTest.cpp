@@ -186,6 +186,31 @@ TEST_F(SanemXlsxImporti, PavadzimesXlsxNamedHead1AndBadFiles) {
     neko([&] { ImportetPavadzimesXlsx(c(), galvas, i); }, QString::fromUtf8("Datums ir bloķēts"));
 }
 
+// The lines of one waybill ask about stock-taking acts once for the department; a goods item counted
+// by an act on or after the date still keeps its stock, the others move.
+TEST_F(SanemXlsxImporti, StockTakingActStopsOnlyItsGoods) {
+    const int h = galva("W1", QDate(2026, 12, 10));
+    const int akts = ievietot("INSERT INTO O_PRATL_PAV (ISNODALA, DATUMS) VALUES (:N, :D)",
+                              {{"N", nodA}, {"D", QDate(2026, 12, 12)}});
+    izpildit("INSERT INTO O_PRATL_PRC (ISPRATLPAV, ISPRECE, DAUDZUMS) VALUES (:A, :P, 7)",
+             {{"A", akts}, {"P", preceX}});
+    commit();
+    const QString cels = mape.filePath("akts.xlsx");
+    rakstitXlsx(cels, {{"Dati", {{"Artikuls", "Daudz", "Cena"}, {"X1", 3, 2}, {"Y1", 4, 1}, {"X1", 1, 2}}}});
+    const QString pirms = tekAtlikumi();
+    EXPECT_EQ(ImportetDarbaGramatu(c(), h, LasitDarbaGramatu(cels), {}), 3);
+    EXPECT_EQ(skaitlis("SELECT COUNT(*) FROM O_PRECE WHERE ISPAVADZ = :H", {{"H", h}}), 3);
+    EXPECT_EQ(tekAtlikumi(), QString("%1/%2/F=4").arg(preceY).arg(nodA)) << qPrintable(pirms);
+
+    // with no act after its date every line moves
+    izpildit("UPDATE O_PRATL_PAV SET DATUMS = :D WHERE ISN = :A", {{"D", QDate(2026, 12, 1)}, {"A", akts}});
+    commit();
+    const int h2 = galva("W2", QDate(2026, 12, 10));
+    commit();
+    EXPECT_EQ(ImportetDarbaGramatu(c(), h2, LasitDarbaGramatu(cels), {}), 3);
+    EXPECT_EQ(tekAtlikumi(), QString("%1/%2/F=4 %3/%2/F=8").arg(preceX).arg(nodA).arg(preceY));
+}
+
 TEST_F(SanemXlsxImporti, OneWaybillFromTheFirstSheet) {
     const int h = galva("W1", QDate(2026, 12, 10));
     commit();
