@@ -6,6 +6,7 @@
 #include "tests/testlib/Logi3DAizstajeji.h"
 #include <QAction>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QTabWidget>
 
@@ -19,17 +20,21 @@ protected:
         ui::setMessages(&zinas);
     }
     void TearDown() override {
+        // the register is the program's one instance: it must not outlive this test's database
+        delete m_registrs;
         ui::setMessages(nullptr);
         SetWindowOpener(nullptr);
         IzrakstOperacijuVide::TearDown();
     }
     TIzrakstisana* registrs(qint64 isn) {
         TIzrakstisana* r = GetIzrakstisana(nullptr);
+        m_registrs = r;
         r->show();
         r->MakeO_PAVADZSQL(isn, true);
         EXPECT_EQ(r->Dati->TekosaPavadzime(), isn);
         return r;
     }
+    QPointer<TIzrakstisana> m_registrs;
     int vieta(const char* gnos) {
         return ievietot("INSERT INTO N_DEPART (GNOS, ISPARENT, FLAG_3D) VALUES (:G, 101, 'T')",
                         {{"G", QString::fromLatin1(gnos)}});
