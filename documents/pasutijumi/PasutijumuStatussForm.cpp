@@ -115,7 +115,13 @@ bool TPasutijumuStatus::event(QEvent* e) {
         static_cast<QDynamicPropertyChangeEvent*>(e)->propertyName() == "Ieladet" &&
         property("Ieladet").toBool()) {
         setProperty("Ieladet", false);
-        Ieladet(property("PrecesISN").toInt(), property("NodalasISN").toInt(), property("Datums").toDate());
+        try {
+            Ieladet(property("PrecesISN").toInt(), property("NodalasISN").toInt(),
+                    property("Datums").toDate());
+        } catch (const core::Error& k) {
+            // a failure must not leave the event loop through the caller's setProperty
+            MyErrorHandle(QStringLiteral("TPasutijumuStatus::Ieladet"), k.message());
+        }
         return true;
     }
     return ui::Form::event(e);
