@@ -91,6 +91,7 @@
 #include "documents/izrakstisana/druka/PrWembergForm.h"
 #include "documents/izrakstisana/druka/PrZornet_LapinasForm.h"
 #include "documents/izvietojums/PrPZ3DForm.h"
+#include "documents/pasutijumi/PasutijumuStatussForm.h"
 #include "documents/sanemsana/KasesIzdOrderis.h"
 #include "documents/sanemsana/MaksUzdevums.h"
 #include "documents/sanemsana/PavadzForm.h"
@@ -358,6 +359,8 @@ QWidget* AtvertLoguZemakajiem(Window w, QWidget* owner) {
         return GetPrInvoiceFendrikArRekvizitiem(owner);
     case Window::PrPZ3D:
         return RaditPrPZ3D(owner);
+    case Window::PasutijumuStatus:
+        return GetPasutijumuStatus(owner);
     }
     return nullptr;
 }
@@ -382,6 +385,7 @@ static void RegistretVisusLogus() {
     logs("AgentiSar", [](QWidget* o) -> QWidget* { return CreateAgentiSar(o); });
     logs("AtkartPZNumuriJautajums", [](QWidget* o) -> QWidget* { return GetAtkartPZNumuriJautajums(o); });
     logs("AtlaseAtsk", [](QWidget* o) -> QWidget* { return GetAtlaseAtsk(o); });
+    logs("PasutijumuStatus", [](QWidget* o) -> QWidget* { return GetPasutijumuStatus(o); });
     logs("AgentuAtlase", [](QWidget* o) -> QWidget* { return RaditAgentuAtlase(o); });
     logs("ArtikulaIzvele", [](QWidget* o) -> QWidget* { return RaditArtikulaIzvele(o); });
     logs("AtverumsIzvele", [](QWidget* o) -> QWidget* { return GetAtverumsIzvele(o); });

@@ -68,7 +68,8 @@ class QWidget;
     X(PrInvAngliskiGalvetra)                                                                                 \
     X(PrInvoiceFendrik)                                                                                      \
     X(PrInvoiceFendrikArRekvizitiem)                                                                         \
-    X(PrPZ3D)
+    X(PrPZ3D)                                                                                                \
+    X(PasutijumuStatus)
 
 #define ZOVADE_WINDOW_ENUM(name) name,
 enum class Window { ZOVADE_WINDOWS(ZOVADE_WINDOW_ENUM) };

@@ -19,6 +19,7 @@
 #include "documents/izrakstisana/IzrakstNumuri.h"
 #include "documents/izrakstisana/Izrakst3DLogs.h"
 #include "documents/izrakstisana/IzrakstOperacijasForm.h"
+#include "documents/izrakstisana/IzrakstPasutijumuStatuss.h"
 #include "documents/izrakstisana/IzrakstSummuInfoForm.h"
 #include "documents/izrakstisana/IzrakstSvari.h"
 #include "documents/izrakstisana/IzrakstisanaFiltrsForm.h"
@@ -571,6 +572,7 @@ void TIzrakstisana::veidotIzvelnes() {
     }
     connect(Darbiba(QStringLiteral("DrukatNoSablonaFaila")), &QAction::triggered, this,
             [this](bool on) { UzspiedpoguDruktrinspavadzmenoablona1Click(on); });
+    PieslegtPasutijumuStatusu(*this);
     ieraksts(ParametriMenu, QStringLiteral("Čekus veidot uz klientu :"));
     QAction* koment = a.add(ParametriMenu, QStringLiteral("ISIIZRKOMENTDROPDOWN"),
                             QStringLiteral("Zovade komentāru parādīt no saraksta (salēnina pirmo ieiešanu)"));
@@ -1076,6 +1078,7 @@ void TIzrakstisana::IestatitRinduPogas() {
     } else if (st == db::DataSet::State::Browse) {
         lbUzcenojums->hide();
     }
+    st == db::DataSet::State::Browse ? AizvertPasutijumuStatusu(*this) : RaditPasutijumuStatusu(*this);
     shAtlikums1->clear();
     shAtlikumsKop->clear();
 }
@@ -1175,7 +1178,9 @@ void TIzrakstisana::ieladetKomentarus() {
     setProperty("Komentari", k);
 }
 
-void TIzrakstisana::PavadzimesShow() {}
+void TIzrakstisana::PavadzimesShow() {
+    AizvertPasutijumuStatusu(*this);
+}
 
 void TIzrakstisana::RaditCekuKlientu() {
     if (QAction* x = Darbiba(IzvelnesVards(QStringLiteral("Čekus veidot uz klientu :"))))
@@ -1256,6 +1261,7 @@ void TIzrakstisana::activated() {
 void TIzrakstisana::showEvent(QShowEvent* e) {
     ui::Form::showEvent(e);
     IestatitPavadzimesPogas();
+    RaditPasutijumuStatusu(*this);
 }
 
 TIzrakstisana* GetIzrakstisana(QWidget* owner) {

@@ -5,6 +5,7 @@
 #include "common/numbering/Transports.h"
 #include "common/stock/Cenas.h"
 #include "documents/atlase/ZovadeIzveleForm.h"
+#include "documents/izrakstisana/IzrakstPasutijumuStatuss.h"
 #include "documents/izrakstisana/IzrakstRindas.h"
 #include "documents/izrakstisana/IzrakstSvari.h"
 #include "documents/izrakstisana/IzrakstisanaCitasZinasForm.h"
@@ -164,6 +165,7 @@ double TIzrakstisana::IestatitRindasPreci(int prece) {
     CenuIzvele->addItems(r.Cenas);
     CenuIzvele->setCurrentIndex(r.Indekss < r.Cenas.size() ? r.Indekss : 0);
     lbSpecCena->setVisible(r.SpecCena);
+    RaditPasutijumuStatusu(*this);
     RaditUzcenojumu();
     return r.Cena;
 }

@@ -366,4 +366,49 @@ TEST_F(IzrakstisanaRindasTests, MarkupOverThePurchasePriceWhileALineIsEdited) {
     EXPECT_TRUE(f->lbUzcenojums->isHidden());
 }
 
+// The order status window stand-in: counts the requests; the real window lives in a library above.
+int izStatusaPieprasijumi = 0;
+QWidget* izStatusaLogs(Window w, QWidget* owner) {
+    if (w != Window::PasutijumuStatus) return nullptr;
+    static QPointer<ui::Form> f;
+    if (!f) f = new ui::Form(owner, "PasutijumuStatus");
+    ++izStatusaPieprasijumi;
+    return f;
+}
+
+TEST_F(IzrakstisanaRindasTests, OrderStatusWindowFollowsTheOptionAndTheLineState) {
+    SetWindowOpener(&izStatusaLogs);
+    izStatusaPieprasijumi = 0;
+    auto f = atvert();
+    QAction* opcija = f->Darbiba(QStringLiteral("StatusLogs"));
+    ASSERT_TRUE(opcija);
+    opcija->setChecked(false);
+    f->BtNewPRClick();
+    f->EdArtikuls->setText("a1");
+    f->EdArtikulsExit();
+    EXPECT_EQ(izStatusaPieprasijumi, 0); // option off
+
+    opcija->setChecked(true);
+    ASSERT_EQ(izStatusaPieprasijumi, 1);
+    QWidget* w = izStatusaLogs(Window::PasutijumuStatus, nullptr);
+    EXPECT_TRUE(w->isVisible());
+    EXPECT_EQ(w->property("PrecesISN").toInt(), preces[0]);
+    EXPECT_EQ(w->property("NodalasISN").toInt(), 101);
+    EXPECT_EQ(w->property("Datums").toDate(), QDate(2024, 5, 2));
+    EXPECT_TRUE(w->property("Ieladet").toBool());
+
+    // the line back in browse state hides it; so does the option turned off
+    f->Dati->O_PRECE.cancelPending();
+    f->IestatitRinduPogas();
+    EXPECT_FALSE(w->isVisible());
+    f->BtNewPRClick();
+    f->IestatitRindasPreci(preces[1]);
+    EXPECT_TRUE(w->isVisible());
+    EXPECT_EQ(w->property("PrecesISN").toInt(), preces[1]);
+    opcija->setChecked(false);
+    EXPECT_FALSE(w->isVisible());
+    f->Dati->O_PRECE.cancelPending();
+    delete w;
+}
+
 } // namespace

@@ -1,0 +1,95 @@
+#include "documents/pasutijumi/PasutijumuStatussDati.h"
+
+#include "common/stock/Atlikumi.h"
+#include "platform/core/Error.h"
+#include "platform/core/NumberFormat.h"
+#include "platform/db/SaveScope.h"
+#include "platform/db/Sql.h"
+
+namespace {
+
+// The first date a query returns, when its whole-day part is set.
+QDate statusaPirmaisDatums(db::Connection& c, const QString& sql, int prece, const QDate& sodien) {
+    db::Query q(c, sql);
+    q.setParam(u"ISPRECE", prece).setParam(u"SODIEN", QDateTime(sodien, QTime(23, 59, 59)));
+    q.open();
+    if (q.eof() || q.field(0).isNull()) return {};
+    const QDate d = q.field(0).asDate();
+    return d.isValid() && d > QDate(1899, 12, 30) ? d : QDate();
+}
+
+} // namespace
+
+PasutijumuStatusaSkaitli PasutijumuStatusaSkaitliNolasit(db::Connection& c, int prece, int nodala,
+                                                         const QDate& datums, const QDate& sodien) {
+    PasutijumuStatusaSkaitli s;
+    s.tekosais = ZovadeAtlikumsProc(prece, nodala, datums);
+    s.brivais = qMax(0.0, PasutitaisDaudzums(prece, nodala));
+    s.rezervets = db::scalar<double>(
+        c,
+        QStringLiteral("SELECT SUM(L.APSTIPRIN_DAUDZ) FROM O_PASPRC L JOIN O_PASPAV H ON H.ISN = L.ISPASPAV "
+                       "WHERE H.PIEGADPIRCEJS = 2 AND L.ISPRECE = :ISPRECE AND L.APSTIPRIN_DAUDZ > "
+                       "L.ATKR_DAUDZ"),
+        {{"ISPRECE", prece}});
+    // Several future dates: the earliest is shown.
+    QDate d = statusaPirmaisDatums(c,
+                                   QStringLiteral("SELECT MIN(H.DAT_SANEM) FROM O_PRECE L JOIN O_PAVADZ H ON "
+                                                  "H.ISN = L.ISPAVADZ WHERE L.ISPRECE = :ISPRECE AND "
+                                                  "H.DAT_SANEM > :SODIEN"),
+                                   prece, sodien);
+    if (!d.isValid())
+        d = statusaPirmaisDatums(
+            c,
+            QStringLiteral("SELECT MIN(H.DATUMS) FROM O_PASPRC L JOIN O_PASPAV H ON H.ISN = "
+                           "L.ISPASPAV WHERE H.PIEGADPIRCEJS = 1 AND L.ISPRECE = "
+                           ":ISPRECE AND H.DATUMS > :SODIEN"),
+            prece, sodien);
+    s.nakPiegade = d.isValid() ? d.toString(QStringLiteral("dd.MM.yyyy")) : QStringLiteral("Nav pasūtīts");
+    db::Query g(c,
+                QStringLiteral("SELECT SKKASTE, SKKASTELIELA, BRUTOSVARS, APJOMS FROM N_KLPREC WHERE ISN = "
+                               ":ISN"));
+    g.setParam(u"ISN", prece);
+    g.open();
+    if (!g.eof()) {
+        s.skKaste = g.field(u"SKKASTE").asDouble();
+        s.skLielaKaste = g.field(u"SKKASTELIELA").asDouble();
+        s.svars = g.field(u"BRUTOSVARS").asDouble();
+        s.apjoms = g.field(u"APJOMS").asDouble();
+    }
+    return s;
+}
+
+std::vector<PasutijumaStatusaRinda> PasutijumuStatusaSaraksts(db::Connection& c, int prece) {
+    db::Query q(
+        c,
+        QStringLiteral(
+            "SELECT L.ISN, K.GNOS, H.NR_PAVADZ, H.DATUMS, H.DAT_PIEGADE, L.APSTIPRIN_DAUDZ FROM O_PASPRC L "
+            "JOIN O_PASPAV H ON H.ISN = L.ISPASPAV LEFT JOIN N_KLIENT K ON K.ISN = H.ISKLIENT "
+            "WHERE H.PIEGADPIRCEJS = 2 AND L.ISPRECE = :ISPRECE AND L.APSTIPRIN_DAUDZ > L.ATKR_DAUDZ "
+            "ORDER BY H.DAT_PIEGADE, H.DATUMS DESC"));
+    q.setParam(u"ISPRECE", prece);
+    std::vector<PasutijumaStatusaRinda> r;
+    for (q.open(); !q.eof(); q.next())
+        r.push_back({q.field(u"ISN").asInt64(), q.field(u"GNOS").asString(), q.field(u"NR_PAVADZ").asString(),
+                     q.field(u"DATUMS").asDate(), q.field(u"DAT_PIEGADE").asDate(),
+                     q.field(u"APSTIPRIN_DAUDZ").asDouble()});
+    return r;
+}
+
+void MainitApstiprinatoDaudzumu(db::Connection& c, const PasutijumaStatusaRinda& r, const QString& jaunais) {
+    const std::optional<double> d = core::parseNumber(jaunais);
+    if (!d) throw core::Error(QStringLiteral("'%1' nav skaitlis").arg(jaunais));
+    db::SaveScope save(c);
+    {
+        db::Query q(c, QStringLiteral("INSERT INTO O_OPERACIJAS (TAUSTINS, DATUMS, NUMURS, PIEZIMES) VALUES "
+                                      "('PASUT_EDIT', :DATUMS, :NUMURS, :PIEZIMES)"));
+        q.setParam(u"DATUMS", r.datums)
+            .setParam(u"NUMURS", r.numurs)
+            .setParam(u"PIEZIMES", core::shortestText(r.daudzums) + QStringLiteral("->") + jaunais.trimmed());
+        q.exec();
+    }
+    db::Query u(c, QStringLiteral("UPDATE O_PASPRC SET APSTIPRIN_DAUDZ=:APSTIPRIN_DAUDZ WHERE ISN=:ISN"));
+    u.setParam(u"APSTIPRIN_DAUDZ", *d).setParam(u"ISN", r.isn);
+    u.exec();
+    save.commit();
+}

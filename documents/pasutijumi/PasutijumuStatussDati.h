@@ -1,0 +1,36 @@
+#pragma once
+#include <QDate>
+#include <QString>
+#include <vector>
+
+namespace db {
+class Connection;
+}
+
+// The figures of one goods item shown above its open buyers' orders.
+struct PasutijumuStatusaSkaitli {
+    double tekosais = 0;  // stock in the department on the date
+    double brivais = 0;   // free stock in the department, never below 0
+    double rezervets = 0; // confirmed and not yet shipped over buyers' orders of all departments
+    QString nakPiegade;   // next receiving or supplier order date, or "Nav pasūtīts"
+    double skKaste = 0, skLielaKaste = 0, svars = 0, apjoms = 0;
+};
+
+// One buyer's order line still waiting for the goods.
+struct PasutijumaStatusaRinda {
+    qint64 isn = 0;
+    QString klients, numurs;
+    QDate datums, piegade;
+    double daudzums = 0;
+};
+
+// `sodien` decides which receivings and supplier orders are still to come.
+PasutijumuStatusaSkaitli PasutijumuStatusaSkaitliNolasit(db::Connection& c, int prece, int nodala,
+                                                         const QDate& datums, const QDate& sodien);
+// Lines of buyers' orders whose confirmed quantity is above the shipped one: by delivery date, then
+// the newest order first.
+std::vector<PasutijumaStatusaRinda> PasutijumuStatusaSaraksts(db::Connection& c, int prece);
+
+// Sets a line's confirmed quantity from the typed text and logs old->new in O_OPERACIJAS, both or
+// neither. Throws core::Error for text that is not a number or a failed write.
+void MainitApstiprinatoDaudzumu(db::Connection& c, const PasutijumaStatusaRinda& r, const QString& jaunais);
