@@ -2,6 +2,7 @@
 
 #include "common/data/MainFormDati.h"
 #include "common/data/Vaicajumi.h"
+#include "platform/db/Condition.h"
 #include "platform/db/Sql.h"
 #include "platform/report/Columns.h"
 
@@ -12,14 +13,11 @@ TPrZornet_Lapinas* GetPrZornet_Lapinas(QWidget* owner) {
 }
 
 QString PavadzimjuNosacijums(const std::vector<qint64>& atslegas) {
-    constexpr size_t bloks = 1500;
-    QStringList dalas;
-    for (size_t i = 0; i < atslegas.size(); i += bloks) {
-        const std::vector<qint64> dala(atslegas.begin() + qint64(i),
-                                       atslegas.begin() + qint64(std::min(atslegas.size(), i + bloks)));
-        dalas << QStringLiteral("O_PAVOUT.ISN IN (") + db::keyListSql(dala) + QLatin1Char(')');
-    }
-    return QLatin1Char('(') + dalas.join(QStringLiteral(" OR ")) + QLatin1Char(')');
+    db::Condition c;
+    c.add(QStringLiteral("O_PAVOUT.ISN"), db::Op::In,
+          std::vector<db::Value>(atslegas.begin(), atslegas.end()));
+    // integer keys are written into the text, so the condition binds nothing
+    return QLatin1Char('(') + c.sql(db::ColumnList{QStringLiteral("O_PAVOUT.ISN")}) + QLatin1Char(')');
 }
 
 TPrZornet_Lapinas::TPrZornet_Lapinas(QWidget* owner)

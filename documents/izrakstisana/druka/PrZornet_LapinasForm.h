@@ -20,7 +20,8 @@ private:
     QHash<qint64, int> m_rindas; // lines per waybill of the run
 };
 
-// "(O_PAVOUT.ISN IN (…) OR …)" over the keys, in lists the database takes (at most 1500 values each).
+// "O_PAVOUT.ISN IN (…)" over the keys, through the shared condition (long lists split as the
+// database needs).
 QString PavadzimjuNosacijums(const std::vector<qint64>& atslegas);
 
 // Creates the form on first use with `owner`; later calls return the same form.
