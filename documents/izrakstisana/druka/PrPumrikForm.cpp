@@ -15,6 +15,7 @@ TPrPumrik* GetPrPumrik(QWidget* owner) {
 
 TPrPumrik::TPrPumrik(QWidget* owner) : TRekinuSaime(owner, QStringLiteral("PrPumrik")) {
     Sasaistit("ArOtroArtikulu", &ArOtroArtikulu);
+    RinduKludasTags = QStringLiteral("TPrPumrik::QuickRep1BeforePrint");
     ReportSQL.setSelectSql(SaimesSql(QStringLiteral(
         "O_PAVOUT.DATUMS, O_PAVOUT.NR_PAVADZ, N_KLPREC.GNOS PRECE, O_PRCOUT.ISPAVOUT, O_PRCOUT.CENA, "
         "O_PRCOUT.CENA*O_PRCOUT.DAUDZUMS SUMMA, O_PRCOUT.CENA*O_PRCOUT.DAUDZUMS*O_PRCOUT.PIECENOJ/100 "

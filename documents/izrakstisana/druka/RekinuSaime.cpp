@@ -1,7 +1,9 @@
 #include "documents/izrakstisana/druka/RekinuSaime.h"
 
+#include "common/data/Kludas.h"
 #include "common/data/MainFormDati.h"
 #include "common/data/Vaicajumi.h"
+#include "common/data/Valodas.h"
 #include "common/helpers/Datumi.h"
 #include "common/numbering/Saraksti.h"
 #include "platform/core/NumberFormat.h"
@@ -72,9 +74,18 @@ double TRekinuSaime::Skaitlis(const QString& teksts) {
 void TRekinuSaime::QuickRep1BeforePrint() {
     SaktIzdruku();
     PVN9Summa = 0;
-    AtvertRindas(QStringLiteral("ISN"), PavadzISN);
-    ReportSQL.count();
-    ReportSQL.first();
+    try {
+        AtvertRindas(QStringLiteral("ISN"), PavadzISN);
+        ReportSQL.count();
+        ReportSQL.first();
+    } catch (const core::Error& e) {
+        if (RinduKludasTags.isEmpty()) throw;
+        ReportSQL.close();
+        MyErrorHandle(RinduKludasTags,
+                      TranslateLine(QStringLiteral("To_parpav"), QStringLiteral("CreateO_PAVADZSQL_M1"),
+                                    QStringLiteral("Kļūda:\n")) +
+                          e.message());
+    }
 
     auto ir = [&](const char* n) { return QuickRep1.element(QString::fromLatin1(n)) != nullptr; };
     for (const auto& [nos, kol] : kSaimesFirma)

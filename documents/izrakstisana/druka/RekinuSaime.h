@@ -36,4 +36,7 @@ protected:
     virtual void FormasDala() {}
 
     bool TirdznAdreseNoNodalas = false; // the trade address of the waybill's department first
+    // Set: a lines query that fails is reported under this tag and the page goes on without lines;
+    // empty: the failure goes to the caller as for the other members.
+    QString RinduKludasTags;
 };

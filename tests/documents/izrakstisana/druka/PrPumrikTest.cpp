@@ -90,4 +90,14 @@ TEST_F(PumrikTests, VatCaptionIssuerAndEmptyWaybill) {
     EXPECT_TRUE(sagatavot(galva(0, 0), false).pages.empty());
 }
 
+// A lines query the database refuses is reported under the form's tag and the page goes on.
+TEST_F(PumrikTests, FailedLinesQueryIsReported) {
+    const qint64 pz = galva(0, 0);
+    forma->ReportSQL.setSelectSql(QStringLiteral("SELECT NAV_TADAS FROM O_PAVOUT WHERE ISN=:ISN"));
+    sagatavot(pz, false);
+    ASSERT_EQ(zinas.shown.size(), 1);
+    EXPECT_TRUE(zinas.shown.front().contains(QStringLiteral("TPrPumrik::QuickRep1BeforePrint")));
+    EXPECT_TRUE(zinas.shown.front().contains(QString::fromUtf8("Kļūda:\n")));
+}
+
 } // namespace
