@@ -105,11 +105,12 @@ int KopetCenasUzSarakstu(db::Connection& c, const QString& lietotajs,
     const QDate sodien = QDate::currentDate();
     const QDate bezgaliba(3000, 12, 31);
     int rakstitas = 0;
+    // the whole copy is one unit: a failure on a later page leaves no half-copied list
+    db::SaveScope save(c);
     for (int lapa = 1;; ++lapa) {
         db::Query q(c, preces.arg(qint64(lapa) * 1000 - 999).arg(qint64(lapa) * 1000));
         q.open();
         if (q.eof()) break;
-        db::SaveScope save(c);
         int poz = 0;
         for (; !q.eof(); q.next()) {
             ++poz;
@@ -144,7 +145,7 @@ int KopetCenasUzSarakstu(db::Connection& c, const QString& lietotajs,
             }
             if (gaita && poz % 10 == 0) gaita(lapa, poz);
         }
-        save.commit();
     }
+    save.commit();
     return rakstitas;
 }

@@ -341,4 +341,21 @@ TEST_F(SysConTest, PricesToPriceListsGiveTheRowsAndASecondRunAddsNone) {
     EXPECT_THROW(KopetCenasUzSarakstu(c(), QStringLiteral("ADMIN")), core::Error);
 }
 
+// A failure on the second page of goods leaves the first page unwritten too.
+TEST_F(SysConTest, PricesToPriceListsAreOneUnitAcrossPages) {
+    nodala(1);
+    c().executeImmediate(
+        QStringLiteral("EXECUTE BLOCK AS DECLARE I INTEGER = 0; BEGIN WHILE (I < 1001) DO BEGIN "
+                       "INSERT INTO N_KLPREC (GNOS, ISPRGRUPA, PARDCENA1) VALUES ('P' || :I, 1, "
+                       "IIF(:I = 1000, 99, 5)); I = I + 1; END END"));
+    commit();
+    c().executeImmediate(QStringLiteral("CREATE EXCEPTION ZV_SPEC 'apturēts'"));
+    commit();
+    c().executeImmediate(QStringLiteral("CREATE TRIGGER ZV_SPEC_BI FOR O_SPECCENAS BEFORE INSERT AS BEGIN "
+                                        "IF (NEW.CENA_1 = 99) THEN EXCEPTION ZV_SPEC; END"));
+    commit();
+    EXPECT_THROW(KopetCenasUzSarakstu(c(), QStringLiteral("ADMIN")), db::Error);
+    EXPECT_EQ(skaitlis(QStringLiteral("SELECT COUNT(*) FROM O_SPECCENAS")), 0);
+}
+
 } // namespace
