@@ -25,6 +25,7 @@
 #include "documents/izrakstisana/IzrakstisanaFiltrsForm.h"
 #include "documents/izrakstisana/IzrakstisanaMekletForm.h"
 #include "documents/izrakstisana/KlientiAgentiForm.h"
+#include "documents/izrakstisana/PasutAtlaseIzrakstSummariForm.h"
 #include "documents/izrakstisana/SanemtVisuIzrForm.h"
 #include "platform/core/Color.h"
 #include "platform/core/Error.h"
@@ -451,6 +452,7 @@ TIzrakstisana::TIzrakstisana(QWidget* owner) : ui::Form(owner, QStringLiteral("I
     PieslegtIzrakstOperacijas(*this);
     PieslegtIzrakst3D(*this);
     PieslegtSanemtVisuIzr(*this);
+    PieslegtPasutAtlaseIzrakstSummari(*this);
     UzstaditFontu(this);
 }
 

@@ -1,20 +1,11 @@
 #include "documents/sanemsana/SanemNoPasutijumiem.h"
-#include "common/logi/Izskats.h"
 #include "common/rakstitaji/TO_preceTable.h"
 #include "documents/sanemsana/SanemImporti.h"
 #include "platform/core/Error.h"
-#include "platform/core/NumberFormat.h"
-#include "platform/core/Rounding.h"
 #include "platform/db/Query.h"
 #include "platform/db/SaveScope.h"
 #include "platform/db/Sql.h"
 #include "platform/ui/Messages.h"
-#include <QHBoxLayout>
-#include <QLabel>
-#include <QLineEdit>
-#include <QListWidget>
-#include <QPushButton>
-#include <QVBoxLayout>
 
 namespace {
 
@@ -121,81 +112,19 @@ TPasutAtlaseSanemSummari* GetPasutAtlaseSanemSummari(QWidget* owner) {
 }
 
 TPasutAtlaseSanemSummari::TPasutAtlaseSanemSummari(QWidget* owner)
-    : ui::Form(owner, QStringLiteral("TPasutAtlaseSanemSummari")) {
-    setWindowTitle(QStringLiteral("Pasūtījumu atlase (summārā)"));
-    auto* l = new QVBoxLayout(this);
-    auto* virsraksti = new QHBoxLayout;
-    for (const char* t : {"Numurs", "Datums", "Summa", "Maršruts No", "Maršruts Uz", "Pircējs"})
-        virsraksti->addWidget(new QLabel(QString::fromUtf8(t), this));
-    l->addLayout(virsraksti);
-    chkPasutSaraksts = new QListWidget(this);
-    chkPasutSaraksts->setObjectName(QStringLiteral("chkPasutSaraksts"));
-    chkPasutSaraksts->setFont(QFont(QStringLiteral("Courier New")));
-    l->addWidget(chkPasutSaraksts);
-    auto* apaksa = new QHBoxLayout;
-    apaksa->addWidget(new QLabel(QStringLiteral("Atlasītā summa :"), this));
-    shSumma = new QLineEdit(QStringLiteral("0.00"), this);
-    shSumma->setObjectName(QStringLiteral("shSumma"));
-    shSumma->setEnabled(false);
-    apaksa->addWidget(shSumma);
-    btSave = new QPushButton(QStringLiteral("Saglabāt"), this);
-    btSave->setObjectName(QStringLiteral("btSave"));
-    btClose = new QPushButton(QStringLiteral("Aizvērt"), this);
-    btClose->setObjectName(QStringLiteral("btClose"));
-    apaksa->addWidget(btSave);
-    apaksa->addWidget(btClose);
-    l->addLayout(apaksa);
-    connect(chkPasutSaraksts, &QListWidget::itemChanged, this, [this] { chkPasutSarakstsClick(); });
-    connect(btSave, &QPushButton::clicked, this, [this] {
-        if (btSaveClick()) accept();
-    });
-    connect(btClose, &QPushButton::clicked, this, [this] { reject(); });
-    UzstaditFontu(this);
-}
+    : TPasutijumuAtlaseSummari(owner, QStringLiteral("TPasutAtlaseSanemSummari")) {}
 
 void TPasutAtlaseSanemSummari::Sagatavot(db::Connection& c, int pavadzime, int klients) {
     m_c = &c;
     m_pavadzime = pavadzime;
     Rindas = 0;
-    m_pasutijumi = PasutijumiSanemsanai(c, klients);
-    const QSignalBlocker b(chkPasutSaraksts);
-    chkPasutSaraksts->clear();
-    for (size_t i = 0; i < m_pasutijumi.size(); ++i) {
-        const SanemamsPasutijums& p = m_pasutijumi[i];
-        auto* it = new QListWidgetItem(QStringLiteral("%1 | %2  |  %3 | %4 | %5 | %6")
-                                           .arg(p.numurs, -15)
-                                           .arg(p.datums.toString(QStringLiteral("dd.MM.yyyy")), 10)
-                                           .arg(core::formatFloat(u"0.00", p.summa), 9)
-                                           .arg(p.no, -20)
-                                           .arg(p.uz, -20)
-                                           .arg(p.pircejs, -20),
-                                       chkPasutSaraksts);
-        it->setFlags(it->flags() | Qt::ItemIsUserCheckable);
-        it->setCheckState(Qt::Unchecked);
-        it->setData(Qt::UserRole, int(i)); // key and sum stay in the list of orders, not in the text
-    }
-}
-
-void TPasutAtlaseSanemSummari::chkPasutSarakstsClick() {
-    double summa = 0;
-    for (int i = 0; i < chkPasutSaraksts->count(); ++i) {
-        const QListWidgetItem* it = chkPasutSaraksts->item(i);
-        if (it->checkState() == Qt::Checked)
-            summa += m_pasutijumi[size_t(it->data(Qt::UserRole).toInt())].summa;
-    }
-    shSumma->setText(core::formatFloat(u"0.00", core::roundMoney(summa)));
+    RaditPasutijumus(PasutijumiSanemsanai(c, klients));
 }
 
 bool TPasutAtlaseSanemSummari::btSaveClick() {
     if (!m_c) return false;
-    std::vector<SanemamsPasutijums> atzimeti;
-    for (int i = 0; i < chkPasutSaraksts->count(); ++i) {
-        const QListWidgetItem* it = chkPasutSaraksts->item(i);
-        if (it->checkState() == Qt::Checked)
-            atzimeti.push_back(m_pasutijumi[size_t(it->data(Qt::UserRole).toInt())]);
-    }
     try {
-        Rindas = SanemtNoPasutijumiem(*m_c, m_pavadzime, atzimeti);
+        Rindas = SanemtNoPasutijumiem(*m_c, m_pavadzime, Atzimeti());
     } catch (const core::Error& e) {
         ui::msg().show(e.message());
         return false;
