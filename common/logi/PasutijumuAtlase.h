@@ -1,9 +1,14 @@
 #pragma once
+#include "platform/db/Value.h"
 #include "platform/ui/Form.h"
 #include <QDate>
 #include <QString>
 #include <vector>
 
+namespace db {
+class Connection;
+class Query;
+} // namespace db
 class QLineEdit;
 class QListWidget;
 class QPushButton;
@@ -16,6 +21,19 @@ struct AtlasesPasutijums {
     double summa = 0;
     QString no, uz, pircejs;
 };
+// The order of a row "ISN, NR_PAVADZ, DATUMS, sum, MARSRUTS_NO, MARSRUTS_UZ, name" (number trimmed).
+AtlasesPasutijums LasitPasutijumu(const db::Query& q);
+// "|number|": how a document's text names an order it has taken.
+QString PasutijumaZime(const QString& numurs);
+// The timber goods group of the settings (null: none set).
+db::Value KokmaterialuGrupa(db::Connection& c);
+struct PasutijumaRinda {
+    int prece = 0;
+    double cena = 0, daudzums = 0, nodoklis = 0;
+};
+// The order's lines in entry order: those of the timber goods group, or (`kokmaterialu` false) all
+// the others.
+std::vector<PasutijumaRinda> PasutijumaRindas(db::Connection& c, int pasutijums, bool kokmaterialu);
 
 // "Pasūtījumu atlase (summārā)": the orders as a check list, the sum of the ticked ones, and the
 // buttons. Each item keeps its order's place in the list of orders, so a bar in a number, route

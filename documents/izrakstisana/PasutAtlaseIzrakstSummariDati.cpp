@@ -7,20 +7,6 @@
 #include "platform/db/Query.h"
 #include "platform/db/Sql.h"
 
-namespace {
-
-// The timber goods group (null: none, so no order line belongs to it).
-db::Value pasIzrKoku(db::Connection& c) {
-    const int g = db::scalar<int>(c, QStringLiteral("SELECT FIRST 1 ISKOKMATPRECGRUP1 FROM N_ISI2"), {}, 0);
-    return g ? db::Value(g) : db::Value();
-}
-
-QString pasIzrZime(const QString& numurs) {
-    return QLatin1Char('|') + numurs.trimmed() + QLatin1Char('|');
-}
-
-} // namespace
-
 BlokaTeksti PasutijumuBlokaTeksti() {
     BlokaTeksti t = LabosanasBlokaTeksti();
     t.Diena = TranslateLine(QStringLiteral("o_pavadz"), QStringLiteral("Nopastjumiemsummri1Click"),
@@ -40,26 +26,17 @@ std::vector<AtlasesPasutijums> PasutijumiIzrakstam(db::Connection& c, int klient
                        "GROUP BY P.ISN, P.NR_PAVADZ, P.DATUMS, P.MARSRUTS_NO, P.MARSRUTS_UZ, K.GNOS ORDER BY "
                        "P.DATUMS DESC, P.ISN DESC"));
     q.setParam(u"R", regNr);
-    q.setParam(u"GR", pasIzrKoku(c));
+    q.setParam(u"GR", KokmaterialuGrupa(c));
     std::vector<AtlasesPasutijums> visi;
-    for (q.open(); !q.eof(); q.next()) {
-        AtlasesPasutijums p;
-        p.isn = q.field(0).asInt();
-        p.numurs = q.field(1).asString().trimmed();
-        p.datums = q.field(2).asDate();
-        p.summa = q.field(3).asDouble();
-        p.no = q.field(4).asString();
-        p.uz = q.field(5).asString();
-        p.pircejs = q.field(6).asString();
-        visi.push_back(p);
-    }
+    for (q.open(); !q.eof(); q.next())
+        visi.push_back(LasitPasutijumu(q));
     q.close();
     std::vector<AtlasesPasutijums> r;
     db::Query n(c, QStringLiteral("SELECT FIRST 1 ISN FROM O_PAVOUT WHERE ISKLIENT = :K AND KOMENTARS "
                                   "CONTAINING :Z"));
     for (const AtlasesPasutijums& p : visi) {
         n.setParam(u"K", klients);
-        n.setParam(u"Z", pasIzrZime(p.numurs));
+        n.setParam(u"Z", PasutijumaZime(p.numurs));
         n.open();
         const bool nemts = !n.eof();
         n.close();
@@ -75,7 +52,7 @@ int IzrakstitNoPasutijumiem(db::Connection& c, qint64 pavadzime,
     if (g.Pavadzime == 0 || pasutijumi.empty()) return 0;
     QString zimes;
     for (const AtlasesPasutijums& p : pasutijumi)
-        zimes += pasIzrZime(p.numurs);
+        zimes += PasutijumaZime(p.numurs);
     const QString komentars =
         db::scalarValue(c, QStringLiteral("SELECT KOMENTARS FROM O_PAVOUT WHERE ISN = :P"),
                         {{"P", pavadzime}})
@@ -87,7 +64,6 @@ int IzrakstitNoPasutijumiem(db::Connection& c, qint64 pavadzime,
                                         QStringLiteral("PasutijumiKomentars1"),
                                         QStringLiteral("Pavadzīmes komentārā nepietiek vietas pasūtījumu "
                                                        "numuriem (līdz 100 zīmēm) !!!")));
-    const db::Value koki = pasIzrKoku(c);
     RindasSaglabasana s;
     s.Jauna = true;
     s.KaIr = true; // the order's line as it is: no set expansion, no deposit tare
@@ -95,25 +71,11 @@ int IzrakstitNoPasutijumiem(db::Connection& c, qint64 pavadzime,
     int rindas = 0;
     IzrVieniba u(c);
     for (const AtlasesPasutijums& p : pasutijumi) {
-        std::vector<RindasVertibas> l;
-        {
-            db::Query q(
-                c, QStringLiteral("SELECT L.ISPRECE, L.NODOKLIS, L.CENA, L.DAUDZUMS FROM O_PASPRC L JOIN "
-                                  "N_KLPREC G ON G.ISN = L.ISPRECE WHERE L.ISPASPAV = :P AND "
-                                  "G.ISPRGRUPA = :GR ORDER BY L.ISN"));
-            q.setParam(u"P", p.isn);
-            q.setParam(u"GR", koki);
-            for (q.open(); !q.eof(); q.next())
-                l.push_back({{QStringLiteral("ISPRECE"), q.field(0).asInt()},
-                             {QStringLiteral("NODOKLIS"), q.field(1).asDouble()},
-                             {QStringLiteral("CENA"), q.field(2).asDouble()},
-                             {QStringLiteral("DAUDZUMS"), q.field(3).asDouble()},
-                             {QStringLiteral("ISSERTIF"), 1},
-                             {QStringLiteral("PIECENOJ"), 0.0},
-                             {QStringLiteral("IEP_CENA"), 0.0},
-                             {QStringLiteral("IS3DVIETA"), 1}});
-        }
-        for (RindasVertibas& r : l) {
+        for (const PasutijumaRinda& l : PasutijumaRindas(c, p.isn, true)) {
+            RindasVertibas r{{QStringLiteral("ISPRECE"), l.prece}, {QStringLiteral("NODOKLIS"), l.nodoklis},
+                             {QStringLiteral("CENA"), l.cena},     {QStringLiteral("DAUDZUMS"), l.daudzums},
+                             {QStringLiteral("ISSERTIF"), 1},      {QStringLiteral("PIECENOJ"), 0.0},
+                             {QStringLiteral("IEP_CENA"), 0.0},    {QStringLiteral("IS3DVIETA"), 1}};
             SaglabatRindu(c, r, g, s);
             ++rindas;
         }

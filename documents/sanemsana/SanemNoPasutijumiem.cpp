@@ -7,20 +7,6 @@
 #include "platform/db/Sql.h"
 #include "platform/ui/Messages.h"
 
-namespace {
-
-// The goods group whose order lines are never received (null: none).
-db::Value pasIzslegtaGrupa(db::Connection& c) {
-    const int g = db::scalar<int>(c, QStringLiteral("SELECT FIRST 1 ISKOKMATPRECGRUP1 FROM N_ISI2"), {}, 0);
-    return g ? db::Value(g) : db::Value();
-}
-
-QString pasSaite(const QString& numurs) {
-    return QLatin1Char('|') + numurs.trimmed() + QLatin1Char('|');
-}
-
-} // namespace
-
 std::vector<SanemamsPasutijums> PasutijumiSanemsanai(db::Connection& c, int klients) {
     QString saites;
     {
@@ -39,18 +25,11 @@ std::vector<SanemamsPasutijums> PasutijumiSanemsanai(db::Connection& c, int klie
                           "DISTINCT FROM :GR GROUP BY P.ISN, P.NR_PAVADZ, P.DATUMS, P.MARSRUTS_NO, "
                           "P.MARSRUTS_UZ, K.GNOS ORDER BY P.DATUMS DESC, P.ISN DESC"));
     q.setParam(u"K", klients);
-    q.setParam(u"GR", pasIzslegtaGrupa(c));
+    q.setParam(u"GR", KokmaterialuGrupa(c));
     std::vector<SanemamsPasutijums> rez;
     for (q.open(); !q.eof(); q.next()) {
-        SanemamsPasutijums p;
-        p.isn = q.field(0).asInt();
-        p.numurs = q.field(1).asString().trimmed();
-        if (saites.contains(pasSaite(p.numurs))) continue;
-        p.datums = q.field(2).asDate();
-        p.summa = q.field(3).asDouble();
-        p.no = q.field(4).asString();
-        p.uz = q.field(5).asString();
-        p.pircejs = q.field(6).asString();
+        const SanemamsPasutijums p = LasitPasutijumu(q);
+        if (saites.contains(PasutijumaZime(p.numurs))) continue;
         rez.push_back(p);
     }
     return rez;
@@ -60,29 +39,12 @@ int SanemtNoPasutijumiem(db::Connection& c, int pavadzime,
                          const std::vector<SanemamsPasutijums>& pasutijumi) {
     PavadzimeDrikstPapildinat(c, pavadzime);
     if (pasutijumi.empty()) return 0;
-    const db::Value grupa = pasIzslegtaGrupa(c);
     int rindas = 0;
     QString saite;
     db::SaveScope save(c);
     for (const SanemamsPasutijums& p : pasutijumi) {
-        saite += pasSaite(p.numurs);
-        struct PasRinda {
-            int prece;
-            double cena, daudzums, nodoklis;
-        };
-        std::vector<PasRinda> l;
-        {
-            db::Query q(
-                c, QStringLiteral("SELECT L.ISPRECE, L.CENA, L.DAUDZUMS, L.NODOKLIS FROM O_PASPRC L JOIN "
-                                  "N_KLPREC G ON G.ISN = L.ISPRECE WHERE L.ISPASPAV = :P AND G.ISPRGRUPA IS "
-                                  "DISTINCT FROM :GR ORDER BY L.ISN"));
-            q.setParam(u"P", p.isn);
-            q.setParam(u"GR", grupa);
-            for (q.open(); !q.eof(); q.next())
-                l.push_back({q.field(0).asInt(), q.field(1).asDouble(), q.field(2).asDouble(),
-                             q.field(3).asDouble()});
-        }
-        for (const PasRinda& r : l) {
+        saite += PasutijumaZime(p.numurs);
+        for (const PasutijumaRinda& r : PasutijumaRindas(c, p.isn, false)) {
             TO_preceTable w;
             w.BezKludasLoga = true;
             w.ISPAVADZ = pavadzime;
