@@ -77,6 +77,8 @@ bool TSanemtVisuIzr::btSanemtClick() {
                                      QStringLiteral("Jāizvēlas klients !!!")));
         return false;
     }
+    // the progress lets events through: the button must not start a second receipt meanwhile
+    btSanemt->setEnabled(false);
     try {
         Izveidota = SanemtIezimetasPavadzimes(
             *MainFormDati->ZOVADE_DB, Pavadzimes, piegadatajs, QDate::currentDate(), [this](int i, int n) {
@@ -84,9 +86,11 @@ bool TSanemtVisuIzr::btSanemtClick() {
                 ui::pump();
             });
     } catch (const core::Error& e) {
+        btSanemt->setEnabled(true);
         ui::msg().show(e.message());
         return false;
     }
+    btSanemt->setEnabled(true);
     return true;
 }
 

@@ -201,4 +201,17 @@ TEST_F(SanemtVisuIzrTests, RegisterEntryTakesTheMarkedWaybills) {
     EXPECT_EQ(SanemtVisuIzr->Pavadzimes.size(), 3U);
 }
 
+TEST_F(SanemtVisuIzrTests, RegisterEntryNeedsTheRightToMakeReceivingWaybills) {
+    d.LietotajaVards = "JANIS";
+    for (const auto& [tiesibas, var] :
+         {std::pair{"18_TTTT,11_TTFT,", false}, std::pair{"18_TTTT,11_TTTT,", true}}) {
+        d.LietotajaTiesibas = QString::fromLatin1(tiesibas);
+        TIzrakstisana r(nullptr);
+        QAction* x = r.Darbiba(IzvelnesVards(QStringLiteral("Saņemt iezīmētās pavadzīmes")));
+        ASSERT_NE(x, nullptr);
+        EXPECT_EQ(x->isEnabled(), var) << tiesibas;
+    }
+    d.LietotajaVards = "ADMIN";
+}
+
 } // namespace
