@@ -611,6 +611,7 @@ IzrakstTiesibas LasitIzrakstTiesibas() {
     t.AizliegtaNoapalosana = IrTiesibas(z, 0) || IrTiesibas(z, 1) || IrTiesibas(z, 2);
     t.VarApmaksat = IrTiesibas(QStringLiteral("12"), 2);
     t.VarSummas = IrTiesibas(QStringLiteral("!$"), 0);
+    t.VarSanemt = IrTiesibas(QStringLiteral("11"), 2);
     return t;
 }
 

@@ -92,6 +92,7 @@ struct IzrakstTiesibas {
     bool VarAtgriezt = false, VarParvietot = false, VarInventarizet = false;
     bool AizliegtsAizvietot = false, AizliegtaNoapalosana = false;
     bool VarApmaksat = false, VarSummas = false;
+    bool VarSanemt = false; // new receiving waybills
 };
 IzrakstTiesibas LasitIzrakstTiesibas();
 

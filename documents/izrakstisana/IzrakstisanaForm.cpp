@@ -25,6 +25,8 @@
 #include "documents/izrakstisana/IzrakstisanaFiltrsForm.h"
 #include "documents/izrakstisana/IzrakstisanaMekletForm.h"
 #include "documents/izrakstisana/KlientiAgentiForm.h"
+#include "documents/izrakstisana/PasutAtlaseIzrakstSummariForm.h"
+#include "documents/izrakstisana/SanemtVisuIzrForm.h"
 #include "platform/core/Color.h"
 #include "platform/core/Error.h"
 #include "platform/db/SaveScope.h"
@@ -449,6 +451,8 @@ TIzrakstisana::TIzrakstisana(QWidget* owner) : ui::Form(owner, QStringLiteral("I
     lietotajaIzvelne(false);
     PieslegtIzrakstOperacijas(*this);
     PieslegtIzrakst3D(*this);
+    PieslegtSanemtVisuIzr(*this);
+    PieslegtPasutAtlaseIzrakstSummari(*this);
     UzstaditFontu(this);
 }
 
@@ -1243,6 +1247,7 @@ void TIzrakstisana::activated() {
     if (!Tiesibas.VarLabot) atlaut(QStringLiteral("Sadalīt ierakstus uz 1 gab"), false);
     if (!Tiesibas.VarParvietot) atlaut(QStringLiteral("Pārvietot visu pavadzīmi"), false);
     if (!Tiesibas.VarAtgriezt) atlaut(QStringLiteral("Atgriezt visu pavadzīmi"), false);
+    if (!Tiesibas.VarSanemt) atlaut(QStringLiteral("Saņemt iezīmētās pavadzīmes"), false);
     if (!Tiesibas.VarInventarizet)
         atlaut(QStringLiteral("Izveidot Inventarizācijas aktu no šīs pavadzīmes"), false);
     if (SakumaVirsraksts.isEmpty()) SakumaVirsraksts = windowTitle();

@@ -1,34 +1,11 @@
 #include "documents/sanemsana/SanemNoPasutijumiem.h"
-#include "common/logi/Izskats.h"
 #include "common/rakstitaji/TO_preceTable.h"
 #include "documents/sanemsana/SanemImporti.h"
 #include "platform/core/Error.h"
-#include "platform/core/NumberFormat.h"
-#include "platform/core/Rounding.h"
 #include "platform/db/Query.h"
 #include "platform/db/SaveScope.h"
 #include "platform/db/Sql.h"
 #include "platform/ui/Messages.h"
-#include <QHBoxLayout>
-#include <QLabel>
-#include <QLineEdit>
-#include <QListWidget>
-#include <QPushButton>
-#include <QVBoxLayout>
-
-namespace {
-
-// The goods group whose order lines are never received (null: none).
-db::Value pasIzslegtaGrupa(db::Connection& c) {
-    const int g = db::scalar<int>(c, QStringLiteral("SELECT FIRST 1 ISKOKMATPRECGRUP1 FROM N_ISI2"), {}, 0);
-    return g ? db::Value(g) : db::Value();
-}
-
-QString pasSaite(const QString& numurs) {
-    return QLatin1Char('|') + numurs.trimmed() + QLatin1Char('|');
-}
-
-} // namespace
 
 std::vector<SanemamsPasutijums> PasutijumiSanemsanai(db::Connection& c, int klients) {
     QString saites;
@@ -48,18 +25,11 @@ std::vector<SanemamsPasutijums> PasutijumiSanemsanai(db::Connection& c, int klie
                           "DISTINCT FROM :GR GROUP BY P.ISN, P.NR_PAVADZ, P.DATUMS, P.MARSRUTS_NO, "
                           "P.MARSRUTS_UZ, K.GNOS ORDER BY P.DATUMS DESC, P.ISN DESC"));
     q.setParam(u"K", klients);
-    q.setParam(u"GR", pasIzslegtaGrupa(c));
+    q.setParam(u"GR", KokmaterialuGrupa(c));
     std::vector<SanemamsPasutijums> rez;
     for (q.open(); !q.eof(); q.next()) {
-        SanemamsPasutijums p;
-        p.isn = q.field(0).asInt();
-        p.numurs = q.field(1).asString().trimmed();
-        if (saites.contains(pasSaite(p.numurs))) continue;
-        p.datums = q.field(2).asDate();
-        p.summa = q.field(3).asDouble();
-        p.no = q.field(4).asString();
-        p.uz = q.field(5).asString();
-        p.pircejs = q.field(6).asString();
+        const SanemamsPasutijums p = LasitPasutijumu(q);
+        if (saites.contains(PasutijumaZime(p.numurs))) continue;
         rez.push_back(p);
     }
     return rez;
@@ -69,29 +39,12 @@ int SanemtNoPasutijumiem(db::Connection& c, int pavadzime,
                          const std::vector<SanemamsPasutijums>& pasutijumi) {
     PavadzimeDrikstPapildinat(c, pavadzime);
     if (pasutijumi.empty()) return 0;
-    const db::Value grupa = pasIzslegtaGrupa(c);
     int rindas = 0;
     QString saite;
     db::SaveScope save(c);
     for (const SanemamsPasutijums& p : pasutijumi) {
-        saite += pasSaite(p.numurs);
-        struct PasRinda {
-            int prece;
-            double cena, daudzums, nodoklis;
-        };
-        std::vector<PasRinda> l;
-        {
-            db::Query q(
-                c, QStringLiteral("SELECT L.ISPRECE, L.CENA, L.DAUDZUMS, L.NODOKLIS FROM O_PASPRC L JOIN "
-                                  "N_KLPREC G ON G.ISN = L.ISPRECE WHERE L.ISPASPAV = :P AND G.ISPRGRUPA IS "
-                                  "DISTINCT FROM :GR ORDER BY L.ISN"));
-            q.setParam(u"P", p.isn);
-            q.setParam(u"GR", grupa);
-            for (q.open(); !q.eof(); q.next())
-                l.push_back({q.field(0).asInt(), q.field(1).asDouble(), q.field(2).asDouble(),
-                             q.field(3).asDouble()});
-        }
-        for (const PasRinda& r : l) {
+        saite += PasutijumaZime(p.numurs);
+        for (const PasutijumaRinda& r : PasutijumaRindas(c, p.isn, false)) {
             TO_preceTable w;
             w.BezKludasLoga = true;
             w.ISPAVADZ = pavadzime;
@@ -121,81 +74,19 @@ TPasutAtlaseSanemSummari* GetPasutAtlaseSanemSummari(QWidget* owner) {
 }
 
 TPasutAtlaseSanemSummari::TPasutAtlaseSanemSummari(QWidget* owner)
-    : ui::Form(owner, QStringLiteral("TPasutAtlaseSanemSummari")) {
-    setWindowTitle(QStringLiteral("Pasūtījumu atlase (summārā)"));
-    auto* l = new QVBoxLayout(this);
-    auto* virsraksti = new QHBoxLayout;
-    for (const char* t : {"Numurs", "Datums", "Summa", "Maršruts No", "Maršruts Uz", "Pircējs"})
-        virsraksti->addWidget(new QLabel(QString::fromUtf8(t), this));
-    l->addLayout(virsraksti);
-    chkPasutSaraksts = new QListWidget(this);
-    chkPasutSaraksts->setObjectName(QStringLiteral("chkPasutSaraksts"));
-    chkPasutSaraksts->setFont(QFont(QStringLiteral("Courier New")));
-    l->addWidget(chkPasutSaraksts);
-    auto* apaksa = new QHBoxLayout;
-    apaksa->addWidget(new QLabel(QStringLiteral("Atlasītā summa :"), this));
-    shSumma = new QLineEdit(QStringLiteral("0.00"), this);
-    shSumma->setObjectName(QStringLiteral("shSumma"));
-    shSumma->setEnabled(false);
-    apaksa->addWidget(shSumma);
-    btSave = new QPushButton(QStringLiteral("Saglabāt"), this);
-    btSave->setObjectName(QStringLiteral("btSave"));
-    btClose = new QPushButton(QStringLiteral("Aizvērt"), this);
-    btClose->setObjectName(QStringLiteral("btClose"));
-    apaksa->addWidget(btSave);
-    apaksa->addWidget(btClose);
-    l->addLayout(apaksa);
-    connect(chkPasutSaraksts, &QListWidget::itemChanged, this, [this] { chkPasutSarakstsClick(); });
-    connect(btSave, &QPushButton::clicked, this, [this] {
-        if (btSaveClick()) accept();
-    });
-    connect(btClose, &QPushButton::clicked, this, [this] { reject(); });
-    UzstaditFontu(this);
-}
+    : TPasutijumuAtlaseSummari(owner, QStringLiteral("TPasutAtlaseSanemSummari")) {}
 
 void TPasutAtlaseSanemSummari::Sagatavot(db::Connection& c, int pavadzime, int klients) {
     m_c = &c;
     m_pavadzime = pavadzime;
     Rindas = 0;
-    m_pasutijumi = PasutijumiSanemsanai(c, klients);
-    const QSignalBlocker b(chkPasutSaraksts);
-    chkPasutSaraksts->clear();
-    for (size_t i = 0; i < m_pasutijumi.size(); ++i) {
-        const SanemamsPasutijums& p = m_pasutijumi[i];
-        auto* it = new QListWidgetItem(QStringLiteral("%1 | %2  |  %3 | %4 | %5 | %6")
-                                           .arg(p.numurs, -15)
-                                           .arg(p.datums.toString(QStringLiteral("dd.MM.yyyy")), 10)
-                                           .arg(core::formatFloat(u"0.00", p.summa), 9)
-                                           .arg(p.no, -20)
-                                           .arg(p.uz, -20)
-                                           .arg(p.pircejs, -20),
-                                       chkPasutSaraksts);
-        it->setFlags(it->flags() | Qt::ItemIsUserCheckable);
-        it->setCheckState(Qt::Unchecked);
-        it->setData(Qt::UserRole, int(i)); // key and sum stay in the list of orders, not in the text
-    }
-}
-
-void TPasutAtlaseSanemSummari::chkPasutSarakstsClick() {
-    double summa = 0;
-    for (int i = 0; i < chkPasutSaraksts->count(); ++i) {
-        const QListWidgetItem* it = chkPasutSaraksts->item(i);
-        if (it->checkState() == Qt::Checked)
-            summa += m_pasutijumi[size_t(it->data(Qt::UserRole).toInt())].summa;
-    }
-    shSumma->setText(core::formatFloat(u"0.00", core::roundMoney(summa)));
+    RaditPasutijumus(PasutijumiSanemsanai(c, klients));
 }
 
 bool TPasutAtlaseSanemSummari::btSaveClick() {
     if (!m_c) return false;
-    std::vector<SanemamsPasutijums> atzimeti;
-    for (int i = 0; i < chkPasutSaraksts->count(); ++i) {
-        const QListWidgetItem* it = chkPasutSaraksts->item(i);
-        if (it->checkState() == Qt::Checked)
-            atzimeti.push_back(m_pasutijumi[size_t(it->data(Qt::UserRole).toInt())]);
-    }
     try {
-        Rindas = SanemtNoPasutijumiem(*m_c, m_pavadzime, atzimeti);
+        Rindas = SanemtNoPasutijumiem(*m_c, m_pavadzime, Atzimeti());
     } catch (const core::Error& e) {
         ui::msg().show(e.message());
         return false;

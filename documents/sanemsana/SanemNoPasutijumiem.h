@@ -1,24 +1,14 @@
 #pragma once
-#include "platform/ui/Form.h"
-#include <QDate>
+#include "common/logi/PasutijumuAtlase.h"
 #include <QString>
 #include <vector>
 
 namespace db {
 class Connection;
 }
-class QLineEdit;
-class QListWidget;
-class QPushButton;
 
-// An order offered to a receiving waybill, with its key and its sum kept beside its list text.
-struct SanemamsPasutijums {
-    int isn = 0;
-    QString numurs;
-    QDate datums;
-    double summa = 0; // price × quantity of its lines outside the excluded goods group
-    QString no, uz, pircejs;
-};
+// An order offered to a receiving waybill; its sum counts the lines outside the excluded goods group.
+using SanemamsPasutijums = AtlasesPasutijums;
 
 // Orders carried by vehicles the supplier pays for that no receiving waybill of this supplier has taken
 // yet (its link text holding "|number|"), newest first; lines of the goods group set as excluded count
@@ -30,25 +20,19 @@ std::vector<SanemamsPasutijums> PasutijumiSanemsanai(db::Connection& c, int klie
 // the lines written.
 int SanemtNoPasutijumiem(db::Connection& c, int pavadzime, const std::vector<SanemamsPasutijums>& pasutijumi);
 
-// "Pasūtījumu atlase (summārā)".
-class TPasutAtlaseSanemSummari : public ui::Form {
+// "Pasūtījumu atlase (summārā)" of a receiving waybill.
+class TPasutAtlaseSanemSummari : public TPasutijumuAtlaseSummari {
 public:
     explicit TPasutAtlaseSanemSummari(QWidget* owner);
     // Before each showing: the waybill and its supplier; the list is built again.
     void Sagatavot(db::Connection& c, int pavadzime, int klients);
-    void chkPasutSarakstsClick();
-    // Writes the ticked orders; false (with the message) when refused, the window staying open.
-    bool btSaveClick();
+    bool btSaveClick() override;
 
-    QListWidget* chkPasutSaraksts = nullptr;
-    QLineEdit* shSumma = nullptr;
-    QPushButton *btSave = nullptr, *btClose = nullptr;
     int Rindas = 0; // lines written by the last save
 
 private:
     db::Connection* m_c = nullptr;
     int m_pavadzime = 0;
-    std::vector<SanemamsPasutijums> m_pasutijumi;
 };
 
 TPasutAtlaseSanemSummari* GetPasutAtlaseSanemSummari(QWidget* owner);
