@@ -43,6 +43,7 @@
 #include "documents/atlase/PrecuGrupuAtlaseForm.h"
 #include "documents/atlase/ZovadeIzveleForm.h"
 #include "documents/izrakstisana/ApmaksatPZForm.h"
+#include "documents/izrakstisana/FimkorIzrakstisanaForm.h"
 #include "documents/izrakstisana/AtkartPZNumuriJautajumsForm.h"
 #include "documents/izrakstisana/IzrakstImportuLogi.h"
 #include "documents/izrakstisana/IzrakstisanaFiltrsForm.h"
@@ -440,6 +441,7 @@ static void RegistretVisusLogus() {
     logs("IzvelnesKonfig", [](QWidget* o) -> QWidget* { return RaditIzvelnesKonfig(o); });
     logs("n_PapildGrup1", [](QWidget* o) { return Getn_PapildGrup1(o); });
     logs("ApmaksatPZ", [](QWidget* o) -> QWidget* { return GetApmaksatPZ(o); });
+    logs("FimkorIzrakstisana", [](QWidget* o) -> QWidget* { return GetFimkorIzrakstisana(o); });
     RegisterWindow("LietotajuTiesibas", LietotajuTiesibas, &GetLietotajuTiesibas);
     RegisterWindow("AizliegtPardCenas", AizliegtPardCenas, &GetAizliegtPardCenas);
     RegisterWindow("OWebUser", OWebUser, &GetOWebUser);

@@ -1,0 +1,446 @@
+#include "documents/izrakstisana/FimkorIzrakstisanaForm.h"
+#include "common/data/MainFormDati.h"
+#include "common/logi/TulkotLogu.h"
+#include "platform/core/NumberFormat.h"
+#include "platform/db/Connection.h"
+#include <QAction>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QSignalBlocker>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+TFimkorIzrakstisana* FimkorIzrakstisana = nullptr;
+
+TFimkorIzrakstisana* GetFimkorIzrakstisana(QWidget* owner) {
+    return ui::getOrCreate(FimkorIzrakstisana, owner);
+}
+
+namespace {
+
+db::Connection& fkSavienojums() {
+    return *MainFormDati->ZOVADE_DB;
+}
+
+QLineEdit* fkLauks(QWidget* owner, const char* vards, bool tikaiLasit) {
+    auto* e = new QLineEdit(owner);
+    e->setObjectName(QLatin1String(vards));
+    e->setReadOnly(tikaiLasit);
+    return e;
+}
+
+QDateEdit* fkDatums(QWidget* owner, const char* vards) {
+    auto* d = new QDateEdit(QDate::currentDate(), owner);
+    d->setObjectName(QLatin1String(vards));
+    d->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
+    d->setCalendarPopup(true);
+    return d;
+}
+
+QPushButton* fkPoga(QWidget* owner, const char* vards, const QString& teksts) {
+    auto* b = new QPushButton(teksts, owner);
+    b->setObjectName(QLatin1String(vards));
+    return b;
+}
+
+enum FkKolonna {
+    fkArtikuls,
+    fkNosaukums,
+    fkKoment2,
+    fkDaudzums,
+    fkPardCena,
+    fkPardSumma,
+    fkPiemaksa,
+    fkIeturejumi,
+    fkTransp,
+    fkIepCena,
+    fkIepSumma,
+    fkValuta,
+    fkKolonnuSkaits
+};
+
+} // namespace
+
+TFimkorIzrakstisana::TFimkorIzrakstisana(QWidget* owner)
+    : ui::Form(owner, QStringLiteral("FimkorIzrakstisana")) {
+    setWindowTitle(QStringLiteral("Kokmateriālu pavadzīmju noformēšana"));
+    auto* v = new QVBoxLayout(this);
+    Izvelne = new QMenuBar(this);
+    Izvelne->setObjectName(QStringLiteral("Izvelne"));
+    v->setMenuBar(Izvelne);
+
+    auto* galva = new QGridLayout;
+    cmbPasutNr = new QComboBox(this);
+    cmbPasutNr->setObjectName(QStringLiteral("cmbPasutNr"));
+    shKlients = fkLauks(this, "shKlients", true);
+    shPircejs = fkLauks(this, "shPircejs", true);
+    shIzrPzNr = fkLauks(this, "shIzrPzNr", true);
+    shSanemPZNr = fkLauks(this, "shSanemPZNr", false);
+    btNextNumber = fkPoga(this, "btNextNumber", QStringLiteral("Nāk.Nr."));
+    SanemDatums = fkDatums(this, "SanemDatums");
+    dtApmaksatLidz = fkDatums(this, "dtApmaksatLidz");
+    galva->addWidget(new QLabel(QStringLiteral("Pasūtījums/CAV :"), this), 0, 0);
+    galva->addWidget(cmbPasutNr, 0, 1, 1, 3);
+    galva->addWidget(new QLabel(QStringLiteral("Piegādātājs"), this), 1, 0);
+    galva->addWidget(shKlients, 1, 1);
+    galva->addWidget(new QLabel(QStringLiteral("Pircējs :"), this), 1, 2);
+    galva->addWidget(shPircejs, 1, 3);
+    galva->addWidget(new QLabel(QStringLiteral("Izrakstīšanas P/Z Nr"), this), 2, 0);
+    galva->addWidget(shIzrPzNr, 2, 1);
+    galva->addWidget(new QLabel(QStringLiteral("Saņem/Pārv.P/Z Nr"), this), 2, 2);
+    auto* nr = new QHBoxLayout;
+    nr->addWidget(shSanemPZNr);
+    nr->addWidget(btNextNumber);
+    galva->addLayout(nr, 2, 3);
+    galva->addWidget(new QLabel(QStringLiteral("datums"), this), 3, 0);
+    galva->addWidget(SanemDatums, 3, 1);
+    galva->addWidget(new QLabel(QStringLiteral("Saņem.apmaksāt līdz"), this), 3, 2);
+    galva->addWidget(dtApmaksatLidz, 3, 3);
+    v->addLayout(galva);
+
+    auto* vidus = new QHBoxLayout;
+    grdSpecCenas = new QTableWidget(0, fkKolonnuSkaits, this);
+    grdSpecCenas->setObjectName(QStringLiteral("grdSpecCenas"));
+    grdSpecCenas->setHorizontalHeaderLabels(
+        {QStringLiteral("Artikuls"), QStringLiteral("Nosaukums"), QStringLiteral("Gar/Ø"),
+         QStringLiteral("Daudzums"), QStringLiteral("Pārd.Cena"), QStringLiteral("Pard.summa"),
+         QStringLiteral("Aģenta piemaksa"), QStringLiteral("Ieturējumi (%)"), QStringLiteral("Transp.M3"),
+         QStringLiteral("Iepirkuma cena"), QStringLiteral("Iep.summa"), QStringLiteral("Valūta")});
+    grdSpecCenas->setSelectionBehavior(QAbstractItemView::SelectRows);
+    grdSpecCenas->setSelectionMode(QAbstractItemView::SingleSelection);
+    grdSpecCenas->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    vidus->addWidget(grdSpecCenas, 1);
+    auto* filtri = new QVBoxLayout;
+    chkArtikuls_2 = new QListWidget(this);
+    chkArtikuls_2->setObjectName(QStringLiteral("chkArtikuls_2"));
+    chkArtikuls_3 = new QListWidget(this);
+    chkArtikuls_3->setObjectName(QStringLiteral("chkArtikuls_3"));
+    for (QListWidget* l : {chkArtikuls_2, chkArtikuls_3}) {
+        l->setViewMode(QListView::IconMode); // two columns of ticks
+        l->setGridSize(QSize(90, 20));
+    }
+    filtri->addWidget(new QLabel(QStringLiteral("2. artikuls "), this));
+    filtri->addWidget(chkArtikuls_2);
+    filtri->addWidget(new QLabel(QStringLiteral("3. artikuls "), this));
+    filtri->addWidget(chkArtikuls_3);
+    vidus->addLayout(filtri);
+    v->addLayout(vidus, 1);
+
+    auto* red = new QHBoxLayout;
+    edDaudzums = fkLauks(this, "edDaudzums", false);
+    edPardCena = fkLauks(this, "edPardCena", false);
+    edPiemaksa = fkLauks(this, "edPiemaksa", false);
+    edIeturejumi = fkLauks(this, "edIeturejumi", false);
+    cmbKomentars2 = new QComboBox(this);
+    cmbKomentars2->setObjectName(QStringLiteral("cmbKomentars2"));
+    cmbKomentars2->setEditable(true);
+    btIeturVisiem = fkPoga(this, "btIeturVisiem", QStringLiteral("Ieturējumu visiem"));
+    red->addWidget(new QLabel(QStringLiteral("Daudzums"), this));
+    red->addWidget(edDaudzums);
+    red->addWidget(new QLabel(QStringLiteral("Pārd.cena :"), this));
+    red->addWidget(edPardCena);
+    red->addWidget(new QLabel(QStringLiteral("Piemaksa"), this));
+    red->addWidget(edPiemaksa);
+    red->addWidget(edIeturejumi);
+    red->addWidget(btIeturVisiem);
+    red->addWidget(new QLabel(QStringLiteral("Gar/Diam"), this));
+    red->addWidget(cmbKomentars2);
+    v->addLayout(red);
+
+    auto* summas = new QGroupBox(QStringLiteral("Summas / daudzumi kopā"), this);
+    auto* s = new QGridLayout(summas);
+    const auto summa = [&](QLineEdit*& e, const char* vards, const QString& teksts, int rinda, int kol) {
+        e = fkLauks(summas, vards, true);
+        s->addWidget(new QLabel(teksts, summas), rinda, kol * 2);
+        s->addWidget(e, rinda, kol * 2 + 1);
+    };
+    summa(shM3, "shM3", QStringLiteral("Daudzums m**3"), 0, 0);
+    summa(shTransports, "shTransports", QStringLiteral("Transports"), 1, 0);
+    summa(shTranspM3, "shTranspM3", QStringLiteral("Transp.M3"), 2, 0);
+    summa(shIeturejumi, "shIeturejumi", QStringLiteral("Ieturējumi"), 3, 0);
+    summa(shPiemaksas, "shPiemaksas", QStringLiteral("Piemaks."), 4, 0);
+    s->addWidget(new QLabel(QStringLiteral("Pārdošana"), summas), 0, 2);
+    summa(shPardSumma, "shPardSumma", QStringLiteral("summa bez PVN"), 1, 1);
+    summa(shPardPVNSumma, "shPardPVNSumma", QStringLiteral("PVN"), 2, 1);
+    summa(shPardArPVN, "shPardArPVN", QStringLiteral("summa ar PVN"), 3, 1);
+    summa(shPardVidCena, "shPardVidCena", QStringLiteral("vid.cena"), 4, 1);
+    summa(shPardSummaVal, "shPardSummaVal", QStringLiteral("s.bez PVN Val"), 1, 2);
+    summa(shPardPVNSummaVal, "shPardPVNSummaVal", QStringLiteral("PVN Val."), 2, 2);
+    summa(shPardArPVNVal, "shPardArPVNVal", QStringLiteral("s.ar PVN Val"), 3, 2);
+    summa(shPardVidCenaVal, "shPardVidCenaVal", QStringLiteral("vid.cena valūtā"), 4, 2);
+    s->addWidget(new QLabel(QStringLiteral("Iepirkšana"), summas), 0, 6);
+    summa(shIepSumma, "shIepSumma", QStringLiteral("summa bez PVN"), 1, 3);
+    summa(shIepPVNSumma, "shIepPVNSumma", QStringLiteral("PVN"), 2, 3);
+    summa(shIepArPVN, "shIepArPVN", QStringLiteral("summa ar PVN"), 3, 3);
+    summa(shIepVidCena, "shIepVidCena", QStringLiteral("vid.cena"), 4, 3);
+    v->addWidget(summas);
+
+    auto* pogas = new QHBoxLayout;
+    btTranspParrekins = fkPoga(this, "btTranspParrekins", QStringLiteral("Transporta pārrēķins"));
+    btAkts = fkPoga(this, "btAkts", QStringLiteral("Akts"));
+    btSave = fkPoga(this, "btSave", QStringLiteral("Sa&glabāt"));
+    btClose = fkPoga(this, "btClose", QStringLiteral("&Aizvērt"));
+    pogas->addWidget(btTranspParrekins);
+    pogas->addWidget(btAkts);
+    pogas->addStretch();
+    pogas->addWidget(btSave);
+    pogas->addWidget(btClose);
+    v->addLayout(pogas);
+
+    connect(cmbPasutNr, qOverload<int>(&QComboBox::activated), this, [this](int) { cmbPasutNrCloseUp(); });
+    connect(grdSpecCenas, &QTableWidget::currentCellChanged, this, [this](int, int, int, int) {
+        if (!m_ieladeRit) raditRedaktorus();
+    });
+    for (QLineEdit* e : {edDaudzums, edPardCena, edPiemaksa, edIeturejumi})
+        connect(e, &QLineEdit::editingFinished, this, [this, e] { SaglabatRedaktoru(e); });
+    for (QLineEdit* e : {edDaudzums, edPardCena, edPiemaksa})
+        e->installEventFilter(this);
+    cmbKomentars2->installEventFilter(this);
+    for (QListWidget* l : {chkArtikuls_2, chkArtikuls_3})
+        connect(l, &QListWidget::itemChanged, this, [this] {
+            if (!m_ieladeRit) IeladetRindas();
+        });
+    connect(btIeturVisiem, &QPushButton::clicked, this, [this] { btIeturVisiemClick(); });
+    connect(SanemDatums, &QDateEdit::editingFinished, this, [this] { dtApmaksatLidzExit(); });
+    connect(btNextNumber, &QPushButton::clicked, this, [this] { btNextNumberClick(); });
+    connect(btClose, &QPushButton::clicked, this, &QDialog::reject);
+    TranslateForm(this);
+}
+
+void TFimkorIzrakstisana::showEvent(QShowEvent* e) {
+    ui::Form::showEvent(e);
+    Atvert();
+}
+
+bool TFimkorIzrakstisana::eventFilter(QObject* o, QEvent* e) {
+    if (o == cmbKomentars2 && e->type() == QEvent::FocusOut) {
+        cmbKomentars2Exit();
+        return false;
+    }
+    if (e->type() != QEvent::KeyPress) return ui::Form::eventFilter(o, e);
+    const int k = static_cast<QKeyEvent*>(e)->key();
+    auto* ed = qobject_cast<QLineEdit*>(o);
+    if (!ed || (k != Qt::Key_Down && k != Qt::Key_Up)) return ui::Form::eventFilter(o, e);
+    SaglabatRedaktoru(ed);
+    const int i = TekosaRinda();
+    if (k == Qt::Key_Down && i + 1 < int(Rindas.size())) ParietUzRindu(i + 1);
+    if (k == Qt::Key_Up && i > 0) ParietUzRindu(i - 1);
+    return true;
+}
+
+void TFimkorIzrakstisana::Atvert() {
+    db::Connection& c = fkSavienojums();
+    shSanemPZNr->clear();
+    shKlients->clear();
+    SanemDatums->setDate(QDate::currentDate());
+    dtApmaksatLidz->setDate(QDate::currentDate());
+    Izvele = FimkorIzvele{};
+    Kopsummas.KopaM3 = Kopsummas.KopaM3ArCenu = 0;
+    shPircejs->setText(FimkorKlientaNosaukums(c, IsKlients));
+    shIzrPzNr->setText(IzrPZNr);
+    const FimkorIestatijumi iest = FimkorLasitIestatijumus(c);
+    IsTransp1 = iest.Transp1;
+    IsTransp2 = iest.Transp2;
+    IsIzmaksuGrupa = iest.IzmaksuGrupa;
+
+    Pasutijumi = FimkorPasutijumi(c, IsKlients);
+    {
+        const QSignalBlocker b(cmbPasutNr);
+        cmbPasutNr->clear();
+        for (const FimkorPasutijums& p : Pasutijumi)
+            cmbPasutNr->addItem(p.Apraksts(), p.Isn);
+        cmbPasutNr->setCurrentIndex(-1);
+    }
+    // the waybill's own order; of several with its number the last stays chosen
+    const QString numurs = PasutNr;
+    for (int i = 0; i < int(Pasutijumi.size()); ++i)
+        if (Pasutijumi[size_t(i)].Numurs == numurs) {
+            cmbPasutNr->setCurrentIndex(i);
+            cmbPasutNrCloseUp();
+        }
+    IeladetRindas();
+    // the lists refilled after the load: the load used the previous opening's ticks
+    aizpilditFiltru(chkArtikuls_2, FimkorArtikuli(c, 2));
+    aizpilditFiltru(chkArtikuls_3, FimkorArtikuli(c, 3));
+}
+
+const FimkorPasutijums* TFimkorIzrakstisana::IzveletaisPasutijums() const {
+    const int i = cmbPasutNr->currentIndex();
+    return i >= 0 && i < int(Pasutijumi.size()) ? &Pasutijumi[size_t(i)] : nullptr;
+}
+
+void TFimkorIzrakstisana::cmbPasutNrCloseUp() {
+    const FimkorPasutijums* p = IzveletaisPasutijums();
+    if (!p) return;
+    Izvele = FimkorIzveletiesPasutijumu(fkSavienojums(), *p, SanemDatums->date());
+    shKlients->setText(Izvele.PiegadatajaNosaukums);
+    PasutNr = p->Numurs;
+    shSanemPZNr->setText(Izvele.SanemNr);
+    if (Izvele.EsosasPZVeids == 1) SanemDatums->setDate(Izvele.SanemDatums);
+    dtApmaksatLidz->setDate(Izvele.ApmaksatLidz);
+}
+
+void TFimkorIzrakstisana::IeladetRindas() {
+    FimkorIelade i;
+    i.Pircejs = IsKlients;
+    i.IzrDatums = IzrDatums;
+    i.Pavadzime = IsPavout;
+    i.PavadzVal = PavadzVal;
+    i.EsosaPZ = Izvele.EsosaPZ;
+    i.EsosasPZVeids = Izvele.EsosasPZVeids;
+    const FimkorFiltrs f{atzimetie(chkArtikuls_2), atzimetie(chkArtikuls_3)};
+    db::Connection& c = fkSavienojums();
+    Rindas = FimkorIeladetRindas(c, i, f);
+    m_ieladeRit = true;
+    grdSpecCenas->setRowCount(int(Rindas.size()));
+    for (int r = 0; r < int(Rindas.size()); ++r)
+        raditRindu(r);
+    m_ieladeRit = false;
+    if (!Rindas.empty()) ParietUzRindu(0);
+    ParrekinatKopsummas();
+    const QString teksts = cmbKomentars2->currentText();
+    cmbKomentars2->clear();
+    cmbKomentars2->addItems(FimkorKomentari(c));
+    cmbKomentars2->setCurrentText(teksts);
+    raditRedaktorus();
+}
+
+void TFimkorIzrakstisana::raditRindu(int i) {
+    const FimkorRinda& r = Rindas[size_t(i)];
+    const auto sunina = [&](int kol, const QString& t) {
+        QTableWidgetItem* x = grdSpecCenas->item(i, kol);
+        if (!x) grdSpecCenas->setItem(i, kol, x = new QTableWidgetItem);
+        x->setText(t);
+        if (kol >= fkDaudzums && kol <= fkIepSumma) x->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    };
+    sunina(fkArtikuls, r.Artikuls);
+    sunina(fkNosaukums, r.Nosaukums);
+    sunina(fkKoment2, r.PrecKoment2);
+    sunina(fkDaudzums, core::formatFloat(u"0.000", r.Daudzums));
+    sunina(fkPardCena, core::formatFloat(u"0.0000", r.PardCena));
+    sunina(fkPardSumma, core::formatFloat(u"0.00", r.PardSumma()));
+    sunina(fkPiemaksa, core::formatFloat(u"0.00", r.AgentaPiemaksa));
+    sunina(fkIeturejumi, core::formatFloat(u"0.00", r.IeturejumiProc));
+    sunina(fkTransp, core::formatFloat(u"0.00", r.TranspParM3));
+    sunina(fkIepCena, core::formatFloat(u"0.00", r.IepirkumaCena()));
+    sunina(fkIepSumma, core::formatFloat(u"0.00", r.IepSumma()));
+    sunina(fkValuta, r.Valuta);
+}
+
+void TFimkorIzrakstisana::ParrekinatKopsummas() {
+    const double pvn = MainFormDati ? MainFormDati->DEF_PVN : 0;
+    Kopsummas = FimkorAprekinat(Rindas, pvn, Izvele.PiegPersona);
+    const FimkorKopsummas& k = Kopsummas;
+    const auto nauda = [](double x) { return core::formatFloat(u"0.00", x); };
+    shM3->setText(core::formatFloat(u"0.000", k.KopaM3));
+    shPardSumma->setText(nauda(k.PardSumma));
+    shPardPVNSumma->setText(nauda(k.PardPVN));
+    shPardArPVN->setText(nauda(k.PardArPVN));
+    shPardSummaVal->setText(nauda(k.PardSummaVal));
+    shPardPVNSummaVal->setText(nauda(k.PardPVNVal));
+    shPardArPVNVal->setText(nauda(k.PardArPVNVal));
+    shIepSumma->setText(nauda(k.KopaIepSumma));
+    shIepPVNSumma->setText(nauda(k.KopaIepPVN));
+    shIepArPVN->setText(Izvele.PiegPersona ? shIepSumma->text() : nauda(k.IepArPVN));
+    shTransports->setText(nauda(k.KopaTransports));
+    shIeturejumi->setText(nauda(k.KopaIeturejumi));
+    shPiemaksas->setText(nauda(k.KopaPiemaksas));
+    // without a quantity the averages keep their previous text
+    if (!k.IrVidejas) return;
+    shIepVidCena->setText(core::formatFloat(u"0.0000", k.IepVidCena));
+    shPardVidCena->setText(core::formatFloat(u"0.0000", k.PardVidCena));
+    shPardVidCenaVal->setText(core::formatFloat(u"0.0000", k.PardVidCenaVal));
+    shTranspM3->setText(core::formatFloat(u"0.000", k.TranspM3));
+}
+
+int TFimkorIzrakstisana::TekosaRinda() const {
+    const int i = grdSpecCenas->currentRow();
+    return i >= 0 && i < int(Rindas.size()) ? i : -1;
+}
+
+void TFimkorIzrakstisana::ParietUzRindu(int rinda) {
+    if (rinda < 0 || rinda >= int(Rindas.size())) return;
+    grdSpecCenas->setCurrentCell(rinda,
+                                 grdSpecCenas->currentColumn() < 0 ? 0 : grdSpecCenas->currentColumn());
+    raditRedaktorus();
+}
+
+void TFimkorIzrakstisana::raditRedaktorus() {
+    const int i = TekosaRinda();
+    if (i < 0) return;
+    const FimkorRinda& r = Rindas[size_t(i)];
+    edDaudzums->setText(core::formatFloat(u"0.000", r.Daudzums));
+    edPiemaksa->setText(core::formatFloat(u"0.00", r.AgentaPiemaksa));
+    edIeturejumi->setText(core::formatFloat(u"0.00", r.IeturejumiProc));
+    edPardCena->setText(core::formatFloat(u"0.0000", r.PardCena));
+    cmbKomentars2->setCurrentText(r.PrecKoment2);
+}
+
+void TFimkorIzrakstisana::SaglabatRedaktoru(QLineEdit* e) {
+    const int i = TekosaRinda();
+    if (i < 0 || Rindas[size_t(i)].Prece <= 0) return;
+    FimkorRinda& r = Rindas[size_t(i)];
+    // a text that is not a number keeps the stored value
+    if (const std::optional<double> x = core::parseNumber(e->text().trimmed())) {
+        if (e == edDaudzums) r.Daudzums = *x;
+        if (e == edPardCena) r.PardCena = *x;
+        if (e == edPiemaksa) r.AgentaPiemaksa = *x;
+        if (e == edIeturejumi) r.IeturejumiProc = *x;
+    }
+    raditRindu(i);
+    ParrekinatKopsummas();
+}
+
+void TFimkorIzrakstisana::cmbKomentars2Exit() {
+    const int i = TekosaRinda();
+    if (i < 0 || Rindas[size_t(i)].Prece <= 0) return;
+    Rindas[size_t(i)].PrecKoment2 = cmbKomentars2->currentText();
+    raditRindu(i);
+}
+
+void TFimkorIzrakstisana::btIeturVisiemClick() {
+    const int i = TekosaRinda();
+    if (i < 0) return;
+    const double proc = Rindas[size_t(i)].IeturejumiProc;
+    for (int r = 0; r < int(Rindas.size()); ++r) {
+        Rindas[size_t(r)].IeturejumiProc = proc;
+        raditRindu(r);
+    }
+    ParrekinatKopsummas();
+}
+
+void TFimkorIzrakstisana::dtApmaksatLidzExit() {
+    dtApmaksatLidz->setDate(SanemDatums->date().addDays(Izvele.KonsignDienas));
+}
+
+void TFimkorIzrakstisana::btNextNumberClick() {
+    shSanemPZNr->setText(QString::number(FimkorNakamaisNumurs(fkSavienojums())));
+}
+
+void TFimkorIzrakstisana::aizpilditFiltru(QListWidget* l, const QStringList& vertibas) {
+    m_ieladeRit = true;
+    l->clear();
+    for (const QString& v : vertibas) {
+        auto* x = new QListWidgetItem(v, l);
+        x->setFlags(x->flags() | Qt::ItemIsUserCheckable);
+        x->setCheckState(Qt::Unchecked);
+    }
+    m_ieladeRit = false;
+}
+
+QStringList TFimkorIzrakstisana::atzimetie(const QListWidget* l) const {
+    QStringList r;
+    for (int i = 0; i < l->count(); ++i)
+        if (l->item(i)->checkState() == Qt::Checked) r << l->item(i)->text();
+    return r;
+}
