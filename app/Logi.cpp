@@ -44,6 +44,7 @@
 #include "documents/atlase/ZovadeIzveleForm.h"
 #include "documents/izrakstisana/ApmaksatPZForm.h"
 #include "documents/izrakstisana/FimkorIzrakstisanaForm.h"
+#include "documents/izrakstisana/PavadzVeidsJautajumsForm.h"
 #include "documents/izrakstisana/AtkartPZNumuriJautajumsForm.h"
 #include "documents/izrakstisana/IzrakstImportuLogi.h"
 #include "documents/izrakstisana/IzrakstisanaFiltrsForm.h"
@@ -442,6 +443,7 @@ static void RegistretVisusLogus() {
     logs("n_PapildGrup1", [](QWidget* o) { return Getn_PapildGrup1(o); });
     logs("ApmaksatPZ", [](QWidget* o) -> QWidget* { return GetApmaksatPZ(o); });
     logs("FimkorIzrakstisana", [](QWidget* o) -> QWidget* { return GetFimkorIzrakstisana(o); });
+    logs("PavadzVeidsJautajums", [](QWidget* o) -> QWidget* { return GetPavadzVeidsJautajums(o); });
     RegisterWindow("LietotajuTiesibas", LietotajuTiesibas, &GetLietotajuTiesibas);
     RegisterWindow("AizliegtPardCenas", AizliegtPardCenas, &GetAizliegtPardCenas);
     RegisterWindow("OWebUser", OWebUser, &GetOWebUser);

@@ -110,3 +110,38 @@ struct FimkorIestatijumi {
     int Transp1 = 0, Transp2 = 0, IzmaksuGrupa = 0;
 };
 FimkorIestatijumi FimkorLasitIestatijumus(db::Connection& c);
+
+// ---- saving
+
+// The second document of a save: 0 none (the save ends), 1 a receiving waybill from the supplier,
+// 2 a transfer pair from `NodalaNo` into the sales department and of `Prece` back.
+struct FimkorOtraisDokuments {
+    int Veids = 0;
+    int NodalaNo = 0, Prece = 0;
+};
+struct FimkorSaglabasana {
+    qint64 Pavadzime = 0;
+    int Nodala = 0;
+    QString PasutNr;
+    QDate IzrDatums;
+    int Pasutijums = 0; // the chosen order, 0 none
+    QString CavNr;
+    int Piegadatajs = 0, EsosaPZ = 0, EsosasPZVeids = 0;
+    QString SanemNr;
+    QDate SanemDatums, ApmaksatLidz;
+};
+struct FimkorSaglabasanasRezultats {
+    bool Saglabats = false;
+    QString Teksts; // the refusal
+    QString Fokuss; // the control it points to
+};
+// The checks in their order, then (with no document yet for the order) the question; then the order
+// mark, the sales waybill's header, the second document and the sales lines as one unit with their
+// stock, or nothing.
+FimkorSaglabasanasRezultats FimkorSaglabat(db::Connection& c, const FimkorSaglabasana& s,
+                                           const std::vector<FimkorRinda>& rindas,
+                                           const std::function<FimkorOtraisDokuments()>& jautat);
+
+// Departments and goods (key, name) by name, for the question.
+std::vector<std::pair<int, QString>> FimkorNodalas(db::Connection& c);
+std::vector<std::pair<int, QString>> FimkorPreces(db::Connection& c);

@@ -1,8 +1,11 @@
 #include "documents/izrakstisana/FimkorIzrakstisanaForm.h"
 #include "common/data/MainFormDati.h"
 #include "common/logi/TulkotLogu.h"
+#include "documents/izrakstisana/PavadzVeidsJautajumsForm.h"
+#include "platform/core/Error.h"
 #include "platform/core/NumberFormat.h"
 #include "platform/db/Connection.h"
+#include "platform/ui/Messages.h"
 #include <QAction>
 #include <QComboBox>
 #include <QDateEdit>
@@ -213,13 +216,14 @@ TFimkorIzrakstisana::TFimkorIzrakstisana(QWidget* owner)
     connect(btIeturVisiem, &QPushButton::clicked, this, [this] { btIeturVisiemClick(); });
     connect(SanemDatums, &QDateEdit::editingFinished, this, [this] { dtApmaksatLidzExit(); });
     connect(btNextNumber, &QPushButton::clicked, this, [this] { btNextNumberClick(); });
+    connect(btSave, &QPushButton::clicked, this, [this] { btSaveClick(); });
     connect(btClose, &QPushButton::clicked, this, &QDialog::reject);
     TranslateForm(this);
 }
 
-void TFimkorIzrakstisana::showEvent(QShowEvent* e) {
-    ui::Form::showEvent(e);
+int TFimkorIzrakstisana::Radit() {
     Atvert();
+    return showModal(parentWidget());
 }
 
 bool TFimkorIzrakstisana::eventFilter(QObject* o, QEvent* e) {
@@ -443,4 +447,45 @@ QStringList TFimkorIzrakstisana::atzimetie(const QListWidget* l) const {
     for (int i = 0; i < l->count(); ++i)
         if (l->item(i)->checkState() == Qt::Checked) r << l->item(i)->text();
     return r;
+}
+
+void TFimkorIzrakstisana::btSaveClick() {
+    FimkorSaglabasana s;
+    s.Pavadzime = IsPavout;
+    s.Nodala = IsNodala;
+    s.PasutNr = PasutNr;
+    s.IzrDatums = IzrDatums;
+    if (const FimkorPasutijums* p = IzveletaisPasutijums()) {
+        s.Pasutijums = p->Isn;
+        s.CavNr = p->CavNr;
+    }
+    s.Piegadatajs = Izvele.Piegadatajs;
+    s.EsosaPZ = Izvele.EsosaPZ;
+    s.EsosasPZVeids = Izvele.EsosasPZVeids;
+    s.SanemNr = shSanemPZNr->text();
+    s.SanemDatums = SanemDatums->date();
+    s.ApmaksatLidz = dtApmaksatLidz->date();
+    const auto jautat = [this] {
+        TPavadzVeidsJautajums* j = GetPavadzVeidsJautajums(this);
+        FimkorOtraisDokuments o;
+        o.Veids = j->Jautat();
+        o.NodalaNo = j->NodalaNo;
+        o.Prece = j->Prece;
+        return o;
+    };
+    FimkorSaglabasanasRezultats r;
+    try {
+        r = FimkorSaglabat(fkSavienojums(), s, Rindas, jautat);
+    } catch (const core::Error& e) {
+        ui::msg().show(e.message());
+        return;
+    }
+    if (r.Saglabats) {
+        accept();
+        return;
+    }
+    if (r.Teksts.isEmpty()) return; // nothing to make
+    ui::msg().show(r.Teksts);
+    if (!r.Fokuss.isEmpty())
+        if (QWidget* w = findChild<QWidget*>(r.Fokuss)) w->setFocus();
 }

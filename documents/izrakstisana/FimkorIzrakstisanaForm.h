@@ -48,6 +48,8 @@ public:
               *shPardVidCena = nullptr, *shPardVidCenaVal = nullptr, *shTranspM3 = nullptr;
     QMenuBar* Izvelne = nullptr;
 
+    // The opening steps, then the window modally.
+    int Radit();
     // The opening steps: reset, the buyer, the settings, the waybill's order, the lines, the filters.
     void Atvert();
     // The order now chosen in the drop-down; the lines keep their values.
@@ -63,11 +65,12 @@ public:
     void btIeturVisiemClick();
     void dtApmaksatLidzExit();
     void btNextNumberClick();
+    // Writes the documents and closes; a refusal keeps the window open with its message.
+    void btSaveClick();
     // The chosen order, nullptr when none.
     const FimkorPasutijums* IzveletaisPasutijums() const;
 
 protected:
-    void showEvent(QShowEvent* e) override;
     bool eventFilter(QObject* o, QEvent* e) override;
 
 private:
