@@ -519,3 +519,61 @@ std::vector<std::pair<int, QString>> FimkorPreces(db::Connection& c) {
         r.emplace_back(q.field(0).asInt(), q.field(1).asString());
     return r;
 }
+
+void FimkorRakstitIestatijumu(db::Connection& c, FimkorIestatijums kurs, int vertiba) {
+    const QString kolonna = kurs == FimkorIestatijums::Transp1   ? QStringLiteral("ISPREC_KOKMATTRANSP")
+                            : kurs == FimkorIestatijums::Transp2 ? QStringLiteral("ISPREC_KOKMATTRANSP2")
+                                                                 : QStringLiteral("ISKOKMATPRECGRUP1");
+    db::SaveScope save(c);
+    db::Query q(c, QStringLiteral("UPDATE N_ISI2 SET %1 = :ISTRANSP").arg(kolonna));
+    q.setParam(u"ISTRANSP", vertiba);
+    q.exec();
+    save.commit();
+}
+
+QString FimkorPrecesNosaukums(db::Connection& c, int prece) {
+    return db::scalar<QString>(c, QStringLiteral("SELECT GNOS FROM N_KLPREC WHERE ISN = :P"), {{"P", prece}});
+}
+
+QString FimkorGrupasNosaukums(db::Connection& c, int grupa) {
+    return db::scalar<QString>(c, QStringLiteral("SELECT GNOS FROM N_PRGRUP WHERE ISN = :G"), {{"G", grupa}});
+}
+
+int FimkorPrecesGrupa(db::Connection& c, int prece) {
+    return db::scalar<int>(c, QStringLiteral("SELECT ISPRGRUPA FROM N_KLPREC WHERE ISN = :P"),
+                           {{"P", prece}});
+}
+
+double FimkorTransportaParrekins(db::Connection& c, const FimkorIestatijumi& iest,
+                                 const FimkorPasutijums* pasut, double kopaM3, double kopaM3ArCenu,
+                                 std::vector<FimkorRinda>& rindas) {
+    if (iest.Transp1 == 0)
+        throw core::Error(QStringLiteral("Nav izvēlēta 1. transporta par m**3 prece - pie parametriem !!!"));
+    if (iest.Transp2 == 0)
+        throw core::Error(QStringLiteral("Nav izvēlēta 2. transporta par m**3 prece - pie parametriem !!!"));
+    if (iest.IzmaksuGrupa == 0)
+        throw core::Error(QStringLiteral(
+            "Nav izvēlēta 'Pieskaitāmo izmaksu pasūtījuma preču grupa' - pie parametriem !!!"));
+    if (kopaM3 == 0) throw core::Error(QStringLiteral("Kokmateriāliem nav savadīti m**3!!!"));
+    if (pasut && pasut->TranspVeids == 1)
+        throw core::Error(QStringLiteral("Pasūtījumiem ar PPR transporta veidu transportu ņerēķina !!!"));
+    if (!pasut) throw core::Error(QStringLiteral("Nav izvēlēts pasūtījums no kura rēķināt transportu !!!"));
+
+    db::SaveScope save(c);
+    db::Query u(
+        c, QStringLiteral("UPDATE O_PASPRC SET DAUDZUMS = :D WHERE ISPASPAV = :P AND ISPRECE IN (:T1, :T2)"));
+    u.setParams({{"D", kopaM3}, {"P", pasut->Isn}, {"T1", iest.Transp1}, {"T2", iest.Transp2}});
+    u.exec();
+    save.commit();
+    const double izmaksas = db::scalar<double>(
+        c,
+        QStringLiteral(
+            "SELECT COALESCE(SUM(L.CENA * L.DAUDZUMS), 0) FROM O_PASPRC L JOIN N_KLPREC P ON P.ISN = "
+            "L.ISPRECE WHERE L.ISPASPAV = :P AND P.ISPRGRUPA = :G"),
+        {{"P", pasut->Isn}, {"G", iest.IzmaksuGrupa}}, 0.0);
+    // priced lines without m3 leave no m3 to spread over: no share then
+    const double dala = kopaM3ArCenu != 0 ? izmaksas / kopaM3ArCenu : 0;
+    for (FimkorRinda& r : rindas)
+        r.TranspParM3 = r.PardCena > 1 ? dala : 0;
+    return izmaksas;
+}

@@ -1,5 +1,7 @@
 #include "documents/izrakstisana/FimkorIzrakstisanaForm.h"
+#include "common/data/Accessors.h"
 #include "common/data/MainFormDati.h"
+#include "common/data/Valodas.h"
 #include "common/logi/TulkotLogu.h"
 #include "documents/izrakstisana/PavadzVeidsJautajumsForm.h"
 #include "platform/core/Error.h"
@@ -17,6 +19,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QSignalBlocker>
@@ -81,6 +84,16 @@ TFimkorIzrakstisana::TFimkorIzrakstisana(QWidget* owner)
     Izvelne = new QMenuBar(this);
     Izvelne->setObjectName(QStringLiteral("Izvelne"));
     v->setMenuBar(Izvelne);
+    QMenu* parametri = Izvelne->addMenu(QStringLiteral("Parametri"));
+    parametri->setObjectName(QStringLiteral("Parametri"));
+    const auto iestatijums = [&](QAction*& a, const char* vards, FimkorIestatijums kurs) {
+        a = parametri->addAction(QString());
+        a->setObjectName(QLatin1String(vards));
+        connect(a, &QAction::triggered, this, [this, kurs] { IzveletiesIestatijumu(kurs); });
+    };
+    iestatijums(Transportaparm3prece1, "Transportaparm3prece1", FimkorIestatijums::Transp1);
+    iestatijums(Transportaparm3prece2, "Transportaparm3prece2", FimkorIestatijums::Transp2);
+    iestatijums(PieskIzmaksuGrupa, "PieskIzmaksuGrupa", FimkorIestatijums::IzmaksuGrupa);
 
     auto* galva = new QGridLayout;
     cmbPasutNr = new QComboBox(this);
@@ -216,6 +229,7 @@ TFimkorIzrakstisana::TFimkorIzrakstisana(QWidget* owner)
     connect(btIeturVisiem, &QPushButton::clicked, this, [this] { btIeturVisiemClick(); });
     connect(SanemDatums, &QDateEdit::editingFinished, this, [this] { dtApmaksatLidzExit(); });
     connect(btNextNumber, &QPushButton::clicked, this, [this] { btNextNumberClick(); });
+    connect(btTranspParrekins, &QPushButton::clicked, this, [this] { btTranspParrekinsClick(); });
     connect(btSave, &QPushButton::clicked, this, [this] { btSaveClick(); });
     connect(btClose, &QPushButton::clicked, this, &QDialog::reject);
     TranslateForm(this);
@@ -256,6 +270,7 @@ void TFimkorIzrakstisana::Atvert() {
     IsTransp1 = iest.Transp1;
     IsTransp2 = iest.Transp2;
     IsIzmaksuGrupa = iest.IzmaksuGrupa;
+    RaditParametrus();
 
     Pasutijumi = FimkorPasutijumi(c, IsKlients);
     {
@@ -488,4 +503,45 @@ void TFimkorIzrakstisana::btSaveClick() {
     ui::msg().show(r.Teksts);
     if (!r.Fokuss.isEmpty())
         if (QWidget* w = findChild<QWidget*>(r.Fokuss)) w->setFocus();
+}
+
+void TFimkorIzrakstisana::RaditParametrus() {
+    db::Connection& c = fkSavienojums();
+    Transportaparm3prece1->setText(TranslateLine(objectName(), QStringLiteral("Transportaparm3prece1"),
+                                                 QStringLiteral("1. Transporta par m**3 prece :")) +
+                                   FimkorPrecesNosaukums(c, IsTransp1));
+    Transportaparm3prece2->setText(TranslateLine(objectName(), QStringLiteral("Transportaparm3prece2"),
+                                                 QStringLiteral("2. Transporta par m**3 prece :")) +
+                                   FimkorPrecesNosaukums(c, IsTransp2));
+    PieskIzmaksuGrupa->setText(TranslateLine(objectName(), QStringLiteral("PieskIzmaksuGrupa"),
+                                             QStringLiteral("Pieskaitāmo izmaksu pasūtījuma preču grupa :")) +
+                               FimkorGrupasNosaukums(c, IsIzmaksuGrupa));
+}
+
+void TFimkorIzrakstisana::IzveletiesIestatijumu(FimkorIestatijums kurs) {
+    db::Connection& c = fkSavienojums();
+    int& vertiba = kurs == FimkorIestatijums::Transp1   ? IsTransp1
+                   : kurs == FimkorIestatijums::Transp2 ? IsTransp2
+                                                        : IsIzmaksuGrupa;
+    const int prece = PickKey(Window::n_klprec, this, vertiba);
+    try {
+        vertiba = kurs == FimkorIestatijums::IzmaksuGrupa && prece != 0 ? FimkorPrecesGrupa(c, prece) : prece;
+        RaditParametrus();
+        FimkorRakstitIestatijumu(c, kurs, vertiba);
+    } catch (const core::Error& e) {
+        ui::msg().show(e.message());
+    }
+}
+
+void TFimkorIzrakstisana::btTranspParrekinsClick() {
+    try {
+        FimkorTransportaParrekins(fkSavienojums(), {IsTransp1, IsTransp2, IsIzmaksuGrupa},
+                                  IzveletaisPasutijums(), Kopsummas.KopaM3, Kopsummas.KopaM3ArCenu, Rindas);
+    } catch (const core::Error& e) {
+        ui::msg().show(e.message());
+        return;
+    }
+    for (int i = 0; i < int(Rindas.size()); ++i)
+        raditRindu(i);
+    ParrekinatKopsummas();
 }

@@ -47,6 +47,7 @@ public:
               *shIeturejumi = nullptr, *shPiemaksas = nullptr, *shIepVidCena = nullptr,
               *shPardVidCena = nullptr, *shPardVidCenaVal = nullptr, *shTranspM3 = nullptr;
     QMenuBar* Izvelne = nullptr;
+    QAction *Transportaparm3prece1 = nullptr, *Transportaparm3prece2 = nullptr, *PieskIzmaksuGrupa = nullptr;
 
     // The opening steps, then the window modally.
     int Radit();
@@ -65,6 +66,12 @@ public:
     void btIeturVisiemClick();
     void dtApmaksatLidzExit();
     void btNextNumberClick();
+    // The settings' captions with the chosen names.
+    void RaditParametrus();
+    // A setting chosen in the goods window (for the group: the chosen goods' group) and written at once.
+    void IzveletiesIestatijumu(FimkorIestatijums kurs);
+    // The order's transport quantities and the transport per m3 of the lines; a check shows its message.
+    void btTranspParrekinsClick();
     // Writes the documents and closes; a refusal keeps the window open with its message.
     void btSaveClick();
     // The chosen order, nullptr when none.
