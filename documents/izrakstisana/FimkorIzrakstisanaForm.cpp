@@ -3,6 +3,7 @@
 #include "common/data/MainFormDati.h"
 #include "common/data/Valodas.h"
 #include "common/logi/TulkotLogu.h"
+#include "common/output/DrukasForma.h"
 #include "documents/izrakstisana/PavadzVeidsJautajumsForm.h"
 #include "platform/core/Error.h"
 #include "platform/core/NumberFormat.h"
@@ -230,6 +231,7 @@ TFimkorIzrakstisana::TFimkorIzrakstisana(QWidget* owner)
     connect(SanemDatums, &QDateEdit::editingFinished, this, [this] { dtApmaksatLidzExit(); });
     connect(btNextNumber, &QPushButton::clicked, this, [this] { btNextNumberClick(); });
     connect(btTranspParrekins, &QPushButton::clicked, this, [this] { btTranspParrekinsClick(); });
+    connect(btAkts, &QPushButton::clicked, this, [this] { btAktsClick(); });
     connect(btSave, &QPushButton::clicked, this, [this] { btSaveClick(); });
     connect(btClose, &QPushButton::clicked, this, &QDialog::reject);
     TranslateForm(this);
@@ -544,4 +546,30 @@ void TFimkorIzrakstisana::btTranspParrekinsClick() {
     for (int i = 0; i < int(Rindas.size()); ++i)
         raditRindu(i);
     ParrekinatKopsummas();
+}
+
+void TFimkorIzrakstisana::btAktsClick() {
+    AktaRindas.clear();
+    AktaRindas.setFields({QStringLiteral("ARTIKULS"), QStringLiteral("PRECE"), QStringLiteral("PrecKoment2"),
+                          QStringLiteral("PardCena"), QStringLiteral("Daudzums"),
+                          QStringLiteral("AgentaPiemeksa"), QStringLiteral("IeturejumiProc"),
+                          QStringLiteral("TranspParM3"), QStringLiteral("IepirkumaCena"),
+                          QStringLiteral("IepSumma")});
+    for (const FimkorRinda& r : Rindas)
+        AktaRindas.append({r.Artikuls, r.Nosaukums, r.PrecKoment2, r.PardCena, r.Daudzums, r.AgentaPiemaksa,
+                           r.IeturejumiProc, r.TranspParM3, r.IepirkumaCena(), r.IepSumma()});
+    QWidget* w = OpenWindow(Window::PrAktsFimkor, this);
+    if (!w) return;
+    const FimkorKopsummas& k = Kopsummas;
+    const FimkorPasutijums* p = IzveletaisPasutijums();
+    w->setProperty("Rindas", QVariant::fromValue(static_cast<void*>(static_cast<rep::Rows*>(&AktaRindas))));
+    w->setProperty("SummaKopa", k.KopaIepSumma);
+    w->setProperty("DaudzumsKopa", k.KopaM3);
+    w->setProperty("PVNKopa", k.KopaIepPVN);
+    w->setProperty("SummaArPVN", k.KopaIepSumma + k.KopaIepPVN);
+    w->setProperty("PiegadatajsISN", p ? p->Piegadatajs : 0);
+    w->setProperty("TranspIzmaksas", k.KopaTransports);
+    w->setProperty("PZNumurs", shSanemPZNr->text());
+    w->setProperty("PZDatums", SanemDatums->text());
+    if (auto* forma = dynamic_cast<TDrukasForma*>(w)) forma->QuickRep1.preview(this);
 }

@@ -1,5 +1,6 @@
 #pragma once
 #include "documents/izrakstisana/FimkorIzrakstisanaDati.h"
+#include "platform/report/Rows.h"
 #include "platform/ui/Form.h"
 #include <QDate>
 #include <vector>
@@ -72,6 +73,10 @@ public:
     void IzveletiesIestatijumu(FimkorIestatijums kurs);
     // The order's transport quantities and the transport per m3 of the lines; a check shows its message.
     void btTranspParrekinsClick();
+    // The act on the purchase: the lines and totals handed to the act form, then its preview.
+    void btAktsClick();
+    // The lines as the act reads them.
+    rep::MemRows AktaRindas;
     // Writes the documents and closes; a refusal keeps the window open with its message.
     void btSaveClick();
     // The chosen order, nullptr when none.

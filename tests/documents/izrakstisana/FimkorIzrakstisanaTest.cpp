@@ -1,3 +1,4 @@
+#include "common/data/Accessors.h"
 #include "documents/izrakstisana/FimkorIzrakstisanaForm.h"
 #include "tests/documents/izrakstisana/FimkorVide.h"
 #include <QComboBox>
@@ -250,6 +251,59 @@ TEST_F(FimkorIzrakstisanaTests, WindowOpensOnTheWaybillAndEditsLines) {
     f = atvert();
     EXPECT_EQ(f->grdSpecCenas->rowCount(), 1); // the previous ticks filtered this load
     EXPECT_EQ(f->chkArtikuls_2->item(1)->checkState(), Qt::Unchecked);
+}
+
+} // namespace
+
+namespace {
+
+QWidget* fkAktaForma = nullptr;
+QWidget* fkAtvertAktu(Window w, QWidget*) {
+    if (w != Window::PrAktsFimkor) return nullptr;
+    if (!fkAktaForma) fkAktaForma = new QWidget;
+    return fkAktaForma;
+}
+
+// The act form gets the lines and the purchase totals through its properties.
+TEST_F(FimkorIzrakstisanaTests, ActGetsLinesAndTotals) {
+    SetWindowOpener(&fkAtvertAktu);
+    izpildit("UPDATE N_KLIENT SET PERSONA='T' WHERE ISN=402");
+    commit();
+    TFimkorIzrakstisana* f = atvert();
+    f->Rindas[2].Daudzums = 10;
+    f->Rindas[2].AgentaPiemaksa = 2;
+    f->Rindas[2].TranspParM3 = 1.5;
+    f->Rindas[2].PrecKoment2 = QStringLiteral("4.0");
+    f->Rindas[3].Daudzums = 2.5;
+    f->ParrekinatKopsummas();
+    f->shSanemPZNr->setText(QStringLiteral("KP-17"));
+    f->SanemDatums->setDate(QDate(2024, 5, 1));
+    f->btAktsClick();
+    ASSERT_NE(fkAktaForma, nullptr);
+    const QWidget& a = *fkAktaForma;
+    // 10 x 40.5 + 2.5 x 42 = 510, no VAT from a private person
+    EXPECT_DOUBLE_EQ(a.property("SummaKopa").toDouble(), 510);
+    EXPECT_DOUBLE_EQ(a.property("DaudzumsKopa").toDouble(), 12.5);
+    EXPECT_DOUBLE_EQ(a.property("PVNKopa").toDouble(), 0);
+    EXPECT_DOUBLE_EQ(a.property("SummaArPVN").toDouble(), 510);
+    EXPECT_DOUBLE_EQ(a.property("TranspIzmaksas").toDouble(), 15);
+    EXPECT_EQ(a.property("PiegadatajsISN").toInt(), 402);
+    EXPECT_EQ(a.property("PZNumurs").toString(), "KP-17");
+    EXPECT_EQ(a.property("PZDatums").toString(), "01.05.2024");
+    auto* rindas = static_cast<rep::Rows*>(a.property("Rindas").value<void*>());
+    ASSERT_NE(rindas, nullptr);
+    QStringList r;
+    for (bool ir = rindas->first(); ir; ir = rindas->next())
+        r << QStringLiteral("%1|%2|%3|%4|%5")
+                 .arg(rindas->value("ARTIKULS").toString(), rindas->value("PrecKoment2").toString())
+                 .arg(rindas->value("Daudzums").toDouble())
+                 .arg(rindas->value("IepirkumaCena").toDouble())
+                 .arg(rindas->value("IepSumma").toDouble());
+    EXPECT_EQ(r,
+              (QStringList{"EGLE||0|15|0", "MALKA||0|1|0", "PRIEDE|4.0|10|40.5|405", "PRIEDE||2.5|42|105"}));
+    delete fkAktaForma;
+    fkAktaForma = nullptr;
+    SetWindowOpener(nullptr);
 }
 
 } // namespace
