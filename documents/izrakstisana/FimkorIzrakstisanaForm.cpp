@@ -1,13 +1,16 @@
 #include "documents/izrakstisana/FimkorIzrakstisanaForm.h"
 #include "common/data/Accessors.h"
 #include "common/data/MainFormDati.h"
+#include "common/data/Tiesibas.h"
 #include "common/data/Valodas.h"
 #include "common/logi/TulkotLogu.h"
 #include "common/output/DrukasForma.h"
+#include "documents/izrakstisana/IzrakstisanaForm.h"
 #include "documents/izrakstisana/PavadzVeidsJautajumsForm.h"
 #include "platform/core/Error.h"
 #include "platform/core/NumberFormat.h"
 #include "platform/db/Connection.h"
+#include "platform/ui/Grid.h"
 #include "platform/ui/Messages.h"
 #include <QAction>
 #include <QComboBox>
@@ -572,4 +575,30 @@ void TFimkorIzrakstisana::btAktsClick() {
     w->setProperty("PZNumurs", shSanemPZNr->text());
     w->setProperty("PZDatums", SanemDatums->text());
     if (auto* forma = dynamic_cast<TDrukasForma*>(w)) forma->QuickRep1.preview(this);
+}
+
+void FimkorPasutijumaLogs(TIzrakstisana& f) {
+    const qint64 p = f.Dati->TekosaPavadzime();
+    if (p == 0) return;
+    db::DataSet& h = f.Dati->O_PAVADZ;
+    const QDate datums = h.field(u"DATUMS").asDate();
+    if (!DienaNavBloketa(datums)) {
+        ui::msg().show(TranslateLine(QStringLiteral("Izrakstisana"),
+                                     QStringLiteral("FimkorMespastjumalogs1Click"),
+                                     QStringLiteral("Datums ir bloķēts !!!")));
+        return;
+    }
+    TFimkorIzrakstisana* w = GetFimkorIzrakstisana(&f);
+    w->IsPavout = p;
+    w->IsKlients = h.field(u"ISKLIENT").asInt();
+    w->IsNodala = h.field(u"ISNODALA").asInt();
+    w->PasutNr = h.field(u"PASUT_NR").asString();
+    w->IzrPZNr = h.field(u"NR_PAVADZ").asString();
+    w->IzrDatums = datums;
+    w->PavadzVal = h.field(u"PAVADZ_VAL").asString();
+    w->Radit();
+    f.MakeO_PAVADZSQL(p, false);
+    f.AtvertPavadzimesRindas();
+    f.RaditPavadzimesSummas();
+    f.grdO_PRCOUT->setFocus();
 }

@@ -13,6 +13,7 @@ class QMenuBar;
 class QPushButton;
 class QTableWidget;
 class QAction;
+class TIzrakstisana;
 
 // "Kokmateriālu pavadzīmju noformēšana": completes a sales waybill of timber from the buyer's special
 // prices, with the purchase side priced per line. The opener sets the waybill's values below and
@@ -95,3 +96,7 @@ private:
 
 TFimkorIzrakstisana* GetFimkorIzrakstisana(QWidget* owner);
 extern TFimkorIzrakstisana* FimkorIzrakstisana;
+
+// The register's command: the window for the current waybill unless its date is locked; afterwards the
+// waybill's lines and totals again.
+void FimkorPasutijumaLogs(TIzrakstisana& f);

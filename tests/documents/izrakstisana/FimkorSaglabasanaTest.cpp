@@ -1,13 +1,17 @@
 #include "common/rakstitaji/RakstitajuPamats.h"
 #include "documents/izrakstisana/FimkorIzrakstisanaForm.h"
 #include "documents/izrakstisana/IzrakstKopesana.h"
+#include "documents/izrakstisana/IzrakstisanaForm.h"
 #include "documents/izrakstisana/PavadzVeidsJautajumsForm.h"
 #include "platform/core/Error.h"
 #include "platform/ui/Modal.h"
 #include "tests/common/rakstitaji/PrecuAizstajejs.h"
 #include "tests/documents/izrakstisana/FimkorVide.h"
+#include <QAction>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QLabel>
+#include <QTabWidget>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -294,6 +298,64 @@ TEST_F(FimkorSaglabasanaTests, WindowAsksAndCloses) {
     EXPECT_EQ(skaitlis("SELECT COUNT(*) FROM O_PARPRC"), 2);
     EXPECT_EQ(pardosanasRindas().size(), 1);
     delete PavadzVeidsJautajums;
+}
+
+} // namespace
+
+namespace {
+
+// The register's command: refused on a locked date; otherwise the window gets the waybill's values,
+// and after it the register shows the lines and totals it wrote.
+TEST_F(FimkorSaglabasanaTests, RegisterCommandHandsOverTheWaybill) {
+    // what the register's list joins
+    izpildit("INSERT INTO N_MASINA (ISN, GNOS) VALUES (301, 'Auto')");
+    izpildit("INSERT INTO O_APMKONTI (ISN, NOSAUKUMS) VALUES (1, 'Kase')");
+    izpildit("UPDATE O_PAVOUT SET PAVADZ_VAL='USD', ISMASINA=301 WHERE ISN=:P", {{"P", pav}});
+    izpildit("INSERT INTO O_DIENAS (ISN, DATUMS, FLAG) VALUES (1, '02.05.2024', 'T')");
+    commit();
+    TIzrakstisana* r = GetIzrakstisana(nullptr);
+    r->show();
+    r->MakeO_PAVADZSQL(pav, true);
+    ASSERT_EQ(r->Dati->TekosaPavadzime(), pav);
+    r->Lappuses->setCurrentWidget(r->Zovade); // the command is on the lines' menu
+    QAction* komanda = r->Darbiba(IzvelnesVards(QStringLiteral("Fimkor Mežs pasūtījuma logs")));
+    ASSERT_NE(komanda, nullptr);
+    ui::ScriptedModal m;
+    ui::ScriptedMessages zinas;
+    komanda->trigger();
+    EXPECT_EQ(zinas.shown, QStringList{"Datums ir bloķēts !!!"});
+    EXPECT_TRUE(m.ran.isEmpty());
+
+    izpildit("DELETE FROM O_DIENAS");
+    commit();
+    m.answers.push_back([&](QDialog& d) {
+        auto& f = dynamic_cast<TFimkorIzrakstisana&>(d);
+        EXPECT_EQ(f.parentWidget(), r);
+        EXPECT_EQ(f.IsPavout, pav);
+        EXPECT_EQ(f.IsKlients, 401);
+        EXPECT_EQ(f.IsNodala, 101);
+        EXPECT_EQ(f.PasutNr, "P-7");
+        EXPECT_EQ(f.IzrPZNr, "L1");
+        EXPECT_EQ(f.IzrDatums, QDate(2024, 5, 2));
+        EXPECT_EQ(f.PavadzVal, "USD");
+        EXPECT_EQ(f.cmbPasutNr->currentIndex(), 0);
+        f.Rindas[2].Daudzums = 5;
+        f.shSanemPZNr->setText(QStringLiteral("S1"));
+        f.SanemDatums->setDate(QDate(2024, 5, 1));
+        f.btSave->click();
+        return f.result();
+    });
+    m.answers.push_back([](QDialog& d) {
+        dynamic_cast<TPavadzVeidsJautajums&>(d).btSanemsana->click();
+        return d.result();
+    });
+    komanda->trigger();
+    EXPECT_EQ(m.ran, (QStringList{"FimkorIzrakstisana", "PavadzVeidsJautajums"}));
+    EXPECT_EQ(r->Dati->O_PRECE.count(), 1);
+    EXPECT_EQ(r->shSummaBezPVN->text().trimmed(), "200.00");
+    EXPECT_EQ(r->Dati->O_PAVADZ.field(u"PASUT_NR").asString(), "P-7");
+    delete PavadzVeidsJautajums;
+    delete r;
 }
 
 } // namespace
