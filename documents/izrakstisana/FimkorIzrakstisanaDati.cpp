@@ -504,20 +504,23 @@ FimkorSaglabasanasRezultats FimkorSaglabat(db::Connection& c, const FimkorSaglab
     return {true, {}, {}};
 }
 
-std::vector<std::pair<int, QString>> FimkorNodalas(db::Connection& c) {
+namespace {
+// Keys and names of a table by name; the table comes from the two callers below.
+std::vector<std::pair<int, QString>> fkNosaukumi(db::Connection& c, const QString& tabula) {
     std::vector<std::pair<int, QString>> r;
-    db::Query q(c, QStringLiteral("SELECT ISN, GNOS FROM N_DEPART ORDER BY GNOS"));
+    db::Query q(c, QStringLiteral("SELECT ISN, GNOS FROM %1 ORDER BY GNOS").arg(tabula));
     for (q.open(); !q.eof(); q.next())
         r.emplace_back(q.field(0).asInt(), q.field(1).asString());
     return r;
 }
+} // namespace
+
+std::vector<std::pair<int, QString>> FimkorNodalas(db::Connection& c) {
+    return fkNosaukumi(c, QStringLiteral("N_DEPART"));
+}
 
 std::vector<std::pair<int, QString>> FimkorPreces(db::Connection& c) {
-    std::vector<std::pair<int, QString>> r;
-    db::Query q(c, QStringLiteral("SELECT ISN, GNOS FROM N_KLPREC ORDER BY GNOS"));
-    for (q.open(); !q.eof(); q.next())
-        r.emplace_back(q.field(0).asInt(), q.field(1).asString());
-    return r;
+    return fkNosaukumi(c, QStringLiteral("N_KLPREC"));
 }
 
 void FimkorRakstitIestatijumu(db::Connection& c, FimkorIestatijums kurs, int vertiba) {

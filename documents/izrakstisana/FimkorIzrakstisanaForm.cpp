@@ -184,25 +184,34 @@ TFimkorIzrakstisana::TFimkorIzrakstisana(QWidget* owner)
         s->addWidget(new QLabel(teksts, summas), rinda, kol * 2);
         s->addWidget(e, rinda, kol * 2 + 1);
     };
-    summa(shM3, "shM3", QStringLiteral("Daudzums m**3"), 0, 0);
-    summa(shTransports, "shTransports", QStringLiteral("Transports"), 1, 0);
-    summa(shTranspM3, "shTranspM3", QStringLiteral("Transp.M3"), 2, 0);
-    summa(shIeturejumi, "shIeturejumi", QStringLiteral("Ieturējumi"), 3, 0);
-    summa(shPiemaksas, "shPiemaksas", QStringLiteral("Piemaks."), 4, 0);
+    const struct {
+        QLineEdit** lauks;
+        const char* vards;
+        const char* teksts;
+        int rinda, kol;
+    } summuLauki[] = {
+        {&shM3, "shM3", "Daudzums m**3", 0, 0},
+        {&shTransports, "shTransports", "Transports", 1, 0},
+        {&shTranspM3, "shTranspM3", "Transp.M3", 2, 0},
+        {&shIeturejumi, "shIeturejumi", "Ieturējumi", 3, 0},
+        {&shPiemaksas, "shPiemaksas", "Piemaks.", 4, 0},
+        {&shPardSumma, "shPardSumma", "summa bez PVN", 1, 1},
+        {&shPardPVNSumma, "shPardPVNSumma", "PVN", 2, 1},
+        {&shPardArPVN, "shPardArPVN", "summa ar PVN", 3, 1},
+        {&shPardVidCena, "shPardVidCena", "vid.cena", 4, 1},
+        {&shPardSummaVal, "shPardSummaVal", "s.bez PVN Val", 1, 2},
+        {&shPardPVNSummaVal, "shPardPVNSummaVal", "PVN Val.", 2, 2},
+        {&shPardArPVNVal, "shPardArPVNVal", "s.ar PVN Val", 3, 2},
+        {&shPardVidCenaVal, "shPardVidCenaVal", "vid.cena valūtā", 4, 2},
+        {&shIepSumma, "shIepSumma", "summa bez PVN", 1, 3},
+        {&shIepPVNSumma, "shIepPVNSumma", "PVN", 2, 3},
+        {&shIepArPVN, "shIepArPVN", "summa ar PVN", 3, 3},
+        {&shIepVidCena, "shIepVidCena", "vid.cena", 4, 3},
+    };
+    for (const auto& l : summuLauki)
+        summa(*l.lauks, l.vards, QString::fromUtf8(l.teksts), l.rinda, l.kol);
     s->addWidget(new QLabel(QStringLiteral("Pārdošana"), summas), 0, 2);
-    summa(shPardSumma, "shPardSumma", QStringLiteral("summa bez PVN"), 1, 1);
-    summa(shPardPVNSumma, "shPardPVNSumma", QStringLiteral("PVN"), 2, 1);
-    summa(shPardArPVN, "shPardArPVN", QStringLiteral("summa ar PVN"), 3, 1);
-    summa(shPardVidCena, "shPardVidCena", QStringLiteral("vid.cena"), 4, 1);
-    summa(shPardSummaVal, "shPardSummaVal", QStringLiteral("s.bez PVN Val"), 1, 2);
-    summa(shPardPVNSummaVal, "shPardPVNSummaVal", QStringLiteral("PVN Val."), 2, 2);
-    summa(shPardArPVNVal, "shPardArPVNVal", QStringLiteral("s.ar PVN Val"), 3, 2);
-    summa(shPardVidCenaVal, "shPardVidCenaVal", QStringLiteral("vid.cena valūtā"), 4, 2);
     s->addWidget(new QLabel(QStringLiteral("Iepirkšana"), summas), 0, 6);
-    summa(shIepSumma, "shIepSumma", QStringLiteral("summa bez PVN"), 1, 3);
-    summa(shIepPVNSumma, "shIepPVNSumma", QStringLiteral("PVN"), 2, 3);
-    summa(shIepArPVN, "shIepArPVN", QStringLiteral("summa ar PVN"), 3, 3);
-    summa(shIepVidCena, "shIepVidCena", QStringLiteral("vid.cena"), 4, 3);
     v->addWidget(summas);
 
     auto* pogas = new QHBoxLayout;

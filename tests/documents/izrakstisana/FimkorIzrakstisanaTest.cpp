@@ -91,21 +91,8 @@ protected:
         delete FimkorIzrakstisana;
         FimkorVide::TearDown();
     }
-    FimkorIelade ielade() {
-        FimkorIelade i;
-        i.Pircejs = 401;
-        i.IzrDatums = QDate(2024, 5, 2);
-        i.Pavadzime = pav;
-        return i;
-    }
     TFimkorIzrakstisana* atvert() {
-        TFimkorIzrakstisana* f = GetFimkorIzrakstisana(nullptr);
-        f->IsPavout = pav;
-        f->IsKlients = 401;
-        f->IsNodala = 101;
-        f->PasutNr = QStringLiteral("P-7");
-        f->IzrPZNr = QStringLiteral("L1");
-        f->IzrDatums = QDate(2024, 5, 2);
+        TFimkorIzrakstisana* f = logs();
         f->PavadzVal.clear();
         f->Atvert();
         return f;

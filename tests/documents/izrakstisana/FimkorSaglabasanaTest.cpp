@@ -11,9 +11,9 @@
 #include <QComboBox>
 #include <QDateEdit>
 #include <QLabel>
-#include <QTabWidget>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTabWidget>
 
 namespace {
 
@@ -36,13 +36,6 @@ protected:
         rakstitaji::Pauze() = m_pauze;
         delete FimkorIzrakstisana;
         FimkorVide::TearDown();
-    }
-    FimkorIelade ielade() {
-        FimkorIelade i;
-        i.Pircejs = 401;
-        i.IzrDatums = QDate(2024, 5, 2);
-        i.Pavadzime = pav;
-        return i;
     }
     FimkorSaglabasana dati() {
         FimkorSaglabasana s;
@@ -84,13 +77,6 @@ protected:
             "SELECT ISPRECE, DAUDZUMS, CENA, NODOKLIS, PRECKOMENT, PRECKOMENT2, PVN_REVERSS, ISSERTIF, "
             "IS3DVIETA FROM O_PRCOUT ORDER BY ISN");
     }
-    // the current stock agrees with a rebuild from the documents, and the waybill with its lines
-    void vienotiba() {
-        const QStringList tagad = IzrKrajums(c());
-        PrarekinatTekAtlikumus();
-        EXPECT_EQ(tagad, IzrKrajums(c()));
-        EXPECT_EQ(IzrNesaskanotasSummas(c()), QStringList());
-    }
     QStringList stavoklis() {
         QStringList r = IzrKrajums(c());
         r << pardosanasRindas();
@@ -127,7 +113,7 @@ TEST_F(FimkorSaglabasanaTests, ReceivingWaybillThenASecondSaveUpdatesIt) {
     EXPECT_EQ(pardosanasRindas(),
               (QStringList{QStringLiteral("%1|2|1|21|%2||1|1|1").arg(malka).arg(spec4),
                            QStringLiteral("%1|5|40|21|%2|4.0|1|1|1").arg(priede).arg(spec1)}));
-    vienotiba();
+    IzrSaskanoti(c());
 
     // the next save finds the receiving waybill by its order and asks nothing; a VAT-free buyer's new
     // line has no VAT, the lines already there keep theirs and take the goods' reverse-charge code
@@ -157,7 +143,7 @@ TEST_F(FimkorSaglabasanaTests, ReceivingWaybillThenASecondSaveUpdatesIt) {
               (QStringList{QStringLiteral("%1|2|1|21|%2||1|1|1").arg(malka).arg(spec4),
                            QStringLiteral("%1|7|40|21|%2|4.0|3|1|1").arg(priede).arg(spec1),
                            QStringLiteral("%1|3|15|0|%2||1|1|1").arg(egle).arg(spec3)}));
-    vienotiba();
+    IzrSaskanoti(c());
 }
 
 TEST_F(FimkorSaglabasanaTests, TransferPair) {
@@ -172,7 +158,7 @@ TEST_F(FimkorSaglabasanaTests, TransferPair) {
                      QStringLiteral("102|101|S1|01.05.2024|%1|5|0").arg(priede),
                      QStringLiteral("101|102|S1|01.05.2024|%1|5|0").arg(egle)}));
     EXPECT_EQ(pardosanasRindas().size(), 2);
-    vienotiba();
+    IzrSaskanoti(c());
 }
 
 TEST_F(FimkorSaglabasanaTests, RefusalsWriteNothing) {
@@ -263,12 +249,7 @@ TEST_F(FimkorSaglabasanaTests, AFailurePartWayLeavesNothing) {
 
 // The window's save asks through the question dialog and closes when the documents are written.
 TEST_F(FimkorSaglabasanaTests, WindowAsksAndCloses) {
-    TFimkorIzrakstisana* f = GetFimkorIzrakstisana(nullptr);
-    f->IsPavout = pav;
-    f->IsKlients = 401;
-    f->IsNodala = 101;
-    f->PasutNr = QStringLiteral("P-7");
-    f->IzrDatums = QDate(2024, 5, 2);
+    TFimkorIzrakstisana* f = logs();
     ui::ScriptedModal m;
     ui::ScriptedMessages zinas;
     // the window itself, then the question: a transfer without a department is refused, then chosen

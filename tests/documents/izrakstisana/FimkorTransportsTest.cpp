@@ -122,12 +122,7 @@ TEST_F(FimkorTransportsTests, ChecksInTheirOrder) {
 // The settings chosen in the goods window are written at once; closing it without a choice clears one.
 TEST_F(FimkorTransportsTests, SettingsFromTheGoodsWindow) {
     SetWindowOpener(&fkAtvert);
-    TFimkorIzrakstisana* f = GetFimkorIzrakstisana(nullptr);
-    f->IsPavout = pav;
-    f->IsKlients = 401;
-    f->IsNodala = 101;
-    f->PasutNr = QStringLiteral("P-7");
-    f->IzrDatums = QDate(2024, 5, 2);
+    TFimkorIzrakstisana* f = logs();
     f->Atvert();
     ui::ScriptedModal m;
     const auto izvelas = [&](int prece) {

@@ -1,5 +1,5 @@
 #pragma once
-#include "common/stock/TekAtlikumi.h"
+#include "documents/izrakstisana/FimkorIzrakstisanaForm.h"
 #include "platform/db/Query.h"
 #include "platform/registry/RegKey.h"
 #include "tests/documents/izrakstisana/IzrakstKrajums.h"
@@ -39,6 +39,25 @@ protected:
                          "TRANSP_VEIDS, CAV_NR, ISNODALA) VALUES (401, 'P-7', '20.04.2024', 402, 'Rīga', 0, "
                          "'CAV1', 101)");
         commit();
+    }
+    // the buyer's lines as of the waybill
+    FimkorIelade ielade() {
+        FimkorIelade i;
+        i.Pircejs = 401;
+        i.IzrDatums = QDate(2024, 5, 2);
+        i.Pavadzime = pav;
+        return i;
+    }
+    // the window with the waybill's values, as the register hands them over
+    TFimkorIzrakstisana* logs() {
+        TFimkorIzrakstisana* f = GetFimkorIzrakstisana(nullptr);
+        f->IsPavout = pav;
+        f->IsKlients = 401;
+        f->IsNodala = 101;
+        f->PasutNr = QStringLiteral("P-7");
+        f->IzrPZNr = QStringLiteral("L1");
+        f->IzrDatums = QDate(2024, 5, 2);
+        return f;
     }
     int precu(const char* art, const char* nos, const char* art2, const char* art3) {
         return ievietot("INSERT INTO N_KLPREC (ARTIKULS, GNOS, ARTIKULS2, ARTIKULS3, NODOKLIS, ISPRGRUPA, "
