@@ -295,8 +295,19 @@ FimkorSaglabasanasRezultats FimkorSaglabat(db::Connection& c, const FimkorSaglab
         return fkAtteikt(QStringLiteral("Pasūtījumā nav ievadīts CAV numurs !!!"),
                          QStringLiteral("cmbPasutNr"));
     // the sales waybill's own locks, as every change of its lines checks them
-    const QString bloks = PavadzimesBloks(c, s.Pavadzime, LabosanasBlokaTeksti());
+    const BlokaTeksti bt = LabosanasBlokaTeksti();
+    const QString bloks = PavadzimesBloks(c, s.Pavadzime, bt);
     if (!bloks.isEmpty()) return fkAtteikt(bloks);
+    // the order's document made earlier gets lines too: its locks hold as well
+    if (s.EsosaPZ > 0 && s.EsosasPZVeids > 0) {
+        db::Query q(c, s.EsosasPZVeids == 1
+                           ? QStringLiteral("SELECT DAT_SANEM, PZ_BLOK FROM O_PAVADZ WHERE ISN = :H")
+                           : QStringLiteral("SELECT DATUMS, PZ_BLOK FROM O_PARPAV WHERE ISN = :H"));
+        q.setParam(u"H", s.EsosaPZ);
+        q.open();
+        if (!q.eof() && !DienaNavBloketa(q.field(0).asDate())) return fkAtteikt(bt.Diena);
+        if (!q.eof() && q.field(1).asString().trimmed() == QLatin1String("T")) return fkAtteikt(bt.Bloks);
+    }
 
     FimkorOtraisDokuments otrs;
     otrs.Veids = s.EsosasPZVeids;

@@ -218,6 +218,21 @@ TEST_F(FimkorSaglabasanaTests, RefusalsWriteNothing) {
     EXPECT_TRUE(r.Teksts.isEmpty());
     EXPECT_EQ(stavoklis(), pirms);
 
+    // the receiving waybill made earlier for the order, locked or on a locked day
+    const int sanem =
+        ievietot("INSERT INTO O_PAVADZ (ISKLIENT, PASUT_NR, NR_PAVADZ, DAT_SANEM, PZ_BLOK) VALUES "
+                 "(402, 'P-7', 'S9', '28.04.2024', 'T')");
+    commit();
+    EXPECT_EQ(saglabat(dati(), {}).Teksts, t.Bloks);
+    izpildit("UPDATE O_PAVADZ SET PZ_BLOK='F'");
+    izpildit("INSERT INTO O_DIENAS (ISN, DATUMS, FLAG) VALUES (1, '28.04.2024', 'T')");
+    commit();
+    EXPECT_EQ(saglabat(dati(), {}).Teksts, t.Diena);
+    izpildit("DELETE FROM O_PAVADZ WHERE ISN=:H", {{"H", sanem}});
+    izpildit("DELETE FROM O_DIENAS");
+    commit();
+    EXPECT_EQ(stavoklis(), pirms);
+
     // the second document's own right
     d.LietotajaVards = QStringLiteral("JANIS");
     d.LietotajaTiesibas = QStringLiteral("11_TTFT13_TTFT");
