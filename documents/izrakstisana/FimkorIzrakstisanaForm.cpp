@@ -79,6 +79,15 @@ enum FkKolonna {
     fkKolonnuSkaits
 };
 
+// A database error of a query reaches the user as a message; the window stays open.
+void fkDrosi(const std::function<void()>& darbs) {
+    try {
+        darbs();
+    } catch (const core::Error& e) {
+        ui::msg().show(e.message());
+    }
+}
+
 } // namespace
 
 TFimkorIzrakstisana::TFimkorIzrakstisana(QWidget* owner)
@@ -226,7 +235,8 @@ TFimkorIzrakstisana::TFimkorIzrakstisana(QWidget* owner)
     pogas->addWidget(btClose);
     v->addLayout(pogas);
 
-    connect(cmbPasutNr, qOverload<int>(&QComboBox::activated), this, [this](int) { cmbPasutNrCloseUp(); });
+    connect(cmbPasutNr, qOverload<int>(&QComboBox::activated), this,
+            [this](int) { fkDrosi([this] { cmbPasutNrCloseUp(); }); });
     connect(grdSpecCenas, &QTableWidget::currentCellChanged, this, [this](int, int, int, int) {
         if (!m_ieladeRit) raditRedaktorus();
     });
@@ -237,13 +247,13 @@ TFimkorIzrakstisana::TFimkorIzrakstisana(QWidget* owner)
     cmbKomentars2->installEventFilter(this);
     for (QListWidget* l : {chkArtikuls_2, chkArtikuls_3})
         connect(l, &QListWidget::itemChanged, this, [this] {
-            if (!m_ieladeRit) IeladetRindas();
+            if (!m_ieladeRit) fkDrosi([this] { IeladetRindas(); });
         });
     connect(btIeturVisiem, &QPushButton::clicked, this, [this] { btIeturVisiemClick(); });
     connect(SanemDatums, &QDateEdit::editingFinished, this, [this] { dtApmaksatLidzExit(); });
-    connect(btNextNumber, &QPushButton::clicked, this, [this] { btNextNumberClick(); });
+    connect(btNextNumber, &QPushButton::clicked, this, [this] { fkDrosi([this] { btNextNumberClick(); }); });
     connect(btTranspParrekins, &QPushButton::clicked, this, [this] { btTranspParrekinsClick(); });
-    connect(btAkts, &QPushButton::clicked, this, [this] { btAktsClick(); });
+    connect(btAkts, &QPushButton::clicked, this, [this] { fkDrosi([this] { btAktsClick(); }); });
     connect(btSave, &QPushButton::clicked, this, [this] { btSaveClick(); });
     connect(btClose, &QPushButton::clicked, this, &QDialog::reject);
     TranslateForm(this);
@@ -605,7 +615,7 @@ void FimkorPasutijumaLogs(TIzrakstisana& f) {
     w->IzrPZNr = h.field(u"NR_PAVADZ").asString();
     w->IzrDatums = datums;
     w->PavadzVal = h.field(u"PAVADZ_VAL").asString();
-    w->Radit();
+    fkDrosi([w] { w->Radit(); });
     f.MakeO_PAVADZSQL(p, false);
     f.AtvertPavadzimesRindas();
     f.RaditPavadzimesSummas();
