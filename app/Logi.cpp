@@ -44,11 +44,13 @@
 #include "documents/atlase/ZovadeIzveleForm.h"
 #include "documents/izrakstisana/ApmaksatPZForm.h"
 #include "documents/izrakstisana/AtkartPZNumuriJautajumsForm.h"
+#include "documents/izrakstisana/FimkorIzrakstisanaForm.h"
 #include "documents/izrakstisana/IzrakstImportuLogi.h"
 #include "documents/izrakstisana/IzrakstisanaFiltrsForm.h"
 #include "documents/izrakstisana/IzrakstisanaForm.h"
 #include "documents/izrakstisana/KlientiAgentiForm.h"
 #include "documents/izrakstisana/PasutAtlaseIzrakstSummariForm.h"
+#include "documents/izrakstisana/PavadzVeidsJautajumsForm.h"
 #include "documents/izrakstisana/SanemtVisuIzrForm.h"
 #include "documents/izrakstisana/UzDisketesForm.h"
 #include "documents/izrakstisana/druka/PrAktsFimkorForm.h"
@@ -444,6 +446,8 @@ static void RegistretVisusLogus() {
     logs("ApmaksatPZ", [](QWidget* o) -> QWidget* { return GetApmaksatPZ(o); });
     logs("SanemtVisuIzr", [](QWidget* o) -> QWidget* { return GetSanemtVisuIzr(o); });
     logs("PasutAtlaseIzrakstSummari", [](QWidget* o) -> QWidget* { return GetPasutAtlaseIzrakstSummari(o); });
+    logs("FimkorIzrakstisana", [](QWidget* o) -> QWidget* { return GetFimkorIzrakstisana(o); });
+    logs("PavadzVeidsJautajums", [](QWidget* o) -> QWidget* { return GetPavadzVeidsJautajums(o); });
     RegisterWindow("LietotajuTiesibas", LietotajuTiesibas, &GetLietotajuTiesibas);
     RegisterWindow("AizliegtPardCenas", AizliegtPardCenas, &GetAizliegtPardCenas);
     RegisterWindow("OWebUser", OWebUser, &GetOWebUser);

@@ -12,6 +12,7 @@
 #include "common/stock/Cenas.h"
 #include "documents/atlase/KolonnuLogi.h"
 #include "documents/izrakstisana/AtkartPZNumuriJautajumsForm.h"
+#include "documents/izrakstisana/FimkorIzrakstisanaForm.h"
 #include "documents/izrakstisana/IzrakstCitasIzmaksas.h"
 #include "documents/izrakstisana/IzrakstDzesana.h"
 #include "documents/izrakstisana/IzrakstKlienti.h"
@@ -596,6 +597,7 @@ void TIzrakstisana::veidotIzvelnes() {
         const QString c = QString::fromUtf8(t);
         std::function<void()> f;
         if (c == QStringLiteral("Iezīmēt visas zovade")) f = [this] { IezimetVisas(grdO_PRCOUT); };
+        if (c == QStringLiteral("Fimkor Mežs pasūtījuma logs")) f = [this] { FimkorPasutijumaLogs(*this); };
         if (c == QStringLiteral("Uzlīmes ar pavadzīmē uzrādīto skaitu")) f = [this] { DrukatUzlimes(1); };
         if (c == QStringLiteral("Plauktu zīmes ar pavadzīmē uzrādīto skaitu"))
             f = [this] { DrukatUzlimes(2); };

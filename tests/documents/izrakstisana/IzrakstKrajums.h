@@ -1,7 +1,9 @@
 #pragma once
+#include "common/stock/TekAtlikumi.h"
 #include "platform/db/Query.h"
 #include <QStringList>
 #include <cmath>
+#include <gtest/gtest.h>
 
 // The current stock as "goods/department/approval=quantity", rows that are not zero, in key order:
 // compared before and after a rebuild from the documents.
@@ -35,4 +37,12 @@ inline QStringList IzrNesaskanotasSummas(db::Connection& c) {
                      .arg(q.field(1).asDouble())
                      .arg(q.field(2).asDouble());
     return r;
+}
+
+// The current stock agrees with a rebuild from the documents, and every header with its lines.
+inline void IzrSaskanoti(db::Connection& c) {
+    const QStringList tagad = IzrKrajums(c);
+    PrarekinatTekAtlikumus();
+    EXPECT_EQ(tagad, IzrKrajums(c));
+    EXPECT_EQ(IzrNesaskanotasSummas(c), QStringList());
 }
