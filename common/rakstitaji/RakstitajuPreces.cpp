@@ -1,5 +1,9 @@
 #include "common/rakstitaji/RakstitajuPreces.h"
 #include "platform/core/Error.h"
+#include "platform/db/Condition.h"
+#include "platform/db/Query.h"
+#include <QSet>
+#include <algorithm>
 
 namespace rakstitaji {
 
@@ -17,6 +21,44 @@ namespace {
 RindasPrece PrecePecIsn(int isn) {
     if (!Preces().pecIsn) precuAvotsNav();
     return Preces().pecIsn(isn);
+}
+
+QHash<int, RindasPrece> PrecesPecIsn(db::Connection& c, const std::vector<int>& atslegas,
+                                     QHash<int, double>* nodokli) {
+    QHash<int, RindasPrece> rez;
+    QSet<int> redzetas;
+    std::vector<db::Value> lasamas;
+    for (int a : atslegas)
+        if (a != 0 && !redzetas.contains(a)) {
+            redzetas.insert(a);
+            lasamas.emplace_back(a);
+        }
+    const db::ColumnList kolonnas = db::ColumnList::ofTable(c, QStringLiteral("N_KLPREC"));
+    constexpr size_t bloks = 500;
+    for (size_t no = 0; no < lasamas.size(); no += bloks) {
+        db::Condition k;
+        k.add(QStringLiteral("ISN"), db::Op::In,
+              {lasamas.begin() + long(no), lasamas.begin() + long(std::min(no + bloks, lasamas.size()))});
+        db::Query q(c, QStringLiteral("SELECT ISN, NODOKLIS, PVN_REVERSS, ISSERTIF1, ARTIKULS, PARDCENA1, "
+                                      "NEWIEPCENA FROM N_KLPREC WHERE ") +
+                           k.sql(kolonnas));
+        k.bind(q);
+        for (q.open(); !q.eof(); q.next()) {
+            RindasPrece p;
+            p.ISN = q.field(0).asInt();
+            const double nodoklis = q.field(1).asDouble();
+            if (nodokli) nodokli->insert(p.ISN, nodoklis);
+            // a rate outside 1..100 is no rate, as the goods object reads it
+            p.NODOKLIS = nodoklis < 1 || nodoklis > 100 ? 0 : nodoklis;
+            p.PVN_REVERSS = int(q.field(2).asDouble());
+            p.ISSERTIF1 = int(q.field(3).asDouble());
+            p.ARTIKULS = q.field(4).asString();
+            p.PardCena = q.field(5).asDouble();
+            p.NEWIEPCENA = q.field(6).asDouble();
+            rez.insert(p.ISN, p);
+        }
+    }
+    return rez;
 }
 
 RindasPrece PrecePecTeksta(const QString& teksts, int veids) {

@@ -1,8 +1,14 @@
 #pragma once
 #include <QDate>
+#include <QHash>
 #include <QString>
 #include <functional>
 #include <optional>
+#include <vector>
+
+namespace db {
+class Connection;
+}
 
 namespace rakstitaji {
 
@@ -52,6 +58,10 @@ PrecuAvots& Preces();
 
 // The calls themselves: a missing lookup is a core::Error.
 RindasPrece PrecePecIsn(int isn);
+// The goods of many keys as PrecePecIsn gives each, read in blocks for a writer's many lines; a key
+// without goods is missing from the answer. `nodokli`, when given, takes each VAT rate as stored.
+QHash<int, RindasPrece> PrecesPecIsn(db::Connection& c, const std::vector<int>& atslegas,
+                                     QHash<int, double>* nodokli = nullptr);
 RindasPrece PrecePecTeksta(const QString& teksts, int veids);
 RindasPrece PrecePecDiviemArtikuliem(const QString& artikuls, const QString& artikuls2, int veids);
 RindasPrece IevietotPreci(const JaunaPrece& jauna);

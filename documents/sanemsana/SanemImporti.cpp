@@ -4,6 +4,7 @@
 #include "common/data/Tiesibas.h"
 #include "common/data/Vaicajumi.h"
 #include "common/data/Valodas.h"
+#include "common/rakstitaji/RakstitajuPreces.h"
 #include "common/rakstitaji/TO_preceTable.h"
 #include "common/stock/Cenas.h"
 #include "platform/core/CodePage.h"
@@ -229,27 +230,10 @@ MirdexRezultats ImportetMirdex(db::Connection& c, const std::vector<MirdexIeraks
     }
     const std::vector<int> preces =
         ImportaPreces(c, artikuli, [&c](const QString& a) { return MirdexPrece(c, a); });
-    // the goods' VAT rates, read in blocks rather than line by line
+    // the goods rows and their VAT rates as stored, read in blocks rather than line by line
     QHash<int, double> precuNodokli;
-    {
-        std::vector<db::Value> atslegas;
-        for (int p : preces)
-            if (p != 0 && !precuNodokli.contains(p)) {
-                precuNodokli.insert(p, 0);
-                atslegas.emplace_back(p);
-            }
-        const db::ColumnList kolonnas = db::ColumnList::ofTable(c, QStringLiteral("N_KLPREC"));
-        for (size_t no = 0; no < atslegas.size(); no += 500) {
-            db::Condition k;
-            k.add(
-                QStringLiteral("ISN"), db::Op::In,
-                {atslegas.begin() + long(no), atslegas.begin() + long(std::min(no + 500, atslegas.size()))});
-            db::Query q(c, QStringLiteral("SELECT ISN, NODOKLIS FROM N_KLPREC WHERE ") + k.sql(kolonnas));
-            k.bind(q);
-            for (q.open(); !q.eof(); q.next())
-                precuNodokli[q.field(0).asInt()] = q.field(1).asDouble();
-        }
-    }
+    const QHash<int, rakstitaji::RindasPrece> precuRindas =
+        rakstitaji::PrecesPecIsn(c, preces, &precuNodokli);
 
     MirdexRezultats rez;
     QStringList neatrasti;
@@ -310,6 +294,8 @@ MirdexRezultats ImportetMirdex(db::Connection& c, const std::vector<MirdexIeraks
             w.SaucejaVieniba = true; // a failed line undoes the whole file
             w.ISPAVADZ = pavadzime;
             w.ISPRECE = preces[n];
+            const auto nolasita = precuRindas.constFind(preces[n]);
+            if (nolasita != precuRindas.constEnd()) w.NolasitaPrece = &*nolasita;
             w.DAUDZUMS = r.daudzums;
             w.ATLAIDE = piecenojums;
             w.CENA = r.cena ? *r.cena

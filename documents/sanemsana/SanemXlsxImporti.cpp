@@ -4,6 +4,7 @@
 #include "common/data/Operacijas.h"
 #include "common/data/Vaicajumi.h"
 #include "common/data/Valodas.h"
+#include "common/rakstitaji/RakstitajuPreces.h"
 #include "common/rakstitaji/TO_preceTable.h"
 #include "common/stock/Cenas.h"
 #include "platform/core/Error.h"
@@ -115,6 +116,7 @@ int ImportetDarbaGramatu(db::Connection& c, int pavadzime, const std::vector<Dar
                                     QStringLiteral("Nav atrasta prece no artikula")) +
                       QLatin1Char(' ') + r.artikuls + QStringLiteral("\nievietošana pavadzīmē nenotiks"));
     }
+    const QHash<int, rakstitaji::RindasPrece> precuRindas = rakstitaji::PrecesPecIsn(c, preces);
     int ierakstitas = 0;
     db::SaveScope save(c);
     ImportaSummas summas(c);
@@ -131,6 +133,8 @@ int ImportetDarbaGramatu(db::Connection& c, int pavadzime, const std::vector<Dar
         w.ISPAVADZ = pavadzime;
         w.ISKLIENT = klients;
         w.ISPRECE = preces[n];
+        const auto nolasita = precuRindas.constFind(preces[n]);
+        if (nolasita != precuRindas.constEnd()) w.NolasitaPrece = &*nolasita;
         w.DAUDZUMS = r.daudzums;
         w.GNOS = r.nosaukums;
         w.ARTIKULS2 = r.artikuls2;
