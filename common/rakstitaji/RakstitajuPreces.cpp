@@ -1,6 +1,5 @@
 #include "common/rakstitaji/RakstitajuPreces.h"
 #include "platform/core/Error.h"
-#include "platform/db/Condition.h"
 #include "platform/db/Query.h"
 #include <QSet>
 #include <algorithm>
@@ -27,22 +26,26 @@ QHash<int, RindasPrece> PrecesPecIsn(db::Connection& c, const std::vector<int>& 
                                      QHash<int, double>* nodokli) {
     QHash<int, RindasPrece> rez;
     QSet<int> redzetas;
-    std::vector<db::Value> lasamas;
+    std::vector<int> lasamas;
     for (int a : atslegas)
         if (a != 0 && !redzetas.contains(a)) {
             redzetas.insert(a);
             lasamas.emplace_back(a);
         }
-    const db::ColumnList kolonnas = db::ColumnList::ofTable(c, QStringLiteral("N_KLPREC"));
-    constexpr size_t bloks = 500;
+    // one statement of a fixed number of bound keys, prepared once for every block (the last
+    // block repeats its first key)
+    constexpr int bloks = 100;
+    QStringList vietas;
+    for (int i = 0; i < bloks; ++i)
+        vietas << QStringLiteral(":K%1").arg(i);
+    const QString sql = QStringLiteral("SELECT ISN, NODOKLIS, PVN_REVERSS, ISSERTIF1, ARTIKULS, PARDCENA1, "
+                                       "NEWIEPCENA FROM N_KLPREC WHERE ISN IN (%1)")
+                            .arg(vietas.join(QStringLiteral(", ")));
     for (size_t no = 0; no < lasamas.size(); no += bloks) {
-        db::Condition k;
-        k.add(QStringLiteral("ISN"), db::Op::In,
-              {lasamas.begin() + long(no), lasamas.begin() + long(std::min(no + bloks, lasamas.size()))});
-        db::Query q(c, QStringLiteral("SELECT ISN, NODOKLIS, PVN_REVERSS, ISSERTIF1, ARTIKULS, PARDCENA1, "
-                                      "NEWIEPCENA FROM N_KLPREC WHERE ") +
-                           k.sql(kolonnas));
-        k.bind(q);
+        db::Query q(c, sql);
+        for (int i = 0; i < bloks; ++i)
+            q.setParam(vietas[i].mid(1),
+                       no + size_t(i) < lasamas.size() ? lasamas[no + size_t(i)] : lasamas[no]);
         for (q.open(); !q.eof(); q.next()) {
             RindasPrece p;
             p.ISN = q.field(0).asInt();
