@@ -99,7 +99,8 @@ int importaPreceViena(db::Connection& c, const QString& a) {
 } // namespace
 
 std::vector<int> ImportaPreces(db::Connection& c, const QStringList& artikuli,
-                               const std::function<int(const QString&)>& citadi) {
+                               const std::function<int(const QString&)>& citadi,
+                               rakstitaji::PrecuRindas* rindas) {
     QHash<QString, int> atrastas;
     QStringList jaatrod;
     for (const QString& a : artikuli)
@@ -120,8 +121,11 @@ std::vector<int> ImportaPreces(db::Connection& c, const QStringList& artikuli,
         saraksti << QStringLiteral("%1 IN (%2)")
                         .arg(QLatin1String(kImportaArtikuli[k]), vietas.join(QStringLiteral(", ")));
     }
-    const QString sql = QStringLiteral("SELECT ISN, ARTIKULS, ARTIKULS2, ARTIKULS3, ARTIKULS4, ARTIKULS5, "
-                                       "ARTIKULS6, ARTIKULS7 FROM N_KLPREC WHERE ") +
+    // the goods row for the lines first, then the article columns
+    constexpr int artikuluNo = 7;
+    const QString sql = QStringLiteral("SELECT %1, ARTIKULS, ARTIKULS2, ARTIKULS3, ARTIKULS4, ARTIKULS5, "
+                                       "ARTIKULS6, ARTIKULS7 FROM N_KLPREC WHERE ")
+                            .arg(rakstitaji::PrecuRindasKolonnas) +
                         saraksti.join(QStringLiteral(" OR "));
     for (qsizetype no = 0; no < jaatrod.size(); no += bloks) {
         db::Query q(c, sql);
@@ -147,15 +151,16 @@ std::vector<int> ImportaPreces(db::Connection& c, const QStringList& artikuli,
         }
         for (q.open(); !q.eof(); q.next()) {
             const int isn = q.field(0).asInt();
-            QHash<QString, bool> rindas; // articles this goods holds: true when in the same case
+            if (rindas) rakstitaji::PievienotPreci(*rindas, q);
+            QHash<QString, bool> tur; // articles this goods holds: true when in the same case
             for (int k = 0; k < 7; ++k) {
-                const QString kol = importaBezAstes(q.field(k + 1).asString());
+                const QString kol = importaBezAstes(q.field(artikuluNo + k).asString());
                 if (kol.isEmpty()) continue;
                 const int garums = k < 6 ? 25 : 50;
                 for (const QString& a : pecTeksta[k < 6 ? 0 : 1].value(kol.toLower()))
-                    rindas[a] = rindas.value(a) || kol == importaBezAstes(a.left(garums));
+                    tur[a] = tur.value(a) || kol == importaBezAstes(a.left(garums));
             }
-            for (auto it = rindas.cbegin(); it != rindas.cend(); ++it) {
+            for (auto it = tur.cbegin(); it != tur.cend(); ++it) {
                 Atbilst& b = bloka[it.key()];
                 ++b.skaits;
                 b.isn = isn;
@@ -304,12 +309,11 @@ MirdexRezultats ImportetMirdex(db::Connection& c, const std::vector<MirdexIeraks
                                             QStringLiteral("Nav izveidota pavadzīmes galva !!!")) +
                               QStringLiteral("\n%1: %2").arg(i.faila).arg(r.rinda));
     }
-    const std::vector<int> preces =
-        ImportaPreces(c, artikuli, [&c](const QString& a) { return MirdexPrece(c, a); });
-    // the goods rows and their VAT rates as stored, read in blocks rather than line by line
-    QHash<int, double> precuNodokli;
-    const QHash<int, rakstitaji::RindasPrece> precuRindas =
-        rakstitaji::PrecesPecIsn(c, preces, &precuNodokli);
+    // the goods rows and their VAT rates as stored, read with the articles or in blocks, not line by line
+    rakstitaji::PrecuRindas precuRindas;
+    const std::vector<int> preces = ImportaPreces(
+        c, artikuli, [&c](const QString& a) { return MirdexPrece(c, a); }, &precuRindas);
+    rakstitaji::PrecesPecIsn(c, preces, precuRindas);
 
     MirdexRezultats rez;
     QStringList neatrasti;
@@ -370,8 +374,8 @@ MirdexRezultats ImportetMirdex(db::Connection& c, const std::vector<MirdexIeraks
             w.SaucejaVieniba = true; // a failed line undoes the whole file
             w.ISPAVADZ = pavadzime;
             w.ISPRECE = preces[n];
-            const auto nolasita = precuRindas.constFind(preces[n]);
-            if (nolasita != precuRindas.constEnd()) w.NolasitaPrece = &*nolasita;
+            const auto nolasita = precuRindas.preces.constFind(preces[n]);
+            if (nolasita != precuRindas.preces.constEnd()) w.NolasitaPrece = &*nolasita;
             w.DAUDZUMS = r.daudzums;
             w.ATLAIDE = piecenojums;
             w.CENA = r.cena ? *r.cena
@@ -380,7 +384,7 @@ MirdexRezultats ImportetMirdex(db::Connection& c, const std::vector<MirdexIeraks
             w.OperacijuPiezimes = QStringLiteral("NO MIRDEX");
             // VAT follows the supplier's own flag here, not the writer's rule
             w.RindasNODOKLIS = (navApgrNod.isEmpty() || navApgrNod == QLatin1String("F"))
-                                   ? precuNodokli.value(preces[n])
+                                   ? precuRindas.nodokli.value(preces[n])
                                    : 0.0;
             IerakstitImportaRindu(w);
             summas.Pievienot(pavadzime);

@@ -107,8 +107,9 @@ int ImportetDarbaGramatu(db::Connection& c, int pavadzime, const std::vector<Dar
     QStringList artikuli;
     for (const DarbaGramatasRinda& r : rindas)
         artikuli << r.artikuls;
-    const std::vector<int> preces =
-        ImportaPreces(c, artikuli, [&c](const QString& a) { return TN_KlprecInfo(c, a, 1).ISN; });
+    rakstitaji::PrecuRindas precuRindas;
+    const std::vector<int> preces = ImportaPreces(
+        c, artikuli, [&c](const QString& a) { return TN_KlprecInfo(c, a, 1).ISN; }, &precuRindas);
     for (size_t n = 0; n < rindas.size(); ++n) {
         const DarbaGramatasRinda& r = rindas[n];
         if (preces[n] == 0 && neatrasts)
@@ -116,7 +117,7 @@ int ImportetDarbaGramatu(db::Connection& c, int pavadzime, const std::vector<Dar
                                     QStringLiteral("Nav atrasta prece no artikula")) +
                       QLatin1Char(' ') + r.artikuls + QStringLiteral("\nievietošana pavadzīmē nenotiks"));
     }
-    const QHash<int, rakstitaji::RindasPrece> precuRindas = rakstitaji::PrecesPecIsn(c, preces);
+    rakstitaji::PrecesPecIsn(c, preces, precuRindas);
     int ierakstitas = 0;
     db::SaveScope save(c);
     ImportaSummas summas(c);
@@ -133,8 +134,8 @@ int ImportetDarbaGramatu(db::Connection& c, int pavadzime, const std::vector<Dar
         w.ISPAVADZ = pavadzime;
         w.ISKLIENT = klients;
         w.ISPRECE = preces[n];
-        const auto nolasita = precuRindas.constFind(preces[n]);
-        if (nolasita != precuRindas.constEnd()) w.NolasitaPrece = &*nolasita;
+        const auto nolasita = precuRindas.preces.constFind(preces[n]);
+        if (nolasita != precuRindas.preces.constEnd()) w.NolasitaPrece = &*nolasita;
         w.DAUDZUMS = r.daudzums;
         w.GNOS = r.nosaukums;
         w.ARTIKULS2 = r.artikuls2;

@@ -225,11 +225,12 @@ TEST_F(PreceRakstitajs, ReadsTheGoodsOfManyLinesAsEachLineWould) {
     db::Query q(c(), QStringLiteral("SELECT ISN FROM N_KLPREC WHERE GNOS = 'G'"));
     for (q.open(); !q.eof(); q.next())
         atslegas.push_back(q.field(0).asInt());
-    QHash<int, double> nodokli;
-    const QHash<int, rakstitaji::RindasPrece> preces = rakstitaji::PrecesPecIsn(c(), atslegas, &nodokli);
+    rakstitaji::PrecuRindas rindas;
+    rakstitaji::PrecesPecIsn(c(), atslegas, rindas);
+    const QHash<int, rakstitaji::RindasPrece>& preces = rindas.preces;
     EXPECT_EQ(preces.size(), 603);
     EXPECT_FALSE(preces.contains(999999));
-    EXPECT_EQ(nodokli.value(p2), 150);
+    EXPECT_EQ(rindas.nodokli.value(p2), 150);
     for (int isn : atslegas) {
         if (isn == 0 || isn == 999999) continue;
         const rakstitaji::RindasPrece viena = rakstitaji::PrecePecIsn(isn);
