@@ -113,8 +113,21 @@ std::vector<int> ImportaPreces(db::Connection& c, const QStringList& artikuli,
     // or one that only the database's collation makes equal) is looked up alone, so the answer is
     // the single lookup's.
     constexpr int bloks = 50;
+    // Only the article columns some goods fill with more than blanks can hold an article that is more
+    // than blanks: probing the others' indexes for every article of a large file was half the work.
+    bool tukss = false;
+    for (const QString& a : std::as_const(jaatrod))
+        tukss = tukss || a.trimmed().isEmpty();
+    bool arB = false;
     QStringList saraksti;
     for (int k = 0; k < 7; ++k) {
+        if (k > 0 && !tukss &&
+            db::scalar<int>(c,
+                            QStringLiteral("SELECT FIRST 1 1 FROM N_KLPREC WHERE %1 > ''")
+                                .arg(QLatin1String(kImportaArtikuli[k])),
+                            {}, 0) == 0)
+            continue;
+        arB = arB || k == 6;
         QStringList vietas;
         for (int i = 0; i < bloks; ++i)
             vietas << QStringLiteral(":%1%2").arg(k < 6 ? QLatin1Char('A') : QLatin1Char('B')).arg(i);
@@ -133,7 +146,7 @@ std::vector<int> ImportaPreces(db::Connection& c, const QStringList& artikuli,
             // the last block repeats its first article
             const QString& a = jaatrod[no + i < jaatrod.size() ? no + i : no];
             q.setParam(QStringLiteral("A%1").arg(i), a.left(25));
-            q.setParam(QStringLiteral("B%1").arg(i), a.left(50));
+            if (arB) q.setParam(QStringLiteral("B%1").arg(i), a.left(50));
         }
         // each article of the block: the goods that hold it in any case, and whether one holds it as is
         struct Atbilst {

@@ -379,3 +379,12 @@ TEST_F(SanemImporti, ArticlesInBlocksFindWhatSingleLookupsFind) {
     // the fallback asked once per distinct article that nothing holds
     EXPECT_EQ(citadiSauca, 1 + 1 + 1 + 10);
 }
+
+// Article columns that no goods fills are left out of the lookup, but a column filled later is
+// looked in again; blanks fill nothing.
+TEST_F(SanemImporti, ArticlesSkipOnlyColumnsNoGoodsFills) {
+    const int p = ievietot("INSERT INTO N_KLPREC (GNOS, ARTIKULS, ARTIKULS3) VALUES ('T', 'T-1', '  ')");
+    EXPECT_EQ(ImportaPreces(c(), {"T-1", "T-3"}, {}), (std::vector<int>{p, 0}));
+    const int q = ievietot("INSERT INTO N_KLPREC (GNOS, ARTIKULS, ARTIKULS6) VALUES ('T', 'T-2', 'T-3')");
+    EXPECT_EQ(ImportaPreces(c(), {"T-1", "T-3"}, {}), (std::vector<int>{p, q}));
+}
