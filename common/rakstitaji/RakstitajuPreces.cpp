@@ -1,5 +1,8 @@
 #include "common/rakstitaji/RakstitajuPreces.h"
 #include "platform/core/Error.h"
+#include "platform/db/Query.h"
+#include <QSet>
+#include <algorithm>
 
 namespace rakstitaji {
 
@@ -17,6 +20,50 @@ namespace {
 RindasPrece PrecePecIsn(int isn) {
     if (!Preces().pecIsn) precuAvotsNav();
     return Preces().pecIsn(isn);
+}
+
+const QString PrecuRindasKolonnas =
+    QStringLiteral("ISN, NODOKLIS, PVN_REVERSS, ISSERTIF1, ARTIKULS, PARDCENA1, NEWIEPCENA");
+
+void PievienotPreci(PrecuRindas& r, const db::Query& q, int no) {
+    RindasPrece p;
+    p.ISN = q.field(no).asInt();
+    const double nodoklis = q.field(no + 1).asDouble();
+    r.nodokli.insert(p.ISN, nodoklis);
+    // a rate outside 1..100 is no rate, as the goods object reads it
+    p.NODOKLIS = nodoklis < 1 || nodoklis > 100 ? 0 : nodoklis;
+    p.PVN_REVERSS = int(q.field(no + 2).asDouble());
+    p.ISSERTIF1 = int(q.field(no + 3).asDouble());
+    p.ARTIKULS = q.field(no + 4).asString();
+    p.PardCena = q.field(no + 5).asDouble();
+    p.NEWIEPCENA = q.field(no + 6).asDouble();
+    r.preces.insert(p.ISN, p);
+}
+
+void PrecesPecIsn(db::Connection& c, const std::vector<int>& atslegas, PrecuRindas& r) {
+    QSet<int> redzetas;
+    std::vector<int> lasamas;
+    for (int a : atslegas)
+        if (a != 0 && !r.preces.contains(a) && !redzetas.contains(a)) {
+            redzetas.insert(a);
+            lasamas.emplace_back(a);
+        }
+    // one statement of a fixed number of bound keys, prepared once for every block (the last
+    // block repeats its first key)
+    constexpr int bloks = 100;
+    QStringList vietas;
+    for (int i = 0; i < bloks; ++i)
+        vietas << QStringLiteral(":K%1").arg(i);
+    const QString sql = QStringLiteral("SELECT %1 FROM N_KLPREC WHERE ISN IN (%2)")
+                            .arg(PrecuRindasKolonnas, vietas.join(QStringLiteral(", ")));
+    for (size_t no = 0; no < lasamas.size(); no += bloks) {
+        db::Query q(c, sql);
+        for (int i = 0; i < bloks; ++i)
+            q.setParam(vietas[i].mid(1),
+                       no + size_t(i) < lasamas.size() ? lasamas[no + size_t(i)] : lasamas[no]);
+        for (q.open(); !q.eof(); q.next())
+            PievienotPreci(r, q);
+    }
 }
 
 RindasPrece PrecePecTeksta(const QString& teksts, int veids) {

@@ -1,8 +1,15 @@
 #pragma once
 #include <QDate>
+#include <QHash>
 #include <QString>
 #include <functional>
 #include <optional>
+#include <vector>
+
+namespace db {
+class Connection;
+class Query;
+} // namespace db
 
 namespace rakstitaji {
 
@@ -52,6 +59,17 @@ PrecuAvots& Preces();
 
 // The calls themselves: a missing lookup is a core::Error.
 RindasPrece PrecePecIsn(int isn);
+// The goods of a writer's many lines as PrecePecIsn gives each, with their VAT rates as stored.
+struct PrecuRindas {
+    QHash<int, RindasPrece> preces;
+    QHash<int, double> nodokli;
+};
+// The columns of N_KLPREC a goods row of PrecuRindas is read from, for a caller's own select, and
+// the row read from them (starting at column `no`).
+extern const QString PrecuRindasKolonnas;
+void PievienotPreci(PrecuRindas& r, const db::Query& q, int no = 0);
+// Reads the goods of the keys that `r` does not hold yet, in blocks; a key without goods stays missing.
+void PrecesPecIsn(db::Connection& c, const std::vector<int>& atslegas, PrecuRindas& r);
 RindasPrece PrecePecTeksta(const QString& teksts, int veids);
 RindasPrece PrecePecDiviemArtikuliem(const QString& artikuls, const QString& artikuls2, int veids);
 RindasPrece IevietotPreci(const JaunaPrece& jauna);

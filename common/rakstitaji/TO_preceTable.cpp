@@ -127,7 +127,7 @@ void TO_preceTable::O_PRECEInsert() {
         nolasita = false;
     } else {
         if (ISPRECE > 0)
-            prece = PrecePecIsn(ISPRECE);
+            prece = NolasitaPrece && NolasitaPrece->ISN == ISPRECE ? *NolasitaPrece : PrecePecIsn(ISPRECE);
         else if (!ARTIKULS2.isEmpty())
             prece = PrecePecDiviemArtikuliem(ARTIKULS, ARTIKULS2, 1);
         else if (MekletArtikuls5)

@@ -4,6 +4,10 @@
 #include <QString>
 #include <optional>
 
+namespace rakstitaji {
+struct RindasPrece;
+}
+
 // What the lines of one waybill share: read by the first line of a caller that hands the same
 // object to each line's writer, and kept for the rest of its lines.
 struct SanemsanasGalvasDati {
@@ -89,6 +93,9 @@ public:
     bool MekletArtikuls5 = false;
     // The line's VAT rate when the caller settles it, over the goods' rate and the supplier's rule.
     std::optional<double> RindasNODOKLIS;
+    // The goods of ISPRECE as the caller read them for many lines at once (PrecesPecIsn); null: the
+    // line reads them itself.
+    const rakstitaji::RindasPrece* NolasitaPrece = nullptr;
     // Set by a caller writing many lines of one waybill (see SanemsanasGalvasDati).
     SanemsanasGalvasDati* GalvasDati = nullptr;
     // The caller's own save unit holds the line and is undone when the line fails: the line then

@@ -4,6 +4,7 @@
 #include "common/data/Tiesibas.h"
 #include "common/data/Vaicajumi.h"
 #include "common/data/Valodas.h"
+#include "common/rakstitaji/RakstitajuPreces.h"
 #include "common/rakstitaji/TO_preceTable.h"
 #include "common/stock/Cenas.h"
 #include "platform/core/CodePage.h"
@@ -74,27 +75,121 @@ ImportaGalva importaGalva(db::Connection& c, int pavadzime) {
 
 } // namespace
 
+namespace {
+// Text as the engine compares it: trailing blanks do not count.
+QString importaBezAstes(const QString& t) {
+    qsizetype n = t.size();
+    while (n > 0 && t[n - 1] == QLatin1Char(' '))
+        --n;
+    return t.left(n);
+}
+
+const char* const kImportaArtikuli[] = {"ARTIKULS",  "ARTIKULS2", "ARTIKULS3", "ARTIKULS4",
+                                        "ARTIKULS5", "ARTIKULS6", "ARTIKULS7"};
+
+// The single lookup of one article, as line entry runs it.
+int importaPreceViena(db::Connection& c, const QString& a) {
+    return db::scalar<int>(
+        c,
+        QStringLiteral("SELECT FIRST 1 ISN FROM N_KLPREC WHERE ARTIKULS = :A OR ARTIKULS2 = "
+                       ":A OR ARTIKULS3 = :A OR ARTIKULS4 = :A OR ARTIKULS5 = :A OR "
+                       "ARTIKULS6 = :A OR ARTIKULS7 = :A7"),
+        {{"A", a.left(25)}, {"A7", a.left(50)}}, 0);
+}
+} // namespace
+
 std::vector<int> ImportaPreces(db::Connection& c, const QStringList& artikuli,
-                               const std::function<int(const QString&)>& citadi) {
+                               const std::function<int(const QString&)>& citadi,
+                               rakstitaji::PrecuRindas* rindas) {
     QHash<QString, int> atrastas;
+    QStringList jaatrod;
+    for (const QString& a : artikuli)
+        if (!a.isEmpty() && !atrastas.contains(a)) {
+            atrastas.insert(a, 0);
+            jaatrod << a;
+        }
+    // The goods holding any article of a block, in one statement prepared once for every block. An
+    // article held by exactly one of them, in the same case, is that goods; any other (none, several,
+    // or one that only the database's collation makes equal) is looked up alone, so the answer is
+    // the single lookup's.
+    constexpr int bloks = 50;
+    // Only the article columns some goods fill with more than blanks can hold an article that is more
+    // than blanks: probing the others' indexes for every article of a large file was half the work.
+    bool tukss = false;
+    for (const QString& a : std::as_const(jaatrod))
+        tukss = tukss || a.trimmed().isEmpty();
+    bool arB = false;
+    QStringList saraksti;
+    for (int k = 0; k < 7; ++k) {
+        if (k > 0 && !tukss &&
+            db::scalar<int>(c,
+                            QStringLiteral("SELECT FIRST 1 1 FROM N_KLPREC WHERE %1 > ''")
+                                .arg(QLatin1String(kImportaArtikuli[k])),
+                            {}, 0) == 0)
+            continue;
+        arB = arB || k == 6;
+        QStringList vietas;
+        for (int i = 0; i < bloks; ++i)
+            vietas << QStringLiteral(":%1%2").arg(k < 6 ? QLatin1Char('A') : QLatin1Char('B')).arg(i);
+        saraksti << QStringLiteral("%1 IN (%2)")
+                        .arg(QLatin1String(kImportaArtikuli[k]), vietas.join(QStringLiteral(", ")));
+    }
+    // the goods row for the lines first, then the article columns
+    constexpr int artikuluNo = 7;
+    const QString sql = QStringLiteral("SELECT %1, ARTIKULS, ARTIKULS2, ARTIKULS3, ARTIKULS4, ARTIKULS5, "
+                                       "ARTIKULS6, ARTIKULS7 FROM N_KLPREC WHERE ")
+                            .arg(rakstitaji::PrecuRindasKolonnas) +
+                        saraksti.join(QStringLiteral(" OR "));
+    for (qsizetype no = 0; no < jaatrod.size(); no += bloks) {
+        db::Query q(c, sql);
+        for (int i = 0; i < bloks; ++i) {
+            // the last block repeats its first article
+            const QString& a = jaatrod[no + i < jaatrod.size() ? no + i : no];
+            q.setParam(QStringLiteral("A%1").arg(i), a.left(25));
+            if (arB) q.setParam(QStringLiteral("B%1").arg(i), a.left(50));
+        }
+        // each article of the block: the goods that hold it in any case, and whether one holds it as is
+        struct Atbilst {
+            int isn = 0, skaits = 0;
+            bool precizi = false;
+        };
+        QHash<QString, Atbilst> bloka;
+        // article texts as compared (short columns see the first 25 characters), in lower case
+        QHash<QString, QList<QString>> pecTeksta[2];
+        for (qsizetype i = no; i < std::min(no + bloks, jaatrod.size()); ++i) {
+            const QString& a = jaatrod[i];
+            bloka.insert(a, {});
+            pecTeksta[0][importaBezAstes(a.left(25)).toLower()] << a;
+            pecTeksta[1][importaBezAstes(a.left(50)).toLower()] << a;
+        }
+        for (q.open(); !q.eof(); q.next()) {
+            const int isn = q.field(0).asInt();
+            if (rindas) rakstitaji::PievienotPreci(*rindas, q);
+            QHash<QString, bool> tur; // articles this goods holds: true when in the same case
+            for (int k = 0; k < 7; ++k) {
+                const QString kol = importaBezAstes(q.field(artikuluNo + k).asString());
+                if (kol.isEmpty()) continue;
+                const int garums = k < 6 ? 25 : 50;
+                for (const QString& a : pecTeksta[k < 6 ? 0 : 1].value(kol.toLower()))
+                    tur[a] = tur.value(a) || kol == importaBezAstes(a.left(garums));
+            }
+            for (auto it = tur.cbegin(); it != tur.cend(); ++it) {
+                Atbilst& b = bloka[it.key()];
+                ++b.skaits;
+                b.isn = isn;
+                b.precizi = it.value();
+            }
+        }
+        for (auto it = bloka.cbegin(); it != bloka.cend(); ++it)
+            atrastas[it.key()] = it->skaits == 1 && it->precizi ? it->isn : importaPreceViena(c, it.key());
+    }
+    if (citadi)
+        for (const QString& a : std::as_const(jaatrod))
+            if (atrastas.value(a) == 0) atrastas[a] = citadi(a);
     std::vector<int> rez;
     rez.reserve(size_t(artikuli.size()));
-    for (const QString& a : artikuli) {
-        auto it = atrastas.constFind(a);
-        if (it == atrastas.constEnd()) {
-            int isn = a.isEmpty()
-                          ? 0
-                          : db::scalar<int>(
-                                c,
-                                QStringLiteral("SELECT FIRST 1 ISN FROM N_KLPREC WHERE ARTIKULS = "
-                                               ":A OR ARTIKULS2 = :A OR ARTIKULS3 = :A OR ARTIKULS4 = "
-                                               ":A OR ARTIKULS5 = :A OR ARTIKULS6 = :A OR ARTIKULS7 = :A7"),
-                                {{"A", a.left(25)}, {"A7", a.left(50)}}, 0);
-            if (isn == 0 && citadi) isn = citadi(a);
-            it = atrastas.insert(a, isn);
-        }
-        rez.push_back(*it);
-    }
+    for (const QString& a : artikuli)
+        rez.push_back(atrastas.value(a));
     return rez;
 }
 
@@ -227,29 +322,11 @@ MirdexRezultats ImportetMirdex(db::Connection& c, const std::vector<MirdexIeraks
                                             QStringLiteral("Nav izveidota pavadzīmes galva !!!")) +
                               QStringLiteral("\n%1: %2").arg(i.faila).arg(r.rinda));
     }
-    const std::vector<int> preces =
-        ImportaPreces(c, artikuli, [&c](const QString& a) { return MirdexPrece(c, a); });
-    // the goods' VAT rates, read in blocks rather than line by line
-    QHash<int, double> precuNodokli;
-    {
-        std::vector<db::Value> atslegas;
-        for (int p : preces)
-            if (p != 0 && !precuNodokli.contains(p)) {
-                precuNodokli.insert(p, 0);
-                atslegas.emplace_back(p);
-            }
-        const db::ColumnList kolonnas = db::ColumnList::ofTable(c, QStringLiteral("N_KLPREC"));
-        for (size_t no = 0; no < atslegas.size(); no += 500) {
-            db::Condition k;
-            k.add(
-                QStringLiteral("ISN"), db::Op::In,
-                {atslegas.begin() + long(no), atslegas.begin() + long(std::min(no + 500, atslegas.size()))});
-            db::Query q(c, QStringLiteral("SELECT ISN, NODOKLIS FROM N_KLPREC WHERE ") + k.sql(kolonnas));
-            k.bind(q);
-            for (q.open(); !q.eof(); q.next())
-                precuNodokli[q.field(0).asInt()] = q.field(1).asDouble();
-        }
-    }
+    // the goods rows and their VAT rates as stored, read with the articles or in blocks, not line by line
+    rakstitaji::PrecuRindas precuRindas;
+    const std::vector<int> preces = ImportaPreces(
+        c, artikuli, [&c](const QString& a) { return MirdexPrece(c, a); }, &precuRindas);
+    rakstitaji::PrecesPecIsn(c, preces, precuRindas);
 
     MirdexRezultats rez;
     QStringList neatrasti;
@@ -310,6 +387,8 @@ MirdexRezultats ImportetMirdex(db::Connection& c, const std::vector<MirdexIeraks
             w.SaucejaVieniba = true; // a failed line undoes the whole file
             w.ISPAVADZ = pavadzime;
             w.ISPRECE = preces[n];
+            const auto nolasita = precuRindas.preces.constFind(preces[n]);
+            if (nolasita != precuRindas.preces.constEnd()) w.NolasitaPrece = &*nolasita;
             w.DAUDZUMS = r.daudzums;
             w.ATLAIDE = piecenojums;
             w.CENA = r.cena ? *r.cena
@@ -318,7 +397,7 @@ MirdexRezultats ImportetMirdex(db::Connection& c, const std::vector<MirdexIeraks
             w.OperacijuPiezimes = QStringLiteral("NO MIRDEX");
             // VAT follows the supplier's own flag here, not the writer's rule
             w.RindasNODOKLIS = (navApgrNod.isEmpty() || navApgrNod == QLatin1String("F"))
-                                   ? precuNodokli.value(preces[n])
+                                   ? precuRindas.nodokli.value(preces[n])
                                    : 0.0;
             IerakstitImportaRindu(w);
             summas.Pievienot(pavadzime);

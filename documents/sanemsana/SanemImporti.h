@@ -11,6 +11,9 @@ namespace db {
 class Connection;
 }
 class TO_preceTable;
+namespace rakstitaji {
+struct PrecuRindas;
+}
 
 // Imports into receiving waybills. The readers take a file's bytes and return its rows, or throw
 // core::Error naming the file and line. The imports check everything first and then write each file
@@ -32,9 +35,11 @@ void IerakstitImportaRindu(TO_preceTable& w);
 
 // Goods keys of a file's articles (0: none), each distinct article looked up once: by the equal
 // article columns first, which are indexed, and by `citadi` (a lookup that reads every goods item's
-// further articles) only for the articles that no column holds.
+// further articles) only for the articles that no column holds. `rindas`, when given, takes the goods
+// rows read on the way.
 std::vector<int> ImportaPreces(db::Connection& c, const QStringList& artikuli,
-                               const std::function<int(const QString& artikuls)>& citadi);
+                               const std::function<int(const QString& artikuls)>& citadi,
+                               rakstitaji::PrecuRindas* rindas = nullptr);
 
 // Header totals during a bulk import, made after the save scope on the same connection: while it
 // lives the lines' triggers leave the totals alone, and Aprekinat(), called before the scope is

@@ -4,6 +4,7 @@
 #include "common/data/Operacijas.h"
 #include "common/data/Vaicajumi.h"
 #include "common/data/Valodas.h"
+#include "common/rakstitaji/RakstitajuPreces.h"
 #include "common/rakstitaji/TO_preceTable.h"
 #include "common/stock/Cenas.h"
 #include "platform/core/Error.h"
@@ -106,8 +107,9 @@ int ImportetDarbaGramatu(db::Connection& c, int pavadzime, const std::vector<Dar
     QStringList artikuli;
     for (const DarbaGramatasRinda& r : rindas)
         artikuli << r.artikuls;
-    const std::vector<int> preces =
-        ImportaPreces(c, artikuli, [&c](const QString& a) { return TN_KlprecInfo(c, a, 1).ISN; });
+    rakstitaji::PrecuRindas precuRindas;
+    const std::vector<int> preces = ImportaPreces(
+        c, artikuli, [&c](const QString& a) { return TN_KlprecInfo(c, a, 1).ISN; }, &precuRindas);
     for (size_t n = 0; n < rindas.size(); ++n) {
         const DarbaGramatasRinda& r = rindas[n];
         if (preces[n] == 0 && neatrasts)
@@ -115,6 +117,7 @@ int ImportetDarbaGramatu(db::Connection& c, int pavadzime, const std::vector<Dar
                                     QStringLiteral("Nav atrasta prece no artikula")) +
                       QLatin1Char(' ') + r.artikuls + QStringLiteral("\nievietošana pavadzīmē nenotiks"));
     }
+    rakstitaji::PrecesPecIsn(c, preces, precuRindas);
     int ierakstitas = 0;
     db::SaveScope save(c);
     ImportaSummas summas(c);
@@ -131,6 +134,8 @@ int ImportetDarbaGramatu(db::Connection& c, int pavadzime, const std::vector<Dar
         w.ISPAVADZ = pavadzime;
         w.ISKLIENT = klients;
         w.ISPRECE = preces[n];
+        const auto nolasita = precuRindas.preces.constFind(preces[n]);
+        if (nolasita != precuRindas.preces.constEnd()) w.NolasitaPrece = &*nolasita;
         w.DAUDZUMS = r.daudzums;
         w.GNOS = r.nosaukums;
         w.ARTIKULS2 = r.artikuls2;

@@ -1,6 +1,16 @@
 #include "platform/db/SaveScope.h"
+#include "platform/db/Query.h"
 
 namespace db {
+
+namespace {
+// A savepoint statement through the transaction's statement cache: a save per document line then
+// prepares each of its statements once, not once per line.
+void saveScopeStatement(Transaction& tr, const QByteArray& sql) {
+    Query q(tr.connection(), QString::fromLatin1(sql), &tr);
+    q.exec();
+}
+} // namespace
 
 SaveScope::SaveScope(Transaction& tr) : m_tr(tr) {
     begin(false);
@@ -20,7 +30,7 @@ void SaveScope::begin(bool part) {
         for (SaveScope* s = m_outer; s; s = s->m_outer)
             ++depth;
         m_savepoint = "ZOVADE_SAVE_" + QByteArray::number(depth);
-        m_tr.connection().executeImmediate(QString::fromLatin1("SAVEPOINT " + m_savepoint), &m_tr);
+        saveScopeStatement(m_tr, "SAVEPOINT " + m_savepoint);
     }
     m_tr.m_saveScope = this;
 }
@@ -50,9 +60,8 @@ void SaveScope::finish(bool keep) {
     const bool shared = &m_tr.connection().shared() == &m_tr;
     if (!m_savepoint.isEmpty()) {
         if (m_tr.active()) {
-            Connection& c = m_tr.connection();
-            if (!keep) c.executeImmediate(QString::fromLatin1("ROLLBACK TO SAVEPOINT " + m_savepoint), &m_tr);
-            c.executeImmediate(QString::fromLatin1("RELEASE SAVEPOINT " + m_savepoint + " ONLY"), &m_tr);
+            if (!keep) saveScopeStatement(m_tr, "ROLLBACK TO SAVEPOINT " + m_savepoint);
+            saveScopeStatement(m_tr, "RELEASE SAVEPOINT " + m_savepoint + " ONLY");
         }
     } else if (keep) {
         if (shared)

@@ -1,4 +1,5 @@
 #include "common/rakstitaji/TO_preceTable.h"
+#include "common/rakstitaji/RakstitajuPreces.h"
 #include "common/stock/Atlikumi.h"
 #include "tests/common/rakstitaji/RakstitajuVide.h"
 #include "tests/testlib/Golden.h"
@@ -205,5 +206,39 @@ TEST_F(PreceRakstitajs, ResolvesSupplierAndDepartmentCodes) {
                                   "ISN = %1")
                                   .arg(w.ISPAVADZ)),
                   QStringList{QStringLiteral("%1|%2|1|1").arg(g.klients).arg(g.nodala)});
+    }
+}
+
+// The goods of many lines read in blocks equal the goods object's read of each: a VAT rate out of
+// range is none (but stored as it is for who asks), a key repeats, a key has no goods, and the keys
+// run past one block.
+TEST_F(PreceRakstitajs, ReadsTheGoodsOfManyLinesAsEachLineWould) {
+    arPrecuObjektu();
+    izpildit(QStringLiteral("UPDATE N_KLPREC SET NODOKLIS = 150, PVN_REVERSS = 2, NEWIEPCENA = 3.5, "
+                            "ISSERTIF1 = 4 WHERE ISN = :P"),
+             {{"P", p2}});
+    c().executeImmediate(
+        QStringLiteral("EXECUTE BLOCK AS DECLARE I INTEGER = 0; BEGIN WHILE (I < 600) DO BEGIN "
+                       "INSERT INTO N_KLPREC (GNOS, ARTIKULS, NODOKLIS, PARDCENA1) VALUES ('G', 'G' "
+                       "|| :I, MOD(:I, 30), :I / 7.0); I = I + 1; END END"));
+    std::vector<int> atslegas = {p1, p2, p3, p2, 0, 999999};
+    db::Query q(c(), QStringLiteral("SELECT ISN FROM N_KLPREC WHERE GNOS = 'G'"));
+    for (q.open(); !q.eof(); q.next())
+        atslegas.push_back(q.field(0).asInt());
+    rakstitaji::PrecuRindas rindas;
+    rakstitaji::PrecesPecIsn(c(), atslegas, rindas);
+    const QHash<int, rakstitaji::RindasPrece>& preces = rindas.preces;
+    EXPECT_EQ(preces.size(), 603);
+    EXPECT_FALSE(preces.contains(999999));
+    EXPECT_EQ(rindas.nodokli.value(p2), 150);
+    for (int isn : atslegas) {
+        if (isn == 0 || isn == 999999) continue;
+        const rakstitaji::RindasPrece viena = rakstitaji::PrecePecIsn(isn);
+        const rakstitaji::RindasPrece p = preces.value(isn);
+        EXPECT_EQ(
+            std::tuple(p.ISN, p.NODOKLIS, p.PVN_REVERSS, p.ISSERTIF1, p.ARTIKULS, p.PardCena, p.NEWIEPCENA),
+            std::tuple(viena.ISN, viena.NODOKLIS, viena.PVN_REVERSS, viena.ISSERTIF1, viena.ARTIKULS,
+                       viena.PardCena, viena.NEWIEPCENA))
+            << isn;
     }
 }

@@ -330,3 +330,61 @@ TEST_F(SanemImporti, MirdexByGroupMapsGroupsToBaseGoods) {
     const int bloketa = galva("G2", QDate(2026, 12, 10), 0, 0, "PZ_BLOK='T'");
     neko([&] { ImportetMirdexPecGrupam(c(), bloketa, ieraksti, grupas, {}); }, QString::fromUtf8("bloķēta"));
 }
+
+// Articles looked up in blocks find what each single lookup finds: any article column, trailing
+// blanks, only the first 25 characters in the short columns, the case as written, an article held
+// by two goods or by none, a repeated and an empty article, and more articles than one block holds.
+TEST_F(SanemImporti, ArticlesInBlocksFindWhatSingleLookupsFind) {
+    const QString gars = QStringLiteral("GARS-%1").arg(QString(40, QLatin1Char('x')));
+    int nr = 0;
+    auto prece = [&](const char* kolonna, const QString& artikuls) {
+        return ievietot(QStringLiteral("INSERT INTO N_KLPREC (GNOS, ARTIKULS, %1) VALUES ('B', :R, :A)")
+                            .arg(QLatin1String(kolonna)),
+                        {{"R", QStringLiteral("ZZ%1").arg(++nr)}, {"A", artikuls}});
+    };
+    prece("ARTIKULS3", "Trešais");
+    prece("ARTIKULS6", "SESTAIS  ");
+    prece("ARTIKULS7", gars);
+    prece("ARTIKULS5", gars.left(25));
+    prece("ARTIKULS2", "DIVI");
+    prece("ARTIKULS4", "DIVI");
+    prece("ARTIKULS2", "mazie");
+    for (int i = 0; i < 60; ++i)
+        prece("ARTIKULS2", QStringLiteral("BL%1").arg(i));
+    QStringList artikuli = {"Trešais", "trešais", "SESTAIS", gars, gars.left(30), "DIVI",
+                            "mazie",   "MAZIE",   "nav",     "",   "Trešais"};
+    for (int i = 0; i < 70; ++i)
+        artikuli << QStringLiteral("BL%1").arg(i);
+    int citadiSauca = 0;
+    const std::vector<int> rez = ImportaPreces(c(), artikuli, [&](const QString& a) {
+        ++citadiSauca;
+        return a == QLatin1String("nav") ? -1 : 0;
+    });
+    ASSERT_EQ(rez.size(), size_t(artikuli.size()));
+    for (int i = 0; i < artikuli.size(); ++i) {
+        const QString& a = artikuli[i];
+        int viena =
+            a.isEmpty()
+                ? 0
+                : (int)skaitlis(QStringLiteral("SELECT FIRST 1 ISN FROM N_KLPREC WHERE ARTIKULS = :A "
+                                               "OR ARTIKULS2 = :A OR ARTIKULS3 = :A OR ARTIKULS4 = :A "
+                                               "OR ARTIKULS5 = :A OR ARTIKULS6 = :A OR ARTIKULS7 = :B"),
+                                {{"A", a.left(25)}, {"B", a.left(50)}});
+        if (a == QLatin1String("nav")) viena = -1;
+        EXPECT_EQ(rez[size_t(i)], viena) << qPrintable(a);
+    }
+    EXPECT_NE(rez[0], 0);
+    EXPECT_EQ(rez[1], 0);
+    EXPECT_NE(rez[4], 0); // its first 25 characters in a short column
+    // the fallback asked once per distinct article that nothing holds
+    EXPECT_EQ(citadiSauca, 1 + 1 + 1 + 10);
+}
+
+// Article columns that no goods fills are left out of the lookup, but a column filled later is
+// looked in again; blanks fill nothing.
+TEST_F(SanemImporti, ArticlesSkipOnlyColumnsNoGoodsFills) {
+    const int p = ievietot("INSERT INTO N_KLPREC (GNOS, ARTIKULS, ARTIKULS3) VALUES ('T', 'T-1', '  ')");
+    EXPECT_EQ(ImportaPreces(c(), {"T-1", "T-3"}, {}), (std::vector<int>{p, 0}));
+    const int q = ievietot("INSERT INTO N_KLPREC (GNOS, ARTIKULS, ARTIKULS6) VALUES ('T', 'T-2', 'T-3')");
+    EXPECT_EQ(ImportaPreces(c(), {"T-1", "T-3"}, {}), (std::vector<int>{p, q}));
+}
