@@ -31,10 +31,11 @@ QList<int> atslegas(db::Query& q) {
     return r;
 }
 
-// Eligible clients of the line's side meeting one condition, in key order.
+// Eligible clients of the line's side meeting one condition, in key order. The few found are sorted:
+// ordering by the bare key would walk the whole key index for every lookup.
 QList<int> klientiPec(db::Connection& c, bool piegadatajs, const QString& nosacijums, const db::Params& p) {
     db::Query q(c,
-                QStringLiteral("SELECT ISN FROM N_KLIENT WHERE %1 AND %2 = 'T' AND (%3) ORDER BY ISN")
+                QStringLiteral("SELECT ISN FROM N_KLIENT WHERE %1 AND %2 = 'T' AND (%3) ORDER BY ISN + 0")
                     .arg(bezMaksataja, piegadatajs ? QStringLiteral("PIEGADAT") : QStringLiteral("PIRCEJS"),
                          nosacijums));
     q.setParams(p);
