@@ -1,5 +1,6 @@
-// Matching and booking a 2,000-line bank statement against 100,000 clients, each beside the bare
-// SQL its steps issue.
+// Matching and booking a 2,000-line bank statement against 100,000 clients (a thousand of them with a
+// further account), each beside the bare SQL its steps issue; then lines of no known client, which run
+// every lookup.
 // bench_bank_matching [database]: a missing database is built and filled first; an existing one is reused.
 #include "../BenchDataModule.h"
 #include "documents/apmaksas/BankasApmaksas.h"
@@ -10,7 +11,7 @@
 
 namespace {
 
-constexpr int klientu = 100000, rindu = 2000;
+constexpr int klientu = 100000, rindu = 2000, nezinamu = 200;
 
 void piepilditBanku(db::Connection& c) {
     izpildit(c, QStringLiteral(
@@ -28,6 +29,10 @@ void piepilditBanku(db::Connection& c) {
             "O_PAVOUT (ISKLIENT, ISNODALA, DATUMS, NR_PAVADZ, KOPSUMMA, APMAKS_SUM, ATGPRECSUM, "
             "NELEGALIZ) VALUES (:K, 1, '01.02.2025', 'W' || :I, 100, 0, 0, 'F'); I = I + 1; END END")
             .arg(rindu));
+    // every hundredth client has a further account
+    izpildit(
+        c, QStringLiteral("UPDATE N_KLIENT SET PAPILDKONTI = '|1:LV99PAPI' || LPAD(SUBSTRING(IDKODS FROM 2), "
+                          "13, '0') || '|' WHERE MOD(CAST(SUBSTRING(IDKODS FROM 2) AS INTEGER), 100) = 1"));
 }
 
 QList<IzrakstaRinda> izraksts() {
@@ -37,11 +42,30 @@ QList<IzrakstaRinda> izraksts() {
         const int k = i * 50 + 1;
         r.datums = QDate(2025, 3, 1);
         r.numurs = QStringLiteral("B%1").arg(i);
-        r.konts = QStringLiteral("LV00BANK%1").arg(k, 13, 10, QLatin1Char('0'));
+        // every tenth line pays from its client's further account
+        r.konts = (i % 10 == 0 ? QStringLiteral("LV99PAPI%1") : QStringLiteral("LV00BANK%1"))
+                      .arg(k, 13, 10, QLatin1Char('0'));
         r.regNr = QStringLiteral("4%1").arg(k, 10, 10, QLatin1Char('0'));
         r.klients = QStringLiteral("Klients %1").arg(k);
         r.pamats = QStringLiteral("Rēķins W%1").arg(i);
         r.summa = 100;
+        r.piegadat = QStringLiteral("F");
+        l << r;
+    }
+    return l;
+}
+
+// Lines no step finds a client for: every lookup runs, the nine-digit number's hundred tries too.
+QList<IzrakstaRinda> nezinamas() {
+    QList<IzrakstaRinda> l;
+    for (int i = 0; i < nezinamu; ++i) {
+        IzrakstaRinda r;
+        r.datums = QDate(2025, 3, 1);
+        // letters where the cut-off tries start, so no further account holds them
+        r.konts = QStringLiteral("LV77NAVZZZZZ%1").arg(i, 9, 10, QLatin1Char('0'));
+        r.regNr = QStringLiteral("9%1").arg(i, 8, 10, QLatin1Char('0'));
+        r.klients = QStringLiteral("Nav %1").arg(i);
+        r.summa = 1;
         r.piegadat = QStringLiteral("F");
         l << r;
     }
@@ -66,9 +90,16 @@ int main(int argc, char** argv) {
             QStringLiteral("(MAKSATAJS IS NULL OR MAKSATAJS = '') AND (MAKSAT_REGNR IS NULL OR "
                            "MAKSAT_REGNR = '')");
         const double saskanotBare = sekundes([&] {
+            // the clients with further accounts, once for the run, as the step reads them
+            db::Query p(c, QStringLiteral("SELECT ISN, PAPILDKONTI, IIF(PIRCEJS = 'T', 1, 0), IIF(PIEGADAT = "
+                                          "'T', 1, 0) FROM N_KLIENT WHERE PAPILDKONTI IS NOT NULL AND %1 AND "
+                                          "(PIRCEJS = 'T' OR PIEGADAT = 'T') ORDER BY ISN")
+                               .arg(bezMaksataja));
+            for (p.open(); !p.eof(); p.next())
+                p.field(1).asString();
             for (const IzrakstaRinda& r : izraksts()) {
                 db::Query k(c, QStringLiteral("SELECT ISN FROM N_KLIENT WHERE %1 AND PIRCEJS = 'T' AND "
-                                              "(KONTS = :K OR PAPILDKONTI CONTAINING :K) ORDER BY ISN")
+                                              "(KONTS = :K) ORDER BY ISN + 0")
                                    .arg(bezMaksataja));
                 k.setParam(u"K", r.konts);
                 // every candidate, as the step reads them
@@ -85,9 +116,20 @@ int main(int argc, char** argv) {
                 }
             }
         });
-        std::printf("matching (%d lines, %d with a waybill, %d clients): %.3f s, bare SQL %.3f s, ratio %.2f "
-                    "(target <= 2)\n",
-                    rindu, atrastas, klientu, saskanot, saskanotBare, saskanot / saskanotBare);
+        std::printf("matching (%d lines, %d with a waybill, %d clients): %.3f s (%.2f ms a line), bare SQL "
+                    "%.3f s, ratio %.2f (target <= 2)\n",
+                    rindu, atrastas, klientu, saskanot, saskanot * 1000 / rindu, saskanotBare,
+                    saskanot / saskanotBare);
+        QList<IzrakstaRinda> nav = nezinamas();
+        int neatrastas = 0;
+        const double nezinamasLaiks = sekundes([&] {
+            SaskanotIzrakstu(c, nav, {0, {}});
+            for (const IzrakstaRinda& r : nav)
+                if (r.klientuRinda.isEmpty()) ++neatrastas;
+        });
+        std::printf("matching lines of no known client (%d lines, %d without a client, every lookup): %.3f s "
+                    "(%.2f ms a line)\n",
+                    nezinamu, neatrastas, nezinamasLaiks, nezinamasLaiks * 1000 / nezinamu);
 
         GramatosanasRezultats rez;
         const double gramatot = sekundes([&] { rez = GramatotIzrakstu(c, l, {1, {}, {}}); });

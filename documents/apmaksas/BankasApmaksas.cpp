@@ -13,6 +13,7 @@
 #include <QLocale>
 
 #include <algorithm>
+#include <iterator>
 
 namespace {
 
@@ -30,14 +31,23 @@ QList<int> atslegas(db::Query& q) {
     return r;
 }
 
-// Eligible clients of the line's side meeting one condition, in key order.
+// Eligible clients of the line's side meeting one condition, in key order. The few found are sorted:
+// ordering by the bare key would walk the whole key index for every lookup.
 QList<int> klientiPec(db::Connection& c, bool piegadatajs, const QString& nosacijums, const db::Params& p) {
     db::Query q(c,
-                QStringLiteral("SELECT ISN FROM N_KLIENT WHERE %1 AND %2 = 'T' AND (%3) ORDER BY ISN")
+                QStringLiteral("SELECT ISN FROM N_KLIENT WHERE %1 AND %2 = 'T' AND (%3) ORDER BY ISN + 0")
                     .arg(bezMaksataja, piegadatajs ? QStringLiteral("PIEGADAT") : QStringLiteral("PIRCEJS"),
                          nosacijums));
     q.setParams(p);
     return atslegas(q);
+}
+
+// Two key-ordered lists as one, each key once.
+QList<int> apvienot(const QList<int>& a, const QList<int>& b) {
+    QList<int> r;
+    r.reserve(a.size() + b.size());
+    std::set_union(a.begin(), a.end(), b.begin(), b.end(), std::back_inserter(r));
+    return r;
 }
 
 // Client keys for IN (...): integers only, so they go in as text.
@@ -179,10 +189,37 @@ QStringList PavadzimjuTokeni(const QString& teksts) {
                   });
 }
 
-QList<int> KlientuKandidati(db::Connection& c, const IzrakstaRinda& r, int klientuPazit) {
+PapildkontuKlienti::PapildkontuKlienti(db::Connection& c) : m_c(c) {}
+
+QList<int> PapildkontuKlienti::ar(const QString& konts, bool piegadatajs) {
+    if (!m_nolasits) {
+        db::Query q(m_c,
+                    QStringLiteral("SELECT ISN, PAPILDKONTI, IIF(PIRCEJS = 'T', 1, 0), "
+                                   "IIF(PIEGADAT = 'T', 1, 0) FROM N_KLIENT WHERE PAPILDKONTI IS NOT NULL "
+                                   "AND %1 AND (PIRCEJS = 'T' OR PIEGADAT = 'T') ORDER BY ISN")
+                        .arg(bezMaksataja));
+        for (q.open(); !q.eof(); q.next()) {
+            // upper case once here, as the database's CONTAINING ignores letter case
+            const QString t = q.field(1).asString().toUpper();
+            if (!t.isEmpty())
+                m_klienti.push_back(
+                    {q.field(0).asInt(), q.field(2).asInt() == 1, q.field(3).asInt() == 1, t});
+        }
+        m_nolasits = true;
+    }
+    QList<int> r;
+    const QString k = konts.toUpper();
+    for (const Klients& kl : m_klienti)
+        if ((piegadatajs ? kl.piegadatajs : kl.pircejs) && kl.konti.contains(k)) r << kl.isn;
+    return r;
+}
+
+QList<int> KlientuKandidati(db::Connection& c, const IzrakstaRinda& r, int klientuPazit,
+                            PapildkontuKlienti& papildkonti) {
     const bool pieg = piegadatajaRinda(r);
     const auto konts = [&](const QString& k) {
-        return klientiPec(c, pieg, QStringLiteral("KONTS = :K OR PAPILDKONTI CONTAINING :K"), {{"K", k}});
+        return apvienot(klientiPec(c, pieg, QStringLiteral("KONTS = :K"), {{"K", k}}),
+                        papildkonti.ar(k, pieg));
     };
     QList<int> k;
     if (klientuPazit == 0 && !r.konts.isEmpty()) {
@@ -213,11 +250,12 @@ QList<int> KlientuKandidati(db::Connection& c, const IzrakstaRinda& r, int klien
 
 double SaskanotIzrakstu(db::Connection& c, QList<IzrakstaRinda>& rindas, const SaskanosanasVide& v) {
     double kopa = 0;
+    PapildkontuKlienti papildkonti(c);
     for (IzrakstaRinda& r : rindas) {
         if (v.klientuPazit == 2) {
             pasutijumiPecNumura(c, r);
         } else {
-            const QList<int> kand = KlientuKandidati(c, r, v.klientuPazit);
+            const QList<int> kand = KlientuKandidati(c, r, v.klientuPazit, papildkonti);
             for (int k : kand)
                 r.klientuRinda += QString::number(k) + QLatin1Char('|');
             if (!kand.isEmpty()) {

@@ -6,6 +6,7 @@
 #include <QStringList>
 #include <functional>
 #include <optional>
+#include <vector>
 
 // Matching bank statement lines to clients and documents, and booking them as payments.
 // Data side only: questions and the waybill picker come as callbacks of the window.
@@ -34,8 +35,30 @@ struct SaskanosanasVide {
     std::function<std::optional<PavadzimjuIzvele>(const IzrakstaRinda&)> pavadzimes;
 };
 
-// Candidate clients of one line by the first deciding step, in key order.
-QList<int> KlientuKandidati(db::Connection& c, const IzrakstaRinda& r, int klientuPazit);
+// The eligible clients (no payer of their own) with further accounts, read on the first lookup and
+// kept for one matching run: the further accounts are free text no index reaches, so a line tests
+// them here instead of reading every client.
+class PapildkontuKlienti {
+public:
+    explicit PapildkontuKlienti(db::Connection& c);
+    // The clients of the side whose further accounts hold `konts`, letter case aside, in key order.
+    QList<int> ar(const QString& konts, bool piegadatajs);
+
+private:
+    struct Klients {
+        int isn = 0;
+        bool pircejs = false, piegadatajs = false;
+        QString konti; // upper case
+    };
+    db::Connection& m_c;
+    bool m_nolasits = false;
+    std::vector<Klients> m_klienti; // key order
+};
+
+// Candidate clients of one line by the first deciding step, in key order; `papildkonti` belongs to
+// the run matching the whole statement.
+QList<int> KlientuKandidati(db::Connection& c, const IzrakstaRinda& r, int klientuPazit,
+                            PapildkontuKlienti& papildkonti);
 // Matches every line; returns the total of the list.
 double SaskanotIzrakstu(db::Connection& c, QList<IzrakstaRinda>& rindas, const SaskanosanasVide& v);
 

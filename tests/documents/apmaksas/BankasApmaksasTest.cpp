@@ -118,6 +118,78 @@ TEST_F(BankasApmaksas, KlientuSoli) {
     }
 }
 
+// The account step: the account itself, the further accounts in any letter case, the cut-off tries
+// and the "EE" accounts; the same clients in the same order as one query over both columns.
+TEST_F(BankasApmaksas, KontaKandidati) {
+    const int p3 = klients("P3", "T", "F", 0, QDate());
+    izpildit("UPDATE N_KLIENT SET KONTS = 'LV11UNLA0000000000003', PAPILDKONTI = "
+             "'|1:lv55swed0000000000009|1:LV80HABA0551000000001|1:LV11UNLA0000000000003|1:ābols|' "
+             "WHERE ISN = :K",
+             {{"K", p3}});
+    const int s2 = klients("S2", "F", "T", 0, QDate());
+    izpildit("UPDATE N_KLIENT SET PAPILDKONTI = '|1:LV55SWED0000000000009|' WHERE ISN = :K", {{"K", s2}});
+    // a further account never matches a client with a payer of its own
+    const int p4 = klients("P4", "T", "F", 0, QDate());
+    izpildit(
+        "UPDATE N_KLIENT SET PAPILDKONTI = '|1:LV55SWED0000000000009|', MAKSAT_REGNR = '1' WHERE ISN = :K",
+        {{"K", p4}});
+    const int ee = klients("E1", "T", "F", 0, QDate());
+    izpildit("UPDATE N_KLIENT SET KONTS = 'EE381010220000123456' WHERE ISN = :K", {{"K", ee}});
+    commit();
+
+    const auto vecais = [this](const QString& k, bool pieg) {
+        db::Query q(c(),
+                    QStringLiteral("SELECT ISN FROM N_KLIENT WHERE (MAKSATAJS IS NULL OR MAKSATAJS = '') "
+                                   "AND (MAKSAT_REGNR IS NULL OR MAKSAT_REGNR = '') AND %1 = 'T' AND "
+                                   "(KONTS = :K OR PAPILDKONTI CONTAINING :K) ORDER BY ISN")
+                        .arg(pieg ? "PIEGADAT" : "PIRCEJS"));
+        q.setParam(u"K", k);
+        QList<int> r;
+        for (q.open(); !q.eof(); q.next())
+            r << q.field(0).asInt();
+        return r;
+    };
+    const struct {
+        const char* nos;
+        QString konts;
+        bool pieg;
+        QList<int> sagaidams;
+        bool vienaVaicajuma; // the account itself decides, so the one query must agree
+    } gadijumi[] = {
+        {"konts un papildkonts", "LV80HABA0551000000001", false, {pircejs, p3}, true},
+        {"papildkonts pirms konta, klients vienreiz", "LV11UNLA0000000000003", false, {pircejs2, p3}, true},
+        {"papildkonts mazajiem burtiem", "LV55SWED0000000000009", false, {p3}, true},
+        {"konts mazajiem burtiem", "lv11unla0000000000003", false, {pircejs2, p3}, true},
+        {"piegādātāja papildkonts", "LV55SWED0000000000009", true, {s2}, true},
+        {"konta daļa", "UNLA00000000000", false, {pircejs2, p3}, true},
+        {"garumzīmes", "ĀBOLS", false, {p3}, true},
+        {"no 9. zīmes", "xxxxxxxxLV55SWED0000000000009", false, {p3}, false},
+        {"no 11. zīmes", "1234567890LV11UNLA00000000000", false, {pircejs2, p3}, false},
+        {"EE konts", "1010220000123456", false, {ee}, false},
+        {"nekas", "LV00NONE9999999999999", false, {}, true},
+    };
+    for (const auto& g : gadijumi) {
+        SCOPED_TRACE(g.nos);
+        PapildkontuKlienti papild(c());
+        const IzrakstaRinda r = rinda(g.konts, "", "", 1, "", g.pieg ? "T" : "F");
+        EXPECT_EQ(KlientuKandidati(c(), r, 0, papild), g.sagaidams);
+        if (g.vienaVaicajuma) {
+            EXPECT_EQ(vecais(g.konts, g.pieg), g.sagaidams);
+        }
+    }
+
+    // Each matching run reads the further accounts afresh: an account learnt between two runs is found.
+    QList<IzrakstaRinda> l{rinda("LV66JAUN0000000000001", "", "", 1)};
+    SaskanotIzrakstu(c(), l, {0, {}});
+    EXPECT_EQ(l.first().klientuRinda, "");
+    izpildit("UPDATE N_KLIENT SET PAPILDKONTI = PAPILDKONTI || '1:LV66JAUN0000000000001|' WHERE ISN = :K",
+             {{"K", pircejs2}});
+    commit();
+    l = {rinda("LV66JAUN0000000000001", "", "", 1)};
+    SaskanotIzrakstu(c(), l, {0, {}});
+    EXPECT_EQ(l.first().klientuRinda, QString::number(pircejs2) + "|");
+}
+
 // Waybill numbers, the unique amount and the picker: opened or not, and what it hands back.
 TEST_F(BankasApmaksas, DokumentiUnIzvele) {
     const int w1 = izrakstita(pircejs, 50, QDate(2025, 2, 1), "1234");
