@@ -66,7 +66,7 @@ QString rekiniPecNumura(db::Connection& c, const IzrakstaRinda& r, const QList<i
     for (const QString& tok : PavadzimjuTokeni(r.pamats)) {
         if (tok.isEmpty()) continue;
         db::Query q(c, QStringLiteral("SELECT FIRST 1 ISN FROM %1 WHERE NR_PAVADZ = :NR AND ISKLIENT IN (%2) "
-                                      "ORDER BY ISN")
+                                      "ORDER BY ISN + 0")
                            .arg(dokumentuTabulaRindai(r), k));
         q.setParam(u"NR", tok.left(15));
         q.open();
@@ -81,7 +81,7 @@ QString rekinsPecSummas(db::Connection& c, const IzrakstaRinda& r, const QList<i
     const db::Params p{{"S", core::roundMoney(r.summa)}};
     db::Query q(c, QStringLiteral("SELECT FIRST 2 ISN FROM %1 WHERE ISKLIENT IN (%2) AND "
                                   "KOPSUMMA - COALESCE(APMAKS_SUM, 0) > 0.005 AND ABS(KOPSUMMA - :S) < 0.005 "
-                                  "ORDER BY ISN")
+                                  "ORDER BY ISN + 0")
                        .arg(dokumentuTabulaRindai(r), k));
     q.setParams(p);
     const QList<int> d = atslegas(q);
@@ -91,8 +91,9 @@ QString rekinsPecSummas(db::Connection& c, const IzrakstaRinda& r, const QList<i
 void pasutijumiPecNumura(db::Connection& c, IzrakstaRinda& r) {
     for (const QString& tok : PasutijumuTokeni(r.pamats)) {
         if (tok.isEmpty()) continue;
-        db::Query q(c, QStringLiteral(
-                           "SELECT FIRST 1 ISN, ISKLIENT FROM O_PASPAV WHERE NR_PAVADZ = :NR ORDER BY ISN"));
+        db::Query q(c,
+                    QStringLiteral(
+                        "SELECT FIRST 1 ISN, ISKLIENT FROM O_PASPAV WHERE NR_PAVADZ = :NR ORDER BY ISN + 0"));
         q.setParam(u"NR", tok.toUpper().left(15));
         q.open();
         if (q.eof()) continue;
