@@ -1104,10 +1104,13 @@ void TPrIzrPav::beiguTeksti() {
     rep::Band* rev = QuickRep1.band(QStringLiteral("bndReverss"));
     rev->enabled = false;
     QStringList atsifrejums;
+    // "+ 0" keeps the goods index out of the join: the waybill's own lines are read first, else every
+    // goods row is joined to the waybill's line index in turn
     db::Query ir138(
         c,
-        QStringLiteral("SELECT COUNT(*) SK FROM O_PRCOUT JOIN N_KLPREC ON O_PRCOUT.ISPRECE = N_KLPREC.ISN "
-                       "WHERE O_PRCOUT.ISPAVOUT = :ISN AND N_KLPREC.NODOKLIS = 0 AND N_KLPREC.PVN_138 = 'T'"),
+        QStringLiteral(
+            "SELECT COUNT(*) SK FROM O_PRCOUT JOIN N_KLPREC ON O_PRCOUT.ISPRECE + 0 = N_KLPREC.ISN "
+            "WHERE O_PRCOUT.ISPAVOUT = :ISN AND N_KLPREC.NODOKLIS = 0 AND N_KLPREC.PVN_138 = 'T'"),
         tr);
     ir138.setParam(u"ISN", PavadzISN);
     ir138.open();
