@@ -8,6 +8,7 @@
 #include <QDateTime>
 #include <QFile>
 #include <QFontMetricsF>
+#include <QHash>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QPrinter>
@@ -67,12 +68,27 @@ struct FontState {
     QFont source;
     bool set = false;
     std::optional<QFontMetricsF> metrics;
+    QHash<char16_t, double> letters; // advances of single letters in this font
     void apply(QPainter& p, const QFont& f, double pxPerMm) {
         if (set && f == source) return;
         source = f;
         set = true;
         p.setFont(deviceFont(f, pxPerMm));
         metrics.emplace(p.font(), p.device());
+        letters.clear();
+    }
+    // True when the letters' own advances leave a tenth of the width spare: kerning moves far less,
+    // so the text surely needs no squeezing and its exact shaped width is not needed.
+    bool surelyFits(const QString& text, double width) {
+        const double limit = width * 0.9;
+        double px = 0;
+        for (QChar c : text) {
+            auto it = letters.constFind(c.unicode());
+            if (it == letters.constEnd()) it = letters.insert(c.unicode(), metrics->horizontalAdvance(c));
+            px += *it;
+            if (px > limit) return false;
+        }
+        return true;
     }
 };
 
@@ -98,7 +114,9 @@ void paintItem(QPainter& p, const Item& it, double s, FontState& fonts) {
             // may come out a little wider on this one (whole-pixel font sizes): it is squeezed to
             // its slot then, never cut.
             const QFontMetricsF& fm = *fonts.metrics;
-            double adv = fm.horizontalAdvance(it.text);
+            const bool left = !(it.align & (Qt::AlignRight | Qt::AlignHCenter));
+            // a left-aligned text that surely fits is placed without its shaped width
+            double adv = left && fonts.surelyFits(it.text, r.width()) ? 0 : fm.horizontalAdvance(it.text);
             const double squeeze = r.width() > 0 && adv > r.width() ? r.width() / adv : 1.0;
             adv *= squeeze;
             double x = r.left();

@@ -261,10 +261,37 @@ double LikmjuPvn(int pavadzime, std::initializer_list<int> likmes) {
     return q.eof() ? 0.0 : q.field(u"S").asDouble();
 }
 
+std::vector<double> LikmjuPvnGrupas(int pavadzime, const std::vector<std::vector<int>>& grupas) {
+    QStringList summas;
+    for (const std::vector<int>& likmes : grupas) {
+        QStringList l;
+        for (int likme : likmes)
+            l << QString::number(likme);
+        summas << QStringLiteral("SUM(CASE WHEN NODOKLIS IN (%1) THEN "
+                                 "CENA*DAUDZUMS*(1+PIECENOJ/100)*(NODOKLIS/100) END) S%2")
+                      .arg(l.join(QLatin1Char(',')))
+                      .arg(summas.size());
+    }
+    db::Query q(GalvenaisSavienojums(),
+                QStringLiteral("SELECT %1 FROM O_PRCOUT WHERE ISPAVOUT = :ISN").arg(summas.join(u", ")),
+                &MainFormDati->ZOVADE_DB_TRAN());
+    q.setParam(u"ISN", pavadzime);
+    q.open();
+    std::vector<double> r;
+    for (qsizetype i = 0; i < summas.size(); ++i)
+        r.push_back(q.eof() ? 0.0 : q.field(QStringLiteral("S%1").arg(i)).asDouble());
+    return r;
+}
+
 QString IzrakstisanasKontejumi(int rezims, int pavadzime) {
+    const auto [preces, pvn] = IzrakstisanasKontejumi(pavadzime, LikmjuPvn(pavadzime, {5}));
+    return rezims == 1 ? preces : pvn;
+}
+
+std::pair<QString, QString> IzrakstisanasKontejumi(int pavadzime, double pvn5Summa) {
     db::Connection& c = GalvenaisSavienojums();
     db::Transaction* tr = &MainFormDati->ZOVADE_DB_TRAN();
-    const double pvn5 = core::roundMoney(LikmjuPvn(pavadzime, {5}));
+    const double pvn5 = core::roundMoney(pvn5Summa);
     db::Query pz(
         c,
         QStringLiteral("SELECT ISNODALA, PREC_DEB, PREC_KRED, PRPVN_DEB, PRPVN_KRED, PVNSUMMA, VAL_KURSS "
@@ -272,13 +299,12 @@ QString IzrakstisanasKontejumi(int rezims, int pavadzime) {
         tr);
     pz.setParam(u"ISN", pavadzime);
     pz.open();
-    if (pz.eof()) return QString();
+    if (pz.eof()) return {};
     auto p = [&](const char* n) { return pz.field(QString::fromLatin1(n)).asString(); };
-    const bool preces = rezims == 1;
     if (!p("PREC_KRED").isEmpty() && !p("PREC_DEB").isEmpty() && !p("PRPVN_DEB").isEmpty() &&
         !p("PRPVN_KRED").isEmpty())
-        return preces ? QStringLiteral("D-") + p("PREC_DEB") + QStringLiteral(" K-") + p("PREC_KRED")
-                      : QStringLiteral("D-") + p("PRPVN_DEB") + QStringLiteral(" K-") + p("PRPVN_KRED");
+        return {QStringLiteral("D-") + p("PREC_DEB") + QStringLiteral(" K-") + p("PREC_KRED"),
+                QStringLiteral("D-") + p("PRPVN_DEB") + QStringLiteral(" K-") + p("PRPVN_KRED")};
     db::Query k(
         c,
         QStringLiteral("SELECT * FROM O_IZRKONTI WHERE VISAS_NODALAS='T' OR ISNODALA=:NOD ORDER BY CASE WHEN "
@@ -291,21 +317,24 @@ QString IzrakstisanasKontejumi(int rezims, int pavadzime) {
         return k.eof() || k.fieldIndex(col) < 0 ? QString() : k.field(col).asString();
     };
     const double pvn = pz.field(u"PVNSUMMA").asDouble();
-    QString t;
-    if (pvn > pvn5)
-        t = QStringLiteral("D-") + a("PARD_18_D") + QStringLiteral(" K-") +
-            a(preces ? "PARD_18_K" : "PARD_18_PVN");
-    if (pvn5 != 0) {
-        if (t.isEmpty()) t = QStringLiteral(" D-") + a("PARD_5_D");
-        t += QStringLiteral(" K-") + a(preces ? "PARD_5_K" : "PARD_5_PVN");
-    }
-    if (preces && pvn == 0) {
-        const double kurss = pz.field(u"VAL_KURSS").asDouble();
-        const bool vietejais = kurss == 0 || kurss == 1;
-        if (t.isEmpty()) t = QStringLiteral(" D-") + a(vietejais ? "PARD_0_D" : "PARDVAL_0_D");
-        t += QStringLiteral(" K-") + a(vietejais ? "PARD_0_K" : "PARDVAL_0_K");
-    }
-    return t;
+    auto teksts = [&](bool preces) {
+        QString t;
+        if (pvn > pvn5)
+            t = QStringLiteral("D-") + a("PARD_18_D") + QStringLiteral(" K-") +
+                a(preces ? "PARD_18_K" : "PARD_18_PVN");
+        if (pvn5 != 0) {
+            if (t.isEmpty()) t = QStringLiteral(" D-") + a("PARD_5_D");
+            t += QStringLiteral(" K-") + a(preces ? "PARD_5_K" : "PARD_5_PVN");
+        }
+        if (preces && pvn == 0) {
+            const double kurss = pz.field(u"VAL_KURSS").asDouble();
+            const bool vietejais = kurss == 0 || kurss == 1;
+            if (t.isEmpty()) t = QStringLiteral(" D-") + a(vietejais ? "PARD_0_D" : "PARDVAL_0_D");
+            t += QStringLiteral(" K-") + a(vietejais ? "PARD_0_K" : "PARDVAL_0_K");
+        }
+        return t;
+    };
+    return {teksts(true), teksts(false)};
 }
 
 QString PvnLikmjuParaksts(double pvnKopa, double pvn5, double pvn12, double likme,

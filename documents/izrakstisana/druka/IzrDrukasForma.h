@@ -7,6 +7,8 @@
 #include <functional>
 #include <initializer_list>
 #include <map>
+#include <utility>
+#include <vector>
 
 class TIzrakstisanaDati;
 
@@ -96,6 +98,8 @@ QString IzrRinduKartiba(bool pecPazimes, bool pecGrupas, const QString& rindasKa
 // The waybill's own accounts when all four are filled, else its department's row of the sales
 // accounts (the department's own row before the row for all departments).
 QString IzrakstisanasKontejumi(int rezims, int pavadzime);
+// Both of them (goods, VAT) from one reading; pvn5 = LikmjuPvn(pavadzime, {5}).
+std::pair<QString, QString> IzrakstisanasKontejumi(int pavadzime, double pvn5);
 // The carrier of a waybill: its vehicle as "<name> Reģ.Nr.<reg> Auto <plate> <driver>", or the
 // waybill's own driver text when the key is 0 or 1 or the vehicle has neither name nor plate.
 QString MasinasTeksts(int masina, const QString& soferis);
@@ -105,6 +109,8 @@ QString MasinasTeksts(int masina, const QString& soferis);
 QStringList PavadzimesKontejumuRindas(int pavadzime, bool valuta);
 // The VAT of a waybill's lines at the given rates, unrounded.
 double LikmjuPvn(int pavadzime, std::initializer_list<int> likmes);
+// The same for each group of rates, in one query.
+std::vector<double> LikmjuPvnGrupas(int pavadzime, const std::vector<std::vector<int>>& grupas);
 // The VAT caption of a waybill by its reduced-rate parts: the last line's rate when there is no VAT,
 // "PVN 12 % Kopā" when all is at 12 %, the rate alone without reduced parts, " Kopā PVN" when the
 // reduced parts are all, else the default rate with its own part.

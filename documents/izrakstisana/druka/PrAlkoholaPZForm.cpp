@@ -241,8 +241,9 @@ void TPrAlkoholaPZ::FormasDala() {
     el("shKonti2")->caption = konti.value(1);
 
     // VAT at the reduced rates.
-    PVN5Summa = core::roundMoney(LikmjuPvn(PavadzISN, {5}));
-    PVN12Summa = core::roundMoney(LikmjuPvn(PavadzISN, {12}));
+    const std::vector<double> likmes = LikmjuPvnGrupas(PavadzISN, {{5}, {12}});
+    PVN5Summa = core::roundMoney(likmes[0]);
+    PVN12Summa = core::roundMoney(likmes[1]);
     const bool samazinatas = PVN5Summa + PVN12Summa > 0;
     for (const char* e : {"shPVN5Label", "shPVN5Value", "shPVN12Label", "shPVN12Value"})
         el(e)->enabled = samazinatas;

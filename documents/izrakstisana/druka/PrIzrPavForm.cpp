@@ -540,8 +540,10 @@ void TPrIzrPav::QuickRep1BeforePrint() {
         OutputToXLSX(PavadzimesXlsFails(ReportSQL.field(u"NR_PAVADZ").asString()), ReportSQL.selectSql());
 
     // VAT at the reduced rates.
-    PVN5Summa = core::roundMoney(LikmjuPvn(PavadzISN, {5}) / Kurss);
-    PVN12Summa = core::roundMoney(LikmjuPvn(PavadzISN, {12}) / Kurss);
+    const std::vector<double> likmes = LikmjuPvnGrupas(PavadzISN, {{5}, {12}});
+    m_pvn5 = likmes[0];
+    PVN5Summa = core::roundMoney(likmes[0] / Kurss);
+    PVN12Summa = core::roundMoney(likmes[1] / Kurss);
     const bool samazinatas = PVN5Summa + PVN12Summa > 0;
     for (const char* n : {"lbPvn5Cap", "lbPvn5", "lbPvn12Cap", "lbPvn12"})
         el(n)->enabled = samazinatas;
@@ -1102,23 +1104,26 @@ void TPrIzrPav::beiguTeksti() {
     rep::Band* rev = QuickRep1.band(QStringLiteral("bndReverss"));
     rev->enabled = false;
     QStringList atsifrejums;
-    db::Query lietotas(
-        c,
-        QStringLiteral("SELECT DISTINCT O_PAVADZ.NR_PAVADZ FROM O_PRECE JOIN O_PAVADZ ON "
-                       "O_PRECE.ISPAVADZ = O_PAVADZ.ISN WHERE O_PRECE.ISPRECE IN (SELECT "
-                       "O_PRCOUT.ISPRECE FROM O_PRCOUT JOIN N_KLPREC ON O_PRCOUT.ISPRECE = "
-                       "N_KLPREC.ISN WHERE O_PRCOUT.ISPAVOUT = :ISN AND N_KLPREC.NODOKLIS = 0 AND "
-                       "N_KLPREC.PVN_138 = 'T') ORDER BY 1"),
-        tr);
-    lietotas.setParam(u"ISN", PavadzISN);
+    // "+ 0" keeps the goods index out of the join: the waybill's own lines are read first, else every
+    // goods row is joined to the waybill's line index in turn
     db::Query ir138(
         c,
-        QStringLiteral("SELECT COUNT(*) SK FROM O_PRCOUT JOIN N_KLPREC ON O_PRCOUT.ISPRECE = N_KLPREC.ISN "
-                       "WHERE O_PRCOUT.ISPAVOUT = :ISN AND N_KLPREC.NODOKLIS = 0 AND N_KLPREC.PVN_138 = 'T'"),
+        QStringLiteral(
+            "SELECT COUNT(*) SK FROM O_PRCOUT JOIN N_KLPREC ON O_PRCOUT.ISPRECE + 0 = N_KLPREC.ISN "
+            "WHERE O_PRCOUT.ISPAVOUT = :ISN AND N_KLPREC.NODOKLIS = 0 AND N_KLPREC.PVN_138 = 'T'"),
         tr);
     ir138.setParam(u"ISN", PavadzISN);
     ir138.open();
     if (ir138.field(u"SK").asInt() > 0) {
+        db::Query lietotas(
+            c,
+            QStringLiteral("SELECT DISTINCT O_PAVADZ.NR_PAVADZ FROM O_PRECE JOIN O_PAVADZ ON "
+                           "O_PRECE.ISPAVADZ = O_PAVADZ.ISN WHERE O_PRECE.ISPRECE IN (SELECT "
+                           "O_PRCOUT.ISPRECE FROM O_PRCOUT JOIN N_KLPREC ON O_PRCOUT.ISPRECE = "
+                           "N_KLPREC.ISN WHERE O_PRCOUT.ISPAVOUT = :ISN AND N_KLPREC.NODOKLIS = 0 AND "
+                           "N_KLPREC.PVN_138 = 'T') ORDER BY 1"),
+            tr);
+        lietotas.setParam(u"ISN", PavadzISN);
         QString l;
         for (lietotas.open(); !lietotas.eof(); lietotas.next())
             l += lietotas.field(u"NR_PAVADZ").asString() + QLatin1Char(',');
@@ -1226,8 +1231,9 @@ void TPrIzrPav::beiguTeksti() {
     const bool pvnRedzams = !bezPvnRindam && !(reverss && !el("lbPapildBezPvn")->enabled);
     el("lbPvnCap")->enabled = pvnRedzams;
     el("shPVNKonti")->enabled = pvnRedzams;
-    set("shSummaKonti", IzrakstisanasKontejumi(1, PavadzISN));
-    set("shPVNKonti", IzrakstisanasKontejumi(2, PavadzISN));
+    const auto [precuKonti, pvnKonti] = IzrakstisanasKontejumi(PavadzISN, m_pvn5);
+    set("shSummaKonti", precuKonti);
+    set("shPVNKonti", pvnKonti);
     el("lbPvn")->enabled = pvnRedzams;
     if (bezPvnRindam) RinduSumma = bezPvn;
 

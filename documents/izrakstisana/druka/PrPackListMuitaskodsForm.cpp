@@ -21,12 +21,31 @@ QString MuitasKodaPrece(const QString& muitasKods) {
     return q.eof() ? QString() : q.field(u"GNOS").asString();
 }
 
+QHash<QString, QString> MuitasKoduPreces(int pavadzime) {
+    db::Query q(GalvenaisSavienojums(),
+                QStringLiteral("SELECT P.MUITASKODS, P.GNOS FROM (SELECT DISTINCT N_KLPREC.MUITASKODS K FROM "
+                               "O_PRCOUT JOIN N_KLPREC ON O_PRCOUT.ISPRECE = N_KLPREC.ISN WHERE "
+                               "O_PRCOUT.ISPAVOUT = :ISN) D JOIN N_KLPREC P ON P.MUITASKODS = D.K ORDER BY "
+                               "P.ISN"),
+                &MainFormDati->ZOVADE_DB_TRAN());
+    q.setParam(u"ISN", pavadzime);
+    QHash<QString, QString> nosaukumi;
+    for (q.open(); !q.eof(); q.next()) {
+        const QString kods = q.field(u"MUITASKODS").asString();
+        if (!nosaukumi.contains(kods)) nosaukumi.insert(kods, q.field(u"GNOS").asString());
+    }
+    return nosaukumi;
+}
+
 TPrPackListMuitaskods::TPrPackListMuitaskods(QWidget* owner)
     : TIekrausanasLapa(owner, QStringLiteral("PrPackListMuitaskods"), false) {
     ReportSQL.addCalcField(QStringLiteral("PRECNOS"), db::FieldType::Text, 60);
-    ReportSQL.onCalcFields = [](db::DataSet& ds) {
+    ReportSQL.onCalcFields = [this](db::DataSet& ds) {
+        const QString kods = ds.field(QStringLiteral("MUITASKODS")).asString();
+        // a code the run's reading missed (blank, or differing only by trailing blanks) asks on its own
+        const auto it = m_nosaukumi.constFind(kods);
         ds.field(QStringLiteral("PRECNOS"))
-            .setValue(MuitasKodaPrece(ds.field(QStringLiteral("MUITASKODS")).asString()));
+            .setValue(it != m_nosaukumi.constEnd() ? *it : MuitasKodaPrece(kods));
     };
     Virsraksts(false);
     rep::Table tab = rep::addTable(
@@ -52,6 +71,11 @@ TPrPackListMuitaskods::TPrPackListMuitaskods(QWidget* owner)
         },
         {.summaryHeight = 17});
     KopejaisSvars(tab.summary, 6);
+}
+
+void TPrPackListMuitaskods::QuickRep1BeforePrint() {
+    m_nosaukumi = MuitasKoduPreces(PavadzISN);
+    TIekrausanasLapa::QuickRep1BeforePrint();
 }
 
 QString TPrPackListMuitaskods::RindasSql() const {

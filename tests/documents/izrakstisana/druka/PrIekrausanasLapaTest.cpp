@@ -84,6 +84,11 @@ TEST_F(IekrausanasLapaTests, CustomsCodeListSumsByCodeAndNamesTheFirstGoodsByKey
     EXPECT_EQ(teksts(d, "QRExprKopaKg"), QStringLiteral("13"));
     EXPECT_EQ(teksts(d, "DTKomentars"), QStringLiteral("<nav>"));
     EXPECT_EQ(MuitasKodaPrece(QStringLiteral("9999")), QString());
+    // the run's one reading of all its codes agrees with the lookup by code
+    const QHash<QString, QString> nosaukumi = MuitasKoduPreces(int(pz));
+    EXPECT_EQ(nosaukumi.size(), 2);
+    for (const QString& kods : {QStringLiteral("1905"), QStringLiteral("2201")})
+        EXPECT_EQ(nosaukumi.value(kods), MuitasKodaPrece(kods)) << kods.toStdString();
 }
 
 TEST_F(IekrausanasLapaTests, LatvianSheetOnTallPageWithHeaderFromSecondPage) {
