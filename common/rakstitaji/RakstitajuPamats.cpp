@@ -13,6 +13,7 @@
 #include <QHash>
 #include <QThread>
 #include <map>
+#include <memory>
 
 namespace rakstitaji {
 
@@ -111,9 +112,10 @@ QHash<QString, int> kolonnuBaiti(const QString& tabula) {
 // The rows as one EXECUTE BLOCK: each row's INSERT, its "J" row as Ierakstits writes it and its
 // movements as ZovadeKustibaProc makes them. `aktiIespejami` tells whether a stock-taking act may
 // stop a movement of the department on the date. The text depends only on the rows' shape, so
-// blocks of one shape share one prepared statement. Throws when the database refuses.
+// blocks of one shape share one statement of `vaicajumi`. Throws when the database refuses.
 std::vector<int> rakstitPaketi(const std::vector<const Rinda*>& rindas,
-                               const std::function<bool(int, const QDate&)>& aktiIespejami) {
+                               const std::function<bool(int, const QDate&)>& aktiIespejami,
+                               std::map<QString, std::unique_ptr<db::Query>>& vaicajumi) {
     const QString tabula = rindas.front()->tabula;
     QStringList ieejas, izejas;
     QString kermenis;
@@ -177,9 +179,12 @@ std::vector<int> rakstitPaketi(const std::vector<const Rinda*>& rindas,
             kermenis += izsaukums;
         }
     }
-    db::Query q(Savienojums(),
-                QStringLiteral("EXECUTE BLOCK (%1) RETURNS (%2) AS BEGIN\n%3SUSPEND;\nEND")
-                    .arg(ieejas.join(QStringLiteral(", ")), izejas.join(QStringLiteral(", ")), kermenis));
+    const QString sql =
+        QStringLiteral("EXECUTE BLOCK (%1) RETURNS (%2) AS BEGIN\n%3SUSPEND;\nEND")
+            .arg(ieejas.join(QStringLiteral(", ")), izejas.join(QStringLiteral(", ")), kermenis);
+    std::unique_ptr<db::Query>& vieta = vaicajumi[sql];
+    if (!vieta) vieta = std::make_unique<db::Query>(Savienojums(), sql);
+    db::Query& q = *vieta;
     for (const auto& [vards, v] : p)
         q.setParam(vards, v);
     q.open();
@@ -202,6 +207,7 @@ std::vector<int> IerakstitRindas(const std::vector<Rinda>& rindas, const QString
         return it->second;
     };
     QHash<QString, QHash<QString, int>> baiti;
+    std::map<QString, std::unique_ptr<db::Query>> vaicajumi;
     size_t i = 0;
     while (i < rindas.size()) {
         const Rinda& r = rindas[i];
@@ -223,11 +229,12 @@ std::vector<int> IerakstitRindas(const std::vector<Rinda>& rindas, const QString
             pakete.push_back(&rindas[beigas++]);
         try {
             db::SaveScope dala(Savienojums());
-            const std::vector<int> k = rakstitPaketi(pakete, aktiIespejami);
+            const std::vector<int> k = rakstitPaketi(pakete, aktiIespejami, vaicajumi);
             dala.commit();
             std::copy(k.begin(), k.end(), isn.begin() + qsizetype(i));
         } catch (const core::Error&) {
             // the refused block is undone; its rows one by one find the row at fault
+            vaicajumi.clear();
             for (size_t j = i; j < beigas; ++j)
                 isn[j] = IerakstitRindu(rindas[j], klase, kludasTeksts);
         }
