@@ -243,6 +243,14 @@ std::vector<int> IerakstitRindas(const std::vector<Rinda>& rindas, const QString
     return isn;
 }
 
+std::vector<int> IerakstitSavaktas(std::vector<Rinda>& rindas, int& pedeja, const QString& klase,
+                                   const QString& kludasTeksts) {
+    std::vector<int> isn = IerakstitRindas(rindas, klase, kludasTeksts);
+    rindas.clear();
+    if (!isn.empty()) pedeja = isn.back();
+    return isn;
+}
+
 int IerakstitRindu(const Rinda& r, const QString& klase, const QString& kludasTeksts, bool kludasLogs,
                    QString* teksts) {
     QString kluda;

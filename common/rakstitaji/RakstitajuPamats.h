@@ -85,6 +85,9 @@ int IerakstitRindu(const Rinda& r, const QString& klase, const QString& kludasTe
 // Rows with `pec` always go one by one. Answers the keys in order, 0 for a refused row.
 std::vector<int> IerakstitRindas(const std::vector<Rinda>& rindas, const QString& klase,
                                  const QString& kludasTeksts);
+// IerakstitRindas for a writer's gathered rows, which it empties; `pedeja` becomes the last key.
+std::vector<int> IerakstitSavaktas(std::vector<Rinda>& rindas, int& pedeja, const QString& klase,
+                                   const QString& kludasTeksts);
 // The row tried once: an error undoes it and reaches the caller.
 int IerakstitVienreiz(const Rinda& r);
 

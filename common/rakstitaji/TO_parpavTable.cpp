@@ -101,12 +101,8 @@ void TO_parpavTable::O_PARPRCPievienot(const RindasPrece& prece) {
 }
 
 std::vector<int> TO_parpavTable::O_PARPRCIerakstit() {
-    const std::vector<int> isn =
-        IerakstitRindas(m_rindas, QStringLiteral("TO_parpavTable"),
-                        QStringLiteral("Neizdevās ievietot preci pārvietošanas pavadzīmē !!!\n"));
-    m_rindas.clear();
-    if (!isn.empty()) RindasISN = isn.back();
-    return isn;
+    return IerakstitSavaktas(m_rindas, RindasISN, QStringLiteral("TO_parpavTable"),
+                             QStringLiteral("Neizdevās ievietot preci pārvietošanas pavadzīmē !!!\n"));
 }
 
 int TO_parpavTable::atrast(const QString& kur, const std::vector<std::pair<QString, db::Value>>& parametri) {

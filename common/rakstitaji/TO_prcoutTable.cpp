@@ -184,12 +184,8 @@ void TO_prcoutTable::O_PRCOUTPievienot(const RindasPrece& prece) {
 }
 
 std::vector<int> TO_prcoutTable::O_PRCOUTIerakstit() {
-    const std::vector<int> isn =
-        IerakstitRindas(m_rindas, QStringLiteral("TO_prcoutTable"),
-                        QStringLiteral("Neizdevās ievietot preci izrakstīšanas pavadzīmē !!!\n"));
-    m_rindas.clear();
-    if (!isn.empty()) RindasISN = isn.back();
-    return isn;
+    return IerakstitSavaktas(m_rindas, RindasISN, QStringLiteral("TO_prcoutTable"),
+                             QStringLiteral("Neizdevās ievietot preci izrakstīšanas pavadzīmē !!!\n"));
 }
 
 int TO_prcoutTable::AtrastPavadzimi(int klients, int nodala, const QDate& datums, const QString& numurs,

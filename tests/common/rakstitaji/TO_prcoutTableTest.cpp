@@ -12,6 +12,15 @@ protected:
         trisPreces();
         sakumaStavoklis(n);
     }
+    // A header of client k in department n on 10.03.2024 whose lines move stock at price 1.
+    void galva(TO_prcoutTable& w) {
+        w.ISKLIENT = k;
+        w.ISNODALA = n;
+        w.DATUMS = QDate(2024, 3, 10);
+        w.KustetAtlikumu = true;
+        w.CENA = 1;
+        w.O_PAVOUTInsert();
+    }
     int n = 0, k = 0;
 };
 
@@ -139,12 +148,7 @@ class PrcoutAtteiktaRinda : public PrcoutRakstitajs, public ::testing::WithParam
 
 TEST_P(PrcoutAtteiktaRinda, IsUndoneAloneAndReported) {
     TO_prcoutTable w;
-    w.ISKLIENT = k;
-    w.ISNODALA = n;
-    w.DATUMS = QDate(2024, 3, 10);
-    w.KustetAtlikumu = true;
-    w.CENA = 1;
-    w.O_PAVOUTInsert();
+    galva(w);
     w.ISPRECE = p1;
     w.DAUDZUMS = 1;
     w.O_PRCOUTInsert();
@@ -173,6 +177,36 @@ TEST_P(PrcoutAtteiktaRinda, IsUndoneAloneAndReported) {
     EXPECT_EQ(skaits(*cits, "O_TEKATLIK", QStringLiteral("ISPRECE = %1 AND ATLIKUMS = -3").arg(p3)), 1);
 }
 
+// A block the database refuses goes line by line: the line at fault is retried, undone and
+// reported alone, the lines after it in the block and in later blocks stay.
+TEST_P(PrcoutAtteiktaRinda, InAGatheredBlockIsUndoneAloneAndReported) {
+    TO_prcoutTable w;
+    galva(w);
+    const int preces[] = {p2, p1, p3};
+    for (int i = 0; i < 20; ++i) {
+        w.ISPRECE = preces[i % 3];
+        w.DAUDZUMS = 1;
+        w.O_PRCOUTPievienot(rakstitaji::PrecePecIsn(w.ISPRECE));
+    }
+    // the block's own attempt, then five of the first line's
+    kludainas(QString::fromLatin1(GetParam()), 6);
+    const std::vector<int> isn = w.O_PRCOUTIerakstit();
+    w.Saglabat();
+    ASSERT_EQ(isn.size(), 20u);
+    EXPECT_EQ(isn[0], 0);
+    EXPECT_EQ(std::count(isn.begin(), isn.end(), 0), 1);
+    EXPECT_EQ(w.RindasISN, isn.back());
+    EXPECT_EQ(pauzes.size(), 4);
+    ASSERT_EQ(zinas.shown.size(), 1);
+    EXPECT_TRUE(zinas.shown[0].contains(QStringLiteral("TO_prcoutTable::O_PRCOUTInsert")));
+    EXPECT_EQ(skaits(*cits, "O_OPERACIJAS", QStringLiteral("TAUSTINS = 'E' AND ISPRECE = %1").arg(p2)), 1);
+    EXPECT_EQ(skaits(*cits, "O_PRCOUT"), 19);
+    EXPECT_EQ(skaits(*cits, "O_OPERACIJAS", "TAUSTINS = 'J' AND BAZE = 'O_PRCOUT'"), 19);
+    EXPECT_EQ(skaits(*cits, "O_TEKATLIK", QStringLiteral("ISPRECE = %1 AND ATLIKUMS = -6").arg(p2)), 1);
+    EXPECT_EQ(skaits(*cits, "O_TEKATLIK", QStringLiteral("ISPRECE = %1 AND ATLIKUMS = -6").arg(p3)), 1);
+    atlikumiSaskan();
+}
+
 INSTANTIATE_TEST_SUITE_P(LineOrMovement, PrcoutAtteiktaRinda, ::testing::Values("O_PRCOUT", "O_TEKATLIK"));
 
 // Lines gathered and written together: more lines than one block holds, goods repeated, and a
@@ -183,13 +217,9 @@ protected:
     std::vector<int> rakstit(const QString& numurs, bool kopa) {
         const int preces[] = {p1, p2, p3};
         TO_prcoutTable w;
-        w.ISKLIENT = k;
-        w.ISNODALA = n;
-        w.DATUMS = QDate(2024, 3, 10);
         w.NR_PAVADZ = numurs;
-        w.KustetAtlikumu = true;
         w.SaglabatCenu = true;
-        w.O_PAVOUTInsert();
+        galva(w);
         std::vector<int> isn;
         for (int i = 0; i < 40; ++i) {
             w.ISPRECE = preces[i % 3];
@@ -247,45 +277,6 @@ TEST_F(PrcoutKopa, GatheredLinesAreTheLinesWrittenOneByOne) {
     EXPECT_EQ(skaits(c(), "O_TEKATLIK", QStringLiteral("ISPRECE = %1 AND ATLIKUMS <> 0").arg(p2)), 0);
     atlikumiSaskan();
 }
-
-// A block the database refuses goes line by line: the line at fault is retried, undone and
-// reported alone, the lines after it in the block and in later blocks stay.
-class PrcoutKopaAtteikta : public PrcoutKopa, public ::testing::WithParamInterface<const char*> {};
-
-TEST_P(PrcoutKopaAtteikta, LineIsUndoneAloneAndReported) {
-    TO_prcoutTable w;
-    w.ISKLIENT = k;
-    w.ISNODALA = n;
-    w.DATUMS = QDate(2024, 3, 10);
-    w.KustetAtlikumu = true;
-    w.CENA = 1;
-    w.O_PAVOUTInsert();
-    const int preces[] = {p2, p1, p3};
-    for (int i = 0; i < 20; ++i) {
-        w.ISPRECE = preces[i % 3];
-        w.DAUDZUMS = 1;
-        w.O_PRCOUTPievienot(rakstitaji::PrecePecIsn(w.ISPRECE));
-    }
-    // the block's own attempt, then five of the first line's
-    kludainas(QString::fromLatin1(GetParam()), 6);
-    const std::vector<int> isn = w.O_PRCOUTIerakstit();
-    w.Saglabat();
-    ASSERT_EQ(isn.size(), 20u);
-    EXPECT_EQ(isn[0], 0);
-    EXPECT_EQ(std::count(isn.begin(), isn.end(), 0), 1);
-    EXPECT_EQ(w.RindasISN, isn.back());
-    EXPECT_EQ(pauzes.size(), 4);
-    ASSERT_EQ(zinas.shown.size(), 1);
-    EXPECT_TRUE(zinas.shown[0].contains(QStringLiteral("TO_prcoutTable::O_PRCOUTInsert")));
-    EXPECT_EQ(skaits(*cits, "O_OPERACIJAS", QStringLiteral("TAUSTINS = 'E' AND ISPRECE = %1").arg(p2)), 1);
-    EXPECT_EQ(skaits(*cits, "O_PRCOUT"), 19);
-    EXPECT_EQ(skaits(*cits, "O_OPERACIJAS", "TAUSTINS = 'J' AND BAZE = 'O_PRCOUT'"), 19);
-    EXPECT_EQ(skaits(*cits, "O_TEKATLIK", QStringLiteral("ISPRECE = %1 AND ATLIKUMS = -6").arg(p2)), 1);
-    EXPECT_EQ(skaits(*cits, "O_TEKATLIK", QStringLiteral("ISPRECE = %1 AND ATLIKUMS = -6").arg(p3)), 1);
-    atlikumiSaskan();
-}
-
-INSTANTIATE_TEST_SUITE_P(LineOrMovement, PrcoutKopaAtteikta, ::testing::Values("O_PRCOUT", "O_TEKATLIK"));
 
 // Header codes and defaults as they resolve into the row and back into the members.
 TEST_F(PrcoutRakstitajs, ResolvesHeaderCodesAndDefaults) {
