@@ -94,6 +94,8 @@ int rakstitRindu(const Rinda& r) {
 // statement and its parameter binding small.
 constexpr int paketesBaiti = 48000;
 constexpr int paketesRindas = 16;
+// Fewer rows than this go one by one: a block's own reads and its preparing would cost more.
+constexpr size_t paketesMazakais = 4;
 
 // Bytes each column of the table takes in a statement's input.
 QHash<QString, int> kolonnuBaiti(const QString& tabula) {
@@ -199,6 +201,11 @@ std::vector<int> rakstitPaketi(const std::vector<const Rinda*>& rindas,
 std::vector<int> IerakstitRindas(const std::vector<Rinda>& rindas, const QString& klase,
                                  const QString& kludasTeksts) {
     std::vector<int> isn(rindas.size(), 0);
+    if (rindas.size() < paketesMazakais) {
+        for (size_t i = 0; i < rindas.size(); ++i)
+            isn[i] = IerakstitRindu(rindas[i], klase, kludasTeksts);
+        return isn;
+    }
     std::map<std::pair<int, QDate>, bool> akti;
     auto aktiIespejami = [&](int nodala, const QDate& datums) {
         const auto k = std::make_pair(nodala, datums);

@@ -82,7 +82,8 @@ int IerakstitRindu(const Rinda& r, const QString& klase, const QString& kludasTe
 // Many rows of one table, each as IerakstitRindu writes it, in blocks of rows that go to the
 // database as one statement each. A block the database refuses is undone and its rows go one by
 // one through IerakstitRindu, so a refused row is retried, undone and reported alone as there.
-// Rows with `pec` always go one by one. Answers the keys in order, 0 for a refused row.
+// Rows with `pec`, and a handful of rows, always go one by one. Answers the keys in order, 0 for a refused
+// row.
 std::vector<int> IerakstitRindas(const std::vector<Rinda>& rindas, const QString& klase,
                                  const QString& kludasTeksts);
 // IerakstitRindas for a writer's gathered rows, which it empties; `pedeja` becomes the last key.
