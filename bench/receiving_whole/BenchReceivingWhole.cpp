@@ -8,7 +8,9 @@
 #include "platform/db/SaveScope.h"
 #include "platform/db/Sql.h"
 #include <QCoreApplication>
+#include <algorithm>
 #include <cstdio>
+#include <functional>
 
 namespace {
 
@@ -77,33 +79,38 @@ int main(int argc, char** argv) {
             c, QStringLiteral("SELECT MIN(ISN) FROM N_KLPREC WHERE ARTIKULS STARTING WITH 'W'"));
         const QDate sodien = QDate::currentDate();
 
-        const int pardodama = sanemsana(c, noliktava, piegadatajs, pirma, QStringLiteral("WP1"));
-        int pardotas = 0;
-        const double pardotCaur = sekundes([&] {
-            const PardotVisuRezultats r = PardotVisuPavadzimi(c, pardodama, pircejs, 1, QString());
+        // Each side of a pair gets a fresh receiving waybill of its own. The pairs run in rounds with
+        // the order of the two sides turned each round, so a cold cache or a growing file falls on
+        // both alike, and the best time of each side is compared.
+        int numurs = 0;
+        auto jauna = [&] {
+            return sanemsana(c, noliktava, piegadatajs, pirma, QStringLiteral("WP%1").arg(++numurs));
+        };
+        int pardotas = 0, parvietotas = 0;
+        auto pardotCaur = [&](int h) {
+            const PardotVisuRezultats r = PardotVisuPavadzimi(c, h, pircejs, 1, QString());
             if (r.kluda.nr) throw core::Error(r.kluda.teksts);
             pardotas = r.rindas;
-        });
-        const int parvietojama = sanemsana(c, noliktava, piegadatajs, pirma, QStringLiteral("WP2"));
-        int parvietotas = 0;
-        const double parvietotCaur = sekundes([&] {
+        };
+        auto parvietotCaur = [&](int h) {
             ParvietotVisuIzvele iz;
             iz.nodalaUz = veikals;
-            const ParvietotVisuRezultats r = ParvietotVisuPavadzimi(c, parvietojama, iz);
+            const ParvietotVisuRezultats r = ParvietotVisuPavadzimi(c, h, iz);
             if (r.kluda.nr) throw core::Error(r.kluda.teksts);
             parvietotas = r.rindas;
-        });
-
+        };
         // the same sale and transfer in bare statements
-        const int h3 = sanemsana(c, noliktava, piegadatajs, pirma, QStringLiteral("WP3"));
-        const double pardotTiesi = sekundes([&] {
+        auto pardotTiesi = [&](int h) {
             db::SaveScope s(c);
             const int g = db::insertReturning(
                 c,
                 QStringLiteral(
                     "INSERT INTO O_PAVOUT (ISKLIENT, ISNODALA, DATUMS, NR_PAVADZ, NELEGALIZ) VALUES (:K, :N, "
-                    ":D, 'WP3', 'F') RETURNING ISN"),
-                {{"K", pircejs}, {"N", noliktava}, {"D", sodien}});
+                    ":D, :NR, 'F') RETURNING ISN"),
+                {{"K", pircejs},
+                 {"N", noliktava},
+                 {"D", sodien},
+                 {"NR", QStringLiteral("WP%1").arg(numurs)}});
             db::Query l(c, QStringLiteral(
                                "INSERT INTO O_PRCOUT (ISPAVOUT, ISPRECE, CENA, DAUDZUMS, NODOKLIS, PIECENOJ, "
                                "ISSERTIF) VALUES (:H, :P, 2, 3, 21, 0, 1)"));
@@ -115,19 +122,21 @@ int main(int argc, char** argv) {
                 a.exec();
             }
             db::Query k(c, QStringLiteral("UPDATE O_PAVADZ SET ISPAVOUT = :G WHERE ISN = :H"));
-            k.setParam(u"G", g).setParam(u"H", h3);
+            k.setParam(u"G", g).setParam(u"H", h);
             k.exec();
             s.commit();
-        });
-        const int h4 = sanemsana(c, noliktava, piegadatajs, pirma, QStringLiteral("WP4"));
-        const double parvietotTiesi = sekundes([&] {
+        };
+        auto parvietotTiesi = [&](int h) {
             db::SaveScope s(c);
             const int g = db::insertReturning(
                 c,
                 QStringLiteral(
                     "INSERT INTO O_PARPAV (ISNODALANO, ISNODALAUZ, DATUMS, NR_PAVADZ, NELEGALIZ) VALUES "
-                    "(:NO, :UZ, :D, 'WP4', 'F') RETURNING ISN"),
-                {{"NO", noliktava}, {"UZ", veikals}, {"D", sodien}});
+                    "(:NO, :UZ, :D, :NR, 'F') RETURNING ISN"),
+                {{"NO", noliktava},
+                 {"UZ", veikals},
+                 {"D", sodien},
+                 {"NR", QStringLiteral("WP%1").arg(numurs)}});
             db::Query l(c, QStringLiteral(
                                "INSERT INTO O_PARPRC (ISPARVPAV, ISPRECE, CENA, DAUDZUMS, ISSERTIF) VALUES "
                                "(:H, :P, 1.25, 3, 1)"));
@@ -141,15 +150,33 @@ int main(int argc, char** argv) {
                 a.exec();
             }
             db::Query k(c, QStringLiteral("UPDATE O_PAVADZ SET ISPARVPAV = :G WHERE ISN = :H"));
-            k.setParam(u"G", g).setParam(u"H", h4);
+            k.setParam(u"G", g).setParam(u"H", h);
             k.exec();
             s.commit();
-        });
+        };
+        // Seconds of each side of one pair, on its own new waybill.
+        auto paris = [&](const std::function<void(int)>& caur, const std::function<void(int)>& tiesi,
+                         bool tiesiVispirms, const char* nosaukums) {
+            double tc = 0, tt = 0;
+            for (int k = 0; k < 2; ++k) {
+                const bool tiesa = (k == 0) == tiesiVispirms;
+                const int h = jauna();
+                (tiesa ? tt : tc) = sekundes([&] { (tiesa ? tiesi : caur)(h); });
+            }
+            std::printf("  %s: command %.3f s, bare %.3f s\n", nosaukums, tc, tt);
+            return std::make_pair(tc, tt);
+        };
+        constexpr int kartas = 3;
+        double pc = 1e9, pt = 1e9, vc = 1e9, vt = 1e9;
+        for (int k = 0; k < kartas; ++k) {
+            const auto [a, b] = paris(pardotCaur, pardotTiesi, k % 2 == 1, "sell");
+            const auto [e, f] = paris(parvietotCaur, parvietotTiesi, k % 2 == 1, "transfer");
+            pc = std::min(pc, a), pt = std::min(pt, b), vc = std::min(vc, e), vt = std::min(vt, f);
+        }
         std::printf("sell whole: %d lines\nthrough the command: %.3f s\nbare SQL: %.3f s\nratio: %.2f\n",
-                    pardotas, pardotCaur, pardotTiesi, pardotTiesi > 0 ? pardotCaur / pardotTiesi : 0.0);
+                    pardotas, pc, pt, pt > 0 ? pc / pt : 0.0);
         std::printf("transfer whole: %d lines\nthrough the command: %.3f s\nbare SQL: %.3f s\nratio: %.2f\n",
-                    parvietotas, parvietotCaur, parvietotTiesi,
-                    parvietotTiesi > 0 ? parvietotCaur / parvietotTiesi : 0.0);
+                    parvietotas, vc, vt, vt > 0 ? vc / vt : 0.0);
     } catch (const core::Error& e) {
         std::fprintf(stderr, "%s\n", qPrintable(e.message()));
         return 1;

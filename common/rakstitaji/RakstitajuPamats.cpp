@@ -4,12 +4,16 @@
 #include "common/data/Operacijas.h"
 #include "common/data/Vaicajumi.h"
 #include "common/data/Valodas.h"
+#include "common/stock/Atlikumi.h"
 #include "platform/core/DayNumber.h"
 #include "platform/core/Error.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Sql.h"
 #include "platform/ui/Messages.h"
+#include <QHash>
 #include <QThread>
+#include <map>
+#include <memory>
 
 namespace rakstitaji {
 
@@ -81,9 +85,178 @@ int rakstitRindu(const Rinda& r) {
     const int isn = Ievietot(r.tabula, r.kolonnas);
     Ierakstits(r.numurs, r.tabula, r.prece, r.piezimes, isn, r.datums);
     if (r.pec) r.pec(isn);
+    for (const Kustiba& k : r.kustibas)
+        ZovadeKustibaProc(k.prece, k.nodala, 1, k.daudzums, k.nelegaliz, k.datums);
+    return isn;
+}
+
+// The byte bound keeps a block's input well inside the engine's message limits; the row bound keeps the
+// statement and its parameter binding small.
+constexpr int paketesBaiti = 48000;
+constexpr int paketesRindas = 16;
+// Fewer rows than this go one by one: a block's own reads and its preparing would cost more.
+constexpr size_t paketesMazakais = 4;
+
+// Bytes each column of the table takes in a statement's input.
+QHash<QString, int> kolonnuBaiti(const QString& tabula) {
+    QHash<QString, int> r;
+    db::Query q(
+        Savienojums(),
+        QStringLiteral("SELECT TRIM(RF.RDB$FIELD_NAME), F.RDB$FIELD_LENGTH FROM RDB$RELATION_FIELDS RF "
+                       "JOIN RDB$FIELDS F ON F.RDB$FIELD_NAME = RF.RDB$FIELD_SOURCE WHERE "
+                       "RF.RDB$RELATION_NAME = :T"));
+    q.setParam(u"T", tabula);
+    for (q.open(); !q.eof(); q.next())
+        r.insert(q.field(0).asString(), q.field(1).asInt());
+    return r;
+}
+
+// The rows as one EXECUTE BLOCK: each row's INSERT, its "J" row as Ierakstits writes it and its
+// movements as ZovadeKustibaProc makes them. `aktiIespejami` tells whether a stock-taking act may
+// stop a movement of the department on the date. The text depends only on the rows' shape, so
+// blocks of one shape share one statement of `vaicajumi`. Throws when the database refuses.
+std::vector<int> rakstitPaketi(const std::vector<const Rinda*>& rindas,
+                               const std::function<bool(int, const QDate&)>& aktiIespejami,
+                               std::map<QString, std::unique_ptr<db::Query>>& vaicajumi) {
+    const QString tabula = rindas.front()->tabula;
+    QStringList ieejas, izejas;
+    QString kermenis;
+    std::vector<std::pair<QString, db::Value>> p;
+    auto ieeja = [&](const QString& vards, const QString& tips, const db::Value& v) {
+        ieejas << vards + QLatin1Char(' ') + tips + QStringLiteral(" = :") + vards;
+        p.emplace_back(vards, v);
+        return QStringLiteral(": ") + vards;
+    };
+    auto kolonna = [](const QString& t, const QString& k) {
+        return QStringLiteral("TYPE OF COLUMN %1.%2").arg(t, k);
+    };
+    const QString op = QStringLiteral("O_OPERACIJAS");
+    ieeja(QStringLiteral("ZV_LIETOTAJS"), kolonna(op, QStringLiteral("IEVKODS")), Lietotajs());
+    ieeja(QStringLiteral("ZV_LAIKS"), kolonna(op, QStringLiteral("IEVDAT")), QDateTime::currentDateTime());
+    for (size_t i = 0; i < rindas.size(); ++i) {
+        const Rinda& r = *rindas[i];
+        const QString n = QString::number(i);
+        QStringList kolonnas, vertibas;
+        for (size_t j = 0; j < r.kolonnas.size(); ++j) {
+            kolonnas << r.kolonnas[j].first;
+            vertibas << ieeja(QStringLiteral("ZV_%1_%2").arg(n).arg(j), kolonna(tabula, r.kolonnas[j].first),
+                              r.kolonnas[j].second);
+        }
+        const QString isn = QStringLiteral(": ZV_ISN") + n;
+        izejas << QStringLiteral("ZV_ISN") + n + QStringLiteral(" INTEGER");
+        kermenis +=
+            QStringLiteral("INSERT INTO %1 (%2) VALUES (%3) RETURNING ISN INTO %4;\n")
+                .arg(tabula, kolonnas.join(QStringLiteral(", ")), vertibas.join(QStringLiteral(", ")), isn);
+        kermenis +=
+            QStringLiteral(
+                "INSERT INTO O_OPERACIJAS (TAUSTINS, IEVKODS, IEVDAT, DATUMS, NUMURS, BAZE, ISN_BAZE, "
+                "PIEZIMES, ISPRECE) VALUES ('J', : ZV_LIETOTAJS, : ZV_LAIKS, %1, %2, %3, %4, %5, %6);\n")
+                .arg(ieeja(QStringLiteral("ZV_D") + n, kolonna(op, QStringLiteral("DATUMS")),
+                           r.datums.isValid() ? db::Value(r.datums) : db::Value()),
+                     ieeja(QStringLiteral("ZV_NR") + n, kolonna(op, QStringLiteral("NUMURS")),
+                           r.numurs.left(15)),
+                     db::sqlQuote(r.tabula.left(20)), isn,
+                     ieeja(QStringLiteral("ZV_PZ") + n, kolonna(op, QStringLiteral("PIEZIMES")),
+                           r.piezimes.left(100)),
+                     ieeja(QStringLiteral("ZV_PR") + n, kolonna(op, QStringLiteral("ISPRECE")), r.prece));
+        for (size_t j = 0; j < r.kustibas.size(); ++j) {
+            const Kustiba& k = r.kustibas[j];
+            const QString m = QStringLiteral("ZV_K%1_%2_").arg(n).arg(j);
+            const QString prece =
+                ieeja(m + QLatin1Char('P'), QStringLiteral("INTEGER"), k.prece == 0 ? 1 : k.prece);
+            const QString nodala = ieeja(m + QLatin1Char('N'), QStringLiteral("INTEGER"), k.nodala);
+            const QString datums = ieeja(m + QLatin1Char('D'), QStringLiteral("TIMESTAMP"), k.datums);
+            const QString izsaukums =
+                QStringLiteral("EXECUTE PROCEDURE UPDATETEKATLIK(%1, %2, %3, %4, 1);\n")
+                    .arg(prece, nodala,
+                         ieeja(m + QLatin1Char('Q'), QStringLiteral("DOUBLE PRECISION"), k.daudzums),
+                         ieeja(m + QLatin1Char('F'), QStringLiteral("VARCHAR(10)"),
+                               k.nelegaliz.isEmpty() ? QStringLiteral("F") : k.nelegaliz.left(1)));
+            if (aktiIespejami(k.nodala, k.datums))
+                kermenis +=
+                    QStringLiteral("IF (NOT EXISTS (SELECT A.ISN FROM O_PRATL_PAV A JOIN O_PRATL_PRC L ON "
+                                   "L.ISPRATLPAV = A.ISN WHERE L.ISPRECE = %1 AND A.ISNODALA = %2 AND "
+                                   "A.DATUMS >= %3)) THEN ")
+                        .arg(prece, nodala, datums);
+            kermenis += izsaukums;
+        }
+    }
+    const QString sql =
+        QStringLiteral("EXECUTE BLOCK (%1) RETURNS (%2) AS BEGIN\n%3SUSPEND;\nEND")
+            .arg(ieejas.join(QStringLiteral(", ")), izejas.join(QStringLiteral(", ")), kermenis);
+    std::unique_ptr<db::Query>& vieta = vaicajumi[sql];
+    if (!vieta) vieta = std::make_unique<db::Query>(Savienojums(), sql);
+    db::Query& q = *vieta;
+    for (const auto& [vards, v] : p)
+        q.setParam(vards, v);
+    q.open();
+    std::vector<int> isn;
+    for (int i = 0; i < int(rindas.size()); ++i)
+        isn.push_back(q.field(i).asInt());
+    q.close();
     return isn;
 }
 } // namespace
+
+std::vector<int> IerakstitRindas(const std::vector<Rinda>& rindas, const QString& klase,
+                                 const QString& kludasTeksts) {
+    std::vector<int> isn(rindas.size(), 0);
+    if (rindas.size() < paketesMazakais) {
+        for (size_t i = 0; i < rindas.size(); ++i)
+            isn[i] = IerakstitRindu(rindas[i], klase, kludasTeksts);
+        return isn;
+    }
+    std::map<std::pair<int, QDate>, bool> akti;
+    auto aktiIespejami = [&](int nodala, const QDate& datums) {
+        const auto k = std::make_pair(nodala, datums);
+        auto it = akti.find(k);
+        if (it == akti.end()) it = akti.emplace(k, AktsPecDatuma(nodala, datums)).first;
+        return it->second;
+    };
+    QHash<QString, QHash<QString, int>> baiti;
+    std::map<QString, std::unique_ptr<db::Query>> vaicajumi;
+    size_t i = 0;
+    while (i < rindas.size()) {
+        const Rinda& r = rindas[i];
+        if (r.pec) {
+            isn[i] = IerakstitRindu(r, klase, kludasTeksts);
+            ++i;
+            continue;
+        }
+        if (!baiti.contains(r.tabula)) baiti.insert(r.tabula, kolonnuBaiti(r.tabula));
+        const QHash<QString, int>& garumi = baiti[r.tabula];
+        int rindasBaiti = 600 + 100 * int(r.kustibas.size());
+        for (const auto& k : r.kolonnas)
+            rindasBaiti += garumi.value(k.first, 1000) + 8;
+        const size_t vietas = size_t(qBound(1, paketesBaiti / rindasBaiti, paketesRindas));
+        std::vector<const Rinda*> pakete;
+        size_t beigas = i;
+        while (beigas < rindas.size() && pakete.size() < vietas && !rindas[beigas].pec &&
+               rindas[beigas].tabula == r.tabula)
+            pakete.push_back(&rindas[beigas++]);
+        try {
+            db::SaveScope dala(Savienojums());
+            const std::vector<int> k = rakstitPaketi(pakete, aktiIespejami, vaicajumi);
+            dala.commit();
+            std::copy(k.begin(), k.end(), isn.begin() + qsizetype(i));
+        } catch (const core::Error&) {
+            // the refused block is undone; its rows one by one find the row at fault
+            vaicajumi.clear();
+            for (size_t j = i; j < beigas; ++j)
+                isn[j] = IerakstitRindu(rindas[j], klase, kludasTeksts);
+        }
+        i = beigas;
+    }
+    return isn;
+}
+
+std::vector<int> IerakstitSavaktas(std::vector<Rinda>& rindas, int& pedeja, const QString& klase,
+                                   const QString& kludasTeksts) {
+    std::vector<int> isn = IerakstitRindas(rindas, klase, kludasTeksts);
+    rindas.clear();
+    if (!isn.empty()) pedeja = isn.back();
+    return isn;
+}
 
 int IerakstitRindu(const Rinda& r, const QString& klase, const QString& kludasTeksts, bool kludasLogs,
                    QString* teksts) {

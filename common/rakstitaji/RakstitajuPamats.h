@@ -50,8 +50,17 @@ private:
     std::optional<db::SaveScope> m_save;
 };
 
-// One row a writer writes: its INSERT, its "J" row, and `pec` (the line's stock movement or
-// price changes) as one unit.
+// A stock movement of a written row, as ZovadeKustibaProc makes it for a document line (mode 1).
+struct Kustiba {
+    int prece = 0;
+    int nodala = 0;
+    double daudzums = 0;
+    QString nelegaliz;
+    QDate datums;
+};
+
+// One row a writer writes: its INSERT, its "J" row, `pec` (the line's stock movement or price
+// changes) and then `kustibas` as one unit.
 struct Rinda {
     QString tabula; // also names the insert in reports: "O_PAVOUT" -> "O_PAVOUTInsert"
     Kolonnas kolonnas;
@@ -60,6 +69,7 @@ struct Rinda {
     int prece = 0;
     QString piezimes;
     std::function<void(int isn)> pec;
+    std::vector<Kustiba> kustibas;
 };
 
 // The row under a savepoint, up to five attempts one second apart; a failed attempt is undone
@@ -69,6 +79,16 @@ struct Rinda {
 // key, 0 when the row was refused. Errors other than core::Error leave at once, the row undone.
 int IerakstitRindu(const Rinda& r, const QString& klase, const QString& kludasTeksts, bool kludasLogs = true,
                    QString* teksts = nullptr);
+// Many rows of one table, each as IerakstitRindu writes it, in blocks of rows that go to the
+// database as one statement each. A block the database refuses is undone and its rows go one by
+// one through IerakstitRindu, so a refused row is retried, undone and reported alone as there.
+// Rows with `pec`, and a handful of rows, always go one by one. Answers the keys in order, 0 for a refused
+// row.
+std::vector<int> IerakstitRindas(const std::vector<Rinda>& rindas, const QString& klase,
+                                 const QString& kludasTeksts);
+// IerakstitRindas for a writer's gathered rows, which it empties; `pedeja` becomes the last key.
+std::vector<int> IerakstitSavaktas(std::vector<Rinda>& rindas, int& pedeja, const QString& klase,
+                                   const QString& kludasTeksts);
 // The row tried once: an error undoes it and reaches the caller.
 int IerakstitVienreiz(const Rinda& r);
 

@@ -41,23 +41,8 @@ void TO_parpavTable::O_PARPAVInsert() {
         QStringLiteral("TO_parpavTable"), QStringLiteral("Neizdevās izveidot pārvietošanas pavadzīmi !!!\n"));
 }
 
-void TO_parpavTable::O_PARPRCInsert() {
-    if (!GalvaIr(ISPARVPAV, QStringLiteral("O_parpavTable"), QStringLiteral("O_PARPRCInsert1"),
-                 QStringLiteral("Nav izveidota pārvietošanas pavadzīmes galva !!!")))
-        return;
-    m_dokuments.sakt();
-
-    RindasPrece prece;
-    if (ISPRECE != 0)
-        prece = PrecePecIsn(ISPRECE);
-    else if (!ARTIKULS2.isEmpty())
-        prece = PrecePecDiviemArtikuliem(ARTIKULS, ARTIKULS2, 1);
-    else
-        prece = PrecePecTeksta(ARTIKULS, MekletArtikuls5 ? 5 : 1);
-    if (prece.ISN == 0) {
-        prece = IevietotPreci(JaunaPreceNo(ARTIKULS, ARTIKULS2, GNOS, NODOKLIS, MERVIENIBA));
-    }
-
+// The line of the goods from the members.
+Rinda TO_parpavTable::rinda(const RindasPrece& prece) const {
     double pardCena = PARD_CENA;
     if (PARD_CENA == 0 && !SaglabatPardCenu && CenasNr >= 1) {
         const std::optional<double> saraksta = CenuSarakstaCena(prece.ISN, CenasNr);
@@ -79,15 +64,45 @@ void TO_parpavTable::O_PARPRCInsert() {
         {"IEVKODS", Lietotajs()},
     };
     // The line and both stock movements are one unit: a failing movement undoes the line.
-    auto kustiba = [&](int) {
-        if (!KustetAtlikumu) return;
-        ZovadeKustibaProc(prece.ISN, ISNODALANO, 1, -DAUDZUMS, TF(NELEGALIZ), DATUMS);
-        ZovadeKustibaProc(prece.ISN, ISNODALAUZ, 1, DAUDZUMS, TF(NELEGALIZ), DATUMS);
-    };
-    RindasISN = IerakstitRindu(
-        {QStringLiteral("O_PARPRC"), kolonnas, NR_PAVADZ, DATUMS, prece.ISN, OperacijuPiezimes, kustiba},
-        QStringLiteral("TO_parpavTable"),
-        QStringLiteral("Neizdevās ievietot preci pārvietošanas pavadzīmē !!!\n"));
+    Rinda r{QStringLiteral("O_PARPRC"), kolonnas, NR_PAVADZ, DATUMS, prece.ISN, OperacijuPiezimes, {}, {}};
+    if (KustetAtlikumu) {
+        r.kustibas.push_back({prece.ISN, ISNODALANO, -DAUDZUMS, TF(NELEGALIZ), DATUMS});
+        r.kustibas.push_back({prece.ISN, ISNODALAUZ, DAUDZUMS, TF(NELEGALIZ), DATUMS});
+    }
+    return r;
+}
+
+void TO_parpavTable::O_PARPRCInsert() {
+    if (!GalvaIr(ISPARVPAV, QStringLiteral("O_parpavTable"), QStringLiteral("O_PARPRCInsert1"),
+                 QStringLiteral("Nav izveidota pārvietošanas pavadzīmes galva !!!")))
+        return;
+    m_dokuments.sakt();
+
+    RindasPrece prece;
+    if (ISPRECE != 0)
+        prece = PrecePecIsn(ISPRECE);
+    else if (!ARTIKULS2.isEmpty())
+        prece = PrecePecDiviemArtikuliem(ARTIKULS, ARTIKULS2, 1);
+    else
+        prece = PrecePecTeksta(ARTIKULS, MekletArtikuls5 ? 5 : 1);
+    if (prece.ISN == 0) {
+        prece = IevietotPreci(JaunaPreceNo(ARTIKULS, ARTIKULS2, GNOS, NODOKLIS, MERVIENIBA));
+    }
+    RindasISN = IerakstitRindu(rinda(prece), QStringLiteral("TO_parpavTable"),
+                               QStringLiteral("Neizdevās ievietot preci pārvietošanas pavadzīmē !!!\n"));
+}
+
+void TO_parpavTable::O_PARPRCPievienot(const RindasPrece& prece) {
+    if (!GalvaIr(ISPARVPAV, QStringLiteral("O_parpavTable"), QStringLiteral("O_PARPRCInsert1"),
+                 QStringLiteral("Nav izveidota pārvietošanas pavadzīmes galva !!!")))
+        return;
+    m_dokuments.sakt();
+    m_rindas.push_back(rinda(prece));
+}
+
+std::vector<int> TO_parpavTable::O_PARPRCIerakstit() {
+    return IerakstitSavaktas(m_rindas, RindasISN, QStringLiteral("TO_parpavTable"),
+                             QStringLiteral("Neizdevās ievietot preci pārvietošanas pavadzīmē !!!\n"));
 }
 
 int TO_parpavTable::atrast(const QString& kur, const std::vector<std::pair<QString, db::Value>>& parametri) {

@@ -2,6 +2,11 @@
 #include "common/rakstitaji/RakstitajuPamats.h"
 #include <QDate>
 #include <QString>
+#include <vector>
+
+namespace rakstitaji {
+struct RindasPrece;
+}
 
 // Writes transfer waybills from program code: a header in O_PARPAV, then lines in O_PARPRC,
 // each line moving the stock out of one department and into the other. Nothing is kept
@@ -12,6 +17,12 @@ public:
 
     void O_PARPAVInsert();
     void O_PARPRCInsert();
+    // A line of goods the caller has read already, kept for O_PARPRCIerakstit(): the row, "J" row
+    // and both movements of O_PARPRCInsert from the members as they are now.
+    void O_PARPRCPievienot(const rakstitaji::RindasPrece& prece);
+    // Writes the kept lines together; their keys in order, 0 for a line refused and reported as
+    // O_PARPRCInsert reports it. RindasISN becomes the last key.
+    std::vector<int> O_PARPRCIerakstit();
     int AtrastPavadzimi(int nodalaNo, int nodalaUz, const QString& numurs);
     int AtrastPecPasutijuma(const QString& numurs);
     int AtrastPecPasutijumaUnDatuma(const QString& numurs, const QDate& datums);
@@ -50,6 +61,8 @@ public:
     double PARD_CENA = 0;
 
 private:
+    rakstitaji::Rinda rinda(const rakstitaji::RindasPrece& prece) const;
+    std::vector<rakstitaji::Rinda> m_rindas;
     int atrast(const QString& kur, const std::vector<std::pair<QString, db::Value>>& parametri);
     rakstitaji::DokumentaSaglabasana m_dokuments;
 };

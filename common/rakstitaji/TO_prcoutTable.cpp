@@ -98,38 +98,27 @@ int TO_prcoutTable::O_PAVOUTInsert() {
     return ISPAVOUT;
 }
 
-void TO_prcoutTable::O_PRCOUTInsert() {
-    if (!GalvaIr(ISPAVOUT)) return;
-    m_dokuments.sakt();
-
-    RindasPrece prece;
-    if (ARTIKULS.isEmpty() && ARTIKULS2.isEmpty() && ISPRECE != 0) {
-        prece = PrecePecIsn(ISPRECE);
-    } else {
-        prece = PrecePecArtikuliem(ARTIKULS, ARTIKULS2, MekletArtikuls5);
-        if (prece.ISN == 0) {
-            prece = IevietotPreci(JaunaPreceNo(ARTIKULS, ARTIKULS2, GNOS, NODOKLIS, MERVIENIBA));
-        }
+// Department and date come from the header also when its client has no N_KLIENT row.
+TO_prcoutTable::GalvasDati TO_prcoutTable::lasitGalvu() const {
+    GalvasDati g;
+    g.isn = ISPAVOUT;
+    g.datums = NullesDatums();
+    db::Query q(Savienojums(),
+                QStringLiteral("SELECT P.ISNODALA, P.DATUMS, K.NAVAPGRNOD, K.NAVAPGRNOD2 FROM O_PAVOUT P "
+                               "LEFT JOIN N_KLIENT K ON K.ISN = P.ISKLIENT WHERE P.ISN = :ISN"));
+    q.setParam(u"ISN", ISPAVOUT);
+    q.open();
+    if (!q.eof()) {
+        g.nodala = q.field(u"ISNODALA").asInt();
+        g.datums = q.field(u"DATUMS").asDate();
+        g.arpusPvn = q.field(u"NAVAPGRNOD").asString() == QLatin1String("T") ||
+                     q.field(u"NAVAPGRNOD2").asString() == QLatin1String("T");
     }
+    return g;
+}
 
-    // Department and date come from the header also when its client has no N_KLIENT row.
-    bool arpusPvn = false;
-    {
-        db::Query q(Savienojums(),
-                    QStringLiteral("SELECT P.ISNODALA, P.DATUMS, K.NAVAPGRNOD, K.NAVAPGRNOD2 FROM O_PAVOUT P "
-                                   "LEFT JOIN N_KLIENT K ON K.ISN = P.ISKLIENT WHERE P.ISN = :ISN"));
-        q.setParam(u"ISN", ISPAVOUT);
-        q.open();
-        if (!q.eof()) {
-            ISNODALA = q.field(u"ISNODALA").asInt();
-            DATUMS = q.field(u"DATUMS").asDate();
-            arpusPvn = q.field(u"NAVAPGRNOD").asString() == QLatin1String("T") ||
-                       q.field(u"NAVAPGRNOD2").asString() == QLatin1String("T");
-        } else {
-            ISNODALA = 0;
-            DATUMS = NullesDatums();
-        }
-    }
+// The line of the goods from the members, ISNODALA and DATUMS already the header's.
+Rinda TO_prcoutTable::rinda(const RindasPrece& prece, bool arpusPvn) {
     if (ISSERTIF == 0) ISSERTIF = 1;
     double cena = CENA;
     if (CENA == 0 && !SaglabatCenu) {
@@ -160,13 +149,43 @@ void TO_prcoutTable::O_PRCOUTInsert() {
     };
     if (NR_PAVADZ.isEmpty()) NolasitGalvu(ISPAVOUT);
     // The line and its stock movement are one unit: a failing movement undoes the line.
-    auto kustiba = [&](int) {
-        if (KustetAtlikumu) ZovadeKustibaProc(prece.ISN, ISNODALA, 1, -DAUDZUMS, NELEGALIZ, DATUMS);
-    };
-    RindasISN = IerakstitRindu(
-        {QStringLiteral("O_PRCOUT"), kolonnas, NR_PAVADZ, DATUMS, prece.ISN, OperacijuPiezimes, kustiba},
-        QStringLiteral("TO_prcoutTable"),
-        QStringLiteral("Neizdevās ievietot preci izrakstīšanas pavadzīmē !!!\n"));
+    Rinda r{QStringLiteral("O_PRCOUT"), kolonnas, NR_PAVADZ, DATUMS, prece.ISN, OperacijuPiezimes, {}, {}};
+    if (KustetAtlikumu) r.kustibas.push_back({prece.ISN, ISNODALA, -DAUDZUMS, NELEGALIZ, DATUMS});
+    return r;
+}
+
+void TO_prcoutTable::O_PRCOUTInsert() {
+    if (!GalvaIr(ISPAVOUT)) return;
+    m_dokuments.sakt();
+
+    RindasPrece prece;
+    if (ARTIKULS.isEmpty() && ARTIKULS2.isEmpty() && ISPRECE != 0) {
+        prece = PrecePecIsn(ISPRECE);
+    } else {
+        prece = PrecePecArtikuliem(ARTIKULS, ARTIKULS2, MekletArtikuls5);
+        if (prece.ISN == 0) {
+            prece = IevietotPreci(JaunaPreceNo(ARTIKULS, ARTIKULS2, GNOS, NODOKLIS, MERVIENIBA));
+        }
+    }
+    const GalvasDati g = lasitGalvu();
+    ISNODALA = g.nodala;
+    DATUMS = g.datums;
+    RindasISN = IerakstitRindu(rinda(prece, g.arpusPvn), QStringLiteral("TO_prcoutTable"),
+                               QStringLiteral("Neizdevās ievietot preci izrakstīšanas pavadzīmē !!!\n"));
+}
+
+void TO_prcoutTable::O_PRCOUTPievienot(const RindasPrece& prece) {
+    if (!GalvaIr(ISPAVOUT)) return;
+    m_dokuments.sakt();
+    if (!m_galva || m_galva->isn != ISPAVOUT) m_galva = lasitGalvu();
+    ISNODALA = m_galva->nodala;
+    DATUMS = m_galva->datums;
+    m_rindas.push_back(rinda(prece, m_galva->arpusPvn));
+}
+
+std::vector<int> TO_prcoutTable::O_PRCOUTIerakstit() {
+    return IerakstitSavaktas(m_rindas, RindasISN, QStringLiteral("TO_prcoutTable"),
+                             QStringLiteral("Neizdevās ievietot preci izrakstīšanas pavadzīmē !!!\n"));
 }
 
 int TO_prcoutTable::AtrastPavadzimi(int klients, int nodala, const QDate& datums, const QString& numurs,

@@ -2,6 +2,12 @@
 #include "common/rakstitaji/RakstitajuPamats.h"
 #include <QDate>
 #include <QString>
+#include <optional>
+#include <vector>
+
+namespace rakstitaji {
+struct RindasPrece;
+}
 
 // Writes sales waybills from program code: a header in O_PAVOUT, then its lines in O_PRCOUT.
 // The whole waybill stays in the shared transaction until Saglabat(); a writer destroyed
@@ -12,6 +18,13 @@ public:
 
     int O_PAVOUTInsert();
     void O_PRCOUTInsert();
+    // A line of goods the caller has read already, kept for O_PRCOUTIerakstit(): the row, "J" row
+    // and stock of O_PRCOUTInsert from the members as they are now, the header read once for
+    // all lines of one ISPAVOUT.
+    void O_PRCOUTPievienot(const rakstitaji::RindasPrece& prece);
+    // Writes the kept lines together; their keys in order, 0 for a line refused and reported as
+    // O_PRCOUTInsert reports it. RindasISN becomes the last key.
+    std::vector<int> O_PRCOUTIerakstit();
     int AtrastPavadzimi(int klients, int nodala, const QDate& datums, const QString& numurs,
                         const QString& serija);
     int AtrastPecPasutijuma(int klients, const QString& pasutijums);
@@ -85,5 +98,14 @@ public:
     bool MekletArtikuls5 = false;
 
 private:
+    struct GalvasDati {
+        int isn = 0, nodala = 0;
+        QDate datums;
+        bool arpusPvn = false;
+    };
+    GalvasDati lasitGalvu() const;
+    rakstitaji::Rinda rinda(const rakstitaji::RindasPrece& prece, bool arpusPvn);
     rakstitaji::DokumentaSaglabasana m_dokuments;
+    std::optional<GalvasDati> m_galva;
+    std::vector<rakstitaji::Rinda> m_rindas;
 };

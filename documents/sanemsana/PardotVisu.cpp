@@ -5,6 +5,7 @@
 #include "common/data/Valodas.h"
 #include "common/logi/Izskats.h"
 #include "common/logi/TulkotLogu.h"
+#include "common/rakstitaji/RakstitajuPreces.h"
 #include "common/rakstitaji/TO_prcoutTable.h"
 #include "common/stock/Atlikumi.h"
 #include "platform/core/Error.h"
@@ -20,6 +21,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
+#include <set>
 #include <vector>
 
 TPardotVisu* PardotVisu = nullptr;
@@ -34,6 +36,8 @@ struct PvRinda {
     int isn = 0, prece = 0;
     double cena = 0, daudz = 0, pardCena = 0, nodoklis = 0;
     bool pakalpojums = false;
+    rakstitaji::RindasPrece prece1; // the goods as the writer takes them
+    double ir = 0;                  // stock in the department today, read with the lines
 };
 
 PardotVisuRezultats pvAtteikt(const char* atslega, const char* teksts) {
@@ -97,18 +101,33 @@ PardotVisuRezultats PardotVisuPavadzimi(db::Connection& c, int pavadzime, int pi
         return pvAtteikt("PardotVisuBloketais",
                          "Uz doto klientu nav tiesības izrakstīt pavadzīmes (klients bloķēts) !!!");
 
+    // Lines, their goods and their stock in one read; the rate as the goods object reads it.
+    const QDate sodien = QDate::currentDate();
     std::vector<PvRinda> rindas;
     {
         db::Query q(
             c, QStringLiteral("SELECT P.ISN, P.ISPRECE, P.CENA * (1 + COALESCE(P.ATLAIDE, 0) / 100) "
-                              "AS CENA, P.DAUDZUMS, P.PARD_CENA, K.NODOKLIS, K.PAKALPOJ FROM O_PRECE P "
-                              "JOIN N_KLPREC K ON K.ISN = P.ISPRECE WHERE P.ISPAVADZ = :H ORDER BY P.ISN"));
-        q.setParam(u"H", pavadzime);
-        for (q.open(); !q.eof(); q.next())
-            rindas.push_back({q.field(u"ISN").asInt(), q.field(u"ISPRECE").asInt(),
-                              q.field(u"CENA").asDouble(), q.field(u"DAUDZUMS").asDouble(),
-                              q.field(u"PARD_CENA").asDouble(), q.field(u"NODOKLIS").asDouble(),
-                              q.field(u"PAKALPOJ").asString().trimmed() == QLatin1String("T")});
+                              "AS CENA, P.DAUDZUMS, P.PARD_CENA, K.NODOKLIS, K.PAKALPOJ, K.PVN_REVERSS, "
+                              "CASE WHEN K.NODOKLIS >= 1 AND K.NODOKLIS <= 100 THEN K.NODOKLIS ELSE 0 END "
+                              "AS LIKME, CASE WHEN TRIM(K.PAKALPOJ) = 'T' THEN 0 ELSE (SELECT ATLIKUMS FROM "
+                              "PRECVALID(P.ISPRECE, :N, :D)) END AS IR FROM O_PRECE P JOIN N_KLPREC K ON "
+                              "K.ISN = P.ISPRECE WHERE P.ISPAVADZ = :H ORDER BY P.ISN"));
+        q.setParam(u"H", pavadzime).setParam(u"N", nodala).setParam(u"D", sodien);
+        for (q.open(); !q.eof(); q.next()) {
+            PvRinda r{q.field(u"ISN").asInt(),
+                      q.field(u"ISPRECE").asInt(),
+                      q.field(u"CENA").asDouble(),
+                      q.field(u"DAUDZUMS").asDouble(),
+                      q.field(u"PARD_CENA").asDouble(),
+                      q.field(u"NODOKLIS").asDouble(),
+                      q.field(u"PAKALPOJ").asString().trimmed() == QLatin1String("T"),
+                      {},
+                      q.field(u"IR").asDouble()};
+            r.prece1.ISN = r.prece;
+            r.prece1.NODOKLIS = q.field(u"LIKME").asDouble();
+            r.prece1.PVN_REVERSS = q.field(u"PVN_REVERSS").asInt();
+            rindas.push_back(r);
+        }
     }
 
     PardotVisuRezultats rez;
@@ -121,9 +140,19 @@ PardotVisuRezultats PardotVisuPavadzimi(db::Connection& c, int pavadzime, int pi
     w.NR_PAVADZ = nr;
     w.PVN_REVERSS = reverss;
     w.OperacijuPiezimes = QStringLiteral("IZRAKST.VISA P/Z NO O_PAVADZ Isn=%1").arg(pavadzime);
+    auto ierakstit = [&w] {
+        for (const int isn : w.O_PRCOUTIerakstit())
+            if (isn == 0)
+                throw core::Error(QStringLiteral("Neizdevās ievietot preci izrakstīšanas pavadzīmē !!!"));
+    };
+    std::set<int> redzetas;
     for (const PvRinda& r : rindas) {
-        const double ir =
-            r.pakalpojums ? 9999999999.99 : ZovadeAtlikumsProc(r.prece, nodala, QDate::currentDate());
+        double ir = r.pakalpojums ? 9999999999.99 : r.ir;
+        if (!r.pakalpojums && !redzetas.insert(r.prece).second) {
+            // the same goods again: its stock after the lines before it
+            ierakstit();
+            ir = ZovadeAtlikumsProc(r.prece, nodala, sodien);
+        }
         if (ir <= 0) continue;
         if (rez.pavout == 0) {
             rez.pavout = w.O_PAVOUTInsert();
@@ -143,11 +172,10 @@ PardotVisuRezultats PardotVisuPavadzimi(db::Connection& c, int pavadzime, int pi
         w.NODOKLIS = bezPvn ? 0 : r.nodoklis;
         w.OperacijuPiezimes = QStringLiteral("IZRAKST.VISA P/Z NO O_PRECE Isn=%1").arg(r.isn);
         w.KustetAtlikumu = true;
-        w.O_PRCOUTInsert();
-        if (w.RindasISN == 0)
-            throw core::Error(QStringLiteral("Neizdevās ievietot preci izrakstīšanas pavadzīmē !!!"));
+        w.O_PRCOUTPievienot(r.prece1);
         ++rez.rindas;
     }
+    ierakstit();
     if (rez.rindas == 0) {
         // nothing to sell: the waybill stays unlinked
         PardotVisuRezultats r =

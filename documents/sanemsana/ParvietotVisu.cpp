@@ -1,11 +1,13 @@
 #include "documents/sanemsana/ParvietotVisu.h"
 #include "common/data/Tiesibas.h"
+#include "common/rakstitaji/RakstitajuPreces.h"
 #include "common/rakstitaji/TO_parpavTable.h"
 #include "common/stock/Atlikumi.h"
 #include "platform/core/Error.h"
 #include "platform/db/SaveScope.h"
 #include "platform/db/Sql.h"
 #include "platform/registry/RegKey.h"
+#include <set>
 #include <vector>
 
 namespace {
@@ -23,6 +25,8 @@ struct PvvRinda {
     double cena = 0, daudz = 0;
     bool pakalpojums = false;
     QString artikuls, nosaukums;
+    rakstitaji::RindasPrece prece1; // the goods as the writer takes them
+    double ir = 0;                  // current stock in the department, read with the lines
 };
 
 } // namespace
@@ -77,19 +81,33 @@ ParvietotVisuRezultats ParvietotVisuPavadzimi(db::Connection& c, int pavadzime,
     const QDate datums = g.field(u"DAT_PAVADZ").asDate();
     const QString klients = g.field(u"GNOS").asString();
     g.close();
+    // Lines, their goods and their current stock in one read; the rate as the goods object reads it.
     std::vector<PvvRinda> rindas;
     {
         db::Query q(
             c, QStringLiteral("SELECT P.ISN, P.ISPRECE, P.ISSERTIF, P.CENA * (1 + COALESCE(P.ATLAIDE, 0) / "
-                              "100) AS CENA, P.DAUDZUMS, K.PAKALPOJ, K.ARTIKULS, K.GNOS FROM O_PRECE P "
-                              "JOIN N_KLPREC K ON K.ISN = P.ISPRECE WHERE P.ISPAVADZ = :H ORDER BY P.ISN"));
-        q.setParam(u"H", pavadzime);
-        for (q.open(); !q.eof(); q.next())
-            rindas.push_back({q.field(u"ISN").asInt(), q.field(u"ISPRECE").asInt(),
-                              q.field(u"ISSERTIF").asInt(), q.field(u"CENA").asDouble(),
-                              q.field(u"DAUDZUMS").asDouble(),
-                              q.field(u"PAKALPOJ").asString().trimmed() == QLatin1String("T"),
-                              q.field(u"ARTIKULS").asString(), q.field(u"GNOS").asString()});
+                              "100) AS CENA, P.DAUDZUMS, K.PAKALPOJ, K.ARTIKULS, K.GNOS, K.ISSERTIF1, "
+                              "CASE WHEN K.NODOKLIS >= 1 AND K.NODOKLIS <= 100 THEN K.NODOKLIS ELSE 0 END "
+                              "AS LIKME, (SELECT SUM(T.ATLIKUMS) FROM O_TEKATLIK T WHERE T.ISPRECE = "
+                              "P.ISPRECE AND (T.ISNODALA = :N OR :N = 0)) AS IR FROM O_PRECE P JOIN N_KLPREC "
+                              "K ON K.ISN = P.ISPRECE WHERE P.ISPAVADZ = :H ORDER BY P.ISN"));
+        q.setParam(u"H", pavadzime).setParam(u"N", nodala);
+        for (q.open(); !q.eof(); q.next()) {
+            PvvRinda r{q.field(u"ISN").asInt(),
+                       q.field(u"ISPRECE").asInt(),
+                       q.field(u"ISSERTIF").asInt(),
+                       q.field(u"CENA").asDouble(),
+                       q.field(u"DAUDZUMS").asDouble(),
+                       q.field(u"PAKALPOJ").asString().trimmed() == QLatin1String("T"),
+                       q.field(u"ARTIKULS").asString(),
+                       q.field(u"GNOS").asString(),
+                       {},
+                       q.field(u"IR").asDouble()};
+            r.prece1.ISN = r.prece;
+            r.prece1.NODOKLIS = q.field(u"LIKME").asDouble();
+            r.prece1.ISSERTIF1 = q.field(u"ISSERTIF1").asInt();
+            rindas.push_back(r);
+        }
     }
     if (rindas.empty())
         return pvvAtteikt("ParvietotVisu", "btParvietotClick1", QStringLiteral("Nav datu, ko pārvietot !!!"));
@@ -107,9 +125,19 @@ ParvietotVisuRezultats ParvietotVisuPavadzimi(db::Connection& c, int pavadzime,
     w.ISMASINA = iz.masina;
     w.KustetAtlikumu = true;
     w.NR_PAVADZ = iz.numurs.isEmpty() ? nr : iz.numurs;
+    auto ierakstit = [&w] {
+        for (const int isn : w.O_PARPRCIerakstit())
+            if (isn == 0)
+                throw core::Error(QStringLiteral("Neizdevās ievietot preci pārvietošanas pavadzīmē !!!"));
+    };
+    std::set<int> redzetas;
     for (const PvvRinda& r : rindas) {
-        const double ir =
-            r.pakalpojums ? 9999999999.99 : TekosaisAtlikums(r.prece, nodala, QStringLiteral("K"));
+        double ir = r.pakalpojums ? 9999999999.99 : r.ir;
+        if (!r.pakalpojums && !redzetas.insert(r.prece).second) {
+            // the same goods again: its stock after the lines before it
+            ierakstit();
+            ir = TekosaisAtlikums(r.prece, nodala, QStringLiteral("K"));
+        }
         if (ir < r.daudz) {
             rez.izlaistas << QStringLiteral("Prece ") + r.artikuls + QLatin1Char(' ') + r.nosaukums +
                                  QStringLiteral("\n netiks pārvietots no pavadzīmes ") +
@@ -133,11 +161,10 @@ ParvietotVisuRezultats ParvietotVisuPavadzimi(db::Connection& c, int pavadzime,
         w.DAUDZUMS = r.daudz;
         w.ISSERTIF = r.sertif;
         w.OperacijuPiezimes = QStringLiteral("PARV.VISU P/Z NO O_PRECE Isn=%1").arg(r.isn);
-        w.O_PARPRCInsert();
-        if (w.RindasISN == 0)
-            throw core::Error(QStringLiteral("Neizdevās ievietot preci pārvietošanas pavadzīmē !!!"));
+        w.O_PARPRCPievienot(r.prece1);
         ++rez.rindas;
     }
+    ierakstit();
     if (rez.rindas == 0) {
         rez.kluda = {2,
                      QStringLiteral("o_pavadz"),

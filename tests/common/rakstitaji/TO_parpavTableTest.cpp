@@ -2,6 +2,7 @@
 #include "common/stock/Atlikumi.h"
 #include "tests/common/rakstitaji/RakstitajuVide.h"
 #include "tests/testlib/Golden.h"
+#include <algorithm>
 
 class ParpavRakstitajs : public RakstitajuVide {
 protected:
@@ -68,6 +69,69 @@ TEST_F(ParpavRakstitajs, WritesTheWholeTransferAtTheClosingCommit) {
         QStringLiteral("SELECT ISN, ARTIKULS, GNOS, NODOKLIS FROM N_KLPREC WHERE ISN > %1").arg(pedejaPrece));
     redzamsKaGolden(dump, QStringLiteral("parpav.dump"));
     jaunasPrecesNoPrecuObjekta(pedejaPrece);
+}
+
+// Lines gathered and written together are the rows, "J" rows and both departments' stock of the
+// same lines written one by one.
+TEST_F(ParpavRakstitajs, GatheredLinesAreTheLinesWrittenOneByOne) {
+    auto rakstit = [&](const QString& numurs, bool kopa) {
+        const int preces[] = {p1, p2, p3};
+        TO_parpavTable w;
+        w.ISNODALANO = no;
+        w.ISNODALAUZ = uz;
+        w.DATUMS = QDate(2024, 3, 10);
+        w.NR_PAVADZ = numurs;
+        w.KustetAtlikumu = true;
+        w.CenasNr = 3;
+        w.O_PARPAVInsert();
+        for (int i = 0; i < 20; ++i) {
+            w.ISPRECE = preces[i % 3];
+            w.DAUDZUMS = i + 1;
+            w.CENA = 0.5 * i;
+            w.OperacijuPiezimes = QStringLiteral("Rinda %1").arg(i);
+            if (kopa)
+                w.O_PARPRCPievienot(rakstitaji::PrecePecIsn(w.ISPRECE));
+            else
+                w.O_PARPRCInsert();
+        }
+        if (kopa) {
+            const std::vector<int> isn = w.O_PARPRCIerakstit();
+            EXPECT_EQ(isn.size(), 20u);
+            EXPECT_EQ(std::count(isn.begin(), isn.end(), 0), 0);
+        }
+        w.Saglabat();
+    };
+    auto rindasUnZurnals = [&](const QString& numurs) {
+        return rindas(
+            *cits,
+            QStringLiteral("SELECT L.ISPRECE, L.PARD_CENA, L.CENA, L.DAUDZUMS, L.NODOKLIS, L.ISSERTIF, "
+                           "O.TAUSTINS, O.PIEZIMES, O.DATUMS FROM O_PARPRC L JOIN O_PARPAV H ON H.ISN = "
+                           "L.ISPARVPAV LEFT JOIN O_OPERACIJAS O ON O.BAZE = 'O_PARPRC' AND O.ISN_BAZE = "
+                           "L.ISN WHERE H.NR_PAVADZ = '%1' ORDER BY L.ISN")
+                .arg(numurs));
+    };
+    // each goods item's stock in both departments before, after the first and after the second transfer
+    auto atlikumi = [&] {
+        QStringList r;
+        for (const int prece : {p1, p2, p3})
+            r << QStringLiteral("%1/%2")
+                     .arg(TekosaisAtlikums(prece, no, QStringLiteral("K")))
+                     .arg(TekosaisAtlikums(prece, uz, QStringLiteral("K")));
+        return r;
+    };
+    const QStringList a0 = atlikumi();
+    rakstit(QStringLiteral("PA-VIENAI"), false);
+    const QStringList a1 = atlikumi();
+    rakstit(QStringLiteral("KOPA"), true);
+    const QStringList vieni = rindasUnZurnals(QStringLiteral("PA-VIENAI"));
+    ASSERT_EQ(vieni.size(), 20);
+    EXPECT_TRUE(vieni[2].contains(QStringLiteral("|J|Rinda 2|"))) << vieni[2].toStdString();
+    EXPECT_EQ(rindasUnZurnals(QStringLiteral("KOPA")), vieni);
+    // A1: 7 lines of 1, 4, .. 19 = 70; B1: 2, 5, .. 20 = 77; C1: 3, 6, .. 18 = 63
+    EXPECT_EQ(a0, (QStringList{"10/0", "0/0", "0/0"}));
+    EXPECT_EQ(a1, (QStringList{"-60/70", "-77/77", "-63/63"}));
+    EXPECT_EQ(atlikumi(), (QStringList{"-130/140", "-154/154", "-126/126"}));
+    atlikumiSaskan();
 }
 
 // The sale price from a price number's list entry without the goods' VAT, unless given or kept.

@@ -1,6 +1,7 @@
 #include "common/rakstitaji/TO_prcoutTable.h"
 #include "tests/common/rakstitaji/RakstitajuVide.h"
 #include "tests/testlib/Golden.h"
+#include <algorithm>
 
 class PrcoutRakstitajs : public RakstitajuVide {
 protected:
@@ -10,6 +11,15 @@ protected:
         k = klients(QStringLiteral("K-1"), 14);
         trisPreces();
         sakumaStavoklis(n);
+    }
+    // A header of client k in department n on 10.03.2024 whose lines move stock at price 1.
+    void galva(TO_prcoutTable& w) {
+        w.ISKLIENT = k;
+        w.ISNODALA = n;
+        w.DATUMS = QDate(2024, 3, 10);
+        w.KustetAtlikumu = true;
+        w.CENA = 1;
+        w.O_PAVOUTInsert();
     }
     int n = 0, k = 0;
 };
@@ -138,12 +148,7 @@ class PrcoutAtteiktaRinda : public PrcoutRakstitajs, public ::testing::WithParam
 
 TEST_P(PrcoutAtteiktaRinda, IsUndoneAloneAndReported) {
     TO_prcoutTable w;
-    w.ISKLIENT = k;
-    w.ISNODALA = n;
-    w.DATUMS = QDate(2024, 3, 10);
-    w.KustetAtlikumu = true;
-    w.CENA = 1;
-    w.O_PAVOUTInsert();
+    galva(w);
     w.ISPRECE = p1;
     w.DAUDZUMS = 1;
     w.O_PRCOUTInsert();
@@ -172,7 +177,106 @@ TEST_P(PrcoutAtteiktaRinda, IsUndoneAloneAndReported) {
     EXPECT_EQ(skaits(*cits, "O_TEKATLIK", QStringLiteral("ISPRECE = %1 AND ATLIKUMS = -3").arg(p3)), 1);
 }
 
+// A block the database refuses goes line by line: the line at fault is retried, undone and
+// reported alone, the lines after it in the block and in later blocks stay.
+TEST_P(PrcoutAtteiktaRinda, InAGatheredBlockIsUndoneAloneAndReported) {
+    TO_prcoutTable w;
+    galva(w);
+    const int preces[] = {p2, p1, p3};
+    for (int i = 0; i < 20; ++i) {
+        w.ISPRECE = preces[i % 3];
+        w.DAUDZUMS = 1;
+        w.O_PRCOUTPievienot(rakstitaji::PrecePecIsn(w.ISPRECE));
+    }
+    // the block's own attempt, then five of the first line's
+    kludainas(QString::fromLatin1(GetParam()), 6);
+    const std::vector<int> isn = w.O_PRCOUTIerakstit();
+    w.Saglabat();
+    ASSERT_EQ(isn.size(), 20u);
+    EXPECT_EQ(isn[0], 0);
+    EXPECT_EQ(std::count(isn.begin(), isn.end(), 0), 1);
+    EXPECT_EQ(w.RindasISN, isn.back());
+    EXPECT_EQ(pauzes.size(), 4);
+    ASSERT_EQ(zinas.shown.size(), 1);
+    EXPECT_TRUE(zinas.shown[0].contains(QStringLiteral("TO_prcoutTable::O_PRCOUTInsert")));
+    EXPECT_EQ(skaits(*cits, "O_OPERACIJAS", QStringLiteral("TAUSTINS = 'E' AND ISPRECE = %1").arg(p2)), 1);
+    EXPECT_EQ(skaits(*cits, "O_PRCOUT"), 19);
+    EXPECT_EQ(skaits(*cits, "O_OPERACIJAS", "TAUSTINS = 'J' AND BAZE = 'O_PRCOUT'"), 19);
+    EXPECT_EQ(skaits(*cits, "O_TEKATLIK", QStringLiteral("ISPRECE = %1 AND ATLIKUMS = -6").arg(p2)), 1);
+    EXPECT_EQ(skaits(*cits, "O_TEKATLIK", QStringLiteral("ISPRECE = %1 AND ATLIKUMS = -6").arg(p3)), 1);
+    atlikumiSaskan();
+}
+
 INSTANTIATE_TEST_SUITE_P(LineOrMovement, PrcoutAtteiktaRinda, ::testing::Values("O_PRCOUT", "O_TEKATLIK"));
+
+// Lines gathered and written together: more lines than one block holds, goods repeated, and a
+// stock-taking act of B1 after the date that stops B1's movements. They are the rows, "J" rows
+// and stock of the same lines written one by one.
+class PrcoutKopa : public PrcoutRakstitajs {
+protected:
+    std::vector<int> rakstit(const QString& numurs, bool kopa) {
+        const int preces[] = {p1, p2, p3};
+        TO_prcoutTable w;
+        w.NR_PAVADZ = numurs;
+        w.SaglabatCenu = true;
+        galva(w);
+        std::vector<int> isn;
+        for (int i = 0; i < 40; ++i) {
+            w.ISPRECE = preces[i % 3];
+            w.DAUDZUMS = i + 1;
+            w.CENA = 0.5 * i;
+            w.PRECKOMENT = QStringLiteral("Kom %1").arg(i);
+            w.OperacijuPiezimes = QStringLiteral("Rinda %1").arg(i);
+            if (!kopa) {
+                w.O_PRCOUTInsert();
+                isn.push_back(w.RindasISN);
+            } else {
+                w.O_PRCOUTPievienot(rakstitaji::PrecePecIsn(w.ISPRECE));
+            }
+        }
+        if (kopa) isn = w.O_PRCOUTIerakstit();
+        w.Saglabat();
+        return isn;
+    }
+    QStringList rindasUnZurnals(const QString& numurs) {
+        return rindas(
+            *cits,
+            QStringLiteral("SELECT L.ISPRECE, L.CENA, L.DAUDZUMS, L.NODOKLIS, L.ISSERTIF, L.PRECKOMENT, "
+                           "L.PVN_REVERSS, L.IEVKODS, O.TAUSTINS, O.PIEZIMES, O.DATUMS, O.IEVKODS FROM "
+                           "O_PRCOUT L JOIN O_PAVOUT H ON H.ISN = L.ISPAVOUT LEFT JOIN O_OPERACIJAS O ON "
+                           "O.BAZE = 'O_PRCOUT' AND O.ISN_BAZE = L.ISN WHERE H.NR_PAVADZ = '%1' ORDER BY "
+                           "L.ISN")
+                .arg(numurs));
+    }
+};
+
+TEST_F(PrcoutKopa, GatheredLinesAreTheLinesWrittenOneByOne) {
+    const int akts =
+        ievietot(QStringLiteral("INSERT INTO O_PRATL_PAV (ISNODALA, DATUMS, NEAPSTIPR) VALUES (:N, :D, 'F')"),
+                 {{"N", n}, {"D", QDate(2024, 4, 1)}});
+    izpildit(QStringLiteral("INSERT INTO O_PRATL_PRC (ISPRATLPAV, ISPRECE, DAUDZUMS) VALUES (:A, :P, 0)"),
+             {{"A", akts}, {"P", p2}});
+    commit();
+    const QStringList sakuma = tekAtlikumi(c());
+    const std::vector<int> pa1 = rakstit(QStringLiteral("PA-VIENAI"), false);
+    const QStringList pecPirmas = tekAtlikumi(c());
+    const std::vector<int> kopa = rakstit(QStringLiteral("KOPA"), true);
+    ASSERT_EQ(kopa.size(), 40u);
+    EXPECT_TRUE(std::is_sorted(kopa.begin(), kopa.end()));
+    EXPECT_GT(kopa.front(), pa1.back());
+
+    const QStringList vieni = rindasUnZurnals(QStringLiteral("PA-VIENAI"));
+    ASSERT_EQ(vieni.size(), 40);
+    EXPECT_TRUE(vieni[1].contains(QStringLiteral("|J|Rinda 1|"))) << vieni[1].toStdString();
+    EXPECT_EQ(rindasUnZurnals(QStringLiteral("KOPA")), vieni);
+    // A1 and C1 moved twice by the same quantities, B1 not at all
+    const double a1 = (1 + 4 + 7 + 10 + 13 + 16 + 19 + 22 + 25 + 28 + 31 + 34 + 37 + 40);
+    EXPECT_EQ(sakuma, QStringList{QStringLiteral("%1|%2|F|10").arg(p1).arg(n)});
+    EXPECT_EQ(pecPirmas.value(0), QStringLiteral("%1|%2|F|%3").arg(p1).arg(n).arg(10 - a1));
+    EXPECT_EQ(tekAtlikumi(c()).value(0), QStringLiteral("%1|%2|F|%3").arg(p1).arg(n).arg(10 - 2 * a1));
+    EXPECT_EQ(skaits(c(), "O_TEKATLIK", QStringLiteral("ISPRECE = %1 AND ATLIKUMS <> 0").arg(p2)), 0);
+    atlikumiSaskan();
+}
 
 // Header codes and defaults as they resolve into the row and back into the members.
 TEST_F(PrcoutRakstitajs, ResolvesHeaderCodesAndDefaults) {

@@ -61,6 +61,21 @@ TEST_F(PardotVisuT, QuantitiesLimitedByStockServicesInFullAtPurchasePrice) {
     EXPECT_EQ(skaitlis("SELECT COUNT(*) FROM O_PAVOUT"), 1);
 }
 
+// Goods on two lines: the second sells only what the first left in stock.
+TEST_F(PardotVisuT, TheSameGoodsAgainSellsWhatTheLineBeforeLeft) {
+    const int divas = galva("DIVAS", QDate(2024, 3, 7));
+    rinda(divas, preceX, 5);
+    rinda(divas, preceX, 5);
+    rinda(galva("ATPAKAL", QDate(2024, 3, 8)), preceX, -9); // X: 4 + 10 - 9
+    commit();
+    PrarekinatTekAtlikumus();
+    const PardotVisuRezultats r = PardotVisuPavadzimi(c(), divas, pircejs, PardotIepCenas, {});
+    ASSERT_EQ(r.kluda.nr, 0) << r.kluda.teksts.toStdString();
+    EXPECT_EQ(r.rindas, 1);
+    EXPECT_DOUBLE_EQ(pardots(preceX, "SUM(DAUDZUMS)"), 5);
+    atlikumiSaskan();
+}
+
 TEST_F(PardotVisuT, PriceByNumberWithoutVatAndABuyerWithoutVat) {
     izpildit("UPDATE N_KLIENT SET NAVAPGRNOD = 'T' WHERE ISN = :K", {{"K", pircejs}});
     const PardotVisuRezultats r = PardotVisuPavadzimi(c(), h, pircejs, 3, {});

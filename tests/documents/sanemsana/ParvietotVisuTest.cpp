@@ -65,6 +65,24 @@ TEST_F(ParvietotVisuT, FullQuantitiesInStockMoveAndAShortLineIsLeftOutWithItsMes
     EXPECT_EQ(ParvietotVisuAtteikums(c(), h), "Visa pavadzīme Nr.PV-1 jau ir izrakstīta vai pārvietota !!!");
 }
 
+// Goods on two lines: the second moves only when what the first left in stock covers it.
+TEST_F(ParvietotVisuT, TheSameGoodsAgainMovesOnlyWhatTheLineBeforeLeft) {
+    const int divas = galva("DIVAS", QDate(2024, 3, 7));
+    rinda(divas, preceY, 5);
+    rinda(divas, preceY, 5);
+    rinda(galva("ATPAKAL", QDate(2024, 3, 8)), preceY, -10); // Y: 9 + 10 - 10
+    commit();
+    PrarekinatTekAtlikumus();
+    ParvietotVisuIzvele iz;
+    iz.nodalaUz = nodB;
+    const ParvietotVisuRezultats r = ParvietotVisuPavadzimi(c(), divas, iz);
+    ASSERT_EQ(r.kluda.nr, 0) << r.kluda.teksts.toStdString();
+    EXPECT_EQ(r.rindas, 1);
+    EXPECT_EQ(r.izlaistas.size(), 1);
+    EXPECT_DOUBLE_EQ(parvietots(preceY), 5);
+    atlikumiSaskan();
+}
+
 TEST_F(ParvietotVisuT, ProposedNumberForTextAndEmptyNumbers) {
     struct Gadijums {
         const char* numurs;
