@@ -99,9 +99,6 @@ QString KopetMinimumusNoAtminas(db::Connection& c, qint64 atmina, qint64 prece) 
     if (atmina == prece)
         return TranslateLine(QStringLiteral("n_klprec"), QStringLiteral("KopetPreciNoTek2"),
                              QStringLiteral("Ielikta atmiņā ir tekošā prece, kopēšanai nav jēgas !!!"));
-    InsertOperacija(QStringLiteral("L"), QString(), QStringLiteral("N_KLPREC"), QDate::currentDate(),
-                    int(prece), QStringLiteral("Kopēts MIN un MAX no Isprece=") + QString::number(atmina), {},
-                    int(prece));
     db::SaveScope save(c);
     db::Query q(c, QStringLiteral("SELECT ISNODALA, DAUDZUMS, MAKSIMUMS FROM O_MINIMUMI WHERE ISPRECE = :P "
                                   "ORDER BY ISN"));
@@ -116,17 +113,21 @@ QString KopetMinimumusNoAtminas(db::Connection& c, qint64 atmina, qint64 prece) 
         w.exec();
     }
     save.commit();
+    // logged once committed: a copy that fails leaves no row
+    InsertOperacija(QStringLiteral("L"), QString(), QStringLiteral("N_KLPREC"), QDate::currentDate(),
+                    int(prece), QStringLiteral("Kopēts MIN un MAX no Isprece=") + QString::number(atmina), {},
+                    int(prece));
     return {};
 }
 
 void DzestMinimumus(db::Connection& c, qint64 prece) {
-    InsertOperacija(QStringLiteral("L"), QString(), QStringLiteral("N_KLPREC"), QDate::currentDate(),
-                    int(prece), QStringLiteral("Dzēsti MIN un MAX"), {}, int(prece));
     db::SaveScope save(c);
     db::Query q(c, QStringLiteral("DELETE FROM O_MINIMUMI WHERE ISPRECE = :P"));
     q.setParam(u"P", prece);
     q.exec();
     save.commit();
+    InsertOperacija(QStringLiteral("L"), QString(), QStringLiteral("N_KLPREC"), QDate::currentDate(),
+                    int(prece), QStringLiteral("Dzēsti MIN un MAX"), {}, int(prece));
 }
 
 QString MinimumuKrasasNodalasKluda(db::Connection& c, qint64 nodala) {

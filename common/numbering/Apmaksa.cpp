@@ -43,8 +43,9 @@ void ApmaksaPavadzimi(int pavadzime) {
              {"APMAKS_DAT", datums},
              {"ISAPMAKSVEIDS", veids},
              {"NELEGALIZ", nelegaliz}});
-        InsertOperacija(QStringLiteral("J"), nr, QStringLiteral("O_APMAKS"),
-                        datums.isNull() ? QDate() : datums.toDateTime().date(), int(apmaksa), QString());
+        // in the unit's transaction: a step that fails below takes the row with it
+        InsertOperacijaIB(QStringLiteral("J"), nr, QStringLiteral("O_APMAKS"),
+                          datums.isNull() ? QDate() : datums.toDateTime().date(), int(apmaksa), QString());
         db::Query a(c, QStringLiteral(
                            "INSERT INTO O_APMPAV (DAT_PAVADZ, ISAPMAKS, ISPAVADZ, NR_PAVADZ, SUMMA) VALUES "
                            "(:DAT_PAVADZ, :ISAPMAKS, :ISPAVADZ, :NR_PAVADZ, :SUMMA)"));

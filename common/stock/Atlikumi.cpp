@@ -1,7 +1,7 @@
+#include "common/stock/Atlikumi.h"
 #include "common/data/MainFormDati.h"
 #include "common/data/Operacijas.h"
 #include "common/data/Vaicajumi.h"
-#include "common/stock/Atlikumi.h"
 #include "platform/db/SaveScope.h"
 
 namespace {
@@ -268,7 +268,8 @@ void AtzimetOptimizetu(int akts, int rezims) {
     u.setParam(u"OPTIMIZETS", v);
     u.setParam(u"ISN", akts);
     u.exec();
-    InsertOperacija(QStringLiteral("L"), QString(), QStringLiteral("O_PRATL_PAV"), QDate::currentDate(), akts,
-                    QStringLiteral("OPTIMIZETS=") + v);
+    // in the unit's transaction, so a caller that rolls back leaves no row behind
+    InsertOperacijaIB(QStringLiteral("L"), QString(), QStringLiteral("O_PRATL_PAV"), QDate::currentDate(),
+                      akts, QStringLiteral("OPTIMIZETS=") + v);
     save.commit();
 }

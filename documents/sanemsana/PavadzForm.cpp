@@ -1701,14 +1701,15 @@ void To_pavadz::BtSaveClick() {
     } else {
         isn = g.field(u"ISN").asInt();
         // the change list compares the stored row (still the old one for the log's own connection)
-        // with the posted values, and is written only when the post went through
+        // with the posted values; the row is written only when the save has been committed
+        QString izmainas;
         auto zurnals = [&](int) {
-            InsertOperacija(QStringLiteral("L"), numurs, QStringLiteral("O_PAVADZ"), datums, isn, piezime,
-                            [&g](const QString& kol) -> std::optional<db::Value> {
-                                const int i = g.fieldIndex(kol);
-                                if (i < 0 || g.fieldDef(i).calculated) return std::nullopt;
-                                return g.field(i).value();
-                            });
+            izmainas = IzmainuSaraksts(QStringLiteral("O_PAVADZ"), isn,
+                                       [&g](const QString& kol) -> std::optional<db::Value> {
+                                           const int i = g.fieldIndex(kol);
+                                           if (i < 0 || g.fieldDef(i).calculated) return std::nullopt;
+                                           return g.field(i).value();
+                                       });
         };
         QString kluda;
         bool blokets = false;
@@ -1746,6 +1747,8 @@ void To_pavadz::BtSaveClick() {
             if (!g.editing()) MakeO_PAVADZSQL(isn, false);
             return;
         }
+        InsertOperacijaArIzmainam(QStringLiteral("L"), numurs, QStringLiteral("O_PAVADZ"), datums, isn,
+                                  piezime, izmainas);
     }
     MakeO_PAVADZSQL(isn, true);
     IestatitGalvasPogas();

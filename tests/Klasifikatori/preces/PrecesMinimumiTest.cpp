@@ -101,6 +101,24 @@ TEST_F(PrecesMinimumiTest, OpeningCreatesMissingRowsAndCopyAndDeleteWork) {
     EXPECT_EQ(MinimumuKrasasNodalasKluda(c(), a), "");
 }
 
+TEST_F(PrecesMinimumiTest, CopyOrDeleteThatFailsLeavesNoLogRow) {
+    const int a = dep("Alfa");
+    const int p = prece(), cita = prece();
+    AtvertMinimumus(c(), p, {a});
+    AtvertMinimumus(c(), cita, {a});
+    commit();
+    c().executeImmediate("CREATE EXCEPTION ZV_MIN_KLUDA 'injected'");
+    c().executeImmediate("CREATE TRIGGER ZV_MIN_TRIG FOR O_MINIMUMI BEFORE INSERT OR UPDATE OR DELETE AS "
+                         "BEGIN EXCEPTION ZV_MIN_KLUDA; END");
+    commit();
+    EXPECT_ANY_THROW(KopetMinimumusNoAtminas(c(), p, cita));
+    EXPECT_ANY_THROW(DzestMinimumus(c(), cita));
+    EXPECT_EQ(minRindas(cita), 1);
+    auto cits = tdb.connect(); // the log commits on its own connection: look from outside
+    EXPECT_EQ(db::scalar<int>(*cits, "SELECT COUNT(*) FROM O_OPERACIJAS WHERE ISPRECE = :P", {{"P", cita}}),
+              0);
+}
+
 TEST_F(PrecesMinimumiTest, EnterWalksMinimumMaximumNextRow) {
     EXPECT_EQ(MinimumuEnterSolis(0, 1, 3), std::make_pair(0, 2));
     EXPECT_EQ(MinimumuEnterSolis(0, 2, 3), std::make_pair(1, 1));

@@ -1,7 +1,7 @@
-#include "tests/testlib/BibliotekasVide.h"
+#include "common/helpers/Kodi.h"
 #include "common/numbering/Apmaksa.h"
 #include "common/numbering/Artikuli.h"
-#include "common/helpers/Kodi.h"
+#include "tests/testlib/BibliotekasVide.h"
 
 class ApmaksaTest : public BibliotekasVide {
 protected:
@@ -43,6 +43,11 @@ TEST_F(ApmaksaTest, PaysTheRestInOneStep) {
     h.open();
     EXPECT_DOUBLE_EQ(h.field(0).asDouble(), 100);
     EXPECT_EQ(h.field(1).asString(), QStringLiteral("A-17"));
+    EXPECT_EQ(db::scalar<int>(*cits,
+                              QStringLiteral("SELECT COUNT(*) FROM O_OPERACIJAS WHERE BAZE = "
+                                             "'O_APMAKS' AND TAUSTINS = 'J' AND ISN_BAZE = :A"),
+                              {{"A", apm}}),
+              1);
     // paid: a second call writes nothing
     ApmaksaPavadzimi(pz);
     EXPECT_EQ(skaits("O_APMAKS"), 1);
@@ -76,6 +81,10 @@ TEST_F(ApmaksaTest, AFailedStepLeavesNothing) {
     EXPECT_EQ(skaits("O_APMPAV"), 0);
     EXPECT_DOUBLE_EQ(skaitlis(QStringLiteral("SELECT APMAKS_SUM FROM O_PAVOUT WHERE ISN = :I"), {{"I", pz}}),
                      0);
+    auto cits = tdb.connect(); // the log's own connection commits at once: look from outside
+    EXPECT_EQ(
+        db::scalar<int>(*cits, QStringLiteral("SELECT COUNT(*) FROM O_OPERACIJAS WHERE BAZE = 'O_APMAKS'")),
+        0);
     ASSERT_EQ(zinas.shown.size(), 1);
     EXPECT_TRUE(zinas.shown[0].contains(QStringLiteral("ApmaksaPavadzimi")));
     EXPECT_TRUE(zinas.shown[0].contains(QStringLiteral("Apmaksu izdarīt neizdevās !!!")));

@@ -1,4 +1,5 @@
 #include "common/stock/Atlikumi.h"
+#include "platform/db/SaveScope.h"
 #include "tests/testlib/BibliotekasVide.h"
 
 namespace {
@@ -171,4 +172,15 @@ TEST_F(AtlikumiTest, ProducedShareAndOptimisedMark) {
     EXPECT_GE(
         db::scalar<int>(c(), QStringLiteral("SELECT COUNT(*) FROM O_OPERACIJAS WHERE BAZE = 'O_PRATL_PAV'")),
         2);
+    // inside a caller's unit that rolls back: neither the mark nor its log row stays
+    const QString rindas = QStringLiteral("SELECT COUNT(*) FROM O_OPERACIJAS WHERE BAZE = 'O_PRATL_PAV'");
+    const int bija = db::scalar<int>(*tdb.connect(), rindas);
+    {
+        db::SaveScope arejais(c());
+        AtzimetOptimizetu(a, 1);
+    }
+    EXPECT_EQ(db::scalar<QString>(c(), QStringLiteral("SELECT OPTIMIZETS FROM O_PRATL_PAV WHERE ISN = :I"),
+                                  {{"I", a}}),
+              QStringLiteral("F"));
+    EXPECT_EQ(db::scalar<int>(*tdb.connect(), rindas), bija);
 }

@@ -478,6 +478,32 @@ TEST_F(PavadzLogs, AizturetaRindaNeizdevusiesDzesanaUnSarakstaRezerve) {
     EXPECT_TRUE(zinas.shown.last().contains("To_pavadz::MakeO_PAVADZSQL")) << qPrintable(zinas.shown.last());
 }
 
+TEST_F(PavadzLogs, LabojumsKoNeizdevasApstiprinatAtstajBezZurnala) {
+    // the edit is refused at its commit, after the change list has been taken
+    const int h = galva("C1", QDate::currentDate());
+    definet({"CREATE EXCEPTION E_SAN_COMMIT 'apstiprināšana atteikta'",
+             "CREATE TRIGGER T_SAN_COMMIT_AU FOR O_PAVADZ AFTER UPDATE AS DECLARE R INTEGER; BEGIN IF "
+             "(NEW.KOMENTARS = 'atteikt') THEN R = RDB$SET_CONTEXT('USER_TRANSACTION', 'SAN_ATTEIKT', "
+             "'1'); END",
+             "CREATE TRIGGER T_SAN_COMMIT ON TRANSACTION COMMIT AS BEGIN IF (RDB$GET_CONTEXT("
+             "'USER_TRANSACTION', 'SAN_ATTEIKT') = '1') THEN EXCEPTION E_SAN_COMMIT; END"});
+    To_pavadz* l = logs();
+    db::DataSet& g = o_pavadzDati->O_PAVADZ;
+    ASSERT_TRUE(g.locate(u"ISN", h));
+    l->BtEditClick();
+    l->EditNR_PAVADZ->setText("C1");
+    g.field(u"KOMENTARS").setValue("atteikt");
+    l->BtSaveClick();
+    EXPECT_TRUE(zinas_pedeja().contains("apstiprināšana atteikta")) << qPrintable(zinas_pedeja());
+    auto cits = tdb.connect();
+    EXPECT_EQ(
+        db::scalar<QString>(*cits, "SELECT COALESCE(KOMENTARS, '') FROM O_PAVADZ WHERE ISN=:H", {{"H", h}}),
+        "");
+    EXPECT_EQ(db::scalar<int>(*cits, "SELECT COUNT(*) FROM O_OPERACIJAS WHERE TAUSTINS='L' AND ISN_BAZE=:H",
+                              {{"H", h}}),
+              0);
+}
+
 TEST_F(PavadzLogs, IzmersCentrsUnGalvenaisLogs) {
     // nothing stored: the designed size at 99 %, on a screen too small for it the top left corner
     To_pavadz* l = Geto_pavadz(nullptr);
