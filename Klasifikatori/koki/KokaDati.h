@@ -5,9 +5,9 @@
 #include <QString>
 #include <QStringList>
 
-// What one classifier tree (departments, agents, client groups, shop chains) differs in.
+// What one classifier tree (departments, agents, client groups, shop chains, goods groups) differs in.
 struct KokaVeids {
-    QString tabula;             // N_DEPART, N_AGENTS, N_KLGRUP, N_TIKLS or N_PAPILDGRUP1
+    QString tabula;             // N_DEPART, N_AGENTS, N_KLGRUP, N_TIKLS, N_PAPILDGRUP1 or N_PRGRUP
     QString kods;               // rights code
     QString jauns;              // name of a new top-level row
     QString jaunsZem;           // name of a new row under the current one
