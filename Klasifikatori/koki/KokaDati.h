@@ -20,9 +20,10 @@ struct KokaVeids {
 
 // Rows that are their own parent become top-level rows; kept at once.
 void KokaLabotPasasVecakus(db::Connection& c, const QString& tabula);
-// Inserts a row under `vecaks` (0 = top level) and returns the key the database gave it.
+// Inserts a row under `vecaks` (0 = top level) and returns the key the database gave it. With `tr`
+// the row goes into that transaction (an import's own, so a given-up import takes it back).
 qint64 KokaJaunsIeraksts(db::Connection& c, const KokaVeids& v, qint64 vecaks, const QString& nosaukums,
-                         const QString& lietotajs);
+                         const QString& lietotajs, db::Transaction* tr = nullptr);
 // Deletes a row; throws db::Error when other data refers to it (nothing is then written).
 void KokaDzestIerakstu(db::Connection& c, const KokaVeids& v, qint64 isn, const QString& piezime);
 // True when `merkis` lies below `velkamais`, walking up the parent keys.
