@@ -249,6 +249,24 @@ TEST_F(PZNumuriTest, LockUnbookedLineAndOrderDate) {
     EXPECT_EQ(PasutijumaDatums(QStringLiteral("P-1"), 4), db::zeroDateTime());
 }
 
+// After printing: a form that locks always locks an exempt user too, and in a transaction of its own
+// it commits nothing pending in the shared one.
+TEST_F(PZNumuriTest, PrintLockInOwnTransaction) {
+    const int pz = izr("6");
+    izpildit(QStringLiteral("INSERT INTO O_USERS (GNOS, NEBLOKPECIZDR) VALUES (:G, 'T')"),
+             {{"G", KodetTekstu(QStringLiteral("BRĪVAIS"))}});
+    commit();
+    d.LietotajaVards = QStringLiteral("BRĪVAIS");
+    izpildit(QStringLiteral("INSERT INTO N_KLGRUP (GNOS) VALUES ('Nepabeigta')"));
+    BloketPavadzimi(pz, false, true);
+    auto cits = tdb.connect();
+    EXPECT_EQ(db::scalar<QString>(*cits, QStringLiteral("SELECT PZ_BLOK FROM O_PAVOUT WHERE ISN = :I"),
+                                  {{"I", pz}}),
+              QStringLiteral("T"));
+    EXPECT_EQ(
+        db::scalar<int>(*cits, QStringLiteral("SELECT COUNT(*) FROM N_KLGRUP WHERE GNOS = 'Nepabeigta'")), 0);
+}
+
 namespace {
 const char* const bernaDb = "ZV_NUMURU_BERNS_DB";
 const char* const bernaParole = "ZV_NUMURU_BERNS_PAROLE";
