@@ -31,6 +31,13 @@ protected:
             QStringLiteral("INSERT INTO O_ATGPAV (NR_PAVADZ, FROM_WHAT, PZ_SERIJA) VALUES (:N, :W, :S)"),
             {{"N", nr}, {"W", noKa}, {"S", serija}});
     }
+    // Logs in as a user exempt from the lock after printing.
+    void brivaisLietotajs() {
+        izpildit(QStringLiteral("INSERT INTO O_USERS (GNOS, NEBLOKPECIZDR) VALUES (:G, 'T')"),
+                 {{"G", KodetTekstu(QStringLiteral("BRĪVAIS"))}});
+        commit();
+        d.LietotajaVards = QStringLiteral("BRĪVAIS");
+    }
     int jautats = 0;
     PZNumuraIzvele atbilde = PZNumuraIzvele::NeSaglabat;
 };
@@ -221,10 +228,7 @@ TEST_F(PZNumuriTest, PostingAccountsFromTheDepartmentMap) {
 
 TEST_F(PZNumuriTest, LockUnbookedLineAndOrderDate) {
     const int pz = izr("5");
-    izpildit(QStringLiteral("INSERT INTO O_USERS (GNOS, NEBLOKPECIZDR) VALUES (:G, 'T')"),
-             {{"G", KodetTekstu(QStringLiteral("BRĪVAIS"))}});
-    commit();
-    d.LietotajaVards = QStringLiteral("BRĪVAIS");
+    brivaisLietotajs();
     BloketPavadzimi(pz);
     EXPECT_EQ(
         db::scalar<QString>(c(), QStringLiteral("SELECT PZ_BLOK FROM O_PAVOUT WHERE ISN = :I"), {{"I", pz}}),
@@ -253,10 +257,7 @@ TEST_F(PZNumuriTest, LockUnbookedLineAndOrderDate) {
 // it commits nothing pending in the shared one.
 TEST_F(PZNumuriTest, PrintLockInOwnTransaction) {
     const int pz = izr("6");
-    izpildit(QStringLiteral("INSERT INTO O_USERS (GNOS, NEBLOKPECIZDR) VALUES (:G, 'T')"),
-             {{"G", KodetTekstu(QStringLiteral("BRĪVAIS"))}});
-    commit();
-    d.LietotajaVards = QStringLiteral("BRĪVAIS");
+    brivaisLietotajs();
     izpildit(QStringLiteral("INSERT INTO N_KLGRUP (GNOS) VALUES ('Nepabeigta')"));
     BloketPavadzimi(pz, false, true);
     auto cits = tdb.connect();
