@@ -1,4 +1,6 @@
 #include "Klasifikatori/klienti/KlientuImports.h"
+#include "Klasifikatori/koki/KlientuGrupSarForm.h"
+#include "Klasifikatori/koki/KokaDati.h"
 #include "common/data/MainFormDati.h"
 #include "common/data/Valodas.h"
 #include "platform/core/Error.h"
@@ -111,6 +113,7 @@ int KlientiNoTabulas(db::Connection& c, const office::SheetTable& t, int rezims,
     KiVaicajumi sag(c, tr);
     KiPartijas partijas(tr);
     const QString lietotajs = MainFormDati->LietotajaVards;
+    const KokaVeids klGrupas = KlientuGrupuKoks();
     int nepievienoti = 0;
     for (const QVector<QVariant>& r : t.rows) {
         if (r.isEmpty() || kiTeksts(r.value(0)).isEmpty()) break;
@@ -133,10 +136,13 @@ int KlientiNoTabulas(db::Connection& c, const office::SheetTable& t, int rezims,
             if (k == QLatin1String("REGNR")) regnr = v = v.trimmed().left(15);
             if (k == QLatin1String("PVNKODS")) v = v.trimmed().left(15);
             QString kol = k;
-            if (k == QLatin1String("ISKLGRUPA") && rezims == 1 && !v.isEmpty())
-                v = QString::number(kiAtrastVaiIevietot(
-                    sag, QStringLiteral("SELECT FIRST 1 ISN FROM N_KLGRUP WHERE GNOS=:G"),
-                    QStringLiteral("INSERT INTO N_KLGRUP (ISPARENT, GNOS) VALUES (0, :G)"), {{"G", v}}));
+            if (k == QLatin1String("ISKLGRUPA") && rezims == 1 && !v.isEmpty()) {
+                qint64 grupa = kiAtslega(
+                    sag, QStringLiteral("SELECT FIRST 1 ISN FROM N_KLGRUP WHERE GNOS=:G"), {{"G", v}});
+                // a missing group is added as the group tree adds one, in the import's transaction
+                if (grupa == 0) grupa = KokaJaunsIeraksts(c, klGrupas, 0, v, lietotajs, &tr);
+                v = QString::number(grupa);
+            }
             if (k == QLatin1String("ISBANKA_KODS") && i + 1 < t.fieldNames.size() &&
                 t.fieldNames.at(i + 1).trimmed().toUpper() == QLatin1String("ISBANKA")) {
                 kol = QStringLiteral("ISBANKA");

@@ -12,7 +12,9 @@ const KartesKolonna klGrupasKolonnas[] = {
     {"IZV_TIKAI_KODS", "Klientu no šīs grupas izvēlas tikai ar klienta karti", KartesLauks::Chk10},
 };
 
-KokaVeids klGrupuKoks() {
+} // namespace
+
+KokaVeids KlientuGrupuKoks() {
     KokaVeids v;
     v.tabula = QStringLiteral("N_KLGRUP");
     v.kods = QStringLiteral("02");
@@ -23,8 +25,6 @@ KokaVeids klGrupuKoks() {
     v.parsaukt = true;
     return v;
 }
-
-} // namespace
 
 Tn_klgrup::Tn_klgrup(QWidget* owner)
     : TVienkarsaKarte(owner, {QStringLiteral("N_KLGRUP"), QStringLiteral("n_klgrup"),
@@ -37,7 +37,7 @@ Tn_klgrup::Tn_klgrup(QWidget* owner)
 }
 
 TKlientuGrupSar::TKlientuGrupSar(QWidget* owner)
-    : TKlasifikatoraKoks(owner, QStringLiteral("KlientuGrupSar"), klGrupuKoks()) {
+    : TKlasifikatoraKoks(owner, QStringLiteral("KlientuGrupSar"), KlientuGrupuKoks()) {
     setWindowTitle(QStringLiteral("Klientu grupu saraksts"));
     btNew->setObjectName(QStringLiteral("NewN_KLIENT"));
     btJaunsZemTekosa->setObjectName(QStringLiteral("JaunsZemTekosa"));

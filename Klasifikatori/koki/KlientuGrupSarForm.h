@@ -22,3 +22,6 @@ protected:
 };
 
 QWidget* GetKlientuGrupSar(QWidget* owner);
+
+// The client groups as a classifier tree; the client import adds its missing groups by it too.
+KokaVeids KlientuGrupuKoks();

@@ -12,7 +12,8 @@
 namespace {
 
 QString kokaTabula(const QString& tabula) {
-    static const QSet<QString> atlautas = {"N_DEPART", "N_AGENTS", "N_KLGRUP", "N_TIKLS", "N_PAPILDGRUP1"};
+    static const QSet<QString> atlautas = {"N_DEPART", "N_AGENTS",      "N_KLGRUP",
+                                           "N_TIKLS",  "N_PAPILDGRUP1", "N_PRGRUP"};
     return db::checkedIdentifier(tabula, atlautas);
 }
 
@@ -32,9 +33,9 @@ void KokaLabotPasasVecakus(db::Connection& c, const QString& tabula) {
 }
 
 qint64 KokaJaunsIeraksts(db::Connection& c, const KokaVeids& v, qint64 vecaks, const QString& nosaukums,
-                         const QString& lietotajs) {
+                         const QString& lietotajs, db::Transaction* tr) {
     const QString t = kokaTabula(v.tabula);
-    db::SaveScope save(c);
+    db::SaveScope save(tr ? *tr : c.shared());
     qint64 isn = 0;
     if (vecaks == 0 && v.auditsJauniem) {
         const QDateTime tagad = QDateTime::currentDateTime();
@@ -43,11 +44,11 @@ qint64 KokaJaunsIeraksts(db::Connection& c, const KokaVeids& v, qint64 vecaks, c
             QStringLiteral("INSERT INTO %1 (ISPARENT, GNOS, IEVDAT, IEVKODS, EDITDAT, EDITKODS) "
                            "VALUES (0, :GNOS, :D, :K, :D, :K) RETURNING ISN")
                 .arg(t),
-            {{"GNOS", nosaukums}, {"D", tagad}, {"K", lietotajs}});
+            {{"GNOS", nosaukums}, {"D", tagad}, {"K", lietotajs}}, QStringLiteral("ISN"), tr);
     } else {
         isn = db::insertReturning(
             c, QStringLiteral("INSERT INTO %1 (ISPARENT, GNOS) VALUES (:P, :GNOS) RETURNING ISN").arg(t),
-            {{"P", vecaks}, {"GNOS", nosaukums}});
+            {{"P", vecaks}, {"GNOS", nosaukums}}, QStringLiteral("ISN"), tr);
     }
     if (v.logsJauniem) InsertOperacijaIB("J", nosaukums, t, QDate::currentDate(), int(isn), QString());
     save.commit();

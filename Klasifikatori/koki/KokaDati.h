@@ -5,9 +5,9 @@
 #include <QString>
 #include <QStringList>
 
-// What one classifier tree (departments, agents, client groups, shop chains) differs in.
+// What one classifier tree (departments, agents, client groups, shop chains, goods groups) differs in.
 struct KokaVeids {
-    QString tabula;             // N_DEPART, N_AGENTS, N_KLGRUP, N_TIKLS or N_PAPILDGRUP1
+    QString tabula;             // N_DEPART, N_AGENTS, N_KLGRUP, N_TIKLS, N_PAPILDGRUP1 or N_PRGRUP
     QString kods;               // rights code
     QString jauns;              // name of a new top-level row
     QString jaunsZem;           // name of a new row under the current one
@@ -20,9 +20,10 @@ struct KokaVeids {
 
 // Rows that are their own parent become top-level rows; kept at once.
 void KokaLabotPasasVecakus(db::Connection& c, const QString& tabula);
-// Inserts a row under `vecaks` (0 = top level) and returns the key the database gave it.
+// Inserts a row under `vecaks` (0 = top level) and returns the key the database gave it. With `tr`
+// the row goes into that transaction (an import's own, so a given-up import takes it back).
 qint64 KokaJaunsIeraksts(db::Connection& c, const KokaVeids& v, qint64 vecaks, const QString& nosaukums,
-                         const QString& lietotajs);
+                         const QString& lietotajs, db::Transaction* tr = nullptr);
 // Deletes a row; throws db::Error when other data refers to it (nothing is then written).
 void KokaDzestIerakstu(db::Connection& c, const KokaVeids& v, qint64 isn, const QString& piezime);
 // True when `merkis` lies below `velkamais`, walking up the parent keys.

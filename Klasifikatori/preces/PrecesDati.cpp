@@ -1,4 +1,5 @@
 #include "Klasifikatori/preces/PrecesDati.h"
+#include "Klasifikatori/koki/KokaDati.h"
 #include "common/data/Operacijas.h"
 #include "common/data/Valodas.h"
 #include "common/helpers/Kodi.h"
@@ -6,7 +7,6 @@
 #include "platform/core/Ean.h"
 #include "platform/core/Error.h"
 #include "platform/core/NumberFormat.h"
-#include "platform/db/SaveScope.h"
 #include "platform/db/Sql.h"
 #include <QRegularExpression>
 #include <QSet>
@@ -195,19 +195,6 @@ int PrGrupasApaksDzilums(db::Connection& c, qint64 isn) {
     return prGrupasApaksDzilums(prGrupuVecaki(c), isn);
 }
 
-bool IrPrGrupasPecnacejs(db::Connection& c, qint64 grupa, qint64 vecaks) {
-    return prGrupasPecnacejs(prGrupuVecaki(c), grupa, vecaks);
-}
-
-qint64 JaunaPrGrupa(db::Connection& c, const QString& gnos, qint64 vecaks) {
-    db::SaveScope save(c);
-    const qint64 k = db::insertReturning(
-        c, QStringLiteral("INSERT INTO N_PRGRUP (GNOS, ISPARENT) VALUES (:GNOS, :ISPARENT) RETURNING ISN"),
-        {{"GNOS", gnos}, {"ISPARENT", vecaks}});
-    save.commit();
-    return k;
-}
-
 QString JaunasApaksgrupasKluda(db::Connection& c, qint64 vecaks) {
     const int limits = PrGrupuMaxDzilums(c);
     if (limits <= 0 || vecaks <= 0) return {};
@@ -234,25 +221,13 @@ QString PrGrupasParvietosanasKluda(db::Connection& c, qint64 grupa, qint64 merki
     return {};
 }
 
-void ParvietotPrGrupu(db::Connection& c, qint64 grupa, qint64 merkis) {
-    db::SaveScope save(c);
-    db::Query q(c, QStringLiteral("UPDATE N_PRGRUP SET ISPARENT=:ISPARENT WHERE ISN=:ISN"));
-    q.setParam(u"ISPARENT", merkis).setParam(u"ISN", grupa);
-    q.exec();
-    save.commit();
-}
-
 bool PardevetPrGrupu(db::Connection& c, qint64 grupa, const QString& gnos) {
     if (db::scalar<qint64>(c, QStringLiteral("SELECT ISN FROM N_PRGRUP WHERE ISN = :ISN"), {{"ISN", grupa}},
                            0) == 0)
         return false;
     InsertOperacija(QStringLiteral("J"), gnos.left(15), QStringLiteral("N_PRGRUP"), QDate::currentDate(),
                     int(grupa), QString());
-    db::SaveScope save(c);
-    db::Query q(c, QStringLiteral("UPDATE N_PRGRUP SET GNOS=:GNOS WHERE ISN = :ISN"));
-    q.setParam(u"GNOS", gnos).setParam(u"ISN", grupa);
-    q.exec();
-    save.commit();
+    KokaParsaukt(c, QStringLiteral("N_PRGRUP"), grupa, gnos);
     return true;
 }
 

@@ -21,15 +21,10 @@ int PrGrupuMaxDzilums(db::Connection& c);
 int PrGrupasLimenis(db::Connection& c, qint64 isn);
 // Levels of the group's subtree, the group included (1 for a group without sub-groups).
 int PrGrupasApaksDzilums(db::Connection& c, qint64 isn);
-// Whether `grupa` lies under `vecaks` (at any depth).
-bool IrPrGrupasPecnacejs(db::Connection& c, qint64 grupa, qint64 vecaks);
-// A new group under `vecaks` (0: at the top); its key.
-qint64 JaunaPrGrupa(db::Connection& c, const QString& gnos, qint64 vecaks);
 // The message that refuses a new sub-group under `vecaks`; empty when it may be added.
 QString JaunasApaksgrupasKluda(db::Connection& c, qint64 vecaks);
 // The message that refuses moving group `grupa` under `merkis`; empty when it may move.
 QString PrGrupasParvietosanasKluda(db::Connection& c, qint64 grupa, qint64 merkis);
-void ParvietotPrGrupu(db::Connection& c, qint64 grupa, qint64 merkis);
 // Stores the new name with an operation-log row; false when the group is gone.
 bool PardevetPrGrupu(db::Connection& c, qint64 grupa, const QString& gnos);
 

@@ -1,10 +1,11 @@
 #include "Klasifikatori/preces/PrecesForm.h"
+#include "Klasifikatori/koki/KokaDati.h"
 #include "Klasifikatori/preces/CenuLoguIzvelne.h"
 #include "Klasifikatori/preces/FindN_KLPRECForm.h"
 #include "Klasifikatori/preces/PrecesGrupuKomandas.h"
 #include "Klasifikatori/preces/PrecesKartesCilnes.h"
-#include "Klasifikatori/preces/PrecesUzlimjuLogi.h"
 #include "Klasifikatori/preces/PrecesPogas.h"
+#include "Klasifikatori/preces/PrecesUzlimjuLogi.h"
 #include "Klasifikatori/preces/PrecuFiltrsForm.h"
 #include "common/data/Accessors.h"
 #include "common/data/Kludas.h"
@@ -40,6 +41,9 @@
 #include <QVBoxLayout>
 
 namespace {
+
+// The goods groups as a plain classifier tree: no log rows or stamps on a new group.
+const KokaVeids prGrupuKoks{.tabula = QStringLiteral("N_PRGRUP")};
 
 Tn_klprec* n_klprec = nullptr;
 const QString precesAtslega = QStringLiteral("Software\\Tolvern\\Kalnavo\\ZovadeKlasif");
@@ -825,7 +829,7 @@ void Tn_klprec::AtliktClick() {
 void Tn_klprec::btJaunsGrupaClick() {
     const QString gnos = QStringLiteral("Jauna preču grupa");
     try {
-        const qint64 k = JaunaPrGrupa(*precuDb(), gnos, 0);
+        const qint64 k = KokaJaunsIeraksts(*precuDb(), prGrupuKoks, 0, gnos, QString());
         auto* m = new QTreeWidgetItem(QStringList{gnos});
         m->setData(0, ui::Tree::KeyRole, k);
         m->setData(0, ui::Tree::ParentRole, 0);
@@ -849,7 +853,7 @@ void Tn_klprec::JaunsZemTekClick() {
             return;
         }
         const QString gnos = QStringLiteral("Jauna preču grupa (Zem esošās)");
-        const qint64 k = JaunaPrGrupa(*precuDb(), gnos, vk);
+        const qint64 k = KokaJaunsIeraksts(*precuDb(), prGrupuKoks, vk, gnos, QString());
         auto* m = new QTreeWidgetItem(QStringList{gnos});
         m->setData(0, ui::Tree::KeyRole, k);
         m->setData(0, ui::Tree::ParentRole, vk);
@@ -992,7 +996,7 @@ void Tn_klprec::TreeView1EndDrag(QTreeWidgetItem* vilktais, QTreeWidgetItem* mer
                               QStringLiteral(" ?"),
                           QString(), ui::Yes | ui::No, ui::No) != ui::Yes)
             return;
-        ParvietotPrGrupu(c, grupa, uz);
+        KokaParvietot(c, QStringLiteral("N_PRGRUP"), grupa, uz);
         TreeView1->moveNode(vilktais, merkis);
         vilktais->setData(0, ui::Tree::ParentRole, uz);
     } catch (const std::exception& e) {

@@ -1,4 +1,5 @@
 #include "Klasifikatori/preces/PrecesGrupuKomandas.h"
+#include "Klasifikatori/koki/KokaDati.h"
 #include "Klasifikatori/preces/PrecesForm.h"
 #include "Klasifikatori/preces/PrecesKartesCilnes.h"
 #include "Klasifikatori/preces/PrecesKartesDarbi.h"
@@ -280,7 +281,7 @@ void TPrecesGrupuKomandas::Prvietotdotogrupuuzpirmolmeni1Click() {
         return;
     bool ok = false;
     izpildit("Prvietotdotogrupuuzpirmolmeni1Click", [&] {
-        ParvietotPrGrupu(pgkDb(), ui::Tree::key(m), 0);
+        KokaParvietot(pgkDb(), QStringLiteral("N_PRGRUP"), ui::Tree::key(m), 0);
         ok = true;
     });
     if (!ok) return;

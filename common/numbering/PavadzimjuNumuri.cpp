@@ -11,6 +11,7 @@
 #include <QElapsedTimer>
 #include <QThread>
 #include <cmath>
+#include <optional>
 
 namespace {
 
@@ -311,10 +312,17 @@ void IeliekNodalasKontejumus(int pavadzime) {
     u.exec();
 }
 
-void BloketPavadzimi(int pavadzime) {
-    if (LietotajaInfo(MainFormDati->LietotajaVards, 2) == QLatin1String("T")) return;
-    db::SaveScope save(GalvenaisSavienojums());
-    db::Query u(GalvenaisSavienojums(), QStringLiteral("UPDATE O_PAVOUT SET PZ_BLOK = 'T' WHERE ISN = :ISN"));
+void BloketPavadzimi(int pavadzime, bool arIznemumu, bool savaTransakcija) {
+    if (arIznemumu && LietotajaInfo(MainFormDati->LietotajaVards, 2) == QLatin1String("T")) return;
+    db::Connection& c = GalvenaisSavienojums();
+    std::optional<db::Transaction> sava;
+    if (savaTransakcija) {
+        sava.emplace(c);
+        sava->start();
+    }
+    db::SaveScope save(sava ? *sava : c.shared());
+    db::Query u(c, QStringLiteral("UPDATE O_PAVOUT SET PZ_BLOK = 'T' WHERE ISN = :ISN"),
+                sava ? &*sava : nullptr);
     u.setParam(u"ISN", pavadzime);
     u.exec();
     save.commit();

@@ -44,8 +44,10 @@ void PavadzimesSummuProc(int pavadzime);
 QDateTime PasutijumaDatums(const QString& numurs, int klients);
 // Fills the waybill's posting accounts from its department's posting map; does not commit.
 void IeliekNodalasKontejumus(int pavadzime);
-// Locks a printed waybill, unless the user is exempt; commits.
-void BloketPavadzimi(int pavadzime);
+// Locks a printed waybill; with `arIznemumu` a user exempt from the lock after printing locks nothing.
+// Commits (a savepoint inside a caller's save); with `savaTransakcija` in a transaction of its own, so
+// nothing pending in the shared one is committed with it.
+void BloketPavadzimi(int pavadzime, bool arIznemumu = true, bool savaTransakcija = false);
 // Keeps a cash-register sale line that could not be booked; commits.
 void IerakstitNeiegajusoRindu(int pavadzime, const QString& kasesNr, const QString& artikuls, double daudzums,
                               double cena, const QString& kasesTips);

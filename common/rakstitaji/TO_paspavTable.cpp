@@ -1,34 +1,14 @@
 #include "common/rakstitaji/TO_paspavTable.h"
 #include "common/data/Vaicajumi.h"
 #include "common/rakstitaji/RakstitajuPreces.h"
+#include "platform/core/CodePage.h"
 #include "platform/db/Query.h"
 #include "platform/db/Sql.h"
-#include <QStringDecoder>
-#include <QStringEncoder>
 #include <cmath>
 
 using namespace rakstitaji;
 
 namespace {
-// The comment as a code-page-1257 column would hold it: a character the code page lacks is "?".
-QString pasutKodlapa1257(const QString& teksts) {
-    QStringEncoder kodet("windows-1257");
-    QStringDecoder atkodet("windows-1257");
-    if (!kodet.isValid() || !atkodet.isValid()) return teksts;
-    QString rezultats;
-    for (qsizetype i = 0; i < teksts.size(); ++i) {
-        const qsizetype garums = teksts.at(i).isHighSurrogate() && i + 1 < teksts.size() ? 2 : 1;
-        const QString zime = teksts.mid(i, garums);
-        i += garums - 1;
-        kodet.resetState(); // each character is judged on its own
-        atkodet.resetState();
-        const QByteArray baiti = kodet.encode(zime);
-        const QString atpakal = kodet.hasError() ? QString() : atkodet.decode(baiti);
-        rezultats += atpakal == zime ? zime : QStringLiteral("?");
-    }
-    return rezultats;
-}
-
 int pasutAtslega(const QString& sql, int atslega) {
     return db::scalar<int>(Savienojums(), sql, {{"ISN", atslega}});
 }
@@ -101,7 +81,8 @@ void TO_paspavTable::O_PASPAVInsert() {
     const int apmaksasVeids =
         ISAPMAKSVEIDS != 0 ? ISAPMAKSVEIDS : (klApmaksasVeids == 0 ? 1 : klApmaksasVeids);
 
-    QString komentars = pasutKodlapa1257(KOMENTARS);
+    // the comment as a code-page-1257 column would hold it: a character the code page lacks is "?"
+    QString komentars = core::through1257(KOMENTARS);
     QString noteikumi = APMNOTEIKUMI.left(250);
     if (komentars != KOMENTARS && APMNOTEIKUMI.isEmpty()) {
         noteikumi = KOMENTARS.left(250);

@@ -4,6 +4,7 @@
 #include "common/data/MainFormDati.h"
 #include "common/data/Tiesibas.h"
 #include "common/data/Vaicajumi.h"
+#include "common/numbering/PavadzimjuNumuri.h"
 #include "common/output/KlientaApmaina.h"
 #include "common/stock/Cenas.h"
 #include "documents/izrakstisana/IzrakstisanaDati.h"
@@ -11,7 +12,6 @@
 #include "platform/core/NumberFormat.h"
 #include "platform/core/Rounding.h"
 #include "platform/db/Query.h"
-#include "platform/db/SaveScope.h"
 
 #include <QDynamicPropertyChangeEvent>
 #include <cmath>
@@ -31,7 +31,14 @@ TIzrDrukasForma::TIzrDrukasForma(QWidget* owner, const QString& name, const QStr
         "N_KLIENT.KLKOMENT, N_KLIENT.MAKSATAJS, N_KLIENT.SPECPVNLIKME, N_KLIENT.ISLICENC ISLICENCSANEM "
         "FROM O_PAVOUT LEFT JOIN N_KLIENT ON N_KLIENT.ISN = O_PAVOUT.ISKLIENT WHERE O_PAVOUT.ISN = :ISN"));
     BloketPecDrukas = [this] {
-        if (Bloket != Bloksana::Nav) BloketIzdrukato(PavadzISN, Bloket == Bloksana::ArIznemumu);
+        if (Bloket != Bloksana::Nav) {
+            // in a transaction of its own: nothing pending in the shared one is committed with the lock
+            try {
+                BloketPavadzimi(PavadzISN, Bloket == Bloksana::ArIznemumu, true);
+            } catch (const core::Error& e) {
+                MyErrorHandle(QStringLiteral("BloketIzdrukato"), e.message());
+            }
+        }
         if (NodotApmainai == Apmaina::PecDrukas) {
             SutitKlientaApmainai(PavadzISN);
             NosutitsApmainai = true;
@@ -170,22 +177,6 @@ double PavadzimesKurss(int pavadzime, QString* valuta, bool tikaiTabula) {
 
 QString KurssSql(double kurss) {
     return QString::number(kurss, 'g', 15);
-}
-
-void BloketIzdrukato(int pavadzime, bool arIznemumu) {
-    if (arIznemumu && LietotajaInfo(MainFormDati->LietotajaVards, 2) == QLatin1String("T")) return;
-    try {
-        db::Transaction t(GalvenaisSavienojums());
-        t.start();
-        db::SaveScope save(t);
-        db::Query u(GalvenaisSavienojums(), QStringLiteral("UPDATE O_PAVOUT SET PZ_BLOK='T' WHERE ISN=:ISN"),
-                    &t);
-        u.setParam(u"ISN", pavadzime);
-        u.exec();
-        save.commit();
-    } catch (const core::Error& e) {
-        MyErrorHandle(QStringLiteral("BloketIzdrukato"), e.message());
-    }
 }
 
 void SutitKlientaApmainai(int pavadzime) {

@@ -86,9 +86,6 @@ double PavadzimesKurss(int pavadzime, QString* valuta = nullptr, bool tikaiTabul
 QString KurssSql(double kurss);
 // The divisor for queries that take the rate from the waybill row itself.
 inline constexpr const char* KursaDalitajs = "COALESCE(NULLIF(O_PAVOUT.VAL_KURSS,0),1)";
-// Locks the waybill in a transaction of its own, so nothing pending in the shared one is committed
-// with it; `arIznemumu`: a user exempt from the lock after printing locks nothing.
-void BloketIzdrukato(int pavadzime, bool arIznemumu);
 // Hands the waybill to its client's exchange when the client's exchange kind is 1 or 3.
 void SutitKlientaApmainai(int pavadzime);
 // The order clause of a waybill's lines: by the goods' print mark, by group, else the register's

@@ -83,13 +83,15 @@ TEST_F(KlientuImports, PartrauktsImportsAtstajTikaiApstiprinatas) {
     const int pirms = skaits("SELECT COUNT(*) FROM N_KLIENT");
     QVector<QVector<QVariant>> r = {{"GNOS", "REGNR", "ISKLGRUPA"}};
     for (int i = 1; i <= 1200; ++i)
-        r.push_back(
-            {QStringLiteral("K%1").arg(i), QStringLiteral("R%1").arg(i), i == 700 ? "Kļūda" : QVariant()});
+        r.push_back({QStringLiteral("K%1").arg(i), QStringLiteral("R%1").arg(i),
+                     i == 700 ? "Kļūda" : (i == 600 ? "Pazudīs" : QVariant())});
     const QString f = lapa(r);
     EXPECT_THROW(KlientiNoXLS(c(), f, 1, kluda), core::Error);
     c().shared().rollbackRetaining();
     EXPECT_EQ(skaits("SELECT COUNT(*) FROM N_KLIENT") - pirms, 498);
     EXPECT_EQ(skaits("SELECT COUNT(*) FROM N_KLIENT WHERE GNOS='K499'"), 0);
+    // a group added after the last committed batch goes with the rest
+    EXPECT_EQ(skaits("SELECT COUNT(*) FROM N_KLGRUP WHERE GNOS='Pazudīs'"), 0);
 }
 
 TEST_F(KlientuImports, BankuKontiPecKoda) {

@@ -1,4 +1,5 @@
 #include "Klasifikatori/preces/PrecesDati.h"
+#include "Klasifikatori/koki/KokaDati.h"
 #include "platform/core/NumberFormat.h"
 #include "tests/testlib/BibliotekasVide.h"
 #include <QSet>
@@ -77,16 +78,17 @@ TEST_F(PrecesDati, GroupDepthLimitOnAddingAndMovingASubtree) {
     // a parent loop in the data ends the walk instead of hanging
     izpildit("UPDATE N_PRGRUP SET ISPARENT = :Y WHERE ISN = :X", {{"Y", y}, {"X", x}});
     EXPECT_EQ(PrGrupasLimenis(c(), y), 2);
-    EXPECT_TRUE(IrPrGrupasPecnacejs(c(), y, x));
+    EXPECT_TRUE(KokaIrZemSava(c(), "N_PRGRUP", y, x));
 }
 
 TEST_F(PrecesDati, NewGroupsRenameAndMoveAreStored) {
+    const KokaVeids grupas{.tabula = "N_PRGRUP"};
     const int liels = ievietot("INSERT INTO N_PRGRUP (ISN, GNOS, ISPARENT) VALUES (100001, 'Liela', 0)");
-    const qint64 jauna = JaunaPrGrupa(c(), "Jauna preču grupa (Zem esošās)", liels);
+    const qint64 jauna = KokaJaunsIeraksts(c(), grupas, liels, "Jauna preču grupa (Zem esošās)", QString());
     EXPECT_EQ(skaitlis("SELECT ISPARENT FROM N_PRGRUP WHERE ISN = :K", {{"K", jauna}}), 100001);
-    const qint64 augsa = JaunaPrGrupa(c(), "Jauna preču grupa", 0);
+    const qint64 augsa = KokaJaunsIeraksts(c(), grupas, 0, "Jauna preču grupa", QString());
     EXPECT_GT(augsa, jauna);
-    ParvietotPrGrupu(c(), augsa, jauna);
+    KokaParvietot(c(), "N_PRGRUP", augsa, jauna);
     EXPECT_EQ(skaitlis("SELECT ISPARENT FROM N_PRGRUP WHERE ISN = :K", {{"K", augsa}}), double(jauna));
 
     const QString garais = QString(40, QLatin1Char('g'));

@@ -31,6 +31,13 @@ protected:
             QStringLiteral("INSERT INTO O_ATGPAV (NR_PAVADZ, FROM_WHAT, PZ_SERIJA) VALUES (:N, :W, :S)"),
             {{"N", nr}, {"W", noKa}, {"S", serija}});
     }
+    // Logs in as a user exempt from the lock after printing.
+    void brivaisLietotajs() {
+        izpildit(QStringLiteral("INSERT INTO O_USERS (GNOS, NEBLOKPECIZDR) VALUES (:G, 'T')"),
+                 {{"G", KodetTekstu(QStringLiteral("BRĪVAIS"))}});
+        commit();
+        d.LietotajaVards = QStringLiteral("BRĪVAIS");
+    }
     int jautats = 0;
     PZNumuraIzvele atbilde = PZNumuraIzvele::NeSaglabat;
 };
@@ -221,10 +228,7 @@ TEST_F(PZNumuriTest, PostingAccountsFromTheDepartmentMap) {
 
 TEST_F(PZNumuriTest, LockUnbookedLineAndOrderDate) {
     const int pz = izr("5");
-    izpildit(QStringLiteral("INSERT INTO O_USERS (GNOS, NEBLOKPECIZDR) VALUES (:G, 'T')"),
-             {{"G", KodetTekstu(QStringLiteral("BRĪVAIS"))}});
-    commit();
-    d.LietotajaVards = QStringLiteral("BRĪVAIS");
+    brivaisLietotajs();
     BloketPavadzimi(pz);
     EXPECT_EQ(
         db::scalar<QString>(c(), QStringLiteral("SELECT PZ_BLOK FROM O_PAVOUT WHERE ISN = :I"), {{"I", pz}}),
@@ -247,6 +251,21 @@ TEST_F(PZNumuriTest, LockUnbookedLineAndOrderDate) {
         QStringLiteral("INSERT INTO O_PASPAV (ISKLIENT, NR_PAVADZ, DATUMS) VALUES (3, 'P-1', '05.05.2024')"));
     EXPECT_EQ(PasutijumaDatums(QStringLiteral("P-1"), 3).date(), QDate(2024, 5, 5));
     EXPECT_EQ(PasutijumaDatums(QStringLiteral("P-1"), 4), db::zeroDateTime());
+}
+
+// After printing: a form that locks always locks an exempt user too, and in a transaction of its own
+// it commits nothing pending in the shared one.
+TEST_F(PZNumuriTest, PrintLockInOwnTransaction) {
+    const int pz = izr("6");
+    brivaisLietotajs();
+    izpildit(QStringLiteral("INSERT INTO N_KLGRUP (GNOS) VALUES ('Nepabeigta')"));
+    BloketPavadzimi(pz, false, true);
+    auto cits = tdb.connect();
+    EXPECT_EQ(db::scalar<QString>(*cits, QStringLiteral("SELECT PZ_BLOK FROM O_PAVOUT WHERE ISN = :I"),
+                                  {{"I", pz}}),
+              QStringLiteral("T"));
+    EXPECT_EQ(
+        db::scalar<int>(*cits, QStringLiteral("SELECT COUNT(*) FROM N_KLGRUP WHERE GNOS = 'Nepabeigta'")), 0);
 }
 
 namespace {
