@@ -225,9 +225,10 @@ bool PardevetPrGrupu(db::Connection& c, qint64 grupa, const QString& gnos) {
     if (db::scalar<qint64>(c, QStringLiteral("SELECT ISN FROM N_PRGRUP WHERE ISN = :ISN"), {{"ISN", grupa}},
                            0) == 0)
         return false;
+    KokaParsaukt(c, QStringLiteral("N_PRGRUP"), grupa, gnos);
+    // logged once the rename stands: a refused rename leaves no row
     InsertOperacija(QStringLiteral("J"), gnos.left(15), QStringLiteral("N_PRGRUP"), QDate::currentDate(),
                     int(grupa), QString());
-    KokaParsaukt(c, QStringLiteral("N_PRGRUP"), grupa, gnos);
     return true;
 }
 

@@ -100,6 +100,18 @@ TEST_F(PrecesDati, NewGroupsRenameAndMoveAreStored) {
                                   {{"K", augsa}}),
               QString(15, QLatin1Char('g')));
     EXPECT_FALSE(PardevetPrGrupu(c(), 9999, "X"));
+
+    // a rename the database refuses leaves no log row
+    commit();
+    izpildit("CREATE EXCEPTION TEST_GRP 'test'");
+    commit();
+    izpildit("CREATE TRIGGER TEST_GRP_TR FOR N_PRGRUP BEFORE UPDATE AS BEGIN EXCEPTION TEST_GRP; END");
+    commit();
+    EXPECT_ANY_THROW(PardevetPrGrupu(c(), jauna, "Atteikta"));
+    EXPECT_EQ(db::scalar<int>(d.AutoSavienojums(),
+                              "SELECT COUNT(*) FROM O_OPERACIJAS WHERE BAZE = 'N_PRGRUP' AND ISN_BAZE = :K",
+                              {{"K", jauna}}),
+              0);
 }
 
 TEST_F(PrecesDati, FilterTexts) {
