@@ -1,6 +1,7 @@
 #include "common/aprekini/KlprecInfo.h"
 #include "common/data/MainFormDati.h"
 #include "common/data/Tiesibas.h"
+#include "common/stock/Cenas.h"
 #include "platform/core/Error.h"
 #include "platform/core/NumberFormat.h"
 #include "platform/db/Query.h"
@@ -152,7 +153,7 @@ void TN_KlprecInfo::NolasitRindu() {
     ISN = ir ? q.field(u"ISN").asInt() : 0;
     NODOKLIS = f(u"NODOKLIS");
     m_r->nodoklis = NODOKLIS;
-    if (NODOKLIS < 1 || NODOKLIS > 100) NODOKLIS = 0;
+    NODOKLIS = PrecesPVNLikme(NODOKLIS);
     PVN_REVERSS = int(f(u"PVN_REVERSS"));
     PARDCENA1 = PardCena = f(u"PARDCENA1");
     NEWIEPCENA = f(u"NEWIEPCENA");

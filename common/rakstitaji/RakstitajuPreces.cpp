@@ -1,4 +1,5 @@
 #include "common/rakstitaji/RakstitajuPreces.h"
+#include "common/stock/Cenas.h"
 #include "platform/core/Error.h"
 #include "platform/db/Query.h"
 #include <QSet>
@@ -30,8 +31,7 @@ void PievienotPreci(PrecuRindas& r, const db::Query& q, int no) {
     p.ISN = q.field(no).asInt();
     const double nodoklis = q.field(no + 1).asDouble();
     r.nodokli.insert(p.ISN, nodoklis);
-    // a rate outside 1..100 is no rate, as the goods object reads it
-    p.NODOKLIS = nodoklis < 1 || nodoklis > 100 ? 0 : nodoklis;
+    p.NODOKLIS = PrecesPVNLikme(nodoklis);
     p.PVN_REVERSS = int(q.field(no + 2).asDouble());
     p.ISSERTIF1 = int(q.field(no + 3).asDouble());
     p.ARTIKULS = q.field(no + 4).asString();

@@ -11,6 +11,11 @@ namespace db {
 class Connection;
 }
 
+// The VAT rate of a goods row as stored: a rate outside 1..100 counts as none.
+inline double PrecesPVNLikme(double nodoklis) {
+    return nodoklis < 1 || nodoklis > 100 ? 0 : nodoklis;
+}
+
 // Rate of the currency on the day: the newest rate set on or before it; 1 without one or for 0.
 double ValutasKurss(const QString& valuta, const QDate& datums);
 // An expression's value on the newest inflow line (receipt, or a strictly newer transfer in);

@@ -8,6 +8,7 @@
 #include "common/rakstitaji/RakstitajuPreces.h"
 #include "common/rakstitaji/TO_prcoutTable.h"
 #include "common/stock/Atlikumi.h"
+#include "common/stock/Cenas.h"
 #include "platform/core/Error.h"
 #include "platform/db/SaveScope.h"
 #include "platform/db/Sql.h"
@@ -108,8 +109,7 @@ PardotVisuRezultats PardotVisuPavadzimi(db::Connection& c, int pavadzime, int pi
         db::Query q(
             c, QStringLiteral("SELECT P.ISN, P.ISPRECE, P.CENA * (1 + COALESCE(P.ATLAIDE, 0) / 100) "
                               "AS CENA, P.DAUDZUMS, P.PARD_CENA, K.NODOKLIS, K.PAKALPOJ, K.PVN_REVERSS, "
-                              "CASE WHEN K.NODOKLIS >= 1 AND K.NODOKLIS <= 100 THEN K.NODOKLIS ELSE 0 END "
-                              "AS LIKME, CASE WHEN TRIM(K.PAKALPOJ) = 'T' THEN 0 ELSE (SELECT ATLIKUMS FROM "
+                              "CASE WHEN TRIM(K.PAKALPOJ) = 'T' THEN 0 ELSE (SELECT ATLIKUMS FROM "
                               "PRECVALID(P.ISPRECE, :N, :D)) END AS IR FROM O_PRECE P JOIN N_KLPREC K ON "
                               "K.ISN = P.ISPRECE WHERE P.ISPAVADZ = :H ORDER BY P.ISN"));
         q.setParam(u"H", pavadzime).setParam(u"N", nodala).setParam(u"D", sodien);
@@ -124,7 +124,7 @@ PardotVisuRezultats PardotVisuPavadzimi(db::Connection& c, int pavadzime, int pi
                       {},
                       q.field(u"IR").asDouble()};
             r.prece1.ISN = r.prece;
-            r.prece1.NODOKLIS = q.field(u"LIKME").asDouble();
+            r.prece1.NODOKLIS = PrecesPVNLikme(r.nodoklis);
             r.prece1.PVN_REVERSS = q.field(u"PVN_REVERSS").asInt();
             rindas.push_back(r);
         }

@@ -3,6 +3,7 @@
 #include "common/rakstitaji/RakstitajuPreces.h"
 #include "common/rakstitaji/TO_parpavTable.h"
 #include "common/stock/Atlikumi.h"
+#include "common/stock/Cenas.h"
 #include "platform/core/Error.h"
 #include "platform/db/SaveScope.h"
 #include "platform/db/Sql.h"
@@ -87,8 +88,7 @@ ParvietotVisuRezultats ParvietotVisuPavadzimi(db::Connection& c, int pavadzime,
         db::Query q(
             c, QStringLiteral("SELECT P.ISN, P.ISPRECE, P.ISSERTIF, P.CENA * (1 + COALESCE(P.ATLAIDE, 0) / "
                               "100) AS CENA, P.DAUDZUMS, K.PAKALPOJ, K.ARTIKULS, K.GNOS, K.ISSERTIF1, "
-                              "CASE WHEN K.NODOKLIS >= 1 AND K.NODOKLIS <= 100 THEN K.NODOKLIS ELSE 0 END "
-                              "AS LIKME, (SELECT SUM(T.ATLIKUMS) FROM O_TEKATLIK T WHERE T.ISPRECE = "
+                              "K.NODOKLIS, (SELECT SUM(T.ATLIKUMS) FROM O_TEKATLIK T WHERE T.ISPRECE = "
                               "P.ISPRECE AND (T.ISNODALA = :N OR :N = 0)) AS IR FROM O_PRECE P JOIN N_KLPREC "
                               "K ON K.ISN = P.ISPRECE WHERE P.ISPAVADZ = :H ORDER BY P.ISN"));
         q.setParam(u"H", pavadzime).setParam(u"N", nodala);
@@ -104,7 +104,7 @@ ParvietotVisuRezultats ParvietotVisuPavadzimi(db::Connection& c, int pavadzime,
                        {},
                        q.field(u"IR").asDouble()};
             r.prece1.ISN = r.prece;
-            r.prece1.NODOKLIS = q.field(u"LIKME").asDouble();
+            r.prece1.NODOKLIS = PrecesPVNLikme(q.field(u"NODOKLIS").asDouble());
             r.prece1.ISSERTIF1 = q.field(u"ISSERTIF1").asInt();
             rindas.push_back(r);
         }
