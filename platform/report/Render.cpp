@@ -3,6 +3,7 @@
 
 #include "platform/core/Error.h"
 #include "platform/report/Format.h"
+#include "platform/report/LetterWidths.h"
 #include "platform/report/Report.h"
 
 #include <QDateTime>
@@ -68,7 +69,7 @@ struct FontState {
     QFont source;
     bool set = false;
     std::optional<QFontMetricsF> metrics;
-    QHash<char16_t, double> letters; // advances of single letters in this font
+    LetterWidths letters;
     void apply(QPainter& p, const QFont& f, double pxPerMm) {
         if (set && f == source) return;
         source = f;
@@ -76,19 +77,6 @@ struct FontState {
         p.setFont(deviceFont(f, pxPerMm));
         metrics.emplace(p.font(), p.device());
         letters.clear();
-    }
-    // True when the letters' own advances leave a tenth of the width spare: kerning moves far less,
-    // so the text surely needs no squeezing and its exact shaped width is not needed.
-    bool surelyFits(const QString& text, double width) {
-        const double limit = width * 0.9;
-        double px = 0;
-        for (QChar c : text) {
-            auto it = letters.constFind(c.unicode());
-            if (it == letters.constEnd()) it = letters.insert(c.unicode(), metrics->horizontalAdvance(c));
-            px += *it;
-            if (px > limit) return false;
-        }
-        return true;
     }
 };
 
@@ -116,7 +104,9 @@ void paintItem(QPainter& p, const Item& it, double s, FontState& fonts) {
             const QFontMetricsF& fm = *fonts.metrics;
             const bool left = !(it.align & (Qt::AlignRight | Qt::AlignHCenter));
             // a left-aligned text that surely fits is placed without its shaped width
-            double adv = left && fonts.surelyFits(it.text, r.width()) ? 0 : fm.horizontalAdvance(it.text);
+            double adv = left && fonts.letters.surelyFits(*fonts.metrics, it.text, r.width())
+                             ? 0
+                             : fm.horizontalAdvance(it.text);
             const double squeeze = r.width() > 0 && adv > r.width() ? r.width() / adv : 1.0;
             adv *= squeeze;
             double x = r.left();

@@ -2,6 +2,7 @@
 
 #include "platform/core/Error.h"
 #include "platform/report/Format.h"
+#include "platform/report/LetterWidths.h"
 #include "platform/report/Render.h"
 
 #include <QFileInfo>
@@ -170,8 +171,8 @@ const QImage& measureDevice() {
 struct Measure {
     QFont font;
     QFontMetricsF metrics;
-    QHash<char16_t, double> letters; // device pixels; negative: not in the font itself (a fallback)
-    double lineHeight = -1;          // device pixels of one wrapped line; unknown while negative
+    LetterWidths letters;   // device pixels
+    double lineHeight = -1; // device pixels of one wrapped line; unknown while negative
 };
 
 Measure& measureOf(const QFont& font) {
@@ -188,42 +189,10 @@ const QFontMetricsF& measureMetrics(const QFont& font) {
     return measureOf(font).metrics;
 }
 
-// True when the text surely fits: its letters' own widths add up with room to spare (kerning
-// moves a pair by far less). Saves shaping the many short values of a long run.
-bool surelyFits(Measure& m, const QString& text, double widthMm) {
-    double px = 0;
-    const double limit = widthMm * kMeasureDpi / 25.4 * 0.9;
-    for (QChar c : text) {
-        auto it = m.letters.constFind(c.unicode());
-        if (it == m.letters.constEnd()) {
-            const double adv = m.metrics.horizontalAdvance(c);
-            it = m.letters.insert(c.unicode(), m.metrics.inFont(c) ? adv : -adv - 1);
-        }
-        if (*it < 0) { // another font's glyph: its line may be taller, so measured in full
-            px += -*it - 1;
-            if (px > limit) return false;
-            continue;
-        }
-        px += *it;
-        if (px > limit) return false;
-    }
-    return true;
-}
-
+// True when the text surely fits its width without shaping it.
 bool surelyFits(const QFont& font, const QString& text, double widthMm) {
-    return surelyFits(measureOf(font), text, widthMm);
-}
-
-// Only the font's own plain letters: no line break, tab or control character, nothing from a fallback.
-bool plainLine(const Measure& m, const QString& text) {
-    for (QChar c : text) {
-        if (c.unicode() < 0x20 || c.category() == QChar::Separator_Line ||
-            c.category() == QChar::Separator_Paragraph)
-            return false;
-        const auto it = m.letters.constFind(c.unicode());
-        if (it == m.letters.constEnd() || *it < 0) return false;
-    }
-    return true;
+    Measure& m = measureOf(font);
+    return m.letters.surelyFits(m.metrics, text, widthMm * kMeasureDpi / 25.4);
 }
 
 double wrappedHeightMm(const QFont& font, double widthMm, Qt::Alignment align, const QString& text) {
@@ -231,7 +200,7 @@ double wrappedHeightMm(const QFont& font, double widthMm, Qt::Alignment align, c
     Measure& m = measureOf(font);
     const double px = widthMm * kMeasureDpi / 25.4;
     // Most wrapped cells of a long run hold one short line: its height is the font's, laid out once.
-    const bool oneLine = surelyFits(m, text, widthMm) && plainLine(m, text);
+    const bool oneLine = m.letters.surelyFits(m.metrics, text, px) && m.letters.ownLetters(text);
     if (oneLine && m.lineHeight >= 0) return m.lineHeight * 25.4 / kMeasureDpi;
     const QRectF br = m.metrics.boundingRect(QRectF(0, 0, px, 1e6), int(align) | Qt::TextWordWrap, text);
     if (oneLine) m.lineHeight = br.height();
