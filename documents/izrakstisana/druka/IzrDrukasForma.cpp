@@ -238,18 +238,7 @@ QStringList PavadzimesKontejumuRindas(int pavadzime, bool valuta) {
 }
 
 double LikmjuPvn(int pavadzime, std::initializer_list<int> likmes) {
-    QStringList l;
-    for (int likme : likmes)
-        l << QString::number(likme);
-    db::Query q(
-        GalvenaisSavienojums(),
-        QStringLiteral("SELECT SUM(CENA*DAUDZUMS*(1+PIECENOJ/100)*(NODOKLIS/100)) S FROM O_PRCOUT WHERE "
-                       "ISPAVOUT = :ISN AND NODOKLIS IN (%1)")
-            .arg(l.join(QLatin1Char(','))),
-        &MainFormDati->ZOVADE_DB_TRAN());
-    q.setParam(u"ISN", pavadzime);
-    q.open();
-    return q.eof() ? 0.0 : q.field(u"S").asDouble();
+    return LikmjuPvnGrupas(pavadzime, {std::vector<int>(likmes)}).front();
 }
 
 std::vector<double> LikmjuPvnGrupas(int pavadzime, const std::vector<std::vector<int>>& grupas) {
