@@ -71,10 +71,8 @@ void ierakstit(db::Connection& c, const QString& key, const QString& number, con
     try {
         if (key == QLatin1String("L") && !table.isEmpty() && edited)
             changes = izmainuSaraksts(c, table, rowKey, edited);
-        db::Query q(
-            c, QStringLiteral("INSERT INTO O_OPERACIJAS (TAUSTINS, IEVKODS, IEVDAT, DATUMS, NUMURS, BAZE, "
-                              "ISN_BAZE, PIEZIMES, ISPRECE, PIEZIMES2) VALUES (:TAUSTINS, :IEVKODS, :IEVDAT, "
-                              ":DATUMS, :NUMURS, :BAZE, :ISN_BAZE, :PIEZIMES, :ISPRECE, :PIEZIMES2)"));
+        db::Query q(c, OperacijasIevietosana({":TAUSTINS", ":IEVKODS", ":IEVDAT", ":DATUMS", ":NUMURS",
+                                              ":BAZE", ":ISN_BAZE", ":PIEZIMES", ":ISPRECE", ":PIEZIMES2"}));
         q.setParam(u"TAUSTINS", key.left(10));
         q.setParam(u"IEVKODS", MainFormDati->LietotajaVards.left(20));
         q.setParam(u"IEVDAT", QDateTime::currentDateTime());
@@ -91,6 +89,13 @@ void ierakstit(db::Connection& c, const QString& key, const QString& number, con
     }
 }
 } // namespace
+
+QString OperacijasIevietosana(const QStringList& vertibas) {
+    return QStringLiteral(
+               "INSERT INTO O_OPERACIJAS (TAUSTINS, IEVKODS, IEVDAT, DATUMS, NUMURS, BAZE, ISN_BAZE, "
+               "PIEZIMES, ISPRECE, PIEZIMES2) VALUES (%1)")
+        .arg(vertibas.join(QStringLiteral(", ")));
+}
 
 void InsertOperacija(const QString& key, const QString& number, const QString& table, const QDate& date,
                      int rowKey, const QString& note, const LaukuVertibas& edited, int goodsKey) {

@@ -2,6 +2,7 @@
 #include "platform/db/Value.h"
 #include <QDate>
 #include <QString>
+#include <QStringList>
 #include <functional>
 #include <optional>
 
@@ -22,6 +23,10 @@ void InsertOperacijaArIzmainam(const QString& key, const QString& number, const 
 // The same row written in the shared transaction: it lasts only if the caller commits.
 void InsertOperacijaIB(const QString& key, const QString& number, const QString& table, const QDate& date,
                        int rowKey, const QString& note, const LaukuVertibas& edited = {}, int goodsKey = 0);
+// The INSERT of one operation-log row for a statement that writes it itself (a block of document
+// lines): `vertibas` are SQL expressions for TAUSTINS, IEVKODS, IEVDAT, DATUMS, NUMURS, BAZE,
+// ISN_BAZE, PIEZIMES, ISPRECE and PIEZIMES2, in that order.
+QString OperacijasIevietosana(const QStringList& vertibas);
 // Shortcut used where the date is today's and no row is concerned.
 inline void InsertOperacija(const QString& key, const QString& number, const QString& table, int rowKey,
                             const QString& note) {

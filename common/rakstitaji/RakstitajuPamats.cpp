@@ -131,7 +131,7 @@ std::vector<int> rakstitPaketi(const std::vector<const Rinda*>& rindas,
         return QStringLiteral("TYPE OF COLUMN %1.%2").arg(t, k);
     };
     const QString op = QStringLiteral("O_OPERACIJAS");
-    ieeja(QStringLiteral("ZV_LIETOTAJS"), kolonna(op, QStringLiteral("IEVKODS")), Lietotajs());
+    ieeja(QStringLiteral("ZV_LIETOTAJS"), kolonna(op, QStringLiteral("IEVKODS")), Lietotajs().left(20));
     ieeja(QStringLiteral("ZV_LAIKS"), kolonna(op, QStringLiteral("IEVDAT")), QDateTime::currentDateTime());
     for (size_t i = 0; i < rindas.size(); ++i) {
         const Rinda& r = *rindas[i];
@@ -147,18 +147,19 @@ std::vector<int> rakstitPaketi(const std::vector<const Rinda*>& rindas,
         kermenis +=
             QStringLiteral("INSERT INTO %1 (%2) VALUES (%3) RETURNING ISN INTO %4;\n")
                 .arg(tabula, kolonnas.join(QStringLiteral(", ")), vertibas.join(QStringLiteral(", ")), isn);
+        // the "J" row as Ierakstits writes it
         kermenis +=
-            QStringLiteral(
-                "INSERT INTO O_OPERACIJAS (TAUSTINS, IEVKODS, IEVDAT, DATUMS, NUMURS, BAZE, ISN_BAZE, "
-                "PIEZIMES, ISPRECE) VALUES ('J', : ZV_LIETOTAJS, : ZV_LAIKS, %1, %2, %3, %4, %5, %6);\n")
-                .arg(ieeja(QStringLiteral("ZV_D") + n, kolonna(op, QStringLiteral("DATUMS")),
-                           r.datums.isValid() ? db::Value(r.datums) : db::Value()),
-                     ieeja(QStringLiteral("ZV_NR") + n, kolonna(op, QStringLiteral("NUMURS")),
-                           r.numurs.left(15)),
-                     db::sqlQuote(r.tabula.left(20)), isn,
-                     ieeja(QStringLiteral("ZV_PZ") + n, kolonna(op, QStringLiteral("PIEZIMES")),
-                           r.piezimes.left(100)),
-                     ieeja(QStringLiteral("ZV_PR") + n, kolonna(op, QStringLiteral("ISPRECE")), r.prece));
+            OperacijasIevietosana(
+                {QStringLiteral("'J'"), QStringLiteral(": ZV_LIETOTAJS"), QStringLiteral(": ZV_LAIKS"),
+                 ieeja(QStringLiteral("ZV_D") + n, kolonna(op, QStringLiteral("DATUMS")),
+                       r.datums.isValid() ? db::Value(r.datums) : db::Value()),
+                 ieeja(QStringLiteral("ZV_NR") + n, kolonna(op, QStringLiteral("NUMURS")), r.numurs.left(15)),
+                 db::sqlQuote(r.tabula.left(20)), isn,
+                 ieeja(QStringLiteral("ZV_PZ") + n, kolonna(op, QStringLiteral("PIEZIMES")),
+                       r.piezimes.left(100)),
+                 ieeja(QStringLiteral("ZV_PR") + n, kolonna(op, QStringLiteral("ISPRECE")), r.prece),
+                 QStringLiteral("NULL")}) +
+            QStringLiteral(";\n");
         for (size_t j = 0; j < r.kustibas.size(); ++j) {
             const Kustiba& k = r.kustibas[j];
             const QString m = QStringLiteral("ZV_K%1_%2_").arg(n).arg(j);
@@ -173,11 +174,8 @@ std::vector<int> rakstitPaketi(const std::vector<const Rinda*>& rindas,
                          ieeja(m + QLatin1Char('F'), QStringLiteral("VARCHAR(10)"),
                                k.nelegaliz.isEmpty() ? QStringLiteral("F") : k.nelegaliz.left(1)));
             if (aktiIespejami(k.nodala, k.datums))
-                kermenis +=
-                    QStringLiteral("IF (NOT EXISTS (SELECT A.ISN FROM O_PRATL_PAV A JOIN O_PRATL_PRC L ON "
-                                   "L.ISPRATLPAV = A.ISN WHERE L.ISPRECE = %1 AND A.ISNODALA = %2 AND "
-                                   "A.DATUMS >= %3)) THEN ")
-                        .arg(prece, nodala, datums);
+                kermenis += QStringLiteral("IF (NOT ") + AktsApturKustibu(prece, nodala, datums) +
+                            QStringLiteral(") THEN ");
             kermenis += izsaukums;
         }
     }

@@ -74,6 +74,12 @@ bool AktsPecDatuma(int nodala, const QDate& datums) {
                {{"ISNODALA", nodala}, {"DATUMS", datums}}, 0) > 0;
 }
 
+QString AktsApturKustibu(const QString& prece, const QString& nodala, const QString& datums) {
+    return QStringLiteral("EXISTS (SELECT A.ISN FROM O_PRATL_PAV A JOIN O_PRATL_PRC L ON L.ISPRATLPAV = "
+                          "A.ISN WHERE L.ISPRECE = %1 AND A.ISNODALA = %2 AND A.DATUMS >= %3)")
+        .arg(prece, nodala, datums);
+}
+
 void ZovadeKustibaProc(int prece, int nodala, int rezims, double daudzums, const QString& nelegaliz,
                        const QDate& datums, bool aktiIespejami) {
     const QString flag = nelegaliz.isEmpty() ? QStringLiteral("F") : nelegaliz.left(1);
@@ -81,9 +87,9 @@ void ZovadeKustibaProc(int prece, int nodala, int rezims, double daudzums, const
     if (rezims == 1) {
         if (aktiIespejami &&
             db::scalar<int>(GalvenaisSavienojums(),
-                            QStringLiteral("SELECT FIRST 1 A.ISN FROM O_PRATL_PAV A JOIN O_PRATL_PRC L ON "
-                                           "L.ISPRATLPAV = A.ISN WHERE L.ISPRECE = :ISPRECE AND A.ISNODALA = "
-                                           ":ISNODALA AND A.DATUMS >= :DATUMS"),
+                            QStringLiteral("SELECT 1 FROM RDB$DATABASE WHERE ") +
+                                AktsApturKustibu(QStringLiteral(":ISPRECE"), QStringLiteral(":ISNODALA"),
+                                                 QStringLiteral(":DATUMS")),
                             {{"ISPRECE", prece}, {"ISNODALA", nodala}, {"DATUMS", datums}}, 0) > 0)
             return;
     } else if (rezims != 0) {

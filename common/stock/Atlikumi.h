@@ -19,6 +19,9 @@ void ZovadeKustibaProc(int prece, int nodala, int rezims, double daudzums, const
                        const QDate& datums, bool aktiIespejami = true);
 // Whether any stock-taking act of the department is dated on or after the date.
 bool AktsPecDatuma(int nodala, const QDate& datums);
+// The SQL condition under which a stock-taking act stops a line's movement: an act of the department
+// on or after the date lists the goods. The arguments are SQL expressions (parameters or variables).
+QString AktsApturKustibu(const QString& prece, const QString& nodala, const QString& datums);
 
 // Quantities of one goods item; periods include both days.
 double ParvietotaisDaudzums(int prece, int nodala, const QDate& datums);
