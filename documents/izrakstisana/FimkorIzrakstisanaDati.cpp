@@ -8,6 +8,7 @@
 #include "common/stock/Cenas.h"
 #include "documents/izrakstisana/IzrakstKopesana.h"
 #include "platform/core/Error.h"
+#include "platform/core/NumberFormat.h"
 #include "platform/core/Rounding.h"
 #include "platform/db/Condition.h"
 #include "platform/db/Query.h"
@@ -180,10 +181,10 @@ std::vector<FimkorRinda> FimkorIeladetRindas(db::Connection& c, const FimkorIela
         san.setParam(u"H", i.EsosaPZ).setParam(u"P", x.Prece).setParam(u"S", atslega);
         san.open();
         if (!san.eof()) {
-            // stored as text in the receiving lines
-            x.AgentaPiemaksa = san.field(0).asString().toDouble();
-            x.IeturejumiProc = san.field(1).asString().toDouble();
-            x.TranspParM3 = san.field(2).asString().toDouble();
+            // stored as text in the receiving lines, by other windows too: either decimal separator
+            x.AgentaPiemaksa = core::toNumber(san.field(0).asString());
+            x.IeturejumiProc = core::toNumber(san.field(1).asString());
+            x.TranspParM3 = core::toNumber(san.field(2).asString());
             x.PrecKoment2 = san.field(3).asString();
         }
         san.close();
