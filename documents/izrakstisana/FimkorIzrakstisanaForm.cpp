@@ -549,9 +549,12 @@ void TFimkorIzrakstisana::IzveletiesIestatijumu(FimkorIestatijums kurs) {
                                                         : IsIzmaksuGrupa;
     const int prece = PickKey(Window::n_klprec, this, vertiba);
     try {
-        vertiba = kurs == FimkorIestatijums::IzmaksuGrupa && prece != 0 ? FimkorPrecesGrupa(c, prece) : prece;
+        const int jauna =
+            kurs == FimkorIestatijums::IzmaksuGrupa && prece != 0 ? FimkorPrecesGrupa(c, prece) : prece;
+        // shown only once it stands: a refused write leaves the window showing what is stored
+        FimkorRakstitIestatijumu(c, kurs, jauna);
+        vertiba = jauna;
         RaditParametrus();
-        FimkorRakstitIestatijumu(c, kurs, vertiba);
     } catch (const core::Error& e) {
         ui::msg().show(e.message());
     }
