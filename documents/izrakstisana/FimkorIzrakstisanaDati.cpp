@@ -242,13 +242,15 @@ FimkorSaglabasanasRezultats fkAtteikt(const QString& teksts, const QString& foku
     return {false, teksts, fokuss};
 }
 
-// A row's key and quantity, 0 when there is none.
-std::pair<int, double> fkRinda(db::Connection& c, const QString& sql, const db::Params& p) {
-    db::Query q(c, sql);
+// A row's key and quantity by the prepared lookup `q`, 0 when there is none.
+std::pair<int, double> fkRinda(db::Query& q, const db::Params& p) {
     q.setParams(p);
     q.open();
-    if (q.eof()) return {0, 0};
-    return {q.field(0).asInt(), q.field(1).asDouble()};
+    const std::pair<int, double> r = q.eof()
+                                         ? std::pair<int, double>{0, 0}
+                                         : std::pair<int, double>{q.field(0).asInt(), q.field(1).asDouble()};
+    q.close();
+    return r;
 }
 
 struct FkGalva {
@@ -393,6 +395,19 @@ FimkorSaglabasanasRezultats FimkorSaglabat(db::Connection& c, const FimkorSaglab
         uz.NELEGALIZ = g.Nelegaliz == QLatin1String("T");
     }
     const bool atpakalRindas = s.EsosaPZ < 1;
+    // the lookups prepared once for all lines
+    db::Query sanemRinda(c, QStringLiteral("SELECT FIRST 1 ISN, DAUDZUMS FROM O_PRECE WHERE ISPRECE = :P AND "
+                                           "ISPAVADZ = :H AND PRECKOMENT = :S ORDER BY ISN"));
+    db::Query parvRinda(c, QStringLiteral("SELECT FIRST 1 ISN, DAUDZUMS FROM O_PARPRC WHERE ISPRECE = :P AND "
+                                          "ISPARVPAV = :H AND PRECKOMENT = :S ORDER BY ISN"));
+    db::Query izrRinda(c, QStringLiteral("SELECT FIRST 1 ISN, DAUDZUMS FROM O_PRCOUT WHERE ISPRECE = :P AND "
+                                         "ISPAVOUT = :H AND PRECKOMENT = :S ORDER BY ISN"));
+    const FkGalva sanemGalva =
+        otrs.Veids == 1
+            ? fkGalva(c,
+                      QStringLiteral("SELECT ISNODALA, 0, DAT_SANEM, NELEGALIZ FROM O_PAVADZ WHERE ISN = :H"),
+                      sanem.ISPAVADZ)
+            : FkGalva{};
 
     for (const FimkorRinda& r : rindas) {
         if (r.Daudzums <= 0) continue;
@@ -400,10 +415,7 @@ FimkorSaglabasanasRezultats FimkorSaglabat(db::Connection& c, const FimkorSaglab
         const double iepCena = r.IepirkumaCena();
         if (otrs.Veids == 1) {
             const auto [isn, bija] =
-                fkRinda(c,
-                        QStringLiteral("SELECT FIRST 1 ISN, DAUDZUMS FROM O_PRECE WHERE ISPRECE "
-                                       "= :P AND ISPAVADZ = :H AND PRECKOMENT = :S ORDER BY ISN"),
-                        {{"P", r.Prece}, {"H", sanem.ISPAVADZ}, {"S", atslega}});
+                fkRinda(sanemRinda, {{"P", r.Prece}, {"H", sanem.ISPAVADZ}, {"S", atslega}});
             if (isn == 0) {
                 sanem.SaucejaVieniba = true;
                 sanem.BezKludasLoga = true;
@@ -431,19 +443,12 @@ FimkorSaglabasanasRezultats FimkorSaglabat(db::Connection& c, const FimkorSaglab
                              {"K2", r.PrecKoment2},
                              {"ISN", isn}});
                 u.exec();
-                const FkGalva g = fkGalva(
-                    c,
-                    QStringLiteral("SELECT ISNODALA, 0, DAT_SANEM, NELEGALIZ FROM O_PAVADZ WHERE ISN = :H"),
-                    sanem.ISPAVADZ);
-                ZovadeKustibaProc(r.Prece, g.Nodala, 1, r.Daudzums - bija, g.Nelegaliz, g.Datums);
+                ZovadeKustibaProc(r.Prece, sanemGalva.Nodala, 1, r.Daudzums - bija, sanemGalva.Nelegaliz,
+                                  sanemGalva.Datums);
             }
         } else {
             const auto [isn, bija] =
-                fkRinda(c,
-                        QStringLiteral("SELECT FIRST 1 ISN, DAUDZUMS FROM O_PARPRC WHERE ISPRECE "
-                                       "= :P AND ISPARVPAV = :H AND PRECKOMENT = :S ORDER BY "
-                                       "ISN"),
-                        {{"P", r.Prece}, {"H", uz.ISPARVPAV}, {"S", atslega}});
+                fkRinda(parvRinda, {{"P", r.Prece}, {"H", uz.ISPARVPAV}, {"S", atslega}});
             if (isn == 0) {
                 uz.ISPRECE = r.Prece;
                 uz.CENA = 0;
@@ -471,12 +476,8 @@ FimkorSaglabasanasRezultats FimkorSaglabat(db::Connection& c, const FimkorSaglab
             }
         }
 
-        const auto [izrIsn, izrBija] = fkRinda(
-            c,
-            QStringLiteral(
-                "SELECT FIRST 1 ISN, DAUDZUMS, ISPRECE FROM O_PRCOUT WHERE ISPRECE = :P AND ISPAVOUT = :H "
-                "AND PRECKOMENT = :S ORDER BY ISN"),
-            {{"P", r.Prece}, {"H", s.Pavadzime}, {"S", atslega}});
+        const auto [izrIsn, izrBija] =
+            fkRinda(izrRinda, {{"P", r.Prece}, {"H", s.Pavadzime}, {"S", atslega}});
         if (izrIsn == 0) {
             db::Query q(c, QStringLiteral(
                                "INSERT INTO O_PRCOUT (ISPAVOUT, ISPRECE, ISSERTIF, NODOKLIS, CENA, DAUDZUMS, "
