@@ -394,7 +394,7 @@ void TFimkorIzrakstisana::ParrekinatKopsummas() {
     shPardArPVNVal->setText(nauda(k.PardArPVNVal));
     shIepSumma->setText(nauda(k.KopaIepSumma));
     shIepPVNSumma->setText(nauda(k.KopaIepPVN));
-    shIepArPVN->setText(Izvele.PiegPersona ? shIepSumma->text() : nauda(k.IepArPVN));
+    shIepArPVN->setText(nauda(k.IepArPVN)); // no purchase VAT of a private person
     shTransports->setText(nauda(k.KopaTransports));
     shIeturejumi->setText(nauda(k.KopaIeturejumi));
     shPiemaksas->setText(nauda(k.KopaPiemaksas));
@@ -591,7 +591,7 @@ void TFimkorIzrakstisana::btAktsClick() {
     w->setProperty("SummaKopa", k.KopaIepSumma);
     w->setProperty("DaudzumsKopa", k.KopaM3);
     w->setProperty("PVNKopa", k.KopaIepPVN);
-    w->setProperty("SummaArPVN", k.KopaIepSumma + k.KopaIepPVN);
+    w->setProperty("SummaArPVN", k.IepArPVN);
     w->setProperty("PiegadatajsISN", p ? p->Piegadatajs : 0);
     w->setProperty("TranspIzmaksas", k.KopaTransports);
     w->setProperty("PZNumurs", shSanemPZNr->text());
