@@ -142,11 +142,23 @@ std::vector<FimkorRinda> FimkorIeladetRindas(db::Connection& c, const FimkorIela
         .add(QStringLiteral("DAT_NO"), QStringLiteral("S.DAT_NO"))
         .add(QStringLiteral("ARTIKULS2"), QStringLiteral("P.ARTIKULS2"))
         .add(QStringLiteral("ARTIKULS3"), QStringLiteral("P.ARTIKULS3"));
-    db::Query q(c,
-                QStringLiteral("SELECT P.ISN, P.ARTIKULS, P.GNOS, P.NODOKLIS, S.CENA_1, S.ISN, S.VALUTA FROM "
-                               "O_SPECCENAS S JOIN N_KLPREC P ON P.ISN = S.ISPRECE WHERE ") +
-                    cond.sql(kol) + QStringLiteral(" ORDER BY P.GNOS, P.ARTIKULS, S.ISN"));
+    // each line's first sales line and (for an existing receiving waybill) receiving line of its
+    // special price, joined in the one query
+    db::Query q(
+        c,
+        QStringLiteral(
+            "SELECT P.ISN, P.ARTIKULS, P.GNOS, P.NODOKLIS, S.CENA_1, S.ISN, S.VALUTA, O.DAUDZUMS, O.CENA, "
+            "R.ISN, R.PIEMAKSA, R.IETUREJUMI, R.TRANSP_M3, R.PRECKOMENT2 FROM O_SPECCENAS S JOIN N_KLPREC P "
+            "ON P.ISN = S.ISPRECE LEFT JOIN O_PRCOUT O ON O.ISN = (SELECT FIRST 1 X.ISN FROM O_PRCOUT X "
+            "WHERE X.ISPAVOUT = :IZR AND X.ISPRECE = P.ISN AND X.PRECKOMENT = CAST(S.ISN AS VARCHAR(20)) "
+            "ORDER BY X.ISN) LEFT JOIN O_PRECE R ON R.ISN = (SELECT FIRST 1 Y.ISN FROM O_PRECE Y WHERE "
+            "Y.ISPAVADZ = :SAN AND Y.ISPRECE = P.ISN AND Y.PRECKOMENT = CAST(S.ISN AS VARCHAR(20)) ORDER "
+            "BY Y.ISN) WHERE ") +
+            cond.sql(kol) + QStringLiteral(" ORDER BY P.GNOS, P.ARTIKULS, S.ISN"));
     cond.bind(q);
+    q.setParam(u"IZR", i.Pavadzime);
+    q.setParam(u"SAN", i.EsosasPZVeids == 1 ? db::Value(i.EsosaPZ) : db::Value());
+    const auto kurss = [&](const QString& v) { return ValutasKurss(v, i.Sodien); };
     std::vector<FimkorRinda> r;
     for (q.open(); !q.eof(); q.next()) {
         FimkorRinda x;
@@ -157,37 +169,20 @@ std::vector<FimkorRinda> FimkorIeladetRindas(db::Connection& c, const FimkorIela
         x.Cena1 = q.field(4).asDouble();
         x.SpecCena = q.field(5).asInt();
         x.Valuta = q.field(6).asString();
-        r.push_back(x);
-    }
-    q.close();
-    db::Query pard(c, QStringLiteral("SELECT FIRST 1 DAUDZUMS, CENA FROM O_PRCOUT WHERE ISPAVOUT = :H AND "
-                                     "ISPRECE = :P AND PRECKOMENT = :S ORDER BY ISN"));
-    db::Query san(c,
-                  QStringLiteral("SELECT FIRST 1 PIEMAKSA, IETUREJUMI, TRANSP_M3, PRECKOMENT2 FROM O_PRECE "
-                                 "WHERE ISPAVADZ = :H AND ISPRECE = :P AND PRECKOMENT = :S ORDER BY ISN"));
-    const auto kurss = [&](const QString& v) { return ValutasKurss(v, i.Sodien); };
-    for (FimkorRinda& x : r) {
-        const QString atslega = QString::number(x.SpecCena);
-        pard.setParam(u"H", i.Pavadzime).setParam(u"P", x.Prece).setParam(u"S", atslega);
-        pard.open();
-        const double cena = pard.eof() ? 0 : pard.field(1).asDouble();
-        x.Daudzums = pard.eof() ? 0 : pard.field(0).asDouble();
-        pard.close();
+        x.Daudzums = q.field(7).asDouble();
+        const double cena = q.field(8).asDouble();
         // a saved sales line keeps its price; the currency rate follows the currencies all the same
         const FimkorCena fc = FimkorPardCena(x.Cena1, x.Valuta, i.PavadzVal, kurss);
         x.PardCena = cena != 0 ? cena : fc.Cena;
         x.ValKurss = fc.ValKurss;
-        if (i.EsosasPZVeids != 1) continue;
-        san.setParam(u"H", i.EsosaPZ).setParam(u"P", x.Prece).setParam(u"S", atslega);
-        san.open();
-        if (!san.eof()) {
+        if (q.field(9).asInt() != 0) {
             // stored as text in the receiving lines, by other windows too: either decimal separator
-            x.AgentaPiemaksa = core::toNumber(san.field(0).asString());
-            x.IeturejumiProc = core::toNumber(san.field(1).asString());
-            x.TranspParM3 = core::toNumber(san.field(2).asString());
-            x.PrecKoment2 = san.field(3).asString();
+            x.AgentaPiemaksa = core::toNumber(q.field(10).asString());
+            x.IeturejumiProc = core::toNumber(q.field(11).asString());
+            x.TranspParM3 = core::toNumber(q.field(12).asString());
+            x.PrecKoment2 = q.field(13).asString();
         }
-        san.close();
+        r.push_back(x);
     }
     return r;
 }
