@@ -8,6 +8,7 @@
 #include "common/stock/Cenas.h"
 #include "documents/izrakstisana/IzrakstKopesana.h"
 #include "platform/core/Error.h"
+#include "platform/core/NumberFormat.h"
 #include "platform/core/Rounding.h"
 #include "platform/db/Condition.h"
 #include "platform/db/Query.h"
@@ -141,11 +142,23 @@ std::vector<FimkorRinda> FimkorIeladetRindas(db::Connection& c, const FimkorIela
         .add(QStringLiteral("DAT_NO"), QStringLiteral("S.DAT_NO"))
         .add(QStringLiteral("ARTIKULS2"), QStringLiteral("P.ARTIKULS2"))
         .add(QStringLiteral("ARTIKULS3"), QStringLiteral("P.ARTIKULS3"));
-    db::Query q(c,
-                QStringLiteral("SELECT P.ISN, P.ARTIKULS, P.GNOS, P.NODOKLIS, S.CENA_1, S.ISN, S.VALUTA FROM "
-                               "O_SPECCENAS S JOIN N_KLPREC P ON P.ISN = S.ISPRECE WHERE ") +
-                    cond.sql(kol) + QStringLiteral(" ORDER BY P.GNOS, P.ARTIKULS, S.ISN"));
+    // each line's first sales line and (for an existing receiving waybill) receiving line of its
+    // special price, joined in the one query
+    db::Query q(
+        c,
+        QStringLiteral(
+            "SELECT P.ISN, P.ARTIKULS, P.GNOS, P.NODOKLIS, S.CENA_1, S.ISN, S.VALUTA, O.DAUDZUMS, O.CENA, "
+            "R.ISN, R.PIEMAKSA, R.IETUREJUMI, R.TRANSP_M3, R.PRECKOMENT2 FROM O_SPECCENAS S JOIN N_KLPREC P "
+            "ON P.ISN = S.ISPRECE LEFT JOIN O_PRCOUT O ON O.ISN = (SELECT FIRST 1 X.ISN FROM O_PRCOUT X "
+            "WHERE X.ISPAVOUT = :IZR AND X.ISPRECE = P.ISN AND X.PRECKOMENT = CAST(S.ISN AS VARCHAR(20)) "
+            "ORDER BY X.ISN) LEFT JOIN O_PRECE R ON R.ISN = (SELECT FIRST 1 Y.ISN FROM O_PRECE Y WHERE "
+            "Y.ISPAVADZ = :SAN AND Y.ISPRECE = P.ISN AND Y.PRECKOMENT = CAST(S.ISN AS VARCHAR(20)) ORDER "
+            "BY Y.ISN) WHERE ") +
+            cond.sql(kol) + QStringLiteral(" ORDER BY P.GNOS, P.ARTIKULS, S.ISN"));
     cond.bind(q);
+    q.setParam(u"IZR", i.Pavadzime);
+    q.setParam(u"SAN", i.EsosasPZVeids == 1 ? db::Value(i.EsosaPZ) : db::Value());
+    const auto kurss = [&](const QString& v) { return ValutasKurss(v, i.Sodien); };
     std::vector<FimkorRinda> r;
     for (q.open(); !q.eof(); q.next()) {
         FimkorRinda x;
@@ -156,37 +169,20 @@ std::vector<FimkorRinda> FimkorIeladetRindas(db::Connection& c, const FimkorIela
         x.Cena1 = q.field(4).asDouble();
         x.SpecCena = q.field(5).asInt();
         x.Valuta = q.field(6).asString();
-        r.push_back(x);
-    }
-    q.close();
-    db::Query pard(c, QStringLiteral("SELECT FIRST 1 DAUDZUMS, CENA FROM O_PRCOUT WHERE ISPAVOUT = :H AND "
-                                     "ISPRECE = :P AND PRECKOMENT = :S ORDER BY ISN"));
-    db::Query san(c,
-                  QStringLiteral("SELECT FIRST 1 PIEMAKSA, IETUREJUMI, TRANSP_M3, PRECKOMENT2 FROM O_PRECE "
-                                 "WHERE ISPAVADZ = :H AND ISPRECE = :P AND PRECKOMENT = :S ORDER BY ISN"));
-    const auto kurss = [&](const QString& v) { return ValutasKurss(v, i.Sodien); };
-    for (FimkorRinda& x : r) {
-        const QString atslega = QString::number(x.SpecCena);
-        pard.setParam(u"H", i.Pavadzime).setParam(u"P", x.Prece).setParam(u"S", atslega);
-        pard.open();
-        const double cena = pard.eof() ? 0 : pard.field(1).asDouble();
-        x.Daudzums = pard.eof() ? 0 : pard.field(0).asDouble();
-        pard.close();
+        x.Daudzums = q.field(7).asDouble();
+        const double cena = q.field(8).asDouble();
         // a saved sales line keeps its price; the currency rate follows the currencies all the same
         const FimkorCena fc = FimkorPardCena(x.Cena1, x.Valuta, i.PavadzVal, kurss);
         x.PardCena = cena != 0 ? cena : fc.Cena;
         x.ValKurss = fc.ValKurss;
-        if (i.EsosasPZVeids != 1) continue;
-        san.setParam(u"H", i.EsosaPZ).setParam(u"P", x.Prece).setParam(u"S", atslega);
-        san.open();
-        if (!san.eof()) {
-            // stored as text in the receiving lines
-            x.AgentaPiemaksa = san.field(0).asString().toDouble();
-            x.IeturejumiProc = san.field(1).asString().toDouble();
-            x.TranspParM3 = san.field(2).asString().toDouble();
-            x.PrecKoment2 = san.field(3).asString();
+        if (q.field(9).asInt() != 0) {
+            // stored as text in the receiving lines, by other windows too: either decimal separator
+            x.AgentaPiemaksa = core::toNumber(q.field(10).asString());
+            x.IeturejumiProc = core::toNumber(q.field(11).asString());
+            x.TranspParM3 = core::toNumber(q.field(12).asString());
+            x.PrecKoment2 = q.field(13).asString();
         }
-        san.close();
+        r.push_back(x);
     }
     return r;
 }
@@ -241,13 +237,15 @@ FimkorSaglabasanasRezultats fkAtteikt(const QString& teksts, const QString& foku
     return {false, teksts, fokuss};
 }
 
-// A row's key and quantity, 0 when there is none.
-std::pair<int, double> fkRinda(db::Connection& c, const QString& sql, const db::Params& p) {
-    db::Query q(c, sql);
+// A row's key and quantity by the prepared lookup `q`, 0 when there is none.
+std::pair<int, double> fkRinda(db::Query& q, const db::Params& p) {
     q.setParams(p);
     q.open();
-    if (q.eof()) return {0, 0};
-    return {q.field(0).asInt(), q.field(1).asDouble()};
+    const std::pair<int, double> r = q.eof()
+                                         ? std::pair<int, double>{0, 0}
+                                         : std::pair<int, double>{q.field(0).asInt(), q.field(1).asDouble()};
+    q.close();
+    return r;
 }
 
 struct FkGalva {
@@ -392,6 +390,19 @@ FimkorSaglabasanasRezultats FimkorSaglabat(db::Connection& c, const FimkorSaglab
         uz.NELEGALIZ = g.Nelegaliz == QLatin1String("T");
     }
     const bool atpakalRindas = s.EsosaPZ < 1;
+    // the lookups prepared once for all lines
+    db::Query sanemRinda(c, QStringLiteral("SELECT FIRST 1 ISN, DAUDZUMS FROM O_PRECE WHERE ISPRECE = :P AND "
+                                           "ISPAVADZ = :H AND PRECKOMENT = :S ORDER BY ISN"));
+    db::Query parvRinda(c, QStringLiteral("SELECT FIRST 1 ISN, DAUDZUMS FROM O_PARPRC WHERE ISPRECE = :P AND "
+                                          "ISPARVPAV = :H AND PRECKOMENT = :S ORDER BY ISN"));
+    db::Query izrRinda(c, QStringLiteral("SELECT FIRST 1 ISN, DAUDZUMS FROM O_PRCOUT WHERE ISPRECE = :P AND "
+                                         "ISPAVOUT = :H AND PRECKOMENT = :S ORDER BY ISN"));
+    const FkGalva sanemGalva =
+        otrs.Veids == 1
+            ? fkGalva(c,
+                      QStringLiteral("SELECT ISNODALA, 0, DAT_SANEM, NELEGALIZ FROM O_PAVADZ WHERE ISN = :H"),
+                      sanem.ISPAVADZ)
+            : FkGalva{};
 
     for (const FimkorRinda& r : rindas) {
         if (r.Daudzums <= 0) continue;
@@ -399,10 +410,7 @@ FimkorSaglabasanasRezultats FimkorSaglabat(db::Connection& c, const FimkorSaglab
         const double iepCena = r.IepirkumaCena();
         if (otrs.Veids == 1) {
             const auto [isn, bija] =
-                fkRinda(c,
-                        QStringLiteral("SELECT FIRST 1 ISN, DAUDZUMS FROM O_PRECE WHERE ISPRECE "
-                                       "= :P AND ISPAVADZ = :H AND PRECKOMENT = :S ORDER BY ISN"),
-                        {{"P", r.Prece}, {"H", sanem.ISPAVADZ}, {"S", atslega}});
+                fkRinda(sanemRinda, {{"P", r.Prece}, {"H", sanem.ISPAVADZ}, {"S", atslega}});
             if (isn == 0) {
                 sanem.SaucejaVieniba = true;
                 sanem.BezKludasLoga = true;
@@ -430,19 +438,12 @@ FimkorSaglabasanasRezultats FimkorSaglabat(db::Connection& c, const FimkorSaglab
                              {"K2", r.PrecKoment2},
                              {"ISN", isn}});
                 u.exec();
-                const FkGalva g = fkGalva(
-                    c,
-                    QStringLiteral("SELECT ISNODALA, 0, DAT_SANEM, NELEGALIZ FROM O_PAVADZ WHERE ISN = :H"),
-                    sanem.ISPAVADZ);
-                ZovadeKustibaProc(r.Prece, g.Nodala, 1, r.Daudzums - bija, g.Nelegaliz, g.Datums);
+                ZovadeKustibaProc(r.Prece, sanemGalva.Nodala, 1, r.Daudzums - bija, sanemGalva.Nelegaliz,
+                                  sanemGalva.Datums);
             }
         } else {
             const auto [isn, bija] =
-                fkRinda(c,
-                        QStringLiteral("SELECT FIRST 1 ISN, DAUDZUMS FROM O_PARPRC WHERE ISPRECE "
-                                       "= :P AND ISPARVPAV = :H AND PRECKOMENT = :S ORDER BY "
-                                       "ISN"),
-                        {{"P", r.Prece}, {"H", uz.ISPARVPAV}, {"S", atslega}});
+                fkRinda(parvRinda, {{"P", r.Prece}, {"H", uz.ISPARVPAV}, {"S", atslega}});
             if (isn == 0) {
                 uz.ISPRECE = r.Prece;
                 uz.CENA = 0;
@@ -470,12 +471,8 @@ FimkorSaglabasanasRezultats FimkorSaglabat(db::Connection& c, const FimkorSaglab
             }
         }
 
-        const auto [izrIsn, izrBija] = fkRinda(
-            c,
-            QStringLiteral(
-                "SELECT FIRST 1 ISN, DAUDZUMS, ISPRECE FROM O_PRCOUT WHERE ISPRECE = :P AND ISPAVOUT = :H "
-                "AND PRECKOMENT = :S ORDER BY ISN"),
-            {{"P", r.Prece}, {"H", s.Pavadzime}, {"S", atslega}});
+        const auto [izrIsn, izrBija] =
+            fkRinda(izrRinda, {{"P", r.Prece}, {"H", s.Pavadzime}, {"S", atslega}});
         if (izrIsn == 0) {
             db::Query q(c, QStringLiteral(
                                "INSERT INTO O_PRCOUT (ISPAVOUT, ISPRECE, ISSERTIF, NODOKLIS, CENA, DAUDZUMS, "

@@ -394,7 +394,7 @@ void TFimkorIzrakstisana::ParrekinatKopsummas() {
     shPardArPVNVal->setText(nauda(k.PardArPVNVal));
     shIepSumma->setText(nauda(k.KopaIepSumma));
     shIepPVNSumma->setText(nauda(k.KopaIepPVN));
-    shIepArPVN->setText(Izvele.PiegPersona ? shIepSumma->text() : nauda(k.IepArPVN));
+    shIepArPVN->setText(nauda(k.IepArPVN)); // no purchase VAT of a private person
     shTransports->setText(nauda(k.KopaTransports));
     shIeturejumi->setText(nauda(k.KopaIeturejumi));
     shPiemaksas->setText(nauda(k.KopaPiemaksas));
@@ -549,9 +549,12 @@ void TFimkorIzrakstisana::IzveletiesIestatijumu(FimkorIestatijums kurs) {
                                                         : IsIzmaksuGrupa;
     const int prece = PickKey(Window::n_klprec, this, vertiba);
     try {
-        vertiba = kurs == FimkorIestatijums::IzmaksuGrupa && prece != 0 ? FimkorPrecesGrupa(c, prece) : prece;
+        const int jauna =
+            kurs == FimkorIestatijums::IzmaksuGrupa && prece != 0 ? FimkorPrecesGrupa(c, prece) : prece;
+        // shown only once it stands: a refused write leaves the window showing what is stored
+        FimkorRakstitIestatijumu(c, kurs, jauna);
+        vertiba = jauna;
         RaditParametrus();
-        FimkorRakstitIestatijumu(c, kurs, vertiba);
     } catch (const core::Error& e) {
         ui::msg().show(e.message());
     }
@@ -588,7 +591,7 @@ void TFimkorIzrakstisana::btAktsClick() {
     w->setProperty("SummaKopa", k.KopaIepSumma);
     w->setProperty("DaudzumsKopa", k.KopaM3);
     w->setProperty("PVNKopa", k.KopaIepPVN);
-    w->setProperty("SummaArPVN", k.KopaIepSumma + k.KopaIepPVN);
+    w->setProperty("SummaArPVN", k.IepArPVN);
     w->setProperty("PiegadatajsISN", p ? p->Piegadatajs : 0);
     w->setProperty("TranspIzmaksas", k.KopaTransports);
     w->setProperty("PZNumurs", shSanemPZNr->text());

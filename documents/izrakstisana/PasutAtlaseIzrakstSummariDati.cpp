@@ -18,30 +18,22 @@ std::vector<AtlasesPasutijums> PasutijumiIzrakstam(db::Connection& c, int klient
     const QString regNr =
         db::scalarValue(c, QStringLiteral("SELECT REGNR FROM N_KLIENT WHERE ISN = :K"), {{"K", klients}})
             .toString();
+    // an order is taken once a waybill of the client names it between bars in its comment
     db::Query q(c, QStringLiteral(
                        "SELECT P.ISN, P.NR_PAVADZ, P.DATUMS, SUM(L.CENA * L.DAUDZUMS), P.MARSRUTS_NO, "
                        "P.MARSRUTS_UZ, K.GNOS FROM O_PASPAV P JOIN O_PASPRC L ON L.ISPASPAV = P.ISN JOIN "
                        "N_KLPREC G ON G.ISN = L.ISPRECE JOIN N_KLIENT K ON K.ISN = P.ISKLIENT_OTRS WHERE "
                        "K.REGNR = :R AND K.PIEGADAT = 'T' AND P.TRANSP_VEIDS = 1 AND G.ISPRGRUPA = :GR "
+                       "AND NOT EXISTS (SELECT 1 FROM O_PAVOUT W WHERE W.ISKLIENT = :K AND W.KOMENTARS "
+                       "CONTAINING '|' || COALESCE(TRIM(P.NR_PAVADZ), '') || '|') "
                        "GROUP BY P.ISN, P.NR_PAVADZ, P.DATUMS, P.MARSRUTS_NO, P.MARSRUTS_UZ, K.GNOS ORDER BY "
                        "P.DATUMS DESC, P.ISN DESC"));
     q.setParam(u"R", regNr);
     q.setParam(u"GR", KokmaterialuGrupa(c));
-    std::vector<AtlasesPasutijums> visi;
-    for (q.open(); !q.eof(); q.next())
-        visi.push_back(LasitPasutijumu(q));
-    q.close();
+    q.setParam(u"K", klients);
     std::vector<AtlasesPasutijums> r;
-    db::Query n(c, QStringLiteral("SELECT FIRST 1 ISN FROM O_PAVOUT WHERE ISKLIENT = :K AND KOMENTARS "
-                                  "CONTAINING :Z"));
-    for (const AtlasesPasutijums& p : visi) {
-        n.setParam(u"K", klients);
-        n.setParam(u"Z", PasutijumaZime(p.numurs));
-        n.open();
-        const bool nemts = !n.eof();
-        n.close();
-        if (!nemts) r.push_back(p);
-    }
+    for (q.open(); !q.eof(); q.next())
+        r.push_back(LasitPasutijumu(q));
     return r;
 }
 

@@ -118,6 +118,8 @@ TEST_F(FimkorSaglabasanaTests, ReceivingWaybillThenASecondSaveUpdatesIt) {
     // the next save finds the receiving waybill by its order and asks nothing; a VAT-free buyer's new
     // line has no VAT, the lines already there keep theirs and take the goods' reverse-charge code
     izpildit("UPDATE N_KLIENT SET NAVAPGRNOD2='T' WHERE ISN=401");
+    // the receiving register keeps these as typed text: a decimal comma reads back the same
+    izpildit(QStringLiteral("UPDATE O_PRECE SET PIEMAKSA='2,0' WHERE ISPRECE=%1").arg(priede));
     commit();
     FimkorSaglabasana s = dati();
     EXPECT_EQ(s.EsosasPZVeids, 1);
