@@ -547,6 +547,8 @@ void TFimkorIzrakstisana::IzveletiesIestatijumu(FimkorIestatijums kurs) {
     int& vertiba = kurs == FimkorIestatijums::Transp1   ? IsTransp1
                    : kurs == FimkorIestatijums::Transp2 ? IsTransp2
                                                         : IsIzmaksuGrupa;
+    // the goods window shows the waybill department's stock too
+    if (QWidget* w = OpenWindow(Window::n_klprec, this)) w->setProperty(StockDepartmentProperty, IsNodala);
     const int prece = PickKey(Window::n_klprec, this, vertiba);
     try {
         const int jauna =

@@ -140,6 +140,7 @@ TEST_F(FimkorTransportsTests, SettingsFromTheGoodsWindow) {
     izvelas(cits); // the group of the chosen goods
     f->PieskIzmaksuGrupa->trigger();
     EXPECT_EQ(fkPreset, 0);
+    EXPECT_EQ(fkPrecuLogs->property(StockDepartmentProperty).toInt(), 101); // the waybill's department
     EXPECT_EQ(f->Transportaparm3prece1->text(), "1. Transporta par m**3 prece :Transports 1");
     EXPECT_EQ(f->PieskIzmaksuGrupa->text(), "Pieskaitāmo izmaksu pasūtījuma preču grupa :Izmaksas");
     EXPECT_EQ(FimkorLasitIestatijumus(c()).Transp2, t2);
