@@ -575,13 +575,14 @@ double FimkorTransportaParrekins(db::Connection& c, const FimkorIestatijumi& ies
         c, QStringLiteral("UPDATE O_PASPRC SET DAUDZUMS = :D WHERE ISPASPAV = :P AND ISPRECE IN (:T1, :T2)"));
     u.setParams({{"D", kopaM3}, {"P", pasut->Isn}, {"T1", iest.Transp1}, {"T2", iest.Transp2}});
     u.exec();
-    save.commit();
     const double izmaksas = db::scalar<double>(
         c,
         QStringLiteral(
             "SELECT COALESCE(SUM(L.CENA * L.DAUDZUMS), 0) FROM O_PASPRC L JOIN N_KLPREC P ON P.ISN = "
             "L.ISPRECE WHERE L.ISPASPAV = :P AND P.ISPRGRUPA = :G"),
         {{"P", pasut->Isn}, {"G", iest.IzmaksuGrupa}}, 0.0);
+    // the order's m3 stand only with the costs read after them
+    save.commit();
     // priced lines without m3 leave no m3 to spread over: no share then
     const double dala = kopaM3ArCenu != 0 ? izmaksas / kopaM3ArCenu : 0;
     for (FimkorRinda& r : rindas)
