@@ -2,7 +2,7 @@
 #include "common/aprekini/KlprecInfo.h"
 #include "common/data/Vaicajumi.h"
 #include "common/rakstitaji/RakstitajuPreces.h"
-#include "documents/atlase/ZovadeIzveleForm.h"
+#include "dialogs/ZovadeIzveleForm.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 # Every header compiles on its own: one generated source per header, each including only it.
 # The unity build would hide a header that leans on what an earlier file included.
 file(GLOB_RECURSE zovade_headers CONFIGURE_DEPENDS RELATIVE ${CMAKE_SOURCE_DIR}
-  ${CMAKE_SOURCE_DIR}/platform/*.h ${CMAKE_SOURCE_DIR}/schema/*.h ${CMAKE_SOURCE_DIR}/common/*.h
+  ${CMAKE_SOURCE_DIR}/platform/*.h ${CMAKE_SOURCE_DIR}/schema/*.h ${CMAKE_SOURCE_DIR}/common/*.h ${CMAKE_SOURCE_DIR}/dialogs/*.h
   ${CMAKE_SOURCE_DIR}/settings/*.h ${CMAKE_SOURCE_DIR}/Klasifikatori/*.h ${CMAKE_SOURCE_DIR}/documents/*.h
   ${CMAKE_SOURCE_DIR}/reports/*.h ${CMAKE_SOURCE_DIR}/exchange/*.h ${CMAKE_SOURCE_DIR}/service/*.h
   ${CMAKE_SOURCE_DIR}/app/*.h ${CMAKE_SOURCE_DIR}/designer/*.h ${CMAKE_SOURCE_DIR}/tests/*.h)

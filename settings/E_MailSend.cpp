@@ -2,7 +2,7 @@
 #include "common/data/MainFormDati.h"
 #include "common/logi/Izskats.h"
 #include "common/logi/TulkotLogu.h"
-#include "documents/atlase/AtlaseAtskForm.h"
+#include "dialogs/AtlaseAtskForm.h"
 #include "platform/core/Error.h"
 #include "platform/db/Condition.h"
 #include "platform/db/Query.h"

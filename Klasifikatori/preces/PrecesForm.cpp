@@ -16,7 +16,7 @@
 #include "common/logi/Izskats.h"
 #include "common/logi/TreeN_PRGRUP.h"
 #include "common/logi/TulkotLogu.h"
-#include "documents/atlase/NodaluAtlaseForm.h"
+#include "dialogs/NodaluAtlaseForm.h"
 #include "platform/core/Error.h"
 #include "platform/db/SaveScope.h"
 #include "platform/db/Sql.h"

@@ -11,7 +11,7 @@
 #include "common/helpers/Kodi.h"
 #include "common/numbering/Saraksti.h"
 #include "common/stock/Cenas.h"
-#include "documents/atlase/JautajumuLogi.h"
+#include "dialogs/JautajumuLogi.h"
 #include "platform/core/Error.h"
 #include "platform/core/NumberFormat.h"
 #include "platform/core/Rounding.h"

@@ -7,7 +7,7 @@
 #include "common/logi/Izskats.h"
 #include "common/logi/TulkotLogu.h"
 #include "common/output/Dizainers.h"
-#include "documents/atlase/KolonnuLogi.h"
+#include "dialogs/KolonnuLogi.h"
 #include "platform/core/Error.h"
 #include "platform/core/NumberFormat.h"
 #include "platform/db/Query.h"

@@ -4,7 +4,7 @@
 #include "common/data/Vaicajumi.h"
 #include "common/logi/TulkotLogu.h"
 #include "common/numbering/Saraksti.h"
-#include "documents/atlase/AtlaseAtskForm.h"
+#include "dialogs/AtlaseAtskForm.h"
 #include "platform/db/Sql.h"
 #include "platform/registry/RegKey.h"
 #include "platform/ui/RadioGroup.h"

@@ -7,7 +7,7 @@
 #include "common/data/Valodas.h"
 #include "common/numbering/PavadzimjuNumuri.h"
 #include "common/output/Excelexport.h"
-#include "documents/atlase/JautajumuLogi.h"
+#include "dialogs/JautajumuLogi.h"
 #include "documents/izrakstisana/AtkartPZNumuriJautajumsForm.h"
 #include "documents/izrakstisana/Izrakst3DVietas.h"
 #include "documents/izrakstisana/IzrakstApmaksa.h"

@@ -6,7 +6,7 @@
 #include "common/logi/Izskats.h"
 #include "common/logi/TulkotLogu.h"
 #include "common/numbering/Transports.h"
-#include "documents/atlase/AtlaseAtskForm.h"
+#include "dialogs/AtlaseAtskForm.h"
 #include "platform/db/Sql.h"
 #include "platform/ui/RadioGroup.h"
 #include <QCheckBox>

@@ -10,7 +10,7 @@
 #include "common/logi/TulkotLogu.h"
 #include "common/numbering/Transports.h"
 #include "common/stock/Cenas.h"
-#include "documents/atlase/KolonnuLogi.h"
+#include "dialogs/KolonnuLogi.h"
 #include "documents/izrakstisana/AtkartPZNumuriJautajumsForm.h"
 #include "documents/izrakstisana/FimkorIzrakstisanaForm.h"
 #include "documents/izrakstisana/IzrakstCitasIzmaksas.h"

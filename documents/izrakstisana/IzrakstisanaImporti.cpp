@@ -2,7 +2,7 @@
 #include "common/data/MainFormDati.h"
 #include "common/data/Valodas.h"
 #include "common/output/Fword.h"
-#include "documents/atlase/JautajumuLogi.h"
+#include "dialogs/JautajumuLogi.h"
 #include "documents/izrakstisana/AtkartPZNumuriJautajumsForm.h"
 #include "documents/izrakstisana/IzrakstImporti.h"
 #include "documents/izrakstisana/IzrakstImportuLogi.h"

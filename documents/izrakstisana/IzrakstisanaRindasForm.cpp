@@ -4,7 +4,7 @@
 #include "common/data/Valodas.h"
 #include "common/numbering/Transports.h"
 #include "common/stock/Cenas.h"
-#include "documents/atlase/ZovadeIzveleForm.h"
+#include "dialogs/ZovadeIzveleForm.h"
 #include "documents/izrakstisana/IzrakstPasutijumuStatuss.h"
 #include "documents/izrakstisana/IzrakstRindas.h"
 #include "documents/izrakstisana/IzrakstSvari.h"

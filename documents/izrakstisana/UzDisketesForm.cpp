@@ -1,6 +1,6 @@
 #include "documents/izrakstisana/UzDisketesForm.h"
 #include "common/data/Atlase.h"
-#include "documents/atlase/AtlaseAtskForm.h"
+#include "dialogs/AtlaseAtskForm.h"
 
 #include "common/data/MainFormDati.h"
 #include "common/helpers/Datumi.h"

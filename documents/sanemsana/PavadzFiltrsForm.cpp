@@ -6,7 +6,7 @@
 #include "common/data/Valodas.h"
 #include "common/logi/Izskats.h"
 #include "common/logi/TulkotLogu.h"
-#include "documents/atlase/AtlaseAtskForm.h"
+#include "dialogs/AtlaseAtskForm.h"
 #include "documents/sanemsana/PavadzForm.h"
 #include "platform/registry/RegKey.h"
 #include "platform/ui/Grid.h"

@@ -2,7 +2,7 @@
 #include "common/data/Kludas.h"
 #include "common/data/MainFormDati.h"
 #include "common/data/Valodas.h"
-#include "documents/atlase/JautajumuLogi.h"
+#include "dialogs/JautajumuLogi.h"
 #include "documents/sanemsana/ApmaksatSanemPZ.h"
 #include "documents/sanemsana/CitasZinasForm.h"
 #include "documents/sanemsana/MaksUzdevums.h"

@@ -1,5 +1,5 @@
 #include "settings/E_MailSend.h"
-#include "documents/atlase/AtlaseAtskForm.h"
+#include "dialogs/AtlaseAtskForm.h"
 #include "platform/db/Condition.h"
 #include "platform/proc/Proc.h"
 #include "platform/ui/Grid.h"

@@ -4,7 +4,7 @@
 #include "Klasifikatori/klienti/KlientuSarakstsForm.h"
 #include "Klasifikatori/klienti/PrKlientiForm.h"
 #include "common/data/Accessors.h"
-#include "documents/atlase/KolonnuLogi.h"
+#include "dialogs/KolonnuLogi.h"
 #include "platform/registry/RegKey.h"
 #include "platform/ui/Grid.h"
 #include "platform/ui/Modal.h"

@@ -1,7 +1,7 @@
 #include "app/PrecuSaites.h"
 #include "common/rakstitaji/RakstitajuPreces.h"
 #include "common/rakstitaji/TO_prcoutTable.h"
-#include "documents/atlase/ZovadeIzveleForm.h"
+#include "dialogs/ZovadeIzveleForm.h"
 #include "platform/db/SaveScope.h"
 #include "platform/db/Sql.h"
 #include "tests/app/galvenais/GalvenaisFixture.h"

@@ -1,4 +1,4 @@
-#include "documents/atlase/JautajumuLogi.h"
+#include "dialogs/JautajumuLogi.h"
 #include "documents/izrakstisana/IzrakstImporti.h"
 #include "documents/izrakstisana/IzrakstImportuLogi.h"
 #include "documents/izrakstisana/IzrakstisanaForm.h"

@@ -1,7 +1,7 @@
 #include "common/data/Accessors.h"
 #include "common/stock/Atlikumi.h"
 #include "common/stock/TekAtlikumi.h"
-#include "documents/atlase/ZovadeIzveleForm.h"
+#include "dialogs/ZovadeIzveleForm.h"
 #include "documents/izrakstisana/IzrakstRindas.h"
 #include "documents/izrakstisana/IzrakstisanaForm.h"
 #include "documents/izrakstisana/IzrakstisanaSertifForm.h"

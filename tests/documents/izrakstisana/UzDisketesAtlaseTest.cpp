@@ -1,5 +1,5 @@
 #include "common/data/Atlase.h"
-#include "documents/atlase/AtlaseAtskForm.h"
+#include "dialogs/AtlaseAtskForm.h"
 #include "documents/izrakstisana/UzDisketesForm.h"
 #include "platform/db/Condition.h"
 #include "platform/db/Query.h"

@@ -1,6 +1,6 @@
 #include "common/data/MainFormDati.h"
 #include "common/stock/TekAtlikumi.h"
-#include "documents/atlase/JautajumuLogi.h"
+#include "dialogs/JautajumuLogi.h"
 #include "platform/ui/Grid.h"
 #include "tests/documents/sanemsana/SanemsanaVide.h"
 #include <QLabel>

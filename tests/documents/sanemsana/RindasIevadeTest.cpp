@@ -1,7 +1,7 @@
 #include "documents/sanemsana/RindasIevade.h"
 #include "common/data/MainFormDati.h"
 #include "common/stock/TekAtlikumi.h"
-#include "documents/atlase/ZovadeIzveleForm.h"
+#include "dialogs/ZovadeIzveleForm.h"
 #include "platform/ui/Actions.h"
 #include "platform/ui/Grid.h"
 #include "tests/documents/sanemsana/SanemsanaVide.h"

@@ -1,7 +1,7 @@
 #include "documents/sanemsana/SanemCenas.h"
 #include "common/data/MainFormDati.h"
 #include "common/stock/TekAtlikumi.h"
-#include "documents/atlase/JautajumuLogi.h"
+#include "dialogs/JautajumuLogi.h"
 #include "documents/sanemsana/CenuMainaForm.h"
 #include "tests/documents/sanemsana/SanemsanaVide.h"
 #include <QButtonGroup>

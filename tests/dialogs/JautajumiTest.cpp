@@ -1,4 +1,4 @@
-#include "documents/atlase/JautajumuLogi.h"
+#include "dialogs/JautajumuLogi.h"
 #include "platform/db/Query.h"
 #include "platform/db/SaveScope.h"
 #include "platform/db/Sql.h"

@@ -3,9 +3,9 @@
 #include "common/data/MainFormDati.h"
 #include "common/data/Valodas.h"
 #include "common/logi/TulkotLogu.h"
-#include "documents/atlase/AgentuAtlaseForm.h"
-#include "documents/atlase/LietotajuAtlaseForm.h"
-#include "documents/atlase/NodaluAtlaseForm.h"
+#include "dialogs/AgentuAtlaseForm.h"
+#include "dialogs/LietotajuAtlaseForm.h"
+#include "dialogs/NodaluAtlaseForm.h"
 #include <QHBoxLayout>
 #include <QListWidget>
 #include <QPushButton>

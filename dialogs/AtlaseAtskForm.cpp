@@ -1,4 +1,4 @@
-#include "documents/atlase/AtlaseAtskForm.h"
+#include "dialogs/AtlaseAtskForm.h"
 
 #include "common/data/Atlase.h"
 #include "common/data/Kludas.h"
@@ -8,7 +8,7 @@
 #include "common/logi/Izskats.h"
 #include "common/logi/TreeN_PRGRUP.h"
 #include "common/logi/TulkotLogu.h"
-#include "documents/atlase/AtlasesTaustini.h"
+#include "dialogs/AtlasesTaustini.h"
 #include "platform/core/Error.h"
 #include "platform/db/Query.h"
 #include "platform/db/Sql.h"

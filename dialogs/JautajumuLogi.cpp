@@ -1,10 +1,10 @@
-#include "documents/atlase/JautajumuLogi.h"
+#include "dialogs/JautajumuLogi.h"
 #include "common/atlase/IzvelesSaraksti.h"
 #include "common/logi/Izskats.h"
 #include "common/data/MainFormDati.h"
 #include "common/data/Valodas.h"
 #include "common/logi/TulkotLogu.h"
-#include "documents/atlase/AtlasesTaustini.h"
+#include "dialogs/AtlasesTaustini.h"
 #include "platform/db/Query.h"
 #include "platform/registry/RegKey.h"
 #include <QComboBox>

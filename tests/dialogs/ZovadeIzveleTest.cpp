@@ -1,4 +1,4 @@
-#include "documents/atlase/ZovadeIzveleForm.h"
+#include "dialogs/ZovadeIzveleForm.h"
 #include "platform/db/Query.h"
 #include "platform/db/SaveScope.h"
 #include "platform/registry/RegKey.h"

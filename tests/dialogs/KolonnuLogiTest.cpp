@@ -1,4 +1,4 @@
-#include "documents/atlase/KolonnuLogi.h"
+#include "dialogs/KolonnuLogi.h"
 #include "platform/registry/RegKey.h"
 #include "platform/ui/Grid.h"
 #include "platform/ui/Modal.h"

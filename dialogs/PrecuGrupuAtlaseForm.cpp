@@ -1,4 +1,4 @@
-#include "documents/atlase/PrecuGrupuAtlaseForm.h"
+#include "dialogs/PrecuGrupuAtlaseForm.h"
 #include "common/atlase/IzvelesSaraksti.h"
 #include "common/logi/Izskats.h"
 #include "common/data/MainFormDati.h"

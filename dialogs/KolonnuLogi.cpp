@@ -1,4 +1,4 @@
-#include "documents/atlase/KolonnuLogi.h"
+#include "dialogs/KolonnuLogi.h"
 #include "common/data/Valodas.h"
 #include "common/logi/Izskats.h"
 #include "common/logi/TulkotLogu.h"

@@ -1,7 +1,7 @@
 #include "common/data/Atlase.h"
 #include "common/helpers/Kodesana.h"
 #include "common/logi/AtlasesSaraksti.h"
-#include "documents/atlase/AtlaseAtskForm.h"
+#include "dialogs/AtlaseAtskForm.h"
 #include "platform/db/Query.h"
 #include "platform/db/SaveScope.h"
 #include "platform/ui/Grid.h"
