@@ -6,7 +6,6 @@
 #include "platform/proc/Zip.h"
 
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <functional>
 #include <gtest/gtest.h>
@@ -75,8 +74,6 @@ struct ChildRun {
 ChildRun runInChild(const QString& path) {
     int fds[2];
     if (pipe(fds) != 0) return {};
-    QElapsedTimer timer;
-    timer.start();
     const pid_t pid = fork();
     if (pid == 0) {
         close(fds[0]);
@@ -97,7 +94,9 @@ ChildRun runInChild(const QString& path) {
     rusage ru{};
     wait4(pid, &status, 0, &ru);
     ChildRun r;
-    r.seconds = timer.elapsed() / 1000.0;
+    // The child's own processor time: a read that loops shows in it, a loaded machine does not.
+    r.seconds =
+        double(ru.ru_utime.tv_sec + ru.ru_stime.tv_sec) + (ru.ru_utime.tv_usec + ru.ru_stime.tv_usec) / 1e6;
     r.maxRssMb = ru.ru_maxrss / 1024;
     r.exited = WIFEXITED(status) && WEXITSTATUS(status) == 0 && !msg.isEmpty();
     if (r.exited) r.outcome = {msg.startsWith('1'), QString::fromUtf8(msg.mid(1))};

@@ -59,8 +59,10 @@ srv.serve_forever()
 )PY");
         s.close();
         m_proc.start(QStringLiteral("python3"), {s.fileName(), m_dir.path()});
-        m_proc.waitForStarted(10000);
-        m_proc.waitForReadyRead(10000);
+        // python3 may take many seconds to start on a loaded machine: wait for the port line itself.
+        m_proc.waitForStarted(60000);
+        for (int i = 0; i < 60 && !m_proc.canReadLine() && m_proc.state() == QProcess::Running; ++i)
+            m_proc.waitForReadyRead(1000);
         m_port = m_proc.readLine().trimmed().toInt();
     }
     ~VietejaisHttp() {

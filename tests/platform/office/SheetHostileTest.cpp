@@ -1,8 +1,8 @@
 #include "platform/office/SheetReader.h"
 
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
+#include <ctime>
 #include <gtest/gtest.h>
 
 using namespace office;
@@ -34,12 +34,17 @@ TEST(SheetReaderHostile, RegressionInputsEndCleanly) {
     const long before = peakRssKb();
     for (const QString& name : files) {
         const QString path = dir.filePath(name);
-        QElapsedTimer t;
-        t.start();
+        // processor time of this thread: a read that loops shows in it, a loaded machine does not
+        const auto cpuMs = [] {
+            timespec ts{};
+            clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
+            return ts.tv_sec * 1000.0 + ts.tv_nsec / 1e6;
+        };
+        const double start = cpuMs();
         QVector<SheetTable> sheets;
         QString err;
         const bool ok = SheetReader::read(path, sheets, &err);
-        EXPECT_LT(t.elapsed(), 1000) << name.toStdString();
+        EXPECT_LT(cpuMs() - start, 1000) << name.toStdString();
         if (!ok) {
             EXPECT_TRUE(err.contains(path)) << err.toStdString();
         }
