@@ -14,6 +14,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFile>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -498,6 +499,40 @@ TEST_F(BankasApmaksas, ImportaLogs) {
     EXPECT_EQ(skaits("SELECT COUNT(*) FROM O_APMAKS WHERE ISKLIENT = :K", {{"K", pircejs}}), 1);
     EXPECT_DOUBLE_EQ(skaitlis("SELECT PARPALIKUM FROM O_APMAKS WHERE ISKLIENT = :K", {{"K", pircejs}}),
                      125.5);
+}
+
+// A statement with an impossible date gives the reader's one message and an empty list; one with a
+// pending entry lists the others and tells the pending one's line.
+TEST_F(BankasApmaksas, ImportaLogsSliktiFaili) {
+    ui::ScriptedFiles faili;
+    QTemporaryDir mape;
+    QFile avots(testlib::sourceDir() + "/tests/documents/apmaksas/izraksti/camt053_02.xml");
+    ASSERT_TRUE(avots.open(QIODevice::ReadOnly));
+    QByteArray camt = avots.readAll();
+    const auto rakstit = [&](const QString& vards, const QByteArray& dati) {
+        QFile f(mape.filePath(vards));
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(dati);
+        return mape.filePath(vards);
+    };
+    TApmaksasNoBankuFailiem logs(nullptr, c());
+    logs.rdApmAtlase->setItemIndex(0);
+    faili.answers.push_back(rakstit("datums.xml", QByteArray(camt).replace("2026-03-04", "2025-02-30")));
+    logs.lasitaji[4]->click();
+    ASSERT_EQ(zinas.shown.size(), 1);
+    EXPECT_EQ(zinas.shown.back(), "Failu \"datums.xml\" nevar nolasīt: 120. rindā nepareizs datums "
+                                  "\"2025-02-30\" !!!");
+    EXPECT_TRUE(logs.Saraksts.isEmpty());
+
+    const qsizetype otrais = camt.indexOf("<Sts>BOOK</Sts>", camt.indexOf("<Sts>BOOK</Sts>") + 1);
+    faili.answers.push_back(rakstit("gaida.xml", camt.replace(otrais, 15, "<Sts>PDNG</Sts>")));
+    logs.rdApmAtlase->setItemIndex(2);
+    logs.lasitaji[4]->click();
+    ASSERT_EQ(zinas.shown.size(), 2);
+    EXPECT_EQ(zinas.shown.back(),
+              "Failā \"gaida.xml\" netiek grāmatotas šīs rindas:\n74. rindā: ieraksts nav "
+              "grāmatots (statuss \"PDNG\")");
+    EXPECT_EQ(logs.Saraksts.size(), 3);
 }
 
 // The options outlive the window; the file chosen last opens the next dialog.
