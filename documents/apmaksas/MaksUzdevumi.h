@@ -61,7 +61,7 @@ struct MaksUzdApmaksasRezultats {
     QStringList izlaisti; // numbers of orders without a waybill, left unpaid
 };
 // One unit for all marked orders: a supplier payment per order spread over its waybills, the rest
-// kept as overpayment, its rows marked paid; the "J" log rows follow the commit. Throws on a
+// kept as overpayment, its rows marked paid, and the "J" log rows of the payments. Throws on a
 // database error, and then nothing stays.
 MaksUzdApmaksasRezultats ApmaksatMaksUzdevumus(db::Connection& c, const QList<MaksUzdevums>& atzimeti,
                                                const MaksUzdApmaksasVide& v);

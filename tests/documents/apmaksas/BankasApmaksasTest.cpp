@@ -326,15 +326,42 @@ TEST_F(BankasApmaksas, IzrakstaGramatosana) {
     EXPECT_EQ(papild, "|1:LV99JAUNS0000000000001|");
     const int apmaksas = skaits("SELECT COUNT(*) FROM O_APMAKS");
 
+    EXPECT_EQ(skaits("SELECT COUNT(*) FROM O_BANKAS_RINDAS"), 3);
+    EXPECT_EQ(skaits("SELECT COUNT(*) FROM O_OPERACIJAS WHERE TAUSTINS = 'J' AND BAZE = 'O_APMAKS'"),
+              apmaksas);
+
+    // The same statement again: each line is known by its row, the equal ones by their place.
     g = gramatot(izraksts);
-    EXPECT_EQ(g.dublikati, 1);
-    EXPECT_EQ(g.atteiktas, 2);
+    EXPECT_EQ(g.dublikati, 3);
+    EXPECT_EQ(g.gramatotas + g.atteiktas, 0);
+    EXPECT_TRUE(jautajumi.isEmpty());
     EXPECT_EQ(skaits("SELECT COUNT(*) FROM O_APMAKS"), apmaksas);
     EXPECT_EQ(teksts("SELECT PAPILDKONTI FROM N_KLIENT WHERE ISN = :K", {{"K", pircejs}}), papild);
     ASSERT_FALSE(pazinojumi.isEmpty());
-    EXPECT_TRUE(pazinojumi.last().contains("1")) << pazinojumi.last().toStdString();
-    // The equal lines share a number: 10 stored against 5 each, so the looser match asks for each.
+    EXPECT_EQ(pazinojumi.last(), "Jau iegrāmatotas rindas izlaistas: 3");
+
+    // Booked before the lines kept rows: the payments' date, number and clients still tell the first
+    // line; the equal lines share a number, 10 stored against 5 each, so the looser match asks.
+    izpildit("DELETE FROM O_BANKAS_RINDAS");
+    commit();
+    g = gramatot(izraksts);
+    EXPECT_EQ(g.dublikati, 1);
+    EXPECT_EQ(g.atteiktas, 2);
     EXPECT_EQ(jautajumi.size(), 2);
+    EXPECT_EQ(skaits("SELECT COUNT(*) FROM O_APMAKS"), apmaksas);
+
+    // A line with no positive amount, or paying no client, is refused and told, never counted booked.
+    IzrakstaRinda nulle = rinda("", "", "", 0), negativa = rinda("", "", "", -4),
+                  bezKlienta = rinda("", "", "", 4);
+    nulle.klientuRinda = negativa.klientuRinda = k1;
+    pazinojumi.clear();
+    g = gramatot({nulle, negativa, bezKlienta});
+    EXPECT_EQ(g.gramatotas, 0);
+    EXPECT_EQ(g.atteiktas, 3);
+    EXPECT_EQ(pazinojumi, QStringList({"Rindas, kuru summa nav pozitīva, netika grāmatotas: 2",
+                                       "Rindas bez klienta netika grāmatotas: 1"}));
+    EXPECT_EQ(skaits("SELECT COUNT(*) FROM O_APMAKS"), apmaksas);
+    EXPECT_EQ(skaits("SELECT COUNT(*) FROM O_BANKAS_RINDAS"), 0);
 
     // Another number, same date, client and amount: asked; No skips, Yes books.
     IzrakstaRinda cits = vienada;

@@ -1,6 +1,7 @@
 #include "documents/apmaksas/MaksUzdevumi.h"
 #include "common/data/MainFormDati.h"
 #include "documents/apmaksas/MaksUzdevumuForm.h"
+#include "platform/db/SaveScope.h"
 #include "platform/registry/RegKey.h"
 #include "platform/ui/FileDialogs.h"
 #include "platform/ui/Messages.h"
@@ -158,6 +159,39 @@ TEST_F(MaksUzdevumi, Apmaksa) {
     // Paid orders leave the unpaid view and stay in the whole one.
     EXPECT_EQ(saraksts().size(), 1);
     EXPECT_EQ(saraksts(true).size(), 3);
+}
+
+// The "J" rows belong to the payments' unit: undone with them, kept with them, one a payment with the
+// order's number and the payment date; more payments than one key list holds are logged all the same.
+TEST_F(MaksUzdevumi, ApmaksuZurnalsVienaVieniba) {
+    const auto l = saraksts();
+    const QString j = "SELECT COUNT(*) FROM O_OPERACIJAS WHERE TAUSTINS = 'J' AND BAZE = 'O_APMAKS'";
+    {
+        db::SaveScope arejais(c());
+        EXPECT_EQ(apmaksat(l, veids).apmaksas.size(), 2);
+    }
+    EXPECT_EQ(skaits("SELECT COUNT(*) FROM O_APMAKS"), 0);
+    EXPECT_EQ(skaits(j), 0);
+
+    const auto r = apmaksat(l, veids);
+    db::Query q(c(), "SELECT ISN_BAZE, NUMURS, DATUMS, IEVKODS FROM O_OPERACIJAS WHERE TAUSTINS = 'J' AND "
+                     "BAZE = 'O_APMAKS' ORDER BY ISN_BAZE");
+    QStringList rindas;
+    for (q.open(); !q.eof(); q.next())
+        rindas << QStringList{q.field(0).asString(), q.field(1).asString(),
+                              q.field(2).asDate().toString(Qt::ISODate), q.field(3).asString()}
+                      .join('|');
+    EXPECT_EQ(rindas, QStringList({QString("%1|A1|2025-03-10|ADMIN").arg(r.apmaksas[0]),
+                                   QString("%1|C1|2025-03-10|ADMIN").arg(r.apmaksas[1])}));
+
+    izpildit("EXECUTE BLOCK AS DECLARE I INTEGER = 0; BEGIN WHILE (I < 2100) DO BEGIN INSERT INTO O_APMAKS "
+             "(APMAKS_DOK, APMAKS_DAT, APMAKS_SUM) VALUES ('Z', '2025-03-10', 1); I = I + 1; END END");
+    QList<int> daudz;
+    db::Query z(c(), "SELECT ISN FROM O_APMAKS WHERE APMAKS_DOK = 'Z'");
+    for (z.open(); !z.eof(); z.next())
+        daudz << z.field(0).asInt();
+    ZurnaletJaunasApmaksas(c(), daudz);
+    EXPECT_EQ(skaits(j), 2 + 2100);
 }
 
 TEST_F(MaksUzdevumi, Dzesana) {
