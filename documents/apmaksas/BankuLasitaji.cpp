@@ -4,6 +4,7 @@
 #include "common/helpers/Teksti.h"
 #include "platform/core/CodePage.h"
 #include "platform/core/DayNumber.h"
+#include "platform/core/Error.h"
 #include "platform/core/NumberFormat.h"
 #include "platform/core/Rounding.h"
 
@@ -64,6 +65,18 @@ std::optional<double> izrakstaSumma(const std::optional<QString>& t, QString& ie
         return std::nullopt;
     }
     return v;
+}
+
+// Sets the line's amount; a line without a proper one is refused with its file line instead.
+bool arSummu(IzrakstaRinda& r, const std::optional<QString>& t, int rinda, Atteikumi& atteikt) {
+    QString iemesls;
+    const auto s = izrakstaSumma(t, iemesls);
+    if (!s) {
+        atteikt(rinda, iemesls);
+        return false;
+    }
+    r.summa = *s;
+    return true;
 }
 
 QDate izrakstaDatums(const QString& t, int rinda) {
@@ -170,14 +183,7 @@ QList<IzrakstaRinda> lasitSwedLV(const QStringList& rindas, const IzrakstaIzvele
             }
         }
         r.pamats = lauks(5);
-        QString iemesls;
-        const auto summa = izrakstaSumma(lauks(6), iemesls);
-        if (!summa) {
-            atteikt(nr + 1, iemesls);
-            continue;
-        }
-        r.summa = *summa;
-        rez << r;
+        if (arSummu(r, lauks(6), nr + 1, atteikt)) rez << r;
     }
     return rez;
 }
@@ -225,14 +231,7 @@ QList<IzrakstaRinda> lasitFidaVista(const QStringList& rindas, const QList<int>&
                 r.pamats = vertiba(pecTaga(l, QStringLiteral("<PmtInfo>")));
             if (l.contains(QLatin1String("<AccAmt>"))) summa = pecTaga(l, QStringLiteral("<AccAmt>"));
         }
-        QString iemesls;
-        const auto s = izrakstaSumma(summa, iemesls);
-        if (!s) {
-            atteikt(rindasNr, iemesls);
-            continue;
-        }
-        r.summa = *s;
-        rez << r;
+        if (arSummu(r, summa, rindasNr, atteikt)) rez << r;
     }
     return rez;
 }
@@ -287,14 +286,7 @@ QList<IzrakstaRinda> lasitRIB(const QStringList& rindas, Atteikumi atteikt) {
             const qsizetype kom = t.indexOf(QLatin1Char(','), 2);
             summa = t.mid(2, kom < 0 ? -1 : kom - 1 - 2);
         }
-        QString iemesls;
-        const auto s = izrakstaSumma(summa, iemesls);
-        if (!s) {
-            atteikt(nr + 1, iemesls);
-            continue;
-        }
-        r.summa = *s;
-        rez << r;
+        if (arSummu(r, summa, nr + 1, atteikt)) rez << r;
     }
     return rez;
 }
@@ -318,14 +310,7 @@ QList<IzrakstaRinda> lasitDNB(const QStringList& rindas, Atteikumi atteikt) {
         summa.remove(QChar(0x0100));
         if (!core::parseNumber(summa))
             throw LasitajaKluda{QStringLiteral("%1. rindā nepareiza summa \"%2\"").arg(nr + 1).arg(lauks(9))};
-        QString iemesls;
-        const auto s = izrakstaSumma(summa, iemesls);
-        if (!s) {
-            atteikt(nr + 1, iemesls);
-            continue;
-        }
-        r.summa = *s;
-        rez << r;
+        if (arSummu(r, summa, nr + 1, atteikt)) rez << r;
     }
     return rez;
 }
