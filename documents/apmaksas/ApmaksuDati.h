@@ -4,6 +4,7 @@
 #include "platform/db/Value.h"
 #include <QDate>
 #include <QDateTime>
+#include <QList>
 #include <QString>
 #include <functional>
 #include <optional>
