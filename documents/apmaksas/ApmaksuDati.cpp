@@ -194,6 +194,22 @@ int IevietotApmaksasRindu(db::Connection& c, Apmaksa& a) {
     return a.isn;
 }
 
+void ZurnaletJaunasApmaksas(db::Connection& c, const QList<int>& apmaksas) {
+    const QDateTime tagad = QDateTime::currentDateTime();
+    for (qsizetype i = 0; i < apmaksas.size(); i += 1000) {
+        const QList<int> dala = apmaksas.mid(i, 1000);
+        db::Query q(
+            c, QStringLiteral("INSERT INTO O_OPERACIJAS (TAUSTINS, IEVKODS, IEVDAT, DATUMS, NUMURS, BAZE, "
+                              "ISN_BAZE, PIEZIMES, ISPRECE, PIEZIMES2) SELECT 'J', :U, :T, APMAKS_DAT, "
+                              "SUBSTRING(APMAKS_DOK FROM 1 FOR 15), 'O_APMAKS', ISN, '', 0, NULL FROM "
+                              "O_APMAKS WHERE ISN IN (%1) ORDER BY ISN")
+                   .arg(db::keyListSql(std::vector<qint64>(dala.begin(), dala.end()))));
+        q.setParam(u"U", lietotajs().left(20));
+        q.setParam(u"T", tagad);
+        q.exec();
+    }
+}
+
 void IestatitApmaksasSummas(db::Connection& c, int isn, double summa, double parpalikums) {
     iestatitSummas(c, isn, summa, parpalikums);
 }

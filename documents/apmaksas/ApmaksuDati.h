@@ -4,6 +4,7 @@
 #include "platform/db/Value.h"
 #include <QDate>
 #include <QDateTime>
+#include <QList>
 #include <QString>
 #include <functional>
 #include <optional>
@@ -118,6 +119,9 @@ std::vector<int> VienigiIezimetos(db::Connection& c, const Apmaksa& ievadita,
                                   const std::vector<ParadaRinda>& iezimetas, bool valutaUzPavadz);
 // A new payment row stamped with the current user and time; returns its key. No links, no log row.
 int IevietotApmaksasRindu(db::Connection& c, Apmaksa& a);
+// The "J" log rows of new payments, written in the caller's unit so that a payment and its row are
+// kept or undone together; a statement per thousand payments, not one per payment.
+void ZurnaletJaunasApmaksas(db::Connection& c, const QList<int>& apmaksas);
 // Sets the distributed sum and the overpayment of a payment row.
 void IestatitApmaksasSummas(db::Connection& c, int isn, double summa, double parpalikums);
 // Undoes every link of the payment (documents' paid columns, the opening balance) and deletes them.

@@ -1,6 +1,7 @@
 #include "documents/apmaksas/BankasApmaksas.h"
 
 #include "common/data/Kludas.h"
+#include "common/data/MainFormDati.h"
 #include "common/data/Operacijas.h"
 #include "common/data/Valodas.h"
 #include "documents/apmaksas/ApmaksuDati.h"
@@ -10,9 +11,15 @@
 #include "platform/db/SaveScope.h"
 #include "platform/db/Sql.h"
 
+#include <QDateTime>
+#include <QElapsedTimer>
+#include <QHash>
 #include <QLocale>
+#include <QRandomGenerator>
+#include <QThread>
 
 #include <algorithm>
+#include <cmath>
 #include <iterator>
 
 namespace {
@@ -387,19 +394,19 @@ bool nodalaIr(db::Connection& c, int nodala) {
                                          {{"N", nodala}}, 0) > 0;
 }
 
-// A new account of the line joins the first client's further accounts.
+// A new account of the line joins the first client's further accounts. One statement that changes
+// nothing when the account is known, so booking locks the client's row only to learn an account, and
+// two workstations learning accounts of one client each keep theirs.
 void maciesKontu(db::Connection& c, const IzrakstaRinda& r) {
     const int klients = pirmaisKlients(r);
     if (r.konts.isEmpty() || klients <= 0) return;
-    db::Query q(c, QStringLiteral("SELECT KONTS, PAPILDKONTI FROM N_KLIENT WHERE ISN = :K WITH LOCK"));
-    q.setParam(u"K", klients);
-    q.open();
-    if (q.eof()) return;
-    const QString papild = q.field(1).asString();
-    if (q.field(0).asString() == r.konts || papild.contains(r.konts, Qt::CaseInsensitive)) return;
-    db::Query u(c, QStringLiteral("UPDATE N_KLIENT SET PAPILDKONTI = :P WHERE ISN = :K"));
-    u.setParam(u"P", papild + QStringLiteral("|1:") + r.konts + QLatin1Char('|'));
+    db::Query u(c,
+                QStringLiteral("UPDATE N_KLIENT SET PAPILDKONTI = COALESCE(PAPILDKONTI, '') || :P WHERE "
+                               "ISN = :K AND KONTS IS DISTINCT FROM :KONTS AND (PAPILDKONTI IS NULL OR NOT "
+                               "PAPILDKONTI CONTAINING :KONTS)"));
+    u.setParam(u"P", QStringLiteral("|1:") + r.konts + QLatin1Char('|'));
     u.setParam(u"K", klients);
+    u.setParam(u"KONTS", r.konts);
     u.exec();
 }
 
@@ -427,11 +434,35 @@ QList<int> rindasKlienti(db::Connection& c, const IzrakstaRinda& r) {
 
 } // namespace
 
-QList<int> GramatotRindu(db::Connection& c, const IzrakstaRinda& r, int nodala) {
+QString IzrakstaRindasKods(const IzrakstaRinda& r, int reize) {
+    return QStringLiteral("%1|%2|%3|%4|%5|%6")
+        .arg(rindasPuse(r))
+        .arg(r.datums.toString(QStringLiteral("yyyyMMdd")), r.numurs.trimmed().left(20),
+             r.konts.trimmed().toUpper().left(30))
+        .arg(std::llround(core::roundMoney(r.summa) * 100))
+        .arg(reize);
+}
+
+QList<int> GramatotRindu(db::Connection& c, const IzrakstaRinda& r, int nodala, const QString& rindasKods) {
     const int puse = rindasPuse(r);
     const int pirmais = pirmaisKlients(r);
     QList<Apmaksa> jaunas;
     db::SaveScope save(c);
+    // The line's row first: a workstation booking the same line now is stopped here, before it has
+    // written anything.
+    if (!rindasKods.isEmpty()) {
+        db::Query q(c,
+                    QStringLiteral("INSERT INTO O_BANKAS_RINDAS (RINDAS_KODS, DATUMS, NUMURS, KONTS, SUMMA, "
+                                   "IEVDAT, IEVKODS) VALUES (:K, :D, :NR, :KONTS, :S, :T, :U)"));
+        q.setParams({{"K", rindasKods},
+                     {"D", r.datums},
+                     {"NR", r.numurs.left(20)},
+                     {"KONTS", r.konts.left(30)},
+                     {"S", core::roundMoney(r.summa)},
+                     {"T", QDateTime::currentDateTime()},
+                     {"U", MainFormDati ? MainFormDati->LietotajaVards.left(80) : QString()}});
+        q.exec();
+    }
     maciesKontu(c, r);
     double atlikums = core::roundMoney(r.summa), sadalits = 0;
     int atlikumaKlients = 0, atlikumaNodala = 0;
@@ -489,14 +520,52 @@ QList<int> GramatotRindu(db::Connection& c, const IzrakstaRinda& r, int nodala) 
         if (atlikumaKlients > 0) apmaksaKlientam(atlikumaKlients, atlikumaNodala);
     }
     if (!jaunas.isEmpty()) IestatitApmaksasSummas(c, jaunas.last().isn, sadalits, atlikums);
-    save.commit();
     QList<int> atslegas;
-    for (const Apmaksa& a : jaunas) {
-        InsertOperacija(QStringLiteral("J"), a.dok, QStringLiteral("O_APMAKS"), a.datums, a.isn, QString());
+    for (const Apmaksa& a : jaunas)
         atslegas << a.isn;
+    if (!rindasKods.isEmpty()) {
+        // a line that paid nothing is not booked: it may be booked once it has a client
+        db::Query q(c,
+                    atslegas.isEmpty()
+                        ? QStringLiteral("DELETE FROM O_BANKAS_RINDAS WHERE RINDAS_KODS = :K")
+                        : QStringLiteral("UPDATE O_BANKAS_RINDAS SET ISAPMAKS = :A WHERE RINDAS_KODS = :K"));
+        q.setParam(u"K", rindasKods);
+        if (!atslegas.isEmpty()) q.setParam(u"A", atslegas.first());
+        q.exec();
     }
+    ZurnaletJaunasApmaksas(c, atslegas);
+    save.commit();
     return atslegas;
 }
+
+namespace {
+
+// Whether the line's row is committed: another workstation booked it.
+bool rindaGramatota(db::Connection& c, const QString& kods) {
+    return db::scalar<int>(c, QStringLiteral("SELECT COUNT(*) FROM O_BANKAS_RINDAS WHERE RINDAS_KODS = :K"),
+                           {{"K", kods}}, 0) > 0;
+}
+
+// Books the line; while another workstation books the same line (or holds a row it needs) the unit
+// is undone and tried again after a short random pause, and a line the other one booked first is
+// skipped. nullopt: booked already.
+std::optional<QList<int>> gramatotVienreiz(db::Connection& c, const IzrakstaRinda& r, int nodala,
+                                           const QString& kods) {
+    QElapsedTimer laiks;
+    laiks.start();
+    for (;;) {
+        try {
+            return GramatotRindu(c, r, nodala, kods);
+        } catch (const db::Error& e) {
+            if (!e.isDuplicateKey() && !e.isLockConflict()) throw;
+            if (rindaGramatota(c, kods)) return std::nullopt;
+            if (laiks.elapsed() > 60000) throw;
+            QThread::msleep(20 + QRandomGenerator::global()->bounded(80U));
+        }
+    }
+}
+
+} // namespace
 
 GramatosanasRezultats GramatotIzrakstu(db::Connection& c, const QList<IzrakstaRinda>& rindas,
                                        const GramatosanasVide& v) {
@@ -504,14 +573,30 @@ GramatosanasRezultats GramatotIzrakstu(db::Connection& c, const QList<IzrakstaRi
     // Payments booked in this pass are no duplicates: equal lines of one statement are all booked.
     const int pirmsTam =
         db::scalar<int>(c, QStringLiteral("SELECT COALESCE(MAX(ISN), 0) FROM O_APMAKS"), {}, 0);
+    // Equal lines of one statement are told apart by their place among them.
+    QHash<QString, int> reizes;
+    int nePozitivas = 0, bezKlienta = 0;
     for (const IzrakstaRinda& r : rindas) {
+        const QString kods = IzrakstaRindasKods(r, ++reizes[IzrakstaRindasKods(r, 0)]);
         const auto macitiesVienu = [&] {
             db::SaveScope s(c);
             maciesKontu(c, r);
             s.commit();
         };
         try {
-            // The same statement booked again: its payments carry its date, number and clients.
+            if (core::roundMoney(r.summa) <= 0) {
+                ++nePozitivas;
+                ++rez.atteiktas;
+                continue;
+            }
+            // A line booked before, here or on another workstation.
+            if (rindaGramatota(c, kods)) {
+                ++rez.dublikati;
+                macitiesVienu();
+                continue;
+            }
+            // The same statement booked before the lines kept their rows: its payments carry its
+            // date, number and clients.
             const QList<int> klienti = rindasKlienti(c, r);
             if (!klienti.isEmpty()) {
                 db::Params p{{"D", r.datums}, {"DOK", r.numurs.left(15)}, {"M", pirmsTam}};
@@ -570,8 +655,17 @@ GramatosanasRezultats GramatotIzrakstu(db::Connection& c, const QList<IzrakstaRi
                 macitiesVienu();
                 continue;
             }
-            rez.apmaksas << GramatotRindu(c, r, v.nodala);
-            ++rez.gramatotas;
+            const auto apmaksas = gramatotVienreiz(c, r, v.nodala, kods);
+            if (!apmaksas) {
+                ++rez.dublikati;
+                macitiesVienu();
+            } else if (apmaksas->isEmpty()) {
+                ++bezKlienta;
+                ++rez.atteiktas;
+            } else {
+                rez.apmaksas << *apmaksas;
+                ++rez.gramatotas;
+            }
         } catch (const std::exception& e) {
             ++rez.kludas;
             MyErrorHandle(QStringLiteral("TApmaksasNoBankuFailiem::ApmaksatPZ"),
@@ -582,5 +676,9 @@ GramatosanasRezultats GramatotIzrakstu(db::Connection& c, const QList<IzrakstaRi
     }
     if (rez.dublikati > 0 && v.pazinot)
         v.pazinot(QStringLiteral("Jau iegrāmatotas rindas izlaistas: %1").arg(rez.dublikati));
+    if (nePozitivas > 0 && v.pazinot)
+        v.pazinot(QStringLiteral("Rindas, kuru summa nav pozitīva, netika grāmatotas: %1").arg(nePozitivas));
+    if (bezKlienta > 0 && v.pazinot)
+        v.pazinot(QStringLiteral("Rindas bez klienta netika grāmatotas: %1").arg(bezKlienta));
     return rez;
 }

@@ -102,9 +102,18 @@ struct GramatosanasRezultats {
     QList<int> apmaksas; // keys of the payments made
 };
 
+// What names a statement line at the bank: side, date, reference, counterparty account, amount and
+// `reize`, the line's place among equal lines of its statement (from 1).
+QString IzrakstaRindasKods(const IzrakstaRinda& r, int reize);
 // Books one line as one unit; returns the keys of the payments made (none for a line without a
-// client). Throws on a database error; the unit is then undone.
-QList<int> GramatotRindu(db::Connection& c, const IzrakstaRinda& r, int nodala);
-// Books the list line by line; a failing line is reported and the next one booked.
+// client). With `rindasKods` the unit also keeps the line's row under that code, so the line is
+// booked once: a row stored first by another workstation refuses the unit (a duplicate key or, while
+// the other one's unit is open, a lock conflict). Throws on a database error; the unit is then undone.
+QList<int> GramatotRindu(db::Connection& c, const IzrakstaRinda& r, int nodala,
+                         const QString& rindasKods = {});
+// Books the list line by line; a failing line is reported and the next one booked. A line booked
+// before, on this or another workstation, is skipped and counted as a duplicate; while another
+// workstation books it, this one waits. A line with no positive amount, or that pays no client, is
+// refused.
 GramatosanasRezultats GramatotIzrakstu(db::Connection& c, const QList<IzrakstaRinda>& rindas,
                                        const GramatosanasVide& v);

@@ -15,6 +15,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFileInfo>
 #include <QGridLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -272,6 +273,7 @@ void TApmaksasNoBankuFailiem::Lasit(IzrakstaFormats f) {
         ui::msg().show(n.kluda);
         return;
     }
+    if (!n.atteiktas.isEmpty()) ui::msg().show(IzrakstaAtteikumi(n, QFileInfo(cels).fileName()));
     Saraksts = n.rindas;
     for (IzrakstaRinda& r : Saraksts)
         IestatitNoklusejumus(m_c, r, cmbApmVeidi->currentData().toInt(), chkImportaGramatojumus->isChecked());

@@ -4,12 +4,18 @@
 #include "common/helpers/Teksti.h"
 #include "platform/core/CodePage.h"
 #include "platform/core/DayNumber.h"
+#include "platform/core/Error.h"
 #include "platform/core/NumberFormat.h"
+#include "platform/core/Rounding.h"
 
 #include <QFile>
 #include <QFileInfo>
 #include <QStringDecoder>
 
+#include <QRegularExpression>
+#include <QXmlStreamReader>
+
+#include <algorithm>
 #include <optional>
 
 namespace {
@@ -25,8 +31,52 @@ QString izrakstaSkaitlis(const QString& t) {
     return s.trimmed();
 }
 
-double izrakstaSumma(const QString& t) {
-    return core::toNumber(izrakstaSkaitlis(t), 0);
+// Lines left out for their data: "N. rindā: reason".
+class Atteikumi {
+public:
+    explicit Atteikumi(QStringList& saraksts) : m_s(saraksts) {}
+    void operator()(int rinda, const QString& iemesls) {
+        m_s << QStringLiteral("%1. rindā: %2").arg(rinda).arg(iemesls);
+    }
+
+private:
+    QStringList& m_s;
+};
+
+// The amount of a line, or nullopt with the reason: a bank line pays a positive sum, so a missing,
+// unreadable, negative or zero amount is never booked.
+std::optional<double> izrakstaSumma(const std::optional<QString>& t, QString& iemesls) {
+    const QString s = t ? izrakstaSkaitlis(*t) : QString();
+    if (s.isEmpty()) {
+        iemesls = QStringLiteral("nav summas");
+        return std::nullopt;
+    }
+    const auto v = core::parseNumber(s);
+    if (!v) {
+        iemesls = QStringLiteral("summa \"%1\" nav skaitlis").arg(t->trimmed());
+        return std::nullopt;
+    }
+    if (*v < 0) {
+        iemesls = QStringLiteral("negatīva summa \"%1\"").arg(t->trimmed());
+        return std::nullopt;
+    }
+    if (core::roundMoney(*v) == 0) {
+        iemesls = QStringLiteral("nulles summa \"%1\"").arg(t->trimmed());
+        return std::nullopt;
+    }
+    return v;
+}
+
+// Sets the line's amount; a line without a proper one is refused with its file line instead.
+bool arSummu(IzrakstaRinda& r, const std::optional<QString>& t, int rinda, Atteikumi& atteikt) {
+    QString iemesls;
+    const auto s = izrakstaSumma(t, iemesls);
+    if (!s) {
+        atteikt(rinda, iemesls);
+        return false;
+    }
+    r.summa = *s;
+    return true;
 }
 
 QDate izrakstaDatums(const QString& t, int rinda) {
@@ -37,12 +87,41 @@ QDate izrakstaDatums(const QString& t, int rinda) {
 }
 
 QDate izrakstaISODatums(const QString& t, int rinda) {
-    const QDate d = t.size() >= 10 && t.at(4) == QLatin1Char('-') && t.at(7) == QLatin1Char('-')
-                        ? DatumsNoISO(t)
-                        : QDate();
+    QDate d;
+    if (t.size() >= 10 && t.at(4) == QLatin1Char('-') && t.at(7) == QLatin1Char('-')) {
+        try {
+            d = DatumsNoISO(t);
+        } catch (const core::Error&) {
+            // an impossible day (30 February) is a bad date like any other
+        }
+    }
     if (!d.isValid())
         throw LasitajaKluda{QStringLiteral("%1. rindā nepareizs datums \"%2\"").arg(rinda).arg(t)};
     return d;
+}
+
+// Splits the file's lines as SadalitXMLRindas does and gives, for each piece, the file line (from 1)
+// it starts on, so messages name the line a user finds in the file. The pieces are the file's text
+// cut and joined in order, so their lengths add up to their places in it.
+QList<int> sadalitArRindam(QStringList& rindas) {
+    QList<qsizetype> sakumi;
+    qsizetype kopa = 0;
+    for (const QString& l : rindas) {
+        sakumi << kopa;
+        kopa += l.size();
+    }
+    SadalitXMLRindas(rindas);
+    QList<int> nr;
+    nr.reserve(rindas.size());
+    qsizetype poz = 0;
+    for (const QString& g : rindas) {
+        qsizetype s = 0;
+        while (s < g.size() && g.at(s).isSpace())
+            ++s;
+        nr << int(std::upper_bound(sakumi.begin(), sakumi.end(), poz + s) - sakumi.begin());
+        poz += g.size();
+    }
+    return nr;
 }
 
 // The text after the tag up to the next "<" of the same line; empty when the line lacks the tag.
@@ -60,7 +139,7 @@ QString noUtf8(const QString& t) {
 }
 
 // ---- Swedbank LV CSV ----
-QList<IzrakstaRinda> lasitSwedLV(const QStringList& rindas, const IzrakstaIzvele& iz) {
+QList<IzrakstaRinda> lasitSwedLV(const QStringList& rindas, const IzrakstaIzvele& iz, Atteikumi atteikt) {
     static const QString sep = QStringLiteral("\";\"");
     QList<IzrakstaRinda> rez;
     for (int nr = 0; nr < rindas.size(); ++nr) {
@@ -104,8 +183,7 @@ QList<IzrakstaRinda> lasitSwedLV(const QStringList& rindas, const IzrakstaIzvele
             }
         }
         r.pamats = lauks(5);
-        r.summa = izrakstaSumma(lauks(6));
-        rez << r;
+        if (arSummu(r, lauks(6), nr + 1, atteikt)) rez << r;
     }
     return rez;
 }
@@ -118,7 +196,8 @@ bool panemtPuse(int atlase, bool kredits) {
 }
 
 // ---- FiDAViSta XML ----
-QList<IzrakstaRinda> lasitFidaVista(const QStringList& rindas, bool utf8, const IzrakstaIzvele& iz) {
+QList<IzrakstaRinda> lasitFidaVista(const QStringList& rindas, const QList<int>& failaRindas, bool utf8,
+                                    const IzrakstaIzvele& iz, Atteikumi atteikt) {
     QList<IzrakstaRinda> rez;
     QDate datums;
     QString numurs;
@@ -126,7 +205,8 @@ QList<IzrakstaRinda> lasitFidaVista(const QStringList& rindas, bool utf8, const 
     for (int i = 0; i < rindas.size(); ++i) {
         const QString& rinda = rindas.at(i);
         if (rinda.contains(QLatin1String("<BookDate>")))
-            datums = izrakstaISODatums(pecTaga(rinda, QStringLiteral("<BookDate>")).left(10), i + 1);
+            datums = izrakstaISODatums(pecTaga(rinda, QStringLiteral("<BookDate>")).left(10),
+                                       failaRindas.value(i));
         if (rinda.contains(QLatin1String("<BankRef>"))) numurs = pecTaga(rinda, QStringLiteral("<BankRef>"));
         if (rinda.contains(QLatin1String("<DocNo>"))) numurs = pecTaga(rinda, QStringLiteral("<DocNo>"));
         const bool c = rinda.contains(QLatin1String("<CorD>C</CorD>"));
@@ -136,6 +216,8 @@ QList<IzrakstaRinda> lasitFidaVista(const QStringList& rindas, bool utf8, const 
         r.piegadat = c ? QStringLiteral("F") : QStringLiteral("T");
         r.datums = datums;
         r.numurs = pedejie10(numurs);
+        const int rindasNr = failaRindas.value(i);
+        std::optional<QString> summa;
         for (; i < rindas.size(); ++i) {
             const QString& l = rindas.at(i);
             if (l.contains(QLatin1String("</TrxSet>"))) break;
@@ -147,16 +229,15 @@ QList<IzrakstaRinda> lasitFidaVista(const QStringList& rindas, bool utf8, const 
             }
             if (l.contains(QLatin1String("<PmtInfo>")))
                 r.pamats = vertiba(pecTaga(l, QStringLiteral("<PmtInfo>")));
-            if (l.contains(QLatin1String("<AccAmt>")))
-                r.summa = izrakstaSumma(pecTaga(l, QStringLiteral("<AccAmt>")));
+            if (l.contains(QLatin1String("<AccAmt>"))) summa = pecTaga(l, QStringLiteral("<AccAmt>"));
         }
-        rez << r;
+        if (arSummu(r, summa, rindasNr, atteikt)) rez << r;
     }
     return rez;
 }
 
 // ---- RIB CSV ----
-QList<IzrakstaRinda> lasitRIB(const QStringList& rindas) {
+QList<IzrakstaRinda> lasitRIB(const QStringList& rindas, Atteikumi atteikt) {
     static const QString ienakosais = QStringLiteral("Ienākošais pārskaitījums");
     QList<IzrakstaRinda> rez;
     for (int nr = 0; nr < rindas.size(); ++nr) {
@@ -199,18 +280,19 @@ QList<IzrakstaRinda> lasitRIB(const QStringList& rindas) {
                 info = info.mid(info.indexOf(kods) + kods.size()).trimmed();
         }
         r.pamats = info;
+        std::optional<QString> summa;
         if (ped >= 0) {
             const QString t = d.mid(ped + 1);
             const qsizetype kom = t.indexOf(QLatin1Char(','), 2);
-            r.summa = izrakstaSumma(t.mid(2, kom < 0 ? -1 : kom - 1 - 2));
+            summa = t.mid(2, kom < 0 ? -1 : kom - 1 - 2);
         }
-        rez << r;
+        if (arSummu(r, summa, nr + 1, atteikt)) rez << r;
     }
     return rez;
 }
 
 // ---- DNB Estonia CSV ----
-QList<IzrakstaRinda> lasitDNB(const QStringList& rindas) {
+QList<IzrakstaRinda> lasitDNB(const QStringList& rindas, Atteikumi atteikt) {
     QList<IzrakstaRinda> rez;
     for (int nr = 0; nr < rindas.size(); ++nr) {
         const QStringList l = rindas.at(nr).split(QLatin1Char(';'));
@@ -226,26 +308,75 @@ QList<IzrakstaRinda> lasitDNB(const QStringList& rindas) {
         summa.replace(QLatin1Char(','), QLatin1Char('.'));
         summa.remove(QChar(0x00A0));
         summa.remove(QChar(0x0100));
-        const auto s = core::parseNumber(summa);
-        if (!s)
+        if (!core::parseNumber(summa))
             throw LasitajaKluda{QStringLiteral("%1. rindā nepareiza summa \"%2\"").arg(nr + 1).arg(lauks(9))};
-        r.summa = *s;
-        rez << r;
+        if (arSummu(r, summa, nr + 1, atteikt)) rez << r;
     }
     return rez;
 }
 
 // ---- ISO 20022 camt ----
-QList<IzrakstaRinda> lasitISO(const QStringList& rindas, bool arZimi, const IzrakstaIzvele& iz) {
+
+// What reading by lines cannot see, taken by an XML reader first: the file is well formed, it is a
+// bank-to-customer statement of a version whose entries read as below, and each entry's status and
+// currency, in the order of the entries.
+struct CamtIeraksts {
+    QString statuss, valuta;
+};
+
+std::vector<CamtIeraksts> parbauditCamt(const QByteArray& dati) {
+    // Versions 02 to 07 share the entry elements read here; later ones nest the parties and status.
+    static const QRegularExpression versija(
+        QStringLiteral("^urn:iso:std:iso:20022:tech:xsd:camt\\.053\\.001\\.0[2-7]$"));
+    std::vector<CamtIeraksts> ieraksti;
+    QXmlStreamReader x(dati);
+    QStringList cels;
+    while (!x.atEnd()) {
+        const QXmlStreamReader::TokenType t = x.readNext();
+        if (t == QXmlStreamReader::StartElement) {
+            if (cels.isEmpty() &&
+                (x.name() != QLatin1String("Document") || !versija.match(x.namespaceUri()).hasMatch()))
+                throw LasitajaKluda{
+                    QStringLiteral("tas nav ISO 20022 konta izraksts camt.053 (elements \"%1\", "
+                                   "nosaukumvieta \"%2\")")
+                        .arg(x.name().toString(), x.namespaceUri().toString())};
+            cels << x.name().toString();
+            if (cels.size() == 4 && cels.at(2) == QLatin1String("Stmt") &&
+                cels.at(3) == QLatin1String("Ntry"))
+                ieraksti.emplace_back();
+            else if (cels.size() == 5 && cels.at(3) == QLatin1String("Ntry") &&
+                     cels.at(4) == QLatin1String("Amt"))
+                ieraksti.back().valuta = x.attributes().value(QLatin1String("Ccy")).toString().trimmed();
+        } else if (t == QXmlStreamReader::EndElement) {
+            cels.removeLast();
+        } else if (t == QXmlStreamReader::Characters && cels.size() >= 5 &&
+                   cels.at(3) == QLatin1String("Ntry") && cels.at(4) == QLatin1String("Sts")) {
+            ieraksti.back().statuss += x.text().trimmed();
+        }
+    }
+    if (x.hasError())
+        throw LasitajaKluda{QStringLiteral("%1. rindā XML nav pareizi veidots").arg(x.lineNumber())};
+    return ieraksti;
+}
+
+QList<IzrakstaRinda> lasitISO(const QStringList& rindas, const QList<int>& failaRindas, bool arZimi,
+                              const std::vector<CamtIeraksts>& ieraksti, const IzrakstaIzvele& iz,
+                              Atteikumi atteikt) {
     QList<IzrakstaRinda> rez;
     const auto vertiba = [arZimi](const QString& t) { return arZimi ? t : noUtf8(t); };
     QDate datums;
     QString numurs;
     const qsizetype n = rindas.size();
+    qsizetype ieraksts = -1;
     for (qsizetype i = 0; i < n; ++i) {
         if (!rindas.at(i).contains(QLatin1String("<Ntry>"))) continue;
-        bool izvelets = false, izejosa = false, irSumma = false;
-        double summa = 0;
+        // the XML reader found the same entries, so the count only differs for entries it cannot
+        // match to lines (an element prefix): then nothing of the file is taken
+        if (++ieraksts >= qsizetype(ieraksti.size()))
+            throw LasitajaKluda{QStringLiteral("izraksta ierakstus nevar atpazīt")};
+        const CamtIeraksts& e = ieraksti.at(size_t(ieraksts));
+        bool izvelets = false, izejosa = false;
+        std::optional<QString> summa;
         qsizetype j = i;
         for (; j < n; ++j) {
             const QString& l = rindas.at(j);
@@ -254,17 +385,17 @@ QList<IzrakstaRinda> lasitISO(const QStringList& rindas, bool arZimi, const Izra
                 QString t = pecTaga(l, QStringLiteral("<Dt>"));
                 if (!l.contains(QLatin1String("<Dt>")) && j + 1 < n)
                     t = pecTaga(rindas.at(j + 1), QStringLiteral("<Dt>"));
-                datums = izrakstaISODatums(t.left(10), int(j + 1));
+                datums = izrakstaISODatums(
+                    t.left(10), failaRindas.value(j + (l.contains(QLatin1String("<Dt>")) ? 0 : 1)));
             }
             if (l.contains(QLatin1String("<AcctSvcrRef>")))
                 numurs = pecTaga(l, QStringLiteral("<AcctSvcrRef>"));
             // The entry's own amount comes first; later ones belong to its transaction details.
-            if (!irSumma && l.contains(QLatin1String("<Amt Ccy="))) {
+            if (!summa && l.contains(QLatin1String("<Amt Ccy="))) {
                 const qsizetype t = l.indexOf(QLatin1String("<Amt Ccy="));
                 const qsizetype g = l.indexOf(QLatin1Char('>'), t);
                 const qsizetype b = g < 0 ? -1 : l.indexOf(QLatin1Char('<'), g);
-                summa = g < 0 ? 0 : izrakstaSumma(l.mid(g + 1, b < 0 ? -1 : b - g - 1));
-                irSumma = true;
+                summa = g < 0 ? QString() : l.mid(g + 1, b < 0 ? -1 : b - g - 1);
             }
             if (l.contains(QLatin1String("<CdtDbtInd>CRDT</CdtDbtInd>")) && panemtPuse(iz.atlase, true)) {
                 izvelets = true;
@@ -280,11 +411,27 @@ QList<IzrakstaRinda> lasitISO(const QStringList& rindas, bool arZimi, const Izra
             i = j;
             continue;
         }
+        // Only money the bank has booked is a payment; the statement list holds euro amounts.
+        QString iemesls;
+        std::optional<double> s;
+        if (e.statuss != QLatin1String("BOOK"))
+            iemesls = QStringLiteral("ieraksts nav grāmatots (statuss \"%1\")").arg(e.statuss);
+        else
+            s = izrakstaSumma(summa, iemesls);
+        if (s && e.valuta.compare(QLatin1String("EUR"), Qt::CaseInsensitive) != 0) {
+            iemesls = QStringLiteral("ieraksts valūtā \"%1\", grāmato tikai eiro").arg(e.valuta);
+            s.reset();
+        }
+        if (!s) {
+            atteikt(failaRindas.value(i), iemesls);
+            i = j;
+            continue;
+        }
         IzrakstaRinda r;
         r.piegadat = izejosa ? QStringLiteral("T") : QStringLiteral("F");
         r.datums = datums;
         r.numurs = pedejie10(numurs);
-        r.summa = summa;
+        r.summa = *s;
         const QString acct = izejosa ? QStringLiteral("<CdtrAcct>") : QStringLiteral("<DbtrAcct>");
         const QString puse = izejosa ? QStringLiteral("<Cdtr>") : QStringLiteral("<Dbtr>");
         for (; j < n; ++j) {
@@ -335,7 +482,7 @@ QList<IzrakstaRinda> lasitISO(const QStringList& rindas, bool arZimi, const Izra
 // ---- Swedbank factoring XML ----
 // Each element must stand on one line with its tags; a buyer's name, code and invoices are read inside
 // its own Res_Buyer block, up to the line holding the block's closing tag (or the next block).
-QList<IzrakstaRinda> lasitFaktoringu(const QStringList& rindas) {
+QList<IzrakstaRinda> lasitFaktoringu(const QStringList& rindas, Atteikumi atteikt) {
     QList<IzrakstaRinda> rez;
     const QString numurs = XMLElementaTeksts(rindas, QStringLiteral("PmtNr"), 1);
     // An unreadable payment date leaves the empty date, as the bank's own service does.
@@ -352,19 +499,31 @@ QList<IzrakstaRinda> lasitFaktoringu(const QStringList& rindas) {
         const qsizetype beigas = b + 1 < bloki.size() ? bloki.at(b + 1) : rindas.size();
         QString vards, regNr;
         QStringList summas, numuri, datumi;
+        QList<int> summuRindas;
         for (qsizetype i = bloki.at(b); i < beigas; ++i) {
             const QString& l = rindas.at(i);
             if (l.contains(QLatin1String("</Res_Buyer>"))) break;
             if (const auto v = vertiba(l, QStringLiteral("InvBuyerName")); v && vards.isEmpty()) vards = *v;
             if (const auto v = vertiba(l, QStringLiteral("BUYER_REG_NO")); v && regNr.isEmpty()) regNr = *v;
-            if (const auto v = vertiba(l, QStringLiteral("InvAmtPaid"))) summas << *v;
+            if (const auto v = vertiba(l, QStringLiteral("InvAmtPaid"))) {
+                summas << *v;
+                summuRindas << int(i + 1);
+            }
             if (const auto v = vertiba(l, QStringLiteral("InvNo"))) numuri << *v;
             if (const auto v = vertiba(l, QStringLiteral("InvDate"))) datumi << *v;
         }
         if (vards.isEmpty()) break;
         for (qsizetype m = 0; m < summas.size() && !summas.at(m).isEmpty(); ++m) {
-            const double s = izrakstaSumma(summas.at(m));
-            if (!(s > 0)) continue;
+            // an invoice with nothing paid is no payment; a paid amount that is not one is told
+            const auto nulle = core::parseNumber(izrakstaSkaitlis(summas.at(m)));
+            if (nulle && core::roundMoney(*nulle) == 0) continue;
+            QString iemesls;
+            const auto summa = izrakstaSumma(summas.at(m), iemesls);
+            if (!summa) {
+                atteikt(summuRindas.at(m), iemesls);
+                continue;
+            }
+            const double s = *summa;
             IzrakstaRinda r;
             r.piegadat = QStringLiteral("F");
             r.datums = datums;
@@ -429,44 +588,62 @@ IzrakstaNolasijums LasitIzrakstu(IzrakstaFormats f, const QByteArray& dati, cons
     if (!rez.kluda.isEmpty()) return rez;
     bool arZimi = false;
     QStringList rindas = IzrakstaRindas(dati, &arZimi);
+    const Atteikumi atteikt(rez.atteiktas);
     try {
         switch (f) {
         case IzrakstaFormats::SwedLV:
-            rez.rindas = lasitSwedLV(rindas, iz);
+            rez.rindas = lasitSwedLV(rindas, iz, atteikt);
             break;
         case IzrakstaFormats::FidaVista: {
             const bool utf8 =
                 !arZimi && !rindas.isEmpty() && rindas.first().toUpper().contains(QLatin1String("UTF-8"));
-            SadalitXMLRindas(rindas);
-            rez.rindas = lasitFidaVista(rindas, utf8, iz);
+            const QList<int> nr = sadalitArRindam(rindas);
+            rez.rindas = lasitFidaVista(rindas, nr, utf8, iz, atteikt);
             break;
         }
         case IzrakstaFormats::RIB:
-            rez.rindas = lasitRIB(rindas);
+            rez.rindas = lasitRIB(rindas, atteikt);
             break;
         case IzrakstaFormats::DNBIgaunija:
-            rez.rindas = lasitDNB(rindas);
+            rez.rindas = lasitDNB(rindas, atteikt);
             break;
-        case IzrakstaFormats::ISO:
-            SadalitXMLRindas(rindas);
-            rez.rindas = lasitISO(rindas, arZimi, iz);
+        case IzrakstaFormats::ISO: {
+            const std::vector<CamtIeraksts> ieraksti = parbauditCamt(dati);
+            const QList<int> nr = sadalitArRindam(rindas);
+            rez.rindas = lasitISO(rindas, nr, arZimi, ieraksti, iz, atteikt);
             break;
+        }
         case IzrakstaFormats::SwedFaktorings:
-            rez.rindas = lasitFaktoringu(rindas);
+            rez.rindas = lasitFaktoringu(rindas, atteikt);
             break;
         }
     } catch (const LasitajaKluda& k) {
         rez.rindas.clear();
+        rez.atteiktas.clear();
         rez.kluda = QStringLiteral("Failu \"%1\" nevar nolasīt: %2 !!!").arg(fails, k.teksts);
+        return rez;
+    } catch (const std::exception& e) {
+        // whatever else a strange file trips over, the window gets a message, not the exception
+        rez.rindas.clear();
+        rez.atteiktas.clear();
+        rez.kluda =
+            QStringLiteral("Failu \"%1\" nevar nolasīt: %2 !!!").arg(fails, QString::fromUtf8(e.what()));
         return rez;
     }
     if (rez.rindas.isEmpty()) {
         rez.kluda = QStringLiteral("Failā \"%1\" nav neviena izvēlētā maksājuma !!!").arg(fails);
+        if (!rez.atteiktas.isEmpty()) rez.kluda += QLatin1Char('\n') + IzrakstaAtteikumi(rez, fails);
         return rez;
     }
     for (IzrakstaRinda& r : rez.rindas)
         ApgrieztIzrakstaRindu(r);
     return rez;
+}
+
+QString IzrakstaAtteikumi(const IzrakstaNolasijums& n, const QString& fails) {
+    if (n.atteiktas.isEmpty()) return QString();
+    return QStringLiteral("Failā \"%1\" netiek grāmatotas šīs rindas:\n").arg(fails) +
+           n.atteiktas.join(QLatin1Char('\n'));
 }
 
 IzrakstaNolasijums LasitIzrakstaFailu(IzrakstaFormats f, const QString& cels, const IzrakstaIzvele& iz) {

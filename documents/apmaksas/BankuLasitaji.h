@@ -43,7 +43,13 @@ struct IzrakstaIzvele {
 struct IzrakstaNolasijums {
     QList<IzrakstaRinda> rindas;
     QString kluda; // one message; the list is then empty
+    // Lines of the file left out for their data, each naming its file line and the reason; the other
+    // lines are read.
+    QStringList atteiktas;
 };
+
+// The message that tells which lines of the file were left out and why; empty when none were.
+QString IzrakstaAtteikumi(const IzrakstaNolasijums& n, const QString& fails);
 
 enum class IzrakstaFormats { SwedLV, FidaVista, RIB, DNBIgaunija, ISO, SwedFaktorings };
 

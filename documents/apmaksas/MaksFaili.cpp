@@ -5,6 +5,8 @@
 #include "platform/core/NumberFormat.h"
 #include "platform/core/Rounding.h"
 
+#include <QRegularExpression>
+
 namespace {
 
 QString summaPunkts(double x) {
@@ -31,21 +33,93 @@ private:
     QString m_t;
 };
 
-// The bank code is the second field of the account item, trimmed.
-QString bic(const QString& kods) {
-    return kods.trimmed();
-}
-
 } // namespace
 
 QString FailaVertiba(const QString& teksts, bool xml) {
     QString t = teksts;
     t.replace(QLatin1Char('\r'), QLatin1Char(' '));
     t.replace(QLatin1Char('\n'), QLatin1Char(' '));
-    return xml ? t.toHtmlEscaped() : t;
+    if (!xml) return t;
+    // the other control characters cannot stand in XML at all
+    for (QChar& ch : t)
+        if (ch.unicode() < 0x20 && ch != QLatin1Char('\t')) ch = QLatin1Char(' ');
+    return t.toHtmlEscaped();
 }
 
-QByteArray Pain001Fails(const QList<MaksUzdevums>& u, const MaksFailaVide& v) {
+namespace {
+
+// The forms the pain.001.001.03 schema allows. An account is the IBAN with its blanks taken out and
+// in upper case, a bank code the BIC in upper case; empty when the value cannot be one.
+QString painIban(const QString& konts) {
+    static const QRegularExpression iban(QStringLiteral("^[A-Z]{2}[0-9]{2}[A-Z0-9]{1,30}$"));
+    QString t = konts.toUpper();
+    t.remove(QRegularExpression(QStringLiteral("\\s")));
+    return iban.match(t).hasMatch() ? t : QString();
+}
+
+QString painBic(const QString& kods) {
+    static const QRegularExpression bic(QStringLiteral("^[A-Z]{6}[A-Z2-9][A-NP-Z0-9]([A-Z0-9]{3})?$"));
+    const QString t = kods.trimmed().toUpper();
+    return bic.match(t).hasMatch() ? t : QString();
+}
+
+QString painBurti(const QString& t, int garums) {
+    const QRegularExpression kods(QStringLiteral("^[A-Z]{%1}$").arg(garums));
+    const QString u = t.trimmed().toUpper();
+    return kods.match(u).hasMatch() ? u : QString();
+}
+
+QString painValuta(const MaksUzdevums& m) {
+    return m.valuta.trimmed().isEmpty() ? QStringLiteral("EUR") : painBurti(m.valuta, 3);
+}
+
+QString painValsts(const MaksUzdevums& m) {
+    return m.valstsKods.trimmed().isEmpty() ? QStringLiteral("LV") : painBurti(m.valstsKods, 2);
+}
+
+// What keeps the order out of a valid file, each reason in a few words.
+QStringList painKludas(const MaksUzdevums& m) {
+    QStringList k;
+    if (m.numurs.trimmed().isEmpty()) k << QStringLiteral("nav numura");
+    if (m.klients.trimmed().isEmpty()) k << QStringLiteral("nav saņēmēja nosaukuma");
+    if (m.konts.trimmed().isEmpty())
+        k << QStringLiteral("nav saņēmēja konta");
+    else if (painIban(m.konts).isEmpty())
+        k << QStringLiteral("saņēmēja konts \"%1\" nav IBAN").arg(m.konts);
+    if (m.bankasKods.trimmed().isEmpty())
+        k << QStringLiteral("nav saņēmēja bankas BIC koda");
+    else if (painBic(m.bankasKods).isEmpty())
+        k << QStringLiteral("saņēmēja bankas kods \"%1\" nav BIC").arg(m.bankasKods.trimmed());
+    if (core::roundMoney(m.summa) < 0) k << QStringLiteral("negatīva summa %1").arg(summaPunkts(m.summa));
+    if (painValuta(m).isEmpty())
+        k << QStringLiteral("valūta \"%1\" nav valūtas kods").arg(m.valuta.trimmed());
+    if (painValsts(m).isEmpty())
+        k << QStringLiteral("valsts \"%1\" nav divu burtu valsts kods").arg(m.valstsKods.trimmed());
+    return k;
+}
+
+} // namespace
+
+QByteArray Pain001Fails(const QList<MaksUzdevums>& u, const MaksFailaVide& v, QStringList& atteikumi) {
+    atteikumi.clear();
+    if (u.isEmpty()) atteikumi << QStringLiteral("Nav atzīmēts neviens maksājuma uzdevums");
+    const QString firmasIban = painIban(v.konts.konts), firmasBic = painBic(v.konts.kods);
+    if (v.firma.nosaukums.trimmed().isEmpty()) atteikumi << QStringLiteral("Nav ievadīts firmas nosaukums");
+    if (v.firma.regNr.trimmed().isEmpty() || v.firma.regNr.size() > 35)
+        atteikumi << QStringLiteral("Nav ievadīts firmas reģistrācijas numurs");
+    if (firmasIban.isEmpty()) atteikumi << QStringLiteral("Firmas konts \"%1\" nav IBAN").arg(v.konts.konts);
+    if (firmasBic.isEmpty())
+        atteikumi << QStringLiteral("Firmas bankas kods \"%1\" nav BIC").arg(v.konts.kods.trimmed());
+    for (const MaksUzdevums& m : u) {
+        const QStringList k = painKludas(m);
+        if (k.isEmpty()) continue;
+        const QString nr = m.numurs.trimmed();
+        atteikumi << (nr.isEmpty() ? QStringLiteral("Maksājuma uzdevums bez numura (%1, %2): ")
+                                         .arg(m.datums.toString(QStringLiteral("dd.MM.yyyy")), m.klients)
+                                   : QStringLiteral("Maksājuma uzdevums %1: ").arg(nr)) +
+                         k.join(QStringLiteral(", "));
+    }
+    if (!atteikumi.isEmpty()) return {};
     double kontrole = 0;
     for (const MaksUzdevums& m : u)
         kontrole += core::roundMoney(m.summa);
@@ -55,7 +129,9 @@ QByteArray Pain001Fails(const QList<MaksUzdevums>& u, const MaksFailaVide& v) {
                              "xmlns=\"urn:iso:std:iso:20022:tech:xsd:pain.001.001.03\""));
     x.sakt(1, QStringLiteral("CstmrCdtTrfInitn"));
     x.sakt(2, QStringLiteral("GrpHdr"));
-    x.lapa(3, QStringLiteral("MsgId"), v.zinojumaId.left(35));
+    x.lapa(3, QStringLiteral("MsgId"),
+           v.zinojumaId.isEmpty() ? v.tagad.toString(QStringLiteral("yyyyMMddHHmmss"))
+                                  : v.zinojumaId.left(35));
     x.lapa(3, QStringLiteral("CreDtTm"), v.tagad.toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss")));
     x.lapa(3, QStringLiteral("NbOfTxs"), QString::number(u.size()));
     x.lapa(3, QStringLiteral("CtrlSum"), summaPunkts(kontrole));
@@ -88,12 +164,12 @@ QByteArray Pain001Fails(const QList<MaksUzdevums>& u, const MaksFailaVide& v) {
         firma(QStringLiteral("Dbtr"), true);
         x.sakt(3, QStringLiteral("DbtrAcct"));
         x.sakt(4, QStringLiteral("Id"));
-        x.lapa(5, QStringLiteral("IBAN"), v.konts.konts);
+        x.lapa(5, QStringLiteral("IBAN"), firmasIban);
         x.beigt(4, QStringLiteral("Id"));
         x.beigt(3, QStringLiteral("DbtrAcct"));
         x.sakt(3, QStringLiteral("DbtrAgt"));
         x.sakt(4, QStringLiteral("FinInstnId"));
-        x.lapa(5, QStringLiteral("BIC"), bic(v.konts.kods));
+        x.lapa(5, QStringLiteral("BIC"), firmasBic);
         x.beigt(4, QStringLiteral("FinInstnId"));
         x.beigt(3, QStringLiteral("DbtrAgt"));
         x.sakt(3, QStringLiteral("CdtTrfTxInf"));
@@ -102,33 +178,32 @@ QByteArray Pain001Fails(const QList<MaksUzdevums>& u, const MaksFailaVide& v) {
         x.lapa(5, QStringLiteral("EndToEndId"), QStringLiteral("323009"));
         x.beigt(4, QStringLiteral("PmtId"));
         x.sakt(4, QStringLiteral("Amt"));
-        const QString ccy =
-            m.valuta.trimmed().isEmpty() ? QStringLiteral("EUR") : m.valuta.trimmed().toUpper();
-        x.lapa(5, QStringLiteral("InstdAmt Ccy=\"%1\"").arg(FailaVertiba(ccy, true)), summaPunkts(m.summa));
+        x.lapa(5, QStringLiteral("InstdAmt Ccy=\"%1\"").arg(painValuta(m)), summaPunkts(m.summa));
         x.beigt(4, QStringLiteral("Amt"));
         x.sakt(4, QStringLiteral("CdtrAgt"));
         x.sakt(5, QStringLiteral("FinInstnId"));
-        x.lapa(6, QStringLiteral("BIC"), m.bankasKods.trimmed().left(11));
+        x.lapa(6, QStringLiteral("BIC"), painBic(m.bankasKods));
         x.beigt(5, QStringLiteral("FinInstnId"));
         x.beigt(4, QStringLiteral("CdtrAgt"));
         x.sakt(4, QStringLiteral("Cdtr"));
         x.lapa(4, QStringLiteral("Nm"), AizvietotSpeczimes(m.klients).left(140));
         x.sakt(4, QStringLiteral("PstlAdr"));
-        x.lapa(5, QStringLiteral("Ctry"),
-               m.valstsKods.isEmpty() ? QStringLiteral("LV") : m.valstsKods.left(2));
+        x.lapa(5, QStringLiteral("Ctry"), painValsts(m));
         x.lapa(5, QStringLiteral("AdrLine"),
                m.adrese.isEmpty() ? QStringLiteral("Nav") : AizvietotSpeczimes(m.adrese).left(70));
         x.beigt(4, QStringLiteral("PstlAdr"));
         x.beigt(4, QStringLiteral("Cdtr"));
         x.sakt(4, QStringLiteral("CdtrAcct"));
         x.sakt(4, QStringLiteral("Id"));
-        x.lapa(5, QStringLiteral("IBAN"), m.konts);
+        x.lapa(5, QStringLiteral("IBAN"), painIban(m.konts));
         x.beigt(4, QStringLiteral("Id"));
         x.beigt(4, QStringLiteral("CdtrAcct"));
         x.sakt(4, QStringLiteral("RgltryRptg"));
         x.beigt(4, QStringLiteral("RgltryRptg"));
         x.sakt(4, QStringLiteral("RmtInf"));
-        x.lapa(5, QStringLiteral("Ustrd"), AizvietotSpeczimes(m.pamats).trimmed().left(140));
+        // an empty text is left out: the element needs at least one character
+        const QString ustrd = AizvietotSpeczimes(m.pamats).trimmed().left(140);
+        if (!ustrd.isEmpty()) x.lapa(5, QStringLiteral("Ustrd"), ustrd);
         x.beigt(4, QStringLiteral("RmtInf"));
         x.beigt(3, QStringLiteral("CdtTrfTxInf"));
         x.beigt(2, QStringLiteral("PmtInf"));

@@ -171,7 +171,6 @@ MaksUzdApmaksasRezultats ApmaksatMaksUzdevumus(db::Connection& c, const QList<Ma
                           QStringLiteral("Datums ir bloķēts, apmaksu izdarīt nedrīkst !!!"));
         return rez;
     }
-    QList<Apmaksa> jaunas;
     {
         db::SaveScope save(c);
         for (const MaksUzdevums& u : atzimeti) {
@@ -234,13 +233,11 @@ MaksUzdApmaksasRezultats ApmaksatMaksUzdevumus(db::Connection& c, const QList<Ma
             }
             atlikums = core::roundMoney(atlikums);
             IestatitApmaksasSummas(c, a.isn, core::roundMoney(a.summa - atlikums), atlikums);
-            jaunas << a;
             rez.apmaksas << a.isn;
         }
+        ZurnaletJaunasApmaksas(c, rez.apmaksas);
         save.commit();
     }
-    for (const Apmaksa& a : jaunas)
-        InsertOperacija(QStringLiteral("J"), a.dok, QStringLiteral("O_APMAKS"), a.datums, a.isn, QString());
     if (!rez.izlaisti.isEmpty() && v.pazinot)
         v.pazinot(QStringLiteral("Maksājuma uzdevumi bez pavadzīmes netika apmaksāti: ") +
                   rez.izlaisti.join(QStringLiteral(", ")));

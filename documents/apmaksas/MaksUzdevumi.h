@@ -61,7 +61,7 @@ struct MaksUzdApmaksasRezultats {
     QStringList izlaisti; // numbers of orders without a waybill, left unpaid
 };
 // One unit for all marked orders: a supplier payment per order spread over its waybills, the rest
-// kept as overpayment, its rows marked paid; the "J" log rows follow the commit. Throws on a
+// kept as overpayment, its rows marked paid, and the "J" log rows of the payments. Throws on a
 // database error, and then nothing stays.
 MaksUzdApmaksasRezultats ApmaksatMaksUzdevumus(db::Connection& c, const QList<MaksUzdevums>& atzimeti,
                                                const MaksUzdApmaksasVide& v);
@@ -91,8 +91,11 @@ QByteArray RietumuFails(const QList<MaksUzdevums>& u, const MaksFailaVide& v);
 // FiDAViSta 1.01 payment orders: UTF-8 with a byte-order mark.
 QByteArray FidaVistaFails(const QList<MaksUzdevums>& u, const MaksFailaVide& v);
 
-// ISO 20022 pain.001.001.03 (ISO_Sepa.xml): UTF-8 with a byte-order mark, CR LF lines.
-QByteArray Pain001Fails(const QList<MaksUzdevums>& u, const MaksFailaVide& v);
+// ISO 20022 pain.001.001.03 (ISO_Sepa.xml): UTF-8 with a byte-order mark, CR LF lines. Accounts and
+// bank codes go in the forms the schema allows (an IBAN without blanks, upper case); what cannot be
+// made valid (a missing number, name, account or bank code, a negative amount, the firm's own data)
+// is listed in `atteikumi`, each order by its number, and then no file is made.
+QByteArray Pain001Fails(const QList<MaksUzdevums>& u, const MaksFailaVide& v, QStringList& atteikumi);
 
 // A value for a tagged or XML file: CR and LF become blanks, and in XML the markup characters
 // are escaped, so no stored text can add a line or an element.

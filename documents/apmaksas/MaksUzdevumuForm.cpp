@@ -305,9 +305,17 @@ void TMaksUzdevumuAtlase::Eksportet(Fails f) {
         case Fails::FidaVista:
             dati = FidaVistaFails(u, v);
             break;
-        case Fails::ISO:
-            dati = Pain001Fails(u, v);
+        case Fails::ISO: {
+            QStringList atteikumi;
+            dati = Pain001Fails(u, v, atteikumi);
+            if (!atteikumi.isEmpty()) {
+                ui::msg().show(
+                    QStringLiteral("Fails \"%1\" netika izveidots:\n").arg(QFileInfo(fails).fileName()) +
+                    atteikumi.join(QLatin1Char('\n')));
+                return;
+            }
             break;
+        }
         }
     } catch (const std::exception& e) {
         MyErrorHandle(QStringLiteral("TMaksUzdevumuAtlase::Eksportet"), QString::fromUtf8(e.what()));

@@ -14,6 +14,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFile>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -325,15 +326,42 @@ TEST_F(BankasApmaksas, IzrakstaGramatosana) {
     EXPECT_EQ(papild, "|1:LV99JAUNS0000000000001|");
     const int apmaksas = skaits("SELECT COUNT(*) FROM O_APMAKS");
 
+    EXPECT_EQ(skaits("SELECT COUNT(*) FROM O_BANKAS_RINDAS"), 3);
+    EXPECT_EQ(skaits("SELECT COUNT(*) FROM O_OPERACIJAS WHERE TAUSTINS = 'J' AND BAZE = 'O_APMAKS'"),
+              apmaksas);
+
+    // The same statement again: each line is known by its row, the equal ones by their place.
     g = gramatot(izraksts);
-    EXPECT_EQ(g.dublikati, 1);
-    EXPECT_EQ(g.atteiktas, 2);
+    EXPECT_EQ(g.dublikati, 3);
+    EXPECT_EQ(g.gramatotas + g.atteiktas, 0);
+    EXPECT_TRUE(jautajumi.isEmpty());
     EXPECT_EQ(skaits("SELECT COUNT(*) FROM O_APMAKS"), apmaksas);
     EXPECT_EQ(teksts("SELECT PAPILDKONTI FROM N_KLIENT WHERE ISN = :K", {{"K", pircejs}}), papild);
     ASSERT_FALSE(pazinojumi.isEmpty());
-    EXPECT_TRUE(pazinojumi.last().contains("1")) << pazinojumi.last().toStdString();
-    // The equal lines share a number: 10 stored against 5 each, so the looser match asks for each.
+    EXPECT_EQ(pazinojumi.last(), "Jau iegrāmatotas rindas izlaistas: 3");
+
+    // Booked before the lines kept rows: the payments' date, number and clients still tell the first
+    // line; the equal lines share a number, 10 stored against 5 each, so the looser match asks.
+    izpildit("DELETE FROM O_BANKAS_RINDAS");
+    commit();
+    g = gramatot(izraksts);
+    EXPECT_EQ(g.dublikati, 1);
+    EXPECT_EQ(g.atteiktas, 2);
     EXPECT_EQ(jautajumi.size(), 2);
+    EXPECT_EQ(skaits("SELECT COUNT(*) FROM O_APMAKS"), apmaksas);
+
+    // A line with no positive amount, or paying no client, is refused and told, never counted booked.
+    IzrakstaRinda nulle = rinda("", "", "", 0), negativa = rinda("", "", "", -4),
+                  bezKlienta = rinda("", "", "", 4);
+    nulle.klientuRinda = negativa.klientuRinda = k1;
+    pazinojumi.clear();
+    g = gramatot({nulle, negativa, bezKlienta});
+    EXPECT_EQ(g.gramatotas, 0);
+    EXPECT_EQ(g.atteiktas, 3);
+    EXPECT_EQ(pazinojumi, QStringList({"Rindas, kuru summa nav pozitīva, netika grāmatotas: 2",
+                                       "Rindas bez klienta netika grāmatotas: 1"}));
+    EXPECT_EQ(skaits("SELECT COUNT(*) FROM O_APMAKS"), apmaksas);
+    EXPECT_EQ(skaits("SELECT COUNT(*) FROM O_BANKAS_RINDAS"), 0);
 
     // Another number, same date, client and amount: asked; No skips, Yes books.
     IzrakstaRinda cits = vienada;
@@ -498,6 +526,40 @@ TEST_F(BankasApmaksas, ImportaLogs) {
     EXPECT_EQ(skaits("SELECT COUNT(*) FROM O_APMAKS WHERE ISKLIENT = :K", {{"K", pircejs}}), 1);
     EXPECT_DOUBLE_EQ(skaitlis("SELECT PARPALIKUM FROM O_APMAKS WHERE ISKLIENT = :K", {{"K", pircejs}}),
                      125.5);
+}
+
+// A statement with an impossible date gives the reader's one message and an empty list; one with a
+// pending entry lists the others and tells the pending one's line.
+TEST_F(BankasApmaksas, ImportaLogsSliktiFaili) {
+    ui::ScriptedFiles faili;
+    QTemporaryDir mape;
+    QFile avots(testlib::sourceDir() + "/tests/documents/apmaksas/izraksti/camt053_02.xml");
+    ASSERT_TRUE(avots.open(QIODevice::ReadOnly));
+    QByteArray camt = avots.readAll();
+    const auto rakstit = [&](const QString& vards, const QByteArray& dati) {
+        QFile f(mape.filePath(vards));
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(dati);
+        return mape.filePath(vards);
+    };
+    TApmaksasNoBankuFailiem logs(nullptr, c());
+    logs.rdApmAtlase->setItemIndex(0);
+    faili.answers.push_back(rakstit("datums.xml", QByteArray(camt).replace("2026-03-04", "2025-02-30")));
+    logs.lasitaji[4]->click();
+    ASSERT_EQ(zinas.shown.size(), 1);
+    EXPECT_EQ(zinas.shown.back(), "Failu \"datums.xml\" nevar nolasīt: 120. rindā nepareizs datums "
+                                  "\"2025-02-30\" !!!");
+    EXPECT_TRUE(logs.Saraksts.isEmpty());
+
+    const qsizetype otrais = camt.indexOf("<Sts>BOOK</Sts>", camt.indexOf("<Sts>BOOK</Sts>") + 1);
+    faili.answers.push_back(rakstit("gaida.xml", camt.replace(otrais, 15, "<Sts>PDNG</Sts>")));
+    logs.rdApmAtlase->setItemIndex(2);
+    logs.lasitaji[4]->click();
+    ASSERT_EQ(zinas.shown.size(), 2);
+    EXPECT_EQ(zinas.shown.back(),
+              "Failā \"gaida.xml\" netiek grāmatotas šīs rindas:\n74. rindā: ieraksts nav "
+              "grāmatots (statuss \"PDNG\")");
+    EXPECT_EQ(logs.Saraksts.size(), 3);
 }
 
 // The options outlive the window; the file chosen last opens the next dialog.

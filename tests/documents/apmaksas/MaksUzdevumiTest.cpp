@@ -1,6 +1,7 @@
 #include "documents/apmaksas/MaksUzdevumi.h"
 #include "common/data/MainFormDati.h"
 #include "documents/apmaksas/MaksUzdevumuForm.h"
+#include "platform/db/SaveScope.h"
 #include "platform/registry/RegKey.h"
 #include "platform/ui/FileDialogs.h"
 #include "platform/ui/Messages.h"
@@ -160,6 +161,39 @@ TEST_F(MaksUzdevumi, Apmaksa) {
     EXPECT_EQ(saraksts(true).size(), 3);
 }
 
+// The "J" rows belong to the payments' unit: undone with them, kept with them, one a payment with the
+// order's number and the payment date; more payments than one key list holds are logged all the same.
+TEST_F(MaksUzdevumi, ApmaksuZurnalsVienaVieniba) {
+    const auto l = saraksts();
+    const QString j = "SELECT COUNT(*) FROM O_OPERACIJAS WHERE TAUSTINS = 'J' AND BAZE = 'O_APMAKS'";
+    {
+        db::SaveScope arejais(c());
+        EXPECT_EQ(apmaksat(l, veids).apmaksas.size(), 2);
+    }
+    EXPECT_EQ(skaits("SELECT COUNT(*) FROM O_APMAKS"), 0);
+    EXPECT_EQ(skaits(j), 0);
+
+    const auto r = apmaksat(l, veids);
+    db::Query q(c(), "SELECT ISN_BAZE, NUMURS, DATUMS, IEVKODS FROM O_OPERACIJAS WHERE TAUSTINS = 'J' AND "
+                     "BAZE = 'O_APMAKS' ORDER BY ISN_BAZE");
+    QStringList rindas;
+    for (q.open(); !q.eof(); q.next())
+        rindas << QStringList{q.field(0).asString(), q.field(1).asString(),
+                              q.field(2).asDate().toString(Qt::ISODate), q.field(3).asString()}
+                      .join('|');
+    EXPECT_EQ(rindas, QStringList({QString("%1|A1|2025-03-10|ADMIN").arg(r.apmaksas[0]),
+                                   QString("%1|C1|2025-03-10|ADMIN").arg(r.apmaksas[1])}));
+
+    izpildit("EXECUTE BLOCK AS DECLARE I INTEGER = 0; BEGIN WHILE (I < 2100) DO BEGIN INSERT INTO O_APMAKS "
+             "(APMAKS_DOK, APMAKS_DAT, APMAKS_SUM) VALUES ('Z', '2025-03-10', 1); I = I + 1; END END");
+    QList<int> daudz;
+    db::Query z(c(), "SELECT ISN FROM O_APMAKS WHERE APMAKS_DOK = 'Z'");
+    for (z.open(); !z.eof(); z.next())
+        daudz << z.field(0).asInt();
+    ZurnaletJaunasApmaksas(c(), daudz);
+    EXPECT_EQ(skaits(j), 2 + 2100);
+}
+
 TEST_F(MaksUzdevumi, Dzesana) {
     auto l = saraksts();
     l.removeAt(1);
@@ -181,38 +215,118 @@ TEST_F(MaksUzdevumi, FirmasKonti) {
     EXPECT_EQ(k[1].teksts(), "LV33|K3|");
 }
 
-// pain.001: byte for byte against the golden file, and valid against the published schema.
-TEST_F(MaksUzdevumi, Pain001) {
-    auto l = saraksts();
-    l[1].pamats = QString(150, 'x') + " <b>&";
+namespace {
+
+// Every pain.001 file the writer makes in these tests goes through here: valid against the published
+// schema, kept with the tests.
+::testing::AssertionResult pain001Derigs(const QByteArray& b) {
+    const QString xmllint = QStandardPaths::findExecutable("xmllint");
+    if (xmllint.isEmpty()) return ::testing::AssertionFailure() << "nav xmllint (libxml2-utils)";
+    QTemporaryDir d;
+    QFile f(d.filePath("ISO_Sepa.xml"));
+    if (!f.open(QIODevice::WriteOnly)) return ::testing::AssertionFailure() << "nevar rakstīt";
+    f.write(b);
+    f.close();
+    QProcess p;
+    p.start(xmllint, {"--noout", "--schema", testlib::sourceDir() + "/tests/fixtures/xsd/pain.001.001.03.xsd",
+                      f.fileName()});
+    if (!p.waitForFinished(30000)) return ::testing::AssertionFailure() << "xmllint neatbild";
+    if (p.exitCode() == 0) return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << p.readAllStandardError().toStdString();
+}
+
+MaksFailaVide painVide() {
     MaksFailaVide v;
     v.firma = {"Firma \"Mēs\" & Co", "40003000001", "LV40003000001"};
     v.konts = {"LV97HABA0012345678910", " HABALV22", "Banka"};
     v.tagad = QDateTime(QDate(2025, 3, 10), QTime(14, 5, 9));
     v.zinojumaId = "ZOV20250310140509";
-    const QByteArray b = Pain001Fails(l, v);
+    return v;
+}
+
+} // namespace
+
+// pain.001: byte for byte against the golden file, and valid against the published schema.
+TEST_F(MaksUzdevumi, Pain001) {
+    auto l = saraksts();
+    l[1].pamats = QString(150, 'x') + " <b>&";
+    QStringList atteikumi;
+    const QByteArray b = Pain001Fails(l, painVide(), atteikumi);
+    EXPECT_TRUE(atteikumi.isEmpty()) << atteikumi.join('\n').toStdString();
     ASSERT_TRUE(b.startsWith("\xEF\xBB\xBF"));
     EXPECT_TRUE(b.endsWith("</Document>\r\n"));
     EXPECT_EQ(b.count("\r\n"), b.count('\n'));
     EXPECT_TRUE(
         testlib::matchesGolden(QString::fromUtf8(b.mid(3)), "tests/documents/apmaksas/faili/ISO_Sepa.xml"));
+    EXPECT_TRUE(pain001Derigs(b));
+    // No order: the schema wants at least one, so no file.
+    EXPECT_TRUE(Pain001Fails({}, painVide(), atteikumi).isEmpty());
+    EXPECT_EQ(atteikumi, QStringList{"Nav atzīmēts neviens maksājuma uzdevums"});
+}
 
-    const QString xmllint = QStandardPaths::findExecutable("xmllint");
-    if (xmllint.isEmpty()) GTEST_SKIP() << "xmllint nav";
-    QTemporaryDir d;
-    QFile f(d.filePath("ISO_Sepa.xml"));
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(b);
-    f.close();
-    // The published schemas stand beside the checkout, some folders up from a work tree.
-    QDir mape(testlib::sourceDir());
-    while (!mape.exists("shared/xsd/pain.001.001.03.xsd") && mape.cdUp()) {
+// What the standard allows is put in its form (blanks out of an IBAN, upper case, no empty text);
+// the rest refuses the file, each order named with its reasons, and no file is made.
+TEST_F(MaksUzdevumi, Pain001NormalizeVaiAtsaka) {
+    const MaksUzdevums pamata = saraksts()[0];
+    MaksUzdevums labojams = pamata;
+    labojams.konts = "lv80 haba 0551 0000 0000 1";
+    labojams.bankasKods = " habalv22 ";
+    labojams.valstsKods = "ee";
+    labojams.valuta = "usd";
+    labojams.pamats = "  ";
+    labojams.klients = "Vārds\x01"
+                       "ar vadības zīmi";
+    MaksFailaVide v = painVide();
+    v.konts.konts = "LV97 HABA 0012 3456 7891 0";
+    v.konts.kods = "habalv22xxx";
+    QStringList atteikumi;
+    const QByteArray b = Pain001Fails({labojams}, v, atteikumi);
+    EXPECT_TRUE(atteikumi.isEmpty()) << atteikumi.join('\n').toStdString();
+    for (const char* gaidits :
+         {"<IBAN>LV80HABA0551000000001</IBAN>", "<BIC>HABALV22</BIC>", "<Ctry>EE</Ctry>", "Ccy=\"USD\"",
+          "<IBAN>LV97HABA0012345678910</IBAN>", "<BIC>HABALV22XXX</BIC>", "<Nm>Vārds ar vadības zīmi</Nm>"})
+        EXPECT_TRUE(QString::fromUtf8(b).contains(QString::fromUtf8(gaidits))) << gaidits;
+    EXPECT_FALSE(b.contains("<Ustrd>"));
+    EXPECT_TRUE(pain001Derigs(b));
+
+    const auto ar = [&pamata](const std::function<void(MaksUzdevums&)>& f) {
+        MaksUzdevums m = pamata;
+        f(m);
+        return m;
+    };
+    const struct {
+        MaksUzdevums m;
+        const char* zina;
+    } slikti[] = {
+        {ar([](MaksUzdevums& m) { m.numurs = "   "; }),
+         "Maksājuma uzdevums bez numura (10.03.2025, Piegādātājs & <Co>): nav numura"},
+        {ar([](MaksUzdevums& m) { m.bankasKods.clear(); }),
+         "Maksājuma uzdevums A1: nav saņēmēja bankas BIC koda"},
+        {ar([](MaksUzdevums& m) { m.bankasKods = "HABA LV22"; }),
+         "Maksājuma uzdevums A1: saņēmēja bankas kods \"HABA LV22\" nav BIC"},
+        {ar([](MaksUzdevums& m) { m.konts.clear(); }), "Maksājuma uzdevums A1: nav saņēmēja konta"},
+        {ar([](MaksUzdevums& m) { m.konts = "80HABA0551"; }),
+         "Maksājuma uzdevums A1: saņēmēja konts \"80HABA0551\" nav IBAN"},
+        {ar([](MaksUzdevums& m) { m.summa = -5; }), "Maksājuma uzdevums A1: negatīva summa -5.00"},
+        {ar([](MaksUzdevums& m) { m.klients.clear(); }), "Maksājuma uzdevums A1: nav saņēmēja nosaukuma"},
+        {ar([](MaksUzdevums& m) { m.valuta = "EURO"; }),
+         "Maksājuma uzdevums A1: valūta \"EURO\" nav valūtas kods"},
+        {ar([](MaksUzdevums& m) { m.valstsKods = "LATVIA"; }),
+         "Maksājuma uzdevums A1: valsts \"LATVIA\" nav divu burtu valsts kods"},
+    };
+    for (const auto& g : slikti) {
+        SCOPED_TRACE(g.zina);
+        EXPECT_TRUE(Pain001Fails({pamata, g.m}, painVide(), atteikumi).isEmpty());
+        EXPECT_EQ(atteikumi, QStringList{QString::fromUtf8(g.zina)});
     }
-    ASSERT_TRUE(mape.exists("shared/xsd/pain.001.001.03.xsd"));
-    QProcess p;
-    p.start(xmllint, {"--noout", "--schema", mape.filePath("shared/xsd/pain.001.001.03.xsd"), f.fileName()});
-    ASSERT_TRUE(p.waitForFinished(30000));
-    EXPECT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
+    // The firm's own data, each told once.
+    MaksFailaVide bezFirmas = painVide();
+    bezFirmas.firma = {"", "", ""};
+    bezFirmas.konts = {"", "", ""};
+    EXPECT_TRUE(Pain001Fails({pamata}, bezFirmas, atteikumi).isEmpty());
+    EXPECT_EQ(atteikumi,
+              QStringList({"Nav ievadīts firmas nosaukums", "Nav ievadīts firmas reģistrācijas numurs",
+                           "Firmas konts \"\" nav IBAN", "Firmas bankas kods \"\" nav BIC"}));
 }
 
 // The four other bank files, byte for byte: euro and dollar orders, a free-text order, second
@@ -269,6 +383,7 @@ TEST_F(MaksUzdevumi, BankuFaili) {
 TEST_F(MaksUzdevumi, Logs) {
     QTemporaryDir regMape, izvade;
     reg::setFile(regMape.filePath("reg.ini"));
+    izpildit("UPDATE N_ISI SET ISIORGNOS = 'Firma', ISIREGNR = '40003000001'");
     izpildit("UPDATE N_ISI SET ISINORREKINS = 'LV97HABA0012345678910', ISIBANKKODS = ' HABALV22', ISIBANKNOS "
              "= 'Swed'");
     commit();
@@ -294,7 +409,21 @@ TEST_F(MaksUzdevumi, Logs) {
         EXPECT_EQ(faili.asked.size(), 3u);
         QFile iso(izvade.filePath("ISO_Sepa.xml"));
         ASSERT_TRUE(iso.open(QIODevice::ReadOnly));
-        EXPECT_TRUE(iso.readAll().contains("<PmtInfId>A1</PmtInfId>"));
+        const QByteArray isoDati = iso.readAll();
+        EXPECT_TRUE(isoDati.contains("<PmtInfId>A1</PmtInfId>"));
+        EXPECT_TRUE(pain001Derigs(isoDati));
+        iso.close();
+        // Refused: the message names what is missing and no file is made.
+        ASSERT_TRUE(QFile::remove(iso.fileName()));
+        izpildit("UPDATE N_ISI SET ISIREGNR = ''");
+        commit();
+        const qsizetype pirms = zinas.shown.size();
+        logs.btISO->click();
+        ASSERT_EQ(zinas.shown.size(), pirms + 1);
+        EXPECT_EQ(zinas.shown.last(),
+                  "Fails \"ISO_Sepa.xml\" netika izveidots:\nNav ievadīts firmas reģistrācijas numurs");
+        EXPECT_FALSE(QFile::exists(iso.fileName()));
+        zinas.shown.clear();
         EXPECT_TRUE(QFile::exists(izvade.filePath("mans.xml")));
 
         // Paying the marked orders closes the window.
