@@ -9,8 +9,8 @@ namespace office::sheetcells {
 // Limits of what a sheet may hold; a file past them is refused, not read in part.
 constexpr int MaxRows = 1048576;
 constexpr int MaxColumns = 16384;
-constexpr qsizetype MaxCells = 4000000;       // cells with a value, and rows x fields of the table
-constexpr qint64 MaxXlsFileBytes = 256 << 20; // an old binary workbook
+constexpr qsizetype MaxCells = 4000000; // cells with a value, and rows x fields of the table
+constexpr int MaxCellChars = 32767;     // text of one cell
 
 struct Cell {
     int row = 0; // 0-based
