@@ -4,6 +4,7 @@
 #include "common/data/MainFormDati.h"
 #include "common/data/Valodas.h"
 #include "platform/core/Error.h"
+#include "platform/core/FileLimits.h"
 #include "platform/core/NumberFormat.h"
 #include "platform/db/Condition.h"
 #include "platform/db/DbError.h"
@@ -399,9 +400,8 @@ void KlientuKontiNoXLS(db::Connection& c, const QString& fails) {
 }
 
 void KlientiNoOmnivaCSV(db::Connection& c, const QString& fails) {
-    QFile f(fails);
-    if (!f.open(QIODevice::ReadOnly)) throw core::Error(QStringLiteral("Nevar atvērt failu %1").arg(fails));
-    const QStringList rindas = QString::fromUtf8(f.readAll()).split(QLatin1Char('\n'));
+    const QStringList rindas = QString::fromUtf8(core::readOuterFile(fails, core::OuterFile::OmnivaClients))
+                                   .split(QLatin1Char('\n'));
     db::Transaction tr(c);
     tr.start();
     KiVaicajumi sag(c, tr);

@@ -4,6 +4,7 @@
 #include "common/helpers/Teksti.h"
 #include "platform/core/CodePage.h"
 #include "platform/core/DayNumber.h"
+#include "platform/core/FileLimits.h"
 #include "platform/core/NumberFormat.h"
 
 #include <QFile>
@@ -475,6 +476,12 @@ IzrakstaNolasijums LasitIzrakstaFailu(IzrakstaFormats f, const QString& cels, co
     if (cels.isEmpty() || !QFileInfo(cels).isFile() || !fails.open(QIODevice::ReadOnly)) {
         IzrakstaNolasijums rez;
         rez.kluda = QStringLiteral("Failu \"%1\" nevar atvērt !!!").arg(cels.isEmpty() ? vards : cels);
+        return rez;
+    }
+    if (const QString liels = core::outerFileSizeError(cels, fails.size(), core::OuterFile::BankStatement);
+        !liels.isEmpty()) {
+        IzrakstaNolasijums rez;
+        rez.kluda = liels;
         return rez;
     }
     return LasitIzrakstu(f, fails.readAll(), iz, vards);

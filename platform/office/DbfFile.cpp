@@ -1,6 +1,7 @@
 #include "platform/office/DbfFile.h"
 
 #include "platform/core/CodePage.h"
+#include "platform/core/FileLimits.h"
 
 #include <QSet>
 #include <QStringDecoder>
@@ -233,6 +234,11 @@ bool DbfFile::read(const QString& path, DbfTable& table, QString* error, DbfBadV
     QFile f(path);
     if (!f.open(QIODevice::ReadOnly)) {
         setDbfError(error, QStringLiteral("Nevar atvērt failu %1").arg(path));
+        return false;
+    }
+    if (const QString tooLarge = core::outerFileSizeError(path, f.size(), core::OuterFile::Dbf);
+        !tooLarge.isEmpty()) {
+        setDbfError(error, tooLarge);
         return false;
     }
     const QByteArray data = f.readAll();
