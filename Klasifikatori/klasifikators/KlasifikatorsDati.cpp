@@ -197,7 +197,34 @@ QString TekstsNoFaila(const QByteArray& saturs) {
 PakomatuRezultats PakomatiNoCSV(db::Connection& c, const QByteArray& saturs, const QString& lietotajs) {
     PakomatuRezultats r;
     QStringList rindas = TekstsNoFaila(saturs).split(QLatin1Char('\n'));
-    if (!rindas.isEmpty()) rindas.removeFirst(); // the header
+    // the list's own header, so that another CSV file never becomes terminals
+    const QStringList galva = rindas.value(0).trimmed().split(QLatin1Char(';'));
+    const QStringList jabut{QStringLiteral("ZIP"), QStringLiteral("NAME"), QStringLiteral("TYPE"),
+                            QStringLiteral("A0_NAME")};
+    for (int i = 0; i < jabut.size(); ++i)
+        if (galva.value(i).trimmed().compare(jabut[i], Qt::CaseInsensitive) != 0)
+            throw core::Error(QStringLiteral("Tas nav Omniva pakomātu saraksts: pirmajā rindā jābūt kolonnām "
+                                             "ZIP;NAME;TYPE;A0_NAME !!!"));
+    rindas.removeFirst();
+    // a value longer than its column is refused before anything is written, not cut
+    for (int i = 0; i < rindas.size(); ++i) {
+        const QStringList lauki = rindas[i].trimmed().split(QLatin1Char(';'));
+        const int nosGarums = qMax(0, int(lauki.value(1).size()) - 2);
+        const struct {
+            qsizetype garums;
+            int max;
+            const char* kolonna;
+        } parbaudes[] = {{lauki.value(0).size(), 30, "ZIP"},
+                         {nosGarums, 60, "NAME"},
+                         {lauki.value(3).size(), 50, "A0_NAME"}};
+        for (const auto& p : parbaudes)
+            if (p.garums > p.max)
+                throw core::Error(
+                    QStringLiteral("Faila %1. rindā kolonnas %2 vērtība garāka par %3 rakstzīmēm !!!")
+                        .arg(i + 2)
+                        .arg(QLatin1String(p.kolonna))
+                        .arg(p.max));
+    }
     const QDateTime tagad = QDateTime::currentDateTime();
     const QString kas = lietotajs.left(20);
     db::SaveScope save(c);

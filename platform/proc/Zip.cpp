@@ -299,6 +299,7 @@ public:
 protected:
     qint64 readData(char* data, qint64 maxSize) override {
         if (m_closed) return m_failed ? -1 : 0;
+        if (maxSize <= 0) return 0; // asked for nothing: not the end of the entry
         const int n = unzReadCurrentFile(m_zip.uf, data, unsigned(std::min<qint64>(maxSize, 1 << 20)));
         if (n > 0) {
             m_read += ZPOS64_T(n);

@@ -39,6 +39,28 @@ TEST(CsvWriter, FieldsWithSeparatorsQuotesAndLineBreaksRoundTrip) {
     EXPECT_EQ(CsvWriter(QLatin1Char(',')).formatLine({"a;b", "1,5"}), QStringLiteral("a;b,\"1,5\""));
 }
 
+// A quote never closed would swallow the rest of the file into one field: no lines, and the line
+// where it opened.
+TEST(CsvWriter, AQuoteNeverClosedIsReportedWithItsLine) {
+    QString error;
+    EXPECT_TRUE(
+        parseCsv(QStringLiteral("a;b\r\n\"c;\"\"d\"\"\"\r\ne;\"f\r\ng;h\r\n"), QLatin1Char(';'), &error)
+            .isEmpty());
+    EXPECT_EQ(error, QStringLiteral("3. rindā atvērtās pēdiņas netiek aizvērtas"));
+    error.clear();
+    EXPECT_EQ(parseCsv(QStringLiteral("a;\"b\r\nc\"\r\n"), QLatin1Char(';'), &error),
+              (QVector<QStringList>{{"a", "b\r\nc"}}));
+    EXPECT_TRUE(error.isEmpty());
+    testlib::TempDir dir;
+    const QString path = dir.file(QStringLiteral("x.csv"));
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("a;\"b\n");
+    f.close();
+    EXPECT_TRUE(readCsv(path, QLatin1Char(';'), TextEncoding::Utf8, &error).isEmpty());
+    EXPECT_EQ(error, QStringLiteral("Failā %1 1. rindā atvērtās pēdiņas netiek aizvērtas").arg(path));
+}
+
 TEST(DbfFile, WritesAndReadsEveryFieldType) {
     testlib::TempDir dir;
     const QString path = dir.file(QStringLiteral("T.DBF"));
