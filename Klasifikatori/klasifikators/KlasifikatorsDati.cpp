@@ -194,8 +194,8 @@ QString TekstsNoFaila(const QByteArray& saturs) {
     return core::fromCp1257(saturs);
 }
 
-PakomatuRezultats PakomatiNoCSV(db::Connection& c, const QByteArray& saturs, const QString& lietotajs) {
-    PakomatuRezultats r;
+std::vector<Pakomats> PakomatuRindas(const QByteArray& saturs, int& izlaisti) {
+    izlaisti = 0;
     QStringList rindas = TekstsNoFaila(saturs).split(QLatin1Char('\n'));
     // the list's own header, so that another CSV file never becomes terminals
     const QStringList galva = rindas.value(0).trimmed().split(QLatin1Char(';'));
@@ -225,6 +225,25 @@ PakomatuRezultats PakomatiNoCSV(db::Connection& c, const QByteArray& saturs, con
                         .arg(QLatin1String(p.kolonna))
                         .arg(p.max));
     }
+    std::vector<Pakomats> pakomati;
+    for (QString rinda : rindas) {
+        if (rinda.endsWith(QLatin1Char('\r'))) rinda.chop(1);
+        const QStringList lauki = rinda.split(QLatin1Char(';'));
+        const QString kods = lauki.value(0);
+        // a blank line or a line without a code would overwrite every row without a code
+        if (kods.trimmed().isEmpty()) {
+            if (!rinda.trimmed().isEmpty()) ++izlaisti;
+            continue;
+        }
+        const QString nos = lauki.value(1);
+        pakomati.push_back({kods, nos.mid(1, qMax(0, nos.size() - 2)), lauki.value(3)});
+    }
+    return pakomati;
+}
+
+PakomatuRezultats PakomatiNoCSV(db::Connection& c, const QByteArray& saturs, const QString& lietotajs) {
+    PakomatuRezultats r;
+    const std::vector<Pakomats> pakomati = PakomatuRindas(saturs, r.izlaisti);
     const QDateTime tagad = QDateTime::currentDateTime();
     const QString kas = lietotajs.left(20);
     db::SaveScope save(c);
@@ -234,19 +253,10 @@ PakomatuRezultats PakomatiNoCSV(db::Connection& c, const QByteArray& saturs, con
     db::Query ins(
         c, QStringLiteral("INSERT INTO N_MASINA (KODS, GNOS, UZNEMUMA_VALSTS, EDITDAT, IEVDAT, EDITKODS, "
                           "IEVKODS) VALUES (:K, :G, :V, :D, :D, :U, :U)"));
-    for (QString rinda : rindas) {
-        if (rinda.endsWith(QLatin1Char('\r'))) rinda.chop(1);
-        const QStringList lauki = rinda.split(QLatin1Char(';'));
-        const QString kods = lauki.value(0).left(30);
-        // a blank line or a line without a code would overwrite every row without a code
-        if (kods.trimmed().isEmpty()) {
-            if (!rinda.trimmed().isEmpty()) ++r.izlaisti;
-            continue;
-        }
-        const QString nos = lauki.value(1);
-        const db::Params p{{"K", kods},
-                           {"G", nos.mid(1, qMax(0, nos.size() - 2)).left(60)},
-                           {"V", lauki.value(3).left(50)},
+    for (const Pakomats& t : pakomati) {
+        const db::Params p{{"K", t.kods.left(30)},
+                           {"G", t.nosaukums.left(60)},
+                           {"V", t.valsts.left(50)},
                            {"D", tagad},
                            {"U", kas}};
         upd.setParams(p);

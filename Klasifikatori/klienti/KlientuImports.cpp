@@ -420,15 +420,10 @@ void kiOmnivaGalva(QString galva) {
 }
 } // namespace
 
-void KlientiNoOmnivaCSV(db::Connection& c, const QString& fails) {
-    const QStringList rindas = QString::fromUtf8(core::readOuterFile(fails, core::OuterFile::OmnivaClients))
-                                   .split(QLatin1Char('\n'));
+std::vector<OmnivaKlients> OmnivaKlientuRindas(const QByteArray& saturs) {
+    const QStringList rindas = QString::fromUtf8(saturs).split(QLatin1Char('\n'));
     kiOmnivaGalva(rindas.value(0));
-    struct Klients {
-        QString vards, telefons, adrese;
-    };
-    // every line is checked before anything is written: a refused file leaves no client behind
-    std::vector<Klients> klienti;
+    std::vector<OmnivaKlients> klienti;
     for (int i = 1; i < rindas.size(); ++i) {
         QString rinda = rindas.at(i);
         if (rinda.endsWith(QLatin1Char('\r'))) rinda.chop(1);
@@ -439,7 +434,7 @@ void KlientiNoOmnivaCSV(db::Connection& c, const QString& fails) {
             return core::Error(QStringLiteral("Omniva klientu faila %1. rindā %2 !!!").arg(i + 1).arg(kas));
         };
         if (rinda.count(QLatin1Char('"')) % 2) throw kluda(QStringLiteral("pēdiņas netiek aizvērtas"));
-        Klients k{vards, rinda.section(QLatin1Char(','), 3, 3), rinda.section(QLatin1Char('"'), 1, 1)};
+        OmnivaKlients k{vards, rinda.section(QLatin1Char(','), 3, 3), rinda.section(QLatin1Char('"'), 1, 1)};
         const struct {
             const QString& vertiba;
             int max;
@@ -451,12 +446,19 @@ void KlientiNoOmnivaCSV(db::Connection& c, const QString& fails) {
                     QStringLiteral("%1 garāks par %2 rakstzīmēm").arg(QString::fromUtf8(g.kas)).arg(g.max));
         klienti.push_back(std::move(k));
     }
+    return klienti;
+}
+
+void KlientiNoOmnivaCSV(db::Connection& c, const QString& fails) {
+    // every line is checked before anything is written: a refused file leaves no client behind
+    const std::vector<OmnivaKlients> klienti =
+        OmnivaKlientuRindas(core::readOuterFile(fails, core::OuterFile::OmnivaClients));
     db::Transaction tr(c);
     tr.start();
     KiVaicajumi sag(c, tr);
     db::SaveScope save(tr);
     const QString lietotajs = MainFormDati->LietotajaVards.left(20);
-    for (const Klients& k : klienti) {
+    for (const OmnivaKlients& k : klienti) {
         const QString& vards = k.vards;
         const QString& telefons = k.telefons;
         QString adrese = k.adrese;
