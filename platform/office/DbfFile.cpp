@@ -105,7 +105,7 @@ bool DbfFile::create(const QString& path, const QVector<DbfField>& fields, QStri
     return true;
 }
 
-bool DbfFile::append(const QVector<QVariant>& values, QString* error) {
+bool DbfFile::append(const QVector<QVariant>& values, QString* error, QString* warning) {
     if (!m_file.isOpen()) {
         setDbfError(error, QStringLiteral("DBF fails nav atvērts"));
         return false;
@@ -117,7 +117,13 @@ bool DbfFile::append(const QVector<QVariant>& values, QString* error) {
         const QVariant v = i < values.size() ? values[i] : QVariant();
         QByteArray cell;
         if (f.type == 'C') {
-            cell = core::toCp1257(v.toString()).left(f.length);
+            const QString text = v.toString().left(f.length);
+            if (warning && warning->isEmpty() && core::through1257(text) != text)
+                *warning = QStringLiteral("Laukā %1 ierakstā %2 ir rakstzīmes, ko DBF fails (kodu lapa 1257) "
+                                          "nevar saturēt: tās ierakstītas kā \"?\"")
+                               .arg(f.name)
+                               .arg(m_count + 1);
+            cell = core::toCp1257(text);
             cell += QByteArray(f.length - cell.size(), ' ');
         } else if (f.type == 'N') {
             bool ok = false;

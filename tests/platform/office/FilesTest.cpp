@@ -70,14 +70,22 @@ TEST(DbfFile, WritesAndReadsEveryFieldType) {
         path, {{"NOS", 'C', 10, 0}, {"SUMMA", 'N', 10, 2}, {"DAT", 'D', 8, 0}, {"IR", 'L', 1, 0}}, &err))
         << err.toStdString();
     ASSERT_TRUE(f.append({QStringLiteral("Žubīte ar garu nosaukumu"), -12.345, QDate(2024, 2, 29), true}));
-    ASSERT_TRUE(f.append({QString(), QStringLiteral("1,5"), QVariant(), false}));
+    // a text the code page cannot hold is written with "?" and said, naming the field and record
+    QString warning;
+    ASSERT_TRUE(f.append({QString(), QStringLiteral("1,5"), QVariant(), false}, &err, &warning));
+    EXPECT_TRUE(warning.isEmpty());
+    ASSERT_TRUE(f.append({QStringLiteral("Молоко"), 1, QVariant(), false}, &err, &warning));
+    EXPECT_EQ(warning,
+              QStringLiteral("Laukā NOS ierakstā 3 ir rakstzīmes, ko DBF fails (kodu lapa 1257) nevar "
+                             "saturēt: tās ierakstītas kā \"?\""));
     EXPECT_FALSE(f.append({QStringLiteral("x"), 123456789.0, QVariant(), true}, &err)); // wider than N(10,2)
     EXPECT_FALSE(err.isEmpty());
     ASSERT_TRUE(f.close());
 
     DbfTable t;
     ASSERT_TRUE(DbfFile::read(path, t, &err)) << err.toStdString();
-    ASSERT_EQ(t.records.size(), 2);
+    ASSERT_EQ(t.records.size(), 3);
+    EXPECT_EQ(t.records[2][0], QVariant(QStringLiteral("??????")));
     EXPECT_EQ(t.records[0][0], QVariant(QStringLiteral("Žubīte ar"))); // cut to 10, padding dropped
     EXPECT_DOUBLE_EQ(t.records[0][1].toDouble(), -12.35);
     EXPECT_EQ(t.records[0][2].toDate(), QDate(2024, 2, 29));
