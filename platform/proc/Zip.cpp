@@ -99,16 +99,16 @@ bool currentEntry(unzFile uf, QString& name, unz_file_info64& info) {
 }
 
 // Reads the current entry, never more than its declared size (minizip stops there).
-bool readCurrent(unzFile uf, const unz_file_info64& info, QByteArray& data) {
+bool readCurrent(unzFile uf, ZPOS64_T size, QByteArray& data) {
     data.clear();
     if (unzOpenCurrentFile(uf) != UNZ_OK) return false;
-    data.reserve(qsizetype(std::min<ZPOS64_T>(info.uncompressed_size, 1 << 24)));
+    data.reserve(qsizetype(std::min<ZPOS64_T>(size, 1 << 24)));
     char buf[65536];
     int n;
     while ((n = unzReadCurrentFile(uf, buf, sizeof buf)) > 0)
         data.append(buf, n);
     const bool crcOk = unzCloseCurrentFile(uf) == UNZ_OK;
-    return n == 0 && crcOk && ZPOS64_T(data.size()) == info.uncompressed_size;
+    return n == 0 && crcOk && ZPOS64_T(data.size()) == size;
 }
 
 QString tooLarge(const QString& zipPath) {
@@ -236,7 +236,7 @@ bool zipReadEntry(const QString& zipPath, const QString& name, QByteArray& data,
             found = true;
             if (info.uncompressed_size > ZPOS64_T(kZipMaxTotalSize))
                 fault = tooLarge(zipPath);
-            else if (!readCurrent(uf, info, data))
+            else if (!readCurrent(uf, info.uncompressed_size, data))
                 fault = QStringLiteral("Nevar nolasīt %1 no arhīva %2").arg(name, zipPath);
             return false;
         });
@@ -374,10 +374,8 @@ int ZipArchive::find(const QString& name) const {
 
 bool ZipArchive::read(int i, QByteArray& data, QString* error) {
     data.clear();
-    unz_file_info64 info;
     if (d->streaming || unzGoToFilePos64(d->uf, &d->items[i].pos) != UNZ_OK ||
-        unzGetCurrentFileInfo64(d->uf, &info, nullptr, 0, nullptr, 0, nullptr, 0) != UNZ_OK ||
-        !readCurrent(d->uf, info, data)) {
+        !readCurrent(d->uf, d->items[i].size, data)) {
         data.clear();
         procSetError(error, d->cannotRead(i));
         return false;
