@@ -194,10 +194,56 @@ QString TekstsNoFaila(const QByteArray& saturs) {
     return core::fromCp1257(saturs);
 }
 
+std::vector<Pakomats> PakomatuRindas(const QByteArray& saturs, int& izlaisti) {
+    izlaisti = 0;
+    QStringList rindas = TekstsNoFaila(saturs).split(QLatin1Char('\n'));
+    // the list's own header, so that another CSV file never becomes terminals
+    const QStringList galva = rindas.value(0).trimmed().split(QLatin1Char(';'));
+    const QStringList jabut{QStringLiteral("ZIP"), QStringLiteral("NAME"), QStringLiteral("TYPE"),
+                            QStringLiteral("A0_NAME")};
+    for (int i = 0; i < jabut.size(); ++i)
+        if (galva.value(i).trimmed().compare(jabut[i], Qt::CaseInsensitive) != 0)
+            throw core::Error(QStringLiteral("Tas nav Omniva pakomātu saraksts: pirmajā rindā jābūt kolonnām "
+                                             "ZIP;NAME;TYPE;A0_NAME !!!"));
+    rindas.removeFirst();
+    // a value longer than its column is refused before anything is written, not cut
+    for (int i = 0; i < rindas.size(); ++i) {
+        const QStringList lauki = rindas[i].trimmed().split(QLatin1Char(';'));
+        const int nosGarums = qMax(0, int(lauki.value(1).size()) - 2);
+        const struct {
+            qsizetype garums;
+            int max;
+            const char* kolonna;
+        } parbaudes[] = {{lauki.value(0).size(), 30, "ZIP"},
+                         {nosGarums, 60, "NAME"},
+                         {lauki.value(3).size(), 50, "A0_NAME"}};
+        for (const auto& p : parbaudes)
+            if (p.garums > p.max)
+                throw core::Error(
+                    QStringLiteral("Faila %1. rindā kolonnas %2 vērtība garāka par %3 rakstzīmēm !!!")
+                        .arg(i + 2)
+                        .arg(QLatin1String(p.kolonna))
+                        .arg(p.max));
+    }
+    std::vector<Pakomats> pakomati;
+    for (QString rinda : rindas) {
+        if (rinda.endsWith(QLatin1Char('\r'))) rinda.chop(1);
+        const QStringList lauki = rinda.split(QLatin1Char(';'));
+        const QString kods = lauki.value(0);
+        // a blank line or a line without a code would overwrite every row without a code
+        if (kods.trimmed().isEmpty()) {
+            if (!rinda.trimmed().isEmpty()) ++izlaisti;
+            continue;
+        }
+        const QString nos = lauki.value(1);
+        pakomati.push_back({kods, nos.mid(1, qMax(0, nos.size() - 2)), lauki.value(3)});
+    }
+    return pakomati;
+}
+
 PakomatuRezultats PakomatiNoCSV(db::Connection& c, const QByteArray& saturs, const QString& lietotajs) {
     PakomatuRezultats r;
-    QStringList rindas = TekstsNoFaila(saturs).split(QLatin1Char('\n'));
-    if (!rindas.isEmpty()) rindas.removeFirst(); // the header
+    const std::vector<Pakomats> pakomati = PakomatuRindas(saturs, r.izlaisti);
     const QDateTime tagad = QDateTime::currentDateTime();
     const QString kas = lietotajs.left(20);
     db::SaveScope save(c);
@@ -207,19 +253,10 @@ PakomatuRezultats PakomatiNoCSV(db::Connection& c, const QByteArray& saturs, con
     db::Query ins(
         c, QStringLiteral("INSERT INTO N_MASINA (KODS, GNOS, UZNEMUMA_VALSTS, EDITDAT, IEVDAT, EDITKODS, "
                           "IEVKODS) VALUES (:K, :G, :V, :D, :D, :U, :U)"));
-    for (QString rinda : rindas) {
-        if (rinda.endsWith(QLatin1Char('\r'))) rinda.chop(1);
-        const QStringList lauki = rinda.split(QLatin1Char(';'));
-        const QString kods = lauki.value(0).left(30);
-        // a blank line or a line without a code would overwrite every row without a code
-        if (kods.trimmed().isEmpty()) {
-            if (!rinda.trimmed().isEmpty()) ++r.izlaisti;
-            continue;
-        }
-        const QString nos = lauki.value(1);
-        const db::Params p{{"K", kods},
-                           {"G", nos.mid(1, qMax(0, nos.size() - 2)).left(60)},
-                           {"V", lauki.value(3).left(50)},
+    for (const Pakomats& t : pakomati) {
+        const db::Params p{{"K", t.kods.left(30)},
+                           {"G", t.nosaukums.left(60)},
+                           {"V", t.valsts.left(50)},
                            {"D", tagad},
                            {"U", kas}};
         upd.setParams(p);

@@ -61,6 +61,14 @@ struct PakomatuRezultats {
     int ievietoti = 0, atjaunoti = 0, izlaisti = 0;
 };
 // Updates the terminals by code or inserts them, all or none; an updated terminal keeps its entry stamp.
+// A file whose header is not the list's own ("ZIP;NAME;TYPE;A0_NAME…"), or with a value longer than
+// its column, throws core::Error naming the line and writes nothing.
 PakomatuRezultats PakomatiNoCSV(db::Connection& c, const QByteArray& saturs, const QString& lietotajs);
+struct Pakomats {
+    QString kods, nosaukums, valsts; // the name without its enclosing quotes
+};
+// The list's lines with a code, as the import reads them (refusing as above); `izlaisti` counts the
+// other non-blank lines.
+std::vector<Pakomats> PakomatuRindas(const QByteArray& saturs, int& izlaisti);
 // The file's text: by its byte-order mark, else code page 1257.
 QString TekstsNoFaila(const QByteArray& saturs);

@@ -11,6 +11,7 @@
 #include "common/logi/Izskats.h"
 #include "common/logi/TulkotLogu.h"
 #include "platform/core/Error.h"
+#include "platform/core/FileLimits.h"
 #include "platform/registry/RegKey.h"
 #include "platform/ui/Busy.h"
 #include "platform/ui/FileDialogs.h"
@@ -424,14 +425,17 @@ void TKlasifikators::PakomatiNoCSV() {
     const QString f = ui::files().openFile(QStringLiteral("Kur novietots CSV fails ?"),
                                            QStringLiteral("CSV faili (*.CSV *.csv)"));
     if (f.isEmpty()) return;
-    QFile fails(f);
-    if (!fails.open(QIODevice::ReadOnly)) {
-        ui::msg().show(QStringLiteral("Nevar atvērt failu: ") + f);
+    QByteArray saturs;
+    try {
+        saturs = core::readOuterFile(f, core::OuterFile::OmnivaTerminals,
+                                     QStringLiteral("Nevar atvērt failu: ") + f);
+    } catch (const core::Error& e) {
+        ui::msg().show(e.message());
         return;
     }
     try {
         ui::Busy busy;
-        ::PakomatiNoCSV(*MainFormDati->ZOVADE_DB, fails.readAll(), MainFormDati->LietotajaVards);
+        ::PakomatiNoCSV(*MainFormDati->ZOVADE_DB, saturs, MainFormDati->LietotajaVards);
     } catch (const std::exception& e) {
         MyErrorHandle(objectName(), QString::fromUtf8(e.what()));
         return;

@@ -4,6 +4,7 @@
 #include "common/data/MainFormDati.h"
 #include "common/data/Valodas.h"
 #include "platform/core/Error.h"
+#include "platform/core/FileLimits.h"
 #include "platform/core/NumberFormat.h"
 #include "platform/db/Condition.h"
 #include "platform/db/DbError.h"
@@ -398,23 +399,69 @@ void KlientuKontiNoXLS(db::Connection& c, const QString& fails) {
     save.commit();
 }
 
-void KlientiNoOmnivaCSV(db::Connection& c, const QString& fails) {
-    QFile f(fails);
-    if (!f.open(QIODevice::ReadOnly)) throw core::Error(QStringLiteral("Nevar atvērt failu %1").arg(fails));
-    const QStringList rindas = QString::fromUtf8(f.readAll()).split(QLatin1Char('\n'));
-    db::Transaction tr(c);
-    tr.start();
-    KiVaicajumi sag(c, tr);
-    db::SaveScope save(tr);
-    const QString lietotajs = MainFormDati->LietotajaVards.left(20);
+namespace {
+// The list's header names its name, address and phone columns first; another CSV file is refused
+// before it becomes clients.
+void kiOmnivaGalva(QString galva) {
+    if (galva.startsWith(QChar(0xFEFF))) galva.remove(0, 1);
+    const QStringList lauki = galva.trimmed().split(QLatin1Char(','));
+    const QStringList vardi[] = {
+        {QStringLiteral("Vārds"), QStringLiteral("Nosaukums"), QStringLiteral("Name")},
+        {QStringLiteral("Adrese"), QStringLiteral("Address")},
+        {QStringLiteral("Tālrunis"), QStringLiteral("Telefons"), QStringLiteral("Phone")}};
+    for (int i = 0; i < 3; ++i) {
+        QString lauks = lauki.value(i).trimmed();
+        if (lauks.size() >= 2 && lauks.startsWith(QLatin1Char('"')) && lauks.endsWith(QLatin1Char('"')))
+            lauks = lauks.mid(1, lauks.size() - 2);
+        if (!vardi[i].contains(lauks, Qt::CaseInsensitive))
+            throw core::Error(QStringLiteral("Tas nav Omniva klientu saraksts: pirmajā rindā jābūt kolonnām "
+                                             "Vārds, Adrese, Tālrunis !!!"));
+    }
+}
+} // namespace
+
+std::vector<OmnivaKlients> OmnivaKlientuRindas(const QByteArray& saturs) {
+    const QStringList rindas = QString::fromUtf8(saturs).split(QLatin1Char('\n'));
+    kiOmnivaGalva(rindas.value(0));
+    std::vector<OmnivaKlients> klienti;
     for (int i = 1; i < rindas.size(); ++i) {
         QString rinda = rindas.at(i);
         if (rinda.endsWith(QLatin1Char('\r'))) rinda.chop(1);
         const QString vards = rinda.section(QLatin1Char(','), 0, 0).trimmed();
         // an empty name would overwrite every client without one
         if (vards.isEmpty()) continue;
-        const QString telefons = rinda.section(QLatin1Char(','), 3, 3);
-        QString adrese = rinda.section(QLatin1Char('"'), 1, 1);
+        const auto kluda = [&](const QString& kas) {
+            return core::Error(QStringLiteral("Omniva klientu faila %1. rindā %2 !!!").arg(i + 1).arg(kas));
+        };
+        if (rinda.count(QLatin1Char('"')) % 2) throw kluda(QStringLiteral("pēdiņas netiek aizvērtas"));
+        OmnivaKlients k{vards, rinda.section(QLatin1Char(','), 3, 3), rinda.section(QLatin1Char('"'), 1, 1)};
+        const struct {
+            const QString& vertiba;
+            int max;
+            const char* kas;
+        } garumi[] = {{k.vards, 250, "vārds"}, {k.telefons, 200, "tālrunis"}, {k.adrese, 250, "adrese"}};
+        for (const auto& g : garumi)
+            if (g.vertiba.size() > g.max)
+                throw kluda(
+                    QStringLiteral("%1 garāks par %2 rakstzīmēm").arg(QString::fromUtf8(g.kas)).arg(g.max));
+        klienti.push_back(std::move(k));
+    }
+    return klienti;
+}
+
+void KlientiNoOmnivaCSV(db::Connection& c, const QString& fails) {
+    // every line is checked before anything is written: a refused file leaves no client behind
+    const std::vector<OmnivaKlients> klienti =
+        OmnivaKlientuRindas(core::readOuterFile(fails, core::OuterFile::OmnivaClients));
+    db::Transaction tr(c);
+    tr.start();
+    KiVaicajumi sag(c, tr);
+    db::SaveScope save(tr);
+    const QString lietotajs = MainFormDati->LietotajaVards.left(20);
+    for (const OmnivaKlients& k : klienti) {
+        const QString& vards = k.vards;
+        const QString& telefons = k.telefons;
+        QString adrese = k.adrese;
         QString indekss;
         qint64 terminals = 1;
         const qsizetype p = qMax(adrese.lastIndexOf(QLatin1Char(',')), adrese.lastIndexOf(QLatin1Char(' ')));

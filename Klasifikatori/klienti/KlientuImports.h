@@ -2,6 +2,7 @@
 #include "platform/db/Connection.h"
 #include <QString>
 #include <functional>
+#include <vector>
 
 namespace office {
 struct SheetTable;
@@ -32,8 +33,15 @@ int StrukturvienibasNoXLS(db::Connection& c, const QString& fails, int rezims,
 void KlientuKontiNoXLS(db::Connection& c, const QString& fails);
 
 // Clients of the parcel service's CSV file (UTF-8, a header line), by name, each linked to its
-// parcel terminal when the address ends in a terminal code.
+// parcel terminal when the address ends in a terminal code. A file without the list's header (name,
+// address and phone columns), a line whose quote is not closed, or a value longer than its column
+// throws core::Error naming the line, and nothing is written.
 void KlientiNoOmnivaCSV(db::Connection& c, const QString& fails);
+struct OmnivaKlients {
+    QString vards, telefons, adrese;
+};
+// The list's lines with a name, as the import reads them; refuses as above.
+std::vector<OmnivaKlients> OmnivaKlientuRindas(const QByteArray& saturs);
 
 // Client discounts from a sheet read by position (client code, goods-group code, article, percent;
 // the header row is not used): a group row sets the client's group price, else the goods row its

@@ -116,8 +116,11 @@ void TDBFExport::InsertLine() {
     if (problema.isEmpty()) {
         if (m_nevarDzest)
             problema = QStringLiteral("Esošo failu %1 nevar aizstāt").arg(m_fails);
-        else
-            m_dbf.append(vertibas, &problema);
+        else {
+            QString bridinajums;
+            m_dbf.append(vertibas, &problema, &bridinajums);
+            if (!bridinajums.isEmpty() && m_bridinajumi.size() < 100) m_bridinajumi.append(bridinajums);
+        }
     }
     if (!problema.isEmpty()) {
         const QString komanda =

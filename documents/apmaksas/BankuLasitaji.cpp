@@ -5,6 +5,7 @@
 #include "platform/core/CodePage.h"
 #include "platform/core/DayNumber.h"
 #include "platform/core/Error.h"
+#include "platform/core/FileLimits.h"
 #include "platform/core/NumberFormat.h"
 #include "platform/core/Rounding.h"
 
@@ -652,6 +653,12 @@ IzrakstaNolasijums LasitIzrakstaFailu(IzrakstaFormats f, const QString& cels, co
     if (cels.isEmpty() || !QFileInfo(cels).isFile() || !fails.open(QIODevice::ReadOnly)) {
         IzrakstaNolasijums rez;
         rez.kluda = QStringLiteral("Failu \"%1\" nevar atvērt !!!").arg(cels.isEmpty() ? vards : cels);
+        return rez;
+    }
+    if (const QString liels = core::outerFileSizeError(cels, fails.size(), core::OuterFile::BankStatement);
+        !liels.isEmpty()) {
+        IzrakstaNolasijums rez;
+        rez.kluda = liels;
         return rez;
     }
     return LasitIzrakstu(f, fails.readAll(), iz, vards);

@@ -11,15 +11,16 @@
 #include "documents/izrakstisana/IzrakstSablons.h"
 #include "documents/izrakstisana/IzrakstisanaForm.h"
 #include "platform/core/Error.h"
+#include "platform/core/FileLimits.h"
 #include "platform/db/Query.h"
 #include "platform/registry/RegKey.h"
 #include "platform/ui/Actions.h"
 #include "platform/ui/FileDialogs.h"
 #include "platform/ui/Grid.h"
 #include "platform/ui/Messages.h"
-#include <QLabel>
 #include <QAction>
 #include <QFile>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
@@ -79,6 +80,11 @@ void TIzrakstisana::veidotImportus() {
                 izImpZina("Izrakstisana", "NoMirdexSertif1", "Nevarēju atvērt MIRDEX.CSV failu !!!");
             else
                 izImpZina("o_parpav", "NoMIRDEX1Click2", "Nevarēju atvērt MIRDEX.BAR failu !!!");
+            return;
+        }
+        if (const QString liels = core::outerFileSizeError(fails, f.size(), core::OuterFile::Mirdex);
+            !liels.isEmpty()) {
+            ui::msg().show(liels);
             return;
         }
         const QByteArray baiti = f.readAll();

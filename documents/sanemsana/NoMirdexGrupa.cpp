@@ -5,6 +5,7 @@
 #include "common/data/Valodas.h"
 #include "common/logi/Izskats.h"
 #include "platform/core/Error.h"
+#include "platform/core/FileLimits.h"
 #include "platform/core/NumberFormat.h"
 #include "platform/registry/RegKey.h"
 #include "platform/ui/FileDialogs.h"
@@ -170,7 +171,8 @@ bool TNoMirdexGrupa::btIelasitGrupasClick() {
     }
     QStringList grupas;
     try {
-        grupas = MirdexGrupuSaraksts(LasitMirdexGrupas(f.readAll(), QFileInfo(f).fileName()));
+        grupas = MirdexGrupuSaraksts(LasitMirdexGrupas(
+            core::readOuterFile(f.fileName(), core::OuterFile::Mirdex), QFileInfo(f).fileName()));
     } catch (const core::Error& e) {
         ui::msg().show(e.message());
         return false;
@@ -218,9 +220,11 @@ bool TNoMirdexGrupa::btSaveClick() {
         return false;
     }
     try {
-        Rindas = ImportetMirdexPecGrupam(*m_c, m_pavadzime,
-                                         LasitMirdexGrupas(f.readAll(), QFileInfo(f).fileName()), Grupas(),
-                                         edValuta->text());
+        Rindas = ImportetMirdexPecGrupam(
+            *m_c, m_pavadzime,
+            LasitMirdexGrupas(core::readOuterFile(f.fileName(), core::OuterFile::Mirdex),
+                              QFileInfo(f).fileName()),
+            Grupas(), edValuta->text());
     } catch (const core::Error& e) {
         ui::msg().show(e.message());
         return false;

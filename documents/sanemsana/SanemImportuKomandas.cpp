@@ -6,6 +6,7 @@
 #include "documents/sanemsana/SanemImporti.h"
 #include "documents/sanemsana/SanemXlsxImporti.h"
 #include "platform/core/Error.h"
+#include "platform/core/FileLimits.h"
 #include "platform/proc/Proc.h"
 #include "platform/registry/RegKey.h"
 #include "platform/ui/Busy.h"
@@ -38,10 +39,9 @@ QString siIzveletiesFailu(const QString& atslega, const QString& vertiba, const 
 }
 
 QByteArray siLasit(const QString& fails) {
-    QFile f(fails);
-    if (!f.open(QIODevice::ReadOnly))
-        throw core::Error(QStringLiteral("Nevarēju atvērt failu %1 !!!").arg(QFileInfo(fails).fileName()));
-    return f.readAll();
+    return core::readOuterFile(
+        fails, core::OuterFile::ReceivingText,
+        QStringLiteral("Nevarēju atvērt failu %1 !!!").arg(QFileInfo(fails).fileName()));
 }
 
 // A progress bar along the window's bottom edge for one import.
@@ -100,6 +100,11 @@ void siMirdex(To_pavadz* f) {
     if (!f0.open(QIODevice::ReadOnly)) {
         siZina(QStringLiteral("o_parpav"), QStringLiteral("NoMIRDEX1Click2"),
                QStringLiteral("Nevarēju atvērt MIRDEX.BAR failu !!!"));
+        return;
+    }
+    if (const QString liels = core::outerFileSizeError(fails, f0.size(), core::OuterFile::Mirdex);
+        !liels.isEmpty()) {
+        ui::msg().show(liels);
         return;
     }
     const QByteArray baiti = f0.readAll();

@@ -1,4 +1,6 @@
 #include "platform/db/MemTable.h"
+
+#include "platform/core/FileLimits.h"
 #include <QFile>
 #include <QLocale>
 #include <QSaveFile>
@@ -257,9 +259,8 @@ void MemTable::saveToFile(const QString& path) const {
 }
 
 void MemTable::loadFromFile(const QString& path) {
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly)) throw core::Error(QStringLiteral("Nevar atvērt failu ") + path);
-    fromXml(f.readAll());
+    fromXml(
+        core::readOuterFile(path, core::OuterFile::DataPacket, QStringLiteral("Nevar atvērt failu ") + path));
 }
 
 } // namespace db

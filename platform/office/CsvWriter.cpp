@@ -1,6 +1,7 @@
 #include "platform/office/CsvWriter.h"
 
 #include "platform/core/CodePage.h"
+#include "platform/core/FileLimits.h"
 
 #include <QFile>
 #include <QSaveFile>
@@ -43,14 +44,16 @@ bool CsvWriter::save(const QString& path, QString* error) const {
     return true;
 }
 
-QVector<QStringList> parseCsv(const QString& text, QChar sep) {
+QVector<QStringList> parseCsv(const QString& text, QChar sep, QString* error) {
     QVector<QStringList> lines;
     QStringList fields;
     QString cur;
     bool quoted = false, any = false;
+    int line = 1, quoteLine = 0;
     for (qsizetype i = 0; i < text.size(); ++i) {
         const QChar c = text[i];
         any = true;
+        if (c == QLatin1Char('\n')) ++line;
         if (quoted) {
             if (c == QLatin1Char('"')) {
                 if (i + 1 < text.size() && text[i + 1] == QLatin1Char('"')) {
@@ -64,11 +67,15 @@ QVector<QStringList> parseCsv(const QString& text, QChar sep) {
             }
         } else if (c == QLatin1Char('"') && cur.isEmpty()) {
             quoted = true;
+            quoteLine = line;
         } else if (c == sep) {
             fields.append(cur);
             cur.clear();
         } else if (c == QLatin1Char('\r') || c == QLatin1Char('\n')) {
-            if (c == QLatin1Char('\r') && i + 1 < text.size() && text[i + 1] == QLatin1Char('\n')) ++i;
+            if (c == QLatin1Char('\r') && i + 1 < text.size() && text[i + 1] == QLatin1Char('\n')) {
+                ++i;
+                ++line;
+            }
             fields.append(cur);
             cur.clear();
             lines.append(fields);
@@ -77,6 +84,11 @@ QVector<QStringList> parseCsv(const QString& text, QChar sep) {
         } else {
             cur += c;
         }
+    }
+    if (quoted) {
+        // a lost closing quote would swallow every line after it into one field
+        if (error) *error = QStringLiteral("%1. rindā atvērtās pēdiņas netiek aizvērtas").arg(quoteLine);
+        return {};
     }
     if (any) {
         fields.append(cur);
@@ -91,8 +103,18 @@ QVector<QStringList> readCsv(const QString& path, QChar sep, TextEncoding encodi
         if (error) *error = QStringLiteral("Nevar atvērt failu %1").arg(path);
         return {};
     }
+    if (const QString tooLarge = core::outerFileSizeError(path, f.size(), core::OuterFile::Csv);
+        !tooLarge.isEmpty()) {
+        if (error) *error = tooLarge;
+        return {};
+    }
     const QByteArray data = f.readAll();
-    return parseCsv(encoding == TextEncoding::Cp1257 ? core::fromCp1257(data) : QString::fromUtf8(data), sep);
+    QString parseError;
+    const QVector<QStringList> lines =
+        parseCsv(encoding == TextEncoding::Cp1257 ? core::fromCp1257(data) : QString::fromUtf8(data), sep,
+                 &parseError);
+    if (!parseError.isEmpty() && error) *error = QStringLiteral("Failā %1 %2").arg(path, parseError);
+    return lines;
 }
 
 } // namespace office

@@ -26,9 +26,12 @@ private:
     QStringList m_lines;
 };
 
-// Reads a file written as above back into lines of fields.
+// Reads a file written as above back into lines of fields. A file over its size limit, or one
+// whose quoted field is never closed, gives no lines and the reason in `error`.
 QVector<QStringList> readCsv(const QString& path, QChar separator = QLatin1Char(';'),
                              TextEncoding encoding = TextEncoding::Cp1257, QString* error = nullptr);
-QVector<QStringList> parseCsv(const QString& text, QChar separator = QLatin1Char(';'));
+// A quote left open to the end gives no lines and, in `error`, the line where it opened.
+QVector<QStringList> parseCsv(const QString& text, QChar separator = QLatin1Char(';'),
+                              QString* error = nullptr);
 
 } // namespace office

@@ -1,6 +1,7 @@
 #include "platform/office/DbfFile.h"
 
 #include "platform/core/CodePage.h"
+#include "platform/core/FileLimits.h"
 
 #include <QSet>
 #include <QStringDecoder>
@@ -104,7 +105,7 @@ bool DbfFile::create(const QString& path, const QVector<DbfField>& fields, QStri
     return true;
 }
 
-bool DbfFile::append(const QVector<QVariant>& values, QString* error) {
+bool DbfFile::append(const QVector<QVariant>& values, QString* error, QString* warning) {
     if (!m_file.isOpen()) {
         setDbfError(error, QStringLiteral("DBF fails nav atvērts"));
         return false;
@@ -116,7 +117,13 @@ bool DbfFile::append(const QVector<QVariant>& values, QString* error) {
         const QVariant v = i < values.size() ? values[i] : QVariant();
         QByteArray cell;
         if (f.type == 'C') {
-            cell = core::toCp1257(v.toString()).left(f.length);
+            const QString text = v.toString().left(f.length);
+            if (warning && warning->isEmpty() && core::through1257(text) != text)
+                *warning = QStringLiteral("Laukā %1 ierakstā %2 ir rakstzīmes, ko DBF fails (kodu lapa 1257) "
+                                          "nevar saturēt: tās ierakstītas kā \"?\"")
+                               .arg(f.name)
+                               .arg(m_count + 1);
+            cell = core::toCp1257(text);
             cell += QByteArray(f.length - cell.size(), ' ');
         } else if (f.type == 'N') {
             bool ok = false;
@@ -233,6 +240,11 @@ bool DbfFile::read(const QString& path, DbfTable& table, QString* error, DbfBadV
     QFile f(path);
     if (!f.open(QIODevice::ReadOnly)) {
         setDbfError(error, QStringLiteral("Nevar atvērt failu %1").arg(path));
+        return false;
+    }
+    if (const QString tooLarge = core::outerFileSizeError(path, f.size(), core::OuterFile::Dbf);
+        !tooLarge.isEmpty()) {
+        setDbfError(error, tooLarge);
         return false;
     }
     const QByteArray data = f.readAll();

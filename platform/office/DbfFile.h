@@ -42,8 +42,10 @@ public:
     // Creates (replaces) the file with these fields. Fails on a bad field list.
     bool create(const QString& path, const QVector<DbfField>& fields, QString* error = nullptr);
     // Appends one record; values follow the fields. A text longer than its field is cut to the
-    // field's width; a number that does not fit its width fails and writes nothing.
-    bool append(const QVector<QVariant>& values, QString* error = nullptr);
+    // field's width; a number that does not fit its width fails and writes nothing. A text with
+    // characters code page 1257 cannot hold is written with "?" in their place, and `warning`
+    // names the first such field and the record.
+    bool append(const QVector<QVariant>& values, QString* error = nullptr, QString* warning = nullptr);
     // Writes the record count and the end mark.
     bool close(QString* error = nullptr);
     bool isOpen() const { return m_file.isOpen(); }

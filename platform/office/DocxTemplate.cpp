@@ -1,6 +1,9 @@
 #include "platform/office/DocxTemplate.h"
+
+#include "platform/core/FileLimits.h"
 #include "platform/proc/Zip.h"
 
+#include <QFileInfo>
 #include <QRegularExpression>
 
 namespace office {
@@ -47,6 +50,12 @@ bool DocxTemplate::open(const QString& path, QString* error) {
     m_parts.clear();
     if (!proc::looksLikeZip(path)) {
         if (error) *error = QStringLiteral("Fails nav .docx formātā: %1").arg(path);
+        return false;
+    }
+    if (const QString tooLarge =
+            core::outerFileSizeError(path, QFileInfo(path).size(), core::OuterFile::Docx);
+        !tooLarge.isEmpty()) {
+        if (error) *error = tooLarge;
         return false;
     }
     if (!proc::readZip(path, m_entries, error)) return false;

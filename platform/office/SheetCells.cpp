@@ -52,7 +52,19 @@ NumberKind kindOfBuiltinFormat(int id) {
 
 QVariant serialValue(double serial, NumberKind kind, bool date1904) {
     constexpr qint64 msPerDay = 86400000;
-    if (kind == NumberKind::Number || !std::isfinite(serial) || serial < 0) return serial;
+    if (kind == NumberKind::Number || !std::isfinite(serial)) return serial;
+    if (serial < 0) {
+        // Office suites other than the one that set the 1900 system count back from 30.12.1899
+        // (01.01.1904) for older dates; 01.01.0001 is the first day a date holds.
+        const QDate start = date1904 ? QDate(1904, 1, 1) : QDate(1899, 12, 30);
+        const double firstDay = double(QDate(1, 1, 1).daysTo(start));
+        if (kind != NumberKind::Date || serial < -firstDay) return serial;
+        const double whole = std::floor(serial);
+        const qint64 ms = std::llround((serial - whole) * double(msPerDay));
+        const QDate date = start.addDays(qint64(whole) + (ms >= msPerDay ? 1 : 0));
+        if (ms == 0 || ms >= msPerDay) return date;
+        return QDateTime(date, QTime::fromMSecsSinceStartOfDay(int(ms)));
+    }
     if (kind == NumberKind::Time && serial < 1) {
         const qint64 ms = std::min(std::llround(serial * double(msPerDay)), msPerDay - 1);
         return QTime::fromMSecsSinceStartOfDay(int(ms));

@@ -9,8 +9,8 @@ namespace office::sheetcells {
 // Limits of what a sheet may hold; a file past them is refused, not read in part.
 constexpr int MaxRows = 1048576;
 constexpr int MaxColumns = 16384;
-constexpr qsizetype MaxCells = 4000000;       // cells with a value, and rows x fields of the table
-constexpr qint64 MaxXlsFileBytes = 256 << 20; // an old binary workbook
+constexpr qsizetype MaxCells = 4000000; // cells with a value, and rows x fields of the table
+constexpr int MaxCellChars = 32767;     // text of one cell
 
 struct Cell {
     int row = 0; // 0-based
@@ -29,7 +29,8 @@ NumberKind kindOfFormatCode(const QString& code);
 NumberKind kindOfBuiltinFormat(int id);
 
 // The value a spreadsheet shows for a serial number in a date or time format: QDate, QDateTime or
-// QTime; the number itself when no calendar date of 1900..9999 is behind it.
+// QTime; the number itself when no calendar date of 1..9999 is behind it. A negative number in a
+// date format is a date before 1900, counted back as office suites write them.
 QVariant serialValue(double serial, NumberKind kind, bool date1904);
 
 // The sheet as a table: first row gives the field names. Empty when it fits; else the reason.

@@ -1,15 +1,19 @@
 #include "platform/office/SheetReader.h"
 
+#include "platform/core/FileLimits.h"
 #include "platform/office/SheetCells.h"
 #include "platform/office/XlsBook.h"
 #include "platform/proc/Zip.h"
 
 #include <QDateTime>
 #include <QFile>
+#include <QFileInfo>
 #include <QHash>
 #include <QXmlStreamReader>
 #include <algorithm>
 #include <cmath>
+#include <cstring>
+#include <functional>
 
 namespace office {
 namespace {
@@ -38,8 +42,14 @@ void checkXml(const QXmlStreamReader& r, const QString& part) {
                      .arg(r.errorString()));
 }
 
-// All text of an element (shared strings and inline strings), leaving out phonetic runs.
-QString readStringItem(QXmlStreamReader& r) {
+// A cell's text as a spreadsheet holds it at most; a longer one is no file a spreadsheet wrote.
+QString tooLongText(const QString& where) {
+    return QStringLiteral("%1 teksts garāks par %2 rakstzīmēm").arg(where).arg(sheetcells::MaxCellChars);
+}
+
+// All text of an element (shared strings and inline strings), leaving out phonetic runs; longer
+// than a cell may hold is refused as it is read.
+QString readStringItem(QXmlStreamReader& r, const std::function<QString()>& where) {
     QString s;
     const QString end = r.name().toString();
     int skip = 0;
@@ -50,6 +60,7 @@ QString readStringItem(QXmlStreamReader& r) {
                 ++skip;
             else if (r.name() == QLatin1String("t") && !skip)
                 s += r.readElementText();
+            if (s.size() > sheetcells::MaxCellChars) xlsxFail(tooLongText(where()));
         } else if (r.isEndElement()) {
             if (r.name() == QLatin1String("rPh"))
                 --skip;
@@ -60,10 +71,73 @@ QString readStringItem(QXmlStreamReader& r) {
     return s;
 }
 
-const QByteArray* entry(const QVector<proc::ZipEntry>& entries, const QString& name) {
-    for (const proc::ZipEntry& e : entries)
-        if (e.name.compare(name, Qt::CaseInsensitive) == 0) return &e.data;
-    return nullptr;
+// No run of bytes between two '<' longer than this reaches the XML reader, so one huge text or
+// attribute never sits in memory whole: a cell's 32,767 characters fit even as references.
+constexpr qint64 kMaxRunBytes = qint64(1) << 20;
+
+// A part of the package as the XML reader reads it, inflated as it goes.
+class PartDevice : public QIODevice {
+public:
+    explicit PartDevice(std::unique_ptr<QIODevice> zipStream) : m_in(std::move(zipStream)) {
+        QIODevice::open(QIODevice::ReadOnly);
+    }
+    bool isSequential() const override { return true; }
+    bool runTooLong() const { return m_tooLong; }
+    QString zipError() const { return m_zipError; }
+
+protected:
+    qint64 readData(char* data, qint64 maxSize) override {
+        if (m_tooLong) return -1;
+        // small reads keep every run inside one read shorter than the limit
+        const qint64 n = m_in->read(data, std::min<qint64>(maxSize, 1 << 16));
+        if (n < 0) {
+            m_zipError = m_in->errorString();
+            return -1;
+        }
+        const void* first = memchr(data, '<', size_t(n));
+        if (!first) {
+            m_run += n;
+        } else {
+            m_run += static_cast<const char*>(first) - data;
+            if (m_run <= kMaxRunBytes)
+                m_run = data + n - 1 - static_cast<const char*>(memrchr(data, '<', size_t(n)));
+        }
+        if (m_run > kMaxRunBytes) {
+            m_tooLong = true;
+            return -1;
+        }
+        return n;
+    }
+    qint64 writeData(const char*, qint64) override { return -1; }
+
+private:
+    std::unique_ptr<QIODevice> m_in;
+    qint64 m_run = 0;
+    bool m_tooLong = false;
+    QString m_zipError;
+};
+
+// Most entries of a list kept from the package's small parts (styles, number formats,
+// relationships, sheets, names): a workbook's cell formats stop at 64,000.
+constexpr int kMaxListItems = 65536;
+
+void checkListSize(qsizetype size, const QString& part) {
+    if (size >= kMaxListItems)
+        xlsxFail(QStringLiteral("daļā %1 ir vairāk nekā %2 ierakstu").arg(part).arg(kMaxListItems));
+}
+
+// Streams one part of the package through `body`, then turns what went wrong into the answer.
+void readPart(proc::ZipArchive& zip, int index, const QString& part,
+              const std::function<void(QXmlStreamReader&)>& body) {
+    QString error;
+    std::unique_ptr<QIODevice> in = zip.stream(index, &error);
+    if (!in) xlsxFail(error);
+    PartDevice dev(std::move(in));
+    QXmlStreamReader r(&dev);
+    body(r);
+    if (dev.runTooLong()) xlsxFail(tooLongText(QStringLiteral("daļā %1").arg(part)));
+    if (!dev.zipError().isEmpty()) xlsxFail(dev.zipError());
+    checkXml(r, part);
 }
 
 // "B12" -> column 1, row 11. Only A..XFD and 1..1048576; no row part gives row -1.
@@ -97,9 +171,7 @@ struct XlsxBook {
     qsizetype cellCount = 0;
 };
 
-void readXlsxSheet(const QByteArray& data, const XlsxBook& book, qsizetype& cellCount, RawSheet& out,
-                   const QString& part) {
-    QXmlStreamReader r(data);
+void readXlsxSheet(QXmlStreamReader& r, const XlsxBook& book, qsizetype& cellCount, RawSheet& out) {
     int rowIndex = -1;
     while (!r.atEnd()) {
         r.readNext();
@@ -126,7 +198,7 @@ void readXlsxSheet(const QByteArray& data, const XlsxBook& book, qsizetype& cell
             } else if (row < 0) {
                 row = rowIndex;
             }
-            auto where = [&] {
+            const std::function<QString()> where = [&] {
                 return QStringLiteral("lapas \"%1\" šūnā %2").arg(out.name, sheetcells::cellName(row, col));
             };
             const QString type = attrs.value(QLatin1String("t")).toString();
@@ -140,14 +212,15 @@ void readXlsxSheet(const QByteArray& data, const XlsxBook& book, qsizetype& cell
                 r.readNext();
                 if (r.isStartElement() && r.name() == QLatin1String("v")) {
                     v = r.readElementText();
+                    if (v.size() > sheetcells::MaxCellChars) xlsxFail(tooLongText(where()));
                 } else if (r.isStartElement() && r.name() == QLatin1String("is")) {
-                    inlineText = readStringItem(r);
+                    inlineText = readStringItem(r, where);
                     haveInline = true;
                 } else if (r.isEndElement() && r.name() == QLatin1String("c")) {
                     break;
                 }
             }
-            checkXml(r, part);
+            if (r.hasError()) return;
             QVariant value;
             if (type == QLatin1String("s")) {
                 if (v.isEmpty()) continue;
@@ -189,7 +262,6 @@ void readXlsxSheet(const QByteArray& data, const XlsxBook& book, qsizetype& cell
             out.cells.append({row, col, std::move(value)});
         }
     }
-    checkXml(r, part);
 }
 
 // A workbook-level named range: one rectangular area of one sheet.
@@ -228,77 +300,83 @@ bool parseNamedRange(const QString& text, NamedRange& out) {
 
 void readXlsx(const QString& path, QVector<RawSheet>& sheets, const QString& only, bool& found,
               QVector<NamedRange>* ranges = nullptr) {
-    QVector<proc::ZipEntry> entries;
+    proc::ZipArchive zip;
     QString zipError;
-    if (!proc::readZip(path, entries, &zipError)) xlsxFail(zipError);
+    if (!zip.open(path, &zipError)) xlsxFail(zipError);
     const QString workbookPart = QStringLiteral("xl/workbook.xml");
-    const QByteArray* workbook = entry(entries, workbookPart);
-    if (!workbook) xlsxFail(QStringLiteral("tā nav XLSX darba burtnīca (trūkst %1)").arg(workbookPart));
+    const int workbook = zip.find(workbookPart);
+    if (workbook < 0) xlsxFail(QStringLiteral("tā nav XLSX darba burtnīca (trūkst %1)").arg(workbookPart));
     // Relationship id -> part name.
     QHash<QString, QString> targets;
     const QString relsPart = QStringLiteral("xl/_rels/workbook.xml.rels");
-    if (const QByteArray* rels = entry(entries, relsPart)) {
-        QXmlStreamReader r(*rels);
-        while (!r.atEnd()) {
-            r.readNext();
-            if (r.isStartElement() && r.name() == QLatin1String("Relationship")) {
-                QString t = r.attributes().value(QLatin1String("Target")).toString();
-                t = t.startsWith(QLatin1Char('/')) ? t.mid(1) : QStringLiteral("xl/") + t;
-                targets.insert(r.attributes().value(QLatin1String("Id")).toString(), t);
+    if (const int rels = zip.find(relsPart); rels >= 0) {
+        readPart(zip, rels, relsPart, [&](QXmlStreamReader& r) {
+            while (!r.atEnd()) {
+                r.readNext();
+                if (r.isStartElement() && r.name() == QLatin1String("Relationship")) {
+                    checkListSize(targets.size(), relsPart);
+                    QString t = r.attributes().value(QLatin1String("Target")).toString();
+                    t = t.startsWith(QLatin1Char('/')) ? t.mid(1) : QStringLiteral("xl/") + t;
+                    targets.insert(r.attributes().value(QLatin1String("Id")).toString(), t);
+                }
             }
-        }
-        checkXml(r, relsPart);
+        });
     }
     XlsxBook book;
     const QString sstPart = QStringLiteral("xl/sharedStrings.xml");
-    if (const QByteArray* sst = entry(entries, sstPart)) {
-        QXmlStreamReader r(*sst);
-        while (!r.atEnd()) {
-            r.readNext();
-            if (r.isStartElement() && r.name() == QLatin1String("si")) {
-                if (book.shared.size() >= sheetcells::MaxCells)
-                    xlsxFail(QStringLiteral("kopīgo tekstu daļā ir vairāk nekā %1 tekstu")
-                                 .arg(sheetcells::MaxCells));
-                book.shared.append(readStringItem(r));
+    if (const int sst = zip.find(sstPart); sst >= 0) {
+        readPart(zip, sst, sstPart, [&](QXmlStreamReader& r) {
+            const std::function<QString()> where = [&] {
+                return QStringLiteral("kopīgajā tekstā nr. %1").arg(book.shared.size() + 1);
+            };
+            while (!r.atEnd()) {
+                r.readNext();
+                if (r.isStartElement() && r.name() == QLatin1String("si")) {
+                    if (book.shared.size() >= sheetcells::MaxCells)
+                        xlsxFail(QStringLiteral("kopīgo tekstu daļā ir vairāk nekā %1 tekstu")
+                                     .arg(sheetcells::MaxCells));
+                    book.shared.append(readStringItem(r, where));
+                }
             }
-        }
-        checkXml(r, sstPart);
+        });
     }
     const QString stylesPart = QStringLiteral("xl/styles.xml");
-    if (const QByteArray* styles = entry(entries, stylesPart)) {
+    if (const int styles = zip.find(stylesPart); styles >= 0) {
         QHash<int, NumberKind> custom;
-        QXmlStreamReader r(*styles);
-        bool inXfs = false;
-        while (!r.atEnd()) {
-            r.readNext();
-            if (r.isStartElement() && r.name() == QLatin1String("numFmt")) {
-                custom.insert(r.attributes().value(QLatin1String("numFmtId")).toInt(),
-                              sheetcells::kindOfFormatCode(
-                                  r.attributes().value(QLatin1String("formatCode")).toString()));
-            } else if (r.isStartElement() && r.name() == QLatin1String("cellXfs")) {
-                inXfs = true;
-            } else if (r.isEndElement() && r.name() == QLatin1String("cellXfs")) {
-                inXfs = false;
-            } else if (inXfs && r.isStartElement() && r.name() == QLatin1String("xf")) {
-                const int id = r.attributes().value(QLatin1String("numFmtId")).toInt();
-                book.styleKinds.append(custom.contains(id) ? custom.value(id)
-                                                           : sheetcells::kindOfBuiltinFormat(id));
+        readPart(zip, styles, stylesPart, [&](QXmlStreamReader& r) {
+            bool inXfs = false;
+            while (!r.atEnd()) {
+                r.readNext();
+                if (r.isStartElement() && r.name() == QLatin1String("numFmt")) {
+                    checkListSize(custom.size(), stylesPart);
+                    custom.insert(r.attributes().value(QLatin1String("numFmtId")).toInt(),
+                                  sheetcells::kindOfFormatCode(
+                                      r.attributes().value(QLatin1String("formatCode")).toString()));
+                } else if (r.isStartElement() && r.name() == QLatin1String("cellXfs")) {
+                    inXfs = true;
+                } else if (r.isEndElement() && r.name() == QLatin1String("cellXfs")) {
+                    inXfs = false;
+                } else if (inXfs && r.isStartElement() && r.name() == QLatin1String("xf")) {
+                    checkListSize(book.styleKinds.size(), stylesPart);
+                    const int id = r.attributes().value(QLatin1String("numFmtId")).toInt();
+                    book.styleKinds.append(custom.contains(id) ? custom.value(id)
+                                                               : sheetcells::kindOfBuiltinFormat(id));
+                }
             }
-        }
-        checkXml(r, stylesPart);
+        });
     }
     struct SheetRef {
         QString name, part;
     };
     QVector<SheetRef> refs;
-    {
-        QXmlStreamReader r(*workbook);
+    readPart(zip, workbook, workbookPart, [&](QXmlStreamReader& r) {
         while (!r.atEnd()) {
             r.readNext();
             if (r.isStartElement() && r.name() == QLatin1String("workbookPr")) {
                 const auto v = r.attributes().value(QLatin1String("date1904"));
                 book.date1904 = v == QLatin1String("1") || v == QLatin1String("true");
             } else if (ranges && r.isStartElement() && r.name() == QLatin1String("definedName")) {
+                checkListSize(ranges->size(), workbookPart);
                 NamedRange n;
                 n.name = r.attributes().value(QLatin1String("name")).toString();
                 const bool sheetLocal = r.attributes().hasAttribute(QLatin1String("localSheetId"));
@@ -308,22 +386,23 @@ void readXlsx(const QString& path, QVector<RawSheet>& sheets, const QString& onl
                     parseNamedRange(text, n))
                     ranges->append(n);
             } else if (r.isStartElement() && r.name() == QLatin1String("sheet")) {
+                checkListSize(refs.size(), workbookPart);
                 QString rid;
                 for (const auto& a : r.attributes())
                     if (a.name() == QLatin1String("id")) rid = a.value().toString();
                 refs.append({r.attributes().value(QLatin1String("name")).toString(), targets.value(rid)});
             }
         }
-        checkXml(r, workbookPart);
-    }
+    });
     if (refs.isEmpty()) xlsxFail(QStringLiteral("darba burtnīcā nav nevienas lapas"));
     for (const SheetRef& ref : refs) {
         if (!sheetcells::sheetWanted(ref.name, only, found)) continue;
-        const QByteArray* data = ref.part.isEmpty() ? nullptr : entry(entries, ref.part);
-        if (!data) xlsxFail(QStringLiteral("trūkst lapas \"%1\" daļas %2").arg(ref.name, ref.part));
+        const int part = ref.part.isEmpty() ? -1 : zip.find(ref.part);
+        if (part < 0) xlsxFail(QStringLiteral("trūkst lapas \"%1\" daļas %2").arg(ref.name, ref.part));
         RawSheet raw;
         raw.name = ref.name;
-        readXlsxSheet(*data, book, book.cellCount, raw, ref.part);
+        readPart(zip, part, ref.part,
+                 [&](QXmlStreamReader& r) { readXlsxSheet(r, book, book.cellCount, raw); });
         sheets.append(std::move(raw));
     }
 }
@@ -342,7 +421,14 @@ bool readAny(const QString& path, QVector<SheetTable>& sheets, const QString& on
     QVector<RawSheet> raw;
     QVector<NamedRange> ranges;
     bool found = false;
-    if (proc::looksLikeZip(path)) {
+    const bool packed = proc::looksLikeZip(path);
+    const QString tooLarge = core::outerFileSizeError(path, QFileInfo(path).size(),
+                                                      packed ? core::OuterFile::Xlsx : core::OuterFile::Xls);
+    if (!tooLarge.isEmpty()) {
+        setSheetError(error, tooLarge);
+        return false;
+    }
+    if (packed) {
         try {
             readXlsx(path, raw, only, found, withRanges ? &ranges : nullptr);
         } catch (const XlsxFault& f) {
@@ -351,8 +437,6 @@ bool readAny(const QString& path, QVector<SheetTable>& sheets, const QString& on
     } else {
         QFile f(path);
         if (!f.open(QIODevice::ReadOnly)) return fail(f.errorString());
-        if (f.size() > sheetcells::MaxXlsFileBytes)
-            return fail(QStringLiteral("fails ir lielāks par %1 MB").arg(sheetcells::MaxXlsFileBytes >> 20));
         const QByteArray bytes = f.readAll();
         const QString what = xls::readWorkbook(bytes, only, raw, found);
         if (!what.isEmpty()) return fail(what);

@@ -16,6 +16,7 @@ struct XlsxWriter::Impl {
     lxw_worksheet* sheet = nullptr;
     lxw_format* dateFormat = nullptr;
     lxw_format* dateTimeFormat = nullptr;
+    lxw_format* timeFormat = nullptr;
     QVector<std::pair<lxw_worksheet*, int>> rows; // next row per sheet
     int total = 0;
     bool closed = false;
@@ -45,6 +46,8 @@ XlsxWriter::XlsxWriter(const QString& path, bool constantMemory) : d(std::make_u
         format_set_num_format(d->dateFormat, "dd.mm.yyyy");
         d->dateTimeFormat = workbook_add_format(d->wb);
         format_set_num_format(d->dateTimeFormat, "dd.mm.yyyy hh:mm:ss");
+        d->timeFormat = workbook_add_format(d->wb);
+        format_set_num_format(d->timeFormat, "hh:mm:ss");
     }
 }
 
@@ -130,6 +133,14 @@ bool XlsxWriter::writeRow(const QVector<QVariant>& values, QString* error) {
                            dt.time().minute(), dt.time().second() + dt.time().msec() / 1000.0};
             e = worksheet_write_datetime(d->sheet, row, col, &x,
                                          dateOnly ? d->dateFormat : d->dateTimeFormat);
+            break;
+        }
+        case QMetaType::QTime: {
+            // a time of day is the day's fraction in a time format, so the sheet computes with it
+            const QTime t = v.toTime();
+            if (t.isValid())
+                e = worksheet_write_number(d->sheet, row, col, t.msecsSinceStartOfDay() / 86400000.0,
+                                           d->timeFormat);
             break;
         }
         default: {

@@ -19,7 +19,8 @@ public:
     // Adds a worksheet and makes it current. Names are at most 31 characters, without []:*?/\.
     bool addSheet(const QString& name, QString* error = nullptr);
     // Writes the next row of the current sheet: QString as text, numbers as numbers, bool as a
-    // logical cell, QDate/QDateTime as dates (dd.mm.yyyy; before 1900 as their text), null, an
+    // logical cell, QDate/QDateTime as dates (dd.mm.yyyy; before 1900 as their text), QTime as a
+    // time of day (hh:mm:ss), null, an
     // invalid date or a non-finite number as an empty cell. A cell that cannot be written (a text
     // past 32,767 characters) makes it false, naming the cell; the row's other cells are written.
     bool writeRow(const QVector<QVariant>& values, QString* error = nullptr);

@@ -79,6 +79,12 @@ bool zipFiles(const QString& zipPath, const QList<ZipItem>& items, QString* erro
     return ok;
 }
 
+// An archive read into memory, as minizip's read functions see it.
+struct ZipInMemory {
+    QByteArray bytes;
+    ZPOS64_T pos = 0;
+};
+
 namespace {
 
 // The current entry's name, whatever its length (the format allows 65,535 bytes).
@@ -93,16 +99,16 @@ bool currentEntry(unzFile uf, QString& name, unz_file_info64& info) {
 }
 
 // Reads the current entry, never more than its declared size (minizip stops there).
-bool readCurrent(unzFile uf, const unz_file_info64& info, QByteArray& data) {
+bool readCurrent(unzFile uf, ZPOS64_T size, QByteArray& data) {
     data.clear();
     if (unzOpenCurrentFile(uf) != UNZ_OK) return false;
-    data.reserve(qsizetype(std::min<ZPOS64_T>(info.uncompressed_size, 1 << 24)));
+    data.reserve(qsizetype(std::min<ZPOS64_T>(size, 1 << 24)));
     char buf[65536];
     int n;
     while ((n = unzReadCurrentFile(uf, buf, sizeof buf)) > 0)
         data.append(buf, n);
     const bool crcOk = unzCloseCurrentFile(uf) == UNZ_OK;
-    return n == 0 && crcOk && ZPOS64_T(data.size()) == info.uncompressed_size;
+    return n == 0 && crcOk && ZPOS64_T(data.size()) == size;
 }
 
 QString tooLarge(const QString& zipPath) {
@@ -113,11 +119,6 @@ QString tooLarge(const QString& zipPath) {
 // Archives up to this size are read into memory first: minizip's stdio functions seek and read
 // again for every header, which made a directory of 20,000 entries take a fifth of a second.
 constexpr qint64 kZipInMemory = qint64(64) << 20;
-
-struct ZipInMemory {
-    QByteArray bytes;
-    ZPOS64_T pos = 0;
-};
 
 voidpf ZCALLBACK zipMemOpen(voidpf opaque, const void*, int mode) {
     if (mode & ZLIB_FILEFUNC_MODE_WRITE) return nullptr;
@@ -163,14 +164,23 @@ int ZCALLBACK zipMemError(voidpf, voidpf) {
 // Opens the archive once and walks its entries in order. `visit` returns false to stop early;
 // a text it leaves in `fault` makes the walk fail with that message.
 using ZipVisit = std::function<bool(unzFile, const QString& name, const unz_file_info64&, QString& fault)>;
-bool walkZip(const QString& zipPath, QString* error, const ZipVisit& visit) {
-    ZipInMemory mem;
+// Opens the archive from memory when it is small, else from the file; `mem` must outlive it.
+unzFile openUnz(const QString& zipPath, ZipInMemory& mem) {
     zlib_filefunc64_def memFuncs{zipMemOpen, zipMemRead,  zipMemWrite, zipMemTell,
                                  zipMemSeek, zipMemClose, zipMemError, &mem};
     QFile file(zipPath);
     const bool inMemory = file.size() <= kZipInMemory && file.open(QIODevice::ReadOnly);
     if (inMemory) mem.bytes = file.readAll();
-    unzFile uf = inMemory ? unzOpen2_64("", &memFuncs) : unzOpen64(QFile::encodeName(zipPath).constData());
+    return inMemory ? unzOpen2_64("", &memFuncs) : unzOpen64(QFile::encodeName(zipPath).constData());
+}
+
+QString tooManyEntries(const QString& zipPath) {
+    return QStringLiteral("Arhīvā %1 ir vairāk nekā %2 failu").arg(zipPath, QString::number(kZipMaxEntries));
+}
+
+bool walkZip(const QString& zipPath, QString* error, const ZipVisit& visit) {
+    ZipInMemory mem;
+    unzFile uf = openUnz(zipPath, mem);
     if (!uf) {
         procSetError(error, QStringLiteral("Nevar atvērt arhīvu %1").arg(zipPath));
         return false;
@@ -184,8 +194,7 @@ bool walkZip(const QString& zipPath, QString* error, const ZipVisit& visit) {
         unz_file_info64 info;
         if (!currentEntry(uf, name, info)) break;
         if (++count > kZipMaxEntries) {
-            fault = QStringLiteral("Arhīvā %1 ir vairāk nekā %2 failu")
-                        .arg(zipPath, QString::number(kZipMaxEntries));
+            fault = tooManyEntries(zipPath);
             break;
         }
         if (!visit(uf, name, info, fault) || !fault.isEmpty()) {
@@ -227,7 +236,7 @@ bool zipReadEntry(const QString& zipPath, const QString& name, QByteArray& data,
             found = true;
             if (info.uncompressed_size > ZPOS64_T(kZipMaxTotalSize))
                 fault = tooLarge(zipPath);
-            else if (!readCurrent(uf, info, data))
+            else if (!readCurrent(uf, info.uncompressed_size, data))
                 fault = QStringLiteral("Nevar nolasīt %1 no arhīva %2").arg(name, zipPath);
             return false;
         });
@@ -238,25 +247,149 @@ bool zipReadEntry(const QString& zipPath, const QString& name, QByteArray& data,
 
 bool readZip(const QString& path, QVector<ZipEntry>& entries, QString* error) {
     entries.clear();
-    // Sizes are checked before anything is inflated.
+    ZipArchive zip;
+    if (!zip.open(path, error)) return false;
+    entries.reserve(zip.count());
+    for (int i = 0; i < zip.count(); ++i) {
+        ZipEntry e{zip.name(i), {}};
+        if (!zip.read(i, e.data, error)) {
+            entries.clear();
+            return false;
+        }
+        entries.append(std::move(e));
+    }
+    return true;
+}
+
+struct ZipArchive::Impl {
+    struct Item {
+        QString name;
+        ZPOS64_T size = 0;
+        unz64_file_pos pos{};
+    };
+    QString path;
+    ZipInMemory mem;
+    unzFile uf = nullptr;
+    QVector<Item> items;
+    bool streaming = false;
+
+    ~Impl() {
+        if (uf) unzClose(uf);
+    }
+    QString cannotRead(int i) const {
+        return QStringLiteral("Nevar nolasīt %1 no arhīva %2").arg(items[i].name, path);
+    }
+};
+
+namespace {
+
+// Inflates the archive's current entry as it is read.
+class ZipEntryDevice : public QIODevice {
+public:
+    explicit ZipEntryDevice(ZipArchive::Impl& zip, int i) : m_zip(zip), m_index(i) {
+        m_zip.streaming = true;
+        QIODevice::open(QIODevice::ReadOnly);
+    }
+    ~ZipEntryDevice() override {
+        if (!m_closed) unzCloseCurrentFile(m_zip.uf);
+        m_zip.streaming = false;
+    }
+    bool isSequential() const override { return true; }
+
+protected:
+    qint64 readData(char* data, qint64 maxSize) override {
+        if (m_closed) return m_failed ? -1 : 0;
+        if (maxSize <= 0) return 0; // asked for nothing: not the end of the entry
+        const int n = unzReadCurrentFile(m_zip.uf, data, unsigned(std::min<qint64>(maxSize, 1 << 20)));
+        if (n > 0) {
+            m_read += ZPOS64_T(n);
+            return n;
+        }
+        m_closed = true;
+        // a short entry or a wrong checksum is a damaged archive, never a shorter part
+        const bool crcOk = unzCloseCurrentFile(m_zip.uf) == UNZ_OK;
+        m_failed = n < 0 || !crcOk || m_read != m_zip.items[m_index].size;
+        if (m_failed) setErrorString(m_zip.cannotRead(m_index));
+        return m_failed ? -1 : 0;
+    }
+    qint64 writeData(const char*, qint64) override { return -1; }
+
+private:
+    ZipArchive::Impl& m_zip;
+    int m_index;
+    ZPOS64_T m_read = 0;
+    bool m_closed = false;
+    bool m_failed = false;
+};
+
+} // namespace
+
+ZipArchive::ZipArchive() = default;
+ZipArchive::~ZipArchive() = default;
+
+bool ZipArchive::open(const QString& path, QString* error) {
+    d = std::make_unique<Impl>();
+    d->path = path;
+    d->uf = openUnz(path, d->mem);
+    const auto fail = [&](const QString& what) {
+        procSetError(error, what);
+        d.reset();
+        return false;
+    };
+    if (!d->uf) return fail(QStringLiteral("Nevar atvērt arhīvu %1").arg(path));
     ZPOS64_T total = 0;
-    const bool ok = walkZip(
-        path, error, [&](unzFile uf, const QString& name, const unz_file_info64& info, QString& fault) {
-            total += info.uncompressed_size;
-            if (info.uncompressed_size > ZPOS64_T(kZipMaxTotalSize) || total > ZPOS64_T(kZipMaxTotalSize)) {
-                fault = tooLarge(path);
-                return false;
-            }
-            ZipEntry e{name, {}};
-            if (!readCurrent(uf, info, e.data)) {
-                fault = QStringLiteral("Nevar nolasīt %1 no arhīva %2").arg(name, path);
-                return false;
-            }
-            entries.append(std::move(e));
-            return true;
-        });
-    if (!ok) entries.clear();
-    return ok;
+    int rc = unzGoToFirstFile(d->uf);
+    for (; rc == UNZ_OK; rc = unzGoToNextFile(d->uf)) {
+        if (d->items.size() >= kZipMaxEntries) return fail(tooManyEntries(path));
+        Impl::Item it;
+        unz_file_info64 info;
+        if (!currentEntry(d->uf, it.name, info) || unzGetFilePos64(d->uf, &it.pos) != UNZ_OK) break;
+        it.size = info.uncompressed_size;
+        total += it.size;
+        if (it.size > ZPOS64_T(kZipMaxTotalSize) || total > ZPOS64_T(kZipMaxTotalSize))
+            return fail(tooLarge(path));
+        d->items.append(std::move(it));
+    }
+    if (rc != UNZ_END_OF_LIST_OF_FILE) return fail(QStringLiteral("Bojāts arhīvs %1").arg(path));
+    return true;
+}
+
+int ZipArchive::count() const {
+    return d ? int(d->items.size()) : 0;
+}
+
+QString ZipArchive::name(int i) const {
+    return d->items[i].name;
+}
+
+qint64 ZipArchive::size(int i) const {
+    return qint64(d->items[i].size);
+}
+
+int ZipArchive::find(const QString& name) const {
+    for (int i = 0; i < count(); ++i)
+        if (d->items[i].name.compare(name, Qt::CaseInsensitive) == 0) return i;
+    return -1;
+}
+
+bool ZipArchive::read(int i, QByteArray& data, QString* error) {
+    data.clear();
+    if (d->streaming || unzGoToFilePos64(d->uf, &d->items[i].pos) != UNZ_OK ||
+        !readCurrent(d->uf, d->items[i].size, data)) {
+        data.clear();
+        procSetError(error, d->cannotRead(i));
+        return false;
+    }
+    return true;
+}
+
+std::unique_ptr<QIODevice> ZipArchive::stream(int i, QString* error) {
+    if (d->streaming || unzGoToFilePos64(d->uf, &d->items[i].pos) != UNZ_OK ||
+        unzOpenCurrentFile(d->uf) != UNZ_OK) {
+        procSetError(error, d->cannotRead(i));
+        return nullptr;
+    }
+    return std::make_unique<ZipEntryDevice>(*d, i);
 }
 
 bool writeZip(const QString& path, const QVector<ZipEntry>& entries, QString* error) {

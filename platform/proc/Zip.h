@@ -1,9 +1,13 @@
 #pragma once
+#include "platform/core/FileLimits.h"
+
 #include <QByteArray>
+#include <QIODevice>
 #include <QList>
 #include <QString>
 #include <QStringList>
 #include <QVector>
+#include <memory>
 
 // ZIP archives through minizip (deflate, no password): backups, office packages.
 namespace proc {
@@ -18,7 +22,7 @@ bool zipFiles(const QString& zipPath, const QList<ZipItem>& items, QString* erro
 // Limits for archives read from outside: more entries, or more bytes unpacked in all, is refused
 // with a message (a small file that unpacks to gigabytes never reaches memory).
 constexpr int kZipMaxEntries = 100'000;
-constexpr qint64 kZipMaxTotalSize = qint64(512) << 20;
+constexpr qint64 kZipMaxTotalSize = core::outerFileLimit(core::OuterFile::ZipContent).maxBytes;
 
 // Names of the entries of an archive, in order; false when it cannot be read.
 bool zipEntryNames(const QString& zipPath, QStringList& names, QString* error = nullptr);
@@ -31,7 +35,34 @@ struct ZipEntry {
     QString name;
     QByteArray data;
 };
+// Sizes are summed from the directory before anything is inflated.
 bool readZip(const QString& path, QVector<ZipEntry>& entries, QString* error = nullptr);
+
+// An archive opened for reading one entry at a time: its directory is read first and the
+// entries' declared sizes summed against kZipMaxTotalSize, so a small file that unpacks to
+// gigabytes is refused before a byte is inflated. An entry is read whole or streamed.
+class ZipArchive {
+public:
+    ZipArchive();
+    ~ZipArchive();
+    ZipArchive(const ZipArchive&) = delete;
+    ZipArchive& operator=(const ZipArchive&) = delete;
+
+    bool open(const QString& path, QString* error = nullptr);
+    int count() const;
+    QString name(int i) const;
+    qint64 size(int i) const;            // as the directory declares it; reading never gives more
+    int find(const QString& name) const; // case-insensitive; -1 when missing
+    bool read(int i, QByteArray& data, QString* error = nullptr);
+    // A sequential device that inflates the entry as it is read; a damaged entry ends in a read
+    // error with its errorString(). One stream at a time per archive; it must not outlive it.
+    std::unique_ptr<QIODevice> stream(int i, QString* error = nullptr);
+
+    struct Impl;
+
+private:
+    std::unique_ptr<Impl> d;
+};
 bool writeZip(const QString& path, const QVector<ZipEntry>& entries, QString* error = nullptr);
 // True when the file starts like a ZIP archive (an .xlsx or .docx rather than an old binary file).
 bool looksLikeZip(const QString& path);

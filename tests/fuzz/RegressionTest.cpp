@@ -4,14 +4,12 @@
 #include "platform/office/DbfFile.h"
 #include "platform/office/DocxTemplate.h"
 #include "platform/proc/Zip.h"
+#include "tests/testlib/OuterFiles.h"
 
 #include <QDir>
 #include <QFile>
 #include <functional>
 #include <gtest/gtest.h>
-#include <sys/resource.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 namespace {
 
@@ -72,34 +70,15 @@ struct ChildRun {
 
 // Runs the read in a fresh child, so its peak memory is its own.
 ChildRun runInChild(const QString& path) {
-    int fds[2];
-    if (pipe(fds) != 0) return {};
-    const pid_t pid = fork();
-    if (pid == 0) {
-        close(fds[0]);
+    const testlib::ChildRead child = testlib::readInChild([&] {
         const ReadOutcome o = readRegression(path);
-        const QByteArray msg = QByteArray(o.ok ? "1" : "0") + o.text.toUtf8();
-        (void)!write(fds[1], msg.constData(), size_t(msg.size()));
-        close(fds[1]);
-        _exit(0);
-    }
-    close(fds[1]);
-    QByteArray msg;
-    char buf[4096];
-    ssize_t n;
-    while ((n = read(fds[0], buf, sizeof buf)) > 0)
-        msg.append(buf, qsizetype(n));
-    close(fds[0]);
-    int status = 0;
-    rusage ru{};
-    wait4(pid, &status, 0, &ru);
+        return QString(o.ok ? QLatin1Char('1') : QLatin1Char('0')) + o.text;
+    });
     ChildRun r;
-    // The child's own processor time: a read that loops shows in it, a loaded machine does not.
-    r.seconds =
-        double(ru.ru_utime.tv_sec + ru.ru_stime.tv_sec) + (ru.ru_utime.tv_usec + ru.ru_stime.tv_usec) / 1e6;
-    r.maxRssMb = ru.ru_maxrss / 1024;
-    r.exited = WIFEXITED(status) && WEXITSTATUS(status) == 0 && !msg.isEmpty();
-    if (r.exited) r.outcome = {msg.startsWith('1'), QString::fromUtf8(msg.mid(1))};
+    r.seconds = child.cpuSeconds;
+    r.maxRssMb = child.peakMb;
+    r.exited = child.exited && !child.message.isEmpty();
+    if (r.exited) r.outcome = {child.message.startsWith(QLatin1Char('1')), child.message.mid(1)};
     return r;
 }
 

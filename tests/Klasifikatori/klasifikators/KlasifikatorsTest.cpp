@@ -1,6 +1,10 @@
 #include "Klasifikatori/klasifikators/KlasifikatorsDati.h"
+#include "platform/core/Error.h"
+#include "platform/core/FileLimits.h"
 #include "platform/ui/FileDialogs.h"
+#include "platform/ui/Messages.h"
 #include "tests/Klasifikatori/klasifikators/KlasifikatoruVide.h"
+#include "tests/testlib/OuterFiles.h"
 #include <QCoreApplication>
 #include <QFile>
 #include <QKeyEvent>
@@ -396,7 +400,7 @@ TEST_F(Klasifikators, OmnivaPakomatuImports) {
     EXPECT_EQ(skaitlis("SELECT COUNT(*) FROM N_MASINA"), 4);
 
     // code page 1257 without a mark; a failing line leaves nothing written
-    QByteArray cp = "H\n9003;\"R\xEEga\";0;LV\n";
+    QByteArray cp = "ZIP;NAME;TYPE;A0_NAME\n9003;\"R\xEEga\";0;LV\n";
     PakomatiNoCSV(c(), cp, "ADMIN");
     EXPECT_EQ(db::scalar<QString>(c(), "SELECT GNOS FROM N_MASINA WHERE KODS='9003'"), "Rīga");
     EXPECT_EQ(TekstsNoFaila(QByteArray("\xFF\xFE"
@@ -413,7 +417,40 @@ TEST_F(Klasifikators, OmnivaPakomatuImports) {
         &c().shared());
     commit();
     const double pirms = skaitlis("SELECT COUNT(*) FROM N_MASINA");
-    EXPECT_ANY_THROW(PakomatiNoCSV(c(), "H\n9100;\"Jauns\";0;LV\n9999;\"Slikts\";0;LV\n", "ADMIN"));
+    EXPECT_ANY_THROW(
+        PakomatiNoCSV(c(), "ZIP;NAME;TYPE;A0_NAME\n9100;\"Jauns\";0;LV\n9999;\"Slikts\";0;LV\n", "ADMIN"));
+    EXPECT_EQ(skaitlis("SELECT COUNT(*) FROM N_MASINA"), pirms);
+
+    // another CSV file, or a value longer than its column, is refused naming why and writes nothing
+    const std::pair<QByteArray, const char*> atteikumi[] = {
+        {"KODS;CENA\n9101;1\n",
+         "Tas nav Omniva pakomātu saraksts: pirmajā rindā jābūt kolonnām ZIP;NAME;TYPE;A0_NAME !!!"},
+        {"", "Tas nav Omniva pakomātu saraksts"},
+        {"ZIP;NAME;TYPE;A0_NAME\n9101;\"A\";0;LV\n9102;\"" + QByteArray(61, 'n') + "\";0;LV\n",
+         "Faila 3. rindā kolonnas NAME vērtība garāka par 60 rakstzīmēm !!!"},
+        {"ZIP;NAME;TYPE;A0_NAME\n" + QByteArray(31, '9') + ";\"A\";0;LV\n",
+         "Faila 2. rindā kolonnas ZIP vērtība garāka par 30 rakstzīmēm !!!"},
+    };
+    for (const auto& [saturs, zina] : atteikumi) {
+        try {
+            PakomatiNoCSV(c(), saturs, "ADMIN");
+            ADD_FAILURE() << zina;
+        } catch (const core::Error& e) {
+            EXPECT_TRUE(e.message().startsWith(QString::fromUtf8(zina))) << e.message().toStdString();
+        }
+        EXPECT_EQ(skaitlis("SELECT COUNT(*) FROM N_MASINA"), pirms);
+    }
+
+    // a file over its size limit is refused by the command before it is read
+    ui::ScriptedMessages zinas;
+    ui::setMessages(&zinas);
+    ASSERT_TRUE(testlib::sparseFile(f, core::outerFileLimit(core::OuterFile::OmnivaTerminals).maxBytes + 1,
+                                    "ZIP;NAME;TYPE;A0_NAME\n"));
+    faili.answers = {f};
+    k->PakomatiNoCSV();
+    ui::setMessages(nullptr);
+    EXPECT_EQ(zinas.shown, QStringList{QString::fromUtf8("Fails pakomati.csv ir par lielu (16.0 MB): Omniva "
+                                                         "pakomātu fails nevar būt lielāks par 16 MB !!!")});
     EXPECT_EQ(skaitlis("SELECT COUNT(*) FROM N_MASINA"), pirms);
 }
 

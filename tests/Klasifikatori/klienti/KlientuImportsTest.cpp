@@ -2,12 +2,14 @@
 #include "Klasifikatori/klienti/KlientuEksports.h"
 #include "Klasifikatori/klienti/KlientuSarakstsForm.h"
 #include "platform/core/Error.h"
+#include "platform/core/FileLimits.h"
 #include "platform/office/SheetReader.h"
 #include "platform/office/XlsxWriter.h"
 #include "platform/ui/FileDialogs.h"
 #include "platform/ui/Messages.h"
 #include "tests/Klasifikatori/klienti/KlientuVide.h"
 #include "tests/testlib/BibliotekasVide.h"
+#include "tests/testlib/OuterFiles.h"
 #include <QAction>
 #include <QDir>
 #include <QFile>
@@ -151,6 +153,53 @@ TEST_F(KlientuImports, OmnivaCsv) {
         2);
     EXPECT_EQ(kol("SELECT ADRESE FROM N_KLIENT WHERE GNOS='Viens'"), "Rīga");
     EXPECT_EQ(skaits("SELECT COUNT(*) FROM N_KLIENT WHERE ADRESE='Tukšs' OR GNOS=''"), 0);
+}
+
+// A file that is not the list, a quote left open, a value longer than its column or a file over its
+// size limit: refused with the line named, and not one client written, also from the good lines.
+TEST_F(KlientuImports, OmnivaCsvRefusesWhatIsNotTheList) {
+    const QString galva = QStringLiteral("Vārds,Adrese,Tālrunis,Valsts\r\nLabs,\"Rīga\",+371,LV\r\n");
+    const struct {
+        QString saturs;
+        const char* zina;
+    } gadijumi[] = {
+        {QStringLiteral("KODS,CENA,DAUDZUMS\r\nA,1,2\r\nB,3,4\r\n"),
+         "Tas nav Omniva klientu saraksts: pirmajā rindā jābūt kolonnām Vārds, Adrese, Tālrunis !!!"},
+        {QString(), "Tas nav Omniva klientu saraksts"},
+        {galva + QStringLiteral("Jānis,\"Brīvības iela 5, LV-1010,+371,LV\r\n"),
+         "Omniva klientu faila 3. rindā pēdiņas netiek aizvērtas !!!"},
+        {galva + QString(251, u'N') + QStringLiteral(",\"Rīga\",+371,LV\r\n"),
+         "Omniva klientu faila 3. rindā vārds garāks par 250 rakstzīmēm !!!"},
+        {galva + QStringLiteral("Jānis,\"") + QString(251, u'a') + QStringLiteral("\",+371,LV\r\n"),
+         "Omniva klientu faila 3. rindā adrese garāks par 250 rakstzīmēm !!!"},
+    };
+    const int pirms = skaits("SELECT COUNT(*) FROM N_KLIENT");
+    const QString f = dir.filePath("omniva.csv");
+    for (const auto& g : gadijumi) {
+        SCOPED_TRACE(g.zina);
+        QFile csv(f);
+        ASSERT_TRUE(csv.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        csv.write(g.saturs.toUtf8());
+        csv.close();
+        try {
+            KlientiNoOmnivaCSV(c(), f);
+            ADD_FAILURE() << "the file was taken";
+        } catch (const core::Error& e) {
+            EXPECT_TRUE(e.message().startsWith(QString::fromUtf8(g.zina))) << e.message().toStdString();
+        }
+        EXPECT_EQ(skaits("SELECT COUNT(*) FROM N_KLIENT"), pirms);
+    }
+    ASSERT_TRUE(testlib::sparseFile(f, core::outerFileLimit(core::OuterFile::OmnivaClients).maxBytes + 1,
+                                    galva.toUtf8()));
+    try {
+        KlientiNoOmnivaCSV(c(), f);
+        ADD_FAILURE() << "the file was taken";
+    } catch (const core::Error& e) {
+        EXPECT_EQ(
+            e.message(),
+            "Fails omniva.csv ir par lielu (16.0 MB): Omniva klientu fails nevar būt lielāks par 16 MB !!!");
+    }
+    EXPECT_EQ(skaits("SELECT COUNT(*) FROM N_KLIENT"), pirms);
 }
 
 } // namespace

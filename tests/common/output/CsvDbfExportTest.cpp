@@ -98,6 +98,12 @@ TEST_F(IzvadesTests, DbfFieldsWidthsAndValuesReadBack) {
         d.SetValue(QStringLiteral("Artikuls"), QStringLiteral("pēdējā"));
         d.InsertLine();
         EXPECT_EQ(d.Bridinajumi().size(), 2);
+        d.SetValue(QStringLiteral("Artikuls"), QStringLiteral("Молоко")); // no such letters in 1257: said
+        d.InsertLine();
+        ASSERT_EQ(d.Bridinajumi().size(), 3);
+        EXPECT_EQ(d.Bridinajumi()[2],
+                  QStringLiteral("Laukā ARTIKULS ierakstā 4 ir rakstzīmes, ko DBF fails "
+                                 "(kodu lapa 1257) nevar saturēt: tās ierakstītas kā \"?\""));
         d.Close();
     }
     EXPECT_EQ(funkcijas(), (QStringList{"TDBFExport::InsertLine", "TDBFExport::InsertLine"}));
@@ -118,7 +124,7 @@ TEST_F(IzvadesTests, DbfFieldsWidthsAndValuesReadBack) {
         EXPECT_EQ(t.fields[i].type, tipi[i]);
         EXPECT_EQ(t.fields[i].length, garumi[i]);
     }
-    ASSERT_EQ(t.records.size(), 3);
+    ASSERT_EQ(t.records.size(), 4);
     const auto& r = t.records[0];
     EXPECT_EQ(r[0], QVariant(QStringLiteral("ĀBOLS-ŽŪ")));
     EXPECT_DOUBLE_EQ(r[1].toDouble(), 12.5);

@@ -2,11 +2,13 @@
 #include "documents/izrakstisana/IzrakstImporti.h"
 #include "documents/izrakstisana/IzrakstImportuLogi.h"
 #include "documents/izrakstisana/IzrakstisanaForm.h"
+#include "platform/core/FileLimits.h"
 #include "platform/ui/FileDialogs.h"
 #include "platform/ui/Grid.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/Modal.h"
 #include "tests/documents/izrakstisana/IzrakstOperacijuVide.h"
+#include "tests/testlib/OuterFiles.h"
 #include <QAction>
 #include <QComboBox>
 #include <QFile>
@@ -68,6 +70,19 @@ TEST_F(IzrakstisanaImportuLogs, MirdexEntryReadsTheChosenFileAndNothingWhenCance
     a->trigger();
     EXPECT_EQ(faili.asked.back().dir, cels);
     EXPECT_TRUE(zinas.shown.isEmpty()) << zinas.shown.join(u'|').toStdString();
+}
+
+TEST_F(IzrakstisanaImportuLogs, MirdexFileOverItsLimitIsRefusedUnread) {
+    const QString cels = dir.file(QStringLiteral("MIRDEX.BAR"));
+    ASSERT_TRUE(testlib::sparseFile(cels, core::outerFileLimit(core::OuterFile::Mirdex).maxBytes + 1,
+                                    "12,GAB,2\r\n"));
+    ui::ScriptedFiles faili;
+    faili.answers = {cels};
+    darbiba(QStringLiteral("No MIRDEX.BAR"))->trigger();
+    EXPECT_EQ(zinas.shown,
+              QStringList{QString::fromUtf8(
+                  "Fails MIRDEX.BAR ir par lielu (32.0 MB): Mirdex fails nevar būt lielāks par 32 MB !!!")});
+    EXPECT_TRUE(rindas(jauna).isEmpty());
 }
 
 TEST_F(IzrakstisanaImportuLogs, SpreadsheetEntriesNeedColumnsAndANewLine) {

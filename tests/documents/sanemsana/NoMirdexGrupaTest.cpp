@@ -2,7 +2,9 @@
 #include "common/data/MainFormDati.h"
 #include "common/stock/TekAtlikumi.h"
 #include "platform/core/CodePage.h"
+#include "platform/core/FileLimits.h"
 #include "tests/documents/sanemsana/SanemsanaVide.h"
+#include "tests/testlib/OuterFiles.h"
 #include <QFile>
 #include <QLineEdit>
 #include <QPointer>
@@ -72,6 +74,17 @@ TEST_F(NoMirdexGrupaLogs, GroupsMappedByPickerKeptInTheListFileAndSaved) {
     w->edMirdex->setText(mape.filePath("NAV.BAR"));
     EXPECT_FALSE(w->btIelasitGrupasClick());
     EXPECT_EQ(zinas.shown.last(), "Fails nav atrasts !!!");
+    // a file over its limit is refused by its size, unread
+    const QString liels = mape.filePath("LIELS.BAR");
+    ASSERT_TRUE(testlib::sparseFile(liels, core::outerFileLimit(core::OuterFile::Mirdex).maxBytes + 1,
+                                    "00001,X,1,K\n"));
+    w->edMirdex->setText(liels);
+    EXPECT_FALSE(w->btIelasitGrupasClick());
+    EXPECT_FALSE(w->btSaveClick());
+    EXPECT_EQ(zinas.shown.last(),
+              QString::fromUtf8(
+                  "Fails LIELS.BAR ir par lielu (32.0 MB): Mirdex fails nevar būt lielāks par 32 MB !!!"));
+    EXPECT_EQ(w->grdGrupas->rowCount(), 0);
     delete w;
 }
 

@@ -1,11 +1,13 @@
 #include "documents/sanemsana/PavadzDrukas.h"
 #include "platform/core/CodePage.h"
+#include "platform/core/FileLimits.h"
 #include "platform/proc/Proc.h"
 #include "platform/registry/RegKey.h"
 #include "platform/ui/Actions.h"
 #include "platform/ui/FileDialogs.h"
 #include "platform/ui/Grid.h"
 #include "tests/documents/sanemsana/SanemsanaVide.h"
+#include "tests/testlib/OuterFiles.h"
 #include <QAction>
 #include <QFile>
 #include <QTabWidget>
@@ -56,6 +58,18 @@ TEST_F(SanemImportuKomandas, MirdexFromTheMenuOpensTheNotFoundLogOnce) {
     // cancelled dialog
     a->trigger();
     EXPECT_EQ(zinas.shown.value(0), "Fails nav atrasts !!!");
+
+    // a file over its limit is refused by its size, unread, and writes nothing
+    zinas.shown.clear();
+    const QString liels = mape.filePath("LIELS.BAR");
+    ASSERT_TRUE(testlib::sparseFile(liels, core::outerFileLimit(core::OuterFile::Mirdex).maxBytes + 1,
+                                    "00001,X,PZ-10,PIEGA\n00001,A,X1,2,1\n"));
+    faili.answers.push_back(liels);
+    a->trigger();
+    EXPECT_EQ(zinas.shown,
+              QStringList{QString::fromUtf8(
+                  "Fails LIELS.BAR ir par lielu (32.0 MB): Mirdex fails nevar būt lielāks par 32 MB !!!")});
+    EXPECT_EQ(skaitlis("SELECT COUNT(*) FROM O_PAVADZ WHERE NR_PAVADZ = 'PZ-10'"), 0);
 }
 
 TEST_F(SanemImportuKomandas, LineImportsAskForTheGoodsPageAndShowBadFiles) {
@@ -83,4 +97,15 @@ TEST_F(SanemImportuKomandas, LineImportsAskForTheGoodsPageAndShowBadFiles) {
     EXPECT_TRUE(zinas.shown.isEmpty()) << qPrintable(zinas.shown.join('|'));
     EXPECT_EQ(skaitlis("SELECT COUNT(*) FROM O_PRECE"), 1);
     EXPECT_EQ(l->grdO_PRECE->dataSet()->count(), 1);
+
+    zinas.shown.clear();
+    const QString liels = mape.filePath("LIELS.TXT");
+    ASSERT_TRUE(testlib::sparseFile(liels, core::outerFileLimit(core::OuterFile::ReceivingText).maxBytes + 1,
+                                    "a\tb\tX1\t2\t5\tIM-2\n"));
+    faili.answers.push_back(liels);
+    imei->trigger();
+    EXPECT_EQ(zinas.shown,
+              QStringList{QString::fromUtf8(
+                  "Fails LIELS.TXT ir par lielu (32.0 MB): importa fails nevar būt lielāks par 32 MB !!!")});
+    EXPECT_EQ(skaitlis("SELECT COUNT(*) FROM O_PRECE"), 1);
 }

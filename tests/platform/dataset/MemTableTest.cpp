@@ -1,4 +1,6 @@
 #include "platform/db/MemTable.h"
+#include "platform/core/FileLimits.h"
+#include "tests/testlib/OuterFiles.h"
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -90,6 +92,19 @@ TEST(MemTable, DamagedFileIsRefusedAndTheTableStays) {
                  core::Error);
     EXPECT_THROW(t.fromXml("<DATAPACKET><ROWDATA><ROW"), core::Error);
     EXPECT_THROW(t.loadFromFile(QStringLiteral("/nonexistent/x.xml")), core::Error);
+    EXPECT_EQ(t.count(), 3);
+    // a file over the data-packet limit is refused by its size, unread, and the table stays
+    QTemporaryDir dir;
+    const QString liels = dir.filePath(QStringLiteral("liels.xml"));
+    ASSERT_TRUE(testlib::sparseFile(liels, core::outerFileLimit(core::OuterFile::DataPacket).maxBytes + 1,
+                                    "<DATAPACKET>"));
+    try {
+        t.loadFromFile(liels);
+        ADD_FAILURE() << "read a file over its limit";
+    } catch (const core::Error& e) {
+        EXPECT_TRUE(e.message().contains(QStringLiteral("nevar būt lielāks par 64 MB")))
+            << e.message().toStdString();
+    }
     EXPECT_EQ(t.count(), 3);
     EXPECT_THROW(t.saveToFile(QStringLiteral("/nonexistent/dir/x.xml")), core::Error);
 

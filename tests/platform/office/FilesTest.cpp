@@ -39,6 +39,28 @@ TEST(CsvWriter, FieldsWithSeparatorsQuotesAndLineBreaksRoundTrip) {
     EXPECT_EQ(CsvWriter(QLatin1Char(',')).formatLine({"a;b", "1,5"}), QStringLiteral("a;b,\"1,5\""));
 }
 
+// A quote never closed would swallow the rest of the file into one field: no lines, and the line
+// where it opened.
+TEST(CsvWriter, AQuoteNeverClosedIsReportedWithItsLine) {
+    QString error;
+    EXPECT_TRUE(
+        parseCsv(QStringLiteral("a;b\r\n\"c;\"\"d\"\"\"\r\ne;\"f\r\ng;h\r\n"), QLatin1Char(';'), &error)
+            .isEmpty());
+    EXPECT_EQ(error, QStringLiteral("3. rindā atvērtās pēdiņas netiek aizvērtas"));
+    error.clear();
+    EXPECT_EQ(parseCsv(QStringLiteral("a;\"b\r\nc\"\r\n"), QLatin1Char(';'), &error),
+              (QVector<QStringList>{{"a", "b\r\nc"}}));
+    EXPECT_TRUE(error.isEmpty());
+    testlib::TempDir dir;
+    const QString path = dir.file(QStringLiteral("x.csv"));
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("a;\"b\n");
+    f.close();
+    EXPECT_TRUE(readCsv(path, QLatin1Char(';'), TextEncoding::Utf8, &error).isEmpty());
+    EXPECT_EQ(error, QStringLiteral("Failā %1 1. rindā atvērtās pēdiņas netiek aizvērtas").arg(path));
+}
+
 TEST(DbfFile, WritesAndReadsEveryFieldType) {
     testlib::TempDir dir;
     const QString path = dir.file(QStringLiteral("T.DBF"));
@@ -48,14 +70,22 @@ TEST(DbfFile, WritesAndReadsEveryFieldType) {
         path, {{"NOS", 'C', 10, 0}, {"SUMMA", 'N', 10, 2}, {"DAT", 'D', 8, 0}, {"IR", 'L', 1, 0}}, &err))
         << err.toStdString();
     ASSERT_TRUE(f.append({QStringLiteral("Žubīte ar garu nosaukumu"), -12.345, QDate(2024, 2, 29), true}));
-    ASSERT_TRUE(f.append({QString(), QStringLiteral("1,5"), QVariant(), false}));
+    // a text the code page cannot hold is written with "?" and said, naming the field and record
+    QString warning;
+    ASSERT_TRUE(f.append({QString(), QStringLiteral("1,5"), QVariant(), false}, &err, &warning));
+    EXPECT_TRUE(warning.isEmpty());
+    ASSERT_TRUE(f.append({QStringLiteral("Молоко"), 1, QVariant(), false}, &err, &warning));
+    EXPECT_EQ(warning,
+              QStringLiteral("Laukā NOS ierakstā 3 ir rakstzīmes, ko DBF fails (kodu lapa 1257) nevar "
+                             "saturēt: tās ierakstītas kā \"?\""));
     EXPECT_FALSE(f.append({QStringLiteral("x"), 123456789.0, QVariant(), true}, &err)); // wider than N(10,2)
     EXPECT_FALSE(err.isEmpty());
     ASSERT_TRUE(f.close());
 
     DbfTable t;
     ASSERT_TRUE(DbfFile::read(path, t, &err)) << err.toStdString();
-    ASSERT_EQ(t.records.size(), 2);
+    ASSERT_EQ(t.records.size(), 3);
+    EXPECT_EQ(t.records[2][0], QVariant(QStringLiteral("??????")));
     EXPECT_EQ(t.records[0][0], QVariant(QStringLiteral("Žubīte ar"))); // cut to 10, padding dropped
     EXPECT_DOUBLE_EQ(t.records[0][1].toDouble(), -12.35);
     EXPECT_EQ(t.records[0][2].toDate(), QDate(2024, 2, 29));

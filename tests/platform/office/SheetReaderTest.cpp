@@ -22,9 +22,10 @@ TEST_P(SheetRoundTrip, TextNumbersDatesAndGapsComeBack) {
         XlsxWriter w(path, GetParam());
         ASSERT_TRUE(w.addSheet(QStringLiteral("Preces")));
         ASSERT_TRUE(w.writeRow({QStringLiteral("NOSAUKUMS"), QStringLiteral("CENA"), QStringLiteral("DATUMS"),
-                                QStringLiteral("LAIKS"), QStringLiteral("PIEZĪMES")}));
-        ASSERT_TRUE(w.writeRow({QStringLiteral("Ābols <&> \"x\""), 1.25, QDate(2024, 3, 5),
-                                QDateTime(QDate(2024, 12, 31), QTime(13, 45, 10)), QVariant()}));
+                                QStringLiteral("LAIKS"), QStringLiteral("PIEZĪMES"), QStringLiteral("PL")}));
+        ASSERT_TRUE(
+            w.writeRow({QStringLiteral("Ābols <&> \"x\""), 1.25, QDate(2024, 3, 5),
+                        QDateTime(QDate(2024, 12, 31), QTime(13, 45, 10)), QVariant(), QTime(7, 30, 15)}));
         ASSERT_TRUE(w.writeRow(
             {QStringLiteral("Молоко"), -3, QVariant(), QVariant(), QStringLiteral("  ar atstarpēm ")}));
         ASSERT_TRUE(w.addSheet(QStringLiteral("Otra")));
@@ -37,7 +38,7 @@ TEST_P(SheetRoundTrip, TextNumbersDatesAndGapsComeBack) {
     ASSERT_TRUE(SheetReader::read(path, s, &err)) << err.toStdString();
     ASSERT_EQ(s.size(), 2);
     EXPECT_EQ(s[0].name, QStringLiteral("Preces"));
-    EXPECT_EQ(s[0].fieldNames, (QStringList{"NOSAUKUMS", "CENA", "DATUMS", "LAIKS", "PIEZĪMES"}));
+    EXPECT_EQ(s[0].fieldNames, (QStringList{"NOSAUKUMS", "CENA", "DATUMS", "LAIKS", "PIEZĪMES", "PL"}));
     ASSERT_EQ(s[0].rows.size(), 2);
     const auto& r = s[0].rows[0];
     EXPECT_EQ(r[0], QVariant(QStringLiteral("Ābols <&> \"x\"")));
@@ -46,6 +47,7 @@ TEST_P(SheetRoundTrip, TextNumbersDatesAndGapsComeBack) {
     EXPECT_EQ(r[2], QVariant(QDate(2024, 3, 5)));
     EXPECT_EQ(r[3].toDateTime(), QDateTime(QDate(2024, 12, 31), QTime(13, 45, 10)));
     EXPECT_FALSE(r[4].isValid());
+    EXPECT_EQ(r[5], QVariant(QTime(7, 30, 15))); // a typed time cell, not its text
     EXPECT_EQ(s[0].rows[1][0], QVariant(QStringLiteral("Молоко")));
     EXPECT_DOUBLE_EQ(s[0].rows[1][1].toDouble(), -3);
     EXPECT_EQ(s[0].rows[1][4], QVariant(QStringLiteral("  ar atstarpēm ")));

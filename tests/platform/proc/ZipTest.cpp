@@ -1,4 +1,5 @@
 #include "platform/proc/Zip.h"
+#include "tests/testlib/OuterFiles.h"
 #include "tests/testlib/TempDir.h"
 
 #include <QFile>
@@ -60,6 +61,45 @@ TEST(Zip, BrokenArchivesAreErrorsNotPartialReads) {
     cut.close();
     EXPECT_FALSE(proc::readZip(path, out, &err));
     EXPECT_FALSE(err.isEmpty());
+}
+
+// An archive whose directory declares more than the limit in all is refused from its directory,
+// before any entry is inflated; the sizes are patched into a small archive's directory.
+TEST(Zip, TheDirectorysSizesAreSummedBeforeAnythingIsInflated) {
+    testlib::TempDir dir;
+    const auto archive = [&](const QVector<qint64>& declared) {
+        const QString path = dir.file(QStringLiteral("d.zip"));
+        QVector<proc::ZipEntry> in;
+        for (int i = 0; i < declared.size(); ++i)
+            in.append({QStringLiteral("e%1.xml").arg(i), QByteArray(100, 'x')});
+        EXPECT_TRUE(proc::writeZip(path, in));
+        QFile f(path);
+        EXPECT_TRUE(f.open(QIODevice::ReadWrite));
+        QByteArray bytes = f.readAll();
+        qsizetype at = 0;
+        for (qint64 size : declared) {
+            at = bytes.indexOf(QByteArray("PK\x01\x02", 4), at);
+            const quint32 v = quint32(size);
+            for (int b = 0; b < 4; ++b)
+                bytes[at + 24 + b] = char(v >> (8 * b));
+            ++at;
+        }
+        f.seek(0);
+        f.write(bytes);
+        return path;
+    };
+    const qint64 limit = core::outerFileLimit(core::OuterFile::ZipContent).maxBytes;
+    for (const QVector<qint64>& declared :
+         {QVector<qint64>{limit / 2, limit / 2 + 1}, QVector<qint64>(6, qint64(450) << 20)}) {
+        const QString path = archive(declared);
+        const testlib::ChildRead r = testlib::readInChild([&] {
+            QVector<proc::ZipEntry> out;
+            QString err;
+            return proc::readZip(path, out, &err) ? QStringLiteral("read") : err;
+        });
+        EXPECT_EQ(r.message, QStringLiteral("Arhīva %1 saturs pārsniedz 512 MB").arg(path));
+        EXPECT_LT(r.peakMb, 100);
+    }
 }
 
 } // namespace

@@ -1,0 +1,64 @@
+#pragma once
+#include <QByteArray>
+#include <QString>
+
+namespace core {
+
+// Kinds of files that come in from outside, each with the most bytes a real file of that kind
+// holds. A larger file is refused by its size before a byte of it is read, so a wrong or hostile
+// file never reaches memory; the message names the limit.
+enum class OuterFile {
+    BankStatement,   // a bank's statement (camt XML, the banks' CSV and XML exports)
+    Mirdex,          // the bar module's .BAR / .CSV exchange files
+    ReceivingText,   // receiving's text and CSV imports (IMEI codes, extra and purchase prices)
+    Csv,             // a CSV file read back whole
+    OmnivaClients,   // the parcel service's client list
+    OmnivaTerminals, // the parcel service's terminal list
+    Dbf,             // a dBASE table
+    Xls,             // an old binary workbook
+    Xlsx,            // an Office Open XML workbook, as packed
+    Docx,            // a Word template, as packed
+    ZipContent,      // everything an office package unpacks to, summed from its directory
+    DataPacket,      // a saved in-memory table (XML data packet)
+};
+
+struct OuterFileLimit {
+    OuterFile kind;
+    const char* what; // the kind of file as the message names it
+    qint64 maxBytes;
+};
+
+// One table for every reader. The sizes leave room over the largest real files: a month of camt
+// entries of a busy account is some 60 MB; a bar-module file, a price list or a parcel-service list
+// a few MB; a DBF of a million records about 100 MB; the old binary format stops at 65,536 rows; a
+// million-row workbook packs to under 100 MB and unpacks to some 400 MB.
+inline constexpr OuterFileLimit kOuterFileLimits[] = {
+    {OuterFile::BankStatement, "bankas izraksta", qint64(128) << 20},
+    {OuterFile::Mirdex, "Mirdex", qint64(32) << 20},
+    {OuterFile::ReceivingText, "importa", qint64(32) << 20},
+    {OuterFile::Csv, "CSV", qint64(64) << 20},
+    {OuterFile::OmnivaClients, "Omniva klientu", qint64(16) << 20},
+    {OuterFile::OmnivaTerminals, "Omniva pakomātu", qint64(16) << 20},
+    {OuterFile::Dbf, "DBF", qint64(256) << 20},
+    {OuterFile::Xls, "XLS", qint64(256) << 20},
+    {OuterFile::Xlsx, "XLSX", qint64(256) << 20},
+    {OuterFile::Docx, "DOCX", qint64(64) << 20},
+    {OuterFile::ZipContent, "arhīva satura", qint64(512) << 20},
+    {OuterFile::DataPacket, "datu", qint64(64) << 20},
+};
+
+constexpr const OuterFileLimit& outerFileLimit(OuterFile kind) {
+    for (const OuterFileLimit& l : kOuterFileLimits)
+        if (l.kind == kind) return l;
+    return kOuterFileLimits[0]; // not reached: every kind has its row
+}
+
+// The message for a file of `size` bytes over its kind's limit, naming the file and the limit;
+// empty when it fits.
+QString outerFileSizeError(const QString& path, qint64 size, OuterFile kind);
+
+// Reads a whole file after checking its size against its kind's limit. Throws core::Error when
+// it cannot be opened (`openError`, or a message naming the file) or is too large.
+QByteArray readOuterFile(const QString& path, OuterFile kind, const QString& openError = QString());
+
+} // namespace core
