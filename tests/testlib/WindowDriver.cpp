@@ -27,6 +27,7 @@
 #include <QTextEdit>
 #include <QToolBar>
 #include <QToolButton>
+#include <QTreeView>
 #include <gtest/gtest.h>
 
 namespace testlib {
@@ -219,10 +220,12 @@ QAbstractButton* Window::button(const QString& captionOrName) const {
     const QString want = plain(captionOrName);
     QAbstractButton* hidden = nullptr;
     for (QAbstractButton* b : m_w->findChildren<QAbstractButton*>()) {
-        QString caption = b->text();
-        if (auto* tb = qobject_cast<QToolButton*>(b); tb && tb->defaultAction() && caption.isEmpty())
-            caption = tb->defaultAction()->text();
-        if (b->objectName() != captionOrName && plain(caption) != want) continue;
+        QString caption = b->text(), name = b->objectName();
+        if (auto* tb = qobject_cast<QToolButton*>(b); tb && tb->defaultAction()) {
+            if (caption.isEmpty()) caption = tb->defaultAction()->text();
+            if (name.isEmpty()) name = tb->defaultAction()->objectName(); // a tool bar's button
+        }
+        if (name != captionOrName && plain(caption) != want) continue;
         if (shown(b, m_w)) return b;
         if (!hidden) hidden = b;
     }
@@ -584,6 +587,9 @@ WindowDriver& WindowDriver::inDialog(std::function<void(Window&)> work) {
     m_modal.answers.push_back([work = std::move(work)](QDialog& dlg) {
         dlg.setResult(QDialog::Rejected);
         QPointer<QDialog> alive(&dlg);
+        // modal as exec() makes it: windows used both ways (a list that is also a picker) ask
+        const Qt::WindowModality bija = dlg.windowModality();
+        dlg.setWindowModality(Qt::ApplicationModal);
         showAndSettle(&dlg);
         Window w(&dlg);
         work(w);
@@ -591,6 +597,7 @@ WindowDriver& WindowDriver::inDialog(std::function<void(Window&)> work) {
         if (!alive) return int(QDialog::Rejected);
         const int r = dlg.isVisible() ? int(QDialog::Rejected) : dlg.result();
         dlg.hide();
+        dlg.setWindowModality(bija);
         return r;
     });
     return *this;
@@ -600,8 +607,37 @@ WindowDriver& WindowDriver::pressInDialog(const QString& caption) {
     return inDialog([caption](Window& w) { w.press(caption); });
 }
 
+namespace {
+// A picker that is a tree (departments, agents, groups): the node showing `text`, anywhere in it.
+bool pickInTree(Window& w, const QString& text, const QString& button) {
+    QTreeView* t = nullptr;
+    for (QTreeView* c : visibleChildren<QTreeView>(w.widget()))
+        if (!t) t = c;
+    if (!t || !t->model()) return false;
+    const QModelIndexList found = t->model()->match(t->model()->index(0, 0), Qt::DisplayRole, text, 1,
+                                                    Qt::MatchExactly | Qt::MatchRecursive);
+    if (found.isEmpty()) {
+        ADD_FAILURE() << "the picker " << w.widget()->objectName().toStdString() << " has no node '"
+                      << text.toStdString() << "'";
+        return true;
+    }
+    t->scrollTo(found.first());
+    const QPoint p = t->visualRect(found.first()).center();
+    QTest::mouseClick(t->viewport(), Qt::LeftButton, {}, p);
+    if (button.isEmpty())
+        QTest::mouseDClick(t->viewport(), Qt::LeftButton, {}, p);
+    else
+        w.press(button);
+    QApplication::processEvents();
+    return true;
+}
+} // namespace
+
 WindowDriver& WindowDriver::pick(const QString& text, const QString& button, const QString& gridName) {
     return inDialog([text, button, gridName](Window& w) {
+        if (gridName.isEmpty() && visibleChildren<QTableView>(w.widget()).isEmpty() &&
+            pickInTree(w, text, button))
+            return;
         const int row = w.findRow(text, gridName);
         if (row < 0) {
             ADD_FAILURE() << "the picker " << w.widget()->objectName().toStdString() << " has no row '"
