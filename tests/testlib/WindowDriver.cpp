@@ -381,10 +381,11 @@ void addActions(const QList<QAction*>& actions, QStringList& out, QSet<QAction*>
 QStringList commands(QWidget* window) {
     QStringList out;
     QSet<QAction*> seen;
+    // only this window's own bars: a list it owns (a picker) is a window of its own
     for (QMenuBar* bar : window->findChildren<QMenuBar*>())
-        addActions(bar->actions(), out, seen);
+        if (bar->window() == window) addActions(bar->actions(), out, seen);
     for (QToolBar* bar : window->findChildren<QToolBar*>())
-        if (shown(bar, window)) addActions(bar->actions(), out, seen);
+        if (bar->window() == window && shown(bar, window)) addActions(bar->actions(), out, seen);
     for (QAbstractButton* b : visibleChildren<QAbstractButton>(window)) {
         if (b->isCheckable() || qobject_cast<QCheckBox*>(b) || qobject_cast<QRadioButton*>(b)) continue;
         auto* tb = qobject_cast<QToolButton*>(b);
