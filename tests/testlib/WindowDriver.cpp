@@ -579,6 +579,11 @@ QWidget* WindowDriver::openFromMenu(QMenuBar* bar, const QStringList& path) {
     return nullptr;
 }
 
+WindowDriver& WindowDriver::chooseFile(const QString& path) {
+    m_files.answers.push_back(path);
+    return *this;
+}
+
 WindowDriver& WindowDriver::answer(ui::Btn b) {
     m_msgs.answers.push_back(b);
     return *this;

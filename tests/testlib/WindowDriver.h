@@ -1,4 +1,5 @@
 #pragma once
+#include "platform/ui/FileDialogs.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/Modal.h"
 #include <QString>
@@ -119,17 +120,23 @@ public:
     // double click, or, when `button` is given, with a click and that button.
     WindowDriver& pick(const QString& text, const QString& button = {}, const QString& gridName = {});
 
+    // The next file or folder dialog answers this path ("" cancels; so does a dialog nobody scripted).
+    WindowDriver& chooseFile(const QString& path);
+
     // Texts of the message boxes and questions shown so far (then cleared by clearShown()).
     const QStringList& shown() const { return m_msgs.shown; }
     void clearShown() { m_msgs.clear(); }
     // Object names of the modal dialogs run so far.
     const QStringList& dialogsRun() const { return m_modal.ran; }
     // Answers queued but not used: a test ends with none left.
-    size_t pendingAnswers() const { return m_msgs.answers.size() + m_modal.answers.size(); }
+    size_t pendingAnswers() const {
+        return m_msgs.answers.size() + m_modal.answers.size() + m_files.answers.size();
+    }
 
 private:
     ui::ScriptedMessages m_msgs;
     ui::ScriptedModal m_modal;
+    ui::ScriptedFiles m_files;
 };
 
 } // namespace testlib
