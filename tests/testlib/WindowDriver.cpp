@@ -18,10 +18,13 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStackedWidget>
 #include <QStatusBar>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QStyleOptionHeader>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QTableView>
 #include <QTest>
 #include <QTextEdit>
@@ -129,6 +132,22 @@ int columnOf(QTableView* g, const QString& column) {
     return -1;
 }
 
+// A widget on a page of a tab widget that is not shown: its tab is clicked, as the clerk does
+// before reaching it (outer pages first).
+void bringForward(QWidget* w) {
+    QList<QPair<QTabWidget*, QWidget*>> lapas;
+    for (QWidget* c = w; c && !c->isWindow(); c = c->parentWidget())
+        if (auto* st = qobject_cast<QStackedWidget*>(c->parentWidget()))
+            if (auto* tw = qobject_cast<QTabWidget*>(st->parentWidget())) lapas.prepend({tw, c});
+    for (const auto& [tw, lapa] : lapas) {
+        const int i = tw->indexOf(lapa);
+        if (i < 0 || tw->currentIndex() == i || !tw->isTabEnabled(i)) continue;
+        QTest::mouseClick(tw->tabBar(), Qt::LeftButton, {}, tw->tabBar()->tabRect(i).center());
+        if (tw->currentIndex() != i) tw->setCurrentIndex(i); // a tab scrolled out of the bar
+        QApplication::processEvents();
+    }
+}
+
 } // namespace
 
 void useTestFont() {
@@ -185,6 +204,7 @@ QWidget* Window::field(const QString& captionOrName) const {
 Window& Window::type(const QString& captionOrName, const QString& text, bool leave) {
     QWidget* f = field(captionOrName);
     if (!f) return *this;
+    bringForward(f);
     if (!f->isEnabled()) {
         ADD_FAILURE() << "field '" << captionOrName.toStdString() << "' is disabled";
         return *this;
@@ -239,6 +259,7 @@ Window& Window::press(const QString& captionOrName) {
                       << describe(m_w).toStdString() << "; it has: " << available(m_w).toStdString();
         return *this;
     }
+    bringForward(b);
     if (!shown(b, m_w) || !b->isEnabled()) {
         ADD_FAILURE() << "button '" << captionOrName.toStdString() << "' is "
                       << (b->isEnabled() ? "hidden" : "disabled");
