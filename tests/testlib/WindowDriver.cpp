@@ -482,20 +482,17 @@ QStringList clippedTexts(QWidget* window) {
             const int room = l->contentsRect().width() - 2 * l->margin() - qMax(0, l->indent());
             const int need = widest(fm, l->text().remove(QLatin1Char('&')));
             if (need > room) out << clip(l, l->text(), need, room);
-        } else if (auto* c = qobject_cast<QCheckBox*>(w)) {
+        } else if (qobject_cast<QCheckBox*>(w) || qobject_cast<QRadioButton*>(w)) {
+            auto* c = static_cast<QAbstractButton*>(w);
+            if (c->text().isEmpty()) continue;
             QStyleOptionButton o;
             o.initFrom(c);
             o.text = c->text();
-            const QRect r = c->style()->subElementRect(QStyle::SE_CheckBoxContents, &o, c);
+            const auto kas =
+                qobject_cast<QCheckBox*>(w) ? QStyle::SE_CheckBoxContents : QStyle::SE_RadioButtonContents;
+            const QRect r = c->style()->subElementRect(kas, &o, c);
             const int need = widest(fm, plain(c->text()));
-            if (!c->text().isEmpty() && need > r.width()) out << clip(c, c->text(), need, r.width());
-        } else if (auto* rb = qobject_cast<QRadioButton*>(w)) {
-            QStyleOptionButton o;
-            o.initFrom(rb);
-            o.text = rb->text();
-            const QRect r = rb->style()->subElementRect(QStyle::SE_RadioButtonContents, &o, rb);
-            const int need = widest(fm, plain(rb->text()));
-            if (!rb->text().isEmpty() && need > r.width()) out << clip(rb, rb->text(), need, r.width());
+            if (need > r.width()) out << clip(c, c->text(), need, r.width());
         } else if (auto* b = qobject_cast<QPushButton*>(w)) {
             if (b->text().isEmpty()) continue;
             QStyleOptionButton o;
