@@ -1,6 +1,7 @@
 #include "KlerkaFixture.h"
 #include "documents/sanemsana/PavadzForm.h"
 #include "platform/db/Sql.h"
+#include "platform/report/Preview.h"
 #include "platform/ui/Grid.h"
 #include <QLineEdit>
 #include <QTabWidget>
@@ -76,4 +77,15 @@ TEST_F(KlerkaDiena, ReceivingWaybillFromNewToTotals) {
               QStringLiteral("22.00"));
     EXPECT_EQ(w.cell(rinda, QStringLiteral("KOPSUMMA"), QStringLiteral("grdO_PAVADZ")).trimmed(),
               QStringLiteral("24.64"));
+
+    // its print preview has the lines' prices and the totals
+    w.clickRow(rinda, QStringLiteral("grdO_PAVADZ"));
+    QString lapas;
+    klerks.inDialog([&](testlib::Window& d) {
+        if (auto* p = dynamic_cast<rep::PreviewDialog*>(d.widget())) lapas = rep::dump(p->document());
+    });
+    w.press(QStringLiteral("btPrint"));
+    ASSERT_FALSE(lapas.isEmpty()) << klerks.dialogsRun().join(", ").toStdString();
+    for (const char* t : {"Piens 2,5% 1 l", "Baltmaize 500 g", "0.80", "0.70", "22.00", "24.64"})
+        EXPECT_TRUE(lapas.contains(QString::fromUtf8(t))) << t << "\n" << lapas.toStdString();
 }
