@@ -1,6 +1,9 @@
 #include "KlerkaFixture.h"
 #include "documents/apmaksas/ApmaksasForm.h"
+#include "documents/apmaksas/BankasImportsForm.h"
 #include "platform/db/Sql.h"
+#include <QAction>
+#include <QFile>
 #include <QTabWidget>
 
 // Paying a sales waybill in Payments as a clerk does: a new payment, the buyer by code, the sum, saved;
@@ -46,4 +49,60 @@ TEST_F(KlerkaDiena, UnpaidListShowsTheBuyersWaybills) {
     QApplication::processEvents();
     EXPECT_EQ(r->Dati.qParadi.count(), 1);
     EXPECT_EQ(r->Dati.qParadi.value(0, u"NR_PAVADZ").toString(), QStringLiteral("1"));
+}
+
+// A bank statement read from a file in Payments: its line finds the buyer by registration number,
+// the clerk books it, and the buyer's waybill leaves the unpaid list.
+TEST_F(KlerkaDiena, BankStatementImportedAndBooked) {
+    const double parads = db::scalar<double>(c(), "SELECT KOPSUMMA FROM O_PAVOUT WHERE ISKLIENT = 6");
+    ASSERT_GT(parads, 0);
+    const QString fails = tmp.file(QStringLiteral("izraksts.xml"));
+    {
+        QFile f(fails);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(
+            QStringLiteral(
+                "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+                "<Document xmlns=\"urn:iso:std:iso:20022:tech:xsd:camt.053.001.02\"><BkToCstmrStmt>"
+                "<GrpHdr><MsgId>S-1</MsgId><CreDtTm>2026-01-20T08:00:00</CreDtTm></GrpHdr><Stmt><Id>1</Id>"
+                "<Acct><Id><IBAN>LV55HABA0551099999999</IBAN></Id></Acct>"
+                "<Ntry><Amt Ccy=\"EUR\">%1</Amt><CdtDbtInd>CRDT</CdtDbtInd><Sts>BOOK</Sts>"
+                "<BookgDt><Dt>2026-01-20</Dt></BookgDt><AcctSvcrRef>20260120001</AcctSvcrRef>"
+                "<NtryDtls><TxDtls><AmtDtls><TxAmt><Amt Ccy=\"EUR\">%1</Amt></TxAmt></AmtDtls>"
+                "<RltdPties><Dbtr><Nm>SIA Skola Plus</Nm><Id><OrgId><Othr><Id>40003000005</Id></Othr>"
+                "</OrgId></Id></Dbtr></RltdPties><RmtInf><Ustrd>Rēķins ZV-2</Ustrd></RmtInf>"
+                "</TxDtls></NtryDtls></Ntry></Stmt></BkToCstmrStmt></Document>\n")
+                .arg(parads, 0, 'f', 2)
+                .toUtf8());
+    }
+    auto* r = Atvert<TApmaksas>({QStringLiteral("Dati"), QStringLiteral("Apmaksa")});
+    ASSERT_TRUE(r);
+    auto* imports = r->findChild<QAction*>(QStringLiteral("Apmaksuimportsnobankudatiem1"));
+    ASSERT_TRUE(imports);
+    ASSERT_TRUE(imports->isEnabled());
+    imports->trigger();
+    QWidget* logs = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (dynamic_cast<TApmaksasNoBankuFailiem*>(w) && w->isVisible()) logs = w;
+    ASSERT_TRUE(logs);
+    testlib::showAndSettle(logs);
+    testlib::Window b = klerks.on(logs);
+    klerks.chooseFile(fails);
+    b.press(QStringLiteral("ISO - XML"));
+    EXPECT_EQ(klerks.shown(), QStringList());
+    ASSERT_EQ(b.rows(), 1);
+    b.press(QStringLiteral("Saglabāt apmaksas"));
+    EXPECT_EQ(db::scalar<int>(c(), "SELECT COUNT(*) FROM O_APMAKS WHERE ISKLIENT = 6"), 1);
+    EXPECT_EQ(db::scalar<int>(c(), "SELECT COUNT(*) FROM O_APMPAV l JOIN O_PAVOUT p ON p.ISN = l.ISPAVADZ "
+                                   "WHERE p.ISKLIENT = 6"),
+              1);
+
+    // the buyer's unpaid list is empty after it
+    testlib::Window w = klerks.on(r);
+    w.press(QStringLiteral("BtNew"));
+    w.type(QStringLiteral("Kods"), QStringLiteral("SP"));
+    w.press(QStringLiteral("Izrakstīšanu"));
+    r->Lapas->setCurrentIndex(1);
+    QApplication::processEvents();
+    EXPECT_EQ(r->Dati.qParadi.count(), 0);
 }
