@@ -8,6 +8,7 @@
 #include <memory>
 
 class QAbstractButton;
+class QAction;
 class QMenuBar;
 class QTableView;
 class QWidget;
