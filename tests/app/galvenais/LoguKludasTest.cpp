@@ -11,6 +11,9 @@
 // stored, and the program goes on with the next event.
 TEST_F(GalvenaisLogsTest, ExceptionFromAButtonHandlerIsReportedAndWorkGoesOn) {
     UztvertLoguKludas();
+    struct Atjaunot {
+        ~Atjaunot() { ui::setEventErrorHandler({}); } // the next tests see exceptions as before
+    } atjaunot;
     ui::Form logs(nullptr, QStringLiteral("TKludainsLogs"));
     auto* l = new QVBoxLayout(&logs);
     auto* kluda = new QPushButton(QStringLiteral("Saglabāt"));
@@ -44,5 +47,4 @@ TEST_F(GalvenaisLogsTest, ExceptionFromAButtonHandlerIsReportedAndWorkGoesOn) {
                               "SELECT COUNT(*) FROM O_ERRORINFO WHERE LOGA_NOS = 'TKludainsLogs.BtSave' AND "
                               "PIEZIMES = 'Datu kopa nav labošanas režīmā'"),
               1);
-    ui::setEventErrorHandler({});
 }
