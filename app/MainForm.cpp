@@ -4,17 +4,17 @@
 #include "app/PrecuSaites.h"
 #include "app/StartForm.h"
 #include "common/aprekini/PrecuAprekini.h"
-#include "common/output/Dizainers.h"
-#include "common/logi/Izskats.h"
 #include "common/data/Kludas.h"
-#include "settings/LietotajaIzvelne.h"
 #include "common/data/MainFormDati.h"
-#include "common/output/UzlimjuDati.h"
 #include "common/data/Valodas.h"
+#include "common/logi/Izskats.h"
 #include "common/logi/TulkotLogu.h"
+#include "common/output/Dizainers.h"
+#include "common/output/UzlimjuDati.h"
 #include "platform/proc/Proc.h"
 #include "platform/registry/RegKey.h"
 #include "platform/ui/Messages.h"
+#include "settings/LietotajaIzvelne.h"
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
@@ -22,6 +22,7 @@
 #include <QFileInfo>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMenuBar>
 #include <QToolBar>
 #include <QToolButton>
@@ -79,6 +80,28 @@ QToolButton* TMainForm::Poga(const QString& name) const {
 void TMainForm::AtspejotNepieejamos() {
     for (QAction* a : m_akcijas.all())
         a->setEnabled(TiesibasAtlauj(a) && a->property("zovadePieejams").toBool());
+    IespejotApaksizvelnes();
+}
+
+namespace {
+// Whether the menu has an item a user can choose; a sub-menu counts by its own items and is greyed
+// when it has none, since it would open onto nothing.
+bool irIzveleams(QMenu* m) {
+    bool kads = false;
+    for (QAction* a : m->actions()) {
+        if (a->isSeparator() || !a->isVisible()) continue;
+        if (QMenu* apaks = a->menu())
+            a->setEnabled(irIzveleams(apaks) && TMainForm::TiesibasAtlauj(a) &&
+                          a->property("zovadePieejams").toBool());
+        kads = kads || a->isEnabled();
+    }
+    return kads;
+}
+} // namespace
+
+void TMainForm::IespejotApaksizvelnes() {
+    for (QAction* a : MainMenu1->actions())
+        if (QMenu* m = a->menu()) a->setEnabled(irIzveleams(m) && TiesibasAtlauj(a));
 }
 
 bool TMainForm::closing() {

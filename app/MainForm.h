@@ -91,6 +91,8 @@ private:
     void IzveidotRikjoslas();
     // Items whose window does not exist yet stay disabled whatever the rights say.
     void AtspejotNepieejamos();
+    // A sub-menu is enabled only while one of its items is.
+    void IespejotApaksizvelnes();
     void Iespejot(QAction* a, bool tiesibas);
     void IzvietotSadalitajus();
     ui::Actions m_akcijas;

@@ -131,6 +131,7 @@ void TMainForm::IestatitTiesibas() {
         if (burti.contains(QLatin1Char('T'))) AtlautPecKoda(kods);
         darba = darba.mid(p + 1 + 4);
     }
+    IespejotApaksizvelnes();
 }
 
 void TMainForm::AizliegtVisu() {

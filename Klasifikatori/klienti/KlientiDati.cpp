@@ -509,3 +509,10 @@ QString SaistitoDatuZina(const QString& kluda) {
                QStringLiteral("Dzēšana netiks izdarīta, atrasti dati saistītajās tabulās (datu bāzēs) !!!")) +
            QLatin1Char('\n') + kluda;
 }
+
+bool VarMainitKlientaKarti() {
+    if (IrTiesibas(QStringLiteral("01"), 1)) return true;
+    if (!IrTiesibas(QStringLiteral("01"), 2) || !n_klientDati) return false;
+    db::DataSet& ds = n_klientDati->EditN_KLIENT;
+    return ds.active() && (ds.state() == db::DataSet::State::Insert || ds.field(u"ISN").asInt() <= 0);
+}

@@ -63,6 +63,11 @@ struct KlientaSaglabasRezultats {
 // Yes/No question of the save; true = Yes.
 using KlientaJautajums = std::function<bool(const QString& jautajums)>;
 
+// Whether the user may change the client row on the card: the edit right of clients, or their new
+// right while the row is a new client being entered. The card's save and its dialogs (price numbers
+// per department, extra bank accounts) ask the same.
+bool VarMainitKlientaKarti();
+
 // The client data module: the row being edited, the lookup lists of the card and the
 // per-client lists of its tabs. One instance for the program (n_klientDati).
 class Tn_klientDati {

@@ -35,6 +35,9 @@ const QString ksAtslega = QStringLiteral("Software\\Tolvern\\Kalnavo\\Klienti");
 QPushButton* ksPoga(QWidget* w, QLayout* l, const char* vards, const QString& teksts) {
     auto* b = new QPushButton(teksts, w);
     b->setObjectName(QLatin1String(vards));
+    // Enter in the find field searches; it must not also press a button of the list (the search in
+    // structural units then says the client was not found)
+    b->setAutoDefault(false);
     l->addWidget(b);
     return b;
 }

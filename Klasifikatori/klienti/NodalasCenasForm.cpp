@@ -89,6 +89,9 @@ void TNodalasCenas::pievienot(const NodalasCena& n, bool jauns) {
 
 void TNodalasCenas::showEvent(QShowEvent* e) {
     ui::Form::showEvent(e);
+    // a user who may only look at the client sees the list but cannot change it
+    for (QPushButton* b : {btAdd, btDzest})
+        b->setEnabled(VarMainitKlientaKarti());
     try {
         const int bija = cmbNodalas->currentData().toInt();
         cmbNodalas->clear();
@@ -115,6 +118,7 @@ void TNodalasCenas::showEvent(QShowEvent* e) {
 }
 
 void TNodalasCenas::btAddClick() {
+    if (!VarMainitKlientaKarti()) return;
     if (cmbNodalas->currentIndex() < 0) {
         ui::msg().show(TranslateLine(QStringLiteral("Parcenosana"), QStringLiteral("BtSaveClick3"),
                                      QStringLiteral("Nav ievadīta nodaļa/noliktava !!!")));
@@ -124,12 +128,13 @@ void TNodalasCenas::btAddClick() {
 }
 
 void TNodalasCenas::btDzestClick() {
+    if (!VarMainitKlientaKarti()) return;
     delete lstNodalasCenas->currentItem();
 }
 
 void TNodalasCenas::done(int r) {
     // only a client row being edited takes the list; otherwise the changes go
-    if (n_klientDati && n_klientDati->EditN_KLIENT.editing()) {
+    if (n_klientDati && n_klientDati->EditN_KLIENT.editing() && VarMainitKlientaKarti()) {
         QList<NodalasCena> v;
         for (int i = 0; i < lstNodalasCenas->count(); ++i)
             v << NodalasCena{lstNodalasCenas->item(i)->data(ncNodalaRole).toInt(),

@@ -80,6 +80,9 @@ TPapildkonti::TPapildkonti(QWidget* owner) : ui::Form(owner, QStringLiteral("Pap
 
 void TPapildkonti::showEvent(QShowEvent* e) {
     ui::Form::showEvent(e);
+    // a user who may only look at the client sees the accounts but cannot change them
+    for (QPushButton* b : {btPievienotAdresi, btDzestAdresi})
+        b->setEnabled(VarMainitKlientaKarti());
     IeladetKontus();
     cmbN_BANKA->setCurrentIndex(cmbN_BANKA->findData(1));
 }
@@ -112,6 +115,7 @@ void TPapildkonti::IeladetKontus() {
 }
 
 void TPapildkonti::btPievienotAdresiClick() {
+    if (!VarMainitKlientaKarti()) return;
     if (cmbN_BANKA->currentIndex() < 0) {
         ui::msg().show(pkTeksts("Papildkonti", "btPievienotAdresiClick1", "Nav izvēlēta banka !!!"));
         cmbN_BANKA->setFocus();
@@ -140,6 +144,7 @@ void TPapildkonti::btPievienotAdresiClick() {
 }
 
 void TPapildkonti::btDzestAdresiClick() {
+    if (!VarMainitKlientaKarti()) return;
     const QListWidgetItem* it = shKontiList->currentItem();
     if (!it || it->text().isEmpty() || !n_klientDati || !n_klientDati->EditN_KLIENT.active()) {
         ui::msg().show(pkTeksts("Parcenosana", "BtDeleteClick1", "Nav datu, ko dzēst !!!"));

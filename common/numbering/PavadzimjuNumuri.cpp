@@ -127,6 +127,13 @@ QString NakamaisPZNumurs(int diapazons, const QString& serija, int& atbilde) {
     return numurs;
 }
 
+qint64 LielakaisPZNumurs(const QString& serija) {
+    qint64 a = 0, b = 0;
+    if (!pzLielakais(1, serija, a)) a = 0;
+    if (!pzLielakais(2, serija, b)) b = 0;
+    return qMax(a, b);
+}
+
 int PZNumursUnikals(QString& numurs, const QString& serija, int savaAtslega, int veids,
                     const PZNumuraJautajums& jautat) {
     QString pav = QStringLiteral("SELECT ISN FROM O_PAVOUT WHERE NR_PAVADZ = :NR");

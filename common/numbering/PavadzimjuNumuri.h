@@ -28,6 +28,9 @@ int ParvPZNumursParbaudit(QString& numurs, const QString& serija, int savaAtsleg
 QString KopijasNumurs(const QString& numurs);
 
 QString NakamaisPZNumurs(int diapazons, const QString& serija, int& atbilde);
+// The greatest whole number among the sales waybills and returns of range 1 (of the series when
+// one is given), read without the range's lock; 0 when there is none.
+qint64 LielakaisPZNumurs(const QString& serija);
 // The query behind it for one table (1 sales waybills, 2 returns, 3 transfers), with or
 // without a series (parameters :NO and :LIDZ bound the series' index keys). It reads one
 // entry of a numbering index; the benchmark and the tests check its plan.

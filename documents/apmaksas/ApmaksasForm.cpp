@@ -6,6 +6,7 @@
 #include "common/data/Vaicajumi.h"
 #include "common/data/Valodas.h"
 #include "common/logi/TulkotLogu.h"
+#include "dialogs/AtlaseAtskForm.h"
 #include "documents/apmaksas/ApmaksuDialogi.h"
 #include "documents/apmaksas/BankasImportsForm.h"
 #include "documents/apmaksas/FiskalieCeki.h"
@@ -13,7 +14,6 @@
 #include "documents/apmaksas/KasesIenOrderis.h"
 #include "documents/apmaksas/MaksUzdevumuForm.h"
 #include "documents/apmaksas/PrKreditRekApmaksas.h"
-#include "dialogs/AtlaseAtskForm.h"
 #include "platform/core/Color.h"
 #include "platform/core/Rounding.h"
 #include "platform/db/SaveScope.h"
@@ -722,10 +722,12 @@ void TApmaksas::IestatitPogas() {
         ShIdKods->setEnabled(!labo);
         SanemtsIzrakstits->setEnabled(!labo);
     } else {
+        // changing and deleting act on the payment on screen: none on an empty list
+        const bool irApmaksa = m_ievade.isn > 0;
         BtNew->setEnabled(m_tNew);
-        BtEdit->setEnabled(m_tEdit);
-        BtParpalikums->setEnabled(m_tEdit && m_ievade.isn > 0 && m_ievade.parpalikums != 0);
-        BtDelete->setEnabled(m_tDelete);
+        BtEdit->setEnabled(m_tEdit && irApmaksa);
+        BtParpalikums->setEnabled(m_tEdit && irApmaksa && m_ievade.parpalikums != 0);
+        BtDelete->setEnabled(m_tDelete && irApmaksa);
         BtSave->setEnabled(false);
         for (QWidget* w :
              std::initializer_list<QWidget*>{APMAKS_SUM, PARPALIKUM, ShIdKods, SanemtsIzrakstits})

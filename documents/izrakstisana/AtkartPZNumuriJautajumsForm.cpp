@@ -1,13 +1,22 @@
 #include "documents/izrakstisana/AtkartPZNumuriJautajumsForm.h"
 #include "common/data/MainFormDati.h"
+#include "common/data/Valodas.h"
 #include "common/logi/TulkotLogu.h"
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QPushButton>
+#include <QVBoxLayout>
 
 TAtkartPZNumuriJautajums::TAtkartPZNumuriJautajums(QWidget* owner)
     : ui::Form(owner, QStringLiteral("AtkartPZNumuriJautajums")) {
     setWindowTitle(QStringLiteral("Atkārtojas pavadzīmju numuri"));
-    auto* l = new QHBoxLayout(this);
+    auto* v = new QVBoxLayout(this);
+    // the question itself, so the three answers read as answers to something
+    lbJautajums = new QLabel(this);
+    lbJautajums->setObjectName(QStringLiteral("lbJautajums"));
+    v->addWidget(lbJautajums);
+    auto* l = new QHBoxLayout;
+    v->addLayout(l);
     const auto poga = [&](const char* name, const QString& text, int izvele) {
         auto* b = new QPushButton(text, this);
         b->setObjectName(QLatin1String(name));
@@ -22,10 +31,23 @@ TAtkartPZNumuriJautajums::TAtkartPZNumuriJautajums(QWidget* owner)
     BtPedejais = poga("BtPedejais", QStringLiteral("Dot pēdējo pavadzīmes numuru"), 2);
     BtNeSaglabat = poga("BtNeSaglabat", QStringLiteral("NEsaglabāt"), 3);
     if (MainFormDati && MainFormDati->ZOVADE_DB) TranslateForm(this);
+    RaditNumuru({});
 }
 
-PZNumuraIzvele JautatAtkartotuPZNumuru(QWidget* owner) {
+void TAtkartPZNumuriJautajums::RaditNumuru(const QString& numurs) {
+    const QString forma = QStringLiteral("AtkartPZNumuriJautajums");
+    lbJautajums->setText(
+        numurs.isEmpty()
+            ? TranslateLine(forma, QStringLiteral("lbJautajums1"),
+                            QStringLiteral("Pavadzīme ar šādu numuru jau ir ievadīta. Ko darīt?"))
+            : TranslateLine(forma, QStringLiteral("lbJautajums2"),
+                            QStringLiteral("Pavadzīme ar numuru %1 jau ir ievadīta. Ko darīt?"))
+                  .arg(numurs));
+}
+
+PZNumuraIzvele JautatAtkartotuPZNumuru(QWidget* owner, const QString& numurs) {
     TAtkartPZNumuriJautajums d(owner);
+    d.RaditNumuru(numurs);
     d.showModal();
     switch (d.Izvele) {
     case 1:

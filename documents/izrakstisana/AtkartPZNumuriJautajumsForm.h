@@ -2,6 +2,7 @@
 #include "common/numbering/PavadzimjuNumuri.h"
 #include "platform/ui/Form.h"
 
+class QLabel;
 class QPushButton;
 
 // Asks what to do with a waybill number that another document already carries:
@@ -11,6 +12,9 @@ class TAtkartPZNumuriJautajums : public ui::Form {
 public:
     explicit TAtkartPZNumuriJautajums(QWidget* owner = nullptr);
     int Izvele = 0;
+    // Which number is taken ("ZV 000002"); empty: the question names none.
+    void RaditNumuru(const QString& numurs);
+    QLabel* lbJautajums = nullptr;
     QPushButton* BtSaglabat = nullptr;
     QPushButton* BtPedejais = nullptr;
     QPushButton* BtNeSaglabat = nullptr;
@@ -21,6 +25,6 @@ protected:
 };
 
 // The duplicate-number question of PZNumursUnikals, asked in this window.
-PZNumuraIzvele JautatAtkartotuPZNumuru(QWidget* owner = nullptr);
+PZNumuraIzvele JautatAtkartotuPZNumuru(QWidget* owner = nullptr, const QString& numurs = {});
 // Opener of the question (Window::AtkartPZNumuriJautajums).
 QWidget* GetAtkartPZNumuriJautajums(QWidget* owner);

@@ -1,4 +1,5 @@
 #include "documents/izrakstisana/IzrakstNumuri.h"
+#include "common/numbering/PavadzimjuNumuri.h"
 #include "platform/core/Error.h"
 #include "platform/db/DbError.h"
 #include "platform/db/Query.h"
@@ -86,7 +87,18 @@ PZNumurs PieskirtPZNumuru(db::Connection& c, int avots, int nodala, int& tekPZNr
             QThread::msleep(20);
         }
     }
-    if (n.Numurs.isEmpty()) n = izSkaititaja(tekPZNr, serija);
+    if (n.Numurs.isEmpty()) {
+        // A workstation that never numbered a waybill continues the series of the newest one; the
+        // plain counter never proposes a number its series holds already (a new workstation, or one
+        // whose counter fell behind another's), and a counter set ahead by the clerk stays.
+        QString s = serija;
+        if (s.isEmpty() && tekPZNr <= 0)
+            s = db::scalar<QString>(
+                c, QStringLiteral("SELECT FIRST 1 PZ_SERIJA FROM O_PAVOUT ORDER BY ISN DESC"));
+        const qint64 lielakais = LielakaisPZNumurs(s);
+        if (tekPZNr <= lielakais && lielakais < std::numeric_limits<int>::max()) tekPZNr = int(lielakais + 1);
+        n = izSkaititaja(tekPZNr, s);
+    }
     n.Numurs = PZNumursArSeriju(n.Numurs, n.Serija);
     return n;
 }

@@ -13,12 +13,12 @@
 #include "dialogs/KolonnuLogi.h"
 #include "documents/izrakstisana/AtkartPZNumuriJautajumsForm.h"
 #include "documents/izrakstisana/FimkorIzrakstisanaForm.h"
+#include "documents/izrakstisana/Izrakst3DLogs.h"
 #include "documents/izrakstisana/IzrakstCitasIzmaksas.h"
 #include "documents/izrakstisana/IzrakstDzesana.h"
 #include "documents/izrakstisana/IzrakstKlienti.h"
 #include "documents/izrakstisana/IzrakstKontrole.h"
 #include "documents/izrakstisana/IzrakstNumuri.h"
-#include "documents/izrakstisana/Izrakst3DLogs.h"
 #include "documents/izrakstisana/IzrakstOperacijasForm.h"
 #include "documents/izrakstisana/IzrakstPasutijumuStatuss.h"
 #include "documents/izrakstisana/IzrakstSummuInfoForm.h"
@@ -804,8 +804,10 @@ int TIzrakstisana::MakePavadzKontrole() {
     g.TikaiTekosaDiena = MainFormDati->APMIZRTEKDIENA;
     g.LietotajaNodalas = LietotajaNodalas;
     const QString bija = g.Numurs;
-    const KontrolesRezultats r =
-        PavadzimesKontrole(*MainFormDati->ZOVADE_DB, g, [this] { return JautatAtkartotuPZNumuru(this); });
+    const KontrolesRezultats r = PavadzimesKontrole(*MainFormDati->ZOVADE_DB, g, [this, &g] {
+        return JautatAtkartotuPZNumuru(this, g.Serija.isEmpty() ? g.Numurs
+                                                                : g.Serija + QLatin1Char(' ') + g.Numurs);
+    });
     if (g.Numurs != bija) {
         ds.field(u"NR_PAVADZ").setValue(g.Numurs);
         NR_PAVADZ->setText(g.Numurs);
@@ -843,8 +845,9 @@ void TIzrakstisana::BtEditClick() {
 void TIzrakstisana::BtSaveClick() {
     db::DataSet& ds = Dati->O_PAVADZ;
     if (!ds.active()) return;
-    // the field being typed in finishes its own exit first
-    grdO_PAVOUT->setFocus();
+    // the field being typed in finishes its own exit first; the focus must not go to the list,
+    // whose entry cancels the header being saved
+    if (QWidget* f = focusWidget(); f && f != grdO_PAVOUT) f->clearFocus();
     if (ds.editing()) {
         ds.field(u"NR_PAVADZ").setValue(NR_PAVADZ->text());
         ds.field(u"PZ_SERIJA").setValue(PZ_SERIJA->text());
@@ -1262,7 +1265,12 @@ void TIzrakstisana::activated() {
         atlaut(QStringLiteral("Sadalīt pavadzīmi reversā PVN likmēs"), false);
         atlaut(QStringLiteral("Kopēt iezīmētās uz tekošo pavadzīmi"), false);
     }
-    BrowO_PAVADZAfterScroll();
+    // a header being entered keeps what the clerk picked on screen: coming back from a picker
+    // must not refill the panel from the row, whose joined names are not read yet
+    if (Dati->O_PAVADZ.editing())
+        IestatitPavadzimesPogas();
+    else
+        BrowO_PAVADZAfterScroll();
 }
 
 void TIzrakstisana::showEvent(QShowEvent* e) {

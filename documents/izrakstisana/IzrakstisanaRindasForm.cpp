@@ -433,7 +433,9 @@ void TIzrakstisana::BtSavePRClick() {
         RaditPavadzimesSummas();
         return;
     }
-    grdO_PRCOUT->setFocus();
+    // the field being typed in finishes its exit; not by focusing the list, whose entry cancels the line
+    if (QWidget* f = focusWidget(); f && f != grdO_PRCOUT) f->clearFocus();
+    if (!ds.editing()) return;
     ds.field(u"DAUDZUMS").setValue(irSkaitlis(DAUDZUMS->text()));
     ds.field(u"PIECENOJ").setValue(irSkaitlis(PIECENOJ->text()));
     if (!NODOKLIS->text().trimmed().isEmpty()) ds.field(u"NODOKLIS").setValue(irSkaitlis(NODOKLIS->text()));

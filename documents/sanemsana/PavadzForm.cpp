@@ -18,11 +18,11 @@
 #include "documents/sanemsana/PavadzPapildKomandas.h"
 #include "documents/sanemsana/PavadzStatuss.h"
 #include "documents/sanemsana/PavadzVisasKomandas.h"
-#include "documents/sanemsana/Sanem3DKomandas.h"
 #include "documents/sanemsana/RindasAritmetika.h"
 #include "documents/sanemsana/RindasCenuParbaudes.h"
 #include "documents/sanemsana/RindasKontrole.h"
 #include "documents/sanemsana/RindasSaglabasana.h"
+#include "documents/sanemsana/Sanem3DKomandas.h"
 #include "documents/sanemsana/SanemImportuKomandas.h"
 #include "documents/sanemsana/SanemPrecGramatForm.h"
 #include "platform/core/NumberFormat.h"
@@ -713,7 +713,12 @@ void To_pavadz::activated() {
     if (!m_dati->O_PAVADZ.active()) MakeO_PAVADZSQL(0, false);
     if (Lapas->currentWidget() == tabPreces && !m_dati->O_PRECE.active()) MakeO_ZOVADEQL(0);
     if (BazesVirsraksts.isEmpty()) BazesVirsraksts = windowTitle();
-    GalvaPaskrulleta();
+    // a header being entered keeps what the clerk picked on screen: coming back from a picker must
+    // not refill the panel from the row, whose joined names are read only once it is saved
+    if (m_dati->O_PAVADZ.editing())
+        IestatitGalvasPogas();
+    else
+        GalvaPaskrulleta();
     const QColor obl =
         MainFormDati->ObligatoLaukuKrasa.isValid() ? MainFormDati->ObligatoLaukuKrasa : NaudasZala();
     for (QWidget* w : std::initializer_list<QWidget*>{DAT_SANEM, DAT_PAVADZ, EditNR_PAVADZ, shPiegadatajs,

@@ -1,4 +1,5 @@
 #include "GalvenaisFixture.h"
+#include <QMenu>
 #include <QSet>
 
 namespace {
@@ -43,10 +44,15 @@ TEST_F(GalvenaisLogsTest, EmptyRightsLeaveOnlyTheUncontrolledItems) {
     EXPECT_FALSE(f.Item("PrestashopWWW")->isVisible());
     EXPECT_FALSE(f.Item("Saglabtoaiuplatumudzana1")->isEnabled());
     EXPECT_TRUE(f.Item("Beigtdarbu1")->isEnabled());
-    // submenus stay open even when everything in them is disabled
+    // no right disables a submenu: it is grey only while nothing in it can be chosen
     for (const char* n :
-         {"Klasifikatori1", "Brvsformasatskaites1", "Datueksports1", "Datuapmaia1", "Manasizvlnes1"})
-        EXPECT_TRUE(f.Item(n)->isEnabled()) << n;
+         {"Klasifikatori1", "Brvsformasatskaites1", "Datueksports1", "Datuapmaia1", "Manasizvlnes1"}) {
+        bool kads = false;
+        for (QAction* a : f.Item(n)->menu()->actions())
+            kads = kads || (!a->isSeparator() && a->isVisible() && a->isEnabled());
+        EXPECT_EQ(f.Item(n)->isEnabled(), kads) << n;
+    }
+    EXPECT_TRUE(f.Item("Manasizvlnes1")->isEnabled());
 }
 
 struct TiesibuGadijums {

@@ -265,6 +265,8 @@ TEST_F(IzrakstKontroleTests, RegisterShowsTheMessageFocusesAndAsksThroughItsWind
     EXPECT_EQ(QApplication::focusWidget(), f.shPircejs);
 
     ds.field(u"ISKLIENT").setValue(401);
+    EXPECT_EQ(ds.field(u"NR_PAVADZ").asString(), QStringLiteral("000100")); // past the series' highest
+    ds.field(u"NR_PAVADZ").setValue(QStringLiteral("000050"));              // typed over: a number in use
     ui::ScriptedModal m;
     m.answers.push_back([](QDialog& d) {
         dynamic_cast<TAtkartPZNumuriJautajums&>(d).Izvele = 2;

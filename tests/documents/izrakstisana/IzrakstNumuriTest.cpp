@@ -75,6 +75,38 @@ TEST_F(IzrakstNumuriTests, EverySourceAndCounterShape) {
     EXPECT_EQ(PZNumursArSeriju(QStringLiteral("123456"), QStringLiteral("A")), QStringLiteral("123456"));
 }
 
+// The plain counter against the stored waybills: behind them it moves past the highest number of its
+// series (returns count too), ahead of them it stays, and a workstation that never numbered one
+// continues the series of the newest waybill.
+TEST_F(IzrakstNumuriTests, PlainCounterNeverProposesANumberInUse) {
+    izpildit("INSERT INTO O_PAVOUT (ISN, NR_PAVADZ, PZ_SERIJA, ISKLIENT, ISNODALA) VALUES (1, '000007', "
+             "'ZV', 401, 103)");
+    izpildit("INSERT INTO O_PAVOUT (ISN, NR_PAVADZ, PZ_SERIJA, ISKLIENT, ISNODALA) VALUES (2, '000002', "
+             "'ZV', 401, 103)");
+    izpildit("INSERT INTO O_PAVOUT (ISN, NR_PAVADZ, PZ_SERIJA, ISKLIENT, ISNODALA) VALUES (3, '30', 'Q', "
+             "401, 103)");
+    izpildit("INSERT INTO O_ATGPAV (ISN, NR_PAVADZ, PZ_SERIJA, FROM_WHAT) VALUES (1, '000009', 'ZV', 1)");
+    commit();
+    struct Gadijums {
+        int tek;
+        const char *serija, *numurs, *serijaPec;
+        int tekPec;
+    } const tabula[] = {
+        {3, "ZV", "000010", "ZV", 11},  // behind: past the return's 9
+        {40, "ZV", "000040", "ZV", 41}, // ahead: kept
+        {0, "", "000031", "Q", 32},     // never numbered: the newest waybill's series
+        {5, "NEW", "000005", "NEW", 6}, // a series without waybills
+    };
+    for (const Gadijums& g : tabula) {
+        SCOPED_TRACE(g.tek);
+        int tek = g.tek;
+        const PZNumurs n = PieskirtPZNumuru(c(), 1, 103, tek, QLatin1String(g.serija));
+        EXPECT_EQ(n.Numurs, QLatin1String(g.numurs));
+        EXPECT_EQ(n.Serija, QLatin1String(g.serijaPec));
+        EXPECT_EQ(tek, g.tekPec);
+    }
+}
+
 TEST_F(IzrakstNumuriTests, CounterIsCommittedAtOnceAndANonNumberIsRefused) {
     int tek = 1;
     // the shared transaction is rolled back (a cancelled waybill): the number stays used

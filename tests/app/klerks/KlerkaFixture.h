@@ -1,0 +1,55 @@
+#pragma once
+#include "app/MainForm.h"
+#include "platform/registry/RegKey.h"
+#include "schema/tool/Schema.h"
+#include "tests/testlib/TempDir.h"
+#include "tests/testlib/WindowDriver.h"
+#include "tests/testlib/ZovadeDb.h"
+#include <QApplication>
+#include <QMenuBar>
+#include <QPointer>
+#include <gtest/gtest.h>
+#include <memory>
+
+// A clerk's day on the demonstration firm: the main window shown, its menu worked with the mouse,
+// every question and dialog answered by the script.
+class KlerkaDiena : public ::testing::Test {
+protected:
+    void SetUp() override {
+        reg::setFile(tmp.file(QStringLiteral("reg.ini")));
+        testlib::useTestFont();
+        z = std::make_unique<testlib::ZovadeDb>();
+        schema::fillDemo(c());
+        c().shared().commitRetaining();
+    }
+    void TearDown() override {
+        QList<QPointer<QWidget>> logi;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w != forma.get()) logi << w;
+        forma.reset();
+        for (QPointer<QWidget>& w : logi)
+            delete w.data();
+        z.reset();
+    }
+    // The main window as the login leaves it for `lietotajs` with `tiesibas`.
+    TMainForm& Galvenais(const QString& lietotajs = QStringLiteral("ADMIN"), const QString& tiesibas = {}) {
+        z->dati.LietotajaVards = lietotajs;
+        z->dati.LietotajaTiesibas = tiesibas;
+        forma = std::make_unique<TMainForm>(nullptr);
+        testlib::showAndSettle(forma.get());
+        return *forma;
+    }
+    // Opens a window through the main menu (the main window made first when needed).
+    template <class T = QWidget> T* Atvert(const QStringList& cels) {
+        if (!forma) Galvenais();
+        QWidget* w = klerks.openFromMenu(forma->MainMenu1, cels);
+        if (w) testlib::showAndSettle(w);
+        return dynamic_cast<T*>(w);
+    }
+    db::Connection& c() { return z->conn(); }
+
+    testlib::TempDir tmp;
+    testlib::WindowDriver klerks;
+    std::unique_ptr<testlib::ZovadeDb> z;
+    std::unique_ptr<TMainForm> forma;
+};
