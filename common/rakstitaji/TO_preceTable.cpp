@@ -224,7 +224,8 @@ void TO_preceTable::O_PRECEInsert() {
     RindasISN = IerakstitRindu(
         {QStringLiteral("O_PRECE"), kolonnas, NR_PAVADZ, DAT_PAVADZ, prece.ISN, piezimes, kustiba},
         QStringLiteral("TO_preceTable"),
-        QStringLiteral("Neizdevās ievietot preci saņemšanas pavadzīmē !!!\n"), !BezKludasLoga, &KludasTeksts);
+        QStringLiteral("Neizdevās ievietot preci saņemšanas pavadzīmē !!!\n"), !BezKludasLoga, &KludasTeksts,
+        &m_dokuments);
 }
 
 int TO_preceTable::AtrastPavadzimi(int klients, const QString& numurs) {
