@@ -61,26 +61,32 @@ QString aiznemtaPrece(int prece) {
 
 Konflikts::Konflikts(int prece) : core::Error(aiznemtaPrece(prece)), m_prece(prece) {}
 
-void SaglabatAtkartojot(const std::function<void()>& dokuments) {
+void AtkartotPecKonflikta(const std::function<void()>& vieniba, const std::function<int()>& prece) {
     for (int meginajums = 1;; ++meginajums) {
         try {
-            ++atkartojamas;
-            struct Atpakal {
-                ~Atpakal() { --atkartojamas; }
-            } atpakal;
-            db::SaveScope save(Savienojums());
-            dokuments();
-            save.commit();
+            vieniba();
             return;
         } catch (const Konflikts&) {
             if (meginajums >= KonfliktaMeginajumi) throw;
         } catch (const db::Error& e) {
             if (!e.isLockConflict()) throw;
-            if (meginajums >= KonfliktaMeginajumi) throw Konflikts(0);
+            if (meginajums >= KonfliktaMeginajumi) throw Konflikts(prece ? prece() : 0);
         }
-        // the save is undone here: nothing of the document holds a row during the pause
         KonfliktaPauze(meginajums);
     }
+}
+
+void SaglabatAtkartojot(const std::function<void()>& dokuments) {
+    AtkartotPecKonflikta([&] {
+        ++atkartojamas;
+        struct Atpakal {
+            ~Atpakal() { --atkartojamas; }
+        } atpakal;
+        // ends before the pause: nothing of the document holds a row while it waits
+        db::SaveScope save(Savienojums());
+        dokuments();
+        save.commit();
+    });
 }
 
 db::Connection& Savienojums() {
@@ -153,12 +159,20 @@ void DokumentaSaglabasana::Ierakstita(const QString& tabula, const Kolonnas& kol
         if (k == kolonna) m_summas->Pievienot(tabula, v.isNull() ? 0 : v.toInt());
 }
 
+bool DokumentaSaglabasana::AktiIespejami(int nodala, const QDate& datums) {
+    const auto k = std::make_pair(nodala, datums);
+    auto it = m_akti.find(k);
+    if (it == m_akti.end()) it = m_akti.emplace(k, AktsPecDatuma(nodala, datums)).first;
+    return it->second;
+}
+
 void DokumentaSaglabasana::Saglabat() {
     if (!m_save) return;
     m_summas->Aprekinat();
     m_save->commit();
     m_summas.reset();
     m_save.reset();
+    m_akti.clear();
 }
 
 namespace {
@@ -167,7 +181,8 @@ int rakstitRindu(const Rinda& r, DokumentaSaglabasana* d) {
     Ierakstits(r.numurs, r.tabula, r.prece, r.piezimes, isn, r.datums);
     if (r.pec) r.pec(isn);
     for (const Kustiba& k : r.kustibas)
-        ZovadeKustibaProc(k.prece, k.nodala, 1, k.daudzums, k.nelegaliz, k.datums);
+        ZovadeKustibaProc(k.prece, k.nodala, 1, k.daudzums, k.nelegaliz, k.datums,
+                          !d || d->AktiIespejami(k.nodala, k.datums));
     if (d) d->Ierakstita(r.tabula, r.kolonnas);
     return isn;
 }

@@ -2,6 +2,7 @@
 #include <QDate>
 #include <QString>
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 
@@ -71,10 +72,14 @@ public:
     bool sakta() const { return m_save.has_value(); }
     // A row written into the started document: its header's totals wait for Saglabat().
     void Ierakstita(const QString& tabula, const Kolonnas& kolonnas);
+    // Whether a stock-taking act may stop a movement of the department on the date (AktsPecDatuma),
+    // asked once per document: its lines share department and date.
+    bool AktiIespejami(int nodala, const QDate& datums);
 
 private:
     std::optional<db::SaveScope> m_save;
     std::unique_ptr<SummasVelak> m_summas;
+    std::map<std::pair<int, QDate>, bool> m_akti;
 };
 
 // Another workstation kept a row the save changes (the stock row of the goods) through every
@@ -94,6 +99,10 @@ private:
 // refused by its data is refused alone as before. Inside it a writer's row does not wait on a lock
 // itself: the conflict comes straight here. After the last attempt Konflikts reaches the caller.
 void SaglabatAtkartojot(const std::function<void()>& dokuments);
+// Runs `vieniba`, which opens its own save scope (so a refused attempt is undone before the pause),
+// again while another workstation's lock refuses it: short random pauses, KonfliktaMeginajumi
+// attempts, then Konflikts naming the goods `prece` answers. Other errors leave at once.
+void AtkartotPecKonflikta(const std::function<void()>& vieniba, const std::function<int()>& prece = {});
 
 // One row a writer writes: its INSERT, its "J" row, `pec` (the line's stock movement or price
 // changes) and then `kustibas` as one unit.

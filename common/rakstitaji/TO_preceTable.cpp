@@ -218,8 +218,10 @@ void TO_preceTable::O_PRECEInsert() {
         // a waybill's lines share department and date: with no act after them no goods needs its check
         const bool kopigi = GalvasDati && galva.atrasta;
         if (kopigi && galva.aktsPec < 0) galva.aktsPec = AktsPecDatuma(ISNODALA, DAT_SANEM) ? 1 : 0;
-        ZovadeKustibaProc(prece.ISN, ISNODALA, 1, DAUDZUMS, TF(NELEGALIZ), DAT_SANEM,
-                          !kopigi || galva.aktsPec != 0);
+        const bool akti = kopigi                ? galva.aktsPec != 0
+                          : m_dokuments.sakta() ? m_dokuments.AktiIespejami(ISNODALA, DAT_SANEM)
+                                                : true;
+        ZovadeKustibaProc(prece.ISN, ISNODALA, 1, DAUDZUMS, TF(NELEGALIZ), DAT_SANEM, akti);
     };
     RindasISN = IerakstitRindu(
         {QStringLiteral("O_PRECE"), kolonnas, NR_PAVADZ, DAT_PAVADZ, prece.ISN, piezimes, kustiba},

@@ -186,9 +186,10 @@ qint64 SaglabatRindu(db::Connection& c, RindasVertibas& r, const RindasGalva& g,
     };
     std::vector<RsZurnals> zurnals;
     qint64 atslega = 0;
-    for (int meginajums = 1;; ++meginajums) {
-        zurnals.clear();
-        try {
+    // a held stock row is waited out with the unit undone, then named to the clerk
+    rakstitaji::AtkartotPecKonflikta(
+        [&] {
+            zurnals.clear();
             db::SaveScope save(c);
             if (!s.Jauna) {
                 if (s.SakDaudzums != 0) kustiba(s.SakPrece, s.SakDaudzums);
@@ -252,14 +253,8 @@ qint64 SaglabatRindu(db::Connection& c, RindasVertibas& r, const RindasGalva& g,
             }
             CheckIzrUDF(int(g.Pavadzime));
             save.commit();
-            break;
-        } catch (const db::Error& e) {
-            if (!e.isLockConflict()) throw;
-            if (meginajums >= rakstitaji::KonfliktaMeginajumi) throw rakstitaji::Konflikts(prece);
-        }
-        // the line's work is undone here, so the pause holds nothing another workstation waits for
-        rakstitaji::KonfliktaPauze(meginajums);
-    }
+        },
+        [prece] { return prece; });
     const QString numurs = g.Numurs, artikuls = s.Jauna ? QString() : rsArtikuls(c, prece);
     const QDate datums = g.Datums;
     IzrZurnalet([=, jauna = s.Jauna] {
@@ -317,10 +312,12 @@ int DzestRindas(db::Connection& c, qint64 pavadzime, const std::vector<qint64>& 
         const double daudzums = l.field(1).asDouble();
         l.close();
         try {
-            for (int meginajums = 1;; ++meginajums) {
-                try {
+            QString piezime;
+            // a held stock row is waited out with the line's unit undone, then named
+            rakstitaji::AtkartotPecKonflikta(
+                [&] {
                     db::SaveScope save(c);
-                    QString piezime = rsArtikuls(c, prece);
+                    piezime = rsArtikuls(c, prece);
                     if (parvietot) {
                         const QDateTime tagad = QDateTime::currentDateTime();
                         const QString koment = QStringLiteral("Dzēšana ar nodaļas maiņu ") +
@@ -365,17 +362,11 @@ int DzestRindas(db::Connection& c, qint64 pavadzime, const std::vector<qint64>& 
                         PasutijumaAtkrausana(klients, prece, int(isn), daudzums, false);
                     }
                     save.commit();
-                    InsertOperacija(QStringLiteral("D"), numurs, QStringLiteral("O_PRCOUT"), datums, int(isn),
-                                    piezime, {}, prece);
-                    ++skaits;
-                    break;
-                } catch (const db::Error& e) {
-                    if (!e.isLockConflict()) throw;
-                    if (meginajums >= rakstitaji::KonfliktaMeginajumi) throw rakstitaji::Konflikts(prece);
-                }
-                // undone: the pause holds no stock row
-                rakstitaji::KonfliktaPauze(meginajums);
-            }
+                },
+                [prece] { return prece; });
+            InsertOperacija(QStringLiteral("D"), numurs, QStringLiteral("O_PRCOUT"), datums, int(isn),
+                            piezime, {}, prece);
+            ++skaits;
         } catch (const core::Error& e) {
             zinojums(TranslateLine(QStringLiteral("Izrakstisana"), QStringLiteral("BtDeletePRClick1"),
                                    QStringLiteral("Dzēšanu veikt neizdevās !!!\n")) +

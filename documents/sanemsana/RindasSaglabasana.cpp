@@ -94,15 +94,16 @@ int SaglabatRindu(db::DataSet& r, const RindasGalva& g, const VecaRinda& veca) {
 void DzestRindas(db::Connection& c, const QList<int>& rindas, const RindasGalva& g) {
     const QString karogs = rsKarogs(g.nelegaliz);
     for (const int isn : rindas) {
-        for (int konflikti = 1;; ++konflikti) {
-            int prece = 0;
-            try {
+        int prece = 0;
+        // a held stock row is waited out with the line's unit undone, then named
+        rakstitaji::AtkartotPecKonflikta(
+            [&] {
                 db::SaveScope save(c);
                 db::Query q(c, QStringLiteral("SELECT P.ISPRECE, P.DAUDZUMS, K.ARTIKULS FROM O_PRECE P LEFT "
                                               "JOIN N_KLPREC K ON K.ISN = P.ISPRECE WHERE P.ISN = :ISN"));
                 q.setParam(u"ISN", isn);
                 q.open();
-                if (q.eof()) break;
+                if (q.eof()) return;
                 prece = q.field(u"ISPRECE").asInt();
                 const double daudzums = q.field(u"DAUDZUMS").asDouble();
                 const QString artikuls = q.field(u"ARTIKULS").asString();
@@ -115,14 +116,8 @@ void DzestRindas(db::Connection& c, const QList<int>& rindas, const RindasGalva&
                 ZovadeKustibaProc(prece, g.nodala, 1, -daudzums, karogs, g.sanem);
                 PasutijumaAtkrausana(g.klients, prece, isn, daudzums, false);
                 save.commit();
-                break;
-            } catch (const db::Error& e) {
-                if (!e.isLockConflict()) throw;
-                if (konflikti >= rakstitaji::KonfliktaMeginajumi) throw rakstitaji::Konflikts(prece);
-            }
-            // the line's unit is undone: the pause holds no stock row
-            rakstitaji::KonfliktaPauze(konflikti);
-        }
+            },
+            [&prece] { return prece; });
     }
 }
 

@@ -640,9 +640,6 @@ TEST_F(IzrakstRindasTests, CertificateListAgreesWithStockProcedure) {
     EXPECT_TRUE(RaditSertifikatu(s[1], 35, false));
 }
 
-} // namespace
-
-namespace {
 // The header totals of `pav` as its lines left them equal a fresh run of the totals procedure.
 QString izrSummas(db::Connection& c, int pav) {
     db::Query q(c, QStringLiteral("SELECT SKONTO_SUM, BEZPVNSUMMA, PVNSUMMA, KOPSUMMA, IEPBEZPVNSUMMA, "
@@ -654,7 +651,6 @@ QString izrSummas(db::Connection& c, int pav) {
         v << q.field(i).asString();
     return v.join(u'|');
 }
-} // namespace
 
 // Lines written by the writer (totals once at its save), then a line saved, edited and deleted
 // through the register's line save: each time the header holds the totals the triggers give.
@@ -662,6 +658,7 @@ TEST_F(IzrakstRindasTests, TotalsAfterTheWriterAndTheLineSavesAreTheTriggersTota
     testlib::PrecuAizstajejs preces;
     const int b = precesVieniba("B", 12, 10);
     commit();
+    PrarekinatTekAtlikumus();
     auto saskan = [&](const char* kur) {
         SCOPED_TRACE(kur);
         const QString bija = izrSummas(c(), pav);
@@ -701,3 +698,5 @@ TEST_F(IzrakstRindasTests, TotalsAfterTheWriterAndTheLineSavesAreTheTriggersTota
     saskan("dzesta");
     parbauditVienotibu();
 }
+
+} // namespace
