@@ -168,7 +168,9 @@ void TO_prcoutTable::O_PRCOUTInsert() {
             prece = IevietotPreci(JaunaPreceNo(ARTIKULS, ARTIKULS2, GNOS, NODOKLIS, MERVIENIBA));
         }
     }
-    const GalvasDati g = lasitGalvu();
+    // the header read once for the lines of one ISPAVOUT, as for gathered lines
+    if (!m_galva || m_galva->isn != ISPAVOUT) m_galva = lasitGalvu();
+    const GalvasDati g = *m_galva;
     ISNODALA = g.nodala;
     DATUMS = g.datums;
     RindasISN = IerakstitRindu(rinda(prece, g.arpusPvn), QStringLiteral("TO_prcoutTable"),
