@@ -7,9 +7,8 @@
 // the current stock equals its rebuild from the documents.
 // Needs the server: eval "$(scripts/fbserver start)"; then bench_busy_day [seconds] [workstations ...]
 #include "../BenchDataModule.h"
-#include "common/data/Operacijas.h"
+#include "../TiesaPavadzime.h"
 #include "common/numbering/PavadzimjuNumuri.h"
-#include "common/rakstitaji/SummasVelak.h"
 #include "common/rakstitaji/TO_prcoutTable.h"
 #include "common/rakstitaji/TO_preceTable.h"
 #include "common/stock/TekAtlikumi.h"
@@ -115,52 +114,16 @@ int rakstitaji_(const Dati& d, bool izr, const std::vector<int>& p, const QStrin
     return isn;
 }
 
-// The same statements in bare SQL: header, per line the goods row, the line, its stock and its log row,
-// the totals once, one commit; a lock conflict undoes the document and writes it again after a pause.
+// The same statements in bare SQL (the sales number first, as the writers' caller takes it); a lock
+// conflict undoes the document and writes it again after a pause.
 int tiesi(db::Connection& c, const Dati& d, bool izr, const std::vector<int>& p, const QString& nr) {
-    const QString tabula = izr ? QStringLiteral("O_PRCOUT") : QStringLiteral("O_PRECE");
     for (int meginajums = 1;; ++meginajums) {
         try {
             db::SaveScope save(c);
-            rakstitaji::SummasVelak summas(c);
-            const QString numurs = izr ? pardosanasNumurs() : nr;
-            const qint64 galva = db::insertReturning(
-                c,
-                izr ? QStringLiteral(
-                          "INSERT INTO O_PAVOUT (ISKLIENT, ISNODALA, DATUMS, NR_PAVADZ, NELEGALIZ, "
-                          "CITAS_IZM, CITAS2_IZM, CITAS_18, CITAS2_18) VALUES (:K, :N, :D, :NR, 'F', 0, "
-                          "0, 0, 0) RETURNING ISN")
-                    : QStringLiteral(
-                          "INSERT INTO O_PAVADZ (ISKLIENT, ISNODALA, DAT_SANEM, DAT_PAVADZ, NR_PAVADZ, "
-                          "NELEGALIZ) VALUES (:K, :N, :D, :D, :NR, 'F') RETURNING ISN"),
-                {{"K", d.klients}, {"N", d.nodala}, {"D", diena}, {"NR", numurs}});
-            db::Query prece(c, QStringLiteral("SELECT NODOKLIS, ARTIKULS FROM N_KLPREC WHERE ISN = :P"));
-            db::Query rinda(
-                c, izr ? QStringLiteral("INSERT INTO O_PRCOUT (ISPAVOUT, ISPRECE, CENA, DAUDZUMS, "
-                                        "NODOKLIS, PIECENOJ, ISSERTIF) VALUES (:H, :P, 1, 1, :NOD, 0, "
-                                        "1) RETURNING ISN")
-                       : QStringLiteral("INSERT INTO O_PRECE (ISPAVADZ, ISPRECE, CENA, DAUDZUMS, "
-                                        "NODOKLIS, ATLAIDE, ISSERTIF, VAL_KURSS) VALUES (:H, :P, 1, 1, "
-                                        ":NOD, 0, 1, 1) RETURNING ISN"));
-            db::Query atlikums(c, QStringLiteral("EXECUTE PROCEDURE UPDATETEKATLIK(:P, :N, :Q, 'F', 1)"));
-            for (int x : p) {
-                prece.setParam(u"P", x);
-                prece.open();
-                const double nodoklis = prece.field(0).asDouble();
-                const QString artikuls = prece.field(1).asString();
-                prece.close();
-                rinda.setParam(u"H", galva).setParam(u"P", x).setParam(u"NOD", nodoklis);
-                rinda.open();
-                const int l = rinda.field(0).asInt();
-                rinda.close();
-                atlikums.setParam(u"P", x).setParam(u"N", d.nodala).setParam(u"Q", izr ? -1.0 : 1.0);
-                atlikums.exec();
-                InsertOperacijaIB(QStringLiteral("J"), numurs, tabula, diena, l, artikuls, {}, x);
-            }
-            summas.Pievienot(tabula, int(galva));
-            summas.Aprekinat();
+            const int galva =
+                IerakstitTiesi(c, {izr, d.klients, d.nodala, diena, izr ? pardosanasNumurs() : nr, 1}, p);
             save.commit();
-            return int(galva);
+            return galva;
         } catch (const db::Error& e) {
             if (!e.isLockConflict() || meginajums >= rakstitaji::KonfliktaMeginajumi) throw;
         }

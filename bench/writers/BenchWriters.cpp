@@ -7,8 +7,7 @@
 // one is named.
 // bench_writers [database]
 #include "../BenchDataModule.h"
-#include "common/data/Operacijas.h"
-#include "common/rakstitaji/SummasVelak.h"
+#include "../TiesaPavadzime.h"
 #include "common/rakstitaji/TO_prcoutTable.h"
 #include "common/rakstitaji/TO_preceTable.h"
 #include "platform/db/SaveScope.h"
@@ -83,59 +82,13 @@ void rakstitajsSan(Vide& v, int rindas) {
     w.Saglabat();
 }
 
-// The bare statements of one waybill: header, then per line the goods row, the line, its stock and its
-// log row, the totals once, one commit.
+// The bare statements of one waybill in one commit.
 void tiesi(Vide& v, int rindas, bool izrakstisana) {
-    db::Connection& c = v.c;
-    const QString nr = v.nakamais();
-    db::SaveScope save(c);
-    rakstitaji::SummasVelak summas(c);
-    const QString tabula = izrakstisana ? QStringLiteral("O_PRCOUT") : QStringLiteral("O_PRECE");
-    const qint64 galva = db::insertReturning(
-        c,
-        izrakstisana
-            ? QStringLiteral(
-                  "INSERT INTO O_PAVOUT (ISKLIENT, ISNODALA, DATUMS, NR_PAVADZ, NELEGALIZ, CITAS_IZM, "
-                  "CITAS2_IZM, CITAS_18, CITAS2_18, IEVDAT, IEVKODS) VALUES (:K, :N, :D, :NR, 'F', 0, "
-                  "0, 0, 0, :T, 'BENCH') RETURNING ISN")
-            : QStringLiteral("INSERT INTO O_PAVADZ (ISKLIENT, ISNODALA, DAT_SANEM, DAT_PAVADZ, NR_PAVADZ, "
-                             "NELEGALIZ, IEVDAT, IEVKODS) VALUES (:K, :N, :D, :D, :NR, 'F', :T, 'BENCH') "
-                             "RETURNING ISN"),
-        {{"K", v.klients},
-         {"N", v.nodala},
-         {"D", v.datums},
-         {"NR", nr},
-         {"T", QDateTime::currentDateTime()}});
-    db::Query prece(c, QStringLiteral("SELECT NODOKLIS, ARTIKULS, ISSERTIF1 FROM N_KLPREC WHERE ISN = :P"));
-    db::Query rinda(
-        c,
-        izrakstisana
-            ? QStringLiteral("INSERT INTO O_PRCOUT (ISPAVOUT, ISPRECE, CENA, DAUDZUMS, NODOKLIS, PIECENOJ, "
-                             "IEP_CENA, ISSERTIF, IEVDAT, IEVKODS) VALUES (:H, :P, 1, 2, :NOD, 0, 0, 1, :T, "
-                             "'BENCH') RETURNING ISN")
-            : QStringLiteral("INSERT INTO O_PRECE (ISPAVADZ, ISPRECE, CENA, DAUDZUMS, NODOKLIS, ATLAIDE, "
-                             "ISSERTIF, VAL_KURSS, IEVDAT, IEVKODS) VALUES (:H, :P, 1, 2, :NOD, 0, 1, 1, :T, "
-                             "'BENCH') RETURNING ISN"));
-    db::Query atlikums(c, QStringLiteral("EXECUTE PROCEDURE UPDATETEKATLIK(:P, :N, :Q, 'F', 1)"));
-    const double daudzums = izrakstisana ? -2 : 2;
-    for (int i = 0; i < rindas; ++i) {
-        const int p = v.p0 + i;
-        prece.setParam(u"P", p);
-        prece.open();
-        const double nodoklis = prece.field(0).asDouble();
-        const QString artikuls = prece.field(1).asString();
-        prece.close();
-        rinda.setParam(u"H", galva).setParam(u"P", p).setParam(u"NOD", nodoklis);
-        rinda.setParam(u"T", QDateTime::currentDateTime());
-        rinda.open();
-        const int isn = rinda.field(0).asInt();
-        rinda.close();
-        atlikums.setParam(u"P", p).setParam(u"N", v.nodala).setParam(u"Q", daudzums);
-        atlikums.exec();
-        InsertOperacijaIB(QStringLiteral("J"), nr, tabula, v.datums, isn, artikuls, {}, p);
-    }
-    summas.Pievienot(tabula, int(galva));
-    summas.Aprekinat();
+    db::SaveScope save(v.c);
+    std::vector<int> preces;
+    for (int i = 0; i < rindas; ++i)
+        preces.push_back(v.p0 + i);
+    IerakstitTiesi(v.c, {izrakstisana, v.klients, v.nodala, v.datums, v.nakamais(), 2}, preces);
     save.commit();
 }
 
