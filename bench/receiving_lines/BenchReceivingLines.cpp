@@ -1,6 +1,8 @@
 // A 1,000-line receiving waybill entered through the line write (checks, group prices, stock, logs, a
-// commit per line), against the bare statements doing the same inserts, updates, log rows and commits, in
-// the same run. bench_receiving_lines [database]: a missing database is built and filled first.
+// commit per line), against bare prepared statements doing the same reads (the goods' flags, its group,
+// its article), inserts, stock updates, log rows and a commit per line in the same shared transaction.
+// The sides take turns over the rounds, each on a waybill of its own, and print their minimum and
+// median. bench_receiving_lines [database]: without one, every run starts from a fresh database.
 #include "../BenchDataModule.h"
 #include "common/data/Operacijas.h"
 #include "documents/sanemsana/PavadzDati.h"
@@ -57,64 +59,102 @@ int main(int argc, char** argv) {
                                               "WITH 'A'"));
         const QDate sodien = QDate::currentDate();
 
-        const int h1 = jaunaGalva(c, nodala, klients, QStringLiteral("B1"));
-        To_pavadzDati dati(c);
-        db::DataSet& r = dati.O_PRECE;
-        r.setParam(QStringLiteral("ISPAVADZ"), h1);
-        r.open();
-        RindasGalva g;
-        g.nodala = nodala;
-        g.klients = klients;
-        g.sanem = sodien;
-        g.nelegaliz = QStringLiteral("F");
-        g.nrPavadz = QStringLiteral("B1");
-        const double caur = sekundes([&] {
-            for (int i = 0; i < rindas; ++i) {
-                r.append();
-                r.field(u"ISPAVADZ").setValue(h1);
-                r.field(u"ISPRECE").setValue(pirma + i);
-                r.field(u"DAUDZUMS").setValue(3.0);
-                r.field(u"CENA").setValue(1.25);
-                r.field(u"ATLAIDE").setValue(0.0);
-                r.field(u"NODOKLIS").setValue(21.0);
-                r.field(u"PARD_CENA").setValue(2.5);
-                r.field(u"VALUTA").setValue(QStringLiteral("EUR"));
-                r.field(u"VAL_KURSS").setValue(1.0);
-                RindasKontrolesDati k{pirma + i, 3.0, h1, sodien, nodala, klients, false};
-                if (RindasKontrole(c, k).nr != 0) throw core::Error(QStringLiteral("pārbaude"));
-                RindasCenuDati cd{pirma + i, nodala, klients, sodien, 1.25, 0, 21, 2.5};
-                if (RindasGrupasKontrole(c, cd).nr != 0) throw core::Error(QStringLiteral("grupa"));
-                SaglabatRindu(r, g, {});
+        int numurs = 0;
+        auto caurRindu = [&] {
+            const QString nr = QStringLiteral("B%1").arg(++numurs);
+            const int h = jaunaGalva(c, nodala, klients, nr);
+            To_pavadzDati dati(c);
+            db::DataSet& r = dati.O_PRECE;
+            r.setParam(QStringLiteral("ISPAVADZ"), h);
+            r.open();
+            RindasGalva g;
+            g.nodala = nodala;
+            g.klients = klients;
+            g.sanem = sodien;
+            g.nelegaliz = QStringLiteral("F");
+            g.nrPavadz = nr;
+            return sekundes([&] {
+                for (int i = 0; i < rindas; ++i) {
+                    r.append();
+                    r.field(u"ISPAVADZ").setValue(h);
+                    r.field(u"ISPRECE").setValue(pirma + i);
+                    r.field(u"DAUDZUMS").setValue(3.0);
+                    r.field(u"CENA").setValue(1.25);
+                    r.field(u"ATLAIDE").setValue(0.0);
+                    r.field(u"NODOKLIS").setValue(21.0);
+                    r.field(u"PARD_CENA").setValue(2.5);
+                    r.field(u"VALUTA").setValue(QStringLiteral("EUR"));
+                    r.field(u"VAL_KURSS").setValue(1.0);
+                    RindasKontrolesDati k{pirma + i, 3.0, h, sodien, nodala, klients, false};
+                    if (RindasKontrole(c, k).nr != 0) throw core::Error(QStringLiteral("pārbaude"));
+                    RindasCenuDati cd{pirma + i, nodala, klients, sodien, 1.25, 0, 21, 2.5};
+                    if (RindasGrupasKontrole(c, cd).nr != 0) throw core::Error(QStringLiteral("grupa"));
+                    SaglabatRindu(r, g, {});
+                }
+            });
+        };
+        auto tiesi = [&] {
+            const QString nr = QStringLiteral("B%1").arg(++numurs);
+            const int h = jaunaGalva(c, nodala, klients, nr);
+            db::Query karogi(c,
+                             QStringLiteral("SELECT NEAKTIVA, PRATLAUT_NOD, ISPRKLIENT, ISPRKLIENTLIST FROM "
+                                            "N_KLPREC WHERE ISN = :ISN"));
+            db::Query grupa(c,
+                            QStringLiteral("SELECT G.MAX_ATLIKUMS, G.MIN_UZCEN, K.ISPRGRUPA FROM N_KLPREC K "
+                                           "JOIN N_PRGRUP G ON G.ISN = K.ISPRGRUPA WHERE K.ISN = :ISN"));
+            db::Query artikuls(c, QStringLiteral("SELECT ARTIKULS FROM N_KLPREC WHERE ISN = :ISN"));
+            db::Query rinda(
+                c, QStringLiteral("INSERT INTO O_PRECE (ISPAVADZ, ISPRECE, DAUDZUMS, CENA, ATLAIDE, "
+                                  "NODOKLIS, PARD_CENA, VALUTA, VAL_KURSS, IEVDAT, IEVKODS, EDITDAT, "
+                                  "EDITKODS) VALUES (:H, :P, 3, 1.25, 0, 21, 2.5, 'EUR', 1, :T, "
+                                  "'BENCH', :T, 'BENCH') RETURNING ISN"));
+            db::Query atlikums(c, QStringLiteral("EXECUTE PROCEDURE UPDATETEKATLIK(:P, :N, 3, 'F', 1)"));
+            db::Query konts(c, QStringLiteral("UPDATE N_KLPREC SET KONTS = :K WHERE ISN = :ISN AND (KONTS IS "
+                                              "NULL OR TRIM(KONTS) = '')"));
+            const QString k = sodien.toString(QStringLiteral("yyyyMMdd"));
+            return sekundes([&] {
+                for (int i = 0; i < rindas; ++i) {
+                    const int p = pirma + i;
+                    db::SaveScope s(c);
+                    for (db::Query* q : {&karogi, &grupa}) {
+                        q->setParam(u"ISN", p);
+                        q->open();
+                        q->close();
+                    }
+                    rinda.setParam(u"H", h).setParam(u"P", p).setParam(u"T", QDateTime::currentDateTime());
+                    rinda.open();
+                    const int isn = rinda.field(0).asInt();
+                    rinda.close();
+                    atlikums.setParam(u"P", p).setParam(u"N", nodala);
+                    atlikums.exec();
+                    artikuls.setParam(u"ISN", p);
+                    artikuls.open();
+                    const QString a = artikuls.field(0).asString();
+                    artikuls.close();
+                    InsertOperacijaIB(QStringLiteral("J"), nr, QStringLiteral("O_PRECE"), sodien, isn, a, {},
+                                      p);
+                    konts.setParam(u"K", k).setParam(u"ISN", p);
+                    konts.exec();
+                    s.commit();
+                }
+            });
+        };
+        std::vector<double> musu, tiesa;
+        for (int k = 0; k < 5; ++k) {
+            if (k % 2 == 0) {
+                musu.push_back(caurRindu());
+                tiesa.push_back(tiesi());
+            } else {
+                tiesa.push_back(tiesi());
+                musu.push_back(caurRindu());
             }
-        });
-
-        const int h2 = jaunaGalva(c, nodala, klients, QStringLiteral("B2"));
-        const double tiesi = sekundes([&] {
-            for (int i = 0; i < rindas; ++i) {
-                db::SaveScope s(c);
-                const int isn = db::insertReturning(
-                    c,
-                    QStringLiteral(
-                        "INSERT INTO O_PRECE (ISPAVADZ, ISPRECE, DAUDZUMS, CENA, ATLAIDE, NODOKLIS, "
-                        "PARD_CENA, VALUTA, VAL_KURSS, IEVDAT, IEVKODS, EDITDAT, EDITKODS) VALUES (:H, "
-                        ":P, 3, 1.25, 0, 21, 2.5, 'EUR', 1, :T, 'BENCH', :T, 'BENCH') RETURNING ISN"),
-                    {{"H", h2}, {"P", pirma + i}, {"T", QDateTime::currentDateTime()}});
-                izpildit(c, QStringLiteral("EXECUTE PROCEDURE UPDATETEKATLIK(%1, %2, 3, 'F', 1)")
-                                .arg(pirma + i)
-                                .arg(nodala));
-                InsertOperacijaIB(QStringLiteral("J"), QStringLiteral("B2"), QStringLiteral("O_PRECE"),
-                                  sodien, isn, QStringLiteral("A"), {}, pirma + i);
-                db::Query k(
-                    c, QStringLiteral("UPDATE N_KLPREC SET KONTS = :K WHERE ISN = :ISN AND (KONTS IS NULL "
-                                      "OR TRIM(KONTS) = '')"));
-                k.setParam(u"K", sodien.toString(QStringLiteral("yyyyMMdd")));
-                k.setParam(u"ISN", pirma + i);
-                k.exec();
-                s.commit();
-            }
-        });
-        std::printf("lines: %d\nthrough the line write: %.3f s\nbare SQL: %.3f s\nratio: %.2f\n", rindas,
-                    caur, tiesi, tiesi > 0 ? caur / tiesi : 0.0);
+        }
+        std::sort(musu.begin(), musu.end());
+        std::sort(tiesa.begin(), tiesa.end());
+        std::printf("lines: %d, rounds: %zu\nthrough the line write: min %.3f s, median %.3f s\n"
+                    "bare SQL:               min %.3f s, median %.3f s\nratio of medians: %.2f\n",
+                    rindas, musu.size(), musu.front(), musu[musu.size() / 2], tiesa.front(),
+                    tiesa[tiesa.size() / 2], musu[musu.size() / 2] / tiesa[tiesa.size() / 2]);
     } catch (const core::Error& e) {
         std::fprintf(stderr, "%s\n", qPrintable(e.message()));
         return 1;

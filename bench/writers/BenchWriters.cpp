@@ -1,85 +1,152 @@
-// A 1,000-line sales waybill with stock movement written through the sales waybill writer
-// (a savepoint, an operation-log row and a stock movement per line; totals kept by the
-// database's triggers), against bare SQL inserting the same header and lines in one transaction.
-// bench_writers [database]: a missing database is built and filled first; an existing one is reused.
+// Sales and receiving waybills of 1,000 and 5,000 lines written through the document writers
+// (TO_prcoutTable, TO_preceTable: the goods read, a savepoint, an operation-log row and a stock movement
+// per line, the header totals once at the save) against bare SQL doing the same reads and writes with
+// prepared statements: per line the goods row, the line, the stock movement and the "J" log row; the
+// header totals once before the one commit. The sides take turns over the rounds (the first side changes
+// each round) and each prints its minimum and median; every run starts from a fresh database unless
+// one is named.
+// bench_writers [database]
 #include "../BenchDataModule.h"
+#include "../TiesaPavadzime.h"
 #include "common/rakstitaji/TO_prcoutTable.h"
+#include "common/rakstitaji/TO_preceTable.h"
 #include "platform/db/SaveScope.h"
 #include "platform/db/Sql.h"
 #include "tests/common/rakstitaji/PrecuAizstajejs.h"
-#include <QCoreApplication>
-#include <QElapsedTimer>
 #include <cstdio>
+#include <map>
 
 namespace {
 
-constexpr int rindas = 1000;
+constexpr int precuSkaits = 5000;
+constexpr int kartas = 5;
 
 void piepildit(db::Connection& c) {
-    izpildit(
-        c, QStringLiteral("EXECUTE BLOCK AS DECLARE I INTEGER = 0; BEGIN WHILE (I < %1) DO BEGIN INSERT INTO "
-                          "N_KLPREC (GNOS, ARTIKULS, ISPRGRUPA, NODOKLIS, PARDCENA1) VALUES ('Prece ' || :I, "
-                          "'B' || :I, 1, 21, 1.21); I = I + 1; END END")
-               .arg(rindas));
-    izpildit(c, QStringLiteral("INSERT INTO N_DEPART (GNOS) VALUES ('Veikals')"));
-    izpildit(c, QStringLiteral("INSERT INTO N_KLIENT (GNOS) VALUES ('Pircējs')"));
+    izpildit(c, QStringLiteral(R"(EXECUTE BLOCK AS
+DECLARE I INTEGER = 0;
+DECLARE P INTEGER;
+BEGIN
+  INSERT INTO N_DEPART (GNOS) VALUES ('Veikals');
+  INSERT INTO N_KLIENT (GNOS) VALUES ('Pircējs');
+  WHILE (I < %1) DO BEGIN
+    INSERT INTO N_KLPREC (GNOS, ARTIKULS, ISPRGRUPA, NODOKLIS, PARDCENA1) VALUES ('Prece ' || :I, 'B' || :I, 1,
+      21, 1.21) RETURNING ISN INTO :P;
+    I = I + 1;
+  END
+END)")
+                    .arg(precuSkaits));
+    // every goods item has its stock row, as on a working database
+    izpildit(c,
+             QStringLiteral("INSERT INTO O_TEKATLIK (ISPRECE, ISNODALA, NELEGALIZ, ATLIKUMS) SELECT K.ISN, "
+                            "(SELECT MAX(ISN) FROM N_DEPART), 'F', 1000000 FROM N_KLPREC K WHERE K.ISN > 1"));
 }
+
+struct Vide {
+    db::Connection& c;
+    int p0, nodala, klients;
+    QDate datums;
+    int numurs = 0;
+    QString nakamais() { return QStringLiteral("B-%1").arg(++numurs); }
+};
+
+void rakstitajsIzr(Vide& v, int rindas) {
+    TO_prcoutTable w;
+    w.ISKLIENT = v.klients;
+    w.ISNODALA = v.nodala;
+    w.DATUMS = v.datums;
+    w.NR_PAVADZ = v.nakamais();
+    w.KustetAtlikumu = true;
+    w.CENA = 1;
+    w.DAUDZUMS = 2;
+    w.O_PAVOUTInsert();
+    for (int i = 0; i < rindas; ++i) {
+        w.ISPRECE = v.p0 + i;
+        w.O_PRCOUTInsert();
+    }
+    w.Saglabat();
+}
+
+void rakstitajsSan(Vide& v, int rindas) {
+    TO_preceTable w;
+    w.ISKLIENT = v.klients;
+    w.ISNODALA = v.nodala;
+    w.DAT_SANEM = v.datums;
+    w.NR_PAVADZ = v.nakamais();
+    w.CENA = 1;
+    w.DAUDZUMS = 2;
+    w.O_PAVADZInsert();
+    for (int i = 0; i < rindas; ++i) {
+        w.ISPRECE = v.p0 + i;
+        w.O_PRECEInsert();
+    }
+    w.Saglabat();
+}
+
+// The bare statements of one waybill in one commit.
+void tiesi(Vide& v, int rindas, bool izrakstisana) {
+    db::SaveScope save(v.c);
+    std::vector<int> preces;
+    for (int i = 0; i < rindas; ++i)
+        preces.push_back(v.p0 + i);
+    IerakstitTiesi(v.c, {izrakstisana, v.klients, v.nodala, v.datums, v.nakamais(), 2}, preces);
+    save.commit();
+}
+
+struct Merijums {
+    std::vector<double> ms;
+    void pievienot(double s) { ms.push_back(s * 1000); }
+    double min() const { return *std::min_element(ms.begin(), ms.end()); }
+    double mediana() const {
+        std::vector<double> v = ms;
+        std::sort(v.begin(), v.end());
+        return v[v.size() / 2];
+    }
+};
 
 } // namespace
 
 int main(int argc, char** argv) {
-    QCoreApplication app(argc, argv);
-    BenchDataModule b(argc, argv, QStringLiteral("writers.fdb"), piepildit);
-    db::Connection& c = *b.d.ZOVADE_DB;
-    testlib::PrecuAizstajejs preces; // goods by key through plain queries until the goods object is linked
-    const int p0 = db::scalar<int>(c, QStringLiteral("SELECT MIN(ISN) FROM N_KLPREC WHERE ISN > 1"));
-    const int nodala = db::scalar<int>(c, QStringLiteral("SELECT MAX(ISN) FROM N_DEPART"));
-    const int klients = db::scalar<int>(c, QStringLiteral("SELECT MAX(ISN) FROM N_KLIENT"));
-    const QDate datums(2024, 3, 10);
-
-    QElapsedTimer t;
-    t.start();
-    {
-        TO_prcoutTable w;
-        w.ISKLIENT = klients;
-        w.ISNODALA = nodala;
-        w.DATUMS = datums;
-        w.NR_PAVADZ = QStringLiteral("BENCH-1");
-        w.KustetAtlikumu = true;
-        w.CENA = 1;
-        w.DAUDZUMS = 2;
-        w.O_PAVOUTInsert();
-        for (int i = 0; i < rindas; ++i) {
-            w.ISPRECE = p0 + i;
-            w.O_PRCOUTInsert();
-        }
-        w.Saglabat();
-    }
-    const qint64 rakstitajs = t.elapsed();
-
-    t.restart();
-    {
-        db::SaveScope save(c);
-        const qint64 galva = db::insertReturning(
-            c,
-            QStringLiteral(
-                "INSERT INTO O_PAVOUT (ISKLIENT, ISNODALA, DATUMS, NR_PAVADZ, NELEGALIZ) VALUES (:K, :N, "
-                ":D, 'BENCH-2', 'F') RETURNING ISN"),
-            {{"K", klients}, {"N", nodala}, {"D", datums}});
-        db::Query q(
-            c, QStringLiteral("INSERT INTO O_PRCOUT (ISPAVOUT, ISPRECE, CENA, DAUDZUMS, NODOKLIS, PIECENOJ, "
-                              "ISSERTIF) VALUES (:H, :P, 1, 2, 21, 0, 1)"));
-        for (int i = 0; i < rindas; ++i) {
-            q.setParam(u"H", galva).setParam(u"P", p0 + i);
-            q.exec();
-        }
-        save.commit();
-    }
-    const qint64 tiesi = t.elapsed();
-
-    std::printf("writer, %d lines with stock movement: %lld ms\n", rindas,
-                static_cast<long long>(rakstitajs));
-    std::printf("bare SQL, same header and lines:      %lld ms\n", static_cast<long long>(tiesi));
-    std::printf("ratio: %.1f\n", tiesi > 0 ? double(rakstitajs) / double(tiesi) : 0.0);
-    return 0;
+    return BenchMain(argc, argv, [&] {
+        BenchDataModule b(argc, argv, QStringLiteral("writers.fdb"), piepildit);
+        db::Connection& c = b.c();
+        testlib::PrecuAizstajejs preces; // goods by key through plain queries, as the writers' tests do
+        Vide v{c, db::scalar<int>(c, QStringLiteral("SELECT MIN(ISN) FROM N_KLPREC WHERE ISN > 1")),
+               db::scalar<int>(c, QStringLiteral("SELECT MAX(ISN) FROM N_DEPART")),
+               db::scalar<int>(c, QStringLiteral("SELECT MAX(ISN) FROM N_KLIENT")), QDate(2024, 3, 10)};
+        std::printf("%-34s %9s %9s %9s %9s %7s\n", "", "ours min", "median", "bare min", "median", "ratio");
+        std::map<QString, double> perRindu;
+        for (const bool izr : {true, false})
+            for (const int rindas : {1000, 5000}) {
+                Merijums mus, bare;
+                for (int k = 0; k < kartas; ++k) {
+                    auto musu = [&] {
+                        mus.pievienot(
+                            sekundes([&] { izr ? rakstitajsIzr(v, rindas) : rakstitajsSan(v, rindas); }));
+                    };
+                    auto tiesa = [&] { bare.pievienot(sekundes([&] { tiesi(v, rindas, izr); })); };
+                    if (k % 2 == 0) {
+                        musu();
+                        tiesa();
+                    } else {
+                        tiesa();
+                        musu();
+                    }
+                }
+                const QString nosaukums = QStringLiteral("%1, %2 lines")
+                                              .arg(izr ? QStringLiteral("sales waybill")
+                                                       : QStringLiteral("receiving "
+                                                                        "waybill"))
+                                              .arg(rindas);
+                std::printf("%-34s %7.0f ms %6.0f ms %6.0f ms %6.0f ms %6.2f\n", qPrintable(nosaukums),
+                            mus.min(), mus.mediana(), bare.min(), bare.mediana(),
+                            mus.mediana() / bare.mediana());
+                perRindu[nosaukums] = mus.mediana() / rindas;
+                if (rindas == 5000) {
+                    const QString tukst =
+                        QString(nosaukums).replace(QStringLiteral("5000"), QStringLiteral("1000"));
+                    std::printf("  per-line cost at 5,000 against 1,000 lines: %.2f\n",
+                                perRindu[nosaukums] / perRindu[tukst]);
+                }
+            }
+    });
 }

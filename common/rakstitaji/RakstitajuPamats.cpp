@@ -4,22 +4,89 @@
 #include "common/data/Operacijas.h"
 #include "common/data/Vaicajumi.h"
 #include "common/data/Valodas.h"
+#include "common/rakstitaji/SummasVelak.h"
 #include "common/stock/Atlikumi.h"
 #include "platform/core/DayNumber.h"
 #include "platform/core/Error.h"
 #include "platform/db/Connection.h"
+#include "platform/db/DbError.h"
 #include "platform/db/Sql.h"
 #include "platform/ui/Messages.h"
 #include <QHash>
+#include <QRandomGenerator>
 #include <QThread>
+#include <algorithm>
 #include <map>
 #include <memory>
+#include <tuple>
 
 namespace rakstitaji {
 
 std::function<void(int ms)>& Pauze() {
     static std::function<void(int)> pauze = [](int ms) { QThread::msleep(ulong(ms)); };
     return pauze;
+}
+
+void KonfliktaPauze(int meginajums) {
+    // random, so that two workstations that met do not meet again on the next attempt
+    const int lidz = 20 * std::min(meginajums, 10);
+    Pauze()(10 + int(QRandomGenerator::global()->bounded(quint32(lidz))));
+}
+
+namespace {
+// Depth of SaglabatAtkartojot on this thread: inside it a row's lock conflict goes to it at once.
+thread_local int atkartojamas = 0;
+
+QString aiznemtaPrece(int prece) {
+    QString nosaukums;
+    if (prece > 1) {
+        db::Query q(Savienojums(), QStringLiteral("SELECT ARTIKULS, GNOS FROM N_KLPREC WHERE ISN = :ISN"));
+        q.setParam(u"ISN", prece);
+        q.open();
+        if (!q.eof())
+            nosaukums = (q.field(0).asString().trimmed() + QLatin1Char(' ') + q.field(1).asString().trimmed())
+                            .trimmed();
+    }
+    if (nosaukums.isEmpty())
+        return TranslateLine(
+            QStringLiteral("Rakstitaji"), QStringLiteral("DatiAiznemti"),
+            QStringLiteral("Šos datus šobrīd maina cita darba vieta, dokuments nav saglabāts. "
+                           "Mēģiniet saglabāt vēlreiz !!!"));
+    return TranslateLine(QStringLiteral("Rakstitaji"), QStringLiteral("PreceAiznemta"),
+                         QStringLiteral("Preces \"%1\" atlikumu šobrīd maina cita darba vieta, dokuments nav "
+                                        "saglabāts. Mēģiniet saglabāt vēlreiz !!!"))
+        .arg(nosaukums);
+}
+} // namespace
+
+Konflikts::Konflikts(int prece) : core::Error(aiznemtaPrece(prece)), m_prece(prece) {}
+
+void AtkartotPecKonflikta(const std::function<void()>& vieniba, const std::function<int()>& prece) {
+    for (int meginajums = 1;; ++meginajums) {
+        try {
+            vieniba();
+            return;
+        } catch (const Konflikts&) {
+            if (meginajums >= KonfliktaMeginajumi) throw;
+        } catch (const db::Error& e) {
+            if (!e.isLockConflict()) throw;
+            if (meginajums >= KonfliktaMeginajumi) throw Konflikts(prece ? prece() : 0);
+        }
+        KonfliktaPauze(meginajums);
+    }
+}
+
+void SaglabatAtkartojot(const std::function<void()>& dokuments) {
+    AtkartotPecKonflikta([&] {
+        ++atkartojamas;
+        struct Atpakal {
+            ~Atpakal() { --atkartojamas; }
+        } atpakal;
+        // ends before the pause: nothing of the document holds a row while it waits
+        db::SaveScope save(Savienojums());
+        dokuments();
+        save.commit();
+    });
 }
 
 db::Connection& Savienojums() {
@@ -70,23 +137,53 @@ int Ievietot(const QString& tabula, const Kolonnas& kolonnas) {
         p));
 }
 
+DokumentaSaglabasana::DokumentaSaglabasana() = default;
+
+DokumentaSaglabasana::~DokumentaSaglabasana() {
+    // the variable of the totals first, then the document's work undone
+    m_summas.reset();
+    m_save.reset();
+}
+
 void DokumentaSaglabasana::sakt() {
-    if (!m_save) m_save.emplace(Savienojums());
+    if (m_save) return;
+    m_save.emplace(Savienojums());
+    m_summas = std::make_unique<SummasVelak>(Savienojums());
+}
+
+void DokumentaSaglabasana::Ierakstita(const QString& tabula, const Kolonnas& kolonnas) {
+    if (!m_summas) return;
+    const QString kolonna = SummasVelak::GalvasKolonna(tabula);
+    if (kolonna.isEmpty()) return;
+    for (const auto& [k, v] : kolonnas)
+        if (k == kolonna) m_summas->Pievienot(tabula, v.isNull() ? 0 : v.toInt());
+}
+
+bool DokumentaSaglabasana::AktiIespejami(int nodala, const QDate& datums) {
+    const auto k = std::make_pair(nodala, datums);
+    auto it = m_akti.find(k);
+    if (it == m_akti.end()) it = m_akti.emplace(k, AktsPecDatuma(nodala, datums)).first;
+    return it->second;
 }
 
 void DokumentaSaglabasana::Saglabat() {
     if (!m_save) return;
+    m_summas->Aprekinat();
     m_save->commit();
+    m_summas.reset();
     m_save.reset();
+    m_akti.clear();
 }
 
 namespace {
-int rakstitRindu(const Rinda& r) {
+int rakstitRindu(const Rinda& r, DokumentaSaglabasana* d) {
     const int isn = Ievietot(r.tabula, r.kolonnas);
     Ierakstits(r.numurs, r.tabula, r.prece, r.piezimes, isn, r.datums);
     if (r.pec) r.pec(isn);
     for (const Kustiba& k : r.kustibas)
-        ZovadeKustibaProc(k.prece, k.nodala, 1, k.daudzums, k.nelegaliz, k.datums);
+        ZovadeKustibaProc(k.prece, k.nodala, 1, k.daudzums, k.nelegaliz, k.datums,
+                          !d || d->AktiIespejami(k.nodala, k.datums));
+    if (d) d->Ierakstita(r.tabula, r.kolonnas);
     return isn;
 }
 
@@ -197,11 +294,11 @@ std::vector<int> rakstitPaketi(const std::vector<const Rinda*>& rindas,
 } // namespace
 
 std::vector<int> IerakstitRindas(const std::vector<Rinda>& rindas, const QString& klase,
-                                 const QString& kludasTeksts) {
+                                 const QString& kludasTeksts, DokumentaSaglabasana* dokuments) {
     std::vector<int> isn(rindas.size(), 0);
     if (rindas.size() < paketesMazakais) {
         for (size_t i = 0; i < rindas.size(); ++i)
-            isn[i] = IerakstitRindu(rindas[i], klase, kludasTeksts);
+            isn[i] = IerakstitRindu(rindas[i], klase, kludasTeksts, true, nullptr, dokuments);
         return isn;
     }
     std::map<std::pair<int, QDate>, bool> akti;
@@ -217,7 +314,7 @@ std::vector<int> IerakstitRindas(const std::vector<Rinda>& rindas, const QString
     while (i < rindas.size()) {
         const Rinda& r = rindas[i];
         if (r.pec) {
-            isn[i] = IerakstitRindu(r, klase, kludasTeksts);
+            isn[i] = IerakstitRindu(r, klase, kludasTeksts, true, nullptr, dokuments);
             ++i;
             continue;
         }
@@ -236,12 +333,15 @@ std::vector<int> IerakstitRindas(const std::vector<Rinda>& rindas, const QString
             db::SaveScope dala(Savienojums());
             const std::vector<int> k = rakstitPaketi(pakete, aktiIespejami, vaicajumi);
             dala.commit();
+            if (dokuments)
+                for (const Rinda* r : pakete)
+                    dokuments->Ierakstita(r->tabula, r->kolonnas);
             std::copy(k.begin(), k.end(), isn.begin() + qsizetype(i));
         } catch (const core::Error&) {
             // the refused block is undone; its rows one by one find the row at fault
             vaicajumi.clear();
             for (size_t j = i; j < beigas; ++j)
-                isn[j] = IerakstitRindu(rindas[j], klase, kludasTeksts);
+                isn[j] = IerakstitRindu(rindas[j], klase, kludasTeksts, true, nullptr, dokuments);
         }
         i = beigas;
     }
@@ -249,25 +349,37 @@ std::vector<int> IerakstitRindas(const std::vector<Rinda>& rindas, const QString
 }
 
 std::vector<int> IerakstitSavaktas(std::vector<Rinda>& rindas, int& pedeja, const QString& klase,
-                                   const QString& kludasTeksts) {
-    std::vector<int> isn = IerakstitRindas(rindas, klase, kludasTeksts);
+                                   const QString& kludasTeksts, DokumentaSaglabasana* dokuments) {
+    std::vector<int> isn = IerakstitRindas(rindas, klase, kludasTeksts, dokuments);
     rindas.clear();
     if (!isn.empty()) pedeja = isn.back();
     return isn;
 }
 
 int IerakstitRindu(const Rinda& r, const QString& klase, const QString& kludasTeksts, bool kludasLogs,
-                   QString* teksts) {
+                   QString* teksts, DokumentaSaglabasana* dokuments) {
     QString kluda;
-    for (int meginajums = 1; meginajums <= MeginajumuSkaits; ++meginajums) {
+    int konflikti = 0;
+    for (int meginajums = 1; meginajums <= MeginajumuSkaits;) {
         try {
             db::SaveScope rinda(Savienojums());
-            const int isn = rakstitRindu(r);
+            const int isn = rakstitRindu(r, dokuments);
             rinda.commit();
             return isn;
+        } catch (const db::Error& e) {
+            if (!e.isLockConflict()) {
+                kluda = e.message();
+                if (meginajums++ < MeginajumuSkaits) Pauze()(MeginajumuPauze);
+                continue;
+            }
+            // another workstation's lock is no fault of the row: it is never refused for it
+            if (atkartojamas > 0 || ++konflikti >= KonfliktaMeginajumi) throw Konflikts(r.prece);
+            KonfliktaPauze(konflikti);
+        } catch (const Konflikts&) {
+            throw; // a writer's row inside `pec`: the document is written again
         } catch (const core::Error& e) {
             kluda = e.message();
-            if (meginajums < MeginajumuSkaits) Pauze()(MeginajumuPauze);
+            if (meginajums++ < MeginajumuSkaits) Pauze()(MeginajumuPauze);
         }
     }
     const QString ievietosana = r.tabula + QStringLiteral("Insert");
@@ -279,11 +391,16 @@ int IerakstitRindu(const Rinda& r, const QString& klase, const QString& kludasTe
     return 0;
 }
 
-int IerakstitVienreiz(const Rinda& r) {
-    db::SaveScope rinda(Savienojums());
-    const int isn = rakstitRindu(r);
-    rinda.commit();
-    return isn;
+int IerakstitVienreiz(const Rinda& r, DokumentaSaglabasana* dokuments) {
+    try {
+        db::SaveScope rinda(Savienojums());
+        const int isn = rakstitRindu(r, dokuments);
+        rinda.commit();
+        return isn;
+    } catch (const db::Error& e) {
+        if (e.isLockConflict()) throw Konflikts(r.prece);
+        throw;
+    }
 }
 
 void Ierakstits(const QString& numurs, const QString& tabula, int prece, const QString& piezimes, int isn,

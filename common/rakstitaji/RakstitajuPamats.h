@@ -2,8 +2,11 @@
 #include <QDate>
 #include <QString>
 #include <functional>
+#include <map>
+#include <memory>
 #include <optional>
 
+#include "platform/core/Error.h"
 #include "platform/db/SaveScope.h"
 #include "platform/db/Value.h"
 #include <utility>
@@ -15,11 +18,19 @@ class Connection;
 
 namespace rakstitaji {
 
+class SummasVelak;
+
 constexpr int MeginajumuSkaits = 5;
 constexpr int MeginajumuPauze = 1000; // milliseconds between attempts
 
 // The wait between attempts; tests replace it to count the pauses instead of sleeping.
 std::function<void(int ms)>& Pauze();
+
+// Attempts of a save that another workstation's lock refuses (a stock row it is changing): the
+// save's own work is undone before each pause, so nothing is held while it waits.
+constexpr int KonfliktaMeginajumi = 30;
+// The short random pause after the lock conflict of attempt `meginajums`, longer as attempts grow.
+void KonfliktaPauze(int meginajums);
 
 db::Connection& Savienojums();
 // The signed-in user's name as the audit columns hold it.
@@ -38,18 +49,6 @@ using Kolonnas = std::vector<std::pair<QString, db::Value>>;
 // INSERT of the columns (names fixed in the writers' code, values bound), the new key from the insert.
 int Ievietot(const QString& tabula, const Kolonnas& kolonnas);
 
-// One writer's document: everything it writes stays in the shared transaction until
-// Saglabat(); a writer that is destroyed without it leaves nothing behind.
-class DokumentaSaglabasana {
-public:
-    void sakt();
-    void Saglabat();
-    bool sakta() const { return m_save.has_value(); }
-
-private:
-    std::optional<db::SaveScope> m_save;
-};
-
 // A stock movement of a written row, as ZovadeKustibaProc makes it for a document line (mode 1).
 struct Kustiba {
     int prece = 0;
@@ -58,6 +57,52 @@ struct Kustiba {
     QString nelegaliz;
     QDate datums;
 };
+
+// One writer's document: everything it writes stays in the shared transaction until
+// Saglabat(); a writer that is destroyed without it leaves nothing behind. The header totals of its
+// lines are computed once at Saglabat() (SummasVelak) instead of by the triggers after every line.
+class DokumentaSaglabasana {
+public:
+    DokumentaSaglabasana();
+    ~DokumentaSaglabasana();
+    DokumentaSaglabasana(const DokumentaSaglabasana&) = delete;
+    DokumentaSaglabasana& operator=(const DokumentaSaglabasana&) = delete;
+    void sakt();
+    void Saglabat();
+    bool sakta() const { return m_save.has_value(); }
+    // A row written into the started document: its header's totals wait for Saglabat().
+    void Ierakstita(const QString& tabula, const Kolonnas& kolonnas);
+    // Whether a stock-taking act may stop a movement of the department on the date (AktsPecDatuma),
+    // asked once per document: its lines share department and date.
+    bool AktiIespejami(int nodala, const QDate& datums);
+
+private:
+    std::optional<db::SaveScope> m_save;
+    std::unique_ptr<SummasVelak> m_summas;
+    std::map<std::pair<int, QDate>, bool> m_akti;
+};
+
+// Another workstation kept a row the save changes (the stock row of the goods) through every
+// attempt; nothing of the save stays. The message is the clerk's and names the goods.
+class Konflikts : public core::Error {
+public:
+    explicit Konflikts(int prece);
+    int prece() const { return m_prece; }
+
+private:
+    int m_prece;
+};
+
+// Writes a whole document with `dokuments` inside one save. When another workstation's lock
+// refuses a row of it, the whole document is undone, so nothing is held during a short random
+// pause, and `dokuments` runs again from its start (KonfliktaMeginajumi times in all); a line
+// refused by its data is refused alone as before. Inside it a writer's row does not wait on a lock
+// itself: the conflict comes straight here. After the last attempt Konflikts reaches the caller.
+void SaglabatAtkartojot(const std::function<void()>& dokuments);
+// Runs `vieniba`, which opens its own save scope (so a refused attempt is undone before the pause),
+// again while another workstation's lock refuses it: short random pauses, KonfliktaMeginajumi
+// attempts, then Konflikts naming the goods `prece` answers. Other errors leave at once.
+void AtkartotPecKonflikta(const std::function<void()>& vieniba, const std::function<int()>& prece = {});
 
 // One row a writer writes: its INSERT, its "J" row, `pec` (the line's stock movement or price
 // changes) and then `kustibas` as one unit.
@@ -73,24 +118,28 @@ struct Rinda {
 };
 
 // The row under a savepoint, up to five attempts one second apart; a failed attempt is undone
-// before the next. After the last failure an "E" row goes to the self-committing connection
-// and the error report (section `klase`, key "<table>InsertM1", Latvian `kludasTeksts`) is
-// shown unless `kludasLogs` is false; its text comes back through `teksts`. Answers the new
-// key, 0 when the row was refused. Errors other than core::Error leave at once, the row undone.
+// before the next. A lock conflict is no fault of the row and never refuses it: inside
+// SaglabatAtkartojot it is thrown at once as Konflikts for the whole document to be written again;
+// elsewhere the row alone is tried again after short random pauses and then Konflikts is thrown,
+// so the document is not saved rather than saved without the line. With `dokuments`, the row's
+// header totals wait for its Saglabat(). After the last failure an "E" row goes to the self-committing
+// connection and the error report (section `klase`, key "<table>InsertM1", Latvian `kludasTeksts`) is shown
+// unless `kludasLogs` is false; its text comes back through `teksts`. Answers the new key, 0 when the row was
+// refused. Errors other than core::Error leave at once, the row undone.
 int IerakstitRindu(const Rinda& r, const QString& klase, const QString& kludasTeksts, bool kludasLogs = true,
-                   QString* teksts = nullptr);
+                   QString* teksts = nullptr, DokumentaSaglabasana* dokuments = nullptr);
 // Many rows of one table, each as IerakstitRindu writes it, in blocks of rows that go to the
 // database as one statement each. A block the database refuses is undone and its rows go one by
 // one through IerakstitRindu, so a refused row is retried, undone and reported alone as there.
 // Rows with `pec`, and a handful of rows, always go one by one. Answers the keys in order, 0 for a refused
 // row.
 std::vector<int> IerakstitRindas(const std::vector<Rinda>& rindas, const QString& klase,
-                                 const QString& kludasTeksts);
+                                 const QString& kludasTeksts, DokumentaSaglabasana* dokuments = nullptr);
 // IerakstitRindas for a writer's gathered rows, which it empties; `pedeja` becomes the last key.
 std::vector<int> IerakstitSavaktas(std::vector<Rinda>& rindas, int& pedeja, const QString& klase,
-                                   const QString& kludasTeksts);
+                                   const QString& kludasTeksts, DokumentaSaglabasana* dokuments = nullptr);
 // The row tried once: an error undoes it and reaches the caller.
-int IerakstitVienreiz(const Rinda& r);
+int IerakstitVienreiz(const Rinda& r, DokumentaSaglabasana* dokuments = nullptr);
 
 // The "J" row of a written row, in the document's transaction.
 void Ierakstits(const QString& numurs, const QString& tabula, int prece, const QString& piezimes, int isn,

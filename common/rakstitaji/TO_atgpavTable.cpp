@@ -41,7 +41,8 @@ int TO_atgpavTable::O_ATGPAVInsert() {
     };
     ISATGPAV = IerakstitRindu(
         {QStringLiteral("O_ATGPAV"), kolonnas, NR_PAVADZ, DATUMS, 0, OperacijuPiezimes, {}},
-        QStringLiteral("TO_atgpavTable"), QStringLiteral("Neizdevās izveidot atgriešanas pavadzīmi !!!\n"));
+        QStringLiteral("TO_atgpavTable"), QStringLiteral("Neizdevās izveidot atgriešanas pavadzīmi !!!\n"),
+        true, nullptr, &m_dokuments);
     return ISATGPAV;
 }
 
@@ -102,5 +103,5 @@ void TO_atgpavTable::O_ATGPRCInsert() {
     RindasISN = IerakstitRindu(
         {QStringLiteral("O_ATGPRC"), kolonnas, NR_PAVADZ, DATUMS, prece.ISN, OperacijuPiezimes, kustiba},
         QStringLiteral("TO_atgpavTable"),
-        QStringLiteral("Neizdevās ievietot preci atgriešanas pavadzīmē !!!\n"));
+        QStringLiteral("Neizdevās ievietot preci atgriešanas pavadzīmē !!!\n"), true, nullptr, &m_dokuments);
 }

@@ -38,7 +38,8 @@ void TO_parpavTable::O_PARPAVInsert() {
     };
     ISPARVPAV = IerakstitRindu(
         {QStringLiteral("O_PARPAV"), kolonnas, NR_PAVADZ, DATUMS, 0, OperacijuPiezimes, {}},
-        QStringLiteral("TO_parpavTable"), QStringLiteral("Neizdevās izveidot pārvietošanas pavadzīmi !!!\n"));
+        QStringLiteral("TO_parpavTable"), QStringLiteral("Neizdevās izveidot pārvietošanas pavadzīmi !!!\n"),
+        true, nullptr, &m_dokuments);
 }
 
 // The line of the goods from the members.
@@ -89,7 +90,8 @@ void TO_parpavTable::O_PARPRCInsert() {
         prece = IevietotPreci(JaunaPreceNo(ARTIKULS, ARTIKULS2, GNOS, NODOKLIS, MERVIENIBA));
     }
     RindasISN = IerakstitRindu(rinda(prece), QStringLiteral("TO_parpavTable"),
-                               QStringLiteral("Neizdevās ievietot preci pārvietošanas pavadzīmē !!!\n"));
+                               QStringLiteral("Neizdevās ievietot preci pārvietošanas pavadzīmē !!!\n"), true,
+                               nullptr, &m_dokuments);
 }
 
 void TO_parpavTable::O_PARPRCPievienot(const RindasPrece& prece) {
@@ -102,7 +104,8 @@ void TO_parpavTable::O_PARPRCPievienot(const RindasPrece& prece) {
 
 std::vector<int> TO_parpavTable::O_PARPRCIerakstit() {
     return IerakstitSavaktas(m_rindas, RindasISN, QStringLiteral("TO_parpavTable"),
-                             QStringLiteral("Neizdevās ievietot preci pārvietošanas pavadzīmē !!!\n"));
+                             QStringLiteral("Neizdevās ievietot preci pārvietošanas pavadzīmē !!!\n"),
+                             &m_dokuments);
 }
 
 int TO_parpavTable::atrast(const QString& kur, const std::vector<std::pair<QString, db::Value>>& parametri) {

@@ -125,7 +125,7 @@ void TO_paspavTable::O_PASPAVInsert() {
     };
     ISPASPAV = 0;
     ISPASPAV = IerakstitVienreiz(
-        {QStringLiteral("O_PASPAV"), kolonnas, NR_PAVADZ, DATUMS, 0, OperacijuPiezimes, {}});
+        {QStringLiteral("O_PASPAV"), kolonnas, NR_PAVADZ, DATUMS, 0, OperacijuPiezimes, {}}, &m_dokuments);
 }
 
 void TO_paspavTable::O_PASPRCInsert() {
@@ -206,7 +206,8 @@ void TO_paspavTable::O_PASPRCInsert() {
     }
     RindasISN = 0;
     RindasISN = IerakstitVienreiz(
-        {QStringLiteral("O_PASPRC"), kolonnas, NR_PAVADZ, DATUMS, prece.ISN, OperacijuPiezimes, {}});
+        {QStringLiteral("O_PASPRC"), kolonnas, NR_PAVADZ, DATUMS, prece.ISN, OperacijuPiezimes, {}},
+        &m_dokuments);
 }
 
 int TO_paspavTable::AtrastPasutijumu(int klients, const QString& numurs, const QDate& datums) {

@@ -94,7 +94,8 @@ int TO_prcoutTable::O_PAVOUTInsert() {
     };
     ISPAVOUT = IerakstitRindu(
         {QStringLiteral("O_PAVOUT"), kolonnas, NR_PAVADZ, DATUMS, 0, OperacijuPiezimes, {}},
-        QStringLiteral("TO_prcoutTable"), QStringLiteral("Neizdevās izveidot izrakstīšanas pavadzīmi !!!\n"));
+        QStringLiteral("TO_prcoutTable"), QStringLiteral("Neizdevās izveidot izrakstīšanas pavadzīmi !!!\n"),
+        true, nullptr, &m_dokuments);
     return ISPAVOUT;
 }
 
@@ -167,11 +168,14 @@ void TO_prcoutTable::O_PRCOUTInsert() {
             prece = IevietotPreci(JaunaPreceNo(ARTIKULS, ARTIKULS2, GNOS, NODOKLIS, MERVIENIBA));
         }
     }
-    const GalvasDati g = lasitGalvu();
+    // the header read once for the lines of one ISPAVOUT, as for gathered lines
+    if (!m_galva || m_galva->isn != ISPAVOUT) m_galva = lasitGalvu();
+    const GalvasDati g = *m_galva;
     ISNODALA = g.nodala;
     DATUMS = g.datums;
     RindasISN = IerakstitRindu(rinda(prece, g.arpusPvn), QStringLiteral("TO_prcoutTable"),
-                               QStringLiteral("Neizdevās ievietot preci izrakstīšanas pavadzīmē !!!\n"));
+                               QStringLiteral("Neizdevās ievietot preci izrakstīšanas pavadzīmē !!!\n"), true,
+                               nullptr, &m_dokuments);
 }
 
 void TO_prcoutTable::O_PRCOUTPievienot(const RindasPrece& prece) {
@@ -185,7 +189,8 @@ void TO_prcoutTable::O_PRCOUTPievienot(const RindasPrece& prece) {
 
 std::vector<int> TO_prcoutTable::O_PRCOUTIerakstit() {
     return IerakstitSavaktas(m_rindas, RindasISN, QStringLiteral("TO_prcoutTable"),
-                             QStringLiteral("Neizdevās ievietot preci izrakstīšanas pavadzīmē !!!\n"));
+                             QStringLiteral("Neizdevās ievietot preci izrakstīšanas pavadzīmē !!!\n"),
+                             &m_dokuments);
 }
 
 int TO_prcoutTable::AtrastPavadzimi(int klients, int nodala, const QDate& datums, const QString& numurs,

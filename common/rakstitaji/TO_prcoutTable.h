@@ -17,6 +17,7 @@ public:
     TO_prcoutTable() = default;
 
     int O_PAVOUTInsert();
+    // A line; the header is read by the first line of each ISPAVOUT and kept for the rest.
     void O_PRCOUTInsert();
     // A line of goods the caller has read already, kept for O_PRCOUTIerakstit(): the row, "J" row
     // and stock of O_PRCOUTInsert from the members as they are now, the header read once for

@@ -10,6 +10,7 @@ using namespace rakstitaji;
 
 void TO_preceTable::O_PAVADZInsert() {
     m_dokuments.sakt();
+    m_galva = {};
     int strv = 0;
     if (!KL_PVNKODS.isEmpty()) ISKLIENT = KlientsPecPVNKoda(KL_PVNKODS);
     if (!KL_FTPKODS.isEmpty()) ISKLIENT = KlientsPecFTPKoda(KL_FTPKODS, strv);
@@ -165,9 +166,11 @@ void TO_preceTable::O_PRECEInsert() {
         pap3 = CENA * koef;
     }
 
+    // without the caller's, the writer's own document keeps what its lines share
     SanemsanasGalvasDati vietejie;
-    SanemsanasGalvasDati& galva = GalvasDati ? *GalvasDati : vietejie;
-    if (galva.pavadzime != ISPAVADZ || !GalvasDati) {
+    const bool savi = !GalvasDati && m_dokuments.sakta();
+    SanemsanasGalvasDati& galva = GalvasDati ? *GalvasDati : savi ? m_galva : vietejie;
+    if (galva.pavadzime != ISPAVADZ || (!GalvasDati && !savi)) {
         galva = sanemsanasGalva(ISPAVADZ);
         galva.pardCenasNr = -1; // read below, for the department the line ends up in
     }
@@ -216,7 +219,7 @@ void TO_preceTable::O_PRECEInsert() {
     auto kustiba = [&](int) {
         if (!KustetAtlikumu) return;
         // a waybill's lines share department and date: with no act after them no goods needs its check
-        const bool kopigi = GalvasDati && galva.atrasta;
+        const bool kopigi = (GalvasDati || savi) && galva.atrasta;
         if (kopigi && galva.aktsPec < 0) galva.aktsPec = AktsPecDatuma(ISNODALA, DAT_SANEM) ? 1 : 0;
         ZovadeKustibaProc(prece.ISN, ISNODALA, 1, DAUDZUMS, TF(NELEGALIZ), DAT_SANEM,
                           !kopigi || galva.aktsPec != 0);
@@ -224,7 +227,8 @@ void TO_preceTable::O_PRECEInsert() {
     RindasISN = IerakstitRindu(
         {QStringLiteral("O_PRECE"), kolonnas, NR_PAVADZ, DAT_PAVADZ, prece.ISN, piezimes, kustiba},
         QStringLiteral("TO_preceTable"),
-        QStringLiteral("Neizdevās ievietot preci saņemšanas pavadzīmē !!!\n"), !BezKludasLoga, &KludasTeksts);
+        QStringLiteral("Neizdevās ievietot preci saņemšanas pavadzīmē !!!\n"), !BezKludasLoga, &KludasTeksts,
+        &m_dokuments);
 }
 
 int TO_preceTable::AtrastPavadzimi(int klients, const QString& numurs) {

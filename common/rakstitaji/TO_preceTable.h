@@ -104,4 +104,5 @@ public:
 
 private:
     rakstitaji::DokumentaSaglabasana m_dokuments;
+    SanemsanasGalvasDati m_galva; // the lines' shared values while the writer's document lasts
 };

@@ -167,12 +167,14 @@ struct RindasSaglabasana {
 void KasesCenasParrekins(double nodoklis, double& cena, double daudzums, double& atlaide);
 // Writes the line (a plain line, or a set's lines, with its deposit-tare line) with their stock
 // movements and checks the waybill's sums, as one unit: committed once, or nothing stays.
-// Retried only on lock conflicts. Log rows follow the commit. Returns the saved line's key
-// (the last written line of a set); core::Error when refused.
+// Retried only on lock conflicts, undone before each short random pause; a stock row that stays held
+// throws rakstitaji::Konflikts naming the goods. Log rows follow the commit. Returns the saved line's
+// key (the last written line of a set); core::Error when refused.
 qint64 SaglabatRindu(db::Connection& c, RindasVertibas& r, const RindasGalva& g, const RindasSaglabasana& s);
 
 // Deletes the lines, or moves them to the deletion department's waybill; each line one unit with
-// its stock movement; the first failure stops with its message. Returns how many were done.
+// its stock movement, tried again while another workstation holds its stock row; the first failure
+// stops with its message. Returns how many were done.
 int DzestRindas(db::Connection& c, qint64 pavadzime, const std::vector<qint64>& rindas,
                 const std::function<void(const QString&)>& zinojums);
 

@@ -13,8 +13,6 @@
 #include "platform/db/Query.h"
 #include "platform/db/SaveScope.h"
 #include "platform/db/Sql.h"
-#include <QRandomGenerator>
-#include <QThread>
 #include <cmath>
 #include <optional>
 
@@ -188,9 +186,10 @@ qint64 SaglabatRindu(db::Connection& c, RindasVertibas& r, const RindasGalva& g,
     };
     std::vector<RsZurnals> zurnals;
     qint64 atslega = 0;
-    for (int meginajums = 1;; ++meginajums) {
-        zurnals.clear();
-        try {
+    // a held stock row is waited out with the unit undone, then named to the clerk
+    rakstitaji::AtkartotPecKonflikta(
+        [&] {
+            zurnals.clear();
             db::SaveScope save(c);
             if (!s.Jauna) {
                 if (s.SakDaudzums != 0) kustiba(s.SakPrece, s.SakDaudzums);
@@ -254,13 +253,8 @@ qint64 SaglabatRindu(db::Connection& c, RindasVertibas& r, const RindasGalva& g,
             }
             CheckIzrUDF(int(g.Pavadzime));
             save.commit();
-            break;
-        } catch (const db::Error& e) {
-            if (!e.isLockConflict() || meginajums >= 3) throw;
-            // the other workstation's line is committed within moments
-            QThread::msleep(50UL * ulong(meginajums) + QRandomGenerator::global()->bounded(50U));
-        }
-    }
+        },
+        [prece] { return prece; });
     const QString numurs = g.Numurs, artikuls = s.Jauna ? QString() : rsArtikuls(c, prece);
     const QDate datums = g.Datums;
     IzrZurnalet([=, jauna = s.Jauna] {
@@ -318,50 +312,58 @@ int DzestRindas(db::Connection& c, qint64 pavadzime, const std::vector<qint64>& 
         const double daudzums = l.field(1).asDouble();
         l.close();
         try {
-            db::SaveScope save(c);
-            QString piezime = rsArtikuls(c, prece);
-            if (parvietot) {
-                const QDateTime tagad = QDateTime::currentDateTime();
-                const QString koment = QStringLiteral("Dzēšana ar nodaļas maiņu ") +
-                                       tagad.date().toString(QStringLiteral("dd.MM.yyyy")) +
-                                       QLatin1Char(' ') + tagad.time().toString(QStringLiteral("HH:mm:ss"));
-                TO_prcoutTable w;
-                int merkis = w.AtrastPavadzimi(klients, dzNodala, datums, numurs, serija);
-                if (merkis == 0) {
-                    w.ISKLIENT = klients;
-                    w.ISAGENTS = agents;
-                    w.ISAPMAKSVEIDS = apmVeids;
-                    w.ISNODALA = dzNodala;
-                    w.DATUMS = datums;
-                    w.NR_PAVADZ = numurs;
-                    w.PZ_SERIJA = serija;
-                    w.NELEGALIZ = nelegaliz;
-                    w.KOMENTARS = koment;
-                    w.OperacijuPiezimes = koment;
-                    merkis = w.O_PAVOUTInsert();
-                    if (merkis <= 0)
-                        throw core::Error(QStringLiteral("Neizdevās izveidot dzēšanas pavadzīmi"));
-                    w.Saglabat();
-                }
-                db::Query u(
-                    c, QStringLiteral("UPDATE O_PRCOUT SET ISPAVOUT=:ISPAVOUT, PRECKOMENT=:PRECKOMENT WHERE "
-                                      "ISN=:ISN"));
-                u.setParam(u"ISPAVOUT", merkis);
-                u.setParam(u"PRECKOMENT", koment);
-                u.setParam(u"ISN", isn);
-                u.exec();
-                PavadzimesSummuProc(int(pavadzime));
-                ZovadeKustibaProc(prece, nodala, 1, daudzums, nelegaliz, datums);
-                ZovadeKustibaProc(prece, dzNodala, 1, -daudzums, nelegaliz, datums);
-                piezime += QStringLiteral(" Dzēšana ar nodaļas maiņu");
-            } else {
-                ZovadeKustibaProc(prece, nodala, 1, daudzums, nelegaliz, datums);
-                db::Query d(c, QStringLiteral("DELETE FROM O_PRCOUT WHERE ISN=:ISN"));
-                d.setParam(u"ISN", isn);
-                d.exec();
-                PasutijumaAtkrausana(klients, prece, int(isn), daudzums, false);
-            }
-            save.commit();
+            QString piezime;
+            // a held stock row is waited out with the line's unit undone, then named
+            rakstitaji::AtkartotPecKonflikta(
+                [&] {
+                    db::SaveScope save(c);
+                    piezime = rsArtikuls(c, prece);
+                    if (parvietot) {
+                        const QDateTime tagad = QDateTime::currentDateTime();
+                        const QString koment = QStringLiteral("Dzēšana ar nodaļas maiņu ") +
+                                               tagad.date().toString(QStringLiteral("dd.MM.yyyy")) +
+                                               QLatin1Char(' ') +
+                                               tagad.time().toString(QStringLiteral("HH:mm:ss"));
+                        TO_prcoutTable w;
+                        int merkis = w.AtrastPavadzimi(klients, dzNodala, datums, numurs, serija);
+                        if (merkis == 0) {
+                            w.ISKLIENT = klients;
+                            w.ISAGENTS = agents;
+                            w.ISAPMAKSVEIDS = apmVeids;
+                            w.ISNODALA = dzNodala;
+                            w.DATUMS = datums;
+                            w.NR_PAVADZ = numurs;
+                            w.PZ_SERIJA = serija;
+                            w.NELEGALIZ = nelegaliz;
+                            w.KOMENTARS = koment;
+                            w.OperacijuPiezimes = koment;
+                            merkis = w.O_PAVOUTInsert();
+                            if (merkis <= 0)
+                                throw core::Error(QStringLiteral("Neizdevās izveidot dzēšanas pavadzīmi"));
+                            w.Saglabat();
+                        }
+                        db::Query u(
+                            c, QStringLiteral(
+                                   "UPDATE O_PRCOUT SET ISPAVOUT=:ISPAVOUT, PRECKOMENT=:PRECKOMENT WHERE "
+                                   "ISN=:ISN"));
+                        u.setParam(u"ISPAVOUT", merkis);
+                        u.setParam(u"PRECKOMENT", koment);
+                        u.setParam(u"ISN", isn);
+                        u.exec();
+                        PavadzimesSummuProc(int(pavadzime));
+                        ZovadeKustibaProc(prece, nodala, 1, daudzums, nelegaliz, datums);
+                        ZovadeKustibaProc(prece, dzNodala, 1, -daudzums, nelegaliz, datums);
+                        piezime += QStringLiteral(" Dzēšana ar nodaļas maiņu");
+                    } else {
+                        ZovadeKustibaProc(prece, nodala, 1, daudzums, nelegaliz, datums);
+                        db::Query d(c, QStringLiteral("DELETE FROM O_PRCOUT WHERE ISN=:ISN"));
+                        d.setParam(u"ISN", isn);
+                        d.exec();
+                        PasutijumaAtkrausana(klients, prece, int(isn), daudzums, false);
+                    }
+                    save.commit();
+                },
+                [prece] { return prece; });
             InsertOperacija(QStringLiteral("D"), numurs, QStringLiteral("O_PRCOUT"), datums, int(isn),
                             piezime, {}, prece);
             ++skaits;

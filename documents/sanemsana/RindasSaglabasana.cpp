@@ -4,6 +4,7 @@
 #include "common/rakstitaji/RakstitajuPamats.h"
 #include "common/stock/Atlikumi.h"
 #include "platform/core/Error.h"
+#include "platform/db/DbError.h"
 #include "platform/db/SaveScope.h"
 #include "platform/db/Sql.h"
 
@@ -32,7 +33,7 @@ int SaglabatRindu(db::DataSet& r, const RindasGalva& g, const VecaRinda& veca) {
     r.field(u"EDITKODS").setValue(lietotajs);
 
     db::SaveScope save(c);
-    for (int meginajums = 1;; ++meginajums) {
+    for (int kludas = 0, konflikti = 0;;) {
         try {
             db::SaveScope vieniba(c, db::SaveScope::Part);
             const int prece = r.field(u"ISPRECE").asInt();
@@ -49,10 +50,12 @@ int SaglabatRindu(db::DataSet& r, const RindasGalva& g, const VecaRinda& veca) {
                     },
                     prece);
             }
-            r.post();
-            const int isn = r.field(u"ISN").asInt();
+            // the stock rows before the post: a row another workstation holds is met while the line
+            // is still unposted, so the whole unit can be tried again
             if (!jauna) ZovadeKustibaProc(veca.prece, g.nodala, 1, -veca.daudzums, karogs, g.sanem);
             ZovadeKustibaProc(prece, g.nodala, 1, daudzums, karogs, g.sanem);
+            r.post();
+            const int isn = r.field(u"ISN").asInt();
             if (jauna) {
                 const QString kods = db::scalar<QString>(
                     c, QStringLiteral("SELECT ARTIKULS FROM N_KLPREC WHERE ISN = :ISN"), {{"ISN", prece}});
@@ -68,35 +71,53 @@ int SaglabatRindu(db::DataSet& r, const RindasGalva& g, const VecaRinda& veca) {
             vieniba.commit();
             save.commit();
             return isn;
-        } catch (const core::Error&) {
+        } catch (const db::Error& e) {
             // a post that went through before a later step failed: the row was rolled back with it
             if (r.state() == db::DataSet::State::Browse) throw;
-            if (meginajums >= kRindasMeginajumi) throw;
+            if (!e.isLockConflict()) {
+                if (++kludas >= kRindasMeginajumi) throw;
+                continue;
+            }
+            // another workstation's lock is no failure of the line: tried again, never thrown raw
+            if (++konflikti >= rakstitaji::KonfliktaMeginajumi)
+                throw rakstitaji::Konflikts(r.field(u"ISPRECE").asInt());
+        } catch (const core::Error&) {
+            if (r.state() == db::DataSet::State::Browse) throw;
+            if (++kludas >= kRindasMeginajumi) throw;
+            continue;
         }
+        // the unit is undone: the pause holds no stock row another workstation waits for
+        rakstitaji::KonfliktaPauze(konflikti);
     }
 }
 
 void DzestRindas(db::Connection& c, const QList<int>& rindas, const RindasGalva& g) {
     const QString karogs = rsKarogs(g.nelegaliz);
     for (const int isn : rindas) {
-        db::SaveScope save(c);
-        db::Query q(c, QStringLiteral("SELECT P.ISPRECE, P.DAUDZUMS, K.ARTIKULS FROM O_PRECE P LEFT JOIN "
-                                      "N_KLPREC K ON K.ISN = P.ISPRECE WHERE P.ISN = :ISN"));
-        q.setParam(u"ISN", isn);
-        q.open();
-        if (q.eof()) continue;
-        const int prece = q.field(u"ISPRECE").asInt();
-        const double daudzums = q.field(u"DAUDZUMS").asDouble();
-        const QString artikuls = q.field(u"ARTIKULS").asString();
-        q.close();
-        db::Query d(c, QStringLiteral("DELETE FROM O_PRECE WHERE ISN = :ISN"));
-        d.setParam(u"ISN", isn);
-        d.exec();
-        InsertOperacijaIB(QStringLiteral("D"), g.nrPavadz, QStringLiteral("O_PRECE"), g.sanem, isn, artikuls,
-                          {}, prece);
-        ZovadeKustibaProc(prece, g.nodala, 1, -daudzums, karogs, g.sanem);
-        PasutijumaAtkrausana(g.klients, prece, isn, daudzums, false);
-        save.commit();
+        int prece = 0;
+        // a held stock row is waited out with the line's unit undone, then named
+        rakstitaji::AtkartotPecKonflikta(
+            [&] {
+                db::SaveScope save(c);
+                db::Query q(c, QStringLiteral("SELECT P.ISPRECE, P.DAUDZUMS, K.ARTIKULS FROM O_PRECE P LEFT "
+                                              "JOIN N_KLPREC K ON K.ISN = P.ISPRECE WHERE P.ISN = :ISN"));
+                q.setParam(u"ISN", isn);
+                q.open();
+                if (q.eof()) return;
+                prece = q.field(u"ISPRECE").asInt();
+                const double daudzums = q.field(u"DAUDZUMS").asDouble();
+                const QString artikuls = q.field(u"ARTIKULS").asString();
+                q.close();
+                db::Query d(c, QStringLiteral("DELETE FROM O_PRECE WHERE ISN = :ISN"));
+                d.setParam(u"ISN", isn);
+                d.exec();
+                InsertOperacijaIB(QStringLiteral("D"), g.nrPavadz, QStringLiteral("O_PRECE"), g.sanem, isn,
+                                  artikuls, {}, prece);
+                ZovadeKustibaProc(prece, g.nodala, 1, -daudzums, karogs, g.sanem);
+                PasutijumaAtkrausana(g.klients, prece, isn, daudzums, false);
+                save.commit();
+            },
+            [&prece] { return prece; });
     }
 }
 

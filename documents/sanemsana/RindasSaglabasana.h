@@ -22,13 +22,16 @@ struct VecaRinda {
 };
 
 // Writes the current line of the lines data set (insert or edit state) and moves the department's stock
-// as one unit, then commits: the post comes first, then the stock, then the log ("J" new, "L" edited with
-// its changed columns) and, for a new line, the goods' first-receipt date. A failing unit is tried three
-// times in all; after the third failure it is thrown, nothing of it stays written and the data set keeps
-// its state for another try. Returns the line key.
+// as one unit, then commits: the stock comes first (so a stock row another workstation holds is met
+// before the post), then the post, then the log ("J" new, "L" edited with its changed columns) and, for a
+// new line, the goods' first-receipt date. A failing unit is tried three times in all; after the third
+// failure it is thrown, nothing of it stays written and the data set keeps its state for another try. A
+// held stock row is no failure: the unit is undone and tried again after short random pauses, and a row
+// that stays held throws rakstitaji::Konflikts naming the goods. Returns the line key.
 int SaglabatRindu(db::DataSet& rindas, const RindasGalva& g, const VecaRinda& veca);
 // Deletes lines of one waybill: each line with its stock, its order link and its log row in its own unit
-// and commit. The first failure is thrown; the lines before it stay deleted.
+// and commit, tried again after a short pause while another workstation holds its stock row. The first
+// failure is thrown; the lines before it stay deleted.
 void DzestRindas(db::Connection& c, const QList<int>& rindas, const RindasGalva& g);
 
 // The deposit packaging a goods card names (goods key above 1) and how many go with one unit (below 1

@@ -193,43 +193,6 @@ std::vector<int> ImportaPreces(db::Connection& c, const QStringList& artikuli,
     return rez;
 }
 
-ImportaSummas::ImportaSummas(db::Connection& c) : m_c(c) {
-    atjaunot(true);
-}
-
-ImportaSummas::~ImportaSummas() {
-    try {
-        atjaunot(false);
-    } catch (const core::Error&) {
-        // the transaction ends with the failure that got here; the variable ends with it
-    }
-}
-
-void ImportaSummas::atjaunot(bool velak) {
-    if (m_velak == velak) return;
-    db::scalar<int>(
-        m_c, QStringLiteral("SELECT RDB$SET_CONTEXT('USER_TRANSACTION', 'ZOVADE_SUMMAS_VELAK', %1) FROM "
-                            "RDB$DATABASE")
-                 .arg(velak ? QStringLiteral("'1'") : QStringLiteral("NULL")));
-    m_velak = velak;
-}
-
-void ImportaSummas::Pievienot(int pavadzime) {
-    if (pavadzime != 0 &&
-        std::find(m_pavadzimes.begin(), m_pavadzimes.end(), pavadzime) == m_pavadzimes.end())
-        m_pavadzimes.push_back(pavadzime);
-}
-
-void ImportaSummas::Aprekinat() {
-    atjaunot(false);
-    for (int p : m_pavadzimes) {
-        db::Query q(m_c, QStringLiteral("EXECUTE PROCEDURE UPD_O_PAVADZ_SUM(:P)"));
-        q.setParam(u"P", p);
-        q.exec();
-    }
-    m_pavadzimes.clear();
-}
-
 void IerakstitImportaRindu(TO_preceTable& w) {
     w.O_PRECEInsert();
     if (w.RindasISN == 0) throw core::Error(w.KludasTeksts);

@@ -1,5 +1,6 @@
 #pragma once
 #include "common/helpers/Mirdex.h"
+#include "common/rakstitaji/SummasVelak.h"
 #include <QByteArray>
 #include <QDate>
 #include <QString>
@@ -41,24 +42,12 @@ std::vector<int> ImportaPreces(db::Connection& c, const QStringList& artikuli,
                                const std::function<int(const QString& artikuls)>& citadi,
                                rakstitaji::PrecuRindas* rindas = nullptr);
 
-// Header totals during a bulk import, made after the save scope on the same connection: while it
-// lives the lines' triggers leave the totals alone, and Aprekinat(), called before the scope is
-// committed, computes each noted waybill's totals once. Summing a waybill's lines after each of its
-// lines made an import quadratic in its lines.
-class ImportaSummas {
+// Header totals during a bulk import: the receiving waybills' totals once, as every document save
+// makes them (rakstitaji::SummasVelak).
+class ImportaSummas : public rakstitaji::SummasVelak {
 public:
-    explicit ImportaSummas(db::Connection& c);
-    ~ImportaSummas();
-    ImportaSummas(const ImportaSummas&) = delete;
-    ImportaSummas& operator=(const ImportaSummas&) = delete;
-    void Pievienot(int pavadzime);
-    void Aprekinat();
-
-private:
-    void atjaunot(bool velak);
-    db::Connection& m_c;
-    std::vector<int> m_pavadzimes;
-    bool m_velak = false;
+    using SummasVelak::SummasVelak;
+    void Pievienot(int pavadzime) { SummasVelak::Pievienot(QStringLiteral("O_PRECE"), pavadzime); }
 };
 
 // ---- Mirdex files

@@ -1,8 +1,10 @@
 #include "documents/izrakstisana/IzrakstRindas.h"
+#include "common/rakstitaji/TO_prcoutTable.h"
 #include "common/stock/Atlikumi.h"
 #include "common/stock/TekAtlikumi.h"
 #include "platform/db/Sql.h"
 #include "platform/registry/RegKey.h"
+#include "tests/common/rakstitaji/PrecuAizstajejs.h"
 #include "tests/documents/izrakstisana/IzrakstKrajums.h"
 #include "tests/testlib/BibliotekasVide.h"
 #include "tests/testlib/TempDir.h"
@@ -636,6 +638,65 @@ TEST_F(IzrakstRindasTests, CertificateListAgreesWithStockProcedure) {
     EXPECT_FALSE(RaditSertifikatu(s[1], 35, true));
     EXPECT_TRUE(RaditSertifikatu(s[0], 35, true));
     EXPECT_TRUE(RaditSertifikatu(s[1], 35, false));
+}
+
+// The header totals of `pav` as its lines left them equal a fresh run of the totals procedure.
+QString izrSummas(db::Connection& c, int pav) {
+    db::Query q(c, QStringLiteral("SELECT SKONTO_SUM, BEZPVNSUMMA, PVNSUMMA, KOPSUMMA, IEPBEZPVNSUMMA, "
+                                  "IEPPVNSUMMA FROM O_PAVOUT WHERE ISN = :H"));
+    q.setParam(u"H", pav);
+    q.open();
+    QStringList v;
+    for (int i = 0; i < q.fieldCount(); ++i)
+        v << q.field(i).asString();
+    return v.join(u'|');
+}
+
+// Lines written by the writer (totals once at its save), then a line saved, edited and deleted
+// through the register's line save: each time the header holds the totals the triggers give.
+TEST_F(IzrakstRindasTests, TotalsAfterTheWriterAndTheLineSavesAreTheTriggersTotals) {
+    testlib::PrecuAizstajejs preces;
+    const int b = precesVieniba("B", 12, 10);
+    commit();
+    PrarekinatTekAtlikumus();
+    auto saskan = [&](const char* kur) {
+        SCOPED_TRACE(kur);
+        const QString bija = izrSummas(c(), pav);
+        db::Query p(c(), QStringLiteral("EXECUTE PROCEDURE UPD_O_PAVOUT_SUM(:H)"));
+        p.setParam(u"H", pav);
+        p.exec();
+        EXPECT_EQ(bija, izrSummas(c(), pav));
+        EXPECT_NE(bija.section(u'|', 3, 3).toDouble(), 0.0) << qPrintable(bija);
+    };
+    {
+        TO_prcoutTable w;
+        w.ISPAVOUT = pav;
+        w.KustetAtlikumu = true;
+        for (const auto& [p, cena, daudz] :
+             {std::tuple{a1, 2.675, 3.0}, {b, 0.125, 7.0}, {a1, 1.005, 13.0}}) {
+            w.ISPRECE = p;
+            w.CENA = cena;
+            w.DAUDZUMS = daudz;
+            w.O_PRCOUTInsert();
+        }
+        w.Saglabat();
+    }
+    saskan("rakstitajs");
+    RindasSaglabasana s;
+    s.Lietotajs = "ADMIN";
+    RindasVertibas r = rinda(b, 2, 4.445);
+    const qint64 jauna = SaglabatRindu(c(), r, galva(), s);
+    saskan("jauna");
+    s.Jauna = false;
+    s.Isn = jauna;
+    s.SakPrece = b;
+    s.SakDaudzums = 2;
+    r = rinda(a1, 3, 1.115);
+    SaglabatRindu(c(), r, galva(), s);
+    saskan("labota");
+    EXPECT_EQ(DzestRindas(c(), pav, {jauna}, [](const QString& z) { ADD_FAILURE() << qPrintable(z); }), 1);
+    saskan("dzesta");
+    parbauditVienotibu();
 }
 
 } // namespace

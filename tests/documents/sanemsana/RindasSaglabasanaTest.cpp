@@ -1,6 +1,8 @@
 #include "documents/sanemsana/RindasSaglabasana.h"
 #include "common/data/MainFormDati.h"
+#include "common/rakstitaji/TO_preceTable.h"
 #include "common/stock/TekAtlikumi.h"
+#include "tests/common/rakstitaji/PrecuAizstajejs.h"
 #include "tests/documents/sanemsana/SanemsanaVide.h"
 
 class RindasSaglabasana : public SanemsanaVide {
@@ -130,4 +132,56 @@ TEST_F(RindasSaglabasana, NeizdevusiesRakstisanaNeatstajNeRinduNeKustibu) {
     EXPECT_EQ(tekAtlikumi(), ar5);
     EXPECT_EQ(skaitlis("SELECT DAUDZUMS FROM O_PRECE WHERE ISN=:R", {{"R", r1}}), 5);
     r.cancel();
+}
+
+// Lines written by the writer (totals once at its save), then a line saved, edited and deleted
+// through the register's line save: each time the header holds the totals the triggers give.
+TEST_F(RindasSaglabasana, TotalsAfterTheWriterAndTheLineSavesAreTheTriggersTotals) {
+    testlib::PrecuAizstajejs preces;
+    const int h = galva("R1", QDate(2024, 3, 5));
+    commit();
+    auto summas = [&] {
+        db::Query q(c(), QStringLiteral("SELECT BEZPVNSUMMA, PVNSUMMA, KOPSUMMA, PARDKOPSUMMA, PARDPVNSUMMA, "
+                                        "PARDBEZPVNSUMMA, VALUTBEZPVNSUM, VALUTARPVNSUM FROM O_PAVADZ WHERE "
+                                        "ISN = :H"));
+        q.setParam(u"H", h);
+        q.open();
+        QStringList v;
+        for (int i = 0; i < q.fieldCount(); ++i)
+            v << q.field(i).asString();
+        return v.join(u'|');
+    };
+    auto saskan = [&](const char* kur) {
+        SCOPED_TRACE(kur);
+        const QString bija = summas();
+        izpildit("EXECUTE PROCEDURE UPD_O_PAVADZ_SUM(:H)", {{"H", h}});
+        EXPECT_EQ(bija, summas());
+        EXPECT_NE(bija.section(u'|', 2, 2).toDouble(), 0.0) << qPrintable(bija);
+    };
+    {
+        TO_preceTable w;
+        w.ISPAVADZ = h;
+        for (const auto& [p, cena, daudz] : {std::tuple{preceX, 2.675, 3.0}, {preceY, 0.125, 7.0}}) {
+            w.ISPRECE = p;
+            w.CENA = cena;
+            w.DAUDZUMS = daudz;
+            w.O_PRECEInsert();
+        }
+        w.Saglabat();
+    }
+    saskan("rakstitajs");
+    To_pavadzDati dati(c());
+    db::DataSet& r = dati.O_PRECE;
+    r.setParam("ISPAVADZ", h);
+    r.open();
+    const int jauna = jaunaRinda(r, h, preceX, 5);
+    saskan("jauna");
+    ASSERT_TRUE(r.locate(u"ISN", jauna));
+    r.edit();
+    r.field(u"DAUDZUMS").setValue(1.005);
+    SaglabatRindu(r, galvasDati(h), {preceX, 5});
+    saskan("labota");
+    DzestRindas(c(), {jauna}, galvasDati(h));
+    saskan("dzesta");
+    atlikumiSaskan("beigas");
 }

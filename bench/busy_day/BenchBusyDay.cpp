@@ -1,0 +1,314 @@
+// A busy day through the Firebird server: N workstations (processes, each with its own connections)
+// save receiving and sales waybills of 20 lines of goods they all share, for a while, through the
+// document writers inside the whole-document retry; then the same through a bare driver of the same
+// statements that retries whole documents itself. Each run starts on a fresh database. Prints
+// documents/s, p50/p95 of a save (retries included), lines lost (saved waybills short of a line: must be
+// 0), waybills refused after every retry, whether the sales numbers are unique and gapless, and whether
+// the current stock equals its rebuild from the documents.
+// Needs the server: eval "$(scripts/fbserver start)"; then bench_busy_day [seconds] [workstations ...]
+#include "../BenchDataModule.h"
+#include "../TiesaPavadzime.h"
+#include "common/numbering/PavadzimjuNumuri.h"
+#include "common/rakstitaji/TO_prcoutTable.h"
+#include "common/rakstitaji/TO_preceTable.h"
+#include "common/stock/TekAtlikumi.h"
+#include "platform/db/DbError.h"
+#include "platform/db/SaveScope.h"
+#include "platform/db/Sql.h"
+#include "tests/common/rakstitaji/PrecuAizstajejs.h"
+#include <QDeadlineTimer>
+#include <QFile>
+#include <QProcess>
+#include <QRandomGenerator>
+#include <QThread>
+#include <cstdio>
+#include <map>
+
+namespace {
+
+constexpr int precuSkaits = 2000;
+constexpr int rinduSkaits = 20;
+const QDate diena(2024, 3, 10);
+
+void piepildit(db::Connection& c) {
+    izpildit(c, QStringLiteral(R"(EXECUTE BLOCK AS
+DECLARE I INTEGER = 0;
+BEGIN
+  INSERT INTO N_DEPART (GNOS) VALUES ('Veikals');
+  INSERT INTO N_KLIENT (GNOS) VALUES ('Pircējs un piegādātājs');
+  INSERT INTO O_PZ_NUMURI (VEIDS, SERIJA) VALUES (1, '');
+  WHILE (I < %1) DO BEGIN
+    INSERT INTO N_KLPREC (GNOS, ARTIKULS, ISPRGRUPA, NODOKLIS, PARDCENA1) VALUES ('Prece ' || :I, 'D' || :I, 1,
+      21, 1.21);
+    I = I + 1;
+  END
+END)")
+                    .arg(precuSkaits));
+    // every goods item has its stock row in the department, as on a working database
+    izpildit(c,
+             QStringLiteral("INSERT INTO O_TEKATLIK (ISPRECE, ISNODALA, NELEGALIZ, ATLIKUMS) SELECT K.ISN, "
+                            "(SELECT MAX(ISN) FROM N_DEPART), 'F', 0 FROM N_KLPREC K WHERE K.ISN > 1"));
+}
+
+struct Dati {
+    int p0 = 0, nodala = 0, klients = 0;
+};
+
+Dati dati(db::Connection& c) {
+    return {db::scalar<int>(c, QStringLiteral("SELECT MIN(ISN) FROM N_KLPREC WHERE ISN > 1")),
+            db::scalar<int>(c, QStringLiteral("SELECT MAX(ISN) FROM N_DEPART")),
+            db::scalar<int>(c, QStringLiteral("SELECT MAX(ISN) FROM N_KLIENT"))};
+}
+
+// 20 different goods of the shared ones.
+std::vector<int> preces(const Dati& d) {
+    std::vector<int> r;
+    while (r.size() < size_t(rinduSkaits)) {
+        const int p = d.p0 + int(QRandomGenerator::global()->bounded(precuSkaits));
+        if (std::find(r.begin(), r.end(), p) == r.end()) r.push_back(p);
+    }
+    return r;
+}
+
+QString pardosanasNumurs() {
+    int atbilde = 0;
+    return NakamaisPZNumurs(1, QString(), atbilde);
+}
+
+int rakstitaji_(const Dati& d, bool izr, const std::vector<int>& p, const QString& nr) {
+    int isn = 0;
+    rakstitaji::SaglabatAtkartojot([&] {
+        if (izr) {
+            TO_prcoutTable w;
+            w.ISKLIENT = d.klients;
+            w.ISNODALA = d.nodala;
+            w.DATUMS = diena;
+            w.NR_PAVADZ = pardosanasNumurs();
+            w.KustetAtlikumu = true;
+            w.CENA = 1;
+            w.DAUDZUMS = 1;
+            w.O_PAVOUTInsert();
+            for (int x : p) {
+                w.ISPRECE = x;
+                w.O_PRCOUTInsert();
+            }
+            w.Saglabat();
+            isn = w.ISPAVOUT;
+        } else {
+            TO_preceTable w;
+            w.ISKLIENT = d.klients;
+            w.ISNODALA = d.nodala;
+            w.DAT_SANEM = diena;
+            w.NR_PAVADZ = nr;
+            w.CENA = 1;
+            w.DAUDZUMS = 1;
+            w.O_PAVADZInsert();
+            for (int x : p) {
+                w.ISPRECE = x;
+                w.O_PRECEInsert();
+            }
+            w.Saglabat();
+            isn = w.ISPAVADZ;
+        }
+    });
+    return isn;
+}
+
+// The same statements in bare SQL (the sales number first, as the writers' caller takes it); a lock
+// conflict undoes the document and writes it again after a pause.
+int tiesi(db::Connection& c, const Dati& d, bool izr, const std::vector<int>& p, const QString& nr) {
+    for (int meginajums = 1;; ++meginajums) {
+        try {
+            db::SaveScope save(c);
+            const int galva =
+                IerakstitTiesi(c, {izr, d.klients, d.nodala, diena, izr ? pardosanasNumurs() : nr, 1}, p);
+            save.commit();
+            return galva;
+        } catch (const db::Error& e) {
+            if (!e.isLockConflict() || meginajums >= rakstitaji::KonfliktaMeginajumi) throw;
+        }
+        rakstitaji::KonfliktaPauze(meginajums);
+    }
+}
+
+// One workstation: waybills until the time is up, a line per waybill on stdout.
+int darbstacija(const QString& puse, const QString& db, int sekundes, int id) {
+    TMainFormDati m;
+    MainFormDati = &m;
+    m.KlasifikatoruRindas = &KlasifikatoruTabulas;
+    const QString parole = qEnvironmentVariable("ZOVADE_TEST_SERVER_PASSWORD");
+    m.PieslegtZOVADE_DB(db, parole);
+    m.PieslegtFdc(db, parole);
+    m.LietotajaVards = QStringLiteral("DS%1").arg(id);
+    testlib::PrecuAizstajejs precuAvots;
+    const Dati d = dati(*m.ZOVADE_DB);
+    const QDeadlineTimer beigas(sekundes * 1000);
+    for (int n = 0; !beigas.hasExpired(); ++n) {
+        const bool izr = (n + id) % 2 == 1;
+        const std::vector<int> p = preces(d);
+        const QString nr = QStringLiteral("W%1-%2").arg(id).arg(n);
+        QElapsedTimer t;
+        t.start();
+        try {
+            const int isn = puse == QLatin1String("rakstitaji") ? rakstitaji_(d, izr, p, nr)
+                                                                : tiesi(*m.ZOVADE_DB, d, izr, p, nr);
+            std::printf("D %d %d %d %.1f\n", izr ? 1 : 0, isn, rinduSkaits, t.nsecsElapsed() / 1e6);
+        } catch (const core::Error& e) {
+            std::printf("F %d 0 %d %.1f %s\n", izr ? 1 : 0, rinduSkaits, t.nsecsElapsed() / 1e6,
+                        qPrintable(e.message().simplified()));
+        }
+    }
+    m.Atvienot();
+    MainFormDati = nullptr;
+    return 0;
+}
+
+struct Rezultats {
+    int dok = 0, atteikti = 0, zaudetas = 0;
+    double dokSek = 0, p50 = 0, p95 = 0;
+    bool numuri = false, atlikumi = false;
+    QString kluda;
+};
+
+QStringList atlikumi(db::Connection& c) {
+    QStringList r;
+    db::Query q(
+        c, QStringLiteral("SELECT ISPRECE, ISNODALA, NELEGALIZ, SUM(ATLIKUMS) FROM O_TEKATLIK GROUP BY 1, "
+                          "2, 3 HAVING SUM(ATLIKUMS) <> 0 ORDER BY 1, 2, 3"));
+    for (q.open(); !q.eof(); q.next())
+        r << QStringLiteral("%1/%2/%3=%4")
+                 .arg(q.field(0).asInt())
+                 .arg(q.field(1).asInt())
+                 .arg(q.field(2).asString())
+                 .arg(q.field(3).asDouble());
+    return r;
+}
+
+Rezultats diena_(const QString& programma, const QString& puse, int n, int sekundes) {
+    const QString serveris = qEnvironmentVariable("ZOVADE_TEST_SERVER");
+    const QString fails =
+        qEnvironmentVariable("ZOVADE_TEST_SERVER_DIR") +
+        QStringLiteral("/busy_day-%1-%2-%3.fdb").arg(QCoreApplication::applicationPid()).arg(n).arg(puse);
+    QFile::remove(fails);
+    {
+        db::ConnectParams p;
+        p.database = fails;
+        auto c = schema::createDatabase(p);
+        piepildit(*c);
+    }
+    QFile::setPermissions(fails, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadOther | QFile::WriteOther);
+    const QString db = serveris + QLatin1Char(':') + fails;
+
+    std::vector<std::unique_ptr<QProcess>> procesi;
+    for (int i = 0; i < n; ++i) {
+        auto p = std::make_unique<QProcess>();
+        p->setProcessChannelMode(QProcess::SeparateChannels);
+        p->start(programma,
+                 {QStringLiteral("--darbstacija"), puse, db, QString::number(sekundes), QString::number(i)});
+        procesi.push_back(std::move(p));
+    }
+    Rezultats r;
+    std::vector<double> laiki;
+    std::map<int, std::pair<int, int>> saglabati; // key: kind*1e9 + isn -> lines
+    std::vector<std::pair<int, int>> dok;         // kind, isn
+    for (auto& p : procesi) {
+        p->waitForFinished((sekundes + 300) * 1000);
+        const QStringList rindas =
+            QString::fromUtf8(p->readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts);
+        const QString kludas = QString::fromUtf8(p->readAllStandardError()).trimmed();
+        if (!kludas.isEmpty() && r.kluda.isEmpty()) r.kluda = kludas.left(300);
+        for (const QString& l : rindas) {
+            const QStringList v = l.split(u' ');
+            if (v.size() < 5) continue;
+            if (v[0] == QLatin1String("D")) {
+                ++r.dok;
+                laiki.push_back(v[4].toDouble());
+                dok.emplace_back(v[1].toInt(), v[2].toInt());
+            } else {
+                ++r.atteikti;
+                if (r.kluda.isEmpty()) r.kluda = v.mid(5).join(u' ');
+            }
+        }
+    }
+    r.dokSek = double(r.dok) / sekundes;
+    std::sort(laiki.begin(), laiki.end());
+    if (!laiki.empty()) {
+        r.p50 = laiki[laiki.size() / 2];
+        r.p95 = laiki[std::min(laiki.size() - 1, size_t(double(laiki.size()) * 0.95))];
+    }
+
+    TMainFormDati m;
+    MainFormDati = &m;
+    m.KlasifikatoruRindas = &KlasifikatoruTabulas;
+    const QString parole = qEnvironmentVariable("ZOVADE_TEST_SERVER_PASSWORD");
+    m.PieslegtZOVADE_DB(db, parole);
+    m.PieslegtFdc(db, parole);
+    m.LietotajaVards = QStringLiteral("BENCH");
+    db::Connection& c = *m.ZOVADE_DB;
+    db::Query izr(c, QStringLiteral("SELECT COUNT(*) FROM O_PRCOUT WHERE ISPAVOUT = :H"));
+    db::Query san(c, QStringLiteral("SELECT COUNT(*) FROM O_PRECE WHERE ISPAVADZ = :H"));
+    for (const auto& [veids, isn] : dok) {
+        db::Query& q = veids == 1 ? izr : san;
+        q.setParam(u"H", isn);
+        q.open();
+        r.zaudetas += rinduSkaits - q.field(0).asInt();
+        q.close();
+    }
+    db::Query nr(
+        c, QStringLiteral("SELECT COUNT(*), COUNT(DISTINCT NR_PAVADZ), MIN(CAST(NR_PAVADZ AS INTEGER)), "
+                          "MAX(CAST(NR_PAVADZ AS INTEGER)) FROM O_PAVOUT"));
+    nr.open();
+    const int skaits = nr.field(0).asInt();
+    r.numuri = skaits == nr.field(1).asInt() &&
+               (skaits == 0 || nr.field(3).asInt() - nr.field(2).asInt() + 1 == skaits);
+    nr.close();
+    const QStringList pirms = atlikumi(c);
+    PrarekinatTekAtlikumus();
+    r.atlikumi = pirms == atlikumi(c);
+    m.Atvienot();
+    MainFormDati = nullptr;
+    QFile::remove(fails);
+    return r;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (argc > 1 && QByteArray(argv[1]) == "--darbstacija") {
+        QCoreApplication app(argc, argv);
+        std::setvbuf(stdout, nullptr, _IOLBF, 0);
+        try {
+            return darbstacija(QString::fromLocal8Bit(argv[2]), QString::fromLocal8Bit(argv[3]),
+                               atoi(argv[4]), atoi(argv[5]));
+        } catch (const std::exception& e) {
+            std::fprintf(stderr, "%s\n", e.what());
+            return 1;
+        }
+    }
+    return BenchMain(argc, argv, [&] {
+        if (qEnvironmentVariable("ZOVADE_TEST_SERVER").isEmpty())
+            throw core::Error(QStringLiteral("no server: run eval \"$(scripts/fbserver start)\" first"));
+        const int sekundes = argc > 1 ? std::max(1, atoi(argv[1])) : 20;
+        std::vector<int> skaiti;
+        for (int i = 2; i < argc; ++i)
+            skaiti.push_back(atoi(argv[i]));
+        if (skaiti.empty()) skaiti = {4, 8, 16, 32};
+        const QString programma = QCoreApplication::applicationFilePath();
+        std::printf("%ds per run, waybills of %d lines of %d shared goods in one department\n", sekundes,
+                    rinduSkaits, precuSkaits);
+        std::printf("%3s %-10s %7s %8s %8s %6s %8s %8s %6s\n", "N", "side", "docs/s", "p50 ms", "p95 ms",
+                    "lost", "refused", "numbers", "stock");
+        for (const int n : skaiti) {
+            const QStringList puses =
+                n % 2 == 0 ? QStringList{"rakstitaji", "tiesi"} : QStringList{"tiesi", "rakstitaji"};
+            for (const QString& puse : puses) {
+                const Rezultats r = diena_(programma, puse, n, sekundes);
+                std::printf("%3d %-10s %7.1f %8.0f %8.0f %6d %8d %8s %6s\n", n,
+                            puse == QLatin1String("tiesi") ? "bare" : "writers", r.dokSek, r.p50, r.p95,
+                            r.zaudetas, r.atteikti, r.numuri ? "gapless" : "GAPS",
+                            r.atlikumi ? "equal" : "DIFFERS");
+                if (!r.kluda.isEmpty()) std::printf("    first message: %s\n", qPrintable(r.kluda));
+            }
+        }
+    });
+}

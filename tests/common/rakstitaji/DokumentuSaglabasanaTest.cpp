@@ -1,0 +1,244 @@
+#include "common/rakstitaji/SummasVelak.h"
+#include "common/rakstitaji/TO_prcoutTable.h"
+#include "common/rakstitaji/TO_preceTable.h"
+#include "platform/db/Query.h"
+#include "tests/common/rakstitaji/RakstitajuVide.h"
+#include <algorithm>
+
+class DokumentuSaglabasana : public RakstitajuVide {
+protected:
+    void SetUp() override {
+        RakstitajuVide::SetUp();
+        n = nodala();
+        k = klients(QStringLiteral("K-1"));
+        trisPreces();
+        // every goods has a stock row, so a row another workstation holds is a real lock
+        for (int p : {p1, p2, p3})
+            sanemt(p, n, 10, QDate(2024, 3, 1));
+        sakumaStavoklis(0);
+        tresais = tdb.connect();
+    }
+    void TearDown() override {
+        tresais.reset();
+        RakstitajuVide::TearDown();
+    }
+
+    struct Rinda {
+        int prece;
+        double cena, daudzums, atlaide;
+    };
+    // Prices whose cents tie or carry, so that summing once and summing per line must agree exactly.
+    std::vector<Rinda> paraugs() const {
+        return {{p1, 2.675, 3, -10}, {p2, 0.125, 7, 0}, {p3, 1.005, 13, 5}, {p1, 4.99, 1, 0}};
+    }
+    int pardot(const std::vector<Rinda>& r) {
+        TO_prcoutTable w;
+        w.ISKLIENT = k;
+        w.ISNODALA = n;
+        w.DATUMS = QDate(2024, 3, 10);
+        w.NR_PAVADZ = QStringLiteral("R-1");
+        w.KustetAtlikumu = true;
+        w.O_PAVOUTInsert();
+        for (const Rinda& x : r) {
+            w.ISPRECE = x.prece;
+            w.CENA = x.cena;
+            w.DAUDZUMS = x.daudzums;
+            w.ATLAIDE = x.atlaide;
+            w.O_PRCOUTInsert();
+        }
+        w.Saglabat();
+        return w.ISPAVOUT;
+    }
+    // The stock row of the goods, held by `kas` until it commits.
+    void aiznemt(db::Connection& kas, int prece) {
+        db::Query q(kas, QStringLiteral("UPDATE O_TEKATLIK SET ATLIKUMS = ATLIKUMS WHERE ISPRECE = :P"));
+        q.setParam(u"P", prece);
+        q.exec();
+    }
+    // Whether a workstation could change the goods' stock row now (nothing else holds it).
+    bool brivs(int prece) {
+        try {
+            aiznemt(*tresais, prece);
+            tresais->shared().rollbackRetaining();
+            return true;
+        } catch (const db::Error& e) {
+            tresais->shared().rollbackRetaining();
+            if (!e.isLockConflict()) throw;
+            return false;
+        }
+    }
+    int n = 0, k = 0;
+    std::unique_ptr<db::Connection> tresais;
+};
+
+// The writers leave the header totals exactly as the line triggers would have, for sales and
+// receiving waybills; after the save, and after a writer dropped unsaved, the triggers sum again.
+TEST_F(DokumentuSaglabasana, TotalsOnceEqualTheTriggersTotals) {
+    const int izr = pardot(paraugs());
+    const int izrTiesi =
+        ievietot(QStringLiteral("INSERT INTO O_PAVOUT (ISKLIENT, ISNODALA, DATUMS, NR_PAVADZ, "
+                                "CITAS_IZM, CITAS2_IZM, CITAS_18, CITAS2_18) VALUES (:K, :N, "
+                                "'10.03.2024', 'R-1', 0, 0, 0, 0)"),
+                 {{"K", k}, {"N", n}});
+    int san = 0;
+    {
+        TO_preceTable w;
+        w.ISKLIENT = k;
+        w.ISNODALA = n;
+        w.DAT_SANEM = QDate(2024, 3, 10);
+        w.O_PAVADZInsert();
+        for (const Rinda& x : paraugs()) {
+            w.ISPRECE = x.prece;
+            w.CENA = x.cena;
+            w.DAUDZUMS = x.daudzums;
+            w.ATLAIDE = x.atlaide;
+            w.O_PRECEInsert();
+        }
+        w.Saglabat();
+        san = w.ISPAVADZ;
+    }
+    const int sanTiesi =
+        ievietot(QStringLiteral("INSERT INTO O_PAVADZ (ISKLIENT, ISNODALA, DAT_SANEM) VALUES "
+                                "(:K, :N, '10.03.2024')"),
+                 {{"K", k}, {"N", n}});
+    // the same lines through the triggers, one recompute per line
+    db::Query l(*cits,
+                QStringLiteral("SELECT ISPRECE, CENA, DAUDZUMS, PIECENOJ, NODOKLIS, IEP_CENA, ISSERTIF "
+                               "FROM O_PRCOUT WHERE ISPAVOUT = :H ORDER BY ISN"));
+    commit();
+    l.setParam(u"H", izr);
+    for (l.open(); !l.eof(); l.next())
+        izpildit(
+            QStringLiteral("INSERT INTO O_PRCOUT (ISPAVOUT, ISPRECE, CENA, DAUDZUMS, PIECENOJ, NODOKLIS, "
+                           "IEP_CENA, ISSERTIF) VALUES (:H, :P, :C, :D, :A, :N, :I, :S)"),
+            {{"H", izrTiesi},
+             {"P", l.field(0).value()},
+             {"C", l.field(1).value()},
+             {"D", l.field(2).value()},
+             {"A", l.field(3).value()},
+             {"N", l.field(4).value()},
+             {"I", l.field(5).value()},
+             {"S", l.field(6).value()}});
+    db::Query s(*cits,
+                QStringLiteral("SELECT ISPRECE, CENA, DAUDZUMS, ATLAIDE, NODOKLIS, PARD_CENA, VAL_KURSS "
+                               "FROM O_PRECE WHERE ISPAVADZ = :H ORDER BY ISN"));
+    s.setParam(u"H", san);
+    for (s.open(); !s.eof(); s.next())
+        izpildit(QStringLiteral("INSERT INTO O_PRECE (ISPAVADZ, ISPRECE, CENA, DAUDZUMS, ATLAIDE, NODOKLIS, "
+                                "PARD_CENA, VAL_KURSS) VALUES (:H, :P, :C, :D, :A, :N, :R, :V)"),
+                 {{"H", sanTiesi},
+                  {"P", s.field(0).value()},
+                  {"C", s.field(1).value()},
+                  {"D", s.field(2).value()},
+                  {"A", s.field(3).value()},
+                  {"N", s.field(4).value()},
+                  {"R", s.field(5).value()},
+                  {"V", s.field(6).value()}});
+    const QString izrKol =
+        QStringLiteral("SKONTO_SUM, BEZPVNSUMMA, PVNSUMMA, KOPSUMMA, IEPBEZPVNSUMMA, IEPPVNSUMMA");
+    const QString sanKol = QStringLiteral("BEZPVNSUMMA, PVNSUMMA, KOPSUMMA, PARDKOPSUMMA, PARDPVNSUMMA, "
+                                          "PARDBEZPVNSUMMA, VALUTBEZPVNSUM, VALUTARPVNSUM");
+    auto kop = [&](const QString& kol, const QString& t, int isn) {
+        return rindas(c(), QStringLiteral("SELECT %1 FROM %2 WHERE ISN = %3").arg(kol, t).arg(isn));
+    };
+    EXPECT_NE(kop(izrKol, "O_PAVOUT", izr).value(0).section(u'|', 3, 3), QStringLiteral("0"));
+    EXPECT_EQ(kop(izrKol, "O_PAVOUT", izr), kop(izrKol, "O_PAVOUT", izrTiesi));
+    EXPECT_EQ(kop(sanKol, "O_PAVADZ", san), kop(sanKol, "O_PAVADZ", sanTiesi));
+
+    // a writer inside a caller's own deferral leaves it on; a writer dropped unsaved leaves it off
+    auto velak = [&] {
+        return db::scalarValue(c(), QStringLiteral("SELECT RDB$GET_CONTEXT('USER_TRANSACTION', "
+                                                   "'ZOVADE_SUMMAS_VELAK') FROM RDB$DATABASE"))
+            .isNull();
+    };
+    {
+        rakstitaji::SummasVelak arejais(c());
+        TO_prcoutTable w;
+        w.ISKLIENT = k;
+        w.O_PAVOUTInsert();
+        w.Saglabat();
+        EXPECT_FALSE(velak());
+    }
+    EXPECT_TRUE(velak());
+    {
+        TO_prcoutTable w;
+        w.ISKLIENT = k;
+        w.O_PAVOUTInsert();
+        EXPECT_FALSE(velak());
+    }
+    EXPECT_TRUE(velak());
+    auto kopsumma = [&](int isn) {
+        return skaitlis(QStringLiteral("SELECT KOPSUMMA FROM O_PAVOUT WHERE ISN = :H"), {{"H", isn}});
+    };
+    izpildit(QStringLiteral("INSERT INTO O_PRCOUT (ISPAVOUT, ISPRECE, CENA, DAUDZUMS) VALUES (:H, :P, 1, 1)"),
+             {{"H", izr}, {"P", p2}});
+    EXPECT_DOUBLE_EQ(kopsumma(izr), kopsumma(izrTiesi) + 1);
+    izpildit(QStringLiteral("DELETE FROM O_PRCOUT WHERE ISPAVOUT = :H AND CENA = 1"), {{"H", izr}});
+    EXPECT_EQ(kop(izrKol, "O_PAVOUT", izr), kop(izrKol, "O_PAVOUT", izrTiesi));
+}
+
+// Another workstation holds a stock row the waybill needs: the whole waybill is undone before each
+// pause, so it holds none of its rows while waiting, and is written again whole once the row is free.
+TEST_F(DokumentuSaglabasana, AConflictWritesTheWholeDocumentAgainWithNothingHeld) {
+    aiznemt(*cits, p1);
+    rakstitaji::Pauze() = [&](int ms) {
+        pauzes << ms;
+        EXPECT_TRUE(brivs(p2)) << "a row of the undone attempt is still held";
+        if (pauzes.size() == 2) cits->shared().commitRetaining();
+    };
+    int meginajumi = 0, isn = 0;
+    rakstitaji::SaglabatAtkartojot([&] {
+        ++meginajumi;
+        isn = pardot({{p2, 1, 1, 0}, {p1, 1, 2, 0}, {p3, 1, 3, 0}});
+    });
+    EXPECT_EQ(meginajumi, 3);
+    ASSERT_EQ(pauzes.size(), 2);
+    for (int ms : pauzes)
+        EXPECT_LT(ms, 500);
+    EXPECT_EQ(skaits(*cits, "O_PAVOUT"), 1);
+    EXPECT_EQ(skaits(*cits, "O_PRCOUT", QStringLiteral("ISPAVOUT = %1").arg(isn)), 3);
+    EXPECT_EQ(skaits(*cits, "O_OPERACIJAS", QStringLiteral("TAUSTINS = 'E'")), 0);
+    EXPECT_EQ(skaits(*cits, "O_OPERACIJAS", QStringLiteral("TAUSTINS = 'J'")), 4);
+    atlikumiSaskan();
+}
+
+// A row that stays held fails the waybill whole, with a message naming the goods and not the
+// engine's text, inside the whole-document retry and in a writer used on its own alike.
+TEST_F(DokumentuSaglabasana, ALockThatStaysFailsTheDocumentNamingTheGoods) {
+    aiznemt(*cits, p1);
+    for (const bool atkartojot : {true, false}) {
+        SCOPED_TRACE(atkartojot);
+        pauzes.clear();
+        try {
+            if (atkartojot)
+                rakstitaji::SaglabatAtkartojot([&] { pardot({{p2, 1, 1, 0}, {p1, 1, 2, 0}}); });
+            else
+                pardot({{p2, 1, 1, 0}, {p1, 1, 2, 0}});
+            ADD_FAILURE() << "saved over a held row";
+        } catch (const rakstitaji::Konflikts& e) {
+            EXPECT_EQ(e.prece(), p1);
+            EXPECT_TRUE(e.message().contains(QStringLiteral("\"A1 A1\""))) << e.message().toStdString();
+            EXPECT_FALSE(e.message().contains(QStringLiteral("conflict"), Qt::CaseInsensitive));
+            EXPECT_FALSE(e.message().contains(QStringLiteral("deadlock"), Qt::CaseInsensitive));
+        }
+        EXPECT_EQ(pauzes.size(), rakstitaji::KonfliktaMeginajumi - 1);
+        EXPECT_TRUE(std::all_of(pauzes.begin(), pauzes.end(), [](int ms) { return ms < 500; }));
+        EXPECT_EQ(skaits(c(), "O_PAVOUT"), 0);
+        EXPECT_EQ(skaits(c(), "O_PRCOUT"), 0);
+        EXPECT_EQ(skaits(c(), "O_OPERACIJAS"), 0);
+    }
+}
+
+// A line refused by its data is still refused alone: the waybill is written once, without it.
+TEST_F(DokumentuSaglabasana, ALineRefusedByItsDataIsNotAConflict) {
+    kludainas(QStringLiteral("O_PRCOUT"), rakstitaji::MeginajumuSkaits);
+    int meginajumi = 0, isn = 0;
+    rakstitaji::SaglabatAtkartojot([&] {
+        ++meginajumi;
+        isn = pardot({{p2, 1, 1, 0}, {p1, 1, 2, 0}});
+    });
+    EXPECT_EQ(meginajumi, 1);
+    EXPECT_EQ(pauzes, QList<int>(rakstitaji::MeginajumuSkaits - 1, rakstitaji::MeginajumuPauze));
+    EXPECT_EQ(skaits(*cits, "O_PRCOUT", QStringLiteral("ISPAVOUT = %1").arg(isn)), 1);
+    EXPECT_EQ(skaits(*cits, "O_OPERACIJAS", QStringLiteral("TAUSTINS = 'E'")), 1);
+}
