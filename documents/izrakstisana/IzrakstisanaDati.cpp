@@ -391,7 +391,9 @@ QString IzrakstKartiba(const QString& kartiba) {
     static const QStringList fiksetas = {QStringLiteral("O_PAVOUT.DATUMS ASCENDING, ") + izNrKartiba,
                                          QStringLiteral("O_PAVOUT.DATUMS DESCENDING, ") + izNrKartiba,
                                          izNrKartiba, QStringLiteral("O_PAVOUT.PZ_SERIJA, ") + izNrKartiba};
-    return izParbauditKartibu(kartiba, lauki, fiksetas);
+    // the stored text names the padded number; the waybill keeps it in a column its indexes cover
+    return izParbauditKartibu(kartiba, lauki, fiksetas)
+        .replace(izNrKartiba, QStringLiteral("O_PAVOUT.NR_KARTOT"));
 }
 
 QString IzrakstRinduKartiba(const QString& kartiba) {

@@ -462,7 +462,9 @@ const QHash<QString, QString>& pdGalvasKartibasKolonnas() {
                 h.insert(k, QStringLiteral("O_PAVADZ.") + k);
         for (const PdKolonna& k : pdGalvasPapildu)
             h.insert(QString::fromLatin1(k.vards), QString::fromLatin1(k.sql));
-        h.insert(QStringLiteral("N_KLIENT.GNOS"), QStringLiteral("N_KLIENT.GNOS"));
+        // the waybill's copy of its client's name sorts by an index; the client table's can't
+        h.insert(QStringLiteral("KLIENTS"), QStringLiteral("O_PAVADZ.KL_GNOS"));
+        h.insert(QStringLiteral("N_KLIENT.GNOS"), QStringLiteral("O_PAVADZ.KL_GNOS"));
         h.insert(QStringLiteral("N_DEPART.GNOS"), QStringLiteral("N_DEPART.GNOS"));
         return h;
     }();
@@ -495,7 +497,7 @@ QString pdVienaKartiba(const QString& teksts, const QHash<QString, QString>& kol
 } // namespace
 
 QString PavadzKartibasSql(const QString& kartiba) {
-    static const QString noklusejums = QStringLiteral(" ORDER BY O_PAVADZ.DAT_PAVADZ, N_KLIENT.GNOS ");
+    static const QString noklusejums = QStringLiteral(" ORDER BY O_PAVADZ.DAT_PAVADZ, O_PAVADZ.KL_GNOS ");
     if (kartiba.trimmed().isEmpty()) return noklusejums;
     static const QRegularExpression salikta(QStringLiteral(
         "^\\s*O_PAVADZ\\.(PZ_SERIJA|DAT_SANEM|DAT_PAVADZ) (ASCENDING|DESCENDING), O_PAVADZ\\.NR_PAVADZ "
