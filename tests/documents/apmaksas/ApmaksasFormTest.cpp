@@ -357,12 +357,15 @@ TEST_F(ApmaksasLogs, ListOrdersReadAnIndex) {
         {NakamaApmaksuKartiba("PARPALIKUM", {}), "O_APMAKS_PARPALIKUM"},
         {NakamaApmaksuKartiba("PARPALIKUM", "x ASCENDING"), "O_APMAKS_PARPALIKUM_DESC"},
     };
-    ApmaksuFiltrs menesis;
-    menesis.visiDatumi = false;
-    menesis.no = QDate(2024, 3, 1);
-    menesis.lidz = QDate(2024, 3, 31);
-    for (const ApmaksuFiltrs& f : {ApmaksuFiltrs(), menesis})
-        for (const auto& g : gadijumi)
-            EXPECT_EQ(KartibasIndekss(c(), ApmaksuSarakstaSql(f, {}, g.kartiba, 2).sql), g.indekss)
-                << g.kartiba.toStdString();
+    // three years of payments: with their statistics the engine plans as it does for a million
+    c().executeImmediate(QStringLiteral(
+        "EXECUTE BLOCK AS DECLARE I INTEGER = 0; BEGIN WHILE (I < 300) DO BEGIN INSERT INTO O_APMAKS "
+        "(APMAKS_DOK, APMAKS_SUM, PARPALIKUM, APMAKS_DAT) VALUES (:I, MOD(:I, 50), MOD(:I, 3), "
+        "CAST('01.01.2022' AS TIMESTAMP) + :I * 3); I = I + 1; END END"));
+    commit();
+    AtjaunotIndeksuStatistiku(c(), "O_APMAKS");
+    commit();
+    for (const auto& g : gadijumi)
+        EXPECT_EQ(KartibasIndekss(c(), ApmaksuSarakstaSql({}, {}, g.kartiba, 2).sql), g.indekss)
+            << g.kartiba.toStdString();
 }

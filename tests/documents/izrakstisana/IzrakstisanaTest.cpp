@@ -816,6 +816,14 @@ TEST_F(IzrakstisanaTests, ListOrdersReadAnIndex) {
         {NakamaIzrakstKartiba("PZ_SERIJA", {}), "O_PAVOUT_SERIJA_NR"},
         {NakamaIzrakstKartiba("ISN", "x ASCENDING"), "O_PAVOUT_ISN_DESC"},
     };
+    // three years of waybills: with their statistics the engine plans as it does for a million
+    c().executeImmediate(QStringLiteral(
+        "EXECUTE BLOCK AS DECLARE I INTEGER = 0; BEGIN WHILE (I < 300) DO BEGIN INSERT INTO O_PAVOUT "
+        "(NR_PAVADZ, PZ_SERIJA, DATUMS) VALUES (:I, 'S' || MOD(:I, 7), CAST('01.01.2022' AS TIMESTAMP) + :I "
+        "* 3); I = I + 1; END END"));
+    commit();
+    AtjaunotIndeksuStatistiku(c(), "O_PAVOUT");
+    commit();
     TIzrakstisanaDati dati(c());
     for (const auto& g : gadijumi) {
         IzrakstFiltrs f;

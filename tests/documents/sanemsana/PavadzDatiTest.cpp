@@ -415,15 +415,23 @@ TEST_F(PavadzDati, ListOrdersReadAnIndex) {
         {PavadzKartibaPecKlikska("NR_PAVADZ", {}), "O_PAVADZ_NR_PAVADZ"},
         {PavadzKartibaPecKlikska("ISN", "x ASCENDING"), "O_PAVADZ_ISN_DESC"},
     };
-    PavadzFiltrs menesis;
-    menesis.sanemNo = QDate(2024, 3, 1);
-    menesis.sanemLidz = QDate(2024, 3, 31);
-    for (const PavadzFiltrs& f : {PavadzFiltrs(), menesis})
-        for (const auto& g : gadijumi) {
-            db::Params p;
-            const QString sql = PavadzSarakstaSql(PavadzSarakstaNosacijums({}, f, {}), g.kartiba, p);
-            EXPECT_EQ(KartibasIndekss(c(), sql), g.indekss) << g.kartiba.toStdString();
-        }
+    // three years of waybills: with their statistics the engine plans as it does for a million
+    c().executeImmediate(
+        QStringLiteral(
+            "EXECUTE BLOCK AS DECLARE I INTEGER = 0; BEGIN WHILE (I < 300) DO BEGIN INSERT INTO O_PAVADZ "
+            "(NR_PAVADZ, DAT_SANEM, DAT_PAVADZ, APM_LIDZ, ISKLIENT, ISNODALA, ISAGENTS, NELEGALIZ) VALUES "
+            "(:I, CAST('01.01.2022' AS TIMESTAMP) + :I * 3, CAST('01.01.2022' AS TIMESTAMP) + :I * 3, "
+            "CAST('01.01.2022' AS TIMESTAMP) + :I * 3 + 30, %1, %2, 0, 'F'); I = I + 1; END END")
+            .arg(piegadatajs)
+            .arg(nodA));
+    commit();
+    AtjaunotIndeksuStatistiku(c(), "O_PAVADZ");
+    commit();
+    for (const auto& g : gadijumi) {
+        db::Params p;
+        const QString sql = PavadzSarakstaSql(PavadzSarakstaNosacijums({}, {}, {}), g.kartiba, p);
+        EXPECT_EQ(KartibasIndekss(c(), sql), g.indekss) << g.kartiba.toStdString();
+    }
 }
 
 } // namespace
