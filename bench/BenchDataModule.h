@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <functional>
+#include <stdexcept>
 #include <vector>
 
 // Runs one statement (DDL, a filling EXECUTE BLOCK) in a transaction of its own.
@@ -19,14 +20,25 @@ inline void izpildit(db::Connection& c, const QString& sql) {
     t.commit();
 }
 
+// How a benchmark takes a database named on its command line.
+enum class BenchDb {
+    Reuse, // reads only: an existing database is measured as it is
+    Fresh  // writes: a second run on the same rows would measure other work, so it starts anew
+};
+
 // The data module of a benchmark, connected as the program connects it, on the database
 // named by the first argument or else on `fileName` in a folder of its own. A missing
-// database is built from schema/ and filled by `fill` first; an existing one is reused.
+// database is built from schema/ and filled by `fill` first; an existing one is reused, or
+// refused by a benchmark that writes.
 class BenchDataModule {
 public:
     BenchDataModule(int argc, char** argv, const QString& fileName,
-                    const std::function<void(db::Connection&)>& fill) {
+                    const std::function<void(db::Connection&)>& fill, BenchDb kind = BenchDb::Reuse) {
         path = argc > 1 ? QString::fromLocal8Bit(argv[1]) : m_dir.filePath(fileName);
+        if (kind == BenchDb::Fresh && QFileInfo::exists(path))
+            throw std::runtime_error(path.toStdString() +
+                                     " exists: this benchmark writes, so it builds fresh data each run; "
+                                     "name a new file");
         if (!QFileInfo::exists(path)) {
             db::ConnectParams p;
             p.database = path;
@@ -60,23 +72,38 @@ inline double sekundes(const std::function<void()>& f) {
     return t.nsecsElapsed() / 1e9;
 }
 
-// Medians of `reizes` runs of each, in milliseconds, the two taken in turn so that the load of
-// the machine falls on both alike.
-inline std::pair<double, double> medianas(int reizes, const std::function<void()>& a,
-                                          const std::function<void()>& b) {
+// The best and the median of `reizes` runs of each, in milliseconds, the two taken in turn (the
+// side that goes first changes every round) so that the load of the machine falls on both alike.
+struct AbuLaiki {
+    double minA, medA, minB, medB;
+};
+inline AbuLaiki laiki(int reizes, const std::function<void()>& a, const std::function<void()>& b) {
     std::vector<double> ma, mb;
-    for (int i = 0; i < reizes; ++i) {
+    auto merit = [](const std::function<void()>& f, std::vector<double>& m) {
         QElapsedTimer t;
         t.start();
-        a();
-        ma.push_back(t.nsecsElapsed() / 1e6);
-        t.start();
-        b();
-        mb.push_back(t.nsecsElapsed() / 1e6);
+        f();
+        m.push_back(t.nsecsElapsed() / 1e6);
+    };
+    for (int i = 0; i < reizes; ++i) {
+        if (i % 2 == 0) {
+            merit(a, ma);
+            merit(b, mb);
+        } else {
+            merit(b, mb);
+            merit(a, ma);
+        }
     }
     std::sort(ma.begin(), ma.end());
     std::sort(mb.begin(), mb.end());
-    return {ma[ma.size() / 2], mb[mb.size() / 2]};
+    return {ma.front(), ma[ma.size() / 2], mb.front(), mb[mb.size() / 2]};
+}
+
+// Medians of `reizes` runs of each, in milliseconds, taken in turn as laiki() takes them.
+inline std::pair<double, double> medianas(int reizes, const std::function<void()>& a,
+                                          const std::function<void()>& b) {
+    const AbuLaiki l = laiki(reizes, a, b);
+    return {l.medA, l.medB};
 }
 
 // The frame of a bench's main: an offscreen application, output by lines, a failure's text on stderr

@@ -1,7 +1,7 @@
 // Matching and booking a 2,000-line bank statement against 100,000 clients (a thousand of them with a
 // further account), each beside the bare SQL its steps issue; then lines of no known client, which run
 // every lookup.
-// bench_bank_matching [database]: a missing database is built and filled first; an existing one is reused.
+// bench_bank_matching [database]: a new database is built and filled each run.
 #include "../BenchDataModule.h"
 #include "documents/apmaksas/BankasApmaksas.h"
 #include "platform/db/Query.h"
@@ -76,7 +76,7 @@ QList<IzrakstaRinda> nezinamas() {
 
 int main(int argc, char** argv) {
     return BenchMain(argc, argv, [argc, argv] {
-        BenchDataModule dm(argc, argv, QStringLiteral("bank_matching.fdb"), piepilditBanku);
+        BenchDataModule dm(argc, argv, QStringLiteral("bank_matching.fdb"), piepilditBanku, BenchDb::Fresh);
         db::Connection& c = dm.c();
         QList<IzrakstaRinda> l = izraksts();
 

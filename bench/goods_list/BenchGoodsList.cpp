@@ -1,6 +1,7 @@
 // A 30,000-row page of the goods list in both its forms (the list procedure with one stock
-// department, the joined form with forty), against bare statements reading the same goods and
-// stock rows, over 100,000 goods in 200 groups, 40 departments and 2,000,000 stock rows.
+// department, the joined form with forty), against the bare statement giving the same page (the goods
+// with their stock summed per department), over 100,000 goods in 200 groups, 40 departments and
+// 2,000,000 stock rows; the sides take turns over several rounds.
 // bench_goods_list [database]: a missing database is built and filled first; an existing one is reused.
 #include "../BenchDataModule.h"
 #include "Klasifikatori/preces/PrecesDati.h"
@@ -90,15 +91,39 @@ int main(int argc, char** argv) {
             else
                 kolonnas << QStringLiteral("K.") + l;
         }
-        const QString pamats =
-            QStringLiteral(
-                "SELECT FIRST %1 %2 FROM N_KLPREC K "
-                "LEFT JOIN N_KLIENT L ON L.ISN = K.ISPRLOGISTIKA LEFT JOIN N_KLIENT P ON P.ISN = "
-                "K.ISPRKLIENT LEFT JOIN N_PAPILDGRUP1 G1 ON G1.ISN = K.ISPAPILDGRUP1 LEFT JOIN "
-                "N_PAPILDGRUP2 G2 ON G2.ISN = K.ISPAPILDGRUP2 LEFT JOIN N_PAPILDGRUP3 G3 ON G3.ISN = "
-                "K.ISPAPILDGRUP3 WHERE K.ISPRGRUPA = :G ORDER BY K.GNOS")
-                .arg(PrecuLapasIzmers)
-                .arg(kolonnas.join(QStringLiteral(", ")));
+        // the bare statements give the same page: the group's first goods by name with their stock in
+        // the list's departments, the stock summed per goods in the statement itself
+        const QString joins = QStringLiteral(
+            " LEFT JOIN N_KLIENT L ON L.ISN = K.ISPRLOGISTIKA LEFT JOIN N_KLIENT P ON P.ISN = K.ISPRKLIENT "
+            "LEFT JOIN N_PAPILDGRUP1 G1 ON G1.ISN = K.ISPAPILDGRUP1 LEFT JOIN N_PAPILDGRUP2 G2 ON G2.ISN = "
+            "K.ISPAPILDGRUP2 LEFT JOIN N_PAPILDGRUP3 G3 ON G3.ISN = K.ISPAPILDGRUP3 WHERE K.ISPRGRUPA = :G "
+            "ORDER BY K.GNOS");
+        auto bareSql = [&](bool visas, bool apst) {
+            const QString veids = apst ? QStringLiteral(" AND T.NELEGALIZ = 'F'") : QString();
+            if (!visas)
+                return QStringLiteral("SELECT FIRST %1 %2, (SELECT SUM(T.ATLIKUMS) FROM O_TEKATLIK T WHERE "
+                                      "T.ISPRECE = K.ISN AND T.ISNODALA = %3%4) FROM N_KLPREC K")
+                           .arg(PrecuLapasIzmers)
+                           .arg(kolonnas.join(QStringLiteral(", ")))
+                           .arg(pirmaNodala)
+                           .arg(veids) +
+                       joins;
+            QStringList summas;
+            for (int i = 0; i < nodalas; ++i)
+                summas << QStringLiteral("SUM(IIF(T.ISNODALA = %1, T.ATLIKUMS, 0)) A%2")
+                              .arg(pirmaNodala + i)
+                              .arg(i);
+            return QStringLiteral(
+                       "SELECT FIRST %1 %2, A.* FROM N_KLPREC K JOIN (SELECT T.ISPRECE, %3 FROM "
+                       "O_TEKATLIK T JOIN N_KLPREC K2 ON K2.ISN = T.ISPRECE WHERE K2.ISPRGRUPA = :G "
+                       "AND T.ISNODALA BETWEEN %4 AND %5%6 GROUP BY T.ISPRECE) A ON A.ISPRECE = K.ISN")
+                       .arg(PrecuLapasIzmers)
+                       .arg(kolonnas.join(QStringLiteral(", ")), summas.join(QStringLiteral(", ")))
+                       .arg(pirmaNodala)
+                       .arg(pirmaNodala + nodalas - 1)
+                       .arg(veids) +
+                   joins;
+        };
         for (int forma = 0; forma < 2; ++forma) {
             PrecuSarakstaIevade ie;
             ie.grupa = lielaGrupa;
@@ -107,26 +132,20 @@ int main(int argc, char** argv) {
             for (bool apst : {false, true}) {
                 ie.tikaiApstiprinatais = apst;
                 const PrecuSarakstaVaicajums v = PrecuSarakstaSql(ie);
-                QString atlikumi =
-                    QStringLiteral("SELECT T.ISPRECE, T.ISNODALA, T.ATLIKUMS FROM O_TEKATLIK T JOIN "
-                                   "N_KLPREC K ON K.ISN = T.ISPRECE WHERE K.ISPRGRUPA = :G AND ");
-                atlikumi += forma ? QStringLiteral("T.ISNODALA BETWEEN %1 AND %2")
-                                        .arg(pirmaNodala)
-                                        .arg(pirmaNodala + nodalas - 1)
-                                  : QStringLiteral("T.ISNODALA = %1").arg(pirmaNodala);
-                if (apst) atlikumi += QStringLiteral(" AND T.NELEGALIZ = 'F'");
+                const QString bare = bareSql(forma == 1, apst);
                 int rindas = 0, bareRindas = 0;
-                const auto [saraksts, bare] = medianas(
+                const AbuLaiki l = laiki(
                     reizes, [&] { rindas = lasit(c, v.sql, v.params); },
                     [&] {
-                        bareRindas = lasit(c, pamats, {{"G", lielaGrupa}});
-                        lasit(c, atlikumi, {{"G", lielaGrupa}});
+                        bareRindas = lasit(c, bare, {{"G", lielaGrupa}});
                     });
                 std::printf(
-                    "%s form, %s stock: page of %d rows in %.0f ms, bare statements (%d goods rows and "
-                    "their stock rows) %.0f ms, ratio %.2f (target at most 2)\n",
+                    "%s form, %s stock: page of %d rows in %.0f / %.0f ms (min / median), bare "
+                    "statement (%d rows with the same stock columns) %.0f / %.0f ms, ratio of medians "
+                    "%.2f (target at most 2)\n",
                     v.savienots ? "joined (40 departments)" : "procedure (1 department)",
-                    apst ? "approved" : "all", rindas, saraksts, bareRindas, bare, saraksts / bare);
+                    apst ? "approved" : "all", rindas, l.minA, l.medA, bareRindas, l.minB, l.medB,
+                    l.medA / l.medB);
             }
         }
     });

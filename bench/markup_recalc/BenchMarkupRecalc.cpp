@@ -1,6 +1,7 @@
 // The markups 1 … 15 of a 10,000-goods group recalculated from their latest purchase prices,
-// against a bare statement reading the same newest net purchase prices; 5 departments, each
-// selling at three price numbers, two receipts of every goods item in each.
+// against a bare block doing the same reads (newest net purchase and transfer prices) and writes (the
+// markups, the log row); 5 departments, each selling at three price numbers, two receipts of every
+// goods item in each. The sides take turns over three rounds.
 // bench_markup_recalc [database]: a missing database is built and filled first; an existing one is reused.
 #include "../BenchDataModule.h"
 #include "Klasifikatori/preces/PrecesPiecenojumi.h"
@@ -10,8 +11,8 @@
 
 namespace {
 
-// one run each: the recalculation of the whole group takes a minute or more
-constexpr int reizes = 1, preces = 10000, nodalas = 5, grupa = 1000, pirmaNodala = 100;
+// the recalculation of the whole group takes a minute or more
+constexpr int reizes = 3, preces = 10000, nodalas = 5, grupa = 1000, pirmaNodala = 100;
 
 void piepildit(db::Connection& c) {
     QElapsedTimer t;
@@ -55,6 +56,67 @@ void piepildit(db::Connection& c) {
     std::printf("generated in %.1f s\n", t.elapsed() / 1000.0);
 }
 
+// The bare side: the same reads and writes as the recalculation in one block. For each goods item
+// of the group its net purchase price in each department (the newest receipt before tomorrow, or a
+// transfer in after it), the department of each price number (CENKODS) or else the first department
+// with a price, and one update of markups 1 … 15; one log row for the group.
+QString bareSql() {
+    QStringList cenas, mainigie, set;
+    for (int n = 1; n <= 15; ++n) {
+        cenas << QStringLiteral("PARDCENA%1").arg(n);
+        mainigie << QStringLiteral(":C%1").arg(n);
+        const QString b = n <= nodalas ? QStringLiteral("B%1").arg(n) : QStringLiteral("BANY");
+        set << QStringLiteral(
+                   "PIECEN%1 = IIF(:C%1 > 0 AND :%2 > 0, ROUND(:C%1 / (1 + :PVN / 100) / :%2 * 100 - "
+                   "100, 3), PIECEN%1)")
+                   .arg(n)
+                   .arg(b);
+    }
+    QString dekl;
+    for (int n = 1; n <= 15; ++n)
+        dekl += QStringLiteral("DECLARE C%1 DOUBLE PRECISION; ").arg(n);
+    for (int n = 1; n <= nodalas; ++n)
+        dekl += QStringLiteral("DECLARE B%1 DOUBLE PRECISION; ").arg(n);
+    QString bazes;
+    for (int n = 1; n <= nodalas; ++n)
+        bazes +=
+            QStringLiteral("B%1 = BAZE(K, (SELECT FIRST 1 ISN FROM N_DEPART WHERE CENKODS = %1)); ").arg(n);
+    return QStringLiteral(R"(EXECUTE BLOCK AS
+DECLARE FUNCTION BAZE (P INTEGER, N INTEGER) RETURNS DOUBLE PRECISION AS
+  DECLARE R DOUBLE PRECISION = 0; DECLARE D TIMESTAMP = '01.01.1900'; DECLARE T DOUBLE PRECISION;
+BEGIN
+  SELECT FIRST 1 H.DAT_SANEM, L.CENA * (1 + L.ATLAIDE / 100) FROM O_PRECE L JOIN O_PAVADZ H ON H.ISN = L.ISPAVADZ
+   WHERE H.DAT_SANEM + 0 < CAST('TOMORROW' AS TIMESTAMP) AND L.ISPRECE = :P AND H.ISNODALA = :N
+   ORDER BY H.DAT_SANEM DESC INTO :D, :R;
+  T = NULL;
+  SELECT FIRST 1 L.CENA FROM O_PARPRC L JOIN O_PARPAV H ON H.ISN = L.ISPARVPAV
+   WHERE H.DATUMS + 0 < CAST('TOMORROW' AS TIMESTAMP) AND H.DATUMS + 0 > :D AND L.ISPRECE = :P
+     AND H.ISNODALAUZ = :N ORDER BY H.DATUMS DESC, H.ISN DESC INTO :T;
+  RETURN COALESCE(T, R, 0);
+END
+DECLARE K INTEGER; DECLARE PVN DOUBLE PRECISION; DECLARE N INTEGER; DECLARE BANY DOUBLE PRECISION;
+%1
+BEGIN
+  INSERT INTO O_OPERACIJAS (TAUSTINS, IEVKODS, IEVDAT, DATUMS, NUMURS, BAZE, ISN_BAZE, PIEZIMES)
+  VALUES ('L', 'BENCH', CAST('NOW' AS TIMESTAMP), CAST('TODAY' AS TIMESTAMP), 'Grupa', 'N_KLPREC', %2,
+          'Maina piecenojumu visai grupai');
+  FOR SELECT ISN, NODOKLIS, %3 FROM N_KLPREC WHERE ISPRGRUPA = %2 ORDER BY ISN INTO :K, :PVN, %4 DO
+  BEGIN
+    %5
+    BANY = 0;
+    FOR SELECT ISN FROM N_DEPART INTO :N DO
+    BEGIN
+      BANY = BAZE(K, N);
+      IF (BANY > 0) THEN LEAVE;
+    END
+    UPDATE N_KLPREC SET %6 WHERE ISN = :K;
+  END
+END)")
+        .arg(dekl)
+        .arg(grupa)
+        .arg(cenas.join(u", "), mainigie.join(u", "), bazes, set.join(u", "));
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -66,25 +128,13 @@ int main(int argc, char** argv) {
                                     {{"G", grupa}}),
                     db::scalar<int>(c, QStringLiteral("SELECT COUNT(*) FROM N_DEPART")),
                     db::scalar<int>(c, QStringLiteral("SELECT COUNT(*) FROM O_PRECE")));
-        // the newest net purchase price of every goods item of the group in every department
-        const QString bare = QStringLiteral(
-            "SELECT K.ISN, D.ISN, (SELECT FIRST 1 P.CENA * (1 + P.ATLAIDE / 100) FROM O_PRECE P JOIN "
-            "O_PAVADZ H "
-            "ON H.ISN = P.ISPAVADZ WHERE P.ISPRECE = K.ISN AND H.ISNODALA = D.ISN AND H.DAT_SANEM < :DAT "
-            "ORDER BY H.DAT_SANEM DESC) FROM N_KLPREC K CROSS JOIN N_DEPART D WHERE K.ISPRGRUPA = :G");
-        int rindas = 0, cenas = 0;
-        const auto [parrekins, bareMs] = medianas(
-            reizes, [&] { ParrekinatGrupasPiecenojumus(c, grupa); },
-            [&] {
-                db::Query q(c, bare);
-                q.setParam(u"G", grupa);
-                q.setParam(u"DAT", QDate::currentDate().addDays(1));
-                rindas = cenas = 0;
-                for (q.open(); !q.eof(); q.next(), ++rindas)
-                    if (q.field(2).asDouble() > 0) ++cenas;
-            });
-        std::printf("markups 1-15 of %d goods: %.0f ms; bare statement (%d goods x department rows, %d "
-                    "purchase prices) %.0f ms; ratio %.2f\n",
-                    preces, parrekins, rindas, cenas, bareMs, parrekins / bareMs);
+        const QString bare = bareSql();
+        const AbuLaiki l = laiki(
+            reizes, [&] { ParrekinatGrupasPiecenojumus(c, grupa); }, [&] { izpildit(c, bare); });
+        std::printf(
+            "markups 1-15 of %d goods: %.0f / %.0f ms (min / median); bare block (the same newest "
+            "purchase and transfer prices read, the same rows updated and log row written) %.0f / %.0f "
+            "ms; ratio of medians %.2f\n",
+            preces, l.minA, l.medA, l.minB, l.medB, l.medA / l.medB);
     });
 }

@@ -1,7 +1,7 @@
 // A 10,000-record Mirdex file and a 10,000-row workbook imported into receiving waybills (checks, the
 // writer's lines, stock and log rows, one transaction per file), against the bare statements doing the
 // same inserts, stock updates and log rows, in the same run.
-// bench_receiving_import [database [records]]: a missing database is built and filled first.
+// bench_receiving_import [database [records]]: a new database is built and filled each run.
 #include "../BenchDataModule.h"
 #include "app/PrecuSaites.h"
 #include "common/data/Operacijas.h"
@@ -66,7 +66,8 @@ int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     try {
         const int ierakstu = argc > 2 ? QByteArray(argv[2]).toInt() : precuSkaits;
-        BenchDataModule dm(argc, argv, QStringLiteral("receiving_import.fdb"), piepilditImportam);
+        BenchDataModule dm(argc, argv, QStringLiteral("receiving_import.fdb"), piepilditImportam,
+                           BenchDb::Fresh);
         db::Connection& c = dm.c();
         RegistretPrecuSaites(); // the goods lookup the writers call, as the program wires it
         const int nodala = db::scalar<int>(c, QStringLiteral("SELECT MAX(ISN) FROM N_DEPART"));

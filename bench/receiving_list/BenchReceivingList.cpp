@@ -1,5 +1,5 @@
-// The receiving register's filtered waybill list over 200,000 headers, against the bare list
-// statement reading the same first block of rows, in the same run.
+// The receiving register's waybill list over 1,000,000 headers in its default order and in title-click
+// orders, against the bare list statement reading the same first block of rows, in the same run.
 // bench_receiving_list [database]: a missing database is built and filled first; an existing one is reused.
 #include "../BenchDataModule.h"
 #include "documents/sanemsana/PavadzFiltrsForm.h"
@@ -16,7 +16,7 @@
 
 namespace {
 
-constexpr int galvas = 200000, reizes = 5;
+constexpr int galvas = 1000000, reizes = 5;
 
 void piepildit(db::Connection& c) {
     QElapsedTimer t;
@@ -46,7 +46,7 @@ BEGIN
   WHILE (I < %1) DO BEGIN
     INSERT INTO O_PAVADZ (ISKLIENT, ISNODALA, ISAGENTS, NR_PAVADZ, DAT_SANEM, DAT_PAVADZ, APM_LIDZ, KOPSUMMA,
                           APMAKS_SUM, ATGPRECSUM, NELEGALIZ, PZ_BLOK)
-    VALUES (:K0 + MOD(:I, 500), :N0 + MOD(:I, 20), :A0 + MOD(:I, 20), 'PZ' || :I,
+    VALUES (:K0 + MOD(:I * 7, 500), :N0 + MOD(:I, 20), :A0 + MOD(:I, 20), 'PZ' || :I,
             CAST('01.01.2022' AS TIMESTAMP) + MOD(:I, 1095), CAST('01.01.2022' AS TIMESTAMP) + MOD(:I, 1095),
             CAST('01.01.2022' AS TIMESTAMP) + MOD(:I, 1095) + 30, 100 + MOD(:I, 900),
             CASE WHEN MOD(:I, 3) = 0 THEN 0 ELSE 100 + MOD(:I, 900) END, 0,
@@ -74,12 +74,18 @@ int main(int argc, char** argv) {
             const char* nosaukums;
             QDate no, lidz;
             int apstiprinats, apmaksats;
+            const char* kartiba;
         };
         const Gadijums gadijumi[] = {
-            {"whole range", QDate(1900, 1, 1), QDate(3000, 1, 1), 0, 0},
-            {"one month, approved, unpaid", QDate(2023, 3, 1), QDate(2023, 3, 31), 1, 1},
+            {"whole range, default order", QDate(1900, 1, 1), QDate(3000, 1, 1), 0, 0, ""},
+            {"whole range, client descending", QDate(1900, 1, 1), QDate(3000, 1, 1), 0, 0,
+             "KLIENTS DESCENDING"},
+            {"whole range, received descending", QDate(1900, 1, 1), QDate(3000, 1, 1), 0, 0,
+             "O_PAVADZ.DAT_SANEM DESCENDING, O_PAVADZ.NR_PAVADZ DESCENDING"},
+            {"one month, approved, unpaid", QDate(2023, 3, 1), QDate(2023, 3, 31), 1, 1, ""},
         };
         for (const Gadijums& g : gadijumi) {
+            logs->Kartiba = QString::fromLatin1(g.kartiba);
             f->DatSanemNo->setDate(g.no);
             f->DatSanemLidz->setDate(g.lidz);
             f->chkVisiApmLidz->setChecked(true);
@@ -90,7 +96,7 @@ int main(int argc, char** argv) {
             const QString sql = PavadzSarakstaSql(
                 PavadzSarakstaNosacijums({}, f->Filtrs(), {QString(), false}), logs->Kartiba, p);
             int rindas = 0;
-            const auto [saraksts, bare] = medianas(
+            const AbuLaiki l = laiki(
                 reizes,
                 [&] {
                     logs->MakeO_PAVADZSQL(0, false);
@@ -103,9 +109,9 @@ int main(int argc, char** argv) {
                     for (q.open(); !q.eof() && n < db::DataSet::FetchBlock; q.next())
                         ++n;
                 });
-            std::printf("%s: list rebuilt in %.1f ms (%d rows read), bare statement %.1f ms, ratio %.2f "
-                        "(target < 2)\n",
-                        g.nosaukums, saraksts, rindas, bare, saraksts / bare);
+            std::printf("%s: list rebuilt in %.1f / %.1f ms (min / median, %d rows read), bare statement "
+                        "%.1f / %.1f ms, ratio of medians %.2f (target < 2)\n",
+                        g.nosaukums, l.minA, l.medA, rindas, l.minB, l.medB, l.medA / l.medB);
         }
         delete logs;
     });

@@ -1,7 +1,8 @@
 // The standard sales waybill with every column: one waybill of 5,000 lines and 1,000 waybills of
 // 5 lines in a loop, each into a PDF file; the alcohol waybill of the same 5,000 lines; the packing
 // list by customs code (a name lookup per row) and the Russian invoice of a 5,000-line waybill of 500
-// customs codes; pages per second and peak memory, beside the bare SQL reading the same rows. The
+// customs codes; pages per second (the goal is 100) and peak memory, with the share of each run that
+// reading its rows alone takes (the bare SQL: a PDF is no SELECT, so there is no ratio of the two). The
 // sheets of 1,500 marked waybills of 10 lines each into one PDF file, timed the same way (run first,
 // so its peak memory is its own).
 // bench_sales_print [database]: a missing database is built and filled first; an existing one is reused.
@@ -111,9 +112,10 @@ void lapinas(db::Connection& c, const QTemporaryDir& izvade) {
     });
     std::printf(
         "sheets of %lld marked waybills of 10 lines: %zu pages, prepared %.3f s (%.1f pages/s), to PDF "
-        "%.3f s (%.1f pages/s); bare SQL %.3f s, ratio %.1f; peak memory so far %ld KiB\n",
+        "%.3f s (%.1f pages/s); rows read alone (bare SQL) %.3f s, %.0f %% of the PDF run; peak memory so "
+        "far %ld KiB\n",
         static_cast<long long>(saraksts.size()), lapas, laiks, lapas / laiks, pdf, lapas / pdf, bare,
-        pdf / bare, peakRssKb());
+        100 * bare / pdf, peakRssKb());
     delete PrZornet_Lapinas;
 }
 
@@ -150,8 +152,8 @@ void muitasForma(db::Connection& c, TIepakosanasForma* f, int pavadzime, const Q
     });
     std::printf(
         "5,000 lines of 500 customs codes, %s: %zu pages, prepared %.3f s (%.1f pages/s), to PDF %.3f s "
-        "(%.1f pages/s); bare SQL %.3f s, ratio %.1f\n",
-        nosaukums, lapas, laiks, lapas / laiks, pdfLaiks, lapas / pdfLaiks, bare, pdfLaiks / bare);
+        "(%.1f pages/s); rows read alone (bare SQL) %.3f s, %.0f %% of the PDF run\n",
+        nosaukums, lapas, laiks, lapas / laiks, pdfLaiks, lapas / pdfLaiks, bare, 100 * bare / pdfLaiks);
 }
 
 } // namespace
@@ -178,8 +180,8 @@ int main(int argc, char** argv) {
         });
         std::printf(
             "5,000-line waybill, every column: %zu pages, prepared %.3f s (%.1f pages/s), to PDF %.3f s; "
-            "bare SQL %.3f s, ratio %.1f\n",
-            lapas, lielaLaiks, lapas / lielaLaiks, lielaPdf, lielaBare, lielaPdf / lielaBare);
+            "rows read alone (bare SQL) %.3f s, %.0f %% of the PDF run\n",
+            lapas, lielaLaiks, lapas / lielaLaiks, lielaPdf, lielaBare, 100 * lielaBare / lielaPdf);
 
         TPrAlkoholaPZ* alkohols = GetPrAlkoholaPZ(nullptr);
         alkohols->PavadzISN = liela;
@@ -194,8 +196,8 @@ int main(int argc, char** argv) {
             q.fetchAll();
         });
         std::printf("5,000-line alcohol waybill: %zu pages, prepared %.3f s (%.1f pages/s), to PDF %.3f s; "
-                    "bare SQL %.3f s, ratio %.1f\n",
-                    lapas, alkLaiks, lapas / alkLaiks, alkPdf, alkBare, alkPdf / alkBare);
+                    "rows read alone (bare SQL) %.3f s, %.0f %% of the PDF run\n",
+                    lapas, alkLaiks, lapas / alkLaiks, alkPdf, alkBare, 100 * alkBare / alkPdf);
         delete PrAlkoholaPZ;
 
         db::Query k(
@@ -218,8 +220,10 @@ int main(int argc, char** argv) {
                 q.fetchAll();
             }
         });
-        std::printf("%zu waybills to PDF in a loop: %.3f s (%.1f pages/s); bare SQL %.3f s, ratio %.1f\n",
-                    pavadzimes.size(), cilpa, pavadzimes.size() / cilpa, cilpaBare, cilpa / cilpaBare);
+        std::printf("%zu waybills to PDF in a loop: %.3f s (%.1f pages/s, goal 100); rows read alone (bare "
+                    "SQL) %.3f s, "
+                    "%.0f %% of the PDF run\n",
+                    pavadzimes.size(), cilpa, pavadzimes.size() / cilpa, cilpaBare, 100 * cilpaBare / cilpa);
         // a database kept from an earlier run gets the customs-code waybill once
         if (db::scalar<int>(c, QStringLiteral("SELECT COUNT(*) FROM O_PAVOUT WHERE NR_PAVADZ = 'MUITAS'")) ==
             0)

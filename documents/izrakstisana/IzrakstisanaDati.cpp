@@ -304,13 +304,16 @@ QHash<QString, QString> izKartosanasLauki(const QStringList& izteiksmes) {
     return m;
 }
 
-// The list's tables: a waybill whose agent, vehicle or payment kind is missing is not listed.
+// The list's tables: a waybill whose agent, vehicle or payment kind is missing is not listed. The
+// waybills lead and each looks its names up by key ("+ 0": the engine would otherwise start from the
+// few departments or vehicles and reach the waybills through their indexes, then sort them all).
 QString izPavadzNo() {
-    return QStringLiteral(" FROM O_PAVOUT INNER JOIN O_APMKONTI ON O_APMKONTI.ISN = O_PAVOUT.ISAPMAKSVEIDS "
-                          "INNER JOIN N_DEPART ON N_DEPART.ISN = O_PAVOUT.ISNODALA INNER JOIN N_AGENTS ON "
-                          "N_AGENTS.ISN = O_PAVOUT.ISAGENTS INNER JOIN N_MASINA ON N_MASINA.ISN = "
-                          "O_PAVOUT.ISMASINA INNER JOIN N_KLIENT ON N_KLIENT.ISN = O_PAVOUT.ISKLIENT LEFT "
-                          "OUTER JOIN N_TIKLS ON N_TIKLS.ISN = N_KLIENT.ISTIKLS ");
+    return QStringLiteral(
+        " FROM O_PAVOUT INNER JOIN O_APMKONTI ON O_APMKONTI.ISN = O_PAVOUT.ISAPMAKSVEIDS + 0 "
+        "INNER JOIN N_DEPART ON N_DEPART.ISN = O_PAVOUT.ISNODALA + 0 INNER JOIN N_AGENTS ON "
+        "N_AGENTS.ISN = O_PAVOUT.ISAGENTS + 0 INNER JOIN N_MASINA ON N_MASINA.ISN = "
+        "O_PAVOUT.ISMASINA + 0 INNER JOIN N_KLIENT ON N_KLIENT.ISN = O_PAVOUT.ISKLIENT + 0 LEFT "
+        "OUTER JOIN N_TIKLS ON N_TIKLS.ISN = N_KLIENT.ISTIKLS ");
 }
 
 const QString izNrKartiba = QStringLiteral("LPAD(O_PAVOUT.NR_PAVADZ, 20, '0')");
@@ -391,7 +394,9 @@ QString IzrakstKartiba(const QString& kartiba) {
     static const QStringList fiksetas = {QStringLiteral("O_PAVOUT.DATUMS ASCENDING, ") + izNrKartiba,
                                          QStringLiteral("O_PAVOUT.DATUMS DESCENDING, ") + izNrKartiba,
                                          izNrKartiba, QStringLiteral("O_PAVOUT.PZ_SERIJA, ") + izNrKartiba};
-    return izParbauditKartibu(kartiba, lauki, fiksetas);
+    // the stored text names the padded number; the waybill keeps it in a column its indexes cover
+    return izParbauditKartibu(kartiba, lauki, fiksetas)
+        .replace(izNrKartiba, QStringLiteral("O_PAVOUT.NR_KARTOT"));
 }
 
 QString IzrakstRinduKartiba(const QString& kartiba) {
@@ -420,7 +425,11 @@ QString NakamaIzrakstRinduKartiba(const QString& lauks, const QString& tagadeja)
 QString IzrakstPavadzSql(db::Connection& c, const IzrakstFiltrs& f, const IzrakstLietotajs& l, int lapa,
                          int lapasIzmers, db::Params& p) {
     QStringList w;
-    w << QStringLiteral("O_PAVOUT.DATUMS BETWEEN :DATUMSNO AND :DATUMSLIDZ");
+    // a range over every date is compared without the index: the engine takes any range on the
+    // order's first column for a narrow one and sorts the whole table rather than read it in order
+    w << (f.DatumsNo <= QDate(1900, 1, 1) && f.DatumsLidz >= QDate(3000, 1, 1)
+              ? QStringLiteral("O_PAVOUT.DATUMS + 0 BETWEEN :DATUMSNO AND :DATUMSLIDZ")
+              : QStringLiteral("O_PAVOUT.DATUMS BETWEEN :DATUMSNO AND :DATUMSLIDZ"));
     p.set(QStringLiteral("DATUMSNO"), f.DatumsNo);
     p.set(QStringLiteral("DATUMSLIDZ"), f.DatumsLidz);
     const QString nr = f.NrPavadz.trimmed();

@@ -410,6 +410,10 @@ const db::ColumnList& PavadzSarakstaKolonnas() {
         l.add(QStringLiteral("ISKLGRUPA"), QStringLiteral("N_KLIENT.ISKLGRUPA"));
         l.add(QStringLiteral("N_KLIENT.ISKLGRUPA"));
         l.add(QStringLiteral("NR_PAVADZ_TRIM"), QStringLiteral("TRIM(O_PAVADZ.NR_PAVADZ)"));
+        // a date range that spans every date, compared without its index (see pdDatumi)
+        for (const char* c : {"DAT_SANEM", "DAT_PAVADZ", "APM_LIDZ"})
+            l.add(QStringLiteral("VISI_") + QString::fromLatin1(c),
+                  QStringLiteral("(O_PAVADZ.%1 + 0)").arg(QString::fromLatin1(c)));
         l.add(QStringLiteral("NEAPMAKSATAIS"),
               QStringLiteral("(COALESCE(O_PAVADZ.KOPSUMMA, 0) - COALESCE(O_PAVADZ.APMAKS_SUM, 0) - "
                              "COALESCE(O_PAVADZ.ATGPRECSUM, 0))"));
@@ -418,15 +422,27 @@ const db::ColumnList& PavadzSarakstaKolonnas() {
     return k;
 }
 
+namespace {
+
+// A date range of the list. One that spans every date the filter offers is compared without the
+// column's index: the engine takes any range on the list order's first column for a narrow one and
+// sorts the whole table rather than read it in order.
+void pdDatumi(db::Condition& c, const char* kolonna, const QDate& no, const QDate& lidz) {
+    const bool visi = no <= QDate(1900, 1, 1) && lidz >= QDate(3000, 1, 1);
+    c.add((visi ? QStringLiteral("VISI_") : QStringLiteral("O_PAVADZ.")) + QString::fromLatin1(kolonna),
+          db::Op::Between, {no, lidz});
+}
+
+} // namespace
+
 db::Condition PavadzSarakstaNosacijums(const db::Condition& atlase, const PavadzFiltrs& f,
                                        const PavadzLietotajs& l) {
     db::Condition c = atlase;
-    if (!f.sanemVisi) c.add(QStringLiteral("O_PAVADZ.DAT_SANEM"), db::Op::Between, {f.sanemNo, f.sanemLidz});
+    if (!f.sanemVisi) pdDatumi(c, "DAT_SANEM", f.sanemNo, f.sanemLidz);
     if (!f.numurs.trimmed().isEmpty())
         c.add(QStringLiteral("NR_PAVADZ_TRIM"), db::Op::Equal, {f.numurs.trimmed()});
-    if (!f.apmVisi) c.add(QStringLiteral("O_PAVADZ.APM_LIDZ"), db::Op::Between, {f.apmNo, f.apmLidz});
-    if (!f.pavadzVisi)
-        c.add(QStringLiteral("O_PAVADZ.DAT_PAVADZ"), db::Op::Between, {f.pavadzNo, f.pavadzLidz});
+    if (!f.apmVisi) pdDatumi(c, "APM_LIDZ", f.apmNo, f.apmLidz);
+    if (!f.pavadzVisi) pdDatumi(c, "DAT_PAVADZ", f.pavadzNo, f.pavadzLidz);
     if (f.apstiprinats == 1 || l.tikaiApstiprinatas)
         c.add(QStringLiteral("O_PAVADZ.NELEGALIZ"), db::Op::Equal, {QStringLiteral("F")});
     else if (f.apstiprinats == 2)
@@ -462,7 +478,9 @@ const QHash<QString, QString>& pdGalvasKartibasKolonnas() {
                 h.insert(k, QStringLiteral("O_PAVADZ.") + k);
         for (const PdKolonna& k : pdGalvasPapildu)
             h.insert(QString::fromLatin1(k.vards), QString::fromLatin1(k.sql));
-        h.insert(QStringLiteral("N_KLIENT.GNOS"), QStringLiteral("N_KLIENT.GNOS"));
+        // the waybill's copy of its client's name sorts by an index; the client table's can't
+        h.insert(QStringLiteral("KLIENTS"), QStringLiteral("O_PAVADZ.KL_GNOS"));
+        h.insert(QStringLiteral("N_KLIENT.GNOS"), QStringLiteral("O_PAVADZ.KL_GNOS"));
         h.insert(QStringLiteral("N_DEPART.GNOS"), QStringLiteral("N_DEPART.GNOS"));
         return h;
     }();
@@ -495,7 +513,7 @@ QString pdVienaKartiba(const QString& teksts, const QHash<QString, QString>& kol
 } // namespace
 
 QString PavadzKartibasSql(const QString& kartiba) {
-    static const QString noklusejums = QStringLiteral(" ORDER BY O_PAVADZ.DAT_PAVADZ, N_KLIENT.GNOS ");
+    static const QString noklusejums = QStringLiteral(" ORDER BY O_PAVADZ.DAT_PAVADZ, O_PAVADZ.KL_GNOS ");
     if (kartiba.trimmed().isEmpty()) return noklusejums;
     static const QRegularExpression salikta(QStringLiteral(
         "^\\s*O_PAVADZ\\.(PZ_SERIJA|DAT_SANEM|DAT_PAVADZ) (ASCENDING|DESCENDING), O_PAVADZ\\.NR_PAVADZ "

@@ -4,6 +4,7 @@
 #include "platform/registry/RegKey.h"
 #include "platform/ui/Grid.h"
 #include "tests/documents/apmaksas/ApmaksuVide.h"
+#include "tests/testlib/KartibasPlans.h"
 #include <QCheckBox>
 #include <QDateEdit>
 #include <QLineEdit>
@@ -337,4 +338,34 @@ TEST_F(ApmaksasLogs, HorizonImportsNoIzvelnes) {
     EXPECT_EQ(h->Nodala, nod);
     delete h;
     delete l;
+}
+
+// The list's default order and the orders that title clicks on its own columns make are read along an
+// index, so a page of a million payments needs no sort of the table.
+TEST_F(ApmaksasLogs, ListOrdersReadAnIndex) {
+    const struct {
+        QString kartiba;
+        const char* indekss;
+    } gadijumi[] = {
+        {QString(), "O_APMAKS_APMAKS_DAT_DESC"},
+        {NakamaApmaksuKartiba("APMAKS_DAT", {}), "O_APMAKS_APMAKS_DAT"},
+        {NakamaApmaksuKartiba("ISN", "x ASCENDING"), "O_APMAKS_ISN_DESC"},
+        {NakamaApmaksuKartiba("APMAKS_DOK", {}), "O_APMAKS_APMAKS_DOK"},
+        {NakamaApmaksuKartiba("APMAKS_DOK", "x ASCENDING"), "O_APMAKS_APMAKS_DOK_DESC"},
+        {NakamaApmaksuKartiba("APMAKS_SUM", {}), "O_APMAKS_APMAKS_SUM"},
+        {NakamaApmaksuKartiba("APMAKS_SUM", "x ASCENDING"), "O_APMAKS_APMAKS_SUM_DESC"},
+        {NakamaApmaksuKartiba("PARPALIKUM", {}), "O_APMAKS_PARPALIKUM"},
+        {NakamaApmaksuKartiba("PARPALIKUM", "x ASCENDING"), "O_APMAKS_PARPALIKUM_DESC"},
+    };
+    // three years of payments: with their statistics the engine plans as it does for a million
+    c().executeImmediate(QStringLiteral(
+        "EXECUTE BLOCK AS DECLARE I INTEGER = 0; BEGIN WHILE (I < 300) DO BEGIN INSERT INTO O_APMAKS "
+        "(APMAKS_DOK, APMAKS_SUM, PARPALIKUM, APMAKS_DAT) VALUES (:I, MOD(:I, 50), MOD(:I, 3), "
+        "CAST('01.01.2022' AS TIMESTAMP) + :I * 3); I = I + 1; END END"));
+    commit();
+    AtjaunotIndeksuStatistiku(c(), "O_APMAKS");
+    commit();
+    for (const auto& g : gadijumi)
+        EXPECT_EQ(KartibasIndekss(c(), ApmaksuSarakstaSql({}, {}, g.kartiba, 2).sql), g.indekss)
+            << g.kartiba.toStdString();
 }

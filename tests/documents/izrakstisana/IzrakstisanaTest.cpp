@@ -10,6 +10,7 @@
 #include "platform/ui/Modal.h"
 #include "platform/ui/RadioGroup.h"
 #include "tests/testlib/BibliotekasVide.h"
+#include "tests/testlib/KartibasPlans.h"
 #include "tests/testlib/TempDir.h"
 
 #include <QAction>
@@ -798,6 +799,38 @@ TEST_F(IzrakstisanaTests, RegisterKeepsItsOptionsAndMarksAllRowsInPlace) {
     EXPECT_FALSE(r->VARAIZVIETOT->isEnabled());
     delete r;
     d.LietotajaVards = "ADMIN";
+}
+
+// The list's default order and the date, number and series orders that title clicks make are read
+// along an index, so a page of a million-waybill register needs no sort of the table.
+TEST_F(IzrakstisanaTests, ListOrdersReadAnIndex) {
+    const struct {
+        QString kartiba;
+        const char* indekss;
+    } gadijumi[] = {
+        {QString(), ""},
+        {NakamaIzrakstKartiba("DATUMS", {}), "O_PAVOUT_DATUMS_NR"},
+        {NakamaIzrakstKartiba("DATUMS", "x ASCENDING"), "O_PAVOUT_DATUMS_NR_DESC"},
+        {NakamaIzrakstKartiba("NR_PAVADZ", {}), "O_PAVOUT_NR_KARTOT"},
+        {NakamaIzrakstKartiba("NR_PAVADZ", "x ASCENDING"), "O_PAVOUT_NR_KARTOT_DESC"},
+        {NakamaIzrakstKartiba("PZ_SERIJA", {}), "O_PAVOUT_SERIJA_NR"},
+        {NakamaIzrakstKartiba("ISN", "x ASCENDING"), "O_PAVOUT_ISN_DESC"},
+    };
+    // three years of waybills: with their statistics the engine plans as it does for a million
+    c().executeImmediate(QStringLiteral(
+        "EXECUTE BLOCK AS DECLARE I INTEGER = 0; BEGIN WHILE (I < 300) DO BEGIN INSERT INTO O_PAVOUT "
+        "(NR_PAVADZ, PZ_SERIJA, DATUMS) VALUES (:I, 'S' || MOD(:I, 7), CAST('01.01.2022' AS TIMESTAMP) + :I "
+        "* 3); I = I + 1; END END"));
+    commit();
+    AtjaunotIndeksuStatistiku(c(), "O_PAVOUT");
+    commit();
+    TIzrakstisanaDati dati(c());
+    for (const auto& g : gadijumi) {
+        IzrakstFiltrs f;
+        int lapa = 1;
+        dati.MakeO_PAVADZSQL(f, {}, lapa, g.kartiba, 0, false, {});
+        EXPECT_EQ(KartibasIndekss(c(), dati.PedejaisSql), g.indekss) << g.kartiba.toStdString();
+    }
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "common/stock/TekAtlikumi.h"
 #include "tests/documents/sanemsana/SanemsanaVide.h"
+#include "tests/testlib/KartibasPlans.h"
 #include <functional>
 
 namespace {
@@ -304,7 +305,7 @@ TEST_F(PavadzDati, KartosanaTreknieVirsrakstiUnSvesasKartibas) {
     EXPECT_EQ(k, "O_PAVADZ.DAT_PAVADZ DESCENDING, O_PAVADZ.NR_PAVADZ DESCENDING");
     EXPECT_EQ(PavadzKartibasSql(k),
               " ORDER BY O_PAVADZ.DAT_PAVADZ DESCENDING, O_PAVADZ.NR_PAVADZ DESCENDING");
-    EXPECT_EQ(PavadzKartibasSql("KLIENTS DESCENDING"), " ORDER BY N_KLIENT.GNOS DESCENDING");
+    EXPECT_EQ(PavadzKartibasSql("KLIENTS DESCENDING"), " ORDER BY O_PAVADZ.KL_GNOS DESCENDING");
     EXPECT_EQ(RindasKartibaPecKlikska("PRECE", "PRECE ASCENDING"), "PRECE DESCENDING");
     EXPECT_EQ(RindasKartibasSql("PRECE DESCENDING"), "N_KLPREC.GNOS DESCENDING");
 
@@ -318,7 +319,7 @@ TEST_F(PavadzDati, KartosanaTreknieVirsrakstiUnSvesasKartibas) {
     for (const char* svesa : {"NR_PAVADZ; DELETE FROM O_PAVADZ", "1", "GNOS ASCENDING", "KLIENTS ASC",
                               "KLIENTS ASCENDING, (SELECT 1 FROM RDB$DATABASE)", "ISN ASCENDING --",
                               "O_PAVADZ.DAT_SANEM ASCENDING, O_PAVADZ.ISN ASCENDING"})
-        EXPECT_EQ(PavadzKartibasSql(svesa), " ORDER BY O_PAVADZ.DAT_PAVADZ, N_KLIENT.GNOS ") << svesa;
+        EXPECT_EQ(PavadzKartibasSql(svesa), " ORDER BY O_PAVADZ.DAT_PAVADZ, O_PAVADZ.KL_GNOS ") << svesa;
     for (const char* svesa : {" 11 ", "ISN; DROP TABLE O_PRECE", "N_KLPREC.PARDCENA1 ASCENDING"})
         EXPECT_EQ(RindasKartibasSql(svesa), " O_PRECE.ISN ") << svesa;
 
@@ -334,6 +335,29 @@ TEST_F(PavadzDati, KartosanaTreknieVirsrakstiUnSvesasKartibas) {
     dati.O_PAVADZ.open();
     ASSERT_EQ(dati.O_PAVADZ.count(), 2);
     EXPECT_EQ(dati.O_PAVADZ.value(0, u"KLIENTS").toString(), "Bērzs");
+
+    // the default order: the date, then the client's name as it is now, whoever renamed it
+    galva("3", QDate(2024, 3, 2), nodA, b);
+    galva("4", QDate(2024, 3, 2), nodA, pircejs);
+    commit();
+    auto seciba = [&] {
+        db::Params np;
+        dati.O_PAVADZ.close();
+        dati.O_PAVADZ.setSelectSql(PavadzSarakstaSql({}, QString(), np));
+        dati.O_PAVADZ.open();
+        QStringList nr;
+        for (int r = 0; r < dati.O_PAVADZ.count(); ++r)
+            nr << dati.O_PAVADZ.value(r, u"NR_PAVADZ").toString().trimmed();
+        return nr.join(' ');
+    };
+    EXPECT_EQ(seciba(), "1 2 3 4");
+    izpildit("UPDATE N_KLIENT SET GNOS='Zars' WHERE ISN=:K", {{"K", b}});
+    commit();
+    EXPECT_EQ(seciba(), "1 2 4 3");
+    const int akmens = klients("Akmens", "F", "F");
+    izpildit("UPDATE O_PAVADZ SET ISKLIENT=:K WHERE NR_PAVADZ='4'", {{"K", akmens}});
+    commit();
+    EXPECT_EQ(seciba(), "1 4 2 3");
 }
 
 TEST_F(PavadzDati, MazieNoteikumi) {
@@ -370,6 +394,44 @@ TEST_F(PavadzDati, MazieNoteikumi) {
     EXPECT_FALSE(SanemPreceAkcija(c(), preceX, nodB, QDate(2024, 3, 10)));
     EXPECT_FALSE(SanemPreceAkcija(c(), preceX, nodA, QDate(2024, 4, 10)));
     EXPECT_FALSE(SanemPreceAkcija(c(), preceY, nodA, QDate(2024, 3, 10)));
+}
+
+// The list's default order and every order a title click makes are read along an index, so a
+// register of a million waybills shows its first rows without sorting the table.
+TEST_F(PavadzDati, ListOrdersReadAnIndex) {
+    struct {
+        QString kartiba;
+        const char* indekss;
+    } gadijumi[] = {
+        {QString(), "O_PAVADZ_DAT_PAVADZ_KL"},
+        {PavadzKartibaPecKlikska("KLIENTS", {}), "O_PAVADZ_KL_GNOS"},
+        {PavadzKartibaPecKlikska("KLIENTS", "KLIENTS ASCENDING"), "O_PAVADZ_KL_GNOS_DESC"},
+        {PavadzKartibaPecKlikska("DAT_PAVADZ", {}), "O_PAVADZ_DAT_PAVADZ_NR"},
+        {PavadzKartibaPecKlikska("DAT_PAVADZ", "x ASCENDING"), "O_PAVADZ_DAT_PAVADZ_NR_DESC"},
+        {PavadzKartibaPecKlikska("DAT_SANEM", {}), "O_PAVADZ_DAT_SANEM_NR"},
+        {PavadzKartibaPecKlikska("DAT_SANEM", "x ASCENDING"), "O_PAVADZ_DAT_SANEM_NR_DESC"},
+        {PavadzKartibaPecKlikska("PZ_SERIJA", {}), "O_PAVADZ_SERIJA_NR"},
+        {PavadzKartibaPecKlikska("PZ_SERIJA", "x ASCENDING"), "O_PAVADZ_SERIJA_NR_DESC"},
+        {PavadzKartibaPecKlikska("NR_PAVADZ", {}), "O_PAVADZ_NR_PAVADZ"},
+        {PavadzKartibaPecKlikska("ISN", "x ASCENDING"), "O_PAVADZ_ISN_DESC"},
+    };
+    // three years of waybills: with their statistics the engine plans as it does for a million
+    c().executeImmediate(
+        QStringLiteral(
+            "EXECUTE BLOCK AS DECLARE I INTEGER = 0; BEGIN WHILE (I < 300) DO BEGIN INSERT INTO O_PAVADZ "
+            "(NR_PAVADZ, DAT_SANEM, DAT_PAVADZ, APM_LIDZ, ISKLIENT, ISNODALA, ISAGENTS, NELEGALIZ) VALUES "
+            "(:I, CAST('01.01.2022' AS TIMESTAMP) + :I * 3, CAST('01.01.2022' AS TIMESTAMP) + :I * 3, "
+            "CAST('01.01.2022' AS TIMESTAMP) + :I * 3 + 30, %1, %2, 0, 'F'); I = I + 1; END END")
+            .arg(piegadatajs)
+            .arg(nodA));
+    commit();
+    AtjaunotIndeksuStatistiku(c(), "O_PAVADZ");
+    commit();
+    for (const auto& g : gadijumi) {
+        db::Params p;
+        const QString sql = PavadzSarakstaSql(PavadzSarakstaNosacijums({}, {}, {}), g.kartiba, p);
+        EXPECT_EQ(KartibasIndekss(c(), sql), g.indekss) << g.kartiba.toStdString();
+    }
 }
 
 } // namespace
