@@ -1,5 +1,6 @@
 #include "platform/db/Connection.h"
 #include "platform/core/CodePage.h"
+#include "platform/core/PrivateFolder.h"
 #include "platform/db/Fb.h"
 #include "platform/db/Query.h"
 #include <QDir>
@@ -38,10 +39,7 @@ QString embeddedEngineFolder() {
 
 void ensurePrivateFolder(const QString& path) {
     const QByteArray p = QFile::encodeName(path);
-    if (::mkdir(p.constData(), 0700) != 0 && errno == ENOENT) {
-        QDir().mkpath(QFileInfo(path).path());
-        ::mkdir(p.constData(), 0700);
-    }
+    core::makePrivatePath(path);
     struct stat st {};
     const bool ok = ::lstat(p.constData(), &st) == 0 && S_ISDIR(st.st_mode) && st.st_uid == ::geteuid() &&
                     (st.st_mode & (S_IWGRP | S_IWOTH)) == 0;
