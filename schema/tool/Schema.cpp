@@ -1,4 +1,5 @@
 #include "schema/tool/Schema.h"
+#include "platform/db/DbError.h"
 #include "platform/db/Sql.h"
 #include <QDir>
 #include <QFile>
@@ -190,27 +191,52 @@ void verifyNotNewer(db::Connection& c) {
                 .arg(knownVersion()));
 }
 
-bool hasFirmData(db::Connection& c) {
-    // the rows the program itself adds to a new database ("not defined", key 1) are not firm data
-    for (const char* t : {"N_KLIENT", "N_KLPREC", "N_DEPART"})
+QString firmDataTable(db::Connection& c) {
+    // What the program writes by itself into every database (settings rows, translations, its logs,
+    // its bookkeeping and what it derives from documents) is no firm's data.
+    static const QStringList own = {"SCHEMA_VERSION", "N_ISI",          "N_ISI2",
+                                    "N_VALODAS",      "O_LOGON",        "O_OPERACIJAS",
+                                    "O_ERRORINFO",    "ZV_AKTU_DIENAS", "ZV_TEKATLIK_APR"};
+    static const QRegularExpression plainName(QStringLiteral("^[A-Z][A-Z0-9_$]*$"));
+    QStringList tables;
+    {
+        db::Query q(c,
+                    QStringLiteral("SELECT TRIM(RDB$RELATION_NAME) FROM RDB$RELATIONS WHERE "
+                                   "COALESCE(RDB$SYSTEM_FLAG, 0) = 0 AND RDB$VIEW_BLR IS NULL ORDER BY 1"));
+        for (q.open(); !q.eof(); q.next())
+            tables << q.field(0).asString();
+    }
+    for (const QString& t : tables) {
+        if (own.contains(t) || !plainName.match(t).hasMatch()) continue;
+        QString where;
+        if (t == QLatin1String("O_USERS"))
+            where = QStringLiteral(" WHERE GNOS <> 'ADMIN'"); // made at the first login
+        else if ((t.startsWith(QLatin1String("N_")) || t == QLatin1String("O_APMKONTI")) &&
+                 db::scalar<int>(c,
+                                 QStringLiteral("SELECT COUNT(*) FROM RDB$RELATION_FIELDS WHERE "
+                                                "RDB$RELATION_NAME = :T AND RDB$FIELD_NAME = 'ISN'"),
+                                 {{QStringLiteral("T"), t}}) > 0)
+            where = QStringLiteral(" WHERE ISN <> 1"); // the "not defined" row the program adds
         if (db::scalar<int>(
-                c, QStringLiteral("SELECT COUNT(*) FROM %1 WHERE ISN <> 1").arg(QLatin1String(t))) > 0)
-            return true;
-    for (const char* t : {"O_PAVADZ", "O_PRECE", "O_PAVOUT", "O_PRCOUT", "O_PARPAV", "O_PARPRC", "O_ATGPAV",
-                          "O_ATGPRC", "O_PARCPV", "O_PARCPR", "O_PASPAV", "O_PASPRC", "O_PRATL_PAV",
-                          "O_PRATL_PRC", "O_APMAKS", "O_APMPAV", "O_NEIEGAJA", "O_TEKATLIK"})
-        if (db::scalar<int>(c, QStringLiteral("SELECT COUNT(*) FROM %1").arg(QLatin1String(t))) > 0)
-            return true;
-    return false;
+                c, QStringLiteral("SELECT COUNT(*) FROM RDB$DATABASE WHERE EXISTS (SELECT 1 FROM %1%2)")
+                       .arg(t, where)) > 0)
+            return t;
+    }
+    return {};
+}
+
+bool hasFirmData(db::Connection& c) {
+    return !firmDataTable(c).isEmpty();
 }
 
 void fillDemo(db::Connection& c) {
     if (!hasVersionTable(c) || appliedVersion(c) < knownVersion())
         throw core::Error(QStringLiteral("Datu bāzes struktūra nav jaunākā: vispirms zovade-db upgrade"));
-    if (hasFirmData(c))
-        throw core::Error(
-            QStringLiteral("Datu bāzē jau ir firmas dati (klienti, preces, nodaļas vai dokumenti): "
-                           "demonstrācijas datus var ielikt tikai jaunā datu bāzē"));
+    const QString aizpildita = firmDataTable(c);
+    if (!aizpildita.isEmpty())
+        throw core::Error(QStringLiteral("Datu bāzē jau ir firmas dati (tabulā %1): demonstrācijas datus var "
+                                         "ielikt tikai jaunā datu bāzē")
+                              .arg(aizpildita));
     QFile f(QStringLiteral(":/schema/demo/demo.sql"));
     if (!f.open(QIODevice::ReadOnly)) throw core::Error(QStringLiteral("Nav demonstrācijas datu faila"));
     // the demonstration is put in whole or not at all
@@ -219,6 +245,14 @@ void fillDemo(db::Connection& c) {
         for (const QString& stmt : splitScript(QString::fromUtf8(f.readAll())))
             c.executeImmediate(stmt, tr.get());
         tr->commit();
+    } catch (const db::Error& e) {
+        tr->rollback();
+        // rows written meanwhile by a workstation: said in one sentence, not as the engine's text
+        if (e.isDuplicateKey() || e.isLockConflict())
+            throw core::Error(
+                QStringLiteral("Demonstrācijas dati nav ielikti: datu bāzē tikko ierakstīti "
+                               "firmas dati. Demonstrācijas datus var ielikt tikai jaunā datu bāzē"));
+        throw;
     } catch (...) {
         tr->rollback();
         throw;

@@ -30,7 +30,8 @@ QStringList upgrade(db::Connection& c);
 // The highest applied file number (0 for a database without the table).
 int appliedVersion(db::Connection& c);
 QStringList appliedFiles(db::Connection& c);
-// True when the database holds clients, goods, departments or documents of a firm.
+// The first table that holds data of a firm (any table but the program's own rows), or "".
+QString firmDataTable(db::Connection& c);
 bool hasFirmData(db::Connection& c);
 // Fills a new database with the demonstration firm (never a working one: refused when it has firm data).
 void fillDemo(db::Connection& c);

@@ -4,7 +4,7 @@
 #include <QFileInfo>
 #include <QTextStream>
 
-// zovade-db create|upgrade|check|demo PATH [--user U] [--password-env VAR]
+// zovade-db create|upgrade|check|demo PATH [--user U] [--password-env VAR] [--if-empty (demo)]
 // The password is read from an environment variable, never from the command line.
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
@@ -12,7 +12,7 @@ int main(int argc, char** argv) {
     const QStringList args = app.arguments().mid(1);
     auto usage = [&] {
         err << "Lietošana: zovade-db create|upgrade|check|demo CEĻŠ [--user LIETOTĀJS] [--password-env "
-               "MAINĪGAIS]\n";
+               "MAINĪGAIS] [--if-empty]\n";
         return 2;
     };
     if (args.size() < 2 || !QStringList{"create", "upgrade", "check", "demo"}.contains(args[0]) ||
@@ -21,7 +21,13 @@ int main(int argc, char** argv) {
     db::ConnectParams p;
     p.database = args[1];
     p.charset = QStringLiteral("UTF8");
+    bool jaTuksa = false; // demo --if-empty: a database with firm data is left alone, silently
     for (int i = 2; i < args.size(); i += 2) {
+        if (args[0] == QLatin1String("demo") && args[i] == QLatin1String("--if-empty")) {
+            jaTuksa = true;
+            --i;
+            continue;
+        }
         if (i + 1 >= args.size()) return usage();
         if (args[i] == QLatin1String("--user"))
             p.user = args[i + 1];
@@ -42,6 +48,7 @@ int main(int argc, char** argv) {
             out << "Versija " << schema::appliedVersion(*c) << "\n";
         } else if (args[0] == QLatin1String("demo")) {
             auto c = db::Connection::attach(p);
+            if (jaTuksa && schema::hasFirmData(*c)) return 0;
             schema::fillDemo(*c);
             out << "Demonstrācijas dati ielikti: " << p.database << "\n";
         } else {

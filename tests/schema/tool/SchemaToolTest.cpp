@@ -180,26 +180,87 @@ TEST(SchemaTool, DemoRefusesAnyFirmData) {
     struct Case {
         const char* what;
         const char* sql;
+        const char* table;
     };
     const Case cases[] = {
-        {"client", "INSERT INTO N_KLIENT (ISN, GNOS) VALUES (2, 'SIA Esošā')"},
-        {"goods", "INSERT INTO N_KLPREC (ISN, ISPRGRUPA, GNOS) VALUES (2, 1, 'Prece')"},
-        {"department", "INSERT INTO N_DEPART (ISN, ISPARENT, GNOS) VALUES (2, 0, 'Noliktava')"},
-        {"transfer", "INSERT INTO O_PARPAV (ISN) VALUES (5)"},
-        {"payment", "INSERT INTO O_APMAKS (ISN) VALUES (5)"},
+        {"client", "INSERT INTO N_KLIENT (ISN, GNOS) VALUES (2, 'SIA Esošā')", "N_KLIENT"},
+        {"goods", "INSERT INTO N_KLPREC (ISN, ISPRGRUPA, GNOS) VALUES (2, 1, 'Prece')", "N_KLPREC"},
+        {"department", "INSERT INTO N_DEPART (ISN, ISPARENT, GNOS) VALUES (2, 0, 'Noliktava')", "N_DEPART"},
+        {"transfer", "INSERT INTO O_PARPAV (ISN) VALUES (5)", "O_PARPAV"},
+        {"payment", "INSERT INTO O_APMAKS (ISN) VALUES (5)", "O_APMAKS"},
+        {"goods group", "INSERT INTO N_PRGRUP (ISN, ISPARENT, GNOS) VALUES (2, 0, 'Pārtika')", "N_PRGRUP"},
+        {"agent", "INSERT INTO N_AGENTS (ISN, ISPARENT, GNOS) VALUES (2, 0, 'Anna')", "N_AGENTS"},
+        {"bank", "INSERT INTO N_BANKA (ISN, GNOS, KODS) VALUES (2, 'Banka', 'BANKLV22')", "N_BANKA"},
+        {"extra user", "INSERT INTO O_USERS (GNOS) VALUES ('ANNA')", "O_USERS"},
+        {"payment order", "INSERT INTO O_MAKSDOK (ISN) VALUES (3)", "O_MAKSDOK"},
+        {"currency rate",
+         "INSERT INTO N_VALUTA (INOS, GNOS, DATUMS, KURSS) VALUES ('USD', 'ASV dolārs', "
+         "'01.01.2026', 1.1)",
+         "N_VALUTA"},
+        // a table of a later schema file counts without being named anywhere
+        {"table of its own", "CREATE TABLE N_JAUNA (ISN INTEGER)^INSERT INTO N_JAUNA (ISN) VALUES (2)",
+         "N_JAUNA"},
     };
     for (const Case& k : cases) {
         testlib::TestDatabase tdb;
         db::Connection& c = tdb.conn();
-        c.executeImmediate(QString::fromUtf8(k.sql));
-        c.shared().commit();
-        EXPECT_THROW(schema::fillDemo(c), core::Error) << k.what;
-        EXPECT_EQ(db::scalar<int>(c, "SELECT COUNT(*) FROM N_BANKA"), 0) << k.what; // nothing written
+        for (const QString& stmt : QString::fromUtf8(k.sql).split(QLatin1Char('^'))) {
+            c.executeImmediate(stmt);
+            c.shared().commit();
+        }
+        try {
+            schema::fillDemo(c);
+            ADD_FAILURE() << k.what << ": filled";
+        } catch (const core::Error& e) {
+            EXPECT_EQ(e.message(),
+                      QStringLiteral("Datu bāzē jau ir firmas dati (tabulā %1): demonstrācijas datus "
+                                     "var ielikt tikai jaunā datu bāzē")
+                          .arg(QLatin1String(k.table)))
+                << k.what;
+        }
+        EXPECT_EQ(db::scalar<int>(c, "SELECT COUNT(*) FROM N_DEPART WHERE ISN = 3"), 0)
+            << k.what; // nothing written
     }
-    // the rows the program adds to every new database do not count
+    // what the program writes by itself at its first start does not count
     testlib::TestDatabase tdb;
     db::Connection& c = tdb.conn();
-    c.executeImmediate("INSERT INTO N_KLIENT (ISN, GNOS) VALUES (1, 'Nav definēts')");
+    for (const char* t : {"N_KLIENT", "N_DEPART", "N_PRGRUP", "N_AGENTS", "N_BANKA", "N_MASINA", "N_SERTIF"})
+        c.executeImmediate(
+            QStringLiteral("INSERT INTO %1 (ISN, GNOS) VALUES (1, 'Nav noteikts')").arg(QLatin1String(t)));
+    c.executeImmediate("INSERT INTO N_KLPREC (ISN, ISPRGRUPA, GNOS) VALUES (1, 1, 'Nav noteikts')");
+    c.executeImmediate("INSERT INTO N_ISI (ISN, ISIORGNOS, ISIREGNR) VALUES (1, 'TOLVERN', 'TOLVERN')");
+    c.executeImmediate("INSERT INTO N_ISI2 (ISN) VALUES (10)");
+    c.executeImmediate("INSERT INTO O_USERS (GNOS) VALUES ('ADMIN')");
+    c.executeImmediate(
+        "INSERT INTO N_VALODAS (PROGRAM, FORM_NAME, COMPONENT_NAME, LV) VALUES ('KV', 'MainForm', "
+        "'Dati', '&Dati')");
     c.shared().commit();
+    EXPECT_FALSE(schema::hasFirmData(c));
     EXPECT_NO_THROW(schema::fillDemo(c));
+    EXPECT_EQ(schema::firmDataTable(c), "N_AGENTS");
+}
+
+// A run stopped between "create" and "demo" is finished by the next: the demo goes into a database
+// without firm data and leaves one with firm data alone, without a word.
+TEST(SchemaTool, DemoIfEmptyFillsOnlyAnEmptyDatabase) {
+    QTemporaryDir dir;
+    const QString db = dir.filePath(QStringLiteral("demo.fdb"));
+    ToolRun r = tool({QStringLiteral("create"), db});
+    ASSERT_EQ(r.code, 0) << r.out.toStdString();
+    const auto waybills = [&] {
+        db::ConnectParams p;
+        p.database = db;
+        auto c = db::Connection::attach(p);
+        return db::scalar<int>(*c, "SELECT COUNT(*) FROM O_PAVOUT");
+    };
+    for (int round = 0; round < 2; ++round) {
+        r = tool({QStringLiteral("demo"), db, QStringLiteral("--if-empty")});
+        EXPECT_EQ(r.code, 0) << r.out.toStdString();
+        EXPECT_EQ(waybills(), 2) << round;
+    }
+    EXPECT_EQ(r.out, QString());
+    r = tool({QStringLiteral("demo"), db});
+    EXPECT_EQ(r.code, 1);
+    EXPECT_EQ(r.out.count(QLatin1Char('\n')), 1) << r.out.toStdString(); // one message
+    EXPECT_TRUE(r.out.startsWith(QStringLiteral("Datu bāzē jau ir firmas dati"))) << r.out.toStdString();
 }
