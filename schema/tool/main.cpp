@@ -54,6 +54,8 @@ int main(int argc, char** argv) {
         } else {
             std::unique_ptr<db::Connection> c;
             int v = 0;
+            // a refused engine folder is said as such, not as a damaged database
+            if (!db::isRemotePath(p.database)) db::prepareEmbeddedEngine();
             try {
                 c = db::Connection::attach(p);
                 v = schema::appliedVersion(*c);

@@ -12,9 +12,10 @@ struct ToolRun {
 };
 
 // Runs zovade-db; `killAt` > 0 stops it dead at that step of its work.
-ToolRun tool(const QStringList& args, int killAt = 0) {
+ToolRun tool(const QStringList& args, int killAt = 0, const QProcessEnvironment& extra = {}) {
     QProcess p;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(extra);
     if (killAt > 0) env.insert(QStringLiteral("ZOVADE_DB_TEST_KILL_AT"), QString::number(killAt));
     p.setProcessEnvironment(env);
     p.start(QStringLiteral(ZOVADE_DB_TOOL), args);
@@ -174,6 +175,23 @@ TEST(SchemaTool, BadArgumentsForeignAndDamagedDatabases) {
         EXPECT_EQ(r.code, 1);
         EXPECT_TRUE(r.out.contains("ir bojāts")) << r.out.toStdString();
     }
+}
+
+// An engine folder that others could write into is refused with its own message alone.
+TEST(SchemaTool, CheckNamesARefusedEngineFolderAlone) {
+    QTemporaryDir runtime;
+    const QString folder = runtime.filePath(QStringLiteral("zovade-firebird"));
+    ASSERT_TRUE(QDir().mkdir(folder));
+    ASSERT_TRUE(QFile::setPermissions(folder, QFileDevice::Permissions(0x7777)));
+    QProcessEnvironment env;
+    env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
+    const ToolRun r = tool({QStringLiteral("check"), testlib::templateDatabase()}, 0, env);
+    EXPECT_EQ(r.code, 1);
+    EXPECT_EQ(r.out,
+              QStringLiteral("Datu bāzes dzinēja mape %1 nav droša: tai jābūt šī lietotāja mapei, kurā citi "
+                             "nevar rakstīt. Izdzēsiet to vai izlabojiet tās tiesības un palaidiet "
+                             "programmu vēlreiz.\n")
+                  .arg(folder));
 }
 
 TEST(SchemaTool, DemoRefusesAnyFirmData) {
