@@ -13,6 +13,8 @@ public:
     bool isLockConflict() const;
     // A unique index or key refused the row: another transaction stored it first.
     bool isDuplicateKey() const;
+    // The database user lacks a right; the message names it in Latvian, without the statement.
+    bool isNoPermission() const;
 
 private:
     long m_gdsCode;

@@ -267,3 +267,39 @@ TEST(DbServer, ConnectsThroughTheServer) {
     drop.close();
     c->shared().commit();
 }
+
+// A user without rights hears which right is missing, in Latvian, and no statement text.
+TEST_F(DbLayer, MissingRightIsNamedWithoutTheStatement) {
+    conn->shared().commit();
+    db::ConnectParams p = params();
+    p.user = QStringLiteral("ANNA"); // the embedded engine takes the name as given; ANNA has no grants
+    auto anna = db::Connection::attach(p);
+    const struct {
+        const char* sql;
+        const char* message;
+    } cases[] = {
+        {"SELECT GNOS FROM T WHERE ISN = 1",
+         "Datu bāzes lietotājam nav tiesību lasīt (SELECT) tabulu T. Lūdziet datu bāzes administratoram "
+         "piešķirt šīs tiesības."},
+        {"UPDATE T SET GNOS = 'x'",
+         "Datu bāzes lietotājam nav tiesību mainīt (UPDATE) tabulu T. Lūdziet datu bāzes administratoram "
+         "piešķirt šīs tiesības."},
+        // the key's generator is checked before the table
+        {"INSERT INTO T (GNOS) VALUES ('x')",
+         "Datu bāzes lietotājam nav tiesību lietot (USAGE) ģeneratoru TGEN. Lūdziet datu bāzes "
+         "administratoram piešķirt šīs tiesības."},
+    };
+    for (const auto& c : cases) {
+        try {
+            Query q(*anna, QString::fromLatin1(c.sql));
+            if (QByteArray(c.sql).startsWith("SELECT"))
+                q.open();
+            else
+                q.exec();
+            ADD_FAILURE() << c.sql;
+        } catch (const db::Error& e) {
+            EXPECT_TRUE(e.isNoPermission()) << c.sql;
+            EXPECT_EQ(e.message(), QString::fromUtf8(c.message));
+        }
+    }
+}
