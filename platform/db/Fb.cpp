@@ -67,6 +67,9 @@ void rethrow(const FbException& e, const QString& context) {
     long code = (v && v[0] == isc_arg_gds) ? long(v[1]) : 0;
     const QString noRight = missingRightText(v);
     if (!noRight.isEmpty()) throw Error(noRight, isc_no_priv);
+    // the file is open in the other mode (embedded against server): callers tell it by this code
+    for (const intptr_t* a = v; a && *a != isc_arg_end; a += 2)
+        if (a[0] == isc_arg_gds && a[1] == isc_already_opened) code = isc_already_opened;
     QString text = statusText(st);
     if (!context.isEmpty()) text = context + QLatin1Char('\n') + text;
     throw Error(text, code);
@@ -76,6 +79,10 @@ void rethrow(const FbException& e, const QString& context) {
 
 bool db::Error::isLockConflict() const {
     return m_gdsCode == isc_lock_conflict || m_gdsCode == isc_update_conflict || m_gdsCode == isc_deadlock;
+}
+
+bool db::Error::isOpenInOtherMode() const {
+    return m_gdsCode == isc_already_opened;
 }
 
 bool db::Error::isNoPermission() const {

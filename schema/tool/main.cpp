@@ -1,3 +1,4 @@
+#include "platform/db/DbError.h"
 #include "platform/db/Sql.h"
 #include "schema/tool/Schema.h"
 #include <QCoreApplication>
@@ -59,9 +60,10 @@ int main(int argc, char** argv) {
             try {
                 c = db::Connection::attach(p);
                 v = schema::appliedVersion(*c);
-            } catch (const core::Error& e) {
-                // a file that is there but cannot be read as a database
-                if (db::isRemotePath(p.database) || !QFileInfo(p.database).isFile()) throw;
+            } catch (const db::Error& e) {
+                // a file that is there but cannot be read as a database; one open through a server is not
+                if (e.isOpenInOtherMode() || db::isRemotePath(p.database) || !QFileInfo(p.database).isFile())
+                    throw;
                 err << "Datu bāzes fails " << p.database << " ir bojāts vai nav datu bāze:\n"
                     << e.message() << "\n";
                 return 1;

@@ -266,6 +266,29 @@ TEST(DbServer, ConnectsThroughTheServer) {
     drop.open();
     drop.close();
     c->shared().commit();
+
+    // while the server has the file open, the embedded engine cannot: said as that, not as damage
+    db::ConnectParams local;
+    local.database = removal.file;
+    const QString expected =
+        QStringLiteral("Datu bāzes failu %1 šobrīd atvēris cits datu bāzes dzinējs: iebūvētais "
+                       "dzinējs (ceļš bez servera) un Firebird serveris (serveris:ceļš) vienu "
+                       "failu vienlaikus atvērt nevar. Ja ar datu bāzi strādā vairākas "
+                       "darbstacijas, visas to atver caur serveri.")
+            .arg(removal.file);
+    try {
+        db::Connection::attach(local);
+        ADD_FAILURE() << "embedded attach beside the server";
+    } catch (const db::Error& e) {
+        EXPECT_TRUE(e.isOpenInOtherMode());
+        EXPECT_EQ(e.message(), expected);
+    }
+    QProcess check;
+    check.start(QStringLiteral(ZOVADE_DB_TOOL), {QStringLiteral("check"), removal.file});
+    ASSERT_TRUE(check.waitForFinished(60000));
+    EXPECT_EQ(check.exitCode(), 1);
+    EXPECT_EQ(QString::fromUtf8(check.readAllStandardOutput() + check.readAllStandardError()),
+              expected + QLatin1Char('\n'));
 }
 
 // A user without rights hears which right is missing, in Latvian, and no statement text.
