@@ -42,9 +42,13 @@ QString creatingPrefix(const QFileInfo& target) {
     return QLatin1Char('.') + target.fileName() + QStringLiteral(".creating-");
 }
 
+// An upgraded copy of a local database is built under this name beside it.
+QString upgradingPrefix(const QFileInfo& target) {
+    return QLatin1Char('.') + target.fileName() + QStringLiteral(".upgrading-");
+}
+
 // What killed runs left behind: only files of processes that are gone.
-void removeStaleCreations(const QFileInfo& target) {
-    const QString prefix = creatingPrefix(target);
+void removeStale(const QFileInfo& target, const QString& prefix) {
     const QDir dir = target.dir();
     for (const QString& n : dir.entryList({prefix + QLatin1Char('*')}, QDir::Files | QDir::Hidden)) {
         bool ok = false;
@@ -61,6 +65,35 @@ bool moveIntoPlace(const QString& from, const QString& to) {
     if (::link(f.constData(), t.constData()) != 0) return false;
     ::unlink(f.constData());
     return true;
+}
+
+// A whole copy on disk before it is used: the move into place must never publish a partial file.
+bool copySynced(const QString& from, const QString& to) {
+    QFile in(from), out(to);
+    if (!in.open(QIODevice::ReadOnly) || !out.open(QIODevice::WriteOnly | QIODevice::NewOnly)) return false;
+    out.setPermissions(in.permissions());
+    QByteArray buf;
+    while (!(buf = in.read(1 << 20)).isEmpty())
+        if (out.write(buf) != buf.size()) return false;
+    out.flush();
+    return ::fsync(out.handle()) == 0;
+}
+
+// Other attachments than our own (the monitoring tables see every local process's too).
+int otherAttachments(db::Connection& c) {
+    return db::scalar<int>(c,
+                           QStringLiteral("SELECT COUNT(*) FROM MON$ATTACHMENTS WHERE MON$ATTACHMENT_ID <> "
+                                          "CURRENT_CONNECTION AND COALESCE(MON$SYSTEM_FLAG, 0) = 0"));
+}
+
+void refuseWhileUsed(db::Connection& c, const QString& path) {
+    const int n = otherAttachments(c);
+    if (n > 0)
+        throw core::Error(
+            QStringLiteral("Datu bāzi %1 šobrīd lieto vēl %2 pieslēgumi: struktūru var atjaunot, kad "
+                           "visas darbstacijas to ir aizvērušas")
+                .arg(path)
+                .arg(n));
 }
 } // namespace
 
@@ -144,7 +177,7 @@ std::unique_ptr<db::Connection> createDatabase(const db::ConnectParams& p) {
     const QFileInfo target(p.database);
     if (target.exists())
         throw core::Error(QStringLiteral("Datu bāzes fails jau eksistē: %1").arg(p.database));
-    removeStaleCreations(target);
+    removeStale(target, creatingPrefix(target));
     // built beside the target and moved in only when complete: a killed run leaves no half database
     cp.database = target.dir().filePath(creatingPrefix(target) + QString::number(::getpid()));
     try {
@@ -259,7 +292,7 @@ void fillDemo(db::Connection& c) {
     }
 }
 
-QStringList upgrade(db::Connection& c) {
+QStringList upgrade(db::Connection& c, int upTo) {
     if (!hasVersionTable(c))
         throw core::Error(QStringLiteral("Šī nav Zovade datu bāze (tajā nav tabulas SCHEMA_VERSION): "
                                          "tajā netiek pievienotas tabulas"));
@@ -269,27 +302,86 @@ QStringList upgrade(db::Connection& c) {
     QStringList applied;
     for (const FileInfo& f : knownFiles()) {
         if (done.contains(f.name)) continue;
-        // a file and its version row commit together: an interrupted upgrade leaves nothing of it
-        for (const QString& stmt : splitScript(fileText(f.name))) {
-            if (stmt.compare(QLatin1String("COMMIT"), Qt::CaseInsensitive) == 0 ||
-                stmt.compare(QLatin1String("COMMIT WORK"), Qt::CaseInsensitive) == 0)
-                continue;
-            try {
+        if (f.number > upTo) break;
+        // a file and its version row commit together; every failure names the file, also one
+        // that the engine reports only at the commit, where it builds the new tables' keys
+        QString stmt;
+        try {
+            for (const QString& s : splitScript(fileText(f.name))) {
+                if (s.compare(QLatin1String("COMMIT"), Qt::CaseInsensitive) == 0 ||
+                    s.compare(QLatin1String("COMMIT WORK"), Qt::CaseInsensitive) == 0)
+                    continue;
+                stmt = s;
                 c.executeImmediate(stmt, tr.get());
                 stopPoint();
-            } catch (const core::Error& e) {
-                if (tr->active()) tr->rollback();
-                throw core::Error(QStringLiteral("Shēmas fails %1 neizdevās:\n%2\n%3")
-                                      .arg(f.name, stmt.left(300), e.message()));
             }
+            stmt.clear();
+            db::Query ins(c,
+                          QStringLiteral("INSERT INTO SCHEMA_VERSION (FILE_NAME, APPLIED) VALUES (:F, :D)"),
+                          tr.get());
+            ins.setParam(u"F", f.name).setParam(u"D", QDateTime::currentDateTime());
+            ins.exec();
+            stopPoint();
+            tr->commit();
+        } catch (const core::Error& e) {
+            if (tr->active()) tr->rollback();
+            throw core::Error(stmt.isEmpty()
+                                  ? QStringLiteral("Shēmas fails %1 neizdevās:\n%2").arg(f.name, e.message())
+                                  : QStringLiteral("Shēmas fails %1 neizdevās:\n%2\n%3")
+                                        .arg(f.name, stmt.left(300), e.message()));
         }
-        db::Query ins(c, QStringLiteral("INSERT INTO SCHEMA_VERSION (FILE_NAME, APPLIED) VALUES (:F, :D)"),
-                      tr.get());
-        ins.setParam(u"F", f.name).setParam(u"D", QDateTime::currentDateTime());
-        ins.exec();
-        stopPoint();
-        tr->commit();
         applied << f.name;
+    }
+    return applied;
+}
+
+QStringList upgradeDatabase(const db::ConnectParams& p) {
+    if (db::isRemotePath(p.database)) {
+        // the server finishes or drops a commit by itself, whatever happens to this process
+        auto c = db::Connection::attach(p);
+        return upgrade(*c);
+    }
+    // The embedded engine builds new tables' keys during the commit, before the commit counts: a
+    // run killed there leaves their pages and key slots to no table, and every later try stops at
+    // "cannot create index". So a local database is upgraded as a copy beside it, moved in whole.
+    const QFileInfo target(p.database);
+    {
+        auto c = db::Connection::attach(p);
+        if (!hasVersionTable(*c))
+            throw core::Error(QStringLiteral("Šī nav Zovade datu bāze (tajā nav tabulas SCHEMA_VERSION): "
+                                             "tajā netiek pievienotas tabulas"));
+        verifyNotNewer(*c);
+        const QStringList done = appliedFiles(*c);
+        bool pending = false;
+        for (const FileInfo& f : knownFiles())
+            pending = pending || !done.contains(f.name);
+        if (!pending) return {};
+        refuseWhileUsed(*c, p.database);
+    }
+    removeStale(target, upgradingPrefix(target));
+    db::ConnectParams cp = p;
+    cp.database = target.dir().filePath(upgradingPrefix(target) + QString::number(::getpid()));
+    QStringList applied;
+    try {
+        if (!copySynced(p.database, cp.database))
+            throw core::Error(
+                QStringLiteral("Nevaru izveidot datu bāzes %1 kopiju atjaunošanai").arg(p.database));
+        {
+            auto c = db::Connection::attach(cp);
+            applied = upgrade(*c);
+        }
+        {
+            // nobody may have started work in the old file meanwhile: it would be lost with it
+            auto c = db::Connection::attach(p);
+            refuseWhileUsed(*c, p.database);
+        }
+        stopPoint();
+        const QByteArray from = QFile::encodeName(cp.database), to = QFile::encodeName(p.database);
+        if (::rename(from.constData(), to.constData()) != 0)
+            throw core::Error(QStringLiteral("Nevaru pārvietot atjaunoto datu bāzi uz %1").arg(p.database));
+    } catch (...) {
+        QFile::remove(cp.database);
+        throw;
     }
     return applied;
 }

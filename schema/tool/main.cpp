@@ -42,8 +42,8 @@ int main(int argc, char** argv) {
             auto c = schema::createDatabase(p);
             out << "Izveidota datu bāze " << p.database << ", versija " << schema::appliedVersion(*c) << "\n";
         } else if (args[0] == QLatin1String("upgrade")) {
+            const QStringList applied = schema::upgradeDatabase(p);
             auto c = db::Connection::attach(p);
-            const QStringList applied = schema::upgrade(*c);
             out << "Pielietoti faili: " << (applied.isEmpty() ? QStringLiteral("nav") : applied.join(", "))
                 << "\n";
             out << "Versija " << schema::appliedVersion(*c) << "\n";

@@ -1,6 +1,7 @@
 #include "schema/tool/Schema.h"
 #include "tests/testlib/TestDatabase.h"
 #include <QDir>
+#include <QElapsedTimer>
 #include <QProcess>
 #include <gtest/gtest.h>
 
@@ -281,4 +282,94 @@ TEST(SchemaTool, DemoIfEmptyFillsOnlyAnEmptyDatabase) {
     EXPECT_EQ(r.code, 1);
     EXPECT_EQ(r.out.count(QLatin1Char('\n')), 1) << r.out.toStdString(); // one message
     EXPECT_TRUE(r.out.startsWith(QStringLiteral("Datu bāzē jau ir firmas dati"))) << r.out.toStdString();
+}
+
+namespace {
+// A database as a program of schema version 3 left it.
+QString version3Database(const QString& dir) {
+    db::ConnectParams p;
+    p.database = dir + QStringLiteral("/v3.fdb");
+    auto c = db::Connection::create(p, QStringLiteral("UTF8"));
+    c->executeImmediate(
+        QStringLiteral("CREATE TABLE SCHEMA_VERSION (FILE_NAME VARCHAR(100) NOT NULL PRIMARY KEY, "
+                       "APPLIED TIMESTAMP)"));
+    c->shared().commit();
+    schema::upgrade(*c, 3);
+    return p.database;
+}
+} // namespace
+
+// An upgrade from version 3 killed at any second of its run is finished by the next run.
+TEST(SchemaTool, UpgradeKilledAtAnySecondIsFinishedByTheNextRun) {
+    QTemporaryDir dir;
+    const QString v3 = version3Database(dir.path());
+    const QString latest = QStringLiteral("Versija %1 ").arg(schema::knownVersion());
+    QElapsedTimer whole;
+    const QString full = dir.filePath(QStringLiteral("full.fdb"));
+    ASSERT_TRUE(QFile::copy(v3, full));
+    whole.start();
+    ToolRun r = tool({QStringLiteral("upgrade"), full});
+    const int seconds = int(whole.elapsed() / 1000) + 1;
+    ASSERT_EQ(r.code, 0) << r.out.toStdString();
+
+    // a few killed runs at once, each on its own copy
+    const int together = 4;
+    for (int first = 1; first <= seconds; first += together) {
+        struct Run {
+            int second;
+            QString file;
+            std::unique_ptr<QProcess> p;
+        };
+        std::vector<Run> runs;
+        for (int s = first; s < first + together && s <= seconds; ++s) {
+            Run run{s, dir.filePath(QStringLiteral("k%1.fdb").arg(s)), std::make_unique<QProcess>()};
+            EXPECT_TRUE(QFile::copy(v3, run.file));
+            run.p->start(QStringLiteral(ZOVADE_DB_TOOL), {QStringLiteral("upgrade"), run.file});
+            runs.push_back(std::move(run));
+        }
+        QElapsedTimer t;
+        t.start();
+        for (Run& run : runs) {
+            const qint64 wait = run.second * 1000 - t.elapsed();
+            if (wait > 0) run.p->waitForFinished(int(wait));
+            if (run.p->state() != QProcess::NotRunning) run.p->kill();
+            run.p->waitForFinished(30000);
+        }
+        // the next runs, side by side as well
+        for (Run& run : runs)
+            run.p->start(QStringLiteral(ZOVADE_DB_TOOL), {QStringLiteral("upgrade"), run.file});
+        for (Run& run : runs) {
+            run.p->waitForFinished(600000);
+            EXPECT_EQ(run.p->exitCode(), 0) << "killed at " << run.second << " s:\n"
+                                            << QString::fromUtf8(run.p->readAll()).toStdString();
+            r = tool({QStringLiteral("check"), run.file});
+            EXPECT_TRUE(r.out.contains(latest)) << "killed at " << run.second << " s:\n"
+                                                << r.out.toStdString();
+            QFile::remove(run.file);
+        }
+    }
+    // nothing of the killed runs is left beside the databases
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden),
+              (QStringList{QStringLiteral("full.fdb"), QStringLiteral("v3.fdb")}));
+}
+
+// A local database is not upgraded under a workstation that has it open: its work would be lost.
+TEST(SchemaTool, UpgradeWaitsUntilNobodyHasTheDatabaseOpen) {
+    QTemporaryDir dir;
+    const QString v3 = version3Database(dir.path());
+    db::ConnectParams p;
+    p.database = v3;
+    ToolRun r;
+    {
+        auto other = db::Connection::attach(p);
+        r = tool({QStringLiteral("upgrade"), v3});
+        EXPECT_EQ(r.code, 1);
+        EXPECT_EQ(r.out,
+                  QStringLiteral("Datu bāzi %1 šobrīd lieto vēl 1 pieslēgumi: struktūru var atjaunot, kad "
+                                 "visas darbstacijas to ir aizvērušas\n")
+                      .arg(v3));
+        EXPECT_EQ(schema::appliedVersion(*other), 3);
+    }
+    r = tool({QStringLiteral("upgrade"), v3});
+    EXPECT_EQ(r.code, 0) << r.out.toStdString();
 }
