@@ -20,6 +20,13 @@ bool hasVersionTable(db::Connection& c) {
     return db::isTable(c, kTable);
 }
 
+// A database without the table is someone else's: nothing of ours goes into it.
+void requireVersionTable(db::Connection& c) {
+    if (!hasVersionTable(c))
+        throw core::Error(QStringLiteral("Šī nav Zovade datu bāze (tajā nav tabulas SCHEMA_VERSION): "
+                                         "tajā netiek pievienotas tabulas"));
+}
+
 void createVersionTable(db::Connection& c) {
     auto tr = c.newTransaction();
     c.executeImmediate(
@@ -293,9 +300,7 @@ void fillDemo(db::Connection& c) {
 }
 
 QStringList upgrade(db::Connection& c, int upTo) {
-    if (!hasVersionTable(c))
-        throw core::Error(QStringLiteral("Šī nav Zovade datu bāze (tajā nav tabulas SCHEMA_VERSION): "
-                                         "tajā netiek pievienotas tabulas"));
+    requireVersionTable(c);
     auto tr = c.newTransaction();
     verifyNotNewer(c);
     const QStringList done = appliedFiles(c);
@@ -347,9 +352,7 @@ QStringList upgradeDatabase(const db::ConnectParams& p) {
     const QFileInfo target(p.database);
     {
         auto c = db::Connection::attach(p);
-        if (!hasVersionTable(*c))
-            throw core::Error(QStringLiteral("Šī nav Zovade datu bāze (tajā nav tabulas SCHEMA_VERSION): "
-                                             "tajā netiek pievienotas tabulas"));
+        requireVersionTable(*c);
         verifyNotNewer(*c);
         const QStringList done = appliedFiles(*c);
         bool pending = false;
