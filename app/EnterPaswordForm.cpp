@@ -1,14 +1,15 @@
 #include "app/EnterPaswordForm.h"
 #include "app/Sakums.h"
 #include "app/StartForm.h"
-#include "common/output/Faili.h"
-#include "common/logi/Izskats.h"
 #include "common/data/Klasifikatori.h"
-#include "common/helpers/Kodesana.h"
 #include "common/data/MainFormDati.h"
+#include "common/helpers/Kodesana.h"
 #include "common/helpers/Paroles.h"
+#include "common/logi/Izskats.h"
 #include "common/logi/TulkotLogu.h"
+#include "common/output/Faili.h"
 #include "platform/core/Color.h"
+#include "platform/db/DbError.h"
 #include "platform/db/SaveScope.h"
 #include "platform/registry/RegKey.h"
 #include "platform/ui/Messages.h"
@@ -219,6 +220,11 @@ void TEnterPasword::PieslegtDatuBazi() {
     try {
         MainFormDati->KlasifikatoruRindas = &KlasifikatoruTabulas;
         MainFormDati->PieslegtZOVADE_DB(path, parole, lietotajs);
+    } catch (const db::Error& e) {
+        // the embedded engine and the server cannot share a file: that is said as it is
+        kluda(e.isOpenInOtherMode() ? e.message()
+                                    : QStringLiteral("Nevaru atvērt datu bāzi !!!") + e.message());
+        return;
     } catch (const core::Error& e) {
         kluda(QStringLiteral("Nevaru atvērt datu bāzi !!!") + e.message());
         return;

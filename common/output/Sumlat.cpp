@@ -35,6 +35,8 @@ const char* const kLatTeens[10] = {"desmit ",       "vienpadsmit ", "divpadsmit 
 const char* const kLatMonths[12] = {"janvārī", "februārī", "martā",     "aprīlī",  "maijā",    "jūnijā",
                                     "jūlijā",  "augustā",  "septembrī", "oktobrī", "novembrī", "decembrī"};
 
+constexpr double kLielakaSumma = 999999999.99;
+
 } // namespace
 
 QString Ldig1(const QString& c) {
@@ -70,16 +72,15 @@ QString LielieAZ(const QString& teksts) {
 SummaVardiem SadalitSummu(double summa) {
     SummaVardiem s;
     const double a = std::fabs(summa);
-    if (!std::isfinite(a) || a >= 1e9) {
+    // The range is judged on the amount as given, before rounding: 999 999 999.995 is too
+    // large, and an amount below one cent is spelt as nothing.
+    if (!std::isfinite(a) || a > kLielakaSumma) {
         s.parLiela = true;
         return s;
     }
-    // the same cents as every printed total
-    s.centiKopa = core::moneyCents(a);
-    if (s.centiKopa > 99999999999LL) {
-        s.parLiela = true;
-        return s;
-    }
+    if (a < 0.01) return s;
+    // Words round a half cent up, unlike the money rule of the printed figures.
+    s.centiKopa = std::llround(core::roundHalfAway(a, 2) * 100);
     s.cipari = QString::number(s.centiKopa / 100).rightJustified(9, QLatin1Char(' '));
     s.centuCipari = QString::number(s.centiKopa % 100).rightJustified(2, QLatin1Char('0'));
     return s;

@@ -15,7 +15,7 @@ QString LielBurt(const QString& teksts);
 
 // The frame that all amount-in-words members share.
 struct SummaVardiem {
-    qint64 centiKopa = 0;  // the amount in whole cents by the money rule, sign dropped
+    qint64 centiKopa = 0;  // whole cents, a half cent rounded up, sign dropped; 0 below one cent
     bool parLiela = false; // above 999 999 999.99
     QString cipari;        // integer part padded with blanks to nine characters
     QString centuCipari;   // the two cents digits

@@ -659,8 +659,8 @@ void TPrAtgriezsana::QRLabel3Print(QString& value) {
         const db::Value nodoklis = galva(QStringLiteral("NODOKLIS"));
         value = QStringLiteral("PVN ") +
                 (nodoklis.isNull() ? QString() : core::shortestText(nodoklis.toDouble())) + QLatin1Char('%');
-    } else if (r12 != 0 && core::sameMoney(t, r5)) {
-        // compared with the 5 % sum, as the form always did
+    } else if (r12 != 0 && core::sameMoney(t, r12)) {
+        // all of the VAT is at 12 %: the rule meant the 12 % sum, the 5 % one never matches here
         value = QStringLiteral("PVN 12 % Kopā");
     } else if (r12 == 0 && r5 == 0) {
         value = QStringLiteral("PVN ") + likme + QLatin1Char('%');

@@ -13,7 +13,8 @@ double roundHalfEven(double value, int decimals);
 double roundHalfAway(double value, int decimals);
 
 // The money rule: 2 decimals, half to even on the decimal digits. Every money total,
-// the money masks, the amounts in words and the database's ROUND_MONEY agree with it.
+// the money masks and the database's ROUND_MONEY agree with it (the amounts in words
+// round a half cent up, by their own rule).
 inline double roundMoney(double value) {
     return roundHalfEven(value, 2);
 }

@@ -1,5 +1,6 @@
 #include "platform/db/Connection.h"
 #include "platform/core/CodePage.h"
+#include "platform/core/PrivateFolder.h"
 #include "platform/db/Fb.h"
 #include "platform/db/Query.h"
 #include <QDir>
@@ -38,10 +39,7 @@ QString embeddedEngineFolder() {
 
 void ensurePrivateFolder(const QString& path) {
     const QByteArray p = QFile::encodeName(path);
-    if (::mkdir(p.constData(), 0700) != 0 && errno == ENOENT) {
-        QDir().mkpath(QFileInfo(path).path());
-        ::mkdir(p.constData(), 0700);
-    }
+    core::makePrivatePath(path);
     struct stat st {};
     const bool ok = ::lstat(p.constData(), &st) == 0 && S_ISDIR(st.st_mode) && st.st_uid == ::geteuid() &&
                     (st.st_mode & (S_IWGRP | S_IWOTH)) == 0;
@@ -248,7 +246,18 @@ std::unique_ptr<Connection> Connection::attach(const ConnectParams& p) {
         c->m_att = fb::provider()->attachDatabase(&st, p.database.toUtf8().constData(), unsigned(dpb.size()),
                                                   reinterpret_cast<const unsigned char*>(dpb.constData()));
     } catch (const FbException& e) {
-        fb::rethrow(e, QStringLiteral("Nevaru atvērt datu bāzi %1").arg(p.database));
+        try {
+            fb::rethrow(e, QStringLiteral("Nevaru atvērt datu bāzi %1").arg(p.database));
+        } catch (const Error& err) {
+            if (!err.isOpenInOtherMode()) throw;
+            throw Error(
+                QStringLiteral("Datu bāzes failu %1 šobrīd atvēris cits datu bāzes dzinējs: iebūvētais "
+                               "dzinējs (ceļš bez servera) un Firebird serveris (serveris:ceļš) vienu "
+                               "failu vienlaikus atvērt nevar. Ja ar datu bāzi strādā vairākas "
+                               "darbstacijas, visas to atver caur serveri.")
+                    .arg(p.database),
+                err.gdsCode());
+        }
     }
     c->m_shared = std::make_unique<Transaction>(*c);
     return c;

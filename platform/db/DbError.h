@@ -13,6 +13,10 @@ public:
     bool isLockConflict() const;
     // A unique index or key refused the row: another transaction stored it first.
     bool isDuplicateKey() const;
+    // The database user lacks a right; the message names it in Latvian, without the statement.
+    bool isNoPermission() const;
+    // The file is open through the other engine: the embedded one and a server cannot share it.
+    bool isOpenInOtherMode() const;
 
 private:
     long m_gdsCode;

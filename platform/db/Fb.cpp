@@ -1,4 +1,6 @@
 #include "platform/db/Fb.h"
+#include <QHash>
+#include <QStringList>
 #include <ibase.h>
 
 namespace db::fb {
@@ -28,10 +30,46 @@ QString statusText(const IStatus* st) {
     return QString::fromUtf8(buf).trimmed();
 }
 
+namespace {
+// "no permission for SELECT access to TABLE X": the right and the object in Latvian, without the
+// statement, which says nothing to the user and may show more of the schema than needed.
+QString missingRightText(const intptr_t* v) {
+    for (; v && *v != isc_arg_end; v += 2) {
+        if (v[0] != isc_arg_gds || v[1] != isc_no_priv) continue;
+        QStringList args;
+        for (const intptr_t* a = v + 2; *a == isc_arg_string && args.size() < 3; a += 2)
+            args << QString::fromUtf8(reinterpret_cast<const char*>(a[1])).trimmed();
+        while (args.size() < 3)
+            args << QString();
+        static const QHash<QString, QString> rights = {
+            {"SELECT", "lasīt"},     {"INSERT", "pievienot ierakstus"},
+            {"UPDATE", "mainīt"},    {"DELETE", "dzēst"},
+            {"EXECUTE", "izpildīt"}, {"REFERENCES", "atsaukties uz"},
+            {"USAGE", "lietot"},     {"CREATE", "veidot"},
+            {"ALTER", "mainīt"},     {"DROP", "dzēst"}};
+        static const QHash<QString, QString> objects = {
+            {"TABLE", "tabulu"},      {"VIEW", "skatu"},           {"PROCEDURE", "procedūru"},
+            {"FUNCTION", "funkciju"}, {"GENERATOR", "ģeneratoru"}, {"SEQUENCE", "ģeneratoru"},
+            {"COLUMN", "kolonnu"},    {"DATABASE", "datu bāzi"},   {"PACKAGE", "paketi"}};
+        const QString right = args[0].toUpper(), object = args[1].toUpper();
+        return QStringLiteral("Datu bāzes lietotājam nav tiesību %1 (%2) %3 %4. Lūdziet datu bāzes "
+                              "administratoram piešķirt šīs tiesības.")
+            .arg(rights.value(right, right.toLower()), right, objects.value(object, object.toLower()),
+                 args[2]);
+    }
+    return {};
+}
+} // namespace
+
 void rethrow(const FbException& e, const QString& context) {
     const IStatus* st = e.getStatus();
     const intptr_t* v = st->getErrors();
     long code = (v && v[0] == isc_arg_gds) ? long(v[1]) : 0;
+    const QString noRight = missingRightText(v);
+    if (!noRight.isEmpty()) throw Error(noRight, isc_no_priv);
+    // the file is open in the other mode (embedded against server): callers tell it by this code
+    for (const intptr_t* a = v; a && *a != isc_arg_end; a += 2)
+        if (a[0] == isc_arg_gds && a[1] == isc_already_opened) code = isc_already_opened;
     QString text = statusText(st);
     if (!context.isEmpty()) text = context + QLatin1Char('\n') + text;
     throw Error(text, code);
@@ -41,6 +79,14 @@ void rethrow(const FbException& e, const QString& context) {
 
 bool db::Error::isLockConflict() const {
     return m_gdsCode == isc_lock_conflict || m_gdsCode == isc_update_conflict || m_gdsCode == isc_deadlock;
+}
+
+bool db::Error::isOpenInOtherMode() const {
+    return m_gdsCode == isc_already_opened;
+}
+
+bool db::Error::isNoPermission() const {
+    return m_gdsCode == isc_no_priv;
 }
 
 bool db::Error::isDuplicateKey() const {

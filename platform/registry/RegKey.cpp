@@ -1,4 +1,5 @@
 #include "platform/registry/RegKey.h"
+#include "platform/core/PrivateFolder.h"
 #include <QDir>
 #include <QFile>
 #include <QSettings>
@@ -62,7 +63,7 @@ QString file() {
     QString env = qEnvironmentVariable("ZOVADE_REGISTRY_FILE");
     if (!env.isEmpty()) return env;
     QString dir = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
-    QDir().mkpath(dir + QStringLiteral("/Tolvern"));
+    core::makePrivatePath(dir + QStringLiteral("/Tolvern"));
     return dir + QStringLiteral("/Tolvern/Kalnavo.ini");
 }
 

@@ -2,6 +2,7 @@
 #include "platform/core/Ean.h"
 
 #include "platform/core/Error.h"
+#include "platform/report/Fonts.h"
 #include "platform/report/Format.h"
 #include "platform/report/LetterWidths.h"
 #include "platform/report/Report.h"
@@ -264,8 +265,8 @@ std::vector<std::vector<TextCell>> pageLines(const Page& page) {
 } // namespace
 
 QFont textFont(const QFont& font) {
-    if (font.letterSpacing() != 0) return font;
-    QFont out = font;
+    QFont out = installedFont(font);
+    if (out.letterSpacing() != 0) return out;
     // Any letter spacing turns the ligatures off in Qt's shaping; 100 % keeps the glyphs where they were.
     out.setLetterSpacing(QFont::PercentageSpacing, 100);
     return out;

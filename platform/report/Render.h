@@ -14,9 +14,9 @@ namespace rep {
 
 struct PrinterSettings;
 
-// The font a text is measured and drawn with: typographic ligatures off, so that "fi" stays two
-// letters in a PDF's text and searching and copying find it. A font with its own letter spacing
-// is left as it is.
+// The font a text is measured and drawn with: the installed font of its family (installedFont),
+// typographic ligatures off, so that "fi" stays two letters in a PDF's text and searching and
+// copying find it. A font with its own letter spacing keeps it.
 QFont textFont(const QFont& font);
 
 // Draws one page; the painter's device maps `pxPerMm` device pixels to a millimetre.

@@ -1,4 +1,5 @@
 #include "schema/tool/Schema.h"
+#include "platform/db/DbError.h"
 #include "platform/db/Sql.h"
 #include <QDir>
 #include <QFile>
@@ -17,6 +18,13 @@ const QString kTable = QStringLiteral("SCHEMA_VERSION");
 
 bool hasVersionTable(db::Connection& c) {
     return db::isTable(c, kTable);
+}
+
+// A database without the table is someone else's: nothing of ours goes into it.
+void requireVersionTable(db::Connection& c) {
+    if (!hasVersionTable(c))
+        throw core::Error(QStringLiteral("Šī nav Zovade datu bāze (tajā nav tabulas SCHEMA_VERSION): "
+                                         "tajā netiek pievienotas tabulas"));
 }
 
 void createVersionTable(db::Connection& c) {
@@ -41,9 +49,13 @@ QString creatingPrefix(const QFileInfo& target) {
     return QLatin1Char('.') + target.fileName() + QStringLiteral(".creating-");
 }
 
+// An upgraded copy of a local database is built under this name beside it.
+QString upgradingPrefix(const QFileInfo& target) {
+    return QLatin1Char('.') + target.fileName() + QStringLiteral(".upgrading-");
+}
+
 // What killed runs left behind: only files of processes that are gone.
-void removeStaleCreations(const QFileInfo& target) {
-    const QString prefix = creatingPrefix(target);
+void removeStale(const QFileInfo& target, const QString& prefix) {
     const QDir dir = target.dir();
     for (const QString& n : dir.entryList({prefix + QLatin1Char('*')}, QDir::Files | QDir::Hidden)) {
         bool ok = false;
@@ -60,6 +72,35 @@ bool moveIntoPlace(const QString& from, const QString& to) {
     if (::link(f.constData(), t.constData()) != 0) return false;
     ::unlink(f.constData());
     return true;
+}
+
+// A whole copy on disk before it is used: the move into place must never publish a partial file.
+bool copySynced(const QString& from, const QString& to) {
+    QFile in(from), out(to);
+    if (!in.open(QIODevice::ReadOnly) || !out.open(QIODevice::WriteOnly | QIODevice::NewOnly)) return false;
+    out.setPermissions(in.permissions());
+    QByteArray buf;
+    while (!(buf = in.read(1 << 20)).isEmpty())
+        if (out.write(buf) != buf.size()) return false;
+    out.flush();
+    return ::fsync(out.handle()) == 0;
+}
+
+// Other attachments than our own (the monitoring tables see every local process's too).
+int otherAttachments(db::Connection& c) {
+    return db::scalar<int>(c,
+                           QStringLiteral("SELECT COUNT(*) FROM MON$ATTACHMENTS WHERE MON$ATTACHMENT_ID <> "
+                                          "CURRENT_CONNECTION AND COALESCE(MON$SYSTEM_FLAG, 0) = 0"));
+}
+
+void refuseWhileUsed(db::Connection& c, const QString& path) {
+    const int n = otherAttachments(c);
+    if (n > 0)
+        throw core::Error(
+            QStringLiteral("Datu bāzi %1 šobrīd lieto vēl %2 pieslēgumi: struktūru var atjaunot, kad "
+                           "visas darbstacijas to ir aizvērušas")
+                .arg(path)
+                .arg(n));
 }
 } // namespace
 
@@ -143,7 +184,7 @@ std::unique_ptr<db::Connection> createDatabase(const db::ConnectParams& p) {
     const QFileInfo target(p.database);
     if (target.exists())
         throw core::Error(QStringLiteral("Datu bāzes fails jau eksistē: %1").arg(p.database));
-    removeStaleCreations(target);
+    removeStale(target, creatingPrefix(target));
     // built beside the target and moved in only when complete: a killed run leaves no half database
     cp.database = target.dir().filePath(creatingPrefix(target) + QString::number(::getpid()));
     try {
@@ -190,27 +231,52 @@ void verifyNotNewer(db::Connection& c) {
                 .arg(knownVersion()));
 }
 
-bool hasFirmData(db::Connection& c) {
-    // the rows the program itself adds to a new database ("not defined", key 1) are not firm data
-    for (const char* t : {"N_KLIENT", "N_KLPREC", "N_DEPART"})
+QString firmDataTable(db::Connection& c) {
+    // What the program writes by itself into every database (settings rows, translations, its logs,
+    // its bookkeeping and what it derives from documents) is no firm's data.
+    static const QStringList own = {"SCHEMA_VERSION", "N_ISI",          "N_ISI2",
+                                    "N_VALODAS",      "O_LOGON",        "O_OPERACIJAS",
+                                    "O_ERRORINFO",    "ZV_AKTU_DIENAS", "ZV_TEKATLIK_APR"};
+    static const QRegularExpression plainName(QStringLiteral("^[A-Z][A-Z0-9_$]*$"));
+    QStringList tables;
+    {
+        db::Query q(c,
+                    QStringLiteral("SELECT TRIM(RDB$RELATION_NAME) FROM RDB$RELATIONS WHERE "
+                                   "COALESCE(RDB$SYSTEM_FLAG, 0) = 0 AND RDB$VIEW_BLR IS NULL ORDER BY 1"));
+        for (q.open(); !q.eof(); q.next())
+            tables << q.field(0).asString();
+    }
+    for (const QString& t : tables) {
+        if (own.contains(t) || !plainName.match(t).hasMatch()) continue;
+        QString where;
+        if (t == QLatin1String("O_USERS"))
+            where = QStringLiteral(" WHERE GNOS <> 'ADMIN'"); // made at the first login
+        else if ((t.startsWith(QLatin1String("N_")) || t == QLatin1String("O_APMKONTI")) &&
+                 db::scalar<int>(c,
+                                 QStringLiteral("SELECT COUNT(*) FROM RDB$RELATION_FIELDS WHERE "
+                                                "RDB$RELATION_NAME = :T AND RDB$FIELD_NAME = 'ISN'"),
+                                 {{QStringLiteral("T"), t}}) > 0)
+            where = QStringLiteral(" WHERE ISN <> 1"); // the "not defined" row the program adds
         if (db::scalar<int>(
-                c, QStringLiteral("SELECT COUNT(*) FROM %1 WHERE ISN <> 1").arg(QLatin1String(t))) > 0)
-            return true;
-    for (const char* t : {"O_PAVADZ", "O_PRECE", "O_PAVOUT", "O_PRCOUT", "O_PARPAV", "O_PARPRC", "O_ATGPAV",
-                          "O_ATGPRC", "O_PARCPV", "O_PARCPR", "O_PASPAV", "O_PASPRC", "O_PRATL_PAV",
-                          "O_PRATL_PRC", "O_APMAKS", "O_APMPAV", "O_NEIEGAJA", "O_TEKATLIK"})
-        if (db::scalar<int>(c, QStringLiteral("SELECT COUNT(*) FROM %1").arg(QLatin1String(t))) > 0)
-            return true;
-    return false;
+                c, QStringLiteral("SELECT COUNT(*) FROM RDB$DATABASE WHERE EXISTS (SELECT 1 FROM %1%2)")
+                       .arg(t, where)) > 0)
+            return t;
+    }
+    return {};
+}
+
+bool hasFirmData(db::Connection& c) {
+    return !firmDataTable(c).isEmpty();
 }
 
 void fillDemo(db::Connection& c) {
     if (!hasVersionTable(c) || appliedVersion(c) < knownVersion())
         throw core::Error(QStringLiteral("Datu bāzes struktūra nav jaunākā: vispirms zovade-db upgrade"));
-    if (hasFirmData(c))
-        throw core::Error(
-            QStringLiteral("Datu bāzē jau ir firmas dati (klienti, preces, nodaļas vai dokumenti): "
-                           "demonstrācijas datus var ielikt tikai jaunā datu bāzē"));
+    const QString aizpildita = firmDataTable(c);
+    if (!aizpildita.isEmpty())
+        throw core::Error(QStringLiteral("Datu bāzē jau ir firmas dati (tabulā %1): demonstrācijas datus var "
+                                         "ielikt tikai jaunā datu bāzē")
+                              .arg(aizpildita));
     QFile f(QStringLiteral(":/schema/demo/demo.sql"));
     if (!f.open(QIODevice::ReadOnly)) throw core::Error(QStringLiteral("Nav demonstrācijas datu faila"));
     // the demonstration is put in whole or not at all
@@ -219,43 +285,106 @@ void fillDemo(db::Connection& c) {
         for (const QString& stmt : splitScript(QString::fromUtf8(f.readAll())))
             c.executeImmediate(stmt, tr.get());
         tr->commit();
+    } catch (const db::Error& e) {
+        tr->rollback();
+        // rows written meanwhile by a workstation: said in one sentence, not as the engine's text
+        if (e.isDuplicateKey() || e.isLockConflict())
+            throw core::Error(
+                QStringLiteral("Demonstrācijas dati nav ielikti: datu bāzē tikko ierakstīti "
+                               "firmas dati. Demonstrācijas datus var ielikt tikai jaunā datu bāzē"));
+        throw;
     } catch (...) {
         tr->rollback();
         throw;
     }
 }
 
-QStringList upgrade(db::Connection& c) {
-    if (!hasVersionTable(c))
-        throw core::Error(QStringLiteral("Šī nav Zovade datu bāze (tajā nav tabulas SCHEMA_VERSION): "
-                                         "tajā netiek pievienotas tabulas"));
+QStringList upgrade(db::Connection& c, int upTo) {
+    requireVersionTable(c);
     auto tr = c.newTransaction();
     verifyNotNewer(c);
     const QStringList done = appliedFiles(c);
     QStringList applied;
     for (const FileInfo& f : knownFiles()) {
         if (done.contains(f.name)) continue;
-        // a file and its version row commit together: an interrupted upgrade leaves nothing of it
-        for (const QString& stmt : splitScript(fileText(f.name))) {
-            if (stmt.compare(QLatin1String("COMMIT"), Qt::CaseInsensitive) == 0 ||
-                stmt.compare(QLatin1String("COMMIT WORK"), Qt::CaseInsensitive) == 0)
-                continue;
-            try {
+        if (f.number > upTo) break;
+        // a file and its version row commit together; every failure names the file, also one
+        // that the engine reports only at the commit, where it builds the new tables' keys
+        QString stmt;
+        try {
+            for (const QString& s : splitScript(fileText(f.name))) {
+                if (s.compare(QLatin1String("COMMIT"), Qt::CaseInsensitive) == 0 ||
+                    s.compare(QLatin1String("COMMIT WORK"), Qt::CaseInsensitive) == 0)
+                    continue;
+                stmt = s;
                 c.executeImmediate(stmt, tr.get());
                 stopPoint();
-            } catch (const core::Error& e) {
-                if (tr->active()) tr->rollback();
-                throw core::Error(QStringLiteral("Shēmas fails %1 neizdevās:\n%2\n%3")
-                                      .arg(f.name, stmt.left(300), e.message()));
             }
+            stmt.clear();
+            db::Query ins(c,
+                          QStringLiteral("INSERT INTO SCHEMA_VERSION (FILE_NAME, APPLIED) VALUES (:F, :D)"),
+                          tr.get());
+            ins.setParam(u"F", f.name).setParam(u"D", QDateTime::currentDateTime());
+            ins.exec();
+            stopPoint();
+            tr->commit();
+        } catch (const core::Error& e) {
+            if (tr->active()) tr->rollback();
+            throw core::Error(stmt.isEmpty()
+                                  ? QStringLiteral("Shēmas fails %1 neizdevās:\n%2").arg(f.name, e.message())
+                                  : QStringLiteral("Shēmas fails %1 neizdevās:\n%2\n%3")
+                                        .arg(f.name, stmt.left(300), e.message()));
         }
-        db::Query ins(c, QStringLiteral("INSERT INTO SCHEMA_VERSION (FILE_NAME, APPLIED) VALUES (:F, :D)"),
-                      tr.get());
-        ins.setParam(u"F", f.name).setParam(u"D", QDateTime::currentDateTime());
-        ins.exec();
-        stopPoint();
-        tr->commit();
         applied << f.name;
+    }
+    return applied;
+}
+
+QStringList upgradeDatabase(const db::ConnectParams& p) {
+    if (db::isRemotePath(p.database)) {
+        // the server finishes or drops a commit by itself, whatever happens to this process
+        auto c = db::Connection::attach(p);
+        return upgrade(*c);
+    }
+    // The embedded engine builds new tables' keys during the commit, before the commit counts: a
+    // run killed there leaves their pages and key slots to no table, and every later try stops at
+    // "cannot create index". So a local database is upgraded as a copy beside it, moved in whole.
+    const QFileInfo target(p.database);
+    {
+        auto c = db::Connection::attach(p);
+        requireVersionTable(*c);
+        verifyNotNewer(*c);
+        const QStringList done = appliedFiles(*c);
+        bool pending = false;
+        for (const FileInfo& f : knownFiles())
+            pending = pending || !done.contains(f.name);
+        if (!pending) return {};
+        refuseWhileUsed(*c, p.database);
+    }
+    removeStale(target, upgradingPrefix(target));
+    db::ConnectParams cp = p;
+    cp.database = target.dir().filePath(upgradingPrefix(target) + QString::number(::getpid()));
+    QStringList applied;
+    try {
+        if (!copySynced(p.database, cp.database))
+            throw core::Error(
+                QStringLiteral("Nevaru izveidot datu bāzes %1 kopiju atjaunošanai").arg(p.database));
+        {
+            auto c = db::Connection::attach(cp);
+            applied = upgrade(*c);
+        }
+        {
+            // nobody may have started work in the old file meanwhile: it would be lost with it
+            auto c = db::Connection::attach(p);
+            refuseWhileUsed(*c, p.database);
+        }
+        stopPoint();
+        const QByteArray from = QFile::encodeName(cp.database), to = QFile::encodeName(p.database);
+        if (::rename(from.constData(), to.constData()) != 0)
+            throw core::Error(QStringLiteral("Nevaru pārvietot atjaunoto datu bāzi uz %1").arg(p.database));
+    } catch (...) {
+        QFile::remove(cp.database);
+        throw;
     }
     return applied;
 }

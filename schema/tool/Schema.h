@@ -26,11 +26,16 @@ QStringList splitScript(const QString& text);
 std::unique_ptr<db::Connection> createDatabase(const db::ConnectParams& p);
 // Applies the files not applied yet, each in one transaction with its version row; returns
 // their names. Refuses a newer database and one without the version table (not ours).
-QStringList upgrade(db::Connection& c);
+// `upTo` stops after the files of that number (tests build an older database with it).
+QStringList upgrade(db::Connection& c, int upTo = 999);
+// Attaches and applies the missing files: a local database through a copy moved in whole when
+// done (refused while other workstations have it open), a server's one in place.
+QStringList upgradeDatabase(const db::ConnectParams& p);
 // The highest applied file number (0 for a database without the table).
 int appliedVersion(db::Connection& c);
 QStringList appliedFiles(db::Connection& c);
-// True when the database holds clients, goods, departments or documents of a firm.
+// The first table that holds data of a firm (any table but the program's own rows), or "".
+QString firmDataTable(db::Connection& c);
 bool hasFirmData(db::Connection& c);
 // Fills a new database with the demonstration firm (never a working one: refused when it has firm data).
 void fillDemo(db::Connection& c);

@@ -1,10 +1,11 @@
+#include "platform/db/DbError.h"
 #include "platform/db/Sql.h"
 #include "schema/tool/Schema.h"
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QTextStream>
 
-// zovade-db create|upgrade|check|demo PATH [--user U] [--password-env VAR]
+// zovade-db create|upgrade|check|demo PATH [--user U] [--password-env VAR] [--if-empty (demo)]
 // The password is read from an environment variable, never from the command line.
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
@@ -12,7 +13,7 @@ int main(int argc, char** argv) {
     const QStringList args = app.arguments().mid(1);
     auto usage = [&] {
         err << "Lietošana: zovade-db create|upgrade|check|demo CEĻŠ [--user LIETOTĀJS] [--password-env "
-               "MAINĪGAIS]\n";
+               "MAINĪGAIS] [--if-empty]\n";
         return 2;
     };
     if (args.size() < 2 || !QStringList{"create", "upgrade", "check", "demo"}.contains(args[0]) ||
@@ -21,7 +22,13 @@ int main(int argc, char** argv) {
     db::ConnectParams p;
     p.database = args[1];
     p.charset = QStringLiteral("UTF8");
+    bool jaTuksa = false; // demo --if-empty: a database with firm data is left alone, silently
     for (int i = 2; i < args.size(); i += 2) {
+        if (args[0] == QLatin1String("demo") && args[i] == QLatin1String("--if-empty")) {
+            jaTuksa = true;
+            --i;
+            continue;
+        }
         if (i + 1 >= args.size()) return usage();
         if (args[i] == QLatin1String("--user"))
             p.user = args[i + 1];
@@ -35,24 +42,28 @@ int main(int argc, char** argv) {
             auto c = schema::createDatabase(p);
             out << "Izveidota datu bāze " << p.database << ", versija " << schema::appliedVersion(*c) << "\n";
         } else if (args[0] == QLatin1String("upgrade")) {
+            const QStringList applied = schema::upgradeDatabase(p);
             auto c = db::Connection::attach(p);
-            const QStringList applied = schema::upgrade(*c);
             out << "Pielietoti faili: " << (applied.isEmpty() ? QStringLiteral("nav") : applied.join(", "))
                 << "\n";
             out << "Versija " << schema::appliedVersion(*c) << "\n";
         } else if (args[0] == QLatin1String("demo")) {
             auto c = db::Connection::attach(p);
+            if (jaTuksa && schema::hasFirmData(*c)) return 0;
             schema::fillDemo(*c);
             out << "Demonstrācijas dati ielikti: " << p.database << "\n";
         } else {
             std::unique_ptr<db::Connection> c;
             int v = 0;
+            // a refused engine folder is said as such, not as a damaged database
+            if (!db::isRemotePath(p.database)) db::prepareEmbeddedEngine();
             try {
                 c = db::Connection::attach(p);
                 v = schema::appliedVersion(*c);
-            } catch (const core::Error& e) {
-                // a file that is there but cannot be read as a database
-                if (db::isRemotePath(p.database) || !QFileInfo(p.database).isFile()) throw;
+            } catch (const db::Error& e) {
+                // a file that is there but cannot be read as a database; one open through a server is not
+                if (e.isOpenInOtherMode() || db::isRemotePath(p.database) || !QFileInfo(p.database).isFile())
+                    throw;
                 err << "Datu bāzes fails " << p.database << " ir bojāts vai nav datu bāze:\n"
                     << e.message() << "\n";
                 return 1;

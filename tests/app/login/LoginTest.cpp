@@ -350,6 +350,24 @@ TEST_F(Login, DatabaseUserIsASettingBesideItsPassword) {
     EXPECT_EQ(dati.ZOVADE_DB->params().user, "IPASNIEKS");
 }
 
+// A database user without rights hears which right is missing, not the statement that needed it.
+TEST_F(Login, DatabaseUserWithoutRightsHearsTheMissingRight) {
+    {
+        reg::RegKey r;
+        r.openKey(reg::root() + "\\Bazes_User", true);
+        r.writeString("FIRMA", "BEZTIESIBU");
+    }
+    ui::ScriptedMessages box;
+    TEnterPasword& f = form();
+    f.PieslegtDatuBazi();
+    ASSERT_FALSE(box.shown.isEmpty());
+    const QString& zina = box.shown[0];
+    EXPECT_TRUE(zina.startsWith(
+        "Nevaru atvērt datu bāzi !!!Datu bāzes lietotājam nav tiesību lasīt (SELECT) tabulu "))
+        << zina.toStdString();
+    EXPECT_FALSE(zina.contains("FROM")) << zina.toStdString();
+}
+
 TEST(Sakums, DateFormatSettingRefusesOtherPatterns) {
     testlib::TempDir dir;
     reg::setFile(dir.file("reg.ini"));

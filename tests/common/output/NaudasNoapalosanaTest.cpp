@@ -1,4 +1,3 @@
-#include "common/output/Sumlat.h"
 #include "platform/core/NumberFormat.h"
 #include "platform/core/Rounding.h"
 #include "platform/report/Format.h"
@@ -9,8 +8,8 @@
 #include <iomanip>
 
 // One money rule on every path that shows or stores cents: the core helper, the money masks
-// (core and the report engine) and "%.2f", the amount in words, and the database's
-// ROUND_MONEY with a totals procedure built on it.
+// (core and the report engine) and "%.2f", and the database's ROUND_MONEY with a totals
+// procedure built on it. The amounts in words have their own rule (a half cent up).
 namespace {
 
 struct NaudasGadijums {
@@ -71,11 +70,6 @@ TEST(NaudasNoapalosana, EveryPathGivesTheSameCents) {
         EXPECT_EQ(core::formatFloat(u"0.00", g.summa), teksts);
         EXPECT_EQ(rep::formatNumber(g.summa, QStringLiteral("#0.00 EUR")), teksts + QStringLiteral(" EUR"));
         EXPECT_EQ(core::format(u"%.2f", {g.summa}), teksts);
-
-        if (std::abs(g.summa) < 1e9) {
-            EXPECT_EQ(SadalitSummu(g.summa).centiKopa, std::abs(g.centi));
-            EXPECT_EQ(SumLat(g.summa, QString(), QString()), SumLat(gaidits, QString(), QString()));
-        }
 
         EXPECT_EQ(db::scalar<double>(c,
                                      QStringLiteral("SELECT ROUND_MONEY(CAST(:V AS DOUBLE PRECISION)) FROM "

@@ -58,8 +58,6 @@ const VarduGadijums kLatviesu[] = {
     // Rounded to cents before anything else.
     {SumLat, "lv", 0.999, "", "", " Viens EUR  00 centi"},
     {SumLat, "lv", 12.999, "", "", " Trīspadsmit EUR  00 centi"},
-    {SumLat, "lv", 1.005, "", "", " Viens EUR  00 centi"}, // money rule: the half goes to the even cent
-    {SumLat, "lv", 1.015, "", "", " Viens EUR  divi  centi"},
     {SumLat, "lv", 1e9, "", "", "Summa pārāk liela, lai to izteiktu vārdiem (lielākā ir 999 999 999,99)"},
     {SumLat, "lv", 999999999.996, "USD", "",
      "Summa pārāk liela, lai to izteiktu vārdiem (lielākā ir 999 999 999,99)"},
@@ -144,6 +142,30 @@ const VarduGadijums kZviedru[] = {
     {SumSE, "se", 2.5, "LATS", "santimi", " Två LATS femtio   santimi"},
 };
 INSTANTIATE_TEST_SUITE_P(Zviedru, SummasVardiem, ::testing::ValuesIn(kZviedru));
+
+// Words round a half cent up in every language, though printed figures round it to even;
+// ties written in decimals count as ties whatever their binary form.
+const VarduGadijums kPusCenti[] = {
+    {SumLat, "lv", 0.125, "", "", "** Nulle EUR trīspadsmit   centi"},
+    {SumLat, "lv", 1.625, "", "", " Viens EUR sešdesmit  trīs  centi"},
+    {SumLat, "lv", 1.005, "", "", " Viens EUR  viens  cents"},
+    {SumLat, "lv", 2.675, "", "", " Divi EUR sešdesmit  astoņi  centi"},
+    {SumLat, "lv", 1.015, "", "", " Viens EUR  divi  centi"},
+    {SumLat, "lv", -0.125, "", "", "** Nulle EUR trīspadsmit   centi"},
+    {SumLat, "lv", 0.995, "", "", " Viens EUR  00 centi"},
+    {SumLat, "lv", 10.1049, "", "", " Desmit EUR desmit   centi"},
+    {SumLat, "lv", 0.005, "", "", " 0 EUR 0 centi"}, // below one cent before rounding
+    {SumLat, "lv", 999999999.985, "", "",
+     " Deviņi simti deviņdesmit deviņi miljoni deviņi simti deviņdesmit deviņi tūkstoši deviņi simti "
+     "deviņdesmit deviņi EUR deviņdesmit  deviņi  centi"},
+    {SumLat, "lv", 999999999.995, "", "",
+     "Summa pārāk liela, lai to izteiktu vārdiem (lielākā ir 999 999 999,99)"},
+    {SumEng, "en", 0.125, "", "", "** nil EUR thirteen   cents"},
+    {SumEng, "en", 2.675, "", "", " Two EUR sixty  eight  cents"},
+    {SumRus, "ru", 1.625, "", "", " один EUR шестьдесят  три  цента"},
+    {SumSE, "se", 1.005, "SEK", "", " Ett SEK  ett  ören"},
+};
+INSTANTIATE_TEST_SUITE_P(PusCenti, SummasVardiem, ::testing::ValuesIn(kPusCenti));
 
 TEST(DatLat, EveryMonthInTheLocative) {
     const char* menesi[12] = {"janvārī", "februārī", "martā",     "aprīlī",  "maijā",    "jūnijā",

@@ -228,8 +228,9 @@ TEST_F(AtgriezsanaTests, VatLabelByReducedRates) {
         double pvn;
         const char* label;
     } cases[] = {
-        {"all at 12 %", {{&maize, 12}}, 2.40, " Kopā PVN"},
-        {"total equal to the 5 % sum", {{&maize, 12}, {&udens, 5}}, 1.00, "PVN 12 % Kopā"},
+        {"all at 12 %", {{&maize, 12}}, 2.40, "PVN 12 % Kopā"},
+        {"12 % and 5 %", {{&maize, 12}, {&udens, 5}}, 3.40, " Kopā PVN"},
+        {"total equal to the 5 % sum only", {{&maize, 12}, {&udens, 5}}, 1.00, "PVN 21 %-2.40 Kopā PVN"},
         {"below half a cent is none", {{&maize, 12}}, 0.004, "PVN 12%"},
         {"all at 5 %", {{&maize, 5}}, 1.00, " Kopā PVN"},
         {"standard rate only", {{&maize, 21}}, 4.20, "PVN 21%"},
@@ -242,6 +243,16 @@ TEST_F(AtgriezsanaTests, VatLabelByReducedRates) {
             rinda(atg, *prece, 2, 10, likme);
         EXPECT_EQ(teksts(sagatavot(atg), "QRLabel3"), QString::fromUtf8(c.label)) << c.name;
     }
+}
+
+// A return whose VAT is all at 12 % names that rate before its VAT total.
+TEST_F(AtgriezsanaTests, AllAtTwelvePercentPrintsItsRate) {
+    const qint64 atg = galva(1, "F", 1, 25.0, 3.0);
+    rinda(atg, maize, 2, 10, 12);
+    rinda(atg, maize, 1, 5, 12);
+    const rep::Document d = sagatavot(atg);
+    EXPECT_EQ(teksts(d, "QRLabel3"), "PVN 12 % Kopā");
+    EXPECT_TRUE(testlib::matchesGolden(rep::dump(d), "tests/documents/atgriezsana/atgriezsana_pvn12.dump"));
 }
 
 // The page header takes its height from the settings (screen pixels); unset keeps the design.

@@ -266,4 +266,63 @@ TEST(DbServer, ConnectsThroughTheServer) {
     drop.open();
     drop.close();
     c->shared().commit();
+
+    // while the server has the file open, the embedded engine cannot: said as that, not as damage
+    db::ConnectParams local;
+    local.database = removal.file;
+    const QString expected =
+        QStringLiteral("Datu bāzes failu %1 šobrīd atvēris cits datu bāzes dzinējs: iebūvētais "
+                       "dzinējs (ceļš bez servera) un Firebird serveris (serveris:ceļš) vienu "
+                       "failu vienlaikus atvērt nevar. Ja ar datu bāzi strādā vairākas "
+                       "darbstacijas, visas to atver caur serveri.")
+            .arg(removal.file);
+    try {
+        db::Connection::attach(local);
+        ADD_FAILURE() << "embedded attach beside the server";
+    } catch (const db::Error& e) {
+        EXPECT_TRUE(e.isOpenInOtherMode());
+        EXPECT_EQ(e.message(), expected);
+    }
+    QProcess check;
+    check.start(QStringLiteral(ZOVADE_DB_TOOL), {QStringLiteral("check"), removal.file});
+    ASSERT_TRUE(check.waitForFinished(60000));
+    EXPECT_EQ(check.exitCode(), 1);
+    EXPECT_EQ(QString::fromUtf8(check.readAllStandardOutput() + check.readAllStandardError()),
+              expected + QLatin1Char('\n'));
+}
+
+// A user without rights hears which right is missing, in Latvian, and no statement text.
+TEST_F(DbLayer, MissingRightIsNamedWithoutTheStatement) {
+    conn->shared().commit();
+    db::ConnectParams p = params();
+    p.user = QStringLiteral("ANNA"); // the embedded engine takes the name as given; ANNA has no grants
+    auto anna = db::Connection::attach(p);
+    const struct {
+        const char* sql;
+        const char* message;
+    } cases[] = {
+        {"SELECT GNOS FROM T WHERE ISN = 1",
+         "Datu bāzes lietotājam nav tiesību lasīt (SELECT) tabulu T. Lūdziet datu bāzes administratoram "
+         "piešķirt šīs tiesības."},
+        {"UPDATE T SET GNOS = 'x'",
+         "Datu bāzes lietotājam nav tiesību mainīt (UPDATE) tabulu T. Lūdziet datu bāzes administratoram "
+         "piešķirt šīs tiesības."},
+        // the key's generator is checked before the table
+        {"INSERT INTO T (GNOS) VALUES ('x')",
+         "Datu bāzes lietotājam nav tiesību lietot (USAGE) ģeneratoru TGEN. Lūdziet datu bāzes "
+         "administratoram piešķirt šīs tiesības."},
+    };
+    for (const auto& c : cases) {
+        try {
+            Query q(*anna, QString::fromLatin1(c.sql));
+            if (QByteArray(c.sql).startsWith("SELECT"))
+                q.open();
+            else
+                q.exec();
+            ADD_FAILURE() << c.sql;
+        } catch (const db::Error& e) {
+            EXPECT_TRUE(e.isNoPermission()) << c.sql;
+            EXPECT_EQ(e.message(), QString::fromUtf8(c.message));
+        }
+    }
 }

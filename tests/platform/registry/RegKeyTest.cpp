@@ -75,3 +75,26 @@ TEST_F(Registry, FileReadableByItsOwnerOnly) {
     ASSERT_TRUE(r.openKey(reg::root() + QStringLiteral("\\Bazes_Psw"), false));
     EXPECT_EQ(r.readString(QStringLiteral("GALVENĀ DATU BĀZE")), QStringLiteral("slepena"));
 }
+
+// The settings folder and every folder made above it are the user's alone, even under umask 000;
+// a folder that was there already is left as it is.
+TEST_F(Registry, SettingsFoldersArePrivateUnderAnyUmask) {
+    const QString config = dir.file(QStringLiteral("home/.config"));
+    const QByteArray oldConfig = qgetenv("XDG_CONFIG_HOME"), oldFile = qgetenv("ZOVADE_REGISTRY_FILE");
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(config));
+    qunsetenv("ZOVADE_REGISTRY_FILE");
+    reg::setFile(QString());
+    const mode_t old = ::umask(0);
+    const QString file = reg::file();
+    ::umask(old);
+    qputenv("XDG_CONFIG_HOME", oldConfig);
+    if (!oldFile.isEmpty()) qputenv("ZOVADE_REGISTRY_FILE", oldFile);
+    EXPECT_EQ(file, config + QStringLiteral("/Tolvern/Kalnavo.ini"));
+    const auto mode = [](const QString& path) {
+        struct stat st {};
+        return ::stat(QFile::encodeName(path).constData(), &st) == 0 ? st.st_mode & 0777 : 0u;
+    };
+    for (const QString& made :
+         {dir.file(QStringLiteral("home")), config, config + QStringLiteral("/Tolvern")})
+        EXPECT_EQ(mode(made), 0700u) << made.toStdString();
+}

@@ -1,6 +1,7 @@
 #include "schema/tool/Schema.h"
 #include "tests/testlib/TestDatabase.h"
 #include <QDir>
+#include <QElapsedTimer>
 #include <QProcess>
 #include <gtest/gtest.h>
 
@@ -12,9 +13,10 @@ struct ToolRun {
 };
 
 // Runs zovade-db; `killAt` > 0 stops it dead at that step of its work.
-ToolRun tool(const QStringList& args, int killAt = 0) {
+ToolRun tool(const QStringList& args, int killAt = 0, const QProcessEnvironment& extra = {}) {
     QProcess p;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(extra);
     if (killAt > 0) env.insert(QStringLiteral("ZOVADE_DB_TEST_KILL_AT"), QString::number(killAt));
     p.setProcessEnvironment(env);
     p.start(QStringLiteral(ZOVADE_DB_TOOL), args);
@@ -176,30 +178,198 @@ TEST(SchemaTool, BadArgumentsForeignAndDamagedDatabases) {
     }
 }
 
+// An engine folder that others could write into is refused with its own message alone.
+TEST(SchemaTool, CheckNamesARefusedEngineFolderAlone) {
+    QTemporaryDir runtime;
+    const QString folder = runtime.filePath(QStringLiteral("zovade-firebird"));
+    ASSERT_TRUE(QDir().mkdir(folder));
+    ASSERT_TRUE(QFile::setPermissions(folder, QFileDevice::Permissions(0x7777)));
+    QProcessEnvironment env;
+    env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
+    const ToolRun r = tool({QStringLiteral("check"), testlib::templateDatabase()}, 0, env);
+    EXPECT_EQ(r.code, 1);
+    EXPECT_EQ(r.out,
+              QStringLiteral("Datu bāzes dzinēja mape %1 nav droša: tai jābūt šī lietotāja mapei, kurā citi "
+                             "nevar rakstīt. Izdzēsiet to vai izlabojiet tās tiesības un palaidiet "
+                             "programmu vēlreiz.\n")
+                  .arg(folder));
+}
+
 TEST(SchemaTool, DemoRefusesAnyFirmData) {
     struct Case {
         const char* what;
         const char* sql;
+        const char* table;
     };
     const Case cases[] = {
-        {"client", "INSERT INTO N_KLIENT (ISN, GNOS) VALUES (2, 'SIA Esošā')"},
-        {"goods", "INSERT INTO N_KLPREC (ISN, ISPRGRUPA, GNOS) VALUES (2, 1, 'Prece')"},
-        {"department", "INSERT INTO N_DEPART (ISN, ISPARENT, GNOS) VALUES (2, 0, 'Noliktava')"},
-        {"transfer", "INSERT INTO O_PARPAV (ISN) VALUES (5)"},
-        {"payment", "INSERT INTO O_APMAKS (ISN) VALUES (5)"},
+        {"client", "INSERT INTO N_KLIENT (ISN, GNOS) VALUES (2, 'SIA Esošā')", "N_KLIENT"},
+        {"goods", "INSERT INTO N_KLPREC (ISN, ISPRGRUPA, GNOS) VALUES (2, 1, 'Prece')", "N_KLPREC"},
+        {"department", "INSERT INTO N_DEPART (ISN, ISPARENT, GNOS) VALUES (2, 0, 'Noliktava')", "N_DEPART"},
+        {"transfer", "INSERT INTO O_PARPAV (ISN) VALUES (5)", "O_PARPAV"},
+        {"payment", "INSERT INTO O_APMAKS (ISN) VALUES (5)", "O_APMAKS"},
+        {"goods group", "INSERT INTO N_PRGRUP (ISN, ISPARENT, GNOS) VALUES (2, 0, 'Pārtika')", "N_PRGRUP"},
+        {"agent", "INSERT INTO N_AGENTS (ISN, ISPARENT, GNOS) VALUES (2, 0, 'Anna')", "N_AGENTS"},
+        {"bank", "INSERT INTO N_BANKA (ISN, GNOS, KODS) VALUES (2, 'Banka', 'BANKLV22')", "N_BANKA"},
+        {"extra user", "INSERT INTO O_USERS (GNOS) VALUES ('ANNA')", "O_USERS"},
+        {"payment order", "INSERT INTO O_MAKSDOK (ISN) VALUES (3)", "O_MAKSDOK"},
+        {"currency rate",
+         "INSERT INTO N_VALUTA (INOS, GNOS, DATUMS, KURSS) VALUES ('USD', 'ASV dolārs', "
+         "'01.01.2026', 1.1)",
+         "N_VALUTA"},
+        // a table of a later schema file counts without being named anywhere
+        {"table of its own", "CREATE TABLE N_JAUNA (ISN INTEGER)^INSERT INTO N_JAUNA (ISN) VALUES (2)",
+         "N_JAUNA"},
     };
     for (const Case& k : cases) {
         testlib::TestDatabase tdb;
         db::Connection& c = tdb.conn();
-        c.executeImmediate(QString::fromUtf8(k.sql));
-        c.shared().commit();
-        EXPECT_THROW(schema::fillDemo(c), core::Error) << k.what;
-        EXPECT_EQ(db::scalar<int>(c, "SELECT COUNT(*) FROM N_BANKA"), 0) << k.what; // nothing written
+        for (const QString& stmt : QString::fromUtf8(k.sql).split(QLatin1Char('^'))) {
+            c.executeImmediate(stmt);
+            c.shared().commit();
+        }
+        try {
+            schema::fillDemo(c);
+            ADD_FAILURE() << k.what << ": filled";
+        } catch (const core::Error& e) {
+            EXPECT_EQ(e.message(),
+                      QStringLiteral("Datu bāzē jau ir firmas dati (tabulā %1): demonstrācijas datus "
+                                     "var ielikt tikai jaunā datu bāzē")
+                          .arg(QLatin1String(k.table)))
+                << k.what;
+        }
+        EXPECT_EQ(db::scalar<int>(c, "SELECT COUNT(*) FROM N_DEPART WHERE ISN = 3"), 0)
+            << k.what; // nothing written
     }
-    // the rows the program adds to every new database do not count
+    // what the program writes by itself at its first start does not count
     testlib::TestDatabase tdb;
     db::Connection& c = tdb.conn();
-    c.executeImmediate("INSERT INTO N_KLIENT (ISN, GNOS) VALUES (1, 'Nav definēts')");
+    for (const char* t : {"N_KLIENT", "N_DEPART", "N_PRGRUP", "N_AGENTS", "N_BANKA", "N_MASINA", "N_SERTIF"})
+        c.executeImmediate(
+            QStringLiteral("INSERT INTO %1 (ISN, GNOS) VALUES (1, 'Nav noteikts')").arg(QLatin1String(t)));
+    c.executeImmediate("INSERT INTO N_KLPREC (ISN, ISPRGRUPA, GNOS) VALUES (1, 1, 'Nav noteikts')");
+    c.executeImmediate("INSERT INTO N_ISI (ISN, ISIORGNOS, ISIREGNR) VALUES (1, 'TOLVERN', 'TOLVERN')");
+    c.executeImmediate("INSERT INTO N_ISI2 (ISN) VALUES (10)");
+    c.executeImmediate("INSERT INTO O_USERS (GNOS) VALUES ('ADMIN')");
+    c.executeImmediate(
+        "INSERT INTO N_VALODAS (PROGRAM, FORM_NAME, COMPONENT_NAME, LV) VALUES ('KV', 'MainForm', "
+        "'Dati', '&Dati')");
     c.shared().commit();
+    EXPECT_FALSE(schema::hasFirmData(c));
     EXPECT_NO_THROW(schema::fillDemo(c));
+    EXPECT_EQ(schema::firmDataTable(c), "N_AGENTS");
+}
+
+// A run stopped between "create" and "demo" is finished by the next: the demo goes into a database
+// without firm data and leaves one with firm data alone, without a word.
+TEST(SchemaTool, DemoIfEmptyFillsOnlyAnEmptyDatabase) {
+    QTemporaryDir dir;
+    const QString db = dir.filePath(QStringLiteral("demo.fdb"));
+    ToolRun r = tool({QStringLiteral("create"), db});
+    ASSERT_EQ(r.code, 0) << r.out.toStdString();
+    const auto waybills = [&] {
+        db::ConnectParams p;
+        p.database = db;
+        auto c = db::Connection::attach(p);
+        return db::scalar<int>(*c, "SELECT COUNT(*) FROM O_PAVOUT");
+    };
+    for (int round = 0; round < 2; ++round) {
+        r = tool({QStringLiteral("demo"), db, QStringLiteral("--if-empty")});
+        EXPECT_EQ(r.code, 0) << r.out.toStdString();
+        EXPECT_EQ(waybills(), 2) << round;
+    }
+    EXPECT_EQ(r.out, QString());
+    r = tool({QStringLiteral("demo"), db});
+    EXPECT_EQ(r.code, 1);
+    EXPECT_EQ(r.out.count(QLatin1Char('\n')), 1) << r.out.toStdString(); // one message
+    EXPECT_TRUE(r.out.startsWith(QStringLiteral("Datu bāzē jau ir firmas dati"))) << r.out.toStdString();
+}
+
+namespace {
+// A database as a program of schema version 3 left it.
+QString version3Database(const QString& dir) {
+    db::ConnectParams p;
+    p.database = dir + QStringLiteral("/v3.fdb");
+    auto c = db::Connection::create(p, QStringLiteral("UTF8"));
+    c->executeImmediate(
+        QStringLiteral("CREATE TABLE SCHEMA_VERSION (FILE_NAME VARCHAR(100) NOT NULL PRIMARY KEY, "
+                       "APPLIED TIMESTAMP)"));
+    c->shared().commit();
+    schema::upgrade(*c, 3);
+    return p.database;
+}
+} // namespace
+
+// An upgrade from version 3 killed at any second of its run is finished by the next run.
+TEST(SchemaTool, UpgradeKilledAtAnySecondIsFinishedByTheNextRun) {
+    QTemporaryDir dir;
+    const QString v3 = version3Database(dir.path());
+    const QString latest = QStringLiteral("Versija %1 ").arg(schema::knownVersion());
+    QElapsedTimer whole;
+    const QString full = dir.filePath(QStringLiteral("full.fdb"));
+    ASSERT_TRUE(QFile::copy(v3, full));
+    whole.start();
+    ToolRun r = tool({QStringLiteral("upgrade"), full});
+    const int seconds = int(whole.elapsed() / 1000) + 1;
+    ASSERT_EQ(r.code, 0) << r.out.toStdString();
+
+    // a few killed runs at once, each on its own copy
+    const int together = 4;
+    for (int first = 1; first <= seconds; first += together) {
+        struct Run {
+            int second;
+            QString file;
+            std::unique_ptr<QProcess> p;
+        };
+        std::vector<Run> runs;
+        for (int s = first; s < first + together && s <= seconds; ++s) {
+            Run run{s, dir.filePath(QStringLiteral("k%1.fdb").arg(s)), std::make_unique<QProcess>()};
+            EXPECT_TRUE(QFile::copy(v3, run.file));
+            run.p->start(QStringLiteral(ZOVADE_DB_TOOL), {QStringLiteral("upgrade"), run.file});
+            runs.push_back(std::move(run));
+        }
+        QElapsedTimer t;
+        t.start();
+        for (Run& run : runs) {
+            const qint64 wait = run.second * 1000 - t.elapsed();
+            if (wait > 0) run.p->waitForFinished(int(wait));
+            if (run.p->state() != QProcess::NotRunning) run.p->kill();
+            run.p->waitForFinished(30000);
+        }
+        // the next runs, side by side as well
+        for (Run& run : runs)
+            run.p->start(QStringLiteral(ZOVADE_DB_TOOL), {QStringLiteral("upgrade"), run.file});
+        for (Run& run : runs) {
+            run.p->waitForFinished(600000);
+            EXPECT_EQ(run.p->exitCode(), 0) << "killed at " << run.second << " s:\n"
+                                            << QString::fromUtf8(run.p->readAll()).toStdString();
+            r = tool({QStringLiteral("check"), run.file});
+            EXPECT_TRUE(r.out.contains(latest)) << "killed at " << run.second << " s:\n"
+                                                << r.out.toStdString();
+            QFile::remove(run.file);
+        }
+    }
+    // nothing of the killed runs is left beside the databases
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden),
+              (QStringList{QStringLiteral("full.fdb"), QStringLiteral("v3.fdb")}));
+}
+
+// A local database is not upgraded under a workstation that has it open: its work would be lost.
+TEST(SchemaTool, UpgradeWaitsUntilNobodyHasTheDatabaseOpen) {
+    QTemporaryDir dir;
+    const QString v3 = version3Database(dir.path());
+    db::ConnectParams p;
+    p.database = v3;
+    ToolRun r;
+    {
+        auto other = db::Connection::attach(p);
+        r = tool({QStringLiteral("upgrade"), v3});
+        EXPECT_EQ(r.code, 1);
+        EXPECT_EQ(r.out,
+                  QStringLiteral("Datu bāzi %1 šobrīd lieto vēl 1 pieslēgumi: struktūru var atjaunot, kad "
+                                 "visas darbstacijas to ir aizvērušas\n")
+                      .arg(v3));
+        EXPECT_EQ(schema::appliedVersion(*other), 3);
+    }
+    r = tool({QStringLiteral("upgrade"), v3});
+    EXPECT_EQ(r.code, 0) << r.out.toStdString();
 }
