@@ -1,13 +1,14 @@
 #include "app/EnterPaswordForm.h"
+#include "app/QtTulkojumi.h"
 #include "app/Sakums.h"
 #include "app/StartForm.h"
-#include "common/output/Faili.h"
-#include "common/logi/Izskats.h"
 #include "common/data/Klasifikatori.h"
-#include "common/helpers/Kodesana.h"
 #include "common/data/MainFormDati.h"
+#include "common/helpers/Kodesana.h"
 #include "common/helpers/Paroles.h"
+#include "common/logi/Izskats.h"
 #include "common/logi/TulkotLogu.h"
+#include "common/output/Faili.h"
 #include "platform/core/Color.h"
 #include "platform/db/SaveScope.h"
 #include "platform/registry/RegKey.h"
@@ -182,6 +183,7 @@ void TEnterPasword::IestatitValodu() {
     static const char* kodi[] = {"LV", "EN", "RU"};
     const int i = cmbLanguage->currentIndex();
     MainFormDati->Valoda = QLatin1String(kodi[i >= 0 && i < 3 ? i : 0]);
+    IeladetQtTulkojumus(MainFormDati->Valoda);
 }
 
 void TEnterPasword::cmbLanguageChange() {
