@@ -1,12 +1,14 @@
 #include "app/Sakums.h"
 #include "app/EnterPaswordForm.h"
 #include "app/StartForm.h"
-#include "common/logi/Izskats.h"
+#include "common/data/Kludas.h"
 #include "common/data/MainFormDati.h"
 #include "common/helpers/Teksti.h"
+#include "common/logi/Izskats.h"
 #include "platform/core/Error.h"
 #include "platform/db/SaveScope.h"
 #include "platform/registry/RegKey.h"
+#include "platform/ui/Application.h"
 #include "platform/ui/Messages.h"
 #include <QApplication>
 #include <QDialog>
@@ -59,6 +61,11 @@ void UztvertBeiguSignalus() {
     ::sigaction(SIGINT, &sa, nullptr);
 }
 
+void UztvertLoguKludas() {
+    ui::setEventErrorHandler(
+        [](const QString& kur, const QString& zinojums) { MyErrorHandle(kur, zinojums); });
+}
+
 bool PareizsDatumaFormats() {
     reg::RegKey r;
     if (!r.openKey(QStringLiteral("Control Panel\\International"), false)) return true;
@@ -90,6 +97,7 @@ void BeigtSesiju(int sesijasIsn, const QString& logoff) {
 int Palaist(const QStringList& arguments) {
     const QString args = arguments.join(QLatin1Char(' '));
     int rc = 0;
+    UztvertLoguKludas();
     try {
         if (!PareizsDatumaFormats()) return 1;
         if (!MainFormDati) MainFormDati = new TMainFormDati;

@@ -13,5 +13,8 @@ void BeigtSesiju(int sesijasIsn, const QString& logoff);
 // SIGTERM and SIGINT end the message loop as "Beigt darbu" does, so the session row is closed
 // and the connections detached; called again after the first attach.
 void UztvertBeiguSignalus();
+// An exception from any window's event handler goes to the one error handler (the error window and
+// its O_ERRORINFO row) and the program goes on.
+void UztvertLoguKludas();
 // The whole start-up and message loop; returns the exit code.
 int Palaist(const QStringList& arguments);

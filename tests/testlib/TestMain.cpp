@@ -1,4 +1,4 @@
-#include <QApplication>
+#include "platform/ui/Application.h"
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -6,7 +6,8 @@
 // so widget tests and plain tests share one main().
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
+    // the program's own application object, so events reach windows as they do in the program
+    ui::Application app(argc, argv);
     // Each test binary keeps its settings in a file of its own, so binaries running at once never
     // read each other's values and the developer's own settings stay untouched.
     QTemporaryDir iestatijumi;

@@ -1,0 +1,21 @@
+#pragma once
+#include <QApplication>
+#include <functional>
+
+namespace ui {
+
+// The application object. An exception thrown by a handler while an event is delivered (a click,
+// a key, a timer, a queued call) is passed to the error handler set below and the event counts as
+// handled, so the window stays open and the program goes on; Qt alone would end the program.
+class Application : public QApplication {
+public:
+    Application(int& argc, char** argv);
+    bool notify(QObject* receiver, QEvent* e) override;
+};
+
+// `where` names the receiver (its window's and its own object name); `message` is the
+// exception's text. With no handler set an exception passes on as Qt handles it.
+using EventErrorHandler = std::function<void(const QString& where, const QString& message)>;
+void setEventErrorHandler(EventErrorHandler h);
+
+} // namespace ui
