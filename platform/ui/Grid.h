@@ -31,6 +31,9 @@ QStringList wrapTitle(const QString& caption, int width, const std::function<int
 // Title row that shows long captions on several lines. Its height is
 // (text height + 2) × the most lines any visible column needs + 2, recounted
 // whenever a column is resized, moved, hidden or retitled; at most five lines are drawn.
+// No title is ever cut: a column is never narrower than its widest title word (wrapped
+// titles) or its whole title (single-line titles), whatever width a design, a saved layout
+// or a drag gives it.
 class WrapHeader : public QHeaderView {
 public:
     explicit WrapHeader(QWidget* parent = nullptr);
@@ -41,6 +44,8 @@ public:
     // every layout change does; so a value set by hand holds only until then.
     void setTitleLines(int lines);
     int titleHeight() const;
+    // The least width that shows the column's title whole at the present font.
+    int minimumTitleWidth(int logicalIndex) const;
     void recount();
     std::function<void()> heightChanged;
     // After a wrapped title cell is drawn: the column's display position and the cell.
@@ -54,7 +59,10 @@ protected:
     void paintSection(QPainter* painter, const QRect& rect, int logicalIndex) const override;
 
 private:
+    void widenToTitles();
     bool m_wrap = false;
+    bool m_widening = false;
+    QHash<int, int> m_asked;
     int m_lines = 1;
 };
 
