@@ -6,6 +6,7 @@
 #include "common/data/Vaicajumi.h"
 #include "common/data/Valodas.h"
 #include "common/logi/TulkotLogu.h"
+#include "dialogs/AtlaseAtskForm.h"
 #include "documents/apmaksas/ApmaksuDialogi.h"
 #include "documents/apmaksas/BankasImportsForm.h"
 #include "documents/apmaksas/FiskalieCeki.h"
@@ -13,7 +14,6 @@
 #include "documents/apmaksas/KasesIenOrderis.h"
 #include "documents/apmaksas/MaksUzdevumuForm.h"
 #include "documents/apmaksas/PrKreditRekApmaksas.h"
-#include "dialogs/AtlaseAtskForm.h"
 #include "platform/core/Color.h"
 #include "platform/core/Rounding.h"
 #include "platform/db/SaveScope.h"
@@ -810,8 +810,10 @@ void TApmaksas::AtjaunotParadus() {
     }
     const ParaduBilance b = AprekinatBilanci(*MainFormDati->ZOVADE_DB, m_ievade.klients, rindas);
     auto f = [](double v) { return QString::asprintf("%10.2f", v); };
-    lbSakAtlikums->setText(b.datums.toString(QStringLiteral("dd.MM.yyyy")) + QStringLiteral("  ") +
-                           f(b.sakuma));
+    // a client without an opening balance has no date for it: day zero is not shown
+    const bool irDatums = b.datums.isValid() && b.datums > QDate(1900, 1, 1);
+    lbSakAtlikums->setText((irDatums ? b.datums.toString(QStringLiteral("dd.MM.yyyy")) : QString()) +
+                           QStringLiteral("  ") + f(b.sakuma));
     lbPavSumma->setText(f(b.dokumenti));
     lbApmaksats->setText(f(b.apmaksats));
     lbAtlikums->setText(f(b.atlikums()));
