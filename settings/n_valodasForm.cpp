@@ -197,7 +197,7 @@ Tn_valodas::Tn_valodas(QWidget* owner) : ui::Form(owner, QStringLiteral("n_valod
                               {"FORM_NAME", "Formas nosaukums", 120},
                               {"COMPONENT_NAME", "Komponentes nosaukums", 150},
                               {"LV", "Latviski", 200},
-                              {"SHLV_LONG", "shLV_Long", 120},
+                              {"SHLV_LONG", "Latviski (garais teksts)", 120},
                               {"SHEN", "English", 200},
                               {"SHRU", "На русском", 200},
                               {"SHADD_1", "Papildvaloda 1", 100},
