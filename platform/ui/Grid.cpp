@@ -86,7 +86,18 @@ void WrapHeader::widenToTitles() {
     m_widening = false;
 }
 
+WrapHeader::Batch::~Batch() {
+    if (--m_h.m_batch == 0 && m_h.m_pending) {
+        m_h.m_pending = false;
+        m_h.recount();
+    }
+}
+
 void WrapHeader::recount() {
+    if (m_batch > 0) {
+        m_pending = true;
+        return;
+    }
     widenToTitles();
     int lines = 1;
     if (m_wrap && model()) {
@@ -183,6 +194,7 @@ Grid::~Grid() {
 }
 
 void Grid::bind(db::DataSet& ds) {
+    WrapHeader::Batch once(*m_header);
     if (m_ds) m_ds->removeListener(m_listener);
     auto old = m_model;
     m_ds = &ds;
@@ -212,6 +224,7 @@ void Grid::setColumns(std::vector<ColumnSpec> cols) {
 
 void Grid::applySpecs() {
     if (!m_model) return;
+    WrapHeader::Batch once(*m_header);
     std::vector<db::ModelColumn> mc;
     for (const ColumnSpec& s : m_specs)
         mc.push_back({s.field.toUpper(), s.title, s.align, s.mask});
@@ -481,6 +494,7 @@ bool Grid::restoreLayoutText(const QString& text) {
     const QJsonArray cols = doc.object().value(QStringLiteral("columns")).toArray();
     const int n = m_model->columnCount();
     if (cols.size() != n || n == 0) return false; // saved before columns were added or removed
+    WrapHeader::Batch once(*m_header);
     std::vector<int> logicals;
     std::vector<bool> used(size_t(n), false);
     for (const QJsonValue& v : cols) {

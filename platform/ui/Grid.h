@@ -47,6 +47,18 @@ public:
     // The least width that shows the column's title whole at the present font.
     int minimumTitleWidth(int logicalIndex) const;
     void recount();
+    // While one lives, column changes count the title row once, when the last one ends: laying out
+    // a hundred columns one by one would count every title a hundred times.
+    class Batch {
+    public:
+        explicit Batch(WrapHeader& h) : m_h(h) { ++m_h.m_batch; }
+        ~Batch();
+        Batch(const Batch&) = delete;
+        Batch& operator=(const Batch&) = delete;
+
+    private:
+        WrapHeader& m_h;
+    };
     std::function<void()> heightChanged;
     // After a wrapped title cell is drawn: the column's display position and the cell.
     std::function<void(QPainter* painter, int column, const QRect& cell)> drawTitleCell;
@@ -62,6 +74,8 @@ private:
     void widenToTitles();
     bool m_wrap = false;
     bool m_widening = false;
+    int m_batch = 0;
+    bool m_pending = false;
     QHash<int, int> m_asked;
     int m_lines = 1;
 };
