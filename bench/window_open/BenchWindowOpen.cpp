@@ -9,6 +9,7 @@
 #include "app/Logi.h"
 #include "platform/db/Sql.h"
 #include "platform/registry/RegKey.h"
+#include "platform/ui/Grid.h"
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
@@ -32,9 +33,9 @@ void liela(db::Connection& c) {
                           "INSERT INTO N_PRGRUP (ISN, ISPARENT, GNOS) VALUES (1000 + :I, 0, 'Grupa ' || :I); "
                           "I = I + 1; END "
                           "INSERT INTO N_DEPART (ISN, GNOS) VALUES (100, 'Noliktava'); "
-                          "INSERT INTO N_AGENTS (ISN, GNOS) VALUES (100, 'Aģents'); "
+                          "INSERT INTO N_AGENTS (ISN, GNOS) VALUES (100, 'Agents'); "
                           "UPDATE OR INSERT INTO O_APMKONTI (ISN, NOSAUKUMS, BANKAKASECITS) VALUES (1, "
-                          "'Pārskaitījums', 0) MATCHING (ISN); END")
+                          "'Parskaitijums', 0) MATCHING (ISN); END")
                .arg(grupas));
     izpildit(c,
              QStringLiteral("EXECUTE BLOCK AS DECLARE I INTEGER = 0; BEGIN WHILE (I < %1) DO BEGIN "
@@ -133,7 +134,19 @@ struct Logs {
     QStringList bare; // the statements of the first page the window shows
 };
 
+// The program shows its main window before any other: fonts, style and the first widgets are set up
+// by then, and no window pays for them.
+void iesildit() {
+    QWidget logs;
+    logs.resize(400, 300);
+    auto* g = new ui::Grid(&logs, QStringLiteral("grdIesildit"));
+    g->resize(380, 280);
+    logs.show();
+    QApplication::processEvents();
+}
+
 void merit(const char* firma, db::Connection& c, double merkisMs) {
+    iesildit();
     const QString pirmaGrupa = db::scalar<QString>(
         c, QStringLiteral("SELECT FIRST 1 ISPRGRUPA FROM N_KLPREC WHERE ISN > 1 ORDER BY ISPRGRUPA"));
     const std::vector<Logs> logi = {
