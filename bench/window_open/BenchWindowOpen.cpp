@@ -49,7 +49,7 @@ void liela(db::Connection& c) {
                                "(100 + :I, 'Klients ' || :I, 'K' || :I, '4000' || :I, 'T', 'T'); "
                                "I = I + 1; END END")
                     .arg(klienti));
-    // receiving lines leave their totals to one pass per waybill, as the bulk imports do
+    // receiving lines leave their totals out (the windows read them, never compute them)
     for (int no = 0; no < sanemGalvas; no += 2000)
         izpildit(c,
                  QStringLiteral(
@@ -63,7 +63,7 @@ void liela(db::Connection& c) {
                      "RETURNING ISN INTO :H; J = 0; WHILE (J < %4) DO BEGIN "
                      "INSERT INTO O_PRECE (ISPAVADZ, ISPRECE, DAUDZUMS, CENA, NODOKLIS) VALUES (:H, "
                      "100 + MOD(:I * %4 + :J, %5), 10, 1.5, 21); J = J + 1; END "
-                     "EXECUTE PROCEDURE UPD_O_PAVADZ_SUM(:H); I = I + 1; END END")
+                     "I = I + 1; END END")
                      .arg(no)
                      .arg(no + 2000)
                      .arg(klienti)
@@ -72,11 +72,11 @@ void liela(db::Connection& c) {
     for (int no = 0; no < izrGalvas; no += 1000)
         izpildit(c,
                  QStringLiteral(
-                     "EXECUTE BLOCK AS DECLARE I INTEGER = %1; DECLARE J INTEGER; DECLARE H INTEGER; BEGIN "
-                     "WHILE (I < %2) DO BEGIN "
+                     "EXECUTE BLOCK AS DECLARE I INTEGER = %1; DECLARE J INTEGER; DECLARE H INTEGER; DECLARE "
+                     "N INTEGER; BEGIN WHILE (I < %2) DO BEGIN N = I + 1; "
                      "INSERT INTO O_PAVOUT (ISKLIENT, ISNODALA, ISAGENTS, ISMASINA, ISAPMAKSVEIDS, DATUMS, "
                      "NR_PAVADZ, PZ_SERIJA, NELEGALIZ) VALUES (100 + MOD(:I, %3), 100, 100, 1, 1, "
-                     "CAST('01.01.2024' AS TIMESTAMP) + MOD(:I, 1000), :I + 1, 'ZV', 'F') "
+                     "CAST('01.01.2024' AS TIMESTAMP) + MOD(:I, 1000), :N, 'ZV', 'F') "
                      "RETURNING ISN INTO :H; J = 0; WHILE (J < %4) DO BEGIN "
                      "INSERT INTO O_PRCOUT (ISPAVOUT, ISPRECE, DAUDZUMS, CENA, NODOKLIS, IEP_CENA) VALUES "
                      "(:H, 100 + MOD(:I * %4 + :J, %5), 2, 2.5, 21, 1.5); J = J + 1; END "
