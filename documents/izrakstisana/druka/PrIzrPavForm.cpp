@@ -749,8 +749,9 @@ void TPrIzrPav::galvasBloki() {
         set("lbApmLidz", QStringLiteral("Samaksāt līdz : ") + lidz.toString(QStringLiteral("dd.MM.yyyy")));
     else
         set("lbApmLidz", QString());
-    set("lbApmNoteik",
-        QStringLiteral("Apm.noteik. ") + ApmKontaDati(pz("ISAPMAKSVEIDS").toInt(), 1).toString());
+    const QString apmaksasVeids = ApmKontaDati(pz("ISAPMAKSVEIDS").toInt(), 1).toString().trimmed();
+    set("lbApmNoteik", apmaksasVeids.isEmpty() ? QStringLiteral("Apm.noteik.")
+                                               : QStringLiteral("Apm.noteik. ") + apmaksasVeids);
     el("lbKlBilance")->enabled = izrT(Isi(QStringLiteral("ISIIZRKLBIL")));
     if (el("lbKlBilance")->enabled)
         set("lbKlBilance",
