@@ -1,4 +1,5 @@
 #include "app/EnterPaswordForm.h"
+#include "app/QtTulkojumi.h"
 #include "app/Sakums.h"
 #include "app/StartForm.h"
 #include "common/data/Klasifikatori.h"
@@ -183,6 +184,7 @@ void TEnterPasword::IestatitValodu() {
     static const char* kodi[] = {"LV", "EN", "RU"};
     const int i = cmbLanguage->currentIndex();
     MainFormDati->Valoda = QLatin1String(kodi[i >= 0 && i < 3 ? i : 0]);
+    IeladetQtTulkojumus(MainFormDati->Valoda);
 }
 
 void TEnterPasword::cmbLanguageChange() {

@@ -69,7 +69,7 @@ TOWebUser::TOWebUser(QWidget* owner) : ui::Form(owner, QStringLiteral("OWebUser"
     grdWWWUser = new ui::Grid(this, QStringLiteral("grdWWWUser"));
     grdWWWUser->bind(O_WEBUSERS);
     grdWWWUser->setColumns({{QStringLiteral("USERNAME"), QStringLiteral("Lietotāja vārds"), 150},
-                            {QStringLiteral("E_MAIL"), QString(), 200},
+                            {QStringLiteral("E_MAIL"), QStringLiteral("e-mail"), 200},
                             {QStringLiteral("KLIENTANOSAUKUMS"), QStringLiteral("Klienta nosaukums"), 250}});
     grdWWWUser->entered = [this] { grdWWWUserEnter(); };
 

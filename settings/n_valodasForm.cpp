@@ -197,7 +197,7 @@ Tn_valodas::Tn_valodas(QWidget* owner) : ui::Form(owner, QStringLiteral("n_valod
                               {"FORM_NAME", "Formas nosaukums", 120},
                               {"COMPONENT_NAME", "Komponentes nosaukums", 150},
                               {"LV", "Latviski", 200},
-                              {"SHLV_LONG", "shLV_Long", 120},
+                              {"SHLV_LONG", "Latviski (garais teksts)", 120},
                               {"SHEN", "English", 200},
                               {"SHRU", "На русском", 200},
                               {"SHADD_1", "Papildvaloda 1", 100},
@@ -403,15 +403,23 @@ void Tn_valodas::Visuformudatuielasana1Click() {
 }
 
 void Tn_valodas::EksportsuzXLSX1Click() {
+    // the user chooses where, starting at the report folder: a fixed name in a shared folder
+    // could be read or replaced by another user
+    const QString cels = ui::files().saveFile(QStringLiteral("Kur saglabāt eksporta failu ?"),
+                                              QStringLiteral("XLSX faili|*.XLSX"),
+                                              DokumentuIzvade::Katalogs(), nvEksportaFails);
+    if (cels.isEmpty()) return;
+    bool izdevas = false;
     try {
         ui::Busy busy;
-        EksportetValodas(qN_VALODAS, nvEksportaFails);
+        izdevas = EksportetValodas(qN_VALODAS, cels);
     } catch (const core::Error& e) {
         MyErrorHandle(QStringLiteral("Tn_valodas::EksportsuzXLSX1Click"), e.message());
     }
+    if (!izdevas) return;
     ui::msg().show(TranslateLine(QStringLiteral("n_valodas"), QStringLiteral("EksportsuzXLSX1Click1"),
                                  QStringLiteral("Izveidots eksporta fails")) +
-                   QLatin1Char(' ') + QDir::toNativeSeparators(DokumentuIzvade::PilnsCels(nvEksportaFails)));
+                   QLatin1Char(' ') + QDir::toNativeSeparators(DokumentuIzvade::PilnsCels(cels)));
 }
 
 void Tn_valodas::ImportetXLSX(int rezims) {

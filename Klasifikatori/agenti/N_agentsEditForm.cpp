@@ -59,6 +59,9 @@ Tn_agentsEdit::Tn_agentsEdit(QWidget* owner)
     STRADA_NO = new QDateEdit(anketa);
     STRADA_NO->setObjectName(QStringLiteral("STRADA_NO"));
     STRADA_NO->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
+    // an agent without a start date shows an empty field, not day zero (30.12.1899)
+    STRADA_NO->setMinimumDate(QDate(1900, 1, 1));
+    STRADA_NO->setSpecialValueText(QStringLiteral(" "));
     forma->addRow(QStringLiteral("Darbā stāšanās datums"), STRADA_NO);
     btPieejamasNodalas = new QPushButton(QStringLiteral("Pieejamās nodaļas"), anketa);
     btPieejamasNodalas->setObjectName(QStringLiteral("btPieejamasNodalas"));
@@ -103,7 +106,9 @@ void Tn_agentsEdit::FormShow() {
     }
     raditLaukus();
     ISMASINA->setCurrentIndex(ISMASINA->findData(m_rinda.value("ISMASINA").toInt64()));
-    STRADA_NO->setDate(m_rinda.value("STRADA_NO").toDateTime().date());
+    const db::Value sakums = m_rinda.value("STRADA_NO");
+    const QDate sakumaDatums = sakums.isNull() ? QDate() : sakums.toDateTime().date();
+    STRADA_NO->setDate(sakumaDatums > STRADA_NO->minimumDate() ? sakumaDatums : STRADA_NO->minimumDate());
     AMATS->clear();
     AMATS->addItems(AgentuAmati(c));
     AMATS->setCurrentText(m_rinda.value("AMATS").toString());
@@ -324,7 +329,8 @@ void Tn_agentsEdit::SaglabatN_PRGRUPClick() {
     r.insert("ISMASINA", ISMASINA->currentIndex() >= 0 ? db::Value(ISMASINA->currentData().toLongLong())
                                                        : m_rinda.value("ISMASINA"));
     r.insert("AMATS", AMATS->currentText());
-    r.insert("STRADA_NO", STRADA_NO->date());
+    r.insert("STRADA_NO",
+             STRADA_NO->date() > STRADA_NO->minimumDate() ? db::Value(STRADA_NO->date()) : db::Value());
     const auto atslegas = [](const QListWidget* l) {
         QList<qint64> k;
         for (int i = 0; i < l->count(); ++i)

@@ -583,6 +583,14 @@ qint64 PrecesGrupa(db::Connection& c, qint64 prece) {
                               {{"ISN", prece}}, 0);
 }
 
+bool GrupaArPrecem(db::Connection& c, qint64 grupa) {
+    return db::scalar<int>(
+               c,
+               QStringLiteral("SELECT COUNT(*) FROM RDB$DATABASE WHERE EXISTS (SELECT 1 FROM N_KLPREC "
+                              "WHERE ISPRGRUPA = :G AND ISN <> 1)"),
+               {{"G", grupa}}) > 0;
+}
+
 qint64 AtraMeklesanaGrupa(db::Connection& c, qint64 grupa, const QString& teksts) {
     const QString sakums = QStringLiteral("SELECT FIRST 1 ISN FROM N_KLPREC WHERE ISPRGRUPA = :G AND ");
     if (teksts.startsWith(QLatin1Char('*')))

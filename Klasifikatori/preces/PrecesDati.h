@@ -107,6 +107,8 @@ enum class MeklesanasVeids { Artikuls, Nosaukums, ArtikulsNosaukums, ArKN, ArIep
 std::vector<qint64> MekletPrecuAtslegas(db::Connection& c, MeklesanasVeids veids, const QString& teksts);
 // The goods item's group; 0 when there is no such goods item.
 qint64 PrecesGrupa(db::Connection& c, qint64 prece);
+// Whether the group holds goods of the firm (the "not defined" item, key 1, does not count).
+bool GrupaArPrecem(db::Connection& c, qint64 grupa);
 // Quick search among the goods of a group, after the loaded list did not hold the text: an article
 // ending ("*123"), else a first price, else an article beginning. 0 when none.
 qint64 AtraMeklesanaGrupa(db::Connection& c, qint64 grupa, const QString& teksts);

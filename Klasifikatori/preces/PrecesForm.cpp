@@ -270,11 +270,12 @@ Tn_klprec::Tn_klprec(QWidget* owner) : ui::Form(owner, QStringLiteral("n_klprec"
     grdN_KLPREC->setMultiMark(true);
     grdN_KLPREC->setWrapTitles(true);
     saraksts->addWidget(grdN_KLPREC, 1);
-    shZimjuSkaits = new QLabel(QStringLiteral("P_c_form: 0.000000"), tabSaraksts);
+    // the price format belongs under the card's price fields, where the card lays it out
+    shZimjuSkaits = new QLabel(QStringLiteral("P_c_form: 0.000000"), this);
     shZimjuSkaits->setObjectName(QStringLiteral("shZimjuSkaits"));
+    shZimjuSkaits->setStyleSheet(QStringLiteral("color: blue"));
     shZimjuSkaits->setToolTip(QStringLiteral("Ar peles dubultklikšķi nomainīt formātu"));
     shZimjuSkaits->installEventFilter(this);
-    saraksts->addWidget(shZimjuSkaits);
 
     // the group card comes with its own window
     btEditGrupa->setEnabled(false);
@@ -285,8 +286,9 @@ Tn_klprec::Tn_klprec(QWidget* owner) : ui::Form(owner, QStringLiteral("n_klprec"
     GrupuKomandas = new TPrecesGrupuKomandas(this);
     IestatitCenuNosaukumus();
 
-    connect(TreeView1, &QTreeWidget::currentItemChanged, this, [this] {
+    connect(TreeView1, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem* m) {
         if (m_buve) return;
+        if (m) PedejaGrupa = ui::Tree::key(m);
         Lappuses->setCurrentWidget(tabSaraksts);
         LapasNr = 1;
         AtjaunotPrecuSarakstu();
@@ -367,6 +369,8 @@ Tn_klprec::Tn_klprec(QWidget* owner) : ui::Form(owner, QStringLiteral("n_klprec"
                 shZimjuSkaits->setText(r.readString(QStringLiteral("PardCenuZimjuSkaits")));
             PedejaMervieniba = lasitTekstu("LastMervieniba");
             AtlasitasNodalas = lasitTekstu("AtlasitasNodalasISN");
+            if (r.valueExists(QStringLiteral("PedejaGrupa")))
+                PedejaGrupa = r.readInteger(QStringLiteral("PedejaGrupa"));
             if (r.valueExists(QStringLiteral("Height")) && r.valueExists(QStringLiteral("Width"))) {
                 resize(r.readInteger(QStringLiteral("Width")), r.readInteger(QStringLiteral("Height")));
                 if (r.valueExists(QStringLiteral("GroupTreeWidth"))) {
@@ -436,6 +440,7 @@ Tn_klprec::~Tn_klprec() {
             r.writeString(QStringLiteral("PardCenuZimjuSkaits"), shZimjuSkaits->text() + QLatin1Char('0'));
             r.writeString(QStringLiteral("LastMervieniba"), PedejaMervieniba);
             r.writeString(QStringLiteral("AtlasitasNodalasISN"), AtlasitasNodalas);
+            r.writeInteger(QStringLiteral("PedejaGrupa"), int(PedejaGrupa));
             r.writeInteger(QStringLiteral("Height"), height());
             r.writeInteger(QStringLiteral("Width"), width());
             const QList<int> platumi = Sadalitajs->sizes();
@@ -697,10 +702,23 @@ void Tn_klprec::ParbuvetGrupuKoku() {
         MyErrorHandle(QStringLiteral("ParbuvetGrupuKoku"), kludasTeksts(e));
     }
     shMeklet->setEnabled(true);
-    if (TreeView1->topLevelItemCount() > 0) TreeView1->setCurrentItem(TreeView1->topLevelItem(0));
+    if (QTreeWidgetItem* m = SakumaMezgs()) TreeView1->setCurrentItem(m);
     m_buve = false;
     LapasNr = 1;
     AtjaunotPrecuSarakstu();
+}
+
+QTreeWidgetItem* Tn_klprec::SakumaMezgs() const {
+    if (TreeView1->topLevelItemCount() == 0) return nullptr;
+    if (PedejaGrupa > 0)
+        if (QTreeWidgetItem* m = TreeView1->findKey(PedejaGrupa)) return m;
+    // a new user sees goods at once, not the empty "not defined" group
+    try {
+        for (QTreeWidgetItemIterator i(TreeView1); *i; ++i)
+            if (GrupaArPrecem(*precuDb(), ui::Tree::key(*i))) return *i;
+    } catch (const core::Error&) {
+    }
+    return TreeView1->topLevelItem(0);
 }
 
 // ---- search ----

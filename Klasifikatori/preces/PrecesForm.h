@@ -55,6 +55,8 @@ public:
     // The goods item to stand on at the next showing, and the last one chosen or shown.
     int GaidosaPrece = 0;
     int PedejaPrece = 0;
+    // The group the user last looked at; the tree opens on it (kept in the registry).
+    qint64 PedejaGrupa = 0;
     QString NakamaisArtikuls, NakamaisArtikuls2, NakamaisNosaukums;
     qint64 IsnodalaMinimumi = 0;
 
@@ -90,6 +92,10 @@ public:
     void VeidotPrecuAtlasi();
     void IestatitGrupuPogas();
     void ParbuvetGrupuKoku();
+    // The node the tree opens on: the group last looked at, else the first group with goods.
+    QTreeWidgetItem* SakumaMezgs() const;
+    // A price without VAT as the card shows it: in the sale prices' display format.
+    QString BezPvnRadit(const QString& teksts) const;
     void RaditLoguVirsrakstu();
     qint64 GrupasAtslega() const;
 

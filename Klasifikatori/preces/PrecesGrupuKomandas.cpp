@@ -338,7 +338,7 @@ void TPrecesGrupuKomandas::Prdoanascenuaprins1Click() {
         if (!cenas[size_t(i)]) continue;
         w->KartesLauki.value(QStringLiteral("PARDCENA%1").arg(i + 1))
             ->setText(core::shortestText(*cenas[size_t(i)]));
-        w->shPardBEZ[i + 1]->setText(CenaBezPvnTeksts(*cenas[size_t(i)], pvn));
+        w->shPardBEZ[i + 1]->setText(w->BezPvnRadit(CenaBezPvnTeksts(*cenas[size_t(i)], pvn)));
     }
 }
 

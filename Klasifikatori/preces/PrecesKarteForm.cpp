@@ -1,6 +1,7 @@
 // The goods card on the goods window: new, copy, opening for editing, preparation and save.
 #include "Klasifikatori/preces/CenasDatiForm.h"
 #include "Klasifikatori/preces/PardCenuAlgoritmiDati.h"
+#include "Klasifikatori/preces/PrecesDati.h"
 #include "Klasifikatori/preces/PrecesForm.h"
 #include "Klasifikatori/preces/PrecesKartesCilnes.h"
 #include "Klasifikatori/preces/PrecesPiecenojumi.h"
@@ -172,6 +173,7 @@ void Tn_klprec::veidotKarti() {
         connect(KartesLauki.value(QStringLiteral("PIECEN%1").arg(n)), &QLineEdit::editingFinished, this,
                 [this, n] { PIECENExit(n); });
     }
+    if (shZimjuSkaits) cl->addWidget(shZimjuSkaits);
     grpNewiepCenas = new QGroupBox(QStringLiteral("Jaunās iep.cenas bez PVN"), tabCenas);
     grpNewiepCenas->setObjectName(QStringLiteral("grpNewiepCenas"));
     auto* il = new QHBoxLayout(grpNewiepCenas);
@@ -347,7 +349,8 @@ void Tn_klprec::raditKarti() {
     karteUzLaukiem();
     for (int n = 1; n <= 16; ++n) {
         const QString kol = QStringLiteral("PARDCENA%1").arg(n);
-        shPardBEZ[n]->setText(CenaBezPvnTeksts(Karte.v(kol), Karte.v(QStringLiteral("NODOKLIS"))));
+        shPardBEZ[n]->setText(
+            BezPvnRadit(CenaBezPvnTeksts(Karte.v(kol), Karte.v(QStringLiteral("NODOKLIS")))));
         // a forbidden price is not shown at all
         const bool aizliegta = IrCenaAizliegta(MainFormDati->AizliegtasCenas, n);
         for (const char* k : {"PIECEN", "PARDCENA", "NEWCENA"})
@@ -555,8 +558,16 @@ PiecenojumaBaze Tn_klprec::piecenojumaBaze() const {
                                           : PiecenojumaBaze::Nav;
 }
 
+QString Tn_klprec::BezPvnRadit(const QString& teksts) const {
+    const auto x = core::parseNumber(teksts);
+    return x ? core::formatFloat(ZimjuFormatsMaska(shZimjuSkaits->text()), *x) : teksts;
+}
+
 void Tn_klprec::shPardBEZExit(int n) {
-    if (!KarteAtverta) return;
+    // the field shows the price rounded to the display format: only a typed price counts, else
+    // leaving the field would bring the rounding back into the price with VAT
+    if (!KarteAtverta || !shPardBEZ[n]->isModified()) return;
+    shPardBEZ[n]->setModified(false);
     const CenasPamats p = cenasPamats();
     const PiecenojumaBaze b = piecenojumaBaze();
     try {
@@ -580,7 +591,7 @@ void Tn_klprec::PARDCENAExit(int n) {
     const PiecenojumaBaze b = piecenojumaBaze();
     try {
         const CenasIzeja r = ArPvnIzeja(n, cena, p, b);
-        shPardBEZ[n]->setText(r.bezPvn);
+        shPardBEZ[n]->setText(BezPvnRadit(r.bezPvn));
         if (r.piecen)
             KartesLauki.value(QStringLiteral("PIECEN%1").arg(n))->setText(core::shortestText(*r.piecen));
         const QString formula = Karte.t(QStringLiteral("NEWCENA%1ALGORITM").arg(n));

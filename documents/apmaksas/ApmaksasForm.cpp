@@ -812,8 +812,10 @@ void TApmaksas::AtjaunotParadus() {
     }
     const ParaduBilance b = AprekinatBilanci(*MainFormDati->ZOVADE_DB, m_ievade.klients, rindas);
     auto f = [](double v) { return QString::asprintf("%10.2f", v); };
-    lbSakAtlikums->setText(b.datums.toString(QStringLiteral("dd.MM.yyyy")) + QStringLiteral("  ") +
-                           f(b.sakuma));
+    // a client without an opening balance has no date for it: day zero is not shown
+    const bool irDatums = b.datums.isValid() && b.datums > QDate(1900, 1, 1);
+    lbSakAtlikums->setText((irDatums ? b.datums.toString(QStringLiteral("dd.MM.yyyy")) : QString()) +
+                           QStringLiteral("  ") + f(b.sakuma));
     lbPavSumma->setText(f(b.dokumenti));
     lbApmaksats->setText(f(b.apmaksats));
     lbAtlikums->setText(f(b.atlikums()));

@@ -380,6 +380,22 @@ BankasDokuments lasitBankasDokumentu(db::Connection& c, const QString& ats, int 
     return d;
 }
 
+QString dokumentaNumurs(db::Connection& c, const QString& ats, int puse) {
+    const bool pasutijums = ats.startsWith(QLatin1String("P-"));
+    bool ok = false;
+    const int isn = (pasutijums ? ats.mid(2) : ats).trimmed().toInt(&ok);
+    if (!ok || isn <= 0) return ats;
+    const QString tabula = pasutijums  ? QStringLiteral("O_PASPAV")
+                           : puse == 1 ? QStringLiteral("O_PAVADZ")
+                                       : QStringLiteral("O_PAVOUT");
+    db::Query q(c, QStringLiteral("SELECT PZ_SERIJA, NR_PAVADZ FROM %1 WHERE ISN = :ISN").arg(tabula));
+    q.setParam(u"ISN", isn);
+    q.open();
+    if (q.eof()) return ats;
+    const QString serija = q.field(0).asString().trimmed(), numurs = q.field(1).asString().trimmed();
+    return serija.isEmpty() ? numurs : serija + QLatin1Char('-') + numurs;
+}
+
 int pirmaisKlients(const IzrakstaRinda& r) {
     const QStringList k = AtslegasNoSaraksta(r.klientuRinda);
     return k.isEmpty() ? 0 : k.first().trimmed().toInt();
@@ -681,4 +697,11 @@ GramatosanasRezultats GramatotIzrakstu(db::Connection& c, const QList<IzrakstaRi
     if (bezKlienta > 0 && v.pazinot)
         v.pazinot(QStringLiteral("Rindas bez klienta netika grāmatotas: %1").arg(bezKlienta));
     return rez;
+}
+
+QString RindasDokumentuNumuri(db::Connection& c, const IzrakstaRinda& r) {
+    QStringList n;
+    for (const QString& ats : AtslegasNoSaraksta(r.rekini))
+        n << dokumentaNumurs(c, ats, rindasPuse(r));
+    return n.join(QStringLiteral(", "));
 }

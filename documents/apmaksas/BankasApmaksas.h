@@ -64,6 +64,9 @@ double SaskanotIzrakstu(db::Connection& c, QList<IzrakstaRinda>& rindas, const S
 
 // The keys of a "|"-terminated list; the last element may lack its "|".
 QStringList AtslegasNoSaraksta(const QString& saraksts);
+// The line's documents as a clerk knows them: series and number of each waybill or order of
+// `ISREKINI` ("ZV-2, ZV-3"); a key whose document is gone shows as it is.
+QString RindasDokumentuNumuri(db::Connection& c, const IzrakstaRinda& r);
 
 // ---- the waybill picker's lists
 

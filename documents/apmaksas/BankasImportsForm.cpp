@@ -297,18 +297,18 @@ void TApmaksasNoBankuFailiem::radit() {
 
 void TApmaksasNoBankuFailiem::raditRindu(int i) {
     const IzrakstaRinda& r = Saraksts.at(i);
-    QString klienti;
+    // the clerk sees names and document numbers, never the keys or list marks behind them
+    QStringList klienti;
     for (const QString& k : AtslegasNoSaraksta(r.klientuRinda))
-        klienti += db::scalar<QString>(m_c, QStringLiteral("SELECT GNOS FROM N_KLIENT WHERE ISN = :K"),
-                                       {{"K", k.toInt()}}, QString()) +
-                   QLatin1Char(';');
+        klienti << db::scalar<QString>(m_c, QStringLiteral("SELECT GNOS FROM N_KLIENT WHERE ISN = :K"),
+                                       {{"K", k.toInt()}}, QString());
     const int veids = cmbApmVeidi2->findData(r.apmaksasVeids);
     const QStringList v{r.datums.toString(QStringLiteral("dd.MM.yyyy")),
                         r.numurs,
                         QString::number(r.summa, 'f', 2),
                         r.klients,
-                        klienti,
-                        r.rekini,
+                        klienti.join(QStringLiteral("; ")),
+                        RindasDokumentuNumuri(m_c, r),
                         r.pamats,
                         r.konts,
                         r.regNr,
@@ -319,7 +319,8 @@ void TApmaksasNoBankuFailiem::raditRindu(int i) {
     m_radu = true;
     for (int k = 0; k < v.size(); ++k) {
         auto* it = new QTableWidgetItem(v.at(k));
-        if (k == kKVKlients || k == kVeids) it->setFlags(it->flags() & ~Qt::ItemIsEditable);
+        // the documents are chosen through the document picker, not typed as keys
+        if (k == kKVKlients || k == kVeids || k == kRekini) it->setFlags(it->flags() & ~Qt::ItemIsEditable);
         grdApmaksasNoBankam->setItem(i, k, it);
     }
     m_radu = false;

@@ -5,6 +5,7 @@
 #include "platform/core/NumberFormat.h"
 #include "platform/core/Rounding.h"
 #include "platform/ui/Messages.h"
+#include "platform/ui/TextFit.h"
 #include <QAction>
 #include <QEvent>
 #include <QGridLayout>
@@ -18,6 +19,7 @@ QLineEdit* ciLauks(QWidget* w, QGridLayout* g, int r, int c, const char* vards) 
     auto* e = new QLineEdit(w);
     e->setObjectName(QLatin1String(vards));
     e->setReadOnly(true);
+    ui::keepTextWhole(e, 6);
     g->addWidget(e, r, c);
     return e;
 }

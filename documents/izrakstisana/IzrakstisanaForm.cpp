@@ -35,6 +35,7 @@
 #include "platform/ui/Busy.h"
 #include "platform/ui/Grid.h"
 #include "platform/ui/Messages.h"
+#include "platform/ui/TextFit.h"
 #include "settings/LietotajaIzvelne.h"
 #include <QAction>
 #include <QCheckBox>
@@ -55,23 +56,26 @@ namespace {
 
 TIzrakstisana* izRegistrs = nullptr;
 
-QLineEdit* izRadit(QWidget* w, QGridLayout* g, int r, int c, const char* vards, const QString& teksts) {
+QLineEdit* izRadit(QWidget* w, QGridLayout* g, int r, int c, const char* vards, const QString& teksts,
+                   int zimes = 8, int kolonnas = 1) {
     auto* e = new QLineEdit(w);
     e->setObjectName(QLatin1String(vards));
     e->setReadOnly(true);
+    // the header shows whole names and dates, never their ends
+    ui::keepTextWhole(e, zimes);
     if (!teksts.isEmpty()) g->addWidget(new QLabel(teksts, w), r, c++);
-    g->addWidget(e, r, c);
+    g->addWidget(e, r, c, 1, kolonnas);
     return e;
 }
 
 // A header field chosen from a list: its button in place of the label.
 QLineEdit* izRaditArPogu(QWidget* w, QGridLayout* g, int r, int c, const char* vards, const char* poga,
-                         const QString& teksts, QObject* kam, std::function<void()> f) {
+                         const QString& teksts, QObject* kam, std::function<void()> f, int kolonnas = 1) {
     auto* b = new QPushButton(teksts, w);
     b->setObjectName(QLatin1String(poga));
     QObject::connect(b, &QPushButton::clicked, kam, std::move(f));
     g->addWidget(b, r, c);
-    return izRadit(w, g, r, c + 1, vards, {});
+    return izRadit(w, g, r, c + 1, vards, {}, 12, kolonnas);
 }
 
 QLabel* izSumma(QWidget* w, QGridLayout* g, int c, const char* vards, const QString& teksts) {
@@ -216,8 +220,8 @@ TIzrakstisana::TIzrakstisana(QWidget* owner) : ui::Form(owner, QStringLiteral("I
     pv->addLayout(gl);
     NR_PAVADZ = izRadit(Pavadzimes, gl, 0, 0, "NR_PAVADZ", QStringLiteral("Pavadzīmes Nr."));
     PZ_SERIJA = izRadit(Pavadzimes, gl, 0, 2, "PZ_SERIJA", QStringLiteral("sērija"));
-    edDatums = izRadit(Pavadzimes, gl, 0, 4, "edDatums", QStringLiteral("Datums"));
-    APM_LIDZ = izRadit(Pavadzimes, gl, 0, 6, "APM_LIDZ", QStringLiteral("Apmaksāt līdz"));
+    edDatums = izRadit(Pavadzimes, gl, 0, 4, "edDatums", QStringLiteral("Datums"), 10);
+    APM_LIDZ = izRadit(Pavadzimes, gl, 0, 6, "APM_LIDZ", QStringLiteral("Apmaksāt līdz"), 10);
     pzPIECENOJ = izRadit(Pavadzimes, gl, 0, 8, "pzPIECENOJ", QStringLiteral("Atlaide"));
     CitasIzmaksas = new TIzrCitasIzmaksas(*this, gl, 0, 10);
     shPircejs = izRaditArPogu(Pavadzimes, gl, 1, 0, "shPircejs", "btPircejs", QStringLiteral("&Pircējs"),
@@ -227,14 +231,16 @@ TIzrakstisana::TIzrakstisana(QWidget* owner) : ui::Form(owner, QStringLiteral("I
                              QStringLiteral("&Nodaļa/Noliktava"), this, [this] { BtNodalaClick(); });
     shAgents = izRaditArPogu(Pavadzimes, gl, 1, 6, "shAgents", "BtAgents", QStringLiteral("Aģents"), this,
                              [this] { BtAgentsClick(); });
-    shMasina = izRaditArPogu(Pavadzimes, gl, 2, 0, "shMasina", "btSoferis",
-                             QStringLiteral("Š&oferis/transports"), this, [this] { btSoferisClick(); });
-    shVeikaluTikls = izRadit(Pavadzimes, gl, 2, 2, "shVeikaluTikls", QStringLiteral("Veikalu tīkls :"));
-    gl->addWidget(new QLabel(QStringLiteral("Piegādes adrese"), Pavadzimes), 2, 4);
+    // the vehicle's text is long (name, driver, plate): it takes the room of three columns
+    shMasina = izRaditArPogu(
+        Pavadzimes, gl, 2, 0, "shMasina", "btSoferis", QStringLiteral("Š&oferis/transports"), this,
+        [this] { btSoferisClick(); }, 3);
+    shVeikaluTikls = izRadit(Pavadzimes, gl, 2, 4, "shVeikaluTikls", QStringLiteral("Veikalu tīkls :"));
+    gl->addWidget(new QLabel(QStringLiteral("Piegādes adrese"), Pavadzimes), 2, 6);
     cmbAdreseFree = new QComboBox(Pavadzimes);
     cmbAdreseFree->setObjectName(QStringLiteral("cmbAdreseFree"));
     cmbAdreseFree->setEditable(true);
-    gl->addWidget(cmbAdreseFree, 2, 5, 1, 3);
+    gl->addWidget(cmbAdreseFree, 2, 7, 1, 5);
     connect(cmbAdreseFree, &QComboBox::currentTextChanged, this, [this](const QString& t) {
         if (Dati && Dati->O_PAVADZ.editing()) Dati->O_PAVADZ.field(u"ADRESEFREE").setValue(t);
     });

@@ -4,11 +4,15 @@
 namespace db {
 
 // A database failure: the Firebird status text plus its primary error code,
-// so callers can tell a lock or update conflict from other failures.
+// so callers can tell a lock or update conflict from other failures. A row refused by a key,
+// reference or required column carries a Latvian message for the clerk; the statement and the
+// engine's own text stay in `detail()` for the error log.
 class Error : public core::Error {
 public:
-    explicit Error(const QString& message, long gdsCode = 0) : core::Error(message), m_gdsCode(gdsCode) {}
+    explicit Error(const QString& message, long gdsCode = 0, const QString& detail = {})
+        : core::Error(message), m_gdsCode(gdsCode), m_detail(detail.isEmpty() ? message : detail) {}
     long gdsCode() const { return m_gdsCode; }
+    const QString& detail() const { return m_detail; }
     // Another transaction holds the row or wrote it first ("nowait" conflicts).
     bool isLockConflict() const;
     // A unique index or key refused the row: another transaction stored it first.
@@ -20,6 +24,7 @@ public:
 
 private:
     long m_gdsCode;
+    QString m_detail;
 };
 
 } // namespace db

@@ -59,6 +59,46 @@ QString missingRightText(const intptr_t* v) {
     }
     return {};
 }
+
+// The first double-quoted name after `after` in the engine's text ("on table "N_KLPREC"").
+QString quotedAfter(const QString& text, QLatin1String after) {
+    const qsizetype at = text.indexOf(after);
+    if (at < 0) return {};
+    const qsizetype open = text.indexOf(QLatin1Char('"'), at + after.size());
+    const qsizetype close = open < 0 ? -1 : text.indexOf(QLatin1Char('"'), open + 1);
+    return close < 0 ? QString() : text.mid(open + 1, close - open - 1);
+}
+
+// What a clerk is told when the database refuses a row for its data; empty for other failures.
+QString clerkMessage(long code, const QString& text) {
+    const QString table = quotedAfter(text, QLatin1String("on table"));
+    const QString where = table.isEmpty() ? QString() : QStringLiteral(" (tabula %1)").arg(table);
+    switch (code) {
+    case isc_unique_key_violation:
+    case isc_no_dup:
+        return QStringLiteral("Ierakstu nevar saglabāt: tāds ieraksts (ar tādu pašu atslēgu vai unikālu "
+                              "vērtību) jau ir%1.")
+            .arg(where);
+    case isc_foreign_key:
+        if (text.contains(QLatin1String("references are present")))
+            return QStringLiteral("Ierakstu nevar dzēst vai mainīt: uz to atsaucas citi ieraksti%1.")
+                .arg(where);
+        return QStringLiteral("Ierakstu nevar saglabāt: tas atsaucas uz ierakstu, kura nav%1.").arg(where);
+    case isc_not_valid: {
+        if (!text.contains(QLatin1String("*** null ***"))) return {};
+        // "validation error for column "N_KLPREC"."GNOS", value ...": the table and column
+        const qsizetype from = text.indexOf(QLatin1String("for column "));
+        const qsizetype to = from < 0 ? -1 : text.indexOf(QLatin1String(", value"), from);
+        QString column = to < 0 ? QString() : text.mid(from + 11, to - from - 11);
+        column.remove(QLatin1Char('"'));
+        return QStringLiteral("Ierakstu nevar saglabāt: nav aizpildīts obligāts lauks%1.")
+            .arg(column.isEmpty() ? QString() : QLatin1Char(' ') + column);
+    }
+    default:
+        return {};
+    }
+}
+
 } // namespace
 
 void rethrow(const FbException& e, const QString& context) {
@@ -70,8 +110,10 @@ void rethrow(const FbException& e, const QString& context) {
     // the file is open in the other mode (embedded against server): callers tell it by this code
     for (const intptr_t* a = v; a && *a != isc_arg_end; a += 2)
         if (a[0] == isc_arg_gds && a[1] == isc_already_opened) code = isc_already_opened;
-    QString text = statusText(st);
-    if (!context.isEmpty()) text = context + QLatin1Char('\n') + text;
+    const QString status = statusText(st);
+    const QString text = context.isEmpty() ? status : context + QLatin1Char('\n') + status;
+    const QString clerk = clerkMessage(code, status);
+    if (!clerk.isEmpty()) throw Error(clerk, code, text);
     throw Error(text, code);
 }
 

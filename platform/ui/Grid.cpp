@@ -37,7 +37,11 @@ QStringList wrapTitle(const QString& caption, int width,
 // --- WrapHeader ---
 
 WrapHeader::WrapHeader(QWidget* parent) : QHeaderView(Qt::Horizontal, parent) {
-    connect(this, &QHeaderView::sectionResized, this, [this] { recount(); });
+    connect(this, &QHeaderView::sectionResized, this, [this](int l, int, int size) {
+        // the width the owner or the user asked for; shown wider only while the title needs it
+        if (!m_widening && size > 0) m_asked[l] = size;
+        recount();
+    });
     connect(this, &QHeaderView::sectionCountChanged, this, [this] { recount(); });
 }
 
@@ -55,7 +59,46 @@ int WrapHeader::titleHeight() const {
     return (fontMetrics().height() + 2) * m_lines + 2;
 }
 
+int WrapHeader::minimumTitleWidth(int logicalIndex) const {
+    if (!model()) return 0;
+    const QString caption = model()->headerData(logicalIndex, orientation(), Qt::DisplayRole).toString();
+    if (caption.isEmpty()) return 0;
+    const QFontMetrics fm = fontMetrics();
+    int need = 0;
+    if (m_wrap) {
+        for (const QString& w : caption.split(QLatin1Char(' ')))
+            need = qMax(need, fm.horizontalAdvance(w));
+    } else {
+        need = fm.horizontalAdvance(caption);
+    }
+    return need + 2 * style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, this);
+}
+
+void WrapHeader::widenToTitles() {
+    if (m_widening || !model()) return;
+    m_widening = true;
+    for (int l = 0; l < count(); ++l) {
+        // hidden columns keep their size; a column of width 0 is hidden by its owner
+        if (isSectionHidden(l) || sectionSize(l) <= 0) continue;
+        const int want = qMax(m_asked.value(l, sectionSize(l)), minimumTitleWidth(l));
+        if (sectionSize(l) != want) resizeSection(l, want);
+    }
+    m_widening = false;
+}
+
+WrapHeader::Batch::~Batch() {
+    if (--m_h.m_batch == 0 && m_h.m_pending) {
+        m_h.m_pending = false;
+        m_h.recount();
+    }
+}
+
 void WrapHeader::recount() {
+    if (m_batch > 0) {
+        m_pending = true;
+        return;
+    }
+    widenToTitles();
     int lines = 1;
     if (m_wrap && model()) {
         const QFontMetrics fm = fontMetrics();
@@ -151,6 +194,7 @@ Grid::~Grid() {
 }
 
 void Grid::bind(db::DataSet& ds) {
+    WrapHeader::Batch once(*m_header);
     if (m_ds) m_ds->removeListener(m_listener);
     auto old = m_model;
     m_ds = &ds;
@@ -180,6 +224,7 @@ void Grid::setColumns(std::vector<ColumnSpec> cols) {
 
 void Grid::applySpecs() {
     if (!m_model) return;
+    WrapHeader::Batch once(*m_header);
     std::vector<db::ModelColumn> mc;
     for (const ColumnSpec& s : m_specs)
         mc.push_back({s.field.toUpper(), s.title, s.align, s.mask});
@@ -449,6 +494,7 @@ bool Grid::restoreLayoutText(const QString& text) {
     const QJsonArray cols = doc.object().value(QStringLiteral("columns")).toArray();
     const int n = m_model->columnCount();
     if (cols.size() != n || n == 0) return false; // saved before columns were added or removed
+    WrapHeader::Batch once(*m_header);
     std::vector<int> logicals;
     std::vector<bool> used(size_t(n), false);
     for (const QJsonValue& v : cols) {

@@ -31,6 +31,9 @@ QStringList wrapTitle(const QString& caption, int width, const std::function<int
 // Title row that shows long captions on several lines. Its height is
 // (text height + 2) × the most lines any visible column needs + 2, recounted
 // whenever a column is resized, moved, hidden or retitled; at most five lines are drawn.
+// No title is ever cut: a column is never narrower than its widest title word (wrapped
+// titles) or its whole title (single-line titles), whatever width a design, a saved layout
+// or a drag gives it.
 class WrapHeader : public QHeaderView {
 public:
     explicit WrapHeader(QWidget* parent = nullptr);
@@ -41,7 +44,21 @@ public:
     // every layout change does; so a value set by hand holds only until then.
     void setTitleLines(int lines);
     int titleHeight() const;
+    // The least width that shows the column's title whole at the present font.
+    int minimumTitleWidth(int logicalIndex) const;
     void recount();
+    // While one lives, column changes count the title row once, when the last one ends: laying out
+    // a hundred columns one by one would count every title a hundred times.
+    class Batch {
+    public:
+        explicit Batch(WrapHeader& h) : m_h(h) { ++m_h.m_batch; }
+        ~Batch();
+        Batch(const Batch&) = delete;
+        Batch& operator=(const Batch&) = delete;
+
+    private:
+        WrapHeader& m_h;
+    };
     std::function<void()> heightChanged;
     // After a wrapped title cell is drawn: the column's display position and the cell.
     std::function<void(QPainter* painter, int column, const QRect& cell)> drawTitleCell;
@@ -54,7 +71,12 @@ protected:
     void paintSection(QPainter* painter, const QRect& rect, int logicalIndex) const override;
 
 private:
+    void widenToTitles();
     bool m_wrap = false;
+    bool m_widening = false;
+    int m_batch = 0;
+    bool m_pending = false;
+    QHash<int, int> m_asked;
     int m_lines = 1;
 };
 

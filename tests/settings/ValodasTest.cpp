@@ -14,6 +14,7 @@
 #include "tests/testlib/TempDir.h"
 #include <QComboBox>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -271,8 +272,18 @@ TEST_F(Valodas, ExportReadBackByEitherImportLeavesTheTable) {
     commit();
     const QString pirms = tabula();
     Tn_valodas w(nullptr);
+    // the export asks where, offering its usual name; a cancelled question writes nothing
+    ui::ScriptedFiles faili;
+    const QString fails = tmp.file("kur/tulkojumi.xlsx");
+    QDir().mkpath(QFileInfo(fails).path());
+    const qsizetype pirmsZinam = zinas.shown.size();
     w.EksportsuzXLSX1Click();
-    const QString fails = tmp.file("n_valodas.XLSX");
+    EXPECT_EQ(zinas.shown.size(), pirmsZinam);
+    ASSERT_EQ(faili.asked.size(), 1u);
+    EXPECT_EQ(faili.asked[0].kind, "save");
+    EXPECT_EQ(faili.asked[0].fileName, "n_valodas.XLSX");
+    faili.answers = {fails, fails};
+    w.EksportsuzXLSX1Click();
     EXPECT_EQ(zinas.shown.last(), "Izveidots eksporta fails " + QDir::toNativeSeparators(fails));
     office::SheetTable lapa;
     ASSERT_TRUE(office::SheetReader::readSheet(fails, {}, lapa));

@@ -749,8 +749,9 @@ void TPrIzrPav::galvasBloki() {
         set("lbApmLidz", QStringLiteral("Samaksāt līdz : ") + lidz.toString(QStringLiteral("dd.MM.yyyy")));
     else
         set("lbApmLidz", QString());
-    set("lbApmNoteik",
-        QStringLiteral("Apm.noteik.") + ApmKontaDati(pz("ISAPMAKSVEIDS").toInt(), 1).toString());
+    const QString apmaksasVeids = ApmKontaDati(pz("ISAPMAKSVEIDS").toInt(), 1).toString().trimmed();
+    set("lbApmNoteik", apmaksasVeids.isEmpty() ? QStringLiteral("Apm.noteik.")
+                                               : QStringLiteral("Apm.noteik. ") + apmaksasVeids);
     el("lbKlBilance")->enabled = izrT(Isi(QStringLiteral("ISIIZRKLBIL")));
     if (el("lbKlBilance")->enabled)
         set("lbKlBilance",
@@ -909,6 +910,7 @@ void TPrIzrPav::izvietotKolonnas() {
     ReportSQL.setDisplayFormat(u"IepakSkaits", QStringLiteral("#0.0"));
     ReportSQL.setDisplayFormat(u"GarantTalonuSkaits", QStringLiteral("#0"));
     m_summasMaska = QStringLiteral("#0.000");
+    m_summasZimes = zimes;
     if (zimes > 0) {
         m_summasMaska = QStringLiteral("#0.") + QString(zimes, QLatin1Char('0'));
         const QString m = QStringLiteral("#0.") + QString(zimes, QLatin1Char('0'));
@@ -1219,8 +1221,12 @@ void TPrIzrPav::beiguTeksti() {
 
     // Goods sum: the lines less deposit packaging, or the reverse-charge goods.
     RinduSumma = rep::parseNumber(maska(m_sumBez->value()));
-    set("lbPrecuSumma",
-        reverss ? maska(core::roundHalfAway(reversaSumma(true), 3)) : maska(RinduSumma - DepozitaSumma));
+    // the goods sum is money beside the other totals: cents, unless the firm chose its decimals
+    const auto precuSumma = [&](double v) {
+        return m_summasZimes == 0 ? core::formatFloat(u"#0.00", core::roundMoney(v)) : maska(v);
+    };
+    set("lbPrecuSumma", reverss ? precuSumma(core::roundHalfAway(reversaSumma(true), 3))
+                                : precuSumma(RinduSumma - DepozitaSumma));
 
     // VAT lines on or off.
     const bool bezPvnRindam =

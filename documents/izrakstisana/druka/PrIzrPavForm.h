@@ -44,6 +44,7 @@ private:
     rep::Sum* m_sumAratl = nullptr;
     rep::Sum* m_sumPvn = nullptr;
     QString m_summasMaska = QStringLiteral("#0.000");
+    int m_summasZimes = 0;     // decimals of sums chosen in the settings, 0 when none
     double m_pvn5 = 0;         // VAT of the lines at 5 %, unrounded and in EUR, read with the 12 % part
     QStringList m_iestatijumi; // the setting of each table column (empty: always shown)
 };

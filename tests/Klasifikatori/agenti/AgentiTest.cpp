@@ -202,3 +202,19 @@ TEST_F(AgentiTest, PickKeyOpensOnThePresetAgent) {
     EXPECT_EQ(w.IzveletaisAgents, b);
     SetWindowOpener(nullptr);
 }
+
+// An agent stored without a start date shows the field empty, not day zero, and saving keeps it empty.
+TEST_F(AgentiTest, AgentWithoutStartDateStaysWithout) {
+    const qint64 a = ievietot("INSERT INTO N_AGENTS (GNOS) VALUES ('Bez datuma')");
+    commit();
+    Tn_agentsEdit k;
+    k.AgentaISN = a;
+    k.FormShow();
+    EXPECT_EQ(k.STRADA_NO->text().trimmed(), QString());
+    EXPECT_FALSE(k.STRADA_NO->text().contains(QStringLiteral("1899")));
+    k.SaglabatN_PRGRUPClick();
+    EXPECT_EQ(zinas.shown, QStringList());
+    EXPECT_EQ(db::scalar<int>(c(), "SELECT COUNT(*) FROM N_AGENTS WHERE ISN = :A AND STRADA_NO IS NULL",
+                              {{"A", a}}),
+              1);
+}

@@ -706,7 +706,7 @@ TEST_F(PrecesKartesLogs, PreparationHidesForbiddenPricesAndPurchasePrices) {
     }
     EXPECT_FALSE(lauks("PARDCENA1")->isHidden());
     EXPECT_FALSE(lauks("PARDCENA10")->isHidden());
-    EXPECT_EQ(logs->shPardBEZ[1]->text(), "10");
+    EXPECT_EQ(logs->shPardBEZ[1]->text(), "10.00000");
     EXPECT_TRUE(logs->grpNewiepCenas->isHidden());
     EXPECT_EQ(logs->dtDatumsLidz->date(), QDate::currentDate().addDays(2));
     ASSERT_EQ(logs->IepCenuSaraksts.count(), 1);
@@ -742,8 +742,14 @@ TEST_F(PrecesKartesLogs, LeavingPricesRecomputesAndStoresByFormula) {
     EXPECT_FALSE(logs->PiecPec1JaunCenai->isChecked());
     EXPECT_EQ(db::scalar<QString>(c(), "SELECT PIEC_1_JAUNCENA FROM N_ISI2"), "2");
     logs->PiecPec1JaunCenai->trigger();
+    // leaving the rounded price without VAT untouched changes nothing
+    const QString pirms = lauks("PARDCENA3")->text();
+    logs->shPardBEZ[3]->setText("9.87654");
+    logs->shPardBEZExit(3);
+    EXPECT_EQ(lauks("PARDCENA3")->text(), pirms);
     // without VAT: the price with VAT and the markup follow, the typed text stays
-    logs->shPardBEZ[3]->setText("10");
+    logs->shPardBEZ[3]->clear();
+    QTest::keyClicks(logs->shPardBEZ[3], "10");
     logs->shPardBEZExit(3);
     EXPECT_EQ(lauks("PARDCENA3")->text(), "12.1");
     EXPECT_EQ(lauks("PIECEN3")->text(), "25");
@@ -752,7 +758,8 @@ TEST_F(PrecesKartesLogs, LeavingPricesRecomputesAndStoresByFormula) {
     // with VAT: stored at once and the new price by its formula
     lauks("PARDCENA3")->setText("10");
     logs->PARDCENAExit(3);
-    EXPECT_EQ(logs->shPardBEZ[3]->text(), "8.26446280991736");
+    // shown in the sale prices' display format, not as 15 digits
+    EXPECT_EQ(logs->shPardBEZ[3]->text(), "8.26446");
     EXPECT_EQ(db::scalar<double>(c(), "SELECT PARDCENA3 FROM N_KLPREC WHERE ISN = :K", {{"K", kefirs}}), 10);
     EXPECT_EQ(lauks("NEWCENA3")->text(), "20");
     // a price without a formula of its new price stores nothing at once

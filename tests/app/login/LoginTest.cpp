@@ -368,6 +368,23 @@ TEST_F(Login, DatabaseUserWithoutRightsHearsTheMissingRight) {
     EXPECT_FALSE(zina.contains("FROM")) << zina.toStdString();
 }
 
+// Qt's own texts (question buttons, file dialogs) follow the language chosen at login, back and forth.
+TEST_F(Login, QtTextsFollowTheChosenLanguage) {
+    TEnterPasword& f = form();
+    const auto ja = [] { return QCoreApplication::translate("QPlatformTheme", "&Yes"); };
+    const auto atcelt = [] { return QCoreApplication::translate("QPlatformTheme", "Cancel"); };
+    EXPECT_EQ(ja(), QString::fromUtf8("&Jā"));
+    f.cmbLanguage->setCurrentIndex(1);
+    EXPECT_EQ(ja(), "&Yes");
+    EXPECT_EQ(atcelt(), "Cancel");
+    f.cmbLanguage->setCurrentIndex(2);
+    EXPECT_EQ(atcelt(), QString::fromUtf8("Отмена"));
+    f.cmbLanguage->setCurrentIndex(0);
+    EXPECT_EQ(atcelt(), "Atcelt");
+    EXPECT_EQ(QCoreApplication::translate("QFileDialog", "File &name:"),
+              QString::fromUtf8("Datnes &nosaukums:"));
+}
+
 TEST(Sakums, DateFormatSettingRefusesOtherPatterns) {
     testlib::TempDir dir;
     reg::setFile(dir.file("reg.ini"));

@@ -4,6 +4,7 @@
 #include "documents/apmaksas/BankasImportsForm.h"
 #include "documents/apmaksas/BankasIzvele.h"
 #include "documents/apmaksas/BankasKodejumi.h"
+#include "platform/db/Sql.h"
 #include "platform/registry/RegKey.h"
 #include "platform/ui/FileDialogs.h"
 #include "platform/ui/Form.h"
@@ -604,15 +605,27 @@ TEST_F(BankasApmaksas, ImportaRezgis) {
     emit logs.cmbKlients->activated(i2);
     ASSERT_EQ(logs.Saraksts.size(), 1);
     EXPECT_EQ(logs.Saraksts[0].klientuRinda, QString("%1|").arg(pircejs2));
-    EXPECT_EQ(sunas(0, L::kKVKlients), "P2;");
+    EXPECT_EQ(sunas(0, L::kKVKlients), "P2");
 
     IzrakstaRinda a = rinda("", "", "Kāds", 10), b = rinda("", "", "", 20, "", "T");
     a.klientuRinda = QString("%1|%2|%3|").arg(pircejs).arg(pircejs2).arg(piegadatajs);
     a.apmaksasVeids = 1;
     logs.Saraksts = {a, b};
     logs.radit();
-    EXPECT_EQ(sunas(0, L::kKVKlients), "P1;P2;S1;");
+    EXPECT_EQ(sunas(0, L::kKVKlients), "P1; P2; S1");
     EXPECT_EQ(sunas(1, L::kVeids), "Banka");
+    // the matched documents by their series and number, not by their keys
+    const qint64 zv2 =
+        db::insertReturning(c(),
+                            "INSERT INTO O_PAVOUT (ISKLIENT, PZ_SERIJA, NR_PAVADZ) VALUES (:K, 'ZV', "
+                            "'2') RETURNING ISN",
+                            {{"K", pircejs}});
+    logs.Saraksts[0].rekini = QString("%1|").arg(zv2);
+    logs.radit();
+    EXPECT_EQ(sunas(0, L::kRekini), "ZV-2");
+    EXPECT_FALSE(logs.grdApmaksasNoBankam->item(0, L::kRekini)->flags() & Qt::ItemIsEditable);
+    logs.Saraksts[0].rekini.clear();
+    logs.radit();
 
     // Typed cells: a bad date or amount is refused, a long number cut to its width.
     logs.grdApmaksasNoBankam->item(0, L::kDatums)->setText("31.02.2025");
@@ -652,7 +665,7 @@ TEST_F(BankasApmaksas, ImportaRezgis) {
     logs.cmbKlients->setCurrentIndex(ip);
     emit logs.cmbKlients->activated(ip);
     EXPECT_EQ(logs.Saraksts[0].klientuRinda, QString("%1|").arg(piegadatajs));
-    EXPECT_EQ(sunas(0, L::kKVKlients), "S1;");
+    EXPECT_EQ(sunas(0, L::kKVKlients), "S1");
 }
 
 // The grid's column layout outlives the window; a layout of another column count is ignored.

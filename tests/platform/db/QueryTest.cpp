@@ -83,6 +83,42 @@ TEST_F(DbLayer, ErrorsCarryFirebirdText) {
     }
 }
 
+// A row refused for its data reaches the clerk in Latvian, without the statement or the engine's
+// words; the error log still gets both, and callers still tell a duplicate key by its code.
+TEST_F(DbLayer, RefusedRowsGiveClerkMessages) {
+    conn->executeImmediate(QStringLiteral("CREATE TABLE L (ISN INTEGER NOT NULL PRIMARY KEY, IST INTEGER "
+                                          "REFERENCES T (ISN), GNOS VARCHAR(20) NOT NULL)"));
+    conn->shared().commit();
+    Query(*conn, QStringLiteral("INSERT INTO T (ISN, GNOS) VALUES (11, 'a')")).exec();
+    Query(*conn, QStringLiteral("INSERT INTO L (ISN, IST, GNOS) VALUES (1, 11, 'b')")).exec();
+    const struct {
+        const char* sql;
+        const char* message;
+        bool duplicate;
+    } cases[] = {
+        {"INSERT INTO T (ISN, GNOS) VALUES (11, 'c')",
+         "Ierakstu nevar saglabāt: tāds ieraksts (ar tādu pašu atslēgu vai unikālu vērtību) jau ir (tabula "
+         "T).",
+         true},
+        {"INSERT INTO L (ISN, IST, GNOS) VALUES (2, 99, 'c')",
+         "Ierakstu nevar saglabāt: tas atsaucas uz ierakstu, kura nav (tabula L).", false},
+        {"DELETE FROM T WHERE ISN = 11",
+         "Ierakstu nevar dzēst vai mainīt: uz to atsaucas citi ieraksti (tabula L).", false},
+        {"INSERT INTO L (ISN, IST) VALUES (3, 11)",
+         "Ierakstu nevar saglabāt: nav aizpildīts obligāts lauks L.GNOS.", false},
+    };
+    for (const auto& k : cases) {
+        try {
+            Query(*conn, QString::fromLatin1(k.sql)).exec();
+            ADD_FAILURE() << k.sql;
+        } catch (const db::Error& e) {
+            EXPECT_EQ(e.message(), QString::fromUtf8(k.message)) << k.sql;
+            EXPECT_TRUE(e.detail().contains(QString::fromLatin1(k.sql).left(10))) << e.detail().toStdString();
+            EXPECT_EQ(e.isDuplicateKey(), k.duplicate) << k.sql;
+        }
+    }
+}
+
 TEST_F(DbLayer, TwoConnectionsInsertingAtOnceGetTheirOwnKeys) {
     auto other = db::Connection::attach(params());
     const QString sql = QStringLiteral("INSERT INTO T (GNOS) VALUES (:G)");

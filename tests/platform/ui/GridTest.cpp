@@ -2,7 +2,9 @@
 #include "platform/db/MemTable.h"
 #include "platform/registry/RegKey.h"
 #include "tests/testlib/TempDir.h"
+#include "tests/testlib/WindowDriver.h"
 #include <QTest>
+#include <QVBoxLayout>
 #include <gtest/gtest.h>
 
 using ui::ColumnSpec;
@@ -220,6 +222,30 @@ TEST_F(GridFixture, WrappedTitlesSetTheTitleRowHeight) {
     EXPECT_GT(g.header()->titleLines(), 1); // the same widths now hold fewer words
     EXPECT_EQ(g.header()->sizeHint().height(),
               (QFontMetrics(big).height() + 2) * g.header()->titleLines() + 2);
+}
+
+// A title is never cut: a design, a saved layout or a drag narrower than the title shows the column
+// as wide as the title needs (its widest word when titles wrap); the asked width comes back when the
+// title no longer needs more.
+TEST_F(GridFixture, TitlesAreNeverCut) {
+    testlib::useTestFont();
+    QWidget w;
+    auto* l = new QVBoxLayout(&w);
+    auto* g = new Grid(&w, QStringLiteral("grdTitles"));
+    l->addWidget(g);
+    g->bind(t);
+    g->setColumns(
+        {{"GNOS", "Klienta nosaukums", 20}, {"CENA", "Atgriezto preču summa", 30}, {"ISN", "Nr", 40}});
+    testlib::showAndSettle(&w);
+    EXPECT_EQ(testlib::clippedTexts(&w), QStringList());
+    EXPECT_EQ(g->columnWidth(2), 40); // wide enough already: left as designed
+    g->setColumnWidth(0, 5);          // a drag to nearly nothing
+    EXPECT_EQ(testlib::clippedTexts(&w), QStringList());
+    const int vienaRinda = g->columnWidth(1);
+    g->setWrapTitles(true);
+    EXPECT_LT(g->columnWidth(1), vienaRinda); // its widest word is enough now
+    EXPECT_GT(g->header()->titleLines(), 1);
+    EXPECT_EQ(testlib::clippedTexts(&w), QStringList());
 }
 
 TEST(GridLifetime, DataSetDestroyedBeforeTheGrid) {

@@ -139,7 +139,7 @@ TEST_F(PrIzrPavTests, CurrencyReverseChargeWaybill) {
               "* Saskaņā ar PVN likuma 142.pantu - PVN Nodokļa apgrieztā maksāšana.");
     EXPECT_EQ(teksts(d, "mmReverss"), "R2: 5.00 EUR\nR3: 20.00 EUR");
     EXPECT_EQ(teksts(d, "lbPrecuSummaCap"), "PVN apgrieztais *");
-    EXPECT_EQ(teksts(d, "lbPrecuSumma"), "50.000");
+    EXPECT_EQ(teksts(d, "lbPrecuSumma"), "50.00");
     EXPECT_EQ(teksts(d, "lbPapildBezPvn"), "Bez PVN 4.000");
     EXPECT_EQ(teksts(d, "lbApmaksai"), "54.84");
     EXPECT_EQ(teksts(d, "lbEUR"), "<nav>");

@@ -1,0 +1,215 @@
+// Click to first paint of the goods, clients, receiving, sales and payments windows, each opened
+// through its menu item's accessor and destroyed again, beside the bare statements reading the first
+// page the window shows. Two firms: the demo firm, and a large one (100,000 goods in 200 groups,
+// 50,000 clients, 1,000,000 waybill lines).
+// bench_window_open [demo database [large database]]: missing databases are built and filled first;
+// existing ones are reused. Targets: first paint within 0.3 s on the demo, within 1 s on the large
+// firm, and within 2 × the bare statements.
+#include "../BenchDataModule.h"
+#include "app/Logi.h"
+#include "platform/db/Sql.h"
+#include "platform/registry/RegKey.h"
+#include "platform/ui/Grid.h"
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QWidget>
+#include <cstdio>
+
+namespace {
+
+constexpr int preces = 100000, grupas = 200, klienti = 50000, reizes = 3;
+constexpr int sanemGalvas = 16000, izrGalvas = 4000, rindasGalvai = 50; // 1,000,000 lines
+
+void demo(db::Connection& c) {
+    schema::fillDemo(c);
+}
+
+void liela(db::Connection& c) {
+    QElapsedTimer t;
+    t.start();
+    izpildit(
+        c, QStringLiteral("EXECUTE BLOCK AS DECLARE I INTEGER = 0; BEGIN WHILE (I < %1) DO BEGIN "
+                          "INSERT INTO N_PRGRUP (ISN, ISPARENT, GNOS) VALUES (1000 + :I, 0, 'Grupa ' || :I); "
+                          "I = I + 1; END "
+                          "INSERT INTO N_DEPART (ISN, GNOS) VALUES (100, 'Noliktava'); "
+                          "INSERT INTO N_AGENTS (ISN, GNOS) VALUES (100, 'Agents'); "
+                          "UPDATE OR INSERT INTO O_APMKONTI (ISN, NOSAUKUMS, BANKAKASECITS) VALUES (1, "
+                          "'Parskaitijums', 0) MATCHING (ISN); END")
+               .arg(grupas));
+    izpildit(c,
+             QStringLiteral("EXECUTE BLOCK AS DECLARE I INTEGER = 0; BEGIN WHILE (I < %1) DO BEGIN "
+                            "INSERT INTO N_KLPREC (ISN, GNOS, ARTIKULS, ISPRGRUPA, PARDCENA1, NODOKLIS, "
+                            "MERVIENIBA) VALUES (100 + :I, 'Prece ' || :I, '47' || :I, 1000 + MOD(:I, %2), "
+                            "MOD(:I, 97) + 0.5, 21, 'gab.'); I = I + 1; END END")
+                 .arg(preces)
+                 .arg(grupas));
+    izpildit(c, QStringLiteral("EXECUTE BLOCK AS DECLARE I INTEGER = 0; BEGIN WHILE (I < %1) DO BEGIN "
+                               "INSERT INTO N_KLIENT (ISN, GNOS, IDKODS, REGNR, PIRCEJS, PIEGADAT) VALUES "
+                               "(100 + :I, 'Klients ' || :I, 'K' || :I, '4000' || :I, 'T', 'T'); "
+                               "I = I + 1; END END")
+                    .arg(klienti));
+    // receiving lines leave their totals out (the windows read them, never compute them)
+    for (int no = 0; no < sanemGalvas; no += 2000)
+        izpildit(c,
+                 QStringLiteral(
+                     "EXECUTE BLOCK AS DECLARE I INTEGER = %1; DECLARE J INTEGER; DECLARE H INTEGER; BEGIN "
+                     "RDB$SET_CONTEXT('USER_TRANSACTION', 'ZOVADE_SUMMAS_VELAK', 'T'); "
+                     "WHILE (I < %2) DO BEGIN "
+                     "INSERT INTO O_PAVADZ (ISKLIENT, ISNODALA, ISAGENTS, NR_PAVADZ, DAT_SANEM, DAT_PAVADZ, "
+                     "APM_LIDZ, NELEGALIZ, PZ_BLOK) VALUES (100 + MOD(:I, %3), 100, 100, 'S' || :I, "
+                     "CAST('01.01.2024' AS TIMESTAMP) + MOD(:I, 1000), CAST('01.01.2024' AS TIMESTAMP) + "
+                     "MOD(:I, 1000), CAST('01.02.2024' AS TIMESTAMP) + MOD(:I, 1000), 'F', 'F') "
+                     "RETURNING ISN INTO :H; J = 0; WHILE (J < %4) DO BEGIN "
+                     "INSERT INTO O_PRECE (ISPAVADZ, ISPRECE, DAUDZUMS, CENA, NODOKLIS) VALUES (:H, "
+                     "100 + MOD(:I * %4 + :J, %5), 10, 1.5, 21); J = J + 1; END "
+                     "I = I + 1; END END")
+                     .arg(no)
+                     .arg(no + 2000)
+                     .arg(klienti)
+                     .arg(rindasGalvai)
+                     .arg(preces));
+    for (int no = 0; no < izrGalvas; no += 1000)
+        izpildit(c,
+                 QStringLiteral(
+                     "EXECUTE BLOCK AS DECLARE I INTEGER = %1; DECLARE J INTEGER; DECLARE H INTEGER; DECLARE "
+                     "N INTEGER; BEGIN WHILE (I < %2) DO BEGIN N = I + 1; "
+                     "INSERT INTO O_PAVOUT (ISKLIENT, ISNODALA, ISAGENTS, ISMASINA, ISAPMAKSVEIDS, DATUMS, "
+                     "NR_PAVADZ, PZ_SERIJA, NELEGALIZ) VALUES (100 + MOD(:I, %3), 100, 100, 1, 1, "
+                     "CAST('01.01.2024' AS TIMESTAMP) + MOD(:I, 1000), :N, 'ZV', 'F') "
+                     "RETURNING ISN INTO :H; J = 0; WHILE (J < %4) DO BEGIN "
+                     "INSERT INTO O_PRCOUT (ISPAVOUT, ISPRECE, DAUDZUMS, CENA, NODOKLIS, IEP_CENA) VALUES "
+                     "(:H, 100 + MOD(:I * %4 + :J, %5), 2, 2.5, 21, 1.5); J = J + 1; END "
+                     "I = I + 1; END END")
+                     .arg(no)
+                     .arg(no + 1000)
+                     .arg(klienti)
+                     .arg(rindasGalvai)
+                     .arg(preces));
+    izpildit(c, QStringLiteral("EXECUTE PROCEDURE GENERATORS_PAST_KEYS"));
+    std::printf("large firm generated in %.1f s\n", t.elapsed() / 1000.0);
+}
+
+// Catches the first paint of a window or any of its children.
+struct PirmaKrasosana : QObject {
+    QWidget* logs = nullptr;
+    bool ir = false;
+    bool eventFilter(QObject* o, QEvent* e) override {
+        if (!ir && logs && e->type() == QEvent::Paint && o->isWidgetType() &&
+            static_cast<QWidget*>(o)->window() == logs)
+            ir = true;
+        return false;
+    }
+};
+
+// Milliseconds from the accessor call to the window's first paint; the window is destroyed after.
+double atvert(const QString& izvelne) {
+    PirmaKrasosana k;
+    qApp->installEventFilter(&k);
+    QElapsedTimer t;
+    t.start();
+    QWidget* w = AtrastLogu(izvelne)->pieeja(nullptr);
+    k.logs = w;
+    w->show();
+    while (!k.ir && t.elapsed() < 30000)
+        QApplication::processEvents(QEventLoop::AllEvents, 5);
+    const double ms = t.nsecsElapsed() / 1e6;
+    qApp->removeEventFilter(&k);
+    delete w;
+    QApplication::processEvents();
+    return ms;
+}
+
+int lasit(db::Connection& c, const QString& sql, int rindas = 200) {
+    db::Query q(c, sql);
+    int n = 0;
+    for (q.open(); !q.eof() && n < rindas; q.next())
+        ++n;
+    return n;
+}
+
+struct Logs {
+    const char* nosaukums;
+    const char* izvelne;
+    QStringList bare; // the statements of the first page the window shows
+};
+
+// The program shows its main window before any other: fonts, style and the first widgets are set up
+// by then, and no window pays for them.
+void iesildit() {
+    QWidget logs;
+    logs.resize(400, 300);
+    auto* g = new ui::Grid(&logs, QStringLiteral("grdIesildit"));
+    g->resize(380, 280);
+    logs.show();
+    QApplication::processEvents();
+}
+
+void merit(const char* firma, db::Connection& c, double merkisMs) {
+    iesildit();
+    const QString pirmaGrupa = db::scalar<QString>(
+        c, QStringLiteral("SELECT FIRST 1 ISPRGRUPA FROM N_KLPREC WHERE ISN > 1 ORDER BY ISPRGRUPA"));
+    const std::vector<Logs> logi = {
+        {"goods",
+         "Zovade1",
+         {QStringLiteral("SELECT ISN, ISPARENT, GNOS, COLOR FROM N_PRGRUP ORDER BY GNOS"),
+          QStringLiteral("SELECT FIRST 200 ISN, ARTIKULS, GNOS, PARDCENA1, PARDCENA1 / (1 + NODOKLIS / 100), "
+                         "MERVIENIBA FROM N_KLPREC WHERE ISPRGRUPA = %1 ORDER BY GNOS")
+              .arg(pirmaGrupa)}},
+        {"clients",
+         "Klienti1",
+         {QStringLiteral("SELECT FIRST 200 ISN, IDKODS, GNOS, REGNR, PVNKODS, ADRESE FROM N_KLIENT ORDER BY "
+                         "GNOS")}},
+        {"receiving",
+         "Pavadzmjureistrcija1",
+         {QStringLiteral("SELECT FIRST 200 P.*, K.GNOS, D.GNOS, A.GNOS FROM O_PAVADZ P JOIN N_KLIENT K ON "
+                         "P.ISKLIENT = K.ISN JOIN N_DEPART D ON P.ISNODALA = D.ISN JOIN N_AGENTS A ON "
+                         "P.ISAGENTS = A.ISN ORDER BY P.DAT_PAVADZ DESC")}},
+        {"sales",
+         "Pavadzmjuizrakstana1",
+         {QStringLiteral("SELECT FIRST 200 P.*, K.GNOS, D.GNOS FROM O_PAVOUT P JOIN N_KLIENT K ON P.ISKLIENT "
+                         "= K.ISN JOIN N_DEPART D ON P.ISNODALA = D.ISN ORDER BY P.DATUMS DESC")}},
+        {"payments",
+         "Apmaksa1",
+         {QStringLiteral("SELECT FIRST 200 A.*, K.GNOS FROM O_APMAKS A LEFT JOIN N_KLIENT K ON A.ISKLIENT = "
+                         "K.ISN ORDER BY A.APMAKS_DAT DESC"),
+          QStringLiteral("SELECT FIRST 200 P.ISN, P.NR_PAVADZ, P.KOPSUMMA, K.GNOS FROM O_PAVOUT P JOIN "
+                         "N_KLIENT K ON P.ISKLIENT = K.ISN ORDER BY P.DATUMS DESC")}},
+    };
+    for (const Logs& l : logi) {
+        const double pirmais = atvert(QString::fromLatin1(l.izvelne));
+        const auto [logs, bare] = medianas(
+            reizes, [&] { atvert(QString::fromLatin1(l.izvelne)); },
+            [&] {
+                for (const QString& s : l.bare)
+                    lasit(c, s);
+            });
+        std::printf("%s, %s window: first open %.0f ms, again %.0f ms (target %.0f ms), bare statements "
+                    "%.0f ms, ratio %.2f (target at most 2)\n",
+                    firma, l.nosaukums, pirmais, logs, merkisMs, bare, logs / std::max(bare, 0.001));
+    }
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    return BenchMain(argc, argv, [&] {
+        {
+            BenchDataModule dm(argc > 1 ? 2 : 1, argv, QStringLiteral("window_open_demo.fdb"), demo);
+            reg::setFile(QFileInfo(dm.path).dir().filePath(QStringLiteral("bench_window_open.ini")));
+            dm.d.LietotajaVards = QStringLiteral("ADMIN");
+            merit("demo", dm.c(), 300);
+        }
+        char* liela_args[] = {argv[0], argc > 2 ? argv[2] : nullptr};
+        BenchDataModule dm(argc > 2 ? 2 : 1, liela_args, QStringLiteral("window_open_large.fdb"), liela);
+        reg::setFile(QFileInfo(dm.path).dir().filePath(QStringLiteral("bench_window_open_large.ini")));
+        dm.d.LietotajaVards = QStringLiteral("ADMIN");
+        std::printf("large firm: goods %d, clients %d, lines %d\n",
+                    db::scalar<int>(dm.c(), QStringLiteral("SELECT COUNT(*) FROM N_KLPREC")),
+                    db::scalar<int>(dm.c(), QStringLiteral("SELECT COUNT(*) FROM N_KLIENT")),
+                    db::scalar<int>(dm.c(), QStringLiteral("SELECT (SELECT COUNT(*) FROM O_PRECE) + "
+                                                           "(SELECT COUNT(*) FROM O_PAVOUT P JOIN O_PRCOUT R "
+                                                           "ON R.ISPAVOUT = P.ISN) FROM RDB$DATABASE")));
+        merit("large", dm.c(), 1000);
+    });
+}

@@ -1,0 +1,52 @@
+#include "GalvenaisFixture.h"
+#include "documents/izrakstisana/druka/PrIzrPavForm.h"
+#include "platform/core/NumberFormat.h"
+#include "platform/db/Sql.h"
+#include "schema/tool/Schema.h"
+#include "tests/testlib/ReportTexts.h"
+
+namespace {
+
+QString viens(const rep::Document& d, const char* elements) {
+    return textsOf(d, QString::fromLatin1(elements)).join(QLatin1Char('|'));
+}
+
+} // namespace
+
+// The demo firm's sales waybill ZV-1 printed as a firm starts: the firm's own details as sender,
+// prices and sums in the lines, and totals that read as money.
+TEST_F(GalvenaisLogsTest, DemoSalesWaybillPrintsAsARealFirm) {
+    core::setDecimalSeparator(QLatin1Char('.'));
+    schema::fillDemo(c());
+    c().shared().commitRetaining();
+    z->dati.IeladetIestatijumus();
+    const int zv1 =
+        db::scalar<int>(c(), "SELECT ISN FROM O_PAVOUT WHERE PZ_SERIJA = 'ZV' AND NR_PAVADZ = '1'");
+    ASSERT_GT(zv1, 0);
+    TPrIzrPav* forma = GetPrIzrPav(nullptr);
+    forma->PavadzISN = zv1;
+    const rep::Document d = forma->QuickRep1.prepare();
+
+    EXPECT_EQ(viens(d, "NosutGNOS"), QString::fromUtf8("SIA Ziemeļu Tirdzniecība"));
+    EXPECT_TRUE(viens(d, "NosutRegNr").contains(QStringLiteral("40003999990")))
+        << viens(d, "NosutRegNr").toStdString();
+    EXPECT_TRUE(viens(d, "NosutKonts").contains(QStringLiteral("LV12BALT0000000000100")));
+    // prices and sums are printed in the lines
+    EXPECT_EQ(textsOf(d, QStringLiteral("DTCena")).size(), 3);
+    EXPECT_EQ(textsOf(d, QStringLiteral("DTSumBezPvn")).size(), 3);
+    // totals: the goods sum as money, the VAT caption names a rate, the payment terms read as words
+    EXPECT_EQ(viens(d, "lbPrecuSumma"), QStringLiteral("63.80"));
+    EXPECT_EQ(viens(d, "lbPvn"), QStringLiteral("9.22"));
+    EXPECT_FALSE(viens(d, "lbPvnCap").startsWith(QStringLiteral("PVN 0")))
+        << viens(d, "lbPvnCap").toStdString();
+    EXPECT_EQ(viens(d, "lbApmNoteik"), QString::fromUtf8("Apm.noteik. Pārskaitījums"));
+    EXPECT_EQ(viens(d, "lbPvn12"), QStringLiteral("5.58"));
+
+    // ZV-2 has only 12 % lines: its VAT caption names that rate
+    forma->PavadzISN =
+        db::scalar<int>(c(), "SELECT ISN FROM O_PAVOUT WHERE PZ_SERIJA = 'ZV' AND NR_PAVADZ = '2'");
+    const rep::Document d2 = forma->QuickRep1.prepare();
+    EXPECT_EQ(viens(d2, "lbPvnCap"), QStringLiteral("PVN 12 % Kopā"));
+    EXPECT_EQ(viens(d2, "lbPvn"), QStringLiteral("5.87"));
+    delete forma;
+}
