@@ -5,7 +5,8 @@ file(GLOB_RECURSE zovade_headers CONFIGURE_DEPENDS RELATIVE ${CMAKE_SOURCE_DIR}
   ${CMAKE_SOURCE_DIR}/settings/*.h ${CMAKE_SOURCE_DIR}/Klasifikatori/*.h ${CMAKE_SOURCE_DIR}/documents/*.h
   ${CMAKE_SOURCE_DIR}/reports/*.h ${CMAKE_SOURCE_DIR}/exchange/*.h ${CMAKE_SOURCE_DIR}/service/*.h
   ${CMAKE_SOURCE_DIR}/app/*.h ${CMAKE_SOURCE_DIR}/designer/*.h ${CMAKE_SOURCE_DIR}/tests/*.h)
-# With a base revision, only the headers changed since it (for when checking all costs too much).
+# With a base revision, only the headers changed since it, committed or not (scripts/test gives
+# the revision the last full check passed at; scripts/check-headers checks them all).
 set(ZOVADE_HEADER_CHECK_BASE "" CACHE STRING "Check only headers changed since this git revision")
 if(ZOVADE_HEADER_CHECK_BASE)
   execute_process(COMMAND git diff --name-only ${ZOVADE_HEADER_CHECK_BASE} -- *.h
@@ -14,7 +15,9 @@ if(ZOVADE_HEADER_CHECK_BASE)
   if(NOT rc EQUAL 0)
     message(FATAL_ERROR "header check: no git revision ${ZOVADE_HEADER_CHECK_BASE}")
   endif()
-  string(REPLACE "\n" ";" changed "${changed}")
+  execute_process(COMMAND git ls-files --others --exclude-standard -- *.h
+    WORKING_DIRECTORY ${CMAKE_SOURCE_DIR} OUTPUT_VARIABLE added OUTPUT_STRIP_TRAILING_WHITESPACE)
+  string(REPLACE "\n" ";" changed "${changed}\n${added}")
   set(kept)
   foreach(h ${zovade_headers})
     if(h IN_LIST changed)
@@ -22,6 +25,8 @@ if(ZOVADE_HEADER_CHECK_BASE)
     endif()
   endforeach()
   set(zovade_headers ${kept})
+  list(LENGTH zovade_headers n)
+  message(STATUS "header check: ${n} header(s) changed since ${ZOVADE_HEADER_CHECK_BASE}")
 endif()
 set(header_srcs)
 foreach(h ${zovade_headers})

@@ -18,6 +18,14 @@ function(zovade_subfolders)
   endforeach()
 endfunction()
 
+# Test code itself needs no optimisation (what it tests is built as the product is): at -O0 it
+# compiles a fifth faster. And a test folder is one unity file: each batch parses the same Qt and
+# GoogleTest headers again, a large part of a test batch's time.
+function(zovade_test_compile target)
+  target_compile_options(${target} PRIVATE -O0)
+  set_target_properties(${target} PROPERTIES UNITY_BUILD_BATCH_SIZE 0)
+endfunction()
+
 # One test executable per library: every .cpp of tests/<folder>.
 # The test folder mirrors the library's folder.
 function(zovade_tests name)
@@ -28,6 +36,7 @@ function(zovade_tests name)
   endif()
   add_executable(${name} ${srcs})
   target_link_libraries(${name} PRIVATE testlib ${Z_DEPS})
+  zovade_test_compile(${name})
   add_test(NAME ${name} COMMAND ${name})
   set_tests_properties(${name} PROPERTIES
     ENVIRONMENT "QT_QPA_PLATFORM=offscreen;ZOVADE_SOURCE_DIR=${CMAKE_SOURCE_DIR}"

@@ -1,21 +1,73 @@
 #include "tests/testlib/TestDatabase.h"
 #include "schema/tool/Schema.h"
 #include <QCoreApplication>
+#include <QCryptographicHash>
+#include <QDir>
 #include <QFile>
+#include <QLockFile>
+#include <QProcess>
 #include <gtest/gtest.h>
 
 namespace testlib {
 
-QString templateDatabase() {
-    static QTemporaryDir dir;
-    static QString path;
-    if (path.isEmpty()) {
-        QString p = dir.filePath(QStringLiteral("template.fdb"));
-        db::ConnectParams cp;
-        cp.database = p;
-        schema::createDatabase(cp); // closed again before any copy is made
-        path = p;
+namespace {
+
+// The schema this program builds, as a short digest: a template is reused only for the same files.
+QString schemaDigest() {
+    QCryptographicHash h(QCryptographicHash::Sha1);
+    for (const auto& f : schema::knownFiles()) {
+        h.addData(f.name.toUtf8());
+        h.addData(QByteArrayView("\0", 1));
+        h.addData(schema::fileText(f.name).toUtf8());
     }
+    return QString::fromLatin1(h.result().toHex().left(16));
+}
+
+// Test files are thrown away after the test: the engine need not wait for the disk on every commit,
+// and on a busy machine those waits were most of a database test's time.
+void writeWithoutWaiting(const QString& path) {
+    db::prepareEmbeddedEngine(); // gfix opens the file through the same engine configuration
+    QProcess gfix;
+    gfix.setProcessChannelMode(QProcess::MergedChannels);
+    gfix.start(QStringLiteral("gfix"), {QStringLiteral("-write"), QStringLiteral("async"),
+                                        QStringLiteral("-user"), QStringLiteral("SYSDBA"), path});
+    if (!gfix.waitForFinished(120000) || gfix.exitStatus() != QProcess::NormalExit || gfix.exitCode() != 0)
+        throw core::Error(QStringLiteral("gfix -write async failed on the template database: %1")
+                              .arg(QString::fromLocal8Bit(gfix.readAll())));
+}
+
+QString buildTemplate() {
+    // One template per schema in the build folder, shared by every test program of a run; the
+    // first program builds it while the others wait on the lock, and later runs reuse it.
+    QString folder = qEnvironmentVariable("ZOVADE_TEST_TEMPLATES");
+    if (folder.isEmpty()) folder = QStringLiteral(ZOVADE_TEST_TEMPLATES);
+    if (!QDir().mkpath(folder)) throw core::Error(QStringLiteral("Cannot make %1").arg(folder));
+    const QString name = QStringLiteral("schema-%1.fdb").arg(schemaDigest());
+    const QString path = QDir(folder).filePath(name);
+    if (QFile::exists(path)) return path;
+    QLockFile lock(QDir(folder).filePath(QStringLiteral("template.lock")));
+    lock.setStaleLockTime(30 * 60 * 1000); // a dead builder's lock is taken over at once anyway
+    if (!lock.lock()) throw core::Error(QStringLiteral("Cannot lock the template folder %1").arg(folder));
+    if (QFile::exists(path)) return path;
+    const QString building =
+        QDir(folder).filePath(QStringLiteral("building-%1.fdb").arg(QCoreApplication::applicationPid()));
+    QFile::remove(building);
+    db::ConnectParams cp;
+    cp.database = building;
+    schema::createDatabase(cp); // closed again before any copy is made
+    writeWithoutWaiting(building);
+    // templates of older schemas are of no further use
+    for (const QString& old : QDir(folder).entryList({QStringLiteral("schema-*.fdb")}, QDir::Files))
+        QFile::remove(QDir(folder).filePath(old));
+    if (!QFile::rename(building, path))
+        throw core::Error(QStringLiteral("Cannot move the template database to %1").arg(path));
+    return path;
+}
+
+} // namespace
+
+QString templateDatabase() {
+    static const QString path = buildTemplate();
     return path;
 }
 

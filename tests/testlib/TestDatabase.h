@@ -9,7 +9,8 @@
 
 namespace testlib {
 
-// The template database: built once per test process from schema/, then copied.
+// The template database: built from schema/ once for every test program of the build (in its
+// folder, or ZOVADE_TEST_TEMPLATES), then copied for each test.
 QString templateDatabase();
 
 // A fresh copy of the template database for one test, deleted afterwards.

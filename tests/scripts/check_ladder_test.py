@@ -1,0 +1,85 @@
+#!/usr/bin/env python3
+"""scripts/check-ladder run on small trees of its own: it passes a tree whose every library
+folder has a rung, and fails, naming the folder or the include, on the faults it exists for."""
+import os
+import shutil
+import subprocess
+import sys
+import tempfile
+import unittest
+
+SCRIPT = sys.argv.pop(1) if len(sys.argv) > 1 else os.path.join(
+    os.path.dirname(__file__), "..", "..", "scripts", "check-ladder")
+
+
+def write(root, rel, text=""):
+    path = os.path.join(root, rel)
+    os.makedirs(os.path.dirname(path), exist_ok=True)
+    with open(path, "w", encoding="utf-8") as f:
+        f.write(text)
+
+
+class CheckLadder(unittest.TestCase):
+    def setUp(self):
+        self.root = tempfile.mkdtemp()
+        os.makedirs(os.path.join(self.root, "scripts"))
+        shutil.copy(SCRIPT, os.path.join(self.root, "scripts", "check-ladder"))
+        # a sound tree: a library on each of a few rungs, each including only below it
+        write(self.root, "platform/core/Error.h")
+        write(self.root, "common/data/Dati.h", '#include "platform/core/Error.h"\n')
+        write(self.root, "documents/sanemsana/Forma.cpp", '#include "common/data/Dati.h"\n')
+        write(self.root, "documents/CMakeLists.txt", "add_library(documents INTERFACE)\n")
+        write(self.root, "service/Apkope.cpp", '#include "documents/sanemsana/Forma.h"\n')
+        # tests, benchmarks and build folders are no libraries
+        write(self.root, "tests/testlib/CMakeLists.txt", "add_library(testlib STATIC x.cpp)\n")
+        write(self.root, "tests/nekas/Test.cpp", '#include "service/Apkope.h"\n')
+        write(self.root, "bench/x/Bench.cpp")
+        write(self.root, "build/CMakeCache.txt")
+        write(self.root, "build/common/new/x.cpp")
+
+    def tearDown(self):
+        shutil.rmtree(self.root)
+
+    def run_check(self):
+        r = subprocess.run([sys.executable, os.path.join(self.root, "scripts", "check-ladder")],
+                           capture_output=True, text=True)
+        return r.returncode, r.stdout
+
+    def test_sound_tree_passes(self):
+        self.assertEqual(self.run_check(), (0, ""))
+
+    def test_folder_without_rung_fails(self):
+        cases = [
+            ("a register's print-form subfolder", "documents/sanemsana/druka/Druka.cpp",
+             "documents/sanemsana/druka"),
+            ("a new top folder's header", "reports/pardosana/hub/Hub.h", "reports/pardosana/hub"),
+            ("a subfolder of the shell", "app/logi/Logs.h", "app/logi"),
+            ("a library built outside the top folders", "vendor/CMakeLists.txt", "vendor"),
+        ]
+        for what, rel, folder in cases:
+            with self.subTest(what):
+                text = "add_library(vendor STATIC v.cpp)\n" if rel.endswith("CMakeLists.txt") else ""
+                write(self.root, rel, text)
+                rc, out = self.run_check()
+                self.assertEqual(rc, 1)
+                self.assertIn(f"{folder}: a library folder without a rung", out)
+                os.remove(os.path.join(self.root, rel))
+
+    def test_service_subfolders_have_their_rung(self):
+        write(self.root, "service/arhivs/Arhivs.cpp", '#include "documents/sanemsana/Forma.h"\n')
+        self.assertEqual(self.run_check(), (0, ""))
+        write(self.root, "service/arhivs/Arhivs.cpp", '#include "app/Galvenais.h"\n')
+        write(self.root, "app/Galvenais.h")
+        rc, out = self.run_check()
+        self.assertEqual(rc, 1)
+        self.assertIn("service/arhivs (rung 12) may not include app (rung 13)", out)
+
+    def test_include_upwards_still_fails(self):
+        write(self.root, "common/data/Dati.h", '#include "documents/sanemsana/Forma.h"\n')
+        rc, out = self.run_check()
+        self.assertEqual(rc, 1)
+        self.assertIn("common/data/Dati.h:1: includes documents/sanemsana/Forma.h", out)
+
+
+if __name__ == "__main__":
+    unittest.main(verbosity=1)
