@@ -291,6 +291,13 @@ std::vector<int> rakstitPaketi(const std::vector<const Rinda*>& rindas,
     q.close();
     return isn;
 }
+// One row in a savepoint of its own: a refused row leaves nothing behind.
+int rakstitRinduVieniba(const Rinda& r, DokumentaSaglabasana* d) {
+    db::SaveScope rinda(Savienojums());
+    const int isn = rakstitRindu(r, d);
+    rinda.commit();
+    return isn;
+}
 } // namespace
 
 std::vector<int> IerakstitRindas(const std::vector<Rinda>& rindas, const QString& klase,
@@ -362,10 +369,7 @@ int IerakstitRindu(const Rinda& r, const QString& klase, const QString& kludasTe
     int konflikti = 0;
     for (int meginajums = 1; meginajums <= MeginajumuSkaits;) {
         try {
-            db::SaveScope rinda(Savienojums());
-            const int isn = rakstitRindu(r, dokuments);
-            rinda.commit();
-            return isn;
+            return rakstitRinduVieniba(r, dokuments);
         } catch (const db::Error& e) {
             if (!e.isLockConflict()) {
                 kluda = e.message();
@@ -393,10 +397,7 @@ int IerakstitRindu(const Rinda& r, const QString& klase, const QString& kludasTe
 
 int IerakstitVienreiz(const Rinda& r, DokumentaSaglabasana* dokuments) {
     try {
-        db::SaveScope rinda(Savienojums());
-        const int isn = rakstitRindu(r, dokuments);
-        rinda.commit();
-        return isn;
+        return rakstitRinduVieniba(r, dokuments);
     } catch (const db::Error& e) {
         if (e.isLockConflict()) throw Konflikts(r.prece);
         throw;
