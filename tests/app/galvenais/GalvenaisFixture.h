@@ -22,8 +22,9 @@ protected:
     }
     void TearDown() override {
         forma.reset();
+        // the real openers come back, so a later test opens the real windows
         for (auto& e : LoguTabula())
-            if (vadati.count(e.izvelne)) e.pieeja = {};
+            if (istie.count(e.izvelne)) e.pieeja = istie[e.izvelne];
         KlasifikatoraLogs() = {};
         BrivasFormasLogs() = {};
         for (auto& [k, w] : logi)
@@ -33,7 +34,9 @@ protected:
     // Stands a plain window in for the item's real one; counts the accessor's calls.
     void Vadit(const QString& izvelne) {
         vadati[izvelne] = 0;
-        AtrastLogu(izvelne)->pieeja = [this, izvelne](QWidget*) -> QWidget* {
+        LogaIeraksts* ieraksts = AtrastLogu(izvelne);
+        if (!istie.count(izvelne)) istie[izvelne] = ieraksts->pieeja;
+        ieraksts->pieeja = [this, izvelne](QWidget*) -> QWidget* {
             ++vadati[izvelne];
             QPointer<QWidget>& w = logi[izvelne];
             if (!w) w = new QWidget(nullptr, Qt::Window);
@@ -54,5 +57,6 @@ protected:
     ui::ScriptedModal modal;
     std::unique_ptr<TMainForm> forma;
     std::map<QString, int> vadati;
+    std::map<QString, decltype(LogaIeraksts::pieeja)> istie;
     std::map<QString, QPointer<QWidget>> logi;
 };

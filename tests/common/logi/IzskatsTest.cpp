@@ -12,6 +12,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QStyle>
+#include <algorithm>
 #include <gtest/gtest.h>
 
 struct Izskats : ::testing::Test {
@@ -85,7 +86,8 @@ TEST_F(Izskats, GridLayoutsAreKeptAndForgotten) {
 
     auto fresh = grid(QStringLiteral("grdO_PAVADZ"));
     IeladetGridSetup(fresh.get());
-    EXPECT_EQ(fresh->columnWidth(1), 50); // the design
+    // the design, widened only as far as its title needs
+    EXPECT_EQ(fresh->columnWidth(1), std::max(50, fresh->header()->minimumTitleWidth(1)));
 }
 
 TEST_F(Izskats, VisibleFieldLists) {
