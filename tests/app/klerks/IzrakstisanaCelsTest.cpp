@@ -131,8 +131,6 @@ TEST_F(KlerkaDiena, SalesPrintPreviewHasPricesAndTotals) {
     w.press(QStringLiteral("Drukāt"));
     ASSERT_FALSE(lapas.isEmpty()) << klerks.dialogsRun().join(", ").toStdString();
     EXPECT_TRUE(lapas.contains(QStringLiteral("Piens 2,5% 1 l")));
-    if (!lapas.contains(QStringLiteral("1.19")))
-        GTEST_SKIP() << "waits for the demo firm's print settings (prices and sums shown)";
     for (const char* t : {"1.19", "28.56", "1.79", "2.89"})
         EXPECT_TRUE(lapas.contains(QString::fromUtf8(t))) << t << "\n" << lapas.toStdString();
 }
