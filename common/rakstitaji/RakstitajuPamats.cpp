@@ -62,15 +62,18 @@ QString aiznemtaPrece(int prece) {
 Konflikts::Konflikts(int prece) : core::Error(aiznemtaPrece(prece)), m_prece(prece) {}
 
 void AtkartotPecKonflikta(const std::function<void()>& vieniba, const std::function<int()>& prece) {
+    // Inside a caller's open save the rows written before are still held: no pause there, the
+    // conflict goes up to whoever can undo the whole unit.
+    const int meginajumi = Savienojums().shared().inSave() ? 1 : KonfliktaMeginajumi;
     for (int meginajums = 1;; ++meginajums) {
         try {
             vieniba();
             return;
         } catch (const Konflikts&) {
-            if (meginajums >= KonfliktaMeginajumi) throw;
+            if (meginajums >= meginajumi) throw;
         } catch (const db::Error& e) {
             if (!e.isLockConflict()) throw;
-            if (meginajums >= KonfliktaMeginajumi) throw Konflikts(prece ? prece() : 0);
+            if (meginajums >= meginajumi) throw Konflikts(prece ? prece() : 0);
         }
         KonfliktaPauze(meginajums);
     }

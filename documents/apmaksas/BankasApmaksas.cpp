@@ -4,6 +4,7 @@
 #include "common/data/MainFormDati.h"
 #include "common/data/Operacijas.h"
 #include "common/data/Valodas.h"
+#include "common/rakstitaji/RakstitajuPamats.h"
 #include "documents/apmaksas/ApmaksuDati.h"
 #include "platform/core/Rounding.h"
 #include "platform/db/DbError.h"
@@ -15,8 +16,6 @@
 #include <QElapsedTimer>
 #include <QHash>
 #include <QLocale>
-#include <QRandomGenerator>
-#include <QThread>
 
 #include <algorithm>
 #include <cmath>
@@ -563,20 +562,21 @@ bool rindaGramatota(db::Connection& c, const QString& kods) {
 }
 
 // Books the line; while another workstation books the same line (or holds a row it needs) the unit
-// is undone and tried again after a short random pause, and a line the other one booked first is
-// skipped. nullopt: booked already.
+// is undone and tried again after the writers' random conflict pause, and a line the other one
+// booked first is skipped. nullopt: booked already. Each line is its own outermost unit (the
+// statement is booked line by line), so by the pause its undone unit holds no lock.
 std::optional<QList<int>> gramatotVienreiz(db::Connection& c, const IzrakstaRinda& r, int nodala,
                                            const QString& kods) {
     QElapsedTimer laiks;
     laiks.start();
-    for (;;) {
+    for (int konflikti = 1;; ++konflikti) {
         try {
             return GramatotRindu(c, r, nodala, kods);
         } catch (const db::Error& e) {
             if (!e.isDuplicateKey() && !e.isLockConflict()) throw;
             if (rindaGramatota(c, kods)) return std::nullopt;
             if (laiks.elapsed() > 60000) throw;
-            QThread::msleep(20 + QRandomGenerator::global()->bounded(80U));
+            rakstitaji::KonfliktaPauze(konflikti);
         }
     }
 }

@@ -51,6 +51,8 @@ public:
 
     void start();
     bool active() const { return m_tr != nullptr; }
+    // A save scope is open: work written in it holds its rows until that save ends.
+    bool inSave() const { return m_saveScope != nullptr; }
     void commit();
     void rollback();
     void commitRetaining();
