@@ -42,6 +42,7 @@
 #include "dialogs/NodaluAtlaseForm.h"
 #include "dialogs/PrecuGrupuAtlaseForm.h"
 #include "dialogs/ZovadeIzveleForm.h"
+#include "documents/atgriezsana/AtgriezsanaForm.h"
 #include "documents/izrakstisana/ApmaksatPZForm.h"
 #include "documents/izrakstisana/AtkartPZNumuriJautajumsForm.h"
 #include "documents/izrakstisana/FimkorIzrakstisanaForm.h"
@@ -122,7 +123,7 @@ std::vector<LogaIeraksts>& LoguTabula() {
         {"Prvietoana1", "To_parpav", {}},
         {"Prcenoana1", "TParcenosana", {}},
         {"Preuatlikumi1", "TAtlikumi", {}},
-        {"MenuAtgriezana1", "TAtgriezsana", {}},
+        {"MenuAtgriezana1", "TAtgriezsana", [](QWidget* o) -> QWidget* { return GetAtgriezsana(o); }},
         {"Pasutijumi1", "TPasutijumi", {}},
         {"Pavadzmjuizrakstana1", "TIzrakstisana", [](QWidget* o) -> QWidget* { return GetIzrakstisana(o); }},
         {"Projektufinansuvadba1", "TProjektuFinVadiba", {}, false},

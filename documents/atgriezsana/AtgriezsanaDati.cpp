@@ -357,24 +357,3 @@ QDate AtgrDatums(db::Connection& c, int isn) {
                                  {{"ISN", isn}})
         .date();
 }
-
-int AtgrMeklet(db::DataSet& s, AtgrMeklesana veids, const QDate& datums, int klients, const QString& numurs) {
-    if (!s.active()) s.open();
-    s.fetchAll();
-    for (int r = 0; r < s.count(); ++r) {
-        bool der = false;
-        switch (veids) {
-        case AtgrMeklesana::Datums:
-            der = s.value(r, u"DATUMS").toDateTime().date() == datums;
-            break;
-        case AtgrMeklesana::Klients:
-            der = s.value(r, u"ISKLIENT").toInt() == klients;
-            break;
-        case AtgrMeklesana::Numurs:
-            der = s.value(r, u"NR_PAVADZ").toString().startsWith(numurs, Qt::CaseInsensitive);
-            break;
-        }
-        if (der) return r;
-    }
-    return -1;
-}

@@ -86,9 +86,3 @@ bool AtgrAtvertSarakstu(db::DataSet& saraksts, const db::Condition& nosacijums, 
 
 // The date of a stored return (invalid when there is none): where a widened filter moves.
 QDate AtgrDatums(db::Connection& c, int isn);
-
-// The search of the search window over the loaded list, from its first row: by date (equal), by client
-// (key) or by number (the text begins the number, case ignored). The row found, or -1.
-enum class AtgrMeklesana { Datums, Klients, Numurs };
-int AtgrMeklet(db::DataSet& saraksts, AtgrMeklesana veids, const QDate& datums, int klients,
-               const QString& numurs);

@@ -134,7 +134,7 @@ TEST_F(AtgrSaraksts, AFailingQueryKeepsTheRightsConditions) {
     EXPECT_EQ(ds.count(), 2);
 }
 
-TEST_F(AtgrSaraksts, SplitColumnsWideningDateAndSearch) {
+TEST_F(AtgrSaraksts, SplitColumnsAndWideningDate) {
     izpildit("UPDATE O_ATGPAV SET KOPSUMMA = 100 WHERE ISN = :I", {{"I", r11}});
     for (const char* nr : {"S-1001", "S-1002", "S-1003", "S-1004"})
         izpildit("INSERT INTO O_ATGSADAL (ISATGPAV, NR_PAVADZ, SUMMA) VALUES (:A, :N, 10.25)",
@@ -152,27 +152,6 @@ TEST_F(AtgrSaraksts, SplitColumnsWideningDateAndSearch) {
     EXPECT_EQ(AtgrDatums(c(), r123), QDate(2026, 2, 1));
     EXPECT_FALSE(AtgrDatums(c(), 999999).isValid());
 
-    // the list newest first: 14 13 12 11 123
-    const struct {
-        AtgrMeklesana veids;
-        QDate datums;
-        int klients;
-        const char* numurs;
-        int rinda;
-    } mekl[] = {
-        {AtgrMeklesana::Datums, QDate(2026, 3, 2), 0, "", 2},
-        {AtgrMeklesana::Datums, QDate(2026, 1, 9), 0, "", -1},
-        {AtgrMeklesana::Klients, {}, pircejs, "", 0},
-        {AtgrMeklesana::Klients, {}, abi, "", -1},
-        {AtgrMeklesana::Numurs, {}, 0, "12", 2},
-        {AtgrMeklesana::Numurs, {}, 0, "123", 4},
-    };
-    for (const auto& m : mekl)
-        EXPECT_EQ(AtgrMeklet(ds, m.veids, m.datums, m.klients, m.numurs), m.rinda) << m.numurs << m.klients;
-    izpildit("UPDATE O_ATGPAV SET NR_PAVADZ = 'ab-5' WHERE ISN = :I", {{"I", r14}});
-    commit();
-    ASSERT_TRUE(AtgrAtvertSarakstu(ds, {}, {}, {}, {}));
-    EXPECT_EQ(AtgrMeklet(ds, AtgrMeklesana::Numurs, {}, 0, "AB"), 0);
 }
 
 TEST_F(AtgrSaraksts, TriggerTotalsEqualTheLinesAmounts) {

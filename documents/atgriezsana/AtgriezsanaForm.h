@@ -1,0 +1,125 @@
+#pragma once
+#include "documents/atgriezsana/AtgrGalva.h"
+#include "documents/atgriezsana/AtgriezsanaDati.h"
+#include "platform/ui/Form.h"
+#include <QColor>
+#include <QHash>
+#include <memory>
+#include <optional>
+
+class QAction;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QMenu;
+class QMenuBar;
+class QPushButton;
+class QTabWidget;
+class TAtgriezsanaFiltrs;
+class TAtgriezsanaMeklet;
+namespace ui {
+class Actions;
+class Grid;
+class RadioGroup;
+} // namespace ui
+
+// "Atgriešanas pavadzīmju registrācija": the returns list with the header of the current return, the
+// lines of one return with its totals, and its split over the client's waybills. One per run.
+class TAtgriezsana : public ui::Form {
+public:
+    explicit TAtgriezsana(QWidget* owner = nullptr);
+    ~TAtgriezsana() override;
+
+    // ---- members of the register
+    bool TiesibasLabot = false, TiesibasJauns = false, TiesibasDzest = false;
+    QString AtlautasNodalas;
+    QString Kartiba, RinduKartiba;
+    int LastIsNodala = 0, LastIsAgents = 0;
+    int TekPZNr = 0;
+    QString Serija;
+    AtgrVecaGalva NodalaPirmsLabosanas;
+    QString SakumaVirsraksts;
+    int AktivaAtgriezsana = 0;
+    int SadalijumaPanelis = 0;
+
+    // ---- controls
+    QTabWidget* PavadzimesPage = nullptr;
+    QWidget *Pavadzimes = nullptr, *Zovade = nullptr, *SadPaPavadzimem = nullptr, *Panel4 = nullptr;
+    ui::Grid *grdO_ATGPAV = nullptr, *grdO_ATGPRC = nullptr, *grdAtgrSadalits = nullptr,
+             *grdAtgrNesadalits = nullptr;
+    QPushButton *BtNew = nullptr, *BtEdit = nullptr, *BtDelete = nullptr, *BtSave = nullptr,
+                *BtInfo = nullptr, *BtFiltrs = nullptr, *BtMeklet = nullptr, *BtPrint = nullptr,
+                *btPrintSablons = nullptr, *BtClose = nullptr, *btControl = nullptr;
+    QLineEdit *DATUMS = nullptr, *NR_PAVADZ = nullptr, *PZ_SERIJA = nullptr, *DAT_ATKR = nullptr,
+              *KOMENTARS = nullptr, *ShIdKods = nullptr;
+    ui::RadioGroup* FROM_WHAT = nullptr;
+    QPushButton *BtNodala = nullptr, *BtPiegadatajs = nullptr, *btAgents = nullptr, *btSoferis = nullptr;
+    QLineEdit *shNodala = nullptr, *shKlients = nullptr, *shAgents = nullptr, *shMasina = nullptr;
+    QComboBox* cmbStrukturvieniba = nullptr;
+    // lines tab
+    QPushButton *BtNewPR = nullptr, *BtEditPR = nullptr, *BtDeletePR = nullptr, *BtSavePR = nullptr,
+                *btGramatosana = nullptr, *btSertif = nullptr, *btPlZimes = nullptr;
+    QLabel *shBezPVN = nullptr, *shPVN = nullptr, *shKopa = nullptr, *shValutBezPVN = nullptr,
+           *shValutArPVN = nullptr;
+    QMenuBar* MainMenu = nullptr;
+    QMenu *popO_ATGPAV = nullptr, *popO_ATGPRC = nullptr;
+    ui::Actions* Komandas = nullptr;
+    QAction* Komanda(const QString& vards) const;
+
+    // ---- operations
+    void MakeO_PAVADZSQL(int isn, bool paplasinat);
+    void IestatitPavadzimesPogas();
+    void O_PAVADZAfterScroll();
+    void PavadzimesPageChange();
+    void grdO_ATGPAVTitleClick(const QString& lauks);
+    void BtFiltrsClick();
+    void BtMekletClick();
+    void Iezmtvisaspavadzmes1Click();
+    void RaditSummas();
+    void SaglabatIestatijumus();
+    void BtNewClick();
+    void BtEditClick();
+    void BtSaveClick();
+    void BtDeleteClick();
+    void BtPiegadatajsClick();
+    void ShIdKodsExit();
+    void IeliktKlientaDatus();
+    void BtNodalaClick();
+    void btAgentsClick();
+    void btSoferisClick();
+    void NR_PAVADZExit();
+
+    // The colour of a list row (the grid draws it; tests read it).
+    std::optional<QColor> GalvasKrasa(const db::DataSet& ds, int row) const;
+    QStringList TreknieVirsraksti() const { return m_trekni; }
+    TAtgriezsanaFiltrs* Filtrs() const { return m_filtrs; }
+    TAtgriezsanaMeklet* Meklet() const { return m_meklet; }
+    TAtgriezsanaDati* Dati() const { return m_dati.get(); }
+
+protected:
+    void created() override;
+    void activated() override;
+    void showEvent(QShowEvent* e) override;
+    void resizeEvent(QResizeEvent* e) override;
+    bool eventFilter(QObject* o, QEvent* e) override;
+
+private:
+    void veidotLogu();
+    void veidotIzvelnes();
+    void lasitRegistru();
+    void aizpilditStrukturvienibas(int klients);
+    bool galvaRedige() const;
+    bool nosutita() const;
+    void paradit(const QString& forma, const QString& atslega, const QString& teksts);
+    void fokuss(const QString& vards);
+
+    std::unique_ptr<TAtgriezsanaDati> m_dati;
+    TAtgriezsanaFiltrs* m_filtrs = nullptr;
+    TAtgriezsanaMeklet* m_meklet = nullptr;
+    QStringList m_trekni;
+    bool m_veidots = false;
+};
+
+extern TAtgriezsana* Atgriezsana;
+// Creates the register on first use and keeps it; does not show it.
+TAtgriezsana* GetAtgriezsana(QWidget* owner);
