@@ -151,7 +151,6 @@ TEST_F(AtgrSaraksts, SplitColumnsAndWideningDate) {
 
     EXPECT_EQ(AtgrDatums(c(), r123), QDate(2026, 2, 1));
     EXPECT_FALSE(AtgrDatums(c(), 999999).isValid());
-
 }
 
 TEST_F(AtgrSaraksts, TriggerTotalsEqualTheLinesAmounts) {
