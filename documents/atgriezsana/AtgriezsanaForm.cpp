@@ -10,6 +10,7 @@
 #include "common/logi/TulkotLogu.h"
 #include "common/numbering/Transports.h"
 #include "dialogs/AtlaseAtskForm.h"
+#include "documents/atgriezsana/AtgiezsanaCitasZinasForm.h"
 #include "documents/atgriezsana/AtgrSummas.h"
 #include "documents/atgriezsana/AtgriezsanaFiltrsForm.h"
 #include "platform/core/Error.h"
@@ -163,6 +164,7 @@ TAtgriezsana::TAtgriezsana(QWidget* owner) : ui::Form(owner, QStringLiteral("Atg
     lasitRegistru();
     m_filtrs = new TAtgriezsanaFiltrs(this);
     m_meklet = new TAtgriezsanaMeklet(this);
+    m_citas = new TAtgiezsanaCitasZinas(this, *m_dati);
     m_veidots = true;
     MakeO_PAVADZSQL(0, false);
     AktivaAtgriezsana = 0;
@@ -335,6 +337,7 @@ void TAtgriezsana::veidotLogu() {
     connect(BtDelete, &QPushButton::clicked, this, [this] { BtDeleteClick(); });
     connect(BtFiltrs, &QPushButton::clicked, this, [this] { BtFiltrsClick(); });
     connect(BtMeklet, &QPushButton::clicked, this, [this] { BtMekletClick(); });
+    connect(BtInfo, &QPushButton::clicked, this, [this] { BtInfoClick(); });
     connect(BtClose, &QPushButton::clicked, this, [this] { close(); });
     connect(BtPiegadatajs, &QPushButton::clicked, this, [this] { BtPiegadatajsClick(); });
     connect(BtNodala, &QPushButton::clicked, this, [this] { BtNodalaClick(); });
@@ -413,8 +416,8 @@ void TAtgriezsana::veidotIzvelnes() {
         a->setProperty(agSavienota, savienota);
         if (!savienota && !a->menu()) a->setEnabled(false);
     }
-    for (QPushButton* b : {BtInfo, BtPrint, btPrintSablons, BtNewPR, BtEditPR, BtDeletePR, BtSavePR,
-                           btGramatosana, btSertif, btPlZimes})
+    for (QPushButton* b : {BtPrint, btPrintSablons, BtNewPR, BtEditPR, BtDeletePR, BtSavePR, btGramatosana,
+                           btSertif, btPlZimes})
         b->setEnabled(false);
 }
 
@@ -605,6 +608,10 @@ void TAtgriezsana::BtMekletClick() {
     grdO_ATGPAV->setFocus();
 }
 
+void TAtgriezsana::BtInfoClick() {
+    m_citas->showModal(this);
+}
+
 void TAtgriezsana::Iezmtvisaspavadzmes1Click() {
     db::DataSet& ds = m_dati->O_PAVADZ;
     if (!ds.active() || ds.isEmpty()) return;
@@ -637,11 +644,13 @@ void TAtgriezsana::IestatitPavadzimesPogas() {
         for (QPushButton* b : {BtNew, BtEdit, BtDelete})
             b->setEnabled(false);
         BtSave->setEnabled(true);
+        BtInfo->setEnabled(true);
         return;
     }
     const bool irRinda = m_dati->O_PAVADZ.active() && !m_dati->O_PAVADZ.isEmpty();
     const bool nav = !nosutita();
     BtSave->setEnabled(false);
+    BtInfo->setEnabled(irRinda);
     BtNew->setEnabled(TiesibasJauns);
     BtEdit->setEnabled(TiesibasLabot && nav && irRinda);
     BtDelete->setEnabled(TiesibasDzest && nav && irRinda);

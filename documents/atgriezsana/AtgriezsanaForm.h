@@ -15,6 +15,7 @@ class QMenu;
 class QMenuBar;
 class QPushButton;
 class QTabWidget;
+class TAtgiezsanaCitasZinas;
 class TAtgriezsanaFiltrs;
 class TAtgriezsanaMeklet;
 namespace ui {
@@ -74,6 +75,7 @@ public:
     void grdO_ATGPAVTitleClick(const QString& lauks);
     void BtFiltrsClick();
     void BtMekletClick();
+    void BtInfoClick();
     void Iezmtvisaspavadzmes1Click();
     void RaditSummas();
     void SaglabatIestatijumus();
@@ -94,6 +96,7 @@ public:
     QStringList TreknieVirsraksti() const { return m_trekni; }
     TAtgriezsanaFiltrs* Filtrs() const { return m_filtrs; }
     TAtgriezsanaMeklet* Meklet() const { return m_meklet; }
+    TAtgiezsanaCitasZinas* CitasZinas() const { return m_citas; }
     TAtgriezsanaDati* Dati() const { return m_dati.get(); }
 
 protected:
@@ -116,6 +119,7 @@ private:
     std::unique_ptr<TAtgriezsanaDati> m_dati;
     TAtgriezsanaFiltrs* m_filtrs = nullptr;
     TAtgriezsanaMeklet* m_meklet = nullptr;
+    TAtgiezsanaCitasZinas* m_citas = nullptr;
     QStringList m_trekni;
     bool m_veidots = false;
 };

@@ -1,5 +1,6 @@
 #include "tests/documents/atgriezsana/AtgrVide.h"
 
+#include "documents/atgriezsana/AtgiezsanaCitasZinasForm.h"
 #include "documents/atgriezsana/AtgriezsanaFiltrsForm.h"
 #include "documents/atgriezsana/AtgriezsanaForm.h"
 #include "platform/ui/Grid.h"
@@ -9,6 +10,7 @@
 #include <QDateEdit>
 #include <QHeaderView>
 #include <QLineEdit>
+#include <QMenu>
 #include <QTabWidget>
 #include <QTest>
 
@@ -241,6 +243,57 @@ TEST_F(AtgrLogs, TotalsPanelOnTheLinesTabAndNoClippedText) {
     EXPECT_EQ(w.rows("grdO_ATGPRC"), 1);
     EXPECT_TRUE(l->windowTitle().endsWith("-11-Piegādātājs SIA"));
     EXPECT_EQ(testlib::clippedTexts(l), QStringList());
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(AtgrLogs, FurtherDataTakesAnAccountSetOnlyWhileEditing) {
+    izpildit(
+        "INSERT INTO O_ATGRKONTI (GNOS, ISNODALA, PIEG_18_D, PIEG_18_K, PIEG_18_PVN_D, PIEG_18_PVN_K) VALUES "
+        "('Rīga', :N, '5721', '2110', '5710', '5720')",
+        {{"N", nodA}});
+    const int h = atgr("11", QDate(2026, 3, 1));
+    izpildit("UPDATE O_ATGPAV SET PREC_DEB = 'u1' WHERE ISN = :I", {{"I", h}});
+    TAtgriezsana* l = logs();
+    testlib::Window w = klerks.on(l);
+    w.clickRow(0, "grdO_ATGPAV");
+    const QString izvele = "Rīga Piegādātā prece 21% D-5721 K-2110 PVND-5710 PVNK-5720" + QString(38, ' ');
+    // browsing: the item changes nothing and the fields take no input
+    klerks.inDialog([&](testlib::Window& cz) {
+        EXPECT_EQ(testlib::clippedTexts(cz.widget()), QStringList());
+        auto* f = static_cast<TAtgiezsanaCitasZinas*>(cz.widget());
+        ASSERT_EQ(f->Kontejumi->actions().size(), 1);
+        EXPECT_EQ(f->Kontejumi->actions().first()->text(), izvele);
+        EXPECT_FALSE(f->Lauks("PREC_DEB")->isEnabled());
+        f->Kontejumi->actions().first()->trigger();
+        cz.press("btClose");
+    });
+    w.press("BtInfo");
+    EXPECT_EQ(l->Dati()->O_PAVADZ.field(u"PREC_DEB").asString(), "u1");
+
+    w.press("BtEdit");
+    klerks.inDialog([&](testlib::Window& cz) {
+        auto* f = static_cast<TAtgiezsanaCitasZinas*>(cz.widget());
+        f->Kontejumi->actions().first()->trigger();
+        EXPECT_EQ(cz.text("PRPVN_KRED"), "5720");
+        cz.select("INTRA_PIEGADE", "FOB");
+        cz.tick("ALK_PZ", true);
+        cz.press("btClose");
+    });
+    w.press("BtInfo");
+    w.press("BtSave");
+    EXPECT_EQ(klerks.shown(), QStringList());
+    db::Query q(
+        c(), "SELECT PREC_DEB, PREC_KRED, PRPVN_DEB, PRPVN_KRED, INTRA_PIEGADE, ALK_PZ FROM O_ATGPAV WHERE "
+             "ISN = :I");
+    q.setParam(u"I", h);
+    q.open();
+    EXPECT_EQ(q.field(0).asString() + q.field(1).asString() + q.field(2).asString() + q.field(3).asString(),
+              "5721211057105720");
+    EXPECT_EQ(q.field(4).asString(), "FOB");
+    EXPECT_EQ(q.field(5).asString(), "T");
 }
 
 } // namespace
