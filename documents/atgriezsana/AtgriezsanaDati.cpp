@@ -210,6 +210,8 @@ const db::ColumnList& AtgrSarakstaKolonnas() {
         l.add(QStringLiteral("ISKLGRUPA"), QStringLiteral("N_KLIENT.ISKLGRUPA"));
         l.add(QStringLiteral("N_KLIENT.ISKLGRUPA"));
         l.add(QStringLiteral("NR_PAVADZ_TRIM"), QStringLiteral("TRIM(O_ATGPAV.NR_PAVADZ)"));
+        // a range over every date, compared without the date index (see AtgrSarakstaNosacijums)
+        l.add(QStringLiteral("VISI_DATUMS"), QStringLiteral("(O_ATGPAV.DATUMS + 0)"));
         return l;
     }();
     return k;
@@ -233,7 +235,10 @@ db::Condition AtgrTiesibuNosacijums(const AtgrLietotajs& l) {
 db::Condition AtgrSarakstaNosacijums(db::Connection& c, const db::Condition& atlase, const AtgrFiltrs& f,
                                      const AtgrLietotajs& l) {
     db::Condition n;
-    n.add(QStringLiteral("O_ATGPAV.DATUMS"), db::Op::Between,
+    // a range over every date would make the engine read the date index for it and sort the whole
+    // list, where the list's order could be read from an index instead
+    const bool visi = f.no <= QDate(1900, 1, 1) && f.lidz >= QDate(3000, 1, 1);
+    n.add(visi ? QStringLiteral("VISI_DATUMS") : QStringLiteral("O_ATGPAV.DATUMS"), db::Op::Between,
           {QDateTime(f.no, QTime(0, 0)), QDateTime(f.lidz, QTime(23, 59, 59, 999))});
     if (!f.nrPavadz.trimmed().isEmpty())
         n.add(QStringLiteral("NR_PAVADZ_TRIM"), db::Op::Equal, {f.nrPavadz.trimmed()});

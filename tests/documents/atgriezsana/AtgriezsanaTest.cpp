@@ -241,6 +241,10 @@ TEST_F(AtgriezsanaTests, VatLabelByReducedRates) {
         const qint64 atg = galva(1, "F", 1, 20.0 * double(c.lines.size()), c.pvn);
         for (const auto& [prece, likme] : c.lines)
             rinda(atg, *prece, 2, 10, likme);
+        // the header's stored VAT as the case has it, whatever the lines' totals came to
+        exec(QStringLiteral("UPDATE O_ATGPAV SET PVNSUMMA = %1, KOPSUMMA = BEZPVNSUMMA + %1 WHERE ISN = %2")
+                 .arg(c.pvn)
+                 .arg(atg));
         EXPECT_EQ(teksts(sagatavot(atg), "QRLabel3"), QString::fromUtf8(c.label)) << c.name;
     }
 }

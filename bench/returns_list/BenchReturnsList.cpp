@@ -1,0 +1,122 @@
+// The returns register's list over 200,000 returns, a third of them split over waybills, filtered and
+// ordered as a clerk asks, against the bare list statement reading the same first block of rows, in
+// the same run. bench_returns_list [database]: a missing database is built and filled first.
+#include "../BenchDataModule.h"
+#include "documents/atgriezsana/AtgriezsanaFiltrsForm.h"
+#include "documents/atgriezsana/AtgriezsanaForm.h"
+#include "platform/db/DataSet.h"
+#include "platform/db/Sql.h"
+#include "platform/registry/RegKey.h"
+#include "platform/ui/RadioGroup.h"
+#include <QApplication>
+#include <QDateEdit>
+#include <QElapsedTimer>
+#include <QLineEdit>
+#include <cstdio>
+
+namespace {
+
+constexpr int atgriezsanas = 200000, reizes = 5;
+
+void piepildit(db::Connection& c) {
+    QElapsedTimer t;
+    t.start();
+    izpildit(c, QStringLiteral(R"(EXECUTE BLOCK AS
+DECLARE I INTEGER = 0;
+BEGIN
+  WHILE (I < 20) DO BEGIN
+    INSERT INTO N_DEPART (GNOS) VALUES ('Nodaļa ' || :I);
+    INSERT INTO N_AGENTS (GNOS) VALUES ('Aģents ' || :I);
+    I = I + 1;
+  END
+  I = 0;
+  WHILE (I < 500) DO BEGIN
+    INSERT INTO N_KLIENT (GNOS, IDKODS, PIRCEJS, PIEGADAT) VALUES ('Klients ' || :I, 'K' || :I, 'F', 'T');
+    I = I + 1;
+  END
+END)"));
+    izpildit(c, QStringLiteral(R"(EXECUTE BLOCK AS
+DECLARE I INTEGER = 0;
+DECLARE N0 INTEGER; DECLARE A0 INTEGER; DECLARE K0 INTEGER; DECLARE H INTEGER;
+BEGIN
+  SELECT MIN(ISN) FROM N_DEPART WHERE GNOS STARTING WITH 'Nodaļa ' INTO :N0;
+  SELECT MIN(ISN) FROM N_AGENTS WHERE GNOS STARTING WITH 'Aģents ' INTO :A0;
+  SELECT MIN(ISN) FROM N_KLIENT WHERE GNOS STARTING WITH 'Klients ' INTO :K0;
+  WHILE (I < %1) DO BEGIN
+    INSERT INTO O_ATGPAV (ISKLIENT, ISNODALA, ISAGENTS, ISMASINA, NR_PAVADZ, DATUMS, FROM_WHAT, KOPSUMMA,
+                          PVNSUMMA, BEZPVNSUMMA, NELEGALIZ)
+    VALUES (:K0 + MOD(:I * 7, 500), :N0 + MOD(:I, 20), :A0 + MOD(:I, 20), 1, 'A' || :I,
+            CAST('01.01.2022' AS TIMESTAMP) + MOD(:I, 1095), 1 + MOD(:I, 2), 121, 21, 100,
+            CASE WHEN MOD(:I, 7) = 0 THEN 'T' ELSE 'F' END)
+    RETURNING ISN INTO :H;
+    IF (MOD(:I, 3) = 0) THEN BEGIN
+      INSERT INTO O_ATGSADAL (ISATGPAV, ISPAVADZ, NR_PAVADZ, DATUMS, SUMMA) VALUES (:H, 0, 'S' || :I, '01.01.2022', 60);
+      INSERT INTO O_ATGSADAL (ISATGPAV, ISPAVADZ, NR_PAVADZ, DATUMS, SUMMA) VALUES (:H, 0, 'T' || :I, '01.01.2022', 40);
+    END
+    I = I + 1;
+  END
+END)")
+                    .arg(atgriezsanas));
+    std::printf("generated in %.1f s\n", t.elapsed() / 1000.0);
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    return BenchMain(argc, argv, [&] {
+        BenchDataModule dm(argc, argv, QStringLiteral("returns.fdb"), piepildit);
+        reg::setFile(QFileInfo(dm.path).dir().filePath(QStringLiteral("bench_returns.ini")));
+        db::Connection& c = dm.c();
+        dm.d.LietotajaVards = QStringLiteral("ADMIN");
+        std::printf("returns: %d, split rows: %d\n",
+                    db::scalar<int>(c, QStringLiteral("SELECT COUNT(*) FROM O_ATGPAV")),
+                    db::scalar<int>(c, QStringLiteral("SELECT COUNT(*) FROM O_ATGSADAL")));
+        TAtgriezsana* logs = GetAtgriezsana(nullptr);
+        logs->show();
+        TAtgriezsanaFiltrs* f = logs->Filtrs();
+        struct Gadijums {
+            const char* nosaukums;
+            QDate no, lidz;
+            int apstiprinats;
+            const char* kartiba;
+        };
+        const Gadijums gadijumi[] = {
+            {"whole range, newest first", QDate(1900, 1, 1), QDate(3000, 1, 1), 0, ""},
+            {"whole range, number descending", QDate(1900, 1, 1), QDate(3000, 1, 1), 0,
+             "LPAD(O_ATGPAV.NR_PAVADZ, 20, '0') DESCENDING"},
+            {"whole range, date and number descending", QDate(1900, 1, 1), QDate(3000, 1, 1), 0,
+             "O_ATGPAV.DATUMS DESCENDING, LPAD(O_ATGPAV.NR_PAVADZ, 20, '0') DESCENDING"},
+            {"whole range, client name", QDate(1900, 1, 1), QDate(3000, 1, 1), 0, "N_KLIENT.GNOS"},
+            {"one month, approved only", QDate(2023, 3, 1), QDate(2023, 3, 31), 1, ""},
+        };
+        for (const Gadijums& g : gadijumi) {
+            logs->Kartiba = QString::fromLatin1(g.kartiba);
+            f->DatumsNo->setDate(g.no);
+            f->DatumsLidz->setDate(g.lidz);
+            f->ApstVisas->setItemIndex(g.apstiprinats);
+            db::Params p;
+            const QString sql =
+                AtgrSarakstaSql(AtgrSarakstaNosacijums(c, {}, f->Filtrs(), {}), logs->Kartiba, p);
+            int rindas = 0;
+            const AbuLaiki l = laiki(
+                reizes,
+                [&] {
+                    // as the register opens: no current return to find again deep in the list
+                    AtgriezsanaDati->O_PAVADZ.close();
+                    logs->MakeO_PAVADZSQL(0, false);
+                    rindas = AtgriezsanaDati->O_PAVADZ.fetchedCount();
+                },
+                [&] {
+                    db::Query q(c, sql);
+                    q.setParams(p);
+                    int n = 0;
+                    for (q.open(); !q.eof() && n < db::DataSet::FetchBlock; q.next())
+                        ++n;
+                });
+            std::printf("%s: list rebuilt in %.1f / %.1f ms (min / median, %d rows read), bare statement "
+                        "%.1f / %.1f ms, ratio of medians %.2f (target < 2)\n",
+                        g.nosaukums, l.minA, l.medA, rindas, l.minB, l.medB, l.medA / l.medB);
+        }
+        delete logs;
+    });
+}
