@@ -1,10 +1,12 @@
 #include "documents/atgriezsana/AtgrGalva.h"
 #include "common/data/Operacijas.h"
 #include "common/data/Tiesibas.h"
+#include "common/rakstitaji/RakstitajuPamats.h"
 #include "common/stock/Atlikumi.h"
 #include "platform/db/SaveScope.h"
 #include "platform/db/Sql.h"
 #include <QDateTime>
+#include <optional>
 #include <vector>
 
 namespace {
@@ -134,13 +136,19 @@ int AtgrSaglabatGalvu(db::DataSet& g, const AtgrVecaGalva& veca, const QString& 
     g.field(u"EDITDAT").setValue(tagad);
     g.field(u"EDITKODS").setValue(lietotajs);
 
+    // one answer to the duplicate-number question, however often a lock conflict runs the save again
+    std::optional<PZNumuraIzvele> atbilde;
+    const PZNumuraJautajums vienreiz = [&] {
+        if (!atbilde) atbilde = jautat ? jautat() : PZNumuraIzvele::NeSaglabat;
+        return *atbilde;
+    };
     QString izmainas;
-    int isn = 0;
-    {
-        db::SaveScope save(c);
+    bool atteikts = false;
+    rakstitaji::SaglabatAtkartojot([&] {
         // the next free number is taken in this unit, so it is held until the return is written
         QString numurs = g.field(u"NR_PAVADZ").asString();
-        if (PZNumursUnikals(numurs, g.field(u"PZ_SERIJA").asString(), vecais, 2, jautat) < 0) return 0;
+        atteikts = PZNumursUnikals(numurs, g.field(u"PZ_SERIJA").asString(), vecais, 2, vienreiz) < 0;
+        if (atteikts) return;
         g.field(u"NR_PAVADZ").setValue(numurs);
         if (!jauna)
             izmainas = IzmainuSaraksts(QStringLiteral("O_ATGPAV"), vecais, [&g](const QString& k) {
@@ -151,21 +159,22 @@ int AtgrSaglabatGalvu(db::DataSet& g, const AtgrVecaGalva& veca, const QString& 
         const QDate datums = g.field(u"DATUMS").asDate();
         const int virziens = g.field(u"FROM_WHAT").asInt();
         const QString karogs = agKarogs(g.field(u"NELEGALIZ").asString());
-        g.post();
-        isn = g.field(u"ISN").asInt();
         // stock sits per department, day and approval, its sign by the direction: a change of any
         // moves every line from where it was to where it is now
         if (!jauna && (nodala != veca.nodala || datums != veca.datums || virziens != veca.virziens ||
                        karogs != agKarogs(veca.nelegaliz))) {
-            for (const AgRinda& r : agRindas(c, isn)) {
+            for (const AgRinda& r : agRindas(c, vecais)) {
                 ZovadeKustibaProc(r.prece, veca.nodala, 1, -AtgrKustibasZime(veca.virziens) * r.daudzums,
                                   agKarogs(veca.nelegaliz), veca.datums.isValid() ? veca.datums : datums);
                 ZovadeKustibaProc(r.prece, nodala, 1, AtgrKustibasZime(virziens) * r.daudzums, karogs,
                                   datums);
             }
         }
-        save.commit();
-    }
+        // last: an attempt refused before it leaves the header being entered, to be posted again
+        g.post();
+    });
+    if (atteikts) return 0;
+    const int isn = g.field(u"ISN").asInt();
     const QString numurs = g.field(u"NR_PAVADZ").asString();
     const QDate datums = g.field(u"DATUMS").asDate();
     if (jauna)
@@ -189,9 +198,9 @@ void AtgrDzest(db::Connection& c, int isn) {
     const QString karogs = agKarogs(h.field(u"NELEGALIZ").asString());
     h.close();
 
-    const std::vector<AgRinda> rindas = agRindas(c, isn);
-    {
-        db::SaveScope save(c);
+    std::vector<AgRinda> rindas;
+    rakstitaji::SaglabatAtkartojot([&] {
+        rindas = agRindas(c, isn);
         for (const AgRinda& r : rindas) {
             ZovadeKustibaProc(r.prece, nodala, 1, -AtgrKustibasZime(virziens) * r.daudzums, karogs, datums);
             db::Query d(c, QStringLiteral("DELETE FROM O_ATGPRC WHERE ISN = :ISN"));
@@ -222,8 +231,7 @@ void AtgrDzest(db::Connection& c, int isn) {
         db::Query dh(c, QStringLiteral("DELETE FROM O_ATGPAV WHERE ISN = :ISN"));
         dh.setParam(u"ISN", isn);
         dh.exec();
-        save.commit();
-    }
+    });
     for (const AgRinda& r : rindas)
         InsertOperacija(QStringLiteral("D"), numurs, QStringLiteral("O_ATGPRC"), datums, r.isn, {}, {},
                         r.prece);

@@ -818,6 +818,8 @@ void TAtgriezsana::BtSaveClick() {
                       TranslateLine(QStringLiteral("TParcenosana"), QStringLiteral("InsertInParcenosanaM1"),
                                     QStringLiteral("Saglabāt neizdevās, mēģinat vēlreiz !!!\n")) +
                           e.message());
+        // a save refused after its post shows the stored return again, not what was typed
+        if (!g.editing()) MakeO_PAVADZSQL(0, false);
         return;
     }
     if (isn == 0) return; // the duplicate number was declined: the header stays open

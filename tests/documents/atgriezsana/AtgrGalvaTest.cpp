@@ -337,6 +337,7 @@ TEST_F(AtgrGalva, AFailedPostInTheMiddleChangesNothing) {
     const AtgrVecaGalva veca = AtgrVecaGalvaNo(g);
     g.field(u"ISNODALA").setValue(nodB);
     EXPECT_ANY_THROW(AtgrSaglabatGalvu(g, veca, "ADMIN", [] { return PZNumuraIzvele::Paturet; }));
+    EXPECT_EQ(g.state(), db::DataSet::State::Edit); // still being edited: it can be saved again
     commit();
     EXPECT_EQ(tekAtlikumi(), pirms);
     EXPECT_EQ(skaitlis("SELECT ISNODALA FROM O_ATGPAV WHERE ISN = :H", {{"H", h}}), nodA);
