@@ -22,6 +22,7 @@ TEST_F(KlerkaDiena, ReturnToASupplierFromNewToDelete) {
     for (const char* k : {"Jauns", "Labot", "Dzēst"})
         EXPECT_TRUE(izslegtas.contains(QString::fromUtf8(k))) << k;
     w.type(QStringLiteral("NR_PAVADZ"), QStringLiteral("0417"));
+    w.type(QStringLiteral("PZ_SERIJA"), QStringLiteral("AB"));
     // a card reader's marks around the code
     w.type(QStringLiteral("ShIdKods"), QStringLiteral(";PC?"));
     EXPECT_EQ(w.text(QStringLiteral("shKlients")), QStringLiteral("SIA Piena Ceļš"));
@@ -44,6 +45,7 @@ TEST_F(KlerkaDiena, ReturnToASupplierFromNewToDelete) {
     ASSERT_GT(isn, 0);
     EXPECT_EQ(r->PavadzimesPage->currentIndex(), 1); // on to the lines
     EXPECT_EQ(r->TekPZNr, 418);
+    EXPECT_EQ(r->Serija, QStringLiteral("AB")); // a supplier's series is proposed next time
 
     r->PavadzimesPage->setCurrentIndex(0);
     QApplication::processEvents();
@@ -69,6 +71,21 @@ TEST_F(KlerkaDiena, ReturnToASupplierFromNewToDelete) {
     w.press(QStringLiteral("BtDelete"));
     EXPECT_EQ(db::scalar<int>(c(), QStringLiteral("SELECT COUNT(*) FROM O_ATGPAV WHERE ISN=%1").arg(isn)), 0);
     EXPECT_EQ(w.findRow(QStringLiteral("0417"), QStringLiteral("grdO_ATGPAV")), -1);
+
+    // a buyer's return: the proposed number, series, department and agent; its own series is not kept
+    w.press(QStringLiteral("BtNew"));
+    EXPECT_EQ(w.text(QStringLiteral("NR_PAVADZ")), QStringLiteral("418"));
+    EXPECT_EQ(w.text(QStringLiteral("PZ_SERIJA")), QStringLiteral("AB"));
+    EXPECT_EQ(w.text(QStringLiteral("shNodala")), QStringLiteral("Veikals Centrs")); // the last one saved
+    w.type(QStringLiteral("PZ_SERIJA"), QStringLiteral("ZZ"));
+    w.type(QStringLiteral("ShIdKods"), QStringLiteral("KR"));
+    EXPECT_EQ(w.text(QStringLiteral("shKlients")), QStringLiteral("Kafejnīca Rīts"));
+    klerks.pick(QStringLiteral("Piegādes busiņš"));
+    w.press(QStringLiteral("btSoferis"));
+    w.press(QStringLiteral("BtSave"));
+    EXPECT_EQ(db::scalar<int>(c(), "SELECT FROM_WHAT FROM O_ATGPAV WHERE NR_PAVADZ='418' AND PZ_SERIJA='ZZ'"),
+              2);
+    EXPECT_EQ(r->Serija, QStringLiteral("AB"));
 }
 
 // A user who may only look at returns: every write is grey.
