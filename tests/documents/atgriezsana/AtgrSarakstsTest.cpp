@@ -3,6 +3,7 @@
 #include "documents/atgriezsana/AtgrKontejumi.h"
 #include "documents/atgriezsana/AtgrSummas.h"
 #include "platform/core/Rounding.h"
+#include "tests/testlib/KartibasPlans.h"
 
 namespace {
 
@@ -303,6 +304,45 @@ TEST_F(AtgrSaraksts, AutomaticAccountFillByRates) {
     AtgrIeliekNodalasKontejumus(c(), h, [&](const QString&) { ++zinas; });
     EXPECT_EQ(zinas, 0);
     EXPECT_EQ(konti(h), "|||");
+}
+
+} // namespace
+
+namespace {
+
+// The list's opening order and the number's and key's title clicks read an index, so a register of
+// many returns shows its first rows without sorting them all.
+TEST_F(AtgrSaraksts, ListOrdersReadAnIndex) {
+    c().executeImmediate(QStringLiteral("EXECUTE BLOCK AS DECLARE I INTEGER = 0; BEGIN WHILE (I < 300) DO "
+                                        "BEGIN INSERT INTO O_ATGPAV (NR_PAVADZ, "
+                                        "DATUMS, ISKLIENT, ISNODALA, ISAGENTS, NELEGALIZ, FROM_WHAT) SELECT "
+                                        ":I, CAST('01.01.2022' AS TIMESTAMP) + "
+                                        ":I * 3, ISKLIENT, ISNODALA, ISAGENTS, 'F', 1 FROM O_ATGPAV WHERE "
+                                        "NR_PAVADZ = '11'; I = I + 1; END END"));
+    commit();
+    AtjaunotIndeksuStatistiku(c(), "O_ATGPAV");
+    commit();
+    const struct {
+        QString kartiba;
+        const char* indekss;
+    } gadijumi[] = {
+        {QString(), "O_ATGPAV_DATUMS_DESC"},
+        {AtgrKartibaPecKlikska("NR_PAVADZ"), "O_ATGPAV_NR_LPAD_DESC"},
+        {AtgrKartibaPecKlikska("ISN"), "RDB$PRIMARY"},
+    };
+    for (const auto& g : gadijumi) {
+        db::Params p;
+        QString sql = AtgrSarakstaSql(AtgrSarakstaNosacijums(c(), {}, {}, {}), g.kartiba, p);
+        EXPECT_TRUE(KartibasIndekss(c(), sql).startsWith(QString::fromLatin1(g.indekss)))
+            << g.kartiba.toStdString() << " " << KartibasIndekss(c(), sql).toStdString();
+    }
+    // a month reads the same index for its range and its order
+    AtgrFiltrs menesis;
+    menesis.no = QDate(2022, 3, 1);
+    menesis.lidz = QDate(2022, 3, 31);
+    db::Params p;
+    EXPECT_EQ(KartibasIndekss(c(), AtgrSarakstaSql(AtgrSarakstaNosacijums(c(), {}, menesis, {}), {}, p)),
+              "O_ATGPAV_DATUMS_DESC");
 }
 
 } // namespace
