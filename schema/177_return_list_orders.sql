@@ -1,5 +1,6 @@
 -- The returns list opens newest first and a title click orders it by number, highest first: both are
--- read in index order instead of sorting every return.
+-- read in index order instead of sorting every return. The filter's "returned onto number" finds its
+-- split rows by their waybill number.
 
 SET TERM ^ ;
 
@@ -9,6 +10,8 @@ BEGIN
     EXECUTE STATEMENT 'CREATE DESCENDING INDEX O_ATGPAV_DATUMS_DESC ON O_ATGPAV (DATUMS)';
   IF (NOT EXISTS (SELECT 1 FROM RDB$INDICES WHERE TRIM(RDB$INDEX_NAME) = 'O_ATGPAV_NR_LPAD_DESC')) THEN
     EXECUTE STATEMENT 'CREATE DESCENDING INDEX O_ATGPAV_NR_LPAD_DESC ON O_ATGPAV COMPUTED BY (LPAD(NR_PAVADZ, 20, ''0''))';
+  IF (NOT EXISTS (SELECT 1 FROM RDB$INDICES WHERE TRIM(RDB$INDEX_NAME) = 'O_ATGSADAL_NR_PAVADZ')) THEN
+    EXECUTE STATEMENT 'CREATE INDEX O_ATGSADAL_NR_PAVADZ ON O_ATGSADAL (NR_PAVADZ)';
 END^
 
 SET TERM ; ^

@@ -36,6 +36,15 @@ TEST_F(KlerkaDiena, ReturnToASupplierFromNewToDelete) {
     klerks.pick(QStringLiteral("Piegādes busiņš"));
     w.press(QStringLiteral("btSoferis"));
     EXPECT_TRUE(w.text(QStringLiteral("shMasina")).startsWith(QStringLiteral("Piegādes busiņš")));
+    // a sales waybill holds the number in the series: not saved first, then saved as typed
+    db::Query(c(), "INSERT INTO O_PAVOUT (NR_PAVADZ, PZ_SERIJA, DATUMS) VALUES ('0417', 'AB', '01.03.2026')")
+        .exec();
+    c().shared().commitRetaining();
+    klerks.pressInDialog(QStringLiteral("NEsaglabāt"));
+    w.press(QStringLiteral("BtSave"));
+    EXPECT_EQ(db::scalar<int>(c(), "SELECT COUNT(*) FROM O_ATGPAV WHERE NR_PAVADZ='0417'"), 0);
+    EXPECT_TRUE(testlib::enabledCommands(r).contains(QStringLiteral("Saglabāt")));
+    klerks.pressInDialog(QStringLiteral("Saglabāt"));
     w.press(QStringLiteral("BtSave"));
     EXPECT_EQ(klerks.shown().size(), 1) << klerks.shown().join(", ").toStdString();
     const int isn = db::scalar<int>(c(),
@@ -60,6 +69,8 @@ TEST_F(KlerkaDiena, ReturnToASupplierFromNewToDelete) {
     w.press(QStringLiteral("BtEdit"));
     klerks.pick(QStringLiteral("Veikals Centrs"));
     w.press(QStringLiteral("BtNodala"));
+    // the number is still the sales waybill's too: the edit asks again
+    klerks.pressInDialog(QStringLiteral("Saglabāt"));
     w.press(QStringLiteral("BtSave"));
     EXPECT_EQ(db::scalar<int>(c(), QStringLiteral("SELECT ISNODALA FROM O_ATGPAV WHERE ISN=%1").arg(isn)), 3);
     EXPECT_EQ(db::scalar<int>(c(), QStringLiteral("SELECT COUNT(*) FROM O_OPERACIJAS WHERE TAUSTINS='L' AND "
