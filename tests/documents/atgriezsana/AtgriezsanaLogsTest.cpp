@@ -11,6 +11,7 @@
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPushButton>
 #include <QTabWidget>
 #include <QTest>
 
@@ -294,6 +295,40 @@ TEST_F(AtgrLogs, FurtherDataTakesAnAccountSetOnlyWhileEditing) {
               "5721211057105720");
     EXPECT_EQ(q.field(4).asString(), "FOB");
     EXPECT_EQ(q.field(5).asString(), "T");
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(AtgrLogs, HeaderKeysCodeAndNumberAsTyped) {
+    TAtgriezsana* l = logs();
+    testlib::Window w = klerks.on(l);
+    w.press("BtNew");
+    db::DataSet& h = l->Dati()->O_PAVADZ;
+    // Enter moves on as the header's order goes
+    w.enter("DATUMS");
+    EXPECT_EQ(QApplication::focusWidget(), static_cast<QWidget*>(l->NR_PAVADZ));
+    w.enter("NR_PAVADZ");
+    EXPECT_EQ(QApplication::focusWidget(), static_cast<QWidget*>(l->BtPiegadatajs));
+    // a client that is both buyer and supplier comes as a buyer's return; choosing it again resets that
+    w.type("ShIdKods", "ABI01");
+    EXPECT_EQ(h.field(u"FROM_WHAT").asInt(), 2);
+    EXPECT_EQ(h.field(u"ISKLIENT").asInt(), abi);
+    w.tick("Piegādātājam", true);
+    EXPECT_EQ(h.field(u"FROM_WHAT").asInt(), 1);
+    w.type("ShIdKods", ";ABI01?");
+    EXPECT_EQ(h.field(u"FROM_WHAT").asInt(), 2);
+    // an unknown code keeps the client and says so
+    w.type("ShIdKods", "NAV");
+    EXPECT_EQ(klerks.shown(), QStringList{"Klients nav atrasts !!!"});
+    EXPECT_EQ(h.field(u"ISKLIENT").asInt(), abi);
+    // the number proposes the next one only when it is a whole number
+    w.type("NR_PAVADZ", "0417");
+    EXPECT_EQ(l->TekPZNr, 418);
+    w.type("NR_PAVADZ", "12-A");
+    EXPECT_EQ(l->TekPZNr, 418);
+    h.cancel();
 }
 
 } // namespace
