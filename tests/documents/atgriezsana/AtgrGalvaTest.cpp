@@ -367,6 +367,12 @@ TEST_F(AtgrGalva, DeleteTakesLinesSplitSharesAndHeaderTogether) {
     dala(cits, pz1, 20);
     dala(buyer, izr, 7);
     izpildit("UPDATE O_PAVADZ SET ATGPRECSUM = 62.5 WHERE ISN = :P", {{"P", pz1}});
+    // the order line the first line was made from
+    const int pas = ievietot("INSERT INTO O_PASPAV (ISKLIENT) VALUES (:K)", {{"K", piegadatajs}});
+    const int pasRinda =
+        ievietot("INSERT INTO O_PASPRC (ISPASPAV, ISPRECE, ISPASPRC_SAIST, ATKR_DAUDZ) VALUES "
+                 "(:H, :P, :R, 10)",
+                 {{"H", pas}, {"P", preceX}, {"R", r1}});
     izpildit("UPDATE O_PAVOUT SET ATGPRECSUM = 7 WHERE ISN = :P", {{"P", izr}});
     commit();
 
@@ -380,6 +386,7 @@ TEST_F(AtgrGalva, DeleteTakesLinesSplitSharesAndHeaderTogether) {
     // every waybill's returned sum equals its remaining split rows
     EXPECT_DOUBLE_EQ(skaitlis("SELECT ATGPRECSUM FROM O_PAVADZ WHERE ISN = :P", {{"P", pz1}}), 20);
     EXPECT_DOUBLE_EQ(skaitlis("SELECT ATGPRECSUM FROM O_PAVOUT WHERE ISN = :P", {{"P", izr}}), 0);
+    EXPECT_DOUBLE_EQ(skaitlis("SELECT ATKR_DAUDZ FROM O_PASPRC WHERE ISN = :R", {{"R", pasRinda}}), 6);
     const auto [kept, rebuilt] = atlikumiUnParrekins();
     EXPECT_EQ(kept, rebuilt);
     EXPECT_EQ(operacijas("D", "O_ATGPAV", h), 1);
