@@ -10,6 +10,7 @@
 #include "common/numbering/Transports.h"
 #include "documents/pasutijumi/PasutijumiFiltrsForm.h"
 #include "documents/pasutijumi/PasutijumiMekletForm.h"
+#include "documents/pasutijumi/PasutijumuSablons.h"
 #include "documents/pasutijumi/PasutijumuStatussForm.h"
 #include "platform/core/Error.h"
 #include "platform/db/DataSetModel.h"
@@ -367,6 +368,8 @@ TPasutijumi::TPasutijumi(QWidget* owner) : ui::Form(owner, QStringLiteral("Pasut
     PasutijumiDati->EdO_PAVADZAfterScroll = [this] { GalvaPaskrulleta(); };
     PasutijumiDati->EdO_PRECEAfterScroll = [this] { RindaPaskrulleta(); };
     m_krasas = PasutijumuKrasas::NoIestatijumiem();
+    sqlSablons.setConnection(PasutijumiDati->conn());
+    SagatavotSablonu(sqlSablons);
 
     // the designed client area, centred; a stored size is taken as it was left
     resize(Iestatijumi.Height && Iestatijumi.Width ? QSize(*Iestatijumi.Width, *Iestatijumi.Height)

@@ -85,6 +85,8 @@ public:
     QCheckBox *chkShAtlikums = nullptr, *chkIepCena = nullptr, *chkRezervets = nullptr,
               *shFlagBezPVN = nullptr, *NELEGALIZ = nullptr, *VARAIZVIETOT = nullptr, *chkSarazots = nullptr;
     QDateEdit *dtPreceTermins = nullptr, *dtPrecePiegadats = nullptr, *dtPasutPiegadat = nullptr;
+    // the template invoice's rows, filled by the template print
+    db::DataSet sqlSablons;
     QLabel *lbPiecenojums = nullptr, *shSpecCena = nullptr, *shSumBezPVN = nullptr, *shPVN = nullptr,
            *shKopa = nullptr, *shApstiprPaletes = nullptr;
 

@@ -1,5 +1,6 @@
 #include "documents/pasutijumi/PasutijumuIzskats.h"
 #include "documents/pasutijumi/PasutijumuPogas.h"
+#include "documents/pasutijumi/PasutijumuSablons.h"
 #include "tests/documents/pasutijumi/PasutijumuVide.h"
 
 #include "common/data/MainFormDati.h"
@@ -616,6 +617,39 @@ TEST_F(PasutijumiDatiTests, CommandStatesByDataSetStateRightsAndHandOver) {
     EXPECT_TRUE(IrNodotsD365(db::Value(), "D-1"));
     EXPECT_TRUE(IrNodotsD365(QDateTime(QDate(2024, 3, 1), QTime(9, 0)), {}));
     EXPECT_FALSE(IrNodotsD365(QDateTime(QDate(1899, 12, 30), QTime(9, 0)), {}));
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(PasutijumiDatiTests, TemplateInvoiceRowsCarryTermsAndPurchaseValues) {
+    const int sanemta = prece("S1");
+    const int nekad = prece("N1");
+    sanemt(sanemta, nodA, 10, QDate(2024, 2, 1), "F", 8, -50); // bought at 8 less 50 %
+    const int h = pasutijums("T-1", QDate(2024, 3, 1), "APMNOTTERMINI=:T",
+                             {{"T", QStringLiteral("01.04.2024|60|60|pirmā\n01.05.2024|40|40|otrā")}});
+    rinda(h, sanemta, 5, 10);
+    rinda(h, nekad, 2, 25, -20);
+    db::DataSet s(c());
+    SagatavotSablonu(s);
+    AtvertSablonu(s, h);
+    ASSERT_EQ(s.count(), 2);
+    s.first();
+    EXPECT_EQ(s.field(u"DalTermins_2").asString(), QStringLiteral("01.05.2024"));
+    EXPECT_EQ(s.field(u"DalSumma_1").asDouble(), 60);
+    EXPECT_EQ(s.field(u"DalKoment_2").asString(), QStringLiteral("otrā"));
+    EXPECT_TRUE(s.field(u"DalTermins_3").asString().isEmpty());
+    EXPECT_TRUE(s.field(u"DalProc_3").isNull());
+    EXPECT_DOUBLE_EQ(s.field(u"IepCena").asDouble(), 4);
+    EXPECT_DOUBLE_EQ(s.field(u"IepSumma").asDouble(), 20);
+    EXPECT_DOUBLE_EQ(s.field(u"BrutoPelna").asDouble(), 30);
+    EXPECT_DOUBLE_EQ(s.field(u"UzcenojProc").asDouble(), 150);
+    s.next();
+    // never received: no purchase price, the whole sum is profit, no markup
+    EXPECT_DOUBLE_EQ(s.field(u"IepCena").asDouble(), 0);
+    EXPECT_DOUBLE_EQ(s.field(u"BrutoPelna").asDouble(), 40);
+    EXPECT_TRUE(s.field(u"UzcenojProc").isNull());
 }
 
 } // namespace
