@@ -1,6 +1,7 @@
 #include "documents/pasutijumi/PasutijumiDati.h"
 
 #include "common/data/Operacijas.h"
+#include "common/rakstitaji/RakstitajuPamats.h"
 #include "platform/core/Error.h"
 #include "platform/db/SaveScope.h"
 #include "platform/db/Sql.h"
@@ -559,24 +560,25 @@ bool IrNodotsD365(const db::Value& sent, const QString& id) {
 }
 
 void SaglabatVeidsDaudzums(db::Connection& c, bool ieslegts) {
-    // its own transaction: the setting is for every user at once, not with whatever the shared one holds
-    db::Transaction t(c);
-    {
+    const QString v = ieslegts ? QStringLiteral("T") : QStringLiteral("F");
+    // its own transaction: the setting is for every user at once, not with whatever the shared one
+    // holds; another workstation flipping it at the same moment only delays it
+    rakstitaji::AtkartotPecKonflikta([&] {
+        db::Transaction t(c);
         db::SaveScope save(t);
         db::Query q(c, QStringLiteral("UPDATE N_ISI2 SET PAS_VEIDS_DAUDZ = :VEIDS"), &t);
-        q.setParam(u"VEIDS", ieslegts ? QStringLiteral("T") : QStringLiteral("F"));
+        q.setParam(u"VEIDS", v);
         q.exec();
         // a database without its settings row gets one, so the choice is not lost
         if (db::scalar<int>(c, QStringLiteral("SELECT COUNT(*) FROM N_ISI2"), {}, 0, &t) == 0) {
             db::Query i(c, QStringLiteral("INSERT INTO N_ISI2 (PAS_VEIDS_DAUDZ) VALUES (:VEIDS)"), &t);
-            i.setParam(u"VEIDS", ieslegts ? QStringLiteral("T") : QStringLiteral("F"));
+            i.setParam(u"VEIDS", v);
             i.exec();
         }
         save.commit();
-    }
+    });
     InsertOperacija(QStringLiteral("L"), QString(), QStringLiteral("N_ISI2"), 0,
-                    QStringLiteral("PAS_VEIDS_DAUDZ=") +
-                        (ieslegts ? QStringLiteral("T") : QStringLiteral("F")));
+                    QStringLiteral("PAS_VEIDS_DAUDZ=") + v);
 }
 
 bool LasitVeidsDaudzums(db::Connection& c) {
