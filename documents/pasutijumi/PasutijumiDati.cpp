@@ -5,6 +5,9 @@
 #include "platform/core/Error.h"
 #include "platform/db/SaveScope.h"
 #include "platform/db/Sql.h"
+#include "platform/ui/FileDialogs.h"
+#include <QDir>
+#include <QFileInfo>
 #include <QHash>
 #include <QRegularExpression>
 
@@ -329,6 +332,18 @@ QStringList TPasutijumiDati::RinduLauki() {
     for (const PdKolonna& k : pdRindasPapildu)
         l << QString::fromLatin1(k.vards);
     return l;
+}
+
+QString TPasutijumiDati::ImportaFails::Execute() const {
+    QString dir = ui::lastFolder();
+    if (!FileName.isEmpty()) dir = QFileInfo(FileName).isAbsolute() ? FileName : QDir(dir).filePath(FileName);
+    QString cels = ui::files().openFile(Title, Filter, dir);
+    if (cels.isEmpty()) return {};
+    // a name typed without its extension gets the default one
+    if (!DefaultExt.isEmpty() && QFileInfo(cels).suffix().isEmpty())
+        cels += QLatin1Char('.') + QString(DefaultExt).remove(QLatin1Char('.'));
+    ui::rememberFolder(cels);
+    return cels;
 }
 
 void TPasutijumiDati::AtvertRindas(int pasutijums, const QString& kartibaO_PRECE) {

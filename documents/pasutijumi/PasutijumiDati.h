@@ -31,6 +31,13 @@ public:
     // Raised while the list query looks for an order: the header refresh then waits for its end.
     bool NeritinatPecScroll = false;
 
+    // The import file dialog: each caller sets its title, file name, filter ("Text|*.csv") and default
+    // extension before Execute, which gives the chosen path (empty when cancelled).
+    struct ImportaFails {
+        QString Title, FileName, Filter, DefaultExt;
+        QString Execute() const;
+    } GetImportFile;
+
     // The lines of one order sorted by a stored order text (checked by PasutijumuRinduKartiba).
     void AtvertRindas(int pasutijums, const QString& kartibaO_PRECE);
     // The structural units of a client, for the header's unit box.

@@ -5,6 +5,7 @@
 
 #include "common/data/MainFormDati.h"
 #include "platform/db/Query.h"
+#include "platform/ui/FileDialogs.h"
 #include <QSet>
 #include <cmath>
 #include <functional>
@@ -650,6 +651,24 @@ TEST_F(PasutijumiDatiTests, TemplateInvoiceRowsCarryTermsAndPurchaseValues) {
     EXPECT_DOUBLE_EQ(s.field(u"IepCena").asDouble(), 0);
     EXPECT_DOUBLE_EQ(s.field(u"BrutoPelna").asDouble(), 40);
     EXPECT_TRUE(s.field(u"UzcenojProc").isNull());
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(PasutijumiDatiTests, ImportFileDialogAsTheCallerSetsIt) {
+    ui::ScriptedFiles faili;
+    TPasutijumiDati dati(c());
+    dati.GetImportFile.Title = QStringLiteral("Pasūtījumu imports");
+    dati.GetImportFile.Filter = QStringLiteral("CSV faili|*.csv");
+    dati.GetImportFile.DefaultExt = QStringLiteral("csv");
+    faili.answers = {mape.filePath("pasutijums"), QString()};
+    EXPECT_EQ(dati.GetImportFile.Execute(), mape.filePath("pasutijums.csv"));
+    ASSERT_EQ(faili.asked.size(), 1u);
+    EXPECT_EQ(faili.asked[0].title, QStringLiteral("Pasūtījumu imports"));
+    EXPECT_EQ(faili.asked[0].filter, QStringLiteral("CSV faili|*.csv"));
+    EXPECT_TRUE(dati.GetImportFile.Execute().isEmpty());
 }
 
 } // namespace

@@ -66,7 +66,10 @@ protected:
 TEST_F(PasutijumiLogs, ClerkFiltersSortsSearchesAndOpensLines) {
     const QDate d = QDate::currentDate();
     pasutijums("A-1", d.addDays(-2));
-    const int b = pasutijums("B-2", d.addDays(-1), "ISKLIENT=:K, D365_ID='X'", {{"K", k2}});
+    const int strv =
+        ievietot("INSERT INTO N_KL_STRV (ISKLIENT, GNOS) VALUES (:K, 'Filiāle Rīgā')", {{"K", k2}});
+    const int b =
+        pasutijums("B-2", d.addDays(-1), "ISKLIENT=:K, D365_ID='X', ISKLSTRV=:S", {{"K", k2}, {"S", strv}});
     pasutijums("C-3", d, "PIEGADPIRCEJS=3");
     const int prece =
         ievietot("INSERT INTO N_KLPREC (GNOS, ARTIKULS, ISPRGRUPA) VALUES ('Sviests', 'SV-1', 1)");
@@ -92,8 +95,13 @@ TEST_F(PasutijumiLogs, ClerkFiltersSortsSearchesAndOpensLines) {
     for (const char* k : {"Pasūtījums piegādātājiem", "Pasūtījuma eksports uz Equinox"})
         EXPECT_FALSE(testlib::commands(l).join('|').contains(QString::fromUtf8(k) + '|')) << k;
 
-    // the header fields follow the list
+    // the header fields follow the list; the mandatory ones in the user's colour
     ASSERT_TRUE(saraksts().locate(u"ISN", b));
+    for (QWidget* o : {static_cast<QWidget*>(l->shKlients), static_cast<QWidget*>(l->edDatums)})
+        EXPECT_EQ(o->palette().color(QPalette::Base), MainFormDati->ObligatoLaukuKrasa.isValid()
+                                                          ? MainFormDati->ObligatoLaukuKrasa
+                                                          : NaudasZala());
+    EXPECT_EQ(w.text("cmb_N_KL_STRV"), QStringLiteral("Filiāle Rīgā"));
     EXPECT_EQ(w.text("shKlients"), QStringLiteral("Beta SIA"));
     EXPECT_EQ(w.text("shNodala"), QStringLiteral("Noliktava A"));
     EXPECT_EQ(l->edDatums->date(), d.addDays(-1));
@@ -149,7 +157,8 @@ TEST_F(PasutijumiLogs, ClerkFiltersSortsSearchesAndOpensLines) {
     lapa(l, 1);
     EXPECT_EQ(l->PasutijumaISN, b);
     EXPECT_TRUE(l->windowTitle().startsWith(QStringLiteral("Pasūtījuma noformēšana \\ ")));
-    EXPECT_TRUE(l->windowTitle().endsWith(QStringLiteral("-B-2-Beta SIA")));
+    EXPECT_TRUE(l->windowTitle().endsWith(QStringLiteral("-B-2-Beta SIA-Filiāle Rīgā")))
+        << l->windowTitle().toStdString();
     EXPECT_EQ(w.rows("grdO_PASPRC"), 2);
     EXPECT_EQ(w.text("EdArtikuls"), QStringLiteral("SV-1"));
     EXPECT_EQ(w.text("shKopa"), saraksts().field(u"KOPSUMMA").displayText());
