@@ -945,7 +945,7 @@ void TPasutijumi::IestatitPasutijumaPogas() {
             if (QAction* a = Komanda(QString::fromLatin1(v)); a && a->isVisible())
                 ieslegt(a, s.JaunuIzvelnes);
     // the list's page commands move only while nothing is being entered
-    ieslegt(btNakosie, !g.editing());
+    ieslegt(btNakosie, !g.editing() && m_irNakosie);
     ieslegt(btIeprieksejie, !g.editing() && LapasNr > 1);
     ieslegt(btAtlasit, !g.editing());
     ieslegt(btMeklet, !g.editing() && g.active() && !g.isEmpty());
@@ -1040,6 +1040,7 @@ void TPasutijumi::MakeO_PAVADZSQL(int isn, bool paplasinat) {
         }
         break;
     }
+    m_irNakosie = f.chkBezSanRekiniem || f.chkBezIzrakstRekini || ds.count() >= PasutijumuLapa;
     if (isn != 0) {
         bool atrasts = false;
         {

@@ -142,6 +142,8 @@ private:
     QHash<QString, QStringList> m_trekni;
     QSet<QObject*> m_savienotas;
     bool m_veidots = false;
+    // the page may have a next one: it is full, or the invoice filters thinned it
+    bool m_irNakosie = false;
 };
 
 extern TPasutijumi* Pasutijumi;

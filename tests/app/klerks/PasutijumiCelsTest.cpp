@@ -8,13 +8,15 @@
 #include <QTest>
 
 // The orders register as a new user meets it on the demonstration firm: opened from the menu with its
-// orders listed, filtered, sorted by a title, paged past the end and back, and an order's lines shown.
+// orders listed, filtered, sorted by a title, its page commands grey on a single page, and an order's
+// lines shown.
 TEST_F(KlerkaDiena, OrdersRegisterOpenFilterSortPageAndLines) {
     const QDate d = QDate::currentDate();
     const auto pasutijums = [this, d](const QString& nr, int klients, int dienas) {
         return int(db::insertReturning(
             c(),
-            "INSERT INTO O_PASPAV (NR_PAVADZ, DATUMS, DAT_PIEGADE, ISKLIENT, ISNODALA, ISAGENTS, ISAPMAKSVEIDS, "
+            "INSERT INTO O_PASPAV (NR_PAVADZ, DATUMS, DAT_PIEGADE, ISKLIENT, ISNODALA, ISAGENTS, "
+            "ISAPMAKSVEIDS, "
             "PIEGADPIRCEJS, NELEGALIZ, ATKR_FLAG) VALUES (:NR, :D, :D, :K, 2, 2, 1, 2, 'F', 0) RETURNING ISN",
             {{"NR", nr}, {"D", d.addDays(-dienas)}, {"K", klients}}));
     };
@@ -22,10 +24,11 @@ TEST_F(KlerkaDiena, OrdersRegisterOpenFilterSortPageAndLines) {
     pasutijums("P-20", 3, 1);
     pasutijums("P-3", 2, 0);
     for (int prece : {2, 7})
-        db::insertReturning(c(),
-                            "INSERT INTO O_PASPRC (ISPASPAV, ISPRECE, DAUDZUMS, APSTIPRIN_DAUDZ, ATKR_DAUDZ, CENA, "
-                            "ATLAIDE, NODOKLIS) VALUES (:H, :P, 3, 3, 0, 1.5, 0, 21) RETURNING ISN",
-                            {{"H", p1}, {"P", prece}});
+        db::insertReturning(
+            c(),
+            "INSERT INTO O_PASPRC (ISPASPAV, ISPRECE, DAUDZUMS, APSTIPRIN_DAUDZ, ATKR_DAUDZ, CENA, "
+            "ATLAIDE, NODOKLIS) VALUES (:H, :P, 3, 3, 0, 1.5, 0, 21) RETURNING ISN",
+            {{"H", p1}, {"P", prece}});
     c().shared().commitRetaining();
 
     auto* r = Atvert<TPasutijumi>({QStringLiteral("Dati"), QStringLiteral("Pasūtījumi")});
@@ -53,13 +56,14 @@ TEST_F(KlerkaDiena, OrdersRegisterOpenFilterSortPageAndLines) {
     QTest::mouseClick(h->viewport(), Qt::LeftButton, {},
                       QPoint(h->sectionViewportPosition(nr) + h->sectionSize(nr) / 2, h->height() / 2));
     QApplication::processEvents();
-    EXPECT_EQ(w.cell(0, QStringLiteral("Pasūtījuma Nr."), QStringLiteral("grdO_PASPAV")), QStringLiteral("P-3"));
-    EXPECT_EQ(w.cell(2, QStringLiteral("Pasūtījuma Nr."), QStringLiteral("grdO_PASPAV")), QStringLiteral("P-100"));
+    EXPECT_EQ(w.cell(0, QStringLiteral("Pasūtījuma Nr."), QStringLiteral("grdO_PASPAV")),
+              QStringLiteral("P-3"));
+    EXPECT_EQ(w.cell(2, QStringLiteral("Pasūtījuma Nr."), QStringLiteral("grdO_PASPAV")),
+              QStringLiteral("P-100"));
 
-    // past the last page the list comes back to it
-    w.press(QStringLiteral("Nākošie"));
-    EXPECT_EQ(r->LapasNr, 1);
-    EXPECT_EQ(w.rows(QStringLiteral("grdO_PASPAV")), 3);
+    // one page holds them all: there is no next one to go to
+    EXPECT_TRUE(testlib::disabledCommands(r).contains(QStringLiteral("Nākošie")));
+    EXPECT_TRUE(testlib::disabledCommands(r).contains(QStringLiteral("Iepriekšējie")));
 
     w.clickRow(2, QStringLiteral("grdO_PASPAV"));
     QTabBar* lapas = r->PavadzimesPage->tabBar();

@@ -86,10 +86,10 @@ TEST_F(PasutijumiLogs, ClerkFiltersSortsSearchesAndOpensLines) {
     EXPECT_EQ(testlib::clippedTexts(l), QStringList());
     // what works on the list page now; the header and print commands wait for their parts
     const QStringList ieslegtas = testlib::enabledCommands(l);
-    for (const char* k : {"Atlasīt", "Meklēt", "Nākošie", "Aizvērt", "Konfigurēšana"})
+    for (const char* k : {"Atlasīt", "Meklēt", "Aizvērt", "Konfigurēšana"})
         EXPECT_TRUE(ieslegtas.contains(QString::fromUtf8(k))) << k << ieslegtas.join("|").toStdString();
-    for (const char* k : {"Iepriekšējie", "Jauns", "Labot", "Saglabāt", "Citas ziņas", "Veidot pavadzīmi",
-                          "Apmaksāt pasūtījumu"})
+    for (const char* k : {"Nākošie", "Iepriekšējie", "Jauns", "Labot", "Saglabāt", "Citas ziņas",
+                          "Veidot pavadzīmi", "Apmaksāt pasūtījumu"})
         EXPECT_FALSE(ieslegtas.contains(QString::fromUtf8(k))) << k;
     // the items built hidden never show
     for (const char* k : {"Pasūtījums piegādātājiem", "Pasūtījuma eksports uz Equinox"})
@@ -200,8 +200,11 @@ TEST_F(PasutijumiLogs, PagesStepBackAndPositioningWidens) {
     EXPECT_EQ(l->LapasNr, 2);
     EXPECT_EQ(saraksts().count(), 500);
     EXPECT_TRUE(testlib::enabledCommands(l).contains(QStringLiteral("Iepriekšējie")));
-    // a page past the end steps back to the last one, not to the first
-    w.press("Nākošie");
+    // the last page has no next one; a page past the end (the orders went away meanwhile) steps back to
+    // the last one, not to the first
+    EXPECT_FALSE(testlib::enabledCommands(l).contains(QStringLiteral("Nākošie")));
+    l->LapasNr = 3;
+    l->MakeO_PAVADZSQL(0, false);
     EXPECT_EQ(l->LapasNr, 2);
     EXPECT_EQ(saraksts().count(), 500);
     w.press("Iepriekšējie");
