@@ -231,8 +231,10 @@ const QHash<QString, QString>& pdGalvasKartibasLauki() {
     static const QHash<QString, QString> h = [] {
         auto m = pdKartibasLauki(QStringLiteral("O_PASPAV"), TPasutijumiDati::GalvasKolonnas(),
                                  std::begin(pdSarakstaPapildu), std::end(pdSarakstaPapildu));
-        // stored sort texts of the client and department names as the bold-title rule knows them
-        m.insert(QStringLiteral("N_KLIENT.GNOS"), QStringLiteral("N_KLIENT.GNOS"));
+        // the client's name sorts by the order's copy of it, which has an index; stored sort texts of the
+        // client and department names as the bold-title rule knows them
+        m.insert(QStringLiteral("KLIENTS"), QStringLiteral("O_PASPAV.KL_GNOS"));
+        m.insert(QStringLiteral("N_KLIENT.GNOS"), QStringLiteral("O_PASPAV.KL_GNOS"));
         m.insert(QStringLiteral("N_DEPART.GNOS"), QStringLiteral("N_DEPART.GNOS"));
         return m;
     }();
@@ -257,7 +259,9 @@ QString pdVienaKartiba(const QString& teksts, const QHash<QString, QString>& lau
     return *it + QLatin1Char(' ') + m.captured(2);
 }
 
+// The order number padded to 20 characters, as stored texts name it and as the database keeps it.
 const QString pdLpad = QStringLiteral("LPAD(O_PASPAV.NR_PAVADZ, 20, '0')");
+const QString pdKartot = QStringLiteral("O_PASPAV.NR_KARTOT");
 
 QString pdVirziens(const QString& tagadeja) {
     return tagadeja.contains(QLatin1String("ASCENDING")) ? QStringLiteral("DESCENDING")
@@ -469,10 +473,11 @@ QString PasutijumuKartiba(const QString& kartiba) {
                        "LPAD\\(O_PASPAV\\.NR_PAVADZ, 20, '0'\\) (ASCENDING|DESCENDING)\\s*$"));
     if (const auto m = salikta.match(kartiba); m.hasMatch())
         return QStringLiteral("O_PASPAV.%1 %2, %3 %4")
-            .arg(m.captured(1), m.captured(2), pdLpad, m.captured(3));
+            .arg(m.captured(1), m.captured(2), pdKartot, m.captured(3));
     static const QRegularExpression numurs(
         QStringLiteral("^\\s*LPAD\\(O_PASPAV\\.NR_PAVADZ, 20, '0'\\) (ASCENDING|DESCENDING)\\s*$"));
-    if (const auto m = numurs.match(kartiba); m.hasMatch()) return pdLpad + QLatin1Char(' ') + m.captured(1);
+    if (const auto m = numurs.match(kartiba); m.hasMatch())
+        return pdKartot + QLatin1Char(' ') + m.captured(1);
     return pdVienaKartiba(kartiba, pdGalvasKartibasLauki());
 }
 

@@ -2,6 +2,7 @@
 #include "documents/pasutijumi/PasutijumuPogas.h"
 #include "documents/pasutijumi/PasutijumuSablons.h"
 #include "tests/documents/pasutijumi/PasutijumuVide.h"
+#include "tests/testlib/KartibasPlans.h"
 
 #include "common/data/MainFormDati.h"
 #include "platform/db/Query.h"
@@ -361,7 +362,8 @@ TEST_F(PasutijumiDatiTests, SortTextsFromTitleClicksAndTheOneCheck) {
         EXPECT_EQ(PasutijumuRinduKartiba(QString::fromLatin1(slikts)), QStringLiteral(" O_PASPRC.ISN "))
             << slikts;
     }
-    EXPECT_EQ(PasutijumuKartiba("KLIENTS DESCENDING"), QStringLiteral("N_KLIENT.GNOS DESCENDING"));
+    EXPECT_EQ(PasutijumuKartiba("KLIENTS DESCENDING"), QStringLiteral("O_PASPAV.KL_GNOS DESCENDING"));
+    EXPECT_EQ(PasutijumuKartiba("N_KLIENT.GNOS ASCENDING"), QStringLiteral("O_PASPAV.KL_GNOS ASCENDING"));
     EXPECT_EQ(PasutijumuKartiba("N_DEPART.GNOS ASCENDING"), QStringLiteral("N_DEPART.GNOS ASCENDING"));
     EXPECT_EQ(PasutijumuRinduKartiba("PRECE ASCENDING"), QStringLiteral("N_KLPREC.GNOS ASCENDING"));
 
@@ -669,6 +671,58 @@ TEST_F(PasutijumiDatiTests, ImportFileDialogAsTheCallerSetsIt) {
     EXPECT_EQ(faili.asked[0].title, QStringLiteral("Pasūtījumu imports"));
     EXPECT_EQ(faili.asked[0].filter, QStringLiteral("CSV faili|*.csv"));
     EXPECT_TRUE(dati.GetImportFile.Execute().isEmpty());
+}
+
+} // namespace
+
+namespace {
+
+// The list's default order and the orders that title clicks make on the number, dates, series, client
+// and key are read along an index, so a page of a large register needs no sort of the table.
+TEST_F(PasutijumiDatiTests, ListOrdersReadAnIndex) {
+    c().executeImmediate(
+        QStringLiteral("EXECUTE BLOCK AS DECLARE I INTEGER = 0; BEGIN WHILE (I < 300) DO BEGIN "
+                       "INSERT INTO O_PASPAV (NR_PAVADZ, PZ_SERIJA, DATUMS, DAT_PIEGADE, ISKLIENT, "
+                       "ISNODALA, ISAGENTS, ISAPMAKSVEIDS) VALUES (:I, 'S' || MOD(:I, 7), "
+                       "CAST('01.01.2022' AS TIMESTAMP) + :I * 3, CAST('01.01.2022' AS TIMESTAMP) "
+                       "+ :I * 3 + 2, %1, %2, %3, %4); I = I + 1; END END")
+            .arg(k1)
+            .arg(nodA)
+            .arg(agents)
+            .arg(apmaksa));
+    commit();
+    AtjaunotIndeksuStatistiku(c(), "O_PASPAV");
+    commit();
+    const auto klikss = [](const char* lauks, bool otrs) {
+        const QString a = PasutijumuKartibaPecKlikska(QString::fromLatin1(lauks), {});
+        return otrs ? PasutijumuKartibaPecKlikska(QString::fromLatin1(lauks), a) : a;
+    };
+    const struct {
+        QString kartiba;
+        const char* indekss;
+    } gadijumi[] = {
+        {QString(), ""},
+        {klikss("DATUMS", false), "O_PASPAV_DATUMS_NR"},
+        {klikss("DATUMS", true), "O_PASPAV_DATUMS_NR_DESC"},
+        {klikss("NR_PAVADZ", false), "O_PASPAV_NR_KARTOT"},
+        {klikss("NR_PAVADZ", true), "O_PASPAV_NR_KARTOT_DESC"},
+        {klikss("PZ_SERIJA", false), "O_PASPAV_SERIJA_NR"},
+        {klikss("DAT_PIEGADE", true), "O_PASPAV_PIEGADE_NR_DESC"},
+        {klikss("KLIENTS", false), "O_PASPAV_KL_GNOS"},
+        {klikss("KLIENTS", true), "O_PASPAV_KL_GNOS_DESC"},
+        {klikss("ISN", true), "O_PASPAV_ISN_DESC"},
+    };
+    for (const auto& g : gadijumi) {
+        db::Params p;
+        const QString sql = PasutijumuSarakstaSql(PasutijumuSarakstaNosacijums({}, {}), 1,
+                                                  PasutijumuKartiba(g.kartiba), false, false, p);
+        EXPECT_EQ(KartibasIndekss(c(), sql), g.indekss) << g.kartiba.toStdString();
+    }
+    // the client's copy follows a renamed client
+    izpildit("UPDATE N_KLIENT SET GNOS = 'Zeta' WHERE ISN = :K", {{"K", k1}});
+    EXPECT_EQ(
+        db::scalar<QString>(c(), "SELECT FIRST 1 KL_GNOS FROM O_PASPAV WHERE ISKLIENT = :K", {{"K", k1}}),
+        QStringLiteral("Zeta"));
 }
 
 } // namespace
