@@ -104,13 +104,13 @@ int main(int argc, char** argv) {
             PasutijumiFiltrs->IestatitFiltru(f);
             logs->Kartiba = QString::fromLatin1(g.kartiba);
             logs->LapasNr = 1;
-            // the same page written by hand, values in the text
+            // the same page with the same columns written by hand, values in the text
             QString bare =
                 QStringLiteral(
-                    "SELECT FIRST 1000 O_PASPAV.ISN, O_PASPAV.NR_PAVADZ, O_PASPAV.DATUMS, O_PASPAV.ISMASINA, "
-                    "O_PASPAV.ISKLIENT_OTRS, O_PASPAV.KOPSUMMA, O_PASPAV.ATKR_FLAG, N_KLIENT.GNOS AS "
-                    "KLIENTS, "
-                    "N_DEPART.GNOS AS NODALA, N_AGENTS.GNOS AS AGENTS, N_TIKLS.GNOS AS TIKLS, "
+                    "SELECT FIRST 1000 O_PASPAV.*, N_KLIENT.GNOS AS KLIENTS, N_KLIENT.IDKODS, "
+                    "N_KLIENT.ADRESE, "
+                    "N_KLIENT.MOBTELEFONS, N_DEPART.GNOS AS NODALA, N_AGENTS.GNOS AS AGENTS, N_TIKLS.GNOS AS "
+                    "TIKLS, "
                     "O_APMKONTI.NOSAUKUMS AS APMAKSASVEIDS FROM O_PASPAV JOIN N_DEPART ON N_DEPART.ISN = "
                     "O_PASPAV.ISNODALA JOIN N_AGENTS ON N_AGENTS.ISN = O_PASPAV.ISAGENTS JOIN O_APMKONTI ON "
                     "O_APMKONTI.ISN = O_PASPAV.ISAPMAKSVEIDS JOIN N_KLIENT ON N_KLIENT.ISN = "
@@ -147,8 +147,9 @@ int main(int argc, char** argv) {
                 [&] {
                     db::Query q(c, bare);
                     int n = 0;
+                    // every column of every row, as the list holds them
                     for (q.open(); !q.eof(); q.next())
-                        ++n;
+                        n += q.rowValues().empty() ? 0 : 1;
                     tukss = n;
                 });
             std::printf(
