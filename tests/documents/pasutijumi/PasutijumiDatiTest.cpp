@@ -726,3 +726,37 @@ TEST_F(PasutijumiDatiTests, ListOrdersReadAnIndex) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(PasutijumiDatiTests, HeaderInsertTakesItsKeyFromTheInsertAndShowsTheJoinedNames) {
+    TPasutijumiDati dati(c());
+    db::DataSet& g = dati.O_PAVADZ;
+    db::Params p;
+    g.setSelectSql(PasutijumuSarakstaSql(PasutijumuSarakstaNosacijums({}, {}), 1, {}, false, false, p));
+    for (const auto& [n, v] : p.items())
+        g.setParam(n, v);
+    g.open();
+    const int citur = pasutijums("cits", QDate(2024, 3, 1)); // the generator moves meanwhile
+    g.append();
+    for (const auto& [lauks, v] :
+         std::initializer_list<std::pair<const char16_t*, db::Value>>{{u"NR_PAVADZ", QStringLiteral("J-1")},
+                                                                      {u"DATUMS", QDate(2024, 3, 2)},
+                                                                      {u"ISKLIENT", k2},
+                                                                      {u"ISNODALA", nodB},
+                                                                      {u"ISAGENTS", agents},
+                                                                      {u"ISAPMAKSVEIDS", apmaksa},
+                                                                      {u"PIEGADPIRCEJS", 2}})
+        g.field(lauks).setValue(v);
+    g.post();
+    const int isn = g.field(u"ISN").asInt();
+    EXPECT_GT(isn, citur);
+    EXPECT_EQ(
+        db::scalar<QString>(c(), "SELECT NR_PAVADZ FROM O_PASPAV WHERE ISN = :H", {{"H", isn}}).trimmed(),
+        QStringLiteral("J-1"));
+    EXPECT_EQ(g.field(u"KLIENTS").asString(), QStringLiteral("Beta SIA"));
+    EXPECT_EQ(g.field(u"NODALA").asString(), QStringLiteral("Veikals B"));
+    EXPECT_EQ(g.field(u"SHATKRFLAG").asString(), QStringLiteral("Nezināms statuss"));
+}
+
+} // namespace
