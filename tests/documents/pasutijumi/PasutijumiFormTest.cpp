@@ -108,6 +108,7 @@ TEST_F(PasutijumiLogs, ClerkFiltersSortsSearchesAndOpensLines) {
 
     // the filter by number, then back to all
     klerks.inDialog([](testlib::Window& f) {
+        EXPECT_EQ(testlib::clippedTexts(f.widget()), QStringList());
         f.type("NrPavadz", "B-2");
         f.press("btAtlasit");
     });
@@ -137,6 +138,7 @@ TEST_F(PasutijumiLogs, ClerkFiltersSortsSearchesAndOpensLines) {
 
     // the search moves the list onto the order
     klerks.inDialog([](testlib::Window& m) {
+        EXPECT_EQ(testlib::clippedTexts(m.widget()), QStringList());
         m.type("edMeklet", "C-");
         m.tick("Numura", true);
         m.press("btMeklet");
