@@ -8,6 +8,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDateEdit>
 #include <QHeaderView>
 #include <QLineEdit>
@@ -163,6 +164,11 @@ TEST_F(PasutijumiLogs, ClerkFiltersSortsSearchesAndOpensLines) {
         << l->windowTitle().toStdString();
     EXPECT_EQ(w.rows("grdO_PASPRC"), 2);
     EXPECT_EQ(w.text("EdArtikuls"), QStringLiteral("SV-1"));
+    // the price list offers the line's price with VAT unless the price is entered without it
+    EXPECT_EQ(l->CenuIzvele->currentText(), QStringLiteral("4.235"));
+    w.tick("shFlagBezPVN", true);
+    EXPECT_EQ(l->CenuIzvele->currentText(), QStringLiteral("3.500"));
+    EXPECT_EQ(l->cmbDaudzums->currentText(), QStringLiteral("2.000"));
     EXPECT_EQ(w.text("shKopa"), saraksts().field(u"KOPSUMMA").displayText());
     // a fully shipped line is green, a partly shipped one red
     QAbstractItemModel* m = l->grdO_PASPRC->model();
