@@ -96,6 +96,7 @@
 #include "documents/izrakstisana/druka/PrWembergForm.h"
 #include "documents/izrakstisana/druka/PrZornet_LapinasForm.h"
 #include "documents/izvietojums/PrPZ3DForm.h"
+#include "documents/pasutijumi/PasutijumiForm.h"
 #include "documents/pasutijumi/PasutijumuStatussForm.h"
 #include "documents/sanemsana/KasesIzdOrderis.h"
 #include "documents/sanemsana/MaksUzdevums.h"
@@ -124,7 +125,7 @@ std::vector<LogaIeraksts>& LoguTabula() {
         {"Prcenoana1", "TParcenosana", {}},
         {"Preuatlikumi1", "TAtlikumi", {}},
         {"MenuAtgriezana1", "TAtgriezsana", [](QWidget* o) -> QWidget* { return GetAtgriezsana(o); }},
-        {"Pasutijumi1", "TPasutijumi", {}},
+        {"Pasutijumi1", "TPasutijumi", [](QWidget* o) -> QWidget* { return GetPasutijumi(o); }},
         {"Pavadzmjuizrakstana1", "TIzrakstisana", [](QWidget* o) -> QWidget* { return GetIzrakstisana(o); }},
         {"Projektufinansuvadba1", "TProjektuFinVadiba", {}, false},
         {"Infopanelis1", "TDashBoard", {}, false},

@@ -1,0 +1,150 @@
+#pragma once
+#include "documents/pasutijumi/PasutijumiDati.h"
+#include "documents/pasutijumi/PasutijumuIzskats.h"
+#include "documents/pasutijumi/PasutijumuPogas.h"
+#include "platform/ui/Form.h"
+#include <QDateTime>
+#include <QHash>
+#include <QSet>
+#include <memory>
+
+class QAction;
+class QCheckBox;
+class QComboBox;
+class QDateEdit;
+class QTimeEdit;
+class QLabel;
+class QLineEdit;
+class QMenu;
+class QMenuBar;
+class QPlainTextEdit;
+class QPushButton;
+class QTabWidget;
+class QWidget;
+namespace ui {
+class Actions;
+class Grid;
+class RadioGroup;
+} // namespace ui
+
+// "Pasūtījuma noformēšana": the orders register. The list of orders with the current order's header,
+// and the lines of one order. One instance per run (GetPasutijumi); closing only hides it.
+class TPasutijumi : public ui::Form {
+public:
+    explicit TPasutijumi(QWidget* owner = nullptr);
+    ~TPasutijumi() override;
+
+    // ---- window state shared by the register's parts
+    int LapasNr = 1;
+    QString Kartiba, KartibaO_PRECE;
+    db::Condition AtlasesNosacijumi;
+    int TekPZNr = 0;
+    int LastIsNodala = 1, LastIsAgents = 1, LastIsMasina = 1;
+    QString Serija, DarijumaVeids;
+    QDateTime LastDatums, LastDatPiegade;
+    QString LietotajaNodalas;
+    int PardCenuZimes = 3;
+    bool VarLabot = false, VarJauns = false, VarDzest = false, NeraditIepCenu = false;
+    int PasutijumaISN = 0;
+    QString PamatVirsraksts;
+    bool ZornetAtsifr = false;
+    PasutijumiIestatijumi Iestatijumi;
+
+    // ---- controls
+    QMenuBar* MainMenu1 = nullptr;
+    QMenu *PasutijumiMenu = nullptr, *MenuZovade = nullptr;
+    ui::Actions* Komandas = nullptr;
+    QTabWidget* PavadzimesPage = nullptr;
+    QWidget *Pavadzimes = nullptr, *Zovade = nullptr;
+    ui::Grid *grdO_PASPAV = nullptr, *grdO_PASPRC = nullptr;
+    QPushButton *BtNew = nullptr, *btKopet = nullptr, *BtEdit = nullptr, *BtDelete = nullptr,
+                *BtSave = nullptr, *btDalitMaks = nullptr, *btCitasZinas = nullptr, *btAtlasit = nullptr,
+                *btMeklet = nullptr, *btRekins = nullptr, *btSablonaRekins = nullptr, *btNakosie = nullptr,
+                *btIeprieksejie = nullptr, *btAizvert = nullptr;
+    QPushButton *BtPiegadatajs = nullptr, *BtNodala = nullptr, *btNodalaUz = nullptr, *BtAgents = nullptr,
+                *btSoferis = nullptr, *btControl = nullptr;
+    QDateEdit *edDatums = nullptr, *dtDatPiegade = nullptr;
+    QTimeEdit* dtDatPiegadeTime = nullptr;
+    QLineEdit *NR_PAVADZ = nullptr, *PZ_SERIJA = nullptr, *ShIdKods = nullptr, *shKlients = nullptr,
+              *shNodala = nullptr, *shNodalaUz = nullptr, *shAgents = nullptr, *shMasina = nullptr,
+              *shVeikaluTikls = nullptr, *APM_LIDZ = nullptr, *DAT_PIEGADE0 = nullptr, *pzPIECENOJ = nullptr,
+              *APMNOTEIKUMI = nullptr;
+    QPlainTextEdit* KOMENTARS = nullptr;
+    QComboBox* cmb_N_KL_STRV = nullptr;
+    ui::RadioGroup *GrPiegadPircejs = nullptr, *ATKR_FLAG = nullptr;
+    // lines page
+    QPushButton *BtNewPR = nullptr, *BtEditPR = nullptr, *BtSavePR = nullptr, *BtDeletePR = nullptr,
+                *btSertif = nullptr, *btNoSaraksta = nullptr, *btUzlimes = nullptr,
+                *btPrecesNosaukums = nullptr, *btKastes = nullptr, *btPrecAgents = nullptr;
+    QWidget *pnlZovadeTop = nullptr, *pnlZovadeBottom = nullptr;
+    QLineEdit *EdArtikuls = nullptr, *shPrece = nullptr, *shApstiprDaudz = nullptr, *shAtkrDaudz = nullptr,
+              *shAtlaide = nullptr, *shValuta = nullptr, *shPiezimes = nullptr, *shAtlikums = nullptr,
+              *shRezervets = nullptr, *shIepCena = nullptr, *shPiecenoj = nullptr, *shPrecAgents = nullptr,
+              *shMeklet = nullptr;
+    QComboBox *cmbDaudzums = nullptr, *CenuIzvele = nullptr, *cmbStatus = nullptr;
+    QCheckBox *chkShAtlikums = nullptr, *chkIepCena = nullptr, *chkRezervets = nullptr,
+              *shFlagBezPVN = nullptr, *NELEGALIZ = nullptr, *VARAIZVIETOT = nullptr, *chkSarazots = nullptr;
+    QDateEdit *dtPreceTermins = nullptr, *dtPrecePiegadats = nullptr, *dtPasutPiegadat = nullptr;
+    // the template invoice's rows, filled by the template print
+    db::DataSet sqlSablons;
+    QLabel *lbPiecenojums = nullptr, *shSpecCena = nullptr, *shSumBezPVN = nullptr, *shPVN = nullptr,
+           *shKopa = nullptr, *shApstiprPaletes = nullptr;
+
+    // A menu command by its name; null when absent.
+    QAction* Komanda(const QString& vards) const;
+
+    // ---- the register's shared methods
+    void MakeO_PAVADZSQL(int isn, bool paplasinat);
+    void IestatitPasutijumaPogas();
+    void IestatitPrecuPogas();
+    void RaditStatusaLogu();
+    void SaglabatIestatijumus();
+    void AtvertPasutijumaRindas(int rinda);
+    void RaditPasutijumaSummas();
+    // handlers
+    void btAtlasitClick();
+    void btMekletClick();
+    void btNakosieClick();
+    void btIeprieksejieClick();
+    void PavadzimesPageChange();
+    void ZovadeShow();
+    void grdO_PASPAVTitleClick(const QString& lauks);
+    void grdO_PASPRCTitleClick(const QString& lauks);
+    void OpcijaClick(int nr);
+    void StatusLogsClick();
+    void KonfiguresanaClick();
+    // The data module's after-scroll work: the header fields and the line fields.
+    void GalvaPaskrulleta();
+    void RindaPaskrulleta();
+    // The titles shown bold in a grid now.
+    QStringList TreknieVirsraksti(const ui::Grid* g) const;
+
+protected:
+    void created() override;
+    void activated() override;
+    void showEvent(QShowEvent* e) override;
+    void resizeEvent(QResizeEvent* e) override;
+
+private:
+    void veidotLogu();
+    void veidotIzvelnes();
+    void ieslegt(QAction* a, bool on);
+    void ieslegt(QPushButton* b, bool on);
+    PasutijumuTiesibas tiesibas() const;
+    bool nodots();
+    void treknieVirsraksti(ui::Grid* g, const QStringList& lauki);
+    std::optional<QColor> galvasKrasa(const db::DataSet& ds, int row);
+    std::optional<QColor> rindasKrasa(const db::DataSet& ds, int row);
+
+    std::unique_ptr<TPasutijumiDati> m_dati;
+    PasutijumuKrasas m_krasas;
+    QHash<int, std::optional<std::array<bool, 7>>> m_strvDienas;
+    QHash<QString, QStringList> m_trekni;
+    QSet<QObject*> m_savienotas;
+    bool m_veidots = false;
+    // the page may have a next one: it is full, or the invoice filters thinned it
+    bool m_irNakosie = false;
+};
+
+extern TPasutijumi* Pasutijumi;
+TPasutijumi* GetPasutijumi(QWidget* owner);
