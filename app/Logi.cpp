@@ -97,6 +97,7 @@
 #include "documents/izvietojums/PrPZ3DForm.h"
 #include "documents/pasutijumi/PasutijumuStatussForm.h"
 #include "documents/sanemsana/KasesIzdOrderis.h"
+#include "documents/parvietosana/ParvietosanaForm.h"
 #include "documents/sanemsana/MaksUzdevums.h"
 #include "documents/sanemsana/PavadzForm.h"
 #include "documents/sanemsana/SadalPieskIzmForm.h"
@@ -119,7 +120,7 @@ std::vector<LogaIeraksts>& LoguTabula() {
         // Dati
         {"Pavadzmjureistrcija1", "To_pavadz", [](QWidget* o) -> QWidget* { return Geto_pavadz(o); }},
         {"Apmaksa1", "TApmaksas", [](QWidget* o) -> QWidget* { return GetApmaksas(o); }},
-        {"Prvietoana1", "To_parpav", {}},
+        {"Prvietoana1", "To_parpav", [](QWidget* o) -> QWidget* { return GetParvietosana(o); }},
         {"Prcenoana1", "TParcenosana", {}},
         {"Preuatlikumi1", "TAtlikumi", {}},
         {"MenuAtgriezana1", "TAtgriezsana", {}},

@@ -2,6 +2,7 @@
 #include "common/data/Tiesibas.h"
 #include "common/data/Vaicajumi.h"
 #include "common/data/Valodas.h"
+#include "common/numbering/Transports.h"
 #include "common/rakstitaji/RakstitajuPamats.h"
 #include "common/stock/Atlikumi.h"
 #include "common/stock/Cenas.h"
@@ -293,12 +294,17 @@ int ParvSaglabatRindu(ParvRinda& r, const ParvRindasGalva& g) {
     return atslega;
 }
 
-QString ParvDzestRindas(const ParvRindasGalva& g, const std::vector<int>& rindas, int* izdzestas) {
-    if (izdzestas) *izdzestas = 0;
+QString ParvRindasDzestNedrikst(const ParvRindasGalva& g) {
     if (!DienaNavBloketa(g.Datums))
         return rTl("Parcenosana", "BtDeleteClick12", "Datums ir bloķēts, dzēšanu izdarīt nedrīkst !!!");
     if (g.Blokets)
         return rTl("o_parpav", "BtDeleteClick3", "Pavadzīme ir bloķēta, dzēšanu izdarīt nedrīkst !!!");
+    return {};
+}
+
+QString ParvDzestRindas(const ParvRindasGalva& g, const std::vector<int>& rindas, int* izdzestas) {
+    if (izdzestas) *izdzestas = 0;
+    if (const QString nedrikst = ParvRindasDzestNedrikst(g); !nedrikst.isEmpty()) return nedrikst;
     db::Connection& c = GalvenaisSavienojums();
     for (const int isn : rindas) {
         db::Query l(
@@ -348,4 +354,71 @@ ParvSummas ParvLasitSummas(int isn) {
     s.IepPvn = core::roundMoney(q.field(3).asDouble());
     s.IepKopa = s.IepBez + s.IepPvn;
     return s;
+}
+
+ParvArtikulaTeksts ParvIzjauktArtikulu(const QString& teksts) {
+    ParvArtikulaTeksts a{teksts, std::nullopt};
+    const qsizetype z = teksts.indexOf(QLatin1Char('*'));
+    if (z < 0) return a;
+    if (const std::optional<double> d = core::parseNumber(teksts.left(z))) {
+        a.Daudzums = d;
+        a.Teksts = teksts.mid(z + 1);
+    }
+    return a;
+}
+
+namespace {
+// Upper case for a to z only, as the goods' articles are compared.
+QString lielie(const QString& t) {
+    QString r = t;
+    for (QChar& ch : r)
+        if (ch >= QLatin1Char('a') && ch <= QLatin1Char('z')) ch = QChar(ch.unicode() - 32);
+    return r;
+}
+} // namespace
+
+ParvArtikulaAtrasts ParvMekletArtikulu(const QString& teksts, bool tikai1Artikuls) {
+    ParvArtikulaAtrasts a;
+    db::Connection& c = GalvenaisSavienojums();
+    int sert = 0;
+    if (const int p = SertifikatiPrecei(teksts, sert); p > 0) {
+        a.Preces = {p};
+        a.Sertifikats = sert;
+        return a;
+    }
+    QString kur;
+    db::Params par;
+    if (tikai1Artikuls) {
+        kur = QStringLiteral("UPPER(ARTIKULS) = :ARTIKULS");
+        par.set(QStringLiteral("ARTIKULS"), lielie(teksts.left(25)));
+    } else {
+        const bool maska = teksts.startsWith(QLatin1Char('*')) || teksts.endsWith(QLatin1Char('*'));
+        const QString op = maska ? QStringLiteral(" LIKE ") : QStringLiteral(" = ");
+        QStringList v;
+        for (const char* k : {"ARTIKULS", "ARTIKULS2", "ARTIKULS3", "ARTIKULS4", "ARTIKULS5", "ARTIKULS6"})
+            v << QStringLiteral("UPPER(%1)").arg(QLatin1String(k)) + op + QStringLiteral(":ARTIKULS");
+        v << QStringLiteral("UPPER(ARTIKULS7)") + op + QStringLiteral(":ARTIKULS7");
+        if (maska) v << QStringLiteral("UPPER(ARTIKULI_N) LIKE :ARTIKULS7");
+        kur = v.join(QStringLiteral(" OR "));
+        QString a25 = lielie(teksts.left(25)), a50 = lielie(teksts.left(50));
+        if (maska) {
+            a25.replace(QLatin1Char('*'), QLatin1Char('%'));
+            a50.replace(QLatin1Char('*'), QLatin1Char('%'));
+        }
+        par.set(QStringLiteral("ARTIKULS"), a25);
+        par.set(QStringLiteral("ARTIKULS7"), a50);
+    }
+    db::Query q(c, QStringLiteral("SELECT ISN FROM N_KLPREC WHERE ") + kur + QStringLiteral(" ORDER BY ISN"));
+    q.setParams(par);
+    for (q.open(); !q.eof(); q.next())
+        a.Preces.push_back(q.field(0).asInt());
+    q.close();
+    if (!a.Preces.empty()) return a;
+    db::Query k(c, QStringLiteral("SELECT ISN FROM N_KLPREC WHERE EAN_KASTE = :K OR EAN_KASTELIELA = :K OR "
+                                  "EAN_PALETE = :K ORDER BY ISN"));
+    k.setParam(u"K", teksts.left(30));
+    for (k.open(); !k.eof(); k.next())
+        a.Preces.push_back(k.field(0).asInt());
+    if (!a.Preces.empty()) a.KastesKods = teksts;
+    return a;
 }

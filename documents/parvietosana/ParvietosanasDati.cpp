@@ -400,14 +400,19 @@ ParvKontrole ParvSaglabatGalvu(ParvGalva& g, const QString& lietotajaNodalas,
     return k;
 }
 
-QString ParvDzestGalvu(int isn) {
-    if (isn == 0) return tl("Parcenosana", "BtDeleteClick1", "Nav datu, ko dzēst !!!");
+QString ParvGalvuDzestNedrikst(int isn) {
     const ParvGalva g = ParvLasitGalvu(isn);
-    if (g.Isn == 0) return tl("Parcenosana", "BtDeleteClick1", "Nav datu, ko dzēst !!!");
+    if (isn == 0 || g.Isn == 0) return tl("Parcenosana", "BtDeleteClick1", "Nav datu, ko dzēst !!!");
     if (!DienaNavBloketa(g.Datums))
         return tl("Parcenosana", "BtDeleteClick12", "Datums ir bloķēts, dzēšanu izdarīt nedrīkst !!!");
     if (g.Blokets)
         return tl("o_parpav", "BtDeleteClick3", "Pavadzīme ir bloķēta, dzēšanu izdarīt nedrīkst !!!");
+    return {};
+}
+
+QString ParvDzestGalvu(int isn) {
+    if (const QString nedrikst = ParvGalvuDzestNedrikst(isn); !nedrikst.isEmpty()) return nedrikst;
+    const ParvGalva g = ParvLasitGalvu(isn);
     db::Connection& c = GalvenaisSavienojums();
     std::vector<ParvLinija> rindas;
     try {

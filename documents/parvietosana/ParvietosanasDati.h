@@ -5,6 +5,7 @@
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <optional>
 #include <vector>
 
 // ---- the list
@@ -136,3 +137,24 @@ struct ParvSummas {
     double IepBez = 0, IepPvn = 0, IepKopa = 0, PardBez = 0, PardAr = 0;
 };
 ParvSummas ParvLasitSummas(int isn);
+
+// ---- article entry
+
+struct ParvArtikulaTeksts {
+    QString Teksts;
+    std::optional<double> Daudzums; // a "3*CODE" prefix
+};
+// The quantity prefix: the part before the first "*" when it is a number.
+ParvArtikulaTeksts ParvIzjauktArtikulu(const QString& teksts);
+struct ParvArtikulaAtrasts {
+    std::vector<int> Preces;
+    QString KastesKods;  // the typed text when a box, large-box or pallet barcode found the goods
+    int Sertifikats = 0; // a certificate name found them
+};
+// Certificate name, then articles (one-article option, "*" patterns), then pack barcodes.
+ParvArtikulaAtrasts ParvMekletArtikulu(const QString& teksts, bool tikai1Artikuls);
+
+// Why a transfer or lines of it may not be deleted now (nothing selected, a locked day, a locked
+// transfer); empty when they may.
+QString ParvGalvuDzestNedrikst(int isn);
+QString ParvRindasDzestNedrikst(const ParvRindasGalva& g);

@@ -1,0 +1,155 @@
+#include "KlerkaFixture.h"
+#include "common/stock/TekAtlikumi.h"
+#include "documents/parvietosana/ParvietosanaForm.h"
+#include "platform/core/NumberFormat.h"
+#include "platform/db/Sql.h"
+#include "platform/ui/Grid.h"
+#include <QTabWidget>
+
+namespace {
+
+double pcAtlikums(db::Connection& c, int prece, int nodala) {
+    return db::scalar<double>(
+        c, QStringLiteral("SELECT SUM(ATLIKUMS) FROM O_TEKATLIK WHERE ISPRECE=:P AND ISNODALA=:N"),
+        {{"P", prece}, {"N", nodala}}, 0.0);
+}
+
+} // namespace
+
+// A transfer as a clerk makes it: the register from its menu, a new transfer whose departments come
+// from the tree, saved, a line by its barcode, the stock moved; the options reach the registry.
+TEST_F(KlerkaDiena, TransferFromNewToSavedLine) {
+    PrarekinatTekAtlikumus();
+    c().shared().commitRetaining();
+    const double sakuma = pcAtlikums(c(), 6, 2);
+    auto* r = Atvert<To_parpav>({QStringLiteral("Dati"), QStringLiteral("Pārvietošana")});
+    ASSERT_TRUE(r);
+    testlib::Window w = klerks.on(r);
+    EXPECT_EQ(testlib::clippedTexts(r), QStringList());
+    const QStringList pelekas = testlib::disabledCommands(r);
+    for (const char* k : {"Saglabāt", "Labot", "Dzēst", "Kopēt"})
+        EXPECT_TRUE(pelekas.contains(QString::fromUtf8(k))) << k;
+    EXPECT_TRUE(testlib::enabledCommands(r).contains(QStringLiteral("Jauns")));
+
+    w.press(QStringLiteral("BtNew"));
+    // a fresh registry: counter 0 and no departments, which the checks ask for
+    EXPECT_EQ(w.text(QStringLiteral("EditNR_PAVADZ")), QStringLiteral("0"));
+    w.press(QStringLiteral("BtSave"));
+    EXPECT_EQ(klerks.shown().value(0), QStringLiteral("Nav izvēlēta nodaļa NO kurienes pārvieto !!!"));
+    klerks.clearShown();
+    klerks.pick(QStringLiteral("Centrālā noliktava"));
+    w.press(QStringLiteral("BtNodalaNo"));
+    klerks.pick(QStringLiteral("Veikals Centrs"));
+    w.press(QStringLiteral("BtNodalaUz"));
+    EXPECT_EQ(w.text(QStringLiteral("shNodalaNo")), QStringLiteral("Centrālā noliktava"));
+    EXPECT_TRUE(testlib::enabledCommands(r).contains(QStringLiteral("Saglabāt")));
+    EXPECT_TRUE(testlib::disabledCommands(r).contains(QStringLiteral("Jauns")));
+    w.type(QStringLiteral("EditNR_PAVADZ"), QStringLiteral("5"));
+    w.press(QStringLiteral("BtSave"));
+    EXPECT_EQ(klerks.shown(), QStringList());
+    EXPECT_EQ(db::scalar<int>(c(), "SELECT COUNT(*) FROM O_PARPAV WHERE NR_PAVADZ='5' AND ISNODALANO=2 AND "
+                                   "ISNODALAUZ=3"),
+              1);
+
+    // the goods page with a line started
+    EXPECT_EQ(r->Pavadzimes->currentIndex(), 1);
+    EXPECT_TRUE(testlib::enabledCommands(r).contains(QStringLiteral("Saglabāt")));
+    w.type(QStringLiteral("EdArtikuls"), QStringLiteral("3*4750000000050"));
+    EXPECT_EQ(w.text(QStringLiteral("shZovadeNosaukums")), QStringLiteral("Rudzu maize 800 g"));
+    EXPECT_EQ(w.text(QStringLiteral("DAUDZUMS")), QStringLiteral("3"));
+    w.press(QStringLiteral("BtSavePR"));
+    EXPECT_EQ(klerks.shown(), QStringList());
+    EXPECT_EQ(db::scalar<int>(c(),
+                              "SELECT COUNT(*) FROM O_PARPRC L JOIN O_PARPAV H ON H.ISN = L.ISPARVPAV WHERE "
+                              "H.NR_PAVADZ='5' AND L.ISPRECE=6 AND L.DAUDZUMS=3"),
+              1);
+    EXPECT_DOUBLE_EQ(pcAtlikums(c(), 6, 3), 3);
+    EXPECT_DOUBLE_EQ(pcAtlikums(c(), 6, 2), sakuma - 3);
+    EXPECT_EQ(testlib::clippedTexts(r), QStringList());
+
+    // a line beyond the stock is refused with the stock it found
+    w.type(QStringLiteral("EdArtikuls"), QStringLiteral("4750000000050"));
+    w.type(QStringLiteral("DAUDZUMS"), QString::number(sakuma - 2));
+    w.press(QStringLiteral("BtSavePR"));
+    EXPECT_EQ(klerks.shown().value(0), QStringLiteral("Atlikumā nav tik daudz preču !!! Esošais atlikums ") +
+                                           core::format(u"%10.3f", {sakuma - 3}));
+    klerks.clearShown();
+
+    // deleting the marked line, after Yes
+    w.clickRow(0, QStringLiteral("grdO_PARPRC"));
+    r->grdO_PARPRC->markRow(0);
+    klerks.answer(ui::Yes);
+    w.press(QStringLiteral("BtDeletePR"));
+    EXPECT_EQ(db::scalar<int>(c(), "SELECT COUNT(*) FROM O_PARPRC"), 0);
+    EXPECT_DOUBLE_EQ(pcAtlikums(c(), 6, 2), sakuma);
+
+    // the window's state is written at exit and read back by the next one
+    r->close();
+    delete r;
+    reg::RegKey k;
+    ASSERT_TRUE(k.openKey(reg::root() + QStringLiteral("\\ParvOrder"), false));
+    EXPECT_EQ(k.readInteger(QStringLiteral("LastIsNodalaNo")), 2);
+    EXPECT_EQ(k.readInteger(QStringLiteral("TekPZNr")), 6);
+    To_parpav* otrs = GetParvietosana(forma.get());
+    EXPECT_EQ(otrs->LastIsNodalaUz, 3);
+    EXPECT_EQ(otrs->TekPZNr, 6);
+    delete otrs;
+}
+
+// Without the registry key both departments start at 0; once it exists, a 0 there becomes 1.
+TEST_F(KlerkaDiena, TransferOrderKeyMissingOrZero) {
+    Galvenais();
+    To_parpav* a = GetParvietosana(forma.get());
+    EXPECT_EQ(a->LastIsNodalaNo, 0);
+    EXPECT_EQ(a->LastIsNodalaUz, 0);
+    delete a;
+    reg::RegKey k;
+    k.openKey(reg::root() + QStringLiteral("\\ParvOrder"), true);
+    k.writeInteger(QStringLiteral("LastIsNodalaNo"), 0);
+    k.deleteValue(QStringLiteral("LastIsNodalaUz"));
+    To_parpav* b = GetParvietosana(forma.get());
+    EXPECT_EQ(b->LastIsNodalaNo, 1);
+    EXPECT_EQ(b->LastIsNodalaUz, 1);
+    delete b;
+}
+
+// Rights of "13" and the Dynamics 365 state against the commands, for the list and the goods page.
+TEST_F(KlerkaDiena, TransferCommandsByRightsAndSentState) {
+    db::Query q(c(),
+                QStringLiteral("INSERT INTO O_PARPAV (DATUMS, NR_PAVADZ, ISNODALANO, ISNODALAUZ, NELEGALIZ, "
+                               "D365_ID) VALUES ('01.03.2026', '7', 2, 3, 'F', :ID)"));
+    q.setParam(u"ID", QString());
+    q.exec();
+    c().shared().commitRetaining();
+    struct Gadijums {
+        QString lietotajs, tiesibas, d365;
+        QStringList iesl, pelekas;
+    };
+    // action names: the list's and the goods page's tool bars share captions
+    const Gadijums g[] = {
+        {"ADMIN", {}, {}, {"BtNew", "BtEdit", "BtDelete", "KDA1", "NAUDASKOREKCIJA1"}, {"BtSave", "BtKopet"}},
+        {"ADMIN", {}, "D365-1", {"BtNew"}, {"BtEdit", "BtDelete"}},
+        {"SKATITAJS", "13_TFFF", {}, {}, {"BtNew", "BtEdit", "BtDelete", "KDA1"}},
+        {"LABOTAJS", "13_TTFF", {}, {"BtEdit"}, {"BtNew", "BtDelete"}},
+        {"DZESEJS", "13_TFTT", {}, {"BtNew", "BtDelete"}, {"BtEdit"}},
+    };
+    for (const Gadijums& x : g) {
+        db::Query u(c(), QStringLiteral("UPDATE O_PARPAV SET D365_ID = :ID"));
+        u.setParam(u"ID", x.d365);
+        u.exec();
+        c().shared().commitRetaining();
+        z->dati.LietotajaVards = x.lietotajs;
+        z->dati.LietotajaTiesibas = x.tiesibas;
+        auto r = std::make_unique<To_parpav>(nullptr);
+        testlib::showAndSettle(r.get());
+        for (const QString& k : x.iesl)
+            EXPECT_TRUE(r->Darbiba(k)->isEnabled()) << x.lietotajs.toStdString() << " " << k.toStdString();
+        for (const QString& k : x.pelekas)
+            EXPECT_FALSE(r->Darbiba(k)->isEnabled()) << x.lietotajs.toStdString() << " " << k.toStdString();
+        // the goods page: a new line for the new right on a transfer not sent
+        r->Pavadzimes->setCurrentIndex(1);
+        EXPECT_EQ(r->Darbiba("BtNewPR")->isEnabled(), x.d365.isEmpty() && x.iesl.contains("BtNew"))
+            << x.lietotajs.toStdString();
+        EXPECT_FALSE(r->Darbiba("BtSavePR")->isEnabled());
+    }
+}
