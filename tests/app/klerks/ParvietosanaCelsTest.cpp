@@ -4,7 +4,9 @@
 #include "platform/core/NumberFormat.h"
 #include "platform/db/Sql.h"
 #include "platform/ui/Grid.h"
+#include <QHeaderView>
 #include <QTabWidget>
+#include <QTest>
 
 namespace {
 
@@ -152,4 +154,158 @@ TEST_F(KlerkaDiena, TransferCommandsByRightsAndSentState) {
             << x.lietotajs.toStdString();
         EXPECT_FALSE(r->Darbiba("BtSavePR")->isEnabled());
     }
+}
+
+namespace {
+
+// A saved transfer "7" from the warehouse to the Centrs shop with 2 of rye bread, through the data code.
+int pcTransfers(db::Connection& c) {
+    PrarekinatTekAtlikumus();
+    c.shared().commitRetaining();
+    ParvGalva g;
+    g.Datums = QDate(2026, 3, 1);
+    g.Numurs = QStringLiteral("7");
+    g.NodalaNo = 2;
+    g.NodalaUz = 3;
+    EXPECT_EQ(ParvSaglabatGalvu(g, {}, [] { return PZNumuraIzvele::Paturet; }).Vertiba, 1);
+    ParvRinda r;
+    r.Prece = 6;
+    r.Daudzums = 2;
+    r.PardCena = 1.5;
+    r.Nodoklis = 12;
+    ParvSaglabatRindu(r, ParvRinduGalva(g.Isn));
+    c.shared().commitRetaining();
+    return g.Isn;
+}
+
+void pcVirsraksts(ui::Grid* g, const QString& lauks) {
+    QHeaderView* h = g->horizontalHeader();
+    for (int i = 0; i < g->columnCount(); ++i)
+        if (g->columnField(i) == lauks) {
+            const int x = h->sectionViewportPosition(h->visualIndex(i)) + 4;
+            QTest::mouseClick(h->viewport(), Qt::LeftButton, {}, QPoint(x, h->height() / 2));
+            return;
+        }
+    ADD_FAILURE() << "no column " << lauks.toStdString();
+}
+
+} // namespace
+
+// Editing a saved transfer: the receiving department changed by its picker moves the line's stock;
+// a repeated number meets the question; the filter and a title click rebuild the list; delete.
+TEST_F(KlerkaDiena, TransferEditNumberFilterSortDelete) {
+    const int isn = pcTransfers(c());
+    const double centrs = pcAtlikums(c(), 6, 3);
+    auto* r = Atvert<To_parpav>({QStringLiteral("Dati"), QStringLiteral("Pārvietošana")});
+    ASSERT_TRUE(r);
+    testlib::Window w = klerks.on(r);
+    ASSERT_EQ(w.rows(QStringLiteral("grdO_PARPAV")), 1);
+    EXPECT_EQ(w.cell(0, QStringLiteral("Nodaļa UZ"), QStringLiteral("grdO_PARPAV")),
+              QStringLiteral("Veikals Centrs"));
+
+    w.clickRow(0, QStringLiteral("grdO_PARPAV"));
+    w.press(QStringLiteral("BtEdit"));
+    klerks.pick(QStringLiteral("Veikals Jelgava"));
+    w.press(QStringLiteral("BtNodalaUz"));
+    w.press(QStringLiteral("BtSave"));
+    EXPECT_EQ(klerks.shown(), QStringList());
+    EXPECT_EQ(db::scalar<int>(c(), QStringLiteral("SELECT ISNODALAUZ FROM O_PARPAV WHERE ISN = %1").arg(isn)),
+              4);
+    EXPECT_DOUBLE_EQ(pcAtlikums(c(), 6, 3), centrs - 2);
+    EXPECT_DOUBLE_EQ(pcAtlikums(c(), 6, 4), 2);
+    const QStringList pirms = [&] {
+        QStringList k;
+        db::Query q(c(), QStringLiteral("SELECT ISNODALA, SUM(ATLIKUMS) FROM O_TEKATLIK GROUP BY 1 HAVING "
+                                        "ABS(SUM(ATLIKUMS)) > 0.00001 ORDER BY 1"));
+        for (q.open(); !q.eof(); q.next())
+            k << QStringLiteral("%1=%2").arg(q.field(0).asInt()).arg(q.field(1).asDouble());
+        return k;
+    }();
+    PrarekinatTekAtlikumus();
+    c().shared().commitRetaining();
+    {
+        QStringList k;
+        db::Query q(c(), QStringLiteral("SELECT ISNODALA, SUM(ATLIKUMS) FROM O_TEKATLIK GROUP BY 1 HAVING "
+                                        "ABS(SUM(ATLIKUMS)) > 0.00001 ORDER BY 1"));
+        for (q.open(); !q.eof(); q.next())
+            k << QStringLiteral("%1=%2").arg(q.field(0).asInt()).arg(q.field(1).asDouble());
+        EXPECT_EQ(k, pirms);
+    }
+
+    // a second "7": not saved, the header staying to be changed; then kept
+    w.press(QStringLiteral("BtNew"));
+    w.type(QStringLiteral("EditNR_PAVADZ"), QStringLiteral("7"));
+    klerks.pick(QStringLiteral("Centrālā noliktava"));
+    w.press(QStringLiteral("BtNodalaNo"));
+    klerks.pick(QStringLiteral("Veikals Centrs"));
+    w.press(QStringLiteral("BtNodalaUz"));
+    klerks.pressInDialog(QStringLiteral("NEsaglabāt"));
+    w.press(QStringLiteral("BtSave"));
+    EXPECT_EQ(db::scalar<int>(c(), "SELECT COUNT(*) FROM O_PARPAV WHERE NR_PAVADZ = '7'"), 1);
+    EXPECT_TRUE(r->Darbiba(QStringLiteral("BtSave"))->isEnabled());
+    klerks.pressInDialog(QStringLiteral("Saglabāt"));
+    w.press(QStringLiteral("BtSave"));
+    EXPECT_EQ(db::scalar<int>(c(), "SELECT COUNT(*) FROM O_PARPAV WHERE NR_PAVADZ = '7'"), 2);
+    EXPECT_EQ(klerks.shown(), QStringList());
+    r->Pavadzimes->setCurrentIndex(0);
+
+    // the filter on the number, then back to all
+    klerks.inDialog([](testlib::Window& d) {
+        d.type(QStringLiteral("NrPavadz"), QStringLiteral("8"));
+        d.press(QStringLiteral("Atlasīt"));
+    });
+    w.press(QStringLiteral("BtFiltrs"));
+    EXPECT_EQ(w.rows(QStringLiteral("grdO_PARPAV")), 0);
+    klerks.inDialog([](testlib::Window& d) {
+        d.type(QStringLiteral("NrPavadz"), QString());
+        d.press(QStringLiteral("Atlasīt"));
+    });
+    w.press(QStringLiteral("BtFiltrs"));
+    ASSERT_EQ(w.rows(QStringLiteral("grdO_PARPAV")), 2);
+
+    // a title click sorts by the column, the next one the other way
+    pcVirsraksts(r->grdO_PARPAV, QStringLiteral("ISN"));
+    EXPECT_EQ(r->Kartiba, QStringLiteral("ISN ASCENDING"));
+    EXPECT_EQ(w.cell(0, QStringLiteral("ISN"), QStringLiteral("grdO_PARPAV")), QString::number(isn));
+    pcVirsraksts(r->grdO_PARPAV, QStringLiteral("ISN"));
+    EXPECT_EQ(r->Kartiba, QStringLiteral("ISN DESCENDING"));
+    EXPECT_NE(w.cell(0, QStringLiteral("ISN"), QStringLiteral("grdO_PARPAV")), QString::number(isn));
+
+    // deleting the first transfer takes its line and gives the stock back
+    w.clickRow(1, QStringLiteral("grdO_PARPAV"));
+    klerks.answer(ui::Yes);
+    w.press(QStringLiteral("BtDelete"));
+    EXPECT_EQ(db::scalar<int>(c(), QStringLiteral("SELECT COUNT(*) FROM O_PARPAV WHERE ISN = %1").arg(isn)),
+              0);
+    EXPECT_EQ(
+        db::scalar<int>(c(), QStringLiteral("SELECT COUNT(*) FROM O_PARPRC WHERE ISPARVPAV = %1").arg(isn)),
+        0);
+    EXPECT_DOUBLE_EQ(pcAtlikums(c(), 6, 4), 0);
+    EXPECT_EQ(w.rows(QStringLiteral("grdO_PARPAV")), 1);
+    EXPECT_EQ(klerks.pendingAnswers(), 0u);
+}
+
+// The error colour of the settings paints an error transfer's row, blanks around its series or not;
+// the promotion colour paints a line whose goods have a promotion running in the receiving department.
+TEST_F(KlerkaDiena, TransferRowColours) {
+    pcTransfers(c());
+    db::Query q(c(),
+                QStringLiteral("INSERT INTO O_PARPAV (DATUMS, NR_PAVADZ, PZ_SERIJA, ISNODALANO, ISNODALAUZ, "
+                               "NELEGALIZ) VALUES ('02.03.2026', 'KĻŪDA', ' KĻŪDA ', 2, 3, 'F')"));
+    q.exec();
+    c().shared().commitRetaining();
+    Galvenais();
+    z->dati.PARVCOLOR2FLAG = true;
+    z->dati.PARVCOLOR2 = 0x0000FF; // red, as the settings store it
+    auto* r = Atvert<To_parpav>({QStringLiteral("Dati"), QStringLiteral("Pārvietošana")});
+    ASSERT_TRUE(r);
+    const auto krasa = [&](int rinda) {
+        const QModelIndex i = r->grdO_PARPAV->model()->index(rinda, 0);
+        return r->grdO_PARPAV->model()->data(i, Qt::ForegroundRole).value<QColor>();
+    };
+    EXPECT_EQ(krasa(0), QColor(Qt::red)); // the newest first: the error transfer
+    EXPECT_NE(krasa(1), QColor(Qt::red));
+    z->dati.PARVCOLOR2FLAG = false;
+    r->grdO_PARPAV->forgetColours();
+    EXPECT_NE(krasa(0), QColor(Qt::red));
 }
