@@ -193,7 +193,9 @@ void To_parpav::IeladetPreci(int prece) {
     // the receiving department's prices at the transfer's date
     QStringList cenas;
     info.CenuSaraksts = &cenas;
+    // department mode: the counterparty is the receiving department, whose price number counts
     info.KLIENTNODALAFLAG = 0;
+    info.ISKLIENT = g.NodalaUz;
     info.ISNODALA = g.NodalaUz;
     info.DATUMS = QDateTime(g.Datums, QTime(0, 0));
     info.PasreizejaCena = r.PardCena;
@@ -301,6 +303,10 @@ void To_parpav::Daudzumsirkasts1Click() {
     DAUDZUMS->setText(core::shortestText(KastesPaletesEAN(m_rindasDati.Prece, m_kastesKods, false, d)));
     // converted once: leaving the field again keeps the quantity
     m_kastesKods.clear();
+}
+
+void To_parpav::CenuIzveleEnter() {
+    if (m_rinda != Stavoklis::Skatit && m_rindasDati.Prece > 0) BtSavePRClick();
 }
 
 void To_parpav::BtSavePRClick() {

@@ -8,6 +8,7 @@
 #include "common/data/Valodas.h"
 #include "common/logi/Izskats.h"
 #include "common/logi/TulkotLogu.h"
+#include "dialogs/AtlasesTaustini.h"
 #include "documents/parvietosana/ParvFiltrsForm.h"
 #include "platform/core/Color.h"
 #include "platform/db/Query.h"
@@ -330,6 +331,7 @@ To_parpav::To_parpav(QWidget* owner) : ui::Form(owner, QStringLiteral("o_parpav"
     connect(CENA, &QLineEdit::returnPressed, this, [this] { CenuIzvele->setFocus(); });
     connect(shZovadeNosaukums, &QLineEdit::returnPressed, this, [this] { shZovadeNosaukumsEnter(); });
     connect(prIzvele, &QPushButton::clicked, this, [this] { PrIzveleClick(); });
+    AtlasesTaustini::uzEnter(CenuIzvele, [this] { CenuIzveleEnter(); });
 
     veidotIzvelnes();
     TiesLabot = IrTiesibas(QStringLiteral("13"), 1);
@@ -525,6 +527,11 @@ void To_parpav::created() {
 void To_parpav::activated() {
     if (m_bazesVirsraksts.isEmpty()) m_bazesVirsraksts = windowTitle();
     CenuIzvele->setEditable(IrTiesibas(QStringLiteral("13"), 6));
+    // an editable price box hands its keys to its own line edit first
+    if (QLineEdit* e = CenuIzvele->lineEdit(); e && !e->property("arEnter").toBool()) {
+        e->setProperty("arEnter", true);
+        AtlasesTaustini::uzEnter(e, [this] { CenuIzveleEnter(); });
+    }
     if (m_galva == Stavoklis::Skatit) raditGalvu();
     AtjaunotGalvasPogas();
     AtjaunotPrecuPogas();

@@ -51,6 +51,8 @@ public:
     void PrIzveleClick();
     void shZovadeNosaukumsEnter();
     void Daudzumsirkasts1Click();
+    // Enter in the price box saves the line once it has goods.
+    void CenuIzveleEnter();
     void IeladetPreci(int prece);
 
     QAction* Darbiba(const QString& name) const;

@@ -21,6 +21,10 @@ double pcAtlikums(db::Connection& c, int prece, int nodala) {
 // A transfer as a clerk makes it: the register from its menu, a new transfer whose departments come
 // from the tree, saved, a line by its barcode, the stock moved; the options reach the registry.
 TEST_F(KlerkaDiena, TransferFromNewToSavedLine) {
+    // receipts without a discount carry 0, as the receiving window writes them
+    db::Query a(c(), QStringLiteral("UPDATE O_PRECE SET ATLAIDE = 0 WHERE ATLAIDE IS NULL"));
+    a.exec();
+    c().shared().commitRetaining();
     PrarekinatTekAtlikumus();
     c().shared().commitRetaining();
     const double sakuma = pcAtlikums(c(), 6, 2);
@@ -59,8 +63,13 @@ TEST_F(KlerkaDiena, TransferFromNewToSavedLine) {
     w.type(QStringLiteral("EdArtikuls"), QStringLiteral("3*4750000000050"));
     EXPECT_EQ(w.text(QStringLiteral("shZovadeNosaukums")), QStringLiteral("Rudzu maize 800 g"));
     EXPECT_EQ(w.text(QStringLiteral("DAUDZUMS")), QStringLiteral("3"));
-    w.press(QStringLiteral("BtSavePR"));
+    // Enter in the price box saves the line
+    w.enter(QStringLiteral("CenuIzvele"));
     EXPECT_EQ(klerks.shown(), QStringList());
+    // the receiving shop's price (number 2, with VAT) stored without VAT; the purchase price of the receipt
+    EXPECT_NEAR(db::scalar<double>(c(), "SELECT PARD_CENA FROM O_PARPRC WHERE ISPRECE = 6"), 1.99 / 1.12,
+                1e-6);
+    EXPECT_NEAR(db::scalar<double>(c(), "SELECT CENA FROM O_PARPRC WHERE ISPRECE = 6"), 1.20, 1e-9);
     EXPECT_EQ(db::scalar<int>(c(),
                               "SELECT COUNT(*) FROM O_PARPRC L JOIN O_PARPAV H ON H.ISN = L.ISPARVPAV WHERE "
                               "H.NR_PAVADZ='5' AND L.ISPRECE=6 AND L.DAUDZUMS=3"),
