@@ -3,6 +3,7 @@
 #include "documents/parvietosana/ParvietosanasDati.h"
 #include "platform/db/SaveScope.h"
 #include "platform/db/Sql.h"
+#include "tests/documents/izrakstisana/IzrakstKrajums.h"
 #include "tests/testlib/BibliotekasVide.h"
 #include <QCoreApplication>
 #include <QProcess>
@@ -92,26 +93,12 @@ QStringList pdSagatavot(db::Connection& c, int& prece) {
     return galvas;
 }
 
-QStringList pdKrajums(db::Connection& c) {
-    QStringList r;
-    db::Query q(c, QStringLiteral(
-                       "SELECT ISPRECE, ISNODALA, NELEGALIZ, SUM(ATLIKUMS) FROM O_TEKATLIK GROUP BY 1, 2, 3 "
-                       "HAVING ABS(SUM(ATLIKUMS)) > 0.00001 ORDER BY 1, 2, 3"));
-    for (q.open(); !q.eof(); q.next())
-        r << QStringLiteral("%1/%2/%3=%4")
-                 .arg(q.field(0).asInt())
-                 .arg(q.field(1).asInt())
-                 .arg(q.field(2).asString())
-                 .arg(q.field(3).asDouble());
-    return r;
-}
-
 // Every saved line moved its quantity out of 101 and into 102, and the totals follow the lines.
 void pdParbaudit(db::Connection& c, int prece) {
     const int rindas = db::scalar<int>(c, QStringLiteral("SELECT COUNT(*) FROM O_PARPRC"));
     EXPECT_EQ(rindas, 2 * pdSkaits); // a held stock row is waited out, no line is lost
-    EXPECT_EQ(pdKrajums(c), QStringList({QStringLiteral("%1/101/F=%2").arg(prece).arg(1000 - rindas),
-                                         QStringLiteral("%1/102/F=%2").arg(prece).arg(rindas)}));
+    EXPECT_EQ(IzrKrajums(c), QStringList({QStringLiteral("%1/101/F=%2").arg(prece).arg(1000 - rindas),
+                                          QStringLiteral("%1/102/F=%2").arg(prece).arg(rindas)}));
     EXPECT_EQ(db::scalar<int>(
                   c, QStringLiteral("SELECT COUNT(*) FROM O_PARPAV H WHERE ABS(COALESCE(H.BEZPVNSUMMA, 0) "
                                     "- (SELECT COUNT(*) FROM O_PARPRC L WHERE L.ISPARVPAV = H.ISN)) > "
@@ -130,10 +117,10 @@ TEST_F(ParvDarbstacijas, TwoWorkstationsMoveOneGoodsItem) {
     pdDivas(tdb.path(), {}, galvas);
     c().shared().commitRetaining();
     pdParbaudit(c(), prece);
-    const QStringList tagad = pdKrajums(c());
+    const QStringList tagad = IzrKrajums(c());
     PrarekinatTekAtlikumus();
     c().shared().commitRetaining();
-    EXPECT_EQ(tagad, pdKrajums(c()));
+    EXPECT_EQ(tagad, IzrKrajums(c()));
 }
 
 // The same through the database server, as the workstations of a firm work.
@@ -149,6 +136,6 @@ TEST(ParvDarbstacijasServeris, TwoWorkstationsMoveOneGoodsItem) {
     c->shared().commit();
     const int rindas = db::scalar<int>(*c, QStringLiteral("SELECT COUNT(*) FROM O_PARPRC"));
     EXPECT_EQ(rindas, 2 * pdSkaits); // a held stock row is waited out, no line is lost
-    EXPECT_EQ(pdKrajums(*c), QStringList({QStringLiteral("%1/101/F=%2").arg(prece).arg(-rindas),
-                                          QStringLiteral("%1/102/F=%2").arg(prece).arg(rindas)}));
+    EXPECT_EQ(IzrKrajums(*c), QStringList({QStringLiteral("%1/101/F=%2").arg(prece).arg(-rindas),
+                                           QStringLiteral("%1/102/F=%2").arg(prece).arg(rindas)}));
 }

@@ -1,6 +1,7 @@
 #pragma once
 #include "common/stock/TekAtlikumi.h"
 #include "documents/parvietosana/ParvietosanasDati.h"
+#include "tests/documents/izrakstisana/IzrakstKrajums.h"
 #include "tests/testlib/BibliotekasVide.h"
 #include <QStringList>
 #include <cmath>
@@ -43,19 +44,7 @@ protected:
         return ParvSaglabatRindu(r, ParvRinduGalva(galvasIsn));
     }
 
-    QStringList krajums() {
-        QStringList r;
-        db::Query q(c(),
-                    QStringLiteral("SELECT ISPRECE, ISNODALA, NELEGALIZ, SUM(ATLIKUMS) FROM O_TEKATLIK GROUP "
-                                   "BY 1, 2, 3 HAVING ABS(SUM(ATLIKUMS)) > 0.00001 ORDER BY 1, 2, 3"));
-        for (q.open(); !q.eof(); q.next())
-            r << QStringLiteral("%1/%2/%3=%4")
-                     .arg(q.field(0).asInt())
-                     .arg(q.field(1).asInt())
-                     .arg(q.field(2).asString())
-                     .arg(q.field(3).asDouble());
-        return r;
-    }
+    QStringList krajums() { return IzrKrajums(c()); }
     // Transfers whose stored totals differ from their lines, as "key:stored/lines".
     QStringList nesaskanotas() {
         QStringList r;
