@@ -268,3 +268,53 @@ TEST_F(ParvRindasTest, CertificateChoiceNewestOrFifo) {
 }
 
 } // namespace
+
+namespace {
+
+class ParvArtikulsTest : public ParvVide {};
+
+TEST_F(ParvArtikulsTest, ArticleEntry) {
+    // ART1 (P) and two goods sharing the second article, a box barcode and a certificate
+    const int X = prece(QStringLiteral("XY-1"));
+    const int Y = prece(QStringLiteral("XY-2"));
+    izpildit(QStringLiteral("UPDATE N_KLPREC SET ARTIKULS2 = 'KOP' WHERE ISN IN (:X, :Y)"),
+             {{"X", X}, {"Y", Y}});
+    izpildit(
+        QStringLiteral("UPDATE N_KLPREC SET EAN_KASTE = '4000000000001', SKKASTE = 12, ARTIKULS3 = 'ab*cd' "
+                       "WHERE ISN = :P"),
+        {{"P", P}});
+    izpildit(QStringLiteral("INSERT INTO N_SERTIF (ISN, GNOS) VALUES (77, 'IMEI77')"));
+    sanemt(X, A, 1, QDate(2026, 1, 7), "F", 1, 0, 77);
+    commit();
+    struct Gadijums {
+        QString teksts;
+        bool tikai1;
+        std::vector<int> preces;
+        QString kaste;
+        int sertifikats;
+    };
+    const Gadijums g[] = {
+        {"art1", false, {P}, {}, 0},   // case is ignored for a to z
+        {"KOP", false, {X, Y}, {}, 0}, // two goods: the picker chooses
+        {"KOP", true, {}, {}, 0},      // only the first article
+        {"XY*", false, {X, Y}, {}, 0}, // a trailing "*" finds every beginning
+        {"ab*cd", false, {P}, {}, 0},  // letters around "*": searched as typed
+        {"4000000000001", false, {P}, "4000000000001", 0},
+        {"IMEI77", false, {X}, {}, 77}, // a certificate name: its goods and certificate
+        {"NAV", false, {}, {}, 0},
+    };
+    for (const Gadijums& x : g) {
+        const ParvArtikulaAtrasts a = ParvMekletArtikulu(x.teksts, x.tikai1);
+        EXPECT_EQ(a.Preces, x.preces) << x.teksts.toStdString();
+        EXPECT_EQ(a.KastesKods, x.kaste) << x.teksts.toStdString();
+        EXPECT_EQ(a.Sertifikats, x.sertifikats) << x.teksts.toStdString();
+    }
+    // the quantity prefix, and a prefix that is no number
+    const ParvArtikulaTeksts t = ParvIzjauktArtikulu(QStringLiteral("3*4000000000001"));
+    EXPECT_EQ(t.Teksts, QStringLiteral("4000000000001"));
+    EXPECT_EQ(t.Daudzums, std::optional<double>(3));
+    EXPECT_EQ(ParvIzjauktArtikulu(QStringLiteral("ab*cd")).Teksts, QStringLiteral("ab*cd"));
+    EXPECT_FALSE(ParvIzjauktArtikulu(QStringLiteral("ab*cd")).Daudzums);
+}
+
+} // namespace
