@@ -1,4 +1,5 @@
 #include "tests/documents/parvietosana/ParvVide.h"
+#include <QRegularExpression>
 
 namespace {
 
@@ -261,11 +262,28 @@ TEST_F(ParvSarakstsTest, FilterConditions) {
         x.f(f);
         EXPECT_EQ(numuri(f, x.tikaiApst, x.nodalas), x.sagaidits) << x.nosaukums;
     }
-    // the default order is served by the date index, not by sorting the table
-    const ParvVaicajums v = ParvSarakstaSql(ParvFiltrs{}, false, {}, {});
-    db::Query q(c(), v.Sql);
-    q.setParams(v.Parametri);
-    EXPECT_TRUE(q.plan().contains(QLatin1String("O_PARPAV_DATUMS_DESC"))) << q.plan().toStdString();
+    // the default order and the date and series title orders are served by an index, not by a sort
+    struct Plans {
+        QString kartiba, indekss;
+    };
+    const Plans p[] = {
+        {{}, "O_PARPAV_DAT_NR_DESC"},
+        {ParvGalvasKartiba("DATUMS", {}), "O_PARPAV_DAT_NR"},
+        {ParvGalvasKartiba("DATUMS", "O_PARPAV.DATUMS ASCENDING, O_PARPAV.NR_PAVADZ ASCENDING"),
+         "O_PARPAV_DAT_NR_DESC"},
+        {ParvGalvasKartiba("PZ_SERIJA", {}), "O_PARPAV_SER_NR"},
+        {ParvGalvasKartiba("PZ_SERIJA", "X ASCENDING"), "O_PARPAV_SER_NR_DESC"},
+    };
+    for (const Plans& x : p) {
+        const ParvVaicajums v = ParvSarakstaSql(ParvFiltrs{}, false, {}, x.kartiba);
+        db::Query q(c(), v.Sql);
+        q.setParams(v.Parametri);
+        const QString plans = q.plan();
+        EXPECT_TRUE(plans.contains(QRegularExpression(QStringLiteral("ORDER %1\\b").arg(x.indekss))))
+            << x.kartiba.toStdString() << "\n"
+            << plans.toStdString();
+        EXPECT_FALSE(plans.contains(QLatin1String("SORT"))) << plans.toStdString();
+    }
 }
 
 TEST_F(ParvSarakstsTest, TitleClickSortTexts) {
