@@ -318,3 +318,42 @@ TEST_F(KlerkaDiena, TransferRowColours) {
     r->grdO_PARPAV->forgetColours();
     EXPECT_NE(krasa(0), QColor(Qt::red));
 }
+
+// Lines by the name search's picker and by a box barcode, whose quantity counts boxes.
+TEST_F(KlerkaDiena, TransferLinesByNameAndBox) {
+    const int isn = pcTransfers(c());
+    db::Query k(
+        c(), QStringLiteral("UPDATE N_KLPREC SET EAN_KASTE = '4700000000999', SKKASTE = 10 WHERE ISN = 7"));
+    k.exec();
+    c().shared().commitRetaining();
+    auto* r = Atvert<To_parpav>({QStringLiteral("Dati"), QStringLiteral("Pārvietošana")});
+    ASSERT_TRUE(r);
+    testlib::Window w = klerks.on(r);
+    w.clickRow(0, QStringLiteral("grdO_PARPAV"));
+    r->Pavadzimes->setCurrentIndex(1);
+    EXPECT_EQ(w.rows(QStringLiteral("grdO_PARPRC")), 1);
+    EXPECT_TRUE(r->windowTitle().endsWith(QStringLiteral("01.03.2026-7")));
+
+    w.press(QStringLiteral("BtNewPR"));
+    klerks.pick(QStringLiteral("Saldskābmaize 600 g"));
+    w.type(QStringLiteral("shZovadeNosaukums"), QStringLiteral("maize"), false);
+    w.enter(QStringLiteral("shZovadeNosaukums"));
+    EXPECT_EQ(w.text(QStringLiteral("EdArtikuls")), QStringLiteral("4750000000074"));
+    w.press(QStringLiteral("BtSavePR"));
+    EXPECT_EQ(klerks.shown(), QStringList());
+
+    // the next line is started at once: a box barcode, 2 boxes of 10
+    w.type(QStringLiteral("EdArtikuls"), QStringLiteral("4700000000999"));
+    EXPECT_EQ(w.text(QStringLiteral("shZovadeNosaukums")), QStringLiteral("Baltmaize 500 g"));
+    w.type(QStringLiteral("DAUDZUMS"), QStringLiteral("2"));
+    EXPECT_EQ(w.text(QStringLiteral("DAUDZUMS")), QStringLiteral("20"));
+    w.press(QStringLiteral("BtSavePR"));
+    EXPECT_EQ(klerks.shown(), QStringList());
+    EXPECT_EQ(
+        db::scalar<double>(c(), QStringLiteral("SELECT SUM(DAUDZUMS) FROM O_PARPRC WHERE ISPARVPAV = %1 AND "
+                                               "ISPRECE IN (7, 8)")
+                                    .arg(isn)),
+        21);
+    EXPECT_EQ(w.rows(QStringLiteral("grdO_PARPRC")), 3);
+    EXPECT_EQ(klerks.pendingAnswers(), 0u);
+}
