@@ -49,6 +49,8 @@ void To_parpav::ZovadeShow() {
 void To_parpav::MakeO_PARPRCSQL() {
     const int bija = O_PARPRC.active() && O_PARPRC.row() >= 0 ? O_PARPRC.field(u"ISN").asInt() : 0;
     O_PARPRC.close();
+    m_precuGalva = precuGalva();
+    grdO_PARPRC->forgetColours();
     O_PARPRC.setSelectSql(ParvRinduSql(KartibaO_PARPRC));
     O_PARPRC.clearParams();
     O_PARPRC.setParam(QStringLiteral("ISPAVADZ"), PrecuLapasPavadzime);

@@ -274,8 +274,9 @@ To_parpav::To_parpav(QWidget* owner) : ui::Form(owner, QStringLiteral("o_parpav"
     grdO_PARPRC->textColour = [this](const db::DataSet& ds, int row,
                                      const QString&) -> std::optional<QColor> {
         if (!MainFormDati || !MainFormDati->PARVCOLOR1FLAG) return std::nullopt;
-        const ParvRindasGalva g = precuGalva();
-        if (!PedejaisParcenosanasAkts(ds.value(row, u"ISPRECE").toInt(), g.NodalaUz, g.Datums))
+        // the header as the lines were last read: the grid asks for every cell
+        if (!PedejaisParcenosanasAkts(ds.value(row, u"ISPRECE").toInt(), m_precuGalva.NodalaUz,
+                                      m_precuGalva.Datums))
             return std::nullopt;
         return core::colorFromBgr(MainFormDati->PARVCOLOR1);
     };

@@ -103,6 +103,7 @@ private:
     Stavoklis m_galva = Stavoklis::Skatit, m_rinda = Stavoklis::Skatit;
     ParvGalva m_labojama;
     ParvRinda m_rindasDati;
+    ParvRindasGalva m_precuGalva; // the goods page's transfer as its lines were last read
     QString m_atceretaAtlaide, m_kastesKods, m_bazesVirsraksts;
 };
 

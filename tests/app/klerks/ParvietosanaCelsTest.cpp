@@ -317,6 +317,35 @@ TEST_F(KlerkaDiena, TransferRowColours) {
     z->dati.PARVCOLOR2FLAG = false;
     r->grdO_PARPAV->forgetColours();
     EXPECT_NE(krasa(0), QColor(Qt::red));
+
+    // rye bread has a promotion running in the Centrs shop on the transfer's date, milk none
+    db::Query a(
+        c(), QStringLiteral("INSERT INTO O_PARCPV (ISNODALA, PZ_VEIDS, AKCIJA_NO, AKCIJA_LIDZ) VALUES (3, 1, "
+                            "'01.02.2026', '01.03.2026') RETURNING ISN"));
+    a.open();
+    const int akts = a.field(0).asInt();
+    a.close();
+    db::Query l(c(), QStringLiteral("INSERT INTO O_PARCPR (ISPARCPV, ISPRECE) VALUES (:A, 6)"));
+    l.setParam(u"A", akts);
+    l.exec();
+    ParvRinda piens;
+    piens.Prece = 2;
+    piens.Daudzums = 1;
+    ParvSaglabatRindu(piens,
+                      ParvRinduGalva(db::scalar<int>(c(), "SELECT ISN FROM O_PARPAV WHERE NR_PAVADZ = '7'")));
+    c().shared().commitRetaining();
+    z->dati.PARVCOLOR1FLAG = true;
+    z->dati.PARVCOLOR1 = 0x00FF00; // green
+    testlib::Window w = klerks.on(r);
+    w.clickRow(1, QStringLiteral("grdO_PARPAV"));
+    r->Pavadzimes->setCurrentIndex(1);
+    ASSERT_EQ(w.rows(QStringLiteral("grdO_PARPRC")), 2);
+    const auto rindasKrasa = [&](int rinda) {
+        const QModelIndex i = r->grdO_PARPRC->model()->index(rinda, 0);
+        return r->grdO_PARPRC->model()->data(i, Qt::ForegroundRole).value<QColor>();
+    };
+    EXPECT_EQ(rindasKrasa(0), QColor(Qt::green)); // the promotion's last day still counts
+    EXPECT_NE(rindasKrasa(1), QColor(Qt::green));
 }
 
 // Lines by the name search's picker and by a box barcode, whose quantity counts boxes.
