@@ -5,6 +5,8 @@
 #include "platform/db/Sql.h"
 #include "platform/ui/Grid.h"
 #include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
 #include <QTabWidget>
 #include <QTest>
 
@@ -385,4 +387,44 @@ TEST_F(KlerkaDiena, TransferLinesByNameAndBox) {
         21);
     EXPECT_EQ(w.rows(QStringLiteral("grdO_PARPRC")), 3);
     EXPECT_EQ(klerks.pendingAnswers(), 0u);
+}
+
+// Purchase prices hidden: from a user who may see none, the list's purchase totals and the line's
+// purchase price; from a user barred from marked goods, only on a transfer holding such goods.
+TEST_F(KlerkaDiena, TransferPurchasePricesHidden) {
+    pcTransfers(c());
+    Galvenais();
+    const auto redzama = [](ui::Grid* g, const char* lauks) {
+        for (int i = 0; i < g->columnCount(); ++i)
+            if (g->columnField(i) == QLatin1String(lauks)) return g->isColumnVisible(i);
+        return false;
+    };
+    struct Gadijums {
+        const char* nosaukums;
+        bool neradit, iezimetas, precei;
+        bool saraksts, cena;
+    };
+    const Gadijums g[] = {
+        {"sees all", false, false, true, true, true},
+        {"sees none", true, false, false, false, false},
+        {"barred from marked goods, goods marked", false, true, true, true, false},
+        {"barred from marked goods, none marked", false, true, false, true, true},
+    };
+    for (const Gadijums& x : g) {
+        z->dati.NERADITIEPCENU = x.neradit;
+        z->dati.NERIEPCENUIEZIM = x.iezimetas;
+        db::Query u(c(), QStringLiteral("UPDATE N_KLPREC SET NERIEPCENUUSER = :F WHERE ISN = 6"));
+        u.setParam(u"F", x.precei ? QStringLiteral("T") : QStringLiteral("F"));
+        u.exec();
+        c().shared().commitRetaining();
+        auto r = std::make_unique<To_parpav>(nullptr);
+        testlib::showAndSettle(r.get());
+        EXPECT_EQ(redzama(r->grdO_PARPAV, "IEPBEZPVNSUMMA"), x.saraksts) << x.nosaukums;
+        testlib::Window w = klerks.on(r.get());
+        w.clickRow(0, QStringLiteral("grdO_PARPAV"));
+        r->Pavadzimes->setCurrentIndex(1);
+        EXPECT_EQ(r->CENA->isVisible(), x.cena) << x.nosaukums;
+        EXPECT_EQ(redzama(r->grdO_PARPRC, "IEP_SUM_BEZ"), x.cena) << x.nosaukums;
+        EXPECT_EQ(r->shBezPVN->isVisible(), x.cena) << x.nosaukums;
+    }
 }
