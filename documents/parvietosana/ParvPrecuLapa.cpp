@@ -105,9 +105,9 @@ void To_parpav::AtjaunotPrecuPogas() {
     iesl("BtEditPR", !ievada && TiesLabot && irGalva && irRinda && !nosutita);
     iesl("BtDeletePR", !ievada && TiesDzest && irGalva && irRinda && !nosutita);
     iesl("BtSavePR", ievada);
-    for (QWidget* w :
-         std::initializer_list<QWidget*>{EdArtikuls, shZovadeNosaukums, DAUDZUMS, CENA, CenuIzvele, shAtlaide,
-                                         findChild<QWidget*>(QStringLiteral("PrIzvele"))})
+    for (QWidget* w : std::initializer_list<QWidget*>{EdArtikuls, shZovadeNosaukums, DAUDZUMS, CENA,
+                                                      CenuIzvele, shAtlaide, DERIGSLIDZ, PRECKOMENT,
+                                                      findChild<QWidget*>(QStringLiteral("PrIzvele"))})
         w->setEnabled(ievada);
     shAtlikums->clear();
     shAtlikumsKop->clear();
@@ -140,6 +140,10 @@ void To_parpav::rindaUzLaukiem() {
     shZovadeNosaukums->setText(ir ? O_PARPRC.field(u"PRECE").asString() : QString());
     DAUDZUMS->setText(ir ? plSkaitlis(O_PARPRC.field(u"DAUDZUMS").asDouble()) : QString());
     CENA->setText(ir ? plSkaitlis(O_PARPRC.field(u"CENA").asDouble()) : QString());
+    DERIGSLIDZ->setText(ir && !O_PARPRC.field(u"DERIGSLIDZ").isNull()
+                            ? O_PARPRC.field(u"DERIGSLIDZ").asDate().toString(QStringLiteral("dd.MM.yyyy"))
+                            : QString());
+    PRECKOMENT->setText(ir ? O_PARPRC.field(u"PRECKOMENT").asString() : QString());
     CenuIzvele->clear();
     if (ir)
         CenuIzvele->addItem(core::shortestText(O_PARPRC.field(u"PARD_CENA").asDouble() *
@@ -156,6 +160,8 @@ void To_parpav::BtNewPRClick() {
     m_rindasDati.Daudzums = 1;
     DAUDZUMS->setText(QStringLiteral("1"));
     CENA->clear();
+    DERIGSLIDZ->clear();
+    PRECKOMENT->clear();
     CenuIzvele->clear();
     shAtlaide->setText(m_atceretaAtlaide);
     AtjaunotPrecuPogas();
@@ -317,6 +323,8 @@ void To_parpav::BtSavePRClick() {
     ParvRinda& r = m_rindasDati;
     r.Daudzums = core::parseNumber(DAUDZUMS->text()).value_or(0);
     r.Cena = core::parseNumber(CENA->text()).value_or(r.Cena);
+    r.DerigsLidz = QDate::fromString(DERIGSLIDZ->text().trimmed(), QStringLiteral("dd.MM.yyyy"));
+    r.Komentars = PRECKOMENT->text();
     ParvRindasIestatijumi s;
     s.CenasTeksts = CenuIzvele->currentText();
     s.AtlaidesTeksts = shAtlaide->text();

@@ -204,6 +204,10 @@ To_parpav::To_parpav(QWidget* owner) : ui::Form(owner, QStringLiteral("o_parpav"
     shAtlikumsKop->setObjectName(QStringLiteral("shAtlikumsKop"));
     shAtlikumsKop->setMinimumWidth(90);
     zl->addWidget(shAtlikumsKop, 2, 5);
+    DERIGSLIDZ = pLauks(prec, zl, 3, 0, "DERIGSLIDZ", QStringLiteral("Derīgs līdz :"));
+    PRECKOMENT = pLauks(prec, zl, 3, 2, "PRECKOMENT", QStringLiteral("Zovade komentārs"));
+    PRECKOMENT->setMaxLength(250);
+    zl->addWidget(PRECKOMENT, 3, 3, 1, 3);
     grdO_PARPRC = new ui::Grid(prec, QStringLiteral("grdO_PARPRC"));
     pv->addWidget(grdO_PARPRC, 1);
     auto* sl = new QGridLayout;

@@ -72,6 +72,7 @@ public:
     QLineEdit *DATUMS = nullptr, *DAT_PIEGADE = nullptr, *EditNR_PAVADZ = nullptr, *PZ_SERIJA = nullptr;
     QLineEdit *shNodalaNo = nullptr, *shNodalaUz = nullptr;
     QComboBox *DARIJUMAVEIDS = nullptr, *ISMASINA = nullptr;
+    QLineEdit *DERIGSLIDZ = nullptr, *PRECKOMENT = nullptr;
     QLineEdit *EdArtikuls = nullptr, *shZovadeNosaukums = nullptr, *DAUDZUMS = nullptr, *CENA = nullptr,
               *shAtlaide = nullptr;
     QComboBox* CenuIzvele = nullptr;

@@ -378,6 +378,8 @@ TEST_F(KlerkaDiena, TransferLinesByNameAndBox) {
     EXPECT_EQ(w.text(QStringLiteral("shZovadeNosaukums")), QStringLiteral("Baltmaize 500 g"));
     w.type(QStringLiteral("DAUDZUMS"), QStringLiteral("2"));
     EXPECT_EQ(w.text(QStringLiteral("DAUDZUMS")), QStringLiteral("20"));
+    w.type(QStringLiteral("Derīgs līdz"), QStringLiteral("31.12.2026"));
+    w.type(QStringLiteral("Zovade komentārs"), QStringLiteral("Kastes"), false); // a Tab would enter the list
     w.press(QStringLiteral("BtSavePR"));
     EXPECT_EQ(klerks.shown(), QStringList());
     EXPECT_EQ(
@@ -386,6 +388,26 @@ TEST_F(KlerkaDiena, TransferLinesByNameAndBox) {
                                     .arg(isn)),
         21);
     EXPECT_EQ(w.rows(QStringLiteral("grdO_PARPRC")), 3);
+    EXPECT_EQ(db::scalar<QString>(c(), QStringLiteral("SELECT PRECKOMENT FROM O_PARPRC WHERE ISPRECE = 7")),
+              QStringLiteral("Kastes"));
+    EXPECT_EQ(db::scalar<QDate>(
+                  c(), QStringLiteral("SELECT CAST(DERIGSLIDZ AS DATE) FROM O_PARPRC WHERE ISPRECE = 7")),
+              QDate(2026, 12, 31));
+
+    // the rye line edited to 5: its stock follows, and the change is logged
+    const double centrs = pcAtlikums(c(), 6, 3);
+    w.clickRow(w.findRow(QStringLiteral("Rudzu maize 800 g"), QStringLiteral("grdO_PARPRC")),
+               QStringLiteral("grdO_PARPRC"));
+    w.press(QStringLiteral("BtEditPR"));
+    w.type(QStringLiteral("DAUDZUMS"), QStringLiteral("5"));
+    w.press(QStringLiteral("BtSavePR"));
+    EXPECT_EQ(klerks.shown(), QStringList());
+    EXPECT_DOUBLE_EQ(pcAtlikums(c(), 6, 3), centrs + 3);
+    EXPECT_EQ(db::scalar<int>(
+                  c(), QStringLiteral("SELECT COUNT(*) FROM O_OPERACIJAS WHERE TAUSTINS = 'L' AND BAZE = "
+                                      "'O_PARPRC' AND PIEZIMES2 CONTAINING 'DAUDZUMS'")),
+              1);
+    EXPECT_FALSE(r->Darbiba(QStringLiteral("BtSavePR"))->isEnabled());
     EXPECT_EQ(klerks.pendingAnswers(), 0u);
 }
 
