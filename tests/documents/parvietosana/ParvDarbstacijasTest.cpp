@@ -6,14 +6,24 @@
 #include "tests/documents/izrakstisana/IzrakstKrajums.h"
 #include "tests/testlib/BibliotekasVide.h"
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QProcess>
+#include <QThread>
 
 namespace {
 
 const char* const pdDb = "ZV_PARV_DARBSTACIJA_DB";
 const char* const pdParole = "ZV_PARV_DARBSTACIJA_PAROLE";
 const char* const pdGalva = "ZV_PARV_DARBSTACIJA_GALVA";
+const char* const pdSakums = "ZV_PARV_DARBSTACIJA_SAKUMS";
 constexpr int pdSkaits = 60;
+
+// Both children start at one moment, so that they meet on the same rows.
+void pdGaidit() {
+    const qint64 sakums = qEnvironmentVariable(pdSakums).toLongLong();
+    while (QDateTime::currentMSecsSinceEpoch() < sakums)
+        QThread::msleep(1);
+}
 
 // A child workstation: saves lines of one goods item from department 101 to 102 into its transfer.
 class ParvRinduBerns : public BernaDarbstacija {
@@ -25,6 +35,7 @@ protected:
         const QStringList k = qEnvironmentVariable(pdGalva).split(u',');
         const ParvRindasGalva g = ParvRinduGalva(k.value(0).toInt());
         ASSERT_GT(g.Isn, 0);
+        pdGaidit();
         for (int i = 0; i < pdSkaits; ++i) {
             ParvRinda r;
             r.Prece = k.value(1).toInt();
@@ -40,20 +51,44 @@ protected:
     }
 };
 
-const bool pdRindas = RegistretBernu<ParvRinduBerns>(pdDb, "ParvDarbstacijaRindas", "Save");
+// A child workstation: saves transfers numbered 1 to pdSkaits, refusing a number another one has.
+class ParvNumuruBerns : public BernaDarbstacija {
+public:
+    ParvNumuruBerns() : BernaDarbstacija(pdDb, pdParole) {}
 
-void pdDivas(const QString& cels, const QString& parole, const QStringList& galvas) {
+protected:
+    void darbs(TMainFormDati&) override {
+        pdGaidit();
+        for (int i = 1; i <= pdSkaits; ++i) {
+            ParvGalva g;
+            g.Datums = QDate(2024, 5, 2);
+            g.Numurs = QString::number(i);
+            g.NodalaNo = 101;
+            g.NodalaUz = 102;
+            const int v = ParvSaglabatGalvu(g, {}, [] { return PZNumuraIzvele::NeSaglabat; }).Vertiba;
+            EXPECT_TRUE(v == 1 || v == -8) << v;
+        }
+    }
+};
+
+const bool pdRindas = RegistretBernu<ParvRinduBerns>(pdDb, "ParvDarbstacijaRindas", "Save");
+const bool pdNumuri = RegistretBernu<ParvNumuruBerns>(pdDb, "ParvDarbstacijaNumuri", "Save");
+
+void pdDivas(const QString& cels, const QString& parole, const QStringList& galvas,
+             const QString& komplekts = QStringLiteral("ParvDarbstacijaRindas")) {
     QProcess a, b;
     int i = 0;
+    const qint64 sakums = QDateTime::currentMSecsSinceEpoch() + 3000;
     for (QProcess* p : {&a, &b}) {
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert(QString::fromLatin1(pdDb), cels);
         env.insert(QString::fromLatin1(pdParole), parole);
         env.insert(QString::fromLatin1(pdGalva), galvas.value(i++));
+        env.insert(QString::fromLatin1(pdSakums), QString::number(sakums));
         p->setProcessEnvironment(env);
         p->setProcessChannelMode(QProcess::MergedChannels);
         p->start(QCoreApplication::applicationFilePath(),
-                 {QStringLiteral("--gtest_filter=ParvDarbstacijaRindas.*")});
+                 {QStringLiteral("--gtest_filter=") + komplekts + QStringLiteral(".*")});
     }
     for (QProcess* p : {&a, &b}) {
         ASSERT_TRUE(p->waitForFinished(300000));
@@ -121,6 +156,22 @@ TEST_F(ParvDarbstacijas, TwoWorkstationsMoveOneGoodsItem) {
     PrarekinatTekAtlikumus();
     c().shared().commitRetaining();
     EXPECT_EQ(tagad, IzrKrajums(c()));
+}
+
+// Two workstations save the same numbers at once: the check and the insert under the range's lock let
+// each number through once.
+TEST_F(ParvDarbstacijas, TwoWorkstationsNeverSaveOneNumberTwice) {
+    int prece = 0;
+    pdSagatavot(c(), prece);
+    pdDivas(tdb.path(), {}, {}, QStringLiteral("ParvDarbstacijaNumuri"));
+    c().shared().commitRetaining();
+    EXPECT_EQ(db::scalar<int>(
+                  c(), QStringLiteral("SELECT COUNT(*) FROM O_PARPAV WHERE NR_PAVADZ NOT IN ('A', 'B')")),
+              pdSkaits);
+    EXPECT_EQ(
+        db::scalar<int>(c(), QStringLiteral("SELECT COUNT(DISTINCT NR_PAVADZ) FROM O_PARPAV WHERE NR_PAVADZ "
+                                            "NOT IN ('A', 'B')")),
+        pdSkaits);
 }
 
 // The same through the database server, as the workstations of a firm work.
