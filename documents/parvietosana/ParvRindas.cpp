@@ -6,6 +6,7 @@
 #include "common/rakstitaji/RakstitajuPamats.h"
 #include "common/stock/Atlikumi.h"
 #include "common/stock/Cenas.h"
+#include "documents/parvietosana/ParvRakstisana.h"
 #include "documents/parvietosana/ParvietosanasDati.h"
 #include "platform/core/NumberFormat.h"
 #include "platform/core/Rounding.h"
@@ -224,12 +225,7 @@ int ParvSaglabatRindu(ParvRinda& r, const ParvRindasGalva& g) {
     std::vector<Zurnals> zurnals;
     QString izmainas;
     const rakstitaji::Kolonnas kol = rindasKolonnas(r, g.Isn, lietotajs, tagad, jauna);
-    if (!jauna)
-        izmainas = IzmainuSaraksts(QStringLiteral("O_PARPRC"), r.Isn, [&kol](const QString& k) {
-            for (const auto& [n, v] : kol)
-                if (n == k) return std::optional<db::Value>(v);
-            return std::optional<db::Value>();
-        });
+    if (!jauna) izmainas = ParvIzmainas(QStringLiteral("O_PARPRC"), r.Isn, kol);
 
     // the deposit line is read before the unit: its goods do not change between attempts
     ParvRinda tara;
@@ -270,15 +266,7 @@ int ParvSaglabatRindu(ParvRinda& r, const ParvRindasGalva& g) {
             } else {
                 if (r.SakPrece != 0) kustetRindu(g, r.SakPrece, -r.SakDaudzums);
                 kustetRindu(g, r.Prece, r.Daudzums);
-                QStringList set;
-                for (const auto& [n, v] : kol)
-                    set << n + QStringLiteral("=:") + n;
-                db::Query u(c,
-                            QStringLiteral("UPDATE O_PARPRC SET %1 WHERE ISN=:OLD_ISN").arg(set.join(u',')));
-                for (const auto& [n, v] : kol)
-                    u.setParam(n, v);
-                u.setParam(u"OLD_ISN", r.Isn);
-                u.exec();
+                ParvAtjaunot(QStringLiteral("O_PARPRC"), r.Isn, kol);
             }
             save.commit();
         },

@@ -5,6 +5,7 @@
 #include "common/data/Valodas.h"
 #include "common/rakstitaji/RakstitajuPamats.h"
 #include "common/stock/Atlikumi.h"
+#include "documents/parvietosana/ParvRakstisana.h"
 #include "platform/db/Query.h"
 #include "platform/db/SaveScope.h"
 #include "platform/db/Sql.h"
@@ -321,6 +322,26 @@ QString artikuls(int prece) {
 
 } // namespace
 
+void ParvAtjaunot(const QString& tabula, int isn, const rakstitaji::Kolonnas& kolonnas) {
+    QStringList set;
+    for (const auto& [n, x] : kolonnas)
+        set << n + QStringLiteral("=:") + n;
+    db::Query u(GalvenaisSavienojums(),
+                QStringLiteral("UPDATE %1 SET %2 WHERE ISN=:OLD_ISN").arg(tabula, set.join(u',')));
+    for (const auto& [n, x] : kolonnas)
+        u.setParam(n, x);
+    u.setParam(u"OLD_ISN", isn);
+    u.exec();
+}
+
+QString ParvIzmainas(const QString& tabula, int isn, const rakstitaji::Kolonnas& kolonnas) {
+    return IzmainuSaraksts(tabula, isn, [&kolonnas](const QString& kol) {
+        for (const auto& [n, x] : kolonnas)
+            if (n == kol) return std::optional<db::Value>(x);
+        return std::optional<db::Value>();
+    });
+}
+
 ParvKontrole ParvSaglabatGalvu(ParvGalva& g, const QString& lietotajaNodalas,
                                const PZNumuraJautajums& jautat) {
     db::Connection& c = GalvenaisSavienojums();
@@ -364,19 +385,8 @@ ParvKontrole ParvSaglabatGalvu(ParvGalva& g, const QString& lietotajaNodalas,
         } else {
             const ParvGalva vecs = ParvLasitGalvu(g.Isn);
             const rakstitaji::Kolonnas v = vertibas(false);
-            izmainas = IzmainuSaraksts(QStringLiteral("O_PARPAV"), g.Isn, [&v](const QString& kol) {
-                for (const auto& [n, x] : v)
-                    if (n == kol) return std::optional<db::Value>(x);
-                return std::optional<db::Value>();
-            });
-            QStringList set;
-            for (const auto& [n, x] : v)
-                set << n + QStringLiteral("=:") + n;
-            db::Query u(c, QStringLiteral("UPDATE O_PARPAV SET %1 WHERE ISN=:OLD_ISN").arg(set.join(u',')));
-            for (const auto& [n, x] : v)
-                u.setParam(n, x);
-            u.setParam(u"OLD_ISN", g.Isn);
-            u.exec();
+            izmainas = ParvIzmainas(QStringLiteral("O_PARPAV"), g.Isn, v);
+            ParvAtjaunot(QStringLiteral("O_PARPAV"), g.Isn, v);
             // each line's stock follows its header: reversed at the old values, booked at the new
             if (vecs.NodalaNo != g.NodalaNo || vecs.NodalaUz != g.NodalaUz || vecs.Nelegaliz != g.Nelegaliz ||
                 vecs.Datums != g.Datums)
