@@ -262,6 +262,7 @@ TEST_F(KlerkaDiena, TransferEditNumberFilterSortDelete) {
 
     // the filter on the number, then back to all
     klerks.inDialog([](testlib::Window& d) {
+        EXPECT_EQ(testlib::clippedTexts(d.widget()), QStringList());
         d.type(QStringLiteral("NrPavadz"), QStringLiteral("8"));
         d.press(QStringLiteral("Atlasīt"));
     });
