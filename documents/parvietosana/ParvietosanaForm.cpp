@@ -367,7 +367,7 @@ To_parpav::To_parpav(QWidget* owner) : ui::Form(owner, QStringLiteral("o_parpav"
     MakeO_PAVADZSQL(0, false);
     TranslateForm(this);
     UzstaditFontu(this);
-    resize(1100, 650);
+    resize(m_platums > 0 ? m_platums : 1100, m_augstums > 0 ? m_augstums : 650);
 }
 
 To_parpav::~To_parpav() {
@@ -489,6 +489,8 @@ void To_parpav::ieladetIestatijumus() {
     skaitlis("LastIsNodalaNo", LastIsNodalaNo);
     skaitlis("LastIsNodalaUz", LastIsNodalaUz);
     skaitlis("TekPZNr", TekPZNr);
+    skaitlis("Width", m_platums);
+    skaitlis("Height", m_augstums);
     if (LastIsNodalaNo == 0) LastIsNodalaNo = 1;
     if (LastIsNodalaUz == 0) LastIsNodalaUz = 1;
     if (k.valueExists(QStringLiteral("RaditAlikumu")))

@@ -104,7 +104,8 @@ private:
     Stavoklis m_galva = Stavoklis::Skatit, m_rinda = Stavoklis::Skatit;
     ParvGalva m_labojama;
     ParvRinda m_rindasDati;
-    ParvRindasGalva m_precuGalva; // the goods page's transfer as its lines were last read
+    ParvRindasGalva m_precuGalva;      // the goods page's transfer as its lines were last read
+    int m_platums = 0, m_augstums = 0; // the size kept in the registry
     QString m_atceretaAtlaide, m_kastesKods, m_bazesVirsraksts;
 };
 

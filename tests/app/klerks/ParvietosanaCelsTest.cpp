@@ -103,7 +103,9 @@ TEST_F(KlerkaDiena, TransferFromNewToSavedLine) {
     ASSERT_TRUE(k.openKey(reg::root() + QStringLiteral("\\ParvOrder"), false));
     EXPECT_EQ(k.readInteger(QStringLiteral("LastIsNodalaNo")), 2);
     EXPECT_EQ(k.readInteger(QStringLiteral("TekPZNr")), 6);
+    k.writeInteger(QStringLiteral("Width"), 1234);
     To_parpav* otrs = GetParvietosana(forma.get());
+    EXPECT_EQ(otrs->width(), 1234);
     EXPECT_EQ(otrs->LastIsNodalaUz, 3);
     EXPECT_EQ(otrs->TekPZNr, 6);
     delete otrs;
