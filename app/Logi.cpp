@@ -96,6 +96,7 @@
 #include "documents/izrakstisana/druka/PrWembergForm.h"
 #include "documents/izrakstisana/druka/PrZornet_LapinasForm.h"
 #include "documents/izvietojums/PrPZ3DForm.h"
+#include "documents/parvietosana/ParvietosanaForm.h"
 #include "documents/pasutijumi/PasutijumiForm.h"
 #include "documents/pasutijumi/PasutijumuStatussForm.h"
 #include "documents/sanemsana/KasesIzdOrderis.h"
@@ -121,7 +122,7 @@ std::vector<LogaIeraksts>& LoguTabula() {
         // Dati
         {"Pavadzmjureistrcija1", "To_pavadz", [](QWidget* o) -> QWidget* { return Geto_pavadz(o); }},
         {"Apmaksa1", "TApmaksas", [](QWidget* o) -> QWidget* { return GetApmaksas(o); }},
-        {"Prvietoana1", "To_parpav", {}},
+        {"Prvietoana1", "To_parpav", [](QWidget* o) -> QWidget* { return GetParvietosana(o); }},
         {"Prcenoana1", "TParcenosana", {}},
         {"Preuatlikumi1", "TAtlikumi", {}},
         {"MenuAtgriezana1", "TAtgriezsana", [](QWidget* o) -> QWidget* { return GetAtgriezsana(o); }},

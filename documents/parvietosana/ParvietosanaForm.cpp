@@ -1,0 +1,780 @@
+#include "documents/parvietosana/ParvietosanaForm.h"
+#include "Klasifikatori/nodalas/NodalasSarForm.h"
+#include "common/data/Accessors.h"
+#include "common/data/Kludas.h"
+#include "common/data/MainFormDati.h"
+#include "common/data/Tiesibas.h"
+#include "common/data/Vaicajumi.h"
+#include "common/data/Valodas.h"
+#include "common/logi/Izskats.h"
+#include "common/logi/TulkotLogu.h"
+#include "dialogs/AtlasesTaustini.h"
+#include "documents/parvietosana/ParvFiltrsForm.h"
+#include "platform/core/Color.h"
+#include "platform/db/Query.h"
+#include "platform/registry/RegKey.h"
+#include "platform/ui/Actions.h"
+#include "platform/ui/Grid.h"
+#include "platform/ui/Messages.h"
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QToolBar>
+#include <QVBoxLayout>
+
+namespace {
+
+To_parpav* Parvietosana = nullptr;
+const QString pDatums = QStringLiteral("dd.MM.yyyy");
+
+QString pAtslega() {
+    return reg::root() + QStringLiteral("\\ParvOrder");
+}
+
+QString pTl(const char* forma, const char* atslega, const char* teksts) {
+    return TranslateLine(QString::fromLatin1(forma), QString::fromLatin1(atslega), QString::fromUtf8(teksts));
+}
+
+// The registry names of the option items, with their captions.
+struct POpcija {
+    const char* vards;
+    const char* teksts;
+};
+const POpcija pOpcijas[] = {
+    {"KartotPecGrupas", "Pavadzīmes izdrukā kārtot pēc kases aparāta grupas koda un nosaukuma"},
+    {"KartotPecGrupas2Nos", "Pavadzīmes izdrukā kārtot pēc grupas 2. nosaukuma un zovade nosaukuma"},
+    {"PapildusDBF", "Pavadzīmi papildus veidot XLS failā"},
+    {"PirmsDrukasApvienot", "Pirms drukas apvienot atkārtojošos artikulus"},
+    {"IepCenaIrPardCena1", "Iepirkuma cena = 1. pārdošanas cena"},
+    {"PreciTikaiPec1", "Zovade meklēt tikai pēc 1 artikula"},
+    {"ApalotUz2Zimem", "Pārdošanas cenu ar PVN noapaļot uz 2 zīmēm"},
+    {"PecArtikulaSaglabat", "Pēc artikula ievada uzreiz \"Saglabāt\""},
+    {"PiegdesdatumsPZdatums11", "Piegādes datums = P/Z datums + 1"},
+};
+
+QLineEdit* pLauks(QWidget* p, QGridLayout* g, int r, int k, const char* vards, const QString& teksts) {
+    if (!teksts.isEmpty()) {
+        auto* l = new QLabel(teksts, p);
+        l->setObjectName(QLatin1String(vards) + QStringLiteral("Label"));
+        g->addWidget(l, r, k);
+    }
+    auto* e = new QLineEdit(p);
+    e->setObjectName(QLatin1String(vards));
+    g->addWidget(e, r, k + 1);
+    if (auto* l = p->findChild<QLabel*>(QLatin1String(vards) + QStringLiteral("Label"))) l->setBuddy(e);
+    return e;
+}
+
+QLabel* pSumma(QWidget* p, QGridLayout* g, int k, const char* vards, const QString& teksts) {
+    g->addWidget(new QLabel(teksts, p), 0, k);
+    auto* l = new QLabel(p);
+    l->setObjectName(QLatin1String(vards));
+    l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    l->setMinimumWidth(90);
+    g->addWidget(l, 1, k);
+    return l;
+}
+
+PZNumuraIzvele pJautatNumuru(QWidget* owner) {
+    auto* f = dynamic_cast<ui::Form*>(OpenWindow(Window::AtkartPZNumuriJautajums, owner));
+    if (!f) return PZNumuraIzvele::NeSaglabat;
+    switch (f->showModal(owner)) {
+    case 1:
+        return PZNumuraIzvele::Paturet;
+    case 2:
+        return PZNumuraIzvele::Nakamais;
+    default:
+        return PZNumuraIzvele::NeSaglabat;
+    }
+}
+
+} // namespace
+
+To_parpav* GetParvietosana(QWidget* owner) {
+    return ui::getOrCreate(Parvietosana, owner);
+}
+
+To_parpav::To_parpav(QWidget* owner) : ui::Form(owner, QStringLiteral("o_parpav")) {
+    setWindowTitle(QStringLiteral("Pārvietošanas pavadzīmju registrācija"));
+    auto* v = new QVBoxLayout(this);
+    MainMenu = new QMenuBar(this);
+    MainMenu->setObjectName(QStringLiteral("MainMenu1"));
+    v->setMenuBar(MainMenu);
+    m_darbibas = std::make_unique<ui::Actions>(this);
+    Pavadzimes = new QTabWidget(this);
+    Pavadzimes->setObjectName(QStringLiteral("Pavadzimes"));
+    v->addWidget(Pavadzimes, 1);
+    // the save moves the focus here first, so the field being typed into hands over its text
+    m_fokusaPoga = new QPushButton(this);
+    m_fokusaPoga->setObjectName(QStringLiteral("btFokuss"));
+    m_fokusaPoga->setFixedSize(0, 0);
+
+    // list page
+    auto* lapa = new QWidget(this);
+    lapa->setObjectName(QStringLiteral("Pavadzimes1"));
+    Pavadzimes->addTab(lapa, QStringLiteral("Pa&vadzīmes"));
+    auto* lv = new QVBoxLayout(lapa);
+    m_galvasRiki = new QToolBar(lapa);
+    lv->addWidget(m_galvasRiki);
+    auto* gl = new QGridLayout;
+    lv->addLayout(gl);
+    DATUMS = pLauks(lapa, gl, 0, 0, "DATUMS", QStringLiteral("P/Z datums"));
+    DAT_PIEGADE = pLauks(lapa, gl, 0, 2, "DAT_PIEGADE", QStringLiteral("piegāde"));
+    EditNR_PAVADZ = pLauks(lapa, gl, 0, 4, "EditNR_PAVADZ", QStringLiteral("Numurs"));
+    EditNR_PAVADZ->setToolTip(QStringLiteral("Pavadzīmes numurs"));
+    PZ_SERIJA = pLauks(lapa, gl, 0, 6, "PZ_SERIJA", QStringLiteral("sērija"));
+    for (const bool no : {true, false}) {
+        auto* b = new QPushButton(
+            no ? QStringLiteral("&No kurienes pārvieto") : QStringLiteral("&Uz kurieni pārvieto"), lapa);
+        b->setObjectName(no ? QStringLiteral("BtNodalaNo") : QStringLiteral("BtNodalaUz"));
+        gl->addWidget(b, no ? 1 : 2, 0);
+        auto* sh = new QLineEdit(lapa);
+        sh->setObjectName(no ? QStringLiteral("shNodalaNo") : QStringLiteral("shNodalaUz"));
+        sh->setReadOnly(true);
+        gl->addWidget(sh, no ? 1 : 2, 1, 1, 3);
+        (no ? shNodalaNo : shNodalaUz) = sh;
+        connect(b, &QPushButton::clicked, this, [this, no] { no ? BtNodalaNoClick() : BtNodalaUzClick(); });
+    }
+    gl->addWidget(new QLabel(QStringLiteral("Darīj.veids/apraksts :"), lapa), 1, 4);
+    DARIJUMAVEIDS = new QComboBox(lapa);
+    DARIJUMAVEIDS->setObjectName(QStringLiteral("DARIJUMAVEIDS"));
+    DARIJUMAVEIDS->setEditable(true);
+    DARIJUMAVEIDS->addItems({QStringLiteral("Preču piegāde"), QStringLiteral("Izsniegšana citam"),
+                             QStringLiteral("Pārvietošana"), QStringLiteral("Piegāde un pārvietošana"),
+                             QStringLiteral("Izsniegšana un pārvietošana"), QStringLiteral("Norakstīšana"),
+                             QStringLiteral("Izsniegšana citai uzņēmuma pastāvīgajai darbības vietai"),
+                             QStringLiteral("Izbraukuma tirdzniecība"), QStringLiteral("NAUDAS KOREKCIJA")});
+    DARIJUMAVEIDS->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    gl->addWidget(DARIJUMAVEIDS, 1, 5, 1, 3);
+    gl->addWidget(new QLabel(QStringLiteral("Šoferis/Auto transports"), lapa), 2, 4);
+    ISMASINA = new QComboBox(lapa);
+    ISMASINA->setObjectName(QStringLiteral("ISMASINA"));
+    ISMASINA->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    gl->addWidget(ISMASINA, 2, 5, 1, 3);
+    grdO_PARPAV = new ui::Grid(lapa, QStringLiteral("grdO_PARPAV"));
+    lv->addWidget(grdO_PARPAV, 1);
+
+    // goods page
+    auto* prec = new QWidget(this);
+    prec->setObjectName(QStringLiteral("Zovade"));
+    Pavadzimes->addTab(prec, QStringLiteral("Pre&ces"));
+    auto* pv = new QVBoxLayout(prec);
+    m_rinduRiki = new QToolBar(prec);
+    pv->addWidget(m_rinduRiki);
+    auto* zl = new QGridLayout;
+    pv->addLayout(zl);
+    EdArtikuls = pLauks(prec, zl, 0, 0, "EdArtikuls", QStringLiteral("Artikuls"));
+    auto* prIzvele = new QPushButton(QStringLiteral("P&reces nosaukums"), prec);
+    prIzvele->setObjectName(QStringLiteral("PrIzvele"));
+    zl->addWidget(prIzvele, 0, 2);
+    shZovadeNosaukums = new QLineEdit(prec);
+    shZovadeNosaukums->setObjectName(QStringLiteral("shZovadeNosaukums"));
+    zl->addWidget(shZovadeNosaukums, 0, 3, 1, 3);
+    DAUDZUMS = pLauks(prec, zl, 1, 0, "DAUDZUMS", QStringLiteral("Daudzums"));
+    CENA = pLauks(prec, zl, 1, 2, "CENA", QStringLiteral("Iepirkuma cena"));
+    zl->addWidget(new QLabel(QStringLiteral("Uzsk. p.cena ar PVN"), prec), 1, 4);
+    CenuIzvele = new QComboBox(prec);
+    CenuIzvele->setObjectName(QStringLiteral("CenuIzvele"));
+    CenuIzvele->setMinimumWidth(110);
+    zl->addWidget(CenuIzvele, 1, 5);
+    Label3 = new QLabel(QStringLiteral("Atlaide :"), prec);
+    Label3->setObjectName(QStringLiteral("Label3"));
+    zl->addWidget(Label3, 2, 0);
+    shAtlaide = new QLineEdit(prec);
+    shAtlaide->setObjectName(QStringLiteral("shAtlaide"));
+    zl->addWidget(shAtlaide, 2, 1);
+    shSpecCena = new QLabel(QStringLiteral("Spec cena !!!"), prec);
+    shSpecCena->setObjectName(QStringLiteral("shSpecCena"));
+    zl->addWidget(shSpecCena, 2, 2);
+    chkShAtlikums = new QCheckBox(QStringLiteral("Rādīt atlikumu :"), prec);
+    chkShAtlikums->setObjectName(QStringLiteral("chkShAtlikums"));
+    zl->addWidget(chkShAtlikums, 2, 3);
+    shAtlikums = new QLabel(prec);
+    shAtlikums->setObjectName(QStringLiteral("shAtlikums"));
+    shAtlikums->setMinimumWidth(90);
+    zl->addWidget(shAtlikums, 2, 4);
+    shAtlikumsKop = new QLabel(prec);
+    shAtlikumsKop->setObjectName(QStringLiteral("shAtlikumsKop"));
+    shAtlikumsKop->setMinimumWidth(90);
+    zl->addWidget(shAtlikumsKop, 2, 5);
+    DERIGSLIDZ = pLauks(prec, zl, 3, 0, "DERIGSLIDZ", QStringLiteral("Derīgs līdz :"));
+    PRECKOMENT = pLauks(prec, zl, 3, 2, "PRECKOMENT", QStringLiteral("Zovade komentārs"));
+    PRECKOMENT->setMaxLength(250);
+    zl->addWidget(PRECKOMENT, 3, 3, 1, 3);
+    grdO_PARPRC = new ui::Grid(prec, QStringLiteral("grdO_PARPRC"));
+    pv->addWidget(grdO_PARPRC, 1);
+    auto* sl = new QGridLayout;
+    pv->addLayout(sl);
+    shBezPVN = pSumma(prec, sl, 0, "shBezPVN", QStringLiteral("Iep. summa bez PVN"));
+    shPVN = pSumma(prec, sl, 1, "shPVN", QStringLiteral("Iepirkuma PVN"));
+    shKopa = pSumma(prec, sl, 2, "shKopa", QStringLiteral("Iep. summa ar PVN"));
+    shPardBezPVN = pSumma(prec, sl, 3, "shPardBezPVN", QStringLiteral("Pārd.summa bez PVN"));
+    shPardArPVN = pSumma(prec, sl, 4, "shPardArPVN", QStringLiteral("Pārd.summa ar PVN"));
+
+    // data sets: read-only lists; every write goes through the data code
+    db::Connection& c = *MainFormDati->ZOVADE_DB;
+    O_PARPAV.setConnection(c);
+    O_PARPAV.setKeyField(QStringLiteral("ISN"));
+    O_PARPRC.setConnection(c);
+    O_PARPRC.setKeyField(QStringLiteral("ISN"));
+    O_PARPRC.setSelectSql(ParvRinduSql({}));
+    for (const char* f : {"DAUDZUMS", "DAUDZUMS_PARB", "CENA", "PARD_CENA", "PARDCENAARPVN"})
+        O_PARPRC.setDisplayFormat(QString::fromLatin1(f), QStringLiteral("0.000"));
+    for (const char* f : {"IEP_SUM_BEZ", "PARD_SUMMA"})
+        O_PARPRC.setDisplayFormat(QString::fromLatin1(f), QStringLiteral("0.00"));
+    for (const char* f : {"IEPBEZPVNSUMMA", "IEPPVNSUMMA", "KOPSUMMA", "BEZPVNSUMMA"})
+        O_PARPAV.setDisplayFormat(QString::fromLatin1(f), QStringLiteral("0.00"));
+    O_PARPAV.setDisplayFormat(QStringLiteral("DATUMS"), QStringLiteral("dd.mm.yyyy"));
+    O_PARPAV.afterScroll = [this](db::DataSet&) {
+        if (m_galva == Stavoklis::Skatit) raditGalvu();
+        AtjaunotGalvasPogas();
+    };
+    O_PARPRC.afterScroll = [this](db::DataSet&) {
+        if (m_rinda == Stavoklis::Skatit) rindaUzLaukiem();
+    };
+    grdO_PARPAV->setMultiMark(true);
+    grdO_PARPAV->setColumns({{"DATUMS", "Datums"},
+                             {"NR_PAVADZ", "Pavadzīmes Nr."},
+                             {"PZ_SERIJA", "Pz.Sērija"},
+                             {"NODALANO", "Nodaļa NO "},
+                             {"NODALAUZ", "Nodaļa UZ"},
+                             {"IEPBEZPVNSUMMA", "Iep.sum.bez PVN"},
+                             {"IEPPVNSUMMA", "Iep.PVN summa"},
+                             {"KOPSUMMA", "Pard.ar PVN"},
+                             {"BEZPVNSUMMA", "Pard.bez PVN"},
+                             {"ISN", "Iekšējais Nr."},
+                             {"IEP_D", "Debets"},
+                             {"IEP_K", "Kredīts"},
+                             {"IZRAKSTVISAFLAG", "Izrakst. P/Z"}});
+    grdO_PARPRC->setMultiMark(true);
+    grdO_PARPRC->setColumns({{"ARTIKULS", "ARTIKULS"},
+                             {"PRECE", "Zovade nosaukums"},
+                             {"DAUDZUMS", "Daudzums"},
+                             {"DAUDZUMS_PARB", "Pārb.daudzums"},
+                             {"CENA", "Iep.cena"},
+                             {"IEP_SUM_BEZ", "Iep.summa bez PVN"},
+                             {"PARD_CENA", "Pārdošanas cena bez PVN"},
+                             {"PARDCENAARPVN", "Pārd cena ar PVN"},
+                             {"PARD_SUMMA", "Pārdošanas summa bez PVN"},
+                             {"ARTIKULS2", "2. Artikuls"},
+                             {"ARTIKULS3", "3. Artikuls"},
+                             {"ISN", "Iekšējais Nr."},
+                             {"SHSERTIFIKATS", "Sertifikāts"},
+                             {"ARTIKULS7", "7. Artikuls"}});
+    grdO_PARPAV->setWrapTitles(true);
+    grdO_PARPRC->setWrapTitles(true);
+    grdO_PARPAV->textColour = [](const db::DataSet& ds, int row, const QString&) -> std::optional<QColor> {
+        if (!MainFormDati || !MainFormDati->PARVCOLOR2FLAG) return std::nullopt;
+        if (ds.value(row, u"PZ_SERIJA").toString().trimmed() != QStringLiteral("KĻŪDA")) return std::nullopt;
+        return core::colorFromBgr(MainFormDati->PARVCOLOR2);
+    };
+    grdO_PARPRC->textColour = [this](const db::DataSet& ds, int row,
+                                     const QString&) -> std::optional<QColor> {
+        if (!MainFormDati || !MainFormDati->PARVCOLOR1FLAG) return std::nullopt;
+        // the header as the lines were last read: the grid asks for every cell
+        if (!PedejaisParcenosanasAkts(ds.value(row, u"ISPRECE").toInt(), m_precuGalva.NodalaUz,
+                                      m_precuGalva.Datums))
+            return std::nullopt;
+        return core::colorFromBgr(MainFormDati->PARVCOLOR1);
+    };
+    grdO_PARPAV->titleClicked = [this](const QString& f) {
+        Kartiba = ParvGalvasKartiba(f, Kartiba);
+        MakeO_PAVADZSQL(0, false);
+    };
+    grdO_PARPRC->titleClicked = [this](const QString& f) {
+        KartibaO_PARPRC = ParvRinduKartiba(f, KartibaO_PARPRC);
+        MakeO_PARPRCSQL();
+    };
+    grdO_PARPAV->entered = [this] {
+        atcelt();
+        AtjaunotGalvasPogas();
+    };
+    grdO_PARPRC->entered = [this] {
+        if (m_rinda != Stavoklis::Skatit) {
+            m_rinda = Stavoklis::Skatit;
+            rindaUzLaukiem();
+        }
+        AtjaunotPrecuPogas();
+    };
+    connect(Pavadzimes, &QTabWidget::currentChanged, this, [this](int i) {
+        atcelt();
+        if (i == 0) {
+            MakeO_PAVADZSQL(PrecuLapasPavadzime, false);
+            if (!m_bazesVirsraksts.isEmpty()) setWindowTitle(m_bazesVirsraksts);
+        } else {
+            ZovadeShow();
+        }
+        AtjaunotGalvasPogas();
+        AtjaunotPrecuPogas();
+    });
+    connect(chkShAtlikums, &QCheckBox::toggled, this, [this](bool on) {
+        shAtlikums->setVisible(on);
+        shAtlikumsKop->setVisible(on);
+    });
+    connect(EdArtikuls, &QLineEdit::editingFinished, this, [this] { EdArtikulsExit(); });
+    connect(EdArtikuls, &QLineEdit::returnPressed, this, [this] { DAUDZUMS->setFocus(); });
+    connect(DATUMS, &QLineEdit::returnPressed, this,
+            [this] { findChild<QWidget*>(QStringLiteral("BtNodalaNo"))->setFocus(); });
+    connect(EditNR_PAVADZ, &QLineEdit::returnPressed, this,
+            [this] { findChild<QWidget*>(QStringLiteral("BtNodalaUz"))->setFocus(); });
+    connect(DAUDZUMS, &QLineEdit::returnPressed, this, [this] {
+        if (CENA->isVisible())
+            CENA->setFocus();
+        else
+            CenuIzvele->setFocus();
+    });
+    connect(DAUDZUMS, &QLineEdit::editingFinished, this, [this] {
+        if (!m_kastesKods.isEmpty()) Daudzumsirkasts1Click();
+    });
+    connect(CENA, &QLineEdit::returnPressed, this, [this] { CenuIzvele->setFocus(); });
+    connect(shZovadeNosaukums, &QLineEdit::returnPressed, this, [this] { shZovadeNosaukumsEnter(); });
+    connect(prIzvele, &QPushButton::clicked, this, [this] { PrIzveleClick(); });
+    AtlasesTaustini::uzEnter(CenuIzvele, [this] { CenuIzveleEnter(); });
+
+    veidotIzvelnes();
+    TiesLabot = IrTiesibas(QStringLiteral("13"), 1);
+    TiesJauns = IrTiesibas(QStringLiteral("13"), 2);
+    TiesDzest = IrTiesibas(QStringLiteral("13"), 3);
+    LietotajaNodalas = MainFormDati->LietotajaNodalas;
+    ieladetIestatijumus();
+    Filtrs = new To_parpavFiltrs(this);
+    // the vehicles that are not inactive
+    ISMASINA->addItem(QString(), 0);
+    db::Query m(c, QStringLiteral("SELECT ISN, GNOS, VADITAJS, VALSTS_NR, UZNEMUMA_GNOS FROM N_MASINA WHERE "
+                                  "COALESCE(NEAKTIVS, 'F') IN ('', 'F') ORDER BY GNOS"));
+    for (m.open(); !m.eof(); m.next()) {
+        QString t = m.field(1).asString();
+        for (int i = 2; i <= 4; ++i)
+            if (!m.field(i).asString().isEmpty()) t += QLatin1Char(' ') + m.field(i).asString();
+        ISMASINA->addItem(t, m.field(0).asInt());
+    }
+    for (QLineEdit* e : {DATUMS, EditNR_PAVADZ, shNodalaNo, shNodalaUz, shZovadeNosaukums, DAUDZUMS}) {
+        QPalette p = e->palette();
+        p.setColor(QPalette::Base, MainFormDati->ObligatoLaukuKrasa.isValid()
+                                       ? MainFormDati->ObligatoLaukuKrasa
+                                       : QColor(0xC0, 0xDC, 0xC0));
+        e->setPalette(p);
+    }
+    grdO_PARPAV->bind(O_PARPAV);
+    grdO_PARPRC->bind(O_PARPRC);
+    MakeO_PAVADZSQL(0, false);
+    TranslateForm(this);
+    UzstaditFontu(this);
+    resize(m_platums > 0 ? m_platums : 1100, m_augstums > 0 ? m_augstums : 650);
+}
+
+To_parpav::~To_parpav() {
+    SaglabatIestatijumus(true);
+    SaglabatGridSetup(grdO_PARPAV);
+    SaglabatGridSetup(grdO_PARPRC);
+}
+
+QAction* To_parpav::Darbiba(const QString& name) const {
+    return m_darbibas->action(name);
+}
+
+bool To_parpav::opcija(const char* vards) const {
+    const QAction* a = Darbiba(QLatin1String(vards));
+    return a && a->isChecked();
+}
+
+void To_parpav::veidotIzvelnes() {
+    ui::Actions& a = *m_darbibas;
+    const auto poga = [&](QToolBar* t, const char* vards, const QString& teksts,
+                          std::function<void()> f = {}) {
+        QAction* x = a.add(t, QLatin1String(vards), teksts, {}, f);
+        // commands of later transfer work stay grey until they are connected
+        x->setProperty("gatavs", bool(f));
+        if (!f) x->setEnabled(false);
+        return x;
+    };
+    poga(m_galvasRiki, "BtNew", QStringLiteral("&Jauns"), [this] { JaunaPavadzime(ParvVeids::Parasta); });
+    poga(m_galvasRiki, "BtKopet", QStringLiteral("&Kopēt"));
+    poga(m_galvasRiki, "BtEdit", QStringLiteral("&Labot"), [this] { BtEditClick(); });
+    poga(m_galvasRiki, "BtDelete", QStringLiteral("&Dzēst"), [this] { BtDeleteClick(); });
+    poga(m_galvasRiki, "BtSave", QStringLiteral("&Saglabāt"), [this] { BtSaveClick(); });
+    poga(m_galvasRiki, "BtInfo", QStringLiteral("Citas ziņas"));
+    poga(m_galvasRiki, "BtFiltrs", QStringLiteral("Atlasīt"), [this] { BtFiltrsClick(); });
+    poga(m_galvasRiki, "BtMeklet", QStringLiteral("&Meklēt"));
+    poga(m_galvasRiki, "BtPrint", QStringLiteral("Drukā&t"));
+    poga(m_galvasRiki, "btSablonaRekins", QStringLiteral("Šablona rēķins"));
+    poga(m_galvasRiki, "BtClose", QStringLiteral("A&izvērt"), [this] { close(); });
+
+    poga(m_rinduRiki, "BtNewPR", QStringLiteral("J&auns"), [this] { BtNewPRClick(); });
+    poga(m_rinduRiki, "BtEditPR", QStringLiteral("La&bot"), [this] { BtEditPRClick(); });
+    poga(m_rinduRiki, "BtDeletePR", QStringLiteral("D&zēst"), [this] { BtDeletePRClick(); });
+    poga(m_rinduRiki, "BtSavePR", QStringLiteral("&Saglabāt"), [this] { BtSavePRClick(); });
+    poga(m_rinduRiki, "BtSertifikati", QStringLiteral("Sertifi&kāti"));
+
+    const auto ieraksts = [&](QWidget* m, const char* vards, const char* teksts, std::function<void()> f = {},
+                              const QKeySequence& k = {}) {
+        QAction* x = a.add(m, QLatin1String(vards), QString::fromUtf8(teksts), k, f);
+        x->setProperty("gatavs", bool(f));
+        if (!f) x->setEnabled(false);
+        return x;
+    };
+    QMenu* op = a.menu(MainMenu, QStringLiteral("Operacijas1"), QStringLiteral("Operācijas"));
+    ieraksts(op, "KDA1", "KĻŪDA", [this] { JaunaPavadzime(ParvVeids::Kluda); });
+    ieraksts(op, "NAUDASKOREKCIJA1", "NAUDAS KOREKCIJA",
+             [this] { JaunaPavadzime(ParvVeids::NaudasKorekcija); });
+    ieraksts(
+        op, "Daudzumsirkasts1", "Daudzums ir kastēs", [this] { Daudzumsirkasts1Click(); },
+        QKeySequence(QStringLiteral("Ctrl+K")));
+    ieraksts(
+        op, "Ietuznosaukumaievaduarroku1", "Iet uz nosaukuma ievadu ar roku",
+        [this] {
+            if (Pavadzimes->currentIndex() == 1) shZovadeNosaukums->setFocus();
+        },
+        QKeySequence(QStringLiteral("Ctrl+Q")));
+    ieraksts(op, "Pavadzmjukopanauzdisketes1", "Pavadzīmju kopēšana uz disketes");
+    ieraksts(op, "SanemtNoXLSX1", "Saņemt no PAVADZIMES.XLSX faila");
+    ieraksts(op, "IzrakstitVisu1", "Izrakstīt (pārdot) visu pavadzīmi");
+    ieraksts(op, "PardCenasUzIepCenam1", "Pavadzīmes pārdošanas cenas pārtaisīt uz iepirkuma cenām", {},
+             QKeySequence(QStringLiteral("Ctrl+I")));
+    ieraksts(op, "ParrekinatIepCenas1", "Pārrēķināt iepirkuma cenas šai pavadzīmei");
+    ieraksts(op, "MainitAuto1", "Mainīt auto/šoferi iezīmētajām pavadzīmēm");
+    ieraksts(op, "Apvienot1", "Apvienot iezīmētās pavadzīmes");
+    ieraksts(op, "AttiritParbaudi1", "Attīrīt pārbaudes daudzumu");
+    QMenu* par = a.menu(MainMenu, QStringLiteral("Parametri1"), QStringLiteral("Parametri"));
+    for (const POpcija& o : pOpcijas) {
+        QAction* x = a.add(par, QLatin1String(o.vards), QString::fromUtf8(o.teksts));
+        x->setCheckable(true);
+        x->setProperty("gatavs", true);
+    }
+    QMenu* atsk = a.menu(MainMenu, QStringLiteral("Atskaites1"), QStringLiteral("Atskaites"));
+    int n = 0;
+    for (const char* t :
+         {"Norakstīšanas akts pārdošanas cenās ar PVN", "Norakstīšanas akts iepirkuma cenās bez PVN",
+          "Norakstīšanas akts (2)", "Iekraušanas lapa", "Bīstamās kravas deklarācija", "QR kods (Drelmark)",
+          "Cenu nesakritības atskaite", "Pavadzīmi drukāt horizontāli", "Drukāt pavadzīmes visām iezīmētajām",
+          "Tabakas pavadzīme", "Alkohola pavadzīme", "Saņemtā salīdzinājums (no Dravimo)"})
+        ieraksts(atsk, QStringLiteral("Atskaite%1").arg(++n).toLatin1().constData(), t);
+    QMenu* d3 = a.menu(MainMenu, QStringLiteral("N3D1"), QStringLiteral("3 D"));
+    ieraksts(d3, "Sadalit3D1", "Zovade sadalīt par 3 D vietām");
+    ieraksts(d3, "NoIzvietojums3D1", "3 D NO Izvietojuma atskaite");
+    ieraksts(d3, "UzIzvietojums3D1", "3 D UZ izvietojuma atskaite");
+    QMenu* manas = a.menu(MainMenu, QStringLiteral("Manasizvlnes1"), QStringLiteral("Manas izvēlnes"));
+    ieraksts(manas, "Konfigursana1", "Konfigurēšana");
+    // the goods page's pop-up menu
+    grdO_PARPRC->setContextMenuPolicy(Qt::ActionsContextMenu);
+    for (const auto& [vards, teksts] :
+         {std::pair{"NoMirdex1", "No MIRDEX.BAR"}, std::pair{"NoSaraksta1", "Pārvietošana no saraksta"},
+          std::pair{"SertIMEI1", "Sertifikātu(IMEI) pievienošana saraksta veidā"},
+          std::pair{"PlauktuZimes1", "Plauktu zīmes ar skaitu 1"},
+          std::pair{"Iezmtszovadeieliktatmi1", "Iezīmētās zovade ielikt atmiņā"}})
+        ieraksts(grdO_PARPRC, vards, teksts);
+}
+
+void To_parpav::ieladetIestatijumus() {
+    reg::RegKey k;
+    // without the key nothing is read and the departments stay 0: the checks ask for them
+    if (!k.openKey(pAtslega(), false)) return;
+    const auto teksts = [&](const char* v, QString& t) {
+        if (k.valueExists(QLatin1String(v))) t = k.readString(QLatin1String(v));
+    };
+    const auto skaitlis = [&](const char* v, int& i) {
+        if (k.valueExists(QLatin1String(v))) i = k.readInteger(QLatin1String(v));
+    };
+    teksts("Kartiba", Kartiba);
+    teksts("KartibaO_PARPRC", KartibaO_PARPRC);
+    teksts("DarijumaVeids", DarijumaVeids);
+    teksts("Serija", Serija);
+    skaitlis("LastIsNodalaNo", LastIsNodalaNo);
+    skaitlis("LastIsNodalaUz", LastIsNodalaUz);
+    skaitlis("TekPZNr", TekPZNr);
+    skaitlis("Width", m_platums);
+    skaitlis("Height", m_augstums);
+    if (LastIsNodalaNo == 0) LastIsNodalaNo = 1;
+    if (LastIsNodalaUz == 0) LastIsNodalaUz = 1;
+    if (k.valueExists(QStringLiteral("RaditAlikumu")))
+        chkShAtlikums->setChecked(k.readBool(QStringLiteral("RaditAlikumu")));
+    for (const POpcija& o : pOpcijas)
+        if (k.valueExists(QLatin1String(o.vards)))
+            Darbiba(QLatin1String(o.vards))->setChecked(k.readBool(QLatin1String(o.vards)));
+}
+
+void To_parpav::SaglabatIestatijumus(bool bezSkaititaja) {
+    try {
+        reg::RegKey k;
+        k.openKey(pAtslega(), true);
+        k.writeString(QStringLiteral("Kartiba"), Kartiba);
+        k.writeString(QStringLiteral("KartibaO_PARPRC"), KartibaO_PARPRC);
+        k.writeString(QStringLiteral("DarijumaVeids"), DarijumaVeids);
+        k.writeString(QStringLiteral("Serija"), Serija);
+        k.writeInteger(QStringLiteral("LastIsNodalaNo"), LastIsNodalaNo);
+        k.writeInteger(QStringLiteral("LastIsNodalaUz"), LastIsNodalaUz);
+        if (!bezSkaititaja) k.writeInteger(QStringLiteral("TekPZNr"), TekPZNr);
+        k.writeBool(QStringLiteral("RaditAlikumu"), chkShAtlikums->isChecked());
+        for (const POpcija& o : pOpcijas)
+            k.writeBool(QLatin1String(o.vards), opcija(o.vards));
+        k.writeInteger(QStringLiteral("Height"), height());
+        k.writeInteger(QStringLiteral("Width"), width());
+    } catch (const core::Error&) {
+        // an unwritable settings file only loses the options
+    }
+}
+
+void To_parpav::created() {
+    IeladetGridSetup(grdO_PARPAV);
+    IeladetGridSetup(grdO_PARPRC);
+    shAtlikums->setVisible(chkShAtlikums->isChecked());
+    shAtlikumsKop->setVisible(chkShAtlikums->isChecked());
+    PrecuLapasPavadzime = 0;
+    Pavadzimes->setCurrentIndex(0);
+    grdO_PARPAV->setFocus();
+}
+
+void To_parpav::activated() {
+    if (m_bazesVirsraksts.isEmpty()) m_bazesVirsraksts = windowTitle();
+    CenuIzvele->setEditable(IrTiesibas(QStringLiteral("13"), 6));
+    // an editable price box hands its keys to its own line edit first
+    if (QLineEdit* e = CenuIzvele->lineEdit(); e && !e->property("arEnter").toBool()) {
+        e->setProperty("arEnter", true);
+        AtlasesTaustini::uzEnter(e, [this] { CenuIzveleEnter(); });
+    }
+    if (m_galva == Stavoklis::Skatit) raditGalvu();
+    AtjaunotGalvasPogas();
+    AtjaunotPrecuPogas();
+    const bool slept = MainFormDati->NERADITIEPCENU;
+    for (int i = 0; i < grdO_PARPAV->columnCount(); ++i) {
+        const QString f = grdO_PARPAV->columnField(i);
+        if (f == QLatin1String("IEPBEZPVNSUMMA") || f == QLatin1String("IEPPVNSUMMA"))
+            grdO_PARPAV->setColumnVisible(i, !slept);
+    }
+}
+
+void To_parpav::MakeO_PAVADZSQL(int isn, bool atkapties) {
+    if (isn == 0 && O_PARPAV.active() && O_PARPAV.row() >= 0) isn = O_PARPAV.field(u"ISN").asInt();
+    atcelt();
+    O_PARPAV.close();
+    const ParvVaicajums v = ParvSarakstaSql(Filtrs ? Filtrs->Filtrs() : ParvFiltrs{},
+                                            MainFormDati->DRIKST_BLACK, LietotajaNodalas, Kartiba);
+    O_PARPAV.setSelectSql(v.Sql);
+    O_PARPAV.clearParams();
+    for (const auto& [n, x] : v.Parametri.items())
+        O_PARPAV.setParam(n, x);
+    try {
+        O_PARPAV.open();
+    } catch (const core::Error& e) {
+        MyErrorHandle(QStringLiteral("To_parpav::MakeO_PAVADZSQL"),
+                      pTl("To_parpav", "MakeO_PAVADZSQL_M1", "Kļūda:\n") + e.message());
+        return;
+    }
+    if (isn > 0 && !O_PARPAV.locate(u"ISN", isn) && atkapties) {
+        const ParvGalva g = ParvLasitGalvu(isn);
+        if (g.Isn > 0 && Filtrs) {
+            ui::msg().show(pTl("Parcenosana", "MakeO_PAVADZSQL",
+                               "Esošais filtrs tiek pārlikts uz pavadzīmes datumu !!!"));
+            Filtrs->UzDatumu(g.Datums);
+            MakeO_PAVADZSQL(isn, false);
+            return;
+        }
+    }
+    for (int i = 0; i < grdO_PARPAV->columnCount(); ++i)
+        if (!Kartiba.isEmpty() && ParvKolonnaKartiba(grdO_PARPAV->columnField(i), Kartiba)) {
+            grdO_PARPAV->showSortMark(grdO_PARPAV->columnField(i),
+                                      !Kartiba.contains(QLatin1String("DESCENDING")));
+            break;
+        }
+    raditGalvu();
+    AtjaunotGalvasPogas();
+}
+
+void To_parpav::raditGalvu() {
+    const bool ir = O_PARPAV.active() && O_PARPAV.row() >= 0;
+    const auto t = [&](const char16_t* f) { return ir ? O_PARPAV.field(f).asString() : QString(); };
+    const auto d = [&](const char16_t* f) {
+        return ir && !O_PARPAV.field(f).isNull() ? O_PARPAV.field(f).asDate().toString(pDatums) : QString();
+    };
+    DATUMS->setText(d(u"DATUMS"));
+    DAT_PIEGADE->setText(d(u"DAT_PIEGADE"));
+    EditNR_PAVADZ->setText(t(u"NR_PAVADZ"));
+    PZ_SERIJA->setText(t(u"PZ_SERIJA"));
+    shNodalaNo->setText(t(u"NODALANO"));
+    shNodalaUz->setText(t(u"NODALAUZ"));
+    DARIJUMAVEIDS->setEditText(t(u"DARIJUMAVEIDS"));
+    ISMASINA->setCurrentIndex(qMax(0, ISMASINA->findData(ir ? O_PARPAV.field(u"ISMASINA").asInt() : 0)));
+    for (QWidget* w : std::initializer_list<QWidget*>{DATUMS, DAT_PIEGADE, EditNR_PAVADZ, PZ_SERIJA,
+                                                      DARIJUMAVEIDS, ISMASINA})
+        w->setEnabled(m_galva != Stavoklis::Skatit);
+}
+
+void To_parpav::atcelt() {
+    if (m_galva == Stavoklis::Skatit) return;
+    m_galva = Stavoklis::Skatit;
+    raditGalvu();
+}
+
+void To_parpav::AtjaunotGalvasPogas() {
+    const bool ievada = m_galva != Stavoklis::Skatit;
+    const bool ir = O_PARPAV.active() && O_PARPAV.row() >= 0;
+    const bool nosutita =
+        ir && (!O_PARPAV.field(u"D365_SENT").isNull() || !O_PARPAV.field(u"D365_ID").asString().isEmpty());
+    const auto iesl = [this](const char* v, bool on) {
+        if (QAction* a = Darbiba(QLatin1String(v)); a && a->property("gatavs").toBool()) a->setEnabled(on);
+    };
+    if (ievada) {
+        for (const char* v : {"BtNew", "BtEdit", "BtDelete", "KDA1", "NAUDASKOREKCIJA1"})
+            iesl(v, false);
+        iesl("BtSave", true);
+    } else {
+        for (const char* v : {"BtNew", "KDA1", "NAUDASKOREKCIJA1"})
+            iesl(v, TiesJauns);
+        iesl("BtEdit", TiesLabot && ir && !nosutita);
+        iesl("BtDelete", TiesDzest && ir && !nosutita);
+        iesl("BtSave", false);
+    }
+    for (QWidget* w : {findChild<QWidget*>(QStringLiteral("BtNodalaNo")),
+                       findChild<QWidget*>(QStringLiteral("BtNodalaUz"))})
+        w->setEnabled(ievada);
+    Pavadzimes->setTabEnabled(1, ir && !ievada);
+}
+
+ParvGalva To_parpav::galvaNoLaukiem() const {
+    ParvGalva g = m_labojama;
+    g.Datums = QDate::fromString(DATUMS->text().trimmed(), pDatums);
+    g.DatPiegade = QDate::fromString(DAT_PIEGADE->text().trimmed(), pDatums);
+    g.Numurs = EditNR_PAVADZ->text();
+    g.Serija = PZ_SERIJA->text();
+    g.DarijumaVeids = DARIJUMAVEIDS->currentText();
+    g.Masina = ISMASINA->currentData().toInt();
+    return g;
+}
+
+void To_parpav::JaunaPavadzime(ParvVeids veids) {
+    m_galva = Stavoklis::Jauns;
+    m_labojama = ParvGalva{};
+    m_labojama.NodalaNo = LastIsNodalaNo;
+    m_labojama.NodalaUz = LastIsNodalaUz;
+    m_labojama.RekvizitiFrom = db::scalar<int>(
+        *MainFormDati->ZOVADE_DB, QStringLiteral("SELECT FIRST 1 PARVREKVIZITIFROM FROM N_ISI2"), {}, 0);
+    const int masina =
+        int(GetNotUseFloat(QStringLiteral("N_DEPART"), LastIsNodalaNo, QStringLiteral("ISMASINA")));
+    m_labojama.Masina = masina >= 2 ? masina : PedejaMasina;
+    const ParvJaunaNumurs n = ParvJaunaPavadzime(veids, TekPZNr, Serija, DarijumaVeids);
+    TekPZNr = n.Skaititajs;
+    raditGalvu();
+    const QDate sodien = QDate::currentDate();
+    DATUMS->setText(sodien.toString(pDatums));
+    DAT_PIEGADE->setText(sodien.addDays(opcija("PiegdesdatumsPZdatums11") ? 1 : 0).toString(pDatums));
+    EditNR_PAVADZ->setText(n.Numurs);
+    PZ_SERIJA->setText(n.Serija);
+    DARIJUMAVEIDS->setEditText(n.DarijumaVeids);
+    ISMASINA->setCurrentIndex(qMax(0, ISMASINA->findData(m_labojama.Masina)));
+    shNodalaNo->setText(
+        GetNotUseString(QStringLiteral("N_DEPART"), m_labojama.NodalaNo, QStringLiteral("GNOS")));
+    shNodalaUz->setText(
+        GetNotUseString(QStringLiteral("N_DEPART"), m_labojama.NodalaUz, QStringLiteral("GNOS")));
+    AtjaunotGalvasPogas();
+    (veids == ParvVeids::Parasta ? static_cast<QWidget*>(DATUMS) : EditNR_PAVADZ)->setFocus();
+}
+
+void To_parpav::BtEditClick() {
+    if (!O_PARPAV.active() || O_PARPAV.row() < 0) return;
+    const ParvGalva g = ParvLasitGalvu(O_PARPAV.field(u"ISN").asInt());
+    if (!DienaNavBloketa(g.Datums)) {
+        ui::msg().show(pTl("Parcenosana", "BtEditClick", "Datums ir bloķēts, labošanu izdarīt nedrīkst !!!"));
+        return;
+    }
+    m_labojama = g;
+    m_galva = Stavoklis::Labot;
+    raditGalvu();
+    if (g.Masina < 2 && PedejaMasina > 1)
+        ISMASINA->setCurrentIndex(qMax(0, ISMASINA->findData(PedejaMasina)));
+    AtjaunotGalvasPogas();
+    DATUMS->setFocus();
+}
+
+void To_parpav::BtNodalaNoClick() {
+    if (m_galva == Stavoklis::Skatit) return;
+    TNodalasSar* s = CreateNodalasSar(this);
+    s->ParvietosanasRezims = true;
+    const int k = PickKey(Window::NodalasSar, this, m_labojama.NodalaNo);
+    if (k <= 0) return;
+    m_labojama.NodalaNo = k;
+    shNodalaNo->setText(GetNotUseString(QStringLiteral("N_DEPART"), k, QStringLiteral("GNOS")));
+    const int masina = int(GetNotUseFloat(QStringLiteral("N_DEPART"), k, QStringLiteral("ISMASINA")));
+    if (masina >= 2) ISMASINA->setCurrentIndex(qMax(0, ISMASINA->findData(masina)));
+}
+
+void To_parpav::BtNodalaUzClick() {
+    if (m_galva == Stavoklis::Skatit) return;
+    TNodalasSar* s = CreateNodalasSar(this);
+    s->ParvietosanasRezims = true;
+    const int k = PickKey(Window::NodalasSar, this, m_labojama.NodalaUz);
+    if (k <= 0) return;
+    m_labojama.NodalaUz = k;
+    shNodalaUz->setText(GetNotUseString(QStringLiteral("N_DEPART"), k, QStringLiteral("GNOS")));
+    // only a new transfer takes the receiving department's vehicle
+    const int masina = int(GetNotUseFloat(QStringLiteral("N_DEPART"), k, QStringLiteral("ISMASINA")));
+    if (masina >= 2 && m_galva == Stavoklis::Jauns)
+        ISMASINA->setCurrentIndex(qMax(0, ISMASINA->findData(masina)));
+}
+
+void To_parpav::BtSaveClick() {
+    m_fokusaPoga->setFocus();
+    if (m_galva == Stavoklis::Skatit) return;
+    const bool jauns = m_galva == Stavoklis::Jauns;
+    ParvGalva g = galvaNoLaukiem();
+    if (jauns) g.Isn = 0;
+    ParvKontrole k;
+    try {
+        k = ParvSaglabatGalvu(g, LietotajaNodalas, [this] { return pJautatNumuru(this); });
+    } catch (const core::Error& e) {
+        ui::msg().show(e.message());
+        return;
+    }
+    if (k.Vertiba < 0) {
+        if (!k.Zinojums.isEmpty()) ui::msg().show(k.Zinojums);
+        if (!k.Fokuss.isEmpty())
+            if (QWidget* w = findChild<QWidget*>(k.Fokuss)) w->setFocus();
+        return;
+    }
+    LastIsNodalaNo = g.NodalaNo;
+    LastIsNodalaUz = g.NodalaUz;
+    PedejaMasina = g.Masina;
+    m_galva = Stavoklis::Skatit;
+    if (jauns) {
+        TekPZNr = ParvSkaititajsPecSaglabasanas(g.Numurs, TekPZNr);
+        DarijumaVeids = g.DarijumaVeids;
+        Serija = g.Serija;
+        SaglabatIestatijumus(false);
+    }
+    MakeO_PAVADZSQL(g.Isn, true);
+    AtjaunotGalvasPogas();
+    if (jauns) {
+        Pavadzimes->setCurrentIndex(1);
+        BtNewPRClick();
+    } else {
+        grdO_PARPAV->setFocus();
+    }
+}
+
+void To_parpav::BtDeleteClick() {
+    const int isn = O_PARPAV.active() && O_PARPAV.row() >= 0 ? O_PARPAV.field(u"ISN").asInt() : 0;
+    if (const QString n = ParvGalvuDzestNedrikst(isn); !n.isEmpty()) {
+        ui::msg().show(n);
+        return;
+    }
+    if (ui::msg().ask(pTl("Parcenosana", "BtDeleteClick4", "Vai tiešām vēlaties dzēst šo ierakstu ?"), {},
+                      ui::Yes | ui::No, ui::No) != ui::Yes) {
+        AtjaunotGalvasPogas();
+        return;
+    }
+    if (const QString kluda = ParvDzestGalvu(isn); !kluda.isEmpty()) ui::msg().show(kluda);
+    MakeO_PAVADZSQL(0, false);
+    AtjaunotGalvasPogas();
+}
+
+void To_parpav::BtFiltrsClick() {
+    const int isn = O_PARPAV.active() && O_PARPAV.row() >= 0 ? O_PARPAV.field(u"ISN").asInt() : 0;
+    Filtrs->showModal(this);
+    MakeO_PAVADZSQL(isn, false);
+}

@@ -1,0 +1,113 @@
+#pragma once
+#include "documents/parvietosana/ParvietosanasDati.h"
+#include "platform/db/DataSet.h"
+#include "platform/ui/Form.h"
+#include <memory>
+
+class QAction;
+class QCheckBox;
+class QComboBox;
+class QDateEdit;
+class QLabel;
+class QLineEdit;
+class QMenuBar;
+class QPushButton;
+class QTabWidget;
+class QToolBar;
+class To_parpavFiltrs;
+namespace ui {
+class Actions;
+class Grid;
+} // namespace ui
+
+// The transfer register: the list of transfers with their header panel, and the goods page with the
+// lines of one transfer. One window for the whole run (GetParvietosana).
+class To_parpav : public ui::Form {
+public:
+    explicit To_parpav(QWidget* owner = nullptr);
+    ~To_parpav() override;
+
+    void MakeO_PAVADZSQL(int isn, bool atkapties);
+    void MakeO_PARPRCSQL();
+    void AtjaunotGalvasPogas();
+    void AtjaunotPrecuPogas();
+    void SaglabatIestatijumus(bool bezSkaititaja);
+    void RaditSummas();
+    void SleptIepirkumaCenas();
+
+    void JaunaPavadzime(ParvVeids veids);
+    void BtEditClick();
+    void BtSaveClick();
+    void BtDeleteClick();
+    void BtNodalaNoClick();
+    void BtNodalaUzClick();
+    void BtFiltrsClick();
+    void ZovadeShow();
+    void BtNewPRClick();
+    void BtEditPRClick();
+    void BtSavePRClick();
+    void BtDeletePRClick();
+    void EdArtikulsExit();
+    void PrIzveleClick();
+    void shZovadeNosaukumsEnter();
+    void Daudzumsirkasts1Click();
+    // Enter in the price box saves the line once it has goods.
+    void CenuIzveleEnter();
+    void IeladetPreci(int prece);
+
+    QAction* Darbiba(const QString& name) const;
+
+    // registry key ParvOrder and the register's own state
+    QString Kartiba, KartibaO_PARPRC, DarijumaVeids, Serija;
+    int LastIsNodalaNo = 0, LastIsNodalaUz = 0, TekPZNr = 0, PedejaMasina = 0;
+    bool TiesLabot = false, TiesJauns = false, TiesDzest = false;
+    QString LietotajaNodalas;
+    int PrecuLapasPavadzime = 0;
+
+    db::DataSet O_PARPAV, O_PARPRC;
+    QTabWidget* Pavadzimes = nullptr;
+    ui::Grid* grdO_PARPAV = nullptr;
+    ui::Grid* grdO_PARPRC = nullptr;
+    QMenuBar* MainMenu = nullptr;
+    QLineEdit *DATUMS = nullptr, *DAT_PIEGADE = nullptr, *EditNR_PAVADZ = nullptr, *PZ_SERIJA = nullptr;
+    QLineEdit *shNodalaNo = nullptr, *shNodalaUz = nullptr;
+    QComboBox *DARIJUMAVEIDS = nullptr, *ISMASINA = nullptr;
+    QLineEdit *DERIGSLIDZ = nullptr, *PRECKOMENT = nullptr;
+    QLineEdit *EdArtikuls = nullptr, *shZovadeNosaukums = nullptr, *DAUDZUMS = nullptr, *CENA = nullptr,
+              *shAtlaide = nullptr;
+    QComboBox* CenuIzvele = nullptr;
+    QCheckBox* chkShAtlikums = nullptr;
+    QLabel *Label3 = nullptr, *shSpecCena = nullptr, *shAtlikums = nullptr, *shAtlikumsKop = nullptr;
+    QLabel *shBezPVN = nullptr, *shPVN = nullptr, *shKopa = nullptr, *shPardBezPVN = nullptr,
+           *shPardArPVN = nullptr;
+    To_parpavFiltrs* Filtrs = nullptr;
+
+protected:
+    void created() override;
+    void activated() override;
+
+private:
+    enum class Stavoklis { Skatit, Labot, Jauns };
+    void veidotIzvelnes();
+    void ieladetIestatijumus();
+    void raditGalvu();
+    ParvGalva galvaNoLaukiem() const;
+    ParvRindasGalva precuGalva() const;
+    void rindaUzLaukiem();
+    bool opcija(const char* vards) const;
+    void cenasSaraksts(int prece);
+    void atcelt();
+
+    std::unique_ptr<ui::Actions> m_darbibas;
+    QToolBar *m_galvasRiki = nullptr, *m_rinduRiki = nullptr;
+    QWidget* m_fokusaPoga = nullptr;
+    Stavoklis m_galva = Stavoklis::Skatit, m_rinda = Stavoklis::Skatit;
+    ParvGalva m_labojama;
+    ParvRinda m_rindasDati;
+    ParvRindasGalva m_precuGalva;      // the goods page's transfer as its lines were last read
+    int m_platums = 0, m_augstums = 0; // the size kept in the registry
+    QString m_atceretaAtlaide, m_kastesKods, m_bazesVirsraksts;
+};
+
+// Gets or creates the register (not shown).
+To_parpav* GetParvietosana(QWidget* owner);

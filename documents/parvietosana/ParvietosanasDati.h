@@ -1,0 +1,160 @@
+#pragma once
+#include "common/numbering/PavadzimjuNumuri.h"
+#include "platform/db/Value.h"
+#include <QDate>
+#include <QString>
+#include <QStringList>
+#include <functional>
+#include <optional>
+#include <vector>
+
+// ---- the list
+
+// The register's filter window as the list query reads it.
+struct ParvFiltrs {
+    QDate DatumsNo = QDate(1900, 1, 1), DatumsLidz = QDate(3000, 1, 1);
+    bool VisiDatumi = false;
+    QString NrNo, NrLidz;
+    int NodalaNo = 0, NodalaUz = 0;
+    bool VisasNo = true, VisasUz = true;
+    int Apstipr = 0; // 0 all, 1 approved only, 2 unapproved only
+};
+
+struct ParvVaicajums {
+    QString Sql;
+    db::Params Parametri;
+};
+// The list of transfers: filter values reach it as parameters; the sort only as the text a title
+// click builds over the grid's own columns (anything else falls back to the default order).
+ParvVaicajums ParvSarakstaSql(const ParvFiltrs& f, bool tikaiApstiprinatas, const QString& lietotajaNodalas,
+                              const QString& kartiba);
+// The lines of one transfer (parameter ISPAVADZ) in the line sort, or by key.
+QString ParvRinduSql(const QString& kartiba);
+
+// The sort text after a click on the list's or the line list's column title.
+QString ParvGalvasKartiba(const QString& lauks, const QString& tagadeja);
+QString ParvRinduKartiba(const QString& lauks, const QString& tagadeja);
+// The ORDER BY items a sort text renders to; empty when it is not one a title click builds.
+QString ParvGalvasOrderBy(const QString& kartiba);
+QString ParvRinduOrderBy(const QString& kartiba);
+// Whether the column's title is bold for the sort text.
+bool ParvKolonnaKartiba(const QString& lauks, const QString& kartiba);
+
+// ---- a new header
+
+enum class ParvVeids { Parasta = 0, Kluda = 1, NaudasKorekcija = 2 };
+struct ParvJaunaNumurs {
+    QString Numurs, Serija, DarijumaVeids;
+    int Skaititajs = 0; // the counter after the start
+};
+ParvJaunaNumurs ParvJaunaPavadzime(ParvVeids veids, int skaititajs, const QString& serija,
+                                   const QString& darijumaVeids);
+// The counter after a new transfer numbered `numurs` was saved.
+int ParvSkaititajsPecSaglabasanas(const QString& numurs, int skaititajs);
+
+// ---- header checks and save
+
+struct ParvGalva {
+    int Isn = 0; // 0: a new transfer
+    QDate Datums, DatPiegade;
+    QString Numurs, Serija, DarijumaVeids, Nelegaliz = QStringLiteral("F");
+    int NodalaNo = 0, NodalaUz = 0, Masina = 0, RekvizitiFrom = 1;
+    bool Blokets = false;
+};
+// Reads a saved header; Isn 0 when there is none.
+ParvGalva ParvLasitGalvu(int isn);
+
+struct ParvKontrole {
+    int Vertiba = 1;  // 1 may be saved, negative: the check that failed
+    QString Zinojums; // empty when the check has spoken itself (the number question)
+    QString Fokuss;   // object name of the field to focus, may be empty
+};
+// The header checks in their order. The number may be replaced by the number question's answer.
+ParvKontrole MakePavadzKontrole(ParvGalva& g, const QString& lietotajaNodalas,
+                                const PZNumuraJautajums& jautat);
+
+// Saves the header in one unit with its number check under the transfer range's lock. A saved
+// transfer whose departments, approval or date changed moves its lines' stock from the old values to
+// the new in the same unit. Log rows follow the commit. The key in g.Isn after an insert.
+ParvKontrole ParvSaglabatGalvu(ParvGalva& g, const QString& lietotajaNodalas,
+                               const PZNumuraJautajums& jautat);
+
+// Deletes a transfer with its lines in one unit, reversing their stock and order links. The refusal
+// message, or empty when deleted.
+QString ParvDzestGalvu(int isn);
+
+// ---- lines
+
+struct ParvRindasGalva {
+    int Isn = 0;
+    QString Numurs, Nelegaliz = QStringLiteral("F");
+    QDate Datums;
+    int NodalaNo = 0, NodalaUz = 0;
+    bool Blokets = false;
+};
+ParvRindasGalva ParvRinduGalva(int isn);
+
+// The sale price without VAT from the price field's text (with VAT), the discount field and the
+// rounding option; a new line remembers its discount text in `atceretaAtlaide`.
+double ParvPardCena(const QString& cenasTeksts, const QString& atlaidesTeksts, bool jauna, bool apalot,
+                    double nodoklis, QString* atceretaAtlaide = nullptr);
+
+struct ParvRinda {
+    int Isn = 0; // 0: a new line
+    int Prece = 0, Sertifikats = 0;
+    double Daudzums = 0, Cena = 0, PardCena = 0, Nodoklis = 0;
+    QString Komentars;
+    QDate DerigsLidz;
+    // an edited line's values when its edit began
+    int SakPrece = 0;
+    double SakDaudzums = 0;
+};
+struct ParvRindasIestatijumi {
+    QString CenasTeksts, AtlaidesTeksts;
+    bool Apalot = false;
+    bool SertAtlikums = false; // ISISERTARATLIK
+    QDate Sodien = QDate::currentDate();
+};
+// The line checks; the price is computed between checks 4 and 5 into r.PardCena. `bridinajums` gets
+// the line-count warning, after which the checks go on.
+ParvKontrole ParbZovadeDatus(ParvRinda& r, const ParvRindasGalva& g, const ParvRindasIestatijumi& s,
+                             QString* atceretaAtlaide,
+                             const std::function<void(const QString&)>& bridinajums);
+
+// The certificate the sending department received the goods with: the newest, or under FIFO the
+// oldest one still holding stock; 0 when there is none (the line keeps its own).
+int PieskirtSertifikatu(int prece, int nodala, const QString& nelegaliz, double sakDaudzums, bool fifo);
+
+// Saves a line with its two movements (and a deposit line with its own) as one unit: a failed post
+// leaves neither. Three attempts; the last error is thrown. Log rows follow the commit. The key.
+int ParvSaglabatRindu(ParvRinda& r, const ParvRindasGalva& g);
+// Deletes lines, each one unit with its movements and order link; stops at the first error, whose
+// text (with its message) is returned, empty when all went. `izdzestas` counts those deleted.
+QString ParvDzestRindas(const ParvRindasGalva& g, const std::vector<int>& rindas, int* izdzestas = nullptr);
+
+// The transfer's totals for the goods page, each rounded to cents.
+struct ParvSummas {
+    double IepBez = 0, IepPvn = 0, IepKopa = 0, PardBez = 0, PardAr = 0;
+};
+ParvSummas ParvLasitSummas(int isn);
+
+// ---- article entry
+
+struct ParvArtikulaTeksts {
+    QString Teksts;
+    std::optional<double> Daudzums; // a "3*CODE" prefix
+};
+// The quantity prefix: the part before the first "*" when it is a number.
+ParvArtikulaTeksts ParvIzjauktArtikulu(const QString& teksts);
+struct ParvArtikulaAtrasts {
+    std::vector<int> Preces;
+    QString KastesKods;  // the typed text when a box, large-box or pallet barcode found the goods
+    int Sertifikats = 0; // a certificate name found them
+};
+// Certificate name, then articles (one-article option, "*" patterns), then pack barcodes.
+ParvArtikulaAtrasts ParvMekletArtikulu(const QString& teksts, bool tikai1Artikuls);
+
+// Why a transfer or lines of it may not be deleted now (nothing selected, a locked day, a locked
+// transfer); empty when they may.
+QString ParvGalvuDzestNedrikst(int isn);
+QString ParvRindasDzestNedrikst(const ParvRindasGalva& g);

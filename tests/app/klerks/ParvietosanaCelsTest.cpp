@@ -1,0 +1,455 @@
+#include "KlerkaFixture.h"
+#include "common/stock/TekAtlikumi.h"
+#include "documents/parvietosana/ParvietosanaForm.h"
+#include "platform/core/NumberFormat.h"
+#include "platform/db/Sql.h"
+#include "platform/ui/Grid.h"
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTabWidget>
+#include <QTest>
+
+namespace {
+
+double pcAtlikums(db::Connection& c, int prece, int nodala) {
+    return db::scalar<double>(
+        c, QStringLiteral("SELECT SUM(ATLIKUMS) FROM O_TEKATLIK WHERE ISPRECE=:P AND ISNODALA=:N"),
+        {{"P", prece}, {"N", nodala}}, 0.0);
+}
+
+} // namespace
+
+// A transfer as a clerk makes it: the register from its menu, a new transfer whose departments come
+// from the tree, saved, a line by its barcode, the stock moved; the options reach the registry.
+TEST_F(KlerkaDiena, TransferFromNewToSavedLine) {
+    // receipts without a discount carry 0, as the receiving window writes them
+    db::Query a(c(), QStringLiteral("UPDATE O_PRECE SET ATLAIDE = 0 WHERE ATLAIDE IS NULL"));
+    a.exec();
+    c().shared().commitRetaining();
+    PrarekinatTekAtlikumus();
+    c().shared().commitRetaining();
+    const double sakuma = pcAtlikums(c(), 6, 2);
+    auto* r = Atvert<To_parpav>({QStringLiteral("Dati"), QStringLiteral("Pārvietošana")});
+    ASSERT_TRUE(r);
+    testlib::Window w = klerks.on(r);
+    EXPECT_EQ(testlib::clippedTexts(r), QStringList());
+    const QStringList pelekas = testlib::disabledCommands(r);
+    for (const char* k : {"Saglabāt", "Labot", "Dzēst", "Kopēt"})
+        EXPECT_TRUE(pelekas.contains(QString::fromUtf8(k))) << k;
+    EXPECT_TRUE(testlib::enabledCommands(r).contains(QStringLiteral("Jauns")));
+
+    w.press(QStringLiteral("BtNew"));
+    // a fresh registry: counter 0 and no departments, which the checks ask for
+    EXPECT_EQ(w.text(QStringLiteral("EditNR_PAVADZ")), QStringLiteral("0"));
+    w.press(QStringLiteral("BtSave"));
+    EXPECT_EQ(klerks.shown().value(0), QStringLiteral("Nav izvēlēta nodaļa NO kurienes pārvieto !!!"));
+    klerks.clearShown();
+    klerks.pick(QStringLiteral("Centrālā noliktava"));
+    w.press(QStringLiteral("BtNodalaNo"));
+    klerks.pick(QStringLiteral("Veikals Centrs"));
+    w.press(QStringLiteral("BtNodalaUz"));
+    EXPECT_EQ(w.text(QStringLiteral("shNodalaNo")), QStringLiteral("Centrālā noliktava"));
+    EXPECT_TRUE(testlib::enabledCommands(r).contains(QStringLiteral("Saglabāt")));
+    EXPECT_TRUE(testlib::disabledCommands(r).contains(QStringLiteral("Jauns")));
+    w.type(QStringLiteral("EditNR_PAVADZ"), QStringLiteral("5"));
+    w.press(QStringLiteral("BtSave"));
+    EXPECT_EQ(klerks.shown(), QStringList());
+    EXPECT_EQ(db::scalar<int>(c(), "SELECT COUNT(*) FROM O_PARPAV WHERE NR_PAVADZ='5' AND ISNODALANO=2 AND "
+                                   "ISNODALAUZ=3"),
+              1);
+
+    // the goods page with a line started
+    EXPECT_EQ(r->Pavadzimes->currentIndex(), 1);
+    EXPECT_TRUE(testlib::enabledCommands(r).contains(QStringLiteral("Saglabāt")));
+    w.type(QStringLiteral("EdArtikuls"), QStringLiteral("3*4750000000050"));
+    EXPECT_EQ(w.text(QStringLiteral("shZovadeNosaukums")), QStringLiteral("Rudzu maize 800 g"));
+    EXPECT_EQ(w.text(QStringLiteral("DAUDZUMS")), QStringLiteral("3"));
+    // Enter in the price box saves the line
+    w.enter(QStringLiteral("CenuIzvele"));
+    EXPECT_EQ(klerks.shown(), QStringList());
+    // the receiving shop's price (number 2, with VAT) stored without VAT; the purchase price of the receipt
+    EXPECT_NEAR(db::scalar<double>(c(), "SELECT PARD_CENA FROM O_PARPRC WHERE ISPRECE = 6"), 1.99 / 1.12,
+                1e-6);
+    EXPECT_NEAR(db::scalar<double>(c(), "SELECT CENA FROM O_PARPRC WHERE ISPRECE = 6"), 1.20, 1e-9);
+    EXPECT_EQ(db::scalar<int>(c(),
+                              "SELECT COUNT(*) FROM O_PARPRC L JOIN O_PARPAV H ON H.ISN = L.ISPARVPAV WHERE "
+                              "H.NR_PAVADZ='5' AND L.ISPRECE=6 AND L.DAUDZUMS=3"),
+              1);
+    EXPECT_DOUBLE_EQ(pcAtlikums(c(), 6, 3), 3);
+    EXPECT_DOUBLE_EQ(pcAtlikums(c(), 6, 2), sakuma - 3);
+    EXPECT_EQ(testlib::clippedTexts(r), QStringList());
+
+    // a line beyond the stock is refused with the stock it found
+    w.type(QStringLiteral("EdArtikuls"), QStringLiteral("4750000000050"));
+    w.type(QStringLiteral("DAUDZUMS"), QString::number(sakuma - 2));
+    w.press(QStringLiteral("BtSavePR"));
+    EXPECT_EQ(klerks.shown().value(0), QStringLiteral("Atlikumā nav tik daudz preču !!! Esošais atlikums ") +
+                                           core::format(u"%10.3f", {sakuma - 3}));
+    klerks.clearShown();
+
+    // deleting the marked line, after Yes
+    w.clickRow(0, QStringLiteral("grdO_PARPRC"));
+    r->grdO_PARPRC->markRow(0);
+    klerks.answer(ui::Yes);
+    w.press(QStringLiteral("BtDeletePR"));
+    EXPECT_EQ(db::scalar<int>(c(), "SELECT COUNT(*) FROM O_PARPRC"), 0);
+    EXPECT_DOUBLE_EQ(pcAtlikums(c(), 6, 2), sakuma);
+
+    // the window's state is written at exit and read back by the next one
+    r->close();
+    delete r;
+    reg::RegKey k;
+    ASSERT_TRUE(k.openKey(reg::root() + QStringLiteral("\\ParvOrder"), false));
+    EXPECT_EQ(k.readInteger(QStringLiteral("LastIsNodalaNo")), 2);
+    EXPECT_EQ(k.readInteger(QStringLiteral("TekPZNr")), 6);
+    k.writeInteger(QStringLiteral("Width"), 1234);
+    To_parpav* otrs = GetParvietosana(forma.get());
+    EXPECT_EQ(otrs->width(), 1234);
+    EXPECT_EQ(otrs->LastIsNodalaUz, 3);
+    EXPECT_EQ(otrs->TekPZNr, 6);
+    delete otrs;
+}
+
+// Without the registry key both departments start at 0; once it exists, a 0 there becomes 1.
+TEST_F(KlerkaDiena, TransferOrderKeyMissingOrZero) {
+    Galvenais();
+    To_parpav* a = GetParvietosana(forma.get());
+    EXPECT_EQ(a->LastIsNodalaNo, 0);
+    EXPECT_EQ(a->LastIsNodalaUz, 0);
+    delete a;
+    reg::RegKey k;
+    k.openKey(reg::root() + QStringLiteral("\\ParvOrder"), true);
+    k.writeInteger(QStringLiteral("LastIsNodalaNo"), 0);
+    k.deleteValue(QStringLiteral("LastIsNodalaUz"));
+    To_parpav* b = GetParvietosana(forma.get());
+    EXPECT_EQ(b->LastIsNodalaNo, 1);
+    EXPECT_EQ(b->LastIsNodalaUz, 1);
+    delete b;
+}
+
+// Rights of "13" and the Dynamics 365 state against the commands, for the list and the goods page.
+TEST_F(KlerkaDiena, TransferCommandsByRightsAndSentState) {
+    db::Query q(c(),
+                QStringLiteral("INSERT INTO O_PARPAV (DATUMS, NR_PAVADZ, ISNODALANO, ISNODALAUZ, NELEGALIZ, "
+                               "D365_ID) VALUES ('01.03.2026', '7', 2, 3, 'F', :ID)"));
+    q.setParam(u"ID", QString());
+    q.exec();
+    c().shared().commitRetaining();
+    struct Gadijums {
+        QString lietotajs, tiesibas, d365;
+        QStringList iesl, pelekas;
+    };
+    // action names: the list's and the goods page's tool bars share captions
+    const Gadijums g[] = {
+        {"ADMIN", {}, {}, {"BtNew", "BtEdit", "BtDelete", "KDA1", "NAUDASKOREKCIJA1"}, {"BtSave", "BtKopet"}},
+        {"ADMIN", {}, "D365-1", {"BtNew"}, {"BtEdit", "BtDelete"}},
+        {"SKATITAJS", "13_TFFF", {}, {}, {"BtNew", "BtEdit", "BtDelete", "KDA1"}},
+        {"LABOTAJS", "13_TTFF", {}, {"BtEdit"}, {"BtNew", "BtDelete"}},
+        {"DZESEJS", "13_TFTT", {}, {"BtNew", "BtDelete"}, {"BtEdit"}},
+    };
+    for (const Gadijums& x : g) {
+        db::Query u(c(), QStringLiteral("UPDATE O_PARPAV SET D365_ID = :ID"));
+        u.setParam(u"ID", x.d365);
+        u.exec();
+        c().shared().commitRetaining();
+        z->dati.LietotajaVards = x.lietotajs;
+        z->dati.LietotajaTiesibas = x.tiesibas;
+        auto r = std::make_unique<To_parpav>(nullptr);
+        testlib::showAndSettle(r.get());
+        for (const QString& k : x.iesl)
+            EXPECT_TRUE(r->Darbiba(k)->isEnabled()) << x.lietotajs.toStdString() << " " << k.toStdString();
+        for (const QString& k : x.pelekas)
+            EXPECT_FALSE(r->Darbiba(k)->isEnabled()) << x.lietotajs.toStdString() << " " << k.toStdString();
+        // the goods page: a new line for the new right on a transfer not sent
+        r->Pavadzimes->setCurrentIndex(1);
+        EXPECT_EQ(r->Darbiba("BtNewPR")->isEnabled(), x.d365.isEmpty() && x.iesl.contains("BtNew"))
+            << x.lietotajs.toStdString();
+        EXPECT_FALSE(r->Darbiba("BtSavePR")->isEnabled());
+    }
+}
+
+namespace {
+
+// A saved transfer "7" from the warehouse to the Centrs shop with 2 of rye bread, through the data code.
+int pcTransfers(db::Connection& c) {
+    PrarekinatTekAtlikumus();
+    c.shared().commitRetaining();
+    ParvGalva g;
+    g.Datums = QDate(2026, 3, 1);
+    g.Numurs = QStringLiteral("7");
+    g.NodalaNo = 2;
+    g.NodalaUz = 3;
+    EXPECT_EQ(ParvSaglabatGalvu(g, {}, [] { return PZNumuraIzvele::Paturet; }).Vertiba, 1);
+    ParvRinda r;
+    r.Prece = 6;
+    r.Daudzums = 2;
+    r.PardCena = 1.5;
+    r.Nodoklis = 12;
+    ParvSaglabatRindu(r, ParvRinduGalva(g.Isn));
+    c.shared().commitRetaining();
+    return g.Isn;
+}
+
+void pcVirsraksts(ui::Grid* g, const QString& lauks) {
+    QHeaderView* h = g->horizontalHeader();
+    for (int i = 0; i < g->columnCount(); ++i)
+        if (g->columnField(i) == lauks) {
+            const int x = h->sectionViewportPosition(h->visualIndex(i)) + 4;
+            QTest::mouseClick(h->viewport(), Qt::LeftButton, {}, QPoint(x, h->height() / 2));
+            return;
+        }
+    ADD_FAILURE() << "no column " << lauks.toStdString();
+}
+
+} // namespace
+
+// Editing a saved transfer: the receiving department changed by its picker moves the line's stock;
+// a repeated number meets the question; the filter and a title click rebuild the list; delete.
+TEST_F(KlerkaDiena, TransferEditNumberFilterSortDelete) {
+    const int isn = pcTransfers(c());
+    const double centrs = pcAtlikums(c(), 6, 3);
+    auto* r = Atvert<To_parpav>({QStringLiteral("Dati"), QStringLiteral("Pārvietošana")});
+    ASSERT_TRUE(r);
+    testlib::Window w = klerks.on(r);
+    ASSERT_EQ(w.rows(QStringLiteral("grdO_PARPAV")), 1);
+    EXPECT_EQ(w.cell(0, QStringLiteral("Nodaļa UZ"), QStringLiteral("grdO_PARPAV")),
+              QStringLiteral("Veikals Centrs"));
+
+    w.clickRow(0, QStringLiteral("grdO_PARPAV"));
+    w.press(QStringLiteral("BtEdit"));
+    klerks.pick(QStringLiteral("Veikals Jelgava"));
+    w.press(QStringLiteral("BtNodalaUz"));
+    w.press(QStringLiteral("BtSave"));
+    EXPECT_EQ(klerks.shown(), QStringList());
+    EXPECT_EQ(db::scalar<int>(c(), QStringLiteral("SELECT ISNODALAUZ FROM O_PARPAV WHERE ISN = %1").arg(isn)),
+              4);
+    EXPECT_DOUBLE_EQ(pcAtlikums(c(), 6, 3), centrs - 2);
+    EXPECT_DOUBLE_EQ(pcAtlikums(c(), 6, 4), 2);
+    const QStringList pirms = [&] {
+        QStringList k;
+        db::Query q(c(), QStringLiteral("SELECT ISNODALA, SUM(ATLIKUMS) FROM O_TEKATLIK GROUP BY 1 HAVING "
+                                        "ABS(SUM(ATLIKUMS)) > 0.00001 ORDER BY 1"));
+        for (q.open(); !q.eof(); q.next())
+            k << QStringLiteral("%1=%2").arg(q.field(0).asInt()).arg(q.field(1).asDouble());
+        return k;
+    }();
+    PrarekinatTekAtlikumus();
+    c().shared().commitRetaining();
+    {
+        QStringList k;
+        db::Query q(c(), QStringLiteral("SELECT ISNODALA, SUM(ATLIKUMS) FROM O_TEKATLIK GROUP BY 1 HAVING "
+                                        "ABS(SUM(ATLIKUMS)) > 0.00001 ORDER BY 1"));
+        for (q.open(); !q.eof(); q.next())
+            k << QStringLiteral("%1=%2").arg(q.field(0).asInt()).arg(q.field(1).asDouble());
+        EXPECT_EQ(k, pirms);
+    }
+
+    // a second "7": not saved, the header staying to be changed; then kept
+    w.press(QStringLiteral("BtNew"));
+    w.type(QStringLiteral("EditNR_PAVADZ"), QStringLiteral("7"));
+    klerks.pick(QStringLiteral("Centrālā noliktava"));
+    w.press(QStringLiteral("BtNodalaNo"));
+    klerks.pick(QStringLiteral("Veikals Centrs"));
+    w.press(QStringLiteral("BtNodalaUz"));
+    klerks.pressInDialog(QStringLiteral("NEsaglabāt"));
+    w.press(QStringLiteral("BtSave"));
+    EXPECT_EQ(db::scalar<int>(c(), "SELECT COUNT(*) FROM O_PARPAV WHERE NR_PAVADZ = '7'"), 1);
+    EXPECT_TRUE(r->Darbiba(QStringLiteral("BtSave"))->isEnabled());
+    klerks.pressInDialog(QStringLiteral("Saglabāt"));
+    w.press(QStringLiteral("BtSave"));
+    EXPECT_EQ(db::scalar<int>(c(), "SELECT COUNT(*) FROM O_PARPAV WHERE NR_PAVADZ = '7'"), 2);
+    EXPECT_EQ(klerks.shown(), QStringList());
+    r->Pavadzimes->setCurrentIndex(0);
+
+    // the filter on the number, then back to all
+    klerks.inDialog([](testlib::Window& d) {
+        EXPECT_EQ(testlib::clippedTexts(d.widget()), QStringList());
+        d.type(QStringLiteral("NrPavadz"), QStringLiteral("8"));
+        d.press(QStringLiteral("Atlasīt"));
+    });
+    w.press(QStringLiteral("BtFiltrs"));
+    EXPECT_EQ(w.rows(QStringLiteral("grdO_PARPAV")), 0);
+    klerks.inDialog([](testlib::Window& d) {
+        d.type(QStringLiteral("NrPavadz"), QString());
+        d.press(QStringLiteral("Atlasīt"));
+    });
+    w.press(QStringLiteral("BtFiltrs"));
+    ASSERT_EQ(w.rows(QStringLiteral("grdO_PARPAV")), 2);
+
+    // a title click sorts by the column, the next one the other way
+    pcVirsraksts(r->grdO_PARPAV, QStringLiteral("ISN"));
+    EXPECT_EQ(r->Kartiba, QStringLiteral("ISN ASCENDING"));
+    EXPECT_EQ(w.cell(0, QStringLiteral("ISN"), QStringLiteral("grdO_PARPAV")), QString::number(isn));
+    pcVirsraksts(r->grdO_PARPAV, QStringLiteral("ISN"));
+    EXPECT_EQ(r->Kartiba, QStringLiteral("ISN DESCENDING"));
+    EXPECT_NE(w.cell(0, QStringLiteral("ISN"), QStringLiteral("grdO_PARPAV")), QString::number(isn));
+
+    // deleting the first transfer takes its line and gives the stock back
+    w.clickRow(1, QStringLiteral("grdO_PARPAV"));
+    klerks.answer(ui::Yes);
+    w.press(QStringLiteral("BtDelete"));
+    EXPECT_EQ(db::scalar<int>(c(), QStringLiteral("SELECT COUNT(*) FROM O_PARPAV WHERE ISN = %1").arg(isn)),
+              0);
+    EXPECT_EQ(
+        db::scalar<int>(c(), QStringLiteral("SELECT COUNT(*) FROM O_PARPRC WHERE ISPARVPAV = %1").arg(isn)),
+        0);
+    EXPECT_DOUBLE_EQ(pcAtlikums(c(), 6, 4), 0);
+    EXPECT_EQ(w.rows(QStringLiteral("grdO_PARPAV")), 1);
+    EXPECT_EQ(klerks.pendingAnswers(), 0u);
+}
+
+// The error colour of the settings paints an error transfer's row, blanks around its series or not;
+// the promotion colour paints a line whose goods have a promotion running in the receiving department.
+TEST_F(KlerkaDiena, TransferRowColours) {
+    pcTransfers(c());
+    db::Query q(c(),
+                QStringLiteral("INSERT INTO O_PARPAV (DATUMS, NR_PAVADZ, PZ_SERIJA, ISNODALANO, ISNODALAUZ, "
+                               "NELEGALIZ) VALUES ('02.03.2026', 'KĻŪDA', ' KĻŪDA ', 2, 3, 'F')"));
+    q.exec();
+    c().shared().commitRetaining();
+    Galvenais();
+    z->dati.PARVCOLOR2FLAG = true;
+    z->dati.PARVCOLOR2 = 0x0000FF; // red, as the settings store it
+    auto* r = Atvert<To_parpav>({QStringLiteral("Dati"), QStringLiteral("Pārvietošana")});
+    ASSERT_TRUE(r);
+    const auto krasa = [&](int rinda) {
+        const QModelIndex i = r->grdO_PARPAV->model()->index(rinda, 0);
+        return r->grdO_PARPAV->model()->data(i, Qt::ForegroundRole).value<QColor>();
+    };
+    EXPECT_EQ(krasa(0), QColor(Qt::red)); // the newest first: the error transfer
+    EXPECT_NE(krasa(1), QColor(Qt::red));
+    z->dati.PARVCOLOR2FLAG = false;
+    r->grdO_PARPAV->forgetColours();
+    EXPECT_NE(krasa(0), QColor(Qt::red));
+
+    // rye bread has a promotion running in the Centrs shop on the transfer's date, milk none
+    db::Query a(
+        c(), QStringLiteral("INSERT INTO O_PARCPV (ISNODALA, PZ_VEIDS, AKCIJA_NO, AKCIJA_LIDZ) VALUES (3, 1, "
+                            "'01.02.2026', '01.03.2026') RETURNING ISN"));
+    a.open();
+    const int akts = a.field(0).asInt();
+    a.close();
+    db::Query l(c(), QStringLiteral("INSERT INTO O_PARCPR (ISPARCPV, ISPRECE) VALUES (:A, 6)"));
+    l.setParam(u"A", akts);
+    l.exec();
+    ParvRinda piens;
+    piens.Prece = 2;
+    piens.Daudzums = 1;
+    ParvSaglabatRindu(piens,
+                      ParvRinduGalva(db::scalar<int>(c(), "SELECT ISN FROM O_PARPAV WHERE NR_PAVADZ = '7'")));
+    c().shared().commitRetaining();
+    z->dati.PARVCOLOR1FLAG = true;
+    z->dati.PARVCOLOR1 = 0x00FF00; // green
+    testlib::Window w = klerks.on(r);
+    w.clickRow(1, QStringLiteral("grdO_PARPAV"));
+    r->Pavadzimes->setCurrentIndex(1);
+    ASSERT_EQ(w.rows(QStringLiteral("grdO_PARPRC")), 2);
+    const auto rindasKrasa = [&](int rinda) {
+        const QModelIndex i = r->grdO_PARPRC->model()->index(rinda, 0);
+        return r->grdO_PARPRC->model()->data(i, Qt::ForegroundRole).value<QColor>();
+    };
+    EXPECT_EQ(rindasKrasa(0), QColor(Qt::green)); // the promotion's last day still counts
+    EXPECT_NE(rindasKrasa(1), QColor(Qt::green));
+}
+
+// Lines by the name search's picker and by a box barcode, whose quantity counts boxes.
+TEST_F(KlerkaDiena, TransferLinesByNameAndBox) {
+    const int isn = pcTransfers(c());
+    db::Query k(
+        c(), QStringLiteral("UPDATE N_KLPREC SET EAN_KASTE = '4700000000999', SKKASTE = 10 WHERE ISN = 7"));
+    k.exec();
+    c().shared().commitRetaining();
+    auto* r = Atvert<To_parpav>({QStringLiteral("Dati"), QStringLiteral("Pārvietošana")});
+    ASSERT_TRUE(r);
+    testlib::Window w = klerks.on(r);
+    w.clickRow(0, QStringLiteral("grdO_PARPAV"));
+    r->Pavadzimes->setCurrentIndex(1);
+    EXPECT_EQ(w.rows(QStringLiteral("grdO_PARPRC")), 1);
+    EXPECT_TRUE(r->windowTitle().endsWith(QStringLiteral("01.03.2026-7")));
+
+    w.press(QStringLiteral("BtNewPR"));
+    klerks.pick(QStringLiteral("Saldskābmaize 600 g"));
+    w.type(QStringLiteral("shZovadeNosaukums"), QStringLiteral("maize"), false);
+    w.enter(QStringLiteral("shZovadeNosaukums"));
+    EXPECT_EQ(w.text(QStringLiteral("EdArtikuls")), QStringLiteral("4750000000074"));
+    w.press(QStringLiteral("BtSavePR"));
+    EXPECT_EQ(klerks.shown(), QStringList());
+
+    // the next line is started at once: a box barcode, 2 boxes of 10
+    w.type(QStringLiteral("EdArtikuls"), QStringLiteral("4700000000999"));
+    EXPECT_EQ(w.text(QStringLiteral("shZovadeNosaukums")), QStringLiteral("Baltmaize 500 g"));
+    w.type(QStringLiteral("DAUDZUMS"), QStringLiteral("2"));
+    EXPECT_EQ(w.text(QStringLiteral("DAUDZUMS")), QStringLiteral("20"));
+    w.type(QStringLiteral("Derīgs līdz"), QStringLiteral("31.12.2026"));
+    w.type(QStringLiteral("Zovade komentārs"), QStringLiteral("Kastes"), false); // a Tab would enter the list
+    w.press(QStringLiteral("BtSavePR"));
+    EXPECT_EQ(klerks.shown(), QStringList());
+    EXPECT_EQ(
+        db::scalar<double>(c(), QStringLiteral("SELECT SUM(DAUDZUMS) FROM O_PARPRC WHERE ISPARVPAV = %1 AND "
+                                               "ISPRECE IN (7, 8)")
+                                    .arg(isn)),
+        21);
+    EXPECT_EQ(w.rows(QStringLiteral("grdO_PARPRC")), 3);
+    EXPECT_EQ(db::scalar<QString>(c(), QStringLiteral("SELECT PRECKOMENT FROM O_PARPRC WHERE ISPRECE = 7")),
+              QStringLiteral("Kastes"));
+    EXPECT_EQ(db::scalar<QDate>(
+                  c(), QStringLiteral("SELECT CAST(DERIGSLIDZ AS DATE) FROM O_PARPRC WHERE ISPRECE = 7")),
+              QDate(2026, 12, 31));
+
+    // the rye line edited to 5: its stock follows, and the change is logged
+    const double centrs = pcAtlikums(c(), 6, 3);
+    w.clickRow(w.findRow(QStringLiteral("Rudzu maize 800 g"), QStringLiteral("grdO_PARPRC")),
+               QStringLiteral("grdO_PARPRC"));
+    w.press(QStringLiteral("BtEditPR"));
+    w.type(QStringLiteral("DAUDZUMS"), QStringLiteral("5"));
+    w.press(QStringLiteral("BtSavePR"));
+    EXPECT_EQ(klerks.shown(), QStringList());
+    EXPECT_DOUBLE_EQ(pcAtlikums(c(), 6, 3), centrs + 3);
+    EXPECT_EQ(db::scalar<int>(
+                  c(), QStringLiteral("SELECT COUNT(*) FROM O_OPERACIJAS WHERE TAUSTINS = 'L' AND BAZE = "
+                                      "'O_PARPRC' AND PIEZIMES2 CONTAINING 'DAUDZUMS'")),
+              1);
+    EXPECT_FALSE(r->Darbiba(QStringLiteral("BtSavePR"))->isEnabled());
+    EXPECT_EQ(klerks.pendingAnswers(), 0u);
+}
+
+// Purchase prices hidden: from a user who may see none, the list's purchase totals and the line's
+// purchase price; from a user barred from marked goods, only on a transfer holding such goods.
+TEST_F(KlerkaDiena, TransferPurchasePricesHidden) {
+    pcTransfers(c());
+    Galvenais();
+    const auto redzama = [](ui::Grid* g, const char* lauks) {
+        for (int i = 0; i < g->columnCount(); ++i)
+            if (g->columnField(i) == QLatin1String(lauks)) return g->isColumnVisible(i);
+        return false;
+    };
+    struct Gadijums {
+        const char* nosaukums;
+        bool neradit, iezimetas, precei;
+        bool saraksts, cena;
+    };
+    const Gadijums g[] = {
+        {"sees all", false, false, true, true, true},
+        {"sees none", true, false, false, false, false},
+        {"barred from marked goods, goods marked", false, true, true, true, false},
+        {"barred from marked goods, none marked", false, true, false, true, true},
+    };
+    for (const Gadijums& x : g) {
+        z->dati.NERADITIEPCENU = x.neradit;
+        z->dati.NERIEPCENUIEZIM = x.iezimetas;
+        db::Query u(c(), QStringLiteral("UPDATE N_KLPREC SET NERIEPCENUUSER = :F WHERE ISN = 6"));
+        u.setParam(u"F", x.precei ? QStringLiteral("T") : QStringLiteral("F"));
+        u.exec();
+        c().shared().commitRetaining();
+        auto r = std::make_unique<To_parpav>(nullptr);
+        testlib::showAndSettle(r.get());
+        EXPECT_EQ(redzama(r->grdO_PARPAV, "IEPBEZPVNSUMMA"), x.saraksts) << x.nosaukums;
+        testlib::Window w = klerks.on(r.get());
+        w.clickRow(0, QStringLiteral("grdO_PARPAV"));
+        r->Pavadzimes->setCurrentIndex(1);
+        EXPECT_EQ(r->CENA->isVisible(), x.cena) << x.nosaukums;
+        EXPECT_EQ(redzama(r->grdO_PARPRC, "IEP_SUM_BEZ"), x.cena) << x.nosaukums;
+        EXPECT_EQ(r->shBezPVN->isVisible(), x.cena) << x.nosaukums;
+    }
+}
