@@ -185,7 +185,6 @@ Tn_klprecFiltrs::Tn_klprecFiltrs(QWidget* owner) : ui::Form(owner, QStringLitera
     reg::RegKey r;
     if (r.openKey(filtraAtslega, false) && r.valueExists(QStringLiteral("NeraditNeaktivas")))
         chkNeraditNeaktivas->setChecked(r.readBool(QStringLiteral("NeraditNeaktivas")));
-    aizpildit();
     TranslateForm(this);
     UzstaditFontu(this);
 }
@@ -197,6 +196,10 @@ Tn_klprecFiltrs::~Tn_klprecFiltrs() {
             r.writeBool(QStringLiteral("NeraditNeaktivas"), chkNeraditNeaktivas->isChecked());
     } catch (const std::exception&) {
     }
+}
+
+void Tn_klprecFiltrs::created() {
+    aizpildit();
 }
 
 void Tn_klprecFiltrs::aizpildit() {
