@@ -585,6 +585,7 @@ void Tn_klprec::VeidotPrecuAtlasi() {
 
 void Tn_klprec::atlikumaKolonnas() {
     AtlikumaNodalasSar = ParsetAtlikumaNodalas(AtlasitasNodalas);
+    ui::WrapHeader::Batch once(*grdN_KLPREC->header());
     QStringList nosaukumi;
     for (int n = 0; n < PrecuAtlikumuKolonnas; ++n) {
         const QString lauks = n == 0 ? QStringLiteral("ATLIKUMS") : QStringLiteral("ATLIKUMS%1").arg(n + 1);
@@ -670,6 +671,7 @@ void Tn_klprec::AtjaunotPrecuSarakstu() {
         return;
     }
     if (grdN_KLPREC->dataSet() != &ds) grdN_KLPREC->bind(ds);
+    ui::WrapHeader::Batch once(*grdN_KLPREC->header());
     for (int i = 1; i <= 25; ++i) {
         const int kol = precuKolonna(grdN_KLPREC, QStringLiteral("FIELD%1").arg(i));
         if (kol >= 0 && !ie.arLaukiem) grdN_KLPREC->setColumnVisible(kol, false);
