@@ -147,6 +147,9 @@ int precuKolonna(const ui::Grid* g, const QString& lauks) {
 } // namespace
 
 Tn_klprec::Tn_klprec(QWidget* owner) : ui::Form(owner, QStringLiteral("n_klprec")) {
+    // the font first: the widgets below take it as they are made, instead of a thousand of them
+    // being told of it afterwards
+    UzstaditFontu(this);
     setWindowTitle(QStringLiteral("Preču grupas ar precēm"));
     resize(1000, 650);
     auto* galvenais = new QVBoxLayout(this);
@@ -428,7 +431,6 @@ Tn_klprec::Tn_klprec(QWidget* owner) : ui::Form(owner, QStringLiteral("n_klprec"
     shZimjuSkaits->setText(NakamaisZimjuFormats(shZimjuSkaits->text()));
     turpinatIeslegts(false);
     TranslateForm(this);
-    UzstaditFontu(this);
 }
 
 Tn_klprec::~Tn_klprec() {

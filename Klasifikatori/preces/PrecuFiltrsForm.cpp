@@ -73,6 +73,7 @@ void filtraKombo(QComboBox* c, const QString& sql) {
 } // namespace
 
 Tn_klprecFiltrs::Tn_klprecFiltrs(QWidget* owner) : ui::Form(owner, QStringLiteral("n_klprecFiltrs")) {
+    UzstaditFontu(this); // before the widgets, which take it as they are made
     setWindowTitle(QStringLiteral("Preču atlase"));
     auto* galvenais = new QHBoxLayout(this);
     auto* kreisa = new QVBoxLayout;
@@ -186,7 +187,6 @@ Tn_klprecFiltrs::Tn_klprecFiltrs(QWidget* owner) : ui::Form(owner, QStringLitera
     if (r.openKey(filtraAtslega, false) && r.valueExists(QStringLiteral("NeraditNeaktivas")))
         chkNeraditNeaktivas->setChecked(r.readBool(QStringLiteral("NeraditNeaktivas")));
     TranslateForm(this);
-    UzstaditFontu(this);
 }
 
 Tn_klprecFiltrs::~Tn_klprecFiltrs() {
