@@ -6,7 +6,8 @@ QString KlientuImportaTeksts(const QVariant& v) {
     if (!v.isValid() || v.isNull()) return {};
     if (v.typeId() == QMetaType::Double) {
         const double d = v.toDouble();
-        if (d == qint64(d) && qAbs(d) < 1e15) return QString::number(qint64(d));
+        // the range first: a number past 2^63 has no whole-number form to compare with
+        if (qAbs(d) < 1e15 && d == qint64(d)) return QString::number(qint64(d));
         return QString::number(d, 'g', 15);
     }
     if (v.typeId() == QMetaType::QDate) return v.toDate().toString(QStringLiteral("dd.MM.yyyy"));
