@@ -14,7 +14,8 @@ QString horizonTeksts(const QVariant& v) {
     if (!v.isValid() || v.isNull()) return QString();
     if (v.typeId() == QMetaType::Double) {
         const double d = v.toDouble();
-        if (d == qint64(d)) return QString::number(qint64(d));
+        // the range first: a number past 2^63 has no 64-bit whole-number form to compare with
+        if (qAbs(d) < 9.2e18 && d == qint64(d)) return QString::number(qint64(d));
     }
     return v.toString();
 }

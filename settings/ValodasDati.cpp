@@ -39,7 +39,8 @@ QString valSuna(const QVariant& v) {
     if (!v.isValid() || v.isNull()) return {};
     if (v.typeId() == QMetaType::Double) {
         const double d = v.toDouble();
-        if (d == double(qint64(d))) return QString::number(qint64(d));
+        // the range first: a number past 2^63 has no 64-bit whole-number form to compare with
+        if (qAbs(d) < 9.2e18 && d == double(qint64(d))) return QString::number(qint64(d));
         return QString::number(d, 'g', 15);
     }
     return v.toString();

@@ -1,4 +1,5 @@
 #include "Klasifikatori/klienti/KlientuImports.h"
+#include "Klasifikatori/klienti/KlientuImportaLauki.h"
 #include "Klasifikatori/koki/KlientuGrupSarForm.h"
 #include "Klasifikatori/koki/KokaDati.h"
 #include "common/data/MainFormDati.h"
@@ -18,20 +19,6 @@
 #include <optional>
 
 namespace {
-
-QString kiTeksts(const QVariant& v) {
-    if (!v.isValid() || v.isNull()) return {};
-    if (v.typeId() == QMetaType::Double) {
-        const double d = v.toDouble();
-        if (d == qint64(d) && qAbs(d) < 1e15) return QString::number(qint64(d));
-        return QString::number(d, 'g', 15);
-    }
-    if (v.typeId() == QMetaType::QDate) return v.toDate().toString(QStringLiteral("dd.MM.yyyy"));
-    if (v.typeId() == QMetaType::QDateTime)
-        return v.toDateTime().toString(QStringLiteral("dd.MM.yyyy HH:mm:ss"));
-    if (v.typeId() == QMetaType::Bool) return v.toBool() ? QStringLiteral("T") : QStringLiteral("F");
-    return v.toString();
-}
 
 // The statements of one import in its own transaction, each prepared once: a sheet of thousands of
 // rows repeats the same few.
@@ -107,8 +94,6 @@ office::SheetTable kiLapa(const QString& fails) {
 int KlientiNoTabulas(db::Connection& c, const office::SheetTable& t, int rezims,
                      const ImportaRindasKluda& kluda) {
     const db::ColumnList kolonnas = db::ColumnList::ofTable(c, QStringLiteral("N_KLIENT"));
-    // the key is given by the database and the stamps by the user who imports
-    static const QStringList neraksta = {"ISN", "IEVDAT", "IEVKODS", "EDITDAT", "EDITKODS"};
     db::Transaction tr(c);
     tr.start();
     KiVaicajumi sag(c, tr);
@@ -117,55 +102,30 @@ int KlientiNoTabulas(db::Connection& c, const office::SheetTable& t, int rezims,
     const KokaVeids klGrupas = KlientuGrupuKoks();
     int nepievienoti = 0;
     for (const QVector<QVariant>& r : t.rows) {
-        if (r.isEmpty() || kiTeksts(r.value(0)).isEmpty()) break;
+        if (r.isEmpty() || KlientuImportaTeksts(r.value(0)).isEmpty()) break;
+        const KlientaRinda rinda = KlientaRindaNoSunam(t.fieldNames, r, kolonnas, rezims);
+        const QString &vards = rinda.vards, &regnr = rinda.regnr, &isn = rinda.isn,
+                      &nezinama = rinda.nezinama;
         QStringList nos;
         std::vector<db::Value> vert;
-        QString vards, regnr, isn, nezinama;
-        for (int i = 0; i < t.fieldNames.size(); ++i) {
-            const QString k = t.fieldNames.at(i).trimmed().toUpper();
-            QString v = kiTeksts(r.value(i));
-            v.replace(QLatin1Char('\''), QLatin1Char(' ')).replace(QLatin1Char('"'), QLatin1Char(' '));
-            if (k == QLatin1String("GNOS")) vards = v;
-            if ((k == QLatin1String("ISKLGRUPA") || k == QLatin1String("ISLICENC") ||
-                 k == QLatin1String("ISBANKA") || k == QLatin1String("ISKLAGENTS")) &&
-                v == QLatin1String("0"))
-                v.clear();
-            if (k == QLatin1String("ISN")) {
-                isn = v.trimmed();
-                continue;
-            }
-            if (k == QLatin1String("REGNR")) regnr = v = v.trimmed().left(15);
-            if (k == QLatin1String("PVNKODS")) v = v.trimmed().left(15);
-            QString kol = k;
-            if (k == QLatin1String("ISKLGRUPA") && rezims == 1 && !v.isEmpty()) {
+        // names become keys only for a row that will be written: a refused row adds no group or agent
+        for (const KlientaLauks& l : rinda.lauki) {
+            if (!nezinama.isEmpty()) break;
+            QString v = l.vertiba;
+            if (l.veids == KlientaLauks::GrupasVards) {
                 qint64 grupa = kiAtslega(
                     sag, QStringLiteral("SELECT FIRST 1 ISN FROM N_KLGRUP WHERE GNOS=:G"), {{"G", v}});
                 // a missing group is added as the group tree adds one, in the import's transaction
                 if (grupa == 0) grupa = KokaJaunsIeraksts(c, klGrupas, 0, v, lietotajs, &tr);
                 v = QString::number(grupa);
-            }
-            if (k == QLatin1String("ISBANKA_KODS") && i + 1 < t.fieldNames.size() &&
-                t.fieldNames.at(i + 1).trimmed().toUpper() == QLatin1String("ISBANKA")) {
-                kol = QStringLiteral("ISBANKA");
-                if (!v.isEmpty()) {
-                    QString banka = kiTeksts(r.value(i + 1));
-                    banka.replace(QLatin1Char('\''), QLatin1Char(' '))
-                        .replace(QLatin1Char('"'), QLatin1Char(' '));
-                    v = QString::number(kiBanka(sag, banka, v));
-                }
-                ++i;
-            }
-            if (k == QLatin1String("ISKLAGENTS") && rezims == 1 && !v.isEmpty())
+            } else if (l.veids == KlientaLauks::Banka) {
+                v = QString::number(kiBanka(sag, l.bankasNosaukums, v));
+            } else if (l.veids == KlientaLauks::AgentaVards) {
                 v = QString::number(kiAtrastVaiIevietot(
                     sag, QStringLiteral("SELECT FIRST 1 ISN FROM N_AGENTS WHERE GNOS=:G"),
                     QStringLiteral("INSERT INTO N_AGENTS (GNOS) VALUES (:G)"), {{"G", v}}));
-            if (v.isEmpty() || neraksta.contains(kol)) continue;
-            if (!kolonnas.contains(kol)) {
-                nezinama = kol;
-                continue;
             }
-            if (nos.contains(kol)) continue;
-            nos << kol;
+            nos << l.kolonna;
             vert.emplace_back(v);
         }
         auto zina = [&](bool jauns, const QString& db) {
@@ -254,7 +214,7 @@ int StrukturvienibasNoTabulas(db::Connection& c, const office::SheetTable& t, in
     KiPartijas partijas(tr);
     int nepievienoti = 0;
     for (const QVector<QVariant>& r : t.rows) {
-        if (r.isEmpty() || kiTeksts(r.value(0)).isEmpty()) break;
+        if (r.isEmpty() || KlientuImportaTeksts(r.value(0)).isEmpty()) break;
         QStringList nos;
         std::vector<db::Value> vert;
         QString vards, nezinama;
@@ -262,7 +222,7 @@ int StrukturvienibasNoTabulas(db::Connection& c, const office::SheetTable& t, in
         bool nezinamsKlients = false;
         for (int i = 0; i < t.fieldNames.size(); ++i) {
             QString k = t.fieldNames.at(i).trimmed().toUpper();
-            QString v = kiTeksts(r.value(i));
+            QString v = KlientuImportaTeksts(r.value(i));
             v.replace(QStringLiteral("''"), QStringLiteral("\""))
                 .replace(QLatin1Char('\''), QLatin1Char('"'));
             if (k == QLatin1String("ISN")) isn = qMax<qint64>(0, v.trimmed().toLongLong());
@@ -365,7 +325,7 @@ void KlientuKontiNoXLS(db::Connection& c, const QString& fails) {
     KiVaicajumi sag(c, tr);
     db::SaveScope save(tr);
     for (const QVector<QVariant>& r : t.rows) {
-        const QString kods = kiTeksts(r.value(iKods));
+        const QString kods = KlientuImportaTeksts(r.value(iKods));
         if (kods.isEmpty()) break;
         db::Query q(c, QStringLiteral("SELECT FIRST 1 ISN, KONTS, PAPILDKONTI FROM N_KLIENT WHERE IDKODS=:K"),
                     &tr);
@@ -376,14 +336,15 @@ void KlientuKontiNoXLS(db::Connection& c, const QString& fails) {
         const QString konts = q.field(1).asString();
         const QString papild = q.field(2).asString();
         q.close();
-        const QString jauns = kiTeksts(r.value(iKonts));
+        const QString jauns = KlientuImportaTeksts(r.value(iKonts));
         if (jauns.isEmpty() || konts == jauns) continue;
         // whole entries "|bank:account|", not any text that happens to contain the account
         bool ir = false;
         for (const QString& ieraksts : papild.split(QLatin1Char('|'), Qt::SkipEmptyParts))
             if (ieraksts.section(QLatin1Char(':'), 1) == jauns) ir = true;
         if (ir) continue;
-        const qint64 banka = kiBanka(sag, kiTeksts(r.value(iBanka)), kiTeksts(r.value(iBKods)));
+        const qint64 banka =
+            kiBanka(sag, KlientuImportaTeksts(r.value(iBanka)), KlientuImportaTeksts(r.value(iBKods)));
         db::Query u(c, &tr);
         if (konts.isEmpty()) {
             u.setSql(QStringLiteral("UPDATE N_KLIENT SET KONTS=:V, ISBANKA=:B WHERE ISN=:I"));
@@ -506,7 +467,7 @@ namespace {
 double kiProcenti(const QVariant& v) {
     if (v.typeId() == QMetaType::Double || v.typeId() == QMetaType::Int || v.typeId() == QMetaType::LongLong)
         return v.toDouble();
-    return core::parseNumber(kiTeksts(v).trimmed()).value_or(0);
+    return core::parseNumber(KlientuImportaTeksts(v).trimmed()).value_or(0);
 }
 } // namespace
 
@@ -518,9 +479,9 @@ int AtlaidesNoTabulas(db::Connection& c, const office::SheetTable& t, const Impo
     const QDate sodien = QDate::currentDate(), beigas(2030, 12, 31);
     int nepievienoti = 0;
     for (const QVector<QVariant>& r : t.rows) {
-        const QString kods = kiTeksts(r.value(0));
+        const QString kods = KlientuImportaTeksts(r.value(0));
         if (kods.isEmpty()) break;
-        const QString grupa = kiTeksts(r.value(1)), artikuls = kiTeksts(r.value(2));
+        const QString grupa = KlientuImportaTeksts(r.value(1)), artikuls = KlientuImportaTeksts(r.value(2));
         const double atlaide = kiProcenti(r.value(3));
         const qint64 klients =
             kiAtslega(sag, QStringLiteral("SELECT FIRST 1 ISN FROM N_KLIENT WHERE IDKODS=:K"), {{"K", kods}});

@@ -161,9 +161,10 @@ void Tn_klientEdit::specCenuLapa(QWidget* lapa) {
         {"btPievienotGrupai", &Tn_klientEdit::btPievienotGrupaiClick},
         {"btDzestSpecCenu", &Tn_klientEdit::btDzestSpecCenuClick},
         {"btDzestSpecCenuNoGrupas", &Tn_klientEdit::btDzestSpecCenuNoGrupasClick}};
-    for (const auto& [n, f] : darbibas)
-        connect(findChild<QPushButton*>(QLatin1String(n)), &QPushButton::clicked, this,
-                [this, f] { (this->*f)(); });
+    // a plain copy of the member, not the structured binding: clang 14 cannot capture a binding
+    for (const auto& d : darbibas)
+        connect(findChild<QPushButton*>(QLatin1String(d.first)), &QPushButton::clicked, this,
+                [this, f = d.second] { (this->*f)(); });
 }
 
 void Tn_klientEdit::tabSpecCenasShow() {

@@ -147,6 +147,9 @@ int precuKolonna(const ui::Grid* g, const QString& lauks) {
 } // namespace
 
 Tn_klprec::Tn_klprec(QWidget* owner) : ui::Form(owner, QStringLiteral("n_klprec")) {
+    // the font first: the widgets below take it as they are made, instead of a thousand of them
+    // being told of it afterwards
+    UzstaditFontu(this);
     setWindowTitle(QStringLiteral("Preču grupas ar precēm"));
     resize(1000, 650);
     auto* galvenais = new QVBoxLayout(this);
@@ -428,7 +431,6 @@ Tn_klprec::Tn_klprec(QWidget* owner) : ui::Form(owner, QStringLiteral("n_klprec"
     shZimjuSkaits->setText(NakamaisZimjuFormats(shZimjuSkaits->text()));
     turpinatIeslegts(false);
     TranslateForm(this);
-    UzstaditFontu(this);
 }
 
 Tn_klprec::~Tn_klprec() {
@@ -585,6 +587,7 @@ void Tn_klprec::VeidotPrecuAtlasi() {
 
 void Tn_klprec::atlikumaKolonnas() {
     AtlikumaNodalasSar = ParsetAtlikumaNodalas(AtlasitasNodalas);
+    ui::WrapHeader::Batch once(*grdN_KLPREC->header());
     QStringList nosaukumi;
     for (int n = 0; n < PrecuAtlikumuKolonnas; ++n) {
         const QString lauks = n == 0 ? QStringLiteral("ATLIKUMS") : QStringLiteral("ATLIKUMS%1").arg(n + 1);
@@ -670,6 +673,7 @@ void Tn_klprec::AtjaunotPrecuSarakstu() {
         return;
     }
     if (grdN_KLPREC->dataSet() != &ds) grdN_KLPREC->bind(ds);
+    ui::WrapHeader::Batch once(*grdN_KLPREC->header());
     for (int i = 1; i <= 25; ++i) {
         const int kol = precuKolonna(grdN_KLPREC, QStringLiteral("FIELD%1").arg(i));
         if (kol >= 0 && !ie.arLaukiem) grdN_KLPREC->setColumnVisible(kol, false);

@@ -73,6 +73,7 @@ void filtraKombo(QComboBox* c, const QString& sql) {
 } // namespace
 
 Tn_klprecFiltrs::Tn_klprecFiltrs(QWidget* owner) : ui::Form(owner, QStringLiteral("n_klprecFiltrs")) {
+    UzstaditFontu(this); // before the widgets, which take it as they are made
     setWindowTitle(QStringLiteral("Preču atlase"));
     auto* galvenais = new QHBoxLayout(this);
     auto* kreisa = new QVBoxLayout;
@@ -185,9 +186,7 @@ Tn_klprecFiltrs::Tn_klprecFiltrs(QWidget* owner) : ui::Form(owner, QStringLitera
     reg::RegKey r;
     if (r.openKey(filtraAtslega, false) && r.valueExists(QStringLiteral("NeraditNeaktivas")))
         chkNeraditNeaktivas->setChecked(r.readBool(QStringLiteral("NeraditNeaktivas")));
-    aizpildit();
     TranslateForm(this);
-    UzstaditFontu(this);
 }
 
 Tn_klprecFiltrs::~Tn_klprecFiltrs() {
@@ -197,6 +196,10 @@ Tn_klprecFiltrs::~Tn_klprecFiltrs() {
             r.writeBool(QStringLiteral("NeraditNeaktivas"), chkNeraditNeaktivas->isChecked());
     } catch (const std::exception&) {
     }
+}
+
+void Tn_klprecFiltrs::created() {
+    aizpildit();
 }
 
 void Tn_klprecFiltrs::aizpildit() {

@@ -33,6 +33,9 @@ public:
     void btIezimetNoSablonaClick();
 
 protected:
+    // The lists are filled when the filter is first shown: until then none of them holds a choice,
+    // and the goods window opens without reading every supplier and logistics firm of the goods.
+    void created() override;
     void activated() override;
 
 private:

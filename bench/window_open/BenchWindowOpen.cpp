@@ -7,6 +7,7 @@
 // firm, and within 2 × the bare statements.
 #include "../BenchDataModule.h"
 #include "app/Logi.h"
+#include "platform/db/DataSet.h"
 #include "platform/db/Sql.h"
 #include "platform/registry/RegKey.h"
 #include "platform/ui/Grid.h"
@@ -102,13 +103,13 @@ struct PirmaKrasosana : QObject {
     }
 };
 
-// Milliseconds from the accessor call to the window's first paint; the window is destroyed after.
-double atvert(const QString& izvelne) {
+// Milliseconds from building a window to its first paint; the window is destroyed after.
+double atvertLogu(const std::function<QWidget*()>& veidot) {
     PirmaKrasosana k;
     qApp->installEventFilter(&k);
     QElapsedTimer t;
     t.start();
-    QWidget* w = AtrastLogu(izvelne)->pieeja(nullptr);
+    QWidget* w = veidot();
     k.logs = w;
     w->show();
     while (!k.ir && t.elapsed() < 30000)
@@ -118,6 +119,28 @@ double atvert(const QString& izvelne) {
     delete w;
     QApplication::processEvents();
     return ms;
+}
+
+double atvert(const QString& izvelne) {
+    return atvertLogu([&] { return AtrastLogu(izvelne)->pieeja(nullptr); });
+}
+
+// The least a window showing that page costs: a bare window with one grid over the first statement,
+// shown at the size of the registers; no menus, buttons, tree or saved layout.
+double tuksaisLogs(db::Connection& c, const QString& sql) {
+    db::DataSet ds;
+    return atvertLogu([&] {
+        auto* w = new QWidget;
+        w->resize(1000, 650);
+        auto* g = new ui::Grid(w, QStringLiteral("grdTukss"));
+        g->resize(980, 630);
+        ds.close();
+        ds.setConnection(c);
+        ds.setSelectSql(sql);
+        ds.open();
+        g->bind(ds);
+        return w;
+    });
 }
 
 int lasit(db::Connection& c, const QString& sql, int rindas = 200) {
@@ -132,6 +155,7 @@ struct Logs {
     const char* nosaukums;
     const char* izvelne;
     QStringList bare; // the statements of the first page the window shows
+    int saraksts = 0; // the one of them its grid shows
 };
 
 // The program shows its main window before any other: fonts, style and the first widgets are set up
@@ -155,7 +179,8 @@ void merit(const char* firma, db::Connection& c, double merkisMs) {
          {QStringLiteral("SELECT ISN, ISPARENT, GNOS, COLOR FROM N_PRGRUP ORDER BY GNOS"),
           QStringLiteral("SELECT FIRST 200 ISN, ARTIKULS, GNOS, PARDCENA1, PARDCENA1 / (1 + NODOKLIS / 100), "
                          "MERVIENIBA FROM N_KLPREC WHERE ISPRGRUPA = %1 ORDER BY GNOS")
-              .arg(pirmaGrupa)}},
+              .arg(pirmaGrupa)},
+         1},
         {"clients",
          "Klienti1",
          {QStringLiteral("SELECT FIRST 200 ISN, IDKODS, GNOS, REGNR, PVNKODS, ADRESE FROM N_KLIENT ORDER BY "
@@ -184,9 +209,13 @@ void merit(const char* firma, db::Connection& c, double merkisMs) {
                 for (const QString& s : l.bare)
                     lasit(c, s);
             });
+        const auto [tukss, bare2] = medianas(
+            reizes, [&] { tuksaisLogs(c, l.bare.at(l.saraksts)); }, [] {});
+        (void)bare2;
         std::printf("%s, %s window: first open %.0f ms, again %.0f ms (target %.0f ms), bare statements "
-                    "%.0f ms, ratio %.2f (target at most 2)\n",
-                    firma, l.nosaukums, pirmais, logs, merkisMs, bare, logs / std::max(bare, 0.001));
+                    "%.0f ms, ratio %.2f (target at most 2); a bare window with one grid over the first "
+                    "statement %.0f ms\n",
+                    firma, l.nosaukums, pirmais, logs, merkisMs, bare, logs / std::max(bare, 0.001), tukss);
     }
 }
 

@@ -222,25 +222,32 @@ TIzrakstisana::TIzrakstisana(QWidget* owner) : ui::Form(owner, QStringLiteral("I
     PZ_SERIJA = izRadit(Pavadzimes, gl, 0, 2, "PZ_SERIJA", QStringLiteral("sērija"));
     edDatums = izRadit(Pavadzimes, gl, 0, 4, "edDatums", QStringLiteral("Datums"), 10);
     APM_LIDZ = izRadit(Pavadzimes, gl, 0, 6, "APM_LIDZ", QStringLiteral("Apmaksāt līdz"), 10);
-    pzPIECENOJ = izRadit(Pavadzimes, gl, 0, 8, "pzPIECENOJ", QStringLiteral("Atlaide"));
-    CitasIzmaksas = new TIzrCitasIzmaksas(*this, gl, 0, 10);
-    shPircejs = izRaditArPogu(Pavadzimes, gl, 1, 0, "shPircejs", "btPircejs", QStringLiteral("&Pircējs"),
+    // the markup and other costs take a row of their own, so the dates keep their room
+    pzPIECENOJ = izRadit(Pavadzimes, gl, 1, 0, "pzPIECENOJ", QStringLiteral("Atlaide"));
+    CitasIzmaksas = new TIzrCitasIzmaksas(*this, gl, 1, 2);
+    // The picked names get a grid of their own below the numbers and dates: sharing the dates' many
+    // columns left each name a narrow slice of the window's width.
+    auto* gv = new QGridLayout;
+    pv->addLayout(gv);
+    shPircejs = izRaditArPogu(Pavadzimes, gv, 0, 0, "shPircejs", "btPircejs", QStringLiteral("&Pircējs"),
                               this, [this] { btPircejsClick(); });
-    ShIdKods = izRadit(Pavadzimes, gl, 1, 2, "ShIdKods", QStringLiteral("Kods"));
-    shNodala = izRaditArPogu(Pavadzimes, gl, 1, 4, "shNodala", "BtNodala",
+    ShIdKods = izRadit(Pavadzimes, gv, 0, 2, "ShIdKods", QStringLiteral("Kods"));
+    shNodala = izRaditArPogu(Pavadzimes, gv, 1, 0, "shNodala", "BtNodala",
                              QStringLiteral("&Nodaļa/Noliktava"), this, [this] { BtNodalaClick(); });
-    shAgents = izRaditArPogu(Pavadzimes, gl, 1, 6, "shAgents", "BtAgents", QStringLiteral("Aģents"), this,
+    shAgents = izRaditArPogu(Pavadzimes, gv, 1, 2, "shAgents", "BtAgents", QStringLiteral("Aģents"), this,
                              [this] { BtAgentsClick(); });
-    // the vehicle's text is long (name, driver, plate): it takes the room of three columns
+    // the vehicle's text is long (name, driver, plate): it takes the whole row
     shMasina = izRaditArPogu(
-        Pavadzimes, gl, 2, 0, "shMasina", "btSoferis", QStringLiteral("Š&oferis/transports"), this,
+        Pavadzimes, gv, 2, 0, "shMasina", "btSoferis", QStringLiteral("Š&oferis/transports"), this,
         [this] { btSoferisClick(); }, 3);
-    shVeikaluTikls = izRadit(Pavadzimes, gl, 2, 4, "shVeikaluTikls", QStringLiteral("Veikalu tīkls :"));
-    gl->addWidget(new QLabel(QStringLiteral("Piegādes adrese"), Pavadzimes), 2, 6);
+    shVeikaluTikls = izRadit(Pavadzimes, gv, 3, 0, "shVeikaluTikls", QStringLiteral("Veikalu tīkls :"));
+    gv->addWidget(new QLabel(QStringLiteral("Piegādes adrese"), Pavadzimes), 3, 2);
     cmbAdreseFree = new QComboBox(Pavadzimes);
     cmbAdreseFree->setObjectName(QStringLiteral("cmbAdreseFree"));
     cmbAdreseFree->setEditable(true);
-    gl->addWidget(cmbAdreseFree, 2, 7, 1, 5);
+    gv->addWidget(cmbAdreseFree, 3, 3);
+    gv->setColumnStretch(1, 3);
+    gv->setColumnStretch(3, 2);
     connect(cmbAdreseFree, &QComboBox::currentTextChanged, this, [this](const QString& t) {
         if (Dati && Dati->O_PAVADZ.editing()) Dati->O_PAVADZ.field(u"ADRESEFREE").setValue(t);
     });

@@ -73,6 +73,10 @@ std::vector<DarbaGramatasRinda> LasitDarbaGramatu(const QString& cels) {
     if (!office::SheetReader::readSheet(cels, {}, lapa, &kluda))
         throw core::Error(
             QStringLiteral("Failu %1 nevar nolasīt: %2").arg(QFileInfo(cels).fileName(), kluda));
+    return DarbaGramatasRindas(lapa, cels);
+}
+
+std::vector<DarbaGramatasRinda> DarbaGramatasRindas(const office::SheetTable& lapa, const QString& cels) {
     std::vector<DarbaGramatasRinda> rez;
     for (int n = 0; n < lapa.rows.size(); ++n) {
         const auto& v = lapa.rows[n];
@@ -173,6 +177,10 @@ std::vector<PavXlsxGalva> LasitPavadzimesXlsx(const QString& cels) {
     if (!office::SheetReader::readTables(cels, lapas, &kluda))
         throw core::Error(
             QStringLiteral("Failu %1 nevar nolasīt: %2").arg(QFileInfo(cels).fileName(), kluda));
+    return PavadzimesNoTabulam(lapas, cels);
+}
+
+std::vector<PavXlsxGalva> PavadzimesNoTabulam(const QVector<office::SheetTable>& lapas, const QString& cels) {
     const office::SheetTable* g = pavXlsxLapa(lapas, {QStringLiteral("HEAD1"), QStringLiteral("HEAD")});
     const office::SheetTable* d = pavXlsxLapa(lapas, {QStringLiteral("DETAIL1"), QStringLiteral("DETAIL")});
     if (!g || !d)

@@ -2,8 +2,13 @@
 #include "documents/sanemsana/SanemImporti.h"
 #include <QDate>
 #include <QString>
+#include <QVector>
 #include <optional>
 #include <vector>
+
+namespace office {
+struct SheetTable;
+}
 
 // ---- one waybill from a workbook: the first sheet, columns by position (title row first)
 
@@ -20,6 +25,8 @@ struct DarbaGramatasRinda {
 // Rows up to the first empty article. A sheet that cannot be read or a number cell that holds no
 // number throws core::Error naming the file and row.
 std::vector<DarbaGramatasRinda> LasitDarbaGramatu(const QString& cels);
+// The same from a sheet already read (no database); `cels` names the file in messages.
+std::vector<DarbaGramatasRinda> DarbaGramatasRindas(const office::SheetTable& lapa, const QString& cels);
 // One line per row with a quantity into the waybill (its supplier; the price times the currency's
 // rate on the receiving date). Articles that match no goods are told to `neatrasts` and skipped.
 int ImportetDarbaGramatu(db::Connection& c, int pavadzime, const std::vector<DarbaGramatasRinda>& rindas,
@@ -44,7 +51,11 @@ struct PavXlsxGalva {
     std::optional<QString> pvnReverss;
     std::vector<PavXlsxRinda> rindas;
 };
+// A sheet or column that cannot be read, or a cell that holds no number or date where one belongs,
+// throws core::Error naming the file, sheet and row.
 std::vector<PavXlsxGalva> LasitPavadzimesXlsx(const QString& cels);
+// The same from the tables already read (no database).
+std::vector<PavXlsxGalva> PavadzimesNoTabulam(const QVector<office::SheetTable>& lapas, const QString& cels);
 
 struct PavXlsxImports {
     int nodala = 0; // the current waybill's department (0: department 1)

@@ -550,6 +550,7 @@ void Grid::restoreLayout() {
 }
 
 void Grid::applyVisibleList(const QString& bars, int fixedCount) {
+    WrapHeader::Batch once(*m_header);
     if (!bars.isEmpty()) fixedCount = 1;
     const int n = columnCount();
     for (int c = 0; c <= fixedCount - 2 && c < n; ++c)

@@ -68,6 +68,12 @@ TEST_F(KlientuImports, PecRegNrAtjaunoUnPievieno) {
     EXPECT_EQ(kol("SELECT GNOS FROM N_KLIENT WHERE ISN=:I", {{"I", k2}}), "O Brien");
     ASSERT_EQ(kludas.size(), 1);
     EXPECT_TRUE(kludas.front().startsWith("Neizdevās pievienot : Nē\n")) << kludas.front().toStdString();
+    // a row refused for an unknown column adds no agent behind it
+    const QString f4 =
+        lapa({{"GNOS", "REGNR", "ISKLAGENTS", "NAVKOLONNA"}, {"Atteikts", "LV5", "Jauns aģents", "x"}});
+    EXPECT_EQ(KlientiNoXLS(c(), f4, 1, kluda), 1);
+    EXPECT_EQ(skaits("SELECT COUNT(*) FROM N_AGENTS WHERE GNOS='Jauns aģents'"), 0);
+    kludas.clear();
     // a row whose first cell is empty ends the sheet
     EXPECT_EQ(skaits("SELECT COUNT(*) FROM N_KLIENT WHERE GNOS='Bez atslēgas'"), 0);
     const QString f3 = lapa({{"GNOS", "ISN"}, {"Bez atslēgas", QVariant()}});

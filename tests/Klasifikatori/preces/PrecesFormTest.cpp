@@ -467,6 +467,9 @@ TEST_F(PrecesLogs, FilterDialogTemplatesAndClearing) {
     paradit();
     Tn_klprecFiltrs* f = logs->n_klprecFiltrs;
     ASSERT_NE(f, nullptr);
+    // the lists fill when the filter is first opened
+    EXPECT_EQ(f->chkAtlautasNodalas->count(), 0);
+    f->ensureCreated();
     f->NodaluSablonuDati = {QString("|%1||%2|").arg(n1).arg(n3)};
     f->cmbNodaluSabloni->clear();
     f->cmbNodaluSabloni->addItem("Šablons");

@@ -18,7 +18,5 @@ TEST_F(KlerkaDiena, RegistersShowEveryTextWhole) {
             visi << cels.last() + QStringLiteral(": ") + t;
         w->hide();
     }
-    if (!visi.isEmpty())
-        GTEST_SKIP() << "waits for the mend of clipped grid titles and header fields; clipped now:\n"
-                     << visi.join('\n').toStdString();
+    EXPECT_TRUE(visi.isEmpty()) << visi.join('\n').toStdString();
 }

@@ -185,3 +185,26 @@ TEST_F(RindasSaglabasana, TotalsAfterTheWriterAndTheLineSavesAreTheTriggersTotal
     saskan("dzesta");
     atlikumiSaskan("beigas");
 }
+
+// Lines inserted one by one with the totals triggers on, as a bulk fill does: every insert sums the
+// whole waybill again, and a waybill of 50 lines keeps its exact totals.
+TEST_F(RindasSaglabasana, TriggersKeepTheTotalsOfAFiftyLineWaybill) {
+    const int h = galva("R50", QDate(2024, 3, 5));
+    db::Query ins(c(),
+                  QStringLiteral("INSERT INTO O_PRECE (ISPAVADZ, ISPRECE, DAUDZUMS, CENA, PARD_CENA, "
+                                 "NODOKLIS, ATLAIDE, VAL_KURSS) VALUES (:H, :P, 10, 1.5, 2.42, 21, -10, 1)"));
+    for (int j = 0; j < 50; ++j) {
+        ins.setParams({{"H", h}, {"P", j % 2 ? preceY : preceX}});
+        ins.exec();
+    }
+    commit();
+    db::Query q(
+        c(),
+        QStringLiteral("SELECT BEZPVNSUMMA, PVNSUMMA, KOPSUMMA, PARDKOPSUMMA FROM O_PAVADZ WHERE ISN = :H"));
+    q.setParam(u"H", h);
+    q.open();
+    EXPECT_DOUBLE_EQ(q.field(0).asDouble(), 675.0); // 50 × 10 × 1.50 less 10 %
+    EXPECT_DOUBLE_EQ(q.field(1).asDouble(), 141.75);
+    EXPECT_DOUBLE_EQ(q.field(2).asDouble(), 816.75);
+    EXPECT_DOUBLE_EQ(q.field(3).asDouble(), 1210.0);
+}
