@@ -75,18 +75,21 @@ int VeidotParcenosanasAktu(db::Connection& c, qint64 prece, int cenasNr, double 
         rakstit = rakstit || st.visas || (st.tikaiSanemsanas && n.isn == pirmaAtlikumaNodala) ||
                   (st.tikaiNodalasCenu && n.cenkods == cenasNr);
         if (!rakstit || st.nevienu) continue;
-        TO_parcpvTable akts;
-        akts.ISNODALA = int(n.isn);
-        akts.ISPRECE = int(prece);
-        akts.KADA_CENA = cenasNr;
-        akts.DATUMS = QDate::currentDate();
-        akts.DAUDZUMS = atlikums;
-        akts.CENA_NO = vecaCena;
-        akts.CENA_UZ = jaunaCena;
-        akts.MainitCenas = false;
-        akts.AtrastAktu(int(n.isn), QString(), QDate::currentDate(), 0, st.veids);
-        akts.O_PARCPRInsert();
-        akts.Saglabat();
+        // the act alone again after a lock conflict: the questions above are not asked twice
+        rakstitaji::SaglabatAtkartojot([&] {
+            TO_parcpvTable akts;
+            akts.ISNODALA = int(n.isn);
+            akts.ISPRECE = int(prece);
+            akts.KADA_CENA = cenasNr;
+            akts.DATUMS = QDate::currentDate();
+            akts.DAUDZUMS = atlikums;
+            akts.CENA_NO = vecaCena;
+            akts.CENA_UZ = jaunaCena;
+            akts.MainitCenas = false;
+            akts.AtrastAktu(int(n.isn), QString(), QDate::currentDate(), 0, st.veids);
+            akts.O_PARCPRInsert();
+            akts.Saglabat();
+        });
         ++rindas;
     }
     return rindas;

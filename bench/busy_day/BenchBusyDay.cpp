@@ -70,9 +70,11 @@ std::vector<int> preces(const Dati& d) {
     return r;
 }
 
-QString pardosanasNumurs() {
+// The sales number as the last step of the save, after the lines and their stock: the range is
+// locked only while the save commits.
+void pardosanasNumurs(int galva) {
     int atbilde = 0;
-    return NakamaisPZNumurs(1, QString(), atbilde);
+    PieskirtPZNumuruPedejo(galva, QString(), atbilde);
 }
 
 int rakstitaji_(const Dati& d, bool izr, const std::vector<int>& p, const QString& nr) {
@@ -83,7 +85,6 @@ int rakstitaji_(const Dati& d, bool izr, const std::vector<int>& p, const QStrin
             w.ISKLIENT = d.klients;
             w.ISNODALA = d.nodala;
             w.DATUMS = diena;
-            w.NR_PAVADZ = pardosanasNumurs();
             w.KustetAtlikumu = true;
             w.CENA = 1;
             w.DAUDZUMS = 1;
@@ -94,6 +95,7 @@ int rakstitaji_(const Dati& d, bool izr, const std::vector<int>& p, const QStrin
             }
             w.Saglabat();
             isn = w.ISPAVOUT;
+            pardosanasNumurs(isn);
         } else {
             TO_preceTable w;
             w.ISKLIENT = d.klients;
@@ -114,14 +116,15 @@ int rakstitaji_(const Dati& d, bool izr, const std::vector<int>& p, const QStrin
     return isn;
 }
 
-// The same statements in bare SQL (the sales number first, as the writers' caller takes it); a lock
+// The same statements in bare SQL (the sales number last, as the writers' caller takes it); a lock
 // conflict undoes the document and writes it again after a pause.
 int tiesi(db::Connection& c, const Dati& d, bool izr, const std::vector<int>& p, const QString& nr) {
     for (int meginajums = 1;; ++meginajums) {
         try {
             db::SaveScope save(c);
             const int galva =
-                IerakstitTiesi(c, {izr, d.klients, d.nodala, diena, izr ? pardosanasNumurs() : nr, 1}, p);
+                IerakstitTiesi(c, {izr, d.klients, d.nodala, diena, izr ? QString() : nr, 1}, p);
+            if (izr) pardosanasNumurs(galva);
             save.commit();
             return galva;
         } catch (const db::Error& e) {

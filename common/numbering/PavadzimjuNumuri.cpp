@@ -127,6 +127,15 @@ QString NakamaisPZNumurs(int diapazons, const QString& serija, int& atbilde) {
     return numurs;
 }
 
+QString PieskirtPZNumuruPedejo(int pavadzime, const QString& serija, int& atbilde) {
+    const QString numurs = NakamaisPZNumurs(1, serija, atbilde);
+    db::Query q(GalvenaisSavienojums(), QStringLiteral("EXECUTE PROCEDURE PZ_NUMURS_IZRAKSTAM(:H, :NR)"));
+    q.setParam(u"H", pavadzime);
+    q.setParam(u"NR", numurs);
+    q.exec();
+    return numurs;
+}
+
 qint64 LielakaisPZNumurs(const QString& serija) {
     qint64 a = 0, b = 0;
     if (!pzLielakais(1, serija, a)) a = 0;

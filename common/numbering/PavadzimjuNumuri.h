@@ -28,6 +28,11 @@ int ParvPZNumursParbaudit(QString& numurs, const QString& serija, int savaAtsleg
 QString KopijasNumurs(const QString& numurs);
 
 QString NakamaisPZNumurs(int diapazons, const QString& serija, int& atbilde);
+// The next number of range 1 and `serija` for a sales waybill written under an empty number, taken
+// as the last step of its save (after its lines, stock and totals, just before the commit): the range
+// stays locked only while the save commits, not while its lines are written. The number goes to the
+// header and to the document's log rows; it is returned, with `atbilde` as NakamaisPZNumurs gives it.
+QString PieskirtPZNumuruPedejo(int pavadzime, const QString& serija, int& atbilde);
 // The greatest whole number among the sales waybills and returns of range 1 (of the series when
 // one is given), read without the range's lock; 0 when there is none.
 qint64 LielakaisPZNumurs(const QString& serija);

@@ -331,184 +331,194 @@ FimkorSaglabasanasRezultats FimkorSaglabat(db::Connection& c, const FimkorSaglab
                            "H.ISN = :H AND (K.NAVAPGRNOD = 'T' OR K.NAVAPGRNOD2 = 'T')"),
             {{"H", s.Pavadzime}}) > 0;
 
-    db::SaveScope save(c);
-    {
-        db::Query q(c, QStringLiteral("UPDATE O_PASPAV SET ATKR_FLAG = 2 WHERE ISN = :P"));
-        q.setParam(u"P", s.Pasutijums);
-        q.exec();
-        db::Query h(
-            c, QStringLiteral("UPDATE O_PAVOUT SET CAV_NR = :CAV, PVN_REVERSS = 'T', PASUT_NR = :NR WHERE "
-                              "ISN = :H"));
-        h.setParam(u"CAV", s.CavNr).setParam(u"NR", s.PasutNr).setParam(u"H", s.Pavadzime);
-        h.exec();
-    }
-
-    TO_preceTable sanem;
-    TO_parpavTable uz, atpakal;
-    for (TO_parpavTable* w : {&uz, &atpakal}) {
-        w->DATUMS = s.SanemDatums;
-        w->NR_PAVADZ = s.SanemNr;
-        w->KustetAtlikumu = true;
-        w->OperacijuPiezimes = fkPiezime;
-    }
-    uz.ISNODALANO = atpakal.ISNODALAUZ = otrs.NodalaNo;
-    uz.ISNODALAUZ = atpakal.ISNODALANO = s.Nodala;
-    if (s.EsosaPZ < 1) {
-        if (otrs.Veids == 1) {
-            sanem.BezKludasLoga = true;
-            sanem.ISKLIENT = s.Piegadatajs;
-            sanem.ISAGENTS = db::scalar<int>(
-                c, QStringLiteral("SELECT ISAGENTS FROM O_PAVOUT WHERE ISN = :H"), {{"H", s.Pavadzime}});
-            sanem.ISNODALA = s.Nodala;
-            sanem.DAT_SANEM = s.SanemDatums;
-            sanem.APM_LIDZ = s.ApmaksatLidz;
-            sanem.NR_PAVADZ = s.SanemNr;
-            sanem.PASUT_NR = s.PasutNr;
-            sanem.CAV_NR = s.CavNr;
-            sanem.PVN_REVERSS = QStringLiteral("T");
-            sanem.OperacijuPiezimes = fkPiezime;
-            sanem.O_PAVADZInsert();
-            fkNeizdevas(sanem.ISPAVADZ, sanem.KludasTeksts);
-        } else {
-            uz.O_PARPAVInsert();
-            fkNeizdevas(uz.ISPARVPAV, QStringLiteral("Neizdevās izveidot pārvietošanas pavadzīmi !!!"));
-            atpakal.O_PARPAVInsert();
-            fkNeizdevas(atpakal.ISPARVPAV, QStringLiteral("Neizdevās izveidot pārvietošanas pavadzīmi !!!"));
+    // a lock conflict on a stock row writes all three documents again from their start
+    rakstitaji::SaglabatAtkartojot([&] {
+        {
+            db::Query q(c, QStringLiteral("UPDATE O_PASPAV SET ATKR_FLAG = 2 WHERE ISN = :P"));
+            q.setParam(u"P", s.Pasutijums);
+            q.exec();
+            db::Query h(c, QStringLiteral(
+                               "UPDATE O_PAVOUT SET CAV_NR = :CAV, PVN_REVERSS = 'T', PASUT_NR = :NR WHERE "
+                               "ISN = :H"));
+            h.setParam(u"CAV", s.CavNr).setParam(u"NR", s.PasutNr).setParam(u"H", s.Pavadzime);
+            h.exec();
         }
-    } else if (otrs.Veids == 1) {
-        sanem.ISPAVADZ = s.EsosaPZ;
-    } else {
-        // an existing transfer of the order takes the timber lines only: its direction is its own
-        const FkGalva g = fkGalva(
-            c,
-            QStringLiteral("SELECT ISNODALANO, ISNODALAUZ, DATUMS, NELEGALIZ FROM O_PARPAV WHERE ISN = :H"),
-            s.EsosaPZ);
-        uz.ISPARVPAV = s.EsosaPZ;
-        uz.ISNODALANO = g.Nodala;
-        uz.ISNODALAUZ = g.NodalaUz;
-        uz.DATUMS = g.Datums;
-        uz.NELEGALIZ = g.Nelegaliz == QLatin1String("T");
-    }
-    const bool atpakalRindas = s.EsosaPZ < 1;
-    // the lookups prepared once for all lines
-    db::Query sanemRinda(c, QStringLiteral("SELECT FIRST 1 ISN, DAUDZUMS FROM O_PRECE WHERE ISPRECE = :P AND "
-                                           "ISPAVADZ = :H AND PRECKOMENT = :S ORDER BY ISN"));
-    db::Query parvRinda(c, QStringLiteral("SELECT FIRST 1 ISN, DAUDZUMS FROM O_PARPRC WHERE ISPRECE = :P AND "
-                                          "ISPARVPAV = :H AND PRECKOMENT = :S ORDER BY ISN"));
-    db::Query izrRinda(c, QStringLiteral("SELECT FIRST 1 ISN, DAUDZUMS FROM O_PRCOUT WHERE ISPRECE = :P AND "
-                                         "ISPAVOUT = :H AND PRECKOMENT = :S ORDER BY ISN"));
-    const FkGalva sanemGalva =
-        otrs.Veids == 1
-            ? fkGalva(c,
+
+        TO_preceTable sanem;
+        TO_parpavTable uz, atpakal;
+        for (TO_parpavTable* w : {&uz, &atpakal}) {
+            w->DATUMS = s.SanemDatums;
+            w->NR_PAVADZ = s.SanemNr;
+            w->KustetAtlikumu = true;
+            w->OperacijuPiezimes = fkPiezime;
+        }
+        uz.ISNODALANO = atpakal.ISNODALAUZ = otrs.NodalaNo;
+        uz.ISNODALAUZ = atpakal.ISNODALANO = s.Nodala;
+        if (s.EsosaPZ < 1) {
+            if (otrs.Veids == 1) {
+                sanem.BezKludasLoga = true;
+                sanem.ISKLIENT = s.Piegadatajs;
+                sanem.ISAGENTS = db::scalar<int>(
+                    c, QStringLiteral("SELECT ISAGENTS FROM O_PAVOUT WHERE ISN = :H"), {{"H", s.Pavadzime}});
+                sanem.ISNODALA = s.Nodala;
+                sanem.DAT_SANEM = s.SanemDatums;
+                sanem.APM_LIDZ = s.ApmaksatLidz;
+                sanem.NR_PAVADZ = s.SanemNr;
+                sanem.PASUT_NR = s.PasutNr;
+                sanem.CAV_NR = s.CavNr;
+                sanem.PVN_REVERSS = QStringLiteral("T");
+                sanem.OperacijuPiezimes = fkPiezime;
+                sanem.O_PAVADZInsert();
+                fkNeizdevas(sanem.ISPAVADZ, sanem.KludasTeksts);
+            } else {
+                uz.O_PARPAVInsert();
+                fkNeizdevas(uz.ISPARVPAV, QStringLiteral("Neizdevās izveidot pārvietošanas pavadzīmi !!!"));
+                atpakal.O_PARPAVInsert();
+                fkNeizdevas(atpakal.ISPARVPAV,
+                            QStringLiteral("Neizdevās izveidot pārvietošanas pavadzīmi !!!"));
+            }
+        } else if (otrs.Veids == 1) {
+            sanem.ISPAVADZ = s.EsosaPZ;
+        } else {
+            // an existing transfer of the order takes the timber lines only: its direction is its own
+            const FkGalva g =
+                fkGalva(c,
+                        QStringLiteral(
+                            "SELECT ISNODALANO, ISNODALAUZ, DATUMS, NELEGALIZ FROM O_PARPAV WHERE ISN = :H"),
+                        s.EsosaPZ);
+            uz.ISPARVPAV = s.EsosaPZ;
+            uz.ISNODALANO = g.Nodala;
+            uz.ISNODALAUZ = g.NodalaUz;
+            uz.DATUMS = g.Datums;
+            uz.NELEGALIZ = g.Nelegaliz == QLatin1String("T");
+        }
+        const bool atpakalRindas = s.EsosaPZ < 1;
+        // the lookups prepared once for all lines
+        db::Query sanemRinda(
+            c, QStringLiteral("SELECT FIRST 1 ISN, DAUDZUMS FROM O_PRECE WHERE ISPRECE = :P AND "
+                              "ISPAVADZ = :H AND PRECKOMENT = :S ORDER BY ISN"));
+        db::Query parvRinda(
+            c, QStringLiteral("SELECT FIRST 1 ISN, DAUDZUMS FROM O_PARPRC WHERE ISPRECE = :P AND "
+                              "ISPARVPAV = :H AND PRECKOMENT = :S ORDER BY ISN"));
+        db::Query izrRinda(c,
+                           QStringLiteral("SELECT FIRST 1 ISN, DAUDZUMS FROM O_PRCOUT WHERE ISPRECE = :P AND "
+                                          "ISPAVOUT = :H AND PRECKOMENT = :S ORDER BY ISN"));
+        const FkGalva sanemGalva =
+            otrs.Veids == 1
+                ? fkGalva(
+                      c,
                       QStringLiteral("SELECT ISNODALA, 0, DAT_SANEM, NELEGALIZ FROM O_PAVADZ WHERE ISN = :H"),
                       sanem.ISPAVADZ)
-            : FkGalva{};
+                : FkGalva{};
 
-    for (const FimkorRinda& r : rindas) {
-        if (r.Daudzums <= 0) continue;
-        const QString atslega = QString::number(r.SpecCena);
-        const double iepCena = r.IepirkumaCena();
-        if (otrs.Veids == 1) {
-            const auto [isn, bija] =
-                fkRinda(sanemRinda, {{"P", r.Prece}, {"H", sanem.ISPAVADZ}, {"S", atslega}});
-            if (isn == 0) {
-                sanem.SaucejaVieniba = true;
-                sanem.BezKludasLoga = true;
-                sanem.ISPRECE = r.Prece;
-                sanem.CENA = iepCena;
-                sanem.DAUDZUMS = r.Daudzums;
-                sanem.ATLAIDE = 0;
-                sanem.PIEMAKSA = r.AgentaPiemaksa;
-                sanem.IETUREJUMI = r.IeturejumiProc;
-                sanem.TRANSP_M3 = r.TranspParM3;
-                sanem.PRECKOMENT = atslega;
-                sanem.PRECKOMENT2 = r.PrecKoment2;
-                sanem.OperacijuPiezimes = fkPiezime;
-                sanem.O_PRECEInsert();
-                fkNeizdevas(sanem.RindasISN, sanem.KludasTeksts);
-            } else {
-                db::Query u(c, QStringLiteral(
-                                   "UPDATE O_PRECE SET DAUDZUMS = :D, CENA = :C, PIEMAKSA = :A, IETUREJUMI "
-                                   "= :I, TRANSP_M3 = :T, PRECKOMENT2 = :K2 WHERE ISN = :ISN"));
-                u.setParams({{"D", r.Daudzums},
-                             {"C", iepCena},
-                             {"A", r.AgentaPiemaksa},
-                             {"I", r.IeturejumiProc},
-                             {"T", r.TranspParM3},
-                             {"K2", r.PrecKoment2},
-                             {"ISN", isn}});
-                u.exec();
-                ZovadeKustibaProc(r.Prece, sanemGalva.Nodala, 1, r.Daudzums - bija, sanemGalva.Nelegaliz,
-                                  sanemGalva.Datums);
-            }
-        } else {
-            const auto [isn, bija] =
-                fkRinda(parvRinda, {{"P", r.Prece}, {"H", uz.ISPARVPAV}, {"S", atslega}});
-            if (isn == 0) {
-                uz.ISPRECE = r.Prece;
-                uz.CENA = 0;
-                uz.DAUDZUMS = r.Daudzums;
-                uz.PRECKOMENT = atslega; // the line is found again by its special price
-                uz.O_PARPRCInsert();
-                fkNeizdevas(uz.RindasISN,
-                            QStringLiteral("Neizdevās ievietot preci pārvietošanas pavadzīmē !!!"));
-                if (atpakalRindas) {
-                    atpakal.ISPRECE = otrs.Prece;
-                    atpakal.CENA = 0;
-                    atpakal.DAUDZUMS = r.Daudzums;
-                    atpakal.O_PARPRCInsert();
-                    fkNeizdevas(atpakal.RindasISN,
-                                QStringLiteral("Neizdevās ievietot preci pārvietošanas pavadzīmē !!!"));
+        for (const FimkorRinda& r : rindas) {
+            if (r.Daudzums <= 0) continue;
+            const QString atslega = QString::number(r.SpecCena);
+            const double iepCena = r.IepirkumaCena();
+            if (otrs.Veids == 1) {
+                const auto [isn, bija] =
+                    fkRinda(sanemRinda, {{"P", r.Prece}, {"H", sanem.ISPAVADZ}, {"S", atslega}});
+                if (isn == 0) {
+                    sanem.SaucejaVieniba = true;
+                    sanem.BezKludasLoga = true;
+                    sanem.ISPRECE = r.Prece;
+                    sanem.CENA = iepCena;
+                    sanem.DAUDZUMS = r.Daudzums;
+                    sanem.ATLAIDE = 0;
+                    sanem.PIEMAKSA = r.AgentaPiemaksa;
+                    sanem.IETUREJUMI = r.IeturejumiProc;
+                    sanem.TRANSP_M3 = r.TranspParM3;
+                    sanem.PRECKOMENT = atslega;
+                    sanem.PRECKOMENT2 = r.PrecKoment2;
+                    sanem.OperacijuPiezimes = fkPiezime;
+                    sanem.O_PRECEInsert();
+                    fkNeizdevas(sanem.RindasISN, sanem.KludasTeksts);
+                } else {
+                    db::Query u(c,
+                                QStringLiteral(
+                                    "UPDATE O_PRECE SET DAUDZUMS = :D, CENA = :C, PIEMAKSA = :A, IETUREJUMI "
+                                    "= :I, TRANSP_M3 = :T, PRECKOMENT2 = :K2 WHERE ISN = :ISN"));
+                    u.setParams({{"D", r.Daudzums},
+                                 {"C", iepCena},
+                                 {"A", r.AgentaPiemaksa},
+                                 {"I", r.IeturejumiProc},
+                                 {"T", r.TranspParM3},
+                                 {"K2", r.PrecKoment2},
+                                 {"ISN", isn}});
+                    u.exec();
+                    ZovadeKustibaProc(r.Prece, sanemGalva.Nodala, 1, r.Daudzums - bija, sanemGalva.Nelegaliz,
+                                      sanemGalva.Datums);
                 }
             } else {
-                db::Query u(c,
-                            QStringLiteral("UPDATE O_PARPRC SET DAUDZUMS = :D, CENA = :C WHERE ISN = :ISN"));
-                u.setParams({{"D", r.Daudzums}, {"C", iepCena}, {"ISN", isn}});
-                u.exec();
-                const QString nel = uz.NELEGALIZ ? QStringLiteral("T") : QStringLiteral("F");
-                ZovadeKustibaProc(r.Prece, uz.ISNODALANO, 1, bija - r.Daudzums, nel, uz.DATUMS);
-                ZovadeKustibaProc(r.Prece, uz.ISNODALAUZ, 1, r.Daudzums - bija, nel, uz.DATUMS);
+                const auto [isn, bija] =
+                    fkRinda(parvRinda, {{"P", r.Prece}, {"H", uz.ISPARVPAV}, {"S", atslega}});
+                if (isn == 0) {
+                    uz.ISPRECE = r.Prece;
+                    uz.CENA = 0;
+                    uz.DAUDZUMS = r.Daudzums;
+                    uz.PRECKOMENT = atslega; // the line is found again by its special price
+                    uz.O_PARPRCInsert();
+                    fkNeizdevas(uz.RindasISN,
+                                QStringLiteral("Neizdevās ievietot preci pārvietošanas pavadzīmē !!!"));
+                    if (atpakalRindas) {
+                        atpakal.ISPRECE = otrs.Prece;
+                        atpakal.CENA = 0;
+                        atpakal.DAUDZUMS = r.Daudzums;
+                        atpakal.O_PARPRCInsert();
+                        fkNeizdevas(atpakal.RindasISN,
+                                    QStringLiteral("Neizdevās ievietot preci pārvietošanas pavadzīmē !!!"));
+                    }
+                } else {
+                    db::Query u(
+                        c, QStringLiteral("UPDATE O_PARPRC SET DAUDZUMS = :D, CENA = :C WHERE ISN = :ISN"));
+                    u.setParams({{"D", r.Daudzums}, {"C", iepCena}, {"ISN", isn}});
+                    u.exec();
+                    const QString nel = uz.NELEGALIZ ? QStringLiteral("T") : QStringLiteral("F");
+                    ZovadeKustibaProc(r.Prece, uz.ISNODALANO, 1, bija - r.Daudzums, nel, uz.DATUMS);
+                    ZovadeKustibaProc(r.Prece, uz.ISNODALAUZ, 1, r.Daudzums - bija, nel, uz.DATUMS);
+                }
             }
-        }
 
-        const auto [izrIsn, izrBija] =
-            fkRinda(izrRinda, {{"P", r.Prece}, {"H", s.Pavadzime}, {"S", atslega}});
-        if (izrIsn == 0) {
-            db::Query q(c, QStringLiteral(
-                               "INSERT INTO O_PRCOUT (ISPAVOUT, ISPRECE, ISSERTIF, NODOKLIS, CENA, DAUDZUMS, "
-                               "PIECENOJ, IEP_CENA, IS3DVIETA, PRECKOMENT, PRECKOMENT2, PVN_REVERSS, "
-                               "IEVDAT, IEVKODS) VALUES (:H, :P, 1, :N, :C, :D, 0, 0, 1, :S, :K2, 1, "
-                               "CURRENT_TIMESTAMP, :U)"));
-            q.setParams({{"H", s.Pavadzime},
-                         {"P", r.Prece},
-                         {"N", bezPvn ? 0.0 : r.Nodoklis},
-                         {"C", r.PardCena},
-                         {"D", r.Daudzums},
-                         {"S", atslega},
-                         {"K2", r.PrecKoment2},
-                         {"U", rakstitaji::Lietotajs()}});
-            q.exec();
-        } else {
-            db::Query q(c, QStringLiteral(
-                               "UPDATE O_PRCOUT SET DAUDZUMS = :D, CENA = :C, PRECKOMENT2 = :K2, "
-                               "PVN_REVERSS = (SELECT PVN_REVERSS FROM N_KLPREC WHERE ISN = :P), EDITDAT = "
-                               "CURRENT_TIMESTAMP, EDITKODS = :U WHERE ISN = :ISN"));
-            q.setParams({{"D", r.Daudzums},
-                         {"C", r.PardCena},
-                         {"K2", r.PrecKoment2},
-                         {"P", r.Prece},
-                         {"U", rakstitaji::Lietotajs()},
-                         {"ISN", izrIsn}});
-            q.exec();
+            const auto [izrIsn, izrBija] =
+                fkRinda(izrRinda, {{"P", r.Prece}, {"H", s.Pavadzime}, {"S", atslega}});
+            if (izrIsn == 0) {
+                db::Query q(
+                    c, QStringLiteral(
+                           "INSERT INTO O_PRCOUT (ISPAVOUT, ISPRECE, ISSERTIF, NODOKLIS, CENA, DAUDZUMS, "
+                           "PIECENOJ, IEP_CENA, IS3DVIETA, PRECKOMENT, PRECKOMENT2, PVN_REVERSS, "
+                           "IEVDAT, IEVKODS) VALUES (:H, :P, 1, :N, :C, :D, 0, 0, 1, :S, :K2, 1, "
+                           "CURRENT_TIMESTAMP, :U)"));
+                q.setParams({{"H", s.Pavadzime},
+                             {"P", r.Prece},
+                             {"N", bezPvn ? 0.0 : r.Nodoklis},
+                             {"C", r.PardCena},
+                             {"D", r.Daudzums},
+                             {"S", atslega},
+                             {"K2", r.PrecKoment2},
+                             {"U", rakstitaji::Lietotajs()}});
+                q.exec();
+            } else {
+                db::Query q(c,
+                            QStringLiteral(
+                                "UPDATE O_PRCOUT SET DAUDZUMS = :D, CENA = :C, PRECKOMENT2 = :K2, "
+                                "PVN_REVERSS = (SELECT PVN_REVERSS FROM N_KLPREC WHERE ISN = :P), EDITDAT = "
+                                "CURRENT_TIMESTAMP, EDITKODS = :U WHERE ISN = :ISN"));
+                q.setParams({{"D", r.Daudzums},
+                             {"C", r.PardCena},
+                             {"K2", r.PrecKoment2},
+                             {"P", r.Prece},
+                             {"U", rakstitaji::Lietotajs()},
+                             {"ISN", izrIsn}});
+                q.exec();
+            }
+            ZovadeKustibaProc(r.Prece, izr.Nodala, 1, izrBija - r.Daudzums, izr.Nelegaliz, izr.Datums);
         }
-        ZovadeKustibaProc(r.Prece, izr.Nodala, 1, izrBija - r.Daudzums, izr.Nelegaliz, izr.Datums);
-    }
-    PavadzimesSummuProc(int(s.Pavadzime));
-    // the later document's savepoint first
-    atpakal.Saglabat();
-    uz.Saglabat();
-    sanem.Saglabat();
-    save.commit();
+        PavadzimesSummuProc(int(s.Pavadzime));
+        // the later document's savepoint first
+        atpakal.Saglabat();
+        uz.Saglabat();
+        sanem.Saglabat();
+    });
     return {true, {}, {}};
 }
 

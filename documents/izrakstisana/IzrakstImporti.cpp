@@ -136,40 +136,44 @@ IzrMirdexRezultats ImportetIzrMirdex(db::Connection& c, qint64 pavadzime,
     IzrMirdexRezultats rez;
     RindasSaglabasana s;
     s.Lietotajs = lietotajs;
-    // log rows of the lines follow the commit: a file rolled back leaves none
-    IzrVieniba save(c);
-    for (const IzrMirdexRinda& r : rindas) {
-        const int prece = IzrMirdexPrece(c, r.artikuls);
-        if (prece <= 0) {
-            rez.nezinami << r.baiti;
-            continue;
+    // A lock conflict on a stock row writes the whole file again from its start. Log rows of the
+    // lines follow the commit: a file rolled back leaves none.
+    rakstitaji::SaglabatAtkartojot([&] {
+        rez = {};
+        IzrVieniba save(c);
+        for (const IzrMirdexRinda& r : rindas) {
+            const int prece = IzrMirdexPrece(c, r.artikuls);
+            if (prece <= 0) {
+                rez.nezinami << r.baiti;
+                continue;
+            }
+            double nodoklis = 0, pardCena = 0;
+            {
+                db::Query q(c, QStringLiteral("SELECT NODOKLIS, PARDCENA1 FROM N_KLPREC WHERE ISN = :P"));
+                q.setParam(u"P", prece);
+                q.open();
+                nodoklis = q.field(0).asDouble();
+                pardCena = q.field(1).asDouble();
+            }
+            RindasVertibas v;
+            v[QStringLiteral("ISPRECE")] = prece;
+            v[QStringLiteral("NODOKLIS")] = nodoklis;
+            v[QStringLiteral("CENA")] = pardCena / (1 + nodoklis / 100);
+            v[QStringLiteral("PIECENOJ")] = h.piecenoj;
+            if (arSertifikatiem) {
+                const int sert = SertifikatsAtrastVaiIevietot(r.artikuls, QDate(1899, 12, 30));
+                v[QStringLiteral("ISSERTIF")] = sert;
+                v[QStringLiteral("DAUDZUMS")] = ZovadeAtlikumsSertifProc(prece, h.g.Nodala, sert, h.g.Datums);
+            } else {
+                v[QStringLiteral("DAUDZUMS")] = r.daudzums ? db::Value(*r.daudzums) : db::Value();
+                v[QStringLiteral("ISSERTIF")] =
+                    PiesaistitSertifikatu(c, prece, h.g.Nodala, h.g.Datums, h.g.Nelegaliz, 0, false, false);
+            }
+            SaglabatRindu(c, v, h.g, s);
+            ++rez.rindas;
         }
-        double nodoklis = 0, pardCena = 0;
-        {
-            db::Query q(c, QStringLiteral("SELECT NODOKLIS, PARDCENA1 FROM N_KLPREC WHERE ISN = :P"));
-            q.setParam(u"P", prece);
-            q.open();
-            nodoklis = q.field(0).asDouble();
-            pardCena = q.field(1).asDouble();
-        }
-        RindasVertibas v;
-        v[QStringLiteral("ISPRECE")] = prece;
-        v[QStringLiteral("NODOKLIS")] = nodoklis;
-        v[QStringLiteral("CENA")] = pardCena / (1 + nodoklis / 100);
-        v[QStringLiteral("PIECENOJ")] = h.piecenoj;
-        if (arSertifikatiem) {
-            const int sert = SertifikatsAtrastVaiIevietot(r.artikuls, QDate(1899, 12, 30));
-            v[QStringLiteral("ISSERTIF")] = sert;
-            v[QStringLiteral("DAUDZUMS")] = ZovadeAtlikumsSertifProc(prece, h.g.Nodala, sert, h.g.Datums);
-        } else {
-            v[QStringLiteral("DAUDZUMS")] = r.daudzums ? db::Value(*r.daudzums) : db::Value();
-            v[QStringLiteral("ISSERTIF")] =
-                PiesaistitSertifikatu(c, prece, h.g.Nodala, h.g.Datums, h.g.Nelegaliz, 0, false, false);
-        }
-        SaglabatRindu(c, v, h.g, s);
-        ++rez.rindas;
-    }
-    save.commit();
+        save.commit();
+    });
     return rez;
 }
 
@@ -310,119 +314,127 @@ IzrXlsRezultats ImportetIzrXlsVienaPavadzime(db::Connection& c, qint64 pavadzime
     impAtslegas(c, pavadzime);
     const ImpGalva h = impGalva(c, pavadzime);
     IzrXlsRezultats rez;
-    IzrVieniba save(c);
-    TO_prcoutTable w;
-    w.ISPAVOUT = int(pavadzime);
-    w.ISKLIENT = h.g.Klients;
-    w.NR_PAVADZ = h.g.Numurs;
-    w.NELEGALIZ = h.g.Nelegaliz;
-    for (const IzrXlsRinda& r : rindas) {
-        if (r.artikuls.isEmpty()) continue;
-        QString dt = r.daudzums;
-        // thousands written with points: the text before the first point
-        if (dt.count(QLatin1Char('.')) >= 2) dt = dt.left(dt.indexOf(QLatin1Char('.')));
-        const double daudzums = impSkaitlis(dt);
-        if (daudzums == 0) continue;
-        const int prece = TN_KlprecInfo(c, r.artikuls, 1).ISN;
-        if (prece <= 0) {
-            rez.neimportetas << impNeatrasts(r);
-            continue;
+    // a lock conflict on a stock row writes the whole workbook again from its start
+    rakstitaji::SaglabatAtkartojot([&] {
+        rez = {};
+        IzrVieniba save(c);
+        TO_prcoutTable w;
+        w.ISPAVOUT = int(pavadzime);
+        w.ISKLIENT = h.g.Klients;
+        w.NR_PAVADZ = h.g.Numurs;
+        w.NELEGALIZ = h.g.Nelegaliz;
+        for (const IzrXlsRinda& r : rindas) {
+            if (r.artikuls.isEmpty()) continue;
+            QString dt = r.daudzums;
+            // thousands written with points: the text before the first point
+            if (dt.count(QLatin1Char('.')) >= 2) dt = dt.left(dt.indexOf(QLatin1Char('.')));
+            const double daudzums = impSkaitlis(dt);
+            if (daudzums == 0) continue;
+            const int prece = TN_KlprecInfo(c, r.artikuls, 1).ISN;
+            if (prece <= 0) {
+                rez.neimportetas << impNeatrasts(r);
+                continue;
+            }
+            w.PRECKOMENT = arKomentaru ? r.komentars : QString();
+            impXlsRinda(w, prece, daudzums, impSkaitlis(r.cena));
+            ++rez.rindas;
         }
-        w.PRECKOMENT = arKomentaru ? r.komentars : QString();
-        impXlsRinda(w, prece, daudzums, impSkaitlis(r.cena));
-        ++rez.rindas;
-    }
-    if (rez.rindas > 0) w.Saglabat();
-    save.commit();
+        if (rez.rindas > 0) w.Saglabat();
+        save.commit();
+    });
     return rez;
 }
 
 IzrXlsRezultats ImportetIzrXlsArDalijumu(db::Connection& c, const std::vector<IzrXlsRinda>& rindas,
                                          const IzrXlsJaunaGalva& jauna, const PZNumuraJautajums& jautat) {
     IzrXlsRezultats rez;
-    IzrVieniba save(c);
-    TO_prcoutTable w;
-    w.OperacijuPiezimes = QStringLiteral("IZRAKST NO EXCEL");
-    bool pirma = true, galvaDerga = false, galvaGaida = false;
-    QString iepDatums, iepNumurs, iepSerija, iepKlients;
-    for (const IzrXlsRinda& r : rindas) {
-        if (r.artikuls.isEmpty()) continue;
-        if (pirma || r.datums != iepDatums || r.numurs != iepNumurs || r.serija != iepSerija ||
-            r.klients != iepKlients) {
-            pirma = false;
-            iepDatums = r.datums;
-            iepNumurs = r.numurs;
-            iepSerija = r.serija;
-            iepKlients = r.klients;
-            galvaDerga = false;
-            int strv = 0;
-            const int klients = r.klients.isEmpty() ? 1 : KlientsPecIDKoda(r.klients, strv);
-            if (klients <= 1) {
-                rez.neimportetas << QStringLiteral(
-                                        "Rinda %1: nav atrasts klients %2, pavadzīme netiks veidota")
-                                        .arg(r.rinda)
-                                        .arg(r.klients);
+    // a lock conflict on a stock row writes the whole workbook again from its start
+    rakstitaji::SaglabatAtkartojot([&] {
+        rez = {};
+        IzrVieniba save(c);
+        TO_prcoutTable w;
+        w.OperacijuPiezimes = QStringLiteral("IZRAKST NO EXCEL");
+        bool pirma = true, galvaDerga = false, galvaGaida = false;
+        QString iepDatums, iepNumurs, iepSerija, iepKlients;
+        for (const IzrXlsRinda& r : rindas) {
+            if (r.artikuls.isEmpty()) continue;
+            if (pirma || r.datums != iepDatums || r.numurs != iepNumurs || r.serija != iepSerija ||
+                r.klients != iepKlients) {
+                pirma = false;
+                iepDatums = r.datums;
+                iepNumurs = r.numurs;
+                iepSerija = r.serija;
+                iepKlients = r.klients;
+                galvaDerga = false;
+                int strv = 0;
+                const int klients = r.klients.isEmpty() ? 1 : KlientsPecIDKoda(r.klients, strv);
+                if (klients <= 1) {
+                    rez.neimportetas << QStringLiteral(
+                                            "Rinda %1: nav atrasts klients %2, pavadzīme netiks veidota")
+                                            .arg(r.rinda)
+                                            .arg(r.klients);
+                    continue;
+                }
+                GalvasKontrolesDati g;
+                const QDate d = impDatums(r.datums);
+                g.Datums = d.isValid() ? d : jauna.Datums;
+                g.SakumaDatums = g.Datums;
+                g.Sodien = jauna.Sodien;
+                g.Numurs = r.numurs.isEmpty() ? jauna.Numurs : r.numurs;
+                g.Serija = r.serija;
+                g.Klients = klients;
+                g.Nodala = jauna.Nodala;
+                g.Agents = jauna.Agents;
+                g.Masina = jauna.Masina;
+                bool ok = false;
+                const int apmVeids = r.apmVeids.trimmed().toInt(&ok);
+                if (ok) w.ISAPMAKSVEIDS = apmVeids;
+                g.ApmaksasVeids = w.ISAPMAKSVEIDS;
+                g.Jauna = true;
+                g.TikaiTekosaDiena = jauna.TikaiTekosaDiena;
+                g.LietotajaNodalas = jauna.LietotajaNodalas;
+                const KontrolesRezultats k = PavadzimesKontrole(c, g, jautat);
+                if (!k.ok()) {
+                    rez.neimportetas << QStringLiteral("Rinda %1: %2").arg(r.rinda).arg(k.Teksts);
+                    continue;
+                }
+                w.ISKLIENT = klients;
+                w.ISKLSTRV = strv;
+                w.ISNODALA = jauna.Nodala;
+                w.ISAGENTS = jauna.Agents;
+                w.ISMASINA = jauna.Masina;
+                w.DATUMS = g.Datums;
+                const QDate termins = impDatums(r.apmTermins);
+                w.APM_LIDZ = termins.isValid() ? termins : rakstitaji::NullesDatums();
+                w.NR_PAVADZ = g.Numurs;
+                if (!r.serija.isEmpty()) w.PZ_SERIJA = r.serija;
+                w.PREC_DEB = r.debets;
+                w.PREC_KRED = r.kredits;
+                galvaDerga = true;
+                galvaGaida = true;
+            }
+            if (!galvaDerga) continue;
+            const double daudzums = impSkaitlis(r.daudzums);
+            if (daudzums == 0) continue;
+            const int prece = TN_KlprecInfo(c, r.artikuls, 1).ISN;
+            if (prece <= 0) {
+                rez.neimportetas << impNeatrasts(r);
                 continue;
             }
-            GalvasKontrolesDati g;
-            const QDate d = impDatums(r.datums);
-            g.Datums = d.isValid() ? d : jauna.Datums;
-            g.SakumaDatums = g.Datums;
-            g.Sodien = jauna.Sodien;
-            g.Numurs = r.numurs.isEmpty() ? jauna.Numurs : r.numurs;
-            g.Serija = r.serija;
-            g.Klients = klients;
-            g.Nodala = jauna.Nodala;
-            g.Agents = jauna.Agents;
-            g.Masina = jauna.Masina;
-            bool ok = false;
-            const int apmVeids = r.apmVeids.trimmed().toInt(&ok);
-            if (ok) w.ISAPMAKSVEIDS = apmVeids;
-            g.ApmaksasVeids = w.ISAPMAKSVEIDS;
-            g.Jauna = true;
-            g.TikaiTekosaDiena = jauna.TikaiTekosaDiena;
-            g.LietotajaNodalas = jauna.LietotajaNodalas;
-            const KontrolesRezultats k = PavadzimesKontrole(c, g, jautat);
-            if (!k.ok()) {
-                rez.neimportetas << QStringLiteral("Rinda %1: %2").arg(r.rinda).arg(k.Teksts);
-                continue;
+            // a header is written with its first line: rows all left out leave no empty waybill
+            if (galvaGaida) {
+                if (w.O_PAVOUTInsert() == 0)
+                    throw core::Error(QStringLiteral("Neizdevās izveidot izrakstīšanas pavadzīmi !!!"));
+                ++rez.pavadzimes;
+                galvaGaida = false;
             }
-            w.ISKLIENT = klients;
-            w.ISKLSTRV = strv;
-            w.ISNODALA = jauna.Nodala;
-            w.ISAGENTS = jauna.Agents;
-            w.ISMASINA = jauna.Masina;
-            w.DATUMS = g.Datums;
-            const QDate termins = impDatums(r.apmTermins);
-            w.APM_LIDZ = termins.isValid() ? termins : rakstitaji::NullesDatums();
-            w.NR_PAVADZ = g.Numurs;
-            if (!r.serija.isEmpty()) w.PZ_SERIJA = r.serija;
-            w.PREC_DEB = r.debets;
-            w.PREC_KRED = r.kredits;
-            galvaDerga = true;
-            galvaGaida = true;
+            w.PRECKOMENT.clear();
+            impXlsRinda(w, prece, daudzums, impSkaitlis(r.cena));
+            ++rez.rindas;
         }
-        if (!galvaDerga) continue;
-        const double daudzums = impSkaitlis(r.daudzums);
-        if (daudzums == 0) continue;
-        const int prece = TN_KlprecInfo(c, r.artikuls, 1).ISN;
-        if (prece <= 0) {
-            rez.neimportetas << impNeatrasts(r);
-            continue;
-        }
-        // a header is written with its first line: rows all left out leave no empty waybill
-        if (galvaGaida) {
-            if (w.O_PAVOUTInsert() == 0)
-                throw core::Error(QStringLiteral("Neizdevās izveidot izrakstīšanas pavadzīmi !!!"));
-            ++rez.pavadzimes;
-            galvaGaida = false;
-        }
-        w.PRECKOMENT.clear();
-        impXlsRinda(w, prece, daudzums, impSkaitlis(r.cena));
-        ++rez.rindas;
-    }
-    if (rez.pavadzimes > 0) w.Saglabat();
-    save.commit();
+        if (rez.pavadzimes > 0) w.Saglabat();
+        save.commit();
+    });
     return rez;
 }
 
@@ -437,18 +449,21 @@ int PievienotSertifikatuSarakstu(db::Connection& c, qint64 pavadzime, int prece,
     RindasSaglabasana s;
     s.Lietotajs = lietotajs;
     s.KasesParrekins = kasesParrekins;
-    IzrVieniba save(c);
-    for (const qint64 sert : sertifikati) {
-        RindasVertibas v;
-        v[QStringLiteral("ISPRECE")] = prece;
-        v[QStringLiteral("CENA")] = cena;
-        v[QStringLiteral("PIECENOJ")] = atlaide;
-        v[QStringLiteral("NODOKLIS")] = nodoklis;
-        v[QStringLiteral("DAUDZUMS")] = 1.0;
-        v[QStringLiteral("ISSERTIF")] = sert;
-        SaglabatRindu(c, v, h.g, s);
-    }
-    save.commit();
+    // a lock conflict on a stock row writes all the certificates' lines again from the first
+    rakstitaji::SaglabatAtkartojot([&] {
+        IzrVieniba save(c);
+        for (const qint64 sert : sertifikati) {
+            RindasVertibas v;
+            v[QStringLiteral("ISPRECE")] = prece;
+            v[QStringLiteral("CENA")] = cena;
+            v[QStringLiteral("PIECENOJ")] = atlaide;
+            v[QStringLiteral("NODOKLIS")] = nodoklis;
+            v[QStringLiteral("DAUDZUMS")] = 1.0;
+            v[QStringLiteral("ISSERTIF")] = sert;
+            SaglabatRindu(c, v, h.g, s);
+        }
+        save.commit();
+    });
     return int(sertifikati.size());
 }
 

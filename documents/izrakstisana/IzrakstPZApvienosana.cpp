@@ -3,6 +3,7 @@
 #include "common/data/Tiesibas.h"
 #include "common/data/Valodas.h"
 #include "common/numbering/PavadzimjuNumuri.h"
+#include "common/rakstitaji/RakstitajuPamats.h"
 #include "common/stock/Atlikumi.h"
 #include "documents/izrakstisana/IzrakstKopesana.h"
 #include "documents/izrakstisana/IzrakstRindas.h"
@@ -180,7 +181,8 @@ int SadalitRindasPaGabalam(db::Connection& c, qint64 pavadzime, const QString& l
     if (g.Pavadzime == 0) return 0;
     std::vector<SaglabataRinda> rindas = SaglabatasRindas(c, pavadzime, 1.0);
     if (rindas.empty()) return 0;
-    {
+    // a lock conflict on a stock row splits every line again from the first
+    rakstitaji::SaglabatAtkartojot([&] {
         IzrVieniba save(c);
         for (SaglabataRinda& r : rindas) {
             const double sak = r.Vertibas[QStringLiteral("DAUDZUMS")].toDouble();
@@ -209,7 +211,7 @@ int SadalitRindasPaGabalam(db::Connection& c, qint64 pavadzime, const QString& l
             }
         }
         save.commit();
-    }
+    });
     InsertOperacija(QStringLiteral("L"), g.Numurs, QStringLiteral("O_PRCOUT"), g.Datums, 0,
                     QStringLiteral("Sadalīt ierakstus uz gabaliem"));
     return int(rindas.size());

@@ -1,6 +1,7 @@
 #include "documents/izrakstisana/IzrakstTaraTransports.h"
 #include "common/data/Operacijas.h"
 #include "common/numbering/PavadzimjuNumuri.h"
+#include "common/rakstitaji/RakstitajuPamats.h"
 #include "documents/izrakstisana/IzrakstKopesana.h"
 #include "documents/izrakstisana/IzrakstRindas.h"
 #include "documents/izrakstisana/IzrakstVieniba.h"
@@ -35,24 +36,28 @@ int PievienotTaru(db::Connection& c, qint64 pavadzime, const QString& lietotajs)
                               q.field(4).asDouble(), q.field(2).asDouble(), q.field(3).asDouble()});
     }
     int pievienotas = 0;
-    IzrVieniba u(c);
-    for (const TtKaste& k : kastes) {
-        const double trukst = k.Vajag - k.Ir;
-        if (trukst <= 0) continue;
-        RindasVertibas r = {{QStringLiteral("ISPRECE"), k.Prece},
-                            {QStringLiteral("CENA"), k.Cena / (k.Nodoklis / 100 + 1)},
-                            {QStringLiteral("DAUDZUMS"), trukst},
-                            {QStringLiteral("PIECENOJ"), atlaide},
-                            {QStringLiteral("NODOKLIS"), k.Nodoklis},
-                            {QStringLiteral("ISSERTIF"), 1}};
-        RindasSaglabasana s;
-        s.Jauna = true;
-        s.KaIr = true;
-        s.Lietotajs = lietotajs;
-        SaglabatRindu(c, r, g, s);
-        ++pievienotas;
-    }
-    u.commit();
+    // a lock conflict on a stock row writes all the tare lines again from the first
+    rakstitaji::SaglabatAtkartojot([&] {
+        pievienotas = 0;
+        IzrVieniba u(c);
+        for (const TtKaste& k : kastes) {
+            const double trukst = k.Vajag - k.Ir;
+            if (trukst <= 0) continue;
+            RindasVertibas r = {{QStringLiteral("ISPRECE"), k.Prece},
+                                {QStringLiteral("CENA"), k.Cena / (k.Nodoklis / 100 + 1)},
+                                {QStringLiteral("DAUDZUMS"), trukst},
+                                {QStringLiteral("PIECENOJ"), atlaide},
+                                {QStringLiteral("NODOKLIS"), k.Nodoklis},
+                                {QStringLiteral("ISSERTIF"), 1}};
+            RindasSaglabasana s;
+            s.Jauna = true;
+            s.KaIr = true;
+            s.Lietotajs = lietotajs;
+            SaglabatRindu(c, r, g, s);
+            ++pievienotas;
+        }
+        u.commit();
+    });
     InsertOperacija(QStringLiteral("L"), g.Numurs, QStringLiteral("O_PRCOUT"), g.Datums, int(pavadzime),
                     QStringLiteral("PIEVIENOT TARU"));
     return pievienotas;

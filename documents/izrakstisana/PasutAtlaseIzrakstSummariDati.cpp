@@ -1,5 +1,6 @@
 #include "documents/izrakstisana/PasutAtlaseIzrakstSummariDati.h"
 #include "common/data/Valodas.h"
+#include "common/rakstitaji/RakstitajuPamats.h"
 #include "documents/izrakstisana/IzrakstRindas.h"
 #include "documents/izrakstisana/IzrakstVieniba.h"
 #include "documents/izrakstisana/IzrakstisanaDati.h"
@@ -61,21 +62,26 @@ int IzrakstitNoPasutijumiem(db::Connection& c, qint64 pavadzime,
     s.KaIr = true; // the order's line as it is: no set expansion, no deposit tare
     s.Lietotajs = lietotajs;
     int rindas = 0;
-    IzrVieniba u(c);
-    for (const AtlasesPasutijums& p : pasutijumi) {
-        for (const PasutijumaRinda& l : PasutijumaRindas(c, p.isn, true)) {
-            RindasVertibas r{{QStringLiteral("ISPRECE"), l.prece}, {QStringLiteral("NODOKLIS"), l.nodoklis},
-                             {QStringLiteral("CENA"), l.cena},     {QStringLiteral("DAUDZUMS"), l.daudzums},
-                             {QStringLiteral("ISSERTIF"), 1},      {QStringLiteral("PIECENOJ"), 0.0},
-                             {QStringLiteral("IEP_CENA"), 0.0},    {QStringLiteral("IS3DVIETA"), 1}};
-            SaglabatRindu(c, r, g, s);
-            ++rindas;
+    // a lock conflict on a stock row writes all the orders' lines again from the first
+    rakstitaji::SaglabatAtkartojot([&] {
+        rindas = 0;
+        IzrVieniba u(c);
+        for (const AtlasesPasutijums& p : pasutijumi) {
+            for (const PasutijumaRinda& l : PasutijumaRindas(c, p.isn, true)) {
+                RindasVertibas r{
+                    {QStringLiteral("ISPRECE"), l.prece}, {QStringLiteral("NODOKLIS"), l.nodoklis},
+                    {QStringLiteral("CENA"), l.cena},     {QStringLiteral("DAUDZUMS"), l.daudzums},
+                    {QStringLiteral("ISSERTIF"), 1},      {QStringLiteral("PIECENOJ"), 0.0},
+                    {QStringLiteral("IEP_CENA"), 0.0},    {QStringLiteral("IS3DVIETA"), 1}};
+                SaglabatRindu(c, r, g, s);
+                ++rindas;
+            }
         }
-    }
-    db::Query k(c, QStringLiteral("UPDATE O_PAVOUT SET KOMENTARS = :KOMENTARS WHERE ISN = :ISN"));
-    k.setParam(u"KOMENTARS", komentars);
-    k.setParam(u"ISN", pavadzime);
-    k.exec();
-    u.commit();
+        db::Query k(c, QStringLiteral("UPDATE O_PAVOUT SET KOMENTARS = :KOMENTARS WHERE ISN = :ISN"));
+        k.setParam(u"KOMENTARS", komentars);
+        k.setParam(u"ISN", pavadzime);
+        k.exec();
+        u.commit();
+    });
     return rindas;
 }

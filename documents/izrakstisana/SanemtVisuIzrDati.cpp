@@ -5,7 +5,6 @@
 #include "platform/core/Error.h"
 #include "platform/db/Condition.h"
 #include "platform/db/Query.h"
-#include "platform/db/SaveScope.h"
 
 namespace {
 
@@ -50,28 +49,31 @@ qint64 SanemtIezimetasPavadzimes(db::Connection& c, const std::vector<qint64>& p
                                         QStringLiteral("Iezīmētajām pavadzīmēm nav rindu, saņemšanas "
                                                        "pavadzīme netika veidota !!!")));
     const QString saraksts = IezimetoSaraksts(pavadzimes, int(pavadzimes.size()));
-    db::SaveScope save(c);
-    TO_preceTable w;
-    w.BezKludasLoga = true;
-    w.SaucejaVieniba = true;
-    w.ISKLIENT = piegadatajs;
-    w.ISAGENTS = grupas.front().agents;
-    w.ISNODALA = grupas.front().nodala;
-    w.DAT_SANEM = sodien;
-    w.NR_PAVADZ = QStringLiteral("NO IZRAKST.");
-    w.OperacijuPiezimes = QStringLiteral("Saņemt visas iezīmētās P/Z Ispavout=") + saraksts;
-    w.O_PAVADZInsert();
-    if (w.ISPAVADZ == 0) throw core::Error(w.KludasTeksts);
-    const int n = int(grupas.size());
-    for (int i = 0; i < n; ++i) {
-        if (progress) progress(i + 1, n);
-        w.ISPRECE = grupas[size_t(i)].prece;
-        w.CENA = grupas[size_t(i)].cena;
-        w.DAUDZUMS = grupas[size_t(i)].daudzums;
-        w.O_PRECEInsert();
-        if (w.RindasISN == 0) throw core::Error(w.KludasTeksts);
-    }
-    w.Saglabat();
-    save.commit();
-    return w.ISPAVADZ;
+    qint64 galva = 0;
+    // a lock conflict on a stock row writes the whole waybill again from its start
+    rakstitaji::SaglabatAtkartojot([&] {
+        TO_preceTable w;
+        w.BezKludasLoga = true;
+        w.SaucejaVieniba = true;
+        w.ISKLIENT = piegadatajs;
+        w.ISAGENTS = grupas.front().agents;
+        w.ISNODALA = grupas.front().nodala;
+        w.DAT_SANEM = sodien;
+        w.NR_PAVADZ = QStringLiteral("NO IZRAKST.");
+        w.OperacijuPiezimes = QStringLiteral("Saņemt visas iezīmētās P/Z Ispavout=") + saraksts;
+        w.O_PAVADZInsert();
+        if (w.ISPAVADZ == 0) throw core::Error(w.KludasTeksts);
+        const int n = int(grupas.size());
+        for (int i = 0; i < n; ++i) {
+            if (progress) progress(i + 1, n);
+            w.ISPRECE = grupas[size_t(i)].prece;
+            w.CENA = grupas[size_t(i)].cena;
+            w.DAUDZUMS = grupas[size_t(i)].daudzums;
+            w.O_PRECEInsert();
+            if (w.RindasISN == 0) throw core::Error(w.KludasTeksts);
+        }
+        w.Saglabat();
+        galva = w.ISPAVADZ;
+    });
+    return galva;
 }

@@ -10,7 +10,6 @@
 #include "common/stock/Atlikumi.h"
 #include "common/stock/Cenas.h"
 #include "platform/core/Error.h"
-#include "platform/db/SaveScope.h"
 #include "platform/db/Sql.h"
 #include "platform/ui/Messages.h"
 #include <QButtonGroup>
@@ -102,93 +101,97 @@ PardotVisuRezultats PardotVisuPavadzimi(db::Connection& c, int pavadzime, int pi
         return pvAtteikt("PardotVisuBloketais",
                          "Uz doto klientu nav tiesības izrakstīt pavadzīmes (klients bloķēts) !!!");
 
-    // Lines, their goods and their stock in one read; the rate as the goods object reads it.
-    const QDate sodien = QDate::currentDate();
-    std::vector<PvRinda> rindas;
-    {
-        db::Query q(
-            c, QStringLiteral("SELECT P.ISN, P.ISPRECE, P.CENA * (1 + COALESCE(P.ATLAIDE, 0) / 100) "
-                              "AS CENA, P.DAUDZUMS, P.PARD_CENA, K.NODOKLIS, K.PAKALPOJ, K.PVN_REVERSS, "
-                              "CASE WHEN TRIM(K.PAKALPOJ) = 'T' THEN 0 ELSE (SELECT ATLIKUMS FROM "
-                              "PRECVALID(P.ISPRECE, :N, :D)) END AS IR FROM O_PRECE P JOIN N_KLPREC K ON "
-                              "K.ISN = P.ISPRECE WHERE P.ISPAVADZ = :H ORDER BY P.ISN"));
-        q.setParam(u"H", pavadzime).setParam(u"N", nodala).setParam(u"D", sodien);
-        for (q.open(); !q.eof(); q.next()) {
-            PvRinda r{q.field(u"ISN").asInt(),
-                      q.field(u"ISPRECE").asInt(),
-                      q.field(u"CENA").asDouble(),
-                      q.field(u"DAUDZUMS").asDouble(),
-                      q.field(u"PARD_CENA").asDouble(),
-                      q.field(u"NODOKLIS").asDouble(),
-                      q.field(u"PAKALPOJ").asString().trimmed() == QLatin1String("T"),
-                      {},
-                      q.field(u"IR").asDouble()};
-            r.prece1.ISN = r.prece;
-            r.prece1.NODOKLIS = PrecesPVNLikme(r.nodoklis);
-            r.prece1.PVN_REVERSS = q.field(u"PVN_REVERSS").asInt();
-            rindas.push_back(r);
-        }
-    }
-
     PardotVisuRezultats rez;
-    db::SaveScope save(c);
-    TO_prcoutTable w;
-    w.ISKLIENT = pircejs;
-    w.ISNODALA = nodala;
-    w.ISAGENTS = agents;
-    w.DATUMS = QDate::currentDate();
-    w.NR_PAVADZ = nr;
-    w.PVN_REVERSS = reverss;
-    w.OperacijuPiezimes = QStringLiteral("IZRAKST.VISA P/Z NO O_PAVADZ Isn=%1").arg(pavadzime);
-    auto ierakstit = [&w] {
-        for (const int isn : w.O_PRCOUTIerakstit())
-            if (isn == 0)
-                throw core::Error(QStringLiteral("Neizdevās ievietot preci izrakstīšanas pavadzīmē !!!"));
-    };
-    std::set<int> redzetas;
-    for (const PvRinda& r : rindas) {
-        double ir = r.pakalpojums ? 9999999999.99 : r.ir;
-        if (!r.pakalpojums && !redzetas.insert(r.prece).second) {
-            // the same goods again: its stock after the lines before it
-            ierakstit();
-            ir = ZovadeAtlikumsProc(r.prece, nodala, sodien);
+    const QDate sodien = QDate::currentDate();
+    // Another workstation's lock on a stock row undoes the whole sale, which is read and written
+    // again from its start: the stock it sells may have changed meanwhile.
+    rakstitaji::SaglabatAtkartojot([&] {
+        rez = {};
+        // Lines, their goods and their stock in one read; the rate as the goods object reads it.
+        std::vector<PvRinda> rindas;
+        {
+            db::Query q(
+                c, QStringLiteral("SELECT P.ISN, P.ISPRECE, P.CENA * (1 + COALESCE(P.ATLAIDE, 0) / 100) "
+                                  "AS CENA, P.DAUDZUMS, P.PARD_CENA, K.NODOKLIS, K.PAKALPOJ, K.PVN_REVERSS, "
+                                  "CASE WHEN TRIM(K.PAKALPOJ) = 'T' THEN 0 ELSE (SELECT ATLIKUMS FROM "
+                                  "PRECVALID(P.ISPRECE, :N, :D)) END AS IR FROM O_PRECE P JOIN N_KLPREC K ON "
+                                  "K.ISN = P.ISPRECE WHERE P.ISPAVADZ = :H ORDER BY P.ISN"));
+            q.setParam(u"H", pavadzime).setParam(u"N", nodala).setParam(u"D", sodien);
+            for (q.open(); !q.eof(); q.next()) {
+                PvRinda r{q.field(u"ISN").asInt(),
+                          q.field(u"ISPRECE").asInt(),
+                          q.field(u"CENA").asDouble(),
+                          q.field(u"DAUDZUMS").asDouble(),
+                          q.field(u"PARD_CENA").asDouble(),
+                          q.field(u"NODOKLIS").asDouble(),
+                          q.field(u"PAKALPOJ").asString().trimmed() == QLatin1String("T"),
+                          {},
+                          q.field(u"IR").asDouble()};
+                r.prece1.ISN = r.prece;
+                r.prece1.NODOKLIS = PrecesPVNLikme(r.nodoklis);
+                r.prece1.PVN_REVERSS = q.field(u"PVN_REVERSS").asInt();
+                rindas.push_back(r);
+            }
         }
-        if (ir <= 0) continue;
-        if (rez.pavout == 0) {
-            rez.pavout = w.O_PAVOUTInsert();
-            if (rez.pavout == 0) throw core::Error(QStringLiteral("Neizdevās izveidot pavadzīmes galvu !!!"));
-            w.ISPAVOUT = rez.pavout;
+
+        TO_prcoutTable w;
+        w.ISKLIENT = pircejs;
+        w.ISNODALA = nodala;
+        w.ISAGENTS = agents;
+        w.DATUMS = QDate::currentDate();
+        w.NR_PAVADZ = nr;
+        w.PVN_REVERSS = reverss;
+        w.OperacijuPiezimes = QStringLiteral("IZRAKST.VISA P/Z NO O_PAVADZ Isn=%1").arg(pavadzime);
+        auto ierakstit = [&w] {
+            for (const int isn : w.O_PRCOUTIerakstit())
+                if (isn == 0)
+                    throw core::Error(QStringLiteral("Neizdevās ievietot preci izrakstīšanas pavadzīmē !!!"));
+        };
+        std::set<int> redzetas;
+        for (const PvRinda& r : rindas) {
+            double ir = r.pakalpojums ? 9999999999.99 : r.ir;
+            if (!r.pakalpojums && !redzetas.insert(r.prece).second) {
+                // the same goods again: its stock after the lines before it
+                ierakstit();
+                ir = ZovadeAtlikumsProc(r.prece, nodala, sodien);
+            }
+            if (ir <= 0) continue;
+            if (rez.pavout == 0) {
+                rez.pavout = w.O_PAVOUTInsert();
+                if (rez.pavout == 0)
+                    throw core::Error(QStringLiteral("Neizdevās izveidot pavadzīmes galvu !!!"));
+                w.ISPAVOUT = rez.pavout;
+            }
+            double cena = r.cena;
+            if (cenasNr != PardotIepCenas)
+                cena =
+                    pvCenasNr(c, r.prece, cenasNr, r.nodoklis).value_or(r.pardCena / (1 + r.nodoklis / 100));
+            w.ISPRECE = r.prece;
+            w.ARTIKULS.clear();
+            w.ARTIKULS2.clear();
+            w.CENA = cena;
+            w.SaglabatCenu = true;
+            w.IEP_CENA = r.cena;
+            w.DAUDZUMS = r.daudz < ir ? r.daudz : ir;
+            w.NODOKLIS = bezPvn ? 0 : r.nodoklis;
+            w.OperacijuPiezimes = QStringLiteral("IZRAKST.VISA P/Z NO O_PRECE Isn=%1").arg(r.isn);
+            w.KustetAtlikumu = true;
+            w.O_PRCOUTPievienot(r.prece1);
+            ++rez.rindas;
         }
-        double cena = r.cena;
-        if (cenasNr != PardotIepCenas)
-            cena = pvCenasNr(c, r.prece, cenasNr, r.nodoklis).value_or(r.pardCena / (1 + r.nodoklis / 100));
-        w.ISPRECE = r.prece;
-        w.ARTIKULS.clear();
-        w.ARTIKULS2.clear();
-        w.CENA = cena;
-        w.SaglabatCenu = true;
-        w.IEP_CENA = r.cena;
-        w.DAUDZUMS = r.daudz < ir ? r.daudz : ir;
-        w.NODOKLIS = bezPvn ? 0 : r.nodoklis;
-        w.OperacijuPiezimes = QStringLiteral("IZRAKST.VISA P/Z NO O_PRECE Isn=%1").arg(r.isn);
-        w.KustetAtlikumu = true;
-        w.O_PRCOUTPievienot(r.prece1);
-        ++rez.rindas;
-    }
-    ierakstit();
-    if (rez.rindas == 0) {
-        // nothing to sell: the waybill stays unlinked
-        PardotVisuRezultats r =
-            pvAtteikt("PardotVisuNekas", "Nevienai pavadzīmes precei nav atlikuma, pavadzīme "
-                                         "netika izrakstīta !!!");
-        return r;
-    }
-    db::Query u(c, QStringLiteral("UPDATE O_PAVADZ SET ISPAVOUT = :P WHERE ISN = :H"));
-    u.setParam(u"P", rez.pavout);
-    u.setParam(u"H", pavadzime);
-    u.exec();
-    w.Saglabat();
-    save.commit();
+        ierakstit();
+        if (rez.rindas == 0) {
+            // nothing to sell: the waybill stays unlinked
+            rez = pvAtteikt("PardotVisuNekas", "Nevienai pavadzīmes precei nav atlikuma, pavadzīme "
+                                               "netika izrakstīta !!!");
+            return;
+        }
+        db::Query u(c, QStringLiteral("UPDATE O_PAVADZ SET ISPAVOUT = :P WHERE ISN = :H"));
+        u.setParam(u"P", rez.pavout);
+        u.setParam(u"H", pavadzime);
+        u.exec();
+        w.Saglabat();
+    });
     return rez;
 }
 

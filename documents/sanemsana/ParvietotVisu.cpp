@@ -5,7 +5,6 @@
 #include "common/stock/Atlikumi.h"
 #include "common/stock/Cenas.h"
 #include "platform/core/Error.h"
-#include "platform/db/SaveScope.h"
 #include "platform/db/Sql.h"
 #include "platform/registry/RegKey.h"
 #include <set>
@@ -82,103 +81,113 @@ ParvietotVisuRezultats ParvietotVisuPavadzimi(db::Connection& c, int pavadzime,
     const QDate datums = g.field(u"DAT_PAVADZ").asDate();
     const QString klients = g.field(u"GNOS").asString();
     g.close();
-    // Lines, their goods and their current stock in one read; the rate as the goods object reads it.
-    std::vector<PvvRinda> rindas;
-    {
-        db::Query q(
-            c, QStringLiteral("SELECT P.ISN, P.ISPRECE, P.ISSERTIF, P.CENA * (1 + COALESCE(P.ATLAIDE, 0) / "
-                              "100) AS CENA, P.DAUDZUMS, K.PAKALPOJ, K.ARTIKULS, K.GNOS, K.ISSERTIF1, "
-                              "K.NODOKLIS, (SELECT SUM(T.ATLIKUMS) FROM O_TEKATLIK T WHERE T.ISPRECE = "
-                              "P.ISPRECE AND (T.ISNODALA = :N OR :N = 0)) AS IR FROM O_PRECE P JOIN N_KLPREC "
-                              "K ON K.ISN = P.ISPRECE WHERE P.ISPAVADZ = :H ORDER BY P.ISN"));
-        q.setParam(u"H", pavadzime).setParam(u"N", nodala);
-        for (q.open(); !q.eof(); q.next()) {
-            PvvRinda r{q.field(u"ISN").asInt(),
-                       q.field(u"ISPRECE").asInt(),
-                       q.field(u"ISSERTIF").asInt(),
-                       q.field(u"CENA").asDouble(),
-                       q.field(u"DAUDZUMS").asDouble(),
-                       q.field(u"PAKALPOJ").asString().trimmed() == QLatin1String("T"),
-                       q.field(u"ARTIKULS").asString(),
-                       q.field(u"GNOS").asString(),
-                       {},
-                       q.field(u"IR").asDouble()};
-            r.prece1.ISN = r.prece;
-            r.prece1.NODOKLIS = PrecesPVNLikme(q.field(u"NODOKLIS").asDouble());
-            r.prece1.ISSERTIF1 = q.field(u"ISSERTIF1").asInt();
-            rindas.push_back(r);
-        }
-    }
-    if (rindas.empty())
-        return pvvAtteikt("ParvietotVisu", "btParvietotClick1", QStringLiteral("Nav datu, ko pārvietot !!!"));
-    if (iz.nodalaUz == nodala)
-        return pvvAtteikt(
-            "ParvietotFromMem", "btParvietotClick3",
-            QStringLiteral("Nodala uz kuru tiks pārvietots nedrīkst sakrist ar saņemšanas nodaļu !!!"));
-
     ParvietotVisuRezultats rez;
-    db::SaveScope save(c);
-    TO_parpavTable w;
-    w.ISNODALANO = nodala;
-    w.ISNODALAUZ = iz.nodalaUz;
-    w.DATUMS = QDate::currentDate();
-    w.ISMASINA = iz.masina;
-    w.KustetAtlikumu = true;
-    w.NR_PAVADZ = iz.numurs.isEmpty() ? nr : iz.numurs;
-    auto ierakstit = [&w] {
-        for (const int isn : w.O_PARPRCIerakstit())
-            if (isn == 0)
-                throw core::Error(QStringLiteral("Neizdevās ievietot preci pārvietošanas pavadzīmē !!!"));
-    };
-    std::set<int> redzetas;
-    for (const PvvRinda& r : rindas) {
-        double ir = r.pakalpojums ? 9999999999.99 : r.ir;
-        if (!r.pakalpojums && !redzetas.insert(r.prece).second) {
-            // the same goods again: its stock after the lines before it
-            ierakstit();
-            ir = TekosaisAtlikums(r.prece, nodala, QStringLiteral("K"));
+    // Another workstation's lock on a stock row undoes the whole transfer, which is read and
+    // written again from its start: the stock it moves may have changed meanwhile.
+    rakstitaji::SaglabatAtkartojot([&] {
+        rez = {};
+        // Lines, their goods and their current stock in one read; the rate as the goods object reads it.
+        std::vector<PvvRinda> rindas;
+        {
+            db::Query q(c,
+                        QStringLiteral(
+                            "SELECT P.ISN, P.ISPRECE, P.ISSERTIF, P.CENA * (1 + COALESCE(P.ATLAIDE, 0) / "
+                            "100) AS CENA, P.DAUDZUMS, K.PAKALPOJ, K.ARTIKULS, K.GNOS, K.ISSERTIF1, "
+                            "K.NODOKLIS, (SELECT SUM(T.ATLIKUMS) FROM O_TEKATLIK T WHERE T.ISPRECE = "
+                            "P.ISPRECE AND (T.ISNODALA = :N OR :N = 0)) AS IR FROM O_PRECE P JOIN N_KLPREC "
+                            "K ON K.ISN = P.ISPRECE WHERE P.ISPAVADZ = :H ORDER BY P.ISN"));
+            q.setParam(u"H", pavadzime).setParam(u"N", nodala);
+            for (q.open(); !q.eof(); q.next()) {
+                PvvRinda r{q.field(u"ISN").asInt(),
+                           q.field(u"ISPRECE").asInt(),
+                           q.field(u"ISSERTIF").asInt(),
+                           q.field(u"CENA").asDouble(),
+                           q.field(u"DAUDZUMS").asDouble(),
+                           q.field(u"PAKALPOJ").asString().trimmed() == QLatin1String("T"),
+                           q.field(u"ARTIKULS").asString(),
+                           q.field(u"GNOS").asString(),
+                           {},
+                           q.field(u"IR").asDouble()};
+                r.prece1.ISN = r.prece;
+                r.prece1.NODOKLIS = PrecesPVNLikme(q.field(u"NODOKLIS").asDouble());
+                r.prece1.ISSERTIF1 = q.field(u"ISSERTIF1").asInt();
+                rindas.push_back(r);
+            }
         }
-        if (ir < r.daudz) {
-            rez.izlaistas << QStringLiteral("Prece ") + r.artikuls + QLatin1Char(' ') + r.nosaukums +
-                                 QStringLiteral("\n netiks pārvietots no pavadzīmes ") +
-                                 datums.toString(QStringLiteral("dd.MM.yyyy")) + QLatin1Char(' ') + klients +
-                                 QLatin1Char(' ') + nr +
-                                 QStringLiteral("\n\nAtlikumā nav tik daudz preču !!!");
-            continue;
+        if (rindas.empty()) {
+            rez = pvvAtteikt("ParvietotVisu", "btParvietotClick1",
+                             QStringLiteral("Nav datu, ko pārvietot !!!"));
+            return;
         }
-        if (rez.parvpav == 0) {
-            w.OperacijuPiezimes = QStringLiteral("PĀRV.VISA P/Z NO O_PAVADZ Isn=%1").arg(pavadzime);
-            w.O_PARPAVInsert();
-            if (w.ISPARVPAV == 0)
-                throw core::Error(QStringLiteral("Neizdevās izveidot pavadzīmes galvu !!!"));
-            rez.parvpav = w.ISPARVPAV;
+        if (iz.nodalaUz == nodala) {
+            rez = pvvAtteikt(
+                "ParvietotFromMem", "btParvietotClick3",
+                QStringLiteral("Nodala uz kuru tiks pārvietots nedrīkst sakrist ar saņemšanas nodaļu !!!"));
+            return;
         }
-        w.ISPRECE = r.prece;
-        w.ARTIKULS.clear();
-        w.ARTIKULS2.clear();
-        w.CENA = r.cena;
-        w.CenasNr = iz.cenasNr;
-        w.DAUDZUMS = r.daudz;
-        w.ISSERTIF = r.sertif;
-        w.OperacijuPiezimes = QStringLiteral("PARV.VISU P/Z NO O_PRECE Isn=%1").arg(r.isn);
-        w.O_PARPRCPievienot(r.prece1);
-        ++rez.rindas;
-    }
-    ierakstit();
-    if (rez.rindas == 0) {
-        rez.kluda = {2,
-                     QStringLiteral("o_pavadz"),
-                     QStringLiteral("ParvietotVisuNekas"),
-                     QStringLiteral("Nevienu preci nevar pārvietot, pavadzīme netika pārvietota !!!"),
-                     {}};
-        return rez;
-    }
-    db::Query u(c, QStringLiteral("UPDATE O_PAVADZ SET ISPARVPAV = :P WHERE ISN = :H"));
-    u.setParam(u"P", rez.parvpav);
-    u.setParam(u"H", pavadzime);
-    u.exec();
-    w.Saglabat();
-    save.commit();
+
+        TO_parpavTable w;
+        w.ISNODALANO = nodala;
+        w.ISNODALAUZ = iz.nodalaUz;
+        w.DATUMS = QDate::currentDate();
+        w.ISMASINA = iz.masina;
+        w.KustetAtlikumu = true;
+        w.NR_PAVADZ = iz.numurs.isEmpty() ? nr : iz.numurs;
+        auto ierakstit = [&w] {
+            for (const int isn : w.O_PARPRCIerakstit())
+                if (isn == 0)
+                    throw core::Error(QStringLiteral("Neizdevās ievietot preci pārvietošanas pavadzīmē !!!"));
+        };
+        std::set<int> redzetas;
+        for (const PvvRinda& r : rindas) {
+            double ir = r.pakalpojums ? 9999999999.99 : r.ir;
+            if (!r.pakalpojums && !redzetas.insert(r.prece).second) {
+                // the same goods again: its stock after the lines before it
+                ierakstit();
+                ir = TekosaisAtlikums(r.prece, nodala, QStringLiteral("K"));
+            }
+            if (ir < r.daudz) {
+                rez.izlaistas << QStringLiteral("Prece ") + r.artikuls + QLatin1Char(' ') + r.nosaukums +
+                                     QStringLiteral("\n netiks pārvietots no pavadzīmes ") +
+                                     datums.toString(QStringLiteral("dd.MM.yyyy")) + QLatin1Char(' ') +
+                                     klients + QLatin1Char(' ') + nr +
+                                     QStringLiteral("\n\nAtlikumā nav tik daudz preču !!!");
+                continue;
+            }
+            if (rez.parvpav == 0) {
+                w.OperacijuPiezimes = QStringLiteral("PĀRV.VISA P/Z NO O_PAVADZ Isn=%1").arg(pavadzime);
+                w.O_PARPAVInsert();
+                if (w.ISPARVPAV == 0)
+                    throw core::Error(QStringLiteral("Neizdevās izveidot pavadzīmes galvu !!!"));
+                rez.parvpav = w.ISPARVPAV;
+            }
+            w.ISPRECE = r.prece;
+            w.ARTIKULS.clear();
+            w.ARTIKULS2.clear();
+            w.CENA = r.cena;
+            w.CenasNr = iz.cenasNr;
+            w.DAUDZUMS = r.daudz;
+            w.ISSERTIF = r.sertif;
+            w.OperacijuPiezimes = QStringLiteral("PARV.VISU P/Z NO O_PRECE Isn=%1").arg(r.isn);
+            w.O_PARPRCPievienot(r.prece1);
+            ++rez.rindas;
+        }
+        ierakstit();
+        if (rez.rindas == 0) {
+            rez.kluda = {2,
+                         QStringLiteral("o_pavadz"),
+                         QStringLiteral("ParvietotVisuNekas"),
+                         QStringLiteral("Nevienu preci nevar pārvietot, pavadzīme netika pārvietota !!!"),
+                         {}};
+            return;
+        }
+        db::Query u(c, QStringLiteral("UPDATE O_PAVADZ SET ISPARVPAV = :P WHERE ISN = :H"));
+        u.setParam(u"P", rez.parvpav);
+        u.setParam(u"H", pavadzime);
+        u.exec();
+        w.Saglabat();
+    });
+    if (rez.kluda.nr != 0) return rez;
     bool vesels = false;
     const int ievadits = iz.numurs.trimmed().toInt(&vesels);
     const int tek = vesels ? ievadits : iz.tekPZNr;

@@ -79,16 +79,20 @@ int SanemsanasParcenosana(db::Connection& c, const ParcenDati& d, const ParcenJa
 
     int rindas = 0;
     auto pievienot = [&](int nodala, double atlikums) {
-        TO_parcpvTable w;
-        w.AtrastAktu(nodala, QString(), d.sanem, 0, j.veids ? j.veids() : QString());
-        w.ISPRECE = d.prece;
-        w.DATUMS = d.sanem;
-        w.DAUDZUMS = atlikums;
-        w.CENA_NO = cena1;
-        w.CENA_UZ = d.pardCena;
-        w.KADA_CENA = 1;
-        w.O_PARCPRInsert();
-        w.Saglabat();
+        const QString veids = j.veids ? j.veids() : QString();
+        // the act alone again after a lock conflict, without asking for its kind twice
+        rakstitaji::SaglabatAtkartojot([&] {
+            TO_parcpvTable w;
+            w.AtrastAktu(nodala, QString(), d.sanem, 0, veids);
+            w.ISPRECE = d.prece;
+            w.DATUMS = d.sanem;
+            w.DAUDZUMS = atlikums;
+            w.CENA_NO = cena1;
+            w.CENA_UZ = d.pardCena;
+            w.KADA_CENA = 1;
+            w.O_PARCPRInsert();
+            w.Saglabat();
+        });
         ++rindas;
     };
     for (const Nodala& n : nodalas) {

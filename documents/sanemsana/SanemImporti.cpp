@@ -293,8 +293,10 @@ MirdexRezultats ImportetMirdex(db::Connection& c, const std::vector<MirdexIeraks
 
     MirdexRezultats rez;
     QStringList neatrasti;
-    {
-        db::SaveScope save(c);
+    // A lock conflict on a stock row undoes the whole file, which is written again from its start.
+    rakstitaji::SaglabatAtkartojot([&] {
+        rez = {};
+        neatrasti.clear();
         ImportaSummas summas(c);
         int pavadzime = i.pavadzime;
         double piecenojums = 0;
@@ -367,8 +369,7 @@ MirdexRezultats ImportetMirdex(db::Connection& c, const std::vector<MirdexIeraks
             ++rez.rindas;
         }
         summas.Aprekinat();
-        save.commit();
-    }
+    });
     importaProgress(progress, int(ieraksti.size()), int(ieraksti.size()));
 
     if (!neatrasti.isEmpty()) {
@@ -423,35 +424,37 @@ int ImportetMirdexPecGrupam(db::Connection& c, int pavadzime,
         return nullptr;
     };
     int ierakstitas = 0;
-    db::SaveScope save(c);
-    ImportaSummas summas(c);
-    summas.Pievienot(pavadzime);
-    for (size_t n = 0; n < ieraksti.size(); ++n) {
-        importaProgress(progress, int(n), int(ieraksti.size()));
-        const MirdexGrupasIeraksts& r = ieraksti[n];
-        const MirdexGrupa* m = grupasPrece(r.grupa);
-        if (!m) continue;
-        db::Query a(c,
-                    QStringLiteral(
-                        "UPDATE N_KLPREC SET ARTIKULI_N = COALESCE(ARTIKULI_N, '') || :K WHERE ISN = :ISN"));
-        a.setParam(u"K", QStringLiteral("\r\n") + r.kods);
-        a.setParam(u"ISN", m->prece);
-        a.exec();
-        TO_preceTable w;
-        w.BezKludasLoga = true;
-        w.ISPAVADZ = pavadzime;
-        w.ISPRECE = m->prece;
-        w.ISSERTIF = SertifikatsAtrastVaiIevietot(r.kods, QDate());
-        w.DAUDZUMS = r.daudzums;
-        w.VALUTA = valuta.trimmed();
-        w.VAL_KURSS = kurss;
-        w.CENA = m->cena * kurss;
-        w.OperacijuPiezimes = QStringLiteral("No Mirdex faila pēc grupas");
-        IerakstitImportaRindu(w);
-        ++ierakstitas;
-    }
-    summas.Aprekinat();
-    save.commit();
+    // a lock conflict on a stock row writes the whole file again from its start
+    rakstitaji::SaglabatAtkartojot([&] {
+        ierakstitas = 0;
+        ImportaSummas summas(c);
+        summas.Pievienot(pavadzime);
+        for (size_t n = 0; n < ieraksti.size(); ++n) {
+            importaProgress(progress, int(n), int(ieraksti.size()));
+            const MirdexGrupasIeraksts& r = ieraksti[n];
+            const MirdexGrupa* m = grupasPrece(r.grupa);
+            if (!m) continue;
+            db::Query a(
+                c, QStringLiteral(
+                       "UPDATE N_KLPREC SET ARTIKULI_N = COALESCE(ARTIKULI_N, '') || :K WHERE ISN = :ISN"));
+            a.setParam(u"K", QStringLiteral("\r\n") + r.kods);
+            a.setParam(u"ISN", m->prece);
+            a.exec();
+            TO_preceTable w;
+            w.BezKludasLoga = true;
+            w.ISPAVADZ = pavadzime;
+            w.ISPRECE = m->prece;
+            w.ISSERTIF = SertifikatsAtrastVaiIevietot(r.kods, QDate());
+            w.DAUDZUMS = r.daudzums;
+            w.VALUTA = valuta.trimmed();
+            w.VAL_KURSS = kurss;
+            w.CENA = m->cena * kurss;
+            w.OperacijuPiezimes = QStringLiteral("No Mirdex faila pēc grupas");
+            IerakstitImportaRindu(w);
+            ++ierakstitas;
+        }
+        summas.Aprekinat();
+    });
     importaProgress(progress, int(ieraksti.size()), int(ieraksti.size()));
     return ierakstitas;
 }
@@ -490,26 +493,28 @@ int ImportetImei(db::Connection& c, int pavadzime, const std::vector<ImeiRinda>&
             neatrasts(QStringLiteral("Artikuls %1 nav atrasts !!!").arg(r.artikuls));
     }
     int ierakstitas = 0;
-    db::SaveScope save(c);
-    for (size_t n = 0; n < rindas.size(); ++n) {
-        importaProgress(progress, int(n), int(rindas.size()));
-        const ImeiRinda& r = rindas[n];
-        const int sertifikats = r.imei.isEmpty() ? 1 : SertifikatsAtrastVaiIevietot(r.imei, QDate());
-        if (preces[n] == 0) continue;
-        TO_preceTable w;
-        w.BezKludasLoga = true;
-        w.ISPAVADZ = pavadzime;
-        w.ISPRECE = preces[n];
-        w.ISSERTIF = sertifikats;
-        w.DAUDZUMS = r.daudzums;
-        w.VALUTA = r.valuta;
-        w.VAL_KURSS = r.valuta.isEmpty() ? 1.0 : ValutasKurss(r.valuta, g.sanem);
-        w.CENA = r.summa / r.daudzums * w.VAL_KURSS;
-        w.OperacijuPiezimes = QStringLiteral("Preču imports IMEI");
-        IerakstitImportaRindu(w);
-        ++ierakstitas;
-    }
-    save.commit();
+    // a lock conflict on a stock row writes the whole file again from its start
+    rakstitaji::SaglabatAtkartojot([&] {
+        ierakstitas = 0;
+        for (size_t n = 0; n < rindas.size(); ++n) {
+            importaProgress(progress, int(n), int(rindas.size()));
+            const ImeiRinda& r = rindas[n];
+            const int sertifikats = r.imei.isEmpty() ? 1 : SertifikatsAtrastVaiIevietot(r.imei, QDate());
+            if (preces[n] == 0) continue;
+            TO_preceTable w;
+            w.BezKludasLoga = true;
+            w.ISPAVADZ = pavadzime;
+            w.ISPRECE = preces[n];
+            w.ISSERTIF = sertifikats;
+            w.DAUDZUMS = r.daudzums;
+            w.VALUTA = r.valuta;
+            w.VAL_KURSS = r.valuta.isEmpty() ? 1.0 : ValutasKurss(r.valuta, g.sanem);
+            w.CENA = r.summa / r.daudzums * w.VAL_KURSS;
+            w.OperacijuPiezimes = QStringLiteral("Preču imports IMEI");
+            IerakstitImportaRindu(w);
+            ++ierakstitas;
+        }
+    });
     importaProgress(progress, int(rindas.size()), int(rindas.size()));
     return ierakstitas;
 }
@@ -546,24 +551,26 @@ int ImportetCsvPapildcenas(db::Connection& c, int pavadzime, const std::vector<C
         if (preces.back() == 0 && neatrasts) neatrasts(neatrastaPreceZina(r.artikuls));
     }
     int ierakstitas = 0;
-    db::SaveScope save(c);
-    for (size_t n = 0; n < rindas.size(); ++n) {
-        importaProgress(progress, int(n), int(rindas.size()));
-        const CsvPapildcenuRinda& r = rindas[n];
-        if (preces[n] == 0 || r.daudzums == 0) continue;
-        TO_preceTable w;
-        w.BezKludasLoga = true;
-        w.ISPAVADZ = pavadzime;
-        w.ISPRECE = preces[n];
-        w.ARTIKULS = r.artikuls;
-        w.DAUDZUMS = r.daudzums;
-        w.CENA = r.cena;
-        w.CENA_PAP2 = w.CENA_PAP3 = r.papildcena;
-        w.OperacijuPiezimes = QStringLiteral("Preču imports no CSV");
-        IerakstitImportaRindu(w);
-        ++ierakstitas;
-    }
-    save.commit();
+    // a lock conflict on a stock row writes the whole file again from its start
+    rakstitaji::SaglabatAtkartojot([&] {
+        ierakstitas = 0;
+        for (size_t n = 0; n < rindas.size(); ++n) {
+            importaProgress(progress, int(n), int(rindas.size()));
+            const CsvPapildcenuRinda& r = rindas[n];
+            if (preces[n] == 0 || r.daudzums == 0) continue;
+            TO_preceTable w;
+            w.BezKludasLoga = true;
+            w.ISPAVADZ = pavadzime;
+            w.ISPRECE = preces[n];
+            w.ARTIKULS = r.artikuls;
+            w.DAUDZUMS = r.daudzums;
+            w.CENA = r.cena;
+            w.CENA_PAP2 = w.CENA_PAP3 = r.papildcena;
+            w.OperacijuPiezimes = QStringLiteral("Preču imports no CSV");
+            IerakstitImportaRindu(w);
+            ++ierakstitas;
+        }
+    });
     importaProgress(progress, int(rindas.size()), int(rindas.size()));
     return ierakstitas;
 }

@@ -3,7 +3,6 @@
 #include "documents/sanemsana/SanemImporti.h"
 #include "platform/core/Error.h"
 #include "platform/db/Query.h"
-#include "platform/db/SaveScope.h"
 #include "platform/db/Sql.h"
 #include "platform/ui/Messages.h"
 
@@ -41,29 +40,33 @@ int SanemtNoPasutijumiem(db::Connection& c, int pavadzime,
     if (pasutijumi.empty()) return 0;
     int rindas = 0;
     QString saite;
-    db::SaveScope save(c);
-    for (const SanemamsPasutijums& p : pasutijumi) {
-        saite += PasutijumaZime(p.numurs);
-        for (const PasutijumaRinda& r : PasutijumaRindas(c, p.isn, false)) {
-            TO_preceTable w;
-            w.BezKludasLoga = true;
-            w.ISPAVADZ = pavadzime;
-            w.ISPRECE = r.prece;
-            w.CENA = r.cena;
-            w.DAUDZUMS = r.daudzums;
-            w.RindasNODOKLIS = r.nodoklis;
-            w.OperacijuPiezimes = QStringLiteral("PasutAtlaseSummari");
-            IerakstitImportaRindu(w);
-            ++rindas;
+    // a lock conflict on a stock row writes all the orders' lines again from the first
+    rakstitaji::SaglabatAtkartojot([&] {
+        rindas = 0;
+        saite.clear();
+        for (const SanemamsPasutijums& p : pasutijumi) {
+            saite += PasutijumaZime(p.numurs);
+            for (const PasutijumaRinda& r : PasutijumaRindas(c, p.isn, false)) {
+                TO_preceTable w;
+                w.BezKludasLoga = true;
+                w.ISPAVADZ = pavadzime;
+                w.ISPRECE = r.prece;
+                w.CENA = r.cena;
+                w.DAUDZUMS = r.daudzums;
+                w.RindasNODOKLIS = r.nodoklis;
+                w.OperacijuPiezimes = QStringLiteral("PasutAtlaseSummari");
+                IerakstitImportaRindu(w);
+                ++rindas;
+            }
         }
-    }
-    db::Query u(
-        c, QStringLiteral("UPDATE O_PAVADZ SET PIESAIST_PASUT = COALESCE(PIESAIST_PASUT, '') || :S WHERE ISN "
-                          "= :H"));
-    u.setParam(u"S", saite);
-    u.setParam(u"H", pavadzime);
-    u.exec();
-    save.commit();
+        db::Query u(c,
+                    QStringLiteral(
+                        "UPDATE O_PAVADZ SET PIESAIST_PASUT = COALESCE(PIESAIST_PASUT, '') || :S WHERE ISN "
+                        "= :H"));
+        u.setParam(u"S", saite);
+        u.setParam(u"H", pavadzime);
+        u.exec();
+    });
     return rindas;
 }
 

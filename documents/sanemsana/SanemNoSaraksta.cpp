@@ -3,7 +3,6 @@
 #include "documents/sanemsana/SanemImporti.h"
 #include "platform/core/Error.h"
 #include "platform/db/Query.h"
-#include "platform/db/SaveScope.h"
 #include "platform/db/Sql.h"
 
 int SarakstaCenasNr(db::Connection& c, int pavadzime) {
@@ -29,25 +28,27 @@ int IerakstitNoSaraksta(db::Connection& c, int pavadzime, const std::vector<Sara
         nelegaliz = q.field(u"NELEGALIZ").asString() == QLatin1String("T");
     }
     int ierakstitas = 0;
-    db::SaveScope save(c);
-    for (const SarakstaIeraksts& e : ieraksti) {
-        if (e.prece == 0) break;
-        if (e.daudzums == 0) continue;
-        const double pvn = db::scalar<double>(
-            c, QStringLiteral("SELECT NODOKLIS FROM N_KLPREC WHERE ISN = :P"), {{"P", e.prece}}, 0);
-        TO_preceTable w;
-        w.BezKludasLoga = true;
-        w.ISPAVADZ = pavadzime;
-        w.ISPRECE = e.prece;
-        w.ISSERTIF = e.sertifikats;
-        w.DAUDZUMS = e.daudzums;
-        w.CENA = e.cenaArPvn / (1 + pvn / 100);
-        w.ATLAIDE = piecenojums;
-        w.NELEGALIZ = nelegaliz;
-        w.OperacijuPiezimes = QStringLiteral("Datu ievads no saraksta");
-        IerakstitImportaRindu(w);
-        ++ierakstitas;
-    }
-    save.commit();
+    // a lock conflict on a stock row writes all the lines again from the first
+    rakstitaji::SaglabatAtkartojot([&] {
+        ierakstitas = 0;
+        for (const SarakstaIeraksts& e : ieraksti) {
+            if (e.prece == 0) break;
+            if (e.daudzums == 0) continue;
+            const double pvn = db::scalar<double>(
+                c, QStringLiteral("SELECT NODOKLIS FROM N_KLPREC WHERE ISN = :P"), {{"P", e.prece}}, 0);
+            TO_preceTable w;
+            w.BezKludasLoga = true;
+            w.ISPAVADZ = pavadzime;
+            w.ISPRECE = e.prece;
+            w.ISSERTIF = e.sertifikats;
+            w.DAUDZUMS = e.daudzums;
+            w.CENA = e.cenaArPvn / (1 + pvn / 100);
+            w.ATLAIDE = piecenojums;
+            w.NELEGALIZ = nelegaliz;
+            w.OperacijuPiezimes = QStringLiteral("Datu ievads no saraksta");
+            IerakstitImportaRindu(w);
+            ++ierakstitas;
+        }
+    });
     return ierakstitas;
 }

@@ -10,7 +10,6 @@
 #include "platform/core/Error.h"
 #include "platform/core/NumberFormat.h"
 #include "platform/db/Query.h"
-#include "platform/db/SaveScope.h"
 #include "platform/db/Sql.h"
 #include "platform/office/SheetReader.h"
 #include <QDateTime>
@@ -123,36 +122,38 @@ int ImportetDarbaGramatu(db::Connection& c, int pavadzime, const std::vector<Dar
     }
     rakstitaji::PrecesPecIsn(c, preces, precuRindas);
     int ierakstitas = 0;
-    db::SaveScope save(c);
-    ImportaSummas summas(c);
-    summas.Pievienot(pavadzime);
-    SanemsanasGalvasDati rinduGalva;
-    for (size_t n = 0; n < rindas.size(); ++n) {
-        gramatasProgress(progress, int(n), int(rindas.size()));
-        const DarbaGramatasRinda& r = rindas[n];
-        if (preces[n] == 0 || r.daudzums == 0) continue;
-        TO_preceTable w;
-        w.BezKludasLoga = true;
-        w.GalvasDati = &rinduGalva;
-        w.SaucejaVieniba = true; // a failed line undoes the whole workbook
-        w.ISPAVADZ = pavadzime;
-        w.ISKLIENT = klients;
-        w.ISPRECE = preces[n];
-        const auto nolasita = precuRindas.preces.constFind(preces[n]);
-        if (nolasita != precuRindas.preces.constEnd()) w.NolasitaPrece = &*nolasita;
-        w.DAUDZUMS = r.daudzums;
-        w.GNOS = r.nosaukums;
-        w.ARTIKULS2 = r.artikuls2;
-        w.VALUTA = r.valuta;
-        w.VAL_KURSS = r.valuta.isEmpty() ? 1.0 : ValutasKurss(r.valuta, sanem);
-        w.CENA = r.cena * w.VAL_KURSS;
-        w.ATLAIDE = r.atlaide;
-        w.OperacijuPiezimes = QStringLiteral("Imports no XLSX");
-        IerakstitImportaRindu(w);
-        ++ierakstitas;
-    }
-    summas.Aprekinat();
-    save.commit();
+    // a lock conflict on a stock row writes the whole workbook again from its start
+    rakstitaji::SaglabatAtkartojot([&] {
+        ierakstitas = 0;
+        ImportaSummas summas(c);
+        summas.Pievienot(pavadzime);
+        SanemsanasGalvasDati rinduGalva;
+        for (size_t n = 0; n < rindas.size(); ++n) {
+            gramatasProgress(progress, int(n), int(rindas.size()));
+            const DarbaGramatasRinda& r = rindas[n];
+            if (preces[n] == 0 || r.daudzums == 0) continue;
+            TO_preceTable w;
+            w.BezKludasLoga = true;
+            w.GalvasDati = &rinduGalva;
+            w.SaucejaVieniba = true; // a failed line undoes the whole workbook
+            w.ISPAVADZ = pavadzime;
+            w.ISKLIENT = klients;
+            w.ISPRECE = preces[n];
+            const auto nolasita = precuRindas.preces.constFind(preces[n]);
+            if (nolasita != precuRindas.preces.constEnd()) w.NolasitaPrece = &*nolasita;
+            w.DAUDZUMS = r.daudzums;
+            w.GNOS = r.nosaukums;
+            w.ARTIKULS2 = r.artikuls2;
+            w.VALUTA = r.valuta;
+            w.VAL_KURSS = r.valuta.isEmpty() ? 1.0 : ValutasKurss(r.valuta, sanem);
+            w.CENA = r.cena * w.VAL_KURSS;
+            w.ATLAIDE = r.atlaide;
+            w.OperacijuPiezimes = QStringLiteral("Imports no XLSX");
+            IerakstitImportaRindu(w);
+            ++ierakstitas;
+        }
+        summas.Aprekinat();
+    });
     gramatasProgress(progress, int(rindas.size()), int(rindas.size()));
     return ierakstitas;
 }
@@ -271,60 +272,67 @@ int ImportetPavadzimesXlsx(db::Connection& c, const std::vector<PavXlsxGalva>& g
         if (!jauIr(h)) FailaGalvaDerigs(c, klients != 0 ? klients : 0, nodala, h.datums, i.lietotajaNodalas);
 
     int ierakstitas = 0;
-    db::SaveScope save(c);
-    if (klients == 0) {
-        db::Params p;
-        p.set("G", pirma.klients);
-        p.set("R", pirma.regNr);
-        p.set("P", pirma.pvnKods);
-        klients = int(db::insertReturning(c,
-                                          QStringLiteral("INSERT INTO N_KLIENT (GNOS, REGNR, PVNKODS, "
-                                                         "PIEGADAT) VALUES (:G, :R, :P, 'T') RETURNING ISN"),
-                                          p));
-        InsertOperacijaIB(QStringLiteral("J"), pirma.regNr, QStringLiteral("N_KLIENT"), QDate::currentDate(),
-                          klients, QStringLiteral("NO PAVADZIMES.XLS"));
-    }
-    const double defPvn = MainFormDati ? MainFormDati->DEF_PVN : 0;
-    for (size_t n = 0; n < galvas.size(); ++n) {
-        gramatasProgress(progress, int(n), int(galvas.size()));
-        const PavXlsxGalva& h = galvas[n];
-        if (jauIr(h)) continue;
-        TO_preceTable w;
-        w.BezKludasLoga = true;
-        w.ISKLIENT = klients;
-        w.ISNODALA = nodala;
-        w.DAT_SANEM = w.DAT_PAVADZ = h.datums;
-        if (h.apmLidz.isValid()) w.APM_LIDZ = h.apmLidz;
-        w.NR_PAVADZ = h.numurs;
-        w.CITAS_IZM = h.citasIzm;
-        w.CITAS_18 = h.citas18;
-        w.ATLAIDE = h.piecenojums;
-        if (h.pvnReverss) w.PVN_REVERSS = *h.pvnReverss;
-        w.OperacijuPiezimes = QStringLiteral("NO PAVADZIMES.XLS");
-        w.O_PAVADZInsert();
-        if (w.ISPAVADZ == 0) throw core::Error(w.KludasTeksts);
-        for (const PavXlsxRinda& r : h.rindas) {
-            w.ISPRECE = 0;
-            w.ARTIKULS = r.artikuls;
-            w.ARTIKULS2 = r.artikuls2;
-            w.ARTIKULS7 = r.artikuls7;
-            w.GNOS = r.nosaukums;
-            w.MERVIENIBA = r.mervieniba;
-            w.NODOKLIS = r.nodoklis.value_or(defPvn);
-            w.CENA = r.iepCena != 0 ? r.iepCena : r.pardCena;
-            w.DAUDZUMS = r.daudzums;
-            w.ATLAIDE = r.atlaide.value_or(h.piecenojums);
-            // certificates come without a validity date rather than one long past
-            w.ISSERTIF = r.sertifikats.isEmpty() ? 1 : SertifikatsAtrastVaiIevietot(r.sertifikats, QDate());
-            w.VALUTA = r.valuta;
-            w.VAL_KURSS = r.valuta.isEmpty() ? 1.0 : ValutasKurss(r.valuta, h.datums);
-            w.O_PRECEInsert();
-            if (w.RindasISN == 0) throw core::Error(w.KludasTeksts);
+    const int atrastais = klients;
+    // A lock conflict on a stock row writes the whole workbook again from its start, the supplier
+    // too when the undone attempt had added it.
+    rakstitaji::SaglabatAtkartojot([&] {
+        ierakstitas = 0;
+        klients = atrastais;
+        if (klients == 0) {
+            db::Params p;
+            p.set("G", pirma.klients);
+            p.set("R", pirma.regNr);
+            p.set("P", pirma.pvnKods);
+            klients =
+                int(db::insertReturning(c,
+                                        QStringLiteral("INSERT INTO N_KLIENT (GNOS, REGNR, PVNKODS, "
+                                                       "PIEGADAT) VALUES (:G, :R, :P, 'T') RETURNING ISN"),
+                                        p));
+            InsertOperacijaIB(QStringLiteral("J"), pirma.regNr, QStringLiteral("N_KLIENT"),
+                              QDate::currentDate(), klients, QStringLiteral("NO PAVADZIMES.XLS"));
         }
-        w.Saglabat();
-        ++ierakstitas;
-    }
-    save.commit();
+        const double defPvn = MainFormDati ? MainFormDati->DEF_PVN : 0;
+        for (size_t n = 0; n < galvas.size(); ++n) {
+            gramatasProgress(progress, int(n), int(galvas.size()));
+            const PavXlsxGalva& h = galvas[n];
+            if (jauIr(h)) continue;
+            TO_preceTable w;
+            w.BezKludasLoga = true;
+            w.ISKLIENT = klients;
+            w.ISNODALA = nodala;
+            w.DAT_SANEM = w.DAT_PAVADZ = h.datums;
+            if (h.apmLidz.isValid()) w.APM_LIDZ = h.apmLidz;
+            w.NR_PAVADZ = h.numurs;
+            w.CITAS_IZM = h.citasIzm;
+            w.CITAS_18 = h.citas18;
+            w.ATLAIDE = h.piecenojums;
+            if (h.pvnReverss) w.PVN_REVERSS = *h.pvnReverss;
+            w.OperacijuPiezimes = QStringLiteral("NO PAVADZIMES.XLS");
+            w.O_PAVADZInsert();
+            if (w.ISPAVADZ == 0) throw core::Error(w.KludasTeksts);
+            for (const PavXlsxRinda& r : h.rindas) {
+                w.ISPRECE = 0;
+                w.ARTIKULS = r.artikuls;
+                w.ARTIKULS2 = r.artikuls2;
+                w.ARTIKULS7 = r.artikuls7;
+                w.GNOS = r.nosaukums;
+                w.MERVIENIBA = r.mervieniba;
+                w.NODOKLIS = r.nodoklis.value_or(defPvn);
+                w.CENA = r.iepCena != 0 ? r.iepCena : r.pardCena;
+                w.DAUDZUMS = r.daudzums;
+                w.ATLAIDE = r.atlaide.value_or(h.piecenojums);
+                // certificates come without a validity date rather than one long past
+                w.ISSERTIF =
+                    r.sertifikats.isEmpty() ? 1 : SertifikatsAtrastVaiIevietot(r.sertifikats, QDate());
+                w.VALUTA = r.valuta;
+                w.VAL_KURSS = r.valuta.isEmpty() ? 1.0 : ValutasKurss(r.valuta, h.datums);
+                w.O_PRECEInsert();
+                if (w.RindasISN == 0) throw core::Error(w.KludasTeksts);
+            }
+            w.Saglabat();
+            ++ierakstitas;
+        }
+    });
     gramatasProgress(progress, int(galvas.size()), int(galvas.size()));
     return ierakstitas;
 }

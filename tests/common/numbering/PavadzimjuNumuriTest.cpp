@@ -1,6 +1,8 @@
 #include "common/numbering/PavadzimjuNumuri.h"
 #include "common/data/Klasifikatori.h"
+#include "common/data/Operacijas.h"
 #include "common/helpers/Kodesana.h"
+#include "platform/db/DbError.h"
 #include "platform/db/SaveScope.h"
 #include "platform/ui/Modal.h"
 #include "tests/testlib/BibliotekasVide.h"
@@ -266,6 +268,54 @@ TEST_F(PZNumuriTest, PrintLockInOwnTransaction) {
               QStringLiteral("T"));
     EXPECT_EQ(
         db::scalar<int>(*cits, QStringLiteral("SELECT COUNT(*) FROM N_KLGRUP WHERE GNOS = 'Nepabeigta'")), 0);
+}
+
+// The number taken as the last step of a save: while the waybill's lines are written the range is
+// free, so another workstation numbers its waybill meanwhile; the last step takes the number after
+// it, writes it to the header and to the log rows written before it was known, and keeps the range
+// locked until the save commits.
+TEST_F(PZNumuriTest, ANumberTakenLastLocksTheRangeOnlyUntilTheCommit) {
+    izr("41");
+    izpildit(QStringLiteral("INSERT INTO O_PZ_NUMURI (ISN, VEIDS, SERIJA) VALUES (1, 1, '')"));
+    commit();
+    auto cits = tdb.connect();
+    auto citsNumure = [&](const char* nr) {
+        db::Query l(*cits, QStringLiteral("UPDATE O_PZ_NUMURI SET EDITDAT = CAST('NOW' AS TIMESTAMP) WHERE "
+                                          "VEIDS = 1 AND SERIJA = ''"));
+        l.exec();
+        db::Query q(*cits, QStringLiteral("INSERT INTO O_PAVOUT (NR_PAVADZ) VALUES (:N)"));
+        q.setParam(u"N", QString::fromLatin1(nr));
+        q.exec();
+        cits->shared().commitRetaining();
+    };
+    const QDate diena(2024, 3, 10);
+    db::SaveScope save(c());
+    const int h = izr(QString());
+    const int l = ievietot(
+        QStringLiteral("INSERT INTO O_PRCOUT (ISPAVOUT, ISPRECE, DAUDZUMS) VALUES (:H, 1, 1)"), {{"H", h}});
+    InsertOperacijaIB(QStringLiteral("J"), QString(), QStringLiteral("O_PAVOUT"), diena, h, QString());
+    InsertOperacijaIB(QStringLiteral("J"), QString(), QStringLiteral("O_PRCOUT"), diena, l, QString());
+    citsNumure("42");
+    int atbilde = -1;
+    EXPECT_EQ(PieskirtPZNumuruPedejo(h, QString(), atbilde), QStringLiteral("43"));
+    EXPECT_EQ(atbilde, 0);
+    try {
+        citsNumure("44");
+        ADD_FAILURE() << "the range was free before the save committed";
+    } catch (const db::Error& e) {
+        EXPECT_TRUE(e.isLockConflict());
+        cits->shared().rollbackRetaining();
+    }
+    save.commit();
+    citsNumure("44");
+    EXPECT_EQ(
+        db::scalar<QString>(c(), QStringLiteral("SELECT NR_PAVADZ FROM O_PAVOUT WHERE ISN = :H"), {{"H", h}}),
+        QStringLiteral("43"));
+    EXPECT_EQ(
+        skaitlis(QStringLiteral("SELECT COUNT(*) FROM O_OPERACIJAS WHERE NUMURS = '43' AND ((BAZE = "
+                                "'O_PAVOUT' AND ISN_BAZE = :H) OR (BAZE = 'O_PRCOUT' AND ISN_BAZE = :L))"),
+                 {{"H", h}, {"L", l}}),
+        2);
 }
 
 namespace {

@@ -1,5 +1,7 @@
 #include "documents/sanemsana/PardotVisu.h"
+#include "common/rakstitaji/RakstitajuPamats.h"
 #include "common/stock/TekAtlikumi.h"
+#include "platform/db/Query.h"
 #include "tests/documents/sanemsana/SanemsanaVide.h"
 
 namespace {
@@ -132,6 +134,54 @@ TEST_F(PardotVisuT, RefusalsWriteNothingAndLeaveTheWaybillUnlinked) {
     }
     EXPECT_EQ(skaitlis("SELECT COUNT(*) FROM O_PAVOUT"), 0);
     EXPECT_EQ(skaitlis("SELECT COUNT(*) FROM O_PAVADZ WHERE ISPAVOUT > 0"), 0);
+    atlikumiSaskan();
+}
+
+// Another workstation changes the stock row of X while the sale writes it: the whole sale is
+// undone before the pause, holds nothing while it waits, and is read and written again from its
+// start, so it sells the stock that is left and not what it had read before.
+TEST_F(PardotVisuT, ALockedStockRowSellsTheWholeWaybillAgainFromItsStart) {
+    const int otra = galva("OTRA", QDate(2024, 3, 6));
+    commit();
+    const auto cits = tdb.connect();
+    auto mainit = [&](int prece, double par) {
+        db::Query q(*cits, QStringLiteral("UPDATE O_TEKATLIK SET ATLIKUMS = ATLIKUMS + :D WHERE ISPRECE = :P "
+                                          "AND ISNODALA = :N"));
+        q.setParams({{"D", par}, {"P", prece}, {"N", nodA}});
+        q.exec();
+    };
+    // the other workstation returns 3 of X to its supplier: 4 read by the sale, 1 left once it commits
+    mainit(preceX, -3);
+    db::Query atpakal(*cits,
+                      QStringLiteral("INSERT INTO O_PRECE (ISPAVADZ, ISPRECE, DAUDZUMS, CENA, ATLAIDE, "
+                                     "NODOKLIS, PARD_CENA, VALUTA, VAL_KURSS) VALUES (:H, :P, -3, 10, "
+                                     "0, 21, 15, 'EUR', 1)"));
+    atpakal.setParams({{"H", otra}, {"P", preceX}});
+    atpakal.exec();
+    QList<int> pauzes;
+    const auto pauze = rakstitaji::Pauze();
+    rakstitaji::Pauze() = [&](int ms) {
+        pauzes << ms;
+        // nothing of the undone attempt is held: Y's row is free for the other workstation
+        mainit(preceY, 0);
+        cits->shared().commitRetaining();
+    };
+    PardotVisuRezultats r;
+    try {
+        r = PardotVisuPavadzimi(c(), h, pircejs, PardotIepCenas, {});
+    } catch (...) {
+        rakstitaji::Pauze() = pauze;
+        throw;
+    }
+    rakstitaji::Pauze() = pauze;
+    ASSERT_EQ(r.kluda.nr, 0) << r.kluda.teksts.toStdString();
+    ASSERT_EQ(pauzes.size(), 1);
+    EXPECT_LT(pauzes[0], 500);
+    EXPECT_EQ(r.rindas, 3);
+    EXPECT_DOUBLE_EQ(pardots(preceX, "DAUDZUMS"), 1);
+    EXPECT_DOUBLE_EQ(pardots(preceY, "DAUDZUMS"), 10);
+    EXPECT_EQ(skaitlis("SELECT COUNT(*) FROM O_PAVOUT"), 1);
+    EXPECT_EQ(skaitlis("SELECT COUNT(*) FROM O_PRCOUT"), 3);
     atlikumiSaskan();
 }
 
