@@ -31,9 +31,6 @@
 #include "common/data/Accessors.h"
 #include "common/data/Atlase.h"
 #include "common/logi/FindN_KLIENTForm.h"
-#include "documents/apmaksas/ApmaksasForm.h"
-#include "documents/apmaksas/HorizonRestForm.h"
-#include "documents/apmaksas/KasesIenOrderis.h"
 #include "dialogs/AgentuAtlaseForm.h"
 #include "dialogs/AtlaseAtskForm.h"
 #include "dialogs/JautajumuLogi.h"
@@ -42,6 +39,10 @@
 #include "dialogs/NodaluAtlaseForm.h"
 #include "dialogs/PrecuGrupuAtlaseForm.h"
 #include "dialogs/ZovadeIzveleForm.h"
+#include "documents/apmaksas/ApmaksasForm.h"
+#include "documents/apmaksas/HorizonRestForm.h"
+#include "documents/apmaksas/KasesIenOrderis.h"
+#include "documents/atlikumi/AtlikumiForm.h"
 #include "documents/izrakstisana/ApmaksatPZForm.h"
 #include "documents/izrakstisana/AtkartPZNumuriJautajumsForm.h"
 #include "documents/izrakstisana/FimkorIzrakstisanaForm.h"
@@ -121,7 +122,7 @@ std::vector<LogaIeraksts>& LoguTabula() {
         {"Apmaksa1", "TApmaksas", [](QWidget* o) -> QWidget* { return GetApmaksas(o); }},
         {"Prvietoana1", "To_parpav", {}},
         {"Prcenoana1", "TParcenosana", {}},
-        {"Preuatlikumi1", "TAtlikumi", {}},
+        {"Preuatlikumi1", "TAtlikumi", [](QWidget* o) -> QWidget* { return GetAtlikumi(o); }},
         {"MenuAtgriezana1", "TAtgriezsana", {}},
         {"Pasutijumi1", "TPasutijumi", {}},
         {"Pavadzmjuizrakstana1", "TIzrakstisana", [](QWidget* o) -> QWidget* { return GetIzrakstisana(o); }},

@@ -15,6 +15,8 @@
 #include <QHash>
 #include <set>
 
+namespace atlikumi {
+
 namespace {
 
 constexpr int kPostaMeginajumi = 3;
@@ -480,3 +482,5 @@ double PiedavatDaudzumu(int prece, int nodala, const QString& neapstipr) {
 double SkaitsKastes(int prece, const QString& kastesEAN, double daudzums) {
     return KastesPaletesEAN(prece, kastesEAN, kastesEAN.isEmpty(), daudzums);
 }
+
+} // namespace atlikumi

@@ -10,6 +10,9 @@ namespace db {
 class Connection;
 }
 
+// The acts' data code; its own namespace, beside the other registers' like-named writers.
+namespace atlikumi {
+
 // The header of a stock-taking act as the register edits it.
 struct AktaGalva {
     int isn = 0; // 0 for a new act
@@ -143,3 +146,5 @@ double PiedavatDaudzumu(int prece, int nodala, const QString& neapstipr);
 
 // The quantity of the edited line counted in boxes, big boxes or pallets, by the packaging code.
 double SkaitsKastes(int prece, const QString& kastesEAN, double daudzums);
+
+} // namespace atlikumi

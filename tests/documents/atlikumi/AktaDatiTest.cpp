@@ -3,6 +3,8 @@
 #include "common/stock/TekAtlikumi.h"
 #include "tests/testlib/BibliotekasVide.h"
 
+using namespace atlikumi;
+
 namespace {
 
 class AktaDatiTest : public BibliotekasVide {

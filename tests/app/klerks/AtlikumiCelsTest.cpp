@@ -1,0 +1,208 @@
+#include "KlerkaFixture.h"
+#include "common/stock/TekAtlikumi.h"
+#include "documents/atlikumi/ArtikulaDekodeForm.h"
+#include "documents/atlikumi/AtlikumiFiltrsForm.h"
+#include "documents/atlikumi/AtlikumiForm.h"
+#include "platform/db/Sql.h"
+#include "platform/ui/Grid.h"
+#include <QAction>
+#include <QCheckBox>
+#include <QDateEdit>
+#include <QLineEdit>
+#include <QTabWidget>
+
+namespace {
+
+class AtlikumiCels : public KlerkaDiena {
+protected:
+    TAtlikumi* atvertReģistru() {
+        auto* r = Atvert<TAtlikumi>({QStringLiteral("Dati"), QStringLiteral("Inventarizācijas dati")});
+        EXPECT_TRUE(r);
+        return r;
+    }
+    QString tek() {
+        return db::scalar<QString>(c(),
+                                   "SELECT LIST(K, ' ') FROM (SELECT ISPRECE || '/' || ISNODALA || '/' || "
+                                   "NELEGALIZ || '=' || SUM(ATLIKUMS) K FROM O_TEKATLIK GROUP BY ISPRECE, "
+                                   "ISNODALA, NELEGALIZ HAVING ABS(SUM(ATLIKUMS)) > 0.0001 ORDER BY 1)");
+    }
+};
+
+// A new act as a clerk enters it: header, department by its picker, two lines scanned by article
+// (the second by a weight code), then the approval switched with the current stock recomputed.
+TEST_F(AtlikumiCels, JaunsAktsNoRindamLidzApstiprinasanai) {
+    {
+        reg::RegKey k;
+        ASSERT_TRUE(k.openKey(QStringLiteral("Software\\Tolvern\\Kalnavo\\AtlikumiDekode"), true));
+        k.writeString(QStringLiteral("Prefix"), QStringLiteral("29"));
+        k.writeBool(QStringLiteral("Dekodet"), true);
+    }
+    PrarekinatTekAtlikumus();
+    TAtlikumi* r = atvertReģistru();
+    ASSERT_TRUE(r);
+    testlib::Window w = klerks.on(r);
+    EXPECT_EQ(testlib::clippedTexts(r), QStringList());
+    const QStringList pelēkas = testlib::disabledCommands(r);
+    for (const char* t : {"Saglabāt", "Skaits ir kastēs", "Kopēt", "Labot"})
+        EXPECT_TRUE(pelēkas.contains(QString::fromUtf8(t))) << t << pelēkas.join('|').toStdString();
+    EXPECT_TRUE(testlib::enabledCommands(r).contains(QStringLiteral("Jauns")));
+    r->ParrekinatAtlikumus->setChecked(true);
+
+    w.press(QStringLiteral("BtNew"));
+    EXPECT_FALSE(w.button(QStringLiteral("BtNew"))->isEnabled());
+    EXPECT_TRUE(w.button(QStringLiteral("BtSave"))->isEnabled());
+    w.type(QStringLiteral("EditNR_PAVADZ"), QStringLiteral("INV-7"));
+    klerks.pick(QStringLiteral("Veikals Centrs"));
+    w.press(QStringLiteral("BtNodala"));
+    EXPECT_EQ(w.text(QStringLiteral("shNodala")), QStringLiteral("Veikals Centrs"));
+    w.press(QStringLiteral("BtSave"));
+    EXPECT_EQ(klerks.shown(), QStringList());
+    const int akts =
+        db::scalar<int>(c(), "SELECT ISN FROM O_PRATL_PAV WHERE NR_PAVADZ = 'INV-7' AND ISNODALA = 3", {}, 0);
+    ASSERT_GT(akts, 0);
+    // on to the lines, a new line started
+    EXPECT_EQ(r->Lapas->currentWidget(), r->tabZovade);
+    EXPECT_EQ(r->AktivaisAkts, akts);
+    EXPECT_TRUE(r->RindaRedige());
+    EXPECT_TRUE(w.button(QStringLiteral("BtSavePR"))->isEnabled());
+    EXPECT_FALSE(w.button(QStringLiteral("BtNewPR"))->isEnabled());
+
+    w.type(QStringLiteral("EdArtikuls"), QStringLiteral("4750000000012"), false)
+        .enter(QStringLiteral("EdArtikuls"));
+    EXPECT_EQ(w.text(QStringLiteral("shPrece")), QStringLiteral("Piens 2,5% 1 l"));
+    EXPECT_EQ(w.text(QStringLiteral("DAUDZUMS")), QStringLiteral("1.000"));
+    EXPECT_EQ(w.text(QStringLiteral("PARD_CENA")), QStringLiteral("1.290")); // the department's price 2
+    w.type(QStringLiteral("DAUDZUMS"), QStringLiteral("12"), false).enter(QStringLiteral("DAUDZUMS"));
+    EXPECT_EQ(klerks.shown(), QStringList());
+    EXPECT_TRUE(r->RindaRedige()); // the next line is started at once
+    // an unknown article: the message, and the line cannot be saved without goods
+    w.type(QStringLiteral("EdArtikuls"), QStringLiteral("nav-tada-artikula"));
+    EXPECT_EQ(klerks.shown(), QStringList{QStringLiteral("Šāds artikuls nav atrasts !!!")});
+    klerks.clearShown();
+    w.press(QStringLiteral("BtSavePR"));
+    EXPECT_EQ(klerks.shown(), QStringList{QStringLiteral("Nav ievadīts zovade nosaukums !!!")});
+    klerks.clearShown();
+    EXPECT_EQ(
+        db::scalar<double>(c(), "SELECT SUM(DAUDZUMS) FROM O_PRATL_PRC WHERE ISPRATLPAV = :A", {{"A", akts}}),
+        12.0);
+    EXPECT_EQ(w.rows(QStringLiteral("grdO_PRATL_PRC")), 1);
+    EXPECT_EQ(w.cell(0, QStringLiteral("Daudzums"), QStringLiteral("grdO_PRATL_PRC")).trimmed(),
+              QStringLiteral("12.000"));
+    const QString pecRindas = tek();
+    PrarekinatTekAtlikumus();
+    EXPECT_EQ(tek(), pecRindas);
+
+    // the approval switched: the question, then the stock of both parts as the rebuild has it
+    r->Lapas->setCurrentWidget(r->tabAkti);
+    QApplication::processEvents();
+    w.clickRow(w.findRow(QStringLiteral("INV-7"), QStringLiteral("grdO_PRATL_PAV")),
+               QStringLiteral("grdO_PRATL_PAV"));
+    w.press(QStringLiteral("BtEdit"));
+    w.tick(QStringLiteral("chkNEAPSTIPR"), true);
+    klerks.answer(ui::Yes);
+    w.press(QStringLiteral("BtSave"));
+    EXPECT_EQ(klerks.shown(), QStringList{QStringLiteral("Vai veikt tekošo atlikumu pārrēķinu ?")});
+    EXPECT_EQ(db::scalar<QString>(c(), "SELECT NEAPSTIPR FROM O_PRATL_PAV WHERE ISN = :A", {{"A", akts}}),
+              "T");
+    const QString pecApst = tek();
+    PrarekinatTekAtlikumus();
+    EXPECT_EQ(tek(), pecApst);
+    EXPECT_TRUE(pecApst.contains(QStringLiteral("2/3/T=12"))) << pecApst.toStdString();
+    EXPECT_EQ(testlib::clippedTexts(r), QStringList());
+}
+
+// Sorting by the titles: a second click reverses, the sort column's title is bold, and a stored
+// order naming no column of the grid reaches no SQL.
+TEST_F(AtlikumiCels, KartosanaUnSaglabataKartiba) {
+    {
+        reg::RegKey k;
+        ASSERT_TRUE(k.openKey(QStringLiteral("Software\\Tolvern\\Kalnavo\\AtlikumiOrder"), true));
+        k.writeString(QStringLiteral("Kartiba"), QStringLiteral("1; DELETE FROM O_PRATL_PAV"));
+        k.writeString(QStringLiteral("TekPZNr"), QStringLiteral("nav skaitlis"));
+    }
+    for (const char* nr : {"A-1", "B-2", "C-3"})
+        db::insertReturning(
+            c(),
+            "INSERT INTO O_PRATL_PAV (ISNODALA, DATUMS, NR_PAVADZ, NEAPSTIPR, OPTIMIZETS) VALUES "
+            "(2, :D, :NR, 'F', 'F') RETURNING ISN",
+            {{"D", QDate(2026, 1, 1).addDays(nr[0] - 'A')}, {"NR", QString::fromLatin1(nr)}});
+    c().shared().commitRetaining();
+    TAtlikumi* r = atvertReģistru();
+    ASSERT_TRUE(r);
+    testlib::Window w = klerks.on(r);
+    EXPECT_EQ(r->TekPZNr, 0); // a bad stored value keeps its default
+    // the damaged order gives the default: newest first
+    EXPECT_EQ(w.cell(0, QStringLiteral("Inv.akta Nr."), QStringLiteral("grdO_PRATL_PAV")),
+              QStringLiteral("C-3"));
+    EXPECT_EQ(r->TreknieVirsraksti(r->grdO_PRATL_PAV), QStringList());
+    r->grdO_PRATL_PAV->titleClicked(QStringLiteral("DATUMS"));
+    EXPECT_EQ(r->Kartiba, QStringLiteral("DATUMS ASCENDING"));
+    EXPECT_EQ(w.cell(0, QStringLiteral("Inv.akta Nr."), QStringLiteral("grdO_PRATL_PAV")),
+              QStringLiteral("A-1"));
+    EXPECT_EQ(r->TreknieVirsraksti(r->grdO_PRATL_PAV), QStringList{QStringLiteral("DATUMS")});
+    r->grdO_PRATL_PAV->titleClicked(QStringLiteral("NR_PAVADZ"));
+    EXPECT_EQ(r->Kartiba, QStringLiteral("NR_PAVADZ DESCENDING"));
+    EXPECT_EQ(w.cell(0, QStringLiteral("Inv.akta Nr."), QStringLiteral("grdO_PRATL_PAV")),
+              QStringLiteral("C-3"));
+    EXPECT_EQ(db::scalar<int>(c(), "SELECT COUNT(*) FROM O_PRATL_PAV"), 3);
+}
+
+// The filter moves to a new act's date with its message; a view-only user gets no writes.
+TEST_F(AtlikumiCels, FiltrsPariesUzJaunaAktaDatumu) {
+    TAtlikumi* r = atvertReģistru();
+    ASSERT_TRUE(r);
+    testlib::Window w = klerks.on(r);
+    klerks.inDialog([](testlib::Window& d) {
+        auto* f = dynamic_cast<TAtlikumiFiltrs*>(d.widget());
+        ASSERT_TRUE(f);
+        f->DatumsNo->setDate(QDate(2020, 1, 1));
+        f->DatumsLidz->setDate(QDate(2020, 1, 31));
+        d.press(QStringLiteral("Apstiprināt atlasi"));
+    });
+    w.press(QStringLiteral("btFiltrs"));
+    w.press(QStringLiteral("BtNew"));
+    w.type(QStringLiteral("EditNR_PAVADZ"), QStringLiteral("F-1"));
+    w.press(QStringLiteral("BtSave"));
+    EXPECT_EQ(klerks.shown(),
+              QStringList{QStringLiteral("Esošais filtrs tiek pārlikts uz pavadzīmes datumu !!!")});
+    EXPECT_EQ(r->Filtrs()->Vertibas().no, QDate::currentDate());
+    EXPECT_EQ(r->Filtrs()->Vertibas().lidz, QDate::currentDate());
+    r->Lapas->setCurrentWidget(r->tabAkti);
+    QApplication::processEvents();
+    EXPECT_GE(w.findRow(QStringLiteral("F-1"), QStringLiteral("grdO_PRATL_PAV")), 0);
+}
+
+TEST_F(AtlikumiCels, SkatitajamNavRakstisanas) {
+    db::insertReturning(
+        c(), "INSERT INTO O_PRATL_PAV (ISNODALA, DATUMS, NR_PAVADZ) VALUES (2, '01.02.2026', 'S-1') "
+             "RETURNING ISN");
+    c().shared().commitRetaining();
+    Galvenais(QStringLiteral("SKATITAJS"), QStringLiteral("15_TFFF"));
+    TAtlikumi* r = atvertReģistru();
+    ASSERT_TRUE(r);
+    const QStringList pelēkas = testlib::disabledCommands(r);
+    for (const char* t : {"Jauns", "Labot", "Dzēst", "Saglabāt"})
+        EXPECT_TRUE(pelēkas.contains(QString::fromUtf8(t))) << t << pelēkas.join('|').toStdString();
+    // what it may still do: look
+    for (const char* t : {"Atlasīt", "Meklēt", "Aizvērt"})
+        EXPECT_TRUE(testlib::enabledCommands(r).contains(QString::fromUtf8(t))) << t;
+}
+
+// The decoding dialog keeps what it showed when it closed, and the register reads it back.
+TEST_F(AtlikumiCels, ArtikulaDekodesanasDialogs) {
+    TAtlikumi* r = atvertReģistru();
+    ASSERT_TRUE(r);
+    klerks.inDialog([](testlib::Window& d) {
+        d.type(QStringLiteral("shPrefix"), QStringLiteral("21"));
+        d.tick(QStringLiteral("chkSadalit"), true);
+        d.press(QStringLiteral("OK"));
+    });
+    r->Artikuladekodana1->trigger();
+    EXPECT_EQ(r->Prefix, QStringLiteral("21"));
+    EXPECT_TRUE(r->Dekodet);
+    const auto d = LasitDekodesanu();
+    ASSERT_TRUE(d);
+    EXPECT_EQ(d->prefix, QStringLiteral("21"));
+}
+
+} // namespace
