@@ -473,3 +473,34 @@ TEST_F(AktaDatiTest, AutomatiskasPazimesNonemsana) {
 }
 
 } // namespace
+
+namespace {
+
+// A long act is set from the department's balances at once: the same stock as the rebuild, in
+// both departments when the act moves, and in both approval parts.
+TEST_F(AktaDatiTest, GaraAktaApstiprinasanaKopa) {
+    const int a = galva(QDate(2026, 3, 1));
+    for (int i = 0; i < 210; ++i) {
+        const int p = prece(QString("G%1").arg(i));
+        sanemt(p, nod, i + 1, QDate(2026, 2, 1), i % 3 ? "F" : "T");
+        if (i % 2) rinda(a, p, i);
+    }
+    commit();
+    PrarekinatTekAtlikumus();
+    AktaGalva vecais;
+    vecais.isn = a;
+    vecais.nodala = nod;
+    vecais.datums = QDate(2026, 3, 1);
+    vecais.nr = "1";
+    AktaGalva g = vecais;
+    g.neapstipr = "T";
+    g.nodala = nod2;
+    GalvasJautajumi j;
+    j.parrekinat = [] { return true; };
+    SaglabatGalvu(c(), g, vecais, j, true);
+    const QString tagad = tek();
+    EXPECT_EQ(tagad, parbuvets());
+    EXPECT_TRUE(tagad.contains(QString("/%1/T=").arg(nod2)));
+}
+
+} // namespace
