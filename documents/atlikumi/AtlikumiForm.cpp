@@ -464,6 +464,11 @@ void TAtlikumi::activated() {
     TiesibasLabot = IrTiesibas(QStringLiteral("15"), 1);
     TiesibasJauns = IrTiesibas(QStringLiteral("15"), 2);
     TiesibasDzest = IrTiesibas(QStringLiteral("15"), 3);
+    // the mandatory fields in the user's colour, their look reduced to it
+    const QColor obl =
+        MainFormDati->ObligatoLaukuKrasa.isValid() ? MainFormDati->ObligatoLaukuKrasa : NaudasZala();
+    for (QWidget* w : std::initializer_list<QWidget*>{EditDATUMS, shNodala, EditNR_PAVADZ, shPrece, DAUDZUMS})
+        w->setStyleSheet(QStringLiteral("background-color: %1;").arg(obl.name()));
     IestatitAktuPogas();
     IestatitRinduPogas();
     Iestatit3DPogas();

@@ -100,7 +100,16 @@ void TAtlikumiMeklet::btMekletClick() {
             ui::msg().show(QStringLiteral("'%1' nav pareizs datums").arg(edDatums->text()));
             return;
         }
-        atrasts = m_akti.locate(u"DATUMS", QDateTime(d, QTime(0, 0)));
+        // by the day: a date column may carry a time of day
+        const int bija = m_akti.row();
+        m_akti.disableControls();
+        for (m_akti.first(); !m_akti.eof(); m_akti.next())
+            if (m_akti.field(u"DATUMS").asDate() == d) {
+                atrasts = true;
+                break;
+            }
+        if (!atrasts && bija >= 0) m_akti.setRow(bija);
+        m_akti.enableControls();
     } else if (rbNumurs->isChecked()) {
         atrasts = m_akti.locate(u"NR_PAVADZ", edNumurs->text(), db::DataSet::PartialKey);
     } else {

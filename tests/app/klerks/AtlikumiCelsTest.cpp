@@ -206,3 +206,86 @@ TEST_F(AtlikumiCels, ArtikulaDekodesanasDialogs) {
 }
 
 } // namespace
+
+namespace {
+
+// The filter as a table of conditions, and the search by date, number start and department.
+TEST_F(AtlikumiCels, FiltrsUnMeklesana) {
+    struct Akts {
+        int nodala;
+        QDate datums;
+        const char* nr;
+    };
+    for (const Akts& a : {Akts{2, QDate(2026, 1, 5), "123"}, Akts{3, QDate(2026, 1, 10), "12"},
+                          Akts{2, QDate(2026, 2, 1), " 77 "}, Akts{4, QDate(2026, 3, 1), "9"}})
+        db::insertReturning(
+            c(), "INSERT INTO O_PRATL_PAV (ISNODALA, DATUMS, NR_PAVADZ) VALUES (:N, :D, :NR) RETURNING ISN",
+            {{"N", a.nodala}, {"D", QDateTime(a.datums, QTime(15, 30))}, {"NR", QString(a.nr)}});
+    c().shared().commitRetaining();
+    TAtlikumi* r = atvertReģistru();
+    ASSERT_TRUE(r);
+    testlib::Window w = klerks.on(r);
+    struct Gadijums {
+        QDate no, lidz;
+        QString nr;
+        int nodala;
+        bool visas;
+        int rindas;
+    };
+    const Gadijums gadijumi[] = {
+        {QDate(1900, 1, 1), QDate(3000, 1, 1), "", 0, false, 4},
+        {QDate(2026, 1, 10), QDate(2026, 2, 1), "", 0, false, 2},  // both days whole, whatever the time
+        {QDate(1900, 1, 1), QDate(3000, 1, 1), "77", 0, false, 1}, // the number trimmed
+        {QDate(1900, 1, 1), QDate(3000, 1, 1), "", 2, false, 2},
+        {QDate(1900, 1, 1), QDate(3000, 1, 1), "", 2, true, 4}, // "Visas" overrides the department
+    };
+    for (const Gadijums& g : gadijumi) {
+        klerks.inDialog([&](testlib::Window& d) {
+            auto* f = dynamic_cast<TAtlikumiFiltrs*>(d.widget());
+            ASSERT_TRUE(f);
+            f->DatumsNo->setDate(g.no);
+            f->DatumsLidz->setDate(g.lidz);
+            d.type(QStringLiteral("NrPavadz"), g.nr);
+            f->FiltraNodala = g.nodala;
+            d.tick(QStringLiteral("Visas"), g.visas);
+            if (!g.visas) f->FiltraNodala = g.nodala;
+            d.press(QStringLiteral("Apstiprināt atlasi"));
+        });
+        w.press(QStringLiteral("btFiltrs"));
+        EXPECT_EQ(w.rows(QStringLiteral("grdO_PRATL_PAV")), g.rindas) << g.nr.toStdString() << g.nodala;
+    }
+    // the user's own departments limit the list
+    r->AtlautasNodalas = QStringLiteral("3,4");
+    r->MakeO_PRATL_PAVSQL(0, false);
+    EXPECT_EQ(w.rows(QStringLiteral("grdO_PRATL_PAV")), 2);
+    r->AtlautasNodalas.clear();
+    r->MakeO_PRATL_PAVSQL(0, false);
+
+    // by number: "12" finds the first act whose number begins with it in the list's order
+    const auto meklet = [&](const std::function<void(testlib::Window&)>& darbs) {
+        klerks.inDialog([&](testlib::Window& d) { darbs(d); });
+        w.press(QStringLiteral("btMeklet"));
+        return r->Dati().O_PRATL_PAV.field(u"NR_PAVADZ").asString();
+    };
+    EXPECT_EQ(meklet([](testlib::Window& d) {
+                  d.tick(QStringLiteral("Numura"), true);
+                  d.type(QStringLiteral("edNumurs"), QStringLiteral("12"));
+                  d.press(QStringLiteral("btMeklet"));
+              }),
+              QStringLiteral("12")); // newest first: 12 (10.01) before 123 (05.01)
+    EXPECT_EQ(meklet([](testlib::Window& d) {
+                  d.tick(QStringLiteral("Atlikuma datuma"), true);
+                  d.type(QStringLiteral("edDatums"), QStringLiteral("05012026"));
+                  d.press(QStringLiteral("btMeklet"));
+              }),
+              QStringLiteral("123"));
+    EXPECT_EQ(klerks.shown(), QStringList());
+    meklet([](testlib::Window& d) {
+        d.tick(QStringLiteral("Numura"), true);
+        d.type(QStringLiteral("edNumurs"), QStringLiteral("nav"));
+        d.press(QStringLiteral("btMeklet"));
+    });
+    EXPECT_EQ(klerks.shown(), QStringList{QStringLiteral("Nav atrasts !!!")});
+}
+
+} // namespace
