@@ -17,18 +17,17 @@ constexpr int iaRindas = 20000;
 void piepildit(db::Connection& c) {
     izpildit(c, QStringLiteral("INSERT INTO N_DEPART (ISN, GNOS) VALUES (101, 'Nod')"));
     izpildit(c, QStringLiteral("INSERT INTO N_DEPART (ISN, GNOS) VALUES (102, 'Nod2')"));
-    // every goods item came in once to each department
-    izpildit(c,
-             QStringLiteral(
-                 "EXECUTE BLOCK AS DECLARE I INTEGER = 0; DECLARE P INTEGER; DECLARE H INTEGER; DECLARE H2 "
-                 "INTEGER; BEGIN INSERT INTO O_PAVADZ (ISNODALA, DAT_SANEM, NELEGALIZ) VALUES (101, "
-                 "'01.04.2024', 'F') RETURNING ISN INTO :H; INSERT INTO O_PAVADZ (ISNODALA, DAT_SANEM, "
-                 "NELEGALIZ) VALUES (102, '01.04.2024', 'F') RETURNING ISN INTO :H2; WHILE (I < %1) DO BEGIN "
-                 "INSERT INTO N_KLPREC (GNOS, ARTIKULS, NODOKLIS) VALUES ('P' || :I, 'A' || :I, 21) "
-                 "RETURNING ISN INTO :P; INSERT INTO O_PRECE (ISPAVADZ, ISPRECE, DAUDZUMS, CENA) VALUES "
-                 "(:H, :P, 100, 1); INSERT INTO O_PRECE (ISPAVADZ, ISPRECE, DAUDZUMS, CENA) VALUES (:H2, "
-                 ":P, 100, 1); I = I + 1; END END")
-                 .arg(iaRindas));
+    // every goods item came in once to each department, a waybill each (a waybill's totals are
+    // kept per line, so one waybill of 40,000 lines would measure the filling instead)
+    izpildit(
+        c, QStringLiteral("EXECUTE BLOCK AS DECLARE I INTEGER = 0; DECLARE P INTEGER; DECLARE H INTEGER; "
+                          "DECLARE N INTEGER; BEGIN WHILE (I < %1) DO BEGIN INSERT INTO N_KLPREC (GNOS, "
+                          "ARTIKULS, NODOKLIS) VALUES ('P' || :I, 'A' || :I, 21) RETURNING ISN INTO :P; N = "
+                          "101; WHILE (N <= 102) DO BEGIN INSERT INTO O_PAVADZ (ISNODALA, DAT_SANEM, "
+                          "NELEGALIZ) VALUES (:N, '01.04.2024', 'F') RETURNING ISN INTO :H; INSERT INTO "
+                          "O_PRECE (ISPAVADZ, ISPRECE, DAUDZUMS, CENA) VALUES (:H, :P, 100, 1); N = N + 1; "
+                          "END I = I + 1; END END")
+               .arg(iaRindas));
     for (const int n : {101, 102})
         izpildit(
             c, QStringLiteral("INSERT INTO O_PRATL_PAV (ISNODALA, DATUMS, NR_PAVADZ, NEAPSTIPR, OPTIMIZETS) "

@@ -209,6 +209,8 @@ void TAtlikumi::veidotLogu() {
     zv->addLayout(panelis);
     EdArtikuls = afLauks(tabZovade, "EdArtikuls");
     EdArtikuls->setToolTip(QStringLiteral("Zovade izvēle ar artikula palīdzību"));
+    // a scanned barcode shows whole
+    EdArtikuls->setMinimumWidth(EdArtikuls->fontMetrics().horizontalAdvance(QString(18, QLatin1Char('0'))));
     DAUDZUMS = afLauks(tabZovade, "DAUDZUMS");
     DAUDZUMS->setToolTip(QStringLiteral("Saņemtais daudzums"));
     IEP_CENA = afLauks(tabZovade, "IEP_CENA");

@@ -67,8 +67,6 @@ public:
     QAction *Skaitsirkasts1 = nullptr, *Artikuladekodana1 = nullptr, *Iezmtvisaszovade1 = nullptr,
             *Automtskievadapazmesnoemana1 = nullptr, *ParrekinatAtlikumus = nullptr, *DaudzumsIr0 = nullptr,
             *PecArtikSave = nullptr;
-    // popup items of later work that follow the right to add acts
-    QList<QAction*> JaunuKomandas;
 
     // ---- operations
     void MakeO_PRATL_PAVSQL(int akts, bool parvietotFiltru);

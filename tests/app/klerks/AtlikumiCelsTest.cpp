@@ -289,3 +289,85 @@ TEST_F(AtlikumiCels, FiltrsUnMeklesana) {
 }
 
 } // namespace
+
+namespace {
+
+// The small commands on an act's lines: boxes by the box code (Ctrl+K, twice multiplies twice), all
+// lines marked with the current one kept, the automatic mark removed after its question, and the
+// marked lines deleted at once, the act no longer complete.
+TEST_F(AtlikumiCels, RinduKomandas) {
+    {
+        db::Query u(c(), "UPDATE N_KLPREC SET SKKASTE = 12, EAN_KASTE = '4759999999990' WHERE ISN = 3");
+        u.exec();
+    }
+    const int akts =
+        int(db::insertReturning(c(),
+                                "INSERT INTO O_PRATL_PAV (ISNODALA, DATUMS, NR_PAVADZ, NEAPSTIPR, "
+                                "OPTIMIZETS) VALUES (2, :D, 'K-1', 'F', 'T') RETURNING ISN",
+                                {{"D", QDate::currentDate()}}));
+    for (int p = 4; p <= 8; ++p)
+        db::insertReturning(
+            c(),
+            "INSERT INTO O_PRATL_PRC (ISPRATLPAV, ISPRECE, DAUDZUMS, ISSERTIF, AUTO_FLAG) VALUES (:A, "
+            ":P, 1, 1, :F) RETURNING ISN",
+            {{"A", akts}, {"P", p}, {"F", p % 2 ? db::Value(2) : db::Value()}});
+    c().shared().commitRetaining();
+    TAtlikumi* r = atvertReģistru();
+    ASSERT_TRUE(r);
+    testlib::Window w = klerks.on(r);
+    r->Lapas->setCurrentWidget(r->tabZovade);
+    QApplication::processEvents();
+    ASSERT_EQ(w.rows(QStringLiteral("grdO_PRATL_PRC")), 5);
+    EXPECT_EQ(testlib::clippedTexts(r), QStringList());
+
+    // a box code scanned: its quantity in units
+    w.press(QStringLiteral("BtNewPR"));
+    w.type(QStringLiteral("EdArtikuls"), QStringLiteral("4759999999990"), false)
+        .enter(QStringLiteral("EdArtikuls"));
+    EXPECT_EQ(w.text(QStringLiteral("shPrece")), QStringLiteral("Kefīrs 1 l"));
+    w.type(QStringLiteral("DAUDZUMS"), QStringLiteral("3"), false);
+    r->Skaitsirkasts1->trigger();
+    EXPECT_EQ(w.text(QStringLiteral("DAUDZUMS")), QStringLiteral("36.000"));
+    r->Skaitsirkasts1->trigger();
+    EXPECT_EQ(w.text(QStringLiteral("DAUDZUMS")), QStringLiteral("432.000"));
+    w.press(QStringLiteral("BtSavePR"));
+    EXPECT_EQ(klerks.shown(), QStringList());
+    EXPECT_DOUBLE_EQ(
+        db::scalar<double>(c(), "SELECT DAUDZUMS FROM O_PRATL_PRC WHERE ISPRATLPAV = :A AND ISPRECE = 3",
+                           {{"A", akts}}),
+        432);
+    w.clickRow(0, QStringLiteral("grdO_PRATL_PRC")); // leaving the new line started by the save
+    EXPECT_FALSE(r->RindaRedige());
+    EXPECT_FALSE(r->Skaitsirkasts1->isEnabled()); // nothing to count while no line is entered
+
+    // every line marked, the third still current
+    w.clickRow(2, QStringLiteral("grdO_PRATL_PRC"));
+    const int treša = r->Dati().O_PRATL_PRC.field(u"ISN").asInt();
+    r->Iezmtvisaszovade1->trigger();
+    EXPECT_EQ(r->grdO_PRATL_PRC->markedRows().size(), 6u);
+    EXPECT_EQ(r->Dati().O_PRATL_PRC.field(u"ISN").asInt(), treša);
+
+    klerks.answer(ui::Yes);
+    r->Automtskievadapazmesnoemana1->trigger();
+    EXPECT_EQ(klerks.shown(),
+              (QStringList{QStringLiteral("Vai tiešām vēlaties dzēst automātiskā ievada pazīmi ?"),
+                           QStringLiteral("Process veikts")}));
+    klerks.clearShown();
+    EXPECT_EQ(db::scalar<int>(c(), "SELECT COUNT(*) FROM O_PRATL_PRC WHERE AUTO_FLAG = 0 AND ISPRATLPAV = :A",
+                              {{"A", akts}}),
+              6);
+
+    r->Iezmtvisaszovade1->trigger();
+    klerks.answer(ui::Yes);
+    w.press(QStringLiteral("BtDeletePR"));
+    EXPECT_EQ(db::scalar<int>(c(), "SELECT COUNT(*) FROM O_PRATL_PRC WHERE ISPRATLPAV = :A", {{"A", akts}}),
+              0);
+    EXPECT_EQ(db::scalar<QString>(c(), "SELECT OPTIMIZETS FROM O_PRATL_PAV WHERE ISN = :A", {{"A", akts}}),
+              "F");
+    EXPECT_EQ(w.rows(QStringLiteral("grdO_PRATL_PRC")), 0);
+    EXPECT_FALSE(w.button(QStringLiteral("BtDeletePR"))->isEnabled());
+    EXPECT_FALSE(w.button(QStringLiteral("BtEditPR"))->isEnabled());
+    EXPECT_TRUE(w.button(QStringLiteral("BtNewPR"))->isEnabled());
+}
+
+} // namespace
