@@ -1,9 +1,12 @@
 -- Stock-taking acts: a department's balances from its latest complete act, and the current stock
 -- of chosen goods set to their balances.
 
--- The duplicate-number question of a new act and the register's default order (newest first).
+-- The duplicate-number question of a new act, the register's default order (newest first) and its
+-- title-click orders in both directions.
 CREATE INDEX O_PRATL_PAV_NR_PAVADZ ON O_PRATL_PAV (NR_PAVADZ);
+CREATE DESCENDING INDEX O_PRATL_PAV_NR_PAVADZ_DESC ON O_PRATL_PAV (NR_PAVADZ);
 CREATE DESCENDING INDEX O_PRATL_PAV_DATUMS_DESC ON O_PRATL_PAV (DATUMS);
+CREATE DESCENDING INDEX O_PRATL_PAV_ISN_DESC ON O_PRATL_PAV (ISN);
 
 SET TERM ^ ;
 

@@ -504,3 +504,50 @@ TEST_F(AktaDatiTest, GaraAktaApstiprinasanaKopa) {
 }
 
 } // namespace
+
+#include "documents/atlikumi/AtlikumiDati.h"
+#include "tests/testlib/KartibasPlans.h"
+
+namespace {
+
+// Stored sort texts reach SQL only as a column of the grid; the default and the title clicks of
+// the acts are served by an index, never by sorting every act.
+TEST_F(AktaDatiTest, KartibaUnTasIndekss) {
+    struct Gadijums {
+        const char* kartiba;
+        const char* sql;
+    };
+    const Gadijums gadijumi[] = {
+        {"", "O_PRATL_PAV.DATUMS DESCENDING"},
+        {"DATUMS", "O_PRATL_PAV.DATUMS DESCENDING"},
+        {"DATUMS ASCENDING", "O_PRATL_PAV.DATUMS ASCENDING"},
+        {"nr_pavadz descending", "O_PRATL_PAV.NR_PAVADZ DESCENDING"},
+        {"N_DEPART.GNOS", "N_DEPART.GNOS"},
+        {"NODALA ASCENDING", "N_DEPART.GNOS ASCENDING"},
+        {"1; DELETE FROM O_PRATL_PAV", "O_PRATL_PAV.DATUMS DESCENDING"},
+        {"ISN ASCENDING, (SELECT 1 FROM RDB$DATABASE)", "O_PRATL_PAV.DATUMS DESCENDING"},
+        {"NEAPSTIPR ASCENDING", "O_PRATL_PAV.DATUMS DESCENDING"},
+    };
+    for (const auto& g : gadijumi)
+        EXPECT_EQ(KartibasSql(g.kartiba, AktuKolonnas(), "O_PRATL_PAV.DATUMS DESCENDING"), g.sql)
+            << g.kartiba;
+    EXPECT_EQ(NakamaKartiba("", "DATUMS"), "DATUMS ASCENDING");
+    EXPECT_EQ(NakamaKartiba("DATUMS ASCENDING", "DATUMS"), "DATUMS DESCENDING");
+    EXPECT_EQ(NakamaKartiba("DATUMS ASCENDING", "ISN"), "ISN DESCENDING");
+
+    for (int i = 0; i < 300; ++i)
+        galva(QDate(2025, 1, 1).addDays(i), 0, "F", "F", QString::number(i));
+    commit();
+    AtjaunotIndeksuStatistiku(c(), "O_PRATL_PAV");
+    commit();
+    TAtlikumiDati dati(c());
+    for (const char* k : {"", "DATUMS ASCENDING", "NR_PAVADZ ASCENDING", "NR_PAVADZ DESCENDING",
+                          "ISN ASCENDING", "ISN DESCENDING"}) {
+        dati.AtvertAktus(AtlikumiFiltrs{}, "", k);
+        EXPECT_NE(KartibasIndekss(c(), dati.O_PRATL_PAV.selectSql()), "SORT") << k;
+    }
+    dati.AtvertAktus(AtlikumiFiltrs{}, "3,x", "");
+    EXPECT_EQ(dati.O_PRATL_PAV.count(), 0); // a damaged list of departments permits nothing
+}
+
+} // namespace
