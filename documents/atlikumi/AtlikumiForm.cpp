@@ -11,6 +11,7 @@
 #include "documents/atlikumi/AtlikumiFiltrsForm.h"
 #include "documents/atlikumi/AtlikumiMekletForm.h"
 #include "platform/core/Error.h"
+#include "platform/core/NumberFormat.h"
 #include "platform/registry/RegKey.h"
 #include "platform/ui/Grid.h"
 #include "platform/ui/Messages.h"
@@ -57,9 +58,7 @@ QString afSkaitlis(double v) {
 }
 
 double afLasitSkaitli(const QString& t) {
-    QString s = t.trimmed();
-    s.replace(QLatin1Char(','), QLatin1Char('.'));
-    return s.toDouble();
+    return core::parseNumber(t.trimmed()).value_or(0);
 }
 
 } // namespace
@@ -962,6 +961,13 @@ void TAtlikumi::BtSavePRClick() {
     btFokuss->setFocus();
     if (!RindaRedige()) return;
     EdArtikulsExit();
+    // a number that does not read is said, never saved as 0
+    for (QLineEdit* e : {DAUDZUMS, IEP_CENA, PARD_CENA})
+        if (!e->text().trimmed().isEmpty() && !core::parseNumber(e->text().trimmed())) {
+            ui::msg().show(QStringLiteral("'%1' nav skaitlis").arg(e->text()));
+            e->setFocus();
+            return;
+        }
     const AktaRinda r = rindaNoLaukiem();
     const AktaInfo a = LasitAktu(m_dati->conn(), AktivaisAkts);
     if (const auto at = ParbauditRindu(r, a)) {

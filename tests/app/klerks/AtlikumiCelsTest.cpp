@@ -79,6 +79,11 @@ TEST_F(AtlikumiCels, JaunsAktsNoRindamLidzApstiprinasanai) {
     w.type(QStringLiteral("EdArtikuls"), QStringLiteral("nav-tada-artikula"));
     EXPECT_EQ(klerks.shown(), QStringList{QStringLiteral("Šāds artikuls nav atrasts !!!")});
     klerks.clearShown();
+    w.type(QStringLiteral("DAUDZUMS"), QStringLiteral("12,x"), false);
+    w.press(QStringLiteral("BtSavePR"));
+    EXPECT_EQ(klerks.shown(), QStringList{QStringLiteral("'12,x' nav skaitlis")});
+    klerks.clearShown();
+    w.type(QStringLiteral("DAUDZUMS"), QStringLiteral("2,5"), false);
     w.press(QStringLiteral("BtSavePR"));
     EXPECT_EQ(klerks.shown(), QStringList{QStringLiteral("Nav ievadīts zovade nosaukums !!!")});
     klerks.clearShown();
