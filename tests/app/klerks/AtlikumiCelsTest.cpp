@@ -165,8 +165,13 @@ TEST_F(AtlikumiCels, FiltrsPariesUzJaunaAktaDatumu) {
         d.press(QStringLiteral("Apstiprināt atlasi"));
     });
     w.press(QStringLiteral("btFiltrs"));
+    // the proposed number, then a typed whole number moves the next proposal, a text does not
     w.press(QStringLiteral("BtNew"));
+    EXPECT_EQ(w.text(QStringLiteral("EditNR_PAVADZ")), QStringLiteral("0"));
+    w.type(QStringLiteral("EditNR_PAVADZ"), QStringLiteral("100"));
+    EXPECT_EQ(r->TekPZNr, 101);
     w.type(QStringLiteral("EditNR_PAVADZ"), QStringLiteral("F-1"));
+    EXPECT_EQ(r->TekPZNr, 101);
     w.press(QStringLiteral("BtSave"));
     EXPECT_EQ(klerks.shown(),
               QStringList{QStringLiteral("Esošais filtrs tiek pārlikts uz pavadzīmes datumu !!!")});
