@@ -1,4 +1,5 @@
 #include "KlerkaFixture.h"
+#include "common/stock/Atlikumi.h"
 #include "common/stock/TekAtlikumi.h"
 #include "documents/atlikumi/ArtikulaDekodeForm.h"
 #include "documents/atlikumi/AtlikumiFiltrsForm.h"
@@ -350,11 +351,56 @@ TEST_F(AtlikumiCels, RinduKomandas) {
     EXPECT_FALSE(r->RindaRedige());
     EXPECT_FALSE(r->Skaitsirkasts1->isEnabled()); // nothing to count while no line is entered
 
+    // the quantity option: a new line starts at 0 and takes the goods' current stock
+    PrarekinatTekAtlikumus();
+    r->DaudzumsIr0->setChecked(true);
+    w.press(QStringLiteral("BtNewPR"));
+    EXPECT_EQ(w.text(QStringLiteral("DAUDZUMS")), QStringLiteral("0.000"));
+    w.type(QStringLiteral("EdArtikuls"), QStringLiteral("4750000000029"));
+    EXPECT_EQ(w.text(QStringLiteral("DAUDZUMS")), QString::number(TekosaisAtlikums(3, 2, "F"), 'f', 3));
+    r->DaudzumsIr0->setChecked(false);
+    w.clickRow(0, QStringLiteral("grdO_PRATL_PRC"));
+    EXPECT_FALSE(r->RindaRedige());
+
+    // a goods item with deposit packaging: its packaging line comes along, and after the counted
+    // line's quantity is changed the packaging line is put into edit for the clerk to adjust
+    {
+        db::Query u(c(), "UPDATE N_KLPREC SET ISDEPOZITATARA = 6, DEPOZITATARADAUDZUMS = 2 WHERE ISN = 2");
+        u.exec();
+        c().shared().commitRetaining();
+    }
+    w.press(QStringLiteral("BtNewPR"));
+    w.type(QStringLiteral("EdArtikuls"), QStringLiteral("4750000000012"));
+    w.type(QStringLiteral("DAUDZUMS"), QStringLiteral("3"), false).enter(QStringLiteral("DAUDZUMS"));
+    EXPECT_DOUBLE_EQ(
+        db::scalar<double>(c(),
+                           "SELECT DAUDZUMS FROM O_PRATL_PRC WHERE ISPRATLPAV = :A AND ISPRECE = 6 "
+                           "AND ISSERTIF = 0",
+                           {{"A", akts}}),
+        6);
+    w.clickRow(w.findRow(QStringLiteral("Piens 2,5% 1 l"), QStringLiteral("grdO_PRATL_PRC")),
+               QStringLiteral("grdO_PRATL_PRC"));
+    w.press(QStringLiteral("BtEditPR"));
+    w.type(QStringLiteral("DAUDZUMS"), QStringLiteral("4"), false);
+    w.press(QStringLiteral("BtSavePR"));
+    EXPECT_TRUE(r->RindaRedige());
+    EXPECT_EQ(r->Dati().O_PRATL_PRC.field(u"ISPRECE").asInt(), 6);
+    EXPECT_EQ(w.text(QStringLiteral("DAUDZUMS")), QStringLiteral("6.000"));
+    w.type(QStringLiteral("DAUDZUMS"), QStringLiteral("8"), false);
+    w.press(QStringLiteral("BtSavePR"));
+    EXPECT_FALSE(r->RindaRedige());
+    EXPECT_EQ(db::scalar<int>(c(),
+                              "SELECT COUNT(*) FROM O_PRATL_PRC WHERE ISPRATLPAV = :A AND ISPRECE = 6 AND "
+                              "DAUDZUMS = 8",
+                              {{"A", akts}}),
+              1);
+    EXPECT_EQ(klerks.shown(), QStringList());
+
     // every line marked, the third still current
     w.clickRow(2, QStringLiteral("grdO_PRATL_PRC"));
     const int treša = r->Dati().O_PRATL_PRC.field(u"ISN").asInt();
     r->Iezmtvisaszovade1->trigger();
-    EXPECT_EQ(r->grdO_PRATL_PRC->markedRows().size(), 6u);
+    EXPECT_EQ(r->grdO_PRATL_PRC->markedRows().size(), 8u);
     EXPECT_EQ(r->Dati().O_PRATL_PRC.field(u"ISN").asInt(), treša);
 
     klerks.answer(ui::Yes);
@@ -365,7 +411,7 @@ TEST_F(AtlikumiCels, RinduKomandas) {
     klerks.clearShown();
     EXPECT_EQ(db::scalar<int>(c(), "SELECT COUNT(*) FROM O_PRATL_PRC WHERE AUTO_FLAG = 0 AND ISPRATLPAV = :A",
                               {{"A", akts}}),
-              6);
+              8);
 
     r->Iezmtvisaszovade1->trigger();
     klerks.answer(ui::Yes);

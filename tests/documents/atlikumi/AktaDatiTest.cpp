@@ -146,17 +146,26 @@ TEST_F(AktaDatiTest, GalvasParbaudes) {
         const char* nosaukums;
         std::function<void(AktaGalva&)> mainit;
         QString nodalas;
+        const char* forma;
         const char* atslega;
+        const char* teksts;
         AktaLauks fokuss;
     };
     const Gadijums gadijumi[] = {
-        {"bez datuma", [](AktaGalva& g) { g.datums = {}; }, "", "BtSaveClick1", AktaLauks::Datums},
-        {"1900", [](AktaGalva& g) { g.datums = QDate(1900, 1, 1); }, "", "BtSaveClick1", AktaLauks::Nekas},
-        {"bez numura", [](AktaGalva& g) { g.nr = " "; }, "", "BtSaveClick2", AktaLauks::Numurs},
-        {"bez nodaļas", [](AktaGalva& g) { g.nodala = 0; }, "", "BtSaveClick3", AktaLauks::Nodala},
-        {"bloķēts", [](AktaGalva& g) { g.datums = QDate(2026, 3, 15); }, "", "BtEditClick", AktaLauks::Nekas},
-        {"3 un 5, ne 4", [](AktaGalva& g) { g.nodala = 4; }, "3,5", "BtSaveClick6", AktaLauks::Nodala},
-        {"13 un 15, ne 3", [](AktaGalva& g) { g.nodala = 3; }, "13,15", "BtSaveClick6", AktaLauks::Nodala},
+        {"bez datuma", [](AktaGalva& g) { g.datums = {}; }, "", "Atlikumi", "BtSaveClick1",
+         "Nav ievadīts inventarizācijas akta datums !!!", AktaLauks::Datums},
+        {"1900", [](AktaGalva& g) { g.datums = QDate(1900, 1, 1); }, "", "Parcenosana", "BtSaveClick1",
+         "Datums nevar būt mazāks par 01.01.1900 !!!", AktaLauks::Nekas},
+        {"bez numura", [](AktaGalva& g) { g.nr = " "; }, "", "Atlikumi", "BtSaveClick2",
+         "Nav ievadīts inventarizācijas akta Nr !!!", AktaLauks::Numurs},
+        {"bez nodaļas", [](AktaGalva& g) { g.nodala = 0; }, "", "Parcenosana", "BtSaveClick3",
+         "Nav ievadīta nodaļa/noliktava !!!", AktaLauks::Nodala},
+        {"bloķēts", [](AktaGalva& g) { g.datums = QDate(2026, 3, 15); }, "", "Parcenosana", "BtEditClick",
+         "Datums ir bloķēts, labošanu izdarīt nedrīkst !!!", AktaLauks::Nekas},
+        {"3 un 5, ne 4", [](AktaGalva& g) { g.nodala = 4; }, "3,5", "Parcenosana", "BtSaveClick6",
+         "Jums ir aizliegts strādāt ar šo nodaļu !!!", AktaLauks::Nodala},
+        {"13 un 15, ne 3", [](AktaGalva& g) { g.nodala = 3; }, "13,15", "Parcenosana", "BtSaveClick6",
+         "Jums ir aizliegts strādāt ar šo nodaļu !!!", AktaLauks::Nodala},
     };
     for (const auto& g : gadijumi) {
         SCOPED_TRACE(g.nosaukums);
@@ -164,7 +173,9 @@ TEST_F(AktaDatiTest, GalvasParbaudes) {
         g.mainit(a);
         const auto r = ParbauditGalvu(a, g.nodalas);
         ASSERT_TRUE(r);
+        EXPECT_EQ(r->forma, g.forma);
         EXPECT_EQ(r->atslega, g.atslega);
+        EXPECT_EQ(r->teksts, QString::fromUtf8(g.teksts));
         EXPECT_EQ(r->fokuss, g.fokuss);
     }
     AktaGalva a = jaunaGalva();
