@@ -427,3 +427,43 @@ TEST_F(AtlikumiCels, RinduKomandas) {
 }
 
 } // namespace
+
+namespace {
+
+// A new act proposes the last act's department and the next number; the window's options are
+// stored when it goes and read when it is made again.
+TEST_F(AtlikumiCels, PiedavajumiUnIestatijumi) {
+    TAtlikumi* r = atvertReģistru();
+    ASSERT_TRUE(r);
+    testlib::Window w = klerks.on(r);
+    w.press(QStringLiteral("BtNew"));
+    klerks.pick(QStringLiteral("Veikals Jelgava"));
+    w.press(QStringLiteral("BtNodala"));
+    EXPECT_EQ(w.text(QStringLiteral("shNodala")), QStringLiteral("Veikals Jelgava"));
+    w.type(QStringLiteral("EditNR_PAVADZ"), QStringLiteral("41"));
+    w.press(QStringLiteral("BtSave"));
+    EXPECT_EQ(klerks.shown(), QStringList());
+    // the next act proposes the department and the number after the last
+    r->Lapas->setCurrentWidget(r->tabAkti);
+    QApplication::processEvents();
+    w.press(QStringLiteral("BtNew"));
+    EXPECT_EQ(w.text(QStringLiteral("shNodala")), QStringLiteral("Veikals Jelgava"));
+    EXPECT_EQ(w.text(QStringLiteral("EditNR_PAVADZ")), QStringLiteral("42"));
+    w.clickRow(0, QStringLiteral("grdO_PRATL_PAV")); // leaves the new act unsaved
+    EXPECT_FALSE(r->GalvaRedige());
+
+    r->PecArtikSave->setChecked(true);
+    delete r;
+    reg::RegKey k;
+    ASSERT_TRUE(k.openKey(QStringLiteral("Software\\Tolvern\\Kalnavo\\AtlikumiOrder"), false));
+    EXPECT_TRUE(k.readBool(QStringLiteral("PecArtikSave")));
+    EXPECT_FALSE(k.readBool(QStringLiteral("DaudzumsIr0")));
+    EXPECT_EQ(k.readInteger(QStringLiteral("LastIsNodala")), 4);
+    EXPECT_EQ(k.readInteger(QStringLiteral("TekPZNr")), 43);
+    TAtlikumi* jauns = GetAtlikumi(nullptr);
+    EXPECT_TRUE(jauns->PecArtikSave->isChecked());
+    EXPECT_EQ(jauns->LastIsNodala, 4);
+    delete jauns;
+}
+
+} // namespace
