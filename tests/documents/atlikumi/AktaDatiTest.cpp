@@ -562,3 +562,32 @@ TEST_F(AktaDatiTest, KartibaUnTasIndekss) {
 }
 
 } // namespace
+
+namespace {
+
+// No to the recompute question: the header is written, the current stock left as it was.
+TEST_F(AktaDatiTest, ApstiprinasanaBezParrekina) {
+    sanemt(p1, nod, 10, QDate(2026, 1, 5));
+    const int a = galva(QDate(2026, 3, 1));
+    rinda(a, p1, 4);
+    commit();
+    PrarekinatTekAtlikumus();
+    const QString pirms = tek();
+    AktaGalva vecais = jaunaGalva("1");
+    vecais.isn = a;
+    AktaGalva g = vecais;
+    g.neapstipr = "T";
+    int jautats = 0;
+    GalvasJautajumi j;
+    j.parrekinat = [&] {
+        ++jautats;
+        return false;
+    };
+    EXPECT_EQ(SaglabatGalvu(c(), g, vecais, j, false), a);
+    EXPECT_EQ(jautats, 1);
+    EXPECT_EQ(db::scalar<QString>(c(), "SELECT NEAPSTIPR FROM O_PRATL_PAV WHERE ISN = :A", {{"A", a}}), "T");
+    EXPECT_EQ(tek(), pirms);
+    EXPECT_NE(parbuvets(), pirms); // the rebuild moves the count into the unapproved part
+}
+
+} // namespace
