@@ -438,24 +438,25 @@ ArtikulaAtradums MekletArtikulu(db::Connection& c, const QString& teksts, const 
         r.sertifikats = sertifikats;
         return r;
     }
+    // the articles as typed first, by their indexes (a scanned code is found so); only a text no
+    // article holds as typed is compared ignoring case, which reads the whole catalogue
+    const QString kolonnas = QStringLiteral(
+        "SELECT MIN(ISN) FROM N_KLPREC WHERE %1(ARTIKULS) = :A25 OR %1(ARTIKULS2) = :A25 OR %1(ARTIKULS3) = "
+        ":A25 OR %1(ARTIKULS4) = :A25 OR %1(ARTIKULS5) = :A25 OR %1(ARTIKULS6) = :A25 OR %1(ARTIKULS7) = "
+        ":A50");
+    r.prece = db::scalar<int>(c, kolonnas.arg(QString()), {{"A25", t.left(25)}, {"A50", t.left(50)}}, 0);
     const QString a25 = t.left(25).toUpper(), a50 = t.left(50).toUpper();
-    r.prece = db::scalar<int>(
-        c,
-        QStringLiteral(
-            "SELECT FIRST 1 ISN FROM N_KLPREC WHERE UPPER(ARTIKULS) = :A25 OR UPPER(ARTIKULS2) = :A25 "
-            "OR UPPER(ARTIKULS3) = :A25 OR UPPER(ARTIKULS4) = :A25 OR UPPER(ARTIKULS5) = :A25 OR "
-            "UPPER(ARTIKULS6) = :A25 OR UPPER(ARTIKULS7) = :A50 ORDER BY ISN"),
-        {{"A25", a25}, {"A50", a50}}, 0);
+    if (r.prece == 0)
+        r.prece = db::scalar<int>(c, kolonnas.arg(QStringLiteral("UPPER")), {{"A25", a25}, {"A50", a50}}, 0);
     if (r.prece == 0 && !a25.isEmpty())
         r.prece = db::scalar<int>(
-            c,
-            QStringLiteral("SELECT FIRST 1 ISN FROM N_KLPREC WHERE ARTIKULI_N CONTAINING :A25 ORDER BY ISN"),
+            c, QStringLiteral("SELECT MIN(ISN) FROM N_KLPREC WHERE ARTIKULI_N CONTAINING :A25"),
             {{"A25", a25}}, 0);
     if (r.prece == 0 && !t.isEmpty()) {
         const QString k30 = t.left(30);
         r.prece = db::scalar<int>(c,
-                                  QStringLiteral("SELECT FIRST 1 ISN FROM N_KLPREC WHERE EAN_KASTE = :K OR "
-                                                 "EAN_KASTELIELA = :K OR EAN_PALETE = :K ORDER BY ISN"),
+                                  QStringLiteral("SELECT MIN(ISN) FROM N_KLPREC WHERE EAN_KASTE = :K OR "
+                                                 "EAN_KASTELIELA = :K OR EAN_PALETE = :K"),
                                   {{"K", k30}}, 0);
         if (r.prece) r.kastesEAN = t;
     }

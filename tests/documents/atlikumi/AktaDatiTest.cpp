@@ -591,3 +591,23 @@ TEST_F(AktaDatiTest, ApstiprinasanaBezParrekina) {
 }
 
 } // namespace
+
+namespace {
+
+// A scanned article is found by the articles' indexes, never by reading every goods item.
+TEST_F(AktaDatiTest, ArtikulsPecIndeksa) {
+    for (int i = 0; i < 300; ++i)
+        prece(QString("X%1").arg(i));
+    commit();
+    AtjaunotIndeksuStatistiku(c(), "N_KLPREC");
+    commit();
+    db::Query q(
+        c(), "SELECT MIN(ISN) FROM N_KLPREC WHERE (ARTIKULS) = :A25 OR (ARTIKULS2) = :A25 OR (ARTIKULS3) = "
+             ":A25 OR (ARTIKULS4) = :A25 OR (ARTIKULS5) = :A25 OR (ARTIKULS6) = :A25 OR (ARTIKULS7) = :A50");
+    const QString plans = q.plan();
+    EXPECT_TRUE(plans.contains("INDEX (N_KLPREC_ARTIKULS")) << plans.toStdString();
+    EXPECT_FALSE(plans.contains("NATURAL")) << plans.toStdString();
+    EXPECT_EQ(MekletArtikulu(c(), "X7", {}).prece, MekletArtikulu(c(), "x7", {}).prece);
+}
+
+} // namespace
