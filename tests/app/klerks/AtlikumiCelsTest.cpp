@@ -204,6 +204,7 @@ TEST_F(AtlikumiCels, ArtikulaDekodesanasDialogs) {
     TAtlikumi* r = atvertReģistru();
     ASSERT_TRUE(r);
     klerks.inDialog([](testlib::Window& d) {
+        EXPECT_EQ(testlib::clippedTexts(d.widget()), QStringList());
         d.type(QStringLiteral("shPrefix"), QStringLiteral("21"));
         d.tick(QStringLiteral("chkSadalit"), true);
         d.press(QStringLiteral("OK"));
@@ -254,6 +255,7 @@ TEST_F(AtlikumiCels, FiltrsUnMeklesana) {
         klerks.inDialog([&](testlib::Window& d) {
             auto* f = dynamic_cast<TAtlikumiFiltrs*>(d.widget());
             ASSERT_TRUE(f);
+            EXPECT_EQ(testlib::clippedTexts(f), QStringList());
             f->DatumsNo->setDate(g.no);
             f->DatumsLidz->setDate(g.lidz);
             d.type(QStringLiteral("NrPavadz"), g.nr);
@@ -279,6 +281,7 @@ TEST_F(AtlikumiCels, FiltrsUnMeklesana) {
         return r->Dati().O_PRATL_PAV.field(u"NR_PAVADZ").asString();
     };
     EXPECT_EQ(meklet([](testlib::Window& d) {
+                  EXPECT_EQ(testlib::clippedTexts(d.widget()), QStringList());
                   d.tick(QStringLiteral("Numura"), true);
                   d.type(QStringLiteral("edNumurs"), QStringLiteral("12"));
                   d.press(QStringLiteral("btMeklet"));
