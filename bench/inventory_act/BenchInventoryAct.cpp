@@ -1,6 +1,7 @@
 // A 20,000-line stock-taking act entered through the line save with the current stock set per
 // line, then its approval switched (the stock of every goods item of the act set again), beside
-// the bare SQL doing the same inserts, log rows, stock statements and per-line commits.
+// the bare SQL doing the same inserts, log rows, stock statements and per-line commits; the two sides
+// take turns over the two halves of the goods.
 // bench_inventory_act [database]: the database is built and filled first; it must not exist.
 #include "../BenchDataModule.h"
 #include "common/stock/TekAtlikumi.h"
@@ -60,15 +61,61 @@ int main(int argc, char** argv) {
         };
 
         const atlikumi::AktaInfo a = akts(101);
-        const double rindas = sekundes([&] {
-            for (const int p : preces) {
-                atlikumi::AktaRinda r;
-                r.prece = p;
-                r.daudzums = 7;
-                r.pardCena = 1.21;
-                atlikumi::SaglabatRindu(c, a, r, true);
-            }
-        });
+        const atlikumi::AktaInfo b = akts(102);
+        const size_t puse = preces.size() / 2;
+        const auto saglabat = [&](size_t no, size_t lidz) {
+            return sekundes([&] {
+                for (size_t i = no; i < lidz; ++i) {
+                    atlikumi::AktaRinda r;
+                    r.prece = preces[i];
+                    r.daudzums = 7;
+                    r.pardCena = 1.21;
+                    atlikumi::SaglabatRindu(c, a, r, true);
+                }
+            });
+        };
+        const QString ievietot = QStringLiteral("INSERT INTO O_PRATL_PRC (ISPRATLPAV, ISPRECE, ISSERTIF, "
+                                                "IS3DVIETA, ISAGENTS, DAUDZUMS, PARD_CENA, "
+                                                "IEP_CENA, IEVDAT, IEVKODS, EDITDAT, EDITKODS) VALUES (:A, "
+                                                ":P, 1, 0, 0, 7, 1.21, 0, :T, 'BENCH', :T, "
+                                                "'BENCH') RETURNING ISN");
+        const QString zurnals = QStringLiteral(
+            "INSERT INTO O_OPERACIJAS (TAUSTINS, IEVKODS, IEVDAT, DATUMS, NUMURS, BAZE, ISN_BAZE, PIEZIMES, "
+            "ISPRECE) VALUES (:K, 'BENCH', :T, :D, :NR, :B, :I, :PIEZ, :P)");
+        const auto bareRindas = [&](size_t no, size_t lidz) {
+            return sekundes([&] {
+                for (size_t i = no; i < lidz; ++i) {
+                    const int p = preces[i];
+                    db::SaveScope save(c);
+                    const QDateTime tagad = QDateTime::currentDateTime();
+                    const qint64 isn =
+                        db::insertReturning(c, ievietot, {{"A", b.isn}, {"P", p}, {"T", tagad}});
+                    const QString art = db::scalar<QString>(
+                        c, QStringLiteral("SELECT ARTIKULS FROM N_KLPREC WHERE ISN = :P"), {{"P", p}});
+                    db::scalar<int>(c, QStringLiteral("SELECT ISDEPOZITATARA FROM N_KLPREC WHERE ISN = :P"),
+                                    {{"P", p}});
+                    db::Query l(c, zurnals);
+                    l.setParams({{"K", "J"},
+                                 {"T", tagad},
+                                 {"D", QDateTime(b.datums, QTime(0, 0))},
+                                 {"NR", b.nr},
+                                 {"B", "O_PRATL_PRC"},
+                                 {"I", isn},
+                                 {"PIEZ", QStringLiteral("Artikuls=") + art},
+                                 {"P", p}});
+                    l.exec();
+                    db::execProcedure(c, QStringLiteral("TEKATLPRECEIESTATIT"),
+                                      {{"ISPRECE", p}, {"ISNODALA", 102}});
+                    save.commit();
+                }
+            });
+        };
+        // the sides take turns over the two halves of the goods, so neither always meets the fuller tables
+        double rindas = saglabat(0, puse);
+        double bare = bareRindas(0, puse);
+        bare += bareRindas(puse, preces.size());
+        rindas += saglabat(puse, preces.size());
+
         atlikumi::AktaGalva vecais;
         vecais.isn = a.isn;
         vecais.nodala = a.nodala;
@@ -80,39 +127,6 @@ int main(int argc, char** argv) {
         j.parrekinat = [] { return true; };
         const double apst = sekundes([&] { atlikumi::SaglabatGalvu(c, g, vecais, j, true); });
 
-        const atlikumi::AktaInfo b = akts(102);
-        const QString ievietot = QStringLiteral("INSERT INTO O_PRATL_PRC (ISPRATLPAV, ISPRECE, ISSERTIF, "
-                                                "IS3DVIETA, ISAGENTS, DAUDZUMS, PARD_CENA, "
-                                                "IEP_CENA, IEVDAT, IEVKODS, EDITDAT, EDITKODS) VALUES (:A, "
-                                                ":P, 1, 0, 0, 7, 1.21, 0, :T, 'BENCH', :T, "
-                                                "'BENCH') RETURNING ISN");
-        const QString zurnals = QStringLiteral(
-            "INSERT INTO O_OPERACIJAS (TAUSTINS, IEVKODS, IEVDAT, DATUMS, NUMURS, BAZE, ISN_BAZE, PIEZIMES, "
-            "ISPRECE) VALUES (:K, 'BENCH', :T, :D, :NR, :B, :I, :PIEZ, :P)");
-        const double bare = sekundes([&] {
-            for (const int p : preces) {
-                db::SaveScope save(c);
-                const QDateTime tagad = QDateTime::currentDateTime();
-                const qint64 isn = db::insertReturning(c, ievietot, {{"A", b.isn}, {"P", p}, {"T", tagad}});
-                const QString art = db::scalar<QString>(
-                    c, QStringLiteral("SELECT ARTIKULS FROM N_KLPREC WHERE ISN = :P"), {{"P", p}});
-                db::scalar<int>(c, QStringLiteral("SELECT ISDEPOZITATARA FROM N_KLPREC WHERE ISN = :P"),
-                                {{"P", p}});
-                db::Query l(c, zurnals);
-                l.setParams({{"K", "J"},
-                             {"T", tagad},
-                             {"D", QDateTime(b.datums, QTime(0, 0))},
-                             {"NR", b.nr},
-                             {"B", "O_PRATL_PRC"},
-                             {"I", isn},
-                             {"PIEZ", QStringLiteral("Artikuls=") + art},
-                             {"P", p}});
-                l.exec();
-                db::execProcedure(c, QStringLiteral("TEKATLPRECEIESTATIT"),
-                                  {{"ISPRECE", p}, {"ISNODALA", 102}});
-                save.commit();
-            }
-        });
         const double bareApst = sekundes([&] {
             db::SaveScope save(c);
             db::Query l(c, zurnals);
