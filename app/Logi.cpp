@@ -34,6 +34,7 @@
 #include "documents/apmaksas/ApmaksasForm.h"
 #include "documents/apmaksas/HorizonRestForm.h"
 #include "documents/apmaksas/KasesIenOrderis.h"
+#include "documents/atlikumi/AtlikumiForm.h"
 #include "dialogs/AgentuAtlaseForm.h"
 #include "dialogs/AtlaseAtskForm.h"
 #include "dialogs/JautajumuLogi.h"
@@ -124,7 +125,7 @@ std::vector<LogaIeraksts>& LoguTabula() {
         {"Apmaksa1", "TApmaksas", [](QWidget* o) -> QWidget* { return GetApmaksas(o); }},
         {"Prvietoana1", "To_parpav", [](QWidget* o) -> QWidget* { return GetParvietosana(o); }},
         {"Prcenoana1", "TParcenosana", {}},
-        {"Preuatlikumi1", "TAtlikumi", {}},
+        {"Preuatlikumi1", "TAtlikumi", [](QWidget* o) -> QWidget* { return GetAtlikumi(o); }},
         {"MenuAtgriezana1", "TAtgriezsana", [](QWidget* o) -> QWidget* { return GetAtgriezsana(o); }},
         {"Pasutijumi1", "TPasutijumi", [](QWidget* o) -> QWidget* { return GetPasutijumi(o); }},
         {"Pavadzmjuizrakstana1", "TIzrakstisana", [](QWidget* o) -> QWidget* { return GetIzrakstisana(o); }},

@@ -1,0 +1,160 @@
+// A 20,000-line stock-taking act entered through the line save with the current stock set per
+// line, then its approval switched (the stock of every goods item of the act set again), beside
+// the bare SQL doing the same inserts, log rows, stock statements and per-line commits; the two sides
+// take turns over the two halves of the goods.
+// bench_inventory_act [database]: the database is built and filled first; it must not exist.
+#include "../BenchDataModule.h"
+#include "common/stock/TekAtlikumi.h"
+#include "documents/atlikumi/AktaDati.h"
+#include "platform/db/SaveScope.h"
+#include "platform/db/Sql.h"
+#include <QApplication>
+#include <cstdio>
+
+namespace {
+
+constexpr int iaRindas = 20000;
+
+void piepildit(db::Connection& c) {
+    izpildit(c, QStringLiteral("INSERT INTO N_DEPART (ISN, GNOS) VALUES (101, 'Nod')"));
+    izpildit(c, QStringLiteral("INSERT INTO N_DEPART (ISN, GNOS) VALUES (102, 'Nod2')"));
+    // every goods item came in once to each department, a waybill each (a waybill's totals are
+    // kept per line, so one waybill of 40,000 lines would measure the filling instead)
+    izpildit(
+        c, QStringLiteral("EXECUTE BLOCK AS DECLARE I INTEGER = 0; DECLARE P INTEGER; DECLARE H INTEGER; "
+                          "DECLARE N INTEGER; BEGIN WHILE (I < %1) DO BEGIN INSERT INTO N_KLPREC (GNOS, "
+                          "ARTIKULS, NODOKLIS) VALUES ('P' || :I, 'A' || :I, 21) RETURNING ISN INTO :P; N = "
+                          "101; WHILE (N <= 102) DO BEGIN INSERT INTO O_PAVADZ (ISNODALA, DAT_SANEM, "
+                          "NELEGALIZ) VALUES (:N, '01.04.2024', 'F') RETURNING ISN INTO :H; INSERT INTO "
+                          "O_PRECE (ISPAVADZ, ISPRECE, DAUDZUMS, CENA) VALUES (:H, :P, 100, 1); N = N + 1; "
+                          "END I = I + 1; END END")
+               .arg(iaRindas));
+    for (const int n : {101, 102})
+        izpildit(
+            c, QStringLiteral("INSERT INTO O_PRATL_PAV (ISNODALA, DATUMS, NR_PAVADZ, NEAPSTIPR, OPTIMIZETS) "
+                              "VALUES (%1, '02.05.2024', 'A%1', 'F', 'F')")
+                   .arg(n));
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    std::setvbuf(stdout, nullptr, _IOLBF, 0);
+    QApplication app(argc, argv);
+    try {
+        BenchDataModule dm(argc, argv, QStringLiteral("inventory_act.fdb"), piepildit, BenchDb::Fresh);
+        db::Connection& c = dm.c();
+        PrarekinatTekAtlikumus();
+        std::vector<int> preces;
+        {
+            db::Query q(
+                c, QStringLiteral("SELECT ISN FROM N_KLPREC WHERE ARTIKULS STARTING WITH 'A' ORDER BY ISN"));
+            for (q.open(); !q.eof(); q.next())
+                preces.push_back(q.field(0).asInt());
+        }
+        const auto akts = [&](int nodala) {
+            return atlikumi::LasitAktu(c, db::scalar<int>(c,
+                                                          QStringLiteral("SELECT ISN FROM O_PRATL_PAV WHERE "
+                                                                         "ISNODALA = :N"),
+                                                          {{"N", nodala}}));
+        };
+
+        const atlikumi::AktaInfo a = akts(101);
+        const atlikumi::AktaInfo b = akts(102);
+        const size_t puse = preces.size() / 2;
+        const auto saglabat = [&](size_t no, size_t lidz) {
+            return sekundes([&] {
+                for (size_t i = no; i < lidz; ++i) {
+                    atlikumi::AktaRinda r;
+                    r.prece = preces[i];
+                    r.daudzums = 7;
+                    r.pardCena = 1.21;
+                    atlikumi::SaglabatRindu(c, a, r, true);
+                }
+            });
+        };
+        const QString ievietot = QStringLiteral("INSERT INTO O_PRATL_PRC (ISPRATLPAV, ISPRECE, ISSERTIF, "
+                                                "IS3DVIETA, ISAGENTS, DAUDZUMS, PARD_CENA, "
+                                                "IEP_CENA, IEVDAT, IEVKODS, EDITDAT, EDITKODS) VALUES (:A, "
+                                                ":P, 1, 0, 0, 7, 1.21, 0, :T, 'BENCH', :T, "
+                                                "'BENCH') RETURNING ISN");
+        const QString zurnals = QStringLiteral(
+            "INSERT INTO O_OPERACIJAS (TAUSTINS, IEVKODS, IEVDAT, DATUMS, NUMURS, BAZE, ISN_BAZE, PIEZIMES, "
+            "ISPRECE) VALUES (:K, 'BENCH', :T, :D, :NR, :B, :I, :PIEZ, :P)");
+        const auto bareRindas = [&](size_t no, size_t lidz) {
+            return sekundes([&] {
+                for (size_t i = no; i < lidz; ++i) {
+                    const int p = preces[i];
+                    db::SaveScope save(c);
+                    const QDateTime tagad = QDateTime::currentDateTime();
+                    const qint64 isn =
+                        db::insertReturning(c, ievietot, {{"A", b.isn}, {"P", p}, {"T", tagad}});
+                    const QString art = db::scalar<QString>(
+                        c, QStringLiteral("SELECT ARTIKULS FROM N_KLPREC WHERE ISN = :P"), {{"P", p}});
+                    db::scalar<int>(c, QStringLiteral("SELECT ISDEPOZITATARA FROM N_KLPREC WHERE ISN = :P"),
+                                    {{"P", p}});
+                    db::Query l(c, zurnals);
+                    l.setParams({{"K", "J"},
+                                 {"T", tagad},
+                                 {"D", QDateTime(b.datums, QTime(0, 0))},
+                                 {"NR", b.nr},
+                                 {"B", "O_PRATL_PRC"},
+                                 {"I", isn},
+                                 {"PIEZ", QStringLiteral("Artikuls=") + art},
+                                 {"P", p}});
+                    l.exec();
+                    db::execProcedure(c, QStringLiteral("TEKATLPRECEIESTATIT"),
+                                      {{"ISPRECE", p}, {"ISNODALA", 102}});
+                    save.commit();
+                }
+            });
+        };
+        // the sides take turns over the two halves of the goods, so neither always meets the fuller tables
+        double rindas = saglabat(0, puse);
+        double bare = bareRindas(0, puse);
+        bare += bareRindas(puse, preces.size());
+        rindas += saglabat(puse, preces.size());
+
+        atlikumi::AktaGalva vecais;
+        vecais.isn = a.isn;
+        vecais.nodala = a.nodala;
+        vecais.datums = a.datums;
+        vecais.nr = a.nr;
+        atlikumi::AktaGalva g = vecais;
+        g.neapstipr = QStringLiteral("T");
+        atlikumi::GalvasJautajumi j;
+        j.parrekinat = [] { return true; };
+        const double apst = sekundes([&] { atlikumi::SaglabatGalvu(c, g, vecais, j, true); });
+
+        const double bareApst = sekundes([&] {
+            db::SaveScope save(c);
+            db::Query l(c, zurnals);
+            l.setParams({{"K", "L"},
+                         {"T", QDateTime::currentDateTime()},
+                         {"D", QDateTime(b.datums, QTime(0, 0))},
+                         {"NR", b.nr},
+                         {"B", "O_PRATL_PAV"},
+                         {"I", b.isn},
+                         {"PIEZ", QString()},
+                         {"P", 0}});
+            l.exec();
+            db::Query u(
+                c, QStringLiteral("UPDATE O_PRATL_PAV SET NEAPSTIPR = 'T', EDITDAT = :T WHERE ISN = :A"));
+            u.setParams({{"T", QDateTime::currentDateTime()}, {"A", b.isn}});
+            u.exec();
+            db::execProcedure(c, QStringLiteral("TEKATLAKTAIESTATIT"),
+                              {{"ISPRATLPAV", b.isn}, {"ISNODALA", 102}});
+            save.commit();
+        });
+        std::printf("inventory_act: %d lines through the line save %.2f s, bare SQL %.2f s, ratio %.2f\n",
+                    iaRindas, rindas, bare, rindas / bare);
+        std::printf(
+            "inventory_act: approval switched through the header save %.2f s, bare SQL %.2f s, ratio %.2f\n",
+            apst, bareApst, apst / bareApst);
+    } catch (const core::Error& e) {
+        std::fprintf(stderr, "%s\n", qPrintable(e.message()));
+        return 1;
+    }
+    return 0;
+}

@@ -1,0 +1,149 @@
+#pragma once
+#include "documents/atlikumi/AktaDati.h"
+#include "documents/atlikumi/AtlikumiDati.h"
+#include "platform/ui/Form.h"
+#include <QHash>
+#include <memory>
+#include <optional>
+
+class QAction;
+class QCheckBox;
+class QLabel;
+class QLineEdit;
+class QMenu;
+class QMenuBar;
+class QProgressBar;
+class QPushButton;
+class QTabWidget;
+class TAtlikumiFiltrs;
+class TAtlikumiMeklet;
+class TArtikulaDekode;
+namespace ui {
+class Grid;
+}
+
+// The register of stock-taking acts "Preču atlikumu registrācija": the list of acts with the header
+// panel, the counted lines of one act, and its 3D places. One instance per run (GetAtlikumi).
+class TAtlikumi : public ui::Form {
+public:
+    explicit TAtlikumi(QWidget* owner = nullptr);
+    ~TAtlikumi() override;
+
+    int AktivaisAkts = 0;
+    int LastIsNodala = 1;
+    int TekPZNr = 0;
+    int Pedeja3DVieta = 0;
+    QString Kartiba, KartibaZovade, Kartiba3D;
+    QString VecaisNeapstipr;
+    QString AtlautasNodalas;
+    QString PamataVirsraksts;
+    QString Prefix;
+    bool Dekodet = false;
+    QString KastesEAN;
+    bool TiesibasLabot = false, TiesibasJauns = false, TiesibasDzest = false;
+    double VecaisDaudzums = 0;
+
+    // ---- controls
+    QMenuBar* Izvelne = nullptr;
+    QTabWidget* Lapas = nullptr;
+    QWidget *tabAkti = nullptr, *tabZovade = nullptr, *tab3D = nullptr;
+    ui::Grid *grdO_PRATL_PAV = nullptr, *grdO_PRATL_PRC = nullptr;
+    QPushButton *BtNew = nullptr, *BtKopet = nullptr, *BtEdit = nullptr, *BtDelete = nullptr,
+                *BtSave = nullptr, *btFiltrs = nullptr, *btMeklet = nullptr, *btPrint = nullptr,
+                *btClose = nullptr, *BtNodala = nullptr, *btFokuss = nullptr;
+    QLineEdit *EditNR_PAVADZ = nullptr, *EditDATUMS = nullptr, *shNodala = nullptr,
+              *edKopesanasProc = nullptr;
+    QCheckBox *chkNEAPSTIPR = nullptr, *chkOPTIMIZETS = nullptr;
+    QProgressBar* pbProgress = nullptr;
+    QPushButton *BtNewPR = nullptr, *BtEditPR = nullptr, *BtDeletePR = nullptr, *BtSavePR = nullptr,
+                *btSertif = nullptr, *BtPrece = nullptr, *btDarbinieks = nullptr, *bt3DVieta = nullptr,
+                *btAtraMeklesana = nullptr;
+    QLineEdit *EdArtikuls = nullptr, *DAUDZUMS = nullptr, *IEP_CENA = nullptr, *PARD_CENA = nullptr,
+              *shPrece = nullptr, *shDarbinieks = nullptr, *ed3DKods = nullptr, *sh3DVieta = nullptr,
+              *edAtraMeklesana = nullptr;
+    QPushButton *BtNew3D = nullptr, *BtEdit3D = nullptr, *BtDelete3D = nullptr, *BtSave3D = nullptr,
+                *btAizpildit3D = nullptr;
+    QMenu* PopupZovade = nullptr;
+    QAction *Skaitsirkasts1 = nullptr, *Artikuladekodana1 = nullptr, *Iezmtvisaszovade1 = nullptr,
+            *Automtskievadapazmesnoemana1 = nullptr, *ParrekinatAtlikumus = nullptr, *DaudzumsIr0 = nullptr,
+            *PecArtikSave = nullptr;
+
+    // ---- operations
+    void MakeO_PRATL_PAVSQL(int akts, bool parvietotFiltru);
+    void MakeO_PRATL_PRCSQL(int rinda);
+    void IestatitAktuPogas();
+    void IestatitRinduPogas();
+    void Iestatit3DPogas();
+    void IeladetPrefiksaIestatijumus();
+    void IeliktZovadeDatus(int prece, double daudzums);
+    // header
+    void BtNewClick();
+    void BtEditClick();
+    void BtSaveClick();
+    void BtDeleteClick();
+    void BtNodalaClick();
+    // lines
+    void BtNewPRClick();
+    void BtEditPRClick();
+    void BtSavePRClick();
+    void BtDeletePRClick();
+    void EdArtikulsExit();
+    void BtPreceClick();
+    void ed3DKodsExit();
+    // menus
+    void Iezmtvisaszovade1Click();
+    void Skaitsirkasts1Click();
+    void Artikuladekodana1Click();
+    void Automtskievadapazmesnoemana1Click();
+    void btFiltrsClick();
+    void btMekletClick();
+
+    bool GalvaRedige() const { return m_galva != Stavoklis::Skatit; }
+    bool RindaRedige() const { return m_rinda != Stavoklis::Skatit; }
+    // Bold titles of a grid now (tests read them).
+    QStringList TreknieVirsraksti(const ui::Grid* g) const { return m_trekni.value(g); }
+    TAtlikumiDati& Dati() { return *m_dati; }
+    TAtlikumiFiltrs* Filtrs() const { return m_filtrs; }
+
+protected:
+    void activated() override;
+    void showEvent(QShowEvent* e) override;
+    bool eventFilter(QObject* o, QEvent* e) override;
+
+private:
+    enum class Stavoklis { Skatit, Jauns, Labot };
+    void veidotLogu();
+    void veidotIzvelni();
+    void lasitRegistru();
+    void rakstitRegistru();
+    void aktsPaskrullets();
+    void rindaPaskrulleta();
+    void atceltGalvu();
+    void atceltRindu();
+    void lapaMainita();
+    void treknieVirsraksti(ui::Grid* g, const QString& kartiba, const QHash<QString, QString>& kolonnas);
+    void paradit(const QString& forma, const QString& atslega, const QString& teksts);
+    bool jautat(const QString& forma, const QString& atslega, const QString& teksts);
+    void fokuss(atlikumi::AktaLauks l);
+    void galvasLaukiRediget(bool ieslegts);
+    void rindasLaukiRediget(bool ieslegts);
+    atlikumi::AktaRinda rindaNoLaukiem() const;
+    int tekosaisAkts();
+
+    std::unique_ptr<TAtlikumiDati> m_dati;
+    TAtlikumiFiltrs* m_filtrs = nullptr;
+    TAtlikumiMeklet* m_meklet = nullptr;
+    Stavoklis m_galva = Stavoklis::Skatit;
+    Stavoklis m_rinda = Stavoklis::Skatit;
+    std::optional<atlikumi::AktaGalva> m_vecaGalva;
+    int m_galvasNodala = 0;
+    // the line being entered: what the fields do not show
+    int m_rindasIsn = 0, m_rindasPrece = 0, m_rindasSertif = 1, m_rindasVieta = 0, m_rindasAgents = 0;
+    std::optional<int> m_rindasAuto;
+    QString m_meklets; // the article text last looked up
+    QHash<const ui::Grid*, QStringList> m_trekni;
+};
+
+extern TAtlikumi* Atlikumi;
+// Creates the register on first use and keeps it; does not show it.
+TAtlikumi* GetAtlikumi(QWidget* owner);
