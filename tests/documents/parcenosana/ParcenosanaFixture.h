@@ -1,6 +1,7 @@
 #pragma once
 #include "tests/testlib/DrukasFixture.h"
 
+#include "common/rakstitaji/RakstitajuPreces.h"
 #include "platform/db/SaveScope.h"
 
 // Acts and goods with prices for the repricing tests: department `nodala` sells with price number 3.
@@ -16,6 +17,21 @@ protected:
         exec(QStringLiteral("UPDATE N_KLPREC SET PARDCENA1 = 2.10, PARDCENA3 = 2.30 WHERE ISN = %1")
                  .arg(maize));
         commit();
+        // the act writer finds goods through the program's goods object; here its key, VAT rate and price 1
+        rakstitaji::Preces().pecIsn = [this](int isn) {
+            rakstitaji::RindasPrece r;
+            db::Query q(z.conn(), QStringLiteral("SELECT NODOKLIS, PARDCENA1 FROM N_KLPREC WHERE ISN = :K"));
+            q.setParam(u"K", isn);
+            q.open();
+            r.ISN = q.eof() ? 0 : isn;
+            r.NODOKLIS = q.eof() ? 0 : q.field(0).asDouble();
+            r.PardCena = q.eof() ? 0 : q.field(1).asDouble();
+            return r;
+        };
+    }
+    void TearDown() override {
+        rakstitaji::Preces().pecIsn = nullptr;
+        DrukasTests::TearDown();
     }
     void commit() {
         db::SaveScope s(z.conn());
