@@ -31,9 +31,6 @@
 #include "common/data/Accessors.h"
 #include "common/data/Atlase.h"
 #include "common/logi/FindN_KLIENTForm.h"
-#include "documents/apmaksas/ApmaksasForm.h"
-#include "documents/apmaksas/HorizonRestForm.h"
-#include "documents/apmaksas/KasesIenOrderis.h"
 #include "dialogs/AgentuAtlaseForm.h"
 #include "dialogs/AtlaseAtskForm.h"
 #include "dialogs/JautajumuLogi.h"
@@ -42,6 +39,9 @@
 #include "dialogs/NodaluAtlaseForm.h"
 #include "dialogs/PrecuGrupuAtlaseForm.h"
 #include "dialogs/ZovadeIzveleForm.h"
+#include "documents/apmaksas/ApmaksasForm.h"
+#include "documents/apmaksas/HorizonRestForm.h"
+#include "documents/apmaksas/KasesIenOrderis.h"
 #include "documents/izrakstisana/ApmaksatPZForm.h"
 #include "documents/izrakstisana/AtkartPZNumuriJautajumsForm.h"
 #include "documents/izrakstisana/FimkorIzrakstisanaForm.h"
@@ -95,6 +95,8 @@
 #include "documents/izrakstisana/druka/PrWembergForm.h"
 #include "documents/izrakstisana/druka/PrZornet_LapinasForm.h"
 #include "documents/izvietojums/PrPZ3DForm.h"
+#include "documents/parcenosana/AkcijuAutoParcenosanaForm.h"
+#include "documents/parcenosana/ParcenosanaForm.h"
 #include "documents/pasutijumi/PasutijumuStatussForm.h"
 #include "documents/sanemsana/KasesIzdOrderis.h"
 #include "documents/sanemsana/MaksUzdevums.h"
@@ -120,7 +122,7 @@ std::vector<LogaIeraksts>& LoguTabula() {
         {"Pavadzmjureistrcija1", "To_pavadz", [](QWidget* o) -> QWidget* { return Geto_pavadz(o); }},
         {"Apmaksa1", "TApmaksas", [](QWidget* o) -> QWidget* { return GetApmaksas(o); }},
         {"Prvietoana1", "To_parpav", {}},
-        {"Prcenoana1", "TParcenosana", {}},
+        {"Prcenoana1", "TParcenosana", [](QWidget* o) -> QWidget* { return GetParcenosana(o); }},
         {"Preuatlikumi1", "TAtlikumi", {}},
         {"MenuAtgriezana1", "TAtgriezsana", {}},
         {"Pasutijumi1", "TPasutijumi", {}},
@@ -175,7 +177,8 @@ std::vector<LogaIeraksts>& LoguTabula() {
         {"Datukopanaarattranu1", "TDatuAttirisana", {}},
         {"Opercijuprotokoladzana1", "TDzestOperacijuProtokols", {}, false},
         {"emailizstanaklientiem1", "TE_MailSend", [](QWidget* o) { return GetE_MailSend(o); }},
-        {"Akcijuautoprcenoana1", "TAkcijuAutoParcenosana", {}},
+        {"Akcijuautoprcenoana1", "TAkcijuAutoParcenosana",
+         [](QWidget* o) -> QWidget* { return GetAkcijuAutoParcenosana(o); }},
         {"Lietotjuuzdevumi1", "TTasks", [](QWidget* o) -> QWidget* { return GetTasks(o); }},
         {"Lokalizcija1", "Tn_valodas", [](QWidget* o) -> QWidget* { return Getn_valodas(o); }, false},
         // Datu eksports un imports
@@ -241,8 +244,20 @@ BrivasFormasPieeja& BrivasFormasLogs() {
 }
 
 void RegistretAutomatiskosDarbus(TAutomatiskieProcesi& procesi, QWidget* owner) {
-    // One line per worker when its window lands, e.g.
-    //   procesi.RegistretDarbu("RunParbAkcPardCenas", [owner] { ... GetAkcijuAutoParcenosana(owner) ... });
+    // One line per worker when its window lands. The promotion runs at start-up show their window,
+    // run its check on the day of the jobs' clock and close it.
+    auto akcijuDarbs = [&procesi, owner](void (TAkcijuAutoParcenosana::*parbaude)()) {
+        return [&procesi, owner, parbaude] {
+            TAkcijuAutoParcenosana* w = GetAkcijuAutoParcenosana(owner);
+            w->Pulkstenis = [&procesi] { return procesi.Tagad().date(); };
+            w->show();
+            (w->*parbaude)();
+            w->close();
+        };
+    };
+    procesi.RegistretDarbu("RunParbAkcPardCenas",
+                           akcijuDarbs(&TAkcijuAutoParcenosana::btParbAkcPardCenasClick));
+    procesi.RegistretDarbu("RunParbSpecCenas", akcijuDarbs(&TAkcijuAutoParcenosana::btParbSpecCenasClick));
     procesi.RegistretDarbuArRezultatu("TApmaksHorizonRest::ProcessImports", [owner] {
         return GetApmaksHorizonRest(owner)->ProcessImports(TApmaksHorizonRest::Automatiski);
     });
