@@ -88,6 +88,15 @@ AkcijuParcenosana::AkcijuParcenosana(db::Connection& c, const QDate& sodien,
                                      std::function<void(const QString&)> zina)
     : m_c(c), m_sodien(sodien), m_zina(std::move(zina)) {}
 
+std::vector<int> AkcijuParcenosana::atslegas(const QString& sql) const {
+    std::vector<int> v;
+    db::Query q(m_c, sql);
+    q.setParam(u"T", m_sodien);
+    for (q.open(); !q.eof(); q.next())
+        v.push_back(q.field(0).asInt());
+    return v;
+}
+
 QString AkcijuParcenosana::filtraSql(const QString& kolonna) const {
     if (Filtrs.tukss()) return {};
     return QStringLiteral(" AND ") + kolonna +
@@ -105,15 +114,6 @@ void AkcijuParcenosana::parbaudit(int sakumaRezims, const QString& beiguTeksts, 
             : QString();
     const QString pamats = QStringLiteral("FROM O_PARCPV WHERE PZ_VEIDS = 1") + iepLinijas +
                            filtraSql(QStringLiteral("O_PARCPV.ISNODALA"));
-    auto atslegas = [&](const QString& sql) {
-        std::vector<int> v;
-        db::Query q(m_c, sql);
-        q.setParam(u"T", m_sodien);
-        q.open();
-        for (; !q.eof(); q.next())
-            v.push_back(q.field(0).asInt());
-        return v;
-    };
     const QString neNoteikts = QStringLiteral("(%1 IS NULL OR %1 = 0)");
     if (m_zina) m_zina(beiguTeksts);
     // only a promotion that was started is ended
@@ -293,17 +293,10 @@ void AkcijuParcenosana::MainitNedotAtlaidi(int prece, int cenasNr, const QString
 
 void AkcijuParcenosana::ParbauditSpecCenas() {
     if (m_zina) m_zina(QStringLiteral("Apstrādāju speciālo cenu sarakstu"));
-    std::vector<int> v;
-    {
-        db::Query q(m_c, QStringLiteral(
-                             "SELECT ISN FROM O_SPECCENAS WHERE KLIENTNODALAFLAG = 2 AND (AKCIJA_SAKUMS IS "
-                             "NULL OR AKCIJA_SAKUMS = 0) AND (DAT_NO <= :T OR DAT_LIDZ <= :T) ORDER BY "
-                             "DAT_NO, DAT_LIDZ, ISN"));
-        q.setParam(u"T", m_sodien);
-        q.open();
-        for (; !q.eof(); q.next())
-            v.push_back(q.field(0).asInt());
-    }
+    const std::vector<int> v =
+        atslegas(QStringLiteral("SELECT ISN FROM O_SPECCENAS WHERE KLIENTNODALAFLAG = 2 AND (AKCIJA_SAKUMS "
+                                "IS NULL OR AKCIJA_SAKUMS = 0) AND "
+                                "(DAT_NO <= :T OR DAT_LIDZ <= :T) ORDER BY DAT_NO, DAT_LIDZ, ISN"));
     for (int s : v)
         VeidotAkcijuNoSpecCenas(s);
     if (m_zina) m_zina(apOk);
@@ -374,16 +367,10 @@ void AkcijuParcenosana::VeidotAkcijuNoSpecCenas(int specCena) {
 
 void AkcijuParcenosana::ParbauditSpecCenuIepCenas() {
     if (m_zina) m_zina(QStringLiteral("Apstrādāju akciju iepirkuma cenas"));
-    std::vector<int> v;
-    {
-        db::Query q(m_c,
-                    QStringLiteral("SELECT ISN FROM O_SPECCENAS WHERE FLAG = 4 AND (AKCIJA_SAKUMS IS NULL OR "
-                                   "AKCIJA_SAKUMS = 0) AND DAT_NO <= :T ORDER BY DAT_LIDZ, ISN"));
-        q.setParam(u"T", m_sodien);
-        q.open();
-        for (; !q.eof(); q.next())
-            v.push_back(q.field(0).asInt());
-    }
+    const std::vector<int> v =
+        atslegas(QStringLiteral("SELECT ISN FROM O_SPECCENAS WHERE FLAG = 4 AND (AKCIJA_SAKUMS "
+                                "IS NULL OR AKCIJA_SAKUMS = 0) AND DAT_NO <= :T ORDER BY "
+                                "DAT_LIDZ, ISN"));
     for (int s : v)
         ParcenotIepCenuMainai(s);
     if (m_zina) m_zina(apOk);

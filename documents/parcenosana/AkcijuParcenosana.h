@@ -45,6 +45,8 @@ public:
 
 private:
     QString filtraSql(const QString& kolonna) const;
+    // The keys in the first column of a selection whose :T is the day of the run.
+    std::vector<int> atslegas(const QString& sql) const;
     void parbaudit(int sakumaRezims, const QString& beiguTeksts, const QString& sakumuTeksts);
     db::Connection& m_c;
     QDate m_sodien;
