@@ -9,12 +9,14 @@
 
 #include "platform/ui/RadioGroup.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPushButton>
 #include <QTabWidget>
 
 namespace {
@@ -249,6 +251,61 @@ TEST_F(ParcenosanaLogiTests, AutomaticRepricingWindowRunsItsChecksAndKeepsItsVal
     EXPECT_EQ(r.readInteger(QStringLiteral("AutoPieskir")), 1);
     EXPECT_EQ(r.readString(QStringLiteral("NodaluFiltrs")),
               QStringLiteral(" ISNODALA NOT IN(%1) ").arg(otra));
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(ParcenosanaLogiTests, BoxBarcodeQuantityAndEditingOnlyTheQuantity) {
+    exec(QStringLiteral("UPDATE N_KLPREC SET EAN_KASTE = '4750001', SKKASTE = 12 WHERE ISN = %1").arg(udens));
+    const qint64 a = akts("05.03.2024", "1", nodala);
+    commit();
+    TParcenosana* f = logs();
+    testlib::Window w = klerks.on(f);
+    f->Lappuses->setCurrentWidget(f->Zovade);
+    w.press(QStringLiteral("BtNewPR"));
+    w.type(QStringLiteral("EdArtikuls"), QStringLiteral("4750001"));
+    EXPECT_EQ(w.text(QStringLiteral("shPrece")), QStringLiteral("Ūdens 0,5 l"));
+    w.type(QStringLiteral("DAUDZUMS"), QStringLiteral("2"));
+    EXPECT_EQ(w.text(QStringLiteral("DAUDZUMS")), QStringLiteral("24"));
+    w.type(QStringLiteral("CENA_UZ"), QStringLiteral("1.30"));
+    w.press(QStringLiteral("BtSavePR"));
+    EXPECT_EQ(klerks.shown(), QStringList()); // the price in force: no question
+    EXPECT_DOUBLE_EQ(
+        db::scalar<double>(z.conn(),
+                           QStringLiteral("SELECT DAUDZUMS FROM O_PARCPR WHERE ISPARCPV = %1").arg(a)),
+        24);
+
+    // "Labot tikai daudzumu": an edited line opens only its quantity and purchase prices
+    f->Darbiba(QStringLiteral("Labottikaidaudzumu1"))->trigger();
+    w.press(QStringLiteral("BtEditPR"));
+    EXPECT_FALSE(f->EdArtikuls->isEnabled());
+    EXPECT_FALSE(f->CENA_UZ->isEnabled());
+    EXPECT_FALSE(f->PrIzvele->isEnabled());
+    EXPECT_TRUE(f->DAUDZUMS->isEnabled());
+    EXPECT_TRUE(f->NEWIEPCENA->isEnabled());
+    w.type(QStringLiteral("DAUDZUMS"), QStringLiteral("5"));
+    w.press(QStringLiteral("BtSavePR"));
+    EXPECT_DOUBLE_EQ(
+        db::scalar<double>(z.conn(),
+                           QStringLiteral("SELECT DAUDZUMS FROM O_PARCPR WHERE ISPARCPV = %1").arg(a)),
+        5);
+}
+
+TEST_F(ParcenosanaLogiTests, AViewOnlyUserFindsEveryWriteGrey) {
+    akts("05.03.2024", "1", nodala);
+    rinda(db::scalar<qint64>(z.conn(), QStringLiteral("SELECT MAX(ISN) FROM O_PARCPV")), udens, 3, 1.3, 1.2);
+    commit();
+    z.dati.LietotajaVards = QStringLiteral("SKATITAJS");
+    z.dati.LietotajaTiesibas = QStringLiteral("14_TFFF");
+    TParcenosana* f = logs();
+    for (const char* c : {"Jauns", "Labot", "Dzēst", "Saglabāt"})
+        EXPECT_TRUE(testlib::disabledCommands(f).contains(QString::fromUtf8(c))) << c;
+    f->Lappuses->setCurrentWidget(f->Zovade);
+    EXPECT_EQ(klerks.on(f).rows(QStringLiteral("grdO_PARCPR")), 1);
+    for (const char* c : {"Jauns", "Labot", "Dzēst", "Saglabāt", "Daudzums ir kastēs"})
+        EXPECT_TRUE(testlib::disabledCommands(f).contains(QString::fromUtf8(c))) << c;
 }
 
 } // namespace
