@@ -97,6 +97,7 @@
 #include "documents/izvietojums/PrPZ3DForm.h"
 #include "documents/parcenosana/AkcijuAutoParcenosanaForm.h"
 #include "documents/parcenosana/ParcenosanaForm.h"
+#include "documents/parcenosana/druka/PrPlanParcenForm.h"
 #include "documents/pasutijumi/PasutijumuStatussForm.h"
 #include "documents/sanemsana/KasesIzdOrderis.h"
 #include "documents/sanemsana/MaksUzdevums.h"
@@ -380,6 +381,8 @@ QWidget* AtvertLoguZemakajiem(Window w, QWidget* owner) {
         return RaditPrPZ3D(owner);
     case Window::PasutijumuStatus:
         return GetPasutijumuStatus(owner);
+    case Window::PrPlanParcen:
+        return RaditPrPlanParcen(owner);
     }
     return nullptr;
 }

@@ -1,8 +1,11 @@
 #include "documents/parcenosana/AkcijuAutoParcenosanaForm.h"
+#include "common/data/Accessors.h"
 #include "common/data/Kludas.h"
 #include "common/data/MainFormDati.h"
+#include "common/data/Valodas.h"
 #include "common/logi/Izskats.h"
 #include "common/logi/TulkotLogu.h"
+#include "common/output/DrukasForma.h"
 #include "dialogs/AtlaseAtskForm.h"
 #include "platform/core/Error.h"
 #include "platform/db/Sql.h"
@@ -70,12 +73,11 @@ TAkcijuAutoParcenosana::TAkcijuAutoParcenosana(QWidget* owner)
     g->addWidget(btClose, 6, 1);
     for (ui::RadioGroup* r : {rdPeriodiskums, SpecCenuPeriodiskums, rdIepCenuParb})
         r->setItemIndex(0);
-    // the planned-repricing report comes with its print form; until then the button cannot act
-    btAtskaite->setEnabled(false);
     connect(btParbAkcPardCenas, &QPushButton::clicked, this, [this] { btParbAkcPardCenasClick(); });
     connect(btParbSpecCenas, &QPushButton::clicked, this, [this] { btParbSpecCenasClick(); });
     connect(btParbAkcIepCenas, &QPushButton::clicked, this, [this] { btParbAkcIepCenasClick(); });
     connect(btParbSpecCenIep, &QPushButton::clicked, this, [this] { btParbSpecCenIepClick(); });
+    connect(btAtskaite, &QPushButton::clicked, this, [this] { btAtskaiteClick(); });
     connect(btNodaluAtlase, &QPushButton::clicked, this, [this] { btNodaluAtlaseClick(); });
     connect(btClose, &QPushButton::clicked, this, [this] { close(); });
     TranslateForm(this);
@@ -198,6 +200,18 @@ void TAkcijuAutoParcenosana::btParbSpecCenasClick() {
 void TAkcijuAutoParcenosana::btParbSpecCenIepClick() {
     palaist(QStringLiteral("btParbSpecCenIepClick"), false,
             [](AkcijuParcenosana& a) { a.ParbauditSpecCenuIepCenas(); });
+}
+
+void TAkcijuAutoParcenosana::btAtskaiteClick() {
+    auto* f = dynamic_cast<TDrukasForma*>(OpenWindow(Window::PrPlanParcen, this));
+    if (!f) return;
+    const QDate sodien = Pulkstenis ? Pulkstenis() : QDate::currentDate();
+    f->setProperty("Sodien", sodien);
+    f->QuickRep1.title =
+        TranslateLine(QStringLiteral("TAkcijuAutoParcenosana"), QStringLiteral("btAtskaiteClick"),
+                      QStringLiteral("PLĀNOTĀS PĀRCENOŠANAS NO IEPIRKUMA CENAS")) +
+        QLatin1Char(' ') + sodien.toString(QStringLiteral("dd.MM.yyyy"));
+    f->QuickRep1.preview(this);
 }
 
 TAkcijuAutoParcenosana* GetAkcijuAutoParcenosana(QWidget* owner) {

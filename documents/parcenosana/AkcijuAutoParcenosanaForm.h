@@ -36,6 +36,8 @@ public:
     void btParbAkcIepCenasClick();
     void btParbSpecCenasClick();
     void btParbSpecCenIepClick();
+    // The planned-repricing report of the purchase-price special prices, previewed.
+    void btAtskaiteClick();
     void SaglabatIestatijumus();
 
 protected:

@@ -3,7 +3,9 @@
 #include "documents/parcenosana/AkcijuAutoParcenosanaForm.h"
 #include "documents/parcenosana/ParcenosanaForm.h"
 #include "platform/db/Sql.h"
+#include "platform/report/Preview.h"
 #include "platform/ui/RadioGroup.h"
+#include "tests/testlib/ReportTexts.h"
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
@@ -90,6 +92,40 @@ TEST_F(ParcenosanaGalvenaisTest, StartUpRunsThePromotionCheckOnlyWithItsValueSet
     EXPECT_FALSE(a->isVisible());
     EXPECT_EQ(a->lstProcess->item(a->lstProcess->count() - 1)->text(),
               QStringLiteral("---------------- OK ---------------"));
+}
+
+TEST_F(ParcenosanaGalvenaisTest, PlannedRepricingReportPreviewedFromTheAutomaticWindow) {
+    const qint64 p =
+        db::insertReturning(c(), "INSERT INTO N_KLPREC (GNOS, ARTIKULS, NODOKLIS, CENA1ALGORITM) VALUES "
+                                 "('Maize', 'M-1', 21, '<JIC>*2') RETURNING ISN");
+    for (const char* s :
+         {"INSERT INTO O_SPECCENAS (ISPRECE, FLAG, DAT_NO, CENA_1) VALUES (:P, 4, '01.05.2024', 0.6)",
+          // not started yet, and applied already: neither is listed
+          "INSERT INTO O_SPECCENAS (ISPRECE, FLAG, DAT_NO, CENA_1) VALUES (:P, 4, '11.05.2099', 0.7)",
+          "INSERT INTO O_SPECCENAS (ISPRECE, FLAG, DAT_NO, CENA_1, AKCIJA_SAKUMS) VALUES (:P, 4, "
+          "'20.04.2024', 0.8, 100)"}) {
+        db::Query q(c(), QString::fromUtf8(s));
+        q.setParam(u"P", p);
+        q.exec();
+    }
+    c().shared().commitRetaining();
+    TMainForm& f = Forma();
+    f.Item("Akcijuautoprcenoana1")->trigger();
+    TAkcijuAutoParcenosana* a = GetAkcijuAutoParcenosana(nullptr);
+    a->Pulkstenis = [] { return QDate(2024, 5, 10); };
+    rep::Document d;
+    rep::setPreviewRunner([&](rep::PreviewDialog& dlg) { d = dlg.document(); });
+    QTest::mouseClick(a->btAtskaite, Qt::LeftButton);
+    rep::setPreviewRunner({});
+    EXPECT_EQ(textsOf(d, "QRSysData1"), QStringList{"PLĀNOTĀS PĀRCENOŠANAS NO IEPIRKUMA CENAS 10.05.2024"});
+    EXPECT_EQ(textsOf(d, "QRDBText1"), QStringList{"M-1"});
+    // the formula's purchase price is the special price that has started: 0.60 × 2
+    EXPECT_EQ(textsOf(d, "QRDBCena1"), QStringList{"1.20"});
+    EXPECT_EQ(textsOf(d, "QRDBCena2"), QStringList{""});
+    EXPECT_EQ(db::scalar<int>(c(),
+                              "SELECT COUNT(*) FROM O_OPERACIJAS WHERE TAUSTINS = 'ATSKAITE' AND PIEZIMES = "
+                              "'PrPlanParcen PĀRDOŠANAS CENU APRĒĶINS'"),
+              1);
 }
 
 } // namespace

@@ -235,8 +235,6 @@ TEST_F(ParcenosanaLogiTests, AutomaticRepricingWindowRunsItsChecksAndKeepsItsVal
     EXPECT_EQ(db::scalar<QString>(
                   z.conn(), QStringLiteral("SELECT PRCNEDOTATL3 FROM N_KLPREC WHERE ISN = %1").arg(udens)),
               QStringLiteral("T"));
-    EXPECT_TRUE(
-        testlib::disabledCommands(f).contains(QStringLiteral("Plānotās pārcenošanas no iepirkuma cenas")));
 
     // a stored filter that is not a key list refuses the check until a filter is chosen again
     f->rdPeriodiskums->setItemIndex(1);
