@@ -1,6 +1,7 @@
 #include "tests/documents/parcenosana/ParcenosanaFixture.h"
 
 #include "documents/parcenosana/AkcijuParcenosana.h"
+#include "platform/core/Error.h"
 #include "platform/db/SaveScope.h"
 
 namespace {
@@ -330,6 +331,33 @@ TEST(AkcijuNodaluFiltrs, StoredTextReadOnlyAsKeyLists) {
         EXPECT_EQ(LasitAkcijuNodaluFiltru(AkcijuNodaluFiltraTeksts(*f))->atslegas, g.atslegas);
     }
     EXPECT_EQ(AkcijuNodaluFiltraTeksts({{3, 5}, true}), QStringLiteral(" ISNODALA NOT IN(3,5) "));
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(AkcijuTests, AFailedPromotionIsUndoneWholeAndEndsTheRun) {
+    const qint64 a = akts("01.05.2024", "A", nodala, 1, "10.05.2024", "14.05.2024");
+    rinda(a, udens, 3, 1.30, 0.99);
+    rinda(a, maize, 3, 2.30, 1.99);
+    const qint64 b = akts("01.05.2024", "B", nodala, 1, "11.05.2024", "14.05.2024");
+    rinda(b, koks, 3, 1, 0.5);
+    exec("CREATE EXCEPTION E_TESTS_AKCIJA 'Maizes cenu mainīt nedrīkst'");
+    commit();
+    exec(QStringLiteral(
+             "CREATE TRIGGER T_TESTS_AKCIJA FOR N_KLPREC BEFORE UPDATE AS BEGIN IF (NEW.ISN = %1 AND "
+             "NEW.PARDCENA3 <> OLD.PARDCENA3) THEN EXCEPTION E_TESTS_AKCIJA; END")
+             .arg(maize));
+    commit();
+    nedotAtlaidi = true;
+    EXPECT_THROW(parbaude(QDate(2024, 5, 12)), core::Error);
+    // neither the act, nor the first line's price or flag, nor the mark stayed; B was not reached
+    EXPECT_TRUE(akti().isEmpty());
+    EXPECT_DOUBLE_EQ(cena(udens, 3), 1.30);
+    EXPECT_EQ(karodzini(udens), QStringLiteral("--"));
+    EXPECT_EQ(atzimes(a), QStringLiteral("-/-"));
+    EXPECT_EQ(atzimes(b), QStringLiteral("-/-"));
 }
 
 } // namespace
