@@ -162,11 +162,11 @@ TParcenosanaMeklet::TParcenosanaMeklet(QWidget* owner, TParcenosanaDati* dati)
     shNodala = new QLineEdit(this);
     shNodala->setObjectName(QStringLiteral("shNodala"));
     shNodala->setReadOnly(true);
-    g->addWidget(PecSanDat, 0, 0);
+    g->addWidget(PecSanDat, 0, 0, Qt::AlignLeft);
     g->addWidget(MeklDatSanem, 0, 1, 1, 2);
-    g->addWidget(PecPavNr, 1, 0);
+    g->addWidget(PecPavNr, 1, 0, Qt::AlignLeft);
     g->addWidget(MeklNrPavadz, 1, 1, 1, 2);
-    g->addWidget(PecNodalas, 2, 0);
+    g->addWidget(PecNodalas, 2, 0, Qt::AlignLeft);
     g->addWidget(BtNodalaNO, 2, 1);
     g->addWidget(shNodala, 2, 2);
     btMeklet = new QPushButton(QStringLiteral("&Meklēt"), this);

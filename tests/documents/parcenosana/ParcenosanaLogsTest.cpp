@@ -307,3 +307,42 @@ TEST_F(ParcenosanaLogiTests, AViewOnlyUserFindsEveryWriteGrey) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(ParcenosanaLogiTests, PromotedGoodsColouredAndSearchByDateAndDepartment) {
+    const qint64 parcen = akts("05.03.2024", "1", nodala);
+    rinda(parcen, udens, 3, 1.3, 1.2);
+    rinda(parcen, maize, 3, 2.3, 2.2);
+    const qint64 akcija = akts("01.03.2024", "A", nodala, 1, "01.03.2024", "10.03.2024");
+    rinda(akcija, maize, 3, 2.3, 1.99);
+    akts("04.03.2024", "2", otra);
+    commit();
+    z.dati.PARCENCOLOR1FLAG = true;
+    z.dati.PARCENCOLOR1 = 0x0000FF; // red, as the settings store it
+    TParcenosana* f = logs();
+    testlib::Window w = klerks.on(f);
+
+    klerks.inDialog([](testlib::Window& d) {
+        d.type(QStringLiteral("MeklDatSanem"), QStringLiteral("05032024"));
+        d.press(QStringLiteral("btMeklet"));
+    });
+    w.press(QStringLiteral("BtMeklet"));
+    EXPECT_EQ(f->Dati->TekosaisAkts(), int(parcen));
+    f->Meklet->MekletNodala = int(otra); // as picked with "Nodaļa"
+    klerks.inDialog([](testlib::Window& d) {
+        d.press(QStringLiteral("PecNodalas"));
+        d.press(QStringLiteral("btMeklet"));
+    });
+    w.press(QStringLiteral("BtMeklet"));
+    EXPECT_EQ(f->Dati->O_PARCPV.field(u"NR_PAVADZ").asString().trimmed(), QStringLiteral("2"));
+
+    f->Dati->O_PARCPV.locate(u"ISN", parcen);
+    f->Lappuses->setCurrentWidget(f->Zovade);
+    ASSERT_EQ(w.rows(QStringLiteral("grdO_PARCPR")), 2);
+    const db::DataSet& ds = f->Dati->O_PARCPR;
+    EXPECT_FALSE(f->grdO_PARCPR->textColour(ds, 0, QStringLiteral("PRECE")).has_value());
+    EXPECT_EQ(f->grdO_PARCPR->textColour(ds, 1, QStringLiteral("PRECE")), QColor(Qt::red));
+}
+
+} // namespace
