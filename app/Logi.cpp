@@ -97,6 +97,9 @@
 #include "documents/izrakstisana/druka/PrWembergForm.h"
 #include "documents/izrakstisana/druka/PrZornet_LapinasForm.h"
 #include "documents/izvietojums/PrPZ3DForm.h"
+#include "documents/parcenosana/AkcijuAutoParcenosanaForm.h"
+#include "documents/parcenosana/ParcenosanaForm.h"
+#include "documents/parcenosana/druka/PrPlanParcenForm.h"
 #include "documents/parvietosana/ParvietosanaForm.h"
 #include "documents/pasutijumi/PasutijumiForm.h"
 #include "documents/pasutijumi/PasutijumuStatussForm.h"
@@ -124,7 +127,7 @@ std::vector<LogaIeraksts>& LoguTabula() {
         {"Pavadzmjureistrcija1", "To_pavadz", [](QWidget* o) -> QWidget* { return Geto_pavadz(o); }},
         {"Apmaksa1", "TApmaksas", [](QWidget* o) -> QWidget* { return GetApmaksas(o); }},
         {"Prvietoana1", "To_parpav", [](QWidget* o) -> QWidget* { return GetParvietosana(o); }},
-        {"Prcenoana1", "TParcenosana", {}},
+        {"Prcenoana1", "TParcenosana", [](QWidget* o) -> QWidget* { return GetParcenosana(o); }},
         {"Preuatlikumi1", "TAtlikumi", [](QWidget* o) -> QWidget* { return GetAtlikumi(o); }},
         {"MenuAtgriezana1", "TAtgriezsana", [](QWidget* o) -> QWidget* { return GetAtgriezsana(o); }},
         {"Pasutijumi1", "TPasutijumi", [](QWidget* o) -> QWidget* { return GetPasutijumi(o); }},
@@ -179,7 +182,8 @@ std::vector<LogaIeraksts>& LoguTabula() {
         {"Datukopanaarattranu1", "TDatuAttirisana", {}},
         {"Opercijuprotokoladzana1", "TDzestOperacijuProtokols", {}, false},
         {"emailizstanaklientiem1", "TE_MailSend", [](QWidget* o) { return GetE_MailSend(o); }},
-        {"Akcijuautoprcenoana1", "TAkcijuAutoParcenosana", {}},
+        {"Akcijuautoprcenoana1", "TAkcijuAutoParcenosana",
+         [](QWidget* o) -> QWidget* { return GetAkcijuAutoParcenosana(o); }},
         {"Lietotjuuzdevumi1", "TTasks", [](QWidget* o) -> QWidget* { return GetTasks(o); }},
         {"Lokalizcija1", "Tn_valodas", [](QWidget* o) -> QWidget* { return Getn_valodas(o); }, false},
         // Datu eksports un imports
@@ -245,8 +249,20 @@ BrivasFormasPieeja& BrivasFormasLogs() {
 }
 
 void RegistretAutomatiskosDarbus(TAutomatiskieProcesi& procesi, QWidget* owner) {
-    // One line per worker when its window lands, e.g.
-    //   procesi.RegistretDarbu("RunParbAkcPardCenas", [owner] { ... GetAkcijuAutoParcenosana(owner) ... });
+    // One line per worker when its window lands. The promotion runs at start-up show their window,
+    // run its check on the day of the jobs' clock and close it.
+    auto akcijuDarbs = [&procesi, owner](void (TAkcijuAutoParcenosana::*parbaude)()) {
+        return [&procesi, owner, parbaude] {
+            TAkcijuAutoParcenosana* w = GetAkcijuAutoParcenosana(owner);
+            w->Pulkstenis = [&procesi] { return procesi.Tagad().date(); };
+            w->show();
+            (w->*parbaude)();
+            w->close();
+        };
+    };
+    procesi.RegistretDarbu("RunParbAkcPardCenas",
+                           akcijuDarbs(&TAkcijuAutoParcenosana::btParbAkcPardCenasClick));
+    procesi.RegistretDarbu("RunParbSpecCenas", akcijuDarbs(&TAkcijuAutoParcenosana::btParbSpecCenasClick));
     procesi.RegistretDarbuArRezultatu("TApmaksHorizonRest::ProcessImports", [owner] {
         return GetApmaksHorizonRest(owner)->ProcessImports(TApmaksHorizonRest::Automatiski);
     });
@@ -369,6 +385,8 @@ QWidget* AtvertLoguZemakajiem(Window w, QWidget* owner) {
         return RaditPrPZ3D(owner);
     case Window::PasutijumuStatus:
         return GetPasutijumuStatus(owner);
+    case Window::PrPlanParcen:
+        return RaditPrPlanParcen(owner);
     }
     return nullptr;
 }
@@ -452,6 +470,8 @@ static void RegistretVisusLogus() {
     logs("PasutAtlaseIzrakstSummari", [](QWidget* o) -> QWidget* { return GetPasutAtlaseIzrakstSummari(o); });
     logs("FimkorIzrakstisana", [](QWidget* o) -> QWidget* { return GetFimkorIzrakstisana(o); });
     logs("PavadzVeidsJautajums", [](QWidget* o) -> QWidget* { return GetPavadzVeidsJautajums(o); });
+    logs("Parcenosana", [](QWidget* o) -> QWidget* { return GetParcenosana(o); });
+    logs("AkcijuAutoParcenosana", [](QWidget* o) -> QWidget* { return GetAkcijuAutoParcenosana(o); });
     RegisterWindow("LietotajuTiesibas", LietotajuTiesibas, &GetLietotajuTiesibas);
     RegisterWindow("AizliegtPardCenas", AizliegtPardCenas, &GetAizliegtPardCenas);
     RegisterWindow("OWebUser", OWebUser, &GetOWebUser);

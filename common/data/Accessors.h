@@ -69,7 +69,8 @@ class QWidget;
     X(PrInvoiceFendrik)                                                                                      \
     X(PrInvoiceFendrikArRekvizitiem)                                                                         \
     X(PrPZ3D)                                                                                                \
-    X(PasutijumuStatus)
+    X(PasutijumuStatus)                                                                                      \
+    X(PrPlanParcen)
 
 #define ZOVADE_WINDOW_ENUM(name) name,
 enum class Window { ZOVADE_WINDOWS(ZOVADE_WINDOW_ENUM) };

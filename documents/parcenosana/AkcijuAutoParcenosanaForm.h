@@ -1,0 +1,52 @@
+#pragma once
+#include "documents/parcenosana/AkcijuParcenosana.h"
+#include "platform/ui/Form.h"
+#include <QDate>
+#include <functional>
+
+class QCheckBox;
+class QListWidget;
+class QPushButton;
+namespace ui {
+class RadioGroup;
+}
+
+// "Akciju/nodaļu speciālo cenu automātiskā pārcenošana": the checks that put promotions and special
+// prices into force through repricing acts. One window for the whole run.
+class TAkcijuAutoParcenosana : public ui::Form {
+public:
+    explicit TAkcijuAutoParcenosana(QWidget* owner);
+    ~TAkcijuAutoParcenosana() override;
+
+    // Today for the checks; the scheduled jobs hand in their clock.
+    std::function<QDate()> Pulkstenis;
+
+    ui::RadioGroup *rdPeriodiskums = nullptr, *SpecCenuPeriodiskums = nullptr, *rdIepCenuParb = nullptr;
+    QPushButton *btParbAkcPardCenas = nullptr, *btParbSpecCenas = nullptr, *btParbAkcIepCenas = nullptr,
+                *btParbSpecCenIep = nullptr, *btAtskaite = nullptr, *btNodaluAtlase = nullptr,
+                *btClose = nullptr;
+    QCheckBox* chkManitNedotAtladi = nullptr;
+    QListWidget* lstProcess = nullptr;
+    // The department filter; nullopt while a stored filter could not be read.
+    std::optional<AkcijuNodaluFiltrs> NodaluFiltrs = AkcijuNodaluFiltrs();
+
+    void PievienotZinu(const QString& teksts);
+    void btNodaluAtlaseClick();
+    void btParbAkcPardCenasClick();
+    void btParbAkcIepCenasClick();
+    void btParbSpecCenasClick();
+    void btParbSpecCenIepClick();
+    // The planned-repricing report of the purchase-price special prices, previewed.
+    void btAtskaiteClick();
+    void SaglabatIestatijumus();
+
+protected:
+    void activated() override;
+    bool closing() override;
+
+private:
+    void palaist(const QString& tags, bool arFiltru, const std::function<void(AkcijuParcenosana&)>& darbs);
+    bool m_skrien = false;
+};
+
+TAkcijuAutoParcenosana* GetAkcijuAutoParcenosana(QWidget* owner);

@@ -1,0 +1,348 @@
+#include "tests/documents/parcenosana/ParcenosanaFixture.h"
+
+#include "documents/parcenosana/AkcijuAutoParcenosanaForm.h"
+#include "documents/parcenosana/ParcenosanaFiltrsForm.h"
+#include "documents/parcenosana/ParcenosanaForm.h"
+#include "platform/registry/RegKey.h"
+#include "platform/ui/Grid.h"
+#include "tests/testlib/WindowDriver.h"
+
+#include "platform/ui/RadioGroup.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTabWidget>
+
+namespace {
+
+class ParcenosanaLogiTests : public ParcenosanaTests {
+protected:
+    void SetUp() override {
+        reg::setFile(dir.file(QStringLiteral("reg.ini")));
+        testlib::useTestFont();
+        ParcenosanaTests::SetUp();
+        reg::RegKey r;
+        r.openKey(reg::root() + QStringLiteral("\\ParcenOrder"), true);
+        r.writeInteger(QStringLiteral("LastIsNodala"), int(nodala));
+        r.writeInteger(QStringLiteral("TekPZNr"), 15);
+    }
+    void TearDown() override {
+        delete GetParcenosana(nullptr);
+        delete GetAkcijuAutoParcenosana(nullptr);
+        ParcenosanaTests::TearDown();
+    }
+    TParcenosana* logs() {
+        TParcenosana* f = GetParcenosana(nullptr);
+        testlib::showAndSettle(f);
+        return f;
+    }
+    testlib::WindowDriver klerks;
+};
+
+TEST_F(ParcenosanaLogiTests, ClerkEntersARepricingActAndItsLineThroughTheWindow) {
+    TParcenosana* f = logs();
+    EXPECT_EQ(GetParcenosana(nullptr), f);
+    testlib::Window w = klerks.on(f);
+    EXPECT_EQ(testlib::clippedTexts(f), QStringList());
+    // an empty list: only a new act can be made
+    EXPECT_TRUE(testlib::enabledCommands(f).contains(QStringLiteral("Jauns")));
+    for (const char* c : {"Labot", "Dzēst", "Saglabāt"})
+        EXPECT_TRUE(testlib::disabledCommands(f).contains(QString::fromUtf8(c))) << c;
+
+    w.press(QStringLiteral("BtNew"));
+    EXPECT_EQ(w.text(QStringLiteral("EditNR_PAVADZ")), QStringLiteral("15"));
+    EXPECT_EQ(w.text(QStringLiteral("DATUMS")), QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy")));
+    EXPECT_FALSE(f->AKCIJA_NO->isEnabled()); // a repricing act has no period to enter
+    for (const char* c : {"Jauns", "Labot", "Dzēst"})
+        EXPECT_TRUE(testlib::disabledCommands(f).contains(QString::fromUtf8(c))) << c;
+    w.type(QStringLiteral("KOMENTARS"), QStringLiteral("Cenu maina"), false);
+    w.press(QStringLiteral("BtSave"));
+    EXPECT_EQ(klerks.shown(), QStringList());
+    const qint64 akts = db::scalar<qint64>(z.conn(), QStringLiteral("SELECT MAX(ISN) FROM O_PARCPV"));
+    EXPECT_EQ(db::scalar<QString>(z.conn(),
+                                  QStringLiteral("SELECT NR_PAVADZ FROM O_PARCPV WHERE ISN = %1").arg(akts)),
+              QString(13, QLatin1Char(' ')) + QStringLiteral("15"));
+    // the new act leads straight to its first line, with the department's price number
+    EXPECT_EQ(f->Lappuses->currentWidget(), f->Zovade);
+    EXPECT_EQ(f->KADA_CENA->currentText(), QStringLiteral("3"));
+    EXPECT_TRUE(testlib::enabledCommands(f).contains(QStringLiteral("Saglabāt")));
+    EXPECT_TRUE(f->NocenProcents->isVisible());
+    EXPECT_EQ(f->lbCENA_UZ->text(), QStringLiteral("Jaunā pārdošanas cena ar PVN"));
+
+    w.type(QStringLiteral("EdArtikuls"), QStringLiteral("a-1"));
+    EXPECT_EQ(w.text(QStringLiteral("shPrece")), QStringLiteral("Ūdens 0,5 l"));
+    EXPECT_EQ(w.text(QStringLiteral("CENA_NO")), QStringLiteral("1.30000"));
+    w.type(QStringLiteral("DAUDZUMS"), QStringLiteral("4"));
+    w.type(QStringLiteral("NocenProcents"), QStringLiteral("-10"));
+    EXPECT_EQ(w.text(QStringLiteral("CENA_UZ")), QStringLiteral("1.17000"));
+    klerks.answer(ui::Yes);
+    w.press(QStringLiteral("BtSavePR"));
+    EXPECT_EQ(klerks.shown(), QStringList{"Vai mainīt klasifikatora pārdošanas cenu ? Vecā cena ir 1.30"});
+    EXPECT_DOUBLE_EQ(cena(udens, 3), 1.17);
+    ASSERT_EQ(w.rows(QStringLiteral("grdO_PARCPR")), 1);
+    EXPECT_EQ(w.cell(0, QStringLiteral("Zovade nosaukums"), QStringLiteral("grdO_PARCPR")),
+              QStringLiteral("Ūdens 0,5 l"));
+    EXPECT_EQ(w.cell(0, QStringLiteral("Starpība"), QStringLiteral("grdO_PARCPR")),
+              QStringLiteral("-0.52000"));
+    EXPECT_TRUE(testlib::disabledCommands(f).contains(QStringLiteral("Saglabāt")));
+    EXPECT_TRUE(testlib::enabledCommands(f).contains(QStringLiteral("Labot")));
+    EXPECT_EQ(testlib::clippedTexts(f), QStringList());
+
+    // a line without goods is refused with its message and stays open
+    klerks.clearShown();
+    w.press(QStringLiteral("BtNewPR"));
+    w.type(QStringLiteral("DAUDZUMS"), QStringLiteral("1"));
+    w.press(QStringLiteral("BtSavePR"));
+    EXPECT_EQ(klerks.shown(), QStringList{"Nav ievadīts zovade nosaukums !!!"});
+    EXPECT_TRUE(testlib::enabledCommands(f).contains(QStringLiteral("Saglabāt")));
+    f->grdO_PARCPR->setFocus(); // entering the grid drops the unsaved line
+    QApplication::processEvents();
+
+    // the line is deleted after one question
+    klerks.clearShown();
+    klerks.answer(ui::Yes);
+    w.press(QStringLiteral("BtDeletePR"));
+    EXPECT_EQ(klerks.shown(), QStringList{"Vai tiešām vēlaties dzēst šo ierakstu ?"});
+    EXPECT_EQ(w.rows(QStringLiteral("grdO_PARCPR")), 0);
+    EXPECT_DOUBLE_EQ(cena(udens, 3), 1.17); // deleting sets no price back
+
+    // back on the acts page the act is listed; editing it makes it a promotion with its period
+    f->Lappuses->setCurrentWidget(f->Pavadzimes);
+    ASSERT_EQ(w.rows(QStringLiteral("grdO_PARCPV")), 1);
+    w.press(QStringLiteral("BtEdit"));
+    w.press(QStringLiteral("Akcija"));
+    EXPECT_TRUE(f->AKCIJA_NO->isEnabled());
+    w.type(QStringLiteral("AKCIJA_LIDZ"), QString());
+    klerks.clearShown();
+    w.press(QStringLiteral("BtSave"));
+    EXPECT_EQ(klerks.shown(), QStringList{"Akcijām noteikti jāievada laika periods !!!"});
+    w.type(QStringLiteral("AKCIJA_LIDZ"), QStringLiteral("31.12.2030"));
+    w.press(QStringLiteral("BtSave"));
+    EXPECT_EQ(
+        db::scalar<int>(z.conn(), QStringLiteral("SELECT PZ_VEIDS FROM O_PARCPV WHERE ISN = %1").arg(akts)),
+        1);
+    EXPECT_EQ(w.cell(0, QStringLiteral("Akcija līdz"), QStringLiteral("grdO_PARCPV")),
+              QStringLiteral("31.12.2030"));
+
+    // a promotion act's line: quantity 1, no markdown, no price change
+    f->Lappuses->setCurrentWidget(f->Zovade);
+    w.press(QStringLiteral("BtNewPR"));
+    EXPECT_EQ(w.text(QStringLiteral("DAUDZUMS")), QStringLiteral("1"));
+    EXPECT_FALSE(f->NocenProcents->isVisible());
+    EXPECT_EQ(f->lbCENA_UZ->text(), QStringLiteral("Akcijas cena ar PVN"));
+    w.type(QStringLiteral("EdArtikuls"), QStringLiteral("M-1"));
+    w.type(QStringLiteral("CENA_UZ"), QStringLiteral("1.99"));
+    klerks.clearShown();
+    w.press(QStringLiteral("BtSavePR"));
+    EXPECT_EQ(klerks.shown(), QStringList());
+    EXPECT_DOUBLE_EQ(cena(maize, 3), 2.30);
+    EXPECT_EQ(w.rows(QStringLiteral("grdO_PARCPR")), 1);
+
+    // deleting the act takes its lines with it
+    f->Lappuses->setCurrentWidget(f->Pavadzimes);
+    klerks.answer(ui::Yes);
+    w.press(QStringLiteral("BtDelete"));
+    EXPECT_EQ(w.rows(QStringLiteral("grdO_PARCPV")), 0);
+    EXPECT_EQ(skaits(QStringLiteral("SELECT COUNT(*) FROM O_PARCPR")), 0);
+    EXPECT_TRUE(testlib::disabledCommands(f).contains(QStringLiteral("Labot")));
+}
+
+TEST_F(ParcenosanaLogiTests, FilterAndSearchMoveTheList) {
+    akts("05.03.2024", "          125", nodala);
+    akts("04.03.2024", "           12", otra);
+    akts("01.02.2024", "            7", nodala, 1, "01.02.2024", "10.02.2024");
+    commit();
+    TParcenosana* f = logs();
+    testlib::Window w = klerks.on(f);
+    ASSERT_EQ(w.rows(QStringLiteral("grdO_PARCPV")), 3);
+    // searching by 12 finds the first act in list order whose number begins with it
+    klerks.inDialog([](testlib::Window& d) {
+        d.press(QStringLiteral("PecPavNr"));
+        d.type(QStringLiteral("MeklNrPavadz"), QStringLiteral("12"));
+        d.press(QStringLiteral("btMeklet"));
+    });
+    w.press(QStringLiteral("BtMeklet"));
+    EXPECT_EQ(f->Dati->O_PARCPV.field(u"NR_PAVADZ").asString().trimmed(), QStringLiteral("125"));
+    klerks.inDialog([](testlib::Window& d) {
+        d.press(QStringLiteral("PecPavNr"));
+        d.type(QStringLiteral("MeklNrPavadz"), QStringLiteral("99"));
+        d.press(QStringLiteral("btMeklet"));
+    });
+    w.press(QStringLiteral("BtMeklet"));
+    EXPECT_EQ(klerks.shown(), QStringList{"Nav atrasts !!!"});
+
+    klerks.inDialog([](testlib::Window& d) {
+        d.press(QStringLiteral("Akcijas"));
+        d.press(QStringLiteral("btAtlasit"));
+    });
+    w.press(QStringLiteral("BtFiltrs"));
+    ASSERT_EQ(w.rows(QStringLiteral("grdO_PARCPV")), 1);
+    EXPECT_EQ(w.cell(0, QStringLiteral("Akcija no"), QStringLiteral("grdO_PARCPV")),
+              QStringLiteral("01.02.2024"));
+    klerks.inDialog([](testlib::Window& d) {
+        d.press(QStringLiteral("Pārcenošanas akti"));
+        d.type(QStringLiteral("NrPavadz"), QStringLiteral("12' OR ''='"));
+        d.press(QStringLiteral("btAtlasit"));
+    });
+    w.press(QStringLiteral("BtFiltrs"));
+    EXPECT_EQ(w.rows(QStringLiteral("grdO_PARCPV")), 0);
+    EXPECT_TRUE(testlib::disabledCommands(f).contains(QStringLiteral("Labot")));
+
+    // the filter and the order are kept between runs
+    klerks.inDialog([](testlib::Window& d) {
+        d.type(QStringLiteral("NrPavadz"), QString());
+        d.press(QStringLiteral("btAtlasit"));
+    });
+    w.press(QStringLiteral("BtFiltrs"));
+    f->grdO_PARCPV->titleClicked(QStringLiteral("NR_PAVADZ"));
+    ASSERT_EQ(w.rows(QStringLiteral("grdO_PARCPV")), 2);
+    EXPECT_EQ(w.cell(0, QStringLiteral("Pārcen.akta Nr."), QStringLiteral("grdO_PARCPV")).trimmed(),
+              QStringLiteral("12"));
+    delete f;
+    reg::RegKey r;
+    ASSERT_TRUE(r.openKey(reg::root() + QStringLiteral("\\ParcenOrder"), false));
+    EXPECT_EQ(r.readString(QStringLiteral("Kartiba")), QStringLiteral("NR_PAVADZ ASCENDING"));
+    r.closeKey();
+    ASSERT_TRUE(r.openKey(reg::root() + QStringLiteral("\\ParcenFiltrs"), false));
+    EXPECT_EQ(r.readInteger(QStringLiteral("PzVeids")), 1);
+}
+
+TEST_F(ParcenosanaLogiTests, AutomaticRepricingWindowRunsItsChecksAndKeepsItsValues) {
+    const qint64 a = akts("01.05.2024", "A", nodala, 1, "10.05.2024", "14.05.2024");
+    rinda(a, udens, 3, 1.30, 0.99);
+    commit();
+    reg::RegKey r;
+    r.openKey(reg::root() + QStringLiteral("\\AkcijuAutoParcen"), true);
+    r.writeBool(QStringLiteral("ManitNedotAtladi"), true);
+    r.writeString(QStringLiteral("NodaluFiltrs"), QStringLiteral(" ISNODALA IN(%1) ").arg(nodala));
+    r.closeKey();
+    TAkcijuAutoParcenosana* f = GetAkcijuAutoParcenosana(nullptr);
+    f->Pulkstenis = [] { return QDate(2024, 5, 10); };
+    testlib::showAndSettle(f);
+    EXPECT_EQ(testlib::clippedTexts(f), QStringList());
+    EXPECT_TRUE(f->chkManitNedotAtladi->isChecked());
+    testlib::Window w = klerks.on(f);
+    w.press(QStringLiteral("btParbAkcPardCenas"));
+    ASSERT_EQ(f->lstProcess->count(), 4);
+    EXPECT_EQ(f->lstProcess->item(2)->text(), QStringLiteral("Pārcenoju akcijai NrA"));
+    EXPECT_DOUBLE_EQ(cena(udens, 3), 0.99);
+    EXPECT_EQ(db::scalar<QString>(
+                  z.conn(), QStringLiteral("SELECT PRCNEDOTATL3 FROM N_KLPREC WHERE ISN = %1").arg(udens)),
+              QStringLiteral("T"));
+
+    // a stored filter that is not a key list refuses the check until a filter is chosen again
+    f->rdPeriodiskums->setItemIndex(1);
+    f->NodaluFiltrs = LasitAkcijuNodaluFiltru(QStringLiteral(" ISNODALA IN(1) OR 1=1 "));
+    w.press(QStringLiteral("btParbAkcPardCenas"));
+    EXPECT_EQ(klerks.shown(),
+              QStringList{"Saglabātais nodaļu filtrs nav nolasāms, izvēlieties nodaļas vēlreiz !!!"});
+    EXPECT_EQ(f->lstProcess->count(), 0);
+    f->NodaluFiltrs = AkcijuNodaluFiltrs{{qint64(otra)}, true};
+    w.press(QStringLiteral("btClose"));
+    r.openKey(reg::root() + QStringLiteral("\\AkcijuAutoParcen"), false);
+    EXPECT_EQ(r.readInteger(QStringLiteral("AutoPieskir")), 1);
+    EXPECT_EQ(r.readString(QStringLiteral("NodaluFiltrs")),
+              QStringLiteral(" ISNODALA NOT IN(%1) ").arg(otra));
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(ParcenosanaLogiTests, BoxBarcodeQuantityAndEditingOnlyTheQuantity) {
+    exec(QStringLiteral("UPDATE N_KLPREC SET EAN_KASTE = '4750001', SKKASTE = 12 WHERE ISN = %1").arg(udens));
+    const qint64 a = akts("05.03.2024", "1", nodala);
+    commit();
+    TParcenosana* f = logs();
+    testlib::Window w = klerks.on(f);
+    f->Lappuses->setCurrentWidget(f->Zovade);
+    w.press(QStringLiteral("BtNewPR"));
+    w.type(QStringLiteral("EdArtikuls"), QStringLiteral("4750001"));
+    EXPECT_EQ(w.text(QStringLiteral("shPrece")), QStringLiteral("Ūdens 0,5 l"));
+    w.type(QStringLiteral("DAUDZUMS"), QStringLiteral("2"));
+    EXPECT_EQ(w.text(QStringLiteral("DAUDZUMS")), QStringLiteral("24"));
+    w.type(QStringLiteral("CENA_UZ"), QStringLiteral("1.30"));
+    w.press(QStringLiteral("BtSavePR"));
+    EXPECT_EQ(klerks.shown(), QStringList()); // the price in force: no question
+    EXPECT_DOUBLE_EQ(
+        db::scalar<double>(z.conn(),
+                           QStringLiteral("SELECT DAUDZUMS FROM O_PARCPR WHERE ISPARCPV = %1").arg(a)),
+        24);
+
+    // "Labot tikai daudzumu": an edited line opens only its quantity and purchase prices
+    f->Darbiba(QStringLiteral("Labottikaidaudzumu1"))->trigger();
+    w.press(QStringLiteral("BtEditPR"));
+    EXPECT_FALSE(f->EdArtikuls->isEnabled());
+    EXPECT_FALSE(f->CENA_UZ->isEnabled());
+    EXPECT_FALSE(f->PrIzvele->isEnabled());
+    EXPECT_TRUE(f->DAUDZUMS->isEnabled());
+    EXPECT_TRUE(f->NEWIEPCENA->isEnabled());
+    w.type(QStringLiteral("DAUDZUMS"), QStringLiteral("5"));
+    w.press(QStringLiteral("BtSavePR"));
+    EXPECT_DOUBLE_EQ(
+        db::scalar<double>(z.conn(),
+                           QStringLiteral("SELECT DAUDZUMS FROM O_PARCPR WHERE ISPARCPV = %1").arg(a)),
+        5);
+}
+
+TEST_F(ParcenosanaLogiTests, AViewOnlyUserFindsEveryWriteGrey) {
+    akts("05.03.2024", "1", nodala);
+    rinda(db::scalar<qint64>(z.conn(), QStringLiteral("SELECT MAX(ISN) FROM O_PARCPV")), udens, 3, 1.3, 1.2);
+    commit();
+    z.dati.LietotajaVards = QStringLiteral("SKATITAJS");
+    z.dati.LietotajaTiesibas = QStringLiteral("14_TFFF");
+    TParcenosana* f = logs();
+    for (const char* c : {"Jauns", "Labot", "Dzēst", "Saglabāt"})
+        EXPECT_TRUE(testlib::disabledCommands(f).contains(QString::fromUtf8(c))) << c;
+    f->Lappuses->setCurrentWidget(f->Zovade);
+    EXPECT_EQ(klerks.on(f).rows(QStringLiteral("grdO_PARCPR")), 1);
+    for (const char* c : {"Jauns", "Labot", "Dzēst", "Saglabāt", "Daudzums ir kastēs"})
+        EXPECT_TRUE(testlib::disabledCommands(f).contains(QString::fromUtf8(c))) << c;
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(ParcenosanaLogiTests, PromotedGoodsColouredAndSearchByDateAndDepartment) {
+    const qint64 parcen = akts("05.03.2024", "1", nodala);
+    rinda(parcen, udens, 3, 1.3, 1.2);
+    rinda(parcen, maize, 3, 2.3, 2.2);
+    const qint64 akcija = akts("01.03.2024", "A", nodala, 1, "01.03.2024", "10.03.2024");
+    rinda(akcija, maize, 3, 2.3, 1.99);
+    akts("04.03.2024", "2", otra);
+    commit();
+    z.dati.PARCENCOLOR1FLAG = true;
+    z.dati.PARCENCOLOR1 = 0x0000FF; // red, as the settings store it
+    TParcenosana* f = logs();
+    testlib::Window w = klerks.on(f);
+
+    klerks.inDialog([](testlib::Window& d) {
+        d.type(QStringLiteral("MeklDatSanem"), QStringLiteral("05032024"));
+        d.press(QStringLiteral("btMeklet"));
+    });
+    w.press(QStringLiteral("BtMeklet"));
+    EXPECT_EQ(f->Dati->TekosaisAkts(), int(parcen));
+    f->Meklet->MekletNodala = int(otra); // as picked with "Nodaļa"
+    klerks.inDialog([](testlib::Window& d) {
+        d.press(QStringLiteral("PecNodalas"));
+        d.press(QStringLiteral("btMeklet"));
+    });
+    w.press(QStringLiteral("BtMeklet"));
+    EXPECT_EQ(f->Dati->O_PARCPV.field(u"NR_PAVADZ").asString().trimmed(), QStringLiteral("2"));
+
+    f->Dati->O_PARCPV.locate(u"ISN", parcen);
+    f->Lappuses->setCurrentWidget(f->Zovade);
+    ASSERT_EQ(w.rows(QStringLiteral("grdO_PARCPR")), 2);
+    const db::DataSet& ds = f->Dati->O_PARCPR;
+    EXPECT_FALSE(f->grdO_PARCPR->textColour(ds, 0, QStringLiteral("PRECE")).has_value());
+    EXPECT_EQ(f->grdO_PARCPR->textColour(ds, 1, QStringLiteral("PRECE")), QColor(Qt::red));
+}
+
+} // namespace
