@@ -18,6 +18,48 @@ function(zovade_subfolders)
   endforeach()
 endfunction()
 
+# Test programs and benchmarks are many programs that each link much of the product statically:
+# lld links them about four times faster than the default linker. The product's own programs keep
+# the system's default.
+find_program(ZOVADE_LLD ld.lld)
+function(zovade_fast_link target)
+  if(ZOVADE_LLD)
+    target_link_options(${target} PRIVATE -fuse-ld=lld)
+  endif()
+endfunction()
+
+# The standard, Qt and GoogleTest headers that nearly every test and benchmark parses, compiled
+# once per build into one precompiled header that the programs share (zovade_shared_pch).
+set(ZOVADE_PCH_HEADERS
+    <algorithm> <functional> <map> <memory> <optional> <set> <string> <vector> <cstdio>
+    <QString> <QStringList> <QVariant> <QDate> <QDateTime> <QHash> <QMap> <QList> <QSet>
+    <QDir> <QFile> <QFileInfo> <QTemporaryDir> <QRegularExpression> <QElapsedTimer> <QObject>
+    <QPointer> <QApplication> <QWidget> <QDialog> <QAction> <QMenu> <QLineEdit> <QPushButton>
+    <QComboBox> <QCheckBox> <QLabel> <QDateEdit> <QTabWidget> <QListWidget> <QTableView>
+    <QAbstractItemModel>)
+
+# A target that only compiles those headers with the flags its users compile with: a precompiled
+# header is used only where the compiler options and predefined macros match the ones it was
+# made with, so the host links what the users link (see zovade_tests, bench/).
+function(zovade_pch_host name)
+  cmake_parse_arguments(Z "" "" "HEADERS;DEPS" ${ARGN})
+  set(src ${CMAKE_CURRENT_BINARY_DIR}/${name}.cpp)
+  if(NOT EXISTS ${src})
+    file(WRITE ${src} "")
+  endif()
+  add_library(${name} OBJECT ${src})
+  target_link_libraries(${name} PRIVATE ${Z_DEPS})
+  target_precompile_headers(${name} PRIVATE ${Z_HEADERS})
+  set_target_properties(${name} PROPERTIES UNITY_BUILD OFF AUTOMOC OFF)
+endfunction()
+
+# Compiles a program's sources with the precompiled header of the host. CMake adds -Winvalid-pch,
+# so where a define makes the header unusable a ZOVADE_WERROR build fails at once instead of every
+# program quietly parsing the headers again.
+function(zovade_shared_pch target host)
+  target_precompile_headers(${target} REUSE_FROM ${host})
+endfunction()
+
 # Test code itself needs no optimisation (what it tests is built as the product is): at -O0 it
 # compiles a fifth faster. And a test folder is one unity file: each batch parses the same Qt and
 # GoogleTest headers again, a large part of a test batch's time.
@@ -37,6 +79,8 @@ function(zovade_tests name)
   add_executable(${name} ${srcs})
   target_link_libraries(${name} PRIVATE testlib ${Z_DEPS})
   zovade_test_compile(${name})
+  zovade_shared_pch(${name} zovade_test_pch)
+  zovade_fast_link(${name})
   add_test(NAME ${name} COMMAND ${name})
   set_tests_properties(${name} PROPERTIES
     ENVIRONMENT "QT_QPA_PLATFORM=offscreen;ZOVADE_SOURCE_DIR=${CMAKE_SOURCE_DIR}"
