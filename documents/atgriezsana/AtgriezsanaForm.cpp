@@ -289,6 +289,7 @@ void TAtgriezsana::veidotLogu() {
     grdO_ATGPRC->bind(m_dati->O_PRECE);
     grdO_ATGPRC->setColumns(agRinduKolonnas());
     pr->addWidget(grdO_ATGPRC, 1);
+    veidotRinduPaneli(pr);
     auto* summas = new QHBoxLayout;
     pr->addLayout(summas);
     shBezPVN = agSumma(Zovade, "shBezPVN");
@@ -408,16 +409,16 @@ void TAtgriezsana::veidotIzvelnes() {
     connect(grdO_ATGPRC, &QWidget::customContextMenuRequested, this,
             [this](const QPoint& p) { popO_ATGPRC->popup(grdO_ATGPRC->viewport()->mapToGlobal(p)); });
     Komandas->on(QStringLiteral("Iezmtvisaspavadzmes1"), [this] { Iezmtvisaspavadzmes1Click(); });
+    savienotRindas();
     // what this window does itself; the later returns work connects the rest
     for (QAction* a : Komandas->all()) {
         const QString v = a->objectName();
-        const bool savienota =
-            v == QLatin1String("Iezmtvisaspavadzmes1") || v == QLatin1String("PreciTikaiPec1");
+        const bool savienota = v == QLatin1String("Iezmtvisaspavadzmes1") ||
+                               v == QLatin1String("PreciTikaiPec1") || v == QLatin1String("Skaitsirkasts1");
         a->setProperty(agSavienota, savienota);
         if (!savienota && !a->menu()) a->setEnabled(false);
     }
-    for (QPushButton* b : {BtPrint, btPrintSablons, BtNewPR, BtEditPR, BtDeletePR, BtSavePR, btGramatosana,
-                           btSertif, btPlZimes})
+    for (QPushButton* b : {BtPrint, btPrintSablons, btGramatosana, btSertif, btPlZimes})
         b->setEnabled(false);
 }
 
@@ -699,6 +700,8 @@ void TAtgriezsana::aizpilditStrukturvienibas(int klients) {
 void TAtgriezsana::PavadzimesPageChange() {
     db::DataSet& g = m_dati->O_PAVADZ;
     g.cancelPending();
+    // a line not saved is given up with the tab
+    RindasRezims = RindasStavoklis::Skata;
     if (PavadzimesPage->currentWidget() == Pavadzimes) {
         MakeO_PAVADZSQL(AktivaAtgriezsana, false);
         if (!SakumaVirsraksts.isEmpty()) setWindowTitle(SakumaVirsraksts);
@@ -715,6 +718,7 @@ void TAtgriezsana::PavadzimesPageChange() {
         RaditSummas();
     }
     IestatitPavadzimesPogas();
+    IestatitRinduPogas();
 }
 
 void TAtgriezsana::RaditSummas() {

@@ -1,5 +1,6 @@
 #pragma once
 #include "documents/atgriezsana/AtgrGalva.h"
+#include "documents/atgriezsana/AtgrRindas.h"
 #include "documents/atgriezsana/AtgriezsanaDati.h"
 #include "platform/ui/Form.h"
 #include <QColor>
@@ -15,6 +16,7 @@ class QMenu;
 class QMenuBar;
 class QPushButton;
 class QTabWidget;
+class QVBoxLayout;
 class TAtgiezsanaCitasZinas;
 class TAtgriezsanaFiltrs;
 class TAtgriezsanaMeklet;
@@ -60,6 +62,12 @@ public:
     // lines tab
     QPushButton *BtNewPR = nullptr, *BtEditPR = nullptr, *BtDeletePR = nullptr, *BtSavePR = nullptr,
                 *btGramatosana = nullptr, *btSertif = nullptr, *btPlZimes = nullptr;
+    // line entry panel
+    QLineEdit *EdArtikuls = nullptr, *shPrece = nullptr, *DAUDZUMS = nullptr, *PIECENOJ = nullptr,
+              *IEP_CENA = nullptr, *VALUTA = nullptr, *NODOKLIS = nullptr;
+    QPushButton* PrIzvele = nullptr;
+    QComboBox* CenuIzvele = nullptr;
+    QLabel* shOtraCenaTXT = nullptr;
     QLabel *shBezPVN = nullptr, *shPVN = nullptr, *shKopa = nullptr, *shValutBezPVN = nullptr,
            *shValutArPVN = nullptr;
     QMenuBar* MainMenu = nullptr;
@@ -90,6 +98,21 @@ public:
     void btAgentsClick();
     void btSoferisClick();
     void NR_PAVADZExit();
+    // lines
+    enum class RindasStavoklis { Skata, Jauna, Labo };
+    RindasStavoklis RindasRezims = RindasStavoklis::Skata;
+    AtgrVecaRinda VecaRinda; // goods and quantity when the edit began
+    QString KastesEAN;
+    int RindasPrece = 0, RindasSertifikats = 0, RindasIsn = 0, RindasPvnReverss = 0;
+    void IestatitRinduPogas();
+    void BtNewPRClick();
+    void BtEditPRClick();
+    void EdArtikulsExit();
+    void Skaitsirkasts1Click();
+    void DAUDZUMSExit();
+    void BtSavePRClick();
+    void BtDeletePRClick();
+    void AizpilditNoZovade(int prece);
 
     // The colour of a list row (the grid draws it; tests read it).
     std::optional<QColor> GalvasKrasa(const db::DataSet& ds, int row) const;
@@ -109,6 +132,13 @@ protected:
 private:
     void veidotLogu();
     void veidotIzvelnes();
+    void veidotRinduPaneli(QVBoxLayout* lapa);
+    void savienotRindas();
+    void rinduPanelisNoRindas();
+    AtgrRinda rindaNoPanela() const;
+    AtgrRindasGalva rindasGalva() const;
+    bool rindaRedige() const { return RindasRezims != RindasStavoklis::Skata; }
+    bool m_daudzumsKastes = false; // the typed quantity was already turned into units
     void lasitRegistru();
     void aizpilditStrukturvienibas(int klients);
     bool galvaRedige() const;

@@ -1,0 +1,121 @@
+#include "tests/documents/atgriezsana/AtgrVide.h"
+
+#include "documents/atgriezsana/AtgriezsanaForm.h"
+#include "platform/ui/Actions.h"
+#include "platform/ui/Grid.h"
+#include "tests/testlib/WindowDriver.h"
+#include <QAction>
+#include <QApplication>
+#include <QLineEdit>
+#include <QTabWidget>
+#include <QTest>
+
+namespace {
+
+class AtgrRinduLogs : public AtgrVide {
+protected:
+    void SetUp() override {
+        AtgrVide::SetUp();
+        testlib::useTestFont();
+    }
+    void TearDown() override {
+        delete Atgriezsana;
+        AtgrVide::TearDown();
+    }
+    // The register on the lines of its first return, as a clerk opens them.
+    TAtgriezsana* rindas() {
+        commit();
+        TAtgriezsana* l = GetAtgriezsana(nullptr);
+        testlib::showAndSettle(l);
+        testlib::Window w = klerks.on(l);
+        w.clickRow(0, "grdO_ATGPAV");
+        l->PavadzimesPage->setCurrentWidget(l->Zovade);
+        QApplication::processEvents();
+        return l;
+    }
+    void iezimet(ui::Grid* g, int rinda) {
+        const QRect r = g->visualRect(g->model()->index(rinda, 1));
+        QTest::mouseClick(g->viewport(), Qt::LeftButton, Qt::ControlModifier, r.center());
+    }
+    double atlikums(int p) {
+        commit();
+        return skaitlis("SELECT COALESCE(SUM(ATLIKUMS), 0) FROM O_TEKATLIK WHERE ISPRECE = :P", {{"P", p}});
+    }
+    testlib::WindowDriver klerks;
+};
+
+TEST_F(AtgrRinduLogs, AClerkEntersChangesAndDeletesLines) {
+    izpildit("UPDATE N_KLPREC SET NODOKLIS = 21, GNOS = 'Zīmulis' WHERE ISN = :P", {{"P", preceX}});
+    const int h = atgr("11", QDate(2026, 3, 1));
+    TAtgriezsana* l = rindas();
+    testlib::Window w = klerks.on(l);
+    EXPECT_EQ(testlib::clippedTexts(l), QStringList());
+    EXPECT_EQ(w.text("shOtraCenaTXT"), "Pārdošanas cena bez PVN");
+    // an empty return: only a new line can be started
+    QStringList ieslegtas = testlib::enabledCommands(l);
+    EXPECT_TRUE(ieslegtas.contains("Jauns"));
+    for (const char* k : {"Labot", "Dzēst", "Saglabāt", "Skaits ir kastēs"})
+        EXPECT_FALSE(ieslegtas.contains(k)) << k;
+
+    w.press("BtNewPR");
+    ieslegtas = testlib::enabledCommands(l);
+    EXPECT_TRUE(ieslegtas.contains("Saglabāt"));
+    EXPECT_TRUE(ieslegtas.contains("Skaits ir kastēs"));
+    EXPECT_FALSE(ieslegtas.contains("Jauns"));
+    // nothing chosen yet
+    w.press("BtSavePR");
+    EXPECT_EQ(klerks.shown().value(0), "Nav ievadīts zovade nosaukums !!!");
+    w.type("EdArtikuls", "nav-tada");
+    EXPECT_EQ(klerks.shown().value(1), "Šāds artikuls nav atrasts !!!");
+    w.type("EdArtikuls", "x1");
+    EXPECT_EQ(w.text("shPrece"), "Zīmulis");
+    EXPECT_EQ(w.text("NODOKLIS"), "21");
+    w.type("DAUDZUMS", "5").type("CenuIzvele", "10");
+    w.press("BtSavePR");
+    EXPECT_EQ(w.rows("grdO_ATGPRC"), 1);
+    EXPECT_EQ(atlikums(preceX), -5);
+    EXPECT_EQ(w.text("shKopa").trimmed(), "60.50");
+    // entry goes on with a fresh line
+    EXPECT_TRUE(testlib::enabledCommands(l).contains("Saglabāt"));
+    EXPECT_EQ(w.text("EdArtikuls"), "");
+
+    // the tab given up and back: the line is browsed, then changed
+    l->PavadzimesPage->setCurrentWidget(l->Pavadzimes);
+    l->PavadzimesPage->setCurrentWidget(l->Zovade);
+    QApplication::processEvents();
+    EXPECT_FALSE(testlib::enabledCommands(l).contains("Saglabāt"));
+    w.clickRow(0, "grdO_ATGPRC");
+    EXPECT_EQ(w.text("EdArtikuls"), "X1");
+    w.press("BtEditPR").type("DAUDZUMS", "3").press("BtSavePR");
+    EXPECT_EQ(atlikums(preceX), -3);
+    EXPECT_EQ(skaitlis("SELECT DAUDZUMS FROM O_ATGPRC WHERE ISATGPAV = :H", {{"H", h}}), 3);
+
+    // delete asks, then takes the marked line
+    iezimet(l->grdO_ATGPRC, 0);
+    klerks.answer(ui::Yes);
+    w.press("BtDeletePR");
+    EXPECT_EQ(w.rows("grdO_ATGPRC"), 0);
+    EXPECT_EQ(atlikums(preceX), 0);
+    EXPECT_EQ(testlib::clippedTexts(l), QStringList());
+}
+
+TEST_F(AtgrRinduLogs, BoxesTypedAsArticleTurnIntoUnitsOnce) {
+    izpildit("UPDATE N_KLPREC SET EAN_KASTE = '4750000000017', SKKASTE = 12 WHERE ISN = :P", {{"P", preceY}});
+    atgr("12", QDate(2026, 3, 1), 2, nodA, pircejs);
+    TAtgriezsana* l = rindas();
+    testlib::Window w = klerks.on(l);
+    EXPECT_EQ(w.text("shOtraCenaTXT"), "Iepirkuma cena bez PVN");
+    w.press("BtNewPR").type("EdArtikuls", "4750000000017").type("DAUDZUMS", "2");
+    EXPECT_EQ(w.text("DAUDZUMS"), "24");
+    // leaving the field again keeps it; the menu multiplies at each press; a new typed quantity converts
+    w.enter("DAUDZUMS");
+    EXPECT_EQ(w.text("DAUDZUMS"), "24");
+    l->Komanda("Skaitsirkasts1")->trigger();
+    EXPECT_EQ(w.text("DAUDZUMS"), "288");
+    w.type("DAUDZUMS", "2");
+    EXPECT_EQ(w.text("DAUDZUMS"), "24");
+    w.type("CenuIzvele", "1").press("BtSavePR");
+    EXPECT_EQ(atlikums(preceY), 24);
+}
+
+} // namespace
