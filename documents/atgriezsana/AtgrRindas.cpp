@@ -8,6 +8,7 @@
 #include "common/stock/Cenas.h"
 #include "documents/atgriezsana/AtgrKontejumi.h"
 #include "platform/core/NumberFormat.h"
+#include "platform/core/Rounding.h"
 #include "platform/db/DbError.h"
 #include "platform/db/Query.h"
 #include "platform/db/SaveScope.h"
@@ -189,6 +190,45 @@ AtgrKluda AtgrParbZovadeDatus(db::Connection& c, AtgrRinda& r, const AtgrRindasG
     return {};
 }
 
+AtgrCenuPiedavajums AtgrPiedavatCenas(db::Connection& c, int prece, int klients, int nodala, int virziens,
+                                      double cenaTagad) {
+    AtgrCenuPiedavajums r;
+    int atrasts = -1;
+    // a combination found on several receipts takes the place of its newest one
+    db::Query q(
+        c, virziens == 1
+               ? QStringLiteral("SELECT O_PRECE.CENA * (1 + COALESCE(O_PRECE.ATLAIDE, 0) / 100.00) CENA, "
+                                "O_PRECE.NODOKLIS, O_PRECE.VALUTA, O_PRECE.VAL_KURSS, "
+                                "MAX(O_PAVADZ.DAT_SANEM) D FROM O_PRECE JOIN O_PAVADZ ON O_PRECE.ISPAVADZ "
+                                "= O_PAVADZ.ISN WHERE O_PRECE.ISPRECE = :P AND O_PAVADZ.ISKLIENT = :K "
+                                "AND O_PAVADZ.ISNODALA = :N GROUP BY 1, 2, 3, 4 ORDER BY 5 DESC")
+               : QStringLiteral("SELECT (O_PRCOUT.CENA * (1 + COALESCE(O_PRCOUT.PIECENOJ, 0) / 100.00)) * "
+                                "(1.00 + COALESCE(O_PRCOUT.SKONTO_ATL, 0) / 100.00) CENA, "
+                                "O_PRCOUT.NODOKLIS, O_PAVOUT.PAVADZ_VAL VALUTA, 0.00 VAL_KURSS FROM "
+                                "O_PRCOUT JOIN O_PAVOUT ON O_PRCOUT.ISPAVOUT = O_PAVOUT.ISN WHERE "
+                                "O_PRCOUT.ISPRECE = :P AND O_PAVOUT.ISKLIENT = :K ORDER BY "
+                                "O_PAVOUT.DATUMS DESC, O_PRCOUT.ISN DESC"));
+    q.setParam(u"P", prece);
+    q.setParam(u"K", klients);
+    if (virziens == 1) q.setParam(u"N", nodala);
+    const auto teksts = [](double v) {
+        return core::shortestText(core::roundHalfEven(v, 8), core::decimalSeparator());
+    };
+    for (q.open(); !q.eof(); q.next()) {
+        const double kurss = q.field(3).asDouble();
+        const double cena = kurss != 0 ? q.field(0).asDouble() / kurss : q.field(0).asDouble();
+        if (core::roundHalfEven(cena, 3) == core::roundHalfEven(cenaTagad, 3)) atrasts = int(r.cenas.size());
+        r.cenas << teksts(cena);
+        r.valutas << q.field(2).asString();
+    }
+    if (atrasts < 0 && cenaTagad > 0) {
+        atrasts = int(r.cenas.size());
+        r.cenas << teksts(cenaTagad);
+    }
+    r.indekss = atrasts < 0 ? 0 : atrasts;
+    return r;
+}
+
 double AtgrDaudzumsKastes(int prece, const QString& kastesEAN, double daudzums) {
     if (kastesEAN.isEmpty()) return daudzums;
     return KastesPaletesEAN(prece, kastesEAN, false, daudzums);
@@ -240,6 +280,11 @@ int AtgrSaglabatRindu(db::Connection& c, AtgrRinda& r, const AtgrRindasGalva& g,
                 t.prece = tara;
                 AtgrAizpilditNoZovade(c, t, g);
                 t.daudzums = (taraDaudz < 1 ? 1 : taraDaudz) * r.daudzums;
+                // the packaging's own suggested price, as the price field would offer it
+                const AtgrCenuPiedavajums cp = AtgrPiedavatCenas(c, tara, g.klients, g.nodala, g.virziens, 0);
+                if (cp.indekss < cp.cenas.size())
+                    t.cena = core::parseNumber(cp.cenas[cp.indekss]).value_or(0);
+                if (cp.indekss < cp.valutas.size()) t.valuta = cp.valutas[cp.indekss];
                 t.valKurss = 1;
                 db::Params tp = arVertibas(t, g.isn);
                 for (const char* k : {"IEVDAT", "IEVKODS", "EDITDAT", "EDITKODS"})

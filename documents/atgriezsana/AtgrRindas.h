@@ -3,6 +3,7 @@
 #include "platform/db/Connection.h"
 #include <QDate>
 #include <QString>
+#include <QStringList>
 #include <vector>
 
 // What the lines of a return take from its header.
@@ -37,6 +38,17 @@ struct AtgrRinda {
 // NAVAPGRNOD is anything but "F" or empty) and, for a return to the supplier, the second price: the
 // department's sale price without VAT.
 void AtgrAizpilditNoZovade(db::Connection& c, AtgrRinda& r, const AtgrRindasGalva& g);
+
+// The prices the goods last passed at between the company and the client: receipts from the
+// supplier into the department (direction 1, repeated combinations once) or sales to the buyer,
+// newest first, each in the currency of its document; the line's own price appended when none
+// equals it. `indekss` is the item to select.
+struct AtgrCenuPiedavajums {
+    QStringList cenas, valutas;
+    int indekss = 0;
+};
+AtgrCenuPiedavajums AtgrPiedavatCenas(db::Connection& c, int prece, int klients, int nodala, int virziens,
+                                      double cenaTagad);
 
 // The checks before a line is saved, in order (nr 0 when all pass); then the line is completed: the
 // price from the price text (0 when no number) and, for a foreign currency without a rate, the rate

@@ -113,6 +113,8 @@ public:
     void BtSavePRClick();
     void BtDeletePRClick();
     void AizpilditNoZovade(int prece);
+    QStringList CenuValutas; // the currency of each suggested price, in the combo's order
+    void CenuIzveleChange();
 
     // The colour of a list row (the grid draws it; tests read it).
     std::optional<QColor> GalvasKrasa(const db::DataSet& ds, int row) const;

@@ -112,6 +112,7 @@ void TAtgriezsana::savienotRindas() {
     connect(CenuIzvele->lineEdit(), &QLineEdit::returnPressed, this, [this] {
         if (rindaRedige()) BtSavePRClick();
     });
+    connect(CenuIzvele, &QComboBox::activated, this, [this] { CenuIzveleChange(); });
     m_dati->O_PRECE.afterScroll = [this](db::DataSet&) {
         if (!rindaRedige()) rinduPanelisNoRindas();
     };
@@ -138,6 +139,7 @@ void TAtgriezsana::rinduPanelisNoRindas() {
     VALUTA->setText(v(u"VALUTA").toString());
     NODOKLIS->setText(ir ? arTeksts(v(u"NODOKLIS").toDouble()) : QString());
     CenuIzvele->clear();
+    CenuValutas.clear();
     if (ir) {
         CenuIzvele->addItem(arTeksts(v(u"CENA").toDouble()));
         CenuIzvele->setCurrentIndex(0);
@@ -240,7 +242,22 @@ void TAtgriezsana::AizpilditNoZovade(int prece) {
     EdArtikuls->blockSignals(false);
     shPrece->setText(r.nosaukums);
     NODOKLIS->setText(arTeksts(r.nodoklis));
-    if (rindasGalva().virziens == 1) IEP_CENA->setText(arTeksts(r.iepCena));
+    const AtgrRindasGalva g = rindasGalva();
+    if (g.virziens == 1) IEP_CENA->setText(arTeksts(r.iepCena));
+    const AtgrCenuPiedavajums p = AtgrPiedavatCenas(m_dati->conn(), prece, g.klients, g.nodala, g.virziens,
+                                                    arSkaitlis(CenuIzvele->currentText()));
+    CenuIzvele->blockSignals(true);
+    CenuIzvele->clear();
+    CenuIzvele->addItems(p.cenas);
+    CenuValutas = p.valutas;
+    CenuIzvele->setCurrentIndex(p.cenas.isEmpty() ? -1 : p.indekss);
+    CenuIzvele->blockSignals(false);
+    CenuIzveleChange();
+}
+
+void TAtgriezsana::CenuIzveleChange() {
+    const int i = CenuIzvele->currentIndex();
+    if (i >= 0 && i < CenuValutas.size()) VALUTA->setText(CenuValutas[i]);
 }
 
 void TAtgriezsana::Skaitsirkasts1Click() {

@@ -1,6 +1,7 @@
 #include "tests/documents/atgriezsana/AtgrVide.h"
 
 #include "documents/atgriezsana/AtgrRindas.h"
+#include "platform/core/NumberFormat.h"
 
 namespace {
 
@@ -234,6 +235,52 @@ TEST_F(AtgrRindas, AFailingLineOrDepositInsertLeavesNothing) {
         EXPECT_EQ(tekAtlikumi(), "");
         EXPECT_EQ(skaitlis("SELECT COUNT(*) FROM O_OPERACIJAS WHERE BAZE = 'O_ATGPRC'"), 0);
     }
+}
+
+TEST_F(AtgrRindas, PriceSuggestionsForBothDirections) {
+    core::setDecimalSeparator(QLatin1Char(','));
+    const auto sanemts = [&](const QString& d, int nod, double cena, const QString& val, double kurss,
+                             double atlaide = 0) {
+        const int pz = ievietot("INSERT INTO O_PAVADZ (ISKLIENT, ISNODALA, DAT_SANEM) VALUES (:K, :N, :D)",
+                                {{"K", piegadatajs}, {"N", nod}, {"D", QDate::fromString(d, "dd.MM.yyyy")}});
+        izpildit(
+            "INSERT INTO O_PRECE (ISPAVADZ, ISPRECE, CENA, ATLAIDE, NODOKLIS, VALUTA, VAL_KURSS, DAUDZUMS) "
+            "VALUES (:PZ, :P, :C, :A, 21, :V, :K, 1)",
+            {{"PZ", pz}, {"P", preceX}, {"C", cena}, {"A", atlaide}, {"V", val}, {"K", kurss}});
+    };
+    sanemts("01.02.2026", nodA, 2.4, "EUR", 1);
+    sanemts("01.03.2026", nodA, 2.5, "EUR", 1);
+    sanemts("15.02.2026", nodA, 11.7, "USD", 1.17);
+    sanemts("20.02.2026", nodA, 2.4, "EUR", 1); // the same combination again: listed once
+    sanemts("01.04.2026", nodB, 9, "EUR", 1);   // another department
+    const int pz = ievietot("INSERT INTO O_PAVOUT (ISKLIENT, DATUMS, PAVADZ_VAL) VALUES (:K, '01.03.2026', "
+                            "'EUR')",
+                            {{"K", pircejs}});
+    izpildit(
+        "INSERT INTO O_PRCOUT (ISPAVOUT, ISPRECE, CENA, PIECENOJ, SKONTO_ATL, DAUDZUMS) VALUES (:PZ, :P, "
+        "10, -10, -2, 1)",
+        {{"PZ", pz}, {"P", preceX}});
+    const struct {
+        const char* kas;
+        int klients, virziens;
+        double tagad;
+        QStringList cenas, valutas;
+        int indekss;
+    } gadijumi[] = {
+        {"new line", piegadatajs, 1, 0, {"2,5", "2,4", "10"}, {"EUR", "EUR", "USD"}, 0},
+        {"edited at 2.40", piegadatajs, 1, 2.4, {"2,5", "2,4", "10"}, {"EUR", "EUR", "USD"}, 1},
+        {"own price appended", piegadatajs, 1, 3, {"2,5", "2,4", "10", "3"}, {"EUR", "EUR", "USD"}, 3},
+        {"from a buyer", pircejs, 2, 0, {"8,82"}, {"EUR"}, 0},
+        {"nothing earlier", abi, 2, 0, {}, {}, 0},
+    };
+    for (const auto& g : gadijumi) {
+        SCOPED_TRACE(g.kas);
+        const AtgrCenuPiedavajums p = AtgrPiedavatCenas(c(), preceX, g.klients, nodA, g.virziens, g.tagad);
+        EXPECT_EQ(p.cenas, g.cenas);
+        EXPECT_EQ(p.valutas, g.valutas);
+        EXPECT_EQ(p.indekss, g.indekss);
+    }
+    core::setDecimalSeparator(QLatin1Char('.'));
 }
 
 } // namespace
