@@ -323,6 +323,32 @@ int AtgrSaglabatRindu(db::Connection& c, AtgrRinda& r, const AtgrRindasGalva& g,
     return r.isn;
 }
 
+AtgrKluda AtgrIMEIRindas(db::Connection& c, const AtgrRinda& veidne, const AtgrRindasGalva& g,
+                         const std::vector<qint64>& sertifikati) {
+    if (sertifikati.empty()) return {};
+    AtgrRinda r = veidne;
+    r.isn = 0;
+    r.daudzums = 1;
+    if (const AtgrKluda k = AtgrParbZovadeDatus(c, r, g); k.nr != 0) return k;
+    const double zime = AtgrKustibasZime(g.virziens);
+    std::vector<int> atslegas;
+    rakstitaji::SaglabatAtkartojot([&] {
+        atslegas.clear();
+        for (const qint64 s : sertifikati) {
+            r.sertifikats = int(s);
+            db::Params p = arVertibas(r, g.isn);
+            for (const char* k : {"IEVDAT", "IEVKODS", "EDITDAT", "EDITKODS"})
+                p.set(QString::fromLatin1(k), db::Value());
+            atslegas.push_back(arIevietot(c, arInsertSql, p));
+            ZovadeKustibaProc(r.prece, g.nodala, 1, zime, g.nelegaliz, g.datums);
+        }
+    });
+    for (const int k : atslegas)
+        InsertOperacija(QStringLiteral("J"), g.numurs, QStringLiteral("O_ATGPRC"), g.datums, k, {}, {},
+                        r.prece);
+    return {};
+}
+
 void AtgrDzestRindas(db::Connection& c, const AtgrRindasGalva& g, const std::vector<int>& rindas) {
     struct Dzesta {
         int isn = 0, prece = 0;

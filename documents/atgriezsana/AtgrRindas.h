@@ -71,6 +71,12 @@ struct AtgrVecaRinda {
 int AtgrSaglabatRindu(db::Connection& c, AtgrRinda& r, const AtgrRindasGalva& g, const AtgrVecaRinda& veca,
                       const QString& lietotajs);
 
+// Lines of quantity 1 of the entered line's goods and price, one per certificate, as one unit with
+// their stock movements: no stamps, no deposit line; "J" log rows follow success. The line check
+// runs first and its failure writes nothing. Returns the failed check (nr 0 when written).
+AtgrKluda AtgrIMEIRindas(db::Connection& c, const AtgrRinda& veidne, const AtgrRindasGalva& g,
+                         const std::vector<qint64>& sertifikati);
+
 // Deletes the lines of the return as one unit with their stock movements undone and their order
 // links released; "D" log rows follow success. Throws when anything fails; then nothing is deleted.
 void AtgrDzestRindas(db::Connection& c, const AtgrRindasGalva& g, const std::vector<int>& rindas);

@@ -115,6 +115,7 @@ public:
     void AizpilditNoZovade(int prece);
     QStringList CenuValutas; // the currency of each suggested price, in the combo's order
     void CenuIzveleChange();
+    void SertifiktuIMEIpievienoanasarakstaveid1Click();
 
     // The colour of a list row (the grid draws it; tests read it).
     std::optional<QColor> GalvasKrasa(const db::DataSet& ds, int row) const;

@@ -3,6 +3,7 @@
 #include "common/data/MainFormDati.h"
 #include "common/data/Tiesibas.h"
 #include "common/data/Valodas.h"
+#include "dialogs/JautajumuLogi.h"
 #include "documents/atgriezsana/AtgriezsanaForm.h"
 #include "platform/core/Error.h"
 #include "platform/core/NumberFormat.h"
@@ -11,6 +12,7 @@
 #include "platform/ui/Messages.h"
 #include <QAction>
 #include <QComboBox>
+#include <QFocusEvent>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -33,6 +35,25 @@ QLineEdit* arLauks(QWidget* p, const char* vards) {
     e->setObjectName(QString::fromLatin1(vards));
     return e;
 }
+
+// Runs its handler whenever the field is left for another field of the window, whether or not
+// its text changed, as the exit handlers of the line panel expect.
+class ArIziesana : public QObject {
+public:
+    ArIziesana(QWidget* lauks, std::function<void()> f) : QObject(lauks), m_f(std::move(f)) {
+        lauks->installEventFilter(this);
+    }
+    bool eventFilter(QObject*, QEvent* e) override {
+        if (e->type() == QEvent::FocusOut) {
+            const Qt::FocusReason r = static_cast<QFocusEvent*>(e)->reason();
+            if (r != Qt::ActiveWindowFocusReason && r != Qt::PopupFocusReason) m_f();
+        }
+        return false;
+    }
+
+private:
+    std::function<void()> m_f;
+};
 
 } // namespace
 
@@ -88,8 +109,8 @@ void TAtgriezsana::savienotRindas() {
     connect(BtEditPR, &QPushButton::clicked, this, [this] { BtEditPRClick(); });
     connect(BtSavePR, &QPushButton::clicked, this, [this] { BtSavePRClick(); });
     connect(BtDeletePR, &QPushButton::clicked, this, [this] { BtDeletePRClick(); });
-    connect(EdArtikuls, &QLineEdit::editingFinished, this, [this] { EdArtikulsExit(); });
-    connect(DAUDZUMS, &QLineEdit::editingFinished, this, [this] { DAUDZUMSExit(); });
+    new ArIziesana(EdArtikuls, [this] { EdArtikulsExit(); });
+    new ArIziesana(DAUDZUMS, [this] { DAUDZUMSExit(); });
     connect(DAUDZUMS, &QLineEdit::textEdited, this, [this] { m_daudzumsKastes = false; });
     connect(PrIzvele, &QPushButton::clicked, this, [this] {
         if (!rindaRedige()) return;
@@ -101,6 +122,7 @@ void TAtgriezsana::savienotRindas() {
         DAUDZUMS->setFocus();
     });
     Komandas->on(QStringLiteral("Skaitsirkasts1"), [this] { Skaitsirkasts1Click(); });
+    Komandas->on(QStringLiteral("SertifSaraksts"), [this] { SertifiktuIMEIpievienoanasarakstaveid1Click(); });
     // Enter walks the panel; in the price it saves, and only while a line is entered
     const auto uz = [this](QLineEdit* no, QWidget* uz) {
         connect(no, &QLineEdit::returnPressed, this, [uz] { uz->setFocus(); });
@@ -181,6 +203,9 @@ void TAtgriezsana::IestatitRinduPogas() {
                                                       VALUTA, NODOKLIS})
         w->setEnabled(red);
     if (QAction* a = Komandas->action(QStringLiteral("Skaitsirkasts1"))) a->setEnabled(red);
+    // the list needs a new line being entered, so it cannot go grey with "Jauns" while one is
+    if (QAction* a = Komandas->action(QStringLiteral("SertifSaraksts")))
+        a->setEnabled(TiesibasJauns && atvertaGalva);
     // a return to the supplier fills the second price itself
     shOtraCenaTXT->setText(rindasGalva().virziens == 1 ? QStringLiteral("Pārdošanas cena bez PVN")
                                                        : QStringLiteral("Iepirkuma cena bez PVN"));
@@ -340,5 +365,42 @@ void TAtgriezsana::BtDeletePRClick() {
         }
     }
     IestatitRinduPogas();
+    RaditSummas();
+}
+
+void TAtgriezsana::SertifiktuIMEIpievienoanasarakstaveid1Click() {
+    if (RindasRezims != RindasStavoklis::Jauna) {
+        paradit(QStringLiteral("o_parpav"), QStringLiteral("SertifIMEI1"),
+                QStringLiteral("Jābūt JAUNS režīmā !!!"));
+        return;
+    }
+    if (RindasPrece == 0) {
+        paradit(QStringLiteral("o_parpav"), QStringLiteral("SertifIMEI2"),
+                QStringLiteral("Nav izvēlēta prece !!!"));
+        PrIzvele->setFocus();
+        return;
+    }
+    TIMEIIevads* d = RaditIMEIIevads(this);
+    d->Izvele(this);
+    const std::vector<qint64> sertifikati = d->Sertifikati;
+    AtgrRinda r = rindaNoPanela();
+    r.pvnReverss = RindasPvnReverss;
+    try {
+        const AtgrKluda k = AtgrIMEIRindas(m_dati->conn(), r, rindasGalva(), sertifikati);
+        if (k.nr != 0) {
+            paradit(k.forma, k.atslega, k.teksts);
+            return;
+        }
+    } catch (const core::Error& e) {
+        MyErrorHandle(
+            QStringLiteral("TAtgriezsana::SertifiktuIMEIpievienoanasarakstaveid1Click"),
+            TranslateLine(QStringLiteral("TAtgriezsana"), QStringLiteral("BtSavePRClickM1"), e.message()));
+        return;
+    }
+    RindasRezims = RindasStavoklis::Skata;
+    m_dati->AtvertRindas(AktivaAtgriezsana, RinduKartiba);
+    rinduPanelisNoRindas();
+    IestatitRinduPogas();
+    grdO_ATGPRC->setFocus();
     RaditSummas();
 }

@@ -118,4 +118,39 @@ TEST_F(AtgrRinduLogs, BoxesTypedAsArticleTurnIntoUnitsOnce) {
     EXPECT_EQ(atlikums(preceY), 24);
 }
 
+TEST_F(AtgrRinduLogs, ImeiListFromTheLinesPopup) {
+    const int h = atgr("13", QDate(2026, 3, 1));
+    rinda(h, preceY, 1);
+    TAtgriezsana* l = rindas();
+    testlib::Window w = klerks.on(l);
+    QAction* saraksts = l->Komanda("SertifSaraksts");
+    // a browsed line cannot be multiplied
+    saraksts->trigger();
+    EXPECT_EQ(klerks.shown().value(0), "Jābūt JAUNS režīmā !!!");
+    w.press("BtNewPR");
+    saraksts->trigger();
+    EXPECT_EQ(klerks.shown().value(1), "Nav izvēlēta prece !!!");
+    w.type("EdArtikuls", "X1").type("CenuIzvele", "100");
+    // closed without saving: nothing added
+    klerks.pressInDialog("Aizvērt");
+    saraksts->trigger();
+    EXPECT_EQ(w.rows("grdO_ATGPRC"), 1);
+    // the offscreen platform does not give the window its activation back after a dialog
+    QApplication::setActiveWindow(l);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(l, 2000));
+    w.press("BtNewPR").type("EdArtikuls", "X1").type("CenuIzvele", "100");
+    klerks.inDialog([](testlib::Window& d) {
+        d.type("SarakstsMemo", "356938035643801", false);
+        QWidget* memo = d.widget()->findChild<QWidget*>("SarakstsMemo");
+        QTest::keyClick(memo, Qt::Key_Return);
+        QTest::keyClicks(memo, "356938035643802");
+        d.press("Saglabāt");
+    });
+    saraksts->trigger();
+    EXPECT_EQ(w.rows("grdO_ATGPRC"), 3);
+    EXPECT_EQ(atlikums(preceX), -2);
+    EXPECT_EQ(skaitlis("SELECT COUNT(*) FROM N_SERTIF WHERE GNOS STARTING WITH '3569380356438'"), 2);
+    EXPECT_FALSE(testlib::enabledCommands(l).contains("Saglabāt"));
+}
+
 } // namespace

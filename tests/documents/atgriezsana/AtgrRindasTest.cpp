@@ -237,6 +237,40 @@ TEST_F(AtgrRindas, AFailingLineOrDepositInsertLeavesNothing) {
     }
 }
 
+TEST_F(AtgrRindas, ImeiListGivesOneLineEachOrNothing) {
+    izpildit("INSERT INTO O_DIENAS (DATUMS, FLAG) VALUES ('06.03.2026', 'T')");
+    std::vector<qint64> sert;
+    for (const char* n : {"IMEI-1", "IMEI-2", "IMEI-3"})
+        sert.push_back(ievietot("INSERT INTO N_SERTIF (GNOS) VALUES (:G)", {{"G", QString::fromLatin1(n)}}));
+    for (const int virziens : {1, 2}) {
+        SCOPED_TRACE(virziens);
+        const AtgrRindasGalva g =
+            AtgrRindasGalvaNo(c(), atgr("I" + QString::number(virziens), QDate(2026, 3, 5), virziens, nodA,
+                                        virziens == 1 ? piegadatajs : pircejs));
+        AtgrRinda r;
+        r.prece = preceX;
+        r.cenasTeksts = "100";
+        ASSERT_EQ(AtgrIMEIRindas(c(), r, g, sert).nr, 0);
+        EXPECT_EQ(
+            skaitlis("SELECT COUNT(*) FROM O_ATGPRC WHERE ISATGPAV = :H AND DAUDZUMS = 1 AND CENA = 100 AND "
+                     "IEVKODS IS NULL",
+                     {{"H", g.isn}}),
+            3);
+        EXPECT_EQ(
+            skaitlis("SELECT COUNT(DISTINCT ISSERTIF) FROM O_ATGPRC WHERE ISATGPAV = :H", {{"H", g.isn}}), 3);
+        EXPECT_EQ(skaitlis("SELECT COUNT(*) FROM O_OPERACIJAS WHERE TAUSTINS = 'J' AND BAZE = 'O_ATGPRC'"),
+                  3 * virziens);
+        saskan(g.isn);
+    }
+    EXPECT_EQ(atlikums(preceX, nodA), 0); // three out, three back
+    // a locked date: the check refuses and nothing is written
+    const AtgrRindasGalva bloketa = AtgrRindasGalvaNo(c(), atgr("I3", QDate(2026, 3, 6)));
+    AtgrRinda r;
+    r.prece = preceX;
+    EXPECT_EQ(AtgrIMEIRindas(c(), r, bloketa, sert).nr, 3);
+    EXPECT_EQ(skaitlis("SELECT COUNT(*) FROM O_ATGPRC WHERE ISATGPAV = :H", {{"H", bloketa.isn}}), 0);
+}
+
 TEST_F(AtgrRindas, PriceSuggestionsForBothDirections) {
     core::setDecimalSeparator(QLatin1Char(','));
     const auto sanemts = [&](const QString& d, int nod, double cena, const QString& val, double kurss,
