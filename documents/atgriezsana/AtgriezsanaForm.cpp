@@ -323,7 +323,10 @@ void TAtgriezsana::veidotLogu() {
     Panel4->setFixedWidth(360);
     sadal->addWidget(Panel4);
     grdAtgrNesadalits = new ui::Grid(SadPaPavadzimem, QStringLiteral("grdAtgrNesadalits"));
-    sadal->addWidget(grdAtgrNesadalits, 1);
+    auto* laba = new QVBoxLayout;
+    laba->addWidget(grdAtgrNesadalits, 1);
+    sadal->addLayout(laba, 1);
+    veidotSadalijumu(rinda3, p4, laba);
 
     btControl = agVards(new QPushButton(this), "btControl");
     btControl->setFixedSize(0, 0);
@@ -715,6 +718,7 @@ void TAtgriezsana::PavadzimesPageChange() {
                            g.field(u"KLIENTS").asString());
         m_dati->AtvertRindas(AktivaAtgriezsana, RinduKartiba);
         m_dati->AtvertSadalijumu(AktivaAtgriezsana);
+        if (PavadzimesPage->currentWidget() == SadPaPavadzimem) RaditSadalijumu();
         RaditSummas();
     }
     IestatitPavadzimesPogas();

@@ -2,6 +2,7 @@
 #include "documents/atgriezsana/AtgrGalva.h"
 #include "documents/atgriezsana/AtgrRindas.h"
 #include "documents/atgriezsana/AtgriezsanaDati.h"
+#include "platform/db/MemTable.h"
 #include "platform/ui/Form.h"
 #include <QColor>
 #include <QHash>
@@ -9,6 +10,8 @@
 #include <optional>
 
 class QAction;
+class QCheckBox;
+class QHBoxLayout;
 class QComboBox;
 class QLabel;
 class QLineEdit;
@@ -116,6 +119,15 @@ public:
     QStringList CenuValutas; // the currency of each suggested price, in the combo's order
     void CenuIzveleChange();
     void SertifiktuIMEIpievienoanasarakstaveid1Click();
+    // split tab
+    QCheckBox *chkArAtlikumu = nullptr, *chkLautAr0Atlik = nullptr;
+    ui::RadioGroup* SadalApstVisas = nullptr;
+    QLabel *shAtlikSumma = nullptr, *shAtlasSumma = nullptr;
+    QPushButton *btSadalit = nullptr, *btDzestSadal = nullptr;
+    void RaditSadalijumu();
+    void RaditAtlasitoSummu();
+    void btSadalitClick();
+    void btDzestSadalClick();
 
     // The colour of a list row (the grid draws it; tests read it).
     std::optional<QColor> GalvasKrasa(const db::DataSet& ds, int row) const;
@@ -136,6 +148,8 @@ private:
     void veidotLogu();
     void veidotIzvelnes();
     void veidotRinduPaneli(QVBoxLayout* lapa);
+    void veidotSadalijumu(QHBoxLayout* augsa, QVBoxLayout* kreisa, QVBoxLayout* laba);
+    std::unique_ptr<db::MemTable> m_klientaPZ;
     void savienotRindas();
     void rinduPanelisNoRindas();
     AtgrRinda rindaNoPanela() const;

@@ -153,4 +153,38 @@ TEST_F(AtgrRinduLogs, ImeiListFromTheLinesPopup) {
     EXPECT_FALSE(testlib::enabledCommands(l).contains("Saglabāt"));
 }
 
+TEST_F(AtgrRinduLogs, SplitOverTheSuppliersWaybills) {
+    const int h = atgr("14", QDate(2026, 3, 1));
+    izpildit("UPDATE O_ATGPAV SET KOPSUMMA = 100 WHERE ISN = :H", {{"H", h}});
+    for (const auto& [nr, summa] : {std::pair{"R1", 30.0}, std::pair{"R2", 90.0}, std::pair{"R3", 10.0}})
+        izpildit("INSERT INTO O_PAVADZ (ISKLIENT, ISNODALA, NR_PAVADZ, DAT_SANEM, KOPSUMMA, APMAKS_SUM, "
+                 "NELEGALIZ) "
+                 "VALUES (:K, :N, :NR, '01.02.2026', :S, 0, 'F')",
+                 {{"K", piegadatajs}, {"N", nodA}, {"NR", QString::fromLatin1(nr)}, {"S", summa}});
+    commit();
+    TAtgriezsana* l = GetAtgriezsana(nullptr);
+    testlib::showAndSettle(l);
+    testlib::Window w = klerks.on(l);
+    w.clickRow(0, "grdO_ATGPAV");
+    l->PavadzimesPage->setCurrentWidget(l->SadPaPavadzimem);
+    QApplication::processEvents();
+    EXPECT_EQ(w.rows("grdAtgrNesadalits"), 3);
+    EXPECT_EQ(w.text("shAtlikSumma"), "Atlikušā summa sadalīšanai :     100.00");
+    iezimet(l->grdAtgrNesadalits, 0);
+    iezimet(l->grdAtgrNesadalits, 1);
+    EXPECT_EQ(w.text("shAtlasSumma"), "Atlasīts :     120.00");
+    EXPECT_EQ(testlib::clippedTexts(l), QStringList());
+    w.press("btSadalit");
+    EXPECT_EQ(w.rows("grdAtgrSadalits"), 2);
+    EXPECT_EQ(w.text("shAtlikSumma"), "Atlikušā summa sadalīšanai :       0.00");
+    EXPECT_EQ(skaitlis("SELECT SUM(ATGPRECSUM) FROM O_PAVADZ"), 100);
+    // "Tikai ar atlikumu" hides the waybill now fully taken
+    w.tick("chkArAtlikumu", true);
+    EXPECT_EQ(w.rows("grdAtgrNesadalits"), 2);
+    iezimet(l->grdAtgrSadalits, 0);
+    w.press("btDzestSadal");
+    EXPECT_EQ(w.rows("grdAtgrSadalits"), 1);
+    EXPECT_EQ(skaitlis("SELECT SUM(ATGPRECSUM) FROM O_PAVADZ"), 70);
+}
+
 } // namespace
