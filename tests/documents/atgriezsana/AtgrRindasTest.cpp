@@ -189,6 +189,21 @@ TEST_F(AtgrRindas, NewChangedAndDeletedLinesMoveStockInBothDirections) {
     }
 }
 
+TEST_F(AtgrRindas, DeleteGivesTheOrderLineItsQuantityBack) {
+    const AtgrRindasGalva g = AtgrRindasGalvaNo(c(), atgr("1", QDate(2026, 3, 5)));
+    AtgrRinda r = jauna(g, preceX, 4);
+    const int isn = saglabat(g, r);
+    const int pas = ievietot("INSERT INTO O_PASPAV (ISKLIENT, ISNODALA) VALUES (:K, :N)",
+                             {{"K", piegadatajs}, {"N", nodA}});
+    const int pr =
+        ievietot("INSERT INTO O_PASPRC (ISPASPAV, ISPRECE, ISPASPRC_SAIST, ATKR_DAUDZ) VALUES (:P, "
+                 ":PR, :L, 10)",
+                 {{"P", pas}, {"PR", preceX}, {"L", isn}});
+    AtgrDzestRindas(c(), g, {isn});
+    EXPECT_EQ(skaitlis("SELECT ATKR_DAUDZ FROM O_PASPRC WHERE ISN = :I", {{"I", pr}}), 6);
+    EXPECT_EQ(atlikums(preceX, nodA), 0);
+}
+
 TEST_F(AtgrRindas, DepositPackagingLineFollowsANewLine) {
     const int tara = prece("TARA");
     izpildit("UPDATE N_KLPREC SET ISDEPOZITATARA = :T, DEPOZITATARADAUDZUMS = 6 WHERE ISN = :P",
