@@ -120,7 +120,6 @@ void AtgrDzestSadalijumu(db::Connection& c, int atgriezsana, const std::vector<i
     const AsGalva g = asGalva(c, atgriezsana);
     if (!DienaNavBloketa(g.datums))
         throw core::Error(QStringLiteral("Datums ir bloķēts, sadalīšanu izdarīt nedrīkst !!!"));
-    const QString t = asTabula(g.virziens);
     rakstitaji::SaglabatAtkartojot([&] {
         for (const int r : rindas) {
             db::Query q(c, QStringLiteral(
@@ -132,15 +131,18 @@ void AtgrDzestSadalijumu(db::Connection& c, int atgriezsana, const std::vector<i
             const int pz = q.field(0).asInt();
             const double summa = q.field(1).asDouble();
             q.close();
-            db::Query u(
-                c, QStringLiteral("UPDATE %1 SET ATGPRECSUM = COALESCE(ATGPRECSUM, 0) - :S WHERE ISN = :ISN")
-                       .arg(t));
-            u.setParam(u"S", summa);
-            u.setParam(u"ISN", pz);
-            u.exec();
+            AtgrNonemtDalu(c, g.virziens, pz, summa);
             db::Query x(c, QStringLiteral("DELETE FROM O_ATGSADAL WHERE ISN = :ISN"));
             x.setParam(u"ISN", r);
             x.exec();
         }
     });
+}
+
+void AtgrNonemtDalu(db::Connection& c, int virziens, int pavadzime, double summa) {
+    db::Query u(c, QStringLiteral("UPDATE %1 SET ATGPRECSUM = COALESCE(ATGPRECSUM, 0) - :S WHERE ISN = :ISN")
+                       .arg(asTabula(virziens)));
+    u.setParam(u"S", summa);
+    u.setParam(u"ISN", pavadzime);
+    u.exec();
 }

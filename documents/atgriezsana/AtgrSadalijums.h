@@ -33,3 +33,6 @@ int AtgrSadalit(db::Connection& c, int atgriezsana, const std::vector<int>& pava
 
 // Removes the split rows as one unit, each share taken off its waybill's ATGPRECSUM.
 void AtgrDzestSadalijumu(db::Connection& c, int atgriezsana, const std::vector<int>& rindas);
+
+// Takes a removed share off its waybill's ATGPRECSUM (the waybill table by the return's direction).
+void AtgrNonemtDalu(db::Connection& c, int virziens, int pavadzime, double summa);
