@@ -3,6 +3,7 @@
 #include "common/data/Tiesibas.h"
 #include "common/rakstitaji/RakstitajuPamats.h"
 #include "common/stock/Atlikumi.h"
+#include "documents/atgriezsana/AtgrSadalijums.h"
 #include "platform/db/SaveScope.h"
 #include "platform/db/Sql.h"
 #include <QDateTime>
@@ -209,7 +210,6 @@ void AtgrDzest(db::Connection& c, int isn) {
             PasutijumaAtkrausana(klients, r.prece, r.isn, r.daudzums, false);
         }
         // each share leaves its waybill's returned sum; the waybill table follows the direction
-        const QString tabula = virziens == 1 ? QStringLiteral("O_PAVADZ") : QStringLiteral("O_PAVOUT");
         db::Query s(c, QStringLiteral("SELECT ISPAVADZ, SUMMA FROM O_ATGSADAL WHERE ISATGPAV = :ISN"));
         s.setParam(u"ISN", isn);
         std::vector<std::pair<int, double>> dalas;
@@ -217,13 +217,7 @@ void AtgrDzest(db::Connection& c, int isn) {
             dalas.emplace_back(s.field(0).asInt(), s.field(1).asDouble());
         s.close();
         for (const auto& [pavadzime, summa] : dalas) {
-            if (pavadzime <= 0) continue;
-            db::Query u(c, QStringLiteral("UPDATE %1 SET ATGPRECSUM = COALESCE(ATGPRECSUM, 0) - :SUMMA WHERE "
-                                          "ISN = :ISN")
-                               .arg(tabula));
-            u.setParam(u"SUMMA", summa);
-            u.setParam(u"ISN", pavadzime);
-            u.exec();
+            if (pavadzime > 0) AtgrNonemtDalu(c, virziens, pavadzime, summa);
         }
         db::Query ds(c, QStringLiteral("DELETE FROM O_ATGSADAL WHERE ISATGPAV = :ISN"));
         ds.setParam(u"ISN", isn);

@@ -289,6 +289,7 @@ void TAtgriezsana::veidotLogu() {
     grdO_ATGPRC->bind(m_dati->O_PRECE);
     grdO_ATGPRC->setColumns(agRinduKolonnas());
     pr->addWidget(grdO_ATGPRC, 1);
+    veidotRinduPaneli(pr);
     auto* summas = new QHBoxLayout;
     pr->addLayout(summas);
     shBezPVN = agSumma(Zovade, "shBezPVN");
@@ -322,7 +323,10 @@ void TAtgriezsana::veidotLogu() {
     Panel4->setFixedWidth(360);
     sadal->addWidget(Panel4);
     grdAtgrNesadalits = new ui::Grid(SadPaPavadzimem, QStringLiteral("grdAtgrNesadalits"));
-    sadal->addWidget(grdAtgrNesadalits, 1);
+    auto* laba = new QVBoxLayout;
+    laba->addWidget(grdAtgrNesadalits, 1);
+    sadal->addLayout(laba, 1);
+    veidotSadalijumu(rinda3, p4, laba);
 
     btControl = agVards(new QPushButton(this), "btControl");
     btControl->setFixedSize(0, 0);
@@ -408,16 +412,16 @@ void TAtgriezsana::veidotIzvelnes() {
     connect(grdO_ATGPRC, &QWidget::customContextMenuRequested, this,
             [this](const QPoint& p) { popO_ATGPRC->popup(grdO_ATGPRC->viewport()->mapToGlobal(p)); });
     Komandas->on(QStringLiteral("Iezmtvisaspavadzmes1"), [this] { Iezmtvisaspavadzmes1Click(); });
+    savienotRindas();
     // what this window does itself; the later returns work connects the rest
     for (QAction* a : Komandas->all()) {
         const QString v = a->objectName();
-        const bool savienota =
-            v == QLatin1String("Iezmtvisaspavadzmes1") || v == QLatin1String("PreciTikaiPec1");
+        const bool savienota = v == QLatin1String("Iezmtvisaspavadzmes1") ||
+                               v == QLatin1String("PreciTikaiPec1") || v == QLatin1String("Skaitsirkasts1");
         a->setProperty(agSavienota, savienota);
         if (!savienota && !a->menu()) a->setEnabled(false);
     }
-    for (QPushButton* b : {BtPrint, btPrintSablons, BtNewPR, BtEditPR, BtDeletePR, BtSavePR, btGramatosana,
-                           btSertif, btPlZimes})
+    for (QPushButton* b : {BtPrint, btPrintSablons, btGramatosana, btSertif, btPlZimes})
         b->setEnabled(false);
 }
 
@@ -699,6 +703,8 @@ void TAtgriezsana::aizpilditStrukturvienibas(int klients) {
 void TAtgriezsana::PavadzimesPageChange() {
     db::DataSet& g = m_dati->O_PAVADZ;
     g.cancelPending();
+    // a line not saved is given up with the tab
+    RindasRezims = RindasStavoklis::Skata;
     if (PavadzimesPage->currentWidget() == Pavadzimes) {
         MakeO_PAVADZSQL(AktivaAtgriezsana, false);
         if (!SakumaVirsraksts.isEmpty()) setWindowTitle(SakumaVirsraksts);
@@ -712,9 +718,11 @@ void TAtgriezsana::PavadzimesPageChange() {
                            g.field(u"KLIENTS").asString());
         m_dati->AtvertRindas(AktivaAtgriezsana, RinduKartiba);
         m_dati->AtvertSadalijumu(AktivaAtgriezsana);
+        if (PavadzimesPage->currentWidget() == SadPaPavadzimem) RaditSadalijumu();
         RaditSummas();
     }
     IestatitPavadzimesPogas();
+    IestatitRinduPogas();
 }
 
 void TAtgriezsana::RaditSummas() {

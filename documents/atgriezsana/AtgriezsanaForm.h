@@ -1,6 +1,8 @@
 #pragma once
 #include "documents/atgriezsana/AtgrGalva.h"
+#include "documents/atgriezsana/AtgrRindas.h"
 #include "documents/atgriezsana/AtgriezsanaDati.h"
+#include "platform/db/MemTable.h"
 #include "platform/ui/Form.h"
 #include <QColor>
 #include <QHash>
@@ -8,6 +10,8 @@
 #include <optional>
 
 class QAction;
+class QCheckBox;
+class QHBoxLayout;
 class QComboBox;
 class QLabel;
 class QLineEdit;
@@ -15,6 +19,7 @@ class QMenu;
 class QMenuBar;
 class QPushButton;
 class QTabWidget;
+class QVBoxLayout;
 class TAtgiezsanaCitasZinas;
 class TAtgriezsanaFiltrs;
 class TAtgriezsanaMeklet;
@@ -60,6 +65,12 @@ public:
     // lines tab
     QPushButton *BtNewPR = nullptr, *BtEditPR = nullptr, *BtDeletePR = nullptr, *BtSavePR = nullptr,
                 *btGramatosana = nullptr, *btSertif = nullptr, *btPlZimes = nullptr;
+    // line entry panel
+    QLineEdit *EdArtikuls = nullptr, *shPrece = nullptr, *DAUDZUMS = nullptr, *PIECENOJ = nullptr,
+              *IEP_CENA = nullptr, *VALUTA = nullptr, *NODOKLIS = nullptr;
+    QPushButton* PrIzvele = nullptr;
+    QComboBox* CenuIzvele = nullptr;
+    QLabel* shOtraCenaTXT = nullptr;
     QLabel *shBezPVN = nullptr, *shPVN = nullptr, *shKopa = nullptr, *shValutBezPVN = nullptr,
            *shValutArPVN = nullptr;
     QMenuBar* MainMenu = nullptr;
@@ -90,6 +101,33 @@ public:
     void btAgentsClick();
     void btSoferisClick();
     void NR_PAVADZExit();
+    // lines
+    enum class RindasStavoklis { Skata, Jauna, Labo };
+    RindasStavoklis RindasRezims = RindasStavoklis::Skata;
+    AtgrVecaRinda VecaRinda; // goods and quantity when the edit began
+    QString KastesEAN;
+    int RindasPrece = 0, RindasSertifikats = 0, RindasIsn = 0, RindasPvnReverss = 0;
+    void IestatitRinduPogas();
+    void BtNewPRClick();
+    void BtEditPRClick();
+    void EdArtikulsExit();
+    void Skaitsirkasts1Click();
+    void DAUDZUMSExit();
+    void BtSavePRClick();
+    void BtDeletePRClick();
+    void AizpilditNoZovade(int prece);
+    QStringList CenuValutas; // the currency of each suggested price, in the combo's order
+    void CenuIzveleChange();
+    void SertifiktuIMEIpievienoanasarakstaveid1Click();
+    // split tab
+    QCheckBox *chkArAtlikumu = nullptr, *chkLautAr0Atlik = nullptr;
+    ui::RadioGroup* SadalApstVisas = nullptr;
+    QLabel *shAtlikSumma = nullptr, *shAtlasSumma = nullptr;
+    QPushButton *btSadalit = nullptr, *btDzestSadal = nullptr;
+    void RaditSadalijumu();
+    void RaditAtlasitoSummu();
+    void btSadalitClick();
+    void btDzestSadalClick();
 
     // The colour of a list row (the grid draws it; tests read it).
     std::optional<QColor> GalvasKrasa(const db::DataSet& ds, int row) const;
@@ -109,6 +147,15 @@ protected:
 private:
     void veidotLogu();
     void veidotIzvelnes();
+    void veidotRinduPaneli(QVBoxLayout* lapa);
+    void veidotSadalijumu(QHBoxLayout* augsa, QVBoxLayout* kreisa, QVBoxLayout* laba);
+    std::unique_ptr<db::MemTable> m_klientaPZ;
+    void savienotRindas();
+    void rinduPanelisNoRindas();
+    AtgrRinda rindaNoPanela() const;
+    AtgrRindasGalva rindasGalva() const;
+    bool rindaRedige() const { return RindasRezims != RindasStavoklis::Skata; }
+    bool m_daudzumsKastes = false; // the typed quantity was already turned into units
     void lasitRegistru();
     void aizpilditStrukturvienibas(int klients);
     bool galvaRedige() const;

@@ -1,0 +1,99 @@
+// A 1,000-line return to the supplier entered through the line save (article lookup, price
+// suggestions, checks, stock movement, log row, totals kept by the database, one unit a line)
+// beside the bare SQL doing the same inserts, stock updates and log rows, in the same run.
+// bench_returns_lines [database]: a missing database is built and filled first; an existing one is reused.
+#include "../BenchDataModule.h"
+#include "common/stock/TekAtlikumi.h"
+#include "documents/atgriezsana/AtgrRindas.h"
+#include "platform/db/SaveScope.h"
+#include "platform/db/Sql.h"
+#include <QApplication>
+#include <cstdio>
+
+namespace {
+
+constexpr int brRindas = 1000, brPreces = 200;
+
+void piepildit(db::Connection& c) {
+    izpildit(c, QStringLiteral("INSERT INTO N_DEPART (ISN, GNOS) VALUES (101, 'Nod')"));
+    izpildit(c, QStringLiteral("INSERT INTO N_KLIENT (ISN, GNOS, PIEGADAT) VALUES (401, 'Alfa', 'T')"));
+    // each goods item came in from the supplier twice, at two prices
+    izpildit(c, QStringLiteral(
+                    "EXECUTE BLOCK AS DECLARE I INTEGER = 0; DECLARE P INTEGER; DECLARE H INTEGER; "
+                    "BEGIN WHILE (I < %1) DO BEGIN INSERT INTO N_KLPREC (GNOS, ARTIKULS, NODOKLIS, "
+                    "ISPRGRUPA) VALUES ('P' || :I, 'A' || :I, 21, 1) RETURNING ISN INTO :P; INSERT INTO "
+                    "O_PAVADZ (ISKLIENT, ISNODALA, DAT_SANEM, NELEGALIZ) VALUES (401, 101, '01.04.2024', "
+                    "'F') RETURNING ISN INTO :H; INSERT INTO O_PRECE (ISPAVADZ, ISPRECE, DAUDZUMS, CENA, "
+                    "VALUTA, VAL_KURSS) VALUES (:H, :P, 100, 1, 'EUR', 1); INSERT INTO O_PRECE "
+                    "(ISPAVADZ, ISPRECE, DAUDZUMS, CENA, VALUTA, VAL_KURSS) VALUES (:H, :P, 100, 1.2, "
+                    "'EUR', 1); I = I + 1; END END")
+                    .arg(brPreces));
+    for (const char* nr : {"SAVE", "BARE"})
+        izpildit(c, QStringLiteral("INSERT INTO O_ATGPAV (ISKLIENT, ISNODALA, DATUMS, NR_PAVADZ, FROM_WHAT, "
+                                   "NELEGALIZ) VALUES (401, 101, '02.05.2024', '%1', 1, 'F')")
+                        .arg(QLatin1String(nr)));
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    std::setvbuf(stdout, nullptr, _IOLBF, 0);
+    QApplication app(argc, argv);
+    try {
+        BenchDataModule dm(argc, argv, QStringLiteral("returns_lines.fdb"), piepildit);
+        db::Connection& c = dm.c();
+        PrarekinatTekAtlikumus();
+        const auto atgriezsana = [&](const char* nr) {
+            return db::scalar<int>(c, QStringLiteral("SELECT ISN FROM O_ATGPAV WHERE NR_PAVADZ = :N"),
+                                   {{"N", QString::fromLatin1(nr)}});
+        };
+        const AtgrRindasGalva g = AtgrRindasGalvaNo(c, atgriezsana("SAVE"));
+        const double saglabat = sekundes([&] {
+            for (int i = 0; i < brRindas; ++i) {
+                const AtgrArtikulaAtrasts a =
+                    AtgrMekletArtikulu(c, QStringLiteral("A%1").arg(i % brPreces), false);
+                AtgrRinda r;
+                r.prece = a.prece;
+                r.daudzums = 1;
+                AtgrAizpilditNoZovade(c, r, g);
+                const AtgrCenuPiedavajums p =
+                    AtgrPiedavatCenas(c, r.prece, g.klients, g.nodala, g.virziens, 0);
+                r.cenasTeksts = p.cenas.value(p.indekss);
+                r.valuta = p.valutas.value(p.indekss);
+                if (AtgrParbZovadeDatus(c, r, g).nr != 0) throw core::Error(QStringLiteral("check refused"));
+                AtgrSaglabatRindu(c, r, g, {}, QStringLiteral("BENCH"));
+            }
+        });
+        const int bare = atgriezsana("BARE");
+        const double sql = sekundes([&] {
+            for (int i = 0; i < brRindas; ++i) {
+                db::SaveScope save(c);
+                const int p =
+                    db::scalar<int>(c, QStringLiteral("SELECT FIRST 1 ISN FROM N_KLPREC WHERE ARTIKULS = :A"),
+                                    {{"A", QStringLiteral("A%1").arg(i % brPreces)}});
+                const int isn = int(db::insertReturning(
+                    c,
+                    QStringLiteral(
+                        "INSERT INTO O_ATGPRC (ISATGPAV, ISPRECE, DAUDZUMS, CENA, NODOKLIS, VALUTA, "
+                        "VAL_KURSS) VALUES (:H, :P, 1, 1.2, 21, 'EUR', 1) RETURNING ISN"),
+                    {{"H", bare}, {"P", p}}));
+                db::execProcedure(
+                    c, QStringLiteral("UPDATETEKATLIK"),
+                    {{"ISPRECE", p}, {"ISNODALA", 101}, {"DAUDZUMS", -1.0}, {"NELEGALIZ", "F"}, {"FLAG", 1}});
+                save.commit();
+                izpildit(c, QStringLiteral(
+                                "INSERT INTO O_OPERACIJAS (TAUSTINS, BAZE, ISN_BAZE, ISPRECE, PIEZIMES) "
+                                "VALUES ('J', 'O_ATGPRC', %1, %2, 'Artikuls=A')")
+                                .arg(isn)
+                                .arg(p));
+            }
+        });
+        std::printf("returns_lines: %d lines through the line save %.2f s, bare SQL %.2f s, ratio %.2f\n",
+                    brRindas, saglabat, sql, saglabat / sql);
+    } catch (const core::Error& e) {
+        std::fprintf(stderr, "%s\n", qPrintable(e.message()));
+        return 1;
+    }
+    return 0;
+}
