@@ -10,6 +10,7 @@
 #include "common/logi/TulkotLogu.h"
 #include "dialogs/AtlasesTaustini.h"
 #include "documents/parvietosana/ParvFiltrsForm.h"
+#include "documents/parvietosana/ParvMekletForm.h"
 #include "platform/core/Color.h"
 #include "platform/db/Query.h"
 #include "platform/registry/RegKey.h"
@@ -345,6 +346,7 @@ To_parpav::To_parpav(QWidget* owner) : ui::Form(owner, QStringLiteral("o_parpav"
     LietotajaNodalas = MainFormDati->LietotajaNodalas;
     ieladetIestatijumus();
     Filtrs = new To_parpavFiltrs(this);
+    Meklet = new To_parpavMeklet(this, &O_PARPAV);
     // the vehicles that are not inactive
     ISMASINA->addItem(QString(), 0);
     db::Query m(c, QStringLiteral("SELECT ISN, GNOS, VADITAJS, VALSTS_NR, UZNEMUMA_GNOS FROM N_MASINA WHERE "
@@ -402,7 +404,7 @@ void To_parpav::veidotIzvelnes() {
     poga(m_galvasRiki, "BtSave", QStringLiteral("&Saglabāt"), [this] { BtSaveClick(); });
     poga(m_galvasRiki, "BtInfo", QStringLiteral("Citas ziņas"));
     poga(m_galvasRiki, "BtFiltrs", QStringLiteral("Atlasīt"), [this] { BtFiltrsClick(); });
-    poga(m_galvasRiki, "BtMeklet", QStringLiteral("&Meklēt"));
+    poga(m_galvasRiki, "BtMeklet", QStringLiteral("&Meklēt"), [this] { BtMekletClick(); });
     poga(m_galvasRiki, "BtPrint", QStringLiteral("Drukā&t"));
     poga(m_galvasRiki, "btSablonaRekins", QStringLiteral("Šablona rēķins"));
     poga(m_galvasRiki, "BtClose", QStringLiteral("A&izvērt"), [this] { close(); });
@@ -777,4 +779,9 @@ void To_parpav::BtFiltrsClick() {
     const int isn = O_PARPAV.active() && O_PARPAV.row() >= 0 ? O_PARPAV.field(u"ISN").asInt() : 0;
     Filtrs->showModal(this);
     MakeO_PAVADZSQL(isn, false);
+}
+
+void To_parpav::BtMekletClick() {
+    Meklet->showModal(this);
+    grdO_PARPAV->setFocus();
 }

@@ -15,6 +15,7 @@ class QPushButton;
 class QTabWidget;
 class QToolBar;
 class To_parpavFiltrs;
+class To_parpavMeklet;
 namespace ui {
 class Actions;
 class Grid;
@@ -42,6 +43,7 @@ public:
     void BtNodalaNoClick();
     void BtNodalaUzClick();
     void BtFiltrsClick();
+    void BtMekletClick();
     void ZovadeShow();
     void BtNewPRClick();
     void BtEditPRClick();
@@ -81,6 +83,7 @@ public:
     QLabel *shBezPVN = nullptr, *shPVN = nullptr, *shKopa = nullptr, *shPardBezPVN = nullptr,
            *shPardArPVN = nullptr;
     To_parpavFiltrs* Filtrs = nullptr;
+    To_parpavMeklet* Meklet = nullptr;
 
 protected:
     void created() override;

@@ -1,5 +1,6 @@
 #pragma once
 #include "common/numbering/PavadzimjuNumuri.h"
+#include "platform/db/DataSet.h"
 #include "platform/db/Value.h"
 #include <QDate>
 #include <QString>
@@ -158,3 +159,11 @@ ParvArtikulaAtrasts ParvMekletArtikulu(const QString& teksts, bool tikai1Artikul
 // transfer); empty when they may.
 QString ParvGalvuDzestNedrikst(int isn);
 QString ParvRindasDzestNedrikst(const ParvRindasGalva& g);
+
+// ---- search in the list
+
+enum class ParvMeklesana { Datums = 0, Numurs = 1, NodalaNo = 2, NodalaUz = 3 };
+// Moves the register's list (opened when closed) to its first row, in the list's order, that has the
+// date (text dd.mm.yyyy), a number beginning with the text in any letter case, or the department.
+// False and no move when none has; a text that is no date throws.
+bool ParvMekletSaraksta(db::DataSet& saraksts, ParvMeklesana veids, const QString& teksts, int nodala);
