@@ -4,11 +4,14 @@
 #include "platform/core/NumberFormat.h"
 #include "platform/db/Sql.h"
 #include "platform/ui/Grid.h"
+#include <QAbstractButton>
+#include <QApplication>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTabWidget>
 #include <QTest>
+#include <tuple>
 
 namespace {
 
@@ -16,6 +19,14 @@ double pcAtlikums(db::Connection& c, int prece, int nodala) {
     return db::scalar<double>(
         c, QStringLiteral("SELECT SUM(ATLIKUMS) FROM O_TEKATLIK WHERE ISPRECE=:P AND ISNODALA=:N"),
         {{"P", prece}, {"N", nodala}}, 0.0);
+}
+
+// A radio button is clicked on its indicator: the middle of a wide one lies beyond its click area.
+void izvelet(testlib::Window& d, const QString& teksts) {
+    QAbstractButton* b = d.button(teksts);
+    ASSERT_TRUE(b) << teksts.toStdString();
+    QTest::mouseClick(b, Qt::LeftButton, {}, QPoint(6, b->height() / 2));
+    QApplication::processEvents();
 }
 
 } // namespace
@@ -452,4 +463,76 @@ TEST_F(KlerkaDiena, TransferPurchasePricesHidden) {
         EXPECT_EQ(redzama(r->grdO_PARPRC, "IEP_SUM_BEZ"), x.cena) << x.nosaukums;
         EXPECT_EQ(r->shBezPVN->isVisible(), x.cena) << x.nosaukums;
     }
+}
+
+// The search moves the list to the first transfer in its order with the number, the receiving
+// department or the date; a miss says so and leaves the list; the picked department stays.
+TEST_F(KlerkaDiena, TransferSearch) {
+    for (const auto& [nr, d, uz] : {std::tuple{"PV1", "2026-01-02", 3}, std::tuple{"PV12", "2026-01-03", 2},
+                                    std::tuple{"Z9", "2026-01-01", 3}}) {
+        db::Query q(c(), QStringLiteral("INSERT INTO O_PARPAV (NR_PAVADZ, DATUMS, ISNODALANO, ISNODALAUZ, "
+                                        "NELEGALIZ) VALUES (:N, :D, :A, :B, 'F')"));
+        q.setParam(u"N", QString::fromLatin1(nr));
+        q.setParam(u"D", QDate::fromString(QLatin1String(d), Qt::ISODate));
+        q.setParam(u"A", uz == 3 ? 2 : 3);
+        q.setParam(u"B", uz);
+        q.exec();
+    }
+    c().shared().commitRetaining();
+    auto* r = Atvert<To_parpav>({QStringLiteral("Dati"), QStringLiteral("Pārvietošana")});
+    ASSERT_TRUE(r);
+    testlib::Window w = klerks.on(r);
+    const auto numurs = [&] { return r->O_PARPAV.field(u"NR_PAVADZ").asString(); };
+    const int sakuma = w.rows(QStringLiteral("grdO_PARPAV"));
+    ASSERT_GE(sakuma, 3);
+
+    klerks.inDialog([](testlib::Window& d) {
+        EXPECT_EQ(testlib::clippedTexts(d.widget()), QStringList());
+        // only the chosen kind's input works
+        EXPECT_TRUE(d.field(QStringLiteral("MeklDatSanem"))->isEnabled());
+        EXPECT_FALSE(d.field(QStringLiteral("MeklNrPavadz"))->isEnabled());
+        EXPECT_FALSE(d.button(QStringLiteral("btNodalaUZ"))->isEnabled());
+        izvelet(d, QStringLiteral("Numura"));
+        EXPECT_FALSE(d.field(QStringLiteral("MeklDatSanem"))->isEnabled());
+        d.type(QStringLiteral("MeklNrPavadz"), QStringLiteral("pv1"));
+        d.press(QStringLiteral("btMeklet"));
+    });
+    w.press(QStringLiteral("Meklēt"));
+    EXPECT_EQ(numurs(), QStringLiteral("PV12"));
+    EXPECT_EQ(klerks.shown(), QStringList());
+
+    klerks.inDialog([](testlib::Window& d) {
+        EXPECT_EQ(d.text(QStringLiteral("MeklNrPavadz")), QStringLiteral("pv1"));
+        d.type(QStringLiteral("MeklNrPavadz"), QStringLiteral("NAV"));
+        d.press(QStringLiteral("btMeklet"));
+    });
+    w.press(QStringLiteral("Meklēt"));
+    EXPECT_EQ(klerks.shown(), QStringList{QStringLiteral("Nav atrasts !!!")});
+    EXPECT_EQ(numurs(), QStringLiteral("PV12"));
+    klerks.clearShown();
+
+    klerks.inDialog([this](testlib::Window& d) {
+        izvelet(d, QStringLiteral("Nodaļas UZ"));
+        klerks.pick(QStringLiteral("Veikals Centrs"));
+        d.press(QStringLiteral("btNodalaUZ"));
+        EXPECT_EQ(d.text(QStringLiteral("shNodalaUZ")), QStringLiteral("Veikals Centrs"));
+        d.press(QStringLiteral("btMeklet"));
+    });
+    w.press(QStringLiteral("Meklēt"));
+    EXPECT_EQ(r->O_PARPAV.field(u"ISNODALAUZ").asInt(), 3);
+
+    // a date that is no date keeps the window open; the department picked stays for the next use
+    klerks.inDialog([this](testlib::Window& d) {
+        EXPECT_EQ(d.text(QStringLiteral("shNodalaUZ")), QStringLiteral("Veikals Centrs"));
+        izvelet(d, QStringLiteral("Pavadzīmes datuma"));
+        d.type(QStringLiteral("MeklDatSanem"), QStringLiteral("31022026"));
+        d.press(QStringLiteral("btMeklet"));
+        EXPECT_TRUE(d.widget()->isVisible());
+        EXPECT_EQ(klerks.shown().size(), 1);
+        d.type(QStringLiteral("MeklDatSanem"), QStringLiteral("01012026"));
+        d.press(QStringLiteral("btMeklet"));
+    });
+    w.press(QStringLiteral("Meklēt"));
+    EXPECT_EQ(numurs(), QStringLiteral("Z9"));
+    EXPECT_EQ(w.rows(QStringLiteral("grdO_PARPAV")), sakuma);
 }
