@@ -167,3 +167,28 @@ enum class ParvMeklesana { Datums = 0, Numurs = 1, NodalaNo = 2, NodalaUz = 3 };
 // date (text dd.mm.yyyy), a number beginning with the text in any letter case, or the department.
 // False and no move when none has; a text that is no date throws.
 bool ParvMekletSaraksta(db::DataSet& saraksts, ParvMeklesana veids, const QString& teksts, int nodala);
+
+// ---- selling a whole transfer
+
+struct ParvPardosana {
+    int Parvietosana = 0, Klients = 0;
+    // 0 the typed number (Numurs1), 1 the transfer's number, 2 the sales register's number (Numurs2),
+    // 3 and 4 the receiving department's first or second counter
+    int NumuraAvots = 0;
+    QString Numurs1, Numurs2, Serija;
+    // 0 the transfer's sale price, 1 its purchase price, 2.. the price numbers from 1 (in the
+    // special-price mode 2 is the special price)
+    int CenasIzvele = 0;
+    bool SpecCenuRezims = false; // N_ISI2.PARDCENASAR = 1
+    bool SertAtlikums = false;   // N_ISI2.ISISERTARATLIK
+    QDate Sodien = QDate::currentDate();
+};
+struct ParvPardosanasIznakums {
+    int Pavadzime = 0; // the sales waybill, 0 when nothing was written
+    QString Zinojums;  // why not; empty after a failure the writer has reported itself
+    QStringList Mazak; // lines sold short of their quantity or skipped for stock
+};
+// Sells what the transfer brought into its receiving department to the client on one sales waybill
+// dated today, and links and locks the transfer: one unit with the department counter and stock, so
+// a failure leaves transfer, counter and stock as they were.
+ParvPardosanasIznakums ParvIzrakstitVisu(const ParvPardosana& p);
