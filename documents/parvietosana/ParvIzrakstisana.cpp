@@ -207,3 +207,10 @@ ParvPardosanasIznakums ParvIzrakstitVisu(const ParvPardosana& p) {
     }
     return iz;
 }
+
+int ParvLasitPavout(int isn) {
+    db::Query q(GalvenaisSavienojums(), QStringLiteral("SELECT ISPAVOUT FROM O_PARPAV WHERE ISN = :ISN"));
+    q.setParam(u"ISN", isn);
+    q.open();
+    return q.eof() ? 0 : q.field(0).asInt();
+}

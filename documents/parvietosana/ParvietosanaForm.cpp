@@ -9,6 +9,7 @@
 #include "common/logi/Izskats.h"
 #include "common/logi/TulkotLogu.h"
 #include "dialogs/AtlasesTaustini.h"
+#include "documents/parvietosana/IzrakstitVisuForm.h"
 #include "documents/parvietosana/ParvFiltrsForm.h"
 #include "documents/parvietosana/ParvMekletForm.h"
 #include "platform/core/Color.h"
@@ -437,7 +438,8 @@ void To_parpav::veidotIzvelnes() {
         QKeySequence(QStringLiteral("Ctrl+Q")));
     ieraksts(op, "Pavadzmjukopanauzdisketes1", "Pavadzīmju kopēšana uz disketes");
     ieraksts(op, "SanemtNoXLSX1", "Saņemt no PAVADZIMES.XLSX faila");
-    ieraksts(op, "IzrakstitVisu1", "Izrakstīt (pārdot) visu pavadzīmi");
+    ieraksts(op, "IzrakstitVisu1", "Izrakstīt (pārdot) visu pavadzīmi",
+             [this] { PrdotIzraksttvisupavadzmi1Click(); });
     ieraksts(op, "PardCenasUzIepCenam1", "Pavadzīmes pārdošanas cenas pārtaisīt uz iepirkuma cenām", {},
              QKeySequence(QStringLiteral("Ctrl+I")));
     ieraksts(op, "ParrekinatIepCenas1", "Pārrēķināt iepirkuma cenas šai pavadzīmei");
@@ -633,6 +635,7 @@ void To_parpav::AtjaunotGalvasPogas() {
         iesl("BtDelete", TiesDzest && ir && !nosutita);
         iesl("BtSave", false);
     }
+    iesl("IzrakstitVisu1", TiesLabot && ir && !ievada);
     for (QWidget* w : {findChild<QWidget*>(QStringLiteral("BtNodalaNo")),
                        findChild<QWidget*>(QStringLiteral("BtNodalaUz"))})
         w->setEnabled(ievada);
@@ -784,4 +787,19 @@ void To_parpav::BtFiltrsClick() {
 void To_parpav::BtMekletClick() {
     Meklet->showModal(this);
     grdO_PARPAV->setFocus();
+}
+
+void To_parpav::PrdotIzraksttvisupavadzmi1Click() {
+    // the menu item is grey without the right; a shortcut or a stale state still meets this check
+    if (!TiesLabot || !O_PARPAV.active() || O_PARPAV.row() < 0 || m_galva != Stavoklis::Skatit) return;
+    const int isn = O_PARPAV.field(u"ISN").asInt();
+    if (ParvLasitPavout(isn) >= 1) {
+        ui::msg().show(pTl("o_parpav", "ParvIzrVisu", "Visa pavadzīme jau ir izrakstīta !!!"));
+        return;
+    }
+    if (!IzrakstitVisu) IzrakstitVisu = new TIzrakstitVisu(this);
+    IzrakstitVisu->Sagatavot(isn);
+    IzrakstitVisu->showModal(this);
+    MakeO_PAVADZSQL(isn, false);
+    AtjaunotGalvasPogas();
 }

@@ -16,6 +16,7 @@ class QTabWidget;
 class QToolBar;
 class To_parpavFiltrs;
 class To_parpavMeklet;
+class TIzrakstitVisu;
 namespace ui {
 class Actions;
 class Grid;
@@ -44,6 +45,7 @@ public:
     void BtNodalaUzClick();
     void BtFiltrsClick();
     void BtMekletClick();
+    void PrdotIzraksttvisupavadzmi1Click();
     void ZovadeShow();
     void BtNewPRClick();
     void BtEditPRClick();
@@ -84,6 +86,7 @@ public:
            *shPardArPVN = nullptr;
     To_parpavFiltrs* Filtrs = nullptr;
     To_parpavMeklet* Meklet = nullptr;
+    TIzrakstitVisu* IzrakstitVisu = nullptr;
 
 protected:
     void created() override;

@@ -192,3 +192,5 @@ struct ParvPardosanasIznakums {
 // dated today, and links and locks the transfer: one unit with the department counter and stock, so
 // a failure leaves transfer, counter and stock as they were.
 ParvPardosanasIznakums ParvIzrakstitVisu(const ParvPardosana& p);
+// The sales waybill the transfer was sold on, 0 when not sold.
+int ParvLasitPavout(int isn);

@@ -536,3 +536,60 @@ TEST_F(KlerkaDiena, TransferSearch) {
     EXPECT_EQ(numurs(), QStringLiteral("Z9"));
     EXPECT_EQ(w.rows(QStringLiteral("grdO_PARPAV")), sakuma);
 }
+
+// Selling a whole transfer: the buyer asked for, the transfer's own number, the sale written from the
+// receiving shop and the transfer linked; a second sale is refused; a viewer has the command grey.
+TEST_F(KlerkaDiena, TransferSoldWhole) {
+    const int t = int(db::insertReturning(
+        c(),
+        QStringLiteral("INSERT INTO O_PARPAV (NR_PAVADZ, DATUMS, ISNODALANO, ISNODALAUZ, NELEGALIZ) VALUES "
+                       "('PV77', CAST('NOW' AS TIMESTAMP), 2, 3, 'F') RETURNING ISN")));
+    db::Query l(
+        c(), QStringLiteral("INSERT INTO O_PARPRC (ISPARVPAV, ISPRECE, DAUDZUMS, CENA, PARD_CENA, NODOKLIS) "
+                            "VALUES (:T, 6, 2, 1.2, 1.5, 12)"));
+    l.setParam(u"T", t);
+    l.exec();
+    c().shared().commitRetaining();
+    PrarekinatTekAtlikumus();
+    c().shared().commitRetaining();
+    const double veikala = pcAtlikums(c(), 6, 3);
+    ASSERT_GE(veikala, 2);
+    auto* r = Atvert<To_parpav>({QStringLiteral("Dati"), QStringLiteral("Pārvietošana")});
+    ASSERT_TRUE(r);
+    testlib::Window w = klerks.on(r);
+    const int rinda = w.findRow(QStringLiteral("PV77"), QStringLiteral("grdO_PARPAV"));
+    ASSERT_GE(rinda, 0);
+    w.clickRow(rinda, QStringLiteral("grdO_PARPAV"));
+    QAction* pardot = r->Darbiba(QStringLiteral("IzrakstitVisu1"));
+    ASSERT_TRUE(pardot);
+    ASSERT_TRUE(pardot->isEnabled());
+
+    klerks.inDialog([this](testlib::Window& d) {
+        EXPECT_EQ(testlib::clippedTexts(d.widget()), QStringList());
+        d.press(QStringLiteral("btIzrakstit"));
+        EXPECT_EQ(klerks.shown(), QStringList{QStringLiteral("Nav izvēlēts klients !!!")});
+        d.select(QStringLiteral("cmbKlienti"), QStringLiteral("SIA Skola Plus"));
+        izvelet(d, QStringLiteral("Ņemt numuru no pārvietošanas"));
+        d.press(QStringLiteral("btIzrakstit"));
+    });
+    pardot->trigger();
+    klerks.clearShown();
+    EXPECT_EQ(db::scalar<QString>(c(),
+                                  "SELECT NR_PAVADZ || '|' || ISKLIENT || '|' || ISNODALA FROM O_PAVOUT P "
+                                  "JOIN O_PARPAV T ON T.ISPAVOUT = P.ISN WHERE T.NR_PAVADZ = 'PV77'"),
+              QStringLiteral("PV77|6|3"));
+    EXPECT_DOUBLE_EQ(pcAtlikums(c(), 6, 3), veikala - 2);
+    EXPECT_EQ(r->O_PARPAV.field(u"NR_PAVADZ").asString(), QStringLiteral("PV77"));
+    EXPECT_EQ(r->O_PARPAV.field(u"PZ_BLOK").asString(), QStringLiteral("T"));
+
+    pardot->trigger();
+    EXPECT_EQ(klerks.shown(), QStringList{QStringLiteral("Visa pavadzīme jau ir izrakstīta !!!")});
+    r->close();
+    delete r;
+
+    Galvenais(QStringLiteral("SKATITAJS"), QStringLiteral("13_TFFF"));
+    auto* s = Atvert<To_parpav>({QStringLiteral("Dati"), QStringLiteral("Pārvietošana")});
+    ASSERT_TRUE(s);
+    EXPECT_FALSE(s->Darbiba(QStringLiteral("IzrakstitVisu1"))->isEnabled());
+    delete s;
+}
