@@ -55,12 +55,28 @@ int ParvSkaititajsPecSaglabasanas(const QString& numurs, int skaititajs);
 
 // ---- header checks and save
 
+// What the other-information window edits of a header; saved with it.
+struct ParvCitasZinas {
+    bool QuivoExport = false, AlkPz = false, PzBlok = false, D365Gatavs = false, Via3lGatavs = false;
+    bool IzrakstitaVisa = false; // ISPAVOUT > 0: unticked, the save drops the link to the sale
+    int RekvizitiFrom = 1;
+    QString PasutNr, Komentars, NorakstKomis;
+    QString PrecDeb, PrecKred, PrpvnDeb, PrpvnKred, IepD, IepK, IeppvnD, IeppvnK;
+};
+ParvCitasZinas ParvLasitCitasZinas(int isn);
+// The write-off commissions of the setting text: one a line, "name|member|member|" and a line feed.
+QStringList ParvKomisijas(const QString& teksts);
+// The members of the named commission, one a line; none when it is not there or its line has no
+// line feed.
+QStringList ParvKomisijasLocekli(const QString& teksts, const QString& nosaukums);
+
 struct ParvGalva {
     int Isn = 0; // 0: a new transfer
     QDate Datums, DatPiegade;
     QString Numurs, Serija, DarijumaVeids, Nelegaliz = QStringLiteral("F");
     int NodalaNo = 0, NodalaUz = 0, Masina = 0, RekvizitiFrom = 1;
     bool Blokets = false;
+    std::optional<ParvCitasZinas> Citas; // written when set
 };
 // Reads a saved header; Isn 0 when there is none.
 ParvGalva ParvLasitGalvu(int isn);
