@@ -10,6 +10,7 @@
 #include "common/logi/TulkotLogu.h"
 #include "dialogs/AtlasesTaustini.h"
 #include "documents/parvietosana/IzrakstitVisuForm.h"
+#include "documents/parvietosana/ParvCitasZinasForm.h"
 #include "documents/parvietosana/ParvFiltrsForm.h"
 #include "documents/parvietosana/ParvMekletForm.h"
 #include "platform/core/Color.h"
@@ -348,6 +349,7 @@ To_parpav::To_parpav(QWidget* owner) : ui::Form(owner, QStringLiteral("o_parpav"
     ieladetIestatijumus();
     Filtrs = new To_parpavFiltrs(this);
     Meklet = new To_parpavMeklet(this, &O_PARPAV);
+    CitasZinas = new To_parpavCitasZinas(this);
     // the vehicles that are not inactive
     ISMASINA->addItem(QString(), 0);
     db::Query m(c, QStringLiteral("SELECT ISN, GNOS, VADITAJS, VALSTS_NR, UZNEMUMA_GNOS FROM N_MASINA WHERE "
@@ -403,7 +405,7 @@ void To_parpav::veidotIzvelnes() {
     poga(m_galvasRiki, "BtEdit", QStringLiteral("&Labot"), [this] { BtEditClick(); });
     poga(m_galvasRiki, "BtDelete", QStringLiteral("&Dzēst"), [this] { BtDeleteClick(); });
     poga(m_galvasRiki, "BtSave", QStringLiteral("&Saglabāt"), [this] { BtSaveClick(); });
-    poga(m_galvasRiki, "BtInfo", QStringLiteral("Citas ziņas"));
+    poga(m_galvasRiki, "BtInfo", QStringLiteral("Citas ziņas"), [this] { BtInfoClick(); });
     poga(m_galvasRiki, "BtFiltrs", QStringLiteral("Atlasīt"), [this] { BtFiltrsClick(); });
     poga(m_galvasRiki, "BtMeklet", QStringLiteral("&Meklēt"), [this] { BtMekletClick(); });
     poga(m_galvasRiki, "BtPrint", QStringLiteral("Drukā&t"));
@@ -636,6 +638,7 @@ void To_parpav::AtjaunotGalvasPogas() {
         iesl("BtSave", false);
     }
     iesl("IzrakstitVisu1", TiesLabot && ir && !ievada);
+    iesl("BtInfo", ir || ievada);
     for (QWidget* w : {findChild<QWidget*>(QStringLiteral("BtNodalaNo")),
                        findChild<QWidget*>(QStringLiteral("BtNodalaUz"))})
         w->setEnabled(ievada);
@@ -802,4 +805,31 @@ void To_parpav::PrdotIzraksttvisupavadzmi1Click() {
     IzrakstitVisu->showModal(this);
     MakeO_PAVADZSQL(isn, false);
     AtjaunotGalvasPogas();
+}
+
+void To_parpav::BtInfoClick() {
+    const bool labo = m_galva != Stavoklis::Skatit;
+    const bool ir = O_PARPAV.active() && O_PARPAV.row() >= 0;
+    if (!labo && !ir) return;
+    ParvCitasZinas z;
+    QString nelegaliz;
+    if (labo) {
+        if (!m_labojama.Citas) {
+            ParvCitasZinas jauna;
+            jauna.RekvizitiFrom = m_labojama.RekvizitiFrom;
+            m_labojama.Citas = m_labojama.Isn > 0 ? ParvLasitCitasZinas(m_labojama.Isn) : jauna;
+        }
+        z = *m_labojama.Citas;
+        nelegaliz = m_labojama.Nelegaliz;
+    } else {
+        // browsing: shown only, nothing taken back
+        z = ParvLasitCitasZinas(O_PARPAV.field(u"ISN").asInt());
+        nelegaliz = O_PARPAV.field(u"NELEGALIZ").asString();
+    }
+    CitasZinas->Ielikt(z, nelegaliz, labo, MainFormDati->LAUTATBL, !MainFormDati->DRIKST_BLACK);
+    CitasZinas->showModal(this);
+    if (!labo) return;
+    m_labojama.Citas = CitasZinas->Nolasit();
+    m_labojama.Nelegaliz = CitasZinas->Nelegaliz();
+    m_labojama.Blokets = m_labojama.Citas->PzBlok;
 }

@@ -17,6 +17,7 @@ class QToolBar;
 class To_parpavFiltrs;
 class To_parpavMeklet;
 class TIzrakstitVisu;
+class To_parpavCitasZinas;
 namespace ui {
 class Actions;
 class Grid;
@@ -45,6 +46,7 @@ public:
     void BtNodalaUzClick();
     void BtFiltrsClick();
     void BtMekletClick();
+    void BtInfoClick();
     void PrdotIzraksttvisupavadzmi1Click();
     void ZovadeShow();
     void BtNewPRClick();
@@ -87,6 +89,7 @@ public:
     To_parpavFiltrs* Filtrs = nullptr;
     To_parpavMeklet* Meklet = nullptr;
     TIzrakstitVisu* IzrakstitVisu = nullptr;
+    To_parpavCitasZinas* CitasZinas = nullptr;
 
 protected:
     void created() override;

@@ -593,3 +593,50 @@ TEST_F(KlerkaDiena, TransferSoldWhole) {
     EXPECT_FALSE(s->Darbiba(QStringLiteral("IzrakstitVisu1"))->isEnabled());
     delete s;
 }
+
+// The other information: while browsing it only shows; while editing, unticking the sold box, a
+// commission and a comment are saved with the header.
+TEST_F(KlerkaDiena, TransferOtherInformation) {
+    const int t = int(db::insertReturning(
+        c(), QStringLiteral(
+                 "INSERT INTO O_PARPAV (NR_PAVADZ, DATUMS, ISNODALANO, ISNODALAUZ, NELEGALIZ, ISPAVOUT) "
+                 "VALUES ('PV88', CAST('NOW' AS TIMESTAMP), 2, 3, 'F', 1) RETURNING ISN")));
+    db::Query k(c(), QStringLiteral("UPDATE N_ISI SET ISINORAKTSASTAVS = :K"));
+    k.setParam(u"K", QStringLiteral("Komisija A|Vadītājs|Grāmatvede\nKomisija B|Pārzinis\n"));
+    k.exec();
+    c().shared().commitRetaining();
+    auto* r = Atvert<To_parpav>({QStringLiteral("Dati"), QStringLiteral("Pārvietošana")});
+    ASSERT_TRUE(r);
+    testlib::Window w = klerks.on(r);
+    w.clickRow(w.findRow(QStringLiteral("PV88"), QStringLiteral("grdO_PARPAV")),
+               QStringLiteral("grdO_PARPAV"));
+    klerks.inDialog([](testlib::Window& d) {
+        EXPECT_EQ(testlib::clippedTexts(d.widget()), QStringList());
+        EXPECT_TRUE(qobject_cast<QAbstractButton*>(d.field(QStringLiteral("chkIzrVisaPZ")))->isChecked());
+        EXPECT_FALSE(d.field(QStringLiteral("chkIzrVisaPZ"))->isEnabled());
+        d.press(QStringLiteral("btCloce"));
+    });
+    w.press(QStringLiteral("Citas ziņas"));
+
+    w.press(QStringLiteral("BtEdit"));
+    klerks.inDialog([](testlib::Window& d) {
+        // the lock only for a user allowed to unlock
+        EXPECT_EQ(d.field(QStringLiteral("PZ_BLOK"))->isEnabled(), MainFormDati->LAUTATBL);
+        d.tick(QStringLiteral("Izrakstīta visa pavadzīme"), false);
+        d.select(QStringLiteral("cmbNorakstKomis"), QStringLiteral("Komisija B"));
+        d.select(QStringLiteral("cmbNorakstKomis"), QStringLiteral("Komisija A"));
+        d.type(QStringLiteral("KOMENTARS"), QStringLiteral("Piezime"));
+        d.press(QStringLiteral("btCloce"));
+    });
+    w.press(QStringLiteral("Citas ziņas"));
+    EXPECT_EQ(db::scalar<int>(c(), "SELECT ISPAVOUT FROM O_PARPAV WHERE NR_PAVADZ = 'PV88'"), 1);
+    w.press(QStringLiteral("BtSave"));
+    EXPECT_EQ(klerks.shown(), QStringList());
+    db::Query q(c(),
+                QStringLiteral("SELECT ISPAVOUT, KOMENTARS, NORAKST_KOMIS FROM O_PARPAV WHERE ISN = :T"));
+    q.setParam(u"T", t);
+    q.open();
+    EXPECT_EQ(q.field(0).asInt(), 0);
+    EXPECT_EQ(q.field(1).asString(), QStringLiteral("Piezime"));
+    EXPECT_EQ(q.field(2).asString(), QStringLiteral("Vadītājs\nGrāmatvede"));
+}
