@@ -8,6 +8,7 @@
 #include "common/stock/Atlikumi.h"
 #include "common/stock/Cenas.h"
 #include "dialogs/ZovadeIzveleForm.h"
+#include "documents/parvietosana/ParvSertifForm.h"
 #include "documents/parvietosana/ParvietosanaForm.h"
 #include "platform/core/NumberFormat.h"
 #include "platform/db/Query.h"
@@ -105,6 +106,7 @@ void To_parpav::AtjaunotPrecuPogas() {
     iesl("BtEditPR", !ievada && TiesLabot && irGalva && irRinda && !nosutita);
     iesl("BtDeletePR", !ievada && TiesDzest && irGalva && irRinda && !nosutita);
     iesl("BtSavePR", ievada);
+    iesl("BtSertifikati", ievada || (irGalva && irRinda));
     for (QWidget* w : std::initializer_list<QWidget*>{EdArtikuls, shZovadeNosaukums, DAUDZUMS, CENA,
                                                       CenuIzvele, shAtlaide, DERIGSLIDZ, PRECKOMENT,
                                                       findChild<QWidget*>(QStringLiteral("PrIzvele"))})
@@ -376,4 +378,18 @@ void To_parpav::BtDeletePRClick() {
     }
     AtjaunotPrecuPogas();
     RaditSummas();
+}
+
+void To_parpav::BtSertifikatiClick() {
+    const bool labo = m_rinda != Stavoklis::Skatit;
+    int prece = m_rindasDati.Prece, sertifikats = m_rindasDati.Sertifikats;
+    if (!labo) {
+        if (!O_PARPRC.active() || O_PARPRC.row() < 0) return;
+        prece = O_PARPRC.field(u"ISPRECE").asInt();
+        sertifikats = O_PARPRC.field(u"ISSERTIF").asInt();
+    }
+    const ParvRindasGalva g = ParvRinduGalva(PrecuLapasPavadzime);
+    Sertif->Sagatavot(prece, sertifikats, g.NodalaNo, g.Datums, labo);
+    Sertif->showModal(this);
+    if (labo) m_rindasDati.Sertifikats = Sertif->Sertifikats;
 }

@@ -13,6 +13,7 @@
 #include "documents/parvietosana/ParvCitasZinasForm.h"
 #include "documents/parvietosana/ParvFiltrsForm.h"
 #include "documents/parvietosana/ParvMekletForm.h"
+#include "documents/parvietosana/ParvSertifForm.h"
 #include "platform/core/Color.h"
 #include "platform/db/Query.h"
 #include "platform/registry/RegKey.h"
@@ -350,6 +351,7 @@ To_parpav::To_parpav(QWidget* owner) : ui::Form(owner, QStringLiteral("o_parpav"
     Filtrs = new To_parpavFiltrs(this);
     Meklet = new To_parpavMeklet(this, &O_PARPAV);
     CitasZinas = new To_parpavCitasZinas(this);
+    Sertif = new To_parpavSertif(this);
     // the vehicles that are not inactive
     ISMASINA->addItem(QString(), 0);
     db::Query m(c, QStringLiteral("SELECT ISN, GNOS, VADITAJS, VALSTS_NR, UZNEMUMA_GNOS FROM N_MASINA WHERE "
@@ -416,7 +418,7 @@ void To_parpav::veidotIzvelnes() {
     poga(m_rinduRiki, "BtEditPR", QStringLiteral("La&bot"), [this] { BtEditPRClick(); });
     poga(m_rinduRiki, "BtDeletePR", QStringLiteral("D&zēst"), [this] { BtDeletePRClick(); });
     poga(m_rinduRiki, "BtSavePR", QStringLiteral("&Saglabāt"), [this] { BtSavePRClick(); });
-    poga(m_rinduRiki, "BtSertifikati", QStringLiteral("Sertifi&kāti"));
+    poga(m_rinduRiki, "BtSertifikati", QStringLiteral("Sertifi&kāti"), [this] { BtSertifikatiClick(); });
 
     const auto ieraksts = [&](QWidget* m, const char* vards, const char* teksts, std::function<void()> f = {},
                               const QKeySequence& k = {}) {

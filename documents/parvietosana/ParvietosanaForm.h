@@ -18,6 +18,7 @@ class To_parpavFiltrs;
 class To_parpavMeklet;
 class TIzrakstitVisu;
 class To_parpavCitasZinas;
+class To_parpavSertif;
 namespace ui {
 class Actions;
 class Grid;
@@ -47,6 +48,7 @@ public:
     void BtFiltrsClick();
     void BtMekletClick();
     void BtInfoClick();
+    void BtSertifikatiClick();
     void PrdotIzraksttvisupavadzmi1Click();
     void ZovadeShow();
     void BtNewPRClick();
@@ -90,6 +92,7 @@ public:
     To_parpavMeklet* Meklet = nullptr;
     TIzrakstitVisu* IzrakstitVisu = nullptr;
     To_parpavCitasZinas* CitasZinas = nullptr;
+    To_parpavSertif* Sertif = nullptr;
 
 protected:
     void created() override;
