@@ -6,6 +6,7 @@
 #include "platform/ui/Grid.h"
 #include <QAbstractButton>
 #include <QApplication>
+#include <QComboBox>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -639,4 +640,61 @@ TEST_F(KlerkaDiena, TransferOtherInformation) {
     EXPECT_EQ(q.field(0).asInt(), 0);
     EXPECT_EQ(q.field(1).asString(), QStringLiteral("Piezime"));
     EXPECT_EQ(q.field(2).asString(), QStringLiteral("Vadītājs\nGrāmatvede"));
+}
+
+// A line's certificate chosen from those the sending shop holds, kept when the line is saved; while
+// the line is only browsed the window shows and changes nothing.
+TEST_F(KlerkaDiena, TransferLineCertificate) {
+    db::Query n(c(), QStringLiteral("INSERT INTO N_SERTIF (ISN, GNOS) VALUES (50, 'IMEI-1')"));
+    n.exec();
+    const int sanemta = int(db::insertReturning(
+        c(), QStringLiteral("INSERT INTO O_PAVADZ (ISNODALA, DAT_SANEM, NELEGALIZ) VALUES (2, CAST('NOW' AS "
+                            "TIMESTAMP) - 3, 'F') RETURNING ISN")));
+    db::Query s(c(),
+                QStringLiteral("INSERT INTO O_PRECE (ISPAVADZ, ISPRECE, DAUDZUMS, CENA, ATLAIDE, NODOKLIS, "
+                               "ISSERTIF) VALUES (:S, 6, 3, 1, 0, 12, 50)"));
+    s.setParam(u"S", sanemta);
+    s.exec();
+    const int t = int(db::insertReturning(
+        c(),
+        QStringLiteral("INSERT INTO O_PARPAV (NR_PAVADZ, DATUMS, ISNODALANO, ISNODALAUZ, NELEGALIZ) VALUES "
+                       "('PV99', CAST('NOW' AS TIMESTAMP), 2, 3, 'F') RETURNING ISN")));
+    db::Query l(
+        c(), QStringLiteral("INSERT INTO O_PARPRC (ISPARVPAV, ISPRECE, DAUDZUMS, CENA, PARD_CENA, NODOKLIS, "
+                            "ISSERTIF) VALUES (:T, 6, 1, 1, 1.5, 12, 1)"));
+    l.setParam(u"T", t);
+    l.exec();
+    c().shared().commitRetaining();
+    PrarekinatTekAtlikumus();
+    c().shared().commitRetaining();
+    auto* r = Atvert<To_parpav>({QStringLiteral("Dati"), QStringLiteral("Pārvietošana")});
+    ASSERT_TRUE(r);
+    testlib::Window w = klerks.on(r);
+    w.clickRow(w.findRow(QStringLiteral("PV99"), QStringLiteral("grdO_PARPAV")),
+               QStringLiteral("grdO_PARPAV"));
+    r->Pavadzimes->setCurrentIndex(1);
+    QApplication::processEvents();
+    w.clickRow(0, QStringLiteral("grdO_PARPRC"));
+    klerks.inDialog([](testlib::Window& d) {
+        EXPECT_FALSE(d.field(QStringLiteral("ComboSertif"))->isEnabled());
+        EXPECT_FALSE(d.button(QStringLiteral("btDelete"))->isEnabled());
+        d.press(QStringLiteral("btClose"));
+    });
+    w.press(QStringLiteral("BtSertifikati"));
+
+    w.press(QStringLiteral("BtEditPR"));
+    klerks.inDialog([](testlib::Window& d) {
+        EXPECT_EQ(testlib::clippedTexts(d.widget()), QStringList());
+        auto* cb = qobject_cast<QComboBox*>(d.field(QStringLiteral("ComboSertif")));
+        ASSERT_TRUE(cb);
+        const int i = cb->findData(50);
+        ASSERT_GE(i, 0) << cb->count() << " " << cb->itemText(0).toStdString();
+        EXPECT_TRUE(cb->itemText(i).startsWith(QStringLiteral("IMEI-1") + QString(45, u' ')));
+        d.select(QStringLiteral("ComboSertif"), cb->itemText(i));
+        d.press(QStringLiteral("btClose"));
+    });
+    w.press(QStringLiteral("BtSertifikati"));
+    w.press(QStringLiteral("BtSavePR"));
+    EXPECT_EQ(klerks.shown(), QStringList());
+    EXPECT_EQ(db::scalar<int>(c(), "SELECT ISSERTIF FROM O_PARPRC WHERE ISPARVPAV = :T", {{"T", t}}), 50);
 }
