@@ -149,6 +149,13 @@ int ParvSaglabatRindu(ParvRinda& r, const ParvRindasGalva& g);
 // text (with its message) is returned, empty when all went. `izdzestas` counts those deleted.
 QString ParvDzestRindas(const ParvRindasGalva& g, const std::vector<int>& rindas, int* izdzestas = nullptr);
 
+// One line of quantity 1 per certificate, each like `paraugs` (goods and prices) and each through the
+// line checks and the line unit; a refused certificate's message goes to `zinojums` and the next one
+// goes on. A line that cannot be written throws and ends the run. How many were saved.
+int ParvSertifikatuRindas(const ParvRinda& paraugs, const ParvRindasGalva& g, const ParvRindasIestatijumi& s,
+                          const std::vector<qint64>& sertifikati,
+                          const std::function<void(const QString&)>& zinojums);
+
 // The transfer's totals for the goods page, each rounded to cents.
 struct ParvSummas {
     double IepBez = 0, IepPvn = 0, IepKopa = 0, PardBez = 0, PardAr = 0;
