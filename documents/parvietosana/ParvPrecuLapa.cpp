@@ -7,6 +7,7 @@
 #include "common/numbering/Transports.h"
 #include "common/stock/Atlikumi.h"
 #include "common/stock/Cenas.h"
+#include "dialogs/JautajumuLogi.h"
 #include "dialogs/ZovadeIzveleForm.h"
 #include "documents/parvietosana/ParvSertifForm.h"
 #include "documents/parvietosana/ParvietosanaForm.h"
@@ -107,6 +108,7 @@ void To_parpav::AtjaunotPrecuPogas() {
     iesl("BtDeletePR", !ievada && TiesDzest && irGalva && irRinda && !nosutita);
     iesl("BtSavePR", ievada);
     iesl("BtSertifikati", ievada || (irGalva && irRinda));
+    iesl("SertIMEI1", m_rinda == Stavoklis::Jauns);
     for (QWidget* w : std::initializer_list<QWidget*>{EdArtikuls, shZovadeNosaukums, DAUDZUMS, CENA,
                                                       CenuIzvele, shAtlaide, DERIGSLIDZ, PRECKOMENT,
                                                       findChild<QWidget*>(QStringLiteral("PrIzvele"))})
@@ -392,4 +394,38 @@ void To_parpav::BtSertifikatiClick() {
     Sertif->Sagatavot(prece, sertifikats, g.NodalaNo, g.Datums, labo);
     Sertif->showModal(this);
     if (labo) m_rindasDati.Sertifikats = Sertif->Sertifikats;
+}
+
+void To_parpav::SertifiktuIMEIpievienoanasarakstaveid1Click() {
+    if (m_rinda != Stavoklis::Jauns) {
+        ui::msg().show(plTl("o_parpav", "SertifIMEI1", "Jābūt JAUNS režīmā !!!"));
+        return;
+    }
+    if (m_rindasDati.Prece <= 0) {
+        ui::msg().show(plTl("o_parpav", "SertifIMEI2", "Nav izvēlēta prece !!!"));
+        if (QWidget* w = findChild<QWidget*>(QStringLiteral("PrIzvele"))) w->setFocus();
+        return;
+    }
+    TIMEIIevads* ievads = RaditIMEIIevads(this);
+    ievads->Izvele(this);
+    ParvRindasIestatijumi s;
+    s.CenasTeksts = CenuIzvele->currentText();
+    s.AtlaidesTeksts = shAtlaide->text();
+    s.Apalot = opcija("ApalotUz2Zimem");
+    s.SertAtlikums = MainFormDati->ISISERTARATLIK;
+    try {
+        ParvSertifikatuRindas(m_rindasDati, precuGalva(), s, ievads->Sertifikati,
+                              [](const QString& t) { ui::msg().show(t); });
+    } catch (const core::Error& e) {
+        MyErrorHandle(
+            QStringLiteral("To_parpav::SertifiktuIMEIpievienoanasarakstaveid1Click"),
+            plTl("TParcenosana", "InsertInParcenosanaM1", "Saglabāt neizdevās, mēģinat vēlreiz !!!\n") +
+                e.message());
+    }
+    // the pending line goes: its goods are in the lines just written
+    m_rinda = Stavoklis::Skatit;
+    MakeO_PARPRCSQL();
+    AtjaunotPrecuPogas();
+    grdO_PARPRC->setFocus();
+    RaditSummas();
 }

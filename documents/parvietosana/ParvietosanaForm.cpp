@@ -472,9 +472,10 @@ void To_parpav::veidotIzvelnes() {
     ieraksts(manas, "Konfigursana1", "Konfigurēšana");
     // the goods page's pop-up menu
     grdO_PARPRC->setContextMenuPolicy(Qt::ActionsContextMenu);
+    ieraksts(grdO_PARPRC, "SertIMEI1", "Sertifikātu(IMEI) pievienošana saraksta veidā",
+             [this] { SertifiktuIMEIpievienoanasarakstaveid1Click(); });
     for (const auto& [vards, teksts] :
          {std::pair{"NoMirdex1", "No MIRDEX.BAR"}, std::pair{"NoSaraksta1", "Pārvietošana no saraksta"},
-          std::pair{"SertIMEI1", "Sertifikātu(IMEI) pievienošana saraksta veidā"},
           std::pair{"PlauktuZimes1", "Plauktu zīmes ar skaitu 1"},
           std::pair{"Iezmtszovadeieliktatmi1", "Iezīmētās zovade ielikt atmiņā"}})
         ieraksts(grdO_PARPRC, vards, teksts);

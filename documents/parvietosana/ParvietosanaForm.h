@@ -49,6 +49,7 @@ public:
     void BtMekletClick();
     void BtInfoClick();
     void BtSertifikatiClick();
+    void SertifiktuIMEIpievienoanasarakstaveid1Click();
     void PrdotIzraksttvisupavadzmi1Click();
     void ZovadeShow();
     void BtNewPRClick();

@@ -698,3 +698,46 @@ TEST_F(KlerkaDiena, TransferLineCertificate) {
     EXPECT_EQ(klerks.shown(), QStringList());
     EXPECT_EQ(db::scalar<int>(c(), "SELECT ISSERTIF FROM O_PARPRC WHERE ISPARVPAV = :T", {{"T", t}}), 50);
 }
+
+// A list of IMEIs typed for a new line becomes one line of 1 per IMEI, each a new certificate.
+TEST_F(KlerkaDiena, TransferLinesFromAnImeiList) {
+    const int t = int(db::insertReturning(
+        c(),
+        QStringLiteral("INSERT INTO O_PARPAV (NR_PAVADZ, DATUMS, ISNODALANO, ISNODALAUZ, NELEGALIZ) VALUES "
+                       "('PV66', CAST('NOW' AS TIMESTAMP), 2, 3, 'F') RETURNING ISN")));
+    c().shared().commitRetaining();
+    PrarekinatTekAtlikumus();
+    c().shared().commitRetaining();
+    auto* r = Atvert<To_parpav>({QStringLiteral("Dati"), QStringLiteral("Pārvietošana")});
+    ASSERT_TRUE(r);
+    testlib::Window w = klerks.on(r);
+    w.clickRow(w.findRow(QStringLiteral("PV66"), QStringLiteral("grdO_PARPAV")),
+               QStringLiteral("grdO_PARPAV"));
+    r->Pavadzimes->setCurrentIndex(1);
+    QApplication::processEvents();
+    QAction* imei = r->Darbiba(QStringLiteral("SertIMEI1"));
+    ASSERT_TRUE(imei);
+    EXPECT_FALSE(imei->isEnabled());
+    w.press(QStringLiteral("BtNewPR"));
+    w.type(QStringLiteral("EdArtikuls"), QStringLiteral("4750000000050"));
+    ASSERT_TRUE(imei->isEnabled());
+    klerks.inDialog([](testlib::Window& d) {
+        QWidget* m = d.field(QStringLiteral("SarakstsMemo"));
+        ASSERT_TRUE(m);
+        d.type(QStringLiteral("SarakstsMemo"), QStringLiteral("35000111"), false);
+        QTest::keyClick(m, Qt::Key_Return);
+        QTest::keyClicks(m, QStringLiteral("35000222"));
+        d.press(QStringLiteral("btSave"));
+    });
+    imei->trigger();
+    EXPECT_EQ(klerks.shown(), QStringList());
+    EXPECT_EQ(
+        db::scalar<int>(c(),
+                        "SELECT COUNT(*) FROM O_PARPRC L JOIN N_SERTIF S ON S.ISN = L.ISSERTIF WHERE "
+                        "L.ISPARVPAV = :T AND L.ISPRECE = 6 AND L.DAUDZUMS = 1 AND S.GNOS IN ('35000111', "
+                        "'35000222')",
+                        {{"T", t}}),
+        2);
+    EXPECT_EQ(w.rows(QStringLiteral("grdO_PARPRC")), 2);
+    EXPECT_FALSE(imei->isEnabled());
+}
