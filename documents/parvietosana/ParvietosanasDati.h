@@ -217,3 +217,22 @@ struct ParvPardosanasIznakums {
 ParvPardosanasIznakums ParvIzrakstitVisu(const ParvPardosana& p);
 // The sales waybill the transfer was sold on, 0 when not sold.
 int ParvLasitPavout(int isn);
+
+// ---- price mismatch check
+
+struct ParvCenuNesakritiba {
+    int Prece = 0;
+    QString Artikuls, Nosaukums;
+    double Daudzums = 0, Cena = 0, PardCena1 = 0; // Cena: the line's price with its own VAT
+};
+// The transfer's lines whose price with VAT differs in cents from the goods' first sale price.
+std::vector<ParvCenuNesakritiba> ParvCenuNesakritibas(int parvietosana);
+// The repricing act of the department and date, numbered as the next automatic act when there is
+// none; the caller holds the department's lock.
+int GetParcenAkts(int nodala, const QDate& datums, QString* zinojums = nullptr);
+// Offers the line's price p (with VAT) to every department that still holds the goods at the old first
+// price: each Yes writes its act line (when stock is left) and the goods' new first price as one unit.
+void ParcenotPreci(int prece, int nodalaUz, double daudzums, double p, const QDate& datums,
+                   const std::function<bool(const QString&)>& jautat);
+// After the preview: every differing line of the transfer offered in turn.
+void ParvParcenotNesakritibas(int parvietosana, const std::function<bool(const QString&)>& jautat);
