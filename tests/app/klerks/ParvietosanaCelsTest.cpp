@@ -22,6 +22,23 @@ double pcAtlikums(db::Connection& c, int prece, int nodala) {
         {{"P", prece}, {"N", nodala}}, 0.0);
 }
 
+// A transfer from the central warehouse to the centre shop dated now; its key.
+int pcParvietojums(db::Connection& c, const QString& nr, int pavout = 0) {
+    return int(db::insertReturning(
+        c,
+        QStringLiteral(
+            "INSERT INTO O_PARPAV (NR_PAVADZ, DATUMS, ISNODALANO, ISNODALAUZ, NELEGALIZ, ISPAVOUT) "
+            "VALUES (:NR, CAST('NOW' AS TIMESTAMP), 2, 3, 'F', :P) RETURNING ISN"),
+        {{"NR", nr}, {"P", pavout}}));
+}
+
+// What was written so far committed and the current stock rebuilt from it.
+void pcParrekinat(db::Connection& c) {
+    c.shared().commitRetaining();
+    PrarekinatTekAtlikumus();
+    c.shared().commitRetaining();
+}
+
 // A radio button is clicked on its indicator: the middle of a wide one lies beyond its click area.
 void izvelet(testlib::Window& d, const QString& teksts) {
     QAbstractButton* b = d.button(teksts);
@@ -38,9 +55,7 @@ TEST_F(KlerkaDiena, TransferFromNewToSavedLine) {
     // receipts without a discount carry 0, as the receiving window writes them
     db::Query a(c(), QStringLiteral("UPDATE O_PRECE SET ATLAIDE = 0 WHERE ATLAIDE IS NULL"));
     a.exec();
-    c().shared().commitRetaining();
-    PrarekinatTekAtlikumus();
-    c().shared().commitRetaining();
+    pcParrekinat(c());
     const double sakuma = pcAtlikums(c(), 6, 2);
     auto* r = Atvert<To_parpav>({QStringLiteral("Dati"), QStringLiteral("Pārvietošana")});
     ASSERT_TRUE(r);
@@ -541,18 +556,13 @@ TEST_F(KlerkaDiena, TransferSearch) {
 // Selling a whole transfer: the buyer asked for, the transfer's own number, the sale written from the
 // receiving shop and the transfer linked; a second sale is refused; a viewer has the command grey.
 TEST_F(KlerkaDiena, TransferSoldWhole) {
-    const int t = int(db::insertReturning(
-        c(),
-        QStringLiteral("INSERT INTO O_PARPAV (NR_PAVADZ, DATUMS, ISNODALANO, ISNODALAUZ, NELEGALIZ) VALUES "
-                       "('PV77', CAST('NOW' AS TIMESTAMP), 2, 3, 'F') RETURNING ISN")));
+    const int t = pcParvietojums(c(), QStringLiteral("PV77"));
     db::Query l(
         c(), QStringLiteral("INSERT INTO O_PARPRC (ISPARVPAV, ISPRECE, DAUDZUMS, CENA, PARD_CENA, NODOKLIS) "
                             "VALUES (:T, 6, 2, 1.2, 1.5, 12)"));
     l.setParam(u"T", t);
     l.exec();
-    c().shared().commitRetaining();
-    PrarekinatTekAtlikumus();
-    c().shared().commitRetaining();
+    pcParrekinat(c());
     const double veikala = pcAtlikums(c(), 6, 3);
     ASSERT_GE(veikala, 2);
     auto* r = Atvert<To_parpav>({QStringLiteral("Dati"), QStringLiteral("Pārvietošana")});
@@ -598,10 +608,7 @@ TEST_F(KlerkaDiena, TransferSoldWhole) {
 // The other information: while browsing it only shows; while editing, unticking the sold box, a
 // commission and a comment are saved with the header.
 TEST_F(KlerkaDiena, TransferOtherInformation) {
-    const int t = int(db::insertReturning(
-        c(), QStringLiteral(
-                 "INSERT INTO O_PARPAV (NR_PAVADZ, DATUMS, ISNODALANO, ISNODALAUZ, NELEGALIZ, ISPAVOUT) "
-                 "VALUES ('PV88', CAST('NOW' AS TIMESTAMP), 2, 3, 'F', 1) RETURNING ISN")));
+    const int t = pcParvietojums(c(), QStringLiteral("PV88"), 1);
     db::Query k(c(), QStringLiteral("UPDATE N_ISI SET ISINORAKTSASTAVS = :K"));
     k.setParam(u"K", QStringLiteral("Komisija A|Vadītājs|Grāmatvede\nKomisija B|Pārzinis\n"));
     k.exec();
@@ -655,18 +662,13 @@ TEST_F(KlerkaDiena, TransferLineCertificate) {
                                "ISSERTIF) VALUES (:S, 6, 3, 1, 0, 12, 50)"));
     s.setParam(u"S", sanemta);
     s.exec();
-    const int t = int(db::insertReturning(
-        c(),
-        QStringLiteral("INSERT INTO O_PARPAV (NR_PAVADZ, DATUMS, ISNODALANO, ISNODALAUZ, NELEGALIZ) VALUES "
-                       "('PV99', CAST('NOW' AS TIMESTAMP), 2, 3, 'F') RETURNING ISN")));
+    const int t = pcParvietojums(c(), QStringLiteral("PV99"));
     db::Query l(
         c(), QStringLiteral("INSERT INTO O_PARPRC (ISPARVPAV, ISPRECE, DAUDZUMS, CENA, PARD_CENA, NODOKLIS, "
                             "ISSERTIF) VALUES (:T, 6, 1, 1, 1.5, 12, 1)"));
     l.setParam(u"T", t);
     l.exec();
-    c().shared().commitRetaining();
-    PrarekinatTekAtlikumus();
-    c().shared().commitRetaining();
+    pcParrekinat(c());
     auto* r = Atvert<To_parpav>({QStringLiteral("Dati"), QStringLiteral("Pārvietošana")});
     ASSERT_TRUE(r);
     testlib::Window w = klerks.on(r);
@@ -701,13 +703,8 @@ TEST_F(KlerkaDiena, TransferLineCertificate) {
 
 // A list of IMEIs typed for a new line becomes one line of 1 per IMEI, each a new certificate.
 TEST_F(KlerkaDiena, TransferLinesFromAnImeiList) {
-    const int t = int(db::insertReturning(
-        c(),
-        QStringLiteral("INSERT INTO O_PARPAV (NR_PAVADZ, DATUMS, ISNODALANO, ISNODALAUZ, NELEGALIZ) VALUES "
-                       "('PV66', CAST('NOW' AS TIMESTAMP), 2, 3, 'F') RETURNING ISN")));
-    c().shared().commitRetaining();
-    PrarekinatTekAtlikumus();
-    c().shared().commitRetaining();
+    const int t = pcParvietojums(c(), QStringLiteral("PV66"));
+    pcParrekinat(c());
     auto* r = Atvert<To_parpav>({QStringLiteral("Dati"), QStringLiteral("Pārvietošana")});
     ASSERT_TRUE(r);
     testlib::Window w = klerks.on(r);
