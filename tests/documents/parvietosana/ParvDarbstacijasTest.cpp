@@ -98,8 +98,24 @@ protected:
     }
 };
 
+// A child workstation: takes its price into the catalogue for every department, several times.
+class ParvParcenosanasBerns : public BernaDarbstacija {
+public:
+    ParvParcenosanasBerns() : BernaDarbstacija(pdDb, pdParole) {}
+
+protected:
+    void darbs(TMainFormDati&) override {
+        const QStringList k = qEnvironmentVariable(pdGalva).split(u',');
+        pdGaidit();
+        for (int i = 0; i < 5; ++i)
+            ParcenotPreci(k.value(0).toInt(), 102, 0, k.value(1).toDouble() + i, QDate(2024, 5, 2),
+                          [](const QString&) { return true; });
+    }
+};
+
 const bool pdRindas = RegistretBernu<ParvRinduBerns>(pdDb, "ParvDarbstacijaRindas", "Save");
 const bool pdNumuri = RegistretBernu<ParvNumuruBerns>(pdDb, "ParvDarbstacijaNumuri", "Save");
+const bool pdParcenosana = RegistretBernu<ParvParcenosanasBerns>(pdDb, "ParvDarbstacijaParcenosana", "Save");
 const bool pdPardosana = RegistretBernu<ParvPardosanasBerns>(pdDb, "ParvDarbstacijaPardosana", "Save");
 
 void pdDivas(const QString& cels, const QString& parole, const QStringList& galvas,
@@ -245,6 +261,29 @@ TEST_F(ParvDarbstacijas, TwoWorkstationsSellFromOneCounter) {
     PrarekinatTekAtlikumus();
     c().shared().commitRetaining();
     EXPECT_EQ(tagad, IzrKrajums(c()));
+}
+
+// Two workstations reprice the same goods on one day: each department gets one act, holding every
+// line both wrote.
+TEST_F(ParvDarbstacijas, TwoWorkstationsMakeOneActPerDepartment) {
+    int prece = 0;
+    pdSagatavot(c(), prece);
+    PrarekinatTekAtlikumus();
+    c().shared().commitRetaining();
+    pdDivas(tdb.path(), {}, {QStringLiteral("%1,2").arg(prece), QStringLiteral("%1,10").arg(prece)},
+            QStringLiteral("ParvDarbstacijaParcenosana"));
+    c().shared().commitRetaining();
+    EXPECT_EQ(
+        db::scalar<int>(c(), QStringLiteral("SELECT COUNT(*) FROM O_PARCPV WHERE DATUMS = '2024-05-02'")),
+        db::scalar<int>(c(), QStringLiteral("SELECT COUNT(*) FROM N_DEPART WHERE FLAG_3D IS NULL OR FLAG_3D "
+                                            "<> 'T'")));
+    EXPECT_EQ(db::scalar<int>(c(), QStringLiteral("SELECT COUNT(DISTINCT NR_PAVADZ) FROM O_PARCPV")),
+              db::scalar<int>(c(), QStringLiteral("SELECT COUNT(*) FROM O_PARCPV")));
+    // department 101 holds 1000 of the goods: a line for each of the ten answers
+    EXPECT_EQ(
+        db::scalar<int>(c(), QStringLiteral("SELECT COUNT(*) FROM O_PARCPR R JOIN O_PARCPV V ON V.ISN = "
+                                            "R.ISPARCPV WHERE V.ISNODALA = 101")),
+        10);
 }
 
 // The same through the database server, as the workstations of a firm work.
