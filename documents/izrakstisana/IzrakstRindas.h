@@ -1,4 +1,5 @@
 #pragma once
+#include "common/stock/Sertifikati.h"
 #include "documents/izrakstisana/IzrakstKontrole.h"
 #include "platform/db/Value.h"
 #include <QDate>
@@ -177,19 +178,3 @@ qint64 SaglabatRindu(db::Connection& c, RindasVertibas& r, const RindasGalva& g,
 // stops with its message. Returns how many were done.
 int DzestRindas(db::Connection& c, qint64 pavadzime, const std::vector<qint64>& rindas,
                 const std::function<void(const QString&)>& zinojums);
-
-// ---- certificates of a line
-
-struct SertifikataRinda {
-    int Sertifikats = 0;
-    QString Nosaukums;
-    double Atlikums = 0;
-    QDate DerigsLidz;
-};
-// The goods' certificates with their stock in the department (PRECVALIDSERTLIST).
-std::vector<SertifikataRinda> SertifikatuSaraksts(db::Connection& c, int prece, int nodala, int sertifikats,
-                                                  bool arAtlikumu, const QDate& datums);
-// The shown text: name, its valid-until date, the stock.
-QString SertifikataTeksts(const SertifikataRinda& r);
-// With the zero-stock filter a row stays when it has stock or is the line's own certificate.
-bool RaditSertifikatu(const SertifikataRinda& r, int lineSertifikats, bool neradit0);

@@ -7,7 +7,9 @@
 #include "common/numbering/Transports.h"
 #include "common/stock/Atlikumi.h"
 #include "common/stock/Cenas.h"
+#include "dialogs/JautajumuLogi.h"
 #include "dialogs/ZovadeIzveleForm.h"
+#include "documents/parvietosana/ParvSertifForm.h"
 #include "documents/parvietosana/ParvietosanaForm.h"
 #include "platform/core/NumberFormat.h"
 #include "platform/db/Query.h"
@@ -105,6 +107,8 @@ void To_parpav::AtjaunotPrecuPogas() {
     iesl("BtEditPR", !ievada && TiesLabot && irGalva && irRinda && !nosutita);
     iesl("BtDeletePR", !ievada && TiesDzest && irGalva && irRinda && !nosutita);
     iesl("BtSavePR", ievada);
+    iesl("BtSertifikati", ievada || (irGalva && irRinda));
+    iesl("SertIMEI1", m_rinda == Stavoklis::Jauns);
     for (QWidget* w : std::initializer_list<QWidget*>{EdArtikuls, shZovadeNosaukums, DAUDZUMS, CENA,
                                                       CenuIzvele, shAtlaide, DERIGSLIDZ, PRECKOMENT,
                                                       findChild<QWidget*>(QStringLiteral("PrIzvele"))})
@@ -375,5 +379,53 @@ void To_parpav::BtDeletePRClick() {
         MakeO_PAVADZSQL(PrecuLapasPavadzime, false);
     }
     AtjaunotPrecuPogas();
+    RaditSummas();
+}
+
+void To_parpav::BtSertifikatiClick() {
+    const bool labo = m_rinda != Stavoklis::Skatit;
+    int prece = m_rindasDati.Prece, sertifikats = m_rindasDati.Sertifikats;
+    if (!labo) {
+        if (!O_PARPRC.active() || O_PARPRC.row() < 0) return;
+        prece = O_PARPRC.field(u"ISPRECE").asInt();
+        sertifikats = O_PARPRC.field(u"ISSERTIF").asInt();
+    }
+    const ParvRindasGalva g = ParvRinduGalva(PrecuLapasPavadzime);
+    Sertif->Sagatavot(prece, sertifikats, g.NodalaNo, g.Datums, labo);
+    Sertif->showModal(this);
+    if (labo) m_rindasDati.Sertifikats = Sertif->Sertifikats;
+}
+
+void To_parpav::SertifiktuIMEIpievienoanasarakstaveid1Click() {
+    if (m_rinda != Stavoklis::Jauns) {
+        ui::msg().show(plTl("o_parpav", "SertifIMEI1", "Jābūt JAUNS režīmā !!!"));
+        return;
+    }
+    if (m_rindasDati.Prece <= 0) {
+        ui::msg().show(plTl("o_parpav", "SertifIMEI2", "Nav izvēlēta prece !!!"));
+        if (QWidget* w = findChild<QWidget*>(QStringLiteral("PrIzvele"))) w->setFocus();
+        return;
+    }
+    TIMEIIevads* ievads = RaditIMEIIevads(this);
+    ievads->Izvele(this);
+    ParvRindasIestatijumi s;
+    s.CenasTeksts = CenuIzvele->currentText();
+    s.AtlaidesTeksts = shAtlaide->text();
+    s.Apalot = opcija("ApalotUz2Zimem");
+    s.SertAtlikums = MainFormDati->ISISERTARATLIK;
+    try {
+        ParvSertifikatuRindas(m_rindasDati, precuGalva(), s, ievads->Sertifikati,
+                              [](const QString& t) { ui::msg().show(t); });
+    } catch (const core::Error& e) {
+        MyErrorHandle(
+            QStringLiteral("To_parpav::SertifiktuIMEIpievienoanasarakstaveid1Click"),
+            plTl("TParcenosana", "InsertInParcenosanaM1", "Saglabāt neizdevās, mēģinat vēlreiz !!!\n") +
+                e.message());
+    }
+    // the pending line goes: its goods are in the lines just written
+    m_rinda = Stavoklis::Skatit;
+    MakeO_PARPRCSQL();
+    AtjaunotPrecuPogas();
+    grdO_PARPRC->setFocus();
     RaditSummas();
 }

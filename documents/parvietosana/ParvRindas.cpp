@@ -410,3 +410,26 @@ ParvArtikulaAtrasts ParvMekletArtikulu(const QString& teksts, bool tikai1Artikul
     if (!a.Preces.empty()) a.KastesKods = teksts;
     return a;
 }
+
+int ParvSertifikatuRindas(const ParvRinda& paraugs, const ParvRindasGalva& g, const ParvRindasIestatijumi& s,
+                          const std::vector<qint64>& sertifikati,
+                          const std::function<void(const QString&)>& zinojums) {
+    int saglabatas = 0;
+    for (const qint64 sertifikats : sertifikati) {
+        ParvRinda r;
+        r.Prece = paraugs.Prece;
+        r.Cena = paraugs.Cena;
+        r.PardCena = paraugs.PardCena;
+        r.Nodoklis = paraugs.Nodoklis;
+        r.Daudzums = 1;
+        r.Sertifikats = int(sertifikats);
+        const ParvKontrole k = ParbZovadeDatus(r, g, s, nullptr, zinojums);
+        if (k.Vertiba < 0) {
+            zinojums(k.Zinojums);
+            continue;
+        }
+        ParvSaglabatRindu(r, g);
+        ++saglabatas;
+    }
+    return saglabatas;
+}

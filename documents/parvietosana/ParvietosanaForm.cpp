@@ -9,7 +9,11 @@
 #include "common/logi/Izskats.h"
 #include "common/logi/TulkotLogu.h"
 #include "dialogs/AtlasesTaustini.h"
+#include "documents/parvietosana/IzrakstitVisuForm.h"
+#include "documents/parvietosana/ParvCitasZinasForm.h"
 #include "documents/parvietosana/ParvFiltrsForm.h"
+#include "documents/parvietosana/ParvMekletForm.h"
+#include "documents/parvietosana/ParvSertifForm.h"
 #include "platform/core/Color.h"
 #include "platform/db/Query.h"
 #include "platform/registry/RegKey.h"
@@ -345,6 +349,9 @@ To_parpav::To_parpav(QWidget* owner) : ui::Form(owner, QStringLiteral("o_parpav"
     LietotajaNodalas = MainFormDati->LietotajaNodalas;
     ieladetIestatijumus();
     Filtrs = new To_parpavFiltrs(this);
+    Meklet = new To_parpavMeklet(this, &O_PARPAV);
+    CitasZinas = new To_parpavCitasZinas(this);
+    Sertif = new To_parpavSertif(this);
     // the vehicles that are not inactive
     ISMASINA->addItem(QString(), 0);
     db::Query m(c, QStringLiteral("SELECT ISN, GNOS, VADITAJS, VALSTS_NR, UZNEMUMA_GNOS FROM N_MASINA WHERE "
@@ -400,9 +407,9 @@ void To_parpav::veidotIzvelnes() {
     poga(m_galvasRiki, "BtEdit", QStringLiteral("&Labot"), [this] { BtEditClick(); });
     poga(m_galvasRiki, "BtDelete", QStringLiteral("&Dzēst"), [this] { BtDeleteClick(); });
     poga(m_galvasRiki, "BtSave", QStringLiteral("&Saglabāt"), [this] { BtSaveClick(); });
-    poga(m_galvasRiki, "BtInfo", QStringLiteral("Citas ziņas"));
+    poga(m_galvasRiki, "BtInfo", QStringLiteral("Citas ziņas"), [this] { BtInfoClick(); });
     poga(m_galvasRiki, "BtFiltrs", QStringLiteral("Atlasīt"), [this] { BtFiltrsClick(); });
-    poga(m_galvasRiki, "BtMeklet", QStringLiteral("&Meklēt"));
+    poga(m_galvasRiki, "BtMeklet", QStringLiteral("&Meklēt"), [this] { BtMekletClick(); });
     poga(m_galvasRiki, "BtPrint", QStringLiteral("Drukā&t"));
     poga(m_galvasRiki, "btSablonaRekins", QStringLiteral("Šablona rēķins"));
     poga(m_galvasRiki, "BtClose", QStringLiteral("A&izvērt"), [this] { close(); });
@@ -411,7 +418,7 @@ void To_parpav::veidotIzvelnes() {
     poga(m_rinduRiki, "BtEditPR", QStringLiteral("La&bot"), [this] { BtEditPRClick(); });
     poga(m_rinduRiki, "BtDeletePR", QStringLiteral("D&zēst"), [this] { BtDeletePRClick(); });
     poga(m_rinduRiki, "BtSavePR", QStringLiteral("&Saglabāt"), [this] { BtSavePRClick(); });
-    poga(m_rinduRiki, "BtSertifikati", QStringLiteral("Sertifi&kāti"));
+    poga(m_rinduRiki, "BtSertifikati", QStringLiteral("Sertifi&kāti"), [this] { BtSertifikatiClick(); });
 
     const auto ieraksts = [&](QWidget* m, const char* vards, const char* teksts, std::function<void()> f = {},
                               const QKeySequence& k = {}) {
@@ -435,7 +442,8 @@ void To_parpav::veidotIzvelnes() {
         QKeySequence(QStringLiteral("Ctrl+Q")));
     ieraksts(op, "Pavadzmjukopanauzdisketes1", "Pavadzīmju kopēšana uz disketes");
     ieraksts(op, "SanemtNoXLSX1", "Saņemt no PAVADZIMES.XLSX faila");
-    ieraksts(op, "IzrakstitVisu1", "Izrakstīt (pārdot) visu pavadzīmi");
+    ieraksts(op, "IzrakstitVisu1", "Izrakstīt (pārdot) visu pavadzīmi",
+             [this] { PrdotIzraksttvisupavadzmi1Click(); });
     ieraksts(op, "PardCenasUzIepCenam1", "Pavadzīmes pārdošanas cenas pārtaisīt uz iepirkuma cenām", {},
              QKeySequence(QStringLiteral("Ctrl+I")));
     ieraksts(op, "ParrekinatIepCenas1", "Pārrēķināt iepirkuma cenas šai pavadzīmei");
@@ -464,9 +472,10 @@ void To_parpav::veidotIzvelnes() {
     ieraksts(manas, "Konfigursana1", "Konfigurēšana");
     // the goods page's pop-up menu
     grdO_PARPRC->setContextMenuPolicy(Qt::ActionsContextMenu);
+    ieraksts(grdO_PARPRC, "SertIMEI1", "Sertifikātu(IMEI) pievienošana saraksta veidā",
+             [this] { SertifiktuIMEIpievienoanasarakstaveid1Click(); });
     for (const auto& [vards, teksts] :
          {std::pair{"NoMirdex1", "No MIRDEX.BAR"}, std::pair{"NoSaraksta1", "Pārvietošana no saraksta"},
-          std::pair{"SertIMEI1", "Sertifikātu(IMEI) pievienošana saraksta veidā"},
           std::pair{"PlauktuZimes1", "Plauktu zīmes ar skaitu 1"},
           std::pair{"Iezmtszovadeieliktatmi1", "Iezīmētās zovade ielikt atmiņā"}})
         ieraksts(grdO_PARPRC, vards, teksts);
@@ -631,6 +640,8 @@ void To_parpav::AtjaunotGalvasPogas() {
         iesl("BtDelete", TiesDzest && ir && !nosutita);
         iesl("BtSave", false);
     }
+    iesl("IzrakstitVisu1", TiesLabot && ir && !ievada);
+    iesl("BtInfo", ir || ievada);
     for (QWidget* w : {findChild<QWidget*>(QStringLiteral("BtNodalaNo")),
                        findChild<QWidget*>(QStringLiteral("BtNodalaUz"))})
         w->setEnabled(ievada);
@@ -777,4 +788,51 @@ void To_parpav::BtFiltrsClick() {
     const int isn = O_PARPAV.active() && O_PARPAV.row() >= 0 ? O_PARPAV.field(u"ISN").asInt() : 0;
     Filtrs->showModal(this);
     MakeO_PAVADZSQL(isn, false);
+}
+
+void To_parpav::BtMekletClick() {
+    Meklet->showModal(this);
+    grdO_PARPAV->setFocus();
+}
+
+void To_parpav::PrdotIzraksttvisupavadzmi1Click() {
+    // the menu item is grey without the right; a shortcut or a stale state still meets this check
+    if (!TiesLabot || !O_PARPAV.active() || O_PARPAV.row() < 0 || m_galva != Stavoklis::Skatit) return;
+    const int isn = O_PARPAV.field(u"ISN").asInt();
+    if (ParvLasitPavout(isn) >= 1) {
+        ui::msg().show(pTl("o_parpav", "ParvIzrVisu", "Visa pavadzīme jau ir izrakstīta !!!"));
+        return;
+    }
+    if (!IzrakstitVisu) IzrakstitVisu = new TIzrakstitVisu(this);
+    IzrakstitVisu->Sagatavot(isn);
+    IzrakstitVisu->showModal(this);
+    MakeO_PAVADZSQL(isn, false);
+    AtjaunotGalvasPogas();
+}
+
+void To_parpav::BtInfoClick() {
+    const bool labo = m_galva != Stavoklis::Skatit;
+    const bool ir = O_PARPAV.active() && O_PARPAV.row() >= 0;
+    if (!labo && !ir) return;
+    ParvCitasZinas z;
+    QString nelegaliz;
+    if (labo) {
+        if (!m_labojama.Citas) {
+            ParvCitasZinas jauna;
+            jauna.RekvizitiFrom = m_labojama.RekvizitiFrom;
+            m_labojama.Citas = m_labojama.Isn > 0 ? ParvLasitCitasZinas(m_labojama.Isn) : jauna;
+        }
+        z = *m_labojama.Citas;
+        nelegaliz = m_labojama.Nelegaliz;
+    } else {
+        // browsing: shown only, nothing taken back
+        z = ParvLasitCitasZinas(O_PARPAV.field(u"ISN").asInt());
+        nelegaliz = O_PARPAV.field(u"NELEGALIZ").asString();
+    }
+    CitasZinas->Ielikt(z, nelegaliz, labo, MainFormDati->LAUTATBL, !MainFormDati->DRIKST_BLACK);
+    CitasZinas->showModal(this);
+    if (!labo) return;
+    m_labojama.Citas = CitasZinas->Nolasit();
+    m_labojama.Nelegaliz = CitasZinas->Nelegaliz();
+    m_labojama.Blokets = m_labojama.Citas->PzBlok;
 }

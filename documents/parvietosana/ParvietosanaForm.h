@@ -15,6 +15,10 @@ class QPushButton;
 class QTabWidget;
 class QToolBar;
 class To_parpavFiltrs;
+class To_parpavMeklet;
+class TIzrakstitVisu;
+class To_parpavCitasZinas;
+class To_parpavSertif;
 namespace ui {
 class Actions;
 class Grid;
@@ -42,6 +46,11 @@ public:
     void BtNodalaNoClick();
     void BtNodalaUzClick();
     void BtFiltrsClick();
+    void BtMekletClick();
+    void BtInfoClick();
+    void BtSertifikatiClick();
+    void SertifiktuIMEIpievienoanasarakstaveid1Click();
+    void PrdotIzraksttvisupavadzmi1Click();
     void ZovadeShow();
     void BtNewPRClick();
     void BtEditPRClick();
@@ -81,6 +90,10 @@ public:
     QLabel *shBezPVN = nullptr, *shPVN = nullptr, *shKopa = nullptr, *shPardBezPVN = nullptr,
            *shPardArPVN = nullptr;
     To_parpavFiltrs* Filtrs = nullptr;
+    To_parpavMeklet* Meklet = nullptr;
+    TIzrakstitVisu* IzrakstitVisu = nullptr;
+    To_parpavCitasZinas* CitasZinas = nullptr;
+    To_parpavSertif* Sertif = nullptr;
 
 protected:
     void created() override;

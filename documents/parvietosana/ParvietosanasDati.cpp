@@ -364,9 +364,34 @@ ParvKontrole ParvSaglabatGalvu(ParvGalva& g, const QString& lietotajaNodalas,
             {"EDITKODS", lietotajs},
             {"EDITDAT", tagad},
         };
+        if (g.Citas) {
+            const ParvCitasZinas& z = *g.Citas;
+            const auto tf = [](bool b) { return b ? QStringLiteral("T") : QStringLiteral("F"); };
+            v.push_back({"QUIVO_EXPORT", tf(z.QuivoExport)});
+            v.push_back({"ALK_PZ", tf(z.AlkPz)});
+            v.push_back({"PZ_BLOK", tf(z.PzBlok)});
+            v.push_back({"D365_READY", tf(z.D365Gatavs)});
+            v.push_back({"VIA3L_READY", tf(z.Via3lGatavs)});
+            v.push_back({"REKVIZITIFROM", z.RekvizitiFrom});
+            v.push_back({"PASUT_NR", z.PasutNr.left(400)});
+            v.push_back({"KOMENTARS", z.Komentars.left(100)});
+            v.push_back({"NORAKST_KOMIS", z.NorakstKomis});
+            v.push_back({"PREC_DEB", z.PrecDeb.left(120)});
+            v.push_back({"PREC_KRED", z.PrecKred.left(120)});
+            v.push_back({"PRPVN_DEB", z.PrpvnDeb.left(120)});
+            v.push_back({"PRPVN_KRED", z.PrpvnKred.left(120)});
+            v.push_back({"IEP_D", z.IepD.left(10)});
+            v.push_back({"IEP_K", z.IepK.left(10)});
+            v.push_back({"IEPPVN_D", z.IeppvnD.left(120)});
+            v.push_back({"IEPPVN_K", z.IeppvnK.left(120)});
+            // ticking links nothing; unticking lets the transfer be sold again
+            if (!z.IzrakstitaVisa) v.push_back({"ISPAVOUT", 0});
+        }
         if (arIevadi) {
-            v.push_back({"QUIVO_EXPORT", QStringLiteral("F")});
-            v.push_back({"REKVIZITIFROM", g.RekvizitiFrom});
+            if (!g.Citas) {
+                v.push_back({"QUIVO_EXPORT", QStringLiteral("F")});
+                v.push_back({"REKVIZITIFROM", g.RekvizitiFrom});
+            }
             v.push_back({"IEVKODS", lietotajs});
             v.push_back({"IEVDAT", tagad});
         }

@@ -1,5 +1,6 @@
 #pragma once
 #include "common/numbering/PavadzimjuNumuri.h"
+#include "platform/db/DataSet.h"
 #include "platform/db/Value.h"
 #include <QDate>
 #include <QString>
@@ -54,12 +55,28 @@ int ParvSkaititajsPecSaglabasanas(const QString& numurs, int skaititajs);
 
 // ---- header checks and save
 
+// What the other-information window edits of a header; saved with it.
+struct ParvCitasZinas {
+    bool QuivoExport = false, AlkPz = false, PzBlok = false, D365Gatavs = false, Via3lGatavs = false;
+    bool IzrakstitaVisa = false; // ISPAVOUT > 0: unticked, the save drops the link to the sale
+    int RekvizitiFrom = 1;
+    QString PasutNr, Komentars, NorakstKomis;
+    QString PrecDeb, PrecKred, PrpvnDeb, PrpvnKred, IepD, IepK, IeppvnD, IeppvnK;
+};
+ParvCitasZinas ParvLasitCitasZinas(int isn);
+// The write-off commissions of the setting text: one a line, "name|member|member|" and a line feed.
+QStringList ParvKomisijas(const QString& teksts);
+// The members of the named commission, one a line; none when it is not there or its line has no
+// line feed.
+QStringList ParvKomisijasLocekli(const QString& teksts, const QString& nosaukums);
+
 struct ParvGalva {
     int Isn = 0; // 0: a new transfer
     QDate Datums, DatPiegade;
     QString Numurs, Serija, DarijumaVeids, Nelegaliz = QStringLiteral("F");
     int NodalaNo = 0, NodalaUz = 0, Masina = 0, RekvizitiFrom = 1;
     bool Blokets = false;
+    std::optional<ParvCitasZinas> Citas; // written when set
 };
 // Reads a saved header; Isn 0 when there is none.
 ParvGalva ParvLasitGalvu(int isn);
@@ -132,6 +149,13 @@ int ParvSaglabatRindu(ParvRinda& r, const ParvRindasGalva& g);
 // text (with its message) is returned, empty when all went. `izdzestas` counts those deleted.
 QString ParvDzestRindas(const ParvRindasGalva& g, const std::vector<int>& rindas, int* izdzestas = nullptr);
 
+// One line of quantity 1 per certificate, each like `paraugs` (goods and prices) and each through the
+// line checks and the line unit; a refused certificate's message goes to `zinojums` and the next one
+// goes on. A line that cannot be written throws and ends the run. How many were saved.
+int ParvSertifikatuRindas(const ParvRinda& paraugs, const ParvRindasGalva& g, const ParvRindasIestatijumi& s,
+                          const std::vector<qint64>& sertifikati,
+                          const std::function<void(const QString&)>& zinojums);
+
 // The transfer's totals for the goods page, each rounded to cents.
 struct ParvSummas {
     double IepBez = 0, IepPvn = 0, IepKopa = 0, PardBez = 0, PardAr = 0;
@@ -158,3 +182,57 @@ ParvArtikulaAtrasts ParvMekletArtikulu(const QString& teksts, bool tikai1Artikul
 // transfer); empty when they may.
 QString ParvGalvuDzestNedrikst(int isn);
 QString ParvRindasDzestNedrikst(const ParvRindasGalva& g);
+
+// ---- search in the list
+
+enum class ParvMeklesana { Datums = 0, Numurs = 1, NodalaNo = 2, NodalaUz = 3 };
+// Moves the register's list (opened when closed) to its first row, in the list's order, that has the
+// date (text dd.mm.yyyy), a number beginning with the text in any letter case, or the department.
+// False and no move when none has; a text that is no date throws.
+bool ParvMekletSaraksta(db::DataSet& saraksts, ParvMeklesana veids, const QString& teksts, int nodala);
+
+// ---- selling a whole transfer
+
+struct ParvPardosana {
+    int Parvietosana = 0, Klients = 0;
+    // 0 the typed number (Numurs1), 1 the transfer's number, 2 the sales register's number (Numurs2),
+    // 3 and 4 the receiving department's first or second counter
+    int NumuraAvots = 0;
+    QString Numurs1, Numurs2, Serija;
+    // 0 the transfer's sale price, 1 its purchase price, 2.. the price numbers from 1 (in the
+    // special-price mode 2 is the special price)
+    int CenasIzvele = 0;
+    bool SpecCenuRezims = false; // N_ISI2.PARDCENASAR = 1
+    bool SertAtlikums = false;   // N_ISI2.ISISERTARATLIK
+    QDate Sodien = QDate::currentDate();
+};
+struct ParvPardosanasIznakums {
+    int Pavadzime = 0; // the sales waybill, 0 when nothing was written
+    QString Zinojums;  // why not; empty after a failure the writer has reported itself
+    QStringList Mazak; // lines sold short of their quantity or skipped for stock
+};
+// Sells what the transfer brought into its receiving department to the client on one sales waybill
+// dated today, and links and locks the transfer: one unit with the department counter and stock, so
+// a failure leaves transfer, counter and stock as they were.
+ParvPardosanasIznakums ParvIzrakstitVisu(const ParvPardosana& p);
+// The sales waybill the transfer was sold on, 0 when not sold.
+int ParvLasitPavout(int isn);
+
+// ---- price mismatch check
+
+struct ParvCenuNesakritiba {
+    int Prece = 0;
+    QString Artikuls, Nosaukums;
+    double Daudzums = 0, Cena = 0, PardCena1 = 0; // Cena: the line's price with its own VAT
+};
+// The transfer's lines whose price with VAT differs in cents from the goods' first sale price.
+std::vector<ParvCenuNesakritiba> ParvCenuNesakritibas(int parvietosana);
+// The repricing act of the department and date, numbered as the next automatic act when there is
+// none; the caller holds the department's lock.
+int GetParcenAkts(int nodala, const QDate& datums, QString* zinojums = nullptr);
+// Offers the line's price p (with VAT) to every department that still holds the goods at the old first
+// price: each Yes writes its act line (when stock is left) and the goods' new first price as one unit.
+void ParcenotPreci(int prece, int nodalaUz, double daudzums, double p, const QDate& datums,
+                   const std::function<bool(const QString&)>& jautat);
+// After the preview: every differing line of the transfer offered in turn.
+void ParvParcenotNesakritibas(int parvietosana, const std::function<bool(const QString&)>& jautat);

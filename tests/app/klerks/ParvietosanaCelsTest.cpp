@@ -4,11 +4,15 @@
 #include "platform/core/NumberFormat.h"
 #include "platform/db/Sql.h"
 #include "platform/ui/Grid.h"
+#include <QAbstractButton>
+#include <QApplication>
+#include <QComboBox>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTabWidget>
 #include <QTest>
+#include <tuple>
 
 namespace {
 
@@ -16,6 +20,31 @@ double pcAtlikums(db::Connection& c, int prece, int nodala) {
     return db::scalar<double>(
         c, QStringLiteral("SELECT SUM(ATLIKUMS) FROM O_TEKATLIK WHERE ISPRECE=:P AND ISNODALA=:N"),
         {{"P", prece}, {"N", nodala}}, 0.0);
+}
+
+// A transfer from the central warehouse to the centre shop dated now; its key.
+int pcParvietojums(db::Connection& c, const QString& nr, int pavout = 0) {
+    return int(db::insertReturning(
+        c,
+        QStringLiteral(
+            "INSERT INTO O_PARPAV (NR_PAVADZ, DATUMS, ISNODALANO, ISNODALAUZ, NELEGALIZ, ISPAVOUT) "
+            "VALUES (:NR, CAST('NOW' AS TIMESTAMP), 2, 3, 'F', :P) RETURNING ISN"),
+        {{"NR", nr}, {"P", pavout}}));
+}
+
+// What was written so far committed and the current stock rebuilt from it.
+void pcParrekinat(db::Connection& c) {
+    c.shared().commitRetaining();
+    PrarekinatTekAtlikumus();
+    c.shared().commitRetaining();
+}
+
+// A radio button is clicked on its indicator: the middle of a wide one lies beyond its click area.
+void izvelet(testlib::Window& d, const QString& teksts) {
+    QAbstractButton* b = d.button(teksts);
+    ASSERT_TRUE(b) << teksts.toStdString();
+    QTest::mouseClick(b, Qt::LeftButton, {}, QPoint(6, b->height() / 2));
+    QApplication::processEvents();
 }
 
 } // namespace
@@ -26,9 +55,7 @@ TEST_F(KlerkaDiena, TransferFromNewToSavedLine) {
     // receipts without a discount carry 0, as the receiving window writes them
     db::Query a(c(), QStringLiteral("UPDATE O_PRECE SET ATLAIDE = 0 WHERE ATLAIDE IS NULL"));
     a.exec();
-    c().shared().commitRetaining();
-    PrarekinatTekAtlikumus();
-    c().shared().commitRetaining();
+    pcParrekinat(c());
     const double sakuma = pcAtlikums(c(), 6, 2);
     auto* r = Atvert<To_parpav>({QStringLiteral("Dati"), QStringLiteral("Pārvietošana")});
     ASSERT_TRUE(r);
@@ -452,4 +479,262 @@ TEST_F(KlerkaDiena, TransferPurchasePricesHidden) {
         EXPECT_EQ(redzama(r->grdO_PARPRC, "IEP_SUM_BEZ"), x.cena) << x.nosaukums;
         EXPECT_EQ(r->shBezPVN->isVisible(), x.cena) << x.nosaukums;
     }
+}
+
+// The search moves the list to the first transfer in its order with the number, the receiving
+// department or the date; a miss says so and leaves the list; the picked department stays.
+TEST_F(KlerkaDiena, TransferSearch) {
+    for (const auto& [nr, d, uz] : {std::tuple{"PV1", "2026-01-02", 3}, std::tuple{"PV12", "2026-01-03", 2},
+                                    std::tuple{"Z9", "2026-01-01", 3}}) {
+        db::Query q(c(), QStringLiteral("INSERT INTO O_PARPAV (NR_PAVADZ, DATUMS, ISNODALANO, ISNODALAUZ, "
+                                        "NELEGALIZ) VALUES (:N, :D, :A, :B, 'F')"));
+        q.setParam(u"N", QString::fromLatin1(nr));
+        q.setParam(u"D", QDate::fromString(QLatin1String(d), Qt::ISODate));
+        q.setParam(u"A", uz == 3 ? 2 : 3);
+        q.setParam(u"B", uz);
+        q.exec();
+    }
+    c().shared().commitRetaining();
+    auto* r = Atvert<To_parpav>({QStringLiteral("Dati"), QStringLiteral("Pārvietošana")});
+    ASSERT_TRUE(r);
+    testlib::Window w = klerks.on(r);
+    const auto numurs = [&] { return r->O_PARPAV.field(u"NR_PAVADZ").asString(); };
+    const int sakuma = w.rows(QStringLiteral("grdO_PARPAV"));
+    ASSERT_GE(sakuma, 3);
+
+    klerks.inDialog([](testlib::Window& d) {
+        EXPECT_EQ(testlib::clippedTexts(d.widget()), QStringList());
+        // only the chosen kind's input works
+        EXPECT_TRUE(d.field(QStringLiteral("MeklDatSanem"))->isEnabled());
+        EXPECT_FALSE(d.field(QStringLiteral("MeklNrPavadz"))->isEnabled());
+        EXPECT_FALSE(d.button(QStringLiteral("btNodalaUZ"))->isEnabled());
+        izvelet(d, QStringLiteral("Numura"));
+        EXPECT_FALSE(d.field(QStringLiteral("MeklDatSanem"))->isEnabled());
+        d.type(QStringLiteral("MeklNrPavadz"), QStringLiteral("pv1"));
+        d.press(QStringLiteral("btMeklet"));
+    });
+    w.press(QStringLiteral("Meklēt"));
+    EXPECT_EQ(numurs(), QStringLiteral("PV12"));
+    EXPECT_EQ(klerks.shown(), QStringList());
+
+    klerks.inDialog([](testlib::Window& d) {
+        EXPECT_EQ(d.text(QStringLiteral("MeklNrPavadz")), QStringLiteral("pv1"));
+        d.type(QStringLiteral("MeklNrPavadz"), QStringLiteral("NAV"));
+        d.press(QStringLiteral("btMeklet"));
+    });
+    w.press(QStringLiteral("Meklēt"));
+    EXPECT_EQ(klerks.shown(), QStringList{QStringLiteral("Nav atrasts !!!")});
+    EXPECT_EQ(numurs(), QStringLiteral("PV12"));
+    klerks.clearShown();
+
+    klerks.inDialog([this](testlib::Window& d) {
+        izvelet(d, QStringLiteral("Nodaļas UZ"));
+        klerks.pick(QStringLiteral("Veikals Centrs"));
+        d.press(QStringLiteral("btNodalaUZ"));
+        EXPECT_EQ(d.text(QStringLiteral("shNodalaUZ")), QStringLiteral("Veikals Centrs"));
+        d.press(QStringLiteral("btMeklet"));
+    });
+    w.press(QStringLiteral("Meklēt"));
+    EXPECT_EQ(r->O_PARPAV.field(u"ISNODALAUZ").asInt(), 3);
+
+    // a date that is no date keeps the window open; the department picked stays for the next use
+    klerks.inDialog([this](testlib::Window& d) {
+        EXPECT_EQ(d.text(QStringLiteral("shNodalaUZ")), QStringLiteral("Veikals Centrs"));
+        izvelet(d, QStringLiteral("Pavadzīmes datuma"));
+        d.type(QStringLiteral("MeklDatSanem"), QStringLiteral("31022026"));
+        d.press(QStringLiteral("btMeklet"));
+        EXPECT_TRUE(d.widget()->isVisible());
+        EXPECT_EQ(klerks.shown().size(), 1);
+        d.type(QStringLiteral("MeklDatSanem"), QStringLiteral("01012026"));
+        d.press(QStringLiteral("btMeklet"));
+    });
+    w.press(QStringLiteral("Meklēt"));
+    EXPECT_EQ(numurs(), QStringLiteral("Z9"));
+    EXPECT_EQ(w.rows(QStringLiteral("grdO_PARPAV")), sakuma);
+}
+
+// Selling a whole transfer: the buyer asked for, the transfer's own number, the sale written from the
+// receiving shop and the transfer linked; a second sale is refused; a viewer has the command grey.
+TEST_F(KlerkaDiena, TransferSoldWhole) {
+    const int t = pcParvietojums(c(), QStringLiteral("PV77"));
+    db::Query l(
+        c(), QStringLiteral("INSERT INTO O_PARPRC (ISPARVPAV, ISPRECE, DAUDZUMS, CENA, PARD_CENA, NODOKLIS) "
+                            "VALUES (:T, 6, 2, 1.2, 1.5, 12)"));
+    l.setParam(u"T", t);
+    l.exec();
+    pcParrekinat(c());
+    const double veikala = pcAtlikums(c(), 6, 3);
+    ASSERT_GE(veikala, 2);
+    auto* r = Atvert<To_parpav>({QStringLiteral("Dati"), QStringLiteral("Pārvietošana")});
+    ASSERT_TRUE(r);
+    testlib::Window w = klerks.on(r);
+    const int rinda = w.findRow(QStringLiteral("PV77"), QStringLiteral("grdO_PARPAV"));
+    ASSERT_GE(rinda, 0);
+    w.clickRow(rinda, QStringLiteral("grdO_PARPAV"));
+    QAction* pardot = r->Darbiba(QStringLiteral("IzrakstitVisu1"));
+    ASSERT_TRUE(pardot);
+    ASSERT_TRUE(pardot->isEnabled());
+
+    klerks.inDialog([this](testlib::Window& d) {
+        EXPECT_EQ(testlib::clippedTexts(d.widget()), QStringList());
+        d.press(QStringLiteral("btIzrakstit"));
+        EXPECT_EQ(klerks.shown(), QStringList{QStringLiteral("Nav izvēlēts klients !!!")});
+        d.select(QStringLiteral("cmbKlienti"), QStringLiteral("SIA Skola Plus"));
+        izvelet(d, QStringLiteral("Ņemt numuru no pārvietošanas"));
+        d.press(QStringLiteral("btIzrakstit"));
+    });
+    pardot->trigger();
+    klerks.clearShown();
+    EXPECT_EQ(db::scalar<QString>(c(),
+                                  "SELECT NR_PAVADZ || '|' || ISKLIENT || '|' || ISNODALA FROM O_PAVOUT P "
+                                  "JOIN O_PARPAV T ON T.ISPAVOUT = P.ISN WHERE T.NR_PAVADZ = 'PV77'"),
+              QStringLiteral("PV77|6|3"));
+    EXPECT_DOUBLE_EQ(pcAtlikums(c(), 6, 3), veikala - 2);
+    EXPECT_EQ(r->O_PARPAV.field(u"NR_PAVADZ").asString(), QStringLiteral("PV77"));
+    EXPECT_EQ(r->O_PARPAV.field(u"PZ_BLOK").asString(), QStringLiteral("T"));
+
+    pardot->trigger();
+    EXPECT_EQ(klerks.shown(), QStringList{QStringLiteral("Visa pavadzīme jau ir izrakstīta !!!")});
+    r->close();
+    delete r;
+
+    Galvenais(QStringLiteral("SKATITAJS"), QStringLiteral("13_TFFF"));
+    auto* s = Atvert<To_parpav>({QStringLiteral("Dati"), QStringLiteral("Pārvietošana")});
+    ASSERT_TRUE(s);
+    EXPECT_FALSE(s->Darbiba(QStringLiteral("IzrakstitVisu1"))->isEnabled());
+    delete s;
+}
+
+// The other information: while browsing it only shows; while editing, unticking the sold box, a
+// commission and a comment are saved with the header.
+TEST_F(KlerkaDiena, TransferOtherInformation) {
+    const int t = pcParvietojums(c(), QStringLiteral("PV88"), 1);
+    db::Query k(c(), QStringLiteral("UPDATE N_ISI SET ISINORAKTSASTAVS = :K"));
+    k.setParam(u"K", QStringLiteral("Komisija A|Vadītājs|Grāmatvede\nKomisija B|Pārzinis\n"));
+    k.exec();
+    c().shared().commitRetaining();
+    auto* r = Atvert<To_parpav>({QStringLiteral("Dati"), QStringLiteral("Pārvietošana")});
+    ASSERT_TRUE(r);
+    testlib::Window w = klerks.on(r);
+    w.clickRow(w.findRow(QStringLiteral("PV88"), QStringLiteral("grdO_PARPAV")),
+               QStringLiteral("grdO_PARPAV"));
+    klerks.inDialog([](testlib::Window& d) {
+        EXPECT_EQ(testlib::clippedTexts(d.widget()), QStringList());
+        EXPECT_TRUE(qobject_cast<QAbstractButton*>(d.field(QStringLiteral("chkIzrVisaPZ")))->isChecked());
+        EXPECT_FALSE(d.field(QStringLiteral("chkIzrVisaPZ"))->isEnabled());
+        d.press(QStringLiteral("btCloce"));
+    });
+    w.press(QStringLiteral("Citas ziņas"));
+
+    w.press(QStringLiteral("BtEdit"));
+    klerks.inDialog([](testlib::Window& d) {
+        // the lock only for a user allowed to unlock
+        EXPECT_EQ(d.field(QStringLiteral("PZ_BLOK"))->isEnabled(), MainFormDati->LAUTATBL);
+        d.tick(QStringLiteral("Izrakstīta visa pavadzīme"), false);
+        d.select(QStringLiteral("cmbNorakstKomis"), QStringLiteral("Komisija B"));
+        d.select(QStringLiteral("cmbNorakstKomis"), QStringLiteral("Komisija A"));
+        d.type(QStringLiteral("KOMENTARS"), QStringLiteral("Piezime"));
+        d.press(QStringLiteral("btCloce"));
+    });
+    w.press(QStringLiteral("Citas ziņas"));
+    EXPECT_EQ(db::scalar<int>(c(), "SELECT ISPAVOUT FROM O_PARPAV WHERE NR_PAVADZ = 'PV88'"), 1);
+    w.press(QStringLiteral("BtSave"));
+    EXPECT_EQ(klerks.shown(), QStringList());
+    db::Query q(c(),
+                QStringLiteral("SELECT ISPAVOUT, KOMENTARS, NORAKST_KOMIS FROM O_PARPAV WHERE ISN = :T"));
+    q.setParam(u"T", t);
+    q.open();
+    EXPECT_EQ(q.field(0).asInt(), 0);
+    EXPECT_EQ(q.field(1).asString(), QStringLiteral("Piezime"));
+    EXPECT_EQ(q.field(2).asString(), QStringLiteral("Vadītājs\nGrāmatvede"));
+}
+
+// A line's certificate chosen from those the sending shop holds, kept when the line is saved; while
+// the line is only browsed the window shows and changes nothing.
+TEST_F(KlerkaDiena, TransferLineCertificate) {
+    db::Query n(c(), QStringLiteral("INSERT INTO N_SERTIF (ISN, GNOS) VALUES (50, 'IMEI-1')"));
+    n.exec();
+    const int sanemta = int(db::insertReturning(
+        c(), QStringLiteral("INSERT INTO O_PAVADZ (ISNODALA, DAT_SANEM, NELEGALIZ) VALUES (2, CAST('NOW' AS "
+                            "TIMESTAMP) - 3, 'F') RETURNING ISN")));
+    db::Query s(c(),
+                QStringLiteral("INSERT INTO O_PRECE (ISPAVADZ, ISPRECE, DAUDZUMS, CENA, ATLAIDE, NODOKLIS, "
+                               "ISSERTIF) VALUES (:S, 6, 3, 1, 0, 12, 50)"));
+    s.setParam(u"S", sanemta);
+    s.exec();
+    const int t = pcParvietojums(c(), QStringLiteral("PV99"));
+    db::Query l(
+        c(), QStringLiteral("INSERT INTO O_PARPRC (ISPARVPAV, ISPRECE, DAUDZUMS, CENA, PARD_CENA, NODOKLIS, "
+                            "ISSERTIF) VALUES (:T, 6, 1, 1, 1.5, 12, 1)"));
+    l.setParam(u"T", t);
+    l.exec();
+    pcParrekinat(c());
+    auto* r = Atvert<To_parpav>({QStringLiteral("Dati"), QStringLiteral("Pārvietošana")});
+    ASSERT_TRUE(r);
+    testlib::Window w = klerks.on(r);
+    w.clickRow(w.findRow(QStringLiteral("PV99"), QStringLiteral("grdO_PARPAV")),
+               QStringLiteral("grdO_PARPAV"));
+    r->Pavadzimes->setCurrentIndex(1);
+    QApplication::processEvents();
+    w.clickRow(0, QStringLiteral("grdO_PARPRC"));
+    klerks.inDialog([](testlib::Window& d) {
+        EXPECT_FALSE(d.field(QStringLiteral("ComboSertif"))->isEnabled());
+        EXPECT_FALSE(d.button(QStringLiteral("btDelete"))->isEnabled());
+        d.press(QStringLiteral("btClose"));
+    });
+    w.press(QStringLiteral("BtSertifikati"));
+
+    w.press(QStringLiteral("BtEditPR"));
+    klerks.inDialog([](testlib::Window& d) {
+        EXPECT_EQ(testlib::clippedTexts(d.widget()), QStringList());
+        auto* cb = qobject_cast<QComboBox*>(d.field(QStringLiteral("ComboSertif")));
+        ASSERT_TRUE(cb);
+        const int i = cb->findData(50);
+        ASSERT_GE(i, 0) << cb->count() << " " << cb->itemText(0).toStdString();
+        EXPECT_TRUE(cb->itemText(i).startsWith(QStringLiteral("IMEI-1") + QString(45, u' ')));
+        d.select(QStringLiteral("ComboSertif"), cb->itemText(i));
+        d.press(QStringLiteral("btClose"));
+    });
+    w.press(QStringLiteral("BtSertifikati"));
+    w.press(QStringLiteral("BtSavePR"));
+    EXPECT_EQ(klerks.shown(), QStringList());
+    EXPECT_EQ(db::scalar<int>(c(), "SELECT ISSERTIF FROM O_PARPRC WHERE ISPARVPAV = :T", {{"T", t}}), 50);
+}
+
+// A list of IMEIs typed for a new line becomes one line of 1 per IMEI, each a new certificate.
+TEST_F(KlerkaDiena, TransferLinesFromAnImeiList) {
+    const int t = pcParvietojums(c(), QStringLiteral("PV66"));
+    pcParrekinat(c());
+    auto* r = Atvert<To_parpav>({QStringLiteral("Dati"), QStringLiteral("Pārvietošana")});
+    ASSERT_TRUE(r);
+    testlib::Window w = klerks.on(r);
+    w.clickRow(w.findRow(QStringLiteral("PV66"), QStringLiteral("grdO_PARPAV")),
+               QStringLiteral("grdO_PARPAV"));
+    r->Pavadzimes->setCurrentIndex(1);
+    QApplication::processEvents();
+    QAction* imei = r->Darbiba(QStringLiteral("SertIMEI1"));
+    ASSERT_TRUE(imei);
+    EXPECT_FALSE(imei->isEnabled());
+    w.press(QStringLiteral("BtNewPR"));
+    w.type(QStringLiteral("EdArtikuls"), QStringLiteral("4750000000050"));
+    ASSERT_TRUE(imei->isEnabled());
+    klerks.inDialog([](testlib::Window& d) {
+        QWidget* m = d.field(QStringLiteral("SarakstsMemo"));
+        ASSERT_TRUE(m);
+        d.type(QStringLiteral("SarakstsMemo"), QStringLiteral("35000111"), false);
+        QTest::keyClick(m, Qt::Key_Return);
+        QTest::keyClicks(m, QStringLiteral("35000222"));
+        d.press(QStringLiteral("btSave"));
+    });
+    imei->trigger();
+    EXPECT_EQ(klerks.shown(), QStringList());
+    EXPECT_EQ(
+        db::scalar<int>(c(),
+                        "SELECT COUNT(*) FROM O_PARPRC L JOIN N_SERTIF S ON S.ISN = L.ISSERTIF WHERE "
+                        "L.ISPARVPAV = :T AND L.ISPRECE = 6 AND L.DAUDZUMS = 1 AND S.GNOS IN ('35000111', "
+                        "'35000222')",
+                        {{"T", t}}),
+        2);
+    EXPECT_EQ(w.rows(QStringLiteral("grdO_PARPRC")), 2);
+    EXPECT_FALSE(imei->isEnabled());
 }

@@ -1,3 +1,4 @@
+#include "common/rakstitaji/RakstitajuPreces.h"
 #include "common/stock/Atlikumi.h"
 #include "common/stock/TekAtlikumi.h"
 #include "documents/parvietosana/ParvietosanasDati.h"
@@ -71,8 +72,51 @@ protected:
     }
 };
 
+// A child workstation: sells its transfers whole, numbered from the receiving department's counter.
+class ParvPardosanasBerns : public BernaDarbstacija {
+public:
+    ParvPardosanasBerns() : BernaDarbstacija(pdDb, pdParole) {}
+
+protected:
+    void darbs(TMainFormDati&) override {
+        rakstitaji::Preces().pecIsn = [](int isn) {
+            rakstitaji::RindasPrece r;
+            r.ISN = isn;
+            r.NODOKLIS = 21;
+            return r;
+        };
+        const QStringList k = qEnvironmentVariable(pdGalva).split(u',');
+        pdGaidit();
+        for (qsizetype i = 1; i < k.size(); ++i) {
+            ParvPardosana p;
+            p.Parvietosana = k[i].toInt();
+            p.Klients = k[0].toInt();
+            p.NumuraAvots = 3;
+            const ParvPardosanasIznakums iz = ParvIzrakstitVisu(p);
+            EXPECT_GT(iz.Pavadzime, 0) << iz.Zinojums.toStdString();
+        }
+    }
+};
+
+// A child workstation: takes its price into the catalogue for every department, several times.
+class ParvParcenosanasBerns : public BernaDarbstacija {
+public:
+    ParvParcenosanasBerns() : BernaDarbstacija(pdDb, pdParole) {}
+
+protected:
+    void darbs(TMainFormDati&) override {
+        const QStringList k = qEnvironmentVariable(pdGalva).split(u',');
+        pdGaidit();
+        for (int i = 0; i < 5; ++i)
+            ParcenotPreci(k.value(0).toInt(), 102, 0, k.value(1).toDouble() + i, QDate(2024, 5, 2),
+                          [](const QString&) { return true; });
+    }
+};
+
 const bool pdRindas = RegistretBernu<ParvRinduBerns>(pdDb, "ParvDarbstacijaRindas", "Save");
 const bool pdNumuri = RegistretBernu<ParvNumuruBerns>(pdDb, "ParvDarbstacijaNumuri", "Save");
+const bool pdParcenosana = RegistretBernu<ParvParcenosanasBerns>(pdDb, "ParvDarbstacijaParcenosana", "Save");
+const bool pdPardosana = RegistretBernu<ParvPardosanasBerns>(pdDb, "ParvDarbstacijaPardosana", "Save");
 
 void pdDivas(const QString& cels, const QString& parole, const QStringList& galvas,
              const QString& komplekts = QStringLiteral("ParvDarbstacijaRindas")) {
@@ -172,6 +216,74 @@ TEST_F(ParvDarbstacijas, TwoWorkstationsNeverSaveOneNumberTwice) {
         db::scalar<int>(c(), QStringLiteral("SELECT COUNT(DISTINCT NR_PAVADZ) FROM O_PARPAV WHERE NR_PAVADZ "
                                             "NOT IN ('A', 'B')")),
         pdSkaits);
+}
+
+// Two workstations sell transfers numbered from one department counter: every sale gets its own
+// number, the counter ends past the last, and the stock agrees with a rebuild.
+TEST_F(ParvDarbstacijas, TwoWorkstationsSellFromOneCounter) {
+    int prece = 0;
+    pdSagatavot(c(), prece);
+    QStringList puses[2];
+    {
+        db::SaveScope save(c());
+        const int klients = int(db::insertReturning(
+            c(), QStringLiteral("INSERT INTO N_KLIENT (GNOS, PIRCEJS) VALUES ('K', 'T') RETURNING ISN")));
+        db::Query u(c(), QStringLiteral("UPDATE N_DEPART SET OUTPZNR_1 = '1' WHERE ISN = 102"));
+        u.exec();
+        for (int i = 0; i < 20; ++i) {
+            QStringList& l = puses[i % 2];
+            if (l.isEmpty()) l << QString::number(klients);
+            const int t = int(db::insertReturning(
+                c(),
+                QStringLiteral("INSERT INTO O_PARPAV (ISNODALANO, ISNODALAUZ, DATUMS, NR_PAVADZ, NELEGALIZ) "
+                               "VALUES (101, 102, '02.05.2024', 'T', 'F') RETURNING ISN")));
+            db::Query l2(c(), QStringLiteral("INSERT INTO O_PARPRC (ISPARVPAV, ISPRECE, DAUDZUMS, CENA, "
+                                             "PARD_CENA, NODOKLIS) VALUES (:T, :P, 2, 1, 2, 21)"));
+            l2.setParam(u"T", t);
+            l2.setParam(u"P", prece);
+            l2.exec();
+            l << QString::number(t);
+        }
+        save.commit();
+    }
+    PrarekinatTekAtlikumus();
+    c().shared().commitRetaining();
+    pdDivas(tdb.path(), {}, {puses[0].join(u','), puses[1].join(u',')},
+            QStringLiteral("ParvDarbstacijaPardosana"));
+    c().shared().commitRetaining();
+    EXPECT_EQ(db::scalar<int>(c(), QStringLiteral("SELECT COUNT(DISTINCT NR_PAVADZ) FROM O_PAVOUT")), 20);
+    EXPECT_EQ(db::scalar<int>(c(), QStringLiteral("SELECT MAX(CAST(NR_PAVADZ AS INTEGER)) FROM O_PAVOUT")),
+              20);
+    EXPECT_EQ(db::scalar<QString>(c(), QStringLiteral("SELECT OUTPZNR_1 FROM N_DEPART WHERE ISN = 102")),
+              QStringLiteral("21"));
+    EXPECT_EQ(db::scalar<int>(c(), QStringLiteral("SELECT COUNT(*) FROM O_PARPAV WHERE ISPAVOUT > 0")), 20);
+    const QStringList tagad = IzrKrajums(c());
+    PrarekinatTekAtlikumus();
+    c().shared().commitRetaining();
+    EXPECT_EQ(tagad, IzrKrajums(c()));
+}
+
+// Two workstations reprice the same goods on one day: each department gets one act, holding every
+// line both wrote.
+TEST_F(ParvDarbstacijas, TwoWorkstationsMakeOneActPerDepartment) {
+    int prece = 0;
+    pdSagatavot(c(), prece);
+    PrarekinatTekAtlikumus();
+    c().shared().commitRetaining();
+    pdDivas(tdb.path(), {}, {QStringLiteral("%1,2").arg(prece), QStringLiteral("%1,10").arg(prece)},
+            QStringLiteral("ParvDarbstacijaParcenosana"));
+    c().shared().commitRetaining();
+    EXPECT_EQ(
+        db::scalar<int>(c(), QStringLiteral("SELECT COUNT(*) FROM O_PARCPV WHERE DATUMS = '2024-05-02'")),
+        db::scalar<int>(c(), QStringLiteral("SELECT COUNT(*) FROM N_DEPART WHERE FLAG_3D IS NULL OR FLAG_3D "
+                                            "<> 'T'")));
+    EXPECT_EQ(db::scalar<int>(c(), QStringLiteral("SELECT COUNT(DISTINCT NR_PAVADZ) FROM O_PARCPV")),
+              db::scalar<int>(c(), QStringLiteral("SELECT COUNT(*) FROM O_PARCPV")));
+    // department 101 holds 1000 of the goods: a line for each of the ten answers
+    EXPECT_EQ(
+        db::scalar<int>(c(), QStringLiteral("SELECT COUNT(*) FROM O_PARCPR R JOIN O_PARCPV V ON V.ISN = "
+                                            "R.ISPARCPV WHERE V.ISNODALA = 101")),
+        10);
 }
 
 // The same through the database server, as the workstations of a firm work.

@@ -318,3 +318,53 @@ TEST_F(ParvArtikulsTest, ArticleEntry) {
 }
 
 } // namespace
+
+namespace {
+
+class ParvSertifikatuRindasTest : public ParvVide {};
+
+// Three certificates of goods with 2 in stock: two lines of 1 saved, the third refused with the stock
+// message; with the certificate stock check on, a certificate nothing is held of is refused.
+TEST_F(ParvSertifikatuRindasTest, OneLinePerCertificateUntilTheStockEnds) {
+    const int Q = prece(QStringLiteral("TEL"));
+    izpildit(QStringLiteral("UPDATE N_KLPREC SET NODOKLIS = 21 WHERE ISN = :P"), {{"P", Q}});
+    sanemt(Q, A, 2, QDate(2026, 1, 5));
+    parrekinat();
+    std::vector<qint64> imei;
+    for (const char* n : {"IMEI-1", "IMEI-2", "IMEI-3"})
+        imei.push_back(ievietot(QStringLiteral("INSERT INTO N_SERTIF (GNOS) VALUES (:G)"),
+                                {{"G", QString::fromLatin1(n)}}));
+    const int t = galva();
+    ParvRinda paraugs;
+    paraugs.Prece = Q;
+    paraugs.Cena = 0.5;
+    paraugs.Nodoklis = 21;
+    ParvRindasIestatijumi s;
+    s.CenasTeksts = QStringLiteral("1.21");
+    QStringList zinas;
+    const auto zinot = [&](const QString& z) { zinas << z; };
+    EXPECT_EQ(ParvSertifikatuRindas(paraugs, ParvRinduGalva(t), s, imei, zinot), 2);
+    ASSERT_EQ(zinas.size(), 1);
+    EXPECT_TRUE(zinas[0].startsWith(QStringLiteral("Atlikumā nav tik daudz preču !!! Esošais atlikums ")))
+        << zinas[0].toStdString();
+    EXPECT_TRUE(zinas[0].endsWith(QStringLiteral("0.000"))) << zinas[0].toStdString();
+    EXPECT_EQ(
+        skaitlis(QStringLiteral("SELECT COUNT(*) FROM O_PARPRC WHERE ISPARVPAV = :T AND DAUDZUMS = 1 AND "
+                                "ISSERTIF IN (:A, :B)"),
+                 {{"T", t}, {"A", imei[0]}, {"B", imei[1]}}),
+        2);
+    EXPECT_NEAR(
+        skaitlis(QStringLiteral("SELECT MAX(PARD_CENA) FROM O_PARPRC WHERE ISPARVPAV = :T"), {{"T", t}}), 1.0,
+        1e-9);
+    EXPECT_DOUBLE_EQ(atlikums(Q, B), 2);
+    saskanoti();
+
+    zinas.clear();
+    sanemt(Q, A, 5, QDate(2026, 1, 6));
+    parrekinat();
+    s.SertAtlikums = true;
+    EXPECT_EQ(ParvSertifikatuRindas(paraugs, ParvRinduGalva(t), s, {imei[2]}, zinot), 0);
+    EXPECT_EQ(zinas.size(), 1);
+}
+
+} // namespace
