@@ -73,11 +73,12 @@ PasutNodalasNumurs PasutNemtNodalasNumuru(db::Connection& c, int nodala) {
     rakstitaji::AtkartotPecKonflikta([&] {
         db::SaveScope save(c);
         // the counter advances only when it is a whole number; the old value comes back either way
-        db::Query q(c, QStringLiteral(
-                           "UPDATE N_DEPART SET PASUTPZNR_1 = CASE WHEN TRIM(PASUTPZNR_1) SIMILAR TO "
-                           "'[0-9]{1,9}' AND CAST(TRIM(PASUTPZNR_1) AS INTEGER) < 2147483647 THEN "
-                           "CAST(CAST(TRIM(PASUTPZNR_1) AS INTEGER) + 1 AS VARCHAR(30)) ELSE PASUTPZNR_1 END "
-                           "WHERE ISN = :ISN RETURNING OLD.PASUTPZNR_1, PASUTPZSERIJA_1"));
+        db::Query q(c,
+                    QStringLiteral("UPDATE N_DEPART SET PASUTPZNR_1 = CASE WHEN TRIM(PASUTPZNR_1) SIMILAR TO "
+                                   "'[0-9]{1,9}' AND CAST(TRIM(PASUTPZNR_1) AS INTEGER) < 2147483647 THEN "
+                                   "CAST(CAST(CAST(TRIM(PASUTPZNR_1) AS INTEGER) + 1 AS INTEGER) AS "
+                                   "VARCHAR(30)) ELSE PASUTPZNR_1 END "
+                                   "WHERE ISN = :ISN RETURNING OLD.PASUTPZNR_1, PASUTPZSERIJA_1"));
         q.setParam(u"ISN", nodala);
         q.exec();
         const QString vecais = q.field(0).asString().trimmed();
