@@ -1,4 +1,5 @@
 #include "documents/pasutijumi/PasutGalva.h"
+#include "documents/pasutijumi/PasutKlients.h"
 #include "tests/documents/pasutijumi/PasutijumuVide.h"
 
 #include <memory>
@@ -450,6 +451,90 @@ TEST_F(PasutGalvaTests, AgentDealFewestLinesFirstInTurn) {
               QStringLiteral("ISAGENTS uz %1").arg(a));
     // a list that is not one of keys deals nothing
     EXPECT_THROW(PasutDalitAgentiem(c(), QStringLiteral("1 OR 1=1"), atzimeti.join(',')), core::Error);
+}
+
+TEST_F(PasutGalvaTests, ClientCodeFormsCardRuleAndDayAgent) {
+    const int grupa = ievietot("INSERT INTO N_KLGRUP (GNOS, IZV_TIKAI_KODS) VALUES ('Kartes', 1)");
+    const int parasta = ievietot("INSERT INTO N_KLGRUP (GNOS) VALUES ('Parastā')");
+    izpildit("UPDATE N_KLIENT SET ISKLGRUPA = :G", {{"G", parasta}});
+    izpildit(
+        "UPDATE N_KLIENT SET PIRCEJS = 'T', ATLAIDE = -3, KONSIGN = 10, ISAPMAKSVEIDS = :P, ISKLAGENTS = :A "
+        "WHERE ISN = :K",
+        {{"P", apmaksa}, {"A", agents}, {"K", k2}});
+    const int karte =
+        ievietot("INSERT INTO N_KLIENT (GNOS, IDKODS, ISKLGRUPA) VALUES ('Karte', 'K9', :G)", {{"G", grupa}});
+    // unit 56 of client B2 orders on Tuesdays through the second agent, who drives the vehicle
+    const int strv =
+        ievietot("INSERT INTO N_KL_STRV (ISKLIENT, GNOS, KODS, ORDER_2, ORDER_ISAGENTS_2) VALUES "
+                 "(:K, 'V', '56', 'T', :A)",
+                 {{"K", k2}, {"A", agents2}});
+    const int strvA =
+        ievietot("INSERT INTO N_KL_STRV (ISKLIENT, GNOS, KODS) VALUES (:K, 'W', '77')", {{"K", k1}});
+    izpildit("UPDATE N_AGENTS SET ISMASINA = :M WHERE ISN = :A", {{"M", masina}, {"A", agents2}});
+    commit();
+    using R = PasutKodaRezultats;
+    struct Gadijums {
+        const char* kods;
+        R::Stavoklis stavoklis;
+        int klients, strv, agents;
+        double atlaide;
+    };
+    // the header starts with client A1 (k1), unit 0, agent 1 and a discount of 4 on Tuesday 5 March
+    const Gadijums gadijumi[] = {
+        {"B2", R::Izvelets, k2, 0, 1, -3},
+        {"56", R::Izvelets, k2, 0, 1, -3}, // a unit's code alone chooses only its client
+        {"B2-56", R::Izvelets, k2, strv, agents2, -3},
+        {"-77", R::Izvelets, k1, strvA, 1, 4}, // a unit of the header's client keeps its terms
+        {"-56", R::Izvelets, k1, 0, 1, 4},     // another client's unit: the header keeps its own
+        {"B2-99", R::Izvelets, k2, 0, 1, -3},
+        {"nav", R::NavAtrasts, k1, 0, 1, 4},
+        {"B2XXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXX", R::NavAtrasts, k1, 0, 1, 4},
+        {"K9", R::TikaiKarte, k1, 0, 1, 4},
+    };
+    for (const Gadijums& k : gadijumi) {
+        SCOPED_TRACE(k.kods);
+        jauna();
+        g().field(u"ISKLIENT").setValue(k1);
+        g().field(u"ISKLSTRV").setValue(0);
+        g().field(u"ISAGENTS").setValue(1);
+        g().field(u"PIECENOJ").setValue(4.0);
+        const R r = PasutKlientsPecKoda(g(), QString::fromLatin1(k.kods), 1000);
+        EXPECT_EQ(r.stavoklis, k.stavoklis);
+        EXPECT_EQ(g().field(u"ISKLIENT").asInt(), k.klients);
+        EXPECT_EQ(g().field(u"ISKLSTRV").asInt(), k.strv);
+        EXPECT_EQ(g().field(u"ISAGENTS").asInt(), k.agents);
+        EXPECT_EQ(g().field(u"PIECENOJ").asDouble(), k.atlaide);
+        if (k.klients == k2 && k.stavoklis == R::Izvelets) {
+            EXPECT_EQ(g().field(u"PIEGADPIRCEJS").asInt(), 2);
+            EXPECT_EQ(g().field(u"ISAPMAKSVEIDS").asInt(), apmaksa);
+            EXPECT_EQ(g().field(u"APM_LIDZ").asDate(), QDate(2024, 3, 15));
+        }
+        g().cancel();
+    }
+    // a card reader's burst passes
+    jauna();
+    EXPECT_EQ(PasutKlientsPecKoda(g(), QStringLiteral("K9"), 100).stavoklis, R::Izvelets);
+    EXPECT_EQ(g().field(u"ISKLIENT").asInt(), karte);
+    // the client button: a card-only client is refused, the header's client becomes 1
+    EXPECT_FALSE(PasutKlientaDati(g(), 1));
+    EXPECT_EQ(g().field(u"ISKLIENT").asInt(), 1);
+    g().cancel();
+
+    // the client's terms: its first unit, and that unit's day agent on Tuesday, not on Wednesday
+    for (const auto& [diena, agentsSagaidams] :
+         {std::pair{QDate(2024, 3, 5), agents2}, std::pair{QDate(2024, 3, 6), agents}}) {
+        jauna();
+        g().field(u"DATUMS").setValue(QDateTime(diena, QTime(0, 0)));
+        g().field(u"ISKLSTRV").setValue(strvA);
+        const auto t = PasutKlientaDati(g(), 1);
+        ASSERT_TRUE(t);
+        EXPECT_EQ(t->klients, QStringLiteral("Beta SIA"));
+        EXPECT_EQ(g().field(u"ISKLSTRV").asInt(), strv);
+        EXPECT_EQ(g().field(u"ISAGENTS").asInt(), agentsSagaidams);
+        EXPECT_EQ(g().field(u"ISMASINA").asInt(), agentsSagaidams == agents2 ? masina : 0);
+        EXPECT_EQ(g().field(u"PIECENOJ").asDouble(), -3);
+        g().cancel();
+    }
 }
 
 } // namespace
