@@ -75,3 +75,53 @@ TEST_F(KlerkaDiena, OrdersRegisterOpenFilterSortPageAndLines) {
     EXPECT_EQ(testlib::clippedTexts(r), QStringList());
     EXPECT_EQ(klerks.shown(), QStringList());
 }
+
+// A new order typed in as a clerk does: "Jauns", its number, the client's code, "Saglabāt"; then the
+// discount changed through "Labot", and the order deleted after the question.
+TEST_F(KlerkaDiena, OrdersNewHeaderEditAndDelete) {
+    // a code finds a client of a client group
+    db::Query(c(), "UPDATE N_KLIENT SET ISKLGRUPA = (SELECT MIN(ISN) FROM N_KLGRUP) WHERE ISN = 2").exec();
+    c().shared().commitRetaining();
+    auto* r = Atvert<TPasutijumi>({QStringLiteral("Dati"), QStringLiteral("Pasūtījumi")});
+    ASSERT_TRUE(r);
+    testlib::Window w = klerks.on(r);
+    EXPECT_TRUE(testlib::disabledCommands(r).contains(QStringLiteral("Saglabāt")));
+    EXPECT_TRUE(testlib::disabledCommands(r).contains(QStringLiteral("Klients")));
+
+    w.press(QStringLiteral("BtNew"));
+    EXPECT_TRUE(testlib::enabledCommands(r).contains(QStringLiteral("Saglabāt")));
+    EXPECT_TRUE(testlib::enabledCommands(r).contains(QStringLiteral("Klients")));
+    EXPECT_TRUE(testlib::disabledCommands(r).contains(QStringLiteral("Jauns")));
+    w.type(QStringLiteral("NR_PAVADZ"), QStringLiteral("1200"));
+    EXPECT_EQ(r->TekPZNr, 1201);
+    w.type(QStringLiteral("ShIdKods"), QStringLiteral("PC"));
+    EXPECT_EQ(w.text(QStringLiteral("shKlients")), QStringLiteral("SIA Piena Ceļš"));
+    EXPECT_EQ(testlib::clippedTexts(r), QStringList());
+    w.press(QStringLiteral("BtSave"));
+    EXPECT_EQ(klerks.shown(), QStringList());
+    const int isn = db::scalar<int>(c(), "SELECT MAX(ISN) FROM O_PASPAV WHERE NR_PAVADZ = '1200'");
+    ASSERT_GT(isn, 0);
+    EXPECT_EQ(db::scalar<int>(c(), "SELECT ISKLIENT FROM O_PASPAV WHERE ISN = :H", {{"H", isn}}), 2);
+    EXPECT_EQ(db::scalar<QDate>(c(), "SELECT DAT_PIEGADE FROM O_PASPAV WHERE ISN = :H", {{"H", isn}}),
+              QDate::currentDate().addDays(1));
+    // a new header goes on to its lines
+    EXPECT_EQ(r->PavadzimesPage->currentWidget(), r->Zovade);
+
+    QTabBar* lapas = r->PavadzimesPage->tabBar();
+    QTest::mouseClick(lapas, Qt::LeftButton, {}, lapas->tabRect(0).center());
+    QApplication::processEvents();
+    w.press(QStringLiteral("BtEdit"));
+    w.type(QStringLiteral("pzPIECENOJ"), QStringLiteral("-5"));
+    w.press(QStringLiteral("BtSave"));
+    EXPECT_EQ(db::scalar<double>(c(), "SELECT PIECENOJ FROM O_PASPAV WHERE ISN = :H", {{"H", isn}}), -5);
+    EXPECT_TRUE(testlib::disabledCommands(r).contains(QStringLiteral("Saglabāt")));
+
+    klerks.answer(ui::Yes);
+    w.press(QStringLiteral("BtDelete"));
+    EXPECT_EQ(klerks.shown().last(), QStringLiteral("Vai tiešām vēlaties dzēst šo ierakstu ?"));
+    EXPECT_EQ(db::scalar<int>(c(), "SELECT COUNT(*) FROM O_PASPAV WHERE ISN = :H", {{"H", isn}}), 0);
+    EXPECT_EQ(db::scalar<int>(c(),
+                              "SELECT COUNT(*) FROM O_OPERACIJAS WHERE ISN_BAZE = :H AND BAZE = 'O_PASPAV'",
+                              {{"H", isn}}),
+              3);
+}
