@@ -464,3 +464,25 @@ int PasutDalitAgentiem(db::Connection& c, const QString& agentuSaraksts, const Q
     }
     return int(pasutijumi.size());
 }
+
+int PasutNonemtBloku(db::Connection& c, const QString& pasutijumuSaraksts) {
+    int skaits = 0;
+    for (const qint64 isn : db::parseKeyList(pasutijumuSaraksts)) {
+        db::Query h(c, QStringLiteral("SELECT NR_PAVADZ, DATUMS FROM O_PASPAV WHERE ISN = :ISN"));
+        h.setParam(u"ISN", isn);
+        h.open();
+        if (h.eof()) continue;
+        const QString numurs = h.field(0).asString();
+        const QDate datums = h.field(1).asDate();
+        h.close();
+        db::SaveScope save(c);
+        db::Query u(c, QStringLiteral("UPDATE O_PASPAV SET PZ_BLOK = 'F' WHERE ISN = :ISN"));
+        u.setParam(u"ISN", isn);
+        u.exec();
+        InsertOperacijaIB(QStringLiteral("L"), numurs, QStringLiteral("O_PASPAV"), datums, int(isn),
+                          QStringLiteral("PZ_BLOK='F'"), {}, int(isn));
+        save.commit();
+        ++skaits;
+    }
+    return skaits;
+}

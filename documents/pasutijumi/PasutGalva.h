@@ -98,3 +98,7 @@ void PasutDzest(db::Connection& c, int isn);
 // lines first; each order's agent and its "L" row are one unit. Both lists are integer key lists.
 // Returns the number of orders dealt.
 int PasutDalitAgentiem(db::Connection& c, const QString& agenti, const QString& pasutijumi);
+
+// Clears the lock mark of the given orders (an integer key list); each order's update and its "L"
+// row are one unit. Returns the number of orders written.
+int PasutNonemtBloku(db::Connection& c, const QString& pasutijumi);

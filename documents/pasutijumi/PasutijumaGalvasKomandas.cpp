@@ -61,6 +61,8 @@ void TPasutijumi::savienotGalvu() {
     }
     Komandas->on(QStringLiteral("JaunsArNodNr"), [this] { JaunsPasutijums(2); });
     Komandas->on(QStringLiteral("SadalitAgentiem"), [this] { SadalitAgentiemClick(); });
+    Komandas->on(QStringLiteral("NonemtBlokesanu"), [this] { NonemtBlokesanuClick(); });
+    m_savienotas.insert(Komanda(QStringLiteral("NonemtBlokesanu")));
     for (const char* v : {"JaunsArNodNr", "SadalitAgentiem"}) {
         m_savienotas.insert(Komanda(QString::fromLatin1(v)));
         Komanda(QString::fromLatin1(v))->setEnabled(true);
@@ -351,4 +353,13 @@ void TPasutijumi::SadalitAgentiemClick() {
     }
     PasutDalitAgentiem(PasutijumiDati->conn(), atlase->AgentuSaraksts, atzimeti.join(QLatin1Char(',')));
     MakeO_PAVADZSQL(0, false);
+}
+
+void TPasutijumi::NonemtBlokesanuClick() {
+    // the menu item is grey without the right, but a shortcut or a stale state must not get past it
+    if (!IrTiesibas(QStringLiteral("17"), 5)) return;
+    QStringList atzimeti;
+    for (const qint64 k : grdO_PASPAV->markedKeys())
+        atzimeti << QString::number(k);
+    PasutNonemtBloku(PasutijumiDati->conn(), atzimeti.join(QLatin1Char(',')));
 }

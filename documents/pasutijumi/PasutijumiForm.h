@@ -129,6 +129,7 @@ public:
     void BtNodalaClick();
     void BtAgentsClick();
     void SadalitAgentiemClick();
+    void NonemtBlokesanuClick();
     // The header's values when editing began; compared by the save.
     PasutVecaGalva VecaGalva;
     // The titles shown bold in a grid now.

@@ -537,4 +537,24 @@ TEST_F(PasutGalvaTests, ClientCodeFormsCardRuleAndDayAgent) {
     }
 }
 
+TEST_F(PasutGalvaTests, UnlockWritesEachOrderWithItsLogRow) {
+    const int a = pasutijums("1", QDate(2024, 3, 5), "PZ_BLOK='T'");
+    const int b = pasutijums("2", QDate(2024, 3, 5), "PZ_BLOK='T'");
+    const int nav = pasutijums("3", QDate(2024, 3, 5)); // not locked: written and logged all the same
+    const int cits = pasutijums("4", QDate(2024, 3, 5), "PZ_BLOK='T'");
+    commit();
+    EXPECT_EQ(PasutNonemtBloku(c(), QStringLiteral("%1,%2,%3").arg(a).arg(b).arg(nav)), 3);
+    for (int h : {a, b, nav}) {
+        EXPECT_EQ(db::scalar<QString>(c(), "SELECT PZ_BLOK FROM O_PASPAV WHERE ISN = :H", {{"H", h}}),
+                  QStringLiteral("F"));
+        EXPECT_EQ(zurnals("L", h), 1);
+        EXPECT_EQ(
+            skaitlis("SELECT ISPRECE FROM O_OPERACIJAS WHERE TAUSTINS = 'L' AND ISN_BAZE = :H", {{"H", h}}),
+            h);
+    }
+    EXPECT_EQ(db::scalar<QString>(c(), "SELECT PZ_BLOK FROM O_PASPAV WHERE ISN = :H", {{"H", cits}}),
+              QStringLiteral("T"));
+    EXPECT_THROW(PasutNonemtBloku(c(), QStringLiteral("1) OR (1=1")), core::Error);
+}
+
 } // namespace
