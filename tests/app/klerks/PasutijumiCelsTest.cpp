@@ -125,3 +125,51 @@ TEST_F(KlerkaDiena, OrdersNewHeaderEditAndDelete) {
                               {{"H", isn}}),
               3);
 }
+
+// Ctrl+F6: the department picked first gives its own number and series; the agent chosen with its
+// button; a paid order refuses to be deleted.
+TEST_F(KlerkaDiena, OrdersDepartmentNumberedOrderAndPickers) {
+    db::Query(c(), "UPDATE N_DEPART SET PASUTPZNR_1 = ' 41 ', PASUTPZSERIJA_1 = 'RG' WHERE ISN = 3").exec();
+    db::Query(c(), "UPDATE N_KLIENT SET ISKLGRUPA = 1 WHERE ISN = 2").exec();
+    c().shared().commitRetaining();
+    auto* r = Atvert<TPasutijumi>({QStringLiteral("Dati"), QStringLiteral("Pasūtījumi")});
+    ASSERT_TRUE(r);
+    testlib::Window w = klerks.on(r);
+
+    klerks.pick(QStringLiteral("Veikals Centrs"));
+    QTest::keyClick(r, Qt::Key_F6, Qt::ControlModifier);
+    QApplication::processEvents();
+    EXPECT_EQ(w.text(QStringLiteral("NR_PAVADZ")), QStringLiteral("41"));
+    EXPECT_EQ(w.text(QStringLiteral("PZ_SERIJA")), QStringLiteral("RG"));
+    EXPECT_EQ(w.text(QStringLiteral("shNodala")), QStringLiteral("Veikals Centrs"));
+    // the department's number moved on at once
+    EXPECT_EQ(db::scalar<QString>(c(), "SELECT PASUTPZNR_1 FROM N_DEPART WHERE ISN = 3"),
+              QStringLiteral("42"));
+
+    w.type(QStringLiteral("ShIdKods"), QStringLiteral("PC"));
+    EXPECT_EQ(w.text(QStringLiteral("shKlients")), QStringLiteral("SIA Piena Ceļš"));
+    klerks.pick(QStringLiteral("Ēriks Ozols"));
+    w.press(QStringLiteral("BtAgents"));
+    EXPECT_EQ(w.text(QStringLiteral("shAgents")), QStringLiteral("Ēriks Ozols"));
+    w.press(QStringLiteral("BtSave"));
+    EXPECT_EQ(klerks.shown(), QStringList());
+    db::Query q(c(), "SELECT ISNODALA, ISAGENTS, PZ_SERIJA, ISKLIENT FROM O_PASPAV WHERE NR_PAVADZ = '41'");
+    q.open();
+    ASSERT_FALSE(q.eof());
+    EXPECT_EQ(q.field(0).asInt(), 3);
+    EXPECT_EQ(q.field(1).asInt(), 3);
+    EXPECT_EQ(q.field(2).asString(), QStringLiteral("RG"));
+    EXPECT_EQ(q.field(3).asInt(), 2);
+    const int isn = db::scalar<int>(c(), "SELECT ISN FROM O_PASPAV WHERE NR_PAVADZ = '41'");
+    q.close();
+
+    db::Query(c(), "UPDATE O_PASPAV SET APMAKS_SUM = 0.01 WHERE NR_PAVADZ = '41'").exec();
+    c().shared().commitRetaining();
+    QTabBar* lapas = r->PavadzimesPage->tabBar();
+    QTest::mouseClick(lapas, Qt::LeftButton, {}, lapas->tabRect(0).center());
+    QApplication::processEvents();
+    w.press(QStringLiteral("BtDelete"));
+    EXPECT_EQ(klerks.shown().last(),
+              QStringLiteral("Pasūtījums Nr41 ir apmaksāts. Ar apmaksu dzēst nedrīkst !!!"));
+    EXPECT_EQ(db::scalar<int>(c(), "SELECT COUNT(*) FROM O_PASPAV WHERE ISN = :H", {{"H", isn}}), 1);
+}
