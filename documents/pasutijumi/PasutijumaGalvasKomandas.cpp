@@ -20,6 +20,7 @@
 #include <QDateEdit>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTimeEdit>
@@ -39,6 +40,25 @@ private:
     std::function<void()> m_f;
 };
 
+// Enter (or Return) in a field moves the focus to the next one instead of acting.
+class EnterFiltrs : public QObject {
+public:
+    EnterFiltrs(QObject* parent, QWidget* uz) : QObject(parent), m_uz(uz) {}
+    bool eventFilter(QObject* o, QEvent* e) override {
+        if (e->type() == QEvent::KeyPress) {
+            const int k = static_cast<QKeyEvent*>(e)->key();
+            if (k == Qt::Key_Return || k == Qt::Key_Enter) {
+                m_uz->setFocus(Qt::TabFocusReason);
+                return true;
+            }
+        }
+        return QObject::eventFilter(o, e);
+    }
+
+private:
+    QWidget* m_uz;
+};
+
 QString pgTeksts(const QString& forma, const QString& atslega, const QString& teksts) {
     return forma.isEmpty() ? teksts : TranslateLine(forma, atslega, teksts);
 }
@@ -54,6 +74,8 @@ void TPasutijumi::savienotGalvu() {
         {BtPiegadatajs, [this] { BtPiegadatajsClick(); }},
         {BtNodala, [this] { BtNodalaClick(); }},
         {BtAgents, [this] { BtAgentsClick(); }},
+        {btNodalaUz, [this] { btNodalaUzClick(); }},
+        {btSoferis, [this] { btSoferisClick(); }},
     };
     for (const auto& [p, f] : pogas) {
         connect(p, &QPushButton::clicked, this, f);
@@ -70,6 +92,16 @@ void TPasutijumi::savienotGalvu() {
     for (QLineEdit* e : {NR_PAVADZ, PZ_SERIJA})
         e->installEventFilter(new IzejasFiltrs(e, [this] { NR_PAVADZExit(); }));
     ShIdKods->installEventFilter(new IzejasFiltrs(ShIdKods, [this] { ShIdKodsExit(); }));
+    // the date pickers are not bound: they hand their values over when left
+    for (QDateTimeEdit* d : {static_cast<QDateTimeEdit*>(edDatums), static_cast<QDateTimeEdit*>(dtDatPiegade),
+                             static_cast<QDateTimeEdit*>(dtDatPiegadeTime)})
+        connect(d, &QDateTimeEdit::editingFinished, this, [this] { galvaNoLaukiem(); });
+    // Enter walks the header's fields
+    const std::pair<QWidget*, QWidget*> gajiens[] = {
+        {edDatums, NR_PAVADZ},        {NR_PAVADZ, ShIdKods}, {PZ_SERIJA, ShIdKods}, {dtDatPiegade, APM_LIDZ},
+        {dtDatPiegadeTime, APM_LIDZ}, {APM_LIDZ, KOMENTARS}, {KOMENTARS, NR_PAVADZ}};
+    for (const auto& [no, uz] : gajiens)
+        no->installEventFilter(new EnterFiltrs(no, uz));
     connect(ShIdKods, &QLineEdit::textEdited, this, [this](const QString& t) {
         if (t.size() <= 1) m_pirmaisTaustins.start();
     });
@@ -315,14 +347,31 @@ void TPasutijumi::BtPiegadatajsClick() {
     cmb_N_KL_STRV->setCurrentIndex(cmb_N_KL_STRV->findData(g.field(u"ISKLSTRV").asInt()));
 }
 
-void TPasutijumi::BtNodalaClick() {
+// A department picked for `kolonna`; a 3D place is refused and the header keeps its choice.
+int TPasutijumi::izveletiesNodalu(const QString& kolonna) {
     db::DataSet& g = PasutijumiDati->O_PAVADZ;
-    if (!g.editing()) return;
-    const int n = PickKey(Window::NodalasSar, this, g.field(u"ISNODALA").asInt());
+    if (!g.editing()) return 0;
+    const int n = PickKey(Window::NodalasSar, this, g.field(kolonna).asInt());
+    if (n <= 0) return 0;
+    if (GetNotUseString(QStringLiteral("N_DEPART"), n, QStringLiteral("FLAG_3D")).trimmed() == u"T") {
+        ui::msg().show(TranslateLine(QStringLiteral("Pasutijumi"), QStringLiteral("BtNodalaClick1"),
+                                     QStringLiteral("Lūdzu izvēlaties nodaļu, nevis 3D vietu !!!")));
+        return 0;
+    }
+    g.field(kolonna).setValue(n);
+    return n;
+}
+
+void TPasutijumi::BtNodalaClick() {
+    const int n = izveletiesNodalu(QStringLiteral("ISNODALA"));
     if (n <= 0) return;
-    g.field(u"ISNODALA").setValue(n);
-    PasutIestatitPVNReverss(g);
+    PasutIestatitPVNReverss(PasutijumiDati->O_PAVADZ);
     shNodala->setText(GetNotUseString(QStringLiteral("N_DEPART"), n, QStringLiteral("GNOS")));
+}
+
+void TPasutijumi::btNodalaUzClick() {
+    const int n = izveletiesNodalu(QStringLiteral("ISNODALAUZ"));
+    if (n > 0) shNodalaUz->setText(GetNotUseString(QStringLiteral("N_DEPART"), n, QStringLiteral("GNOS")));
 }
 
 void TPasutijumi::BtAgentsClick() {
@@ -332,6 +381,21 @@ void TPasutijumi::BtAgentsClick() {
     if (a <= 0) return;
     g.field(u"ISAGENTS").setValue(a);
     shAgents->setText(GetNotUseString(QStringLiteral("N_AGENTS"), a, QStringLiteral("GNOS")));
+    // the agent's usual vehicle comes with the agent
+    const int masina = int(GetNotUseFloat(QStringLiteral("N_AGENTS"), a, QStringLiteral("ISMASINA")));
+    if (masina >= 2) {
+        g.field(u"ISMASINA").setValue(masina);
+        shMasina->setText(AutoTeksts(masina));
+    }
+}
+
+void TPasutijumi::btSoferisClick() {
+    db::DataSet& g = PasutijumiDati->O_PAVADZ;
+    if (!g.editing()) return;
+    const int m = PickKey(Window::Klasifikators, this, g.field(u"ISMASINA").asInt(), QStringLiteral("45"));
+    if (m <= 0) return;
+    g.field(u"ISMASINA").setValue(m);
+    shMasina->setText(AutoTeksts(m));
 }
 
 void TPasutijumi::SadalitAgentiemClick() {

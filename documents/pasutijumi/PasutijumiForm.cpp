@@ -944,7 +944,7 @@ void TPasutijumi::IestatitPasutijumaPogas() {
     ieslegt(BtSave, s.Saglabat);
     if (s.Datums) edDatums->setEnabled(*s.Datums);
     // the header's choosers and typed fields act on a header being entered or edited
-    for (QPushButton* b : {BtPiegadatajs, BtNodala, BtAgents})
+    for (QPushButton* b : {BtPiegadatajs, BtNodala, btNodalaUz, BtAgents, btSoferis})
         ieslegt(b, g.editing());
     for (QLineEdit* e : {NR_PAVADZ, PZ_SERIJA, ShIdKods, pzPIECENOJ})
         e->setReadOnly(!g.editing());

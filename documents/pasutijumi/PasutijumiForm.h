@@ -128,6 +128,8 @@ public:
     void BtPiegadatajsClick();
     void BtNodalaClick();
     void BtAgentsClick();
+    void btNodalaUzClick();
+    void btSoferisClick();
     void SadalitAgentiemClick();
     void NonemtBlokesanuClick();
     // The header's values when editing began; compared by the save.
@@ -145,6 +147,7 @@ private:
     void veidotLogu();
     void veidotIzvelnes();
     void savienotGalvu();
+    int izveletiesNodalu(const QString& kolonna);
     void galvaNoLaukiem();
     void raditKludu(const PasutKluda& k);
     bool jautat(const PasutJautajums& j);

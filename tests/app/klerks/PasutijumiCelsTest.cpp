@@ -2,6 +2,7 @@
 #include "documents/pasutijumi/PasutijumiForm.h"
 #include "platform/db/Sql.h"
 #include "platform/ui/Grid.h"
+#include <QDateTimeEdit>
 #include <QHeaderView>
 #include <QTabBar>
 #include <QTabWidget>
@@ -172,4 +173,36 @@ TEST_F(KlerkaDiena, OrdersDepartmentNumberedOrderAndPickers) {
     EXPECT_EQ(klerks.shown().last(),
               QStringLiteral("Pasūtījums Nr41 ir apmaksāts. Ar apmaksu dzēst nedrīkst !!!"));
     EXPECT_EQ(db::scalar<int>(c(), "SELECT COUNT(*) FROM O_PASPAV WHERE ISN = :H", {{"H", isn}}), 1);
+}
+
+// The header's Enter walk and the date fields handing their values over when left.
+TEST_F(KlerkaDiena, OrdersHeaderEnterWalkAndDates) {
+    auto* r = Atvert<TPasutijumi>({QStringLiteral("Dati"), QStringLiteral("Pasūtījumi")});
+    ASSERT_TRUE(r);
+    testlib::Window w = klerks.on(r);
+    w.press(QStringLiteral("BtNew"));
+    for (const auto& [no, uz] :
+         {std::pair{"edDatums", "NR_PAVADZ"}, std::pair{"NR_PAVADZ", "ShIdKods"},
+          std::pair{"dtDatPiegade", "APM_LIDZ"}, std::pair{"KOMENTARS", "NR_PAVADZ"}}) {
+        w.enter(QString::fromLatin1(no));
+        ASSERT_TRUE(QApplication::focusWidget());
+        EXPECT_EQ(QApplication::focusWidget()->objectName(), QString::fromLatin1(uz)) << no;
+    }
+    // the kit types whole texts badly into sectioned pickers (Tab walks their sections): the value is
+    // set in the focused picker, which is then left by a click into the number field
+    const auto ievadit = [r](QDateTimeEdit* e, const QDateTime& v) {
+        e->setFocus(Qt::MouseFocusReason);
+        e->setDateTime(v);
+        QTest::mouseClick(r->NR_PAVADZ, Qt::LeftButton);
+        r->NR_PAVADZ->setFocus(Qt::MouseFocusReason);
+        QApplication::processEvents();
+    };
+    ievadit(r->edDatums, QDateTime(QDate(2025, 3, 5), QTime(0, 0)));
+    ievadit(r->dtDatPiegade, QDateTime(QDate(2025, 3, 7), QTime(0, 0)));
+    ievadit(r->dtDatPiegadeTime, QDateTime(QDate(2000, 1, 1), QTime(14, 30)));
+    db::DataSet& g = PasutijumiDati->O_PAVADZ;
+    EXPECT_EQ(g.field(u"DATUMS").asDateTime(), QDateTime(QDate(2025, 3, 5), QTime(0, 0)));
+    EXPECT_EQ(g.field(u"DAT_PIEGADE").asDateTime(), QDateTime(QDate(2025, 3, 7), QTime(14, 30)));
+
+    EXPECT_EQ(testlib::clippedTexts(r), QStringList());
 }
