@@ -9,6 +9,7 @@
 #include "platform/db/Sql.h"
 #include <QUrl>
 #include <algorithm>
+#include <tuple>
 
 namespace {
 
@@ -46,6 +47,15 @@ bool pgCitsArNumuru(db::Connection& c, const QString& numurs, int isn) {
     return db::scalar<int>(
                c, QStringLiteral("SELECT FIRST 1 ISN FROM O_PASPAV WHERE NR_PAVADZ = :NR AND ISN <> :ISN"),
                {{"NR", numurs}, {"ISN", isn}}) > 0;
+}
+
+// An order's number and date for its log rows; false when there is no such order.
+std::tuple<bool, QString, QDate> pgNumursDatums(db::Connection& c, int isn) {
+    db::Query h(c, QStringLiteral("SELECT NR_PAVADZ, DATUMS FROM O_PASPAV WHERE ISN = :ISN"));
+    h.setParam(u"ISN", isn);
+    h.open();
+    if (h.eof()) return {false, {}, {}};
+    return {true, h.field(0).asString(), h.field(1).asDate()};
 }
 
 LaukuVertibas pgVertibas(db::DataSet& g) {
@@ -402,13 +412,8 @@ PasutKluda PasutDzesanasKontrole(db::Connection& c, int isn) {
 }
 
 void PasutDzest(db::Connection& c, int isn) {
-    db::Query h(c, QStringLiteral("SELECT NR_PAVADZ, DATUMS FROM O_PASPAV WHERE ISN = :ISN"));
-    h.setParam(u"ISN", isn);
-    h.open();
-    if (h.eof()) return;
-    const QString numurs = h.field(0).asString();
-    const QDate datums = h.field(1).asDate();
-    h.close();
+    const auto [ir, numurs, datums] = pgNumursDatums(c, isn);
+    if (!ir) return;
     {
         db::SaveScope save(c);
         for (const char* sql :
@@ -468,13 +473,8 @@ int PasutDalitAgentiem(db::Connection& c, const QString& agentuSaraksts, const Q
 int PasutNonemtBloku(db::Connection& c, const QString& pasutijumuSaraksts) {
     int skaits = 0;
     for (const qint64 isn : db::parseKeyList(pasutijumuSaraksts)) {
-        db::Query h(c, QStringLiteral("SELECT NR_PAVADZ, DATUMS FROM O_PASPAV WHERE ISN = :ISN"));
-        h.setParam(u"ISN", isn);
-        h.open();
-        if (h.eof()) continue;
-        const QString numurs = h.field(0).asString();
-        const QDate datums = h.field(1).asDate();
-        h.close();
+        const auto [ir, numurs, datums] = pgNumursDatums(c, int(isn));
+        if (!ir) continue;
         db::SaveScope save(c);
         db::Query u(c, QStringLiteral("UPDATE O_PASPAV SET PZ_BLOK = 'F' WHERE ISN = :ISN"));
         u.setParam(u"ISN", isn);
