@@ -557,4 +557,27 @@ TEST_F(PasutGalvaTests, UnlockWritesEachOrderWithItsLogRow) {
     EXPECT_THROW(PasutNonemtBloku(c(), QStringLiteral("1) OR (1=1")), core::Error);
 }
 
+TEST_F(PasutGalvaTests, DeleteMeetingAnotherWorkstationsLockDeletesNothing) {
+    const int h = pasutijums("80", QDate(2024, 3, 5));
+    rinda(h, prece(), 1);
+    commit();
+    db::ConnectParams p;
+    p.database = tdb.path();
+    auto cita = db::Connection::attach(p);
+    db::Query(*cita, QStringLiteral("UPDATE O_PASPAV SET KOMENTARS = 'cits' WHERE ISN = :H"))
+        .setParam(u"H", h)
+        .exec();
+    try {
+        PasutDzest(c(), h);
+        ADD_FAILURE() << "deleted under another workstation's lock";
+    } catch (const db::Error& e) {
+        EXPECT_TRUE(e.isLockConflict()) << e.message().toStdString();
+    }
+    EXPECT_EQ(skaitlis("SELECT COUNT(*) FROM O_PASPRC WHERE ISPASPAV = :H", {{"H", h}}), 1);
+    EXPECT_EQ(zurnals("D", h), 0);
+    cita->shared().rollback();
+    PasutDzest(c(), h);
+    EXPECT_EQ(skaitlis("SELECT COUNT(*) FROM O_PASPAV WHERE ISN = :H", {{"H", h}}), 0);
+}
+
 } // namespace
