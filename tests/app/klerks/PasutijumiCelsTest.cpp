@@ -2,8 +2,10 @@
 #include "documents/pasutijumi/PasutijumiForm.h"
 #include "platform/db/Sql.h"
 #include "platform/ui/Grid.h"
+#include <QAction>
 #include <QDateTimeEdit>
 #include <QHeaderView>
+#include <QListWidget>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
@@ -205,4 +207,58 @@ TEST_F(KlerkaDiena, OrdersHeaderEnterWalkAndDates) {
     EXPECT_EQ(g.field(u"DAT_PIEGADE").asDateTime(), QDateTime(QDate(2025, 3, 7), QTime(14, 30)));
 
     EXPECT_EQ(testlib::clippedTexts(r), QStringList());
+}
+
+// The marked orders without an agent dealt to the two agents ticked in the agent choice, fewest lines
+// first.
+TEST_F(KlerkaDiena, OrdersDealtToAgentsForPicking) {
+    const auto pasutijums = [this](const QString& nr, int rindas) {
+        const int h = int(
+            db::insertReturning(c(),
+                                "INSERT INTO O_PASPAV (NR_PAVADZ, DATUMS, ISKLIENT, ISNODALA, ISAGENTS, "
+                                "ISAPMAKSVEIDS, PIEGADPIRCEJS, "
+                                "NELEGALIZ, ATKR_FLAG) VALUES (:NR, :D, 2, 2, 1, 1, 1, 'F', 0) RETURNING ISN",
+                                {{"NR", nr}, {"D", QDate::currentDate()}}));
+        for (int i = 0; i < rindas; ++i)
+            db::insertReturning(
+                c(),
+                "INSERT INTO O_PASPRC (ISPASPAV, ISPRECE, DAUDZUMS, CENA, NODOKLIS) VALUES (:H, 2, 1, "
+                "1, 21) RETURNING ISN",
+                {{"H", h}});
+        return h;
+    };
+    const int a = pasutijums("A", 3), b = pasutijums("B", 1), d = pasutijums("D", 2);
+    c().shared().commitRetaining();
+    auto* r = Atvert<TPasutijumi>({QStringLiteral("Dati"), QStringLiteral("Pasūtījumi")});
+    ASSERT_TRUE(r);
+    testlib::Window w = klerks.on(r);
+    // the item of the list's context menu
+    const auto sadalit = [r] {
+        QAction* a = r->Komanda(QStringLiteral("SadalitAgentiem"));
+        ASSERT_TRUE(a && a->isEnabled());
+        a->trigger();
+        QApplication::processEvents();
+    };
+    sadalit();
+    EXPECT_EQ(klerks.shown().last(),
+              QStringLiteral("Nav iezīmēti pasūtījumi, kurus sadalīt pa aģentiem !!!"));
+    for (int i = 0; i < w.rows(QStringLiteral("grdO_PASPAV")); ++i)
+        r->grdO_PASPAV->markRow(i);
+    klerks.inDialog([](testlib::Window& f) {
+        auto* l = f.widget()->findChild<QListWidget*>(QStringLiteral("chkAtlasaAgenti"));
+        ASSERT_TRUE(l);
+        for (int i = 0; i < l->count(); ++i)
+            if (l->item(i)->text().contains(QStringLiteral("Anna")) ||
+                l->item(i)->text().contains(QStringLiteral("Ēriks")))
+                l->item(i)->setCheckState(Qt::Checked);
+        f.press(QStringLiteral("btSave"));
+    });
+    sadalit();
+    const auto agents = [this](int h) {
+        return db::scalar<int>(c(), "SELECT ISAGENTS FROM O_PASPAV WHERE ISN = :H", {{"H", h}});
+    };
+    // 1, 2 and 3 lines: Anna, Ēriks, Anna
+    EXPECT_EQ(agents(b), 2);
+    EXPECT_EQ(agents(d), 3);
+    EXPECT_EQ(agents(a), 2);
 }
