@@ -7,8 +7,8 @@
 #include <functional>
 #include <optional>
 
-// One failed header check: its step, the message (translation form, key, Latvian text) and the
-// control that takes the focus (empty: the focus stays).
+// One failed header check: its number in the order of checks, the message (translation form, key, Latvian
+// text) and the control that takes the focus (empty: the focus stays).
 struct PasutKluda {
     int nr = 0;
     QString forma, atslega, teksts, fokuss;
@@ -59,9 +59,10 @@ bool PasutJaunaGalva(db::DataSet& galva, PasutAtmina& a, int rezims);
 // The department's reverse-charge mark into a header being inserted for a department above 1.
 void PasutIestatitPVNReverss(db::DataSet& galva);
 
-// The checks of a header about to be saved, in order; steps 4, 6 and 20 write their defaults and
-// the replaced number into the record. `pulkstenis` gives the time of day for the ordering
-// deadline. A false answer to a question that stops the save gives its step with no text.
+// The checks of a header about to be saved, in order; the missing delivery dates and a repeated
+// number replaced by the next free one are written into the record. `pulkstenis` gives the time of
+// day for the ordering deadline. A false answer to a question that stops the save gives that check's
+// number with no text.
 struct PasutKontrolesVide {
     QString lietotajaNodalas;
     PasutJautat jautat;
