@@ -1,4 +1,5 @@
 #pragma once
+#include "common/data/KlientaKods.h"
 #include <QDate>
 #include <QString>
 #include <QStringList>
@@ -30,14 +31,3 @@ KlientaNoteikumi LasitKlientaNoteikumus(db::Connection& c, int klients, const QD
 
 // Delivery addresses: each ends with "|"; text after the last "|" is none.
 QStringList AdresuSaraksts(const QString& teksts);
-
-// The client of an ID code or of a structural unit's code (a card swipe's ";" and "?" removed,
-// the first 30 characters); 0 when none.
-struct KodaKlients {
-    int Klients = 0;
-    bool TikaiKarte = false;
-};
-KodaKlients KlientsPecKoda(db::Connection& c, const QString& kods);
-
-// A card reader types its burst faster than this; slower typing is a person.
-constexpr int KartesIevadesMs = 432;

@@ -473,10 +473,12 @@ void TPasutijumi::veidotLogu() {
         e->setMinimumWidth(260);
     cmb_N_KL_STRV = new QComboBox(Pavadzimes);
     cmb_N_KL_STRV->setObjectName(QStringLiteral("cmb_N_KL_STRV"));
-    // the header is edited and saved by the header commands; until those run here it is shown only
-    for (QLineEdit* e : {NR_PAVADZ, PZ_SERIJA, ShIdKods, APM_LIDZ, DAT_PIEGADE0, pzPIECENOJ, APMNOTEIKUMI})
+    // dates the save and the client choice set are shown only
+    for (QLineEdit* e : {APM_LIDZ, DAT_PIEGADE0, APMNOTEIKUMI})
         e->setReadOnly(true);
-    KOMENTARS->setReadOnly(true);
+    // room for a whole date
+    for (QLineEdit* e : {APM_LIDZ, DAT_PIEGADE0})
+        e->setMinimumWidth(e->fontMetrics().horizontalAdvance(QStringLiteral("00.00.0000")) * 3 / 2 + 16);
     const std::pair<QWidget*, const char*> saites[] = {
         {NR_PAVADZ, "NR_PAVADZ"},       {PZ_SERIJA, "PZ_SERIJA"}, {APM_LIDZ, "APM_LIDZ"},
         {DAT_PIEGADE0, "DAT_PIEGADE0"}, {pzPIECENOJ, "PIECENOJ"}, {APMNOTEIKUMI, "APMNOTEIKUMI"},
@@ -689,6 +691,7 @@ void TPasutijumi::veidotLogu() {
     btControl->setFixedSize(0, 0);
 
     veidotIzvelnes();
+    savienotGalvu();
 
     // ---- wiring: what this window does itself
     connect(btAtlasit, &QPushButton::clicked, this, [this] { btAtlasitClick(); });
@@ -940,6 +943,12 @@ void TPasutijumi::IestatitPasutijumaPogas() {
     ieslegt(BtDelete, s.Dzest);
     ieslegt(BtSave, s.Saglabat);
     if (s.Datums) edDatums->setEnabled(*s.Datums);
+    // the header's choosers and typed fields act on a header being entered or edited
+    for (QPushButton* b : {BtPiegadatajs, BtNodala, btNodalaUz, BtAgents, btSoferis})
+        ieslegt(b, g.editing());
+    for (QLineEdit* e : {NR_PAVADZ, PZ_SERIJA, ShIdKods, pzPIECENOJ})
+        e->setReadOnly(!g.editing());
+    KOMENTARS->setReadOnly(!g.editing());
     if (!g.editing())
         for (const char* v : pmJaunie)
             if (QAction* a = Komanda(QString::fromLatin1(v)); a && a->isVisible())

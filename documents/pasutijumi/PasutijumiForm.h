@@ -1,9 +1,11 @@
 #pragma once
+#include "documents/pasutijumi/PasutGalva.h"
 #include "documents/pasutijumi/PasutijumiDati.h"
 #include "documents/pasutijumi/PasutijumuIzskats.h"
 #include "documents/pasutijumi/PasutijumuPogas.h"
 #include "platform/ui/Form.h"
 #include <QDateTime>
+#include <QElapsedTimer>
 #include <QHash>
 #include <QSet>
 #include <memory>
@@ -116,6 +118,22 @@ public:
     // The data module's after-scroll work: the header fields and the line fields.
     void GalvaPaskrulleta();
     void RindaPaskrulleta();
+    // header commands
+    void JaunsPasutijums(int rezims);
+    void btEditClick();
+    void btSaveClick();
+    void btDeleteClick();
+    void NR_PAVADZExit();
+    void ShIdKodsExit();
+    void BtPiegadatajsClick();
+    void BtNodalaClick();
+    void BtAgentsClick();
+    void btNodalaUzClick();
+    void btSoferisClick();
+    void SadalitAgentiemClick();
+    void NonemtBlokesanuClick();
+    // The header's values when editing began; compared by the save.
+    PasutVecaGalva VecaGalva;
     // The titles shown bold in a grid now.
     QStringList TreknieVirsraksti(const ui::Grid* g) const;
 
@@ -128,6 +146,14 @@ protected:
 private:
     void veidotLogu();
     void veidotIzvelnes();
+    void savienotGalvu();
+    int izveletiesNodalu(const QString& kolonna);
+    void galvaNoLaukiem();
+    void raditKludu(const PasutKluda& k);
+    bool jautat(const PasutJautajums& j);
+    PasutAtmina atmina() const;
+    void atcereties(const PasutAtmina& a);
+    QElapsedTimer m_pirmaisTaustins;
     void ieslegt(QAction* a, bool on);
     void ieslegt(QPushButton* b, bool on);
     PasutijumuTiesibas tiesibas() const;

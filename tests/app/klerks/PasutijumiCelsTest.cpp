@@ -2,7 +2,10 @@
 #include "documents/pasutijumi/PasutijumiForm.h"
 #include "platform/db/Sql.h"
 #include "platform/ui/Grid.h"
+#include <QAction>
+#include <QDateTimeEdit>
 #include <QHeaderView>
+#include <QListWidget>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
@@ -74,4 +77,188 @@ TEST_F(KlerkaDiena, OrdersRegisterOpenFilterSortPageAndLines) {
     EXPECT_FALSE(w.text(QStringLiteral("EdArtikuls")).isEmpty());
     EXPECT_EQ(testlib::clippedTexts(r), QStringList());
     EXPECT_EQ(klerks.shown(), QStringList());
+}
+
+// A new order typed in as a clerk does: "Jauns", its number, the client's code, "Saglabāt"; then the
+// discount changed through "Labot", and the order deleted after the question.
+TEST_F(KlerkaDiena, OrdersNewHeaderEditAndDelete) {
+    // a code finds a client of a client group
+    db::Query(c(), "UPDATE N_KLIENT SET ISKLGRUPA = (SELECT MIN(ISN) FROM N_KLGRUP) WHERE ISN = 2").exec();
+    c().shared().commitRetaining();
+    auto* r = Atvert<TPasutijumi>({QStringLiteral("Dati"), QStringLiteral("Pasūtījumi")});
+    ASSERT_TRUE(r);
+    testlib::Window w = klerks.on(r);
+    EXPECT_TRUE(testlib::disabledCommands(r).contains(QStringLiteral("Saglabāt")));
+    EXPECT_TRUE(testlib::disabledCommands(r).contains(QStringLiteral("Klients")));
+
+    w.press(QStringLiteral("BtNew"));
+    EXPECT_TRUE(testlib::enabledCommands(r).contains(QStringLiteral("Saglabāt")));
+    EXPECT_TRUE(testlib::enabledCommands(r).contains(QStringLiteral("Klients")));
+    EXPECT_TRUE(testlib::disabledCommands(r).contains(QStringLiteral("Jauns")));
+    w.type(QStringLiteral("NR_PAVADZ"), QStringLiteral("1200"));
+    EXPECT_EQ(r->TekPZNr, 1201);
+    w.type(QStringLiteral("ShIdKods"), QStringLiteral("PC"));
+    EXPECT_EQ(w.text(QStringLiteral("shKlients")), QStringLiteral("SIA Piena Ceļš"));
+    EXPECT_EQ(testlib::clippedTexts(r), QStringList());
+    w.press(QStringLiteral("BtSave"));
+    EXPECT_EQ(klerks.shown(), QStringList());
+    const int isn = db::scalar<int>(c(), "SELECT MAX(ISN) FROM O_PASPAV WHERE NR_PAVADZ = '1200'");
+    ASSERT_GT(isn, 0);
+    EXPECT_EQ(db::scalar<int>(c(), "SELECT ISKLIENT FROM O_PASPAV WHERE ISN = :H", {{"H", isn}}), 2);
+    EXPECT_EQ(db::scalar<QDate>(c(), "SELECT DAT_PIEGADE FROM O_PASPAV WHERE ISN = :H", {{"H", isn}}),
+              QDate::currentDate().addDays(1));
+    // a new header goes on to its lines
+    EXPECT_EQ(r->PavadzimesPage->currentWidget(), r->Zovade);
+
+    QTabBar* lapas = r->PavadzimesPage->tabBar();
+    QTest::mouseClick(lapas, Qt::LeftButton, {}, lapas->tabRect(0).center());
+    QApplication::processEvents();
+    w.press(QStringLiteral("BtEdit"));
+    w.type(QStringLiteral("pzPIECENOJ"), QStringLiteral("-5"));
+    w.press(QStringLiteral("BtSave"));
+    EXPECT_EQ(db::scalar<double>(c(), "SELECT PIECENOJ FROM O_PASPAV WHERE ISN = :H", {{"H", isn}}), -5);
+    EXPECT_TRUE(testlib::disabledCommands(r).contains(QStringLiteral("Saglabāt")));
+
+    klerks.answer(ui::Yes);
+    w.press(QStringLiteral("BtDelete"));
+    EXPECT_EQ(klerks.shown().last(), QStringLiteral("Vai tiešām vēlaties dzēst šo ierakstu ?"));
+    EXPECT_EQ(db::scalar<int>(c(), "SELECT COUNT(*) FROM O_PASPAV WHERE ISN = :H", {{"H", isn}}), 0);
+    EXPECT_EQ(db::scalar<int>(c(),
+                              "SELECT COUNT(*) FROM O_OPERACIJAS WHERE ISN_BAZE = :H AND BAZE = 'O_PASPAV'",
+                              {{"H", isn}}),
+              3);
+}
+
+// Ctrl+F6: the department picked first gives its own number and series; the agent chosen with its
+// button; a paid order refuses to be deleted.
+TEST_F(KlerkaDiena, OrdersDepartmentNumberedOrderAndPickers) {
+    db::Query(c(), "UPDATE N_DEPART SET PASUTPZNR_1 = ' 41 ', PASUTPZSERIJA_1 = 'RG' WHERE ISN = 3").exec();
+    db::Query(c(), "UPDATE N_KLIENT SET ISKLGRUPA = 1 WHERE ISN = 2").exec();
+    c().shared().commitRetaining();
+    auto* r = Atvert<TPasutijumi>({QStringLiteral("Dati"), QStringLiteral("Pasūtījumi")});
+    ASSERT_TRUE(r);
+    testlib::Window w = klerks.on(r);
+
+    klerks.pick(QStringLiteral("Veikals Centrs"));
+    QTest::keyClick(r, Qt::Key_F6, Qt::ControlModifier);
+    QApplication::processEvents();
+    EXPECT_EQ(w.text(QStringLiteral("NR_PAVADZ")), QStringLiteral("41"));
+    EXPECT_EQ(w.text(QStringLiteral("PZ_SERIJA")), QStringLiteral("RG"));
+    EXPECT_EQ(w.text(QStringLiteral("shNodala")), QStringLiteral("Veikals Centrs"));
+    // the department's number moved on at once
+    EXPECT_EQ(db::scalar<QString>(c(), "SELECT PASUTPZNR_1 FROM N_DEPART WHERE ISN = 3"),
+              QStringLiteral("42"));
+
+    w.type(QStringLiteral("ShIdKods"), QStringLiteral("PC"));
+    EXPECT_EQ(w.text(QStringLiteral("shKlients")), QStringLiteral("SIA Piena Ceļš"));
+    klerks.pick(QStringLiteral("Ēriks Ozols"));
+    w.press(QStringLiteral("BtAgents"));
+    EXPECT_EQ(w.text(QStringLiteral("shAgents")), QStringLiteral("Ēriks Ozols"));
+    w.press(QStringLiteral("BtSave"));
+    EXPECT_EQ(klerks.shown(), QStringList());
+    db::Query q(c(), "SELECT ISNODALA, ISAGENTS, PZ_SERIJA, ISKLIENT FROM O_PASPAV WHERE NR_PAVADZ = '41'");
+    q.open();
+    ASSERT_FALSE(q.eof());
+    EXPECT_EQ(q.field(0).asInt(), 3);
+    EXPECT_EQ(q.field(1).asInt(), 3);
+    EXPECT_EQ(q.field(2).asString(), QStringLiteral("RG"));
+    EXPECT_EQ(q.field(3).asInt(), 2);
+    const int isn = db::scalar<int>(c(), "SELECT ISN FROM O_PASPAV WHERE NR_PAVADZ = '41'");
+    q.close();
+
+    db::Query(c(), "UPDATE O_PASPAV SET APMAKS_SUM = 0.01 WHERE NR_PAVADZ = '41'").exec();
+    c().shared().commitRetaining();
+    QTabBar* lapas = r->PavadzimesPage->tabBar();
+    QTest::mouseClick(lapas, Qt::LeftButton, {}, lapas->tabRect(0).center());
+    QApplication::processEvents();
+    w.press(QStringLiteral("BtDelete"));
+    EXPECT_EQ(klerks.shown().last(),
+              QStringLiteral("Pasūtījums Nr41 ir apmaksāts. Ar apmaksu dzēst nedrīkst !!!"));
+    EXPECT_EQ(db::scalar<int>(c(), "SELECT COUNT(*) FROM O_PASPAV WHERE ISN = :H", {{"H", isn}}), 1);
+}
+
+// The header's Enter walk and the date fields handing their values over when left.
+TEST_F(KlerkaDiena, OrdersHeaderEnterWalkAndDates) {
+    auto* r = Atvert<TPasutijumi>({QStringLiteral("Dati"), QStringLiteral("Pasūtījumi")});
+    ASSERT_TRUE(r);
+    testlib::Window w = klerks.on(r);
+    w.press(QStringLiteral("BtNew"));
+    for (const auto& [no, uz] :
+         {std::pair{"edDatums", "NR_PAVADZ"}, std::pair{"NR_PAVADZ", "ShIdKods"},
+          std::pair{"dtDatPiegade", "APM_LIDZ"}, std::pair{"KOMENTARS", "NR_PAVADZ"}}) {
+        w.enter(QString::fromLatin1(no));
+        ASSERT_TRUE(QApplication::focusWidget());
+        EXPECT_EQ(QApplication::focusWidget()->objectName(), QString::fromLatin1(uz)) << no;
+    }
+    // the kit types whole texts badly into sectioned pickers (Tab walks their sections): the value is
+    // set in the focused picker, which is then left by a click into the number field
+    const auto ievadit = [r](QDateTimeEdit* e, const QDateTime& v) {
+        e->setFocus(Qt::MouseFocusReason);
+        e->setDateTime(v);
+        QTest::mouseClick(r->NR_PAVADZ, Qt::LeftButton);
+        r->NR_PAVADZ->setFocus(Qt::MouseFocusReason);
+        QApplication::processEvents();
+    };
+    ievadit(r->edDatums, QDateTime(QDate(2025, 3, 5), QTime(0, 0)));
+    ievadit(r->dtDatPiegade, QDateTime(QDate(2025, 3, 7), QTime(0, 0)));
+    ievadit(r->dtDatPiegadeTime, QDateTime(QDate(2000, 1, 1), QTime(14, 30)));
+    db::DataSet& g = PasutijumiDati->O_PAVADZ;
+    EXPECT_EQ(g.field(u"DATUMS").asDateTime(), QDateTime(QDate(2025, 3, 5), QTime(0, 0)));
+    EXPECT_EQ(g.field(u"DAT_PIEGADE").asDateTime(), QDateTime(QDate(2025, 3, 7), QTime(14, 30)));
+
+    EXPECT_EQ(testlib::clippedTexts(r), QStringList());
+}
+
+// The marked orders without an agent dealt to the two agents ticked in the agent choice, fewest lines
+// first.
+TEST_F(KlerkaDiena, OrdersDealtToAgentsForPicking) {
+    const auto pasutijums = [this](const QString& nr, int rindas) {
+        const int h = int(
+            db::insertReturning(c(),
+                                "INSERT INTO O_PASPAV (NR_PAVADZ, DATUMS, ISKLIENT, ISNODALA, ISAGENTS, "
+                                "ISAPMAKSVEIDS, PIEGADPIRCEJS, "
+                                "NELEGALIZ, ATKR_FLAG) VALUES (:NR, :D, 2, 2, 1, 1, 1, 'F', 0) RETURNING ISN",
+                                {{"NR", nr}, {"D", QDate::currentDate()}}));
+        for (int i = 0; i < rindas; ++i)
+            db::insertReturning(
+                c(),
+                "INSERT INTO O_PASPRC (ISPASPAV, ISPRECE, DAUDZUMS, CENA, NODOKLIS) VALUES (:H, 2, 1, "
+                "1, 21) RETURNING ISN",
+                {{"H", h}});
+        return h;
+    };
+    const int a = pasutijums("A", 3), b = pasutijums("B", 1), d = pasutijums("D", 2);
+    c().shared().commitRetaining();
+    auto* r = Atvert<TPasutijumi>({QStringLiteral("Dati"), QStringLiteral("Pasūtījumi")});
+    ASSERT_TRUE(r);
+    testlib::Window w = klerks.on(r);
+    // the item of the list's context menu
+    const auto sadalit = [r] {
+        QAction* a = r->Komanda(QStringLiteral("SadalitAgentiem"));
+        ASSERT_TRUE(a && a->isEnabled());
+        a->trigger();
+        QApplication::processEvents();
+    };
+    sadalit();
+    EXPECT_EQ(klerks.shown().last(),
+              QStringLiteral("Nav iezīmēti pasūtījumi, kurus sadalīt pa aģentiem !!!"));
+    for (int i = 0; i < w.rows(QStringLiteral("grdO_PASPAV")); ++i)
+        r->grdO_PASPAV->markRow(i);
+    klerks.inDialog([](testlib::Window& f) {
+        auto* l = f.widget()->findChild<QListWidget*>(QStringLiteral("chkAtlasaAgenti"));
+        ASSERT_TRUE(l);
+        for (int i = 0; i < l->count(); ++i)
+            if (l->item(i)->text().contains(QStringLiteral("Anna")) ||
+                l->item(i)->text().contains(QStringLiteral("Ēriks")))
+                l->item(i)->setCheckState(Qt::Checked);
+        f.press(QStringLiteral("btSave"));
+    });
+    sadalit();
+    const auto agents = [this](int h) {
+        return db::scalar<int>(c(), "SELECT ISAGENTS FROM O_PASPAV WHERE ISN = :H", {{"H", h}});
+    };
+    // 1, 2 and 3 lines: Anna, Ēriks, Anna
+    EXPECT_EQ(agents(b), 2);
+    EXPECT_EQ(agents(d), 3);
+    EXPECT_EQ(agents(a), 2);
 }

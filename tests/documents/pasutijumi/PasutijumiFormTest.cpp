@@ -85,12 +85,13 @@ TEST_F(PasutijumiLogs, ClerkFiltersSortsSearchesAndOpensLines) {
     EXPECT_EQ(l->windowTitle(), QStringLiteral("Pasūtījuma noformēšana"));
     EXPECT_EQ(saraksts().count(), 3);
     EXPECT_EQ(testlib::clippedTexts(l), QStringList());
-    // what works on the list page now; the header and print commands wait for their parts
+    // what works on the list page now; saving and the header's choosers wait for a header being entered,
+    // the print commands for their parts
     const QStringList ieslegtas = testlib::enabledCommands(l);
-    for (const char* k : {"Atlasīt", "Meklēt", "Aizvērt", "Konfigurēšana"})
+    for (const char* k : {"Atlasīt", "Meklēt", "Aizvērt", "Konfigurēšana", "Jauns", "Labot", "Dzēst"})
         EXPECT_TRUE(ieslegtas.contains(QString::fromUtf8(k))) << k << ieslegtas.join("|").toStdString();
-    for (const char* k : {"Nākošie", "Iepriekšējie", "Jauns", "Labot", "Saglabāt", "Citas ziņas",
-                          "Veidot pavadzīmi", "Apmaksāt pasūtījumu"})
+    for (const char* k : {"Nākošie", "Iepriekšējie", "Saglabāt", "Klients", "Citas ziņas", "Veidot pavadzīmi",
+                          "Apmaksāt pasūtījumu"})
         EXPECT_FALSE(ieslegtas.contains(QString::fromUtf8(k))) << k;
     // the items built hidden never show
     for (const char* k : {"Pasūtījums piegādātājiem", "Pasūtījuma eksports uz Equinox"})
