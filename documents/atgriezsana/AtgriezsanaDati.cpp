@@ -1,8 +1,8 @@
 #include "documents/atgriezsana/AtgriezsanaDati.h"
+#include "common/data/Kartiba.h"
 #include "platform/core/Error.h"
 #include "platform/db/Sql.h"
 #include <QHash>
-#include <QRegularExpression>
 
 TAtgriezsanaDati* AtgriezsanaDati = nullptr;
 
@@ -107,17 +107,6 @@ const QHash<QString, QString>& agRinduKartibas() {
     return m;
 }
 
-// "COLUMN", "COLUMN ASCENDING" or "COLUMN DESCENDING" with the column from `kolonnas`; else empty.
-QString agVienaKartiba(const QString& teksts, const QHash<QString, QString>& kolonnas) {
-    static const QRegularExpression re(
-        QStringLiteral("^\\s*([A-Za-z0-9_.]+)(?:\\s+(ASCENDING|DESCENDING))?\\s*$"));
-    const auto m = re.match(teksts);
-    if (!m.hasMatch()) return {};
-    const auto it = kolonnas.constFind(m.captured(1));
-    if (it == kolonnas.cend()) return {};
-    return *it + (m.captured(2).isEmpty() ? QString() : QLatin1Char(' ') + m.captured(2));
-}
-
 } // namespace
 
 // ---- the data module
@@ -160,7 +149,7 @@ TAtgriezsanaDati::~TAtgriezsanaDati() {
 
 void TAtgriezsanaDati::AtvertRindas(int atgriezsana, const QString& kartiba) {
     O_PRECE.close();
-    const QString k = agVienaKartiba(kartiba, agRinduKartibas());
+    const QString k = VienasKolonnasKartiba(kartiba, agRinduKartibas());
     O_PRECE.setSelectSql(QString::fromLatin1(agRindasSelect) +
                          QStringLiteral(" WHERE O_ATGPRC.ISATGPAV = :ISATGPAV ORDER BY ") +
                          (k.isEmpty() ? QStringLiteral("O_ATGPRC.ISN") : k));
@@ -290,7 +279,7 @@ QString AtgrKartibasSql(const QString& kartiba) {
     const QString k = kartiba.trimmed();
     if (k.isEmpty() || k == QLatin1String("DATUMS")) return noklusejums;
     if (k == agDatumaKartiba || k == agNumuraKartiba) return QStringLiteral(" ORDER BY ") + k;
-    const QString viena = agVienaKartiba(k, agKartibasKolonnas());
+    const QString viena = VienasKolonnasKartiba(k, agKartibasKolonnas());
     return viena.isEmpty() ? noklusejums : QStringLiteral(" ORDER BY ") + viena;
 }
 

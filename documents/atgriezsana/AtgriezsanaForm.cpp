@@ -366,13 +366,7 @@ void TAtgriezsana::veidotLogu() {
     grdO_ATGPAV->textColour = [this](const db::DataSet& ds, int row, const QString&) {
         return GalvasKrasa(ds, row);
     };
-    grdO_ATGPAV->dataModel()->headerHook = [this](int col, int role) -> QVariant {
-        if (role != Qt::FontRole) return {};
-        if (!m_trekni.contains(grdO_ATGPAV->dataModel()->fieldOf(col))) return {};
-        QFont f = grdO_ATGPAV->horizontalHeader()->font();
-        f.setBold(true);
-        return f;
-    };
+    grdO_ATGPAV->setBoldTitles([this](const QString& lauks) { return m_trekni.contains(lauks); });
 }
 
 void TAtgriezsana::veidotIzvelnes() {

@@ -314,13 +314,7 @@ void TAtlikumi::veidotLogu() {
         IestatitRinduPogas();
     };
     for (ui::Grid* g : {grdO_PRATL_PAV, grdO_PRATL_PRC})
-        g->dataModel()->headerHook = [this, g](int col, int role) -> QVariant {
-            if (role != Qt::FontRole) return {};
-            if (!m_trekni.value(g).contains(g->dataModel()->fieldOf(col))) return {};
-            QFont f = g->horizontalHeader()->font();
-            f.setBold(true);
-            return f;
-        };
+        g->setBoldTitles([this, g](const QString& lauks) { return m_trekni.value(g).contains(lauks); });
     for (QLineEdit* e : {EditDATUMS, EdArtikuls, DAUDZUMS, PARD_CENA, ed3DKods, edAtraMeklesana})
         e->installEventFilter(this);
     galvasLaukiRediget(false);

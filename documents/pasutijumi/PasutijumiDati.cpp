@@ -1,4 +1,5 @@
 #include "documents/pasutijumi/PasutijumiDati.h"
+#include "common/data/Kartiba.h"
 
 #include "common/data/Operacijas.h"
 #include "common/rakstitaji/RakstitajuPamats.h"
@@ -248,17 +249,6 @@ const QHash<QString, QString>& pdRindasKartibasLauki() {
     return h;
 }
 
-// "FIELD ASCENDING" of a known field, as SQL; empty otherwise.
-QString pdVienaKartiba(const QString& teksts, const QHash<QString, QString>& lauki) {
-    static const QRegularExpression re(
-        QStringLiteral("^\\s*([A-Z0-9_]+(?:\\.[A-Z0-9_]+)?)\\s+(ASCENDING|DESCENDING)\\s*$"));
-    const auto m = re.match(teksts);
-    if (!m.hasMatch()) return {};
-    const auto it = lauki.constFind(m.captured(1));
-    if (it == lauki.cend()) return {};
-    return *it + QLatin1Char(' ') + m.captured(2);
-}
-
 // The order number padded to 20 characters, as stored texts name it and as the database keeps it.
 const QString pdLpad = QStringLiteral("LPAD(O_PASPAV.NR_PAVADZ, 20, '0')");
 const QString pdKartot = QStringLiteral("O_PASPAV.NR_KARTOT");
@@ -478,7 +468,7 @@ QString PasutijumuKartiba(const QString& kartiba) {
         QStringLiteral("^\\s*LPAD\\(O_PASPAV\\.NR_PAVADZ, 20, '0'\\) (ASCENDING|DESCENDING)\\s*$"));
     if (const auto m = numurs.match(kartiba); m.hasMatch())
         return pdKartot + QLatin1Char(' ') + m.captured(1);
-    return pdVienaKartiba(kartiba, pdGalvasKartibasLauki());
+    return VienasKolonnasKartiba(kartiba, pdGalvasKartibasLauki(), true);
 }
 
 QString PasutijumuRinduKartiba(const QString& kartiba) {
@@ -486,7 +476,7 @@ QString PasutijumuRinduKartiba(const QString& kartiba) {
         "^\\s*N_PRGRUP\\.SECIBA_1, N_KLPREC\\.GNOS, N_KLPREC\\.ARTIKULS (ASCENDING|DESCENDING)\\s*$"));
     if (const auto m = seciba.match(kartiba); m.hasMatch())
         return QStringLiteral("N_PRGRUP.SECIBA_1, N_KLPREC.GNOS, N_KLPREC.ARTIKULS ") + m.captured(1);
-    const QString viena = pdVienaKartiba(kartiba, pdRindasKartibasLauki());
+    const QString viena = VienasKolonnasKartiba(kartiba, pdRindasKartibasLauki(), true);
     return viena.isEmpty() ? QStringLiteral(" O_PASPRC.ISN ") : viena;
 }
 

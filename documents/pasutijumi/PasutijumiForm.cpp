@@ -733,15 +733,9 @@ void TPasutijumi::veidotLogu() {
     grdO_PASPRC->textColour = [this](const db::DataSet& ds, int row, const QString&) {
         return rindasKrasa(ds, row);
     };
-    for (ui::Grid* gr : {grdO_PASPAV, grdO_PASPRC}) {
-        gr->dataModel()->headerHook = [this, gr](int col, int role) -> QVariant {
-            if (role != Qt::FontRole) return {};
-            if (!m_trekni.value(gr->objectName()).contains(gr->dataModel()->fieldOf(col))) return {};
-            QFont f = gr->horizontalHeader()->font();
-            f.setBold(true);
-            return f;
-        };
-    }
+    for (ui::Grid* gr : {grdO_PASPAV, grdO_PASPRC})
+        gr->setBoldTitles(
+            [this, gr](const QString& lauks) { return m_trekni.value(gr->objectName()).contains(lauks); });
 }
 
 void TPasutijumi::veidotIzvelnes() {

@@ -1,4 +1,5 @@
 #include "documents/sanemsana/PavadzDati.h"
+#include "common/data/Kartiba.h"
 #include "common/data/MainFormDati.h"
 #include "common/data/Tiesibas.h"
 #include "common/stock/Atlikumi.h"
@@ -499,17 +500,6 @@ const QHash<QString, QString>& pdRindasKartibasKolonnas() {
     return m;
 }
 
-// "FIELD ASCENDING" or "FIELD DESCENDING" of a known column, as SQL; empty when it is not.
-QString pdVienaKartiba(const QString& teksts, const QHash<QString, QString>& kolonnas) {
-    static const QRegularExpression re(
-        QStringLiteral("^\\s*([A-Z0-9_]+(?:\\.[A-Z0-9_]+)?)\\s*(ASCENDING|DESCENDING)?\\s*$"));
-    const auto m = re.match(teksts);
-    if (!m.hasMatch()) return {};
-    const auto it = kolonnas.constFind(m.captured(1));
-    if (it == kolonnas.cend()) return {};
-    return *it + (m.captured(2).isEmpty() ? QString() : QLatin1Char(' ') + m.captured(2));
-}
-
 } // namespace
 
 QString PavadzKartibasSql(const QString& kartiba) {
@@ -522,12 +512,12 @@ QString PavadzKartibasSql(const QString& kartiba) {
     if (m.hasMatch())
         return QStringLiteral(" ORDER BY O_PAVADZ.%1 %2, O_PAVADZ.NR_PAVADZ %3")
             .arg(m.captured(1), m.captured(2), m.captured(3));
-    const QString viena = pdVienaKartiba(kartiba, pdGalvasKartibasKolonnas());
+    const QString viena = VienasKolonnasKartiba(kartiba, pdGalvasKartibasKolonnas());
     return viena.isEmpty() ? noklusejums : QStringLiteral(" ORDER BY ") + viena;
 }
 
 QString RindasKartibasSql(const QString& kartiba) {
-    const QString viena = pdVienaKartiba(kartiba, pdRindasKartibasKolonnas());
+    const QString viena = VienasKolonnasKartiba(kartiba, pdRindasKartibasKolonnas());
     return viena.isEmpty() ? QStringLiteral(" O_PRECE.ISN ") : viena;
 }
 

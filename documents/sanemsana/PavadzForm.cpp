@@ -583,15 +583,9 @@ void To_pavadz::veidotLogu() {
         return RindasKrasa(ds, row);
     };
     // bold titles of the sort columns
-    for (ui::Grid* gr : {grdO_PAVADZ, grdO_PRECE}) {
-        gr->dataModel()->headerHook = [this, gr](int col, int role) -> QVariant {
-            if (role != Qt::FontRole) return {};
-            if (!m_trekni.value(gr->objectName()).contains(gr->dataModel()->fieldOf(col))) return {};
-            QFont f = gr->horizontalHeader()->font();
-            f.setBold(true);
-            return f;
-        };
-    }
+    for (ui::Grid* gr : {grdO_PAVADZ, grdO_PRECE})
+        gr->setBoldTitles(
+            [this, gr](const QString& lauks) { return m_trekni.value(gr->objectName()).contains(lauks); });
     SavienotPavadzDrukas(this);
     SavienotPavadzPapildKomandas(this);
     SavienotPavadzVisasKomandas(this);

@@ -310,6 +310,15 @@ void Grid::setWrapTitles(bool on) {
     updateGeometries();
 }
 
+void Grid::setBoldTitles(std::function<bool(const QString& field)> bold) {
+    dataModel()->headerHook = [this, bold = std::move(bold)](int col, int role) -> QVariant {
+        if (role != Qt::FontRole || !bold(dataModel()->fieldOf(col))) return {};
+        QFont f = horizontalHeader()->font();
+        f.setBold(true);
+        return f;
+    };
+}
+
 void Grid::setMultiMark(bool on) {
     m_multi = on;
     setSelectionMode(on ? QAbstractItemView::ExtendedSelection : QAbstractItemView::SingleSelection);

@@ -128,6 +128,8 @@ public:
     std::function<void(const QString& field)> titleClicked;
     // Marks the column the rows are sorted by (an empty field removes the mark).
     void showSortMark(const QString& field, bool ascending);
+    // Titles in bold where `bold` says so of the column's field (the sort columns of a stored order).
+    void setBoldTitles(std::function<bool(const QString& field)> bold);
     // The grid receives the focus (windows cancel a pending edit here).
     std::function<void()> entered;
 
