@@ -463,17 +463,22 @@ ArtikulaAtradums MekletArtikulu(db::Connection& c, const QString& teksts, const 
     return r;
 }
 
-double PiedavatPardCenu(db::Connection& c, int prece, int nodala, const QDate& datums) {
+double PiedavatPardCenu(db::Connection& c, int prece, int nodala, const QDate& datums,
+                        bool arSpeccenuPazimi) {
     if (prece <= 0) return 0;
     int indekss = int(GetNotUseFloat(QStringLiteral("N_DEPART"), nodala, QStringLiteral("CENKODS"))) - 1;
     if (indekss < 0) indekss = 0;
-    if (MainFormDati && MainFormDati->PARDCENASAR) indekss = 0;
+    if (arSpeccenuPazimi && MainFormDati && MainFormDati->PARDCENASAR) indekss = 0;
     TN_KlprecInfo p(c, prece);
     p.ISNODALA = nodala;
     p.DATUMS = QDateTime(datums, QTime(0, 0));
     p.AkcijasCena();
     if (!p.CenuSaraksts || indekss >= p.CenuSaraksts->size()) return 0;
     return TN_KlprecInfo::RindasVertiba(p.CenuSaraksts->at(indekss)).value_or(0);
+}
+
+void IestatitAktaAtlikumus(db::Connection& c, int akts, int nodala) {
+    adAktaPreces(c, akts, nodala);
 }
 
 double PiedavatDaudzumu(int prece, int nodala, const QString& neapstipr) {
