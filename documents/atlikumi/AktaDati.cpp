@@ -481,6 +481,27 @@ void IestatitAktaAtlikumus(db::Connection& c, int akts, int nodala) {
     adAktaPreces(c, akts, nodala);
 }
 
+std::vector<AktaSertifikats> PrecesSertifikati(db::Connection& c, int prece, int sertifikats) {
+    std::vector<AktaSertifikats> r;
+    db::Query q(
+        c, QStringLiteral("SELECT S.ISN, S.GNOS, S.DERIGSLIDZ FROM N_SERTIF S WHERE S.ISN IN (SELECT "
+                          "ISSERTIF FROM O_PRECE WHERE ISPRECE = :P UNION SELECT ISSERTIF FROM O_PARPRC "
+                          "WHERE ISPRECE = :P UNION SELECT CAST(:S AS INTEGER) FROM RDB$DATABASE) ORDER BY "
+                          "S.GNOS"));
+    q.setParams({{"P", prece}, {"S", sertifikats}});
+    for (q.open(); !q.eof(); q.next())
+        r.push_back({q.field(0).asInt(), q.field(1).asString(),
+                     q.field(2).isNull() ? QDate() : q.field(2).asDateTime().date()});
+    return r;
+}
+
+QString SertifikataTeksts(const AktaSertifikats& s) {
+    QString t = s.gnos;
+    if (s.derigsLidz.isValid() && s.derigsLidz >= QDate(1900, 1, 10))
+        t += QStringLiteral(" Derīgs līdz ") + s.derigsLidz.toString(QStringLiteral("dd.MM.yyyy"));
+    return t.left(200);
+}
+
 double PiedavatDaudzumu(int prece, int nodala, const QString& neapstipr) {
     return TekosaisAtlikums(prece, nodala, adKarogs(neapstipr));
 }

@@ -5,6 +5,7 @@
 #include <QString>
 #include <functional>
 #include <optional>
+#include <vector>
 
 namespace db {
 class Connection;
@@ -146,6 +147,16 @@ double PiedavatPardCenu(db::Connection& c, int prece, int nodala, const QDate& d
 void IestatitAktaAtlikumus(db::Connection& c, int akts, int nodala);
 // The goods' current stock in the department in the act's approval part.
 double PiedavatDaudzumu(int prece, int nodala, const QString& neapstipr);
+
+// A certificate the line's goods were received or moved under, or the line's own.
+struct AktaSertifikats {
+    int isn = 0;
+    QString gnos;
+    QDate derigsLidz;
+};
+std::vector<AktaSertifikats> PrecesSertifikati(db::Connection& c, int prece, int sertifikats);
+// The name, with " Derīgs līdz dd.MM.yyyy" when the date is 10.01.1900 or later.
+QString SertifikataTeksts(const AktaSertifikats& s);
 
 // The quantity of the edited line counted in boxes, big boxes or pallets, by the packaging code.
 double SkaitsKastes(int prece, const QString& kastesEAN, double daudzums);

@@ -385,6 +385,7 @@ void TAtlikumi::veidotIzvelni() {
     for (const char* t :
          {"Pārdot (izrakstīt) visas iezīmētās zovade", "Atgriezt visas iezīmētās zovade piegādātājam"})
         PopupZovade->addAction(QString::fromUtf8(t))->setEnabled(false);
+    connect(btSertif, &QPushButton::clicked, this, [this] { btSertifClick(); });
     connect(NoMIRDEX1, &QAction::triggered, this, [this] { NoMIRDEX1Click(); });
     connect(NoEXCELfaila1, &QAction::triggered, this, [this] { NoEXCELfaila1Click(); });
     connect(Atlikumunonullana1, &QAction::triggered, this, [this] { Atlikumunonullana1Click(); });
@@ -598,8 +599,9 @@ void TAtlikumi::IestatitRinduPogas() {
     for (QAction* a : {NoMIRDEX1, NoEXCELfaila1, Atlikumunonullana1, Aizpildtartekoajiematlikumiem1,
                        AizpildtSertifikati1, AizpildtSertifikatiNav01})
         a->setEnabled(irAkts && !red && TiesibasJauns);
-    // certificates, staff and 3D placing come with their own work
-    for (QPushButton* b : {btSertif, btDarbinieks, bt3DVieta})
+    btSertif->setEnabled(red);
+    // staff and 3D placing come with their own work
+    for (QPushButton* b : {btDarbinieks, bt3DVieta})
         b->setEnabled(false);
     btAtraMeklesana->setEnabled(irAkts && !red);
 }

@@ -106,6 +106,7 @@ public:
     void Atlikumunonullana1Click();
     void Aizpildtartekoajiematlikumiem1Click();
     void AizpilditArSertifikatuAtlikumiem(int rezims);
+    void btSertifClick();
 
     bool GalvaRedige() const { return m_galva != Stavoklis::Skatit; }
     bool RindaRedige() const { return m_rinda != Stavoklis::Skatit; }

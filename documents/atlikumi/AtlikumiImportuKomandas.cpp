@@ -3,6 +3,7 @@
 #include "documents/atlikumi/AktaImporti.h"
 #include "documents/atlikumi/AtlikNonullForm.h"
 #include "documents/atlikumi/AtlikumiForm.h"
+#include "documents/atlikumi/AtlikumiSertifForm.h"
 #include "platform/core/Error.h"
 #include "platform/registry/RegKey.h"
 #include "platform/ui/Busy.h"
@@ -152,4 +153,13 @@ void TAtlikumi::AizpilditArSertifikatuAtlikumiem(int rezims) {
     pbProgress->hide();
     MakeO_PRATL_PAVSQL(akts, false);
     parlasitPecImporta();
+}
+
+void TAtlikumi::btSertifClick() {
+    TAtlikumiSertif* f = GetAtlikumiSertif(this);
+    f->Prece = m_rindasPrece;
+    f->Sertifikats = m_rindasSertif;
+    f->Labo = RindaRedige();
+    f->showModal(this);
+    if (RindaRedige()) m_rindasSertif = f->Sertifikats;
 }

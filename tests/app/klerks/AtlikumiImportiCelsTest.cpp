@@ -1,11 +1,13 @@
 #include "KlerkaFixture.h"
 #include "documents/atlikumi/AtlikNonullForm.h"
 #include "documents/atlikumi/AtlikumiForm.h"
+#include "documents/atlikumi/AtlikumiSertifForm.h"
 #include "platform/core/CodePage.h"
 #include "platform/db/Sql.h"
 #include "platform/registry/RegKey.h"
 #include "platform/ui/Grid.h"
 #include <QAction>
+#include <QComboBox>
 #include <QFile>
 #include <QPushButton>
 #include <QTabWidget>
@@ -119,6 +121,60 @@ TEST_F(AtlikumiImportiCels, SkenetaisFailsAizpildeUnSertifikati) {
     ASSERT_EQ(klerks.shown().size(), 4);
     EXPECT_TRUE(klerks.shown()[1].startsWith(QStringLiteral("Vai tiešām vēlaties aizpildīt neievadīto")));
     EXPECT_TRUE(klerks.shown()[3].contains(QStringLiteral("Sertifikātiem(IMEI)")));
+}
+
+// The certificate of a line being entered, chosen in its window from the goods' certificates.
+TEST_F(AtlikumiImportiCels, RindasSertifikats) {
+    const int s1 = int(db::insertReturning(
+        c(), "INSERT INTO N_SERTIF (GNOS, DERIGSLIDZ) VALUES ('PARTIJA-7', '31.12.3000') RETURNING ISN"));
+    const int s2 = int(db::insertReturning(
+        c(), "INSERT INTO N_SERTIF (GNOS, DERIGSLIDZ) VALUES ('PARTIJA-8', '09.01.1900') RETURNING ISN"));
+    const int prece =
+        db::scalar<int>(c(), "SELECT ISN FROM N_KLPREC WHERE ARTIKULS = '4750000000012'", {}, 0);
+    const int h = int(db::insertReturning(
+        c(),
+        "INSERT INTO O_PAVADZ (ISNODALA, DAT_SANEM, NELEGALIZ) VALUES (2, '01.01.2026', 'F') RETURNING ISN"));
+    for (const int s : {s1, s2})
+        db::insertReturning(
+            c(),
+            "INSERT INTO O_PRECE (ISPAVADZ, ISPRECE, DAUDZUMS, CENA, ISSERTIF) VALUES (:H, :P, 1, "
+            "1, :S) RETURNING ISN",
+            {{"H", h}, {"P", prece}, {"S", s}});
+    const int akts =
+        int(db::insertReturning(c(),
+                                "INSERT INTO O_PRATL_PAV (ISNODALA, DATUMS, NR_PAVADZ, NEAPSTIPR, "
+                                "OPTIMIZETS) VALUES (2, :D, 'S-2', 'F', 'F') RETURNING ISN",
+                                {{"D", QDate::currentDate()}}));
+    c().shared().commitRetaining();
+    TAtlikumi* r = Atvert<TAtlikumi>({QStringLiteral("Dati"), QStringLiteral("Inventarizācijas dati")});
+    ASSERT_TRUE(r);
+    testlib::Window w = klerks.on(r);
+    r->Lapas->setCurrentWidget(r->tabZovade);
+    QApplication::processEvents();
+    EXPECT_FALSE(r->btSertif->isEnabled()); // no line being entered
+    w.press(QStringLiteral("BtNewPR"));
+    w.type(QStringLiteral("EdArtikuls"), QStringLiteral("4750000000012"), false)
+        .enter(QStringLiteral("EdArtikuls"));
+    EXPECT_TRUE(r->btSertif->isEnabled());
+    klerks.inDialog([&](testlib::Window& d) {
+        auto* f = dynamic_cast<TAtlikumiSertif*>(d.widget());
+        ASSERT_TRUE(f);
+        EXPECT_EQ(testlib::clippedTexts(f), QStringList());
+        QStringList teksti;
+        for (int i = 0; i < f->ISSERTIF->count(); ++i)
+            teksti << f->ISSERTIF->itemText(i);
+        EXPECT_TRUE(teksti.contains(QStringLiteral("PARTIJA-7 Derīgs līdz 31.12.3000")))
+            << teksti.join('|').toStdString();
+        EXPECT_TRUE(teksti.contains(QStringLiteral("PARTIJA-8")));
+        d.select(QStringLiteral("ISSERTIF"), QStringLiteral("PARTIJA-7 Derīgs līdz 31.12.3000"));
+        d.press(QStringLiteral("btClose"));
+    });
+    w.press(QStringLiteral("btSertif"));
+    w.type(QStringLiteral("DAUDZUMS"), QStringLiteral("2"), false);
+    w.press(QStringLiteral("BtSavePR"));
+    EXPECT_EQ(klerks.shown(), QStringList());
+    EXPECT_EQ(
+        db::scalar<int>(c(), "SELECT ISSERTIF FROM O_PRATL_PRC WHERE ISPRATLPAV = :A", {{"A", akts}}, 0), s1);
 }
 
 } // namespace
