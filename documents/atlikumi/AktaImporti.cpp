@@ -224,7 +224,9 @@ ImportaRezultats ImportetMirdexAkta(db::Connection& c, const AktaInfo& a, const 
             save.commit();
         });
     } catch (...) {
+        // a refused unit leaves the folder as it was: no copy, and no Kopija folder made for it
         QFile::remove(rez.kopija);
+        QDir().rmdir(QFileInfo(rez.kopija).absolutePath());
         throw;
     }
     rez.neatrastoFails = aiPievienot(fails, QStringLiteral("NEIEGAJA.BAR"), neatrasti);

@@ -5,6 +5,7 @@
 #include "platform/core/Error.h"
 #include "platform/office/XlsxWriter.h"
 #include "tests/testlib/BibliotekasVide.h"
+#include "tests/testlib/Golden.h"
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -86,7 +87,7 @@ protected:
         EXPECT_EQ(skaits("SELECT COUNT(*) FROM O_OPERACIJAS"), o0);
         EXPECT_FALSE(QFileInfo::exists(dir.filePath("NEIEGAJA.BAR")));
         EXPECT_FALSE(QFileInfo::exists(dir.filePath("NEIEGAJA.TXT")));
-        EXPECT_TRUE(QDir(dir.filePath("Kopija")).isEmpty());
+        EXPECT_FALSE(QFileInfo::exists(dir.filePath("Kopija")));
     }
     const QDate diena{2026, 3, 10};
     QTemporaryDir dir;
@@ -239,6 +240,14 @@ TEST_F(AktaImportiTest, TabulasImportsKolonnasCenasSertifikati) {
                                false);
         },
         "D.xlsx, 3. rinda: daudzums");
+
+    // an old binary workbook goes through the same reader: its first sheet lacks the article column
+    parbauditNekas(
+        [&] {
+            ImportetTabuluAkta(c(), info(),
+                               testlib::sourceDir() + "/tests/platform/office/fixtures/sheets.xls", false);
+        },
+        "Nav atrodams lauks ARTIKULS !!!");
 
     // department prices kept as special prices: an empty sale price takes the one valid that day
     d.PARDCENASAR = true;
