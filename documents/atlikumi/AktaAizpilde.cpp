@@ -18,11 +18,6 @@ namespace {
 
 constexpr double kNulle = 0.0005;
 
-void aaParbauditAktu(const AktaInfo& a) {
-    if (const auto at = RinduPievienosanasAtteikums(a))
-        throw core::Error(TranslateLine(at->forma, at->atslega, at->teksts));
-}
-
 QDate aaSakums() {
     return QDate(1900, 1, 1);
 }
@@ -64,7 +59,7 @@ db::ColumnList AizpildesAtlasesKolonnas() {
 AizpildesRezultats AizpilditAtlikumus(db::Connection& c, const AktaInfo& a, const db::Condition& atlase,
                                       bool parrekinat, const std::function<void()>& lenaMetode,
                                       const AizpildesProgress& progress) {
-    aaParbauditAktu(a);
+    ParbauditRinduPievienosanu(a);
     AizpildesRezultats rez;
     db::Query ieprieks(c,
                        QStringLiteral("SELECT FIRST 1 ISN, OPTIMIZETS FROM O_PRATL_PAV WHERE DATUMS < :D AND "
@@ -117,7 +112,7 @@ AizpildesRezultats AizpilditAtlikumus(db::Connection& c, const AktaInfo& a, cons
 
 int NonulletAtlikumus(db::Connection& c, const AktaInfo& a, const db::Condition& atlase, bool parrekinat,
                       const AizpildesProgress& progress) {
-    aaParbauditAktu(a);
+    ParbauditRinduPievienosanu(a);
     int skaits = 0;
     rakstitaji::AtkartotPecKonflikta([&] {
         skaits = 0;
@@ -213,7 +208,7 @@ void aaNormalizetSertifikatus(db::Connection& c) {
 
 int AizpilditArSertifikatuAtlikumiem(db::Connection& c, const AktaInfo& a, int rezims, bool parrekinat,
                                      const AizpildesProgress& progress) {
-    aaParbauditAktu(a);
+    ParbauditRinduPievienosanu(a);
     int skaits = 0;
     rakstitaji::AtkartotPecKonflikta([&] {
         skaits = 0;

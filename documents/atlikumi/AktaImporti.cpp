@@ -35,11 +35,6 @@ core::Error aiRindasKluda(const QString& fails, int rinda, const QString& kas) {
     return core::Error(QStringLiteral("Fails %1, %2. rinda: %3").arg(aiVards(fails)).arg(rinda).arg(kas));
 }
 
-void aiParbauditAktu(const AktaInfo& a) {
-    if (const auto at = RinduPievienosanasAtteikums(a))
-        throw core::Error(TranslateLine(at->forma, at->atslega, at->teksts));
-}
-
 // The act number as part of a file name: whatever could leave the Kopija folder becomes "_".
 QString aiFailaDala(const QString& nr) {
     QString t;
@@ -104,6 +99,11 @@ std::optional<AktaAtteikums> RinduPievienosanasAtteikums(const AktaInfo& a) {
     return std::nullopt;
 }
 
+void ParbauditRinduPievienosanu(const AktaInfo& a) {
+    if (const auto at = RinduPievienosanasAtteikums(a))
+        throw core::Error(TranslateLine(at->forma, at->atslega, at->teksts));
+}
+
 QString CenasKolonna(int cenasNr) {
     return QStringLiteral("PARDCENA%1").arg(cenasNr >= 1 && cenasNr <= 16 ? cenasNr : 1);
 }
@@ -151,7 +151,7 @@ std::vector<AktaMirdexIeraksts> LasitAktaMirdex(const QByteArray& baiti, const Q
 
 ImportaRezultats ImportetMirdexAkta(db::Connection& c, const AktaInfo& a, const QString& fails,
                                     bool parrekinat, const ImportaProgress& progress) {
-    aiParbauditAktu(a);
+    ParbauditRinduPievienosanu(a);
     QFile f(fails);
     if (!f.open(QIODevice::ReadOnly))
         throw core::Error(TranslateLine(QStringLiteral("o_parpav"), QStringLiteral("NoMIRDEX1Click2"),
@@ -304,7 +304,7 @@ std::vector<AktaTabulasRinda> LasitAktaTabulu(const QString& fails) {
 
 ImportaRezultats ImportetTabuluAkta(db::Connection& c, const AktaInfo& a, const QString& fails,
                                     bool parrekinat, const ImportaProgress& progress) {
-    aiParbauditAktu(a);
+    ParbauditRinduPievienosanu(a);
     const std::vector<AktaTabulasRinda> rindas = LasitAktaTabulu(fails);
     const bool speccenas = MainFormDati && MainFormDati->PARDCENASAR;
     const int cenasNr = aiCenasNr(a.nodala);
@@ -365,7 +365,7 @@ ImportaRezultats ImportetTabuluAkta(db::Connection& c, const AktaInfo& a, const 
 
 int IevaditNoSaraksta(db::Connection& c, const AktaInfo& a, const std::vector<SarakstaIeraksts>& saraksts,
                       bool parrekinat) {
-    aiParbauditAktu(a);
+    ParbauditRinduPievienosanu(a);
     int skaits = 0;
     rakstitaji::AtkartotPecKonflikta([&] {
         skaits = 0;

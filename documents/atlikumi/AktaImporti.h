@@ -16,6 +16,8 @@ namespace atlikumi {
 
 // Why lines may not be added to the act now (no act, a locked date); nullopt when they may.
 std::optional<AktaAtteikums> RinduPievienosanasAtteikums(const AktaInfo& a);
+// The same refusal thrown as core::Error with its translated text.
+void ParbauditRinduPievienosanu(const AktaInfo& a);
 
 // The sale-price column of a department's price number; a number outside 1 to 16 takes the first.
 QString CenasKolonna(int cenasNr);
