@@ -463,17 +463,43 @@ ArtikulaAtradums MekletArtikulu(db::Connection& c, const QString& teksts, const 
     return r;
 }
 
-double PiedavatPardCenu(db::Connection& c, int prece, int nodala, const QDate& datums) {
+double PiedavatPardCenu(db::Connection& c, int prece, int nodala, const QDate& datums,
+                        bool arSpeccenuPazimi) {
     if (prece <= 0) return 0;
     int indekss = int(GetNotUseFloat(QStringLiteral("N_DEPART"), nodala, QStringLiteral("CENKODS"))) - 1;
     if (indekss < 0) indekss = 0;
-    if (MainFormDati && MainFormDati->PARDCENASAR) indekss = 0;
+    if (arSpeccenuPazimi && MainFormDati && MainFormDati->PARDCENASAR) indekss = 0;
     TN_KlprecInfo p(c, prece);
     p.ISNODALA = nodala;
     p.DATUMS = QDateTime(datums, QTime(0, 0));
     p.AkcijasCena();
     if (!p.CenuSaraksts || indekss >= p.CenuSaraksts->size()) return 0;
     return TN_KlprecInfo::RindasVertiba(p.CenuSaraksts->at(indekss)).value_or(0);
+}
+
+void IestatitAktaAtlikumus(db::Connection& c, int akts, int nodala) {
+    adAktaPreces(c, akts, nodala);
+}
+
+std::vector<AktaSertifikats> PrecesSertifikati(db::Connection& c, int prece, int sertifikats) {
+    std::vector<AktaSertifikats> r;
+    db::Query q(
+        c, QStringLiteral("SELECT S.ISN, S.GNOS, S.DERIGSLIDZ FROM N_SERTIF S WHERE S.ISN IN (SELECT "
+                          "ISSERTIF FROM O_PRECE WHERE ISPRECE = :P UNION SELECT ISSERTIF FROM O_PARPRC "
+                          "WHERE ISPRECE = :P UNION SELECT CAST(:S AS INTEGER) FROM RDB$DATABASE) ORDER BY "
+                          "S.GNOS"));
+    q.setParams({{"P", prece}, {"S", sertifikats}});
+    for (q.open(); !q.eof(); q.next())
+        r.push_back({q.field(0).asInt(), q.field(1).asString(),
+                     q.field(2).isNull() ? QDate() : q.field(2).asDateTime().date()});
+    return r;
+}
+
+QString SertifikataTeksts(const AktaSertifikats& s) {
+    QString t = s.gnos;
+    if (s.derigsLidz.isValid() && s.derigsLidz >= QDate(1900, 1, 10))
+        t += QStringLiteral(" Derīgs līdz ") + s.derigsLidz.toString(QStringLiteral("dd.MM.yyyy"));
+    return t.left(200);
 }
 
 double PiedavatDaudzumu(int prece, int nodala, const QString& neapstipr) {

@@ -5,6 +5,7 @@
 #include <QString>
 #include <functional>
 #include <optional>
+#include <vector>
 
 namespace db {
 class Connection;
@@ -139,10 +140,23 @@ ArtikulaAtradums MekletArtikulu(db::Connection& c, const QString& teksts, const 
 
 // The proposed sale price with VAT of the goods for the act's department and date: the department's
 // price number (CENKODS, or the first price when the setting PARDCENASAR says so), promotions included;
-// 0 when it cannot be read.
-double PiedavatPardCenu(db::Connection& c, int prece, int nodala, const QDate& datums);
+// 0 when it cannot be read. `arSpeccenuPazimi` false: the price number alone, whatever PARDCENASAR says.
+double PiedavatPardCenu(db::Connection& c, int prece, int nodala, const QDate& datums,
+                        bool arSpeccenuPazimi = true);
+// Sets the current stock of every goods item of the act in the department, in the caller's unit.
+void IestatitAktaAtlikumus(db::Connection& c, int akts, int nodala);
 // The goods' current stock in the department in the act's approval part.
 double PiedavatDaudzumu(int prece, int nodala, const QString& neapstipr);
+
+// A certificate the line's goods were received or moved under, or the line's own.
+struct AktaSertifikats {
+    int isn = 0;
+    QString gnos;
+    QDate derigsLidz;
+};
+std::vector<AktaSertifikats> PrecesSertifikati(db::Connection& c, int prece, int sertifikats);
+// The name, with " Derīgs līdz dd.MM.yyyy" when the date is 10.01.1900 or later.
+QString SertifikataTeksts(const AktaSertifikats& s);
 
 // The quantity of the edited line counted in boxes, big boxes or pallets, by the packaging code.
 double SkaitsKastes(int prece, const QString& kastesEAN, double daudzums);

@@ -356,35 +356,38 @@ void TAtlikumi::veidotIzvelni() {
 
     PopupZovade = new QMenu(grdO_PRATL_PRC);
     PopupZovade->setObjectName(QStringLiteral("PopupZovade"));
-    const char* velak[] = {"No MIRDEX.BAR",
-                           "No XLSX faila",
-                           nullptr,
-                           "Neievadīto atlikumu nonullēšana",
-                           "Aizpildīt neievadīto ar aprēķinātiem atlikumiem",
-                           "Aizpildīt neievadīto ar apr. atlik. par Sertifikātiem",
-                           "Aizpildīt neievadīto ar apr. atlik. par Sertifikātiem, kam nav 0",
-                           "Atlikumu ievads no saraksta",
-                           "Zovade sadalīt pa iepirkumu cenām",
-                           nullptr,
-                           "Pārdot (izrakstīt) visas iezīmētās zovade",
-                           "Atgriezt visas iezīmētās zovade piegādātājam"};
-    for (const char* t : velak) {
-        if (!t) {
-            // the two commands of this register sit where the menu has them
-            if (!Iezmtvisaszovade1) {
-                Iezmtvisaszovade1 = PopupZovade->addAction(QStringLiteral("Iezīmēt visas zovade"));
-                Iezmtvisaszovade1->setObjectName(QStringLiteral("Iezmtvisaszovade1"));
-            } else {
-                Automtskievadapazmesnoemana1 =
-                    PopupZovade->addAction(QStringLiteral("Automātskā ievada pazīmes noņemšana"));
-                Automtskievadapazmesnoemana1->setObjectName(QStringLiteral("Automtskievadapazmesnoemana1"));
-            }
-            continue;
-        }
-        // commands of later inventory work: shown, not yet connected
-        QAction* a = PopupZovade->addAction(QString::fromUtf8(t));
-        a->setEnabled(false);
-    }
+    const auto komanda = [this](QAction*& a, const char* nosaukums, const char* teksts) {
+        a = PopupZovade->addAction(QString::fromUtf8(teksts));
+        a->setObjectName(QString::fromLatin1(nosaukums));
+    };
+    komanda(NoMIRDEX1, "NoMIRDEX1", "No MIRDEX.BAR");
+    komanda(NoEXCELfaila1, "NoEXCELfaila1", "No XLSX faila");
+    komanda(Iezmtvisaszovade1, "Iezmtvisaszovade1", "Iezīmēt visas zovade");
+    komanda(Atlikumunonullana1, "Atlikumunonullana1", "Neievadīto atlikumu nonullēšana");
+    komanda(Aizpildtartekoajiematlikumiem1, "Aizpildtartekoajiematlikumiem1",
+            "Aizpildīt neievadīto ar aprēķinātiem atlikumiem");
+    komanda(AizpildtSertifikati1, "AizpildtneievadtoaraprintiematlikumiemparSertifiktiemIMEI1",
+            "Aizpildīt neievadīto ar apr. atlik. par Sertifikātiem");
+    komanda(AizpildtSertifikatiNav01, "AizpildtneievadtoarapratlikparSertifiktiemtikaijanav01",
+            "Aizpildīt neievadīto ar apr. atlik. par Sertifikātiem, kam nav 0");
+    // the goods-list picker comes with its own work: shown, not yet connected
+    komanda(AtlikumuIevadsNoSaraksta1, "AtlikumuIevadsNoSaraksta1", "Atlikumu ievads no saraksta");
+    AtlikumuIevadsNoSaraksta1->setEnabled(false);
+    PopupZovade->addAction(QStringLiteral("Zovade sadalīt pa iepirkumu cenām"))->setEnabled(false);
+    komanda(Automtskievadapazmesnoemana1, "Automtskievadapazmesnoemana1",
+            "Automātskā ievada pazīmes noņemšana");
+    for (const char* t :
+         {"Pārdot (izrakstīt) visas iezīmētās zovade", "Atgriezt visas iezīmētās zovade piegādātājam"})
+        PopupZovade->addAction(QString::fromUtf8(t))->setEnabled(false);
+    connect(btSertif, &QPushButton::clicked, this, [this] { btSertifClick(); });
+    connect(NoMIRDEX1, &QAction::triggered, this, [this] { NoMIRDEX1Click(); });
+    connect(NoEXCELfaila1, &QAction::triggered, this, [this] { NoEXCELfaila1Click(); });
+    connect(Atlikumunonullana1, &QAction::triggered, this, [this] { Atlikumunonullana1Click(); });
+    connect(Aizpildtartekoajiematlikumiem1, &QAction::triggered, this,
+            [this] { Aizpildtartekoajiematlikumiem1Click(); });
+    connect(AizpildtSertifikati1, &QAction::triggered, this, [this] { AizpilditArSertifikatuAtlikumiem(0); });
+    connect(AizpildtSertifikatiNav01, &QAction::triggered, this,
+            [this] { AizpilditArSertifikatuAtlikumiem(1); });
     connect(grdO_PRATL_PRC, &QWidget::customContextMenuRequested, this,
             [this](const QPoint& p) { PopupZovade->popup(grdO_PRATL_PRC->viewport()->mapToGlobal(p)); });
     connect(Skaitsirkasts1, &QAction::triggered, this, [this] { Skaitsirkasts1Click(); });
@@ -586,8 +589,13 @@ void TAtlikumi::IestatitRinduPogas() {
     Skaitsirkasts1->setEnabled(red);
     Iezmtvisaszovade1->setEnabled(irRinda && !red);
     Automtskievadapazmesnoemana1->setEnabled(TiesibasLabot && irRinda && !red);
-    // certificates, staff and 3D placing come with their own work
-    for (QPushButton* b : {btSertif, btDarbinieks, bt3DVieta})
+    // lines from outside and the fills need an open act and the right to add lines
+    for (QAction* a : {NoMIRDEX1, NoEXCELfaila1, Atlikumunonullana1, Aizpildtartekoajiematlikumiem1,
+                       AizpildtSertifikati1, AizpildtSertifikatiNav01})
+        a->setEnabled(irAkts && !red && TiesibasJauns);
+    btSertif->setEnabled(red);
+    // staff and 3D placing come with their own work
+    for (QPushButton* b : {btDarbinieks, bt3DVieta})
         b->setEnabled(false);
     btAtraMeklesana->setEnabled(irAkts && !red);
 }

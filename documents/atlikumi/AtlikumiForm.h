@@ -67,6 +67,9 @@ public:
     QAction *Skaitsirkasts1 = nullptr, *Artikuladekodana1 = nullptr, *Iezmtvisaszovade1 = nullptr,
             *Automtskievadapazmesnoemana1 = nullptr, *ParrekinatAtlikumus = nullptr, *DaudzumsIr0 = nullptr,
             *PecArtikSave = nullptr;
+    QAction *NoMIRDEX1 = nullptr, *NoEXCELfaila1 = nullptr, *Atlikumunonullana1 = nullptr,
+            *Aizpildtartekoajiematlikumiem1 = nullptr, *AizpildtSertifikati1 = nullptr,
+            *AizpildtSertifikatiNav01 = nullptr, *AtlikumuIevadsNoSaraksta1 = nullptr;
 
     // ---- operations
     void MakeO_PRATL_PAVSQL(int akts, bool parvietotFiltru);
@@ -97,6 +100,13 @@ public:
     void Automtskievadapazmesnoemana1Click();
     void btFiltrsClick();
     void btMekletClick();
+    // lines from outside and completing the act
+    void NoMIRDEX1Click();
+    void NoEXCELfaila1Click();
+    void Atlikumunonullana1Click();
+    void Aizpildtartekoajiematlikumiem1Click();
+    void AizpilditArSertifikatuAtlikumiem(int rezims);
+    void btSertifClick();
 
     bool GalvaRedige() const { return m_galva != Stavoklis::Skatit; }
     bool RindaRedige() const { return m_rinda != Stavoklis::Skatit; }
@@ -129,6 +139,9 @@ private:
     void rindasLaukiRediget(bool ieslegts);
     atlikumi::AktaRinda rindaNoLaukiem() const;
     int tekosaisAkts();
+    // The act lines may take lines from outside now; otherwise the refusal is shown.
+    bool varPievienotRindas();
+    void parlasitPecImporta();
 
     std::unique_ptr<TAtlikumiDati> m_dati;
     TAtlikumiFiltrs* m_filtrs = nullptr;

@@ -1,0 +1,90 @@
+#pragma once
+#include "documents/atlikumi/AktaDati.h"
+#include <QByteArray>
+#include <QString>
+#include <functional>
+#include <optional>
+#include <vector>
+
+namespace db {
+class Connection;
+}
+
+// Counted lines brought into an act from outside: a bar-module count file, a spreadsheet and a goods
+// list. Each reads and checks all its input first and then writes it as one unit.
+namespace atlikumi {
+
+// Why lines may not be added to the act now (no act, a locked date); nullopt when they may.
+std::optional<AktaAtteikums> RinduPievienosanasAtteikums(const AktaInfo& a);
+// The same refusal thrown as core::Error with its translated text.
+void ParbauditRinduPievienosanu(const AktaInfo& a);
+
+// The sale-price column of a department's price number; a number outside 1 to 16 takes the first.
+QString CenasKolonna(int cenasNr);
+
+// (done, total) as the work goes; total 0 at the start.
+using ImportaProgress = std::function<void(int, int)>;
+
+struct ImportaRezultats {
+    int rindas = 0;         // act lines written, packaging lines included
+    int agenti = 0;         // agents added
+    int neatrasti = 0;      // records whose article matched no goods
+    QString neatrastoFails; // the file they were appended to, empty when none
+    QString kopija;         // the copy of the imported file, empty when none was made
+};
+
+// One goods record of a count file as the act import reads it.
+struct AktaMirdexIeraksts {
+    int rinda = 0;    // line in the file, from 1
+    QByteArray baiti; // the record as read, its line end included
+    bool arOperatoru = false;
+    QString operators; // operator code of an operator line
+    QString artikuls;
+    double daudzums = 0;
+};
+
+// Reads a count file's bytes (code page 1257): blank lines are skipped; a record too short for its
+// layout, with an empty article or a quantity that is no number throws core::Error naming the file
+// and the line.
+std::vector<AktaMirdexIeraksts> LasitAktaMirdex(const QByteArray& baiti, const QString& fails);
+
+// Imports the count file at `fails` into the act: checks it whole, copies it into Kopija, writes the
+// lines, new agents, log rows and (with `parrekinat`) the act's current stock as one unit, then appends
+// the records with unknown articles to NEIEGAJA.BAR beside it. Throws core::Error with nothing written.
+ImportaRezultats ImportetMirdexAkta(db::Connection& c, const AktaInfo& a, const QString& fails,
+                                    bool parrekinat, const ImportaProgress& progress = {});
+
+// One counted row of a spreadsheet.
+struct AktaTabulasRinda {
+    int rinda = 0; // sheet row, the header being row 1
+    QString artikuls;
+    double daudzums = 0;
+    double iepCena = 0;
+    double pardCena = 0;
+    QString sertifikats;
+};
+
+// Reads the first sheet of an .xlsx or .xls workbook (column names in any case and order); a missing
+// required column, a row without an article or a quantity that is no number throws core::Error.
+// Empty rows are skipped; an empty quantity cell counts 0.
+std::vector<AktaTabulasRinda> LasitAktaTabulu(const QString& fails);
+
+// Imports the workbook at `fails` as one unit (lines, certificates, log rows, current stock) and
+// appends the unknown articles to NEIEGAJA.TXT beside it. Throws core::Error with nothing written.
+ImportaRezultats ImportetTabuluAkta(db::Connection& c, const AktaInfo& a, const QString& fails,
+                                    bool parrekinat, const ImportaProgress& progress = {});
+
+// One entry of a goods-list picker.
+struct SarakstaIeraksts {
+    int prece = 0; // 0 ends the list
+    double daudzums = 0;
+    double cena = 0;
+};
+constexpr int kSarakstaGarums = 5000;
+
+// Writes the list's entries with a quantity other than 0 as act lines priced by the purchase-price
+// valuation, with their log rows, as one unit; returns the number of lines.
+int IevaditNoSaraksta(db::Connection& c, const AktaInfo& a, const std::vector<SarakstaIeraksts>& saraksts,
+                      bool parrekinat);
+
+} // namespace atlikumi

@@ -1,0 +1,33 @@
+#pragma once
+#include "platform/ui/Form.h"
+
+class QPushButton;
+class QProgressBar;
+class TAtlaseAtsk;
+
+// The small dialog before the zeroing (Rezims 1) or the fill (Rezims 2) of the balances an act left
+// out: a goods selection, the run and a progress bar.
+class TAtlikNonull : public ui::Form {
+public:
+    explicit TAtlikNonull(QWidget* owner = nullptr);
+
+    QPushButton *btAtlasit = nullptr, *btProcess = nullptr, *btClose = nullptr;
+    QProgressBar* ProgressBar1 = nullptr;
+    int Rezims = 1;
+    int AktaIsn = 0;
+    bool Parrekinat = false;
+
+    void FillAtlikumi();
+    void FillNulle();
+    void btAtlasitClick();
+    void btProcessClick();
+
+protected:
+    void activated() override;
+
+private:
+    TAtlaseAtsk* atlase();
+};
+
+// Created on first use with the register as owner and kept.
+TAtlikNonull* GetAtlikNonull(QWidget* owner);

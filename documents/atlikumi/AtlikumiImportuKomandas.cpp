@@ -1,0 +1,165 @@
+#include "common/data/Valodas.h"
+#include "documents/atlikumi/AktaAizpilde.h"
+#include "documents/atlikumi/AktaImporti.h"
+#include "documents/atlikumi/AtlikNonullForm.h"
+#include "documents/atlikumi/AtlikumiForm.h"
+#include "documents/atlikumi/AtlikumiSertifForm.h"
+#include "platform/core/Error.h"
+#include "platform/registry/RegKey.h"
+#include "platform/ui/Busy.h"
+#include "platform/ui/FileDialogs.h"
+#include "platform/ui/Grid.h"
+#include "platform/ui/Messages.h"
+#include <QLineEdit>
+#include <QProgressBar>
+
+using namespace atlikumi;
+
+namespace {
+
+// The file chosen last under the registry value; the choice is kept there only once the import took
+// the file, so a refused file leaves the value as it was.
+QString ikIzveletiesFailu(const QString& atslega, const QString& virsraksts, const QString& filtrs) {
+    reg::RegKey r;
+    QString pedejais;
+    if (r.openKey(reg::root() + QLatin1Char('\\') + atslega, true))
+        pedejais = r.readString(atslega == QLatin1String("Mirdex") ? QStringLiteral("Katalogs")
+                                                                   : QStringLiteral("ExcelFails"));
+    return ui::files().openFile(virsraksts, filtrs, pedejais);
+}
+
+void ikAtcereties(const QString& atslega, const QString& vertiba, const QString& fails) {
+    reg::RegKey r;
+    if (r.openKey(reg::root() + QLatin1Char('\\') + atslega, true)) r.writeString(vertiba, fails);
+}
+
+} // namespace
+
+bool TAtlikumi::varPievienotRindas() {
+    atceltRindu();
+    AktaInfo a;
+    if (AktivaisAkts != 0) a = LasitAktu(m_dati->conn(), AktivaisAkts);
+    if (const auto at = RinduPievienosanasAtteikums(a)) {
+        paradit(at->forma, at->atslega, at->teksts);
+        fokuss(at->fokuss);
+        return false;
+    }
+    return true;
+}
+
+void TAtlikumi::parlasitPecImporta() {
+    MakeO_PRATL_PRCSQL(0);
+    IestatitRinduPogas();
+    grdO_PRATL_PRC->setFocus();
+}
+
+void TAtlikumi::NoMIRDEX1Click() {
+    if (!varPievienotRindas()) return;
+    const QString fails =
+        ikIzveletiesFailu(QStringLiteral("Mirdex"), QStringLiteral("Kur atrodas fails MIRDEX.BAR ?"),
+                          QStringLiteral("Mirdex faili|*.BAR"));
+    if (!fails.isEmpty()) {
+        try {
+            ui::Busy b;
+            pbProgress->setValue(0);
+            pbProgress->show();
+            ImportetMirdexAkta(m_dati->conn(), LasitAktu(m_dati->conn(), AktivaisAkts), fails,
+                               ParrekinatAtlikumus->isChecked(), [this](int darits, int) {
+                                   pbProgress->setRange(0, 100);
+                                   pbProgress->setValue(darits % 100);
+                               });
+            ikAtcereties(QStringLiteral("Mirdex"), QStringLiteral("Katalogs"), fails);
+        } catch (const core::Error& e) {
+            ui::msg().show(e.message());
+        }
+        pbProgress->hide();
+    }
+    parlasitPecImporta();
+}
+
+void TAtlikumi::NoEXCELfaila1Click() {
+    if (!varPievienotRindas()) return;
+    const QString fails =
+        ikIzveletiesFailu(QStringLiteral("AtlikumiOrder"), QStringLiteral("Kur atrodas EXCEL fails ?"),
+                          QStringLiteral("XLS faili|*.XLSX *.XLS"));
+    if (!fails.isEmpty()) {
+        try {
+            ui::Busy b;
+            ImportetTabuluAkta(m_dati->conn(), LasitAktu(m_dati->conn(), AktivaisAkts), fails,
+                               ParrekinatAtlikumus->isChecked());
+            ikAtcereties(QStringLiteral("AtlikumiOrder"), QStringLiteral("ExcelFails"), fails);
+        } catch (const core::Error& e) {
+            ui::msg().show(e.message());
+        }
+    }
+    parlasitPecImporta();
+}
+
+void TAtlikumi::Atlikumunonullana1Click() {
+    if (tekosaisAkts() == 0) {
+        paradit(QStringLiteral("Atlikumi"), QStringLiteral("Atlikumunonullana1Click"),
+                QStringLiteral("Nav izveidota inventarizācijas akta galva !!!"));
+        return;
+    }
+    if (!varPievienotRindas()) return;
+    TAtlikNonull* f = GetAtlikNonull(this);
+    f->AktaIsn = AktivaisAkts;
+    f->Rezims = 1;
+    f->Parrekinat = ParrekinatAtlikumus->isChecked();
+    f->showModal(this);
+    MakeO_PRATL_PAVSQL(AktivaisAkts, false);
+    parlasitPecImporta();
+}
+
+void TAtlikumi::Aizpildtartekoajiematlikumiem1Click() {
+    atceltGalvu();
+    if (!varPievienotRindas()) return;
+    TAtlikNonull* f = GetAtlikNonull(this);
+    f->AktaIsn = AktivaisAkts;
+    f->Rezims = 2;
+    f->Parrekinat = ParrekinatAtlikumus->isChecked();
+    f->showModal(this);
+    MakeO_PRATL_PAVSQL(AktivaisAkts, false);
+    parlasitPecImporta();
+}
+
+void TAtlikumi::AizpilditArSertifikatuAtlikumiem(int rezims) {
+    atceltGalvu();
+    if (!varPievienotRindas()) return;
+    const bool ja =
+        rezims == 0 ? jautat(QStringLiteral("TAtlikumi"), QStringLiteral("AizpilditArIevadQ1"),
+                             QStringLiteral(
+                                 "Vai tiešām vēlaties aizpildīt neievadīto ar aprēķinātajiem atlikumiem par "
+                                 "Sertifikātiem(IMEI) ?"))
+                    : jautat(QStringLiteral("TAtlikumi"), QStringLiteral("AizpilditNeievaditosQ1"),
+                             QStringLiteral(
+                                 "Vai tiešām vēlaties aizpildīt neievadīto ar aprēķinātajiem atlikumiem par "
+                                 "Sertifikātiem tikai tiem, kam ir lielāks/mazāks par 0 ?"));
+    if (!ja) return;
+    const int akts = AktivaisAkts;
+    try {
+        ui::Busy b;
+        pbProgress->setValue(0);
+        pbProgress->show();
+        atlikumi::AizpilditArSertifikatuAtlikumiem(m_dati->conn(), LasitAktu(m_dati->conn(), akts), rezims,
+                                                   ParrekinatAtlikumus->isChecked(),
+                                                   [this](int darits, int visi) {
+                                                       pbProgress->setRange(0, qMax(1, visi));
+                                                       pbProgress->setValue(darits);
+                                                   });
+    } catch (const core::Error& e) {
+        ui::msg().show(e.message());
+    }
+    pbProgress->hide();
+    MakeO_PRATL_PAVSQL(akts, false);
+    parlasitPecImporta();
+}
+
+void TAtlikumi::btSertifClick() {
+    TAtlikumiSertif* f = GetAtlikumiSertif(this);
+    f->Prece = m_rindasPrece;
+    f->Sertifikats = m_rindasSertif;
+    f->Labo = RindaRedige();
+    f->showModal(this);
+    if (RindaRedige()) m_rindasSertif = f->Sertifikats;
+}

@@ -1,0 +1,180 @@
+#include "KlerkaFixture.h"
+#include "documents/atlikumi/AtlikNonullForm.h"
+#include "documents/atlikumi/AtlikumiForm.h"
+#include "documents/atlikumi/AtlikumiSertifForm.h"
+#include "platform/core/CodePage.h"
+#include "platform/db/Sql.h"
+#include "platform/registry/RegKey.h"
+#include "platform/ui/Grid.h"
+#include <QAction>
+#include <QComboBox>
+#include <QFile>
+#include <QPushButton>
+#include <QTabWidget>
+
+namespace {
+
+class AtlikumiImportiCels : public KlerkaDiena {
+protected:
+    int rindas(int akts) {
+        return db::scalar<int>(c(), "SELECT COUNT(*) FROM O_PRATL_PRC WHERE ISPRATLPAV = :A", {{"A", akts}},
+                               0);
+    }
+};
+
+// An act's lines from a count file, then the rest of the department filled and the certificate pairs
+// added, each from the lines' pop-up menu as a clerk runs them.
+TEST_F(AtlikumiImportiCels, SkenetaisFailsAizpildeUnSertifikati) {
+    const int akts =
+        int(db::insertReturning(c(),
+                                "INSERT INTO O_PRATL_PAV (ISNODALA, DATUMS, NR_PAVADZ, NEAPSTIPR, "
+                                "OPTIMIZETS) VALUES (2, :D, 'S-1', 'F', 'F') RETURNING ISN",
+                                {{"D", QDate::currentDate()}}));
+    c().shared().commitRetaining();
+    TAtlikumi* r = Atvert<TAtlikumi>({QStringLiteral("Dati"), QStringLiteral("Inventarizācijas dati")});
+    ASSERT_TRUE(r);
+    testlib::Window w = klerks.on(r);
+    // no act open in the lines yet: nothing from outside can be added
+    for (QAction* a : {r->NoMIRDEX1, r->NoEXCELfaila1, r->Aizpildtartekoajiematlikumiem1,
+                       r->Atlikumunonullana1, r->AizpildtSertifikati1})
+        EXPECT_FALSE(a->isEnabled()) << a->text().toStdString();
+    EXPECT_FALSE(r->AtlikumuIevadsNoSaraksta1->isEnabled());
+    r->Lapas->setCurrentWidget(r->tabZovade);
+    QApplication::processEvents();
+    ASSERT_EQ(r->AktivaisAkts, akts);
+    for (QAction* a : {r->NoMIRDEX1, r->NoEXCELfaila1, r->Aizpildtartekoajiematlikumiem1,
+                       r->Atlikumunonullana1, r->AizpildtSertifikati1, r->AizpildtSertifikatiNav01})
+        EXPECT_TRUE(a->isEnabled()) << a->text().toStdString();
+
+    // a refused file: its message, nothing added, the registry keeps no path
+    const QString slikts = tmp.file(QStringLiteral("SLIKTS.BAR"));
+    {
+        QFile f(slikts);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("x,4750000000012,2\nx,4750000000012,divi\n");
+    }
+    klerks.chooseFile(slikts);
+    r->NoMIRDEX1->trigger();
+    ASSERT_EQ(klerks.shown().size(), 1);
+    EXPECT_TRUE(klerks.shown().constFirst().contains(QStringLiteral("2. rinda")))
+        << klerks.shown().join('|').toStdString();
+    EXPECT_EQ(rindas(akts), 0);
+    {
+        reg::RegKey k;
+        ASSERT_TRUE(k.openKey(QStringLiteral("Software\\Tolvern\\Kalnavo\\Mirdex"), true));
+        EXPECT_EQ(k.readString(QStringLiteral("Katalogs")), QString());
+    }
+
+    const QString labs = tmp.file(QStringLiteral("SKAN.BAR"));
+    {
+        QFile f(labs);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("00017,A,4750000000012,2\r\nx,NEZINU,1\r\n");
+    }
+    klerks.chooseFile(labs);
+    r->NoMIRDEX1->trigger();
+    EXPECT_EQ(klerks.shown().size(), 1); // only the earlier message
+    EXPECT_EQ(rindas(akts), 1);
+    EXPECT_EQ(w.rows(QStringLiteral("grdO_PRATL_PRC")), 1);
+    {
+        reg::RegKey k;
+        ASSERT_TRUE(k.openKey(QStringLiteral("Software\\Tolvern\\Kalnavo\\Mirdex"), true));
+        EXPECT_EQ(k.readString(QStringLiteral("Katalogs")), labs);
+    }
+
+    // the fill through its dialog: caption and button by the mode, no clipped text
+    klerks.inDialog([&](testlib::Window& d) {
+        auto* f = dynamic_cast<TAtlikNonull*>(d.widget());
+        ASSERT_TRUE(f);
+        EXPECT_EQ(f->windowTitle(), QStringLiteral("Aizpildīt ar esošajiem atlikumiem"));
+        EXPECT_EQ(f->btProcess->text(), QStringLiteral("Aizpildīt"));
+        EXPECT_EQ(testlib::clippedTexts(f), QStringList());
+        klerks.answer(ui::Yes);
+        d.press(QStringLiteral("btProcess"));
+    });
+    r->Aizpildtartekoajiematlikumiem1->trigger();
+    const int pecAizpildes = rindas(akts);
+    EXPECT_GT(pecAizpildes, 1);
+    EXPECT_EQ(w.rows(QStringLiteral("grdO_PRATL_PRC")), pecAizpildes);
+    EXPECT_EQ(db::scalar<QString>(c(), "SELECT OPTIMIZETS FROM O_PRATL_PAV WHERE ISN = :A", {{"A", akts}}),
+              QStringLiteral("T"));
+
+    // the zeroing dialog shows its own texts; closing it writes nothing
+    klerks.inDialog([&](testlib::Window& d) {
+        auto* f = dynamic_cast<TAtlikNonull*>(d.widget());
+        ASSERT_TRUE(f);
+        EXPECT_EQ(f->windowTitle(), QStringLiteral("Atlikumu nonullēšana"));
+        EXPECT_EQ(f->btProcess->text(), QStringLiteral("Nonullēt"));
+        d.press(QStringLiteral("btClose"));
+    });
+    r->Atlikumunonullana1->trigger();
+    EXPECT_EQ(rindas(akts), pecAizpildes);
+
+    // the certificate fill asks first; No changes nothing
+    klerks.answer(ui::No);
+    r->AizpildtSertifikati1->trigger();
+    EXPECT_EQ(rindas(akts), pecAizpildes);
+    klerks.answer(ui::Yes);
+    r->AizpildtSertifikati1->trigger();
+    EXPECT_GE(rindas(akts), pecAizpildes);
+    // the refusal, the fill's question and the certificate question twice
+    ASSERT_EQ(klerks.shown().size(), 4);
+    EXPECT_TRUE(klerks.shown()[1].startsWith(QStringLiteral("Vai tiešām vēlaties aizpildīt neievadīto")));
+    EXPECT_TRUE(klerks.shown()[3].contains(QStringLiteral("Sertifikātiem(IMEI)")));
+}
+
+// The certificate of a line being entered, chosen in its window from the goods' certificates.
+TEST_F(AtlikumiImportiCels, RindasSertifikats) {
+    const int s1 = int(db::insertReturning(
+        c(), "INSERT INTO N_SERTIF (GNOS, DERIGSLIDZ) VALUES ('PARTIJA-7', '31.12.3000') RETURNING ISN"));
+    const int s2 = int(db::insertReturning(
+        c(), "INSERT INTO N_SERTIF (GNOS, DERIGSLIDZ) VALUES ('PARTIJA-8', '09.01.1900') RETURNING ISN"));
+    const int prece =
+        db::scalar<int>(c(), "SELECT ISN FROM N_KLPREC WHERE ARTIKULS = '4750000000012'", {}, 0);
+    const int h = int(db::insertReturning(
+        c(),
+        "INSERT INTO O_PAVADZ (ISNODALA, DAT_SANEM, NELEGALIZ) VALUES (2, '01.01.2026', 'F') RETURNING ISN"));
+    for (const int s : {s1, s2})
+        db::insertReturning(
+            c(),
+            "INSERT INTO O_PRECE (ISPAVADZ, ISPRECE, DAUDZUMS, CENA, ISSERTIF) VALUES (:H, :P, 1, "
+            "1, :S) RETURNING ISN",
+            {{"H", h}, {"P", prece}, {"S", s}});
+    const int akts =
+        int(db::insertReturning(c(),
+                                "INSERT INTO O_PRATL_PAV (ISNODALA, DATUMS, NR_PAVADZ, NEAPSTIPR, "
+                                "OPTIMIZETS) VALUES (2, :D, 'S-2', 'F', 'F') RETURNING ISN",
+                                {{"D", QDate::currentDate()}}));
+    c().shared().commitRetaining();
+    TAtlikumi* r = Atvert<TAtlikumi>({QStringLiteral("Dati"), QStringLiteral("Inventarizācijas dati")});
+    ASSERT_TRUE(r);
+    testlib::Window w = klerks.on(r);
+    r->Lapas->setCurrentWidget(r->tabZovade);
+    QApplication::processEvents();
+    EXPECT_FALSE(r->btSertif->isEnabled()); // no line being entered
+    w.press(QStringLiteral("BtNewPR"));
+    w.type(QStringLiteral("EdArtikuls"), QStringLiteral("4750000000012"), false)
+        .enter(QStringLiteral("EdArtikuls"));
+    EXPECT_TRUE(r->btSertif->isEnabled());
+    klerks.inDialog([&](testlib::Window& d) {
+        auto* f = dynamic_cast<TAtlikumiSertif*>(d.widget());
+        ASSERT_TRUE(f);
+        EXPECT_EQ(testlib::clippedTexts(f), QStringList());
+        QStringList teksti;
+        for (int i = 0; i < f->ISSERTIF->count(); ++i)
+            teksti << f->ISSERTIF->itemText(i);
+        EXPECT_TRUE(teksti.contains(QStringLiteral("PARTIJA-7 Derīgs līdz 31.12.3000")))
+            << teksti.join('|').toStdString();
+        EXPECT_TRUE(teksti.contains(QStringLiteral("PARTIJA-8")));
+        d.select(QStringLiteral("ISSERTIF"), QStringLiteral("PARTIJA-7 Derīgs līdz 31.12.3000"));
+        d.press(QStringLiteral("btClose"));
+    });
+    w.press(QStringLiteral("btSertif"));
+    w.type(QStringLiteral("DAUDZUMS"), QStringLiteral("2"), false);
+    w.press(QStringLiteral("BtSavePR"));
+    EXPECT_EQ(klerks.shown(), QStringList());
+    EXPECT_EQ(
+        db::scalar<int>(c(), "SELECT ISSERTIF FROM O_PRATL_PRC WHERE ISPRATLPAV = :A", {{"A", akts}}, 0), s1);
+}
+
+} // namespace
