@@ -1,6 +1,7 @@
 #pragma once
 #include "common/stock/TekAtlikumi.h"
 #include "documents/pasutijumi/apstrade/PasutApstiprinDati.h"
+#include "tests/common/rakstitaji/PrecuAizstajejs.h"
 #include "tests/documents/izrakstisana/IzrakstKrajums.h"
 #include "tests/documents/pasutijumi/PasutijumuVide.h"
 
@@ -43,4 +44,5 @@ protected:
         return skaitlis("SELECT ATKR_DAUDZ FROM O_PASPRC WHERE ISN=:I", {{"I", rinda}});
     }
     int pa = 0, pb = 0, ps = 0;
+    testlib::PrecuAizstajejs precuAvots;
 };
