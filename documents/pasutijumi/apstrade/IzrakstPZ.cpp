@@ -16,8 +16,7 @@
 
 namespace {
 
-const QString Piezimes = QStringLiteral("PASUT APSTIPRIN UN IZRAKST PIRCĒJIEM");
-constexpr double PakalpojumaAtlikums = 9999999999.99;
+const QString ApstiprinPiezimes = QStringLiteral("PASUT APSTIPRIN UN IZRAKST PIRCĒJIEM");
 
 bool numursAiznemts(db::Connection& c, const QString& numurs, const QString& serija) {
     return db::scalar<int>(c,
@@ -84,11 +83,7 @@ IzrakstPZRezultats MakeIzrakstPZ(db::Connection& c, const std::vector<Apstiprina
                 apturets = true;
                 break;
             }
-            const bool pakalpojums = GetNotUseString(QStringLiteral("N_KLPREC"), r->isprece,
-                                                     QStringLiteral("PAKALPOJ")) == QStringLiteral("T");
-            const double atlikums = pakalpojums
-                                        ? PakalpojumaAtlikums
-                                        : TekosaisAtlikums(r->isprece, r->isnodala, QStringLiteral("K"));
+            const double atlikums = IzrakstamaisAtlikums(r->isprece, r->isnodala);
             if (atlikums <= 0) continue;
             if (!w) {
                 QString numurs, pzSerija = serija;
@@ -130,7 +125,7 @@ IzrakstPZRezultats MakeIzrakstPZ(db::Connection& c, const std::vector<Apstiprina
                 w.emplace();
                 w->SaglabatCenu = true;
                 w->KustetAtlikumu = true;
-                w->OperacijuPiezimes = Piezimes;
+                w->OperacijuPiezimes = ApstiprinPiezimes;
                 w->ISKLIENT = r->isklient;
                 w->ISNODALA = r->isnodala;
                 w->ISAGENTS = r->isagents;

@@ -1,5 +1,6 @@
 #include "documents/pasutijumi/apstrade/PasutApstiprinDati.h"
 
+#include "common/data/Vaicajumi.h"
 #include "common/stock/Atlikumi.h"
 #include "platform/core/Error.h"
 #include "platform/core/NumberFormat.h"
@@ -19,6 +20,12 @@ double BrivaisDaudzums(db::Connection& c, int prece, int nodala) {
                        "L.ISPRECE = :ISPRECE"),
         {{"ISNODALA", nodala}, {"ISPRECE", prece}}, 0.0);
     return qMax(0.0, s + q);
+}
+
+double IzrakstamaisAtlikums(int prece, int nodala) {
+    if (GetNotUseString(QStringLiteral("N_KLPREC"), prece, QStringLiteral("PAKALPOJ")) == QStringLiteral("T"))
+        return 9999999999.99;
+    return TekosaisAtlikums(prece, nodala, QStringLiteral("K"));
 }
 
 QString ApstiprinasanasKartiba(const QString& lauks) {

@@ -15,6 +15,10 @@ class Connection;
 // nothing); never below 0.
 double BrivaisDaudzums(db::Connection& c, int prece, int nodala);
 
+// What a sales waybill line may take: a service any quantity, other goods the department's current
+// stock of every kind.
+double IzrakstamaisAtlikums(int prece, int nodala);
+
 // Which buyers' order lines the approval window lists.
 struct ApstiprinasanasAtlase {
     QDate no, lidz;
