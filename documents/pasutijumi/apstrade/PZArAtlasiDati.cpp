@@ -14,8 +14,8 @@
 #include "platform/db/Sql.h"
 #include <optional>
 
-std::vector<AtlasesRinda> PZArAtlasiSaraksts(db::Connection& c, int klients, int nodala,
-                                             const QString& nrFiltrs) {
+std::vector<PZAtlasesRinda> PZArAtlasiSaraksts(db::Connection& c, int klients, int nodala,
+                                               const QString& nrFiltrs) {
     QString sql = QStringLiteral(
         "SELECT O_PASPAV.DATUMS, O_PASPAV.NR_PAVADZ, N_KLPREC.GNOS, O_PASPRC.ISN, O_PASPRC.APSTIPRIN_DAUDZ - "
         "O_PASPRC.ATKR_DAUDZ AS DAUDZUMS, N_KLPREC.ARTIKULS, O_PASPRC.ISPRECE, N_KLPREC.ARTIKULS2, "
@@ -31,9 +31,9 @@ std::vector<AtlasesRinda> PZArAtlasiSaraksts(db::Connection& c, int klients, int
     sql += QStringLiteral(" ORDER BY O_PASPAV.NR_PAVADZ, N_KLPREC.GNOS, O_PASPRC.ISN");
     db::Query q(c, sql);
     q.setParams(p);
-    std::vector<AtlasesRinda> r;
+    std::vector<PZAtlasesRinda> r;
     for (q.open(); !q.eof(); q.next()) {
-        AtlasesRinda x;
+        PZAtlasesRinda x;
         x.datums = q.field(0).asDate();
         x.nrPavadz = q.field(1).asString();
         x.prece = q.field(2).asString();

@@ -9,7 +9,7 @@ class Connection;
 }
 
 // One open line of a client's orders: approved and not yet unloaded (a negative remainder too).
-struct AtlasesRinda {
+struct PZAtlasesRinda {
     int isn = 0, isprece = 0;
     QDate datums;
     QString nrPavadz, prece, artikuls, artikuls2, artikuls3;
@@ -21,8 +21,8 @@ struct AtlasesRinda {
 
 // The client's open order lines by order number and goods name; `nrFiltrs` not empty: only that
 // order number, exactly.
-std::vector<AtlasesRinda> PZArAtlasiSaraksts(db::Connection& c, int klients, int nodala,
-                                             const QString& nrFiltrs);
+std::vector<PZAtlasesRinda> PZArAtlasiSaraksts(db::Connection& c, int klients, int nodala,
+                                               const QString& nrFiltrs);
 
 struct PZArAtlasiGalva {
     int klients = 0;

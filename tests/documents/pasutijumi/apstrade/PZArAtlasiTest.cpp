@@ -20,7 +20,7 @@ protected:
     }
     QStringList saraksts(int klients = 0, const QString& nr = {}) {
         QStringList r;
-        for (const AtlasesRinda& x : PZArAtlasiSaraksts(c(), klients ? klients : k1, nodA, nr))
+        for (const PZAtlasesRinda& x : PZArAtlasiSaraksts(c(), klients ? klients : k1, nodA, nr))
             r << QStringLiteral("%1:%2").arg(x.nrPavadz).arg(x.daudzums);
         return r;
     }
