@@ -15,9 +15,10 @@ double BrivaisDaudzums(db::Connection& c, int prece, int nodala) {
     // SUM passes over a line whose difference is NULL: an empty quantity adds nothing
     const double q = db::scalar<double>(
         c,
-        QStringLiteral("SELECT SUM(L.ATKR_DAUDZ - L.APSTIPRIN_DAUDZ) FROM O_PASPAV H JOIN O_PASPRC L ON "
-                       "L.ISPASPAV = H.ISN WHERE H.PIEGADPIRCEJS = 2 AND H.ISNODALA = :ISNODALA AND "
-                       "L.ISPRECE = :ISPRECE"),
+        // driven by the goods' few lines: joined, the planner starts from the department's thousands
+        QStringLiteral("SELECT SUM(L.ATKR_DAUDZ - L.APSTIPRIN_DAUDZ) FROM O_PASPRC L WHERE L.ISPRECE = "
+                       ":ISPRECE AND EXISTS (SELECT 1 FROM O_PASPAV H WHERE H.ISN = L.ISPASPAV AND "
+                       "H.PIEGADPIRCEJS = 2 AND H.ISNODALA = :ISNODALA)"),
         {{"ISNODALA", nodala}, {"ISPRECE", prece}}, 0.0);
     return qMax(0.0, s + q);
 }
