@@ -9,7 +9,6 @@
 #include "documents/izrakstisana/IzrakstNumuri.h"
 #include "documents/pasutijumi/apstrade/PasutApstiprinDati.h"
 #include "platform/core/Rounding.h"
-#include "platform/db/SaveScope.h"
 #include "platform/db/Sql.h"
 #include "platform/registry/RegKey.h"
 #include <optional>
@@ -169,14 +168,7 @@ IzrakstPZRezultats MakeIzrakstPZ(db::Connection& c, const std::vector<Apstiprina
             w->ATLAIDE = r->atlaide;
             w->O_PRCOUTInsert();
             if (w->RindasISN <= 0) continue; // a refused line ships nothing
-            {
-                // inside the waybill's save: kept with it, undone with it
-                db::SaveScope rinda(c);
-                db::Query u(c, QStringLiteral("UPDATE O_PASPRC SET ATKR_DAUDZ = :D WHERE ISN = :ISN"));
-                u.setParam(u"D", r->atkrDaudz + daudz).setParam(u"ISN", r->isn);
-                u.exec();
-                rinda.commit();
-            }
+            UzstaditAtkrauto(c, r->isn, r->atkrDaudz + daudz);
             daudzumi.iestatit(r->isklient, r->isprece, 0);
         }
         if (w && galva > 0) w->Saglabat();

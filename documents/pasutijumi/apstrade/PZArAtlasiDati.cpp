@@ -92,15 +92,6 @@ double kurss(const QString& valuta, const QDate& datums) {
     return k == 0 ? 1 : k;
 }
 
-// Inside the waybill's save: kept with it, undone with it.
-void uzstaditAtkrauto(db::Connection& c, int rinda, double daudzums) {
-    db::SaveScope s(c);
-    db::Query u(c, QStringLiteral("UPDATE O_PASPRC SET ATKR_DAUDZ = :D WHERE ISN = :ISN"));
-    u.setParam(u"D", daudzums).setParam(u"ISN", rinda);
-    u.exec();
-    s.commit();
-}
-
 QString atlikumaNav(const PasutijumaRinda& r) {
     return QStringLiteral("Pasūtījuma Nr %1 prece %2: nav ko atkraut")
         .arg(r.nrPavadz.trimmed())
@@ -151,7 +142,7 @@ int izrakstit(db::Connection& c, const PZArAtlasiGalva& g, const std::vector<Pas
         w.ATLAIDE = r.atlaide;
         w.ISSERTIF = r.issertif;
         w.O_PRCOUTInsert();
-        if (w.RindasISN > 0) uzstaditAtkrauto(c, r.isn, r.atkr + daudz);
+        if (w.RindasISN > 0) UzstaditAtkrauto(c, r.isn, r.atkr + daudz);
     }
     w.Saglabat();
     return galva;
@@ -195,7 +186,7 @@ int sanemt(db::Connection& c, const PZArAtlasiGalva& g, const std::vector<Pasuti
         w.NODOKLIS = r.nodoklis;
         w.ATLAIDE = r.atlaide;
         w.O_PRECEInsert();
-        if (w.RindasISN > 0) uzstaditAtkrauto(c, r.isn, r.apstipr);
+        if (w.RindasISN > 0) UzstaditAtkrauto(c, r.isn, r.apstipr);
     }
     w.Saglabat();
     return galva;
@@ -231,13 +222,7 @@ int VeidotPZArAtlasi(db::Connection& c, const PZArAtlasiGalva& g, const std::vec
 }
 
 void MainitRindasCenu(db::Connection& c, int rinda, const QString& teksts) {
-    const std::optional<double> v = core::parseNumber(teksts.trimmed());
-    if (!v) throw core::Error(QStringLiteral("'%1' nav skaitlis").arg(teksts.trimmed()));
-    db::SaveScope s(c);
-    db::Query u(c, QStringLiteral("UPDATE O_PASPRC SET CENA = :C WHERE ISN = :ISN"));
-    u.setParam(u"C", *v).setParam(u"ISN", rinda);
-    u.exec();
-    s.commit();
+    SaglabatRindasSkaitli(c, rinda, QStringLiteral("CENA"), teksts);
 }
 
 std::vector<LidzigaPrece> LidzigasPreces(db::Connection& c, int rinda, int nodala) {

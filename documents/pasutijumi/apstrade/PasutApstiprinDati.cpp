@@ -120,14 +120,28 @@ std::vector<ApstiprinasanasRinda> ApstiprinasanasSaraksts(db::Connection& c, con
     return r;
 }
 
-void SaglabatApstiprinDaudz(db::Connection& c, int isn, const QString& teksts) {
+void SaglabatRindasSkaitli(db::Connection& c, int isn, const QString& kolonna, const QString& teksts) {
+    const QString k =
+        db::checkedIdentifier(kolonna, {QStringLiteral("APSTIPRIN_DAUDZ"), QStringLiteral("CENA")});
     const std::optional<double> d = core::parseNumber(teksts.trimmed());
     if (!d) throw core::Error(QStringLiteral("'%1' nav skaitlis").arg(teksts.trimmed()));
     db::SaveScope save(c);
-    db::Query u(c, QStringLiteral("UPDATE O_PASPRC SET APSTIPRIN_DAUDZ = :D WHERE ISN = :ISN"));
+    db::Query u(c, QStringLiteral("UPDATE O_PASPRC SET %1 = :D WHERE ISN = :ISN").arg(k));
     u.setParam(u"D", *d).setParam(u"ISN", isn);
     u.exec();
     save.commit();
+}
+
+void SaglabatApstiprinDaudz(db::Connection& c, int isn, const QString& teksts) {
+    SaglabatRindasSkaitli(c, isn, QStringLiteral("APSTIPRIN_DAUDZ"), teksts);
+}
+
+void UzstaditAtkrauto(db::Connection& c, int isn, double daudzums) {
+    db::SaveScope s(c);
+    db::Query u(c, QStringLiteral("UPDATE O_PASPRC SET ATKR_DAUDZ = :D WHERE ISN = :ISN"));
+    u.setParam(u"D", daudzums).setParam(u"ISN", isn);
+    u.exec();
+    s.commit();
 }
 
 namespace {

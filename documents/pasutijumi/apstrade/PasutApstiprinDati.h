@@ -52,6 +52,13 @@ std::vector<ApstiprinasanasRinda> ApstiprinasanasSaraksts(db::Connection& c, con
 // refused with core::Error and nothing is stored.
 void SaglabatApstiprinDaudz(db::Connection& c, int isn, const QString& teksts);
 
+// A typed number into one column of an order line ("APSTIPRIN_DAUDZ" or "CENA"), committed at once;
+// text that is not a number is refused with core::Error and nothing is stored.
+void SaglabatRindasSkaitli(db::Connection& c, int isn, const QString& kolonna, const QString& teksts);
+// The shipped quantity of an order line written with its waybill: inside the caller's save, kept or
+// undone with it.
+void UzstaditAtkrauto(db::Connection& c, int isn, double daudzums);
+
 // The waybill quantities the clerk gathers, one per buyer and goods pair: two lines of one buyer for
 // the same goods share one.
 class PZDaudzumi {
