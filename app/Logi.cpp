@@ -31,10 +31,6 @@
 #include "common/data/Accessors.h"
 #include "common/data/Atlase.h"
 #include "common/logi/FindN_KLIENTForm.h"
-#include "documents/apmaksas/ApmaksasForm.h"
-#include "documents/apmaksas/HorizonRestForm.h"
-#include "documents/apmaksas/KasesIenOrderis.h"
-#include "documents/atlikumi/AtlikumiForm.h"
 #include "dialogs/AgentuAtlaseForm.h"
 #include "dialogs/AtlaseAtskForm.h"
 #include "dialogs/JautajumuLogi.h"
@@ -43,7 +39,11 @@
 #include "dialogs/NodaluAtlaseForm.h"
 #include "dialogs/PrecuGrupuAtlaseForm.h"
 #include "dialogs/ZovadeIzveleForm.h"
+#include "documents/apmaksas/ApmaksasForm.h"
+#include "documents/apmaksas/HorizonRestForm.h"
+#include "documents/apmaksas/KasesIenOrderis.h"
 #include "documents/atgriezsana/AtgriezsanaForm.h"
+#include "documents/atlikumi/AtlikumiForm.h"
 #include "documents/izrakstisana/ApmaksatPZForm.h"
 #include "documents/izrakstisana/AtkartPZNumuriJautajumsForm.h"
 #include "documents/izrakstisana/FimkorIzrakstisanaForm.h"
@@ -103,6 +103,9 @@
 #include "documents/parvietosana/ParvietosanaForm.h"
 #include "documents/pasutijumi/PasutijumiForm.h"
 #include "documents/pasutijumi/PasutijumuStatussForm.h"
+#include "documents/pasutijumi/apstrade/GetNumursSerijaForm.h"
+#include "documents/pasutijumi/apstrade/PZArAtlasiForm.h"
+#include "documents/pasutijumi/apstrade/PasutApstiprinPircForm.h"
 #include "documents/sanemsana/KasesIzdOrderis.h"
 #include "documents/sanemsana/MaksUzdevums.h"
 #include "documents/sanemsana/PavadzForm.h"
@@ -385,6 +388,10 @@ QWidget* AtvertLoguZemakajiem(Window w, QWidget* owner) {
         return RaditPrPZ3D(owner);
     case Window::PasutijumuStatus:
         return GetPasutijumuStatus(owner);
+    case Window::PasutApstiprinPirc:
+        return GetPasutApstiprinPirc(owner);
+    case Window::PZArAtlasi:
+        return GetPZArAtlasi(owner);
     case Window::PrPlanParcen:
         return RaditPrPlanParcen(owner);
     }
@@ -412,6 +419,9 @@ static void RegistretVisusLogus() {
     logs("AtkartPZNumuriJautajums", [](QWidget* o) -> QWidget* { return GetAtkartPZNumuriJautajums(o); });
     logs("AtlaseAtsk", [](QWidget* o) -> QWidget* { return GetAtlaseAtsk(o); });
     logs("PasutijumuStatus", [](QWidget* o) -> QWidget* { return GetPasutijumuStatus(o); });
+    logs("PasutApstiprinPirc", [](QWidget* o) -> QWidget* { return GetPasutApstiprinPirc(o); });
+    logs("PZArAtlasi", [](QWidget* o) -> QWidget* { return GetPZArAtlasi(o); });
+    logs("GetNumursSerija", [](QWidget* o) -> QWidget* { return RaditGetNumursSerija(o); });
     logs("AgentuAtlase", [](QWidget* o) -> QWidget* { return RaditAgentuAtlase(o); });
     logs("ArtikulaIzvele", [](QWidget* o) -> QWidget* { return RaditArtikulaIzvele(o); });
     logs("AtverumsIzvele", [](QWidget* o) -> QWidget* { return GetAtverumsIzvele(o); });

@@ -70,6 +70,8 @@ class QWidget;
     X(PrInvoiceFendrikArRekvizitiem)                                                                         \
     X(PrPZ3D)                                                                                                \
     X(PasutijumuStatus)                                                                                      \
+    X(PasutApstiprinPirc)                                                                                    \
+    X(PZArAtlasi)                                                                                            \
     X(PrPlanParcen)
 
 #define ZOVADE_WINDOW_ENUM(name) name,

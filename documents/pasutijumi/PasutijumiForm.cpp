@@ -1,5 +1,6 @@
 #include "documents/pasutijumi/PasutijumiForm.h"
 
+#include "common/data/Accessors.h"
 #include "common/data/Kludas.h"
 #include "common/data/MainFormDati.h"
 #include "common/data/Tiesibas.h"
@@ -797,6 +798,23 @@ void TPasutijumi::veidotIzvelnes() {
             [this](const QPoint& pt) { MenuZovade->popup(grdO_PASPRC->viewport()->mapToGlobal(pt)); });
 
     Komandas->on(QStringLiteral("Konfiguresana"), [this] { KonfiguresanaClick(); });
+    // the processing windows live in a library above this one: reached by their names
+    Komandas->on(QStringLiteral("PasApstiprinasana"), [this] {
+        if (auto* f = dynamic_cast<ui::Form*>(OpenWindow(Window::PasutApstiprinPirc, this)))
+            f->showNonModal();
+    });
+    Komandas->on(QStringLiteral("VeidotPZArAtlasi"), [this] {
+        db::DataSet& g = PasutijumiDati->O_PAVADZ;
+        auto* f = dynamic_cast<ui::Form*>(OpenWindow(Window::PZArAtlasi, this));
+        if (!f || g.isEmpty()) return;
+        f->setProperty("KlientaISN", g.field(u"ISKLIENT").asInt());
+        f->setProperty("NodalasISN", g.field(u"ISNODALA").asInt());
+        f->setProperty("AgentaISN", g.field(u"ISAGENTS").asInt());
+        f->showModal(this);
+    });
+    if (WindowOpenerSlot())
+        for (const char* v : {"PasApstiprinasana", "VeidotPZArAtlasi"})
+            m_savienotas.insert(Komanda(QString::fromLatin1(v)));
     m_savienotas.insert(Komanda(QStringLiteral("Konfiguresana")));
     for (size_t i = 0; i < opcijas.size(); ++i) {
         QAction* a = Komanda(QStringLiteral("Opcija%1").arg(i));

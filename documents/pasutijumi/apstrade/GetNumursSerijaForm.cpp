@@ -1,0 +1,90 @@
+#include "documents/pasutijumi/apstrade/GetNumursSerijaForm.h"
+
+#include "common/data/Kludas.h"
+#include "common/logi/Izskats.h"
+#include "common/logi/TulkotLogu.h"
+#include "platform/core/Error.h"
+#include "platform/ui/RadioGroup.h"
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+TGetNumursSerija* GetNumursSerija = nullptr;
+
+TGetNumursSerija* RaditGetNumursSerija(QWidget* owner) {
+    const bool jauns = !GetNumursSerija;
+    ui::getOrCreate(GetNumursSerija, owner);
+    if (jauns) TranslateForm(GetNumursSerija);
+    return GetNumursSerija;
+}
+
+TGetNumursSerija::TGetNumursSerija(QWidget* owner) : ui::Form(owner, QStringLiteral("GetNumursSerija")) {
+    setWindowTitle(QStringLiteral("Pavadzīmes sākuma numurs un sērija"));
+    auto* lay = new QGridLayout(this);
+    rdPZNumursNo = new ui::RadioGroup(
+        this, QStringLiteral("rdPZNumursNo"), QStringLiteral("Pavadzīmes numuru no :"),
+        {QStringLiteral("Pavadzīmes sākuma numurs :"), QStringLiteral("Ņemt numuru no pasūtījuma"),
+         QStringLiteral("Ņemt numuru no izrakstīšanas :"), QStringLiteral("No nodaļas 1. numura"),
+         QStringLiteral("No nodaļas 2. numura")});
+    rdPZNumursNo->setItemIndex(0);
+    lay->addWidget(rdPZNumursNo, 0, 0, 5, 1);
+    auto lauks = [&](QLineEdit*& e, const char* vards, const char* uzraksts, int rinda, int kol) {
+        e = new QLineEdit(this);
+        e->setObjectName(QString::fromLatin1(vards));
+        if (uzraksts) {
+            auto* l = new QLabel(QString::fromUtf8(uzraksts), this);
+            l->setObjectName(QString::fromLatin1(vards) + QStringLiteral("Label"));
+            l->setBuddy(e);
+            lay->addWidget(l, rinda, kol);
+        }
+        lay->addWidget(e, rinda, kol + 1);
+    };
+    lauks(edNumurs1, "edNumurs1", nullptr, 0, 0);
+    lauks(edSerija, "edSerija", "sērija :", 0, 2);
+    lauks(edNumurs2, "edNumurs2", nullptr, 2, 0);
+    btOK = new QPushButton(QStringLiteral("&Apstiprināt"), this);
+    btOK->setObjectName(QStringLiteral("btOK"));
+    lay->addWidget(btOK, 5, 0, 1, 4, Qt::AlignRight);
+    connect(btOK, &QPushButton::clicked, this, [this] {
+        btOK->setFocus();
+        accept();
+    });
+    PZNumursSerija n;
+    NolasitPZNumursSerija(n, true);
+    rdPZNumursNo->setItemIndex(n.avots >= 0 && n.avots <= 4 ? n.avots : 0);
+    UzstaditFontu(this);
+}
+
+void TGetNumursSerija::activated() {
+    PZNumursSerija n = Ievaditais();
+    NolasitPZNumursSerija(n, false);
+    edSerija->setText(n.serija);
+    edNumurs2->setText(n.numurs2);
+    edNumurs1->setText(n.numurs1);
+}
+
+PZNumursSerija TGetNumursSerija::Ievaditais() const {
+    PZNumursSerija n;
+    n.avots = qMax(0, rdPZNumursNo->itemIndex());
+    n.numurs1 = edNumurs1->text();
+    n.serija = edSerija->text();
+    n.numurs2 = edNumurs2->text();
+    return n;
+}
+
+void TGetNumursSerija::done(int r) {
+    try {
+        SaglabatPZNumursSerija(Ievaditais());
+    } catch (const core::Error& e) {
+        // an unwritable settings file must not keep the dialog open
+        MyErrorHandle(QStringLiteral("TGetNumursSerija::FormClose"), e.message());
+    }
+    ui::Form::done(r);
+}
+
+bool TGetNumursSerija::Jautat(PZNumursSerija& n) {
+    const bool ok = showModal() == QDialog::Accepted;
+    n = Ievaditais();
+    return ok;
+}

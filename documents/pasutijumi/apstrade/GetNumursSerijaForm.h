@@ -1,0 +1,31 @@
+#pragma once
+#include "documents/pasutijumi/apstrade/PZNumursSerija.h"
+#include "platform/ui/Form.h"
+
+class QLineEdit;
+class QPushButton;
+namespace ui {
+class RadioGroup;
+}
+
+// "Pavadzīmes sākuma numurs un sērija": where the numbers of waybills made from orders come from.
+// Closing it in any way stores the entries; only "&Apstiprināt" lets the caller go on.
+class TGetNumursSerija : public ui::Form {
+public:
+    explicit TGetNumursSerija(QWidget* owner);
+
+    // Shows the dialog modally: true when "&Apstiprināt" closed it. `n` gets the entries either way.
+    bool Jautat(PZNumursSerija& n);
+    PZNumursSerija Ievaditais() const;
+
+    ui::RadioGroup* rdPZNumursNo = nullptr;
+    QLineEdit *edNumurs1 = nullptr, *edSerija = nullptr, *edNumurs2 = nullptr;
+    QPushButton* btOK = nullptr;
+
+protected:
+    void activated() override;
+    void done(int r) override;
+};
+
+TGetNumursSerija* RaditGetNumursSerija(QWidget* owner);
+extern TGetNumursSerija* GetNumursSerija;

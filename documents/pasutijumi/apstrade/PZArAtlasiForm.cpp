@@ -1,0 +1,282 @@
+#include "documents/pasutijumi/apstrade/PZArAtlasiForm.h"
+
+#include "common/data/Accessors.h"
+#include "common/data/Kludas.h"
+#include "common/data/MainFormDati.h"
+#include "common/data/Valodas.h"
+#include "common/logi/Izskats.h"
+#include "common/logi/TulkotLogu.h"
+#include "platform/core/Error.h"
+#include "platform/core/NumberFormat.h"
+#include "platform/registry/RegKey.h"
+#include "platform/ui/Messages.h"
+#include <QComboBox>
+#include <QDateEdit>
+#include <QGridLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+TPZArAtlasi* PZArAtlasi = nullptr;
+
+namespace {
+
+const std::pair<const char*, const char*> AtlasesKolonnas[] = {
+    {"DATUMS", "Datums"},          {"NR_PAVADZ", "Pasūt. Nr"},
+    {"PRECE", "Zovade nosaukums"}, {"APSTIPRIN_DAUDZ", "Apsiprin. daudzums"},
+    {"Atlikums", "Atlikums"},      {"CENA", "CENA"},
+    {"RindasSumma", "Summa"},      {"DAUDZUMS", "Apstiprin-Atkrauts daudz."},
+    {"ARTIKULS3", "3. artikuls"}};
+constexpr int CenasKolonna = 5;
+
+QString atlasesAtslega() {
+    return reg::root() + QStringLiteral("\\PZArAtlasi");
+}
+
+} // namespace
+
+TPZArAtlasi* RaditPZArAtlasi(QWidget* owner) {
+    return ui::getOrCreate(PZArAtlasi, owner);
+}
+
+QWidget* GetPZArAtlasi(QWidget* owner) {
+    return RaditPZArAtlasi(owner);
+}
+
+TPZArAtlasi::TPZArAtlasi(QWidget* owner) : ui::Form(owner, QStringLiteral("PZArAtlasi")) {
+    setWindowTitle(QStringLiteral("Pavadzīme no pasūtījuma ar atlasi"));
+    auto* lay = new QVBoxLayout(this);
+    auto* aug = new QGridLayout;
+    auto lauks = [&](QLineEdit*& e, const char* vards, const char* uzraksts, int r, int k) {
+        e = new QLineEdit(this);
+        e->setObjectName(QString::fromLatin1(vards));
+        auto* l = new QLabel(QString::fromUtf8(uzraksts), this);
+        l->setObjectName(QString::fromLatin1(vards) + QStringLiteral("Label"));
+        l->setBuddy(e);
+        aug->addWidget(l, r, k);
+        aug->addWidget(e, r, k + 1);
+    };
+    lauks(shPzNumurs, "shPzNumurs", "Pavadzīmes Nr", 0, 0);
+    lauks(shPZSerija, "shPZSerija", "Sērija :", 0, 2);
+    shDatums = new QDateEdit(QDate::currentDate(), this);
+    shDatums->setObjectName(QStringLiteral("shDatums"));
+    shDatums->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
+    auto* ld = new QLabel(QStringLiteral("datums"), this);
+    ld->setObjectName(QStringLiteral("shDatumsLabel"));
+    ld->setBuddy(shDatums);
+    aug->addWidget(ld, 0, 4);
+    aug->addWidget(shDatums, 0, 5);
+    lauks(edPasutNrFiltrs, "edPasutNrFiltrs", "Atlase : Pasūtījuma Nr", 1, 0);
+    lauks(sh3Artikuls, "sh3Artikuls", "3. Artikuls", 1, 2);
+    lauks(shAtlasitaSumma, "shAtlasitaSumma", "Atlasītā summa", 1, 4);
+    shAtlasitaSumma->setReadOnly(true);
+    aug->setColumnStretch(6, 1);
+    lay->addLayout(aug);
+
+    grdPasutAtlase = new QTableWidget(0, int(std::size(AtlasesKolonnas)), this);
+    grdPasutAtlase->setObjectName(QStringLiteral("grdPasutAtlase"));
+    QStringList v;
+    for (const auto& k : AtlasesKolonnas)
+        v << QString::fromUtf8(k.second);
+    grdPasutAtlase->setHorizontalHeaderLabels(v);
+    grdPasutAtlase->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    grdPasutAtlase->setSelectionBehavior(QAbstractItemView::SelectRows);
+    grdPasutAtlase->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    grdPasutAtlase->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
+                                    QAbstractItemView::AnyKeyPressed);
+    lay->addWidget(grdPasutAtlase, 1);
+    cmbArtikSar = new QComboBox(this);
+    cmbArtikSar->setObjectName(QStringLiteral("cmbArtikSar"));
+    cmbArtikSar->setMinimumContentsLength(60);
+    cmbArtikSar->hide();
+    lay->addWidget(cmbArtikSar);
+
+    auto* pogas = new QHBoxLayout;
+    auto poga = [&](QPushButton*& b, const char* vards, const char* uzraksts) {
+        b = new QPushButton(QString::fromUtf8(uzraksts), this);
+        b->setObjectName(QString::fromLatin1(vards));
+        pogas->addWidget(b);
+    };
+    poga(btVeidotPZ, "btVeidotPZ", "Veidot pavadzīmi");
+    poga(btLidzigasZovade, "btLidzigasZovade", "Līdzīgās zovade");
+    poga(btMainitZovade, "btMainitZovade", "Nomainīt zovade");
+    poga(btZovadeIzvele, "btZovadeIzvele", "&Zovade nosaukums");
+    pogas->addStretch(1);
+    poga(btClose, "btClose", "Aizvērt");
+    lay->addLayout(pogas);
+    StatusBar1 = new QLabel(this);
+    StatusBar1->setObjectName(QStringLiteral("StatusBar1"));
+    lay->addWidget(StatusBar1);
+
+    connect(btVeidotPZ, &QPushButton::clicked, this, [this] { btVeidotPZClick(); });
+    connect(btLidzigasZovade, &QPushButton::clicked, this, [this] { btLidzigasZovadeClick(); });
+    connect(btMainitZovade, &QPushButton::clicked, this, [this] { btMainitZovadeClick(); });
+    connect(btZovadeIzvele, &QPushButton::clicked, this, [this] { btZovadeIzveleClick(); });
+    connect(btClose, &QPushButton::clicked, this, [this] { close(); });
+    connect(cmbArtikSar, &QComboBox::activated, this, [this] { cmbArtikSarIzvele(); });
+    connect(edPasutNrFiltrs, &QLineEdit::editingFinished, this, [this] { AtjaunotSarakstu(); });
+    connect(edPasutNrFiltrs, &QLineEdit::returnPressed, this, [this] { grdPasutAtlase->setFocus(); });
+    connect(grdPasutAtlase, &QTableWidget::itemSelectionChanged, this, [this] {
+        double s = 0;
+        for (int i : iezimetas())
+            for (const PZAtlasesRinda& r : m_rindas)
+                if (r.isn == i) s += r.rindasSumma;
+        shAtlasitaSumma->setText(core::format(u"%8.2f", {s}));
+        cmbArtikSar->hide();
+        ieslegtKomandas();
+    });
+    connect(grdPasutAtlase, &QTableWidget::cellChanged, this, [this](int r, int k) { cenaMainita(r, k); });
+
+    reg::RegKey k;
+    resize(900, 500);
+    if (k.openKey(atlasesAtslega(), false)) {
+        try {
+            resize(k.readInteger(QStringLiteral("Width")), k.readInteger(QStringLiteral("Height")));
+        } catch (const reg::Error&) {
+        }
+    }
+    UzstaditFontu(this);
+    ieslegtKomandas();
+}
+
+void TPZArAtlasi::activated() {
+    AtjaunotSarakstu();
+}
+
+void TPZArAtlasi::AtjaunotSarakstu() {
+    m_rindas = PZArAtlasiSaraksts(*MainFormDati->ZOVADE_DB, property("KlientaISN").toInt(),
+                                  property("NodalasISN").toInt(), edPasutNrFiltrs->text());
+    aizpildit();
+}
+
+void TPZArAtlasi::aizpildit() {
+    m_pildu = true;
+    grdPasutAtlase->clearSelection();
+    grdPasutAtlase->setRowCount(int(m_rindas.size()));
+    for (int i = 0; i < int(m_rindas.size()); ++i) {
+        const PZAtlasesRinda& r = m_rindas[size_t(i)];
+        const QStringList t{r.datums.toString(QStringLiteral("dd.MM.yyyy")),
+                            r.nrPavadz,
+                            r.prece,
+                            core::formatFloat(u"#0.000", r.apstiprinDaudz),
+                            core::formatFloat(u"#0.00", r.atlikums),
+                            core::formatFloat(u"#0.0000", r.cena),
+                            core::formatFloat(u"#0.000", r.rindasSumma),
+                            core::formatFloat(u"#0.00", r.daudzums),
+                            r.artikuls3};
+        for (int k = 0; k < t.size(); ++k) {
+            auto* it = new QTableWidgetItem(t[k]);
+            if (k != CenasKolonna) it->setFlags(it->flags() & ~Qt::ItemIsEditable);
+            if (k >= 3 && k <= 7) it->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            grdPasutAtlase->setItem(i, k, it);
+        }
+    }
+    m_pildu = false;
+    shAtlasitaSumma->setText(core::format(u"%8.2f", {0.0}));
+    ieslegtKomandas();
+}
+
+std::vector<int> TPZArAtlasi::iezimetas() const {
+    std::vector<int> r;
+    // in list order
+    for (int i = 0; i < int(m_rindas.size()); ++i)
+        if (grdPasutAtlase->selectionModel()->isRowSelected(i, {})) r.push_back(m_rindas[size_t(i)].isn);
+    return r;
+}
+
+void TPZArAtlasi::ieslegtKomandas() {
+    const bool ir = !iezimetas().empty();
+    btVeidotPZ->setEnabled(ir);
+    btMainitZovade->setEnabled(ir);
+    const bool tekosa =
+        grdPasutAtlase->currentRow() >= 0 && grdPasutAtlase->currentRow() < int(m_rindas.size());
+    btLidzigasZovade->setEnabled(tekosa);
+    btZovadeIzvele->setEnabled(tekosa);
+}
+
+void TPZArAtlasi::btVeidotPZClick() {
+    PZArAtlasiGalva g;
+    g.klients = property("KlientaISN").toInt();
+    g.agents = property("AgentaISN").toInt();
+    g.numurs = shPzNumurs->text().trimmed();
+    g.serija = shPZSerija->text().trimmed();
+    g.datums = shDatums->date();
+    try {
+        VeidotPZArAtlasi(*MainFormDati->ZOVADE_DB, g, iezimetas(),
+                         [](const QString& z) { ui::msg().show(z); });
+    } catch (const core::Error& e) {
+        MyErrorHandle(QStringLiteral("TPZArAtlasi::btVeidotPZClick"), e.message());
+    }
+    AtjaunotSarakstu();
+    shPzNumurs->setFocus();
+}
+
+void TPZArAtlasi::btLidzigasZovadeClick() {
+    const int i = grdPasutAtlase->currentRow();
+    if (i < 0 || i >= int(m_rindas.size())) return;
+    const std::vector<LidzigaPrece> l =
+        LidzigasPreces(*MainFormDati->ZOVADE_DB, m_rindas[size_t(i)].isn, property("NodalasISN").toInt());
+    cmbArtikSar->clear();
+    if (l.empty()) {
+        StatusBar1->setText(TranslateLine(QStringLiteral("TPZArAtlasi"),
+                                          QStringLiteral("btLidzigasZovadeClickM1"),
+                                          QStringLiteral("Papildus zovade šim artikulam nav atrastas !!!")));
+        return;
+    }
+    StatusBar1->clear();
+    for (const LidzigaPrece& p : l)
+        cmbArtikSar->addItem(p.teksts, p.isn);
+    cmbArtikSar->show();
+    cmbArtikSar->setFocus();
+}
+
+void TPZArAtlasi::cmbArtikSarIzvele() {
+    const int i = grdPasutAtlase->currentRow();
+    const int prece = cmbArtikSar->currentData().toInt();
+    cmbArtikSar->hide();
+    if (i < 0 || i >= int(m_rindas.size()) || prece <= 0) return;
+    const int rinda = m_rindas[size_t(i)].isn;
+    try {
+        MainitRindasPreci(*MainFormDati->ZOVADE_DB, rinda, prece);
+    } catch (const core::Error& e) {
+        MyErrorHandle(QStringLiteral("TPZArAtlasi::cmbArtikSarKeyPress"), e.message());
+    }
+    AtjaunotSarakstu();
+    for (int r = 0; r < int(m_rindas.size()); ++r)
+        if (m_rindas[size_t(r)].isn == rinda) grdPasutAtlase->setCurrentCell(r, 0);
+    grdPasutAtlase->setFocus();
+}
+
+void TPZArAtlasi::btMainitZovadeClick() {
+    if (sh3Artikuls->text().trimmed().isEmpty()) {
+        ui::msg().show(TranslateLine(QStringLiteral("PZArAtlasi"), QStringLiteral("btMainitZovadeClick1"),
+                                     QStringLiteral("Nav ievadīts 3. artikuls !!!")));
+        return;
+    }
+    MainitPecTresaArtikula(*MainFormDati->ZOVADE_DB, iezimetas(), sh3Artikuls->text().trimmed());
+    AtjaunotSarakstu();
+}
+
+void TPZArAtlasi::btZovadeIzveleClick() {
+    const int i = grdPasutAtlase->currentRow();
+    if (i < 0 || i >= int(m_rindas.size())) return;
+    auto* w = dynamic_cast<ui::Form*>(OpenWindow(Window::n_klprec, this));
+    if (!w) return;
+    w->setProperty(PickedKeyProperty, m_rindas[size_t(i)].isprece);
+    w->setProperty(StockDepartmentProperty, property("NodalasISN").toInt());
+    w->showModal(this);
+}
+
+void TPZArAtlasi::cenaMainita(int rinda, int kolonna) {
+    if (m_pildu || kolonna != CenasKolonna || rinda < 0 || rinda >= int(m_rindas.size())) return;
+    try {
+        MainitRindasCenu(*MainFormDati->ZOVADE_DB, m_rindas[size_t(rinda)].isn,
+                         grdPasutAtlase->item(rinda, kolonna)->text());
+    } catch (const core::Error& e) {
+        ui::msg().show(e.message());
+    }
+    AtjaunotSarakstu();
+}

@@ -1,0 +1,134 @@
+#include "KlerkaFixture.h"
+#include "documents/pasutijumi/PasutijumiForm.h"
+#include "documents/pasutijumi/apstrade/PZArAtlasiForm.h"
+#include "documents/pasutijumi/apstrade/PasutApstiprinPircForm.h"
+#include "platform/db/Sql.h"
+#include "platform/registry/RegKey.h"
+#include <QAction>
+#include <QDateEdit>
+#include <QTableWidget>
+#include <QTest>
+
+namespace {
+
+// A buyer's order of today by client 2 in department 2 with a line of goods 2 (a service here, so the
+// demonstration stock does not decide the quantity).
+int pircejaPasutijums(db::Connection& c, const QString& nr, double apstiprinats) {
+    db::Query u(c, "UPDATE N_KLIENT SET PIRCEJS='T' WHERE ISN=2");
+    u.exec();
+    db::Query p(c, "UPDATE N_KLPREC SET PAKALPOJ='T' WHERE ISN=2");
+    p.exec();
+    const int h = int(db::insertReturning(
+        c,
+        "INSERT INTO O_PASPAV (NR_PAVADZ, DATUMS, DAT_PIEGADE, ISKLIENT, ISNODALA, ISAGENTS, ISAPMAKSVEIDS, "
+        "PIEGADPIRCEJS, NELEGALIZ, ATKR_FLAG) VALUES (:NR, :D, :D, 2, 2, 2, 1, 2, 'F', 0) RETURNING ISN",
+        {{"NR", nr}, {"D", QDate::currentDate()}}));
+    const int r =
+        int(db::insertReturning(c,
+                                "INSERT INTO O_PASPRC (ISPASPAV, ISPRECE, DAUDZUMS, APSTIPRIN_DAUDZ, "
+                                "ATKR_DAUDZ, CENA, ATLAIDE, NODOKLIS) VALUES (:H, 2, 5, :A, 0, 1.5, "
+                                "0, 21) RETURNING ISN",
+                                {{"H", h}, {"A", apstiprinats}}));
+    c.shared().commitRetaining();
+    return r;
+}
+
+} // namespace
+
+// Approving a buyer's order line, gathering its waybill quantity and making the waybill, as a clerk.
+TEST_F(KlerkaDiena, BuyersOrderApprovalToWaybill) {
+    const int rinda = pircejaPasutijums(c(), "PA-1", 0);
+    auto* r = Atvert<TPasutijumi>({QStringLiteral("Dati"), QStringLiteral("Pasūtījumi")});
+    ASSERT_TRUE(r);
+    QAction* a = r->Komanda(QStringLiteral("PasApstiprinasana"));
+    ASSERT_TRUE(a && a->isEnabled());
+    a->trigger();
+    QApplication::processEvents();
+    TPasutApstiprinPirc* w = PasutApstiprinPirc;
+    ASSERT_TRUE(w && w->isVisible());
+    testlib::Window ww = klerks.on(w);
+    ww.press(QStringLiteral("Atjaunot sarakstu"));
+    ASSERT_EQ(ww.rows(QStringLiteral("grdPIRCPASAPST")), 1);
+    EXPECT_EQ(testlib::clippedTexts(w), QStringList());
+    // nothing gathered yet: no waybill to make
+    EXPECT_TRUE(testlib::disabledCommands(w).contains(QStringLiteral("Veidot pavadzīmi")));
+
+    ww.clickRow(0, QStringLiteral("grdPIRCPASAPST"));
+    ww.type(QStringLiteral("edApstiprinDaudz"), QStringLiteral("abc"));
+    EXPECT_EQ(klerks.shown().size(), 1);
+    EXPECT_DOUBLE_EQ(
+        db::scalar<double>(c(), "SELECT APSTIPRIN_DAUDZ FROM O_PASPRC WHERE ISN=:I", {{"I", rinda}}), 0);
+    ww.type(QStringLiteral("edApstiprinDaudz"), QStringLiteral("4"));
+    EXPECT_DOUBLE_EQ(
+        db::scalar<double>(c(), "SELECT APSTIPRIN_DAUDZ FROM O_PASPRC WHERE ISN=:I", {{"I", rinda}}), 4);
+    ww.press(QStringLiteral("Apstiprinātais->Daudzums P/Z"));
+    EXPECT_EQ(ww.text(QStringLiteral("edIzrakstDaudzums")), QStringLiteral("4.00"));
+
+    // the prompt on first use: index 0, the typed start number
+    klerks.answer(ui::Yes);
+    klerks.inDialog([](testlib::Window& d) {
+        d.type(QStringLiteral("edNumurs1"), QStringLiteral("777"));
+        d.type(QStringLiteral("edNumurs2"), QStringLiteral("abc"));
+        d.press(QStringLiteral("Apstiprināt"));
+    });
+    ww.press(QStringLiteral("Veidot pavadzīmi"));
+    EXPECT_EQ(db::scalar<double>(
+                  c(), "SELECT SUM(L.DAUDZUMS) FROM O_PRCOUT L JOIN O_PAVOUT H ON H.ISN = L.ISPAVOUT "
+                       "WHERE H.NR_PAVADZ = '777' AND H.PASUT_NR = 'PA-1'"),
+              4);
+    EXPECT_DOUBLE_EQ(db::scalar<double>(c(), "SELECT ATKR_DAUDZ FROM O_PASPRC WHERE ISN=:I", {{"I", rinda}}),
+                     4);
+    reg::RegKey k;
+    ASSERT_TRUE(k.openKey(reg::root() + "\\PasutijumiOrder", false));
+    EXPECT_EQ(k.readString("IzrakstPZNumurs"), QStringLiteral("000778"));
+    ASSERT_TRUE(k.openKey(reg::root() + "\\IzrakstOrder", false));
+    EXPECT_FALSE(k.valueExists("TekPZNr")); // letters are not a number
+    // shipped in full: the line leaves the unshipped list
+    ww.tick(QStringLiteral("Neatkrautā daudzuma"), true);
+    EXPECT_EQ(ww.rows(QStringLiteral("grdPIRCPASAPST")), 0);
+
+    // the prompt closed by its close box stores but makes nothing
+    pircejaPasutijums(c(), "PA-2", 2);
+    ww.press(QStringLiteral("Atjaunot sarakstu"));
+    ww.press(QStringLiteral("Apstiprinātais->Daudzums P/Z"));
+    klerks.answer(ui::Yes);
+    klerks.inDialog([](testlib::Window& d) {
+        d.type(QStringLiteral("edNumurs1"), QStringLiteral("900"));
+        d.widget()->close();
+    });
+    ww.press(QStringLiteral("Veidot pavadzīmi"));
+    EXPECT_EQ(db::scalar<int>(c(), "SELECT COUNT(*) FROM O_PAVOUT WHERE PASUT_NR = 'PA-2'"), 0);
+    ASSERT_TRUE(k.openKey(reg::root() + "\\PasutijumiOrder", false));
+    EXPECT_EQ(k.readString("IzrakstPZNumurs"), QStringLiteral("900"));
+}
+
+// The waybill from chosen lines opened for the current order's client.
+TEST_F(KlerkaDiena, WaybillFromChosenOrderLines) {
+    const int rinda = pircejaPasutijums(c(), "PA-3", 3);
+    auto* r = Atvert<TPasutijumi>({QStringLiteral("Dati"), QStringLiteral("Pasūtījumi")});
+    ASSERT_TRUE(r);
+    testlib::Window rw = klerks.on(r);
+    for (int i = 0; i < rw.rows(QStringLiteral("grdO_PASPAV")); ++i)
+        if (rw.cell(i, QStringLiteral("Pasūtījuma Nr."), QStringLiteral("grdO_PASPAV")) ==
+            QStringLiteral("PA-3"))
+            rw.clickRow(i, QStringLiteral("grdO_PASPAV"));
+    QAction* a = r->Komanda(QStringLiteral("VeidotPZArAtlasi"));
+    ASSERT_TRUE(a && a->isEnabled());
+    klerks.inDialog([&](testlib::Window& d) {
+        EXPECT_EQ(d.rows(QStringLiteral("grdPasutAtlase")), 1);
+        EXPECT_EQ(testlib::clippedTexts(d.widget()), QStringList());
+        EXPECT_TRUE(testlib::disabledCommands(d.widget()).contains(QStringLiteral("Veidot pavadzīmi")));
+        d.clickRow(0, QStringLiteral("grdPasutAtlase"));
+        d.press(QStringLiteral("Veidot pavadzīmi")); // no number yet
+        d.type(QStringLiteral("shPzNumurs"), QStringLiteral("W-5"));
+        d.clickRow(0, QStringLiteral("grdPasutAtlase"));
+        d.press(QStringLiteral("Veidot pavadzīmi"));
+        EXPECT_EQ(d.rows(QStringLiteral("grdPasutAtlase")), 0);
+        d.press(QStringLiteral("Aizvērt"));
+    });
+    a->trigger();
+    EXPECT_EQ(klerks.shown(), QStringList({"Nav ievadīts pavadzīmes numurs !!!"}));
+    EXPECT_DOUBLE_EQ(db::scalar<double>(c(), "SELECT ATKR_DAUDZ FROM O_PASPRC WHERE ISN=:I", {{"I", rinda}}),
+                     3);
+    EXPECT_EQ(db::scalar<int>(c(), "SELECT COUNT(*) FROM O_PAVOUT WHERE NR_PAVADZ = 'W-5'"), 1);
+}
