@@ -220,3 +220,21 @@ double SarakstaCena(db::Connection& c, int veids, int prece, double pardCena, in
         return SarakstaIepirkumaCena(c, prece, nodala, piegadatajs);
     }
 }
+
+double AtvertieDaudzumiPasutijumos(db::Connection& c, int prece, int nodala) {
+    return db::scalar<double>(
+        c,
+        QStringLiteral(
+            "SELECT SUM(O_PASPRC.APSTIPRIN_DAUDZ-O_PASPRC.ATKR_DAUDZ) FROM O_PASPRC JOIN O_PASPAV ON "
+            "O_PASPAV.ISN = O_PASPRC.ISPASPAV WHERE O_PASPRC.ISPRECE = :P AND O_PASPAV.ISNODALA = :N"),
+        {{"P", prece}, {"N", nodala}}, 0.0);
+}
+
+void AizpilditLidzMinimumam(TIzveletasPreces& l, const std::vector<MinimumaRindaSaraksta>& rindas,
+                            const std::function<double(int prece)>& atverts) {
+    for (const MinimumaRindaSaraksta& r : rindas) {
+        const double pasutits = atverts ? atverts(r.prece) : 0;
+        if (r.minimums > r.atlikums + pasutits)
+            l.IerakstitSaraksta(r.prece, 1, r.minimums - r.atlikums - pasutits, r.cena);
+    }
+}

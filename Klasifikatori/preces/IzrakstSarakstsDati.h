@@ -2,6 +2,7 @@
 #include "platform/db/Sql.h"
 #include <QDate>
 #include <QString>
+#include <functional>
 #include <vector>
 
 namespace db {
@@ -97,3 +98,16 @@ int IzmantojamaisCenasVeids(int veids, bool iepCenasSlepenas);
 // The shown price of a row: `pardCena` is the row's sale price of number n.
 double SarakstaCena(db::Connection& c, int veids, int prece, double pardCena, int klients, int nodala,
                     int piegadatajs);
+
+// ---- fills up to the minimum ----
+
+struct MinimumaRindaSaraksta {
+    int prece = 0;
+    double minimums = 0, atlikums = 0, cena = 0;
+};
+// Quantity still open in the department's orders: approved minus loaded, whatever their date or status.
+double AtvertieDaudzumiPasutijumos(db::Connection& c, int prece, int nodala);
+// Each row below its minimum gets minimum − stock (− the open order quantity when `atverts` is given)
+// when that is above 0; other rows keep what was typed for them.
+void AizpilditLidzMinimumam(TIzveletasPreces& l, const std::vector<MinimumaRindaSaraksta>& rindas,
+                            const std::function<double(int prece)>& atverts = {});

@@ -1,4 +1,5 @@
 #include "Klasifikatori/preces/IzrakstSarakstsForm.h"
+#include "Klasifikatori/preces/PrecesForm.h"
 #include "common/data/Accessors.h"
 #include "common/data/Kludas.h"
 #include "common/data/MainFormDati.h"
@@ -10,6 +11,7 @@
 #include "common/logi/TulkotLogu.h"
 #include "platform/core/NumberFormat.h"
 #include "platform/registry/RegKey.h"
+#include "platform/ui/Busy.h"
 #include "platform/ui/Grid.h"
 #include <QCheckBox>
 #include <QComboBox>
@@ -20,6 +22,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QStandardItemModel>
 #include <QVBoxLayout>
@@ -60,6 +63,20 @@ QDateEdit* datums(QWidget* kur, const char* vards) {
 TIzrakstSaraksts::TIzrakstSaraksts(QWidget* owner) : ui::Form(owner, QStringLiteral("IzrakstSaraksts")) {
     setWindowTitle(QStringLiteral("Izrakstīšana no saraksta"));
     auto* v = new QVBoxLayout(this);
+    auto* izvelne = new QMenuBar(this);
+    v->setMenuBar(izvelne);
+    QMenu* op = izvelne->addMenu(QStringLiteral("Operācijas"));
+    actMinimums = op->addAction(QStringLiteral("Aizpildīt ar Daudzums = Minimums - Atlikums"));
+    actMinimums->setObjectName(QStringLiteral("AizpildtardaudzumsMinimumsAtlikums1"));
+    actMinimumsPasutits =
+        op->addAction(QStringLiteral("Aizpildīt ar Daudzums = Minimums - Atlikums - (Pasūtīts-Atkrauts)"));
+    actMinimumsPasutits->setObjectName(QStringLiteral("AizpildtarDaudzumsMinimumsAtlikumsPasttsAtkrauts1"));
+    actAtraMeklesana = op->addAction(QStringLiteral("Ātrā meklēšana"));
+    actAtraMeklesana->setObjectName(QStringLiteral("AtraMeklesana1"));
+    actAtraMeklesana->setShortcut(Qt::Key_F7);
+    connect(actMinimums, &QAction::triggered, this, [this] { AizpilditMinimums(); });
+    connect(actMinimumsPasutits, &QAction::triggered, this, [this] { AizpilditMinimumsPasutits(); });
+    connect(actAtraMeklesana, &QAction::triggered, this, [this] { edMeklet->setFocus(); });
 
     auto* filtri = new QGridLayout;
     v->addLayout(filtri);
@@ -130,6 +147,9 @@ TIzrakstSaraksts::TIzrakstSaraksts(QWidget* owner) : ui::Form(owner, QStringLite
     deKartLidz->setDate(MenesaPirmaDiena(QDate::currentDate()).addMonths(1).addDays(-1));
     per->addWidget(deKartNo);
     per->addWidget(deKartLidz);
+    btPrecuSaraksts = poga(this, "btPrecuSaraksts", QStringLiteral("Preču saraksts"));
+    per->addWidget(btPrecuSaraksts);
+    connect(btPrecuSaraksts, &QPushButton::clicked, this, [this] { btPrecuSarakstsClick(); });
 
     auto* ievade = new QGroupBox(QStringLiteral("Daudzums --------Cena"), this);
     auto* ie = new QHBoxLayout(ievade);
@@ -322,8 +342,10 @@ void TIzrakstSaraksts::MakeSQL() {
                                               {"PLATUMS", "Platums"}});
             IeladetGridSetup(grdIzrakstNoSaraksta);
         }
+        komandas();
     } catch (const std::exception& e) {
         qSaraksts.close();
+        komandas();
         MyErrorHandle(QStringLiteral("TIzrakstSaraksts::MakeSQL"),
                       TranslateLine(QStringLiteral("To_parpav"), QStringLiteral("MakeO_PAVADZSQL_M1"),
                                     QStringLiteral("Kļūda:\n")) +
@@ -499,6 +521,61 @@ void TIzrakstSaraksts::Saraksts::parrekinatRindu() {
     if (row() < 0) return;
     calcRecord(records()[size_t(row())]);
     notify(db::DataChange::RowChanged, row());
+}
+
+void TIzrakstSaraksts::Saraksts::parrekinatVisu() {
+    for (auto& r : records())
+        calcRecord(r);
+    notify(db::DataChange::RowChanged, -1);
+}
+
+// The fills and the goods window act on listed rows only.
+void TIzrakstSaraksts::komandas() {
+    const bool ir = qSaraksts.active() && !qSaraksts.isEmpty();
+    for (QAction* a : {actMinimums, actMinimumsPasutits})
+        a->setEnabled(ir);
+    btPrecuSaraksts->setEnabled(ir);
+}
+
+std::vector<MinimumaRindaSaraksta> TIzrakstSaraksts::minimumaRindas() {
+    std::vector<MinimumaRindaSaraksta> r;
+    if (!qSaraksts.active()) return r;
+    const int n = qSaraksts.count();
+    for (int i = 0; i < n; ++i)
+        r.push_back({qSaraksts.value(i, u"ISN").toInt(), qSaraksts.value(i, u"Minimums").toDouble(),
+                     qSaraksts.value(i, u"ATLIKUMS").toDouble(), qSaraksts.value(i, u"Cena").toDouble()});
+    return r;
+}
+
+void TIzrakstSaraksts::AizpilditMinimums() {
+    ui::Busy busy;
+    AizpilditLidzMinimumam(Izvele, minimumaRindas());
+    skaititajs();
+    qSaraksts.parrekinatVisu();
+    if (qSaraksts.active() && !qSaraksts.isEmpty()) qSaraksts.first();
+    pecRindas();
+}
+
+void TIzrakstSaraksts::AizpilditMinimumsPasutits() {
+    ui::Busy busy;
+    db::Connection& c = *MainFormDati->ZOVADE_DB;
+    AizpilditLidzMinimumam(Izvele, minimumaRindas(),
+                           [&](int prece) { return AtvertieDaudzumiPasutijumos(c, prece, NodalaISN); });
+    skaititajs();
+    qSaraksts.parrekinatVisu();
+    if (qSaraksts.active() && !qSaraksts.isEmpty()) qSaraksts.last();
+    pecRindas();
+}
+
+void TIzrakstSaraksts::btPrecuSarakstsClick() {
+    if (!qSaraksts.active() || qSaraksts.isEmpty()) return;
+    Tn_klprec* w = CreateN_klprec(nullptr);
+    w->GaidosaPrece = qSaraksts.field(u"ISN").asInt();
+    w->PievienotAtlikumaNodalu(NodalaISN);
+    // a window shown without the picker must come back as the picker's modal child
+    if (w->isVisible()) w->hide();
+    if (w->isMinimized()) w->showNormal();
+    w->showModal(this);
 }
 
 TIzrakstSaraksts* CreateIzrakstSaraksts(QWidget* owner) {

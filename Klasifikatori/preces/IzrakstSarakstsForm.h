@@ -3,6 +3,7 @@
 #include "platform/db/DataSet.h"
 #include "platform/ui/Form.h"
 
+class QAction;
 class QCheckBox;
 class QComboBox;
 class QDateEdit;
@@ -29,6 +30,11 @@ public:
     void MakeSQL();
     double IerakstitSaraksta(int prece, int darbiba, double daudzums = 0, double cena = 0);
     void NotiritSarakstu();
+    // The two fills up to the minimum; the second takes off what is still open in orders.
+    void AizpilditMinimums();
+    void AizpilditMinimumsPasutits();
+    // The goods window on the current row, modally.
+    void btPrecuSarakstsClick();
     // Decimals of the price format label's caption.
     int CenuZimes() const;
 
@@ -36,12 +42,15 @@ public:
     class Saraksts : public db::DataSet {
     public:
         void parrekinatRindu();
+        void parrekinatVisu();
     };
     Saraksts qSaraksts;
     ui::Grid* grdIzrakstNoSaraksta = nullptr;
     QCheckBox *cbVisasGrupas = nullptr, *cbIeklautApaksgrupas = nullptr, *cbVisiPiegadataji = nullptr,
               *cbTikaiAtlikumi = nullptr, *cbRaditAtlasi = nullptr, *cbMekletPecEnter = nullptr,
               *cbRekinatAili = nullptr, *cbBlokCenu = nullptr;
+    QAction *actMinimums = nullptr, *actMinimumsPasutits = nullptr, *actAtraMeklesana = nullptr;
+    QPushButton* btPrecuSaraksts = nullptr;
     QPushButton *btPrecuGrupa = nullptr, *btPiegadatajs = nullptr, *btSaglabat = nullptr,
                 *btAizvert = nullptr;
     QLineEdit *edGrupa = nullptr, *edPiegadatajs = nullptr, *edMeklet = nullptr, *edPlatums = nullptr,
@@ -61,6 +70,8 @@ private:
     void pecRindas();
     void saglabatIevadi(bool talak);
     void skaititajs();
+    std::vector<MinimumaRindaSaraksta> minimumaRindas();
+    void komandas();
     void zimjuSolis();
     void meklet(bool enter);
     void lasitIestatijumus();

@@ -3,6 +3,7 @@
 #include "platform/core/Error.h"
 #include "platform/db/Query.h"
 #include "tests/testlib/BibliotekasVide.h"
+#include <map>
 
 namespace {
 
@@ -198,6 +199,39 @@ TEST_F(IzrakstSarakstsDatiTest, AprekinatasKolonas) {
     const double klientam = info.Cena();
     EXPECT_EQ(klientam, 3.5);
     EXPECT_EQ(SarakstaCena(c(), CenasVeidsPard, a, 1.5, kl, n2, 0), klientam);
+}
+
+TEST_F(IzrakstSarakstsDatiTest, AizpildisanaLidzMinimumam) {
+    // open in orders of the department: approved minus loaded, other departments apart
+    auto pasutit = [&](int nodala, double apst, double atkr) {
+        const int h = ievietot("INSERT INTO O_PASPAV (ISNODALA) VALUES (:N)", {{"N", nodala}});
+        ievietot("INSERT INTO O_PASPRC (ISPASPAV, ISPRECE, APSTIPRIN_DAUDZ, ATKR_DAUDZ) VALUES (:H, :P, :A, :K)",
+                 {{"H", h}, {"P", a}, {"A", apst}, {"K", atkr}});
+    };
+    EXPECT_EQ(AtvertieDaudzumiPasutijumos(c(), a, n2), 0);
+    pasutit(n2, 5, 1);
+    pasutit(n2, 1, 2);
+    pasutit(n3, 50, 0);
+    EXPECT_EQ(AtvertieDaudzumiPasutijumos(c(), a, n2), 3);
+
+    // minimum 10, stock 4: 6; with 3 open: 3; with 6 open: left as typed; stock at the minimum: kept
+    const std::vector<MinimumaRindaSaraksta> rindas{{1, 10, 4, 1.5}, {2, 10, 4, 2}, {3, 5, 5, 3}};
+    const std::map<int, double> atverti{{1, 3}, {2, 6}, {3, 0}};
+    TIzveletasPreces l;
+    l.IerakstitSaraksta(2, 1, 1, 9);
+    l.IerakstitSaraksta(3, 1, 7, 9);
+    AizpilditLidzMinimumam(l, rindas);
+    EXPECT_EQ(l.IerakstitSaraksta(1, 2), 6);
+    EXPECT_EQ(l.IerakstitSaraksta(2, 2), 6);
+    EXPECT_EQ(l.IerakstitSaraksta(3, 2), 7);
+    TIzveletasPreces l2;
+    l2.IerakstitSaraksta(2, 1, 1, 9);
+    AizpilditLidzMinimumam(l2, rindas, [&](int p) { return atverti.at(p); });
+    EXPECT_EQ(l2.IerakstitSaraksta(1, 2), 3);
+    EXPECT_EQ(l2.Izvele()[1].Cena, 1.5);
+    EXPECT_EQ(l2.IerakstitSaraksta(2, 2), 1);
+    AizpilditLidzMinimumam(l2, {});
+    EXPECT_EQ(l2.Izvele().size(), 2u);
 }
 
 TEST(IzrakstSarakstsIzvele, CenasVeidsUnSkaititajs) {

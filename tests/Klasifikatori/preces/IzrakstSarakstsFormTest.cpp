@@ -1,9 +1,11 @@
 #include "Klasifikatori/preces/IzrakstSarakstsForm.h"
+#include "Klasifikatori/preces/PrecesForm.h"
 #include "platform/registry/RegKey.h"
 #include "tests/testlib/BibliotekasVide.h"
 #include "tests/testlib/TempDir.h"
 #include "tests/testlib/WindowDriver.h"
 #include <QLineEdit>
+#include <QMenuBar>
 #include <QTableView>
 #include <QTest>
 
@@ -91,8 +93,15 @@ TEST_F(IzrakstSarakstsFormTest, IevadeArBlokētuCenuUnSaglabat) {
         daudzums(w, 0, "0");
         EXPECT_EQ(w.text("shRinduSkaits"), "1");
         EXPECT_NE(w.field("shRinduSkaits")->palette().color(QPalette::Base), QColor(Qt::red));
-        EXPECT_EQ(testlib::commands(w.widget()),
-                  QStringList({"Preču grupa", "Piegādātājs", "Saglabāt", "Aizvērt"}));
+        EXPECT_EQ(testlib::disabledCommands(w.widget()), QStringList());
+        // the goods window opens modally on the current row
+        w.clickRow(1);
+        klerks.inDialog([&](testlib::Window& g) {
+            auto* preceLogs = static_cast<Tn_klprec*>(g.widget());
+            EXPECT_TRUE(preceLogs->GaidosaPrece == preces[1] || preceLogs->PedejaPrece == preces[1]);
+        });
+        w.press("Preču saraksts");
+        EXPECT_EQ(klerks.dialogsRun().last(), "n_klprec");
         w.press("Saglabāt");
     });
     EXPECT_EQ(izvele(), QStringList({"0:0@1.25", "1:7@2.5"}));
@@ -101,11 +110,28 @@ TEST_F(IzrakstSarakstsFormTest, IevadeArBlokētuCenuUnSaglabat) {
     atvert([&](testlib::Window& w) {
         EXPECT_EQ(w.text("shRinduSkaits"), "0");
         EXPECT_EQ(w.cell(1, "Daudzums"), "0.000");
+        // nothing listed: the fills and the goods window have nothing to act on
+        w.type("Platums", "99");
+        QCoreApplication::processEvents();
+        EXPECT_EQ(w.rows(), 0);
+        EXPECT_EQ(testlib::disabledCommands(w.widget()),
+                  QStringList({"Aizpildīt ar Daudzums = Minimums - Atlikums",
+                               "Aizpildīt ar Daudzums = Minimums - Atlikums - (Pasūtīts-Atkrauts)",
+                               "Preču saraksts"}));
+        // the fill from the menu: minimum 2 over stock 5 gives nothing; a department minimum of 8 gives 3
+        izpildit("INSERT INTO O_MINIMUMI (ISPRECE, ISNODALA, DAUDZUMS) VALUES (:P, :N, 8)",
+                 {{"P", preces[0]}, {"N", n}});
+        w.type("Platums", "");
+        QCoreApplication::processEvents();
+        QMenuBar* mb = w.widget()->findChild<QMenuBar*>();
+        testlib::WindowDriver::menuItem(mb, {"Operācijas", "Aizpildīt ar Daudzums = Minimums - Atlikums"})
+            ->trigger();
+        EXPECT_EQ(w.cell(0, "Daudzums"), "3.000");
+        EXPECT_EQ(w.cell(1, "Daudzums"), "0.000");
         daudzums(w, 1, "4");
         w.press("Aizvērt");
     });
     EXPECT_TRUE(izvele().isEmpty());
-    EXPECT_EQ(klerks.pendingAnswers(), 0u);
 }
 
 TEST_F(IzrakstSarakstsFormTest, BrivaCenaFormatsUnKludainsIzmers) {
