@@ -272,7 +272,7 @@ void TIzrakstSaraksts::zimjuSolis() {
     int d = CenuZimes() - 1;
     if (d < 0 || d > 5) d = 5;
     shZimjuSkaits->setText(formatTeksts + QString(d, QLatin1Char('0')));
-    const QString maska = QStringLiteral("#0.") + QString(d, QLatin1Char('0'));
+    const QString maska = d ? QStringLiteral("#0.") + QString(d, QLatin1Char('0')) : QStringLiteral("#0");
     qSaraksts.setDisplayFormat(u"Cena", maska);
     grdIzrakstNoSaraksta->viewport()->update();
 }

@@ -4,6 +4,7 @@
 #include "tests/testlib/BibliotekasVide.h"
 #include "tests/testlib/TempDir.h"
 #include "tests/testlib/WindowDriver.h"
+#include <QApplication>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QTableView>
@@ -37,6 +38,9 @@ protected:
     }
     void TearDown() override {
         logs.reset();
+        // the goods window is the program's one; the next test must not meet it with this database
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->objectName() == QLatin1String("n_klprec")) delete w;
         BibliotekasVide::TearDown();
     }
     // One modal showing worked by `darbs`, closed by the button it names.
@@ -150,6 +154,15 @@ TEST_F(IzrakstSarakstsFormTest, BrivaCenaFormatsUnKludainsIzmers) {
         QTest::mouseDClick(w.field("shZimjuSkaits"), Qt::LeftButton);
         EXPECT_EQ(w.text("shZimjuSkaits"), "Pārdošanas cenu attēlošanas formāts : 0.0000");
         EXPECT_EQ(w.cell(0, "Cena"), "1.2500");
+        // down to no decimals in the grid, while the price box keeps 5; then back to 5
+        for (int i = 0; i < 4; ++i)
+            QTest::mouseDClick(w.field("shZimjuSkaits"), Qt::LeftButton);
+        EXPECT_EQ(w.text("shZimjuSkaits"), "Pārdošanas cenu attēlošanas formāts : 0.");
+        EXPECT_EQ(w.cell(1, "Cena"), "3");
+        w.clickRow(0);
+        EXPECT_EQ(w.text("shCena"), "1.25000");
+        QTest::mouseDClick(w.field("shZimjuSkaits"), Qt::LeftButton);
+        EXPECT_EQ(w.cell(0, "Cena"), "1.25000");
 
         // a width that is not a number: the message, an empty list, the entries kept
         w.type("Platums", "x");
