@@ -174,7 +174,6 @@ TIzrakstSaraksts::TIzrakstSaraksts(QWidget* owner) : ui::Form(owner, QStringLite
     shZimjuSkaits->installEventFilter(this);
     v->addWidget(shZimjuSkaits);
 
-    qSaraksts.setConnection(*MainFormDati->ZOVADE_DB);
     qSaraksts.setKeyField(QStringLiteral("ISN"));
     qSaraksts.addCalcField(QStringLiteral("Daudzums"), db::FieldType::Real);
     qSaraksts.addCalcField(QStringLiteral("Cena"), db::FieldType::Real);
@@ -318,6 +317,7 @@ void TIzrakstSaraksts::MakeSQL() {
     f.Kartiba = SarakstaKartiba;
     qSaraksts.close();
     try {
+        qSaraksts.setConnection(*MainFormDati->ZOVADE_DB);
         const IzrakstSarakstaSql s = IzrakstSarakstaVaicajums(*MainFormDati->ZOVADE_DB, f);
         qSaraksts.setSelectSql(s.sql);
         qSaraksts.clearParams();

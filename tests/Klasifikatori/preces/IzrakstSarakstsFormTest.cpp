@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QMenuBar>
+#include <QPointer>
 #include <QTableView>
 #include <QTest>
 
@@ -14,7 +15,17 @@ namespace {
 
 class IzrakstSarakstsFormTest : public BibliotekasVide {
 protected:
+    // The goods window is the program's one: no test may meet it with another test's database.
+    static void bezPrecuLoga() {
+        QList<QPointer<QWidget>> logi;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->objectName() == QLatin1String("n_klprec")) logi << w;
+        // deleting one may take others with it
+        for (QPointer<QWidget>& w : logi)
+            delete w.data();
+    }
     void SetUp() override {
+        bezPrecuLoga();
         BibliotekasVide::SetUp();
         reg::setFile(tmp.file(QStringLiteral("reg.ini")));
         testlib::useTestFont();
@@ -38,9 +49,7 @@ protected:
     }
     void TearDown() override {
         logs.reset();
-        // the goods window is the program's one; the next test must not meet it with this database
-        for (QWidget* w : QApplication::topLevelWidgets())
-            if (w->objectName() == QLatin1String("n_klprec")) delete w;
+        bezPrecuLoga();
         BibliotekasVide::TearDown();
     }
     // One modal showing worked by `darbs`, closed by the button it names.
