@@ -27,6 +27,7 @@
 #include "Klasifikatori/preces/SortimentaRezgisForm.h"
 #include "Klasifikatori/preces/SortimentaVide.h"
 #include "Klasifikatori/preces/TekAtlikPaNodalam.h"
+#include "Klasifikatori/preces/IzrakstSarakstsForm.h"
 #include "app/AutomatiskieProcesi.h"
 #include "common/data/Accessors.h"
 #include "common/data/Atlase.h"
@@ -467,6 +468,7 @@ static void RegistretVisusLogus() {
     logs("SortimentaRezgis", [](QWidget* o) -> QWidget* { return GetSortimentaRezgis(o); });
     logs("SortimentaVide", [](QWidget* o) -> QWidget* { return GetSortimentaVide(o); });
     logs("TekAtlikPaNodalam", [](QWidget* o) -> QWidget* { return CreateTekAtlikPaNodalam(o); });
+    logs("IzrakstSaraksts", [](QWidget* o) -> QWidget* { return CreateIzrakstSaraksts(o); });
     logs("SysCon", [](QWidget* o) -> QWidget* { return GetSysCon(o); });
     logs("n_bankaEdit", [](QWidget* o) -> QWidget* { return Getn_bankaEdit(o); });
     logs("n_klasifEdit", [](QWidget* o) -> QWidget* { return Getn_klasifEdit(o); });

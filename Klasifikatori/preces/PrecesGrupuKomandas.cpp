@@ -4,6 +4,7 @@
 #include "Klasifikatori/preces/PrecesKartesCilnes.h"
 #include "Klasifikatori/preces/PrecesKartesDarbi.h"
 #include "Klasifikatori/preces/PrecesKomplekti.h"
+#include "Klasifikatori/preces/SablonaAtskaite.h"
 #include "common/data/Kludas.h"
 #include "common/data/MainFormDati.h"
 #include "common/data/Valodas.h"
@@ -153,6 +154,9 @@ void TPrecesGrupuKomandas::veidotVelakusLogus() {
     };
     velaks(w, atsk, "Preugrupasarprecm1", QStringLiteral("Preču grupas ar precēm"));
     velaks(w, atsk, "Izdartoizmaiuatsakite1", QStringLiteral("Izdarīto izmaiņu atskaite"));
+    QAction* sablons = velaks(w, atsk, "Atskaitenoablona1", QStringLiteral("Atskaite no šablona"));
+    sablons->setEnabled(true);
+    connect(sablons, &QAction::triggered, w, [this] { Atskaitenoablona1Click(w); });
     velaks(w, atsk, "Datulaboanasarakstaform1", QStringLiteral("Datu labošana saraksta formā"))
         ->setShortcut(Qt::CTRL | Qt::Key_S);
     velaks(w, w->mnParametri, "PVNnodokamaia1", QStringLiteral("PVN nodokļa maiņa"));

@@ -1108,6 +1108,7 @@ void To_pavadz::IestatitRinduPogas() {
         const bool a = DrikstJaunu && nav;
         const bool irRindas = r.active() && !r.isEmpty();
         BtNewPR->setEnabled(a && RinduPavadzISN != 0);
+        btSanemNoSaraksts->setEnabled(a && RinduPavadzISN != 0);
         for (const char* k : {"NoMirdex", "NoMirdexGrupejot", "NoCSVPapCenas", "NoTXTIMEI", "SadalitPa1",
                               "ParrekinatMainaKursu", "ParrekinatNemainaKursu", "SertifSaraksts",
                               "IepCenasNoCSV", "ParrekinatNoPrecem", "NoPasutijumiem"})

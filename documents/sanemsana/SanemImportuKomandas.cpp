@@ -1,12 +1,15 @@
 #include "documents/sanemsana/SanemImportuKomandas.h"
+#include "Klasifikatori/preces/IzrakstSarakstsForm.h"
 #include "common/data/Valodas.h"
 #include "documents/sanemsana/NoMirdexGrupa.h"
 #include "documents/sanemsana/PavadzDrukas.h"
 #include "documents/sanemsana/PavadzForm.h"
 #include "documents/sanemsana/SanemImporti.h"
+#include "documents/sanemsana/SanemNoSaraksta.h"
 #include "documents/sanemsana/SanemXlsxImporti.h"
 #include "platform/core/Error.h"
 #include "platform/core/FileLimits.h"
+#include "platform/db/Sql.h"
 #include "platform/proc/Proc.h"
 #include "platform/registry/RegKey.h"
 #include "platform/ui/Busy.h"
@@ -17,6 +20,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProgressBar>
+#include <QPushButton>
 #include <QTabWidget>
 
 namespace {
@@ -161,9 +165,30 @@ void siRindasImports(To_pavadz* f, const QString& atslega, const QString& vertib
     siAtjaunotRindas(f);
 }
 
+// Lines from the goods picker: the waybill's department and price number, nothing written for
+// quantities of 0, all or none of the lines.
+void siNoSaraksta(To_pavadz* f) {
+    if (!o_pavadzDati || !siRindasPavadzime(f)) return;
+    db::Connection& c = o_pavadzDati->conn();
+    TIzrakstSaraksts* s = CreateIzrakstSaraksts(f);
+    s->Rezims = 1;
+    s->NodalaISN = db::scalar<int>(c, QStringLiteral("SELECT ISNODALA FROM O_PAVADZ WHERE ISN=:ISN"),
+                                   {{"ISN", f->RinduPavadzISN}}, 0);
+    s->KlientsISN = 0;
+    s->CenasNumurs = SarakstaCenasNr(c, f->RinduPavadzISN);
+    s->showModal(f);
+    std::vector<SarakstaIeraksts> ieraksti;
+    for (const IzveletaPrece& i : s->Izvele.Izvele())
+        ieraksti.push_back({i.ZovadeISN, 0, i.Daudzums, i.Cena});
+    s->NotiritSarakstu();
+    siIzpildit([&] { IerakstitNoSaraksta(c, f->RinduPavadzISN, ieraksti); });
+    siAtjaunotRindas(f);
+}
+
 } // namespace
 
 void SavienotSanemImportus(To_pavadz* f) {
+    QObject::connect(f->btSanemNoSaraksts, &QPushButton::clicked, f, [f] { siNoSaraksta(f); });
     SavienotPavadzKomandu(f, "NoMirdex", [f] { siMirdex(f); });
     SavienotPavadzKomandu(f, "ImportsMirdexVairakas", [f] { siMirdex(f); });
     SavienotPavadzKomandu(f, "NoMirdexGrupejot", [f] {

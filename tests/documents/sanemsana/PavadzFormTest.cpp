@@ -1,3 +1,4 @@
+#include "Klasifikatori/preces/IzrakstSarakstsForm.h"
 #include "common/atlase/AtlasesNosacijumi.h"
 #include "common/data/MainFormDati.h"
 #include "common/stock/TekAtlikumi.h"
@@ -13,6 +14,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QTabWidget>
+#include <QTest>
 #include <algorithm>
 
 namespace {
@@ -530,6 +532,47 @@ TEST_F(PavadzLogs, IzmersCentrsUnGalvenaisLogs) {
     o_pavadz->resize(1000, 500);
     EXPECT_EQ(o_pavadz->maximumWidth(), 1200);
     EXPECT_EQ(o_pavadz->pos().y(), 120);
+}
+
+} // namespace
+
+namespace {
+
+// "No saraksta" hands the waybill's department and mode to the goods picker and writes what was picked.
+TEST_F(PavadzLogs, NoSarakstaPierakstaIzvelesRindas) {
+    const int h = galva("S1", QDate::currentDate());
+    aktuRakstitajs();
+    for (int p : {preceX, preceY})
+        izpildit("INSERT INTO O_TEKATLIK (ISPRECE, ISNODALA, NELEGALIZ, ATLIKUMS) VALUES (:P, :N, 'F', 1)",
+                 {{"P", p}, {"N", nodA}});
+    commit();
+    To_pavadz* l = logs();
+    ASSERT_TRUE(o_pavadzDati->O_PAVADZ.locate(u"ISN", h));
+    l->Lapas->setCurrentWidget(l->tabPreces);
+    ASSERT_TRUE(l->btSanemNoSaraksts->isEnabled());
+    int rezims = 0, nodala = 0, rindas = 0;
+    modals.answers.push_back([&](QDialog& d) {
+        auto* s = dynamic_cast<TIzrakstSaraksts*>(&d);
+        if (!s) return int(QDialog::Rejected);
+        d.show();
+        rezims = s->Rezims;
+        nodala = s->NodalaISN;
+        rindas = s->qSaraksts.count();
+        s->IerakstitSaraksta(preceY, 1, 3, 12.1);
+        s->IerakstitSaraksta(preceX, 1, 0, 5);
+        s->close();
+        return int(QDialog::Accepted);
+    });
+    QTest::mouseClick(l->btSanemNoSaraksts, Qt::LeftButton);
+    EXPECT_EQ(rezims, 1);
+    EXPECT_EQ(nodala, nodA);
+    EXPECT_EQ(rindas, 2);
+    EXPECT_EQ(zinas_pedeja(), "");
+    // the quantity of 0 is skipped
+    EXPECT_EQ(skaitlis("SELECT COUNT(*) FROM O_PRECE WHERE ISPAVADZ=:H", {{"H", h}}), 1);
+    EXPECT_EQ(
+        skaitlis("SELECT DAUDZUMS FROM O_PRECE WHERE ISPAVADZ=:H AND ISPRECE=:P", {{"H", h}, {"P", preceY}}),
+        3);
 }
 
 } // namespace
