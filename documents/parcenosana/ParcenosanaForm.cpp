@@ -94,12 +94,24 @@ TParcenosana::TParcenosana(QWidget* owner) : ui::Form(owner, QStringLiteral("Par
     QMenu* op = m_darbibas->menu(m_izvelne, QStringLiteral("Operacijas"), QStringLiteral("Operācijas"));
     m_darbibas->add(op, QStringLiteral("Daudzumsirkasts1"), QStringLiteral("Daudzums ir kastēs"),
                     QKeySequence(Qt::CTRL | Qt::Key_K), [this] { Daudzumsirkasts1Click(); });
+    m_darbibas->add(op, QStringLiteral("Atgriezeniskprcenoana2"), QStringLiteral("Atgriezeniskā pārcenošana"),
+                    {}, [this] { Atgriezeniskprcenoana2Click(); });
+    m_darbibas->add(op, QStringLiteral("Akcijuiekjonumurudzana2"),
+                    QStringLiteral("Akciju iekšējo numuru dzēšana"), {},
+                    [this] { Akcijuiekjonumurudzana2Click(); });
+    m_darbibas->add(op, QStringLiteral("Iezmtoprcenosanasaktuapvienosana1"),
+                    QStringLiteral("Apvienot iezīmētos pārcenosanas aktus"), {},
+                    [this] { Iezmtoprcenosanasaktuapvienosana1Click(); });
+    m_darbibas->add(op, QStringLiteral("Koptvisamnodaukokam1"),
+                    QStringLiteral("Kopēt visam nodaļu koka zaram (bez cenas Nr maiņas)"), {},
+                    [this] { Koptvisamnodaukokam1Click(); });
     m_darbibas->finalize();
 
     TranslateForm(this);
     VarLabot = IrTiesibas(QStringLiteral("14"), 1);
     VarJaunu = IrTiesibas(QStringLiteral("14"), 2);
     VarDzest = IrTiesibas(QStringLiteral("14"), 3);
+    VarKopet = IrTiesibas(QStringLiteral("!;"), 1);
     if (MainFormDati) LietotajaNodalas = MainFormDati->LietotajaNodalas;
     Dati = std::make_unique<TParcenosanaDati>(*MainFormDati->ZOVADE_DB);
     grdO_PARCPV->bind(Dati->O_PARCPV);
@@ -346,6 +358,8 @@ void TParcenosana::veidotRindas() {
         m_darbibas->add(grdO_PARCPR, QStringLiteral("Labottikaidaudzumu1"),
                         QStringLiteral("Labot tikai daudzumu"), {}, [this] { IestatitRindasPogas(); });
     tikaiDaudzums->setCheckable(true);
+    m_darbibas->add(grdO_PARCPR, QStringLiteral("Prcenotaratlasi1"), QStringLiteral("Pārcenot ar atlasi"), {},
+                    [this] { Prcenotaratlasi1Click(); });
     grdO_PARCPR->titleClicked = [this](const QString& f) {
         KartibaO_PARCPR = NakamaParcenKartiba(f, KartibaO_PARCPR);
         MakeO_PARCPRSQL();
@@ -490,6 +504,10 @@ void TParcenosana::IestatitGalvasPogas() {
     Darbiba(QStringLiteral("BtEdit"))->setEnabled(!labo && VarLabot && irAkts);
     Darbiba(QStringLiteral("BtDelete"))->setEnabled(!labo && VarDzest && irAkts);
     Darbiba(QStringLiteral("BtSave"))->setEnabled(labo);
+    Darbiba(QStringLiteral("Atgriezeniskprcenoana2"))->setEnabled(!labo && VarJaunu && irAkts);
+    Darbiba(QStringLiteral("Akcijuiekjonumurudzana2"))->setEnabled(!labo && VarLabot && irAkts);
+    Darbiba(QStringLiteral("Iezmtoprcenosanasaktuapvienosana1"))->setEnabled(!labo && VarLabot && irAkts);
+    Darbiba(QStringLiteral("Koptvisamnodaukokam1"))->setEnabled(!labo && VarKopet && irAkts);
     for (QWidget* w :
          {static_cast<QWidget*>(DATUMS), static_cast<QWidget*>(EditNR_PAVADZ),
           static_cast<QWidget*>(BtNodala), static_cast<QWidget*>(KOMENTARS), static_cast<QWidget*>(PZ_VEIDS),
@@ -506,6 +524,7 @@ void TParcenosana::IestatitRindasPogas() {
     Darbiba(QStringLiteral("BtEditPR"))->setEnabled(!labo && VarLabot && irRinda);
     Darbiba(QStringLiteral("BtDeletePR"))->setEnabled(!labo && VarDzest && irRinda);
     Darbiba(QStringLiteral("BtSavePR"))->setEnabled(labo);
+    Darbiba(QStringLiteral("Prcenotaratlasi1"))->setEnabled(!labo && VarJaunu && irAkts);
     Darbiba(QStringLiteral("Daudzumsirkasts1"))->setEnabled(labo);
     const bool tikaiDaudzums = labo && Rinda == Stavoklis::Labo && labotTikaiDaudzumu();
     const bool cenas = labo && !tikaiDaudzums;

@@ -38,7 +38,7 @@ public:
     int TekPZNr = 0;
     QString Kartiba, KartibaO_PARCPR;
     QString LietotajaNodalas;
-    bool VarLabot = false, VarJaunu = false, VarDzest = false;
+    bool VarLabot = false, VarJaunu = false, VarDzest = false, VarKopet = false;
     QString BazesVirsraksts;
     QString IepakojumaKods;
     enum class Stavoklis { Skata, Jauns, Labo };
@@ -95,6 +95,12 @@ public:
     void DAUDZUMSExit();
     void Daudzumsirkasts1Click();
     void ZovadeShow();
+    // operations on whole acts
+    void Atgriezeniskprcenoana2Click();
+    void Akcijuiekjonumurudzana2Click();
+    void Iezmtoprcenosanasaktuapvienosana1Click();
+    void Koptvisamnodaukokam1Click();
+    void Prcenotaratlasi1Click();
 
 protected:
     void activated() override;

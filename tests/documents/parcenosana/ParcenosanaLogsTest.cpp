@@ -1,11 +1,14 @@
 #include "tests/documents/parcenosana/ParcenosanaFixture.h"
 
+#include "dialogs/AtlaseAtskForm.h"
 #include "documents/parcenosana/AkcijuAutoParcenosanaForm.h"
+#include "documents/parcenosana/ParcenosanaArAtlasiForm.h"
 #include "documents/parcenosana/ParcenosanaFiltrsForm.h"
 #include "documents/parcenosana/ParcenosanaForm.h"
 #include "platform/registry/RegKey.h"
 #include "platform/ui/Grid.h"
 #include "tests/testlib/WindowDriver.h"
+#include <QMenuBar>
 
 #include "platform/ui/RadioGroup.h"
 
@@ -343,6 +346,81 @@ TEST_F(ParcenosanaLogiTests, PromotedGoodsColouredAndSearchByDateAndDepartment) 
     const db::DataSet& ds = f->Dati->O_PARCPR;
     EXPECT_FALSE(f->grdO_PARCPR->textColour(ds, 0, QStringLiteral("PRECE")).has_value());
     EXPECT_EQ(f->grdO_PARCPR->textColour(ds, 1, QStringLiteral("PRECE")), QColor(Qt::red));
+}
+
+TEST_F(ParcenosanaLogiTests, ClerkMergesReversesAndRepricesBySelection) {
+    const int pirmais = int(akts("05.03.2024", "5", nodala));
+    const int otrais = int(akts("06.03.2024", "6", nodala));
+    rinda(pirmais, udens, 3, 1.00, 1.30, 2);
+    rinda(otrais, udens, 3, 1.00, 1.30, 3);
+    exec(QStringLiteral(
+             "INSERT INTO O_TEKATLIK (ISPRECE, ISNODALA, NELEGALIZ, ATLIKUMS) VALUES (%1, %2, 'F', 4)")
+             .arg(udens)
+             .arg(nodala));
+    commit();
+    TParcenosana* f = logs();
+    testlib::Window w = klerks.on(f);
+    auto* izvelne = f->findChild<QMenuBar*>(QStringLiteral("MainMenu1"));
+    auto komanda = [&](const char* nosaukums) {
+        QAction* a = testlib::WindowDriver::menuItem(
+            izvelne, {QStringLiteral("Operācijas"), QString::fromUtf8(nosaukums)});
+        EXPECT_TRUE(a && a->isEnabled()) << nosaukums;
+        if (a && a->isEnabled()) a->trigger();
+    };
+    for (const char* c :
+         {"Atgriezeniskā pārcenošana", "Akciju iekšējo numuru dzēšana",
+          "Apvienot iezīmētos pārcenosanas aktus", "Kopēt visam nodaļu koka zaram (bez cenas Nr maiņas)"})
+        EXPECT_TRUE(testlib::enabledCommands(f).contains(QString::fromUtf8(c))) << c;
+
+    // nothing marked: the merge says so
+    komanda("Apvienot iezīmētos pārcenosanas aktus");
+    EXPECT_EQ(klerks.shown(), QStringList{"Nav iezīmēti pārcenosanas akti !!!"});
+    klerks.clearShown();
+    ASSERT_EQ(w.rows(QStringLiteral("grdO_PARCPV")), 2); // newest first
+    f->grdO_PARCPV->markRow(0);
+    f->grdO_PARCPV->markRow(1);
+    komanda("Apvienot iezīmētos pārcenosanas aktus");
+    EXPECT_EQ(klerks.shown(), QStringList{"Dati veiksmīgi apvienoti !!!"});
+    ASSERT_EQ(w.rows(QStringLiteral("grdO_PARCPV")), 1);
+    EXPECT_EQ(f->Dati->TekosaisAkts(), otrais);
+
+    // the reverse act, prices left alone
+    klerks.clearShown();
+    klerks.answer(ui::Yes).answer(ui::No);
+    komanda("Atgriezeniskā pārcenošana");
+    EXPECT_EQ(klerks.shown().size(), 2);
+    ASSERT_EQ(w.rows(QStringLiteral("grdO_PARCPV")), 2);
+    const int atgriezts = f->Dati->TekosaisAkts();
+    EXPECT_EQ(f->Dati->O_PARCPV.field(u"NR_PAVADZ").asString(),
+              QString(13, QLatin1Char(' ')) + QStringLiteral("15"));
+    EXPECT_EQ(f->TekPZNr, 16);
+    EXPECT_DOUBLE_EQ(cena(udens, 3), 1.30);
+
+    // its lines page: reprice the chosen goods by ten percent down
+    f->Lappuses->setCurrentWidget(f->Zovade);
+    ASSERT_EQ(w.rows(QStringLiteral("grdO_PARCPR")), 1);
+    TAtlaseAtsk* atlase = RaditAtlaseAtsk(nullptr);
+    atlase->PrecuNosacijumi({{udens}, false, QStringLiteral("Ūdens 0,5 l")}); // as marked on its goods page
+    QAction* parcenot = nullptr;
+    for (QAction* a : f->grdO_PARCPR->actions())
+        if (a->objectName() == QLatin1String("Prcenotaratlasi1")) parcenot = a;
+    ASSERT_TRUE(parcenot && parcenot->isEnabled());
+    klerks.inDialog([](testlib::Window& d) {
+        EXPECT_EQ(testlib::clippedTexts(d.widget()), QStringList());
+        d.select(QStringLiteral("cmbCenasNr"), QStringLiteral("3"));
+        d.press(QStringLiteral("Pārcenot")); // no change typed yet
+        d.type(QStringLiteral("edNocenojums"), QStringLiteral("-10"));
+        d.press(QStringLiteral("Pārcenot"));
+    });
+    parcenot->trigger();
+    EXPECT_EQ(klerks.shown().last(), QStringLiteral("Nav ievadīts nocenojuma/uzcenojuma % !!!"));
+    ASSERT_EQ(w.rows(QStringLiteral("grdO_PARCPR")), 2);
+    EXPECT_DOUBLE_EQ(cena(udens, 3), 1.17);
+    EXPECT_EQ(skaits(QStringLiteral("SELECT COUNT(*) FROM O_PARCPR WHERE ISPARCPV = %1 AND CENA_UZ = 1.17")
+                         .arg(atgriezts)),
+              1);
+    EXPECT_EQ(klerks.pendingAnswers(), 0u);
+    delete GetParcenosanaArAtlasi(nullptr);
 }
 
 } // namespace

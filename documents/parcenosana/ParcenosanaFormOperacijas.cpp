@@ -1,0 +1,116 @@
+// The register's commands on whole acts and repricing by selection.
+#include "common/data/Kludas.h"
+#include "common/data/MainFormDati.h"
+#include "common/data/Tiesibas.h"
+#include "common/data/Valodas.h"
+#include "documents/parcenosana/ParcenosanaArAtlasiForm.h"
+#include "documents/parcenosana/ParcenosanaForm.h"
+#include "documents/parcenosana/ParcenosanaOperacijas.h"
+#include "platform/core/Error.h"
+#include "platform/ui/Grid.h"
+#include "platform/ui/Messages.h"
+#include <QPushButton>
+
+namespace {
+
+QString pfoTulkot(const char* atslega, const char* teksts) {
+    return TranslateLine(QStringLiteral("Parcenosana"), QString::fromLatin1(atslega),
+                         QString::fromUtf8(teksts));
+}
+
+bool pfoJa(const QString& jautajums) {
+    return ui::msg().ask(jautajums, {}, ui::Yes | ui::No, ui::No, ui::Icon::Question) == ui::Yes;
+}
+
+} // namespace
+
+void TParcenosana::Atgriezeniskprcenoana2Click() {
+    ParcenOperacija r;
+    try {
+        r = AtgriezeniskaParcenosana(
+            Dati->conn(), Dati->TekosaisAkts(), LietotajaNodalas, TekPZNr, [](AtgriezJautajums j) {
+                if (j == AtgriezJautajums::Veikt)
+                    return pfoJa(pfoTulkot("AtgriezenParcen1", "Vai tiešām vēlaties veikt atgriezenisko "
+                                                               "pārcenošanu \n atlikumā esošajām precēm ?"));
+                return pfoJa(pfoTulkot("AtgriezenParcen2", "Vai mainīt klasifikatorā pārdošanas cenas ?"));
+            });
+    } catch (const core::Error& e) {
+        MyErrorHandle(QStringLiteral("TParcenosana::Atgriezeniskprcenoana2Click"),
+                      QString::fromUtf8(e.what()));
+        return;
+    }
+    if (r.kluda) {
+        ui::msg().show(r.kluda->zina);
+        if (r.kluda->fokuss == QLatin1String("BtNodala")) BtNodala->setFocus();
+        return;
+    }
+    if (r.akts != 0) MakeO_PAVADZSQL(r.akts, false);
+}
+
+void TParcenosana::Akcijuiekjonumurudzana2Click() {
+    const int akts = Dati->TekosaisAkts();
+    if (akts == 0 || !VarLabot) return;
+    try {
+        DzestAkcijuNumurus(Dati->conn(), akts);
+    } catch (const core::Error& e) {
+        MyErrorHandle(QStringLiteral("TParcenosana::Akcijuiekjonumurudzana2Click"),
+                      QString::fromUtf8(e.what()));
+        return;
+    }
+    MakeO_PAVADZSQL(akts, false);
+}
+
+void TParcenosana::Iezmtoprcenosanasaktuapvienosana1Click() {
+    std::vector<int> akti;
+    for (qint64 k : grdO_PARCPV->markedKeys())
+        akti.push_back(int(k));
+    ParcenOperacija r;
+    try {
+        r = ApvienotAktus(Dati->conn(), akti);
+    } catch (const core::Error& e) {
+        // nothing of the merge was kept
+        ui::msg().show(pfoTulkot("IezimetParcen3", "Datus apvienot neizdevās !!!") + QLatin1Char('\n') +
+                           QString::fromUtf8(e.what()),
+                       {}, ui::Icon::Error);
+        MakeO_PAVADZSQL(0, false);
+        return;
+    }
+    if (r.kluda) {
+        ui::msg().show(r.kluda->zina);
+        return;
+    }
+    MakeO_PAVADZSQL(r.akts, true);
+    ui::msg().show(pfoTulkot("IezimetParcen2", "Dati veiksmīgi apvienoti !!!"));
+}
+
+void TParcenosana::Koptvisamnodaukokam1Click() {
+    if (!VarKopet) return;
+    ParcenOperacija r;
+    try {
+        r = KopetNodaluZaram(
+            Dati->conn(), Dati->TekosaisAkts(), MainFormDati ? MainFormDati->LietotajaVards : QString(),
+            [] { return pfoJa(pfoTulkot("Kopet3", "Vai tiešām vēlaties veikt kopēšanu ?")); });
+    } catch (const core::Error& e) {
+        MyErrorHandle(QStringLiteral("TParcenosana::Koptvisamnodaukokam1Click"), QString::fromUtf8(e.what()));
+        return;
+    }
+    if (r.kluda) {
+        ui::msg().show(r.kluda->zina);
+        return;
+    }
+    MakeO_PAVADZSQL(r.akts, r.akts != 0);
+}
+
+void TParcenosana::Prcenotaratlasi1Click() {
+    if (TekAkts == 0) return;
+    const ParcenGalva g = LasitGalvu(Dati->conn(), TekAkts);
+    if (!DienaNavBloketa(g.DATUMS)) {
+        ui::msg().show(
+            pfoTulkot("Prcenotaratlasi1Click", "Datums ir bloķēts, pārcenošanu izdarīt nedrīkst !!!"));
+        return;
+    }
+    TParcenosanaArAtlasi* d = GetParcenosanaArAtlasi(this);
+    d->Akts = TekAkts;
+    d->showModal(this);
+    MakeO_PARCPRSQL();
+}
