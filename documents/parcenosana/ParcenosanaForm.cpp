@@ -118,6 +118,7 @@ TParcenosana::TParcenosana(QWidget* owner) : ui::Form(owner, QStringLiteral("Par
     grdO_PARCPR->bind(Dati->O_PARCPR);
     Dati->O_PARCPV.afterScroll = [this](db::DataSet&) {
         if (Galva == Stavoklis::Skata) raditGalvu();
+        IestatitDrukasPogu();
     };
     Dati->O_PARCPR.afterScroll = [this](db::DataSet&) {
         if (Rinda == Stavoklis::Skata) raditRindu();
@@ -207,6 +208,8 @@ void TParcenosana::veidotGalvu() {
                     [this] { BtFiltrsClick(); });
     m_darbibas->add(m_galvasRiki, QStringLiteral("BtMeklet"), QStringLiteral("&Meklēt"), {},
                     [this] { BtMekletClick(); });
+    m_darbibas->add(m_galvasRiki, QStringLiteral("BtPrint"), QStringLiteral("Drukāt"), {},
+                    [this] { BtPrintClick(); });
     m_darbibas->add(m_galvasRiki, QStringLiteral("BtClose"), QStringLiteral("A&izvērt"), {},
                     [this] { close(); });
 
@@ -504,6 +507,7 @@ void TParcenosana::IestatitGalvasPogas() {
     Darbiba(QStringLiteral("BtEdit"))->setEnabled(!labo && VarLabot && irAkts);
     Darbiba(QStringLiteral("BtDelete"))->setEnabled(!labo && VarDzest && irAkts);
     Darbiba(QStringLiteral("BtSave"))->setEnabled(labo);
+    IestatitDrukasPogu();
     Darbiba(QStringLiteral("Atgriezeniskprcenoana2"))->setEnabled(!labo && VarJaunu && irAkts);
     Darbiba(QStringLiteral("Akcijuiekjonumurudzana2"))->setEnabled(!labo && VarLabot && irAkts);
     Darbiba(QStringLiteral("Iezmtoprcenosanasaktuapvienosana1"))->setEnabled(!labo && VarLabot && irAkts);

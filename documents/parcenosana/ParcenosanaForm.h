@@ -101,6 +101,9 @@ public:
     void Iezmtoprcenosanasaktuapvienosana1Click();
     void Koptvisamnodaukokam1Click();
     void Prcenotaratlasi1Click();
+    // the act print form: the marked acts, or the current one
+    void BtPrintClick();
+    void IestatitDrukasPogu();
 
 protected:
     void activated() override;

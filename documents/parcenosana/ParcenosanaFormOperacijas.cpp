@@ -6,9 +6,11 @@
 #include "documents/parcenosana/ParcenosanaArAtlasiForm.h"
 #include "documents/parcenosana/ParcenosanaForm.h"
 #include "documents/parcenosana/ParcenosanaOperacijas.h"
+#include "documents/parcenosana/druka/PrParcen1RepForm.h"
 #include "platform/core/Error.h"
 #include "platform/ui/Grid.h"
 #include "platform/ui/Messages.h"
+#include <QAction>
 #include <QPushButton>
 
 namespace {
@@ -113,4 +115,21 @@ void TParcenosana::Prcenotaratlasi1Click() {
     d->Akts = TekAkts;
     d->showModal(this);
     MakeO_PARCPRSQL();
+}
+
+void TParcenosana::IestatitDrukasPogu() {
+    // the repricing act form prints plain acts; a promotion act has a form of its own
+    const bool akts = Dati && Dati->TekosaisAkts() != 0 && Dati->O_PARCPV.field(u"PZ_VEIDS").asInt() == 0;
+    if (QAction* a = Darbiba(QStringLiteral("BtPrint"))) a->setEnabled(Galva == Stavoklis::Skata && akts);
+}
+
+void TParcenosana::BtPrintClick() {
+    std::vector<int> akti;
+    for (qint64 k : grdO_PARCPV->markedKeys())
+        akti.push_back(int(k));
+    if (akti.empty()) akti.push_back(Dati->TekosaisAkts());
+    TPrParcen_1Rep* f = RaditPrParcen_1Rep(this);
+    f->ArtikulaNr = 1;
+    f->Akti = akti;
+    f->QuickRep1.preview(this);
 }

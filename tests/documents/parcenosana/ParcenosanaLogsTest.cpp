@@ -5,7 +5,10 @@
 #include "documents/parcenosana/ParcenosanaArAtlasiForm.h"
 #include "documents/parcenosana/ParcenosanaFiltrsForm.h"
 #include "documents/parcenosana/ParcenosanaForm.h"
+#include "documents/parcenosana/druka/PrParcen1RepForm.h"
 #include "platform/registry/RegKey.h"
+#include "platform/report/Preview.h"
+#include "platform/report/Render.h"
 #include "platform/ui/Grid.h"
 #include "tests/testlib/WindowDriver.h"
 #include <QMenuBar>
@@ -419,8 +422,19 @@ TEST_F(ParcenosanaLogiTests, ClerkMergesReversesAndRepricesBySelection) {
     EXPECT_EQ(skaits(QStringLiteral("SELECT COUNT(*) FROM O_PARCPR WHERE ISPARCPV = %1 AND CENA_UZ = 1.17")
                          .arg(atgriezts)),
               1);
+
+    // and prints the act
+    f->Lappuses->setCurrentWidget(f->Pavadzimes);
+    QString lapas;
+    klerks.inDialog([&](testlib::Window& d) {
+        if (auto* p = dynamic_cast<rep::PreviewDialog*>(d.widget())) lapas = rep::dump(p->document());
+    });
+    w.press(QStringLiteral("Drukāt"));
+    EXPECT_TRUE(lapas.contains(QStringLiteral("PĀRCENOŠANA Nr. 15-"))) << lapas.toStdString();
+    EXPECT_TRUE(lapas.contains(QStringLiteral("\"1.17000\""))) << lapas.toStdString();
     EXPECT_EQ(klerks.pendingAnswers(), 0u);
     delete GetParcenosanaArAtlasi(nullptr);
+    delete PrParcen_1Rep;
 }
 
 } // namespace
