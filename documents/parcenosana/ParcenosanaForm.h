@@ -103,6 +103,8 @@ public:
     void Prcenotaratlasi1Click();
     // the act print form: the marked acts, or the current one
     void BtPrintClick();
+    // the promotion form for a promotion act, else the repricing act form over the marked acts
+    void DrukatAktu(int artikulaNr);
     void IestatitDrukasPogu();
 
 protected:

@@ -7,6 +7,7 @@
 #include "documents/parcenosana/ParcenosanaForm.h"
 #include "documents/parcenosana/ParcenosanaOperacijas.h"
 #include "documents/parcenosana/druka/PrParcen1RepForm.h"
+#include "documents/parcenosana/druka/PrParcenAkcijaForm.h"
 #include "platform/core/Error.h"
 #include "platform/ui/Grid.h"
 #include "platform/ui/Messages.h"
@@ -118,18 +119,30 @@ void TParcenosana::Prcenotaratlasi1Click() {
 }
 
 void TParcenosana::IestatitDrukasPogu() {
-    // the repricing act form prints plain acts; a promotion act has a form of its own
-    const bool akts = Dati && Dati->TekosaisAkts() != 0 && Dati->O_PARCPV.field(u"PZ_VEIDS").asInt() == 0;
+    const bool akts = Dati && Dati->TekosaisAkts() != 0;
     if (QAction* a = Darbiba(QStringLiteral("BtPrint"))) a->setEnabled(Galva == Stavoklis::Skata && akts);
 }
 
 void TParcenosana::BtPrintClick() {
+    DrukatAktu(1);
+}
+
+void TParcenosana::DrukatAktu(int artikulaNr) {
+    const int akts = Dati->TekosaisAkts();
+    if (akts == 0) return;
+    if (Dati->O_PARCPV.field(u"PZ_VEIDS").asInt() != 0) {
+        TPrParcenAkcija* f = RaditPrParcenAkcija(this);
+        f->ArtikulaNr = artikulaNr;
+        f->Akts = akts;
+        f->QuickRep1.preview(this);
+        return;
+    }
     std::vector<int> akti;
     for (qint64 k : grdO_PARCPV->markedKeys())
         akti.push_back(int(k));
-    if (akti.empty()) akti.push_back(Dati->TekosaisAkts());
+    if (akti.empty()) akti.push_back(akts);
     TPrParcen_1Rep* f = RaditPrParcen_1Rep(this);
-    f->ArtikulaNr = 1;
+    f->ArtikulaNr = artikulaNr;
     f->Akti = akti;
     f->QuickRep1.preview(this);
 }

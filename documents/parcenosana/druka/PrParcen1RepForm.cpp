@@ -3,7 +3,7 @@
 #include "common/atlase/ParcenPavSum.h"
 #include "common/data/MainFormDati.h"
 #include "common/data/Vaicajumi.h"
-#include "common/stock/Cenas.h"
+#include "documents/parcenosana/druka/PrParcenKopejais.h"
 #include "platform/db/Sql.h"
 #include "platform/report/Columns.h"
 
@@ -13,21 +13,10 @@ TPrParcen_1Rep* RaditPrParcen_1Rep(QWidget* owner) {
     return ui::getOrCreate(PrParcen_1Rep, owner);
 }
 
-QString ParcenArtikulaKolonna(int n) {
-    return n >= 2 && n <= 6 ? QStringLiteral("N_KLPREC.ARTIKULS%1").arg(n)
-                            : QStringLiteral("N_KLPREC.ARTIKULS");
-}
-
 TPrParcen_1Rep::TPrParcen_1Rep(QWidget* owner)
     : TDrukasForma(owner, QStringLiteral("PrParcen_1Rep"), QStringLiteral("PĀRCENOŠANAS AKTS")) {
     QuickRep1.page = rep::PageSetup::a4(true);
-    ReportSQL.addCalcField(QStringLiteral("IepCena"), db::FieldType::Real);
-    ReportSQL.onCalcFields = [](db::DataSet& ds) {
-        ds.field(u"IepCena")
-            .setValue(PedejaIepirkumaCena(ds.field(u"ISPRECE").asInt(), ds.field(u"ISNODALA").asInt(),
-                                          QStringLiteral("CENA*(1+ATLAIDE/100)"), {},
-                                          ds.field(u"DATUMS").asDate()));
-    };
+    ParcenIepCenasLauks(ReportSQL);
 
     using rep::BandKind;
     const QFont f9 = rep::defaultFont(9);
@@ -40,9 +29,7 @@ TPrParcen_1Rep::TPrParcen_1Rep(QWidget* owner)
                                            rep::SysDataKind::PageNumber, QStringLiteral("Lappuse : "));
     lapa->font = f9;
     lapa->align = Qt::AlignRight | Qt::AlignTop;
-    rep::Element* firma = galva->addLabel(QStringLiteral("shISIORGNOS"), 140, 5, 137, 4.5, {});
-    firma->font = rep::defaultFont(9, true);
-    firma->align = Qt::AlignRight | Qt::AlignTop;
+    ParcenFirmasNosaukums(galva, 277);
 
     rep::Band* t = QuickRep1.addBand(BandKind::Title, QStringLiteral("TitleBand1"), 18);
     rep::Element* virs = t->addLabel(QStringLiteral("TitleTXT"), 0, 0, 277, 9, {});
@@ -123,15 +110,7 @@ TPrParcen_1Rep::TPrParcen_1Rep(QWidget* owner)
 }
 
 void TPrParcen_1Rep::QuickRep1BeforePrint() {
-    const bool slept = MainFormDati && MainFormDati->NERADITIEPCENU;
-    QuickRep1.element(QStringLiteral("labIepCena"))->enabled = !slept;
-    rep::Element* iep = QuickRep1.element(QStringLiteral("dtIepCena"));
-    iep->enabled = !slept;
-    const bool iezimet = MainFormDati && MainFormDati->NERIEPCENUIEZIM;
-    iep->onPrint = [this, iezimet](QString& teksts) {
-        if (iezimet && ReportSQL.field(u"NERIEPCENUUSER").asString() == QLatin1String("T"))
-            teksts = QStringLiteral("---");
-    };
+    ParcenIepCenasKarodzini(*this);
 
     ReportSQL.close();
     // the keys are whole numbers from the register, written as numbers

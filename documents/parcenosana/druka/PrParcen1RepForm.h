@@ -18,6 +18,3 @@ private:
 
 TPrParcen_1Rep* RaditPrParcen_1Rep(QWidget* owner);
 extern TPrParcen_1Rep* PrParcen_1Rep;
-
-// The article column a form prints for number n (1: ARTIKULS, 2 to 6: ARTIKULS2 …); others give 1.
-QString ParcenArtikulaKolonna(int n);

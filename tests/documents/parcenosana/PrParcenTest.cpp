@@ -1,6 +1,7 @@
 #include "tests/documents/parcenosana/ParcenosanaFixture.h"
 
 #include "documents/parcenosana/druka/PrParcen1RepForm.h"
+#include "documents/parcenosana/druka/PrParcenAkcijaForm.h"
 #include "platform/report/Render.h"
 #include "tests/testlib/Golden.h"
 #include "tests/testlib/ReportTexts.h"
@@ -36,6 +37,7 @@ protected:
     }
     void TearDown() override {
         delete PrParcen_1Rep;
+        delete PrParcenAkcija;
         z.dati.NERADITIEPCENU = z.dati.NERIEPCENUIEZIM = false;
         ParcenosanaTests::TearDown();
     }
@@ -74,6 +76,22 @@ TEST_F(PrParcenTests, SeveralActsArticleNumberAndHiddenPurchasePrices) {
     const rep::Document bez = sagatavot({pirmais});
     EXPECT_EQ(teksts(bez, "dtIepCena"), QString());
     EXPECT_EQ(teksts(bez, "labIepCena"), QString());
+}
+
+TEST_F(PrParcenTests, PromotionActWithPeriodAndBasePrices) {
+    const int akcija = int(akts("05.03.2024", "  A7", nodala, 1, "06.03.2024", "12.03.2024"));
+    rinda(akcija, udens, 3, 1.30, 0.999, 24);
+    rinda(akcija, maize, 3, 2.30, 1.995, 6);
+    commit();
+    TPrParcenAkcija* f = RaditPrParcenAkcija(nullptr);
+    f->QuickRep1.clock = forma->QuickRep1.clock;
+    f->Akts = akcija;
+    const rep::Document d = f->QuickRep1.prepare();
+    EXPECT_TRUE(testlib::matchesGolden(rep::dump(d), "tests/documents/parcenosana/akcijas_akts.dump"));
+    EXPECT_EQ(teksts(d, "TitleTXT"), QStringLiteral("AKCIJAS Nr. A7-05.03.2024"));
+    EXPECT_EQ(teksts(d, "PARDCENA"), QStringLiteral("1.30|2.30"));  // base price with two decimals
+    EXPECT_EQ(teksts(d, "CENA_UZ"), QStringLiteral("0.999|1.995")); // promotion price with three
+    EXPECT_EQ(teksts(d, "sumDaudzums"), QStringLiteral("30.000"));
 }
 
 } // namespace

@@ -1,0 +1,15 @@
+#pragma once
+#include "common/output/DrukasForma.h"
+
+// What both act print forms share.
+
+// The article column printed for number n (1: ARTIKULS, 2 to 6: ARTIKULS2 …); others give 1.
+QString ParcenArtikulaKolonna(int n);
+// The computed purchase price `IepCena`: the latest receipt's price after its discount at the act
+// date in the act's department (fields ISPRECE, ISNODALA, DATUMS).
+void ParcenIepCenasLauks(db::DataSet& ds);
+// The user's flags on the purchase-price column (`labIepCena`, `dtIepCena`): hidden, or "---" for
+// the goods marked so (field NERIEPCENUUSER).
+void ParcenIepCenasKarodzini(TDrukasForma& f);
+// The firm's name element `shISIORGNOS` at the right of a page header of the given width.
+void ParcenFirmasNosaukums(rep::Band* galva, double platums);
