@@ -105,6 +105,10 @@ TParcenosana::TParcenosana(QWidget* owner) : ui::Form(owner, QStringLiteral("Par
     m_darbibas->add(op, QStringLiteral("Koptvisamnodaukokam1"),
                     QStringLiteral("Kopēt visam nodaļu koka zaram (bez cenas Nr maiņas)"), {},
                     [this] { Koptvisamnodaukokam1Click(); });
+    QMenu* atsk = m_darbibas->menu(m_izvelne, QStringLiteral("Atskaites"), QStringLiteral("Atskaites"));
+    m_darbibas->add(atsk, QStringLiteral("Prcenoanasaktsakcijasatskaite1"),
+                    QStringLiteral("Pārcenošanas akts/akcijas atskaite ar artikula Nr izvēli"), {},
+                    [this] { Prcenoanasaktsakcijasatskaite1Click(); });
     m_darbibas->finalize();
 
     TranslateForm(this);

@@ -105,6 +105,7 @@ public:
     void BtPrintClick();
     // the promotion form for a promotion act, else the repricing act form over the marked acts
     void DrukatAktu(int artikulaNr);
+    void Prcenoanasaktsakcijasatskaite1Click();
     void IestatitDrukasPogu();
 
 protected:

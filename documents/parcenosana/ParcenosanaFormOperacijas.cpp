@@ -3,6 +3,7 @@
 #include "common/data/MainFormDati.h"
 #include "common/data/Tiesibas.h"
 #include "common/data/Valodas.h"
+#include "dialogs/JautajumuLogi.h"
 #include "documents/parcenosana/ParcenosanaArAtlasiForm.h"
 #include "documents/parcenosana/ParcenosanaForm.h"
 #include "documents/parcenosana/ParcenosanaOperacijas.h"
@@ -120,7 +121,8 @@ void TParcenosana::Prcenotaratlasi1Click() {
 
 void TParcenosana::IestatitDrukasPogu() {
     const bool akts = Dati && Dati->TekosaisAkts() != 0;
-    if (QAction* a = Darbiba(QStringLiteral("BtPrint"))) a->setEnabled(Galva == Stavoklis::Skata && akts);
+    for (const char* n : {"BtPrint", "Prcenoanasaktsakcijasatskaite1"})
+        if (QAction* a = Darbiba(QString::fromLatin1(n))) a->setEnabled(Galva == Stavoklis::Skata && akts);
 }
 
 void TParcenosana::BtPrintClick() {
@@ -145,4 +147,11 @@ void TParcenosana::DrukatAktu(int artikulaNr) {
     f->ArtikulaNr = artikulaNr;
     f->Akti = akti;
     f->QuickRep1.preview(this);
+}
+
+void TParcenosana::Prcenoanasaktsakcijasatskaite1Click() {
+    if (Dati->TekosaisAkts() == 0) return;
+    TArtikulaIzvele* d = RaditArtikulaIzvele(this);
+    d->Izvele(this);
+    DrukatAktu(d->Numurs());
 }

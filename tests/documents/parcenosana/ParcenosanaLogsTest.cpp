@@ -432,6 +432,24 @@ TEST_F(ParcenosanaLogiTests, ClerkMergesReversesAndRepricesBySelection) {
     w.press(QStringLiteral("Drukāt"));
     EXPECT_TRUE(lapas.contains(QStringLiteral("PĀRCENOŠANA Nr. 15-"))) << lapas.toStdString();
     EXPECT_TRUE(lapas.contains(QStringLiteral("\"1.17000\""))) << lapas.toStdString();
+
+    // the act report with the third article number, chosen from the menu
+    exec(QStringLiteral("UPDATE N_KLPREC SET ARTIKULS3 = 'U-333' WHERE ISN = %1").arg(udens));
+    commit();
+    klerks.inDialog([](testlib::Window& d) {
+        d.select(QStringLiteral("cmbNumurs"), QStringLiteral("3"));
+        d.press(QStringLiteral("OK"));
+    });
+    lapas.clear();
+    klerks.inDialog([&](testlib::Window& d) {
+        if (auto* p = dynamic_cast<rep::PreviewDialog*>(d.widget())) lapas = rep::dump(p->document());
+    });
+    QAction* atskaite = testlib::WindowDriver::menuItem(
+        izvelne, {QStringLiteral("Atskaites"),
+                  QStringLiteral("Pārcenošanas akts/akcijas atskaite ar artikula Nr izvēli")});
+    ASSERT_TRUE(atskaite && atskaite->isEnabled());
+    atskaite->trigger();
+    EXPECT_TRUE(lapas.contains(QStringLiteral("\"U-333\""))) << lapas.toStdString();
     EXPECT_EQ(klerks.pendingAnswers(), 0u);
     delete GetParcenosanaArAtlasi(nullptr);
     delete PrParcen_1Rep;
