@@ -109,6 +109,9 @@ TParcenosana::TParcenosana(QWidget* owner) : ui::Form(owner, QStringLiteral("Par
     m_darbibas->add(atsk, QStringLiteral("Prcenoanasaktsakcijasatskaite1"),
                     QStringLiteral("Pārcenošanas akts/akcijas atskaite ar artikula Nr izvēli"), {},
                     [this] { Prcenoanasaktsakcijasatskaite1Click(); });
+    m_darbibas->add(atsk, QStringLiteral("Nobdenodefintajmcenm1"),
+                    QStringLiteral("Nobīde no definētajām cenām"), {},
+                    [this] { Nobdenodefintajmcenm1Click(); });
     m_darbibas->finalize();
 
     TranslateForm(this);

@@ -106,6 +106,7 @@ public:
     // the promotion form for a promotion act, else the repricing act form over the marked acts
     void DrukatAktu(int artikulaNr);
     void Prcenoanasaktsakcijasatskaite1Click();
+    void Nobdenodefintajmcenm1Click();
     void IestatitDrukasPogu();
 
 protected:

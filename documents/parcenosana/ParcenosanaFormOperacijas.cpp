@@ -4,6 +4,7 @@
 #include "common/data/Tiesibas.h"
 #include "common/data/Valodas.h"
 #include "dialogs/JautajumuLogi.h"
+#include "documents/parcenosana/NobidesNoCenamForm.h"
 #include "documents/parcenosana/ParcenosanaArAtlasiForm.h"
 #include "documents/parcenosana/ParcenosanaForm.h"
 #include "documents/parcenosana/ParcenosanaOperacijas.h"
@@ -154,4 +155,15 @@ void TParcenosana::Prcenoanasaktsakcijasatskaite1Click() {
     TArtikulaIzvele* d = RaditArtikulaIzvele(this);
     d->Izvele(this);
     DrukatAktu(d->Numurs());
+}
+
+void TParcenosana::Nobdenodefintajmcenm1Click() {
+    atceltRindu(); // an unsaved line is dropped first
+    IestatitRindasPogas();
+    TNobidesNoCenam* d = RaditNobidesNoCenam(this);
+    const int akts = Dati->TekosaisAkts();
+    d->Datums = akts != 0 ? LasitGalvu(Dati->conn(), akts).DATUMS : QDate::currentDate();
+    d->VeidotAktu = IrTiesibas(QStringLiteral("14"), 2);
+    d->showModal(this);
+    if (TekAkts != 0) MakeO_PARCPRSQL();
 }

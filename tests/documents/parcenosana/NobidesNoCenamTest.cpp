@@ -1,8 +1,19 @@
 #include "tests/documents/parcenosana/ParcenosanaFixture.h"
 
 #include "common/aprekini/KlprecInfo.h"
-#include "documents/parcenosana/NobidesNoCenam.h"
+#include "documents/parcenosana/NobidesNoCenamForm.h"
+#include "documents/parcenosana/ParcenosanaForm.h"
+#include "documents/parcenosana/druka/NobidesNoCenam.h"
+#include "documents/parcenosana/druka/PrNobidesForm.h"
 #include "platform/core/Error.h"
+#include "platform/registry/RegKey.h"
+#include "platform/report/Preview.h"
+#include "platform/report/Render.h"
+#include "tests/testlib/Golden.h"
+#include "tests/testlib/ReportTexts.h"
+#include "tests/testlib/WindowDriver.h"
+#include <QAction>
+#include <QMenuBar>
 
 namespace {
 
@@ -115,6 +126,76 @@ TEST_F(NobidesTests, SelectionNarrowsBothReports) {
     NobidesAtlase svesa = marts();
     svesa.klienti.add(QStringLiteral("RDB$RELATION_NAME"), db::Op::Equal, {1});
     EXPECT_THROW(IepCenuNobides(z.conn(), svesa), core::Error);
+}
+
+class NobidesLogiTests : public NobidesTests {
+protected:
+    void SetUp() override {
+        reg::setFile(dir.file(QStringLiteral("reg.ini")));
+        testlib::useTestFont();
+        NobidesTests::SetUp();
+    }
+    void TearDown() override {
+        delete GetParcenosana(nullptr);
+        NobidesTests::TearDown();
+    }
+    testlib::WindowDriver klerks;
+};
+
+// The clerk opens the report from the register's menu, runs it to preview and makes the act.
+TEST_F(NobidesLogiTests, SalePriceReportFromTheMenuAndTheActAfterIt) {
+    pardots(nodala, "05.03.2024", "1", udens, 1.30, 5);
+    pardots(nodala, "06.03.2024", "2", udens, 1.20, 2);
+    pardots(nodala, "07.03.2024", "3", maize, 2.309, 10);
+    akts("15.03.2024", "9", nodala);
+    commit();
+    TParcenosana* f = GetParcenosana(nullptr);
+    testlib::showAndSettle(f);
+    QString lapas;
+    klerks.inDialog([&](testlib::Window& d) {
+        EXPECT_EQ(testlib::clippedTexts(d.widget()), QStringList());
+        EXPECT_EQ(d.text(QStringLiteral("DatumsNo")), QStringLiteral("01.03.2024"));
+        EXPECT_EQ(d.text(QStringLiteral("DatumsLidz")), QStringLiteral("01.04.2024"));
+        klerks.inDialog([&](testlib::Window& p) {
+            if (auto* pd = dynamic_cast<rep::PreviewDialog*>(p.widget())) lapas = rep::dump(pd->document());
+        });
+        klerks.answer(ui::Yes);
+        d.press(QStringLiteral("Atskaite"));
+    });
+    QAction* a = testlib::WindowDriver::menuItem(
+        f->findChild<QMenuBar*>(QStringLiteral("MainMenu1")),
+        {QStringLiteral("Atskaites"), QStringLiteral("Nobīde no definētajām cenām")});
+    ASSERT_TRUE(a && a->isEnabled());
+    a->trigger();
+    PrNobideNoDefCenam->QuickRep1.clock = [] { return QDateTime(QDate(2024, 4, 2), QTime(8, 0)); };
+    EXPECT_TRUE(testlib::matchesGolden(rep::dump(PrNobideNoDefCenam->QuickRep1.prepare()),
+                                       "tests/documents/parcenosana/nobides_pardosanas.dump"));
+    EXPECT_TRUE(
+        lapas.contains(QStringLiteral("NOBĪDES NO DEFINĒTAJĀM PĀRDOŠANAS CENĀM PAR 01.03.2024-01.04.2024")))
+        << lapas.toStdString();
+    EXPECT_EQ(klerks.shown(), QStringList{"Vai veidot pārcenošanas aktu ?"});
+    EXPECT_EQ(skaits("SELECT COUNT(*) FROM O_PARCPR"), 2); // the two deviations, as one act
+    EXPECT_EQ(skaits("SELECT COUNT(DISTINCT ISPARCPV) FROM O_PARCPR"), 1);
+    EXPECT_EQ(klerks.pendingAnswers(), 0u);
+}
+
+TEST_F(NobidesLogiTests, PurchasePriceReportPrintsEveryRow) {
+    exec(QStringLiteral("UPDATE N_KLPREC SET NEWIEPCENA = 0.50 WHERE ISN = %1").arg(udens));
+    const qint64 p = ins(QStringLiteral("INSERT INTO O_PAVADZ (ISNODALA, DAT_PAVADZ, NR_PAVADZ) VALUES (%1, "
+                                        "'10.03.2024', 'R1') RETURNING ISN")
+                             .arg(nodala));
+    exec(QStringLiteral(
+             "INSERT INTO O_PRECE (ISPAVADZ, ISPRECE, CENA, ATLAIDE, DAUDZUMS) VALUES (%1, %2, 0.60, -10, 3)")
+             .arg(p)
+             .arg(udens));
+    commit();
+    TPrNobideNoDefIepCenam* f = RaditPrNobideNoDefIepCenam(nullptr);
+    f->QuickRep1.clock = [] { return QDateTime(QDate(2024, 4, 2), QTime(8, 0)); };
+    f->Atlase = marts();
+    f->Teksti.preces = QStringLiteral("Visas");
+    EXPECT_TRUE(testlib::matchesGolden(rep::dump(f->QuickRep1.prepare()),
+                                       "tests/documents/parcenosana/nobides_iepirkuma.dump"));
+    delete PrNobideNoDefIepCenam;
 }
 
 } // namespace

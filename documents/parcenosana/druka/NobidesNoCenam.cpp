@@ -1,4 +1,4 @@
-#include "documents/parcenosana/NobidesNoCenam.h"
+#include "documents/parcenosana/druka/NobidesNoCenam.h"
 #include "common/aprekini/KlprecInfo.h"
 #include "common/rakstitaji/TO_parcpvTable.h"
 #include "platform/core/Rounding.h"
