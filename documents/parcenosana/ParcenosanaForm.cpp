@@ -370,6 +370,18 @@ void TParcenosana::veidotRindas() {
     tikaiDaudzums->setCheckable(true);
     m_darbibas->add(grdO_PARCPR, QStringLiteral("Prcenotaratlasi1"), QStringLiteral("Pārcenot ar atlasi"), {},
                     [this] { Prcenotaratlasi1Click(); });
+    m_darbibas->add(grdO_PARCPR, QStringLiteral("Ieliktprcenoszovadeatmi1"),
+                    QStringLiteral("Visas zovade Ielikt zovade atmiņā (pārcenošanai)"), {},
+                    [this] { Ieliktprcenoszovadeatmi1Click(); });
+    m_darbibas->add(grdO_PARCPR, QStringLiteral("Iezmtszovadeieliktatmiprcenoanai1"),
+                    QStringLiteral("Iezīmētās zovade ielikt atmiņā (pārcenošanai)"), {},
+                    [this] { Iezmtszovadeieliktatmiprcenoanai1Click(); });
+    m_darbibas->add(grdO_PARCPR, QStringLiteral("Prcenotnoatmiieliktmprecm1"),
+                    QStringLiteral("Pārcenot no atmiņā ieliktām precēm"), {},
+                    [this] { Prcenotnoatmiieliktmprecm1Click(); });
+    m_darbibas->add(grdO_PARCPR, QStringLiteral("Prvietotatmiieliktsuztekooakcijasprcenoanasaktu1"),
+                    QStringLiteral("Pārvietot atmiņā ieliktās uz tekošo akcijas aktu(bez pārcenošanas)"), {},
+                    [this] { Prvietotatmiieliktsuztekooakcijasprcenoanasaktu1Click(); });
     grdO_PARCPR->titleClicked = [this](const QString& f) {
         KartibaO_PARCPR = NakamaParcenKartiba(f, KartibaO_PARCPR);
         MakeO_PARCPRSQL();
@@ -536,6 +548,11 @@ void TParcenosana::IestatitRindasPogas() {
     Darbiba(QStringLiteral("BtDeletePR"))->setEnabled(!labo && VarDzest && irRinda);
     Darbiba(QStringLiteral("BtSavePR"))->setEnabled(labo);
     Darbiba(QStringLiteral("Prcenotaratlasi1"))->setEnabled(!labo && VarJaunu && irAkts);
+    for (const char* n : {"Ieliktprcenoszovadeatmi1", "Iezmtszovadeieliktatmiprcenoanai1"})
+        Darbiba(QString::fromLatin1(n))->setEnabled(!labo && irRinda);
+    Darbiba(QStringLiteral("Prcenotnoatmiieliktmprecm1"))->setEnabled(!labo && VarJaunu && irAkts);
+    Darbiba(QStringLiteral("Prvietotatmiieliktsuztekooakcijasprcenoanasaktu1"))
+        ->setEnabled(!labo && VarLabot && irAkts);
     Darbiba(QStringLiteral("Daudzumsirkasts1"))->setEnabled(labo);
     const bool tikaiDaudzums = labo && Rinda == Stavoklis::Labo && labotTikaiDaudzumu();
     const bool cenas = labo && !tikaiDaudzums;

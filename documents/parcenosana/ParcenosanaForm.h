@@ -107,6 +107,12 @@ public:
     void DrukatAktu(int artikulaNr);
     void Prcenoanasaktsakcijasatskaite1Click();
     void Nobdenodefintajmcenm1Click();
+    // the line memory
+    std::vector<qint64> AtminasRindas;
+    void Ieliktprcenoszovadeatmi1Click();
+    void Iezmtszovadeieliktatmiprcenoanai1Click();
+    void Prcenotnoatmiieliktmprecm1Click();
+    void Prvietotatmiieliktsuztekooakcijasprcenoanasaktu1Click();
     void IestatitDrukasPogu();
 
 protected:

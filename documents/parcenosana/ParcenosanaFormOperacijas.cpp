@@ -6,6 +6,7 @@
 #include "dialogs/JautajumuLogi.h"
 #include "documents/parcenosana/NobidesNoCenamForm.h"
 #include "documents/parcenosana/ParcenosanaArAtlasiForm.h"
+#include "documents/parcenosana/ParcenosanaAtmina.h"
 #include "documents/parcenosana/ParcenosanaForm.h"
 #include "documents/parcenosana/ParcenosanaOperacijas.h"
 #include "documents/parcenosana/druka/PrParcen1RepForm.h"
@@ -166,4 +167,47 @@ void TParcenosana::Nobdenodefintajmcenm1Click() {
     d->VeidotAktu = IrTiesibas(QStringLiteral("14"), 2);
     d->showModal(this);
     if (TekAkts != 0) MakeO_PARCPRSQL();
+}
+
+void TParcenosana::Ieliktprcenoszovadeatmi1Click() {
+    AtminasRindas.clear();
+    db::DataSet& ds = Dati->O_PARCPR;
+    if (!ds.active()) return;
+    for (int i = 0, n = ds.count(); i < n; ++i)
+        AtminasRindas.push_back(ds.value(i, u"ISN").toInt64());
+}
+
+void TParcenosana::Iezmtszovadeieliktatmiprcenoanai1Click() {
+    AtminasRindas = grdO_PARCPR->markedKeys();
+}
+
+void TParcenosana::Prcenotnoatmiieliktmprecm1Click() {
+    if (AtminasRindas.empty()) {
+        ui::msg().show(pfoTulkot("ParcenoAtminas1", "Atmiņā nav ielikta neviena prece !!!"));
+        return;
+    }
+    atceltRindu();
+    QString kluda;
+    ParcenotNoAtminas(Dati->conn(), TekAkts, AtminasRindas,
+                      MainFormDati ? MainFormDati->LietotajaVards : QString(), &kluda);
+    if (!kluda.isEmpty()) ui::msg().show(kluda);
+    MakeO_PARCPRSQL();
+    IestatitRindasPogas();
+    grdO_PARCPR->setFocus();
+}
+
+void TParcenosana::Prvietotatmiieliktsuztekooakcijasprcenoanasaktu1Click() {
+    if (AtminasRindas.empty()) {
+        ui::msg().show(pfoTulkot("ParcenoAtminas1", "Atmiņā nav ielikta neviena prece !!!"));
+        return;
+    }
+    try {
+        ParvietotAtminu(Dati->conn(), TekAkts, AtminasRindas);
+    } catch (const core::Error& e) {
+        MyErrorHandle(QStringLiteral("TParcenosana::Prvietotatmiieliktsuztekooakcijasprcenoanasaktu1Click"),
+                      QString::fromUtf8(e.what()));
+    }
+    MakeO_PARCPRSQL();
+    IestatitRindasPogas();
+    grdO_PARCPR->setFocus();
 }

@@ -423,6 +423,22 @@ TEST_F(ParcenosanaLogiTests, ClerkMergesReversesAndRepricesBySelection) {
                          .arg(atgriezts)),
               1);
 
+    // the line memory: empty at first, then every line of the act repriced once more into it
+    auto rindasKomanda = [&](const char* nosaukums) {
+        for (QAction* a : f->grdO_PARCPR->actions())
+            if (a->text() == QString::fromUtf8(nosaukums)) {
+                EXPECT_TRUE(a->isEnabled()) << nosaukums;
+                a->trigger();
+                return;
+            }
+        ADD_FAILURE() << nosaukums;
+    };
+    klerks.clearShown();
+    rindasKomanda("Pārcenot no atmiņā ieliktām precēm");
+    EXPECT_EQ(klerks.shown(), QStringList{"Atmiņā nav ielikta neviena prece !!!"});
+    rindasKomanda("Visas zovade Ielikt zovade atmiņā (pārcenošanai)");
+    rindasKomanda("Pārcenot no atmiņā ieliktām precēm");
+    EXPECT_EQ(w.rows(QStringLiteral("grdO_PARCPR")), 4);
     // and prints the act
     f->Lappuses->setCurrentWidget(f->Pavadzimes);
     QString lapas;

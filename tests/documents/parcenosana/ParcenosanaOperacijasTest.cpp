@@ -1,5 +1,6 @@
 #include "tests/documents/parcenosana/ParcenosanaFixture.h"
 
+#include "documents/parcenosana/ParcenosanaAtmina.h"
 #include "documents/parcenosana/ParcenosanaOperacijas.h"
 #include "platform/core/Error.h"
 
@@ -214,6 +215,36 @@ TEST_F(ParcenosanaOperacijasTests, CopyGoesToEverySiblingDepartmentOnly) {
     EXPECT_EQ(KopetNodaluZaram(z.conn(), vientuls, {}, [] { return true; }).akts, 0);
     EXPECT_EQ(KopetNodaluZaram(z.conn(), 0, {}, [] { return true; }).kluda->zina,
               QStringLiteral("Nav datu no kā kopēt !!!"));
+}
+
+TEST_F(ParcenosanaOperacijasTests, LineMemoryRepricesIntoTheActOrMovesThere) {
+    const int avots = int(akts("01.03.2024", "1", nodala));
+    const qint64 u = rinda(avots, udens, 3, 1.30, 1.17, 4);
+    const qint64 m = rinda(avots, maize, 3, 2.30, 2.50, 2);
+    const qint64 dzesta = rinda(avots, maize, 3, 2.30, 9.99, 1);
+    exec(QStringLiteral("DELETE FROM O_PARCPR WHERE ISN = %1").arg(dzesta)); // deleted since: not found
+    const int otrs = int(akts("05.03.2024", "2", otra)); // its department sells with price 1
+    commit();
+    const std::vector<qint64> atmina{u, m, dzesta};
+
+    EXPECT_EQ(ParcenotNoAtminas(z.conn(), otrs, atmina, QStringLiteral("Anna")), 2);
+    EXPECT_EQ(rindas(otrs), (QStringList{"udens:4:1.1>1.17:1", "maize:2:2.1>2.5:1"}));
+    EXPECT_DOUBLE_EQ(cena(udens, 1), 1.17); // recorded without asking, the price with it
+    EXPECT_EQ(rindas(avots).size(), 2);     // the remembered lines stay
+
+    // moving: the lines go unchanged, twice means into the second act; a promotion counts as started
+    const int akcija = int(akts("06.03.2024", "A", nodala, 1, "06.03.2024", "09.03.2024"));
+    const int akcija2 = int(akts("07.03.2024", "B", nodala, 1, "07.03.2024", "09.03.2024"));
+    exec(QStringLiteral("UPDATE O_PARCPV SET AKCIJA_SAKUMS = 55 WHERE ISN = %1").arg(akcija2));
+    commit();
+    EXPECT_EQ(ParvietotAtminu(z.conn(), akcija, atmina), 2);
+    EXPECT_EQ(ParvietotAtminu(z.conn(), akcija2, atmina), 2);
+    EXPECT_TRUE(rindas(avots).isEmpty());
+    EXPECT_TRUE(rindas(akcija).isEmpty());
+    EXPECT_EQ(rindas(akcija2), (QStringList{"udens:4:1.3>1.17:3", "maize:2:2.3>2.5:3"}));
+    EXPECT_EQ(teksts(akcija, "AKCIJA_SAKUMS"), QStringLiteral("10"));
+    EXPECT_EQ(teksts(akcija2, "AKCIJA_SAKUMS"), QStringLiteral("55")); // started already
+    EXPECT_DOUBLE_EQ(cena(udens, 3), 1.30);
 }
 
 } // namespace
