@@ -31,16 +31,7 @@ TPrParcen_1Rep::TPrParcen_1Rep(QWidget* owner)
     lapa->align = Qt::AlignRight | Qt::AlignTop;
     ParcenFirmasNosaukums(galva, 277);
 
-    rep::Band* t = QuickRep1.addBand(BandKind::Title, QStringLiteral("TitleBand1"), 18);
-    rep::Element* virs = t->addLabel(QStringLiteral("TitleTXT"), 0, 0, 277, 9, {});
-    QFont lielais = rep::defaultFont(16, true);
-    lielais.setItalic(true);
-    virs->font = lielais;
-    virs->align = Qt::AlignHCenter | Qt::AlignTop;
-    t->addLabel(QStringLiteral("labNodala"), 0, 12, 35, 4.5, QStringLiteral("Nodaļa/Noliktava :"))->font = f9;
-    QFont i9 = f9;
-    i9.setItalic(true);
-    t->addField(QStringLiteral("dtNodala"), 36, 12, 120, 4.5, QStringLiteral("NODALA"))->font = i9;
+    ParcenVirsrakstaJosla(QuickRep1, 277, 18);
 
     const Qt::Alignment r = Qt::AlignRight;
     rep::Table tab = rep::addTable(
@@ -134,25 +125,15 @@ void TPrParcen_1Rep::QuickRep1BeforePrint() {
 
     QuickRep1.element(QStringLiteral("shISIORGNOS"))->caption =
         MainFormDati ? MainFormDati->ISIORGNOS : QString();
-    QString virsraksts = QStringLiteral("PĀRCENOŠANA ");
-    QString komentars, kopa = QStringLiteral("--");
+    // one act: its number, date and comment; several: a plain title, no department, no total
+    ParcenAktaVirsraksts(*this, QStringLiteral("PĀRCENOŠANA "), vairaki() || Akti.empty() ? 0 : Akti.front());
+    QString kopa = QStringLiteral("--");
     if (!vairaki() && !Akti.empty()) {
-        db::Query q(GalvenaisSavienojums(),
-                    QStringLiteral("SELECT NR_PAVADZ, DATUMS, KOMENTARS FROM O_PARCPV WHERE ISN = :I"));
-        q.setParam(u"I", Akti.front());
-        q.open();
-        if (!q.eof()) {
-            virsraksts = QStringLiteral("PĀRCENOŠANA Nr. ") + q.field(0).asString().trimmed() +
-                         QLatin1Char('-') + q.field(1).asDate().toString(QStringLiteral("dd.MM.yyyy"));
-            komentars = q.field(2).asString();
-        }
         TParcenPavSum summa(Akti.front());
         summa.Aprekins();
         kopa = QString::asprintf("%10.2f", summa.Get());
     }
-    QuickRep1.element(QStringLiteral("TitleTXT"))->caption = virsraksts;
     QuickRep1.element(QStringLiteral("labNodala"))->enabled = !vairaki();
     QuickRep1.element(QStringLiteral("dtNodala"))->enabled = !vairaki();
-    QuickRep1.element(QStringLiteral("labKomentars"))->caption = komentars;
     QuickRep1.element(QStringLiteral("QRLabel16"))->caption = kopa;
 }

@@ -30,16 +30,9 @@ TPrParcenAkcija::TPrParcenAkcija(QWidget* owner)
     lapa->align = Qt::AlignRight | Qt::AlignTop;
     ParcenFirmasNosaukums(galva, 190);
 
-    rep::Band* t = QuickRep1.addBand(BandKind::Title, QStringLiteral("TitleBand1"), 24);
-    rep::Element* virs = t->addLabel(QStringLiteral("TitleTXT"), 0, 0, 190, 9, {});
-    QFont lielais = rep::defaultFont(16, true);
-    lielais.setItalic(true);
-    virs->font = lielais;
-    virs->align = Qt::AlignHCenter | Qt::AlignTop;
     QFont i9 = f9;
     i9.setItalic(true);
-    t->addLabel(QStringLiteral("labNodala"), 0, 12, 35, 4.5, QStringLiteral("Nodaļa/Noliktava :"))->font = f9;
-    t->addField(QStringLiteral("dtNodala"), 36, 12, 120, 4.5, QStringLiteral("NODALA"))->font = i9;
+    rep::Band* t = ParcenVirsrakstaJosla(QuickRep1, 190, 24);
     t->addLabel(QStringLiteral("labPeriods"), 0, 17, 35, 4.5, QStringLiteral("Akcijas periods :"))->font = f9;
     t->addField(QStringLiteral("dtAkcijaNo"), 36, 17, 20, 4.5, QStringLiteral("AKCIJA_NO"),
                 QStringLiteral("dd.mm.yyyy"))
@@ -109,17 +102,5 @@ void TPrParcenAkcija::QuickRep1BeforePrint() {
     ReportSQL.first();
     QuickRep1.element(QStringLiteral("shISIORGNOS"))->caption =
         MainFormDati ? MainFormDati->ISIORGNOS : QString();
-    QString virsraksts = QStringLiteral("AKCIJAS ");
-    QString komentars;
-    db::Query q(GalvenaisSavienojums(),
-                QStringLiteral("SELECT NR_PAVADZ, DATUMS, KOMENTARS FROM O_PARCPV WHERE ISN = :I"));
-    q.setParam(u"I", Akts);
-    q.open();
-    if (!q.eof()) {
-        virsraksts = QStringLiteral("AKCIJAS Nr. ") + q.field(0).asString().trimmed() + QLatin1Char('-') +
-                     q.field(1).asDate().toString(QStringLiteral("dd.MM.yyyy"));
-        komentars = q.field(2).asString();
-    }
-    QuickRep1.element(QStringLiteral("TitleTXT"))->caption = virsraksts;
-    QuickRep1.element(QStringLiteral("labKomentars"))->caption = komentars;
+    ParcenAktaVirsraksts(*this, QStringLiteral("AKCIJAS "), Akts);
 }

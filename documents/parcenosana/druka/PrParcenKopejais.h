@@ -13,3 +13,8 @@ void ParcenIepCenasLauks(db::DataSet& ds);
 void ParcenIepCenasKarodzini(TDrukasForma& f);
 // The firm's name element `shISIORGNOS` at the right of a page header of the given width.
 void ParcenFirmasNosaukums(rep::Band* galva, double platums);
+// The title band: the centred title `TitleTXT` and the department line (`labNodala`, `dtNodala`).
+rep::Band* ParcenVirsrakstaJosla(rep::Report& r, double platums, double augstums);
+// Sets the title to `sakums` + "Nr. " + the act's number + "-" + its date, and the comment label
+// `labKomentars` to its comment; a missing act leaves `sakums` alone and no comment.
+void ParcenAktaVirsraksts(TDrukasForma& f, const QString& sakums, int akts);
