@@ -34,54 +34,45 @@ TPrParcen_1Rep::TPrParcen_1Rep(QWidget* owner)
     ParcenVirsrakstaJosla(QuickRep1, 277, 18);
 
     const Qt::Alignment r = Qt::AlignRight;
-    rep::Table tab = rep::addTable(
-        QuickRep1,
-        {
-            {.caption = "Artikuls", .field = "ARTIKULS", .width = 24},
-            {.caption = "Zovade nosaukums", .field = "PRECE", .width = 60, .stretch = true},
-            {.caption = "Iepirkuma cena bez PVN",
-             .field = "IepCena",
-             .width = 18,
-             .align = r,
-             .mask = "#0.000",
-             .name = "dtIepCena",
-             .captionName = "labIepCena"},
-            {.caption = "Daudzums",
-             .field = "DAUDZUMS",
-             .width = 18,
-             .align = r,
-             .mask = "#0.000",
-             .sum = "sumDaudzums",
-             .sumMask = "#0.000"},
-            {.caption = "Vecā pārd. cena ar PVN",
+    std::vector<rep::Column> kolonnas = ParcenPrecesKolonnas(24, 60);
+    for (rep::Column k : std::initializer_list<rep::Column>{
+             {.caption = "Daudzums",
+              .field = "DAUDZUMS",
+              .width = 18,
+              .align = r,
+              .mask = "#0.000",
+              .sum = "sumDaudzums",
+              .sumMask = "#0.000"},
+             {.caption = "Vecā pārd. cena ar PVN",
              .field = "CENA_NO",
              .width = 18,
              .align = r,
              .mask = "#0.00000"},
-            {.caption = "Vecā pārd. summa ar PVN",
+             {.caption = "Vecā pārd. summa ar PVN",
              .field = "SUMMA_NO",
              .width = 20,
              .align = r,
              .mask = "#0.00000",
              .sum = "sumSummaNo",
              .sumMask = "#0.000"},
-            {.caption = "Jaunā pārd. cena ar PVN",
+             {.caption = "Jaunā pārd. cena ar PVN",
              .field = "CENA_UZ",
              .width = 18,
              .align = r,
              .mask = "#0.00000"},
-            {.caption = "Jaunā pārd. summa ar PVN",
+             {.caption = "Jaunā pārd. summa ar PVN",
              .field = "SUMMA_UZ",
              .width = 20,
              .align = r,
              .mask = "#0.00000",
              .sum = "sumSummaUz",
              .sumMask = "#0.000"},
-            {.caption = "Cenu starpība", .field = "CENU_STARP", .width = 20, .align = r, .mask = "#0.00000"},
-            {.caption = "Summu starpība", .field = "STARPIBA", .width = 22, .align = r, .mask = "#0.00000"},
-            {.caption = "Cenas Nr", .field = "KADA_CENA", .width = 14, .align = r},
-        },
-        {.headerHeight = 9});
+             {.caption = "Cenu starpība", .field = "CENU_STARP", .width = 20, .align = r, .mask = "#0.00000"},
+             {.caption = "Summu starpība", .field = "STARPIBA", .width = 22, .align = r, .mask = "#0.00000"},
+             {.caption = "Cenas Nr", .field = "KADA_CENA", .width = 14, .align = r},
+         })
+        kolonnas.push_back(k);
+    rep::Table tab = rep::addTable(QuickRep1, kolonnas, {.headerHeight = 9});
     tab.header->frame = {.top = true, .bottom = true, .left = true, .right = true};
     tab.summary->frame = {.top = true, .bottom = true, .left = true, .right = true};
     tab.summary->addLabel(QStringLiteral("labKopa"), 0, 1, 40, 4, QStringLiteral("Kopā"))->font =

@@ -43,39 +43,30 @@ TPrParcenAkcija::TPrParcenAkcija(QWidget* owner)
         ->font = f9;
 
     const Qt::Alignment r = Qt::AlignRight;
-    rep::Table tab = rep::addTable(
-        QuickRep1,
-        {
-            {.caption = "Artikuls", .field = "ARTIKULS", .width = 22},
-            {.caption = "Zovade nosaukums", .field = "PRECE", .width = 52, .stretch = true},
-            {.caption = "Iepirkuma cena bez PVN",
-             .field = "IepCena",
-             .width = 18,
-             .align = r,
-             .mask = "#0.000",
-             .name = "dtIepCena",
-             .captionName = "labIepCena"},
-            {.caption = "Akcijas daudzums",
-             .field = "DAUDZUMS",
-             .width = 18,
-             .align = r,
-             .mask = "#0.000",
-             .sum = "sumDaudzums",
-             .sumMask = "#0.000"},
-            {.caption = "Bāzes pārd. cena ar PVN",
+    std::vector<rep::Column> kolonnas = ParcenPrecesKolonnas(22, 52);
+    for (rep::Column k : std::initializer_list<rep::Column>{
+             {.caption = "Akcijas daudzums",
+              .field = "DAUDZUMS",
+              .width = 18,
+              .align = r,
+              .mask = "#0.000",
+              .sum = "sumDaudzums",
+              .sumMask = "#0.000"},
+             {.caption = "Bāzes pārd. cena ar PVN",
              .field = "PARDCENA",
              .width = 20,
              .align = r,
              .mask = "0.00"},
-            {.caption = "Akcijas pārd. cena ar PVN",
+             {.caption = "Akcijas pārd. cena ar PVN",
              .field = "CENA_UZ",
              .width = 20,
              .align = r,
              .mask = "#0.000"},
-            {.caption = "Cenu starpība", .field = "CenuStarpiba", .width = 20, .align = r, .mask = "#0.000"},
-            {.caption = "Cenas Nr", .field = "KADA_CENA", .width = 13, .align = r},
-        },
-        {.headerHeight = 9});
+             {.caption = "Cenu starpība", .field = "CenuStarpiba", .width = 20, .align = r, .mask = "#0.000"},
+             {.caption = "Cenas Nr", .field = "KADA_CENA", .width = 13, .align = r},
+         })
+        kolonnas.push_back(k);
+    rep::Table tab = rep::addTable(QuickRep1, kolonnas, {.headerHeight = 9});
     tab.header->frame = {.top = true, .bottom = true, .left = true, .right = true};
     tab.summary->frame = {.top = true, .bottom = true, .left = true, .right = true};
     tab.summary->addLabel(QStringLiteral("labKopa"), 0, 1, 40, 4, QStringLiteral("Kopā"))->font =

@@ -66,3 +66,17 @@ void ParcenAktaVirsraksts(TDrukasForma& f, const QString& sakums, int akts) {
     f.QuickRep1.element(QStringLiteral("TitleTXT"))->caption = virsraksts;
     f.QuickRep1.element(QStringLiteral("labKomentars"))->caption = komentars;
 }
+
+std::vector<rep::Column> ParcenPrecesKolonnas(double artikuls, double nosaukums) {
+    return {
+        {.caption = "Artikuls", .field = "ARTIKULS", .width = artikuls},
+        {.caption = "Zovade nosaukums", .field = "PRECE", .width = nosaukums, .stretch = true},
+        {.caption = "Iepirkuma cena bez PVN",
+         .field = "IepCena",
+         .width = 18,
+         .align = Qt::AlignRight,
+         .mask = "#0.000",
+         .name = "dtIepCena",
+         .captionName = "labIepCena"},
+    };
+}

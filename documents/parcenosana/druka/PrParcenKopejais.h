@@ -1,5 +1,7 @@
 #pragma once
 #include "common/output/DrukasForma.h"
+#include "platform/report/Columns.h"
+#include <vector>
 
 // What both act print forms share.
 
@@ -18,3 +20,5 @@ rep::Band* ParcenVirsrakstaJosla(rep::Report& r, double platums, double augstums
 // Sets the title to `sakums` + "Nr. " + the act's number + "-" + its date, and the comment label
 // `labKomentars` to its comment; a missing act leaves `sakums` alone and no comment.
 void ParcenAktaVirsraksts(TDrukasForma& f, const QString& sakums, int akts);
+// The first columns of both: article, goods name and purchase price (`dtIepCena`, `labIepCena`).
+std::vector<rep::Column> ParcenPrecesKolonnas(double artikuls, double nosaukums);
