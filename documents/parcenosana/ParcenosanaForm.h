@@ -100,6 +100,7 @@ public:
     void Akcijuiekjonumurudzana2Click();
     void Iezmtoprcenosanasaktuapvienosana1Click();
     void Koptvisamnodaukokam1Click();
+    void AkcijuimportsnoXLSXfaila1Click();
     void Prcenotaratlasi1Click();
     // the act print form: the marked acts, or the current one
     void BtPrintClick();

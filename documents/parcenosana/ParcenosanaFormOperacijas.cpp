@@ -4,6 +4,7 @@
 #include "common/data/Tiesibas.h"
 #include "common/data/Valodas.h"
 #include "dialogs/JautajumuLogi.h"
+#include "documents/parcenosana/AkcijuImportsXLSForm.h"
 #include "documents/parcenosana/NobidesNoCenamForm.h"
 #include "documents/parcenosana/ParcenosanaArAtlasiForm.h"
 #include "documents/parcenosana/ParcenosanaAtmina.h"
@@ -210,4 +211,10 @@ void TParcenosana::Prvietotatmiieliktsuztekooakcijasprcenoanasaktu1Click() {
     MakeO_PARCPRSQL();
     IestatitRindasPogas();
     grdO_PARCPR->setFocus();
+}
+
+void TParcenosana::AkcijuimportsnoXLSXfaila1Click() {
+    if (!VarJaunu) return;
+    RaditAkcijuImportsXLS(this)->showModal(this);
+    MakeO_PAVADZSQL(0, false);
 }

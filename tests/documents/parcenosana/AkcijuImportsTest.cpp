@@ -1,8 +1,16 @@
 #include "tests/documents/parcenosana/ParcenosanaFixture.h"
 
 #include "documents/parcenosana/AkcijuImportsXLS.h"
+#include "documents/parcenosana/AkcijuImportsXLSForm.h"
+#include "documents/parcenosana/ParcenosanaForm.h"
 #include "platform/office/XlsxWriter.h"
+#include "platform/registry/RegKey.h"
 #include "tests/common/rakstitaji/PrecuAizstajejs.h"
+#include "tests/testlib/WindowDriver.h"
+#include <QAction>
+#include <QListWidget>
+#include <QMenuBar>
+#include <QTreeWidget>
 
 namespace {
 
@@ -67,7 +75,14 @@ TEST_F(AkcijuImportsTests, DefaultColumnsTwoDepartmentsSortedIntoActs) {
         {{5, "M-1"}, {14, 1.99}, {21, a1}, {22, a9}, {3, "Aprīlis"}},
         {{5, "A-1"}, {14, 0.89}, {21, a1}, {22, a9}, {3, "Aprīlis"}},
         {{6, "bez artikula"}, {14, 1.00}},
-        {{5, 4750000000017.0}, {6, "Jauna prece"}, {7, 0.5}, {13, 0.40}, {14, 3.49}, {21, m1}, {22, m9}, {3, "Marts"}},
+        {{5, 4750000000017.0},
+         {6, "Jauna prece"},
+         {7, 0.5},
+         {13, 0.40},
+         {14, 3.49},
+         {21, m1},
+         {22, m9},
+         {3, "Marts"}},
         {{5, "M-1"}, {13, 0.40}, {14, "nav cena"}, {21, m1}, {22, m9}, {3, "Marts"}},
     });
     exec(QStringLiteral("UPDATE N_KLPREC SET NEWIEPCENA = 0.45 WHERE ISN = %1").arg(udens));
@@ -159,6 +174,49 @@ TEST_F(AkcijuImportsTests, ChangedColumnsUnsortedRowsAndRefusals) {
         EXPECT_EQ(e.kluda->fokuss, QString::fromLatin1(g.fokuss));
     }
     EXPECT_EQ(skaits("SELECT COUNT(*) FROM O_PARCPV"), bija);
+}
+
+class AkcijuImportsLogsTests : public AkcijuImportsTests {
+protected:
+    void SetUp() override {
+        reg::setFile(dir.file(QStringLiteral("reg.ini")));
+        testlib::useTestFont();
+        AkcijuImportsTests::SetUp();
+    }
+    void TearDown() override {
+        delete GetParcenosana(nullptr);
+        AkcijuImportsTests::TearDown();
+    }
+    testlib::WindowDriver klerks;
+};
+
+// From the register's menu: the file chosen, one department checked, the import run.
+TEST_F(AkcijuImportsLogsTests, ClerkImportsFromTheRegister) {
+    const QString f =
+        gramata({{{5, "A-1"}, {14, 0.99}, {21, QDate(2024, 3, 1)}, {22, QDate(2024, 3, 9)}, {3, "Marts"}}});
+    TParcenosana* r = GetParcenosana(nullptr);
+    testlib::showAndSettle(r);
+    klerks.inDialog([&](testlib::Window& d) {
+        EXPECT_EQ(testlib::clippedTexts(d.widget()), QStringList());
+        d.press(QStringLiteral("Importēt"));
+        EXPECT_EQ(klerks.shown().last(), QStringLiteral("Nav izvēlēts fails !!!"));
+        klerks.chooseFile(f);
+        d.press(QStringLiteral("Faila izvēle"));
+        auto* koks = d.widget()->findChild<QTreeWidget*>(QStringLiteral("trNodalas"));
+        const auto mezgli = koks->findItems(QStringLiteral("Noliktava Rīga"), Qt::MatchRecursive);
+        ASSERT_EQ(mezgli.size(), 1);
+        mezgli.first()->setCheckState(0, Qt::Checked);
+        d.press(QStringLiteral("Importēt"));
+        auto* process = d.widget()->findChild<QListWidget*>(QStringLiteral("lstProcess"));
+        EXPECT_EQ(process->item(process->count() - 1)->text(), QStringLiteral("Imports pabeigts !!!"));
+    });
+    QAction* a = testlib::WindowDriver::menuItem(
+        r->findChild<QMenuBar*>(QStringLiteral("MainMenu1")),
+        {QStringLiteral("Operācijas"), QStringLiteral("Akciju imports no XLSX faila")});
+    ASSERT_TRUE(a && a->isEnabled());
+    a->trigger();
+    EXPECT_EQ(akti(), QStringList{"N1:1:01.03-09.03:Marts:1"});
+    EXPECT_EQ(klerks.pendingAnswers(), 0u);
 }
 
 } // namespace
