@@ -115,6 +115,9 @@ TParcenosana::TParcenosana(QWidget* owner) : ui::Form(owner, QStringLiteral("Par
     m_darbibas->add(atsk, QStringLiteral("Nobdenodefintajmcenm1"),
                     QStringLiteral("Nobīde no definētajām cenām"), {},
                     [this] { Nobdenodefintajmcenm1Click(); });
+    m_darbibas->add(atsk, QStringLiteral("PrcenotszovadearakcijmablonsParcAkcijasqr21"),
+                    QStringLiteral("Pārcenotās zovade ar akcijām (šablons ParcAkcijas.qr2)"), {},
+                    [this] { DrukatUzlimes(ParcenUzlimjuVeids::ParcAkcijas); });
     m_darbibas->finalize();
 
     TranslateForm(this);
@@ -321,6 +324,13 @@ void TParcenosana::veidotRindas() {
                     [this] { BtDeletePRClick(); });
     m_darbibas->add(m_rinduRiki, QStringLiteral("BtSavePR"), QStringLiteral("&Saglabāt"), {},
                     [this] { BtSavePRClick(); });
+    m_darbibas->separator(m_rinduRiki);
+    m_darbibas->add(m_rinduRiki, QStringLiteral("btPrintBrivPlZime"), QStringLiteral("Brīv.Pl.zīmes"), {},
+                    [this] { DrukatUzlimes(ParcenUzlimjuVeids::Brivas); });
+    m_darbibas->add(m_rinduRiki, QStringLiteral("btAkcijasPlakats"), QStringLiteral("Akcijas plak."), {},
+                    [this] { DrukatUzlimes(ParcenUzlimjuVeids::Plakats); });
+    m_darbibas->add(m_rinduRiki, QStringLiteral("btPrintPlZime"), QStringLiteral("Plauktu zīmes"), {},
+                    [this] { DrukatUzlimes(ParcenUzlimjuVeids::PlauktuZimes); });
     auto* g = new QGridLayout;
     zv->addLayout(g);
     EdArtikuls = pfLauks(Zovade, g, 0, 0, "EdArtikuls", QStringLiteral("Artikuls :"), 15);
@@ -373,6 +383,9 @@ void TParcenosana::veidotRindas() {
     tikaiDaudzums->setCheckable(true);
     m_darbibas->add(grdO_PARCPR, QStringLiteral("Prcenotaratlasi1"), QStringLiteral("Pārcenot ar atlasi"), {},
                     [this] { Prcenotaratlasi1Click(); });
+    m_darbibas->add(grdO_PARCPR, QStringLiteral("Uzlmesarpavadzmuzrdtoskaitu1"),
+                    QStringLiteral("Uzlīmes ar pavadzīmē uzrādīto skaitu"), {},
+                    [this] { DrukatUzlimes(ParcenUzlimjuVeids::Etiketes); });
     m_darbibas->add(grdO_PARCPR, QStringLiteral("Ieliktprcenoszovadeatmi1"),
                     QStringLiteral("Visas zovade Ielikt zovade atmiņā (pārcenošanai)"), {},
                     [this] { Ieliktprcenoszovadeatmi1Click(); });
@@ -552,6 +565,9 @@ void TParcenosana::IestatitRindasPogas() {
     Darbiba(QStringLiteral("BtDeletePR"))->setEnabled(!labo && VarDzest && irRinda);
     Darbiba(QStringLiteral("BtSavePR"))->setEnabled(labo);
     Darbiba(QStringLiteral("Prcenotaratlasi1"))->setEnabled(!labo && VarJaunu && irAkts);
+    for (const char* n :
+         {"btPrintBrivPlZime", "btAkcijasPlakats", "btPrintPlZime", "Uzlmesarpavadzmuzrdtoskaitu1"})
+        Darbiba(QString::fromLatin1(n))->setEnabled(!labo && irRinda);
     for (const char* n : {"Ieliktprcenoszovadeatmi1", "Iezmtszovadeieliktatmiprcenoanai1"})
         Darbiba(QString::fromLatin1(n))->setEnabled(!labo && irRinda);
     Darbiba(QStringLiteral("Prcenotnoatmiieliktmprecm1"))->setEnabled(!labo && VarJaunu && irAkts);

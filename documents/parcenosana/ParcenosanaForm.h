@@ -108,6 +108,9 @@ public:
     void DrukatAktu(int artikulaNr);
     void Prcenoanasaktsakcijasatskaite1Click();
     void Nobdenodefintajmcenm1Click();
+    // labels of the marked lines (all of the act for the repriced-goods layout)
+    enum class ParcenUzlimjuVeids { Brivas, Etiketes, Plakats, PlauktuZimes, ParcAkcijas };
+    void DrukatUzlimes(ParcenUzlimjuVeids veids);
     // the line memory
     std::vector<qint64> AtminasRindas;
     void Ieliktprcenoszovadeatmi1Click();

@@ -3,6 +3,8 @@
 #include "common/data/MainFormDati.h"
 #include "common/data/Tiesibas.h"
 #include "common/data/Valodas.h"
+#include "common/output/Dizainers.h"
+#include "common/output/UzlimjuDati.h"
 #include "dialogs/JautajumuLogi.h"
 #include "documents/parcenosana/AkcijuImportsXLSForm.h"
 #include "documents/parcenosana/NobidesNoCenamForm.h"
@@ -13,9 +15,13 @@
 #include "documents/parcenosana/druka/PrParcen1RepForm.h"
 #include "documents/parcenosana/druka/PrParcenAkcijaForm.h"
 #include "platform/core/Error.h"
+#include "platform/ui/FileDialogs.h"
 #include "platform/ui/Grid.h"
 #include "platform/ui/Messages.h"
 #include <QAction>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
 #include <QPushButton>
 
 namespace {
@@ -124,7 +130,8 @@ void TParcenosana::Prcenotaratlasi1Click() {
 
 void TParcenosana::IestatitDrukasPogu() {
     const bool akts = Dati && Dati->TekosaisAkts() != 0;
-    for (const char* n : {"BtPrint", "Prcenoanasaktsakcijasatskaite1"})
+    for (const char* n :
+         {"BtPrint", "Prcenoanasaktsakcijasatskaite1", "PrcenotszovadearakcijmablonsParcAkcijasqr21"})
         if (QAction* a = Darbiba(QString::fromLatin1(n))) a->setEnabled(Galva == Stavoklis::Skata && akts);
 }
 
@@ -217,4 +224,57 @@ void TParcenosana::AkcijuimportsnoXLSXfaila1Click() {
     if (!VarJaunu) return;
     RaditAkcijuImportsXLS(this)->showModal(this);
     MakeO_PAVADZSQL(0, false);
+}
+
+void TParcenosana::DrukatUzlimes(ParcenUzlimjuVeids veids) {
+    const std::vector<qint64> rindas =
+        veids == ParcenUzlimjuVeids::ParcAkcijas ? std::vector<qint64>{} : grdO_PARCPR->markedKeys();
+    if (veids != ParcenUzlimjuVeids::ParcAkcijas && rindas.empty()) {
+        ui::msg().show(pfoTulkot("btPrintBrivPlZimeClick", "Nav iezīmētas zovade, kam drukāt !!!"));
+        return;
+    }
+    const DizaineraZinojums zinot = [](const QString& t) { ui::msg().show(t); };
+    // layouts by full path from the program's folder; the current folder stays as it is
+    const QDir sakums(QCoreApplication::applicationDirPath());
+    const int akts = veids == ParcenUzlimjuVeids::ParcAkcijas ? Dati->TekosaisAkts() : TekAkts;
+    const int nodala = akts != 0 ? LasitGalvu(Dati->conn(), akts).ISNODALA : 0;
+    if (veids == ParcenUzlimjuVeids::ParcAkcijas) {
+        const QString izkartojums = sakums.filePath(QStringLiteral("ParcAkcijas.qr2"));
+        if (!QFileInfo::exists(izkartojums)) {
+            ui::msg().show(pfoTulkot("ParcenotAkcija1", "Nav atrodams fails ParcAkcijas.qr2"));
+            return;
+        }
+        const UzlimjuVaicajums dati =
+            PlauktuZimjuDati(5, db::Condition().add(QStringLiteral("O_PARCPV.ISN"), db::Op::Equal, {akts}));
+        QRDesignReport(dati, nullptr, 1, true, nodala, 0, izkartojums, {}, false, zinot);
+        return;
+    }
+    std::vector<db::Value> atslegas(rindas.begin(), rindas.end());
+    const UzlimjuVaicajums dati =
+        PlauktuZimjuDati(5, db::Condition().add(QStringLiteral("O_PARCPR.ISN"), db::Op::In, atslegas));
+    const bool pecDaudzuma = veids == ParcenUzlimjuVeids::Brivas ||
+                             veids == ParcenUzlimjuVeids::Etiketes; // the outside program's count
+    if (MainFormDati && MainFormDati->PL_ZIMES_TIPS != 0) {
+        CallAlternartPlZimes(dati, 5, pecDaudzuma ? 0 : 1, zinot);
+        return;
+    }
+    QString izkartojums;
+    switch (veids) {
+    case ParcenUzlimjuVeids::Brivas:
+        izkartojums = ui::files().openFile(QStringLiteral("Kur atrodas plauktu zīmes/uzlīmes fails ?"),
+                                           QStringLiteral("QR2 faili (*.qr2 *.QR2)"), sakums.path());
+        if (izkartojums.isEmpty()) return;
+        break;
+    case ParcenUzlimjuVeids::Etiketes:
+        izkartojums = sakums.filePath(QStringLiteral("Etiketes.qr2"));
+        break;
+    case ParcenUzlimjuVeids::Plakats:
+        izkartojums = sakums.filePath(QStringLiteral("AkcijuPlakats.qr2"));
+        break;
+    default:
+        izkartojums = sakums.filePath(QStringLiteral("PlauktuZimes2.qr2"));
+    }
+    // labels as many as each line's quantity; the others one a line
+    QRDesignReport(dati, nullptr, veids == ParcenUzlimjuVeids::Etiketes ? 0 : 1, true, nodala, 0, izkartojums,
+                   {}, false, zinot);
 }

@@ -1,5 +1,6 @@
 #include "tests/documents/parcenosana/ParcenosanaFixture.h"
 
+#include "common/output/Dizainers.h"
 #include "dialogs/AtlaseAtskForm.h"
 #include "documents/parcenosana/AkcijuAutoParcenosanaForm.h"
 #include "documents/parcenosana/ParcenosanaArAtlasiForm.h"
@@ -10,7 +11,11 @@
 #include "platform/report/Preview.h"
 #include "platform/report/Render.h"
 #include "platform/ui/Grid.h"
+#include "tests/testlib/StandIn.h"
 #include "tests/testlib/WindowDriver.h"
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
 #include <QMenuBar>
 
 #include "platform/ui/RadioGroup.h"
@@ -469,6 +474,66 @@ TEST_F(ParcenosanaLogiTests, ClerkMergesReversesAndRepricesBySelection) {
     EXPECT_EQ(klerks.pendingAnswers(), 0u);
     delete GetParcenosanaArAtlasi(nullptr);
     delete PrParcen_1Rep;
+}
+
+// Each label command hands the marked lines to the outside label program or to the designer.
+TEST_F(ParcenosanaLogiTests, LabelCommandsHandTheMarkedLinesOver) {
+    const int a = int(akts("05.03.2024", "5", nodala));
+    const qint64 r1 = rinda(a, udens, 3, 1.30, 1.17, 4);
+    rinda(a, maize, 3, 2.30, 2.50, 2);
+    commit();
+    TParcenosana* f = logs();
+    testlib::Window w = klerks.on(f);
+    f->Lappuses->setCurrentWidget(f->Zovade);
+    ASSERT_EQ(w.rows(QStringLiteral("grdO_PARCPR")), 2);
+    auto lasit = [](const QString& p) {
+        QFile x(p);
+        return x.open(QIODevice::ReadOnly) ? QString::fromLatin1(x.readAll()) : QString();
+    };
+    auto komanda = [&](const char* nos) {
+        QAction* d = f->Darbiba(QString::fromLatin1(nos));
+        ASSERT_TRUE(d && d->isEnabled()) << nos;
+        d->trigger();
+    };
+    // nothing marked
+    komanda("btPrintPlZime");
+    EXPECT_EQ(klerks.shown(), QStringList{"Nav iezīmētas zovade, kam drukāt !!!"});
+    f->grdO_PARCPR->markRow(0);
+
+    const QString arg = dir.file(QStringLiteral("args.txt"));
+    z.dati.PL_ZIMES_TIPS = 1;
+    z.dati.PL_ZIMES_PATH = testlib::recordingProgram(dir.file(QStringLiteral("pl.sh")), arg);
+    const struct {
+        const char* komanda;
+        int skaits; // the count written for water (quantity 4)
+    } gadijumi[] = {{"btPrintBrivPlZime", 4},
+                    {"Uzlmesarpavadzmuzrdtoskaitu1", 4},
+                    {"btAkcijasPlakats", 1},
+                    {"btPrintPlZime", 1}};
+    for (const auto& g : gadijumi) {
+        SCOPED_TRACE(g.komanda);
+        QFile::remove(arg);
+        komanda(g.komanda);
+        ASSERT_TRUE(testlib::waitForFile(arg));
+        EXPECT_EQ(lasit(arg).trimmed(), QStringLiteral("5"));
+        const QString csv = lasit(QDir(QDir::tempPath()).filePath(QStringLiteral("PlauktuZimes.csv")));
+        EXPECT_EQ(csv.count(QLatin1Char('\n')), 1) << csv.toStdString();
+        EXPECT_TRUE(csv.contains(QStringLiteral("%1;%2;%3;").arg(udens).arg(g.skaits).arg(r1)))
+            << csv.toStdString();
+    }
+
+    // the designer gets the layout by full path in preview mode
+    z.dati.PL_ZIMES_TIPS = 0;
+    const QString korvela = dir.file(QStringLiteral("korvela.txt"));
+    testlib::recordingProgram(KorvelaFails(), korvela);
+    komanda("btPrintPlZime");
+    const bool sagaidits = testlib::waitForFile(korvela);
+    QFile::remove(KorvelaFails());
+    ASSERT_TRUE(sagaidits);
+    const QString args = lasit(korvela);
+    EXPECT_TRUE(args.contains(QDir(QCoreApplication::applicationDirPath()).filePath("PlauktuZimes2.qr2")))
+        << args.toStdString();
+    EXPECT_TRUE(args.trimmed().endsWith("-3")) << args.toStdString();
 }
 
 } // namespace
