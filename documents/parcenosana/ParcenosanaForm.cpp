@@ -115,6 +115,8 @@ TParcenosana::TParcenosana(QWidget* owner) : ui::Form(owner, QStringLiteral("Par
     m_darbibas->add(atsk, QStringLiteral("Nobdenodefintajmcenm1"),
                     QStringLiteral("Nobīde no definētajām cenām"), {},
                     [this] { Nobdenodefintajmcenm1Click(); });
+    m_darbibas->add(atsk, QStringLiteral("Preukartia1"), QStringLiteral("Preču kartiņa"), {}, [] {})
+        ->setEnabled(false);
     m_darbibas->add(atsk, QStringLiteral("PrcenotszovadearakcijmablonsParcAkcijasqr21"),
                     QStringLiteral("Pārcenotās zovade ar akcijām (šablons ParcAkcijas.qr2)"), {},
                     [this] { DrukatUzlimes(ParcenUzlimjuVeids::ParcAkcijas); });
@@ -386,6 +388,12 @@ void TParcenosana::veidotRindas() {
     m_darbibas->add(grdO_PARCPR, QStringLiteral("Uzlmesarpavadzmuzrdtoskaitu1"),
                     QStringLiteral("Uzlīmes ar pavadzīmē uzrādīto skaitu"), {},
                     [this] { DrukatUzlimes(ParcenUzlimjuVeids::Etiketes); });
+    // the goods memory and the goods card belong to the goods lists, which this program does not have yet:
+    // both stay grey
+    m_darbibas
+        ->add(grdO_PARCPR, QStringLiteral("Iezmtszovadeieliktatmietietmplauktuzmm1"),
+              QStringLiteral("Iezīmētās zovade ielikt atmiņā - etiķetēm/plauktu zīmēm"), {}, [] {})
+        ->setEnabled(false);
     m_darbibas->add(grdO_PARCPR, QStringLiteral("Ieliktprcenoszovadeatmi1"),
                     QStringLiteral("Visas zovade Ielikt zovade atmiņā (pārcenošanai)"), {},
                     [this] { Ieliktprcenoszovadeatmi1Click(); });
