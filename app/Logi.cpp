@@ -31,10 +31,6 @@
 #include "common/data/Accessors.h"
 #include "common/data/Atlase.h"
 #include "common/logi/FindN_KLIENTForm.h"
-#include "documents/apmaksas/ApmaksasForm.h"
-#include "documents/apmaksas/HorizonRestForm.h"
-#include "documents/apmaksas/KasesIenOrderis.h"
-#include "documents/atlikumi/AtlikumiForm.h"
 #include "dialogs/AgentuAtlaseForm.h"
 #include "dialogs/AtlaseAtskForm.h"
 #include "dialogs/JautajumuLogi.h"
@@ -43,7 +39,11 @@
 #include "dialogs/NodaluAtlaseForm.h"
 #include "dialogs/PrecuGrupuAtlaseForm.h"
 #include "dialogs/ZovadeIzveleForm.h"
+#include "documents/apmaksas/ApmaksasForm.h"
+#include "documents/apmaksas/HorizonRestForm.h"
+#include "documents/apmaksas/KasesIenOrderis.h"
 #include "documents/atgriezsana/AtgriezsanaForm.h"
+#include "documents/atlikumi/AtlikumiForm.h"
 #include "documents/izrakstisana/ApmaksatPZForm.h"
 #include "documents/izrakstisana/AtkartPZNumuriJautajumsForm.h"
 #include "documents/izrakstisana/FimkorIzrakstisanaForm.h"
@@ -99,6 +99,9 @@
 #include "documents/izvietojums/PrPZ3DForm.h"
 #include "documents/parcenosana/AkcijuAutoParcenosanaForm.h"
 #include "documents/parcenosana/ParcenosanaForm.h"
+#include "documents/parcenosana/druka/NobidesNoCenamForm.h"
+#include "documents/parcenosana/druka/PrParcen1RepForm.h"
+#include "documents/parcenosana/druka/PrParcenAkcijaForm.h"
 #include "documents/parcenosana/druka/PrPlanParcenForm.h"
 #include "documents/parvietosana/ParvietosanaForm.h"
 #include "documents/pasutijumi/PasutijumiForm.h"
@@ -387,6 +390,12 @@ QWidget* AtvertLoguZemakajiem(Window w, QWidget* owner) {
         return GetPasutijumuStatus(owner);
     case Window::PrPlanParcen:
         return RaditPrPlanParcen(owner);
+    case Window::PrParcen_1Rep:
+        return RaditPrParcen_1Rep(owner);
+    case Window::PrParcenAkcija:
+        return RaditPrParcenAkcija(owner);
+    case Window::NobidesNoCenam:
+        return RaditNobidesNoCenam(owner);
     }
     return nullptr;
 }

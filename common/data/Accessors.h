@@ -70,7 +70,10 @@ class QWidget;
     X(PrInvoiceFendrikArRekvizitiem)                                                                         \
     X(PrPZ3D)                                                                                                \
     X(PasutijumuStatus)                                                                                      \
-    X(PrPlanParcen)
+    X(PrPlanParcen)                                                                                          \
+    X(PrParcen_1Rep)                                                                                         \
+    X(PrParcenAkcija)                                                                                        \
+    X(NobidesNoCenam)
 
 #define ZOVADE_WINDOW_ENUM(name) name,
 enum class Window { ZOVADE_WINDOWS(ZOVADE_WINDOW_ENUM) };

@@ -1,19 +1,18 @@
 // The register's commands on whole acts and repricing by selection.
+#include "common/data/Accessors.h"
 #include "common/data/Kludas.h"
 #include "common/data/MainFormDati.h"
 #include "common/data/Tiesibas.h"
 #include "common/data/Valodas.h"
 #include "common/output/Dizainers.h"
+#include "common/output/DrukasForma.h"
 #include "common/output/UzlimjuDati.h"
 #include "dialogs/JautajumuLogi.h"
 #include "documents/parcenosana/AkcijuImportsXLSForm.h"
-#include "documents/parcenosana/NobidesNoCenamForm.h"
 #include "documents/parcenosana/ParcenosanaArAtlasiForm.h"
 #include "documents/parcenosana/ParcenosanaAtmina.h"
 #include "documents/parcenosana/ParcenosanaForm.h"
 #include "documents/parcenosana/ParcenosanaOperacijas.h"
-#include "documents/parcenosana/druka/PrParcen1RepForm.h"
-#include "documents/parcenosana/druka/PrParcenAkcijaForm.h"
 #include "platform/core/Error.h"
 #include "platform/ui/FileDialogs.h"
 #include "platform/ui/Grid.h"
@@ -142,20 +141,20 @@ void TParcenosana::BtPrintClick() {
 void TParcenosana::DrukatAktu(int artikulaNr) {
     const int akts = Dati->TekosaisAkts();
     if (akts == 0) return;
-    if (Dati->O_PARCPV.field(u"PZ_VEIDS").asInt() != 0) {
-        TPrParcenAkcija* f = RaditPrParcenAkcija(this);
-        f->ArtikulaNr = artikulaNr;
-        f->Akts = akts;
-        f->QuickRep1.preview(this);
-        return;
+    const bool akcija = Dati->O_PARCPV.field(u"PZ_VEIDS").asInt() != 0;
+    auto* f = dynamic_cast<TDrukasForma*>(
+        OpenWindow(akcija ? Window::PrParcenAkcija : Window::PrParcen_1Rep, this));
+    if (!f) return;
+    f->setProperty("ArtikulaNr", artikulaNr);
+    if (akcija) {
+        f->setProperty("Akts", akts);
+    } else {
+        QStringList akti;
+        for (qint64 k : grdO_PARCPV->markedKeys())
+            akti << QString::number(k);
+        if (akti.isEmpty()) akti << QString::number(akts);
+        f->setProperty("Akti", akti.join(QLatin1Char(',')));
     }
-    std::vector<int> akti;
-    for (qint64 k : grdO_PARCPV->markedKeys())
-        akti.push_back(int(k));
-    if (akti.empty()) akti.push_back(akts);
-    TPrParcen_1Rep* f = RaditPrParcen_1Rep(this);
-    f->ArtikulaNr = artikulaNr;
-    f->Akti = akti;
     f->QuickRep1.preview(this);
 }
 
@@ -169,10 +168,11 @@ void TParcenosana::Prcenoanasaktsakcijasatskaite1Click() {
 void TParcenosana::Nobdenodefintajmcenm1Click() {
     atceltRindu(); // an unsaved line is dropped first
     IestatitRindasPogas();
-    TNobidesNoCenam* d = RaditNobidesNoCenam(this);
+    auto* d = dynamic_cast<ui::Form*>(OpenWindow(Window::NobidesNoCenam, this));
+    if (!d) return;
     const int akts = Dati->TekosaisAkts();
-    d->Datums = akts != 0 ? LasitGalvu(Dati->conn(), akts).DATUMS : QDate::currentDate();
-    d->VeidotAktu = IrTiesibas(QStringLiteral("14"), 2);
+    d->setProperty("Datums", akts != 0 ? LasitGalvu(Dati->conn(), akts).DATUMS : QDate::currentDate());
+    d->setProperty("VeidotAktu", IrTiesibas(QStringLiteral("14"), 2));
     d->showModal(this);
     if (TekAkts != 0) MakeO_PARCPRSQL();
 }

@@ -92,6 +92,13 @@ TPrParcen_1Rep::TPrParcen_1Rep(QWidget* owner)
 }
 
 void TPrParcen_1Rep::QuickRep1BeforePrint() {
+    // a caller that opens the form by its name hands its inputs over as properties
+    if (property("ArtikulaNr").isValid()) ArtikulaNr = property("ArtikulaNr").toInt();
+    if (property("Akti").isValid()) {
+        Akti.clear();
+        for (qint64 k : db::parseKeyList(property("Akti").toString()))
+            Akti.push_back(int(k));
+    }
     ParcenIepCenasKarodzini(*this);
 
     ReportSQL.close();

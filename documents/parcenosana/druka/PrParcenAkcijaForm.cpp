@@ -77,6 +77,9 @@ TPrParcenAkcija::TPrParcenAkcija(QWidget* owner)
 }
 
 void TPrParcenAkcija::QuickRep1BeforePrint() {
+    // a caller that opens the form by its name hands its inputs over as properties
+    if (property("ArtikulaNr").isValid()) ArtikulaNr = property("ArtikulaNr").toInt();
+    if (property("Akts").isValid()) Akts = property("Akts").toInt();
     ParcenIepCenasKarodzini(*this);
     ReportSQL.close();
     ReportSQL.setSelectSql(

@@ -1,9 +1,9 @@
 #include "tests/documents/parcenosana/ParcenosanaFixture.h"
 
 #include "common/aprekini/KlprecInfo.h"
-#include "documents/parcenosana/NobidesNoCenamForm.h"
 #include "documents/parcenosana/ParcenosanaForm.h"
 #include "documents/parcenosana/druka/NobidesNoCenam.h"
+#include "documents/parcenosana/druka/NobidesNoCenamForm.h"
 #include "documents/parcenosana/druka/PrNobidesForm.h"
 #include "platform/core/Error.h"
 #include "platform/registry/RegKey.h"

@@ -1,4 +1,4 @@
-#include "documents/parcenosana/NobidesNoCenamForm.h"
+#include "documents/parcenosana/druka/NobidesNoCenamForm.h"
 #include "common/helpers/Datumi.h"
 #include "common/logi/Izskats.h"
 #include "common/logi/TulkotLogu.h"
@@ -65,6 +65,9 @@ TNobidesNoCenam::TNobidesNoCenam(QWidget* owner) : ui::Form(owner, QStringLitera
 }
 
 void TNobidesNoCenam::activated() {
+    // the register hands its act date and the create right over as properties
+    if (property("Datums").isValid()) Datums = property("Datums").toDate();
+    if (property("VeidotAktu").isValid()) VeidotAktu = property("VeidotAktu").toBool();
     const QDate d = Datums.isValid() ? Datums : QDate::currentDate();
     DatumsNo->setDate(MenesaPirmaDiena(d));
     DatumsLidz->setDate(MenesaPirmaDiena(d).addMonths(1));
