@@ -100,6 +100,9 @@
 #include "documents/izvietojums/PrPZ3DForm.h"
 #include "documents/parcenosana/AkcijuAutoParcenosanaForm.h"
 #include "documents/parcenosana/ParcenosanaForm.h"
+#include "documents/parcenosana/druka/NobidesNoCenamForm.h"
+#include "documents/parcenosana/druka/PrParcen1RepForm.h"
+#include "documents/parcenosana/druka/PrParcenAkcijaForm.h"
 #include "documents/parcenosana/druka/PrPlanParcenForm.h"
 #include "documents/parvietosana/ParvietosanaForm.h"
 #include "documents/pasutijumi/PasutijumiForm.h"
@@ -395,6 +398,12 @@ QWidget* AtvertLoguZemakajiem(Window w, QWidget* owner) {
         return GetPZArAtlasi(owner);
     case Window::PrPlanParcen:
         return RaditPrPlanParcen(owner);
+    case Window::PrParcen_1Rep:
+        return RaditPrParcen_1Rep(owner);
+    case Window::PrParcenAkcija:
+        return RaditPrParcenAkcija(owner);
+    case Window::NobidesNoCenam:
+        return RaditNobidesNoCenam(owner);
     }
     return nullptr;
 }

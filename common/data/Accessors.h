@@ -72,7 +72,10 @@ class QWidget;
     X(PasutijumuStatus)                                                                                      \
     X(PasutApstiprinPirc)                                                                                    \
     X(PZArAtlasi)                                                                                            \
-    X(PrPlanParcen)
+    X(PrPlanParcen)                                                                                          \
+    X(PrParcen_1Rep)                                                                                         \
+    X(PrParcenAkcija)                                                                                        \
+    X(NobidesNoCenam)
 
 #define ZOVADE_WINDOW_ENUM(name) name,
 enum class Window { ZOVADE_WINDOWS(ZOVADE_WINDOW_ENUM) };

@@ -94,18 +94,46 @@ TParcenosana::TParcenosana(QWidget* owner) : ui::Form(owner, QStringLiteral("Par
     QMenu* op = m_darbibas->menu(m_izvelne, QStringLiteral("Operacijas"), QStringLiteral("Operācijas"));
     m_darbibas->add(op, QStringLiteral("Daudzumsirkasts1"), QStringLiteral("Daudzums ir kastēs"),
                     QKeySequence(Qt::CTRL | Qt::Key_K), [this] { Daudzumsirkasts1Click(); });
+    m_darbibas->add(op, QStringLiteral("Atgriezeniskprcenoana2"), QStringLiteral("Atgriezeniskā pārcenošana"),
+                    {}, [this] { Atgriezeniskprcenoana2Click(); });
+    m_darbibas->add(op, QStringLiteral("Akcijuiekjonumurudzana2"),
+                    QStringLiteral("Akciju iekšējo numuru dzēšana"), {},
+                    [this] { Akcijuiekjonumurudzana2Click(); });
+    m_darbibas->add(op, QStringLiteral("Iezmtoprcenosanasaktuapvienosana1"),
+                    QStringLiteral("Apvienot iezīmētos pārcenosanas aktus"), {},
+                    [this] { Iezmtoprcenosanasaktuapvienosana1Click(); });
+    m_darbibas->add(op, QStringLiteral("Koptvisamnodaukokam1"),
+                    QStringLiteral("Kopēt visam nodaļu koka zaram (bez cenas Nr maiņas)"), {},
+                    [this] { Koptvisamnodaukokam1Click(); });
+    m_darbibas->add(op, QStringLiteral("AkcijuimportsnoXLSXfaila1"),
+                    QStringLiteral("Akciju imports no XLSX faila"), {},
+                    [this] { AkcijuimportsnoXLSXfaila1Click(); });
+    QMenu* atsk = m_darbibas->menu(m_izvelne, QStringLiteral("Atskaites"), QStringLiteral("Atskaites"));
+    m_darbibas->add(atsk, QStringLiteral("Prcenoanasaktsakcijasatskaite1"),
+                    QStringLiteral("Pārcenošanas akts/akcijas atskaite ar artikula Nr izvēli"), {},
+                    [this] { Prcenoanasaktsakcijasatskaite1Click(); });
+    m_darbibas->add(atsk, QStringLiteral("Nobdenodefintajmcenm1"),
+                    QStringLiteral("Nobīde no definētajām cenām"), {},
+                    [this] { Nobdenodefintajmcenm1Click(); });
+    m_darbibas->add(atsk, QStringLiteral("Preukartia1"), QStringLiteral("Preču kartiņa"), {}, [] {})
+        ->setEnabled(false);
+    m_darbibas->add(atsk, QStringLiteral("PrcenotszovadearakcijmablonsParcAkcijasqr21"),
+                    QStringLiteral("Pārcenotās zovade ar akcijām (šablons ParcAkcijas.qr2)"), {},
+                    [this] { DrukatUzlimes(ParcenUzlimjuVeids::ParcAkcijas); });
     m_darbibas->finalize();
 
     TranslateForm(this);
     VarLabot = IrTiesibas(QStringLiteral("14"), 1);
     VarJaunu = IrTiesibas(QStringLiteral("14"), 2);
     VarDzest = IrTiesibas(QStringLiteral("14"), 3);
+    VarKopet = IrTiesibas(QStringLiteral("!;"), 1);
     if (MainFormDati) LietotajaNodalas = MainFormDati->LietotajaNodalas;
     Dati = std::make_unique<TParcenosanaDati>(*MainFormDati->ZOVADE_DB);
     grdO_PARCPV->bind(Dati->O_PARCPV);
     grdO_PARCPR->bind(Dati->O_PARCPR);
     Dati->O_PARCPV.afterScroll = [this](db::DataSet&) {
         if (Galva == Stavoklis::Skata) raditGalvu();
+        IestatitDrukasPogu();
     };
     Dati->O_PARCPR.afterScroll = [this](db::DataSet&) {
         if (Rinda == Stavoklis::Skata) raditRindu();
@@ -195,6 +223,8 @@ void TParcenosana::veidotGalvu() {
                     [this] { BtFiltrsClick(); });
     m_darbibas->add(m_galvasRiki, QStringLiteral("BtMeklet"), QStringLiteral("&Meklēt"), {},
                     [this] { BtMekletClick(); });
+    m_darbibas->add(m_galvasRiki, QStringLiteral("BtPrint"), QStringLiteral("Drukāt"), {},
+                    [this] { BtPrintClick(); });
     m_darbibas->add(m_galvasRiki, QStringLiteral("BtClose"), QStringLiteral("A&izvērt"), {},
                     [this] { close(); });
 
@@ -296,6 +326,13 @@ void TParcenosana::veidotRindas() {
                     [this] { BtDeletePRClick(); });
     m_darbibas->add(m_rinduRiki, QStringLiteral("BtSavePR"), QStringLiteral("&Saglabāt"), {},
                     [this] { BtSavePRClick(); });
+    m_darbibas->separator(m_rinduRiki);
+    m_darbibas->add(m_rinduRiki, QStringLiteral("btPrintBrivPlZime"), QStringLiteral("Brīv.Pl.zīmes"), {},
+                    [this] { DrukatUzlimes(ParcenUzlimjuVeids::Brivas); });
+    m_darbibas->add(m_rinduRiki, QStringLiteral("btAkcijasPlakats"), QStringLiteral("Akcijas plak."), {},
+                    [this] { DrukatUzlimes(ParcenUzlimjuVeids::Plakats); });
+    m_darbibas->add(m_rinduRiki, QStringLiteral("btPrintPlZime"), QStringLiteral("Plauktu zīmes"), {},
+                    [this] { DrukatUzlimes(ParcenUzlimjuVeids::PlauktuZimes); });
     auto* g = new QGridLayout;
     zv->addLayout(g);
     EdArtikuls = pfLauks(Zovade, g, 0, 0, "EdArtikuls", QStringLiteral("Artikuls :"), 15);
@@ -346,6 +383,29 @@ void TParcenosana::veidotRindas() {
         m_darbibas->add(grdO_PARCPR, QStringLiteral("Labottikaidaudzumu1"),
                         QStringLiteral("Labot tikai daudzumu"), {}, [this] { IestatitRindasPogas(); });
     tikaiDaudzums->setCheckable(true);
+    m_darbibas->add(grdO_PARCPR, QStringLiteral("Prcenotaratlasi1"), QStringLiteral("Pārcenot ar atlasi"), {},
+                    [this] { Prcenotaratlasi1Click(); });
+    m_darbibas->add(grdO_PARCPR, QStringLiteral("Uzlmesarpavadzmuzrdtoskaitu1"),
+                    QStringLiteral("Uzlīmes ar pavadzīmē uzrādīto skaitu"), {},
+                    [this] { DrukatUzlimes(ParcenUzlimjuVeids::Etiketes); });
+    // the goods memory and the goods card belong to the goods lists, which this program does not have yet:
+    // both stay grey
+    m_darbibas
+        ->add(grdO_PARCPR, QStringLiteral("Iezmtszovadeieliktatmietietmplauktuzmm1"),
+              QStringLiteral("Iezīmētās zovade ielikt atmiņā - etiķetēm/plauktu zīmēm"), {}, [] {})
+        ->setEnabled(false);
+    m_darbibas->add(grdO_PARCPR, QStringLiteral("Ieliktprcenoszovadeatmi1"),
+                    QStringLiteral("Visas zovade Ielikt zovade atmiņā (pārcenošanai)"), {},
+                    [this] { Ieliktprcenoszovadeatmi1Click(); });
+    m_darbibas->add(grdO_PARCPR, QStringLiteral("Iezmtszovadeieliktatmiprcenoanai1"),
+                    QStringLiteral("Iezīmētās zovade ielikt atmiņā (pārcenošanai)"), {},
+                    [this] { Iezmtszovadeieliktatmiprcenoanai1Click(); });
+    m_darbibas->add(grdO_PARCPR, QStringLiteral("Prcenotnoatmiieliktmprecm1"),
+                    QStringLiteral("Pārcenot no atmiņā ieliktām precēm"), {},
+                    [this] { Prcenotnoatmiieliktmprecm1Click(); });
+    m_darbibas->add(grdO_PARCPR, QStringLiteral("Prvietotatmiieliktsuztekooakcijasprcenoanasaktu1"),
+                    QStringLiteral("Pārvietot atmiņā ieliktās uz tekošo akcijas aktu(bez pārcenošanas)"), {},
+                    [this] { Prvietotatmiieliktsuztekooakcijasprcenoanasaktu1Click(); });
     grdO_PARCPR->titleClicked = [this](const QString& f) {
         KartibaO_PARCPR = NakamaParcenKartiba(f, KartibaO_PARCPR);
         MakeO_PARCPRSQL();
@@ -490,6 +550,12 @@ void TParcenosana::IestatitGalvasPogas() {
     Darbiba(QStringLiteral("BtEdit"))->setEnabled(!labo && VarLabot && irAkts);
     Darbiba(QStringLiteral("BtDelete"))->setEnabled(!labo && VarDzest && irAkts);
     Darbiba(QStringLiteral("BtSave"))->setEnabled(labo);
+    IestatitDrukasPogu();
+    Darbiba(QStringLiteral("Atgriezeniskprcenoana2"))->setEnabled(!labo && VarJaunu && irAkts);
+    Darbiba(QStringLiteral("Akcijuiekjonumurudzana2"))->setEnabled(!labo && VarLabot && irAkts);
+    Darbiba(QStringLiteral("Iezmtoprcenosanasaktuapvienosana1"))->setEnabled(!labo && VarLabot && irAkts);
+    Darbiba(QStringLiteral("Koptvisamnodaukokam1"))->setEnabled(!labo && VarKopet && irAkts);
+    Darbiba(QStringLiteral("AkcijuimportsnoXLSXfaila1"))->setEnabled(!labo && VarJaunu);
     for (QWidget* w :
          {static_cast<QWidget*>(DATUMS), static_cast<QWidget*>(EditNR_PAVADZ),
           static_cast<QWidget*>(BtNodala), static_cast<QWidget*>(KOMENTARS), static_cast<QWidget*>(PZ_VEIDS),
@@ -506,6 +572,15 @@ void TParcenosana::IestatitRindasPogas() {
     Darbiba(QStringLiteral("BtEditPR"))->setEnabled(!labo && VarLabot && irRinda);
     Darbiba(QStringLiteral("BtDeletePR"))->setEnabled(!labo && VarDzest && irRinda);
     Darbiba(QStringLiteral("BtSavePR"))->setEnabled(labo);
+    Darbiba(QStringLiteral("Prcenotaratlasi1"))->setEnabled(!labo && VarJaunu && irAkts);
+    for (const char* n :
+         {"btPrintBrivPlZime", "btAkcijasPlakats", "btPrintPlZime", "Uzlmesarpavadzmuzrdtoskaitu1"})
+        Darbiba(QString::fromLatin1(n))->setEnabled(!labo && irRinda);
+    for (const char* n : {"Ieliktprcenoszovadeatmi1", "Iezmtszovadeieliktatmiprcenoanai1"})
+        Darbiba(QString::fromLatin1(n))->setEnabled(!labo && irRinda);
+    Darbiba(QStringLiteral("Prcenotnoatmiieliktmprecm1"))->setEnabled(!labo && VarJaunu && irAkts);
+    Darbiba(QStringLiteral("Prvietotatmiieliktsuztekooakcijasprcenoanasaktu1"))
+        ->setEnabled(!labo && VarLabot && irAkts);
     Darbiba(QStringLiteral("Daudzumsirkasts1"))->setEnabled(labo);
     const bool tikaiDaudzums = labo && Rinda == Stavoklis::Labo && labotTikaiDaudzumu();
     const bool cenas = labo && !tikaiDaudzums;

@@ -38,7 +38,7 @@ public:
     int TekPZNr = 0;
     QString Kartiba, KartibaO_PARCPR;
     QString LietotajaNodalas;
-    bool VarLabot = false, VarJaunu = false, VarDzest = false;
+    bool VarLabot = false, VarJaunu = false, VarDzest = false, VarKopet = false;
     QString BazesVirsraksts;
     QString IepakojumaKods;
     enum class Stavoklis { Skata, Jauns, Labo };
@@ -95,6 +95,29 @@ public:
     void DAUDZUMSExit();
     void Daudzumsirkasts1Click();
     void ZovadeShow();
+    // operations on whole acts
+    void Atgriezeniskprcenoana2Click();
+    void Akcijuiekjonumurudzana2Click();
+    void Iezmtoprcenosanasaktuapvienosana1Click();
+    void Koptvisamnodaukokam1Click();
+    void AkcijuimportsnoXLSXfaila1Click();
+    void Prcenotaratlasi1Click();
+    // the act print form: the marked acts, or the current one
+    void BtPrintClick();
+    // the promotion form for a promotion act, else the repricing act form over the marked acts
+    void DrukatAktu(int artikulaNr);
+    void Prcenoanasaktsakcijasatskaite1Click();
+    void Nobdenodefintajmcenm1Click();
+    // labels of the marked lines (all of the act for the repriced-goods layout)
+    enum class ParcenUzlimjuVeids { Brivas, Etiketes, Plakats, PlauktuZimes, ParcAkcijas };
+    void DrukatUzlimes(ParcenUzlimjuVeids veids);
+    // the line memory
+    std::vector<qint64> AtminasRindas;
+    void Ieliktprcenoszovadeatmi1Click();
+    void Iezmtszovadeieliktatmiprcenoanai1Click();
+    void Prcenotnoatmiieliktmprecm1Click();
+    void Prvietotatmiieliktsuztekooakcijasprcenoanasaktu1Click();
+    void IestatitDrukasPogu();
 
 protected:
     void activated() override;

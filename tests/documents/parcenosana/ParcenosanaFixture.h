@@ -1,7 +1,11 @@
 #pragma once
 #include "tests/testlib/DrukasFixture.h"
 
+#include "common/data/Accessors.h"
 #include "common/rakstitaji/RakstitajuPreces.h"
+#include "documents/parcenosana/druka/NobidesNoCenamForm.h"
+#include "documents/parcenosana/druka/PrParcen1RepForm.h"
+#include "documents/parcenosana/druka/PrParcenAkcijaForm.h"
 #include "platform/db/SaveScope.h"
 
 // Acts and goods with prices for the repricing tests: department `nodala` sells with price number 3.
@@ -17,6 +21,19 @@ protected:
         exec(QStringLiteral("UPDATE N_KLPREC SET PARDCENA1 = 2.10, PARDCENA3 = 2.30 WHERE ISN = %1")
                  .arg(maize));
         commit();
+        // the register opens its print forms by name, as the application's switch does
+        SetWindowOpener([](Window w, QWidget* owner) -> QWidget* {
+            switch (w) {
+            case Window::PrParcen_1Rep:
+                return RaditPrParcen_1Rep(owner);
+            case Window::PrParcenAkcija:
+                return RaditPrParcenAkcija(owner);
+            case Window::NobidesNoCenam:
+                return RaditNobidesNoCenam(owner);
+            default:
+                return nullptr;
+            }
+        });
         // the act writer finds goods through the program's goods object; here its key, VAT rate and price 1
         rakstitaji::Preces().pecIsn = [this](int isn) {
             rakstitaji::RindasPrece r;
@@ -31,6 +48,7 @@ protected:
     }
     void TearDown() override {
         rakstitaji::Preces().pecIsn = nullptr;
+        SetWindowOpener(nullptr);
         DrukasTests::TearDown();
     }
     void commit() {

@@ -1,11 +1,22 @@
 #include "tests/documents/parcenosana/ParcenosanaFixture.h"
 
+#include "common/output/Dizainers.h"
+#include "dialogs/AtlaseAtskForm.h"
 #include "documents/parcenosana/AkcijuAutoParcenosanaForm.h"
+#include "documents/parcenosana/ParcenosanaArAtlasiForm.h"
 #include "documents/parcenosana/ParcenosanaFiltrsForm.h"
 #include "documents/parcenosana/ParcenosanaForm.h"
+#include "documents/parcenosana/druka/PrParcen1RepForm.h"
 #include "platform/registry/RegKey.h"
+#include "platform/report/Preview.h"
+#include "platform/report/Render.h"
 #include "platform/ui/Grid.h"
+#include "tests/testlib/StandIn.h"
 #include "tests/testlib/WindowDriver.h"
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QMenuBar>
 
 #include "platform/ui/RadioGroup.h"
 
@@ -343,6 +354,186 @@ TEST_F(ParcenosanaLogiTests, PromotedGoodsColouredAndSearchByDateAndDepartment) 
     const db::DataSet& ds = f->Dati->O_PARCPR;
     EXPECT_FALSE(f->grdO_PARCPR->textColour(ds, 0, QStringLiteral("PRECE")).has_value());
     EXPECT_EQ(f->grdO_PARCPR->textColour(ds, 1, QStringLiteral("PRECE")), QColor(Qt::red));
+}
+
+TEST_F(ParcenosanaLogiTests, ClerkMergesReversesAndRepricesBySelection) {
+    const int pirmais = int(akts("05.03.2024", "5", nodala));
+    const int otrais = int(akts("06.03.2024", "6", nodala));
+    rinda(pirmais, udens, 3, 1.00, 1.30, 2);
+    rinda(otrais, udens, 3, 1.00, 1.30, 3);
+    exec(QStringLiteral(
+             "INSERT INTO O_TEKATLIK (ISPRECE, ISNODALA, NELEGALIZ, ATLIKUMS) VALUES (%1, %2, 'F', 4)")
+             .arg(udens)
+             .arg(nodala));
+    commit();
+    TParcenosana* f = logs();
+    testlib::Window w = klerks.on(f);
+    auto* izvelne = f->findChild<QMenuBar*>(QStringLiteral("MainMenu1"));
+    auto komanda = [&](const char* nosaukums) {
+        QAction* a = testlib::WindowDriver::menuItem(
+            izvelne, {QStringLiteral("Operācijas"), QString::fromUtf8(nosaukums)});
+        EXPECT_TRUE(a && a->isEnabled()) << nosaukums;
+        if (a && a->isEnabled()) a->trigger();
+    };
+    for (const char* c :
+         {"Atgriezeniskā pārcenošana", "Akciju iekšējo numuru dzēšana",
+          "Apvienot iezīmētos pārcenosanas aktus", "Kopēt visam nodaļu koka zaram (bez cenas Nr maiņas)"})
+        EXPECT_TRUE(testlib::enabledCommands(f).contains(QString::fromUtf8(c))) << c;
+
+    // nothing marked: the merge says so
+    komanda("Apvienot iezīmētos pārcenosanas aktus");
+    EXPECT_EQ(klerks.shown(), QStringList{"Nav iezīmēti pārcenosanas akti !!!"});
+    klerks.clearShown();
+    ASSERT_EQ(w.rows(QStringLiteral("grdO_PARCPV")), 2); // newest first
+    f->grdO_PARCPV->markRow(0);
+    f->grdO_PARCPV->markRow(1);
+    komanda("Apvienot iezīmētos pārcenosanas aktus");
+    EXPECT_EQ(klerks.shown(), QStringList{"Dati veiksmīgi apvienoti !!!"});
+    ASSERT_EQ(w.rows(QStringLiteral("grdO_PARCPV")), 1);
+    EXPECT_EQ(f->Dati->TekosaisAkts(), otrais);
+
+    // the reverse act, prices left alone
+    klerks.clearShown();
+    klerks.answer(ui::Yes).answer(ui::No);
+    komanda("Atgriezeniskā pārcenošana");
+    EXPECT_EQ(klerks.shown().size(), 2);
+    ASSERT_EQ(w.rows(QStringLiteral("grdO_PARCPV")), 2);
+    const int atgriezts = f->Dati->TekosaisAkts();
+    EXPECT_EQ(f->Dati->O_PARCPV.field(u"NR_PAVADZ").asString(),
+              QString(13, QLatin1Char(' ')) + QStringLiteral("15"));
+    EXPECT_EQ(f->TekPZNr, 16);
+    EXPECT_DOUBLE_EQ(cena(udens, 3), 1.30);
+
+    // its lines page: reprice the chosen goods by ten percent down
+    f->Lappuses->setCurrentWidget(f->Zovade);
+    ASSERT_EQ(w.rows(QStringLiteral("grdO_PARCPR")), 1);
+    TAtlaseAtsk* atlase = RaditAtlaseAtsk(nullptr);
+    atlase->PrecuNosacijumi({{udens}, false, QStringLiteral("Ūdens 0,5 l")}); // as marked on its goods page
+    QAction* parcenot = nullptr;
+    for (QAction* a : f->grdO_PARCPR->actions())
+        if (a->objectName() == QLatin1String("Prcenotaratlasi1")) parcenot = a;
+    ASSERT_TRUE(parcenot && parcenot->isEnabled());
+    klerks.inDialog([](testlib::Window& d) {
+        EXPECT_EQ(testlib::clippedTexts(d.widget()), QStringList());
+        d.select(QStringLiteral("cmbCenasNr"), QStringLiteral("3"));
+        d.press(QStringLiteral("Pārcenot")); // no change typed yet
+        d.type(QStringLiteral("edNocenojums"), QStringLiteral("-10"));
+        d.press(QStringLiteral("Pārcenot"));
+    });
+    parcenot->trigger();
+    EXPECT_EQ(klerks.shown().last(), QStringLiteral("Nav ievadīts nocenojuma/uzcenojuma % !!!"));
+    ASSERT_EQ(w.rows(QStringLiteral("grdO_PARCPR")), 2);
+    EXPECT_DOUBLE_EQ(cena(udens, 3), 1.17);
+    EXPECT_EQ(skaits(QStringLiteral("SELECT COUNT(*) FROM O_PARCPR WHERE ISPARCPV = %1 AND CENA_UZ = 1.17")
+                         .arg(atgriezts)),
+              1);
+
+    // the line memory: empty at first, then every line of the act repriced once more into it
+    auto rindasKomanda = [&](const char* nosaukums) {
+        for (QAction* a : f->grdO_PARCPR->actions())
+            if (a->text() == QString::fromUtf8(nosaukums)) {
+                EXPECT_TRUE(a->isEnabled()) << nosaukums;
+                a->trigger();
+                return;
+            }
+        ADD_FAILURE() << nosaukums;
+    };
+    klerks.clearShown();
+    rindasKomanda("Pārcenot no atmiņā ieliktām precēm");
+    EXPECT_EQ(klerks.shown(), QStringList{"Atmiņā nav ielikta neviena prece !!!"});
+    rindasKomanda("Visas zovade Ielikt zovade atmiņā (pārcenošanai)");
+    rindasKomanda("Pārcenot no atmiņā ieliktām precēm");
+    EXPECT_EQ(w.rows(QStringLiteral("grdO_PARCPR")), 4);
+    // and prints the act
+    f->Lappuses->setCurrentWidget(f->Pavadzimes);
+    QString lapas;
+    klerks.inDialog([&](testlib::Window& d) {
+        if (auto* p = dynamic_cast<rep::PreviewDialog*>(d.widget())) lapas = rep::dump(p->document());
+    });
+    w.press(QStringLiteral("Drukāt"));
+    EXPECT_TRUE(lapas.contains(QStringLiteral("PĀRCENOŠANA Nr. 15-"))) << lapas.toStdString();
+    EXPECT_TRUE(lapas.contains(QStringLiteral("\"1.17000\""))) << lapas.toStdString();
+
+    // the act report with the third article number, chosen from the menu
+    exec(QStringLiteral("UPDATE N_KLPREC SET ARTIKULS3 = 'U-333' WHERE ISN = %1").arg(udens));
+    commit();
+    klerks.inDialog([](testlib::Window& d) {
+        d.select(QStringLiteral("cmbNumurs"), QStringLiteral("3"));
+        d.press(QStringLiteral("OK"));
+    });
+    lapas.clear();
+    klerks.inDialog([&](testlib::Window& d) {
+        if (auto* p = dynamic_cast<rep::PreviewDialog*>(d.widget())) lapas = rep::dump(p->document());
+    });
+    QAction* atskaite = testlib::WindowDriver::menuItem(
+        izvelne, {QStringLiteral("Atskaites"),
+                  QStringLiteral("Pārcenošanas akts/akcijas atskaite ar artikula Nr izvēli")});
+    ASSERT_TRUE(atskaite && atskaite->isEnabled());
+    atskaite->trigger();
+    EXPECT_TRUE(lapas.contains(QStringLiteral("\"U-333\""))) << lapas.toStdString();
+    EXPECT_EQ(klerks.pendingAnswers(), 0u);
+    delete GetParcenosanaArAtlasi(nullptr);
+    delete PrParcen_1Rep;
+}
+
+// Each label command hands the marked lines to the outside label program or to the designer.
+TEST_F(ParcenosanaLogiTests, LabelCommandsHandTheMarkedLinesOver) {
+    const int a = int(akts("05.03.2024", "5", nodala));
+    const qint64 r1 = rinda(a, udens, 3, 1.30, 1.17, 4);
+    rinda(a, maize, 3, 2.30, 2.50, 2);
+    commit();
+    TParcenosana* f = logs();
+    testlib::Window w = klerks.on(f);
+    f->Lappuses->setCurrentWidget(f->Zovade);
+    ASSERT_EQ(w.rows(QStringLiteral("grdO_PARCPR")), 2);
+    auto lasit = [](const QString& p) {
+        QFile x(p);
+        return x.open(QIODevice::ReadOnly) ? QString::fromLatin1(x.readAll()) : QString();
+    };
+    auto komanda = [&](const char* nos) {
+        QAction* d = f->Darbiba(QString::fromLatin1(nos));
+        ASSERT_TRUE(d && d->isEnabled()) << nos;
+        d->trigger();
+    };
+    // nothing marked
+    komanda("btPrintPlZime");
+    EXPECT_EQ(klerks.shown(), QStringList{"Nav iezīmētas zovade, kam drukāt !!!"});
+    f->grdO_PARCPR->markRow(0);
+
+    const QString arg = dir.file(QStringLiteral("args.txt"));
+    z.dati.PL_ZIMES_TIPS = 1;
+    z.dati.PL_ZIMES_PATH = testlib::recordingProgram(dir.file(QStringLiteral("pl.sh")), arg);
+    const struct {
+        const char* komanda;
+        int skaits; // the count written for water (quantity 4)
+    } gadijumi[] = {{"btPrintBrivPlZime", 4},
+                    {"Uzlmesarpavadzmuzrdtoskaitu1", 4},
+                    {"btAkcijasPlakats", 1},
+                    {"btPrintPlZime", 1}};
+    for (const auto& g : gadijumi) {
+        SCOPED_TRACE(g.komanda);
+        QFile::remove(arg);
+        komanda(g.komanda);
+        ASSERT_TRUE(testlib::waitForFile(arg));
+        EXPECT_EQ(lasit(arg).trimmed(), QStringLiteral("5"));
+        const QString csv = lasit(QDir(QDir::tempPath()).filePath(QStringLiteral("PlauktuZimes.csv")));
+        EXPECT_EQ(csv.count(QLatin1Char('\n')), 1) << csv.toStdString();
+        EXPECT_TRUE(csv.contains(QStringLiteral("%1;%2;%3;").arg(udens).arg(g.skaits).arg(r1)))
+            << csv.toStdString();
+    }
+
+    // the designer gets the layout by full path in preview mode
+    z.dati.PL_ZIMES_TIPS = 0;
+    const QString korvela = dir.file(QStringLiteral("korvela.txt"));
+    testlib::recordingProgram(KorvelaFails(), korvela);
+    komanda("btPrintPlZime");
+    const bool sagaidits = testlib::waitForFile(korvela);
+    QFile::remove(KorvelaFails());
+    ASSERT_TRUE(sagaidits);
+    const QString args = lasit(korvela);
+    EXPECT_TRUE(args.contains(QDir(QCoreApplication::applicationDirPath()).filePath("PlauktuZimes2.qr2")))
+        << args.toStdString();
+    EXPECT_TRUE(args.trimmed().endsWith("-3")) << args.toStdString();
 }
 
 } // namespace

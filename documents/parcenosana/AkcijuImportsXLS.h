@@ -1,0 +1,27 @@
+#pragma once
+#include "documents/parcenosana/ParcenosanaDati.h"
+#include <QStringList>
+#include <functional>
+#include <optional>
+#include <vector>
+
+// Which sheet column (from 1) holds what; 0: the sheet has no such column.
+struct AkcijuImportaKolonnas {
+    int Artikuls = 5, Nosaukums = 6, Litraza = 7, IepCenaDatumsNo = 13, IepCenaDatumsLidz = 13, AkcijaNo = 21,
+        AkcijaLidz = 22, AkcijaVeids = 3, Cena = 14, IepCena = 13;
+    bool DaudzTekAtlik = false; // quantity = current stock (1 when none)
+};
+
+struct AkcijuImportaRezultats {
+    int akti = 0, rindas = 0;
+    QStringList kludas;               // one line per refused row
+    std::optional<ParcenKluda> kluda; // a refused check: nothing was written
+};
+
+// Promotion acts from the first sheet of a workbook (.xlsx or .xls) for each department: rows with the
+// same purchase-price period, promotion period and kind form one act (sorted in memory by those
+// columns when they are all given). Each act is one save; a row that fails is undone alone and listed.
+// No price changes. `zurnals(text, newLine)` gets the progress.
+AkcijuImportaRezultats AkcijuImports(const QString& fails, const AkcijuImportaKolonnas& k,
+                                     const std::vector<int>& nodalas,
+                                     const std::function<void(const QString&, bool)>& zurnals = {});

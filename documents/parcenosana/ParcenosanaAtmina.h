@@ -1,0 +1,19 @@
+#pragma once
+#include <QString>
+#include <vector>
+
+namespace db {
+class Connection;
+}
+
+// The register's line memory: keys of act lines of any act, remembered until filled again.
+
+// New lines of act `akts` from the remembered lines' goods, quantities and new prices, each recorded
+// as the line entry records it without asking (a repricing act's price changes with it). Lines deleted
+// since are skipped. Answers the number of lines written; stops at the first refused one (`kluda`).
+int ParcenotNoAtminas(db::Connection& c, int akts, const std::vector<qint64>& atmina,
+                      const QString& lietotajs, QString* kluda = nullptr);
+
+// Moves the remembered lines into act `akts` unchanged, and marks a promotion act that has not started
+// as started (its start prices are not applied then). One save. Answers the number of lines moved.
+int ParvietotAtminu(db::Connection& c, int akts, const std::vector<qint64>& atmina);

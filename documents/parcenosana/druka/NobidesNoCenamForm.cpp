@@ -1,0 +1,103 @@
+#include "documents/parcenosana/druka/NobidesNoCenamForm.h"
+#include "common/helpers/Datumi.h"
+#include "common/logi/Izskats.h"
+#include "common/logi/TulkotLogu.h"
+#include "dialogs/AtlaseAtskForm.h"
+#include "documents/parcenosana/druka/PrNobidesForm.h"
+#include "platform/ui/RadioGroup.h"
+#include <QDateEdit>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QPushButton>
+
+namespace {
+
+TNobidesNoCenam* nnRegistrs = nullptr;
+
+template <class F> void nnIestatit(F* f, TAtlaseAtsk* d, const QDateEdit* no, const QDateEdit* lidz) {
+    f->Teksti = {d->NodaluTeksts,    d->PrGrupuTeksts,   d->KlientuTeksts, d->PapGrupu1Teksts,
+                 d->PapGrupu2Teksts, d->PapGrupu3Teksts, d->PrecuTeksts};
+    f->Atlase.nodalas = d->NodalaWhere;
+    f->Atlase.grupas = d->PrGrupaWhere;
+    f->Atlase.klienti = d->KlientsWhere;
+    f->Atlase.preces = d->PreceIsnWhere;
+    f->Atlase.papild1 = d->PapGrupa1Where;
+    f->Atlase.papild2 = d->PapGrupa2Where;
+    f->Atlase.papild3 = d->PapGrupa3Where;
+    f->Atlase.no = no->date();
+    f->Atlase.lidz = lidz->date();
+}
+
+} // namespace
+
+TNobidesNoCenam::TNobidesNoCenam(QWidget* owner) : ui::Form(owner, QStringLiteral("NobidesNoCenam")) {
+    setWindowTitle(QStringLiteral("Nobīdes no definētajām cenām"));
+    auto* l = new QGridLayout(this);
+    auto* periods = new QGroupBox(QStringLiteral("Laika periods"), this);
+    periods->setObjectName(QStringLiteral("grLaikaPeriods"));
+    auto* pl = new QHBoxLayout(periods);
+    DatumsNo = new QDateEdit(periods);
+    DatumsNo->setObjectName(QStringLiteral("DatumsNo"));
+    DatumsLidz = new QDateEdit(periods);
+    DatumsLidz->setObjectName(QStringLiteral("DatumsLidz"));
+    for (QDateEdit* d : {DatumsNo, DatumsLidz}) {
+        d->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
+        d->setCalendarPopup(true);
+        pl->addWidget(d);
+    }
+    rdCenuVeids = new ui::RadioGroup(this, QStringLiteral("rdCenuVeids"), QStringLiteral("Cenu veids :"),
+                                     {QStringLiteral("Pārdošanas cenas"), QStringLiteral("Iepirkuma cenas")});
+    rdCenuVeids->setItemIndex(0);
+    btAtlase = new QPushButton(QStringLiteral("&Atlase"), this);
+    btAtlase->setObjectName(QStringLiteral("btAtlase"));
+    btAtskaite = new QPushButton(QStringLiteral("Atskaite"), this);
+    btAtskaite->setObjectName(QStringLiteral("btAtskaite"));
+    l->addWidget(periods, 0, 0, 1, 2);
+    l->addWidget(rdCenuVeids, 1, 0, 1, 2);
+    l->addWidget(btAtlase, 2, 0);
+    l->addWidget(btAtskaite, 2, 1);
+    connect(btAtlase, &QPushButton::clicked, this, [this] { btAtlaseClick(); });
+    connect(btAtskaite, &QPushButton::clicked, this, [this] { btAtskaiteClick(); });
+    TranslateForm(this);
+    RaditAtlaseAtsk11(this);
+    UzstaditFontu(this);
+}
+
+void TNobidesNoCenam::activated() {
+    // the register hands its act date and the create right over as properties
+    if (property("Datums").isValid()) Datums = property("Datums").toDate();
+    if (property("VeidotAktu").isValid()) VeidotAktu = property("VeidotAktu").toBool();
+    const QDate d = Datums.isValid() ? Datums : QDate::currentDate();
+    DatumsNo->setDate(MenesaPirmaDiena(d));
+    DatumsLidz->setDate(MenesaPirmaDiena(d).addMonths(1));
+}
+
+void TNobidesNoCenam::btAtlaseClick() {
+    TAtlaseAtsk* d = RaditAtlaseAtsk11(this);
+    d->PaslepptVisasLapas();
+    d->RaditLapu(d->PrecuGrupas);
+    d->RaditLapu(d->Klienti);
+    d->RaditLapu(d->Zovade);
+    d->RaditLapu(d->Nodalas);
+    d->showModal(this);
+}
+
+void TNobidesNoCenam::btAtskaiteClick() {
+    TAtlaseAtsk* d = RaditAtlaseAtsk11(this);
+    if (rdCenuVeids->itemIndex() == 0) {
+        TPrNobideNoDefCenam* f = RaditPrNobideNoDefCenam(this);
+        nnIestatit(f, d, DatumsNo, DatumsLidz);
+        f->VeidotAktu = VeidotAktu;
+        f->QuickRep1.preview(this);
+    } else if (rdCenuVeids->itemIndex() == 1) {
+        TPrNobideNoDefIepCenam* f = RaditPrNobideNoDefIepCenam(this);
+        nnIestatit(f, d, DatumsNo, DatumsLidz);
+        f->QuickRep1.preview(this);
+    }
+    close();
+}
+
+TNobidesNoCenam* RaditNobidesNoCenam(QWidget* owner) {
+    return ui::getOrCreate(nnRegistrs, owner);
+}

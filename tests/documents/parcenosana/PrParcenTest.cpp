@@ -1,0 +1,97 @@
+#include "tests/documents/parcenosana/ParcenosanaFixture.h"
+
+#include "documents/parcenosana/druka/PrParcen1RepForm.h"
+#include "documents/parcenosana/druka/PrParcenAkcijaForm.h"
+#include "platform/report/Render.h"
+#include "tests/testlib/Golden.h"
+#include "tests/testlib/ReportTexts.h"
+
+namespace {
+
+class PrParcenTests : public ParcenosanaTests {
+protected:
+    void SetUp() override {
+        ParcenosanaTests::SetUp();
+        forma = RaditPrParcen_1Rep(nullptr);
+        forma->QuickRep1.clock = [] { return QDateTime(QDate(2024, 3, 6), QTime(9, 15, 0)); };
+        // a receipt gives water its purchase price: 0.50 less 10 %
+        const qint64 p =
+            ins(QStringLiteral("INSERT INTO O_PAVADZ (ISNODALA, DAT_SANEM, DAT_PAVADZ, NELEGALIZ) "
+                               "VALUES (%1, '01.03.2024', '01.03.2024', 'F') RETURNING ISN")
+                    .arg(nodala));
+        exec(QStringLiteral(
+                 "INSERT INTO O_PRECE (ISPAVADZ, ISPRECE, CENA, ATLAIDE, DAUDZUMS, NODOKLIS, ISSERTIF) "
+                 "VALUES (%1, %2, 0.50, -10, 10, 21, %3)")
+                 .arg(p)
+                 .arg(udens)
+                 .arg(sertifikats));
+        exec(QStringLiteral("UPDATE N_KLPREC SET ARTIKULS3 = 'U-3', NERIEPCENUUSER = 'T' WHERE ISN = %1")
+                 .arg(maize));
+        pirmais = int(akts("05.03.2024", "          12", nodala));
+        exec(QStringLiteral("UPDATE O_PARCPV SET KOMENTARS = 'Marta cenas' WHERE ISN = %1").arg(pirmais));
+        rinda(pirmais, udens, 3, 1.30, 1.17, 4);
+        rinda(pirmais, maize, 3, 2.30, 2.50, 2);
+        otrais = int(akts("06.03.2024", "13", otra));
+        rinda(otrais, maize, 1, 2.10, 1.99, 1);
+        commit();
+    }
+    void TearDown() override {
+        delete PrParcen_1Rep;
+        delete PrParcenAkcija;
+        z.dati.NERADITIEPCENU = z.dati.NERIEPCENUIEZIM = false;
+        ParcenosanaTests::TearDown();
+    }
+    rep::Document sagatavot(std::vector<int> akti, int artikuls = 1) {
+        forma->Akti = std::move(akti);
+        forma->ArtikulaNr = artikuls;
+        return forma->QuickRep1.prepare();
+    }
+    QString teksts(const rep::Document& d, const char* el) {
+        return textsOf(d, QString::fromLatin1(el)).join('|');
+    }
+    TPrParcen_1Rep* forma = nullptr;
+    int pirmais = 0, otrais = 0;
+};
+
+TEST_F(PrParcenTests, OneActWithItsTitleTotalAndPurchasePrices) {
+    const rep::Document d = sagatavot({pirmais});
+    EXPECT_TRUE(testlib::matchesGolden(rep::dump(d), "tests/documents/parcenosana/parcenosanas_akts.dump"));
+    EXPECT_EQ(teksts(d, "TitleTXT"), QStringLiteral("PĀRCENOŠANA Nr. 12-05.03.2024"));
+    EXPECT_EQ(teksts(d, "dtIepCena"), QStringLiteral("0.450|0.000"));
+    EXPECT_EQ(teksts(d, "labKomentars"), QStringLiteral("Marta cenas"));
+    EXPECT_EQ(atskaitesRindas(z.conn(), QStringLiteral("PrParcen_1Rep PĀRCENOŠANAS AKTS")), 1);
+}
+
+TEST_F(PrParcenTests, SeveralActsArticleNumberAndHiddenPurchasePrices) {
+    z.dati.NERIEPCENUIEZIM = true;
+    const rep::Document d = sagatavot({pirmais, otrais}, 3);
+    EXPECT_TRUE(testlib::matchesGolden(rep::dump(d), "tests/documents/parcenosana/parcenosanas_akti.dump"));
+    EXPECT_EQ(teksts(d, "TitleTXT"), QStringLiteral("PĀRCENOŠANA "));
+    EXPECT_EQ(teksts(d, "QRLabel16"), QStringLiteral("--"));
+    EXPECT_EQ(teksts(d, "dtNodala"), QString());
+    EXPECT_EQ(teksts(d, "ARTIKULS"), QStringLiteral("|U-3|U-3")); // water has no third article
+    EXPECT_EQ(teksts(d, "dtIepCena"), QStringLiteral("0.450|---|---"));
+
+    z.dati.NERADITIEPCENU = true;
+    const rep::Document bez = sagatavot({pirmais});
+    EXPECT_EQ(teksts(bez, "dtIepCena"), QString());
+    EXPECT_EQ(teksts(bez, "labIepCena"), QString());
+}
+
+TEST_F(PrParcenTests, PromotionActWithPeriodAndBasePrices) {
+    const int akcija = int(akts("05.03.2024", "  A7", nodala, 1, "06.03.2024", "12.03.2024"));
+    rinda(akcija, udens, 3, 1.30, 0.999, 24);
+    rinda(akcija, maize, 3, 2.30, 1.995, 6);
+    commit();
+    TPrParcenAkcija* f = RaditPrParcenAkcija(nullptr);
+    f->QuickRep1.clock = forma->QuickRep1.clock;
+    f->Akts = akcija;
+    const rep::Document d = f->QuickRep1.prepare();
+    EXPECT_TRUE(testlib::matchesGolden(rep::dump(d), "tests/documents/parcenosana/akcijas_akts.dump"));
+    EXPECT_EQ(teksts(d, "TitleTXT"), QStringLiteral("AKCIJAS Nr. A7-05.03.2024"));
+    EXPECT_EQ(teksts(d, "PARDCENA"), QStringLiteral("1.30|2.30"));  // base price with two decimals
+    EXPECT_EQ(teksts(d, "CENA_UZ"), QStringLiteral("0.999|1.995")); // promotion price with three
+    EXPECT_EQ(teksts(d, "sumDaudzums"), QStringLiteral("30.000"));
+}
+
+} // namespace
