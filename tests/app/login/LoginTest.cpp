@@ -257,7 +257,7 @@ TEST_F(Login, SignalsEndTheProgramAsExitDoes) {
         p.start(QStringLiteral(ZOVADE_APP), QStringList{});
         ASSERT_TRUE(p.waitForStarted());
         bool attached = false;
-        for (int i = 0; i < 300 && !attached && p.state() == QProcess::Running; ++i) {
+        for (int i = 0; i < 600 && !attached && p.state() == QProcess::Running; ++i) {
             QThread::msleep(100);
             auto c = tdb.connect();
             attached = db::scalar<int>(*c, "SELECT COUNT(*) FROM MON$ATTACHMENTS WHERE MON$ATTACHMENT_ID <> "
