@@ -20,6 +20,7 @@
 #include "platform/ui/Grid.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/RadioGroup.h"
+#include "platform/ui/RegisterPage.h"
 #include "settings/IestatijumuDialogi.h"
 #include <QAction>
 #include <QComboBox>
@@ -60,33 +61,10 @@ QLineEdit* agEdit(QWidget* p, const char* vards, bool tikaiLasit = false) {
     return e;
 }
 
-struct AgPoga {
-    QPushButton** kur;
-    const char* vards;
-    const char* teksts;
-};
-
-void agPogas(QWidget* p, QLayout* l, std::initializer_list<AgPoga> pogas) {
-    for (const AgPoga& b : pogas) {
-        *b.kur = agVards(new QPushButton(QString::fromUtf8(b.teksts), p), b.vards);
-        l->addWidget(*b.kur);
-    }
-}
-
 QLabel* agSumma(QWidget* p, const char* vards) {
     auto* l = agVards(new QLabel(QStringLiteral("999999.99"), p), vards);
     l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     return l;
-}
-
-QWidget* agLapa(QTabWidget* lapas, const char* vards, const QString& teksts, QVBoxLayout*& izk,
-                QHBoxLayout*& rinda) {
-    auto* lapa = agVards(new QWidget(lapas), vards);
-    lapas->addTab(lapa, teksts);
-    izk = new QVBoxLayout(lapa);
-    rinda = new QHBoxLayout;
-    izk->addLayout(rinda);
-    return lapa;
 }
 
 struct AgKomanda {
@@ -198,18 +176,19 @@ void TAtgriezsana::veidotLogu() {
     // ---- returns
     QVBoxLayout* pv = nullptr;
     QHBoxLayout* rinda = nullptr;
-    Pavadzimes = agLapa(PavadzimesPage, "Pavadzimes", QStringLiteral("Atgrie&ztās pavadzīmes"), pv, rinda);
-    agPogas(Pavadzimes, rinda,
-            {{&BtNew, "BtNew", "&Jauns"},
-             {&BtEdit, "BtEdit", "&Labot"},
-             {&BtDelete, "BtDelete", "&Dzēst"},
-             {&BtSave, "BtSave", "&Saglabāt"},
-             {&BtInfo, "BtInfo", "Citas ziņas"},
-             {&BtFiltrs, "BtFiltrs", "Atlasīt"},
-             {&BtMeklet, "BtMeklet", "&Meklēt"},
-             {&BtPrint, "BtPrint", "Drukāt"},
-             {&btPrintSablons, "btPrintSablons", "Šablona rēķins"},
-             {&BtClose, "BtClose", "A&izvērt"}});
+    Pavadzimes = ui::addRegisterPage(PavadzimesPage, "Pavadzimes", QStringLiteral("Atgrie&ztās pavadzīmes"),
+                                     pv, rinda);
+    ui::addButtons(Pavadzimes, rinda,
+                   {{&BtNew, "BtNew", "&Jauns"},
+                    {&BtEdit, "BtEdit", "&Labot"},
+                    {&BtDelete, "BtDelete", "&Dzēst"},
+                    {&BtSave, "BtSave", "&Saglabāt"},
+                    {&BtInfo, "BtInfo", "Citas ziņas"},
+                    {&BtFiltrs, "BtFiltrs", "Atlasīt"},
+                    {&BtMeklet, "BtMeklet", "&Meklēt"},
+                    {&BtPrint, "BtPrint", "Drukāt"},
+                    {&btPrintSablons, "btPrintSablons", "Šablona rēķins"},
+                    {&BtClose, "BtClose", "A&izvērt"}});
     rinda->addStretch(1);
     grdO_ATGPAV = new ui::Grid(Pavadzimes, QStringLiteral("grdO_ATGPAV"));
     grdO_ATGPAV->setMultiMark(true);
@@ -274,15 +253,15 @@ void TAtgriezsana::veidotLogu() {
     // ---- lines
     QVBoxLayout* pr = nullptr;
     QHBoxLayout* rinda2 = nullptr;
-    Zovade = agLapa(PavadzimesPage, "Zovade", QStringLiteral("At&grieztās zovade"), pr, rinda2);
-    agPogas(Zovade, rinda2,
-            {{&BtNewPR, "BtNewPR", "J&auns"},
-             {&BtEditPR, "BtEditPR", "La&bot"},
-             {&BtDeletePR, "BtDeletePR", "D&zēst"},
-             {&BtSavePR, "BtSavePR", "&Saglabāt"},
-             {&btGramatosana, "btGramatosana", "Grāmatot"},
-             {&btSertif, "btSertif", "Sertifi&kāti"},
-             {&btPlZimes, "btPlZimes", "P&l.zīmes"}});
+    Zovade = ui::addRegisterPage(PavadzimesPage, "Zovade", QStringLiteral("At&grieztās zovade"), pr, rinda2);
+    ui::addButtons(Zovade, rinda2,
+                   {{&BtNewPR, "BtNewPR", "J&auns"},
+                    {&BtEditPR, "BtEditPR", "La&bot"},
+                    {&BtDeletePR, "BtDeletePR", "D&zēst"},
+                    {&BtSavePR, "BtSavePR", "&Saglabāt"},
+                    {&btGramatosana, "btGramatosana", "Grāmatot"},
+                    {&btSertif, "btSertif", "Sertifi&kāti"},
+                    {&btPlZimes, "btPlZimes", "P&l.zīmes"}});
     rinda2->addStretch(1);
     grdO_ATGPRC = new ui::Grid(Zovade, QStringLiteral("grdO_ATGPRC"));
     grdO_ATGPRC->setMultiMark(true);
@@ -308,8 +287,8 @@ void TAtgriezsana::veidotLogu() {
     // ---- split
     QVBoxLayout* sp = nullptr;
     QHBoxLayout* rinda3 = nullptr;
-    SadPaPavadzimem =
-        agLapa(PavadzimesPage, "SadPaPavadzimem", QStringLiteral("Sadalījums par pavadzīmēm"), sp, rinda3);
+    SadPaPavadzimem = ui::addRegisterPage(PavadzimesPage, "SadPaPavadzimem",
+                                          QStringLiteral("Sadalījums par pavadzīmēm"), sp, rinda3);
     auto* sadal = new QHBoxLayout;
     sp->addLayout(sadal, 1);
     Panel4 = agVards(new QWidget(SadPaPavadzimem), "Panel4");

@@ -34,6 +34,7 @@
 #include "platform/ui/FieldLink.h"
 #include "platform/ui/Grid.h"
 #include "platform/ui/Messages.h"
+#include "platform/ui/RegisterPage.h"
 #include "settings/IestatijumuDialogi.h"
 #include "settings/LietotajaIzvelne.h"
 #include <QAction>
@@ -77,35 +78,11 @@ QPushButton* pvPoga(QWidget* p, QLayout* l, const char* vards, const QString& te
     return b;
 }
 
-// A page of the register with its tool-bar row on top.
-QWidget* pvLapa(QTabWidget* lapas, const char* vards, const QString& teksts, QVBoxLayout*& izkartojums,
-                QHBoxLayout*& rinda) {
-    auto* lapa = new QWidget(lapas);
-    lapa->setObjectName(QLatin1String(vards));
-    lapas->addTab(lapa, teksts);
-    izkartojums = new QVBoxLayout(lapa);
-    rinda = new QHBoxLayout;
-    izkartojums->addLayout(rinda);
-    return lapa;
-}
-
 QLineEdit* pvEdit(QWidget* p, const char* vards, bool tikaiLasit = false) {
     auto* e = new QLineEdit(p);
     e->setObjectName(QString::fromLatin1(vards));
     e->setReadOnly(tikaiLasit);
     return e;
-}
-
-// Tool-bar buttons from a table: where each goes, its object name and caption.
-struct PvPoga {
-    QPushButton** kur;
-    const char* vards;
-    const char* teksts;
-};
-
-void pvPogas(QWidget* p, QLayout* l, std::initializer_list<PvPoga> pogas) {
-    for (const PvPoga& b : pogas)
-        *b.kur = pvPoga(p, l, b.vards, QString::fromUtf8(b.teksts));
 }
 
 QLabel* pvSumma(QWidget* p, const char* vards) {
@@ -345,20 +322,20 @@ void To_pavadz::veidotLogu() {
     // ---- waybills
     QVBoxLayout* pv = nullptr;
     QHBoxLayout* rinda = nullptr;
-    tabPavadzimes = pvLapa(Lapas, "tabPavadzimes", QStringLiteral("Pa&vadzīmes"), pv, rinda);
-    pvPogas(tabPavadzimes, rinda,
-            {{&BtNew, "BtNew", "&Jauns"},
-             {&BtKopet, "BtKopet", "&Kopēt"},
-             {&BtEdit, "BtEdit", "&Labot"},
-             {&BtDelete, "BtDelete", "&Dzēst"},
-             {&BtSave, "BtSave", "Sa&glabāt"},
-             {&btInfo, "btInfo", "Citas ziņas"},
-             {&btHeadGridSetup, "btHeadGridSetup", "Kolonnas"},
-             {&btFiltrs, "btFiltrs", "Atlasīt"},
-             {&btMeklet, "btMeklet", "&Meklēt"},
-             {&btMaksUzd, "btMaksUzd", "Maks.uzd."},
-             {&btPrint, "btPrint", "Drukāt"},
-             {&btClose, "btClose", "A&izvērt"}});
+    tabPavadzimes = ui::addRegisterPage(Lapas, "tabPavadzimes", QStringLiteral("Pa&vadzīmes"), pv, rinda);
+    ui::addButtons(tabPavadzimes, rinda,
+                   {{&BtNew, "BtNew", "&Jauns"},
+                    {&BtKopet, "BtKopet", "&Kopēt"},
+                    {&BtEdit, "BtEdit", "&Labot"},
+                    {&BtDelete, "BtDelete", "&Dzēst"},
+                    {&BtSave, "BtSave", "Sa&glabāt"},
+                    {&btInfo, "btInfo", "Citas ziņas"},
+                    {&btHeadGridSetup, "btHeadGridSetup", "Kolonnas"},
+                    {&btFiltrs, "btFiltrs", "Atlasīt"},
+                    {&btMeklet, "btMeklet", "&Meklēt"},
+                    {&btMaksUzd, "btMaksUzd", "Maks.uzd."},
+                    {&btPrint, "btPrint", "Drukāt"},
+                    {&btClose, "btClose", "A&izvērt"}});
     // commands of later receiving work stay off until they are connected
     for (QPushButton* b : {BtKopet, btInfo, btMaksUzd, btPrint})
         b->setEnabled(false);
@@ -417,21 +394,21 @@ void To_pavadz::veidotLogu() {
     // ---- goods
     QVBoxLayout* pr = nullptr;
     QHBoxLayout* rinda2 = nullptr;
-    tabPreces = pvLapa(Lapas, "tabPreces", QStringLiteral("Pr&eces"), pr, rinda2);
-    pvPogas(tabPreces, rinda2,
-            {{&BtNewPR, "BtNewPR", "J&auns"},
-             {&BtEditPR, "BtEditPR", "La&bot"},
-             {&BtDeletePR, "BtDeletePR", "D&zēst"},
-             {&BtSavePR, "BtSavePR", "&Saglabāt"},
-             {&spGramatot, "spGramatot", "Grāmat."},
-             {&PieskIzm, "PieskIzm", "Piesk.izm."},
-             {&btPapCenas, "btPapCenas", "Pap.cenas"},
-             {&btSertif, "btSertif", "Ser&tif."},
-             {&btDetailGridSetup, "btDetailGridSetup", "Kolonnas"},
-             {&btSanemNoSaraksts, "btSanemNoSaraksts", "No saraksta"},
-             {&btPrintBrivPlZime, "btPrintBrivPlZime", "Brīv.Pl.zīmes"},
-             {&btPrintPlZime, "btPrintPlZime", "P&l.zīmes"},
-             {&btPrintEtikete, "btPrintEtikete", "&Uzlīmes"}});
+    tabPreces = ui::addRegisterPage(Lapas, "tabPreces", QStringLiteral("Pr&eces"), pr, rinda2);
+    ui::addButtons(tabPreces, rinda2,
+                   {{&BtNewPR, "BtNewPR", "J&auns"},
+                    {&BtEditPR, "BtEditPR", "La&bot"},
+                    {&BtDeletePR, "BtDeletePR", "D&zēst"},
+                    {&BtSavePR, "BtSavePR", "&Saglabāt"},
+                    {&spGramatot, "spGramatot", "Grāmat."},
+                    {&PieskIzm, "PieskIzm", "Piesk.izm."},
+                    {&btPapCenas, "btPapCenas", "Pap.cenas"},
+                    {&btSertif, "btSertif", "Ser&tif."},
+                    {&btDetailGridSetup, "btDetailGridSetup", "Kolonnas"},
+                    {&btSanemNoSaraksts, "btSanemNoSaraksts", "No saraksta"},
+                    {&btPrintBrivPlZime, "btPrintBrivPlZime", "Brīv.Pl.zīmes"},
+                    {&btPrintPlZime, "btPrintPlZime", "P&l.zīmes"},
+                    {&btPrintEtikete, "btPrintEtikete", "&Uzlīmes"}});
     for (QPushButton* b : {btSertif, btPrintBrivPlZime, btPrintPlZime, btPrintEtikete})
         b->setEnabled(false);
     connect(spGramatot, &QPushButton::clicked, this, [this] { spGramatotClick(); });
