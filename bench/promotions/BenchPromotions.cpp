@@ -47,13 +47,14 @@ void piepildit(db::Connection& c) {
 
 // What a run wrote goes; prices and marks as before it.
 void atjaunot(db::Connection& c) {
+    db::SaveScope save(c);
     izpildit(c, QStringLiteral(
                     "DELETE FROM O_PARCPR WHERE ISPARCPV IN (SELECT ISN FROM O_PARCPV WHERE PZ_VEIDS = 0)"));
     izpildit(c, QStringLiteral("DELETE FROM O_PARCPV WHERE PZ_VEIDS = 0"));
     izpildit(c, QStringLiteral("UPDATE O_PARCPV SET AKCIJA_SAKUMS = NULL, AKCIJA_BEIGAS = NULL"));
     izpildit(c, QStringLiteral("UPDATE N_KLPREC SET PARDCENA2 = 10 WHERE ISN >= 100"));
     izpildit(c, QStringLiteral("DELETE FROM O_OPERACIJAS"));
-    c.shared().commitRetaining();
+    save.commit();
 }
 
 void rakstitajs(db::Connection& c) {

@@ -34,10 +34,11 @@ void piepildit(db::Connection& c) {
 }
 
 void atjaunot(db::Connection& c) {
+    db::SaveScope save(c);
     izpildit(c, QStringLiteral("DELETE FROM O_PARCPR"));
     izpildit(c, QStringLiteral("UPDATE N_KLPREC SET PARDCENA3 = 10 WHERE ISN >= 100"));
     izpildit(c, QStringLiteral("DELETE FROM O_OPERACIJAS"));
-    c.shared().commitRetaining();
+    save.commit();
 }
 
 ParcenAtlasesIestatijumi iestatijumi() {
