@@ -370,9 +370,7 @@ void TAtlikumi::veidotIzvelni() {
             "Aizpildīt neievadīto ar apr. atlik. par Sertifikātiem");
     komanda(AizpildtSertifikatiNav01, "AizpildtneievadtoarapratlikparSertifiktiemtikaijanav01",
             "Aizpildīt neievadīto ar apr. atlik. par Sertifikātiem, kam nav 0");
-    // the goods-list picker comes with its own work: shown, not yet connected
     komanda(AtlikumuIevadsNoSaraksta1, "AtlikumuIevadsNoSaraksta1", "Atlikumu ievads no saraksta");
-    AtlikumuIevadsNoSaraksta1->setEnabled(false);
     PopupZovade->addAction(QStringLiteral("Zovade sadalīt pa iepirkumu cenām"))->setEnabled(false);
     komanda(Automtskievadapazmesnoemana1, "Automtskievadapazmesnoemana1",
             "Automātskā ievada pazīmes noņemšana");
@@ -383,6 +381,8 @@ void TAtlikumi::veidotIzvelni() {
     connect(NoMIRDEX1, &QAction::triggered, this, [this] { NoMIRDEX1Click(); });
     connect(NoEXCELfaila1, &QAction::triggered, this, [this] { NoEXCELfaila1Click(); });
     connect(Atlikumunonullana1, &QAction::triggered, this, [this] { Atlikumunonullana1Click(); });
+    connect(AtlikumuIevadsNoSaraksta1, &QAction::triggered, this,
+            [this] { AtlikumuIevadsNoSaraksta1Click(); });
     connect(Aizpildtartekoajiematlikumiem1, &QAction::triggered, this,
             [this] { Aizpildtartekoajiematlikumiem1Click(); });
     connect(AizpildtSertifikati1, &QAction::triggered, this, [this] { AizpilditArSertifikatuAtlikumiem(0); });
@@ -591,7 +591,7 @@ void TAtlikumi::IestatitRinduPogas() {
     Automtskievadapazmesnoemana1->setEnabled(TiesibasLabot && irRinda && !red);
     // lines from outside and the fills need an open act and the right to add lines
     for (QAction* a : {NoMIRDEX1, NoEXCELfaila1, Atlikumunonullana1, Aizpildtartekoajiematlikumiem1,
-                       AizpildtSertifikati1, AizpildtSertifikatiNav01})
+                       AizpildtSertifikati1, AizpildtSertifikatiNav01, AtlikumuIevadsNoSaraksta1})
         a->setEnabled(irAkts && !red && TiesibasJauns);
     btSertif->setEnabled(red);
     // staff and 3D placing come with their own work

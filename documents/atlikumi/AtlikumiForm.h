@@ -103,6 +103,7 @@ public:
     // lines from outside and completing the act
     void NoMIRDEX1Click();
     void NoEXCELfaila1Click();
+    void AtlikumuIevadsNoSaraksta1Click();
     void Atlikumunonullana1Click();
     void Aizpildtartekoajiematlikumiem1Click();
     void AizpilditArSertifikatuAtlikumiem(int rezims);

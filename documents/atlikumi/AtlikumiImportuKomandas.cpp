@@ -1,3 +1,5 @@
+#include "Klasifikatori/preces/IzrakstSarakstsForm.h"
+#include "common/data/Vaicajumi.h"
 #include "common/data/Valodas.h"
 #include "documents/atlikumi/AktaAizpilde.h"
 #include "documents/atlikumi/AktaImporti.h"
@@ -91,6 +93,28 @@ void TAtlikumi::NoEXCELfaila1Click() {
         } catch (const core::Error& e) {
             ui::msg().show(e.message());
         }
+    }
+    parlasitPecImporta();
+}
+
+void TAtlikumi::AtlikumuIevadsNoSaraksta1Click() {
+    if (!varPievienotRindas()) return;
+    const AktaInfo a = LasitAktu(m_dati->conn(), AktivaisAkts);
+    TIzrakstSaraksts* s = CreateIzrakstSaraksts(this);
+    s->Rezims = 5;
+    s->NodalaISN = a.nodala;
+    s->KlientsISN = 0;
+    s->CenasNumurs = int(GetNotUseFloat(QStringLiteral("N_DEPART"), a.nodala, QStringLiteral("CENKODS")));
+    s->showModal(this);
+    std::vector<SarakstaIeraksts> saraksts;
+    for (const IzveletaPrece& i : s->Izvele.Izvele())
+        saraksts.push_back({i.ZovadeISN, i.Daudzums, i.Cena});
+    s->NotiritSarakstu();
+    try {
+        ui::Busy b;
+        IevaditNoSaraksta(m_dati->conn(), a, saraksts, ParrekinatAtlikumus->isChecked());
+    } catch (const core::Error& e) {
+        ui::msg().show(e.message());
     }
     parlasitPecImporta();
 }

@@ -1,8 +1,10 @@
+#include "Klasifikatori/preces/IzrakstSarakstsForm.h"
 #include "KlerkaFixture.h"
 #include "documents/atlikumi/AtlikNonullForm.h"
 #include "documents/atlikumi/AtlikumiForm.h"
 #include "documents/atlikumi/AtlikumiSertifForm.h"
 #include "platform/core/CodePage.h"
+#include "platform/db/Query.h"
 #include "platform/db/Sql.h"
 #include "platform/registry/RegKey.h"
 #include "platform/ui/Grid.h"
@@ -42,8 +44,9 @@ TEST_F(AtlikumiImportiCels, SkenetaisFailsAizpildeUnSertifikati) {
     r->Lapas->setCurrentWidget(r->tabZovade);
     QApplication::processEvents();
     ASSERT_EQ(r->AktivaisAkts, akts);
-    for (QAction* a : {r->NoMIRDEX1, r->NoEXCELfaila1, r->Aizpildtartekoajiematlikumiem1,
-                       r->Atlikumunonullana1, r->AizpildtSertifikati1, r->AizpildtSertifikatiNav01})
+    for (QAction* a :
+         {r->NoMIRDEX1, r->NoEXCELfaila1, r->Aizpildtartekoajiematlikumiem1, r->Atlikumunonullana1,
+          r->AizpildtSertifikati1, r->AizpildtSertifikatiNav01, r->AtlikumuIevadsNoSaraksta1})
         EXPECT_TRUE(a->isEnabled()) << a->text().toStdString();
 
     // a refused file: its message, nothing added, the registry keeps no path
@@ -121,6 +124,67 @@ TEST_F(AtlikumiImportiCels, SkenetaisFailsAizpildeUnSertifikati) {
     ASSERT_EQ(klerks.shown().size(), 4);
     EXPECT_TRUE(klerks.shown()[1].startsWith(QStringLiteral("Vai tiešām vēlaties aizpildīt neievadīto")));
     EXPECT_TRUE(klerks.shown()[3].contains(QStringLiteral("Sertifikātiem(IMEI)")));
+}
+
+// Counted quantities typed into the goods-list picker become act lines when the clerk saves it; its
+// close button enters nothing, and a locked date refuses before the picker opens.
+TEST_F(AtlikumiImportiCels, IevadsNoSaraksta) {
+    const int akts =
+        int(db::insertReturning(c(),
+                                "INSERT INTO O_PRATL_PAV (ISNODALA, DATUMS, NR_PAVADZ, NEAPSTIPR, "
+                                "OPTIMIZETS) VALUES (2, :D, 'S-3', 'F', 'F') RETURNING ISN",
+                                {{"D", QDate::currentDate()}}));
+    const int p1 = db::scalar<int>(c(), "SELECT ISN FROM N_KLPREC WHERE ARTIKULS = '4750000000012'", {}, 0);
+    const int p2 = db::scalar<int>(c(), "SELECT MIN(ISN) FROM N_KLPREC WHERE ISN <> :P", {{"P", p1}}, 0);
+    c().shared().commitRetaining();
+    TAtlikumi* r = Atvert<TAtlikumi>({QStringLiteral("Dati"), QStringLiteral("Inventarizācijas dati")});
+    ASSERT_TRUE(r);
+    testlib::Window w = klerks.on(r);
+    r->Lapas->setCurrentWidget(r->tabZovade);
+    QApplication::processEvents();
+    ASSERT_EQ(r->AktivaisAkts, akts);
+    ASSERT_TRUE(r->AtlikumuIevadsNoSaraksta1->isEnabled());
+
+    // typed, then closed with the close button: nothing entered
+    klerks.inDialog([&](testlib::Window& d) {
+        auto* s = dynamic_cast<TIzrakstSaraksts*>(d.widget());
+        ASSERT_TRUE(s);
+        s->IerakstitSaraksta(p1, 1, 4, 1.5);
+        d.press(QStringLiteral("btAizvert"));
+    });
+    r->AtlikumuIevadsNoSaraksta1->trigger();
+    EXPECT_EQ(rindas(akts), 0);
+
+    klerks.inDialog([&](testlib::Window& d) {
+        auto* s = dynamic_cast<TIzrakstSaraksts*>(d.widget());
+        ASSERT_TRUE(s);
+        EXPECT_EQ(s->windowTitle(), QStringLiteral("Atlikumu ievads no saraksta"));
+        EXPECT_EQ(s->Rezims, 5);
+        EXPECT_EQ(s->NodalaISN, 2);
+        EXPECT_EQ(testlib::clippedTexts(s), QStringList());
+        s->IerakstitSaraksta(p1, 1, 4, 1.5);
+        s->IerakstitSaraksta(p2, 1, -2, 3);
+        d.press(QStringLiteral("btSaglabat"));
+    });
+    r->AtlikumuIevadsNoSaraksta1->trigger();
+    EXPECT_EQ(klerks.shown(), QStringList());
+    EXPECT_EQ(rindas(akts), 2);
+    EXPECT_EQ(w.rows(QStringLiteral("grdO_PRATL_PRC")), 2);
+    EXPECT_EQ(db::scalar<double>(c(), "SELECT SUM(DAUDZUMS) FROM O_PRATL_PRC WHERE ISPRATLPAV = :A",
+                                 {{"A", akts}}, 0),
+              2.0);
+
+    // a locked date: its message, and the picker is not shown (no dialog is scripted)
+    {
+        db::Query q(c(), "INSERT INTO O_DIENAS (DATUMS, FLAG) VALUES (:D, 'T')");
+        q.setParam(u"D", QDate::currentDate());
+        q.exec();
+    }
+    c().shared().commitRetaining();
+    r->AtlikumuIevadsNoSaraksta1->trigger();
+    ASSERT_EQ(klerks.shown().size(), 1);
+    EXPECT_EQ(klerks.shown().constFirst(), QStringLiteral("Datums ir bloķēts, datus ievadīt nedrīkst !!!"));
+    EXPECT_EQ(rindas(akts), 2);
 }
 
 // The certificate of a line being entered, chosen in its window from the goods' certificates.
