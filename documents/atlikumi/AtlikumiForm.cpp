@@ -156,7 +156,7 @@ void TAtlikumi::veidotLogu() {
     pbProgress = new QProgressBar(tabAkti);
     pbProgress->setObjectName(QStringLiteral("pbProgress"));
     pbProgress->hide();
-    edKopesanasProc = afLauks(tabAkti, "edKopesanasProc");
+    shKopProc = afLauks(tabAkti, "shKopProc");
     galva->addWidget(new QLabel(QStringLiteral("Inventarizācijas akta Nr."), tabAkti), 0, 0);
     galva->addWidget(EditNR_PAVADZ, 0, 1);
     galva->addWidget(new QLabel(QStringLiteral("Inventarizācijas datums"), tabAkti), 1, 0);
@@ -166,9 +166,9 @@ void TAtlikumi::veidotLogu() {
     galva->addWidget(BtNodala, 2, 0);
     galva->addWidget(shNodala, 2, 1, 1, 2);
     galva->addWidget(new QLabel(QStringLiteral("Kopēšanas %="), tabAkti), 0, 3);
-    galva->addWidget(edKopesanasProc, 0, 4);
+    galva->addWidget(shKopProc, 0, 4);
     galva->addWidget(pbProgress, 2, 3, 1, 2);
-    edKopesanasProc->setEnabled(false); // copying acts comes with their copy command
+    shKopProc->setText(QStringLiteral("100"));
     grdO_PRATL_PAV = new ui::Grid(tabAkti, QStringLiteral("grdO_PRATL_PAV"));
     grdO_PRATL_PAV->setMultiMark(true);
     grdO_PRATL_PAV->bind(m_dati->O_PRATL_PAV);
@@ -271,6 +271,7 @@ void TAtlikumi::veidotLogu() {
     connect(BtEdit, &QPushButton::clicked, this, [this] { BtEditClick(); });
     connect(BtSave, &QPushButton::clicked, this, [this] { BtSaveClick(); });
     connect(BtDelete, &QPushButton::clicked, this, [this] { BtDeleteClick(); });
+    connect(BtKopet, &QPushButton::clicked, this, [this] { BtKopetClick(); });
     connect(BtNodala, &QPushButton::clicked, this, [this] { BtNodalaClick(); });
     connect(btFiltrs, &QPushButton::clicked, this, [this] { btFiltrsClick(); });
     connect(btMeklet, &QPushButton::clicked, this, [this] { btMekletClick(); });
@@ -329,9 +330,12 @@ void TAtlikumi::veidotIzvelni() {
     Skaitsirkasts1->setShortcut(QKeySequence(QStringLiteral("Ctrl+K")));
     Artikuladekodana1 = op->addAction(QStringLiteral("Artikula dekodēšana"));
     Artikuladekodana1->setObjectName(QStringLiteral("Artikuladekodana1"));
-    QAction* apvienot = op->addAction(QStringLiteral("Apvienot iezīmētos inventarizācijas aktus"));
-    apvienot->setObjectName(QStringLiteral("Apvienotiezmtos1"));
-    apvienot->setEnabled(false);
+    Apvienotiezmtosinvenrtarizcijasaktus1 =
+        op->addAction(QStringLiteral("Apvienot iezīmētos inventarizācijas aktus"));
+    Apvienotiezmtosinvenrtarizcijasaktus1->setObjectName(
+        QStringLiteral("Apvienotiezmtosinvenrtarizcijasaktus1"));
+    connect(Apvienotiezmtosinvenrtarizcijasaktus1, &QAction::triggered, this,
+            [this] { Apvienotiezmtosinvenrtarizcijasaktus1Click(); });
     QMenu* par = Izvelne->addMenu(QStringLiteral("Parametri"));
     par->setObjectName(QStringLiteral("Parametri1"));
     ParrekinatAtlikumus =
@@ -562,8 +566,10 @@ void TAtlikumi::IestatitAktuPogas() {
     const bool red = GalvaRedige();
     const bool irAkts = tekosaisAkts() != 0;
     BtNew->setEnabled(!red && TiesibasJauns);
-    // copying acts comes with the copy command
-    BtKopet->setEnabled(false);
+    BtKopet->setEnabled(!red && TiesibasJauns && irAkts);
+    shKopProc->setEnabled(!red);
+    if (Apvienotiezmtosinvenrtarizcijasaktus1)
+        Apvienotiezmtosinvenrtarizcijasaktus1->setEnabled(!red && TiesibasLabot && TiesibasDzest && irAkts);
     BtEdit->setEnabled(!red && TiesibasLabot && irAkts);
     BtDelete->setEnabled(!red && TiesibasDzest && irAkts);
     BtSave->setEnabled(red);

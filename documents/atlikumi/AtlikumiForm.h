@@ -51,8 +51,7 @@ public:
     QPushButton *BtNew = nullptr, *BtKopet = nullptr, *BtEdit = nullptr, *BtDelete = nullptr,
                 *BtSave = nullptr, *btFiltrs = nullptr, *btMeklet = nullptr, *btPrint = nullptr,
                 *btClose = nullptr, *BtNodala = nullptr, *btFokuss = nullptr;
-    QLineEdit *EditNR_PAVADZ = nullptr, *EditDATUMS = nullptr, *shNodala = nullptr,
-              *edKopesanasProc = nullptr;
+    QLineEdit *EditNR_PAVADZ = nullptr, *EditDATUMS = nullptr, *shNodala = nullptr, *shKopProc = nullptr;
     QCheckBox *chkNEAPSTIPR = nullptr, *chkOPTIMIZETS = nullptr;
     QProgressBar* pbProgress = nullptr;
     QPushButton *BtNewPR = nullptr, *BtEditPR = nullptr, *BtDeletePR = nullptr, *BtSavePR = nullptr,
@@ -66,7 +65,7 @@ public:
     QMenu* PopupZovade = nullptr;
     QAction *Skaitsirkasts1 = nullptr, *Artikuladekodana1 = nullptr, *Iezmtvisaszovade1 = nullptr,
             *Automtskievadapazmesnoemana1 = nullptr, *ParrekinatAtlikumus = nullptr, *DaudzumsIr0 = nullptr,
-            *PecArtikSave = nullptr;
+            *PecArtikSave = nullptr, *Apvienotiezmtosinvenrtarizcijasaktus1 = nullptr;
     QAction *NoMIRDEX1 = nullptr, *NoEXCELfaila1 = nullptr, *Atlikumunonullana1 = nullptr,
             *Aizpildtartekoajiematlikumiem1 = nullptr, *AizpildtSertifikati1 = nullptr,
             *AizpildtSertifikatiNav01 = nullptr, *AtlikumuIevadsNoSaraksta1 = nullptr;
@@ -85,6 +84,9 @@ public:
     void BtSaveClick();
     void BtDeleteClick();
     void BtNodalaClick();
+    // whole acts
+    void BtKopetClick();
+    void Apvienotiezmtosinvenrtarizcijasaktus1Click();
     // lines
     void BtNewPRClick();
     void BtEditPRClick();

@@ -470,3 +470,74 @@ TEST_F(AtlikumiCels, PiedavajumiUnIestatijumi) {
 }
 
 } // namespace
+
+namespace {
+
+// Two partial counts joined through the menu, then the joined act copied at 50 % from the acts tab.
+TEST_F(AtlikumiCels, ApvienosanaUnKopija) {
+    const int p = db::scalar<int>(c(), "SELECT ISN FROM N_KLPREC WHERE ARTIKULS = '4750000000012'", {}, 0);
+    const auto akts = [&](const char* nr) {
+        const int a =
+            int(db::insertReturning(c(),
+                                    "INSERT INTO O_PRATL_PAV (ISNODALA, DATUMS, NR_PAVADZ, NEAPSTIPR, "
+                                    "OPTIMIZETS) VALUES (2, :D, :NR, 'F', 'F') RETURNING ISN",
+                                    {{"D", QDate::currentDate()}, {"NR", QString::fromLatin1(nr)}}));
+        db::insertReturning(
+            c(),
+            "INSERT INTO O_PRATL_PRC (ISPRATLPAV, ISPRECE, DAUDZUMS, ISSERTIF, PARD_CENA) VALUES "
+            "(:A, :P, 4, 1, 1) RETURNING ISN",
+            {{"A", a}, {"P", p}});
+        return a;
+    };
+    const int a1 = akts("DALA-1"), a2 = akts("DALA-2");
+    c().shared().commitRetaining();
+    TAtlikumi* r = atvertReģistru();
+    ASSERT_TRUE(r);
+    testlib::Window w = klerks.on(r);
+    EXPECT_TRUE(r->Apvienotiezmtosinvenrtarizcijasaktus1->isEnabled());
+    EXPECT_TRUE(w.button(QStringLiteral("BtKopet"))->isEnabled());
+    EXPECT_EQ(testlib::clippedTexts(r), QStringList());
+
+    // the grid marks both acts (the kit has no marking gesture); the current one is the target
+    const int rinda1 = w.findRow(QStringLiteral("DALA-1"), QStringLiteral("grdO_PRATL_PAV"));
+    const int rinda2 = w.findRow(QStringLiteral("DALA-2"), QStringLiteral("grdO_PRATL_PAV"));
+    ASSERT_GE(rinda1, 0);
+    ASSERT_GE(rinda2, 0);
+    w.clickRow(rinda1, QStringLiteral("grdO_PRATL_PAV"));
+    r->grdO_PRATL_PAV->markRow(rinda1);
+    r->grdO_PRATL_PAV->markRow(rinda2);
+    klerks.answer(ui::Yes);
+    r->Apvienotiezmtosinvenrtarizcijasaktus1->trigger();
+    ASSERT_EQ(klerks.shown().size(), 2) << klerks.shown().join('|').toStdString();
+    EXPECT_EQ(klerks.shown()[0],
+              QStringLiteral("Vai tiešām vēlaties apvienot iezīmētos inventarizācijas aktus ?"));
+    EXPECT_EQ(klerks.shown()[1], QStringLiteral("Pavadzīmes apvienotas"));
+    EXPECT_EQ(db::scalar<int>(c(), "SELECT COUNT(*) FROM O_PRATL_PAV WHERE ISN = :A", {{"A", a2}}, -1), 0);
+    EXPECT_EQ(db::scalar<int>(c(), "SELECT COUNT(*) FROM O_PRATL_PRC WHERE ISPRATLPAV = :A", {{"A", a1}}, 0),
+              2);
+    EXPECT_EQ(w.findRow(QStringLiteral("DALA-2"), QStringLiteral("grdO_PRATL_PAV")), -1);
+
+    // a percentage out of range is refused before the question; 50 % moves half into the copy
+    w.clickRow(w.findRow(QStringLiteral("DALA-1"), QStringLiteral("grdO_PRATL_PAV")),
+               QStringLiteral("grdO_PRATL_PAV"));
+    w.type(QStringLiteral("shKopProc"), QStringLiteral("150"));
+    w.press(QStringLiteral("BtKopet"));
+    ASSERT_EQ(klerks.shown().size(), 3);
+    EXPECT_EQ(klerks.shown()[2], QStringLiteral("Kopēšanas procentam jābūt no 0 līdz 100 !!!"));
+    w.type(QStringLiteral("shKopProc"), QStringLiteral("50"));
+    klerks.answer(ui::Yes);
+    w.press(QStringLiteral("BtKopet"));
+    ASSERT_EQ(klerks.shown().size(), 4);
+    EXPECT_EQ(klerks.shown()[3], QStringLiteral("Vai tiešām vēlaties kopēt šo inventarizācijas aktu ?"));
+    EXPECT_EQ(w.text(QStringLiteral("EditNR_PAVADZ")), QStringLiteral("DALA-1-KOPIJA"));
+    const int kopija =
+        db::scalar<int>(c(), "SELECT ISN FROM O_PRATL_PAV WHERE NR_PAVADZ = 'DALA-1-KOPIJA'", {}, 0);
+    EXPECT_EQ(db::scalar<double>(c(), "SELECT SUM(DAUDZUMS) FROM O_PRATL_PRC WHERE ISPRATLPAV = :A",
+                                 {{"A", kopija}}, 0),
+              4.0);
+    EXPECT_EQ(db::scalar<double>(c(), "SELECT SUM(DAUDZUMS) FROM O_PRATL_PRC WHERE ISPRATLPAV = :A",
+                                 {{"A", a1}}, 0),
+              4.0);
+}
+
+} // namespace

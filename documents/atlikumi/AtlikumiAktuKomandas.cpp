@@ -1,0 +1,53 @@
+#include "common/data/Valodas.h"
+#include "documents/atlikumi/AktuApvienosana.h"
+#include "documents/atlikumi/AtlikumiForm.h"
+#include "platform/core/Error.h"
+#include "platform/ui/Busy.h"
+#include "platform/ui/Grid.h"
+#include "platform/ui/Messages.h"
+#include <QAction>
+#include <QLineEdit>
+
+using namespace atlikumi;
+
+void TAtlikumi::Apvienotiezmtosinvenrtarizcijasaktus1Click() {
+    const int merkis = tekosaisAkts();
+    QList<int> akti;
+    for (const qint64 k : grdO_PRATL_PAV->markedKeys())
+        akti << int(k);
+    if (const auto at = ApvienosanasAtteikums(m_dati->conn(), merkis, akti)) {
+        paradit(at->forma, at->atslega, at->teksts);
+        return;
+    }
+    if (!jautat(QStringLiteral("TAtlikumi"), QStringLiteral("ApvienotIezimQ1"),
+                QStringLiteral("Vai tiešām vēlaties apvienot iezīmētos inventarizācijas aktus ?")))
+        return;
+    try {
+        ui::Busy b;
+        ApvienotAktus(m_dati->conn(), merkis, akti, ParrekinatAtlikumus->isChecked());
+        paradit(QStringLiteral("o_parpav"), QStringLiteral("ApvienotIzemetos2"),
+                QStringLiteral("Pavadzīmes apvienotas"));
+    } catch (const core::Error& e) {
+        ui::msg().show(e.message());
+    }
+    MakeO_PRATL_PAVSQL(merkis, false);
+}
+
+void TAtlikumi::BtKopetClick() {
+    const int akts = tekosaisAkts();
+    if (const auto at = KopesanasAtteikums(m_dati->conn(), akts, shKopProc->text())) {
+        paradit(at->forma, at->atslega, at->teksts);
+        return;
+    }
+    if (!jautat(QStringLiteral("TAtlikumi"), QStringLiteral("BtKopetClickQ1"),
+                QStringLiteral("Vai tiešām vēlaties kopēt šo inventarizācijas aktu ?")))
+        return;
+    int jauns = akts;
+    try {
+        ui::Busy b;
+        jauns = KopetAktu(m_dati->conn(), akts, shKopProc->text(), ParrekinatAtlikumus->isChecked());
+    } catch (const core::Error& e) {
+        ui::msg().show(e.message());
+    }
+    MakeO_PRATL_PAVSQL(jauns, false);
+}
