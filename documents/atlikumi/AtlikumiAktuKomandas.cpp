@@ -1,4 +1,5 @@
 #include "common/data/Valodas.h"
+#include "documents/atlikumi/AktaSadalisana.h"
 #include "documents/atlikumi/AktuApvienosana.h"
 #include "documents/atlikumi/AtlikumiForm.h"
 #include "platform/core/Error.h"
@@ -7,6 +8,7 @@
 #include "platform/ui/Messages.h"
 #include <QAction>
 #include <QLineEdit>
+#include <QProgressBar>
 
 using namespace atlikumi;
 
@@ -50,4 +52,36 @@ void TAtlikumi::BtKopetClick() {
         ui::msg().show(e.message());
     }
     MakeO_PRATL_PAVSQL(jauns, false);
+}
+
+void TAtlikumi::Zovadesadaltpaiepirkumucenm1Click() {
+    atceltRindu();
+    const int akts = AktivaisAkts;
+    if (const auto at = SadalisanasAtteikums(m_dati->conn(), akts)) {
+        paradit(at->forma, at->atslega, at->teksts);
+        return;
+    }
+    if (!jautat(QStringLiteral("TAtlikumi"), QStringLiteral("ZovadeSadalitQ1"),
+                QStringLiteral(
+                    "Sadalīšana pa cenām ir neatgriezenisks process !!!\n Pirms šīs operācijas noteikti "
+                    "veicat datu rezerves kopēšanu !!!!\n Vai tiešām vēlaties sadalīt ?")))
+        return;
+    try {
+        ui::Busy b;
+        pbProgress->setValue(0);
+        pbProgress->show();
+        SadalitPaIepirkumaCenam(m_dati->conn(), akts, ParrekinatAtlikumus->isChecked(),
+                                [this](int darits, int visi) {
+                                    pbProgress->setRange(0, qMax(1, visi));
+                                    pbProgress->setValue(darits);
+                                });
+        pbProgress->hide();
+        parlasitPecImporta();
+        paradit(QStringLiteral("Atlikumi"), QStringLiteral("SadalitIepCenas2"),
+                QStringLiteral("Process pabeigts !!!"));
+    } catch (const core::Error& e) {
+        pbProgress->hide();
+        ui::msg().show(e.message());
+        parlasitPecImporta();
+    }
 }

@@ -375,13 +375,16 @@ void TAtlikumi::veidotIzvelni() {
     komanda(AizpildtSertifikatiNav01, "AizpildtneievadtoarapratlikparSertifiktiemtikaijanav01",
             "Aizpildīt neievadīto ar apr. atlik. par Sertifikātiem, kam nav 0");
     komanda(AtlikumuIevadsNoSaraksta1, "AtlikumuIevadsNoSaraksta1", "Atlikumu ievads no saraksta");
-    PopupZovade->addAction(QStringLiteral("Zovade sadalīt pa iepirkumu cenām"))->setEnabled(false);
+    komanda(Zovadesadaltpaiepirkumucenm1, "Zovadesadaltpaiepirkumucenm1",
+            "Zovade sadalīt pa iepirkumu cenām");
     komanda(Automtskievadapazmesnoemana1, "Automtskievadapazmesnoemana1",
             "Automātskā ievada pazīmes noņemšana");
     for (const char* t :
          {"Pārdot (izrakstīt) visas iezīmētās zovade", "Atgriezt visas iezīmētās zovade piegādātājam"})
         PopupZovade->addAction(QString::fromUtf8(t))->setEnabled(false);
     connect(btSertif, &QPushButton::clicked, this, [this] { btSertifClick(); });
+    connect(Zovadesadaltpaiepirkumucenm1, &QAction::triggered, this,
+            [this] { Zovadesadaltpaiepirkumucenm1Click(); });
     connect(NoMIRDEX1, &QAction::triggered, this, [this] { NoMIRDEX1Click(); });
     connect(NoEXCELfaila1, &QAction::triggered, this, [this] { NoEXCELfaila1Click(); });
     connect(Atlikumunonullana1, &QAction::triggered, this, [this] { Atlikumunonullana1Click(); });
@@ -595,6 +598,7 @@ void TAtlikumi::IestatitRinduPogas() {
     Skaitsirkasts1->setEnabled(red);
     Iezmtvisaszovade1->setEnabled(irRinda && !red);
     Automtskievadapazmesnoemana1->setEnabled(TiesibasLabot && irRinda && !red);
+    Zovadesadaltpaiepirkumucenm1->setEnabled(TiesibasLabot && irRinda && !red);
     // lines from outside and the fills need an open act and the right to add lines
     for (QAction* a : {NoMIRDEX1, NoEXCELfaila1, Atlikumunonullana1, Aizpildtartekoajiematlikumiem1,
                        AizpildtSertifikati1, AizpildtSertifikatiNav01, AtlikumuIevadsNoSaraksta1})

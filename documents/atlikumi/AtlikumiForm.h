@@ -68,7 +68,8 @@ public:
             *PecArtikSave = nullptr, *Apvienotiezmtosinvenrtarizcijasaktus1 = nullptr;
     QAction *NoMIRDEX1 = nullptr, *NoEXCELfaila1 = nullptr, *Atlikumunonullana1 = nullptr,
             *Aizpildtartekoajiematlikumiem1 = nullptr, *AizpildtSertifikati1 = nullptr,
-            *AizpildtSertifikatiNav01 = nullptr, *AtlikumuIevadsNoSaraksta1 = nullptr;
+            *AizpildtSertifikatiNav01 = nullptr, *AtlikumuIevadsNoSaraksta1 = nullptr,
+            *Zovadesadaltpaiepirkumucenm1 = nullptr;
 
     // ---- operations
     void MakeO_PRATL_PAVSQL(int akts, bool parvietotFiltru);
@@ -87,6 +88,7 @@ public:
     // whole acts
     void BtKopetClick();
     void Apvienotiezmtosinvenrtarizcijasaktus1Click();
+    void Zovadesadaltpaiepirkumucenm1Click();
     // lines
     void BtNewPRClick();
     void BtEditPRClick();

@@ -541,3 +541,52 @@ TEST_F(AtlikumiCels, ApvienosanaUnKopija) {
 }
 
 } // namespace
+
+namespace {
+
+// The lines of an act split by purchase prices from the lines' menu, after its warning.
+TEST_F(AtlikumiCels, SadalisanaPaIepirkumaCenam) {
+    const int p = db::scalar<int>(c(), "SELECT ISN FROM N_KLPREC WHERE ARTIKULS = '4750000000012'", {}, 0);
+    const int a = int(db::insertReturning(c(),
+                                          "INSERT INTO O_PRATL_PAV (ISNODALA, DATUMS, NR_PAVADZ, NEAPSTIPR, "
+                                          "OPTIMIZETS) VALUES (2, :D, 'SAD-1', 'F', 'F') RETURNING ISN",
+                                          {{"D", QDate::currentDate()}}));
+    c().shared().commitRetaining();
+    TAtlikumi* r = atvertReģistru();
+    ASSERT_TRUE(r);
+    testlib::Window w = klerks.on(r);
+    r->Lapas->setCurrentWidget(r->tabZovade);
+    QApplication::processEvents();
+    ASSERT_EQ(r->AktivaisAkts, a);
+    EXPECT_FALSE(r->Zovadesadaltpaiepirkumucenm1->isEnabled()); // nothing to split
+    for (const int sert : {1, 7})
+        db::insertReturning(
+            c(),
+            "INSERT INTO O_PRATL_PRC (ISPRATLPAV, ISPRECE, DAUDZUMS, ISSERTIF, PARD_CENA) VALUES "
+            "(:A, :P, 2, :S, 1) RETURNING ISN",
+            {{"A", a}, {"P", p}, {"S", sert}});
+    c().shared().commitRetaining();
+    r->MakeO_PRATL_PRCSQL(0);
+    r->IestatitRinduPogas();
+    EXPECT_EQ(w.rows(QStringLiteral("grdO_PRATL_PRC")), 2);
+    ASSERT_TRUE(r->Zovadesadaltpaiepirkumucenm1->isEnabled());
+    klerks.answer(ui::No);
+    r->Zovadesadaltpaiepirkumucenm1->trigger();
+    EXPECT_EQ(w.rows(QStringLiteral("grdO_PRATL_PRC")), 2);
+    klerks.answer(ui::Yes);
+    r->Zovadesadaltpaiepirkumucenm1->trigger();
+    ASSERT_EQ(klerks.shown().size(), 3) << klerks.shown().join('|').toStdString();
+    EXPECT_TRUE(
+        klerks.shown()[0].startsWith(QStringLiteral("Sadalīšana pa cenām ir neatgriezenisks process")));
+    EXPECT_EQ(klerks.shown()[2], QStringLiteral("Process pabeigts !!!"));
+    EXPECT_EQ(
+        db::scalar<double>(c(), "SELECT SUM(DAUDZUMS) FROM O_PRATL_PRC WHERE ISPRATLPAV = :A", {{"A", a}}, 0),
+        4.0);
+    EXPECT_EQ(
+        db::scalar<int>(c(), "SELECT MAX(ISSERTIF) FROM O_PRATL_PRC WHERE ISPRATLPAV = :A", {{"A", a}}, 0),
+        1);
+    EXPECT_EQ(w.rows(QStringLiteral("grdO_PRATL_PRC")),
+              db::scalar<int>(c(), "SELECT COUNT(*) FROM O_PRATL_PRC WHERE ISPRATLPAV = :A", {{"A", a}}, 0));
+}
+
+} // namespace
