@@ -92,7 +92,7 @@ int ApvienotAktus(db::Connection& c, int merkis, const QList<int>& akti, bool pa
     return skaits;
 }
 
-QString KopijasNumurs(const QString& nr) {
+QString AktaKopijasNumurs(const QString& nr) {
     return nr.trimmed().left(kNumuraGarums - kKopijasPiedeklis.size()) + kKopijasPiedeklis;
 }
 
@@ -121,7 +121,7 @@ int KopetAktu(db::Connection& c, int akts, const QString& procenti, bool parreki
     rakstitaji::AtkartotPecKonflikta([&] {
         db::SaveScope save(c);
         AktaInfo k = a;
-        k.nr = KopijasNumurs(a.nr);
+        k.nr = AktaKopijasNumurs(a.nr);
         k.isn = int(db::insertReturning(
             c,
             QStringLiteral("INSERT INTO O_PRATL_PAV (DATUMS, ISNODALA, NEAPSTIPR, "

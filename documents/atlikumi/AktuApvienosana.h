@@ -21,7 +21,7 @@ std::optional<AktaAtteikums> ApvienosanasAtteikums(db::Connection& c, int merkis
 int ApvienotAktus(db::Connection& c, int merkis, const QList<int>& akti, bool parrekinat);
 
 // The copy's number: the source number trimmed and cut so that it and "-KOPIJA" fit 15 characters.
-QString KopijasNumurs(const QString& nr);
+QString AktaKopijasNumurs(const QString& nr);
 
 // Why the act may not be copied with this percentage text; nullopt when it may. An empty or unreadable
 // text is allowed (the copy then gets no lines).

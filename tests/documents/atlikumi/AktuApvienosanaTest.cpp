@@ -197,12 +197,12 @@ TEST_F(AktuApvienosanaTest, KopijaPecProcentiem) {
 }
 
 TEST_F(AktuApvienosanaTest, KopijasNumursUnAtteikumi) {
-    EXPECT_EQ(KopijasNumurs(""), "-KOPIJA");
-    EXPECT_EQ(KopijasNumurs(" 12 "), "12-KOPIJA");
-    EXPECT_EQ(KopijasNumurs("12345678"), "12345678-KOPIJA");
-    EXPECT_EQ(KopijasNumurs("123456789012345"), "12345678-KOPIJA");
+    EXPECT_EQ(AktaKopijasNumurs(""), "-KOPIJA");
+    EXPECT_EQ(AktaKopijasNumurs(" 12 "), "12-KOPIJA");
+    EXPECT_EQ(AktaKopijasNumurs("12345678"), "12345678-KOPIJA");
+    EXPECT_EQ(AktaKopijasNumurs("123456789012345"), "12345678-KOPIJA");
     for (int garums = 0; garums <= 15; ++garums)
-        EXPECT_LE(KopijasNumurs(QString(garums, 'N')).size(), 15);
+        EXPECT_LE(AktaKopijasNumurs(QString(garums, 'N')).size(), 15);
 
     const int n = nodala(1), p = prece("A1");
     const int a = akts(n, diena, "123456789012345");

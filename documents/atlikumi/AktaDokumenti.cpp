@@ -1,0 +1,171 @@
+#include "documents/atlikumi/AktaDokumenti.h"
+#include "common/aprekini/KlprecInfo.h"
+#include "common/data/Tiesibas.h"
+#include "common/rakstitaji/RakstitajuPamats.h"
+#include "common/rakstitaji/TO_atgpavTable.h"
+#include "common/rakstitaji/TO_prcoutTable.h"
+#include "common/stock/Atlikumi.h"
+#include "common/stock/Cenas.h"
+#include "platform/db/Query.h"
+#include "platform/db/Sql.h"
+
+namespace atlikumi {
+
+namespace {
+
+constexpr double kPakalpojumaAtlikums = 9999999999.99;
+
+struct AdRinda {
+    int isn = 0, prece = 0, sertifikats = 1;
+    double daudzums = 0, iepCena = 0, nodoklis = 0;
+    bool pakalpojums = false;
+};
+
+// The marked lines of the act, in the order given; lines of other acts are not read.
+std::vector<AdRinda> adRindas(db::Connection& c, const AktaDokuments& d) {
+    std::vector<AdRinda> r;
+    db::Query q(
+        c, QStringLiteral("SELECT L.ISN, L.ISPRECE, COALESCE(L.ISSERTIF, 0), COALESCE(L.DAUDZUMS, 0), "
+                          "COALESCE(L.IEP_CENA, 0), COALESCE(K.NODOKLIS, 0), K.PAKALPOJ FROM O_PRATL_PRC L "
+                          "LEFT JOIN N_KLPREC K ON K.ISN = L.ISPRECE WHERE L.ISN = :ISN AND "
+                          "L.ISPRATLPAV = :A"));
+    for (const int isn : d.rindas) {
+        q.setParams({{"ISN", isn}, {"A", d.akts}});
+        q.open();
+        if (!q.eof())
+            r.push_back({q.field(0).asInt(), q.field(1).asInt(), q.field(2).asInt(), q.field(3).asDouble(),
+                         q.field(4).asDouble(), q.field(5).asDouble(),
+                         q.field(6).asString() == QLatin1String("T")});
+        q.close();
+    }
+    return r;
+}
+
+double adPieejams(const AdRinda& r, int nodala) {
+    return r.pakalpojums ? kPakalpojumaAtlikums : ZovadeAtlikumsProc(r.prece, nodala, QDate::currentDate());
+}
+
+bool adIrKoRakstit(const std::vector<AdRinda>& rindas, int nodala, bool pardot) {
+    for (const AdRinda& r : rindas)
+        if (r.daudzums != 0 && (!pardot || adPieejams(r, nodala) > 0)) return true;
+    return false;
+}
+
+} // namespace
+
+std::optional<AktaAtteikums> AktaDokumentaAtteikums(db::Connection& c, const AktaDokuments& d, bool pardot) {
+    const auto atteikums = [](const char* forma, const char* atslega, const char* teksts) {
+        return AktaAtteikums{QString::fromLatin1(forma), QString::fromLatin1(atslega),
+                             QString::fromUtf8(teksts), AktaLauks::Nekas};
+    };
+    if (d.klients <= 0) return atteikums("SanemtVisuIzr", "btSanemtClick1", "Jāizvēlas klients !!!");
+    if (!IrTiesibas(pardot ? QStringLiteral("18") : QStringLiteral("16"), 2))
+        return pardot ? atteikums("TPardotVisuAtlikumi", "btIzrakstitClick2",
+                                  "Jums nav tiesību izrakstīt jaunas pavadzīmes !!!")
+                      : atteikums("TAtgrieztVisuAtlikumi", "btIzrakstitClick2",
+                                  "Jums nav tiesību ievadīt jaunas atgriešanas pavadzīmes !!!");
+    if (!d.datums.isValid() || !DienaNavBloketa(d.datums))
+        return atteikums("o_parpav", "ParvNoSaraksta1", "Datums ir bloķēts, datus ievadīt nedrīkst !!!");
+    const AktaInfo a = LasitAktu(c, d.akts);
+    if (a.isn == 0)
+        return atteikums("Parcenosana", "InsertInParcenosana3", "Sākumā jāizveido dokumena galva !!!");
+    if (!IrSaraksta(d.atlautasNodalas, a.nodala))
+        return atteikums("Parcenosana", "BtSaveClick6", "Jums ir aizliegts strādāt ar šo nodaļu !!!");
+    if (d.rindas.isEmpty())
+        return atteikums("TAtlikumi", "IezimetasRindas1", "Nav iezīmēta neviena rinda !!!");
+    if (!adIrKoRakstit(adRindas(c, d), a.nodala, pardot))
+        return atteikums("TAtlikumi", "IezimetasRindas2", "Iezīmētajās rindās nav ko rakstīt !!!");
+    return std::nullopt;
+}
+
+int AtgrieztAktaRindas(db::Connection& c, AktaDokuments d) {
+    if (const auto at = AktaDokumentaAtteikums(c, d, false)) throw core::Error(at->teksts);
+    const AktaInfo a = LasitAktu(c, d.akts);
+    const std::vector<AdRinda> rindas = adRindas(c, d);
+    int isn = 0;
+    rakstitaji::SaglabatAtkartojot([&] {
+        isn = 0;
+        QString numurs = d.numurs;
+        if (PZNumursUnikals(numurs, QString(), 0, 2, d.jautat) < 0) return;
+        TO_atgpavTable w;
+        w.FROM_WHAT = 1;
+        w.ISKLIENT = d.klients;
+        w.ISNODALA = a.nodala;
+        w.ISAGENTS = 1;
+        w.NR_PAVADZ = numurs;
+        w.DATUMS = d.datums;
+        w.NELEGALIZ = QStringLiteral("F");
+        w.OperacijuPiezimes = QStringLiteral("ATGRIEZTS P/Z NO O_PRATL_PAV Isn=%1").arg(d.akts);
+        const int galva = w.O_ATGPAVInsert();
+        if (galva <= 0) throw core::Error(QStringLiteral("Neizdevās izveidot atgriešanas pavadzīmi !!!"));
+        for (const AdRinda& r : rindas) {
+            if (r.daudzums == 0) continue;
+            w.ISPRECE = r.prece;
+            w.ISSERTIF = r.sertifikats;
+            // a single certified unit without a counted price is returned at its receiving price
+            w.CENA = r.iepCena == 0 && r.sertifikats > 1 && r.daudzums == 1
+                         ? SanemsanasCenaSertifikatam(r.prece, r.sertifikats)
+                         : r.iepCena;
+            w.DAUDZUMS = r.daudzums;
+            w.PIECENOJ = 0;
+            w.KustetAtlikumu = true;
+            w.OperacijuPiezimes = QStringLiteral("ATGRIEZTS P/Z NO O_PRATL_PRC Isn=%1").arg(r.isn);
+            w.O_ATGPRCInsert();
+            if (w.RindasISN <= 0)
+                throw core::Error(QStringLiteral("Neizdevās ievietot preci atgriešanas pavadzīmē !!!"));
+        }
+        w.Saglabat();
+        isn = galva;
+    });
+    return isn;
+}
+
+int PardotAktaRindas(db::Connection& c, AktaDokuments d) {
+    if (const auto at = AktaDokumentaAtteikums(c, d, true)) throw core::Error(at->teksts);
+    const AktaInfo a = LasitAktu(c, d.akts);
+    const std::vector<AdRinda> rindas = adRindas(c, d);
+    int isn = 0;
+    rakstitaji::SaglabatAtkartojot([&] {
+        isn = 0;
+        QString numurs = d.numurs;
+        if (PZNumursUnikals(numurs, QString(), 0, 1, d.jautat) < 0) return;
+        TO_prcoutTable w;
+        w.ISKLIENT = d.klients;
+        w.ISNODALA = a.nodala;
+        w.DATUMS = d.datums;
+        w.NR_PAVADZ = numurs;
+        w.OperacijuPiezimes = QStringLiteral("IZRAKST NO O_PRATL_PAV Isn=%1").arg(d.akts);
+        const int galva = w.O_PAVOUTInsert();
+        if (galva <= 0) throw core::Error(QStringLiteral("Neizdevās izveidot pavadzīmi !!!"));
+        for (const AdRinda& r : rindas) {
+            if (r.daudzums == 0) continue;
+            const double pieejams = adPieejams(r, a.nodala);
+            if (!(pieejams > 0)) continue;
+            double cena = r.iepCena;
+            if (d.cenasNr > 0) {
+                TN_KlprecInfo info(c, r.prece);
+                info.ISNODALA = a.nodala;
+                info.DATUMS = QDate::currentDate().startOfDay();
+                info.AkcijasCena();
+                const QStringList& s = *info.CenuSaraksts;
+                const int i = d.cenasNr - 1;
+                const auto v = i < s.size() ? TN_KlprecInfo::RindasVertiba(s[i]) : std::nullopt;
+                cena = v ? *v / (1 + r.nodoklis / 100) : 0;
+            }
+            w.ISPRECE = r.prece;
+            w.CENA = cena;
+            w.IEP_CENA = r.iepCena;
+            w.DAUDZUMS = pieejams > r.daudzums ? r.daudzums : pieejams;
+            w.ISSERTIF = r.sertifikats;
+            w.OperacijuPiezimes = QStringLiteral("IZRAKST NO O_PRATL_PRC Isn=%1").arg(r.isn);
+            w.KustetAtlikumu = true;
+            w.O_PRCOUTInsert();
+            if (w.RindasISN <= 0) throw core::Error(QStringLiteral("Neizdevās ievietot preci pavadzīmē !!!"));
+        }
+        w.Saglabat();
+        isn = galva;
+    });
+    return isn;
+}
+
+} // namespace atlikumi
