@@ -1,4 +1,5 @@
 #include "common/data/Valodas.h"
+#include "documents/atlikumi/AktaDokumentaForm.h"
 #include "documents/atlikumi/AktaSadalisana.h"
 #include "documents/atlikumi/AktuApvienosana.h"
 #include "documents/atlikumi/AtlikumiForm.h"
@@ -84,4 +85,22 @@ void TAtlikumi::Zovadesadaltpaiepirkumucenm1Click() {
         ui::msg().show(e.message());
         parlasitPecImporta();
     }
+}
+
+namespace {
+
+void akDokuments(TAtlikumi* r, TAktaDokumentaForma* f) {
+    const int akts = r->AktivaisAkts;
+    f->Sagatavot(r->grdO_PRATL_PRC, akts, atlikumi::LasitAktu(r->Dati().conn(), akts).nr);
+    f->showModal(r);
+}
+
+} // namespace
+
+void TAtlikumi::Atgrieztvisasiezmtszovadepiegdtjam1Click() {
+    akDokuments(this, GetAtgrieztVisuAtlikumi(this));
+}
+
+void TAtlikumi::Prdotizraksttvisasiezmtszovade1Click() {
+    akDokuments(this, GetPardotVisuAtlikumi(this));
 }

@@ -84,6 +84,8 @@ TAtlikumi::TAtlikumi(QWidget* owner) : ui::Form(owner, QStringLiteral("Atlikumi"
     TiesibasLabot = IrTiesibas(QStringLiteral("15"), 1);
     TiesibasJauns = IrTiesibas(QStringLiteral("15"), 2);
     TiesibasDzest = IrTiesibas(QStringLiteral("15"), 3);
+    TiesibasAtgriezt = IrTiesibas(QStringLiteral("16"), 2);
+    TiesibasPardot = IrTiesibas(QStringLiteral("18"), 2);
     if (!m_dati->O_PRATL_PAV.active()) MakeO_PRATL_PAVSQL(0, false);
     IeladetGridSetup(grdO_PRATL_PAV);
     IeladetGridSetup(grdO_PRATL_PRC);
@@ -379,9 +381,14 @@ void TAtlikumi::veidotIzvelni() {
             "Zovade sadalīt pa iepirkumu cenām");
     komanda(Automtskievadapazmesnoemana1, "Automtskievadapazmesnoemana1",
             "Automātskā ievada pazīmes noņemšana");
-    for (const char* t :
-         {"Pārdot (izrakstīt) visas iezīmētās zovade", "Atgriezt visas iezīmētās zovade piegādātājam"})
-        PopupZovade->addAction(QString::fromUtf8(t))->setEnabled(false);
+    komanda(Prdotizraksttvisasiezmtszovade1, "Prdotizraksttvisasiezmtszovade1",
+            "Pārdot (izrakstīt) visas iezīmētās zovade");
+    komanda(Atgrieztvisasiezmtszovadepiegdtjam1, "Atgrieztvisasiezmtszovadepiegdtjam1",
+            "Atgriezt visas iezīmētās zovade piegādātājam");
+    connect(Prdotizraksttvisasiezmtszovade1, &QAction::triggered, this,
+            [this] { Prdotizraksttvisasiezmtszovade1Click(); });
+    connect(Atgrieztvisasiezmtszovadepiegdtjam1, &QAction::triggered, this,
+            [this] { Atgrieztvisasiezmtszovadepiegdtjam1Click(); });
     connect(btSertif, &QPushButton::clicked, this, [this] { btSertifClick(); });
     connect(Zovadesadaltpaiepirkumucenm1, &QAction::triggered, this,
             [this] { Zovadesadaltpaiepirkumucenm1Click(); });
@@ -469,6 +476,8 @@ void TAtlikumi::activated() {
     TiesibasLabot = IrTiesibas(QStringLiteral("15"), 1);
     TiesibasJauns = IrTiesibas(QStringLiteral("15"), 2);
     TiesibasDzest = IrTiesibas(QStringLiteral("15"), 3);
+    TiesibasAtgriezt = IrTiesibas(QStringLiteral("16"), 2);
+    TiesibasPardot = IrTiesibas(QStringLiteral("18"), 2);
     // the mandatory fields in the user's colour, their look reduced to it
     const QColor obl =
         MainFormDati->ObligatoLaukuKrasa.isValid() ? MainFormDati->ObligatoLaukuKrasa : NaudasZala();
@@ -599,6 +608,8 @@ void TAtlikumi::IestatitRinduPogas() {
     Iezmtvisaszovade1->setEnabled(irRinda && !red);
     Automtskievadapazmesnoemana1->setEnabled(TiesibasLabot && irRinda && !red);
     Zovadesadaltpaiepirkumucenm1->setEnabled(TiesibasLabot && irRinda && !red);
+    Atgrieztvisasiezmtszovadepiegdtjam1->setEnabled(TiesibasAtgriezt && irRinda && !red);
+    Prdotizraksttvisasiezmtszovade1->setEnabled(TiesibasPardot && irRinda && !red);
     // lines from outside and the fills need an open act and the right to add lines
     for (QAction* a : {NoMIRDEX1, NoEXCELfaila1, Atlikumunonullana1, Aizpildtartekoajiematlikumiem1,
                        AizpildtSertifikati1, AizpildtSertifikatiNav01, AtlikumuIevadsNoSaraksta1})

@@ -41,6 +41,7 @@ public:
     bool Dekodet = false;
     QString KastesEAN;
     bool TiesibasLabot = false, TiesibasJauns = false, TiesibasDzest = false;
+    bool TiesibasAtgriezt = false, TiesibasPardot = false; // a new return, a new sales waybill
     double VecaisDaudzums = 0;
 
     // ---- controls
@@ -69,7 +70,8 @@ public:
     QAction *NoMIRDEX1 = nullptr, *NoEXCELfaila1 = nullptr, *Atlikumunonullana1 = nullptr,
             *Aizpildtartekoajiematlikumiem1 = nullptr, *AizpildtSertifikati1 = nullptr,
             *AizpildtSertifikatiNav01 = nullptr, *AtlikumuIevadsNoSaraksta1 = nullptr,
-            *Zovadesadaltpaiepirkumucenm1 = nullptr;
+            *Zovadesadaltpaiepirkumucenm1 = nullptr, *Prdotizraksttvisasiezmtszovade1 = nullptr,
+            *Atgrieztvisasiezmtszovadepiegdtjam1 = nullptr;
 
     // ---- operations
     void MakeO_PRATL_PAVSQL(int akts, bool parvietotFiltru);
@@ -89,6 +91,8 @@ public:
     void BtKopetClick();
     void Apvienotiezmtosinvenrtarizcijasaktus1Click();
     void Zovadesadaltpaiepirkumucenm1Click();
+    void Atgrieztvisasiezmtszovadepiegdtjam1Click();
+    void Prdotizraksttvisasiezmtszovade1Click();
     // lines
     void BtNewPRClick();
     void BtEditPRClick();

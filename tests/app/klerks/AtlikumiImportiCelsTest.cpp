@@ -1,5 +1,6 @@
 #include "Klasifikatori/preces/IzrakstSarakstsForm.h"
 #include "KlerkaFixture.h"
+#include "documents/atlikumi/AktaDokumentaForm.h"
 #include "documents/atlikumi/AtlikNonullForm.h"
 #include "documents/atlikumi/AtlikumiForm.h"
 #include "documents/atlikumi/AtlikumiSertifForm.h"
@@ -8,6 +9,7 @@
 #include "platform/db/Sql.h"
 #include "platform/registry/RegKey.h"
 #include "platform/ui/Grid.h"
+#include "platform/ui/RadioGroup.h"
 #include <QAction>
 #include <QComboBox>
 #include <QFile>
@@ -239,6 +241,90 @@ TEST_F(AtlikumiImportiCels, RindasSertifikats) {
     EXPECT_EQ(klerks.shown(), QStringList());
     EXPECT_EQ(
         db::scalar<int>(c(), "SELECT ISSERTIF FROM O_PRATL_PRC WHERE ISPRATLPAV = :A", {{"A", akts}}, 0), s1);
+}
+
+} // namespace
+
+namespace {
+
+// The marked lines of an act returned to a supplier and sold to a buyer through their dialogs.
+TEST_F(AtlikumiImportiCels, AtgriesanaUnPardosanaNoIezimetajam) {
+    const int p = db::scalar<int>(c(), "SELECT ISN FROM N_KLPREC WHERE ARTIKULS = '4750000000012'", {}, 0);
+    const int akts =
+        int(db::insertReturning(c(),
+                                "INSERT INTO O_PRATL_PAV (ISNODALA, DATUMS, NR_PAVADZ, NEAPSTIPR, "
+                                "OPTIMIZETS) VALUES (2, :D, 'INV-9', 'F', 'F') RETURNING ISN",
+                                {{"D", QDate::currentDate().addDays(-1)}}));
+    for (const double d : {2.0, 0.0})
+        db::insertReturning(
+            c(),
+            "INSERT INTO O_PRATL_PRC (ISPRATLPAV, ISPRECE, DAUDZUMS, ISSERTIF, PARD_CENA, IEP_CENA) "
+            "VALUES (:A, :P, :D, 1, 3, 1.25) RETURNING ISN",
+            {{"A", akts}, {"P", p}, {"D", d}});
+    const QString piegadatajs = db::scalar<QString>(
+        c(), "SELECT FIRST 1 GNOS FROM N_KLIENT WHERE PIEGADAT = 'T' AND GNOS > '' ORDER BY GNOS", {}, {});
+    const QString pircejs = db::scalar<QString>(
+        c(), "SELECT FIRST 1 GNOS FROM N_KLIENT WHERE PIRCEJS = 'T' AND GNOS > '' ORDER BY GNOS", {}, {});
+    ASSERT_FALSE(piegadatajs.isEmpty());
+    ASSERT_FALSE(pircejs.isEmpty());
+    c().shared().commitRetaining();
+    TAtlikumi* r = Atvert<TAtlikumi>({QStringLiteral("Dati"), QStringLiteral("Inventarizācijas dati")});
+    ASSERT_TRUE(r);
+    testlib::Window w = klerks.on(r);
+    r->Lapas->setCurrentWidget(r->tabZovade);
+    QApplication::processEvents();
+    ASSERT_EQ(r->AktivaisAkts, akts);
+    ASSERT_EQ(w.rows(QStringLiteral("grdO_PRATL_PRC")), 2);
+    EXPECT_TRUE(r->Atgrieztvisasiezmtszovadepiegdtjam1->isEnabled());
+    EXPECT_TRUE(r->Prdotizraksttvisasiezmtszovade1->isEnabled());
+    // the kit has no marking gesture: the grid marks both lines
+    r->grdO_PRATL_PRC->markRow(0);
+    r->grdO_PRATL_PRC->markRow(1);
+
+    // sold first: the counted 2 are in stock until the return takes them
+    klerks.inDialog([&](testlib::Window& d) {
+        auto* f = dynamic_cast<TPardotVisuAtlikumi*>(d.widget());
+        ASSERT_TRUE(f);
+        EXPECT_EQ(f->windowTitle(), QStringLiteral("Izrakstīt (pādot) iezīmētos"));
+        EXPECT_EQ(d.text(QStringLiteral("edNumurs")), QStringLiteral("INV-9"));
+        EXPECT_EQ(testlib::clippedTexts(f), QStringList());
+        EXPECT_EQ(f->CenasNr->itemIndex(), 0);
+        f->CenasNr->setItemIndex(15); // "Iep.cenās"; a radio button is set directly
+        d.type(QStringLiteral("edNumurs"), QStringLiteral("PZ-991"));
+        d.select(QStringLiteral("cmbKlienti"), pircejs);
+        d.press(QStringLiteral("btIzrakstit"));
+    });
+    r->Prdotizraksttvisasiezmtszovade1->trigger();
+    EXPECT_EQ(klerks.shown(), QStringList());
+    const int pz = db::scalar<int>(c(), "SELECT ISN FROM O_PAVOUT WHERE NR_PAVADZ = 'PZ-991'", {}, 0);
+    ASSERT_GT(pz, 0);
+    EXPECT_EQ(db::scalar<double>(c(), "SELECT SUM(CENA) FROM O_PRCOUT WHERE ISPAVOUT = :H", {{"H", pz}}, 0),
+              1.25);
+
+    klerks.inDialog([&](testlib::Window& d) {
+        auto* f = dynamic_cast<TAtgrieztVisuAtlikumi*>(d.widget());
+        ASSERT_TRUE(f);
+        EXPECT_EQ(f->windowTitle(), QStringLiteral("Atgriezt piegādātājam iezīmētos"));
+        EXPECT_EQ(d.text(QStringLiteral("edNumurs")), QStringLiteral("INV-9"));
+        EXPECT_EQ(f->dtDatums->date(), QDate::currentDate());
+        EXPECT_EQ(testlib::clippedTexts(f), QStringList());
+        d.press(QStringLiteral("btIzrakstit")); // no supplier yet
+        d.type(QStringLiteral("edNumurs"), QStringLiteral("ATG-1"));
+        d.select(QStringLiteral("cmbKlienti"), piegadatajs);
+        d.press(QStringLiteral("btIzrakstit"));
+    });
+    r->Atgrieztvisasiezmtszovadepiegdtjam1->trigger();
+    ASSERT_EQ(klerks.shown().size(), 1) << klerks.shown().join('|').toStdString();
+    EXPECT_EQ(klerks.shown()[0], QStringLiteral("Jāizvēlas klients !!!"));
+    const int atg = db::scalar<int>(c(), "SELECT ISN FROM O_ATGPAV WHERE NR_PAVADZ = 'ATG-1'", {}, 0);
+    ASSERT_GT(atg, 0);
+    EXPECT_EQ(db::scalar<QString>(c(),
+                                  "SELECT LIST(DAUDZUMS || '@' || CENA) FROM O_ATGPRC WHERE ISATGPAV = :H",
+                                  {{"H", atg}}),
+              QStringLiteral("2.000000000000000@1.250000000000000"));
+
+    // the act is left as it was
+    EXPECT_EQ(rindas(akts), 2);
 }
 
 } // namespace
