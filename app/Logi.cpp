@@ -103,6 +103,8 @@
 #include "documents/parcenosana/druka/NobidesNoCenamForm.h"
 #include "documents/parcenosana/druka/PrParcen1RepForm.h"
 #include "documents/parcenosana/druka/PrParcenAkcijaForm.h"
+#include "documents/atlikumi/druka/PrAtlikumiForm.h"
+#include "documents/atlikumi/druka/PrAtlikumiIMEIForm.h"
 #include "documents/parcenosana/druka/PrPlanParcenForm.h"
 #include "documents/parvietosana/ParvietosanaForm.h"
 #include "documents/pasutijumi/PasutijumiForm.h"
@@ -404,6 +406,10 @@ QWidget* AtvertLoguZemakajiem(Window w, QWidget* owner) {
         return RaditPrParcenAkcija(owner);
     case Window::NobidesNoCenam:
         return RaditNobidesNoCenam(owner);
+    case Window::PrAtlikumi:
+        return RaditPrAtlikumi(owner);
+    case Window::PrAtlikumiIMEI:
+        return RaditPrAtlikumiIMEI(owner);
     }
     return nullptr;
 }

@@ -1,4 +1,6 @@
+#include "common/data/Accessors.h"
 #include "common/data/Valodas.h"
+#include "common/output/DrukasForma.h"
 #include "documents/atlikumi/AktaDokumentaForm.h"
 #include "documents/atlikumi/AktaSadalisana.h"
 #include "documents/atlikumi/AktuApvienosana.h"
@@ -103,4 +105,16 @@ void TAtlikumi::Atgrieztvisasiezmtszovadepiegdtjam1Click() {
 
 void TAtlikumi::Prdotizraksttvisasiezmtszovade1Click() {
     akDokuments(this, GetPardotVisuAtlikumi(this));
+}
+
+void TAtlikumi::DrukatAktu(bool imei, bool bezNullem) {
+    const int akts = tekosaisAkts();
+    if (akts == 0) return;
+    auto* f =
+        dynamic_cast<TDrukasForma*>(OpenWindow(imei ? Window::PrAtlikumiIMEI : Window::PrAtlikumi, this));
+    if (!f) return;
+    f->setProperty("Akts", akts);
+    f->setProperty("Kartiba", KartibaZovade);
+    if (imei) f->setProperty("BezNullem", bezNullem);
+    f->QuickRep1.preview(this);
 }

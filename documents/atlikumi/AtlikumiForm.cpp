@@ -274,6 +274,7 @@ void TAtlikumi::veidotLogu() {
     connect(BtSave, &QPushButton::clicked, this, [this] { BtSaveClick(); });
     connect(BtDelete, &QPushButton::clicked, this, [this] { BtDeleteClick(); });
     connect(BtKopet, &QPushButton::clicked, this, [this] { BtKopetClick(); });
+    connect(btPrint, &QPushButton::clicked, this, [this] { DrukatAktu(false, false); });
     connect(BtNodala, &QPushButton::clicked, this, [this] { BtNodalaClick(); });
     connect(btFiltrs, &QPushButton::clicked, this, [this] { btFiltrsClick(); });
     connect(btMeklet, &QPushButton::clicked, this, [this] { btMekletClick(); });
@@ -351,9 +352,15 @@ void TAtlikumi::veidotIzvelni() {
         a->setCheckable(true);
     QMenu* ats = Izvelne->addMenu(QStringLiteral("Atskaites"));
     ats->setObjectName(QStringLiteral("Atskaites1"));
-    for (const char* t :
-         {"Atlikumi ar Sertifikātiem/IMEI", "Atlikumi ar Sertifikātiem/IMEI bez precēm ar 0 daudzumu"})
-        ats->addAction(QString::fromUtf8(t))->setEnabled(false);
+    AtlikumiarSertifiktiemIMEI1 = ats->addAction(QStringLiteral("Atlikumi ar Sertifikātiem/IMEI"));
+    AtlikumiarSertifiktiemIMEI1->setObjectName(QStringLiteral("AtlikumiarSertifiktiemIMEI1"));
+    AtlikumiarSertifiktiemIMEIbezprecmar0daudzumu1 =
+        ats->addAction(QStringLiteral("Atlikumi ar Sertifikātiem/IMEI bez precēm ar 0 daudzumu"));
+    AtlikumiarSertifiktiemIMEIbezprecmar0daudzumu1->setObjectName(
+        QStringLiteral("AtlikumiarSertifiktiemIMEIbezprecmar0daudzumu1"));
+    connect(AtlikumiarSertifiktiemIMEI1, &QAction::triggered, this, [this] { DrukatAktu(true, false); });
+    connect(AtlikumiarSertifiktiemIMEIbezprecmar0daudzumu1, &QAction::triggered, this,
+            [this] { DrukatAktu(true, true); });
     QMenu* d3 = Izvelne->addMenu(QStringLiteral("3 D"));
     d3->setObjectName(QStringLiteral("N3D1"));
     for (const char* t :
@@ -588,8 +595,10 @@ void TAtlikumi::IestatitAktuPogas() {
     BtNodala->setEnabled(red);
     btFiltrs->setEnabled(!red);
     btMeklet->setEnabled(!red);
-    // the act's print forms come with their own work
-    btPrint->setEnabled(false);
+    btPrint->setEnabled(!red && irAkts);
+    if (AtlikumiarSertifiktiemIMEI1)
+        for (QAction* a : {AtlikumiarSertifiktiemIMEI1, AtlikumiarSertifiktiemIMEIbezprecmar0daudzumu1})
+            a->setEnabled(!red && irAkts);
     Artikuladekodana1->setEnabled(true);
 }
 

@@ -66,7 +66,8 @@ public:
     QMenu* PopupZovade = nullptr;
     QAction *Skaitsirkasts1 = nullptr, *Artikuladekodana1 = nullptr, *Iezmtvisaszovade1 = nullptr,
             *Automtskievadapazmesnoemana1 = nullptr, *ParrekinatAtlikumus = nullptr, *DaudzumsIr0 = nullptr,
-            *PecArtikSave = nullptr, *Apvienotiezmtosinvenrtarizcijasaktus1 = nullptr;
+            *PecArtikSave = nullptr, *Apvienotiezmtosinvenrtarizcijasaktus1 = nullptr,
+            *AtlikumiarSertifiktiemIMEI1 = nullptr, *AtlikumiarSertifiktiemIMEIbezprecmar0daudzumu1 = nullptr;
     QAction *NoMIRDEX1 = nullptr, *NoEXCELfaila1 = nullptr, *Atlikumunonullana1 = nullptr,
             *Aizpildtartekoajiematlikumiem1 = nullptr, *AizpildtSertifikati1 = nullptr,
             *AizpildtSertifikatiNav01 = nullptr, *AtlikumuIevadsNoSaraksta1 = nullptr,
@@ -89,6 +90,9 @@ public:
     void BtNodalaClick();
     // whole acts
     void BtKopetClick();
+    // The act's print form (or its certificate form, with or without the lines of quantity 0) in
+    // preview, ordered as the lines are.
+    void DrukatAktu(bool imei, bool bezNullem);
     void Apvienotiezmtosinvenrtarizcijasaktus1Click();
     void Zovadesadaltpaiepirkumucenm1Click();
     void Atgrieztvisasiezmtszovadepiegdtjam1Click();

@@ -5,6 +5,8 @@
 #include "documents/atlikumi/AtlikumiFiltrsForm.h"
 #include "documents/atlikumi/AtlikumiForm.h"
 #include "platform/db/Sql.h"
+#include "platform/report/Preview.h"
+#include "platform/report/Render.h"
 #include "platform/ui/Grid.h"
 #include <QAction>
 #include <QCheckBox>
@@ -587,6 +589,54 @@ TEST_F(AtlikumiCels, SadalisanaPaIepirkumaCenam) {
         1);
     EXPECT_EQ(w.rows(QStringLiteral("grdO_PRATL_PRC")),
               db::scalar<int>(c(), "SELECT COUNT(*) FROM O_PRATL_PRC WHERE ISPRATLPAV = :A", {{"A", a}}, 0));
+}
+
+} // namespace
+
+namespace {
+
+// The act printed from its button and its certificate form from the reports menu, each to preview.
+TEST_F(AtlikumiCels, AktaDrukasFormas) {
+    const int p = db::scalar<int>(c(), "SELECT ISN FROM N_KLPREC WHERE ARTIKULS = '4750000000012'", {}, 0);
+    const int a = int(db::insertReturning(c(),
+                                          "INSERT INTO O_PRATL_PAV (ISNODALA, DATUMS, NR_PAVADZ, NEAPSTIPR, "
+                                          "OPTIMIZETS) VALUES (2, :D, 'DRUKA-1', 'F', 'F') RETURNING ISN",
+                                          {{"D", QDate::currentDate()}}));
+    for (const double d : {3.0, 0.0})
+        db::insertReturning(
+            c(),
+            "INSERT INTO O_PRATL_PRC (ISPRATLPAV, ISPRECE, DAUDZUMS, ISSERTIF, PARD_CENA, IEP_CENA) "
+            "VALUES (:A, :P, :D, 1, 2, 1.5) RETURNING ISN",
+            {{"A", a}, {"P", p}, {"D", d}});
+    c().shared().commitRetaining();
+    TAtlikumi* r = atvertReģistru();
+    ASSERT_TRUE(r);
+    testlib::Window w = klerks.on(r);
+    w.clickRow(w.findRow(QStringLiteral("DRUKA-1"), QStringLiteral("grdO_PRATL_PAV")),
+               QStringLiteral("grdO_PRATL_PAV"));
+    QString lapas;
+    klerks.inDialog([&](testlib::Window& d) {
+        if (auto* pr = dynamic_cast<rep::PreviewDialog*>(d.widget())) lapas = rep::dump(pr->document());
+    });
+    w.press(QStringLiteral("btPrint"));
+    ASSERT_FALSE(lapas.isEmpty()) << klerks.dialogsRun().join(", ").toStdString();
+    for (const char* t : {"DRUKA-1", "4750000000012", "4.50", "3.000", "Sakārtots ievada secībā"})
+        EXPECT_TRUE(lapas.contains(QString::fromUtf8(t))) << t << "\n" << lapas.toStdString();
+
+    lapas.clear();
+    klerks.inDialog([&](testlib::Window& d) {
+        if (auto* pr = dynamic_cast<rep::PreviewDialog*>(d.widget())) lapas = rep::dump(pr->document());
+    });
+    ASSERT_TRUE(r->AtlikumiarSertifiktiemIMEIbezprecmar0daudzumu1->isEnabled());
+    r->AtlikumiarSertifiktiemIMEIbezprecmar0daudzumu1->trigger();
+    ASSERT_FALSE(lapas.isEmpty());
+    EXPECT_TRUE(lapas.contains(QStringLiteral("Netiek ietverti ar 0 atlikumu")));
+    EXPECT_EQ(lapas.count(QStringLiteral("4750000000012")), 1) << lapas.toStdString();
+    EXPECT_EQ(db::scalar<int>(c(),
+                              "SELECT COUNT(*) FROM O_OPERACIJAS WHERE TAUSTINS = 'ATSKAITE' AND PIEZIMES "
+                              "STARTING WITH 'PrAtlikumi'",
+                              {}, 0),
+              2);
 }
 
 } // namespace
