@@ -1,0 +1,240 @@
+#include "documents/atlikumi/Akta3DVietas.h"
+#include "common/aprekini/Process3D.h"
+#include "common/data/Operacijas.h"
+#include "common/data/Tiesibas.h"
+#include "common/rakstitaji/RakstitajuPamats.h"
+#include "documents/atlikumi/AktaRinduRakstitajs.h"
+#include "platform/db/Query.h"
+#include "platform/db/SaveScope.h"
+#include "platform/db/Sql.h"
+
+namespace atlikumi {
+
+namespace {
+
+AktaAtteikums vAtteikums(const char* forma, const char* atslega, const char* teksts,
+                         AktaLauks l = AktaLauks::Nekas) {
+    return {QString::fromLatin1(forma), QString::fromLatin1(atslega), QString::fromUtf8(teksts), l};
+}
+
+void vParbaudit(db::Connection& c, int akts) {
+    if (const auto at = Vietas3DAtteikums(c, akts)) throw AktaKluda(*at);
+}
+
+void vIzpildit(db::Connection& c, const char* sql, const db::Params& p) {
+    db::Query q(c, QString::fromLatin1(sql));
+    q.setParams(p);
+    q.exec();
+}
+
+} // namespace
+
+std::optional<AktaAtteikums> Vietas3DAtteikums(db::Connection& c, int akts) {
+    const AktaInfo a = LasitAktu(c, akts);
+    if (a.isn == 0)
+        return vAtteikums("Parcenosana", "InsertInParcenosana3", "Sākumā jāizveido dokumena galva !!!");
+    if (!DienaNavBloketa(a.datums))
+        return vAtteikums("Parcenosana", "BtEditClick", "Datums ir bloķēts, labošanu izdarīt nedrīkst !!!");
+    return std::nullopt;
+}
+
+int Saglabat3DVietu(db::Connection& c, int akts, int isn, int vieta, int agents) {
+    if (vieta == 0)
+        throw AktaKluda(
+            vAtteikums("Atlikumi", "spSave3DClick1", "Nav ievadīta 3D vieta !!!", AktaLauks::Nodala));
+    if (agents == 0)
+        throw AktaKluda(vAtteikums("Atlikumi", "spSave3DClick2",
+                                   "Nav izvēlēts darbinieks, kas veiks inventarizāciju !!!"));
+    vParbaudit(c, akts);
+    const AktaInfo a = LasitAktu(c, akts);
+    int rezultats = isn;
+    rakstitaji::AtkartotPecKonflikta([&] {
+        db::SaveScope save(c);
+        if (isn == 0) {
+            rezultats = int(db::insertReturning(
+                c,
+                QStringLiteral(
+                    "INSERT INTO O_PRATL_3D (ISPRATLPAV, IS3DVIETA, ISAGENTS) VALUES (:A, :V, :AG) "
+                    "RETURNING ISN"),
+                {{"A", akts}, {"V", vieta}, {"AG", agents}}));
+            InsertOperacijaIB(QStringLiteral("J"), a.nr, QStringLiteral("O_PRATL_3D"), a.datums, rezultats,
+                              {});
+        } else {
+            InsertOperacijaIB(QStringLiteral("L"), a.nr, QStringLiteral("O_PRATL_3D"), a.datums, isn, {},
+                              [&](const QString& k) -> std::optional<db::Value> {
+                                  if (k == QLatin1String("IS3DVIETA")) return db::Value(vieta);
+                                  if (k == QLatin1String("ISAGENTS")) return db::Value(agents);
+                                  return std::nullopt;
+                              });
+            vIzpildit(
+                c,
+                "UPDATE O_PRATL_3D SET IS3DVIETA = :V, ISAGENTS = :AG WHERE ISN = :ISN AND ISPRATLPAV = :A",
+                {{"V", vieta}, {"AG", agents}, {"ISN", isn}, {"A", akts}});
+        }
+        save.commit();
+    });
+    return rezultats;
+}
+
+void Dzest3DVietas(db::Connection& c, int akts, const QList<int>& rindas) {
+    if (rindas.isEmpty())
+        throw AktaKluda(vAtteikums("Parcenosana", "BtDeleteClick1", "Nav datu, ko dzēst !!!"));
+    const AktaInfo a = LasitAktu(c, akts);
+    if (a.isn != 0 && !DienaNavBloketa(a.datums))
+        throw AktaKluda(
+            vAtteikums("Parcenosana", "BtDeleteClick12", "Datums ir bloķēts, dzēšanu izdarīt nedrīkst !!!"));
+    rakstitaji::AtkartotPecKonflikta([&] {
+        db::SaveScope save(c);
+        for (const int isn : rindas) {
+            InsertOperacijaIB(QStringLiteral("D"), a.nr, QStringLiteral("O_PRATL_3D"), a.datums, isn, {});
+            vIzpildit(c, "DELETE FROM O_PRATL_3D WHERE ISN = :ISN AND ISPRATLPAV = :A",
+                      {{"ISN", isn}, {"A", akts}});
+        }
+        save.commit();
+    });
+}
+
+int Aizpildit3DVietas(db::Connection& c, int akts, int nodala, int agents) {
+    vParbaudit(c, akts);
+    int skaits = 0;
+    rakstitaji::AtkartotPecKonflikta([&] {
+        skaits = 0;
+        db::SaveScope save(c);
+        std::set<int> ir;
+        {
+            db::Query q(c, QStringLiteral("SELECT IS3DVIETA FROM O_PRATL_3D WHERE ISPRATLPAV = :A"));
+            q.setParam(u"A", akts);
+            for (q.open(); !q.eof(); q.next())
+                ir.insert(q.field(0).asInt());
+        }
+        db::Query berni(c, QStringLiteral("SELECT ISN FROM N_DEPART WHERE ISPARENT = :P ORDER BY ISN"));
+        db::Query ievietot(c,
+                           QStringLiteral("INSERT INTO O_PRATL_3D (ISPRATLPAV, IS3DVIETA, ISAGENTS) VALUES "
+                                          "(:A, :V, :AG) RETURNING ISN"));
+        std::set<int> apmekletas{nodala};
+        // depth first: a place, then its own sub-places, before its next sibling
+        const std::function<void(int)> aizpildit = [&](int vecaks) {
+            std::vector<int> b;
+            berni.setParam(u"P", vecaks);
+            for (berni.open(); !berni.eof(); berni.next())
+                b.push_back(berni.field(0).asInt());
+            berni.close();
+            for (const int v : b) {
+                if (!apmekletas.insert(v).second) continue;
+                if (ir.insert(v).second) {
+                    ievietot.setParams({{"A", akts}, {"V", v}, {"AG", agents}});
+                    ievietot.exec();
+                    ievietot.close();
+                    ++skaits;
+                }
+                aizpildit(v);
+            }
+        };
+        aizpildit(nodala);
+        save.commit();
+    });
+    return skaits;
+}
+
+int MainitDarbinieku(db::Connection& c, int akts, const QList<int>& rindas) {
+    vParbaudit(c, akts);
+    if (rindas.size() < 2) return 0;
+    int skaits = 0;
+    rakstitaji::AtkartotPecKonflikta([&] {
+        skaits = 0;
+        db::SaveScope save(c);
+        const int agents = db::scalar<int>(
+            c, QStringLiteral("SELECT ISAGENTS FROM O_PRATL_3D WHERE ISN = :ISN AND ISPRATLPAV = :A"),
+            {{"ISN", rindas.front()}, {"A", akts}}, 0);
+        db::Query u(
+            c, QStringLiteral("UPDATE O_PRATL_3D SET ISAGENTS = :AG WHERE ISN = :ISN AND ISPRATLPAV = :A"));
+        for (qsizetype i = 1; i < rindas.size(); ++i) {
+            u.setParams({{"AG", agents}, {"ISN", rindas[i]}, {"A", akts}});
+            u.exec();
+            ++skaits;
+        }
+        save.commit();
+    });
+    return skaits;
+}
+
+std::set<int> ApstradatasVietas(db::Connection& c, int akts) {
+    std::set<int> v;
+    db::Query q(
+        c, QStringLiteral("SELECT DISTINCT IS3DVIETA FROM O_PRATL_PRC WHERE ISPRATLPAV = :A AND IS3DVIETA "
+                          ">= 2"));
+    q.setParam(u"A", akts);
+    for (q.open(); !q.eof(); q.next())
+        v.insert(q.field(0).asInt());
+    return v;
+}
+
+int RindasBezVietas(db::Connection& c, int akts) {
+    return db::scalar<int>(c,
+                           QStringLiteral("SELECT COUNT(*) FROM O_PRATL_PRC WHERE ISPRATLPAV = :A AND "
+                                          "(IS3DVIETA IS NULL OR IS3DVIETA < 2)"),
+                           {{"A", akts}}, 0);
+}
+
+int Izvietot3D(db::Connection& c, int akts, const QList<int>& rindas) {
+    if (!IrTiesibas(QStringLiteral("15"), 1))
+        throw AktaKluda(vAtteikums("o_parpav", "ZovadeSadal1", "Jums nav tiesību mainīt datus !!!"));
+    if (rindas.isEmpty())
+        throw AktaKluda(
+            vAtteikums("o_parpav", "ZovadeSadal2", "Nav iezīmētas zovade, kurām piešķirt 3 D vietu !!!"));
+    const AktaInfo a = LasitAktu(c, akts);
+    if (a.isn != 0 && !DienaNavBloketa(a.datums))
+        throw AktaKluda(
+            vAtteikums("Parcenosana", "BtEditClick", "Datums ir bloķēts, labošanu izdarīt nedrīkst !!!"));
+    int skaits = 0;
+    rakstitaji::AtkartotPecKonflikta([&] {
+        skaits = 0;
+        db::SaveScope save(c);
+        db::Query lasit(c,
+                        QStringLiteral("SELECT ISPRECE, DAUDZUMS, PARD_CENA, IEP_CENA, AUTO_FLAG, ISSERTIF, "
+                                       "IS3DVIETA FROM O_PRATL_PRC WHERE ISN = :ISN AND ISPRATLPAV = :A"));
+        db::Query dalai(
+            c, QStringLiteral("INSERT INTO O_PRATL_PRC (ISPRATLPAV, ISPRECE, ISSERTIF, DAUDZUMS, "
+                              "PARD_CENA, IEP_CENA, AUTO_FLAG, IS3DVIETA) VALUES (:A, :P, :S, :D, :PC, "
+                              ":IC, :AF, :V) RETURNING ISN"));
+        db::Query dzest(c, QStringLiteral("DELETE FROM O_PRATL_PRC WHERE ISN = :ISN"));
+        for (const int isn : rindas) {
+            lasit.setParams({{"ISN", isn}, {"A", akts}});
+            lasit.open();
+            if (lasit.eof() || lasit.field(6).asInt() >= 2) {
+                lasit.close();
+                continue;
+            }
+            const int prece = lasit.field(0).asInt();
+            const double daudzums = lasit.field(1).asDouble();
+            const db::Value pardCena = lasit.field(2).value(), iepCena = lasit.field(3).value(),
+                            auto_ = lasit.field(4).value();
+            const int sertifikats = lasit.field(5).asInt();
+            lasit.close();
+            TProcess3D p;
+            p.Izvietot(a.nodala, prece, daudzums);
+            if (p.NovietosanasSkaits == 0) continue;
+            InsertOperacijaIB(QStringLiteral("L"), a.nr, QStringLiteral("O_PRATL_PRC"), a.datums, isn,
+                              QStringLiteral("3D PIEŠĶIR"), {}, prece);
+            for (int i = 0; i < p.NovietosanasSkaits; ++i) {
+                dalai.setParams({{"A", akts},
+                                 {"P", prece},
+                                 {"S", sertifikats > 0 ? sertifikats : 1},
+                                 {"D", p.Novietosana[size_t(i)].Daudzums},
+                                 {"PC", pardCena},
+                                 {"IC", iepCena},
+                                 {"AF", auto_},
+                                 {"V", p.Novietosana[size_t(i)].Vieta}});
+                dalai.exec();
+                dalai.close();
+            }
+            dzest.setParam(u"ISN", isn);
+            dzest.exec();
+            ++skaits;
+        }
+        save.commit();
+    });
+    return skaits;
+}
+
+} // namespace atlikumi

@@ -1,0 +1,50 @@
+#pragma once
+#include "documents/atlikumi/AktaDati.h"
+#include <QList>
+#include <optional>
+#include <set>
+
+namespace db {
+class Connection;
+}
+
+// The 3D storage places of an act with the staff who count them, and act lines spread over places.
+namespace atlikumi {
+
+// Why the place rows of the act may not be changed now (no act, a locked date); nullopt when they may.
+std::optional<AktaAtteikums> Vietas3DAtteikums(db::Connection& c, int akts);
+
+// Saves a place row (`isn` 0: a new one) with its log row, one unit; returns its key. A place or
+// employee key of 0 and the act's refusals are refused first (thrown as AktaKluda).
+int Saglabat3DVietu(db::Connection& c, int akts, int isn, int vieta, int agents);
+
+// A refusal thrown with its pair, text and field.
+class AktaKluda : public core::Error {
+public:
+    explicit AktaKluda(AktaAtteikums a) : core::Error(a.teksts), atteikums(std::move(a)) {}
+    AktaAtteikums atteikums;
+};
+
+// Deletes the place rows (in the order given) with their log rows, one unit.
+void Dzest3DVietas(db::Connection& c, int akts, const QList<int>& rindas);
+
+// One row for every department below `nodala`, at every depth, for the employee, unless the act
+// has the place already; each department is visited once, so a cycle in the tree ends. One unit;
+// returns the rows added.
+int Aizpildit3DVietas(db::Connection& c, int akts, int nodala, int agents);
+
+// The first row's employee to the other rows; returns the rows changed.
+int MainitDarbinieku(db::Connection& c, int akts, const QList<int>& rindas);
+
+// The places for which the act has at least one line.
+std::set<int> ApstradatasVietas(db::Connection& c, int akts);
+// The act's lines without a place (IS3DVIETA below 2 or empty).
+int RindasBezVietas(db::Connection& c, int akts);
+
+// Spreads each of the lines (in the order given) that has no place over the department's places:
+// its parts keep its goods, certificate, prices and automatic mark; it is deleted once they are
+// written. A line the places give no parts stays as it is. One unit with a log row per spread line;
+// returns the lines spread. Refused without the edit right or without a line.
+int Izvietot3D(db::Connection& c, int akts, const QList<int>& rindas);
+
+} // namespace atlikumi
