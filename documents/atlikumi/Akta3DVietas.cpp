@@ -176,6 +176,18 @@ int RindasBezVietas(db::Connection& c, int akts) {
                            {{"A", akts}}, 0);
 }
 
+FWordDati Darbinieki3D(db::Connection& c, int akts) {
+    db::Query q(c, QStringLiteral(
+                       "SELECT N_AGENTS.GNOS AS DARBINIEKS, N_DEPART.GNOS AS VIETA_3D, O_PRATL_3D.IS3DVIETA, "
+                       "O_PRATL_3D.ISPRATLPAV, CASE WHEN EXISTS (SELECT 1 FROM O_PRATL_PRC L WHERE "
+                       "L.ISPRATLPAV = O_PRATL_3D.ISPRATLPAV AND L.IS3DVIETA = O_PRATL_3D.IS3DVIETA) THEN "
+                       "'+' ELSE '' END AS VaiApstradats FROM O_PRATL_3D JOIN N_AGENTS ON N_AGENTS.ISN = "
+                       "O_PRATL_3D.ISAGENTS JOIN N_DEPART ON N_DEPART.ISN = O_PRATL_3D.IS3DVIETA WHERE "
+                       "O_PRATL_3D.ISPRATLPAV = :A ORDER BY N_AGENTS.GNOS, N_DEPART.GNOS, O_PRATL_3D.ISN"));
+    q.setParam(u"A", akts);
+    return FWordNolasit(q);
+}
+
 int Izvietot3D(db::Connection& c, int akts, const QList<int>& rindas) {
     if (!IrTiesibas(QStringLiteral("15"), 1))
         throw AktaKluda(vAtteikums("o_parpav", "ZovadeSadal1", "Jums nav tiesību mainīt datus !!!"));

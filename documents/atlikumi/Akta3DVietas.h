@@ -1,4 +1,5 @@
 #pragma once
+#include "common/output/Fword.h"
 #include "documents/atlikumi/AktaDati.h"
 #include <QList>
 #include <optional>
@@ -40,6 +41,10 @@ int MainitDarbinieku(db::Connection& c, int akts, const QList<int>& rindas);
 std::set<int> ApstradatasVietas(db::Connection& c, int akts);
 // The act's lines without a place (IS3DVIETA below 2 or empty).
 int RindasBezVietas(db::Connection& c, int akts);
+
+// The staff list of the act: DARBINIEKS, VIETA_3D, IS3DVIETA, ISPRATLPAV and VaiApstradats ("+" for
+// a place with at least one line), by employee, place and row.
+FWordDati Darbinieki3D(db::Connection& c, int akts);
 
 // Spreads each of the lines (in the order given) that has no place over the department's places:
 // its parts keep its goods, certificate, prices and automatic mark; it is deleted once they are

@@ -65,7 +65,8 @@ const QHash<QString, QString>& RinduKolonnas() {
     return k;
 }
 
-TAtlikumiDati::TAtlikumiDati(db::Connection& c) : O_PRATL_PAV(c), O_PRATL_PRC(c), m_c(c) {
+TAtlikumiDati::TAtlikumiDati(db::Connection& c) : O_PRATL_PAV(c), O_PRATL_PRC(c), O_PRATL_3D(c), m_c(c) {
+    O_PRATL_3D.setKeyField(QStringLiteral("ISN"));
     O_PRATL_PAV.setKeyField(QStringLiteral("ISN"));
     O_PRATL_PRC.setKeyField(QStringLiteral("ISN"));
     for (const char* f : {"PARD_CENA", "IEP_CENA", "DAUDZUMS"})
@@ -138,4 +139,24 @@ void TAtlikumiDati::AtvertRindas(int akts, const QString& meklet, const QString&
            KartibasSql(kartiba, RinduKolonnas(), QStringLiteral("O_PRATL_PRC.ISN"));
     O_PRATL_PRC.setSelectSql(sql);
     O_PRATL_PRC.open();
+}
+
+const QHash<QString, QString>& Vietu3DKolonnas() {
+    static const QHash<QString, QString> k = {
+        {"NODALA", "N_DEPART.GNOS"}, {"AGENTS", "N_AGENTS.GNOS"}, {"ISN", "O_PRATL_3D.ISN"}};
+    return k;
+}
+
+void TAtlikumiDati::Atvert3DVietas(int akts, const QString& kartiba) {
+    O_PRATL_3D.close();
+    O_PRATL_3D.clearParams();
+    O_PRATL_3D.setSelectSql(
+        QStringLiteral(
+            "SELECT N_DEPART.GNOS NODALA, N_AGENTS.GNOS AGENTS, O_PRATL_3D.ISN, O_PRATL_3D.ISPRATLPAV, "
+            "O_PRATL_3D.IS3DVIETA, O_PRATL_3D.ISAGENTS FROM O_PRATL_3D JOIN N_DEPART ON N_DEPART.ISN = "
+            "O_PRATL_3D.IS3DVIETA JOIN N_AGENTS ON N_AGENTS.ISN = O_PRATL_3D.ISAGENTS WHERE "
+            "O_PRATL_3D.ISPRATLPAV = :ISPRATLPAV ORDER BY ") +
+        KartibasSql(kartiba, Vietu3DKolonnas(), QStringLiteral("O_PRATL_3D.ISN")));
+    O_PRATL_3D.setParam(QStringLiteral("ISPRATLPAV"), akts);
+    O_PRATL_3D.open();
 }

@@ -30,6 +30,8 @@ QString NakamaKartiba(const QString& kartiba, const QString& lauks);
 // The sortable columns of the acts grid and of the lines grid.
 const QHash<QString, QString>& AktuKolonnas();
 const QHash<QString, QString>& RinduKolonnas();
+// The sortable columns of the place rows grid.
+const QHash<QString, QString>& Vietu3DKolonnas();
 
 // The data module of the register: the list of acts and the lines of one act, both read-only
 // (every write goes through the act's data code).
@@ -40,12 +42,15 @@ public:
 
     db::DataSet O_PRATL_PAV;
     db::DataSet O_PRATL_PRC;
+    db::DataSet O_PRATL_3D;
 
     // Rebuilds the list's select and parameters from the filter, the permitted departments and the
     // order, and opens it.
     void AtvertAktus(const AtlikumiFiltrs& f, const QString& atlautasNodalas, const QString& kartiba);
     // The lines of one act, narrowed by the quick search text, in the order given.
     void AtvertRindas(int akts, const QString& meklet, const QString& kartiba);
+    // The place rows of one act with their place and employee names, in the tab's order.
+    void Atvert3DVietas(int akts, const QString& kartiba);
 
 private:
     db::Connection& m_c;

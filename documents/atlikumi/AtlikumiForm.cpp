@@ -98,7 +98,8 @@ TAtlikumi::TAtlikumi(QWidget* owner) : ui::Form(owner, QStringLiteral("Atlikumi"
 TAtlikumi::~TAtlikumi() {
     m_dati->O_PRATL_PAV.afterScroll = nullptr;
     m_dati->O_PRATL_PRC.afterScroll = nullptr;
-    for (ui::Grid* g : {grdO_PRATL_PAV, grdO_PRATL_PRC}) {
+    m_dati->O_PRATL_3D.afterScroll = nullptr;
+    for (ui::Grid* g : {grdO_PRATL_PAV, grdO_PRATL_PRC, grdVieta3D}) {
         if (g->dataModel()) g->dataModel()->headerHook = nullptr;
         g->titleClicked = nullptr;
         g->entered = nullptr;
@@ -253,20 +254,51 @@ void TAtlikumi::veidotLogu() {
     zv->addWidget(grdO_PRATL_PRC, 1);
     grdO_PRATL_PRC->setContextMenuPolicy(Qt::CustomContextMenu);
 
-    // ---- 3D places: their rows and staff come with the 3D commands
+    // ---- 3D places and the staff who count them
     tab3D = new QWidget(Lapas);
-    tab3D->setObjectName(QStringLiteral("tab3D"));
+    tab3D->setObjectName(QStringLiteral("tab3D_Vietas"));
     Lapas->addTab(tab3D, QStringLiteral("3D Vietas"));
     auto* dv = new QVBoxLayout(tab3D);
     auto* p3 = new QHBoxLayout;
     dv->addLayout(p3);
-    BtNew3D = afPoga(tab3D, p3, "BtNew3D", "J&auns");
-    BtEdit3D = afPoga(tab3D, p3, "BtEdit3D", "La&bot");
-    BtDelete3D = afPoga(tab3D, p3, "BtDelete3D", "D&zēst");
-    BtSave3D = afPoga(tab3D, p3, "BtSave3D", "&Saglabāt");
-    btAizpildit3D = afPoga(tab3D, p3, "btAizpildit3D", "Aizpildīt automātiski");
+    spNew3D = afPoga(tab3D, p3, "spNew3D", "J&auns");
+    spEdit3D = afPoga(tab3D, p3, "spEdit3D", "La&bot");
+    spDelete3D = afPoga(tab3D, p3, "spDelete3D", "D&zēst");
+    spSave3D = afPoga(tab3D, p3, "spSave3D", "&Saglabāt");
+    spAutoAizpild3D = afPoga(tab3D, p3, "spAutoAizpild3D", "Aizpildīt automātiski");
     p3->addStretch();
-    dv->addStretch();
+    auto* l3 = new QGridLayout;
+    dv->addLayout(l3);
+    auto* rv = new QHBoxLayout;
+    bt3D_Vietas_Vieta = afPoga(tab3D, rv, "bt3D_Vietas_Vieta", "3 D novietojums");
+    l3->addLayout(rv, 0, 0);
+    sh3DVietas_Vieta = afLauks(tab3D, "sh3DVietas_Vieta", true);
+    l3->addWidget(sh3DVietas_Vieta, 0, 1);
+    auto* ra = new QHBoxLayout;
+    btAgents = afPoga(tab3D, ra, "btAgents", "Darbinieks");
+    l3->addLayout(ra, 1, 0);
+    shAgents = afLauks(tab3D, "shAgents", true);
+    l3->addWidget(shAgents, 1, 1);
+    grdVieta3D = new ui::Grid(tab3D, QStringLiteral("grdVieta3D"));
+    grdVieta3D->setMultiMark(true);
+    grdVieta3D->bind(m_dati->O_PRATL_3D);
+    grdVieta3D->setColumns({{QStringLiteral("NODALA"), QStringLiteral("3d vieta"), 220},
+                            {QStringLiteral("AGENTS"), QStringLiteral("Darbinieks/Aģents"), 220},
+                            {QStringLiteral("ISN"), QStringLiteral("Nr.pēc kārtas"), 100}});
+    // a place with nothing counted yet is shown red
+    grdVieta3D->textColour = [this](const db::DataSet& d, int rinda, const QString&) -> std::optional<QColor> {
+        if (m_apstradatasVietas.count(d.value(rinda, u"IS3DVIETA").toInt())) return std::nullopt;
+        return QColor(Qt::red);
+    };
+    grdVieta3D->setContextMenuPolicy(Qt::CustomContextMenu);
+    dv->addWidget(grdVieta3D, 1);
+    Popup3D = new QMenu(grdVieta3D);
+    Popup3D->setObjectName(QStringLiteral("Popup3D"));
+    MaintDarbiniekuAentunopirmieraksta1 =
+        Popup3D->addAction(QStringLiteral("Mainīt Darbinieku/Aģentu no pirmā ieraksta"));
+    MaintDarbiniekuAentunopirmieraksta1->setObjectName(QStringLiteral("MaintDarbiniekuAentunopirmieraksta1"));
+    connect(grdVieta3D, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint& p) { Popup3D->popup(grdVieta3D->viewport()->mapToGlobal(p)); });
 
     // ---- events
     connect(BtNew, &QPushButton::clicked, this, [this] { BtNewClick(); });
@@ -317,6 +349,21 @@ void TAtlikumi::veidotLogu() {
         if (RindaRedige()) atceltRindu();
         IestatitRinduPogas();
     };
+    // the place rows' sort is always ascending
+    grdVieta3D->titleClicked = [this](const QString& f) {
+        Kartiba3D = f + QStringLiteral(" ASCENDING");
+        Atvert3DVietas();
+    };
+    grdVieta3D->entered = [this] {
+        m_vieta3D = Stavoklis::Skatit;
+        Iestatit3DPogas();
+    };
+    m_dati->O_PRATL_3D.afterScroll = [this](db::DataSet& d) {
+        if (Vieta3DRedige()) return;
+        sh3DVietas_Vieta->setText(d.row() >= 0 ? d.field(u"NODALA").asString() : QString());
+        shAgents->setText(d.row() >= 0 ? d.field(u"AGENTS").asString() : QString());
+        Iestatit3DPogas();
+    };
     for (ui::Grid* g : {grdO_PRATL_PAV, grdO_PRATL_PRC})
         g->setBoldTitles([this, g](const QString& lauks) { return m_trekni.value(g).contains(lauks); });
     for (QLineEdit* e : {EditDATUMS, EdArtikuls, DAUDZUMS, PARD_CENA, ed3DKods, edAtraMeklesana})
@@ -363,9 +410,18 @@ void TAtlikumi::veidotIzvelni() {
             [this] { DrukatAktu(true, true); });
     QMenu* d3 = Izvelne->addMenu(QStringLiteral("3 D"));
     d3->setObjectName(QStringLiteral("N3D1"));
-    for (const char* t :
-         {"Zovade sadalīt par 3 D vietām", "3 D izvietojuma atskaite", "Piesaistītie darbinieki"})
-        d3->addAction(QString::fromUtf8(t))->setEnabled(false);
+    const auto d3komanda = [this, d3](QAction*& a, const char* vards, const char* teksts,
+                                      void (TAtlikumi::*f)()) {
+        a = d3->addAction(QString::fromUtf8(teksts));
+        a->setObjectName(QString::fromLatin1(vards));
+        connect(a, &QAction::triggered, this, [this, f] { (this->*f)(); });
+    };
+    d3komanda(Zovadesadaltpar3Dvietm1, "Zovadesadaltpar3Dvietm1", "Zovade sadalīt par 3 D vietām",
+              &TAtlikumi::Zovadesadaltpar3Dvietm1Click);
+    d3komanda(N3Dizvietojumaatskaite1, "N3Dizvietojumaatskaite1", "3 D izvietojuma atskaite",
+              &TAtlikumi::N3Dizvietojumaatskaite1Click);
+    d3komanda(Piesaisttiedarbinieki1, "Piesaisttiedarbinieki1", "Piesaistītie darbinieki",
+              &TAtlikumi::Piesaisttiedarbinieki1Click);
 
     PopupZovade = new QMenu(grdO_PRATL_PRC);
     PopupZovade->setObjectName(QStringLiteral("PopupZovade"));
@@ -397,6 +453,17 @@ void TAtlikumi::veidotIzvelni() {
     connect(Atgrieztvisasiezmtszovadepiegdtjam1, &QAction::triggered, this,
             [this] { Atgrieztvisasiezmtszovadepiegdtjam1Click(); });
     connect(btSertif, &QPushButton::clicked, this, [this] { btSertifClick(); });
+    connect(bt3DVieta, &QPushButton::clicked, this, [this] { bt3DVietaClick(); });
+    connect(btDarbinieks, &QPushButton::clicked, this, [this] { btDarbinieksClick(); });
+    connect(spNew3D, &QPushButton::clicked, this, [this] { spNew3DClick(); });
+    connect(spEdit3D, &QPushButton::clicked, this, [this] { spEdit3DClick(); });
+    connect(spSave3D, &QPushButton::clicked, this, [this] { spSave3DClick(); });
+    connect(spDelete3D, &QPushButton::clicked, this, [this] { spDelete3DClick(); });
+    connect(spAutoAizpild3D, &QPushButton::clicked, this, [this] { spAutoAizpild3DClick(); });
+    connect(bt3D_Vietas_Vieta, &QPushButton::clicked, this, [this] { bt3D_Vietas_VietaClick(); });
+    connect(btAgents, &QPushButton::clicked, this, [this] { btAgentsClick(); });
+    connect(MaintDarbiniekuAentunopirmieraksta1, &QAction::triggered, this,
+            [this] { MaintDarbiniekuAentunopirmieraksta1Click(); });
     connect(Zovadesadaltpaiepirkumucenm1, &QAction::triggered, this,
             [this] { Zovadesadaltpaiepirkumucenm1Click(); });
     connect(NoMIRDEX1, &QAction::triggered, this, [this] { NoMIRDEX1Click(); });
@@ -596,6 +663,9 @@ void TAtlikumi::IestatitAktuPogas() {
     btFiltrs->setEnabled(!red);
     btMeklet->setEnabled(!red);
     btPrint->setEnabled(!red && irAkts);
+    if (N3Dizvietojumaatskaite1)
+        for (QAction* a : {N3Dizvietojumaatskaite1, Piesaisttiedarbinieki1})
+            a->setEnabled(!red && irAkts);
     if (AtlikumiarSertifiktiemIMEI1)
         for (QAction* a : {AtlikumiarSertifiktiemIMEI1, AtlikumiarSertifiktiemIMEIbezprecmar0daudzumu1})
             a->setEnabled(!red && irAkts);
@@ -624,17 +694,26 @@ void TAtlikumi::IestatitRinduPogas() {
                        AizpildtSertifikati1, AizpildtSertifikatiNav01, AtlikumuIevadsNoSaraksta1})
         a->setEnabled(irAkts && !red && TiesibasJauns);
     btSertif->setEnabled(red);
-    // staff and 3D placing come with their own work
     for (QPushButton* b : {btDarbinieks, bt3DVieta})
-        b->setEnabled(false);
+        b->setEnabled(red);
+    if (Zovadesadaltpar3Dvietm1) Zovadesadaltpar3Dvietm1->setEnabled(irRinda && !red && TiesibasLabot);
     btAtraMeklesana->setEnabled(irAkts && !red);
 }
 
 void TAtlikumi::Iestatit3DPogas() {
-    if (!BtNew3D) return;
-    // the place rows of an act come with the 3D work; nothing here can act yet
-    for (QPushButton* b : {BtNew3D, BtEdit3D, BtDelete3D, BtSave3D, btAizpildit3D})
-        b->setEnabled(false);
+    if (!spNew3D) return;
+    const bool red = Vieta3DRedige();
+    const bool irAkts = AktivaisAkts != 0;
+    const bool irRinda = m_dati->O_PRATL_3D.active() && m_dati->O_PRATL_3D.row() >= 0;
+    spNew3D->setEnabled(!red && irAkts && TiesibasJauns);
+    spEdit3D->setEnabled(!red && irRinda && TiesibasLabot);
+    spDelete3D->setEnabled(!red && irRinda && TiesibasDzest);
+    spSave3D->setEnabled(red);
+    // the fill takes the current row's employee
+    spAutoAizpild3D->setEnabled(irAkts && irRinda && TiesibasJauns);
+    bt3D_Vietas_Vieta->setEnabled(red);
+    btAgents->setEnabled(red);
+    MaintDarbiniekuAentunopirmieraksta1->setEnabled(!red && irRinda && TiesibasLabot);
 }
 
 void TAtlikumi::galvasLaukiRediget(bool ieslegts) {
@@ -675,6 +754,16 @@ void TAtlikumi::lapaMainita() {
                            QStringLiteral("-") + a.field(u"NR_PAVADZ").asString());
         grdO_PRATL_PRC->setFocus();
         MakeO_PRATL_PRCSQL(0);
+    } else if (Lapas->currentWidget() == tab3D) {
+        if (PamataVirsraksts.isEmpty()) PamataVirsraksts = windowTitle();
+        AktivaisAkts = tekosaisAkts();
+        db::DataSet& a = m_dati->O_PRATL_PAV;
+        if (AktivaisAkts)
+            setWindowTitle(PamataVirsraksts + QStringLiteral(" \\ ") +
+                           a.field(u"DATUMS").asDate().toString(QStringLiteral("dd.MM.yyyy")) +
+                           QStringLiteral("-") + a.field(u"NR_PAVADZ").asString());
+        grdVieta3D->setFocus();
+        Atvert3DVietas();
     }
     IestatitAktuPogas();
     IestatitRinduPogas();

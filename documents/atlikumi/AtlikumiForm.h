@@ -5,6 +5,7 @@
 #include <QHash>
 #include <memory>
 #include <optional>
+#include <set>
 
 class QAction;
 class QCheckBox;
@@ -61,8 +62,13 @@ public:
     QLineEdit *EdArtikuls = nullptr, *DAUDZUMS = nullptr, *IEP_CENA = nullptr, *PARD_CENA = nullptr,
               *shPrece = nullptr, *shDarbinieks = nullptr, *ed3DKods = nullptr, *sh3DVieta = nullptr,
               *edAtraMeklesana = nullptr;
-    QPushButton *BtNew3D = nullptr, *BtEdit3D = nullptr, *BtDelete3D = nullptr, *BtSave3D = nullptr,
-                *btAizpildit3D = nullptr;
+    QPushButton *spNew3D = nullptr, *spEdit3D = nullptr, *spDelete3D = nullptr, *spSave3D = nullptr,
+                *spAutoAizpild3D = nullptr, *bt3D_Vietas_Vieta = nullptr, *btAgents = nullptr;
+    QLineEdit *sh3DVietas_Vieta = nullptr, *shAgents = nullptr;
+    ui::Grid* grdVieta3D = nullptr;
+    QMenu* Popup3D = nullptr;
+    QAction *MaintDarbiniekuAentunopirmieraksta1 = nullptr, *Zovadesadaltpar3Dvietm1 = nullptr,
+            *N3Dizvietojumaatskaite1 = nullptr, *Piesaisttiedarbinieki1 = nullptr;
     QMenu* PopupZovade = nullptr;
     QAction *Skaitsirkasts1 = nullptr, *Artikuladekodana1 = nullptr, *Iezmtvisaszovade1 = nullptr,
             *Automtskievadapazmesnoemana1 = nullptr, *ParrekinatAtlikumus = nullptr, *DaudzumsIr0 = nullptr,
@@ -95,6 +101,22 @@ public:
     void DrukatAktu(bool imei, bool bezNullem);
     void Apvienotiezmtosinvenrtarizcijasaktus1Click();
     void Zovadesadaltpaiepirkumucenm1Click();
+    // 3D places and staff
+    void Atvert3DVietas();
+    void spNew3DClick();
+    void spEdit3DClick();
+    void spSave3DClick();
+    void spDelete3DClick();
+    void spAutoAizpild3DClick();
+    void bt3D_Vietas_VietaClick();
+    void btAgentsClick();
+    void MaintDarbiniekuAentunopirmieraksta1Click();
+    void Zovadesadaltpar3Dvietm1Click();
+    void N3Dizvietojumaatskaite1Click();
+    void Piesaisttiedarbinieki1Click();
+    void bt3DVietaClick();
+    void btDarbinieksClick();
+    bool Vieta3DRedige() const { return m_vieta3D != Stavoklis::Skatit; }
     void Atgrieztvisasiezmtszovadepiegdtjam1Click();
     void Prdotizraksttvisasiezmtszovade1Click();
     // lines
@@ -161,6 +183,9 @@ private:
     TAtlikumiMeklet* m_meklet = nullptr;
     Stavoklis m_galva = Stavoklis::Skatit;
     Stavoklis m_rinda = Stavoklis::Skatit;
+    Stavoklis m_vieta3D = Stavoklis::Skatit;
+    int m_vieta3DIsn = 0, m_vieta3DVieta = 1, m_vieta3DAgents = 1;
+    std::set<int> m_apstradatasVietas; // read once per reopen of the place rows
     std::optional<atlikumi::AktaGalva> m_vecaGalva;
     int m_galvasNodala = 0;
     // the line being entered: what the fields do not show

@@ -1,4 +1,5 @@
 #include "KlerkaFixture.h"
+#include "common/output/Fword.h"
 #include "common/stock/Atlikumi.h"
 #include "common/stock/TekAtlikumi.h"
 #include "documents/atlikumi/ArtikulaDekodeForm.h"
@@ -8,10 +9,14 @@
 #include "platform/report/Preview.h"
 #include "platform/report/Render.h"
 #include "platform/ui/Grid.h"
+#include "tests/testlib/DocxVeidne.h"
+#include "tests/testlib/Golden.h"
 #include <QAction>
 #include <QCheckBox>
 #include <QDateEdit>
 #include <QLineEdit>
+#include <QProcess>
+#include <QRegularExpression>
 #include <QTabWidget>
 
 namespace {
@@ -637,6 +642,150 @@ TEST_F(AtlikumiCels, AktaDrukasFormas) {
                               "STARTING WITH 'PrAtlikumi'",
                               {}, 0),
               2);
+}
+
+} // namespace
+
+namespace {
+
+QStringList& atvertieDokumenti() {
+    static QStringList l;
+    return l;
+}
+
+// The places of an act and their counters entered on the "3D Vietas" tab, filled from the department
+// tree, marked red until counted, the placement report refused while a line lacks a place, and the
+// staff list filled from its template.
+TEST_F(AtlikumiCels, Vietas3DUnDarbinieki) {
+    const auto vieta = [&](const char* nos, int vecaks) {
+        return int(db::insertReturning(
+            c(),
+            "INSERT INTO N_DEPART (GNOS, ISPARENT, FLAG_3D, VIETU_SKAITS) VALUES (:G, :P, "
+            "'T', 10) RETURNING ISN",
+            {{"G", QString::fromUtf8(nos)}, {"P", vecaks}}));
+    };
+    const int va = vieta("Plaukts A", 2), vb = vieta("Plaukts B", 2);
+    vieta("Plaukts B1", vb);
+    db::insertReturning(c(), "INSERT INTO N_AGENTS (GNOS) VALUES ('Skaitītājs Jānis') RETURNING ISN");
+    const int p = db::scalar<int>(c(), "SELECT ISN FROM N_KLPREC WHERE ARTIKULS = '4750000000012'", {}, 0);
+    const int a = int(db::insertReturning(c(),
+                                          "INSERT INTO O_PRATL_PAV (ISNODALA, DATUMS, NR_PAVADZ, NEAPSTIPR, "
+                                          "OPTIMIZETS) VALUES (2, :D, 'V3D-1', 'F', 'F') RETURNING ISN",
+                                          {{"D", QDate::currentDate()}}));
+    db::insertReturning(
+        c(),
+        "INSERT INTO O_PRATL_PRC (ISPRATLPAV, ISPRECE, DAUDZUMS, ISSERTIF, IS3DVIETA) VALUES (:A, :P, "
+        "2, 1, :V) RETURNING ISN",
+        {{"A", a}, {"P", p}, {"V", va}});
+    const int bezVietas =
+        int(db::insertReturning(c(),
+                                "INSERT INTO O_PRATL_PRC (ISPRATLPAV, ISPRECE, DAUDZUMS, ISSERTIF) "
+                                "VALUES (:A, :P, 1, 1) RETURNING ISN",
+                                {{"A", a}, {"P", p}}));
+    c().shared().commitRetaining();
+    TAtlikumi* r = atvertReģistru();
+    ASSERT_TRUE(r);
+    testlib::Window w = klerks.on(r);
+    w.clickRow(w.findRow(QStringLiteral("V3D-1"), QStringLiteral("grdO_PRATL_PAV")),
+               QStringLiteral("grdO_PRATL_PAV"));
+    r->Lapas->setCurrentWidget(r->tab3D);
+    QApplication::processEvents();
+    ASSERT_EQ(r->AktivaisAkts, a);
+    EXPECT_TRUE(r->spNew3D->isEnabled());
+    EXPECT_FALSE(r->spEdit3D->isEnabled());
+    EXPECT_FALSE(r->spAutoAizpild3D->isEnabled()); // no row to take the employee from
+    EXPECT_FALSE(r->spSave3D->isEnabled());
+
+    w.press(QStringLiteral("spNew3D"));
+    EXPECT_TRUE(r->spSave3D->isEnabled());
+    // the department tree shows 3D places only when asked to: the kit chooses by the picked key
+    klerks.inDialog([&](testlib::Window& dl) {
+        dl.widget()->setProperty("IzveletaAtslega", va);
+        static_cast<QDialog*>(dl.widget())->accept();
+    });
+    w.press(QStringLiteral("bt3D_Vietas_Vieta"));
+    klerks.pick(QStringLiteral("Skaitītājs Jānis"));
+    w.press(QStringLiteral("btAgents"));
+    EXPECT_EQ(w.text(QStringLiteral("sh3DVietas_Vieta")), QStringLiteral("Plaukts A"));
+    w.press(QStringLiteral("spSave3D"));
+    EXPECT_EQ(klerks.shown(), QStringList());
+    EXPECT_EQ(w.rows(QStringLiteral("grdVieta3D")), 1);
+    EXPECT_TRUE(r->spSave3D->isEnabled()); // the next new row started at once
+    r->grdVieta3D->entered();
+    EXPECT_FALSE(r->spSave3D->isEnabled());
+    EXPECT_TRUE(r->spAutoAizpild3D->isEnabled());
+    EXPECT_EQ(testlib::clippedTexts(r), QStringList());
+
+    klerks.answer(ui::Yes);
+    w.press(QStringLiteral("spAutoAizpild3D"));
+    const int visas =
+        db::scalar<int>(c(), "SELECT COUNT(*) FROM O_PRATL_3D WHERE ISPRATLPAV = :A", {{"A", a}}, 0);
+    EXPECT_GE(visas, 3);
+    EXPECT_EQ(w.rows(QStringLiteral("grdVieta3D")), visas);
+    // counted places in the normal colour, the rest red
+    const int rindaA = w.findRow(QStringLiteral("Plaukts A"), QStringLiteral("grdVieta3D"));
+    const int rindaB = w.findRow(QStringLiteral("Plaukts B1"), QStringLiteral("grdVieta3D"));
+    ASSERT_GE(rindaA, 0);
+    ASSERT_GE(rindaB, 0);
+    const db::DataSet& d = r->Dati().O_PRATL_3D;
+    EXPECT_FALSE(r->grdVieta3D->textColour(d, rindaA, QStringLiteral("NODALA")));
+    EXPECT_EQ(r->grdVieta3D->textColour(d, rindaB, QStringLiteral("AGENTS")), QColor(Qt::red));
+
+    // the placement report waits until every line has a place
+    r->N3Dizvietojumaatskaite1->trigger();
+    ASSERT_EQ(klerks.shown().size(), 2) << klerks.shown().join('|').toStdString();
+    EXPECT_EQ(klerks.shown()[1],
+              QStringLiteral("Nav aizpildītas novietošanas vietas, atskaiti izveidot nevar !!!"));
+
+    // the staff list from its template; a cancelled file dialog does nothing
+    atvertieDokumenti().clear();
+    const auto atvert = TFWord::AtvertFailu;
+    TFWord::AtvertFailu = [](const QString& cels) {
+        atvertieDokumenti() << cels;
+        return true;
+    };
+    r->Piesaisttiedarbinieki1->trigger();
+    EXPECT_TRUE(atvertieDokumenti().isEmpty());
+    const QString sablons = tmp.file(QStringLiteral("Atlikumi3DDarbinieki.docx"));
+    testlib::makeDocx(
+        sablons,
+        QStringLiteral("<w:tbl><w:tblPr/><w:tr><w:tc><w:p><w:r><w:t>[###</w:t></w:r></w:p></w:tc>"
+                       "<w:tc><w:p><w:r><w:t>&lt;DARBINIEKS&gt;</w:t></w:r></w:p></w:tc><w:tc><w:p><w:r>"
+                       "<w:t>&lt;VIETA_3D&gt;</w:t></w:r></w:p></w:tc><w:tc><w:p><w:r><w:t>"
+                       "&lt;VaiApstradats&gt;]</w:t></w:r></w:p></w:tc></w:tr></w:tbl>"),
+        QString(), QString());
+    klerks.chooseFile(sablons);
+    r->Piesaisttiedarbinieki1->trigger();
+    TFWord::AtvertFailu = atvert;
+    ASSERT_EQ(atvertieDokumenti().size(), 1) << klerks.shown().join('|').toStdString();
+    QProcess unzip;
+    unzip.start(QStringLiteral("unzip"),
+                {QStringLiteral("-p"), atvertieDokumenti().constFirst(), "word/document.xml"});
+    ASSERT_TRUE(unzip.waitForFinished());
+    QString teksts = QString::fromUtf8(unzip.readAllStandardOutput());
+    teksts.replace(QRegularExpression(QStringLiteral("</w:tr>")), QStringLiteral("\n"));
+    teksts.replace(QStringLiteral("</w:tc>"), QStringLiteral("|"));
+    teksts.remove(QRegularExpression(QStringLiteral("<[^>]*>")));
+    EXPECT_TRUE(testlib::matchesGolden(teksts, "tests/app/klerks/atlikumi_3d_darbinieki.txt"));
+
+    // the line without a place spread from the lines tab; then the report opens
+    r->Lapas->setCurrentWidget(r->tabZovade);
+    QApplication::processEvents();
+    r->grdO_PRATL_PRC->markRow(w.findRow(QString::number(bezVietas), QStringLiteral("grdO_PRATL_PRC")));
+    ASSERT_TRUE(r->Zovadesadaltpar3Dvietm1->isEnabled());
+    r->Zovadesadaltpar3Dvietm1->trigger();
+    EXPECT_EQ(
+        db::scalar<int>(c(),
+                        "SELECT COUNT(*) FROM O_PRATL_PRC WHERE ISPRATLPAV = :A AND (IS3DVIETA IS NULL OR "
+                        "IS3DVIETA < 2)",
+                        {{"A", a}}, -1),
+        0);
+    QString lapas;
+    klerks.inDialog([&](testlib::Window& dl) {
+        if (auto* pr = dynamic_cast<rep::PreviewDialog*>(dl.widget())) lapas = rep::dump(pr->document());
+    });
+    r->N3Dizvietojumaatskaite1->trigger();
+    EXPECT_TRUE(lapas.contains(QStringLiteral("V3D-1"))) << lapas.toStdString();
 }
 
 } // namespace
