@@ -391,3 +391,71 @@ TEST_F(AktaAizpildeTest, SertifikatuAizpildeAbiRezimi) {
 }
 
 } // namespace
+
+namespace {
+
+// Each accepted import's rows as CSV: act lines, agents, certificates, log rows and current stock.
+QString importaIzmesums(db::Connection& c, int akts) {
+    QStringList l;
+    const auto tabula = [&](const QString& virsraksts, const QString& sql, const db::Params& p) {
+        l << QStringLiteral("# ") + virsraksts;
+        db::Query q(c, sql);
+        q.setParams(p);
+        for (q.open(); !q.eof(); q.next()) {
+            QStringList r;
+            for (int i = 0; i < q.fieldCount(); ++i)
+                r << (q.field(i).isNull() ? QString() : q.field(i).asString().trimmed());
+            l << r.join(',');
+        }
+    };
+    tabula(
+        "O_PRATL_PRC",
+        "SELECT ISN, ISPRECE, ISSERTIF, ISAGENTS, DAUDZUMS, PARD_CENA, IEP_CENA, AUTO_FLAG FROM O_PRATL_PRC "
+        "WHERE ISPRATLPAV = :A ORDER BY ISN",
+        {{"A", akts}});
+    tabula("N_AGENTS", "SELECT ISN, KODS, GNOS, ISPARENT FROM N_AGENTS WHERE ISN > 1 ORDER BY ISN", {});
+    tabula("N_SERTIF", "SELECT ISN, GNOS, DERIGSLIDZ FROM N_SERTIF WHERE ISN > 1 ORDER BY ISN", {});
+    tabula("O_OPERACIJAS",
+           "SELECT TAUSTINS, NUMURS, BAZE, ISN_BAZE, ISPRECE, PIEZIMES FROM O_OPERACIJAS ORDER BY ISN", {});
+    tabula(
+        "O_TEKATLIK",
+        "SELECT ISPRECE, ISNODALA, NELEGALIZ, ATLIKUMS FROM O_TEKATLIK WHERE ABS(ATLIKUMS) > 0.0001 ORDER BY "
+        "ISPRECE, ISNODALA, NELEGALIZ",
+        {});
+    return l.join('\n') + '\n';
+}
+
+TEST_F(AktaImportiTest, PienemtoImportuIzmesumi) {
+    const int p1 = precePar("123", 1, 2.5), tara = precePar("TARA", 0, 0.1);
+    precePar("456", 1, 3, tara, 6); // deposit goods: a packaging line of 6 each
+    sanemt(p1, nod, 5, QDate(2026, 1, 5));
+    commit();
+    PrarekinatTekAtlikumus();
+    const QString bar = fails("SKAN.BAR", "00017,A,123,2\r\nx,456,1\r\nx,NEZINU,4\r\n");
+    ImportetMirdexAkta(c(), info(), bar, true);
+    EXPECT_TRUE(
+        testlib::matchesGolden(importaIzmesums(c(), akts), "tests/documents/atlikumi/imports_mirdex.csv"));
+    EXPECT_EQ(lasit(dir.filePath("NEIEGAJA.BAR")), QByteArray("x,NEZINU,4\r\n"));
+    EXPECT_EQ(lasit(dir.filePath("Kopija/A_7_1.BAR")), lasit(bar));
+
+    izpildit("DELETE FROM O_PRATL_PRC");
+    izpildit("DELETE FROM O_OPERACIJAS");
+    commit();
+    PrarekinatTekAtlikumus();
+    const QString xlsx = dir.filePath("SKAITS.xlsx");
+    {
+        office::XlsxWriter w(xlsx);
+        w.addSheet("Lapa");
+        w.writeRow({"ARTIKULS", "DAUDZUMS", "IEP_CENA", "PARD_CENA", "SERTIF_GNOS"});
+        w.writeRow({"123", 3.0, 1.25, 2.75, "S-JAUNS"});
+        w.writeRow({"456", 1.0, 2.0, 3.5, ""});
+        w.writeRow({"NEZINU", 1.0, 0.0, 0.0, ""});
+        w.close();
+    }
+    ImportetTabuluAkta(c(), info(), xlsx, true);
+    EXPECT_TRUE(
+        testlib::matchesGolden(importaIzmesums(c(), akts), "tests/documents/atlikumi/imports_tabula.csv"));
+    EXPECT_EQ(lasit(dir.filePath("NEIEGAJA.TXT")), QByteArray("NEZINU\r\n"));
+}
+
+} // namespace
