@@ -286,7 +286,8 @@ void TAtlikumi::veidotLogu() {
                             {QStringLiteral("AGENTS"), QStringLiteral("Darbinieks/Aģents"), 220},
                             {QStringLiteral("ISN"), QStringLiteral("Nr.pēc kārtas"), 100}});
     // a place with nothing counted yet is shown red
-    grdVieta3D->textColour = [this](const db::DataSet& d, int rinda, const QString&) -> std::optional<QColor> {
+    grdVieta3D->textColour = [this](const db::DataSet& d, int rinda,
+                                    const QString&) -> std::optional<QColor> {
         if (m_apstradatasVietas.count(d.value(rinda, u"IS3DVIETA").toInt())) return std::nullopt;
         return QColor(Qt::red);
     };
@@ -744,7 +745,8 @@ void TAtlikumi::lapaMainita() {
     if (RindaRedige()) atceltRindu();
     if (Lapas->currentWidget() == tabAkti) {
         if (!PamataVirsraksts.isEmpty()) setWindowTitle(PamataVirsraksts);
-    } else if (Lapas->currentWidget() == tabZovade) {
+    } else {
+        // the lines and the places tab show the act on which the list stands, named in the caption
         if (PamataVirsraksts.isEmpty()) PamataVirsraksts = windowTitle();
         AktivaisAkts = tekosaisAkts();
         db::DataSet& a = m_dati->O_PRATL_PAV;
@@ -752,18 +754,13 @@ void TAtlikumi::lapaMainita() {
             setWindowTitle(PamataVirsraksts + QStringLiteral(" \\ ") +
                            a.field(u"DATUMS").asDate().toString(QStringLiteral("dd.MM.yyyy")) +
                            QStringLiteral("-") + a.field(u"NR_PAVADZ").asString());
-        grdO_PRATL_PRC->setFocus();
-        MakeO_PRATL_PRCSQL(0);
-    } else if (Lapas->currentWidget() == tab3D) {
-        if (PamataVirsraksts.isEmpty()) PamataVirsraksts = windowTitle();
-        AktivaisAkts = tekosaisAkts();
-        db::DataSet& a = m_dati->O_PRATL_PAV;
-        if (AktivaisAkts)
-            setWindowTitle(PamataVirsraksts + QStringLiteral(" \\ ") +
-                           a.field(u"DATUMS").asDate().toString(QStringLiteral("dd.MM.yyyy")) +
-                           QStringLiteral("-") + a.field(u"NR_PAVADZ").asString());
-        grdVieta3D->setFocus();
-        Atvert3DVietas();
+        if (Lapas->currentWidget() == tabZovade) {
+            grdO_PRATL_PRC->setFocus();
+            MakeO_PRATL_PRCSQL(0);
+        } else {
+            grdVieta3D->setFocus();
+            Atvert3DVietas();
+        }
     }
     IestatitAktuPogas();
     IestatitRinduPogas();
