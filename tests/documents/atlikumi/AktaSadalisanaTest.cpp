@@ -146,6 +146,14 @@ TEST_F(AktaSadalisanaTest, AtteikumiUnKluda) {
     izpildit("INSERT INTO O_DIENAS (DATUMS, FLAG) VALUES ('10.03.2026', 'T')");
     commit();
     EXPECT_EQ(SadalisanasAtteikums(c(), a)->atslega, "BtDeleteClick12");
+    d.LietotajaVards = QStringLiteral("SKAITITAJS");
+    d.LietotajaTiesibas = QStringLiteral("15_TFTT"); // no edit right
+    izpildit("DELETE FROM O_DIENAS");
+    commit();
+    EXPECT_EQ(SadalisanasAtteikums(c(), a)->atslega, "AutoIevadeT1");
+    d.LietotajaVards = QStringLiteral("ADMIN");
+    izpildit("INSERT INTO O_DIENAS (DATUMS, FLAG) VALUES ('10.03.2026', 'T')");
+    commit();
     EXPECT_THROW(SadalitPaIepirkumaCenam(c(), a, false), core::Error);
     izpildit("DELETE FROM O_DIENAS");
     commit();

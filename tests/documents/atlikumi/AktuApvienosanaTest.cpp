@@ -109,6 +109,13 @@ TEST_F(AktuApvienosanaTest, ApvienosanasAtteikumi) {
     izpildit("DELETE FROM O_DIENAS");
     commit();
     EXPECT_FALSE(ApvienosanasAtteikums(c(), m, {a}));
+    // a user who may edit acts but not delete them may not merge them
+    d.LietotajaVards = QStringLiteral("SKAITITAJS");
+    d.LietotajaTiesibas = QStringLiteral("15_TTTF");
+    EXPECT_EQ(ApvienosanasAtteikums(c(), m, {a})->atslega, "ApvienotTiesibas1");
+    d.LietotajaTiesibas = QStringLiteral("15_TTTT");
+    EXPECT_FALSE(ApvienosanasAtteikums(c(), m, {a}));
+    d.LietotajaVards = QStringLiteral("ADMIN");
 }
 
 // A database failure in the middle leaves both acts, their lines and the log as they were.
