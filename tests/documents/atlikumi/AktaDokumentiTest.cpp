@@ -4,7 +4,9 @@
 #include "common/rakstitaji/RakstitajuPreces.h"
 #include "common/stock/TekAtlikumi.h"
 #include "platform/core/Error.h"
+#include "tests/documents/atlikumi/Izmesums.h"
 #include "tests/testlib/BibliotekasVide.h"
+#include "tests/testlib/Golden.h"
 
 using namespace atlikumi;
 
@@ -91,6 +93,31 @@ protected:
         EXPECT_EQ(teksts(), tek);
     }
     int skaits(const QString& sql, const db::Params& p = {}) { return int(skaitlis(sql, p)); }
+    // The written documents' header, lines, log rows and the current stock as CSV.
+    QString dokumenti() {
+        commit();
+        return Izmesums(
+            c(),
+            {{"O_ATGPAV",
+              "SELECT ISN, ISNODALA, ISKLIENT, ISAGENTS, NR_PAVADZ, DATUMS, NELEGALIZ, FROM_WHAT FROM "
+              "O_ATGPAV ORDER BY ISN"},
+             {"O_ATGPRC",
+              "SELECT ISN, ISATGPAV, ISPRECE, ISSERTIF, CENA, DAUDZUMS, NODOKLIS, PIECENOJ FROM O_ATGPRC "
+              "ORDER BY ISN"},
+             {"O_PAVOUT",
+              "SELECT ISN, ISNODALA, ISKLIENT, NR_PAVADZ, DATUMS FROM O_PAVOUT WHERE NR_PAVADZ STARTING "
+              "WITH '1' ORDER BY ISN"},
+             {"O_PRCOUT",
+              "SELECT L.ISN, L.ISPAVOUT, L.ISPRECE, L.ISSERTIF, L.CENA, L.IEP_CENA, L.DAUDZUMS FROM "
+              "O_PRCOUT L JOIN O_PAVOUT H ON H.ISN = L.ISPAVOUT WHERE H.NR_PAVADZ STARTING WITH '1' ORDER "
+              "BY L.ISN"},
+             {"O_OPERACIJAS",
+              "SELECT TAUSTINS, NUMURS, BAZE, ISN_BAZE, ISPRECE, PIEZIMES FROM O_OPERACIJAS WHERE "
+              "TAUSTINS <> 'E' AND BAZE <> 'O_TEKATLIK' ORDER BY ISN"},
+             {"O_TEKATLIK",
+              "SELECT ISPRECE, ISNODALA, NELEGALIZ, ATLIKUMS FROM O_TEKATLIK WHERE ABS(ATLIKUMS) > "
+              "0.0001 ORDER BY ISPRECE, ISNODALA, NELEGALIZ"}});
+    }
     int nod = 0, klients = 0, akts = 0;
     std::function<void(int)> pauze;
     rakstitaji::PrecuAvots avots;
@@ -132,6 +159,11 @@ TEST_F(AktaDokumentiTest, AtgriesanaPiegadatajam) {
     const int h2 = AtgrieztAktaRindas(c(), d);
     EXPECT_EQ(rindas("O_ATGPRC", "ISATGPAV", h2), QString("%1:1:1.5:2:0").arg(p1));
     parbauditAtlikumus();
+    // dated today the returns take the quantities out of the current stock
+    QString izmesums = dokumenti();
+    EXPECT_TRUE(
+        testlib::matchesGolden(izmesums.replace(QDate::currentDate().toString("dd.MM.yyyy"), "SODIEN"),
+                               "tests/documents/atlikumi/atgriesana_no_akta.csv"));
 }
 
 TEST_F(AktaDokumentiTest, PardosanaPircejam) {
@@ -179,6 +211,10 @@ TEST_F(AktaDokumentiTest, PardosanaPircejam) {
                   QString("%1/%2").arg(d.numurs).arg(klients));
         parbauditAtlikumus();
     }
+    QString izmesums = dokumenti();
+    EXPECT_TRUE(
+        testlib::matchesGolden(izmesums.replace(QDate::currentDate().toString("dd.MM.yyyy"), "SODIEN"),
+                               "tests/documents/atlikumi/pardosana_no_akta.csv"));
 }
 
 TEST_F(AktaDokumentiTest, Atteikumi) {

@@ -4,6 +4,7 @@
 #include "platform/core/CodePage.h"
 #include "platform/core/Error.h"
 #include "platform/office/XlsxWriter.h"
+#include "tests/documents/atlikumi/Izmesums.h"
 #include "tests/testlib/BibliotekasVide.h"
 #include "tests/testlib/Golden.h"
 #include <QDir>
@@ -396,33 +397,16 @@ namespace {
 
 // Each accepted import's rows as CSV: act lines, agents, certificates, log rows and current stock.
 QString importaIzmesums(db::Connection& c, int akts) {
-    QStringList l;
-    const auto tabula = [&](const QString& virsraksts, const QString& sql, const db::Params& p) {
-        l << QStringLiteral("# ") + virsraksts;
-        db::Query q(c, sql);
-        q.setParams(p);
-        for (q.open(); !q.eof(); q.next()) {
-            QStringList r;
-            for (int i = 0; i < q.fieldCount(); ++i)
-                r << (q.field(i).isNull() ? QString() : q.field(i).asString().trimmed());
-            l << r.join(',');
-        }
-    };
-    tabula(
-        "O_PRATL_PRC",
-        "SELECT ISN, ISPRECE, ISSERTIF, ISAGENTS, DAUDZUMS, PARD_CENA, IEP_CENA, AUTO_FLAG FROM O_PRATL_PRC "
-        "WHERE ISPRATLPAV = :A ORDER BY ISN",
-        {{"A", akts}});
-    tabula("N_AGENTS", "SELECT ISN, KODS, GNOS, ISPARENT FROM N_AGENTS WHERE ISN > 1 ORDER BY ISN", {});
-    tabula("N_SERTIF", "SELECT ISN, GNOS, DERIGSLIDZ FROM N_SERTIF WHERE ISN > 1 ORDER BY ISN", {});
-    tabula("O_OPERACIJAS",
-           "SELECT TAUSTINS, NUMURS, BAZE, ISN_BAZE, ISPRECE, PIEZIMES FROM O_OPERACIJAS ORDER BY ISN", {});
-    tabula(
-        "O_TEKATLIK",
-        "SELECT ISPRECE, ISNODALA, NELEGALIZ, ATLIKUMS FROM O_TEKATLIK WHERE ABS(ATLIKUMS) > 0.0001 ORDER BY "
-        "ISPRECE, ISNODALA, NELEGALIZ",
-        {});
-    return l.join('\n') + '\n';
+    return Izmesums(
+        c, {{"O_PRATL_PRC", QString("SELECT ISN, ISPRECE, ISSERTIF, ISAGENTS, DAUDZUMS, PARD_CENA, "
+                                    "IEP_CENA, AUTO_FLAG FROM O_PRATL_PRC WHERE ISPRATLPAV = %1 ORDER BY ISN")
+                                .arg(akts)},
+            {"N_AGENTS", "SELECT ISN, KODS, GNOS, ISPARENT FROM N_AGENTS WHERE ISN > 1 ORDER BY ISN"},
+            {"N_SERTIF", "SELECT ISN, GNOS, DERIGSLIDZ FROM N_SERTIF WHERE ISN > 1 ORDER BY ISN"},
+            {"O_OPERACIJAS", "SELECT TAUSTINS, NUMURS, BAZE, ISN_BAZE, ISPRECE, PIEZIMES FROM O_OPERACIJAS "
+                             "ORDER BY ISN"},
+            {"O_TEKATLIK", "SELECT ISPRECE, ISNODALA, NELEGALIZ, ATLIKUMS FROM O_TEKATLIK WHERE "
+                           "ABS(ATLIKUMS) > 0.0001 ORDER BY ISPRECE, ISNODALA, NELEGALIZ"}});
 }
 
 TEST_F(AktaImportiTest, PienemtoImportuIzmesumi) {
