@@ -293,3 +293,41 @@ TEST_F(AktaDokumentiTest, KludaVidūNekoNeatstaj) {
 }
 
 } // namespace
+
+namespace {
+
+// Another workstation inserts lines while the document is written (an autonomous transaction in a
+// trigger stands in for it): every log row still names a line of the written document.
+TEST_F(AktaDokumentiTest, AtslegasPiederRakstitajamDokumentam) {
+    const int p = precePar(1, 21);
+    sanemt(p, nod, 50, QDate(2026, 1, 5));
+    const int r1 = rinda(p, 2, 1), r2 = rinda(p, 3, 1);
+    commit();
+    PrarekinatTekAtlikumus();
+    for (const char* tabula : {"O_ATGPRC", "O_PRCOUT"})
+        izpildit(
+            QString(
+                "CREATE TRIGGER TEST_CITS_%1 FOR %1 AFTER INSERT AS BEGIN IF (NEW.DAUDZUMS <> 99) THEN IN "
+                "AUTONOMOUS TRANSACTION DO INSERT INTO %1 (ISPRECE, DAUDZUMS) VALUES (NEW.ISPRECE, 99); END")
+                .arg(tabula));
+    commit();
+    const int atg = AtgrieztAktaRindas(c(), dok({r1, r2}));
+    AktaDokuments d = dok({r1, r2});
+    d.numurs = "79";
+    const int pz = PardotAktaRindas(c(), d);
+    commit();
+    EXPECT_EQ(skaits("SELECT COUNT(*) FROM O_ATGPRC WHERE DAUDZUMS = 99"), 2); // the other workstation's
+    EXPECT_EQ(
+        skaits("SELECT COUNT(*) FROM O_OPERACIJAS O JOIN O_ATGPRC L ON L.ISN = O.ISN_BAZE WHERE O.BAZE = "
+               "'O_ATGPRC' AND L.ISATGPAV = :H AND L.DAUDZUMS <> 99",
+               {{"H", atg}}),
+        2);
+    EXPECT_EQ(
+        skaits("SELECT COUNT(*) FROM O_OPERACIJAS O JOIN O_PRCOUT L ON L.ISN = O.ISN_BAZE WHERE O.BAZE = "
+               "'O_PRCOUT' AND L.ISPAVOUT = :H AND L.DAUDZUMS <> 99",
+               {{"H", pz}}),
+        2);
+    EXPECT_EQ(skaits("SELECT COUNT(*) FROM O_OPERACIJAS WHERE BAZE IN ('O_ATGPRC', 'O_PRCOUT')"), 4);
+}
+
+} // namespace
