@@ -786,6 +786,28 @@ TEST_F(AtlikumiCels, Vietas3DUnDarbinieki) {
     });
     r->N3Dizvietojumaatskaite1->trigger();
     EXPECT_TRUE(lapas.contains(QStringLiteral("V3D-1"))) << lapas.toStdString();
+
+    // the place and the counter of an edited line from their pickers
+    w.clickRow(0, QStringLiteral("grdO_PRATL_PRC"));
+    const int rindasIsn = r->Dati().O_PRATL_PRC.field(u"ISN").asInt();
+    EXPECT_FALSE(r->bt3DVieta->isEnabled());
+    w.press(QStringLiteral("BtEditPR"));
+    klerks.inDialog([&](testlib::Window& dl) {
+        dl.widget()->setProperty("IzveletaAtslega", vb);
+        static_cast<QDialog*>(dl.widget())->accept();
+    });
+    w.press(QStringLiteral("bt3DVieta"));
+    EXPECT_EQ(w.text(QStringLiteral("sh3DVieta")), QStringLiteral("Plaukts B"));
+    klerks.pick(QStringLiteral("Skaitītājs Jānis"));
+    w.press(QStringLiteral("btDarbinieks"));
+    EXPECT_EQ(w.text(QStringLiteral("shDarbinieks")), QStringLiteral("Skaitītājs Jānis"));
+    w.press(QStringLiteral("BtSavePR"));
+    EXPECT_EQ(db::scalar<QString>(
+                  c(),
+                  "SELECT R.IS3DVIETA || '/' || A.GNOS FROM O_PRATL_PRC R JOIN N_AGENTS A ON A.ISN = "
+                  "R.ISAGENTS WHERE R.ISN = :R",
+                  {{"R", rindasIsn}}),
+              QString("%1/Skaitītājs Jānis").arg(vb));
 }
 
 } // namespace
