@@ -8,6 +8,7 @@
 #include "common/stock/Cenas.h"
 #include "platform/db/Query.h"
 #include "platform/db/Sql.h"
+#include <functional>
 
 namespace atlikumi {
 
@@ -78,94 +79,103 @@ std::optional<AktaAtteikums> AktaDokumentaAtteikums(db::Connection& c, const Akt
     return std::nullopt;
 }
 
-int AtgrieztAktaRindas(db::Connection& c, AktaDokuments d) {
-    if (const auto at = AktaDokumentaAtteikums(c, d, false)) throw core::Error(at->teksts);
+namespace {
+
+// The checks, the marked lines read and the document written in one save with its number checked;
+// `rakstit` writes it under the number as it then stands and answers its key.
+int adRakstit(
+    db::Connection& c, const AktaDokuments& d, bool pardot,
+    const std::function<int(const AktaInfo&, const std::vector<AdRinda>&, const QString&)>& rakstit) {
+    if (const auto at = AktaDokumentaAtteikums(c, d, pardot)) throw core::Error(at->teksts);
     const AktaInfo a = LasitAktu(c, d.akts);
     const std::vector<AdRinda> rindas = adRindas(c, d);
     int isn = 0;
     rakstitaji::SaglabatAtkartojot([&] {
         isn = 0;
         QString numurs = d.numurs;
-        if (PZNumursUnikals(numurs, QString(), 0, 2, d.jautat) < 0) return;
-        TO_atgpavTable w;
-        w.FROM_WHAT = 1;
-        w.ISKLIENT = d.klients;
-        w.ISNODALA = a.nodala;
-        w.ISAGENTS = 1;
-        w.NR_PAVADZ = numurs;
-        w.DATUMS = d.datums;
-        w.NELEGALIZ = QStringLiteral("F");
-        w.OperacijuPiezimes = QStringLiteral("ATGRIEZTS P/Z NO O_PRATL_PAV Isn=%1").arg(d.akts);
-        const int galva = w.O_ATGPAVInsert();
-        if (galva <= 0) throw core::Error(QStringLiteral("Neizdevās izveidot atgriešanas pavadzīmi !!!"));
-        for (const AdRinda& r : rindas) {
-            if (r.daudzums == 0) continue;
-            w.ISPRECE = r.prece;
-            w.ISSERTIF = r.sertifikats;
-            // a single certified unit without a counted price is returned at its receiving price
-            w.CENA = r.iepCena == 0 && r.sertifikats > 1 && r.daudzums == 1
-                         ? SanemsanasCenaSertifikatam(r.prece, r.sertifikats)
-                         : r.iepCena;
-            w.DAUDZUMS = r.daudzums;
-            w.PIECENOJ = 0;
-            w.KustetAtlikumu = true;
-            w.OperacijuPiezimes = QStringLiteral("ATGRIEZTS P/Z NO O_PRATL_PRC Isn=%1").arg(r.isn);
-            w.O_ATGPRCInsert();
-            if (w.RindasISN <= 0)
-                throw core::Error(QStringLiteral("Neizdevās ievietot preci atgriešanas pavadzīmē !!!"));
-        }
-        w.Saglabat();
-        isn = galva;
+        if (PZNumursUnikals(numurs, QString(), 0, pardot ? 1 : 2, d.jautat) < 0) return;
+        isn = rakstit(a, rindas, numurs);
     });
     return isn;
 }
 
-int PardotAktaRindas(db::Connection& c, AktaDokuments d) {
-    if (const auto at = AktaDokumentaAtteikums(c, d, true)) throw core::Error(at->teksts);
-    const AktaInfo a = LasitAktu(c, d.akts);
-    const std::vector<AdRinda> rindas = adRindas(c, d);
-    int isn = 0;
-    rakstitaji::SaglabatAtkartojot([&] {
-        isn = 0;
-        QString numurs = d.numurs;
-        if (PZNumursUnikals(numurs, QString(), 0, 1, d.jautat) < 0) return;
-        TO_prcoutTable w;
-        w.ISKLIENT = d.klients;
-        w.ISNODALA = a.nodala;
-        w.DATUMS = d.datums;
-        w.NR_PAVADZ = numurs;
-        w.OperacijuPiezimes = QStringLiteral("IZRAKST NO O_PRATL_PAV Isn=%1").arg(d.akts);
-        const int galva = w.O_PAVOUTInsert();
-        if (galva <= 0) throw core::Error(QStringLiteral("Neizdevās izveidot pavadzīmi !!!"));
-        for (const AdRinda& r : rindas) {
-            if (r.daudzums == 0) continue;
-            const double pieejams = adPieejams(r, a.nodala);
-            if (!(pieejams > 0)) continue;
-            double cena = r.iepCena;
-            if (d.cenasNr > 0) {
-                TN_KlprecInfo info(c, r.prece);
-                info.ISNODALA = a.nodala;
-                info.DATUMS = QDate::currentDate().startOfDay();
-                info.AkcijasCena();
-                const QStringList& s = *info.CenuSaraksts;
-                const int i = d.cenasNr - 1;
-                const auto v = i < s.size() ? TN_KlprecInfo::RindasVertiba(s[i]) : std::nullopt;
-                cena = v ? *v / (1 + r.nodoklis / 100) : 0;
+} // namespace
+
+int AtgrieztAktaRindas(db::Connection& c, AktaDokuments d) {
+    return adRakstit(
+        c, d, false, [&](const AktaInfo& a, const std::vector<AdRinda>& rindas, const QString& numurs) {
+            TO_atgpavTable w;
+            w.FROM_WHAT = 1;
+            w.ISKLIENT = d.klients;
+            w.ISNODALA = a.nodala;
+            w.ISAGENTS = 1;
+            w.NR_PAVADZ = numurs;
+            w.DATUMS = d.datums;
+            w.NELEGALIZ = QStringLiteral("F");
+            w.OperacijuPiezimes = QStringLiteral("ATGRIEZTS P/Z NO O_PRATL_PAV Isn=%1").arg(d.akts);
+            const int galva = w.O_ATGPAVInsert();
+            if (galva <= 0) throw core::Error(QStringLiteral("Neizdevās izveidot atgriešanas pavadzīmi !!!"));
+            for (const AdRinda& r : rindas) {
+                if (r.daudzums == 0) continue;
+                w.ISPRECE = r.prece;
+                w.ISSERTIF = r.sertifikats;
+                // a single certified unit without a counted price is returned at its receiving price
+                w.CENA = r.iepCena == 0 && r.sertifikats > 1 && r.daudzums == 1
+                             ? SanemsanasCenaSertifikatam(r.prece, r.sertifikats)
+                             : r.iepCena;
+                w.DAUDZUMS = r.daudzums;
+                w.PIECENOJ = 0;
+                w.KustetAtlikumu = true;
+                w.OperacijuPiezimes = QStringLiteral("ATGRIEZTS P/Z NO O_PRATL_PRC Isn=%1").arg(r.isn);
+                w.O_ATGPRCInsert();
+                if (w.RindasISN <= 0)
+                    throw core::Error(QStringLiteral("Neizdevās ievietot preci atgriešanas pavadzīmē !!!"));
             }
-            w.ISPRECE = r.prece;
-            w.CENA = cena;
-            w.IEP_CENA = r.iepCena;
-            w.DAUDZUMS = pieejams > r.daudzums ? r.daudzums : pieejams;
-            w.ISSERTIF = r.sertifikats;
-            w.OperacijuPiezimes = QStringLiteral("IZRAKST NO O_PRATL_PRC Isn=%1").arg(r.isn);
-            w.KustetAtlikumu = true;
-            w.O_PRCOUTInsert();
-            if (w.RindasISN <= 0) throw core::Error(QStringLiteral("Neizdevās ievietot preci pavadzīmē !!!"));
-        }
-        w.Saglabat();
-        isn = galva;
-    });
-    return isn;
+            w.Saglabat();
+            return galva;
+        });
+}
+
+int PardotAktaRindas(db::Connection& c, AktaDokuments d) {
+    return adRakstit(
+        c, d, true, [&](const AktaInfo& a, const std::vector<AdRinda>& rindas, const QString& numurs) {
+            TO_prcoutTable w;
+            w.ISKLIENT = d.klients;
+            w.ISNODALA = a.nodala;
+            w.DATUMS = d.datums;
+            w.NR_PAVADZ = numurs;
+            w.OperacijuPiezimes = QStringLiteral("IZRAKST NO O_PRATL_PAV Isn=%1").arg(d.akts);
+            const int galva = w.O_PAVOUTInsert();
+            if (galva <= 0) throw core::Error(QStringLiteral("Neizdevās izveidot pavadzīmi !!!"));
+            for (const AdRinda& r : rindas) {
+                if (r.daudzums == 0) continue;
+                const double pieejams = adPieejams(r, a.nodala);
+                if (!(pieejams > 0)) continue;
+                double cena = r.iepCena;
+                if (d.cenasNr > 0) {
+                    TN_KlprecInfo info(c, r.prece);
+                    info.ISNODALA = a.nodala;
+                    info.DATUMS = QDate::currentDate().startOfDay();
+                    info.AkcijasCena();
+                    const QStringList& s = *info.CenuSaraksts;
+                    const int i = d.cenasNr - 1;
+                    const auto v = i < s.size() ? TN_KlprecInfo::RindasVertiba(s[i]) : std::nullopt;
+                    cena = v ? *v / (1 + r.nodoklis / 100) : 0;
+                }
+                w.ISPRECE = r.prece;
+                w.CENA = cena;
+                w.IEP_CENA = r.iepCena;
+                w.DAUDZUMS = pieejams > r.daudzums ? r.daudzums : pieejams;
+                w.ISSERTIF = r.sertifikats;
+                w.OperacijuPiezimes = QStringLiteral("IZRAKST NO O_PRATL_PRC Isn=%1").arg(r.isn);
+                w.KustetAtlikumu = true;
+                w.O_PRCOUTInsert();
+                if (w.RindasISN <= 0)
+                    throw core::Error(QStringLiteral("Neizdevās ievietot preci pavadzīmē !!!"));
+            }
+            w.Saglabat();
+            return galva;
+        });
 }
 
 } // namespace atlikumi
