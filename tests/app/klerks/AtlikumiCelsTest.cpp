@@ -199,10 +199,11 @@ TEST_F(AtlikumiCels, SkatitajamNavRakstisanas) {
     TAtlikumi* r = atvertReģistru();
     ASSERT_TRUE(r);
     const QStringList pelēkas = testlib::disabledCommands(r);
-    for (const char* t : {"Jauns", "Labot", "Dzēst", "Saglabāt"})
+    for (const char* t :
+         {"Jauns", "Labot", "Dzēst", "Saglabāt", "Kopēt", "Apvienot iezīmētos inventarizācijas aktus"})
         EXPECT_TRUE(pelēkas.contains(QString::fromUtf8(t))) << t << pelēkas.join('|').toStdString();
-    // what it may still do: look
-    for (const char* t : {"Atlasīt", "Meklēt", "Aizvērt"})
+    // what it may still do: look and print
+    for (const char* t : {"Atlasīt", "Meklēt", "Aizvērt", "Drukāt", "3 D izvietojuma atskaite"})
         EXPECT_TRUE(testlib::enabledCommands(r).contains(QString::fromUtf8(t))) << t;
 }
 
