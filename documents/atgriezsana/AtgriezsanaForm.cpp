@@ -11,7 +11,9 @@
 #include "common/numbering/Transports.h"
 #include "dialogs/AtlaseAtskForm.h"
 #include "documents/atgriezsana/AtgiezsanaCitasZinasForm.h"
+#include "documents/atgriezsana/AtgrPrecGramatForm.h"
 #include "documents/atgriezsana/AtgrSummas.h"
+#include "documents/atgriezsana/AtgriesanaSertifForm.h"
 #include "documents/atgriezsana/AtgriezsanaFiltrsForm.h"
 #include "platform/core/Error.h"
 #include "platform/registry/RegKey.h"
@@ -143,6 +145,8 @@ TAtgriezsana::TAtgriezsana(QWidget* owner) : ui::Form(owner, QStringLiteral("Atg
     m_filtrs = new TAtgriezsanaFiltrs(this);
     m_meklet = new TAtgriezsanaMeklet(this);
     m_citas = new TAtgiezsanaCitasZinas(this, *m_dati);
+    m_sertif = new TAtgriesanaSertif(this);
+    m_gramat = new TAtgrPrecGramat(this);
     m_veidots = true;
     MakeO_PAVADZSQL(0, false);
     AktivaAtgriezsana = 0;
@@ -283,6 +287,10 @@ void TAtgriezsana::veidotLogu() {
         summas->addWidget(l);
     }
     summas->addStretch(1);
+    bt3DVieta = agVards(new QPushButton(QStringLiteral("3 D novietojums"), Zovade), "bt3DVieta");
+    sh3DVieta = agEdit(Zovade, "sh3DVieta", true);
+    summas->addWidget(bt3DVieta);
+    summas->addWidget(sh3DVieta);
 
     // ---- split
     QVBoxLayout* sp = nullptr;
@@ -346,6 +354,12 @@ void TAtgriezsana::veidotLogu() {
         return GalvasKrasa(ds, row);
     };
     grdO_ATGPAV->setBoldTitles([this](const QString& lauks) { return m_trekni.contains(lauks); });
+    grdO_ATGPRC->titleClicked = [this](const QString& f) { grdO_ATGPRCTitleClick(f); };
+    grdO_ATGPRC->textColour = [this](const db::DataSet& ds, int row, const QString&) {
+        return RindasKrasa(ds, row);
+    };
+    grdO_ATGPRC->setBoldTitles(
+        [this](const QString& lauks) { return AtgrRinduVirsrakstsTrekns(lauks, RinduKartiba); });
 }
 
 void TAtgriezsana::veidotIzvelnes() {
@@ -386,15 +400,18 @@ void TAtgriezsana::veidotIzvelnes() {
             [this](const QPoint& p) { popO_ATGPRC->popup(grdO_ATGPRC->viewport()->mapToGlobal(p)); });
     Komandas->on(QStringLiteral("Iezmtvisaspavadzmes1"), [this] { Iezmtvisaspavadzmes1Click(); });
     savienotRindas();
-    // what this window does itself; the later returns work connects the rest
+    savienotRinduKomandas();
+    // what this window does itself; the later returns work connects the rest (the goods memory waits
+    // for its own window)
+    static const QStringList savienotas = {"Iezmtvisaspavadzmes1", "PreciTikaiPec1", "Skaitsirkasts1",
+                                           "SertifSaraksts",       "Sadalit3D",      "Atskaite3D",
+                                           "AtminaKopesanai",      "KopetUzTekoso"};
     for (QAction* a : Komandas->all()) {
-        const QString v = a->objectName();
-        const bool savienota = v == QLatin1String("Iezmtvisaspavadzmes1") ||
-                               v == QLatin1String("PreciTikaiPec1") || v == QLatin1String("Skaitsirkasts1");
+        const bool savienota = savienotas.contains(a->objectName());
         a->setProperty(agSavienota, savienota);
         if (!savienota && !a->menu()) a->setEnabled(false);
     }
-    for (QPushButton* b : {BtPrint, btPrintSablons, btGramatosana, btSertif, btPlZimes})
+    for (QPushButton* b : {BtPrint, btPrintSablons})
         b->setEnabled(false);
 }
 
@@ -439,7 +456,6 @@ void TAtgriezsana::activated() {
     for (QWidget* w :
          std::initializer_list<QWidget*>{DATUMS, NR_PAVADZ, shNodala, shKlients, shAgents, shMasina})
         w->setStyleSheet(QStringLiteral("background-color: %1;").arg(obl.name()));
-    if (QAction* a = Komandas->action(QStringLiteral("KopetUzTekoso"))) a->setEnabled(false);
 }
 
 bool TAtgriezsana::eventFilter(QObject* o, QEvent* e) {

@@ -21,6 +21,8 @@ class QPushButton;
 class QTabWidget;
 class QVBoxLayout;
 class TAtgiezsanaCitasZinas;
+class TAtgriesanaSertif;
+class TAtgrPrecGramat;
 class TAtgriezsanaFiltrs;
 class TAtgriezsanaMeklet;
 namespace ui {
@@ -68,7 +70,8 @@ public:
     // line entry panel
     QLineEdit *EdArtikuls = nullptr, *shPrece = nullptr, *DAUDZUMS = nullptr, *PIECENOJ = nullptr,
               *IEP_CENA = nullptr, *VALUTA = nullptr, *NODOKLIS = nullptr;
-    QPushButton* PrIzvele = nullptr;
+    QPushButton *PrIzvele = nullptr, *bt3DVieta = nullptr;
+    QLineEdit* sh3DVieta = nullptr;
     QComboBox* CenuIzvele = nullptr;
     QLabel* shOtraCenaTXT = nullptr;
     QLabel *shBezPVN = nullptr, *shPVN = nullptr, *shKopa = nullptr, *shValutBezPVN = nullptr,
@@ -106,7 +109,8 @@ public:
     RindasStavoklis RindasRezims = RindasStavoklis::Skata;
     AtgrVecaRinda VecaRinda; // goods and quantity when the edit began
     QString KastesEAN;
-    int RindasPrece = 0, RindasSertifikats = 0, RindasIsn = 0, RindasPvnReverss = 0;
+    int RindasPrece = 0, RindasSertifikats = 0, RindasIsn = 0, RindasPvnReverss = 0, Rindas3DVieta = 0;
+    QString RindasDebets, RindasKredits;
     void IestatitRinduPogas();
     void BtNewPRClick();
     void BtEditPRClick();
@@ -119,6 +123,21 @@ public:
     QStringList CenuValutas; // the currency of each suggested price, in the combo's order
     void CenuIzveleChange();
     void SertifiktuIMEIpievienoanasarakstaveid1Click();
+    void grdO_ATGPRCTitleClick(const QString& lauks);
+    std::optional<QColor> RindasKrasa(const db::DataSet& ds, int row) const;
+    QStringList RinduTreknieVirsraksti() const;
+    // certificates, posting accounts, 3D places, copying and shelf labels of marked lines
+    QString KopesanasAtmina; // " 12, 15": the lines remembered for copying
+    void btSertifClick();
+    void btGramatosanaClick();
+    void bt3DVietaClick();
+    void Zovadesadaltpar3Dvietm1Click();
+    void N3Dizvietojumaatskaite1Click();
+    void Iezmtszovadeieliktatmi2Click();
+    void Koptiezmtsuztekoopavadzmi1Click();
+    void btPrintPlZimeClick();
+    TAtgriesanaSertif* Sertif() const { return m_sertif; }
+    TAtgrPrecGramat* Gramat() const { return m_gramat; }
     // split tab
     QCheckBox *chkArAtlikumu = nullptr, *chkLautAr0Atlik = nullptr;
     ui::RadioGroup* SadalApstVisas = nullptr;
@@ -168,6 +187,10 @@ private:
     TAtgriezsanaMeklet* m_meklet = nullptr;
     TAtgiezsanaCitasZinas* m_citas = nullptr;
     QStringList m_trekni;
+    TAtgriesanaSertif* m_sertif = nullptr;
+    TAtgrPrecGramat* m_gramat = nullptr;
+    void savienotRinduKomandas();
+    void pecRinduMainas(int isn);
     bool m_veidots = false;
 };
 

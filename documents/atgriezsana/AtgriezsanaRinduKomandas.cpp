@@ -1,0 +1,168 @@
+#include "common/data/Accessors.h"
+#include "common/data/Kludas.h"
+#include "common/data/MainFormDati.h"
+#include "common/data/Vaicajumi.h"
+#include "common/output/Dizainers.h"
+#include "common/output/Izvietojums3DAtskaite.h"
+#include "documents/atgriezsana/AtgrPrecGramatForm.h"
+#include "documents/atgriezsana/AtgrRinduDarbibas.h"
+#include "documents/atgriezsana/AtgriesanaSertifForm.h"
+#include "documents/atgriezsana/AtgriezsanaForm.h"
+#include "platform/core/Error.h"
+#include "platform/ui/Actions.h"
+#include "platform/ui/Grid.h"
+#include "platform/ui/Messages.h"
+#include <QAction>
+#include <QCoreApplication>
+#include <QDir>
+#include <QLineEdit>
+#include <QPushButton>
+
+void TAtgriezsana::savienotRinduKomandas() {
+    connect(btSertif, &QPushButton::clicked, this, [this] { btSertifClick(); });
+    connect(btGramatosana, &QPushButton::clicked, this, [this] { btGramatosanaClick(); });
+    connect(bt3DVieta, &QPushButton::clicked, this, [this] { bt3DVietaClick(); });
+    connect(btPlZimes, &QPushButton::clicked, this, [this] { btPrintPlZimeClick(); });
+    Komandas->on(QStringLiteral("Sadalit3D"), [this] { Zovadesadaltpar3Dvietm1Click(); });
+    Komandas->on(QStringLiteral("Atskaite3D"), [this] { N3Dizvietojumaatskaite1Click(); });
+    Komandas->on(QStringLiteral("AtminaKopesanai"), [this] { Iezmtszovadeieliktatmi2Click(); });
+    Komandas->on(QStringLiteral("KopetUzTekoso"), [this] { Koptiezmtsuztekoopavadzmi1Click(); });
+}
+
+QStringList TAtgriezsana::RinduTreknieVirsraksti() const {
+    QStringList t;
+    for (int i = 0; i < grdO_ATGPRC->columnCount(); ++i)
+        if (AtgrRinduVirsrakstsTrekns(grdO_ATGPRC->columnField(i), RinduKartiba))
+            t << grdO_ATGPRC->columnField(i);
+    return t;
+}
+
+void TAtgriezsana::grdO_ATGPRCTitleClick(const QString& lauks) {
+    RinduKartiba = AtgrRinduKartibaPecKlikska(lauks);
+    pecRinduMainas(0);
+    if (grdO_ATGPRC->dataModel())
+        emit grdO_ATGPRC->dataModel()->headerDataChanged(Qt::Horizontal, 0, grdO_ATGPRC->columnCount() - 1);
+}
+
+std::optional<QColor> TAtgriezsana::RindasKrasa(const db::DataSet& ds, int row) const {
+    if (!MainFormDati->ATGRCOLOR3FLAG || ds.value(row, u"PVN_REVERSS").toInt() <= 0) return std::nullopt;
+    const db::DataSet& g = m_dati->O_PAVADZ;
+    if (!g.active() || g.row() < 0 || g.value(g.row(), u"PVN_REVERSS").toString().trimmed() != u"T")
+        return std::nullopt;
+    const int bgr = MainFormDati->ATGRCOLOR3;
+    return QColor(bgr & 0xFF, (bgr >> 8) & 0xFF, (bgr >> 16) & 0xFF);
+}
+
+// The lines read again on the same line (or `isn`), with the buttons and totals that follow them.
+void TAtgriezsana::pecRinduMainas(int isn) {
+    const db::DataSet& ds = m_dati->O_PRECE;
+    if (isn == 0 && ds.active() && !ds.isEmpty() && ds.row() >= 0) isn = ds.value(ds.row(), u"ISN").toInt();
+    m_dati->AtvertRindas(AktivaAtgriezsana, RinduKartiba);
+    if (isn == 0 || !m_dati->O_PRECE.locate(u"ISN", isn)) m_dati->O_PRECE.first();
+    rinduPanelisNoRindas();
+    IestatitRinduPogas();
+    RaditSummas();
+}
+
+void TAtgriezsana::btSertifClick() {
+    const db::DataSet& ds = m_dati->O_PRECE;
+    if (!rindaRedige() && (!ds.active() || ds.isEmpty())) return;
+    m_sertif->Prece = RindasPrece;
+    m_sertif->Sertifikats = RindasSertifikats;
+    m_sertif->Labo = rindaRedige();
+    m_sertif->showModal(this);
+    if (rindaRedige()) RindasSertifikats = m_sertif->Sertifikats;
+}
+
+void TAtgriezsana::btGramatosanaClick() {
+    if (!rindaRedige()) return;
+    m_gramat->DEBETS->setText(RindasDebets);
+    m_gramat->KREDITS->setText(RindasKredits);
+    m_gramat->showModal(this);
+    RindasDebets = m_gramat->DEBETS->text().trimmed();
+    RindasKredits = m_gramat->KREDITS->text().trimmed();
+}
+
+void TAtgriezsana::bt3DVietaClick() {
+    if (!rindaRedige()) return;
+    const int k = PickKey(Window::NodalasSar, this, Rindas3DVieta);
+    if (k == 0) return;
+    Rindas3DVieta = k;
+    sh3DVieta->setText(GetNotUseString(QStringLiteral("N_DEPART"), k, QStringLiteral("GNOS")));
+}
+
+void TAtgriezsana::Zovadesadaltpar3Dvietm1Click() {
+    if (!TiesibasLabot) {
+        paradit(QStringLiteral("o_parpav"), QStringLiteral("ZovadeSadal1"),
+                QStringLiteral("Jums nav tiesību mainīt datus !!!"));
+        return;
+    }
+    std::vector<int> rindas;
+    for (const qint64 k : grdO_ATGPRC->markedKeys())
+        rindas.push_back(int(k));
+    try {
+        const AtgrKluda k = AtgrSadalit3D(m_dati->conn(), rindasGalva(), rindas);
+        if (k.nr != 0) {
+            paradit(k.forma, k.atslega, k.teksts);
+            return;
+        }
+    } catch (const core::Error& e) {
+        MyErrorHandle(QStringLiteral("TAtgriezsana::Zovadesadaltpar3Dvietm1Click"), e.message());
+    }
+    pecRinduMainas(0);
+}
+
+void TAtgriezsana::N3Dizvietojumaatskaite1Click() {
+    if (AktivaAtgriezsana == 0) return;
+    if (AtgrRindasBez3DVietas(m_dati->conn(), AktivaAtgriezsana) > 0) {
+        paradit(QStringLiteral("o_parpav"), QStringLiteral("ParvAtsk3D1"),
+                QStringLiteral("Nav aizpildītas novietošanas vietas, atskaiti izveidot nevar !!!"));
+        return;
+    }
+    Radit3DIzvietojumu(this, 6, AktivaAtgriezsana);
+}
+
+void TAtgriezsana::Iezmtszovadeieliktatmi2Click() {
+    KopesanasAtmina = AtgrAtminasTeksts(grdO_ATGPRC->markedKeys());
+    IestatitRinduPogas();
+}
+
+void TAtgriezsana::Koptiezmtsuztekoopavadzmi1Click() {
+    int skaits = 0;
+    try {
+        const AtgrKluda k =
+            AtgrKopetRindas(m_dati->conn(), rindasGalva(), AtgrAtminasAtslegas(KopesanasAtmina), &skaits);
+        if (k.nr != 0) {
+            paradit(k.forma, k.atslega, k.teksts);
+            return;
+        }
+    } catch (const core::Error& e) {
+        MyErrorHandle(QStringLiteral("TAtgriezsana::Koptiezmtsuztekoopavadzmi1Click"), e.message());
+    }
+    m_dati->O_PAVADZ.cancelPending();
+    RindasRezims = RindasStavoklis::Skata;
+    pecRinduMainas(0);
+    grdO_ATGPRC->setFocus();
+}
+
+void TAtgriezsana::btPrintPlZimeClick() {
+    std::vector<db::Value> atslegas;
+    for (const qint64 k : grdO_ATGPRC->markedKeys())
+        atslegas.emplace_back(k);
+    if (atslegas.empty()) {
+        paradit(QStringLiteral("Parcenosana"), QStringLiteral("btPrintBrivPlZimeClick"),
+                QStringLiteral("Nav iezīmētas zovade, kam drukāt !!!"));
+        return;
+    }
+    const UzlimjuVaicajums dati =
+        PlauktuZimjuDati(2, db::Condition().add(QStringLiteral("O_ATGPRC.ISN"), db::Op::In, atslegas));
+    const DizaineraZinojums zinot = [](const QString& t) { ui::msg().show(t); };
+    if (MainFormDati->PL_ZIMES_TIPS != 0) {
+        CallAlternartPlZimes(dati, 3, 0, zinot);
+        return;
+    }
+    // the layout by full path from the program's folder; the current folder stays as it is
+    const QString izkartojums =
+        QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("PlauktuZimes.qr2"));
+    QRDesignReport(dati, nullptr, 0, true, rindasGalva().nodala, 0, izkartojums, QString(), false, zinot);
+}
