@@ -287,10 +287,6 @@ void TAtgriezsana::veidotLogu() {
         summas->addWidget(l);
     }
     summas->addStretch(1);
-    bt3DVieta = agVards(new QPushButton(QStringLiteral("3 D novietojums"), Zovade), "bt3DVieta");
-    sh3DVieta = agEdit(Zovade, "sh3DVieta", true);
-    summas->addWidget(bt3DVieta);
-    summas->addWidget(sh3DVieta);
 
     // ---- split
     QVBoxLayout* sp = nullptr;

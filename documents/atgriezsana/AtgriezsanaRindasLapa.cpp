@@ -101,6 +101,13 @@ void TAtgriezsana::veidotRinduPaneli(QVBoxLayout* lapa) {
     pan->addWidget(VALUTA, 3, 4);
     pan->addWidget(virsraksts(QStringLiteral("PVN"), NODOKLIS), 2, 5);
     pan->addWidget(NODOKLIS, 3, 5);
+    // the line's 3D place beside its goods
+    bt3DVieta = new QPushButton(QStringLiteral("3 D novietojums"), Zovade);
+    bt3DVieta->setObjectName(QStringLiteral("bt3DVieta"));
+    sh3DVieta = arLauks(Zovade, "sh3DVieta");
+    sh3DVieta->setReadOnly(true);
+    pan->addWidget(bt3DVieta, 0, 4, 1, 2);
+    pan->addWidget(sh3DVieta, 1, 4, 1, 2);
     pan->setColumnStretch(1, 1);
     pan->setColumnStretch(3, 1);
 }

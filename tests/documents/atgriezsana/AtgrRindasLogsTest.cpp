@@ -1,11 +1,19 @@
 #include "tests/documents/atgriezsana/AtgrVide.h"
 
+#include "common/data/Accessors.h"
+#include "common/data/MainFormDati.h"
+#include "common/output/Dizainers.h"
 #include "documents/atgriezsana/AtgriezsanaForm.h"
 #include "platform/ui/Actions.h"
 #include "platform/ui/Grid.h"
+#include "tests/testlib/StandIn.h"
 #include "tests/testlib/WindowDriver.h"
 #include <QAction>
 #include <QApplication>
+#include <QCoreApplication>
+#include <QDialog>
+#include <QDir>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QTabWidget>
 #include <QTest>
@@ -41,8 +49,36 @@ protected:
         commit();
         return skaitlis("SELECT COALESCE(SUM(ATLIKUMS), 0) FROM O_TEKATLIK WHERE ISPRECE = :P", {{"P", p}});
     }
+    void virsraksts(ui::Grid* g, const QString& lauks) {
+        for (int i = 0; i < g->columnCount(); ++i)
+            if (g->columnField(i) == lauks) {
+                QHeaderView* h = g->horizontalHeader();
+                QTest::mouseClick(h->viewport(), Qt::LeftButton, {},
+                                  QPoint(h->sectionViewportPosition(i) + 5, h->height() / 2));
+                return;
+            }
+        FAIL() << lauks.toStdString();
+    }
+    QStringList kolonna(testlib::Window& w, const QString& virsraksts) {
+        QStringList r;
+        for (int i = 0; i < w.rows("grdO_ATGPRC"); ++i)
+            r << w.cell(i, virsraksts, "grdO_ATGPRC");
+        return r;
+    }
     testlib::WindowDriver klerks;
 };
+
+// Stand-ins for the department list (a picker) and the placement report of higher libraries: what
+// the register hands them is kept on the widget.
+QWidget* arStandIn(Window w, QWidget* owner) {
+    static QPointer<ui::Form> saraksts, atskaite;
+    QPointer<ui::Form>& f = w == Window::NodalasSar ? saraksts : atskaite;
+    if (w != Window::NodalasSar && w != Window::PrPZ3D) return nullptr;
+    if (!f)
+        f = new ui::Form(owner,
+                         w == Window::NodalasSar ? QStringLiteral("NodalasSar") : QStringLiteral("PrPZ3D"));
+    return f;
+}
 
 TEST_F(AtgrRinduLogs, AClerkEntersChangesAndDeletesLines) {
     izpildit("UPDATE N_KLPREC SET NODOKLIS = 21, GNOS = 'Zīmulis' WHERE ISN = :P", {{"P", preceX}});
@@ -185,6 +221,154 @@ TEST_F(AtgrRinduLogs, SplitOverTheSuppliersWaybills) {
     w.press("btDzestSadal");
     EXPECT_EQ(w.rows("grdAtgrSadalits"), 1);
     EXPECT_EQ(skaitlis("SELECT SUM(ATGPRECSUM) FROM O_PAVADZ"), 70);
+}
+
+TEST_F(AtgrRinduLogs, MarkedLinesSplitOver3DPlacesRememberedCopiedAndLabelled) {
+    SetWindowOpener(arStandIn);
+    const int p1 = ievietot(
+        "INSERT INTO N_DEPART (GNOS, FLAG_3D, ISPARENT, ATTALUMS) VALUES ('P1', 'T', :N, 1)", {{"N", nodA}});
+    const int s = sanemt(preceX, nodA, 6, QDate(2026, 1, 10));
+    izpildit("UPDATE O_PRECE SET IS3DVIETA = :V WHERE ISPAVADZ = :H", {{"V", p1}, {"H", s}});
+    commit();
+    PrarekinatTekAtlikumus();
+    const int h = atgr("21", QDate(2026, 3, 2));
+    const int otra = atgr("22", QDate(2026, 3, 1), 2, nodB, pircejs);
+    rinda(h, preceX, 10);
+    rinda(h, preceY, 1);
+    TAtgriezsana* l = rindas();
+    testlib::Window w = klerks.on(l);
+    QStringList ieslegtas = testlib::enabledCommands(l);
+    for (const char* k :
+         {"Zovade sadalīt par 3 D vietām", "3 D izvietojuma atskaite", "Sertifikāti", "Pl.zīmes"})
+        EXPECT_TRUE(ieslegtas.contains(k)) << k;
+    for (const char* k : {"Grāmatot", "3 D novietojums"})
+        EXPECT_FALSE(ieslegtas.contains(k)) << k;
+    // the lines' pop-up menu: nothing remembered yet; the goods memory waits for its own window
+    EXPECT_TRUE(l->Komanda("AtminaKopesanai")->isEnabled());
+    EXPECT_FALSE(l->Komanda("KopetUzTekoso")->isEnabled());
+    EXPECT_FALSE(l->Komanda("AtminaIzdrukai")->isEnabled());
+
+    l->Komanda("Atskaite3D")->trigger();
+    EXPECT_EQ(klerks.shown().value(0), "Nav aizpildītas novietošanas vietas, atskaiti izveidot nevar !!!");
+    w.press("btPlZimes");
+    EXPECT_EQ(klerks.shown().value(1), "Nav iezīmētas zovade, kam drukāt !!!");
+    l->Komanda("Sadalit3D")->trigger();
+    EXPECT_EQ(klerks.shown().value(2), "Nav iezīmētas zovade, kurām piešķirt 3 D vietu !!!");
+
+    iezimet(l->grdO_ATGPRC, 0);
+    l->Komanda("Sadalit3D")->trigger();
+    EXPECT_EQ(kolonna(w, "Daudzums"), QStringList({"1", "6", "4"}));
+    EXPECT_EQ(skaitlis("SELECT COUNT(*) FROM O_ATGPRC WHERE ISATGPAV = :H AND IS3DVIETA = :V",
+                       {{"H", h}, {"V", p1}}),
+              1);
+    EXPECT_EQ(atlikums(preceX), -4);
+
+    // all three placed: the report opens on this return as kind 6
+    izpildit("UPDATE O_ATGPRC SET IS3DVIETA = :V WHERE ISATGPAV = :H", {{"V", p1}, {"H", h}});
+    l->Komanda("Atskaite3D")->trigger();
+    QWidget* atskaite = arStandIn(Window::PrPZ3D, l);
+    EXPECT_EQ(atskaite->property("IsnDok").toInt(), h);
+    EXPECT_EQ(atskaite->property("DokVeids").toInt(), 6);
+
+    // remembered, then labels of the marked lines through the designer stand-in
+    l->grdO_ATGPRC->markAll();
+    l->Komanda("AtminaKopesanai")->trigger();
+    EXPECT_EQ(l->KopesanasAtmina.count(','), 2);
+    EXPECT_TRUE(l->Komanda("KopetUzTekoso")->isEnabled());
+    MainFormDati->PL_ZIMES_TIPS = 0;
+    const QString arg = mape.filePath("korvela.txt");
+    testlib::recordingProgram(KorvelaFails(), arg);
+    w.press("btPlZimes");
+    const bool sagaidits = testlib::waitForFile(arg);
+    QFile::remove(KorvelaFails());
+    ASSERT_TRUE(sagaidits);
+    QFile f(arg);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QString args = QString::fromUtf8(f.readAll()).trimmed();
+    EXPECT_TRUE(args.contains(QDir(QCoreApplication::applicationDirPath()).filePath("PlauktuZimes.qr2")))
+        << args.toStdString();
+    EXPECT_TRUE(args.endsWith("-3")) << args.toStdString();
+
+    // copied into the other return, a return from a buyer: the goods come back into its department
+    l->PavadzimesPage->setCurrentWidget(l->Pavadzimes);
+    w.clickRow(1, "grdO_ATGPAV");
+    l->PavadzimesPage->setCurrentWidget(l->Zovade);
+    QApplication::processEvents();
+    EXPECT_EQ(l->AktivaAtgriezsana, otra);
+    l->Komanda("KopetUzTekoso")->trigger();
+    EXPECT_EQ(w.rows("grdO_ATGPRC"), 3);
+    EXPECT_EQ(
+        skaitlis("SELECT COALESCE(SUM(ATLIKUMS), 0) FROM O_TEKATLIK WHERE ISPRECE = :P AND ISNODALA = :N",
+                 {{"P", preceX}, {"N", nodB}}),
+        10);
+    const auto [kept, rebuilt] = atlikumiUnParrekins();
+    EXPECT_EQ(kept, rebuilt);
+    QApplication::processEvents();
+    EXPECT_EQ(testlib::clippedTexts(l), QStringList());
+    SetWindowOpener(nullptr);
+}
+
+TEST_F(AtgrRinduLogs, AccountsCertificateAndPlaceOfTheEditedLine) {
+    SetWindowOpener(arStandIn);
+    const int p1 = ievietot("INSERT INTO N_DEPART (GNOS, FLAG_3D, ISPARENT) VALUES ('Plaukts 7', 'T', :N)",
+                            {{"N", nodA}});
+    const int abc = ievietot("INSERT INTO N_SERTIF (GNOS, DERIGSLIDZ) VALUES ('ABC', '31.12.2025')");
+    sanemt(preceX, nodA, 1, QDate(2026, 1, 1), "F", 1, 0, abc);
+    const int h = atgr("31", QDate(2026, 3, 1));
+    izpildit("UPDATE O_ATGPAV SET PVN_REVERSS = 'T' WHERE ISN = :H", {{"H", h}});
+    const int lr = rinda(h, preceX, 2);
+    rinda(h, preceY, 1, 30);
+    izpildit("UPDATE O_ATGPRC SET PVN_REVERSS = 1 WHERE ISN = :L", {{"L", lr}});
+    MainFormDati->ATGRCOLOR3FLAG = true;
+    MainFormDati->ATGRCOLOR3 = 0x0000FF; // red, stored as BGR
+    TAtgriezsana* l = rindas();
+    testlib::Window w = klerks.on(l);
+    // reverse-VAT lines of a reverse-VAT return in their colour
+    EXPECT_EQ(l->RindasKrasa(l->Dati()->O_PRECE, 0), QColor(Qt::red));
+    EXPECT_EQ(l->RindasKrasa(l->Dati()->O_PRECE, 1), std::nullopt);
+
+    // the amount's title orders by the amount and alone turns bold
+    virsraksts(l->grdO_ATGPRC, "BEZPVN");
+    EXPECT_EQ(kolonna(w, "Summa bez PVN"), QStringList({"20.00", "30.00"}));
+    EXPECT_EQ(l->RinduTreknieVirsraksti(), QStringList({"BEZPVN"}));
+    virsraksts(l->grdO_ATGPRC, "ARTIKULS2");
+    EXPECT_EQ(l->RinduTreknieVirsraksti(), QStringList({"ARTIKULS2"}));
+    virsraksts(l->grdO_ATGPRC, "ISN");
+    EXPECT_EQ(l->RinduKartiba, "O_ATGPRC.ISN");
+
+    w.clickRow(0, "grdO_ATGPRC");
+    w.press("BtEditPR");
+    EXPECT_TRUE(testlib::enabledCommands(l).contains("Grāmatot"));
+    klerks.inDialog([](testlib::Window& d) { d.type("DEBETS", "2310").type("KREDITS", "5310").press("OK"); });
+    w.press("btGramatosana");
+    klerks.inDialog([](testlib::Window& d) {
+        EXPECT_EQ(d.text("ISSERTIF"), "");
+        d.select("ISSERTIF", "ABC Derīgs līdz 31.12.2025").press("Aizvērt");
+    });
+    w.press("btSertif");
+    klerks.inDialog([p1](testlib::Window& d) {
+        d.widget()->setProperty(PickedKeyProperty, p1);
+        static_cast<QDialog*>(d.widget())->done(QDialog::Accepted);
+    });
+    w.press("bt3DVieta");
+    EXPECT_EQ(w.text("sh3DVieta"), "Plaukts 7");
+    w.press("BtSavePR");
+    db::Query q(c(), "SELECT DEBETS, KREDITS, ISSERTIF, IS3DVIETA FROM O_ATGPRC WHERE ISN = :L");
+    q.setParam(u"L", lr);
+    q.open();
+    EXPECT_EQ(q.field(0).asString(), "2310");
+    EXPECT_EQ(q.field(1).asString(), "5310");
+    EXPECT_EQ(q.field(2).asInt(), abc);
+    EXPECT_EQ(q.field(3).asInt(), p1);
+    // a browsed line shows its certificate and cannot change it
+    klerks.inDialog([](testlib::Window& d) {
+        EXPECT_EQ(d.text("ISSERTIF"), "ABC Derīgs līdz 31.12.2025");
+        EXPECT_FALSE(d.widget()->findChild<QWidget*>("btSertifikats")->isEnabled());
+        d.press("Aizvērt");
+    });
+    w.press("btSertif");
+    EXPECT_FALSE(testlib::enabledCommands(l).contains("Grāmatot"));
+    SetWindowOpener(nullptr);
 }
 
 } // namespace
