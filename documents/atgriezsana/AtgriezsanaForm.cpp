@@ -139,6 +139,8 @@ TAtgriezsana::TAtgriezsana(QWidget* owner) : ui::Form(owner, QStringLiteral("Atg
     TiesibasLabot = IrTiesibas(QStringLiteral("16"), 1);
     TiesibasJauns = IrTiesibas(QStringLiteral("16"), 2);
     TiesibasDzest = IrTiesibas(QStringLiteral("16"), 3);
+    m_tiesibasPardot = IrTiesibas(QStringLiteral("18"), 2);
+    m_tiesibasParvietot = IrTiesibas(QStringLiteral("13"), 2);
     AtlautasNodalas = MainFormDati->LietotajaNodalas;
     resize(QSize(1058, 709) * 99 / 100);
     lasitRegistru();
@@ -399,9 +401,9 @@ void TAtgriezsana::veidotIzvelnes() {
     savienotRinduKomandas();
     // what this window does itself; the later returns work connects the rest (the goods memory waits
     // for its own window)
-    static const QStringList savienotas = {"Iezmtvisaspavadzmes1", "PreciTikaiPec1", "Skaitsirkasts1",
-                                           "SertifSaraksts",       "Sadalit3D",      "Atskaite3D",
-                                           "AtminaKopesanai",      "KopetUzTekoso"};
+    static const QStringList savienotas = {
+        "Iezmtvisaspavadzmes1", "PreciTikaiPec1",  "Skaitsirkasts1", "SertifSaraksts", "Sadalit3D",
+        "Atskaite3D",           "AtminaKopesanai", "KopetUzTekoso",  "PardotVisu",     "ParvietotIezimetas"};
     for (QAction* a : Komandas->all()) {
         const bool savienota = savienotas.contains(a->objectName());
         a->setProperty(agSavienota, savienota);
@@ -630,6 +632,8 @@ void TAtgriezsana::IestatitPavadzimesPogas() {
                                                       cmbStrukturvieniba})
         w->setEnabled(rediget);
     if (rediget) {
+        for (const char* k : {"PardotVisu", "ParvietotIezimetas"})
+            Komandas->action(QString::fromLatin1(k))->setEnabled(false);
         for (QPushButton* b : {BtNew, BtEdit, BtDelete})
             b->setEnabled(false);
         BtSave->setEnabled(true);
@@ -638,6 +642,8 @@ void TAtgriezsana::IestatitPavadzimesPogas() {
     }
     const bool irRinda = m_dati->O_PAVADZ.active() && !m_dati->O_PAVADZ.isEmpty();
     const bool nav = !nosutita();
+    Komandas->action(QStringLiteral("PardotVisu"))->setEnabled(irRinda && m_tiesibasPardot);
+    Komandas->action(QStringLiteral("ParvietotIezimetas"))->setEnabled(irRinda && m_tiesibasParvietot);
     BtSave->setEnabled(false);
     BtInfo->setEnabled(irRinda);
     BtNew->setEnabled(TiesibasJauns);

@@ -23,6 +23,8 @@ class QVBoxLayout;
 class TAtgiezsanaCitasZinas;
 class TAtgriesanaSertif;
 class TAtgrPrecGramat;
+class TPardotVisuAtgr;
+class TParvietotVisuAtgr;
 class TAtgriezsanaFiltrs;
 class TAtgriezsanaMeklet;
 namespace ui {
@@ -136,6 +138,8 @@ public:
     void Iezmtszovadeieliktatmi2Click();
     void Koptiezmtsuztekoopavadzmi1Click();
     void btPrintPlZimeClick();
+    void Prdotvisupavadzmi1Click();
+    void Prvietotvisupavadzmi1Click();
     TAtgriesanaSertif* Sertif() const { return m_sertif; }
     TAtgrPrecGramat* Gramat() const { return m_gramat; }
     // split tab
@@ -189,6 +193,9 @@ private:
     QStringList m_trekni;
     TAtgriesanaSertif* m_sertif = nullptr;
     TAtgrPrecGramat* m_gramat = nullptr;
+    TPardotVisuAtgr* m_pardot = nullptr;
+    TParvietotVisuAtgr* m_parvietot = nullptr;
+    bool m_tiesibasPardot = false, m_tiesibasParvietot = false;
     void savienotRinduKomandas();
     void pecRinduMainas(int isn);
     bool m_veidots = false;

@@ -8,6 +8,7 @@
 #include "documents/atgriezsana/AtgrRinduDarbibas.h"
 #include "documents/atgriezsana/AtgriesanaSertifForm.h"
 #include "documents/atgriezsana/AtgriezsanaForm.h"
+#include "documents/atgriezsana/PardotVisuAtgrForm.h"
 #include "platform/core/Error.h"
 #include "platform/ui/Actions.h"
 #include "platform/ui/Grid.h"
@@ -27,6 +28,8 @@ void TAtgriezsana::savienotRinduKomandas() {
     Komandas->on(QStringLiteral("Atskaite3D"), [this] { N3Dizvietojumaatskaite1Click(); });
     Komandas->on(QStringLiteral("AtminaKopesanai"), [this] { Iezmtszovadeieliktatmi2Click(); });
     Komandas->on(QStringLiteral("KopetUzTekoso"), [this] { Koptiezmtsuztekoopavadzmi1Click(); });
+    Komandas->on(QStringLiteral("PardotVisu"), [this] { Prdotvisupavadzmi1Click(); });
+    Komandas->on(QStringLiteral("ParvietotIezimetas"), [this] { Prvietotvisupavadzmi1Click(); });
 }
 
 QStringList TAtgriezsana::RinduTreknieVirsraksti() const {
@@ -165,4 +168,28 @@ void TAtgriezsana::btPrintPlZimeClick() {
     const QString izkartojums =
         QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("PlauktuZimes.qr2"));
     QRDesignReport(dati, nullptr, 0, true, rindasGalva().nodala, 0, izkartojums, QString(), false, zinot);
+}
+
+void TAtgriezsana::Prdotvisupavadzmi1Click() {
+    const db::DataSet& g = m_dati->O_PAVADZ;
+    if (!g.active() || g.isEmpty()) return;
+    if (!m_pardot) m_pardot = new TPardotVisuAtgr(this);
+    m_pardot->AtgrISN = g.value(g.row(), u"ISN").toInt();
+    m_pardot->LietotajaNodalas = AtlautasNodalas;
+    m_pardot->showModal(this);
+}
+
+void TAtgriezsana::Prvietotvisupavadzmi1Click() {
+    const std::vector<qint64> iezimetas = grdO_ATGPAV->markedKeys();
+    if (iezimetas.size() > size_t(AtgrParvietotLimits) || iezimetas.empty()) {
+        // the same refusals as the move itself, before its window opens
+        const AtgrDokumentaRezultats r =
+            AtgrParvietotVisas(m_dati->conn(), std::vector<int>(iezimetas.begin(), iezimetas.end()), 0, 1);
+        paradit(r.kluda.forma, r.kluda.atslega, r.kluda.teksts);
+        return;
+    }
+    if (!m_parvietot) m_parvietot = new TParvietotVisuAtgr(this);
+    m_parvietot->AtgrISNSaraksts.assign(iezimetas.begin(), iezimetas.end());
+    m_parvietot->showModal(this);
+    MakeO_PAVADZSQL(int(iezimetas.back()), true);
 }

@@ -371,4 +371,39 @@ TEST_F(AtgrRinduLogs, AccountsCertificateAndPlaceOfTheEditedLine) {
     SetWindowOpener(nullptr);
 }
 
+TEST_F(AtgrRinduLogs, SellingOneReturnAndMovingMarkedOnes) {
+    if (skaitlis("SELECT COUNT(*) FROM N_ISI") == 0) izpildit("INSERT INTO N_ISI (ISN) VALUES (1)");
+    const int a = atgr("41", QDate(2026, 3, 2), 2, nodA, pircejs);
+    const int b = atgr("42", QDate(2026, 3, 1), 2, nodA, pircejs);
+    rinda(a, preceX, 5);
+    rinda(b, preceY, 2);
+    commit();
+    TAtgriezsana* l = GetAtgriezsana(nullptr);
+    testlib::showAndSettle(l);
+    testlib::Window w = klerks.on(l);
+    w.clickRow(0, "grdO_ATGPAV");
+    // no buyer chosen: the window says so and stays; then the buyer
+    klerks.inDialog([](testlib::Window& d) {
+        d.press("btIzrakstit");
+        d.select("cmbKlienti", "Pircējs SIA").press("btIzrakstit");
+    });
+    l->Komanda("PardotVisu")->trigger();
+    EXPECT_EQ(klerks.shown().value(0), "Jāizvēlas klients !!!");
+    EXPECT_EQ(skaitlis("SELECT SUM(DAUDZUMS) FROM O_PRCOUT WHERE ISPRECE = :P", {{"P", preceX}}), 5);
+
+    // nothing marked, then both returns into the shop
+    l->Komanda("ParvietotIezimetas")->trigger();
+    EXPECT_EQ(klerks.shown().value(1), "Lūdzu iezīmējat pavadzīmes, lai veiktu saņemšanu !!!");
+    l->grdO_ATGPAV->markAll();
+    klerks.inDialog([](testlib::Window& d) {
+        EXPECT_EQ(testlib::clippedTexts(d.widget()), QStringList());
+        d.select("cmbNodalas", "Veikals B").press("btParvietot");
+    });
+    l->Komanda("ParvietotIezimetas")->trigger();
+    EXPECT_EQ(skaitlis("SELECT COUNT(*) FROM O_PARPRC"), 1); // X was sold, Y moves
+    EXPECT_EQ(skaitlis("SELECT ISNODALAUZ FROM O_PARPAV"), nodB);
+    const auto [kept, rebuilt] = atlikumiUnParrekins();
+    EXPECT_EQ(kept, rebuilt);
+}
+
 } // namespace
