@@ -401,9 +401,10 @@ void TAtgriezsana::veidotIzvelnes() {
     savienotRinduKomandas();
     // what this window does itself; the later returns work connects the rest (the goods memory waits
     // for its own window)
-    static const QStringList savienotas = {
-        "Iezmtvisaspavadzmes1", "PreciTikaiPec1",  "Skaitsirkasts1", "SertifSaraksts", "Sadalit3D",
-        "Atskaite3D",           "AtminaKopesanai", "KopetUzTekoso",  "PardotVisu",     "ParvietotIezimetas"};
+    static const QStringList savienotas = {"Iezmtvisaspavadzmes1", "PreciTikaiPec1", "Skaitsirkasts1",
+                                           "SertifSaraksts",       "Sadalit3D",      "Atskaite3D",
+                                           "AtminaKopesanai",      "KopetUzTekoso",  "PardotVisu",
+                                           "ParvietotIezimetas",   "EksportsVISION"};
     for (QAction* a : Komandas->all()) {
         const bool savienota = savienotas.contains(a->objectName());
         a->setProperty(agSavienota, savienota);
@@ -632,7 +633,7 @@ void TAtgriezsana::IestatitPavadzimesPogas() {
                                                       cmbStrukturvieniba})
         w->setEnabled(rediget);
     if (rediget) {
-        for (const char* k : {"PardotVisu", "ParvietotIezimetas"})
+        for (const char* k : {"PardotVisu", "ParvietotIezimetas", "EksportsVISION"})
             Komandas->action(QString::fromLatin1(k))->setEnabled(false);
         for (QPushButton* b : {BtNew, BtEdit, BtDelete})
             b->setEnabled(false);
@@ -644,6 +645,7 @@ void TAtgriezsana::IestatitPavadzimesPogas() {
     const bool nav = !nosutita();
     Komandas->action(QStringLiteral("PardotVisu"))->setEnabled(irRinda && m_tiesibasPardot);
     Komandas->action(QStringLiteral("ParvietotIezimetas"))->setEnabled(irRinda && m_tiesibasParvietot);
+    Komandas->action(QStringLiteral("EksportsVISION"))->setEnabled(irRinda && TiesibasLabot);
     BtSave->setEnabled(false);
     BtInfo->setEnabled(irRinda);
     BtNew->setEnabled(TiesibasJauns);

@@ -139,6 +139,7 @@ public:
     void Koptiezmtsuztekoopavadzmi1Click();
     void btPrintPlZimeClick();
     void Prdotvisupavadzmi1Click();
+    void EksportsuzVISION1Click();
     void Prvietotvisupavadzmi1Click();
     TAtgriesanaSertif* Sertif() const { return m_sertif; }
     TAtgrPrecGramat* Gramat() const { return m_gramat; }

@@ -6,10 +6,12 @@
 #include "common/output/Izvietojums3DAtskaite.h"
 #include "documents/atgriezsana/AtgrPrecGramatForm.h"
 #include "documents/atgriezsana/AtgrRinduDarbibas.h"
+#include "documents/atgriezsana/AtgrVision.h"
 #include "documents/atgriezsana/AtgriesanaSertifForm.h"
 #include "documents/atgriezsana/AtgriezsanaForm.h"
 #include "documents/atgriezsana/PardotVisuAtgrForm.h"
 #include "platform/core/Error.h"
+#include "platform/registry/RegKey.h"
 #include "platform/ui/Actions.h"
 #include "platform/ui/Grid.h"
 #include "platform/ui/Messages.h"
@@ -29,6 +31,7 @@ void TAtgriezsana::savienotRinduKomandas() {
     Komandas->on(QStringLiteral("AtminaKopesanai"), [this] { Iezmtszovadeieliktatmi2Click(); });
     Komandas->on(QStringLiteral("KopetUzTekoso"), [this] { Koptiezmtsuztekoopavadzmi1Click(); });
     Komandas->on(QStringLiteral("PardotVisu"), [this] { Prdotvisupavadzmi1Click(); });
+    Komandas->on(QStringLiteral("EksportsVISION"), [this] { EksportsuzVISION1Click(); });
     Komandas->on(QStringLiteral("ParvietotIezimetas"), [this] { Prvietotvisupavadzmi1Click(); });
 }
 
@@ -192,4 +195,24 @@ void TAtgriezsana::Prvietotvisupavadzmi1Click() {
     m_parvietot->AtgrISNSaraksts.assign(iezimetas.begin(), iezimetas.end());
     m_parvietot->showModal(this);
     MakeO_PAVADZSQL(int(iezimetas.back()), true);
+}
+
+void TAtgriezsana::EksportsuzVISION1Click() {
+    const db::DataSet& g = m_dati->O_PAVADZ;
+    if (!g.active() || g.isEmpty()) return;
+    const int isn = g.value(g.row(), u"ISN").toInt();
+    QString sakne;
+    reg::RegKey k;
+    const QString atslega = QStringLiteral("Software\\Tolvern\\Kalnavo\\RubexAutoProcess");
+    try {
+        if (k.keyExists(atslega) && k.openKey(atslega, false) && k.valueExists(QStringLiteral("VisionPath")))
+            sakne = k.readString(QStringLiteral("VisionPath"));
+    } catch (const core::Error&) {
+    }
+    const AtgrVisionRezultats r =
+        AtgrEksportsVISION(m_dati->conn(), isn, AtgrVisionMape(sakne, MainFormDati->AtskaisuKatalogs));
+    for (const QString& t : r.bridinajumi)
+        ui::msg().show(t);
+    if (r.kluda.nr != 0) paradit(r.kluda.forma, r.kluda.atslega, r.kluda.teksts);
+    MakeO_PAVADZSQL(isn, false);
 }

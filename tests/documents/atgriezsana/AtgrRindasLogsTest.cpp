@@ -406,4 +406,23 @@ TEST_F(AtgrRinduLogs, SellingOneReturnAndMovingMarkedOnes) {
     EXPECT_EQ(kept, rebuilt);
 }
 
+TEST_F(AtgrRinduLogs, ExportToVisionFromTheListsPopup) {
+    const int h = atgr("51", QDate(2026, 3, 2));
+    rinda(h, preceX, 2);
+    commit();
+    QTemporaryDir vision;
+    reg::RegKey k;
+    ASSERT_TRUE(k.openKey("Software\\Tolvern\\Kalnavo\\RubexAutoProcess", true));
+    k.writeString("VisionPath", vision.path());
+    TAtgriezsana* l = GetAtgriezsana(nullptr);
+    testlib::showAndSettle(l);
+    klerks.on(l).clickRow(0, "grdO_ATGPAV");
+    QAction* eksports = l->Komanda("EksportsVISION");
+    ASSERT_TRUE(eksports->isEnabled());
+    eksports->trigger();
+    for (const char* f : {"SP", "SK", "SO"})
+        EXPECT_EQ(QDir(vision.filePath("DATA/IN")).entryList({QString(f) + "*"}, QDir::Files).size(), 1) << f;
+    EXPECT_EQ(l->Dati()->O_PAVADZ.field(u"FTP_STATUSS").asInt(), 1);
+}
+
 } // namespace
