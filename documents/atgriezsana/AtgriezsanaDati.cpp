@@ -305,6 +305,11 @@ QStringList AtgrTreknieLauki(const QStringList& lauki, const QString& kartiba) {
     return t;
 }
 
+QString AtgrRinduKartibasKolonna(const QString& kartiba) {
+    const QString k = VienasKolonnasKartiba(kartiba, agRinduKartibas());
+    return k.contains(QLatin1Char('.')) ? k : QString();
+}
+
 QString AtgrRinduKartibaPecKlikska(const QString& lauks) {
     if (lauks == QLatin1String("GNOS")) return QStringLiteral("N_KLPREC.GNOS");
     if (lauks == QLatin1String("ISN")) return QStringLiteral("O_ATGPRC.ISN");

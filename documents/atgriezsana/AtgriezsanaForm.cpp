@@ -9,6 +9,7 @@
 #include "common/logi/Izskats.h"
 #include "common/logi/TulkotLogu.h"
 #include "common/numbering/Transports.h"
+#include "common/output/Fword.h"
 #include "dialogs/AtlaseAtskForm.h"
 #include "documents/atgriezsana/AtgiezsanaCitasZinasForm.h"
 #include "documents/atgriezsana/AtgrPrecGramatForm.h"
@@ -157,6 +158,7 @@ TAtgriezsana::TAtgriezsana(QWidget* owner) : ui::Form(owner, QStringLiteral("Atg
 }
 
 TAtgriezsana::~TAtgriezsana() {
+    m_fword.reset();
     for (ui::Grid* g : {grdO_ATGPAV, grdO_ATGPRC, grdAtgrSadalits, grdAtgrNesadalits}) {
         if (g->dataModel()) g->dataModel()->headerHook = nullptr;
         g->textColour = nullptr;
@@ -410,8 +412,6 @@ void TAtgriezsana::veidotIzvelnes() {
         a->setProperty(agSavienota, savienota);
         if (!savienota && !a->menu()) a->setEnabled(false);
     }
-    for (QPushButton* b : {BtPrint, btPrintSablons})
-        b->setEnabled(false);
 }
 
 QAction* TAtgriezsana::Komanda(const QString& vards) const {
@@ -633,7 +633,9 @@ void TAtgriezsana::IestatitPavadzimesPogas() {
                                                       cmbStrukturvieniba})
         w->setEnabled(rediget);
     if (rediget) {
-        for (const char* k : {"PardotVisu", "ParvietotIezimetas", "EksportsVISION"})
+        BtPrint->setEnabled(false);
+        btPrintSablons->setEnabled(false);
+        for (const char* k : {"PardotVisu", "ParvietotIezimetas", "EksportsVISION", "Atgriesana2Artikuls"})
             Komandas->action(QString::fromLatin1(k))->setEnabled(false);
         for (QPushButton* b : {BtNew, BtEdit, BtDelete})
             b->setEnabled(false);
@@ -646,6 +648,9 @@ void TAtgriezsana::IestatitPavadzimesPogas() {
     Komandas->action(QStringLiteral("PardotVisu"))->setEnabled(irRinda && m_tiesibasPardot);
     Komandas->action(QStringLiteral("ParvietotIezimetas"))->setEnabled(irRinda && m_tiesibasParvietot);
     Komandas->action(QStringLiteral("EksportsVISION"))->setEnabled(irRinda && TiesibasLabot);
+    Komandas->action(QStringLiteral("Atgriesana2Artikuls"))->setEnabled(irRinda);
+    BtPrint->setEnabled(irRinda);
+    btPrintSablons->setEnabled(irRinda);
     BtSave->setEnabled(false);
     BtInfo->setEnabled(irRinda);
     BtNew->setEnabled(TiesibasJauns);

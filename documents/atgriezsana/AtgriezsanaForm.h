@@ -24,6 +24,7 @@ class TAtgiezsanaCitasZinas;
 class TAtgriesanaSertif;
 class TAtgrPrecGramat;
 class TPardotVisuAtgr;
+class TFWord;
 class TParvietotVisuAtgr;
 class TAtgriezsanaFiltrs;
 class TAtgriezsanaMeklet;
@@ -140,6 +141,9 @@ public:
     void btPrintPlZimeClick();
     void Prdotvisupavadzmi1Click();
     void EksportsuzVISION1Click();
+    void BtPrintClick();
+    void Atgrieanaspavadzmear2artikulu1Click();
+    void btPrintSablonsClick();
     void Prvietotvisupavadzmi1Click();
     TAtgriesanaSertif* Sertif() const { return m_sertif; }
     TAtgrPrecGramat* Gramat() const { return m_gramat; }
@@ -196,6 +200,9 @@ private:
     TAtgrPrecGramat* m_gramat = nullptr;
     TPardotVisuAtgr* m_pardot = nullptr;
     TParvietotVisuAtgr* m_parvietot = nullptr;
+    std::unique_ptr<TFWord> m_fword;
+    void drukatAtgriezsanu(bool otraisArtikuls);
+    int tekosaAtgriezsana() const;
     bool m_tiesibasPardot = false, m_tiesibasParvietot = false;
     void savienotRinduKomandas();
     void pecRinduMainas(int isn);

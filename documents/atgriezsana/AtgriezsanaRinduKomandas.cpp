@@ -3,21 +3,27 @@
 #include "common/data/MainFormDati.h"
 #include "common/data/Vaicajumi.h"
 #include "common/output/Dizainers.h"
+#include "common/output/Fword.h"
 #include "common/output/Izvietojums3DAtskaite.h"
 #include "documents/atgriezsana/AtgrPrecGramatForm.h"
 #include "documents/atgriezsana/AtgrRinduDarbibas.h"
+#include "documents/atgriezsana/AtgrSablons.h"
 #include "documents/atgriezsana/AtgrVision.h"
 #include "documents/atgriezsana/AtgriesanaSertifForm.h"
 #include "documents/atgriezsana/AtgriezsanaForm.h"
 #include "documents/atgriezsana/PardotVisuAtgrForm.h"
+#include "documents/atgriezsana/PrAtgriezsanaForm.h"
 #include "platform/core/Error.h"
+#include "platform/db/Query.h"
 #include "platform/registry/RegKey.h"
 #include "platform/ui/Actions.h"
+#include "platform/ui/FileDialogs.h"
 #include "platform/ui/Grid.h"
 #include "platform/ui/Messages.h"
 #include <QAction>
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -32,6 +38,9 @@ void TAtgriezsana::savienotRinduKomandas() {
     Komandas->on(QStringLiteral("KopetUzTekoso"), [this] { Koptiezmtsuztekoopavadzmi1Click(); });
     Komandas->on(QStringLiteral("PardotVisu"), [this] { Prdotvisupavadzmi1Click(); });
     Komandas->on(QStringLiteral("EksportsVISION"), [this] { EksportsuzVISION1Click(); });
+    Komandas->on(QStringLiteral("Atgriesana2Artikuls"), [this] { Atgrieanaspavadzmear2artikulu1Click(); });
+    connect(BtPrint, &QPushButton::clicked, this, [this] { BtPrintClick(); });
+    connect(btPrintSablons, &QPushButton::clicked, this, [this] { btPrintSablonsClick(); });
     Komandas->on(QStringLiteral("ParvietotIezimetas"), [this] { Prvietotvisupavadzmi1Click(); });
 }
 
@@ -215,4 +224,63 @@ void TAtgriezsana::EksportsuzVISION1Click() {
         ui::msg().show(t);
     if (r.kluda.nr != 0) paradit(r.kluda.forma, r.kluda.atslega, r.kluda.teksts);
     MakeO_PAVADZSQL(isn, false);
+}
+
+int TAtgriezsana::tekosaAtgriezsana() const {
+    const db::DataSet& g = m_dati->O_PAVADZ;
+    return g.active() && !g.isEmpty() && g.row() >= 0 ? g.value(g.row(), u"ISN").toInt() : 0;
+}
+
+// Every command sets every member the form reads, so nothing of an earlier print is left over.
+void TAtgriezsana::drukatAtgriezsanu(bool otraisArtikuls) {
+    const int isn = tekosaAtgriezsana();
+    if (isn == 0) return;
+    TPrAtgriezsana* f = GetPrAtgriezsana(this);
+    f->IsnAtgPav = isn;
+    f->OtraisArtikuls = otraisArtikuls;
+    f->QuickRep1.preview(this);
+}
+
+void TAtgriezsana::BtPrintClick() {
+    drukatAtgriezsanu(false);
+}
+
+void TAtgriezsana::Atgrieanaspavadzmear2artikulu1Click() {
+    drukatAtgriezsanu(true);
+}
+
+void TAtgriezsana::btPrintSablonsClick() {
+    const int isn = tekosaAtgriezsana();
+    if (isn == 0) return;
+    const QString fails =
+        ui::files().openFile(QStringLiteral("Izvēlaties rēķina/pavadzīmes šablonu"),
+                             QStringLiteral("DOCX un QR2 faili (*.docx *.DOCX *.qr2 *.QR2)"),
+                             QDir::current().filePath(QStringLiteral("AtgrRekins.docx")));
+    if (fails.isEmpty()) return;
+    if (!QFileInfo::exists(fails)) {
+        paradit(QStringLiteral("o_parpav"), QStringLiteral("btPrintSablonsClick1"),
+                QStringLiteral("DOC vai QR2 Fails nav atrodams !!!"));
+        return;
+    }
+    const UzlimjuVaicajums dati = AtgrSablonaDati(isn, RinduKartiba);
+    switch (AtgrSablonaVeidsNo(fails)) {
+    case AtgrSablonaVeids::Word: {
+        // the filler itself refuses an old binary .doc with its own message
+        db::Query q(m_dati->conn(), dati.sql);
+        q.setParams(dati.parametri);
+        FWordDati d = FWordNolasit(q);
+        // the waybills the return is split over, on every row
+        d.lauki << QStringLiteral("SadalPaPZ");
+        const QString sadal = AtgrSadalPaPZ(m_dati->conn(), isn);
+        for (QVector<QVariant>& r : d.rindas)
+            r << sadal;
+        if (!m_fword) m_fword = std::make_unique<TFWord>();
+        m_fword->MakeDOC(fails, QString(), d);
+        return;
+    }
+    case AtgrSablonaVeids::Dizainers:
+        QRDesignReport(dati, nullptr, 1, false, 0, 0, fails, QString(), false,
+                       [](const QString& t) { ui::msg().show(t); });
+        return;
+    }
 }

@@ -3,7 +3,11 @@
 #include "common/data/Accessors.h"
 #include "common/data/MainFormDati.h"
 #include "common/output/Dizainers.h"
+#include "common/output/Fword.h"
+#include "documents/atgriezsana/AtgrSablons.h"
 #include "documents/atgriezsana/AtgriezsanaForm.h"
+#include "documents/atgriezsana/PrAtgriezsanaForm.h"
+#include "platform/proc/Zip.h"
 #include "platform/ui/Actions.h"
 #include "platform/ui/Grid.h"
 #include "tests/testlib/StandIn.h"
@@ -15,6 +19,7 @@
 #include <QDir>
 #include <QHeaderView>
 #include <QLineEdit>
+#include <QProcess>
 #include <QTabWidget>
 #include <QTest>
 
@@ -423,6 +428,86 @@ TEST_F(AtgrRinduLogs, ExportToVisionFromTheListsPopup) {
     for (const char* f : {"SP", "SK", "SO"})
         EXPECT_EQ(QDir(vision.filePath("DATA/IN")).entryList({QString(f) + "*"}, QDir::Files).size(), 1) << f;
     EXPECT_EQ(l->Dati()->O_PAVADZ.field(u"FTP_STATUSS").asInt(), 1);
+}
+
+QString arAtverts;
+bool arNeatvert(const QString& cels) {
+    arAtverts = cels;
+    return true;
+}
+
+TEST_F(AtgrRinduLogs, PrintCommandsAndTheTemplateInvoice) {
+    const int h = atgr("61", QDate(2026, 3, 2));
+    rinda(h, preceX, 2);
+    izpildit("UPDATE N_KLPREC SET ARTIKULS2 = 'OTRS' WHERE ISN = :P", {{"P", preceX}});
+    for (const char* nr : {"R-1", "R-2"})
+        izpildit(
+            "INSERT INTO O_ATGSADAL (ISATGPAV, NR_PAVADZ, DATUMS, SUMMA) VALUES (:H, :N, '01.02.2026', 1)",
+            {{"H", h}, {"N", QString(nr)}});
+    commit();
+    EXPECT_EQ(AtgrSadalPaPZ(c(), h), "R-1-01.02.2026,R-2-01.02.2026");
+    EXPECT_EQ(AtgrSadalPaPZ(c(), h + 1000), "");
+    TAtgriezsana* l = GetAtgriezsana(nullptr);
+    testlib::showAndSettle(l);
+    testlib::Window w = klerks.on(l);
+    w.clickRow(0, "grdO_ATGPAV");
+    const auto aizvert = [](testlib::Window& d) { static_cast<QDialog*>(d.widget())->reject(); };
+    // the second article's print, then "Drukāt" again prints the first article
+    klerks.inDialog(aizvert);
+    l->Komanda("Atgriesana2Artikuls")->trigger();
+    ASSERT_TRUE(PrAtgriezsana);
+    EXPECT_TRUE(PrAtgriezsana->OtraisArtikuls);
+    klerks.inDialog(aizvert);
+    w.press("BtPrint");
+    EXPECT_EQ(PrAtgriezsana->IsnAtgPav, h);
+    EXPECT_FALSE(PrAtgriezsana->OtraisArtikuls);
+
+    // the template: a missing file, a .docx filled, a layout to the designer in preview mode
+    klerks.chooseFile(mape.filePath("nav.docx"));
+    w.press("btPrintSablons");
+    EXPECT_EQ(klerks.shown().value(0), "DOC vai QR2 Fails nav atrodams !!!");
+    const QString docx = mape.filePath("AtgrRekins.DOCX");
+    const QByteArray xml =
+        "<?xml version=\"1.0\" encoding=\"UTF-8\"?><w:document xmlns:w=\"http://schemas."
+        "openxmlformats.org/wordprocessingml/2006/main\"><w:body><w:p><w:r><w:t>&lt;NR_PAVADZ&gt; "
+        "&lt;ARTIKULS&gt; &lt;SadalPaPZ&gt;</w:t></w:r></w:p></w:body></w:document>";
+    ASSERT_TRUE(proc::writeZip(
+        docx, {{"[Content_Types].xml",
+                "<?xml version=\"1.0\" encoding=\"UTF-8\"?><Types xmlns=\"http://schemas.openxmlformats.org/"
+                "package/2006/content-types\"><Default Extension=\"rels\" ContentType=\"application/"
+                "vnd.openxmlformats-package.relationships+xml\"/><Default Extension=\"xml\" ContentType=\""
+                "application/xml\"/><Override PartName=\"/word/document.xml\" ContentType=\"application/"
+                "vnd.openxmlformats-officedocument.wordprocessingml.document.main+xml\"/></Types>"},
+               {"_rels/.rels",
+                "<?xml version=\"1.0\" encoding=\"UTF-8\"?><Relationships xmlns=\"http://schemas."
+                "openxmlformats.org/package/2006/relationships\"><Relationship Id=\"rId1\" Type=\"http://"
+                "schemas.openxmlformats.org/officeDocument/2006/relationships/officeDocument\" "
+                "Target=\"word/document.xml\"/></Relationships>"},
+               {"word/document.xml", xml}}));
+    TFWord::AtvertFailu = &arNeatvert;
+    arAtverts.clear();
+    klerks.chooseFile(docx);
+    w.press("btPrintSablons");
+    ASSERT_FALSE(arAtverts.isEmpty()) << klerks.shown().join('|').toStdString();
+    QProcess unzip;
+    unzip.start("unzip", {"-p", arAtverts, "word/document.xml"});
+    ASSERT_TRUE(unzip.waitForFinished(20000));
+    const QString teksts = QString::fromUtf8(unzip.readAllStandardOutput());
+    EXPECT_TRUE(teksts.contains(">61 X1 R-1-01.02.2026,R-2-01.02.2026</w:t>")) << teksts.toStdString();
+
+    const QString qr2 = mape.filePath("AtgrRekins.QR2");
+    QFile(qr2).open(QIODevice::WriteOnly);
+    const QString arg = mape.filePath("sablons.txt");
+    testlib::recordingProgram(KorvelaFails(), arg);
+    klerks.chooseFile(qr2);
+    w.press("btPrintSablons");
+    const bool sagaidits = testlib::waitForFile(arg);
+    QFile::remove(KorvelaFails());
+    ASSERT_TRUE(sagaidits);
+    QFile f(arg);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QString args = QString::fromUtf8(f.readAll()).trimmed();
+    EXPECT_TRUE(args.contains(qr2) && args.endsWith("-3")) << args.toStdString();
 }
 
 } // namespace
