@@ -98,6 +98,7 @@
 #include "documents/izrakstisana/druka/PrWembergForm.h"
 #include "documents/izrakstisana/druka/PrZornet_LapinasForm.h"
 #include "documents/izvietojums/PrPZ3DForm.h"
+#include "documents/atgriezsana/druka/PrAtgr9CenaForm.h"
 #include "documents/parcenosana/AkcijuAutoParcenosanaForm.h"
 #include "documents/parcenosana/ParcenosanaForm.h"
 #include "documents/parcenosana/druka/NobidesNoCenamForm.h"
@@ -390,6 +391,8 @@ QWidget* AtvertLoguZemakajiem(Window w, QWidget* owner) {
         return GetPrInvoiceFendrikArRekvizitiem(owner);
     case Window::PrPZ3D:
         return RaditPrPZ3D(owner);
+    case Window::PrAtgr9Cena:
+        return GetPrAtgr9Cena(owner);
     case Window::PasutijumuStatus:
         return GetPasutijumuStatus(owner);
     case Window::PasutApstiprinPirc:

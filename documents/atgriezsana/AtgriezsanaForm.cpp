@@ -635,7 +635,8 @@ void TAtgriezsana::IestatitPavadzimesPogas() {
     if (rediget) {
         BtPrint->setEnabled(false);
         btPrintSablons->setEnabled(false);
-        for (const char* k : {"PardotVisu", "ParvietotIezimetas", "EksportsVISION", "Atgriesana2Artikuls"})
+        for (const char* k :
+             {"PardotVisu", "ParvietotIezimetas", "EksportsVISION", "Atgriesana2Artikuls", "Pavadzime9Cena"})
             Komandas->action(QString::fromLatin1(k))->setEnabled(false);
         for (QPushButton* b : {BtNew, BtEdit, BtDelete})
             b->setEnabled(false);
@@ -649,6 +650,7 @@ void TAtgriezsana::IestatitPavadzimesPogas() {
     Komandas->action(QStringLiteral("ParvietotIezimetas"))->setEnabled(irRinda && m_tiesibasParvietot);
     Komandas->action(QStringLiteral("EksportsVISION"))->setEnabled(irRinda && TiesibasLabot);
     Komandas->action(QStringLiteral("Atgriesana2Artikuls"))->setEnabled(irRinda);
+    Komandas->action(QStringLiteral("Pavadzime9Cena"))->setEnabled(irRinda);
     BtPrint->setEnabled(irRinda);
     btPrintSablons->setEnabled(irRinda);
     BtSave->setEnabled(false);

@@ -144,6 +144,7 @@ public:
     void BtPrintClick();
     void Atgrieanaspavadzmear2artikulu1Click();
     void btPrintSablonsClick();
+    void Pavadzmear9cenuunsummu1Click();
     void Prvietotvisupavadzmi1Click();
     TAtgriesanaSertif* Sertif() const { return m_sertif; }
     TAtgrPrecGramat* Gramat() const { return m_gramat; }

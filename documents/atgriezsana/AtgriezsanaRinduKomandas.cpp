@@ -3,6 +3,7 @@
 #include "common/data/MainFormDati.h"
 #include "common/data/Vaicajumi.h"
 #include "common/output/Dizainers.h"
+#include "common/output/DrukasForma.h"
 #include "common/output/Fword.h"
 #include "common/output/Izvietojums3DAtskaite.h"
 #include "documents/atgriezsana/AtgrPrecGramatForm.h"
@@ -39,6 +40,7 @@ void TAtgriezsana::savienotRinduKomandas() {
     Komandas->on(QStringLiteral("PardotVisu"), [this] { Prdotvisupavadzmi1Click(); });
     Komandas->on(QStringLiteral("EksportsVISION"), [this] { EksportsuzVISION1Click(); });
     Komandas->on(QStringLiteral("Atgriesana2Artikuls"), [this] { Atgrieanaspavadzmear2artikulu1Click(); });
+    Komandas->on(QStringLiteral("Pavadzime9Cena"), [this] { Pavadzmear9cenuunsummu1Click(); });
     connect(BtPrint, &QPushButton::clicked, this, [this] { BtPrintClick(); });
     connect(btPrintSablons, &QPushButton::clicked, this, [this] { btPrintSablonsClick(); });
     Komandas->on(QStringLiteral("ParvietotIezimetas"), [this] { Prvietotvisupavadzmi1Click(); });
@@ -283,4 +285,14 @@ void TAtgriezsana::btPrintSablonsClick() {
                        [](const QString& t) { ui::msg().show(t); });
         return;
     }
+}
+
+// The forms above the register are opened by name; each takes the return from its property.
+void TAtgriezsana::Pavadzmear9cenuunsummu1Click() {
+    const int isn = tekosaAtgriezsana();
+    if (isn == 0) return;
+    QWidget* w = OpenWindow(Window::PrAtgr9Cena, this);
+    if (!w) return;
+    w->setProperty("AtgrISN", isn);
+    if (auto* f = dynamic_cast<TDrukasForma*>(w)) f->QuickRep1.preview(this);
 }

@@ -7,6 +7,7 @@
 #include "documents/atgriezsana/AtgrSablons.h"
 #include "documents/atgriezsana/AtgriezsanaForm.h"
 #include "documents/atgriezsana/PrAtgriezsanaForm.h"
+#include "documents/atgriezsana/druka/PrAtgr9CenaForm.h"
 #include "platform/proc/Zip.h"
 #include "platform/ui/Actions.h"
 #include "platform/ui/Grid.h"
@@ -461,6 +462,19 @@ TEST_F(AtgrRinduLogs, PrintCommandsAndTheTemplateInvoice) {
     w.press("BtPrint");
     EXPECT_EQ(PrAtgriezsana->IsnAtgPav, h);
     EXPECT_FALSE(PrAtgriezsana->OtraisArtikuls);
+    // the 9th-price waybill sits above the register: opened by name
+    SetWindowOpener([](Window w, QWidget* o) -> QWidget* {
+        return w == Window::PrAtgr9Cena ? GetPrAtgr9Cena(o) : nullptr;
+    });
+    klerks.inDialog(aizvert);
+    l->Komanda("Pavadzime9Cena")->trigger();
+    SetWindowOpener(nullptr);
+    ASSERT_TRUE(PrAtgr9Cena);
+    EXPECT_EQ(PrAtgr9Cena->IsnAtgPav, h);
+    EXPECT_EQ(skaitlis("SELECT COUNT(*) FROM O_OPERACIJAS WHERE TAUSTINS = 'ATSKAITE' AND PIEZIMES = "
+                       "'PrAtgr9Cena Atgriešanas pavadzīme'"),
+              1);
+    delete PrAtgr9Cena;
 
     // the template: a missing file, a .docx filled, a layout to the designer in preview mode
     klerks.chooseFile(mape.filePath("nav.docx"));

@@ -2,10 +2,13 @@
 
 #include "common/output/Sumlat.h"
 #include "documents/atgriezsana/PrAtgriezsanaForm.h"
+#include "documents/atgriezsana/druka/PrAtgr9CenaForm.h"
+#include "platform/registry/RegKey.h"
 #include "platform/report/Preview.h"
 #include "platform/report/Render.h"
 #include "platform/ui/FileDialogs.h"
 #include "platform/ui/Modal.h"
+#include <QTemporaryDir>
 
 #include <QApplication>
 #include <QBuffer>
@@ -419,6 +422,100 @@ TEST_F(AtgriezsanaTests, PreviewOpensOnTheReturnAndSavesThroughTheDialogs) {
     EXPECT_TRUE(QFile::exists(druka));
     // the preview, two saves and the print: each a run of its own
     EXPECT_EQ(atskaitesRindas(z.conn(), QStringLiteral("PrAtgriezsana PrAtgriezsana")), 4);
+}
+
+// The waybill with the 9th price: the same return through the same page frame.
+class Atgr9CenaTests : public AtgriezsanaTests {
+protected:
+    void SetUp() override {
+        AtgriezsanaTests::SetUp();
+        reg::setFile(regDir.filePath(QStringLiteral("reg.ini")));
+        forma = GetPrAtgr9Cena(nullptr);
+        forma->QuickRep1.clock = atgrPulkstenis;
+        exec("UPDATE N_KLPREC SET PARDCENA9 = 0.75");
+    }
+    void TearDown() override {
+        delete PrAtgr9Cena;
+        AtgriezsanaTests::TearDown();
+    }
+    rep::Document sagatavot9(qint64 atg) {
+        forma->setProperty("AtgrISN", int(atg));
+        return forma->QuickRep1.prepare();
+    }
+    QTemporaryDir regDir;
+};
+
+TEST_F(Atgr9CenaTests, SupplierReturnWithTheRecommendedPrices) {
+    const rep::Document d = sagatavot9(piegadatajam());
+    EXPECT_TRUE(
+        testlib::matchesGolden(rep::dump(d), "tests/documents/atgriezsana/atgr9cena_piegadatajam.dump"));
+    const struct {
+        const char* element;
+        const char* text;
+    } cases[] = {
+        {"TitleTXT", "ATGRIEŠANAS PAVADZĪME  "},
+        {"NosutGNOS", "Nosūtītājs :"},
+        {"NosutGNOS1", "SIA Zovade"},
+        {"QRLabel20", "3. Artikuls"},
+        {"QRLabel26", "Ieteic. cena"},
+        {"QRLabel27", "Ieteic. summa"},
+        {"DTNosaukums", "Ūdens 0,5 l/Sert-5|Depozīta pudele|Maize"},
+        {"DTDaudzums", "10|10|2"},
+        {"DTPardCenaBezPVN", "0.5|0.1|1.25"},
+        {"DTCena9", "0.75|0.75|0.75"},
+        {"DTSumma9", "7.500|7.500|1.500"},
+        {"QRExpr3", "16.500"},
+        {"QRExpr2", "8.500"}, // lines without discount, the deposit included
+        {"shAtlaideSum", "0.100"},
+        {"shDepozitaTara", ""},
+        {"shPVN5Label", "PVN 5 %"},
+        {"shPVN5Value", "0.30"}, // the 12 % VAT: the one reduced-rate pair
+        {"shPVN12Value", "<nav>"},
+        {"QRLabel3", "PVN 21% :"},
+        {"QRDBText2", "1.03"},
+        {"QRLabel13", "Summa vārdiem :"},
+        {"lbIeksNr", "<nav>"},
+        {"shSummaKonti", "D-5310 K-7110"},
+        {"QRLabel5", "Vārds, Uzvārds : Anna Ozola"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(teksts(d, c.element), QString::fromUtf8(c.text)) << c.element;
+    EXPECT_EQ(atskaitesRindas(z.conn(), QStringLiteral("PrAtgr9Cena Atgriešanas pavadzīme")), 1);
+}
+
+// Bank choice 3 on a buyer's return: the firm's name with the department's requisites, unless the firm
+// is the one of the setting, which prints its own.
+TEST_F(Atgr9CenaTests, BuyerReturnAndTheFirmOfTheSetting) {
+    exec("UPDATE N_ISI2 SET ISIATGRPIRCHEAD='PIRCĒJA ATGRIEŠANA'");
+    const qint64 atg = pircejsReverss();
+    rep::Document d = sagatavot9(atg);
+    EXPECT_TRUE(testlib::matchesGolden(rep::dump(d), "tests/documents/atgriezsana/atgr9cena_pircejs.dump"));
+    EXPECT_EQ(teksts(d, "TitleTXT"), "PIRCĒJA ATGRIEŠANA ");
+    EXPECT_EQ(teksts(d, "NosutGNOS"), "Saņēmējs :");
+    EXPECT_EQ(teksts(d, "QRLabel10"), "Vārds, Uzvārds : Anna Ozola");
+    EXPECT_EQ(teksts(d, "shPVN5Label"), "<nav>");
+    EXPECT_EQ(teksts(d, "bndReverss"), "<nav>");
+    const QString nodalasKonts = teksts(d, "NosutKonts1");
+    reg::RegKey k;
+    ASSERT_TRUE(k.openKey(QStringLiteral("Software\\Tolvern\\Kalnavo\\PrAtgr9Cena"), true));
+    k.writeString(QStringLiteral("PasuRekvizituFirma"), QStringLiteral("SIA Zovade"));
+    d = sagatavot9(atg);
+    EXPECT_EQ(teksts(d, "NosutKonts1"), "LV11HABA0001");
+    EXPECT_NE(nodalasKonts, "LV11HABA0001");
+}
+
+TEST_F(Atgr9CenaTests, PdfCarriesTitleNumberTotalsAndWords) {
+    sagatavot9(piegadatajam());
+    const QString pdf = dir.file(QStringLiteral("atgr9.pdf"));
+    forma->QuickRep1.exportFile(pdf);
+    QProcess p;
+    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+    ASSERT_TRUE(p.waitForFinished(30000));
+    const QString text = QString::fromUtf8(p.readAllStandardOutput());
+    for (const QString& t :
+         {QStringLiteral("ATGRIEŠANAS PAVADZĪME"), QStringLiteral("AB-12"), QStringLiteral("9.73"),
+          QStringLiteral("16.500"), SumLat(9.73, {}, {}).simplified()})
+        EXPECT_TRUE(text.contains(t)) << t.toStdString() << "\n" << text.toStdString();
 }
 
 } // namespace
