@@ -99,6 +99,7 @@
 #include "documents/izrakstisana/druka/PrZornet_LapinasForm.h"
 #include "documents/izvietojums/PrPZ3DForm.h"
 #include "documents/atgriezsana/druka/PrAtgr9CenaForm.h"
+#include "documents/atgriezsana/druka/PrKreditRekSandvorForm.h"
 #include "documents/parcenosana/AkcijuAutoParcenosanaForm.h"
 #include "documents/parcenosana/ParcenosanaForm.h"
 #include "documents/parcenosana/druka/NobidesNoCenamForm.h"
@@ -393,6 +394,8 @@ QWidget* AtvertLoguZemakajiem(Window w, QWidget* owner) {
         return RaditPrPZ3D(owner);
     case Window::PrAtgr9Cena:
         return GetPrAtgr9Cena(owner);
+    case Window::PrKreditRekSandvor:
+        return GetPrKreditRekSandvor(owner);
     case Window::PasutijumuStatus:
         return GetPasutijumuStatus(owner);
     case Window::PasutApstiprinPirc:

@@ -76,7 +76,8 @@ class QWidget;
     X(PrParcen_1Rep)                                                                                         \
     X(PrParcenAkcija)                                                                                        \
     X(NobidesNoCenam)                                                                                        \
-    X(PrAtgr9Cena)
+    X(PrAtgr9Cena)                                                                                           \
+    X(PrKreditRekSandvor)
 
 #define ZOVADE_WINDOW_ENUM(name) name,
 enum class Window { ZOVADE_WINDOWS(ZOVADE_WINDOW_ENUM) };

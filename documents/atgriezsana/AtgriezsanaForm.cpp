@@ -84,7 +84,7 @@ const AgKomanda agOperacijas[] = {
 };
 const AgKomanda agAtskaites[] = {
     {"Kreditrekins", "Kredītrēķins", nullptr},
-    {"KreditrekinsMainiti", "Kredītrēķins ar mainītiem rekvizītiem", nullptr},
+    {"KreditrekinsMainiti", "Kredītrēķins ar mainītiem rekvizītiem     ", nullptr},
     {"Pavadzime9Cena", "Pavadzīme ar 9. cenu un summu", nullptr},
     {"TabakasPavadzime", "Tabakas pavadzīme", nullptr},
     {"AlkoholaPavadzime", "Alkohola pavadzīme", nullptr},
@@ -635,8 +635,8 @@ void TAtgriezsana::IestatitPavadzimesPogas() {
     if (rediget) {
         BtPrint->setEnabled(false);
         btPrintSablons->setEnabled(false);
-        for (const char* k :
-             {"PardotVisu", "ParvietotIezimetas", "EksportsVISION", "Atgriesana2Artikuls", "Pavadzime9Cena"})
+        for (const char* k : {"PardotVisu", "ParvietotIezimetas", "EksportsVISION", "Atgriesana2Artikuls",
+                              "Pavadzime9Cena", "Kreditrekins", "KreditrekinsMainiti"})
             Komandas->action(QString::fromLatin1(k))->setEnabled(false);
         for (QPushButton* b : {BtNew, BtEdit, BtDelete})
             b->setEnabled(false);
@@ -650,7 +650,8 @@ void TAtgriezsana::IestatitPavadzimesPogas() {
     Komandas->action(QStringLiteral("ParvietotIezimetas"))->setEnabled(irRinda && m_tiesibasParvietot);
     Komandas->action(QStringLiteral("EksportsVISION"))->setEnabled(irRinda && TiesibasLabot);
     Komandas->action(QStringLiteral("Atgriesana2Artikuls"))->setEnabled(irRinda);
-    Komandas->action(QStringLiteral("Pavadzime9Cena"))->setEnabled(irRinda);
+    for (const char* k : {"Pavadzime9Cena", "Kreditrekins", "KreditrekinsMainiti"})
+        Komandas->action(QString::fromLatin1(k))->setEnabled(irRinda);
     BtPrint->setEnabled(irRinda);
     btPrintSablons->setEnabled(irRinda);
     BtSave->setEnabled(false);

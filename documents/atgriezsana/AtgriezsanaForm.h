@@ -1,4 +1,5 @@
 #pragma once
+#include "common/data/Accessors.h"
 #include "documents/atgriezsana/AtgrGalva.h"
 #include "documents/atgriezsana/AtgrRindas.h"
 #include "documents/atgriezsana/AtgriezsanaDati.h"
@@ -145,6 +146,7 @@ public:
     void Atgrieanaspavadzmear2artikulu1Click();
     void btPrintSablonsClick();
     void Pavadzmear9cenuunsummu1Click();
+    void Kredtrins1Click(bool mainitiRekviziti);
     void Prvietotvisupavadzmi1Click();
     TAtgriesanaSertif* Sertif() const { return m_sertif; }
     TAtgrPrecGramat* Gramat() const { return m_gramat; }
@@ -204,6 +206,7 @@ private:
     std::unique_ptr<TFWord> m_fword;
     void drukatAtgriezsanu(bool otraisArtikuls);
     int tekosaAtgriezsana() const;
+    void raditFormu(Window forma, std::initializer_list<std::pair<const char*, QVariant>> ipasibas);
     bool m_tiesibasPardot = false, m_tiesibasParvietot = false;
     void savienotRinduKomandas();
     void pecRinduMainas(int isn);

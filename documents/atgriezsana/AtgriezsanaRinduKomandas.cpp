@@ -41,6 +41,8 @@ void TAtgriezsana::savienotRinduKomandas() {
     Komandas->on(QStringLiteral("EksportsVISION"), [this] { EksportsuzVISION1Click(); });
     Komandas->on(QStringLiteral("Atgriesana2Artikuls"), [this] { Atgrieanaspavadzmear2artikulu1Click(); });
     Komandas->on(QStringLiteral("Pavadzime9Cena"), [this] { Pavadzmear9cenuunsummu1Click(); });
+    Komandas->on(QStringLiteral("Kreditrekins"), [this] { Kredtrins1Click(false); });
+    Komandas->on(QStringLiteral("KreditrekinsMainiti"), [this] { Kredtrins1Click(true); });
     connect(BtPrint, &QPushButton::clicked, this, [this] { BtPrintClick(); });
     connect(btPrintSablons, &QPushButton::clicked, this, [this] { btPrintSablonsClick(); });
     Komandas->on(QStringLiteral("ParvietotIezimetas"), [this] { Prvietotvisupavadzmi1Click(); });
@@ -287,12 +289,24 @@ void TAtgriezsana::btPrintSablonsClick() {
     }
 }
 
-// The forms above the register are opened by name; each takes the return from its property.
-void TAtgriezsana::Pavadzmear9cenuunsummu1Click() {
+// The forms above the register are opened by name; each takes the return and its options from its
+// properties, all of them set at every command.
+void TAtgriezsana::raditFormu(Window forma,
+                              std::initializer_list<std::pair<const char*, QVariant>> ipasibas) {
     const int isn = tekosaAtgriezsana();
     if (isn == 0) return;
-    QWidget* w = OpenWindow(Window::PrAtgr9Cena, this);
+    QWidget* w = OpenWindow(forma, this);
     if (!w) return;
     w->setProperty("AtgrISN", isn);
+    for (const auto& [k, v] : ipasibas)
+        w->setProperty(k, v);
     if (auto* f = dynamic_cast<TDrukasForma*>(w)) f->QuickRep1.preview(this);
+}
+
+void TAtgriezsana::Pavadzmear9cenuunsummu1Click() {
+    raditFormu(Window::PrAtgr9Cena, {});
+}
+
+void TAtgriezsana::Kredtrins1Click(bool mainitiRekviziti) {
+    raditFormu(Window::PrKreditRekSandvor, {{"MainitiRekviziti", mainitiRekviziti}});
 }

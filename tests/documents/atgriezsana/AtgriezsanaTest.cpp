@@ -3,6 +3,7 @@
 #include "common/output/Sumlat.h"
 #include "documents/atgriezsana/PrAtgriezsanaForm.h"
 #include "documents/atgriezsana/druka/PrAtgr9CenaForm.h"
+#include "documents/atgriezsana/druka/PrKreditRekSandvorForm.h"
 #include "platform/registry/RegKey.h"
 #include "platform/report/Preview.h"
 #include "platform/report/Render.h"
@@ -516,6 +517,82 @@ TEST_F(Atgr9CenaTests, PdfCarriesTitleNumberTotalsAndWords) {
          {QStringLiteral("ATGRIEŠANAS PAVADZĪME"), QStringLiteral("AB-12"), QStringLiteral("9.73"),
           QStringLiteral("16.500"), SumLat(9.73, {}, {}).simplified()})
         EXPECT_TRUE(text.contains(t)) << t.toStdString() << "\n" << text.toStdString();
+}
+
+// The credit invoice: a return in its lines' currency, the parties as they stand or exchanged.
+class KreditRekinsTests : public AtgriezsanaTests {
+protected:
+    void SetUp() override {
+        AtgriezsanaTests::SetUp();
+        kr = GetPrKreditRekSandvor(nullptr);
+        exec("UPDATE N_ISI SET ISIORGTEL='67000000', ISIBANKKODS='HABALV22', ISIORGFAKSS='67000001'");
+    }
+    void TearDown() override {
+        delete PrKreditRekSandvor;
+        AtgriezsanaTests::TearDown();
+    }
+    rep::Document sagatavotKr(qint64 atg, bool mainiti) {
+        kr->setProperty("AtgrISN", int(atg));
+        kr->setProperty("MainitiRekviziti", mainiti);
+        return kr->QuickRep1.prepare();
+    }
+    TPrKreditRekSandvor* kr = nullptr;
+};
+
+TEST_F(KreditRekinsTests, EuroReturnWithItsParties) {
+    const qint64 atg = piegadatajam();
+    const rep::Document d = sagatavotKr(atg, false);
+    EXPECT_TRUE(testlib::matchesGolden(rep::dump(d), "tests/documents/atgriezsana/kreditrekins_eur.dump"));
+    const struct {
+        const char* element;
+        const char* text;
+    } cases[] = {
+        {"TitleTXT", "KREDĪTRĒĶINS Nr.12"},
+        {"QRDBText4", "2024.gada 05.martā"},
+        {"MaksNosaukums", "SIA Piegādātājs"},
+        {"MaksBanka", "Citadele"},
+        {"IzpNosaukums", "SIA Zovade"},
+        {"IzpBankasKods", "HABALV22"},
+        {"IzpKontaktsVirsraksts", "Kontaktpersona"},
+        {"IzpKontakts", ""}, // no agent on the return
+        {"shAtgrieztsNo", "1201,1305,"},
+        {"QRDBText8", "0.500|0.100|1.250"},
+        {"QRDBText9", "4.900|1.000|2.500"},
+        {"QRDBText10", "8.400"},
+        {"shPVN9Value", "0.30"},
+        {"lbAr0PVNValue", "1.000"},
+        {"QRDBText11", "1.030"},
+        {"QRDBText12", "9.73"},
+        {"shSummaLatos", ""},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(teksts(d, c.element), QString::fromUtf8(c.text)) << c.element;
+    EXPECT_EQ(teksts(d, "SumLatVal"), SumLat(9.73, {}, {}));
+    EXPECT_EQ(atskaitesRindas(z.conn(), QStringLiteral("PrKreditRekSandvor KREDĪTRĒĶINS")), 1);
+    // exchanged: the firm pays, the client executes, nobody is the contact
+    const rep::Document m = sagatavotKr(atg, true);
+    EXPECT_EQ(teksts(m, "MaksNosaukums"), "SIA Zovade");
+    EXPECT_EQ(teksts(m, "IzpNosaukums"), "SIA Piegādātājs");
+    EXPECT_EQ(teksts(m, "IzpKontaktsVirsraksts"), "");
+}
+
+TEST_F(KreditRekinsTests, ForeignCurrencyAtItsRateAndNoLines) {
+    exec("INSERT INTO N_VALUTA (INOS, DATUMS, KURSS) VALUES ('USD', '01.03.2024', 0.5)");
+    const qint64 atg = galva(1, "F", 1, 100, 21);
+    rinda(atg, udens, 10, 10, 21);
+    exec(QStringLiteral("UPDATE O_ATGPRC SET VALUTA = 'USD' WHERE ISATGPAV = %1").arg(atg));
+    const rep::Document d = sagatavotKr(atg, false);
+    EXPECT_TRUE(testlib::matchesGolden(rep::dump(d), "tests/documents/atgriezsana/kreditrekins_usd.dump"));
+    EXPECT_EQ(teksts(d, "QRDBText8"), "20.000");
+    EXPECT_EQ(teksts(d, "QRDBText10"), "200.000");
+    EXPECT_EQ(teksts(d, "QRDBText12"), "242.00");
+    EXPECT_EQ(teksts(d, "QRDBText13"), "USD");
+    EXPECT_EQ(teksts(d, "QRLabel1"), "PVN summa:");
+    EXPECT_EQ(teksts(d, "shPVN9Value"), "<nav>");
+    EXPECT_TRUE(teksts(d, "shSummaLatos").startsWith("Summa EUR 121.00 Val.kurss 0.5000 "))
+        << teksts(d, "shSummaLatos").toStdString();
+    // a return without lines prints no page
+    EXPECT_EQ(sagatavotKr(galva(1, "F", 1, 0, 0), false).pages.size(), 0u);
 }
 
 } // namespace
