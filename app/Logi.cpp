@@ -99,6 +99,7 @@
 #include "documents/izrakstisana/druka/PrZornet_LapinasForm.h"
 #include "documents/izvietojums/PrPZ3DForm.h"
 #include "documents/atgriezsana/druka/PrAtgr9CenaForm.h"
+#include "documents/atgriezsana/druka/PrAtgrAlkoholaPZForm.h"
 #include "documents/atgriezsana/druka/PrKreditRekSandvorForm.h"
 #include "documents/parcenosana/AkcijuAutoParcenosanaForm.h"
 #include "documents/parcenosana/ParcenosanaForm.h"
@@ -396,6 +397,10 @@ QWidget* AtvertLoguZemakajiem(Window w, QWidget* owner) {
         return GetPrAtgr9Cena(owner);
     case Window::PrKreditRekSandvor:
         return GetPrKreditRekSandvor(owner);
+    case Window::PrAtgrAlkoholaPZ:
+        return GetPrAtgrAlkoholaPZ(owner);
+    case Window::PrAtgrTabaka:
+        return GetPrAtgrTabaka(owner);
     case Window::PasutijumuStatus:
         return GetPasutijumuStatus(owner);
     case Window::PasutApstiprinPirc:

@@ -77,7 +77,9 @@ class QWidget;
     X(PrParcenAkcija)                                                                                        \
     X(NobidesNoCenam)                                                                                        \
     X(PrAtgr9Cena)                                                                                           \
-    X(PrKreditRekSandvor)
+    X(PrKreditRekSandvor)                                                                                    \
+    X(PrAtgrAlkoholaPZ)                                                                                      \
+    X(PrAtgrTabaka)
 
 #define ZOVADE_WINDOW_ENUM(name) name,
 enum class Window { ZOVADE_WINDOWS(ZOVADE_WINDOW_ENUM) };

@@ -635,8 +635,9 @@ void TAtgriezsana::IestatitPavadzimesPogas() {
     if (rediget) {
         BtPrint->setEnabled(false);
         btPrintSablons->setEnabled(false);
-        for (const char* k : {"PardotVisu", "ParvietotIezimetas", "EksportsVISION", "Atgriesana2Artikuls",
-                              "Pavadzime9Cena", "Kreditrekins", "KreditrekinsMainiti"})
+        for (const char* k :
+             {"PardotVisu", "ParvietotIezimetas", "EksportsVISION", "Atgriesana2Artikuls", "Pavadzime9Cena",
+              "Kreditrekins", "KreditrekinsMainiti", "TabakasPavadzime", "AlkoholaPavadzime"})
             Komandas->action(QString::fromLatin1(k))->setEnabled(false);
         for (QPushButton* b : {BtNew, BtEdit, BtDelete})
             b->setEnabled(false);
@@ -650,7 +651,8 @@ void TAtgriezsana::IestatitPavadzimesPogas() {
     Komandas->action(QStringLiteral("ParvietotIezimetas"))->setEnabled(irRinda && m_tiesibasParvietot);
     Komandas->action(QStringLiteral("EksportsVISION"))->setEnabled(irRinda && TiesibasLabot);
     Komandas->action(QStringLiteral("Atgriesana2Artikuls"))->setEnabled(irRinda);
-    for (const char* k : {"Pavadzime9Cena", "Kreditrekins", "KreditrekinsMainiti"})
+    for (const char* k :
+         {"Pavadzime9Cena", "Kreditrekins", "KreditrekinsMainiti", "TabakasPavadzime", "AlkoholaPavadzime"})
         Komandas->action(QString::fromLatin1(k))->setEnabled(irRinda);
     BtPrint->setEnabled(irRinda);
     btPrintSablons->setEnabled(irRinda);

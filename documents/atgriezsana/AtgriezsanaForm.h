@@ -7,6 +7,7 @@
 #include "platform/ui/Form.h"
 #include <QColor>
 #include <QHash>
+#include <QVariant>
 #include <memory>
 #include <optional>
 
@@ -147,6 +148,7 @@ public:
     void btPrintSablonsClick();
     void Pavadzmear9cenuunsummu1Click();
     void Kredtrins1Click(bool mainitiRekviziti);
+    void Akcizes1Click(Window forma);
     void Prvietotvisupavadzmi1Click();
     TAtgriesanaSertif* Sertif() const { return m_sertif; }
     TAtgrPrecGramat* Gramat() const { return m_gramat; }

@@ -1,6 +1,7 @@
 #include "common/data/Accessors.h"
 #include "common/data/Kludas.h"
 #include "common/data/MainFormDati.h"
+#include "common/data/Tiesibas.h"
 #include "common/data/Vaicajumi.h"
 #include "common/output/Dizainers.h"
 #include "common/output/DrukasForma.h"
@@ -16,6 +17,7 @@
 #include "documents/atgriezsana/PrAtgriezsanaForm.h"
 #include "platform/core/Error.h"
 #include "platform/db/Query.h"
+#include "platform/db/Sql.h"
 #include "platform/registry/RegKey.h"
 #include "platform/ui/Actions.h"
 #include "platform/ui/FileDialogs.h"
@@ -43,6 +45,8 @@ void TAtgriezsana::savienotRinduKomandas() {
     Komandas->on(QStringLiteral("Pavadzime9Cena"), [this] { Pavadzmear9cenuunsummu1Click(); });
     Komandas->on(QStringLiteral("Kreditrekins"), [this] { Kredtrins1Click(false); });
     Komandas->on(QStringLiteral("KreditrekinsMainiti"), [this] { Kredtrins1Click(true); });
+    Komandas->on(QStringLiteral("TabakasPavadzime"), [this] { Akcizes1Click(Window::PrAtgrTabaka); });
+    Komandas->on(QStringLiteral("AlkoholaPavadzime"), [this] { Akcizes1Click(Window::PrAtgrAlkoholaPZ); });
     connect(BtPrint, &QPushButton::clicked, this, [this] { BtPrintClick(); });
     connect(btPrintSablons, &QPushButton::clicked, this, [this] { btPrintSablonsClick(); });
     Komandas->on(QStringLiteral("ParvietotIezimetas"), [this] { Prvietotvisupavadzmi1Click(); });
@@ -309,4 +313,14 @@ void TAtgriezsana::Pavadzmear9cenuunsummu1Click() {
 
 void TAtgriezsana::Kredtrins1Click(bool mainitiRekviziti) {
     raditFormu(Window::PrKreditRekSandvor, {{"MainitiRekviziti", mainitiRekviziti}});
+}
+
+// The issuer is whoever entered the return, read anew at every command.
+void TAtgriezsana::Akcizes1Click(Window forma) {
+    const int isn = tekosaAtgriezsana();
+    if (isn == 0) return;
+    const QString ievadija =
+        db::scalar<QString>(m_dati->conn(), QStringLiteral("SELECT IEVKODS FROM O_ATGPAV WHERE ISN = :H"),
+                            {{"H", isn}}, QString());
+    raditFormu(forma, {{"Izsniedzejs", LietotajaInfo(ievadija, 1)}});
 }

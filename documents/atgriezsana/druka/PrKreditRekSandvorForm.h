@@ -1,5 +1,6 @@
 #pragma once
 #include "common/output/DrukasForma.h"
+#include <map>
 
 // "KREDĪTRĒĶINS": a return as a credit invoice in the currency of its lines, the firm as executor
 // and the client as payer, or exchanged. The opener sets the properties "AtgrISN" and

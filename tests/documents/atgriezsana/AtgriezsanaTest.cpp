@@ -3,6 +3,7 @@
 #include "common/output/Sumlat.h"
 #include "documents/atgriezsana/PrAtgriezsanaForm.h"
 #include "documents/atgriezsana/druka/PrAtgr9CenaForm.h"
+#include "documents/atgriezsana/druka/PrAtgrAlkoholaPZForm.h"
 #include "documents/atgriezsana/druka/PrKreditRekSandvorForm.h"
 #include "platform/registry/RegKey.h"
 #include "platform/report/Preview.h"
@@ -593,6 +594,75 @@ TEST_F(KreditRekinsTests, ForeignCurrencyAtItsRateAndNoLines) {
         << teksts(d, "shSummaLatos").toStdString();
     // a return without lines prints no page
     EXPECT_EQ(sagatavotKr(galva(1, "F", 1, 0, 0), false).pages.size(), 0u);
+}
+
+// The excise waybills: the firm's side always the sender.
+class AkcizesTests : public AtgriezsanaTests {
+protected:
+    void SetUp() override {
+        AtgriezsanaTests::SetUp();
+        exec("UPDATE N_KLPREC SET ALKOHOLS = 40, LITRAZA = 0.5, SKKASTE = 12");
+        exec(QStringLiteral("UPDATE N_SERTIF SET GNOS2 = 'partija B' WHERE ISN = %1").arg(sertifikats));
+        exec(QStringLiteral(
+                 "UPDATE N_DEPART SET BANKNOS2 = 'Luminor', BANKKONTS2 = 'LV22NDEA', IZRKOMENTARS = "
+                 "'Akcīzes noliktava' WHERE ISN = %1")
+                 .arg(nodala));
+    }
+    void TearDown() override {
+        delete PrAtgrAlkoholaPZ;
+        delete PrAtgrTabaka;
+        AtgriezsanaTests::TearDown();
+    }
+    rep::Document sagatavotA(TPrAtgrAlkoholaPZ* f, qint64 atg, const QString& izsniedzejs) {
+        f->setProperty("AtgrISN", int(atg));
+        f->setProperty("Izsniedzejs", izsniedzejs);
+        return f->QuickRep1.prepare();
+    }
+};
+
+TEST_F(AkcizesTests, AlcoholAndTobaccoWaybills) {
+    const qint64 atg = piegadatajam();
+    // a line with certificate key 1 prints no certificate band
+    rinda(atg, maize, 1, 1, 21, 0, 1);
+    const rep::Document a = sagatavotA(GetPrAtgrAlkoholaPZ(nullptr), atg, "Anna Ozola");
+    EXPECT_TRUE(testlib::matchesGolden(rep::dump(a), "tests/documents/atgriezsana/alkohola_pz.dump"));
+    EXPECT_EQ(teksts(a, "QRDBText17"), "Sertif :Sert-5 partija B");
+    EXPECT_EQ(teksts(a, "QRDBText5"), "10|10|2|1");
+    EXPECT_EQ(teksts(a, "Nos0"), "SIA Zovade");
+    EXPECT_EQ(teksts(a, "NosR4"), "LV22NDEA");
+    EXPECT_EQ(teksts(a, "QRLabel35"), "Vārds, Uzvārds : Anna Ozola");
+    EXPECT_EQ(teksts(a, "PVNKOPSUMMAL"), "PVN 21% :");
+    EXPECT_EQ(atskaitesRindas(z.conn(), QStringLiteral("PrAtgrAlkoholaPZ Pavadzīme")), 1);
+
+    const rep::Document t = sagatavotA(GetPrAtgrTabaka(nullptr), atg, {});
+    EXPECT_TRUE(testlib::matchesGolden(rep::dump(t), "tests/documents/atgriezsana/tabakas_pz.dump"));
+    EXPECT_EQ(teksts(t, "QRDBText2"), "Ūdens 0,5 l//Sert-5|Depozīta pudele//|Maize//|Maize//Nav noteikts");
+    EXPECT_EQ(teksts(t, "QRDBText17"), "<nav>");
+    EXPECT_EQ(teksts(t, "QRLabel35"), "Vārds, Uzvārds_________________________________");
+    EXPECT_EQ(atskaitesRindas(z.conn(), QStringLiteral("PrAtgrTabaka Pavadzīme")), 1);
+}
+
+TEST_F(AkcizesTests, SenderByTheReturnsChoiceAndAClientWithoutBank) {
+    const qint64 atg = piegadatajam();
+    exec(QStringLiteral("UPDATE N_KLIENT SET ISBANKA = NULL WHERE ISN = %1").arg(klients));
+    const struct {
+        int bankNr;
+        const char* nosaukums;
+    } gadijumi[] = {{1, "SIA Zovade"}, {2, "<nodala>"}, {3, "SIA Zovade"}};
+    const QString nodalasNosaukums =
+        db::scalarValue(z.conn(), QStringLiteral("SELECT GNOS FROM N_DEPART WHERE ISN = :N"), {{"N", nodala}})
+            .toString();
+    for (const auto& g : gadijumi) {
+        exec(QStringLiteral("UPDATE O_ATGPAV SET BANK_NR = %1 WHERE ISN = %2").arg(g.bankNr).arg(atg));
+        const rep::Document d = sagatavotA(GetPrAtgrAlkoholaPZ(nullptr), atg, {});
+        const QString sagaidits = g.bankNr == 2 ? nodalasNosaukums : QString::fromUtf8(g.nosaukums);
+        EXPECT_EQ(teksts(d, "Nos0"), sagaidits) << g.bankNr;
+        // the lines print without the client's bank
+        EXPECT_EQ(teksts(d, "QRDBText1"), "A-1|T-1|M-1") << g.bankNr;
+        EXPECT_EQ(teksts(d, "SanR0"), "") << g.bankNr;
+    }
+    // the tobacco form always names the department
+    EXPECT_EQ(teksts(sagatavotA(GetPrAtgrTabaka(nullptr), atg, {}), "Nos0"), nodalasNosaukums);
 }
 
 } // namespace
