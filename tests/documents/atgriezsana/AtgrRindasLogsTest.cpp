@@ -2,12 +2,15 @@
 
 #include "common/data/Accessors.h"
 #include "common/data/MainFormDati.h"
+#include "common/helpers/Kodesana.h"
 #include "common/output/Dizainers.h"
 #include "common/output/Fword.h"
 #include "documents/atgriezsana/AtgrSablons.h"
 #include "documents/atgriezsana/AtgriezsanaForm.h"
 #include "documents/atgriezsana/PrAtgriezsanaForm.h"
 #include "documents/atgriezsana/druka/PrAtgr9CenaForm.h"
+#include "documents/atgriezsana/druka/PrAtgrAlkoholaPZForm.h"
+#include "documents/atgriezsana/druka/PrKreditRekSandvorForm.h"
 #include "platform/proc/Zip.h"
 #include "platform/ui/Actions.h"
 #include "platform/ui/Grid.h"
@@ -522,6 +525,59 @@ TEST_F(AtgrRinduLogs, PrintCommandsAndTheTemplateInvoice) {
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     const QString args = QString::fromUtf8(f.readAll()).trimmed();
     EXPECT_TRUE(args.contains(qr2) && args.endsWith("-3")) << args.toStdString();
+}
+
+// Each report of the "Atskaites" menu gets the return it stands on and every option anew.
+TEST_F(AtgrRinduLogs, ReportsFromTheMenuFollowTheReturnAndItsCreator) {
+    for (const auto& [kods, vards] : {std::pair{"ANNA", "Anna Ozola"}, std::pair{"JANIS", "Jānis Bērziņš"}})
+        izpildit("INSERT INTO O_USERS (GNOS, FULLNAME) VALUES (:G, :F)",
+                 {{"G", KodetTekstu(kods)}, {"F", KodetTekstu(vards)}});
+    const int a = atgr("71", QDate(2026, 3, 2));
+    const int b = atgr("72", QDate(2026, 3, 1));
+    izpildit("UPDATE O_ATGPAV SET IEVKODS = 'ANNA' WHERE ISN = :H", {{"H", a}});
+    izpildit("UPDATE O_ATGPAV SET IEVKODS = 'JANIS' WHERE ISN = :H", {{"H", b}});
+    rinda(a, preceX, 1);
+    rinda(b, preceY, 1);
+    commit();
+    SetWindowOpener([](Window w, QWidget* o) -> QWidget* {
+        switch (w) {
+        case Window::PrAtgrAlkoholaPZ:
+            return GetPrAtgrAlkoholaPZ(o);
+        case Window::PrAtgrTabaka:
+            return GetPrAtgrTabaka(o);
+        case Window::PrKreditRekSandvor:
+            return GetPrKreditRekSandvor(o);
+        default:
+            return nullptr;
+        }
+    });
+    TAtgriezsana* l = GetAtgriezsana(nullptr);
+    testlib::showAndSettle(l);
+    testlib::Window w = klerks.on(l);
+    const auto aizvert = [](testlib::Window& d) { static_cast<QDialog*>(d.widget())->reject(); };
+    const auto atskaite = [&](const char* komanda) {
+        klerks.inDialog(aizvert);
+        l->Komanda(QString::fromLatin1(komanda))->trigger();
+    };
+    w.clickRow(0, "grdO_ATGPAV");
+    atskaite("AlkoholaPavadzime");
+    EXPECT_EQ(PrAtgrAlkoholaPZ->Izsniedzejs, "Anna Ozola");
+    EXPECT_EQ(PrAtgrAlkoholaPZ->AtgrISN, a);
+    atskaite("KreditrekinsMainiti");
+    EXPECT_TRUE(PrKreditRekSandvor->MainitiRekviziti);
+    w.clickRow(1, "grdO_ATGPAV");
+    atskaite("AlkoholaPavadzime");
+    EXPECT_EQ(PrAtgrAlkoholaPZ->Izsniedzejs, "Jānis Bērziņš");
+    atskaite("TabakasPavadzime");
+    EXPECT_EQ(PrAtgrTabaka->Izsniedzejs, "Jānis Bērziņš");
+    EXPECT_EQ(PrAtgrTabaka->AtgrISN, b);
+    atskaite("Kreditrekins");
+    EXPECT_FALSE(PrKreditRekSandvor->MainitiRekviziti);
+    EXPECT_EQ(PrKreditRekSandvor->AtgrISN, b);
+    SetWindowOpener(nullptr);
+    delete PrAtgrAlkoholaPZ;
+    delete PrAtgrTabaka;
+    delete PrKreditRekSandvor;
 }
 
 } // namespace
