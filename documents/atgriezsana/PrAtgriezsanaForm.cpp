@@ -1,4 +1,5 @@
 #include "documents/atgriezsana/PrAtgriezsanaForm.h"
+#include "documents/atgriezsana/AtgrKontejumi.h"
 
 #include "common/data/Atlase.h"
 #include "common/data/MainFormDati.h"
@@ -617,35 +618,13 @@ void TPrAtgriezsana::QuickRep1BeforePrint() {
     DTNosaukums->charset = IrKrievuFonts();
 
     // Posting accounts: the return's own, else the accounts of returns.
-    const QString precKred = galva(QStringLiteral("PREC_KRED")).toString();
-    const QString precDeb = galva(QStringLiteral("PREC_DEB")).toString();
-    const QString pvnDeb = galva(QStringLiteral("PRPVN_DEB")).toString();
-    const QString pvnKred = galva(QStringLiteral("PRPVN_KRED")).toString();
-    auto konti = [](const QString& d, const QString& k) {
-        return QStringLiteral("D-") + d + QStringLiteral(" K-") + k;
-    };
-    if (precKred.isEmpty() || precDeb.isEmpty() || pvnDeb.isEmpty() || pvnKred.isEmpty()) {
-        // the department's own row comes before the row for all departments
-        db::Query q(
-            c,
-            QStringLiteral("Select ISN, PIEG_18_D, PIEG_18_K, PIEG_18_PVN_D, PIEG_18_PVN_K, IZR_18_D, "
-                           "IZR_18_K, IZR_18_PVN_D, IZR_18_PVN_K from O_ATGRKONTI where VISAS_NODALAS='T' "
-                           "OR ISNODALA = :ISNODALA ORDER BY CASE WHEN ISNODALA = :ISNODALA THEN 0 ELSE 1 "
-                           "END, ISN"),
-            atgrTran());
-        q.setParam(u"ISNODALA", galva(QStringLiteral("ISNODALA")).toInt());
-        q.open();
-        auto f = [&](const char* n) {
-            return q.eof() ? QString() : q.field(QString::fromLatin1(n)).asString();
-        };
-        const char* p = noKurienes == 1 ? "PIEG_18_" : "IZR_18_";
-        auto k = [&](const char* s) { return f((QByteArray(p) + s).constData()); };
-        shSummaKonti->caption = konti(k("D"), k("K"));
-        shPVNKonti->caption = konti(k("PVN_D"), k("PVN_K"));
-    } else {
-        shSummaKonti->caption = konti(precDeb, precKred);
-        shPVNKonti->caption = konti(pvnDeb, pvnKred);
-    }
+    const auto [summasKonti, pvnKonti] = AtgrKontejumuTeksti(
+        c,
+        {galva(QStringLiteral("PREC_DEB")).toString(), galva(QStringLiteral("PREC_KRED")).toString(),
+         galva(QStringLiteral("PRPVN_DEB")).toString(), galva(QStringLiteral("PRPVN_KRED")).toString()},
+        galva(QStringLiteral("ISNODALA")).toInt(), noKurienes);
+    shSummaKonti->caption = summasKonti;
+    shPVNKonti->caption = pvnKonti;
 
     lbSysDate->enabled = iestatijums("IZRDRUKASLAIKS").toString() == QLatin1String("T");
     if (m_cena9) {

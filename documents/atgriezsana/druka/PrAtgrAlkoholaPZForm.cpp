@@ -3,6 +3,7 @@
 #include "common/data/Vaicajumi.h"
 #include "common/helpers/Datumi.h"
 #include "common/output/Sumlat.h"
+#include "documents/atgriezsana/AtgrKontejumi.h"
 #include "platform/db/Query.h"
 #include "platform/report/Columns.h"
 #include "platform/report/Format.h"
@@ -276,25 +277,11 @@ void TPrAtgrAlkoholaPZ::QuickRep1BeforePrint() {
                                      : GetNotUseString(QStringLiteral("N_LICENC"), rinda(u"ISLICENC").toInt(),
                                                        QStringLiteral("GNOS")));
     // posting accounts: the return's own, else the department's set before the one for all
-    const QString pk = r(u"PREC_KRED"), pd = r(u"PREC_DEB"), vd = r(u"PRPVN_DEB"), vk = r(u"PRPVN_KRED");
-    const auto konti = [](const QString& d, const QString& k) {
-        return QStringLiteral("D-") + d + QStringLiteral(" K-") + k;
-    };
-    if (pk.isEmpty() || pd.isEmpty() || vd.isEmpty() || vk.isEmpty()) {
-        db::Query q(c, QStringLiteral(
-                           "SELECT PIEG_18_D, PIEG_18_K, PIEG_18_PVN_D, PIEG_18_PVN_K, IZR_18_D, IZR_18_K, "
-                           "IZR_18_PVN_D, IZR_18_PVN_K FROM O_ATGRKONTI WHERE VISAS_NODALAS = 'T' OR "
-                           "ISNODALA = :N ORDER BY CASE WHEN ISNODALA = :N THEN 0 ELSE 1 END, ISN"));
-        q.setParam(u"N", rinda(u"ISNODALA").toInt());
-        q.open();
-        const int o = rinda(u"FROM_WHAT").toInt() == 1 ? 0 : 4;
-        const auto f = [&](int i) { return q.eof() ? QString() : q.field(o + i).asString(); };
-        set(QStringLiteral("shSummaKonti"), konti(f(0), f(1)));
-        set(QStringLiteral("shPVNKonti"), konti(f(2), f(3)));
-    } else {
-        set(QStringLiteral("shSummaKonti"), konti(pd, pk));
-        set(QStringLiteral("shPVNKonti"), konti(vd, vk));
-    }
+    const auto [summasKonti, pvnKonti] =
+        AtgrKontejumuTeksti(c, {r(u"PREC_DEB"), r(u"PREC_KRED"), r(u"PRPVN_DEB"), r(u"PRPVN_KRED")},
+                            rinda(u"ISNODALA").toInt(), rinda(u"FROM_WHAT").toInt());
+    set(QStringLiteral("shSummaKonti"), summasKonti);
+    set(QStringLiteral("shPVNKonti"), pvnKonti);
     // the vehicle
     const int masina = rinda(u"ISMASINA").toInt();
     QString soferis = r(u"SOFERIS");

@@ -58,16 +58,6 @@ protected:
         commit();
         return skaitlis("SELECT COALESCE(SUM(ATLIKUMS), 0) FROM O_TEKATLIK WHERE ISPRECE = :P", {{"P", p}});
     }
-    void virsraksts(ui::Grid* g, const QString& lauks) {
-        for (int i = 0; i < g->columnCount(); ++i)
-            if (g->columnField(i) == lauks) {
-                QHeaderView* h = g->horizontalHeader();
-                QTest::mouseClick(h->viewport(), Qt::LeftButton, {},
-                                  QPoint(h->sectionViewportPosition(i) + 5, h->height() / 2));
-                return;
-            }
-        FAIL() << lauks.toStdString();
-    }
     QStringList kolonna(testlib::Window& w, const QString& virsraksts) {
         QStringList r;
         for (int i = 0; i < w.rows("grdO_ATGPRC"); ++i)

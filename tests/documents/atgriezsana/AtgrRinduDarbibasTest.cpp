@@ -31,15 +31,6 @@ protected:
                      .arg(q.field(2).asString());
         return r.join(' ');
     }
-    void saskan(int h) {
-        const auto [kept, rebuilt] = atlikumiUnParrekins();
-        EXPECT_EQ(kept, rebuilt);
-        EXPECT_NEAR(skaitlis("SELECT COALESCE(BEZPVNSUMMA, 0) FROM O_ATGPAV WHERE ISN = :H", {{"H", h}}),
-                    skaitlis("SELECT COALESCE(SUM(CENA * DAUDZUMS * (1 + PIECENOJ / 100)), 0) FROM O_ATGPRC "
-                             "WHERE ISATGPAV = :H",
-                             {{"H", h}}),
-                    0.005);
-    }
 };
 
 TEST_F(AtgrRinduDarbibas, Split3DForBothDirections) {
