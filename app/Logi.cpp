@@ -98,6 +98,9 @@
 #include "documents/izrakstisana/druka/PrWembergForm.h"
 #include "documents/izrakstisana/druka/PrZornet_LapinasForm.h"
 #include "documents/izvietojums/PrPZ3DForm.h"
+#include "documents/atgriezsana/druka/PrAtgr9CenaForm.h"
+#include "documents/atgriezsana/druka/PrAtgrAlkoholaPZForm.h"
+#include "documents/atgriezsana/druka/PrKreditRekSandvorForm.h"
 #include "documents/parcenosana/AkcijuAutoParcenosanaForm.h"
 #include "documents/parcenosana/ParcenosanaForm.h"
 #include "documents/parcenosana/druka/NobidesNoCenamForm.h"
@@ -392,6 +395,14 @@ QWidget* AtvertLoguZemakajiem(Window w, QWidget* owner) {
         return GetPrInvoiceFendrikArRekvizitiem(owner);
     case Window::PrPZ3D:
         return RaditPrPZ3D(owner);
+    case Window::PrAtgr9Cena:
+        return GetPrAtgr9Cena(owner);
+    case Window::PrKreditRekSandvor:
+        return GetPrKreditRekSandvor(owner);
+    case Window::PrAtgrAlkoholaPZ:
+        return GetPrAtgrAlkoholaPZ(owner);
+    case Window::PrAtgrTabaka:
+        return GetPrAtgrTabaka(owner);
     case Window::PasutijumuStatus:
         return GetPasutijumuStatus(owner);
     case Window::PasutApstiprinPirc:

@@ -77,7 +77,11 @@ class QWidget;
     X(PrParcenAkcija)                                                                                        \
     X(NobidesNoCenam)                                                                                        \
     X(PrAtlikumi)                                                                                            \
-    X(PrAtlikumiIMEI)
+    X(PrAtlikumiIMEI)                                                                                        \
+    X(PrAtgr9Cena)                                                                                           \
+    X(PrKreditRekSandvor)                                                                                    \
+    X(PrAtgrAlkoholaPZ)                                                                                      \
+    X(PrAtgrTabaka)
 
 #define ZOVADE_WINDOW_ENUM(name) name,
 enum class Window { ZOVADE_WINDOWS(ZOVADE_WINDOW_ENUM) };

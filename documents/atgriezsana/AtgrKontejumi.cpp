@@ -122,3 +122,20 @@ void AtgrIeliekNodalasKontejumus(db::Connection& c, int atgriezsana,
     u.setParam(u"ISN", atgriezsana);
     u.exec();
 }
+
+std::pair<QString, QString> AtgrKontejumuTeksti(db::Connection& c, const AtgrKonti& galvas, int nodala,
+                                                int virziens) {
+    const auto konti = [](const QString& d, const QString& k) {
+        return QStringLiteral("D-") + d + QStringLiteral(" K-") + k;
+    };
+    if (galvas.visi()) return {konti(galvas.precDeb, galvas.precKred), konti(galvas.pvnDeb, galvas.pvnKred)};
+    db::Query q(
+        c, QStringLiteral("SELECT PIEG_18_D, PIEG_18_K, PIEG_18_PVN_D, PIEG_18_PVN_K, IZR_18_D, IZR_18_K, "
+                          "IZR_18_PVN_D, IZR_18_PVN_K FROM O_ATGRKONTI WHERE VISAS_NODALAS = 'T' OR "
+                          "ISNODALA = :N ORDER BY CASE WHEN ISNODALA = :N THEN 0 ELSE 1 END, ISN"));
+    q.setParam(u"N", nodala);
+    q.open();
+    const int o = virziens == 1 ? 0 : 4;
+    const auto f = [&](int i) { return q.eof() ? QString() : q.field(o + i).asString(); };
+    return {konti(f(0), f(1)), konti(f(2), f(3))};
+}

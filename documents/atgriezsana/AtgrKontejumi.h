@@ -3,6 +3,7 @@
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <utility>
 
 // The captions of the account-set menu: per set and per group with at least one account, the set's
 // name, the group's label, "D-" debit, " K-" credit, for the groups with VAT " PVND-" and " PVNK-",
@@ -25,3 +26,10 @@ AtgrKonti AtgrKontiNoTeksta(const QString& teksts);
 // first when all four were filled). Writes in the caller's transaction, without a commit.
 void AtgrIeliekNodalasKontejumus(db::Connection& c, int atgriezsana,
                                  const std::function<void(const QString&)>& zinot);
+
+// The posting texts a return's prints show, "D-debit K-credit" for the goods amount and for the VAT: the
+// return's own accounts when all four are filled, else the standard-rate group (supplied goods for a
+// return to a supplier, issued goods otherwise) of the department's account set, before the set for all
+// departments; "D- K-" when there is none.
+std::pair<QString, QString> AtgrKontejumuTeksti(db::Connection& c, const AtgrKonti& galvas, int nodala,
+                                                int virziens);

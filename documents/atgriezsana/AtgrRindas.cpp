@@ -42,6 +42,9 @@ db::Params arVertibas(const AtgrRinda& r, int atgriezsana) {
     p.set(QStringLiteral("VALUTA"), r.valuta);
     p.set(QStringLiteral("VAL_KURSS"), r.valKurss);
     p.set(QStringLiteral("PVN_REVERSS"), r.pvnReverss);
+    // accounts nobody typed stay empty, as on lines written without them
+    p.set(QStringLiteral("DEBETS"), r.debets.isEmpty() ? db::Value() : db::Value(r.debets));
+    p.set(QStringLiteral("KREDITS"), r.kredits.isEmpty() ? db::Value() : db::Value(r.kredits));
     return p;
 }
 
@@ -65,9 +68,10 @@ int arIevietot(db::Connection& c, const QString& sql, const db::Params& p) {
 
 const QString arInsertSql = QStringLiteral(
     "INSERT INTO O_ATGPRC (ISATGPAV, ISPRECE, ISSERTIF, IS3DVIETA, DAUDZUMS, CENA, PIECENOJ, IEP_CENA, "
-    "NODOKLIS, VALUTA, VAL_KURSS, PVN_REVERSS, IEVDAT, IEVKODS, EDITDAT, EDITKODS) VALUES (:ISATGPAV, "
-    ":ISPRECE, :ISSERTIF, :IS3DVIETA, :DAUDZUMS, :CENA, :PIECENOJ, :IEP_CENA, :NODOKLIS, :VALUTA, "
-    ":VAL_KURSS, :PVN_REVERSS, :IEVDAT, :IEVKODS, :EDITDAT, :EDITKODS) RETURNING ISN");
+    "NODOKLIS, VALUTA, VAL_KURSS, PVN_REVERSS, DEBETS, KREDITS, IEVDAT, IEVKODS, EDITDAT, EDITKODS) VALUES "
+    "(:ISATGPAV, :ISPRECE, :ISSERTIF, :IS3DVIETA, :DAUDZUMS, :CENA, :PIECENOJ, :IEP_CENA, :NODOKLIS, "
+    ":VALUTA, :VAL_KURSS, :PVN_REVERSS, :DEBETS, :KREDITS, :IEVDAT, :IEVKODS, :EDITDAT, :EDITKODS) RETURNING "
+    "ISN");
 
 } // namespace
 
@@ -302,7 +306,8 @@ int AtgrSaglabatRindu(db::Connection& c, AtgrRinda& r, const AtgrRindasGalva& g,
                             "UPDATE O_ATGPRC SET ISATGPAV=:ISATGPAV, ISPRECE=:ISPRECE, ISSERTIF=:ISSERTIF, "
                             "IS3DVIETA=:IS3DVIETA, DAUDZUMS=:DAUDZUMS, CENA=:CENA, PIECENOJ=:PIECENOJ, "
                             "IEP_CENA=:IEP_CENA, NODOKLIS=:NODOKLIS, VALUTA=:VALUTA, VAL_KURSS=:VAL_KURSS, "
-                            "PVN_REVERSS=:PVN_REVERSS, EDITDAT=:EDITDAT, EDITKODS=:EDITKODS, "
+                            "PVN_REVERSS=:PVN_REVERSS, DEBETS=:DEBETS, KREDITS=:KREDITS, EDITDAT=:EDITDAT, "
+                            "EDITKODS=:EDITKODS, "
                             "IEVDAT=COALESCE(IEVDAT, :EDITDAT), IEVKODS=COALESCE(NULLIF(IEVKODS, ''), "
                             ":EDITKODS) WHERE ISN=:ISN"));
             for (const auto& [n, v] : p.items())

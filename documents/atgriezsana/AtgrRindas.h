@@ -32,6 +32,7 @@ struct AtgrRinda {
     int prece = 0, sertifikats = 0, vieta3D = 0, pvnReverss = 0;
     double daudzums = 0, cena = 0, piecenoj = 0, iepCena = 0, nodoklis = 0, valKurss = 0;
     QString valuta, cenasTeksts, artikuls, nosaukums;
+    QString debets, kredits; // the line's own posting accounts
 };
 
 // Fills a line from its goods: article, name, reverse-VAT mark, the VAT rate (0 when the client's

@@ -103,6 +103,7 @@ const QHash<QString, QString>& agRinduKartibas() {
                                               {"ARTIKULS3", "N_KLPREC.ARTIKULS3"},
                                               {"ARTIKULS7", "N_KLPREC.ARTIKULS7"},
                                               {"ISN", "O_ATGPRC.ISN"},
+                                              {"O_ATGPRC.ISN", "O_ATGPRC.ISN"},
                                               {"N_KLPREC.GNOS", "N_KLPREC.GNOS"}};
     return m;
 }
@@ -302,6 +303,22 @@ QStringList AtgrTreknieLauki(const QStringList& lauki, const QString& kartiba) {
             (f == QLatin1String("AGENTS") && kartiba == QLatin1String("N_AGENTS.GNOS")))
             t << f;
     return t;
+}
+
+QString AtgrRinduKartibasKolonna(const QString& kartiba) {
+    const QString k = VienasKolonnasKartiba(kartiba, agRinduKartibas());
+    return k.contains(QLatin1Char('.')) ? k : QString();
+}
+
+QString AtgrRinduKartibaPecKlikska(const QString& lauks) {
+    if (lauks == QLatin1String("GNOS")) return QStringLiteral("N_KLPREC.GNOS");
+    if (lauks == QLatin1String("ISN")) return QStringLiteral("O_ATGPRC.ISN");
+    return lauks;
+}
+
+bool AtgrRinduVirsrakstsTrekns(const QString& lauks, const QString& kartiba) {
+    // the clicked column only: ARTIKULS is inside ARTIKULS2 but the lines are not ordered by it
+    return !lauks.isEmpty() && !kartiba.isEmpty() && AtgrRinduKartibaPecKlikska(lauks) == kartiba;
 }
 
 QString AtgrSarakstaSql(const db::Condition& nosacijums, const QString& kartiba, db::Params& p) {

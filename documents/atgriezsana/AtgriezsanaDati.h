@@ -76,6 +76,13 @@ QString AtgrKartibasSql(const QString& kartiba);
 QString AtgrKartibaPecKlikska(const QString& lauks);
 // Which titles are bold under an order text.
 QStringList AtgrTreknieLauki(const QStringList& lauki, const QString& kartiba);
+// The lines' order text stored after a click on the title of `lauks`: the two amounts by their
+// computed value, the name by the goods' name, the key by the line key, any other by its column.
+QString AtgrRinduKartibaPecKlikska(const QString& lauks);
+// The column ("TABLE.COLUMN") a stored line order names; empty for an order by a computed amount or none.
+QString AtgrRinduKartibasKolonna(const QString& kartiba);
+// Whether the lines' title of `lauks` is bold under an order text: the column the lines are ordered by.
+bool AtgrRinduVirsrakstsTrekns(const QString& lauks, const QString& kartiba);
 // The whole list statement; its parameters go to `p`.
 QString AtgrSarakstaSql(const db::Condition& nosacijums, const QString& kartiba, db::Params& p);
 

@@ -9,9 +9,12 @@
 #include "common/logi/Izskats.h"
 #include "common/logi/TulkotLogu.h"
 #include "common/numbering/Transports.h"
+#include "common/output/Fword.h"
 #include "dialogs/AtlaseAtskForm.h"
 #include "documents/atgriezsana/AtgiezsanaCitasZinasForm.h"
+#include "documents/atgriezsana/AtgrPrecGramatForm.h"
 #include "documents/atgriezsana/AtgrSummas.h"
+#include "documents/atgriezsana/AtgriesanaSertifForm.h"
 #include "documents/atgriezsana/AtgriezsanaFiltrsForm.h"
 #include "platform/core/Error.h"
 #include "platform/registry/RegKey.h"
@@ -81,7 +84,7 @@ const AgKomanda agOperacijas[] = {
 };
 const AgKomanda agAtskaites[] = {
     {"Kreditrekins", "Kredītrēķins", nullptr},
-    {"KreditrekinsMainiti", "Kredītrēķins ar mainītiem rekvizītiem", nullptr},
+    {"KreditrekinsMainiti", "Kredītrēķins ar mainītiem rekvizītiem     ", nullptr},
     {"Pavadzime9Cena", "Pavadzīme ar 9. cenu un summu", nullptr},
     {"TabakasPavadzime", "Tabakas pavadzīme", nullptr},
     {"AlkoholaPavadzime", "Alkohola pavadzīme", nullptr},
@@ -137,12 +140,16 @@ TAtgriezsana::TAtgriezsana(QWidget* owner) : ui::Form(owner, QStringLiteral("Atg
     TiesibasLabot = IrTiesibas(QStringLiteral("16"), 1);
     TiesibasJauns = IrTiesibas(QStringLiteral("16"), 2);
     TiesibasDzest = IrTiesibas(QStringLiteral("16"), 3);
+    m_tiesibasPardot = IrTiesibas(QStringLiteral("18"), 2);
+    m_tiesibasParvietot = IrTiesibas(QStringLiteral("13"), 2);
     AtlautasNodalas = MainFormDati->LietotajaNodalas;
     resize(QSize(1058, 709) * 99 / 100);
     lasitRegistru();
     m_filtrs = new TAtgriezsanaFiltrs(this);
     m_meklet = new TAtgriezsanaMeklet(this);
     m_citas = new TAtgiezsanaCitasZinas(this, *m_dati);
+    m_sertif = new TAtgriesanaSertif(this);
+    m_gramat = new TAtgrPrecGramat(this);
     m_veidots = true;
     MakeO_PAVADZSQL(0, false);
     AktivaAtgriezsana = 0;
@@ -151,6 +158,7 @@ TAtgriezsana::TAtgriezsana(QWidget* owner) : ui::Form(owner, QStringLiteral("Atg
 }
 
 TAtgriezsana::~TAtgriezsana() {
+    m_fword.reset();
     for (ui::Grid* g : {grdO_ATGPAV, grdO_ATGPRC, grdAtgrSadalits, grdAtgrNesadalits}) {
         if (g->dataModel()) g->dataModel()->headerHook = nullptr;
         g->textColour = nullptr;
@@ -346,6 +354,12 @@ void TAtgriezsana::veidotLogu() {
         return GalvasKrasa(ds, row);
     };
     grdO_ATGPAV->setBoldTitles([this](const QString& lauks) { return m_trekni.contains(lauks); });
+    grdO_ATGPRC->titleClicked = [this](const QString& f) { grdO_ATGPRCTitleClick(f); };
+    grdO_ATGPRC->textColour = [this](const db::DataSet& ds, int row, const QString&) {
+        return RindasKrasa(ds, row);
+    };
+    grdO_ATGPRC->setBoldTitles(
+        [this](const QString& lauks) { return AtgrRinduVirsrakstsTrekns(lauks, RinduKartiba); });
 }
 
 void TAtgriezsana::veidotIzvelnes() {
@@ -386,16 +400,18 @@ void TAtgriezsana::veidotIzvelnes() {
             [this](const QPoint& p) { popO_ATGPRC->popup(grdO_ATGPRC->viewport()->mapToGlobal(p)); });
     Komandas->on(QStringLiteral("Iezmtvisaspavadzmes1"), [this] { Iezmtvisaspavadzmes1Click(); });
     savienotRindas();
-    // what this window does itself; the later returns work connects the rest
+    savienotRinduKomandas();
+    // what this window does itself; the later returns work connects the rest (the goods memory waits
+    // for its own window)
+    static const QStringList savienotas = {"Iezmtvisaspavadzmes1", "PreciTikaiPec1", "Skaitsirkasts1",
+                                           "SertifSaraksts",       "Sadalit3D",      "Atskaite3D",
+                                           "AtminaKopesanai",      "KopetUzTekoso",  "PardotVisu",
+                                           "ParvietotIezimetas",   "EksportsVISION"};
     for (QAction* a : Komandas->all()) {
-        const QString v = a->objectName();
-        const bool savienota = v == QLatin1String("Iezmtvisaspavadzmes1") ||
-                               v == QLatin1String("PreciTikaiPec1") || v == QLatin1String("Skaitsirkasts1");
+        const bool savienota = savienotas.contains(a->objectName());
         a->setProperty(agSavienota, savienota);
         if (!savienota && !a->menu()) a->setEnabled(false);
     }
-    for (QPushButton* b : {BtPrint, btPrintSablons, btGramatosana, btSertif, btPlZimes})
-        b->setEnabled(false);
 }
 
 QAction* TAtgriezsana::Komanda(const QString& vards) const {
@@ -439,7 +455,6 @@ void TAtgriezsana::activated() {
     for (QWidget* w :
          std::initializer_list<QWidget*>{DATUMS, NR_PAVADZ, shNodala, shKlients, shAgents, shMasina})
         w->setStyleSheet(QStringLiteral("background-color: %1;").arg(obl.name()));
-    if (QAction* a = Komandas->action(QStringLiteral("KopetUzTekoso"))) a->setEnabled(false);
 }
 
 bool TAtgriezsana::eventFilter(QObject* o, QEvent* e) {
@@ -618,6 +633,12 @@ void TAtgriezsana::IestatitPavadzimesPogas() {
                                                       cmbStrukturvieniba})
         w->setEnabled(rediget);
     if (rediget) {
+        BtPrint->setEnabled(false);
+        btPrintSablons->setEnabled(false);
+        for (const char* k :
+             {"PardotVisu", "ParvietotIezimetas", "EksportsVISION", "Atgriesana2Artikuls", "Pavadzime9Cena",
+              "Kreditrekins", "KreditrekinsMainiti", "TabakasPavadzime", "AlkoholaPavadzime"})
+            Komandas->action(QString::fromLatin1(k))->setEnabled(false);
         for (QPushButton* b : {BtNew, BtEdit, BtDelete})
             b->setEnabled(false);
         BtSave->setEnabled(true);
@@ -626,6 +647,15 @@ void TAtgriezsana::IestatitPavadzimesPogas() {
     }
     const bool irRinda = m_dati->O_PAVADZ.active() && !m_dati->O_PAVADZ.isEmpty();
     const bool nav = !nosutita();
+    Komandas->action(QStringLiteral("PardotVisu"))->setEnabled(irRinda && m_tiesibasPardot);
+    Komandas->action(QStringLiteral("ParvietotIezimetas"))->setEnabled(irRinda && m_tiesibasParvietot);
+    Komandas->action(QStringLiteral("EksportsVISION"))->setEnabled(irRinda && TiesibasLabot);
+    Komandas->action(QStringLiteral("Atgriesana2Artikuls"))->setEnabled(irRinda);
+    for (const char* k :
+         {"Pavadzime9Cena", "Kreditrekins", "KreditrekinsMainiti", "TabakasPavadzime", "AlkoholaPavadzime"})
+        Komandas->action(QString::fromLatin1(k))->setEnabled(irRinda);
+    BtPrint->setEnabled(irRinda);
+    btPrintSablons->setEnabled(irRinda);
     BtSave->setEnabled(false);
     BtInfo->setEnabled(irRinda);
     BtNew->setEnabled(TiesibasJauns);

@@ -1,4 +1,5 @@
 #pragma once
+#include "common/data/Accessors.h"
 #include "documents/atgriezsana/AtgrGalva.h"
 #include "documents/atgriezsana/AtgrRindas.h"
 #include "documents/atgriezsana/AtgriezsanaDati.h"
@@ -6,6 +7,7 @@
 #include "platform/ui/Form.h"
 #include <QColor>
 #include <QHash>
+#include <QVariant>
 #include <memory>
 #include <optional>
 
@@ -21,6 +23,11 @@ class QPushButton;
 class QTabWidget;
 class QVBoxLayout;
 class TAtgiezsanaCitasZinas;
+class TAtgriesanaSertif;
+class TAtgrPrecGramat;
+class TPardotVisuAtgr;
+class TFWord;
+class TParvietotVisuAtgr;
 class TAtgriezsanaFiltrs;
 class TAtgriezsanaMeklet;
 namespace ui {
@@ -68,7 +75,8 @@ public:
     // line entry panel
     QLineEdit *EdArtikuls = nullptr, *shPrece = nullptr, *DAUDZUMS = nullptr, *PIECENOJ = nullptr,
               *IEP_CENA = nullptr, *VALUTA = nullptr, *NODOKLIS = nullptr;
-    QPushButton* PrIzvele = nullptr;
+    QPushButton *PrIzvele = nullptr, *bt3DVieta = nullptr;
+    QLineEdit* sh3DVieta = nullptr;
     QComboBox* CenuIzvele = nullptr;
     QLabel* shOtraCenaTXT = nullptr;
     QLabel *shBezPVN = nullptr, *shPVN = nullptr, *shKopa = nullptr, *shValutBezPVN = nullptr,
@@ -106,7 +114,8 @@ public:
     RindasStavoklis RindasRezims = RindasStavoklis::Skata;
     AtgrVecaRinda VecaRinda; // goods and quantity when the edit began
     QString KastesEAN;
-    int RindasPrece = 0, RindasSertifikats = 0, RindasIsn = 0, RindasPvnReverss = 0;
+    int RindasPrece = 0, RindasSertifikats = 0, RindasIsn = 0, RindasPvnReverss = 0, Rindas3DVieta = 0;
+    QString RindasDebets, RindasKredits;
     void IestatitRinduPogas();
     void BtNewPRClick();
     void BtEditPRClick();
@@ -119,6 +128,30 @@ public:
     QStringList CenuValutas; // the currency of each suggested price, in the combo's order
     void CenuIzveleChange();
     void SertifiktuIMEIpievienoanasarakstaveid1Click();
+    void grdO_ATGPRCTitleClick(const QString& lauks);
+    std::optional<QColor> RindasKrasa(const db::DataSet& ds, int row) const;
+    QStringList RinduTreknieVirsraksti() const;
+    // certificates, posting accounts, 3D places, copying and shelf labels of marked lines
+    QString KopesanasAtmina; // " 12, 15": the lines remembered for copying
+    void btSertifClick();
+    void btGramatosanaClick();
+    void bt3DVietaClick();
+    void Zovadesadaltpar3Dvietm1Click();
+    void N3Dizvietojumaatskaite1Click();
+    void Iezmtszovadeieliktatmi2Click();
+    void Koptiezmtsuztekoopavadzmi1Click();
+    void btPrintPlZimeClick();
+    void Prdotvisupavadzmi1Click();
+    void EksportsuzVISION1Click();
+    void BtPrintClick();
+    void Atgrieanaspavadzmear2artikulu1Click();
+    void btPrintSablonsClick();
+    void Pavadzmear9cenuunsummu1Click();
+    void Kredtrins1Click(bool mainitiRekviziti);
+    void Akcizes1Click(Window forma);
+    void Prvietotvisupavadzmi1Click();
+    TAtgriesanaSertif* Sertif() const { return m_sertif; }
+    TAtgrPrecGramat* Gramat() const { return m_gramat; }
     // split tab
     QCheckBox *chkArAtlikumu = nullptr, *chkLautAr0Atlik = nullptr;
     ui::RadioGroup* SadalApstVisas = nullptr;
@@ -168,6 +201,17 @@ private:
     TAtgriezsanaMeklet* m_meklet = nullptr;
     TAtgiezsanaCitasZinas* m_citas = nullptr;
     QStringList m_trekni;
+    TAtgriesanaSertif* m_sertif = nullptr;
+    TAtgrPrecGramat* m_gramat = nullptr;
+    TPardotVisuAtgr* m_pardot = nullptr;
+    TParvietotVisuAtgr* m_parvietot = nullptr;
+    std::unique_ptr<TFWord> m_fword;
+    void drukatAtgriezsanu(bool otraisArtikuls);
+    int tekosaAtgriezsana() const;
+    void raditFormu(Window forma, std::initializer_list<std::pair<const char*, QVariant>> ipasibas);
+    bool m_tiesibasPardot = false, m_tiesibasParvietot = false;
+    void savienotRinduKomandas();
+    void pecRinduMainas(int isn);
     bool m_veidots = false;
 };
 

@@ -2,6 +2,7 @@
 #include "common/data/Kludas.h"
 #include "common/data/MainFormDati.h"
 #include "common/data/Tiesibas.h"
+#include "common/data/Vaicajumi.h"
 #include "common/data/Valodas.h"
 #include "dialogs/JautajumuLogi.h"
 #include "documents/atgriezsana/AtgriezsanaForm.h"
@@ -100,6 +101,13 @@ void TAtgriezsana::veidotRinduPaneli(QVBoxLayout* lapa) {
     pan->addWidget(VALUTA, 3, 4);
     pan->addWidget(virsraksts(QStringLiteral("PVN"), NODOKLIS), 2, 5);
     pan->addWidget(NODOKLIS, 3, 5);
+    // the line's 3D place beside its goods
+    bt3DVieta = new QPushButton(QStringLiteral("3 D novietojums"), Zovade);
+    bt3DVieta->setObjectName(QStringLiteral("bt3DVieta"));
+    sh3DVieta = arLauks(Zovade, "sh3DVieta");
+    sh3DVieta->setReadOnly(true);
+    pan->addWidget(bt3DVieta, 0, 4, 1, 2);
+    pan->addWidget(sh3DVieta, 1, 4, 1, 2);
     pan->setColumnStretch(1, 1);
     pan->setColumnStretch(3, 1);
 }
@@ -153,6 +161,12 @@ void TAtgriezsana::rinduPanelisNoRindas() {
     RindasPrece = v(u"ISPRECE").toInt();
     RindasSertifikats = v(u"ISSERTIF").toInt();
     RindasPvnReverss = v(u"PVN_REVERSS").toInt();
+    Rindas3DVieta = v(u"IS3DVIETA").toInt();
+    RindasDebets = v(u"DEBETS").toString();
+    RindasKredits = v(u"KREDITS").toString();
+    sh3DVieta->setText(Rindas3DVieta >= 2 ? GetNotUseString(QStringLiteral("N_DEPART"), Rindas3DVieta,
+                                                            QStringLiteral("GNOS"))
+                                          : QString());
     EdArtikuls->setText(v(u"ARTIKULS").toString());
     shPrece->setText(v(u"GNOS").toString());
     DAUDZUMS->setText(ir ? arTeksts(v(u"DAUDZUMS").toDouble()) : QString());
@@ -181,10 +195,12 @@ AtgrRinda TAtgriezsana::rindaNoPanela() const {
     r.valuta = VALUTA->text().trimmed().toUpper();
     r.cenasTeksts = CenuIzvele->currentText();
     r.artikuls = EdArtikuls->text();
+    r.vieta3D = Rindas3DVieta;
+    r.debets = RindasDebets;
+    r.kredits = RindasKredits;
     if (RindasRezims == RindasStavoklis::Labo) {
         const db::DataSet& ds = m_dati->O_PRECE;
         r.valKurss = ds.value(ds.row(), u"VAL_KURSS").toDouble();
-        r.vieta3D = ds.value(ds.row(), u"IS3DVIETA").toInt();
     }
     return r;
 }
@@ -206,6 +222,17 @@ void TAtgriezsana::IestatitRinduPogas() {
     // the list needs a new line being entered, so it cannot go grey with "Jauns" while one is
     if (QAction* a = Komandas->action(QStringLiteral("SertifSaraksts")))
         a->setEnabled(TiesibasJauns && atvertaGalva);
+    btGramatosana->setEnabled(red);
+    bt3DVieta->setEnabled(red);
+    btSertif->setEnabled(red || irRinda);
+    btPlZimes->setEnabled(!red && irRinda);
+    const auto komanda = [this](const char* vards, bool var) {
+        if (QAction* a = Komandas->action(QString::fromLatin1(vards))) a->setEnabled(var);
+    };
+    komanda("Sadalit3D", !red && TiesibasLabot && atvertaGalva && irRinda);
+    komanda("Atskaite3D", !red && irRinda);
+    komanda("AtminaKopesanai", !red && irRinda);
+    komanda("KopetUzTekoso", !red && TiesibasJauns && atvertaGalva && !KopesanasAtmina.isEmpty());
     // a return to the supplier fills the second price itself
     shOtraCenaTXT->setText(rindasGalva().virziens == 1 ? QStringLiteral("Pārdošanas cena bez PVN")
                                                        : QStringLiteral("Iepirkuma cena bez PVN"));
@@ -216,8 +243,10 @@ void TAtgriezsana::BtNewPRClick() {
     RindasRezims = RindasStavoklis::Jauna;
     VecaRinda = {};
     KastesEAN.clear();
-    RindasIsn = RindasPrece = RindasSertifikats = 0;
-    for (QLineEdit* e : {EdArtikuls, shPrece, DAUDZUMS, IEP_CENA, VALUTA, NODOKLIS})
+    RindasIsn = RindasPrece = RindasSertifikats = Rindas3DVieta = 0;
+    RindasDebets.clear();
+    RindasKredits.clear();
+    for (QLineEdit* e : {EdArtikuls, shPrece, DAUDZUMS, IEP_CENA, VALUTA, NODOKLIS, sh3DVieta})
         e->clear();
     PIECENOJ->setText(QStringLiteral("0"));
     CenuIzvele->setEditText(QString());

@@ -1,4 +1,5 @@
 #include "documents/atgriezsana/PrAtgriezsanaForm.h"
+#include "documents/atgriezsana/AtgrKontejumi.h"
 
 #include "common/data/Atlase.h"
 #include "common/data/MainFormDati.h"
@@ -91,7 +92,10 @@ double atgrReversaSumma(int isn, bool reverss) {
 } // namespace
 
 TPrAtgriezsana::TPrAtgriezsana(QWidget* owner)
-    : TDrukasForma(owner, QStringLiteral("PrAtgriezsana"), QStringLiteral("PrAtgriezsana")) {
+    : TPrAtgriezsana(owner, QStringLiteral("PrAtgriezsana"), QStringLiteral("PrAtgriezsana"), false) {}
+
+TPrAtgriezsana::TPrAtgriezsana(QWidget* owner, const QString& name, const QString& caption, bool cena9)
+    : TDrukasForma(owner, name, caption), m_cena9(cena9) {
     QuickRep1.printIfEmpty = true;
     QuickRep1.previewZoom = rep::PreviewZoom::WholePage;
 
@@ -106,11 +110,18 @@ TPrAtgriezsana::TPrAtgriezsana(QWidget* owner)
     ReportSQL.setDisplayFormat(u"BEZPVNSUMMA", QStringLiteral("#0.00"));
     ReportSQL.setDisplayFormat(u"BEZPVN", QStringLiteral("0.000"));
     ReportSQL.setDisplayFormat(u"SUMBEZPVNBEZATL", QStringLiteral("#0.00"));
+    ReportSQL.setDisplayFormat(u"SUMMA_9", QStringLiteral("0.000"));
+    if (m_cena9) {
+        // the general number format
+        ReportSQL.setDisplayFormat(u"CENA", QString());
+        ReportSQL.setDisplayFormat(u"DAUDZUMS", QString());
+    }
     ReportSQL.setSelectSql(QStringLiteral(
         "SELECT O_ATGPAV.DATUMS, O_ATGPAV.NR_PAVADZ, N_KLPREC.GNOS PRECE, O_ATGPRC.ISN, O_ATGPRC.ISATGPAV, "
         "O_ATGPRC.CENA, O_ATGPRC.DAUDZUMS, O_ATGPRC.NODOKLIS, O_ATGPRC.PIECENOJ, O_ATGPRC.ISSERTIF, "
         "N_KLPREC.ARTIKULS, N_DEPART.GNOS NODALA, N_DEPART.LICENCE LICENCE_MY, N_KLPREC.ARTIKULS2, "
         "N_KLPREC.INOS, N_KLPREC.MERVIENIBA, N_KLPREC.PVN_REVERSS PVN_REVERSS_PRC, N_KLPREC.DEPOZITATARA, "
+        "N_KLPREC.ARTIKULS3, N_KLPREC.PARDCENA9, N_KLPREC.PARDCENA9 * O_ATGPRC.DAUDZUMS SUMMA_9, "
         "N_KLIENT.GNOS KLIENTS, N_KLIENT.ADRESE, N_KLIENT.ADRESE2, N_KLIENT.REGNR, N_KLIENT.PVNKODS, "
         "N_KLIENT.ISBANKA, N_KLIENT.KONTS, O_ATGPAV.KOPSUMMA, O_ATGPAV.PVNSUMMA, O_ATGPAV.BEZPVNSUMMA, "
         "O_ATGPAV.FROM_WHAT, N_KLIENT.ISLICENC, O_ATGPAV.PREC_KRED, O_ATGPAV.PREC_DEB, O_ATGPAV.PRPVN_DEB, "
@@ -224,56 +235,108 @@ void TPrAtgriezsana::veidotJoslas() {
     noPZ->onPrint = [this](QString& v) { shAtgrNoPZPrint(v); };
 
     // Column captions and lines.
-    const rep::Table tabula =
-        rep::addTable(QuickRep1,
-                      {
-                          {.caption = "Artikuls",
-                           .field = "ARTIKULS",
-                           .width = 22,
-                           .name = "DTArtikuls",
-                           .captionName = "QRLabel20"},
-                          {.caption = "Zovade nosaukums / Sertifikāts",
-                           .field = "PreceunSertif",
-                           .width = 66,
-                           .name = "DTNosaukums",
-                           .captionName = "QRLabel21",
-                           .stretch = true},
-                          {.caption = "Mērv.",
-                           .field = "MERVIENIBA",
-                           .width = 12,
-                           .name = "DTMervieniba",
-                           .captionName = "QRLabel22"},
-                          {.caption = "Daudzums",
-                           .field = "DAUDZUMS",
-                           .width = 18,
-                           .align = Qt::AlignRight,
-                           .name = "DTDaudzums",
-                           .captionName = "QRLabel23"},
-                          {.caption = "Cena bez PVN",
-                           .field = "CENA",
-                           .width = 22,
-                           .align = Qt::AlignRight,
-                           .name = "DTPardCenaBezPVN",
-                           .captionName = "QRLabel24"},
-                          {.caption = "Summa bez PVN",
-                           .field = "BezPVN",
-                           .width = 25,
-                           .align = Qt::AlignRight,
-                           .name = "DTSumBezPVN",
-                           .captionName = "QRLabel25"},
-                          {.caption = "PVN %",
-                           .field = "NODOKLIS",
-                           .width = 19,
-                           .align = Qt::AlignRight,
-                           .name = "QRDBText7",
-                           .captionName = "QRLabel26"},
-                      },
-                      {.header = QStringLiteral("QRBand3"), .detail = QStringLiteral("QRBand2")});
+    std::vector<rep::Column> kolonnas;
+    if (m_cena9)
+        kolonnas = {
+            {.caption = "3. Artikuls",
+             .field = "ARTIKULS3",
+             .width = 18,
+             .name = "DT3Artikuls",
+             .captionName = "QRLabel20"},
+            {.caption = "Zovade nosaukums / Sertifikāts",
+             .field = "PreceunSertif",
+             .width = 55,
+             .name = "DTNosaukums",
+             .captionName = "QRLabel21",
+             .stretch = true},
+            {.caption = "Mērv.",
+             .field = "MERVIENIBA",
+             .width = 11,
+             .name = "DTMervieniba",
+             .captionName = "QRLabel22"},
+            {.caption = "Daudzums",
+             .field = "DAUDZUMS",
+             .width = 15,
+             .align = Qt::AlignRight,
+             .name = "DTDaudzums",
+             .captionName = "QRLabel23"},
+            {.caption = "Cena bez PVN",
+             .field = "CENA",
+             .width = 19,
+             .align = Qt::AlignRight,
+             .name = "DTPardCenaBezPVN",
+             .captionName = "QRLabel24"},
+            {.caption = "Summa bez PVN",
+             .field = "BezPVN",
+             .width = 21,
+             .align = Qt::AlignRight,
+             .name = "DTSumBezPVN",
+             .captionName = "QRLabel25"},
+            {.caption = "Ieteic. cena",
+             .field = "PARDCENA9",
+             .width = 19,
+             .align = Qt::AlignRight,
+             .name = "DTCena9",
+             .captionName = "QRLabel26"},
+            {.caption = "Ieteic. summa",
+             .field = "SUMMA_9",
+             .width = 22,
+             .align = Qt::AlignRight,
+             .name = "DTSumma9",
+             .captionName = "QRLabel27"},
+        };
+    else
+        kolonnas = {
+            {.caption = "Artikuls",
+             .field = "ARTIKULS",
+             .width = 22,
+             .name = "DTArtikuls",
+             .captionName = "QRLabel20"},
+            {.caption = "Zovade nosaukums / Sertifikāts",
+             .field = "PreceunSertif",
+             .width = 66,
+             .name = "DTNosaukums",
+             .captionName = "QRLabel21",
+             .stretch = true},
+            {.caption = "Mērv.",
+             .field = "MERVIENIBA",
+             .width = 12,
+             .name = "DTMervieniba",
+             .captionName = "QRLabel22"},
+            {.caption = "Daudzums",
+             .field = "DAUDZUMS",
+             .width = 18,
+             .align = Qt::AlignRight,
+             .name = "DTDaudzums",
+             .captionName = "QRLabel23"},
+            {.caption = "Cena bez PVN",
+             .field = "CENA",
+             .width = 22,
+             .align = Qt::AlignRight,
+             .name = "DTPardCenaBezPVN",
+             .captionName = "QRLabel24"},
+            {.caption = "Summa bez PVN",
+             .field = "BezPVN",
+             .width = 25,
+             .align = Qt::AlignRight,
+             .name = "DTSumBezPVN",
+             .captionName = "QRLabel25"},
+            {.caption = "PVN %",
+             .field = "NODOKLIS",
+             .width = 19,
+             .align = Qt::AlignRight,
+             .name = "QRDBText7",
+             .captionName = "QRLabel26"},
+        };
+    const rep::Table tabula = rep::addTable(
+        QuickRep1, kolonnas, {.header = QStringLiteral("QRBand3"), .detail = QStringLiteral("QRBand2")});
     QRBand3 = tabula.header;
     QRBand2 = tabula.detail;
-    QRBand2->element(QStringLiteral("DTArtikuls"))->onPrint = [this](QString& v) { DTArtikulsPrint(v); };
     DTNosaukums = tabula.value(QStringLiteral("DTNosaukums"));
-    QRBand2->element(QStringLiteral("QRDBText7"))->onPrint = [this](QString& v) { QRDBText7Print(v); };
+    if (!m_cena9) {
+        QRBand2->element(QStringLiteral("DTArtikuls"))->onPrint = [this](QString& v) { DTArtikulsPrint(v); };
+        QRBand2->element(QStringLiteral("QRDBText7"))->onPrint = [this](QString& v) { QRDBText7Print(v); };
+    }
     QRBand2->afterPrint = [this](bool printed) { QRBand2AfterPrint(printed); };
 
     // Totals: a zero-height summary and its child chain.
@@ -328,6 +391,12 @@ void TPrAtgriezsana::veidotJoslas() {
         ChildBand1->addField(QStringLiteral("QRDBText2"), valL, 21, valW, 4.5, QStringLiteral("PVNSUMMA"));
     pvnSumma->align = right;
     pvnSumma->font = f9;
+    if (m_cena9)
+        pvnSumma->onPrint = [this](QString& v) {
+            // the standard rate's VAT alone beside its label
+            const double samaz = core::roundMoney(Pvn5Summa + Pvn12Summa);
+            if (samaz > 0) v = atgrF("%10.2f", galva(QStringLiteral("PVNSUMMA")).toDouble() - samaz);
+        };
     shPVNKonti = kop("shPVNKonti", extL, 21, extW, QString());
     ChildBand1->addShape(QStringLiteral("QRShape1"), capL, 26.5, 190 - capL, 0.5, rep::ShapeKind::HLine);
     kop("QRLabel4", capL, 27.5, capW, QStringLiteral("Kopējā summa"), true)->font = bold9;
@@ -336,7 +405,15 @@ void TPrAtgriezsana::veidotJoslas() {
     kopsumma->align = right;
     kopsumma->font = bold9;
     kop("shLVL_Label", extL, 27.5, extW, QStringLiteral("EUR"))->font = bold9;
-    kop("QRLabel13", 0, 33.5, 30, QStringLiteral("Summa apmaksai :"));
+    QRLabel13 = kop("QRLabel13", 0, 33.5, 30,
+                    m_cena9 ? QStringLiteral("Summa vārdiem :") : QStringLiteral("Summa apmaksai :"));
+    if (m_cena9) {
+        rep::Sum* summa9 = QuickRep1.addSum(QStringLiteral("QRExpr3"), QStringLiteral("SUMMA_9"));
+        rep::Element* e =
+            ChildBand1->addSum(QStringLiteral("QRExpr3"), 165, 1, 22, 4.5, summa9, QStringLiteral("#0.000"));
+        e->font = f9;
+        e->align = right;
+    }
     rep::Element* vardiem =
         ChildBand1->addField(QStringLiteral("QRDBText5"), 31, 33.5, 159, 4.5, QStringLiteral("KOPSUMMA"));
     vardiem->font = atgrFont(9, true, true);
@@ -514,7 +591,9 @@ void TPrAtgriezsana::QuickRep1BeforePrint() {
     auto isi = [&](const char* name) {
         return N_ISI.isEmpty() ? QString() : N_ISI.value(0, QString::fromLatin1(name)).toString();
     };
-    if (bankNr == 2 || bankNr == 3) {
+    // the firm named in the setting always prints its own requisites on the 9th-price waybill
+    const bool pasuRekvizitiFirmai = m_cena9 && isi("ISIORGNOS") == m_pasuRekvizituFirma;
+    if ((bankNr == 2 || bankNr == 3) && !pasuRekvizitiFirmai) {
         const int nodala = galva(QStringLiteral("ISNODALA")).toInt();
         auto dep = [&](const char* col) {
             return GetNotUseString(QStringLiteral("N_DEPART"), nodala, QString::fromLatin1(col));
@@ -539,37 +618,28 @@ void TPrAtgriezsana::QuickRep1BeforePrint() {
     DTNosaukums->charset = IrKrievuFonts();
 
     // Posting accounts: the return's own, else the accounts of returns.
-    const QString precKred = galva(QStringLiteral("PREC_KRED")).toString();
-    const QString precDeb = galva(QStringLiteral("PREC_DEB")).toString();
-    const QString pvnDeb = galva(QStringLiteral("PRPVN_DEB")).toString();
-    const QString pvnKred = galva(QStringLiteral("PRPVN_KRED")).toString();
-    auto konti = [](const QString& d, const QString& k) {
-        return QStringLiteral("D-") + d + QStringLiteral(" K-") + k;
-    };
-    if (precKred.isEmpty() || precDeb.isEmpty() || pvnDeb.isEmpty() || pvnKred.isEmpty()) {
-        // the department's own row comes before the row for all departments
-        db::Query q(
-            c,
-            QStringLiteral("Select ISN, PIEG_18_D, PIEG_18_K, PIEG_18_PVN_D, PIEG_18_PVN_K, IZR_18_D, "
-                           "IZR_18_K, IZR_18_PVN_D, IZR_18_PVN_K from O_ATGRKONTI where VISAS_NODALAS='T' "
-                           "OR ISNODALA = :ISNODALA ORDER BY CASE WHEN ISNODALA = :ISNODALA THEN 0 ELSE 1 "
-                           "END, ISN"),
-            atgrTran());
-        q.setParam(u"ISNODALA", galva(QStringLiteral("ISNODALA")).toInt());
-        q.open();
-        auto f = [&](const char* n) {
-            return q.eof() ? QString() : q.field(QString::fromLatin1(n)).asString();
-        };
-        const char* p = noKurienes == 1 ? "PIEG_18_" : "IZR_18_";
-        auto k = [&](const char* s) { return f((QByteArray(p) + s).constData()); };
-        shSummaKonti->caption = konti(k("D"), k("K"));
-        shPVNKonti->caption = konti(k("PVN_D"), k("PVN_K"));
-    } else {
-        shSummaKonti->caption = konti(precDeb, precKred);
-        shPVNKonti->caption = konti(pvnDeb, pvnKred);
-    }
+    const auto [summasKonti, pvnKonti] = AtgrKontejumuTeksti(
+        c,
+        {galva(QStringLiteral("PREC_DEB")).toString(), galva(QStringLiteral("PREC_KRED")).toString(),
+         galva(QStringLiteral("PRPVN_DEB")).toString(), galva(QStringLiteral("PRPVN_KRED")).toString()},
+        galva(QStringLiteral("ISNODALA")).toInt(), noKurienes);
+    shSummaKonti->caption = summasKonti;
+    shPVNKonti->caption = pvnKonti;
 
     lbSysDate->enabled = iestatijums("IZRDRUKASLAIKS").toString() == QLatin1String("T");
+    if (m_cena9) {
+        lbSysDate->enabled = false;
+        lbIeksNr->enabled = false;
+        bndReverss->enabled = false;
+        BrivTekstsBeigas->caption.clear();
+        lbSummaBezPVN->caption = QStringLiteral("Preču summa bez PVN");
+        lbPapildSummaBezPVN->enabled = false;
+        // one pair for the reduced rates, 5 and 12 % together
+        const double samaz = core::roundMoney(Pvn5Summa + Pvn12Summa);
+        shPVN12Label->enabled = shPVN12Value->enabled = false;
+        shPVN5Label->enabled = shPVN5Value->enabled = samaz > 0;
+        shPVN5Value->caption = samaz > 0 ? atgrF("%10.2f", samaz) : QString();
+    }
 }
 
 void TPrAtgriezsana::ReportSQLCalcFields(db::DataSet& ds) {
@@ -632,6 +702,7 @@ void TPrAtgriezsana::QRLabel18Print(QString& value) {
 
 void TPrAtgriezsana::QRExpr2Print(QString& value) {
     PrecuSumma = rep::parseNumber(value);
+    if (m_cena9) return;
     if (galva(QStringLiteral("PVN_REVERSS")).toString() == QLatin1String("T"))
         value = core::formatFloat(u"0.00", core::roundMoney(atgrReversaSumma(IsnAtgPav, true)));
     else
@@ -644,14 +715,18 @@ void TPrAtgriezsana::shAtlaideSumPrint(QString& value) {
 }
 
 void TPrAtgriezsana::shDepozitaTaraPrint(QString& value) {
-    value = DepozitaTarasSumma > 0 ? QStringLiteral("Depozīta tara") : QString();
+    value = DepozitaTarasSumma > 0 && !m_cena9 ? QStringLiteral("Depozīta tara") : QString();
 }
 
 void TPrAtgriezsana::shCitasIzmSumaPrint(QString& value) {
-    value = DepozitaTarasSumma > 0 ? atgrF("%10.2f", DepozitaTarasSumma) : QString();
+    value = DepozitaTarasSumma > 0 && !m_cena9 ? atgrF("%10.2f", DepozitaTarasSumma) : QString();
 }
 
 void TPrAtgriezsana::QRLabel3Print(QString& value) {
+    if (m_cena9) {
+        value = QStringLiteral("PVN ") + QString::number(int(MainFormDati->DEF_PVN)) + QStringLiteral("% :");
+        return;
+    }
     const double t = galva(QStringLiteral("PVNSUMMA")).toDouble();
     const double r12 = Pvn12Summa, r5 = Pvn5Summa;
     const QString likme = core::shortestText(MainFormDati->DEF_PVN);

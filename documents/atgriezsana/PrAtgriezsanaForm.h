@@ -90,6 +90,15 @@ public:
     void DatVardPienemaPrint(QString& value);
     void QRLabel16Print(QString& value);
 
+protected:
+    // The waybill with the goods' 9th sale price and its sum in place of the VAT rate, one reduced-rate
+    // VAT pair for 5 and 12 %, no reverse-charge or deposit lines, and the firm's own requisites for
+    // the firm named `pasuRekvizituFirma` whatever the return chose.
+    TPrAtgriezsana(QWidget* owner, const QString& name, const QString& caption, bool cena9);
+    bool m_cena9 = false;
+    QString m_pasuRekvizituFirma;
+    rep::Element* QRLabel13 = nullptr;
+
 private:
     void veidotJoslas();
     // A column of the header: the current row of ReportSQL; NULL when there is no line.

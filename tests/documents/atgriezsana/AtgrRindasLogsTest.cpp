@@ -1,12 +1,29 @@
 #include "tests/documents/atgriezsana/AtgrVide.h"
 
+#include "common/data/Accessors.h"
+#include "common/data/MainFormDati.h"
+#include "common/helpers/Kodesana.h"
+#include "common/output/Dizainers.h"
+#include "common/output/Fword.h"
+#include "documents/atgriezsana/AtgrSablons.h"
 #include "documents/atgriezsana/AtgriezsanaForm.h"
+#include "documents/atgriezsana/PrAtgriezsanaForm.h"
+#include "documents/atgriezsana/druka/PrAtgr9CenaForm.h"
+#include "documents/atgriezsana/druka/PrAtgrAlkoholaPZForm.h"
+#include "documents/atgriezsana/druka/PrKreditRekSandvorForm.h"
+#include "platform/proc/Zip.h"
 #include "platform/ui/Actions.h"
 #include "platform/ui/Grid.h"
+#include "tests/testlib/StandIn.h"
 #include "tests/testlib/WindowDriver.h"
 #include <QAction>
 #include <QApplication>
+#include <QCoreApplication>
+#include <QDialog>
+#include <QDir>
+#include <QHeaderView>
 #include <QLineEdit>
+#include <QProcess>
 #include <QTabWidget>
 #include <QTest>
 
@@ -41,8 +58,26 @@ protected:
         commit();
         return skaitlis("SELECT COALESCE(SUM(ATLIKUMS), 0) FROM O_TEKATLIK WHERE ISPRECE = :P", {{"P", p}});
     }
+    QStringList kolonna(testlib::Window& w, const QString& virsraksts) {
+        QStringList r;
+        for (int i = 0; i < w.rows("grdO_ATGPRC"); ++i)
+            r << w.cell(i, virsraksts, "grdO_ATGPRC");
+        return r;
+    }
     testlib::WindowDriver klerks;
 };
+
+// Stand-ins for the department list (a picker) and the placement report of higher libraries: what
+// the register hands them is kept on the widget.
+QWidget* arStandIn(Window w, QWidget* owner) {
+    static QPointer<ui::Form> saraksts, atskaite;
+    QPointer<ui::Form>& f = w == Window::NodalasSar ? saraksts : atskaite;
+    if (w != Window::NodalasSar && w != Window::PrPZ3D) return nullptr;
+    if (!f)
+        f = new ui::Form(owner,
+                         w == Window::NodalasSar ? QStringLiteral("NodalasSar") : QStringLiteral("PrPZ3D"));
+    return f;
+}
 
 TEST_F(AtgrRinduLogs, AClerkEntersChangesAndDeletesLines) {
     izpildit("UPDATE N_KLPREC SET NODOKLIS = 21, GNOS = 'Zīmulis' WHERE ISN = :P", {{"P", preceX}});
@@ -185,6 +220,354 @@ TEST_F(AtgrRinduLogs, SplitOverTheSuppliersWaybills) {
     w.press("btDzestSadal");
     EXPECT_EQ(w.rows("grdAtgrSadalits"), 1);
     EXPECT_EQ(skaitlis("SELECT SUM(ATGPRECSUM) FROM O_PAVADZ"), 70);
+}
+
+TEST_F(AtgrRinduLogs, MarkedLinesSplitOver3DPlacesRememberedCopiedAndLabelled) {
+    SetWindowOpener(arStandIn);
+    const int p1 = ievietot(
+        "INSERT INTO N_DEPART (GNOS, FLAG_3D, ISPARENT, ATTALUMS) VALUES ('P1', 'T', :N, 1)", {{"N", nodA}});
+    const int s = sanemt(preceX, nodA, 6, QDate(2026, 1, 10));
+    izpildit("UPDATE O_PRECE SET IS3DVIETA = :V WHERE ISPAVADZ = :H", {{"V", p1}, {"H", s}});
+    commit();
+    PrarekinatTekAtlikumus();
+    const int h = atgr("21", QDate(2026, 3, 2));
+    const int otra = atgr("22", QDate(2026, 3, 1), 2, nodB, pircejs);
+    rinda(h, preceX, 10);
+    rinda(h, preceY, 1);
+    TAtgriezsana* l = rindas();
+    testlib::Window w = klerks.on(l);
+    QStringList ieslegtas = testlib::enabledCommands(l);
+    for (const char* k :
+         {"Zovade sadalīt par 3 D vietām", "3 D izvietojuma atskaite", "Sertifikāti", "Pl.zīmes"})
+        EXPECT_TRUE(ieslegtas.contains(k)) << k;
+    for (const char* k : {"Grāmatot", "3 D novietojums"})
+        EXPECT_FALSE(ieslegtas.contains(k)) << k;
+    // the lines' pop-up menu: nothing remembered yet; the goods memory waits for its own window
+    EXPECT_TRUE(l->Komanda("AtminaKopesanai")->isEnabled());
+    EXPECT_FALSE(l->Komanda("KopetUzTekoso")->isEnabled());
+    EXPECT_FALSE(l->Komanda("AtminaIzdrukai")->isEnabled());
+
+    l->Komanda("Atskaite3D")->trigger();
+    EXPECT_EQ(klerks.shown().value(0), "Nav aizpildītas novietošanas vietas, atskaiti izveidot nevar !!!");
+    w.press("btPlZimes");
+    EXPECT_EQ(klerks.shown().value(1), "Nav iezīmētas zovade, kam drukāt !!!");
+    l->Komanda("Sadalit3D")->trigger();
+    EXPECT_EQ(klerks.shown().value(2), "Nav iezīmētas zovade, kurām piešķirt 3 D vietu !!!");
+
+    iezimet(l->grdO_ATGPRC, 0);
+    l->Komanda("Sadalit3D")->trigger();
+    EXPECT_EQ(kolonna(w, "Daudzums"), QStringList({"1", "6", "4"}));
+    EXPECT_EQ(skaitlis("SELECT COUNT(*) FROM O_ATGPRC WHERE ISATGPAV = :H AND IS3DVIETA = :V",
+                       {{"H", h}, {"V", p1}}),
+              1);
+    EXPECT_EQ(atlikums(preceX), -4);
+
+    // all three placed: the report opens on this return as kind 6
+    izpildit("UPDATE O_ATGPRC SET IS3DVIETA = :V WHERE ISATGPAV = :H", {{"V", p1}, {"H", h}});
+    l->Komanda("Atskaite3D")->trigger();
+    QWidget* atskaite = arStandIn(Window::PrPZ3D, l);
+    EXPECT_EQ(atskaite->property("IsnDok").toInt(), h);
+    EXPECT_EQ(atskaite->property("DokVeids").toInt(), 6);
+
+    // remembered, then labels of the marked lines through the designer stand-in
+    l->grdO_ATGPRC->markAll();
+    l->Komanda("AtminaKopesanai")->trigger();
+    EXPECT_EQ(l->KopesanasAtmina.count(','), 2);
+    EXPECT_TRUE(l->Komanda("KopetUzTekoso")->isEnabled());
+    MainFormDati->PL_ZIMES_TIPS = 0;
+    const QString arg = mape.filePath("korvela.txt");
+    testlib::recordingProgram(KorvelaFails(), arg);
+    w.press("btPlZimes");
+    const bool sagaidits = testlib::waitForFile(arg);
+    QFile::remove(KorvelaFails());
+    ASSERT_TRUE(sagaidits);
+    QFile f(arg);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QString args = QString::fromUtf8(f.readAll()).trimmed();
+    EXPECT_TRUE(args.contains(QDir(QCoreApplication::applicationDirPath()).filePath("PlauktuZimes.qr2")))
+        << args.toStdString();
+    EXPECT_TRUE(args.endsWith("-3")) << args.toStdString();
+
+    // copied into the other return, a return from a buyer: the goods come back into its department
+    l->PavadzimesPage->setCurrentWidget(l->Pavadzimes);
+    w.clickRow(1, "grdO_ATGPAV");
+    l->PavadzimesPage->setCurrentWidget(l->Zovade);
+    QApplication::processEvents();
+    EXPECT_EQ(l->AktivaAtgriezsana, otra);
+    l->Komanda("KopetUzTekoso")->trigger();
+    EXPECT_EQ(w.rows("grdO_ATGPRC"), 3);
+    EXPECT_EQ(
+        skaitlis("SELECT COALESCE(SUM(ATLIKUMS), 0) FROM O_TEKATLIK WHERE ISPRECE = :P AND ISNODALA = :N",
+                 {{"P", preceX}, {"N", nodB}}),
+        10);
+    const auto [kept, rebuilt] = atlikumiUnParrekins();
+    EXPECT_EQ(kept, rebuilt);
+    QApplication::processEvents();
+    EXPECT_EQ(testlib::clippedTexts(l), QStringList());
+    SetWindowOpener(nullptr);
+}
+
+TEST_F(AtgrRinduLogs, AccountsCertificateAndPlaceOfTheEditedLine) {
+    SetWindowOpener(arStandIn);
+    const int p1 = ievietot("INSERT INTO N_DEPART (GNOS, FLAG_3D, ISPARENT) VALUES ('Plaukts 7', 'T', :N)",
+                            {{"N", nodA}});
+    const int abc = ievietot("INSERT INTO N_SERTIF (GNOS, DERIGSLIDZ) VALUES ('ABC', '31.12.2025')");
+    sanemt(preceX, nodA, 1, QDate(2026, 1, 1), "F", 1, 0, abc);
+    const int h = atgr("31", QDate(2026, 3, 1));
+    izpildit("UPDATE O_ATGPAV SET PVN_REVERSS = 'T' WHERE ISN = :H", {{"H", h}});
+    const int lr = rinda(h, preceX, 2);
+    rinda(h, preceY, 1, 30);
+    izpildit("UPDATE O_ATGPRC SET PVN_REVERSS = 1 WHERE ISN = :L", {{"L", lr}});
+    MainFormDati->ATGRCOLOR3FLAG = true;
+    MainFormDati->ATGRCOLOR3 = 0x0000FF; // red, stored as BGR
+    TAtgriezsana* l = rindas();
+    testlib::Window w = klerks.on(l);
+    // reverse-VAT lines of a reverse-VAT return in their colour
+    EXPECT_EQ(l->RindasKrasa(l->Dati()->O_PRECE, 0), QColor(Qt::red));
+    EXPECT_EQ(l->RindasKrasa(l->Dati()->O_PRECE, 1), std::nullopt);
+
+    // the amount's title orders by the amount and alone turns bold
+    virsraksts(l->grdO_ATGPRC, "BEZPVN");
+    EXPECT_EQ(kolonna(w, "Summa bez PVN"), QStringList({"20.00", "30.00"}));
+    EXPECT_EQ(l->RinduTreknieVirsraksti(), QStringList({"BEZPVN"}));
+    virsraksts(l->grdO_ATGPRC, "ARTIKULS2");
+    EXPECT_EQ(l->RinduTreknieVirsraksti(), QStringList({"ARTIKULS2"}));
+    virsraksts(l->grdO_ATGPRC, "ISN");
+    EXPECT_EQ(l->RinduKartiba, "O_ATGPRC.ISN");
+
+    w.clickRow(0, "grdO_ATGPRC");
+    w.press("BtEditPR");
+    EXPECT_TRUE(testlib::enabledCommands(l).contains("Grāmatot"));
+    klerks.inDialog([](testlib::Window& d) { d.type("DEBETS", "2310").type("KREDITS", "5310").press("OK"); });
+    w.press("btGramatosana");
+    klerks.inDialog([](testlib::Window& d) {
+        EXPECT_EQ(d.text("ISSERTIF"), "");
+        d.select("ISSERTIF", "ABC Derīgs līdz 31.12.2025").press("Aizvērt");
+    });
+    w.press("btSertif");
+    klerks.inDialog([p1](testlib::Window& d) {
+        d.widget()->setProperty(PickedKeyProperty, p1);
+        static_cast<QDialog*>(d.widget())->done(QDialog::Accepted);
+    });
+    w.press("bt3DVieta");
+    EXPECT_EQ(w.text("sh3DVieta"), "Plaukts 7");
+    w.press("BtSavePR");
+    db::Query q(c(), "SELECT DEBETS, KREDITS, ISSERTIF, IS3DVIETA FROM O_ATGPRC WHERE ISN = :L");
+    q.setParam(u"L", lr);
+    q.open();
+    EXPECT_EQ(q.field(0).asString(), "2310");
+    EXPECT_EQ(q.field(1).asString(), "5310");
+    EXPECT_EQ(q.field(2).asInt(), abc);
+    EXPECT_EQ(q.field(3).asInt(), p1);
+    // a browsed line shows its certificate and cannot change it
+    klerks.inDialog([](testlib::Window& d) {
+        EXPECT_EQ(d.text("ISSERTIF"), "ABC Derīgs līdz 31.12.2025");
+        EXPECT_FALSE(d.widget()->findChild<QWidget*>("btSertifikats")->isEnabled());
+        d.press("Aizvērt");
+    });
+    w.press("btSertif");
+    EXPECT_FALSE(testlib::enabledCommands(l).contains("Grāmatot"));
+    SetWindowOpener(nullptr);
+}
+
+TEST_F(AtgrRinduLogs, SellingOneReturnAndMovingMarkedOnes) {
+    if (skaitlis("SELECT COUNT(*) FROM N_ISI") == 0) izpildit("INSERT INTO N_ISI (ISN) VALUES (1)");
+    const int a = atgr("41", QDate(2026, 3, 2), 2, nodA, pircejs);
+    const int b = atgr("42", QDate(2026, 3, 1), 2, nodA, pircejs);
+    rinda(a, preceX, 5);
+    rinda(b, preceY, 2);
+    commit();
+    TAtgriezsana* l = GetAtgriezsana(nullptr);
+    testlib::showAndSettle(l);
+    testlib::Window w = klerks.on(l);
+    w.clickRow(0, "grdO_ATGPAV");
+    // no buyer chosen: the window says so and stays; then the buyer
+    klerks.inDialog([](testlib::Window& d) {
+        d.press("btIzrakstit");
+        d.select("cmbKlienti", "Pircējs SIA").press("btIzrakstit");
+    });
+    l->Komanda("PardotVisu")->trigger();
+    EXPECT_EQ(klerks.shown().value(0), "Jāizvēlas klients !!!");
+    EXPECT_EQ(skaitlis("SELECT SUM(DAUDZUMS) FROM O_PRCOUT WHERE ISPRECE = :P", {{"P", preceX}}), 5);
+
+    // nothing marked, then both returns into the shop
+    l->Komanda("ParvietotIezimetas")->trigger();
+    EXPECT_EQ(klerks.shown().value(1), "Lūdzu iezīmējat pavadzīmes, lai veiktu saņemšanu !!!");
+    l->grdO_ATGPAV->markAll();
+    klerks.inDialog([](testlib::Window& d) {
+        EXPECT_EQ(testlib::clippedTexts(d.widget()), QStringList());
+        d.select("cmbNodalas", "Veikals B").press("btParvietot");
+    });
+    l->Komanda("ParvietotIezimetas")->trigger();
+    EXPECT_EQ(skaitlis("SELECT COUNT(*) FROM O_PARPRC"), 1); // X was sold, Y moves
+    EXPECT_EQ(skaitlis("SELECT ISNODALAUZ FROM O_PARPAV"), nodB);
+    const auto [kept, rebuilt] = atlikumiUnParrekins();
+    EXPECT_EQ(kept, rebuilt);
+}
+
+TEST_F(AtgrRinduLogs, ExportToVisionFromTheListsPopup) {
+    const int h = atgr("51", QDate(2026, 3, 2));
+    rinda(h, preceX, 2);
+    commit();
+    QTemporaryDir vision;
+    reg::RegKey k;
+    ASSERT_TRUE(k.openKey("Software\\Tolvern\\Kalnavo\\RubexAutoProcess", true));
+    k.writeString("VisionPath", vision.path());
+    TAtgriezsana* l = GetAtgriezsana(nullptr);
+    testlib::showAndSettle(l);
+    klerks.on(l).clickRow(0, "grdO_ATGPAV");
+    QAction* eksports = l->Komanda("EksportsVISION");
+    ASSERT_TRUE(eksports->isEnabled());
+    eksports->trigger();
+    for (const char* f : {"SP", "SK", "SO"})
+        EXPECT_EQ(QDir(vision.filePath("DATA/IN")).entryList({QString(f) + "*"}, QDir::Files).size(), 1) << f;
+    EXPECT_EQ(l->Dati()->O_PAVADZ.field(u"FTP_STATUSS").asInt(), 1);
+}
+
+QString arAtverts;
+bool arNeatvert(const QString& cels) {
+    arAtverts = cels;
+    return true;
+}
+
+TEST_F(AtgrRinduLogs, PrintCommandsAndTheTemplateInvoice) {
+    const int h = atgr("61", QDate(2026, 3, 2));
+    rinda(h, preceX, 2);
+    izpildit("UPDATE N_KLPREC SET ARTIKULS2 = 'OTRS' WHERE ISN = :P", {{"P", preceX}});
+    for (const char* nr : {"R-1", "R-2"})
+        izpildit(
+            "INSERT INTO O_ATGSADAL (ISATGPAV, NR_PAVADZ, DATUMS, SUMMA) VALUES (:H, :N, '01.02.2026', 1)",
+            {{"H", h}, {"N", QString(nr)}});
+    commit();
+    EXPECT_EQ(AtgrSadalPaPZ(c(), h), "R-1-01.02.2026,R-2-01.02.2026");
+    EXPECT_EQ(AtgrSadalPaPZ(c(), h + 1000), "");
+    TAtgriezsana* l = GetAtgriezsana(nullptr);
+    testlib::showAndSettle(l);
+    testlib::Window w = klerks.on(l);
+    w.clickRow(0, "grdO_ATGPAV");
+    const auto aizvert = [](testlib::Window& d) { static_cast<QDialog*>(d.widget())->reject(); };
+    // the second article's print, then "Drukāt" again prints the first article
+    klerks.inDialog(aizvert);
+    l->Komanda("Atgriesana2Artikuls")->trigger();
+    ASSERT_TRUE(PrAtgriezsana);
+    EXPECT_TRUE(PrAtgriezsana->OtraisArtikuls);
+    klerks.inDialog(aizvert);
+    w.press("BtPrint");
+    EXPECT_EQ(PrAtgriezsana->IsnAtgPav, h);
+    EXPECT_FALSE(PrAtgriezsana->OtraisArtikuls);
+    // the 9th-price waybill sits above the register: opened by name
+    SetWindowOpener([](Window w, QWidget* o) -> QWidget* {
+        return w == Window::PrAtgr9Cena ? GetPrAtgr9Cena(o) : nullptr;
+    });
+    klerks.inDialog(aizvert);
+    l->Komanda("Pavadzime9Cena")->trigger();
+    SetWindowOpener(nullptr);
+    ASSERT_TRUE(PrAtgr9Cena);
+    EXPECT_EQ(PrAtgr9Cena->IsnAtgPav, h);
+    EXPECT_EQ(skaitlis("SELECT COUNT(*) FROM O_OPERACIJAS WHERE TAUSTINS = 'ATSKAITE' AND PIEZIMES = "
+                       "'PrAtgr9Cena Atgriešanas pavadzīme'"),
+              1);
+    delete PrAtgr9Cena;
+
+    // the template: a missing file, a .docx filled, a layout to the designer in preview mode
+    klerks.chooseFile(mape.filePath("nav.docx"));
+    w.press("btPrintSablons");
+    EXPECT_EQ(klerks.shown().value(0), "DOC vai QR2 Fails nav atrodams !!!");
+    const QString docx = mape.filePath("AtgrRekins.DOCX");
+    const QByteArray xml =
+        "<?xml version=\"1.0\" encoding=\"UTF-8\"?><w:document xmlns:w=\"http://schemas."
+        "openxmlformats.org/wordprocessingml/2006/main\"><w:body><w:p><w:r><w:t>&lt;NR_PAVADZ&gt; "
+        "&lt;ARTIKULS&gt; &lt;SadalPaPZ&gt;</w:t></w:r></w:p></w:body></w:document>";
+    ASSERT_TRUE(proc::writeZip(
+        docx, {{"[Content_Types].xml",
+                "<?xml version=\"1.0\" encoding=\"UTF-8\"?><Types xmlns=\"http://schemas.openxmlformats.org/"
+                "package/2006/content-types\"><Default Extension=\"rels\" ContentType=\"application/"
+                "vnd.openxmlformats-package.relationships+xml\"/><Default Extension=\"xml\" ContentType=\""
+                "application/xml\"/><Override PartName=\"/word/document.xml\" ContentType=\"application/"
+                "vnd.openxmlformats-officedocument.wordprocessingml.document.main+xml\"/></Types>"},
+               {"_rels/.rels",
+                "<?xml version=\"1.0\" encoding=\"UTF-8\"?><Relationships xmlns=\"http://schemas."
+                "openxmlformats.org/package/2006/relationships\"><Relationship Id=\"rId1\" Type=\"http://"
+                "schemas.openxmlformats.org/officeDocument/2006/relationships/officeDocument\" "
+                "Target=\"word/document.xml\"/></Relationships>"},
+               {"word/document.xml", xml}}));
+    TFWord::AtvertFailu = &arNeatvert;
+    arAtverts.clear();
+    klerks.chooseFile(docx);
+    w.press("btPrintSablons");
+    ASSERT_FALSE(arAtverts.isEmpty()) << klerks.shown().join('|').toStdString();
+    QProcess unzip;
+    unzip.start("unzip", {"-p", arAtverts, "word/document.xml"});
+    ASSERT_TRUE(unzip.waitForFinished(20000));
+    const QString teksts = QString::fromUtf8(unzip.readAllStandardOutput());
+    EXPECT_TRUE(teksts.contains(">61 X1 R-1-01.02.2026,R-2-01.02.2026</w:t>")) << teksts.toStdString();
+
+    const QString qr2 = mape.filePath("AtgrRekins.QR2");
+    QFile(qr2).open(QIODevice::WriteOnly);
+    const QString arg = mape.filePath("sablons.txt");
+    testlib::recordingProgram(KorvelaFails(), arg);
+    klerks.chooseFile(qr2);
+    w.press("btPrintSablons");
+    const bool sagaidits = testlib::waitForFile(arg);
+    QFile::remove(KorvelaFails());
+    ASSERT_TRUE(sagaidits);
+    QFile f(arg);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QString args = QString::fromUtf8(f.readAll()).trimmed();
+    EXPECT_TRUE(args.contains(qr2) && args.endsWith("-3")) << args.toStdString();
+}
+
+// Each report of the "Atskaites" menu gets the return it stands on and every option anew.
+TEST_F(AtgrRinduLogs, ReportsFromTheMenuFollowTheReturnAndItsCreator) {
+    for (const auto& [kods, vards] : {std::pair{"ANNA", "Anna Ozola"}, std::pair{"JANIS", "Jānis Bērziņš"}})
+        izpildit("INSERT INTO O_USERS (GNOS, FULLNAME) VALUES (:G, :F)",
+                 {{"G", KodetTekstu(kods)}, {"F", KodetTekstu(vards)}});
+    const int a = atgr("71", QDate(2026, 3, 2));
+    const int b = atgr("72", QDate(2026, 3, 1));
+    izpildit("UPDATE O_ATGPAV SET IEVKODS = 'ANNA' WHERE ISN = :H", {{"H", a}});
+    izpildit("UPDATE O_ATGPAV SET IEVKODS = 'JANIS' WHERE ISN = :H", {{"H", b}});
+    rinda(a, preceX, 1);
+    rinda(b, preceY, 1);
+    commit();
+    SetWindowOpener([](Window w, QWidget* o) -> QWidget* {
+        switch (w) {
+        case Window::PrAtgrAlkoholaPZ:
+            return GetPrAtgrAlkoholaPZ(o);
+        case Window::PrAtgrTabaka:
+            return GetPrAtgrTabaka(o);
+        case Window::PrKreditRekSandvor:
+            return GetPrKreditRekSandvor(o);
+        default:
+            return nullptr;
+        }
+    });
+    TAtgriezsana* l = GetAtgriezsana(nullptr);
+    testlib::showAndSettle(l);
+    testlib::Window w = klerks.on(l);
+    const auto aizvert = [](testlib::Window& d) { static_cast<QDialog*>(d.widget())->reject(); };
+    const auto atskaite = [&](const char* komanda) {
+        klerks.inDialog(aizvert);
+        l->Komanda(QString::fromLatin1(komanda))->trigger();
+    };
+    w.clickRow(0, "grdO_ATGPAV");
+    atskaite("AlkoholaPavadzime");
+    EXPECT_EQ(PrAtgrAlkoholaPZ->Izsniedzejs, "Anna Ozola");
+    EXPECT_EQ(PrAtgrAlkoholaPZ->AtgrISN, a);
+    atskaite("KreditrekinsMainiti");
+    EXPECT_TRUE(PrKreditRekSandvor->MainitiRekviziti);
+    w.clickRow(1, "grdO_ATGPAV");
+    atskaite("AlkoholaPavadzime");
+    EXPECT_EQ(PrAtgrAlkoholaPZ->Izsniedzejs, "Jānis Bērziņš");
+    atskaite("TabakasPavadzime");
+    EXPECT_EQ(PrAtgrTabaka->Izsniedzejs, "Jānis Bērziņš");
+    EXPECT_EQ(PrAtgrTabaka->AtgrISN, b);
+    atskaite("Kreditrekins");
+    EXPECT_FALSE(PrKreditRekSandvor->MainitiRekviziti);
+    EXPECT_EQ(PrKreditRekSandvor->AtgrISN, b);
+    SetWindowOpener(nullptr);
+    delete PrAtgrAlkoholaPZ;
+    delete PrAtgrTabaka;
+    delete PrKreditRekSandvor;
 }
 
 } // namespace

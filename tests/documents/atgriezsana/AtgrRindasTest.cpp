@@ -20,16 +20,6 @@ protected:
     int saglabat(const AtgrRindasGalva& g, AtgrRinda& r, const AtgrVecaRinda& veca = {}) {
         return AtgrSaglabatRindu(c(), r, g, veca, "ADMIN");
     }
-    // The kept stock agrees with a rebuild, and the header totals with its lines.
-    void saskan(int h) {
-        const auto [kept, rebuilt] = atlikumiUnParrekins();
-        EXPECT_EQ(kept, rebuilt);
-        EXPECT_NEAR(skaitlis("SELECT COALESCE(BEZPVNSUMMA, 0) FROM O_ATGPAV WHERE ISN = :H", {{"H", h}}),
-                    skaitlis("SELECT COALESCE(SUM(CENA * DAUDZUMS * (1 + PIECENOJ / 100)), 0) FROM O_ATGPRC "
-                             "WHERE ISATGPAV = :H",
-                             {{"H", h}}),
-                    0.005);
-    }
     double atlikums(int p, int nod) {
         return skaitlis(
             "SELECT COALESCE(SUM(ATLIKUMS), 0) FROM O_TEKATLIK WHERE ISPRECE = :P AND ISNODALA = :N",

@@ -3,8 +3,11 @@
 #include "common/stock/TekAtlikumi.h"
 #include "documents/atgriezsana/AtgriezsanaDati.h"
 #include "platform/registry/RegKey.h"
+#include "platform/ui/Grid.h"
 #include "tests/testlib/BibliotekasVide.h"
+#include <QHeaderView>
 #include <QTemporaryDir>
+#include <QTest>
 #include <memory>
 
 // A fresh database with a small returns firm: two departments and a 3D place, an agent, a vehicle, a
@@ -93,6 +96,27 @@ protected:
         PrarekinatTekAtlikumus();
         c().shared().commitRetaining();
         return {kept, tekAtlikumi()};
+    }
+    // The kept stock agrees with a rebuild, and the header totals with its lines.
+    void saskan(int h) {
+        const auto [kept, rebuilt] = atlikumiUnParrekins();
+        EXPECT_EQ(kept, rebuilt);
+        EXPECT_NEAR(skaitlis("SELECT COALESCE(BEZPVNSUMMA, 0) FROM O_ATGPAV WHERE ISN = :H", {{"H", h}}),
+                    skaitlis("SELECT COALESCE(SUM(CENA * DAUDZUMS * (1 + PIECENOJ / 100)), 0) FROM O_ATGPRC "
+                             "WHERE ISATGPAV = :H",
+                             {{"H", h}}),
+                    0.005);
+    }
+    // A click on the title of the grid's column of `lauks`.
+    void virsraksts(ui::Grid* g, const QString& lauks) {
+        for (int i = 0; i < g->columnCount(); ++i)
+            if (g->columnField(i) == lauks) {
+                QHeaderView* h = g->horizontalHeader();
+                QTest::mouseClick(h->viewport(), Qt::LeftButton, {},
+                                  QPoint(h->sectionViewportPosition(i) + 5, h->height() / 2));
+                return;
+            }
+        FAIL() << lauks.toStdString();
     }
     int operacijas(const QString& taustins, const QString& tabula, int isn) {
         return int(skaitlis("SELECT COUNT(*) FROM O_OPERACIJAS WHERE TAUSTINS=:T AND BAZE=:B AND ISN_BAZE=:I",

@@ -39,16 +39,6 @@ protected:
         for (const auto& [v, x] : vertibas)
             x.typeId() == QMetaType::QString ? k.writeString(v, x.toString()) : k.writeInteger(v, x.toInt());
     }
-    void virsraksts(ui::Grid* g, const QString& lauks) {
-        for (int i = 0; i < g->columnCount(); ++i)
-            if (g->columnField(i) == lauks) {
-                QHeaderView* h = g->horizontalHeader();
-                QTest::mouseClick(h->viewport(), Qt::LeftButton, {},
-                                  QPoint(h->sectionViewportPosition(i) + 5, h->height() / 2));
-                return;
-            }
-        FAIL() << lauks.toStdString();
-    }
     QStringList numuri(TAtgriezsana* l) {
         QStringList n;
         testlib::Window w = klerks.on(l);

@@ -2,10 +2,15 @@
 
 #include "common/output/Sumlat.h"
 #include "documents/atgriezsana/PrAtgriezsanaForm.h"
+#include "documents/atgriezsana/druka/PrAtgr9CenaForm.h"
+#include "documents/atgriezsana/druka/PrAtgrAlkoholaPZForm.h"
+#include "documents/atgriezsana/druka/PrKreditRekSandvorForm.h"
+#include "platform/registry/RegKey.h"
 #include "platform/report/Preview.h"
 #include "platform/report/Render.h"
 #include "platform/ui/FileDialogs.h"
 #include "platform/ui/Modal.h"
+#include <QTemporaryDir>
 
 #include <QApplication>
 #include <QBuffer>
@@ -419,6 +424,245 @@ TEST_F(AtgriezsanaTests, PreviewOpensOnTheReturnAndSavesThroughTheDialogs) {
     EXPECT_TRUE(QFile::exists(druka));
     // the preview, two saves and the print: each a run of its own
     EXPECT_EQ(atskaitesRindas(z.conn(), QStringLiteral("PrAtgriezsana PrAtgriezsana")), 4);
+}
+
+// The waybill with the 9th price: the same return through the same page frame.
+class Atgr9CenaTests : public AtgriezsanaTests {
+protected:
+    void SetUp() override {
+        AtgriezsanaTests::SetUp();
+        reg::setFile(regDir.filePath(QStringLiteral("reg.ini")));
+        forma = GetPrAtgr9Cena(nullptr);
+        forma->QuickRep1.clock = atgrPulkstenis;
+        exec("UPDATE N_KLPREC SET PARDCENA9 = 0.75");
+    }
+    void TearDown() override {
+        delete PrAtgr9Cena;
+        AtgriezsanaTests::TearDown();
+    }
+    rep::Document sagatavot9(qint64 atg) {
+        forma->setProperty("AtgrISN", int(atg));
+        return forma->QuickRep1.prepare();
+    }
+    QTemporaryDir regDir;
+};
+
+TEST_F(Atgr9CenaTests, SupplierReturnWithTheRecommendedPrices) {
+    const rep::Document d = sagatavot9(piegadatajam());
+    EXPECT_TRUE(
+        testlib::matchesGolden(rep::dump(d), "tests/documents/atgriezsana/atgr9cena_piegadatajam.dump"));
+    const struct {
+        const char* element;
+        const char* text;
+    } cases[] = {
+        {"TitleTXT", "ATGRIEŠANAS PAVADZĪME  "},
+        {"NosutGNOS", "Nosūtītājs :"},
+        {"NosutGNOS1", "SIA Zovade"},
+        {"QRLabel20", "3. Artikuls"},
+        {"QRLabel26", "Ieteic. cena"},
+        {"QRLabel27", "Ieteic. summa"},
+        {"DTNosaukums", "Ūdens 0,5 l/Sert-5|Depozīta pudele|Maize"},
+        {"DTDaudzums", "10|10|2"},
+        {"DTPardCenaBezPVN", "0.5|0.1|1.25"},
+        {"DTCena9", "0.75|0.75|0.75"},
+        {"DTSumma9", "7.500|7.500|1.500"},
+        {"QRExpr3", "16.500"},
+        {"QRExpr2", "8.500"}, // lines without discount, the deposit included
+        {"shAtlaideSum", "0.100"},
+        {"shDepozitaTara", ""},
+        {"shPVN5Label", "PVN 5 %"},
+        {"shPVN5Value", "0.30"}, // the 12 % VAT: the one reduced-rate pair
+        {"shPVN12Value", "<nav>"},
+        {"QRLabel3", "PVN 21% :"},
+        {"QRDBText2", "1.03"},
+        {"QRLabel13", "Summa vārdiem :"},
+        {"lbIeksNr", "<nav>"},
+        {"shSummaKonti", "D-5310 K-7110"},
+        {"QRLabel5", "Vārds, Uzvārds : Anna Ozola"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(teksts(d, c.element), QString::fromUtf8(c.text)) << c.element;
+    EXPECT_EQ(atskaitesRindas(z.conn(), QStringLiteral("PrAtgr9Cena Atgriešanas pavadzīme")), 1);
+}
+
+// Bank choice 3 on a buyer's return: the firm's name with the department's requisites, unless the firm
+// is the one of the setting, which prints its own.
+TEST_F(Atgr9CenaTests, BuyerReturnAndTheFirmOfTheSetting) {
+    exec("UPDATE N_ISI2 SET ISIATGRPIRCHEAD='PIRCĒJA ATGRIEŠANA'");
+    const qint64 atg = pircejsReverss();
+    rep::Document d = sagatavot9(atg);
+    EXPECT_TRUE(testlib::matchesGolden(rep::dump(d), "tests/documents/atgriezsana/atgr9cena_pircejs.dump"));
+    EXPECT_EQ(teksts(d, "TitleTXT"), "PIRCĒJA ATGRIEŠANA ");
+    EXPECT_EQ(teksts(d, "NosutGNOS"), "Saņēmējs :");
+    EXPECT_EQ(teksts(d, "QRLabel10"), "Vārds, Uzvārds : Anna Ozola");
+    EXPECT_EQ(teksts(d, "shPVN5Label"), "<nav>");
+    EXPECT_EQ(teksts(d, "bndReverss"), "<nav>");
+    const QString nodalasKonts = teksts(d, "NosutKonts1");
+    reg::RegKey k;
+    ASSERT_TRUE(k.openKey(QStringLiteral("Software\\Tolvern\\Kalnavo\\PrAtgr9Cena"), true));
+    k.writeString(QStringLiteral("PasuRekvizituFirma"), QStringLiteral("SIA Zovade"));
+    d = sagatavot9(atg);
+    EXPECT_EQ(teksts(d, "NosutKonts1"), "LV11HABA0001");
+    EXPECT_NE(nodalasKonts, "LV11HABA0001");
+}
+
+TEST_F(Atgr9CenaTests, PdfCarriesTitleNumberTotalsAndWords) {
+    sagatavot9(piegadatajam());
+    const QString pdf = dir.file(QStringLiteral("atgr9.pdf"));
+    forma->QuickRep1.exportFile(pdf);
+    QProcess p;
+    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+    ASSERT_TRUE(p.waitForFinished(30000));
+    const QString text = QString::fromUtf8(p.readAllStandardOutput());
+    for (const QString& t :
+         {QStringLiteral("ATGRIEŠANAS PAVADZĪME"), QStringLiteral("AB-12"), QStringLiteral("9.73"),
+          QStringLiteral("16.500"), SumLat(9.73, {}, {}).simplified()})
+        EXPECT_TRUE(text.contains(t)) << t.toStdString() << "\n" << text.toStdString();
+}
+
+// The credit invoice: a return in its lines' currency, the parties as they stand or exchanged.
+class KreditRekinsTests : public AtgriezsanaTests {
+protected:
+    void SetUp() override {
+        AtgriezsanaTests::SetUp();
+        kr = GetPrKreditRekSandvor(nullptr);
+        exec("UPDATE N_ISI SET ISIORGTEL='67000000', ISIBANKKODS='HABALV22', ISIORGFAKSS='67000001'");
+    }
+    void TearDown() override {
+        delete PrKreditRekSandvor;
+        AtgriezsanaTests::TearDown();
+    }
+    rep::Document sagatavotKr(qint64 atg, bool mainiti) {
+        kr->setProperty("AtgrISN", int(atg));
+        kr->setProperty("MainitiRekviziti", mainiti);
+        return kr->QuickRep1.prepare();
+    }
+    TPrKreditRekSandvor* kr = nullptr;
+};
+
+TEST_F(KreditRekinsTests, EuroReturnWithItsParties) {
+    const qint64 atg = piegadatajam();
+    const rep::Document d = sagatavotKr(atg, false);
+    EXPECT_TRUE(testlib::matchesGolden(rep::dump(d), "tests/documents/atgriezsana/kreditrekins_eur.dump"));
+    const struct {
+        const char* element;
+        const char* text;
+    } cases[] = {
+        {"TitleTXT", "KREDĪTRĒĶINS Nr.12"},
+        {"QRDBText4", "2024.gada 05.martā"},
+        {"MaksNosaukums", "SIA Piegādātājs"},
+        {"MaksBanka", "Citadele"},
+        {"IzpNosaukums", "SIA Zovade"},
+        {"IzpBankasKods", "HABALV22"},
+        {"IzpKontaktsVirsraksts", "Kontaktpersona"},
+        {"IzpKontakts", ""}, // no agent on the return
+        {"shAtgrieztsNo", "1201,1305,"},
+        {"QRDBText8", "0.500|0.100|1.250"},
+        {"QRDBText9", "4.900|1.000|2.500"},
+        {"QRDBText10", "8.400"},
+        {"shPVN9Value", "0.30"},
+        {"lbAr0PVNValue", "1.000"},
+        {"QRDBText11", "1.030"},
+        {"QRDBText12", "9.73"},
+        {"shSummaLatos", ""},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(teksts(d, c.element), QString::fromUtf8(c.text)) << c.element;
+    EXPECT_EQ(teksts(d, "SumLatVal"), SumLat(9.73, {}, {}));
+    EXPECT_EQ(atskaitesRindas(z.conn(), QStringLiteral("PrKreditRekSandvor KREDĪTRĒĶINS")), 1);
+    // exchanged: the firm pays, the client executes, nobody is the contact
+    const rep::Document m = sagatavotKr(atg, true);
+    EXPECT_EQ(teksts(m, "MaksNosaukums"), "SIA Zovade");
+    EXPECT_EQ(teksts(m, "IzpNosaukums"), "SIA Piegādātājs");
+    EXPECT_EQ(teksts(m, "IzpKontaktsVirsraksts"), "");
+}
+
+TEST_F(KreditRekinsTests, ForeignCurrencyAtItsRateAndNoLines) {
+    exec("INSERT INTO N_VALUTA (INOS, DATUMS, KURSS) VALUES ('USD', '01.03.2024', 0.5)");
+    const qint64 atg = galva(1, "F", 1, 100, 21);
+    rinda(atg, udens, 10, 10, 21);
+    exec(QStringLiteral("UPDATE O_ATGPRC SET VALUTA = 'USD' WHERE ISATGPAV = %1").arg(atg));
+    const rep::Document d = sagatavotKr(atg, false);
+    EXPECT_TRUE(testlib::matchesGolden(rep::dump(d), "tests/documents/atgriezsana/kreditrekins_usd.dump"));
+    EXPECT_EQ(teksts(d, "QRDBText8"), "20.000");
+    EXPECT_EQ(teksts(d, "QRDBText10"), "200.000");
+    EXPECT_EQ(teksts(d, "QRDBText12"), "242.00");
+    EXPECT_EQ(teksts(d, "QRDBText13"), "USD");
+    EXPECT_EQ(teksts(d, "QRLabel1"), "PVN summa:");
+    EXPECT_EQ(teksts(d, "shPVN9Value"), "<nav>");
+    EXPECT_TRUE(teksts(d, "shSummaLatos").startsWith("Summa EUR 121.00 Val.kurss 0.5000 "))
+        << teksts(d, "shSummaLatos").toStdString();
+    // a return without lines prints no page
+    EXPECT_EQ(sagatavotKr(galva(1, "F", 1, 0, 0), false).pages.size(), 0u);
+}
+
+// The excise waybills: the firm's side always the sender.
+class AkcizesTests : public AtgriezsanaTests {
+protected:
+    void SetUp() override {
+        AtgriezsanaTests::SetUp();
+        exec("UPDATE N_KLPREC SET ALKOHOLS = 40, LITRAZA = 0.5, SKKASTE = 12");
+        exec(QStringLiteral("UPDATE N_SERTIF SET GNOS2 = 'partija B' WHERE ISN = %1").arg(sertifikats));
+        exec(QStringLiteral(
+                 "UPDATE N_DEPART SET BANKNOS2 = 'Luminor', BANKKONTS2 = 'LV22NDEA', IZRKOMENTARS = "
+                 "'Akcīzes noliktava' WHERE ISN = %1")
+                 .arg(nodala));
+    }
+    void TearDown() override {
+        delete PrAtgrAlkoholaPZ;
+        delete PrAtgrTabaka;
+        AtgriezsanaTests::TearDown();
+    }
+    rep::Document sagatavotA(TPrAtgrAlkoholaPZ* f, qint64 atg, const QString& izsniedzejs) {
+        f->setProperty("AtgrISN", int(atg));
+        f->setProperty("Izsniedzejs", izsniedzejs);
+        return f->QuickRep1.prepare();
+    }
+};
+
+TEST_F(AkcizesTests, AlcoholAndTobaccoWaybills) {
+    const qint64 atg = piegadatajam();
+    // a line with certificate key 1 prints no certificate band
+    rinda(atg, maize, 1, 1, 21, 0, 1);
+    const rep::Document a = sagatavotA(GetPrAtgrAlkoholaPZ(nullptr), atg, "Anna Ozola");
+    EXPECT_TRUE(testlib::matchesGolden(rep::dump(a), "tests/documents/atgriezsana/alkohola_pz.dump"));
+    EXPECT_EQ(teksts(a, "QRDBText17"), "Sertif :Sert-5 partija B");
+    EXPECT_EQ(teksts(a, "QRDBText5"), "10|10|2|1");
+    EXPECT_EQ(teksts(a, "Nos0"), "SIA Zovade");
+    EXPECT_EQ(teksts(a, "NosR4"), "LV22NDEA");
+    EXPECT_EQ(teksts(a, "QRLabel35"), "Vārds, Uzvārds : Anna Ozola");
+    EXPECT_EQ(teksts(a, "PVNKOPSUMMAL"), "PVN 21% :");
+    EXPECT_EQ(atskaitesRindas(z.conn(), QStringLiteral("PrAtgrAlkoholaPZ Pavadzīme")), 1);
+
+    const rep::Document t = sagatavotA(GetPrAtgrTabaka(nullptr), atg, {});
+    EXPECT_TRUE(testlib::matchesGolden(rep::dump(t), "tests/documents/atgriezsana/tabakas_pz.dump"));
+    EXPECT_EQ(teksts(t, "QRDBText2"), "Ūdens 0,5 l//Sert-5|Depozīta pudele//|Maize//|Maize//Nav noteikts");
+    EXPECT_EQ(teksts(t, "QRDBText17"), "<nav>");
+    EXPECT_EQ(teksts(t, "QRLabel35"), "Vārds, Uzvārds_________________________________");
+    EXPECT_EQ(atskaitesRindas(z.conn(), QStringLiteral("PrAtgrTabaka Pavadzīme")), 1);
+}
+
+TEST_F(AkcizesTests, SenderByTheReturnsChoiceAndAClientWithoutBank) {
+    const qint64 atg = piegadatajam();
+    exec(QStringLiteral("UPDATE N_KLIENT SET ISBANKA = NULL WHERE ISN = %1").arg(klients));
+    const struct {
+        int bankNr;
+        const char* nosaukums;
+    } gadijumi[] = {{1, "SIA Zovade"}, {2, "<nodala>"}, {3, "SIA Zovade"}};
+    const QString nodalasNosaukums =
+        db::scalarValue(z.conn(), QStringLiteral("SELECT GNOS FROM N_DEPART WHERE ISN = :N"), {{"N", nodala}})
+            .toString();
+    for (const auto& g : gadijumi) {
+        exec(QStringLiteral("UPDATE O_ATGPAV SET BANK_NR = %1 WHERE ISN = %2").arg(g.bankNr).arg(atg));
+        const rep::Document d = sagatavotA(GetPrAtgrAlkoholaPZ(nullptr), atg, {});
+        const QString sagaidits = g.bankNr == 2 ? nodalasNosaukums : QString::fromUtf8(g.nosaukums);
+        EXPECT_EQ(teksts(d, "Nos0"), sagaidits) << g.bankNr;
+        // the lines print without the client's bank
+        EXPECT_EQ(teksts(d, "QRDBText1"), "A-1|T-1|M-1") << g.bankNr;
+        EXPECT_EQ(teksts(d, "SanR0"), "") << g.bankNr;
+    }
+    // the tobacco form always names the department
+    EXPECT_EQ(teksts(sagatavotA(GetPrAtgrTabaka(nullptr), atg, {}), "Nos0"), nodalasNosaukums);
 }
 
 } // namespace
