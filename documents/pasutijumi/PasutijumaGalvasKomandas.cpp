@@ -6,6 +6,8 @@
 #include "common/data/Valodas.h"
 #include "common/numbering/Transports.h"
 #include "dialogs/AgentuAtlaseForm.h"
+#include "documents/pasutijumi/ApmaksatPasutijumuForm.h"
+#include "documents/pasutijumi/PasutApmaksa.h"
 #include "documents/pasutijumi/PasutKlients.h"
 #include "documents/pasutijumi/PasutijumiForm.h"
 #include "platform/db/DbError.h"
@@ -85,6 +87,8 @@ void TPasutijumi::savienotGalvu() {
     Komandas->on(QStringLiteral("SadalitAgentiem"), [this] { SadalitAgentiemClick(); });
     Komandas->on(QStringLiteral("NonemtBlokesanu"), [this] { NonemtBlokesanuClick(); });
     m_savienotas.insert(Komanda(QStringLiteral("NonemtBlokesanu")));
+    Komandas->on(QStringLiteral("Apmaksat"), [this] { Apmakstpastjumu1Click(); });
+    m_savienotas.insert(Komanda(QStringLiteral("Apmaksat")));
     for (const char* v : {"JaunsArNodNr", "SadalitAgentiem"}) {
         m_savienotas.insert(Komanda(QString::fromLatin1(v)));
         Komanda(QString::fromLatin1(v))->setEnabled(true);
@@ -426,4 +430,24 @@ void TPasutijumi::NonemtBlokesanuClick() {
     for (const qint64 k : grdO_PASPAV->markedKeys())
         atzimeti << QString::number(k);
     PasutNonemtBloku(PasutijumiDati->conn(), atzimeti.join(QLatin1Char(',')));
+}
+
+void TPasutijumi::Apmakstpastjumu1Click() {
+    // a payment changes the order as "&Labot" does; the shortcut must not get past the right
+    if (!VarLabot) return;
+    db::DataSet& g = PasutijumiDati->O_PAVADZ;
+    if (g.editing() || !g.active() || g.isEmpty()) return;
+    const int isn = g.field(u"ISN").asInt();
+    MakeO_PAVADZSQL(isn, false);
+    const PasutApmaksasSakums s = PasutApmaksasStavoklis(PasutijumiDati->conn(), isn);
+    if (!s.ir) return;
+    if (s.apmaksatsPilniba()) {
+        ui::msg().show(TranslateLine(QStringLiteral("Pasutijumi"), QStringLiteral("Apmaksat1"),
+                                     QStringLiteral("Pasūtījums jau ir apmaksāts !!!")));
+        return;
+    }
+    TApmaksatPasutijumu* d = GetApmaksatPasutijumu(this);
+    d->Ieladet(isn, s.veids, s.virziens);
+    d->showModal(this);
+    MakeO_PAVADZSQL(isn, false);
 }

@@ -969,6 +969,7 @@ void TPasutijumi::IestatitPasutijumaPogas() {
     ieslegt(btNakosie, !g.editing() && m_irNakosie);
     ieslegt(btIeprieksejie, !g.editing() && LapasNr > 1);
     ieslegt(btAtlasit, !g.editing());
+    ieslegt(Komanda(QStringLiteral("Apmaksat")), VarLabot && !g.editing() && g.active() && !g.isEmpty());
     ieslegt(btMeklet, !g.editing() && g.active() && !g.isEmpty());
     if (m_veidots) UzstaditFontu(this);
 }

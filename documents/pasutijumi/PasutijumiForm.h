@@ -132,6 +132,7 @@ public:
     void btSoferisClick();
     void SadalitAgentiemClick();
     void NonemtBlokesanuClick();
+    void Apmakstpastjumu1Click();
     // The header's values when editing began; compared by the save.
     PasutVecaGalva VecaGalva;
     // The titles shown bold in a grid now.
