@@ -3,6 +3,7 @@
 #include "common/data/Operacijas.h"
 #include "common/data/Tiesibas.h"
 #include "common/data/Valodas.h"
+#include "common/rakstitaji/TO_paspavTable.h"
 #include "common/stock/Atlikumi.h"
 #include "platform/core/Error.h"
 #include "platform/core/NumberFormat.h"
@@ -770,4 +771,37 @@ PasutSummas PasutijumaSummas(db::Connection& c, int pasutijums) {
 
 QString PasutSummasTeksts(double v) {
     return core::formatFloat(u"0.00", core::roundMoney(v)).rightJustified(10);
+}
+
+// ---- lines from a goods list
+
+PasutKluda PasutNoSarakstaKontrole(db::Connection& c, int pasutijums) {
+    const PrGalva g = prGalva(c, pasutijums);
+    if (!g.ir) return {1, "Parcenosana", "InsertInParcenosana3", "Sākumā jāizveido dokumena galva !!!", {}};
+    if (!DienaNavBloketa(g.datums))
+        return {1, "Pasutijumi", "PasutNoSar1", "Datums ir bloķēts, izrakstīt nedrīkst !!!", {}};
+    return {};
+}
+
+int PasutRindasNoSaraksta(db::Connection& c, int pasutijums, const std::vector<PasutSarakstaRinda>& rindas) {
+    const PrGalva g = prGalva(c, pasutijums);
+    TO_paspavTable w;
+    w.ISPASPAV = pasutijums;
+    w.PIECENOJ = g.piecenoj;
+    w.CenaArPVN = true;
+    w.OperacijuPiezimes = QStringLiteral("Pasūtījuma veidošana no saraksta");
+    int n = 0;
+    for (size_t i = 0; i < rindas.size() && i < 5000; ++i) {
+        const PasutSarakstaRinda& r = rindas[i];
+        if (r.prece == 0) break;
+        if (r.daudzums == 0) continue;
+        w.ISPRECE = r.prece;
+        w.DAUDZUMS = r.daudzums;
+        w.APSTIPRIN_DAUDZ = r.daudzums;
+        w.CENA = r.cenaArPvn;
+        w.O_PASPRCInsert();
+        ++n;
+    }
+    w.Saglabat();
+    return n;
 }

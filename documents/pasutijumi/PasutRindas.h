@@ -3,6 +3,7 @@
 #include <QDateTime>
 #include <QString>
 #include <functional>
+#include <vector>
 
 namespace db {
 class Connection;
@@ -118,3 +119,16 @@ struct PasutSummas {
 PasutSummas PasutijumaSummas(db::Connection& c, int pasutijums);
 // A total as the panel shows it: two decimals right-aligned in ten characters.
 QString PasutSummasTeksts(double v);
+
+// ---- lines from a goods list
+
+// One result row of the goods list picker: goods, quantity, price with VAT.
+struct PasutSarakstaRinda {
+    int prece = 0;
+    double daudzums = 0, cenaArPvn = 0;
+};
+// The order's day is locked: the goods list may not add lines.
+PasutKluda PasutNoSarakstaKontrole(db::Connection& c, int pasutijums);
+// Adds a line per row with a quantity (at most 5000 rows; the first without goods ends them), each
+// taking the order's discount, confirmed in full; the rows are kept together. Returns the lines written.
+int PasutRindasNoSaraksta(db::Connection& c, int pasutijums, const std::vector<PasutSarakstaRinda>& rindas);

@@ -248,9 +248,10 @@ void TPasutijumi::btSaveClick() {
     }
     MakeO_PAVADZSQL(isn, true);
     IestatitPasutijumaPogas();
-    if (jauna)
+    if (jauna) {
         PavadzimesPage->setCurrentWidget(Zovade);
-    else
+        if (BtNewPR->isEnabled()) btNewPRClick();
+    } else
         grdO_PASPAV->setFocus();
 }
 

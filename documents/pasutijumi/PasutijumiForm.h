@@ -133,6 +133,22 @@ public:
     void SadalitAgentiemClick();
     void NonemtBlokesanuClick();
     void Apmakstpastjumu1Click();
+    // line commands
+    void btNewPRClick();
+    void btEditPRClick();
+    void btSavePRClick();
+    void btDeletePRClick();
+    void EdArtikulsExit();
+    void btKastesClick();
+    void cmbDaudzumsExit();
+    void shMekletEnter();
+    void btNoSarakstaClick();
+    void VisamRindamClick(int darbiba);
+    void DzestJaAtlikumsClick();
+    void KorigetApstiprinatoClick();
+    void AutoPasutijumsClick();
+    // The currency of the last line saved as new, which the next new line takes.
+    QString PedejaValuta;
     // The header's values when editing began; compared by the save.
     PasutVecaGalva VecaGalva;
     // The titles shown bold in a grid now.
@@ -148,6 +164,10 @@ private:
     void veidotLogu();
     void veidotIzvelnes();
     void savienotGalvu();
+    void savienotRindas();
+    void ieladetRindasPreci(int prece);
+    bool rindaNoLaukiem();
+    void rinduFokuss(const QString& vards);
     int izveletiesNodalu(const QString& kolonna);
     void galvaNoLaukiem();
     void raditKludu(const PasutKluda& k);
@@ -169,6 +189,8 @@ private:
     QHash<QString, QStringList> m_trekni;
     QSet<QObject*> m_savienotas;
     bool m_veidots = false;
+    // the line's quantity was converted from boxes by hand
+    bool m_kastesKonvertetas = false;
     // the page may have a next one: it is full, or the invoice filters thinned it
     bool m_irNakosie = false;
 };
