@@ -76,7 +76,6 @@ void TPasutijumi::savienotRindas() {
         Komandas->on(QString::fromLatin1(v), f);
         m_savienotas.insert(Komanda(QString::fromLatin1(v)));
     }
-    Komanda(QStringLiteral("DaudzumsKastes"))->setEnabled(true);
     EdArtikuls->installEventFilter(new RinduFiltrs(
         EdArtikuls, [this] { EdArtikulsExit(); }, [this] { cmbDaudzums->setFocus(); }));
     cmbDaudzums->installEventFilter(new RinduFiltrs(

@@ -984,7 +984,10 @@ void TPasutijumi::IestatitPrecuPogas() {
     ieslegt(BtEditPR, s.Labot && r.active() && !r.isEmpty());
     ieslegt(BtDeletePR, s.Dzest && r.active() && !r.isEmpty());
     ieslegt(BtSavePR, s.Saglabat);
-    ieslegt(btNoSaraksta, s.NoSaraksta);
+    ieslegt(btNoSaraksta, s.NoSaraksta && PasutijumaISN != 0);
+    // boxes convert the quantity of the line being entered
+    ieslegt(btKastes, s.Saglabat);
+    ieslegt(Komanda(QStringLiteral("DaudzumsKastes")), s.Saglabat);
     EdArtikuls->setEnabled(s.Artikuls);
     if (s.StatusaLogs) {
         RaditStatusaLogu();
