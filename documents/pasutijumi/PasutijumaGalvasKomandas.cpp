@@ -6,6 +6,7 @@
 #include "common/data/Valodas.h"
 #include "common/numbering/Transports.h"
 #include "dialogs/AgentuAtlaseForm.h"
+#include "documents/pasutijumi/ApmNoteikumiTerminiForm.h"
 #include "documents/pasutijumi/ApmaksatPasutijumuForm.h"
 #include "documents/pasutijumi/PasutApmaksa.h"
 #include "documents/pasutijumi/PasutKlients.h"
@@ -78,6 +79,12 @@ void TPasutijumi::savienotGalvu() {
         {BtAgents, [this] { BtAgentsClick(); }},
         {btNodalaUz, [this] { btNodalaUzClick(); }},
         {btSoferis, [this] { btSoferisClick(); }},
+        {btDalitMaks,
+         [this] {
+             TApmNoteikumiTermini* d = GetApmNoteikumiTermini(this);
+             d->Ieladet();
+             d->showModal(this);
+         }},
     };
     for (const auto& [p, f] : pogas) {
         connect(p, &QPushButton::clicked, this, f);

@@ -971,6 +971,8 @@ void TPasutijumi::IestatitPasutijumaPogas() {
     ieslegt(btNakosie, !g.editing() && m_irNakosie);
     ieslegt(btIeprieksejie, !g.editing() && LapasNr > 1);
     ieslegt(btAtlasit, !g.editing());
+    // the dialog shows the terms of any order and changes them while the header is entered or edited
+    ieslegt(btDalitMaks, g.active() && !g.isEmpty());
     ieslegt(Komanda(QStringLiteral("Apmaksat")), VarLabot && !g.editing() && g.active() && !g.isEmpty());
     ieslegt(btMeklet, !g.editing() && g.active() && !g.isEmpty());
     if (m_veidots) UzstaditFontu(this);

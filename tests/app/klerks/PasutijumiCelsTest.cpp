@@ -360,3 +360,69 @@ TEST_F(KlerkaDiena, OrdersLinesEnteredDeletedAndOrderPaid) {
     QApplication::processEvents();
     EXPECT_EQ(klerks.shown().last(), QStringLiteral("Pasūtījums jau ir apmaksāts !!!"));
 }
+
+// The split-payment terms entered through "Dalīt.maks." on a header being edited and saved with it; the
+// line's status and its ordered-from-supplier date taken from the goods page's fields.
+TEST_F(KlerkaDiena, OrdersSplitPaymentTermsAndLineFields) {
+    db::Query(c(), "UPDATE N_ISI2 SET PASPRCSTATUS = 'Jauns' || ASCII_CHAR(13) || ASCII_CHAR(10) || 'Gaida'")
+        .exec();
+    const int h = int(db::insertReturning(
+        c(),
+        "INSERT INTO O_PASPAV (NR_PAVADZ, DATUMS, DAT_PIEGADE, ISKLIENT, ISNODALA, ISAGENTS, ISAPMAKSVEIDS, "
+        "PIEGADPIRCEJS, NELEGALIZ, ATKR_FLAG, PIECENOJ) VALUES ('T-1', :D, :D, 2, 2, 2, 1, 1, 'F', 0, 0) "
+        "RETURNING ISN",
+        {{"D", QDate::currentDate()}}));
+    c().shared().commitRetaining();
+    auto* r = Atvert<TPasutijumi>({QStringLiteral("Dati"), QStringLiteral("Pasūtījumi")});
+    ASSERT_TRUE(r);
+    testlib::Window w = klerks.on(r);
+    w.clickRow(w.findRow(QStringLiteral("T-1"), QStringLiteral("grdO_PASPAV")),
+               QStringLiteral("grdO_PASPAV"));
+    EXPECT_TRUE(testlib::enabledCommands(r).contains(QStringLiteral("Dalīt.maks.")));
+
+    // while only browsed the dialog shows the terms and changes nothing
+    klerks.inDialog([](testlib::Window& d) {
+        EXPECT_FALSE(d.button(QStringLiteral("btPievienot"))->isEnabled());
+        d.widget()->close();
+    });
+    w.press(QStringLiteral("btDalitMaks"));
+    w.press(QStringLiteral("BtEdit"));
+    klerks.inDialog([](testlib::Window& d) {
+        auto* datums = d.widget()->findChild<QDateEdit*>(QStringLiteral("edDatums"));
+        datums->setDate(QDate(2026, 1, 15));
+        d.type(QStringLiteral("edSumma"), QStringLiteral("50.00"));
+        d.type(QStringLiteral("edProcenti"), QStringLiteral("50"));
+        d.type(QStringLiteral("edKomentars"), QStringLiteral("Avanss"));
+        d.press(QStringLiteral("btPievienot"));
+        EXPECT_EQ(testlib::clippedTexts(d.widget()), QStringList());
+        d.press(QStringLiteral("btAizvert"));
+    });
+    w.press(QStringLiteral("btDalitMaks"));
+    w.press(QStringLiteral("BtSave"));
+    const QString termini =
+        db::scalar<QString>(c(), "SELECT APMNOTTERMINI FROM O_PASPAV WHERE ISN = :H", {{"H", h}});
+    EXPECT_EQ(termini, QStringLiteral("15.01.2026|     50.00|        50|") +
+                           QStringLiteral("Avanss").leftJustified(50) + QLatin1Char('\n'));
+
+    QTabBar* lapas = r->PavadzimesPage->tabBar();
+    QTest::mouseClick(lapas, Qt::LeftButton, {}, lapas->tabRect(1).center());
+    QApplication::processEvents();
+    w.press(QStringLiteral("BtNewPR"));
+    w.type(QStringLiteral("EdArtikuls"),
+           db::scalar<QString>(c(), "SELECT ARTIKULS FROM N_KLPREC WHERE ISN = 2").trimmed());
+    w.type(QStringLiteral("cmbDaudzums"), QStringLiteral("1"));
+    w.select(QStringLiteral("cmbStatus"), QStringLiteral("Gaida"));
+    r->dtPasutPiegadat->setFocus(Qt::MouseFocusReason);
+    r->dtPasutPiegadat->setDate(QDate(2026, 2, 3));
+    r->EdArtikuls->setFocus(Qt::MouseFocusReason);
+    QApplication::processEvents();
+    r->CenuIzvele->setEditText(QStringLiteral("1"));
+    w.press(QStringLiteral("BtSavePR"));
+    EXPECT_EQ(klerks.shown(), QStringList());
+    db::Query q(c(), "SELECT STATUS, DAT_PASUTITS_PIEGADAT FROM O_PASPRC WHERE ISPASPAV = :H");
+    q.setParam(u"H", h);
+    q.open();
+    ASSERT_FALSE(q.eof());
+    EXPECT_EQ(q.field(0).asInt(), 1);
+    EXPECT_EQ(q.field(1).asDate(), QDate(2026, 2, 3));
+}
