@@ -6,6 +6,7 @@
 #include "documents/pasutijumi/PasutRindas.h"
 #include "documents/pasutijumi/PasutRindasPrece.h"
 #include "documents/pasutijumi/PasutijumiForm.h"
+#include "documents/pasutijumi/VeiduIevadsForm.h"
 #include "platform/core/NumberFormat.h"
 #include "platform/db/DbError.h"
 #include "platform/db/Sql.h"
@@ -18,6 +19,7 @@
 #include <QComboBox>
 #include <QDateEdit>
 #include <QEvent>
+#include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
@@ -28,9 +30,15 @@ namespace {
 // Calls `f` when the widget loses the focus, or on Enter when `enter` is given.
 class RinduFiltrs : public QObject {
 public:
-    RinduFiltrs(QObject* parent, std::function<void()> iziet, std::function<void()> enter = {})
-        : QObject(parent), m_iziet(std::move(iziet)), m_enter(std::move(enter)) {}
+    RinduFiltrs(QObject* parent, std::function<void()> iziet, std::function<void()> enter = {},
+                std::function<void()> ieiet = {})
+        : QObject(parent), m_iziet(std::move(iziet)), m_enter(std::move(enter)), m_ieiet(std::move(ieiet)) {}
     bool eventFilter(QObject* o, QEvent* e) override {
+        // focus coming back from a dialog or pop-up is no entering
+        if (e->type() == QEvent::FocusIn && m_ieiet &&
+            static_cast<QFocusEvent*>(e)->reason() != Qt::ActiveWindowFocusReason &&
+            static_cast<QFocusEvent*>(e)->reason() != Qt::PopupFocusReason)
+            m_ieiet();
         if (e->type() == QEvent::FocusOut && m_iziet) m_iziet();
         if (e->type() == QEvent::KeyPress && m_enter) {
             const int k = static_cast<QKeyEvent*>(e)->key();
@@ -43,7 +51,7 @@ public:
     }
 
 private:
-    std::function<void()> m_iziet, m_enter;
+    std::function<void()> m_iziet, m_enter, m_ieiet;
 };
 
 QString rkTeksts(const PasutKluda& k) {
@@ -87,6 +95,20 @@ void TPasutijumi::savienotRindas() {
             else
                 CenuIzvele->setFocus();
         }));
+    // the kinds dialog asks the quantity when the quantity box is entered
+    cmbDaudzums->installEventFilter(new RinduFiltrs(cmbDaudzums, {}, {}, [this] {
+        db::DataSet& r = PasutijumiDati->O_PRECE;
+        if (!r.editing() || !Komanda(QStringLiteral("Opcija0"))->isChecked()) return;
+        TVeiduIevads* d = GetVeiduIevads(this);
+        d->showModal(this);
+        if (const std::optional<VeiduDaudzums> v = d->Rezultats(); v && r.editing()) {
+            r.field(u"DAUDZUMS").setValue(v->daudzums);
+            r.field(u"PIEZIMES").setValue(v->piezimes);
+            cmbDaudzums->setEditText(core::formatFloat(u"0.000", v->daudzums));
+            shPiezimes->setText(v->piezimes);
+            m_kastesKonvertetas = false;
+        }
+    }));
     CenuIzvele->installEventFilter(new RinduFiltrs(CenuIzvele, {}, [this] {
         if (PasutijumiDati->O_PRECE.editing() && PasutijumiDati->O_PRECE.field(u"ISPRECE").asInt() > 0)
             btSavePRClick();

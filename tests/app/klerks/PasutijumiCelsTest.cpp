@@ -410,19 +410,34 @@ TEST_F(KlerkaDiena, OrdersSplitPaymentTermsAndLineFields) {
     w.press(QStringLiteral("BtNewPR"));
     w.type(QStringLiteral("EdArtikuls"),
            db::scalar<QString>(c(), "SELECT ARTIKULS FROM N_KLPREC WHERE ISN = 2").trimmed());
-    w.type(QStringLiteral("cmbDaudzums"), QStringLiteral("1"));
+    // with "Daudzums logs = Veids + daudzums veidā" the quantity is asked as kinds times quantity per kind
+    r->Komanda(QStringLiteral("Opcija0"))->trigger();
+    klerks.inDialog([](testlib::Window& d) {
+        d.type(QStringLiteral("edVeiduSkaits"), QStringLiteral("2"));
+        d.type(QStringLiteral("edDaudzumsVeida"), QStringLiteral("0.5"));
+        d.press(QStringLiteral("btOK"));
+    });
+    r->EdArtikuls->setFocus(Qt::MouseFocusReason);
+    r->cmbDaudzums->setFocus(Qt::MouseFocusReason);
+    QApplication::processEvents();
+    EXPECT_EQ(klerks.dialogsRun().last(), QStringLiteral("VeiduIevads"));
+    EXPECT_EQ(w.text(QStringLiteral("shPiezimes")), QStringLiteral("VEIDU.SK=2|SK.VEIDĀ=0.5"));
+    r->Komanda(QStringLiteral("Opcija0"))->trigger();
     w.select(QStringLiteral("cmbStatus"), QStringLiteral("Gaida"));
     r->dtPasutPiegadat->setFocus(Qt::MouseFocusReason);
     r->dtPasutPiegadat->setDate(QDate(2026, 2, 3));
-    r->EdArtikuls->setFocus(Qt::MouseFocusReason);
+    QTest::keyClick(r->dtPasutPiegadat, Qt::Key_Return);
     QApplication::processEvents();
     r->CenuIzvele->setEditText(QStringLiteral("1"));
     w.press(QStringLiteral("BtSavePR"));
     EXPECT_EQ(klerks.shown(), QStringList());
-    db::Query q(c(), "SELECT STATUS, DAT_PASUTITS_PIEGADAT FROM O_PASPRC WHERE ISPASPAV = :H");
+    db::Query q(c(),
+                "SELECT STATUS, DAT_PASUTITS_PIEGADAT, DAUDZUMS, PIEZIMES FROM O_PASPRC WHERE ISPASPAV = :H");
     q.setParam(u"H", h);
     q.open();
     ASSERT_FALSE(q.eof());
     EXPECT_EQ(q.field(0).asInt(), 1);
     EXPECT_EQ(q.field(1).asDate(), QDate(2026, 2, 3));
+    EXPECT_EQ(q.field(2).asDouble(), 1);
+    EXPECT_EQ(q.field(3).asString(), QStringLiteral("VEIDU.SK=2|SK.VEIDĀ=0.5"));
 }

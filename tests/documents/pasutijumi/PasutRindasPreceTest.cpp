@@ -1,4 +1,5 @@
 #include "documents/pasutijumi/PasutRindasPrece.h"
+#include "documents/pasutijumi/VeiduIevadsForm.h"
 #include "tests/documents/pasutijumi/PasutijumuVide.h"
 
 namespace {
@@ -126,6 +127,15 @@ TEST_F(PasutRindasPreceTests, QuantityStepsCertificatesAndMarkup) {
     EXPECT_EQ(PasutCenaNoPiecenojuma("2", "50", true, 21, 2), QStringLiteral("3"));
     EXPECT_EQ(PasutCenaNoPiecenojuma("2", "50", false, 21, 2), QStringLiteral("3.63"));
     EXPECT_FALSE(PasutCenaNoPiecenojuma("2", "x", false, 21, 2));
+}
+
+TEST(VeiduIevads, KindsTimesQuantityPerKind) {
+    const std::optional<VeiduDaudzums> v = VeiduDaudzumsNo(QStringLiteral(" 3 "), QStringLiteral("1,5"));
+    ASSERT_TRUE(v);
+    EXPECT_DOUBLE_EQ(v->daudzums, 4.5);
+    EXPECT_EQ(v->piezimes, QStringLiteral("VEIDU.SK=3|SK.VEIDĀ=1,5"));
+    EXPECT_FALSE(VeiduDaudzumsNo(QStringLiteral("x"), QStringLiteral("2")));
+    EXPECT_FALSE(VeiduDaudzumsNo(QStringLiteral("2"), QString()));
 }
 
 } // namespace
