@@ -12,6 +12,8 @@
 #include "platform/db/DbError.h"
 #include "platform/db/SaveScope.h"
 #include "platform/db/Sql.h"
+#include <QRandomGenerator>
+#include <QThread>
 #include <cmath>
 #include <vector>
 
@@ -501,8 +503,10 @@ PasutRindasSaglabasana PasutSaglabatRindu(db::Connection& c, int pasutijums, Pas
             }
             save.commit();
             break;
-        } catch (const db::Error&) {
+        } catch (const db::Error& e) {
             if (megin >= 3) throw;
+            // another workstation's lock: the unit is undone, so the pause holds nothing
+            if (e.isLockConflict()) QThread::msleep(20 + QRandomGenerator::global()->bounded(80));
         }
     }
     if (!komponentes.empty())

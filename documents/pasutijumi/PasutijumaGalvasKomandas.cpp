@@ -262,6 +262,32 @@ void TPasutijumi::btSaveClick() {
         grdO_PASPAV->setFocus();
 }
 
+bool TPasutijumi::dzestArBloku(const std::function<void()>& dzest, const QString& tags) {
+    bool noverts = false;
+    for (;;) {
+        try {
+            dzest();
+            return true;
+        } catch (const db::Error& e) {
+            if (e.isLockConflict() && IrAdministrators() && !noverts) {
+                // the administrator may end the other workstation's hold once; it is logged
+                NoveerstLockConflict(e.message());
+                noverts = true;
+                continue;
+            }
+            if (e.isLockConflict() && !IrAdministrators() &&
+                ui::msg().ask(
+                    QStringLiteral("Pasūtījumu pašlaik labo cita darbstacija.\nVai mēģināt vēlreiz ?"),
+                    QString(), ui::Yes | ui::No, ui::No) == ui::Yes)
+                continue;
+            MyErrorHandle(tags, TranslateLine(QStringLiteral("Parcenosana"), QStringLiteral("BtDeleteClick3"),
+                                              QStringLiteral("Dzēšana netiks izdarīta !!!")) +
+                                    QLatin1Char('\n') + e.message());
+            return false;
+        }
+    }
+}
+
 void TPasutijumi::btDeleteClick() {
     db::DataSet& g = PasutijumiDati->O_PAVADZ;
     db::Connection& c = PasutijumiDati->conn();
@@ -275,30 +301,7 @@ void TPasutijumi::btDeleteClick() {
         IestatitPasutijumaPogas();
         return;
     }
-    bool noverts = false;
-    for (;;) {
-        try {
-            PasutDzest(c, isn);
-            break;
-        } catch (const db::Error& e) {
-            if (e.isLockConflict() && IrAdministrators() && !noverts) {
-                // the administrator may end the other workstation's hold once; it is logged
-                NoveerstLockConflict(e.message());
-                noverts = true;
-                continue;
-            }
-            if (e.isLockConflict() && !IrAdministrators() &&
-                ui::msg().ask(
-                    QStringLiteral("Pasūtījumu pašlaik labo cita darbstacija.\nVai mēģināt vēlreiz ?"),
-                    QString(), ui::Yes | ui::No, ui::No) == ui::Yes)
-                continue;
-            MyErrorHandle(QStringLiteral("TPasutijumi::btDeleteClick"),
-                          TranslateLine(QStringLiteral("Parcenosana"), QStringLiteral("BtDeleteClick3"),
-                                        QStringLiteral("Dzēšana netiks izdarīta !!!")) +
-                              QLatin1Char('\n') + e.message());
-            break;
-        }
-    }
+    dzestArBloku([&] { PasutDzest(c, isn); }, QStringLiteral("TPasutijumi::btDeleteClick"));
     MakeO_PAVADZSQL(0, false);
     IestatitPasutijumaPogas();
 }

@@ -337,32 +337,9 @@ void TPasutijumi::btDeletePRClick() {
     }
     if (jautat({4, QStringLiteral("Parcenosana"), QStringLiteral("BtDeleteClick4"),
                 QStringLiteral("Vai tiešām vēlaties dzēst šo ierakstu ?")})) {
-        for (const qint64 rinda : grdO_PASPRC->markedKeys()) {
-            bool noverts = false;
-            for (;;) {
-                try {
-                    PasutDzestRindu(c, int(rinda));
-                    break;
-                } catch (const db::Error& e) {
-                    if (e.isLockConflict() && IrAdministrators() && !noverts) {
-                        NoveerstLockConflict(e.message());
-                        noverts = true;
-                        continue;
-                    }
-                    if (e.isLockConflict() && !IrAdministrators() &&
-                        ui::msg().ask(QStringLiteral(
-                                          "Pasūtījumu pašlaik labo cita darbstacija.\nVai mēģināt vēlreiz ?"),
-                                      QString(), ui::Yes | ui::No, ui::No) == ui::Yes)
-                        continue;
-                    MyErrorHandle(QStringLiteral("TPasutijumi::btDeletePRClick"),
-                                  TranslateLine(QStringLiteral("Parcenosana"),
-                                                QStringLiteral("BtDeleteClick3"),
-                                                QStringLiteral("Dzēšana netiks izdarīta !!!")) +
-                                      QLatin1Char('\n') + e.message());
-                    break;
-                }
-            }
-        }
+        for (const qint64 rinda : grdO_PASPRC->markedKeys())
+            dzestArBloku([&] { PasutDzestRindu(c, int(rinda)); },
+                         QStringLiteral("TPasutijumi::btDeletePRClick"));
         AtvertPasutijumaRindas(0);
     }
     IestatitPrecuPogas();

@@ -8,6 +8,7 @@
 #include <QElapsedTimer>
 #include <QHash>
 #include <QSet>
+#include <functional>
 #include <memory>
 
 class QAction;
@@ -168,6 +169,9 @@ private:
     void ieladetRindasPreci(int prece);
     bool rindaNoLaukiem();
     void rinduFokuss(const QString& vards);
+    // Runs a delete; a lock conflict is ended once by the administrator or retried on the user's word,
+    // any other failure is reported under `tags`. False when nothing was deleted.
+    bool dzestArBloku(const std::function<void()>& dzest, const QString& tags);
     int izveletiesNodalu(const QString& kolonna);
     void galvaNoLaukiem();
     void raditKludu(const PasutKluda& k);
