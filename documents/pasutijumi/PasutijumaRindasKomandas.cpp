@@ -1,8 +1,13 @@
 #include "Klasifikatori/preces/IzrakstSarakstsForm.h"
+#include "common/data/Accessors.h"
 #include "common/data/Kludas.h"
 #include "common/data/MainFormDati.h"
 #include "common/data/Tiesibas.h"
+#include "common/data/Vaicajumi.h"
 #include "common/data/Valodas.h"
+#include "common/stock/Atlikumi.h"
+#include "common/stock/Cenas.h"
+#include "dialogs/ZovadeIzveleForm.h"
 #include "documents/pasutijumi/PasutRindas.h"
 #include "documents/pasutijumi/PasutRindasPrece.h"
 #include "documents/pasutijumi/PasutijumiForm.h"
@@ -70,6 +75,19 @@ void TPasutijumi::savienotRindas() {
         connect(p, &QPushButton::clicked, this, f);
         m_savienotas.insert(p);
     }
+    // the goods window, the name picker and the goods agent choose for the line being entered
+    for (const auto& [p, f] :
+         {std::pair<QPushButton*, std::function<void()>>{btPrecesNosaukums, [this] { PrIzveleClick(); }},
+          std::pair<QPushButton*, std::function<void()>>{btPrecAgents, [this] { btZovadeAgentsClick(); }}}) {
+        connect(p, &QPushButton::clicked, this, f);
+        m_savienotas.insert(p);
+    }
+    shPrece->setReadOnly(false);
+    shPrece->installEventFilter(new RinduFiltrs(shPrece, {}, [this] { shPreceDblClick(); }));
+    shPiecenoj->setReadOnly(false);
+    shPiecenoj->installEventFilter(new RinduFiltrs(shPiecenoj, [this] { shPiecenojExit(); }));
+    CenuIzvele->installEventFilter(new RinduFiltrs(CenuIzvele, [this] { RaditPiecenojumu(); }));
+    connect(shFlagBezPVN, &QCheckBox::clicked, this, [this] { RaditPiecenojumu(); });
     const std::pair<const char*, std::function<void()>> komandas[] = {
         {"ApstiprinatVisu", [this] { VisamRindamClick(0); }},
         {"AtceltApstiprinajumu", [this] { VisamRindamClick(1); }},
@@ -223,6 +241,26 @@ void TPasutijumi::ieladetRindasPreci(int prece) {
     CenuIzvele->setCurrentIndex(i.izveleta < CenuIzvele->count() ? i.izveleta : -1);
     if (i.cenas.isEmpty()) CenuIzvele->setEditText(QString());
     shSpecCena->setVisible(i.specCena);
+    db::DataSet& g = PasutijumiDati->O_PAVADZ;
+    const int nodala = g.field(u"ISNODALA").asInt();
+    double atlikums = 0;
+    bool atlikumsLasits = false;
+    if (chkShAtlikums->isChecked()) {
+        atlikums = TekosaisAtlikums(prece, nodala, g.field(u"NELEGALIZ").asString().trimmed());
+        atlikumsLasits = true;
+        shAtlikums->setText(QString::asprintf("%10.2f", atlikums));
+    }
+    if (chkRezervets->isChecked())
+        shRezervets->setText(QString::asprintf("%10.2f", NepiegadatsPasutijums(prece, nodala, 2)));
+    if (chkIepCena->isChecked()) {
+        if (!atlikumsLasits || atlikums == 0)
+            atlikums = TekosaisAtlikums(prece, nodala, g.field(u"NELEGALIZ").asString().trimmed());
+        const QDate datums = g.field(u"DATUMS").asDate();
+        QStringList partijas;
+        shIepCena->setText(
+            QString::asprintf("%10.3f", InventarizacijasCena(prece, nodala, partijas, datums, 0, atlikums,
+                                                             ParvietotaisDaudzums(prece, nodala, datums))));
+    }
     if (!i.daudzumi.isEmpty()) {
         cmbDaudzums->clear();
         cmbDaudzums->addItems(i.daudzumi);
@@ -232,6 +270,7 @@ void TPasutijumi::ieladetRindasPreci(int prece) {
     const std::optional<double> pirma =
         CenuIzvele->count() > 0 ? core::parseNumber(CenuIzvele->itemText(0).trimmed()) : std::nullopt;
     CenuIzvele->setEditable(IrTiesibas(QStringLiteral("17"), 6) || (pirma && *pirma == 0) || !pirma);
+    RaditPiecenojumu();
     RaditStatusaLogu();
 }
 
@@ -443,4 +482,66 @@ void TPasutijumi::AutoPasutijumsClick() {
     grdO_PASPRC->setFocus();
     ui::msg().show(TranslateLine(QStringLiteral("Pasutijumi"), QStringLiteral("AutoPasut2"),
                                  QStringLiteral("Pasūtījums noformēts !!!")));
+}
+
+void TPasutijumi::shPreceDblClick() {
+    db::DataSet& r = PasutijumiDati->O_PRECE;
+    if (shPrece->text().isEmpty() || !r.editing()) return;
+    db::DataSet& g = PasutijumiDati->O_PAVADZ;
+    TZovadeIzvele* z = RaditZovadeIzvele(this);
+    z->MeklesanasVeids = 1;
+    z->NosaukumaTeksts = shPrece->text();
+    z->NodalasIsn = g.field(u"ISNODALA").asInt();
+    z->CenasAtslega = g.field(u"ISKLIENT").asInt();
+    z->IzveletaPrece = 0;
+    z->Izvele(this);
+    // a picker closed without a choice leaves the line without goods
+    const int prece = int(z->IzveletaPrece);
+    r.field(u"ISPRECE").setValue(prece);
+    if (prece > 0) {
+        ieladetRindasPreci(prece);
+    } else {
+        EdArtikuls->clear();
+        shPrece->clear();
+    }
+    cmbDaudzums->setFocus();
+}
+
+void TPasutijumi::PrIzveleClick() {
+    db::DataSet& r = PasutijumiDati->O_PRECE;
+    if (!r.editing()) return;
+    // the goods window shows the order department's stock too
+    if (QWidget* w = OpenWindow(Window::n_klprec, this))
+        w->setProperty(StockDepartmentProperty, PasutijumiDati->O_PAVADZ.field(u"ISNODALA").asInt());
+    const int prece = PickKey(Window::n_klprec, this, r.field(u"ISPRECE").asInt());
+    if (prece > 0 && r.editing()) {
+        r.field(u"ISPRECE").setValue(prece);
+        ieladetRindasPreci(prece);
+    }
+    cmbDaudzums->setFocus();
+}
+
+void TPasutijumi::btZovadeAgentsClick() {
+    db::DataSet& r = PasutijumiDati->O_PRECE;
+    if (!r.editing()) return;
+    const int a = PickKey(Window::AgentiSar, this, r.field(u"ISPRECAGENTS").asInt());
+    if (a <= 0) return;
+    r.field(u"ISPRECAGENTS").setValue(a);
+    shPrecAgents->setText(GetNotUseString(QStringLiteral("N_AGENTS"), a, QStringLiteral("GNOS")));
+}
+
+void TPasutijumi::RaditPiecenojumu() {
+    if (!chkIepCena->isChecked()) return;
+    const std::optional<double> a = core::parseNumber(shIepCena->text().trimmed());
+    const std::optional<double> m = PasutPiecenojums(a.value_or(0), CenuIzvele->currentText(),
+                                                     shFlagBezPVN->isChecked(), MainFormDati->DEF_PVN);
+    if (m) shPiecenoj->setText(QString::asprintf("%7.3f", *m));
+}
+
+void TPasutijumi::shPiecenojExit() {
+    if (!PasutijumiDati->O_PRECE.editing() || shPiecenoj->text().isEmpty()) return;
+    if (const std::optional<QString> c =
+            PasutCenaNoPiecenojuma(shIepCena->text(), shPiecenoj->text(), shFlagBezPVN->isChecked(),
+                                   MainFormDati->DEF_PVN, PardCenuZimes))
+        CenuIzvele->setEditText(*c);
 }

@@ -989,6 +989,8 @@ void TPasutijumi::IestatitPrecuPogas() {
     ieslegt(btNoSaraksta, s.NoSaraksta && PasutijumaISN != 0);
     // boxes convert the quantity of the line being entered
     ieslegt(btKastes, s.Saglabat);
+    for (QPushButton* b : {btPrecesNosaukums, btPrecAgents})
+        ieslegt(b, s.Saglabat);
     ieslegt(Komanda(QStringLiteral("DaudzumsKastes")), s.Saglabat);
     EdArtikuls->setEnabled(s.Artikuls);
     if (s.StatusaLogs) {

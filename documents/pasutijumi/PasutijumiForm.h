@@ -148,6 +148,11 @@ public:
     void DzestJaAtlikumsClick();
     void KorigetApstiprinatoClick();
     void AutoPasutijumsClick();
+    void shPreceDblClick();
+    void PrIzveleClick();
+    void btZovadeAgentsClick();
+    void RaditPiecenojumu();
+    void shPiecenojExit();
     // The currency of the last line saved as new, which the next new line takes.
     QString PedejaValuta;
     // The header's values when editing began; compared by the save.

@@ -306,8 +306,11 @@ TEST_F(KlerkaDiena, OrdersLinesEnteredDeletedAndOrderPaid) {
     // the next new line has started
     EXPECT_EQ(PasutijumiDati->O_PRECE.state(), db::DataSet::State::Insert);
 
-    // 2 boxes of 6 by the "kastēs" button, saved once converted
+    // 2 boxes of 6 by the "kastēs" button, saved once converted; the line's own goods agent
     w.type(QStringLiteral("EdArtikuls"), art7);
+    klerks.pick(QStringLiteral("Ēriks Ozols"));
+    w.press(QStringLiteral("btPrecAgents"));
+    EXPECT_EQ(w.text(QStringLiteral("shPrecAgents")), QStringLiteral("Ēriks Ozols"));
     w.type(QStringLiteral("cmbDaudzums"), QStringLiteral("2"));
     w.press(QStringLiteral("btKastes"));
     r->CenuIzvele->setEditText(QStringLiteral("1"));
@@ -355,10 +358,12 @@ TEST_F(KlerkaDiena, OrdersLinesEnteredDeletedAndOrderPaid) {
     EXPECT_DOUBLE_EQ(piedavats.toDouble(), rest);
     EXPECT_DOUBLE_EQ(
         db::scalar<double>(c(), "SELECT KOPSUMMA - APMAKS_SUM FROM O_PASPAV WHERE ISN = :H", {{"H", h}}), 0);
-    // paid in full: the second Ctrl+A only says so
-    QTest::keyClick(r, Qt::Key_A, Qt::ControlModifier);
+    // paid in full: the menu item now only says so
+    ASSERT_TRUE(r->Komanda(QStringLiteral("Apmaksat"))->isEnabled());
+    r->Komanda(QStringLiteral("Apmaksat"))->trigger();
     QApplication::processEvents();
-    EXPECT_EQ(klerks.shown().last(), QStringLiteral("Pasūtījums jau ir apmaksāts !!!"));
+    EXPECT_EQ(klerks.shown().last(), QStringLiteral("Pasūtījums jau ir apmaksāts !!!"))
+        << klerks.dialogsRun().join("|").toStdString() << " " << klerks.shown().join("|").toStdString();
 }
 
 // The split-payment terms entered through "Dalīt.maks." on a header being edited and saved with it; the
