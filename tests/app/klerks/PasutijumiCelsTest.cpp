@@ -296,9 +296,12 @@ TEST_F(KlerkaDiena, OrdersLinesEnteredDeletedAndOrderPaid) {
     EXPECT_TRUE(testlib::disabledCommands(r).contains(QStringLiteral("Dzēst")));
     w.type(QStringLiteral("EdArtikuls"), art2);
     EXPECT_FALSE(w.text(QStringLiteral("shPrece")).isEmpty());
-    w.type(QStringLiteral("cmbDaudzums"), QStringLiteral("3"));
+    // with "Pēc daudzuma ievadā ENTER - uzreiz saglabāt" Enter in the quantity saves the line
     r->CenuIzvele->setEditText(QStringLiteral("2.42"));
-    w.press(QStringLiteral("BtSavePR"));
+    r->Iestatijumi.ENTER_Saglabat = true;
+    w.type(QStringLiteral("cmbDaudzums"), QStringLiteral("3"), false);
+    w.enter(QStringLiteral("cmbDaudzums"));
+    r->Iestatijumi.ENTER_Saglabat = false;
     EXPECT_EQ(klerks.shown(), QStringList());
     EXPECT_EQ(db::scalar<int>(c(), "SELECT COUNT(*) FROM O_PASPRC WHERE ISPASPAV = :H", {{"H", h}}), 1);
     EXPECT_DOUBLE_EQ(
@@ -327,6 +330,15 @@ TEST_F(KlerkaDiena, OrdersLinesEnteredDeletedAndOrderPaid) {
     // into the grid: the unsaved line goes; a marked line is deleted after the question
     r->grdO_PASPRC->setFocus();
     QApplication::processEvents();
+    EXPECT_EQ(w.rows(QStringLiteral("grdO_PASPRC")), 2);
+    // the quick search finds a line by its article on Enter
+    w.type(QStringLiteral("shMeklet"), art7, false);
+    w.enter(QStringLiteral("shMeklet"));
+    EXPECT_EQ(PasutijumiDati->O_PRECE.field(u"ISPRECE").asInt(), 7);
+    // nothing marked: the question is asked and no line goes
+    klerks.answer(ui::Yes);
+    w.press(QStringLiteral("BtDeletePR"));
+    EXPECT_EQ(klerks.shown().last(), QStringLiteral("Vai tiešām vēlaties dzēst šo ierakstu ?"));
     EXPECT_EQ(w.rows(QStringLiteral("grdO_PASPRC")), 2);
     // a Ctrl+click marks the row (the kit's clickRow only moves the current row)
     QTableView* g = w.grid(QStringLiteral("grdO_PASPRC"));
