@@ -19,9 +19,10 @@ double PasutApmaksasSakums::atlikums() const {
     return core::roundMoney(kopsumma - apmaksats);
 }
 
-PasutApmaksasSakums PasutApmaksasStavoklis(db::Connection& c, int pasutijums) {
+PasutApmaksasSakums PasutApmaksasStavoklis(db::Connection& c, int pasutijums, bool bloket) {
     db::Query q(c, QStringLiteral("SELECT COALESCE(KOPSUMMA, 0), COALESCE(APMAKS_SUM, 0), ISAPMAKSVEIDS, "
-                                  "PIEGADPIRCEJS, NR_PAVADZ FROM O_PASPAV WHERE ISN = :ISN"));
+                                  "PIEGADPIRCEJS, NR_PAVADZ FROM O_PASPAV WHERE ISN = :ISN") +
+                       (bloket ? QStringLiteral(" WITH LOCK") : QString()));
     q.setParam(u"ISN", pasutijums);
     q.open();
     PasutApmaksasSakums s;

@@ -19,7 +19,9 @@ struct PasutApmaksasSakums {
     // The rest the dialog offers, rounded to cents (negative when overpaid).
     double atlikums() const;
 };
-PasutApmaksasSakums PasutApmaksasStavoklis(db::Connection& c, int pasutijums);
+// With `bloket` the order is read under a row lock, which holds until the caller's unit ends, so the
+// rest offered is the rest paid: another workstation's payment of it waits or fails meanwhile.
+PasutApmaksasSakums PasutApmaksasStavoklis(db::Connection& c, int pasutijums, bool bloket = false);
 
 // What the payment dialog holds: up to three amounts (as typed) with their payment kinds.
 struct PasutApmaksa {

@@ -12,6 +12,7 @@
 #include "documents/pasutijumi/PasutKlients.h"
 #include "documents/pasutijumi/PasutijumiForm.h"
 #include "platform/db/DbError.h"
+#include "platform/db/SaveScope.h"
 #include "platform/db/Sql.h"
 #include "platform/proc/Proc.h"
 #include "platform/ui/Actions.h"
@@ -450,15 +451,28 @@ void TPasutijumi::Apmakstpastjumu1Click() {
     if (g.editing() || !g.active() || g.isEmpty()) return;
     const int isn = g.field(u"ISN").asInt();
     MakeO_PAVADZSQL(isn, false);
-    const PasutApmaksasSakums s = PasutApmaksasStavoklis(PasutijumiDati->conn(), isn);
-    if (!s.ir) return;
-    if (s.apmaksatsPilniba()) {
-        ui::msg().show(TranslateLine(QStringLiteral("Pasutijumi"), QStringLiteral("Apmaksat1"),
-                                     QStringLiteral("Pasūtījums jau ir apmaksāts !!!")));
-        return;
+    db::Connection& c = PasutijumiDati->conn();
+    {
+        // the order stays locked from the offer to the payment; leaving without paying releases it
+        db::SaveScope turet(c);
+        PasutApmaksasSakums s;
+        try {
+            s = PasutApmaksasStavoklis(c, isn, true);
+        } catch (const db::Error& e) {
+            if (!e.isLockConflict()) throw;
+            ui::msg().show(QStringLiteral("Pasūtījumu pašlaik labo cita darbstacija."));
+            return;
+        }
+        if (!s.ir) return;
+        if (s.apmaksatsPilniba()) {
+            ui::msg().show(TranslateLine(QStringLiteral("Pasutijumi"), QStringLiteral("Apmaksat1"),
+                                         QStringLiteral("Pasūtījums jau ir apmaksāts !!!")));
+            return;
+        }
+        TApmaksatPasutijumu* d = GetApmaksatPasutijumu(this);
+        d->Ieladet(isn, s.veids, s.virziens);
+        d->showModal(this);
+        turet.commit();
     }
-    TApmaksatPasutijumu* d = GetApmaksatPasutijumu(this);
-    d->Ieladet(isn, s.veids, s.virziens);
-    d->showModal(this);
     MakeO_PAVADZSQL(isn, false);
 }

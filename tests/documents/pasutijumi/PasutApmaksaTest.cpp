@@ -1,5 +1,6 @@
 #include "documents/pasutijumi/PasutApmaksa.h"
 #include "platform/db/DbError.h"
+#include "platform/db/SaveScope.h"
 #include "tests/documents/pasutijumi/PasutijumuVide.h"
 
 namespace {
@@ -123,6 +124,26 @@ TEST_F(PasutApmaksaTests, LockedDayOrFailedLinkKeepsNothing) {
     commit();
     EXPECT_EQ(PasutApmaksat(c(), h, maksa(QStringLiteral("40"))), QString());
     EXPECT_DOUBLE_EQ(apmaksats(h), 40.0);
+}
+
+TEST_F(PasutApmaksaTests, OfferHoldsTheOrderUntilPaid) {
+    const int h =
+        pasutijums(QStringLiteral("D"), QDate(2024, 3, 5), QStringLiteral("KOPSUMMA=100, APMAKS_SUM=0"));
+    commit();
+    auto otra = tdb.connect();
+    {
+        // the offer read under its lock: another workstation's payment fails with nothing written
+        db::SaveScope turet(c());
+        EXPECT_DOUBLE_EQ(PasutApmaksasStavoklis(c(), h, true).atlikums(), 100);
+        EXPECT_THROW(PasutApmaksat(*otra, h, maksa(QStringLiteral("100"))), db::Error);
+        EXPECT_EQ(PasutApmaksat(c(), h, maksa(QStringLiteral("100"))), QString());
+        turet.commit();
+    }
+    EXPECT_DOUBLE_EQ(apmaksats(h), 100);
+    EXPECT_EQ(skaitlis("SELECT COUNT(*) FROM O_APMAKS"), 1);
+    // once the unit is over the order is free again
+    otra->shared().commitRetaining();
+    EXPECT_EQ(PasutApmaksat(*otra, h, maksa(QStringLiteral("-1"))), QString());
 }
 
 } // namespace
