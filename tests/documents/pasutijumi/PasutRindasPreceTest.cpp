@@ -56,6 +56,28 @@ TEST_F(PasutRindasPreceTests, VatByOrderKindAndClientExemption) {
     }
 }
 
+TEST_F(PasutRindasPreceTests, PriceByOrderKind) {
+    const int p = precei("NODOKLIS=21, PARDCENA1=10");
+    struct {
+        int veids;
+        bool atlaide, cena;
+    } gadijumi[] = {{2, true, true}, {3, false, true}, {1, false, false}, {4, false, false}};
+    for (const auto& g : gadijumi) {
+        const int h = pasutijums("K", QDate(2024, 3, 5), "PIEGADPIRCEJS=:V, ISNODALAUZ=:U",
+                                 {{"V", g.veids}, {"U", nodB}});
+        commit();
+        PasutPrecesVide v;
+        v.atlaide = -3;
+        const PasutPrecesIelade r = PasutIeladetRindasPreci(c(), h, p, v);
+        SCOPED_TRACE(g.veids);
+        // a buyer order takes the lookup's discount, a transfer keeps the line's; only they propose a price
+        EXPECT_EQ(r.atlaide.has_value(), g.atlaide);
+        EXPECT_EQ(r.cena != 0, g.cena) << r.cena;
+        EXPECT_FALSE(r.cenas.isEmpty());
+        EXPECT_GE(r.izveleta, 0);
+    }
+}
+
 TEST_F(PasutRindasPreceTests, SupplierPricesAndHiddenPurchasePrices) {
     const int p = precei("NODOKLIS=21");
     const int h = pasutijums("S", QDate(2024, 3, 5));
