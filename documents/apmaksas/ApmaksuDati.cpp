@@ -16,91 +16,8 @@
 
 namespace {
 
-QString lietotajs() {
-    return MainFormDati ? MainFormDati->LietotajaVards : QString();
-}
-
-db::Value datumsVai(const QDate& d) {
-    return d.isValid() ? db::Value(d) : db::Value();
-}
-
 QString summasTeksts(double v) {
     return QLocale().toString(core::roundMoney(v), 'f', 2);
-}
-
-// A document read under a row lock, so another workstation's payment waits or fails instead of
-// both counting the same unpaid amount.
-struct DokumentaRinda {
-    bool ir = false;
-    double apmaksats = 0, kopsumma = 0, atgriezts = 0, valutarPvn = 0, valutBezPvn = 0, kurss = 0;
-    QDate datums;
-    QString nr, valuta;
-};
-
-DokumentaRinda lasitDokumentu(db::Connection& c, const QString& tabula, int isn) {
-    QString cols;
-    if (tabula == QLatin1String("O_PASPAV"))
-        cols = QStringLiteral("APMAKS_SUM, KOPSUMMA, DATUMS, NR_PAVADZ");
-    else if (tabula == QLatin1String("O_PAVADZ"))
-        cols =
-            QStringLiteral("APMAKS_SUM, KOPSUMMA, DAT_SANEM AS DATUMS, NR_PAVADZ, ATGPRECSUM, VALUTARPVNSUM, "
-                           "VALUTBEZPVNSUM");
-    else
-        cols = QStringLiteral("APMAKS_SUM, KOPSUMMA, DATUMS, NR_PAVADZ, ATGPRECSUM, PAVADZ_VAL, VAL_KURSS");
-    db::Query q(c, QStringLiteral("SELECT %1 FROM %2 WHERE ISN = :ISN WITH LOCK").arg(cols, tabula));
-    q.setParam(u"ISN", isn);
-    q.open();
-    DokumentaRinda r;
-    if (q.eof()) return r;
-    r.ir = true;
-    r.apmaksats = q.field(u"APMAKS_SUM").asDouble();
-    r.kopsumma = q.field(u"KOPSUMMA").asDouble();
-    r.datums = q.field(u"DATUMS").asDate();
-    r.nr = q.field(u"NR_PAVADZ").asString();
-    if (q.fieldIndex(u"ATGPRECSUM") >= 0) r.atgriezts = q.field(u"ATGPRECSUM").asDouble();
-    if (q.fieldIndex(u"VALUTARPVNSUM") >= 0) {
-        r.valutarPvn = q.field(u"VALUTARPVNSUM").asDouble();
-        r.valutBezPvn = q.field(u"VALUTBEZPVNSUM").asDouble();
-    }
-    if (q.fieldIndex(u"PAVADZ_VAL") >= 0) {
-        r.valuta = q.field(u"PAVADZ_VAL").asString().trimmed();
-        r.kurss = q.field(u"VAL_KURSS").asDouble();
-    }
-    return r;
-}
-
-void ievietotSaiti(db::Connection& c, int apmaksa, int dokuments, const QString& nr, const QDate& datums,
-                   double summa, bool pasutijums, bool audits = false) {
-    const QDateTime tagad = QDateTime::currentDateTime();
-    db::Query q(c, QStringLiteral("INSERT INTO O_APMPAV (DAT_PAVADZ, ISAPMAKS, ISPAVADZ, NR_PAVADZ, SUMMA, "
-                                  "PASUTIJUMS, IEVDAT, IEVKODS, EDITDAT, EDITKODS) VALUES (:DAT, :APM, :DOK, "
-                                  ":NR, :SUMMA, :PAS, :IEVDAT, :IEVKODS, :EDITDAT, :EDITKODS)"));
-    for (const char16_t* n : {u"IEVDAT", u"EDITDAT"})
-        q.setParam(n, audits ? db::Value(tagad) : db::Value());
-    for (const char16_t* n : {u"IEVKODS", u"EDITKODS"})
-        q.setParam(n, audits ? db::Value(lietotajs()) : db::Value());
-    q.setParam(u"DAT", datumsVai(datums));
-    q.setParam(u"APM", apmaksa);
-    q.setParam(u"DOK", dokuments);
-    q.setParam(u"NR", nr.left(15));
-    q.setParam(u"SUMMA", summa);
-    q.setParam(u"PAS", pasutijums ? db::Value(QStringLiteral("T")) : db::Value());
-    q.exec();
-}
-
-// Raises the paid sum relative to the stored value and makes the payment the document's latest.
-void paaugstinatApmaksato(db::Connection& c, const QString& tabula, int isn, double summa,
-                          const Maksajums& m) {
-    db::Query q(
-        c, QStringLiteral("UPDATE %1 SET APMAKS_SUM = ROUND_MONEY(COALESCE(APMAKS_SUM, 0) + :S), "
-                          "APMAKS_DOK = :DOK, ISAPMAKSVEIDS = :VEIDS, APMAKS_DAT = :DAT WHERE ISN = :ISN")
-               .arg(tabula));
-    q.setParam(u"S", summa);
-    q.setParam(u"DOK", m.dok);
-    q.setParam(u"VEIDS", m.veids);
-    q.setParam(u"DAT", datumsVai(m.datums));
-    q.setParam(u"ISN", isn);
-    q.exec();
 }
 
 // Lowers the paid sum by a link, never below 0; a sum left under half a cent forgets the latest payment.
@@ -118,59 +35,6 @@ void pazeminatApmaksato(db::Connection& c, const QString& tabula, int isn, doubl
     q.exec();
 }
 
-QString dokumentuTabula(int puse) {
-    return puse == 1 ? QStringLiteral("O_PAVADZ") : QStringLiteral("O_PAVOUT");
-}
-
-// The columns that both the insert and the edit of a payment row write.
-db::Params rindasParametri(const Apmaksa& a) {
-    return {{"NOD", a.nodala},        {"AG", a.agents},
-            {"VEIDS", a.veids},       {"DAT", datumsVai(a.datums)},
-            {"DOK", a.dok},           {"VAL", a.valuta},
-            {"KURSS", a.kurss},       {"NEL", a.nelegaliz},
-            {"QE", a.quivoExport},    {"QT", a.quivoTips},
-            {"QP", a.quivoPamats},    {"DEB", a.debets},
-            {"KRED", a.kredits},      {"DEBP", a.debetsPvn},
-            {"KREDP", a.kreditsPvn},  {"KASE", a.kaseNr},
-            {"EDITKODS", a.editKods}, {"EDITDAT", a.editDat.isValid() ? db::Value(a.editDat) : db::Value()}};
-}
-
-int ievietotApmaksu(db::Connection& c, const Apmaksa& a) {
-    db::Params p = rindasParametri(a);
-    p.set(QStringLiteral("KL"), a.klients);
-    p.set(QStringLiteral("SUMMA"), a.summa);
-    p.set(QStringLiteral("PARP"), a.parpalikums);
-    p.set(QStringLiteral("PUSE"), a.puse);
-    p.set(QStringLiteral("IEVDAT"), a.ievDat.isValid() ? db::Value(a.ievDat) : db::Value());
-    p.set(QStringLiteral("IEVKODS"), a.ievKods);
-    return int(db::insertReturning(
-        c,
-        QStringLiteral(
-            "INSERT INTO O_APMAKS (ISKLIENT, ISNODALA, ISAGENTS, ISAPMAKSVEIDS, APMAKS_DAT, APMAKS_DOK, "
-            "APMAKS_SUM, PARPALIKUM, VALUTA, VAL_KURSS, SANEM_IZR, NELEGALIZ, QUIVO_EXPORT, QUIVOTIPS, "
-            "QUIVOPAMATS, DEBETS, KREDITS, DEBETSPVN, KREDITSPVN, KASE_NR, IEVDAT, IEVKODS, EDITDAT, "
-            "EDITKODS) VALUES (:KL, :NOD, :AG, :VEIDS, :DAT, :DOK, :SUMMA, :PARP, :VAL, :KURSS, :PUSE, "
-            ":NEL, :QE, :QT, :QP, :DEB, :KRED, :DEBP, :KREDP, :KASE, :IEVDAT, :IEVKODS, :EDITDAT, "
-            ":EDITKODS) RETURNING ISN"),
-        p));
-}
-
-void iestatitSummas(db::Connection& c, int isn, double summa, double parpalikums) {
-    db::Query q(c, QStringLiteral("UPDATE O_APMAKS SET APMAKS_SUM = :S, PARPALIKUM = :P WHERE ISN = :ISN"));
-    q.setParam(u"S", summa);
-    q.setParam(u"P", parpalikums);
-    q.setParam(u"ISN", isn);
-    q.exec();
-}
-
-void stampet(Apmaksa& a) {
-    const QDateTime tagad = QDateTime::currentDateTime();
-    if (IrBezDatuma(a.ievDat)) a.ievDat = tagad;
-    if (a.ievKods.isEmpty()) a.ievKods = lietotajs();
-    a.editDat = tagad;
-    a.editKods = lietotajs();
-}
-
 void zurnalsJ(const Apmaksa& a, int isn, double summa, bool avanss) {
     InsertOperacija(QStringLiteral("J"), a.dok, QStringLiteral("O_APMAKS"), a.datums, isn,
                     QStringLiteral("Summa=") + summasTeksts(summa) + QStringLiteral(" Isapmaksveids=") +
@@ -183,36 +47,6 @@ QString tulkot(const char* logs, const char* atslega, const QString& teksts) {
 }
 
 } // namespace
-
-QDate NullesDiena() {
-    return QDate(1899, 12, 30);
-}
-
-int IevietotApmaksasRindu(db::Connection& c, Apmaksa& a) {
-    stampet(a);
-    a.isn = ievietotApmaksu(c, a);
-    return a.isn;
-}
-
-void ZurnaletJaunasApmaksas(db::Connection& c, const QList<int>& apmaksas) {
-    const QDateTime tagad = QDateTime::currentDateTime();
-    for (qsizetype i = 0; i < apmaksas.size(); i += 1000) {
-        const QList<int> dala = apmaksas.mid(i, 1000);
-        db::Query q(
-            c, QStringLiteral("INSERT INTO O_OPERACIJAS (TAUSTINS, IEVKODS, IEVDAT, DATUMS, NUMURS, BAZE, "
-                              "ISN_BAZE, PIEZIMES, ISPRECE, PIEZIMES2) SELECT 'J', :U, :T, APMAKS_DAT, "
-                              "SUBSTRING(APMAKS_DOK FROM 1 FOR 15), 'O_APMAKS', ISN, '', 0, NULL FROM "
-                              "O_APMAKS WHERE ISN IN (%1) ORDER BY ISN")
-                   .arg(db::keyListSql(std::vector<qint64>(dala.begin(), dala.end()))));
-        q.setParam(u"U", lietotajs().left(20));
-        q.setParam(u"T", tagad);
-        q.exec();
-    }
-}
-
-void IestatitApmaksasSummas(db::Connection& c, int isn, double summa, double parpalikums) {
-    iestatitSummas(c, isn, summa, parpalikums);
-}
 
 double ParadaRinda::pzSumma() const {
     return core::roundMoney(kopsumma);
@@ -421,73 +255,6 @@ ParaduBilance AprekinatBilanci(db::Connection& c, int klients, const std::vector
 
 // ---- allocation
 
-double ApmaksatSakumaAtlikumu(db::Connection& c, int klients, int apmaksa, double summa) {
-    db::Query k(c, QStringLiteral("SELECT SAKATLSUM, SAKATLAPM FROM N_KLIENT WHERE ISN = :ISN WITH LOCK"));
-    k.setParam(u"ISN", klients);
-    k.open();
-    if (k.eof()) return 0;
-    const double atverts =
-        std::max(0.0, core::roundMoney(k.field(u"SAKATLSUM").asDouble() - k.field(u"SAKATLAPM").asDouble()));
-    k.close();
-    const double izmantots = core::roundMoney(std::min(summa, atverts));
-    if (izmantots <= 0) return 0;
-    ievietotSaiti(c, apmaksa, SakumaAtlikumaIsn, QString::fromLatin1(SakumaAtlikumaNr), NullesDiena(),
-                  izmantots, false);
-    db::Query u(
-        c, QStringLiteral("UPDATE N_KLIENT SET SAKATLAPM = COALESCE(SAKATLAPM, 0) + :S WHERE ISN = :ISN"));
-    u.setParam(u"S", izmantots);
-    u.setParam(u"ISN", klients);
-    u.exec();
-    return izmantots;
-}
-
-double ApmaksatDokumentu(db::Connection& c, const Maksajums& m, int dokuments, bool pasutijums, double kurss,
-                         bool valutaUzPavadz, double pieejams) {
-    // a rest of 0 or below links nothing: a negative amount is never spread
-    if (pieejams <= 0) return 0;
-    const QString tabula = pasutijums ? QStringLiteral("O_PASPAV") : dokumentuTabula(m.puse);
-    const DokumentaRinda d = lasitDokumentu(c, tabula, dokuments);
-    if (!d.ir) return 0;
-    double saistits = 0;
-    if (pasutijums) {
-        const double neapm = d.kopsumma - d.apmaksats;
-        if (core::roundMoney(neapm) <= 0) return 0;
-        saistits = core::roundMoney(std::min(pieejams, neapm));
-        if (std::abs(saistits) < 0.005) return 0;
-    } else if (m.puse == 1) {
-        double kopa = core::roundMoney(d.kopsumma);
-        if (valutaUzPavadz)
-            kopa =
-                core::roundMoney(d.valutarPvn >= d.valutBezPvn ? d.valutarPvn : d.valutarPvn + d.valutBezPvn);
-        const double neapm = kopa - d.apmaksats - d.atgriezts;
-        if (core::roundMoney(neapm) <= 0) return 0;
-        saistits = std::min(pieejams, neapm);
-        if (!valutaUzPavadz) saistits = core::roundMoney(saistits);
-        if (saistits == 0) return 0;
-    } else {
-        double kopa = core::roundMoney(d.kopsumma), agrakais = 1;
-        if (valutaUzPavadz) {
-            double k = d.kurss > 0 ? d.kurss : ValutasKurss(d.valuta, d.datums);
-            if (k == 0) k = 1;
-            kopa = core::roundMoney(d.kopsumma / k);
-            db::Query a(c, QStringLiteral("SELECT FIRST 1 A.VAL_KURSS FROM O_APMAKS A JOIN O_APMPAV P ON "
-                                          "P.ISAPMAKS = A.ISN WHERE A.SANEM_IZR = 2 AND P.ISPAVADZ = :DOK"));
-            a.setParam(u"DOK", dokuments);
-            a.open();
-            if (!a.eof() && a.field(0).asDouble() != 0) agrakais = a.field(0).asDouble();
-        }
-        const double neapm = kopa - d.apmaksats / agrakais - d.atgriezts;
-        if (core::roundMoney(neapm) <= 0) return 0;
-        const double p = kurss == 0 ? 1 : kurss;
-        saistits = std::min(pieejams / p, neapm) * p;
-        if (!valutaUzPavadz) saistits = core::roundMoney(saistits);
-        if (std::abs(saistits) < 0.005) return 0;
-    }
-    ievietotSaiti(c, m.isn, dokuments, d.nr, d.datums, saistits, pasutijums, m.audits);
-    paaugstinatApmaksato(c, tabula, dokuments, saistits, m);
-    return saistits;
-}
-
 double SadalitPaParadiem(db::Connection& c, const Maksajums& m, int klients, double kurss,
                          bool valutaUzPavadz, double summa, const ParaduOpcijas& o) {
     if (summa <= 0) return 0;
@@ -507,7 +274,7 @@ std::vector<int> VienigiIezimetos(db::Connection& c, const Apmaksa& ievadita,
     int ieprieksejais = -1;
     for (const ParadaRinda& r : iezimetas) {
         if (r.klients != ieprieksejais) {
-            if (!atslegas.empty()) iestatitSummas(c, atslegas.back(), core::roundMoney(klientam), 0);
+            if (!atslegas.empty()) IestatitApmaksasSummas(c, atslegas.back(), core::roundMoney(klientam), 0);
             // the rows keep the entry's agent, department, date, number, kind, side, currency and rate
             Apmaksa jauna;
             jauna.agents = ievadita.agents;
@@ -523,7 +290,7 @@ std::vector<int> VienigiIezimetos(db::Connection& c, const Apmaksa& ievadita,
             jauna.editDat = ievadita.editDat;
             jauna.editKods = ievadita.editKods;
             jauna.klients = r.klients;
-            atslegas.push_back(ievietotApmaksu(c, jauna));
+            atslegas.push_back(IevietotApmaksu(c, jauna));
             klientam = 0;
             ieprieksejais = r.klients;
         }
@@ -538,7 +305,7 @@ std::vector<int> VienigiIezimetos(db::Connection& c, const Apmaksa& ievadita,
     // the last row always keeps its linked amount and the rest, even when nothing was linked
     if (!atslegas.empty()) {
         const double saistits = core::roundMoney(klientam);
-        iestatitSummas(c, atslegas.back(), saistits, core::roundMoney(atlikums));
+        IestatitApmaksasSummas(c, atslegas.back(), saistits, core::roundMoney(atlikums));
     }
     return atslegas;
 }
@@ -575,7 +342,7 @@ void AtceltPiesaistes(db::Connection& c, int apmaksa) {
         } else if (s.pasutijums) {
             pazeminatApmaksato(c, QStringLiteral("O_PASPAV"), s.dok, s.summa, false);
         } else {
-            pazeminatApmaksato(c, dokumentuTabula(puse), s.dok, s.summa, puse == 1);
+            pazeminatApmaksato(c, ApmaksuDokumentuTabula(puse), s.dok, s.summa, puse == 1);
         }
         db::Query d(c, QStringLiteral("DELETE FROM O_APMPAV WHERE ISN = :ISN"));
         d.setParam(u"ISN", s.isn);
@@ -590,12 +357,12 @@ void AtjaunotPiesaistitasPavadzimes(db::Connection& c, const Maksajums& vecais, 
                "ISPAVADZ FROM O_APMPAV WHERE ISAPMAKS = :APM AND NR_PAVADZ IS DISTINCT FROM '%2' AND "
                "PASUTIJUMS IS DISTINCT FROM 'T') AND APMAKS_DAT IS NOT DISTINCT FROM :OD AND APMAKS_DOK IS "
                "NOT DISTINCT FROM :ON AND ISAPMAKSVEIDS IS NOT DISTINCT FROM :OV")
-               .arg(dokumentuTabula(jaunais.puse), QString::fromLatin1(SakumaAtlikumaNr)));
-    q.setParam(u"ND", datumsVai(jaunais.datums));
+               .arg(ApmaksuDokumentuTabula(jaunais.puse), QString::fromLatin1(SakumaAtlikumaNr)));
+    q.setParam(u"ND", DatumsVaiTukss(jaunais.datums));
     q.setParam(u"NN", jaunais.dok);
     q.setParam(u"NV", jaunais.veids);
     q.setParam(u"APM", jaunais.isn);
-    q.setParam(u"OD", datumsVai(vecais.datums));
+    q.setParam(u"OD", DatumsVaiTukss(vecais.datums));
     q.setParam(u"ON", vecais.dok);
     q.setParam(u"OV", vecais.veids);
     q.exec();
@@ -696,7 +463,7 @@ std::optional<Parbaude> ParbauditApmaksu(db::Connection& c, Apmaksa& a, const Pa
 int SaglabatJaunuApmaksu(db::Connection& c, Apmaksa& a, SaglabasRezims r,
                          const std::vector<ParadaRinda>& iezimetas, bool valutaUzPavadz,
                          const ParaduOpcijas& o) {
-    stampet(a);
+    StampetApmaksu(a);
     const double ievadita = a.summa;
     // a negative amount is kept whole as overpayment: spreading it would lower paid sums
     const bool avanss = r == SaglabasRezims::Avanss;
@@ -708,7 +475,7 @@ int SaglabatJaunuApmaksu(db::Connection& c, Apmaksa& a, SaglabasRezims r,
         if (nesadalit) {
             a.parpalikums = a.summa + a.parpalikums;
             a.summa = 0;
-            a.isn = ievietotApmaksu(c, a);
+            a.isn = IevietotApmaksu(c, a);
             atslegas.push_back(a.isn);
         } else if (r == SaglabasRezims::Iezimetie) {
             atslegas = VienigiIezimetos(c, a, iezimetas, valutaUzPavadz);
@@ -716,7 +483,7 @@ int SaglabatJaunuApmaksu(db::Connection& c, Apmaksa& a, SaglabasRezims r,
             a.isn = atslegas.back();
         } else {
             a.parpalikums = 0;
-            a.isn = ievietotApmaksu(c, a);
+            a.isn = IevietotApmaksu(c, a);
             atslegas.push_back(a.isn);
             zurnalaSumma = a.summa;
             double atlikums = a.summa;
@@ -726,7 +493,7 @@ int SaglabatJaunuApmaksu(db::Connection& c, Apmaksa& a, SaglabasRezims r,
             const double saistits = core::roundMoney(a.summa - atlikums);
             a.parpalikums = core::roundMoney(a.summa) - saistits;
             a.summa = saistits;
-            iestatitSummas(c, a.isn, a.summa, a.parpalikums);
+            IestatitApmaksasSummas(c, a.isn, a.summa, a.parpalikums);
         }
         save.commit();
     }
@@ -736,8 +503,8 @@ int SaglabatJaunuApmaksu(db::Connection& c, Apmaksa& a, SaglabasRezims r,
 }
 
 void SaglabatLabotoApmaksu(db::Connection& c, Apmaksa& a, const Maksajums& vecais) {
-    stampet(a);
-    db::Params p = rindasParametri(a);
+    StampetApmaksu(a);
+    db::Params p = ApmaksasRindasParametri(a);
     p.set(QStringLiteral("ISN"), a.isn);
     static const QHash<QString, QString> kolonnas = {
         {"ISNODALA", "NOD"},     {"ISAGENTS", "AG"},    {"ISAPMAKSVEIDS", "VEIDS"}, {"APMAKS_DAT", "DAT"},
@@ -844,7 +611,7 @@ QString IzlietotParpalikumu(db::Connection& c, int apmaksa, bool tikaiIezimetas,
         }
         const double izlietots = core::roundMoney(sakuma - atlikums);
         atlikums = sakuma - izlietots;
-        iestatitSummas(c, apmaksa, core::roundMoney(sadalits + izlietots), atlikums);
+        IestatitApmaksasSummas(c, apmaksa, core::roundMoney(sadalits + izlietots), atlikums);
         save.commit();
     }
     InsertOperacija(QStringLiteral("PARP"), a->dok, QStringLiteral("O_APMAKS"), a->datums, apmaksa,
@@ -899,7 +666,7 @@ QString PartvietotPiesaisti(db::Connection& c, int saite, int pavadzime) {
         return tulkot("Parcenosana", "BtEditClick",
                       QStringLiteral("Datums ir bloķēts, labošanu izdarīt nedrīkst !!!"));
     if (pavadzime == vecaPavadz) return QString();
-    const QString tabula = dokumentuTabula(a->puse);
+    const QString tabula = ApmaksuDokumentuTabula(a->puse);
     const int klients = db::scalar<int>(
         c, QStringLiteral("SELECT ISKLIENT FROM %1 WHERE ISN = :ISN").arg(tabula), {{"ISN", pavadzime}}, -1);
     if (klients != a->klients)
@@ -907,16 +674,16 @@ QString PartvietotPiesaisti(db::Connection& c, int saite, int pavadzime) {
                       QStringLiteral("Pavadzīme nav šī klienta pavadzīme !!!"));
     {
         db::SaveScope save(c);
-        lasitDokumentu(c, tabula, vecaPavadz);
-        const DokumentaRinda jauna = lasitDokumentu(c, tabula, pavadzime);
+        LasitApmaksajamoDokumentu(c, tabula, vecaPavadz);
+        const ApmaksajamsDokuments jauna = LasitApmaksajamoDokumentu(c, tabula, pavadzime);
         pazeminatApmaksato(c, tabula, vecaPavadz, summa, a->puse == 1);
-        paaugstinatApmaksato(c, tabula, pavadzime, summa, Maksajums::no(*a));
+        PaaugstinatApmaksato(c, tabula, pavadzime, summa, Maksajums::no(*a));
         db::Query u(c,
                     QStringLiteral("UPDATE O_APMPAV SET ISPAVADZ = :DOK, NR_PAVADZ = :NR, DAT_PAVADZ = :DAT "
                                    "WHERE ISN = :ISN"));
         u.setParam(u"DOK", pavadzime);
         u.setParam(u"NR", jauna.nr.left(15));
-        u.setParam(u"DAT", datumsVai(jauna.datums));
+        u.setParam(u"DAT", DatumsVaiTukss(jauna.datums));
         u.setParam(u"ISN", saite);
         u.exec();
         save.commit();

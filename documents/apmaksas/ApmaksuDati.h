@@ -1,4 +1,5 @@
 #pragma once
+#include "common/aprekini/ApmaksuPiesaistes.h"
 #include "platform/db/Condition.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Value.h"
@@ -15,47 +16,8 @@
 // a function that saves commits one unit through db::SaveScope and writes its operation-log rows
 // after that commit. Failures are thrown (db::Error, core::Error); refusals are returned as text.
 
-// Link number and key that mark a link of the client's opening balance.
-inline constexpr char SakumaAtlikumaNr[] = "*******";
-inline constexpr int SakumaAtlikumaIsn = 10;
-// Day zero of the date scale: the date of opening-balance links and of an empty date.
-QDate NullesDiena();
-
-// One payment row as the register edits it.
-struct Apmaksa {
-    int isn = 0;
-    int klients = 0, nodala = 0, agents = 0, veids = 0;
-    QDate datums;
-    QString dok;
-    double summa = 0;       // distributed amount (as entered, before the save spreads it)
-    double parpalikums = 0; // overpayment
-    QString valuta;
-    double kurss = 0; // base amount for one unit of the currency; 0 = none
-    int puse = 0;     // 1 pays receiving waybills, 2 sales waybills
-    QString nelegaliz = QStringLiteral("F"), quivoExport = QStringLiteral("F");
-    QString quivoTips, quivoPamats, debets, kredits, debetsPvn, kreditsPvn;
-    db::Value kaseNr;
-    QDateTime ievDat, editDat;
-    QString ievKods, editKods;
-
-    double kopa() const { return summa + parpalikums; }
-    // The whole amount in the payment's currency (a rate of 0 counts as 1).
-    double valutasSumma() const { return kurss != 0 ? kopa() / kurss : kopa(); }
-};
-
 // Reads a payment by key; nullopt when there is none.
 std::optional<Apmaksa> LasitApmaksu(db::Connection& c, int isn);
-
-// What a paid document takes over as its latest payment, and the side that tells the waybill table.
-struct Maksajums {
-    int isn = 0;
-    QString dok;
-    QDate datums;
-    int veids = 0;
-    int puse = 2;
-    bool audits = false; // links carry who made them and when (the bank booking's links do)
-    static Maksajums no(const Apmaksa& a) { return {a.isn, a.dok, a.datums, a.veids, a.puse}; }
-};
 
 // ---- unpaid documents of a client
 
@@ -107,9 +69,6 @@ ParaduBilance AprekinatBilanci(db::Connection& c, int klients, const std::vector
 
 // ---- allocation: each returns the amount it linked
 
-double ApmaksatSakumaAtlikumu(db::Connection& c, int klients, int apmaksa, double summa);
-double ApmaksatDokumentu(db::Connection& c, const Maksajums& m, int dokuments, bool pasutijums, double kurss,
-                         bool valutaUzPavadz, double pieejams);
 // Walks the client's unpaid list in its order; returns the linked total rounded to cents.
 double SadalitPaParadiem(db::Connection& c, const Maksajums& m, int klients, double kurss,
                          bool valutaUzPavadz, double summa, const ParaduOpcijas& o);
@@ -117,13 +76,6 @@ double SadalitPaParadiem(db::Connection& c, const Maksajums& m, int klients, dou
 // stored. Returns the keys of the rows made, the last one holding the rest.
 std::vector<int> VienigiIezimetos(db::Connection& c, const Apmaksa& ievadita,
                                   const std::vector<ParadaRinda>& iezimetas, bool valutaUzPavadz);
-// A new payment row stamped with the current user and time; returns its key. No links, no log row.
-int IevietotApmaksasRindu(db::Connection& c, Apmaksa& a);
-// The "J" log rows of new payments, written in the caller's unit so that a payment and its row are
-// kept or undone together; a statement per thousand payments, not one per payment.
-void ZurnaletJaunasApmaksas(db::Connection& c, const QList<int>& apmaksas);
-// Sets the distributed sum and the overpayment of a payment row.
-void IestatitApmaksasSummas(db::Connection& c, int isn, double summa, double parpalikums);
 // Undoes every link of the payment (documents' paid columns, the opening balance) and deletes them.
 void AtceltPiesaistes(db::Connection& c, int apmaksa);
 // Waybills linked to an edited payment that still show its old date, number and kind take the new.

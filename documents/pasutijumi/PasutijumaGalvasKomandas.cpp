@@ -6,9 +6,13 @@
 #include "common/data/Valodas.h"
 #include "common/numbering/Transports.h"
 #include "dialogs/AgentuAtlaseForm.h"
+#include "documents/pasutijumi/ApmNoteikumiTerminiForm.h"
+#include "documents/pasutijumi/ApmaksatPasutijumuForm.h"
+#include "documents/pasutijumi/PasutApmaksa.h"
 #include "documents/pasutijumi/PasutKlients.h"
 #include "documents/pasutijumi/PasutijumiForm.h"
 #include "platform/db/DbError.h"
+#include "platform/db/SaveScope.h"
 #include "platform/db/Sql.h"
 #include "platform/proc/Proc.h"
 #include "platform/ui/Actions.h"
@@ -76,6 +80,12 @@ void TPasutijumi::savienotGalvu() {
         {BtAgents, [this] { BtAgentsClick(); }},
         {btNodalaUz, [this] { btNodalaUzClick(); }},
         {btSoferis, [this] { btSoferisClick(); }},
+        {btDalitMaks,
+         [this] {
+             TApmNoteikumiTermini* d = GetApmNoteikumiTermini(this);
+             d->Ieladet();
+             d->showModal(this);
+         }},
     };
     for (const auto& [p, f] : pogas) {
         connect(p, &QPushButton::clicked, this, f);
@@ -85,6 +95,8 @@ void TPasutijumi::savienotGalvu() {
     Komandas->on(QStringLiteral("SadalitAgentiem"), [this] { SadalitAgentiemClick(); });
     Komandas->on(QStringLiteral("NonemtBlokesanu"), [this] { NonemtBlokesanuClick(); });
     m_savienotas.insert(Komanda(QStringLiteral("NonemtBlokesanu")));
+    Komandas->on(QStringLiteral("Apmaksat"), [this] { Apmakstpastjumu1Click(); });
+    m_savienotas.insert(Komanda(QStringLiteral("Apmaksat")));
     for (const char* v : {"JaunsArNodNr", "SadalitAgentiem"}) {
         m_savienotas.insert(Komanda(QString::fromLatin1(v)));
         Komanda(QString::fromLatin1(v))->setEnabled(true);
@@ -244,10 +256,37 @@ void TPasutijumi::btSaveClick() {
     }
     MakeO_PAVADZSQL(isn, true);
     IestatitPasutijumaPogas();
-    if (jauna)
+    if (jauna) {
         PavadzimesPage->setCurrentWidget(Zovade);
-    else
+        if (BtNewPR->isEnabled()) btNewPRClick();
+    } else
         grdO_PASPAV->setFocus();
+}
+
+bool TPasutijumi::dzestArBloku(const std::function<void()>& dzest, const QString& tags) {
+    bool noverts = false;
+    for (;;) {
+        try {
+            dzest();
+            return true;
+        } catch (const db::Error& e) {
+            if (e.isLockConflict() && IrAdministrators() && !noverts) {
+                // the administrator may end the other workstation's hold once; it is logged
+                NoveerstLockConflict(e.message());
+                noverts = true;
+                continue;
+            }
+            if (e.isLockConflict() && !IrAdministrators() &&
+                ui::msg().ask(
+                    QStringLiteral("Pasūtījumu pašlaik labo cita darbstacija.\nVai mēģināt vēlreiz ?"),
+                    QString(), ui::Yes | ui::No, ui::No) == ui::Yes)
+                continue;
+            MyErrorHandle(tags, TranslateLine(QStringLiteral("Parcenosana"), QStringLiteral("BtDeleteClick3"),
+                                              QStringLiteral("Dzēšana netiks izdarīta !!!")) +
+                                    QLatin1Char('\n') + e.message());
+            return false;
+        }
+    }
 }
 
 void TPasutijumi::btDeleteClick() {
@@ -263,30 +302,7 @@ void TPasutijumi::btDeleteClick() {
         IestatitPasutijumaPogas();
         return;
     }
-    bool noverts = false;
-    for (;;) {
-        try {
-            PasutDzest(c, isn);
-            break;
-        } catch (const db::Error& e) {
-            if (e.isLockConflict() && IrAdministrators() && !noverts) {
-                // the administrator may end the other workstation's hold once; it is logged
-                NoveerstLockConflict(e.message());
-                noverts = true;
-                continue;
-            }
-            if (e.isLockConflict() && !IrAdministrators() &&
-                ui::msg().ask(
-                    QStringLiteral("Pasūtījumu pašlaik labo cita darbstacija.\nVai mēģināt vēlreiz ?"),
-                    QString(), ui::Yes | ui::No, ui::No) == ui::Yes)
-                continue;
-            MyErrorHandle(QStringLiteral("TPasutijumi::btDeleteClick"),
-                          TranslateLine(QStringLiteral("Parcenosana"), QStringLiteral("BtDeleteClick3"),
-                                        QStringLiteral("Dzēšana netiks izdarīta !!!")) +
-                              QLatin1Char('\n') + e.message());
-            break;
-        }
-    }
+    dzestArBloku([&] { PasutDzest(c, isn); }, QStringLiteral("TPasutijumi::btDeleteClick"));
     MakeO_PAVADZSQL(0, false);
     IestatitPasutijumaPogas();
 }
@@ -426,4 +442,37 @@ void TPasutijumi::NonemtBlokesanuClick() {
     for (const qint64 k : grdO_PASPAV->markedKeys())
         atzimeti << QString::number(k);
     PasutNonemtBloku(PasutijumiDati->conn(), atzimeti.join(QLatin1Char(',')));
+}
+
+void TPasutijumi::Apmakstpastjumu1Click() {
+    // a payment changes the order as "&Labot" does; the shortcut must not get past the right
+    if (!VarLabot) return;
+    db::DataSet& g = PasutijumiDati->O_PAVADZ;
+    if (g.editing() || !g.active() || g.isEmpty()) return;
+    const int isn = g.field(u"ISN").asInt();
+    MakeO_PAVADZSQL(isn, false);
+    db::Connection& c = PasutijumiDati->conn();
+    {
+        // the order stays locked from the offer to the payment; leaving without paying releases it
+        db::SaveScope turet(c);
+        PasutApmaksasSakums s;
+        try {
+            s = PasutApmaksasStavoklis(c, isn, true);
+        } catch (const db::Error& e) {
+            if (!e.isLockConflict()) throw;
+            ui::msg().show(QStringLiteral("Pasūtījumu pašlaik labo cita darbstacija."));
+            return;
+        }
+        if (!s.ir) return;
+        if (s.apmaksatsPilniba()) {
+            ui::msg().show(TranslateLine(QStringLiteral("Pasutijumi"), QStringLiteral("Apmaksat1"),
+                                         QStringLiteral("Pasūtījums jau ir apmaksāts !!!")));
+            return;
+        }
+        TApmaksatPasutijumu* d = GetApmaksatPasutijumu(this);
+        d->Ieladet(isn, s.veids, s.virziens);
+        d->showModal(this);
+        turet.commit();
+    }
+    MakeO_PAVADZSQL(isn, false);
 }

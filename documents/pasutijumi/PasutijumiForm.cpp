@@ -1,4 +1,5 @@
 #include "documents/pasutijumi/PasutijumiForm.h"
+#include "documents/pasutijumi/PasutRindas.h"
 
 #include "common/data/Accessors.h"
 #include "common/data/Kludas.h"
@@ -693,6 +694,7 @@ void TPasutijumi::veidotLogu() {
 
     veidotIzvelnes();
     savienotGalvu();
+    savienotRindas();
 
     // ---- wiring: what this window does itself
     connect(btAtlasit, &QPushButton::clicked, this, [this] { btAtlasitClick(); });
@@ -969,6 +971,9 @@ void TPasutijumi::IestatitPasutijumaPogas() {
     ieslegt(btNakosie, !g.editing() && m_irNakosie);
     ieslegt(btIeprieksejie, !g.editing() && LapasNr > 1);
     ieslegt(btAtlasit, !g.editing());
+    // the dialog shows the terms of any order and changes them while the header is entered or edited
+    ieslegt(btDalitMaks, g.active() && !g.isEmpty());
+    ieslegt(Komanda(QStringLiteral("Apmaksat")), VarLabot && !g.editing() && g.active() && !g.isEmpty());
     ieslegt(btMeklet, !g.editing() && g.active() && !g.isEmpty());
     if (m_veidots) UzstaditFontu(this);
 }
@@ -981,7 +986,12 @@ void TPasutijumi::IestatitPrecuPogas() {
     ieslegt(BtEditPR, s.Labot && r.active() && !r.isEmpty());
     ieslegt(BtDeletePR, s.Dzest && r.active() && !r.isEmpty());
     ieslegt(BtSavePR, s.Saglabat);
-    ieslegt(btNoSaraksta, s.NoSaraksta);
+    ieslegt(btNoSaraksta, s.NoSaraksta && PasutijumaISN != 0);
+    // boxes convert the quantity of the line being entered
+    ieslegt(btKastes, s.Saglabat);
+    for (QPushButton* b : {btPrecesNosaukums, btPrecAgents})
+        ieslegt(b, s.Saglabat);
+    ieslegt(Komanda(QStringLiteral("DaudzumsKastes")), s.Saglabat);
     EdArtikuls->setEnabled(s.Artikuls);
     if (s.StatusaLogs) {
         RaditStatusaLogu();
@@ -990,6 +1000,7 @@ void TPasutijumi::IestatitPrecuPogas() {
     for (const char* v : pmRinduJaunie)
         ieslegt(Komanda(QString::fromLatin1(v)), s.RinduIzvelnes);
     ieslegt(Komanda(QStringLiteral("DzestJaAtlikums")), s.DzestJaAtlikums);
+    ieslegt(Komanda(QStringLiteral("KorigetApstiprinato")), s.Labot && PasutijumaISN != 0);
 }
 
 void TPasutijumi::RaditStatusaLogu() {
@@ -1122,16 +1133,13 @@ void TPasutijumi::AtvertPasutijumaRindas(int rinda) {
 
 void TPasutijumi::RaditPasutijumaSummas() {
     db::DataSet& g = PasutijumiDati->O_PAVADZ;
-    const bool ir = g.active() && !g.isEmpty();
-    shSumBezPVN->setText(ir ? g.field(u"BEZPVNSUMMA").displayText() : QString());
-    shPVN->setText(ir ? g.field(u"PVNSUMMA").displayText() : QString());
-    shKopa->setText(ir ? g.field(u"KOPSUMMA").displayText() : QString());
-    double paletes = 0;
-    db::DataSet& r = PasutijumiDati->O_PRECE;
-    if (r.active())
-        for (int i = 0; i < r.count(); ++i)
-            paletes += r.value(i, u"APSTIPRPALETES").toDouble();
-    shApstiprPaletes->setText(QString::number(paletes, 'f', 3));
+    const int isn = g.active() && !g.isEmpty() ? g.field(u"ISN").asInt() : 0;
+    // read afresh: the lines' triggers keep the header's totals, not the list's copy of them
+    const PasutSummas s = PasutijumaSummas(PasutijumiDati->conn(), isn);
+    shSumBezPVN->setText(PasutSummasTeksts(s.bezPvn));
+    shPVN->setText(PasutSummasTeksts(s.pvn));
+    shKopa->setText(PasutSummasTeksts(s.kopa));
+    shApstiprPaletes->setText(PasutSummasTeksts(s.paletes));
 }
 
 void TPasutijumi::btAtlasitClick() {

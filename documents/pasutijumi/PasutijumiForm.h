@@ -8,6 +8,7 @@
 #include <QElapsedTimer>
 #include <QHash>
 #include <QSet>
+#include <functional>
 #include <memory>
 
 class QAction;
@@ -132,6 +133,28 @@ public:
     void btSoferisClick();
     void SadalitAgentiemClick();
     void NonemtBlokesanuClick();
+    void Apmakstpastjumu1Click();
+    // line commands
+    void btNewPRClick();
+    void btEditPRClick();
+    void btSavePRClick();
+    void btDeletePRClick();
+    void EdArtikulsExit();
+    void btKastesClick();
+    void cmbDaudzumsExit();
+    void shMekletEnter();
+    void btNoSarakstaClick();
+    void VisamRindamClick(int darbiba);
+    void DzestJaAtlikumsClick();
+    void KorigetApstiprinatoClick();
+    void AutoPasutijumsClick();
+    void shPreceDblClick();
+    void PrIzveleClick();
+    void btZovadeAgentsClick();
+    void RaditPiecenojumu();
+    void shPiecenojExit();
+    // The currency of the last line saved as new, which the next new line takes.
+    QString PedejaValuta;
     // The header's values when editing began; compared by the save.
     PasutVecaGalva VecaGalva;
     // The titles shown bold in a grid now.
@@ -147,6 +170,13 @@ private:
     void veidotLogu();
     void veidotIzvelnes();
     void savienotGalvu();
+    void savienotRindas();
+    void ieladetRindasPreci(int prece);
+    bool rindaNoLaukiem();
+    void rinduFokuss(const QString& vards);
+    // Runs a delete; a lock conflict is ended once by the administrator or retried on the user's word,
+    // any other failure is reported under `tags`. False when nothing was deleted.
+    bool dzestArBloku(const std::function<void()>& dzest, const QString& tags);
     int izveletiesNodalu(const QString& kolonna);
     void galvaNoLaukiem();
     void raditKludu(const PasutKluda& k);
@@ -168,6 +198,8 @@ private:
     QHash<QString, QStringList> m_trekni;
     QSet<QObject*> m_savienotas;
     bool m_veidots = false;
+    // the line's quantity was converted from boxes by hand
+    bool m_kastesKonvertetas = false;
     // the page may have a next one: it is full, or the invoice filters thinned it
     bool m_irNakosie = false;
 };

@@ -1,6 +1,10 @@
 #include "documents/pasutijumi/PasutijumuStatussDati.h"
 
+#include "common/data/Operacijas.h"
+#include "common/data/Tiesibas.h"
+#include "common/data/Valodas.h"
 #include "common/stock/Atlikumi.h"
+#include "documents/pasutijumi/PasutijumiDati.h"
 #include "platform/core/Error.h"
 #include "platform/core/NumberFormat.h"
 #include "platform/db/SaveScope.h"
@@ -76,20 +80,43 @@ std::vector<PasutijumaStatusaRinda> PasutijumuStatusaSaraksts(db::Connection& c,
     return r;
 }
 
+QString MainitApstiprinatoAtteikums(db::Connection& c, qint64 rinda) {
+    const auto teksts = [](const char* forma, const char* atslega, const char* latv) {
+        return TranslateLine(QString::fromLatin1(forma), QString::fromLatin1(atslega),
+                             QString::fromUtf8(latv));
+    };
+    if (!IrTiesibas(QStringLiteral("17"), 1))
+        return teksts("PasutijumuStatus", "btMainitClick3", "Jums nav tiesību labot pasūtījumus !!!");
+    db::Query q(
+        c, QStringLiteral("SELECT H.PZ_BLOK, H.DATUMS, H.D365_SENT, H.D365_ID FROM O_PASPRC R JOIN O_PASPAV "
+                          "H ON H.ISN = R.ISPASPAV WHERE R.ISN = :ISN"));
+    q.setParam(u"ISN", rinda);
+    q.open();
+    if (q.eof())
+        return teksts("PasutijumuStatus", "btMainitClick2",
+                      "Nav zināms pasūtījums, kuram mainīt daudzumu !!!");
+    if (q.field(0).asString().trimmed() == u"T")
+        return teksts("Pasutijumi", "btSaveClick5", "Pasūtījums ir bloķēts, labošanu izdarīt nedrīkst !!!");
+    if (!DienaNavBloketa(q.field(1).asDate()) &&
+        db::scalar<QString>(c, QStringLiteral("SELECT FIRST 1 LAUTPASUTBLOKDAT FROM N_ISI2")).trimmed() !=
+            u"T")
+        return teksts("Parcenosana", "BtEditClick", "Datums ir bloķēts, labošanu izdarīt nedrīkst !!!");
+    if (IrNodotsD365(q.field(2).value(), q.field(3).asString()))
+        return teksts("PasutijumuStatus", "btMainitClick4",
+                      "Pasūtījums ir nodots Dynamics 365, labošanu izdarīt nedrīkst !!!");
+    return {};
+}
+
 void MainitApstiprinatoDaudzumu(db::Connection& c, const PasutijumaStatusaRinda& r, const QString& jaunais) {
     const std::optional<double> d = core::parseNumber(jaunais);
     if (!d) throw core::Error(QStringLiteral("'%1' nav skaitlis").arg(jaunais));
-    db::SaveScope save(c);
     {
-        db::Query q(c, QStringLiteral("INSERT INTO O_OPERACIJAS (TAUSTINS, DATUMS, NUMURS, PIEZIMES) VALUES "
-                                      "('PASUT_EDIT', :DATUMS, :NUMURS, :PIEZIMES)"));
-        q.setParam(u"DATUMS", r.datums)
-            .setParam(u"NUMURS", r.numurs)
-            .setParam(u"PIEZIMES", core::shortestText(r.daudzums) + QStringLiteral("->") + jaunais.trimmed());
-        q.exec();
+        db::SaveScope save(c);
+        db::Query u(c, QStringLiteral("UPDATE O_PASPRC SET APSTIPRIN_DAUDZ=:APSTIPRIN_DAUDZ WHERE ISN=:ISN"));
+        u.setParam(u"APSTIPRIN_DAUDZ", *d).setParam(u"ISN", r.isn);
+        u.exec();
+        save.commit();
     }
-    db::Query u(c, QStringLiteral("UPDATE O_PASPRC SET APSTIPRIN_DAUDZ=:APSTIPRIN_DAUDZ WHERE ISN=:ISN"));
-    u.setParam(u"APSTIPRIN_DAUDZ", *d).setParam(u"ISN", r.isn);
-    u.exec();
-    save.commit();
+    InsertOperacija(QStringLiteral("PASUT_EDIT"), r.numurs, QStringLiteral("O_PASPRC"), r.datums, int(r.isn),
+                    core::shortestText(r.daudzums) + QStringLiteral("->") + jaunais.trimmed());
 }

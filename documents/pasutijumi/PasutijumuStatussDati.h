@@ -31,6 +31,10 @@ PasutijumuStatusaSkaitli PasutijumuStatusaSkaitliNolasit(db::Connection& c, int 
 // the newest order first.
 std::vector<PasutijumaStatusaRinda> PasutijumuStatusaSaraksts(db::Connection& c, int prece);
 
-// Sets a line's confirmed quantity from the typed text and logs old->new in O_OPERACIJAS, both or
-// neither. Throws core::Error for text that is not a number or a failed write.
+// Why the confirmed quantity of an order line may not be changed here, as a line edit of that order
+// would be refused: no edit right on orders, a locked order, a locked day (unless the settings allow
+// it) or an order handed to Dynamics 365. Empty when it may.
+QString MainitApstiprinatoAtteikums(db::Connection& c, qint64 rinda);
+// Sets a line's confirmed quantity from the typed text; the "PASUT_EDIT" row with old->new and the
+// user follows the commit. Throws core::Error for text that is not a number or a failed write.
 void MainitApstiprinatoDaudzumu(db::Connection& c, const PasutijumaStatusaRinda& r, const QString& jaunais);

@@ -172,6 +172,10 @@ void TPasutijumuStatus::btMainitClick() {
             ui::msg().show(statusaZina("btMainitClick2", "Nav zināms pasūtījums, kuram mainīt daudzumu !!!"));
             return;
         }
+        if (const QString a = MainitApstiprinatoAtteikums(*MainFormDati->ZOVADE_DB, r.isn); !a.isEmpty()) {
+            ui::msg().show(a);
+            return;
+        }
         MainitApstiprinatoDaudzumu(*MainFormDati->ZOVADE_DB, r, shJaunaisDaudzums->text());
         Ieladet(m_prece, m_nodala, QDate::currentDate());
     } catch (const core::Error& e) {

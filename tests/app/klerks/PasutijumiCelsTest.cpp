@@ -262,3 +262,199 @@ TEST_F(KlerkaDiena, OrdersDealtToAgentsForPicking) {
     EXPECT_EQ(agents(d), 3);
     EXPECT_EQ(agents(a), 2);
 }
+
+// An order's lines as a clerk enters them: "Jauns", the article, the quantity, "Saglabāt" (the next line
+// starts at once), the quantity in boxes, a marked line deleted after the question; the totals follow
+// the lines; then the order paid with Ctrl+A in the payment dialog.
+TEST_F(KlerkaDiena, OrdersLinesEnteredDeletedAndOrderPaid) {
+    const int h = int(db::insertReturning(
+        c(),
+        "INSERT INTO O_PASPAV (NR_PAVADZ, DATUMS, DAT_PIEGADE, ISKLIENT, ISNODALA, ISAGENTS, ISAPMAKSVEIDS, "
+        "PIEGADPIRCEJS, NELEGALIZ, ATKR_FLAG, PIECENOJ) VALUES ('L-1', :D, :D, 2, 2, 2, 1, 1, 'F', 0, 0) "
+        "RETURNING ISN",
+        {{"D", QDate::currentDate()}}));
+    db::Query(c(), "UPDATE N_KLPREC SET SKKASTE = 6 WHERE ISN = 7").exec();
+    c().shared().commitRetaining();
+    const QString art2 = db::scalar<QString>(c(), "SELECT ARTIKULS FROM N_KLPREC WHERE ISN = 2").trimmed();
+    const QString art7 = db::scalar<QString>(c(), "SELECT ARTIKULS FROM N_KLPREC WHERE ISN = 7").trimmed();
+    ASSERT_FALSE(art2.isEmpty());
+    auto* r = Atvert<TPasutijumi>({QStringLiteral("Dati"), QStringLiteral("Pasūtījumi")});
+    ASSERT_TRUE(r);
+    testlib::Window w = klerks.on(r);
+    w.clickRow(w.findRow(QStringLiteral("L-1"), QStringLiteral("grdO_PASPAV")),
+               QStringLiteral("grdO_PASPAV"));
+    QTabBar* lapas = r->PavadzimesPage->tabBar();
+    QTest::mouseClick(lapas, Qt::LeftButton, {}, lapas->tabRect(1).center());
+    QApplication::processEvents();
+    ASSERT_EQ(r->PasutijumaISN, h);
+    EXPECT_TRUE(testlib::enabledCommands(r).contains(QStringLiteral("Jauns")));
+    EXPECT_TRUE(testlib::disabledCommands(r).contains(QStringLiteral("Saglabāt")));
+    EXPECT_EQ(w.text(QStringLiteral("shKopa")), QStringLiteral("      0.00"));
+
+    w.press(QStringLiteral("BtNewPR"));
+    EXPECT_TRUE(testlib::enabledCommands(r).contains(QStringLiteral("Saglabāt")));
+    EXPECT_TRUE(testlib::disabledCommands(r).contains(QStringLiteral("Dzēst")));
+    w.type(QStringLiteral("EdArtikuls"), art2);
+    EXPECT_FALSE(w.text(QStringLiteral("shPrece")).isEmpty());
+    // with "Pēc daudzuma ievadā ENTER - uzreiz saglabāt" Enter in the quantity saves the line
+    r->CenuIzvele->setEditText(QStringLiteral("2.42"));
+    r->Iestatijumi.ENTER_Saglabat = true;
+    w.type(QStringLiteral("cmbDaudzums"), QStringLiteral("3"), false);
+    w.enter(QStringLiteral("cmbDaudzums"));
+    r->Iestatijumi.ENTER_Saglabat = false;
+    EXPECT_EQ(klerks.shown(), QStringList());
+    EXPECT_EQ(db::scalar<int>(c(), "SELECT COUNT(*) FROM O_PASPRC WHERE ISPASPAV = :H", {{"H", h}}), 1);
+    EXPECT_DOUBLE_EQ(
+        db::scalar<double>(c(), "SELECT APSTIPRIN_DAUDZ FROM O_PASPRC WHERE ISPASPAV = :H", {{"H", h}}), 3);
+    // the next new line has started
+    EXPECT_EQ(PasutijumiDati->O_PRECE.state(), db::DataSet::State::Insert);
+
+    // 2 boxes of 6 by the "kastēs" button, saved once converted; the line's own goods agent
+    w.type(QStringLiteral("EdArtikuls"), art7);
+    klerks.pick(QStringLiteral("Ēriks Ozols"));
+    w.press(QStringLiteral("btPrecAgents"));
+    EXPECT_EQ(w.text(QStringLiteral("shPrecAgents")), QStringLiteral("Ēriks Ozols"));
+    w.type(QStringLiteral("cmbDaudzums"), QStringLiteral("2"));
+    w.press(QStringLiteral("btKastes"));
+    r->CenuIzvele->setEditText(QStringLiteral("1"));
+    w.press(QStringLiteral("BtSavePR"));
+    EXPECT_EQ(klerks.shown(), QStringList());
+    EXPECT_DOUBLE_EQ(db::scalar<double>(c(),
+                                        "SELECT DAUDZUMS FROM O_PASPRC WHERE ISPASPAV = :H AND ISPRECE = 7",
+                                        {{"H", h}}),
+                     12);
+    const QString kopa = db::scalar<QString>(
+        *z->tdb.connect(), "SELECT CAST(KOPSUMMA AS NUMERIC(15,2)) FROM O_PASPAV WHERE ISN = :H", {{"H", h}});
+    EXPECT_EQ(w.text(QStringLiteral("shKopa")).trimmed(), kopa);
+
+    // into the grid: the unsaved line goes; a marked line is deleted after the question
+    r->grdO_PASPRC->setFocus();
+    QApplication::processEvents();
+    EXPECT_EQ(w.rows(QStringLiteral("grdO_PASPRC")), 2);
+    // the quick search finds a line by its article on Enter
+    w.type(QStringLiteral("shMeklet"), art7, false);
+    w.enter(QStringLiteral("shMeklet"));
+    EXPECT_EQ(PasutijumiDati->O_PRECE.field(u"ISPRECE").asInt(), 7);
+    // nothing marked: the question is asked and no line goes
+    klerks.answer(ui::Yes);
+    w.press(QStringLiteral("BtDeletePR"));
+    EXPECT_EQ(klerks.shown().last(), QStringLiteral("Vai tiešām vēlaties dzēst šo ierakstu ?"));
+    EXPECT_EQ(w.rows(QStringLiteral("grdO_PASPRC")), 2);
+    // a Ctrl+click marks the row (the kit's clickRow only moves the current row)
+    QTableView* g = w.grid(QStringLiteral("grdO_PASPRC"));
+    QTest::mouseClick(g->viewport(), Qt::LeftButton, Qt::ControlModifier,
+                      g->visualRect(g->model()->index(1, 1)).center());
+    QApplication::processEvents();
+    ASSERT_EQ(r->grdO_PASPRC->markedKeys().size(), 1u);
+    klerks.answer(ui::Yes);
+    w.press(QStringLiteral("BtDeletePR"));
+    EXPECT_EQ(klerks.shown().last(), QStringLiteral("Vai tiešām vēlaties dzēst šo ierakstu ?"));
+    EXPECT_EQ(db::scalar<int>(c(), "SELECT COUNT(*) FROM O_PASPRC WHERE ISPASPAV = :H", {{"H", h}}), 1);
+    EXPECT_EQ(w.rows(QStringLiteral("grdO_PASPRC")), 1);
+    EXPECT_EQ(testlib::clippedTexts(r), QStringList());
+
+    // Ctrl+A on the order page: the dialog offers the unpaid rest, paid in one amount
+    QTest::mouseClick(lapas, Qt::LeftButton, {}, lapas->tabRect(0).center());
+    QApplication::processEvents();
+    const double rest = db::scalar<double>(
+        c(), "SELECT KOPSUMMA - COALESCE(APMAKS_SUM, 0) FROM O_PASPAV WHERE ISN = :H", {{"H", h}});
+    ASSERT_GT(rest, 0);
+    QString piedavats;
+    klerks.inDialog([&](testlib::Window& d) {
+        piedavats = d.text(QStringLiteral("shSumma1"));
+        EXPECT_EQ(testlib::clippedTexts(d.widget()), QStringList());
+        d.press(QStringLiteral("btApmaksat"));
+    });
+    QTest::keyClick(r, Qt::Key_A, Qt::ControlModifier);
+    QApplication::processEvents();
+    EXPECT_DOUBLE_EQ(piedavats.toDouble(), rest);
+    EXPECT_DOUBLE_EQ(
+        db::scalar<double>(c(), "SELECT KOPSUMMA - APMAKS_SUM FROM O_PASPAV WHERE ISN = :H", {{"H", h}}), 0);
+    // paid in full: the menu item now only says so
+    ASSERT_TRUE(r->Komanda(QStringLiteral("Apmaksat"))->isEnabled());
+    r->Komanda(QStringLiteral("Apmaksat"))->trigger();
+    QApplication::processEvents();
+    EXPECT_EQ(klerks.shown().last(), QStringLiteral("Pasūtījums jau ir apmaksāts !!!"))
+        << klerks.dialogsRun().join("|").toStdString() << " " << klerks.shown().join("|").toStdString();
+}
+
+// The split-payment terms entered through "Dalīt.maks." on a header being edited and saved with it; the
+// line's status and its ordered-from-supplier date taken from the goods page's fields.
+TEST_F(KlerkaDiena, OrdersSplitPaymentTermsAndLineFields) {
+    db::Query(c(), "UPDATE N_ISI2 SET PASPRCSTATUS = 'Jauns' || ASCII_CHAR(13) || ASCII_CHAR(10) || 'Gaida'")
+        .exec();
+    const int h = int(db::insertReturning(
+        c(),
+        "INSERT INTO O_PASPAV (NR_PAVADZ, DATUMS, DAT_PIEGADE, ISKLIENT, ISNODALA, ISAGENTS, ISAPMAKSVEIDS, "
+        "PIEGADPIRCEJS, NELEGALIZ, ATKR_FLAG, PIECENOJ) VALUES ('T-1', :D, :D, 2, 2, 2, 1, 1, 'F', 0, 0) "
+        "RETURNING ISN",
+        {{"D", QDate::currentDate()}}));
+    c().shared().commitRetaining();
+    auto* r = Atvert<TPasutijumi>({QStringLiteral("Dati"), QStringLiteral("Pasūtījumi")});
+    ASSERT_TRUE(r);
+    testlib::Window w = klerks.on(r);
+    w.clickRow(w.findRow(QStringLiteral("T-1"), QStringLiteral("grdO_PASPAV")),
+               QStringLiteral("grdO_PASPAV"));
+    EXPECT_TRUE(testlib::enabledCommands(r).contains(QStringLiteral("Dalīt.maks.")));
+
+    // while only browsed the dialog shows the terms and changes nothing
+    klerks.inDialog([](testlib::Window& d) {
+        EXPECT_FALSE(d.button(QStringLiteral("btPievienot"))->isEnabled());
+        d.widget()->close();
+    });
+    w.press(QStringLiteral("btDalitMaks"));
+    w.press(QStringLiteral("BtEdit"));
+    klerks.inDialog([](testlib::Window& d) {
+        auto* datums = d.widget()->findChild<QDateEdit*>(QStringLiteral("edDatums"));
+        datums->setDate(QDate(2026, 1, 15));
+        d.type(QStringLiteral("edSumma"), QStringLiteral("50.00"));
+        d.type(QStringLiteral("edProcenti"), QStringLiteral("50"));
+        d.type(QStringLiteral("edKomentars"), QStringLiteral("Avanss"));
+        d.press(QStringLiteral("btPievienot"));
+        EXPECT_EQ(testlib::clippedTexts(d.widget()), QStringList());
+        d.press(QStringLiteral("btAizvert"));
+    });
+    w.press(QStringLiteral("btDalitMaks"));
+    w.press(QStringLiteral("BtSave"));
+    const QString termini =
+        db::scalar<QString>(c(), "SELECT APMNOTTERMINI FROM O_PASPAV WHERE ISN = :H", {{"H", h}});
+    EXPECT_EQ(termini, QStringLiteral("15.01.2026|     50.00|        50|") +
+                           QStringLiteral("Avanss").leftJustified(50) + QLatin1Char('\n'));
+
+    QTabBar* lapas = r->PavadzimesPage->tabBar();
+    QTest::mouseClick(lapas, Qt::LeftButton, {}, lapas->tabRect(1).center());
+    QApplication::processEvents();
+    w.press(QStringLiteral("BtNewPR"));
+    w.type(QStringLiteral("EdArtikuls"),
+           db::scalar<QString>(c(), "SELECT ARTIKULS FROM N_KLPREC WHERE ISN = 2").trimmed());
+    // with "Daudzums logs = Veids + daudzums veidā" the quantity is asked as kinds times quantity per kind
+    r->Komanda(QStringLiteral("Opcija0"))->trigger();
+    klerks.inDialog([](testlib::Window& d) {
+        d.type(QStringLiteral("edVeiduSkaits"), QStringLiteral("2"));
+        d.type(QStringLiteral("edDaudzumsVeida"), QStringLiteral("0.5"));
+        d.press(QStringLiteral("btOK"));
+    });
+    r->EdArtikuls->setFocus(Qt::MouseFocusReason);
+    r->cmbDaudzums->setFocus(Qt::MouseFocusReason);
+    QApplication::processEvents();
+    EXPECT_EQ(klerks.dialogsRun().last(), QStringLiteral("VeiduIevads"));
+    EXPECT_EQ(w.text(QStringLiteral("shPiezimes")), QStringLiteral("VEIDU.SK=2|SK.VEIDĀ=0.5"));
+    r->Komanda(QStringLiteral("Opcija0"))->trigger();
+    w.select(QStringLiteral("cmbStatus"), QStringLiteral("Gaida"));
+    r->dtPasutPiegadat->setFocus(Qt::MouseFocusReason);
+    r->dtPasutPiegadat->setDate(QDate(2026, 2, 3));
+    QTest::keyClick(r->dtPasutPiegadat, Qt::Key_Return);
+    QApplication::processEvents();
+    r->CenuIzvele->setEditText(QStringLiteral("1"));
+    w.press(QStringLiteral("BtSavePR"));
+    EXPECT_EQ(klerks.shown(), QStringList());
+    db::Query q(c(),
+                "SELECT STATUS, DAT_PASUTITS_PIEGADAT, DAUDZUMS, PIEZIMES FROM O_PASPRC WHERE ISPASPAV = :H");
+    q.setParam(u"H", h);
+    q.open();
+    ASSERT_FALSE(q.eof());
+    EXPECT_EQ(q.field(0).asInt(), 1);
+    EXPECT_EQ(q.field(1).asDate(), QDate(2026, 2, 3));
+    EXPECT_EQ(q.field(2).asDouble(), 1);
+    EXPECT_EQ(q.field(3).asString(), QStringLiteral("VEIDU.SK=2|SK.VEIDĀ=0.5"));
+}

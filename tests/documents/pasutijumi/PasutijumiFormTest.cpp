@@ -88,10 +88,11 @@ TEST_F(PasutijumiLogs, ClerkFiltersSortsSearchesAndOpensLines) {
     // what works on the list page now; saving and the header's choosers wait for a header being entered,
     // the print commands for their parts
     const QStringList ieslegtas = testlib::enabledCommands(l);
-    for (const char* k : {"Atlasīt", "Meklēt", "Aizvērt", "Konfigurēšana", "Jauns", "Labot", "Dzēst"})
+    for (const char* k :
+         {"Atlasīt", "Meklēt", "Aizvērt", "Konfigurēšana", "Jauns", "Labot", "Dzēst", "Apmaksāt pasūtījumu"})
         EXPECT_TRUE(ieslegtas.contains(QString::fromUtf8(k))) << k << ieslegtas.join("|").toStdString();
-    for (const char* k : {"Nākošie", "Iepriekšējie", "Saglabāt", "Klients", "Citas ziņas", "Veidot pavadzīmi",
-                          "Apmaksāt pasūtījumu"})
+    for (const char* k :
+         {"Nākošie", "Iepriekšējie", "Saglabāt", "Klients", "Citas ziņas", "Veidot pavadzīmi"})
         EXPECT_FALSE(ieslegtas.contains(QString::fromUtf8(k))) << k;
     // the items built hidden never show
     for (const char* k : {"Pasūtījums piegādātājiem", "Pasūtījuma eksports uz Equinox"})
@@ -170,7 +171,8 @@ TEST_F(PasutijumiLogs, ClerkFiltersSortsSearchesAndOpensLines) {
     w.tick("shFlagBezPVN", true);
     EXPECT_EQ(l->CenuIzvele->currentText(), QStringLiteral("3.500"));
     EXPECT_EQ(l->cmbDaudzums->currentText(), QStringLiteral("2.000"));
-    EXPECT_EQ(w.text("shKopa"), saraksts().field(u"KOPSUMMA").displayText());
+    // the totals as the header keeps them, right-aligned in ten characters
+    EXPECT_EQ(w.text("shKopa"), saraksts().field(u"KOPSUMMA").displayText().rightJustified(10));
     // a fully shipped line is green, a partly shipped one red
     QAbstractItemModel* m = l->grdO_PASPRC->model();
     EXPECT_EQ(m->index(0, 1).data(Qt::ForegroundRole).value<QColor>(), QColor(0, 128, 0));

@@ -1,5 +1,6 @@
 #include "tests/testlib/DrukasFixture.h"
 
+#include "documents/pasutijumi/PasutijumuStatussDati.h"
 #include "documents/pasutijumi/PasutijumuStatussForm.h"
 
 #include "platform/db/SaveScope.h"
@@ -136,6 +137,57 @@ TEST_F(PasutijumuStatussTests, EmptyListAndBadNumberChangeNothing) {
     EXPECT_TRUE(zinas.shown[2].contains(QStringLiteral("Nav pareizi ievadīts daudzums ???")))
         << zinas.shown[2].toStdString();
     EXPECT_EQ(labojumi(), 0);
+}
+
+TEST_F(PasutijumuStatussTests, ChangeRefusedAsALineEditWouldBe) {
+    exec(QStringLiteral("INSERT INTO O_DIENAS (DATUMS, FLAG) VALUES ('12.03.2024', 'T')"));
+    exec(QStringLiteral(
+        "UPDATE OR INSERT INTO N_ISI2 (ISN, LAUTPASUTBLOKDAT) VALUES (10, 'F') MATCHING (ISN)"));
+    const auto galva = [&](qint64 rinda, const QString& kol) {
+        exec(QStringLiteral("UPDATE O_PASPAV SET %1 WHERE ISN=(SELECT ISPASPAV FROM O_PASPRC WHERE ISN=%2)")
+                 .arg(kol)
+                 .arg(rinda));
+    };
+    const qint64 bloketa = pasutijums(udens, 5, 0);
+    galva(bloketa, QStringLiteral("PZ_BLOK='T'"));
+    const qint64 slegta = pasutijums(udens, 5, 0, 2, QStringLiteral("12.03.2024"));
+    const qint64 nodota = pasutijums(udens, 5, 0);
+    galva(nodota, QStringLiteral("D365_ID='X-1'"));
+    const qint64 bezAtteikuma = pasutijums(udens, 5, 0);
+    struct {
+        qint64 rinda;
+        QString teksts;
+    } gadijumi[] = {
+        {bloketa, QStringLiteral("Pasūtījums ir bloķēts, labošanu izdarīt nedrīkst !!!")},
+        {slegta, QStringLiteral("Datums ir bloķēts, labošanu izdarīt nedrīkst !!!")},
+        {nodota, QStringLiteral("Pasūtījums ir nodots Dynamics 365, labošanu izdarīt nedrīkst !!!")},
+        {bezAtteikuma, QString()},
+    };
+    for (const auto& g : gadijumi)
+        EXPECT_EQ(MainitApstiprinatoAtteikums(z.conn(), g.rinda), g.teksts);
+    exec(QStringLiteral("UPDATE N_ISI2 SET LAUTPASUTBLOKDAT='T'"));
+    EXPECT_EQ(MainitApstiprinatoAtteikums(z.conn(), slegta), QString());
+
+    // a user who may only view orders is refused too; the row names who changed it
+    const QString bija = z.dati.LietotajaVards;
+    z.dati.LietotajaVards = QStringLiteral("ANNA");
+    z.dati.LietotajaTiesibas = QStringLiteral("17_TFFF");
+    EXPECT_EQ(MainitApstiprinatoAtteikums(z.conn(), bezAtteikuma),
+              QStringLiteral("Jums nav tiesību labot pasūtījumus !!!"));
+    z.dati.LietotajaTiesibas = QStringLiteral("17_TTFF");
+    EXPECT_EQ(MainitApstiprinatoAtteikums(z.conn(), bezAtteikuma), QString());
+    TPasutijumuStatus* f = RaditPasutijumuStatus(nullptr);
+    f->Ieladet(int(udens), int(nodala), QDate(2024, 3, 5));
+    const auto& rindas = f->grdStatusaLogs;
+    ASSERT_GE(rindas->rowCount(), 1);
+    MainitApstiprinatoDaudzumu(
+        z.conn(), PasutijumaStatusaRinda{bezAtteikuma, {}, QStringLiteral("P-1"), QDate(2024, 3, 5), {}, 5},
+        QStringLiteral("4"));
+    EXPECT_EQ(
+        db::scalar<QString>(z.conn(), QStringLiteral("SELECT IEVKODS || '|' || PIEZIMES || '|' || BAZE FROM "
+                                                     "O_OPERACIJAS WHERE TAUSTINS='PASUT_EDIT'")),
+        QStringLiteral("ANNA|5->4|O_PASPRC"));
+    z.dati.LietotajaVards = bija;
 }
 
 TEST_F(PasutijumuStatussTests, NextDeliveryPrefersReceivingThenSupplierOrder) {

@@ -1,0 +1,40 @@
+#pragma once
+#include <QDate>
+#include <QString>
+#include <array>
+
+namespace db {
+class Connection;
+}
+
+// What paying an order starts from: the order's total, paid sum and payment kind, and the payment's
+// direction (1 an order to a supplier, 2 every other kind). `ir` is false when there is no such order.
+struct PasutApmaksasSakums {
+    bool ir = false;
+    double kopsumma = 0, apmaksats = 0;
+    int veids = 0, virziens = 2;
+    QString numurs;
+    // Paid in full to within a cent: no dialog.
+    bool apmaksatsPilniba() const;
+    // The rest the dialog offers, rounded to cents (negative when overpaid).
+    double atlikums() const;
+};
+// With `bloket` the order is read under a row lock, which holds until the caller's unit ends, so the
+// rest offered is the rest paid: another workstation's payment of it waits or fails meanwhile.
+PasutApmaksasSakums PasutApmaksasStavoklis(db::Connection& c, int pasutijums, bool bloket = false);
+
+// What the payment dialog holds: up to three amounts (as typed) with their payment kinds.
+struct PasutApmaksa {
+    std::array<QString, 3> Summas;
+    std::array<int, 3> Veidi{};
+    QDate Datums;
+    QString Dokuments;
+    int Virziens = 2;
+};
+
+// Pays the order: the order is read under a row lock, each amount that reads as a number other than 0
+// becomes a payment of its kind in the order's client, department and agent, linked whole to the order,
+// whose paid sum, payment document, kind and date follow; all of it is one unit, the "J" rows follow the
+// commit. A locked date (unless the settings allow payments on locked days) gives its message and
+// writes nothing; otherwise the text is empty. Throws (nothing written) when a write fails.
+QString PasutApmaksat(db::Connection& c, int pasutijums, const PasutApmaksa& a);
