@@ -1,5 +1,6 @@
 #pragma once
 #include "common/stock/TekAtlikumi.h"
+#include "tests/common/rakstitaji/PrecuAizstajejs.h"
 #include "tests/documents/pasutijumi/PasutijumuVide.h"
 
 // The order firm with a supplier (client 2) and goods to order: X and Y of that supplier, Z of none.
@@ -31,4 +32,5 @@ protected:
     int pasutijumuSkaits() { return int(skaitlis("SELECT COUNT(*) FROM O_PASPAV")); }
 
     int px = 0, py = 0, pz = 0;
+    testlib::PrecuAizstajejs precuAvots;
 };
