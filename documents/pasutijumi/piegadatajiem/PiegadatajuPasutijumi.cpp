@@ -5,6 +5,7 @@
 #include "common/rakstitaji/TO_paspavTable.h"
 #include "common/stock/Cenas.h"
 #include "platform/core/DayNumber.h"
+#include "platform/core/Error.h"
 #include "platform/core/NumberFormat.h"
 #include "platform/db/Query.h"
 #include "platform/db/SaveScope.h"
@@ -185,4 +186,18 @@ QString PiegRindasArtikuls(db::Connection& c, int prece, int artikulaNr) {
     return db::scalar<QString>(
         c, QStringLiteral("SELECT %1 FROM N_KLPREC WHERE ISN = :ISN").arg(QLatin1String(kolonnas[i])),
         {{"ISN", prece}});
+}
+
+void PiegPasutijumaRindas::write(Record& rec, const Record& old, bool inserting) {
+    (void)old;
+    // lines come only from the goods list: a typed new row has no goods
+    if (inserting) throw core::Error(QStringLiteral("Rindas pievieno no preču saraksta !!!"));
+    auto v = [&](const char* lauks) { return rec[size_t(fieldIndex(QString::fromLatin1(lauks)))]; };
+    PiegSaglabatRindu(*connection(), v("ISN").toInt(), v("APSTIPRIN_DAUDZ").toDouble(), v("CENA").toDouble(),
+                      v("ARTIKULA_NR").toInt());
+    rec[size_t(fieldIndex(u"DAUDZUMS"))] = v("APSTIPRIN_DAUDZ");
+}
+
+void PiegPasutijumaRindas::erase(const Record& rec) {
+    PiegDzestRindu(*connection(), rec[size_t(fieldIndex(u"ISN"))].toInt());
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include "platform/db/DataSet.h"
 #include <QDate>
 #include <QString>
 #include <vector>
@@ -66,3 +67,13 @@ QString PiegPasutijumaSumma(db::Connection& c, int pasutijums);
 QString PiegRinduSql();
 // The goods' article that a line uses: ARTIKULS2 to ARTIKULS7 by number, else ARTIKULS.
 QString PiegRindasArtikuls(db::Connection& c, int prece, int artikulaNr);
+
+// The lines of one order; a changed line is written and committed at once, a deleted one likewise.
+class PiegPasutijumaRindas : public db::DataSet {
+public:
+    using db::DataSet::DataSet;
+
+protected:
+    void write(Record& rec, const Record& old, bool inserting) override;
+    void erase(const Record& rec) override;
+};

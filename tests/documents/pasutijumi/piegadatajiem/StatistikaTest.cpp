@@ -159,7 +159,7 @@ TEST(PasutDienas, WholeNumbersOnly) {
     EXPECT_EQ(PasutDienasNoTeksta(""), std::nullopt);
 }
 
-class StatistikasSaraksts : public PiegadatajuVide {
+class StatistikasSarakstaSql : public PiegadatajuVide {
 protected:
     void SetUp() override {
         PiegadatajuVide::SetUp();
@@ -183,7 +183,7 @@ protected:
     int grupa = 0, pw = 0;
 };
 
-TEST_F(StatistikasSaraksts, Conditions) {
+TEST_F(StatistikasSarakstaSql, Conditions) {
     auto atlase = [](auto f) {
         StatistikasAtlase a;
         f(a);
@@ -245,7 +245,7 @@ TEST_F(StatistikasSaraksts, Conditions) {
     }
 }
 
-TEST_F(StatistikasSaraksts, OnlyTheWindowsOwnSortsReachTheStatement) {
+TEST_F(StatistikasSarakstaSql, OnlyTheWindowsOwnSortsReachTheStatement) {
     EXPECT_EQ(StatistikasKartibaPecLauka("PRECU_GRUPA"), "N_PRGRUP.GNOS, N_KLPREC.ARTIKULS, N_KLPREC.GNOS");
     EXPECT_EQ(StatistikasKartibaPecLauka("Japasuta"), " N_KLPREC.ARTIKULS, N_KLPREC.GNOS ");
     for (const QString& k : {QString(), QStringLiteral("1; DELETE FROM N_KLPREC"),
@@ -263,7 +263,7 @@ TEST_F(StatistikasSaraksts, OnlyTheWindowsOwnSortsReachTheStatement) {
         StatistikasSql(a, p).endsWith("ORDER BY N_KLPREC.PASUT_SOLIS, N_KLPREC.ARTIKULS, N_KLPREC.GNOS "));
 }
 
-TEST_F(StatistikasSaraksts, QuickSearchRanksAndSuppliersLine) {
+TEST_F(StatistikasSarakstaSql, QuickSearchRanksAndSuppliersLine) {
     EXPECT_EQ(StatistikasAtraMeklesana(c(), "O'Brien"), pw);
     EXPECT_EQ(StatistikasAtraMeklesana(c(), "Yo"), py);
     EXPECT_EQ(StatistikasAtraMeklesana(c(), "G2"), pz);
