@@ -74,21 +74,22 @@ StatistikasAprekins::StatistikasAprekins(db::Connection& c, const StatistikasIev
 
     for (int k = 0; k < 5; ++k) {
         const QString& l = m_iv.periodi[size_t(k)].nodalas;
+        // the goods' own lines are few: their index leads, never the dates' (the "+ 0")
         m_sanemts[size_t(k)] = std::make_unique<db::Query>(
             c, QStringLiteral("SELECT (SELECT SUM(O_PRECE.DAUDZUMS) FROM O_PRECE JOIN O_PAVADZ ON "
                               "O_PRECE.ISPAVADZ = O_PAVADZ.ISN WHERE O_PRECE.ISPRECE = :P AND "
-                              "O_PAVADZ.DAT_SANEM >= :D1 AND O_PAVADZ.DAT_SANEM < :D2") +
+                              "O_PAVADZ.DAT_SANEM + 0 >= :D1 AND O_PAVADZ.DAT_SANEM + 0 < :D2") +
                    inSaraksts(QStringLiteral("O_PAVADZ.ISNODALA"), l) +
                    QStringLiteral("), (SELECT SUM(O_ATGPRC.DAUDZUMS) FROM O_ATGPRC JOIN O_ATGPAV ON "
                                   "O_ATGPRC.ISATGPAV = O_ATGPAV.ISN WHERE O_ATGPRC.ISPRECE = :P AND "
-                                  "O_ATGPAV.DATUMS >= :D1 AND O_ATGPAV.DATUMS < :D2") +
+                                  "O_ATGPAV.DATUMS + 0 >= :D1 AND O_ATGPAV.DATUMS + 0 < :D2") +
                    inSaraksts(QStringLiteral("O_ATGPAV.ISNODALA"), l) +
                    QStringLiteral(") FROM RDB$DATABASE"));
         m_pardots[size_t(k)] = std::make_unique<db::Query>(
             c,
             QStringLiteral("SELECT SUM(O_PRCOUT.DAUDZUMS) FROM O_PRCOUT JOIN O_PAVOUT ON O_PRCOUT.ISPAVOUT = "
-                           "O_PAVOUT.ISN WHERE O_PRCOUT.ISPRECE = :P AND O_PAVOUT.DATUMS >= :D1 AND "
-                           "O_PAVOUT.DATUMS < :D2") +
+                           "O_PAVOUT.ISN WHERE O_PRCOUT.ISPRECE = :P AND O_PAVOUT.DATUMS + 0 >= :D1 AND "
+                           "O_PAVOUT.DATUMS + 0 < :D2") +
                 inSaraksts(QStringLiteral("O_PAVOUT.ISNODALA"), l));
     }
     m_pedeja = std::make_unique<db::Query>(
