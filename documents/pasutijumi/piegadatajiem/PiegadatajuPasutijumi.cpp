@@ -1,4 +1,5 @@
 #include "documents/pasutijumi/piegadatajiem/PiegadatajuPasutijumi.h"
+#include "common/data/MainFormDati.h"
 #include "common/data/Operacijas.h"
 #include "common/data/Tiesibas.h"
 #include "common/rakstitaji/RakstitajuPamats.h"
@@ -7,9 +8,11 @@
 #include "platform/core/DayNumber.h"
 #include "platform/core/Error.h"
 #include "platform/core/NumberFormat.h"
+#include "platform/db/DbError.h"
 #include "platform/db/Query.h"
 #include "platform/db/SaveScope.h"
 #include "platform/db/Sql.h"
+#include <QThread>
 
 namespace {
 
@@ -17,16 +20,29 @@ namespace {
 constexpr int pasutNumuruDiapazons = 4;
 
 void slegtNumurus(db::Connection& c) {
-    db::Query u(c,
-                QStringLiteral("UPDATE O_PZ_NUMURI SET EDITDAT = CAST('NOW' AS TIMESTAMP) WHERE VEIDS = :V "
-                               "AND SERIJA = ''"));
-    u.setParam(u"V", pasutNumuruDiapazons);
-    u.exec();
-    if (u.rowsAffected() > 0) return;
-    db::Query i(c, QStringLiteral("INSERT INTO O_PZ_NUMURI (VEIDS, SERIJA, EDITDAT) VALUES (:V, '', "
-                                  "CAST('NOW' AS TIMESTAMP))"));
-    i.setParam(u"V", pasutNumuruDiapazons);
-    i.exec();
+    const db::Params p{{"V", pasutNumuruDiapazons}};
+    for (int meginajums = 0;; ++meginajums) {
+        db::Query u(
+            c, QStringLiteral("UPDATE O_PZ_NUMURI SET EDITDAT = CAST('NOW' AS TIMESTAMP) WHERE VEIDS = :V "
+                              "AND SERIJA = ''"));
+        u.setParams(p);
+        u.exec();
+        if (u.rowsAffected() > 0) return;
+        if (meginajums >= 100)
+            throw core::Error(QStringLiteral("Pasūtījuma numuru šobrīd piešķir cita darba vieta, "
+                                             "mēģiniet vēlreiz !!!"));
+        if (meginajums > 0) QThread::msleep(5);
+        // the range's row is made once, committed on its own, so every workstation then locks it
+        try {
+            db::Query i(MainFormDati->AutoSavienojums(),
+                        QStringLiteral("INSERT INTO O_PZ_NUMURI (VEIDS, SERIJA) VALUES (:V, '')"));
+            i.setParams(p);
+            i.exec();
+        } catch (const db::Error& e) {
+            // another workstation made it at the same moment: its row serves
+            if (!e.isDuplicateKey() && !e.isLockConflict()) throw;
+        }
+    }
 }
 
 bool numursAiznemts(db::Connection& c, const QString& numurs) {

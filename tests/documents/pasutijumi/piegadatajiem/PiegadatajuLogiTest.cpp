@@ -4,9 +4,12 @@
 #include "documents/pasutijumi/piegadatajiem/PasutPiegArStatistikuForm.h"
 #include "documents/pasutijumi/piegadatajiem/PasutPiegNoMinimumaForm.h"
 #include "platform/db/Query.h"
+#include "platform/registry/RegKey.h"
 #include "platform/ui/Grid.h"
+#include "schema/tool/Schema.h"
 #include "tests/documents/pasutijumi/piegadatajiem/PiegadatajuVide.h"
 #include "tests/testlib/WindowDriver.h"
+#include "tests/testlib/ZovadeDb.h"
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
@@ -288,4 +291,95 @@ TEST_F(PiegadatajuLogi, TypedOrderTextWithoutKeyIsNoOrder) {
     l->showModal();
     EXPECT_EQ(klerks.shown().last(),
               "Nav noformēts pasūtījums, kurā likt pasūtāmās zovade !!!\n(Nav izvēlēts pasūtījuma Nr.)");
+}
+
+// The walks' refusals: the statistics window stops at the first line turned down, the minimums
+// window tells it for every line with a quantity.
+TEST_F(PiegadatajuLogi, AutomaticWalksWithoutASupplier) {
+    TPasutPiegArStatistiku* s = RaditPasutPiegArStatistiku(nullptr);
+    s->PasutNodala = nodA;
+    testlib::showAndSettle(s);
+    ASSERT_GE(s->sqlSaraksts.count(), 2);
+    klerks.on(s).press("Uz pasūtījumu automātiski");
+    EXPECT_EQ(klerks.shown().size(), 1);
+    klerks.clearShown();
+    klerks.inDialog([&](testlib::Window& d) {
+        auto* l = dynamic_cast<TPasutPiegNoMinimuma*>(d.widget());
+        ASSERT_TRUE(l);
+        l->edKoeficients->setText("100");
+        l->dtNo->setDate(QDate::currentDate().addDays(-30));
+        l->dtLidz->setDate(QDate::currentDate());
+        d.press("btPiegadatajs"); // no choice: every supplier
+        d.press("Uz pasūtījumu automātiski");
+        d.press("&Aizvērt");
+    });
+    klerks.pick("Beta SIA");
+    TPasutPiegNoMinimuma* m = RaditPasutPiegNoMinimuma(nullptr);
+    m->IsNodala = nodA;
+    m->Rezims = 2;
+    m->showModal();
+    // X and Y both sold this month
+    EXPECT_EQ(klerks.shown().size(), 2) << klerks.shown().join("|").toStdString();
+}
+
+// A new user on the demonstration firm: minimums in mode 2 for the central store, a supplier, a
+// new order, the automatic adding, and the order in the register.
+class DemoPiegadatajuLogi : public ::testing::Test {
+protected:
+    void SetUp() override {
+        reg::setFile(mape.filePath(QStringLiteral("reg.ini")));
+        testlib::useTestFont();
+        z = std::make_unique<testlib::ZovadeDb>();
+        schema::fillDemo(z->conn());
+        z->conn().shared().commitRetaining();
+        SetWindowOpener(&atvert);
+    }
+    void TearDown() override {
+        delete PasutPiegNoMinimuma;
+        delete klientuIzvele;
+        delete Pasutijumi;
+        SetWindowOpener(nullptr);
+        z.reset();
+    }
+    QTemporaryDir mape;
+    std::unique_ptr<testlib::ZovadeDb> z;
+    testlib::PrecuAizstajejs precuAvots;
+    testlib::WindowDriver klerks;
+};
+
+TEST_F(DemoPiegadatajuLogi, NewUserOrdersFromSales) {
+    TPasutijumi* r = GetPasutijumi(nullptr);
+    testlib::showAndSettle(r);
+    QAction* a = r->Komanda("PasPiegNoReal");
+    ASSERT_TRUE(a && a->isEnabled());
+    int h = 0;
+    klerks.inDialog([&](testlib::Window& d) {
+        auto* l = dynamic_cast<TPasutPiegNoMinimuma*>(d.widget());
+        ASSERT_TRUE(l);
+        EXPECT_EQ(testlib::clippedTexts(l), QStringList());
+        // January's sales, ten times over: the department box rebuilds the list
+        l->dtNo->setDate(QDate(2026, 1, 1));
+        l->dtLidz->setDate(QDate(2026, 1, 31));
+        l->edKoeficients->setText("10");
+        d.select("cmbNodalas", "Centrālā noliktava");
+        const int piens = d.findRow("Piens 2,5% 1 l", "grdPasPiegPrecSar");
+        ASSERT_GE(piens, 0);
+        // 24 sold × 10 less the 176 in stock
+        EXPECT_EQ(d.cell(piens, "Daudzums", "grdPasPiegPrecSar"), "64.000");
+        klerks.pick("SIA Piena Ceļš");
+        d.press("btPasutPiegadatajs");
+        d.press("Jauns pasūtījums");
+        ASSERT_EQ(l->cmbPasutNr->count(), 1);
+        h = l->cmbPasutNr->itemData(0).toInt();
+        d.press("Uz pasūtījumu automātiski");
+        EXPECT_GE(d.rows("grdPasPiegPasutijumi"), 1);
+        d.press("&Aizvērt");
+    });
+    a->trigger();
+    ASSERT_GT(h, 0);
+    EXPECT_DOUBLE_EQ(db::scalar<double>(z->conn(),
+                                        "SELECT DAUDZUMS FROM O_PASPRC WHERE ISPASPAV=:H AND ISPRECE=2",
+                                        {{"H", h}}),
+                     64);
+    EXPECT_TRUE(PasutijumiDati->O_PAVADZ.locate(u"ISN", h));
 }
