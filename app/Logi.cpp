@@ -112,6 +112,7 @@
 #include "documents/pasutijumi/apstrade/PasutApstiprinPircForm.h"
 #include "documents/pasutijumi/piegadatajiem/PasutPiegArStatistikuForm.h"
 #include "documents/pasutijumi/piegadatajiem/PasutPiegNoMinimumaForm.h"
+#include "documents/pasutijumi/piegadatajiem/SummaraPasutAtsifrejumsForm.h"
 #include "documents/sanemsana/KasesIzdOrderis.h"
 #include "documents/sanemsana/MaksUzdevums.h"
 #include "documents/sanemsana/PavadzForm.h"
@@ -410,6 +411,8 @@ QWidget* AtvertLoguZemakajiem(Window w, QWidget* owner) {
         return GetPasutPiegArStatistiku(owner);
     case Window::PasutPiegNoMinimuma:
         return GetPasutPiegNoMinimuma(owner);
+    case Window::SummaraPasutAtsifrejums:
+        return GetSummaraPasutAtsifrejums(owner);
     }
     return nullptr;
 }
@@ -439,6 +442,7 @@ static void RegistretVisusLogus() {
     logs("PZArAtlasi", [](QWidget* o) -> QWidget* { return GetPZArAtlasi(o); });
     logs("PasutPiegArStatistiku", [](QWidget* o) -> QWidget* { return GetPasutPiegArStatistiku(o); });
     logs("PasutPiegNoMinimuma", [](QWidget* o) -> QWidget* { return GetPasutPiegNoMinimuma(o); });
+    logs("SummaraPasutAtsifrejums", [](QWidget* o) -> QWidget* { return GetSummaraPasutAtsifrejums(o); });
     logs("GetNumursSerija", [](QWidget* o) -> QWidget* { return RaditGetNumursSerija(o); });
     logs("AgentuAtlase", [](QWidget* o) -> QWidget* { return RaditAgentuAtlase(o); });
     logs("ArtikulaIzvele", [](QWidget* o) -> QWidget* { return RaditArtikulaIzvele(o); });

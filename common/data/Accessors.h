@@ -77,7 +77,8 @@ class QWidget;
     X(PrParcenAkcija)                                                                                        \
     X(NobidesNoCenam)                                                                                        \
     X(PasutPiegArStatistiku)                                                                                 \
-    X(PasutPiegNoMinimuma)
+    X(PasutPiegNoMinimuma)                                                                                   \
+    X(SummaraPasutAtsifrejums)
 
 #define ZOVADE_WINDOW_ENUM(name) name,
 enum class Window { ZOVADE_WINDOWS(ZOVADE_WINDOW_ENUM) };

@@ -836,9 +836,16 @@ void TPasutijumi::veidotIzvelnes() {
             f->showModal(this);
             MakeO_PAVADZSQL(g.isEmpty() ? 0 : g.field(u"ISN").asInt(), false);
         });
+    Komandas->on(QStringLiteral("SummaraSalidzinasana"), [this] {
+        auto* f = dynamic_cast<ui::Form*>(OpenWindow(Window::SummaraPasutAtsifrejums, this));
+        db::DataSet& g = PasutijumiDati->O_PAVADZ;
+        if (!f || g.isEmpty()) return;
+        f->setProperty("PasutijumaISN", g.field(u"ISN").asInt());
+        f->showNonModal();
+    });
     if (WindowOpenerSlot())
         for (const char* v : {"PasApstiprinasana", "VeidotPZArAtlasi", "PasPiegStatistika", "PasPiegNoMin",
-                              "PasPiegNoReal", "PasParvNoReal", "PasPiegNoRealPirc"})
+                              "PasPiegNoReal", "PasParvNoReal", "PasPiegNoRealPirc", "SummaraSalidzinasana"})
             m_savienotas.insert(Komanda(QString::fromLatin1(v)));
     m_savienotas.insert(Komanda(QStringLiteral("Konfiguresana")));
     for (size_t i = 0; i < opcijas.size(); ++i) {

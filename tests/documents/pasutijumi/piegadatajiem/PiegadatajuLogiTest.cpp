@@ -3,6 +3,7 @@
 #include "documents/pasutijumi/PasutijumiForm.h"
 #include "documents/pasutijumi/piegadatajiem/PasutPiegArStatistikuForm.h"
 #include "documents/pasutijumi/piegadatajiem/PasutPiegNoMinimumaForm.h"
+#include "documents/pasutijumi/piegadatajiem/SummaraPasutAtsifrejumsForm.h"
 #include "platform/db/Query.h"
 #include "platform/registry/RegKey.h"
 #include "platform/ui/Grid.h"
@@ -67,6 +68,8 @@ QWidget* atvert(Window w, QWidget* owner) {
         return GetPasutPiegArStatistiku(owner);
     case Window::PasutPiegNoMinimuma:
         return GetPasutPiegNoMinimuma(owner);
+    case Window::SummaraPasutAtsifrejums:
+        return GetSummaraPasutAtsifrejums(owner);
     case Window::n_klientSaraksts:
         return ui::getOrCreate(klientuIzvele, owner);
     default:
@@ -96,6 +99,7 @@ protected:
     void TearDown() override {
         delete PasutPiegArStatistiku;
         delete PasutPiegNoMinimuma;
+        delete SummaraPasutAtsifrejums;
         delete klientuIzvele;
         delete Pasutijumi;
         SetWindowOpener(nullptr);
@@ -382,4 +386,54 @@ TEST_F(DemoPiegadatajuLogi, NewUserOrdersFromSales) {
                                         {{"H", h}}),
                      64);
     EXPECT_TRUE(PasutijumiDati->O_PAVADZ.locate(u"ISN", h));
+}
+
+// The summary breakdown from the register's menu: a pallet entry past 30 % asks first, a buyer's box
+// entry re-totals the summary line.
+TEST_F(PiegadatajuLogi, SummaryBreakdownEntries) {
+    izpildit("UPDATE N_KLPREC SET SKKASTE=10, SKPALETE=50 WHERE ISN=:P", {{"P", px}});
+    const int strv = ievietot("INSERT INTO N_KL_STRV (ISKLIENT, GNOS) VALUES (:K, 'Filiāle')", {{"K", k1}});
+    const int h = pasutijums("S1", QDate::currentDate(), "ISKLIENT=:K", {{"K", k2}});
+    const int s = rinda(h, px, 100, 1, 0, 21, 100);
+    std::vector<int> pirc;
+    for (int i = 0; i < 2; ++i) {
+        const int b = pasutijums("B" + QString::number(i), QDate::currentDate().addDays(-1 - i),
+                                 "PIEGADPIRCEJS=2, ISKLSTRV=:S", {{"S", strv}});
+        pirc.push_back(rinda(b, px, 50, 1, 0, 21, 50));
+        izpildit("UPDATE O_PASPRC SET ISPASPRC_SAIST=:S WHERE ISN=:L", {{"S", s}, {"L", pirc.back()}});
+    }
+    commit();
+    TPasutijumi* r = registrs();
+    ASSERT_TRUE(PasutijumiDati->O_PAVADZ.locate(u"ISN", h));
+    r->Komanda("SummaraSalidzinasana")->trigger();
+    TSummaraPasutAtsifrejums* l = SummaraPasutAtsifrejums;
+    ASSERT_TRUE(l && l->isVisible());
+    testlib::showAndSettle(l);
+    testlib::Window w = klerks.on(l);
+    EXPECT_EQ(testlib::clippedTexts(l), QStringList());
+    EXPECT_EQ(w.text("shPasutNr"), "S1");
+    EXPECT_EQ(w.rows("grdSummaraisPasut"), 1);
+    EXPECT_EQ(w.rows("grdSummaraisDetalas"), 2);
+    EXPECT_EQ(w.text("edPaletesSummari"), "2.0");
+    EXPECT_EQ(w.text("shKopaKastes"), "10.0");
+    auto apstipr = [&](int x) {
+        return skaitlis("SELECT APSTIPRIN_DAUDZ FROM O_PASPRC WHERE ISN=:L", {{"L", x}});
+    };
+
+    klerks.answer(ui::No);
+    w.type("edPaletesSummari", "3", false);
+    w.enter("edPaletesSummari");
+    EXPECT_EQ(klerks.shown().last(), "Vai apstiprināt daudzumu (izmaiņa lielāka par 30 %) ?");
+    EXPECT_DOUBLE_EQ(apstipr(s), 100);
+    klerks.answer(ui::Yes);
+    w.type("edPaletesSummari", "3", false);
+    w.enter("edPaletesSummari");
+    EXPECT_DOUBLE_EQ(apstipr(s), 150);
+    EXPECT_DOUBLE_EQ(apstipr(pirc[0]) + apstipr(pirc[1]), 150);
+
+    w.clickRow(0, "grdSummaraisDetalas");
+    w.type("edKastesDetalas", "4", false);
+    w.enter("edKastesDetalas");
+    EXPECT_DOUBLE_EQ(apstipr(pirc[0]), 40);
+    EXPECT_DOUBLE_EQ(apstipr(s), 115);
 }
