@@ -118,8 +118,8 @@ QWidget* GetPasutPiegArStatistiku(QWidget* owner) {
 }
 
 TPasutPiegArStatistiku::TPasutPiegArStatistiku(QWidget* owner)
-    : ui::Form(owner, QStringLiteral("PasutPiegArStatistiku")), sqlSaraksts(*MainFormDati->ZOVADE_DB),
-      qPasutijumi(*MainFormDati->ZOVADE_DB) {
+    : ui::Form(owner, QStringLiteral("PasutPiegArStatistiku")), Panelis(*MainFormDati->ZOVADE_DB),
+      sqlSaraksts(*MainFormDati->ZOVADE_DB) {
     setWindowTitle(Virsraksts);
     auto* lay = new QVBoxLayout(this);
     MainMenu1 = new QMenuBar(this);
@@ -148,7 +148,7 @@ TPasutPiegArStatistiku::~TPasutPiegArStatistiku() {
     try {
         saglabatIestatijumus();
         SaglabatGridSetup(grdPasPiegStatistikaPrecSar);
-        SaglabatGridSetup(grdPasPiegStatistikaPasutijumi);
+        SaglabatGridSetup(Panelis.grid);
     } catch (const core::Error&) {
         // the settings are not worth a failed close
     }
@@ -340,7 +340,7 @@ void TPasutPiegArStatistiku::veidotZovade() {
     });
     connect(btUzPasut, &QPushButton::clicked, this, [this] {
         AddToPasutCurrent();
-        ShowGridPasutijumi();
+        Panelis.ShowGridPasutijumi();
     });
     connect(btUzPasutAuto, &QPushButton::clicked, this, [this] { btUzPasutAutoClick(); });
     connect(btExpCSV, &QPushButton::clicked, this, [this] { btExpCSVClick(); });
@@ -351,80 +351,12 @@ void TPasutPiegArStatistiku::veidotPasutijumi() {
     tabPasutijumi = new QWidget(pgLappuse);
     tabPasutijumi->setObjectName(QStringLiteral("tabPasutijumi"));
     pgLappuse->addTab(tabPasutijumi, QStringLiteral("Pasūtījumi"));
-    auto* lay = new QVBoxLayout(tabPasutijumi);
-    auto* r1 = new QHBoxLayout;
-    btPasutPiegadatajs = new QPushButton(QStringLiteral("&Piegādātājs"), tabPasutijumi);
-    btPasutPiegadatajs->setObjectName(QStringLiteral("btPasutPiegadatajs"));
-    shPasutPieg = new QLineEdit(tabPasutijumi);
-    shPasutPieg->setObjectName(QStringLiteral("shPasutPieg"));
-    shPasutPieg->setReadOnly(true);
-    r1->addWidget(btPasutPiegadatajs);
-    r1->addWidget(shPasutPieg, 1);
-    lay->addLayout(r1);
-    auto* gr = new QGroupBox(QStringLiteral("Pasūtījums :"), tabPasutijumi);
-    gr->setObjectName(QStringLiteral("grPasutijums"));
-    auto* gl = new QHBoxLayout(gr);
-    cmbPasutNr = new QComboBox(gr);
-    cmbPasutNr->setObjectName(QStringLiteral("cmbPasutNr"));
-    cmbPasutNr->setEditable(true);
-    cmbPasutNr->setMinimumContentsLength(30);
-    btNewPasut = new QPushButton(QStringLiteral("Jauns pasūtījums"), gr);
-    btNewPasut->setObjectName(QStringLiteral("btNewPasut"));
-    gl->addWidget(cmbPasutNr, 1);
-    gl->addWidget(btNewPasut);
-    lay->addWidget(gr);
-    grdPasPiegStatistikaPasutijumi =
-        new ui::Grid(tabPasutijumi, QStringLiteral("grdPasPiegStatistikaPasutijumi"));
-    lay->addWidget(grdPasPiegStatistikaPasutijumi, 1);
-    auto* r2 = new QHBoxLayout;
-    auto lauks = [&](QLineEdit*& e, const char* vards, const char* teksts) {
-        auto* l = new QLabel(QString::fromUtf8(teksts), tabPasutijumi);
-        l->setObjectName(QString::fromLatin1(vards) + QStringLiteral("Label"));
-        e = new QLineEdit(tabPasutijumi);
-        e->setObjectName(QString::fromLatin1(vards));
-        l->setBuddy(e);
-        r2->addWidget(l);
-        r2->addWidget(e);
-    };
-    lauks(edRindasDaudzums, "edRindasDaudzums", "Pasūt. daudz.");
-    lauks(edRindasCena, "edRindasCena", "Cena bez PVN");
-    lauks(shSumma, "shSumma", "Summa");
-    shSumma->setReadOnly(true);
-    shSumma->setMinimumWidth(shSumma->fontMetrics().horizontalAdvance(QStringLiteral("9999999999.99")) + 16);
-    r2->addStretch(1);
-    btDzestNoPasut = new QPushButton(QStringLiteral("Dzēst no pasūtījuma"), tabPasutijumi);
-    btDzestNoPasut->setObjectName(QStringLiteral("btDzestNoPasut"));
-    r2->addWidget(btDzestNoPasut);
-    lay->addLayout(r2);
-
-    qPasutijumi.setSelectSql(PiegRinduSql());
-    qPasutijumi.addCalcField(QStringLiteral("ShArtikuls"), db::FieldType::Text, 100);
-    qPasutijumi.onCalcFields = [](db::DataSet& ds) {
-        ds.field(u"ShArtikuls")
-            .setValue(PiegRindasArtikuls(*ds.connection(), ds.field(u"ISPRECE").asInt(),
-                                         ds.field(u"ARTIKULA_NR").asInt()));
-    };
-    qPasutijumi.setDisplayFormat(u"CENA", QStringLiteral("#0.000"));
-    qPasutijumi.afterScroll = [this](db::DataSet&) { rindaLaukos(); };
-    grdPasPiegStatistikaPasutijumi->setColumns(
-        {{QStringLiteral("ShArtikuls"), QStringLiteral("Artikuls")},
-         {QStringLiteral("GNOS"), QStringLiteral("Nosaukums")},
-         {QStringLiteral("APSTIPRIN_DAUDZ"), QStringLiteral("Pasūt. daudz.")},
-         {QStringLiteral("CENA"), QStringLiteral("Cena bez PVN"), 0, 0, QStringLiteral("#0.000")}});
-    grdPasPiegStatistikaPasutijumi->bind(qPasutijumi);
-
-    connect(btPasutPiegadatajs, &QPushButton::clicked, this, [this] {
-        PasutPieg = PickKey(Window::n_klientSaraksts, this, PasutPieg);
-        shPasutPieg->setText(GetNotUseString(QStringLiteral("N_KLIENT"), PasutPieg, QStringLiteral("GNOS")));
-        FillPasutNr();
-        ShowGridPasutijumi();
-    });
-    connect(cmbPasutNr, &QComboBox::activated, this, [this] { ShowGridPasutijumi(); });
-    connect(cmbPasutNr->lineEdit(), &QLineEdit::returnPressed, this, [this] { ShowGridPasutijumi(); });
-    connect(btNewPasut, &QPushButton::clicked, this, [this] { btNewPasutClick(); });
-    connect(btDzestNoPasut, &QPushButton::clicked, this, [this] { btDzestNoPasutClick(); });
-    connect(edRindasDaudzums, &QLineEdit::editingFinished, this, [this] { saglabatRindu(); });
-    connect(edRindasCena, &QLineEdit::editingFinished, this, [this] { saglabatRindu(); });
+    Panelis.veidot(tabPasutijumi, new QVBoxLayout(tabPasutijumi),
+                   QStringLiteral("grdPasPiegStatistikaPasutijumi"), QStringLiteral("Dzēst no pasūtījuma"),
+                   false);
+    cmbPasutNr = Panelis.cmbPasutNr;
+    Panelis.mainits = [this] { ieslegtKomandas(); };
+    connect(Panelis.btNewPasut, &QPushButton::clicked, this, [this] { Panelis.jauns(false); });
 }
 
 bool TPasutPiegArStatistiku::eventFilter(QObject* o, QEvent* e) {
@@ -451,7 +383,7 @@ void TPasutPiegArStatistiku::created() {
     if (IzveletieLauki.isEmpty()) IzveletieLauki = visasKolonnas();
     Atmina.NotiritJapasutaAtminu();
     IeladetGridSetup(grdPasPiegStatistikaPrecSar);
-    IeladetGridSetup(grdPasPiegStatistikaPasutijumi);
+    IeladetGridSetup(Panelis.grid);
     pgLappuse->setCurrentWidget(tabZovade);
     UzstaditFontu(this);
     ieslegtKomandas();
@@ -670,37 +602,16 @@ void TPasutPiegArStatistiku::izveletiesKolonnas() {
     MakeSQL();
 }
 
-void TPasutPiegArStatistiku::FillPasutNr() {
-    cmbPasutNr->clear();
-    cmbPasutNr->setEditText(QString());
-    for (const PasutNrVienums& v : PiegPasutNrSaraksts(*MainFormDati->ZOVADE_DB, PasutPieg))
-        cmbPasutNr->addItem(v.teksts, v.isn);
-    if (cmbPasutNr->count() > 0) cmbPasutNr->setCurrentIndex(0);
-    ieslegtKomandas();
-}
-
-void TPasutPiegArStatistiku::ShowGridPasutijumi() {
-    qPasutijumi.close();
-    const int h = PiegIzveletaisPasutijums(cmbPasutNr);
-    if (h > 0) {
-        qPasutijumi.setParam(QStringLiteral("ISPASPAV"), h);
-        qPasutijumi.open();
-        shSumma->setText(PiegPasutijumaSumma(*MainFormDati->ZOVADE_DB, h));
-    }
-    rindaLaukos();
-    ieslegtKomandas();
-}
-
 bool TPasutPiegArStatistiku::AddToPasutCurrent() {
     const QString forma = QStringLiteral("PasutPiegArStatistiku");
-    if (PasutPieg == 0) {
+    if (Panelis.klients == 0) {
         ui::msg().show(
             TranslateLine(forma, QStringLiteral("AddToPasutCurrent1"),
                           QStringLiteral("Nav noformēts pasūtījums, kurā likt pasūtāmās zovade !!!\n(Nav "
                                          "izvēlēts piegādātājs)")));
         return false;
     }
-    const int h = PiegIzveletaisPasutijums(cmbPasutNr);
+    const int h = Panelis.pasutijums();
     if (h == 0) {
         ui::msg().show(
             TranslateLine(forma, QStringLiteral("AddToPasutCurrent2"),
@@ -712,18 +623,6 @@ bool TPasutPiegArStatistiku::AddToPasutCurrent() {
     PiegPievienotArRakstitaju(h, sqlSaraksts.field(u"ISPRECE").asInt(), sqlSaraksts.field(u"Cena").asDouble(),
                               sqlSaraksts.field(u"Japasuta").asDouble());
     return true;
-}
-
-void TPasutPiegArStatistiku::btNewPasutClick() {
-    const PiegJaunsRezultats r = PiegJaunsNoRegistra(*MainFormDati->ZOVADE_DB, PasutPieg, false);
-    if (r.kluda) {
-        PiegRaditKludu(r.kluda);
-        return;
-    }
-    FillPasutNr();
-    const int i = cmbPasutNr->findData(r.isn);
-    if (i >= 0) cmbPasutNr->setCurrentIndex(i);
-    ShowGridPasutijumi();
 }
 
 void TPasutPiegArStatistiku::btUzPasutAutoClick() {
@@ -739,7 +638,7 @@ void TPasutPiegArStatistiku::btUzPasutAutoClick() {
     }
     sqlSaraksts.enableControls();
     Atmina.NotiritJapasutaAtminu();
-    ShowGridPasutijumi();
+    Panelis.ShowGridPasutijumi();
 }
 
 void TPasutPiegArStatistiku::btExpCSVClick() {
@@ -771,44 +670,10 @@ void TPasutPiegArStatistiku::btExpCSVClick() {
     }
 }
 
-void TPasutPiegArStatistiku::btDzestNoPasutClick() {
-    if (!qPasutijumi.active() || qPasutijumi.isEmpty() || qPasutijumi.field(u"ISN").asInt() <= 0) return;
-    qPasutijumi.remove();
-    qPasutijumi.refresh();
-    ieslegtKomandas();
-}
-
-void TPasutPiegArStatistiku::rindaLaukos() {
-    const bool ir = qPasutijumi.active() && !qPasutijumi.isEmpty();
-    edRindasDaudzums->setText(ir ? core::shortestText(qPasutijumi.field(u"APSTIPRIN_DAUDZ").asDouble())
-                                 : QString());
-    edRindasCena->setText(ir ? core::formatFloat(u"0.000", qPasutijumi.field(u"CENA").asDouble())
-                             : QString());
-    edRindasDaudzums->setEnabled(ir);
-    edRindasCena->setEnabled(ir);
-}
-
-void TPasutPiegArStatistiku::saglabatRindu() {
-    if (!qPasutijumi.active() || qPasutijumi.isEmpty()) return;
-    const std::optional<double> d = core::parseNumber(edRindasDaudzums->text().trimmed());
-    const std::optional<double> c = core::parseNumber(edRindasCena->text().trimmed());
-    if (!d || !c) {
-        ui::msg().show(QStringLiteral("Nav ievadīts pareizs skaitlis !!!"));
-        rindaLaukos();
-        return;
-    }
-    if (*d == qPasutijumi.field(u"APSTIPRIN_DAUDZ").asDouble() && *c == qPasutijumi.field(u"CENA").asDouble())
-        return;
-    qPasutijumi.edit();
-    qPasutijumi.field(u"APSTIPRIN_DAUDZ").setValue(*d);
-    qPasutijumi.field(u"CENA").setValue(*c);
-    qPasutijumi.post();
-}
-
 void TPasutPiegArStatistiku::ieslegtKomandas() {
     const bool saraksts = sqlSaraksts.active() && !sqlSaraksts.isEmpty();
     btUzPasut->setEnabled(saraksts);
     btUzPasutAuto->setEnabled(saraksts);
     btExpCSV->setEnabled(sqlSaraksts.active());
-    btDzestNoPasut->setEnabled(qPasutijumi.active() && !qPasutijumi.isEmpty());
+    Panelis.btDzestNoPasut->setEnabled(Panelis.irRindas());
 }

@@ -1,6 +1,6 @@
 #pragma once
 #include "documents/pasutijumi/piegadatajiem/PasutPiegArStatistikuDati.h"
-#include "documents/pasutijumi/piegadatajiem/PiegadatajuPasutijumi.h"
+#include "documents/pasutijumi/piegadatajiem/PiegPasutijumaPanelis.h"
 #include "platform/db/DataSet.h"
 #include "platform/ui/Form.h"
 #include <array>
@@ -38,14 +38,12 @@ public:
 
     int PasutNodala = 0;
     int Rezims = 1;
-    int PrGrupa = 0, Piegadatajs = 0, PasutPieg = 0;
+    int PrGrupa = 0, Piegadatajs = 0;
     QString Kartiba, IzveletieLauki;
     std::array<QString, 5> NodalasISN;
     JapasutaAtmina Atmina;
 
     void MakeSQL();
-    void FillPasutNr();
-    void ShowGridPasutijumi();
     bool AddToPasutCurrent();
     // The inputs of the figures as the controls hold them now.
     StatistikasIevade Ievade() const;
@@ -55,21 +53,20 @@ public:
     QMenuBar* MainMenu1 = nullptr;
     QPushButton *btPrecuGrupa = nullptr, *btPiegadatajs = nullptr, *btUzPasut = nullptr,
                 *btUzPasutAuto = nullptr, *btAtverums = nullptr, *btExpCSV = nullptr, *btRefresh = nullptr,
-                *btClose = nullptr, *btPasutPiegadatajs = nullptr, *btNewPasut = nullptr,
-                *btDzestNoPasut = nullptr;
+                *btClose = nullptr;
     QLineEdit *shPrecuGrupa = nullptr, *shPiegadatajs = nullptr, *shAtrArtikuls = nullptr,
-              *edPasutDienas = nullptr, *edJapasuta = nullptr, *shPasutPieg = nullptr, *shSumma = nullptr,
-              *edRindasDaudzums = nullptr, *edRindasCena = nullptr;
+              *edPasutDienas = nullptr, *edJapasuta = nullptr;
     QCheckBox *chkVisiPrgrupas = nullptr, *chkVisiPiegadataji = nullptr, *chkFiltrs = nullptr,
               *chkRangs = nullptr, *chkIekrasot2Papildgrupu = nullptr;
     QComboBox *cmbRangs = nullptr, *cmbIekrasot2Papildgrupu = nullptr, *cmbPasutNr = nullptr;
+    // the orders tab
+    PiegPasutijumaPanelis Panelis;
     ui::RadioGroup* rdAktivsNeaktivs = nullptr;
     std::array<QDateEdit*, 5> dtDatNo{}, dtDatLidz{};
     std::array<QToolButton*, 5> spNodalas{};
-    ui::Grid *grdPasPiegStatistikaPrecSar = nullptr, *grdPasPiegStatistikaPasutijumi = nullptr;
+    ui::Grid* grdPasPiegStatistikaPrecSar = nullptr;
     QStatusBar* StatusBar1 = nullptr;
     StatistikasSaraksts sqlSaraksts;
-    PiegPasutijumaRindas qPasutijumi;
 
 protected:
     void created() override;
@@ -90,12 +87,8 @@ private:
     void izveletiesPiegadataju();
     void izveletiesNodalas(int k);
     void izveletiesKolonnas();
-    void btNewPasutClick();
     void btUzPasutAutoClick();
     void btExpCSVClick();
-    void btDzestNoPasutClick();
-    void rindaLaukos();
-    void saglabatRindu();
     void ieslegtKomandas();
     std::unique_ptr<StatistikasAprekins> m_aprekins;
     bool m_japasutaMainits = false;

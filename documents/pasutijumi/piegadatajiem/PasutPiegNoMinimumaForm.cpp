@@ -87,7 +87,7 @@ QWidget* GetPasutPiegNoMinimuma(QWidget* owner) {
 
 TPasutPiegNoMinimuma::TPasutPiegNoMinimuma(QWidget* owner)
     : ui::Form(owner, QString::fromLatin1(minLogs)), qSaraksts(*MainFormDati->ZOVADE_DB),
-      qPasututijumi(*MainFormDati->ZOVADE_DB) {
+      Panelis(*MainFormDati->ZOVADE_DB) {
     setWindowTitle(virsraksts(1));
     auto* lay = new QVBoxLayout(this);
     MainMenu1 = new QMenuBar(this);
@@ -143,7 +143,7 @@ TPasutPiegNoMinimuma::~TPasutPiegNoMinimuma() {
     try {
         saglabatIestatijumus();
         SaglabatGridSetup(grdPasPiegPrecSar);
-        SaglabatGridSetup(grdPasPiegPasutijumi);
+        SaglabatGridSetup(Panelis.grid);
     } catch (const core::Error&) {
         // the settings are not worth a failed close
     }
@@ -242,7 +242,7 @@ void TPasutPiegNoMinimuma::veidotKreiso(QWidget* p) {
     };
     connect(grdPasPiegPrecSar, &QAbstractItemView::doubleClicked, this, [this] {
         PievienotPasutijumam();
-        ShowGridPasutijumi();
+        Panelis.ShowGridPasutijumi();
     });
 
     connect(btPrecuGrupa, &QPushButton::clicked, this, [this] {
@@ -267,7 +267,7 @@ void TPasutPiegNoMinimuma::veidotKreiso(QWidget* p) {
     connect(shAtrArtikuls, &QLineEdit::returnPressed, this, [this] { meklet(true); });
     connect(btUzPasut, &QPushButton::clicked, this, [this] {
         PievienotPasutijumam();
-        ShowGridPasutijumi();
+        Panelis.ShowGridPasutijumi();
     });
     connect(btUzPasutAuto, &QPushButton::clicked, this, [this] { btUzPasutAutoClick(); });
 }
@@ -277,54 +277,15 @@ void TPasutPiegNoMinimuma::veidotLabo(QWidget* p) {
     chkLautLabotCenu = new QCheckBox(QStringLiteral("Ļaut labot cenu"), p);
     chkLautLabotCenu->setObjectName(QStringLiteral("chkLautLabotCenu"));
     lay->addWidget(chkLautLabotCenu);
-    auto* r1 = new QHBoxLayout;
-    btPasutPiegadatajs = new QPushButton(QStringLiteral("&Piegādātājs"), p);
-    btPasutPiegadatajs->setObjectName(QStringLiteral("btPasutPiegadatajs"));
-    shPasutPieg = new QLineEdit(p);
-    shPasutPieg->setObjectName(QStringLiteral("shPasutPieg"));
-    shPasutPieg->setReadOnly(true);
-    r1->addWidget(btPasutPiegadatajs);
-    r1->addWidget(shPasutPieg, 1);
-    lay->addLayout(r1);
-    auto* gr = new QGroupBox(QStringLiteral("Pasūtījums :"), p);
-    gr->setObjectName(QStringLiteral("grPasutijums"));
-    auto* gl = new QHBoxLayout(gr);
-    cmbPasutNr = new QComboBox(gr);
-    cmbPasutNr->setObjectName(QStringLiteral("cmbPasutNr"));
-    cmbPasutNr->setEditable(true);
-    cmbPasutNr->setMinimumContentsLength(26);
-    btNewPasut = new QPushButton(QStringLiteral("Jauns pasūtījums"), gr);
-    btNewPasut->setObjectName(QStringLiteral("btNewPasut"));
-    gl->addWidget(cmbPasutNr, 1);
-    gl->addWidget(btNewPasut);
-    lay->addWidget(gr);
-    grdPasPiegPasutijumi = new ui::Grid(p, QStringLiteral("grdPasPiegPasutijumi"));
-    lay->addWidget(grdPasPiegPasutijumi, 1);
-
-    auto* r2 = new QGridLayout;
-    int kol = 0;
-    auto lauks = [&](QLineEdit*& e, const char* vards, const char* teksts, int rinda) {
-        auto* l = new QLabel(QString::fromUtf8(teksts), p);
-        l->setObjectName(QString::fromLatin1(vards) + QStringLiteral("Label"));
-        e = new QLineEdit(p);
-        e->setObjectName(QString::fromLatin1(vards));
-        l->setBuddy(e);
-        r2->addWidget(l, rinda, kol);
-        r2->addWidget(e, rinda, kol + 1);
-        kol += 2;
-    };
-    lauks(edRindasDaudzums, "edRindasDaudzums", "Pasūt. daudz.", 0);
-    lauks(edRindasCena, "edRindasCena", "Cena bez PVN", 0);
-    lauks(edRindasArtNr, "edRindasArtNr", "Artik.Nr", 0);
-    kol = 0;
-    lauks(edValuta, "edValuta", "Valūta :", 1);
-    lauks(shSumma, "shSumma", "Summa", 1);
-    shSumma->setReadOnly(true);
-    shSumma->setMinimumWidth(shSumma->fontMetrics().horizontalAdvance(QStringLiteral("9999999999.99")) + 16);
-    btDzestNoPasut = new QPushButton(QStringLiteral("Dzēst"), p);
-    btDzestNoPasut->setObjectName(QStringLiteral("btDzestNoPasut"));
-    r2->addWidget(btDzestNoPasut, 1, kol);
-    lay->addLayout(r2);
+    Panelis.veidot(p, lay, QStringLiteral("grdPasPiegPasutijumi"), QStringLiteral("Dzēst"), true);
+    cmbPasutNr = Panelis.cmbPasutNr;
+    auto* lv = new QLabel(QStringLiteral("Valūta :"), p);
+    lv->setObjectName(QStringLiteral("edValutaLabel"));
+    edValuta = new QLineEdit(p);
+    edValuta->setObjectName(QStringLiteral("edValuta"));
+    lv->setBuddy(edValuta);
+    Panelis.apaksa->addWidget(lv, 1, 0);
+    Panelis.apaksa->addWidget(edValuta, 1, 1);
 
     grPeriods = new QGroupBox(QStringLiteral("Dati pasūtījuma aprēķinam"), p);
     grPeriods->setObjectName(QStringLiteral("grPeriods"));
@@ -357,49 +318,17 @@ void TPasutPiegNoMinimuma::veidotLabo(QWidget* p) {
     pl->addWidget(btAtskaite, 1, 2);
     lay->addWidget(grPeriods);
 
-    qPasututijumi.setSelectSql(PiegRinduSql());
-    qPasututijumi.addCalcField(QStringLiteral("ShArtikuls"), db::FieldType::Text, 100);
-    qPasututijumi.onCalcFields = [](db::DataSet& ds) {
-        ds.field(u"ShArtikuls")
-            .setValue(PiegRindasArtikuls(*ds.connection(), ds.field(u"ISPRECE").asInt(),
-                                         ds.field(u"ARTIKULA_NR").asInt()));
-    };
-    qPasututijumi.afterScroll = [this](db::DataSet&) { rindaLaukos(); };
-    grdPasPiegPasutijumi->setColumns(
-        {{QStringLiteral("ShArtikuls"), QStringLiteral("Artikuls")},
-         {QStringLiteral("GNOS"), QStringLiteral("Nosaukums")},
-         {QStringLiteral("APSTIPRIN_DAUDZ"), QStringLiteral("Pasūt. daudz.")},
-         {QStringLiteral("CENA"), QStringLiteral("Cena bez PVN"), 0, 0, QStringLiteral("#0.000")},
-         {QStringLiteral("ARTIKULA_NR"), QStringLiteral("Artik.Nr"), 0, 0, QStringLiteral("#0")}});
-    grdPasPiegPasutijumi->bind(qPasututijumi);
-
-    connect(btPasutPiegadatajs, &QPushButton::clicked, this, [this] {
-        IsPasutPieg = PickKey(Window::n_klientSaraksts, this, IsPasutPieg);
-        shPasutPieg->setText(
-            GetNotUseString(QStringLiteral("N_KLIENT"), IsPasutPieg, QStringLiteral("GNOS")));
-        FillPasutNr();
-        ShowGridPasutijumi();
-    });
-    connect(cmbPasutNr, &QComboBox::activated, this, [this] { ShowGridPasutijumi(); });
-    connect(cmbPasutNr->lineEdit(), &QLineEdit::returnPressed, this, [this] { ShowGridPasutijumi(); });
-    connect(btNewPasut, &QPushButton::clicked, this, [this] { btNewPasutClick(); });
-    connect(btDzestNoPasut, &QPushButton::clicked, this, [this] {
-        if (!qPasututijumi.active() || qPasututijumi.isEmpty() || qPasututijumi.field(u"ISN").asInt() <= 0)
-            return;
-        qPasututijumi.remove();
-        qPasututijumi.refresh();
-        ieslegtKomandas();
-    });
-    connect(chkLautLabotCenu, &QCheckBox::toggled, this, [this](bool on) { edRindasCena->setReadOnly(!on); });
-    edRindasCena->setReadOnly(true);
-    for (QLineEdit* e : {edRindasDaudzums, edRindasCena, edRindasArtNr})
-        connect(e, &QLineEdit::editingFinished, this, [this] { saglabatRindu(); });
+    Panelis.mainits = [this] { ieslegtKomandas(); };
+    connect(Panelis.btNewPasut, &QPushButton::clicked, this, [this] { Panelis.jauns(true); });
+    connect(chkLautLabotCenu, &QCheckBox::toggled, this,
+            [this](bool on) { Panelis.edRindasCena->setReadOnly(!on); });
+    Panelis.edRindasCena->setReadOnly(true);
 }
 
 void TPasutPiegNoMinimuma::created() {
     lasitIestatijumus();
     IeladetGridSetup(grdPasPiegPrecSar);
-    IeladetGridSetup(grdPasPiegPasutijumi);
+    IeladetGridSetup(Panelis.grid);
     UzstaditFontu(this);
 }
 
@@ -584,7 +513,7 @@ void TPasutPiegNoMinimuma::meklet(bool enter) {
             if (r >= 0) qSaraksts.setRow(r);
         }
     }
-    if (enter) grdPasPiegPasutijumi->setFocus();
+    if (enter) Panelis.grid->setFocus();
 }
 
 void TPasutPiegNoMinimuma::izveletiesPiegadataju() {
@@ -607,33 +536,13 @@ void TPasutPiegNoMinimuma::izveletiesPiegadataju() {
     ShowGridPrecSar();
 }
 
-void TPasutPiegNoMinimuma::FillPasutNr() {
-    cmbPasutNr->clear();
-    cmbPasutNr->setEditText(QString());
-    for (const PasutNrVienums& v : PiegPasutNrSaraksts(*MainFormDati->ZOVADE_DB, IsPasutPieg))
-        cmbPasutNr->addItem(v.teksts, v.isn);
-    if (cmbPasutNr->count() > 0) cmbPasutNr->setCurrentIndex(0);
-}
-
-void TPasutPiegNoMinimuma::ShowGridPasutijumi() {
-    qPasututijumi.close();
-    const int h = PiegIzveletaisPasutijums(cmbPasutNr);
-    if (h > 0) {
-        qPasututijumi.setParam(QStringLiteral("ISPASPAV"), h);
-        qPasututijumi.open();
-        shSumma->setText(PiegPasutijumaSumma(*MainFormDati->ZOVADE_DB, h));
-    }
-    rindaLaukos();
-    ieslegtKomandas();
-}
-
 bool TPasutPiegNoMinimuma::PievienotPasutijumam() {
-    if (IsPasutPieg == 0) {
+    if (Panelis.klients == 0) {
         ui::msg().show(QStringLiteral(
             "Nav noformēts pasūtījums, kurā likt pasūtāmās zovade !!!\n(Nav izvēlēts piegādātājs)"));
         return false;
     }
-    const int h = PiegIzveletaisPasutijums(cmbPasutNr);
+    const int h = Panelis.pasutijums();
     if (h == 0) {
         ui::msg().show(QStringLiteral(
             "Nav noformēts pasūtījums, kurā likt pasūtāmās zovade !!!\n(Nav izvēlēts pasūtījuma Nr.)"));
@@ -655,18 +564,6 @@ bool TPasutPiegNoMinimuma::PievienotPasutijumam() {
     return true;
 }
 
-void TPasutPiegNoMinimuma::btNewPasutClick() {
-    const PiegJaunsRezultats r = PiegJaunsNoRegistra(*MainFormDati->ZOVADE_DB, IsPasutPieg, true);
-    if (r.kluda) {
-        PiegRaditKludu(r.kluda);
-        return;
-    }
-    FillPasutNr();
-    const int i = cmbPasutNr->findData(r.isn);
-    if (i >= 0) cmbPasutNr->setCurrentIndex(i);
-    ShowGridPasutijumi();
-}
-
 void TPasutPiegNoMinimuma::btUzPasutAutoClick() {
     if (!qSaraksts.active()) return;
     ui::Busy busy;
@@ -680,45 +577,12 @@ void TPasutPiegNoMinimuma::btUzPasutAutoClick() {
         throw;
     }
     qSaraksts.enableControls();
-    ShowGridPasutijumi();
-}
-
-void TPasutPiegNoMinimuma::rindaLaukos() {
-    const bool ir = qPasututijumi.active() && !qPasututijumi.isEmpty();
-    edRindasDaudzums->setText(ir ? core::shortestText(qPasututijumi.field(u"APSTIPRIN_DAUDZ").asDouble())
-                                 : QString());
-    edRindasCena->setText(ir ? core::formatFloat(u"0.000", qPasututijumi.field(u"CENA").asDouble())
-                             : QString());
-    edRindasArtNr->setText(ir ? QString::number(qPasututijumi.field(u"ARTIKULA_NR").asInt()) : QString());
-    for (QLineEdit* e : {edRindasDaudzums, edRindasCena, edRindasArtNr})
-        e->setEnabled(ir);
-}
-
-void TPasutPiegNoMinimuma::saglabatRindu() {
-    if (!qPasututijumi.active() || qPasututijumi.isEmpty()) return;
-    const std::optional<double> d = core::parseNumber(edRindasDaudzums->text().trimmed());
-    const std::optional<double> c = core::parseNumber(edRindasCena->text().trimmed());
-    bool ok = false;
-    const int a = edRindasArtNr->text().trimmed().toInt(&ok);
-    if (!d || !c || !ok) {
-        ui::msg().show(QStringLiteral("Nav ievadīts pareizs skaitlis !!!"));
-        rindaLaukos();
-        return;
-    }
-    if (*d == qPasututijumi.field(u"APSTIPRIN_DAUDZ").asDouble() &&
-        *c == qPasututijumi.field(u"CENA").asDouble() && a == qPasututijumi.field(u"ARTIKULA_NR").asInt())
-        return;
-    qPasututijumi.edit();
-    qPasututijumi.field(u"APSTIPRIN_DAUDZ").setValue(*d);
-    qPasututijumi.field(u"CENA").setValue(*c);
-    qPasututijumi.field(u"ARTIKULA_NR").setValue(a);
-    qPasututijumi.post();
-    shSumma->setText(PiegPasutijumaSumma(*MainFormDati->ZOVADE_DB, PiegIzveletaisPasutijums(cmbPasutNr)));
+    Panelis.ShowGridPasutijumi();
 }
 
 void TPasutPiegNoMinimuma::ieslegtKomandas() {
     const bool saraksts = qSaraksts.active() && !qSaraksts.isEmpty();
     btUzPasut->setEnabled(saraksts);
     btUzPasutAuto->setEnabled(saraksts);
-    btDzestNoPasut->setEnabled(qPasututijumi.active() && !qPasututijumi.isEmpty());
+    Panelis.btDzestNoPasut->setEnabled(Panelis.irRindas());
 }

@@ -1,6 +1,6 @@
 #pragma once
 #include "documents/pasutijumi/piegadatajiem/PasutPiegNoMinimumaDati.h"
-#include "documents/pasutijumi/piegadatajiem/PiegadatajuPasutijumi.h"
+#include "documents/pasutijumi/piegadatajiem/PiegPasutijumaPanelis.h"
 #include "platform/db/DataSet.h"
 #include "platform/ui/Form.h"
 #include <memory>
@@ -28,13 +28,11 @@ public:
     ~TPasutPiegNoMinimuma() override;
 
     int Rezims = 1;
-    int IsNodala = 0, IsNodalaUz = 0, IsPrGrupa = 0, IsPiegadatajs = 0, PasPiegSk = 0, IsPasutPieg = 0;
+    int IsNodala = 0, IsNodalaUz = 0, IsPrGrupa = 0, IsPiegadatajs = 0, PasPiegSk = 0;
     QString Kartiba;
 
     void ShowGridPrecSar();
     void CloseGridPrecSar();
-    void FillPasutNr();
-    void ShowGridPasutijumi();
     bool PievienotPasutijumam();
     // The department the list is for: the department box's key.
     int Nodala() const;
@@ -43,21 +41,20 @@ public:
     QAction *trmeklana1 = nullptr, *Sarakstusakrtotpreugrupuaszovadenosaukumskrtb1 = nullptr,
             *Aprinemtnostjaupasttopiegdtjiem1 = nullptr;
     QPushButton *btPrecuGrupa = nullptr, *btPiegadatajs = nullptr, *btUzPasut = nullptr,
-                *btUzPasutAuto = nullptr, *btPasutPiegadatajs = nullptr, *btNewPasut = nullptr,
-                *btDzestNoPasut = nullptr, *btAtskaite = nullptr, *btClose = nullptr;
+                *btUzPasutAuto = nullptr, *btAtskaite = nullptr, *btClose = nullptr;
     QLineEdit *shPrecuGrupa = nullptr, *shPiegadatajs = nullptr, *shAtrArtikuls = nullptr,
-              *shPasutPieg = nullptr, *edValuta = nullptr, *shSumma = nullptr, *edKoeficients = nullptr,
-              *edRindasDaudzums = nullptr, *edRindasCena = nullptr, *edRindasArtNr = nullptr;
+              *edValuta = nullptr, *edKoeficients = nullptr;
     QCheckBox *chkVisiPrgrupas = nullptr, *chkVisiPiegadataji = nullptr, *chkApaksgrupas = nullptr,
               *chkMekletPecEnter = nullptr, *chkFiltrs = nullptr, *chkLautLabotCenu = nullptr;
     QComboBox *cmbNodalas = nullptr, *cmbPasutNr = nullptr;
     ui::RadioGroup* rgApalosana = nullptr;
     QGroupBox* grPeriods = nullptr;
     QDateEdit *dtNo = nullptr, *dtLidz = nullptr;
-    ui::Grid *grdPasPiegPrecSar = nullptr, *grdPasPiegPasutijumi = nullptr;
+    ui::Grid* grdPasPiegPrecSar = nullptr;
     QStatusBar* StatusBar1 = nullptr;
     db::DataSet qSaraksts;
-    PiegPasutijumaRindas qPasututijumi;
+    // the right half: the client's orders and the chosen one's lines
+    PiegPasutijumaPanelis Panelis;
 
 protected:
     void created() override;
@@ -75,10 +72,7 @@ private:
     void pecRindas();
     void meklet(bool enter);
     void izveletiesPiegadataju();
-    void btNewPasutClick();
     void btUzPasutAutoClick();
-    void rindaLaukos();
-    void saglabatRindu();
     void ieslegtKomandas();
     std::unique_ptr<MinimumaAprekins> m_aprekins;
     PrecuSummas m_realizets, m_pirc;
