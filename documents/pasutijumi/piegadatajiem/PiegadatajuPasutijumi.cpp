@@ -90,6 +90,15 @@ int PiegPasutNrAtslega(const QString& teksts) {
     return ok && k > 0 ? k : 0;
 }
 
+QString PiegNemtNumuru(db::Connection& c, int no) {
+    // another workstation taking a number holds this row until its order is committed
+    slegtNumurus(c);
+    int n = no;
+    while (numursAiznemts(c, QString::number(n)))
+        ++n;
+    return QString::number(n);
+}
+
 PiegJaunsRezultats PiegIzveidotPasutijumu(db::Connection& c, const PiegJaunsPasutijums& j, int& tekPZNr) {
     PiegJaunsRezultats r;
     r.kluda = kontrole(c, j);
@@ -97,12 +106,8 @@ PiegJaunsRezultats PiegIzveidotPasutijumu(db::Connection& c, const PiegJaunsPasu
     int n = tekPZNr;
     rakstitaji::AtkartotPecKonflikta([&] {
         db::SaveScope save(c);
-        // another workstation taking a number holds this row until its order is committed
-        slegtNumurus(c);
-        n = tekPZNr;
-        while (numursAiznemts(c, QString::number(n)))
-            ++n;
-        r.numurs = QString::number(n);
+        r.numurs = PiegNemtNumuru(c, tekPZNr);
+        n = r.numurs.toInt();
         if (j.arRakstitaju) {
             TO_paspavTable w;
             w.ISKLIENT = j.klients;

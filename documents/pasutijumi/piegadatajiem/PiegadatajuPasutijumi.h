@@ -45,6 +45,9 @@ struct PiegJaunsRezultats {
 // same one (a refused lock retries); header and log row are one unit. `tekPZNr` moves past the
 // number only when the order was written.
 PiegJaunsRezultats PiegIzveidotPasutijumu(db::Connection& c, const PiegJaunsPasutijums& j, int& tekPZNr);
+// Inside the caller's save: the first order number from `no` up that no order carries, under the
+// numbering lock that the save holds until it ends.
+QString PiegNemtNumuru(db::Connection& c, int no);
 
 // A goods line into an order, committed. Through the order writer: price without VAT as given,
 // the writer's defaults for the rest.
