@@ -6,6 +6,7 @@
 #include "documents/pasutijumi/piegadatajiem/PiegadatajuPasutijumi.h"
 #include "platform/db/Query.h"
 #include "platform/db/SaveScope.h"
+#include "platform/db/Sql.h"
 #include <cmath>
 #include <vector>
 
@@ -99,5 +100,45 @@ GrafikaRezultats GrafikaPiegadatajaPasutijums(db::Connection& c, const GrafikaRi
         save.commit();
     });
     tekPZNr = rez.numurs.toInt() + 1;
+    return rez;
+}
+
+GrafikaRezultats GrafikaNesutit(db::Connection& c, const GrafikaRinda& r) {
+    GrafikaRezultats rez;
+    if (!DienaNavBloketa(r.datums)) {
+        rez.kluda = TranslateLine(QStringLiteral("o_parpav"), QStringLiteral("ParvNoSaraksta1"),
+                                  QStringLiteral("Datums ir bloķēts, datus ievadīt nedrīkst !!!"));
+        return rez;
+    }
+    rakstitaji::AtkartotPecKonflikta([&] {
+        db::SaveScope save(c);
+        // the client's row serialises two workstations marking the same order
+        db::Query l(c, QStringLiteral("SELECT ISN FROM N_KLIENT WHERE ISN = :K WITH LOCK"));
+        l.setParam(u"K", r.klients);
+        l.open();
+        l.close();
+        if (db::scalar<int>(
+                c,
+                QStringLiteral("SELECT FIRST 1 ISN FROM O_PASPAV WHERE DATUMS = :D AND ISKLIENT = :K AND "
+                               "ISNODALA = :N"),
+                {{"D", r.datums}, {"K", r.klients}, {"N", r.nodala}}, 0) >= 1) {
+            rez.kluda = TranslateLine(QStringLiteral("PasutGrafiks"), QStringLiteral("btAutoPasutClick4"),
+                                      QStringLiteral("Pasūtījums jau izveidots !!!"));
+            return;
+        }
+        TO_paspavTable w;
+        w.ISKLIENT = r.klients;
+        w.ISNODALA = r.nodala;
+        w.PIEGADPIRCEJS = 1;
+        w.ATKR_FLAG = 4;
+        w.NR_PAVADZ = QStringLiteral("NESŪTĪT");
+        w.DATUMS = r.datums;
+        w.APMNOTEIKUMI = QString::number(r.isn);
+        w.OperacijuPiezimes = QStringLiteral("Automātiski no Pasūtījuma grafika");
+        w.O_PASPAVInsert();
+        w.Saglabat();
+        rez.isn = w.ISPASPAV;
+        save.commit();
+    });
     return rez;
 }

@@ -25,3 +25,6 @@ struct GrafikaRezultats {
 // refused.
 GrafikaRezultats GrafikaPiegadatajaPasutijums(db::Connection& c, const GrafikaRinda& r, const QDate& no,
                                               const QDate& lidz, int& tekPZNr);
+// The not-to-send mark: a header without lines, status 4 and the number "NESŪTĪT", refused when the
+// row's client already has an order of that date in the department. Takes no order number.
+GrafikaRezultats GrafikaNesutit(db::Connection& c, const GrafikaRinda& r);

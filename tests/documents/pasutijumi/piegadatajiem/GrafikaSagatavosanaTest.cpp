@@ -100,3 +100,24 @@ TEST_F(GrafikaSagatavosana, ZeroTotalsLockedDateAndAFailingLine) {
     EXPECT_EQ(sagatavot(tek).kluda, "Datums ir bloķēts, datus ievadīt nedrīkst !!!");
     EXPECT_EQ(pasutijumuSkaits(), tagad);
 }
+
+TEST_F(GrafikaSagatavosana, NotToSendMarkAndItsRefusal) {
+    GrafikaRinda g;
+    g.isn = 77;
+    g.klients = k2;
+    g.nodala = nodA;
+    g.datums = QDate(2026, 12, 18);
+    const GrafikaRezultats r = GrafikaNesutit(c(), g);
+    ASSERT_TRUE(r.kluda.isEmpty());
+    db::Query q(c(), "SELECT ATKR_FLAG, NR_PAVADZ, APMNOTEIKUMI, PIEGADPIRCEJS FROM O_PASPAV WHERE ISN=:H");
+    q.setParam(u"H", r.isn);
+    q.open();
+    EXPECT_EQ(q.field(0).asInt(), 4);
+    EXPECT_EQ(q.field(1).asString(), "NESŪTĪT");
+    EXPECT_EQ(q.field(2).asString(), "77");
+    EXPECT_EQ(q.field(3).asInt(), 1);
+    q.close();
+    const int pirms = pasutijumuSkaits();
+    EXPECT_EQ(GrafikaNesutit(c(), g).kluda, "Pasūtījums jau izveidots !!!");
+    EXPECT_EQ(pasutijumuSkaits(), pirms);
+}
