@@ -841,6 +841,7 @@ void TPasutijumi::veidotIzvelnes() {
         db::DataSet& g = PasutijumiDati->O_PAVADZ;
         if (!f || g.isEmpty()) return;
         f->setProperty("PasutijumaISN", g.field(u"ISN").asInt());
+        f->setProperty("VarLabot", VarLabot);
         f->showNonModal();
     });
     if (WindowOpenerSlot())

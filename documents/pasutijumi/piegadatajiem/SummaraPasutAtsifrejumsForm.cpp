@@ -184,6 +184,11 @@ void TSummaraPasutAtsifrejums::showEvent(QShowEvent* e) {
     ui::Form::showEvent(e);
     // the register hands the order over as a property: it cannot see this window's members
     if (property("PasutijumaISN").isValid()) PasutijumaISN = property("PasutijumaISN").toInt();
+    // a user who may not change orders only looks
+    const bool labot = !property("VarLabot").isValid() || property("VarLabot").toBool();
+    for (QLineEdit* e :
+         {edDaudzumsSummari, edKastesSummari, edPaletesSummari, edDaudzumsDetalas, edKastesDetalas})
+        e->setReadOnly(!labot);
 }
 
 void TSummaraPasutAtsifrejums::activated() {
@@ -251,6 +256,7 @@ void TSummaraPasutAtsifrejums::izpildit(const std::function<void()>& f) {
 void TSummaraPasutAtsifrejums::summarasDaudzums(int veids) {
     if (!qSummarais.active() || qSummarais.isEmpty()) return;
     QLineEdit* e = veids == 0 ? edDaudzumsSummari : veids == 1 ? edKastesSummari : edPaletesSummari;
+    if (e->isReadOnly()) return;
     const int rinda = qSummarais.field(u"ISN").asInt();
     const std::optional<double> n = core::parseNumber(e->text().trimmed());
     bool talak = true;
@@ -276,6 +282,7 @@ void TSummaraPasutAtsifrejums::summarasDaudzums(int veids) {
 void TSummaraPasutAtsifrejums::detalasDaudzums(int veids) {
     if (!qPasutDetalas.active() || qPasutDetalas.isEmpty()) return;
     QLineEdit* e = veids == 0 ? edDaudzumsDetalas : edKastesDetalas;
+    if (e->isReadOnly()) return;
     const int summara = qSummarais.field(u"ISN").asInt(), rinda = qPasutDetalas.field(u"ISN").asInt();
     const std::optional<double> n = core::parseNumber(e->text().trimmed());
     if (n && (*n > 0 || veids == 0)) {
