@@ -115,6 +115,9 @@
 #include "documents/pasutijumi/apstrade/GetNumursSerijaForm.h"
 #include "documents/pasutijumi/apstrade/PZArAtlasiForm.h"
 #include "documents/pasutijumi/apstrade/PasutApstiprinPircForm.h"
+#include "documents/pasutijumi/piegadatajiem/PasutPiegArStatistikuForm.h"
+#include "documents/pasutijumi/piegadatajiem/PasutPiegNoMinimumaForm.h"
+#include "documents/pasutijumi/piegadatajiem/SummaraPasutAtsifrejumsForm.h"
 #include "documents/sanemsana/KasesIzdOrderis.h"
 #include "documents/sanemsana/MaksUzdevums.h"
 #include "documents/sanemsana/PavadzForm.h"
@@ -421,6 +424,12 @@ QWidget* AtvertLoguZemakajiem(Window w, QWidget* owner) {
         return RaditPrAtlikumi(owner);
     case Window::PrAtlikumiIMEI:
         return RaditPrAtlikumiIMEI(owner);
+    case Window::PasutPiegArStatistiku:
+        return GetPasutPiegArStatistiku(owner);
+    case Window::PasutPiegNoMinimuma:
+        return GetPasutPiegNoMinimuma(owner);
+    case Window::SummaraPasutAtsifrejums:
+        return GetSummaraPasutAtsifrejums(owner);
     }
     return nullptr;
 }
@@ -448,6 +457,9 @@ static void RegistretVisusLogus() {
     logs("PasutijumuStatus", [](QWidget* o) -> QWidget* { return GetPasutijumuStatus(o); });
     logs("PasutApstiprinPirc", [](QWidget* o) -> QWidget* { return GetPasutApstiprinPirc(o); });
     logs("PZArAtlasi", [](QWidget* o) -> QWidget* { return GetPZArAtlasi(o); });
+    logs("PasutPiegArStatistiku", [](QWidget* o) -> QWidget* { return GetPasutPiegArStatistiku(o); });
+    logs("PasutPiegNoMinimuma", [](QWidget* o) -> QWidget* { return GetPasutPiegNoMinimuma(o); });
+    logs("SummaraPasutAtsifrejums", [](QWidget* o) -> QWidget* { return GetSummaraPasutAtsifrejums(o); });
     logs("GetNumursSerija", [](QWidget* o) -> QWidget* { return RaditGetNumursSerija(o); });
     logs("AgentuAtlase", [](QWidget* o) -> QWidget* { return RaditAgentuAtlase(o); });
     logs("ArtikulaIzvele", [](QWidget* o) -> QWidget* { return RaditArtikulaIzvele(o); });

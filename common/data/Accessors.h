@@ -81,7 +81,10 @@ class QWidget;
     X(PrAtgr9Cena)                                                                                           \
     X(PrKreditRekSandvor)                                                                                    \
     X(PrAtgrAlkoholaPZ)                                                                                      \
-    X(PrAtgrTabaka)
+    X(PrAtgrTabaka)                                                                                          \
+    X(PasutPiegArStatistiku)                                                                                 \
+    X(PasutPiegNoMinimuma)                                                                                   \
+    X(SummaraPasutAtsifrejums)
 
 #define ZOVADE_WINDOW_ENUM(name) name,
 enum class Window { ZOVADE_WINDOWS(ZOVADE_WINDOW_ENUM) };

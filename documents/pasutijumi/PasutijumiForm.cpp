@@ -814,8 +814,41 @@ void TPasutijumi::veidotIzvelnes() {
         f->setProperty("AgentaISN", g.field(u"ISAGENTS").asInt());
         f->showModal(this);
     });
+    // supplier ordering: the register hands over its current order's department (and, for a transfer, the
+    // destination) and stands on the same order afterwards
+    Komandas->on(QStringLiteral("PasPiegStatistika"), [this] {
+        auto* f = dynamic_cast<ui::Form*>(OpenWindow(Window::PasutPiegArStatistiku, this));
+        if (!f) return;
+        db::DataSet& g = PasutijumiDati->O_PAVADZ;
+        f->setProperty("PasutNodala", g.isEmpty() ? 0 : g.field(u"ISNODALA").asInt());
+        f->setProperty("Rezims", 1);
+        f->showNonModal();
+        MakeO_PAVADZSQL(g.isEmpty() ? 0 : g.field(u"ISN").asInt(), false);
+    });
+    const std::pair<const char*, int> noMinimuma[] = {
+        {"PasPiegNoMin", 1}, {"PasPiegNoReal", 2}, {"PasParvNoReal", 3}, {"PasPiegNoRealPirc", 4}};
+    for (const auto& [vards, rezims] : noMinimuma)
+        Komandas->on(QString::fromLatin1(vards), [this, rezims] {
+            auto* f = dynamic_cast<ui::Form*>(OpenWindow(Window::PasutPiegNoMinimuma, this));
+            if (!f) return;
+            db::DataSet& g = PasutijumiDati->O_PAVADZ;
+            f->setProperty("IsNodala", g.isEmpty() ? 0 : g.field(u"ISNODALA").asInt());
+            f->setProperty("Rezims", rezims);
+            if (rezims == 3) f->setProperty("IsNodalaUz", g.isEmpty() ? 0 : g.field(u"ISNODALAUZ").asInt());
+            f->showModal(this);
+            MakeO_PAVADZSQL(g.isEmpty() ? 0 : g.field(u"ISN").asInt(), false);
+        });
+    Komandas->on(QStringLiteral("SummaraSalidzinasana"), [this] {
+        auto* f = dynamic_cast<ui::Form*>(OpenWindow(Window::SummaraPasutAtsifrejums, this));
+        db::DataSet& g = PasutijumiDati->O_PAVADZ;
+        if (!f || g.isEmpty()) return;
+        f->setProperty("PasutijumaISN", g.field(u"ISN").asInt());
+        f->setProperty("VarLabot", VarLabot);
+        f->showNonModal();
+    });
     if (WindowOpenerSlot())
-        for (const char* v : {"PasApstiprinasana", "VeidotPZArAtlasi"})
+        for (const char* v : {"PasApstiprinasana", "VeidotPZArAtlasi", "PasPiegStatistika", "PasPiegNoMin",
+                              "PasPiegNoReal", "PasParvNoReal", "PasPiegNoRealPirc", "SummaraSalidzinasana"})
             m_savienotas.insert(Komanda(QString::fromLatin1(v)));
     m_savienotas.insert(Komanda(QStringLiteral("Konfiguresana")));
     for (size_t i = 0; i < opcijas.size(); ++i) {

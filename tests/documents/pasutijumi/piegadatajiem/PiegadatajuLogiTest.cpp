@@ -1,0 +1,439 @@
+#include "common/data/Accessors.h"
+#include "common/output/Excelexport.h"
+#include "documents/pasutijumi/PasutijumiForm.h"
+#include "documents/pasutijumi/piegadatajiem/PasutPiegArStatistikuForm.h"
+#include "documents/pasutijumi/piegadatajiem/PasutPiegNoMinimumaForm.h"
+#include "documents/pasutijumi/piegadatajiem/SummaraPasutAtsifrejumsForm.h"
+#include "platform/db/Query.h"
+#include "platform/registry/RegKey.h"
+#include "platform/ui/Grid.h"
+#include "schema/tool/Schema.h"
+#include "tests/documents/pasutijumi/piegadatajiem/PiegadatajuVide.h"
+#include "tests/testlib/WindowDriver.h"
+#include "tests/testlib/ZovadeDb.h"
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QFileInfo>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QStatusBar>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QTest>
+#include <QVBoxLayout>
+
+namespace {
+
+// The client list as a picker: one row per client; a double click chooses it.
+class KlientuIzvele : public ui::Form {
+public:
+    explicit KlientuIzvele(QWidget* owner) : ui::Form(owner, QStringLiteral("n_klientSaraksts")) {
+        auto* lay = new QVBoxLayout(this);
+        tabula = new QTableWidget(0, 1, this);
+        tabula->setObjectName(QStringLiteral("grdKlienti"));
+        tabula->setHorizontalHeaderLabels({QStringLiteral("Nosaukums")});
+        tabula->setEditTriggers(QAbstractItemView::NoEditTriggers);
+        lay->addWidget(tabula);
+        connect(tabula, &QTableWidget::cellDoubleClicked, this, [this](int r) {
+            setProperty(PickedKeyProperty, tabula->item(r, 0)->data(Qt::UserRole));
+            accept();
+        });
+    }
+
+protected:
+    void showEvent(QShowEvent* e) override {
+        ui::Form::showEvent(e);
+        tabula->setRowCount(0);
+        db::Query q(*MainFormDati->ZOVADE_DB, "SELECT ISN, GNOS FROM N_KLIENT WHERE ISN > 1 ORDER BY GNOS");
+        for (q.open(); !q.eof(); q.next()) {
+            const int r = tabula->rowCount();
+            tabula->insertRow(r);
+            auto* it = new QTableWidgetItem(q.field(1).asString());
+            it->setData(Qt::UserRole, q.field(0).asInt());
+            tabula->setItem(r, 0, it);
+        }
+    }
+
+private:
+    QTableWidget* tabula = nullptr;
+};
+
+KlientuIzvele* klientuIzvele = nullptr;
+
+QWidget* atvert(Window w, QWidget* owner) {
+    switch (w) {
+    case Window::PasutPiegArStatistiku:
+        return GetPasutPiegArStatistiku(owner);
+    case Window::PasutPiegNoMinimuma:
+        return GetPasutPiegNoMinimuma(owner);
+    case Window::SummaraPasutAtsifrejums:
+        return GetSummaraPasutAtsifrejums(owner);
+    case Window::n_klientSaraksts:
+        return ui::getOrCreate(klientuIzvele, owner);
+    default:
+        return nullptr;
+    }
+}
+
+} // namespace
+
+class PiegadatajuLogi : public PiegadatajuVide {
+protected:
+    void SetUp() override {
+        PiegadatajuVide::SetUp();
+        testlib::useTestFont();
+        SetWindowOpener(&atvert);
+        DokumentuIzvade::AtskaisuKatalogs = mape.path();
+        // X sold 30 this month in A; Y has 50 in A and sold 10
+        const QDate s = QDate::currentDate();
+        sanemtNo(k2, px, nodA, 40, s.addMonths(-3), 2);
+        pardot(px, nodA, 30, s);
+        sanemtNo(k2, py, nodA, 60, s.addMonths(-3), 3);
+        pardot(py, nodA, 10, s);
+        atlikumi();
+        pasutijums("1", s.addDays(-1));
+        commit();
+    }
+    void TearDown() override {
+        delete PasutPiegArStatistiku;
+        delete PasutPiegNoMinimuma;
+        delete SummaraPasutAtsifrejums;
+        delete klientuIzvele;
+        delete Pasutijumi;
+        SetWindowOpener(nullptr);
+        DokumentuIzvade::AtskaisuKatalogs.clear();
+        PiegadatajuVide::TearDown();
+    }
+    TPasutijumi* registrs() {
+        TPasutijumi* l = GetPasutijumi(nullptr);
+        testlib::showAndSettle(l);
+        l->TekPZNr = 500;
+        l->LastIsNodala = nodA;
+        l->LastIsAgents = agents;
+        return l;
+    }
+    void enter(QWidget* w) {
+        QTest::keyClick(w, Qt::Key_Return);
+        QApplication::processEvents();
+    }
+    int rindas(int h) { return int(skaitlis("SELECT COUNT(*) FROM O_PASPRC WHERE ISPASPAV=:H", {{"H", h}})); }
+
+    testlib::WindowDriver klerks;
+};
+
+// The statistics window from the register's menu: its list, the Enter walk through the quantity,
+// F7, a new order for the supplier, the automatic adding and the CSV.
+TEST_F(PiegadatajuLogi, StatisticsWindowAsAClerk) {
+    TPasutijumi* r = registrs();
+    QAction* a = r->Komanda("PasPiegStatistika");
+    ASSERT_TRUE(a && a->isEnabled());
+    a->trigger();
+    TPasutPiegArStatistiku* l = PasutPiegArStatistiku;
+    ASSERT_TRUE(l && l->isVisible());
+    testlib::showAndSettle(l);
+    EXPECT_EQ(l->windowTitle(), "PASŪTĪJUMI PIEGĀDĀTĀJIEM AR PREČU STATISTIKU");
+    EXPECT_EQ(l->PasutNodala, nodA);
+    testlib::Window w = klerks.on(l);
+    EXPECT_EQ(testlib::clippedTexts(l), QStringList());
+    const int x = w.findRow("X-1");
+    ASSERT_GE(x, 0) << klerks.shown().join("|").toStdString();
+    EXPECT_GE(w.findRow("Z-3"), 0);
+    // this month's 30 in period 1, no stock in department A before the span
+    EXPECT_EQ(w.cell(x, "Pārdots 1"), "30");
+    EXPECT_TRUE(testlib::enabledCommands(l).contains("Uz pasūtījumu"));
+
+    // the supplier filter
+    klerks.pick("Beta SIA");
+    w.press("btPiegadatajs");
+    EXPECT_EQ(w.text("shPiegadatajs"), "Beta SIA");
+    EXPECT_EQ(w.rows("grdPasPiegStatistikaPrecSar"), 2);
+    EXPECT_TRUE(w.status().startsWith("Piegādātāji un cenas :Beta SIA ")) << w.status().toStdString();
+
+    // Enter in the grid moves to the quantity; Enter there keeps the typed quantity and moves on
+    w.clickRow(0, "grdPasPiegStatistikaPrecSar");
+    enter(l->grdPasPiegStatistikaPrecSar);
+    EXPECT_TRUE(l->edJapasuta->hasFocus());
+    l->edJapasuta->selectAll();
+    QTest::keyClicks(l->edJapasuta, "7");
+    enter(l->edJapasuta);
+    EXPECT_DOUBLE_EQ(l->Atmina.dabut(px), 7);
+    EXPECT_EQ(l->sqlSaraksts.row(), 1) << klerks.shown().join("|").toStdString();
+    EXPECT_TRUE(l->grdPasPiegStatistikaPrecSar->hasFocus());
+    QTest::keyClick(l, Qt::Key_F7);
+    EXPECT_TRUE(l->shAtrArtikuls->hasFocus());
+
+    // orders: nothing chosen, then a supplier without orders, then a new order and the walk
+    w.press("Uz pasūtījumu");
+    EXPECT_EQ(klerks.shown().last(),
+              "Nav noformēts pasūtījums, kurā likt pasūtāmās zovade !!!\n(Nav izvēlēts piegādātājs)");
+    l->pgLappuse->setCurrentWidget(l->tabPasutijumi);
+    klerks.pick("Beta SIA");
+    w.press("btPasutPiegadatajs");
+    EXPECT_EQ(l->cmbPasutNr->count(), 0);
+    l->pgLappuse->setCurrentWidget(l->tabZovade);
+    w.press("Uz pasūtījumu");
+    EXPECT_EQ(klerks.shown().last(),
+              "Nav noformēts pasūtījums, kurā likt pasūtāmās zovade !!!\n(Nav izvēlēts pasūtījuma Nr.)");
+    l->pgLappuse->setCurrentWidget(l->tabPasutijumi);
+    EXPECT_EQ(testlib::clippedTexts(l), QStringList());
+    w.press("Jauns pasūtījums");
+    EXPECT_EQ(r->TekPZNr, 501);
+    ASSERT_EQ(l->cmbPasutNr->count(), 1);
+    const int h = l->cmbPasutNr->itemData(0).toInt();
+    EXPECT_TRUE(l->cmbPasutNr->currentText().endsWith(" Nr: 500"));
+    l->pgLappuse->setCurrentWidget(l->tabZovade);
+    w.press("Uz pasūtījumu automātiski");
+    // X with the typed 7, Y with what its sales need
+    EXPECT_EQ(rindas(h), 2);
+    EXPECT_DOUBLE_EQ(
+        skaitlis("SELECT DAUDZUMS FROM O_PASPRC WHERE ISPASPAV=:H AND ISPRECE=:P", {{"H", h}, {"P", px}}), 7);
+    EXPECT_EQ(l->Atmina.skaits(), 0);
+    l->pgLappuse->setCurrentWidget(l->tabPasutijumi);
+    EXPECT_EQ(w.rows("grdPasPiegStatistikaPasutijumi"), 2);
+
+    // a line edited below the grid is stored at once, the approved quantity also as ordered
+    w.clickRow(0, "grdPasPiegStatistikaPasutijumi");
+    w.type("edRindasDaudzums", "9", false);
+    w.enter("edRindasDaudzums");
+    EXPECT_DOUBLE_EQ(
+        skaitlis("SELECT DAUDZUMS FROM O_PASPRC WHERE ISPASPAV=:H AND ISPRECE=:P", {{"H", h}, {"P", px}}), 9);
+    w.press("Dzēst no pasūtījuma");
+    EXPECT_EQ(rindas(h), 1);
+
+    l->pgLappuse->setCurrentWidget(l->tabZovade);
+    w.press("Eksports uz CSV");
+    EXPECT_TRUE(QFileInfo::exists(mape.filePath("PasutPiegadArStatistiku.CSV")));
+    EXPECT_EQ(klerks.shown().last(),
+              "Eksporta fails " + mape.filePath("PasutPiegadArStatistiku.CSV") + " izveidots !!!");
+}
+
+// Each of the four menu items opens the minimums window in its mode; in mode 2 a new user chooses a
+// supplier, makes a new order, adds automatically and sees the order in the register.
+TEST_F(PiegadatajuLogi, MinimumsWindowInEachModeFromTheMenu) {
+    ievietot("INSERT INTO O_MINIMUMI (ISPRECE, ISNODALA, DAUDZUMS) VALUES (:P, :N, 100)",
+             {{"P", pz}, {"N", nodA}});
+    izpildit("UPDATE N_KLIENT SET PAS_PIEG_SK=30 WHERE ISN=:K", {{"K", k2}});
+    // the payment kind new orders to suppliers name, as every firm's database has it
+    izpildit("UPDATE OR INSERT INTO O_APMKONTI (ISN, NOSAUKUMS) VALUES (1, 'Pārskaitījums') MATCHING (ISN)");
+    commit();
+    TPasutijumi* r = registrs();
+    struct Rezims {
+        const char* komanda;
+        int rezims;
+        const char* virsraksts;
+        bool periods;
+    };
+    const Rezims rezimi[] = {
+        {"PasPiegNoMin", 1, "PASŪTĪJUMI PIEGĀDĀTĀJIEM NO PREČU MINIMUMA", false},
+        {"PasPiegNoReal", 2, "PASŪTĪJUMI PIEGĀDĀTĀJIEM NO REALIZĀCIJAS UN PĀRVIETOŠANAS", true},
+        {"PasParvNoReal", 3, "PASŪTĪJUMI PIEGĀDĀTĀJIEM NO REALIZĀCIJAS UN PĀRVIETOŠANAS", true},
+        {"PasPiegNoRealPirc", 4, "PASŪTĪJUMI PIEGĀDĀTĀJIEM NO REALIZĀCIJAS + PIRCĒJU PASŪTĪJUMI", true},
+    };
+    int h = 0;
+    for (const Rezims& m : rezimi) {
+        SCOPED_TRACE(m.komanda);
+        QAction* a = r->Komanda(m.komanda);
+        ASSERT_TRUE(a && a->isEnabled());
+        klerks.inDialog([&](testlib::Window& d) {
+            auto* l = dynamic_cast<TPasutPiegNoMinimuma*>(d.widget());
+            ASSERT_TRUE(l);
+            EXPECT_EQ(l->Rezims, m.rezims);
+            EXPECT_EQ(l->windowTitle(), QString::fromUtf8(m.virsraksts));
+            EXPECT_EQ(l->grPeriods->isVisible(), m.periods);
+            EXPECT_EQ(l->Nodala(), nodA);
+            EXPECT_EQ(testlib::clippedTexts(l), QStringList());
+            if (m.rezims == 1) {
+                // Z with its minimum and no stock row is listed
+                const int z = d.findRow("Z-3", "grdPasPiegPrecSar");
+                ASSERT_GE(z, 0);
+                EXPECT_EQ(d.cell(z, "Daudzums", "grdPasPiegPrecSar"), "100.000");
+                EXPECT_EQ(testlib::disabledCommands(l), (QStringList{"Dzēst"}));
+            }
+            if (m.rezims != 2) {
+                d.press("&Aizvērt");
+                return;
+            }
+            // a month of sales over a 30-day order period: what was sold, less the stock
+            l->dtNo->setDate(QDate::currentDate().addDays(-30));
+            l->dtLidz->setDate(QDate::currentDate());
+            klerks.pick("Beta SIA");
+            d.press("btPasutPiegadatajs");
+            d.press("Jauns pasūtījums");
+            ASSERT_EQ(l->cmbPasutNr->count(), 1);
+            h = l->cmbPasutNr->itemData(0).toInt();
+            klerks.pick("Beta SIA");
+            d.press("btPiegadatajs");
+            EXPECT_EQ(l->PasPiegSk, 30);
+            d.press("Uz pasūtījumu automātiski");
+            EXPECT_EQ(d.rows("grdPasPiegPasutijumi"), 1);
+            d.press("&Aizvērt");
+        });
+        a->trigger();
+        EXPECT_EQ(klerks.pendingAnswers(), 0u);
+    }
+    ASSERT_GT(h, 0);
+    // X: 30 sold over 30 days for 30 days, less its stock of 10; Y's stock covers its sales
+    EXPECT_DOUBLE_EQ(skaitlis("SELECT DAUDZUMS FROM O_PASPRC WHERE ISPASPAV=:H", {{"H", h}}), 20);
+    EXPECT_EQ(db::scalar<QString>(c(), "SELECT NR_PAVADZ FROM O_PASPAV WHERE ISN=:H", {{"H", h}}), "500");
+    EXPECT_TRUE(PasutijumiDati->O_PAVADZ.locate(u"ISN", h));
+}
+
+TEST_F(PiegadatajuLogi, TypedOrderTextWithoutKeyIsNoOrder) {
+    klerks.inDialog([&](testlib::Window& d) {
+        auto* l = dynamic_cast<TPasutPiegNoMinimuma*>(d.widget());
+        ASSERT_TRUE(l);
+        klerks.pick("Beta SIA");
+        d.press("btPasutPiegadatajs");
+        l->cmbPasutNr->setEditText("12| 01.01.2026 Nr: 5");
+        d.press("Uz pasūtījumu");
+        d.press("&Aizvērt");
+    });
+    TPasutPiegNoMinimuma* l = RaditPasutPiegNoMinimuma(nullptr);
+    l->IsNodala = nodA;
+    l->showModal();
+    EXPECT_EQ(klerks.shown().last(),
+              "Nav noformēts pasūtījums, kurā likt pasūtāmās zovade !!!\n(Nav izvēlēts pasūtījuma Nr.)");
+}
+
+// The walks' refusals: the statistics window stops at the first line turned down, the minimums
+// window tells it for every line with a quantity.
+TEST_F(PiegadatajuLogi, AutomaticWalksWithoutASupplier) {
+    TPasutPiegArStatistiku* s = RaditPasutPiegArStatistiku(nullptr);
+    s->PasutNodala = nodA;
+    testlib::showAndSettle(s);
+    ASSERT_GE(s->sqlSaraksts.count(), 2);
+    klerks.on(s).press("Uz pasūtījumu automātiski");
+    EXPECT_EQ(klerks.shown().size(), 1);
+    klerks.clearShown();
+    klerks.inDialog([&](testlib::Window& d) {
+        auto* l = dynamic_cast<TPasutPiegNoMinimuma*>(d.widget());
+        ASSERT_TRUE(l);
+        l->edKoeficients->setText("100");
+        l->dtNo->setDate(QDate::currentDate().addDays(-30));
+        l->dtLidz->setDate(QDate::currentDate());
+        d.press("btPiegadatajs"); // no choice: every supplier
+        d.press("Uz pasūtījumu automātiski");
+        d.press("&Aizvērt");
+    });
+    klerks.pick("Beta SIA");
+    TPasutPiegNoMinimuma* m = RaditPasutPiegNoMinimuma(nullptr);
+    m->IsNodala = nodA;
+    m->Rezims = 2;
+    m->showModal();
+    // X and Y both sold this month
+    EXPECT_EQ(klerks.shown().size(), 2) << klerks.shown().join("|").toStdString();
+}
+
+// A new user on the demonstration firm: minimums in mode 2 for the central store, a supplier, a
+// new order, the automatic adding, and the order in the register.
+class DemoPiegadatajuLogi : public ::testing::Test {
+protected:
+    void SetUp() override {
+        reg::setFile(mape.filePath(QStringLiteral("reg.ini")));
+        testlib::useTestFont();
+        z = std::make_unique<testlib::ZovadeDb>();
+        schema::fillDemo(z->conn());
+        z->conn().shared().commitRetaining();
+        SetWindowOpener(&atvert);
+    }
+    void TearDown() override {
+        delete PasutPiegNoMinimuma;
+        delete klientuIzvele;
+        delete Pasutijumi;
+        SetWindowOpener(nullptr);
+        z.reset();
+    }
+    QTemporaryDir mape;
+    std::unique_ptr<testlib::ZovadeDb> z;
+    testlib::PrecuAizstajejs precuAvots;
+    testlib::WindowDriver klerks;
+};
+
+TEST_F(DemoPiegadatajuLogi, NewUserOrdersFromSales) {
+    TPasutijumi* r = GetPasutijumi(nullptr);
+    testlib::showAndSettle(r);
+    QAction* a = r->Komanda("PasPiegNoReal");
+    ASSERT_TRUE(a && a->isEnabled());
+    int h = 0;
+    klerks.inDialog([&](testlib::Window& d) {
+        auto* l = dynamic_cast<TPasutPiegNoMinimuma*>(d.widget());
+        ASSERT_TRUE(l);
+        EXPECT_EQ(testlib::clippedTexts(l), QStringList());
+        // January's sales, ten times over: the department box rebuilds the list
+        l->dtNo->setDate(QDate(2026, 1, 1));
+        l->dtLidz->setDate(QDate(2026, 1, 31));
+        l->edKoeficients->setText("10");
+        d.select("cmbNodalas", "Centrālā noliktava");
+        const int piens = d.findRow("Piens 2,5% 1 l", "grdPasPiegPrecSar");
+        ASSERT_GE(piens, 0);
+        // 24 sold × 10 less the 176 in stock
+        EXPECT_EQ(d.cell(piens, "Daudzums", "grdPasPiegPrecSar"), "64.000");
+        klerks.pick("SIA Piena Ceļš");
+        d.press("btPasutPiegadatajs");
+        d.press("Jauns pasūtījums");
+        ASSERT_EQ(l->cmbPasutNr->count(), 1);
+        h = l->cmbPasutNr->itemData(0).toInt();
+        d.press("Uz pasūtījumu automātiski");
+        EXPECT_GE(d.rows("grdPasPiegPasutijumi"), 1);
+        d.press("&Aizvērt");
+    });
+    a->trigger();
+    ASSERT_GT(h, 0);
+    EXPECT_DOUBLE_EQ(db::scalar<double>(z->conn(),
+                                        "SELECT DAUDZUMS FROM O_PASPRC WHERE ISPASPAV=:H AND ISPRECE=2",
+                                        {{"H", h}}),
+                     64);
+    EXPECT_TRUE(PasutijumiDati->O_PAVADZ.locate(u"ISN", h));
+}
+
+// The summary breakdown from the register's menu: a pallet entry past 30 % asks first, a buyer's box
+// entry re-totals the summary line.
+TEST_F(PiegadatajuLogi, SummaryBreakdownEntries) {
+    izpildit("UPDATE N_KLPREC SET SKKASTE=10, SKPALETE=50 WHERE ISN=:P", {{"P", px}});
+    const int strv = ievietot("INSERT INTO N_KL_STRV (ISKLIENT, GNOS) VALUES (:K, 'Filiāle')", {{"K", k1}});
+    const int h = pasutijums("S1", QDate::currentDate(), "ISKLIENT=:K", {{"K", k2}});
+    const int s = rinda(h, px, 100, 1, 0, 21, 100);
+    std::vector<int> pirc;
+    for (int i = 0; i < 2; ++i) {
+        const int b = pasutijums("B" + QString::number(i), QDate::currentDate().addDays(-1 - i),
+                                 "PIEGADPIRCEJS=2, ISKLSTRV=:S", {{"S", strv}});
+        pirc.push_back(rinda(b, px, 50, 1, 0, 21, 50));
+        izpildit("UPDATE O_PASPRC SET ISPASPRC_SAIST=:S WHERE ISN=:L", {{"S", s}, {"L", pirc.back()}});
+    }
+    commit();
+    TPasutijumi* r = registrs();
+    ASSERT_TRUE(PasutijumiDati->O_PAVADZ.locate(u"ISN", h));
+    r->Komanda("SummaraSalidzinasana")->trigger();
+    TSummaraPasutAtsifrejums* l = SummaraPasutAtsifrejums;
+    ASSERT_TRUE(l && l->isVisible());
+    testlib::showAndSettle(l);
+    testlib::Window w = klerks.on(l);
+    EXPECT_EQ(testlib::clippedTexts(l), QStringList());
+    EXPECT_EQ(w.text("shPasutNr"), "S1");
+    EXPECT_EQ(w.rows("grdSummaraisPasut"), 1);
+    EXPECT_EQ(w.rows("grdSummaraisDetalas"), 2);
+    EXPECT_EQ(w.text("edPaletesSummari"), "2.0");
+    EXPECT_EQ(w.text("shKopaKastes"), "10.0");
+    auto apstipr = [&](int x) {
+        return skaitlis("SELECT APSTIPRIN_DAUDZ FROM O_PASPRC WHERE ISN=:L", {{"L", x}});
+    };
+
+    klerks.answer(ui::No);
+    w.type("edPaletesSummari", "3", false);
+    w.enter("edPaletesSummari");
+    EXPECT_EQ(klerks.shown().last(), "Vai apstiprināt daudzumu (izmaiņa lielāka par 30 %) ?");
+    EXPECT_DOUBLE_EQ(apstipr(s), 100);
+    klerks.answer(ui::Yes);
+    w.type("edPaletesSummari", "3", false);
+    w.enter("edPaletesSummari");
+    EXPECT_DOUBLE_EQ(apstipr(s), 150);
+    EXPECT_DOUBLE_EQ(apstipr(pirc[0]) + apstipr(pirc[1]), 150);
+
+    w.clickRow(0, "grdSummaraisDetalas");
+    w.type("edKastesDetalas", "4", false);
+    w.enter("edKastesDetalas");
+    EXPECT_DOUBLE_EQ(apstipr(pirc[0]), 40);
+    EXPECT_DOUBLE_EQ(apstipr(s), 115);
+}
