@@ -1,4 +1,5 @@
 #include "KlerkaFixture.h"
+#include "documents/izrakstisana/IzrakstisanaForm.h"
 #include "documents/pasutijumi/PasutijumiForm.h"
 #include "documents/pasutijumi/apstrade/PZArAtlasiForm.h"
 #include "documents/pasutijumi/apstrade/PasutApstiprinPircForm.h"
@@ -6,6 +7,8 @@
 #include "platform/registry/RegKey.h"
 #include <QAction>
 #include <QDateEdit>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QTableWidget>
 #include <QTest>
 
@@ -86,6 +89,20 @@ TEST_F(KlerkaDiena, BuyersOrderApprovalToWaybill) {
     // shipped in full: the line leaves the unshipped list
     ww.tick(QStringLiteral("Neatkrautā daudzuma"), true);
     EXPECT_EQ(ww.rows(QStringLiteral("grdPIRCPASAPST")), 0);
+
+    // the waybill stands in the sales register with its line
+    auto* izr = Atvert<TIzrakstisana>({QStringLiteral("Dati"), QStringLiteral("Izrakstīšana")});
+    ASSERT_TRUE(izr);
+    testlib::Window iw = klerks.on(izr);
+    const int pz = iw.findRow(QStringLiteral("777"), QStringLiteral("grdO_PAVOUT"));
+    ASSERT_GE(pz, 0);
+    iw.clickRow(pz, QStringLiteral("grdO_PAVOUT"));
+    auto* lapas = izr->findChild<QTabWidget*>();
+    ASSERT_TRUE(lapas);
+    QTest::mouseClick(lapas->tabBar(), Qt::LeftButton, {}, lapas->tabBar()->tabRect(1).center());
+    QApplication::processEvents();
+    EXPECT_EQ(iw.rows(QStringLiteral("grdO_PRCOUT")), 1);
+    izr->close();
 
     // the prompt closed by its close box stores but makes nothing
     pircejaPasutijums(c(), "PA-2", 2);
