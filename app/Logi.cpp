@@ -21,13 +21,13 @@
 #include "Klasifikatori/nodalas/NodaluAtlaseForm.h"
 #include "Klasifikatori/nodalas/NodaluIzveide3DForm.h"
 #include "Klasifikatori/papildgrupas/PapildGrup1Form.h"
+#include "Klasifikatori/preces/IzrakstSarakstsForm.h"
 #include "Klasifikatori/preces/PardCenuAlgoritmi.h"
 #include "Klasifikatori/preces/PrecesForm.h"
 #include "Klasifikatori/preces/SortimComboAtlase.h"
 #include "Klasifikatori/preces/SortimentaRezgisForm.h"
 #include "Klasifikatori/preces/SortimentaVide.h"
 #include "Klasifikatori/preces/TekAtlikPaNodalam.h"
-#include "Klasifikatori/preces/IzrakstSarakstsForm.h"
 #include "app/AutomatiskieProcesi.h"
 #include "common/data/Accessors.h"
 #include "common/data/Atlase.h"
@@ -110,6 +110,7 @@
 #include "documents/pasutijumi/apstrade/GetNumursSerijaForm.h"
 #include "documents/pasutijumi/apstrade/PZArAtlasiForm.h"
 #include "documents/pasutijumi/apstrade/PasutApstiprinPircForm.h"
+#include "documents/pasutijumi/apstrade/PasutPZSalidzinasanaForm.h"
 #include "documents/sanemsana/KasesIzdOrderis.h"
 #include "documents/sanemsana/MaksUzdevums.h"
 #include "documents/sanemsana/PavadzForm.h"
@@ -394,6 +395,8 @@ QWidget* AtvertLoguZemakajiem(Window w, QWidget* owner) {
         return GetPasutijumuStatus(owner);
     case Window::PasutApstiprinPirc:
         return GetPasutApstiprinPirc(owner);
+    case Window::PasutPZSalidzinasana:
+        return GetPasutPZSalidzinasana(owner);
     case Window::PZArAtlasi:
         return GetPZArAtlasi(owner);
     case Window::PrPlanParcen:
@@ -431,6 +434,7 @@ static void RegistretVisusLogus() {
     logs("PasutijumuStatus", [](QWidget* o) -> QWidget* { return GetPasutijumuStatus(o); });
     logs("PasutApstiprinPirc", [](QWidget* o) -> QWidget* { return GetPasutApstiprinPirc(o); });
     logs("PZArAtlasi", [](QWidget* o) -> QWidget* { return GetPZArAtlasi(o); });
+    logs("PasutPZSalidzinasana", [](QWidget* o) -> QWidget* { return GetPasutPZSalidzinasana(o); });
     logs("GetNumursSerija", [](QWidget* o) -> QWidget* { return RaditGetNumursSerija(o); });
     logs("AgentuAtlase", [](QWidget* o) -> QWidget* { return RaditAgentuAtlase(o); });
     logs("ArtikulaIzvele", [](QWidget* o) -> QWidget* { return RaditArtikulaIzvele(o); });

@@ -72,6 +72,7 @@ class QWidget;
     X(PasutijumuStatus)                                                                                      \
     X(PasutApstiprinPirc)                                                                                    \
     X(PZArAtlasi)                                                                                            \
+    X(PasutPZSalidzinasana)                                                                                  \
     X(PrPlanParcen)                                                                                          \
     X(PrParcen_1Rep)                                                                                         \
     X(PrParcenAkcija)                                                                                        \

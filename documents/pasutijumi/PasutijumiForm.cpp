@@ -812,8 +812,18 @@ void TPasutijumi::veidotIzvelnes() {
         f->setProperty("AgentaISN", g.field(u"ISAGENTS").asInt());
         f->showModal(this);
     });
+    Komandas->on(QStringLiteral("PZSalidzinasana"), [this] {
+        db::DataSet& g = PasutijumiDati->O_PAVADZ;
+        auto* f = dynamic_cast<ui::Form*>(OpenWindow(Window::PasutPZSalidzinasana, this));
+        if (!f) return;
+        if (!g.isEmpty()) {
+            f->setProperty("KlientaISN", g.field(u"ISKLIENT").asInt());
+            f->setProperty("NodalasISN", g.field(u"ISNODALA").asInt());
+        }
+        f->showNonModal();
+    });
     if (WindowOpenerSlot())
-        for (const char* v : {"PasApstiprinasana", "VeidotPZArAtlasi"})
+        for (const char* v : {"PasApstiprinasana", "VeidotPZArAtlasi", "PZSalidzinasana"})
             m_savienotas.insert(Komanda(QString::fromLatin1(v)));
     m_savienotas.insert(Komanda(QStringLiteral("Konfiguresana")));
     for (size_t i = 0; i < opcijas.size(); ++i) {
