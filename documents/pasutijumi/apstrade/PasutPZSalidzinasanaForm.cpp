@@ -104,6 +104,7 @@ TPasutPZSalidzinasana::TPasutPZSalidzinasana(QWidget* owner)
         n = new QLineEdit(this);
         n->setObjectName(QString::fromLatin1(nv));
         n->setReadOnly(true);
+        n->setMinimumWidth(n->fontMetrics().horizontalAdvance(QString(32, QLatin1Char('W'))));
         c = new QCheckBox(QString::fromUtf8(ct), this);
         c->setObjectName(QString::fromLatin1(cv));
         aug->addWidget(b, r, 4);
@@ -347,20 +348,25 @@ void TPasutPZSalidzinasana::btPavadzimeClick() {
     db::Connection& c = *MainFormDati->ZOVADE_DB;
     const bool pircejs = Pircejs == QLatin1String("T");
     db::Query q(
-        c, pircejs ? QStringLiteral("SELECT DATUMS, ISKLIENT, NR_PAVADZ FROM O_PAVOUT WHERE ISN = :ISN")
-                   : QStringLiteral("SELECT DAT_SANEM, ISKLIENT, NR_PAVADZ FROM O_PAVADZ WHERE ISN = :ISN"));
+        c,
+        pircejs
+            ? QStringLiteral("SELECT DATUMS, ISKLIENT, NR_PAVADZ, PZ_SERIJA FROM O_PAVOUT WHERE ISN = :ISN")
+            : QStringLiteral("SELECT DAT_SANEM, ISKLIENT, NR_PAVADZ, NULL FROM O_PAVADZ WHERE ISN = :ISN"));
     q.setParam(u"ISN", isn);
     q.open();
     if (q.eof()) return; // deleted meanwhile: nothing to stand on
     const QDate datums = q.field(0).asDate();
     const int klients = q.field(1).asInt();
     const QString numurs = q.field(2).asString().trimmed();
+    const QString serija = q.field(3).asString().trimmed();
     if (pircejs) {
         TIzrakstisana* r = GetIzrakstisana(nullptr);
         TIzrakstisanaFiltrs* f = r->Filtrs;
         f->DatumsNo->setDate(datums);
         f->DatumsLidz->setDate(datums);
         f->NrPavadz->setText(numurs);
+        // a series chosen in the filter would hide the waybill asked for
+        f->PzSerija->setText(serija);
         f->IzveletiesKlientu(klients);
         r->MakeO_PAVADZSQL(isn, false);
         r->Lappuses->setCurrentWidget(r->Zovade);

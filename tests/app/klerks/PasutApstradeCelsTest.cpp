@@ -3,10 +3,12 @@
 #include "documents/pasutijumi/PasutijumiForm.h"
 #include "documents/pasutijumi/apstrade/PZArAtlasiForm.h"
 #include "documents/pasutijumi/apstrade/PasutApstiprinPircForm.h"
+#include "documents/pasutijumi/apstrade/PasutPZSalidzinasanaForm.h"
 #include "platform/db/Sql.h"
 #include "platform/registry/RegKey.h"
 #include <QAction>
 #include <QDateEdit>
+#include <QListWidget>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTableWidget>
@@ -148,4 +150,72 @@ TEST_F(KlerkaDiena, WaybillFromChosenOrderLines) {
     EXPECT_DOUBLE_EQ(db::scalar<double>(c(), "SELECT ATKR_DAUDZ FROM O_PASPRC WHERE ISN=:I", {{"I", rinda}}),
                      3);
     EXPECT_EQ(db::scalar<int>(c(), "SELECT COUNT(*) FROM O_PAVOUT WHERE NR_PAVADZ = 'W-5'"), 1);
+}
+
+// An order compared with its waybill: the quantity differs, the waybill opens on its lines.
+TEST_F(KlerkaDiena, OrderComparedWithItsWaybill) {
+    const int rinda = pircejaPasutijums(c(), "PA-9", 5);
+    const int h = db::scalar<int>(c(), "SELECT ISPASPAV FROM O_PASPRC WHERE ISN=:I", {{"I", rinda}});
+    const int w =
+        int(db::insertReturning(c(),
+                                "INSERT INTO O_PAVOUT (NR_PAVADZ, DATUMS, ISKLIENT, ISNODALA, ISAGENTS, "
+                                "ISAPMAKSVEIDS, ISMASINA, NELEGALIZ, KOPSUMMA) VALUES ('SAL-1', :D, 2, 2, "
+                                "2, 1, 1, 'F', 6) RETURNING ISN",
+                                {{"D", QDate::currentDate()}}));
+    db::Query l(c(), "INSERT INTO O_PRCOUT (ISPAVOUT, ISPRECE, DAUDZUMS, CENA) VALUES (:H, 2, 4, 1.5)");
+    l.setParam(u"H", w);
+    l.exec();
+    c().shared().commitRetaining();
+
+    auto* r = Atvert<TPasutijumi>({QStringLiteral("Dati"), QStringLiteral("Pasūtījumi")});
+    ASSERT_TRUE(r);
+    testlib::Window rw = klerks.on(r);
+    for (int i = 0; i < rw.rows(QStringLiteral("grdO_PASPAV")); ++i)
+        if (rw.cell(i, QStringLiteral("Pasūtījuma Nr."), QStringLiteral("grdO_PASPAV")) ==
+            QStringLiteral("PA-9"))
+            rw.clickRow(i, QStringLiteral("grdO_PASPAV"));
+    QAction* a = r->Komanda(QStringLiteral("PZSalidzinasana"));
+    ASSERT_TRUE(a && a->isEnabled());
+    a->trigger();
+    QApplication::processEvents();
+    TPasutPZSalidzinasana* s = PasutPZSalidzinasana;
+    ASSERT_TRUE(s && s->isVisible());
+    testlib::Window sw = klerks.on(s);
+    EXPECT_EQ(sw.text(QStringLiteral("shSanemIzrText")), QStringLiteral("Izrakstīšanas pavadzīmes"));
+    EXPECT_EQ(testlib::clippedTexts(s), QStringList());
+    // the check lists are ticked through their items: the kit has no click on a list item's box
+    const auto atzimet = [](QListWidget* saraksts, int isn) {
+        for (int i = 0; i < saraksts->count(); ++i)
+            if (saraksts->item(i)->data(Qt::UserRole).toInt() == isn)
+                saraksts->item(i)->setCheckState(Qt::Checked);
+    };
+    atzimet(s->PasutijumiList, h);
+    EXPECT_EQ(sw.rows(QStringLiteral("grdPasutPZSalidzin")), 0); // one side only: nothing to compare
+    klerks.clearShown();
+    sw.press(QStringLiteral("Eksports uz XLSX"));
+    EXPECT_EQ(klerks.shown(), QStringList{"Nav atlasīti pasūtījumi/pavadzīmes, atskaiti veidot nevar !!!"});
+    atzimet(s->PavadzimesList, w);
+    ASSERT_EQ(sw.rows(QStringLiteral("grdPasutPZSalidzin")), 1);
+    EXPECT_EQ(sw.cell(0, QStringLiteral("Statuss"), QStringLiteral("grdPasutPZSalidzin")),
+              QStringLiteral("Daudzums"));
+    EXPECT_EQ(sw.cell(0, QStringLiteral("Pasūtīts"), QStringLiteral("grdPasutPZSalidzin")),
+              QStringLiteral("5.000"));
+    EXPECT_TRUE(testlib::enabledCommands(s).contains(QStringLiteral("Pavadzīme")));
+    EXPECT_TRUE(testlib::disabledCommands(s).contains(QStringLiteral("Atskaite")));
+
+    klerks.clearShown();
+    sw.press(QStringLiteral("Eksports uz XLSX"));
+    ASSERT_EQ(klerks.shown().size(), 1);
+    EXPECT_TRUE(klerks.shown()[0].startsWith(QStringLiteral("Izveidots fails ")));
+
+    // the waybill stands in the sales register on its lines page
+    sw.press(QStringLiteral("Pavadzīme"));
+    TIzrakstisana* izr = GetIzrakstisana(nullptr);
+    ASSERT_TRUE(izr->isVisible());
+    EXPECT_EQ(izr->Lappuses->currentWidget(), izr->Zovade);
+    EXPECT_EQ(izr->Dati->TekosaPavadzime(), w);
+    testlib::Window iw = klerks.on(izr);
+    EXPECT_EQ(iw.rows(QStringLiteral("grdO_PRCOUT")), 1);
+    izr->close();
+    s->close();
 }
