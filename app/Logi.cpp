@@ -111,6 +111,8 @@
 #include "documents/pasutijumi/apstrade/PZArAtlasiForm.h"
 #include "documents/pasutijumi/apstrade/PasutApstiprinPircForm.h"
 #include "documents/pasutijumi/apstrade/PasutPZSalidzinasanaForm.h"
+#include "documents/pasutijumi/apstrade/PasutPiegadatForm.h"
+#include "documents/pasutijumi/apstrade/PasutijumsNoIezimetajiemForm.h"
 #include "documents/sanemsana/KasesIzdOrderis.h"
 #include "documents/sanemsana/MaksUzdevums.h"
 #include "documents/sanemsana/PavadzForm.h"
@@ -397,6 +399,10 @@ QWidget* AtvertLoguZemakajiem(Window w, QWidget* owner) {
         return GetPasutApstiprinPirc(owner);
     case Window::PasutPZSalidzinasana:
         return GetPasutPZSalidzinasana(owner);
+    case Window::PasutijumsNoIezimetajiem:
+        return GetPasutijumsNoIezimetajiem(owner);
+    case Window::PasutPiegadat:
+        return GetPasutPiegadat(owner);
     case Window::PZArAtlasi:
         return GetPZArAtlasi(owner);
     case Window::PrPlanParcen:
@@ -435,6 +441,8 @@ static void RegistretVisusLogus() {
     logs("PasutApstiprinPirc", [](QWidget* o) -> QWidget* { return GetPasutApstiprinPirc(o); });
     logs("PZArAtlasi", [](QWidget* o) -> QWidget* { return GetPZArAtlasi(o); });
     logs("PasutPZSalidzinasana", [](QWidget* o) -> QWidget* { return GetPasutPZSalidzinasana(o); });
+    logs("PasutijumsNoIezimetajiem", [](QWidget* o) -> QWidget* { return GetPasutijumsNoIezimetajiem(o); });
+    logs("PasutPiegadat", [](QWidget* o) -> QWidget* { return GetPasutPiegadat(o); });
     logs("GetNumursSerija", [](QWidget* o) -> QWidget* { return RaditGetNumursSerija(o); });
     logs("AgentuAtlase", [](QWidget* o) -> QWidget* { return RaditAgentuAtlase(o); });
     logs("ArtikulaIzvele", [](QWidget* o) -> QWidget* { return RaditArtikulaIzvele(o); });

@@ -73,6 +73,8 @@ class QWidget;
     X(PasutApstiprinPirc)                                                                                    \
     X(PZArAtlasi)                                                                                            \
     X(PasutPZSalidzinasana)                                                                                  \
+    X(PasutijumsNoIezimetajiem)                                                                              \
+    X(PasutPiegadat)                                                                                         \
     X(PrPlanParcen)                                                                                          \
     X(PrParcen_1Rep)                                                                                         \
     X(PrParcenAkcija)                                                                                        \

@@ -1,5 +1,6 @@
 #include "KlerkaFixture.h"
 #include "documents/izrakstisana/IzrakstisanaForm.h"
+#include "documents/pasutijumi/PasutijumiDati.h"
 #include "documents/pasutijumi/PasutijumiForm.h"
 #include "documents/pasutijumi/apstrade/PZArAtlasiForm.h"
 #include "documents/pasutijumi/apstrade/PasutApstiprinPircForm.h"
@@ -7,6 +8,7 @@
 #include "platform/db/Sql.h"
 #include "platform/registry/RegKey.h"
 #include <QAction>
+#include <QCheckBox>
 #include <QDateEdit>
 #include <QListWidget>
 #include <QTabBar>
@@ -218,4 +220,71 @@ TEST_F(KlerkaDiena, OrderComparedWithItsWaybill) {
     EXPECT_EQ(iw.rows(QStringLiteral("grdO_PRCOUT")), 1);
     izr->close();
     s->close();
+}
+
+// Two marked buyers' orders merged into a new one from the register's menu.
+TEST_F(KlerkaDiena, NewOrderFromMarkedOrders) {
+    const int r1 = pircejaPasutijums(c(), "PM-1", 0);
+    const int r2 = pircejaPasutijums(c(), "PM-2", 0);
+    const auto galva = [this](int rinda) {
+        return db::scalar<int>(c(), "SELECT ISPASPAV FROM O_PASPRC WHERE ISN=:I", {{"I", rinda}});
+    };
+    auto* r = Atvert<TPasutijumi>({QStringLiteral("Dati"), QStringLiteral("Pasūtījumi")});
+    ASSERT_TRUE(r);
+    testlib::Window rw = klerks.on(r);
+    QAction* a = r->Komanda(QStringLiteral("JaunsNoIezimetajiem"));
+    ASSERT_TRUE(a && a->isEnabled());
+    a->trigger();
+    EXPECT_EQ(klerks.shown().last(), QStringLiteral("Nav atlasīts neviens pasūtījums !!!"));
+    for (int i = 0; i < rw.rows(QStringLiteral("grdO_PASPAV")); ++i) {
+        const QString nr = rw.cell(i, QStringLiteral("Pasūtījuma Nr."), QStringLiteral("grdO_PASPAV"));
+        if (nr == QStringLiteral("PM-1") || nr == QStringLiteral("PM-2")) r->grdO_PASPAV->markRow(i);
+    }
+    klerks.inDialog([](testlib::Window& d) {
+        EXPECT_EQ(testlib::clippedTexts(d.widget()), QStringList());
+        EXPECT_FALSE(d.text(QStringLiteral("shKlients")).isEmpty());
+        d.widget()->findChild<QCheckBox*>(QStringLiteral("chkKopetNodaluUz"))->setChecked(true);
+        d.press(QStringLiteral("Veidot"));
+    });
+    a->trigger();
+    const int jauns =
+        db::scalar<int>(c(), "SELECT MAX(ISN) FROM O_PASPAV WHERE NR_PAVADZ STARTING WITH 'KOP-'");
+    ASSERT_GT(jauns, 0);
+    EXPECT_DOUBLE_EQ(
+        db::scalar<double>(c(), "SELECT SUM(DAUDZUMS) FROM O_PASPRC WHERE ISPASPAV=:H", {{"H", jauns}}), 10);
+    EXPECT_TRUE(db::scalar<QString>(c(), "SELECT KOMENTARS FROM O_PASPAV WHERE ISN=:H", {{"H", galva(r2)}})
+                    .startsWith(QStringLiteral("Apvienots uz KOP-PM-")));
+    EXPECT_EQ(db::scalar<int>(c(), "SELECT ISNODALAUZ FROM O_PASPAV WHERE ISN=:H", {{"H", galva(r1)}}), 2);
+    // the register stands on the new order
+    EXPECT_EQ(PasutijumiDati->O_PAVADZ.field(u"ISN").asInt(), jauns);
+}
+
+// Supplier orders from the buyers' order lines of the month, from the register's hidden item.
+TEST_F(KlerkaDiena, SupplierOrdersFromBuyersOrders) {
+    pircejaPasutijums(c(), "PP-1", 0);
+    db::Query q(c(), "UPDATE N_KLPREC SET ISPRKLIENT = 3 WHERE ISN = 2");
+    q.exec();
+    db::Query p(c(), "UPDATE N_KLIENT SET PIEGADAT = 'T' WHERE ISN = 3");
+    p.exec();
+    c().shared().commitRetaining();
+    auto* r = Atvert<TPasutijumi>({QStringLiteral("Dati"), QStringLiteral("Pasūtījumi")});
+    ASSERT_TRUE(r);
+    // the item is hidden in the menu (a hidden action reports itself disabled), yet it runs
+    QAction* a = r->Komanda(QStringLiteral("PasutijumsPiegadatajiem"));
+    ASSERT_TRUE(a && !a->isVisible());
+    klerks.inDialog([](testlib::Window& d) {
+        EXPECT_TRUE(
+            testlib::disabledCommands(d.widget()).contains(QStringLiteral("Apstiprināt pasūtījumus")));
+        d.press(QStringLiteral("Pārrēķināt"));
+        ASSERT_GE(d.rows(QStringLiteral("grdPasutPiegadat")), 1);
+        EXPECT_EQ(testlib::clippedTexts(d.widget()), QStringList());
+        d.press(QStringLiteral("Apstiprināt pasūtījumus"));
+    });
+    a->trigger();
+    ASSERT_FALSE(klerks.shown().isEmpty());
+    EXPECT_TRUE(klerks.shown().last().startsWith(QStringLiteral("Pasūtījums izveidots !!!")));
+    EXPECT_GE(db::scalar<int>(
+                  c(), "SELECT COUNT(*) FROM O_PASPAV WHERE NR_PAVADZ = 'AUTO PAS' AND ISKLIENT = 3 AND "
+                       "PIEGADPIRCEJS = 1"),
+              1);
 }
