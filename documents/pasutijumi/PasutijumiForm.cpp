@@ -826,14 +826,14 @@ void TPasutijumi::veidotIzvelnes() {
     Komandas->on(QStringLiteral("PasutijumsPiegadatajiem"), [this] {
         if (auto* f = dynamic_cast<ui::Form*>(OpenWindow(Window::PasutPiegadat, this))) {
             f->showModal(this);
-            MakeO_PAVADZSQL(PasutijumiDati->O_PAVADZ.isEmpty() ? 0
-                                                               : PasutijumiDati->O_PAVADZ.field(u"ISN").asInt(),
-                            false);
+            MakeO_PAVADZSQL(
+                PasutijumiDati->O_PAVADZ.isEmpty() ? 0 : PasutijumiDati->O_PAVADZ.field(u"ISN").asInt(),
+                false);
         }
     });
     if (WindowOpenerSlot())
-        for (const char* v : {"PasApstiprinasana", "VeidotPZArAtlasi", "PZSalidzinasana", "JaunsNoIezimetajiem",
-                              "PasutijumsPiegadatajiem"})
+        for (const char* v : {"PasApstiprinasana", "VeidotPZArAtlasi", "PZSalidzinasana",
+                              "JaunsNoIezimetajiem", "PasutijumsPiegadatajiem"})
             m_savienotas.insert(Komanda(QString::fromLatin1(v)));
     m_savienotas.insert(Komanda(QStringLiteral("Konfiguresana")));
     for (size_t i = 0; i < opcijas.size(); ++i) {
@@ -1274,8 +1274,8 @@ void TPasutijumi::StatusLogsClick() {
 void TPasutijumi::JaunsNoIezimetajiemClick() {
     db::DataSet& g = PasutijumiDati->O_PAVADZ;
     const auto teikt = [](const char* atslega, const char* teksts) {
-        ui::msg().show(
-            TranslateLine(QStringLiteral("Pasutijumi"), QString::fromLatin1(atslega), QString::fromUtf8(teksts)));
+        ui::msg().show(TranslateLine(QStringLiteral("Pasutijumi"), QString::fromLatin1(atslega),
+                                     QString::fromUtf8(teksts)));
     };
     if (!g.isEmpty() && !DienaNavBloketa(g.field(u"DATUMS").asDate()))
         return teikt("PasutPiegadat1", "Datums ir bloķēts, jaunu pasūtījumu veidot nedrīkst !!!");
