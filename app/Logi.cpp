@@ -110,6 +110,7 @@
 #include "documents/pasutijumi/apstrade/GetNumursSerijaForm.h"
 #include "documents/pasutijumi/apstrade/PZArAtlasiForm.h"
 #include "documents/pasutijumi/apstrade/PasutApstiprinPircForm.h"
+#include "documents/pasutijumi/apstrade/PasutEditVirselForm.h"
 #include "documents/pasutijumi/apstrade/PasutPZSalidzinasanaForm.h"
 #include "documents/pasutijumi/apstrade/PasutPiegadatForm.h"
 #include "documents/pasutijumi/apstrade/PasutijumsNoIezimetajiemForm.h"
@@ -403,6 +404,8 @@ QWidget* AtvertLoguZemakajiem(Window w, QWidget* owner) {
         return GetPasutijumsNoIezimetajiem(owner);
     case Window::PasutPiegadat:
         return GetPasutPiegadat(owner);
+    case Window::PasutEditVirsel:
+        return GetPasutEditVirsel(owner);
     case Window::PZArAtlasi:
         return GetPZArAtlasi(owner);
     case Window::PrPlanParcen:
@@ -443,6 +446,7 @@ static void RegistretVisusLogus() {
     logs("PasutPZSalidzinasana", [](QWidget* o) -> QWidget* { return GetPasutPZSalidzinasana(o); });
     logs("PasutijumsNoIezimetajiem", [](QWidget* o) -> QWidget* { return GetPasutijumsNoIezimetajiem(o); });
     logs("PasutPiegadat", [](QWidget* o) -> QWidget* { return GetPasutPiegadat(o); });
+    logs("PasutEditVirsel", [](QWidget* o) -> QWidget* { return GetPasutEditVirsel(o); });
     logs("GetNumursSerija", [](QWidget* o) -> QWidget* { return RaditGetNumursSerija(o); });
     logs("AgentuAtlase", [](QWidget* o) -> QWidget* { return RaditAgentuAtlase(o); });
     logs("ArtikulaIzvele", [](QWidget* o) -> QWidget* { return RaditArtikulaIzvele(o); });

@@ -75,6 +75,7 @@ class QWidget;
     X(PasutPZSalidzinasana)                                                                                  \
     X(PasutijumsNoIezimetajiem)                                                                              \
     X(PasutPiegadat)                                                                                         \
+    X(PasutEditVirsel)                                                                                       \
     X(PrPlanParcen)                                                                                          \
     X(PrParcen_1Rep)                                                                                         \
     X(PrParcenAkcija)                                                                                        \

@@ -823,6 +823,9 @@ void TPasutijumi::veidotIzvelnes() {
         f->showNonModal();
     });
     Komandas->on(QStringLiteral("JaunsNoIezimetajiem"), [this] { JaunsNoIezimetajiemClick(); });
+    Komandas->on(QStringLiteral("LabotNodPieg"), [this] {
+        if (auto* f = dynamic_cast<ui::Form*>(OpenWindow(Window::PasutEditVirsel, this))) f->showNonModal();
+    });
     Komandas->on(QStringLiteral("PasutijumsPiegadatajiem"), [this] {
         if (auto* f = dynamic_cast<ui::Form*>(OpenWindow(Window::PasutPiegadat, this))) {
             f->showModal(this);
@@ -833,7 +836,7 @@ void TPasutijumi::veidotIzvelnes() {
     });
     if (WindowOpenerSlot())
         for (const char* v : {"PasApstiprinasana", "VeidotPZArAtlasi", "PZSalidzinasana",
-                              "JaunsNoIezimetajiem", "PasutijumsPiegadatajiem"})
+                              "JaunsNoIezimetajiem", "PasutijumsPiegadatajiem", "LabotNodPieg"})
             m_savienotas.insert(Komanda(QString::fromLatin1(v)));
     m_savienotas.insert(Komanda(QStringLiteral("Konfiguresana")));
     for (size_t i = 0; i < opcijas.size(); ++i) {

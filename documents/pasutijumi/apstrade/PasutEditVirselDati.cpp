@@ -295,3 +295,35 @@ void VirselDzestApstiprinato(db::Connection& c, const std::vector<VirselRinda>& 
     }
     s.commit();
 }
+
+void VirselSaglabatKasti(db::Connection& c, int prece, double skKaste) {
+    db::SaveScope s(c);
+    db::Query q(c, QStringLiteral("UPDATE N_KLPREC SET SKKASTE = :S WHERE ISN = :ISN"));
+    q.setParam(u"S", skKaste);
+    q.setParam(u"ISN", prece);
+    q.exec();
+    s.commit();
+}
+
+namespace {
+std::vector<std::pair<int, QString>> vsSaraksts(db::Connection& c, const QString& sql, const db::Params& p) {
+    std::vector<std::pair<int, QString>> r;
+    db::Query q(c, sql);
+    q.setParams(p);
+    for (q.open(); !q.eof(); q.next())
+        r.emplace_back(q.field(0).asInt(), q.field(1).asString().trimmed());
+    return r;
+}
+} // namespace
+
+std::vector<std::pair<int, QString>> VirselKlientuGrupas(db::Connection& c) {
+    return vsSaraksts(c, QStringLiteral("SELECT ISN, GNOS FROM N_KLGRUP ORDER BY GNOS, ISN"), {});
+}
+
+std::vector<std::pair<int, QString>> VirselPiegadataji(db::Connection& c, int grupa) {
+    return vsSaraksts(
+        c,
+        QStringLiteral("SELECT ISN, GNOS FROM N_KLIENT WHERE PIEGADAT = 'T' AND ISKLGRUPA = :G ORDER "
+                       "BY GNOS, ISN"),
+        {{"G", grupa}});
+}

@@ -80,3 +80,9 @@ void VirselSaglabatDaudzumus(db::Connection& c, int rinda, double daudzums, doub
 // proportion; one unit.
 void VirselDzestApstiprinato(db::Connection& c, const std::vector<VirselRinda>& rindas,
                              const VirselPrece* prece);
+
+// Stores the goods' pieces in a small box.
+void VirselSaglabatKasti(db::Connection& c, int prece, double skKaste);
+// Client groups and a group's suppliers as (key, name), by name then key.
+std::vector<std::pair<int, QString>> VirselKlientuGrupas(db::Connection& c);
+std::vector<std::pair<int, QString>> VirselPiegadataji(db::Connection& c, int grupa);

@@ -4,6 +4,7 @@
 #include "documents/pasutijumi/PasutijumiForm.h"
 #include "documents/pasutijumi/apstrade/PZArAtlasiForm.h"
 #include "documents/pasutijumi/apstrade/PasutApstiprinPircForm.h"
+#include "documents/pasutijumi/apstrade/PasutEditVirselForm.h"
 #include "documents/pasutijumi/apstrade/PasutPZSalidzinasanaForm.h"
 #include "platform/db/Sql.h"
 #include "platform/registry/RegKey.h"
@@ -287,4 +288,77 @@ TEST_F(KlerkaDiena, SupplierOrdersFromBuyersOrders) {
                   c(), "SELECT COUNT(*) FROM O_PASPAV WHERE NR_PAVADZ = 'AUTO PAS' AND ISKLIENT = 3 AND "
                        "PIEGADPIRCEJS = 1"),
               1);
+}
+
+// The order editor by goods: a supplier's group chosen, an approved quantity typed, the boxes follow,
+// zeroed again; the departments tab and the department list.
+TEST_F(KlerkaDiena, OrderEditorByGoodsAndDepartments) {
+    const int rinda = pircejaPasutijums(c(), "PE-1", 6);
+    const int grupa =
+        int(db::insertReturning(c(), "INSERT INTO N_KLGRUP (GNOS) VALUES ('Piegādātāji') RETURNING ISN"));
+    db::Query k(c(), "UPDATE N_KLIENT SET PIEGADAT = 'T', ISKLGRUPA = :G WHERE ISN = 3");
+    k.setParam(u"G", grupa);
+    k.exec();
+    db::Query p(c(), "UPDATE N_KLPREC SET ISPRKLIENT = 3, SKKASTE = 12 WHERE ISN = 2");
+    p.exec();
+    c().shared().commitRetaining();
+    const auto apstiprinats = [&] {
+        return db::scalar<double>(c(), "SELECT APSTIPRIN_DAUDZ FROM O_PASPRC WHERE ISN=:I", {{"I", rinda}});
+    };
+
+    auto* r = Atvert<TPasutijumi>({QStringLiteral("Dati"), QStringLiteral("Pasūtījumi")});
+    ASSERT_TRUE(r);
+    QAction* a = r->Komanda(QStringLiteral("LabotNodPieg"));
+    ASSERT_TRUE(a && a->isEnabled());
+    a->trigger();
+    QApplication::processEvents();
+    TPasutEditVirsel* e = PasutEditVirsel;
+    ASSERT_TRUE(e && e->isVisible());
+    testlib::Window ew = klerks.on(e);
+    // nothing chosen yet: nothing to walk
+    EXPECT_TRUE(testlib::disabledCommands(e).contains(QStringLiteral(">")));
+    ew.select(QStringLiteral("cmbKlientuGrupa"), QStringLiteral("Piegādātāji"));
+    EXPECT_EQ(ew.text(QStringLiteral("shPointer")), QStringLiteral("Zovade 1 no 1"));
+    const int nod = ew.findRow(QStringLiteral("6.000"), QStringLiteral("grdPasutEditPrece"));
+    ASSERT_GE(nod, 0);
+    EXPECT_EQ(ew.cell(nod, QStringLiteral("Iepak."), QStringLiteral("grdPasutEditPrece")),
+              QStringLiteral("0.50"));
+    EXPECT_EQ(ew.cell(nod, QStringLiteral("Koriģ.daudzums"), QStringLiteral("grdPasutEditPrece")),
+              QStringLiteral("0.00"));
+    EXPECT_EQ(testlib::clippedTexts(e), QStringList());
+    EXPECT_TRUE(testlib::disabledCommands(e).contains(QStringLiteral("Nepasūtītās zovade")));
+
+    // the grid's cell is typed into through its item: the kit types into fields, not table cells
+    e->grdPasutEditPrece->item(nod, 2)->setText(QStringLiteral("18"));
+    EXPECT_DOUBLE_EQ(apstiprinats(), 18);
+    const int nod2 = ew.findRow(QStringLiteral("18.000"), QStringLiteral("grdPasutEditPrece"));
+    ASSERT_GE(nod2, 0);
+    EXPECT_EQ(ew.cell(nod2, QStringLiteral("Koriģ.daudzums"), QStringLiteral("grdPasutEditPrece")),
+              QStringLiteral("24.00"));
+    e->grdPasutEditPrece->item(nod2, 2)->setText(QStringLiteral("abc"));
+    EXPECT_EQ(klerks.shown().last(), QStringLiteral("Daudzums nav skaitlis !!!"));
+    EXPECT_DOUBLE_EQ(apstiprinats(), 18);
+
+    klerks.answer(ui::Yes);
+    ew.press(QStringLiteral("Dzēst apstiprināto"));
+    EXPECT_DOUBLE_EQ(apstiprinats(), 0);
+
+    // the departments tab: the department has only a buyer's order, so its goods grid stays empty
+    e->pgDati->setCurrentIndex(1);
+    QApplication::processEvents();
+    EXPECT_EQ(ew.text(QStringLiteral("shNod_Pointer")).left(9), QStringLiteral("Nodaļa 1 "));
+    EXPECT_EQ(ew.rows(QStringLiteral("grdPasutEditNodalas")), 0);
+
+    // the department list: checking none leaves every department shown
+    klerks.inDialog([](testlib::Window& d) {
+        EXPECT_GT(d.widget()->findChild<QListWidget*>(QStringLiteral("chkAtlasNodalas"))->count(), 0);
+        d.press(QStringLiteral("Aizvērt"));
+    });
+    QAction* saraksts = nullptr;
+    for (QAction* x : e->findChildren<QAction*>())
+        if (x->objectName() == QStringLiteral("Nodausaraksts1")) saraksts = x;
+    ASSERT_TRUE(saraksts);
+    saraksts->trigger();
+    EXPECT_TRUE(e->Saraksts.isEmpty());
+    e->close();
 }
