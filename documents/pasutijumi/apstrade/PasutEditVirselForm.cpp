@@ -541,3 +541,29 @@ void TPasutEditVirsel::ieslegtKomandas() {
     btDelApstiprin->setEnabled(pgDati->currentIndex() == 0 ? !m_precesRindas.empty()
                                                            : !m_nodalasRindas.empty());
 }
+
+PrNepasutitsVirselIevade TPasutEditVirsel::NepasutitasIevade() const {
+    return {m_piegadatajs, dtDatumsNo->date(), dtDatumsLidz->date(), cmbPiegadatajs->currentText()};
+}
+
+PrIzdarPasutVirselIevade TPasutEditVirsel::IzdaritieIevade(bool visasPreces, bool atlikumi) const {
+    const VirselAtlase a = Atlase();
+    PrIzdarPasutVirselIevade r;
+    r.Prece = visasPreces || m_prece < 0 ? 0 : m_preces[size_t(m_prece)].ISPRECE;
+    r.Piegadatajs = a.Piegadatajs;
+    r.PiegadatajuRezims = a.PiegadatajuRezims;
+    r.No = a.No;
+    r.Lidz = a.Lidz;
+    r.Grupa = a.Grupa;
+    r.Atlikumi = atlikumi;
+    r.Nodala1 = NodalasVirsel->cmbNodala1->currentData().toInt();
+    r.Nodala2 = NodalasVirsel->cmbNodala2->currentData().toInt();
+    r.NodaluGrupa2 = NodalasVirsel->cmbNodaluGrupa2->currentText();
+    return r;
+}
+
+PrIzdarPasutVirselNodalaIevade TPasutEditVirsel::IzdaritieNodalaIevade(bool visasNodalas) const {
+    const VirselAtlase a = Atlase();
+    const int nodala = visasNodalas || m_nodala < 0 ? 0 : m_nodalas[size_t(m_nodala)].ISNODALA;
+    return {nodala, a.Piegadatajs, a.PiegadatajuRezims, a.No, a.Lidz};
+}

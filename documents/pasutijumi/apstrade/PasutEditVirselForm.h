@@ -1,4 +1,5 @@
 #pragma once
+#include "documents/pasutijumi/apstrade/PasutDrukasIevade.h"
 #include "documents/pasutijumi/apstrade/PasutEditVirselDati.h"
 #include "platform/ui/Form.h"
 
@@ -53,6 +54,12 @@ public:
     const std::vector<VirselPrece>& Preces() const { return m_preces; }
     int TekosaPrece() const { return m_prece; }
     void btDelApstiprinClick();
+
+    // What the editor's reports take: the unordered goods, the orders by goods (all goods or the
+    // current one, with or without department balances) and by department (all or the current one).
+    PrNepasutitsVirselIevade NepasutitasIevade() const;
+    PrIzdarPasutVirselIevade IzdaritieIevade(bool visasPreces, bool atlikumi) const;
+    PrIzdarPasutVirselNodalaIevade IzdaritieNodalaIevade(bool visasNodalas) const;
 
 protected:
     void activated() override;

@@ -1,4 +1,5 @@
 #pragma once
+#include "documents/pasutijumi/apstrade/PasutDrukasIevade.h"
 #include "documents/pasutijumi/apstrade/PasutPZSalidzinasanaDati.h"
 #include "platform/ui/Form.h"
 
@@ -28,6 +29,10 @@ public:
     void AtjaunotVisu();
     void Salidzinat();
     const std::vector<SalidzinasanasRinda>& Rindas() const { return m_rindas; }
+    // What the comparison's report takes, from the last comparison.
+    PrPasutPzSalidzinIevade DrukasIevade() const {
+        return {PasutijumuISN, PavadzimjuISN, NodalasISN, Pircejs};
+    }
 
     QDateEdit *dtDatNo = nullptr, *dtDatLidz = nullptr;
     ui::RadioGroup *rdPeriods = nullptr, *rdTrustosas = nullptr;
