@@ -6,6 +6,7 @@
 #include "platform/db/Query.h"
 #include "platform/db/SaveScope.h"
 #include "platform/db/Sql.h"
+#include <map>
 
 namespace {
 
@@ -36,6 +37,16 @@ const char* const vsNeWeb = " AND COALESCE(H.WEB_PASUTIJUMS, 'F') <> 'T'";
 double vsSumma(db::Connection& c, const QString& izteiksme, const QString& nosacijumi, const db::Params& p) {
     return db::scalar<double>(
         c, QStringLiteral("SELECT SUM(%1)").arg(izteiksme) + QLatin1String(vsNo) + nosacijumi, p, 0.0);
+}
+
+// The supplier's total by the goods' supplier whatever the mode: the same for every goods.
+double vsPiegadatajaSumma(db::Connection& c, const VirselAtlase& a) {
+    VirselAtlase pec = a;
+    pec.PiegadatajuRezims = 0;
+    db::Params p;
+    const QString n = vsNosacijumi(pec, p, true, false);
+    return vsSumma(c, QStringLiteral("L.APSTIPRIN_DAUDZ * L.CENA * (1 + COALESCE(L.ATLAIDE, 0) / 100)"), n,
+                   p);
 }
 
 void vsLasitRindu(db::Query& q, VirselRinda& r) {
@@ -91,20 +102,32 @@ std::vector<VirselPrece> VirselPreces(db::Connection& c, const VirselAtlase& a) 
         r.push_back(x);
     }
     q.close();
-    for (VirselPrece& x : r)
-        VirselPrecesSkaitli(c, a, x);
+    // the header figures of every goods at once: one grouped sum instead of a query per goods
+    std::optional<double> summa;
+    if (!a.Atrais) summa = vsPiegadatajaSumma(c, a);
+    db::Params gp;
+    const QString n = vsNosacijumi(a, gp, false, false);
+    db::Query g(
+        c, QStringLiteral("SELECT L.ISPRECE, SUM(L.APSTIPRIN_DAUDZ), SUM(L.APSTIPRIN_DAUDZ - L.DAUDZUMS)") +
+               QLatin1String(vsNo) + n + QStringLiteral(" GROUP BY L.ISPRECE"));
+    g.setParams(gp);
+    std::map<int, std::pair<double, double>> summas;
+    for (g.open(); !g.eof(); g.next())
+        summas[g.field(0).asInt()] = {g.field(1).asDouble(), g.field(2).asDouble()};
+    for (VirselPrece& x : r) {
+        x.SummaBezPVN = summa;
+        if (!a.Atrais) x.IepCena = x.NEWIEPCENA;
+        const auto s = summas.find(x.ISPRECE);
+        x.PasutitsKopa = s == summas.end() ? 0 : s->second.first;
+        x.Korigetais = s == summas.end() ? 0 : s->second.second;
+        x.Iepakojumi = VirselKastesNo(x.PasutitsKopa, x.SKKASTE).Iepakojums;
+    }
     return r;
 }
 
 void VirselPrecesSkaitli(db::Connection& c, const VirselAtlase& a, VirselPrece& x) {
     if (!a.Atrais) {
-        // the supplier's total by the goods' supplier whatever the mode: the same for every goods
-        VirselAtlase pec = a;
-        pec.PiegadatajuRezims = 0;
-        db::Params p;
-        const QString n = vsNosacijumi(pec, p, true, false);
-        x.SummaBezPVN = vsSumma(
-            c, QStringLiteral("L.APSTIPRIN_DAUDZ * L.CENA * (1 + COALESCE(L.ATLAIDE, 0) / 100)"), n, p);
+        x.SummaBezPVN = vsPiegadatajaSumma(c, a);
         x.IepCena = x.NEWIEPCENA;
     } else {
         x.SummaBezPVN.reset();
