@@ -150,24 +150,54 @@ std::vector<SalidzinasanasRinda> PasutPZSalidzinat(db::Connection& c, const QStr
                         QLatin1String(t.datums), QLatin1String(t.rindas), QLatin1String(t.galva),
                         QLatin1String(t.saite), w, p);
     // goods on both: each waybill line against each order line of the goods, quantities and prices
-    const auto pari = [&](int statuss, const QString& nosacijums) {
-        return QStringLiteral(
-                   "SELECT W.ISPRECE, %1, SUM(L.DAUDZUMS), SUM(W.DAUDZUMS), SUM(L.CENA * L.DAUDZUMS), "
-                   "SUM(%2), "
-                   "WH.%3, CAST(WH.NR_PAVADZ AS VARCHAR(60)), %4, CAST(N.GNOS AS VARCHAR(240)), WH.ISN "
-                   "FROM %5 W JOIN %6 WH ON WH.ISN = W.%7 JOIN O_PASPRC L ON L.ISPRECE = W.ISPRECE "
-                   "JOIN O_PASPAV H ON H.ISN = L.ISPASPAV JOIN N_KLPREC G ON G.ISN = W.ISPRECE "
-                   "LEFT JOIN N_KLIENT K ON K.ISN = H.ISKLIENT LEFT JOIN N_DEPART N ON N.ISN = H.ISNODALA "
-                   "WHERE W.%7 IN (%8) AND L.ISPASPAV IN (%9) AND %10 "
-                   "GROUP BY WH.%3, WH.NR_PAVADZ, W.ISPRECE, G.GNOS, G.ARTIKULS, K.GNOS, N.GNOS, WH.ISN")
-            .arg(kopa.arg(QStringLiteral("G.GNOS"), QStringLiteral("K.GNOS")), QLatin1String(t.summa),
-                 QLatin1String(t.datums), QString::number(statuss), QLatin1String(t.rindas),
-                 QLatin1String(t.galva), QLatin1String(t.saite), w, p, nosacijums);
+    // Goods on both: every waybill line against every order line of the goods. The pairs are summed
+    // once for both kinds of difference, by keys (a waybill's date and number, a goods' name and article,
+    // a client's or department's name follow from their keys), and the names joined to the sums after.
+    // the order side first: alike lines of the ticked orders counted together, so each waybill line
+    // meets a few groups instead of every order line of its goods
+    const QString pasutRindas =
+        QStringLiteral(
+            "SELECT L.ISPRECE, H.ISKLIENT AS KL, H.ISNODALA AS ND, L.DAUDZUMS, L.CENA, COUNT(*) AS N "
+            "FROM O_PASPRC L JOIN O_PASPAV H ON H.ISN = L.ISPASPAV WHERE L.ISPASPAV IN (%1) "
+            "GROUP BY 1, 2, 3, 4, 5")
+            .arg(p);
+    const auto summa = [](const char* cond, const QString& v) {
+        return QStringLiteral("SUM(CASE WHEN %1 THEN O.N * %2 END)").arg(QLatin1String(cond), v);
     };
-    dalas << pari(3, QStringLiteral("L.DAUDZUMS <> W.DAUDZUMS"))
-          << pari(4, QStringLiteral("ABS(L.CENA - W.CENA) > 0.005"));
+    const char* const c3 = "O.DAUDZUMS <> W.DAUDZUMS";
+    const char* const c4 = "ABS(O.CENA - W.CENA) > 0.005";
+    const QString wSumma = QLatin1Char('(') + QLatin1String(t.summa) + QLatin1Char(')');
+    const QString paruSummas =
+        QStringLiteral("SELECT W.%1 AS WISN, W.ISPRECE, O.KL, O.ND, ").arg(QLatin1String(t.saite)) +
+        QStringList{summa(c3, QStringLiteral("O.DAUDZUMS")) + QStringLiteral(" AS D3"),
+                    summa(c3, QStringLiteral("W.DAUDZUMS")) + QStringLiteral(" AS PD3"),
+                    summa(c3, QStringLiteral("O.CENA * O.DAUDZUMS")) + QStringLiteral(" AS S3"),
+                    summa(c3, wSumma) + QStringLiteral(" AS PS3"),
+                    summa(c3, QStringLiteral("1")) + QStringLiteral(" AS C3"),
+                    summa(c4, QStringLiteral("O.DAUDZUMS")) + QStringLiteral(" AS D4"),
+                    summa(c4, QStringLiteral("W.DAUDZUMS")) + QStringLiteral(" AS PD4"),
+                    summa(c4, QStringLiteral("O.CENA * O.DAUDZUMS")) + QStringLiteral(" AS S4"),
+                    summa(c4, wSumma) + QStringLiteral(" AS PS4"),
+                    summa(c4, QStringLiteral("1")) + QStringLiteral(" AS C4")}
+            .join(QStringLiteral(", ")) +
+        QStringLiteral(
+            " FROM %2 W JOIN PASUT O ON O.ISPRECE = W.ISPRECE WHERE W.%1 IN (%3) GROUP BY 1, 2, 3, 4")
+            .arg(QLatin1String(t.saite), QLatin1String(t.rindas), w);
+    const auto pari = [&](int statuss) {
+        return QStringLiteral(
+                   "SELECT Y.ISPRECE, %1, Y.D%2, Y.PD%2, Y.S%2, Y.PS%2, WH.%3, CAST(WH.NR_PAVADZ AS "
+                   "VARCHAR(60)), "
+                   "%2, CAST(N.GNOS AS VARCHAR(240)), WH.ISN FROM PARI Y JOIN %4 WH ON WH.ISN = Y.WISN "
+                   "JOIN N_KLPREC G ON G.ISN = Y.ISPRECE LEFT JOIN N_KLIENT K ON K.ISN = Y.KL "
+                   "LEFT JOIN N_DEPART N ON N.ISN = Y.ND WHERE Y.C%2 > 0")
+            .arg(kopa.arg(QStringLiteral("G.GNOS"), QStringLiteral("K.GNOS")), QString::number(statuss),
+                 QLatin1String(t.datums), QLatin1String(t.galva));
+    };
+    dalas << pari(3) << pari(4);
     // UNION keeps one of rows equal in every field
-    db::Query q(c, dalas.join(QStringLiteral(" UNION ")) + QStringLiteral(" ORDER BY 3, 2, 4"));
+    db::Query q(c, QStringLiteral("WITH PASUT AS (") + pasutRindas + QStringLiteral("), PARI AS (") +
+                       paruSummas + QStringLiteral(") ") + dalas.join(QStringLiteral(" UNION ")) +
+                       QStringLiteral(" ORDER BY 3, 2, 4"));
     std::vector<SalidzinasanasRinda> r;
     for (q.open(); !q.eof(); q.next()) {
         SalidzinasanasRinda x;
