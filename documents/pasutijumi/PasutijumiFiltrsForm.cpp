@@ -1,5 +1,6 @@
 #include "documents/pasutijumi/PasutijumiFiltrsForm.h"
 
+#include "Klasifikatori/nodalas/NodalasDati.h"
 #include "common/data/Accessors.h"
 #include "common/data/MainFormDati.h"
 #include "common/logi/TulkotLogu.h"
@@ -249,12 +250,7 @@ void TPasutijumiFiltrs::showEvent(QShowEvent* e) {
     const QString bija = cmbGrupa->currentText();
     cmbGrupa->clear();
     if (MainFormDati && MainFormDati->ZOVADE_DB) {
-        db::Query q(*MainFormDati->ZOVADE_DB,
-                    QStringLiteral("SELECT GRUPA FROM N_DEPART GROUP BY GRUPA ORDER BY GRUPA"));
-        QStringList vertibas;
-        for (q.open(); !q.eof(); q.next())
-            vertibas << q.field(0).asString();
-        const QStringList grupas = NodaluGrupas(vertibas);
+        const QStringList grupas = NodaluGrupas(*MainFormDati->ZOVADE_DB);
         cmbGrupa->addItems(grupas);
         if (const int i = grupas.indexOf(bija); i >= 0) cmbGrupa->setCurrentIndex(i);
     }
@@ -409,12 +405,4 @@ void TPasutijumiFiltrs::rakstitRegistru() const {
         k.writeBool(QString::fromLatin1(v), b);
     for (size_t i = 0; i < f.Statusi.size(); ++i)
         k.writeBool(QString::fromLatin1(pfStatusi[i]), f.Statusi[i]);
-}
-
-QStringList NodaluGrupas(const QStringList& vertibas) {
-    QStringList grupas;
-    for (const QString& v : vertibas)
-        for (const QString& g : v.split(QLatin1Char('|'), Qt::SkipEmptyParts))
-            if (!grupas.contains(g)) grupas << g;
-    return grupas;
 }

@@ -49,7 +49,3 @@ private:
 };
 
 extern TPasutijumiFiltrs* PasutijumiFiltrs;
-
-// The department group names of the stored GRUPA values ("|A|B|"), each once, in order of first
-// appearance; names are compared whole.
-QStringList NodaluGrupas(const QStringList& vertibas);

@@ -1,9 +1,9 @@
 #include "documents/pasutijumi/apstrade/NodalasVirselForm.h"
 
+#include "Klasifikatori/nodalas/NodalasDati.h"
 #include "common/data/MainFormDati.h"
 #include "common/logi/Izskats.h"
 #include "common/logi/TulkotLogu.h"
-#include "documents/pasutijumi/PasutijumiFiltrsForm.h"
 #include "documents/pasutijumi/apstrade/PasutEditVirselDati.h"
 #include "platform/core/Error.h"
 #include "platform/core/NumberFormat.h"
@@ -60,11 +60,7 @@ TNodalasVirsel::TNodalasVirsel(QWidget* owner, QString& saraksts)
         for (QComboBox* k : {cmbNodala1, cmbNodala2})
             k->addItem(q.field(1).asString().trimmed(), q.field(0).asInt());
     q.close();
-    db::Query gr(c, QStringLiteral("SELECT DISTINCT GRUPA FROM N_DEPART WHERE GRUPA > '' ORDER BY GRUPA"));
-    QStringList vertibas;
-    for (gr.open(); !gr.eof(); gr.next())
-        vertibas << gr.field(0).asString();
-    const QStringList grupas = NodaluGrupas(vertibas);
+    const QStringList grupas = NodaluGrupas(c);
     cmbNodaluGrupa1->addItems(grupas);
     cmbNodaluGrupa2->addItems(grupas);
     int n1 = 1, n2 = 1;

@@ -49,6 +49,32 @@ double vsPiegadatajaSumma(db::Connection& c, const VirselAtlase& a) {
                    p);
 }
 
+// A department's approved quantity of a goods over the period, web orders left out or not; one
+// prepared statement for all the rows of a list.
+class vsApstiprinats {
+public:
+    vsApstiprinats(db::Connection& c, const VirselAtlase& a, bool bezWeb)
+        : m_q(c, QStringLiteral("SELECT SUM(L.APSTIPRIN_DAUDZ) FROM O_PASPRC L JOIN O_PASPAV H ON H.ISN = "
+                                "L.ISPASPAV WHERE L.ISPRECE = :PRECE AND H.ISNODALA = :N AND H.DATUMS >= :NO "
+                                "AND H.DATUMS < :LIDZ") +
+                     (bezWeb ? QLatin1String(vsNeWeb) : QLatin1String())),
+          m_a(a) {}
+    double operator()(int prece, int nodala) {
+        m_q.setParam(u"PRECE", prece);
+        m_q.setParam(u"N", nodala);
+        m_q.setParam(u"NO", m_a.No);
+        m_q.setParam(u"LIDZ", m_a.Lidz.addDays(1));
+        m_q.open();
+        const double v = m_q.field(0).asDouble();
+        m_q.close();
+        return v;
+    }
+
+private:
+    db::Query m_q;
+    const VirselAtlase& m_a;
+};
+
 void vsLasitRindu(db::Query& q, VirselRinda& r) {
     r.ISN = q.field(u"ISN").asInt();
     r.ISPASPAV = q.field(u"ISPASPAV").asInt();
@@ -169,18 +195,9 @@ std::vector<VirselRinda> VirselNodalasRindas(db::Connection& c, const VirselAtla
     q.close();
     // the department's whole approved quantity of the goods in the period, web orders and other
     // lists' departments alike
-    db::Query b(
-        c, QStringLiteral("SELECT SUM(L.APSTIPRIN_DAUDZ) FROM O_PASPRC L JOIN O_PASPAV H ON H.ISN = "
-                          "L.ISPASPAV WHERE L.ISPRECE = :PRECE AND H.ISNODALA = :N AND H.DATUMS >= :NO AND "
-                          "H.DATUMS < :LIDZ"));
+    vsApstiprinats b(c, a, false);
     for (VirselRinda& x : r) {
-        b.setParam(u"PRECE", pr.ISPRECE);
-        b.setParam(u"N", x.ISNODALA);
-        b.setParam(u"NO", a.No);
-        b.setParam(u"LIDZ", a.Lidz.addDays(1));
-        b.open();
-        x.Kastes = VirselKastesNo(b.field(0).asDouble(), pr.SKKASTE);
-        b.close();
+        x.Kastes = VirselKastesNo(b(pr.ISPRECE, x.ISNODALA), pr.SKKASTE);
         if (!a.Atrais) {
             x.Minimums = pr.MIN_PASUT;
             x.Atlikums = TekosaisAtlikums(pr.ISPRECE, x.ISNODALA, QStringLiteral("K"));
@@ -225,19 +242,9 @@ std::vector<VirselRinda> VirselNodalasPreces(db::Connection& c, const VirselAtla
         r.push_back(x);
     }
     q.close();
-    db::Query b(
-        c, QStringLiteral("SELECT SUM(L.APSTIPRIN_DAUDZ) FROM O_PASPRC L JOIN O_PASPAV H ON H.ISN = "
-                          "L.ISPASPAV WHERE L.ISPRECE = :PRECE AND H.ISNODALA = :N AND H.DATUMS >= :NO AND "
-                          "H.DATUMS < :LIDZ") +
-               QLatin1String(vsNeWeb));
+    vsApstiprinats b(c, a, true);
     for (VirselRinda& x : r) {
-        b.setParam(u"PRECE", x.ISPRECE);
-        b.setParam(u"N", nodala);
-        b.setParam(u"NO", a.No);
-        b.setParam(u"LIDZ", a.Lidz.addDays(1));
-        b.open();
-        x.Kastes = VirselKastesNo(b.field(0).asDouble(), x.SKKASTE);
-        b.close();
+        x.Kastes = VirselKastesNo(b(x.ISPRECE, nodala), x.SKKASTE);
     }
     return r;
 }

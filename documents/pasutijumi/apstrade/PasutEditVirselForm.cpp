@@ -1,11 +1,12 @@
 #include "documents/pasutijumi/apstrade/PasutEditVirselForm.h"
 
+#include "Klasifikatori/nodalas/NodalasDati.h"
 #include "common/data/MainFormDati.h"
 #include "common/data/Valodas.h"
 #include "common/helpers/Datumi.h"
 #include "common/logi/Izskats.h"
 #include "common/logi/TulkotLogu.h"
-#include "documents/pasutijumi/PasutijumiFiltrsForm.h"
+#include "documents/pasutijumi/apstrade/ApstradesLogi.h"
 #include "documents/pasutijumi/apstrade/NodalasVirselForm.h"
 #include "documents/pasutijumi/apstrade/ZovadeIzveleVirselForm.h"
 #include "platform/core/Error.h"
@@ -45,16 +46,6 @@ QString evTeksts(const QString& atslega, const QString& teksts) {
 
 QString evSk(std::optional<double> v, const char16_t* maska) {
     return v ? core::formatFloat(maska, *v) : QString();
-}
-
-QTableWidget* evRezgis(QWidget* p, const char* vards, const QStringList& virsraksti) {
-    auto* t = new QTableWidget(0, int(virsraksti.size()), p);
-    t->setObjectName(QString::fromLatin1(vards));
-    t->setHorizontalHeaderLabels(virsraksti);
-    t->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
-    t->setSelectionBehavior(QAbstractItemView::SelectRows);
-    t->setSelectionMode(QAbstractItemView::SingleSelection);
-    return t;
 }
 
 // One row into a grid; only the columns listed are editable.
@@ -106,15 +97,8 @@ TPasutEditVirsel::TPasutEditVirsel(QWidget* owner) : ui::Form(owner, QStringLite
     auto* aug = new QGridLayout;
     lay->addLayout(aug);
     const QDate sodien = QDate::currentDate();
-    const auto datums = [this](const char* vards, const QDate& d) {
-        auto* e = new QDateEdit(d, this);
-        e->setObjectName(QString::fromLatin1(vards));
-        e->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
-        e->setCalendarPopup(true);
-        return e;
-    };
-    dtDatumsNo = datums("dtDatumsNo", MenesaPirmaDiena(sodien));
-    dtDatumsLidz = datums("dtDatumsLidz", MenesaPedejaDiena(sodien));
+    dtDatumsNo = ApDatums(this, "dtDatumsNo", MenesaPirmaDiena(sodien));
+    dtDatumsLidz = ApDatums(this, "dtDatumsLidz", MenesaPedejaDiena(sodien));
     aug->addWidget(new QLabel(QStringLiteral("Datumi :"), this), 0, 0);
     aug->addWidget(dtDatumsNo, 0, 1);
     aug->addWidget(dtDatumsLidz, 0, 2);
@@ -194,10 +178,11 @@ TPasutEditVirsel::TPasutEditVirsel(QWidget* owner) : ui::Form(owner, QStringLite
     nav->addWidget(shPointer);
     nav->addStretch();
     grdPasutEditPrece =
-        evRezgis(preces, "grdPasutEditPrece",
+        ApRezgis(preces, "grdPasutEditPrece",
                  {QStringLiteral("Nodaļa"), QStringLiteral("Daudzums"), QStringLiteral("Apstiprin.daudz."),
                   QStringLiteral("Koriģ.daudzums"), QStringLiteral("Atlikums"), QStringLiteral("MIN"),
-                  QStringLiteral("Iepak.")});
+                  QStringLiteral("Iepak.")},
+                 true);
     pl->addWidget(grdPasutEditPrece, 1);
     pgDati->addTab(preces, QStringLiteral("Preču griezums"));
     // the departments tab
@@ -220,10 +205,11 @@ TPasutEditVirsel::TPasutEditVirsel(QWidget* owner) : ui::Form(owner, QStringLite
     shNodala->setMinimumWidth(shNodala->fontMetrics().horizontalAdvance(QString(30, QLatin1Char('W'))));
     nnav->addWidget(shNodala, 1);
     grdPasutEditNodalas =
-        evRezgis(nodalas, "grdPasutEditNodalas",
+        ApRezgis(nodalas, "grdPasutEditNodalas",
                  {QStringLiteral("Artikuls"), QStringLiteral("Zovade nosaukums"), QStringLiteral("Daudzums"),
                   QStringLiteral("Apstiprin.daudz."), QStringLiteral("Koriģ.daudzums"), QStringLiteral("MIN"),
-                  QStringLiteral("Iepak.")});
+                  QStringLiteral("Iepak.")},
+                 true);
     nl->addWidget(grdPasutEditNodalas, 1);
     pgDati->addTab(nodalas, QStringLiteral("Nodaļu griezums"));
 
@@ -328,12 +314,7 @@ void TPasutEditVirsel::activated() {
     }
     const QString bija = cmbGrupa->currentText();
     cmbGrupa->clear();
-    db::Query q(*MainFormDati->ZOVADE_DB,
-                QStringLiteral("SELECT DISTINCT GRUPA FROM N_DEPART ORDER BY GRUPA"));
-    QStringList vertibas;
-    for (q.open(); !q.eof(); q.next())
-        vertibas << q.field(0).asString();
-    const QStringList grupas = NodaluGrupas(vertibas);
+    const QStringList grupas = NodaluGrupas(*MainFormDati->ZOVADE_DB);
     cmbGrupa->addItems(grupas);
     cmbGrupa->setCurrentIndex(grupas.indexOf(bija));
 }

@@ -10,6 +10,7 @@
 #include "common/output/Excelexport.h"
 #include "documents/izrakstisana/IzrakstisanaFiltrsForm.h"
 #include "documents/izrakstisana/IzrakstisanaForm.h"
+#include "documents/pasutijumi/apstrade/ApstradesLogi.h"
 #include "documents/sanemsana/PavadzFiltrsForm.h"
 #include "documents/sanemsana/PavadzForm.h"
 #include "platform/core/DayNumber.h"
@@ -78,15 +79,8 @@ TPasutPZSalidzinasana::TPasutPZSalidzinasana(QWidget* owner)
     auto* lay = new QVBoxLayout(this);
     auto* aug = new QGridLayout;
     lay->addLayout(aug);
-    const auto datums = [this](const char* vards) {
-        auto* d = new QDateEdit(QDate::currentDate(), this);
-        d->setObjectName(QString::fromLatin1(vards));
-        d->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
-        d->setCalendarPopup(true);
-        return d;
-    };
-    dtDatNo = datums("dtDatNo");
-    dtDatLidz = datums("dtDatLidz");
+    dtDatNo = ApDatums(this, "dtDatNo", QDate::currentDate());
+    dtDatLidz = ApDatums(this, "dtDatLidz", QDate::currentDate());
     aug->addWidget(new QLabel(QStringLiteral("Periods no"), this), 0, 0);
     aug->addWidget(dtDatNo, 0, 1);
     aug->addWidget(new QLabel(QStringLiteral("līdz"), this), 0, 2);
@@ -144,16 +138,10 @@ TPasutPZSalidzinasana::TPasutPZSalidzinasana(QWidget* owner)
         {QStringLiteral("Visas"), QStringLiteral("Trūkstošās"), QStringLiteral("Liekās")}, 3);
     rdTrustosas->setItemIndex(0);
     lay->addWidget(rdTrustosas);
-    grdPasutPZSalidzin = new QTableWidget(0, int(std::size(SalidzKolonnas)), this);
-    grdPasutPZSalidzin->setObjectName(QStringLiteral("grdPasutPZSalidzin"));
     QStringList v;
     for (const char* k : SalidzKolonnas)
         v << QString::fromUtf8(k);
-    grdPasutPZSalidzin->setHorizontalHeaderLabels(v);
-    grdPasutPZSalidzin->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
-    grdPasutPZSalidzin->setSelectionBehavior(QAbstractItemView::SelectRows);
-    grdPasutPZSalidzin->setSelectionMode(QAbstractItemView::SingleSelection);
-    grdPasutPZSalidzin->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    grdPasutPZSalidzin = ApRezgis(this, "grdPasutPZSalidzin", v);
     lay->addWidget(grdPasutPZSalidzin, 2);
 
     auto* pogas = new QHBoxLayout;

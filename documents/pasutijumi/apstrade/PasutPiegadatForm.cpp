@@ -6,6 +6,7 @@
 #include "common/helpers/Datumi.h"
 #include "common/logi/Izskats.h"
 #include "common/logi/TulkotLogu.h"
+#include "documents/pasutijumi/apstrade/ApstradesLogi.h"
 #include "platform/core/Error.h"
 #include "platform/core/NumberFormat.h"
 #include "platform/db/Query.h"
@@ -49,28 +50,18 @@ TPasutPiegadat::TPasutPiegadat(QWidget* owner) : ui::Form(owner, QStringLiteral(
     g->addWidget(new QLabel(QStringLiteral("Piegādātājs :"), this), 0, 0);
     g->addWidget(cmbPiegadataji, 0, 1, 1, 3);
     g->addWidget(chkVisi, 0, 4);
-    const auto datums = [this](const char* vards, const QDate& d) {
-        auto* e = new QDateEdit(d, this);
-        e->setObjectName(QString::fromLatin1(vards));
-        e->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
-        e->setCalendarPopup(true);
-        return e;
-    };
     const QDate sodien = QDate::currentDate();
     // the month's last day: the period holds whole days, so nothing of the next month comes in
-    DatumsNo = datums("DatumsNo", MenesaPirmaDiena(sodien));
-    DatumsLidz = datums("DatumsLidz", MenesaPedejaDiena(sodien));
+    DatumsNo = ApDatums(this, "DatumsNo", MenesaPirmaDiena(sodien));
+    DatumsLidz = ApDatums(this, "DatumsLidz", MenesaPedejaDiena(sodien));
     g->addWidget(new QLabel(QStringLiteral("Pircēju pasūtījumi :"), this), 1, 0);
     g->addWidget(DatumsNo, 1, 1);
     g->addWidget(new QLabel(QStringLiteral("-"), this), 1, 2);
     g->addWidget(DatumsLidz, 1, 3);
-    grdPasutPiegadat = new QTableWidget(0, int(std::size(PiegKolonnas)), this);
-    grdPasutPiegadat->setObjectName(QStringLiteral("grdPasutPiegadat"));
     QStringList v;
     for (const char* k : PiegKolonnas)
         v << QString::fromUtf8(k);
-    grdPasutPiegadat->setHorizontalHeaderLabels(v);
-    grdPasutPiegadat->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    grdPasutPiegadat = ApRezgis(this, "grdPasutPiegadat", v, true);
     lay->addWidget(grdPasutPiegadat, 1);
     auto* pogas = new QHBoxLayout;
     lay->addLayout(pogas);

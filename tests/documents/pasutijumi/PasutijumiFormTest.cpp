@@ -416,9 +416,4 @@ TEST_F(PasutijumiLogs, FilterStartsFromItsStoredValuesAndRebuildsGroupsOnShow) {
     EXPECT_TRUE(PasutijumiFiltrs->Statusi[0]->isChecked());
 }
 
-TEST(NodaluGrupas, SplitEachNameOnceInFirstOrder) {
-    EXPECT_EQ(NodaluGrupas({"|A|B|", "|B|C|"}), (QStringList{"A", "B", "C"}));
-    EXPECT_EQ(NodaluGrupas({"", "||X||", "|AB|A|"}), (QStringList{"X", "AB", "A"}));
-}
-
 } // namespace

@@ -1,0 +1,12 @@
+#pragma once
+#include <QDate>
+#include <QStringList>
+
+class QDateEdit;
+class QTableWidget;
+class QWidget;
+
+// The pieces the order processing windows build alike: a date field with its calendar, and a list
+// grid of whole rows with its titles sized to their texts.
+QDateEdit* ApDatums(QWidget* p, const char* vards, const QDate& d);
+QTableWidget* ApRezgis(QWidget* p, const char* vards, const QStringList& virsraksti, bool labojams = false);
