@@ -299,8 +299,13 @@ TEST_F(KlerkaDiena, OrderEditorByGoodsAndDepartments) {
     db::Query k(c(), "UPDATE N_KLIENT SET PIEGADAT = 'T', ISKLGRUPA = :G WHERE ISN = 3");
     k.setParam(u"G", grupa);
     k.exec();
-    db::Query p(c(), "UPDATE N_KLPREC SET ISPRKLIENT = 3, SKKASTE = 12 WHERE ISN = 2");
+    db::Query p(c(), "UPDATE N_KLPREC SET ISPRKLIENT = 3, SKKASTE = 12 WHERE ISN IN (2, 3)");
     p.exec();
+    db::Query otra(c(),
+                   "INSERT INTO O_PASPRC (ISPASPAV, ISPRECE, DAUDZUMS, APSTIPRIN_DAUDZ, ATKR_DAUDZ, CENA) "
+                   "SELECT ISPASPAV, 3, 1, 1, 0, 1 FROM O_PASPRC WHERE ISN = :I");
+    otra.setParam(u"I", rinda);
+    otra.exec();
     c().shared().commitRetaining();
     const auto apstiprinats = [&] {
         return db::scalar<double>(c(), "SELECT APSTIPRIN_DAUDZ FROM O_PASPRC WHERE ISN=:I", {{"I", rinda}});
@@ -318,7 +323,22 @@ TEST_F(KlerkaDiena, OrderEditorByGoodsAndDepartments) {
     // nothing chosen yet: nothing to walk
     EXPECT_TRUE(testlib::disabledCommands(e).contains(QStringLiteral(">")));
     ew.select(QStringLiteral("cmbKlientuGrupa"), QStringLiteral("Piegādātāji"));
-    EXPECT_EQ(ew.text(QStringLiteral("shPointer")), QStringLiteral("Zovade 1 no 1"));
+    EXPECT_EQ(ew.text(QStringLiteral("shPointer")), QStringLiteral("Zovade 1 no 2"));
+    // walking the goods: the last has no next, the first no previous; the choice list picks one
+    const QString pirma = ew.text(QStringLiteral("shArtikuls"));
+    ew.press(QStringLiteral("btNext"));
+    EXPECT_EQ(ew.text(QStringLiteral("shPointer")), QStringLiteral("Zovade 2 no 2"));
+    EXPECT_TRUE(testlib::disabledCommands(e).contains(QStringLiteral(">")));
+    klerks.inDialog([](testlib::Window& d) {
+        EXPECT_EQ(d.rows(QStringLiteral("grdPrece")), 2);
+        d.clickRow(0, QStringLiteral("grdPrece"));
+        d.press(QStringLiteral("Izvēlēties"));
+    });
+    ew.press(QStringLiteral("btPrece"));
+    EXPECT_EQ(ew.text(QStringLiteral("shPointer")), QStringLiteral("Zovade 1 no 2"));
+    EXPECT_EQ(ew.text(QStringLiteral("shArtikuls")), pirma);
+    EXPECT_TRUE(testlib::disabledCommands(e).contains(QStringLiteral("<")));
+    if (e->Preces()[0].ISPRECE != 2) ew.press(QStringLiteral("btNext"));
     const int nod = ew.findRow(QStringLiteral("6.000"), QStringLiteral("grdPasutEditPrece"));
     ASSERT_GE(nod, 0);
     EXPECT_EQ(ew.cell(nod, QStringLiteral("Iepak."), QStringLiteral("grdPasutEditPrece")),
