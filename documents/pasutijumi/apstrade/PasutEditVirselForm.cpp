@@ -183,6 +183,7 @@ TPasutEditVirsel::TPasutEditVirsel(QWidget* owner) : ui::Form(owner, QStringLite
                   QStringLiteral("Koriģ.daudzums"), QStringLiteral("Atlikums"), QStringLiteral("MIN"),
                   QStringLiteral("Iepak.")},
                  true);
+    ApIeladetIzkartojumu(grdPasutEditPrece);
     pl->addWidget(grdPasutEditPrece, 1);
     pgDati->addTab(preces, QStringLiteral("Preču griezums"));
     // the departments tab
@@ -210,6 +211,7 @@ TPasutEditVirsel::TPasutEditVirsel(QWidget* owner) : ui::Form(owner, QStringLite
                   QStringLiteral("Apstiprin.daudz."), QStringLiteral("Koriģ.daudzums"), QStringLiteral("MIN"),
                   QStringLiteral("Iepak.")},
                  true);
+    ApIeladetIzkartojumu(grdPasutEditNodalas);
     nl->addWidget(grdPasutEditNodalas, 1);
     pgDati->addTab(nodalas, QStringLiteral("Nodaļu griezums"));
 
@@ -281,6 +283,8 @@ TPasutEditVirsel::TPasutEditVirsel(QWidget* owner) : ui::Form(owner, QStringLite
 }
 
 TPasutEditVirsel::~TPasutEditVirsel() {
+    ApSaglabatIzkartojumu(grdPasutEditPrece);
+    ApSaglabatIzkartojumu(grdPasutEditNodalas);
     try {
         reg::RegKey k;
         if (k.openKey(evAtslega(), true)) {

@@ -142,6 +142,7 @@ TPasutPZSalidzinasana::TPasutPZSalidzinasana(QWidget* owner)
     for (const char* k : SalidzKolonnas)
         v << QString::fromUtf8(k);
     grdPasutPZSalidzin = ApRezgis(this, "grdPasutPZSalidzin", v);
+    ApIeladetIzkartojumu(grdPasutPZSalidzin);
     lay->addWidget(grdPasutPZSalidzin, 2);
 
     auto* pogas = new QHBoxLayout;
@@ -223,6 +224,7 @@ TPasutPZSalidzinasana::TPasutPZSalidzinasana(QWidget* owner)
 }
 
 TPasutPZSalidzinasana::~TPasutPZSalidzinasana() {
+    ApSaglabatIzkartojumu(grdPasutPZSalidzin);
     try {
         reg::RegKey k;
         if (k.openKey(salidzAtslega(), true)) {

@@ -62,6 +62,7 @@ TPasutPiegadat::TPasutPiegadat(QWidget* owner) : ui::Form(owner, QStringLiteral(
     for (const char* k : PiegKolonnas)
         v << QString::fromUtf8(k);
     grdPasutPiegadat = ApRezgis(this, "grdPasutPiegadat", v, true);
+    ApIeladetIzkartojumu(grdPasutPiegadat);
     lay->addWidget(grdPasutPiegadat, 1);
     auto* pogas = new QHBoxLayout;
     lay->addLayout(pogas);
@@ -94,6 +95,11 @@ TPasutPiegadat::TPasutPiegadat(QWidget* owner) : ui::Form(owner, QStringLiteral(
     TranslateForm(this);
     UzstaditFontu(this);
     btApstiprinat->setEnabled(false);
+}
+
+TPasutPiegadat::~TPasutPiegadat() {
+    ApSaglabatIzkartojumu(grdPasutPiegadat);
+    if (PasutPiegadat == this) PasutPiegadat = nullptr;
 }
 
 void TPasutPiegadat::btParrekinatClick() {

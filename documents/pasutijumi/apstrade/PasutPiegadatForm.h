@@ -14,6 +14,7 @@ class QTableWidget;
 class TPasutPiegadat : public ui::Form {
 public:
     explicit TPasutPiegadat(QWidget* owner);
+    ~TPasutPiegadat() override;
 
     QComboBox* cmbPiegadataji = nullptr;
     QCheckBox* chkVisi = nullptr;
