@@ -351,6 +351,8 @@ void TPasutPZSalidzinasana::btPavadzimeClick() {
     const QString serija = q.field(3).asString().trimmed();
     if (pircejs) {
         TIzrakstisana* r = GetIzrakstisana(nullptr);
+        // its first-showing set-up runs now, so it does not put back the list page afterwards
+        r->ensureCreated();
         TIzrakstisanaFiltrs* f = r->Filtrs;
         f->DatumsNo->setDate(datums);
         f->DatumsLidz->setDate(datums);
@@ -363,15 +365,15 @@ void TPasutPZSalidzinasana::btPavadzimeClick() {
         r->showNonModal();
     } else {
         To_pavadz* r = Geto_pavadz(nullptr);
+        r->ensureCreated();
         To_pavadzFiltrs* f = r->Filtrs();
         f->DatSanemNo->setDate(datums);
         f->DatSanemLidz->setDate(datums);
         f->chkSanemDatVisi->setChecked(false);
         f->NrPavadz->setText(numurs);
-        f->Klients = klients;
-        f->chkVisiKlienti->setChecked(false);
-        f->shKlients->setText(GetNotUseString(QStringLiteral("N_KLIENT"), klients, QStringLiteral("GNOS")));
-        r->MakeO_PAVADZSQL(int(isn), false);
+        // the register's other choices (payment, approval, a client chosen through its own selection)
+        // may hide the waybill: the list widens onto its day, as the register does for a waybill asked for
+        r->MakeO_PAVADZSQL(int(isn), true);
         r->Lapas->setCurrentWidget(r->tabPreces);
         r->showNonModal();
     }

@@ -6,6 +6,7 @@
 #include "documents/pasutijumi/apstrade/PasutApstiprinPircForm.h"
 #include "documents/pasutijumi/apstrade/PasutEditVirselForm.h"
 #include "documents/pasutijumi/apstrade/PasutPZSalidzinasanaForm.h"
+#include "documents/sanemsana/PavadzForm.h"
 #include "platform/db/Sql.h"
 #include "platform/registry/RegKey.h"
 #include <QAction>
@@ -381,4 +382,58 @@ TEST_F(KlerkaDiena, OrderEditorByGoodsAndDepartments) {
     saraksts->trigger();
     EXPECT_TRUE(e->Saraksts.isEmpty());
     e->close();
+}
+
+// A supplier's order compared with its receiving waybill: the waybill opens in the receiving register.
+TEST_F(KlerkaDiena, SupplierOrderComparedWithItsReceivingWaybill) {
+    const auto izpildit = [this](const char* sql, const db::Params& p = {}) {
+        db::Query q(c(), QString::fromUtf8(sql));
+        q.setParams(p);
+        q.exec();
+    };
+    izpildit("UPDATE N_KLIENT SET PIRCEJS = 'F' WHERE ISN = 2");
+    const int h = int(db::insertReturning(c(),
+                                          "INSERT INTO O_PASPAV (NR_PAVADZ, DATUMS, ISKLIENT, ISNODALA, "
+                                          "ISAGENTS, ISAPMAKSVEIDS, PIEGADPIRCEJS, "
+                                          "NELEGALIZ) VALUES ('PS-1', :D, 2, 2, 2, 1, 1, 'F') RETURNING ISN",
+                                          {{"D", QDate::currentDate()}}));
+    izpildit("INSERT INTO O_PASPRC (ISPASPAV, ISPRECE, DAUDZUMS, APSTIPRIN_DAUDZ, ATKR_DAUDZ, CENA) VALUES "
+             "(:H, 2, "
+             "10, 10, 0, 0.8)",
+             {{"H", h}});
+    const int w = int(db::insertReturning(c(),
+                                          "INSERT INTO O_PAVADZ (NR_PAVADZ, DAT_SANEM, DAT_PAVADZ, ISKLIENT, "
+                                          "ISNODALA, ISAGENTS, NELEGALIZ) VALUES "
+                                          "('RC-1', :D, :D, 2, 2, 2, 'F') RETURNING ISN",
+                                          {{"D", QDate::currentDate()}}));
+    izpildit("INSERT INTO O_PRECE (ISPAVADZ, ISPRECE, DAUDZUMS, CENA) VALUES (:W, 2, 8, 0.8)", {{"W", w}});
+    c().shared().commitRetaining();
+
+    auto* r = Atvert<TPasutijumi>({QStringLiteral("Dati"), QStringLiteral("Pasūtījumi")});
+    ASSERT_TRUE(r);
+    testlib::Window rw = klerks.on(r);
+    for (int i = 0; i < rw.rows(QStringLiteral("grdO_PASPAV")); ++i)
+        if (rw.cell(i, QStringLiteral("Pasūtījuma Nr."), QStringLiteral("grdO_PASPAV")) ==
+            QStringLiteral("PS-1"))
+            rw.clickRow(i, QStringLiteral("grdO_PASPAV"));
+    r->Komanda(QStringLiteral("PZSalidzinasana"))->trigger();
+    QApplication::processEvents();
+    TPasutPZSalidzinasana* s = PasutPZSalidzinasana;
+    ASSERT_TRUE(s && s->isVisible());
+    testlib::Window sw = klerks.on(s);
+    EXPECT_EQ(sw.text(QStringLiteral("shSanemIzrText")), QStringLiteral("Saņemšanas pavadzīmes"));
+    for (auto [saraksts, isn] : {std::pair{s->PasutijumiList, h}, std::pair{s->PavadzimesList, w}})
+        for (int i = 0; i < saraksts->count(); ++i)
+            if (saraksts->item(i)->data(Qt::UserRole).toInt() == isn)
+                saraksts->item(i)->setCheckState(Qt::Checked);
+    ASSERT_EQ(sw.rows(QStringLiteral("grdPasutPZSalidzin")), 1);
+    EXPECT_EQ(sw.cell(0, QStringLiteral("Saņemt/Piegādāts"), QStringLiteral("grdPasutPZSalidzin")),
+              QStringLiteral("8.000"));
+    sw.press(QStringLiteral("Pavadzīme"));
+    To_pavadz* sanemsana = Geto_pavadz(nullptr);
+    ASSERT_TRUE(sanemsana->isVisible());
+    EXPECT_EQ(sanemsana->Lapas->currentWidget(), sanemsana->tabPreces);
+    EXPECT_EQ(klerks.on(sanemsana).rows(QStringLiteral("grdO_PRECE")), 1);
+    sanemsana->close();
+    s->close();
 }
