@@ -115,6 +115,10 @@
 #include "documents/pasutijumi/apstrade/GetNumursSerijaForm.h"
 #include "documents/pasutijumi/apstrade/PZArAtlasiForm.h"
 #include "documents/pasutijumi/apstrade/PasutApstiprinPircForm.h"
+#include "documents/pasutijumi/apstrade/PasutEditVirselForm.h"
+#include "documents/pasutijumi/apstrade/PasutPZSalidzinasanaForm.h"
+#include "documents/pasutijumi/apstrade/PasutPiegadatForm.h"
+#include "documents/pasutijumi/apstrade/PasutijumsNoIezimetajiemForm.h"
 #include "documents/pasutijumi/piegadatajiem/PasutPiegArStatistikuForm.h"
 #include "documents/pasutijumi/piegadatajiem/PasutPiegNoMinimumaForm.h"
 #include "documents/pasutijumi/piegadatajiem/SummaraPasutAtsifrejumsForm.h"
@@ -410,6 +414,14 @@ QWidget* AtvertLoguZemakajiem(Window w, QWidget* owner) {
         return GetPasutijumuStatus(owner);
     case Window::PasutApstiprinPirc:
         return GetPasutApstiprinPirc(owner);
+    case Window::PasutPZSalidzinasana:
+        return GetPasutPZSalidzinasana(owner);
+    case Window::PasutijumsNoIezimetajiem:
+        return GetPasutijumsNoIezimetajiem(owner);
+    case Window::PasutPiegadat:
+        return GetPasutPiegadat(owner);
+    case Window::PasutEditVirsel:
+        return GetPasutEditVirsel(owner);
     case Window::PZArAtlasi:
         return GetPZArAtlasi(owner);
     case Window::PrPlanParcen:
@@ -460,6 +472,10 @@ static void RegistretVisusLogus() {
     logs("PasutPiegArStatistiku", [](QWidget* o) -> QWidget* { return GetPasutPiegArStatistiku(o); });
     logs("PasutPiegNoMinimuma", [](QWidget* o) -> QWidget* { return GetPasutPiegNoMinimuma(o); });
     logs("SummaraPasutAtsifrejums", [](QWidget* o) -> QWidget* { return GetSummaraPasutAtsifrejums(o); });
+    logs("PasutPZSalidzinasana", [](QWidget* o) -> QWidget* { return GetPasutPZSalidzinasana(o); });
+    logs("PasutijumsNoIezimetajiem", [](QWidget* o) -> QWidget* { return GetPasutijumsNoIezimetajiem(o); });
+    logs("PasutPiegadat", [](QWidget* o) -> QWidget* { return GetPasutPiegadat(o); });
+    logs("PasutEditVirsel", [](QWidget* o) -> QWidget* { return GetPasutEditVirsel(o); });
     logs("GetNumursSerija", [](QWidget* o) -> QWidget* { return RaditGetNumursSerija(o); });
     logs("AgentuAtlase", [](QWidget* o) -> QWidget* { return RaditAgentuAtlase(o); });
     logs("ArtikulaIzvele", [](QWidget* o) -> QWidget* { return RaditArtikulaIzvele(o); });

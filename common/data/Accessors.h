@@ -72,6 +72,10 @@ class QWidget;
     X(PasutijumuStatus)                                                                                      \
     X(PasutApstiprinPirc)                                                                                    \
     X(PZArAtlasi)                                                                                            \
+    X(PasutPZSalidzinasana)                                                                                  \
+    X(PasutijumsNoIezimetajiem)                                                                              \
+    X(PasutPiegadat)                                                                                         \
+    X(PasutEditVirsel)                                                                                       \
     X(PrPlanParcen)                                                                                          \
     X(PrParcen_1Rep)                                                                                         \
     X(PrParcenAkcija)                                                                                        \

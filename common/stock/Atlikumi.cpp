@@ -185,8 +185,9 @@ double ParvietotsUzDaudzumsPerioda(int prece, int nodala, const QDate& no, const
 double PasutitaisDaudzums(int prece, int nodala) {
     const double s = TekosaisAtlikums(prece, nodala, QStringLiteral("F"));
     const double q =
-        // driven from the goods' own lines: from the header side the plan read a department's every line
-        atlSumma(QStringLiteral("SELECT SUM(COALESCE(L.ATKR_DAUDZ,0) - COALESCE(L.APSTIPRIN_DAUDZ,0)) "
+        // driven from the goods' own lines: from the header side the plan read a department's every line;
+        // a line never approved or never shipped has a NULL difference, which SUM passes over
+        atlSumma(QStringLiteral("SELECT SUM(L.ATKR_DAUDZ - L.APSTIPRIN_DAUDZ) "
                                 "FROM O_PASPRC L WHERE L.ISPRECE = :ISPRECE AND EXISTS (SELECT 1 FROM "
                                 "O_PASPAV H WHERE H.ISN = L.ISPASPAV AND H.PIEGADPIRCEJS = 2 AND "
                                 "H.ISNODALA = :ISDEPART)"),

@@ -1,8 +1,10 @@
 #include "documents/pasutijumi/PasutijumiFiltrsForm.h"
 
+#include "Klasifikatori/nodalas/NodalasDati.h"
 #include "common/data/Accessors.h"
 #include "common/data/MainFormDati.h"
 #include "common/logi/TulkotLogu.h"
+#include "common/numbering/Transports.h"
 #include "platform/core/Error.h"
 #include "platform/db/Query.h"
 #include "platform/registry/RegKey.h"
@@ -16,6 +18,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <functional>
 
 TPasutijumiFiltrs* PasutijumiFiltrs = nullptr;
 
@@ -31,6 +34,9 @@ QString pfNosaukums(const QString& tabula, int isn) {
     q.open();
     return q.eof() ? QString() : q.field(0).asString().trimmed();
 }
+
+const char* const pfStatusi[] = {"StatusNavApstradats", "StatusDalejaPZ",  "StatusAtkrautsPilniba",
+                                 "StatusIrApstradats",  "StatusIrNesutis", "StatusApstrade"};
 
 QDateEdit* pfDatums(QWidget* p, const char* vards) {
     auto* d = new QDateEdit(p);
@@ -101,11 +107,14 @@ TPasutijumiFiltrs::TPasutijumiFiltrs(QWidget* owner) : ui::Form(owner, QStringLi
         g->addWidget(*i.nosaukums, r, 1, 1, 3);
         g->addWidget(*i.visi, r++, 4);
     }
-    cmbSoferis = new QComboBox(this);
-    cmbSoferis->setObjectName(QStringLiteral("cmbSoferis"));
+    btSoferis = new QPushButton(QStringLiteral("Šoferis/Transp."), this);
+    btSoferis->setObjectName(QStringLiteral("btSoferis"));
+    shSoferis = new QLineEdit(this);
+    shSoferis->setObjectName(QStringLiteral("shSoferis"));
+    shSoferis->setReadOnly(true);
     chkSoferi = pfKaste(this, "chkSoferi", QStringLiteral("Visi"));
-    g->addWidget(new QLabel(QStringLiteral("Šoferis/transports"), this), r, 0);
-    g->addWidget(cmbSoferis, r, 1, 1, 3);
+    g->addWidget(btSoferis, r, 0);
+    g->addWidget(shSoferis, r, 1, 1, 3);
     g->addWidget(chkSoferi, r++, 4);
     cmbGrupa = new QComboBox(this);
     cmbGrupa->setObjectName(QStringLiteral("cmbGrupa"));
@@ -198,27 +207,25 @@ TPasutijumiFiltrs::TPasutijumiFiltrs(QWidget* owner) : ui::Form(owner, QStringLi
         shAgents->setText(pfNosaukums(QStringLiteral("N_AGENTS"), k));
         chkAgents->setChecked(false);
     });
-    connect(cmbSoferis, &QComboBox::activated, this, [this](int) { chkSoferi->setChecked(false); });
+    connect(btSoferis, &QPushButton::clicked, this, [this] {
+        const int k = PickKey(Window::Klasifikators, this, m_f.Masina, QStringLiteral("N_MASINA"));
+        if (k <= 0) return;
+        m_f.Masina = k;
+        shSoferis->setText(AutoTeksts(k));
+        chkSoferi->setChecked(false);
+    });
+    // checking "Visi" drops the choice; unchecking brings nothing back
+    const std::pair<QCheckBox*, std::function<void()>> visi[] = {
+        {CheckKlienti, [this] { m_f.Klients = 0, shKlients->clear(); }},
+        {chkOtrsKlients, [this] { m_f.OtrsKlients = 0, shOtrsKlients->clear(); }},
+        {CheckDepart, [this] { m_f.Nodala = 0, shNodala->clear(); }},
+        {chkAgents, [this] { m_f.Agents = 0, shAgents->clear(); }},
+        {chkSoferi, [this] { m_f.Masina = 0, shSoferis->clear(); }}};
+    for (const auto& [kaste, notirit] : visi)
+        connect(kaste, &QCheckBox::clicked, this, [notirit](bool ieksa) {
+            if (ieksa) notirit();
+        });
 
-    // the vehicles and the department groups as lists to choose from
-    if (MainFormDati && MainFormDati->ZOVADE_DB) {
-        try {
-            db::Query q(*MainFormDati->ZOVADE_DB,
-                        QStringLiteral("SELECT ISN, GNOS FROM N_MASINA ORDER BY GNOS"));
-            for (q.open(); !q.eof(); q.next())
-                cmbSoferis->addItem(q.field(1).asString().trimmed(), q.field(0).asInt());
-            db::Query n(*MainFormDati->ZOVADE_DB,
-                        QStringLiteral("SELECT GRUPA FROM N_DEPART WHERE GRUPA > ''"));
-            QStringList grupas;
-            for (n.open(); !n.eof(); n.next())
-                for (const QString& gr : n.field(0).asString().split(QLatin1Char('|'), Qt::SkipEmptyParts))
-                    if (!grupas.contains(gr.trimmed())) grupas << gr.trimmed();
-            grupas.sort();
-            cmbGrupa->addItems(grupas);
-        } catch (const core::Error&) {
-            // the lists stay empty; the filter still works by its other choices
-        }
-    }
     lasitRegistru();
     IestatitFiltru(m_f);
     TranslateForm(this);
@@ -226,7 +233,29 @@ TPasutijumiFiltrs::TPasutijumiFiltrs(QWidget* owner) : ui::Form(owner, QStringLi
 }
 
 TPasutijumiFiltrs::~TPasutijumiFiltrs() {
+    try {
+        rakstitRegistru();
+    } catch (const core::Error&) {
+        // the program is closing: the choices are lost for the next run, nothing else
+    }
     if (PasutijumiFiltrs == this) PasutijumiFiltrs = nullptr;
+}
+
+void TPasutijumiFiltrs::showEvent(QShowEvent* e) {
+    shKlients->setText(pfNosaukums(QStringLiteral("N_KLIENT"), m_f.Klients));
+    shNodala->setText(pfNosaukums(QStringLiteral("N_DEPART"), m_f.Nodala));
+    const bool tikaiApstiprinatie = MainFormDati && MainFormDati->DRIKST_BLACK;
+    if (tikaiApstiprinatie) ApstiprNeapstipr->setItemIndex(1);
+    ApstiprNeapstipr->setEnabled(!tikaiApstiprinatie);
+    const QString bija = cmbGrupa->currentText();
+    cmbGrupa->clear();
+    if (MainFormDati && MainFormDati->ZOVADE_DB) {
+        const QStringList grupas = NodaluGrupas(*MainFormDati->ZOVADE_DB);
+        cmbGrupa->addItems(grupas);
+        if (const int i = grupas.indexOf(bija); i >= 0) cmbGrupa->setCurrentIndex(i);
+    }
+    cmbGrupa->setCurrentText(bija);
+    ui::Form::showEvent(e);
 }
 
 void TPasutijumiFiltrs::izveletiesKlientu(int& atslega, QLineEdit* nosaukums, QCheckBox* visi) {
@@ -250,7 +279,6 @@ PasutijumuFiltrs TPasutijumiFiltrs::Filtrs() const {
     f.CheckDepart = CheckDepart->isChecked();
     f.chkAgents = chkAgents->isChecked();
     f.chkSoferi = chkSoferi->isChecked();
-    f.Masina = cmbSoferis->currentIndex() >= 0 ? cmbSoferis->currentData().toInt() : 0;
     f.ApstiprNeapstipr = qMax(0, ApstiprNeapstipr->itemIndex());
     f.rdElExpFlag = qMax(0, rdElExpFlag->itemIndex());
     f.rdbApmaksa = qMax(0, rdbApmaksa->itemIndex());
@@ -284,7 +312,7 @@ void TPasutijumiFiltrs::IestatitFiltru(const PasutijumuFiltrs& f) {
     shOtrsKlients->setText(pfNosaukums(QStringLiteral("N_KLIENT"), f.OtrsKlients));
     shNodala->setText(pfNosaukums(QStringLiteral("N_DEPART"), f.Nodala));
     shAgents->setText(pfNosaukums(QStringLiteral("N_AGENTS"), f.Agents));
-    cmbSoferis->setCurrentIndex(cmbSoferis->findData(f.Masina));
+    shSoferis->setText(f.Masina != 0 ? AutoTeksts(f.Masina) : QString());
     ApstiprNeapstipr->setItemIndex(f.ApstiprNeapstipr);
     rdElExpFlag->setItemIndex(f.rdElExpFlag);
     rdbApmaksa->setItemIndex(f.rdbApmaksa);
@@ -301,6 +329,10 @@ void TPasutijumiFiltrs::IestatitFiltru(const PasutijumuFiltrs& f) {
 }
 
 void TPasutijumiFiltrs::lasitRegistru() {
+    // the "Visi" boxes, the export, payment and group choices and the agents' orders are not kept: a
+    // stored key restricts the list from the start
+    m_f.CheckKlienti = m_f.chkOtrsKlients = m_f.CheckDepart = m_f.chkAgents = m_f.chkSoferi = false;
+    m_f.chkVisasNodGrupas = false;
     reg::RegKey k;
     if (!k.keyExists(pfKey) || !k.openKey(pfKey, false)) return;
     const auto datums = [&k](const char* v, QDate& d) {
@@ -329,66 +361,48 @@ void TPasutijumiFiltrs::lasitRegistru() {
     datums("TerminsNo", m_f.TerminsNo);
     datums("TerminsLidz", m_f.TerminsLidz);
     m_f.NrPavadz = k.readString(QStringLiteral("NrPavadz"));
-    m_f.Grupa = k.readString(QStringLiteral("Grupa"));
     skaitlis("Klients", m_f.Klients);
     skaitlis("OtrsKlients", m_f.OtrsKlients);
     skaitlis("Nodala", m_f.Nodala);
     skaitlis("Agents", m_f.Agents);
-    skaitlis("Masina", m_f.Masina);
-    skaitlis("ApstiprNeapstipr", m_f.ApstiprNeapstipr);
-    skaitlis("rdElExpFlag", m_f.rdElExpFlag);
-    skaitlis("rdbApmaksa", m_f.rdbApmaksa);
-    skaitlis("rdPasutVeids", m_f.rdPasutVeids);
-    skaitlis("rdTranspApr", m_f.rdTranspApr);
-    karodzins("chkPasTerm", m_f.chkPasTerm);
-    karodzins("CheckKlienti", m_f.CheckKlienti);
-    karodzins("chkOtrsKlients", m_f.chkOtrsKlients);
-    karodzins("CheckDepart", m_f.CheckDepart);
-    karodzins("chkAgents", m_f.chkAgents);
-    karodzins("chkSoferi", m_f.chkSoferi);
-    karodzins("chkVisasNodGrupas", m_f.chkVisasNodGrupas);
-    karodzins("chkWebPasutijumi", m_f.chkWebPasutijumi);
-    karodzins("chkPrepAgents", m_f.chkPrepAgents);
-    karodzins("chkBezSanRekiniem", m_f.chkBezSanRekiniem);
-    karodzins("chkBezIzrakstRekini", m_f.chkBezIzrakstRekini);
+    skaitlis("Soferis", m_f.Masina);
+    skaitlis("Apstipr", m_f.ApstiprNeapstipr);
+    skaitlis("PasutVeids", m_f.rdPasutVeids);
+    skaitlis("TranspAprekins", m_f.rdTranspApr);
+    // an item beyond the group's falls back to its first
+    if (m_f.rdPasutVeids < 0 || m_f.rdPasutVeids > 3) m_f.rdPasutVeids = 0;
+    if (m_f.rdTranspApr < 0 || m_f.rdTranspApr > 2) m_f.rdTranspApr = 0;
+    if (m_f.ApstiprNeapstipr < 0 || m_f.ApstiprNeapstipr > 2) m_f.ApstiprNeapstipr = 0;
+    karodzins("PasTerm", m_f.chkPasTerm);
+    karodzins("BezSanRekiniem", m_f.chkBezSanRekiniem);
+    karodzins("BezIzrakstRekiniem", m_f.chkBezIzrakstRekini);
+    karodzins("WebPasutijums", m_f.chkWebPasutijumi);
     for (size_t i = 0; i < m_f.Statusi.size(); ++i)
-        karodzins(QStringLiteral("Statuss%1").arg(i).toLatin1().constData(), m_f.Statusi[i]);
+        karodzins(pfStatusi[i], m_f.Statusi[i]);
 }
 
 void TPasutijumiFiltrs::rakstitRegistru() const {
+    const PasutijumuFiltrs f = Filtrs();
     reg::RegKey k;
     if (!k.openKey(pfKey, true)) return;
-    k.writeDate(QStringLiteral("DatumsNo"), m_f.DatumsNo);
-    k.writeDate(QStringLiteral("DatumsLidz"), m_f.DatumsLidz);
-    k.writeDate(QStringLiteral("TerminsNo"), m_f.TerminsNo);
-    k.writeDate(QStringLiteral("TerminsLidz"), m_f.TerminsLidz);
-    k.writeString(QStringLiteral("NrPavadz"), m_f.NrPavadz);
-    k.writeString(QStringLiteral("Grupa"), m_f.Grupa);
-    const std::pair<const char*, int> skaitli[] = {{"Klients", m_f.Klients},
-                                                   {"OtrsKlients", m_f.OtrsKlients},
-                                                   {"Nodala", m_f.Nodala},
-                                                   {"Agents", m_f.Agents},
-                                                   {"Masina", m_f.Masina},
-                                                   {"ApstiprNeapstipr", m_f.ApstiprNeapstipr},
-                                                   {"rdElExpFlag", m_f.rdElExpFlag},
-                                                   {"rdbApmaksa", m_f.rdbApmaksa},
-                                                   {"rdPasutVeids", m_f.rdPasutVeids},
-                                                   {"rdTranspApr", m_f.rdTranspApr}};
+    k.writeDate(QStringLiteral("DatumsNo"), f.DatumsNo);
+    k.writeDate(QStringLiteral("DatumsLidz"), f.DatumsLidz);
+    k.writeDate(QStringLiteral("TerminsNo"), f.TerminsNo);
+    k.writeDate(QStringLiteral("TerminsLidz"), f.TerminsLidz);
+    k.writeString(QStringLiteral("NrPavadz"), f.NrPavadz);
+    const std::pair<const char*, int> skaitli[] = {
+        {"Klients", f.Klients},         {"OtrsKlients", f.OtrsKlients},
+        {"Nodala", f.Nodala},           {"Agents", f.Agents},
+        {"Soferis", f.Masina},          {"Apstipr", f.ApstiprNeapstipr},
+        {"PasutVeids", f.rdPasutVeids}, {"TranspAprekins", f.rdTranspApr}};
     for (const auto& [v, n] : skaitli)
         k.writeInteger(QString::fromLatin1(v), n);
-    const std::pair<const char*, bool> karodzini[] = {{"chkPasTerm", m_f.chkPasTerm},
-                                                      {"CheckKlienti", m_f.CheckKlienti},
-                                                      {"chkOtrsKlients", m_f.chkOtrsKlients},
-                                                      {"CheckDepart", m_f.CheckDepart},
-                                                      {"chkAgents", m_f.chkAgents},
-                                                      {"chkSoferi", m_f.chkSoferi},
-                                                      {"chkVisasNodGrupas", m_f.chkVisasNodGrupas},
-                                                      {"chkWebPasutijumi", m_f.chkWebPasutijumi},
-                                                      {"chkPrepAgents", m_f.chkPrepAgents},
-                                                      {"chkBezSanRekiniem", m_f.chkBezSanRekiniem},
-                                                      {"chkBezIzrakstRekini", m_f.chkBezIzrakstRekini}};
+    const std::pair<const char*, bool> karodzini[] = {{"PasTerm", f.chkPasTerm},
+                                                      {"BezSanRekiniem", f.chkBezSanRekiniem},
+                                                      {"BezIzrakstRekiniem", f.chkBezIzrakstRekini},
+                                                      {"WebPasutijums", f.chkWebPasutijumi}};
     for (const auto& [v, b] : karodzini)
         k.writeBool(QString::fromLatin1(v), b);
-    for (size_t i = 0; i < m_f.Statusi.size(); ++i)
-        k.writeBool(QStringLiteral("Statuss%1").arg(i), m_f.Statusi[i]);
+    for (size_t i = 0; i < f.Statusi.size(); ++i)
+        k.writeBool(QString::fromLatin1(pfStatusi[i]), f.Statusi[i]);
 }

@@ -23,10 +23,10 @@ public:
               *CheckDepart = nullptr, *chkAgents = nullptr, *chkSoferi = nullptr,
               *chkVisasNodGrupas = nullptr;
     QLineEdit *NrPavadz = nullptr, *shKlients = nullptr, *shOtrsKlients = nullptr, *shNodala = nullptr,
-              *shAgents = nullptr;
+              *shAgents = nullptr, *shSoferis = nullptr;
     QPushButton *btKlients = nullptr, *btOtrsKlients = nullptr, *btNodala = nullptr, *btAgents = nullptr,
-                *btAtlasit = nullptr;
-    QComboBox *cmbSoferis = nullptr, *cmbGrupa = nullptr;
+                *btSoferis = nullptr, *btAtlasit = nullptr;
+    QComboBox* cmbGrupa = nullptr;
     ui::RadioGroup *ApstiprNeapstipr = nullptr, *rdElExpFlag = nullptr, *rdbApmaksa = nullptr,
                    *rdPasutVeids = nullptr, *rdTranspApr = nullptr;
     std::array<QCheckBox*, 6> Statusi{};
@@ -36,6 +36,10 @@ public:
     // The filter as the list reads it, and back into the controls.
     PasutijumuFiltrs Filtrs() const;
     void IestatitFiltru(const PasutijumuFiltrs& f);
+
+protected:
+    // The names again, the approved-only restriction and the department groups as they are now.
+    void showEvent(QShowEvent* e) override;
 
 private:
     void izveletiesKlientu(int& atslega, QLineEdit* nosaukums, QCheckBox* visi);

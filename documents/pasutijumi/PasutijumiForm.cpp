@@ -846,9 +846,33 @@ void TPasutijumi::veidotIzvelnes() {
         f->setProperty("VarLabot", VarLabot);
         f->showNonModal();
     });
+    Komandas->on(QStringLiteral("PZSalidzinasana"), [this] {
+        db::DataSet& g = PasutijumiDati->O_PAVADZ;
+        auto* f = dynamic_cast<ui::Form*>(OpenWindow(Window::PasutPZSalidzinasana, this));
+        if (!f) return;
+        if (!g.isEmpty()) {
+            f->setProperty("KlientaISN", g.field(u"ISKLIENT").asInt());
+            f->setProperty("NodalasISN", g.field(u"ISNODALA").asInt());
+        }
+        f->showNonModal();
+    });
+    Komandas->on(QStringLiteral("JaunsNoIezimetajiem"), [this] { JaunsNoIezimetajiemClick(); });
+    Komandas->on(QStringLiteral("LabotNodPieg"), [this] {
+        if (auto* f = dynamic_cast<ui::Form*>(OpenWindow(Window::PasutEditVirsel, this))) f->showNonModal();
+    });
+    Komandas->on(QStringLiteral("PasutijumsPiegadatajiem"), [this] {
+        if (auto* f = dynamic_cast<ui::Form*>(OpenWindow(Window::PasutPiegadat, this))) {
+            f->showModal(this);
+            MakeO_PAVADZSQL(
+                PasutijumiDati->O_PAVADZ.isEmpty() ? 0 : PasutijumiDati->O_PAVADZ.field(u"ISN").asInt(),
+                false);
+        }
+    });
     if (WindowOpenerSlot())
-        for (const char* v : {"PasApstiprinasana", "VeidotPZArAtlasi", "PasPiegStatistika", "PasPiegNoMin",
-                              "PasPiegNoReal", "PasParvNoReal", "PasPiegNoRealPirc", "SummaraSalidzinasana"})
+        for (const char* v :
+             {"PasApstiprinasana", "VeidotPZArAtlasi", "PasPiegStatistika", "PasPiegNoMin", "PasPiegNoReal",
+              "PasParvNoReal", "PasPiegNoRealPirc", "SummaraSalidzinasana", "PZSalidzinasana",
+              "JaunsNoIezimetajiem", "PasutijumsPiegadatajiem", "LabotNodPieg"})
             m_savienotas.insert(Komanda(QString::fromLatin1(v)));
     m_savienotas.insert(Komanda(QStringLiteral("Konfiguresana")));
     for (size_t i = 0; i < opcijas.size(); ++i) {
@@ -1290,6 +1314,32 @@ void TPasutijumi::StatusLogsClick() {
         return;
     }
     RaditStatusaLogu();
+}
+
+void TPasutijumi::JaunsNoIezimetajiemClick() {
+    db::DataSet& g = PasutijumiDati->O_PAVADZ;
+    const auto teikt = [](const char* atslega, const char* teksts) {
+        ui::msg().show(TranslateLine(QStringLiteral("Pasutijumi"), QString::fromLatin1(atslega),
+                                     QString::fromUtf8(teksts)));
+    };
+    if (!g.isEmpty() && !DienaNavBloketa(g.field(u"DATUMS").asDate()))
+        return teikt("PasutPiegadat1", "Datums ir bloķēts, jaunu pasūtījumu veidot nedrīkst !!!");
+    const std::vector<qint64> iezimetie = grdO_PASPAV->markedKeys();
+    if (iezimetie.empty()) return teikt("PasutPiegadat2", "Nav atlasīts neviens pasūtījums !!!");
+    if (g.isEmpty()) return teikt("VeidotJaunuPasut3", "Nav izvēlēts pasūtījums, kurā ievietot zovade !!!");
+    auto* f = dynamic_cast<ui::Form*>(OpenWindow(Window::PasutijumsNoIezimetajiem, this));
+    if (!f) return;
+    QStringList atslegas;
+    for (const qint64 k : iezimetie)
+        atslegas << QString::number(k);
+    // the first marked order becomes the current one: the new order takes its agent, number and kinds
+    g.locate(u"ISN", int(iezimetie.front()));
+    f->setProperty("IezimetieISN", atslegas.join(QLatin1Char(',')));
+    f->setProperty("KlientaISN", g.field(u"ISKLIENT").asInt());
+    f->setProperty("NodalasISN", g.field(u"ISNODALA").asInt());
+    f->setProperty("TekosaisPasutijums", g.field(u"ISN").asInt());
+    f->setProperty("DrikstMainitVeidu", VarLabot);
+    f->showModal(this);
 }
 
 void TPasutijumi::KonfiguresanaClick() {

@@ -116,6 +116,8 @@ public:
     void OpcijaClick(int nr);
     void StatusLogsClick();
     void KonfiguresanaClick();
+    // "Veidot jaunu pasūtījumu no iezīmētajiem": its checks, then the merge window on the marked orders.
+    void JaunsNoIezimetajiemClick();
     // The data module's after-scroll work: the header fields and the line fields.
     void GalvaPaskrulleta();
     void RindaPaskrulleta();

@@ -1,5 +1,7 @@
 #include "documents/pasutijumi/apstrade/PZArAtlasiForm.h"
 
+#include "documents/pasutijumi/apstrade/ApstradesLogi.h"
+
 #include "common/data/Accessors.h"
 #include "common/data/Kludas.h"
 #include "common/data/MainFormDati.h"
@@ -128,6 +130,8 @@ TPZArAtlasi::TPZArAtlasi(QWidget* owner) : ui::Form(owner, QStringLiteral("PZArA
         cmbArtikSar->hide();
         ieslegtKomandas();
     });
+    grdPasutAtlase->horizontalHeader()->setSectionsMovable(true);
+    ApIeladetIzkartojumu(grdPasutAtlase);
     connect(grdPasutAtlase, &QTableWidget::cellChanged, this, [this](int r, int k) { cenaMainita(r, k); });
 
     reg::RegKey k;
@@ -140,6 +144,20 @@ TPZArAtlasi::TPZArAtlasi(QWidget* owner) : ui::Form(owner, QStringLiteral("PZArA
     }
     UzstaditFontu(this);
     ieslegtKomandas();
+}
+
+TPZArAtlasi::~TPZArAtlasi() {
+    ApSaglabatIzkartojumu(grdPasutAtlase);
+    try {
+        reg::RegKey k;
+        if (k.openKey(atlasesAtslega(), true)) {
+            k.writeInteger(QStringLiteral("Height"), height());
+            k.writeInteger(QStringLiteral("Width"), width());
+        }
+    } catch (const core::Error&) {
+        // the size is a convenience
+    }
+    if (PZArAtlasi == this) PZArAtlasi = nullptr;
 }
 
 void TPZArAtlasi::activated() {

@@ -15,6 +15,7 @@ class QTableWidget;
 class TPZArAtlasi : public ui::Form {
 public:
     explicit TPZArAtlasi(QWidget* owner);
+    ~TPZArAtlasi() override;
 
     void AtjaunotSarakstu();
     const std::vector<PZAtlasesRinda>& Rindas() const { return m_rindas; }

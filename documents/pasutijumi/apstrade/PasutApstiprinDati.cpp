@@ -10,17 +10,9 @@
 #include <QUrlQuery>
 #include <map>
 
-double BrivaisDaudzums(db::Connection& c, int prece, int nodala) {
-    const double s = TekosaisAtlikums(prece, nodala, QStringLiteral("F"));
-    // SUM passes over a line whose difference is NULL: an empty quantity adds nothing
-    const double q = db::scalar<double>(
-        c,
-        // driven by the goods' few lines: joined, the planner starts from the department's thousands
-        QStringLiteral("SELECT SUM(L.ATKR_DAUDZ - L.APSTIPRIN_DAUDZ) FROM O_PASPRC L WHERE L.ISPRECE = "
-                       ":ISPRECE AND EXISTS (SELECT 1 FROM O_PASPAV H WHERE H.ISN = L.ISPASPAV AND "
-                       "H.PIEGADPIRCEJS = 2 AND H.ISNODALA = :ISNODALA)"),
-        {{"ISNODALA", nodala}, {"ISPRECE", prece}}, 0.0);
-    return qMax(0.0, s + q);
+double BrivaisDaudzums(db::Connection&, int prece, int nodala) {
+    // the status window's free stock: one figure wherever it shows
+    return PasutitaisDaudzums(prece, nodala);
 }
 
 double IzrakstamaisAtlikums(int prece, int nodala) {

@@ -1,5 +1,7 @@
 #include "documents/pasutijumi/apstrade/PasutApstiprinPircForm.h"
 
+#include "documents/pasutijumi/apstrade/ApstradesLogi.h"
+
 #include "common/data/Kludas.h"
 #include "common/data/MainFormDati.h"
 #include "common/data/Valodas.h"
@@ -137,6 +139,8 @@ TPasutApstiprinPirc::TPasutApstiprinPirc(QWidget* owner) : ui::Form(owner, QStri
     grdPIRCPASAPST->setSelectionBehavior(QAbstractItemView::SelectRows);
     grdPIRCPASAPST->setSelectionMode(QAbstractItemView::ExtendedSelection);
     grdPIRCPASAPST->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    grdPIRCPASAPST->horizontalHeader()->setSectionsMovable(true);
+    ApIeladetIzkartojumu(grdPIRCPASAPST);
     lay->addWidget(grdPIRCPASAPST, 1);
 
     auto* apak = new QGridLayout;
@@ -235,6 +239,7 @@ TPasutApstiprinPirc::TPasutApstiprinPirc(QWidget* owner) : ui::Form(owner, QStri
 }
 
 TPasutApstiprinPirc::~TPasutApstiprinPirc() {
+    ApSaglabatIzkartojumu(grdPIRCPASAPST);
     try {
         reg::RegKey k;
         k.openKey(apstiprinAtslega(), true);

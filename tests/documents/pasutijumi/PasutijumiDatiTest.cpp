@@ -759,4 +759,63 @@ TEST_F(PasutijumiDatiTests, HeaderInsertTakesItsKeyFromTheInsertAndShowsTheJoine
     EXPECT_EQ(g.field(u"SHATKRFLAG").asString(), QStringLiteral("Nezināms statuss"));
 }
 
+TEST_F(PasutijumiDatiTests, ReceivedInvoiceNamesTheOrderOnlyBetweenBars) {
+    struct G {
+        const char* komentars;
+        bool paslepj;
+    };
+    const G g[] = {{"|12|", true},   {"pas. |12| no 5.3.", true},
+                   {"|123|", false}, {"|012|", false},
+                   {"12", false},    {"|12", false},
+                   {"", false}};
+    PasutijumuFiltrs f;
+    f.chkBezSanRekiniem = true;
+    pasutijums("12", QDate(2024, 3, 1), "ISMASINA=:M", {{"M", masina}});
+    // another payer's invoice never hides it
+    ievietot("INSERT INTO O_PAVADZ (ISKLIENT, ISNODALA, KOMENTARS) VALUES (:K, :N, '|12|')",
+             {{"K", k2}, {"N", nodA}});
+    for (const G& x : g) {
+        const int w = ievietot("INSERT INTO O_PAVADZ (ISKLIENT, ISNODALA, KOMENTARS) VALUES (:K, :N, :T)",
+                               {{"K", k1}, {"N", nodA}, {"T", QString::fromUtf8(x.komentars)}});
+        EXPECT_EQ(saraksts(f).isEmpty(), x.paslepj) << x.komentars;
+        izpildit("DELETE FROM O_PAVADZ WHERE ISN = :W", {{"W", w}});
+    }
+}
+
+TEST_F(PasutijumiDatiTests, ModifyKeepsTheColumnsTheDataSetsDoNotHold) {
+    const int h = pasutijums("M-1", QDate(2024, 3, 1), "CITAS_IZM=7.5, PIEG_LAIKS='rītā'");
+    const int prece = ievietot("INSERT INTO N_KLPREC (GNOS, ARTIKULS) VALUES ('P', 'P1')");
+    const int r = rinda(h, prece, 2);
+    izpildit("UPDATE O_PASPRC SET VAL_KURSS=1.25, ISPASPRC_SAIST=99, PIEZIMES2='otrās' WHERE ISN=:R",
+             {{"R", r}});
+    commit();
+    TPasutijumiDati dati(c());
+    dati.AtvertRindas(h, {});
+    dati.O_PRECE.edit();
+    dati.O_PRECE.field(u"DAUDZUMS").setValue(3.0);
+    dati.O_PRECE.post();
+    EXPECT_EQ(db::scalar<QString>(c(),
+                                  "SELECT VAL_KURSS || '|' || ISPASPRC_SAIST || '|' || PIEZIMES2 || '|' || "
+                                  "DAUDZUMS FROM O_PASPRC WHERE ISN=:R",
+                                  {{"R", r}}),
+              QStringLiteral("1.250000000000000|99|otrās|3.000000000000000"));
+    PasutijumuFiltrs f;
+    db::Params p;
+    dati.O_PAVADZ.setSelectSql(
+        PasutijumuSarakstaSql(PasutijumuSarakstaNosacijums(f, {}), 1, {}, false, false, p));
+    for (const auto& [n, v] : p.items())
+        dati.O_PAVADZ.setParam(n, v);
+    dati.O_PAVADZ.open();
+    ASSERT_EQ(dati.O_PAVADZ.field(u"ISN").asInt(), h);
+    dati.O_PAVADZ.edit();
+    dati.O_PAVADZ.field(u"APMNOTEIKUMI").setValue(QStringLiteral("30 dienas"));
+    dati.O_PAVADZ.post();
+    EXPECT_EQ(
+        db::scalar<QString>(c(),
+                            "SELECT CITAS_IZM || '|' || PIEG_LAIKS || '|' || APMNOTEIKUMI FROM O_PASPAV "
+                            "WHERE ISN=:H",
+                            {{"H", h}}),
+        QStringLiteral("7.500000000000000|rītā|30 dienas"));
+}
+
 } // namespace

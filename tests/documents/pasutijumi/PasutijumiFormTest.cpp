@@ -5,6 +5,7 @@
 
 #include "common/data/MainFormDati.h"
 #include "platform/ui/Grid.h"
+#include "platform/ui/RadioGroup.h"
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
@@ -360,6 +361,61 @@ TEST_F(PasutijumiLogs, OrderColoursInTheList) {
         ASSERT_GE(r, 0) << nr;
         EXPECT_EQ(l->grdO_PASPAV->model()->index(r, 0).data(Qt::ForegroundRole).value<QColor>(), krasa) << nr;
     }
+}
+
+TEST_F(PasutijumiLogs, FilterStartsFromItsStoredValuesAndRebuildsGroupsOnShow) {
+    pasutijums("N1", QDate::currentDate());
+    pasutijums("N2", QDate::currentDate(), "ISKLIENT=:K", {{"K", k2}});
+    izpildit("INSERT INTO N_DEPART (GNOS, GRUPA) VALUES ('C', '|Z|G1|')");
+    izpildit("INSERT INTO N_DEPART (GNOS, GRUPA) VALUES ('D', '|A|Z|')");
+    commit();
+    {
+        reg::RegKey k;
+        ASSERT_TRUE(k.openKey(QStringLiteral("Software\\Tolvern\\Kalnavo\\PasutijumiFiltrs"), true));
+        k.writeInteger(QStringLiteral("Klients"), k2);
+        k.writeInteger(QStringLiteral("PasutVeids"), 7);
+        k.writeBool(QStringLiteral("StatusNavApstradats"), true);
+    }
+    // the stored client restricts the list without the dialog being opened; a stored item beyond the
+    // group's falls back to the first
+    TPasutijumi* l = logs();
+    EXPECT_EQ(saraksts().count(), 1);
+    EXPECT_EQ(pasreizejais(), QStringLiteral("N2"));
+    EXPECT_EQ(PasutijumiFiltrs->rdPasutVeids->itemIndex(), 0);
+    EXPECT_TRUE(PasutijumiFiltrs->Statusi[0]->isChecked());
+
+    // shown: groups in order of first appearance of the values sorted as stored, each once; "Visi"
+    // drops the client; the approved-only user gets that choice fixed
+    d.DRIKST_BLACK = true;
+    testlib::Window w = klerks.on(l);
+    klerks.inDialog([this](testlib::Window& f) {
+        QStringList grupas;
+        for (int i = 0; i < PasutijumiFiltrs->cmbGrupa->count(); ++i)
+            grupas << PasutijumiFiltrs->cmbGrupa->itemText(i);
+        EXPECT_EQ(grupas, (QStringList{"A", "Z", "G1"}));
+        EXPECT_EQ(f.text("shKlients"), QStringLiteral("Beta SIA"));
+        EXPECT_FALSE(PasutijumiFiltrs->ApstiprNeapstipr->isEnabled());
+        EXPECT_EQ(PasutijumiFiltrs->ApstiprNeapstipr->itemIndex(), 1);
+        PasutijumiFiltrs->CheckKlienti->click();
+        EXPECT_EQ(f.text("shKlients"), QString());
+        EXPECT_EQ(testlib::clippedTexts(PasutijumiFiltrs), QStringList());
+        f.press("btAtlasit");
+    });
+    w.press("Atlasīt");
+    EXPECT_EQ(saraksts().count(), 2);
+    d.DRIKST_BLACK = false;
+
+    // the next run starts from what was kept: no client, the status and the approval item; the "Visi"
+    // box itself is not kept
+    delete Pasutijumi;
+    reg::RegKey k;
+    ASSERT_TRUE(k.openKey(QStringLiteral("Software\\Tolvern\\Kalnavo\\PasutijumiFiltrs"), false));
+    EXPECT_EQ(k.readInteger(QStringLiteral("Klients")), 0);
+    EXPECT_EQ(k.readInteger(QStringLiteral("Apstipr")), 1);
+    EXPECT_FALSE(k.valueExists(QStringLiteral("CheckKlienti")));
+    logs();
+    EXPECT_FALSE(PasutijumiFiltrs->CheckKlienti->isChecked());
+    EXPECT_TRUE(PasutijumiFiltrs->Statusi[0]->isChecked());
 }
 
 } // namespace

@@ -95,6 +95,31 @@ TEST_F(PasutijumuStatussTests, FiguresListAndChangeOfConfirmedQuantity) {
     EXPECT_EQ(labojumi(), 2);
 }
 
+TEST_F(PasutijumuStatussTests, LinesWithAnEmptyQuantityNeitherHoldNorFreeStock) {
+    exec(QStringLiteral(
+             "INSERT INTO O_TEKATLIK (ISPRECE, ISNODALA, ATLIKUMS, NELEGALIZ) VALUES (%1, %2, 10, 'F')")
+             .arg(udens)
+             .arg(nodala));
+    // never approved, approved and never shipped, shipped beyond the approval, and one approved 4 of
+    // which 1 is shipped: only the last holds stock
+    const qint64 neapstiprinata = pasutijums(udens, 6, 0);
+    const qint64 nesutita = pasutijums(udens, 2, 0);
+    const qint64 parsutita = pasutijums(udens, 1, 3);
+    pasutijums(udens, 4, 1);
+    exec(QStringLiteral("UPDATE O_PASPRC SET APSTIPRIN_DAUDZ = NULL WHERE ISN IN (%1, %2)")
+             .arg(neapstiprinata)
+             .arg(parsutita));
+    exec(QStringLiteral("UPDATE O_PASPRC SET ATKR_DAUDZ = NULL WHERE ISN = %1").arg(nesutita));
+    TPasutijumuStatus* f = RaditPasutijumuStatus(nullptr);
+    f->setProperty("PrecesISN", int(udens));
+    f->setProperty("NodalasISN", int(nodala));
+    f->setProperty("Datums", QDate(2024, 3, 5));
+    f->setProperty("Ieladet", true);
+    EXPECT_EQ(f->shBrivAtlikums->text(), QStringLiteral("     7.000"));
+    EXPECT_EQ(f->shRezervets->text(), QStringLiteral("     4.000"));
+    EXPECT_EQ(f->grdStatusaLogs->rowCount(), 1);
+}
+
 TEST_F(PasutijumuStatussTests, FailedUpdateLeavesNoLogRow) {
     {
         db::SaveScope s(z.conn());
