@@ -410,7 +410,7 @@ void To_parpav::veidotIzvelnes() {
     poga(m_galvasRiki, "BtInfo", QStringLiteral("Citas ziņas"), [this] { BtInfoClick(); });
     poga(m_galvasRiki, "BtFiltrs", QStringLiteral("Atlasīt"), [this] { BtFiltrsClick(); });
     poga(m_galvasRiki, "BtMeklet", QStringLiteral("&Meklēt"), [this] { BtMekletClick(); });
-    poga(m_galvasRiki, "BtPrint", QStringLiteral("Drukā&t"));
+    poga(m_galvasRiki, "BtPrint", QStringLiteral("Drukā&t"), [this] { BtPrintClick(); });
     poga(m_galvasRiki, "btSablonaRekins", QStringLiteral("Šablona rēķins"));
     poga(m_galvasRiki, "BtClose", QStringLiteral("A&izvērt"), [this] { close(); });
 
@@ -460,16 +460,23 @@ void To_parpav::veidotIzvelnes() {
     int n = 0;
     for (const char* t :
          {"Norakstīšanas akts pārdošanas cenās ar PVN", "Norakstīšanas akts iepirkuma cenās bez PVN",
-          "Norakstīšanas akts (2)", "Iekraušanas lapa", "Bīstamās kravas deklarācija", "QR kods (Drelmark)",
-          "Cenu nesakritības atskaite", "Pavadzīmi drukāt horizontāli", "Drukāt pavadzīmes visām iezīmētajām",
-          "Tabakas pavadzīme", "Alkohola pavadzīme", "Saņemtā salīdzinājums (no Dravimo)"})
+          "Norakstīšanas akts (2)", "Iekraušanas lapa", "Bīstamās kravas deklarācija", "QR kods (Drelmark)"})
+        ieraksts(atsk, QStringLiteral("Atskaite%1").arg(++n).toLatin1().constData(), t);
+    ieraksts(atsk, "Cenunesakritbasatskaite1", "Cenu nesakritības atskaite",
+             [this] { Cenunesakritbasatskaite1Click(); });
+    ieraksts(atsk, "Pavadzmidrukthorizontli1", "Pavadzīmi drukāt horizontāli",
+             [this] { DrukatPavadzimi(true); });
+    ieraksts(atsk, "Druktpavadzmesvismiezmtajm1", "Drukāt pavadzīmes visām iezīmētajām",
+             [this] { Druktpavadzmesvismiezmtajm1Click(); });
+    n = 9;
+    for (const char* t : {"Tabakas pavadzīme", "Alkohola pavadzīme", "Saņemtā salīdzinājums (no Dravimo)"})
         ieraksts(atsk, QStringLiteral("Atskaite%1").arg(++n).toLatin1().constData(), t);
     QMenu* d3 = a.menu(MainMenu, QStringLiteral("N3D1"), QStringLiteral("3 D"));
     ieraksts(d3, "Sadalit3D1", "Zovade sadalīt par 3 D vietām");
     ieraksts(d3, "NoIzvietojums3D1", "3 D NO Izvietojuma atskaite");
     ieraksts(d3, "UzIzvietojums3D1", "3 D UZ izvietojuma atskaite");
     QMenu* manas = a.menu(MainMenu, QStringLiteral("Manasizvlnes1"), QStringLiteral("Manas izvēlnes"));
-    ieraksts(manas, "Konfigursana1", "Konfigurēšana");
+    ieraksts(manas, "Konfigursana1", "Konfigurēšana", [this] { Konfiguresana1Click(); });
     // the goods page's pop-up menu
     grdO_PARPRC->setContextMenuPolicy(Qt::ActionsContextMenu);
     ieraksts(grdO_PARPRC, "SertIMEI1", "Sertifikātu(IMEI) pievienošana saraksta veidā",
@@ -641,6 +648,9 @@ void To_parpav::AtjaunotGalvasPogas() {
         iesl("BtSave", false);
     }
     iesl("IzrakstitVisu1", TiesLabot && ir && !ievada);
+    for (const char* v : {"BtPrint", "Pavadzmidrukthorizontli1", "Cenunesakritbasatskaite1"})
+        iesl(v, ir && !ievada);
+    iesl("Druktpavadzmesvismiezmtajm1", ir && !ievada);
     iesl("BtInfo", ir || ievada);
     for (QWidget* w : {findChild<QWidget*>(QStringLiteral("BtNodalaNo")),
                        findChild<QWidget*>(QStringLiteral("BtNodalaUz"))})

@@ -19,6 +19,7 @@ class To_parpavMeklet;
 class TIzrakstitVisu;
 class To_parpavCitasZinas;
 class To_parpavSertif;
+class TDrukasForma;
 namespace ui {
 class Actions;
 class Grid;
@@ -63,6 +64,14 @@ public:
     // Enter in the price box saves the line once it has goods.
     void CenuIzveleEnter();
     void IeladetPreci(int prece);
+    // printing
+    void BtPrintClick();
+    void DrukatPavadzimi(bool ainava);
+    void Druktpavadzmesvismiezmtajm1Click();
+    void Cenunesakritbasatskaite1Click();
+    void Konfiguresana1Click();
+    // The standard waybill form with the register's sort and print options; null without it.
+    TDrukasForma* PavadzimesForma(bool ainava);
 
     QAction* Darbiba(const QString& name) const;
 

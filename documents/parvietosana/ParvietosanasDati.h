@@ -236,3 +236,12 @@ void ParcenotPreci(int prece, int nodalaUz, double daudzums, double p, const QDa
                    const std::function<bool(const QString&)>& jautat);
 // After the preview: every differing line of the transfer offered in turn.
 void ParvParcenotNesakritibas(int parvietosana, const std::function<bool(const QString&)>& jautat);
+
+// ---- printing
+
+// Whether the user may change the transfer now: the edit right, an open day, not locked, not sent.
+bool ParvDrikstLabot(int isn);
+// Merges repeated goods lines of a transfer that may be changed now into the first line of each,
+// where their prices and VAT are equal, as one unit (stock stays, since the quantity of each goods
+// item does); a transfer that may not be changed is left as it is. How many lines went.
+int ApvienotAtkartotosArtikulus(int isn);
