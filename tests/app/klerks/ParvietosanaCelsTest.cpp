@@ -1,8 +1,10 @@
 #include "KlerkaFixture.h"
 #include "common/stock/TekAtlikumi.h"
 #include "documents/parvietosana/ParvietosanaForm.h"
+#include "documents/parvietosana/druka/PrParvietPZForm.h"
 #include "platform/core/NumberFormat.h"
 #include "platform/db/Sql.h"
+#include "platform/report/Preview.h"
 #include "platform/ui/Grid.h"
 #include <QAbstractButton>
 #include <QApplication>
@@ -737,4 +739,106 @@ TEST_F(KlerkaDiena, TransferLinesFromAnImeiList) {
         2);
     EXPECT_EQ(w.rows(QStringLiteral("grdO_PARPRC")), 2);
     EXPECT_FALSE(imei->isEnabled());
+}
+
+// A transfer printed as a clerk prints it: "Drukāt" opens the waybill's preview, printing from it
+// locks the waybill for a user who is not exempt; the price check from the reports menu previews
+// the differing line and asks the question after it.
+TEST_F(KlerkaDiena, TransferPrintAndPriceCheck) {
+    const int t = pcParvietojums(c(), QStringLiteral("PV88"));
+    db::Query l(
+        c(), QStringLiteral("INSERT INTO O_PARPRC (ISPARVPAV, ISPRECE, DAUDZUMS, CENA, PARD_CENA, NODOKLIS) "
+                            "VALUES (:T, 6, 2, 1.2, 100, 21)"));
+    l.setParam(u"T", t);
+    l.exec();
+    pcParrekinat(c());
+    Galvenais(QStringLiteral("KLERKS"), QStringLiteral("13_TTTT14_TTTT"));
+    auto* r = Atvert<To_parpav>({QStringLiteral("Dati"), QStringLiteral("Pārvietošana")});
+    ASSERT_TRUE(r);
+    testlib::Window w = klerks.on(r);
+    const int rinda = w.findRow(QStringLiteral("PV88"), QStringLiteral("grdO_PARPAV"));
+    ASSERT_GE(rinda, 0);
+    w.clickRow(rinda, QStringLiteral("grdO_PARPAV"));
+    for (const char* k : {"BtPrint", "Pavadzmidrukthorizontli1", "Cenunesakritbasatskaite1"})
+        EXPECT_TRUE(r->Darbiba(QString::fromLatin1(k))->isEnabled()) << k;
+
+    QString lapas;
+    const QString pdf = tmp.file(QStringLiteral("pv88.pdf"));
+    klerks.inDialog([&](testlib::Window& d) {
+        auto* p = dynamic_cast<rep::PreviewDialog*>(d.widget());
+        if (!p) return;
+        lapas = rep::dump(p->document());
+        PrParvietPZ->QuickRep1.printer.outputFile = pdf;
+        EXPECT_TRUE(p->printReport());
+    });
+    w.press(QStringLiteral("Drukāt"));
+    ASSERT_FALSE(lapas.isEmpty()) << klerks.dialogsRun().join(", ").toStdString();
+    EXPECT_TRUE(lapas.contains(QStringLiteral("PV88"))) << lapas.toStdString();
+    EXPECT_TRUE(lapas.contains(QStringLiteral("2.000"))) << lapas.toStdString();
+    EXPECT_EQ(
+        db::scalar<QString>(c(), QStringLiteral("SELECT PZ_BLOK FROM O_PARPAV WHERE ISN=:T"), {{"T", t}}),
+        QStringLiteral("T"));
+    EXPECT_EQ(r->O_PARPAV.field(u"PZ_BLOK").asString(), QStringLiteral("T"));
+
+    QString parbaude;
+    klerks.inDialog([&](testlib::Window& d) {
+        if (auto* p = dynamic_cast<rep::PreviewDialog*>(d.widget())) parbaude = rep::dump(p->document());
+    });
+    klerks.answer(ui::No);
+    QAction* c = testlib::WindowDriver::menuItem(
+        r->MainMenu, {QStringLiteral("Atskaites"), QStringLiteral("Cenu nesakritības atskaite")});
+    ASSERT_TRUE(c);
+    c->trigger();
+    EXPECT_TRUE(parbaude.contains(QStringLiteral("121.000"))) << parbaude.toStdString();
+    EXPECT_EQ(klerks.shown(),
+              QStringList{QStringLiteral("Vai veikt pārcenošanu un preču saraksta cenu maiņu ?")});
+    EXPECT_EQ(klerks.pendingAnswers(), 0u);
+    delete r;
+}
+
+// Printing the marked transfers: "Nedrukāt" prints nothing; letters as the count print one copy of
+// each, straight to the printer, each locked; nothing marked prints nothing.
+TEST_F(KlerkaDiena, TransferPrintMarked) {
+    const int t1 = pcParvietojums(c(), QStringLiteral("PV91"));
+    const int t2 = pcParvietojums(c(), QStringLiteral("PV92"));
+    pcParrekinat(c());
+    Galvenais(QStringLiteral("KLERKS"), QStringLiteral("13_TTTT"));
+    auto* r = Atvert<To_parpav>({QStringLiteral("Dati"), QStringLiteral("Pārvietošana")});
+    ASSERT_TRUE(r);
+    testlib::Window w = klerks.on(r);
+    GetPrParvietPZ(r)->QuickRep1.printer.outputFile = tmp.file(QStringLiteral("visas.pdf"));
+    const auto bloketas = [&] {
+        return db::scalar<int>(c(),
+                               QStringLiteral("SELECT COUNT(*) FROM O_PARPAV WHERE PZ_BLOK='T' AND ISN IN "
+                                              "(:A, :B)"),
+                               {{"A", t1}, {"B", t2}});
+    };
+    const auto atskaites = [&] {
+        return db::scalar<int>(c(),
+                               QStringLiteral("SELECT COUNT(*) FROM O_OPERACIJAS WHERE TAUSTINS='ATSKAITE' "
+                                              "AND PIEZIMES STARTING WITH 'PrParvietPZ'"));
+    };
+    QAction* visas = testlib::WindowDriver::menuItem(
+        r->MainMenu, {QStringLiteral("Atskaites"), QStringLiteral("Drukāt pavadzīmes visām iezīmētajām")});
+    ASSERT_TRUE(visas);
+    visas->trigger(); // nothing marked: no question, nothing printed
+    EXPECT_EQ(klerks.dialogsRun(), QStringList());
+
+    ui::Grid* g = r->grdO_PARPAV;
+    g->markRow(w.findRow(QStringLiteral("PV91"), QStringLiteral("grdO_PARPAV")));
+    g->markRow(w.findRow(QStringLiteral("PV92"), QStringLiteral("grdO_PARPAV")));
+    klerks.pressInDialog(QStringLiteral("Nedrukāt"));
+    visas->trigger();
+    EXPECT_EQ(atskaites(), 0);
+    EXPECT_EQ(bloketas(), 0);
+
+    klerks.inDialog([](testlib::Window& d) {
+        EXPECT_EQ(testlib::clippedTexts(d.widget()), QStringList());
+        d.type(QStringLiteral("shLabelCount"), QStringLiteral("abc"));
+        d.enter(QStringLiteral("shLabelCount"));
+    });
+    visas->trigger();
+    EXPECT_EQ(atskaites(), 2);
+    EXPECT_EQ(bloketas(), 2);
+    delete r;
 }
