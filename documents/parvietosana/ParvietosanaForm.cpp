@@ -403,7 +403,7 @@ void To_parpav::veidotIzvelnes() {
         return x;
     };
     poga(m_galvasRiki, "BtNew", QStringLiteral("&Jauns"), [this] { JaunaPavadzime(ParvVeids::Parasta); });
-    poga(m_galvasRiki, "BtKopet", QStringLiteral("&Kopēt"));
+    poga(m_galvasRiki, "BtKopet", QStringLiteral("&Kopēt"), [this] { BtKopetClick(); });
     poga(m_galvasRiki, "BtEdit", QStringLiteral("&Labot"), [this] { BtEditClick(); });
     poga(m_galvasRiki, "BtDelete", QStringLiteral("&Dzēst"), [this] { BtDeleteClick(); });
     poga(m_galvasRiki, "BtSave", QStringLiteral("&Saglabāt"), [this] { BtSaveClick(); });
@@ -637,12 +637,13 @@ void To_parpav::AtjaunotGalvasPogas() {
         if (QAction* a = Darbiba(QLatin1String(v)); a && a->property("gatavs").toBool()) a->setEnabled(on);
     };
     if (ievada) {
-        for (const char* v : {"BtNew", "BtEdit", "BtDelete", "KDA1", "NAUDASKOREKCIJA1"})
+        for (const char* v : {"BtNew", "BtKopet", "BtEdit", "BtDelete", "KDA1", "NAUDASKOREKCIJA1"})
             iesl(v, false);
         iesl("BtSave", true);
     } else {
         for (const char* v : {"BtNew", "KDA1", "NAUDASKOREKCIJA1"})
             iesl(v, TiesJauns);
+        iesl("BtKopet", TiesJauns && ir);
         iesl("BtEdit", TiesLabot && ir && !nosutita);
         iesl("BtDelete", TiesDzest && ir && !nosutita);
         iesl("BtSave", false);

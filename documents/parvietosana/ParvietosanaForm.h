@@ -65,6 +65,7 @@ public:
     void CenuIzveleEnter();
     void IeladetPreci(int prece);
     // printing
+    void BtKopetClick();
     void BtPrintClick();
     void DrukatPavadzimi(bool ainava);
     void Druktpavadzmesvismiezmtajm1Click();

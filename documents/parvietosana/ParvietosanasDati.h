@@ -245,3 +245,17 @@ bool ParvDrikstLabot(int isn);
 // where their prices and VAT are equal, as one unit (stock stays, since the quantity of each goods
 // item does); a transfer that may not be changed is left as it is. How many lines went.
 int ApvienotAtkartotosArtikulus(int isn);
+
+// ---- copying
+
+// The copy's number: the source's without blanks and "-KOPIJA", cut to 15 characters.
+QString ParvKopijasNumurs(const QString& numurs);
+struct ParvKopija {
+    int Isn = 0;           // the copy, 0 when nothing was written
+    QString Zinojums;      // why not (a header check), empty when copied
+    QStringList Izlaistas; // lines left out for want of stock, "<article>: <quantity>"
+};
+// Copies a transfer that passes the header checks: same date and departments, approved, every line
+// whose sending department keeps at least 0.001 more stock than its quantity (services always),
+// moving stock as typed lines do; one unit. Log rows follow the commit.
+ParvKopija ParvKopet(int avots, const QString& lietotajaNodalas);

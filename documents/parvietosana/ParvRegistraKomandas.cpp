@@ -1,8 +1,10 @@
 #include "common/data/Accessors.h"
+#include "common/data/Valodas.h"
 #include "common/output/DrukasForma.h"
 #include "dialogs/JautajumuLogi.h"
 #include "documents/parvietosana/ParvietosanaForm.h"
 #include "platform/ui/Grid.h"
+#include "platform/ui/Messages.h"
 #include "settings/LietotajaIzvelne.h"
 
 #include <QAction>
@@ -37,6 +39,24 @@ void To_parpav::DrukatPavadzimi(bool ainava) {
     f->QuickRep1.preview(this);
     // a print from the preview may have locked it
     MakeO_PAVADZSQL(isn, false);
+}
+
+void To_parpav::BtKopetClick() {
+    const int isn = pdTekosa(O_PARPAV);
+    // the button is grey without the right; a shortcut or a stale state still meets this check
+    if (isn == 0 || !TiesJauns) return;
+    if (ui::msg().ask(TranslateLine(QStringLiteral("o_parpav"), QStringLiteral("BtKopetClick1"),
+                                    QStringLiteral("Vai tiešām vēlaties kopēt šo pavadzīmi ?")),
+                      {}, ui::Yes | ui::No, ui::No) != ui::Yes)
+        return;
+    const ParvKopija k = ParvKopet(isn, LietotajaNodalas);
+    if (!k.Zinojums.isEmpty()) ui::msg().show(k.Zinojums);
+    if (k.Isn == 0) return;
+    MakeO_PAVADZSQL(k.Isn, false);
+    AtjaunotGalvasPogas();
+    if (!k.Izlaistas.isEmpty())
+        ui::msg().show(QStringLiteral("Nepietiek atlikuma, nav kopētas rindas:\n") +
+                       k.Izlaistas.join(QLatin1Char('\n')));
 }
 
 void To_parpav::BtPrintClick() {
