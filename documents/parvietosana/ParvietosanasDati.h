@@ -239,7 +239,9 @@ void ParvParcenotNesakritibas(int parvietosana, const std::function<bool(const Q
 
 // ---- printing
 
-// Whether the user may change the transfer now: the edit right, an open day, not locked, not sent.
+// Why the user may not change the transfer now (none chosen, no edit right, a locked day, locked,
+// sent); empty when they may.
+QString ParvLabosanasAizliegums(int isn);
 bool ParvDrikstLabot(int isn);
 // Merges repeated goods lines of a transfer that may be changed now into the first line of each,
 // where their prices and VAT are equal, as one unit (stock stays, since the quantity of each goods
@@ -259,3 +261,22 @@ struct ParvKopija {
 // whose sending department keeps at least 0.001 more stock than its quantity (services always),
 // moving stock as typed lines do; one unit. Log rows follow the commit.
 ParvKopija ParvKopet(int avots, const QString& lietotajaNodalas);
+
+// ---- operations on marked transfers
+
+class TVidSvPasizm;
+// Merges the marked transfers into the target as one unit: receiving-waybill links and lines move to
+// it and the merged headers go; lines of another date are re-booked at the target's. Every transfer
+// must be one the user may change, with the target's departments and approval; else nothing is
+// merged and the message names the transfer. Empty when merged.
+QString ParvApvienot(int merkis, const std::vector<int>& iezimetas);
+// Sale prices (pardCenas) or purchase prices of every line from the purchase costs: FIFO when
+// N_ISI.ISIFIFO is 1, else the weighted average of the receiving (sale) or sending (purchase)
+// department on the day before the transfer. One unit; the refusal, or empty.
+QString ParvCenasNoIepirkuma(int isn, bool pardCenas, TVidSvPasizm& vid);
+// Every sale price of the transfer changed by `procenti` (a discount is negative), one unit.
+QString ParvAtlaide(int isn, double procenti);
+// The transfer's vehicle; a transfer that may not be changed is refused with its reason.
+QString ParvMainitMasinu(int isn, int masina);
+// The counted quantity of every line of the transfers cleared, one unit.
+QString ParvAttiritParbaudi(const std::vector<int>& parvietosanas);
