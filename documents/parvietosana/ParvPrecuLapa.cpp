@@ -78,7 +78,7 @@ void To_parpav::RaditSummas() {
 }
 
 void To_parpav::AtjaunotPrecuPogas() {
-    for (QWidget* w : std::initializer_list<QWidget*>{Label3, shAtlaide, shSpecCena})
+    for (QWidget* w : std::initializer_list<QWidget*>{Label3, shAtlaide, shSpecCena, btAtlaide})
         w->setVisible(false);
     const bool slept = MainFormDati->NERADITIEPCENU;
     for (QWidget* w : std::initializer_list<QWidget*>{CENA, findChild<QWidget*>(QStringLiteral("CENALabel")),
@@ -169,7 +169,7 @@ void To_parpav::BtNewPRClick() {
     CenuIzvele->clear();
     shAtlaide->setText(m_atceretaAtlaide);
     AtjaunotPrecuPogas();
-    for (QWidget* w : std::initializer_list<QWidget*>{Label3, shAtlaide})
+    for (QWidget* w : std::initializer_list<QWidget*>{Label3, shAtlaide, btAtlaide})
         w->setVisible(true);
     EdArtikuls->setFocus();
 }

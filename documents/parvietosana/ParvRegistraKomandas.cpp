@@ -1,7 +1,9 @@
+#include "common/aprekini/VidSvPasizm.h"
 #include "common/data/Accessors.h"
 #include "common/data/Valodas.h"
 #include "common/output/DrukasForma.h"
 #include "dialogs/JautajumuLogi.h"
+#include "documents/parvietosana/ParvSoferaMainaForm.h"
 #include "documents/parvietosana/ParvietosanaForm.h"
 #include "platform/ui/Grid.h"
 #include "platform/ui/Messages.h"
@@ -102,4 +104,98 @@ void To_parpav::Konfiguresana1Click() {
     k->Izvelne = MainMenu;
     k->Kolonna = QStringLiteral("MENU_O_PARPAV");
     k->showModal(this);
+}
+
+void To_parpav::Apvienotiezmtspavadzmes1Click() {
+    const int merkis = pdTekosa(O_PARPAV);
+    if (merkis == 0) {
+        ui::msg().show(TranslateLine(QStringLiteral("o_parpav"), QStringLiteral("ApvienotIzemetos1"),
+                                     QStringLiteral("Nav izvēlēta pavadzīme, kurā ievietot zovade !!!")));
+        return;
+    }
+    if (ui::msg().ask(TranslateLine(QStringLiteral("o_parpav"), QStringLiteral("ApvienotIzemetos3"),
+                                    QStringLiteral("Vai tiešām vēlaties apvienot iezīmētās pavadzīmes ?")),
+                      {}, ui::Yes | ui::No, ui::No) != ui::Yes)
+        return;
+    std::vector<int> iezimetas;
+    for (const qint64 k : grdO_PARPAV->markedKeys())
+        iezimetas.push_back(int(k));
+    const QString atteikums = ParvApvienot(merkis, iezimetas);
+    ui::msg().show(atteikums.isEmpty()
+                       ? TranslateLine(QStringLiteral("o_parpav"), QStringLiteral("ApvienotIzemetos2"),
+                                       QStringLiteral("Pavadzīmes apvienotas"))
+                       : atteikums);
+    MakeO_PAVADZSQL(merkis, false);
+}
+
+void To_parpav::PrecuCenasNoIepirkuma(bool pardCenas) {
+    const int isn = pdTekosa(O_PARPAV);
+    if (isn == 0 || !TiesLabot) return;
+    if (!VidSvPasizm) VidSvPasizm = std::make_unique<TVidSvPasizm>();
+    if (const QString a = ParvCenasNoIepirkuma(isn, pardCenas, *VidSvPasizm); !a.isEmpty()) {
+        ui::msg().show(a);
+        return;
+    }
+    if (Pavadzimes->currentIndex() == 1) {
+        MakeO_PARPRCSQL();
+        RaditSummas();
+    } else {
+        MakeO_PAVADZSQL(isn, false);
+    }
+    if (!pardCenas)
+        ui::msg().show(TranslateLine(QStringLiteral("o_parpav"), QStringLiteral("PrintIepCena1"),
+                                     QStringLiteral("Iepirkuma cenas pārrēķinātas !!!")));
+}
+
+void To_parpav::btAtlaideClick() {
+    const int isn = PrecuLapasPavadzime;
+    if (isn == 0) return;
+    bool ok = false;
+    const double p = shAtlaide->text().trimmed().replace(QLatin1Char(','), QLatin1Char('.')).toDouble(&ok);
+    // the day and lock are checked before the text, as a clerk expects the reason first
+    if (const QString a = ParvAtlaide(isn, 0); !a.isEmpty()) {
+        ui::msg().show(a);
+        return;
+    }
+    if (!ok || p == 0) return;
+    if (ui::msg().ask(TranslateLine(QStringLiteral("o_parpav"), QStringLiteral("btAtlaideClick3"),
+                                    QStringLiteral("Vai pievienot atlaidi visai P/Z ?")),
+                      {}, ui::Yes | ui::No, ui::No) != ui::Yes)
+        return;
+    if (const QString a = ParvAtlaide(isn, p); !a.isEmpty()) ui::msg().show(a);
+    grdO_PARPRC->setFocus();
+    MakeO_PARPRCSQL();
+    RaditSummas();
+}
+
+void To_parpav::Maintautooferiiezmtajmpavadzmm1Click() {
+    const std::vector<qint64> iezimetas = grdO_PARPAV->markedKeys();
+    if (iezimetas.empty()) {
+        ui::msg().show(
+            TranslateLine(QStringLiteral("o_parpav"), QStringLiteral("MainaSoferi1"),
+                          QStringLiteral("Jābūt iezīmētai vismaz vienai pavadzīmei, lai mainītu !!!")));
+        return;
+    }
+    if (!SoferaMaina) SoferaMaina = new TParvSoferaMaina(this);
+    int pedeja = 0;
+    for (const qint64 isn : iezimetas) {
+        O_PARPAV.locate(u"ISN", int(isn));
+        pedeja = int(isn);
+        SoferaMaina->Parvietosana = pedeja;
+        SoferaMaina->showModal(this);
+        if (SoferaMaina->Apturet) break;
+    }
+    MakeO_PAVADZSQL(pedeja, false);
+}
+
+void To_parpav::Attrtprbaudesdaudzumu1Click() {
+    std::vector<int> iezimetas;
+    for (const qint64 k : grdO_PARPAV->markedKeys())
+        iezimetas.push_back(int(k));
+    if (!iezimetas.empty() && TiesLabot &&
+        ui::msg().ask(TranslateLine(QStringLiteral("o_parpav"), QStringLiteral("AttiritParbDaudzumu2"),
+                                    QStringLiteral("Vai tīešām vēlaties dzēst pārbaudes daudzumu ?")),
+                      {}, ui::Yes | ui::No, ui::No) != ui::Yes)
+        return;
+    if (const QString a = ParvAttiritParbaudi(iezimetas); !a.isEmpty()) ui::msg().show(a);
 }

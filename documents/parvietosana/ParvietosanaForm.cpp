@@ -1,5 +1,6 @@
 #include "documents/parvietosana/ParvietosanaForm.h"
 #include "Klasifikatori/nodalas/NodalasSarForm.h"
+#include "common/aprekini/VidSvPasizm.h"
 #include "common/data/Accessors.h"
 #include "common/data/Kludas.h"
 #include "common/data/MainFormDati.h"
@@ -14,6 +15,7 @@
 #include "documents/parvietosana/ParvFiltrsForm.h"
 #include "documents/parvietosana/ParvMekletForm.h"
 #include "documents/parvietosana/ParvSertifForm.h"
+#include "documents/parvietosana/ParvSoferaMainaForm.h"
 #include "platform/core/Color.h"
 #include "platform/db/Query.h"
 #include "platform/registry/RegKey.h"
@@ -194,6 +196,10 @@ To_parpav::To_parpav(QWidget* owner) : ui::Form(owner, QStringLiteral("o_parpav"
     shAtlaide = new QLineEdit(prec);
     shAtlaide->setObjectName(QStringLiteral("shAtlaide"));
     zl->addWidget(shAtlaide, 2, 1);
+    btAtlaide = new QPushButton(QStringLiteral("Atlaidi visai P/Z"), prec);
+    btAtlaide->setObjectName(QStringLiteral("btAtlaide"));
+    zl->addWidget(btAtlaide, 2, 3);
+    connect(btAtlaide, &QPushButton::clicked, this, [this] { btAtlaideClick(); });
     shSpecCena = new QLabel(QStringLiteral("Spec cena !!!"), prec);
     shSpecCena->setObjectName(QStringLiteral("shSpecCena"));
     zl->addWidget(shSpecCena, 2, 2);
@@ -444,12 +450,15 @@ void To_parpav::veidotIzvelnes() {
     ieraksts(op, "SanemtNoXLSX1", "Saņemt no PAVADZIMES.XLSX faila");
     ieraksts(op, "IzrakstitVisu1", "Izrakstīt (pārdot) visu pavadzīmi",
              [this] { PrdotIzraksttvisupavadzmi1Click(); });
-    ieraksts(op, "PardCenasUzIepCenam1", "Pavadzīmes pārdošanas cenas pārtaisīt uz iepirkuma cenām", {},
-             QKeySequence(QStringLiteral("Ctrl+I")));
-    ieraksts(op, "ParrekinatIepCenas1", "Pārrēķināt iepirkuma cenas šai pavadzīmei");
-    ieraksts(op, "MainitAuto1", "Mainīt auto/šoferi iezīmētajām pavadzīmēm");
-    ieraksts(op, "Apvienot1", "Apvienot iezīmētās pavadzīmes");
-    ieraksts(op, "AttiritParbaudi1", "Attīrīt pārbaudes daudzumu");
+    ieraksts(
+        op, "PardCenasUzIepCenam1", "Pavadzīmes pārdošanas cenas pārtaisīt uz iepirkuma cenām",
+        [this] { PrecuCenasNoIepirkuma(true); }, QKeySequence(QStringLiteral("Ctrl+I")));
+    ieraksts(op, "ParrekinatIepCenas1", "Pārrēķināt iepirkuma cenas šai pavadzīmei",
+             [this] { PrecuCenasNoIepirkuma(false); });
+    ieraksts(op, "MainitAuto1", "Mainīt auto/šoferi iezīmētajām pavadzīmēm",
+             [this] { Maintautooferiiezmtajmpavadzmm1Click(); });
+    ieraksts(op, "Apvienot1", "Apvienot iezīmētās pavadzīmes", [this] { Apvienotiezmtspavadzmes1Click(); });
+    ieraksts(op, "AttiritParbaudi1", "Attīrīt pārbaudes daudzumu", [this] { Attrtprbaudesdaudzumu1Click(); });
     QMenu* par = a.menu(MainMenu, QStringLiteral("Parametri1"), QStringLiteral("Parametri"));
     for (const POpcija& o : pOpcijas) {
         QAction* x = a.add(par, QLatin1String(o.vards), QString::fromUtf8(o.teksts));
@@ -649,6 +658,10 @@ void To_parpav::AtjaunotGalvasPogas() {
         iesl("BtSave", false);
     }
     iesl("IzrakstitVisu1", TiesLabot && ir && !ievada);
+    for (const char* v : {"PardCenasUzIepCenam1", "ParrekinatIepCenas1"})
+        iesl(v, TiesLabot && ir && !ievada && !nosutita);
+    for (const char* v : {"Apvienot1", "MainitAuto1", "AttiritParbaudi1"})
+        iesl(v, ir && !ievada);
     for (const char* v : {"BtPrint", "Pavadzmidrukthorizontli1", "Cenunesakritbasatskaite1"})
         iesl(v, ir && !ievada);
     iesl("Druktpavadzmesvismiezmtajm1", ir && !ievada);

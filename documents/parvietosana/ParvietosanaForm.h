@@ -20,6 +20,8 @@ class TIzrakstitVisu;
 class To_parpavCitasZinas;
 class To_parpavSertif;
 class TDrukasForma;
+class TParvSoferaMaina;
+class TVidSvPasizm;
 namespace ui {
 class Actions;
 class Grid;
@@ -66,6 +68,11 @@ public:
     void IeladetPreci(int prece);
     // printing
     void BtKopetClick();
+    void Apvienotiezmtspavadzmes1Click();
+    void PrecuCenasNoIepirkuma(bool pardCenas);
+    void btAtlaideClick();
+    void Maintautooferiiezmtajmpavadzmm1Click();
+    void Attrtprbaudesdaudzumu1Click();
     void BtPrintClick();
     void DrukatPavadzimi(bool ainava);
     void Druktpavadzmesvismiezmtajm1Click();
@@ -104,6 +111,9 @@ public:
     TIzrakstitVisu* IzrakstitVisu = nullptr;
     To_parpavCitasZinas* CitasZinas = nullptr;
     To_parpavSertif* Sertif = nullptr;
+    TParvSoferaMaina* SoferaMaina = nullptr;
+    std::unique_ptr<TVidSvPasizm> VidSvPasizm; // made by the first price command, kept with the window
+    QPushButton* btAtlaide = nullptr;
 
 protected:
     void created() override;

@@ -171,7 +171,7 @@ TEST_F(KlerkaDiena, TransferCommandsByRightsAndSentState) {
     };
     // action names: the list's and the goods page's tool bars share captions
     const Gadijums g[] = {
-        {"ADMIN", {}, {}, {"BtNew", "BtEdit", "BtDelete", "KDA1", "NAUDASKOREKCIJA1"}, {"BtSave", "BtKopet"}},
+        {"ADMIN", {}, {}, {"BtNew", "BtKopet", "BtEdit", "BtDelete", "KDA1", "NAUDASKOREKCIJA1"}, {"BtSave"}},
         {"ADMIN", {}, "D365-1", {"BtNew"}, {"BtEdit", "BtDelete"}},
         {"SKATITAJS", "13_TFFF", {}, {}, {"BtNew", "BtEdit", "BtDelete", "KDA1"}},
         {"LABOTAJS", "13_TTFF", {}, {"BtEdit"}, {"BtNew", "BtDelete"}},
@@ -840,5 +840,80 @@ TEST_F(KlerkaDiena, TransferPrintMarked) {
     visas->trigger();
     EXPECT_EQ(atskaites(), 2);
     EXPECT_EQ(bloketas(), 2);
+    delete r;
+}
+
+// Operations on marked transfers as a clerk: a copy of the current one, the vehicle changed on each
+// marked one through its dialog, then the marked ones merged into the current one.
+TEST_F(KlerkaDiena, TransferCopyVehicleAndMerge) {
+    const int t1 = pcParvietojums(c(), QStringLiteral("PV61"));
+    db::Query l(
+        c(), QStringLiteral("INSERT INTO O_PARPRC (ISPARVPAV, ISPRECE, DAUDZUMS, CENA, PARD_CENA, NODOKLIS, "
+                            "ISSERTIF) VALUES (:T, 6, 1, 1.2, 1.5, 21, 1)"));
+    l.setParam(u"T", t1);
+    l.exec();
+    const int t2 = pcParvietojums(c(), QStringLiteral("PV62"));
+    pcParrekinat(c());
+    // the copy's own line moves stock at once; PV62's none
+    Galvenais(QStringLiteral("KLERKS"), QStringLiteral("13_TTTT"));
+    auto* r = Atvert<To_parpav>({QStringLiteral("Dati"), QStringLiteral("Pārvietošana")});
+    ASSERT_TRUE(r);
+    testlib::Window w = klerks.on(r);
+    w.clickRow(w.findRow(QStringLiteral("PV61"), QStringLiteral("grdO_PARPAV")),
+               QStringLiteral("grdO_PARPAV"));
+    klerks.answer(ui::Yes);
+    w.press(QStringLiteral("Kopēt"));
+    EXPECT_EQ(r->O_PARPAV.field(u"NR_PAVADZ").asString(), QStringLiteral("PV61-KOPIJA"));
+    EXPECT_EQ(
+        db::scalar<int>(c(), QStringLiteral("SELECT COUNT(*) FROM O_PARPRC L JOIN O_PARPAV H ON H.ISN = "
+                                            "L.ISPARVPAV WHERE H.NR_PAVADZ = 'PV61-KOPIJA'")),
+        1);
+
+    const int masina =
+        db::scalar<int>(c(), QStringLiteral("SELECT FIRST 1 ISN FROM N_MASINA WHERE COALESCE(NEAKTIVS, "
+                                            "'F') IN ('', 'F') ORDER BY GNOS"));
+    ASSERT_GT(masina, 0);
+    ui::Grid* g = r->grdO_PARPAV;
+    g->markRow(w.findRow(QStringLiteral("PV61"), QStringLiteral("grdO_PARPAV")));
+    g->markRow(w.findRow(QStringLiteral("PV62"), QStringLiteral("grdO_PARPAV")));
+    int dialogi = 0;
+    const auto izvelne = [&](const char* teksts) {
+        return testlib::WindowDriver::menuItem(r->MainMenu,
+                                               {QStringLiteral("Operācijas"), QString::fromUtf8(teksts)});
+    };
+    klerks.inDialog([&](testlib::Window& d) {
+        ++dialogi;
+        EXPECT_EQ(testlib::clippedTexts(d.widget()), QStringList());
+        auto* cmb = d.widget()->findChild<QComboBox*>(QStringLiteral("cmbNewAuto"));
+        cmb->setCurrentIndex(cmb->findData(masina));
+        d.press(QStringLiteral("Mainīt"));
+    });
+    klerks.inDialog([&](testlib::Window& d) {
+        ++dialogi;
+        // the vehicle chosen last is proposed
+        EXPECT_EQ(d.widget()->findChild<QComboBox*>(QStringLiteral("cmbNewAuto"))->currentData().toInt(),
+                  masina);
+        d.press(QStringLiteral("Aizvērt"));
+    });
+    izvelne("Mainīt auto/šoferi iezīmētajām pavadzīmēm")->trigger();
+    EXPECT_EQ(dialogi, 2);
+    EXPECT_EQ(
+        db::scalar<int>(c(),
+                        QStringLiteral("SELECT COUNT(*) FROM O_PARPAV WHERE ISMASINA = :M AND ISN IN (:A, "
+                                       ":B)"),
+                        {{"M", masina}, {"A", t1}, {"B", t2}}),
+        1);
+
+    g->markRow(w.findRow(QStringLiteral("PV61"), QStringLiteral("grdO_PARPAV")));
+    g->markRow(w.findRow(QStringLiteral("PV62"), QStringLiteral("grdO_PARPAV")));
+    r->O_PARPAV.locate(u"ISN", t2);
+    klerks.answer(ui::Yes);
+    izvelne("Apvienot iezīmētās pavadzīmes")->trigger();
+    EXPECT_EQ(klerks.shown().last(), QStringLiteral("Pavadzīmes apvienotas"));
+    EXPECT_EQ(db::scalar<int>(c(), QStringLiteral("SELECT COUNT(*) FROM O_PARPRC WHERE ISPARVPAV = :T"),
+                              {{"T", t2}}),
+              1);
+    EXPECT_EQ(
+        db::scalar<int>(c(), QStringLiteral("SELECT COUNT(*) FROM O_PARPAV WHERE ISN = :T"), {{"T", t1}}), 0);
     delete r;
 }
