@@ -1,4 +1,5 @@
 #include "common/data/Operacijas.h"
+#include "common/data/Tiesibas.h"
 #include "common/data/Vaicajumi.h"
 #include "common/data/Valodas.h"
 #include "common/rakstitaji/RakstitajuPamats.h"
@@ -101,4 +102,47 @@ ParvKopija ParvKopet(int avots, const QString& lietotajaNodalas) {
                         {}, z.Prece);
     k.Isn = kopija;
     return k;
+}
+
+QString ParvNoSaraksta(const ParvRindasGalva& g, const std::vector<ParvSarakstaIeraksts>& ieraksti,
+                       QStringList* izlaistas) {
+    if (!DienaNavBloketa(g.Datums))
+        return TranslateLine(QStringLiteral("o_parpav"), QStringLiteral("ParvNoSaraksta1"),
+                             QStringLiteral("Datums ir bloķēts, datus ievadīt nedrīkst !!!"));
+    if (g.Blokets)
+        return TranslateLine(QStringLiteral("o_parpav"), QStringLiteral("NoMirdex1Click1"),
+                             QStringLiteral("Pavadzīme ir bloķēta, datus ievadīt nedrīkst !!!"));
+    db::Connection& c = GalvenaisSavienojums();
+    const bool kopa = db::scalar<QString>(c, QStringLiteral("SELECT FIRST 1 ISIATLIKUMSKOPA FROM N_ISI"), {},
+                                          QString()) == QLatin1String("T");
+    int n = 0;
+    for (const ParvSarakstaIeraksts& e : ieraksti) {
+        if (e.Prece == 0 || ++n > 5000) break;
+        if (e.Daudzums == 0) continue;
+        db::Query p(c, QStringLiteral("SELECT PAKALPOJ, NODOKLIS, ARTIKULS FROM N_KLPREC WHERE ISN = :P"));
+        p.setParam(u"P", e.Prece);
+        p.open();
+        if (p.eof()) continue;
+        const bool pakalpojums = p.field(0).asString() == QLatin1String("T");
+        const double nodoklis = p.field(1).asDouble();
+        const QString artikuls = p.field(2).asString();
+        p.close();
+        const double ir =
+            pakalpojums ? 100000
+                        : TekosaisAtlikums(e.Prece, g.NodalaNo, kopa ? QStringLiteral("K") : g.Nelegaliz);
+        if (ir - e.Daudzums <= -0.0001) {
+            if (izlaistas)
+                *izlaistas << QStringLiteral("%1: %2").arg(artikuls, core::shortestText(e.Daudzums, u'.'));
+            continue;
+        }
+        // each entry goes through the line unit as a typed line does: stock moved, log row after
+        ParvRinda r;
+        r.Prece = e.Prece;
+        r.Sertifikats = e.Sertifikats;
+        r.Daudzums = e.Daudzums;
+        r.Nodoklis = nodoklis;
+        r.PardCena = e.Cena / (1 + nodoklis / 100);
+        ParvSaglabatRindu(r, g);
+    }
+    return {};
 }

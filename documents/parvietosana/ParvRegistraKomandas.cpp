@@ -1,3 +1,4 @@
+#include "Klasifikatori/preces/IzrakstSarakstsForm.h"
 #include "common/aprekini/VidSvPasizm.h"
 #include "common/data/Accessors.h"
 #include "common/data/Valodas.h"
@@ -5,6 +6,8 @@
 #include "dialogs/JautajumuLogi.h"
 #include "documents/parvietosana/ParvSoferaMainaForm.h"
 #include "documents/parvietosana/ParvietosanaForm.h"
+#include "platform/core/Error.h"
+#include "platform/db/Sql.h"
 #include "platform/ui/Grid.h"
 #include "platform/ui/Messages.h"
 #include "settings/LietotajaIzvelne.h"
@@ -198,4 +201,38 @@ void To_parpav::Attrtprbaudesdaudzumu1Click() {
                       {}, ui::Yes | ui::No, ui::No) != ui::Yes)
         return;
     if (const QString a = ParvAttiritParbaudi(iezimetas); !a.isEmpty()) ui::msg().show(a);
+}
+
+void To_parpav::Prvietoananosaraksta1Click() {
+    const ParvRindasGalva g = ParvRinduGalva(PrecuLapasPavadzime);
+    if (g.Isn == 0 || !TiesJauns) return;
+    // the day and lock first, so nothing is picked for a transfer that cannot take it
+    if (const QString a = ParvNoSaraksta(g, {}, nullptr); !a.isEmpty()) {
+        ui::msg().show(a);
+        return;
+    }
+    TIzrakstSaraksts* s = CreateIzrakstSaraksts(this);
+    s->Rezims = 2;
+    s->NodalaISN = g.NodalaNo;
+    s->KlientsISN = 0;
+    const int cenkods =
+        db::scalar<int>(GalvenaisSavienojums(), QStringLiteral("SELECT CENKODS FROM N_DEPART WHERE ISN = :N"),
+                        {{"N", g.NodalaUz}}, 0);
+    s->CenasNumurs = cenkods > 0 ? cenkods : 1;
+    s->showModal(this);
+    std::vector<ParvSarakstaIeraksts> ieraksti;
+    for (const IzveletaPrece& i : s->Izvele.Izvele())
+        ieraksti.push_back({i.ZovadeISN, 0, i.Daudzums, i.Cena});
+    s->NotiritSarakstu();
+    QStringList izlaistas;
+    try {
+        if (const QString a = ParvNoSaraksta(g, ieraksti, &izlaistas); !a.isEmpty()) ui::msg().show(a);
+    } catch (const core::Error& e) {
+        ui::msg().show(e.message());
+    }
+    MakeO_PARPRCSQL();
+    RaditSummas();
+    if (!izlaistas.isEmpty())
+        ui::msg().show(QStringLiteral("Nepietiek atlikuma, nav ievietotas rindas:\n") +
+                       izlaistas.join(QLatin1Char('\n')));
 }

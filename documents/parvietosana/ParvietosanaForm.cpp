@@ -490,9 +490,10 @@ void To_parpav::veidotIzvelnes() {
     grdO_PARPRC->setContextMenuPolicy(Qt::ActionsContextMenu);
     ieraksts(grdO_PARPRC, "SertIMEI1", "Sertifikātu(IMEI) pievienošana saraksta veidā",
              [this] { SertifiktuIMEIpievienoanasarakstaveid1Click(); });
+    ieraksts(grdO_PARPRC, "NoSaraksta1", "Pārvietošana no saraksta",
+             [this] { Prvietoananosaraksta1Click(); });
     for (const auto& [vards, teksts] :
-         {std::pair{"NoMirdex1", "No MIRDEX.BAR"}, std::pair{"NoSaraksta1", "Pārvietošana no saraksta"},
-          std::pair{"PlauktuZimes1", "Plauktu zīmes ar skaitu 1"},
+         {std::pair{"NoMirdex1", "No MIRDEX.BAR"}, std::pair{"PlauktuZimes1", "Plauktu zīmes ar skaitu 1"},
           std::pair{"Iezmtszovadeieliktatmi1", "Iezīmētās zovade ielikt atmiņā"}})
         ieraksts(grdO_PARPRC, vards, teksts);
 }

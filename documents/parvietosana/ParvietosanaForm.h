@@ -68,6 +68,7 @@ public:
     void IeladetPreci(int prece);
     // printing
     void BtKopetClick();
+    void Prvietoananosaraksta1Click();
     void Apvienotiezmtspavadzmes1Click();
     void PrecuCenasNoIepirkuma(bool pardCenas);
     void btAtlaideClick();

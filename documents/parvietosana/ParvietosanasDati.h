@@ -280,3 +280,16 @@ QString ParvAtlaide(int isn, double procenti);
 QString ParvMainitMasinu(int isn, int masina);
 // The counted quantity of every line of the transfers cleared, one unit.
 QString ParvAttiritParbaudi(const std::vector<int>& parvietosanas);
+
+// ---- imports
+
+struct ParvSarakstaIeraksts {
+    int Prece = 0, Sertifikats = 0;
+    double Daudzums = 0, Cena = 0; // the price with VAT
+};
+// Entries of the goods-list window as lines of the transfer (up to 5,000, to the first without goods;
+// quantity 0 skipped), each through the line unit with its stock movement. An entry the sending
+// department lacks the stock for is left out and listed in `izlaistas`; services always go. The
+// refusal (a locked day or transfer), or empty.
+QString ParvNoSaraksta(const ParvRindasGalva& g, const std::vector<ParvSarakstaIeraksts>& ieraksti,
+                       QStringList* izlaistas);

@@ -1,3 +1,4 @@
+#include "Klasifikatori/preces/IzrakstSarakstsForm.h"
 #include "KlerkaFixture.h"
 #include "common/stock/TekAtlikumi.h"
 #include "documents/parvietosana/ParvietosanaForm.h"
@@ -916,4 +917,43 @@ TEST_F(KlerkaDiena, TransferCopyVehicleAndMerge) {
     EXPECT_EQ(
         db::scalar<int>(c(), QStringLiteral("SELECT COUNT(*) FROM O_PARPAV WHERE ISN = :T"), {{"T", t1}}), 0);
     delete r;
+}
+
+// Lines from the goods list: the pop-up item is there while no line is entered; what the list
+// hands back becomes lines that move stock.
+TEST_F(KlerkaDiena, TransferLinesFromTheGoodsList) {
+    const int t = pcParvietojums(c(), QStringLiteral("PV67"));
+    pcParrekinat(c());
+    const double noliktava = pcAtlikums(c(), 6, 2);
+    ASSERT_GE(noliktava, 1);
+    auto* r = Atvert<To_parpav>({QStringLiteral("Dati"), QStringLiteral("Pārvietošana")});
+    ASSERT_TRUE(r);
+    testlib::Window w = klerks.on(r);
+    w.clickRow(w.findRow(QStringLiteral("PV67"), QStringLiteral("grdO_PARPAV")),
+               QStringLiteral("grdO_PARPAV"));
+    r->Pavadzimes->setCurrentIndex(1);
+    QApplication::processEvents();
+    QAction* saraksts = r->Darbiba(QStringLiteral("NoSaraksta1"));
+    ASSERT_TRUE(saraksts);
+    EXPECT_TRUE(saraksts->isEnabled());
+    klerks.inDialog([](testlib::Window& d) {
+        auto* s = dynamic_cast<TIzrakstSaraksts*>(d.widget());
+        ASSERT_TRUE(s);
+        // the picker shows the sending department's stock
+        EXPECT_EQ(s->NodalaISN, 2);
+        s->IerakstitSaraksta(6, 1, 1, 2.42);
+        d.press(QStringLiteral("btSaglabat"));
+    });
+    saraksts->trigger();
+    EXPECT_EQ(klerks.shown(), QStringList());
+    EXPECT_EQ(
+        db::scalar<int>(c(),
+                        QStringLiteral("SELECT COUNT(*) FROM O_PARPRC WHERE ISPARVPAV = :T AND ISPRECE = 6 "
+                                       "AND DAUDZUMS = 1"),
+                        {{"T", t}}),
+        1);
+    EXPECT_DOUBLE_EQ(pcAtlikums(c(), 6, 2), noliktava - 1);
+    EXPECT_EQ(w.rows(QStringLiteral("grdO_PARPRC")), 1);
+    w.press(QStringLiteral("BtNewPR"));
+    EXPECT_FALSE(saraksts->isEnabled());
 }

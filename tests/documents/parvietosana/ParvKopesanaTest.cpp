@@ -99,4 +99,33 @@ TEST_F(ParvKopesanaTest, FailedCopyLeavesNothing) {
     EXPECT_EQ(krajums(), pirms);
 }
 
+// Goods-list entries by the stock left: 10 wanted with 9.99995 there goes, with 9.9998 it is listed;
+// a service always goes; quantity 0 is skipped and the list ends at the first entry without goods.
+TEST_F(ParvKopesanaTest, EntriesFromTheGoodsList) {
+    const int Q = prece(QStringLiteral("Q"));
+    const int R = prece(QStringLiteral("R"));
+    const int S = prece(QStringLiteral("S"));
+    izpildit(QStringLiteral("UPDATE N_KLPREC SET PAKALPOJ='T' WHERE ISN=:P"), {{"P", S}});
+    izpildit(QStringLiteral("UPDATE N_KLPREC SET NODOKLIS=21"));
+    sanemt(Q, A, 9.99995, QDate(2026, 1, 5));
+    sanemt(R, A, 9.9998, QDate(2026, 1, 5));
+    parrekinat();
+    const int t = galva();
+    commit();
+    QStringList izlaistas;
+    EXPECT_EQ(
+        ParvNoSaraksta(
+            ParvRinduGalva(t),
+            {{Q, 0, 10, 12.1}, {R, 0, 10, 12.1}, {P, 0, 0, 1}, {S, 0, 500, 2.42}, {0, 0, 1, 1}, {P, 0, 1, 1}},
+            &izlaistas),
+        QString());
+    EXPECT_EQ(kopijasRindas(t),
+              QStringList({"Q 10 0/10 s1", "S 500 0/2 s1"}));
+    EXPECT_EQ(izlaistas, QStringList{"R: 10"});
+    saskanoti();
+    izpildit(QStringLiteral("UPDATE O_PARPAV SET PZ_BLOK='T' WHERE ISN=:H"), {{"H", t}});
+    EXPECT_EQ(ParvNoSaraksta(ParvRinduGalva(t), {{P, 0, 1, 1}}, nullptr),
+              QStringLiteral("Pavadzīme ir bloķēta, datus ievadīt nedrīkst !!!"));
+}
+
 } // namespace
