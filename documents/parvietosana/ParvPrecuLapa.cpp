@@ -109,7 +109,8 @@ void To_parpav::AtjaunotPrecuPogas() {
     iesl("BtSavePR", ievada);
     iesl("BtSertifikati", ievada || (irGalva && irRinda));
     iesl("SertIMEI1", m_rinda == Stavoklis::Jauns);
-    iesl("NoSaraksta1", !ievada && TiesJauns && irGalva && !nosutita);
+    for (const char* v : {"NoSaraksta1", "NoMirdex1"})
+        iesl(v, !ievada && TiesJauns && irGalva && !nosutita);
     for (QWidget* w : std::initializer_list<QWidget*>{EdArtikuls, shZovadeNosaukums, DAUDZUMS, CENA,
                                                       CenuIzvele, shAtlaide, DERIGSLIDZ, PRECKOMENT,
                                                       findChild<QWidget*>(QStringLiteral("PrIzvele"))})

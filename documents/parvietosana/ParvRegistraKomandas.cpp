@@ -8,6 +8,8 @@
 #include "documents/parvietosana/ParvietosanaForm.h"
 #include "platform/core/Error.h"
 #include "platform/db/Sql.h"
+#include "platform/registry/RegKey.h"
+#include "platform/ui/FileDialogs.h"
 #include "platform/ui/Grid.h"
 #include "platform/ui/Messages.h"
 #include "settings/LietotajaIzvelne.h"
@@ -235,4 +237,41 @@ void To_parpav::Prvietoananosaraksta1Click() {
     if (!izlaistas.isEmpty())
         ui::msg().show(QStringLiteral("Nepietiek atlikuma, nav ievietotas rindas:\n") +
                        izlaistas.join(QLatin1Char('\n')));
+}
+
+void To_parpav::NoMirdex1Click() {
+    const ParvRindasGalva g = ParvRinduGalva(PrecuLapasPavadzime);
+    if (g.Isn == 0 || !TiesJauns) return;
+    reg::RegKey k;
+    const QString atslega = reg::root() + QStringLiteral("\\Mirdex");
+    const QString iepriekseja = k.openKey(atslega, false) && k.valueExists(QStringLiteral("Katalogs"))
+                                    ? k.readString(QStringLiteral("Katalogs"))
+                                    : QString();
+    const QString fails = ui::files().openFile(QStringLiteral("Kur atrodas fails MIRDEX.BAR ?"),
+                                               QStringLiteral("Mirdex faili (*.BAR)"), iepriekseja);
+    // Cancel imports nothing
+    if (fails.isEmpty()) return;
+    try {
+        reg::RegKey w;
+        w.openKey(atslega, true);
+        w.writeString(QStringLiteral("Katalogs"), fails);
+    } catch (const core::Error&) {
+        // an unwritable settings file only loses the proposal
+    }
+    ParvBarIznakums iz;
+    try {
+        iz = ParvImportetBar(g, fails);
+    } catch (const core::Error& e) {
+        iz.Zinojums = e.message();
+    }
+    MakeO_PARPRCSQL();
+    RaditSummas();
+    grdO_PARPRC->setFocus();
+    QStringList teksts;
+    if (!iz.Zinojums.isEmpty()) teksts << iz.Zinojums;
+    if (iz.Neatrastas > 0)
+        teksts << QStringLiteral("Nav atrastas %1 rindas, tās ierakstītas failā NEIEGAJA.BAR")
+                      .arg(iz.Neatrastas);
+    if (!iz.Atteiktas.isEmpty()) teksts << iz.Atteiktas;
+    if (!teksts.isEmpty()) ui::msg().show(teksts.join(QLatin1Char('\n')));
 }

@@ -9,6 +9,7 @@
 #include "common/data/Valodas.h"
 #include "common/logi/Izskats.h"
 #include "common/logi/TulkotLogu.h"
+#include "common/stock/Cenas.h"
 #include "dialogs/AtlasesTaustini.h"
 #include "documents/parvietosana/IzrakstitVisuForm.h"
 #include "documents/parvietosana/ParvCitasZinasForm.h"
@@ -492,8 +493,9 @@ void To_parpav::veidotIzvelnes() {
              [this] { SertifiktuIMEIpievienoanasarakstaveid1Click(); });
     ieraksts(grdO_PARPRC, "NoSaraksta1", "Pārvietošana no saraksta",
              [this] { Prvietoananosaraksta1Click(); });
+    ieraksts(grdO_PARPRC, "NoMirdex1", "No MIRDEX.BAR", [this] { NoMirdex1Click(); });
     for (const auto& [vards, teksts] :
-         {std::pair{"NoMirdex1", "No MIRDEX.BAR"}, std::pair{"PlauktuZimes1", "Plauktu zīmes ar skaitu 1"},
+         {std::pair{"PlauktuZimes1", "Plauktu zīmes ar skaitu 1"},
           std::pair{"Iezmtszovadeieliktatmi1", "Iezīmētās zovade ielikt atmiņā"}})
         ieraksts(grdO_PARPRC, vards, teksts);
 }

@@ -69,6 +69,7 @@ public:
     // printing
     void BtKopetClick();
     void Prvietoananosaraksta1Click();
+    void NoMirdex1Click();
     void Apvienotiezmtspavadzmes1Click();
     void PrecuCenasNoIepirkuma(bool pardCenas);
     void btAtlaideClick();

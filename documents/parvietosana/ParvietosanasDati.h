@@ -2,6 +2,7 @@
 #include "common/numbering/PavadzimjuNumuri.h"
 #include "platform/db/DataSet.h"
 #include "platform/db/Value.h"
+#include <QByteArray>
 #include <QDate>
 #include <QString>
 #include <QStringList>
@@ -293,3 +294,23 @@ struct ParvSarakstaIeraksts {
 // refusal (a locked day or transfer), or empty.
 QString ParvNoSaraksta(const ParvRindasGalva& g, const std::vector<ParvSarakstaIeraksts>& ieraksti,
                        QStringList* izlaistas);
+
+// A line of a scanner's .BAR file: the article is field 2 (field 3 when the 7th character is "A" or
+// "B"), the quantity the field after it; a line over 249 characters is read in pieces of 249.
+struct ParvBarRinda {
+    QByteArray Baiti; // as read, line end included
+    QString Teksts, Artikuls;
+    std::optional<double> Daudzums; // none when its text is no number
+};
+std::vector<ParvBarRinda> ParvLasitBar(const QByteArray& baiti);
+// The goods of a scanned article: any of the first six articles (25 characters), the seventh or
+// the article list (50); 0 when none.
+int ParvAtrastBarPreci(const QString& artikuls);
+struct ParvBarIznakums {
+    int Ievietotas = 0, Neatrastas = 0;
+    QStringList Atteiktas; // lines refused for their quantity
+    QString Zinojums;      // why it stopped, empty when it ran through
+};
+// Lines of the transfer from a .BAR file, each through the line unit with its stock movement and log
+// row; lines of unknown goods are appended to NEIEGAJA.BAR beside the file.
+ParvBarIznakums ParvImportetBar(const ParvRindasGalva& g, const QString& fails);

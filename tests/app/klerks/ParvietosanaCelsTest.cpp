@@ -10,6 +10,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
+#include <QFile>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -956,4 +957,40 @@ TEST_F(KlerkaDiena, TransferLinesFromTheGoodsList) {
     EXPECT_EQ(w.rows(QStringLiteral("grdO_PARPRC")), 1);
     w.press(QStringLiteral("BtNewPR"));
     EXPECT_FALSE(saraksts->isEnabled());
+}
+
+// A scanner's file as a clerk imports it: Cancel in the file dialog imports nothing; the chosen
+// file's lines become lines of the transfer.
+TEST_F(KlerkaDiena, TransferLinesFromABarFile) {
+    const int t = pcParvietojums(c(), QStringLiteral("PV68"));
+    pcParrekinat(c());
+    const QString artikuls = db::scalar<QString>(
+        c(), QStringLiteral("SELECT ARTIKULS FROM N_KLPREC WHERE ISN = 6"), {}, QString());
+    const QString fails = tmp.file(QStringLiteral("MIRDEX.BAR"));
+    {
+        QFile f(fails);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("000001C," + artikuls.toUtf8() + ",1\r\n");
+    }
+    auto* r = Atvert<To_parpav>({QStringLiteral("Dati"), QStringLiteral("Pārvietošana")});
+    ASSERT_TRUE(r);
+    testlib::Window w = klerks.on(r);
+    w.clickRow(w.findRow(QStringLiteral("PV68"), QStringLiteral("grdO_PARPAV")),
+               QStringLiteral("grdO_PARPAV"));
+    r->Pavadzimes->setCurrentIndex(1);
+    QApplication::processEvents();
+    QAction* bar = r->Darbiba(QStringLiteral("NoMirdex1"));
+    ASSERT_TRUE(bar);
+    ASSERT_TRUE(bar->isEnabled());
+    klerks.chooseFile(QString());
+    bar->trigger();
+    EXPECT_EQ(w.rows(QStringLiteral("grdO_PARPRC")), 0);
+    klerks.chooseFile(fails);
+    bar->trigger();
+    EXPECT_EQ(klerks.shown(), QStringList());
+    EXPECT_EQ(w.rows(QStringLiteral("grdO_PARPRC")), 1);
+    EXPECT_EQ(db::scalar<int>(
+                  c(), QStringLiteral("SELECT COUNT(*) FROM O_PARPRC WHERE ISPARVPAV = :T AND ISPRECE = 6"),
+                  {{"T", t}}),
+              1);
 }
