@@ -6,6 +6,7 @@
 #include "common/rakstitaji/RakstitajuPamats.h"
 #include "common/stock/Atlikumi.h"
 #include "common/stock/Cenas.h"
+#include "documents/parvietosana/ParvRakstisana.h"
 #include "documents/parvietosana/ParvietosanasDati.h"
 #include "platform/db/Query.h"
 #include "platform/db/SaveScope.h"
@@ -23,22 +24,6 @@ bool paNosutita(int isn) {
                QStringLiteral("SELECT COUNT(*) FROM O_PARPAV WHERE ISN = :ISN AND (D365_SENT IS NOT "
                               "NULL OR COALESCE(D365_ID, '') <> '')"),
                {{"ISN", isn}}, 0) > 0;
-}
-
-struct PaRinda {
-    int Isn = 0, Prece = 0;
-    double Daudzums = 0;
-};
-
-std::vector<PaRinda> paRindas(int isn) {
-    std::vector<PaRinda> r;
-    db::Query q(
-        GalvenaisSavienojums(),
-        QStringLiteral("SELECT ISN, ISPRECE, DAUDZUMS FROM O_PARPRC WHERE ISPARVPAV = :P ORDER BY ISN"));
-    q.setParam(u"P", isn);
-    for (q.open(); !q.eof(); q.next())
-        r.push_back({q.field(0).asInt(), q.field(1).asInt(), q.field(2).asDouble()});
-    return r;
 }
 
 } // namespace
@@ -147,7 +132,7 @@ QString ParvApvienot(int merkis, const std::vector<int>& iezimetas) {
         for (const ParvGalva& g : avoti) {
             // a line that arrives on another date is booked at the target's date, as a date change is
             if (g.Datums != m.Datums)
-                for (const PaRinda& r : paRindas(g.Isn)) {
+                for (const ParvLinija& r : ParvGalvasRindas(g.Isn)) {
                     ZovadeKustibaProc(r.Prece, g.NodalaNo, 1, r.Daudzums, g.Nelegaliz, g.Datums);
                     ZovadeKustibaProc(r.Prece, g.NodalaUz, 1, -r.Daudzums, g.Nelegaliz, g.Datums);
                     ZovadeKustibaProc(r.Prece, m.NodalaNo, 1, -r.Daudzums, m.Nelegaliz, m.Datums);
@@ -184,7 +169,7 @@ QString ParvCenasNoIepirkuma(int isn, bool pardCenas, TVidSvPasizm& vid) {
         double Vertiba;
     };
     std::vector<Cena> cenas;
-    for (const PaRinda& r : paRindas(isn)) {
+    for (const ParvLinija& r : ParvGalvasRindas(isn)) {
         double cena = 0;
         if (fifo) {
             QStringList partijas;

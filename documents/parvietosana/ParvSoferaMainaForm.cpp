@@ -3,6 +3,7 @@
 #include "common/data/Vaicajumi.h"
 #include "common/logi/Izskats.h"
 #include "common/logi/TulkotLogu.h"
+#include "documents/parvietosana/ParvRakstisana.h"
 #include "documents/parvietosana/ParvietosanasDati.h"
 #include "platform/db/Query.h"
 #include "platform/ui/Messages.h"
@@ -55,17 +56,7 @@ void TParvSoferaMaina::Sagatavot() {
     Apturet = false;
     Zinojums.clear();
     shOldAuto->clear();
-    db::Connection& c = GalvenaisSavienojums();
-    cmbNewAuto->clear();
-    cmbNewAuto->addItem(QString(), 0);
-    db::Query m(c, QStringLiteral("SELECT ISN, GNOS, VADITAJS, VALSTS_NR, UZNEMUMA_GNOS FROM N_MASINA WHERE "
-                                  "COALESCE(NEAKTIVS, 'F') IN ('', 'F') ORDER BY GNOS"));
-    for (m.open(); !m.eof(); m.next()) {
-        QString t = m.field(1).asString();
-        for (int i = 2; i <= 4; ++i)
-            if (!m.field(i).asString().isEmpty()) t += QLatin1Char(' ') + m.field(i).asString();
-        cmbNewAuto->addItem(t, m.field(0).asInt());
-    }
+    ParvAizpilditMasinas(cmbNewAuto);
     const ParvGalva g = ParvLasitGalvu(Parvietosana);
     setWindowTitle(g.Datums.toString(QStringLiteral("dd.MM.yyyy")) +
                    QStringLiteral(" Pārvietošanas pavadzīmes Nr:") + g.Numurs);
@@ -82,4 +73,18 @@ void TParvSoferaMaina::btMainitClick() {
     // a transfer that may not be changed is passed over with its reason; the walk goes on
     if (!Zinojums.isEmpty()) ui::msg().show(Zinojums);
     accept();
+}
+
+void ParvAizpilditMasinas(QComboBox* saraksts) {
+    saraksts->clear();
+    saraksts->addItem(QString(), 0);
+    db::Query m(GalvenaisSavienojums(),
+                QStringLiteral("SELECT ISN, GNOS, VADITAJS, VALSTS_NR, UZNEMUMA_GNOS FROM N_MASINA WHERE "
+                               "COALESCE(NEAKTIVS, 'F') IN ('', 'F') ORDER BY GNOS"));
+    for (m.open(); !m.eof(); m.next()) {
+        QString t = m.field(1).asString();
+        for (int i = 2; i <= 4; ++i)
+            if (!m.field(i).asString().isEmpty()) t += QLatin1Char(' ') + m.field(i).asString();
+        saraksts->addItem(t, m.field(0).asInt());
+    }
 }

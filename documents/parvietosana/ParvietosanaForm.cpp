@@ -15,6 +15,7 @@
 #include "documents/parvietosana/ParvCitasZinasForm.h"
 #include "documents/parvietosana/ParvFiltrsForm.h"
 #include "documents/parvietosana/ParvMekletForm.h"
+#include "documents/parvietosana/ParvRakstisana.h"
 #include "documents/parvietosana/ParvSertifForm.h"
 #include "documents/parvietosana/ParvSoferaMainaForm.h"
 #include "platform/core/Color.h"
@@ -359,16 +360,7 @@ To_parpav::To_parpav(QWidget* owner) : ui::Form(owner, QStringLiteral("o_parpav"
     Meklet = new To_parpavMeklet(this, &O_PARPAV);
     CitasZinas = new To_parpavCitasZinas(this);
     Sertif = new To_parpavSertif(this);
-    // the vehicles that are not inactive
-    ISMASINA->addItem(QString(), 0);
-    db::Query m(c, QStringLiteral("SELECT ISN, GNOS, VADITAJS, VALSTS_NR, UZNEMUMA_GNOS FROM N_MASINA WHERE "
-                                  "COALESCE(NEAKTIVS, 'F') IN ('', 'F') ORDER BY GNOS"));
-    for (m.open(); !m.eof(); m.next()) {
-        QString t = m.field(1).asString();
-        for (int i = 2; i <= 4; ++i)
-            if (!m.field(i).asString().isEmpty()) t += QLatin1Char(' ') + m.field(i).asString();
-        ISMASINA->addItem(t, m.field(0).asInt());
-    }
+    ParvAizpilditMasinas(ISMASINA);
     for (QLineEdit* e : {DATUMS, EditNR_PAVADZ, shNodalaNo, shNodalaUz, shZovadeNosaukums, DAUDZUMS}) {
         QPalette p = e->palette();
         p.setColor(QPalette::Base, MainFormDati->ObligatoLaukuKrasa.isValid()
