@@ -1,10 +1,14 @@
+#include "common/data/Tiesibas.h"
 #include "common/data/Vaicajumi.h"
 #include "common/data/Valodas.h"
 #include "common/helpers/Mirdex.h"
+#include "common/rakstitaji/RakstitajuPreces.h"
+#include "common/rakstitaji/TO_parpavTable.h"
 #include "documents/parvietosana/ParvietosanasDati.h"
 #include "platform/core/Error.h"
 #include "platform/core/NumberFormat.h"
 #include "platform/db/Query.h"
+#include "platform/db/Sql.h"
 
 #include <QDir>
 #include <QFile>
@@ -116,6 +120,58 @@ ParvBarIznakums ParvImportetBar(const ParvRindasGalva& g, const QString& fails) 
         QFile n(QFileInfo(fails).dir().filePath(QStringLiteral("NEIEGAJA.BAR")));
         if (n.open(QIODevice::Append)) n.write(neatrastas);
         iz.Neatrastas = int(neatrastas.count('\n') + (neatrastas.endsWith('\n') ? 0 : 1));
+    }
+    return iz;
+}
+
+ParvXlsxIznakums ParvImportetXlsx(const std::vector<PavXlsxGalva>& galvas) {
+    ParvXlsxIznakums iz;
+    db::Connection& c = GalvenaisSavienojums();
+    const bool drikstVeidotPreces = IrTiesibas(QStringLiteral("00"), 2);
+    for (const PavXlsxGalva& h : galvas) {
+        // a transfer of the same date and number is there already: the row and its lines are passed over
+        if (db::scalar<int>(
+                c, QStringLiteral("SELECT COUNT(*) FROM O_PARPAV WHERE DATUMS = :D AND NR_PAVADZ = :NR"),
+                {{"D", QDateTime(h.datums, QTime(0, 0))}, {"NR", h.numurs.left(15)}}, 0) > 0)
+            continue;
+        // goods not found are created only for a user who may create goods; the others are listed
+        std::vector<const PavXlsxRinda*> rindas;
+        for (const PavXlsxRinda& r : h.rindas) {
+            const rakstitaji::RindasPrece p =
+                r.artikuls2.isEmpty() ? rakstitaji::PrecePecTeksta(r.artikuls, 1)
+                                      : rakstitaji::PrecePecDiviemArtikuliem(r.artikuls, r.artikuls2, 1);
+            if (p.ISN == 0 && !drikstVeidotPreces) {
+                iz.Atteiktas << QStringLiteral("%1 %2: prece nav atrasta").arg(h.numurs, r.artikuls);
+                continue;
+            }
+            rindas.push_back(&r);
+        }
+        // each transfer whole: its header and lines in one unit
+        rakstitaji::SaglabatAtkartojot([&] {
+            TO_parpavTable w;
+            w.DATUMS = h.datums;
+            w.NR_PAVADZ = h.numurs;
+            w.ISNODALANO = w.ISNODALAUZ = 1;
+            w.OperacijuPiezimes = QStringLiteral("NO PAVADZIMES.XLSX");
+            w.O_PARPAVInsert();
+            if (w.ISPARVPAV <= 0)
+                throw core::Error(QStringLiteral("Neizdevās izveidot pārvietošanas pavadzīmi !!!"));
+            for (const PavXlsxRinda* r : rindas) {
+                w.ISPRECE = 0;
+                w.ARTIKULS = r->artikuls.left(25);
+                w.ARTIKULS2 = r->artikuls2;
+                w.GNOS = r->nosaukums;
+                w.NODOKLIS = r->nodoklis.value_or(0);
+                w.MERVIENIBA = r->mervieniba;
+                w.CENA = r->iepCena;
+                w.DAUDZUMS = r->daudzums;
+                w.PARD_CENA = r->pardCena;
+                w.KustetAtlikumu = false;
+                w.O_PARPRCInsert();
+            }
+            w.Saglabat();
+        });
+        ++iz.Ievietotas;
     }
     return iz;
 }

@@ -1,6 +1,7 @@
 #include "Klasifikatori/preces/IzrakstSarakstsForm.h"
 #include "common/aprekini/VidSvPasizm.h"
 #include "common/data/Accessors.h"
+#include "common/data/Kludas.h"
 #include "common/data/Valodas.h"
 #include "common/output/DrukasForma.h"
 #include "dialogs/JautajumuLogi.h"
@@ -274,4 +275,36 @@ void To_parpav::NoMirdex1Click() {
                       .arg(iz.Neatrastas);
     if (!iz.Atteiktas.isEmpty()) teksts << iz.Atteiktas;
     if (!teksts.isEmpty()) ui::msg().show(teksts.join(QLatin1Char('\n')));
+}
+
+void To_parpav::Datusaemananodisketes1Click() {
+    // it writes new transfers: the new right, checked here too against a stale menu state
+    if (!TiesJauns) return;
+    const QString atslega = reg::root() + QStringLiteral("\\ZovadeKlasif");
+    reg::RegKey k;
+    const QString iepriekseja = k.openKey(atslega, false) && k.valueExists(QStringLiteral("IMPORTDir"))
+                                    ? k.readString(QStringLiteral("IMPORTDir"))
+                                    : QString();
+    const QString fails = ui::files().openFile(QStringLiteral("PAVADZIMES.XLSX"),
+                                               QStringLiteral("XLSX faili (*.XLSX)"), iepriekseja);
+    if (fails.isEmpty()) return;
+    try {
+        reg::RegKey w;
+        w.openKey(atslega, true);
+        w.writeString(QStringLiteral("IMPORTDir"), fails);
+    } catch (const core::Error&) {
+        // an unwritable settings file only loses the proposal
+    }
+    ParvXlsxIznakums iz;
+    try {
+        iz = ParvImportetXlsx(LasitPavadzimesXlsx(fails, PavXlsxVeids::Parvietosanas));
+    } catch (const core::Error& e) {
+        MyErrorHandle(QStringLiteral("To_parpav::Datusaemananodisketes1Click"),
+                      TranslateLine(QStringLiteral("To_parpav"),
+                                    QStringLiteral("Datusaemananodisketes1ClickM1"),
+                                    QStringLiteral("Neizdevās pievienot !!!\n")) +
+                          e.message());
+    }
+    MakeO_PAVADZSQL(0, false);
+    if (!iz.Atteiktas.isEmpty()) ui::msg().show(iz.Atteiktas.join(QLatin1Char('\n')));
 }

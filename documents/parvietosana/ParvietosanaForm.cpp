@@ -440,7 +440,8 @@ void To_parpav::veidotIzvelnes() {
         },
         QKeySequence(QStringLiteral("Ctrl+Q")));
     ieraksts(op, "Pavadzmjukopanauzdisketes1", "Pavadzīmju kopēšana uz disketes");
-    ieraksts(op, "SanemtNoXLSX1", "Saņemt no PAVADZIMES.XLSX faila");
+    ieraksts(op, "SanemtNoXLSX1", "Saņemt no PAVADZIMES.XLSX faila",
+             [this] { Datusaemananodisketes1Click(); });
     ieraksts(op, "IzrakstitVisu1", "Izrakstīt (pārdot) visu pavadzīmi",
              [this] { PrdotIzraksttvisupavadzmi1Click(); });
     ieraksts(
@@ -657,6 +658,7 @@ void To_parpav::AtjaunotGalvasPogas() {
         iesl(v, TiesLabot && ir && !ievada && !nosutita);
     for (const char* v : {"Apvienot1", "MainitAuto1", "AttiritParbaudi1"})
         iesl(v, ir && !ievada);
+    iesl("SanemtNoXLSX1", TiesJauns && !ievada);
     for (const char* v : {"BtPrint", "Pavadzmidrukthorizontli1", "Cenunesakritbasatskaite1"})
         iesl(v, ir && !ievada);
     iesl("Druktpavadzmesvismiezmtajm1", ir && !ievada);

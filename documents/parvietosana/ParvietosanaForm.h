@@ -70,6 +70,7 @@ public:
     void BtKopetClick();
     void Prvietoananosaraksta1Click();
     void NoMirdex1Click();
+    void Datusaemananodisketes1Click();
     void Apvienotiezmtspavadzmes1Click();
     void PrecuCenasNoIepirkuma(bool pardCenas);
     void btAtlaideClick();

@@ -1,5 +1,6 @@
 #pragma once
 #include "common/numbering/PavadzimjuNumuri.h"
+#include "common/output/PavadzimesXlsx.h"
 #include "platform/db/DataSet.h"
 #include "platform/db/Value.h"
 #include <QByteArray>
@@ -314,3 +315,12 @@ struct ParvBarIznakums {
 // Lines of the transfer from a .BAR file, each through the line unit with its stock movement and log
 // row; lines of unknown goods are appended to NEIEGAJA.BAR beside the file.
 ParvBarIznakums ParvImportetBar(const ParvRindasGalva& g, const QString& fails);
+
+struct ParvXlsxIznakums {
+    int Ievietotas = 0;
+    QStringList Atteiktas; // lines of goods not found that the user may not create
+};
+// One transfer per head row whose date and number are not there yet (department 1 to department 1,
+// no stock movement), each whole with its lines; goods not found are created through the goods
+// object for a user with the right to create goods, else the line is listed.
+ParvXlsxIznakums ParvImportetXlsx(const std::vector<PavXlsxGalva>& galvas);

@@ -5,6 +5,7 @@
 #include "documents/parvietosana/druka/PrParvietPZForm.h"
 #include "platform/core/NumberFormat.h"
 #include "platform/db/Sql.h"
+#include "platform/office/XlsxWriter.h"
 #include "platform/report/Preview.h"
 #include "platform/ui/Grid.h"
 #include <QAbstractButton>
@@ -993,4 +994,41 @@ TEST_F(KlerkaDiena, TransferLinesFromABarFile) {
                   c(), QStringLiteral("SELECT COUNT(*) FROM O_PARPRC WHERE ISPARVPAV = :T AND ISPRECE = 6"),
                   {{"T", t}}),
               1);
+}
+
+// A workbook of transfers from another database as a clerk reads it in; a user without the new right
+// does not get the command.
+TEST_F(KlerkaDiena, TransfersFromAWorkbook) {
+    const QString fails = tmp.file(QStringLiteral("PAVADZIMES.XLSX"));
+    const QString artikuls = db::scalar<QString>(
+        c(), QStringLiteral("SELECT ARTIKULS FROM N_KLPREC WHERE ISN = 6"), {}, QString());
+    {
+        office::XlsxWriter x(fails);
+        ASSERT_TRUE(x.addSheet(QStringLiteral("HEAD1")));
+        ASSERT_TRUE(x.writeRow({"ISN", "DATUMS", "NR_PAVADZ"}));
+        ASSERT_TRUE(x.writeRow({1, "10.12.2026", "XL-1"}));
+        ASSERT_TRUE(x.addSheet(QStringLiteral("DETAIL1")));
+        ASSERT_TRUE(x.writeRow({"ISPAVADZ", "ARTIKULS", "GNOS", "NODOKLIS", "MERVIENIBA", "DAUDZUMS"}));
+        ASSERT_TRUE(x.writeRow({1, artikuls, "Maize", 12, "gab", 3}));
+        ASSERT_TRUE(x.close());
+    }
+    auto* r = Atvert<To_parpav>({QStringLiteral("Dati"), QStringLiteral("Pārvietošana")});
+    ASSERT_TRUE(r);
+    QAction* xlsx = r->Darbiba(QStringLiteral("SanemtNoXLSX1"));
+    ASSERT_TRUE(xlsx);
+    ASSERT_TRUE(xlsx->isEnabled());
+    klerks.chooseFile(fails);
+    xlsx->trigger();
+    EXPECT_EQ(klerks.shown(), QStringList());
+    EXPECT_GE(klerks.on(r).findRow(QStringLiteral("XL-1"), QStringLiteral("grdO_PARPAV")), 0);
+    EXPECT_EQ(
+        db::scalar<int>(c(), QStringLiteral("SELECT COUNT(*) FROM O_PARPRC L JOIN O_PARPAV H ON H.ISN = "
+                                            "L.ISPARVPAV WHERE H.NR_PAVADZ = 'XL-1' AND L.ISPRECE = 6")),
+        1);
+    delete r;
+    Galvenais(QStringLiteral("SKATITAJS"), QStringLiteral("13_TFFF"));
+    auto* s = Atvert<To_parpav>({QStringLiteral("Dati"), QStringLiteral("Pārvietošana")});
+    ASSERT_TRUE(s);
+    EXPECT_FALSE(s->Darbiba(QStringLiteral("SanemtNoXLSX1"))->isEnabled());
+    delete s;
 }

@@ -1,12 +1,85 @@
 #include "tests/documents/parvietosana/ParvVide.h"
 
+#include "common/aprekini/KlprecInfo.h"
+#include "common/rakstitaji/RakstitajuPreces.h"
+#include "platform/office/XlsxWriter.h"
 #include "tests/testlib/TempDir.h"
 
 #include <QFile>
 
 namespace {
 
-class ParvImportiTest : public ParvVide {};
+class ParvImportiTest : public ParvVide {
+protected:
+    void TearDown() override {
+        rakstitaji::Preces() = {};
+        ParvVide::TearDown();
+    }
+    // the writer finds and creates goods through the goods object, as the program wires it
+    void precuObjekts() {
+        const auto rinda = [](const TN_KlprecInfo& p) {
+            rakstitaji::RindasPrece r;
+            r.ISN = p.ISN;
+            r.NODOKLIS = p.NODOKLIS;
+            r.ISSERTIF1 = p.ISSERTIF1;
+            r.ARTIKULS = p.ARTIKULS;
+            return r;
+        };
+        auto& a = rakstitaji::Preces();
+        a.pecIsn = [this, rinda](int isn) { return rinda(TN_KlprecInfo(c(), isn)); };
+        a.pecTeksta = [this, rinda](const QString& t, int veids) {
+            return rinda(TN_KlprecInfo(c(), t, veids));
+        };
+        a.pecDiviemArtikuliem = [this, rinda](const QString& a1, const QString& a2, int veids) {
+            return rinda(TN_KlprecInfo(c(), a1, a2, veids));
+        };
+        a.ievietot = [this, rinda](const rakstitaji::JaunaPrece& j) {
+            TN_KlprecInfo p(c(), 0);
+            p.ARTIKULS = j.ARTIKULS;
+            p.ARTIKULS2 = j.ARTIKULS2;
+            p.GNOS = j.GNOS;
+            p.MERVIENIBA = j.MERVIENIBA;
+            p.NODOKLIS = j.NODOKLIS;
+            p.IevietotPreci();
+            return rinda(p);
+        };
+    }
+    QString darbaGramata(testlib::TempDir& dir) {
+        const QString cels = dir.file(QStringLiteral("PAVADZIMES.XLSX"));
+        office::XlsxWriter x(cels);
+        const QVector<QVector<QVariant>> galvas = {{"ISN", "DATUMS", "NR_PAVADZ"},
+                                                   {7, "10.12.2026", "XP-1"},
+                                                   {8, "10.12.2026", "XP-1"},
+                                                   {9, "11.12.2026", "XP-2"}};
+        const QVector<QVector<QVariant>> rindas = {
+            {"ISPAVADZ", "ARTIKULS", "GNOS", "NODOKLIS", "MERVIENIBA", "DAUDZUMS", "PARD_CENA"},
+            {7, "ART1", "P", 21, "gab", 2, 1.5},
+            {7, "JAUNA", "Jauna prece", 21, "kg", 1, 3},
+            {8, "ART1", "P", 21, "gab", 5, 1},
+            {9, "ART1", "P", 21, "gab", 1, 1}};
+        EXPECT_TRUE(x.addSheet(QStringLiteral("HEAD1")));
+        for (const auto& r : galvas)
+            EXPECT_TRUE(x.writeRow(r));
+        EXPECT_TRUE(x.addSheet(QStringLiteral("DETAIL1")));
+        for (const auto& r : rindas)
+            EXPECT_TRUE(x.writeRow(r));
+        EXPECT_TRUE(x.close());
+        return cels;
+    }
+    QStringList parvietojumi() {
+        QStringList r;
+        db::Query q(c(), QStringLiteral(
+                             "SELECT H.NR_PAVADZ, K.ARTIKULS, L.DAUDZUMS, L.PARD_CENA FROM O_PARPAV H JOIN "
+                             "O_PARPRC L ON L.ISPARVPAV = H.ISN JOIN N_KLPREC K ON K.ISN = L.ISPRECE WHERE "
+                             "H.NR_PAVADZ STARTING WITH 'XP' ORDER BY L.ISN"));
+        for (q.open(); !q.eof(); q.next())
+            r << QStringLiteral("%1 %2 %3 %4")
+                     .arg(q.field(0).asString(), q.field(1).asString())
+                     .arg(q.field(2).asDouble())
+                     .arg(q.field(3).asDouble());
+        return r;
+    }
+};
 
 TEST_F(ParvImportiTest, BarLinesRead) {
     const struct {
@@ -72,6 +145,34 @@ TEST_F(ParvImportiTest, BarFileImport) {
               QStringLiteral("Pavadzīme ir bloķēta, datus ievadīt nedrīkst !!!"));
     EXPECT_EQ(ParvImportetBar(ParvRinduGalva(0), fails).Zinojums,
               QStringLiteral("Sākumā jāizveido dokumena galva !!!"));
+}
+
+// A hand-made workbook of transfers: a head of a date and number already read is passed over with its
+// lines; new goods come through the goods object; a second import adds nothing. A user who may not
+// create goods gets that line listed instead.
+TEST_F(ParvImportiTest, WorkbookOfTransfers) {
+    precuObjekts();
+    testlib::TempDir dir;
+    const QString fails = darbaGramata(dir);
+    d.LietotajaVards = QStringLiteral("JANIS");
+    d.LietotajaTiesibas = QStringLiteral("13_TTTT");
+    ParvXlsxIznakums iz = ParvImportetXlsx(LasitPavadzimesXlsx(fails, PavXlsxVeids::Parvietosanas));
+    EXPECT_EQ(iz.Ievietotas, 2);
+    EXPECT_EQ(iz.Atteiktas, QStringList{"XP-1 JAUNA: prece nav atrasta"});
+    EXPECT_EQ(parvietojumi(), QStringList({"XP-1 ART1 2 1.5", "XP-2 ART1 1 1"}));
+    EXPECT_EQ(skaitlis(QStringLiteral("SELECT COUNT(*) FROM N_KLPREC WHERE ARTIKULS = 'JAUNA'")), 0);
+
+    izpildit(QStringLiteral("DELETE FROM O_PARPRC"));
+    izpildit(QStringLiteral("DELETE FROM O_PARPAV"));
+    d.LietotajaVards = QStringLiteral("ADMIN");
+    iz = ParvImportetXlsx(LasitPavadzimesXlsx(fails, PavXlsxVeids::Parvietosanas));
+    EXPECT_EQ(iz.Ievietotas, 2);
+    EXPECT_EQ(parvietojumi(), QStringList({"XP-1 ART1 2 1.5", "XP-1 JAUNA 1 3", "XP-2 ART1 1 1"}));
+    EXPECT_EQ(skaitlis(QStringLiteral("SELECT COUNT(*) FROM N_KLPREC WHERE ARTIKULS = 'JAUNA'")), 1);
+    EXPECT_EQ(ParvImportetXlsx(LasitPavadzimesXlsx(fails, PavXlsxVeids::Parvietosanas)).Ievietotas, 0);
+    EXPECT_EQ(parvietojumi().size(), 3);
+    // a sales waybill's workbook needs its client columns; a transfer's does not
+    EXPECT_THROW(LasitPavadzimesXlsx(fails), core::Error);
 }
 
 } // namespace
