@@ -49,6 +49,8 @@ ParvKopija ParvKopet(int avots, const QString& lietotajaNodalas) {
                               q.field(3).asDouble(), q.field(4).asDouble(), q.field(5).asDouble(),
                               q.field(6).asString() == QLatin1String("T"), q.field(7).asString()});
     }
+    // whether a stock-taking act may stop a movement is asked once per department: the lines share the date
+    const bool aktiNo = AktsPecDatuma(g.NodalaNo, g.Datums), aktiUz = AktsPecDatuma(g.NodalaUz, g.Datums);
     struct Zurnals {
         int Isn, Prece;
     };
@@ -80,8 +82,8 @@ ParvKopija ParvKopet(int avots, const QString& lietotajaNodalas) {
                 k.Izlaistas << QStringLiteral("%1: %2").arg(r.Artikuls, core::shortestText(r.Daudzums, u'.'));
                 continue;
             }
-            ZovadeKustibaProc(r.Prece, g.NodalaNo, 1, -r.Daudzums, nelegaliz, g.Datums);
-            ZovadeKustibaProc(r.Prece, g.NodalaUz, 1, r.Daudzums, nelegaliz, g.Datums);
+            ZovadeKustibaProc(r.Prece, g.NodalaNo, 1, -r.Daudzums, nelegaliz, g.Datums, aktiNo);
+            ZovadeKustibaProc(r.Prece, g.NodalaUz, 1, r.Daudzums, nelegaliz, g.Datums, aktiUz);
             l.setParam(u"H", kopija)
                 .setParam(u"P", r.Prece)
                 .setParam(u"Q", r.Daudzums)
