@@ -119,8 +119,7 @@ TEST_F(ParvKopesanaTest, EntriesFromTheGoodsList) {
             {{Q, 0, 10, 12.1}, {R, 0, 10, 12.1}, {P, 0, 0, 1}, {S, 0, 500, 2.42}, {0, 0, 1, 1}, {P, 0, 1, 1}},
             &izlaistas),
         QString());
-    EXPECT_EQ(kopijasRindas(t),
-              QStringList({"Q 10 0/10 s1", "S 500 0/2 s1"}));
+    EXPECT_EQ(kopijasRindas(t), QStringList({"Q 10 0/10 s1", "S 500 0/2 s1"}));
     EXPECT_EQ(izlaistas, QStringList{"R: 10"});
     saskanoti();
     izpildit(QStringLiteral("UPDATE O_PARPAV SET PZ_BLOK='T' WHERE ISN=:H"), {{"H", t}});
