@@ -21,13 +21,13 @@
 #include "Klasifikatori/nodalas/NodaluAtlaseForm.h"
 #include "Klasifikatori/nodalas/NodaluIzveide3DForm.h"
 #include "Klasifikatori/papildgrupas/PapildGrup1Form.h"
+#include "Klasifikatori/preces/IzrakstSarakstsForm.h"
 #include "Klasifikatori/preces/PardCenuAlgoritmi.h"
 #include "Klasifikatori/preces/PrecesForm.h"
 #include "Klasifikatori/preces/SortimComboAtlase.h"
 #include "Klasifikatori/preces/SortimentaRezgisForm.h"
 #include "Klasifikatori/preces/SortimentaVide.h"
 #include "Klasifikatori/preces/TekAtlikPaNodalam.h"
-#include "Klasifikatori/preces/IzrakstSarakstsForm.h"
 #include "app/AutomatiskieProcesi.h"
 #include "common/data/Accessors.h"
 #include "common/data/Atlase.h"
@@ -110,6 +110,8 @@
 #include "documents/atlikumi/druka/PrAtlikumiIMEIForm.h"
 #include "documents/parcenosana/druka/PrPlanParcenForm.h"
 #include "documents/parvietosana/ParvietosanaForm.h"
+#include "documents/parvietosana/druka/PrCenuParbaudeForm.h"
+#include "documents/parvietosana/druka/PrParvietPZForm.h"
 #include "documents/pasutijumi/PasutijumiForm.h"
 #include "documents/pasutijumi/PasutijumuStatussForm.h"
 #include "documents/pasutijumi/apstrade/GetNumursSerijaForm.h"
@@ -430,6 +432,10 @@ QWidget* AtvertLoguZemakajiem(Window w, QWidget* owner) {
         return RaditPrParcen_1Rep(owner);
     case Window::PrParcenAkcija:
         return RaditPrParcenAkcija(owner);
+    case Window::PrParvietPZ:
+        return GetPrParvietPZ(owner);
+    case Window::PrCenuParbaude:
+        return GetPrCenuParbaude(owner);
     case Window::NobidesNoCenam:
         return RaditNobidesNoCenam(owner);
     case Window::PrAtlikumi:

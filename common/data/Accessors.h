@@ -88,7 +88,9 @@ class QWidget;
     X(PrAtgrTabaka)                                                                                          \
     X(PasutPiegArStatistiku)                                                                                 \
     X(PasutPiegNoMinimuma)                                                                                   \
-    X(SummaraPasutAtsifrejums)
+    X(SummaraPasutAtsifrejums)                                                                               \
+    X(PrParvietPZ)                                                                                           \
+    X(PrCenuParbaude)
 
 #define ZOVADE_WINDOW_ENUM(name) name,
 enum class Window { ZOVADE_WINDOWS(ZOVADE_WINDOW_ENUM) };

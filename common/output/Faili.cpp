@@ -1,8 +1,8 @@
 #include "common/output/Faili.h"
-#include "common/output/Excelexport.h"
 #include "common/data/Kludas.h"
 #include "common/data/MainFormDati.h"
 #include "common/data/Valodas.h"
+#include "common/output/Excelexport.h"
 #include "platform/core/CodePage.h"
 #include "platform/core/Error.h"
 #include "platform/proc/Proc.h"
@@ -317,4 +317,13 @@ int ArhivetFailus(const QString& zipFails, const QStringList& faili) {
     if (!proc::zipFiles(zipFails, saturs, &kluda))
         throw core::Error(QStringLiteral("Nevarēju izveidot arhīvu %1: %2").arg(zipFails, kluda));
     return 1;
+}
+
+QString PavadzimesXlsFails(const QString& numurs) {
+    // a bare name, so the file stays in the report folder whatever the number holds
+    QString f;
+    for (const QChar ch : numurs.trimmed())
+        f +=
+            ch.isLetterOrNumber() || ch == QLatin1Char('-') || ch == QLatin1Char('_') ? ch : QLatin1Char('_');
+    return (f.isEmpty() ? QStringLiteral("Pavadzime") : f) + QStringLiteral(".xlsx");
 }

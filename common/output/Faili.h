@@ -7,6 +7,9 @@
 // that does not start with SELECT runs once. No row: no file. On an error the text goes to
 // "OutputToXLSX.err" in the current folder and to MyErrorHandle; false is returned.
 bool OutputToXLSX(const QString& fails, const QString& sql);
+// The spreadsheet file of a waybill's lines: its number with anything but letters, digits, "-" and
+// "_" made "_", and ".xlsx"; a bare name, so it lands in the user's report folder.
+QString PavadzimesXlsFails(const QString& numurs);
 
 // "INSERT INTO T ( A,B) VALUES ( :A,:B ) " over every column of the table.
 QString KopetIerakstuSQL(const QString& tabula);

@@ -78,7 +78,7 @@ void To_parpav::RaditSummas() {
 }
 
 void To_parpav::AtjaunotPrecuPogas() {
-    for (QWidget* w : std::initializer_list<QWidget*>{Label3, shAtlaide, shSpecCena})
+    for (QWidget* w : std::initializer_list<QWidget*>{Label3, shAtlaide, shSpecCena, btAtlaide})
         w->setVisible(false);
     const bool slept = MainFormDati->NERADITIEPCENU;
     for (QWidget* w : std::initializer_list<QWidget*>{CENA, findChild<QWidget*>(QStringLiteral("CENALabel")),
@@ -109,6 +109,8 @@ void To_parpav::AtjaunotPrecuPogas() {
     iesl("BtSavePR", ievada);
     iesl("BtSertifikati", ievada || (irGalva && irRinda));
     iesl("SertIMEI1", m_rinda == Stavoklis::Jauns);
+    for (const char* v : {"NoSaraksta1", "NoMirdex1"})
+        iesl(v, !ievada && TiesJauns && irGalva && !nosutita);
     for (QWidget* w : std::initializer_list<QWidget*>{EdArtikuls, shZovadeNosaukums, DAUDZUMS, CENA,
                                                       CenuIzvele, shAtlaide, DERIGSLIDZ, PRECKOMENT,
                                                       findChild<QWidget*>(QStringLiteral("PrIzvele"))})
@@ -169,7 +171,7 @@ void To_parpav::BtNewPRClick() {
     CenuIzvele->clear();
     shAtlaide->setText(m_atceretaAtlaide);
     AtjaunotPrecuPogas();
-    for (QWidget* w : std::initializer_list<QWidget*>{Label3, shAtlaide})
+    for (QWidget* w : std::initializer_list<QWidget*>{Label3, shAtlaide, btAtlaide})
         w->setVisible(true);
     EdArtikuls->setFocus();
 }

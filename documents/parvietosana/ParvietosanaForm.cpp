@@ -1,5 +1,6 @@
 #include "documents/parvietosana/ParvietosanaForm.h"
 #include "Klasifikatori/nodalas/NodalasSarForm.h"
+#include "common/aprekini/VidSvPasizm.h"
 #include "common/data/Accessors.h"
 #include "common/data/Kludas.h"
 #include "common/data/MainFormDati.h"
@@ -8,12 +9,15 @@
 #include "common/data/Valodas.h"
 #include "common/logi/Izskats.h"
 #include "common/logi/TulkotLogu.h"
+#include "common/stock/Cenas.h"
 #include "dialogs/AtlasesTaustini.h"
 #include "documents/parvietosana/IzrakstitVisuForm.h"
 #include "documents/parvietosana/ParvCitasZinasForm.h"
 #include "documents/parvietosana/ParvFiltrsForm.h"
 #include "documents/parvietosana/ParvMekletForm.h"
+#include "documents/parvietosana/ParvRakstisana.h"
 #include "documents/parvietosana/ParvSertifForm.h"
+#include "documents/parvietosana/ParvSoferaMainaForm.h"
 #include "platform/core/Color.h"
 #include "platform/db/Query.h"
 #include "platform/registry/RegKey.h"
@@ -194,6 +198,10 @@ To_parpav::To_parpav(QWidget* owner) : ui::Form(owner, QStringLiteral("o_parpav"
     shAtlaide = new QLineEdit(prec);
     shAtlaide->setObjectName(QStringLiteral("shAtlaide"));
     zl->addWidget(shAtlaide, 2, 1);
+    btAtlaide = new QPushButton(QStringLiteral("Atlaidi visai P/Z"), prec);
+    btAtlaide->setObjectName(QStringLiteral("btAtlaide"));
+    zl->addWidget(btAtlaide, 2, 3);
+    connect(btAtlaide, &QPushButton::clicked, this, [this] { btAtlaideClick(); });
     shSpecCena = new QLabel(QStringLiteral("Spec cena !!!"), prec);
     shSpecCena->setObjectName(QStringLiteral("shSpecCena"));
     zl->addWidget(shSpecCena, 2, 2);
@@ -352,16 +360,7 @@ To_parpav::To_parpav(QWidget* owner) : ui::Form(owner, QStringLiteral("o_parpav"
     Meklet = new To_parpavMeklet(this, &O_PARPAV);
     CitasZinas = new To_parpavCitasZinas(this);
     Sertif = new To_parpavSertif(this);
-    // the vehicles that are not inactive
-    ISMASINA->addItem(QString(), 0);
-    db::Query m(c, QStringLiteral("SELECT ISN, GNOS, VADITAJS, VALSTS_NR, UZNEMUMA_GNOS FROM N_MASINA WHERE "
-                                  "COALESCE(NEAKTIVS, 'F') IN ('', 'F') ORDER BY GNOS"));
-    for (m.open(); !m.eof(); m.next()) {
-        QString t = m.field(1).asString();
-        for (int i = 2; i <= 4; ++i)
-            if (!m.field(i).asString().isEmpty()) t += QLatin1Char(' ') + m.field(i).asString();
-        ISMASINA->addItem(t, m.field(0).asInt());
-    }
+    ParvAizpilditMasinas(ISMASINA);
     for (QLineEdit* e : {DATUMS, EditNR_PAVADZ, shNodalaNo, shNodalaUz, shZovadeNosaukums, DAUDZUMS}) {
         QPalette p = e->palette();
         p.setColor(QPalette::Base, MainFormDati->ObligatoLaukuKrasa.isValid()
@@ -403,14 +402,14 @@ void To_parpav::veidotIzvelnes() {
         return x;
     };
     poga(m_galvasRiki, "BtNew", QStringLiteral("&Jauns"), [this] { JaunaPavadzime(ParvVeids::Parasta); });
-    poga(m_galvasRiki, "BtKopet", QStringLiteral("&Kopēt"));
+    poga(m_galvasRiki, "BtKopet", QStringLiteral("&Kopēt"), [this] { BtKopetClick(); });
     poga(m_galvasRiki, "BtEdit", QStringLiteral("&Labot"), [this] { BtEditClick(); });
     poga(m_galvasRiki, "BtDelete", QStringLiteral("&Dzēst"), [this] { BtDeleteClick(); });
     poga(m_galvasRiki, "BtSave", QStringLiteral("&Saglabāt"), [this] { BtSaveClick(); });
     poga(m_galvasRiki, "BtInfo", QStringLiteral("Citas ziņas"), [this] { BtInfoClick(); });
     poga(m_galvasRiki, "BtFiltrs", QStringLiteral("Atlasīt"), [this] { BtFiltrsClick(); });
     poga(m_galvasRiki, "BtMeklet", QStringLiteral("&Meklēt"), [this] { BtMekletClick(); });
-    poga(m_galvasRiki, "BtPrint", QStringLiteral("Drukā&t"));
+    poga(m_galvasRiki, "BtPrint", QStringLiteral("Drukā&t"), [this] { BtPrintClick(); });
     poga(m_galvasRiki, "btSablonaRekins", QStringLiteral("Šablona rēķins"));
     poga(m_galvasRiki, "BtClose", QStringLiteral("A&izvērt"), [this] { close(); });
 
@@ -441,15 +440,19 @@ void To_parpav::veidotIzvelnes() {
         },
         QKeySequence(QStringLiteral("Ctrl+Q")));
     ieraksts(op, "Pavadzmjukopanauzdisketes1", "Pavadzīmju kopēšana uz disketes");
-    ieraksts(op, "SanemtNoXLSX1", "Saņemt no PAVADZIMES.XLSX faila");
+    ieraksts(op, "SanemtNoXLSX1", "Saņemt no PAVADZIMES.XLSX faila",
+             [this] { Datusaemananodisketes1Click(); });
     ieraksts(op, "IzrakstitVisu1", "Izrakstīt (pārdot) visu pavadzīmi",
              [this] { PrdotIzraksttvisupavadzmi1Click(); });
-    ieraksts(op, "PardCenasUzIepCenam1", "Pavadzīmes pārdošanas cenas pārtaisīt uz iepirkuma cenām", {},
-             QKeySequence(QStringLiteral("Ctrl+I")));
-    ieraksts(op, "ParrekinatIepCenas1", "Pārrēķināt iepirkuma cenas šai pavadzīmei");
-    ieraksts(op, "MainitAuto1", "Mainīt auto/šoferi iezīmētajām pavadzīmēm");
-    ieraksts(op, "Apvienot1", "Apvienot iezīmētās pavadzīmes");
-    ieraksts(op, "AttiritParbaudi1", "Attīrīt pārbaudes daudzumu");
+    ieraksts(
+        op, "PardCenasUzIepCenam1", "Pavadzīmes pārdošanas cenas pārtaisīt uz iepirkuma cenām",
+        [this] { PrecuCenasNoIepirkuma(true); }, QKeySequence(QStringLiteral("Ctrl+I")));
+    ieraksts(op, "ParrekinatIepCenas1", "Pārrēķināt iepirkuma cenas šai pavadzīmei",
+             [this] { PrecuCenasNoIepirkuma(false); });
+    ieraksts(op, "MainitAuto1", "Mainīt auto/šoferi iezīmētajām pavadzīmēm",
+             [this] { Maintautooferiiezmtajmpavadzmm1Click(); });
+    ieraksts(op, "Apvienot1", "Apvienot iezīmētās pavadzīmes", [this] { Apvienotiezmtspavadzmes1Click(); });
+    ieraksts(op, "AttiritParbaudi1", "Attīrīt pārbaudes daudzumu", [this] { Attrtprbaudesdaudzumu1Click(); });
     QMenu* par = a.menu(MainMenu, QStringLiteral("Parametri1"), QStringLiteral("Parametri"));
     for (const POpcija& o : pOpcijas) {
         QAction* x = a.add(par, QLatin1String(o.vards), QString::fromUtf8(o.teksts));
@@ -460,23 +463,32 @@ void To_parpav::veidotIzvelnes() {
     int n = 0;
     for (const char* t :
          {"Norakstīšanas akts pārdošanas cenās ar PVN", "Norakstīšanas akts iepirkuma cenās bez PVN",
-          "Norakstīšanas akts (2)", "Iekraušanas lapa", "Bīstamās kravas deklarācija", "QR kods (Drelmark)",
-          "Cenu nesakritības atskaite", "Pavadzīmi drukāt horizontāli", "Drukāt pavadzīmes visām iezīmētajām",
-          "Tabakas pavadzīme", "Alkohola pavadzīme", "Saņemtā salīdzinājums (no Dravimo)"})
+          "Norakstīšanas akts (2)", "Iekraušanas lapa", "Bīstamās kravas deklarācija", "QR kods (Drelmark)"})
+        ieraksts(atsk, QStringLiteral("Atskaite%1").arg(++n).toLatin1().constData(), t);
+    ieraksts(atsk, "Cenunesakritbasatskaite1", "Cenu nesakritības atskaite",
+             [this] { Cenunesakritbasatskaite1Click(); });
+    ieraksts(atsk, "Pavadzmidrukthorizontli1", "Pavadzīmi drukāt horizontāli",
+             [this] { DrukatPavadzimi(true); });
+    ieraksts(atsk, "Druktpavadzmesvismiezmtajm1", "Drukāt pavadzīmes visām iezīmētajām",
+             [this] { Druktpavadzmesvismiezmtajm1Click(); });
+    n = 9;
+    for (const char* t : {"Tabakas pavadzīme", "Alkohola pavadzīme", "Saņemtā salīdzinājums (no Dravimo)"})
         ieraksts(atsk, QStringLiteral("Atskaite%1").arg(++n).toLatin1().constData(), t);
     QMenu* d3 = a.menu(MainMenu, QStringLiteral("N3D1"), QStringLiteral("3 D"));
     ieraksts(d3, "Sadalit3D1", "Zovade sadalīt par 3 D vietām");
     ieraksts(d3, "NoIzvietojums3D1", "3 D NO Izvietojuma atskaite");
     ieraksts(d3, "UzIzvietojums3D1", "3 D UZ izvietojuma atskaite");
     QMenu* manas = a.menu(MainMenu, QStringLiteral("Manasizvlnes1"), QStringLiteral("Manas izvēlnes"));
-    ieraksts(manas, "Konfigursana1", "Konfigurēšana");
+    ieraksts(manas, "Konfigursana1", "Konfigurēšana", [this] { Konfiguresana1Click(); });
     // the goods page's pop-up menu
     grdO_PARPRC->setContextMenuPolicy(Qt::ActionsContextMenu);
     ieraksts(grdO_PARPRC, "SertIMEI1", "Sertifikātu(IMEI) pievienošana saraksta veidā",
              [this] { SertifiktuIMEIpievienoanasarakstaveid1Click(); });
+    ieraksts(grdO_PARPRC, "NoSaraksta1", "Pārvietošana no saraksta",
+             [this] { Prvietoananosaraksta1Click(); });
+    ieraksts(grdO_PARPRC, "NoMirdex1", "No MIRDEX.BAR", [this] { NoMirdex1Click(); });
     for (const auto& [vards, teksts] :
-         {std::pair{"NoMirdex1", "No MIRDEX.BAR"}, std::pair{"NoSaraksta1", "Pārvietošana no saraksta"},
-          std::pair{"PlauktuZimes1", "Plauktu zīmes ar skaitu 1"},
+         {std::pair{"PlauktuZimes1", "Plauktu zīmes ar skaitu 1"},
           std::pair{"Iezmtszovadeieliktatmi1", "Iezīmētās zovade ielikt atmiņā"}})
         ieraksts(grdO_PARPRC, vards, teksts);
 }
@@ -630,17 +642,26 @@ void To_parpav::AtjaunotGalvasPogas() {
         if (QAction* a = Darbiba(QLatin1String(v)); a && a->property("gatavs").toBool()) a->setEnabled(on);
     };
     if (ievada) {
-        for (const char* v : {"BtNew", "BtEdit", "BtDelete", "KDA1", "NAUDASKOREKCIJA1"})
+        for (const char* v : {"BtNew", "BtKopet", "BtEdit", "BtDelete", "KDA1", "NAUDASKOREKCIJA1"})
             iesl(v, false);
         iesl("BtSave", true);
     } else {
         for (const char* v : {"BtNew", "KDA1", "NAUDASKOREKCIJA1"})
             iesl(v, TiesJauns);
+        iesl("BtKopet", TiesJauns && ir);
         iesl("BtEdit", TiesLabot && ir && !nosutita);
         iesl("BtDelete", TiesDzest && ir && !nosutita);
         iesl("BtSave", false);
     }
     iesl("IzrakstitVisu1", TiesLabot && ir && !ievada);
+    for (const char* v : {"PardCenasUzIepCenam1", "ParrekinatIepCenas1"})
+        iesl(v, TiesLabot && ir && !ievada && !nosutita);
+    for (const char* v : {"Apvienot1", "MainitAuto1", "AttiritParbaudi1"})
+        iesl(v, ir && !ievada);
+    iesl("SanemtNoXLSX1", TiesJauns && !ievada);
+    for (const char* v : {"BtPrint", "Pavadzmidrukthorizontli1", "Cenunesakritbasatskaite1"})
+        iesl(v, ir && !ievada);
+    iesl("Druktpavadzmesvismiezmtajm1", ir && !ievada);
     iesl("BtInfo", ir || ievada);
     for (QWidget* w : {findChild<QWidget*>(QStringLiteral("BtNodalaNo")),
                        findChild<QWidget*>(QStringLiteral("BtNodalaUz"))})

@@ -19,6 +19,9 @@ class To_parpavMeklet;
 class TIzrakstitVisu;
 class To_parpavCitasZinas;
 class To_parpavSertif;
+class TDrukasForma;
+class TParvSoferaMaina;
+class TVidSvPasizm;
 namespace ui {
 class Actions;
 class Grid;
@@ -63,6 +66,23 @@ public:
     // Enter in the price box saves the line once it has goods.
     void CenuIzveleEnter();
     void IeladetPreci(int prece);
+    // printing
+    void BtKopetClick();
+    void Prvietoananosaraksta1Click();
+    void NoMirdex1Click();
+    void Datusaemananodisketes1Click();
+    void Apvienotiezmtspavadzmes1Click();
+    void PrecuCenasNoIepirkuma(bool pardCenas);
+    void btAtlaideClick();
+    void Maintautooferiiezmtajmpavadzmm1Click();
+    void Attrtprbaudesdaudzumu1Click();
+    void BtPrintClick();
+    void DrukatPavadzimi(bool ainava);
+    void Druktpavadzmesvismiezmtajm1Click();
+    void Cenunesakritbasatskaite1Click();
+    void Konfiguresana1Click();
+    // The standard waybill form with the register's sort and print options; null without it.
+    TDrukasForma* PavadzimesForma(bool ainava);
 
     QAction* Darbiba(const QString& name) const;
 
@@ -94,6 +114,9 @@ public:
     TIzrakstitVisu* IzrakstitVisu = nullptr;
     To_parpavCitasZinas* CitasZinas = nullptr;
     To_parpavSertif* Sertif = nullptr;
+    TParvSoferaMaina* SoferaMaina = nullptr;
+    std::unique_ptr<TVidSvPasizm> VidSvPasizm; // made by the first price command, kept with the window
+    QPushButton* btAtlaide = nullptr;
 
 protected:
     void created() override;

@@ -250,6 +250,18 @@ ParvGalva ParvLasitGalvu(int isn) {
     return g;
 }
 
+std::vector<ParvLinija> ParvGalvasRindas(int isn) {
+    std::vector<ParvLinija> r;
+    db::Query q(
+        GalvenaisSavienojums(),
+        QStringLiteral("SELECT ISN, ISPRECE, DAUDZUMS FROM O_PARPRC WHERE ISPARVPAV = :ISN ORDER BY ISN"));
+    q.setParam(u"ISN", isn);
+    q.open();
+    for (; !q.eof(); q.next())
+        r.push_back({q.field(0).asInt(), q.field(1).asInt(), q.field(2).asDouble()});
+    return r;
+}
+
 ParvKontrole MakePavadzKontrole(ParvGalva& g, const QString& lietotajaNodalas,
                                 const PZNumuraJautajums& jautat) {
     if (!g.Datums.isValid())
@@ -290,23 +302,6 @@ ParvKontrole MakePavadzKontrole(ParvGalva& g, const QString& lietotajaNodalas,
 }
 
 namespace {
-
-struct ParvLinija {
-    int Isn = 0, Prece = 0;
-    double Daudzums = 0;
-};
-
-std::vector<ParvLinija> galvasRindas(int isn) {
-    std::vector<ParvLinija> r;
-    db::Query q(
-        GalvenaisSavienojums(),
-        QStringLiteral("SELECT ISN, ISPRECE, DAUDZUMS FROM O_PARPRC WHERE ISPARVPAV = :ISN ORDER BY ISN"));
-    q.setParam(u"ISN", isn);
-    q.open();
-    for (; !q.eof(); q.next())
-        r.push_back({q.field(0).asInt(), q.field(1).asInt(), q.field(2).asDouble()});
-    return r;
-}
 
 // A line's stock out of the sending and into the receiving department of `g`, times `zime`.
 void kustet(const ParvGalva& g, int prece, double daudzums, double zime) {
@@ -415,7 +410,7 @@ ParvKontrole ParvSaglabatGalvu(ParvGalva& g, const QString& lietotajaNodalas,
             // each line's stock follows its header: reversed at the old values, booked at the new
             if (vecs.NodalaNo != g.NodalaNo || vecs.NodalaUz != g.NodalaUz || vecs.Nelegaliz != g.Nelegaliz ||
                 vecs.Datums != g.Datums)
-                for (const ParvLinija& l : galvasRindas(g.Isn)) {
+                for (const ParvLinija& l : ParvGalvasRindas(g.Isn)) {
                     kustet(vecs, l.Prece, l.Daudzums, -1);
                     kustet(g, l.Prece, l.Daudzums, 1);
                 }
@@ -453,7 +448,7 @@ QString ParvDzestGalvu(int isn) {
     try {
         rakstitaji::AtkartotPecKonflikta([&] {
             db::SaveScope save(c);
-            rindas = galvasRindas(isn);
+            rindas = ParvGalvasRindas(isn);
             for (const ParvLinija& l : rindas) {
                 kustet(g, l.Prece, l.Daudzums, -1);
                 db::Query d(c, QStringLiteral("DELETE FROM O_PARPRC WHERE ISN = :ISN"));

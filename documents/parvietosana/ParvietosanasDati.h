@@ -1,7 +1,9 @@
 #pragma once
 #include "common/numbering/PavadzimjuNumuri.h"
+#include "common/output/PavadzimesXlsx.h"
 #include "platform/db/DataSet.h"
 #include "platform/db/Value.h"
+#include <QByteArray>
 #include <QDate>
 #include <QString>
 #include <QStringList>
@@ -236,3 +238,89 @@ void ParcenotPreci(int prece, int nodalaUz, double daudzums, double p, const QDa
                    const std::function<bool(const QString&)>& jautat);
 // After the preview: every differing line of the transfer offered in turn.
 void ParvParcenotNesakritibas(int parvietosana, const std::function<bool(const QString&)>& jautat);
+
+// ---- printing
+
+// Why the user may not change the transfer now (none chosen, no edit right, a locked day, locked,
+// sent); empty when they may.
+QString ParvLabosanasAizliegums(int isn);
+bool ParvDrikstLabot(int isn);
+// Merges repeated goods lines of a transfer that may be changed now into the first line of each,
+// where their prices and VAT are equal, as one unit (stock stays, since the quantity of each goods
+// item does); a transfer that may not be changed is left as it is. How many lines went.
+int ApvienotAtkartotosArtikulus(int isn);
+
+// ---- copying
+
+// The copy's number: the source's without blanks and "-KOPIJA", cut to 15 characters.
+QString ParvKopijasNumurs(const QString& numurs);
+struct ParvKopija {
+    int Isn = 0;           // the copy, 0 when nothing was written
+    QString Zinojums;      // why not (a header check), empty when copied
+    QStringList Izlaistas; // lines left out for want of stock, "<article>: <quantity>"
+};
+// Copies a transfer that passes the header checks: same date and departments, approved, every line
+// whose sending department keeps at least 0.001 more stock than its quantity (services always),
+// moving stock as typed lines do; one unit. Log rows follow the commit.
+ParvKopija ParvKopet(int avots, const QString& lietotajaNodalas);
+
+// ---- operations on marked transfers
+
+class TVidSvPasizm;
+// Merges the marked transfers into the target as one unit: receiving-waybill links and lines move to
+// it and the merged headers go; lines of another date are re-booked at the target's. Every transfer
+// must be one the user may change, with the target's departments and approval; else nothing is
+// merged and the message names the transfer. Empty when merged.
+QString ParvApvienot(int merkis, const std::vector<int>& iezimetas);
+// Sale prices (pardCenas) or purchase prices of every line from the purchase costs: FIFO when
+// N_ISI.ISIFIFO is 1, else the weighted average of the receiving (sale) or sending (purchase)
+// department on the day before the transfer. One unit; the refusal, or empty.
+QString ParvCenasNoIepirkuma(int isn, bool pardCenas, TVidSvPasizm& vid);
+// Every sale price of the transfer changed by `procenti` (a discount is negative), one unit.
+QString ParvAtlaide(int isn, double procenti);
+// The transfer's vehicle; a transfer that may not be changed is refused with its reason.
+QString ParvMainitMasinu(int isn, int masina);
+// The counted quantity of every line of the transfers cleared, one unit.
+QString ParvAttiritParbaudi(const std::vector<int>& parvietosanas);
+
+// ---- imports
+
+struct ParvSarakstaIeraksts {
+    int Prece = 0, Sertifikats = 0;
+    double Daudzums = 0, Cena = 0; // the price with VAT
+};
+// Entries of the goods-list window as lines of the transfer (up to 5,000, to the first without goods;
+// quantity 0 skipped), each through the line unit with its stock movement. An entry the sending
+// department lacks the stock for is left out and listed in `izlaistas`; services always go. The
+// refusal (a locked day or transfer), or empty.
+QString ParvNoSaraksta(const ParvRindasGalva& g, const std::vector<ParvSarakstaIeraksts>& ieraksti,
+                       QStringList* izlaistas);
+
+// A line of a scanner's .BAR file: the article is field 2 (field 3 when the 7th character is "A" or
+// "B"), the quantity the field after it; a line over 249 characters is read in pieces of 249.
+struct ParvBarRinda {
+    QByteArray Baiti; // as read, line end included
+    QString Teksts, Artikuls;
+    std::optional<double> Daudzums; // none when its text is no number
+};
+std::vector<ParvBarRinda> ParvLasitBar(const QByteArray& baiti);
+// The goods of a scanned article: any of the first six articles (25 characters), the seventh or
+// the article list (50); 0 when none.
+int ParvAtrastBarPreci(const QString& artikuls);
+struct ParvBarIznakums {
+    int Ievietotas = 0, Neatrastas = 0;
+    QStringList Atteiktas; // lines refused for their quantity
+    QString Zinojums;      // why it stopped, empty when it ran through
+};
+// Lines of the transfer from a .BAR file, each through the line unit with its stock movement and log
+// row; lines of unknown goods are appended to NEIEGAJA.BAR beside the file.
+ParvBarIznakums ParvImportetBar(const ParvRindasGalva& g, const QString& fails);
+
+struct ParvXlsxIznakums {
+    int Ievietotas = 0;
+    QStringList Atteiktas; // lines of goods not found that the user may not create
+};
+// One transfer per head row whose date and number are not there yet (department 1 to department 1,
+// no stock movement), each whole with its lines; goods not found are created through the goods
+// object for a user with the right to create goods, else the line is listed.
+ParvXlsxIznakums ParvImportetXlsx(const std::vector<PavXlsxGalva>& galvas);

@@ -1,4 +1,5 @@
 #pragma once
+#include "common/output/PavadzimesXlsx.h"
 #include "documents/sanemsana/SanemImporti.h"
 #include <QDate>
 #include <QString>
@@ -34,28 +35,6 @@ int ImportetDarbaGramatu(db::Connection& c, int pavadzime, const std::vector<Dar
                          const ImportaProgress& progress = {});
 
 // ---- PAVADZIMES.XLSX: waybills of another installation (tables HEAD1/DETAIL1 or HEAD/DETAIL)
-
-struct PavXlsxRinda {
-    int rinda = 0;
-    QString artikuls, artikuls2, artikuls7, nosaukums, mervieniba, sertifikats, valuta;
-    std::optional<double> nodoklis; // column missing: the default rate
-    double iepCena = 0, pardCena = 0, daudzums = 0;
-    std::optional<double> atlaide; // column missing: the header's markup
-};
-struct PavXlsxGalva {
-    int rinda = 0;
-    qint64 isn = 0;
-    QDate datums, apmLidz;
-    QString numurs, klients, regNr, pvnKods;
-    double citasIzm = 0, citas18 = 0, piecenojums = 0;
-    std::optional<QString> pvnReverss;
-    std::vector<PavXlsxRinda> rindas;
-};
-// A sheet or column that cannot be read, or a cell that holds no number or date where one belongs,
-// throws core::Error naming the file, sheet and row.
-std::vector<PavXlsxGalva> LasitPavadzimesXlsx(const QString& cels);
-// The same from the tables already read (no database).
-std::vector<PavXlsxGalva> PavadzimesNoTabulam(const QVector<office::SheetTable>& lapas, const QString& cels);
 
 struct PavXlsxImports {
     int nodala = 0; // the current waybill's department (0: department 1)

@@ -1066,15 +1066,6 @@ void TPrIzrPav::ReportSQLCalcFields(db::DataSet& ds) {
     ds.field(u"BarCode").setValue(art);
 }
 
-QString PavadzimesXlsFails(const QString& numurs) {
-    // a bare name, so the file stays in the report folder whatever the number holds
-    QString f;
-    for (const QChar ch : numurs.trimmed())
-        f +=
-            ch.isLetterOrNumber() || ch == QLatin1Char('-') || ch == QLatin1Char('_') ? ch : QLatin1Char('_');
-    return (f.isEmpty() ? QStringLiteral("Pavadzime") : f) + QStringLiteral(".xlsx");
-}
-
 double TPrIzrPav::reversaSumma(bool reverss) const {
     db::Query q(GalvenaisSavienojums(),
                 QStringLiteral("SELECT SUM((O_PRCOUT.CENA*O_PRCOUT.DAUDZUMS*(1+O_PRCOUT.PIECENOJ/100.00))*(1+"

@@ -1,4 +1,5 @@
 #pragma once
+#include "common/output/Faili.h"
 #include "documents/izrakstisana/druka/IzrDrukasForma.h"
 #include "platform/report/Columns.h"
 
@@ -52,10 +53,6 @@ private:
 // The rate-divided lines of a sales waybill with their goods, department and client columns, without
 // an order clause.
 QString IzrRinduSql(double kurss, int pavadzime);
-
-// The spreadsheet file of a waybill's lines: its number with anything but letters, digits, "-" and
-// "_" made "_", and ".xlsx"; a bare name, so it lands in the user's report folder.
-QString PavadzimesXlsFails(const QString& numurs);
 
 // Creates the form on first use with `owner`; later calls return the same form.
 TPrIzrPav* GetPrIzrPav(QWidget* owner);

@@ -1,12 +1,17 @@
+#include "Klasifikatori/preces/IzrakstSarakstsForm.h"
 #include "KlerkaFixture.h"
 #include "common/stock/TekAtlikumi.h"
 #include "documents/parvietosana/ParvietosanaForm.h"
+#include "documents/parvietosana/druka/PrParvietPZForm.h"
 #include "platform/core/NumberFormat.h"
 #include "platform/db/Sql.h"
+#include "platform/office/XlsxWriter.h"
+#include "platform/report/Preview.h"
 #include "platform/ui/Grid.h"
 #include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
+#include <QFile>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -169,7 +174,7 @@ TEST_F(KlerkaDiena, TransferCommandsByRightsAndSentState) {
     };
     // action names: the list's and the goods page's tool bars share captions
     const Gadijums g[] = {
-        {"ADMIN", {}, {}, {"BtNew", "BtEdit", "BtDelete", "KDA1", "NAUDASKOREKCIJA1"}, {"BtSave", "BtKopet"}},
+        {"ADMIN", {}, {}, {"BtNew", "BtKopet", "BtEdit", "BtDelete", "KDA1", "NAUDASKOREKCIJA1"}, {"BtSave"}},
         {"ADMIN", {}, "D365-1", {"BtNew"}, {"BtEdit", "BtDelete"}},
         {"SKATITAJS", "13_TFFF", {}, {}, {"BtNew", "BtEdit", "BtDelete", "KDA1"}},
         {"LABOTAJS", "13_TTFF", {}, {"BtEdit"}, {"BtNew", "BtDelete"}},
@@ -737,4 +742,293 @@ TEST_F(KlerkaDiena, TransferLinesFromAnImeiList) {
         2);
     EXPECT_EQ(w.rows(QStringLiteral("grdO_PARPRC")), 2);
     EXPECT_FALSE(imei->isEnabled());
+}
+
+// A transfer printed as a clerk prints it: "Drukāt" opens the waybill's preview, printing from it
+// locks the waybill for a user who is not exempt; the price check from the reports menu previews
+// the differing line and asks the question after it.
+TEST_F(KlerkaDiena, TransferPrintAndPriceCheck) {
+    const int t = pcParvietojums(c(), QStringLiteral("PV88"));
+    db::Query l(
+        c(), QStringLiteral("INSERT INTO O_PARPRC (ISPARVPAV, ISPRECE, DAUDZUMS, CENA, PARD_CENA, NODOKLIS) "
+                            "VALUES (:T, 6, 2, 1.2, 100, 21)"));
+    l.setParam(u"T", t);
+    l.exec();
+    pcParrekinat(c());
+    Galvenais(QStringLiteral("KLERKS"), QStringLiteral("13_TTTT14_TTTT"));
+    auto* r = Atvert<To_parpav>({QStringLiteral("Dati"), QStringLiteral("Pārvietošana")});
+    ASSERT_TRUE(r);
+    testlib::Window w = klerks.on(r);
+    const int rinda = w.findRow(QStringLiteral("PV88"), QStringLiteral("grdO_PARPAV"));
+    ASSERT_GE(rinda, 0);
+    w.clickRow(rinda, QStringLiteral("grdO_PARPAV"));
+    for (const char* k : {"BtPrint", "Pavadzmidrukthorizontli1", "Cenunesakritbasatskaite1"})
+        EXPECT_TRUE(r->Darbiba(QString::fromLatin1(k))->isEnabled()) << k;
+
+    QString lapas;
+    const QString pdf = tmp.file(QStringLiteral("pv88.pdf"));
+    klerks.inDialog([&](testlib::Window& d) {
+        auto* p = dynamic_cast<rep::PreviewDialog*>(d.widget());
+        if (!p) return;
+        lapas = rep::dump(p->document());
+        PrParvietPZ->QuickRep1.printer.outputFile = pdf;
+        EXPECT_TRUE(p->printReport());
+    });
+    w.press(QStringLiteral("Drukāt"));
+    ASSERT_FALSE(lapas.isEmpty()) << klerks.dialogsRun().join(", ").toStdString();
+    EXPECT_TRUE(lapas.contains(QStringLiteral("PV88"))) << lapas.toStdString();
+    EXPECT_TRUE(lapas.contains(QStringLiteral("2.000"))) << lapas.toStdString();
+    EXPECT_EQ(
+        db::scalar<QString>(c(), QStringLiteral("SELECT PZ_BLOK FROM O_PARPAV WHERE ISN=:T"), {{"T", t}}),
+        QStringLiteral("T"));
+    EXPECT_EQ(r->O_PARPAV.field(u"PZ_BLOK").asString(), QStringLiteral("T"));
+
+    QString parbaude;
+    klerks.inDialog([&](testlib::Window& d) {
+        if (auto* p = dynamic_cast<rep::PreviewDialog*>(d.widget())) parbaude = rep::dump(p->document());
+    });
+    klerks.answer(ui::No);
+    QAction* c = testlib::WindowDriver::menuItem(
+        r->MainMenu, {QStringLiteral("Atskaites"), QStringLiteral("Cenu nesakritības atskaite")});
+    ASSERT_TRUE(c);
+    c->trigger();
+    EXPECT_TRUE(parbaude.contains(QStringLiteral("121.000"))) << parbaude.toStdString();
+    EXPECT_EQ(klerks.shown(),
+              QStringList{QStringLiteral("Vai veikt pārcenošanu un preču saraksta cenu maiņu ?")});
+    EXPECT_EQ(klerks.pendingAnswers(), 0u);
+    delete r;
+}
+
+// Printing the marked transfers: "Nedrukāt" prints nothing; letters as the count print one copy of
+// each, straight to the printer, each locked; nothing marked prints nothing.
+TEST_F(KlerkaDiena, TransferPrintMarked) {
+    const int t1 = pcParvietojums(c(), QStringLiteral("PV91"));
+    const int t2 = pcParvietojums(c(), QStringLiteral("PV92"));
+    pcParrekinat(c());
+    Galvenais(QStringLiteral("KLERKS"), QStringLiteral("13_TTTT"));
+    auto* r = Atvert<To_parpav>({QStringLiteral("Dati"), QStringLiteral("Pārvietošana")});
+    ASSERT_TRUE(r);
+    testlib::Window w = klerks.on(r);
+    GetPrParvietPZ(r)->QuickRep1.printer.outputFile = tmp.file(QStringLiteral("visas.pdf"));
+    const auto bloketas = [&] {
+        return db::scalar<int>(c(),
+                               QStringLiteral("SELECT COUNT(*) FROM O_PARPAV WHERE PZ_BLOK='T' AND ISN IN "
+                                              "(:A, :B)"),
+                               {{"A", t1}, {"B", t2}});
+    };
+    const auto atskaites = [&] {
+        return db::scalar<int>(c(),
+                               QStringLiteral("SELECT COUNT(*) FROM O_OPERACIJAS WHERE TAUSTINS='ATSKAITE' "
+                                              "AND PIEZIMES STARTING WITH 'PrParvietPZ'"));
+    };
+    QAction* visas = testlib::WindowDriver::menuItem(
+        r->MainMenu, {QStringLiteral("Atskaites"), QStringLiteral("Drukāt pavadzīmes visām iezīmētajām")});
+    ASSERT_TRUE(visas);
+    visas->trigger(); // nothing marked: no question, nothing printed
+    EXPECT_EQ(klerks.dialogsRun(), QStringList());
+
+    ui::Grid* g = r->grdO_PARPAV;
+    g->markRow(w.findRow(QStringLiteral("PV91"), QStringLiteral("grdO_PARPAV")));
+    g->markRow(w.findRow(QStringLiteral("PV92"), QStringLiteral("grdO_PARPAV")));
+    klerks.pressInDialog(QStringLiteral("Nedrukāt"));
+    visas->trigger();
+    EXPECT_EQ(atskaites(), 0);
+    EXPECT_EQ(bloketas(), 0);
+
+    klerks.inDialog([](testlib::Window& d) {
+        EXPECT_EQ(testlib::clippedTexts(d.widget()), QStringList());
+        d.type(QStringLiteral("shLabelCount"), QStringLiteral("abc"));
+        d.enter(QStringLiteral("shLabelCount"));
+    });
+    visas->trigger();
+    EXPECT_EQ(atskaites(), 2);
+    EXPECT_EQ(bloketas(), 2);
+    delete r;
+}
+
+// Operations on marked transfers as a clerk: a copy of the current one, the vehicle changed on each
+// marked one through its dialog, then the marked ones merged into the current one.
+TEST_F(KlerkaDiena, TransferCopyVehicleAndMerge) {
+    const int t1 = pcParvietojums(c(), QStringLiteral("PV61"));
+    db::Query l(
+        c(), QStringLiteral("INSERT INTO O_PARPRC (ISPARVPAV, ISPRECE, DAUDZUMS, CENA, PARD_CENA, NODOKLIS, "
+                            "ISSERTIF) VALUES (:T, 6, 1, 1.2, 1.5, 21, 1)"));
+    l.setParam(u"T", t1);
+    l.exec();
+    const int t2 = pcParvietojums(c(), QStringLiteral("PV62"));
+    pcParrekinat(c());
+    // the copy's own line moves stock at once; PV62's none
+    Galvenais(QStringLiteral("KLERKS"), QStringLiteral("13_TTTT"));
+    auto* r = Atvert<To_parpav>({QStringLiteral("Dati"), QStringLiteral("Pārvietošana")});
+    ASSERT_TRUE(r);
+    testlib::Window w = klerks.on(r);
+    w.clickRow(w.findRow(QStringLiteral("PV61"), QStringLiteral("grdO_PARPAV")),
+               QStringLiteral("grdO_PARPAV"));
+    klerks.answer(ui::Yes);
+    w.press(QStringLiteral("Kopēt"));
+    EXPECT_EQ(r->O_PARPAV.field(u"NR_PAVADZ").asString(), QStringLiteral("PV61-KOPIJA"));
+    EXPECT_EQ(
+        db::scalar<int>(c(), QStringLiteral("SELECT COUNT(*) FROM O_PARPRC L JOIN O_PARPAV H ON H.ISN = "
+                                            "L.ISPARVPAV WHERE H.NR_PAVADZ = 'PV61-KOPIJA'")),
+        1);
+
+    const int masina =
+        db::scalar<int>(c(), QStringLiteral("SELECT FIRST 1 ISN FROM N_MASINA WHERE COALESCE(NEAKTIVS, "
+                                            "'F') IN ('', 'F') ORDER BY GNOS"));
+    ASSERT_GT(masina, 0);
+    ui::Grid* g = r->grdO_PARPAV;
+    g->markRow(w.findRow(QStringLiteral("PV61"), QStringLiteral("grdO_PARPAV")));
+    g->markRow(w.findRow(QStringLiteral("PV62"), QStringLiteral("grdO_PARPAV")));
+    int dialogi = 0;
+    const auto izvelne = [&](const char* teksts) {
+        return testlib::WindowDriver::menuItem(r->MainMenu,
+                                               {QStringLiteral("Operācijas"), QString::fromUtf8(teksts)});
+    };
+    klerks.inDialog([&](testlib::Window& d) {
+        ++dialogi;
+        EXPECT_EQ(testlib::clippedTexts(d.widget()), QStringList());
+        auto* cmb = d.widget()->findChild<QComboBox*>(QStringLiteral("cmbNewAuto"));
+        cmb->setCurrentIndex(cmb->findData(masina));
+        d.press(QStringLiteral("Mainīt"));
+    });
+    klerks.inDialog([&](testlib::Window& d) {
+        ++dialogi;
+        // the vehicle chosen last is proposed
+        EXPECT_EQ(d.widget()->findChild<QComboBox*>(QStringLiteral("cmbNewAuto"))->currentData().toInt(),
+                  masina);
+        d.press(QStringLiteral("Aizvērt"));
+    });
+    izvelne("Mainīt auto/šoferi iezīmētajām pavadzīmēm")->trigger();
+    EXPECT_EQ(dialogi, 2);
+    EXPECT_EQ(
+        db::scalar<int>(c(),
+                        QStringLiteral("SELECT COUNT(*) FROM O_PARPAV WHERE ISMASINA = :M AND ISN IN (:A, "
+                                       ":B)"),
+                        {{"M", masina}, {"A", t1}, {"B", t2}}),
+        1);
+
+    g->markRow(w.findRow(QStringLiteral("PV61"), QStringLiteral("grdO_PARPAV")));
+    g->markRow(w.findRow(QStringLiteral("PV62"), QStringLiteral("grdO_PARPAV")));
+    r->O_PARPAV.locate(u"ISN", t2);
+    klerks.answer(ui::Yes);
+    izvelne("Apvienot iezīmētās pavadzīmes")->trigger();
+    EXPECT_EQ(klerks.shown().last(), QStringLiteral("Pavadzīmes apvienotas"));
+    EXPECT_EQ(db::scalar<int>(c(), QStringLiteral("SELECT COUNT(*) FROM O_PARPRC WHERE ISPARVPAV = :T"),
+                              {{"T", t2}}),
+              1);
+    EXPECT_EQ(
+        db::scalar<int>(c(), QStringLiteral("SELECT COUNT(*) FROM O_PARPAV WHERE ISN = :T"), {{"T", t1}}), 0);
+    delete r;
+}
+
+// Lines from the goods list: the pop-up item is there while no line is entered; what the list
+// hands back becomes lines that move stock.
+TEST_F(KlerkaDiena, TransferLinesFromTheGoodsList) {
+    const int t = pcParvietojums(c(), QStringLiteral("PV67"));
+    pcParrekinat(c());
+    const double noliktava = pcAtlikums(c(), 6, 2);
+    ASSERT_GE(noliktava, 1);
+    auto* r = Atvert<To_parpav>({QStringLiteral("Dati"), QStringLiteral("Pārvietošana")});
+    ASSERT_TRUE(r);
+    testlib::Window w = klerks.on(r);
+    w.clickRow(w.findRow(QStringLiteral("PV67"), QStringLiteral("grdO_PARPAV")),
+               QStringLiteral("grdO_PARPAV"));
+    r->Pavadzimes->setCurrentIndex(1);
+    QApplication::processEvents();
+    QAction* saraksts = r->Darbiba(QStringLiteral("NoSaraksta1"));
+    ASSERT_TRUE(saraksts);
+    EXPECT_TRUE(saraksts->isEnabled());
+    klerks.inDialog([](testlib::Window& d) {
+        auto* s = dynamic_cast<TIzrakstSaraksts*>(d.widget());
+        ASSERT_TRUE(s);
+        // the picker shows the sending department's stock
+        EXPECT_EQ(s->NodalaISN, 2);
+        s->IerakstitSaraksta(6, 1, 1, 2.42);
+        d.press(QStringLiteral("btSaglabat"));
+    });
+    saraksts->trigger();
+    EXPECT_EQ(klerks.shown(), QStringList());
+    EXPECT_EQ(
+        db::scalar<int>(c(),
+                        QStringLiteral("SELECT COUNT(*) FROM O_PARPRC WHERE ISPARVPAV = :T AND ISPRECE = 6 "
+                                       "AND DAUDZUMS = 1"),
+                        {{"T", t}}),
+        1);
+    EXPECT_DOUBLE_EQ(pcAtlikums(c(), 6, 2), noliktava - 1);
+    EXPECT_EQ(w.rows(QStringLiteral("grdO_PARPRC")), 1);
+    w.press(QStringLiteral("BtNewPR"));
+    EXPECT_FALSE(saraksts->isEnabled());
+}
+
+// A scanner's file as a clerk imports it: Cancel in the file dialog imports nothing; the chosen
+// file's lines become lines of the transfer.
+TEST_F(KlerkaDiena, TransferLinesFromABarFile) {
+    const int t = pcParvietojums(c(), QStringLiteral("PV68"));
+    pcParrekinat(c());
+    const QString artikuls = db::scalar<QString>(
+        c(), QStringLiteral("SELECT ARTIKULS FROM N_KLPREC WHERE ISN = 6"), {}, QString());
+    const QString fails = tmp.file(QStringLiteral("MIRDEX.BAR"));
+    {
+        QFile f(fails);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("000001C," + artikuls.toUtf8() + ",1\r\n");
+    }
+    auto* r = Atvert<To_parpav>({QStringLiteral("Dati"), QStringLiteral("Pārvietošana")});
+    ASSERT_TRUE(r);
+    testlib::Window w = klerks.on(r);
+    w.clickRow(w.findRow(QStringLiteral("PV68"), QStringLiteral("grdO_PARPAV")),
+               QStringLiteral("grdO_PARPAV"));
+    r->Pavadzimes->setCurrentIndex(1);
+    QApplication::processEvents();
+    QAction* bar = r->Darbiba(QStringLiteral("NoMirdex1"));
+    ASSERT_TRUE(bar);
+    ASSERT_TRUE(bar->isEnabled());
+    klerks.chooseFile(QString());
+    bar->trigger();
+    EXPECT_EQ(w.rows(QStringLiteral("grdO_PARPRC")), 0);
+    klerks.chooseFile(fails);
+    bar->trigger();
+    EXPECT_EQ(klerks.shown(), QStringList());
+    EXPECT_EQ(w.rows(QStringLiteral("grdO_PARPRC")), 1);
+    EXPECT_EQ(db::scalar<int>(
+                  c(), QStringLiteral("SELECT COUNT(*) FROM O_PARPRC WHERE ISPARVPAV = :T AND ISPRECE = 6"),
+                  {{"T", t}}),
+              1);
+}
+
+// A workbook of transfers from another database as a clerk reads it in; a user without the new right
+// does not get the command.
+TEST_F(KlerkaDiena, TransfersFromAWorkbook) {
+    const QString fails = tmp.file(QStringLiteral("PAVADZIMES.XLSX"));
+    const QString artikuls = db::scalar<QString>(
+        c(), QStringLiteral("SELECT ARTIKULS FROM N_KLPREC WHERE ISN = 6"), {}, QString());
+    {
+        office::XlsxWriter x(fails);
+        ASSERT_TRUE(x.addSheet(QStringLiteral("HEAD1")));
+        ASSERT_TRUE(x.writeRow({"ISN", "DATUMS", "NR_PAVADZ"}));
+        ASSERT_TRUE(x.writeRow({1, "10.12.2026", "XL-1"}));
+        ASSERT_TRUE(x.addSheet(QStringLiteral("DETAIL1")));
+        ASSERT_TRUE(x.writeRow({"ISPAVADZ", "ARTIKULS", "GNOS", "NODOKLIS", "MERVIENIBA", "DAUDZUMS"}));
+        ASSERT_TRUE(x.writeRow({1, artikuls, "Maize", 12, "gab", 3}));
+        ASSERT_TRUE(x.close());
+    }
+    auto* r = Atvert<To_parpav>({QStringLiteral("Dati"), QStringLiteral("Pārvietošana")});
+    ASSERT_TRUE(r);
+    QAction* xlsx = r->Darbiba(QStringLiteral("SanemtNoXLSX1"));
+    ASSERT_TRUE(xlsx);
+    ASSERT_TRUE(xlsx->isEnabled());
+    klerks.chooseFile(fails);
+    xlsx->trigger();
+    EXPECT_EQ(klerks.shown(), QStringList());
+    EXPECT_GE(klerks.on(r).findRow(QStringLiteral("XL-1"), QStringLiteral("grdO_PARPAV")), 0);
+    EXPECT_EQ(
+        db::scalar<int>(c(), QStringLiteral("SELECT COUNT(*) FROM O_PARPRC L JOIN O_PARPAV H ON H.ISN = "
+                                            "L.ISPARVPAV WHERE H.NR_PAVADZ = 'XL-1' AND L.ISPRECE = 6")),
+        1);
+    delete r;
+    Galvenais(QStringLiteral("SKATITAJS"), QStringLiteral("13_TFFF"));
+    auto* s = Atvert<To_parpav>({QStringLiteral("Dati"), QStringLiteral("Pārvietošana")});
+    ASSERT_TRUE(s);
+    EXPECT_FALSE(s->Darbiba(QStringLiteral("SanemtNoXLSX1"))->isEnabled());
+    delete s;
 }

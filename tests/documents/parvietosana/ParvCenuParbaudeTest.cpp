@@ -1,5 +1,9 @@
 #include "tests/documents/parvietosana/ParvVide.h"
 
+#include "documents/parvietosana/druka/PrCenuParbaudeForm.h"
+#include "tests/testlib/Golden.h"
+#include "tests/testlib/ReportTexts.h"
+
 namespace {
 
 class ParvCenuParbaudeTest : public ParvVide {
@@ -108,6 +112,55 @@ TEST_F(ParvCenuParbaudeTest, AnUnreadableNumberStartsAgainFromOne) {
         << zina.toStdString();
     EXPECT_EQ(akti(), QStringList{"B:         1:0"});
     EXPECT_EQ(GetParcenAkts(B, QDate(2026, 3, 1)), a);
+}
+
+// The report lists the lines that differ in cents; the question after its preview comes only to a
+// user with the new right of repricing acts and not where prices are kept per department.
+TEST_F(ParvCenuParbaudeTest, ReportListsTheLinesAndAsksOnlyWhenItMay) {
+    const int t = galva();
+    rinda(t, P, 1, 1.236 / 1.21);
+    rinda(t, P, 2, 1.234 / 1.21);
+    commit();
+    TPrCenuParbaude* f = GetPrCenuParbaude(nullptr);
+    f->setProperty("PavadzISN", t);
+    const rep::Document doc = f->QuickRep1.prepare();
+    EXPECT_TRUE(testlib::matchesGolden(rep::dump(doc), "tests/documents/parvietosana/cenu_parbaude.dump"));
+    EXPECT_EQ(textsOf(doc, QStringLiteral("CENA")), QStringList{"1.236"});
+    EXPECT_EQ(textsOf(doc, QStringLiteral("QRLabel1")), QStringList{"CENU NESAKRITĪBAS PAR PAVADZĪMI NR"});
+
+    const struct {
+        const char* kas;
+        const char* lietotajs;
+        const char* tiesibas;
+        bool cenasSar;
+        int jautajumi; // the question and, after Yes, one per department
+    } cases[] = {
+        {"no right", "JANIS", "14_TTFF", false, 0},
+        {"per-department prices", "ADMIN", "", true, 0},
+        {"right", "JANIS", "14_TTTF", false, 1},
+    };
+    for (const auto& x : cases) {
+        SCOPED_TRACE(x.kas);
+        d.LietotajaVards = QString::fromLatin1(x.lietotajs);
+        d.LietotajaTiesibas = QString::fromLatin1(x.tiesibas);
+        d.PARDCENASAR = x.cenasSar;
+        zinas.clear();
+        zinas.answers = {ui::No};
+        f->QuickRep1.afterPreview();
+        EXPECT_EQ(zinas.shown.size(), x.jautajumi);
+    }
+    EXPECT_EQ(zinas.shown.value(0), QStringLiteral("Vai veikt pārcenošanu un preču saraksta cenu maiņu ?"));
+    // Yes, then No for every department: nothing changes
+    zinas.clear();
+    zinas.answers = {ui::Yes};
+    f->QuickRep1.afterPreview();
+    EXPECT_GT(zinas.shown.size(), 2);
+    EXPECT_DOUBLE_EQ(skaitlis(QStringLiteral("SELECT PARDCENA1 FROM N_KLPREC WHERE ISN = :P"), {{"P", P}}),
+                     1.23);
+    d.LietotajaVards = QStringLiteral("ADMIN");
+    d.PARDCENASAR = false;
+    delete PrCenuParbaude;
+    PrCenuParbaude = nullptr;
 }
 
 } // namespace

@@ -1,0 +1,179 @@
+// A 1,000-line transfer printed on the standard waybill with every column to PDF, beside the bare
+// statement reading the same rows; and a 1,000-line transfer sold whole (one unit: sales waybill,
+// lines, stock, link), beside bare SQL doing the same inserts and stock updates. Three rounds with the
+// sides taking turns, best of each. bench_transfer_print [database]: the database is built anew.
+#include "../BenchDataModule.h"
+#include "app/PrecuSaites.h"
+#include "common/output/Excelexport.h"
+#include "common/stock/TekAtlikumi.h"
+#include "documents/parvietosana/ParvietosanasDati.h"
+#include "documents/parvietosana/druka/PrParvietPZForm.h"
+#include "platform/db/SaveScope.h"
+#include "platform/db/Sql.h"
+#include <QApplication>
+#include <QTemporaryDir>
+#include <cstdio>
+
+namespace {
+
+constexpr int tpRindas = 1000, tpReizes = 3;
+
+void piepildit(db::Connection& c) {
+    izpildit(c, QStringLiteral("INSERT INTO N_DEPART (ISN, GNOS, ADRESE) VALUES (101, 'Noliktava', 'Rīga')"));
+    izpildit(c,
+             QStringLiteral("INSERT INTO N_DEPART (ISN, GNOS, ADRESE) VALUES (102, 'Veikals', 'Jelgava')"));
+    izpildit(c, QStringLiteral("INSERT INTO N_KLIENT (ISN, GNOS) VALUES (401, 'Pircējs')"));
+    izpildit(c, QStringLiteral("INSERT INTO N_PRGRUP (ISN, GNOS, KODS) VALUES (501, 'Grupa', '1')"));
+    izpildit(c,
+             QStringLiteral(
+                 "EXECUTE BLOCK AS DECLARE I INTEGER = 0; DECLARE P INTEGER; DECLARE H INTEGER; BEGIN "
+                 "INSERT INTO O_PAVADZ (ISNODALA, DAT_SANEM, DAT_PAVADZ, NELEGALIZ) VALUES (102, "
+                 "'01.04.2024', '01.04.2024', 'F') RETURNING ISN INTO :H; WHILE (I < %1) DO BEGIN INSERT "
+                 "INTO N_KLPREC (GNOS, ARTIKULS, ARTIKULS2, NODOKLIS, SKKASTE, DERDIENAS, LITRAZA, "
+                 "ISPRGRUPA, AKCIZNOD, PARDCENA1) VALUES ('Prece ' || :I, 'T' || :I, 'U' || :I, 21, 6, 30, "
+                 "0.5, 501, 0.01, 2) RETURNING ISN INTO :P; INSERT INTO O_PRECE (ISPAVADZ, ISPRECE, "
+                 "DAUDZUMS, CENA) VALUES (:H, :P, 1000000, 1); I = I + 1; END END")
+                 .arg(tpRindas));
+    izpildit(c,
+             QStringLiteral("UPDATE N_ISI SET ISIORGNOS='SIA Zovade', ISIPARVNRPK='T', ISIPARVART='T', "
+                            "ISIPARV2ARTIKULS='T', ISIPARVGNOS='T', ISIPARVINOS='T', ISIPARVMERV='T', "
+                            "ISIPARVKASTES='T', ISIPARVIEPCBZ='T', ISIPARVIEPCAR='T', ISIPARVIEPSBZ='T', "
+                            "ISIPARVIEPSAR='T', ISIPARVREALCAR='T', ISIPARVREALCBZ='T', ISIPARVREALSAR='T', "
+                            "ISIPARVREALSBZ='T', ISIPARVREALPVN='T', ISIPARVLITRAZA='T', "
+                            "ISIPARVUZCENPROC='T', ISIPARVDERTERM='T', ISIPARVTEMPERATURA='T', "
+                            "ISIPARVPRECGRUP='T', ISIPARVSERTIF='T', ISIPARVSOFERIS='T'"));
+    izpildit(c, QStringLiteral("UPDATE N_ISI2 SET ISIPARV6ARTIKULS='T', ISIPARVPVNLIKME='T', "
+                               "ISIPARVPARDVARDI='T', PARVIEPVARDI='T'"));
+}
+
+// A transfer from the shop to the warehouse of every goods item, written as the line save leaves it.
+int parvietojums(db::Connection& c, const QString& nr) {
+    db::SaveScope s(c);
+    const int h = int(db::insertReturning(
+        c,
+        QStringLiteral("INSERT INTO O_PARPAV (ISNODALANO, ISNODALAUZ, DATUMS, NR_PAVADZ, NELEGALIZ) VALUES "
+                       "(102, 101, '02.05.2024', :NR, 'F') RETURNING ISN"),
+        {{"NR", nr}}));
+    s.commit();
+    // the lines in one block of their own: the key is a number we made
+    izpildit(
+        c, QStringLiteral("EXECUTE BLOCK AS DECLARE P INTEGER; BEGIN FOR SELECT ISN FROM N_KLPREC WHERE "
+                          "ARTIKULS STARTING WITH 'T' INTO :P DO BEGIN INSERT INTO O_PARPRC (ISPARVPAV, "
+                          "ISPRECE, DAUDZUMS, CENA, PARD_CENA, NODOKLIS, ISSERTIF) VALUES (%1, :P, 10, 1.2, "
+                          "1.6, 21, 1); EXECUTE PROCEDURE UPDATETEKATLIK(:P, 102, -10, 'F', 1); EXECUTE "
+                          "PROCEDURE UPDATETEKATLIK(:P, 101, 10, 'F', 1); END END")
+               .arg(h));
+    return h;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    std::setvbuf(stdout, nullptr, _IOLBF, 0);
+    QApplication app(argc, argv);
+    try {
+        BenchDataModule dm(argc, argv, QStringLiteral("transfer_print.fdb"), piepildit, BenchDb::Fresh);
+        dm.d.LietotajaVards = QStringLiteral("ADMIN");
+        dm.d.ISIORGNOS = QStringLiteral("SIA Zovade");
+        dm.d.DEF_PVN = 21;
+        db::Connection& c = dm.c();
+        RegistretPrecuSaites(); // the goods lookup the writers call, as the program wires it
+        PrarekinatTekAtlikumus();
+        QTemporaryDir dir;
+        DokumentuIzvade::AtskaisuKatalogs = dir.path();
+
+        // Printing: the form's full run into a PDF file against the bare read of the same rows.
+        const int drukai = parvietojums(c, QStringLiteral("D1"));
+        TPrParvietPZ* forma = GetPrParvietPZ(nullptr);
+        forma->PavadzISN = drukai;
+        int lapas = 0;
+        const auto drukat = [&] {
+            forma->QuickRep1.exportFile(dir.filePath(QStringLiteral("pz.pdf")));
+            lapas = int(forma->QuickRep1.prepare().pages.size());
+        };
+        int nolasitas = 0;
+        const auto lasit = [&] {
+            db::Query q(c, forma->RinduSql() + QStringLiteral(" ORDER BY L.ISN"));
+            nolasitas = 0;
+            for (q.open(); !q.eof(); q.next())
+                for (int i = 0; i < q.fieldCount(); ++i, ++nolasitas)
+                    (void)q.field(i).value();
+            nolasitas /= std::max(1, q.fieldCount());
+        };
+        // the export and the page count are two runs: halve for one
+        const AbuLaiki d = laiki(tpReizes, drukat, lasit);
+        std::printf("transfer_print: %d lines, %d pages to PDF %.0f ms (one run %.0f ms, median %.0f), bare "
+                    "read of the rows %.0f ms (median %.0f), ratio %.1f\n",
+                    tpRindas, lapas, d.minA, d.minA / 2, d.medA, d.minB, d.medB, d.minA / 2 / d.minB);
+
+        // Selling whole: each side on a transfer of its own.
+        int numurs = 0;
+        std::vector<int> parvietojumi;
+        for (int i = 0; i < 2 * tpReizes; ++i)
+            parvietojumi.push_back(parvietojums(c, QStringLiteral("P%1").arg(i)));
+        PrarekinatTekAtlikumus();
+        size_t nakosais = 0;
+        int pardotas = 0;
+        const auto pardot = [&] {
+            ParvPardosana p;
+            p.Parvietosana = parvietojumi[nakosais++];
+            p.Klients = 401;
+            p.NumuraAvots = 1;
+            const ParvPardosanasIznakums r = ParvIzrakstitVisu(p);
+            if (r.Pavadzime <= 0) throw core::Error(QStringLiteral("not sold: ") + r.Zinojums);
+            pardotas = db::scalar<int>(c, QStringLiteral("SELECT COUNT(*) FROM O_PRCOUT WHERE ISPAVOUT = :P"),
+                                       {{"P", r.Pavadzime}});
+        };
+        const auto tiesi = [&] {
+            const int t = parvietojumi[nakosais++];
+            db::SaveScope s(c);
+            const int g = int(db::insertReturning(
+                c,
+                QStringLiteral(
+                    "INSERT INTO O_PAVOUT (ISKLIENT, ISNODALA, DATUMS, NR_PAVADZ, NELEGALIZ) VALUES "
+                    "(401, 101, CAST('NOW' AS TIMESTAMP), :NR, 'F') RETURNING ISN"),
+                {{"NR", QStringLiteral("B%1").arg(++numurs)}}));
+            db::Query r(
+                c, QStringLiteral("SELECT ISPRECE, DAUDZUMS, PARD_CENA, CENA, NODOKLIS FROM O_PARPRC WHERE "
+                                  "ISPARVPAV = :T ORDER BY ISN"));
+            r.setParam(u"T", t);
+            db::Query a(c,
+                        QStringLiteral("SELECT SUM(ATLIKUMS) FROM O_TEKATLIK WHERE ISPRECE = :P AND ISNODALA "
+                                       "= 101"));
+            db::Query l(
+                c, QStringLiteral("INSERT INTO O_PRCOUT (ISPAVOUT, ISPRECE, CENA, IEP_CENA, DAUDZUMS, "
+                                  "NODOKLIS, PIECENOJ, ISSERTIF) VALUES (:H, :P, :C, :I, :Q, :N, 0, 1)"));
+            db::Query k(c, QStringLiteral("EXECUTE PROCEDURE UPDATETEKATLIK(:P, 101, :Q, 'F', 1)"));
+            for (r.open(); !r.eof(); r.next()) {
+                const int p = r.field(0).asInt();
+                const double q = r.field(1).asDouble();
+                a.setParam(u"P", p);
+                a.open();
+                a.close();
+                l.setParam(u"H", g).setParam(u"P", p).setParam(u"C", r.field(2).asDouble());
+                l.setParam(u"I", r.field(3).asDouble())
+                    .setParam(u"Q", q)
+                    .setParam(u"N", r.field(4).asDouble());
+                l.exec();
+                k.setParam(u"P", p).setParam(u"Q", -q);
+                k.exec();
+            }
+            db::Query u(c, QStringLiteral("UPDATE O_PARPAV SET ISPAVOUT = :G, PZ_BLOK = 'T' WHERE ISN = :T"));
+            u.setParam(u"G", g).setParam(u"T", t);
+            u.exec();
+            s.commit();
+        };
+        const AbuLaiki p = laiki(tpReizes, pardot, tiesi);
+        std::printf(
+            "transfer_sell_whole: %d lines sold whole %.0f ms (median %.0f), bare SQL %.0f ms (median "
+            "%.0f), ratio %.2f\n",
+            pardotas, p.minA, p.medA, p.minB, p.medB, p.minA / p.minB);
+        delete PrParvietPZ;
+        PrParvietPZ = nullptr;
+    } catch (const core::Error& e) {
+        std::fprintf(stderr, "%s\n", qPrintable(e.message()));
+        return 1;
+    }
+    return 0;
+}

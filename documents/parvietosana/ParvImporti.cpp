@@ -1,0 +1,177 @@
+#include "common/data/Tiesibas.h"
+#include "common/data/Vaicajumi.h"
+#include "common/data/Valodas.h"
+#include "common/helpers/Mirdex.h"
+#include "common/rakstitaji/RakstitajuPreces.h"
+#include "common/rakstitaji/TO_parpavTable.h"
+#include "documents/parvietosana/ParvietosanasDati.h"
+#include "platform/core/Error.h"
+#include "platform/core/NumberFormat.h"
+#include "platform/db/Query.h"
+#include "platform/db/Sql.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QStringDecoder>
+
+namespace {
+
+QString piTl(const char* forma, const char* atslega, const char* teksts) {
+    return TranslateLine(QString::fromLatin1(forma), QString::fromLatin1(atslega), QString::fromUtf8(teksts));
+}
+
+} // namespace
+
+std::vector<ParvBarRinda> ParvLasitBar(const QByteArray& baiti) {
+    std::vector<ParvBarRinda> r;
+    QStringDecoder cp1257("windows-1257");
+    qsizetype sak = 0;
+    while (sak < baiti.size()) {
+        qsizetype beigas = baiti.indexOf('\n', sak);
+        const qsizetype ar = beigas < 0 ? baiti.size() : beigas + 1;
+        QByteArray rinda = baiti.mid(sak, ar - sak);
+        sak = ar;
+        QByteArray bez = rinda;
+        while (bez.endsWith('\n') || bez.endsWith('\r'))
+            bez.chop(1);
+        // a line longer than 249 characters is read in pieces of 249, each taken as a line
+        for (qsizetype i = 0; i < qMax<qsizetype>(1, bez.size()); i += 249) {
+            const bool pedeja = i + 249 >= bez.size();
+            ParvBarRinda x;
+            x.Baiti = pedeja ? rinda.mid(i) : bez.mid(i, 249);
+            x.Teksts = cp1257.decode(bez.mid(i, 249));
+            if (x.Teksts.trimmed().isEmpty()) continue;
+            const int p =
+                x.Teksts.size() >= 7 && (x.Teksts[6] == QLatin1Char('A') || x.Teksts[6] == QLatin1Char('B'));
+            const QStringList lauki = x.Teksts.split(QLatin1Char(','));
+            x.Artikuls = lauki.value(p + 1).trimmed();
+            if (lauki.size() > p + 2) x.Daudzums = MirdexSkaitlis(lauki.value(p + 2));
+            r.push_back(x);
+        }
+    }
+    return r;
+}
+
+int ParvAtrastBarPreci(const QString& artikuls) {
+    db::Query q(GalvenaisSavienojums(),
+                QStringLiteral(
+                    "SELECT FIRST 1 ISN FROM N_KLPREC WHERE ARTIKULS = :A25 OR ARTIKULS2 = :A25 OR ARTIKULS3 "
+                    "= :A25 OR ARTIKULS4 = :A25 OR ARTIKULS5 = :A25 OR ARTIKULS6 = :A25 OR ARTIKULS7 = "
+                    ":A50 OR ARTIKULI_N CONTAINING :A50"));
+    q.setParam(u"A25", artikuls.left(25)).setParam(u"A50", artikuls.left(50));
+    q.open();
+    return q.eof() ? 0 : q.field(0).asInt();
+}
+
+ParvBarIznakums ParvImportetBar(const ParvRindasGalva& g, const QString& fails) {
+    ParvBarIznakums iz;
+    if (g.Isn == 0) {
+        iz.Zinojums = piTl("Parcenosana", "InsertInParcenosana3", "Sākumā jāizveido dokumena galva !!!");
+        return iz;
+    }
+    if (const QString a = ParvRindasDzestNedrikst(g); !a.isEmpty()) {
+        // the same checks as line entry, with the import's own words
+        iz.Zinojums =
+            g.Blokets
+                ? piTl("o_parpav", "NoMirdex1Click1", "Pavadzīme ir bloķēta, datus ievadīt nedrīkst !!!")
+                : piTl("o_parpav", "ParvNoSaraksta1", "Datums ir bloķēts, datus ievadīt nedrīkst !!!");
+        return iz;
+    }
+    QFile f(fails);
+    if (!f.open(QIODevice::ReadOnly)) {
+        iz.Zinojums = piTl("o_parpav", "NoMirdex1Click2", "Nevarēju atvērt MIRDEX.BAR failu !!!");
+        return iz;
+    }
+    const std::vector<ParvBarRinda> rindas = ParvLasitBar(f.readAll());
+    f.close();
+    QByteArray neatrastas;
+    for (const ParvBarRinda& x : rindas) {
+        const int prece = ParvAtrastBarPreci(x.Artikuls);
+        if (prece == 0) {
+            neatrastas += x.Baiti;
+            continue;
+        }
+        if (!x.Daudzums) {
+            iz.Atteiktas << x.Teksts + QStringLiteral(" : daudzums nav skaitlis");
+            continue;
+        }
+        db::Query p(GalvenaisSavienojums(),
+                    QStringLiteral("SELECT NODOKLIS, PARDCENA1 FROM N_KLPREC WHERE ISN = :P"));
+        p.setParam(u"P", prece);
+        p.open();
+        ParvRinda r;
+        r.Prece = prece;
+        r.Daudzums = *x.Daudzums;
+        r.Nodoklis = p.field(0).asDouble();
+        r.PardCena = p.field(1).asDouble() / (1 + r.Nodoklis / 100);
+        p.close();
+        r.Sertifikats = PieskirtSertifikatu(prece, g.NodalaNo, g.Nelegaliz, 0, false);
+        try {
+            ParvSaglabatRindu(r, g);
+            ++iz.Ievietotas;
+        } catch (const core::Error& e) {
+            iz.Zinojums = piTl("o_parpav", "NoMirdex1Click3", "Problēmas ar saglabāšanu !!!") +
+                          QLatin1Char('\n') + e.message();
+            break;
+        }
+    }
+    if (!neatrastas.isEmpty()) {
+        QFile n(QFileInfo(fails).dir().filePath(QStringLiteral("NEIEGAJA.BAR")));
+        if (n.open(QIODevice::Append)) n.write(neatrastas);
+        iz.Neatrastas = int(neatrastas.count('\n') + (neatrastas.endsWith('\n') ? 0 : 1));
+    }
+    return iz;
+}
+
+ParvXlsxIznakums ParvImportetXlsx(const std::vector<PavXlsxGalva>& galvas) {
+    ParvXlsxIznakums iz;
+    db::Connection& c = GalvenaisSavienojums();
+    const bool drikstVeidotPreces = IrTiesibas(QStringLiteral("00"), 2);
+    for (const PavXlsxGalva& h : galvas) {
+        // a transfer of the same date and number is there already: the row and its lines are passed over
+        if (db::scalar<int>(
+                c, QStringLiteral("SELECT COUNT(*) FROM O_PARPAV WHERE DATUMS = :D AND NR_PAVADZ = :NR"),
+                {{"D", QDateTime(h.datums, QTime(0, 0))}, {"NR", h.numurs.left(15)}}, 0) > 0)
+            continue;
+        // goods not found are created only for a user who may create goods; the others are listed
+        std::vector<const PavXlsxRinda*> rindas;
+        for (const PavXlsxRinda& r : h.rindas) {
+            const rakstitaji::RindasPrece p =
+                r.artikuls2.isEmpty() ? rakstitaji::PrecePecTeksta(r.artikuls, 1)
+                                      : rakstitaji::PrecePecDiviemArtikuliem(r.artikuls, r.artikuls2, 1);
+            if (p.ISN == 0 && !drikstVeidotPreces) {
+                iz.Atteiktas << QStringLiteral("%1 %2: prece nav atrasta").arg(h.numurs, r.artikuls);
+                continue;
+            }
+            rindas.push_back(&r);
+        }
+        // each transfer whole: its header and lines in one unit
+        rakstitaji::SaglabatAtkartojot([&] {
+            TO_parpavTable w;
+            w.DATUMS = h.datums;
+            w.NR_PAVADZ = h.numurs;
+            w.ISNODALANO = w.ISNODALAUZ = 1;
+            w.OperacijuPiezimes = QStringLiteral("NO PAVADZIMES.XLSX");
+            w.O_PARPAVInsert();
+            if (w.ISPARVPAV <= 0)
+                throw core::Error(QStringLiteral("Neizdevās izveidot pārvietošanas pavadzīmi !!!"));
+            for (const PavXlsxRinda* r : rindas) {
+                w.ISPRECE = 0;
+                w.ARTIKULS = r->artikuls.left(25);
+                w.ARTIKULS2 = r->artikuls2;
+                w.GNOS = r->nosaukums;
+                w.NODOKLIS = r->nodoklis.value_or(0);
+                w.MERVIENIBA = r->mervieniba;
+                w.CENA = r->iepCena;
+                w.DAUDZUMS = r->daudzums;
+                w.PARD_CENA = r->pardCena;
+                w.KustetAtlikumu = false;
+                w.O_PARPRCInsert();
+            }
+            w.Saglabat();
+        });
+        ++iz.Ievietotas;
+    }
+    return iz;
+}

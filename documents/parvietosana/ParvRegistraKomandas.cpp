@@ -1,0 +1,310 @@
+#include "Klasifikatori/preces/IzrakstSarakstsForm.h"
+#include "common/aprekini/VidSvPasizm.h"
+#include "common/data/Accessors.h"
+#include "common/data/Kludas.h"
+#include "common/data/Valodas.h"
+#include "common/output/DrukasForma.h"
+#include "dialogs/JautajumuLogi.h"
+#include "documents/parvietosana/ParvSoferaMainaForm.h"
+#include "documents/parvietosana/ParvietosanaForm.h"
+#include "platform/core/Error.h"
+#include "platform/db/Sql.h"
+#include "platform/registry/RegKey.h"
+#include "platform/ui/FileDialogs.h"
+#include "platform/ui/Grid.h"
+#include "platform/ui/Messages.h"
+#include "settings/LietotajaIzvelne.h"
+
+#include <QAction>
+#include <QMenuBar>
+
+namespace {
+
+int pdTekosa(const db::DataSet& d) {
+    auto& ds = const_cast<db::DataSet&>(d);
+    return ds.active() && ds.row() >= 0 ? ds.field(u"ISN").asInt() : 0;
+}
+
+} // namespace
+
+TDrukasForma* To_parpav::PavadzimesForma(bool ainava) {
+    auto* f = dynamic_cast<TDrukasForma*>(OpenWindow(Window::PrParvietPZ, this));
+    if (!f) return nullptr;
+    f->setProperty("RindasKartiba", KartibaO_PARPRC);
+    f->setProperty("VeidotXLS", opcija("PapildusDBF"));
+    f->setProperty("KartotPecGrupas", opcija("KartotPecGrupas"));
+    f->setProperty("KartotPecGrupas2Nos", opcija("KartotPecGrupas2Nos"));
+    f->QuickRep1.page.landscape = ainava;
+    return f;
+}
+
+void To_parpav::DrukatPavadzimi(bool ainava) {
+    const int isn = pdTekosa(O_PARPAV);
+    if (isn == 0) return;
+    TDrukasForma* f = PavadzimesForma(ainava);
+    if (!f) return;
+    f->setProperty("PavadzISN", isn);
+    f->QuickRep1.preview(this);
+    // a print from the preview may have locked it
+    MakeO_PAVADZSQL(isn, false);
+}
+
+void To_parpav::BtKopetClick() {
+    const int isn = pdTekosa(O_PARPAV);
+    // the button is grey without the right; a shortcut or a stale state still meets this check
+    if (isn == 0 || !TiesJauns) return;
+    if (ui::msg().ask(TranslateLine(QStringLiteral("o_parpav"), QStringLiteral("BtKopetClick1"),
+                                    QStringLiteral("Vai tiešām vēlaties kopēt šo pavadzīmi ?")),
+                      {}, ui::Yes | ui::No, ui::No) != ui::Yes)
+        return;
+    const ParvKopija k = ParvKopet(isn, LietotajaNodalas);
+    if (!k.Zinojums.isEmpty()) ui::msg().show(k.Zinojums);
+    if (k.Isn == 0) return;
+    MakeO_PAVADZSQL(k.Isn, false);
+    AtjaunotGalvasPogas();
+    if (!k.Izlaistas.isEmpty())
+        ui::msg().show(QStringLiteral("Nepietiek atlikuma, nav kopētas rindas:\n") +
+                       k.Izlaistas.join(QLatin1Char('\n')));
+}
+
+void To_parpav::BtPrintClick() {
+    const int isn = pdTekosa(O_PARPAV);
+    if (isn == 0) return;
+    // only a transfer that may be changed now is merged; any other prints as it is
+    if (opcija("PirmsDrukasApvienot")) ApvienotAtkartotosArtikulus(isn);
+    DrukatPavadzimi(false);
+}
+
+void To_parpav::Druktpavadzmesvismiezmtajm1Click() {
+    std::vector<qint64> iezimetas = grdO_PARPAV->markedKeys();
+    if (iezimetas.empty()) return;
+    TGetPZSkaits* skaits = RaditGetPZSkaits(this);
+    if (skaits->Izvele(this) != QDialog::Accepted || skaits->Nedrukat) return;
+    bool ok = false;
+    int kopijas = skaits->shLabelCount->text().trimmed().toInt(&ok);
+    if (!ok || kopijas < 1) kopijas = 1;
+    TDrukasForma* f = PavadzimesForma(false);
+    if (!f) return;
+    f->QuickRep1.printer.copies = kopijas;
+    int pedeja = 0;
+    for (const qint64 isn : iezimetas) {
+        O_PARPAV.locate(u"ISN", int(isn));
+        f->setProperty("PavadzISN", int(isn));
+        f->QuickRep1.print(kopijas);
+        pedeja = int(isn);
+    }
+    MakeO_PAVADZSQL(pedeja, false);
+}
+
+void To_parpav::Cenunesakritbasatskaite1Click() {
+    const int isn = pdTekosa(O_PARPAV);
+    if (isn == 0) return;
+    auto* f = dynamic_cast<TDrukasForma*>(OpenWindow(Window::PrCenuParbaude, this));
+    if (!f) return;
+    f->setProperty("PavadzISN", isn);
+    f->QuickRep1.preview(this);
+}
+
+void To_parpav::Konfiguresana1Click() {
+    TIzvelnesKonfig* k = RaditIzvelnesKonfig(this);
+    k->Izvelne = MainMenu;
+    k->Kolonna = QStringLiteral("MENU_O_PARPAV");
+    k->showModal(this);
+}
+
+void To_parpav::Apvienotiezmtspavadzmes1Click() {
+    const int merkis = pdTekosa(O_PARPAV);
+    if (merkis == 0) {
+        ui::msg().show(TranslateLine(QStringLiteral("o_parpav"), QStringLiteral("ApvienotIzemetos1"),
+                                     QStringLiteral("Nav izvēlēta pavadzīme, kurā ievietot zovade !!!")));
+        return;
+    }
+    if (ui::msg().ask(TranslateLine(QStringLiteral("o_parpav"), QStringLiteral("ApvienotIzemetos3"),
+                                    QStringLiteral("Vai tiešām vēlaties apvienot iezīmētās pavadzīmes ?")),
+                      {}, ui::Yes | ui::No, ui::No) != ui::Yes)
+        return;
+    std::vector<int> iezimetas;
+    for (const qint64 k : grdO_PARPAV->markedKeys())
+        iezimetas.push_back(int(k));
+    const QString atteikums = ParvApvienot(merkis, iezimetas);
+    ui::msg().show(atteikums.isEmpty()
+                       ? TranslateLine(QStringLiteral("o_parpav"), QStringLiteral("ApvienotIzemetos2"),
+                                       QStringLiteral("Pavadzīmes apvienotas"))
+                       : atteikums);
+    MakeO_PAVADZSQL(merkis, false);
+}
+
+void To_parpav::PrecuCenasNoIepirkuma(bool pardCenas) {
+    const int isn = pdTekosa(O_PARPAV);
+    if (isn == 0 || !TiesLabot) return;
+    if (!VidSvPasizm) VidSvPasizm = std::make_unique<TVidSvPasizm>();
+    if (const QString a = ParvCenasNoIepirkuma(isn, pardCenas, *VidSvPasizm); !a.isEmpty()) {
+        ui::msg().show(a);
+        return;
+    }
+    if (Pavadzimes->currentIndex() == 1) {
+        MakeO_PARPRCSQL();
+        RaditSummas();
+    } else {
+        MakeO_PAVADZSQL(isn, false);
+    }
+    if (!pardCenas)
+        ui::msg().show(TranslateLine(QStringLiteral("o_parpav"), QStringLiteral("PrintIepCena1"),
+                                     QStringLiteral("Iepirkuma cenas pārrēķinātas !!!")));
+}
+
+void To_parpav::btAtlaideClick() {
+    const int isn = PrecuLapasPavadzime;
+    if (isn == 0) return;
+    bool ok = false;
+    const double p = shAtlaide->text().trimmed().replace(QLatin1Char(','), QLatin1Char('.')).toDouble(&ok);
+    // the day and lock are checked before the text, as a clerk expects the reason first
+    if (const QString a = ParvAtlaide(isn, 0); !a.isEmpty()) {
+        ui::msg().show(a);
+        return;
+    }
+    if (!ok || p == 0) return;
+    if (ui::msg().ask(TranslateLine(QStringLiteral("o_parpav"), QStringLiteral("btAtlaideClick3"),
+                                    QStringLiteral("Vai pievienot atlaidi visai P/Z ?")),
+                      {}, ui::Yes | ui::No, ui::No) != ui::Yes)
+        return;
+    if (const QString a = ParvAtlaide(isn, p); !a.isEmpty()) ui::msg().show(a);
+    grdO_PARPRC->setFocus();
+    MakeO_PARPRCSQL();
+    RaditSummas();
+}
+
+void To_parpav::Maintautooferiiezmtajmpavadzmm1Click() {
+    const std::vector<qint64> iezimetas = grdO_PARPAV->markedKeys();
+    if (iezimetas.empty()) {
+        ui::msg().show(
+            TranslateLine(QStringLiteral("o_parpav"), QStringLiteral("MainaSoferi1"),
+                          QStringLiteral("Jābūt iezīmētai vismaz vienai pavadzīmei, lai mainītu !!!")));
+        return;
+    }
+    if (!SoferaMaina) SoferaMaina = new TParvSoferaMaina(this);
+    int pedeja = 0;
+    for (const qint64 isn : iezimetas) {
+        O_PARPAV.locate(u"ISN", int(isn));
+        pedeja = int(isn);
+        SoferaMaina->Parvietosana = pedeja;
+        SoferaMaina->showModal(this);
+        if (SoferaMaina->Apturet) break;
+    }
+    MakeO_PAVADZSQL(pedeja, false);
+}
+
+void To_parpav::Attrtprbaudesdaudzumu1Click() {
+    std::vector<int> iezimetas;
+    for (const qint64 k : grdO_PARPAV->markedKeys())
+        iezimetas.push_back(int(k));
+    if (!iezimetas.empty() && TiesLabot &&
+        ui::msg().ask(TranslateLine(QStringLiteral("o_parpav"), QStringLiteral("AttiritParbDaudzumu2"),
+                                    QStringLiteral("Vai tīešām vēlaties dzēst pārbaudes daudzumu ?")),
+                      {}, ui::Yes | ui::No, ui::No) != ui::Yes)
+        return;
+    if (const QString a = ParvAttiritParbaudi(iezimetas); !a.isEmpty()) ui::msg().show(a);
+}
+
+void To_parpav::Prvietoananosaraksta1Click() {
+    const ParvRindasGalva g = ParvRinduGalva(PrecuLapasPavadzime);
+    if (g.Isn == 0 || !TiesJauns) return;
+    // the day and lock first, so nothing is picked for a transfer that cannot take it
+    if (const QString a = ParvNoSaraksta(g, {}, nullptr); !a.isEmpty()) {
+        ui::msg().show(a);
+        return;
+    }
+    TIzrakstSaraksts* s = CreateIzrakstSaraksts(this);
+    s->Rezims = 2;
+    s->NodalaISN = g.NodalaNo;
+    s->KlientsISN = 0;
+    const int cenkods =
+        db::scalar<int>(GalvenaisSavienojums(), QStringLiteral("SELECT CENKODS FROM N_DEPART WHERE ISN = :N"),
+                        {{"N", g.NodalaUz}}, 0);
+    s->CenasNumurs = cenkods > 0 ? cenkods : 1;
+    s->showModal(this);
+    std::vector<ParvSarakstaIeraksts> ieraksti;
+    for (const IzveletaPrece& i : s->Izvele.Izvele())
+        ieraksti.push_back({i.ZovadeISN, 0, i.Daudzums, i.Cena});
+    s->NotiritSarakstu();
+    QStringList izlaistas;
+    try {
+        if (const QString a = ParvNoSaraksta(g, ieraksti, &izlaistas); !a.isEmpty()) ui::msg().show(a);
+    } catch (const core::Error& e) {
+        ui::msg().show(e.message());
+    }
+    MakeO_PARPRCSQL();
+    RaditSummas();
+    if (!izlaistas.isEmpty())
+        ui::msg().show(QStringLiteral("Nepietiek atlikuma, nav ievietotas rindas:\n") +
+                       izlaistas.join(QLatin1Char('\n')));
+}
+
+void To_parpav::NoMirdex1Click() {
+    const ParvRindasGalva g = ParvRinduGalva(PrecuLapasPavadzime);
+    if (g.Isn == 0 || !TiesJauns) return;
+    reg::RegKey k;
+    const QString atslega = reg::root() + QStringLiteral("\\Mirdex");
+    const QString iepriekseja = k.openKey(atslega, false) && k.valueExists(QStringLiteral("Katalogs"))
+                                    ? k.readString(QStringLiteral("Katalogs"))
+                                    : QString();
+    const QString fails = ui::files().openFile(QStringLiteral("Kur atrodas fails MIRDEX.BAR ?"),
+                                               QStringLiteral("Mirdex faili (*.BAR)"), iepriekseja);
+    // Cancel imports nothing
+    if (fails.isEmpty()) return;
+    try {
+        reg::RegKey w;
+        w.openKey(atslega, true);
+        w.writeString(QStringLiteral("Katalogs"), fails);
+    } catch (const core::Error&) {
+        // an unwritable settings file only loses the proposal
+    }
+    ParvBarIznakums iz;
+    try {
+        iz = ParvImportetBar(g, fails);
+    } catch (const core::Error& e) {
+        iz.Zinojums = e.message();
+    }
+    MakeO_PARPRCSQL();
+    RaditSummas();
+    grdO_PARPRC->setFocus();
+    QStringList teksts;
+    if (!iz.Zinojums.isEmpty()) teksts << iz.Zinojums;
+    if (iz.Neatrastas > 0)
+        teksts << QStringLiteral("Nav atrastas %1 rindas, tās ierakstītas failā NEIEGAJA.BAR")
+                      .arg(iz.Neatrastas);
+    if (!iz.Atteiktas.isEmpty()) teksts << iz.Atteiktas;
+    if (!teksts.isEmpty()) ui::msg().show(teksts.join(QLatin1Char('\n')));
+}
+
+void To_parpav::Datusaemananodisketes1Click() {
+    // it writes new transfers: the new right, checked here too against a stale menu state
+    if (!TiesJauns) return;
+    const QString atslega = reg::root() + QStringLiteral("\\ZovadeKlasif");
+    reg::RegKey k;
+    const QString iepriekseja = k.openKey(atslega, false) && k.valueExists(QStringLiteral("IMPORTDir"))
+                                    ? k.readString(QStringLiteral("IMPORTDir"))
+                                    : QString();
+    const QString fails = ui::files().openFile(QStringLiteral("PAVADZIMES.XLSX"),
+                                               QStringLiteral("XLSX faili (*.XLSX)"), iepriekseja);
+    if (fails.isEmpty()) return;
+    try {
+        reg::RegKey w;
+        w.openKey(atslega, true);
+        w.writeString(QStringLiteral("IMPORTDir"), fails);
+    } catch (const core::Error&) {
+        // an unwritable settings file only loses the proposal
+    }
+    ParvXlsxIznakums iz;
+    try {
+        iz = ParvImportetXlsx(LasitPavadzimesXlsx(fails, PavXlsxVeids::Parvietosanas));
+    } catch (const core::Error& e) {
+        MyErrorHandle(QStringLiteral("To_parpav::Datusaemananodisketes1Click"),
+                      TranslateLine(QStringLiteral("To_parpav"),
+                                    QStringLiteral("Datusaemananodisketes1ClickM1"),
+                                    QStringLiteral("Neizdevās pievienot !!!\n")) +
+                          e.message());
+    }
+    MakeO_PAVADZSQL(0, false);
+    if (!iz.Atteiktas.isEmpty()) ui::msg().show(iz.Atteiktas.join(QLatin1Char('\n')));
+}
