@@ -13,6 +13,7 @@
 #include "dialogs/KolonnuLogi.h"
 #include "documents/izrakstisana/AtkartPZNumuriJautajumsForm.h"
 #include "documents/izrakstisana/FimkorIzrakstisanaForm.h"
+#include "documents/izrakstisana/FromMemoryForm.h"
 #include "documents/izrakstisana/Izrakst3DLogs.h"
 #include "documents/izrakstisana/IzrakstCitasIzmaksas.h"
 #include "documents/izrakstisana/IzrakstDzesana.h"
@@ -467,6 +468,7 @@ TIzrakstisana::TIzrakstisana(QWidget* owner) : ui::Form(owner, QStringLiteral("I
     PieslegtIzrakst3D(*this);
     PieslegtSanemtVisuIzr(*this);
     PieslegtPasutAtlaseIzrakstSummari(*this);
+    PieslegtFromMemory(*this);
     UzstaditFontu(this);
 }
 
