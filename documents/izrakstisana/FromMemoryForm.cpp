@@ -90,6 +90,7 @@ void PieslegtFromMemory(TIzrakstisana& f) {
     x->setProperty("gatavs", true);
     x->setEnabled(true);
     QObject::connect(x, &QAction::triggered, &f, [&f] {
+        if (!f.Tiesibas.VarJaunu) return;
         TFromMemory* w = GetFromMemory(&f);
         // the defaults are the current waybill's agent, department and vehicle
         db::DataSet& p = f.Dati->O_PAVADZ;
