@@ -21,7 +21,12 @@ QString reference(uint code) {
 
 } // namespace
 
-XmlTextWriter::XmlTextWriter(const QString& path, Encoding encoding) : m_file(path), m_encoding(encoding) {}
+XmlTextWriter::XmlTextWriter(const QString& path, Encoding encoding, const QString& indentUnit)
+    : m_file(path), m_encoding(encoding), m_indentUnit(indentUnit) {}
+
+void XmlTextWriter::byteOrderMark() {
+    if (m_encoding == Encoding::Utf8 && m_data.isEmpty()) m_data += "\xEF\xBB\xBF";
+}
 
 QString XmlTextWriter::escape(const QString& value, Encoding encoding) {
     QString r;
@@ -83,15 +88,16 @@ QString XmlTextWriter::startTag(const QString& tag, const Attributes& attributes
 }
 
 void XmlTextWriter::line(int indent, const QString& text) {
-    const QString l = QString(qMax(0, indent), QLatin1Char(' ')) + text;
+    const QString l = m_indentUnit.repeated(qMax(0, indent)) + text;
     m_data += m_encoding == Encoding::Cp1257 ? core::toCp1257(l) : l.toUtf8();
     m_data += "\r\n";
 }
 
-void XmlTextWriter::declaration() {
-    line(0, m_encoding == Encoding::Cp1257
-                ? QStringLiteral("<?xml version=\"1.0\" encoding=\"windows-1257\"?>")
-                : QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>"));
+void XmlTextWriter::declaration(bool blankBeforeEnd) {
+    line(0,
+         QStringLiteral("<?xml version=\"1.0\" encoding=\"%1\"%2?>")
+             .arg(m_encoding == Encoding::Cp1257 ? QStringLiteral("windows-1257") : QStringLiteral("UTF-8"),
+                  blankBeforeEnd ? QStringLiteral(" ") : QString()));
 }
 
 void XmlTextWriter::open(int indent, const QString& tag, const Attributes& attributes) {

@@ -15,20 +15,25 @@ enum class Encoding { Utf8, Cp1257 };
 // whole at commit() (a temporary file renamed over it); a writer dropped without commit() leaves any
 // older file as it was.
 //
-//     xml::XmlTextWriter w(path, xml::Encoding::Cp1257);
+//     xml::XmlTextWriter w(path, xml::Encoding::Cp1257, QStringLiteral("\t"));
 //     w.declaration();
 //     w.open(0, "Invoice", {{"version", "1-0"}});
-//     w.element(2, "Number", nr);
+//     w.element(1, "Number", nr);
 //     w.close(0, "Invoice");
 //     w.commit();
 class XmlTextWriter {
 public:
     using Attributes = std::vector<std::pair<QString, QString>>;
 
-    XmlTextWriter(const QString& path, Encoding encoding = Encoding::Utf8);
+    // `indentUnit` is repeated `indent` times before each line (a blank, a tab, ...).
+    XmlTextWriter(const QString& path, Encoding encoding = Encoding::Utf8,
+                  const QString& indentUnit = QStringLiteral(" "));
 
-    // <?xml version="1.0" encoding="UTF-8"?> or encoding="windows-1257".
-    void declaration();
+    // The UTF-8 byte-order mark, for readers that want one; before anything else.
+    void byteOrderMark();
+    // <?xml version="1.0" encoding="UTF-8"?> or encoding="windows-1257"; with `blankBeforeEnd` the
+    // form "... ?>" that some readers compare.
+    void declaration(bool blankBeforeEnd = false);
     // <tag attributes>
     void open(int indent, const QString& tag, const Attributes& attributes = {});
     // </tag>
@@ -50,6 +55,7 @@ private:
     QString startTag(const QString& tag, const Attributes& attributes) const;
     QSaveFile m_file;
     Encoding m_encoding;
+    QString m_indentUnit;
     QByteArray m_data;
 };
 

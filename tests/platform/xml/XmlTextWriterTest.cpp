@@ -39,7 +39,7 @@ TEST(XmlTextWriter, LinesIndentationEndingsAndCodePage) {
         Encoding kods;
         QByteArray gaidits;
     } gadijumi[] = {
-        {Encoding::Utf8, QByteArray("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n"
+        {Encoding::Utf8, QByteArray("\xEF\xBB\xBF<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n"
                                     "<Invoice version=\"1-0\" note=\"a&amp;b\">\r\n"
                                     "  <Name>\xC4\x80\x62ols &lt;1&gt;</Name>\r\n"
                                     "    <Empty/>\r\n"
@@ -55,6 +55,7 @@ TEST(XmlTextWriter, LinesIndentationEndingsAndCodePage) {
     for (const auto& g : gadijumi) {
         const QString cels = dir.file(QStringLiteral("a.xml"));
         XmlTextWriter w(cels, g.kods);
+        w.byteOrderMark(); // none in the code page
         w.declaration();
         w.open(0, QStringLiteral("Invoice"), {{"version", "1-0"}, {"note", "a&b"}});
         w.element(2, QStringLiteral("Name"), QStringLiteral("Ābols <1>"));
@@ -84,6 +85,19 @@ TEST(XmlTextWriter, NothingWrittenWithoutCommitOrWithABadName) {
         EXPECT_THROW(w.element(0, QString::fromUtf8(nosaukums), QString()), core::Error) << nosaukums;
     EXPECT_THROW(w.open(0, QStringLiteral("A"), {{"x y", "1"}}), core::Error);
     EXPECT_THROW(XmlTextWriter(dir.file(QStringLiteral("nav/c.xml"))).commit(), core::Error);
+}
+
+TEST(XmlTextWriter, TabIndentsAndTheDeclarationWithABlank) {
+    testlib::TempDir dir;
+    const QString cels = dir.file(QStringLiteral("t.xml"));
+    XmlTextWriter w(cels, Encoding::Utf8, QStringLiteral("\t"));
+    w.declaration(true);
+    w.open(0, QStringLiteral("A"));
+    w.element(2, QStringLiteral("B"), QStringLiteral("1"));
+    w.close(0, QStringLiteral("A"));
+    w.commit();
+    EXPECT_EQ(lasit(cels),
+              QByteArray("<?xml version=\"1.0\" encoding=\"UTF-8\" ?>\r\n<A>\r\n\t\t<B>1</B>\r\n</A>\r\n"));
 }
 
 } // namespace
