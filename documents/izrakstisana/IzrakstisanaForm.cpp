@@ -14,6 +14,7 @@
 #include "documents/izrakstisana/AtkartPZNumuriJautajumsForm.h"
 #include "documents/izrakstisana/FimkorIzrakstisanaForm.h"
 #include "documents/izrakstisana/FromMemoryForm.h"
+#include "documents/izrakstisana/InvoiceImportKomanda.h"
 #include "documents/izrakstisana/Izrakst3DLogs.h"
 #include "documents/izrakstisana/IzrakstCitasIzmaksas.h"
 #include "documents/izrakstisana/IzrakstDzesana.h"
@@ -469,6 +470,7 @@ TIzrakstisana::TIzrakstisana(QWidget* owner) : ui::Form(owner, QStringLiteral("I
     PieslegtSanemtVisuIzr(*this);
     PieslegtPasutAtlaseIzrakstSummari(*this);
     PieslegtFromMemory(*this);
+    PieslegtInvoiceImport(*this);
     UzstaditFontu(this);
 }
 
@@ -549,7 +551,8 @@ void TIzrakstisana::veidotIzvelnes() {
     QMenu* imp = a.menu(Izvelne, QStringLiteral("ImportsEksports"), QStringLiteral("Imports/Eksports"));
     for (const char* t :
          {"Eksports uz XML", "Eksports XLSX formātā", "Eksports uz Beweship.csv", "ExpressPasts", "Omniva",
-          "Eksports uz PEPPOL E-Rēķini XML formātu", "Preču Imports no XLS faila vienā pavadzīmē",
+          "Eksports uz PEPPOL E-Rēķini XML formātu", "Eksports uz Lumbra E-rēķinu XML formātu",
+          "Preču Imports no XLS faila vienā pavadzīmē",
           "Preču Imports no XLS faila ar dalījumu par klientiem un pavadzīmēm"}) {
         const QString c = QString::fromUtf8(t);
         std::function<void()> f;

@@ -2,6 +2,8 @@
 #include "documents/izrakstisana/IzrakstisanaForm.h"
 #include "platform/db/Sql.h"
 #include <QAction>
+#include <QDir>
+#include <QFile>
 #include <QPlainTextEdit>
 
 // A pasted memory-file text from the sales register: an empty window says so, an unreadable record
@@ -46,5 +48,32 @@ TEST_F(KlerkaDiena, SalesWaybillFromAPastedList) {
                        "H.NR_PAVADZ = 'Z-1' AND H.ISKLIENT = 6 AND H.KOMENTARS = 'Skolai' AND L.ISPRECE "
                        "= 6 AND L.DAUDZUMS = 2 AND L.PRECKOMENT = 'rinda'"),
               1);
+    EXPECT_EQ(klerks.pendingAnswers(), 0u);
+}
+
+// The current waybill's e-invoice file: the folder asked once, the file named after the waybill.
+TEST_F(KlerkaDiena, SalesWaybillAsMunicipalEInvoice) {
+    auto* r = Atvert<TIzrakstisana>({QStringLiteral("Dati"), QStringLiteral("Izrakstīšana")});
+    ASSERT_TRUE(r);
+    QAction* a = testlib::WindowDriver::menuItem(
+        r->findChild<QMenuBar*>(),
+        {QStringLiteral("Imports/Eksports"), QStringLiteral("Eksports uz Lumbra E-rēķinu XML formātu")});
+    ASSERT_TRUE(a && a->isEnabled());
+    const QString mape = tmp.file(QStringLiteral("lumbra"));
+    QDir().mkpath(mape);
+    klerks.chooseFile(mape + QStringLiteral("/rekins.xml"));
+    a->trigger();
+    ASSERT_EQ(klerks.shown().size(), 1);
+    const QString numurs =
+        db::scalar<QString>(c(), QStringLiteral("SELECT NR_PAVADZ FROM O_PAVOUT WHERE ISN = :K"),
+                            {{"K", r->Dati->TekosaPavadzime()}});
+    const QString fails = QDir(mape).filePath(numurs + QStringLiteral(".xml"));
+    EXPECT_EQ(klerks.shown().first(),
+              QStringLiteral("Fails ") + QDir::toNativeSeparators(fails) + QStringLiteral(" izveidots"));
+    QFile f(fails);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(f.readAll().contains("<CustomerSet>"));
+    a->trigger(); // the folder is kept: no second question
+    EXPECT_EQ(klerks.shown().size(), 2);
     EXPECT_EQ(klerks.pendingAnswers(), 0u);
 }
