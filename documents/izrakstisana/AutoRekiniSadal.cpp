@@ -15,6 +15,7 @@ const db::ColumnList& arsKlientuKolonnas() {
     static const db::ColumnList k = [] {
         db::ColumnList l;
         l.add(QStringLiteral("ISN"), QStringLiteral("K.ISN"));
+        l.add(QStringLiteral("N_KLIENT.ISN"), QStringLiteral("K.ISN"));
         l.add(QStringLiteral("ISKLGRUPA"), QStringLiteral("K.ISKLGRUPA"));
         return l;
     }();

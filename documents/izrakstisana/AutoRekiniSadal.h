@@ -17,7 +17,8 @@ struct SadalKandidats {
 };
 
 // Sales waybills of the period (both days included) whose client meets `klienti` (columns ISN and
-// ISKLGRUPA of the client), by client and structural unit, ordered by client name, then unit name.
+// ISKLGRUPA of the client, "N_KLIENT.ISN" as the selection dialog names the key), by client and structural
+// unit, ordered by client name, then unit name.
 std::vector<SadalKandidats> SadalKandidati(db::Connection& c, const QDate& no, const QDate& lidz,
                                            const db::Condition& klienti);
 // The check-list text: name (50) | unit (49) | sum "0.00" and 100 blanks | client key.

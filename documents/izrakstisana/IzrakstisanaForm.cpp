@@ -12,6 +12,7 @@
 #include "common/stock/Cenas.h"
 #include "dialogs/KolonnuLogi.h"
 #include "documents/izrakstisana/AtkartPZNumuriJautajumsForm.h"
+#include "documents/izrakstisana/AutoRekiniSadalForm.h"
 #include "documents/izrakstisana/FimkorIzrakstisanaForm.h"
 #include "documents/izrakstisana/FromMemoryForm.h"
 #include "documents/izrakstisana/InvoiceImportKomanda.h"
@@ -471,6 +472,7 @@ TIzrakstisana::TIzrakstisana(QWidget* owner) : ui::Form(owner, QStringLiteral("I
     PieslegtPasutAtlaseIzrakstSummari(*this);
     PieslegtFromMemory(*this);
     PieslegtInvoiceImport(*this);
+    PieslegtAutoRekiniSadal(*this);
     UzstaditFontu(this);
 }
 
@@ -1268,6 +1270,7 @@ void TIzrakstisana::activated() {
     };
     atlaut(QStringLiteral("Dot pavadzīmei atlaidi no saraksta"), Tiesibas.VarLabot);
     atlaut(QStringLiteral("Izrakstīt pavadzīmes no atmiņas"), Tiesibas.VarJaunu);
+    atlaut(QStringLiteral("Automātiskie rēķini ar summas sadalīšanu"), Tiesibas.VarJaunu);
     if (!Tiesibas.VarLabot) atlaut(QStringLiteral("Sadalīt ierakstus uz 1 gab"), false);
     if (!Tiesibas.VarParvietot) atlaut(QStringLiteral("Pārvietot visu pavadzīmi"), false);
     if (!Tiesibas.VarAtgriezt) atlaut(QStringLiteral("Atgriezt visu pavadzīmi"), false);

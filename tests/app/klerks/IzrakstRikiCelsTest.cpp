@@ -2,8 +2,10 @@
 #include "documents/izrakstisana/IzrakstisanaForm.h"
 #include "platform/db/Sql.h"
 #include <QAction>
+#include <QDateEdit>
 #include <QDir>
 #include <QFile>
+#include <QListWidget>
 #include <QPlainTextEdit>
 
 // A pasted memory-file text from the sales register: an empty window says so, an unreadable record
@@ -75,5 +77,44 @@ TEST_F(KlerkaDiena, SalesWaybillAsMunicipalEInvoice) {
     EXPECT_TRUE(f.readAll().contains("<CustomerSet>"));
     a->trigger(); // the folder is kept: no second question
     EXPECT_EQ(klerks.shown().size(), 2);
+    EXPECT_EQ(klerks.pendingAnswers(), 0u);
+}
+
+// A shared cost divided among the January buyers: the sum refused while empty, then one invoice each.
+TEST_F(KlerkaDiena, InvoicesSplittingASum) {
+    auto* r = Atvert<TIzrakstisana>({QStringLiteral("Dati"), QStringLiteral("Izrakstīšana")});
+    ASSERT_TRUE(r);
+    QAction* a = testlib::WindowDriver::menuItem(
+        r->findChild<QMenuBar*>(),
+        {QStringLiteral("Operācijas"), QStringLiteral("Automātiskie rēķini ar summas sadalīšanu")});
+    ASSERT_TRUE(a && a->isEnabled());
+    klerks.inDialog([&](testlib::Window& d) {
+        EXPECT_EQ(testlib::clippedTexts(d.widget()), QStringList());
+        // the kit cannot type into date pickers: the period is set and left as the picker does
+        for (auto [vards, datums] :
+             {std::pair{"dtDatNo", QDate(2026, 1, 1)}, std::pair{"dtDatLidz", QDate(2026, 1, 31)}}) {
+            auto* e = d.widget()->findChild<QDateEdit*>(QLatin1String(vards));
+            e->setDate(datums);
+            emit e->editingFinished();
+        }
+        auto* saraksts = d.widget()->findChild<QListWidget*>(QStringLiteral("chkKlienti"));
+        ASSERT_EQ(saraksts->count(), 2); // Kafejnīca Rīts and SIA Skola Plus
+        d.press(QStringLiteral("Reverss"));
+        d.type(QStringLiteral("shNemainDala"), QStringLiteral("SAD-"));
+        d.select(QStringLiteral("cmbPrecuSaraksts"), QStringLiteral("Rudzu maize 800 g"));
+        d.press(QStringLiteral("Veidot rēķinus"));
+        EXPECT_EQ(klerks.shown().last(), QStringLiteral("Nav ievadīta sadalāmā summa !!!"));
+        d.type(QStringLiteral("edSadalSumma"), QStringLiteral("100"));
+        d.press(QStringLiteral("Veidot rēķinus"));
+        EXPECT_EQ(klerks.shown().last(), QStringLiteral("Rēķini izveidoti"));
+    });
+    a->trigger();
+    EXPECT_EQ(db::scalar<int>(c(), "SELECT COUNT(*) FROM O_PAVOUT WHERE NR_PAVADZ IN ('SAD-1', 'SAD-2') AND "
+                                   "ISKLIENT IN (5, 6)"),
+              2);
+    EXPECT_EQ(db::scalar<int>(c(),
+                              "SELECT COUNT(*) FROM O_PRCOUT L JOIN O_PAVOUT H ON H.ISN = L.ISPAVOUT WHERE "
+                              "H.NR_PAVADZ STARTING WITH 'SAD-' AND L.ISPRECE = 6"),
+              2);
     EXPECT_EQ(klerks.pendingAnswers(), 0u);
 }
