@@ -61,6 +61,16 @@ int arRekins(db::Connection& c, const AutoRekinuIestatijumi& i, int numurs, int 
 
 } // namespace
 
+int AutoRekinuPrece(db::Connection& c, const QString& artikuls) {
+    if (artikuls.isEmpty()) return 0;
+    db::Query q(c, QStringLiteral("SELECT FIRST 1 ISN FROM N_KLPREC WHERE ARTIKULS = :A OR ARTIKULS2 = :A OR "
+                                  "ARTIKULS3 = :A OR ARTIKULS4 = :A OR ARTIKULS5 = :A OR ARTIKULS6 = :A OR "
+                                  "ARTIKULS7 = :A7 OR ARTIKULI_N CONTAINING :A7 ORDER BY ISN"));
+    q.setParam(u"A", artikuls.left(25)).setParam(u"A7", artikuls.left(50));
+    q.open();
+    return q.eof() ? 0 : q.field(0).asInt();
+}
+
 AutoRekinuRezultats VeidotAutoRekinus(db::Connection& c, const AutoRekinuIestatijumi& i,
                                       const db::Condition& klienti) {
     AutoRekinuRezultats r;

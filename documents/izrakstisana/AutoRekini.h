@@ -8,6 +8,11 @@ namespace db {
 class Connection;
 }
 
+// The goods item an article typed into the invoice windows names: the first whose ARTIKULS to
+// ARTIKULS6 equals the text's first 25 characters, or ARTIKULS7 its first 50, or whose ARTIKULI_N
+// holds its first 50; 0 when none does.
+int AutoRekinuPrece(db::Connection& c, const QString& artikuls);
+
 struct AutoRekinuIestatijumi {
     QDate datums, apmLidz;
     QString nemainigaDala; // the numbers are this followed by 1, 2, ...

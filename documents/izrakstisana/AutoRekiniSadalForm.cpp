@@ -4,6 +4,7 @@
 #include "common/logi/Izskats.h"
 #include "common/logi/TulkotLogu.h"
 #include "dialogs/AtlaseAtskForm.h"
+#include "documents/izrakstisana/AutoRekini.h"
 #include "documents/izrakstisana/IzrakstisanaDati.h"
 #include "documents/izrakstisana/IzrakstisanaForm.h"
 #include "platform/core/NumberFormat.h"
@@ -149,14 +150,8 @@ void TAutoRekiniSadal::AizpilditKlientus() {
 }
 
 void TAutoRekiniSadal::shArtikulsExit() {
-    const QString a = shArtikuls->text().trimmed();
-    if (a.isEmpty()) return;
-    db::Query q(*MainFormDati->ZOVADE_DB,
-                QStringLiteral(
-                    "SELECT FIRST 1 ISN FROM N_KLPREC WHERE ARTIKULS = :A OR ARTIKULS2 = :A ORDER BY ISN"));
-    q.setParam(u"A", a);
-    q.open();
-    if (!q.eof()) cmbPrecuSaraksts->setCurrentIndex(cmbPrecuSaraksts->findData(q.field(0).asInt()));
+    const int prece = AutoRekinuPrece(*MainFormDati->ZOVADE_DB, shArtikuls->text().trimmed());
+    cmbPrecuSaraksts->setCurrentIndex(cmbPrecuSaraksts->findData(prece));
 }
 
 void TAutoRekiniSadal::NodalasReverssClick() {

@@ -12,6 +12,7 @@
 #include "common/stock/Cenas.h"
 #include "dialogs/KolonnuLogi.h"
 #include "documents/izrakstisana/AtkartPZNumuriJautajumsForm.h"
+#include "documents/izrakstisana/AutoRekiniForm.h"
 #include "documents/izrakstisana/AutoRekiniSadalForm.h"
 #include "documents/izrakstisana/FimkorIzrakstisanaForm.h"
 #include "documents/izrakstisana/FromMemoryForm.h"
@@ -473,6 +474,7 @@ TIzrakstisana::TIzrakstisana(QWidget* owner) : ui::Form(owner, QStringLiteral("I
     PieslegtFromMemory(*this);
     PieslegtInvoiceImport(*this);
     PieslegtAutoRekiniSadal(*this);
+    PieslegtAutoRekini(*this);
     UzstaditFontu(this);
 }
 
@@ -1271,6 +1273,7 @@ void TIzrakstisana::activated() {
     atlaut(QStringLiteral("Dot pavadzīmei atlaidi no saraksta"), Tiesibas.VarLabot);
     atlaut(QStringLiteral("Izrakstīt pavadzīmes no atmiņas"), Tiesibas.VarJaunu);
     atlaut(QStringLiteral("Automātiskie rēķini ar summas sadalīšanu"), Tiesibas.VarJaunu);
+    atlaut(QStringLiteral("Automātiskā rēķinu izrakstīšana"), Tiesibas.VarJaunu);
     if (!Tiesibas.VarLabot) atlaut(QStringLiteral("Sadalīt ierakstus uz 1 gab"), false);
     if (!Tiesibas.VarParvietot) atlaut(QStringLiteral("Pārvietot visu pavadzīmi"), false);
     if (!Tiesibas.VarAtgriezt) atlaut(QStringLiteral("Atgriezt visu pavadzīmi"), false);

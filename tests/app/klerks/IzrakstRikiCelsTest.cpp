@@ -1,4 +1,5 @@
 #include "KlerkaFixture.h"
+#include "dialogs/AtlaseAtskForm.h"
 #include "documents/izrakstisana/IzrakstisanaForm.h"
 #include "platform/db/Sql.h"
 #include <QAction>
@@ -116,5 +117,36 @@ TEST_F(KlerkaDiena, InvoicesSplittingASum) {
                               "SELECT COUNT(*) FROM O_PRCOUT L JOIN O_PAVOUT H ON H.ISN = L.ISPAVOUT WHERE "
                               "H.NR_PAVADZ STARTING WITH 'SAD-' AND L.ISPRECE = 6"),
               2);
+    EXPECT_EQ(klerks.pendingAnswers(), 0u);
+}
+
+// Invoices of one goods item: refused without goods and without clients, then one for the chosen buyer.
+TEST_F(KlerkaDiena, AutomaticInvoicesForChosenBuyers) {
+    auto* r = Atvert<TIzrakstisana>({QStringLiteral("Dati"), QStringLiteral("Izrakstīšana")});
+    ASSERT_TRUE(r);
+    QAction* a = testlib::WindowDriver::menuItem(
+        r->findChild<QMenuBar*>(),
+        {QStringLiteral("Operācijas"), QStringLiteral("Automātiskā rēķinu izrakstīšana")});
+    ASSERT_TRUE(a && a->isEnabled());
+    klerks.inDialog([&](testlib::Window& d) {
+        EXPECT_EQ(testlib::clippedTexts(d.widget()), QStringList());
+        d.press(QStringLiteral("Veidot rēķinus"));
+        EXPECT_EQ(klerks.shown().last(), QStringLiteral("Nav izvēlēta prece !!!"));
+        d.type(QStringLiteral("shNemainDala"), QStringLiteral("AR-"));
+        d.type(QStringLiteral("shArtikuls"), QStringLiteral("4750000000050"));
+        EXPECT_EQ(d.text(QStringLiteral("cmbPrecuSaraksts")), QStringLiteral("Rudzu maize 800 g"));
+        d.press(QStringLiteral("Veidot rēķinus"));
+        EXPECT_EQ(klerks.shown().last(), QStringLiteral("Nav atalsīti klienti !!!"));
+        // the buyer as the shared selection dialog leaves it chosen (its grid is the dialog's own test)
+        AtlaseAtsk1->KlientuNosacijumi(AtlasesIzvele{{6}, false, QStringLiteral("SIA Skola Plus")});
+        d.press(QStringLiteral("Veidot rēķinus"));
+        EXPECT_EQ(klerks.shown().last(), QStringLiteral("Rēķini izveidoti"));
+    });
+    a->trigger();
+    AtlaseAtsk1->KlientuNosacijumi(AtlasesIzvele{});
+    EXPECT_EQ(db::scalar<int>(c(),
+                              "SELECT COUNT(*) FROM O_PAVOUT H JOIN O_PRCOUT L ON L.ISPAVOUT = H.ISN WHERE "
+                              "H.NR_PAVADZ = 'AR-1' AND H.ISKLIENT = 6 AND L.ISPRECE = 6 AND L.DAUDZUMS = 1"),
+              1);
     EXPECT_EQ(klerks.pendingAnswers(), 0u);
 }

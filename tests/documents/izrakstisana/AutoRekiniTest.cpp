@@ -100,6 +100,12 @@ TEST_F(AutoRekiniTests, OneInvoicePerBuyerNumberedAgainEachRun) {
     EXPECT_EQ(VeidotKavejumaRekinus(c(), bez, QDate(2024, 3, 1), QDate(2024, 3, 31), {}).kluda,
               QStringLiteral("Nav izvēlēta prece !!!"));
     EXPECT_EQ(rekini().size(), 4);
+    // the article search of the invoice windows
+    izpildit("UPDATE N_KLPREC SET ARTIKULS7 = 'SEPTITAIS', ARTIKULI_N = 'x|ABON-LV|y' WHERE ISN = :K",
+             {{"K", prece}});
+    for (const char* a : {"ABON", "SEPTITAIS", "ABON-LV"})
+        EXPECT_EQ(AutoRekinuPrece(c(), QString::fromLatin1(a)), prece) << a;
+    EXPECT_EQ(AutoRekinuPrece(c(), QStringLiteral("NAV")), 0);
 }
 
 // 12 days late on 500.00 at 0.1 % costs 6.00; 5 days is not late, 6 days charges all six; a payment
