@@ -5,13 +5,11 @@
 #include "common/logi/TulkotLogu.h"
 #include "dialogs/AtlaseAtskForm.h"
 #include "documents/izrakstisana/AutoRekini.h"
-#include "documents/izrakstisana/IzrakstisanaDati.h"
-#include "documents/izrakstisana/IzrakstisanaForm.h"
+#include "documents/izrakstisana/AutoRekinuLogi.h"
 #include "platform/db/Query.h"
 #include "platform/registry/RegKey.h"
 #include "platform/ui/Busy.h"
 #include "platform/ui/Messages.h"
-#include <QAction>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QGridLayout>
@@ -80,13 +78,7 @@ TAutoRekini::TAutoRekini(QWidget* owner) : ui::Form(owner, QStringLiteral("AutoR
         const int prece = AutoRekinuPrece(*MainFormDati->ZOVADE_DB, shArtikuls->text().trimmed());
         cmbPrecuSaraksts->setCurrentIndex(cmbPrecuSaraksts->findData(prece));
     });
-    connect(btInvSalFiltrs, &QPushButton::clicked, this, [this] {
-        TAtlaseAtsk* a = RaditAtlaseAtsk(this);
-        a->PaslepptVisasLapas();
-        a->RaditLapu(a->KlientuGrupas);
-        a->RaditLapu(a->Klienti);
-        a->showModal(this);
-    });
+    connect(btInvSalFiltrs, &QPushButton::clicked, this, [this] { RaditRekinuKlientuAtlasi(this); });
     connect(btVeidotRekinus, &QPushButton::clicked, this, [this] { btVeidotRekinusClick(false); });
     connect(btKavejumaRekini, &QPushButton::clicked, this, [this] { btVeidotRekinusClick(true); });
     connect(btClose, &QPushButton::clicked, this, [this] { close(); });
@@ -104,12 +96,9 @@ TAutoRekini::~TAutoRekini() {
 
 void TAutoRekini::Sagatavot() {
     RaditAtlaseAtsk(this);
-    if (cmbPrecuSaraksts->count() == 0) {
-        db::Query q(*MainFormDati->ZOVADE_DB, QStringLiteral("SELECT ISN, GNOS FROM N_KLPREC ORDER BY GNOS"));
-        for (q.open(); !q.eof(); q.next())
-            cmbPrecuSaraksts->addItem(q.field(1).asString(), q.field(0).asInt());
-        cmbPrecuSaraksts->setCurrentIndex(-1); // no goods item chosen at first
-    }
+    // no goods item chosen at first, then the one chosen before while the program runs
+    AizpilditRekinaPreces(cmbPrecuSaraksts,
+                          cmbPrecuSaraksts->currentIndex() < 0 ? 0 : cmbPrecuSaraksts->currentData().toInt());
     const QDate sodien = QDate::currentDate();
     dtDatums->setDate(sodien);
     dtApmLidz->setDate(sodien.addDays(10));
@@ -127,8 +116,7 @@ void TAutoRekini::btVeidotRekinusClick(bool kavejumi) {
     i.nodala = Nodala;
     i.agents = Agents;
     i.masina = Masina;
-    db::Condition klienti;
-    if (AtlaseAtsk1) klienti.add(AtlaseAtsk1->KlientsIsnWhere).add(AtlaseAtsk1->KlGrupaWhere);
+    const db::Condition klienti = RekinuKlientuAtlase();
     AutoRekinuRezultats r;
     {
         ui::Busy busy;
@@ -150,20 +138,13 @@ TAutoRekini* GetAutoRekini(QWidget* owner) {
 }
 
 void PieslegtAutoRekini(TIzrakstisana& f) {
-    QAction* x = f.Darbiba(IzvelnesVards(QStringLiteral("Automātiskā rēķinu izrakstīšana")));
-    if (!x) return;
-    x->setProperty("gatavs", true);
-    x->setEnabled(true);
-    QObject::connect(x, &QAction::triggered, &f, [&f] {
-        if (!f.Tiesibas.VarJaunu) return;
-        TAutoRekini* w = GetAutoRekini(&f);
-        db::DataSet& p = f.Dati->O_PAVADZ;
-        const bool ir = !p.isEmpty();
-        w->Nodala = ir ? p.field(u"ISNODALA").asInt() : 1;
-        w->Agents = ir ? p.field(u"ISAGENTS").asInt() : 1;
-        w->Masina = ir ? p.field(u"ISMASINA").asInt() : 1;
-        w->Sagatavot();
-        w->showModal(&f);
-        f.MakeO_PAVADZSQL(f.Dati->TekosaPavadzime(), false);
-    });
+    PieslegtRekinuLogu(f, QStringLiteral("Automātiskā rēķinu izrakstīšana"),
+                       [](QWidget* owner, const RegistraNoklusetie& n) {
+                           TAutoRekini* w = GetAutoRekini(owner);
+                           w->Nodala = n.nodala;
+                           w->Agents = n.agents;
+                           w->Masina = n.masina;
+                           w->Sagatavot();
+                           w->showModal(owner);
+                       });
 }

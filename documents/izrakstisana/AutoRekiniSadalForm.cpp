@@ -5,14 +5,12 @@
 #include "common/logi/TulkotLogu.h"
 #include "dialogs/AtlaseAtskForm.h"
 #include "documents/izrakstisana/AutoRekini.h"
-#include "documents/izrakstisana/IzrakstisanaDati.h"
-#include "documents/izrakstisana/IzrakstisanaForm.h"
+#include "documents/izrakstisana/AutoRekinuLogi.h"
 #include "platform/core/NumberFormat.h"
 #include "platform/db/Query.h"
 #include "platform/registry/RegKey.h"
 #include "platform/ui/Busy.h"
 #include "platform/ui/Messages.h"
-#include <QAction>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QGridLayout>
@@ -88,11 +86,7 @@ TAutoRekiniSadal::TAutoRekiniSadal(QWidget* owner) : ui::Form(owner, QStringLite
     connect(dtDatLidz, &QDateEdit::editingFinished, this, periodaMaina);
     connect(shArtikuls, &QLineEdit::editingFinished, this, [this] { shArtikulsExit(); });
     connect(btInvSalFiltrs, &QPushButton::clicked, this, [this] {
-        TAtlaseAtsk* a = RaditAtlaseAtsk(this);
-        a->PaslepptVisasLapas();
-        a->RaditLapu(a->KlientuGrupas);
-        a->RaditLapu(a->Klienti);
-        a->showModal(this);
+        RaditRekinuKlientuAtlasi(this);
         AizpilditKlientus();
     });
     connect(NodalasReverss, &QPushButton::clicked, this, [this] { NodalasReverssClick(); });
@@ -120,12 +114,7 @@ TAutoRekiniSadal::~TAutoRekiniSadal() {
 
 void TAutoRekiniSadal::Sagatavot() {
     RaditAtlaseAtsk(this);
-    if (cmbPrecuSaraksts->count() == 0) {
-        db::Query q(*MainFormDati->ZOVADE_DB, QStringLiteral("SELECT ISN, GNOS FROM N_KLPREC ORDER BY GNOS"));
-        for (q.open(); !q.eof(); q.next())
-            cmbPrecuSaraksts->addItem(q.field(1).asString(), q.field(0).asInt());
-        cmbPrecuSaraksts->setCurrentIndex(cmbPrecuSaraksts->findData(m_prece));
-    }
+    if (cmbPrecuSaraksts->count() == 0) AizpilditRekinaPreces(cmbPrecuSaraksts, m_prece);
     const QDate sodien = QDate::currentDate();
     dtDatums->setDate(sodien);
     const QDate menesis(sodien.year(), sodien.month(), 1);
@@ -135,8 +124,7 @@ void TAutoRekiniSadal::Sagatavot() {
 }
 
 void TAutoRekiniSadal::AizpilditKlientus() {
-    db::Condition klienti;
-    if (AtlaseAtsk1) klienti.add(AtlaseAtsk1->KlientsIsnWhere).add(AtlaseAtsk1->KlGrupaWhere);
+    const db::Condition klienti = RekinuKlientuAtlase();
     m_no = dtDatNo->date();
     m_lidz = dtDatLidz->date();
     Kandidati = SadalKandidati(*MainFormDati->ZOVADE_DB, m_no, m_lidz, klienti);
@@ -198,19 +186,12 @@ TAutoRekiniSadal* GetAutoRekiniSadal(QWidget* owner) {
 }
 
 void PieslegtAutoRekiniSadal(TIzrakstisana& f) {
-    QAction* x = f.Darbiba(IzvelnesVards(QStringLiteral("Automātiskie rēķini ar summas sadalīšanu")));
-    if (!x) return;
-    x->setProperty("gatavs", true);
-    x->setEnabled(true);
-    QObject::connect(x, &QAction::triggered, &f, [&f] {
-        if (!f.Tiesibas.VarJaunu) return;
-        TAutoRekiniSadal* w = GetAutoRekiniSadal(&f);
-        db::DataSet& p = f.Dati->O_PAVADZ;
-        const bool ir = !p.isEmpty();
-        w->Nodala = ir ? p.field(u"ISNODALA").asInt() : 1;
-        w->Agents = ir ? p.field(u"ISAGENTS").asInt() : 1;
-        w->Sagatavot();
-        w->showModal(&f);
-        f.MakeO_PAVADZSQL(f.Dati->TekosaPavadzime(), false);
-    });
+    PieslegtRekinuLogu(f, QStringLiteral("Automātiskie rēķini ar summas sadalīšanu"),
+                       [](QWidget* owner, const RegistraNoklusetie& n) {
+                           TAutoRekiniSadal* w = GetAutoRekiniSadal(owner);
+                           w->Nodala = n.nodala;
+                           w->Agents = n.agents;
+                           w->Sagatavot();
+                           w->showModal(owner);
+                       });
 }

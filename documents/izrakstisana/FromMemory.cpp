@@ -185,9 +185,14 @@ AtminasRezultats VeidotNoAtminas(db::Connection& c, const AtminasTeksts& t, bool
                     if (auto x = fmRinda(c, p, klients, nodala, !pasutijumi, r.zinas)) rakstit(*x, p);
         };
 
-        int atslega = 0;
-        if (pasutijumi) {
-            TO_paspavTable w;
+        // the entry date the record names; the table is one of the two fixed above
+        auto ievadit = [&](const QString& tabula, int atslega) {
+            db::Query u(c, QStringLiteral("UPDATE %1 SET IEVDAT = :D WHERE ISN = :K").arg(tabula));
+            u.setParam(u"D", ievadits).setParam(u"K", atslega);
+            u.exec();
+        };
+        // the header fields both writers take alike
+        auto galva = [&](auto& w) {
             w.ISKLIENT = klients;
             w.ISAGENTS = agents;
             w.ISNODALA = nodala;
@@ -196,6 +201,11 @@ AtminasRezultats VeidotNoAtminas(db::Connection& c, const AtminasTeksts& t, bool
             w.APM_LIDZ = sodien.addDays(qint64(k.termins));
             w.ISAPMAKSVEIDS = k.apmaksasVeids;
             w.KOMENTARS = g.komentars;
+        };
+        int atslega = 0;
+        if (pasutijumi) {
+            TO_paspavTable w;
+            galva(w);
             w.PIEGADPIRCEJS = 2;
             w.ISKLSTRV = irVieta ? g.strukturvieniba.toInt() : 0;
             w.O_PASPAVInsert();
@@ -213,21 +223,12 @@ AtminasRezultats VeidotNoAtminas(db::Connection& c, const AtminasTeksts& t, bool
                 w.O_PASPRCInsert();
                 if (w.RindasISN != 0) ++r.rindas;
             });
-            db::Query u(c, QStringLiteral("UPDATE O_PASPAV SET IEVDAT = :D WHERE ISN = :K"));
-            u.setParam(u"D", ievadits).setParam(u"K", atslega);
-            u.exec();
+            ievadit(QStringLiteral("O_PASPAV"), atslega);
             w.Saglabat();
         } else {
             TO_prcoutTable w;
-            w.ISKLIENT = klients;
-            w.ISAGENTS = agents;
-            w.ISNODALA = nodala;
+            galva(w);
             w.ISMASINA = masina;
-            w.NR_PAVADZ = g.numurs;
-            w.DATUMS = sodien;
-            w.APM_LIDZ = sodien.addDays(qint64(k.termins));
-            w.ISAPMAKSVEIDS = k.apmaksasVeids;
-            w.KOMENTARS = g.komentars;
             if (irVieta)
                 w.ADRESEFREE =
                     db::scalar<QString>(c, QStringLiteral("SELECT ADRESE FROM N_KL_STRV WHERE ISN = :S"),
@@ -248,9 +249,7 @@ AtminasRezultats VeidotNoAtminas(db::Connection& c, const AtminasTeksts& t, bool
                 w.O_PRCOUTInsert();
                 if (w.RindasISN != 0) ++r.rindas;
             });
-            db::Query u(c, QStringLiteral("UPDATE O_PAVOUT SET IEVDAT = :D WHERE ISN = :K"));
-            u.setParam(u"D", ievadits).setParam(u"K", atslega);
-            u.exec();
+            ievadit(QStringLiteral("O_PAVOUT"), atslega);
             w.Saglabat();
         }
         r.dokumenti.push_back(atslega);

@@ -3,14 +3,12 @@
 #include "common/data/Valodas.h"
 #include "common/logi/Izskats.h"
 #include "common/logi/TulkotLogu.h"
-#include "documents/izrakstisana/IzrakstisanaDati.h"
-#include "documents/izrakstisana/IzrakstisanaForm.h"
+#include "documents/izrakstisana/AutoRekinuLogi.h"
 #include "platform/core/Error.h"
 #include "platform/core/NumberFormat.h"
 #include "platform/ui/Busy.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/RadioGroup.h"
-#include <QAction>
 #include <QGridLayout>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -85,20 +83,12 @@ TFromMemory* GetFromMemory(QWidget* owner) {
 }
 
 void PieslegtFromMemory(TIzrakstisana& f) {
-    QAction* x = f.Darbiba(IzvelnesVards(QStringLiteral("Izrakstīt pavadzīmes no atmiņas")));
-    if (!x) return;
-    x->setProperty("gatavs", true);
-    x->setEnabled(true);
-    QObject::connect(x, &QAction::triggered, &f, [&f] {
-        if (!f.Tiesibas.VarJaunu) return;
-        TFromMemory* w = GetFromMemory(&f);
-        // the defaults are the current waybill's agent, department and vehicle
-        db::DataSet& p = f.Dati->O_PAVADZ;
-        const bool ir = !p.isEmpty();
-        w->NoklAgents = ir ? p.field(u"ISAGENTS").asInt() : 1;
-        w->NoklNodala = ir ? p.field(u"ISNODALA").asInt() : 1;
-        w->NoklMasina = ir ? p.field(u"ISMASINA").asInt() : 1;
-        w->showModal(&f);
-        f.MakeO_PAVADZSQL(0, false);
-    });
+    PieslegtRekinuLogu(f, QStringLiteral("Izrakstīt pavadzīmes no atmiņas"),
+                       [](QWidget* owner, const RegistraNoklusetie& n) {
+                           TFromMemory* w = GetFromMemory(owner);
+                           w->NoklAgents = n.agents;
+                           w->NoklNodala = n.nodala;
+                           w->NoklMasina = n.masina;
+                           w->showModal(owner);
+                       });
 }
