@@ -13,6 +13,7 @@
 #include "dialogs/KolonnuLogi.h"
 #include "documents/izrakstisana/AtkartPZNumuriJautajumsForm.h"
 #include "documents/izrakstisana/AutoRekiniForm.h"
+#include "documents/izrakstisana/AutoRekiniNoSarForm.h"
 #include "documents/izrakstisana/AutoRekiniSadalForm.h"
 #include "documents/izrakstisana/FimkorIzrakstisanaForm.h"
 #include "documents/izrakstisana/FromMemoryForm.h"
@@ -475,6 +476,7 @@ TIzrakstisana::TIzrakstisana(QWidget* owner) : ui::Form(owner, QStringLiteral("I
     PieslegtInvoiceImport(*this);
     PieslegtAutoRekiniSadal(*this);
     PieslegtAutoRekini(*this);
+    PieslegtAutoRekiniNoSar(*this);
     UzstaditFontu(this);
 }
 
@@ -1274,6 +1276,7 @@ void TIzrakstisana::activated() {
     atlaut(QStringLiteral("Izrakstīt pavadzīmes no atmiņas"), Tiesibas.VarJaunu);
     atlaut(QStringLiteral("Automātiskie rēķini ar summas sadalīšanu"), Tiesibas.VarJaunu);
     atlaut(QStringLiteral("Automātiskā rēķinu izrakstīšana"), Tiesibas.VarJaunu);
+    atlaut(QStringLiteral("Automātiskie rēķini no klientu sagatavju tabulas"), Tiesibas.VarJaunu);
     if (!Tiesibas.VarLabot) atlaut(QStringLiteral("Sadalīt ierakstus uz 1 gab"), false);
     if (!Tiesibas.VarParvietot) atlaut(QStringLiteral("Pārvietot visu pavadzīmi"), false);
     if (!Tiesibas.VarAtgriezt) atlaut(QStringLiteral("Atgriezt visu pavadzīmi"), false);

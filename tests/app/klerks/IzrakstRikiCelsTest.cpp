@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QListWidget>
 #include <QPlainTextEdit>
+#include <QTableWidget>
 
 // A pasted memory-file text from the sales register: an empty window says so, an unreadable record
 // writes nothing, a good text makes its waybill, which the register then lists.
@@ -147,6 +148,40 @@ TEST_F(KlerkaDiena, AutomaticInvoicesForChosenBuyers) {
     EXPECT_EQ(db::scalar<int>(c(),
                               "SELECT COUNT(*) FROM O_PAVOUT H JOIN O_PRCOUT L ON L.ISPAVOUT = H.ISN WHERE "
                               "H.NR_PAVADZ = 'AR-1' AND H.ISKLIENT = 6 AND L.ISPRECE = 6 AND L.DAUDZUMS = 1"),
+              1);
+    EXPECT_EQ(klerks.pendingAnswers(), 0u);
+}
+
+// Recurring invoices from a client's template: March ticked, the list's rows all marked, invoices made.
+TEST_F(KlerkaDiena, RecurringInvoicesFromATemplate) {
+    db::insertReturning(c(),
+                        "INSERT INTO O_AUTOREKINI (ISKLIENT, ISPRECE, DAUDZUMS, CENA, DAT_NO, MENESIS_3, "
+                        "MENESIS_6) VALUES (6, 6, 2, 10, '01.01.2020', 1, 1) RETURNING ISN");
+    c().shared().commitRetaining();
+    auto* r = Atvert<TIzrakstisana>({QStringLiteral("Dati"), QStringLiteral("Izrakstīšana")});
+    ASSERT_TRUE(r);
+    QAction* a = testlib::WindowDriver::menuItem(
+        r->findChild<QMenuBar*>(),
+        {QStringLiteral("Operācijas"), QStringLiteral("Automātiskie rēķini no klientu sagatavju tabulas")});
+    ASSERT_TRUE(a && a->isEnabled());
+    klerks.inDialog([&](testlib::Window& d) {
+        EXPECT_EQ(testlib::clippedTexts(d.widget()), QStringList());
+        d.press(QStringLiteral("Veidot rēķinus"));
+        EXPECT_EQ(klerks.shown().last(), QStringLiteral("Nav iezīmēti ieraksti, kam veidot rēķinus !!!"));
+        d.tick(QStringLiteral("Marts"), true);
+        auto* g = d.widget()->findChild<QTableWidget*>(QStringLiteral("grdAutoRekini"));
+        ASSERT_EQ(g->rowCount(), 1);
+        EXPECT_EQ(d.text(QStringLiteral("shKopSumma")), QStringLiteral("20.00"));
+        // the grid's pop-up item, triggered as the kit triggers pop-up items
+        g->findChild<QAction*>(QStringLiteral("Iezmtvisaspavadzmes1"))->trigger();
+        d.type(QStringLiteral("shNemainDala"), QStringLiteral("SAG-"));
+        d.press(QStringLiteral("Veidot rēķinus"));
+        EXPECT_EQ(klerks.shown().last(), QStringLiteral("Rēķini izveidoti"));
+    });
+    a->trigger();
+    EXPECT_EQ(db::scalar<int>(c(),
+                              "SELECT COUNT(*) FROM O_PAVOUT H JOIN O_PRCOUT L ON L.ISPAVOUT = H.ISN WHERE "
+                              "H.NR_PAVADZ = 'SAG-1' AND H.ISKLIENT = 6 AND L.DAUDZUMS = 2 AND L.CENA = 10"),
               1);
     EXPECT_EQ(klerks.pendingAnswers(), 0u);
 }
