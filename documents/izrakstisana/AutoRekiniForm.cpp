@@ -124,13 +124,7 @@ void TAutoRekini::btVeidotRekinusClick(bool kavejumi) {
         r = kavejumi ? VeidotKavejumaRekinus(c, i, dtRekinApmNo->date(), dtRekinApmLidz->date(), klienti)
                      : VeidotAutoRekinus(c, i, klienti);
     }
-    if (!r.kluda.isEmpty()) {
-        ui::msg().show(r.kluda);
-        return;
-    }
-    ui::msg().show(TranslateLine(QStringLiteral("AutoRekiniSadal"), QStringLiteral("btVeidotRekinusClick3"),
-                                 QStringLiteral("Rēķini izveidoti")));
-    close();
+    BeigtRekinuVeidosanu(this, r.kluda, QString());
 }
 
 TAutoRekini* GetAutoRekini(QWidget* owner) {

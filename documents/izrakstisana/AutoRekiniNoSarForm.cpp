@@ -204,14 +204,7 @@ void TAutoRekiniNoSar::btVeidotRekinusClick() {
         ui::Busy busy;
         r = VeidotRekinusNoSagatavem(*MainFormDati->ZOVADE_DB, i, atzimetas);
     }
-    if (!r.kluda.isEmpty()) {
-        ui::msg().show(r.kluda);
-        if (QWidget* w = findChild<QWidget*>(r.fokuss)) w->setFocus();
-        return;
-    }
-    ui::msg().show(TranslateLine(QStringLiteral("AutoRekiniSadal"), QStringLiteral("btVeidotRekinusClick3"),
-                                 QStringLiteral("Rēķini izveidoti")));
-    close();
+    BeigtRekinuVeidosanu(this, r.kluda, r.fokuss);
 }
 
 TAutoRekiniNoSar* GetAutoRekiniNoSar(QWidget* owner) {

@@ -171,14 +171,7 @@ void TAutoRekiniSadal::btVeidotRekinusClick() {
         ui::Busy busy;
         r = VeidotSadalitosRekinus(*MainFormDati->ZOVADE_DB, i, atzimeti);
     }
-    if (!r.kluda.isEmpty()) {
-        ui::msg().show(r.kluda);
-        if (QWidget* w = findChild<QWidget*>(r.fokuss)) w->setFocus();
-        return;
-    }
-    ui::msg().show(TranslateLine(QStringLiteral("AutoRekiniSadal"), QStringLiteral("btVeidotRekinusClick3"),
-                                 QStringLiteral("Rēķini izveidoti")));
-    close();
+    BeigtRekinuVeidosanu(this, r.kluda, r.fokuss);
 }
 
 TAutoRekiniSadal* GetAutoRekiniSadal(QWidget* owner) {

@@ -1,9 +1,11 @@
 #include "documents/izrakstisana/AutoRekinuLogi.h"
 #include "common/data/MainFormDati.h"
+#include "common/data/Valodas.h"
 #include "dialogs/AtlaseAtskForm.h"
 #include "documents/izrakstisana/IzrakstisanaDati.h"
 #include "documents/izrakstisana/IzrakstisanaForm.h"
 #include "platform/db/Query.h"
+#include "platform/ui/Messages.h"
 #include <QAction>
 #include <QComboBox>
 
@@ -28,6 +30,18 @@ db::Condition RekinuKlientuAtlase() {
     db::Condition k;
     if (AtlaseAtsk1) k.add(AtlaseAtsk1->KlientsIsnWhere).add(AtlaseAtsk1->KlGrupaWhere);
     return k;
+}
+
+bool BeigtRekinuVeidosanu(QWidget* logs, const QString& kluda, const QString& fokuss) {
+    if (!kluda.isEmpty()) {
+        ui::msg().show(kluda);
+        if (QWidget* w = fokuss.isEmpty() ? nullptr : logs->findChild<QWidget*>(fokuss)) w->setFocus();
+        return false;
+    }
+    ui::msg().show(TranslateLine(QStringLiteral("AutoRekiniSadal"), QStringLiteral("btVeidotRekinusClick3"),
+                                 QStringLiteral("Rēķini izveidoti")));
+    logs->close();
+    return true;
 }
 
 void PieslegtRekinuLogu(TIzrakstisana& f, const QString& teksts,

@@ -16,6 +16,10 @@ void RaditRekinuKlientuAtlasi(QWidget* owner);
 // The clients and client groups chosen there (columns "N_KLIENT.ISN" and ISKLGRUPA).
 db::Condition RekinuKlientuAtlase();
 
+// A run's end in an invoice window: a refusal is shown and its field takes the focus (false), else
+// "Rēķini izveidoti" is shown and the window closes (true).
+bool BeigtRekinuVeidosanu(QWidget* logs, const QString& kluda, const QString& fokuss);
+
 // The register's department, agent and vehicle of its current waybill (1 without one).
 struct RegistraNoklusetie {
     int nodala = 1, agents = 1, masina = 1;
