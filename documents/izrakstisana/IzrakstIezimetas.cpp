@@ -72,8 +72,9 @@ qint64 VeidotInventarizacijasAktu(db::Connection& c, qint64 pavadzime) {
         // the act resets the stock from its date: the current stock follows it
         db::Condition f;
         std::vector<db::Value> k;
+        // built in place: moving a temporary value here trips a false uninitialised warning
         for (const int p : preces)
-            k.push_back(p);
+            k.emplace_back(p);
         f.add(QStringLiteral("ISPRECE"), db::Op::In, k);
         f.add(QStringLiteral("ISNODALA"), db::Op::Equal, {db::Value(g.Nodala)});
         PrarekinatTekAtlikumus(f);

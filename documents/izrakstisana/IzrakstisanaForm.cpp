@@ -12,7 +12,12 @@
 #include "common/stock/Cenas.h"
 #include "dialogs/KolonnuLogi.h"
 #include "documents/izrakstisana/AtkartPZNumuriJautajumsForm.h"
+#include "documents/izrakstisana/AutoRekiniForm.h"
+#include "documents/izrakstisana/AutoRekiniNoSarForm.h"
+#include "documents/izrakstisana/AutoRekiniSadalForm.h"
 #include "documents/izrakstisana/FimkorIzrakstisanaForm.h"
+#include "documents/izrakstisana/FromMemoryForm.h"
+#include "documents/izrakstisana/InvoiceImportKomanda.h"
 #include "documents/izrakstisana/Izrakst3DLogs.h"
 #include "documents/izrakstisana/IzrakstCitasIzmaksas.h"
 #include "documents/izrakstisana/IzrakstDzesana.h"
@@ -467,6 +472,11 @@ TIzrakstisana::TIzrakstisana(QWidget* owner) : ui::Form(owner, QStringLiteral("I
     PieslegtIzrakst3D(*this);
     PieslegtSanemtVisuIzr(*this);
     PieslegtPasutAtlaseIzrakstSummari(*this);
+    PieslegtFromMemory(*this);
+    PieslegtInvoiceImport(*this);
+    PieslegtAutoRekiniSadal(*this);
+    PieslegtAutoRekini(*this);
+    PieslegtAutoRekiniNoSar(*this);
     UzstaditFontu(this);
 }
 
@@ -547,7 +557,8 @@ void TIzrakstisana::veidotIzvelnes() {
     QMenu* imp = a.menu(Izvelne, QStringLiteral("ImportsEksports"), QStringLiteral("Imports/Eksports"));
     for (const char* t :
          {"Eksports uz XML", "Eksports XLSX formātā", "Eksports uz Beweship.csv", "ExpressPasts", "Omniva",
-          "Eksports uz PEPPOL E-Rēķini XML formātu", "Preču Imports no XLS faila vienā pavadzīmē",
+          "Eksports uz PEPPOL E-Rēķini XML formātu", "Eksports uz Lumbra E-rēķinu XML formātu",
+          "Preču Imports no XLS faila vienā pavadzīmē",
           "Preču Imports no XLS faila ar dalījumu par klientiem un pavadzīmēm"}) {
         const QString c = QString::fromUtf8(t);
         std::function<void()> f;
@@ -1262,6 +1273,10 @@ void TIzrakstisana::activated() {
         if (QAction* x = Darbiba(IzvelnesVards(teksts))) x->setEnabled(var && x->property("gatavs").toBool());
     };
     atlaut(QStringLiteral("Dot pavadzīmei atlaidi no saraksta"), Tiesibas.VarLabot);
+    atlaut(QStringLiteral("Izrakstīt pavadzīmes no atmiņas"), Tiesibas.VarJaunu);
+    atlaut(QStringLiteral("Automātiskie rēķini ar summas sadalīšanu"), Tiesibas.VarJaunu);
+    atlaut(QStringLiteral("Automātiskā rēķinu izrakstīšana"), Tiesibas.VarJaunu);
+    atlaut(QStringLiteral("Automātiskie rēķini no klientu sagatavju tabulas"), Tiesibas.VarJaunu);
     if (!Tiesibas.VarLabot) atlaut(QStringLiteral("Sadalīt ierakstus uz 1 gab"), false);
     if (!Tiesibas.VarParvietot) atlaut(QStringLiteral("Pārvietot visu pavadzīmi"), false);
     if (!Tiesibas.VarAtgriezt) atlaut(QStringLiteral("Atgriezt visu pavadzīmi"), false);

@@ -4,11 +4,11 @@
 #include "common/rakstitaji/TO_parcpvTable.h"
 #include "common/stock/Atlikumi.h"
 #include "common/stock/Cenas.h"
+#include "documents/parcenosana/LapasSunas.h"
 #include "platform/core/Error.h"
 #include "platform/office/SheetReader.h"
 #include <QFileInfo>
 #include <algorithm>
-#include <cmath>
 
 namespace {
 
@@ -18,39 +18,10 @@ ParcenKluda aiKluda(const char* atslega, const char* teksts, const char* fokuss)
                        QString::fromLatin1(fokuss), 0};
 }
 
-// A cell of column n (from 1); invalid past the row or for 0.
-QVariant aiSuna(const QVector<QVariant>& rinda, int n) {
-    return n > 0 && n <= rinda.size() ? rinda.at(n - 1) : QVariant();
-}
-
-// A cell as the text a text-only reader gives: whole numbers without decimals, dates as dd.MM.yyyy.
-QString aiTeksts(const QVariant& v) {
-    switch (v.typeId()) {
-    case QMetaType::Double: {
-        const double d = v.toDouble();
-        if (std::floor(d) == d && std::fabs(d) < 1e15) return QString::number(qint64(d));
-        return QString::number(d, 'g', 15);
-    }
-    case QMetaType::QDate:
-        return v.toDate().toString(QStringLiteral("dd.MM.yyyy"));
-    case QMetaType::QDateTime:
-        return v.toDateTime().toString(QStringLiteral("dd.MM.yyyy"));
-    default:
-        return v.isValid() ? v.toString().trimmed() : QString();
-    }
-}
-
-std::optional<double> aiSkaitlis(const QVariant& v) {
-    if (v.typeId() == QMetaType::Double) return v.toDouble();
-    bool ok = false;
-    const double d = aiTeksts(v).replace(QLatin1Char(','), QLatin1Char('.')).toDouble(&ok);
-    return ok ? std::optional<double>(d) : std::nullopt;
-}
-
 QDate aiDatums(const QVariant& v) {
     if (v.typeId() == QMetaType::QDate) return v.toDate();
     if (v.typeId() == QMetaType::QDateTime) return v.toDateTime().date();
-    const QString t = aiTeksts(v);
+    const QString t = SunasTeksts(v);
     if (t.isEmpty() || t <= QLatin1String("0")) return {};
     for (const char* f : {"dd.MM.yyyy", "d.M.yyyy", "yyyy-MM-dd"}) {
         const QDate d = QDate::fromString(t.left(10), QString::fromLatin1(f));
@@ -63,9 +34,9 @@ QDate aiDatums(const QVariant& v) {
 bool aiMazaks(const QVariant& a, const QVariant& b) {
     const QDate da = aiDatums(a), db = aiDatums(b);
     if (da.isValid() && db.isValid()) return da < db;
-    const auto na = aiSkaitlis(a), nb = aiSkaitlis(b);
+    const auto na = SunasSkaitlis(a), nb = SunasSkaitlis(b);
     if (na && nb) return *na < *nb;
-    return aiTeksts(a) < aiTeksts(b);
+    return SunasTeksts(a) < SunasTeksts(b);
 }
 
 int aiPreceParArtikulu(const QString& artikuls) {
@@ -109,8 +80,8 @@ AkcijuImportaRezultats AkcijuImports(const QString& fails, const AkcijuImportaKo
         std::stable_sort(rindas.begin(), rindas.end(),
                          [&](const QVector<QVariant>& a, const QVector<QVariant>& b) {
                              for (int n : kartiba) {
-                                 if (aiMazaks(aiSuna(a, n), aiSuna(b, n))) return true;
-                                 if (aiMazaks(aiSuna(b, n), aiSuna(a, n))) return false;
+                                 if (aiMazaks(LapasSuna(a, n), LapasSuna(b, n))) return true;
+                                 if (aiMazaks(LapasSuna(b, n), LapasSuna(a, n))) return false;
                              }
                              return false;
                          });
@@ -128,13 +99,13 @@ AkcijuImportaRezultats AkcijuImports(const QString& fails, const AkcijuImportaKo
         int nr = 0;
         for (const QVector<QVariant>& rinda : rindas) {
             if (++nr % 20 == 0) zinot(QStringLiteral("Rinda : %1").arg(nr), false);
-            const QString artikuls = aiTeksts(aiSuna(rinda, k.Artikuls));
+            const QString artikuls = SunasTeksts(LapasSuna(rinda, k.Artikuls));
             if (artikuls.isEmpty()) continue;
             try {
                 QStringList atslega;
                 for (int n :
                      {k.IepCenaDatumsNo, k.IepCenaDatumsLidz, k.AkcijaNo, k.AkcijaLidz, k.AkcijaVeids})
-                    atslega << aiTeksts(aiSuna(rinda, n));
+                    atslega << SunasTeksts(LapasSuna(rinda, n));
                 if (!irAkts || atslega != tekosaAtslega) {
                     w.Saglabat(); // the act before is whole
                     w.PZ_VEIDS = 0;
@@ -146,7 +117,7 @@ AkcijuImportaRezultats AkcijuImports(const QString& fails, const AkcijuImportaKo
                                                              {k.AkcijaNo, &w.AKCIJA_NO},
                                                              {k.AkcijaLidz, &w.AKCIJA_LIDZ}};
                     for (const auto& [n, d] : datumi) {
-                        const QDate x = n > 0 ? aiDatums(aiSuna(rinda, n)) : QDate();
+                        const QDate x = n > 0 ? aiDatums(LapasSuna(rinda, n)) : QDate();
                         if (x.isValid()) *d = x, w.PZ_VEIDS = 1;
                     }
                     w.ISNODALA = nodala;
@@ -160,21 +131,21 @@ AkcijuImportaRezultats AkcijuImports(const QString& fails, const AkcijuImportaKo
                 w.ARTIKULS = artikuls;
                 w.ARTIKULS2.clear();
                 w.ISPRECE = 0;
-                w.GNOS = k.Nosaukums > 0 ? aiTeksts(aiSuna(rinda, k.Nosaukums)) : QString();
-                w.LITRAZA = k.Litraza > 0 ? aiSkaitlis(aiSuna(rinda, k.Litraza)).value_or(0) : 0;
+                w.GNOS = k.Nosaukums > 0 ? SunasTeksts(LapasSuna(rinda, k.Nosaukums)) : QString();
+                w.LITRAZA = k.Litraza > 0 ? SunasSkaitlis(LapasSuna(rinda, k.Litraza)).value_or(0) : 0;
                 const int prece = aiPreceParArtikulu(artikuls);
                 w.DAUDZUMS = 1;
                 if (k.DaudzTekAtlik && prece != 0) {
                     const double atlikums = TekosaisAtlikums(prece, nodala, QStringLiteral("K"));
                     if (atlikums > 0) w.DAUDZUMS = atlikums;
                 }
-                const auto iep = k.IepCena > 0 ? aiSkaitlis(aiSuna(rinda, k.IepCena)) : std::nullopt;
+                const auto iep = k.IepCena > 0 ? SunasSkaitlis(LapasSuna(rinda, k.IepCena)) : std::nullopt;
                 w.NEWIEPCENA = iep.value_or(0);
                 w.NEWIEPCENA_NO =
                     w.NEWIEPCENA > 0 && prece != 0
                         ? GetNotUseFloat(QStringLiteral("N_KLPREC"), prece, QStringLiteral("NEWIEPCENA"))
                         : 0;
-                w.CENA_UZ = aiSkaitlis(aiSuna(rinda, k.Cena)).value_or(0);
+                w.CENA_UZ = SunasSkaitlis(LapasSuna(rinda, k.Cena)).value_or(0);
                 w.CENA_NO = w.CENA_UZ > 0 ? NodalasCena(artikuls, 0, nodala, sodien) : 0;
                 w.KADA_CENA = 1;
                 w.MainitCenas = false;

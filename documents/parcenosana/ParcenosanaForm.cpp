@@ -108,6 +108,9 @@ TParcenosana::TParcenosana(QWidget* owner) : ui::Form(owner, QStringLiteral("Par
     m_darbibas->add(op, QStringLiteral("AkcijuimportsnoXLSXfaila1"),
                     QStringLiteral("Akciju imports no XLSX faila"), {},
                     [this] { AkcijuimportsnoXLSXfaila1Click(); });
+    m_darbibas->add(op, QStringLiteral("PrcenoanuimportsnoVirselXLSXfaila1"),
+                    QStringLiteral("Pārcenošanu imports no Virsel XLSX faila"), {},
+                    [this] { PrcenoanuimportsnoVirselXLSXfaila1Click(); });
     QMenu* atsk = m_darbibas->menu(m_izvelne, QStringLiteral("Atskaites"), QStringLiteral("Atskaites"));
     m_darbibas->add(atsk, QStringLiteral("Prcenoanasaktsakcijasatskaite1"),
                     QStringLiteral("Pārcenošanas akts/akcijas atskaite ar artikula Nr izvēli"), {},
@@ -556,6 +559,7 @@ void TParcenosana::IestatitGalvasPogas() {
     Darbiba(QStringLiteral("Iezmtoprcenosanasaktuapvienosana1"))->setEnabled(!labo && VarLabot && irAkts);
     Darbiba(QStringLiteral("Koptvisamnodaukokam1"))->setEnabled(!labo && VarKopet && irAkts);
     Darbiba(QStringLiteral("AkcijuimportsnoXLSXfaila1"))->setEnabled(!labo && VarJaunu);
+    Darbiba(QStringLiteral("PrcenoanuimportsnoVirselXLSXfaila1"))->setEnabled(!labo && VarJaunu);
     for (QWidget* w :
          {static_cast<QWidget*>(DATUMS), static_cast<QWidget*>(EditNR_PAVADZ),
           static_cast<QWidget*>(BtNodala), static_cast<QWidget*>(KOMENTARS), static_cast<QWidget*>(PZ_VEIDS),

@@ -101,6 +101,7 @@ public:
     void Iezmtoprcenosanasaktuapvienosana1Click();
     void Koptvisamnodaukokam1Click();
     void AkcijuimportsnoXLSXfaila1Click();
+    void PrcenoanuimportsnoVirselXLSXfaila1Click();
     void Prcenotaratlasi1Click();
     // the act print form: the marked acts, or the current one
     void BtPrintClick();

@@ -6,14 +6,18 @@
 #include "common/data/Valodas.h"
 #include "common/output/Dizainers.h"
 #include "common/output/DrukasForma.h"
+#include "common/output/Excelexport.h"
 #include "common/output/UzlimjuDati.h"
 #include "dialogs/JautajumuLogi.h"
 #include "documents/parcenosana/AkcijuImportsXLSForm.h"
+#include "documents/parcenosana/ParcenJautajumsVirselImportsForm.h"
 #include "documents/parcenosana/ParcenosanaArAtlasiForm.h"
 #include "documents/parcenosana/ParcenosanaAtmina.h"
 #include "documents/parcenosana/ParcenosanaForm.h"
 #include "documents/parcenosana/ParcenosanaOperacijas.h"
 #include "platform/core/Error.h"
+#include "platform/proc/Proc.h"
+#include "platform/ui/Busy.h"
 #include "platform/ui/FileDialogs.h"
 #include "platform/ui/Grid.h"
 #include "platform/ui/Messages.h"
@@ -224,6 +228,27 @@ void TParcenosana::AkcijuimportsnoXLSXfaila1Click() {
     if (!VarJaunu) return;
     RaditAkcijuImportsXLS(this)->showModal(this);
     MakeO_PAVADZSQL(0, false);
+}
+
+void TParcenosana::PrcenoanuimportsnoVirselXLSXfaila1Click() {
+    if (!VarJaunu) return;
+    const QString fails =
+        ui::files().openFile(QStringLiteral("Kur atrodas EXCEL fails ?"),
+                             QStringLiteral("XLSX faili (*.XLSX *.xlsx);;XLS faili (*.XLS *.xls)"));
+    if (fails.isEmpty()) return;
+    TParcenJautajumsVirselImports* j = RaditParcenJautajumsVirselImports(this);
+    if (!j->Jautat()) return;
+    VirselImportaRezultats r;
+    {
+        ui::Busy busy;
+        r = VirselImports(Dati->conn(), fails, j->Izvele);
+    }
+    if (j->Izvele.parcenot) MakeO_PAVADZSQL(0, false);
+    if (r.kludas.isEmpty()) {
+        ui::msg().show(pfoTulkot("Imports1", "Imports pabeigts !!!"));
+        return;
+    }
+    proc::openFile(SaglabatVirselKludas(r.kludas, DokumentuIzvade::Katalogs()));
 }
 
 void TParcenosana::DrukatUzlimes(ParcenUzlimjuVeids veids) {

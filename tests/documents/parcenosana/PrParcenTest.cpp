@@ -5,8 +5,26 @@
 #include "platform/report/Render.h"
 #include "tests/testlib/Golden.h"
 #include "tests/testlib/ReportTexts.h"
+#include <QProcess>
+#include <QStandardPaths>
 
 namespace {
+
+// The text of a PDF as pdftotext reads it, blanks simplified. Without the tool a developer's machine
+// skips the check; CI, which installs it, never does.
+QString pdfTeksts(const QString& pdf) {
+    const QString rks = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
+    if (rks.isEmpty()) return QString();
+    QProcess p;
+    p.start(rks, {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+    if (!p.waitForFinished(30000)) return QString();
+    return QString::fromUtf8(p.readAllStandardOutput()).simplified();
+}
+#define PDFTOTEXT_VAI_IZLAIST()                                                                              \
+    if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty()) {                             \
+        if (qEnvironmentVariableIsSet("CI")) FAIL() << "pdftotext is missing in CI";                         \
+        GTEST_SKIP() << "pdftotext is not installed";                                                        \
+    }
 
 class PrParcenTests : public ParcenosanaTests {
 protected:
@@ -92,6 +110,28 @@ TEST_F(PrParcenTests, PromotionActWithPeriodAndBasePrices) {
     EXPECT_EQ(teksts(d, "PARDCENA"), QStringLiteral("1.30|2.30"));  // base price with two decimals
     EXPECT_EQ(teksts(d, "CENA_UZ"), QStringLiteral("0.999|1.995")); // promotion price with three
     EXPECT_EQ(teksts(d, "sumDaudzums"), QStringLiteral("30.000"));
+}
+
+// The printed PDF of a repricing act and of a promotion act holds their titles, goods and prices.
+TEST_F(PrParcenTests, PdfOfRepricingAndPromotionActs) {
+    PDFTOTEXT_VAI_IZLAIST();
+    const QString pdf = dir.file(QStringLiteral("akts.pdf"));
+    rep::writePdf(sagatavot({pirmais}), pdf);
+    const QString t = pdfTeksts(pdf);
+    for (const char* gaidits :
+         {"PĀRCENOŠANA Nr. 12-05.03.2024", "Ūdens 0,5 l", "Maize", "1.30", "1.17", "Marta cenas"})
+        EXPECT_TRUE(t.contains(QString::fromUtf8(gaidits))) << gaidits << "\n" << t.toStdString();
+
+    const int akcija = int(akts("05.03.2024", "  A7", nodala, 1, "06.03.2024", "12.03.2024"));
+    rinda(akcija, udens, 3, 1.30, 0.999, 24);
+    commit();
+    TPrParcenAkcija* f = RaditPrParcenAkcija(nullptr);
+    f->QuickRep1.clock = forma->QuickRep1.clock;
+    f->Akts = akcija;
+    rep::writePdf(f->QuickRep1.prepare(), pdf);
+    const QString a = pdfTeksts(pdf);
+    for (const char* gaidits : {"AKCIJAS Nr. A7-05.03.2024", "Ūdens 0,5 l", "0.999", "24.000"})
+        EXPECT_TRUE(a.contains(QString::fromUtf8(gaidits))) << gaidits << "\n" << a.toStdString();
 }
 
 } // namespace

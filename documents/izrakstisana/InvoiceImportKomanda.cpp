@@ -1,0 +1,32 @@
+#include "documents/izrakstisana/InvoiceImportKomanda.h"
+#include "common/output/Excelexport.h"
+#include "documents/izrakstisana/InvoiceImport.h"
+#include "documents/izrakstisana/IzrakstisanaForm.h"
+#include "platform/core/Error.h"
+#include "platform/ui/FileDialogs.h"
+#include "platform/ui/Messages.h"
+#include <QAction>
+#include <QDir>
+
+void PieslegtInvoiceImport(TIzrakstisana& f) {
+    QAction* x = f.Darbiba(IzvelnesVards(QStringLiteral("Eksports uz Lumbra E-rēķinu XML formātu")));
+    if (!x) return;
+    x->setProperty("gatavs", true);
+    x->setEnabled(true);
+    QObject::connect(x, &QAction::triggered, &f, [&f] {
+        const qint64 k = f.Dati->TekosaPavadzime();
+        if (k <= 0) return;
+        try {
+            // the first question opens in the user's report folder
+            const QString cels = EksportetInvoiceImport(f.Dati->conn(), k, [] {
+                return ui::files().saveFile(QStringLiteral("Kur novietot Lumbra XML failu ?"),
+                                            QStringLiteral("XML faili|*.xml"), DokumentuIzvade::Katalogs());
+            });
+            if (!cels.isEmpty())
+                ui::msg().show(QStringLiteral("Fails ") + QDir::toNativeSeparators(cels) +
+                               QStringLiteral(" izveidots"));
+        } catch (const core::Error& e) {
+            ui::msg().show(e.message());
+        }
+    });
+}
