@@ -97,6 +97,7 @@
 #include "documents/izrakstisana/druka/PrTrelbonForm.h"
 #include "documents/izrakstisana/druka/PrWembergForm.h"
 #include "documents/izrakstisana/druka/PrZornet_LapinasForm.h"
+#include "documents/izrakstisana/kase/NoKasesForm.h"
 #include "documents/izvietojums/PrPZ3DForm.h"
 #include "documents/parcenosana/AkcijuAutoParcenosanaForm.h"
 #include "documents/parcenosana/ParcenosanaForm.h"
@@ -404,6 +405,8 @@ QWidget* AtvertLoguZemakajiem(Window w, QWidget* owner) {
         return RaditPrParcenAkcija(owner);
     case Window::NobidesNoCenam:
         return RaditNobidesNoCenam(owner);
+    case Window::NoKases:
+        return GetNoKases(owner);
     }
     return nullptr;
 }
@@ -487,6 +490,7 @@ static void RegistretVisusLogus() {
     logs("IzvelnesKonfig", [](QWidget* o) -> QWidget* { return RaditIzvelnesKonfig(o); });
     logs("n_PapildGrup1", [](QWidget* o) { return Getn_PapildGrup1(o); });
     logs("ApmaksatPZ", [](QWidget* o) -> QWidget* { return GetApmaksatPZ(o); });
+    logs("NoKases", [](QWidget* o) -> QWidget* { return GetNoKases(o); });
     logs("SanemtVisuIzr", [](QWidget* o) -> QWidget* { return GetSanemtVisuIzr(o); });
     logs("PasutAtlaseIzrakstSummari", [](QWidget* o) -> QWidget* { return GetPasutAtlaseIzrakstSummari(o); });
     logs("FimkorIzrakstisana", [](QWidget* o) -> QWidget* { return GetFimkorIzrakstisana(o); });
