@@ -1,6 +1,7 @@
 #include "documents/izrakstisana/kase/KasesImports.h"
 #include "common/data/Valodas.h"
 #include "documents/izrakstisana/kase/KasesLasitaji.h"
+#include "documents/izrakstisana/kase/KasesRiks.h"
 #include "platform/core/CodePage.h"
 #include "platform/core/Error.h"
 #include "platform/core/FileLimits.h"
@@ -14,24 +15,21 @@
 
 namespace {
 
-constexpr const char* kKey = "Software\\Tolvern\\Kalnavo\\KaseSvariExp";
-
 struct KasesIestatijumi {
     bool ir = false;
-    QString cels, riks, skatitajs;
+    QString cels, skatitajs;
     int gaidit = 300;
 };
 
 KasesIestatijumi lasitIestatijumus(const QString& vertiba) {
     KasesIestatijumi r;
     reg::RegKey k;
-    if (!k.openKey(QLatin1String(kKey), false)) return r;
+    if (!k.openKey(QLatin1String(kKasesAtslega), false)) return r;
     r.ir = true;
     const auto teksts = [&](const char* n) {
         return k.valueExists(QLatin1String(n)) ? k.readString(QLatin1String(n)).trimmed() : QString();
     };
     r.cels = teksts(vertiba.toLatin1().constData());
-    r.riks = teksts(kKasesRiks);
     r.skatitajs = teksts(kKasesSkatitajs);
     if (r.skatitajs.isEmpty()) r.skatitajs = QStringLiteral("notepad");
     bool ok = false;
@@ -44,14 +42,6 @@ KasesIestatijumi lasitIestatijumus(const QString& vertiba) {
 QString mapesDala(const QString& cels) {
     const int i = std::max(cels.lastIndexOf(u'\\'), cels.lastIndexOf(u'/'));
     return i < 0 ? QString() : cels.left(i);
-}
-
-void palaist(const KasesIestatijumi& s, const QString& mape, const QString& fails) {
-    const QString celsUzFailu = QDir(mape).filePath(fails);
-    if (s.riks.isEmpty())
-        proc::run(celsUzFailu, {}, -1, mape);
-    else
-        proc::run(s.riks, {celsUzFailu}, -1, mape);
 }
 
 void radit(const KasesIestatijumi& s, const QString& mape, const QDate& diena) {
@@ -151,7 +141,7 @@ void NolasitKasi(db::Connection& c, qint64 pavadzime, int veids, int rezims, con
                 dbfKluda = TranslateLine(QStringLiteral("TNoKases"), QStringLiteral("OptimaImportM1"),
                                          QStringLiteral("Nav atrodams fails")) +
                            u' ' + s.cels + QStringLiteral(" ???");
-                palaist(s, mape, bat);
+                KasesRiksPalaist(mape, bat);
             } else {
                 dbfKluda = TranslateLine(QStringLiteral("TNoKases"), QStringLiteral("OptimaImpArtikulsM1"),
                                          QStringLiteral("Nav atrodams fails PAY.DBF ???"));
@@ -160,7 +150,7 @@ void NolasitKasi(db::Connection& c, qint64 pavadzime, int veids, int rezims, con
                     v.jautat(TranslateLine(QStringLiteral("TNoKases"), QStringLiteral("OptimaImpArtikulsQ1"),
                                            QStringLiteral("Vai pieslēgties kasei ?")));
                 if (kase) {
-                    palaist(s, mape, bat);
+                    KasesRiksPalaist(mape, bat);
                     tabula = fails(QStringLiteral("PAY.DBF"));
                 } else {
                     tabula = v.izveletiesTabulu ? v.izveletiesTabulu() : QString();
@@ -170,11 +160,11 @@ void NolasitKasi(db::Connection& c, qint64 pavadzime, int veids, int rezims, con
             break;
         }
         case 3:
-            palaist(s, mape, bat);
+            KasesRiksPalaist(mape, bat);
             p = LasitOptimaTxt(core::readOuterFile(fails(QStringLiteral("PAY.TXT")), core::OuterFile::Csv));
             break;
         case 9: {
-            palaist(s, mape, bat);
+            KasesRiksPalaist(mape, bat);
             const QString f = fails(rezims == 2 ? Optima2ZFails(v.sodien) : QStringLiteral("X_REP.LOG"));
             if (rezims == 2 && !QFileInfo::exists(f)) {
                 zina(v,
@@ -201,7 +191,7 @@ void NolasitKasi(db::Connection& c, qint64 pavadzime, int veids, int rezims, con
                 if (!QFile::rename(tmp, komanda))
                     throw core::Error(QStringLiteral("Nevar ierakstīt failu %1").arg(komanda));
             }
-            palaist(s, mape, bat);
+            KasesRiksPalaist(mape, bat);
             const QString gaida = TranslateLine(QStringLiteral("TNoKases"), QStringLiteral("Sams4ImportM2"),
                                                 QStringLiteral("Kases lasīšanas process ..."));
             QElapsedTimer t;

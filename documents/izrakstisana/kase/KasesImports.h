@@ -23,13 +23,6 @@ struct KasesVide {
     QDate sodien = QDate::currentDate();
 };
 
-// The settings of the key `KaseSvariExp` that the runs read besides the folders: the program that
-// runs a vendor tool (empty: the tool itself), the viewer of the unknown-sales list, and how long
-// to wait for the register tool to take its command file.
-inline constexpr const char* kKasesRiks = "KasesRiks";
-inline constexpr const char* kKasesSkatitajs = "NeiegajusoSkatitajs";
-inline constexpr const char* kKasesGaidit = "KasesGaiditSek";
-
 // The window caption for the register kind; empty: the window's own caption.
 QString KasesVirsraksts(int veids);
 // Whether the kind's buttons run a reader here.

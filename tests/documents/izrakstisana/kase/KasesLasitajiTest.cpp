@@ -1,5 +1,6 @@
 #include "documents/izrakstisana/kase/KasesLasitaji.h"
 #include "documents/izrakstisana/kase/KasesImports.h"
+#include "documents/izrakstisana/kase/KasesRiks.h"
 #include "platform/core/Error.h"
 #include "platform/office/DbfFile.h"
 #include "tests/documents/izrakstisana/IzrakstOperacijuVide.h"
