@@ -149,7 +149,7 @@ QStringList S3010Maksajumi(const S3010Dati& d, const std::array<CekaSlots, 3>& s
     return r;
 }
 
-QByteArray CekaFailaBaiti(const QStringList& komandas) {
+QByteArray S3010Baiti(const QStringList& komandas) {
     QByteArray b;
     for (const QString& k : komandas)
         b += core::toCp1257(k) + "\r\n";
@@ -266,7 +266,7 @@ bool CeksCHD3010(db::Connection& c, qint64 pavadzime, int dialekts, int veids, c
     komandas << S3010Maksajumi(d, *sloti);
     // the file is in place before any payment: an unwritable folder pays nothing
     const QString cels = QDir(mape).filePath(QStringLiteral("s3010.txt"));
-    if (!RakstitCekaFailu(cels, CekaFailaBaiti(komandas))) {
+    if (!RakstitCekaFailu(cels, S3010Baiti(komandas))) {
         if (v.zina) v.zina(QStringLiteral("Nevar ierakstīt failu %1, apmaksa nav veikta !!!").arg(cels));
         return false;
     }
