@@ -1,6 +1,7 @@
 #include "documents/izrakstisana/kase/KasesLasitaji.h"
 #include "common/data/Operacijas.h"
 #include "common/data/Valodas.h"
+#include "common/helpers/Teksti.h"
 #include "common/stock/Atlikumi.h"
 #include "documents/izrakstisana/IzrakstKopesana.h"
 #include "documents/izrakstisana/IzrakstRindas.h"
@@ -75,32 +76,37 @@ std::vector<KasesPardosana> LasitOptimaTxt(const QByteArray& baiti) {
     return r;
 }
 
-std::vector<KasesPardosana> LasitOptima2Txt(const QByteArray& baiti) {
+namespace {
+
+// Each line's article and its quantity and sum fields as numbers (0 when a field is none), each
+// divided by the unit the register counts in.
+std::vector<KasesPardosana> skaitluLauki(const QByteArray& baiti, int artikuls, bool normalizet, int daudzums,
+                                         double daudzumaVieniba, int summa, double summasVieniba) {
     std::vector<KasesPardosana> r;
+    const QString komats = QStringLiteral(",");
     for (const QString& x : kasesRindas(baiti)) {
-        const QStringList l = x.split(u',');
         KasesPardosana p;
-        p.artikuls = lauks(l, 2);
-        p.daudzums = core::toNumber(lauks(l, 8).trimmed()) / 1000;
-        p.summa = core::toNumber(lauks(l, 9).trimmed()) / 100;
+        const QString a = DalaNoTeksta(x, artikuls, 1, komats).toString();
+        p.artikuls = normalizet ? normArtikuls(a) : a;
+        p.daudzums = DalaNoTeksta(x, daudzums, 2, komats).toDouble() / daudzumaVieniba;
+        p.summa = DalaNoTeksta(x, summa, 2, komats).toDouble() / summasVieniba;
         r.push_back(p);
     }
     return r;
 }
 
+} // namespace
+
+std::vector<KasesPardosana> LasitOptima2Txt(const QByteArray& baiti) {
+    return skaitluLauki(baiti, 2, false, 8, 1000, 9, 100);
+}
+
 std::vector<KasesPardosana> LasitSams4(const QByteArray& baiti) {
-    std::vector<KasesPardosana> r;
-    for (const QString& x : kasesRindas(baiti)) {
-        const QStringList l = x.split(u',');
-        KasesPardosana p;
-        p.artikuls = normArtikuls(lauks(l, 1));
-        p.summa = core::toNumber(lauks(l, 2).trimmed()) / 100;
-        p.daudzums = core::toNumber(lauks(l, 3).trimmed()) / 100;
+    std::vector<KasesPardosana> r = skaitluLauki(baiti, 1, true, 3, 100, 2, 100);
+    for (KasesPardosana& p : r)
         if (p.daudzums != 0)
             p.nezinama = QStringLiteral("Nav atrasts %1 Daudzums=%2 summa=%3")
                              .arg(p.artikuls, core::shortestText(p.daudzums), core::shortestText(p.summa));
-        r.push_back(p);
-    }
     return r;
 }
 
