@@ -2,6 +2,7 @@
 #include "common/data/Operacijas.h"
 #include "common/data/Valodas.h"
 #include "common/helpers/Teksti.h"
+#include "common/rakstitaji/RakstitajuPamats.h"
 #include "common/stock/Atlikumi.h"
 #include "documents/izrakstisana/IzrakstKopesana.h"
 #include "documents/izrakstisana/IzrakstRindas.h"
@@ -199,14 +200,19 @@ KasesRezultats GramatotPardosanas(db::Connection& c, qint64 pavadzime, const std
                 continue;
             }
             const double cena = x.daudzums == 0 ? 0 : x.summa / x.daudzums / (1 + nodoklis / 100);
-            db::SaveScope save(c, db::SaveScope::Part);
-            db::insertReturning(
-                c,
-                QStringLiteral("INSERT INTO O_PRCOUT (ISPAVOUT, ISPRECE, DAUDZUMS, CENA, NODOKLIS, "
-                               "PIECENOJ, ISSERTIF) VALUES (:P, :K, :D, :C, :N, 0, 1) RETURNING ISN"),
-                {{"P", pavadzime}, {"K", prece}, {"D", x.daudzums}, {"C", cena}, {"N", nodoklis}});
-            ZovadeKustibaProc(prece, g.Nodala, 1, -x.daudzums, g.Nelegaliz, g.Datums);
-            save.commit();
+            // another workstation holding the stock row is waited out; the sale is not dropped
+            rakstitaji::AtkartotPecKonflikta(
+                [&] {
+                    db::SaveScope save(c, db::SaveScope::Part);
+                    db::insertReturning(
+                        c,
+                        QStringLiteral("INSERT INTO O_PRCOUT (ISPAVOUT, ISPRECE, DAUDZUMS, CENA, NODOKLIS, "
+                                       "PIECENOJ, ISSERTIF) VALUES (:P, :K, :D, :C, :N, 0, 1) RETURNING ISN"),
+                        {{"P", pavadzime}, {"K", prece}, {"D", x.daudzums}, {"C", cena}, {"N", nodoklis}});
+                    ZovadeKustibaProc(prece, g.Nodala, 1, -x.daudzums, g.Nelegaliz, g.Datums);
+                    save.commit();
+                },
+                [prece] { return prece; });
         } catch (const core::Error& e) {
             rez.kluda = e.message();
             rez.kludasArtikuls = x.artikuls;
