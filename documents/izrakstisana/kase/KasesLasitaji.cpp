@@ -3,6 +3,7 @@
 #include "common/data/Valodas.h"
 #include "common/helpers/Teksti.h"
 #include "common/rakstitaji/RakstitajuPamats.h"
+#include "common/rakstitaji/SummasVelak.h"
 #include "common/stock/Atlikumi.h"
 #include "documents/izrakstisana/IzrakstKopesana.h"
 #include "documents/izrakstisana/IzrakstRindas.h"
@@ -180,6 +181,9 @@ KasesRezultats GramatotPardosanas(db::Connection& c, qint64 pavadzime, const std
     };
     KasesRezultats rez;
     IzrVieniba vieniba(c);
+    // the waybill's totals once at the end, not once per booked line
+    rakstitaji::SummasVelak summas(c);
+    summas.Pievienot(QStringLiteral("O_PRCOUT"), int(pavadzime));
     for (const KasesPardosana& x : p) {
         if (!x.kluda.isEmpty()) {
             rez.kluda = x.kluda;
@@ -224,6 +228,7 @@ KasesRezultats GramatotPardosanas(db::Connection& c, qint64 pavadzime, const std
                             {}, prece);
         });
     }
+    summas.Aprekinat();
     vieniba.commit();
     return rez;
 }
