@@ -97,6 +97,8 @@
 #include "documents/izrakstisana/druka/PrTrelbonForm.h"
 #include "documents/izrakstisana/druka/PrWembergForm.h"
 #include "documents/izrakstisana/druka/PrZornet_LapinasForm.h"
+#include "documents/izrakstisana/kase/KasesCeki.h"
+#include "documents/izrakstisana/kase/NoKasesForm.h"
 #include "documents/izvietojums/PrPZ3DForm.h"
 #include "documents/atgriezsana/druka/PrAtgr9CenaForm.h"
 #include "documents/atgriezsana/druka/PrAtgrAlkoholaPZForm.h"
@@ -448,6 +450,8 @@ QWidget* AtvertLoguZemakajiem(Window w, QWidget* owner) {
         return GetPasutPiegNoMinimuma(owner);
     case Window::SummaraPasutAtsifrejums:
         return GetSummaraPasutAtsifrejums(owner);
+    case Window::NoKases:
+        return GetNoKases(owner);
     }
     return nullptr;
 }
@@ -538,6 +542,7 @@ static void RegistretVisusLogus() {
     logs("IzvelnesKonfig", [](QWidget* o) -> QWidget* { return RaditIzvelnesKonfig(o); });
     logs("n_PapildGrup1", [](QWidget* o) { return Getn_PapildGrup1(o); });
     logs("ApmaksatPZ", [](QWidget* o) -> QWidget* { return GetApmaksatPZ(o); });
+    logs("NoKases", [](QWidget* o) -> QWidget* { return GetNoKases(o); });
     logs("SanemtVisuIzr", [](QWidget* o) -> QWidget* { return GetSanemtVisuIzr(o); });
     logs("PasutAtlaseIzrakstSummari", [](QWidget* o) -> QWidget* { return GetPasutAtlaseIzrakstSummari(o); });
     logs("FimkorIzrakstisana", [](QWidget* o) -> QWidget* { return GetFimkorIzrakstisana(o); });
@@ -554,4 +559,5 @@ static void RegistretVisusLogus() {
 void RegistretLogusZemakajiem() {
     RegistretVisusLogus();
     SetWindowOpener(&AtvertLoguZemakajiem);
+    RegistretKasesCekus();
 }

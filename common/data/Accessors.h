@@ -90,7 +90,8 @@ class QWidget;
     X(PasutPiegNoMinimuma)                                                                                   \
     X(SummaraPasutAtsifrejums)                                                                               \
     X(PrParvietPZ)                                                                                           \
-    X(PrCenuParbaude)
+    X(PrCenuParbaude)                                                                                        \
+    X(NoKases)
 
 #define ZOVADE_WINDOW_ENUM(name) name,
 enum class Window { ZOVADE_WINDOWS(ZOVADE_WINDOW_ENUM) };

@@ -1,3 +1,4 @@
+#include "common/data/Accessors.h"
 #include "common/data/Kludas.h"
 #include "common/data/MainFormDati.h"
 #include "common/data/Valodas.h"
@@ -104,6 +105,38 @@ void TIzrakstisana::veidotImportus() {
     };
     darbiba(QStringLiteral("No MIRDEX.BAR"), [mirdex] { mirdex(false); });
     darbiba(QStringLiteral("No MIRDEX.CSV ar Sertifikātiem"), [mirdex] { mirdex(true); });
+
+    // the department's cash-register sales into the open waybill, in the window of its register kind
+    darbiba(QStringLiteral("Imports no kases aparāta"), [this] {
+        db::Connection& c = Dati->conn();
+        if (AtvertasPavadzimesISN == 0) {
+            izImpZina("o_pavadz", "NoXLSfaila1Click2", "Nav izveidota pavadzīmes galva !!!");
+            return;
+        }
+        Dati->O_PRECE.cancelPending();
+        BlokaTeksti t = LabosanasBlokaTeksti();
+        t.Bloks = TranslateLine(QStringLiteral("Izrakstisana"), QStringLiteral("InportsNoKases2"),
+                                QStringLiteral("Pavadzīme ir bloķēta, importu izdarīt nedrīkst !!!"));
+        if (const QString bloks = PavadzimesBloks(c, AtvertasPavadzimesISN, t); !bloks.isEmpty()) {
+            ui::msg().show(bloks);
+            return;
+        }
+        db::Query q(c,
+                    QStringLiteral("SELECT D.KASESAPAR FROM O_PAVOUT P JOIN N_DEPART D ON D.ISN = P.ISNODALA "
+                                   "WHERE P.ISN = :P"));
+        q.setParam(u"P", AtvertasPavadzimesISN);
+        q.open();
+        const int veids = q.eof() ? 0 : int(q.field(0).asDouble());
+        if (auto* logs = dynamic_cast<ui::Form*>(OpenWindow(Window::NoKases, this))) {
+            logs->setProperty("KasesAparats", veids);
+            logs->setProperty("Pavadzime", AtvertasPavadzimesISN);
+            logs->showModal(this);
+        }
+        AtvertPavadzimesRindas();
+        RaditPavadzimesSummas();
+        IestatitRinduPogas();
+        grdO_PRCOUT->setFocus();
+    });
 
     // spreadsheet goods into the open waybill
     darbiba(QStringLiteral("Preču Imports no XLS faila vienā pavadzīmē"), [this] {

@@ -1,0 +1,118 @@
+// A register's 20,000-sale text file booked into one sales waybill through the reception's line step
+// (lookup in the seven article columns, line, stock movement, log row after the commit), beside the
+// bare statements doing the same lookups, inserts, stock updates and log rows in one transaction.
+// bench_cash_reception [database [sales]]: a new database is built and filled each run.
+#include "../BenchDataModule.h"
+#include "common/data/Operacijas.h"
+#include "documents/izrakstisana/kase/KasesLasitaji.h"
+#include "platform/db/SaveScope.h"
+#include "platform/db/Sql.h"
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <cstdio>
+
+namespace {
+
+constexpr int precuSkaits = 20000;
+
+void piepildit(db::Connection& c) {
+    izpildit(c, QStringLiteral(R"(EXECUTE BLOCK AS
+DECLARE I INTEGER = 0;
+BEGIN
+  INSERT INTO N_DEPART (GNOS) VALUES ('Veikals');
+  WHILE (I < %1) DO BEGIN
+    INSERT INTO N_KLPREC (GNOS, ARTIKULS, ISPRGRUPA, NODOKLIS) VALUES ('Prece ' || :I, 'K' || :I, 1, 21);
+    I = I + 1;
+  END
+END)")
+                    .arg(precuSkaits));
+}
+
+int pavadzime(db::Connection& c, int nodala, const QString& nr) {
+    return int(
+        db::insertReturning(c,
+                            QStringLiteral("INSERT INTO O_PAVOUT (ISNODALA, DATUMS, NR_PAVADZ, NELEGALIZ, "
+                                           "KOPSUMMA, APMAKS_SUM, ATGPRECSUM, PIECENOJ) VALUES (:N, :D, "
+                                           ":NR, 'F', 0, 0, 0, 0) RETURNING ISN"),
+                            {{"N", nodala}, {"D", QDate::currentDate()}, {"NR", nr}}));
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    QCoreApplication app(argc, argv);
+    try {
+        const int pardosanu = argc > 2 ? QByteArray(argv[2]).toInt() : precuSkaits;
+        BenchDataModule dm(argc, argv, QStringLiteral("cash_reception.fdb"), piepildit, BenchDb::Fresh);
+        db::Connection& c = dm.c();
+        const int nodala = db::scalar<int>(c, QStringLiteral("SELECT MAX(ISN) FROM N_DEPART"));
+        QByteArray fails;
+        for (int i = 0; i < pardosanu; ++i)
+            fails += QByteArray("1,K") + QByteArray::number(i % precuSkaits) + ",,,,,,2500,2420\r\n";
+
+        const int a = pavadzime(c, nodala, QStringLiteral("A"));
+        const int b = pavadzime(c, nodala, QStringLiteral("B"));
+        c.shared().commitRetaining();
+
+        QElapsedTimer t;
+        t.start();
+        const KasesRezultats r = GramatotPardosanas(
+            c, a, LasitOptima2Txt(fails), KasesMeklesana::VisiArtikuli, QStringLiteral("NO OPTIMA"));
+        const double musu = t.elapsed() / 1000.0;
+
+        t.restart();
+        {
+            const std::vector<KasesPardosana> p = LasitOptima2Txt(fails);
+            db::SaveScope save(c);
+            // the totals once at the end, as the reception does
+            db::scalar<int>(
+                c, QStringLiteral("SELECT RDB$SET_CONTEXT('USER_TRANSACTION', 'ZOVADE_SUMMAS_VELAK', "
+                                  "'1') FROM RDB$DATABASE"));
+            db::Query q(
+                c, QStringLiteral("SELECT ISN, NODOKLIS FROM N_KLPREC WHERE ARTIKULS = :A OR ARTIKULS2 = :A "
+                                  "OR ARTIKULS3 = :A OR ARTIKULS4 = :A OR ARTIKULS5 = :A OR ARTIKULS6 = :A "
+                                  "OR ARTIKULS7 = :A ROWS 1"));
+            db::Query k(c, QStringLiteral("EXECUTE PROCEDURE UPDATETEKATLIK(:P, :N, :Q, 'F', 1)"));
+            std::vector<int> preces;
+            for (const KasesPardosana& x : p) {
+                q.close();
+                q.setParam(u"A", x.artikuls);
+                q.open();
+                const int prece = q.field(0).asInt();
+                const double nod = q.field(1).asDouble();
+                db::insertReturning(
+                    c,
+                    QStringLiteral("INSERT INTO O_PRCOUT (ISPAVOUT, ISPRECE, DAUDZUMS, CENA, NODOKLIS, "
+                                   "PIECENOJ, ISSERTIF) VALUES (:P, :K, :D, :C, :N, 0, 1) RETURNING "
+                                   "ISN"),
+                    {{"P", b},
+                     {"K", prece},
+                     {"D", x.daudzums},
+                     {"C", x.summa / x.daudzums / (1 + nod / 100)},
+                     {"N", nod}});
+                k.setParam(u"P", prece);
+                k.setParam(u"N", nodala);
+                k.setParam(u"Q", -x.daudzums);
+                k.exec();
+                preces.push_back(prece);
+            }
+            db::Query s(c, QStringLiteral("EXECUTE PROCEDURE UPD_O_PAVOUT_SUM :P"));
+            s.setParam(u"P", b);
+            s.exec();
+            db::scalar<int>(
+                c, QStringLiteral("SELECT RDB$SET_CONTEXT('USER_TRANSACTION', 'ZOVADE_SUMMAS_VELAK', "
+                                  "NULL) FROM RDB$DATABASE"));
+            save.commit();
+            for (int prece : preces)
+                InsertOperacija(QStringLiteral("J"), QStringLiteral("B"), QStringLiteral("O_PRCOUT"),
+                                QDate::currentDate(), prece, QStringLiteral("NO OPTIMA"), {}, prece);
+        }
+        const double tiesa = t.elapsed() / 1000.0;
+        std::printf("sales %d booked %d: reception %.2f s, bare SQL %.2f s, ratio %.2f\n", pardosanu,
+                    r.gramatotas, musu, tiesa, musu / tiesa);
+        return 0;
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "%s\n", e.what());
+        return 1;
+    }
+}

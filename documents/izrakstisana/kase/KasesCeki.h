@@ -1,0 +1,78 @@
+#pragma once
+#include <QDate>
+#include <QString>
+#include <QStringList>
+#include <array>
+#include <functional>
+#include <optional>
+#include <vector>
+
+namespace db {
+class Connection;
+}
+
+// Fiscal receipts of a sales waybill for the CHD F-series and OPTIMA Fiscal registers: the command
+// file s3010.txt, composed whole before anything is paid, and the payments taken for it.
+
+// The first line of a text for lines of `platums` characters, broken at the last blank before the
+// width (the blank dropped) or cut at the width; the rest (untrimmed) goes to `atlikums`.
+QString AtdalitRindu(const QString& teksts, int platums, QString& atlikums);
+
+struct S3010Rinda {
+    double cena = 0;    // with VAT
+    double atlaide = 0; // PIECENOJ, negative for a discount
+    double atlaidesSum = 0;
+    double daudzums = 0;
+    double nodoklis = 0;
+    QString prece, inos, precKoment;
+    bool pakalpojums = false;
+    int precPvnReverss = 0;
+};
+
+struct S3010Dati {
+    int dialekts = 1; // 2: OPTIMA Fiscal
+    int veids = 0;    // the department's register kind
+    double kopsumma = 0;
+    bool klientaRekviziti = true; // off: "Čekā nedrukāt klienta rekvizītus"
+    bool komentars = false;       // "Čeka izdrukā uzrādīt komentāru, nevis zovade nosaukumu"
+    QString regNr, klients, adrese;
+    QString serija, numurs, komentarsPZ;
+    QDate datums;
+    int precNosGar = 0;
+    bool pvnReverss = false;
+    std::vector<S3010Rinda> rindas;
+};
+// A slot of the received-money dialog: amount, payment account and its BANKAKASECITS type.
+struct CekaSlots {
+    double summa = 0;
+    int konts = 0;
+    int tips = 1;
+};
+
+// The commands before the money is taken: client lines, the sale lines (or kind 15's one line).
+QStringList S3010Rindas(const S3010Dati& d);
+// The payment commands of the slots in order (a return stops after the first).
+QStringList S3010Maksajumi(const S3010Dati& d, const std::array<CekaSlots, 3>& sloti);
+// The file's bytes: code page 1257, "?" outside it, each command ended by CR LF.
+QByteArray S3010Baiti(const QStringList& komandas);
+// Writes the file whole under a temporary name and renames it into place; false when it cannot.
+bool RakstitCekaFailu(const QString& cels, const QByteArray& baiti);
+
+// What the receipt routine needs from the register window.
+struct CekaVide {
+    std::function<bool(const QString&)> jautat; // Yes/No
+    std::function<void(const QString&)> zina;   // a message
+    // the received-money dialog: sum, department, preselected account; nullopt when not OK
+    std::function<std::optional<std::array<CekaSlots, 3>>(double, int, int)> sanemtNaudu;
+    bool klientaRekviziti = true;
+    bool komentars = false;
+};
+// The register folder of a waybill's department: KASE_DIR as it stands, or the folder part of
+// N_ISI.OMRON2810COM1PATH (a drive root keeps its backslash); empty when neither.
+QString CekaMape(db::Connection& c, int nodala);
+// Rings the waybill up: checks, s3010.txt written, then the payments recorded by slot and
+// 3010s.bat run in the folder. Returns whether the receipt was made (false: stopped or refused).
+bool CeksCHD3010(db::Connection& c, qint64 pavadzime, int dialekts, int veids, const CekaVide& v);
+
+// Fills the sales register's receipt table with the routines of this library.
+void RegistretKasesCekus();

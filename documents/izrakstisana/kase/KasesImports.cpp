@@ -1,0 +1,250 @@
+#include "documents/izrakstisana/kase/KasesImports.h"
+#include "common/data/Valodas.h"
+#include "documents/izrakstisana/kase/KasesLasitaji.h"
+#include "documents/izrakstisana/kase/KasesRiks.h"
+#include "platform/core/CodePage.h"
+#include "platform/core/Error.h"
+#include "platform/core/FileLimits.h"
+#include "platform/proc/Proc.h"
+#include "platform/registry/RegKey.h"
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QThread>
+
+namespace {
+
+struct KasesIestatijumi {
+    bool ir = false;
+    QString cels, skatitajs;
+    int gaidit = 300;
+};
+
+KasesIestatijumi lasitIestatijumus(const QString& vertiba) {
+    KasesIestatijumi r;
+    reg::RegKey k;
+    if (!k.openKey(QLatin1String(kKasesAtslega), false)) return r;
+    r.ir = true;
+    const auto teksts = [&](const char* n) {
+        return k.valueExists(QLatin1String(n)) ? k.readString(QLatin1String(n)).trimmed() : QString();
+    };
+    r.cels = teksts(vertiba.toLatin1().constData());
+    r.skatitajs = teksts(kKasesSkatitajs);
+    if (r.skatitajs.isEmpty()) r.skatitajs = QStringLiteral("notepad");
+    bool ok = false;
+    const int s = teksts(kKasesGaidit).toInt(&ok);
+    if (ok && s > 0) r.gaidit = s;
+    return r;
+}
+
+// Everything before the path's last separator.
+QString mapesDala(const QString& cels) {
+    const int i = std::max(cels.lastIndexOf(u'\\'), cels.lastIndexOf(u'/'));
+    return i < 0 ? QString() : cels.left(i);
+}
+
+void radit(const KasesIestatijumi& s, const QString& mape, const QDate& diena) {
+    proc::run(s.skatitajs, {QDir(mape).filePath(NeiegajusoSaraksts(diena))}, -1, mape);
+}
+
+struct Lasitajs {
+    const char* vertiba;  // the registry value naming the folder
+    const char* katalogs; // the register's name in the folder-not-set message
+    const char* atslega;  // its key
+};
+
+void zina(const KasesVide& v, const QString& t) {
+    if (v.zina) v.zina(t);
+}
+
+QString katalogsNav(const Lasitajs& l) {
+    return TranslateLine(QStringLiteral("NoKases"), QLatin1String(l.atslega),
+                         QStringLiteral("Nav iestādīts ") + QLatin1String(l.katalogs) +
+                             QStringLiteral(" kases aparāta katalogs. Jāiestāda pie datu eksporta uz kasi"));
+}
+
+} // namespace
+
+QString KasesVirsraksts(int veids) {
+    static const std::map<int, const char*> v = {
+        {0, "Saņemšana no OPTIMA - iekš.kods"},
+        {1, "Saņemšana no BRIO POS"},
+        {2, "Saņemšana no BLUE BRIDGE POS"},
+        {3, "Saņemšana no OPTIMA TXT"},
+        {4, "Saņemšana no Gremolt"},
+        {5, "Saņemšana no OPTIMA - artikuls"},
+        {6, "Saņemšana no CHD 5sēr./CHD 3sēr."},
+        {8, "Saņemšana no Gremolt"},
+        {9, "Saņemšana no OPTIMA 2 TXT"},
+        {11, "Saņemšana no SAMS 4"},
+        {12, "Saņemšana no CHD POS"},
+        {14, "Saņemšana no DATEX"},
+        {16, "Saņemšana no Qurion 5000"},
+        {17, "Saņemšana no CHD ECRO"},
+        {19, "Saņemšana no UVS POS"},
+        {22, "Saņemšana no Rikar POS"},
+        {23, "Saņemšana no StrongPoint POS"},
+        {24, "Saņemšana no AL POS"},
+        {26, "Saņemšana no UVS POS (jaunais)"},
+        {27, "Saņemšana no CHD POS (jaunais)"},
+    };
+    const auto i = v.find(veids);
+    return i == v.end() ? QString() : QString::fromUtf8(i->second);
+}
+
+bool KasesLasitajsIr(int veids) {
+    return veids == 0 || veids == 3 || veids == 5 || veids == 9 || veids == 11;
+}
+
+void NolasitKasi(db::Connection& c, qint64 pavadzime, int veids, int rezims, const KasesVide& v) {
+    if (!KasesLasitajsIr(veids)) return;
+    const bool sams = veids == 11;
+    const Lasitajs l = sams ? Lasitajs{"SAMS4Dir", "Sams4", "Sams4Import1"}
+                            : Lasitajs{"OPTIMADir", "OPTIMA", "OptimaImport1"};
+    const KasesIestatijumi s = lasitIestatijumus(QLatin1String(l.vertiba));
+    const QString mape = mapesDala(s.cels);
+    // the file part of the setting, found in that folder whichever separator the value uses
+    const QString celsFailam = QDir(mape).filePath(s.cels.mid(mape.size() + 1));
+    if (!s.ir || mape.isEmpty() || !QFileInfo(mape).isDir()) {
+        zina(v, katalogsNav(l));
+        return;
+    }
+    const QString bat = rezims == 2 ? QStringLiteral("RECEIVE_Z.BAT") : QStringLiteral("RECEIVE_X.BAT");
+    const auto fails = [&](const QString& n) { return QDir(mape).filePath(n); };
+
+    static const char* const tagi[] = {"TNoKases::OptimaImport",
+                                       "",
+                                       "",
+                                       "TNoKases::OptimaTXTImport",
+                                       "",
+                                       "TNoKases::OptimaImpArtikuls",
+                                       "",
+                                       "",
+                                       "",
+                                       "TNoKases::OPTIMA2TXTImport",
+                                       "",
+                                       "TNoKases::Sams4Import"};
+    const QString tags = QLatin1String(tagi[veids]);
+
+    std::vector<KasesPardosana> p;
+    KasesMeklesana m = KasesMeklesana::VisiArtikuli;
+    QString piezime = QStringLiteral("NO OPTIMA");
+    QString dbfKluda; // the DBF readers' text before the failure's message
+    try {
+        switch (veids) {
+        case 0:
+        case 5: {
+            QString tabula = celsFailam;
+            if (veids == 0) {
+                m = KasesMeklesana::Artikuls6;
+                dbfKluda = TranslateLine(QStringLiteral("TNoKases"), QStringLiteral("OptimaImportM1"),
+                                         QStringLiteral("Nav atrodams fails")) +
+                           u' ' + s.cels + QStringLiteral(" ???");
+                KasesRiksPalaist(mape, bat);
+            } else {
+                dbfKluda = TranslateLine(QStringLiteral("TNoKases"), QStringLiteral("OptimaImpArtikulsM1"),
+                                         QStringLiteral("Nav atrodams fails PAY.DBF ???"));
+                const bool kase =
+                    v.jautat &&
+                    v.jautat(TranslateLine(QStringLiteral("TNoKases"), QStringLiteral("OptimaImpArtikulsQ1"),
+                                           QStringLiteral("Vai pieslēgties kasei ?")));
+                if (kase) {
+                    KasesRiksPalaist(mape, bat);
+                    tabula = fails(QStringLiteral("PAY.DBF"));
+                } else {
+                    tabula = v.izveletiesTabulu ? v.izveletiesTabulu() : QString();
+                }
+            }
+            p = LasitOptimaDbf(tabula, veids == 5);
+            break;
+        }
+        case 3:
+            KasesRiksPalaist(mape, bat);
+            p = LasitOptimaTxt(core::readOuterFile(fails(QStringLiteral("PAY.TXT")), core::OuterFile::Csv));
+            break;
+        case 9: {
+            KasesRiksPalaist(mape, bat);
+            const QString f = fails(rezims == 2 ? Optima2ZFails(v.sodien) : QStringLiteral("X_REP.LOG"));
+            if (rezims == 2 && !QFileInfo::exists(f)) {
+                zina(v,
+                     TranslateLine(QStringLiteral("WWWWooCommerce"), QStringLiteral("btSablonaFailsClick1"),
+                                   QStringLiteral("Fails nav atrasts !!!")) +
+                         u'\n' + f);
+                return;
+            }
+            p = LasitOptima2Txt(core::readOuterFile(f, core::OuterFile::Csv));
+            break;
+        }
+        case 11: {
+            piezime = QStringLiteral("NO SAMS 4 S");
+            const QString komanda = fails(QStringLiteral("command.run"));
+            {
+                // written whole under another name, then put in place: the tool never reads half
+                const QString tmp = komanda + QStringLiteral(".tmp");
+                QFile f(tmp);
+                if (!f.open(QIODevice::WriteOnly) ||
+                    f.write(rezims == 2 ? "RECEIVE_Z_C.BAT\r\n" : "RECEIVE_X_C.BAT\r\n") < 0)
+                    throw core::Error(QStringLiteral("Nevar ierakstīt failu %1").arg(komanda));
+                f.close();
+                QFile::remove(komanda);
+                if (!QFile::rename(tmp, komanda))
+                    throw core::Error(QStringLiteral("Nevar ierakstīt failu %1").arg(komanda));
+            }
+            KasesRiksPalaist(mape, bat);
+            const QString gaida = TranslateLine(QStringLiteral("TNoKases"), QStringLiteral("Sams4ImportM2"),
+                                                QStringLiteral("Kases lasīšanas process ..."));
+            QElapsedTimer t;
+            t.start();
+            while (QFileInfo::exists(komanda)) {
+                if (v.statuss) v.statuss(gaida);
+                const bool atcelts = v.turpinat && !v.turpinat();
+                if (atcelts || t.elapsed() > qint64(s.gaidit) * 1000) {
+                    if (v.statuss) v.statuss(QString());
+                    zina(v, atcelts
+                                ? QStringLiteral("Kases lasīšana atcelta, nekas nav iegrāmatots.")
+                                : QStringLiteral("Kases programma %1 sekundēs nepabeidza darbu, nekas nav "
+                                                 "iegrāmatots.")
+                                      .arg(s.gaidit));
+                    return;
+                }
+                QThread::msleep(50);
+            }
+            if (v.statuss) v.statuss(QString());
+            p = LasitSams4(core::readOuterFile(fails(QStringLiteral("PAY.TXT")), core::OuterFile::Csv));
+            break;
+        }
+        }
+    } catch (const core::Error& e) {
+        // a table the DBF readers cannot open goes to the error log; a missing text file is shown
+        if (!dbfKluda.isEmpty() && v.kluda)
+            v.kluda(tags, dbfKluda + e.message());
+        else
+            zina(v, e.message());
+        return;
+    }
+
+    KasesRezultats r;
+    try {
+        r = GramatotPardosanas(c, pavadzime, p, m, piezime, v.statuss);
+    } catch (const core::Error& e) {
+        zina(v, e.message());
+        return;
+    }
+    if (!r.kluda.isEmpty() && v.kluda) {
+        if (veids == 0 || veids == 5)
+            v.kluda(tags, dbfKluda + r.kluda);
+        else {
+            static const std::map<int, std::pair<const char*, const char*>> teksti = {
+                {3, {"OptimaTXTImportM1", "Nav atrodams fails PAY.TXT ???"}},
+                {9, {"OPTIMA2TXTImportM1", "Nav atrodams LOG fails ???"}},
+                {11, {"OptimaTXTImportM1", "Nav atrodams fails PAY.TXT ???"}}};
+            const auto& t = teksti.at(veids);
+            v.kluda(tags, TranslateLine(QStringLiteral("TNoKases"), QLatin1String(t.first),
+                                        QString::fromUtf8(t.second)) +
+                              r.kluda + QStringLiteral(" Artikuls=") + r.kludasArtikuls);
+        }
+    }
+    if (!r.nezinamas.isEmpty() && PierakstitNezinamasPardosanas(mape, r.nezinamas, v.sodien))
+        radit(s, mape, v.sodien);
+}

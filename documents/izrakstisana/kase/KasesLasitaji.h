@@ -1,0 +1,66 @@
+#pragma once
+#include <QByteArray>
+#include <QDate>
+#include <QString>
+#include <QStringList>
+#include <functional>
+#include <vector>
+
+namespace db {
+class Connection;
+}
+
+// Sales read back from a department's cash register and booked as lines of the open sales
+// waybill. The readers here take files and return sales; the booking takes a connection. Nothing
+// here opens a window: questions and progress come in as callbacks.
+
+// One sale as the register recorded it.
+struct KasesPardosana {
+    QString artikuls;
+    double daudzums = 0;
+    double summa = 0; // with VAT, in money
+    QString nezinama; // the unknown-sales list's line for it; empty: an unknown sale leaves no trace
+    QString kluda;    // a value that could not be read: the run stops at this sale
+};
+
+// Where the register's article is looked for in N_KLPREC.
+enum class KasesMeklesana {
+    Artikuls6,    // ARTIKULS6, then padded with zeros to six digits (OPTIMA internal code)
+    VisiArtikuli, // any of ARTIKULS to ARTIKULS7
+};
+
+// OPTIMA TXT: article field 2 (a whole number in plain form), quantity field 9, sum field 10 to
+// the next comma or the line's end. A field that is no number marks the sale with `kluda`.
+std::vector<KasesPardosana> LasitOptimaTxt(const QByteArray& baiti);
+// OPTIMA 2 TXT: article field 2 as it is, quantity field 8 in thousandths, sum field 9 in cents;
+// a field that is no number counts as 0.
+std::vector<KasesPardosana> LasitOptima2Txt(const QByteArray& baiti);
+// SAMS 4 S: article field 1, sum field 2 in cents, quantity field 3 in hundredths.
+std::vector<KasesPardosana> LasitSams4(const QByteArray& baiti);
+// An OPTIMA dBase table: F1 internal number (kind 0) or F2 article with F3 name (kind 5), F6
+// quantity in thousandths, F7 sum in cents. core::Error when the table cannot be read.
+std::vector<KasesPardosana> LasitOptimaDbf(const QString& cels, bool arArtikulu);
+
+// The OPTIMA 2 TXT Z-mode file name of a day: yy_MM_dd.log.
+QString Optima2ZFails(const QDate& diena);
+// The unknown-sales list of a day: NEIEGAJA_dd.MM.yyyy.TXT.
+QString NeiegajusoSaraksts(const QDate& diena);
+
+struct KasesRezultats {
+    int gramatotas = 0;     // lines booked and committed
+    QStringList nezinamas;  // unknown-sales list lines of the run
+    QString kluda;          // the failing sale's message (the run stopped there); empty when none
+    QString kludasArtikuls; // that sale's article
+};
+// Books each known sale as a line of the waybill (PIECENOJ 0, the goods' VAT, CENA the sum
+// without VAT per unit, 0 for quantity 0), moving current stock and logging a "J" row with the
+// note after the commit. One unit: each sale under a savepoint, so a failing sale is undone
+// alone, stops the run and is reported; the lines before it are committed. Locked day or
+// waybill: core::Error before anything is written. `statuss` hears "Nav atrasts <article>".
+KasesRezultats GramatotPardosanas(db::Connection& c, qint64 pavadzime, const std::vector<KasesPardosana>& p,
+                                  KasesMeklesana m, const QString& piezime,
+                                  const std::function<void(const QString&)>& statuss = {});
+
+// Appends the lines to the day's unknown-sales list in the folder (code page 1257, CR LF).
+// False when the file cannot be written.
+bool PierakstitNezinamasPardosanas(const QString& mape, const QStringList& rindas, const QDate& diena);

@@ -1,0 +1,113 @@
+#include "documents/izrakstisana/kase/NoKasesForm.h"
+#include "common/data/Kludas.h"
+#include "common/data/MainFormDati.h"
+#include "common/data/Valodas.h"
+#include "common/logi/TulkotLogu.h"
+#include "documents/izrakstisana/kase/KasesImports.h"
+#include "platform/registry/RegKey.h"
+#include "platform/ui/Busy.h"
+#include "platform/ui/FileDialogs.h"
+#include "platform/ui/Messages.h"
+#include <QCheckBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+const QString kAtslega = QStringLiteral("Software\\Tolvern\\Kalnavo\\KaseSvariExp");
+const QString kNedalit = QStringLiteral("NedalitPaKlientiem");
+} // namespace
+
+TNoKases::TNoKases(QWidget* owner) : ui::Form(owner, QStringLiteral("NoKases")) {
+    setWindowTitle(QStringLiteral("Datu saņemšana no kases"));
+    auto* v = new QVBoxLayout(this);
+    chkNedalitPaKlientiem = new QCheckBox(QStringLiteral("Nedalīt pa klientiem"), this);
+    chkNedalitPaKlientiem->setObjectName(QStringLiteral("chkNedalitPaKlientiem"));
+    v->addWidget(chkNedalitPaKlientiem);
+    auto* pogas = new QHBoxLayout;
+    v->addLayout(pogas);
+    const auto poga = [&](const char* vards, const QString& teksts) {
+        auto* b = new QPushButton(teksts, this);
+        b->setObjectName(QLatin1String(vards));
+        pogas->addWidget(b);
+        return b;
+    };
+    bt_X_Rezims = poga("bt_X_Rezims", QStringLiteral("X režīms"));
+    bt_Z_Rezims = poga("bt_Z_Rezims", QStringLiteral("Z režīms"));
+    btClose = poga("btClose", QStringLiteral("Aizvērt"));
+    StatusBar1 = new QLabel(this);
+    StatusBar1->setObjectName(QStringLiteral("StatusBar1"));
+    StatusBar1->setFrameShape(QFrame::StyledPanel);
+    v->addWidget(StatusBar1);
+    connect(bt_X_Rezims, &QPushButton::clicked, this, [this] { nolasit(1); });
+    connect(bt_Z_Rezims, &QPushButton::clicked, this, [this] {
+        if (KasesAparats == 2) {
+            ui::msg().show(TranslateLine(QStringLiteral("NoKases"), QStringLiteral("bt_Z_RezimsClick1"),
+                                         QStringLiteral("Dati jāņem X režīmē !!!")));
+            return;
+        }
+        nolasit(2);
+    });
+    connect(btClose, &QPushButton::clicked, this, [this] { done(QDialog::Rejected); });
+    // kept for the next opening, whatever the kind, as soon as it changes
+    connect(chkNedalitPaKlientiem, &QCheckBox::toggled, this, [](bool b) {
+        reg::RegKey k;
+        if (k.openKey(kAtslega, true)) k.writeBool(kNedalit, b);
+    });
+    if (MainFormDati && MainFormDati->ZOVADE_DB) TranslateForm(this);
+    m_virsraksts = windowTitle();
+}
+
+void TNoKases::created() {
+    if (MainFormDati) ui::setFontSize(this, MainFormDati->FontaIzmers);
+}
+
+void TNoKases::showEvent(QShowEvent* e) {
+    ui::Form::showEvent(e);
+    KasesAparats = property("KasesAparats").toInt();
+    {
+        reg::RegKey k;
+        bool b = false;
+        if (k.openKey(kAtslega, false) && k.valueExists(kNedalit)) b = k.readBool(kNedalit);
+        const QSignalBlocker s(chkNedalitPaKlientiem);
+        chkNedalitPaKlientiem->setChecked(b);
+    }
+    chkNedalitPaKlientiem->setVisible(KasesAparats == 27);
+    const QString v = KasesVirsraksts(KasesAparats);
+    setWindowTitle(v.isEmpty() ? m_virsraksts : v);
+    StatusBar1->clear();
+}
+
+void TNoKases::nolasit(int rezims) {
+    const qint64 pavadzime = property("Pavadzime").toLongLong();
+    if (KasesLasitajsIr(KasesAparats) && MainFormDati && MainFormDati->ZOVADE_DB && pavadzime > 0) {
+        KasesVide v;
+        v.statuss = [this](const QString& t) {
+            StatusBar1->setText(t);
+            StatusBar1->repaint();
+        };
+        v.jautat = [](const QString& q) {
+            return ui::msg().ask(q, QString(), ui::Yes | ui::No, ui::Yes) == ui::Yes;
+        };
+        v.izveletiesTabulu = [] {
+            return ui::files().openFile(QStringLiteral("Kur atrodas fails Optima datu fails *.DBF ?"),
+                                        QStringLiteral("Datu bāzes |*.DBF"));
+        };
+        v.zina = [](const QString& t) { ui::msg().show(t); };
+        v.kluda = [](const QString& tag, const QString& t) { MyErrorHandle(tag, t); };
+        // the wait for the register tool lets the window repaint and the clerk cancel by closing it
+        v.turpinat = [this] {
+            ui::pump();
+            return isVisible();
+        };
+        const ui::Busy busy;
+        NolasitKasi(*MainFormDati->ZOVADE_DB, pavadzime, KasesAparats, rezims, v);
+    }
+    done(QDialog::Accepted);
+}
+
+QWidget* GetNoKases(QWidget* owner) {
+    static TNoKases* logs = nullptr;
+    return ui::getOrCreate(logs, owner);
+}

@@ -1,0 +1,249 @@
+#include "documents/izrakstisana/kase/KasesLasitaji.h"
+#include "documents/izrakstisana/kase/KasesImports.h"
+#include "documents/izrakstisana/kase/KasesRiks.h"
+#include "platform/core/Error.h"
+#include "platform/office/DbfFile.h"
+#include "tests/documents/izrakstisana/IzrakstOperacijuVide.h"
+#include <QDir>
+#include <QFile>
+#include <gtest/gtest.h>
+
+namespace {
+
+// Waybill `jauna` of department 101 (02.05.2024) takes the sales; goods A45 has article 45, B has
+// ARTIKULS3 "B-7" and ARTIKULS6 000123, both VAT 21.
+class KasesLasitaji : public IzrakstOperacijuVide {
+protected:
+    void SetUp() override {
+        IzrakstOperacijuVide::SetUp();
+        a45 = preceAr("45", "NODOKLIS=21", 50);
+        b = preceAr("B", "NODOKLIS=21, ARTIKULS3='B-7', ARTIKULS6='000123'", 50);
+        vecais = preceAr("0045", "NODOKLIS=21", 0);
+        jauna = pavadzime("K1");
+        commit();
+        PrarekinatTekAtlikumus();
+        commit();
+        mape = dir.file(QStringLiteral("kase"));
+        QDir().mkpath(mape);
+        reg::RegKey k;
+        k.openKey(QStringLiteral("Software\\Tolvern\\Kalnavo\\KaseSvariExp"), true);
+        k.writeString(QStringLiteral("OPTIMADir"), mape + QStringLiteral("\\X.DBF"));
+        k.writeString(QStringLiteral("SAMS4Dir"), mape + QStringLiteral("\\PLU.TXT"));
+        k.writeString(QString::fromLatin1(kKasesSkatitajs),
+                      rakstit("skats.sh", "#!/bin/sh\necho \"$1\" >> skatits\n"));
+        k.writeString(QString::fromLatin1(kKasesGaidit), QStringLiteral("2"));
+        vide.zina = [this](const QString& t) { zinas << t; };
+        vide.kluda = [this](const QString& tag, const QString& t) { zinas << tag + u'|' + t; };
+        vide.statuss = [this](const QString& t) {
+            if (!t.isEmpty() && statusi.value(statusi.size() - 1) != t) statusi << t;
+        };
+        vide.sodien = QDate(2025, 1, 5);
+    }
+    // a file of the register folder; a tool script is made executable
+    QString rakstit(const char* vards, const QByteArray& saturs) {
+        const QString p = QDir(mape).filePath(QString::fromLatin1(vards));
+        QFile f(p);
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(saturs);
+        f.close();
+        if (saturs.startsWith("#!")) f.setPermissions(f.permissions() | QFile::ExeOwner);
+        return p;
+    }
+    QByteArray lasit(const char* vards) {
+        QFile f(QDir(mape).filePath(QString::fromLatin1(vards)));
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+    // "ARTICLE xQUANTITY @PRICE" of the waybill's lines
+    QStringList jaunas() {
+        QStringList r;
+        db::Query q(c(), QStringLiteral(
+                             "SELECT P.ARTIKULS, L.DAUDZUMS, L.CENA, L.NODOKLIS, L.PIECENOJ FROM O_PRCOUT L "
+                             "JOIN N_KLPREC P ON P.ISN = L.ISPRECE WHERE L.ISPAVOUT=:P ORDER BY L.ISN"));
+        q.setParam(u"P", jauna);
+        for (q.open(); !q.eof(); q.next())
+            r << QStringLiteral("%1x%2@%3/%4/%5")
+                     .arg(q.field(0).asString())
+                     .arg(q.field(1).asDouble())
+                     .arg(q.field(2).asDouble(), 0, 'g', 12)
+                     .arg(q.field(3).asDouble())
+                     .arg(q.field(4).asDouble());
+        return r;
+    }
+    int jRindas() {
+        return int(
+            skaitlis("SELECT COUNT(*) FROM O_OPERACIJAS WHERE TAUSTINS = 'J' AND BAZE = 'O_PRCOUT' AND "
+                     "NUMURS = 'K1'"));
+    }
+    int a45 = 0, b = 0, vecais = 0, jauna = 0;
+    QString mape;
+    KasesVide vide;
+    QStringList zinas, statusi;
+};
+
+TEST(KasesFaili, TextLayoutsFieldsAndNumbers) {
+    const auto o = LasitOptimaTxt("x,0045,,,,,,,2.5,24.2\r\n"
+                                  "x,ab,,,,,,,2,4.84\r\n" // nine commas: the sum runs to the line's end
+                                  "\r\n"
+                                  "x,7,,,,,,,zz,1\r\n");
+    ASSERT_EQ(o.size(), 3u);
+    EXPECT_EQ(o[0].artikuls, QStringLiteral("45"));
+    EXPECT_EQ(o[0].daudzums, 2.5);
+    EXPECT_EQ(o[0].summa, 24.2);
+    EXPECT_EQ(o[1].artikuls, QStringLiteral("ab"));
+    EXPECT_EQ(o[1].summa, 4.84);
+    EXPECT_FALSE(o[2].kluda.isEmpty());
+    EXPECT_TRUE(o[0].nezinama.isEmpty()); // this reader lists no unknown sales
+
+    const auto o2 = LasitOptima2Txt("1,0123,,,,,,2500,2420\n1,9,,,,,,x,100");
+    ASSERT_EQ(o2.size(), 2u);
+    EXPECT_EQ(o2[0].artikuls, QStringLiteral("0123")); // taken as it is
+    EXPECT_EQ(o2[0].daudzums, 2.5);
+    EXPECT_EQ(o2[0].summa, 24.2);
+    EXPECT_EQ(o2[1].daudzums, 0); // no number counts as 0
+
+    const auto s = LasitSams4("0045,242,250\r\n99,242,250\r\n98,100,0\r\n");
+    ASSERT_EQ(s.size(), 3u);
+    EXPECT_EQ(s[0].artikuls, QStringLiteral("45"));
+    EXPECT_EQ(s[0].summa, 2.42);
+    EXPECT_EQ(s[0].daudzums, 2.5);
+    EXPECT_EQ(s[1].nezinama, QStringLiteral("Nav atrasts 99 Daudzums=2.5 summa=2.42"));
+    EXPECT_TRUE(s[2].nezinama.isEmpty()); // quantity 0 leaves no trace
+
+    EXPECT_EQ(Optima2ZFails(QDate(2025, 1, 5)), QStringLiteral("25_01_05.log"));
+    EXPECT_EQ(NeiegajusoSaraksts(QDate(2024, 3, 15)), QStringLiteral("NEIEGAJA_15.03.2024.TXT"));
+}
+
+TEST_F(KasesLasitaji, BookingPricesStockLogAndFailure) {
+    std::vector<KasesPardosana> p =
+        LasitOptima2Txt("1,45,,,,,,2500,2420\n1,B-7,,,,,,0,100\n1,NAV,,,,,,1000,1\n");
+    KasesPardosana slikta;
+    slikta.artikuls = QStringLiteral("45");
+    slikta.kluda = QStringLiteral("bojāts");
+    p.push_back(slikta);
+    p.push_back(p[0]); // after the failure: not booked
+    const KasesRezultats r =
+        GramatotPardosanas(c(), jauna, p, KasesMeklesana::VisiArtikuli, QStringLiteral("NO OPTIMA"));
+    EXPECT_EQ(r.gramatotas, 2);
+    EXPECT_EQ(r.kluda, QStringLiteral("bojāts"));
+    EXPECT_TRUE(r.nezinamas.isEmpty());
+    // 24.20 / 2.5 / 1.21 = 8; a known row of quantity 0 gets price 0
+    EXPECT_EQ(jaunas(), (QStringList{"45x2.5@8/21/0", "Bx0@0/21/0"}));
+    EXPECT_EQ(jRindas(), 2);
+    vienotiba();
+    EXPECT_DOUBLE_EQ(skaitlis("SELECT SUM(ATLIKUMS) FROM O_TEKATLIK WHERE ISPRECE = :P", {{"P", a45}}), 47.5);
+}
+
+TEST_F(KasesLasitaji, LockedWaybillBooksNothing) {
+    izpildit("UPDATE O_PAVOUT SET PZ_BLOK = 'T' WHERE ISN = " + QString::number(jauna));
+    commit();
+    EXPECT_THROW(GramatotPardosanas(c(), jauna, LasitSams4("45,100,100"), KasesMeklesana::VisiArtikuli, {}),
+                 core::Error);
+    EXPECT_TRUE(jaunas().isEmpty());
+}
+
+TEST_F(KasesLasitaji, OptimaTableInternalCodeRetryAndUnknownList) {
+    office::DbfFile f;
+    ASSERT_TRUE(f.create(QDir(mape).filePath(QStringLiteral("X.DBF")), {{"F1", 'N', 10, 0},
+                                                                        {"F2", 'C', 10, 0},
+                                                                        {"F3", 'C', 20, 0},
+                                                                        {"F6", 'N', 10, 0},
+                                                                        {"F7", 'N', 10, 0}}));
+    ASSERT_TRUE(f.append({123, "B-7", "Bē", 2000, 2420}));         // found as 000123
+    ASSERT_TRUE(f.append({1234567, "x", "Nezināms", 1500, 1234})); // one lookup only, listed
+    ASSERT_TRUE(f.append({77, "y", "Nulle", 0, 500}));             // quantity 0: no trace
+    ASSERT_TRUE(f.close());
+    rakstit("RECEIVE_Z.BAT", "#!/bin/sh\necho z > ran\n");
+    NolasitKasi(c(), jauna, 0, 2, vide);
+    EXPECT_EQ(lasit("ran"), QByteArray("z\n"));
+    EXPECT_EQ(jaunas(), (QStringList{"Bx2@10/21/0"}));
+    EXPECT_EQ(lasit("NEIEGAJA_05.01.2025.TXT"),
+              QByteArray("Nav atrasts 1234567, Daudzums =      1.500 Summa =      12.34 \r\n"));
+    EXPECT_EQ(statusi, (QStringList{"Nav atrasts 1234567"}));
+    EXPECT_EQ(lasit("skatits"),
+              (QDir(mape).filePath(QStringLiteral("NEIEGAJA_05.01.2025.TXT")) + "\n").toUtf8());
+
+    // kind 5, answered No: the picked table is read, no tool runs; sums listed in cents
+    QFile::remove(QDir(mape).filePath(QStringLiteral("ran")));
+    vide.jautat = [](const QString& q) { return q != QStringLiteral("Vai pieslēgties kasei ?"); };
+    vide.izveletiesTabulu = [this] { return QDir(mape).filePath(QStringLiteral("X.DBF")); };
+    NolasitKasi(c(), jauna, 5, 2, vide);
+    EXPECT_FALSE(QFile::exists(QDir(mape).filePath(QStringLiteral("ran"))));
+    EXPECT_EQ(jaunas(), (QStringList{"Bx2@10/21/0", "Bx2@10/21/0"}));
+    EXPECT_EQ(lasit("NEIEGAJA_05.01.2025.TXT"),
+              QByteArray("Nav atrasts 1234567, Daudzums =      1.500 Summa =      12.34 \r\n"
+                         "Nav atrasts x Nezin\xe2ms =    1234.00 \r\n"));
+    EXPECT_TRUE(zinas.isEmpty()) << zinas.join(u'\n').toStdString();
+    vienotiba();
+
+    // a table that cannot be read: the error log names the setting's file
+    vide.izveletiesTabulu = [this] { return QDir(mape).filePath(QStringLiteral("NAV.DBF")); };
+    NolasitKasi(c(), jauna, 5, 1, vide);
+    ASSERT_EQ(zinas.size(), 1);
+    EXPECT_TRUE(
+        zinas[0].startsWith(QStringLiteral("TNoKases::OptimaImpArtikuls|Nav atrodams fails PAY.DBF ???")));
+}
+
+TEST_F(KasesLasitaji, SamsCommandFileWaitUnknownListAndTimeOut) {
+    // the tool takes the command, leaves the sales and deletes its command file
+    rakstit("RECEIVE_X.BAT",
+            "#!/bin/sh\ncp command.run seen\nprintf '0045,242,250\\r\\n99,242,250\\r\\n' > PAY.TXT\n"
+            "rm command.run\n");
+    NolasitKasi(c(), jauna, 11, 1, vide);
+    EXPECT_EQ(lasit("seen"), QByteArray("RECEIVE_X_C.BAT\r\n"));
+    EXPECT_EQ(jaunas(), (QStringList{"45x2.5@0.8/21/0"}));
+    NolasitKasi(c(), jauna, 11, 1, vide); // the second run appends to the day's list
+    EXPECT_EQ(
+        lasit("NEIEGAJA_05.01.2025.TXT"),
+        QByteArray("Nav atrasts 99 Daudzums=2.5 summa=2.42\r\nNav atrasts 99 Daudzums=2.5 summa=2.42\r\n"));
+    EXPECT_EQ(jRindas(), 2);
+    EXPECT_TRUE(zinas.isEmpty());
+
+    // a tool that never takes the command: after the time limit nothing is booked
+    rakstit("RECEIVE_Z.BAT", "#!/bin/sh\nprintf '45,100,100\\r\\n' > PAY.TXT\n");
+    NolasitKasi(c(), jauna, 11, 2, vide);
+    EXPECT_EQ(jaunas().size(), 2);
+    ASSERT_EQ(zinas.size(), 1);
+    EXPECT_TRUE(zinas[0].contains(QStringLiteral("nekas nav iegrāmatots")));
+    // and a cancel does the same at once
+    vide.turpinat = [] { return false; };
+    NolasitKasi(c(), jauna, 11, 2, vide);
+    EXPECT_EQ(jaunas().size(), 2);
+    EXPECT_EQ(zinas.size(), 2);
+    vienotiba();
+}
+
+TEST_F(KasesLasitaji, OptimaTextFilesFailuresAndMissingFolder) {
+    rakstit("RECEIVE_X.BAT", "#!/bin/sh\n");
+    rakstit("PAY.TXT",
+            "x,0045,,,,,,,1,12.1\r\nx,0045,,,,,,,1,12.1\r\nx,45,,,,,,,zz,1\r\nx,45,,,,,,,1,12.1\r\n");
+    NolasitKasi(c(), jauna, 3, 1, vide);
+    EXPECT_EQ(jaunas(), (QStringList{"45x1@10/21/0", "45x1@10/21/0"}));
+    ASSERT_EQ(zinas.size(), 1);
+    EXPECT_EQ(zinas[0], QStringLiteral("TNoKases::OptimaTXTImport|Nav atrodams fails PAY.TXT ???"
+                                       "'zz' nav skaitlis "
+                                       "Artikuls=45"));
+    EXPECT_FALSE(QFile::exists(QDir(mape).filePath(QStringLiteral("NEIEGAJA_05.01.2025.TXT"))));
+
+    // OPTIMA 2 TXT, Z mode: the day's file by today's date; missing, it is named
+    zinas.clear();
+    NolasitKasi(c(), jauna, 9, 2, vide);
+    ASSERT_EQ(zinas.size(), 1);
+    EXPECT_EQ(zinas[0], QStringLiteral("Fails nav atrasts !!!\n") +
+                            QDir(mape).filePath(QStringLiteral("25_01_05.log")));
+    rakstit("RECEIVE_Z.BAT", "#!/bin/sh\n");
+    rakstit("25_01_05.log", "1,45,,,,,,2000,2420\n");
+    NolasitKasi(c(), jauna, 9, 2, vide);
+    EXPECT_EQ(jaunas().size(), 3);
+    EXPECT_EQ(jaunas().last(), QStringLiteral("45x2@10/21/0"));
+    vienotiba();
+
+    zinas.clear();
+    reg::RegKey k;
+    k.openKey(QStringLiteral("Software\\Tolvern\\Kalnavo\\KaseSvariExp"), true);
+    k.writeString(QStringLiteral("SAMS4Dir"), QString());
+    NolasitKasi(c(), jauna, 11, 1, vide);
+    EXPECT_EQ(zinas, (QStringList{
+                         "Nav iestādīts Sams4 kases aparāta katalogs. Jāiestāda pie datu eksporta uz kasi"}));
+}
+
+} // namespace

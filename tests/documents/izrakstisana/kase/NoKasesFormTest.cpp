@@ -1,0 +1,177 @@
+#include "documents/izrakstisana/kase/NoKasesForm.h"
+#include "common/data/Accessors.h"
+#include "documents/izrakstisana/IzrakstisanaForm.h"
+#include "documents/izrakstisana/kase/KasesImports.h"
+#include "platform/ui/Grid.h"
+#include "tests/documents/izrakstisana/IzrakstOperacijuVide.h"
+#include "tests/testlib/WindowDriver.h"
+#include <QAction>
+#include <QCheckBox>
+#include <QDir>
+#include <QFile>
+#include <gtest/gtest.h>
+
+namespace {
+
+QWidget* kasesLogi(Window w, QWidget* owner) {
+    return w == Window::NoKases ? GetNoKases(owner) : nullptr;
+}
+
+// The register shows waybill K1 of department 101 on its lines page; the department's register
+// is an OPTIMA TXT one whose folder holds a sales file of two known sales.
+class NoKasesLogs : public IzrakstOperacijuVide {
+protected:
+    void SetUp() override {
+        IzrakstOperacijuVide::SetUp();
+        testlib::useTestFont();
+        izpildit("UPDATE N_KLPREC SET NODOKLIS = 21 WHERE ISN = " + QString::number(gab));
+        izpildit("UPDATE N_DEPART SET KASESAPAR = 3 WHERE ISN = 101");
+        jauna = pavadzime("K1");
+        commit();
+        mape = dir.file(QStringLiteral("kase"));
+        QDir().mkpath(mape);
+        reg::RegKey k;
+        k.openKey(QStringLiteral("Software\\Tolvern\\Kalnavo\\KaseSvariExp"), true);
+        k.writeString(QStringLiteral("OPTIMADir"), mape + QStringLiteral("\\PAY.TXT"));
+        rakstit("RECEIVE_X.BAT",
+                "#!/bin/sh\nprintf 'x,GAB,,,,,,,2,24.2\\r\\nx,GAB,,,,,,,1,12.1\\r\\n' > PAY.TXT\n");
+        SetWindowOpener(&kasesLogi);
+        f = std::make_unique<TIzrakstisana>(nullptr);
+        f->show();
+        f->MakeO_PAVADZSQL(jauna, true);
+        f->Lappuses->setCurrentWidget(f->Zovade);
+        f->AtvertPavadzimesRindas();
+    }
+    void TearDown() override {
+        f.reset();
+        delete GetNoKases(nullptr);
+        SetWindowOpener(nullptr);
+        IzrakstOperacijuVide::TearDown();
+    }
+    void rakstit(const char* vards, const QByteArray& saturs) {
+        QFile x(QDir(mape).filePath(QString::fromLatin1(vards)));
+        ASSERT_TRUE(x.open(QIODevice::WriteOnly));
+        x.write(saturs);
+        x.setPermissions(x.permissions() | QFile::ExeOwner);
+    }
+    QAction* imports() { return f->Darbiba(IzvelnesVards(QStringLiteral("Imports no kases aparāta"))); }
+    std::unique_ptr<TIzrakstisana> f;
+    testlib::WindowDriver klerks;
+    QString mape;
+    int jauna = 0;
+};
+
+TEST_F(NoKasesLogs, ClerkBooksTheRegisterSalesIntoTheOpenWaybill) {
+    ASSERT_TRUE(imports());
+    EXPECT_TRUE(imports()->isEnabled());
+    QString virsraksts;
+    QStringList kludas, komandas;
+    klerks.inDialog([&](testlib::Window& w) {
+        virsraksts = w.widget()->windowTitle();
+        kludas = testlib::clippedTexts(w.widget());
+        komandas = testlib::enabledCommands(w.widget());
+        EXPECT_FALSE(w.widget()->findChild<QCheckBox*>(QStringLiteral("chkNedalitPaKlientiem"))->isVisible());
+        w.press(QStringLiteral("X režīms"));
+    });
+    imports()->trigger();
+    EXPECT_EQ(virsraksts, QStringLiteral("Saņemšana no OPTIMA TXT"));
+    EXPECT_EQ(kludas, QStringList());
+    EXPECT_EQ(komandas, (QStringList{"X režīms", "Z režīms", "Aizvērt"}));
+    EXPECT_EQ(rindas(jauna), (QStringList{"GABx2", "GABx1"}));
+    // the register shows what was booked
+    EXPECT_EQ(f->grdO_PRCOUT->dataSet()->count(), 2);
+    EXPECT_TRUE(klerks.shown().isEmpty()) << klerks.shown().join(u'|').toStdString();
+    vienotiba();
+
+    // "Aizvērt" books nothing
+    klerks.pressInDialog(QStringLiteral("Aizvērt"));
+    imports()->trigger();
+    EXPECT_EQ(rindas(jauna).size(), 2);
+    EXPECT_EQ(klerks.pendingAnswers(), 0u);
+}
+
+TEST_F(NoKasesLogs, LockedWaybillAndDayNeverReachTheWindow) {
+    izpildit("UPDATE O_PAVOUT SET PZ_BLOK = 'T' WHERE ISN = " + QString::number(jauna));
+    commit();
+    imports()->trigger();
+    EXPECT_EQ(klerks.shown(), QStringList{"Pavadzīme ir bloķēta, importu izdarīt nedrīkst !!!"});
+    izpildit("UPDATE O_PAVOUT SET PZ_BLOK = NULL WHERE ISN = " + QString::number(jauna));
+    izpildit("INSERT INTO O_DIENAS (DATUMS, FLAG) VALUES ('2024-05-02', 'T')");
+    commit();
+    klerks.clearShown();
+    imports()->trigger();
+    EXPECT_EQ(klerks.shown(), QStringList{"Datums ir bloķēts, labošanu izdarīt nedrīkst !!!"});
+    EXPECT_TRUE(klerks.dialogsRun().isEmpty());
+    EXPECT_TRUE(rindas(jauna).isEmpty());
+}
+
+// Every kind: caption, whether its buttons read, kind 2's Z message, the check box of kind 27.
+TEST_F(NoKasesLogs, EveryKindCaptionReaderAndCheckBox) {
+    struct Veids {
+        int veids;
+        const char* virsraksts; // nullptr: the design caption
+        bool lasa;
+    };
+    const Veids veidi[] = {
+        {0, "Saņemšana no OPTIMA - iekš.kods", true},
+        {1, "Saņemšana no BRIO POS", false},
+        {2, "Saņemšana no BLUE BRIDGE POS", false},
+        {3, "Saņemšana no OPTIMA TXT", true},
+        {4, "Saņemšana no Gremolt", false},
+        {5, "Saņemšana no OPTIMA - artikuls", true},
+        {6, "Saņemšana no CHD 5sēr./CHD 3sēr.", false},
+        {7, nullptr, false},
+        {8, "Saņemšana no Gremolt", false},
+        {9, "Saņemšana no OPTIMA 2 TXT", true},
+        {10, nullptr, false},
+        {11, "Saņemšana no SAMS 4", true},
+        {12, "Saņemšana no CHD POS", false},
+        {13, nullptr, false},
+        {14, "Saņemšana no DATEX", false},
+        {15, nullptr, false},
+        {16, "Saņemšana no Qurion 5000", false},
+        {17, "Saņemšana no CHD ECRO", false},
+        {18, nullptr, false},
+        {19, "Saņemšana no UVS POS", false},
+        {20, nullptr, false},
+        {21, nullptr, false},
+        {22, "Saņemšana no Rikar POS", false},
+        {23, "Saņemšana no StrongPoint POS", false},
+        {24, "Saņemšana no AL POS", false},
+        {25, nullptr, false},
+        {26, "Saņemšana no UVS POS (jaunais)", false},
+        {27, "Saņemšana no CHD POS (jaunais)", false},
+        {28, nullptr, false},
+        {29, nullptr, false},
+    };
+    auto* logs = static_cast<TNoKases*>(GetNoKases(f.get()));
+    for (const Veids& v : veidi) {
+        SCOPED_TRACE(v.veids);
+        EXPECT_EQ(KasesLasitajsIr(v.veids), v.lasa);
+        logs->setProperty("KasesAparats", v.veids);
+        logs->setProperty("Pavadzime", 0);
+        bool redzams = false;
+        QString virsraksts;
+        klerks.inDialog([&](testlib::Window& w) {
+            virsraksts = w.widget()->windowTitle();
+            redzams = logs->chkNedalitPaKlientiem->isVisible();
+            if (v.veids == 27) w.tick(QStringLiteral("Nedalīt pa klientiem"), true);
+            w.press(QStringLiteral("Z režīms"));
+        });
+        logs->showModal(f.get());
+        EXPECT_EQ(virsraksts,
+                  v.virsraksts ? QString::fromUtf8(v.virsraksts) : QStringLiteral("Datu saņemšana no kases"));
+        EXPECT_EQ(redzams, v.veids == 27);
+        EXPECT_EQ(klerks.shown(), v.veids == 2 ? QStringList{"Dati jāņem X režīmē !!!"} : QStringList());
+        klerks.clearShown();
+    }
+    // the state ticked for kind 27 is there again at its next opening
+    logs->setProperty("KasesAparats", 27);
+    bool atzimets = false;
+    klerks.inDialog([&](testlib::Window&) { atzimets = logs->chkNedalitPaKlientiem->isChecked(); });
+    logs->showModal(f.get());
+    EXPECT_TRUE(atzimets);
+    EXPECT_TRUE(rindas(jauna).isEmpty());
+}
+
+} // namespace
