@@ -21,13 +21,14 @@
 #include "Klasifikatori/nodalas/NodaluAtlaseForm.h"
 #include "Klasifikatori/nodalas/NodaluIzveide3DForm.h"
 #include "Klasifikatori/papildgrupas/PapildGrup1Form.h"
+#include "Klasifikatori/preces/IzrakstSarakstsForm.h"
 #include "Klasifikatori/preces/PardCenuAlgoritmi.h"
 #include "Klasifikatori/preces/PrecesForm.h"
 #include "Klasifikatori/preces/SortimComboAtlase.h"
 #include "Klasifikatori/preces/SortimentaRezgisForm.h"
 #include "Klasifikatori/preces/SortimentaVide.h"
 #include "Klasifikatori/preces/TekAtlikPaNodalam.h"
-#include "Klasifikatori/preces/IzrakstSarakstsForm.h"
+#include "Klasifikatori/preces/druka/PrPrecKartinaKlasifForm.h"
 #include "app/AutomatiskieProcesi.h"
 #include "common/data/Accessors.h"
 #include "common/data/Atlase.h"
@@ -404,6 +405,8 @@ QWidget* AtvertLoguZemakajiem(Window w, QWidget* owner) {
         return RaditPrParcenAkcija(owner);
     case Window::NobidesNoCenam:
         return RaditNobidesNoCenam(owner);
+    case Window::PrPrecKartinaKlasif:
+        return CreatePrPrecKartinaKlasif(owner);
     }
     return nullptr;
 }

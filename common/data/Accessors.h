@@ -75,7 +75,8 @@ class QWidget;
     X(PrPlanParcen)                                                                                          \
     X(PrParcen_1Rep)                                                                                         \
     X(PrParcenAkcija)                                                                                        \
-    X(NobidesNoCenam)
+    X(NobidesNoCenam)                                                                                        \
+    X(PrPrecKartinaKlasif)
 
 #define ZOVADE_WINDOW_ENUM(name) name,
 enum class Window { ZOVADE_WINDOWS(ZOVADE_WINDOW_ENUM) };
