@@ -28,6 +28,7 @@
 #include "Klasifikatori/preces/SortimentaRezgisForm.h"
 #include "Klasifikatori/preces/SortimentaVide.h"
 #include "Klasifikatori/preces/TekAtlikPaNodalam.h"
+#include "Klasifikatori/preces/druka/PrKlasifAtskaites.h"
 #include "Klasifikatori/preces/druka/PrPrecKartinaKlasifForm.h"
 #include "app/AutomatiskieProcesi.h"
 #include "common/data/Accessors.h"
@@ -407,6 +408,16 @@ QWidget* AtvertLoguZemakajiem(Window w, QWidget* owner) {
         return RaditNobidesNoCenam(owner);
     case Window::PrPrecKartinaKlasif:
         return CreatePrPrecKartinaKlasif(owner);
+    case Window::PrKlasifZovadeBezKN:
+        return CreatePrKlasifZovadeBezKN(owner);
+    case Window::PrKlasifPrecuSaraksts:
+        return CreatePrKlasifPrecuSaraksts(owner);
+    case Window::PrKlasifTara:
+        return CreatePrKlasifTara(owner);
+    case Window::PrN_KLPRECIzmainas:
+        return CreatePrN_KLPRECIzmainas(owner);
+    case Window::PrPrecuGruapsZovade:
+        return CreatePrPrecuGruapsZovade(owner);
     }
     return nullptr;
 }

@@ -76,7 +76,12 @@ class QWidget;
     X(PrParcen_1Rep)                                                                                         \
     X(PrParcenAkcija)                                                                                        \
     X(NobidesNoCenam)                                                                                        \
-    X(PrPrecKartinaKlasif)
+    X(PrPrecKartinaKlasif)                                                                                   \
+    X(PrKlasifZovadeBezKN)                                                                                   \
+    X(PrKlasifPrecuSaraksts)                                                                                 \
+    X(PrKlasifTara)                                                                                          \
+    X(PrN_KLPRECIzmainas)                                                                                    \
+    X(PrPrecuGruapsZovade)
 
 #define ZOVADE_WINDOW_ENUM(name) name,
 enum class Window { ZOVADE_WINDOWS(ZOVADE_WINDOW_ENUM) };
