@@ -1,5 +1,6 @@
 #include "Klasifikatori/preces/PrecesGrupuKomandas.h"
 #include "Klasifikatori/koki/KokaDati.h"
+#include "Klasifikatori/preces/PrecesAtskaites.h"
 #include "Klasifikatori/preces/PrecesForm.h"
 #include "Klasifikatori/preces/PrecesKartesCilnes.h"
 #include "Klasifikatori/preces/PrecesKartesDarbi.h"
@@ -152,8 +153,13 @@ void TPrecesGrupuKomandas::veidotVelakusLogus() {
             kur->addAction(a);
         return a;
     };
-    velaks(w, atsk, "Preugrupasarprecm1", QStringLiteral("Preču grupas ar precēm"));
-    velaks(w, atsk, "Izdartoizmaiuatsakite1", QStringLiteral("Izdarīto izmaiņu atskaite"));
+    QAction* grupas = velaks(w, atsk, "Preugrupasarprecm1", QStringLiteral("Preču grupas ar precēm"));
+    grupas->setEnabled(true);
+    connect(grupas, &QAction::triggered, w, [this] { AtvertGrupasArPrecem(w, w->TreeView1); });
+    QAction* izmainas =
+        velaks(w, atsk, "Izdartoizmaiuatsakite1", QStringLiteral("Izdarīto izmaiņu atskaite"));
+    izmainas->setEnabled(true);
+    connect(izmainas, &QAction::triggered, w, [this] { AtvertIzmainuAtskaiti(w); });
     QAction* sablons = velaks(w, atsk, "Atskaitenoablona1", QStringLiteral("Atskaite no šablona"));
     sablons->setEnabled(true);
     connect(sablons, &QAction::triggered, w, [this] { Atskaitenoablona1Click(w); });

@@ -3,6 +3,8 @@
 #include "common/data/MainFormDati.h"
 
 rep::Element* KlasifAtskaitesGalva(TDrukasForma& forma, rep::BandKind kind, double platums) {
+    // an empty list still shows its heading, so the user sees the report ran
+    forma.QuickRep1.printIfEmpty = true;
     const QFont f9 = rep::defaultFont(9);
     const Qt::Alignment right = Qt::AlignRight | Qt::AlignTop;
     rep::Band* virs = forma.QuickRep1.addBand(

@@ -264,10 +264,11 @@ TEST_F(PrecesGrupuKomandasTest, TreeOptionsRebuildAndReturn) {
     EXPECT_EQ(logs->TreeView1->currentItem(), logs->TreeView1->topLevelItem(0));
     logs->PrecuGrupaAddKods->trigger();
     EXPECT_EQ(logs->TreeView1->findKey(grupa)->text(0), bija);
-    // later windows' items are there, switched off
-    for (const char* v :
-         {"Preugrupasarprecm1", "Izdartoizmaiuatsakite1", "Datulaboanasarakstaform1", "PVNnodokamaia1"})
+    // later windows' items are there, switched off; the reports work
+    for (const char* v : {"Datulaboanasarakstaform1", "PVNnodokamaia1"})
         EXPECT_FALSE(logs->findChild<QAction*>(v)->isEnabled()) << v;
+    for (const char* v : {"Preugrupasarprecm1", "Izdartoizmaiuatsakite1"})
+        EXPECT_TRUE(logs->findChild<QAction*>(v)->isEnabled()) << v;
 }
 
 TEST_F(PrecesGrupuKomandasTest, LogisticsProviderCleared) {

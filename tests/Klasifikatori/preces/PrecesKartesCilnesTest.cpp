@@ -168,7 +168,7 @@ TEST_F(PrecesKartesCilnesTest, SmallCommandsAndDisabledItems) {
               logs->IekrasotZemMinimuma->isChecked() ? 1 : 0);
 
     for (QAction* a : k->Atskaites)
-        EXPECT_FALSE(a->isEnabled());
+        EXPECT_TRUE(a->isEnabled());
     EXPECT_TRUE(k->SpecCenuImports->isEnabled()); // ADMIN has every right
 
     // certificate and extra group only while the card is edited
