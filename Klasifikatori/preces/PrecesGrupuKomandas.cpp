@@ -1,5 +1,6 @@
 #include "Klasifikatori/preces/PrecesGrupuKomandas.h"
 #include "Klasifikatori/koki/KokaDati.h"
+#include "Klasifikatori/preces/PVNMainaForm.h"
 #include "Klasifikatori/preces/PrecesAtskaites.h"
 #include "Klasifikatori/preces/PrecesForm.h"
 #include "Klasifikatori/preces/PrecesKartesCilnes.h"
@@ -165,7 +166,9 @@ void TPrecesGrupuKomandas::veidotVelakusLogus() {
     connect(sablons, &QAction::triggered, w, [this] { Atskaitenoablona1Click(w); });
     velaks(w, atsk, "Datulaboanasarakstaform1", QStringLiteral("Datu labošana saraksta formā"))
         ->setShortcut(Qt::CTRL | Qt::Key_S);
-    velaks(w, w->mnParametri, "PVNnodokamaia1", QStringLiteral("PVN nodokļa maiņa"));
+    QAction* pvn = velaks(w, w->mnParametri, "PVNnodokamaia1", QStringLiteral("PVN nodokļa maiņa"));
+    pvn->setEnabled(true);
+    connect(pvn, &QAction::triggered, w, [this] { GetPVNMaina(w)->showNonModal(); });
     auto* piegadataji = new QPushButton(QStringLiteral("Piegādātāju saraksts"), w->Cilnes->tabPapildusGrupas);
     piegadataji->setObjectName(QStringLiteral("btPapildPiegadat"));
     piegadataji->setEnabled(false);

@@ -265,9 +265,8 @@ TEST_F(PrecesGrupuKomandasTest, TreeOptionsRebuildAndReturn) {
     logs->PrecuGrupaAddKods->trigger();
     EXPECT_EQ(logs->TreeView1->findKey(grupa)->text(0), bija);
     // later windows' items are there, switched off; the reports work
-    for (const char* v : {"Datulaboanasarakstaform1", "PVNnodokamaia1"})
-        EXPECT_FALSE(logs->findChild<QAction*>(v)->isEnabled()) << v;
-    for (const char* v : {"Preugrupasarprecm1", "Izdartoizmaiuatsakite1"})
+    EXPECT_FALSE(logs->findChild<QAction*>("Datulaboanasarakstaform1")->isEnabled());
+    for (const char* v : {"Preugrupasarprecm1", "Izdartoizmaiuatsakite1", "PVNnodokamaia1"})
         EXPECT_TRUE(logs->findChild<QAction*>(v)->isEnabled()) << v;
 }
 
