@@ -23,6 +23,7 @@
 #include "Klasifikatori/papildgrupas/PapildGrup1Form.h"
 #include "Klasifikatori/preces/IzrakstSarakstsForm.h"
 #include "Klasifikatori/preces/PardCenuAlgoritmi.h"
+#include "Klasifikatori/preces/PrGrupuSarForm.h"
 #include "Klasifikatori/preces/PrecesForm.h"
 #include "Klasifikatori/preces/SortimComboAtlase.h"
 #include "Klasifikatori/preces/SortimentaRezgisForm.h"
@@ -418,6 +419,8 @@ QWidget* AtvertLoguZemakajiem(Window w, QWidget* owner) {
         return CreatePrN_KLPRECIzmainas(owner);
     case Window::PrPrecuGruapsZovade:
         return CreatePrPrecuGruapsZovade(owner);
+    case Window::n_prgrupSar:
+        return Getn_prgrupSar(owner);
     }
     return nullptr;
 }

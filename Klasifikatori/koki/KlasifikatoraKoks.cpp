@@ -199,7 +199,9 @@ void TKlasifikatoraKoks::jaunsIeraksts(QTreeWidgetItem* vecaks) {
     m->setData(0, Qt::UserRole + 1, v);
     rediget(m);
     IezimetMezgluPecISN(isn);
+    JaunaISN = isn;
     raditKarti(isn);
+    JaunaISN = 0;
     AtjaunotMezglaNosaukumu();
 }
 

@@ -61,6 +61,8 @@ public:
     QPushButton* btMeklet = nullptr; // only where pievienotMeklesanu added it
     // the picker's preset and result
     qint64 Izvele = 0;
+    // the row a "Jauns" has just inserted, while its card is open; 0 otherwise
+    qint64 JaunaISN = 0;
     bool TiesLabot = false, TiesJauns = false, TiesDzest = false;
 
 protected:

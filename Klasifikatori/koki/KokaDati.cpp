@@ -78,7 +78,8 @@ bool KokaIrZemSava(db::Connection& c, const QString& tabula, qint64 merkis, qint
         if (vecaks == 0 || vecaks == isn) return false;
         isn = vecaks;
     }
-    return false;
+    // a cycle above the target (written by another tool): moving there is refused too
+    return true;
 }
 
 void KokaParvietot(db::Connection& c, const QString& tabula, qint64 isn, qint64 vecaks) {

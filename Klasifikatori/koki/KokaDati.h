@@ -26,7 +26,8 @@ qint64 KokaJaunsIeraksts(db::Connection& c, const KokaVeids& v, qint64 vecaks, c
                          const QString& lietotajs, db::Transaction* tr = nullptr);
 // Deletes a row; throws db::Error when other data refers to it (nothing is then written).
 void KokaDzestIerakstu(db::Connection& c, const KokaVeids& v, qint64 isn, const QString& piezime);
-// True when `merkis` lies below `velkamais`, walking up the parent keys.
+// True when `merkis` lies below `velkamais`, walking up the parent keys; also when the walk meets a
+// cycle, so that no move can close one.
 bool KokaIrZemSava(db::Connection& c, const QString& tabula, qint64 merkis, qint64 velkamais);
 // Gives a row a new parent (0 = top level); kept at once.
 void KokaParvietot(db::Connection& c, const QString& tabula, qint64 isn, qint64 vecaks);

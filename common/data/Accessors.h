@@ -81,7 +81,8 @@ class QWidget;
     X(PrKlasifPrecuSaraksts)                                                                                 \
     X(PrKlasifTara)                                                                                          \
     X(PrN_KLPRECIzmainas)                                                                                    \
-    X(PrPrecuGruapsZovade)
+    X(PrPrecuGruapsZovade)                                                                                   \
+    X(n_prgrupSar)
 
 #define ZOVADE_WINDOW_ENUM(name) name,
 enum class Window { ZOVADE_WINDOWS(ZOVADE_WINDOW_ENUM) };
