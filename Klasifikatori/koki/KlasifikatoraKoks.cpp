@@ -270,7 +270,7 @@ void TKlasifikatoraKoks::TreeView1EndDrag(QTreeWidgetItem* vilktais, QTreeWidget
         return;
     }
     db::Connection& c = *MainFormDati->ZOVADE_DB;
-    if (KokaIrZemSava(c, m_veids.tabula, uz, isn)) {
+    if (KokaIrZemSava(c, m_veids.tabula, uz, isn, m_veids.ciklsAizliedz)) {
         ui::msg().show(TranslateLine(QStringLiteral("AgentiSar"), QStringLiteral("TreeView1EndDrag3"),
                                      QStringLiteral("Pārvietot zem sava apakšzara nedrīkst !!!")));
         return;

@@ -19,6 +19,7 @@ KokaVeids prgrupKoks() {
     v.jaunsZem = QStringLiteral("Jauna preču grupa (Zem esošās)");
     v.logsJauniem = true;
     v.parsaukt = true;
+    v.ciklsAizliedz = true;
     return v;
 }
 Tn_prgrupSar* n_prgrupSar = nullptr;

@@ -125,7 +125,8 @@ TEST_F(PrGrupasTest, TreeMovesDeletesAndFirstLevelWithRights) {
     izpildit("INSERT INTO N_PRGRUP (ISN, GNOS, ISPARENT) VALUES (901, 'C1', 902)");
     izpildit("INSERT INTO N_PRGRUP (ISN, GNOS, ISPARENT) VALUES (902, 'C2', 901)");
     commit();
-    EXPECT_TRUE(KokaIrZemSava(c(), QStringLiteral("N_PRGRUP"), 901, dzerieni));
+    EXPECT_TRUE(KokaIrZemSava(c(), QStringLiteral("N_PRGRUP"), 901, dzerieni, true));
+    EXPECT_FALSE(KokaIrZemSava(c(), QStringLiteral("N_PRGRUP"), 901, dzerieni));
     EXPECT_EQ(klerks.shown(), QStringList({QStringLiteral("Pašu zem sevis pārvietot nedrīkst !!!"),
                                            QStringLiteral("Pārvietot zem sava apakšzara nedrīkst !!!")}));
     klerks.clearShown();
