@@ -1,11 +1,14 @@
 #include "Klasifikatori/preces/PrGrupasDati.h"
 
+#include "common/data/MainFormDati.h"
 #include "common/data/Operacijas.h"
 #include "platform/db/Query.h"
 #include "platform/db/SaveScope.h"
+#include "platform/db/Sql.h"
 
 #include <QSet>
 #include <functional>
+#include <map>
 
 QString PrGrupasKokaNosaukums(db::Connection& c, int grupa, const QString& nosaukums) {
     QString pats = nosaukums;
@@ -73,38 +76,62 @@ bool IrApaksgrupas(db::Connection& c, int grupa) {
 WebKaskade KaskadetWebNesutit(db::Connection& c, int grupa, const QString& nosaukums,
                               const QString& vertiba) {
     WebKaskade k;
-    std::vector<int> mainitas;
+    // the tree read once and walked in memory, depth first, each child in the order the table gives
+    std::multimap<qint64, qint64> berni;
+    {
+        db::Query q(
+            c, QStringLiteral("SELECT ISN, ISPARENT FROM N_PRGRUP WHERE ISPARENT IS NOT NULL AND ISPARENT <> "
+                              "ISN ORDER BY ISN"));
+        for (q.open(); !q.eof(); q.next())
+            berni.emplace(q.field(1).asInt64(), q.field(0).asInt64());
+    }
+    std::vector<qint64> mainitas;
+    QSet<qint64> redzetie{grupa};
+    std::function<void(qint64)> iet = [&](qint64 vecaks) {
+        const auto [no, lidz] = berni.equal_range(vecaks);
+        for (auto it = no; it != lidz && !k.cikls; ++it) {
+            if (redzetie.contains(it->second)) {
+                k.cikls = true;
+                return;
+            }
+            redzetie.insert(it->second);
+            mainitas.push_back(it->second);
+            iet(it->second);
+        }
+    };
+    iet(grupa);
     {
         db::SaveScope save(c);
-        db::Query berni(c, QStringLiteral("SELECT ISN FROM N_PRGRUP WHERE ISPARENT = :P AND ISN <> :P"));
-        db::Query upd(c, QStringLiteral("UPDATE N_PRGRUP SET WEB_NESUTIT = :V WHERE ISN = :ISN"));
-        QSet<int> redzetie{grupa};
-        std::function<void(int)> iet = [&](int vecaks) {
-            berni.close();
-            berni.setParam(u"P", vecaks);
-            std::vector<int> b;
-            for (berni.open(); !berni.eof(); berni.next())
-                b.push_back(berni.field(0).asInt());
-            for (int isn : b) {
-                if (k.cikls) return;
-                if (redzetie.contains(isn)) {
-                    k.cikls = true;
-                    return;
-                }
-                redzetie.insert(isn);
-                upd.setParam(u"V", vertiba);
-                upd.setParam(u"ISN", isn);
-                upd.exec();
-                mainitas.push_back(isn);
-                iet(isn);
-            }
-        };
-        iet(grupa);
+        // whole-number keys from the table itself, written in blocks
+        for (size_t i = 0; i < mainitas.size(); i += 500) {
+            const std::vector<qint64> bloks(mainitas.begin() + qsizetype(i),
+                                            mainitas.begin() + qsizetype(std::min(mainitas.size(), i + 500)));
+            db::Query q(c, QStringLiteral("UPDATE N_PRGRUP SET WEB_NESUTIT = :V WHERE ISN IN (%1)")
+                               .arg(db::keyListSql(bloks)));
+            q.setParam(u"V", vertiba);
+            q.exec();
+        }
         save.commit();
     }
-    for (size_t i = 0; i < mainitas.size(); ++i)
-        InsertOperacija(QStringLiteral("L"), nosaukums, QStringLiteral("N_PRGRUP"), grupa,
-                        QStringLiteral("Maina WEB_NESUTIT=") + vertiba);
+    if (!mainitas.empty() && MainFormDati) {
+        // one log row per group changed, together in one transaction of the log's own connection
+        db::Connection& zc = MainFormDati->AutoSavienojums();
+        db::Transaction t(zc);
+        t.start();
+        db::Query q(zc,
+                    OperacijasIevietosana({"'L'", ":IEVKODS", ":IEVDAT", ":DATUMS", ":NUMURS", "'N_PRGRUP'",
+                                           ":ISN_BAZE", ":PIEZIMES", "0", "NULL"}),
+                    &t);
+        q.setParam(u"IEVKODS", MainFormDati->LietotajaVards.left(20));
+        q.setParam(u"IEVDAT", QDateTime::currentDateTime());
+        q.setParam(u"DATUMS", QDate::currentDate());
+        q.setParam(u"NUMURS", nosaukums.left(15));
+        q.setParam(u"ISN_BAZE", grupa);
+        q.setParam(u"PIEZIMES", (QStringLiteral("Maina WEB_NESUTIT=") + vertiba).left(100));
+        for (size_t i = 0; i < mainitas.size(); ++i)
+            q.exec();
+        t.commit();
+    }
     k.mainitas = int(mainitas.size());
     return k;
 }

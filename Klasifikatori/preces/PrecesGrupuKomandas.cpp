@@ -7,6 +7,7 @@
 #include "Klasifikatori/preces/PrecesKartesDarbi.h"
 #include "Klasifikatori/preces/PrecesKomplekti.h"
 #include "Klasifikatori/preces/SablonaAtskaite.h"
+#include "Klasifikatori/preces/VelN_PRGRUPForm.h"
 #include "common/data/Kludas.h"
 #include "common/data/MainFormDati.h"
 #include "common/data/Valodas.h"
@@ -173,6 +174,18 @@ void TPrecesGrupuKomandas::veidotVelakusLogus() {
     piegadataji->setObjectName(QStringLiteral("btPapildPiegadat"));
     piegadataji->setEnabled(false);
     w->Cilnes->tabPapildusGrupas->layout()->addWidget(piegadataji);
+    // the further groups the item is also shown in on the web; stored with the card's save
+    auto* webGrupas =
+        new QPushButton(QStringLiteral("Parādīt arī grupās (WWW)"), w->Cilnes->tabPapildusGrupas);
+    webGrupas->setObjectName(QStringLiteral("btWWWGrupas"));
+    w->Cilnes->tabPapildusGrupas->layout()->addWidget(webGrupas);
+    connect(webGrupas, &QPushButton::clicked, w, [this] {
+        TVelN_PRGRUP* v = GetVelN_PRGRUP(w);
+        v->VelGrupas = w->Karte.t(QStringLiteral("ISPRGRUPAVEL"));
+        v->Prece = int(w->Karte.isn());
+        v->showModal(w);
+        if (w->KarteAtverta) w->Karte.set(QStringLiteral("ISPRGRUPAVEL"), v->VelGrupas);
+    });
 }
 
 GrupasKomandasAvots TPrecesGrupuKomandas::avots() const {

@@ -98,7 +98,9 @@ QString PrecesKartinasSQL(const PrecesKartinasAtlase& a) {
         if (a.prece != 0) s += QStringLiteral(" AND %1 = :PRECE").arg(QString::fromLatin1(k.prece));
         selects << s;
     }
-    return selects.join(QStringLiteral(" UNION ")) + QStringLiteral(" ORDER BY 4, 2, 3, 13");
+    // each row carries its own kind and line key, so no two selects can give one row twice: UNION ALL
+    // returns what UNION would without sorting every column of every row to find duplicates
+    return selects.join(QStringLiteral(" UNION ALL ")) + QStringLiteral(" ORDER BY 4, 2, 3, 13");
 }
 
 QString KartinasSkaitlis(double v) {
