@@ -22,6 +22,7 @@
 #include "Klasifikatori/nodalas/NodaluIzveide3DForm.h"
 #include "Klasifikatori/papildgrupas/PapildGrup1Form.h"
 #include "Klasifikatori/preces/IzrakstSarakstsForm.h"
+#include "Klasifikatori/preces/Papildgrup3Form.h"
 #include "Klasifikatori/preces/PardCenuAlgoritmi.h"
 #include "Klasifikatori/preces/PrGrupuSarForm.h"
 #include "Klasifikatori/preces/PrecesForm.h"
@@ -239,6 +240,13 @@ TKlasifikators* RaditKlasifikatoru(QWidget* owner, const QString& kods = {}) {
         k->AtlaidesISN = isn;
         k->showModal(o);
         return k->AtlaidesISN;
+    });
+    // the manufacturer's card lives with the goods
+    RegistretKlasifikatoraKarti(KartesVeids::PapildGrupa3, [](QWidget* o, int isn) {
+        Tn_papildgrup3* k = GetN_papildgrup3(o);
+        k->IerakstaISN = isn;
+        k->showModal(o);
+        return int(k->IerakstaISN);
     });
     return CreateKlasifikators(owner, kods);
 }
