@@ -24,6 +24,7 @@
 #include "Klasifikatori/preces/IzrakstSarakstsForm.h"
 #include "Klasifikatori/preces/Papildgrup3Form.h"
 #include "Klasifikatori/preces/PardCenuAlgoritmi.h"
+#include "Klasifikatori/preces/PiegadatajuIzveleForm.h"
 #include "Klasifikatori/preces/PrGrupuSarForm.h"
 #include "Klasifikatori/preces/PrecesForm.h"
 #include "Klasifikatori/preces/SortimComboAtlase.h"
@@ -429,6 +430,10 @@ QWidget* AtvertLoguZemakajiem(Window w, QWidget* owner) {
         return CreatePrPrecuGruapsZovade(owner);
     case Window::n_prgrupSar:
         return Getn_prgrupSar(owner);
+    case Window::PiegadatajuIzvele:
+        return GetPiegadatajuIzvele(owner);
+    case Window::PecuGrupuAtlaseKlients:
+        return GetPecuGrupuAtlaseKlients(owner);
     }
     return nullptr;
 }

@@ -1,6 +1,7 @@
 #include "Klasifikatori/preces/PrecesGrupuKomandas.h"
 #include "Klasifikatori/koki/KokaDati.h"
 #include "Klasifikatori/preces/PVNMainaForm.h"
+#include "Klasifikatori/preces/PiegadatajuIzveleForm.h"
 #include "Klasifikatori/preces/PrecesAtskaites.h"
 #include "Klasifikatori/preces/PrecesForm.h"
 #include "Klasifikatori/preces/PrecesKartesCilnes.h"
@@ -172,8 +173,14 @@ void TPrecesGrupuKomandas::veidotVelakusLogus() {
     connect(pvn, &QAction::triggered, w, [this] { GetPVNMaina(w)->showNonModal(); });
     auto* piegadataji = new QPushButton(QStringLiteral("Piegādātāju saraksts"), w->Cilnes->tabPapildusGrupas);
     piegadataji->setObjectName(QStringLiteral("btPapildPiegadat"));
-    piegadataji->setEnabled(false);
     w->Cilnes->tabPapildusGrupas->layout()->addWidget(piegadataji);
+    // the item's further suppliers, kept with the card's save
+    connect(piegadataji, &QPushButton::clicked, w, [this] {
+        TPiegadatajuIzvele* p = GetPiegadatajuIzvele(w);
+        p->setProperty("Atlase", w->Karte.t(QStringLiteral("ISPRKLIENTLIST")));
+        p->showModal(w);
+        if (w->KarteAtverta) w->Karte.set(QStringLiteral("ISPRKLIENTLIST"), p->property("Atlase").toString());
+    });
     // the further groups the item is also shown in on the web; stored with the card's save
     auto* webGrupas =
         new QPushButton(QStringLiteral("Parādīt arī grupās (WWW)"), w->Cilnes->tabPapildusGrupas);

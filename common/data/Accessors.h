@@ -82,7 +82,9 @@ class QWidget;
     X(PrKlasifTara)                                                                                          \
     X(PrN_KLPRECIzmainas)                                                                                    \
     X(PrPrecuGruapsZovade)                                                                                   \
-    X(n_prgrupSar)
+    X(n_prgrupSar)                                                                                           \
+    X(PiegadatajuIzvele)                                                                                     \
+    X(PecuGrupuAtlaseKlients)
 
 #define ZOVADE_WINDOW_ENUM(name) name,
 enum class Window { ZOVADE_WINDOWS(ZOVADE_WINDOW_ENUM) };
