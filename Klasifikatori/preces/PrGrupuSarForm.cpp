@@ -83,26 +83,9 @@ QString Tn_prgrupSar::dzestArBerniem() const {
 }
 
 void Tn_prgrupSar::Prvietotdotogrupuuzpirmolmeni1Click() {
-    if (!TiesJauns) {
-        ui::msg().show(parvietotNedrikst());
-        return;
-    }
-    QTreeWidgetItem* m = TreeView1->currentItem();
-    if (!m) return;
-    if (ui::msg().ask(
-            TranslateLine(QStringLiteral("n_prgrupSar"), QStringLiteral("ParvietotGrupuQ1"),
-                          QStringLiteral("Vai tiešām vēlaties pārvietot šo preču grupu uz pirmo līmeni ?")),
-            TranslateLine(QStringLiteral("n_prgrupSar"), QStringLiteral("ParvietotGrupuQ2"),
-                          QStringLiteral("Preču grupu pārvietošana")),
-            ui::Yes | ui::No, ui::No, ui::Icon::Question) != ui::Yes)
-        return;
-    KokaParvietot(*MainFormDati->ZOVADE_DB, QStringLiteral("N_PRGRUP"), TekosaISN(), 0);
-    QTreeWidgetItem* vecaks = m->parent();
-    QTreeWidgetItem* nonemts = vecaks ? vecaks->takeChild(vecaks->indexOfChild(m))
-                                      : TreeView1->takeTopLevelItem(TreeView1->indexOfTopLevelItem(m));
-    nonemts->setData(0, Qt::UserRole + 1, 0);
-    TreeView1->insertTopLevelItem(0, nonemts);
-    TreeView1->setCurrentItem(nonemts);
-    ui::msg().show(TranslateLine(QStringLiteral("n_klprec"), QStringLiteral("ParvietotGrupu"),
-                                 QStringLiteral("Pārvietošana notikusi")));
+    uzPirmoLimeni(
+        TranslateLine(QStringLiteral("n_prgrupSar"), QStringLiteral("ParvietotGrupuQ1"),
+                      QStringLiteral("Vai tiešām vēlaties pārvietot šo preču grupu uz pirmo līmeni ?")),
+        TranslateLine(QStringLiteral("n_prgrupSar"), QStringLiteral("ParvietotGrupuQ2"),
+                      QStringLiteral("Preču grupu pārvietošana")));
 }
