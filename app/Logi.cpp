@@ -22,12 +22,17 @@
 #include "Klasifikatori/nodalas/NodaluIzveide3DForm.h"
 #include "Klasifikatori/papildgrupas/PapildGrup1Form.h"
 #include "Klasifikatori/preces/IzrakstSarakstsForm.h"
+#include "Klasifikatori/preces/Papildgrup3Form.h"
 #include "Klasifikatori/preces/PardCenuAlgoritmi.h"
+#include "Klasifikatori/preces/PiegadatajuIzveleForm.h"
+#include "Klasifikatori/preces/PrGrupuSarForm.h"
 #include "Klasifikatori/preces/PrecesForm.h"
 #include "Klasifikatori/preces/SortimComboAtlase.h"
 #include "Klasifikatori/preces/SortimentaRezgisForm.h"
 #include "Klasifikatori/preces/SortimentaVide.h"
 #include "Klasifikatori/preces/TekAtlikPaNodalam.h"
+#include "Klasifikatori/preces/druka/PrKlasifAtskaites.h"
+#include "Klasifikatori/preces/druka/PrPrecKartinaKlasifForm.h"
 #include "app/AutomatiskieProcesi.h"
 #include "common/data/Accessors.h"
 #include "common/data/Atlase.h"
@@ -253,6 +258,13 @@ TKlasifikators* RaditKlasifikatoru(QWidget* owner, const QString& kods = {}) {
         k->showModal(o);
         return k->AtlaidesISN;
     });
+    // the manufacturer's card lives with the goods
+    RegistretKlasifikatoraKarti(KartesVeids::PapildGrupa3, [](QWidget* o, int isn) {
+        Tn_papildgrup3* k = GetN_papildgrup3(o);
+        k->IerakstaISN = isn;
+        k->showModal(o);
+        return int(k->IerakstaISN);
+    });
     return CreateKlasifikators(owner, kods);
 }
 } // namespace
@@ -452,6 +464,24 @@ QWidget* AtvertLoguZemakajiem(Window w, QWidget* owner) {
         return GetSummaraPasutAtsifrejums(owner);
     case Window::NoKases:
         return GetNoKases(owner);
+    case Window::PrPrecKartinaKlasif:
+        return CreatePrPrecKartinaKlasif(owner);
+    case Window::PrKlasifZovadeBezKN:
+        return CreatePrKlasifZovadeBezKN(owner);
+    case Window::PrKlasifPrecuSaraksts:
+        return CreatePrKlasifPrecuSaraksts(owner);
+    case Window::PrKlasifTara:
+        return CreatePrKlasifTara(owner);
+    case Window::PrN_KLPRECIzmainas:
+        return CreatePrN_KLPRECIzmainas(owner);
+    case Window::PrPrecuGruapsZovade:
+        return CreatePrPrecuGruapsZovade(owner);
+    case Window::n_prgrupSar:
+        return Getn_prgrupSar(owner);
+    case Window::PiegadatajuIzvele:
+        return GetPiegadatajuIzvele(owner);
+    case Window::PecuGrupuAtlaseKlients:
+        return GetPecuGrupuAtlaseKlients(owner);
     }
     return nullptr;
 }

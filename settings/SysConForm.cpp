@@ -1,4 +1,5 @@
 #include "settings/SysConForm.h"
+#include "common/data/Accessors.h"
 #include "common/data/Epasts.h"
 #include "common/data/Kludas.h"
 #include "common/data/MainFormDati.h"
@@ -292,8 +293,15 @@ void TSysCon::izveidotLapas() {
 
     btWWW_Atributi = new QPushButton(QStringLiteral("Atribūti un opcijas"));
     btIeksLogists = new QPushButton(QStringLiteral("Iekšējie loģistikas nodrošinātāji"));
-    btWWW_Atributi->setEnabled(false); // their dialogs are not in this program yet
-    btIeksLogists->setEnabled(false);
+    btWWW_Atributi->setEnabled(false); // its dialog is not in this program yet
+    // the supplier checklist lives with the goods, reached by name
+    connect(btIeksLogists, &QPushButton::clicked, this, [this] {
+        auto* p = dynamic_cast<ui::Form*>(OpenWindow(Window::PiegadatajuIzvele, this));
+        if (!p) return;
+        p->setProperty("Atlase", N_ISI2.lauks(QStringLiteral("ISIEKSLOGISTS")).toString());
+        p->showModal(this);
+        N_ISI2.iestatit(QStringLiteral("ISIEKSLOGISTS"), p->property("Atlase").toString());
+    });
     btCenasUzSarakstu = new QPushButton(QStringLiteral("Cenas kopēt uz sarakstu"));
     connect(btCenasUzSarakstu, &QPushButton::clicked, this, [this] { KopetCenasUzSarakstu(); });
     pogas(QStringLiteral("Parametri 2"), {btWWW_Atributi, btIeksLogists, btCenasUzSarakstu});

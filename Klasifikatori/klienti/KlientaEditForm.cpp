@@ -492,6 +492,21 @@ Tn_klientEdit::Tn_klientEdit(QWidget* owner) : ui::Form(owner, QStringLiteral("n
         connect(el, &QPushButton::clicked, this,
                 [this] { lietotajuAtlase(QStringLiteral("LIETOT_EL_PAS")); });
         pap->layout()->addWidget(el);
+        // the goods groups sold to the client in full boxes, through the checklist of the goods
+        auto* kastes = klPoga(pap, "btPilnasKastes", QStringLiteral("Tirgot grupas pilnās kastēs"));
+        connect(kastes, &QPushButton::clicked, this, [this] {
+            auto* d = dynamic_cast<ui::Form*>(OpenWindow(Window::PecuGrupuAtlaseKlients, this));
+            if (!d) return;
+            db::DataSet& ds = n_klientDati->EditN_KLIENT;
+            const QString bija = ds.field(u"PRGRUPPILNKAST").asString();
+            d->setProperty("Atlase", bija);
+            d->showModal(this);
+            const QString bus = d->property("Atlase").toString();
+            if (bus == bija) return;
+            if (!ds.editing()) ds.edit();
+            ds.field(u"PRGRUPPILNKAST").setValue(bus);
+        });
+        pap->layout()->addWidget(kastes);
     }
     pogas(pap, "btPapildusDatiSave", QStringLiteral("Saglabāt"));
 

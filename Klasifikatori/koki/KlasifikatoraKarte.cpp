@@ -1,7 +1,7 @@
 #include "Klasifikatori/koki/KlasifikatoraKarte.h"
-#include "common/logi/Izskats.h"
 #include "common/data/MainFormDati.h"
 #include "common/data/Valodas.h"
+#include "common/logi/Izskats.h"
 #include "common/logi/TulkotLogu.h"
 #include "platform/ui/Messages.h"
 #include <QCheckBox>

@@ -199,7 +199,9 @@ void TKlasifikatoraKoks::jaunsIeraksts(QTreeWidgetItem* vecaks) {
     m->setData(0, Qt::UserRole + 1, v);
     rediget(m);
     IezimetMezgluPecISN(isn);
+    JaunaISN = isn;
     raditKarti(isn);
+    JaunaISN = 0;
     AtjaunotMezglaNosaukumu();
 }
 
@@ -268,7 +270,7 @@ void TKlasifikatoraKoks::TreeView1EndDrag(QTreeWidgetItem* vilktais, QTreeWidget
         return;
     }
     db::Connection& c = *MainFormDati->ZOVADE_DB;
-    if (KokaIrZemSava(c, m_veids.tabula, uz, isn)) {
+    if (KokaIrZemSava(c, m_veids.tabula, uz, isn, m_veids.ciklsAizliedz)) {
         ui::msg().show(TranslateLine(QStringLiteral("AgentiSar"), QStringLiteral("TreeView1EndDrag3"),
                                      QStringLiteral("Pārvietot zem sava apakšzara nedrīkst !!!")));
         return;
@@ -287,6 +289,25 @@ void TKlasifikatoraKoks::TreeView1EndDrag(QTreeWidgetItem* vilktais, QTreeWidget
     nonemts->setData(0, Qt::UserRole + 1, uz);
     merkis->addChild(nonemts);
     TreeView1->setCurrentItem(nonemts);
+}
+
+void TKlasifikatoraKoks::uzPirmoLimeni(const QString& jautajums, const QString& virsraksts) {
+    if (!TiesJauns) {
+        ui::msg().show(parvietotNedrikst());
+        return;
+    }
+    QTreeWidgetItem* m = TreeView1->currentItem();
+    if (!m) return;
+    if (ui::msg().ask(jautajums, virsraksts, ui::Yes | ui::No, ui::No, ui::Icon::Question) != ui::Yes) return;
+    KokaParvietot(*MainFormDati->ZOVADE_DB, m_veids.tabula, TekosaISN(), 0);
+    QTreeWidgetItem* vecaks = m->parent();
+    QTreeWidgetItem* nonemts = vecaks ? vecaks->takeChild(vecaks->indexOfChild(m))
+                                      : TreeView1->takeTopLevelItem(TreeView1->indexOfTopLevelItem(m));
+    nonemts->setData(0, Qt::UserRole + 1, 0);
+    TreeView1->insertTopLevelItem(0, nonemts);
+    TreeView1->setCurrentItem(nonemts);
+    ui::msg().show(TranslateLine(QStringLiteral("n_klprec"), QStringLiteral("ParvietotGrupu"),
+                                 QStringLiteral("Pārvietošana notikusi")));
 }
 
 void TKlasifikatoraKoks::pievienotMeklesanu() {

@@ -61,6 +61,8 @@ public:
     QPushButton* btMeklet = nullptr; // only where pievienotMeklesanu added it
     // the picker's preset and result
     qint64 Izvele = 0;
+    // the row a "Jauns" has just inserted, while its card is open; 0 otherwise
+    qint64 JaunaISN = 0;
     bool TiesLabot = false, TiesJauns = false, TiesDzest = false;
 
 protected:
@@ -79,6 +81,9 @@ protected:
     void jaunsIeraksts(QTreeWidgetItem* vecaks);
     // Labels editable in place where the tree allows it and the user may edit.
     void rediget(QTreeWidgetItem* mezgls) const;
+    // "Pārvietot … uz pirmo līmeni": with the new right and a current row, asked with these texts,
+    // the row and its node go to the first level (the node first), then "Pārvietošana notikusi".
+    void uzPirmoLimeni(const QString& jautajums, const QString& virsraksts);
     // "Meklēt" before "Aizvērt": the shared search dialog, then Meklet with its text.
     void pievienotMeklesanu();
     // The window's size under root\atslega ("Height", "Width"), each skipped when missing.

@@ -12,8 +12,8 @@
 namespace {
 
 QString kokaTabula(const QString& tabula) {
-    static const QSet<QString> atlautas = {"N_DEPART", "N_AGENTS",      "N_KLGRUP",
-                                           "N_TIKLS",  "N_PAPILDGRUP1", "N_PRGRUP"};
+    static const QSet<QString> atlautas = {"N_DEPART",      "N_AGENTS", "N_KLGRUP",     "N_TIKLS",
+                                           "N_PAPILDGRUP1", "N_PRGRUP", "N_PAPILDGRUP3"};
     return db::checkedIdentifier(tabula, atlautas);
 }
 
@@ -63,7 +63,8 @@ void KokaDzestIerakstu(db::Connection& c, const KokaVeids& v, qint64 isn, const 
     save.commit();
 }
 
-bool KokaIrZemSava(db::Connection& c, const QString& tabula, qint64 merkis, qint64 velkamais) {
+bool KokaIrZemSava(db::Connection& c, const QString& tabula, qint64 merkis, qint64 velkamais,
+                   bool ciklsIrZem) {
     db::Query q(c, QStringLiteral("SELECT ISN, ISPARENT FROM %1 WHERE ISN = :ISN").arg(kokaTabula(tabula)));
     QSet<qint64> redzetie;
     qint64 isn = merkis;
@@ -78,7 +79,8 @@ bool KokaIrZemSava(db::Connection& c, const QString& tabula, qint64 merkis, qint
         if (vecaks == 0 || vecaks == isn) return false;
         isn = vecaks;
     }
-    return false;
+    // a cycle above the target (written by another tool)
+    return ciklsIrZem;
 }
 
 void KokaParvietot(db::Connection& c, const QString& tabula, qint64 isn, qint64 vecaks) {

@@ -16,6 +16,7 @@ struct KokaVeids {
     bool auditsJauniem = false; // a new top-level row is stamped with creation and change
     bool atlasitajs = true;     // a picker: double click or Enter chooses the row and closes
     bool parsaukt = false;      // labels renamed in place, with the edit right
+    bool ciklsAizliedz = false; // a drop onto a group whose ancestors form a cycle is refused
 };
 
 // Rows that are their own parent become top-level rows; kept at once.
@@ -26,8 +27,10 @@ qint64 KokaJaunsIeraksts(db::Connection& c, const KokaVeids& v, qint64 vecaks, c
                          const QString& lietotajs, db::Transaction* tr = nullptr);
 // Deletes a row; throws db::Error when other data refers to it (nothing is then written).
 void KokaDzestIerakstu(db::Connection& c, const KokaVeids& v, qint64 isn, const QString& piezime);
-// True when `merkis` lies below `velkamais`, walking up the parent keys.
-bool KokaIrZemSava(db::Connection& c, const QString& tabula, qint64 merkis, qint64 velkamais);
+// True when `merkis` lies below `velkamais`, walking up the parent keys. A cycle met on the way
+// (written by another tool) ends the walk with `ciklsIrZem`.
+bool KokaIrZemSava(db::Connection& c, const QString& tabula, qint64 merkis, qint64 velkamais,
+                   bool ciklsIrZem = false);
 // Gives a row a new parent (0 = top level); kept at once.
 void KokaParvietot(db::Connection& c, const QString& tabula, qint64 isn, qint64 vecaks);
 // Renames a row; kept at once.

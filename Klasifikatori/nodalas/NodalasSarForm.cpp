@@ -96,28 +96,10 @@ QString TNodalasSar::dzestArBerniem() const {
 }
 
 void TNodalasSar::Prvietotdotogrupuuzpirmolmeni1Click() {
-    if (!TiesJauns) {
-        ui::msg().show(parvietotNedrikst());
-        return;
-    }
-    QTreeWidgetItem* m = TreeView1->currentItem();
-    if (!m) return;
-    if (ui::msg().ask(
-            TranslateLine(QStringLiteral("NodalasSar"), QStringLiteral("ParvietotGrupuQ1"),
-                          QStringLiteral("Vai tiešām vēlaties pārvietot šo nodaļu uz pirmo līmeni ?")),
-            TranslateLine(QStringLiteral("NodalasSar"), QStringLiteral("ParvietotGrupuQ2"),
-                          QStringLiteral("Nodaļu pārvietošana")),
-            ui::Yes | ui::No, ui::No, ui::Icon::Question) != ui::Yes)
-        return;
-    KokaParvietot(*MainFormDati->ZOVADE_DB, QStringLiteral("N_DEPART"), TekosaISN(), 0);
-    QTreeWidgetItem* vecaks = m->parent();
-    QTreeWidgetItem* nonemts = vecaks ? vecaks->takeChild(vecaks->indexOfChild(m))
-                                      : TreeView1->takeTopLevelItem(TreeView1->indexOfTopLevelItem(m));
-    nonemts->setData(0, Qt::UserRole + 1, 0);
-    TreeView1->insertTopLevelItem(0, nonemts);
-    TreeView1->setCurrentItem(nonemts);
-    ui::msg().show(TranslateLine(QStringLiteral("n_klprec"), QStringLiteral("ParvietotGrupu"),
-                                 QStringLiteral("Pārvietošana notikusi")));
+    uzPirmoLimeni(TranslateLine(QStringLiteral("NodalasSar"), QStringLiteral("ParvietotGrupuQ1"),
+                                QStringLiteral("Vai tiešām vēlaties pārvietot šo nodaļu uz pirmo līmeni ?")),
+                  TranslateLine(QStringLiteral("NodalasSar"), QStringLiteral("ParvietotGrupuQ2"),
+                                QStringLiteral("Nodaļu pārvietošana")));
 }
 
 void TNodalasSar::btPrintClick() {

@@ -1,5 +1,6 @@
 #include "Klasifikatori/preces/IzrakstSarakstsForm.h"
 #include "Klasifikatori/preces/PrecesForm.h"
+#include "Klasifikatori/preces/PrecesKartinasAtversana.h"
 #include "common/data/Accessors.h"
 #include "common/data/Kludas.h"
 #include "common/data/MainFormDati.h"
@@ -147,6 +148,9 @@ TIzrakstSaraksts::TIzrakstSaraksts(QWidget* owner) : ui::Form(owner, QStringLite
     deKartLidz->setDate(MenesaPirmaDiena(QDate::currentDate()).addMonths(1).addDays(-1));
     per->addWidget(deKartNo);
     per->addWidget(deKartLidz);
+    btAtskaite = poga(this, "btAtskaite", QStringLiteral("Atskaite"));
+    per->addWidget(btAtskaite);
+    connect(btAtskaite, &QPushButton::clicked, this, [this] { btAtskaiteClick(); });
     btPrecuSaraksts = poga(this, "btPrecuSaraksts", QStringLiteral("Preču saraksts"));
     per->addWidget(btPrecuSaraksts);
     connect(btPrecuSaraksts, &QPushButton::clicked, this, [this] { btPrecuSarakstsClick(); });
@@ -535,6 +539,13 @@ void TIzrakstSaraksts::komandas() {
     for (QAction* a : {actMinimums, actMinimumsPasutits})
         a->setEnabled(ir);
     btPrecuSaraksts->setEnabled(ir);
+    btAtskaite->setEnabled(ir);
+}
+
+void TIzrakstSaraksts::btAtskaiteClick() {
+    if (!qSaraksts.active() || qSaraksts.isEmpty()) return;
+    AtvertPrecesKartinu(this, qSaraksts.field(u"ISN").asInt(), NodalaISN, deKartNo->date(),
+                        deKartLidz->date());
 }
 
 std::vector<MinimumaRindaSaraksta> TIzrakstSaraksts::minimumaRindas() {

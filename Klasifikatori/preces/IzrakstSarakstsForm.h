@@ -35,6 +35,8 @@ public:
     void AizpilditMinimumsPasutits();
     // The goods window on the current row, modally.
     void btPrecuSarakstsClick();
+    // The stock card of the current row over the card period, in the picker's department.
+    void btAtskaiteClick();
     // Decimals of the price format label's caption.
     int CenuZimes() const;
 
@@ -50,7 +52,7 @@ public:
               *cbTikaiAtlikumi = nullptr, *cbRaditAtlasi = nullptr, *cbMekletPecEnter = nullptr,
               *cbRekinatAili = nullptr, *cbBlokCenu = nullptr;
     QAction *actMinimums = nullptr, *actMinimumsPasutits = nullptr, *actAtraMeklesana = nullptr;
-    QPushButton* btPrecuSaraksts = nullptr;
+    QPushButton *btPrecuSaraksts = nullptr, *btAtskaite = nullptr;
     QPushButton *btPrecuGrupa = nullptr, *btPiegadatajs = nullptr, *btSaglabat = nullptr,
                 *btAizvert = nullptr;
     QLineEdit *edGrupa = nullptr, *edPiegadatajs = nullptr, *edMeklet = nullptr, *edPlatums = nullptr,

@@ -24,6 +24,7 @@
 #include "platform/ui/Busy.h"
 #include "platform/ui/Grid.h"
 #include "platform/ui/Messages.h"
+#include "platform/ui/RadioGroup.h"
 #include "platform/ui/Tree.h"
 #include <QActionGroup>
 #include <QComboBox>

@@ -1,10 +1,14 @@
 #include "Klasifikatori/preces/PrecesGrupuKomandas.h"
 #include "Klasifikatori/koki/KokaDati.h"
+#include "Klasifikatori/preces/PVNMainaForm.h"
+#include "Klasifikatori/preces/PiegadatajuIzveleForm.h"
+#include "Klasifikatori/preces/PrecesAtskaites.h"
 #include "Klasifikatori/preces/PrecesForm.h"
 #include "Klasifikatori/preces/PrecesKartesCilnes.h"
 #include "Klasifikatori/preces/PrecesKartesDarbi.h"
 #include "Klasifikatori/preces/PrecesKomplekti.h"
 #include "Klasifikatori/preces/SablonaAtskaite.h"
+#include "Klasifikatori/preces/VelN_PRGRUPForm.h"
 #include "common/data/Kludas.h"
 #include "common/data/MainFormDati.h"
 #include "common/data/Valodas.h"
@@ -152,18 +156,43 @@ void TPrecesGrupuKomandas::veidotVelakusLogus() {
             kur->addAction(a);
         return a;
     };
-    velaks(w, atsk, "Preugrupasarprecm1", QStringLiteral("Preču grupas ar precēm"));
-    velaks(w, atsk, "Izdartoizmaiuatsakite1", QStringLiteral("Izdarīto izmaiņu atskaite"));
+    QAction* grupas = velaks(w, atsk, "Preugrupasarprecm1", QStringLiteral("Preču grupas ar precēm"));
+    grupas->setEnabled(true);
+    connect(grupas, &QAction::triggered, w, [this] { AtvertGrupasArPrecem(w, w->TreeView1); });
+    QAction* izmainas =
+        velaks(w, atsk, "Izdartoizmaiuatsakite1", QStringLiteral("Izdarīto izmaiņu atskaite"));
+    izmainas->setEnabled(true);
+    connect(izmainas, &QAction::triggered, w, [this] { AtvertIzmainuAtskaiti(w); });
     QAction* sablons = velaks(w, atsk, "Atskaitenoablona1", QStringLiteral("Atskaite no šablona"));
     sablons->setEnabled(true);
     connect(sablons, &QAction::triggered, w, [this] { Atskaitenoablona1Click(w); });
     velaks(w, atsk, "Datulaboanasarakstaform1", QStringLiteral("Datu labošana saraksta formā"))
         ->setShortcut(Qt::CTRL | Qt::Key_S);
-    velaks(w, w->mnParametri, "PVNnodokamaia1", QStringLiteral("PVN nodokļa maiņa"));
+    QAction* pvn = velaks(w, w->mnParametri, "PVNnodokamaia1", QStringLiteral("PVN nodokļa maiņa"));
+    pvn->setEnabled(true);
+    connect(pvn, &QAction::triggered, w, [this] { GetPVNMaina(w)->showNonModal(); });
     auto* piegadataji = new QPushButton(QStringLiteral("Piegādātāju saraksts"), w->Cilnes->tabPapildusGrupas);
     piegadataji->setObjectName(QStringLiteral("btPapildPiegadat"));
-    piegadataji->setEnabled(false);
     w->Cilnes->tabPapildusGrupas->layout()->addWidget(piegadataji);
+    // the item's further suppliers, kept with the card's save
+    connect(piegadataji, &QPushButton::clicked, w, [this] {
+        TPiegadatajuIzvele* p = GetPiegadatajuIzvele(w);
+        p->setProperty("Atlase", w->Karte.t(QStringLiteral("ISPRKLIENTLIST")));
+        p->showModal(w);
+        if (w->KarteAtverta) w->Karte.set(QStringLiteral("ISPRKLIENTLIST"), p->property("Atlase").toString());
+    });
+    // the further groups the item is also shown in on the web; stored with the card's save
+    auto* webGrupas =
+        new QPushButton(QStringLiteral("Parādīt arī grupās (WWW)"), w->Cilnes->tabPapildusGrupas);
+    webGrupas->setObjectName(QStringLiteral("btWWWGrupas"));
+    w->Cilnes->tabPapildusGrupas->layout()->addWidget(webGrupas);
+    connect(webGrupas, &QPushButton::clicked, w, [this] {
+        TVelN_PRGRUP* v = GetVelN_PRGRUP(w);
+        v->VelGrupas = w->Karte.t(QStringLiteral("ISPRGRUPAVEL"));
+        v->Prece = int(w->Karte.isn());
+        v->showModal(w);
+        if (w->KarteAtverta) w->Karte.set(QStringLiteral("ISPRGRUPAVEL"), v->VelGrupas);
+    });
 }
 
 GrupasKomandasAvots TPrecesGrupuKomandas::avots() const {

@@ -1,6 +1,7 @@
 // The goods card's further tabs and the goods window's small commands.
 #include "Klasifikatori/preces/PrecesKartesCilnes.h"
 #include "Klasifikatori/preces/CenuLoguIzvelne.h"
+#include "Klasifikatori/preces/PrecesAtskaites.h"
 #include "Klasifikatori/preces/PrecesForm.h"
 #include "Klasifikatori/preces/PrecesKomandas.h"
 #include "Klasifikatori/preces/PrecesNodalas.h"
@@ -1019,10 +1020,21 @@ void TPrecesKartesCilnes::veidotKomandas() {
         QStringLiteral("Preču saraksts bez KN kodiem"),
         QStringLiteral("Preču saraksts bez KN kodiem tikai no ārzemju piegādātāja"),
         QStringLiteral("Taras saraksts"), QStringLiteral("Sveramās zovade")};
+    // the report forms and the mode each menu item sets
+    const struct {
+        Window logs;
+        const char* rezims;
+        QVariant vertiba;
+    } atskFormas[5] = {{Window::PrKlasifPrecuSaraksts, nullptr, {}},
+                       {Window::PrKlasifZovadeBezKN, "TikaiArzemju", false},
+                       {Window::PrKlasifZovadeBezKN, "TikaiArzemju", true},
+                       {Window::PrKlasifTara, "Rezims", 1},
+                       {Window::PrKlasifTara, "Rezims", 2}};
     for (int i = 0; i < 5; ++i) {
         Atskaites[i] = cilnuDarbiba(w, atsk, atskVardi[i], atskTeksti[i]);
-        // their report forms come later
-        Atskaites[i]->setEnabled(false);
+        const auto& a = atskFormas[i];
+        connect(Atskaites[i], &QAction::triggered, w,
+                [this, a] { AtvertKlasifAtskaiti(w, a.logs, a.rezims, a.vertiba); });
     }
     QMenu* imports = izvelne->addMenu(QStringLiteral("Datu imports/eksports"));
     SpecCenuImports = cilnuDarbiba(w, imports, "SpecilocenuimportsnoXLSXfailaarnodamkolonns1",

@@ -91,7 +91,16 @@ class QWidget;
     X(SummaraPasutAtsifrejums)                                                                               \
     X(PrParvietPZ)                                                                                           \
     X(PrCenuParbaude)                                                                                        \
-    X(NoKases)
+    X(NoKases)                                                                                               \
+    X(PrPrecKartinaKlasif)                                                                                   \
+    X(PrKlasifZovadeBezKN)                                                                                   \
+    X(PrKlasifPrecuSaraksts)                                                                                 \
+    X(PrKlasifTara)                                                                                          \
+    X(PrN_KLPRECIzmainas)                                                                                    \
+    X(PrPrecuGruapsZovade)                                                                                   \
+    X(n_prgrupSar)                                                                                           \
+    X(PiegadatajuIzvele)                                                                                     \
+    X(PecuGrupuAtlaseKlients)
 
 #define ZOVADE_WINDOW_ENUM(name) name,
 enum class Window { ZOVADE_WINDOWS(ZOVADE_WINDOW_ENUM) };

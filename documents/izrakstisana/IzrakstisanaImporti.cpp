@@ -1,3 +1,5 @@
+#include "Klasifikatori/preces/IzrakstSarakstsForm.h"
+#include "Klasifikatori/preces/PrecesKartinasAtversana.h"
 #include "common/data/Accessors.h"
 #include "common/data/Kludas.h"
 #include "common/data/MainFormDati.h"
@@ -9,6 +11,8 @@
 #include "documents/izrakstisana/IzrakstImportuLogi.h"
 #include "documents/izrakstisana/IzrakstIzvades.h"
 #include "documents/izrakstisana/IzrakstKopesana.h"
+#include "documents/izrakstisana/IzrakstNoSaraksta.h"
+#include "documents/izrakstisana/IzrakstRindas.h"
 #include "documents/izrakstisana/IzrakstSablons.h"
 #include "documents/izrakstisana/IzrakstisanaForm.h"
 #include "platform/core/Error.h"
@@ -313,4 +317,50 @@ void TIzrakstisana::veidotImportus() {
         izImpZina("Izrakstisana", "Sertifiktupieiranakasespircjs1Click2",
                   "Sertifikātu piešķiršana beigusies !!!");
     });
+
+    // the stock card of the current line's goods in the waybill's department, up to its date
+    darbiba(QStringLiteral("Preču kartiņa"), [this] {
+        db::DataSet& h = Dati->O_PAVADZ;
+        db::DataSet& l = Dati->O_PRECE;
+        if (!h.active() || h.isEmpty() || !l.active() || l.isEmpty()) return;
+        AtvertPrecesKartinu(this, l.field(u"ISPRECE").asInt(), h.field(u"ISNODALA").asInt(),
+                            QDate(1900, 1, 1), h.field(u"DATUMS").asDate());
+    });
+    // lines picked in the goods picker, each where the department's stock allows it
+    if (QAction* a = Darbiba(QStringLiteral("btNoSaraksta"))) {
+        a->setProperty("gatavs", true);
+        connect(a, &QAction::triggered, this, [this] {
+            db::Connection& c = Dati->conn();
+            Dati->O_PRECE.cancelPending();
+            const qint64 k = AtvertasPavadzimesISN;
+            if (k <= 0) return;
+            try {
+                // the locks are told before the picker opens, and checked again when writing
+                BlokaTeksti t = LabosanasBlokaTeksti();
+                t.Diena = TranslateLine(QStringLiteral("Pasutijumi"), QStringLiteral("PasutNoSar1"),
+                                        QStringLiteral("Datums ir bloķēts, izrakstīt nedrīkst !!!"));
+                t.Bloks = TranslateLine(QStringLiteral("Izrakstisana"),
+                                        QStringLiteral("Izrakstananosaraksta1Click1"),
+                                        QStringLiteral("Pavadzīme ir bloķēta, datus pievienot nedrīkst !!!"));
+                ParbauditBloku(c, k, t);
+                const RindasGalva g = SaglabatasRindasGalva(c, k);
+                TIzrakstSaraksts* s = CreateIzrakstSaraksts(this);
+                s->Rezims = 3;
+                s->NodalaISN = g.Nodala;
+                s->KlientsISN = g.Klients;
+                s->CenasNumurs = IzrSarakstaCenasNr(c, k);
+                s->showModal(this);
+                std::vector<IzrSarakstaIeraksts> ieraksti;
+                for (const IzveletaPrece& i : s->Izvele.Izvele())
+                    ieraksti.push_back({i.ZovadeISN, 0, i.Daudzums, i.Cena});
+                s->NotiritSarakstu();
+                IerakstitIzrNoSaraksta(c, k, ieraksti);
+            } catch (const core::Error& e) {
+                ui::msg().show(e.message());
+                return;
+            }
+            AtvertPavadzimesRindas();
+            RaditPavadzimesSummas();
+        });
+    }
 }

@@ -1,4 +1,5 @@
 #include "documents/parcenosana/ParcenosanaForm.h"
+#include "Klasifikatori/preces/PrecesKartinasAtversana.h"
 #include "common/data/Accessors.h"
 #include "common/data/MainFormDati.h"
 #include "common/data/Tiesibas.h"
@@ -118,8 +119,14 @@ TParcenosana::TParcenosana(QWidget* owner) : ui::Form(owner, QStringLiteral("Par
     m_darbibas->add(atsk, QStringLiteral("Nobdenodefintajmcenm1"),
                     QStringLiteral("Nobīde no definētajām cenām"), {},
                     [this] { Nobdenodefintajmcenm1Click(); });
-    m_darbibas->add(atsk, QStringLiteral("Preukartia1"), QStringLiteral("Preču kartiņa"), {}, [] {})
-        ->setEnabled(false);
+    // the stock card of the current line's goods in the act's department, up to the act's date
+    m_darbibas->add(atsk, QStringLiteral("Preukartia1"), QStringLiteral("Preču kartiņa"), {}, [this] {
+        db::DataSet& h = Dati->O_PARCPV;
+        db::DataSet& l = Dati->O_PARCPR;
+        if (!h.active() || h.isEmpty() || !l.active() || l.isEmpty()) return;
+        AtvertPrecesKartinu(this, l.field(u"ISPRECE").asInt(), h.field(u"ISNODALA").asInt(),
+                            QDate(1900, 1, 1), h.field(u"DATUMS").asDateTime().date());
+    });
     m_darbibas->add(atsk, QStringLiteral("PrcenotszovadearakcijmablonsParcAkcijasqr21"),
                     QStringLiteral("Pārcenotās zovade ar akcijām (šablons ParcAkcijas.qr2)"), {},
                     [this] { DrukatUzlimes(ParcenUzlimjuVeids::ParcAkcijas); });

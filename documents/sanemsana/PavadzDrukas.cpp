@@ -1,5 +1,6 @@
 #include "documents/sanemsana/PavadzDrukas.h"
 
+#include "Klasifikatori/preces/PrecesKartinasAtversana.h"
 #include "common/data/Valodas.h"
 #include "documents/sanemsana/KasesIzdOrderis.h"
 #include "documents/sanemsana/PavadzForm.h"
@@ -71,6 +72,15 @@ void SavienotPavadzDrukas(To_pavadz* f) {
         TKasesIzdOrderis* w = GetKasesIzdOrderis(f);
         w->Aizpildit(PavadzDrukasIsn(f));
         ui::modal().run(*w);
+    });
+    // the stock card of the current line's goods in the waybill's department, up to its receipt date
+    SavienotPavadzKomandu(f, "PrecuKartina", [f] {
+        const db::DataSet* h = f->grdO_PAVADZ ? f->grdO_PAVADZ->dataSet() : nullptr;
+        const db::DataSet* l = f->grdO_PRECE ? f->grdO_PRECE->dataSet() : nullptr;
+        if (!h || !l || !h->active() || !l->active() || h->row() < 0 || l->row() < 0) return;
+        AtvertPrecesKartinu(f, l->value(l->row(), u"ISPRECE").toInt(),
+                            h->value(h->row(), u"ISNODALA").toInt(), QDate(1900, 1, 1),
+                            h->value(h->row(), u"DAT_SANEM").toDateTime().date());
     });
     SavienotPavadzKomandu(f, "SanemtaSalidzinajums", [f] {
         const std::vector<qint64> atzimetas = f->grdO_PAVADZ->markedKeys();

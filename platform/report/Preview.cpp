@@ -22,11 +22,15 @@ namespace rep {
 
 namespace {
 
-PreviewRunner& previewRunner() {
-    static PreviewRunner r = [](PreviewDialog& dlg) {
+PreviewRunner defaultRunner() {
+    return [](PreviewDialog& dlg) {
         dlg.setWindowState(dlg.windowState() | Qt::WindowMaximized);
         dlg.showModal();
     };
+}
+
+PreviewRunner& previewRunner() {
+    static PreviewRunner r = defaultRunner();
     return r;
 }
 
@@ -63,7 +67,8 @@ QString errorText(std::exception_ptr e) {
 } // namespace
 
 void setPreviewRunner(PreviewRunner runner) {
-    previewRunner() = std::move(runner);
+    // an empty runner puts the shown preview back, as the callers that reset it expect
+    previewRunner() = runner ? std::move(runner) : defaultRunner();
 }
 void setSavePathAsker(SavePathAsker asker) {
     savePathAsker() = std::move(asker);

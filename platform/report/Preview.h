@@ -12,7 +12,7 @@ class QPushButton;
 namespace rep {
 
 // How the preview window is run; tests replace it with scripted steps. Default: maximised,
-// modal through ui::modal().
+// modal through ui::modal(); an empty runner restores it.
 using PreviewRunner = std::function<void(class PreviewDialog&)>;
 void setPreviewRunner(PreviewRunner runner);
 // Asks where to save (suggested name with the PDF filter first); empty = cancelled.

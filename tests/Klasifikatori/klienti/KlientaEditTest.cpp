@@ -331,3 +331,33 @@ TEST_F(KlientaKartite, LogaIzmersSaglabajas) {
 }
 
 } // namespace
+
+namespace {
+
+// The full-box groups come from the goods' checklist, reached by name: here a stand-in that ticks.
+TEST_F(KlientaKartite, FullBoxGroupsTextFromTheChecklist) {
+    const int k =
+        ievietot("INSERT INTO N_KLIENT (GNOS, PIRCEJS, PRGRUPPILNKAST) VALUES ('Kastes', 'T', '|7|')");
+    commit();
+    static ui::Form* atlase = nullptr;
+    atlase = new ui::Form(nullptr, QStringLiteral("PecuGrupuAtlaseKlients"));
+    SetWindowOpener([](Window w, QWidget*) -> QWidget* {
+        return w == Window::PecuGrupuAtlaseKlients ? atlase : nullptr;
+    });
+    ui::ScriptedModal modals;
+    QString redzeja;
+    modals.answers.push_back([&](QDialog& d) {
+        redzeja = d.property("Atlase").toString();
+        d.setProperty("Atlase", QStringLiteral("|7||12|"));
+        return int(QDialog::Accepted);
+    });
+    paradit(k);
+    klikskis("btPilnasKastes");
+    EXPECT_EQ(redzeja, QStringLiteral("|7|"));
+    klikskis("btPapildusDatiSave");
+    EXPECT_EQ(kolonna(k, "PRGRUPPILNKAST"), QStringLiteral("|7||12|"));
+    SetWindowOpener(nullptr);
+    delete atlase;
+}
+
+} // namespace

@@ -123,14 +123,14 @@ TEST_F(IzrakstSarakstsFormTest, IevadeArBlokētuCenuUnSaglabat) {
     atvert([&](testlib::Window& w) {
         EXPECT_EQ(w.text("shRinduSkaits"), "0");
         EXPECT_EQ(w.cell(1, "Daudzums"), "0.000");
-        // nothing listed: the fills and the goods window have nothing to act on
+        // nothing listed: the fills, the stock card and the goods window have nothing to act on
         w.type("Platums", "99");
         QCoreApplication::processEvents();
         EXPECT_EQ(w.rows(), 0);
         EXPECT_EQ(testlib::disabledCommands(w.widget()),
                   QStringList({"Aizpildīt ar Daudzums = Minimums - Atlikums",
                                "Aizpildīt ar Daudzums = Minimums - Atlikums - (Pasūtīts-Atkrauts)",
-                               "Preču saraksts"}));
+                               "Atskaite", "Preču saraksts"}));
         // the fill from the menu: minimum 2 over stock 5 gives nothing; a department minimum of 8 gives 3
         izpildit("INSERT INTO O_MINIMUMI (ISPRECE, ISNODALA, DAUDZUMS) VALUES (:P, :N, 8)",
                  {{"P", preces[0]}, {"N", n}});

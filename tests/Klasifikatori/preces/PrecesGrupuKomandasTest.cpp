@@ -264,10 +264,10 @@ TEST_F(PrecesGrupuKomandasTest, TreeOptionsRebuildAndReturn) {
     EXPECT_EQ(logs->TreeView1->currentItem(), logs->TreeView1->topLevelItem(0));
     logs->PrecuGrupaAddKods->trigger();
     EXPECT_EQ(logs->TreeView1->findKey(grupa)->text(0), bija);
-    // later windows' items are there, switched off
-    for (const char* v :
-         {"Preugrupasarprecm1", "Izdartoizmaiuatsakite1", "Datulaboanasarakstaform1", "PVNnodokamaia1"})
-        EXPECT_FALSE(logs->findChild<QAction*>(v)->isEnabled()) << v;
+    // later windows' items are there, switched off; the reports work
+    EXPECT_FALSE(logs->findChild<QAction*>("Datulaboanasarakstaform1")->isEnabled());
+    for (const char* v : {"Preugrupasarprecm1", "Izdartoizmaiuatsakite1", "PVNnodokamaia1"})
+        EXPECT_TRUE(logs->findChild<QAction*>(v)->isEnabled()) << v;
 }
 
 TEST_F(PrecesGrupuKomandasTest, LogisticsProviderCleared) {

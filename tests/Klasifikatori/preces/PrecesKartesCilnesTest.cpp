@@ -168,7 +168,7 @@ TEST_F(PrecesKartesCilnesTest, SmallCommandsAndDisabledItems) {
               logs->IekrasotZemMinimuma->isChecked() ? 1 : 0);
 
     for (QAction* a : k->Atskaites)
-        EXPECT_FALSE(a->isEnabled());
+        EXPECT_TRUE(a->isEnabled());
     EXPECT_TRUE(k->SpecCenuImports->isEnabled()); // ADMIN has every right
 
     // certificate and extra group only while the card is edited
@@ -409,6 +409,32 @@ TEST_F(PrecesKartesCilnesTest, PriceDataOfASpecialPriceRow) {
     k->grdSpecCenas->setCurrentCell(rinda(arCenu), 0);
     k->btCenasDati->click();
     EXPECT_EQ(atverts, 1);
+}
+
+} // namespace
+
+namespace {
+
+// The web display groups chosen from the card's extra-groups tab are stored with the card's save.
+TEST_F(PrecesKartesCilnesTest, WebGroupsFromTheCardAreSavedWithIt) {
+    const int web = ievietot("INSERT INTO N_PRGRUP (GNOS) VALUES ('Akcijas')");
+    uzPreci(pirma);
+    cilne(logs->tabDati);
+    ASSERT_TRUE(logs->KarteAtverta);
+    modal.answers.push_back([&](QDialog& d) {
+        d.show(); // shown, it lists the groups
+        QApplication::processEvents();
+        auto* l = d.findChild<QListWidget*>("clbGrupas");
+        for (int i = 0; i < l->count(); ++i)
+            if (l->item(i)->data(Qt::UserRole).toInt() == web) l->item(i)->setCheckState(Qt::Checked);
+        d.close();
+        return int(QDialog::Accepted);
+    });
+    k->tabPapildusGrupas->findChild<QPushButton*>("btWWWGrupas")->click();
+    logs->btSaveDati->click();
+    EXPECT_EQ(
+        db::scalarValue(c(), "SELECT ISPRGRUPAVEL FROM N_KLPREC WHERE ISN = :P", {{"P", pirma}}).toString(),
+        QStringLiteral("|%1|").arg(web));
 }
 
 } // namespace

@@ -134,3 +134,33 @@ TEST_F(KlerkaDiena, SalesPrintPreviewHasPricesAndTotals) {
     for (const char* t : {"1.19", "28.56", "1.79", "2.89"})
         EXPECT_TRUE(lapas.contains(QString::fromUtf8(t))) << t << "\n" << lapas.toStdString();
 }
+
+// ADMIN opens the stock card of a demo goods item from the lines of a demo sales waybill: the card of
+// the line's goods in the waybill's department, up to the waybill's date, in preview.
+TEST_F(KlerkaDiena, StockCardOfADemoLineFromTheSalesWaybill) {
+    auto* r = Atvert<TIzrakstisana>({QStringLiteral("Dati"), QStringLiteral("Izrakstīšana")});
+    ASSERT_TRUE(r);
+    r->Lappuses->setCurrentWidget(r->Zovade);
+    QCoreApplication::processEvents();
+    db::DataSet* l = r->grdO_PRCOUT->dataSet();
+    ASSERT_TRUE(l && l->active() && !l->isEmpty());
+    const QString prece = db::scalar<QString>(c(), QStringLiteral("SELECT GNOS FROM N_KLPREC WHERE ISN = :P"),
+                                              {{"P", l->field(u"ISPRECE").asInt()}});
+    rep::Document d;
+    rep::setPreviewRunner([&](rep::PreviewDialog& dlg) { d = dlg.document(); });
+    QAction* a = r->Darbiba(IzvelnesVards(QStringLiteral("Preču kartiņa")));
+    ASSERT_TRUE(a && a->isEnabled());
+    a->trigger();
+    rep::setPreviewRunner({});
+    QStringList virsraksti, preces;
+    for (const rep::Page& p : d.pages)
+        for (const rep::PlacedBand& b : p.bands)
+            for (const rep::Item& it : b.items) {
+                if (it.element == QLatin1String("QRSysData3")) virsraksti << it.text;
+                if (it.element == QLatin1String("PrecuAtlase")) preces << it.text;
+            }
+    ASSERT_FALSE(virsraksti.isEmpty());
+    EXPECT_TRUE(virsraksti.first().startsWith(QStringLiteral("PREČU KARTIŅA 01.01.1900-")))
+        << virsraksti.first().toStdString();
+    EXPECT_EQ(preces, QStringList({prece}));
+}

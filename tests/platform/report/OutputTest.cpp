@@ -3,6 +3,7 @@
 #include "platform/core/Error.h"
 #include "platform/report/Preview.h"
 #include "platform/report/Render.h"
+#include "platform/ui/Modal.h"
 #include "tests/testlib/TempDir.h"
 
 #include <QApplication>
@@ -361,4 +362,15 @@ TEST(ReportOutput, WideTextShrinksOrWrapsAndPdfTextHasNoLigatures) {
         EXPECT_TRUE(text.contains(QString::fromUtf8(t))) << t << "\n" << text.toStdString();
     for (char16_t ligature : {u'\uFB00', u'\uFB01', u'\uFB02', u'\uFB03', u'\uFB04'})
         EXPECT_FALSE(text.contains(QChar(ligature)));
+}
+
+// A test that put its own runner in hands back with an empty one: the preview is shown again (here
+// through the scripted modal run), not a call of nothing.
+TEST(ReportOutput, EmptyRunnerRestoresTheShownPreview) {
+    PreviewHooks hooks;
+    LoggedReport lr;
+    setPreviewRunner({});
+    ui::ScriptedModal modal;
+    EXPECT_NO_THROW(lr.r.preview());
+    EXPECT_EQ(modal.ran.size(), 1u);
 }

@@ -1,0 +1,16 @@
+#pragma once
+#include "common/data/Accessors.h"
+#include <QVariant>
+
+namespace ui {
+class Tree;
+}
+
+// The goods window's classifier reports, a library above this one: each is reached by name, handed
+// its mode as a property and previewed. False when no report form is registered.
+bool AtvertKlasifAtskaiti(QWidget* owner, Window w, const char* rezims = nullptr,
+                          const QVariant& vertiba = {});
+// "Preču grupas ar precēm": the groups of the tree in its order, each parent before its children.
+bool AtvertGrupasArPrecem(QWidget* owner, const ui::Tree* koks);
+// "Izdarīto izmaiņu atskaite": asks the period first; the days are taken without their time.
+bool AtvertIzmainuAtskaiti(QWidget* owner);

@@ -1,0 +1,69 @@
+#include "Klasifikatori/preces/PrecuGrupasPVN.h"
+
+#include "common/atlase/IzvelesSaraksti.h"
+#include "common/data/Operacijas.h"
+#include "platform/core/NumberFormat.h"
+#include "platform/db/Query.h"
+#include "platform/db/SaveScope.h"
+#include "platform/db/Sql.h"
+
+std::optional<double> PVNLikme(const QString& teksts) {
+    return core::parseNumber(teksts.trimmed());
+}
+
+int MainitGrupasPVN(db::Connection& c, int grupa, double likme, const QString& likmesTeksts) {
+    int n = 0;
+    {
+        db::SaveScope save(c);
+        db::Query q(c, QStringLiteral("UPDATE N_KLPREC SET NODOKLIS = :L WHERE ISPRGRUPA = :G"));
+        q.setParam(u"L", likme);
+        q.setParam(u"G", grupa);
+        q.exec();
+        n = int(q.rowsAffected());
+        save.commit();
+    }
+    // the log row only for a change that was kept
+    InsertOperacija(QStringLiteral("PVN"), QString(), QStringLiteral("N_KLPREC"), grupa,
+                    QStringLiteral("PVN maiņa uz ") + likmesTeksts + QStringLiteral(" preču grupas ISN=") +
+                        QString::number(grupa));
+    return n;
+}
+
+std::vector<VelGrupa> VelGrupuSaraksts(db::Connection& c, const QString& velGrupas) {
+    std::vector<VelGrupa> r;
+    db::Query q(c, QStringLiteral("SELECT ISN, GNOS FROM N_PRGRUP ORDER BY GNOS"));
+    for (q.open(); !q.eof(); q.next()) {
+        const int isn = q.field(0).asInt();
+        r.push_back({isn, q.field(1).asString(), AizliegtoGrupuSarakstsSatur(velGrupas, isn)});
+    }
+    return r;
+}
+
+QString VelGrupuTeksts(const std::vector<VelGrupa>& grupas) {
+    QString t;
+    for (const VelGrupa& g : grupas)
+        if (g.atzimeta) t = AizliegtoGrupuSaraksts(t, g.isn, true);
+    return t;
+}
+
+int KopetVelGrupasGrupai(db::Connection& c, int prece, const QString& velGrupas) {
+    db::Query p(c, QStringLiteral("SELECT ISPRGRUPA, GNOS, ARTIKULS FROM N_KLPREC WHERE ISN = :P"));
+    p.setParam(u"P", prece);
+    p.open();
+    if (p.eof()) return 0;
+    const int grupa = p.field(0).asInt();
+    const QString nosaukums = p.field(1).asString(), artikuls = p.field(2).asString();
+    int n = 0;
+    {
+        db::SaveScope save(c);
+        db::Query q(c, QStringLiteral("UPDATE N_KLPREC SET ISPRGRUPAVEL = :V WHERE ISPRGRUPA = :G"));
+        q.setParam(u"V", velGrupas);
+        q.setParam(u"G", grupa);
+        q.exec();
+        n = int(q.rowsAffected());
+        save.commit();
+    }
+    InsertOperacija(QStringLiteral("L"), nosaukums, QStringLiteral("N_KLPREC"), QDate::currentDate(), prece,
+                    QStringLiteral("Kopē ISPRGRUPAVEL no ") + artikuls, {}, prece);
+    return n;
+}

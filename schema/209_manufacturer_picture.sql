@@ -1,0 +1,12 @@
+-- The picture of a manufacturer (extra goods group 3), which the e-shop exchange sends to the shop.
+
+SET TERM ^ ;
+
+EXECUTE BLOCK AS
+BEGIN
+  IF (NOT EXISTS (SELECT 1 FROM RDB$RELATION_FIELDS WHERE TRIM(RDB$RELATION_NAME) = 'N_PAPILDGRUP3'
+                  AND TRIM(RDB$FIELD_NAME) = 'BILDE')) THEN
+    EXECUTE STATEMENT 'ALTER TABLE N_PAPILDGRUP3 ADD BILDE BLOB SUB_TYPE 0';
+END^
+
+SET TERM ; ^
