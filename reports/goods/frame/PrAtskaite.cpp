@@ -9,10 +9,6 @@
 #include "platform/ui/Busy.h"
 #include "platform/ui/Messages.h"
 
-#include <QDir>
-#include <QFile>
-#include <QFileInfo>
-
 namespace {
 
 struct AtlasesPars {
@@ -152,18 +148,9 @@ void TPrAtskaite::QuickRep1BeforePrint() {
 
     const QString fails = EksportaFails();
     if (!fails.isEmpty()) {
-        const QString cels = DokumentuIzvade::PilnsCels(fails);
-        // A file another program holds cannot be replaced: say so rather than write nothing silently.
-        if (QFileInfo::exists(cels) && !QFile::remove(cels)) {
-            ui::msg().show(
-                TranslateLine(QStringLiteral("TPrAtskaite"), QStringLiteral("FailsAiznemts"),
-                              QStringLiteral("Failu %1 nevar aizstāt: tas ir atvērts citā programmā."))
-                    .arg(QDir::toNativeSeparators(cels)));
-            EksportsApturets = true;
-        } else {
-            Eksports = std::make_unique<TExcelExport>(fails);
-            EksportaKolonnas(*Eksports);
-        }
+        // an older file that cannot be replaced makes the exporter inert; it says so at the first row
+        Eksports = std::make_unique<TExcelExport>(fails);
+        EksportaKolonnas(*Eksports);
     }
 }
 
