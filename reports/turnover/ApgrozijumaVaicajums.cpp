@@ -93,7 +93,7 @@ Galva Galvas(const ApgrozijumaPieprasijums& p) {
     case 3:
         return {"SELECT  N_KLIENT.GNOS PRECE, " + art + " ARTIKULS, " + merv,
                 " N_KLIENT.GNOS, " + art + ", " + merv,
-                QStringLiteral(" JOIN N_KLIENT ON N_KLPREC.ISPRKLIENT = N_KLIENT.ISN")};
+                QStringLiteral(" JOIN N_KLIENT ON N_KLIENT.ISN = N_KLPREC.ISPRKLIENT + 0")};
     case 4:
         return {"SELECT  N_DEPART.GNOS PRECE, " + art + " ARTIKULS, " + merv,
                 " N_DEPART.GNOS," + art + ", " + merv,
@@ -200,6 +200,9 @@ SakumaBaze ApgrozijumaSakumaBaze(db::Connection& c, db::Transaction* tr, const A
 ApgrozijumaSql ApgrozijumaVaicajums(const ApgrozijumaPieprasijums& p, const SakumaBaze& baze) {
     const Galva g = Galvas(p);
     ApgrozijumaSql r;
+    // The plan is fixed, whatever the statistics: each branch drives from its header's date (or
+    // department and date) index and reaches the lines by header key; the "+ 0" keeps the optimizer
+    // from starting at the goods, groups or departments and reaching millions of lines from there.
     QStringList zari;
     for (const Zars& z : Zari) {
         QString rindas, galva, saite, datums;
@@ -249,7 +252,9 @@ ApgrozijumaSql ApgrozijumaVaicajums(const ApgrozijumaPieprasijums& p, const Saku
             else if (baze.optimizets)
                 kur = QStringLiteral("O_PRATL_PAV.DATUMS = :PEDATLDAT");
             else
-                kur = QStringLiteral("O_PRATL_PAV.DATUMS = ") + PedejaisAkts(nodala, prece);
+                // the bound, implied by the MAX, lets the act headers come from their date index
+                kur = QStringLiteral("O_PRATL_PAV.DATUMS < :DAT_NO AND O_PRATL_PAV.DATUMS = ") +
+                      PedejaisAkts(nodala, prece);
         } else if (!z.pirmsPerioda) {
             kur = QStringLiteral("%1 >= :DAT_NO AND %1 <= :DAT_LIDZ").arg(datums);
         } else if (baze.optimizets) {
@@ -274,13 +279,14 @@ ApgrozijumaSql ApgrozijumaVaicajums(const ApgrozijumaPieprasijums& p, const Saku
 
         zari << g.select + prece + QStringLiteral(" ISPRECE, SUM(") + lAlias +
                     QStringLiteral(".DAUDZUMS) DAUDZUMS, SUM(") + Naudas(z.avots, p.CenuPamats, p.PvnPamats) +
-                    QStringLiteral(") SUMMA, %1 FLAG FROM ").arg(z.flag) + rindas + QStringLiteral(" JOIN ") +
-                    galva + QStringLiteral(" ON ") + galva + QStringLiteral(".ISN = ") + saite +
-                    QStringLiteral(" JOIN N_KLPREC ON N_KLPREC.ISN = ") + prece +
-                    QStringLiteral(" JOIN N_PRGRUP ON N_KLPREC.ISPRGRUPA = N_PRGRUP.ISN JOIN N_DEPART ON "
-                                   "N_DEPART.ISN = ") +
-                    nodala + g.pievienot + QStringLiteral(" WHERE ") + kur + QStringLiteral(" GROUP BY ") +
-                    g.grupas + prece;
+                    QStringLiteral(") SUMMA, %1 FLAG FROM ").arg(z.flag) + galva + QStringLiteral(" JOIN ") +
+                    rindas + QStringLiteral(" ON ") + saite + QStringLiteral(" = ") + galva +
+                    QStringLiteral(".ISN + 0 JOIN N_KLPREC ON N_KLPREC.ISN = ") + prece +
+                    QStringLiteral(
+                        " + 0 JOIN N_PRGRUP ON N_PRGRUP.ISN = N_KLPREC.ISPRGRUPA + 0 JOIN N_DEPART ON "
+                        "N_DEPART.ISN = ") +
+                    nodala + QStringLiteral(" + 0") + g.pievienot + QStringLiteral(" WHERE ") + kur +
+                    QStringLiteral(" GROUP BY ") + g.grupas + prece;
     }
     // each branch keeps its rows apart by FLAG, so nothing is lost to the union's duplicate removal
     r.teksts = zari.join(QStringLiteral(" UNION ALL ")) + QStringLiteral(" ORDER BY 1, 2, 3, 4, 5");

@@ -4,6 +4,7 @@
 #include "platform/db/Query.h"
 #include "reports/turnover/ApgrozijumaVaicajums.h"
 
+#include <QRegularExpression>
 #include <map>
 
 namespace {
@@ -280,6 +281,38 @@ TEST_F(ApgrozijumsTests, EveryCombinationPrepares) {
     EXPECT_THROW(ApgrozijumaVaicajums(p, {}), core::Error);
     p.ArtikulaNr = QStringLiteral("1 FROM X");
     EXPECT_THROW(ApgrozijumaVaicajums(p, {}), core::Error);
+}
+
+} // namespace
+namespace {
+
+// Each branch drives from its header's date (or department and date) index and reaches its lines by
+// header key, with or without departments, in both variants; no document table is read whole.
+TEST_F(ApgrozijumsTests, PlanDrivesFromHeaderDates) {
+    const QRegularExpression sakums(
+        QStringLiteral("JOIN \\((\\w+) INDEX \\((\\w+)\\), (\\w+) INDEX \\((\\w+)\\)"));
+    for (const bool nodalas : {false, true})
+        for (const bool optimizets : {true, false}) {
+            SCOPED_TRACE(std::to_string(nodalas) + std::to_string(optimizets));
+            ApgrozijumaPieprasijums p = pieprasijums();
+            if (nodalas) tikaiNoliktava(p);
+            SakumaBaze b;
+            b.optimizets = optimizets;
+            db::Query q(z.conn(), ApgrozijumaVaicajums(p, b).teksts);
+            const QString plans = q.plan();
+            EXPECT_FALSE(plans.contains(QStringLiteral("NATURAL"))) << plans.toStdString();
+            int zari = 0;
+            for (auto m = sakums.globalMatch(plans); m.hasNext();) {
+                const auto g = m.next();
+                if (!g.captured(1).startsWith(QStringLiteral("O_"))) continue; // the per-goods act lookups
+                ++zari;
+                EXPECT_TRUE(g.captured(2).contains(QStringLiteral("DAT"))) << g.captured(0).toStdString();
+                EXPECT_TRUE(g.captured(4).startsWith(QStringLiteral("O_")) &&
+                            g.captured(4).contains(QStringLiteral("_IS")))
+                    << g.captured(0).toStdString();
+            }
+            EXPECT_EQ(zari, 14);
+        }
 }
 
 } // namespace
