@@ -66,6 +66,29 @@ protected:
         q.exec();
     }
 
+    // A receiving waybill of the warehouse from the supplier with one line, received on `datums`.
+    qint64 sanemsana(const char* datums, qint64 prece, double daudzums, double cena = 1.20,
+                     double pard = 2.00) {
+        const qint64 pz =
+            ins(QStringLiteral("INSERT INTO O_PAVADZ (ISNODALA, ISKLIENT, NR_PAVADZ, DAT_PAVADZ, DAT_SANEM, "
+                               "NELEGALIZ) VALUES (%1, %2, 'S-%3', '%4', '%4', 'F') RETURNING ISN")
+                    .arg(nodala)
+                    .arg(klients)
+                    .arg(++m_numurs)
+                    .arg(QString::fromLatin1(datums)));
+        db::Query q(
+            z.conn(),
+            QStringLiteral("INSERT INTO O_PRECE (ISPAVADZ, ISPRECE, DAUDZUMS, CENA, ATLAIDE, NODOKLIS, "
+                           "PARD_CENA) VALUES (:PZ, :P, :D, :C, 0, 21, :PC)"));
+        q.setParam(u"PZ", pz);
+        q.setParam(u"P", prece);
+        q.setParam(u"D", daudzums);
+        q.setParam(u"C", cena);
+        q.setParam(u"PC", pard);
+        q.exec();
+        return pz;
+    }
+
     const QDate marts1{2024, 3, 1}, marts31{2024, 3, 31};
     qint64 veikals = 0, pircejs = 0;
     qint64 pzApstiprinata = 0, pzNeapstiprinata = 0, pzPecPerioda = 0, atgriezta = 0;

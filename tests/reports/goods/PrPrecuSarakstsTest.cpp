@@ -30,25 +30,6 @@ protected:
         DokumentuIzvade::AtskaisuKatalogs.clear();
         z.dati.NERADITIEPCENU = z.dati.NERIEPCENUIEZIM = false;
     }
-    void sanemsana(const char* datums, qint64 prece, double daudzums, double cena, double pard) {
-        const qint64 pz =
-            ins(QStringLiteral("INSERT INTO O_PAVADZ (ISNODALA, ISKLIENT, NR_PAVADZ, DAT_PAVADZ, DAT_SANEM) "
-                               "VALUES (%1, %2, 'S-%4', '%3', '%3') RETURNING ISN")
-                    .arg(nodala)
-                    .arg(klients)
-                    .arg(QString::fromLatin1(datums))
-                    .arg(prece));
-        db::Query q(
-            z.conn(),
-            QStringLiteral("INSERT INTO O_PRECE (ISPAVADZ, ISPRECE, DAUDZUMS, CENA, ATLAIDE, NODOKLIS, "
-                           "PARD_CENA) VALUES (:PZ, :P, :D, :C, 0, 21, :PC)"));
-        q.setParam(u"PZ", pz);
-        q.setParam(u"P", prece);
-        q.setParam(u"D", daudzums);
-        q.setParam(u"C", cena);
-        q.setParam(u"PC", pard);
-        q.exec();
-    }
     QVector<QVector<QVariant>> lapa(QStringList* lauki = nullptr) {
         QVector<office::SheetTable> lapas;
         EXPECT_TRUE(office::SheetReader::read(dir.file(QStringLiteral("PrecuSaraksts.XLSX")), lapas));

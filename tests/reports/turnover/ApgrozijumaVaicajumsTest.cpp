@@ -59,21 +59,6 @@ protected:
                     .arg(daudzums));
         return a;
     }
-    void sanemsana(const char* datums, qint64 prece, double daudzums) {
-        const qint64 pz =
-            ins(QStringLiteral("INSERT INTO O_PAVADZ (ISNODALA, ISKLIENT, DAT_PAVADZ, DAT_SANEM, NELEGALIZ) "
-                               "VALUES (%1, %2, '%3', '%3', 'F') RETURNING ISN")
-                    .arg(nodala)
-                    .arg(klients)
-                    .arg(QString::fromLatin1(datums)));
-        exec(QStringLiteral(
-                 "INSERT INTO O_PRECE (ISPAVADZ, ISPRECE, DAUDZUMS, CENA, ATLAIDE, NODOKLIS, PARD_CENA) "
-                 "VALUES (%1, %2, %3, 1.20, 0, 21, 2.00)")
-                 .arg(pz)
-                 .arg(prece)
-                 .arg(daudzums));
-    }
-
     ApgrozijumaPieprasijums pieprasijums() {
         ApgrozijumaPieprasijums p;
         p.DatNo = marts1;
