@@ -152,6 +152,18 @@ TEST_F(ApgrozijumsTests, FoldsToHandComputedFigures) {
          true,
          0,
          {{"Kokmateriāli", {0, 0, 0, 2, 0, 0, -2, -4.0}}}},
+        {"approved only, unapproved latest act: its date is the base, its lines are left out",
+         [&](ApgrozijumaPieprasijums& p) {
+             saglabat(
+                 QStringLiteral("UPDATE O_PRATL_PAV SET NEAPSTIPR = 'T' WHERE ISN = %1").arg(aktsFebruaris));
+             tikaiNoliktava(p);
+             p.ApstiprinasanasVeids = 1;
+         },
+         true,
+         0,
+         {{"Maize", {5, 0, 0, 2, 3, 1, 1, 1.2}},
+          {"Ūdens 0,5 l", {0, 10, 0, 5, 0, 0, 5, 9.0}},
+          {"Kokmateriāli", {5, 0, 0, 0, 0, 0, 5, 4.4}}}},
         {"the shop, approved only: the transfer in, not the unapproved sale",
          [this](ApgrozijumaPieprasijums& p) {
              p.NodalasWhere = db::Condition().add("ISNODALA", db::Op::Equal, {veikals});
