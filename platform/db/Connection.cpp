@@ -171,8 +171,15 @@ void Transaction::start() {
     unsigned char tpb[] = {isc_tpb_version3,    isc_tpb_write,  isc_tpb_read_committed,
                            isc_tpb_rec_version, isc_tpb_nowait, isc_tpb_autocommit};
     unsigned len = m_kind == Kind::AutoCommit ? sizeof tpb : sizeof tpb - 1;
+    static const unsigned char snapshot[] = {isc_tpb_version3, isc_tpb_read, isc_tpb_concurrency,
+                                             isc_tpb_nowait};
+    const unsigned char* p = tpb;
+    if (m_kind == Kind::ReadOnlySnapshot) {
+        p = snapshot;
+        len = sizeof snapshot;
+    }
     fb::Status st;
-    m_tr = fb::call([&] { return m_conn.handle()->startTransaction(&st, len, tpb); });
+    m_tr = fb::call([&] { return m_conn.handle()->startTransaction(&st, len, p); });
 }
 
 void Transaction::end(bool commit) {

@@ -43,7 +43,9 @@ void ensurePrivateFolder(const QString& path);
 
 class Transaction {
 public:
-    enum class Kind { ReadCommitted, AutoCommit };
+    // ReadOnlySnapshot: one consistent view for a report's run, so its totals and lookups agree;
+    // it writes nothing and waits for no lock.
+    enum class Kind { ReadCommitted, AutoCommit, ReadOnlySnapshot };
     Transaction(Connection& c, Kind kind = Kind::ReadCommitted);
     ~Transaction();
     Transaction(const Transaction&) = delete;

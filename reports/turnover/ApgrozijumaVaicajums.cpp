@@ -1,0 +1,350 @@
+#include "reports/turnover/ApgrozijumaVaicajums.h"
+
+#include "platform/core/Error.h"
+#include "platform/db/Connection.h"
+#include "platform/db/Query.h"
+
+#include <QDateTime>
+
+namespace {
+
+enum class Suffikss { Galvenais, Sanemsana, Pardosana, ParvNo, ParvUz };
+enum class Avots { Akts, Sanemsana, Pardosana, AtgrPiegadatajam, AtgrNoPirceja, Parvietosana };
+
+struct Zars {
+    int flag;
+    Avots avots;
+    bool pirmsPerioda;
+    Suffikss suffikss;
+};
+
+const Zars Zari[] = {
+    {1, Avots::Akts, true, Suffikss::Galvenais},
+    {2, Avots::Akts, false, Suffikss::Galvenais},
+    {3, Avots::Sanemsana, true, Suffikss::Galvenais},
+    {4, Avots::Sanemsana, false, Suffikss::Sanemsana},
+    {5, Avots::Pardosana, true, Suffikss::Galvenais},
+    {6, Avots::Pardosana, false, Suffikss::Pardosana},
+    {7, Avots::AtgrPiegadatajam, true, Suffikss::Galvenais},
+    {8, Avots::AtgrPiegadatajam, false, Suffikss::Galvenais},
+    {9, Avots::AtgrNoPirceja, true, Suffikss::Galvenais},
+    {10, Avots::AtgrNoPirceja, false, Suffikss::Galvenais},
+    {11, Avots::Parvietosana, true, Suffikss::ParvUz},
+    {12, Avots::Parvietosana, false, Suffikss::ParvUz},
+    {13, Avots::Parvietosana, true, Suffikss::ParvNo},
+    {14, Avots::Parvietosana, false, Suffikss::ParvNo},
+};
+
+// The money expression of a source, by [purchase with VAT, purchase without, sale with, sale without].
+QString Naudas(Avots a, int cenuPamats, int pvnPamats) {
+    static const char* const izteiksmes[][4] = {
+        {"PRC1.DAUDZUMS*PRC1.IEP_CENA*(1+N_KLPREC.NODOKLIS/100.0)", "PRC1.DAUDZUMS*PRC1.IEP_CENA",
+         "PRC1.daudzums*PRC1.PARD_CENA", "PRC1.daudzums*PRC1.PARD_CENA/(1+N_KLPREC.NODOKLIS/100)"},
+        {"O_PRECE.CENA*O_PRECE.DAUDZUMS*(1+O_PRECE.NODOKLIS/100.00)*(1+O_PRECE.ATLAIDE/100.00)",
+         "O_PRECE.CENA*O_PRECE.DAUDZUMS*(1+O_PRECE.ATLAIDE/100.00)", "O_PRECE.DAUDZUMS*O_PRECE.PARD_CENA",
+         "O_PRECE.DAUDZUMS*O_PRECE.PARD_CENA/(1+O_PRECE.NODOKLIS/100.00)"},
+        {"O_PRCOUT.DAUDZUMS*O_PRCOUT.IEP_CENA*(1+O_PRCOUT.NODOKLIS/100.0)",
+         "O_PRCOUT.DAUDZUMS*O_PRCOUT.IEP_CENA",
+         "(O_PRCOUT.cena*(1.00+O_PRCOUT.nodoklis/100.00)*(1.00+O_PRCOUT.piecenoj/"
+         "100.00)*O_PRCOUT.daudzums)*(1.00+"
+         "COALESCE(O_PRCOUT.SKONTO_ATL,0)/100.00)",
+         "(O_PRCOUT.cena*(1.00+O_PRCOUT.piecenoj/"
+         "100.00)*O_PRCOUT.daudzums)*(1.00+COALESCE(O_PRCOUT.SKONTO_ATL,0)/"
+         "100.00)"},
+        {"O_ATGPRC.DAUDZUMS*O_ATGPRC.CENA*(1+O_ATGPRC.NODOKLIS/100.0)*(1+O_ATGPRC.PIECENOJ/100)",
+         "O_ATGPRC.DAUDZUMS*O_ATGPRC.CENA*(1+O_ATGPRC.PIECENOJ/100)",
+         "O_ATGPRC.DAUDZUMS*O_ATGPRC.IEP_CENA*(1+O_ATGPRC.NODOKLIS/100.0)",
+         "O_ATGPRC.DAUDZUMS*O_ATGPRC.IEP_CENA"},
+        {"O_ATGPRC.DAUDZUMS*O_ATGPRC.IEP_CENA*(1+O_ATGPRC.NODOKLIS/100.0)",
+         "O_ATGPRC.DAUDZUMS*O_ATGPRC.IEP_CENA",
+         "O_ATGPRC.DAUDZUMS*O_ATGPRC.CENA*(1+O_ATGPRC.NODOKLIS/100.0)*(1+O_ATGPRC.PIECENOJ/100)",
+         "O_ATGPRC.DAUDZUMS*O_ATGPRC.CENA*(1+O_ATGPRC.PIECENOJ/100)"},
+        {"O_PARPRC.CENA*O_PARPRC.DAUDZUMS*(1+O_PARPRC.NODOKLIS/100.00)", "O_PARPRC.CENA*O_PARPRC.DAUDZUMS",
+         "O_PARPRC.DAUDZUMS*O_PARPRC.PARD_CENA*(1.00+O_PARPRC.nodoklis/100.00)",
+         "O_PARPRC.DAUDZUMS*O_PARPRC.PARD_CENA"},
+    };
+    return QString::fromLatin1(izteiksmes[int(a)][(cenuPamats == 1 ? 2 : 0) + (pvnPamats == 1 ? 1 : 0)]);
+}
+
+// The article column: one of a fixed list, whatever the request holds.
+QString Artikuls(const ApgrozijumaPieprasijums& p) {
+    if (p.GrupesanasVeids == 2) return QStringLiteral("N_PRGRUP.GRUPKOD ");
+    static const char* const kolonnas[] = {"N_KLPREC.ARTIKULS",  "N_KLPREC.ARTIKULS2", "N_KLPREC.ARTIKULS3",
+                                           "N_KLPREC.ARTIKULS4", "N_KLPREC.ARTIKULS5", "N_KLPREC.ARTIKULS6"};
+    bool ok = false;
+    const int n = p.ArtikulaNr.trimmed().toInt(&ok);
+    if (!ok || n < 1 || n > 6)
+        throw core::Error(QStringLiteral("Nepareizs artikula numurs: %1").arg(p.ArtikulaNr));
+    return QString::fromLatin1(kolonnas[n - 1]);
+}
+
+struct Galva {
+    QString select, grupas, pievienot;
+};
+
+Galva Galvas(const ApgrozijumaPieprasijums& p) {
+    const QString art = Artikuls(p);
+    const QString merv = QStringLiteral("N_KLPREC.LITRAZA, N_KLPREC.BRUTOSVARS, ");
+    switch (p.GrupesanasVeids) {
+    case 2:
+        return {"SELECT N_PRGRUP.GNOS PRECE, " + art + " ARTIKULS, " + merv,
+                " N_PRGRUP.GNOS, " + art + ", " + merv,
+                {}};
+    case 3:
+        return {"SELECT  N_KLIENT.GNOS PRECE, " + art + " ARTIKULS, " + merv,
+                " N_KLIENT.GNOS, " + art + ", " + merv,
+                QStringLiteral(" JOIN N_KLIENT ON N_KLIENT.ISN = N_KLPREC.ISPRKLIENT + 0")};
+    case 4:
+        return {"SELECT  N_DEPART.GNOS PRECE, " + art + " ARTIKULS, " + merv,
+                " N_DEPART.GNOS," + art + ", " + merv,
+                {}};
+    default:
+        if (p.KartosanasVeids == 1)
+            return {"SELECT  N_KLPREC.GNOS PRECE, " + art + " ARTIKULS, " + merv,
+                    art + ", N_KLPREC.GNOS, " + merv,
+                    {}};
+        return {"SELECT " + art + " ARTIKULS, N_KLPREC.GNOS PRECE, " + merv,
+                art + ", N_KLPREC.GNOS, " + merv,
+                {}};
+    }
+}
+
+// The columns the conditions may name in a branch whose header is `galva`.
+db::ColumnList Kolonnas(const QString& galva) {
+    db::ColumnList k;
+    k.add(QStringLiteral("ISPRGRUPA"), QStringLiteral("N_KLPREC.ISPRGRUPA"))
+        .add(QStringLiteral("ISPRKLIENT"), QStringLiteral("N_KLPREC.ISPRKLIENT"))
+        .add(QStringLiteral("N_KLPREC.ISN"), QStringLiteral("N_KLPREC.ISN"))
+        .add(QStringLiteral("ISPAPILDGRUP1"), QStringLiteral("N_KLPREC.ISPAPILDGRUP1"))
+        .add(QStringLiteral("ISPAPILDGRUP2"), QStringLiteral("N_KLPREC.ISPAPILDGRUP2"))
+        .add(QStringLiteral("ISPAPILDGRUP3"), QStringLiteral("N_KLPREC.ISPAPILDGRUP3"));
+    if (galva == QLatin1String("O_PARPAV"))
+        k.add(QStringLiteral("ISNODALANO"), QStringLiteral("O_PARPAV.ISNODALANO"))
+            .add(QStringLiteral("ISNODALAUZ"), QStringLiteral("O_PARPAV.ISNODALAUZ"));
+    else
+        k.add(QStringLiteral("ISNODALA"), galva + QStringLiteral(".ISNODALA"))
+            .add(QStringLiteral("ISKLIENT"), galva + QStringLiteral(".ISKLIENT"));
+    return k;
+}
+
+db::Condition Nosacijumi(const ApgrozijumaPieprasijums& p, Suffikss s) {
+    db::Condition r;
+    const db::Condition* nodalas = &p.NodalasWhere;
+    if (s == Suffikss::ParvNo) nodalas = &p.NodalaNoWhere;
+    if (s == Suffikss::ParvUz) nodalas = &p.NodalaUzWhere;
+    for (const db::Condition* c : {nodalas, &p.PrecuGrupasWhere, &p.KlientuWhere, &p.ZovadeIsnWhere,
+                                   &p.Papild1Where, &p.Papild2Where, &p.Papild3Where})
+        r.add(*c);
+    if (s == Suffikss::Sanemsana) r.add(p.PiegadatajiWhere);
+    if (s == Suffikss::Pardosana) r.add(p.PircejiWhere);
+    return r;
+}
+
+QString AktaApstiprinasana(int veids) {
+    if (veids == 1)
+        return QStringLiteral(" AND (O_PRATL_PAV.NEAPSTIPR != 'T' OR O_PRATL_PAV.NEAPSTIPR IS NULL OR "
+                              "O_PRATL_PAV.NEAPSTIPR='') ");
+    if (veids == 2) return QStringLiteral(" AND O_PRATL_PAV.NEAPSTIPR = 'T' ");
+    return {};
+}
+
+// The header's own NELEGALIZ, qualified: the joined tables may carry one too.
+QString DokumentaApstiprinasana(int veids, const QString& galva) {
+    if (veids == 1)
+        return QStringLiteral(" AND (%1.NELEGALIZ != 'T' OR %1.NELEGALIZ IS NULL OR %1.NELEGALIZ='') ")
+            .arg(galva);
+    if (veids == 2) return QStringLiteral(" AND %1.NELEGALIZ = 'T' ").arg(galva);
+    return {};
+}
+
+// The latest act date before the period of the department and goods item, ignoring approval.
+QString PedejaisAkts(const QString& nodala, const QString& prece) {
+    return QStringLiteral(
+               "(SELECT MAX(A.DATUMS) FROM O_PRATL_PAV A JOIN O_PRATL_PRC L ON L.ISPRATLPAV = A.ISN "
+               "WHERE A.ISNODALA = %1 AND L.ISPRECE = %2 AND A.DATUMS < :DAT_NO)")
+        .arg(nodala, prece);
+}
+
+} // namespace
+
+QString ApstiprinasanasTeksts(int veids) {
+    if (veids == 1) return QStringLiteral("Tikai apstiprinātās operācijas");
+    if (veids == 2) return QStringLiteral("Tikai neapstiprinātās operācijas");
+    return QStringLiteral("Visas operācijas");
+}
+
+SakumaBaze ApgrozijumaSakumaBaze(db::Connection& c, db::Transaction* tr, const ApgrozijumaPieprasijums& p,
+                                 const std::function<bool()>& jautat) {
+    const QString nosac = p.NodalasWhere.isEmpty()
+                              ? QString()
+                              : QStringLiteral(" AND ") + p.NodalasWhere.sql(Kolonnas("O_PRATL_PAV"));
+    db::Query q(
+        c,
+        QStringLiteral("SELECT FIRST 1 ISN, OPTIMIZETS, DATUMS FROM O_PRATL_PAV WHERE DATUMS<:DAT_NO") +
+            nosac + AktaApstiprinasana(p.ApstiprinasanasVeids) +
+            QStringLiteral(" ORDER BY DATUMS DESCENDING"),
+        tr);
+    q.setParam(u"DAT_NO", QDateTime(p.DatNo, QTime(0, 0)));
+    p.NodalasWhere.bind(q);
+    q.open();
+    SakumaBaze b;
+    if (q.eof() || q.field(u"ISN").asInt64() == 0) return b;
+    if (q.field(u"OPTIMIZETS").asString() == QLatin1String("T") && jautat && jautat()) {
+        b.datums = q.field(u"DATUMS").asDateTime().date();
+        return b;
+    }
+    b.optimizets = false;
+    return b;
+}
+
+ApgrozijumaSql ApgrozijumaVaicajums(const ApgrozijumaPieprasijums& p, const SakumaBaze& baze) {
+    const Galva g = Galvas(p);
+    ApgrozijumaSql r;
+    // The plan is fixed, whatever the statistics: each branch drives from its header's date (or
+    // department and date) index and reaches the lines by header key; the "+ 0" keeps the optimizer
+    // from starting at the goods, groups or departments and reaching millions of lines from there.
+    QStringList zari;
+    for (const Zars& z : Zari) {
+        QString rindas, galva, saite, datums;
+        switch (z.avots) {
+        case Avots::Akts:
+            rindas = QStringLiteral("O_PRATL_PRC PRC1");
+            galva = QStringLiteral("O_PRATL_PAV");
+            saite = QStringLiteral("PRC1.ISPRATLPAV");
+            datums = QStringLiteral("O_PRATL_PAV.DATUMS");
+            break;
+        case Avots::Sanemsana:
+            rindas = QStringLiteral("O_PRECE");
+            galva = QStringLiteral("O_PAVADZ");
+            saite = QStringLiteral("O_PRECE.ISPAVADZ");
+            datums = QStringLiteral("O_PAVADZ.DAT_SANEM");
+            break;
+        case Avots::Pardosana:
+            rindas = QStringLiteral("O_PRCOUT");
+            galva = QStringLiteral("O_PAVOUT");
+            saite = QStringLiteral("O_PRCOUT.ISPAVOUT");
+            datums = QStringLiteral("O_PAVOUT.DATUMS");
+            break;
+        case Avots::AtgrPiegadatajam:
+        case Avots::AtgrNoPirceja:
+            rindas = QStringLiteral("O_ATGPRC");
+            galva = QStringLiteral("O_ATGPAV");
+            saite = QStringLiteral("O_ATGPRC.ISATGPAV");
+            datums = QStringLiteral("O_ATGPAV.DATUMS");
+            break;
+        case Avots::Parvietosana:
+            rindas = QStringLiteral("O_PARPRC");
+            galva = QStringLiteral("O_PARPAV");
+            saite = QStringLiteral("O_PARPRC.ISPARVPAV");
+            datums = QStringLiteral("O_PARPAV.DATUMS");
+            break;
+        }
+        const QString lAlias = z.avots == Avots::Akts ? QStringLiteral("PRC1") : rindas;
+        const QString prece = lAlias + QStringLiteral(".ISPRECE");
+        const QString nodala = galva + QLatin1Char('.') +
+                               (z.suffikss == Suffikss::ParvUz   ? QStringLiteral("ISNODALAUZ")
+                                : z.suffikss == Suffikss::ParvNo ? QStringLiteral("ISNODALANO")
+                                                                 : QStringLiteral("ISNODALA"));
+        QString kur;
+        if (z.avots == Avots::Akts) {
+            if (!z.pirmsPerioda)
+                kur = QStringLiteral("O_PRATL_PAV.DATUMS = :DAT_LIDZ");
+            else if (baze.optimizets)
+                kur = QStringLiteral("O_PRATL_PAV.DATUMS = :PEDATLDAT");
+            else
+                // the bound, implied by the MAX, lets the act headers come from their date index
+                kur = QStringLiteral("O_PRATL_PAV.DATUMS < :DAT_NO AND O_PRATL_PAV.DATUMS = ") +
+                      PedejaisAkts(nodala, prece);
+        } else if (!z.pirmsPerioda) {
+            kur = QStringLiteral("%1 >= :DAT_NO AND %1 <= :DAT_LIDZ").arg(datums);
+        } else if (baze.optimizets) {
+            kur = QStringLiteral("%1 < :DAT_NO AND %1 > :PEDATLDAT").arg(datums);
+        } else {
+            const QString maks = PedejaisAkts(nodala, prece);
+            kur = QStringLiteral("%1 < :DAT_NO AND (%1 > %2 OR %2 IS NULL)").arg(datums, maks);
+        }
+        if (z.avots == Avots::AtgrPiegadatajam) kur += QStringLiteral(" AND O_ATGPAV.FROM_WHAT = 1");
+        if (z.avots == Avots::AtgrNoPirceja) kur += QStringLiteral(" AND O_ATGPAV.FROM_WHAT = 2");
+
+        const db::Condition atlase = Nosacijumi(p, z.suffikss);
+        const QString prefikss = QStringLiteral("Z%1_").arg(z.flag);
+        if (!atlase.isEmpty()) {
+            kur += QStringLiteral(" AND ") + atlase.sql(Kolonnas(galva), prefikss);
+            const db::Params vertibas = atlase.params(prefikss);
+            for (const auto& [n, v] : vertibas.items())
+                r.parametri.set(n, v);
+        }
+        kur += z.avots == Avots::Akts ? AktaApstiprinasana(p.ApstiprinasanasVeids)
+                                      : DokumentaApstiprinasana(p.ApstiprinasanasVeids, galva);
+
+        zari << g.select + prece + QStringLiteral(" ISPRECE, SUM(") + lAlias +
+                    QStringLiteral(".DAUDZUMS) DAUDZUMS, SUM(") + Naudas(z.avots, p.CenuPamats, p.PvnPamats) +
+                    QStringLiteral(") SUMMA, %1 FLAG FROM ").arg(z.flag) + galva + QStringLiteral(" JOIN ") +
+                    rindas + QStringLiteral(" ON ") + saite + QStringLiteral(" = ") + galva +
+                    QStringLiteral(".ISN + 0 JOIN N_KLPREC ON N_KLPREC.ISN = ") + prece +
+                    QStringLiteral(
+                        " + 0 JOIN N_PRGRUP ON N_PRGRUP.ISN = N_KLPREC.ISPRGRUPA + 0 JOIN N_DEPART ON "
+                        "N_DEPART.ISN = ") +
+                    nodala + QStringLiteral(" + 0") + g.pievienot + QStringLiteral(" WHERE ") + kur +
+                    QStringLiteral(" GROUP BY ") + g.grupas + prece;
+    }
+    // each branch keeps its rows apart by FLAG, so nothing is lost to the union's duplicate removal
+    r.teksts = zari.join(QStringLiteral(" UNION ALL ")) + QStringLiteral(" ORDER BY 1, 2, 3, 4, 5");
+    r.parametri.set(QStringLiteral("DAT_NO"), QDateTime(p.DatNo, QTime(0, 0)));
+    r.parametri.set(QStringLiteral("DAT_LIDZ"), QDateTime(p.DatLidz, QTime(0, 0)));
+    if (baze.optimizets) r.parametri.set(QStringLiteral("PEDATLDAT"), QDateTime(baze.datums, QTime(0, 0)));
+    return r;
+}
+
+ApgrozijumaKolonnas& ApgrozijumaKolonnas::operator+=(const ApgrozijumaKolonnas& o) {
+    SAK_ATLIK += o.SAK_ATLIK, SANEMTS += o.SANEMTS, PARV_UZ += o.PARV_UZ, IZRAKST += o.IZRAKST;
+    PARV_NO += o.PARV_NO, ATGR += o.ATGR, BEIG_ATLIK += o.BEIG_ATLIK;
+    S_SAK_ATLIK += o.S_SAK_ATLIK, S_SANEMTS += o.S_SANEMTS, S_PARV_UZ += o.S_PARV_UZ,
+        S_IZRAKST += o.S_IZRAKST;
+    S_PARV_NO += o.S_PARV_NO, S_ATGR += o.S_ATGR, S_BEIG_ATLIK += o.S_BEIG_ATLIK;
+    return *this;
+}
+
+ApgrozijumaKolonnas SalocitApgrozijumu(int flag, double daudzums, double summa, double litraza,
+                                       double brutosvars, int daudzumaVeids) {
+    const double q = daudzumaVeids == 1   ? daudzums * litraza
+                     : daudzumaVeids == 2 ? daudzums * brutosvars
+                                          : daudzums;
+    ApgrozijumaKolonnas k;
+    switch (flag) {
+    case 1:
+    case 3:
+    case 9:
+    case 11:
+        k.SAK_ATLIK = q, k.S_SAK_ATLIK = summa;
+        break;
+    case 5:
+    case 7:
+    case 13:
+        k.SAK_ATLIK = -q, k.S_SAK_ATLIK = -summa;
+        break;
+    case 4:
+        k.SANEMTS = q, k.S_SANEMTS = summa;
+        break;
+    case 6:
+        k.IZRAKST = q, k.S_IZRAKST = summa;
+        break;
+    case 8:
+        k.ATGR = -q, k.S_ATGR = -summa;
+        break;
+    case 10:
+        k.ATGR = q, k.S_ATGR = summa;
+        break;
+    case 12:
+        k.PARV_UZ = q, k.S_PARV_UZ = summa;
+        break;
+    case 14:
+        k.PARV_NO = q, k.S_PARV_NO = summa;
+        break;
+    default:
+        break;
+    }
+    k.BEIG_ATLIK = k.SAK_ATLIK + k.SANEMTS + k.PARV_UZ - k.IZRAKST - k.PARV_NO + k.ATGR;
+    k.S_BEIG_ATLIK = k.S_SAK_ATLIK + k.S_SANEMTS + k.S_PARV_UZ - k.S_IZRAKST - k.S_PARV_NO + k.S_ATGR;
+    return k;
+}

@@ -1,0 +1,59 @@
+#pragma once
+#include "platform/db/Condition.h"
+
+#include <QDate>
+#include <QString>
+#include <functional>
+
+namespace db {
+class Connection;
+class Transaction;
+} // namespace db
+
+// What a turnover form asks for. The conditions name the columns the selection dialog names:
+// ISNODALA (NodalasWhere), ISNODALANO, ISNODALAUZ, ISPRGRUPA, ISPRKLIENT, N_KLPREC.ISN,
+// ISPAPILDGRUP1 to 3, and ISKLIENT (PiegadatajiWhere, PircejiWhere).
+struct ApgrozijumaPieprasijums {
+    QDate DatNo, DatLidz;
+    int CenuPamats = 0;           // 0 purchase prices, 1 sale prices
+    int PvnPamats = 0;            // 0 with VAT, 1 without
+    int ApstiprinasanasVeids = 0; // 0 all, 1 approved, 2 unapproved
+    int GrupesanasVeids = 1;      // 1 goods, 2 goods groups, 3 suppliers, 4 departments
+    int KartosanasVeids = 0;      // 1 by goods name, else by article
+    QString ArtikulaNr = QStringLiteral("1");
+    int DaudzumaVeids = 0; // 0 units, 1 litres, 2 gross weight
+    db::Condition NodalasWhere, NodalaNoWhere, NodalaUzWhere, PrecuGrupasWhere, KlientuWhere, ZovadeIsnWhere;
+    db::Condition Papild1Where, Papild2Where, Papild3Where, PiegadatajiWhere, PircejiWhere;
+};
+
+// The opening base: one date for all goods (optimised; 01.01.1900 without an act), or per goods
+// item and department.
+struct SakumaBaze {
+    bool optimizets = true;
+    QDate datums{1900, 1, 1};
+};
+
+// The latest stock-taking act before the period among the chosen departments decides; when it is
+// marked optimised, `jautat` asks whether to use it (true: yes).
+SakumaBaze ApgrozijumaSakumaBaze(db::Connection& c, db::Transaction* tr, const ApgrozijumaPieprasijums& p,
+                                 const std::function<bool()>& jautat);
+
+// The fourteen branches, FLAG 1 to 14, ordered by the select list up to the goods key.
+struct ApgrozijumaSql {
+    QString teksts;
+    db::Params parametri;
+};
+ApgrozijumaSql ApgrozijumaVaicajums(const ApgrozijumaPieprasijums& p, const SakumaBaze& baze);
+
+// The label text of the approval choice.
+QString ApstiprinasanasTeksts(int veids);
+
+// One row folded into the turnover columns by its FLAG.
+struct ApgrozijumaKolonnas {
+    double SAK_ATLIK = 0, SANEMTS = 0, PARV_UZ = 0, IZRAKST = 0, PARV_NO = 0, ATGR = 0, BEIG_ATLIK = 0;
+    double S_SAK_ATLIK = 0, S_SANEMTS = 0, S_PARV_UZ = 0, S_IZRAKST = 0, S_PARV_NO = 0, S_ATGR = 0,
+           S_BEIG_ATLIK = 0;
+    ApgrozijumaKolonnas& operator+=(const ApgrozijumaKolonnas& o);
+};
+ApgrozijumaKolonnas SalocitApgrozijumu(int flag, double daudzums, double summa, double litraza,
+                                       double brutosvars, int daudzumaVeids);

@@ -1,0 +1,315 @@
+#include "tests/reports/AtskaisuFixture.h"
+
+#include "platform/db/Connection.h"
+#include "platform/db/Query.h"
+#include "reports/turnover/ApgrozijumaVaicajums.h"
+
+#include <QRegularExpression>
+#include <map>
+
+namespace {
+
+// Turnover movements around March 2024: acts in January (wood only) and February, receipts
+// before and in the period and on the act's date, a sale before the February act, and a transfer
+// from the warehouse to the shop in the period; with the common fixture's sales and return.
+class ApgrozijumsTests : public AtskaisuTests {
+protected:
+    void SetUp() override {
+        AtskaisuTests::SetUp();
+        db::SaveScope save(z.conn());
+        const qint64 grupa =
+            ins("INSERT INTO N_PRGRUP (GNOS, GRUPKOD) VALUES ('Pārtika', 'P1') RETURNING ISN");
+        exec(QStringLiteral("UPDATE N_KLPREC SET ISPRGRUPA = %1, NODOKLIS = 21").arg(grupa));
+        exec(QStringLiteral(
+                 "UPDATE N_KLPREC SET ISPRKLIENT = %1, BRUTOSVARS = 0.5, ARTIKULS3 = 'M3' WHERE ISN = %2")
+                 .arg(klients)
+                 .arg(maize));
+        exec(QStringLiteral("UPDATE N_KLPREC SET LITRAZA = 0.5 WHERE ISN = %1").arg(udens));
+
+        aktsJanvaris = akts("10.01.2024", "F", {{koks, 7}});
+        aktsFebruaris = akts("20.02.2024", "F", {{maize, 10}, {udens, 20}});
+        sanemsana("20.02.2024", maize, 100); // on the base date: not counted
+        sanemsana("25.02.2024", maize, 5);
+        sanemsana("05.03.2024", udens, 10);
+        rinda(pavadzime("01.02.2024", nodala, klients, "F"), koks, 2, 3.00, 2.00);
+        const qint64 parv =
+            ins(QStringLiteral("INSERT INTO O_PARPAV (DATUMS, ISNODALANO, ISNODALAUZ, NELEGALIZ) "
+                               "VALUES ('20.03.2024', %1, %2, 'F') RETURNING ISN")
+                    .arg(nodala)
+                    .arg(veikals));
+        exec(QStringLiteral("INSERT INTO O_PARPRC (ISPARVPAV, ISPRECE, DAUDZUMS, CENA, PARD_CENA, NODOKLIS) "
+                            "VALUES (%1, %2, 3, 1.20, 2.00, 21)")
+                 .arg(parv)
+                 .arg(maize));
+        save.commit();
+    }
+
+    qint64 akts(const char* datums, const char* optimizets, std::vector<std::pair<qint64, double>> rindas) {
+        const qint64 a =
+            ins(QStringLiteral("INSERT INTO O_PRATL_PAV (ISNODALA, DATUMS, OPTIMIZETS, NEAPSTIPR) "
+                               "VALUES (%1, '%2', '%3', 'F') RETURNING ISN")
+                    .arg(nodala)
+                    .arg(QString::fromLatin1(datums), QString::fromLatin1(optimizets)));
+        for (const auto& [prece, daudzums] : rindas)
+            exec(
+                QStringLiteral("INSERT INTO O_PRATL_PRC (ISPRATLPAV, ISPRECE, DAUDZUMS, IEP_CENA, PARD_CENA) "
+                               "VALUES (%1, %2, %3, 1.20, 2.00)")
+                    .arg(a)
+                    .arg(prece)
+                    .arg(daudzums));
+        return a;
+    }
+    ApgrozijumaPieprasijums pieprasijums() {
+        ApgrozijumaPieprasijums p;
+        p.DatNo = marts1;
+        p.DatLidz = marts31;
+        p.PvnPamats = 1;
+        return p;
+    }
+    void tikaiNoliktava(ApgrozijumaPieprasijums& p) {
+        p.NodalasWhere = db::Condition().add("ISNODALA", db::Op::Equal, {nodala});
+        p.NodalaNoWhere = db::Condition().add("ISNODALANO", db::Op::Equal, {nodala});
+        p.NodalaUzWhere = db::Condition().add("ISNODALAUZ", db::Op::Equal, {nodala});
+    }
+
+    // The folded rows summed per PRECE, in the query's order of first appearance.
+    std::vector<std::pair<QString, ApgrozijumaKolonnas>> izpildit(const ApgrozijumaPieprasijums& p,
+                                                                  bool atbilde, int* jautajumi = nullptr) {
+        const SakumaBaze b = ApgrozijumaSakumaBaze(z.conn(), nullptr, p, [&] {
+            if (jautajumi) ++*jautajumi;
+            return atbilde;
+        });
+        const ApgrozijumaSql sql = ApgrozijumaVaicajums(p, b);
+        db::Query q(z.conn(), sql.teksts);
+        for (const auto& [n, v] : sql.parametri.items())
+            q.setParam(n, v);
+        q.open();
+        std::vector<std::pair<QString, ApgrozijumaKolonnas>> r;
+        for (; !q.eof(); q.next()) {
+            const QString nos = q.field(u"PRECE").asString();
+            if (r.empty() || r.back().first != nos) r.push_back({nos, {}});
+            r.back().second += SalocitApgrozijumu(
+                q.field(u"FLAG").asInt(), q.field(u"DAUDZUMS").asDouble(), q.field(u"SUMMA").asDouble(),
+                q.field(u"LITRAZA").asDouble(), q.field(u"BRUTOSVARS").asDouble(), p.DaudzumaVeids);
+        }
+        return r;
+    }
+
+    qint64 aktsJanvaris = 0, aktsFebruaris = 0;
+};
+
+// SAK, SANEMTS, PARV_UZ, IZRAKST, PARV_NO, ATGR, BEIG, S_BEIG per report line.
+using Skaitli = std::array<double, 8>;
+Skaitli skaitli(const ApgrozijumaKolonnas& k) {
+    return {k.SAK_ATLIK, k.SANEMTS, k.PARV_UZ,    k.IZRAKST,
+            k.PARV_NO,   k.ATGR,    k.BEIG_ATLIK, std::round(k.S_BEIG_ATLIK * 100) / 100};
+}
+
+TEST_F(ApgrozijumsTests, FoldsToHandComputedFigures) {
+    struct Gadijums {
+        const char* nosaukums;
+        std::function<void(ApgrozijumaPieprasijums&)> izvele;
+        bool atbilde;
+        int jautajumi;
+        std::map<QString, Skaitli> gaidits;
+    };
+    const auto noliktava = [this](ApgrozijumaPieprasijums& p) { tikaiNoliktava(p); };
+    const auto optimizets = [this](bool ja) {
+        saglabat(QStringLiteral("UPDATE O_PRATL_PAV SET OPTIMIZETS = '%1' WHERE ISN = %2")
+                     .arg(ja ? "T" : "F")
+                     .arg(aktsFebruaris));
+    };
+    // the warehouse, per goods base: wood from January's act less February's sale; bread 10 counted + 5
+    // received after the act (100 on its date not counted); in March 2 sold, 1 back from a buyer, 3 sent
+    const std::map<QString, Skaitli> noliktavaPecPrecem = {
+        {"Maize", {15, 0, 0, 2, 3, 1, 11, 13.2}},
+        {"Ūdens 0,5 l", {20, 10, 0, 5, 0, 0, 25, 33.0}},
+        {"Kokmateriāli", {5, 0, 0, 0, 0, 0, 5, 4.4}},
+    };
+    const std::vector<Gadijums> gadijumi = {
+        {"latest act not optimised: per goods, no question", noliktava, true, 0, noliktavaPecPrecem},
+        {"optimised act, answer No: per goods",
+         [&](ApgrozijumaPieprasijums& p) {
+             optimizets(true);
+             tikaiNoliktava(p);
+         },
+         false, 1, noliktavaPecPrecem},
+        {"optimised act, answer Yes: wood has no base",
+         [&](ApgrozijumaPieprasijums& p) {
+             optimizets(true);
+             tikaiNoliktava(p);
+         },
+         true,
+         1,
+         {{"Maize", {15, 0, 0, 2, 3, 1, 11, 13.2}}, {"Ūdens 0,5 l", {20, 10, 0, 5, 0, 0, 25, 33.0}}}},
+        {"no act before the period: no question, an act inside the period is no base",
+         [&](ApgrozijumaPieprasijums& p) {
+             optimizets(false);
+             tikaiNoliktava(p);
+             p.DatNo = QDate(2024, 1, 5);
+             p.DatLidz = QDate(2024, 2, 10);
+         },
+         true,
+         0,
+         {{"Kokmateriāli", {0, 0, 0, 2, 0, 0, -2, -4.0}}}},
+        {"approved only, unapproved latest act: its date is the base, its lines are left out",
+         [&](ApgrozijumaPieprasijums& p) {
+             saglabat(
+                 QStringLiteral("UPDATE O_PRATL_PAV SET NEAPSTIPR = 'T' WHERE ISN = %1").arg(aktsFebruaris));
+             tikaiNoliktava(p);
+             p.ApstiprinasanasVeids = 1;
+         },
+         true,
+         0,
+         {{"Maize", {5, 0, 0, 2, 3, 1, 1, 1.2}},
+          {"Ūdens 0,5 l", {0, 10, 0, 5, 0, 0, 5, 9.0}},
+          {"Kokmateriāli", {5, 0, 0, 0, 0, 0, 5, 4.4}}}},
+        {"the shop, approved only: the transfer in, not the unapproved sale",
+         [this](ApgrozijumaPieprasijums& p) {
+             p.NodalasWhere = db::Condition().add("ISNODALA", db::Op::Equal, {veikals});
+             p.NodalaNoWhere = db::Condition().add("ISNODALANO", db::Op::Equal, {veikals});
+             p.NodalaUzWhere = db::Condition().add("ISNODALAUZ", db::Op::Equal, {veikals});
+             p.ApstiprinasanasVeids = 1;
+         },
+         true,
+         0,
+         {{"Maize", {0, 0, 3, 0, 0, 0, 3, 3.6}}}},
+        {"the shop, unapproved only",
+         [this](ApgrozijumaPieprasijums& p) {
+             p.NodalasWhere = db::Condition().add("ISNODALA", db::Op::Equal, {veikals});
+             p.NodalaNoWhere = db::Condition().add("ISNODALANO", db::Op::Equal, {veikals});
+             p.NodalaUzWhere = db::Condition().add("ISNODALAUZ", db::Op::Equal, {veikals});
+             p.ApstiprinasanasVeids = 2;
+         },
+         true,
+         0,
+         {{"Maize", {0, 0, 0, 4, 0, 0, -4, -4.8}}}},
+        {"by departments: the transfer under both",
+         [](ApgrozijumaPieprasijums& p) {
+             p.GrupesanasVeids = 4;
+             p.ZovadeIsnWhere = db::Condition();
+         },
+         true,
+         0,
+         {{"Noliktava Rīga", {40, 10, 0, 7, 3, 1, 41, 50.6}},
+          {"Veikals Cēsis", {0, 0, 3, 4, 0, 0, -1, -1.2}}}},
+        {"by suppliers: only bread has one",
+         [this](ApgrozijumaPieprasijums& p) {
+             tikaiNoliktava(p);
+             p.GrupesanasVeids = 3;
+         },
+         true,
+         0,
+         {{"SIA Piegādātājs", {15, 0, 0, 2, 3, 1, 11, 13.2}}}},
+        {"gross weight: water has none, its money stays",
+         [this](ApgrozijumaPieprasijums& p) {
+             tikaiNoliktava(p);
+             p.DaudzumaVeids = 2;
+             p.ZovadeIsnWhere = db::Condition().add("N_KLPREC.ISN", db::Op::In, {maize, udens});
+         },
+         true,
+         0,
+         {{"Maize", {7.5, 0, 0, 1, 1.5, 0.5, 5.5, 13.2}}, {"Ūdens 0,5 l", {0, 0, 0, 0, 0, 0, 0, 33.0}}}},
+    };
+    for (const Gadijums& g : gadijumi) {
+        SCOPED_TRACE(g.nosaukums);
+        ApgrozijumaPieprasijums p = pieprasijums();
+        g.izvele(p);
+        int jautajumi = 0;
+        std::map<QString, Skaitli> ir;
+        for (const auto& [nos, k] : izpildit(p, g.atbilde, &jautajumi)) {
+            EXPECT_FALSE(ir.count(nos)) << nos.toStdString() << " comes in two places";
+            ir[nos] = skaitli(k);
+        }
+        EXPECT_EQ(ir, g.gaidits);
+        EXPECT_EQ(jautajumi, g.jautajumi);
+    }
+}
+
+// The period's bounds: a document on the first and on the last day counts, an act on the last day
+// counts nowhere.
+TEST_F(ApgrozijumsTests, PeriodBoundsAndActOnTheLastDay) {
+    ApgrozijumaPieprasijums p = pieprasijums();
+    tikaiNoliktava(p);
+    p.DatNo = QDate(2024, 3, 5);
+    p.DatLidz = QDate(2024, 3, 10);
+    {
+        db::SaveScope save(z.conn());
+        akts("10.03.2024", "F", {{tara, 4}});
+        save.commit();
+    }
+    std::map<QString, Skaitli> ir;
+    for (const auto& [nos, k] : izpildit(p, true))
+        ir[nos] = skaitli(k);
+    EXPECT_EQ(ir.at("Ūdens 0,5 l"), (Skaitli{20, 10, 0, 5, 0, 0, 25, 33.0}));
+    EXPECT_EQ(ir.at("Depozīta pudele"), (Skaitli{0, 0, 0, 0, 0, 0, 0, 0}));
+}
+
+// Every combination of the builder's choices prepares on Firebird; a bad article number is refused.
+TEST_F(ApgrozijumsTests, EveryCombinationPrepares) {
+    int sagatavoti = 0;
+    for (int grupesana = 1; grupesana <= 4; ++grupesana)
+        for (const bool optimizets : {true, false})
+            for (int apst = 0; apst <= 2; ++apst)
+                for (int cena = 0; cena <= 1; ++cena)
+                    for (int pvn = 0; pvn <= 1; ++pvn)
+                        for (int art = 1; art <= 6; art += (grupesana == 1 ? 1 : 5)) {
+                            ApgrozijumaPieprasijums p = pieprasijums();
+                            tikaiNoliktava(p);
+                            p.PiegadatajiWhere =
+                                db::Condition().add("ISKLIENT", db::Op::In, {klients, pircejs});
+                            p.Papild3Where = db::Condition().add("ISPAPILDGRUP3", db::Op::NotIn, {99});
+                            p.GrupesanasVeids = grupesana;
+                            p.KartosanasVeids = art % 2;
+                            p.ApstiprinasanasVeids = apst;
+                            p.CenuPamats = cena;
+                            p.PvnPamats = pvn;
+                            p.ArtikulaNr = QString::number(art);
+                            SakumaBaze b;
+                            b.optimizets = optimizets;
+                            db::Query q(z.conn(), ApgrozijumaVaicajums(p, b).teksts);
+                            ASSERT_NO_THROW(q.plan())
+                                << grupesana << optimizets << apst << cena << pvn << art;
+                            ++sagatavoti;
+                        }
+    EXPECT_EQ(sagatavoti, 2 * 3 * 2 * 2 * (6 + 3 * 2));
+    ApgrozijumaPieprasijums p = pieprasijums();
+    p.ArtikulaNr = QStringLiteral("7");
+    EXPECT_THROW(ApgrozijumaVaicajums(p, {}), core::Error);
+    p.ArtikulaNr = QStringLiteral("1 FROM X");
+    EXPECT_THROW(ApgrozijumaVaicajums(p, {}), core::Error);
+}
+
+} // namespace
+namespace {
+
+// Each branch drives from its header's date (or department and date) index and reaches its lines by
+// header key, with or without departments, in both variants; no document table is read whole.
+TEST_F(ApgrozijumsTests, PlanDrivesFromHeaderDates) {
+    const QRegularExpression sakums(
+        QStringLiteral("JOIN \\((\\w+) INDEX \\((\\w+)\\), (\\w+) INDEX \\((\\w+)\\)"));
+    for (const bool nodalas : {false, true})
+        for (const bool optimizets : {true, false}) {
+            SCOPED_TRACE(std::to_string(nodalas) + std::to_string(optimizets));
+            ApgrozijumaPieprasijums p = pieprasijums();
+            if (nodalas) tikaiNoliktava(p);
+            SakumaBaze b;
+            b.optimizets = optimizets;
+            db::Query q(z.conn(), ApgrozijumaVaicajums(p, b).teksts);
+            const QString plans = q.plan();
+            EXPECT_FALSE(plans.contains(QStringLiteral("NATURAL"))) << plans.toStdString();
+            int zari = 0;
+            for (auto m = sakums.globalMatch(plans); m.hasNext();) {
+                const auto g = m.next();
+                if (!g.captured(1).startsWith(QStringLiteral("O_"))) continue; // the per-goods act lookups
+                ++zari;
+                EXPECT_TRUE(g.captured(2).contains(QStringLiteral("DAT"))) << g.captured(0).toStdString();
+                EXPECT_TRUE(g.captured(4).startsWith(QStringLiteral("O_")) &&
+                            g.captured(4).contains(QStringLiteral("_IS")))
+                    << g.captured(0).toStdString();
+            }
+            EXPECT_EQ(zari, 14);
+        }
+}
+
+} // namespace
