@@ -105,6 +105,13 @@ TEST(SchemaTool, KilledCreateAndUpgradeAreFinishedByTheNextRun) {
     ToolRun r = tool({QStringLiteral("create"), target});
     ASSERT_EQ(r.code, 0) << r.out.toStdString();
     EXPECT_TRUE(leftovers(dir.path()).isEmpty()); // what the killed runs left is cleared
+    {
+        // built without waiting for the disk, but the firm's database waits at every commit
+        db::ConnectParams p;
+        p.database = target;
+        auto c = db::Connection::attach(p);
+        EXPECT_EQ(db::scalar<int>(*c, "SELECT MON$FORCED_WRITES FROM MON$DATABASE"), 1);
+    }
     r = tool({QStringLiteral("check"), target});
     EXPECT_EQ(r.code, 0);
     EXPECT_TRUE(r.out.contains(latest)) << r.out.toStdString();
