@@ -9,6 +9,7 @@
 #include <QRegularExpression>
 #include <QSaveFile>
 #include <QStandardPaths>
+#include <atomic>
 #include <cerrno>
 #include <cstdio>
 #include <sys/stat.h>
@@ -219,6 +220,8 @@ void Transaction::rollbackRetaining() {
 // ---- Connection
 
 namespace {
+std::atomic<int> cachePages{0};
+
 QByteArray dpbFor(const ConnectParams& p, bool creating, const QString& defaultCharset) {
     fb::Status st;
     IXpbBuilder* b = fb::util()->getXpbBuilder(&st, IXpbBuilder::DPB, nullptr, 0);
@@ -227,6 +230,8 @@ QByteArray dpbFor(const ConnectParams& p, bool creating, const QString& defaultC
     if (!p.role.isEmpty()) b->insertString(&st, isc_dpb_sql_role_name, p.role.toUtf8().constData());
     if (!p.charset.isEmpty()) b->insertString(&st, isc_dpb_lc_ctype, p.charset.toUtf8().constData());
     b->insertInt(&st, isc_dpb_sql_dialect, p.dialect);
+    if (cachePages > 0) b->insertInt(&st, isc_dpb_num_buffers, cachePages);
+    if (p.forcedWrites >= 0) b->insertInt(&st, isc_dpb_force_write, p.forcedWrites);
     if (creating) {
         b->insertInt(&st, isc_dpb_set_db_sql_dialect, p.dialect);
         b->insertString(&st, isc_dpb_set_db_charset, defaultCharset.toUtf8().constData());
@@ -237,6 +242,10 @@ QByteArray dpbFor(const ConnectParams& p, bool creating, const QString& defaultC
     return out;
 }
 } // namespace
+
+void setCachePages(int pages) {
+    cachePages = pages;
+}
 
 Connection::Connection(const ConnectParams& p) : m_params(p) {}
 

@@ -26,7 +26,14 @@ struct ConnectParams {
     QString role;
     QString charset; // "UTF8", or empty for none (8-bit text in code page 1257)
     int dialect = 1;
+    // 1 or 0 switches the file's forced writes (the engine waits for the disk at every commit)
+    // at this attach or create; -1 leaves them as the file has them.
+    int forcedWrites = -1;
 };
+
+// Pages of the engine's cache for every later attachment of this process; 0 (the default) keeps the
+// configured size. Each attachment of the embedded engine clears and frees a cache of its own.
+void setCachePages(int pages);
 
 // True when the database names a server rather than a local file.
 bool isRemotePath(const QString& database);

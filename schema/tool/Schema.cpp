@@ -189,9 +189,18 @@ std::unique_ptr<db::Connection> createDatabase(const db::ConnectParams& p) {
     cp.database = target.dir().filePath(creatingPrefix(target) + QString::number(::getpid()));
     try {
         {
-            auto c = db::Connection::create(cp, QStringLiteral("UTF8"));
+            // a file that is thrown away when the run dies need not wait for the disk at every one
+            // of the schema's commits; the firm's database does from its first use
+            db::ConnectParams building = cp;
+            building.forcedWrites = 0;
+            auto c = db::Connection::create(building, QStringLiteral("UTF8"));
             createVersionTable(*c);
             upgrade(*c);
+        }
+        {
+            db::ConnectParams finished = cp;
+            finished.forcedWrites = 1;
+            db::Connection::attach(finished);
         }
         stopPoint();
         if (!moveIntoPlace(cp.database, p.database))

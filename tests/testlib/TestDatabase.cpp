@@ -5,7 +5,6 @@
 #include <QDir>
 #include <QFile>
 #include <QLockFile>
-#include <QProcess>
 #include <gtest/gtest.h>
 
 namespace testlib {
@@ -21,19 +20,6 @@ QString schemaDigest() {
         h.addData(schema::fileText(f.name).toUtf8());
     }
     return QString::fromLatin1(h.result().toHex().left(16));
-}
-
-// Test files are thrown away after the test: the engine need not wait for the disk on every commit,
-// and on a busy machine those waits were most of a database test's time.
-void writeWithoutWaiting(const QString& path) {
-    db::prepareEmbeddedEngine(); // gfix opens the file through the same engine configuration
-    QProcess gfix;
-    gfix.setProcessChannelMode(QProcess::MergedChannels);
-    gfix.start(QStringLiteral("gfix"), {QStringLiteral("-write"), QStringLiteral("async"),
-                                        QStringLiteral("-user"), QStringLiteral("SYSDBA"), path});
-    if (!gfix.waitForFinished(120000) || gfix.exitStatus() != QProcess::NormalExit || gfix.exitCode() != 0)
-        throw core::Error(QStringLiteral("gfix -write async failed on the template database: %1")
-                              .arg(QString::fromLocal8Bit(gfix.readAll())));
 }
 
 QString buildTemplate() {
@@ -55,7 +41,13 @@ QString buildTemplate() {
     db::ConnectParams cp;
     cp.database = building;
     schema::createDatabase(cp); // closed again before any copy is made
-    writeWithoutWaiting(building);
+    {
+        // Test files are thrown away after the test: the engine need not wait for the disk on every
+        // commit, and on a busy machine those waits were most of a database test's time.
+        db::ConnectParams async = cp;
+        async.forcedWrites = 0;
+        db::Connection::attach(async);
+    }
     // templates of older schemas are of no further use
     for (const QString& old : QDir(folder).entryList({QStringLiteral("schema-*.fdb")}, QDir::Files))
         QFile::remove(QDir(folder).filePath(old));

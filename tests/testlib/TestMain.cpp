@@ -1,3 +1,4 @@
+#include "platform/db/Connection.h"
 #include "platform/ui/Application.h"
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -22,6 +23,9 @@ int main(int argc, char** argv) {
         qputenv("ZOVADE_TEST_TMPDIR", laicigie.path().toLocal8Bit());
         qputenv("TMPDIR", laicigie.path().toLocal8Bit());
     }
+    // A test's database is a few hundred pages; the configured cache (64 MB an attachment) was cleared
+    // and freed at every attach, a third of a database test's time.
+    db::setCachePages(128);
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

@@ -105,6 +105,13 @@ TEST(SchemaTool, KilledCreateAndUpgradeAreFinishedByTheNextRun) {
     ToolRun r = tool({QStringLiteral("create"), target});
     ASSERT_EQ(r.code, 0) << r.out.toStdString();
     EXPECT_TRUE(leftovers(dir.path()).isEmpty()); // what the killed runs left is cleared
+    {
+        // built without waiting for the disk, but the firm's database waits at every commit
+        db::ConnectParams p;
+        p.database = target;
+        auto c = db::Connection::attach(p);
+        EXPECT_EQ(db::scalar<int>(*c, "SELECT MON$FORCED_WRITES FROM MON$DATABASE"), 1);
+    }
     r = tool({QStringLiteral("check"), target});
     EXPECT_EQ(r.code, 0);
     EXPECT_TRUE(r.out.contains(latest)) << r.out.toStdString();
@@ -289,6 +296,7 @@ namespace {
 QString version3Database(const QString& dir) {
     db::ConnectParams p;
     p.database = dir + QStringLiteral("/v3.fdb");
+    p.forcedWrites = 0; // a test file: its upgrades need not wait for the disk at every commit
     auto c = db::Connection::create(p, QStringLiteral("UTF8"));
     c->executeImmediate(
         QStringLiteral("CREATE TABLE SCHEMA_VERSION (FILE_NAME VARCHAR(100) NOT NULL PRIMARY KEY, "
@@ -299,8 +307,8 @@ QString version3Database(const QString& dir) {
 }
 } // namespace
 
-// An upgrade from version 3 killed at any second of its run is finished by the next run.
-TEST(SchemaTool, UpgradeKilledAtAnySecondIsFinishedByTheNextRun) {
+// An upgrade from version 3 killed at any point of its run is finished by the next run.
+TEST(SchemaTool, UpgradeKilledAnywhereInItsRunIsFinishedByTheNextRun) {
     QTemporaryDir dir;
     const QString v3 = version3Database(dir.path());
     const QString latest = QStringLiteral("Versija %1 ").arg(schema::knownVersion());
@@ -309,20 +317,22 @@ TEST(SchemaTool, UpgradeKilledAtAnySecondIsFinishedByTheNextRun) {
     ASSERT_TRUE(QFile::copy(v3, full));
     whole.start();
     ToolRun r = tool({QStringLiteral("upgrade"), full});
-    const int seconds = int(whole.elapsed() / 1000) + 1;
+    const qint64 runMs = whole.elapsed();
     ASSERT_EQ(r.code, 0) << r.out.toStdString();
 
-    // a few killed runs at once, each on its own copy
+    // kill points spread evenly over the whole run, a few killed runs at once, each on its own copy
+    const int points = 16;
     const int together = 4;
-    for (int first = 1; first <= seconds; first += together) {
+    for (int first = 1; first <= points; first += together) {
         struct Run {
-            int second;
+            qint64 killMs;
             QString file;
             std::unique_ptr<QProcess> p;
         };
         std::vector<Run> runs;
-        for (int s = first; s < first + together && s <= seconds; ++s) {
-            Run run{s, dir.filePath(QStringLiteral("k%1.fdb").arg(s)), std::make_unique<QProcess>()};
+        for (int k = first; k < first + together && k <= points; ++k) {
+            Run run{runMs * k / points, dir.filePath(QStringLiteral("k%1.fdb").arg(k)),
+                    std::make_unique<QProcess>()};
             EXPECT_TRUE(QFile::copy(v3, run.file));
             run.p->start(QStringLiteral(ZOVADE_DB_TOOL), {QStringLiteral("upgrade"), run.file});
             runs.push_back(std::move(run));
@@ -330,7 +340,7 @@ TEST(SchemaTool, UpgradeKilledAtAnySecondIsFinishedByTheNextRun) {
         QElapsedTimer t;
         t.start();
         for (Run& run : runs) {
-            const qint64 wait = run.second * 1000 - t.elapsed();
+            const qint64 wait = run.killMs - t.elapsed();
             if (wait > 0) run.p->waitForFinished(int(wait));
             if (run.p->state() != QProcess::NotRunning) run.p->kill();
             run.p->waitForFinished(30000);
@@ -340,10 +350,10 @@ TEST(SchemaTool, UpgradeKilledAtAnySecondIsFinishedByTheNextRun) {
             run.p->start(QStringLiteral(ZOVADE_DB_TOOL), {QStringLiteral("upgrade"), run.file});
         for (Run& run : runs) {
             run.p->waitForFinished(600000);
-            EXPECT_EQ(run.p->exitCode(), 0) << "killed at " << run.second << " s:\n"
+            EXPECT_EQ(run.p->exitCode(), 0) << "killed at " << run.killMs << " ms:\n"
                                             << QString::fromUtf8(run.p->readAll()).toStdString();
             r = tool({QStringLiteral("check"), run.file});
-            EXPECT_TRUE(r.out.contains(latest)) << "killed at " << run.second << " s:\n"
+            EXPECT_TRUE(r.out.contains(latest)) << "killed at " << run.killMs << " ms:\n"
                                                 << r.out.toStdString();
             QFile::remove(run.file);
         }
