@@ -8,6 +8,7 @@
 #include "common/data/Valodas.h"
 #include "common/logi/Izskats.h"
 #include "common/logi/TulkotLogu.h"
+#include "common/numbering/NumuraJautajums.h"
 #include "common/numbering/Transports.h"
 #include "common/output/Fword.h"
 #include "dialogs/AtlaseAtskForm.h"
@@ -809,18 +810,7 @@ void TAtgriezsana::BtSaveClick() {
     LastIsAgents = g.field(u"ISAGENTS").asInt();
     const bool piegadatajam = FROM_WHAT->itemIndex() == 0;
     const QString serija = g.field(u"PZ_SERIJA").asString();
-    const auto jautat = [this] {
-        auto* f = dynamic_cast<ui::Form*>(OpenWindow(Window::AtkartPZNumuriJautajums, this));
-        if (!f) return PZNumuraIzvele::NeSaglabat;
-        switch (f->showModal(this)) {
-        case 1:
-            return PZNumuraIzvele::Paturet;
-        case 2:
-            return PZNumuraIzvele::Nakamais;
-        default:
-            return PZNumuraIzvele::NeSaglabat;
-        }
-    };
+    const auto jautat = [this] { return JautatPZNumuruLoga(this); };
     int isn = 0;
     try {
         isn = AtgrSaglabatGalvu(g, NodalaPirmsLabosanas, MainFormDati->LietotajaVards, jautat);

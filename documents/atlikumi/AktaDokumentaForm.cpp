@@ -5,6 +5,7 @@
 #include "common/data/Valodas.h"
 #include "common/logi/Izskats.h"
 #include "common/logi/TulkotLogu.h"
+#include "common/numbering/NumuraJautajums.h"
 #include "documents/atlikumi/AktaDokumenti.h"
 #include "platform/core/Error.h"
 #include "platform/db/Query.h"
@@ -83,18 +84,7 @@ void TAktaDokumentaForma::btIzrakstitClick() {
     d.datums = dtDatums->date();
     d.cenasNr = cenasNr();
     d.atlautasNodalas = MainFormDati ? MainFormDati->LietotajaNodalas : QString();
-    d.jautat = [this] {
-        auto* f = dynamic_cast<ui::Form*>(OpenWindow(Window::AtkartPZNumuriJautajums, this));
-        if (!f) return PZNumuraIzvele::NeSaglabat;
-        switch (f->showModal(this)) {
-        case 1:
-            return PZNumuraIzvele::Paturet;
-        case 2:
-            return PZNumuraIzvele::Nakamais;
-        default:
-            return PZNumuraIzvele::NeSaglabat;
-        }
-    };
+    d.jautat = [this] { return JautatPZNumuruLoga(this); };
     db::Connection& c = GalvenaisSavienojums();
     if (const auto at = atlikumi::AktaDokumentaAtteikums(c, d, m_pardot)) {
         ui::msg().show(TranslateLine(at->forma, at->atslega, at->teksts));

@@ -9,6 +9,7 @@
 #include "common/data/Valodas.h"
 #include "common/logi/Izskats.h"
 #include "common/logi/TulkotLogu.h"
+#include "common/numbering/NumuraJautajums.h"
 #include "common/stock/Cenas.h"
 #include "dialogs/AtlasesTaustini.h"
 #include "documents/parvietosana/IzrakstitVisuForm.h"
@@ -88,19 +89,6 @@ QLabel* pSumma(QWidget* p, QGridLayout* g, int k, const char* vards, const QStri
     l->setMinimumWidth(90);
     g->addWidget(l, 1, k);
     return l;
-}
-
-PZNumuraIzvele pJautatNumuru(QWidget* owner) {
-    auto* f = dynamic_cast<ui::Form*>(OpenWindow(Window::AtkartPZNumuriJautajums, owner));
-    if (!f) return PZNumuraIzvele::NeSaglabat;
-    switch (f->showModal(owner)) {
-    case 1:
-        return PZNumuraIzvele::Paturet;
-    case 2:
-        return PZNumuraIzvele::Nakamais;
-    default:
-        return PZNumuraIzvele::NeSaglabat;
-    }
 }
 
 } // namespace
@@ -758,7 +746,7 @@ void To_parpav::BtSaveClick() {
     if (jauns) g.Isn = 0;
     ParvKontrole k;
     try {
-        k = ParvSaglabatGalvu(g, LietotajaNodalas, [this] { return pJautatNumuru(this); });
+        k = ParvSaglabatGalvu(g, LietotajaNodalas, [this] { return JautatPZNumuruLoga(this); });
     } catch (const core::Error& e) {
         ui::msg().show(e.message());
         return;
