@@ -144,7 +144,9 @@ TIzrakstisanaFiltrs::TIzrakstisanaFiltrs(QWidget* owner)
         accept();
     });
 
-    AtlaseAtsk1 = RaditAtlaseAtsk(this);
+    TAtlaseAtsk* atlase = RaditAtlaseAtsk(this);
+    AtlaseAtsk1 = atlase;
+    m_atlaseDziva = atlase;
     IzrakstFiltrs f;
     f.ApmaksuRinda.clear();
     IeladetIzrakstFiltru(f);
@@ -207,12 +209,12 @@ IzrakstFiltrs TIzrakstisanaFiltrs::Filtrs() const {
     f.NrPavadz = NrPavadz->text();
     f.Satur = chkPzNumursSatur->isChecked();
     f.PzSerija = PzSerija->text();
-    if (AtlaseAtsk1) {
-        f.Nodalas = AtlaseAtsk1->NodalaPavoutWhere;
-        f.Klienti = AtlaseAtsk1->KlientsPavoutWhere;
-        f.KlGrupas = AtlaseAtsk1->KlGrupaWhere;
-        f.Agenti = AtlaseAtsk1->AgentsPavoutWhere;
-        f.KlientsIzvelets = !AtlaseAtsk1->KlientsPavoutWhere.isEmpty();
+    if (TAtlasesRezultati* a = DzivaAtlase()) {
+        f.Nodalas = a->NodalaPavoutWhere;
+        f.Klienti = a->KlientsPavoutWhere;
+        f.KlGrupas = a->KlGrupaWhere;
+        f.Agenti = a->AgentsPavoutWhere;
+        f.KlientsIzvelets = !a->KlientsPavoutWhere.isEmpty();
     }
     f.StrukturvVisas = chkStrukturv->isChecked();
     f.Strukturv = cmbStrukturv->currentIndex() >= 0 ? cmbStrukturv->currentData().toInt() : 0;
@@ -247,14 +249,11 @@ void TIzrakstisanaFiltrs::Iestatit(const IzrakstFiltrs& f) {
                                ? AutoTeksts(FiltraMasina)
                                : QString());
     }
-    if (AtlaseAtsk1) {
+    if (TAtlasesRezultati* a = DzivaAtlase()) {
         // the list's move to a waybill's date clears the client, group and agent choices
-        if (f.Klienti.isEmpty() && !AtlaseAtsk1->KlientsPavoutWhere.isEmpty())
-            AtlaseAtsk1->KlientuNosacijumi(AtlasesIzvele{});
-        if (f.KlGrupas.isEmpty() && !AtlaseAtsk1->KlGrupaWhere.isEmpty())
-            AtlaseAtsk1->KlGrupuNosacijumi(AtlasesIzvele{});
-        if (f.Agenti.isEmpty() && !AtlaseAtsk1->AgentsPavoutWhere.isEmpty())
-            AtlaseAtsk1->AgentuNosacijumi(AtlasesIzvele{});
+        if (f.Klienti.isEmpty() && !a->KlientsPavoutWhere.isEmpty()) a->KlientuNosacijumi(AtlasesIzvele{});
+        if (f.KlGrupas.isEmpty() && !a->KlGrupaWhere.isEmpty()) a->KlGrupuNosacijumi(AtlasesIzvele{});
+        if (f.Agenti.isEmpty() && !a->AgentsPavoutWhere.isEmpty()) a->AgentuNosacijumi(AtlasesIzvele{});
     }
 }
 

@@ -2,6 +2,7 @@
 #include "common/atlase/AtlasesNosacijumi.h"
 #include "documents/izrakstisana/IzrakstisanaDati.h"
 #include "platform/ui/Form.h"
+#include <QPointer>
 
 class QCheckBox;
 class QComboBox;
@@ -23,6 +24,9 @@ public:
     int FiltraMasina = 0;
     QString ApmaksuRinda;
     TAtlasesRezultati* AtlaseAtsk1 = nullptr;
+    // The shared selection dialog belongs to the window that first opened it and goes with that window:
+    // its conditions are read only while it lives.
+    TAtlasesRezultati* DzivaAtlase() const { return m_atlaseDziva ? AtlaseAtsk1 : nullptr; }
 
     QDateEdit *DatumsNo = nullptr, *DatumsLidz = nullptr;
     QLineEdit *NrPavadz = nullptr, *PzSerija = nullptr, *shKlients = nullptr, *shKomentars = nullptr,
@@ -52,6 +56,7 @@ protected:
 private:
     void ieladetStrukturvienibas();
     void ieladetApmaksuVeidus();
+    QPointer<QObject> m_atlaseDziva;
 };
 
 TIzrakstisanaFiltrs* GetIzrakstisanaFiltrs(QWidget* owner);

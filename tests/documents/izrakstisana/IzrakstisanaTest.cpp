@@ -1,4 +1,5 @@
 #include "common/data/Accessors.h"
+#include "dialogs/AtlaseAtskForm.h"
 #include "documents/izrakstisana/IzrakstSummuInfoForm.h"
 #include "documents/izrakstisana/IzrakstisanaDati.h"
 #include "documents/izrakstisana/IzrakstisanaFiltrsForm.h"
@@ -763,6 +764,22 @@ TEST_F(IzrakstisanaTests, RegisterOpensListsFiltersSortsAndShowsLines) {
     });
     r->Summuinformcijaslogs1Click();
     delete r;
+}
+
+// The shared selection dialog belongs to the window that first opened it and goes with that window; a
+// filter that outlives it reads, moves and stores its choices without it (it read freed memory before).
+TEST_F(IzrakstisanaTests, FilterOutlivesTheSelectionDialogsOwner) {
+    auto citsLogs = std::make_unique<QWidget>();
+    ASSERT_NE(RaditAtlaseAtsk(citsLogs.get()), nullptr);
+    auto filtrs = std::make_unique<TIzrakstisanaFiltrs>(nullptr);
+    EXPECT_NE(filtrs->DzivaAtlase(), nullptr);
+    citsLogs.reset();
+    EXPECT_EQ(filtrs->DzivaAtlase(), nullptr);
+    IzrakstFiltrs f = filtrs->Filtrs();
+    f.NrPavadz = QStringLiteral("100");
+    filtrs->Iestatit(f);
+    EXPECT_EQ(filtrs->Filtrs().NrPavadz, QStringLiteral("100"));
+    filtrs.reset(); // stores the choices on the way out
 }
 
 TEST_F(IzrakstisanaTests, RegisterKeepsItsOptionsAndMarksAllRowsInPlace) {
