@@ -2,6 +2,7 @@
 #include "common/data/Accessors.h"
 #include "documents/sanemsana/PavadzDati.h"
 #include "platform/ui/Form.h"
+#include <QPointer>
 
 class QCheckBox;
 class QDateEdit;
@@ -52,7 +53,8 @@ private:
     int izveleties(Window w, int preset, const QString& veids, const QString& tabula, QLineEdit* nosaukums,
                    QCheckBox* visi);
     void atcelt(int lapa);
-    TAtlaseAtsk* m_atlase;
+    // the shared dialog belongs to the window that first opened it and may go before this filter
+    QPointer<TAtlaseAtsk> m_atlase;
 };
 
 // "Pavadzīmes meklēšana": finds a waybill in the list by received date, supplier, number or goods.

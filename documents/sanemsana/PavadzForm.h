@@ -6,6 +6,7 @@
 #include <QDate>
 #include <QHash>
 #include <QList>
+#include <QPointer>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -214,7 +215,8 @@ private:
     To_pavadzPaildCenas* m_papCenas = nullptr;
     To_pavadzFiltrs* m_filtrs = nullptr;
     To_pavadzMeklet* m_meklet = nullptr;
-    TAtlaseAtsk* m_atlase = nullptr;
+    // the shared dialog belongs to the window that first opened it and may go before this register
+    QPointer<TAtlaseAtsk> m_atlase;
     TSanemPrecGramat* m_gramat = nullptr;
     bool m_veidots = false;
     QHash<QString, QStringList> m_trekni;

@@ -2,6 +2,7 @@
 #include "common/atlase/AtlasesNosacijumi.h"
 #include "common/data/MainFormDati.h"
 #include "common/stock/TekAtlikumi.h"
+#include "dialogs/AtlaseAtskForm.h"
 #include "documents/sanemsana/PavadzFiltrsForm.h"
 #include "platform/ui/Grid.h"
 #include "platform/ui/RadioGroup.h"
@@ -384,6 +385,20 @@ TEST_F(PavadzLogs, KartosanaFiltraPaplasinasanaUnRegistrs) {
     EXPECT_TRUE(o_pavadz->Filtrs()->chkVisiApmLidz->isChecked());
     EXPECT_EQ(o_pavadz->Filtrs()->rgApmaksats->itemIndex(), 2);
     EXPECT_FALSE(o_pavadz->Filtrs()->chkSanemDatVisi->isChecked());
+}
+
+// The shared selection dialog belongs to the window that first opened it; the list and its filter
+// outlive it without reading or clearing its freed choices.
+TEST_F(PavadzLogs, SarakstsUnFiltrsPardzivoAtlasesIpasnieku) {
+    auto cits = std::make_unique<QWidget>();
+    ASSERT_NE(RaditAtlaseAtsk(cits.get()), nullptr);
+    To_pavadz* l = logs();
+    EXPECT_NE(l->Atlase(), nullptr);
+    cits.reset();
+    EXPECT_EQ(l->Atlase(), nullptr);
+    l->Filtrs()->chkVisiKlientiClick();
+    l->MakeO_PAVADZSQL(0, false);
+    EXPECT_TRUE(o_pavadzDati->O_PAVADZ.active());
 }
 
 TEST_F(PavadzLogs, FiltraIzvelesUnMeklesana) {
