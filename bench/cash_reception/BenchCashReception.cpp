@@ -50,9 +50,10 @@ int main(int argc, char** argv) {
         for (int i = 0; i < pardosanu; ++i)
             fails += QByteArray("1,K") + QByteArray::number(i % precuSkaits) + ",,,,,,2500,2420\r\n";
 
+        db::SaveScope jaunas(c);
         const int a = pavadzime(c, nodala, QStringLiteral("A"));
         const int b = pavadzime(c, nodala, QStringLiteral("B"));
-        c.shared().commitRetaining();
+        jaunas.commit();
 
         QElapsedTimer t;
         t.start();

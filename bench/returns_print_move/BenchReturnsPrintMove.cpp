@@ -64,8 +64,11 @@ int main(int argc, char** argv) {
         BenchDataModule dm(argc, argv, QStringLiteral("returns_print_move.fdb"), piepildit);
         db::Connection& c = dm.c();
         dm.d.LietotajaVards = QStringLiteral("ADMIN");
-        PrarekinatTekAtlikumus();
-        c.shared().commitRetaining();
+        {
+            db::SaveScope atlikumi(c);
+            PrarekinatTekAtlikumus();
+            atlikumi.commit();
+        }
         QTemporaryDir izvade;
 
         const int gara =

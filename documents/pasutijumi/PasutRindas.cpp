@@ -3,6 +3,7 @@
 #include "common/data/Operacijas.h"
 #include "common/data/Tiesibas.h"
 #include "common/data/Valodas.h"
+#include "common/rakstitaji/RakstitajuPamats.h"
 #include "common/rakstitaji/TO_paspavTable.h"
 #include "common/stock/Atlikumi.h"
 #include "platform/core/Error.h"
@@ -12,8 +13,6 @@
 #include "platform/db/DbError.h"
 #include "platform/db/SaveScope.h"
 #include "platform/db/Sql.h"
-#include <QRandomGenerator>
-#include <QThread>
 #include <cmath>
 #include <vector>
 
@@ -506,7 +505,7 @@ PasutRindasSaglabasana PasutSaglabatRindu(db::Connection& c, int pasutijums, Pas
         } catch (const db::Error& e) {
             if (megin >= 3) throw;
             // another workstation's lock: the unit is undone, so the pause holds nothing
-            if (e.isLockConflict()) QThread::msleep(20 + QRandomGenerator::global()->bounded(80));
+            if (e.isLockConflict()) rakstitaji::KonfliktaPauze(megin);
         }
     }
     if (!komponentes.empty())
@@ -610,7 +609,8 @@ PasutKluda PasutVisamRindam(db::Connection& c, int pasutijums, PasutVisuRinduDar
             break;
         } catch (const db::Error& e) {
             kluda = e.message();
-            if (pauze) pauze();
+            // the unit is undone before the pause, so it holds nothing while it waits
+            if (megin < 5) pauze ? pauze() : rakstitaji::KonfliktaPauze(megin);
         }
     }
     if (!kluda.isEmpty())

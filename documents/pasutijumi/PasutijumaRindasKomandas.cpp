@@ -28,7 +28,6 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QThread>
 
 namespace {
 
@@ -436,9 +435,8 @@ void TPasutijumi::btNoSarakstaClick() {
 }
 
 void TPasutijumi::VisamRindamClick(int darbiba) {
-    const PasutKluda k =
-        PasutVisamRindam(PasutijumiDati->conn(), PasutijumaISN, static_cast<PasutVisuRinduDarbiba>(darbiba),
-                         [] { QThread::msleep(1000); });
+    const PasutKluda k = PasutVisamRindam(PasutijumiDati->conn(), PasutijumaISN,
+                                          static_cast<PasutVisuRinduDarbiba>(darbiba), {});
     if (k) ui::msg().show(rkTeksts(k));
     AtvertPasutijumaRindas(0);
     RaditPasutijumaSummas();

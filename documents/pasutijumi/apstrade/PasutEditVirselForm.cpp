@@ -372,9 +372,6 @@ void TPasutEditVirsel::saglabatKasti() {
 
 void TPasutEditVirsel::RaditPreci(int i) {
     if (i != m_prece) saglabatKasti();
-    // moving on to the next goods keeps what was done so far
-    if (i == m_prece + 1 && m_prece >= 0 && MainFormDati->ZOVADE_DB->shared().active())
-        MainFormDati->ZOVADE_DB->shared().commitRetaining();
     m_prece = i;
     m_precesRindas.clear();
     if (i >= 0 && i < int(m_preces.size())) {
@@ -423,8 +420,6 @@ void TPasutEditVirsel::aizpilditNodalasRindas() {
 }
 
 void TPasutEditVirsel::RaditNodalu(int i) {
-    if (i == m_nodala + 1 && m_nodala >= 0 && MainFormDati->ZOVADE_DB->shared().active())
-        MainFormDati->ZOVADE_DB->shared().commitRetaining();
     m_nodala = i;
     m_nodalasRindas.clear();
     if (i >= 0 && i < int(m_nodalas.size())) {

@@ -205,8 +205,9 @@ TEST_F(IzrakstSarakstsDatiTest, AizpildisanaLidzMinimumam) {
     // open in orders of the department: approved minus loaded, other departments apart
     auto pasutit = [&](int nodala, double apst, double atkr) {
         const int h = ievietot("INSERT INTO O_PASPAV (ISNODALA) VALUES (:N)", {{"N", nodala}});
-        ievietot("INSERT INTO O_PASPRC (ISPASPAV, ISPRECE, APSTIPRIN_DAUDZ, ATKR_DAUDZ) VALUES (:H, :P, :A, :K)",
-                 {{"H", h}, {"P", a}, {"A", apst}, {"K", atkr}});
+        ievietot(
+            "INSERT INTO O_PASPRC (ISPASPAV, ISPRECE, APSTIPRIN_DAUDZ, ATKR_DAUDZ) VALUES (:H, :P, :A, :K)",
+            {{"H", h}, {"P", a}, {"A", apst}, {"K", atkr}});
     };
     EXPECT_EQ(AtvertieDaudzumiPasutijumos(c(), a, n2), 0);
     pasutit(n2, 5, 1);

@@ -43,6 +43,7 @@ TEST_F(Papildgrup3Test, NewWithPictureCopyAndEditEachLogged) {
     // new: no name is refused; a name and a picture are stored, the key handed back
     atvert(0, [&](testlib::Window& w) {
         EXPECT_EQ(testlib::clippedTexts(w.widget()), QStringList());
+        EXPECT_EQ(testlib::disabledCommands(w.widget()), QStringList());
         w.press("btSave");
         EXPECT_EQ(klerks.shown(), QStringList({QStringLiteral("Nav ievadīts nosaukums !!!")}));
         w.type("edGNOS", "Acme");

@@ -55,6 +55,7 @@ TEST_F(PiegadatajuIzveleTest, SuppliersRoundTripAddAndDropNonSuppliers) {
     w->setProperty("Atlase", AtslegasTeksts({b, nav, a}));
     testlib::showAndSettle(w);
     EXPECT_EQ(testlib::clippedTexts(w), QStringList());
+    EXPECT_EQ(testlib::disabledCommands(w), QStringList());
     EXPECT_EQ(saraksts(w->chkPiegadataji), QStringList({"SIA Gamma+", "SIA Alfa | Beta+"}));
     // the combo's supplier added (twice is allowed); one unticked
     testlib::Window l = klerks.on(w);

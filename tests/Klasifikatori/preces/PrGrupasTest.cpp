@@ -183,6 +183,7 @@ TEST_F(PrGrupasTest, NewGroupCardSavesWithManagersAndCascades) {
     w->IezimetMezgluPecISN(partika);
     klerks.inDialog([&](testlib::Window& k) {
         EXPECT_EQ(testlib::clippedTexts(k.widget()), QStringList());
+        EXPECT_EQ(testlib::disabledCommands(k.widget()), QStringList()); // an administrator may do all
         // the kit cannot type Latvian letters: the name is set directly
         k.widget()->findChild<QLineEdit*>("GNOS")->setText(QStringLiteral("Pārtika un dzērieni"));
         auto* m = k.widget()->findChild<QListWidget*>("chkManager");
