@@ -6,6 +6,7 @@ function(zovade_library name)
   add_library(${name} STATIC ${srcs})
   target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR})
   target_link_libraries(${name} PUBLIC ${Z_DEPS})
+  zovade_product_compile(${name})
 endfunction()
 
 # Adds every subfolder that has a CMakeLists.txt (common/<theme>, documents/<register>, …).
@@ -28,15 +29,19 @@ function(zovade_fast_link target)
   endif()
 endfunction()
 
-# The standard, Qt and GoogleTest headers that nearly every test and benchmark parses, compiled
-# once per build into one precompiled header that the programs share (zovade_shared_pch).
+# The standard and Qt headers that most of the code parses (the tests add GoogleTest's), compiled
+# once per build into a precompiled header that the targets share (zovade_shared_pch).
 set(ZOVADE_PCH_HEADERS
-    <algorithm> <functional> <map> <memory> <optional> <set> <string> <vector> <cstdio>
-    <QString> <QStringList> <QVariant> <QDate> <QDateTime> <QHash> <QMap> <QList> <QSet>
-    <QDir> <QFile> <QFileInfo> <QTemporaryDir> <QRegularExpression> <QElapsedTimer> <QObject>
-    <QPointer> <QApplication> <QWidget> <QDialog> <QAction> <QMenu> <QLineEdit> <QPushButton>
-    <QComboBox> <QCheckBox> <QLabel> <QDateEdit> <QTabWidget> <QListWidget> <QTableView>
-    <QAbstractItemModel>)
+    <algorithm> <array> <atomic> <cmath> <cstdio> <cstring> <deque> <functional> <map> <memory>
+    <optional> <set> <string> <tuple> <unordered_map> <utility> <variant> <vector>
+    <QString> <QStringList> <QByteArray> <QVariant> <QDate> <QDateTime> <QHash> <QMap> <QList>
+    <QSet> <QVector> <QLocale> <QDir> <QFile> <QFileInfo> <QSaveFile> <QTemporaryDir> <QUrl>
+    <QRegularExpression> <QElapsedTimer> <QObject> <QPointer> <QEvent> <QKeyEvent> <QImage> <QColor>
+    <QFont> <QApplication> <QWidget> <QDialog> <QAction> <QMenu> <QMenuBar> <QToolBar> <QStatusBar>
+    <QLineEdit> <QPlainTextEdit> <QPushButton> <QRadioButton> <QButtonGroup> <QComboBox>
+    <QCheckBox> <QLabel> <QDateEdit> <QTabWidget> <QGroupBox> <QScrollArea> <QSplitter>
+    <QProgressBar> <QMessageBox> <QListWidget> <QTreeWidget> <QTableWidget> <QTableView>
+    <QHeaderView> <QAbstractItemModel> <QVBoxLayout> <QHBoxLayout> <QGridLayout> <QFormLayout>)
 
 # A target that only compiles those headers with the flags its users compile with: a precompiled
 # header is used only where the compiler options and predefined macros match the ones it was
@@ -58,6 +63,26 @@ endfunction()
 # program quietly parsing the headers again.
 function(zovade_shared_pch target host)
   target_precompile_headers(${target} REUSE_FROM ${host})
+endfunction()
+
+# The product's libraries and programs (and the benchmarks) share one precompiled header built
+# with the product's flags: each unity batch otherwise parses the same standard and Qt headers
+# again, about half of the product's compile. A precompiled header is unusable where a macro it
+# was made with is not defined, so its host defines only what every user does (Qt Core's) and
+# merely finds the widget headers.
+option(ZOVADE_PRODUCT_PCH "The product shares one precompiled header" ON)
+function(zovade_product_pch_host)
+  zovade_pch_host(zovade_product_pch HEADERS ${ZOVADE_PCH_HEADERS} DEPS Qt6::Core)
+  target_include_directories(zovade_product_pch PRIVATE
+                             $<TARGET_PROPERTY:Qt6::Widgets,INTERFACE_INCLUDE_DIRECTORIES>)
+endfunction()
+function(zovade_product_compile target)
+  if(ZOVADE_PRODUCT_PCH)
+    zovade_shared_pch(${target} zovade_product_pch)
+    # moc's few small files would cost more loading the header than they parse
+    set_source_files_properties(${CMAKE_CURRENT_BINARY_DIR}/${target}_autogen/mocs_compilation.cpp
+                                TARGET_DIRECTORY ${target} PROPERTIES SKIP_PRECOMPILE_HEADERS ON)
+  endif()
 endfunction()
 
 # Test code itself needs no optimisation (what it tests is built as the product is): at -O0 it
