@@ -85,7 +85,7 @@ function(zovade_product_compile target)
   endif()
 endfunction()
 
-# Test code itself needs no optimisation (what it tests is built as the product is): at -O0 it
+# Test code itself needs no optimisation (what it tests is built at the build type's level): at -O0 it
 # compiles a fifth faster. And a test folder is one unity file: each batch parses the same Qt and
 # GoogleTest headers again, a large part of a test batch's time.
 function(zovade_test_compile target)
