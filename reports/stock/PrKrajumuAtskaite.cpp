@@ -30,9 +30,16 @@ TPrKrajumuAtskaite::TPrKrajumuAtskaite(QWidget* owner, const QString& name, cons
         QRBand5->addLabel(QStringLiteral("lbApstiprinu2"), 145, 13, 45, 4,
                           QStringLiteral("__________________"));
     }
-    VeidotAtlasesJoslu({QStringLiteral("NodaluAtlase"), QStringLiteral("PrecuGrupuAtlase"),
-                        QStringLiteral("Papild1GrupuAtlase"), QStringLiteral("Papild2GrupuAtlase"),
-                        QStringLiteral("Papild3GrupuAtlase"), QStringLiteral("PrecuAtlase")});
+    // the stock reports take no client selection: its line goes and the lines below move up
+    const rep::Element* klienti = QuickRep1.element(QStringLiteral("KlientuAtlase"));
+    const double y = klienti->top;
+    for (const std::unique_ptr<rep::Element>& e : QRBand1->elements()) {
+        if (e->name.startsWith(QLatin1String("KlientuAtlase")))
+            e->enabled = false;
+        else if (e->top > y)
+            e->top -= 4.5;
+    }
+    QRBand1->height -= 4.5;
 }
 
 QString TPrKrajumuAtskaite::ArtikulaKolonna(const QString& nr) {

@@ -25,8 +25,8 @@ protected:
                                "RETURNING ISN")
                     .arg(nodala)
                     .arg(veikals));
-        exec(QStringLiteral("INSERT INTO O_PARPRC (ISPARVPAV, ISPRECE, DAUDZUMS, CENA, IS3DVIETA_NO, "
-                            "IS3DVIETA_UZ) VALUES (%1, %2, 3, 1.00, %3, %4)")
+        exec(QStringLiteral("INSERT INTO O_PARPRC (ISPARVPAV, ISPRECE, DAUDZUMS, CENA, NODOKLIS, "
+                            "IS3DVIETA_NO, IS3DVIETA_UZ) VALUES (%1, %2, 3, 1.00, 21, %3, %4)")
                  .arg(parv)
                  .arg(maize)
                  .arg(vietaA)
