@@ -9,6 +9,8 @@
 #include "reports/stock/PrInvAkts3DForm.h"
 #include "reports/stock/PrInvAktsForm.h"
 
+#include <QDir>
+#include <QFile>
 #include <QProcess>
 
 namespace {
@@ -316,6 +318,75 @@ TEST_F(InvAktsTests, CountingListBy3DPlaces) {
     // the bread of the shop sold to 0 at its place prints nothing
     saglabat(QStringLiteral("UPDATE O_PRCOUT SET DAUDZUMS = 3 WHERE ISPAVOUT = %1").arg(pzNeapstiprinata));
     EXPECT_EQ(teksts(f->QuickRep1.prepare(), "VIETA"), "");
+}
+
+} // namespace
+
+namespace {
+
+// The end of every run: an empty result, a failing query and a spreadsheet that refuses its rows
+// each stop the stopwatch; the workbook of an earlier run never stays behind (the writer makes no
+// file without a row).
+TEST_F(InvAktsTests, EveryRunEnds) {
+    const auto apturets = [&] {
+        return db::scalar<int>(z.conn(), "SELECT COUNT(*) FROM O_OPERACIJAS WHERE TAUSTINS = 'ATSKAITE' AND "
+                                         "PIEZIMES = 'PrInvAkts' AND NUMURS = 'START'");
+    };
+    rep::Document d = sagatavot({0, {int(nodala), int(veikals)}});
+    EXPECT_EQ(lapa().size(), 3);
+    // a department without stock
+    d = sagatavot({0, {int(vietaA)}});
+    EXPECT_EQ(teksts(d, "QRDBText1"), "");
+    EXPECT_FALSE(QFile::exists(dir.file(QStringLiteral("InvAkts.XLSX"))));
+    EXPECT_EQ(apturets(), 0);
+    // a query that fails: the message, and the run still ends
+    forma->UzstaditPeriodu({}, QDate());
+    zinas.clear();
+    d = forma->QuickRep1.prepare();
+    EXPECT_TRUE(zinas.shown.value(0).startsWith("Nevaru izveidot atskaiti !!!"))
+        << zinas.shown.join('|').toStdString();
+    EXPECT_EQ(apturets(), 0);
+    // a file that cannot be replaced: the act prints whole, the rows stop at the first refusal
+    ASSERT_TRUE(QDir(dir.path()).mkpath(QStringLiteral("InvAkts.XLSX/x")));
+    zinas.clear();
+    d = sagatavot({0, {int(nodala), int(veikals)}});
+    EXPECT_EQ(teksts(d, "QRDBText1"), "Maize|Ūdens 0,5 l");
+    EXPECT_TRUE(forma->EksportaApturets());
+    EXPECT_EQ(zinas.shown.size(), 1) << zinas.shown.join('|').toStdString();
+    EXPECT_EQ(apturets(), 0);
+}
+
+// Each balance source is called once and the goods, groups and current stock are reached by key.
+TEST_F(InvAktsTests, PlansOfTheModes) {
+    const int n = int(nodala), v = int(veikals);
+    const struct {
+        const char* nosaukums;
+        Ievade ievade;
+        const char* avots;
+    } gadijumi[] = {
+        {"saraksts", {0, {n, v}}, "ATL NATURAL"},
+        {"saraksts ar apstiprināšanu", {0, {n, v}, 1}, "ATL NATURAL"},
+        {"viena nodaļa", {0, {n}}, "ATL NATURAL"},
+        {"tekošie", {7, {n, v}}, "O_TEKATLIK INDEX"},
+    };
+    // the balance procedures drive the join, the rows of each read once
+    for (const auto& g : gadijumi) {
+        sagatavot(g.ievade);
+        db::Query q(z.conn(), forma->Vaicajums());
+        const QString plans = q.plan();
+        EXPECT_TRUE(plans.contains(QString::fromLatin1(g.avots))) << g.nosaukums << plans.toStdString();
+        EXPECT_FALSE(plans.contains(QStringLiteral("N_KLPREC NATURAL")))
+            << g.nosaukums << plans.toStdString();
+        EXPECT_FALSE(plans.contains(QStringLiteral("N_PRGRUP NATURAL")))
+            << g.nosaukums << plans.toStdString();
+    }
+    TPrInvAkts3D* f = GetPrInvAkts3D(nullptr);
+    f->UzstaditPeriodu({}, marts31);
+    f->QuickRep1.prepare();
+    db::Query q(z.conn(), f->Vaicajums());
+    const QString plans = q.plan();
+    EXPECT_FALSE(plans.contains(QStringLiteral("N_KLPREC NATURAL"))) << plans.toStdString();
+    EXPECT_FALSE(plans.contains(QStringLiteral("N_DEPART NATURAL"))) << plans.toStdString();
 }
 
 } // namespace
