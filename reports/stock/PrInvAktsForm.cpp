@@ -51,11 +51,7 @@ TPrInvAkts::TPrInvAkts(QWidget* owner)
           .name = "QRDBText4"},
          {.caption = "Daudz. invent.", .width = 20, .captionName = "lbDaudzInvent"},
          {.caption = "Sum. invent.", .width = 19, .captionName = "lbSumInvent"}});
-    const rep::Element* nrVirsraksts = QuickRep1.element(QStringLiteral("lbNrPK"));
-    rep::Element* nr =
-        QRBand2->addLabel(QStringLiteral("shNrPK"), nrVirsraksts->left, 0.5, nrVirsraksts->width, 4, {});
-    nr->align = Qt::AlignRight;
-    nr->font = rep::defaultFont(8);
+    rep::Element* nr = RindasNumurs();
     for (const char* e : {"QRDBText12", "QRDBText4"})
         Daudzums(t.value(QString::fromLatin1(e)));
     for (const char* e : {"QRExpr3", "QRExpr1"})

@@ -36,11 +36,7 @@ TPrInvAktsIepPard::TPrInvAktsIepPard(QWidget* owner)
                      skaitlis("Iepirkuma summa", "IepSumma", 18, "#0.00", "QRExpr1"),
                      skaitlis("Pārdoš. cena", "CalcPardCena", 16, "#0.000"),
                      skaitlis("Pārdoš. summa", "PardSumma", 18, "#0.00", "QRExpr2")});
-    const rep::Element* nrVirsraksts = QuickRep1.element(QStringLiteral("lbNrPK"));
-    rep::Element* nr =
-        QRBand2->addLabel(QStringLiteral("shNrPK"), nrVirsraksts->left, 0.5, nrVirsraksts->width, 4, {});
-    nr->align = Qt::AlignRight;
-    nr->font = rep::defaultFont(8);
+    rep::Element* nr = RindasNumurs();
     Numuret(nr, [this] { return ReportSQL.active() ? ReportSQL.field(u"Atlikums").asDouble() : 0; });
 }
 

@@ -38,11 +38,7 @@ TPrInvAktsSkKaste::TPrInvAktsSkKaste(QWidget* owner)
                       .width = 40,
                       .align = Qt::AlignRight,
                       .mask = "#0.000"}});
-    const rep::Element* nrVirsraksts = QuickRep1.element(QStringLiteral("lbNrPK"));
-    rep::Element* nr =
-        QRBand2->addLabel(QStringLiteral("shNrPK"), nrVirsraksts->left, 0.5, nrVirsraksts->width, 4, {});
-    nr->align = Qt::AlignRight;
-    nr->font = rep::defaultFont(8);
+    rep::Element* nr = RindasNumurs();
     Numuret(nr, [this] { return ReportSQL.active() ? ReportSQL.field(u"Atlikums").asDouble() : 0; });
 }
 

@@ -133,6 +133,15 @@ void TPrKrajumuAtskaite::Numuret(rep::Element* nr, std::function<double()> atlik
     };
 }
 
+rep::Element* TPrKrajumuAtskaite::RindasNumurs() {
+    const rep::Element* virsraksts = QuickRep1.element(QStringLiteral("lbNrPK"));
+    rep::Element* nr =
+        QRBand2->addLabel(QStringLiteral("shNrPK"), virsraksts->left, 0.5, virsraksts->width, 4, {});
+    nr->align = Qt::AlignRight;
+    nr->font = rep::defaultFont(8);
+    return nr;
+}
+
 void TPrKrajumuAtskaite::BezNullem(rep::Element* e) {
     e->onPrint = [](QString& t) {
         const std::optional<double> v = core::parseNumber(t.trimmed());

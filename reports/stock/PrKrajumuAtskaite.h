@@ -45,6 +45,8 @@ protected:
     // `nr` from 1; `pecRindas` runs after each line, printed or not.
     void Numuret(rep::Element* nr, std::function<double()> atlikums,
                  std::function<void(bool)> pecRindas = {});
+    // The row number "shNrPK" on the detail band, under the column caption "lbNrPK".
+    rep::Element* RindasNumurs();
     static void BezNullem(rep::Element* e);
     // Prints nothing while NeraditDaudzumu is set.
     void Daudzums(rep::Element* e);

@@ -22,6 +22,15 @@
 
 namespace {
 
+// The text of a form's PDF as pdftotext lays it out; empty when the tool fails.
+QString pdfTeksts(rep::Report& r, const QString& pdf) {
+    r.exportFile(pdf);
+    QProcess p;
+    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+    if (!p.waitForFinished(30000)) return {};
+    return QString::fromUtf8(p.readAllStandardOutput());
+}
+
 QDateTime atgrPulkstenis() {
     return QDateTime(QDate(2024, 3, 5), QTime(14, 20, 11));
 }
@@ -366,12 +375,7 @@ TEST_F(AtgriezsanaTests, ReturnWithoutLinesPrintsHeaderAndZeroTotals) {
 
 TEST_F(AtgriezsanaTests, PdfCarriesTitlePageAndAmountInWords) {
     sagatavot(piegadatajam());
-    const QString pdf = dir.file(QStringLiteral("atgr.pdf"));
-    forma->QuickRep1.exportFile(pdf);
-    QProcess p;
-    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
-    ASSERT_TRUE(p.waitForFinished(30000));
-    const QString text = QString::fromUtf8(p.readAllStandardOutput());
+    const QString text = pdfTeksts(forma->QuickRep1, dir.file(QStringLiteral("atgr.pdf")));
     EXPECT_TRUE(text.contains(QStringLiteral("ATGRIEŠANAS PAVADZĪME"))) << text.toStdString();
     EXPECT_TRUE(text.contains(QStringLiteral("Lappuse : 1")));
     EXPECT_TRUE(text.contains(SumLat(9.73, {}, {}).simplified())) << SumLat(9.73, {}, {}).toStdString();
@@ -508,12 +512,7 @@ TEST_F(Atgr9CenaTests, BuyerReturnAndTheFirmOfTheSetting) {
 
 TEST_F(Atgr9CenaTests, PdfCarriesTitleNumberTotalsAndWords) {
     sagatavot9(piegadatajam());
-    const QString pdf = dir.file(QStringLiteral("atgr9.pdf"));
-    forma->QuickRep1.exportFile(pdf);
-    QProcess p;
-    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
-    ASSERT_TRUE(p.waitForFinished(30000));
-    const QString text = QString::fromUtf8(p.readAllStandardOutput());
+    const QString text = pdfTeksts(forma->QuickRep1, dir.file(QStringLiteral("atgr9.pdf")));
     for (const QString& t :
          {QStringLiteral("ATGRIEŠANAS PAVADZĪME"), QStringLiteral("AB-12"), QStringLiteral("9.73"),
           QStringLiteral("16.500"), SumLat(9.73, {}, {}).simplified()})
@@ -761,12 +760,9 @@ TEST_F(AtgrVariantuTests, PdfOfTheCreditInvoiceAndExciseWaybills) {
           vardiem}},
     };
     for (const auto& g : gadijumi) {
-        const QString pdf = dir.file(g.forma->objectName() + QStringLiteral(".pdf"));
-        g.forma->QuickRep1.exportFile(pdf);
-        QProcess p;
-        p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
-        ASSERT_TRUE(p.waitForFinished(30000));
-        const QString text = QString::fromUtf8(p.readAllStandardOutput()).simplified();
+        const QString text =
+            pdfTeksts(g.forma->QuickRep1, dir.file(g.forma->objectName() + QStringLiteral(".pdf")))
+                .simplified();
         for (const QString& t : g.teksti)
             EXPECT_TRUE(text.contains(t))
                 << g.forma->objectName().toStdString() << ": " << t.toStdString() << "\n"
