@@ -3,7 +3,6 @@
 #include "common/data/MainFormDati.h"
 #include "common/data/Vaicajumi.h"
 #include "common/output/Sumlat.h"
-#include "common/stock/Atlikumi.h"
 #include "common/stock/Cenas.h"
 #include "platform/core/NumberFormat.h"
 #include "platform/core/Rounding.h"
@@ -164,6 +163,7 @@ QString TPrInvAkts::OrderBy(int kartosana) const {
 }
 
 void TPrInvAkts::Parametri() {
+    m_atlikumi.reset();
     const Rezims r = Rezimu();
     if (r == Rezims::Tekosie || r == Rezims::PaPrecem) return;
     ReportSQL.setParam(QStringLiteral("DATLIDZ"), QDateTime(DatumsLidz, QTime(0, 0)));
@@ -202,15 +202,36 @@ double TPrInvAkts::NodalasSpecCena(int prece) {
     return q.eof() ? 0 : q.field(0).asDouble();
 }
 
+// The goods-by-goods balances of the marked departments as one set: each department's balance list
+// (all documents, or approved or unapproved apart as the one-item functions count them) read once
+// per run instead of one function call per goods item and department.
+QHash<int, double> TPrInvAkts::PaPrecemAtlikumi() {
+    QHash<int, double> a;
+    const QString sql =
+        Apstiprinasana == 1 || Apstiprinasana == 2
+            ? QStringLiteral(
+                  "SELECT ISPRECE, SUM(DAUDZUMS) FROM ZV_ATLIKUMU_RINDAS(:D, :N, :N) WHERE NELEGALIZ = "
+                  ":F GROUP BY ISPRECE")
+            : QStringLiteral("SELECT ISPRECE, SUM(DAUDZUMS) FROM ATLIKUMUSARAKSTS(:D, :N) GROUP BY ISPRECE");
+    for (int nodala : NodaluIsn) {
+        db::Query q(GalvenaisSavienojums(), sql, &Lasisana());
+        q.setParam(u"D", QDateTime(DatumsLidz, QTime(0, 0)));
+        q.setParam(u"N", nodala);
+        if (Apstiprinasana == 1 || Apstiprinasana == 2)
+            q.setParam(u"F", Apstiprinasana == 1 ? QStringLiteral("F") : QStringLiteral("T"));
+        q.open();
+        for (; !q.eof(); q.next())
+            a[q.field(0).asInt()] += q.field(1).asDouble();
+    }
+    return a;
+}
+
 void TPrInvAkts::Aprekinat(db::DataSet& ds) {
     const int prece = ds.field(u"ISPRECE").asInt();
     double atlikums = ds.field(u"DAUDZUMS").asDouble();
     if (Rezimu() == Rezims::PaPrecem) {
-        atlikums = 0;
-        for (int nodala : NodaluIsn)
-            atlikums += Apstiprinasana == 1   ? ZovadeAtlikumsApstiprinatais(prece, nodala, DatumsLidz)
-                        : Apstiprinasana == 2 ? ZovadeAtlikumsNeapstiprinatais(prece, nodala, DatumsLidz)
-                                              : ZovadeAtlikumsProc(prece, nodala, DatumsLidz);
+        if (!m_atlikumi) m_atlikumi = PaPrecemAtlikumi();
+        atlikums = m_atlikumi->value(prece);
     }
     double cena = 0;
     switch (AtskaitesVeids) {

@@ -1,6 +1,9 @@
 #pragma once
 #include "reports/stock/PrKrajumuAtskaite.h"
 
+#include <QHash>
+#include <optional>
+
 // The inventory act: one line per goods item with its book balance at DatumsLidz (or the current
 // one), the unit price of the kind AtskaitesVeids chooses and the value, and two empty columns for
 // the count; totals, the value in words and the commission's signature lines. The balances come
@@ -30,8 +33,10 @@ protected:
 
 private:
     void Aprekinat(db::DataSet& ds);
+    QHash<int, double> PaPrecemAtlikumi();
     double NodalasSpecCena(int prece);
     void RakstitRindu();
+    std::optional<QHash<int, double>> m_atlikumi; // goods by goods: this run's balances
 };
 
 extern TPrInvAkts* PrInvAkts;
