@@ -30,7 +30,13 @@ TEST_F(KlerkaDiena, StockReportsOpenByNameAndPreview) {
         f->UzstaditVirsrakstu(QStringLiteral("ATLIKUMI"));
         QString lapas;
         klerks.inDialog([&](testlib::Window& d) {
-            if (auto* p = dynamic_cast<rep::PreviewDialog*>(d.widget())) lapas = rep::dump(p->document());
+            if (auto* p = dynamic_cast<rep::PreviewDialog*>(d.widget())) {
+                lapas = rep::dump(p->document());
+                // at the size the preview opens with on a screen
+                p->resize(1000, 800);
+                testlib::showAndSettle(p);
+                EXPECT_EQ(testlib::clippedTexts(p), QStringList());
+            }
         });
         f->Skatit(&m);
         EXPECT_TRUE(lapas.contains(QStringLiteral("Centrālā noliktava"))) << lapas.toStdString();

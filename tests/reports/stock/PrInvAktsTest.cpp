@@ -223,6 +223,11 @@ TEST_F(InvAktsTests, QueriesOfTheModes) {
         << forma->Vaicajums().toStdString();
     sagatavot({0, {int(nodala)}, 0, false, false, false, false, 1, "6"});
     EXPECT_TRUE(forma->Vaicajums().contains("N_KLPREC.ARTIKULS6 ARTIKULS,"));
+    // goods names in the Cyrillic character set when the firm says so
+    EXPECT_EQ(forma->QuickRep1.element(QStringLiteral("QRDBText1"))->charset, 186);
+    saglabat(QStringLiteral("UPDATE N_ISI SET ISIRUSFONT = 'T'"));
+    sagatavot({0, {int(nodala)}});
+    EXPECT_EQ(forma->QuickRep1.element(QStringLiteral("QRDBText1"))->charset, 204);
 }
 
 // A balance of 0.0004 prints no line and takes no number but reaches the spreadsheet; hidden
