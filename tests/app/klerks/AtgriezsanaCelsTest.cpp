@@ -1,6 +1,7 @@
 #include "KlerkaFixture.h"
 #include "common/output/Fword.h"
 #include "documents/atgriezsana/AtgriezsanaForm.h"
+#include "platform/db/SaveScope.h"
 #include "platform/db/Sql.h"
 #include "platform/report/Preview.h"
 #include "platform/report/Render.h"
@@ -120,19 +121,24 @@ TEST_F(KlerkaDiena, ViewOnlyReturnsOfferNoWrites) {
 // A new user on the demonstration firm prints a return from the register, saves the preview as PDF,
 // opens the 9th-price waybill from the reports menu and fills a template invoice.
 TEST_F(KlerkaDiena, ReturnPrintedSavedAsPdfAndATemplateFilled) {
-    const int isn = db::scalar<int>(c(),
-                                    "INSERT INTO O_ATGPAV (DATUMS, NR_PAVADZ, PZ_SERIJA, ISKLIENT, ISNODALA, "
-                                    "ISMASINA, ISAGENTS, FROM_WHAT) "
-                                    "VALUES (:D, '0501', 'AB', 2, 2, 2, 2, 1) RETURNING ISN",
-                                    {{"D", QDateTime(QDate::currentDate(), QTime(0, 0))}});
-    db::Query l(c(), "INSERT INTO O_ATGPRC (ISATGPAV, ISPRECE, DAUDZUMS, CENA, NODOKLIS) VALUES (:A, :P, :D, "
-                     ":C, :N)");
-    for (const auto& [prece, daudz, cena, pvn] :
-         {std::tuple{2, 4.0, 0.82, 12}, std::tuple{5, 2.0, 2.10, 21}}) {
-        l.setParams({{"A", isn}, {"P", prece}, {"D", daudz}, {"C", cena}, {"N", pvn}});
-        l.exec();
+    int isn = 0;
+    {
+        db::SaveScope save(c());
+        isn = db::scalar<int>(c(),
+                              "INSERT INTO O_ATGPAV (DATUMS, NR_PAVADZ, PZ_SERIJA, ISKLIENT, ISNODALA, "
+                              "ISMASINA, ISAGENTS, FROM_WHAT) "
+                              "VALUES (:D, '0501', 'AB', 2, 2, 2, 2, 1) RETURNING ISN",
+                              {{"D", QDateTime(QDate::currentDate(), QTime(0, 0))}});
+        db::Query l(c(),
+                    "INSERT INTO O_ATGPRC (ISATGPAV, ISPRECE, DAUDZUMS, CENA, NODOKLIS) VALUES (:A, :P, :D, "
+                    ":C, :N)");
+        for (const auto& [prece, daudz, cena, pvn] :
+             {std::tuple{2, 4.0, 0.82, 12}, std::tuple{5, 2.0, 2.10, 21}}) {
+            l.setParams({{"A", isn}, {"P", prece}, {"D", daudz}, {"C", cena}, {"N", pvn}});
+            l.exec();
+        }
+        save.commit();
     }
-    c().shared().commitRetaining();
     auto* r = Atvert<TAtgriezsana>({QStringLiteral("Dati"), QStringLiteral("Atgriešana")});
     ASSERT_TRUE(r);
     testlib::Window w = klerks.on(r);
