@@ -395,3 +395,21 @@ TEST_F(InvAktsTests, PlansOfTheModes) {
 }
 
 } // namespace
+
+namespace {
+
+// A second run with other choices prints its own title, selection texts and lines.
+TEST_F(InvAktsTests, ASecondRunReplacesTheFirst) {
+    rep::Document d = sagatavot({0, {int(nodala), int(veikals)}});
+    EXPECT_EQ(teksts(d, "NodaluAtlase"), "Noliktava Rīga, Veikals Cēsis");
+    forma->UzstaditVirsrakstu(
+        QStringLiteral("PREČU ATLIKUMI 31.03.2024 Pārdošanas cenās ar PVN (Cena nr 3)"));
+    forma->UzstaditAtlasesTekstu(QStringLiteral("NodaluAtlase"), QStringLiteral("Veikals Cēsis"));
+    d = sagatavot({0, {int(veikals)}});
+    EXPECT_EQ(teksts(d, "QRSysData3"), "PREČU ATLIKUMI 31.03.2024 Pārdošanas cenās ar PVN (Cena nr 3)");
+    EXPECT_EQ(teksts(d, "NodaluAtlase"), "Veikals Cēsis");
+    EXPECT_EQ(teksts(d, "QRDBText1"), "Maize");
+    EXPECT_EQ(teksts(d, "QRDBText12"), "-1.000");
+}
+
+} // namespace
