@@ -137,6 +137,11 @@
 #include "documents/sanemsana/SadalPieskIzmForm.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/Grid.h"
+#include "reports/stock/PrAtlikumiPaNodalamForm.h"
+#include "reports/stock/PrInvAkts3DForm.h"
+#include "reports/stock/PrInvAktsForm.h"
+#include "reports/stock/PrInvAktsIepPardForm.h"
+#include "reports/stock/PrInvAktsSkKasteForm.h"
 #include "settings/AizliegtPardCenas.h"
 #include "settings/E_MailSend.h"
 #include "settings/LietotajaIzvelne.h"
@@ -426,6 +431,16 @@ QWidget* AtvertLoguZemakajiem(Window w, QWidget* owner) {
         return GetPrAtgrAlkoholaPZ(owner);
     case Window::PrAtgrTabaka:
         return GetPrAtgrTabaka(owner);
+    case Window::PrInvAkts:
+        return GetPrInvAkts(owner);
+    case Window::PrInvAktsIepPard:
+        return GetPrInvAktsIepPard(owner);
+    case Window::PrInvAktsSkKaste:
+        return GetPrInvAktsSkKaste(owner);
+    case Window::PrInvAkts3D:
+        return GetPrInvAkts3D(owner);
+    case Window::PrAtlikumiPaNodalam:
+        return GetPrAtlikumiPaNodalam(owner);
     case Window::PasutijumuStatus:
         return GetPasutijumuStatus(owner);
     case Window::PasutApstiprinPirc:

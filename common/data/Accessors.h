@@ -100,7 +100,12 @@ class QWidget;
     X(PrPrecuGruapsZovade)                                                                                   \
     X(n_prgrupSar)                                                                                           \
     X(PiegadatajuIzvele)                                                                                     \
-    X(PecuGrupuAtlaseKlients)
+    X(PecuGrupuAtlaseKlients)                                                                                \
+    X(PrInvAkts)                                                                                             \
+    X(PrInvAktsIepPard)                                                                                      \
+    X(PrInvAktsSkKaste)                                                                                      \
+    X(PrInvAkts3D)                                                                                           \
+    X(PrAtlikumiPaNodalam)
 
 #define ZOVADE_WINDOW_ENUM(name) name,
 enum class Window { ZOVADE_WINDOWS(ZOVADE_WINDOW_ENUM) };

@@ -1,7 +1,15 @@
 #include "KlerkaFixture.h"
+#include "common/output/Fword.h"
 #include "documents/atgriezsana/AtgriezsanaForm.h"
+#include "platform/db/SaveScope.h"
 #include "platform/db/Sql.h"
+#include "platform/report/Preview.h"
+#include "platform/report/Render.h"
 #include "platform/ui/Grid.h"
+#include "tests/documents/atgriezsana/SablonaDocx.h"
+#include <QAction>
+#include <QFile>
+#include <QProcess>
 #include <QTabWidget>
 
 // The returns register as a clerk works it: a new return to a supplier by the client's code, its
@@ -108,4 +116,81 @@ TEST_F(KlerkaDiena, ViewOnlyReturnsOfferNoWrites) {
     const QStringList izslegtas = testlib::disabledCommands(r);
     for (const char* k : {"Jauns", "Labot", "Dzēst", "Saglabāt"})
         EXPECT_TRUE(izslegtas.contains(QString::fromUtf8(k))) << k << izslegtas.join(", ").toStdString();
+}
+
+// A new user on the demonstration firm prints a return from the register, saves the preview as PDF,
+// opens the 9th-price waybill from the reports menu and fills a template invoice.
+TEST_F(KlerkaDiena, ReturnPrintedSavedAsPdfAndATemplateFilled) {
+    int isn = 0;
+    {
+        db::SaveScope save(c());
+        isn = db::scalar<int>(c(),
+                              "INSERT INTO O_ATGPAV (DATUMS, NR_PAVADZ, PZ_SERIJA, ISKLIENT, ISNODALA, "
+                              "ISMASINA, ISAGENTS, FROM_WHAT) "
+                              "VALUES (:D, '0501', 'AB', 2, 2, 2, 2, 1) RETURNING ISN",
+                              {{"D", QDateTime(QDate::currentDate(), QTime(0, 0))}});
+        db::Query l(c(),
+                    "INSERT INTO O_ATGPRC (ISATGPAV, ISPRECE, DAUDZUMS, CENA, NODOKLIS) VALUES (:A, :P, :D, "
+                    ":C, :N)");
+        for (const auto& [prece, daudz, cena, pvn] :
+             {std::tuple{2, 4.0, 0.82, 12}, std::tuple{5, 2.0, 2.10, 21}}) {
+            l.setParams({{"A", isn}, {"P", prece}, {"D", daudz}, {"C", cena}, {"N", pvn}});
+            l.exec();
+        }
+        save.commit();
+    }
+    auto* r = Atvert<TAtgriezsana>({QStringLiteral("Dati"), QStringLiteral("Atgriešana")});
+    ASSERT_TRUE(r);
+    testlib::Window w = klerks.on(r);
+    const int rinda = w.findRow(QStringLiteral("0501"), QStringLiteral("grdO_ATGPAV"));
+    ASSERT_GE(rinda, 0);
+    w.clickRow(rinda, QStringLiteral("grdO_ATGPAV"));
+    for (const char* k : {"Drukāt", "Šablona rēķins"})
+        EXPECT_TRUE(testlib::enabledCommands(r).contains(QString::fromUtf8(k))) << k;
+
+    const QString pdf = tmp.file(QStringLiteral("atgriezsana.pdf"));
+    klerks.chooseFile(pdf);
+    klerks.inDialog([](testlib::Window& d) {
+        if (auto* p = dynamic_cast<rep::PreviewDialog*>(d.widget())) p->saveAs();
+    });
+    w.press(QStringLiteral("Drukāt"));
+    ASSERT_TRUE(QFile::exists(pdf)) << klerks.dialogsRun().join(", ").toStdString();
+    QProcess p;
+    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+    ASSERT_TRUE(p.waitForFinished(30000));
+    const QString teksts = QString::fromUtf8(p.readAllStandardOutput());
+    // 4 × 0.82 + 2 × 2.10 = 7.48 without VAT; VAT 0.3936 + 0.882 rounded once: 1.28
+    for (const char* t :
+         {"ATGRIEŠANAS PAVADZĪME", "AB-0501", "SIA Piena Ceļš", "Piens 2,5% 1 l", "7.48", "8.76"})
+        EXPECT_TRUE(teksts.contains(QString::fromUtf8(t))) << t << "\n" << teksts.toStdString();
+
+    // the 9th-price waybill sits above the register: the application opens it by name
+    QString devita;
+    klerks.inDialog([&](testlib::Window& d) {
+        if (auto* pv = dynamic_cast<rep::PreviewDialog*>(d.widget())) devita = rep::dump(pv->document());
+    });
+    QAction* a = testlib::WindowDriver::menuItem(
+        r->MainMenu, {QStringLiteral("Atskaites"), QStringLiteral("Pavadzīme ar 9. cenu un summu")});
+    ASSERT_TRUE(a);
+    a->trigger();
+    EXPECT_TRUE(devita.contains(QStringLiteral("Sviests 82% 200 g"))) << devita.toStdString();
+
+    const QString docx = tmp.file(QStringLiteral("AtgrRekins.docx"));
+    ASSERT_TRUE(veidotSablonaDocx(docx, "&lt;NR_PAVADZ&gt;: &lt;GNOS&gt;"));
+    static QString atverts;
+    const auto atvert = TFWord::AtvertFailu;
+    TFWord::AtvertFailu = [](const QString& cels) {
+        atverts = cels;
+        return true;
+    };
+    klerks.chooseFile(docx);
+    w.press(QStringLiteral("Šablona rēķins"));
+    TFWord::AtvertFailu = atvert;
+    ASSERT_FALSE(atverts.isEmpty()) << klerks.shown().join('|').toStdString();
+    QProcess unzip;
+    unzip.start(QStringLiteral("unzip"),
+                {QStringLiteral("-p"), atverts, QStringLiteral("word/document.xml")});
+    ASSERT_TRUE(unzip.waitForFinished(20000));
+    const QString xml = QString::fromUtf8(unzip.readAllStandardOutput());
+    EXPECT_TRUE(xml.contains(QStringLiteral("0501: Piens 2,5% 1 l"))) << xml.toStdString();
 }

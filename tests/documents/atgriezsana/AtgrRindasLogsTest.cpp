@@ -1,4 +1,5 @@
 #include "tests/documents/atgriezsana/AtgrVide.h"
+#include "tests/documents/atgriezsana/SablonaDocx.h"
 
 #include "common/data/Accessors.h"
 #include "common/data/MainFormDati.h"
@@ -11,7 +12,6 @@
 #include "documents/atgriezsana/druka/PrAtgr9CenaForm.h"
 #include "documents/atgriezsana/druka/PrAtgrAlkoholaPZForm.h"
 #include "documents/atgriezsana/druka/PrKreditRekSandvorForm.h"
-#include "platform/proc/Zip.h"
 #include "platform/ui/Actions.h"
 #include "platform/ui/Grid.h"
 #include "tests/testlib/StandIn.h"
@@ -474,23 +474,7 @@ TEST_F(AtgrRinduLogs, PrintCommandsAndTheTemplateInvoice) {
     w.press("btPrintSablons");
     EXPECT_EQ(klerks.shown().value(0), "DOC vai QR2 Fails nav atrodams !!!");
     const QString docx = mape.filePath("AtgrRekins.DOCX");
-    const QByteArray xml =
-        "<?xml version=\"1.0\" encoding=\"UTF-8\"?><w:document xmlns:w=\"http://schemas."
-        "openxmlformats.org/wordprocessingml/2006/main\"><w:body><w:p><w:r><w:t>&lt;NR_PAVADZ&gt; "
-        "&lt;ARTIKULS&gt; &lt;SadalPaPZ&gt;</w:t></w:r></w:p></w:body></w:document>";
-    ASSERT_TRUE(proc::writeZip(
-        docx, {{"[Content_Types].xml",
-                "<?xml version=\"1.0\" encoding=\"UTF-8\"?><Types xmlns=\"http://schemas.openxmlformats.org/"
-                "package/2006/content-types\"><Default Extension=\"rels\" ContentType=\"application/"
-                "vnd.openxmlformats-package.relationships+xml\"/><Default Extension=\"xml\" ContentType=\""
-                "application/xml\"/><Override PartName=\"/word/document.xml\" ContentType=\"application/"
-                "vnd.openxmlformats-officedocument.wordprocessingml.document.main+xml\"/></Types>"},
-               {"_rels/.rels",
-                "<?xml version=\"1.0\" encoding=\"UTF-8\"?><Relationships xmlns=\"http://schemas."
-                "openxmlformats.org/package/2006/relationships\"><Relationship Id=\"rId1\" Type=\"http://"
-                "schemas.openxmlformats.org/officeDocument/2006/relationships/officeDocument\" "
-                "Target=\"word/document.xml\"/></Relationships>"},
-               {"word/document.xml", xml}}));
+    ASSERT_TRUE(veidotSablonaDocx(docx, "&lt;NR_PAVADZ&gt; &lt;ARTIKULS&gt; &lt;SadalPaPZ&gt;"));
     TFWord::AtvertFailu = &arNeatvert;
     arAtverts.clear();
     klerks.chooseFile(docx);

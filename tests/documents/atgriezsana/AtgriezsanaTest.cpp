@@ -22,6 +22,15 @@
 
 namespace {
 
+// The text of a form's PDF as pdftotext lays it out; empty when the tool fails.
+QString pdfTeksts(rep::Report& r, const QString& pdf) {
+    r.exportFile(pdf);
+    QProcess p;
+    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+    if (!p.waitForFinished(30000)) return {};
+    return QString::fromUtf8(p.readAllStandardOutput());
+}
+
 QDateTime atgrPulkstenis() {
     return QDateTime(QDate(2024, 3, 5), QTime(14, 20, 11));
 }
@@ -366,12 +375,7 @@ TEST_F(AtgriezsanaTests, ReturnWithoutLinesPrintsHeaderAndZeroTotals) {
 
 TEST_F(AtgriezsanaTests, PdfCarriesTitlePageAndAmountInWords) {
     sagatavot(piegadatajam());
-    const QString pdf = dir.file(QStringLiteral("atgr.pdf"));
-    forma->QuickRep1.exportFile(pdf);
-    QProcess p;
-    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
-    ASSERT_TRUE(p.waitForFinished(30000));
-    const QString text = QString::fromUtf8(p.readAllStandardOutput());
+    const QString text = pdfTeksts(forma->QuickRep1, dir.file(QStringLiteral("atgr.pdf")));
     EXPECT_TRUE(text.contains(QStringLiteral("ATGRIEŠANAS PAVADZĪME"))) << text.toStdString();
     EXPECT_TRUE(text.contains(QStringLiteral("Lappuse : 1")));
     EXPECT_TRUE(text.contains(SumLat(9.73, {}, {}).simplified())) << SumLat(9.73, {}, {}).toStdString();
@@ -508,12 +512,7 @@ TEST_F(Atgr9CenaTests, BuyerReturnAndTheFirmOfTheSetting) {
 
 TEST_F(Atgr9CenaTests, PdfCarriesTitleNumberTotalsAndWords) {
     sagatavot9(piegadatajam());
-    const QString pdf = dir.file(QStringLiteral("atgr9.pdf"));
-    forma->QuickRep1.exportFile(pdf);
-    QProcess p;
-    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
-    ASSERT_TRUE(p.waitForFinished(30000));
-    const QString text = QString::fromUtf8(p.readAllStandardOutput());
+    const QString text = pdfTeksts(forma->QuickRep1, dir.file(QStringLiteral("atgr9.pdf")));
     for (const QString& t :
          {QStringLiteral("ATGRIEŠANAS PAVADZĪME"), QStringLiteral("AB-12"), QStringLiteral("9.73"),
           QStringLiteral("16.500"), SumLat(9.73, {}, {}).simplified()})
@@ -663,6 +662,112 @@ TEST_F(AkcizesTests, SenderByTheReturnsChoiceAndAClientWithoutBank) {
     }
     // the tobacco form always names the department
     EXPECT_EQ(teksts(sagatavotA(GetPrAtgrTabaka(nullptr), atg, {}), "Nos0"), nodalasNosaukums);
+}
+
+// Every sender choice and the firm-name setting, with discounted and marked-up lines, on each of the
+// four forms: one golden file per form, one dump per case.
+class AtgrVariantuTests : public AkcizesTests {
+protected:
+    void SetUp() override {
+        AkcizesTests::SetUp();
+        reg::setFile(regDir.filePath(QStringLiteral("reg.ini")));
+        exec("UPDATE N_KLPREC SET PARDCENA9 = 0.75");
+    }
+    void TearDown() override {
+        delete PrAtgr9Cena;
+        delete PrKreditRekSandvor;
+        AkcizesTests::TearDown();
+    }
+    // water 10 % off, bread 8 % up, the deposit bottles plain
+    qint64 atlaideUnUzcenojums(int noKurienes, int bankNr) {
+        const qint64 atg = galva(noKurienes, "F", bankNr, 16.3, 3.21);
+        rinda(atg, udens, 10, 0.5, 21, -10, sertifikats);
+        rinda(atg, tara, 10, 0.1, 0);
+        rinda(atg, maize, 8, 1.25, 21, 8);
+        return atg;
+    }
+    static void firmasIestatijums(const QString& firma) {
+        reg::RegKey k;
+        ASSERT_TRUE(k.openKey(QStringLiteral("Software\\Tolvern\\Kalnavo\\PrAtgr9Cena"), true));
+        k.writeString(QStringLiteral("PasuRekvizituFirma"), firma);
+    }
+    QTemporaryDir regDir;
+};
+
+TEST_F(AtgrVariantuTests, SenderChoicesDiscountsAndMarkupsOnEachForm) {
+    const struct {
+        const char* nosaukums;
+        int noKurienes, bankNr;
+        const char* firma; // the firm that prints its own requisites
+    } gadijumi[] = {
+        {"piegādātājam, banka 1", 1, 1, nullptr}, {"piegādātājam, banka 2", 1, 2, nullptr},
+        {"piegādātājam, banka 3", 1, 3, nullptr}, {"piegādātājam, banka 3, pašu firma", 1, 3, "SIA Zovade"},
+        {"pircējs, banka 1", 2, 1, nullptr},      {"pircējs, banka 2", 2, 2, nullptr},
+        {"pircējs, banka 3", 2, 3, nullptr},
+    };
+    QString devitais, alkohols, tabaka, kredits;
+    const auto virsraksts = [](const char* n) {
+        return QStringLiteral("### %1\n").arg(QString::fromUtf8(n));
+    };
+    for (const auto& g : gadijumi) {
+        firmasIestatijums(g.firma ? QString::fromUtf8(g.firma) : TPrAtgr9Cena::NoklusetaFirma);
+        const qint64 atg = atlaideUnUzcenojums(g.noKurienes, g.bankNr);
+        TPrAtgr9Cena* f9 = GetPrAtgr9Cena(nullptr);
+        f9->QuickRep1.clock = atgrPulkstenis;
+        f9->setProperty("AtgrISN", int(atg));
+        devitais += virsraksts(g.nosaukums) + rep::dump(f9->QuickRep1.prepare());
+        alkohols += virsraksts(g.nosaukums) +
+                    rep::dump(sagatavotA(GetPrAtgrAlkoholaPZ(nullptr), atg, QStringLiteral("Anna Ozola")));
+        tabaka += virsraksts(g.nosaukums) + rep::dump(sagatavotA(GetPrAtgrTabaka(nullptr), atg, {}));
+        // the credit invoice names no sender: its parties as they stand and exchanged
+        TPrKreditRekSandvor* kr = GetPrKreditRekSandvor(nullptr);
+        kr->setProperty("AtgrISN", int(atg));
+        for (const bool mainiti : {false, true}) {
+            kr->setProperty("MainitiRekviziti", mainiti);
+            kredits += virsraksts(g.nosaukums) + (mainiti ? QStringLiteral("mainīti\n") : QString()) +
+                       rep::dump(kr->QuickRep1.prepare());
+        }
+    }
+    EXPECT_TRUE(testlib::matchesGolden(devitais, "tests/documents/atgriezsana/varianti_atgr9cena.dump"));
+    EXPECT_TRUE(testlib::matchesGolden(alkohols, "tests/documents/atgriezsana/varianti_alkohola_pz.dump"));
+    EXPECT_TRUE(testlib::matchesGolden(tabaka, "tests/documents/atgriezsana/varianti_tabakas_pz.dump"));
+    EXPECT_TRUE(testlib::matchesGolden(kredits, "tests/documents/atgriezsana/varianti_kreditrekins.dump"));
+}
+
+// The other three forms as a reader of the PDF sees them: title, number, totals and the amount in words.
+TEST_F(AtgrVariantuTests, PdfOfTheCreditInvoiceAndExciseWaybills) {
+    const qint64 atg = atlaideUnUzcenojums(1, 1);
+    TPrKreditRekSandvor* kr = GetPrKreditRekSandvor(nullptr);
+    kr->setProperty("AtgrISN", int(atg));
+    kr->setProperty("MainitiRekviziti", false);
+    TPrAtgrAlkoholaPZ* alk = GetPrAtgrAlkoholaPZ(nullptr);
+    alk->setProperty("AtgrISN", int(atg));
+    alk->setProperty("Izsniedzejs", QStringLiteral("Anna Ozola"));
+    TPrAtgrAlkoholaPZ* tab = GetPrAtgrTabaka(nullptr);
+    tab->setProperty("AtgrISN", int(atg));
+    const QString vardiem = SumLat(19.51, {}, {}).simplified();
+    const struct {
+        TDrukasForma* forma;
+        QStringList teksti;
+    } gadijumi[] = {
+        {kr,
+         {QStringLiteral("KREDĪTRĒĶINS Nr.12"), QStringLiteral("16.300"), QStringLiteral("19.51"), vardiem}},
+        {alk,
+         {QStringLiteral("AB"), QStringLiteral("12"), QStringLiteral("16.30"), QStringLiteral("19.51"),
+          vardiem}},
+        {tab,
+         {QStringLiteral("AB"), QStringLiteral("12"), QStringLiteral("16.30"), QStringLiteral("19.51"),
+          vardiem}},
+    };
+    for (const auto& g : gadijumi) {
+        const QString text =
+            pdfTeksts(g.forma->QuickRep1, dir.file(g.forma->objectName() + QStringLiteral(".pdf")))
+                .simplified();
+        for (const QString& t : g.teksti)
+            EXPECT_TRUE(text.contains(t))
+                << g.forma->objectName().toStdString() << ": " << t.toStdString() << "\n"
+                << text.toStdString();
+    }
 }
 
 } // namespace

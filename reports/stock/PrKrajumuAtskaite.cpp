@@ -1,0 +1,166 @@
+#include "reports/stock/PrKrajumuAtskaite.h"
+
+#include "common/data/MainFormDati.h"
+#include "common/data/Valodas.h"
+#include "platform/core/NumberFormat.h"
+#include "platform/ui/Messages.h"
+
+#include <cmath>
+
+TPrKrajumuAtskaite::TPrKrajumuAtskaite(QWidget* owner, const QString& name, const QString& caption,
+                                       bool arStatusu)
+    : TPrAtskaite(owner, name, caption) {
+    // the firm, its registration number and the status above the title
+    QRBand5->height = 22;
+    rep::Element* virsraksts = QRBand5->element(QStringLiteral("QRSysData3"));
+    virsraksts->top = 16;
+    virsraksts->align = Qt::AlignLeft;
+    virsraksts->font = rep::defaultFont(11, true);
+    virsraksts->font.setItalic(true);
+    QRBand5->addLabel(QStringLiteral("QRLabel20"), 0, 4, 110, 4, QStringLiteral("ISIREGNR"))->onPrint =
+        [](QString& t) {
+            t = QStringLiteral("Reģ. Nr ") + (MainFormDati ? MainFormDati->ISIREGNR : QString());
+        };
+    if (arStatusu) {
+        QRBand5->addLabel(QStringLiteral("lbStatuss"), 0, 9, 18, 4, QStringLiteral("Statuss :"));
+        shKartinaStatuss = QRBand5->addLabel(QStringLiteral("shKartinaStatuss"), 18, 9, 92, 4, {});
+        QRBand5->addLabel(QStringLiteral("lbApstiprinu"), 120, 9, 25, 4, QStringLiteral("Apstiprinu :"));
+        QRBand5->addLabel(QStringLiteral("lbApstiprinu1"), 145, 9, 45, 4,
+                          QStringLiteral("__________________"));
+        QRBand5->addLabel(QStringLiteral("lbApstiprinu2"), 145, 13, 45, 4,
+                          QStringLiteral("__________________"));
+    }
+    // the stock reports take no client selection: its line goes and the lines below move up
+    const rep::Element* klienti = QuickRep1.element(QStringLiteral("KlientuAtlase"));
+    const double y = klienti->top;
+    for (const std::unique_ptr<rep::Element>& e : QRBand1->elements()) {
+        if (e->name.startsWith(QLatin1String("KlientuAtlase")))
+            e->enabled = false;
+        else if (e->top > y)
+            e->top -= 4.5;
+    }
+    QRBand1->height -= 4.5;
+}
+
+QString TPrKrajumuAtskaite::ArtikulaKolonna(const QString& nr) {
+    bool ok = false;
+    const int n = nr.trimmed().toInt(&ok);
+    if (!ok || n <= 1 || n > 7) return QStringLiteral("N_KLPREC.ARTIKULS");
+    return QStringLiteral("N_KLPREC.ARTIKULS%1").arg(n);
+}
+
+QString TPrKrajumuAtskaite::CenasKolonna(const QString& nr) {
+    bool ok = false;
+    const int n = nr.trimmed().toInt(&ok);
+    return QStringLiteral("N_KLPREC.PARDCENA%1").arg(ok && n >= 1 && n <= 16 ? n : 1);
+}
+
+bool TPrKrajumuAtskaite::Opcija(const QString& nosaukums, const QVariant& vertiba) {
+    const struct {
+        const char* vards;
+        bool* karogs;
+    } karogi[] = {{"TikaiNeaktivas", &TikaiNeaktivas},
+                  {"NeraditDaudzumu", &NeraditDaudzumu},
+                  {"TikaiNegativie", &TikaiNegativie},
+                  {"NemtTekAtlikumus", &NemtTekAtlikumus},
+                  {"BezOptimizacijas", &BezOptimizacijas}};
+    for (const auto& k : karogi)
+        if (nosaukums == QLatin1String(k.vards)) {
+            *k.karogs = vertiba.toBool();
+            return true;
+        }
+    if (nosaukums == QLatin1String("Apstiprinasana"))
+        Apstiprinasana = vertiba.toInt();
+    else if (nosaukums == QLatin1String("AtskaitesVeids"))
+        AtskaitesVeids = vertiba.toInt();
+    else if (nosaukums == QLatin1String("CenasNr"))
+        CenasNr = vertiba.toString();
+    else if (nosaukums == QLatin1String("ArtikulaNr"))
+        ArtikulaNr = vertiba.toString();
+    else if (nosaukums == QLatin1String("NodaluIsn")) {
+        NodaluIsn.clear();
+        for (const QVariant& v : vertiba.toList())
+            NodaluIsn << v.toInt();
+    } else
+        return false;
+    return true;
+}
+
+std::vector<const db::Condition*> TPrKrajumuAtskaite::Nosacijumi() const {
+    return {&NodaluWhere,       &PrecuGrupuWhere,   &PiegadatajuWhere, &PrecuWhere,
+            &Papild1GrupuWhere, &Papild2GrupuWhere, &Papild3GrupuWhere};
+}
+
+db::ColumnList TPrKrajumuAtskaite::Kolonnas() const {
+    db::ColumnList k;
+    const QString nodala = NodalasKolonna();
+    for (const char* n : {"ISNODALA", "O_TEKATLIK.ISNODALA", "O_ATGPAV.ISNODALA"})
+        k.add(QString::fromLatin1(n), nodala);
+    k.add(QStringLiteral("ISPRGRUPA"), QStringLiteral("N_KLPREC.ISPRGRUPA"))
+        .add(QStringLiteral("ISPRECE"), QStringLiteral("N_KLPREC.ISN"))
+        .add(QStringLiteral("N_KLPREC.ISN"), QStringLiteral("N_KLPREC.ISN"))
+        .add(QStringLiteral("ISPRKLIENT"), QStringLiteral("N_KLPREC.ISPRKLIENT"));
+    for (int i = 1; i <= 3; ++i)
+        k.add(QStringLiteral("N_KLPREC.ISPAPILDGRUP%1").arg(i),
+              QStringLiteral("N_KLPREC.ISPAPILDGRUP%1").arg(i));
+    return k;
+}
+
+QString TPrKrajumuAtskaite::ApstiprinasanasNosacijums(const QString& kolonna) const {
+    static const char* const statusi[] = {"Visas operācijas", "Tikai apstiprinātās operācijas",
+                                          "Tikai neapstiprinātās operācijas"};
+    const int a = Apstiprinasana == 1 || Apstiprinasana == 2 ? Apstiprinasana : 0;
+    if (shKartinaStatuss) shKartinaStatuss->caption = QString::fromUtf8(statusi[a]);
+    if (a == 1) return QStringLiteral(" AND (%1 = 'F' OR %1 = '0')").arg(kolonna);
+    if (a == 2) return QStringLiteral(" AND %1 = 'T'").arg(kolonna);
+    return {};
+}
+
+void TPrKrajumuAtskaite::Sagatavot() {
+    RindasNr = 1;
+}
+
+void TPrKrajumuAtskaite::Numuret(rep::Element* nr, std::function<double()> atlikums,
+                                 std::function<void(bool)> pecRindas) {
+    QRBand2->beforePrint = [this, nr, atlikums] {
+        if (std::fabs(atlikums()) < 0.001) return false;
+        if (nr) nr->caption = QString::number(RindasNr);
+        return true;
+    };
+    QRBand2->afterPrint = [this, pecRindas](bool printed) {
+        if (printed) ++RindasNr;
+        if (pecRindas) pecRindas(printed);
+    };
+}
+
+rep::Element* TPrKrajumuAtskaite::RindasNumurs() {
+    const rep::Element* virsraksts = QuickRep1.element(QStringLiteral("lbNrPK"));
+    rep::Element* nr =
+        QRBand2->addLabel(QStringLiteral("shNrPK"), virsraksts->left, 0.5, virsraksts->width, 4, {});
+    nr->align = Qt::AlignRight;
+    nr->font = rep::defaultFont(8);
+    return nr;
+}
+
+void TPrKrajumuAtskaite::BezNullem(rep::Element* e) {
+    e->onPrint = [](QString& t) {
+        const std::optional<double> v = core::parseNumber(t.trimmed());
+        if (v && *v == 0) t.clear();
+    };
+}
+
+void TPrKrajumuAtskaite::Daudzums(rep::Element* e) {
+    e->onPrint = [this](QString& t) {
+        if (NeraditDaudzumu) t.clear();
+    };
+}
+
+void TPrKrajumuAtskaite::Skatit(QWidget* owner) {
+    if (IepirkumaCenas() && MainFormDati && MainFormDati->NERADITIEPCENU) {
+        ui::msg().show(
+            TranslateLine(QStringLiteral("o_parpav"), QStringLiteral("NorakstAktsIepCenas1"),
+                          QStringLiteral("Jums nav tiesības veidot atskaiti iepirkumu cenās !!!")));
+        return;
+    }
+    TPrAtskaite::Skatit(owner);
+}

@@ -1,0 +1,56 @@
+#pragma once
+#include "reports/goods/frame/PrAtskaite.h"
+
+#include <QList>
+#include <functional>
+
+// What the stock reports share beyond the report frame: the hub's stock inputs, the page header
+// with the registration number and the approval status, the article and sale-price columns chosen
+// by number (from a fixed list: a number out of range gives the first), the approval condition,
+// running row numbers over the lines that print (a balance below 0.001 prints no line), blanked
+// zero sums and hidden quantities, and the refusal of a run in purchase prices for a user barred
+// from them.
+class TPrKrajumuAtskaite : public TPrAtskaite {
+public:
+    TPrKrajumuAtskaite(QWidget* owner, const QString& name, const QString& caption, bool arStatusu);
+
+    int Apstiprinasana = 0; // 0 all stock, 1 approved, 2 unapproved
+    QString CenasNr = QStringLiteral("1");
+    QString ArtikulaNr = QStringLiteral("1");
+    int AtskaitesVeids = 0;
+    bool TikaiNeaktivas = false, NeraditDaudzumu = false, TikaiNegativie = false;
+    bool NemtTekAtlikumus = false, BezOptimizacijas = false;
+    QList<int> NodaluIsn; // the departments marked in the hub's dialog
+
+    // Shows the preview, unless the run prints purchase prices for a user barred from them.
+    void Skatit(QWidget* owner) override;
+    // Whether this run prints purchase prices.
+    virtual bool IepirkumaCenas() const { return false; }
+
+    static QString ArtikulaKolonna(const QString& nr);
+    static QString CenasKolonna(const QString& nr);
+
+protected:
+    bool Opcija(const QString& nosaukums, const QVariant& vertiba) override;
+    std::vector<const db::Condition*> Nosacijumi() const override;
+    db::ColumnList Kolonnas() const override;
+    // The SQL that the department conditions stand for in this query.
+    virtual QString NodalasKolonna() const = 0;
+    void Parametri() override {}
+    void Sagatavot() override;
+
+    // " AND <kolonna> …" of the approval choice (empty for all), and the status label's text.
+    QString ApstiprinasanasNosacijums(const QString& kolonna) const;
+    // The detail band prints the lines whose balance is 0.001 or more either way, numbered in
+    // `nr` from 1; `pecRindas` runs after each line, printed or not.
+    void Numuret(rep::Element* nr, std::function<double()> atlikums,
+                 std::function<void(bool)> pecRindas = {});
+    // The row number "shNrPK" on the detail band, under the column caption "lbNrPK".
+    rep::Element* RindasNumurs();
+    static void BezNullem(rep::Element* e);
+    // Prints nothing while NeraditDaudzumu is set.
+    void Daudzums(rep::Element* e);
+
+    rep::Element* shKartinaStatuss = nullptr;
+    int RindasNr = 1;
+};

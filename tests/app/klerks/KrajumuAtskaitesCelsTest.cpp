@@ -1,0 +1,46 @@
+#include "KlerkaFixture.h"
+#include "common/data/Accessors.h"
+#include "common/output/AtskaitesForma.h"
+#include "platform/report/Preview.h"
+#include "platform/report/Render.h"
+
+// The stock reports as the goods reports hub will reach them: by name through the application's
+// openers and the report contract, on the demonstration firm, each run to its preview.
+TEST_F(KlerkaDiena, StockReportsOpenByNameAndPreview) {
+    TMainForm& m = Galvenais();
+    const struct {
+        Window logs;
+        std::vector<std::pair<const char*, QVariant>> opcijas;
+        const char* sagaidits;
+    } atskaites[] = {
+        // 200 received, 24 sold in January
+        {Window::PrInvAkts, {{"AtskaitesVeids", 0}, {"NodaluIsn", QVariantList{2}}}, "176.000"},
+        {Window::PrAtlikumiPaNodalam, {}, "176.000"},
+        {Window::PrInvAkts3D, {}, "Zovade artikuls"},
+    };
+    for (const auto& a : atskaites) {
+        auto* f = dynamic_cast<TAtskaitesForma*>(OpenWindow(a.logs, &m));
+        ASSERT_TRUE(f) << int(a.logs);
+        f->UzstaditNosacijumu(QStringLiteral("NodaluWhere"),
+                              db::Condition().add(QStringLiteral("ISNODALA"), db::Op::Equal, {qint64(2)}));
+        f->UzstaditAtlasesTekstu(QStringLiteral("NodaluAtlase"), QStringLiteral("Centrālā noliktava"));
+        f->UzstaditPeriodu({}, QDate(2026, 1, 31));
+        for (const auto& [o, v] : a.opcijas)
+            f->UzstaditOpciju(QString::fromLatin1(o), v);
+        f->UzstaditVirsrakstu(QStringLiteral("ATLIKUMI"));
+        QString lapas;
+        klerks.inDialog([&](testlib::Window& d) {
+            if (auto* p = dynamic_cast<rep::PreviewDialog*>(d.widget())) {
+                lapas = rep::dump(p->document());
+                // at the size the preview opens with on a screen
+                p->resize(1000, 800);
+                testlib::showAndSettle(p);
+                EXPECT_EQ(testlib::clippedTexts(p), QStringList());
+            }
+        });
+        f->Skatit(&m);
+        EXPECT_TRUE(lapas.contains(QStringLiteral("Centrālā noliktava"))) << lapas.toStdString();
+        EXPECT_TRUE(lapas.contains(QString::fromUtf8(a.sagaidits))) << lapas.toStdString();
+        EXPECT_TRUE(klerks.shown().isEmpty()) << klerks.shown().join('|').toStdString();
+    }
+}
