@@ -1,5 +1,6 @@
 #include "documents/izrakstisana/kase/KasesCeki.h"
 #include "common/data/Valodas.h"
+#include "common/output/KasesFaili.h"
 #include "documents/izrakstisana/IzrakstApmaksa.h"
 #include "documents/izrakstisana/IzrakstIzvades.h"
 #include "documents/izrakstisana/kase/KasesRiks.h"
@@ -11,7 +12,6 @@
 #include "platform/db/SaveScope.h"
 #include "platform/db/Sql.h"
 #include <QDir>
-#include <QFile>
 #include <cmath>
 
 namespace {
@@ -149,28 +149,6 @@ QStringList S3010Maksajumi(const S3010Dati& d, const std::array<CekaSlots, 3>& s
     return r;
 }
 
-QByteArray S3010Baiti(const QStringList& komandas) {
-    QByteArray b;
-    for (const QString& k : komandas)
-        b += core::toCp1257(k) + "\r\n";
-    return b;
-}
-
-bool RakstitCekaFailu(const QString& cels, const QByteArray& baiti) {
-    const QString tmp = cels + QStringLiteral(".tmp");
-    {
-        QFile x(tmp);
-        if (!x.open(QIODevice::WriteOnly) || x.write(baiti) != baiti.size()) {
-            x.remove();
-            return false;
-        }
-    }
-    QFile::remove(cels);
-    if (QFile::rename(tmp, cels)) return true;
-    QFile::remove(tmp);
-    return false;
-}
-
 QString CekaMape(db::Connection& c, int nodala) {
     const QString dir =
         db::scalarValue(c, QStringLiteral("SELECT KASE_DIR FROM N_DEPART WHERE ISN = :N"), {{"N", nodala}})
@@ -266,7 +244,7 @@ bool CeksCHD3010(db::Connection& c, qint64 pavadzime, int dialekts, int veids, c
     komandas << S3010Maksajumi(d, *sloti);
     // the file is in place before any payment: an unwritable folder pays nothing
     const QString cels = QDir(mape).filePath(QStringLiteral("s3010.txt"));
-    if (!RakstitCekaFailu(cels, S3010Baiti(komandas))) {
+    if (!RakstitKasesFailu(cels, komandas)) {
         if (v.zina) v.zina(QStringLiteral("Nevar ierakstīt failu %1, apmaksa nav veikta !!!").arg(cels));
         return false;
     }

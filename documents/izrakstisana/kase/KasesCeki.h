@@ -53,10 +53,6 @@ struct CekaSlots {
 QStringList S3010Rindas(const S3010Dati& d);
 // The payment commands of the slots in order (a return stops after the first).
 QStringList S3010Maksajumi(const S3010Dati& d, const std::array<CekaSlots, 3>& sloti);
-// The file's bytes: code page 1257, "?" outside it, each command ended by CR LF.
-QByteArray S3010Baiti(const QStringList& komandas);
-// Writes the file whole under a temporary name and renames it into place; false when it cannot.
-bool RakstitCekaFailu(const QString& cels, const QByteArray& baiti);
 
 // What the receipt routine needs from the register window.
 struct CekaVide {

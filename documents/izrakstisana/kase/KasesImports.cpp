@@ -1,5 +1,6 @@
 #include "documents/izrakstisana/kase/KasesImports.h"
 #include "common/data/Valodas.h"
+#include "common/output/KasesFaili.h"
 #include "documents/izrakstisana/kase/KasesLasitaji.h"
 #include "documents/izrakstisana/kase/KasesRiks.h"
 #include "platform/core/CodePage.h"
@@ -9,7 +10,6 @@
 #include "platform/registry/RegKey.h"
 #include <QDir>
 #include <QElapsedTimer>
-#include <QFile>
 #include <QFileInfo>
 #include <QThread>
 
@@ -179,18 +179,10 @@ void NolasitKasi(db::Connection& c, qint64 pavadzime, int veids, int rezims, con
         case 11: {
             piezime = QStringLiteral("NO SAMS 4 S");
             const QString komanda = fails(QStringLiteral("command.run"));
-            {
-                // written whole under another name, then put in place: the tool never reads half
-                const QString tmp = komanda + QStringLiteral(".tmp");
-                QFile f(tmp);
-                if (!f.open(QIODevice::WriteOnly) ||
-                    f.write(rezims == 2 ? "RECEIVE_Z_C.BAT\r\n" : "RECEIVE_X_C.BAT\r\n") < 0)
-                    throw core::Error(QStringLiteral("Nevar ierakstīt failu %1").arg(komanda));
-                f.close();
-                QFile::remove(komanda);
-                if (!QFile::rename(tmp, komanda))
-                    throw core::Error(QStringLiteral("Nevar ierakstīt failu %1").arg(komanda));
-            }
+            // written whole and put in place: the tool never reads half a command
+            if (!RakstitKasesFailu(komanda, {rezims == 2 ? QStringLiteral("RECEIVE_Z_C.BAT")
+                                                         : QStringLiteral("RECEIVE_X_C.BAT")}))
+                throw core::Error(QStringLiteral("Nevar ierakstīt failu %1").arg(komanda));
             KasesRiksPalaist(mape, bat);
             const QString gaida = TranslateLine(QStringLiteral("TNoKases"), QStringLiteral("Sams4ImportM2"),
                                                 QStringLiteral("Kases lasīšanas process ..."));

@@ -1,4 +1,5 @@
 #include "documents/izrakstisana/kase/KasesCeki.h"
+#include "common/output/KasesFaili.h"
 #include "tests/documents/izrakstisana/IzrakstOperacijuVide.h"
 #include <QDir>
 #include <QFile>
@@ -113,7 +114,7 @@ TEST(CekaTeksti, WholeWaybillReturnsAndPayments) {
     EXPECT_EQ(S3010Maksajumi(d, {{{1, 4, 3}, {0, 1, 1}, {2, 5, 9}}}),
               (QStringList{"payment: media=TENDER4; amount=      1.00",
                            "payment: media=TENDER4; amount=      2.00"}));
-    EXPECT_EQ(S3010Baiti({"comment: text=\"Āž€\"", "x"}),
+    EXPECT_EQ(KasesFailaBaiti({"comment: text=\"Āž€\"", "x"}),
               QByteArray("comment: text=\"\xc2\xfe\x80\"\r\nx\r\n"));
 }
 
