@@ -174,6 +174,10 @@ public:
     // Further entries of the menus and the lines pop-up: imports, certificate lists and documents,
     // the template invoice, the receipt.
     void veidotImportus();
+    // After a receipt of waybill `ceks`: the list stands on it, or (unless "Pēc čeka neveidot jaunu
+    // pavadzīmi") a new waybill of the cash client, dated today, with the next running number and
+    // the receipt's series, payment account and deal kind, is saved with every check of a save.
+    void NakosaKasesPardosana(qint64 ceks);
 
 protected:
     void activated() override;

@@ -3,6 +3,7 @@
 #include "common/data/Accessors.h"
 #include "common/data/Kludas.h"
 #include "common/data/MainFormDati.h"
+#include "common/data/Vaicajumi.h"
 #include "common/data/Valodas.h"
 #include "common/output/Fword.h"
 #include "dialogs/JautajumuLogi.h"
@@ -12,6 +13,7 @@
 #include "documents/izrakstisana/IzrakstIzvades.h"
 #include "documents/izrakstisana/IzrakstKopesana.h"
 #include "documents/izrakstisana/IzrakstNoSaraksta.h"
+#include "documents/izrakstisana/IzrakstNumuri.h"
 #include "documents/izrakstisana/IzrakstRindas.h"
 #include "documents/izrakstisana/IzrakstSablons.h"
 #include "documents/izrakstisana/IzrakstisanaForm.h"
@@ -246,23 +248,35 @@ void TIzrakstisana::veidotImportus() {
             fword->MakeDOC(x.sablons, QString(), q);
         }
     });
-    // the receipt on the department's cash register; grey while no register routine is known
-    darbiba(QStringLiteral("Drukāt čeku"), [this] {
-        const qint64 k = Dati->TekosaPavadzime();
-        if (k <= 0) return;
-        try {
-            IzrDrukatCeku(Dati->conn(), k, this);
-        } catch (const core::Error& e) {
-            ui::msg().show(e.message());
-            return;
-        }
-        MakeO_PAVADZSQL(k, false);
-    });
-    if (IzrCekaRutinas().empty())
-        if (QAction* a = Darbiba(IzvelnesVards(QStringLiteral("Drukāt čeku")))) {
-            a->setProperty("gatavs", false);
-            a->setEnabled(false);
-        }
+    // the receipts on the department's cash register or into its folder; each command grey while
+    // no routine of its kinds is known
+    for (const bool nodalasKatalogs : {false, true}) {
+        const QString teksts =
+            nodalasKatalogs ? QStringLiteral("Veidot čeku nodaļas katalogā") : QStringLiteral("Drukāt čeku");
+        darbiba(teksts, [this, nodalasKatalogs] {
+            const qint64 k = Dati->TekosaPavadzime();
+            if (k <= 0) return;
+            bool ceks = false;
+            try {
+                ceks = IzrDrukatCeku(Dati->conn(), k, this, nodalasKatalogs);
+            } catch (const core::Error& e) {
+                ui::msg().show(e.message());
+                return;
+            }
+            if (ceks)
+                NakosaKasesPardosana(k);
+            else
+                MakeO_PAVADZSQL(k, false);
+        });
+        bool ir = false;
+        for (const auto& [veids, rutina] : IzrCekaRutinas())
+            ir = ir || (rutina && IzrNodalasKatalogaCeks(veids) == nodalasKatalogs);
+        if (!ir)
+            if (QAction* a = Darbiba(IzvelnesVards(teksts))) {
+                a->setProperty("gatavs", false);
+                a->setEnabled(false);
+            }
+    }
 
     // one line per certificate of a typed list, copies of the line being entered
     darbiba(QStringLiteral("Sertifikātu(IMEI) pievienošana saraksta veidā"), [this] {
@@ -363,4 +377,61 @@ void TIzrakstisana::veidotImportus() {
             RaditPavadzimesSummas();
         });
     }
+}
+
+void TIzrakstisana::NakosaKasesPardosana(qint64 ceks) {
+    MakeO_PAVADZSQL(ceks, false);
+    if (iespeja("NeveidotJaunuPZ")) return;
+    db::Connection& c = Dati->conn();
+    Lappuses->setCurrentWidget(Pavadzimes);
+    PavadzimesShow();
+    int konts = 1;
+    QString serija, darijums;
+    {
+        db::Query q(
+            c, QStringLiteral("SELECT ISAPMAKSVEIDS, PZ_SERIJA, INTRA_DARV FROM O_PAVOUT WHERE ISN = :P"));
+        q.setParam(u"P", ceks);
+        q.open();
+        if (!q.eof()) {
+            konts = q.field(0).asInt() == 0 ? 1 : q.field(0).asInt();
+            serija = q.field(1).asString().trimmed();
+            darijums = q.field(2).asString();
+        }
+    }
+    JaunaGalva g;
+    g.Nodala = Iestatijumi.LastIsNodala;
+    g.Agents = Iestatijumi.LastIsAgents;
+    g.Masina = Iestatijumi.LastIsMasina;
+    g.Datums = QDate::currentDate();
+    g.DarijumaVeids = darijums;
+    g.Lietotajs = MainFormDati->LietotajaVards;
+    g.Ievadits = QDateTime::currentDateTime();
+    try {
+        // the plain running number, never one its series holds already
+        const PZNumurs n = PieskirtPZNumuru(c, 1, g.Nodala, Iestatijumi.TekPZNr, serija);
+        g.Numurs = n.Numurs;
+        g.Serija = n.Serija;
+        Dati->JaunaPavadzime(g);
+    } catch (const core::Error& e) {
+        Dati->O_PAVADZ.cancelPending();
+        ui::msg().show(e.message(), {}, ui::Icon::Error);
+        return;
+    }
+    db::DataSet& ds = Dati->O_PAVADZ;
+    ds.field(u"ISKLIENT").setValue(Iestatijumi.KasesKlients);
+    ds.field(u"ISAPMAKSVEIDS").setValue(konts);
+    shPircejs->setText(
+        GetNotUseString(QStringLiteral("N_KLIENT"), Iestatijumi.KasesKlients, QStringLiteral("GNOS")));
+    ShIdKods->clear();
+    shNodala->setText(GetNotUseString(QStringLiteral("N_DEPART"), g.Nodala, QStringLiteral("GNOS")));
+    shAgents->setText(GetNotUseString(QStringLiteral("N_AGENTS"), g.Agents, QStringLiteral("GNOS")));
+    shMasina->setText(GetNotUseString(QStringLiteral("N_MASINA"), g.Masina, QStringLiteral("GNOS")));
+    edDatums->setText(g.Datums.toString(QStringLiteral("dd.MM.yyyy")));
+    NR_PAVADZ->setText(g.Numurs);
+    PZ_SERIJA->setText(g.Serija);
+    APM_LIDZ->clear();
+    Sakums = GalvasSakums{};
+    SakumaDatums = g.Datums;
+    IestatitPavadzimesPogas();
+    BtSaveClick();
 }

@@ -60,6 +60,9 @@ struct CekaVide {
     std::function<void(const QString&)> zina;   // a message
     // the received-money dialog: sum, department, preselected account; nullopt when not OK
     std::function<std::optional<std::array<CekaSlots, 3>>(double, int, int)> sanemtNaudu;
+    // the same dialog for a point-of-sale file: only the first amount refilled, the other two kept
+    // as last typed; the first slot with its amount as typed (the sum when it is no number)
+    std::function<std::optional<CekaSlots>(double, int, int)> sanemtPirmo;
     bool klientaRekviziti = true;
     bool komentars = false;
 };
