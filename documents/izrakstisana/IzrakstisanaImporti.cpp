@@ -13,7 +13,6 @@
 #include "documents/izrakstisana/IzrakstIzvades.h"
 #include "documents/izrakstisana/IzrakstKopesana.h"
 #include "documents/izrakstisana/IzrakstNoSaraksta.h"
-#include "documents/izrakstisana/IzrakstNumuri.h"
 #include "documents/izrakstisana/IzrakstRindas.h"
 #include "documents/izrakstisana/IzrakstSablons.h"
 #include "documents/izrakstisana/IzrakstisanaForm.h"
@@ -406,11 +405,10 @@ void TIzrakstisana::NakosaKasesPardosana(qint64 ceks) {
     g.DarijumaVeids = darijums;
     g.Lietotajs = MainFormDati->LietotajaVards;
     g.Ievadits = QDateTime::currentDateTime();
+    // the running number as it stands; a number taken already meets the save's own question
+    g.Numurs = QString::number(Iestatijumi.TekPZNr++);
+    g.Serija = serija;
     try {
-        // the plain running number, never one its series holds already
-        const PZNumurs n = PieskirtPZNumuru(c, 1, g.Nodala, Iestatijumi.TekPZNr, serija);
-        g.Numurs = n.Numurs;
-        g.Serija = n.Serija;
         Dati->JaunaPavadzime(g);
     } catch (const core::Error& e) {
         Dati->O_PAVADZ.cancelPending();
