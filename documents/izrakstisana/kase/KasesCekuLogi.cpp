@@ -3,6 +3,7 @@
 #include "documents/izrakstisana/IzrakstIzvades.h"
 #include "documents/izrakstisana/kase/KasesCeki.h"
 #include "documents/izrakstisana/kase/KasesComandPos.h"
+#include "documents/izrakstisana/kase/KasesMacro.h"
 #include "platform/core/NumberFormat.h"
 #include "platform/db/Sql.h"
 #include "platform/registry/RegKey.h"
@@ -88,4 +89,7 @@ void RegistretKasesCekus() {
         IzrCekaRutinas()[veids] = [](qint64 p, int v, QWidget* owner) {
             return CeksComandPos(*MainFormDati->ZOVADE_DB, p, v, cekaVide(owner));
         };
+    IzrCekaRutinas()[25] = [](qint64 p, int v, QWidget* owner) {
+        return CHD5Macro(*MainFormDati->ZOVADE_DB, p, v, cekaVide(owner));
+    };
 }

@@ -23,6 +23,18 @@ QString galvasTeksts(const QString& t) {
 
 } // namespace
 
+std::array<int, 7> LasitPosNodalas(db::Connection& c) {
+    std::array<int, 7> r{};
+    db::Query q(
+        c, QStringLiteral("SELECT FIRST 1 POSNOD_0, POSNOD_5, POSNOD_10, POSNOD_12, POSNOD_18, POSNOD_21, "
+                          "POSNOD_22 FROM N_ISI2"));
+    q.open();
+    if (!q.eof())
+        for (int i = 0; i < 7; ++i)
+            r[size_t(i)] = q.field(i).asInt();
+    return r;
+}
+
 int PosNodala(const std::array<int, 7>& posNodalas, double likme) {
     static const int likmes[6] = {0, 5, 10, 12, 18, 21};
     const long l = std::lround(likme);
@@ -120,14 +132,7 @@ bool CeksComandPos(db::Connection& c, qint64 pavadzime, int /*veids*/, const Cek
                            QStringLiteral("Ar 0 summu čeku izsist nevar !!!")));
         return false;
     }
-    {
-        db::Query q(c, QStringLiteral("SELECT FIRST 1 POSNOD_0, POSNOD_5, POSNOD_10, POSNOD_12, POSNOD_18, "
-                                      "POSNOD_21, POSNOD_22 FROM N_ISI2"));
-        q.open();
-        if (!q.eof())
-            for (int i = 0; i < 7; ++i)
-                d.posNodalas[size_t(i)] = q.field(i).asInt();
-    }
+    d.posNodalas = LasitPosNodalas(c);
     if (d.kopsumma < 0 &&
         !(v.jautat &&
           v.jautat(TranslateLine(QStringLiteral("TIzrakstisana"), QStringLiteral("Uz3010S_Q1"),

@@ -31,6 +31,8 @@ struct ComandPosDati {
     std::vector<ComandPosRinda> rindas;
 };
 
+// The settings POSNOD_0, _5, _10, _12, _18, _21 and _22 (0 when unset).
+std::array<int, 7> LasitPosNodalas(db::Connection& c);
 // The point-of-sale department of a VAT rate (rounded to a whole number); an unset one is 1.
 int PosNodala(const std::array<int, 7>& posNodalas, double likme);
 // The records before the payment: the client (with a registration number), then each line, or one

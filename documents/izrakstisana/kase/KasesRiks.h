@@ -11,6 +11,9 @@ inline constexpr const char* kKasesRiks = "KasesRiks";
 inline constexpr const char* kKasesSkatitajs = "NeiegajusoSkatitajs";
 inline constexpr const char* kKasesGaidit = "KasesGaiditSek";
 inline constexpr const char* kKasesNeapstKonti = "NeapstiprinatieKonti";
+// The program that restores a terminal-client share, run with the share as its one argument and
+// its first output line read (empty: "net use").
+inline constexpr const char* kKasesKoplietojums = "KoplietojumaAtjaunosana";
 
 // A setting of the key as text (trimmed; empty when the key or value is missing).
 QString KasesIestatijums(const char* vertiba);
