@@ -6,6 +6,7 @@
 #include "platform/core/CodePage.h"
 #include "platform/core/Error.h"
 #include "platform/core/FileLimits.h"
+#include "platform/db/Sql.h"
 #include "platform/proc/Proc.h"
 #include "platform/registry/RegKey.h"
 #include <QDir>
@@ -94,14 +95,14 @@ QString KasesVirsraksts(int veids) {
 }
 
 bool KasesLasitajsIr(int veids) {
-    return veids == 0 || veids == 3 || veids == 5 || veids == 9 || veids == 11;
+    return veids == 0 || veids == 3 || veids == 5 || veids == 9 || veids == 11 || veids == 16;
 }
 
 void NolasitKasi(db::Connection& c, qint64 pavadzime, int veids, int rezims, const KasesVide& v) {
     if (!KasesLasitajsIr(veids)) return;
-    const bool sams = veids == 11;
-    const Lasitajs l = sams ? Lasitajs{"SAMS4Dir", "Sams4", "Sams4Import1"}
-                            : Lasitajs{"OPTIMADir", "OPTIMA", "OptimaImport1"};
+    const Lasitajs l = veids == 11   ? Lasitajs{"SAMS4Dir", "Sams4", "Sams4Import1"}
+                       : veids == 16 ? Lasitajs{"QURION5000Dir", "QURION", "QurionImport1"}
+                                     : Lasitajs{"OPTIMADir", "OPTIMA", "OptimaImport1"};
     const KasesIestatijumi s = lasitIestatijumus(QLatin1String(l.vertiba));
     const QString mape = mapesDala(s.cels);
     // the file part of the setting, found in that folder whichever separator the value uses
@@ -113,19 +114,11 @@ void NolasitKasi(db::Connection& c, qint64 pavadzime, int veids, int rezims, con
     const QString bat = rezims == 2 ? QStringLiteral("RECEIVE_Z.BAT") : QStringLiteral("RECEIVE_X.BAT");
     const auto fails = [&](const QString& n) { return QDir(mape).filePath(n); };
 
-    static const char* const tagi[] = {"TNoKases::OptimaImport",
-                                       "",
-                                       "",
-                                       "TNoKases::OptimaTXTImport",
-                                       "",
-                                       "TNoKases::OptimaImpArtikuls",
-                                       "",
-                                       "",
-                                       "",
-                                       "TNoKases::OPTIMA2TXTImport",
-                                       "",
-                                       "TNoKases::Sams4Import"};
-    const QString tags = QLatin1String(tagi[veids]);
+    static const std::map<int, const char*> tagi = {
+        {0, "TNoKases::OptimaImport"},      {3, "TNoKases::OptimaTXTImport"},
+        {5, "TNoKases::OptimaImpArtikuls"}, {9, "TNoKases::OPTIMA2TXTImport"},
+        {11, "TNoKases::Sams4Import"},      {16, "TNoKases::QurionImport"}};
+    const QString tags = QLatin1String(tagi.at(veids));
 
     std::vector<KasesPardosana> p;
     KasesMeklesana m = KasesMeklesana::VisiArtikuli;
@@ -174,6 +167,28 @@ void NolasitKasi(db::Connection& c, qint64 pavadzime, int veids, int rezims, con
                 return;
             }
             p = LasitOptima2Txt(core::readOuterFile(f, core::OuterFile::Csv));
+            break;
+        }
+        case 16: {
+            piezime = QStringLiteral("NO QURION");
+            // a file that cannot be read is reported as a failing sale of no article
+            dbfKluda = TranslateLine(QStringLiteral("TNoKases"), QStringLiteral("QurionImportM1"),
+                                     QStringLiteral("Nav atrodams fails FromQurion.TXT ???"));
+            // the department's register code is one argument of the tool
+            const QString kods =
+                db::scalarValue(c,
+                                QStringLiteral("SELECT D.KODS FROM O_PAVOUT P JOIN N_DEPART D ON D.ISN = "
+                                               "P.ISNODALA WHERE P.ISN = :P"),
+                                {{"P", pavadzime}})
+                    .toString()
+                    .trimmed();
+            KasesRiksPalaist(mape, bat, {kods});
+            try {
+                p = LasitQurion(
+                    core::readOuterFile(fails(QStringLiteral("FromQurion.TXT")), core::OuterFile::Csv));
+            } catch (const core::Error& e) {
+                throw core::Error(e.message() + QStringLiteral(" Artikuls="));
+            }
             break;
         }
         case 11: {
@@ -230,7 +245,8 @@ void NolasitKasi(db::Connection& c, qint64 pavadzime, int veids, int rezims, con
             static const std::map<int, std::pair<const char*, const char*>> teksti = {
                 {3, {"OptimaTXTImportM1", "Nav atrodams fails PAY.TXT ???"}},
                 {9, {"OPTIMA2TXTImportM1", "Nav atrodams LOG fails ???"}},
-                {11, {"OptimaTXTImportM1", "Nav atrodams fails PAY.TXT ???"}}};
+                {11, {"OptimaTXTImportM1", "Nav atrodams fails PAY.TXT ???"}},
+                {16, {"QurionImportM1", "Nav atrodams fails FromQurion.TXT ???"}}};
             const auto& t = teksti.at(veids);
             v.kluda(tags, TranslateLine(QStringLiteral("TNoKases"), QLatin1String(t.first),
                                         QString::fromUtf8(t.second)) +

@@ -113,6 +113,22 @@ std::vector<KasesPardosana> LasitSams4(const QByteArray& baiti) {
     return r;
 }
 
+std::vector<KasesPardosana> LasitQurion(const QByteArray& baiti) {
+    std::vector<KasesPardosana> r;
+    const QString atd = QStringLiteral(";");
+    for (const QString& x : kasesRindas(baiti)) {
+        if (DalaNoTeksta(x, 1, 1, atd).toString() != QLatin1String("1")) continue;
+        KasesPardosana p;
+        p.artikuls = DalaNoTeksta(x, 5, 1, atd).toString();
+        if (p.artikuls.size() == 8 && p.artikuls.startsWith(QLatin1String("2300")))
+            p.artikuls = p.artikuls.right(4);
+        p.daudzums = DalaNoTeksta(x, 8, 2, atd).toDouble();
+        p.summa = DalaNoTeksta(x, 9, 2, atd).toDouble();
+        r.push_back(p);
+    }
+    return r;
+}
+
 std::vector<KasesPardosana> LasitOptimaDbf(const QString& cels, bool arArtikulu) {
     office::DbfTable t;
     QString kluda;

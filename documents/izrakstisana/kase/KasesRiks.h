@@ -1,6 +1,7 @@
 #pragma once
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 // The cash-register export's registry key, which the reception and the receipts share.
 inline constexpr const char* kKasesAtslega = "Software\\Tolvern\\Kalnavo\\KaseSvariExp";
@@ -17,8 +18,9 @@ inline constexpr const char* kKasesKoplietojums = "KoplietojumaAtjaunosana";
 
 // A setting of the key as text (trimmed; empty when the key or value is missing).
 QString KasesIestatijums(const char* vertiba);
-// Runs the vendor tool `fails` of the register folder by argument list with the folder as its
-// working folder, through the configured runner, and waits for it; its result is not read.
-void KasesRiksPalaist(const QString& mape, const QString& fails);
+// Runs the vendor tool `fails` of the register folder by argument list (`argumenti` after it) with
+// the folder as its working folder, through the configured runner, and waits for it; its result is
+// not read.
+void KasesRiksPalaist(const QString& mape, const QString& fails, const QStringList& argumenti = {});
 // The accounts of the setting (default 142 and 143).
 QList<int> KasesNeapstiprinatieKonti();

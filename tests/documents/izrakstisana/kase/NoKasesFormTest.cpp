@@ -129,7 +129,7 @@ TEST_F(NoKasesLogs, EveryKindCaptionReaderAndCheckBox) {
         {13, nullptr, false},
         {14, "Saņemšana no DATEX", false},
         {15, nullptr, false},
-        {16, "Saņemšana no Qurion 5000", false},
+        {16, "Saņemšana no Qurion 5000", true},
         {17, "Saņemšana no CHD ECRO", false},
         {18, nullptr, false},
         {19, "Saņemšana no UVS POS", false},
