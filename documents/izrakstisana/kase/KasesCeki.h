@@ -69,6 +69,9 @@ struct CekaVide {
 // The register folder of a waybill's department: KASE_DIR as it stands, or the folder part of
 // N_ISI.OMRON2810COM1PATH (a drive root keeps its backslash); empty when neither.
 QString CekaMape(db::Connection& c, int nodala);
+// The folder part of the department's KASE_DIR (a drive root keeps its backslash), where point-of-sale
+// programs meet this one; empty when KASE_DIR has none.
+QString KaseDirMape(db::Connection& c, int nodala);
 // Rings the waybill up: checks, s3010.txt written, then the payments recorded by slot and
 // 3010s.bat run in the folder. Returns whether the receipt was made (false: stopped or refused).
 bool CeksCHD3010(db::Connection& c, qint64 pavadzime, int dialekts, int veids, const CekaVide& v);

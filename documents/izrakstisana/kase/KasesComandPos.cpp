@@ -81,7 +81,7 @@ QString ComandPosMaksajums(int konts, int tips, double summa) {
     return QStringLiteral("PAYM: ");
 }
 
-QString ComandPosMape(db::Connection& c, int nodala) {
+QString KaseDirMape(db::Connection& c, int nodala) {
     const QString dir =
         db::scalarValue(c, QStringLiteral("SELECT KASE_DIR FROM N_DEPART WHERE ISN = :N"), {{"N", nodala}})
             .toString()
@@ -121,7 +121,7 @@ bool CeksComandPos(db::Connection& c, qint64 pavadzime, int /*veids*/, const Cek
         d.adrese = q.field(10).asString();
     }
     // without a folder the file would land at the root of a drive: refused before anything
-    const QString mape = ComandPosMape(c, nodala);
+    const QString mape = KaseDirMape(c, nodala);
     if (mape.isEmpty()) {
         zina(TranslateLine(QStringLiteral("Apmaksas"), QStringLiteral("CeksComandPos1"),
                            QStringLiteral("Nodaļai nav iestādīts kases katalogs, čeku izveidot nevar !!!")));

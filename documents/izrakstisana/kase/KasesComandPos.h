@@ -40,9 +40,6 @@ int PosNodala(const std::array<int, 7>& posNodalas, double likme);
 QStringList ComandPosRindas(const ComandPosDati& d);
 // The payment record of the chosen account (key and BANKAKASECITS type); empty for account 1.
 QString ComandPosMaksajums(int konts, int tips, double summa);
-// The cash folder of the department: the folder part of KASE_DIR (a drive root keeps its
-// backslash); empty when KASE_DIR has none.
-QString ComandPosMape(db::Connection& c, int nodala);
 // Writes the waybill into comand.pos after the money dialog (only its first slot counts) and
 // records the unpaid rest with the first slot's account. Returns whether the receipt was made.
 bool CeksComandPos(db::Connection& c, qint64 pavadzime, int veids, const CekaVide& v);

@@ -3,6 +3,7 @@
 #include "common/output/KasesFaili.h"
 #include "documents/izrakstisana/kase/KasesLasitaji.h"
 #include "documents/izrakstisana/kase/KasesRiks.h"
+#include "documents/izrakstisana/kase/KasesStrongPoint.h"
 #include "platform/core/CodePage.h"
 #include "platform/core/Error.h"
 #include "platform/core/FileLimits.h"
@@ -18,7 +19,7 @@ namespace {
 
 struct KasesIestatijumi {
     bool ir = false;
-    QString cels, skatitajs;
+    QString cels;
     int gaidit = 300;
 };
 
@@ -31,8 +32,6 @@ KasesIestatijumi lasitIestatijumus(const QString& vertiba) {
         return k.valueExists(QLatin1String(n)) ? k.readString(QLatin1String(n)).trimmed() : QString();
     };
     r.cels = teksts(vertiba.toLatin1().constData());
-    r.skatitajs = teksts(kKasesSkatitajs);
-    if (r.skatitajs.isEmpty()) r.skatitajs = QStringLiteral("notepad");
     bool ok = false;
     const int s = teksts(kKasesGaidit).toInt(&ok);
     if (ok && s > 0) r.gaidit = s;
@@ -43,10 +42,6 @@ KasesIestatijumi lasitIestatijumus(const QString& vertiba) {
 QString mapesDala(const QString& cels) {
     const int i = std::max(cels.lastIndexOf(u'\\'), cels.lastIndexOf(u'/'));
     return i < 0 ? QString() : cels.left(i);
-}
-
-void radit(const KasesIestatijumi& s, const QString& mape, const QDate& diena) {
-    proc::run(s.skatitajs, {QDir(mape).filePath(NeiegajusoSaraksts(diena))}, -1, mape);
 }
 
 struct Lasitajs {
@@ -94,12 +89,23 @@ QString KasesVirsraksts(int veids) {
     return i == v.end() ? QString() : QString::fromUtf8(i->second);
 }
 
+void RaditNeiegajusoSarakstu(const QString& mape, const QDate& diena) {
+    QString skatitajs = KasesIestatijums(kKasesSkatitajs);
+    if (skatitajs.isEmpty()) skatitajs = QStringLiteral("notepad");
+    proc::run(skatitajs, {QDir(mape).filePath(NeiegajusoSaraksts(diena))}, -1, mape);
+}
+
 bool KasesLasitajsIr(int veids) {
-    return veids == 0 || veids == 3 || veids == 5 || veids == 9 || veids == 11 || veids == 16;
+    return veids == 0 || veids == 3 || veids == 5 || veids == 9 || veids == 11 || veids == 16 || veids == 23;
 }
 
 void NolasitKasi(db::Connection& c, qint64 pavadzime, int veids, int rezims, const KasesVide& v) {
     if (!KasesLasitajsIr(veids)) return;
+    // its folder is the department's and its lines go through the sales writer
+    if (veids == 23) {
+        NolasitStrongPoint(c, pavadzime, v);
+        return;
+    }
     const Lasitajs l = veids == 11   ? Lasitajs{"SAMS4Dir", "Sams4", "Sams4Import1"}
                        : veids == 16 ? Lasitajs{"QURION5000Dir", "QURION", "QurionImport1"}
                                      : Lasitajs{"OPTIMADir", "OPTIMA", "OptimaImport1"};
@@ -254,5 +260,5 @@ void NolasitKasi(db::Connection& c, qint64 pavadzime, int veids, int rezims, con
         }
     }
     if (!r.nezinamas.isEmpty() && PierakstitNezinamasPardosanas(mape, r.nezinamas, v.sodien))
-        radit(s, mape, v.sodien);
+        RaditNeiegajusoSarakstu(mape, v.sodien);
 }

@@ -136,7 +136,7 @@ TEST_F(NoKasesLogs, EveryKindCaptionReaderAndCheckBox) {
         {20, nullptr, false},
         {21, nullptr, false},
         {22, "Saņemšana no Rikar POS", false},
-        {23, "Saņemšana no StrongPoint POS", false},
+        {23, "Saņemšana no StrongPoint POS", true},
         {24, "Saņemšana no AL POS", false},
         {25, nullptr, false},
         {26, "Saņemšana no UVS POS (jaunais)", false},
