@@ -149,6 +149,25 @@ QStringList S3010Maksajumi(const S3010Dati& d, const std::array<CekaSlots, 3>& s
     return r;
 }
 
+void IerakstitSlotuMaksajumus(db::Connection& c, qint64 pavadzime, double kopsumma,
+                              const std::array<CekaSlots, 3>& sloti,
+                              const std::function<void(const QString&)>& zina) {
+    double atlikums = kopsumma;
+    for (const CekaSlots& s : sloti) {
+        const double dala = std::min(atlikums, s.summa);
+        if (std::fabs(dala) < 0.01 || s.summa == 0) continue;
+        try {
+            VeicCekaApmaksu(c, pavadzime, s.konts, dala);
+        } catch (const core::Error& e) {
+            if (zina)
+                zina(TranslateLine(QStringLiteral("Izrakstisana"), QStringLiteral("VeicCekaApmaksu1"),
+                                   QStringLiteral("Apmaksu izdarīt neizdevās !!!")) +
+                     u'\n' + e.message());
+        }
+        atlikums -= s.summa;
+    }
+}
+
 QString CekaMape(db::Connection& c, int nodala) {
     const QString dir =
         db::scalarValue(c, QStringLiteral("SELECT KASE_DIR FROM N_DEPART WHERE ISN = :N"), {{"N", nodala}})

@@ -76,5 +76,12 @@ QString KaseDirMape(db::Connection& c, int nodala);
 // 3010s.bat run in the folder. Returns whether the receipt was made (false: stopped or refused).
 bool CeksCHD3010(db::Connection& c, qint64 pavadzime, int dialekts, int veids, const CekaVide& v);
 
+// Records the dialog's slots against the waybill: each pays the smaller of the rest (from `kopsumma`)
+// and its amount when that is at least a cent and the amount is not 0; the rest then falls by the
+// amount. A payment that fails is reported through `zina` and the next slot goes on.
+void IerakstitSlotuMaksajumus(db::Connection& c, qint64 pavadzime, double kopsumma,
+                              const std::array<CekaSlots, 3>& sloti,
+                              const std::function<void(const QString&)>& zina);
+
 // Fills the sales register's receipt table with the routines of this library.
 void RegistretKasesCekus();

@@ -4,6 +4,7 @@
 #include "documents/izrakstisana/kase/KasesCeki.h"
 #include "documents/izrakstisana/kase/KasesComandPos.h"
 #include "documents/izrakstisana/kase/KasesMacro.h"
+#include "documents/izrakstisana/kase/KasesTikiTaka.h"
 #include "platform/core/NumberFormat.h"
 #include "platform/db/Sql.h"
 #include "platform/registry/RegKey.h"
@@ -91,5 +92,8 @@ void RegistretKasesCekus() {
         };
     IzrCekaRutinas()[25] = [](qint64 p, int v, QWidget* owner) {
         return CHD5Macro(*MainFormDati->ZOVADE_DB, p, v, cekaVide(owner));
+    };
+    IzrCekaRutinas()[28] = [](qint64 p, int, QWidget* owner) {
+        return TikiTakaMacro(*MainFormDati->ZOVADE_DB, p, cekaVide(owner));
     };
 }

@@ -1,9 +1,11 @@
 #include "documents/izrakstisana/kase/KasesImports.h"
+#include "common/data/MainFormDati.h"
 #include "common/data/Valodas.h"
 #include "common/output/KasesFaili.h"
 #include "documents/izrakstisana/kase/KasesLasitaji.h"
 #include "documents/izrakstisana/kase/KasesRiks.h"
 #include "documents/izrakstisana/kase/KasesStrongPoint.h"
+#include "documents/izrakstisana/kase/KasesTikiTaka.h"
 #include "platform/core/CodePage.h"
 #include "platform/core/Error.h"
 #include "platform/core/FileLimits.h"
@@ -96,7 +98,8 @@ void RaditNeiegajusoSarakstu(const QString& mape, const QDate& diena) {
 }
 
 bool KasesLasitajsIr(int veids) {
-    return veids == 0 || veids == 3 || veids == 5 || veids == 9 || veids == 11 || veids == 16 || veids == 23;
+    return veids == 0 || veids == 3 || veids == 5 || veids == 9 || veids == 11 || veids == 16 ||
+           veids == 23 || veids == 28;
 }
 
 void NolasitKasi(db::Connection& c, qint64 pavadzime, int veids, int rezims, const KasesVide& v) {
@@ -104,6 +107,11 @@ void NolasitKasi(db::Connection& c, qint64 pavadzime, int veids, int rezims, con
     // its folder is the department's and its lines go through the sales writer
     if (veids == 23) {
         NolasitStrongPoint(c, pavadzime, v);
+        return;
+    }
+    // the cloud register's sales; its unknown sales are listed in the user's output folder
+    if (veids == 28) {
+        TikiTakaImport(c, pavadzime, MainFormDati ? MainFormDati->AtskaisuKatalogs : QString(), v);
         return;
     }
     const Lasitajs l = veids == 11   ? Lasitajs{"SAMS4Dir", "Sams4", "Sams4Import1"}

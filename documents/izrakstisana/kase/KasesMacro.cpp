@@ -3,7 +3,6 @@
 #include "common/data/Valodas.h"
 #include "common/helpers/Teksti.h"
 #include "common/output/KasesFaili.h"
-#include "documents/izrakstisana/IzrakstApmaksa.h"
 #include "documents/izrakstisana/kase/KasesComandPos.h"
 #include "documents/izrakstisana/kase/KasesRiks.h"
 #include "platform/core/CodePage.h"
@@ -194,20 +193,7 @@ bool CHD5Macro(db::Connection& c, qint64 pavadzime, int /*veids*/, const CekaVid
     const auto sloti =
         v.sanemtNaudu ? v.sanemtNaudu(d.kopsumma, nodala, konts) : std::optional<std::array<CekaSlots, 3>>();
     if (!sloti) return false;
-    // each slot pays the smaller of the rest and its amount; the rest falls by the amount
-    double atlikums = d.kopsumma;
-    for (const CekaSlots& s : *sloti) {
-        const double dala = std::min(atlikums, s.summa);
-        if (std::fabs(dala) < 0.01 || s.summa == 0) continue;
-        try {
-            VeicCekaApmaksu(c, pavadzime, s.konts, dala);
-        } catch (const core::Error& e) {
-            zina(TranslateLine(QStringLiteral("Izrakstisana"), QStringLiteral("VeicCekaApmaksu1"),
-                               QStringLiteral("Apmaksu izdarīt neizdevās !!!")) +
-                 u'\n' + e.message());
-        }
-        atlikums -= s.summa;
-    }
+    IerakstitSlotuMaksajumus(c, pavadzime, d.kopsumma, *sloti, v.zina);
     KasesRiksPalaist(mape, QStringLiteral("CHDMACRO.bat"));
     return true;
 }

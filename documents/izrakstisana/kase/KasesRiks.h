@@ -12,6 +12,8 @@ inline constexpr const char* kKasesRiks = "KasesRiks";
 inline constexpr const char* kKasesSkatitajs = "NeiegajusoSkatitajs";
 inline constexpr const char* kKasesGaidit = "KasesGaiditSek";
 inline constexpr const char* kKasesNeapstKonti = "NeapstiprinatieKonti";
+// The address of the Tiki-Taka PAY service's management interface (https, its certificate verified).
+inline constexpr const char* kKasesTikiTakaAdrese = "TikiTakaAdrese";
 // The program that restores a terminal-client share, run with the share as its one argument and
 // its first output line read (empty: "net use").
 inline constexpr const char* kKasesKoplietojums = "KoplietojumaAtjaunosana";
