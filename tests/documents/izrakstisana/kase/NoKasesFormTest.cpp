@@ -141,7 +141,7 @@ TEST_F(NoKasesLogs, EveryKindCaptionReaderAndCheckBox) {
         {25, nullptr, false},
         {26, "Saņemšana no UVS POS (jaunais)", false},
         {27, "Saņemšana no CHD POS (jaunais)", false},
-        {28, nullptr, false},
+        {28, nullptr, true},
         {29, nullptr, false},
     };
     auto* logs = static_cast<TNoKases*>(GetNoKases(f.get()));
