@@ -408,28 +408,11 @@ void TIzrakstisana::NakosaKasesPardosana(qint64 ceks) {
     // the running number as it stands; a number taken already meets the save's own question
     g.Numurs = QString::number(Iestatijumi.TekPZNr++);
     g.Serija = serija;
-    try {
-        Dati->JaunaPavadzime(g);
-    } catch (const core::Error& e) {
-        Dati->O_PAVADZ.cancelPending();
-        ui::msg().show(e.message(), {}, ui::Icon::Error);
-        return;
-    }
+    if (!ievietotJaunuGalvu(g)) return;
     db::DataSet& ds = Dati->O_PAVADZ;
     ds.field(u"ISKLIENT").setValue(Iestatijumi.KasesKlients);
     ds.field(u"ISAPMAKSVEIDS").setValue(konts);
     shPircejs->setText(
         GetNotUseString(QStringLiteral("N_KLIENT"), Iestatijumi.KasesKlients, QStringLiteral("GNOS")));
-    ShIdKods->clear();
-    shNodala->setText(GetNotUseString(QStringLiteral("N_DEPART"), g.Nodala, QStringLiteral("GNOS")));
-    shAgents->setText(GetNotUseString(QStringLiteral("N_AGENTS"), g.Agents, QStringLiteral("GNOS")));
-    shMasina->setText(GetNotUseString(QStringLiteral("N_MASINA"), g.Masina, QStringLiteral("GNOS")));
-    edDatums->setText(g.Datums.toString(QStringLiteral("dd.MM.yyyy")));
-    NR_PAVADZ->setText(g.Numurs);
-    PZ_SERIJA->setText(g.Serija);
-    APM_LIDZ->clear();
-    Sakums = GalvasSakums{};
-    SakumaDatums = g.Datums;
-    IestatitPavadzimesPogas();
     BtSaveClick();
 }

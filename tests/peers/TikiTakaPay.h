@@ -5,6 +5,7 @@
 // "Authorization: Bearer <token>"; POST /data/online_orders/insert turns down a second order of one
 // short_number with "unique.violation". Every request (method, path, headers, body) is logged; an
 // answer can be replaced per path ("METHOD path" -> status and body; status -1 waits body seconds).
+#include "tests/peers/PythonPeer.h"
 #include <QDir>
 #include <QFile>
 #include <QJsonArray>
@@ -22,9 +23,7 @@ public:
         QJsonObject k{{QStringLiteral("username"), lietotajs}, {QStringLiteral("password"), parole}};
         rakstit("creds.json", QJsonDocument(k).toJson());
         pardotas(QJsonArray());
-        QFile s(m_dir.filePath(QStringLiteral("tikitaka.py")));
-        s.open(QIODevice::WriteOnly);
-        s.write(R"PY(
+        m_port = startPythonPeer(m_proc, m_dir.path(), "tikitaka.py", R"PY(
 import http.server, json, sys, os, time, urllib.parse
 folder = sys.argv[1]
 TOKEN = 'tt-9f2c'
@@ -87,13 +86,6 @@ srv = http.server.ThreadingHTTPServer(('127.0.0.1', 0), H)
 print(srv.server_address[1], flush=True)
 srv.serve_forever()
 )PY");
-        s.close();
-        m_proc.start(QStringLiteral("python3"), {s.fileName(), m_dir.path()});
-        // python3 may take many seconds to start on a loaded machine: wait for the port line itself
-        m_proc.waitForStarted(60000);
-        for (int i = 0; i < 60 && !m_proc.canReadLine() && m_proc.state() == QProcess::Running; ++i)
-            m_proc.waitForReadyRead(1000);
-        m_port = m_proc.readLine().trimmed().toInt();
     }
     ~TikiTakaPay() {
         m_proc.kill();

@@ -149,6 +149,19 @@ QStringList S3010Maksajumi(const S3010Dati& d, const std::array<CekaSlots, 3>& s
     return r;
 }
 
+bool CekaSummaDer(double kopsumma, const CekaVide& v, bool nulle, bool atgriesana) {
+    if (nulle && std::fabs(kopsumma) < 0.01) {
+        if (v.zina)
+            v.zina(TranslateLine(QStringLiteral("Apmaksas"), QStringLiteral("CeksCHD3010_2"),
+                                 QStringLiteral("Ar 0 summu čeku izsist nevar !!!")));
+        return false;
+    }
+    return !(atgriesana && kopsumma < 0) ||
+           (v.jautat &&
+            v.jautat(TranslateLine(QStringLiteral("TIzrakstisana"), QStringLiteral("Uz3010S_Q1"),
+                                   QStringLiteral("Vai tiešām vēlaties izsist atgriešanas čeku ?"))));
+}
+
 void IerakstitSlotuMaksajumus(db::Connection& c, qint64 pavadzime, double kopsumma,
                               const std::array<CekaSlots, 3>& sloti,
                               const std::function<void(const QString&)>& zina) {
@@ -224,15 +237,7 @@ bool CeksCHD3010(db::Connection& c, qint64 pavadzime, int dialekts, int veids, c
              "nodaļas) !!!");
         return false;
     }
-    if (dialekts != 2 && std::fabs(d.kopsumma) < 0.01) {
-        zina("Apmaksas", "CeksCHD3010_2", "Ar 0 summu čeku izsist nevar !!!");
-        return false;
-    }
-    if (d.kopsumma < 0 &&
-        !(v.jautat &&
-          v.jautat(TranslateLine(QStringLiteral("TIzrakstisana"), QStringLiteral("Uz3010S_Q1"),
-                                 QStringLiteral("Vai tiešām vēlaties izsist atgriešanas čeku ?")))))
-        return false;
+    if (!CekaSummaDer(d.kopsumma, v, dialekts != 2)) return false;
     if (veids != 15) {
         db::Query q(c, QStringLiteral("SELECT L.CENA*(1+L.NODOKLIS/100), L.PIECENOJ, "
                                       "L.CENA*(1+L.NODOKLIS/100)*L.DAUDZUMS*(L.PIECENOJ/100), L.DAUDZUMS, "

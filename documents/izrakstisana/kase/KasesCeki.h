@@ -76,6 +76,9 @@ QString KaseDirMape(db::Connection& c, int nodala);
 // 3010s.bat run in the folder. Returns whether the receipt was made (false: stopped or refused).
 bool CeksCHD3010(db::Connection& c, qint64 pavadzime, int dialekts, int veids, const CekaVide& v);
 
+// The sum and return checks of a receipt: a total below a cent (when `nulle` checks it) is refused
+// with its message; a negative one makes a return receipt only after the clerk's Yes (when `atgriesana`).
+bool CekaSummaDer(double kopsumma, const CekaVide& v, bool nulle = true, bool atgriesana = true);
 // Records the dialog's slots against the waybill: each pays the smaller of the rest (from `kopsumma`)
 // and its amount when that is at least a cent and the amount is not 0; the rest then falls by the
 // amount. A payment that fails is reported through `zina` and the next slot goes on.

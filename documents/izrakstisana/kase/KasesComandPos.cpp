@@ -127,17 +127,8 @@ bool CeksComandPos(db::Connection& c, qint64 pavadzime, int /*veids*/, const Cek
                            QStringLiteral("Nodaļai nav iestādīts kases katalogs, čeku izveidot nevar !!!")));
         return false;
     }
-    if (std::fabs(d.kopsumma) < 0.01) {
-        zina(TranslateLine(QStringLiteral("Apmaksas"), QStringLiteral("CeksCHD3010_2"),
-                           QStringLiteral("Ar 0 summu čeku izsist nevar !!!")));
-        return false;
-    }
+    if (!CekaSummaDer(d.kopsumma, v)) return false;
     d.posNodalas = LasitPosNodalas(c);
-    if (d.kopsumma < 0 &&
-        !(v.jautat &&
-          v.jautat(TranslateLine(QStringLiteral("TIzrakstisana"), QStringLiteral("Uz3010S_Q1"),
-                                 QStringLiteral("Vai tiešām vēlaties izsist atgriešanas čeku ?")))))
-        return false;
     {
         db::Query q(c,
                     QStringLiteral("SELECT L.CENA*(1+L.NODOKLIS/100), L.PIECENOJ, L.DAUDZUMS, K.GNOS, "

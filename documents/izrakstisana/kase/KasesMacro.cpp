@@ -161,16 +161,7 @@ bool CHD5Macro(db::Connection& c, qint64 pavadzime, int /*veids*/, const CekaVid
             d.rindas.push_back(x);
         }
     }
-    if (std::fabs(d.kopsumma) < 0.01) {
-        zina(TranslateLine(QStringLiteral("Apmaksas"), QStringLiteral("CeksCHD3010_2"),
-                           QStringLiteral("Ar 0 summu čeku izsist nevar !!!")));
-        return false;
-    }
-    if (d.kopsumma < 0 &&
-        !(v.jautat &&
-          v.jautat(TranslateLine(QStringLiteral("TIzrakstisana"), QStringLiteral("Uz3010S_Q1"),
-                                 QStringLiteral("Vai tiešām vēlaties izsist atgriešanas čeku ?")))))
-        return false;
+    if (!CekaSummaDer(d.kopsumma, v)) return false;
     d.posNodalas = LasitPosNodalas(c);
     const ChdMacroFaili f = ChdMacroSaturs(d);
     if (!f.kluda.isEmpty()) {

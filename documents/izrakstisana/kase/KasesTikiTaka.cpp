@@ -301,10 +301,8 @@ bool TikiTakaMacro(db::Connection& c, qint64 pavadzime, const CekaVide& v, const
             d.rindas.push_back(x);
         }
     }
-    if (std::fabs(kopsumma) < 0.01) {
-        zina(ttTeksts("Apmaksas", "CeksCHD3010_2", "Ar 0 summu čeku izsist nevar !!!"));
-        return false;
-    }
+    // a return goes on without the question here
+    if (!CekaSummaDer(kopsumma, v, true, false)) return false;
     if (kategorijuNav > 0) {
         zina(ttTeksts("Izrakstisana", "TikiTakaMacro9",
                       "Kādai no pavadzīmes precēm nav piešķirts PVN TikiTaka kods!!!!!!\nIestata pie "

@@ -4,6 +4,7 @@
 #include "platform/core/Error.h"
 #include "platform/office/DbfFile.h"
 #include "tests/documents/izrakstisana/IzrakstOperacijuVide.h"
+#include "tests/documents/izrakstisana/kase/KasesTestVide.h"
 #include <QDir>
 #include <QFile>
 #include <gtest/gtest.h>
@@ -41,13 +42,7 @@ protected:
     }
     // a file of the register folder; a tool script is made executable
     QString rakstit(const char* vards, const QByteArray& saturs) {
-        const QString p = QDir(mape).filePath(QString::fromLatin1(vards));
-        QFile f(p);
-        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(saturs);
-        f.close();
-        if (saturs.startsWith("#!")) f.setPermissions(f.permissions() | QFile::ExeOwner);
-        return p;
+        return kasestest::RakstitFailu(mape, vards, saturs);
     }
     QByteArray lasit(const char* vards) {
         QFile f(QDir(mape).filePath(QString::fromLatin1(vards)));

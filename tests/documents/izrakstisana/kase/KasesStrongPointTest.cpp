@@ -4,6 +4,7 @@
 #include "platform/core/NumberFormat.h"
 #include "tests/common/rakstitaji/PrecuAizstajejs.h"
 #include "tests/documents/izrakstisana/IzrakstOperacijuVide.h"
+#include "tests/documents/izrakstisana/kase/KasesTestVide.h"
 #include <QDir>
 #include <QFile>
 #include <gtest/gtest.h>
@@ -70,13 +71,7 @@ protected:
         vide.sodien = QDate(2025, 1, 5);
     }
     QString rakstit(const char* vards, const QByteArray& saturs) {
-        const QString p = QDir(mape).filePath(QString::fromLatin1(vards));
-        QFile f(p);
-        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(saturs);
-        f.close();
-        if (saturs.startsWith("#!")) f.setPermissions(f.permissions() | QFile::ExeOwner);
-        return p;
+        return kasestest::RakstitFailu(mape, vards, saturs);
     }
     QStringList jaunas() {
         QStringList r;

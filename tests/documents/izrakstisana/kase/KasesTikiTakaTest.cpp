@@ -5,6 +5,7 @@
 #include "platform/core/NumberFormat.h"
 #include "tests/common/rakstitaji/PrecuAizstajejs.h"
 #include "tests/documents/izrakstisana/IzrakstOperacijuVide.h"
+#include "tests/documents/izrakstisana/kase/KasesTestVide.h"
 #include "tests/peers/TikiTakaPay.h"
 #include <QDir>
 #include <QFile>
@@ -90,16 +91,7 @@ protected:
             return sloti;
         };
     }
-    QStringList maksajumi() {
-        QStringList r;
-        db::Query q(
-            c(), QStringLiteral("SELECT A.ISAPMAKSVEIDS, L.SUMMA FROM O_APMPAV L JOIN O_APMAKS A ON A.ISN = "
-                                "L.ISAPMAKS WHERE L.ISPAVADZ = :P ORDER BY L.ISN"));
-        q.setParam(u"P", jauna);
-        for (q.open(); !q.eof(); q.next())
-            r << QStringLiteral("%1:%2").arg(q.field(0).asInt()).arg(q.field(1).asDouble());
-        return r;
-    }
+    QStringList maksajumi() { return kasestest::Maksajumi(c(), jauna); }
     std::unique_ptr<testlib::TikiTakaPay> serviss;
     int jauna = 0;
     CekaVide vide;
