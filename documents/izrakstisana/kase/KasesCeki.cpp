@@ -181,6 +181,34 @@ void IerakstitSlotuMaksajumus(db::Connection& c, qint64 pavadzime, double kopsum
     }
 }
 
+std::optional<CekaPavadzime> LasitCekaPavadzimi(db::Connection& c, qint64 pavadzime) {
+    db::Query q(c, QStringLiteral(
+                       "SELECT P.ISNODALA, P.ISAPMAKSVEIDS, P.KOPSUMMA, P.APMAKS_SUM, P.DATUMS, "
+                       "P.NR_PAVADZ, P.PZ_SERIJA, P.KOMENTARS, P.PVN_REVERSS, K.REGNR, K.GNOS, "
+                       "K.PVNKODS, K.ADRESE, D.PRECNOSGAR, D.KODS FROM O_PAVOUT P LEFT JOIN N_KLIENT K "
+                       "ON K.ISN = P.ISKLIENT LEFT JOIN N_DEPART D ON D.ISN = P.ISNODALA WHERE P.ISN = :P"));
+    q.setParam(u"P", pavadzime);
+    q.open();
+    if (q.eof()) return std::nullopt;
+    CekaPavadzime g;
+    g.nodala = q.field(0).asInt();
+    g.konts = q.field(1).asInt();
+    g.kopsumma = q.field(2).asDouble();
+    g.apmaksats = q.field(3).asDouble();
+    g.datums = q.field(4).asDate();
+    g.numurs = q.field(5).asString();
+    g.serija = q.field(6).asString();
+    g.komentars = q.field(7).asString();
+    g.pvnReverss = q.field(8).asString().trimmed() == QLatin1String("T");
+    g.regNr = q.field(9).asString();
+    g.klients = q.field(10).asString();
+    g.pvnKods = q.field(11).asString();
+    g.adrese = q.field(12).asString();
+    g.precNosGar = q.field(13).asInt();
+    g.nodalasKods = q.field(14).asString().trimmed();
+    return g;
+}
+
 QString CekaMape(db::Connection& c, int nodala) {
     const QString dir =
         db::scalarValue(c, QStringLiteral("SELECT KASE_DIR FROM N_DEPART WHERE ISN = :N"), {{"N", nodala}})
@@ -207,29 +235,19 @@ bool CeksCHD3010(db::Connection& c, qint64 pavadzime, int dialekts, int veids, c
     d.veids = veids;
     d.klientaRekviziti = v.klientaRekviziti;
     d.komentars = v.komentars;
-    int nodala = 0, konts = 0;
-    {
-        db::Query q(c,
-                    QStringLiteral("SELECT P.ISNODALA, P.ISAPMAKSVEIDS, P.KOPSUMMA, P.DATUMS, P.NR_PAVADZ, "
-                                   "P.PZ_SERIJA, P.KOMENTARS, P.PVN_REVERSS, K.REGNR, K.GNOS, K.ADRESE, "
-                                   "D.PRECNOSGAR FROM O_PAVOUT P LEFT JOIN N_KLIENT K ON K.ISN = P.ISKLIENT "
-                                   "LEFT JOIN N_DEPART D ON D.ISN = P.ISNODALA WHERE P.ISN = :P"));
-        q.setParam(u"P", pavadzime);
-        q.open();
-        if (q.eof()) return false;
-        nodala = q.field(0).asInt();
-        konts = q.field(1).asInt();
-        d.kopsumma = q.field(2).asDouble();
-        d.datums = q.field(3).asDate();
-        d.numurs = q.field(4).asString();
-        d.serija = q.field(5).asString();
-        d.komentarsPZ = q.field(6).asString();
-        d.pvnReverss = q.field(7).asString().trimmed() == QLatin1String("T");
-        d.regNr = q.field(8).asString();
-        d.klients = q.field(9).asString();
-        d.adrese = q.field(10).asString();
-        d.precNosGar = q.field(11).asInt();
-    }
+    const auto g = LasitCekaPavadzimi(c, pavadzime);
+    if (!g) return false;
+    const int nodala = g->nodala, konts = g->konts;
+    d.kopsumma = g->kopsumma;
+    d.datums = g->datums;
+    d.numurs = g->numurs;
+    d.serija = g->serija;
+    d.komentarsPZ = g->komentars;
+    d.pvnReverss = g->pvnReverss;
+    d.regNr = g->regNr;
+    d.klients = g->klients;
+    d.adrese = g->adrese;
+    d.precNosGar = g->precNosGar;
     const QString mape = CekaMape(c, nodala);
     if (mape.isEmpty()) {
         zina("Apmaksas", "CeksCHD3010_1",

@@ -66,6 +66,16 @@ struct CekaVide {
     bool klientaRekviziti = true;
     bool komentars = false;
 };
+// The waybill's header as the receipt routines read it, with its client and department.
+struct CekaPavadzime {
+    int nodala = 0, konts = 0;
+    double kopsumma = 0, apmaksats = 0;
+    QDate datums;
+    QString numurs, serija, komentars, regNr, klients, pvnKods, adrese, nodalasKods;
+    bool pvnReverss = false;
+    int precNosGar = 0;
+};
+std::optional<CekaPavadzime> LasitCekaPavadzimi(db::Connection& c, qint64 pavadzime);
 // The register folder of a waybill's department: KASE_DIR as it stands, or the folder part of
 // N_ISI.OMRON2810COM1PATH (a drive root keeps its backslash); empty when neither.
 QString CekaMape(db::Connection& c, int nodala);

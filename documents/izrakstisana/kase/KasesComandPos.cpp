@@ -98,28 +98,18 @@ bool CeksComandPos(db::Connection& c, qint64 pavadzime, int /*veids*/, const Cek
         if (v.zina) v.zina(t);
     };
     ComandPosDati d;
-    int nodala = 0, konts = 0;
-    double apmaksats = 0;
-    {
-        db::Query q(c,
-                    QStringLiteral("SELECT P.ISNODALA, P.ISAPMAKSVEIDS, P.KOPSUMMA, P.APMAKS_SUM, P.DATUMS, "
-                                   "P.NR_PAVADZ, P.PZ_SERIJA, K.REGNR, K.GNOS, K.PVNKODS, K.ADRESE FROM "
-                                   "O_PAVOUT P LEFT JOIN N_KLIENT K ON K.ISN = P.ISKLIENT WHERE P.ISN = :P"));
-        q.setParam(u"P", pavadzime);
-        q.open();
-        if (q.eof()) return false;
-        nodala = q.field(0).asInt();
-        konts = q.field(1).asInt();
-        d.kopsumma = q.field(2).asDouble();
-        apmaksats = q.field(3).asDouble();
-        d.datums = q.field(4).asDate();
-        d.numurs = q.field(5).asString();
-        d.serija = q.field(6).asString();
-        d.regNr = q.field(7).asString();
-        d.klients = q.field(8).asString();
-        d.pvnKods = q.field(9).asString();
-        d.adrese = q.field(10).asString();
-    }
+    const auto g = LasitCekaPavadzimi(c, pavadzime);
+    if (!g) return false;
+    const int nodala = g->nodala, konts = g->konts;
+    const double apmaksats = g->apmaksats;
+    d.kopsumma = g->kopsumma;
+    d.datums = g->datums;
+    d.numurs = g->numurs;
+    d.serija = g->serija;
+    d.regNr = g->regNr;
+    d.klients = g->klients;
+    d.pvnKods = g->pvnKods;
+    d.adrese = g->adrese;
     // without a folder the file would land at the root of a drive: refused before anything
     const QString mape = KaseDirMape(c, nodala);
     if (mape.isEmpty()) {

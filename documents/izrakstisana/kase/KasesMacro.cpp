@@ -108,20 +108,12 @@ bool CHD5Macro(db::Connection& c, qint64 pavadzime, int /*veids*/, const CekaVid
     };
     ChdMacroDati d;
     d.klientaRekviziti = v.klientaRekviziti;
-    int nodala = 0, konts = 0;
-    {
-        db::Query q(
-            c, QStringLiteral("SELECT ISNODALA, ISAPMAKSVEIDS, DATUMS, NR_PAVADZ, PZ_SERIJA FROM O_PAVOUT "
-                              "WHERE ISN = :P"));
-        q.setParam(u"P", pavadzime);
-        q.open();
-        if (q.eof()) return false;
-        nodala = q.field(0).asInt();
-        konts = q.field(1).asInt();
-        d.datums = q.field(2).asDate();
-        d.numurs = q.field(3).asString();
-        d.serija = q.field(4).asString();
-    }
+    const auto g = LasitCekaPavadzimi(c, pavadzime);
+    if (!g) return false;
+    const int nodala = g->nodala, konts = g->konts;
+    d.datums = g->datums;
+    d.numurs = g->numurs;
+    d.serija = g->serija;
     const QString mape = CekaMape(c, nodala);
     if (mape.isEmpty()) {
         zina(TranslateLine(

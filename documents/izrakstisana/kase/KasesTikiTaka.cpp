@@ -199,25 +199,15 @@ bool TikiTakaMacro(db::Connection& c, qint64 pavadzime, const CekaVide& v, const
     };
     const auto p = lasitPieeju(c, zina);
     if (!p) return false;
-    int nodala = 0, konts = 0;
-    QString numurs, serija;
-    {
-        db::Query q(
-            c, QStringLiteral("SELECT P.ISNODALA, P.ISAPMAKSVEIDS, P.NR_PAVADZ, P.PZ_SERIJA, D.KODS FROM "
-                              "O_PAVOUT P LEFT JOIN N_DEPART D ON D.ISN = P.ISNODALA WHERE P.ISN = :P"));
-        q.setParam(u"P", pavadzime);
-        q.open();
-        if (q.eof()) return false;
-        nodala = q.field(0).asInt();
-        konts = q.field(1).asInt();
-        numurs = q.field(2).asString();
-        serija = q.field(3).asString();
-        if (q.field(4).asString().trimmed().isEmpty()) {
-            zina(ttTeksts("Izrakstisana", "TikiTakaMacro4",
-                          "Nav ievadīts nodaļas kases aparāta kods, eksports nenotiks!!!\nIevada pie "
-                          "Dati-Saraksti-Nodaļas/noliktavas-Kods (kases tīkla adrese)"));
-            return false;
-        }
+    const auto g = LasitCekaPavadzimi(c, pavadzime);
+    if (!g) return false;
+    const int nodala = g->nodala, konts = g->konts;
+    const QString numurs = g->numurs, serija = g->serija;
+    if (g->nodalasKods.isEmpty()) {
+        zina(ttTeksts("Izrakstisana", "TikiTakaMacro4",
+                      "Nav ievadīts nodaļas kases aparāta kods, eksports nenotiks!!!\nIevada pie "
+                      "Dati-Saraksti-Nodaļas/noliktavas-Kods (kases tīkla adrese)"));
+        return false;
     }
     const auto tokens = pieteikties(
         s, *p, ttTeksts("Izrakstisana", "TikiTakaMacro6", "Kļūda iegūstot piekļuves koda datos"), zina);
