@@ -2,6 +2,7 @@
 #include "common/data/MainFormDati.h"
 #include "common/data/Valodas.h"
 #include "common/output/KasesFaili.h"
+#include "common/rakstitaji/RakstitajuPamats.h"
 #include "documents/izrakstisana/kase/KasesLasitaji.h"
 #include "documents/izrakstisana/kase/KasesRiks.h"
 #include "documents/izrakstisana/kase/KasesStrongPoint.h"
@@ -12,10 +13,10 @@
 #include "platform/db/Sql.h"
 #include "platform/proc/Proc.h"
 #include "platform/registry/RegKey.h"
+#include "platform/ui/Busy.h"
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFileInfo>
-#include <QThread>
 
 namespace {
 
@@ -229,7 +230,9 @@ void NolasitKasi(db::Connection& c, qint64 pavadzime, int veids, int rezims, con
                                       .arg(s.gaidit));
                     return;
                 }
-                QThread::msleep(50);
+                // the program's one pause, then the window's clicks (the cancel among them)
+                rakstitaji::Pauze()(50);
+                ui::pump();
             }
             if (v.statuss) v.statuss(QString());
             p = LasitSams4(core::readOuterFile(fails(QStringLiteral("PAY.TXT")), core::OuterFile::Csv));
