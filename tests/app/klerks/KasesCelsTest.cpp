@@ -4,6 +4,7 @@
 #include "platform/core/NumberFormat.h"
 #include "platform/db/SaveScope.h"
 #include "platform/db/Sql.h"
+#include "tests/peers/TikiTakaPay.h"
 #include <QAction>
 #include <QDir>
 #include <QFile>
@@ -111,4 +112,87 @@ TEST_F(KlerkaDiena, RegisterSalesBookedThenReceiptRungUp) {
     EXPECT_EQ(db::scalar<int>(c(), "SELECT COUNT(*) FROM O_PAVOUT"), pirms + 1);
     EXPECT_EQ(db::scalar<QString>(c(), "SELECT FIRST 1 NR_PAVADZ FROM O_PAVOUT ORDER BY ISN DESC"), "900");
     EXPECT_TRUE(klerks.shown().isEmpty()) << klerks.shown().join(u'|').toStdString();
+}
+
+// The same day with a Tiki-Taka PAY register (a local stand-in of the service): the waybill rung up
+// as an online order and paid, then the service's sales of the day read into a new waybill.
+TEST_F(KlerkaDiena, CloudRegisterReceiptAndDayImport) {
+    core::setDecimalSeparator(QLatin1Char('.'));
+    testlib::TikiTakaPay serviss(QStringLiteral("veikals"), QStringLiteral("slepena"));
+    const int nodala = db::scalar<int>(c(), "SELECT FIRST 1 ISN FROM N_DEPART WHERE ISN > 1 ORDER BY ISN");
+    const int klients = db::scalar<int>(c(), "SELECT FIRST 1 ISN FROM N_KLIENT WHERE ISN > 1 ORDER BY ISN");
+    const int prece = db::scalar<int>(
+        c(),
+        "SELECT FIRST 1 ISN FROM N_KLPREC WHERE ISN > 1 AND NODOKLIS = 21 AND PAKALPOJ IS DISTINCT FROM 'T' "
+        "ORDER BY ISN");
+    izpildit(c(), "UPDATE N_DEPART SET KASESAPAR = 28, KODS = '01' WHERE ISN = :N", {{"N", nodala}});
+    izpildit(c(),
+             "UPDATE N_ISI2 SET TIKITAKAUSERNAME = 'veikals', TIKITAKAPASSWORD = 'slepena', POSNOD_21 = 3",
+             {});
+    const auto pavadzime = [&](const char* numurs) {
+        db::SaveScope s(c());
+        const qint64 isn = db::insertReturning(
+            c(),
+            "INSERT INTO O_PAVOUT (ISKLIENT, ISNODALA, ISAGENTS, ISMASINA, ISAPMAKSVEIDS, DATUMS, DAT_ATKR, "
+            "NR_PAVADZ, PZ_SERIJA, NELEGALIZ, KOPSUMMA, APMAKS_SUM, ATGPRECSUM, PIECENOJ) VALUES (:K, :N, 1, "
+            "1, 1, "
+            ":D, :D, :NR, '', 'F', 0, 0, 0, 0) RETURNING ISN",
+            {{"K", klients},
+             {"N", nodala},
+             {"D", QDate::currentDate()},
+             {"NR", QString::fromLatin1(numurs)}});
+        s.commit();
+        return isn;
+    };
+    const qint64 pz = pavadzime("TT-1");
+    izpildit(c(),
+             "INSERT INTO O_PRCOUT (ISPAVOUT, ISPRECE, DAUDZUMS, CENA, NODOKLIS, PIECENOJ, ISSERTIF) VALUES "
+             "(:P, :K, 2, "
+             "10, 21, 0, 1)",
+             {{"P", pz}, {"K", prece}});
+    izpildit(c(), "EXECUTE PROCEDURE UPD_O_PAVOUT_SUM :P", {{"P", pz}});
+    reg::RegKey k;
+    k.openKey(QLatin1String(kKasesAtslega), true);
+    k.writeString(QLatin1String(kKasesTikiTakaAdrese), serviss.adrese());
+
+    auto* r = Atvert<TIzrakstisana>({QStringLiteral("Dati"), QStringLiteral("Izrakstīšana")});
+    ASSERT_TRUE(r);
+    r->Iestatijumi.TekPZNr = 700;
+    r->MakeO_PAVADZSQL(pz, true);
+    QAction* ceks = testlib::WindowDriver::menuItem(
+        r->findChild<QMenuBar*>(), {QStringLiteral("Operācijas"), QStringLiteral("Drukāt čeku")});
+    ASSERT_TRUE(ceks && ceks->isEnabled());
+    klerks.pressInDialog(QStringLiteral("OK"));
+    ceks->trigger();
+    EXPECT_TRUE(klerks.shown().isEmpty()) << klerks.shown().join(u'|').toStdString();
+    const QList<QJsonObject> p = serviss.pieprasijumi();
+    ASSERT_EQ(p.size(), 3);
+    EXPECT_TRUE(p[2]["body"].toString().contains(QStringLiteral("\"quantity\": 2,\"price\": 12.100,")));
+    EXPECT_EQ(
+        db::scalar<int>(c(), "SELECT ROUND(APMAKS_SUM * 100, 0) FROM O_PAVOUT WHERE ISN = :P", {{"P", pz}}),
+        2420);
+    EXPECT_EQ(db::scalar<QString>(c(), "SELECT FIRST 1 NR_PAVADZ FROM O_PAVOUT ORDER BY ISN DESC"), "700");
+    // the password goes into the login form and nowhere else
+    for (int i = 1; i < p.size(); ++i)
+        EXPECT_FALSE(QJsonDocument(p[i]).toJson().contains("slepena"));
+
+    // the day's sales from the service into a new waybill through the reception window
+    serviss.pardotas(QJsonArray{
+        QJsonObject{{"code", QString::number(prece)}, {"quantity", 3}, {"total", 36.3}, {"title", "Prece"}}});
+    const qint64 diena = pavadzime("TT-DIENA");
+    r->Lappuses->setCurrentWidget(r->Pavadzimes);
+    r->MakeO_PAVADZSQL(diena, true);
+    r->Lappuses->setCurrentWidget(r->Zovade);
+    r->AtvertPavadzimesRindas();
+    QAction* imports = r->Darbiba(IzvelnesVards(QStringLiteral("Imports no kases aparāta")));
+    ASSERT_TRUE(imports && imports->isEnabled());
+    klerks.pressInDialog(QStringLiteral("X režīms"));
+    imports->trigger();
+    EXPECT_TRUE(klerks.shown().isEmpty()) << klerks.shown().join(u'|').toStdString();
+    EXPECT_EQ(db::scalar<int>(c(),
+                              "SELECT COUNT(*) FROM O_PRCOUT WHERE ISPAVOUT = :P AND ISPRECE = :K AND "
+                              "DAUDZUMS = 3 AND ROUND(CENA, 2) = 10",
+                              {{"P", diena}, {"K", prece}}),
+              1);
+    EXPECT_EQ(klerks.pendingAnswers(), 0u);
 }
