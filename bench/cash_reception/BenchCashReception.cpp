@@ -1,7 +1,8 @@
 // A register's 20,000-sale text file booked into one sales waybill through the reception's line step
-// (lookup in the seven article columns, line, stock movement, log row after the commit), beside the
-// bare statements doing the same lookups, inserts, stock updates and log rows in one transaction.
-// bench_cash_reception [database [sales]]: a new database is built and filled each run.
+// (lookup in the seven article columns, line, stock movement, log row in the line's savepoint), beside the
+// bare statements doing the same lookups, inserts, stock updates and log rows in one transaction, each
+// statement prepared once. bench_cash_reception [database [sales]]: a new database is built and filled each
+// run.
 #include "../BenchDataModule.h"
 #include "common/data/Operacijas.h"
 #include "documents/izrakstisana/kase/KasesLasitaji.h"
@@ -74,28 +75,34 @@ int main(int argc, char** argv) {
                                   "OR ARTIKULS3 = :A OR ARTIKULS4 = :A OR ARTIKULS5 = :A OR ARTIKULS6 = :A "
                                   "OR ARTIKULS7 = :A ROWS 1"));
             db::Query k(c, QStringLiteral("EXECUTE PROCEDURE UPDATETEKATLIK(:P, :N, :Q, 'F', 1)"));
-            std::vector<int> preces;
+            db::Query l(
+                c, QStringLiteral("INSERT INTO O_PRCOUT (ISPAVOUT, ISPRECE, DAUDZUMS, CENA, NODOKLIS, "
+                                  "PIECENOJ, ISSERTIF) VALUES (:P, :K, :D, :C, :N, 0, 1) RETURNING ISN"));
+            db::Query z(c,
+                        OperacijasIevietosana(
+                            {QStringLiteral("'J'"), QStringLiteral("'BENCH'"),
+                             QStringLiteral("CAST('NOW' AS TIMESTAMP)"), QStringLiteral(":D"),
+                             QStringLiteral("'B'"), QStringLiteral("'O_PRCOUT'"), QStringLiteral(":K"),
+                             QStringLiteral("'NO OPTIMA'"), QStringLiteral(":K"), QStringLiteral("NULL")}));
             for (const KasesPardosana& x : p) {
                 q.close();
                 q.setParam(u"A", x.artikuls);
                 q.open();
                 const int prece = q.field(0).asInt();
                 const double nod = q.field(1).asDouble();
-                db::insertReturning(
-                    c,
-                    QStringLiteral("INSERT INTO O_PRCOUT (ISPAVOUT, ISPRECE, DAUDZUMS, CENA, NODOKLIS, "
-                                   "PIECENOJ, ISSERTIF) VALUES (:P, :K, :D, :C, :N, 0, 1) RETURNING "
-                                   "ISN"),
-                    {{"P", b},
-                     {"K", prece},
-                     {"D", x.daudzums},
-                     {"C", x.summa / x.daudzums / (1 + nod / 100)},
-                     {"N", nod}});
+                l.setParams({{"P", b},
+                             {"K", prece},
+                             {"D", x.daudzums},
+                             {"C", x.summa / x.daudzums / (1 + nod / 100)},
+                             {"N", nod}});
+                l.exec();
+                l.close();
                 k.setParam(u"P", prece);
                 k.setParam(u"N", nodala);
                 k.setParam(u"Q", -x.daudzums);
                 k.exec();
-                preces.push_back(prece);
+                z.setParams({{"D", QDate::currentDate()}, {"K", prece}});
+                z.exec();
             }
             db::Query s(c, QStringLiteral("EXECUTE PROCEDURE UPD_O_PAVOUT_SUM :P"));
             s.setParam(u"P", b);
@@ -104,9 +111,6 @@ int main(int argc, char** argv) {
                 c, QStringLiteral("SELECT RDB$SET_CONTEXT('USER_TRANSACTION', 'ZOVADE_SUMMAS_VELAK', "
                                   "NULL) FROM RDB$DATABASE"));
             save.commit();
-            for (int prece : preces)
-                InsertOperacija(QStringLiteral("J"), QStringLiteral("B"), QStringLiteral("O_PRCOUT"),
-                                QDate::currentDate(), prece, QStringLiteral("NO OPTIMA"), {}, prece);
         }
         const double tiesa = t.elapsed() / 1000.0;
         std::printf("sales %d booked %d: reception %.2f s, bare SQL %.2f s, ratio %.2f\n", pardosanu,

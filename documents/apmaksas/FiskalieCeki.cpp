@@ -1,8 +1,8 @@
 #include "documents/apmaksas/FiskalieCeki.h"
 
 #include "common/data/Valodas.h"
+#include "common/output/KasesFaili.h"
 #include "documents/apmaksas/ApmaksuDati.h"
-#include "platform/core/CodePage.h"
 #include "platform/core/NumberFormat.h"
 #include "platform/db/Sql.h"
 #include "platform/proc/Proc.h"
@@ -10,7 +10,6 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <cmath>
 
 namespace {
@@ -101,13 +100,6 @@ CekaFails SagatavotCeku(db::Connection& c, const Apmaksa& a, CekaVeids veids) {
     return f;
 }
 
-QByteArray CekaFailaBaiti(const QStringList& rindas) {
-    QByteArray b;
-    for (const QString& r : rindas)
-        b += core::toCp1257(r) + "\r\n";
-    return b;
-}
-
 QString KasesDraiveris() {
     reg::RegKey k;
     QString p;
@@ -121,10 +113,10 @@ void IestatitKasesDraiveri(const QString& programma) {
 }
 
 QString IzsistCeku(const CekaFails& f) {
-    QSaveFile out(QDir(f.mape).filePath(QStringLiteral("s3010.txt")));
-    const QByteArray b = CekaFailaBaiti(f.rindas);
-    if (!out.open(QIODevice::WriteOnly) || out.write(b) != b.size() || !out.commit())
-        return QStringLiteral("Failu \"%1\" nevar ierakstīt: %2").arg(out.fileName(), out.errorString());
+    const QString cels = QDir(f.mape).filePath(QStringLiteral("s3010.txt"));
+    QString kluda;
+    if (!RakstitKasesFailu(cels, f.rindas, &kluda))
+        return QStringLiteral("Failu \"%1\" nevar ierakstīt: %2").arg(cels, kluda);
     // The driver's outcome is its own affair: the receipt is on the register or not.
     proc::run(QDir(f.mape).filePath(KasesDraiveris()), {}, -1, f.mape);
     return QString();

@@ -28,8 +28,6 @@ struct CekaFails {
 };
 // The receipt of the payment as the register holds it (saved or being entered).
 CekaFails SagatavotCeku(db::Connection& c, const Apmaksa& a, CekaVeids veids);
-// The file's bytes: code page 1257, CR LF after every line.
-QByteArray CekaFailaBaiti(const QStringList& rindas);
 
 // The driver program in the folder, a workstation setting ("3010s.bat" unless set).
 QString KasesDraiveris();

@@ -37,14 +37,18 @@ std::map<int, IzrCekaRutina>& IzrCekaRutinas() {
     return r;
 }
 
-bool IzrDrukatCeku(db::Connection& c, qint64 pavadzime, QWidget* owner) {
+bool IzrNodalasKatalogaCeks(int veids) {
+    return veids == 8 || veids == 18;
+}
+
+bool IzrDrukatCeku(db::Connection& c, qint64 pavadzime, QWidget* owner, bool nodalasKatalogs) {
     int nodala = 0;
     {
         db::Query q(c, QStringLiteral("SELECT APMAKS_SUM, ISNODALA FROM O_PAVOUT WHERE ISN = :P"));
         q.setParam(u"P", pavadzime);
         q.open();
         if (q.eof()) return false;
-        if (q.field(0).asDouble() > 0)
+        if (!nodalasKatalogs && q.field(0).asDouble() > 0)
             throw core::Error(
                 TranslateLine(QStringLiteral("Izrakstisana"), QStringLiteral("Drukteku1Click3"),
                               QStringLiteral("Pavadzīme jau ir apmaksāta, čeku izsist nevar !!!")));
@@ -55,8 +59,8 @@ bool IzrDrukatCeku(db::Connection& c, qint64 pavadzime, QWidget* owner) {
     k.setParam(u"N", nodala);
     k.open();
     const int veids = k.eof() ? 0 : int(k.field(0).asDouble());
+    if (IzrNodalasKatalogaCeks(veids) != nodalasKatalogs) return false;
     const auto i = IzrCekaRutinas().find(veids);
     if (i == IzrCekaRutinas().end() || !i->second) return false;
-    i->second(pavadzime, veids, owner);
-    return true;
+    return i->second(pavadzime, veids, owner);
 }

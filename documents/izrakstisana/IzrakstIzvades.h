@@ -25,10 +25,15 @@ void IzrSertifikataDati(db::Query& q, qint64 rinda);
 
 // ---- receipts
 
-// The receipt routine of a cash-register kind: the waybill and the kind. The cash-register side
-// fills the table; a kind without a routine only locks the waybill.
-using IzrCekaRutina = std::function<void(qint64 pavadzime, int veids, QWidget* owner)>;
+// The receipt routine of a cash-register kind: the waybill and the kind; true when the receipt was
+// made (the money taken), after which the register prepares the next cash sale. The cash-register
+// side fills the table; a kind without a routine only locks the waybill.
+using IzrCekaRutina = std::function<bool(qint64 pavadzime, int veids, QWidget* owner)>;
 std::map<int, IzrCekaRutina>& IzrCekaRutinas();
-// "Drukāt čeku": a paid waybill is refused (core::Error); otherwise the waybill is locked and the
-// routine of its department's register kind runs. Returns whether a routine ran.
-bool IzrDrukatCeku(db::Connection& c, qint64 pavadzime, QWidget* owner);
+// The kinds whose receipt "Veidot čeku nodaļas katalogā" writes into the department's folder (a
+// point-of-sale program's command file); every other kind belongs to "Drukāt čeku".
+bool IzrNodalasKatalogaCeks(int veids);
+// "Drukāt čeku" (nodalasKatalogs false): a paid waybill is refused (core::Error). Either command
+// then locks the waybill and runs the routine of its department's register kind when the kind
+// belongs to the command. Returns whether a receipt was made.
+bool IzrDrukatCeku(db::Connection& c, qint64 pavadzime, QWidget* owner, bool nodalasKatalogs = false);

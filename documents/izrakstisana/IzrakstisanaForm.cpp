@@ -782,11 +782,26 @@ void TIzrakstisana::JaunaPavadzime(int avots) {
                                             Iestatijumi.Serija);
         g.Numurs = n.Numurs;
         g.Serija = n.Serija;
-        Dati->JaunaPavadzime(g);
     } catch (const core::Error& e) {
         Dati->O_PAVADZ.cancelPending();
         ui::msg().show(e.message(), {}, ui::Icon::Error);
         return;
+    }
+    if (!ievietotJaunuGalvu(g)) return;
+    if (g.KlientuAgentuLogs) {
+        ShIdKods->setText(klientaKods);
+        ShIdKodsExit();
+    }
+    (g.KlientuAgentuLogs ? static_cast<QWidget*>(NR_PAVADZ) : edDatums)->setFocus();
+}
+
+bool TIzrakstisana::ievietotJaunuGalvu(const JaunaGalva& g) {
+    try {
+        Dati->JaunaPavadzime(g);
+    } catch (const core::Error& e) {
+        Dati->O_PAVADZ.cancelPending();
+        ui::msg().show(e.message(), {}, ui::Icon::Error);
+        return false;
     }
     shPircejs->clear();
     ShIdKods->clear();
@@ -800,11 +815,7 @@ void TIzrakstisana::JaunaPavadzime(int avots) {
     Sakums = GalvasSakums{};
     SakumaDatums = g.Datums;
     IestatitPavadzimesPogas();
-    if (g.KlientuAgentuLogs) {
-        ShIdKods->setText(klientaKods);
-        ShIdKodsExit();
-    }
-    (g.KlientuAgentuLogs ? static_cast<QWidget*>(NR_PAVADZ) : edDatums)->setFocus();
+    return true;
 }
 
 int TIzrakstisana::MakePavadzKontrole() {

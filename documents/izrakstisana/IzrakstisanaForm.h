@@ -89,6 +89,9 @@ public:
     // A new waybill numbered from source 1 (the plain counter), 2 or 3 (the department's first or
     // second counter) or 4 (the first counter after choosing the department).
     void JaunaPavadzime(int avots);
+    // Appends the header `g` and shows it in the header fields; false (after the message) when it
+    // cannot be appended.
+    bool ievietotJaunuGalvu(const JaunaGalva& g);
     void NR_PAVADZExit();
     // Leaving the date: the header's date, and a pay-by date from the client's term when none.
     void edDatumsExit();
@@ -174,6 +177,10 @@ public:
     // Further entries of the menus and the lines pop-up: imports, certificate lists and documents,
     // the template invoice, the receipt.
     void veidotImportus();
+    // After a receipt of waybill `ceks`: the list stands on it, or (unless "Pēc čeka neveidot jaunu
+    // pavadzīmi") a new waybill of the cash client, dated today, with the next running number and
+    // the receipt's series, payment account and deal kind, is saved with every check of a save.
+    void NakosaKasesPardosana(qint64 ceks);
 
 protected:
     void activated() override;

@@ -3,6 +3,7 @@
 #include "common/data/Accessors.h"
 #include "common/data/Kludas.h"
 #include "common/data/MainFormDati.h"
+#include "common/data/Vaicajumi.h"
 #include "common/data/Valodas.h"
 #include "common/output/Fword.h"
 #include "dialogs/JautajumuLogi.h"
@@ -246,23 +247,35 @@ void TIzrakstisana::veidotImportus() {
             fword->MakeDOC(x.sablons, QString(), q);
         }
     });
-    // the receipt on the department's cash register; grey while no register routine is known
-    darbiba(QStringLiteral("Drukāt čeku"), [this] {
-        const qint64 k = Dati->TekosaPavadzime();
-        if (k <= 0) return;
-        try {
-            IzrDrukatCeku(Dati->conn(), k, this);
-        } catch (const core::Error& e) {
-            ui::msg().show(e.message());
-            return;
-        }
-        MakeO_PAVADZSQL(k, false);
-    });
-    if (IzrCekaRutinas().empty())
-        if (QAction* a = Darbiba(IzvelnesVards(QStringLiteral("Drukāt čeku")))) {
-            a->setProperty("gatavs", false);
-            a->setEnabled(false);
-        }
+    // the receipts on the department's cash register or into its folder; each command grey while
+    // no routine of its kinds is known
+    for (const bool nodalasKatalogs : {false, true}) {
+        const QString teksts =
+            nodalasKatalogs ? QStringLiteral("Veidot čeku nodaļas katalogā") : QStringLiteral("Drukāt čeku");
+        darbiba(teksts, [this, nodalasKatalogs] {
+            const qint64 k = Dati->TekosaPavadzime();
+            if (k <= 0) return;
+            bool ceks = false;
+            try {
+                ceks = IzrDrukatCeku(Dati->conn(), k, this, nodalasKatalogs);
+            } catch (const core::Error& e) {
+                ui::msg().show(e.message());
+                return;
+            }
+            if (ceks)
+                NakosaKasesPardosana(k);
+            else
+                MakeO_PAVADZSQL(k, false);
+        });
+        bool ir = false;
+        for (const auto& [veids, rutina] : IzrCekaRutinas())
+            ir = ir || (rutina && IzrNodalasKatalogaCeks(veids) == nodalasKatalogs);
+        if (!ir)
+            if (QAction* a = Darbiba(IzvelnesVards(teksts))) {
+                a->setProperty("gatavs", false);
+                a->setEnabled(false);
+            }
+    }
 
     // one line per certificate of a typed list, copies of the line being entered
     darbiba(QStringLiteral("Sertifikātu(IMEI) pievienošana saraksta veidā"), [this] {
@@ -363,4 +376,43 @@ void TIzrakstisana::veidotImportus() {
             RaditPavadzimesSummas();
         });
     }
+}
+
+void TIzrakstisana::NakosaKasesPardosana(qint64 ceks) {
+    MakeO_PAVADZSQL(ceks, false);
+    if (iespeja("NeveidotJaunuPZ")) return;
+    db::Connection& c = Dati->conn();
+    Lappuses->setCurrentWidget(Pavadzimes);
+    PavadzimesShow();
+    int konts = 1;
+    QString serija, darijums;
+    {
+        db::Query q(
+            c, QStringLiteral("SELECT ISAPMAKSVEIDS, PZ_SERIJA, INTRA_DARV FROM O_PAVOUT WHERE ISN = :P"));
+        q.setParam(u"P", ceks);
+        q.open();
+        if (!q.eof()) {
+            konts = q.field(0).asInt() == 0 ? 1 : q.field(0).asInt();
+            serija = q.field(1).asString().trimmed();
+            darijums = q.field(2).asString();
+        }
+    }
+    JaunaGalva g;
+    g.Nodala = Iestatijumi.LastIsNodala;
+    g.Agents = Iestatijumi.LastIsAgents;
+    g.Masina = Iestatijumi.LastIsMasina;
+    g.Datums = QDate::currentDate();
+    g.DarijumaVeids = darijums;
+    g.Lietotajs = MainFormDati->LietotajaVards;
+    g.Ievadits = QDateTime::currentDateTime();
+    // the running number as it stands; a number taken already meets the save's own question
+    g.Numurs = QString::number(Iestatijumi.TekPZNr++);
+    g.Serija = serija;
+    if (!ievietotJaunuGalvu(g)) return;
+    db::DataSet& ds = Dati->O_PAVADZ;
+    ds.field(u"ISKLIENT").setValue(Iestatijumi.KasesKlients);
+    ds.field(u"ISAPMAKSVEIDS").setValue(konts);
+    shPircejs->setText(
+        GetNotUseString(QStringLiteral("N_KLIENT"), Iestatijumi.KasesKlients, QStringLiteral("GNOS")));
+    BtSaveClick();
 }

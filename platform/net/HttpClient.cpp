@@ -51,6 +51,26 @@ HttpResponse HttpClient::get(const QString& url, const Pairs& query, const Pairs
         r.error = QStringLiteral("Nederīga adrese: %1").arg(url);
         return r;
     }
+    return perform(u, nullptr, headers);
+}
+
+HttpResponse HttpClient::post(const QString& url, const QByteArray& body, const QString& contentType,
+                              const Pairs& headers) const {
+    curlInitOnce();
+    const QUrl u(url);
+    if (!u.isValid() || u.scheme().isEmpty()) {
+        HttpResponse r;
+        r.error = QStringLiteral("Nederīga adrese: %1").arg(url);
+        return r;
+    }
+    Pairs h = headers;
+    h.append({QStringLiteral("Content-Type"), contentType});
+    return perform(u, &body, h);
+}
+
+// One request: GET without a body, POST with one.
+HttpResponse HttpClient::perform(const QUrl& u, const QByteArray* body, const Pairs& headers) const {
+    HttpResponse r;
     CURL* h = curl_easy_init();
     if (!h) {
         r.error = QStringLiteral("libcurl");
@@ -62,7 +82,13 @@ HttpResponse HttpClient::get(const QString& url, const Pairs& query, const Pairs
         list = curl_slist_append(list, (k + QStringLiteral(": ") + v).toUtf8().constData());
     char err[CURL_ERROR_SIZE] = {0};
     curl_easy_setopt(h, CURLOPT_URL, full.constData());
-    curl_easy_setopt(h, CURLOPT_HTTPGET, 1L);
+    if (body) {
+        curl_easy_setopt(h, CURLOPT_POST, 1L);
+        curl_easy_setopt(h, CURLOPT_POSTFIELDS, body->constData());
+        curl_easy_setopt(h, CURLOPT_POSTFIELDSIZE, long(body->size()));
+    } else {
+        curl_easy_setopt(h, CURLOPT_HTTPGET, 1L);
+    }
     curl_easy_setopt(h, CURLOPT_HTTPHEADER, list);
     curl_easy_setopt(h, CURLOPT_NOSIGNAL, 1L);
     curl_easy_setopt(h, CURLOPT_FOLLOWLOCATION, 1L);

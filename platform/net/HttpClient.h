@@ -4,6 +4,8 @@
 #include <QPair>
 #include <QString>
 
+class QUrl;
+
 namespace net {
 
 // One answer of a peer. A transport failure (no connection, a time-out, a refused
@@ -28,6 +30,12 @@ public:
 
     // GET `url` with the query parameters appended (encoded) and the given request headers.
     HttpResponse get(const QString& url, const Pairs& query = {}, const Pairs& headers = {}) const;
+    // POST `body` to `url` as `contentType`, with the given request headers (sent as they are).
+    HttpResponse post(const QString& url, const QByteArray& body, const QString& contentType,
+                      const Pairs& headers = {}) const;
+
+private:
+    HttpResponse perform(const QUrl& u, const QByteArray* body, const Pairs& headers) const;
 };
 
 } // namespace net

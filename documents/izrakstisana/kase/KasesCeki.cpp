@@ -1,5 +1,6 @@
 #include "documents/izrakstisana/kase/KasesCeki.h"
 #include "common/data/Valodas.h"
+#include "common/output/KasesFaili.h"
 #include "documents/izrakstisana/IzrakstApmaksa.h"
 #include "documents/izrakstisana/IzrakstIzvades.h"
 #include "documents/izrakstisana/kase/KasesRiks.h"
@@ -11,7 +12,6 @@
 #include "platform/db/SaveScope.h"
 #include "platform/db/Sql.h"
 #include <QDir>
-#include <QFile>
 #include <cmath>
 
 namespace {
@@ -149,26 +149,64 @@ QStringList S3010Maksajumi(const S3010Dati& d, const std::array<CekaSlots, 3>& s
     return r;
 }
 
-QByteArray S3010Baiti(const QStringList& komandas) {
-    QByteArray b;
-    for (const QString& k : komandas)
-        b += core::toCp1257(k) + "\r\n";
-    return b;
+bool CekaSummaDer(double kopsumma, const CekaVide& v, bool nulle, bool atgriesana) {
+    if (nulle && std::fabs(kopsumma) < 0.01) {
+        if (v.zina)
+            v.zina(TranslateLine(QStringLiteral("Apmaksas"), QStringLiteral("CeksCHD3010_2"),
+                                 QStringLiteral("Ar 0 summu čeku izsist nevar !!!")));
+        return false;
+    }
+    return !(atgriesana && kopsumma < 0) ||
+           (v.jautat &&
+            v.jautat(TranslateLine(QStringLiteral("TIzrakstisana"), QStringLiteral("Uz3010S_Q1"),
+                                   QStringLiteral("Vai tiešām vēlaties izsist atgriešanas čeku ?"))));
 }
 
-bool RakstitCekaFailu(const QString& cels, const QByteArray& baiti) {
-    const QString tmp = cels + QStringLiteral(".tmp");
-    {
-        QFile x(tmp);
-        if (!x.open(QIODevice::WriteOnly) || x.write(baiti) != baiti.size()) {
-            x.remove();
-            return false;
+void IerakstitSlotuMaksajumus(db::Connection& c, qint64 pavadzime, double kopsumma,
+                              const std::array<CekaSlots, 3>& sloti,
+                              const std::function<void(const QString&)>& zina) {
+    double atlikums = kopsumma;
+    for (const CekaSlots& s : sloti) {
+        const double dala = std::min(atlikums, s.summa);
+        if (std::fabs(dala) < 0.01 || s.summa == 0) continue;
+        try {
+            VeicCekaApmaksu(c, pavadzime, s.konts, dala);
+        } catch (const core::Error& e) {
+            if (zina)
+                zina(TranslateLine(QStringLiteral("Izrakstisana"), QStringLiteral("VeicCekaApmaksu1"),
+                                   QStringLiteral("Apmaksu izdarīt neizdevās !!!")) +
+                     u'\n' + e.message());
         }
+        atlikums -= s.summa;
     }
-    QFile::remove(cels);
-    if (QFile::rename(tmp, cels)) return true;
-    QFile::remove(tmp);
-    return false;
+}
+
+std::optional<CekaPavadzime> LasitCekaPavadzimi(db::Connection& c, qint64 pavadzime) {
+    db::Query q(c, QStringLiteral(
+                       "SELECT P.ISNODALA, P.ISAPMAKSVEIDS, P.KOPSUMMA, P.APMAKS_SUM, P.DATUMS, "
+                       "P.NR_PAVADZ, P.PZ_SERIJA, P.KOMENTARS, P.PVN_REVERSS, K.REGNR, K.GNOS, "
+                       "K.PVNKODS, K.ADRESE, D.PRECNOSGAR, D.KODS FROM O_PAVOUT P LEFT JOIN N_KLIENT K "
+                       "ON K.ISN = P.ISKLIENT LEFT JOIN N_DEPART D ON D.ISN = P.ISNODALA WHERE P.ISN = :P"));
+    q.setParam(u"P", pavadzime);
+    q.open();
+    if (q.eof()) return std::nullopt;
+    CekaPavadzime g;
+    g.nodala = q.field(0).asInt();
+    g.konts = q.field(1).asInt();
+    g.kopsumma = q.field(2).asDouble();
+    g.apmaksats = q.field(3).asDouble();
+    g.datums = q.field(4).asDate();
+    g.numurs = q.field(5).asString();
+    g.serija = q.field(6).asString();
+    g.komentars = q.field(7).asString();
+    g.pvnReverss = q.field(8).asString().trimmed() == QLatin1String("T");
+    g.regNr = q.field(9).asString();
+    g.klients = q.field(10).asString();
+    g.pvnKods = q.field(11).asString();
+    g.adrese = q.field(12).asString();
+    g.precNosGar = q.field(13).asInt();
+    g.nodalasKods = q.field(14).asString().trimmed();
+    return g;
 }
 
 QString CekaMape(db::Connection& c, int nodala) {
@@ -197,29 +235,19 @@ bool CeksCHD3010(db::Connection& c, qint64 pavadzime, int dialekts, int veids, c
     d.veids = veids;
     d.klientaRekviziti = v.klientaRekviziti;
     d.komentars = v.komentars;
-    int nodala = 0, konts = 0;
-    {
-        db::Query q(c,
-                    QStringLiteral("SELECT P.ISNODALA, P.ISAPMAKSVEIDS, P.KOPSUMMA, P.DATUMS, P.NR_PAVADZ, "
-                                   "P.PZ_SERIJA, P.KOMENTARS, P.PVN_REVERSS, K.REGNR, K.GNOS, K.ADRESE, "
-                                   "D.PRECNOSGAR FROM O_PAVOUT P LEFT JOIN N_KLIENT K ON K.ISN = P.ISKLIENT "
-                                   "LEFT JOIN N_DEPART D ON D.ISN = P.ISNODALA WHERE P.ISN = :P"));
-        q.setParam(u"P", pavadzime);
-        q.open();
-        if (q.eof()) return false;
-        nodala = q.field(0).asInt();
-        konts = q.field(1).asInt();
-        d.kopsumma = q.field(2).asDouble();
-        d.datums = q.field(3).asDate();
-        d.numurs = q.field(4).asString();
-        d.serija = q.field(5).asString();
-        d.komentarsPZ = q.field(6).asString();
-        d.pvnReverss = q.field(7).asString().trimmed() == QLatin1String("T");
-        d.regNr = q.field(8).asString();
-        d.klients = q.field(9).asString();
-        d.adrese = q.field(10).asString();
-        d.precNosGar = q.field(11).asInt();
-    }
+    const auto g = LasitCekaPavadzimi(c, pavadzime);
+    if (!g) return false;
+    const int nodala = g->nodala, konts = g->konts;
+    d.kopsumma = g->kopsumma;
+    d.datums = g->datums;
+    d.numurs = g->numurs;
+    d.serija = g->serija;
+    d.komentarsPZ = g->komentars;
+    d.pvnReverss = g->pvnReverss;
+    d.regNr = g->regNr;
+    d.klients = g->klients;
+    d.adrese = g->adrese;
+    d.precNosGar = g->precNosGar;
     const QString mape = CekaMape(c, nodala);
     if (mape.isEmpty()) {
         zina("Apmaksas", "CeksCHD3010_1",
@@ -227,15 +255,7 @@ bool CeksCHD3010(db::Connection& c, qint64 pavadzime, int dialekts, int veids, c
              "nodaļas) !!!");
         return false;
     }
-    if (dialekts != 2 && std::fabs(d.kopsumma) < 0.01) {
-        zina("Apmaksas", "CeksCHD3010_2", "Ar 0 summu čeku izsist nevar !!!");
-        return false;
-    }
-    if (d.kopsumma < 0 &&
-        !(v.jautat &&
-          v.jautat(TranslateLine(QStringLiteral("TIzrakstisana"), QStringLiteral("Uz3010S_Q1"),
-                                 QStringLiteral("Vai tiešām vēlaties izsist atgriešanas čeku ?")))))
-        return false;
+    if (!CekaSummaDer(d.kopsumma, v, dialekts != 2)) return false;
     if (veids != 15) {
         db::Query q(c, QStringLiteral("SELECT L.CENA*(1+L.NODOKLIS/100), L.PIECENOJ, "
                                       "L.CENA*(1+L.NODOKLIS/100)*L.DAUDZUMS*(L.PIECENOJ/100), L.DAUDZUMS, "
@@ -266,7 +286,7 @@ bool CeksCHD3010(db::Connection& c, qint64 pavadzime, int dialekts, int veids, c
     komandas << S3010Maksajumi(d, *sloti);
     // the file is in place before any payment: an unwritable folder pays nothing
     const QString cels = QDir(mape).filePath(QStringLiteral("s3010.txt"));
-    if (!RakstitCekaFailu(cels, S3010Baiti(komandas))) {
+    if (!RakstitKasesFailu(cels, komandas)) {
         if (v.zina) v.zina(QStringLiteral("Nevar ierakstīt failu %1, apmaksa nav veikta !!!").arg(cels));
         return false;
     }

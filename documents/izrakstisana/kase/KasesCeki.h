@@ -53,10 +53,6 @@ struct CekaSlots {
 QStringList S3010Rindas(const S3010Dati& d);
 // The payment commands of the slots in order (a return stops after the first).
 QStringList S3010Maksajumi(const S3010Dati& d, const std::array<CekaSlots, 3>& sloti);
-// The file's bytes: code page 1257, "?" outside it, each command ended by CR LF.
-QByteArray S3010Baiti(const QStringList& komandas);
-// Writes the file whole under a temporary name and renames it into place; false when it cannot.
-bool RakstitCekaFailu(const QString& cels, const QByteArray& baiti);
 
 // What the receipt routine needs from the register window.
 struct CekaVide {
@@ -64,15 +60,41 @@ struct CekaVide {
     std::function<void(const QString&)> zina;   // a message
     // the received-money dialog: sum, department, preselected account; nullopt when not OK
     std::function<std::optional<std::array<CekaSlots, 3>>(double, int, int)> sanemtNaudu;
+    // the same dialog for a point-of-sale file: only the first amount refilled, the other two kept
+    // as last typed; the first slot with its amount as typed (the sum when it is no number)
+    std::function<std::optional<CekaSlots>(double, int, int)> sanemtPirmo;
     bool klientaRekviziti = true;
     bool komentars = false;
 };
+// The waybill's header as the receipt routines read it, with its client and department.
+struct CekaPavadzime {
+    int nodala = 0, konts = 0;
+    double kopsumma = 0, apmaksats = 0;
+    QDate datums;
+    QString numurs, serija, komentars, regNr, klients, pvnKods, adrese, nodalasKods;
+    bool pvnReverss = false;
+    int precNosGar = 0;
+};
+std::optional<CekaPavadzime> LasitCekaPavadzimi(db::Connection& c, qint64 pavadzime);
 // The register folder of a waybill's department: KASE_DIR as it stands, or the folder part of
 // N_ISI.OMRON2810COM1PATH (a drive root keeps its backslash); empty when neither.
 QString CekaMape(db::Connection& c, int nodala);
+// The folder part of the department's KASE_DIR (a drive root keeps its backslash), where point-of-sale
+// programs meet this one; empty when KASE_DIR has none.
+QString KaseDirMape(db::Connection& c, int nodala);
 // Rings the waybill up: checks, s3010.txt written, then the payments recorded by slot and
 // 3010s.bat run in the folder. Returns whether the receipt was made (false: stopped or refused).
 bool CeksCHD3010(db::Connection& c, qint64 pavadzime, int dialekts, int veids, const CekaVide& v);
+
+// The sum and return checks of a receipt: a total below a cent (when `nulle` checks it) is refused
+// with its message; a negative one makes a return receipt only after the clerk's Yes (when `atgriesana`).
+bool CekaSummaDer(double kopsumma, const CekaVide& v, bool nulle = true, bool atgriesana = true);
+// Records the dialog's slots against the waybill: each pays the smaller of the rest (from `kopsumma`)
+// and its amount when that is at least a cent and the amount is not 0; the rest then falls by the
+// amount. A payment that fails is reported through `zina` and the next slot goes on.
+void IerakstitSlotuMaksajumus(db::Connection& c, qint64 pavadzime, double kopsumma,
+                              const std::array<CekaSlots, 3>& sloti,
+                              const std::function<void(const QString&)>& zina);
 
 // Fills the sales register's receipt table with the routines of this library.
 void RegistretKasesCekus();

@@ -2,6 +2,9 @@
 #include "common/data/MainFormDati.h"
 #include "documents/izrakstisana/IzrakstIzvades.h"
 #include "documents/izrakstisana/kase/KasesCeki.h"
+#include "documents/izrakstisana/kase/KasesComandPos.h"
+#include "documents/izrakstisana/kase/KasesMacro.h"
+#include "documents/izrakstisana/kase/KasesTikiTaka.h"
 #include "platform/core/NumberFormat.h"
 #include "platform/db/Sql.h"
 #include "platform/registry/RegKey.h"
@@ -43,19 +46,54 @@ std::optional<std::array<CekaSlots, 3>> sanemtNaudu(QWidget* owner, double summa
     return r;
 }
 
+// The dialog for a point-of-sale file: only the first amount is refilled; the first slot after OK
+// with the amount as typed, or the sum when the text is no number.
+std::optional<CekaSlots> sanemtPirmo(QWidget* owner, double summa, int nodala, int konts) {
+    TSanemNaudu* d = GetSanemNaudu(owner);
+    d->CekaSumma = summa;
+    d->IsNodala = nodala;
+    d->IsApmaksasVeids = konts;
+    d->edSumma1->setText(core::format(u"%10.2f", {summa}));
+    d->showModal(owner);
+    if (d->Rezultats == -1) return std::nullopt;
+    CekaSlots r;
+    r.summa = core::parseNumber(d->edSumma1->text()).value_or(summa);
+    r.konts = d->ApmaksasVeids(1);
+    r.tips = db::scalarValue(*MainFormDati->ZOVADE_DB,
+                             QStringLiteral("SELECT BANKAKASECITS FROM O_APMKONTI WHERE ISN = :K"),
+                             {{"K", r.konts}})
+                 .toInt();
+    return r;
+}
+
+CekaVide cekaVide(QWidget* owner) {
+    CekaVide vide;
+    vide.jautat = [](const QString& q) {
+        return ui::msg().ask(q, QString(), ui::Yes | ui::No, ui::Yes, ui::Icon::Question) == ui::Yes;
+    };
+    vide.zina = [](const QString& t) { ui::msg().show(t); };
+    vide.sanemtNaudu = [owner](double s, int n, int k) { return sanemtNaudu(owner, s, n, k); };
+    vide.sanemtPirmo = [owner](double s, int n, int k) { return sanemtPirmo(owner, s, n, k); };
+    vide.klientaRekviziti = !izrakstOpcija("CekaNedrukatKlRekvizitus");
+    vide.komentars = izrakstOpcija("CekaDrukatKomentaru");
+    return vide;
+}
+
 } // namespace
 
 void RegistretKasesCekus() {
     for (const auto& [veids, dialekts] : {std::pair{7, 1}, {15, 1}, {21, 1}, {10, 2}, {20, 2}})
         IzrCekaRutinas()[veids] = [dialekts = dialekts](qint64 p, int v, QWidget* owner) {
-            CekaVide vide;
-            vide.jautat = [](const QString& q) {
-                return ui::msg().ask(q, QString(), ui::Yes | ui::No, ui::Yes, ui::Icon::Question) == ui::Yes;
-            };
-            vide.zina = [](const QString& t) { ui::msg().show(t); };
-            vide.sanemtNaudu = [owner](double s, int n, int k) { return sanemtNaudu(owner, s, n, k); };
-            vide.klientaRekviziti = !izrakstOpcija("CekaNedrukatKlRekvizitus");
-            vide.komentars = izrakstOpcija("CekaDrukatKomentaru");
-            CeksCHD3010(*MainFormDati->ZOVADE_DB, p, dialekts, v, vide);
+            return CeksCHD3010(*MainFormDati->ZOVADE_DB, p, dialekts, v, cekaVide(owner));
         };
+    for (const int veids : {8, 18})
+        IzrCekaRutinas()[veids] = [](qint64 p, int v, QWidget* owner) {
+            return CeksComandPos(*MainFormDati->ZOVADE_DB, p, v, cekaVide(owner));
+        };
+    IzrCekaRutinas()[25] = [](qint64 p, int v, QWidget* owner) {
+        return CHD5Macro(*MainFormDati->ZOVADE_DB, p, v, cekaVide(owner));
+    };
+    IzrCekaRutinas()[28] = [](qint64 p, int, QWidget* owner) {
+        return TikiTakaMacro(*MainFormDati->ZOVADE_DB, p, cekaVide(owner));
+    };
 }

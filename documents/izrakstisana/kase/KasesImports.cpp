@@ -1,23 +1,28 @@
 #include "documents/izrakstisana/kase/KasesImports.h"
+#include "common/data/MainFormDati.h"
 #include "common/data/Valodas.h"
+#include "common/output/KasesFaili.h"
+#include "common/rakstitaji/RakstitajuPamats.h"
 #include "documents/izrakstisana/kase/KasesLasitaji.h"
 #include "documents/izrakstisana/kase/KasesRiks.h"
+#include "documents/izrakstisana/kase/KasesStrongPoint.h"
+#include "documents/izrakstisana/kase/KasesTikiTaka.h"
 #include "platform/core/CodePage.h"
 #include "platform/core/Error.h"
 #include "platform/core/FileLimits.h"
+#include "platform/db/Sql.h"
 #include "platform/proc/Proc.h"
 #include "platform/registry/RegKey.h"
+#include "platform/ui/Busy.h"
 #include <QDir>
 #include <QElapsedTimer>
-#include <QFile>
 #include <QFileInfo>
-#include <QThread>
 
 namespace {
 
 struct KasesIestatijumi {
     bool ir = false;
-    QString cels, skatitajs;
+    QString cels;
     int gaidit = 300;
 };
 
@@ -30,8 +35,6 @@ KasesIestatijumi lasitIestatijumus(const QString& vertiba) {
         return k.valueExists(QLatin1String(n)) ? k.readString(QLatin1String(n)).trimmed() : QString();
     };
     r.cels = teksts(vertiba.toLatin1().constData());
-    r.skatitajs = teksts(kKasesSkatitajs);
-    if (r.skatitajs.isEmpty()) r.skatitajs = QStringLiteral("notepad");
     bool ok = false;
     const int s = teksts(kKasesGaidit).toInt(&ok);
     if (ok && s > 0) r.gaidit = s;
@@ -42,10 +45,6 @@ KasesIestatijumi lasitIestatijumus(const QString& vertiba) {
 QString mapesDala(const QString& cels) {
     const int i = std::max(cels.lastIndexOf(u'\\'), cels.lastIndexOf(u'/'));
     return i < 0 ? QString() : cels.left(i);
-}
-
-void radit(const KasesIestatijumi& s, const QString& mape, const QDate& diena) {
-    proc::run(s.skatitajs, {QDir(mape).filePath(NeiegajusoSaraksts(diena))}, -1, mape);
 }
 
 struct Lasitajs {
@@ -93,15 +92,32 @@ QString KasesVirsraksts(int veids) {
     return i == v.end() ? QString() : QString::fromUtf8(i->second);
 }
 
+void RaditNeiegajusoSarakstu(const QString& mape, const QDate& diena) {
+    QString skatitajs = KasesIestatijums(kKasesSkatitajs);
+    if (skatitajs.isEmpty()) skatitajs = QStringLiteral("notepad");
+    proc::run(skatitajs, {QDir(mape).filePath(NeiegajusoSaraksts(diena))}, -1, mape);
+}
+
 bool KasesLasitajsIr(int veids) {
-    return veids == 0 || veids == 3 || veids == 5 || veids == 9 || veids == 11;
+    return veids == 0 || veids == 3 || veids == 5 || veids == 9 || veids == 11 || veids == 16 ||
+           veids == 23 || veids == 28;
 }
 
 void NolasitKasi(db::Connection& c, qint64 pavadzime, int veids, int rezims, const KasesVide& v) {
     if (!KasesLasitajsIr(veids)) return;
-    const bool sams = veids == 11;
-    const Lasitajs l = sams ? Lasitajs{"SAMS4Dir", "Sams4", "Sams4Import1"}
-                            : Lasitajs{"OPTIMADir", "OPTIMA", "OptimaImport1"};
+    // its folder is the department's and its lines go through the sales writer
+    if (veids == 23) {
+        NolasitStrongPoint(c, pavadzime, v);
+        return;
+    }
+    // the cloud register's sales; its unknown sales are listed in the user's output folder
+    if (veids == 28) {
+        TikiTakaImport(c, pavadzime, MainFormDati ? MainFormDati->AtskaisuKatalogs : QString(), v);
+        return;
+    }
+    const Lasitajs l = veids == 11   ? Lasitajs{"SAMS4Dir", "Sams4", "Sams4Import1"}
+                       : veids == 16 ? Lasitajs{"QURION5000Dir", "QURION", "QurionImport1"}
+                                     : Lasitajs{"OPTIMADir", "OPTIMA", "OptimaImport1"};
     const KasesIestatijumi s = lasitIestatijumus(QLatin1String(l.vertiba));
     const QString mape = mapesDala(s.cels);
     // the file part of the setting, found in that folder whichever separator the value uses
@@ -113,19 +129,11 @@ void NolasitKasi(db::Connection& c, qint64 pavadzime, int veids, int rezims, con
     const QString bat = rezims == 2 ? QStringLiteral("RECEIVE_Z.BAT") : QStringLiteral("RECEIVE_X.BAT");
     const auto fails = [&](const QString& n) { return QDir(mape).filePath(n); };
 
-    static const char* const tagi[] = {"TNoKases::OptimaImport",
-                                       "",
-                                       "",
-                                       "TNoKases::OptimaTXTImport",
-                                       "",
-                                       "TNoKases::OptimaImpArtikuls",
-                                       "",
-                                       "",
-                                       "",
-                                       "TNoKases::OPTIMA2TXTImport",
-                                       "",
-                                       "TNoKases::Sams4Import"};
-    const QString tags = QLatin1String(tagi[veids]);
+    static const std::map<int, const char*> tagi = {
+        {0, "TNoKases::OptimaImport"},      {3, "TNoKases::OptimaTXTImport"},
+        {5, "TNoKases::OptimaImpArtikuls"}, {9, "TNoKases::OPTIMA2TXTImport"},
+        {11, "TNoKases::Sams4Import"},      {16, "TNoKases::QurionImport"}};
+    const QString tags = QLatin1String(tagi.at(veids));
 
     std::vector<KasesPardosana> p;
     KasesMeklesana m = KasesMeklesana::VisiArtikuli;
@@ -176,21 +184,35 @@ void NolasitKasi(db::Connection& c, qint64 pavadzime, int veids, int rezims, con
             p = LasitOptima2Txt(core::readOuterFile(f, core::OuterFile::Csv));
             break;
         }
+        case 16: {
+            piezime = QStringLiteral("NO QURION");
+            // a file that cannot be read is reported as a failing sale of no article
+            dbfKluda = TranslateLine(QStringLiteral("TNoKases"), QStringLiteral("QurionImportM1"),
+                                     QStringLiteral("Nav atrodams fails FromQurion.TXT ???"));
+            // the department's register code is one argument of the tool
+            const QString kods =
+                db::scalarValue(c,
+                                QStringLiteral("SELECT D.KODS FROM O_PAVOUT P JOIN N_DEPART D ON D.ISN = "
+                                               "P.ISNODALA WHERE P.ISN = :P"),
+                                {{"P", pavadzime}})
+                    .toString()
+                    .trimmed();
+            KasesRiksPalaist(mape, bat, {kods});
+            try {
+                p = LasitQurion(
+                    core::readOuterFile(fails(QStringLiteral("FromQurion.TXT")), core::OuterFile::Csv));
+            } catch (const core::Error& e) {
+                throw core::Error(e.message() + QStringLiteral(" Artikuls="));
+            }
+            break;
+        }
         case 11: {
             piezime = QStringLiteral("NO SAMS 4 S");
             const QString komanda = fails(QStringLiteral("command.run"));
-            {
-                // written whole under another name, then put in place: the tool never reads half
-                const QString tmp = komanda + QStringLiteral(".tmp");
-                QFile f(tmp);
-                if (!f.open(QIODevice::WriteOnly) ||
-                    f.write(rezims == 2 ? "RECEIVE_Z_C.BAT\r\n" : "RECEIVE_X_C.BAT\r\n") < 0)
-                    throw core::Error(QStringLiteral("Nevar ierakstīt failu %1").arg(komanda));
-                f.close();
-                QFile::remove(komanda);
-                if (!QFile::rename(tmp, komanda))
-                    throw core::Error(QStringLiteral("Nevar ierakstīt failu %1").arg(komanda));
-            }
+            // written whole and put in place: the tool never reads half a command
+            if (!RakstitKasesFailu(komanda, {rezims == 2 ? QStringLiteral("RECEIVE_Z_C.BAT")
+                                                         : QStringLiteral("RECEIVE_X_C.BAT")}))
+                throw core::Error(QStringLiteral("Nevar ierakstīt failu %1").arg(komanda));
             KasesRiksPalaist(mape, bat);
             const QString gaida = TranslateLine(QStringLiteral("TNoKases"), QStringLiteral("Sams4ImportM2"),
                                                 QStringLiteral("Kases lasīšanas process ..."));
@@ -208,7 +230,9 @@ void NolasitKasi(db::Connection& c, qint64 pavadzime, int veids, int rezims, con
                                       .arg(s.gaidit));
                     return;
                 }
-                QThread::msleep(50);
+                // the program's one pause, then the window's clicks (the cancel among them)
+                rakstitaji::Pauze()(50);
+                ui::pump();
             }
             if (v.statuss) v.statuss(QString());
             p = LasitSams4(core::readOuterFile(fails(QStringLiteral("PAY.TXT")), core::OuterFile::Csv));
@@ -238,7 +262,8 @@ void NolasitKasi(db::Connection& c, qint64 pavadzime, int veids, int rezims, con
             static const std::map<int, std::pair<const char*, const char*>> teksti = {
                 {3, {"OptimaTXTImportM1", "Nav atrodams fails PAY.TXT ???"}},
                 {9, {"OPTIMA2TXTImportM1", "Nav atrodams LOG fails ???"}},
-                {11, {"OptimaTXTImportM1", "Nav atrodams fails PAY.TXT ???"}}};
+                {11, {"OptimaTXTImportM1", "Nav atrodams fails PAY.TXT ???"}},
+                {16, {"QurionImportM1", "Nav atrodams fails FromQurion.TXT ???"}}};
             const auto& t = teksti.at(veids);
             v.kluda(tags, TranslateLine(QStringLiteral("TNoKases"), QLatin1String(t.first),
                                         QString::fromUtf8(t.second)) +
@@ -246,5 +271,5 @@ void NolasitKasi(db::Connection& c, qint64 pavadzime, int veids, int rezims, con
         }
     }
     if (!r.nezinamas.isEmpty() && PierakstitNezinamasPardosanas(mape, r.nezinamas, v.sodien))
-        radit(s, mape, v.sodien);
+        RaditNeiegajusoSarakstu(mape, v.sodien);
 }

@@ -27,5 +27,7 @@ struct KasesVide {
 QString KasesVirsraksts(int veids);
 // Whether the kind's buttons run a reader here.
 bool KasesLasitajsIr(int veids);
+// Opens the day's unknown-sales list of the folder in the configured viewer and waits for it.
+void RaditNeiegajusoSarakstu(const QString& mape, const QDate& diena);
 // Runs the kind's reader in mode 1 (X) or 2 (Z) for the waybill; reports through `v`.
 void NolasitKasi(db::Connection& c, qint64 pavadzime, int veids, int rezims, const KasesVide& v);

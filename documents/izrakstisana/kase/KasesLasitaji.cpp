@@ -1,4 +1,5 @@
 #include "documents/izrakstisana/kase/KasesLasitaji.h"
+#include "common/data/MainFormDati.h"
 #include "common/data/Operacijas.h"
 #include "common/data/Valodas.h"
 #include "common/helpers/Teksti.h"
@@ -112,6 +113,22 @@ std::vector<KasesPardosana> LasitSams4(const QByteArray& baiti) {
     return r;
 }
 
+std::vector<KasesPardosana> LasitQurion(const QByteArray& baiti) {
+    std::vector<KasesPardosana> r;
+    const QString atd = QStringLiteral(";");
+    for (const QString& x : kasesRindas(baiti)) {
+        if (DalaNoTeksta(x, 1, 1, atd).toString() != QLatin1String("1")) continue;
+        KasesPardosana p;
+        p.artikuls = DalaNoTeksta(x, 5, 1, atd).toString();
+        if (p.artikuls.size() == 8 && p.artikuls.startsWith(QLatin1String("2300")))
+            p.artikuls = p.artikuls.right(4);
+        p.daudzums = DalaNoTeksta(x, 8, 2, atd).toDouble();
+        p.summa = DalaNoTeksta(x, 9, 2, atd).toDouble();
+        r.push_back(p);
+    }
+    return r;
+}
+
 std::vector<KasesPardosana> LasitOptimaDbf(const QString& cels, bool arArtikulu) {
     office::DbfTable t;
     QString kluda;
@@ -179,6 +196,20 @@ KasesRezultats GramatotPardosanas(db::Connection& c, qint64 pavadzime, const std
         isn = q.eof() ? 0 : q.field(0).asInt();
         nodoklis = q.eof() ? 0 : q.field(1).asDouble();
     };
+    // One prepared line insert and log row for the whole run: a statement prepared per sale cost
+    // more than the insert itself. The "J" row is written with its line inside the sale's
+    // savepoint, so it lasts exactly when the line does and the run commits once; a row per sale
+    // committed on the log connection forced one disk write per sale and dominated long files.
+    db::Query rinda(c, QStringLiteral("INSERT INTO O_PRCOUT (ISPAVOUT, ISPRECE, DAUDZUMS, CENA, NODOKLIS, "
+                                      "PIECENOJ, ISSERTIF) VALUES (:P, :K, :D, :C, :N, 0, 1) RETURNING ISN"));
+    db::Query zurnals(
+        c, OperacijasIevietosana({QStringLiteral("'J'"), QStringLiteral(":L"), QStringLiteral(":T"),
+                                  QStringLiteral(":D"), QStringLiteral(":NR"), QStringLiteral("'O_PRCOUT'"),
+                                  QStringLiteral(":K"), QStringLiteral(":PIEZ"), QStringLiteral(":K"),
+                                  QStringLiteral("NULL")}));
+    const QString lietotajs = MainFormDati ? MainFormDati->LietotajaVards.left(20) : QString();
+    // the act check per movement only when an act of the department can stop one at all
+    const bool akti = AktsPecDatuma(g.Nodala, g.Datums);
     KasesRezultats rez;
     IzrVieniba vieniba(c);
     // the waybill's totals once at the end, not once per booked line
@@ -208,12 +239,18 @@ KasesRezultats GramatotPardosanas(db::Connection& c, qint64 pavadzime, const std
             rakstitaji::AtkartotPecKonflikta(
                 [&] {
                     db::SaveScope save(c, db::SaveScope::Part);
-                    db::insertReturning(
-                        c,
-                        QStringLiteral("INSERT INTO O_PRCOUT (ISPAVOUT, ISPRECE, DAUDZUMS, CENA, NODOKLIS, "
-                                       "PIECENOJ, ISSERTIF) VALUES (:P, :K, :D, :C, :N, 0, 1) RETURNING ISN"),
+                    rinda.setParams(
                         {{"P", pavadzime}, {"K", prece}, {"D", x.daudzums}, {"C", cena}, {"N", nodoklis}});
-                    ZovadeKustibaProc(prece, g.Nodala, 1, -x.daudzums, g.Nelegaliz, g.Datums);
+                    rinda.exec();
+                    rinda.close();
+                    ZovadeKustibaProc(prece, g.Nodala, 1, -x.daudzums, g.Nelegaliz, g.Datums, akti);
+                    zurnals.setParams({{"L", lietotajs},
+                                       {"T", QDateTime::currentDateTime()},
+                                       {"D", g.Datums.isValid() ? db::Value(g.Datums) : db::Value()},
+                                       {"NR", g.Numurs.left(15)},
+                                       {"K", prece},
+                                       {"PIEZ", piezime.left(100)}});
+                    zurnals.exec();
                     save.commit();
                 },
                 [prece] { return prece; });
@@ -223,10 +260,6 @@ KasesRezultats GramatotPardosanas(db::Connection& c, qint64 pavadzime, const std
             break;
         }
         ++rez.gramatotas;
-        IzrZurnalet([numurs = g.Numurs, datums = g.Datums, prece, piezime] {
-            InsertOperacija(QStringLiteral("J"), numurs, QStringLiteral("O_PRCOUT"), datums, prece, piezime,
-                            {}, prece);
-        });
     }
     summas.Aprekinat();
     vieniba.commit();

@@ -37,6 +37,10 @@ std::vector<KasesPardosana> LasitOptimaTxt(const QByteArray& baiti);
 std::vector<KasesPardosana> LasitOptima2Txt(const QByteArray& baiti);
 // SAMS 4 S: article field 1, sum field 2 in cents, quantity field 3 in hundredths.
 std::vector<KasesPardosana> LasitSams4(const QByteArray& baiti);
+// Qurion 5000 FromQurion.TXT: ";"-separated, only kind "1" records; article field 5 as it stands
+// (eight characters from "2300": the last four), quantity field 8, amount field 9 (a field that is
+// no number counts as 0).
+std::vector<KasesPardosana> LasitQurion(const QByteArray& baiti);
 // An OPTIMA dBase table: F1 internal number (kind 0) or F2 article with F3 name (kind 5), F6
 // quantity in thousandths, F7 sum in cents. core::Error when the table cannot be read.
 std::vector<KasesPardosana> LasitOptimaDbf(const QString& cels, bool arArtikulu);

@@ -9,13 +9,13 @@ QString KasesIestatijums(const char* vertiba) {
     return k.readString(QLatin1String(vertiba)).trimmed();
 }
 
-void KasesRiksPalaist(const QString& mape, const QString& fails) {
+void KasesRiksPalaist(const QString& mape, const QString& fails, const QStringList& argumenti) {
     const QString cels = QDir(mape).filePath(fails);
     const QString riks = KasesIestatijums(kKasesRiks);
     if (riks.isEmpty())
-        proc::run(cels, {}, -1, mape);
+        proc::run(cels, argumenti, -1, mape);
     else
-        proc::run(riks, {cels}, -1, mape);
+        proc::run(riks, QStringList{cels} + argumenti, -1, mape);
 }
 
 QList<int> KasesNeapstiprinatieKonti() {

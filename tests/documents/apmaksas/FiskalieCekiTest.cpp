@@ -1,4 +1,5 @@
 #include "documents/apmaksas/FiskalieCeki.h"
+#include "common/output/KasesFaili.h"
 #include "platform/core/CodePage.h"
 #include "platform/registry/RegKey.h"
 #include "tests/documents/apmaksas/ApmaksuVide.h"
@@ -111,7 +112,7 @@ TEST_F(FiskalieCeki, Draiveris) {
         QFile redzeja(draiveris.filePath("redzeja.txt"));
         ASSERT_TRUE(redzeja.open(QIODevice::ReadOnly));
         const QByteArray b = redzeja.readAll();
-        EXPECT_EQ(b, CekaFailaBaiti(f.rindas));
+        EXPECT_EQ(b, KasesFailaBaiti(f.rindas));
         EXPECT_TRUE(b.endsWith("\r\n"));
         EXPECT_TRUE(b.contains(core::toCp1257(u"Ābols")));
         redzeja.remove();

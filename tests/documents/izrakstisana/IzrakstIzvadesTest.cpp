@@ -32,7 +32,12 @@ TEST_F(IzrakstIzvades, CertificateDocumentsOnePerLineWithTheirData) {
 
 TEST_F(IzrakstIzvades, ReceiptLocksAndRunsTheRoutineOfTheRegisterKind) {
     std::vector<std::pair<qint64, int>> izsaukti;
-    IzrCekaRutinas()[7] = [&](qint64 p, int veids, QWidget*) { izsaukti.emplace_back(p, veids); };
+    const auto rutina = [&](qint64 p, int veids, QWidget*) {
+        izsaukti.emplace_back(p, veids);
+        return true;
+    };
+    IzrCekaRutinas()[7] = rutina;
+    IzrCekaRutinas()[8] = rutina;
     const auto bloks = [&] {
         return db::scalar<QString>(c(), QStringLiteral("SELECT PZ_BLOK FROM O_PAVOUT WHERE ISN = :P"),
                                    {{"P", pav}});
@@ -48,6 +53,15 @@ TEST_F(IzrakstIzvades, ReceiptLocksAndRunsTheRoutineOfTheRegisterKind) {
     izpildit("UPDATE O_PAVOUT SET APMAKS_SUM = 1 WHERE ISN = :P", {{"P", pav}});
     EXPECT_THROW(IzrDrukatCeku(c(), pav, nullptr), core::Error);
     EXPECT_EQ(izsaukti.size(), 1u);
+    // the department-folder command serves only its own kinds, and a paid waybill too
+    EXPECT_FALSE(IzrDrukatCeku(c(), pav, nullptr, true));
+    izpildit("UPDATE N_DEPART SET KASESAPAR = 8 WHERE ISN = 101");
+    EXPECT_THROW(IzrDrukatCeku(c(), pav, nullptr), core::Error);
+    izpildit("UPDATE O_PAVOUT SET APMAKS_SUM = 0 WHERE ISN = :P", {{"P", pav}});
+    EXPECT_FALSE(IzrDrukatCeku(c(), pav, nullptr));
+    izpildit("UPDATE O_PAVOUT SET APMAKS_SUM = 1 WHERE ISN = :P", {{"P", pav}});
+    EXPECT_TRUE(IzrDrukatCeku(c(), pav, nullptr, true));
+    EXPECT_EQ(izsaukti, (std::vector<std::pair<qint64, int>>{{pav, 7}, {pav, 8}}));
     IzrCekaRutinas().clear();
 }
 

@@ -3,6 +3,7 @@
 // table of routes ("path?query" -> status and body; 404 otherwise) and writes every request line it
 // got into a log. The table can be changed between requests. Optionally it asks for one basic
 // authentication (401 otherwise), and a route of status -1 answers 200 only after its body's seconds.
+#include "tests/peers/PythonPeer.h"
 #include <QByteArray>
 #include <QDir>
 #include <QFile>
@@ -18,9 +19,7 @@ namespace testlib {
 class VietejaisHttp {
 public:
     VietejaisHttp() {
-        QFile s(m_dir.filePath(QStringLiteral("serveris.py")));
-        s.open(QIODevice::WriteOnly);
-        s.write(R"PY(
+        m_port = startPythonPeer(m_proc, m_dir.path(), "serveris.py", R"PY(
 import http.server, json, sys, os, time
 folder = sys.argv[1]
 class H(http.server.BaseHTTPRequestHandler):
@@ -57,13 +56,6 @@ srv = http.server.HTTPServer(('127.0.0.1', 0), H)
 print(srv.server_address[1], flush=True)
 srv.serve_forever()
 )PY");
-        s.close();
-        m_proc.start(QStringLiteral("python3"), {s.fileName(), m_dir.path()});
-        // python3 may take many seconds to start on a loaded machine: wait for the port line itself.
-        m_proc.waitForStarted(60000);
-        for (int i = 0; i < 60 && !m_proc.canReadLine() && m_proc.state() == QProcess::Running; ++i)
-            m_proc.waitForReadyRead(1000);
-        m_port = m_proc.readLine().trimmed().toInt();
     }
     ~VietejaisHttp() {
         m_proc.kill();

@@ -1,5 +1,7 @@
 #include "documents/izrakstisana/kase/KasesCeki.h"
+#include "common/output/KasesFaili.h"
 #include "tests/documents/izrakstisana/IzrakstOperacijuVide.h"
+#include "tests/documents/izrakstisana/kase/KasesTestVide.h"
 #include <QDir>
 #include <QFile>
 #include <gtest/gtest.h>
@@ -113,7 +115,7 @@ TEST(CekaTeksti, WholeWaybillReturnsAndPayments) {
     EXPECT_EQ(S3010Maksajumi(d, {{{1, 4, 3}, {0, 1, 1}, {2, 5, 9}}}),
               (QStringList{"payment: media=TENDER4; amount=      1.00",
                            "payment: media=TENDER4; amount=      2.00"}));
-    EXPECT_EQ(S3010Baiti({"comment: text=\"Āž€\"", "x"}),
+    EXPECT_EQ(KasesFailaBaiti({"comment: text=\"Āž€\"", "x"}),
               QByteArray("comment: text=\"\xc2\xfe\x80\"\r\nx\r\n"));
 }
 
@@ -149,16 +151,7 @@ protected:
         QFile x(QDir(mape).filePath(QString::fromLatin1(v)));
         return x.open(QIODevice::ReadOnly) ? x.readAll() : QByteArray();
     }
-    QStringList maksajumi() {
-        QStringList r;
-        db::Query q(
-            c(), QStringLiteral("SELECT A.ISAPMAKSVEIDS, L.SUMMA FROM O_APMPAV L JOIN O_APMAKS A ON A.ISN = "
-                                "L.ISAPMAKS WHERE L.ISPAVADZ = :P ORDER BY L.ISN"));
-        q.setParam(u"P", jauna);
-        for (q.open(); !q.eof(); q.next())
-            r << QStringLiteral("%1:%2").arg(q.field(0).asInt()).arg(q.field(1).asDouble());
-        return r;
-    }
+    QStringList maksajumi() { return kasestest::Maksajumi(c(), jauna); }
     QString mape;
     int jauna = 0;
     CekaVide vide;

@@ -4,6 +4,7 @@
 #include "platform/core/Error.h"
 #include "platform/office/DbfFile.h"
 #include "tests/documents/izrakstisana/IzrakstOperacijuVide.h"
+#include "tests/documents/izrakstisana/kase/KasesTestVide.h"
 #include <QDir>
 #include <QFile>
 #include <gtest/gtest.h>
@@ -41,13 +42,7 @@ protected:
     }
     // a file of the register folder; a tool script is made executable
     QString rakstit(const char* vards, const QByteArray& saturs) {
-        const QString p = QDir(mape).filePath(QString::fromLatin1(vards));
-        QFile f(p);
-        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(saturs);
-        f.close();
-        if (saturs.startsWith("#!")) f.setPermissions(f.permissions() | QFile::ExeOwner);
-        return p;
+        return kasestest::RakstitFailu(mape, vards, saturs);
     }
     QByteArray lasit(const char* vards) {
         QFile f(QDir(mape).filePath(QString::fromLatin1(vards)));
@@ -108,6 +103,19 @@ TEST(KasesFaili, TextLayoutsFieldsAndNumbers) {
     EXPECT_EQ(s[0].daudzums, 2.5);
     EXPECT_EQ(s[1].nezinama, QStringLiteral("Nav atrasts 99 Daudzums=2.5 summa=2.42"));
     EXPECT_TRUE(s[2].nezinama.isEmpty()); // quantity 0 leaves no trace
+
+    // Qurion: kind "1" records only; "2300" and eight characters: the last four; decimal commas
+    const auto q = LasitQurion("1;;;;23000045;;;2,5;24,2\r\n2;;;;45;;;1;1\r\n1;;;;2300045;;;ab;1\r\n"
+                               "1;;;;230000456;;;0;0\r\n1;;;;45\r\n");
+    ASSERT_EQ(q.size(), 4u);
+    EXPECT_EQ(q[0].artikuls, QStringLiteral("0045"));
+    EXPECT_EQ(q[0].daudzums, 2.5);
+    EXPECT_EQ(q[0].summa, 24.2);
+    EXPECT_EQ(q[1].artikuls, QStringLiteral("2300045")); // seven characters: whole
+    EXPECT_EQ(q[1].daudzums, 0);                         // letters read as 0
+    EXPECT_EQ(q[2].artikuls, QStringLiteral("230000456"));
+    EXPECT_EQ(q[3].summa, 0); // missing fields
+    EXPECT_TRUE(q[0].nezinama.isEmpty());
 
     EXPECT_EQ(Optima2ZFails(QDate(2025, 1, 5)), QStringLiteral("25_01_05.log"));
     EXPECT_EQ(NeiegajusoSaraksts(QDate(2024, 3, 15)), QStringLiteral("NEIEGAJA_15.03.2024.TXT"));
@@ -244,6 +252,42 @@ TEST_F(KasesLasitaji, OptimaTextFilesFailuresAndMissingFolder) {
     NolasitKasi(c(), jauna, 11, 1, vide);
     EXPECT_EQ(zinas, (QStringList{
                          "Nav iestādīts Sams4 kases aparāta katalogs. Jāiestāda pie datu eksporta uz kasi"}));
+}
+
+TEST_F(KasesLasitaji, QurionToolGetsTheDepartmentCodeAndLinesAreBooked) {
+    reg::RegKey k;
+    k.openKey(QStringLiteral("Software\\Tolvern\\Kalnavo\\KaseSvariExp"), true);
+    k.writeString(QStringLiteral("QURION5000Dir"), QString());
+    NolasitKasi(c(), jauna, 16, 1, vide);
+    EXPECT_EQ(
+        zinas,
+        (QStringList{"Nav iestādīts QURION kases aparāta katalogs. Jāiestāda pie datu eksporta uz kasi"}));
+    zinas.clear();
+    k.writeString(QStringLiteral("QURION5000Dir"), mape + QStringLiteral("\\Q.TXT"));
+    izpildit("UPDATE N_DEPART SET KODS = '007' WHERE ISN = 101");
+    commit();
+    // the tool gets the code as its one argument and leaves the day's sales
+    rakstit("RECEIVE_Z.BAT", "#!/bin/sh\nprintf '%s|%s\\n' \"$#\" \"$1\" > args\n"
+                             "printf '1;;;;23000045;;;2,5;24,2\\r\\n1;;;;NAV;;;1;1\\r\\n2;;;;45;;;1;1\\r\\n"
+                             "1;;;;B-7;;;0;5\\r\\n' > FromQurion.TXT\n");
+    NolasitKasi(c(), jauna, 16, 2, vide);
+    EXPECT_EQ(lasit("args"), QByteArray("1|007\n"));
+    // the article as it stands: "0045" is another goods item than "45"
+    EXPECT_EQ(jaunas(), (QStringList{"0045x2.5@8/21/0", "Bx0@0/21/0"}));
+    EXPECT_EQ(jRindas(), 2);
+    // unknown articles are passed over without a list
+    EXPECT_FALSE(QFile::exists(QDir(mape).filePath(QStringLiteral("NEIEGAJA_05.01.2025.TXT"))));
+    EXPECT_TRUE(zinas.isEmpty()) << zinas.join(u'|').toStdString();
+    vienotiba();
+
+    // no file: the error log names it, nothing more is booked
+    rakstit("RECEIVE_X.BAT", "#!/bin/sh\nrm -f FromQurion.TXT\n");
+    NolasitKasi(c(), jauna, 16, 1, vide);
+    ASSERT_EQ(zinas.size(), 1);
+    EXPECT_TRUE(
+        zinas[0].startsWith(QStringLiteral("TNoKases::QurionImport|Nav atrodams fails FromQurion.TXT ???")));
+    EXPECT_TRUE(zinas[0].endsWith(QStringLiteral(" Artikuls=")));
+    EXPECT_EQ(jaunas().size(), 2);
 }
 
 } // namespace

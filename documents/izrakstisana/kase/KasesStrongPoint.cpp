@@ -1,0 +1,198 @@
+#include "documents/izrakstisana/kase/KasesStrongPoint.h"
+#include "common/data/Valodas.h"
+#include "common/rakstitaji/RakstitajuPamats.h"
+#include "common/rakstitaji/TO_prcoutTable.h"
+#include "documents/izrakstisana/IzrakstVieniba.h"
+#include "documents/izrakstisana/kase/KasesCeki.h"
+#include "documents/izrakstisana/kase/KasesImports.h"
+#include "documents/izrakstisana/kase/KasesLasitaji.h"
+#include "platform/core/CodePage.h"
+#include "platform/core/Error.h"
+#include "platform/core/FileLimits.h"
+#include "platform/core/NumberFormat.h"
+#include "platform/db/Query.h"
+#include <QDir>
+#include <QFileInfo>
+
+namespace {
+
+// The text after "<field>" on its line up to the next "</".
+std::optional<QString> eipLauks(const QString& rinda, const QString& tags) {
+    const int i = rinda.indexOf(tags);
+    if (i < 0) return std::nullopt;
+    const int s = i + int(tags.size());
+    const int b = rinda.indexOf(QStringLiteral("</"), s);
+    return b < 0 ? rinda.mid(s) : rinda.mid(s, b - s);
+}
+
+QString spTeksts(const char* atslega, const char* teksts) {
+    return TranslateLine(QStringLiteral("TNoKases"), QLatin1String(atslega), QString::fromUtf8(teksts));
+}
+
+} // namespace
+
+std::vector<StrongPointIeraksts> LasitStrongPoint(const QByteArray& baiti) {
+    std::vector<StrongPointIeraksts> r;
+    const QStringList rindas = core::fromCp1257(baiti).split(u'\n');
+    static const QString nosaukumi[4] = {QStringLiteral("<I07_KODAS>"), QStringLiteral("<I07_SUMA>"),
+                                         QStringLiteral("<T_KIEKIS>"), QStringLiteral("<I07_PVM>")};
+    std::optional<QString> vertibas[4];
+    bool ieksa = false;
+    const auto beigt = [&] {
+        StrongPointIeraksts x;
+        x.kods = vertibas[0].value_or(QString()).trimmed();
+        bool ok = false;
+        const qlonglong n = x.kods.toLongLong(&ok);
+        if (ok) x.kods = QString::number(n);
+        double* skaitli[3] = {&x.summa, &x.daudzums, &x.pvn};
+        for (int i = 1; i < 4; ++i) {
+            if (!vertibas[i]) continue;
+            const auto v = core::parseNumber(*vertibas[i]);
+            if (v)
+                *skaitli[i - 1] = *v;
+            else if (x.kluda.isEmpty())
+                x.kluda = QStringLiteral("'%1' nav skaitlis").arg(*vertibas[i]);
+        }
+        r.push_back(x);
+    };
+    for (const QString& rinda : rindas) {
+        if (!ieksa) {
+            if (!rinda.contains(QStringLiteral("<I07>"))) continue;
+            ieksa = true;
+            for (auto& v : vertibas)
+                v.reset();
+        }
+        for (int i = 0; i < 4; ++i)
+            if (!vertibas[i]) vertibas[i] = eipLauks(rinda, nosaukumi[i]);
+        if (rinda.contains(QStringLiteral("</I07>"))) {
+            beigt();
+            ieksa = false;
+        }
+    }
+    return r;
+}
+
+QStringList StrongPointFaili(const QString& mape, const QDate& diena) {
+    const QString dala = QStringLiteral("RIV_SALES_D") + diena.toString(QStringLiteral("yyyyMMdd")) + u'_';
+    QStringList r;
+    const QDir d(mape);
+    for (const QString& f : d.entryList({QStringLiteral("*.EIP")}, QDir::Files, QDir::Name))
+        if (f.contains(dala)) r << d.filePath(f);
+    return r;
+}
+
+StrongPointRezultats GramatotStrongPoint(db::Connection& c, qint64 pavadzime, const QStringList& faili,
+                                         const std::function<void(const QString&)>& statuss) {
+    QString numurs, nelegaliz;
+    int klients = 0;
+    {
+        db::Query q(c, QStringLiteral("SELECT NR_PAVADZ, NELEGALIZ, ISKLIENT FROM O_PAVOUT WHERE ISN = :P"));
+        q.setParam(u"P", pavadzime);
+        q.open();
+        if (q.eof()) return {};
+        numurs = q.field(0).asString();
+        nelegaliz = q.field(1).asString();
+        klients = q.field(2).asInt();
+    }
+    db::Query prece(c, QStringLiteral("SELECT ISN, NODOKLIS, IMPPOSCENA0 FROM N_KLPREC WHERE ISN = :ISN"));
+    StrongPointRezultats rez;
+    // a lock conflict on a stock row books the whole run again from its start
+    rakstitaji::SaglabatAtkartojot([&] {
+        rez = {};
+        IzrVieniba save(c);
+        TO_prcoutTable w;
+        w.ISPAVOUT = int(pavadzime);
+        w.ISKLIENT = klients; // the client's own price for goods the writer prices
+        w.NR_PAVADZ = numurs;
+        w.NELEGALIZ = nelegaliz;
+        w.KustetAtlikumu = true;
+        w.OperacijuPiezimes = QStringLiteral("NO STRONGPOINT POS");
+        QString kods;
+        try {
+            for (const QString& f : faili) {
+                kods.clear();
+                for (const StrongPointIeraksts& x :
+                     LasitStrongPoint(core::readOuterFile(f, core::OuterFile::Csv))) {
+                    kods = x.kods;
+                    if (kods.isEmpty()) break;
+                    if (!x.kluda.isEmpty()) throw core::Error(x.kluda);
+                    bool ok = false;
+                    const int isn = kods.toInt(&ok);
+                    if (!ok) throw core::Error(QStringLiteral("'%1' nav preces atslēga").arg(kods));
+                    prece.close();
+                    prece.setParam(u"ISN", isn);
+                    prece.open();
+                    if (prece.eof() || prece.field(0).asInt() <= 0) {
+                        if (x.daudzums == 0) continue;
+                        if (statuss)
+                            statuss(spTeksts("OptimaImportM2", "Nav atrasts") + QStringLiteral(" Isn=") +
+                                    kods);
+                        rez.nezinamas
+                            << QStringLiteral("Nav atrasts Isn=%1 Daudzums=%2 summa=%3")
+                                   .arg(kods, core::shortestText(x.daudzums), core::shortestText(x.summa));
+                        continue;
+                    }
+                    const double nodoklis = prece.field(1).asDouble();
+                    const bool sistemasCena = prece.field(2).asString().trimmed() == QLatin1String("T");
+                    w.ISPRECE = isn;
+                    w.DAUDZUMS = x.daudzums;
+                    w.CENA = x.daudzums == 0 || sistemasCena
+                                 ? 0
+                                 : (x.summa + x.pvn) / (nodoklis / 100 + 1) / x.daudzums;
+                    w.O_PRCOUTInsert();
+                    if (w.RindasISN != 0) ++rez.gramatotas;
+                }
+            }
+        } catch (const rakstitaji::Konflikts&) {
+            throw;
+        } catch (const core::Error& e) {
+            rez.kluda = e.message() + QStringLiteral(" Isn=") + kods;
+        }
+        w.Saglabat();
+        save.commit();
+    });
+    return rez;
+}
+
+void NolasitStrongPoint(db::Connection& c, qint64 pavadzime, const KasesVide& v) {
+    const auto zina = [&](const QString& t) {
+        if (v.zina) v.zina(t);
+    };
+    QDate datums;
+    int nodala = 0;
+    {
+        db::Query q(c, QStringLiteral("SELECT ISNODALA, DATUMS FROM O_PAVOUT WHERE ISN = :P"));
+        q.setParam(u"P", pavadzime);
+        q.open();
+        if (q.eof()) return;
+        nodala = q.field(0).asInt();
+        datums = q.field(1).asDate();
+    }
+    const QString mape = KaseDirMape(c, nodala);
+    if (mape.isEmpty()) {
+        zina(
+            TranslateLine(QStringLiteral("NoKases"), QStringLiteral("StrongPointImport1"),
+                          QStringLiteral("Nav iestatīts POS katalogs (nodaļu sarakstā-Kases katalogs) !!!")));
+        return;
+    }
+    const QString tags = QStringLiteral("TNoKases::StrongPointImport");
+    if (!QFileInfo(mape).isDir()) {
+        if (v.kluda)
+            v.kluda(tags,
+                    spTeksts("StrongPointImportM1", "Nav atrodams katalogs vai katalogā nav EIP failu :") +
+                        mape + QStringLiteral(" ???\nKatalogs nav atrasts"));
+        return;
+    }
+    StrongPointRezultats r;
+    try {
+        r = GramatotStrongPoint(c, pavadzime, StrongPointFaili(mape, datums), v.statuss);
+    } catch (const core::Error& e) {
+        zina(e.message());
+        return;
+    }
+    if (!r.kluda.isEmpty() && v.kluda)
+        v.kluda(tags, spTeksts("StrongPointImportM2", "Kļūda importējot datus no StrongPoint POS :") + u' ' +
+                          r.kluda);
+    if (!r.nezinamas.isEmpty() && PierakstitNezinamasPardosanas(mape, r.nezinamas, v.sodien))
+        RaditNeiegajusoSarakstu(mape, v.sodien);
+}

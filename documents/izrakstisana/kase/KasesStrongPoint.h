@@ -1,0 +1,38 @@
+#pragma once
+#include <QByteArray>
+#include <QDate>
+#include <QString>
+#include <QStringList>
+#include <functional>
+#include <vector>
+
+namespace db {
+class Connection;
+}
+struct KasesVide;
+
+// StrongPoint point-of-sale sales: the day's RIV_SALES_D EIP files of the department's POS folder,
+// their I07 sale records booked into the open waybill through the sales writer.
+
+struct StrongPointIeraksts {
+    QString kods; // the goods key as written (a whole number loses its leading zeros)
+    double summa = 0, daudzums = 0, pvn = 0;
+    QString kluda; // a number field that holds no number
+};
+// The I07 records of a file, in order; a field whose tag line is missing reads as 0.
+std::vector<StrongPointIeraksts> LasitStrongPoint(const QByteArray& baiti);
+// The day's sales files of the folder (names holding "RIV_SALES_D" + yyyymmdd + "_"), by name.
+QStringList StrongPointFaili(const QString& mape, const QDate& diena);
+
+struct StrongPointRezultats {
+    int gramatotas = 0;
+    QStringList nezinamas; // the unknown-sales list's lines
+    QString kluda;         // the failure that stopped the run, with the code being handled
+};
+// Books the files' records into the waybill as one unit committed once: goods by key, the price
+// from the record's amount and VAT (0 for quantity 0 or IMPPOSCENA0 goods, which the writer
+// prices), stock moved. A failing record stops the run; what came before it is kept.
+StrongPointRezultats GramatotStrongPoint(db::Connection& c, qint64 pavadzime, const QStringList& faili,
+                                         const std::function<void(const QString&)>& statuss = {});
+// The whole reception of kind 23 for the waybill, reporting through `v`.
+void NolasitStrongPoint(db::Connection& c, qint64 pavadzime, const KasesVide& v);

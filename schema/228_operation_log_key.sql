@@ -1,0 +1,14 @@
+-- The operation log's key holds the longest key the system writes ("CHD_MACRO_IZR", the macro
+-- receipts of CHD 5-series registers); ten characters cut it.
+
+SET TERM ^ ;
+
+EXECUTE BLOCK AS
+BEGIN
+  IF (EXISTS (SELECT 1 FROM RDB$RELATION_FIELDS R JOIN RDB$FIELDS F ON F.RDB$FIELD_NAME = R.RDB$FIELD_SOURCE
+              WHERE TRIM(R.RDB$RELATION_NAME) = 'O_OPERACIJAS' AND TRIM(R.RDB$FIELD_NAME) = 'TAUSTINS'
+              AND F.RDB$CHARACTER_LENGTH < 20)) THEN
+    EXECUTE STATEMENT 'ALTER TABLE O_OPERACIJAS ALTER TAUSTINS TYPE VARCHAR(20)';
+END^
+
+SET TERM ; ^

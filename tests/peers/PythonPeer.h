@@ -1,0 +1,25 @@
+#pragma once
+// Starts a local stand-in written in python3: the script is saved into `folder` and run with the
+// folder as its one argument; it prints the port it listens on as its first line.
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+
+namespace testlib {
+
+inline int startPythonPeer(QProcess& proc, const QString& folder, const char* name,
+                           const QByteArray& script) {
+    const QString path = QDir(folder).filePath(QString::fromLatin1(name));
+    QFile s(path);
+    s.open(QIODevice::WriteOnly);
+    s.write(script);
+    s.close();
+    proc.start(QStringLiteral("python3"), {path, folder});
+    // python3 may take many seconds to start on a loaded machine: wait for the port line itself
+    proc.waitForStarted(60000);
+    for (int i = 0; i < 60 && !proc.canReadLine() && proc.state() == QProcess::Running; ++i)
+        proc.waitForReadyRead(1000);
+    return proc.readLine().trimmed().toInt();
+}
+
+} // namespace testlib

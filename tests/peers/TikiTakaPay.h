@@ -1,0 +1,141 @@
+#pragma once
+// A local stand-in of the Tiki-Taka PAY management interface on 127.0.0.1: a python3 child answering
+// as the service's documented API does. POST /clients/token takes a form-encoded user name and
+// password and answers {"access_token": ...}; GET /data/units and the sold-products query need
+// "Authorization: Bearer <token>"; POST /data/online_orders/insert turns down a second order of one
+// short_number with "unique.violation". Every request (method, path, headers, body) is logged; an
+// answer can be replaced per path ("METHOD path" -> status and body; status -1 waits body seconds).
+#include "tests/peers/PythonPeer.h"
+#include <QDir>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QStringList>
+#include <QTemporaryDir>
+
+namespace testlib {
+
+class TikiTakaPay {
+public:
+    TikiTakaPay(const QString& lietotajs, const QString& parole) {
+        QJsonObject k{{QStringLiteral("username"), lietotajs}, {QStringLiteral("password"), parole}};
+        rakstit("creds.json", QJsonDocument(k).toJson());
+        pardotas(QJsonArray());
+        m_port = startPythonPeer(m_proc, m_dir.path(), "tikitaka.py", R"PY(
+import http.server, json, sys, os, time, urllib.parse
+folder = sys.argv[1]
+TOKEN = 'tt-9f2c'
+def load(name, default):
+    try:
+        with open(os.path.join(folder, name)) as f:
+            return json.load(f)
+    except Exception:
+        return default
+class H(http.server.BaseHTTPRequestHandler):
+    def answer(self, status, body):
+        data = body.encode('utf-8')
+        self.send_response(status)
+        self.send_header('Content-Type', 'application/json')
+        self.send_header('Content-Length', str(len(data)))
+        self.end_headers()
+        self.wfile.write(data)
+    def handle_any(self, method):
+        n = int(self.headers.get('Content-Length') or 0)
+        body = self.rfile.read(n).decode('utf-8') if n else ''
+        with open(os.path.join(folder, 'log.jsonl'), 'a') as f:
+            f.write(json.dumps({'method': method, 'path': self.path, 'headers': [[k, v] for k, v in self.headers.items()], 'body': body}) + '\n')
+        over = load('override.json', {}).get(method + ' ' + self.path.split('?')[0])
+        if over:
+            if over[0] == -1:
+                time.sleep(float(over[1]))
+                return self.answer(200, '{}')
+            return self.answer(over[0], over[1])
+        path = self.path.split('?')[0]
+        if method == 'POST' and path == '/clients/token':
+            form = urllib.parse.parse_qs(body, keep_blank_values=True)
+            creds = load('creds.json', {})
+            if form.get('username') == [creds.get('username')] and form.get('password') == [creds.get('password')]:
+                return self.answer(200, json.dumps({'access_token': TOKEN, 'token_type': 'bearer'}))
+            return self.answer(401, json.dumps({'detail': 'Incorrect username or password'}))
+        if self.headers.get('Authorization') != 'Bearer ' + TOKEN:
+            return self.answer(401, json.dumps({'detail': 'Not authenticated'}))
+        if method == 'GET' and path == '/data/units':
+            return self.answer(200, json.dumps({'results': load('units.json', [])}))
+        if method == 'POST' and path == '/data/online_orders/insert':
+            order = json.loads(body)
+            done = load('orders.json', [])
+            if order['short_number'] in done:
+                return self.answer(409, json.dumps({'code': 'unique.violation', 'detail': 'short_number exists'}))
+            done.append(order['short_number'])
+            with open(os.path.join(folder, 'orders.json'), 'w') as f:
+                json.dump(done, f)
+            return self.answer(200, json.dumps({'id': len(done)}))
+        if method == 'GET' and path == '/clients/analytic/my/company_sold_products':
+            sold = load('sold.json', {'results': [], 'total': 0})
+            return self.answer(200, json.dumps(sold))
+        return self.answer(404, json.dumps({'detail': 'Not Found'}))
+    def do_GET(self):
+        self.handle_any('GET')
+    def do_POST(self):
+        self.handle_any('POST')
+    def log_message(self, *a):
+        pass
+srv = http.server.ThreadingHTTPServer(('127.0.0.1', 0), H)
+print(srv.server_address[1], flush=True)
+srv.serve_forever()
+)PY");
+    }
+    ~TikiTakaPay() {
+        m_proc.kill();
+        m_proc.waitForFinished(5000);
+    }
+    TikiTakaPay(const TikiTakaPay&) = delete;
+    TikiTakaPay& operator=(const TikiTakaPay&) = delete;
+
+    QString adrese() const { return QStringLiteral("http://127.0.0.1:%1").arg(m_port); }
+    void vienibas(const QJsonArray& v) { rakstit("units.json", QJsonDocument(v).toJson()); }
+    // the sold-products answer: its records and the declared count
+    void pardotas(const QJsonArray& r, qint64 kopa = -1) {
+        rakstit("sold.json", QJsonDocument(QJsonObject{{QStringLiteral("results"), r},
+                                                       {QStringLiteral("total"), kopa < 0 ? r.size() : kopa}})
+                                 .toJson());
+    }
+    // "METHOD /path" answered with this status and body from now on (status -1: a wait of body seconds)
+    void aizstat(const QString& metodeUnCels, int statuss, const QString& saturs) {
+        m_aizst[metodeUnCels] = QJsonArray{statuss, saturs};
+        rakstit("override.json", QJsonDocument(m_aizst).toJson());
+    }
+    void atjaunot() {
+        m_aizst = {};
+        rakstit("override.json", "{}");
+    }
+    // the requests received so far
+    QList<QJsonObject> pieprasijumi() const {
+        QList<QJsonObject> r;
+        QFile f(m_dir.filePath(QStringLiteral("log.jsonl")));
+        if (!f.open(QIODevice::ReadOnly)) return r;
+        for (const QByteArray& l : f.readAll().split('\n'))
+            if (!l.isEmpty()) r << QJsonDocument::fromJson(l).object();
+        return r;
+    }
+    // the whole text of what was received: headers and bodies, to look for what must never leave
+    QByteArray viss() const {
+        QFile f(m_dir.filePath(QStringLiteral("log.jsonl")));
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+
+private:
+    void rakstit(const char* vards, const QByteArray& saturs) {
+        QFile f(m_dir.filePath(QString::fromLatin1(vards)));
+        f.open(QIODevice::WriteOnly | QIODevice::Truncate);
+        f.write(saturs);
+    }
+    QTemporaryDir m_dir;
+    QProcess m_proc;
+    QJsonObject m_aizst;
+    int m_port = 0;
+};
+
+} // namespace testlib
