@@ -44,21 +44,6 @@ protected:
         save.commit();
     }
 
-    qint64 akts(const char* datums, const char* optimizets, std::vector<std::pair<qint64, double>> rindas) {
-        const qint64 a =
-            ins(QStringLiteral("INSERT INTO O_PRATL_PAV (ISNODALA, DATUMS, OPTIMIZETS, NEAPSTIPR) "
-                               "VALUES (%1, '%2', '%3', 'F') RETURNING ISN")
-                    .arg(nodala)
-                    .arg(QString::fromLatin1(datums), QString::fromLatin1(optimizets)));
-        for (const auto& [prece, daudzums] : rindas)
-            exec(
-                QStringLiteral("INSERT INTO O_PRATL_PRC (ISPRATLPAV, ISPRECE, DAUDZUMS, IEP_CENA, PARD_CENA) "
-                               "VALUES (%1, %2, %3, 1.20, 2.00)")
-                    .arg(a)
-                    .arg(prece)
-                    .arg(daudzums));
-        return a;
-    }
     ApgrozijumaPieprasijums pieprasijums() {
         ApgrozijumaPieprasijums p;
         p.DatNo = marts1;
