@@ -1,5 +1,8 @@
 #include "reports/turnover/ApgrozijumaLinija.h"
 
+#include "common/data/Valodas.h"
+#include "platform/ui/Messages.h"
+
 #include <cmath>
 
 namespace {
@@ -65,4 +68,11 @@ bool ApgrozijumaLinijaDrukajama(const ApgrozijumaLinija& l, bool ar0Nedrukat, bo
 QString ApgrozijumaCenasTeksts(double cena) {
     if (cena > 0 && cena < 100000) return QString::asprintf("%10.3f", cena).trimmed();
     return {};
+}
+
+bool JautatOptimizetos() {
+    return ui::msg().ask(TranslateLine(QStringLiteral("TPrApgrAtlikZurn"),
+                                       QStringLiteral("QuickRep1BeforePrintQ1"),
+                                       QStringLiteral("Vai izmantot optimizētos atlikumus ?")),
+                         QString(), ui::Yes | ui::No, ui::Yes, ui::Icon::Question) == ui::Yes;
 }

@@ -173,8 +173,16 @@ QString ApstiprinasanasTeksts(int veids) {
     return QStringLiteral("Visas operācijas");
 }
 
-SakumaBaze ApgrozijumaSakumaBaze(db::Connection& c, db::Transaction* tr, const ApgrozijumaPieprasijums& p,
-                                 const std::function<bool()>& jautat) {
+namespace {
+
+// The latest stock-taking act before the period among the chosen departments (approval as asked):
+// its key, date and optimised mark; key 0 without one.
+struct PedejaisAktsPirms {
+    qint64 isn = 0;
+    QDate datums;
+    bool optimizets = false;
+};
+PedejaisAktsPirms LasitPedejoAktu(db::Connection& c, db::Transaction* tr, const ApgrozijumaPieprasijums& p) {
     const QString nosac = p.NodalasWhere.isEmpty()
                               ? QString()
                               : QStringLiteral(" AND ") + p.NodalasWhere.sql(Kolonnas("O_PRATL_PAV"));
@@ -187,13 +195,34 @@ SakumaBaze ApgrozijumaSakumaBaze(db::Connection& c, db::Transaction* tr, const A
     q.setParam(u"DAT_NO", QDateTime(p.DatNo, QTime(0, 0)));
     p.NodalasWhere.bind(q);
     q.open();
+    PedejaisAktsPirms a;
+    if (q.eof()) return a;
+    a.isn = q.field(u"ISN").asInt64();
+    a.datums = q.field(u"DATUMS").asDateTime().date();
+    a.optimizets = q.field(u"OPTIMIZETS").asString() == QLatin1String("T");
+    return a;
+}
+
+} // namespace
+
+SakumaBaze ApgrozijumaSakumaBaze(db::Connection& c, db::Transaction* tr, const ApgrozijumaPieprasijums& p,
+                                 const std::function<bool()>& jautat) {
+    const PedejaisAktsPirms a = LasitPedejoAktu(c, tr, p);
     SakumaBaze b;
-    if (q.eof() || q.field(u"ISN").asInt64() == 0) return b;
-    if (q.field(u"OPTIMIZETS").asString() == QLatin1String("T") && jautat && jautat()) {
-        b.datums = q.field(u"DATUMS").asDateTime().date();
+    if (a.isn == 0) return b;
+    if (a.optimizets && jautat && jautat()) {
+        b.datums = a.datums;
         return b;
     }
     b.optimizets = false;
+    return b;
+}
+
+SakumaBaze ApgrozijumaOptimizetaBaze(db::Connection& c, db::Transaction* tr,
+                                     const ApgrozijumaPieprasijums& p) {
+    const PedejaisAktsPirms a = LasitPedejoAktu(c, tr, p);
+    SakumaBaze b;
+    if (a.isn != 0) b.datums = a.datums;
     return b;
 }
 

@@ -38,6 +38,11 @@ struct SakumaBaze {
 SakumaBaze ApgrozijumaSakumaBaze(db::Connection& c, db::Transaction* tr, const ApgrozijumaPieprasijums& p,
                                  const std::function<bool()>& jautat);
 
+// Always one base date, without a question: that act's date whether marked optimised or not,
+// else 01.01.1900.
+SakumaBaze ApgrozijumaOptimizetaBaze(db::Connection& c, db::Transaction* tr,
+                                     const ApgrozijumaPieprasijums& p);
+
 // The fourteen branches, FLAG 1 to 14, ordered by the select list up to the goods key.
 struct ApgrozijumaSql {
     QString teksts;

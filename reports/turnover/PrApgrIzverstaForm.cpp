@@ -49,14 +49,6 @@ QString Summa(double v) {
     return v == 0 ? QString() : QString::asprintf("%12.2f", v).trimmed();
 }
 
-// The masked quantity, empty when it reads as zero.
-QString Daudzums(double v, const QString& maska) {
-    const QString t = rep::formatNumber(v, maska);
-    bool ok = false;
-    const double atpakal = QString(t).replace(QLatin1Char(','), QLatin1Char('.')).toDouble(&ok);
-    return ok && atpakal == 0 ? QString() : t;
-}
-
 // A footer text of the firm, read at each print.
 QString Kajene(const char* kolonna) {
     return db::scalar<QString>(GalvenaisSavienojums(),
@@ -66,8 +58,11 @@ QString Kajene(const char* kolonna) {
 } // namespace
 
 TPrApgrIzversta::TPrApgrIzversta(QWidget* owner)
-    : TPrAtskaite(owner, QStringLiteral("PrApgrIzversta"),
-                  QStringLiteral("APGROZĪJUMA ATSKAITE(IZVĒRSTĀ FORMA)")) {
+    : TPrApgrIzversta(owner, QStringLiteral("PrApgrIzversta"),
+                      QStringLiteral("APGROZĪJUMA ATSKAITE(IZVĒRSTĀ FORMA)")) {}
+
+TPrApgrIzversta::TPrApgrIzversta(QWidget* owner, const QString& name, const QString& caption)
+    : TPrAtskaite(owner, name, caption) {
     QuickRep1.page.landscape = true;
     QuickRep1.printIfEmpty = false;
     QRBand5->element(QStringLiteral("QRSysData2"))->left = 227;
@@ -168,8 +163,8 @@ TPrApgrIzversta::TPrApgrIzversta(QWidget* owner)
         const QString lauks = QString::fromLatin1(v.lauks);
         rep::Element* d = GrupasBeigas->addExpression(
             QStringLiteral("ex") + lauks, rep::pxToMm(v.x), 0.5, KolPlatums, 4, [this, v] {
-                return Daudzums(m_linija.k.*v.daudzums,
-                                DaudzumsAr5Zimem ? QStringLiteral("#0.00000") : QStringLiteral("#0.000"));
+                return DaudzumaTeksts(m_linija.k.*v.daudzums, DaudzumsAr5Zimem ? QStringLiteral("#0.00000")
+                                                                               : QStringLiteral("#0.000"));
             });
         rep::Element* s = GrupasBeigas->addExpression(
             QStringLiteral("exS_") + lauks, rep::pxToMm(v.x), 4.5, KolPlatums, 4,
@@ -302,17 +297,22 @@ void TPrApgrIzversta::PirmsVaicajuma() {
     QuickRep1.element(QStringLiteral("qrArtikuls"))->enabled = precem;
     rep::Element* nosaukums = QuickRep1.element(QStringLiteral("qrZovadeNosaukums"));
     nosaukums->left = rep::pxToMm(precem ? 157 : 45);
-    nosaukums->width = rep::pxToMm(precem ? 255 : 366);
+    nosaukums->width = rep::pxToMm(precem ? 255 : 366) - m_saurinat;
     QuickRep1.element(QStringLiteral("lbApstiprin"))->caption = ApstiprinasanasTeksts(ApstiprinasanasVeids);
 
     m_sql = {};
-    const SakumaBaze baze = ApgrozijumaSakumaBaze(GalvenaisSavienojums(), nullptr, p, [this] {
-        return ui::msg().ask(TranslateLine(QStringLiteral("TPrApgrAtlikZurn"),
-                                           QStringLiteral("QuickRep1BeforePrintQ1"),
-                                           QStringLiteral("Vai izmantot optimizētos atlikumus ?")),
-                             QString(), ui::Yes | ui::No, ui::Yes, ui::Icon::Question) == ui::Yes;
-    });
-    m_sql = ApgrozijumaVaicajums(p, baze);
+    m_sql = ApgrozijumaVaicajums(p, IzveletiesBazi(p));
+}
+
+SakumaBaze TPrApgrIzversta::IzveletiesBazi(const ApgrozijumaPieprasijums& p) {
+    return ApgrozijumaSakumaBaze(GalvenaisSavienojums(), nullptr, p, JautatOptimizetos);
+}
+
+QString TPrApgrIzversta::DaudzumaTeksts(double v, const QString& maska) {
+    const QString t = rep::formatNumber(v, maska);
+    bool ok = false;
+    const double atpakal = QString(t).replace(QLatin1Char(','), QLatin1Char('.')).toDouble(&ok);
+    return ok && atpakal == 0 ? QString() : t;
 }
 
 void TPrApgrIzversta::Parametri() {
@@ -364,19 +364,30 @@ void TPrApgrIzversta::GrupasBeigasAfterPrint(bool printed) {
     m_linija = {};
 }
 
-void TPrApgrIzversta::EksportaKolonnas(TExcelExport& e) {
+void TPrApgrIzversta::PievienotKolonnas(TExcelExport& e, const QString& pecNosaukuma,
+                                        const QString& pirmsLitrazas) {
     e.AddColumn(QStringLiteral("Artikuls"), 1);
     e.AddColumn(QStringLiteral("Nosaukums"), 1);
+    if (!pecNosaukuma.isEmpty()) e.AddColumn(pecNosaukuma, 1);
     e.AddColumn(QStringLiteral("Cena"), 6);
     for (const char* n : {"Sākuma_atlikums", "Saņemts", "Pārvietots_uz", "Pārvietots_no", "Izrakstīts",
                           "Atgriezts", "Beigu_atlikums"}) {
         e.AddColumn(QString::fromUtf8(n) + QStringLiteral("_summa"), 6);
         e.AddColumn(QString::fromUtf8(n) + QStringLiteral("_daudzums"), 6);
     }
+    if (!pirmsLitrazas.isEmpty()) e.AddColumn(pirmsLitrazas, 6);
     e.AddColumn(QStringLiteral("Litrāža"), 1);
 }
 
+void TPrApgrIzversta::EksportaKolonnas(TExcelExport& e) {
+    PievienotKolonnas(e, {}, {});
+}
+
 void TPrApgrIzversta::EksportaRinda(TExcelExport& e) {
+    IestatitVertibas(e);
+}
+
+void TPrApgrIzversta::IestatitVertibas(TExcelExport& e) {
     const auto skaitlis = [](double v) { return core::shortestText(v); };
     const ApgrozijumaKolonnas& k = m_linija.k;
     const bool slepts = SummasSlepta();

@@ -9,6 +9,7 @@
 class TPrApgrIzversta : public TPrAtskaite {
 public:
     explicit TPrApgrIzversta(QWidget* owner);
+    TPrApgrIzversta(QWidget* owner, const QString& name, const QString& caption);
 
     int CenuPamats = 0, PvnPamats = 0, ApstiprinasanasVeids = 0, GrupesanasVeids = 1, DaudzumaVeids = 0;
     QString ArtikulaNr = QStringLiteral("1");
@@ -40,11 +41,24 @@ protected:
     bool Opcija(const QString& nosaukums, const QVariant& vertiba) override;
     QString NosaukumaLauks() const override { return QStringLiteral("qrZovadeNosaukums"); }
 
+    // The opening base of the run; asks about an optimised latest act.
+    virtual SakumaBaze IzveletiesBazi(const ApgrozijumaPieprasijums& p);
+    // Whether the line of the current goods item prints; the line is in m_linija.
+    virtual bool GrupasBeigasBeforePrint();
+    // The spreadsheet's columns: Artikuls, Nosaukums, `pecNosaukuma` (when given), Cena, the fourteen
+    // figures, `pirmsLitrazas` (when given), Litrāža.
+    static void PievienotKolonnas(TExcelExport& e, const QString& pecNosaukuma, const QString& pirmsLitrazas);
+    // Every column of PievienotKolonnas but the two optional ones.
+    void IestatitVertibas(TExcelExport& e);
+    bool SummasSlepta() const;
+    static QString DaudzumaTeksts(double v, const QString& maska);
+
+    ApgrozijumaLinija m_linija;
+    double m_saurinat = 0; // mm the name column gives up to a form's further column
+
 private:
-    bool GrupasBeigasBeforePrint();
     void GrupasBeigasAfterPrint(bool printed);
     ApgrozijumaKolonnas GrupasSumma() const;
-    bool SummasSlepta() const;
 
     ApgrozijumaPieprasijums m_pieprasijums;
     ApgrozijumaSql m_sql;
@@ -52,7 +66,6 @@ private:
     rep::Band* GrupasBeigas = nullptr;
     rep::Band* QRChildBand1 = nullptr;
     std::vector<rep::Sum*> m_summas; // the fourteen group sums, in ApgrozijumaKolonnas order
-    ApgrozijumaLinija m_linija;
     ApgrozijumaKolonnas m_kopa;
 };
 
