@@ -1,6 +1,7 @@
 #include "reports/turnover/ApgrozijumaLinija.h"
 
 #include "common/data/Valodas.h"
+#include "platform/report/Format.h"
 #include "platform/ui/Messages.h"
 
 #include <cmath>
@@ -75,4 +76,11 @@ bool JautatOptimizetos() {
                                        QStringLiteral("QuickRep1BeforePrintQ1"),
                                        QStringLiteral("Vai izmantot optimizētos atlikumus ?")),
                          QString(), ui::Yes | ui::No, ui::Yes, ui::Icon::Question) == ui::Yes;
+}
+
+QString DaudzumaTeksts(double v, const QString& maska) {
+    const QString t = rep::formatNumber(v, maska);
+    bool ok = false;
+    const double atpakal = QString(t).replace(QLatin1Char(','), QLatin1Char('.')).toDouble(&ok);
+    return ok && atpakal == 0 ? QString() : t;
 }

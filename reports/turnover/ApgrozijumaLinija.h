@@ -25,3 +25,6 @@ QString ApgrozijumaCenasTeksts(double cena);
 
 // The question of the opening base, "Vai izmantot optimizētos atlikumus ?": true for Yes.
 bool JautatOptimizetos();
+
+// A quantity through its mask, empty when the masked text reads as zero.
+QString DaudzumaTeksts(double v, const QString& maska);

@@ -84,6 +84,11 @@ struct Galva {
 
 Galva Galvas(const ApgrozijumaPieprasijums& p) {
     const QString art = Artikuls(p);
+    if (p.TikaiDaudzumi) {
+        if (p.KartosanasVeids == 1)
+            return {"SELECT  N_KLPREC.GNOS PRECE, " + art + " ARTIKULS, ", art + ", N_KLPREC.GNOS, ", {}};
+        return {"SELECT  " + art + " ARTIKULS, N_KLPREC.GNOS PRECE, ", art + ", N_KLPREC.GNOS, ", {}};
+    }
     const QString merv = QStringLiteral("N_KLPREC.LITRAZA, N_KLPREC.BRUTOSVARS, ");
     switch (p.GrupesanasVeids) {
     case 2:
@@ -306,10 +311,14 @@ ApgrozijumaSql ApgrozijumaVaicajums(const ApgrozijumaPieprasijums& p, const Saku
         kur += z.avots == Avots::Akts ? AktaApstiprinasana(p.ApstiprinasanasVeids)
                                       : DokumentaApstiprinasana(p.ApstiprinasanasVeids, galva);
 
+        const QString summa = p.TikaiDaudzumi
+                                  ? QString()
+                                  : QStringLiteral(" SUM(") + Naudas(z.avots, p.CenuPamats, p.PvnPamats) +
+                                        QStringLiteral(") SUMMA,");
         zari << g.select + prece + QStringLiteral(" ISPRECE, SUM(") + lAlias +
-                    QStringLiteral(".DAUDZUMS) DAUDZUMS, SUM(") + Naudas(z.avots, p.CenuPamats, p.PvnPamats) +
-                    QStringLiteral(") SUMMA, %1 FLAG FROM ").arg(z.flag) + galva + QStringLiteral(" JOIN ") +
-                    rindas + QStringLiteral(" ON ") + saite + QStringLiteral(" = ") + galva +
+                    QStringLiteral(".DAUDZUMS) DAUDZUMS,") + summa +
+                    QStringLiteral(" %1 FLAG FROM ").arg(z.flag) + galva + QStringLiteral(" JOIN ") + rindas +
+                    QStringLiteral(" ON ") + saite + QStringLiteral(" = ") + galva +
                     QStringLiteral(".ISN + 0 JOIN N_KLPREC ON N_KLPREC.ISN = ") + prece +
                     QStringLiteral(
                         " + 0 JOIN N_PRGRUP ON N_PRGRUP.ISN = N_KLPREC.ISPRGRUPA + 0 JOIN N_DEPART ON "
@@ -318,7 +327,9 @@ ApgrozijumaSql ApgrozijumaVaicajums(const ApgrozijumaPieprasijums& p, const Saku
                     QStringLiteral(" GROUP BY ") + g.grupas + prece;
     }
     // each branch keeps its rows apart by FLAG, so nothing is lost to the union's duplicate removal
-    r.teksts = zari.join(QStringLiteral(" UNION ALL ")) + QStringLiteral(" ORDER BY 1, 2, 3, 4, 5");
+    r.teksts =
+        zari.join(QStringLiteral(" UNION ALL ")) +
+        (p.TikaiDaudzumi ? QStringLiteral(" ORDER BY 1, 2, 3") : QStringLiteral(" ORDER BY 1, 2, 3, 4, 5"));
     r.parametri.set(QStringLiteral("DAT_NO"), QDateTime(p.DatNo, QTime(0, 0)));
     r.parametri.set(QStringLiteral("DAT_LIDZ"), QDateTime(p.DatLidz, QTime(0, 0)));
     if (baze.optimizets) r.parametri.set(QStringLiteral("PEDATLDAT"), QDateTime(baze.datums, QTime(0, 0)));
@@ -332,6 +343,17 @@ ApgrozijumaKolonnas& ApgrozijumaKolonnas::operator+=(const ApgrozijumaKolonnas& 
         S_IZRAKST += o.S_IZRAKST;
     S_PARV_NO += o.S_PARV_NO, S_ATGR += o.S_ATGR, S_BEIG_ATLIK += o.S_BEIG_ATLIK;
     return *this;
+}
+
+AtlikumuKolonnas SalocitAtlikumam(int flag, double daudzums) {
+    const ApgrozijumaKolonnas a = SalocitApgrozijumu(flag, daudzums, 0, 0, 0, 0);
+    AtlikumuKolonnas k;
+    k.SAK_ATLIK = a.SAK_ATLIK;
+    k.SANEMTS = a.SANEMTS + a.PARV_UZ;
+    k.IZRAKST = a.IZRAKST + a.PARV_NO;
+    k.ATGR = a.ATGR;
+    k.BEIG_ATLIK = a.BEIG_ATLIK;
+    return k;
 }
 
 ApgrozijumaKolonnas SalocitApgrozijumu(int flag, double daudzums, double summa, double litraza,

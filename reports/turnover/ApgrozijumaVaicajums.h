@@ -21,7 +21,8 @@ struct ApgrozijumaPieprasijums {
     int GrupesanasVeids = 1;      // 1 goods, 2 goods groups, 3 suppliers, 4 departments
     int KartosanasVeids = 0;      // 1 by goods name, else by article
     QString ArtikulaNr = QStringLiteral("1");
-    int DaudzumaVeids = 0; // 0 units, 1 litres, 2 gross weight
+    int DaudzumaVeids = 0;      // 0 units, 1 litres, 2 gross weight
+    bool TikaiDaudzumi = false; // goods lines of quantities only: no SUMMA, LITRAZA, BRUTOSVARS
     db::Condition NodalasWhere, NodalaNoWhere, NodalaUzWhere, PrecuGrupasWhere, KlientuWhere, ZovadeIsnWhere;
     db::Condition Papild1Where, Papild2Where, Papild3Where, PiegadatajiWhere, PircejiWhere;
 };
@@ -62,3 +63,9 @@ struct ApgrozijumaKolonnas {
 };
 ApgrozijumaKolonnas SalocitApgrozijumu(int flag, double daudzums, double summa, double litraza,
                                        double brutosvars, int daudzumaVeids);
+
+// One row folded for the balances journals: transfers in count as received, transfers out as sold.
+struct AtlikumuKolonnas {
+    double SAK_ATLIK = 0, SANEMTS = 0, IZRAKST = 0, ATGR = 0, BEIG_ATLIK = 0;
+};
+AtlikumuKolonnas SalocitAtlikumam(int flag, double daudzums);

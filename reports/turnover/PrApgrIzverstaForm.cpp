@@ -308,13 +308,6 @@ SakumaBaze TPrApgrIzversta::IzveletiesBazi(const ApgrozijumaPieprasijums& p) {
     return ApgrozijumaSakumaBaze(GalvenaisSavienojums(), nullptr, p, JautatOptimizetos);
 }
 
-QString TPrApgrIzversta::DaudzumaTeksts(double v, const QString& maska) {
-    const QString t = rep::formatNumber(v, maska);
-    bool ok = false;
-    const double atpakal = QString(t).replace(QLatin1Char(','), QLatin1Char('.')).toDouble(&ok);
-    return ok && atpakal == 0 ? QString() : t;
-}
-
 void TPrApgrIzversta::Parametri() {
     for (const auto& [nosaukums, vertiba] : m_sql.parametri.items())
         ReportSQL.setParam(nosaukums, vertiba);

@@ -51,7 +51,6 @@ protected:
     // Every column of PievienotKolonnas but the two optional ones.
     void IestatitVertibas(TExcelExport& e);
     bool SummasSlepta() const;
-    static QString DaudzumaTeksts(double v, const QString& maska);
 
     ApgrozijumaLinija m_linija;
     double m_saurinat = 0; // mm the name column gives up to a form's further column
