@@ -66,6 +66,34 @@ QString Naudas(Avots a, int cenuPamats, int pvnPamats) {
     return QString::fromLatin1(izteiksmes[int(a)][(cenuPamats == 1 ? 2 : 0) + (pvnPamats == 1 ? 1 : 0)]);
 }
 
+// The inventory act form's money: with VAT from the goods card when asked, and a buyer's return at
+// sale prices without its mark-up factor.
+QString AktaNaudas(Avots a, const ApgrozijumaPieprasijums& p) {
+    if (p.PvnNoKartinas && p.PvnPamats == 0) {
+        static const char* const izteiksmes[][2] = {
+            {"PRC1.DAUDZUMS*PRC1.IEP_CENA*(1+N_KLPREC.NODOKLIS/100.0)", "PRC1.daudzums*PRC1.PARD_CENA"},
+            {"O_PRECE.CENA*O_PRECE.DAUDZUMS*(1+N_KLPREC.NODOKLIS/100.00)*(1+O_PRECE.ATLAIDE/100.00)",
+             "O_PRECE.DAUDZUMS*O_PRECE.PARD_CENA"},
+            {"O_PRCOUT.DAUDZUMS*O_PRCOUT.IEP_CENA*(1+N_KLPREC.NODOKLIS/100.0)",
+             "(O_PRCOUT.cena*(1.00+N_KLPREC.nodoklis/100.00)*(1.00+O_PRCOUT.piecenoj/"
+             "100.00)*O_PRCOUT.daudzums)*"
+             "(1.00+COALESCE(O_PRCOUT.SKONTO_ATL,0)/100.00)"},
+            {"O_ATGPRC.DAUDZUMS*O_ATGPRC.CENA*(1+N_KLPREC.NODOKLIS/100.0)*(1+O_ATGPRC.PIECENOJ/100)",
+             "O_ATGPRC.DAUDZUMS*O_ATGPRC.IEP_CENA*(1+N_KLPREC.NODOKLIS/100.0)"},
+            {"O_ATGPRC.DAUDZUMS*O_ATGPRC.IEP_CENA*(1+N_KLPREC.NODOKLIS/100.0)",
+             "O_ATGPRC.DAUDZUMS*O_ATGPRC.CENA*(1+N_KLPREC.NODOKLIS/100.0)"},
+            {"O_PARPRC.CENA*O_PARPRC.DAUDZUMS*(1+N_KLPREC.NODOKLIS/100.00)",
+             "O_PARPRC.DAUDZUMS*O_PARPRC.PARD_CENA*(1.00+N_KLPREC.nodoklis/100.00)"},
+        };
+        return QString::fromLatin1(izteiksmes[int(a)][p.CenuPamats == 1 ? 1 : 0]);
+    }
+    if (a == Avots::AtgrNoPirceja && p.CenuPamats == 1)
+        return p.PvnPamats == 1
+                   ? QStringLiteral("O_ATGPRC.DAUDZUMS*O_ATGPRC.CENA")
+                   : QStringLiteral("O_ATGPRC.DAUDZUMS*O_ATGPRC.CENA*(1+O_ATGPRC.NODOKLIS/100.0)");
+    return Naudas(a, p.CenuPamats, p.PvnPamats);
+}
+
 // The article column: one of a fixed list, whatever the request holds.
 QString Artikuls(const ApgrozijumaPieprasijums& p) {
     if (p.GrupesanasVeids == 2) return QStringLiteral("N_PRGRUP.GRUPKOD ");
@@ -84,7 +112,7 @@ struct Galva {
 
 Galva Galvas(const ApgrozijumaPieprasijums& p) {
     const QString art = Artikuls(p);
-    if (p.TikaiDaudzumi) {
+    if (p.TikaiDaudzumi || p.AktaForma) {
         if (p.KartosanasVeids == 1)
             return {"SELECT  N_KLPREC.GNOS PRECE, " + art + " ARTIKULS, ", art + ", N_KLPREC.GNOS, ", {}};
         return {"SELECT  " + art + " ARTIKULS, N_KLPREC.GNOS PRECE, ", art + ", N_KLPREC.GNOS, ", {}};
@@ -191,12 +219,12 @@ PedejaisAktsPirms LasitPedejoAktu(db::Connection& c, db::Transaction* tr, const 
     const QString nosac = p.NodalasWhere.isEmpty()
                               ? QString()
                               : QStringLiteral(" AND ") + p.NodalasWhere.sql(Kolonnas("O_PRATL_PAV"));
-    db::Query q(
-        c,
-        QStringLiteral("SELECT FIRST 1 ISN, OPTIMIZETS, DATUMS FROM O_PRATL_PAV WHERE DATUMS<:DAT_NO") +
-            nosac + AktaApstiprinasana(p.ApstiprinasanasVeids) +
-            QStringLiteral(" ORDER BY DATUMS DESCENDING"),
-        tr);
+    db::Query q(c,
+                QStringLiteral("SELECT FIRST 1 ISN, OPTIMIZETS, DATUMS FROM O_PRATL_PAV WHERE DATUMS") +
+                    (p.AktaForma ? QStringLiteral("<=") : QStringLiteral("<")) + QStringLiteral(":DAT_NO") +
+                    nosac + AktaApstiprinasana(p.ApstiprinasanasVeids) +
+                    QStringLiteral(" ORDER BY DATUMS DESCENDING"),
+                tr);
     q.setParam(u"DAT_NO", QDateTime(p.DatNo, QTime(0, 0)));
     p.NodalasWhere.bind(q);
     q.open();
@@ -239,6 +267,8 @@ ApgrozijumaSql ApgrozijumaVaicajums(const ApgrozijumaPieprasijums& p, const Saku
     // from starting at the goods, groups or departments and reaching millions of lines from there.
     QStringList zari;
     for (const Zars& z : Zari) {
+        // the act form's optimised variant reads everything up to the act date before the period
+        if (p.AktaForma && baze.optimizets && !z.pirmsPerioda && z.avots != Avots::Akts) continue;
         QString rindas, galva, saite, datums;
         switch (z.avots) {
         case Avots::Akts:
@@ -292,7 +322,9 @@ ApgrozijumaSql ApgrozijumaVaicajums(const ApgrozijumaPieprasijums& p, const Saku
         } else if (!z.pirmsPerioda) {
             kur = QStringLiteral("%1 >= :DAT_NO AND %1 <= :DAT_LIDZ").arg(datums);
         } else if (baze.optimizets) {
-            kur = QStringLiteral("%1 < :DAT_NO AND %1 > :PEDATLDAT").arg(datums);
+            kur = QString::fromLatin1(p.AktaForma ? "%1 <= :DAT_NO AND %1 > :PEDATLDAT"
+                                                  : "%1 < :DAT_NO AND %1 > :PEDATLDAT")
+                      .arg(datums);
         } else {
             const QString maks = PedejaisAkts(nodala, prece);
             kur = QStringLiteral("%1 < :DAT_NO AND (%1 > %2 OR %2 IS NULL)").arg(datums, maks);
@@ -311,10 +343,12 @@ ApgrozijumaSql ApgrozijumaVaicajums(const ApgrozijumaPieprasijums& p, const Saku
         kur += z.avots == Avots::Akts ? AktaApstiprinasana(p.ApstiprinasanasVeids)
                                       : DokumentaApstiprinasana(p.ApstiprinasanasVeids, galva);
 
-        const QString summa = p.TikaiDaudzumi
-                                  ? QString()
-                                  : QStringLiteral(" SUM(") + Naudas(z.avots, p.CenuPamats, p.PvnPamats) +
-                                        QStringLiteral(") SUMMA,");
+        const QString summa =
+            p.TikaiDaudzumi
+                ? QString()
+                : QStringLiteral(" SUM(") +
+                      (p.AktaForma ? AktaNaudas(z.avots, p) : Naudas(z.avots, p.CenuPamats, p.PvnPamats)) +
+                      QStringLiteral(") SUMMA,");
         zari << g.select + prece + QStringLiteral(" ISPRECE, SUM(") + lAlias +
                     QStringLiteral(".DAUDZUMS) DAUDZUMS,") + summa +
                     QStringLiteral(" %1 FLAG FROM ").arg(z.flag) + galva + QStringLiteral(" JOIN ") + rindas +

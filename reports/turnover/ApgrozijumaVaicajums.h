@@ -21,8 +21,14 @@ struct ApgrozijumaPieprasijums {
     int GrupesanasVeids = 1;      // 1 goods, 2 goods groups, 3 suppliers, 4 departments
     int KartosanasVeids = 0;      // 1 by goods name, else by article
     QString ArtikulaNr = QStringLiteral("1");
-    int DaudzumaVeids = 0;      // 0 units, 1 litres, 2 gross weight
-    bool TikaiDaudzumi = false; // goods lines of quantities only: no SUMMA, LITRAZA, BRUTOSVARS
+    int DaudzumaVeids = 0; // 0 units, 1 litres, 2 gross weight
+    bool TikaiDaudzumi = false;
+    // The inventory act form: the act date is the period (DatLidz = DatNo), the opening base may be
+    // an act on that date, the optimised variant reads up to it with no period branches but the
+    // acts', goods lines without LITRAZA and BRUTOSVARS, its own money expressions.
+    bool AktaForma = false;
+    bool PvnNoKartinas = false; // the act form's VAT rates from the goods card // goods lines of quantities
+                                // only: no SUMMA, LITRAZA, BRUTOSVARS
     db::Condition NodalasWhere, NodalaNoWhere, NodalaUzWhere, PrecuGrupasWhere, KlientuWhere, ZovadeIsnWhere;
     db::Condition Papild1Where, Papild2Where, Papild3Where, PiegadatajiWhere, PircejiWhere;
 };
