@@ -84,3 +84,32 @@ QString DaudzumaTeksts(double v, const QString& maska) {
     const double atpakal = QString(t).replace(QLatin1Char(','), QLatin1Char('.')).toDouble(&ok);
     return ok && atpakal == 0 ? QString() : t;
 }
+
+ApgrozijumaLinija VeidotSummarasLiniju(const ApgrozijumaKolonnas& g, bool izlidzinat) {
+    ApgrozijumaLinija l;
+    l.k = g;
+    if (!izlidzinat) return l;
+    double p = 0;
+    if (g.S_IZRAKST != 0 && g.IZRAKST != 0)
+        p = g.S_IZRAKST / g.IZRAKST;
+    else if (g.S_ATGR != 0 && g.ATGR != 0)
+        p = g.S_ATGR / g.ATGR;
+    if (p != 0)
+        l.k.S_SAK_ATLIK = g.SAK_ATLIK * p, l.k.S_SANEMTS = g.SANEMTS * p, l.k.S_IZRAKST = g.IZRAKST * p,
+        l.k.S_ATGR = g.ATGR * p;
+    if (Nulle(g.SAK_ATLIK)) l.k.S_SAK_ATLIK = 0;
+    l.k.S_BEIG_ATLIK = l.k.S_SAK_ATLIK + l.k.S_SANEMTS - l.k.S_IZRAKST + l.k.S_ATGR;
+    l.cena = p;
+    return l;
+}
+
+bool SummarasLinijaDrukajama(const ApgrozijumaKolonnas& g, bool ar0Nedrukat, bool tikai0Apgrozijums) {
+    if (ar0Nedrukat)
+        return !(Nulle(g.SAK_ATLIK) && Nulle(g.SANEMTS) && Nulle(g.IZRAKST) && Nulle(g.ATGR) &&
+                 Nulle(g.BEIG_ATLIK) && Nulle(g.S_SAK_ATLIK) && Nulle(g.S_SANEMTS) && Nulle(g.S_IZRAKST) &&
+                 Nulle(g.S_ATGR) && Nulle(g.S_BEIG_ATLIK));
+    if (tikai0Apgrozijums)
+        return Nulle(g.SANEMTS) && Nulle(g.IZRAKST) && Nulle(g.ATGR) && Nulle(g.BEIG_ATLIK) &&
+               Nulle(g.S_SAK_ATLIK) && Nulle(g.S_SANEMTS) && Nulle(g.S_IZRAKST) && Nulle(g.S_ATGR);
+    return true;
+}

@@ -28,3 +28,10 @@ bool JautatOptimizetos();
 
 // A quantity through its mask, empty when the masked text reads as zero.
 QString DaudzumaTeksts(double v, const QString& maska);
+
+// The summary form's line: levelling at the average price of what was sold (transfers out included),
+// else of the returns; the opening amount 0 below 0.001 units and the closing amount recomputed.
+// Without levelling the amounts stay as summed.
+ApgrozijumaLinija VeidotSummarasLiniju(const ApgrozijumaKolonnas& grupa, bool izlidzinat);
+// The summary form's filters, on the summed figures (not the levelled amounts).
+bool SummarasLinijaDrukajama(const ApgrozijumaKolonnas& grupa, bool ar0Nedrukat, bool tikai0Apgrozijums);

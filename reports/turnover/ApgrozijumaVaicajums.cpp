@@ -94,6 +94,17 @@ QString AktaNaudas(Avots a, const ApgrozijumaPieprasijums& p) {
     return Naudas(a, p.CenuPamats, p.PvnPamats);
 }
 
+// The money of a branch as the request's form takes it; the summary form values both kinds of return
+// at sale prices by their own price without the mark-up factor.
+QString Nauda(Avots a, const ApgrozijumaPieprasijums& p) {
+    if (p.AktaForma) return AktaNaudas(a, p);
+    if (p.SummaraForma && p.CenuPamats == 1 && (a == Avots::AtgrNoPirceja || a == Avots::AtgrPiegadatajam))
+        return p.PvnPamats == 1
+                   ? QStringLiteral("O_ATGPRC.DAUDZUMS*O_ATGPRC.CENA")
+                   : QStringLiteral("O_ATGPRC.DAUDZUMS*O_ATGPRC.CENA*(1+O_ATGPRC.NODOKLIS/100.0)");
+    return Naudas(a, p.CenuPamats, p.PvnPamats);
+}
+
 // The article column: one of a fixed list, whatever the request holds.
 QString Artikuls(const ApgrozijumaPieprasijums& p) {
     if (p.GrupesanasVeids == 2) return QStringLiteral("N_PRGRUP.GRUPKOD ");
@@ -112,7 +123,7 @@ struct Galva {
 
 Galva Galvas(const ApgrozijumaPieprasijums& p) {
     const QString art = Artikuls(p);
-    if (p.TikaiDaudzumi || p.AktaForma) {
+    if (p.TikaiDaudzumi || p.AktaForma || p.SummaraForma) {
         if (p.KartosanasVeids == 1)
             return {"SELECT  N_KLPREC.GNOS PRECE, " + art + " ARTIKULS, ", art + ", N_KLPREC.GNOS, ", {}};
         return {"SELECT  " + art + " ARTIKULS, N_KLPREC.GNOS PRECE, ", art + ", N_KLPREC.GNOS, ", {}};
@@ -148,6 +159,8 @@ db::ColumnList Kolonnas(const QString& galva) {
     k.add(QStringLiteral("ISPRGRUPA"), QStringLiteral("N_KLPREC.ISPRGRUPA"))
         .add(QStringLiteral("ISPRKLIENT"), QStringLiteral("N_KLPREC.ISPRKLIENT"))
         .add(QStringLiteral("N_KLPREC.ISN"), QStringLiteral("N_KLPREC.ISN"))
+        // the line's goods key, the same value through the join
+        .add(QStringLiteral("ISPRECE"), QStringLiteral("N_KLPREC.ISN"))
         .add(QStringLiteral("ISPAPILDGRUP1"), QStringLiteral("N_KLPREC.ISPAPILDGRUP1"))
         .add(QStringLiteral("ISPAPILDGRUP2"), QStringLiteral("N_KLPREC.ISPAPILDGRUP2"))
         .add(QStringLiteral("ISPAPILDGRUP3"), QStringLiteral("N_KLPREC.ISPAPILDGRUP3"));
@@ -343,12 +356,9 @@ ApgrozijumaSql ApgrozijumaVaicajums(const ApgrozijumaPieprasijums& p, const Saku
         kur += z.avots == Avots::Akts ? AktaApstiprinasana(p.ApstiprinasanasVeids)
                                       : DokumentaApstiprinasana(p.ApstiprinasanasVeids, galva);
 
-        const QString summa =
-            p.TikaiDaudzumi
-                ? QString()
-                : QStringLiteral(" SUM(") +
-                      (p.AktaForma ? AktaNaudas(z.avots, p) : Naudas(z.avots, p.CenuPamats, p.PvnPamats)) +
-                      QStringLiteral(") SUMMA,");
+        const QString summa = p.TikaiDaudzumi
+                                  ? QString()
+                                  : QStringLiteral(" SUM(") + Nauda(z.avots, p) + QStringLiteral(") SUMMA,");
         zari << g.select + prece + QStringLiteral(" ISPRECE, SUM(") + lAlias +
                     QStringLiteral(".DAUDZUMS) DAUDZUMS,") + summa +
                     QStringLiteral(" %1 FLAG FROM ").arg(z.flag) + galva + QStringLiteral(" JOIN ") + rindas +
@@ -387,6 +397,14 @@ AtlikumuKolonnas SalocitAtlikumam(int flag, double daudzums) {
     k.IZRAKST = a.IZRAKST + a.PARV_NO;
     k.ATGR = a.ATGR;
     k.BEIG_ATLIK = a.BEIG_ATLIK;
+    return k;
+}
+
+ApgrozijumaKolonnas SalocitSummarai(int flag, double daudzums, double summa) {
+    ApgrozijumaKolonnas k = SalocitApgrozijumu(flag, daudzums, summa, 0, 0, 0);
+    k.SANEMTS += k.PARV_UZ, k.S_SANEMTS += k.S_PARV_UZ;
+    k.IZRAKST += k.PARV_NO, k.S_IZRAKST += k.S_PARV_NO;
+    k.PARV_UZ = k.PARV_NO = k.S_PARV_UZ = k.S_PARV_NO = 0;
     return k;
 }
 

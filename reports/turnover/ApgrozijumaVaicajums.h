@@ -27,8 +27,11 @@ struct ApgrozijumaPieprasijums {
     // an act on that date, the optimised variant reads up to it with no period branches but the
     // acts', goods lines without LITRAZA and BRUTOSVARS, its own money expressions.
     bool AktaForma = false;
-    bool PvnNoKartinas = false; // the act form's VAT rates from the goods card // goods lines of quantities
-                                // only: no SUMMA, LITRAZA, BRUTOSVARS
+    bool PvnNoKartinas = false; // the act form's VAT rates from the goods card
+    // The summary form: goods lines without LITRAZA and BRUTOSVARS, returns at sale prices by their
+    // own price.
+    bool SummaraForma = false; // goods lines of quantities
+                               // only: no SUMMA, LITRAZA, BRUTOSVARS
     db::Condition NodalasWhere, NodalaNoWhere, NodalaUzWhere, PrecuGrupasWhere, KlientuWhere, ZovadeIsnWhere;
     db::Condition Papild1Where, Papild2Where, Papild3Where, PiegadatajiWhere, PircejiWhere;
 };
@@ -75,3 +78,6 @@ struct AtlikumuKolonnas {
     double SAK_ATLIK = 0, SANEMTS = 0, IZRAKST = 0, ATGR = 0, BEIG_ATLIK = 0;
 };
 AtlikumuKolonnas SalocitAtlikumam(int flag, double daudzums);
+
+// One row folded for the summary form: transfers in count as received, out as sold, with their money.
+ApgrozijumaKolonnas SalocitSummarai(int flag, double daudzums, double summa);
