@@ -159,6 +159,26 @@ QString TPrApgrPaNodCrastel::FailaVardaDala(const QString& nosaukums) {
     return t.isEmpty() ? QStringLiteral("_") : t;
 }
 
+QStringList TPrApgrPaNodCrastel::PeriodaVaicajumi(const db::Condition& nodalasWhere) {
+    db::ColumnList nodalas;
+    nodalas.add(QStringLiteral("ISNODALA"), QStringLiteral("H.ISNODALA"))
+        .add(QStringLiteral("ISN"), QStringLiteral("H.ISNODALA"));
+    const QString nosac =
+        (nodalasWhere.isEmpty() ? QString() : QStringLiteral(" AND ") + nodalasWhere.sql(nodalas)) +
+        QStringLiteral(" GROUP BY L.ISPRECE");
+    return {
+        QStringLiteral(
+            "SELECT L.ISPRECE, SUM(L.DAUDZUMS) DAUDZUMS, SUM(L.CENA*L.DAUDZUMS*(1+L.ATLAIDE/100)) SUMMA "
+            "FROM O_PAVADZ H JOIN O_PRECE L ON L.ISPAVADZ = H.ISN + 0 "
+            "WHERE H.DAT_SANEM BETWEEN :DAT_NO AND :DAT_LIDZ") +
+            nosac,
+        QStringLiteral(
+            "SELECT L.ISPRECE, SUM(L.DAUDZUMS) DAUDZUMS, SUM(L.CENA*L.DAUDZUMS*(1+L.PIECENOJ/100)) SUMMA, "
+            "SUM(L.IEP_CENA*L.DAUDZUMS) IEP_SUMMA FROM O_PAVOUT H JOIN O_PRCOUT L ON L.ISPAVOUT = H.ISN + "
+            "0 WHERE H.DATUMS BETWEEN :DAT_NO AND :DAT_LIDZ") +
+            nosac};
+}
+
 // Receipts and sales of the chosen departments in the period, and their average stock, for every goods
 // item at once: one grouped query each, and one department balance list per sampled day.
 void TPrApgrPaNodCrastel::LasitRadijumus() {
@@ -166,37 +186,24 @@ void TPrApgrPaNodCrastel::LasitRadijumus() {
     db::Connection& c = GalvenaisSavienojums();
     db::Transaction* tr = &Lasisana();
     const QDateTime no(DatumsNo, QTime(0, 0)), lidz(DatumsLidz, QTime(0, 0));
-    db::ColumnList nodalas;
-    nodalas.add(QStringLiteral("ISNODALA"), QStringLiteral("H.ISNODALA"))
-        .add(QStringLiteral("ISN"), QStringLiteral("H.ISNODALA"));
-    const QString nosac =
-        NodalasWhere.isEmpty() ? QString() : QStringLiteral(" AND ") + NodalasWhere.sql(nodalas);
+    const QStringList vaicajumi = PeriodaVaicajumi(NodalasWhere);
     const auto lasit = [&](const QString& sql, const std::function<void(db::Query&, Rinda&)>& f) {
-        db::Query q(c, sql + nosac + QStringLiteral(" GROUP BY L.ISPRECE"), tr);
+        db::Query q(c, sql, tr);
         q.setParam(u"DAT_NO", no);
         q.setParam(u"DAT_LIDZ", lidz);
         NodalasWhere.bind(q);
         for (q.open(); !q.eof(); q.next())
             f(q, m_rindas[q.field(u"ISPRECE").asInt()]);
     };
-    lasit(QStringLiteral(
-              "SELECT L.ISPRECE, SUM(L.DAUDZUMS) DAUDZUMS, SUM(L.CENA*L.DAUDZUMS*(1+L.ATLAIDE/100)) SUMMA "
-              "FROM O_PAVADZ H JOIN O_PRECE L ON L.ISPAVADZ = H.ISN + 0 "
-              "WHERE H.DAT_SANEM BETWEEN :DAT_NO AND :DAT_LIDZ"),
-          [](db::Query& q, Rinda& r) {
-              r.IepDaudzums = q.field(u"DAUDZUMS").asDouble();
-              r.IepSumma = q.field(u"SUMMA").asDouble();
-          });
-    lasit(
-        QStringLiteral(
-            "SELECT L.ISPRECE, SUM(L.DAUDZUMS) DAUDZUMS, SUM(L.CENA*L.DAUDZUMS*(1+L.PIECENOJ/100)) SUMMA, "
-            "SUM(L.IEP_CENA*L.DAUDZUMS) IEP_SUMMA FROM O_PAVOUT H JOIN O_PRCOUT L ON L.ISPAVOUT = H.ISN + 0 "
-            "WHERE H.DATUMS BETWEEN :DAT_NO AND :DAT_LIDZ"),
-        [](db::Query& q, Rinda& r) {
-            r.PardotsDaudzums = q.field(u"DAUDZUMS").asDouble();
-            r.PardotsRealizSumma = q.field(u"SUMMA").asDouble();
-            r.PardotsIepSumma = q.field(u"IEP_SUMMA").asDouble();
-        });
+    lasit(vaicajumi[0], [](db::Query& q, Rinda& r) {
+        r.IepDaudzums = q.field(u"DAUDZUMS").asDouble();
+        r.IepSumma = q.field(u"SUMMA").asDouble();
+    });
+    lasit(vaicajumi[1], [](db::Query& q, Rinda& r) {
+        r.PardotsDaudzums = q.field(u"DAUDZUMS").asDouble();
+        r.PardotsRealizSumma = q.field(u"SUMMA").asDouble();
+        r.PardotsIepSumma = q.field(u"IEP_SUMMA").asDouble();
+    });
 
     db::ColumnList isn;
     isn.add(QStringLiteral("ISN"), QStringLiteral("ISN"));

@@ -26,6 +26,8 @@ public:
 
     // The days whose balances make the average: Tuesdays and Thursdays from `no` while before `lidz`.
     static QList<QDate> ParaugaDienas(const QDate& no, const QDate& lidz);
+    // The period's receipts and sales per goods item of the departments (on ISNODALA or ISN).
+    static QStringList PeriodaVaicajumi(const db::Condition& nodalasWhere);
     // A department's name as it may stand in a file name inside the report folder.
     static QString FailaVardaDala(const QString& nosaukums);
 

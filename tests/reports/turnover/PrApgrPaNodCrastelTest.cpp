@@ -128,3 +128,18 @@ TEST_F(PrApgrPaNodCrastelTests, FileNamePartsStayInTheFolder) {
 }
 
 } // namespace
+namespace {
+
+// The period's receipts and sales drive from the headers' date (or department and date) index.
+TEST_F(PrApgrPaNodCrastelTests, PeriodQueriesDriveFromHeaderDates) {
+    for (const db::Condition& n : {db::Condition(), db::Condition().add("ISN", db::Op::Equal, {nodala})})
+        for (const QString& sql : TPrApgrPaNodCrastel::PeriodaVaicajumi(n)) {
+            db::Query q(z.conn(), sql);
+            const QString plans = q.plan();
+            EXPECT_FALSE(plans.contains(QStringLiteral("NATURAL"))) << plans.toStdString();
+            EXPECT_TRUE(plans.contains(QStringLiteral("DAT"))) << plans.toStdString();
+            EXPECT_TRUE(plans.contains(QStringLiteral("L INDEX (O_"))) << plans.toStdString();
+        }
+}
+
+} // namespace
