@@ -100,7 +100,17 @@ class QWidget;
     X(PrPrecuGruapsZovade)                                                                                   \
     X(n_prgrupSar)                                                                                           \
     X(PiegadatajuIzvele)                                                                                     \
-    X(PecuGrupuAtlaseKlients)
+    X(PecuGrupuAtlaseKlients)                                                                                \
+    X(PrApgrIzversta)                                                                                        \
+    X(PrApgrArPapNodalu)                                                                                     \
+    X(PrApgrAtlikZurn)                                                                                       \
+    X(PrApgrAtlikZurn2)                                                                                      \
+    X(PrApgrInvAkts)                                                                                         \
+    X(KomentarsApgrInvAkts)                                                                                  \
+    X(PrApgrSummara)                                                                                         \
+    X(PrApgrPaNodCrastel)                                                                                    \
+    X(PrPrecuSaraksts)                                                                                       \
+    X(PrAktivizetasZovade)
 
 #define ZOVADE_WINDOW_ENUM(name) name,
 enum class Window { ZOVADE_WINDOWS(ZOVADE_WINDOW_ENUM) };
