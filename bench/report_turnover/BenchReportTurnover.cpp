@@ -2,10 +2,15 @@
 // (bench_reportdata), beside bare SQL reading the same rows: one aggregate per branch over the same
 // joins and date ranges, without the grouping by goods. A month of one department, a month of all
 // twenty and the year 2024, each in the optimised variant (base 31.12.2023) and the per-goods one.
+// Then the other forms' readings: the balances journal per goods over 2024, the inventory act form at
+// 30.06.2024 over all history, the summary form for June 2024, and the turnover by departments for
+// 2024 x 5 departments x the 5,000 goods of five groups (the data set's groups hold 1,000 each), each
+// beside bare SQL reading the same rows.
 // bench_report_turnover [database]
 #include "../reportdata/ReportData.h"
 #include "platform/db/Query.h"
 #include "reports/turnover/ApgrozijumaVaicajums.h"
+#include "reports/turnover/PrApgrPaNodCrastelForm.h"
 
 #include <QHash>
 
@@ -32,6 +37,74 @@ Rezultats atskaite(db::Connection& c, const ApgrozijumaPieprasijums& p, const Sa
     }
     r.linijas = linijas.size();
     return r;
+}
+
+// A form's query read and folded by its own folding; rows and lines.
+Rezultats formasLasisana(db::Connection& c, const ApgrozijumaPieprasijums& p, const SakumaBaze& b) {
+    const ApgrozijumaSql sql = ApgrozijumaVaicajums(p, b);
+    db::Query q(c, sql.teksts);
+    q.setParams(sql.parametri);
+    QHash<int, double> linijas;
+    Rezultats r;
+    for (q.open(); !q.eof(); q.next()) {
+        ++r.rindas;
+        const int flag = q.field(u"FLAG").asInt();
+        const double d = q.field(u"DAUDZUMS").asDouble();
+        linijas[q.field(u"ISPRECE").asInt()] +=
+            p.TikaiDaudzumi ? SalocitAtlikumam(flag, d).BEIG_ATLIK
+                            : SalocitSummarai(flag, d, q.field(u"SUMMA").asDouble()).S_BEIG_ATLIK;
+    }
+    r.linijas = linijas.size();
+    return r;
+}
+
+// The turnover by departments' bare reading: the period's receipts and sales per goods item, and per
+// department every movement line of the goods up to the period's end summed per goods item.
+int bareParNodalam(db::Connection& c, const QDate& no, const QDate& lidz, const QList<int>& nodalas,
+                   const QString& grupas) {
+    int n = 0;
+    const auto lasit = [&](const QString& sql, bool arNo) {
+        db::Query q(c, sql);
+        if (arNo) q.setParam(u"DAT_NO", QDateTime(no, QTime(0, 0)));
+        q.setParam(u"DAT_LIDZ", QDateTime(lidz, QTime(0, 0)));
+        for (q.open(); !q.eof(); q.next())
+            ++n;
+    };
+    QStringList nod;
+    for (const int k : nodalas)
+        nod << QString::number(k);
+    const QString inNod = nod.join(QLatin1Char(','));
+    lasit(QStringLiteral(
+              "SELECT L.ISPRECE, SUM(L.DAUDZUMS), SUM(L.CENA*L.DAUDZUMS) FROM O_PAVADZ H JOIN O_PRECE L ON "
+              "L.ISPAVADZ = H.ISN + 0 WHERE H.DAT_SANEM BETWEEN :DAT_NO AND :DAT_LIDZ AND H.ISNODALA IN (%1) "
+              "GROUP BY L.ISPRECE")
+              .arg(inNod),
+          true);
+    lasit(QStringLiteral(
+              "SELECT L.ISPRECE, SUM(L.DAUDZUMS), SUM(L.CENA*L.DAUDZUMS) FROM O_PAVOUT H JOIN O_PRCOUT L ON "
+              "L.ISPAVOUT = H.ISN + 0 WHERE H.DATUMS BETWEEN :DAT_NO AND :DAT_LIDZ AND H.ISNODALA IN (%1) "
+              "GROUP BY L.ISPRECE")
+              .arg(inNod),
+          true);
+    for (const int k : nodalas)
+        lasit(
+            QStringLiteral(
+                "SELECT X.ISPRECE, SUM(X.D) FROM (SELECT L.ISPRECE, L.DAUDZUMS D FROM O_PAVADZ H JOIN "
+                "O_PRECE L ON "
+                "L.ISPAVADZ = H.ISN + 0 WHERE H.ISNODALA = %1 AND H.DAT_SANEM <= :DAT_LIDZ UNION ALL SELECT "
+                "L.ISPRECE, -L.DAUDZUMS FROM O_PAVOUT H JOIN O_PRCOUT L ON L.ISPAVOUT = H.ISN + 0 WHERE "
+                "H.ISNODALA "
+                "= %1 AND H.DATUMS <= :DAT_LIDZ UNION ALL SELECT L.ISPRECE, L.DAUDZUMS FROM O_PARPAV H JOIN "
+                "O_PARPRC L ON L.ISPARVPAV = H.ISN + 0 WHERE H.ISNODALAUZ = %1 AND H.DATUMS <= :DAT_LIDZ "
+                "UNION ALL "
+                "SELECT L.ISPRECE, -L.DAUDZUMS FROM O_PARPAV H JOIN O_PARPRC L ON L.ISPARVPAV = H.ISN + 0 "
+                "WHERE "
+                "H.ISNODALANO = %1 AND H.DATUMS <= :DAT_LIDZ) X JOIN N_KLPREC K ON K.ISN = X.ISPRECE WHERE "
+                "K.ISPRGRUPA IN (%2) GROUP BY X.ISPRECE")
+                .arg(k)
+                .arg(grupas),
+            false);
+    return n;
 }
 
 // The same ranges read bare: per branch one aggregate over header, lines, goods, group and department.
@@ -127,5 +200,70 @@ int main(int argc, char** argv) {
                     g.nosaukums, optimizets ? "optimised base" : "per-goods base", r.rindas, r.linijas,
                     l.minA, l.medA, bareRindas, l.minB, l.medB, l.medA / l.medB);
             }
+
+        struct Forma {
+            const char* nosaukums;
+            QDate no, lidz;
+            std::function<void(ApgrozijumaPieprasijums&)> izvele;
+        } const formas[] = {
+            {"balances journal, per goods, year",
+             {2024, 1, 1},
+             {2024, 12, 31},
+             [](ApgrozijumaPieprasijums& p) { p.TikaiDaudzumi = true; }},
+            {"inventory act at 30.06.2024, all history",
+             {2024, 6, 30},
+             {2024, 6, 30},
+             [](ApgrozijumaPieprasijums& p) { p.AktaForma = true; }},
+            {"summary form, month",
+             {2024, 6, 1},
+             {2024, 6, 30},
+             [](ApgrozijumaPieprasijums& p) { p.SummaraForma = true; }},
+        };
+        for (const Forma& f : formas) {
+            ApgrozijumaPieprasijums p;
+            p.DatNo = f.no;
+            p.DatLidz = f.lidz;
+            f.izvele(p);
+            SakumaBaze b;
+            b.optimizets = false;
+            Rezultats r;
+            int bareRindas = 0;
+            const AbuLaiki l = laiki(
+                reizes, [&] { r = formasLasisana(c, p, b); }, [&] { bareRindas = bare(c, p, b, 0); });
+            std::printf(
+                "%s: %d rows into %d lines in %.0f / %.0f ms; bare aggregates over %d lines %.0f / %.0f ms; "
+                "ratio of medians %.2f (target at most 2)\n",
+                f.nosaukums, r.rindas, r.linijas, l.minA, l.medA, bareRindas, l.minB, l.medB,
+                l.medA / l.medB);
+        }
+
+        // the turnover by departments, prepared whole as its preview would
+        TPrApgrPaNodCrastel* forma = GetPrApgrPaNodCrastel(nullptr);
+        const QDate no(2024, 1, 1), lidz(2024, 12, 31);
+        QList<int> nodalas;
+        std::vector<db::Value> atslegas, grupuAtslegas;
+        QStringList grupas;
+        for (int i = 0; i < 5; ++i) {
+            nodalas << atskaisuDati::pirmaNodala + i;
+            atslegas.push_back(atskaisuDati::pirmaNodala + i);
+            grupuAtslegas.push_back(atskaisuDati::pirmaGrupa + i);
+            grupas << QString::number(atskaisuDati::pirmaGrupa + i);
+        }
+        forma->UzstaditPeriodu(no, lidz);
+        forma->UzstaditNosacijumu(QStringLiteral("NodalasWhere"),
+                                  db::Condition().add("ISNODALA", db::Op::In, atslegas));
+        forma->UzstaditNosacijumu(QStringLiteral("NodalasIsnWhere"),
+                                  db::Condition().add("ISN", db::Op::In, atslegas));
+        forma->UzstaditNosacijumu(QStringLiteral("PrecuGrupasWhere"),
+                                  db::Condition().add("ISPRGRUPA", db::Op::In, grupuAtslegas));
+        int lapas = 0, bareRindas = 0;
+        const AbuLaiki l = laiki(
+            reizes, [&] { lapas = int(forma->QuickRep1.prepare().pages.size()); },
+            [&] { bareRindas = bareParNodalam(c, no, lidz, nodalas, grupas.join(QLatin1Char(','))); });
+        std::printf(
+            "turnover by departments, year x 5 departments x 5,000 goods: %d goods, %d pages in %.0f / %.0f "
+            "ms; bare reads (%d rows) %.0f / %.0f ms; ratio of medians %.2f (target at most 2)\n",
+            int(forma->Rindas().size()), lapas, l.minA, l.medA, bareRindas, l.minB, l.medB, l.medA / l.medB);
+        delete forma;
     });
 }
