@@ -50,7 +50,7 @@ TPrApgrAtlikZurn::TPrApgrAtlikZurn(QWidget* owner)
                        QStringLiteral("APGROZĪJUMA ATSKAITE(ATLIKUMU ŽURNĀLS)")) {}
 
 TPrApgrAtlikZurn::TPrApgrAtlikZurn(QWidget* owner, const QString& name, const QString& caption)
-    : TPrAtskaite(owner, name, caption) {
+    : TApgrozijumaForma(owner, name, caption) {
     QuickRep1.printIfEmpty = false;
     QuickRep1.page.bottomMm = 20;
     rep::Element* virsraksts = QRBand5->element(QStringLiteral("QRSysData3"));
@@ -133,69 +133,14 @@ QVariant TPrApgrAtlikZurn::GrupasAtslega() {
     return ReportSQL.field(u"ISPRECE").asString();
 }
 
-QString TPrApgrAtlikZurn::Maska() const {
-    return DaudzumsAr5Zimem ? QStringLiteral("#0.00000") : QStringLiteral("#0.000");
-}
-
-void TPrApgrAtlikZurn::UzstaditNosacijumu(const QString& loceklis, const db::Condition& nosacijums) {
-    const std::pair<const char*, db::Condition*> savi[] = {
-        {"NodalasWhere", &NodalasWhere},         {"NodalaNoWhere", &NodalaNoWhere},
-        {"NodalaUzWhere", &NodalaUzWhere},       {"PrecuGrupasWhere", &PrecuGrupasWhere},
-        {"ZovadeIsnWhere", &ZovadeIsnWhere},     {"Papild1Where", &Papild1Where},
-        {"Papild2Where", &Papild2Where},         {"Papild3Where", &Papild3Where},
-        {"PiegadatajiWhere", &PiegadatajiWhere}, {"PircejiWhere", &PircejiWhere}};
-    for (const auto& [nosaukums, c] : savi)
-        if (loceklis == QLatin1String(nosaukums)) {
-            *c = nosacijums;
-            return;
-        }
-    TPrAtskaite::UzstaditNosacijumu(loceklis, nosacijums);
-}
-
-bool TPrApgrAtlikZurn::Opcija(const QString& n, const QVariant& v) {
-    const std::pair<const char*, bool*> karogi[] = {{"Ar0Nedrukat", &Ar0Nedrukat},
-                                                    {"Tikai0Apgrozijums", &Tikai0Apgrozijums},
-                                                    {"DaudzumsAr5Zimem", &DaudzumsAr5Zimem}};
-    for (const auto& [nosaukums, lauks] : karogi)
-        if (n == QLatin1String(nosaukums)) {
-            *lauks = v.toBool();
-            return true;
-        }
-    if (n == QLatin1String("ApstiprinasanasVeids"))
-        ApstiprinasanasVeids = v.toInt();
-    else if (n == QLatin1String("KartosanasVeids"))
-        Kartosana = v.toInt();
-    else if (n == QLatin1String("ArtikulaNr"))
-        ArtikulaNr = v.toString();
-    else
-        return false;
-    return true;
-}
-
 SakumaBaze TPrApgrAtlikZurn::IzveletiesBazi(const ApgrozijumaPieprasijums& p) {
     return ApgrozijumaSakumaBaze(GalvenaisSavienojums(), nullptr, p, JautatOptimizetos);
 }
 
 void TPrApgrAtlikZurn::PirmsVaicajuma() {
-    ApgrozijumaPieprasijums p;
+    ApgrozijumaPieprasijums p = Pieprasijums();
     p.TikaiDaudzumi = true;
-    p.DatNo = DatumsNo;
-    p.DatLidz = DatumsLidz;
-    p.ApstiprinasanasVeids = ApstiprinasanasVeids;
-    p.KartosanasVeids = Kartosana;
-    p.ArtikulaNr = ArtikulaNr;
-    p.NodalasWhere = NodalasWhere, p.NodalaNoWhere = NodalaNoWhere, p.NodalaUzWhere = NodalaUzWhere;
-    p.PrecuGrupasWhere = PrecuGrupasWhere, p.KlientuWhere = KlientuWhere, p.ZovadeIsnWhere = ZovadeIsnWhere;
-    p.Papild1Where = Papild1Where, p.Papild2Where = Papild2Where, p.Papild3Where = Papild3Where;
-    p.PiegadatajiWhere = PiegadatajiWhere, p.PircejiWhere = PircejiWhere;
-    QuickRep1.element(QStringLiteral("lbApstiprin"))->caption = ApstiprinasanasTeksts(ApstiprinasanasVeids);
-    m_sql = {};
-    m_sql = ApgrozijumaVaicajums(p, IzveletiesBazi(p));
-}
-
-void TPrApgrAtlikZurn::Parametri() {
-    for (const auto& [nosaukums, vertiba] : m_sql.parametri.items())
-        ReportSQL.setParam(nosaukums, vertiba);
+    Vaicat(p, IzveletiesBazi(p));
 }
 
 void TPrApgrAtlikZurn::Sagatavot() {

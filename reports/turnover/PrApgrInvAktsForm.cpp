@@ -16,7 +16,8 @@ TPrApgrInvAkts* GetPrApgrInvAkts(QWidget* owner) {
 }
 
 TPrApgrInvAkts::TPrApgrInvAkts(QWidget* owner)
-    : TPrAtskaite(owner, QStringLiteral("PrApgrInvAkts"), QStringLiteral("INVENTARIZĀCIJAS AKTA FORMA")) {
+    : TApgrozijumaForma(owner, QStringLiteral("PrApgrInvAkts"),
+                        QStringLiteral("INVENTARIZĀCIJAS AKTA FORMA")) {
     QuickRep1.printIfEmpty = false;
     rep::Element* virsraksts = QRBand5->element(QStringLiteral("QRSysData3"));
     virsraksts->font = rep::defaultFont(12, true);
@@ -117,98 +118,26 @@ TPrApgrInvAkts::TPrApgrInvAkts(QWidget* owner)
     for (rep::Element* e : {kq, kv})
         e->font = trekns, pa_labi(e);
 
-    rep::Band* beigas = QRBand4->addChild(QStringLiteral("QRChildBand1"), 14);
-    beigas->frame.top = true;
-    const struct {
-        const char *nosaukums, *kolonna;
-        double x, y;
-    } kajenes[] = {{"QRLabel26", "ISIATSKFOOT1", 0, 0.5},
-                   {"QRLabel36", "ISIATSKFOOT2", 0, 4.5},
-                   {"QRLabel27", "ISIATSKFOOT3", 95, 0.5},
-                   {"QRLabel29", "ISIATSKFOOT4", 95, 4.5}};
-    for (const auto& k : kajenes) {
-        const QString kolonna = QString::fromLatin1(k.kolonna);
-        beigas
-            ->addExpression(QString::fromLatin1(k.nosaukums), k.x, k.y, 95, 4,
-                            [kolonna] {
-                                return db::scalar<QString>(
-                                    GalvenaisSavienojums(),
-                                    QStringLiteral("SELECT %1 FROM N_ISI").arg(kolonna));
-                            })
-            ->font = mazs;
-    }
+    rep::Band* beigas = KajenesJosla(14, 95);
     beigas->addLabel(QStringLiteral("KomentarsPecAtskaites"), 0, 9, 190, 4, QString())->stretch = true;
 }
 
-QString TPrApgrInvAkts::Maska() const {
-    return DaudzumsAr5Zimem ? QStringLiteral("#0.00000") : QStringLiteral("#0.000");
-}
-
-void TPrApgrInvAkts::UzstaditNosacijumu(const QString& loceklis, const db::Condition& nosacijums) {
-    const std::pair<const char*, db::Condition*> savi[] = {
-        {"NodalasWhere", &NodalasWhere},         {"NodalaNoWhere", &NodalaNoWhere},
-        {"NodalaUzWhere", &NodalaUzWhere},       {"PrecuGrupasWhere", &PrecuGrupasWhere},
-        {"ZovadeIsnWhere", &ZovadeIsnWhere},     {"Papild1Where", &Papild1Where},
-        {"Papild2Where", &Papild2Where},         {"Papild3Where", &Papild3Where},
-        {"PiegadatajiWhere", &PiegadatajiWhere}, {"PircejiWhere", &PircejiWhere}};
-    for (const auto& [nosaukums, c] : savi)
-        if (loceklis == QLatin1String(nosaukums)) {
-            *c = nosacijums;
-            return;
-        }
-    TPrAtskaite::UzstaditNosacijumu(loceklis, nosacijums);
-}
-
 bool TPrApgrInvAkts::Opcija(const QString& n, const QVariant& v) {
-    const std::pair<const char*, int*> skaitli[] = {{"CenuPamats", &CenuPamats},
-                                                    {"PvnPamats", &PvnPamats},
-                                                    {"ApstiprinasanasVeids", &ApstiprinasanasVeids},
-                                                    {"KartosanasVeids", &Kartosana}};
-    for (const auto& [nosaukums, lauks] : skaitli)
-        if (n == QLatin1String(nosaukums)) {
-            *lauks = v.toInt();
-            return true;
-        }
-    const std::pair<const char*, bool*> karogi[] = {{"IzlidzinosaisAprekins", &IzlidzinosaisAprekins},
-                                                    {"DaudzumsAr5Zimem", &DaudzumsAr5Zimem},
-                                                    {"PVNNoKartinas", &PVNNoKartinas}};
-    for (const auto& [nosaukums, lauks] : karogi)
-        if (n == QLatin1String(nosaukums)) {
-            *lauks = v.toBool();
-            return true;
-        }
-    if (n == QLatin1String("ArtikulaNr"))
-        ArtikulaNr = v.toString();
+    if (n == QLatin1String("PVNNoKartinas"))
+        PVNNoKartinas = v.toBool();
     else if (n == QLatin1String("AktaDatums"))
         AktaDatums = v.toDate();
     else
-        return false;
+        return TApgrozijumaForma::Opcija(n, v);
     return true;
 }
 
 void TPrApgrInvAkts::PirmsVaicajuma() {
-    ApgrozijumaPieprasijums p;
+    ApgrozijumaPieprasijums p = Pieprasijums();
     p.AktaForma = true;
     p.PvnNoKartinas = PVNNoKartinas;
     p.DatNo = p.DatLidz = AktaDatums.isValid() ? AktaDatums : DatumsLidz;
-    p.CenuPamats = CenuPamats;
-    p.PvnPamats = PvnPamats;
-    p.ApstiprinasanasVeids = ApstiprinasanasVeids;
-    p.KartosanasVeids = Kartosana;
-    p.ArtikulaNr = ArtikulaNr;
-    p.NodalasWhere = NodalasWhere, p.NodalaNoWhere = NodalaNoWhere, p.NodalaUzWhere = NodalaUzWhere;
-    p.PrecuGrupasWhere = PrecuGrupasWhere, p.KlientuWhere = KlientuWhere, p.ZovadeIsnWhere = ZovadeIsnWhere;
-    p.Papild1Where = Papild1Where, p.Papild2Where = Papild2Where, p.Papild3Where = Papild3Where;
-    p.PiegadatajiWhere = PiegadatajiWhere, p.PircejiWhere = PircejiWhere;
-    QuickRep1.element(QStringLiteral("lbApstiprin"))->caption = ApstiprinasanasTeksts(ApstiprinasanasVeids);
-    m_sql = {};
-    m_sql =
-        ApgrozijumaVaicajums(p, ApgrozijumaSakumaBaze(GalvenaisSavienojums(), nullptr, p, JautatOptimizetos));
-}
-
-void TPrApgrInvAkts::Parametri() {
-    for (const auto& [nosaukums, vertiba] : m_sql.parametri.items())
-        ReportSQL.setParam(nosaukums, vertiba);
+    Vaicat(p, ApgrozijumaSakumaBaze(GalvenaisSavienojums(), nullptr, p, JautatOptimizetos));
 }
 
 void TPrApgrInvAkts::Sagatavot() {

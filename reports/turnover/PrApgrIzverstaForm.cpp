@@ -49,12 +49,6 @@ QString Summa(double v) {
     return v == 0 ? QString() : QString::asprintf("%12.2f", v).trimmed();
 }
 
-// A footer text of the firm, read at each print.
-QString Kajene(const char* kolonna) {
-    return db::scalar<QString>(GalvenaisSavienojums(),
-                               QStringLiteral("SELECT %1 FROM N_ISI").arg(QString::fromLatin1(kolonna)));
-}
-
 } // namespace
 
 TPrApgrIzversta::TPrApgrIzversta(QWidget* owner)
@@ -62,7 +56,7 @@ TPrApgrIzversta::TPrApgrIzversta(QWidget* owner)
                       QStringLiteral("APGROZĪJUMA ATSKAITE(IZVĒRSTĀ FORMA)")) {}
 
 TPrApgrIzversta::TPrApgrIzversta(QWidget* owner, const QString& name, const QString& caption)
-    : TPrAtskaite(owner, name, caption) {
+    : TApgrozijumaForma(owner, name, caption) {
     QuickRep1.page.landscape = true;
     QuickRep1.printIfEmpty = false;
     QRBand5->element(QStringLiteral("QRSysData2"))->left = 227;
@@ -86,10 +80,9 @@ TPrApgrIzversta::TPrApgrIzversta(QWidget* owner, const QString& name, const QStr
         ReportSQL.addCalcField(QStringLiteral("S_") + QString::fromLatin1(v.lauks), db::FieldType::Real);
     }
     ReportSQL.onCalcFields = [this](db::DataSet& ds) {
-        const ApgrozijumaKolonnas k =
-            SalocitApgrozijumu(ds.field(u"FLAG").asInt(), ds.field(u"DAUDZUMS").asDouble(),
-                               ds.field(u"SUMMA").asDouble(), ds.field(u"LITRAZA").asDouble(),
-                               ds.field(u"BRUTOSVARS").asDouble(), m_pieprasijums.DaudzumaVeids);
+        const ApgrozijumaKolonnas k = SalocitApgrozijumu(
+            ds.field(u"FLAG").asInt(), ds.field(u"DAUDZUMS").asDouble(), ds.field(u"SUMMA").asDouble(),
+            ds.field(u"LITRAZA").asDouble(), ds.field(u"BRUTOSVARS").asDouble(), m_daudzumaVeids);
         for (const Vertiba& v : Vertibas) {
             ds.field(QString::fromLatin1(v.lauks)).setValue(k.*v.daudzums);
             ds.field(QStringLiteral("S_") + QString::fromLatin1(v.lauks)).setValue(k.*v.summa);
@@ -162,10 +155,8 @@ TPrApgrIzversta::TPrApgrIzversta(QWidget* owner, const QString& name, const QStr
     for (const Vertiba& v : Vertibas) {
         const QString lauks = QString::fromLatin1(v.lauks);
         rep::Element* d = GrupasBeigas->addExpression(
-            QStringLiteral("ex") + lauks, rep::pxToMm(v.x), 0.5, KolPlatums, 4, [this, v] {
-                return DaudzumaTeksts(m_linija.k.*v.daudzums, DaudzumsAr5Zimem ? QStringLiteral("#0.00000")
-                                                                               : QStringLiteral("#0.000"));
-            });
+            QStringLiteral("ex") + lauks, rep::pxToMm(v.x), 0.5, KolPlatums, 4,
+            [this, v] { return DaudzumaTeksts(m_linija.k.*v.daudzums, Maska()); });
         rep::Element* s = GrupasBeigas->addExpression(
             QStringLiteral("exS_") + lauks, rep::pxToMm(v.x), 4.5, KolPlatums, 4,
             [this, v] { return SummasSlepta() ? Slepts : Summa(m_linija.k.*v.summa); });
@@ -204,88 +195,29 @@ TPrApgrIzversta::TPrApgrIzversta(QWidget* owner, const QString& name, const QStr
         for (rep::Element* e : {d, s})
             e->font = rep::defaultFont(8, true), e->align = Qt::AlignRight | Qt::AlignTop;
     }
-    QRChildBand1 = QRBand4->addChild(QStringLiteral("QRChildBand1"), 9);
-    QRChildBand1->frame.top = true;
-    const struct {
-        const char* nosaukums;
-        const char* kolonna;
-        double x, y;
-    } kajenes[] = {{"QRLabel26", "ISIATSKFOOT1", 0, 0.5},
-                   {"QRLabel36", "ISIATSKFOOT2", 0, 4.5},
-                   {"QRLabel27", "ISIATSKFOOT3", rep::pxToMm(392), 0.5},
-                   {"QRLabel29", "ISIATSKFOOT4", rep::pxToMm(392), 4.5}};
-    for (const auto& k : kajenes) {
-        const char* kolonna = k.kolonna;
-        QRChildBand1
-            ->addExpression(QString::fromLatin1(k.nosaukums), k.x, k.y, 100, 4,
-                            [kolonna] { return Kajene(kolonna); })
-            ->font = mazs;
-    }
-}
-
-void TPrApgrIzversta::UzstaditNosacijumu(const QString& loceklis, const db::Condition& nosacijums) {
-    const std::pair<const char*, db::Condition*> savi[] = {
-        {"NodalasWhere", &NodalasWhere},         {"NodalaNoWhere", &NodalaNoWhere},
-        {"NodalaUzWhere", &NodalaUzWhere},       {"PrecuGrupasWhere", &PrecuGrupasWhere},
-        {"ZovadeIsnWhere", &ZovadeIsnWhere},     {"Papild1Where", &Papild1Where},
-        {"Papild2Where", &Papild2Where},         {"Papild3Where", &Papild3Where},
-        {"PiegadatajiWhere", &PiegadatajiWhere}, {"PircejiWhere", &PircejiWhere}};
-    for (const auto& [nosaukums, c] : savi)
-        if (loceklis == QLatin1String(nosaukums)) {
-            *c = nosacijums;
-            return;
-        }
-    TPrAtskaite::UzstaditNosacijumu(loceklis, nosacijums);
+    QRChildBand1 = KajenesJosla(9, rep::pxToMm(392));
 }
 
 bool TPrApgrIzversta::Opcija(const QString& n, const QVariant& v) {
-    const std::pair<const char*, int*> skaitli[] = {{"CenuPamats", &CenuPamats},
-                                                    {"PvnPamats", &PvnPamats},
-                                                    {"ApstiprinasanasVeids", &ApstiprinasanasVeids},
-                                                    {"GrupesanasVeids", &GrupesanasVeids},
-                                                    {"DaudzumaVeids", &DaudzumaVeids},
-                                                    {"KartosanasVeids", &Kartosana}};
-    for (const auto& [nosaukums, lauks] : skaitli)
-        if (n == QLatin1String(nosaukums)) {
-            *lauks = v.toInt();
-            return true;
-        }
-    const std::pair<const char*, bool*> karogi[] = {{"IzlidzinosaisAprekins", &IzlidzinosaisAprekins},
-                                                    {"Ar0Nedrukat", &Ar0Nedrukat},
-                                                    {"Tikai0Apgrozijums", &Tikai0Apgrozijums},
-                                                    {"TikaiAkcijuZovade", &TikaiAkcijuZovade},
-                                                    {"DaudzumsAr5Zimem", &DaudzumsAr5Zimem}};
-    for (const auto& [nosaukums, lauks] : karogi)
-        if (n == QLatin1String(nosaukums)) {
-            *lauks = v.toBool();
-            return true;
-        }
-    if (n == QLatin1String("ArtikulaNr"))
-        ArtikulaNr = v.toString();
+    if (n == QLatin1String("GrupesanasVeids"))
+        GrupesanasVeids = v.toInt();
+    else if (n == QLatin1String("DaudzumaVeids"))
+        DaudzumaVeids = v.toInt();
+    else if (n == QLatin1String("TikaiAkcijuZovade"))
+        TikaiAkcijuZovade = v.toBool();
     else if (n == QLatin1String("AkcijaNo"))
         AkcijaNo = v.toDate();
     else if (n == QLatin1String("AkcijaLidz"))
         AkcijaLidz = v.toDate();
     else
-        return false;
+        return TApgrozijumaForma::Opcija(n, v);
     return true;
 }
 
 void TPrApgrIzversta::PirmsVaicajuma() {
-    ApgrozijumaPieprasijums& p = m_pieprasijums;
-    p.DatNo = DatumsNo;
-    p.DatLidz = DatumsLidz;
-    p.CenuPamats = CenuPamats;
-    p.PvnPamats = PvnPamats;
-    p.ApstiprinasanasVeids = ApstiprinasanasVeids;
+    ApgrozijumaPieprasijums p = Pieprasijums();
     p.GrupesanasVeids = GrupesanasVeids;
-    p.KartosanasVeids = Kartosana;
-    p.ArtikulaNr = ArtikulaNr;
-    p.DaudzumaVeids = DaudzumaVeids;
-    p.NodalasWhere = NodalasWhere, p.NodalaNoWhere = NodalaNoWhere, p.NodalaUzWhere = NodalaUzWhere;
-    p.PrecuGrupasWhere = PrecuGrupasWhere, p.KlientuWhere = KlientuWhere, p.ZovadeIsnWhere = ZovadeIsnWhere;
-    p.Papild1Where = Papild1Where, p.Papild2Where = Papild2Where, p.Papild3Where = Papild3Where;
-    p.PiegadatajiWhere = PiegadatajiWhere, p.PircejiWhere = PircejiWhere;
+    p.DaudzumaVeids = m_daudzumaVeids = DaudzumaVeids;
 
     // presentation by grouping
     const bool precem = GrupesanasVeids == 1;
@@ -298,19 +230,11 @@ void TPrApgrIzversta::PirmsVaicajuma() {
     rep::Element* nosaukums = QuickRep1.element(QStringLiteral("qrZovadeNosaukums"));
     nosaukums->left = rep::pxToMm(precem ? 157 : 45);
     nosaukums->width = rep::pxToMm(precem ? 255 : 366) - m_saurinat;
-    QuickRep1.element(QStringLiteral("lbApstiprin"))->caption = ApstiprinasanasTeksts(ApstiprinasanasVeids);
-
-    m_sql = {};
-    m_sql = ApgrozijumaVaicajums(p, IzveletiesBazi(p));
+    Vaicat(p, IzveletiesBazi(p));
 }
 
 SakumaBaze TPrApgrIzversta::IzveletiesBazi(const ApgrozijumaPieprasijums& p) {
     return ApgrozijumaSakumaBaze(GalvenaisSavienojums(), nullptr, p, JautatOptimizetos);
-}
-
-void TPrApgrIzversta::Parametri() {
-    for (const auto& [nosaukums, vertiba] : m_sql.parametri.items())
-        ReportSQL.setParam(nosaukums, vertiba);
 }
 
 void TPrApgrIzversta::Sagatavot() {

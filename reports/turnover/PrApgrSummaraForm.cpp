@@ -37,8 +37,8 @@ QString SummarasNauda(double v) {
 } // namespace
 
 TPrApgrSummara::TPrApgrSummara(QWidget* owner)
-    : TPrAtskaite(owner, QStringLiteral("PrApgrSummara"),
-                  QStringLiteral("APGROZĪJUMA ATSKAITE(SUMMĀRĀ FORMA)")) {
+    : TApgrozijumaForma(owner, QStringLiteral("PrApgrSummara"),
+                        QStringLiteral("APGROZĪJUMA ATSKAITE(SUMMĀRĀ FORMA)")) {
     QuickRep1.printIfEmpty = false;
     rep::Element* virsraksts = QRBand5->element(QStringLiteral("QRSysData3"));
     virsraksts->font = rep::defaultFont(12, true);
@@ -144,74 +144,13 @@ TPrApgrSummara::TPrApgrSummara(QWidget* owner)
     };
 }
 
-QString TPrApgrSummara::Maska() const {
-    return DaudzumsAr5Zimem ? QStringLiteral("#0.00000") : QStringLiteral("#0.000");
-}
-
-void TPrApgrSummara::UzstaditNosacijumu(const QString& loceklis, const db::Condition& nosacijums) {
-    const std::pair<const char*, db::Condition*> savi[] = {
-        {"NodalasWhere", &NodalasWhere},         {"NodalaNoWhere", &NodalaNoWhere},
-        {"NodalaUzWhere", &NodalaUzWhere},       {"PrecuGrupasWhere", &PrecuGrupasWhere},
-        {"ZovadeWhere", &ZovadeWhere},           {"Papild1Where", &Papild1Where},
-        {"Papild2Where", &Papild2Where},         {"Papild3Where", &Papild3Where},
-        {"PiegadatajiWhere", &PiegadatajiWhere}, {"PircejiWhere", &PircejiWhere}};
-    for (const auto& [nosaukums, c] : savi)
-        if (loceklis == QLatin1String(nosaukums)) {
-            *c = nosacijums;
-            return;
-        }
-    TPrAtskaite::UzstaditNosacijumu(loceklis, nosacijums);
-}
-
-bool TPrApgrSummara::Opcija(const QString& n, const QVariant& v) {
-    const std::pair<const char*, int*> skaitli[] = {{"CenuPamats", &CenuPamats},
-                                                    {"PvnPamats", &PvnPamats},
-                                                    {"ApstiprinasanasVeids", &ApstiprinasanasVeids},
-                                                    {"KartosanasVeids", &Kartosana}};
-    for (const auto& [nosaukums, lauks] : skaitli)
-        if (n == QLatin1String(nosaukums)) {
-            *lauks = v.toInt();
-            return true;
-        }
-    const std::pair<const char*, bool*> karogi[] = {{"IzlidzinosaisAprekins", &IzlidzinosaisAprekins},
-                                                    {"Ar0Nedrukat", &Ar0Nedrukat},
-                                                    {"Tikai0Apgrozijums", &Tikai0Apgrozijums},
-                                                    {"DaudzumsAr5Zimem", &DaudzumsAr5Zimem}};
-    for (const auto& [nosaukums, lauks] : karogi)
-        if (n == QLatin1String(nosaukums)) {
-            *lauks = v.toBool();
-            return true;
-        }
-    if (n != QLatin1String("ArtikulaNr")) return false;
-    ArtikulaNr = v.toString();
-    return true;
-}
-
 void TPrApgrSummara::PirmsVaicajuma() {
-    ApgrozijumaPieprasijums p;
+    ApgrozijumaPieprasijums p = Pieprasijums();
     p.SummaraForma = true;
-    p.DatNo = DatumsNo;
-    p.DatLidz = DatumsLidz;
-    p.CenuPamats = CenuPamats;
-    p.PvnPamats = PvnPamats;
-    p.ApstiprinasanasVeids = ApstiprinasanasVeids;
-    p.KartosanasVeids = Kartosana;
-    p.ArtikulaNr = ArtikulaNr;
-    p.NodalasWhere = NodalasWhere, p.NodalaNoWhere = NodalaNoWhere, p.NodalaUzWhere = NodalaUzWhere;
-    // the goods on the lines' goods key, in the place of the catalogue key
-    p.PrecuGrupasWhere = PrecuGrupasWhere, p.KlientuWhere = KlientuWhere, p.ZovadeIsnWhere = ZovadeWhere;
-    p.Papild1Where = Papild1Where, p.Papild2Where = Papild2Where, p.Papild3Where = Papild3Where;
-    p.PiegadatajiWhere = PiegadatajiWhere, p.PircejiWhere = PircejiWhere;
-    QuickRep1.element(QStringLiteral("lbApstiprin"))->caption = ApstiprinasanasTeksts(ApstiprinasanasVeids);
+    p.ZovadeIsnWhere = ZovadeWhere; // the goods on the lines' goods key, in the place of the catalogue key
     SakumaBaze b;
     b.optimizets = false; // always each goods item's own latest act, no question
-    m_sql = {};
-    m_sql = ApgrozijumaVaicajums(p, b);
-}
-
-void TPrApgrSummara::Parametri() {
-    for (const auto& [nosaukums, vertiba] : m_sql.parametri.items())
-        ReportSQL.setParam(nosaukums, vertiba);
+    Vaicat(p, b);
 }
 
 void TPrApgrSummara::Sagatavot() {
