@@ -15,14 +15,16 @@ TPrApgrArPapNodalu* GetPrApgrArPapNodalu(QWidget* owner) {
     return PrApgrArPapNodalu;
 }
 
+// Driven from the goods item's repricing lines (their goods index), each act once.
+QString AkcijuVaicajums() {
+    return QStringLiteral(
+        "SELECT FIRST 5 V.ISN, V.AKCIJA_NO, V.AKCIJA_LIDZ FROM (SELECT DISTINCT ISPARCPV FROM O_PARCPR "
+        "WHERE ISPRECE = :ISPRECE) L JOIN O_PARCPV V ON V.ISN = L.ISPARCPV WHERE V.PZ_VEIDS = 1 "
+        "ORDER BY V.AKCIJA_NO DESC");
+}
+
 QString AkcijuTeksts(db::Connection& c, db::Transaction* tr, int prece) {
-    db::Query q(
-        c,
-        QStringLiteral("SELECT FIRST 5 O_PARCPV.ISN, O_PARCPV.AKCIJA_NO, O_PARCPV.AKCIJA_LIDZ FROM O_PARCPV "
-                       "WHERE O_PARCPV.PZ_VEIDS = 1 AND EXISTS (SELECT 1 FROM O_PARCPR WHERE "
-                       "O_PARCPR.ISPARCPV = O_PARCPV.ISN AND O_PARCPR.ISPRECE = :ISPRECE) "
-                       "ORDER BY O_PARCPV.AKCIJA_NO DESC"),
-        tr);
+    db::Query q(c, AkcijuVaicajums(), tr);
     q.setParam(u"ISPRECE", prece);
     QString t;
     for (q.open(); !q.eof(); q.next()) {

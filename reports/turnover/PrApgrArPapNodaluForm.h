@@ -29,6 +29,7 @@ private:
 // "Akcija " and the start and end dates of up to five promotions of the goods item, latest start first,
 // joined by ", "; empty without one.
 QString AkcijuTeksts(db::Connection& c, db::Transaction* tr, int prece);
+QString AkcijuVaicajums();
 
 extern TPrApgrArPapNodalu* PrApgrArPapNodalu;
 TPrApgrArPapNodalu* GetPrApgrArPapNodalu(QWidget* owner);

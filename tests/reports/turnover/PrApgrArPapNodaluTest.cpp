@@ -89,3 +89,14 @@ TEST_F(PrApgrArPapNodaluTests, NoQuestionAndAMissingDepartment) {
 }
 
 } // namespace
+namespace {
+
+// The promotions of a line are found from its goods item's repricing lines, not by reading every act.
+TEST_F(PrApgrArPapNodaluTests, PromotionLookupDrivesFromTheGoods) {
+    db::Query q(z.conn(), AkcijuVaicajums());
+    const QString plans = q.plan();
+    EXPECT_FALSE(plans.contains(QStringLiteral("NATURAL"))) << plans.toStdString();
+    EXPECT_TRUE(plans.contains(QStringLiteral("O_PARCPR_ISPRECE"))) << plans.toStdString();
+}
+
+} // namespace
