@@ -5,11 +5,13 @@
 #include "platform/core/NumberFormat.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Query.h"
+#include "platform/db/Sql.h"
 #include "platform/report/Columns.h"
 #include "platform/ui/Busy.h"
 
 #include <QDateTime>
 #include <QRegularExpression>
+#include <algorithm>
 
 TPrApgrPaNodCrastel* PrApgrPaNodCrastel = nullptr;
 
@@ -179,6 +181,69 @@ QStringList TPrApgrPaNodCrastel::PeriodaVaicajumi(const db::Condition& nodalasWh
             nosac};
 }
 
+// The department's balances of every goods item summed over the sampled days. Without a stock-taking act
+// of the department between the first and the last sampled day, the balance before the first day plus
+// each day's movements gives every sampled day's balance (one balance list and one read of the
+// movements); otherwise, as an act there replaces the movements before it, each day's balance list.
+void TPrApgrPaNodCrastel::PievienotAtlikumus(int n, const QList<QDate>& dienas, QHash<int, double>& kopa) {
+    db::Connection& c = GalvenaisSavienojums();
+    db::Transaction* tr = &Lasisana();
+    const auto saraksts = [&](const QDate& d, const std::function<void(int, double)>& f) {
+        db::Query q(c,
+                    QStringLiteral(
+                        "SELECT ISPRECE, SUM(DAUDZUMS) DAUDZUMS FROM ATLSARNODALA(:N, :D) GROUP BY ISPRECE"),
+                    tr);
+        q.setParam(u"N", n);
+        q.setParam(u"D", QDateTime(d, QTime(0, 0)));
+        for (q.open(); !q.eof(); q.next())
+            f(q.field(u"ISPRECE").asInt(), q.field(u"DAUDZUMS").asDouble());
+    };
+    const QDateTime no(dienas.first(), QTime(0, 0)), lidz(dienas.last().addDays(1), QTime(0, 0));
+    const bool akts =
+        db::scalar<int>(
+            c,
+            QStringLiteral("SELECT COUNT(*) FROM O_PRATL_PAV WHERE ISNODALA = :N AND "
+                           "DATUMS >= :NO AND DATUMS < :LIDZ"),
+            {{QStringLiteral("N"), n}, {QStringLiteral("NO"), no}, {QStringLiteral("LIDZ"), lidz}}, 0,
+            tr) > 0;
+    if (akts) {
+        for (const QDate& d : dienas)
+            saraksts(d, [&](int prece, double daudzums) { kopa[prece] += daudzums; });
+        return;
+    }
+    // the balance at the close of the day before the first sampled day, counted on every sampled day
+    saraksts(dienas.first().addDays(-1),
+             [&](int prece, double daudzums) { kopa[prece] += daudzums * dienas.size(); });
+    // a movement of day m counts on every sampled day from m on
+    db::Query q(
+        c,
+        QStringLiteral(
+            "SELECT X.ISPRECE, ZV_DIENA(X.D) DIENA, SUM(X.Q) DAUDZUMS FROM ("
+            "SELECT L.ISPRECE, H.DAT_SANEM D, L.DAUDZUMS Q FROM O_PAVADZ H JOIN O_PRECE L ON L.ISPAVADZ = "
+            "H.ISN + 0 "
+            "WHERE H.ISNODALA = :N AND H.DAT_SANEM >= :NO AND H.DAT_SANEM < :LIDZ "
+            "UNION ALL SELECT L.ISPRECE, H.DATUMS, -L.DAUDZUMS FROM O_PAVOUT H JOIN O_PRCOUT L ON "
+            "L.ISPAVOUT = H.ISN + 0 WHERE H.ISNODALA = :N AND H.DATUMS >= :NO AND H.DATUMS < :LIDZ "
+            "UNION ALL SELECT L.ISPRECE, H.DATUMS, -L.DAUDZUMS FROM O_PARPAV H JOIN O_PARPRC L ON "
+            "L.ISPARVPAV = H.ISN + 0 WHERE H.ISNODALANO = :N AND H.DATUMS >= :NO AND H.DATUMS < :LIDZ "
+            "UNION ALL SELECT L.ISPRECE, H.DATUMS, L.DAUDZUMS FROM O_PARPAV H JOIN O_PARPRC L ON "
+            "L.ISPARVPAV = H.ISN + 0 WHERE H.ISNODALAUZ = :N AND H.DATUMS >= :NO AND H.DATUMS < :LIDZ "
+            "UNION ALL SELECT L.ISPRECE, H.DATUMS, CASE H.FROM_WHAT WHEN 2 THEN L.DAUDZUMS ELSE -L.DAUDZUMS "
+            "END "
+            "FROM O_ATGPAV H JOIN O_ATGPRC L ON L.ISATGPAV = H.ISN + 0 WHERE H.ISNODALA = :N AND H.FROM_WHAT "
+            "IN (1, 2) AND H.DATUMS >= :NO AND H.DATUMS < :LIDZ) X GROUP BY 1, 2"),
+        tr);
+    q.setParam(u"N", n);
+    q.setParam(u"NO", no);
+    q.setParam(u"LIDZ", lidz);
+    for (q.open(); !q.eof(); q.next()) {
+        const QDate diena = q.field(u"DIENA").asDateTime().date();
+        const int reizes =
+            int(std::count_if(dienas.begin(), dienas.end(), [&](const QDate& d) { return d >= diena; }));
+        kopa[q.field(u"ISPRECE").asInt()] += q.field(u"DAUDZUMS").asDouble() * reizes;
+    }
+}
+
 // Receipts and sales of the chosen departments in the period, and their average stock, for every goods
 // item at once: one grouped query each, and one department balance list per sampled day.
 void TPrApgrPaNodCrastel::LasitRadijumus() {
@@ -221,18 +286,8 @@ void TPrApgrPaNodCrastel::LasitRadijumus() {
     // the balance at the close of each sampled day in each department, all goods at once
     const QList<QDate> dienas = ParaugaDienas(DatumsNo, DatumsLidz);
     QHash<int, double> kopa;
-    for (const QDate& d : dienas)
-        for (const int n : nodalasKopa) {
-            db::Query q(
-                c,
-                QStringLiteral(
-                    "SELECT ISPRECE, SUM(DAUDZUMS) DAUDZUMS FROM ATLSARNODALA(:N, :D) GROUP BY ISPRECE"),
-                tr);
-            q.setParam(u"N", n);
-            q.setParam(u"D", QDateTime(d, QTime(0, 0)));
-            for (q.open(); !q.eof(); q.next())
-                kopa[q.field(u"ISPRECE").asInt()] += q.field(u"DAUDZUMS").asDouble();
-        }
+    for (const int n : nodalasKopa)
+        if (!dienas.isEmpty()) PievienotAtlikumus(n, dienas, kopa);
     if (dienas.isEmpty()) return;
     for (auto it = kopa.constBegin(); it != kopa.constEnd(); ++it) {
         Rinda& r = m_rindas[it.key()];

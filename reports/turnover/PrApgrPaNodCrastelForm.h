@@ -54,6 +54,7 @@ protected:
 
 private:
     void LasitRadijumus();
+    void PievienotAtlikumus(int nodala, const QList<QDate>& dienas, QHash<int, double>& kopa);
 
     QHash<int, Rinda> m_rindas;
 };

@@ -50,16 +50,32 @@ TEST_F(PrApgrPaNodCrastelTests, SampledDays) {
 
 // The average from the departments' balance lists equals the stock procedure on every sampled day.
 TEST_F(PrApgrPaNodCrastelTests, AverageEqualsTheStockProcedure) {
-    const rep::Document d = forma->QuickRep1.prepare();
     const QList<QDate> dienas = TPrApgrPaNodCrastel::ParaugaDienas(marts1, marts31);
     ASSERT_EQ(dienas.size(), 8);
-    for (const qint64 prece : {udens, maize, koks, tara}) {
-        double summa = 0;
-        for (const QDate& diena : dienas)
-            for (const qint64 n : {nodala, veikals, tresa})
-                summa += ZovadeAtlikumsProc(int(prece), int(n), diena);
-        EXPECT_NEAR(forma->Rindas().value(int(prece)).VidAtlikDaudz, summa / dienas.size(), 1e-9) << prece;
+    const auto salidzinat = [&] {
+        for (const qint64 prece : {udens, maize, koks, tara}) {
+            double summa = 0;
+            for (const QDate& diena : dienas)
+                for (const qint64 n : {nodala, veikals, tresa})
+                    summa += ZovadeAtlikumsProc(int(prece), int(n), diena);
+            EXPECT_NEAR(forma->Rindas().value(int(prece)).VidAtlikDaudz, summa / dienas.size(), 1e-9)
+                << prece;
+        }
+    };
+    // also with an act among the sampled days, which replaces the shop's earlier movements
+    {
+        db::SaveScope save(z.conn());
+        akts("13.03.2024", "F", {{maize, 7}}, veikals);
+        save.commit();
     }
+    forma->QuickRep1.prepare();
+    salidzinat();
+    saglabat(QStringLiteral(
+        "DELETE FROM O_PRATL_PRC WHERE ISPRATLPAV IN (SELECT ISN FROM O_PRATL_PAV WHERE DATUMS = "
+        "'13.03.2024')"));
+    saglabat(QStringLiteral("DELETE FROM O_PRATL_PAV WHERE DATUMS = '13.03.2024'"));
+    const rep::Document d = forma->QuickRep1.prepare();
+    salidzinat();
     EXPECT_EQ(kol(d, "PRECE"), (QStringList{"Ūdens 0,5 l", "Kokmateriāli", "Maize", "Depozīta pudele"}));
     // receipts, sales at both prices and gross profit of every department
     EXPECT_EQ(kol(d, "IepDaudzums"), (QStringList{"10", "2", "0", "0"}));
