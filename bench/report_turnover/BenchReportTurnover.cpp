@@ -6,13 +6,14 @@
 // 30.06.2024 over all history, the summary form for June 2024, and the turnover by departments for
 // 2024 x 5 departments x the 5,000 goods of five groups (the data set's groups hold 1,000 each), each
 // beside bare SQL reading the same rows.
-// bench_report_turnover [database]
+// bench_report_turnover [database [nodalas]]  ("nodalas": the turnover by departments alone)
 #include "../reportdata/ReportData.h"
 #include "platform/db/Query.h"
 #include "reports/turnover/ApgrozijumaVaicajums.h"
 #include "reports/turnover/PrApgrPaNodCrastelForm.h"
 
 #include <QHash>
+#include <span>
 
 namespace {
 
@@ -177,7 +178,9 @@ int main(int argc, char** argv) {
             {"month x all departments", {2024, 6, 1}, {2024, 6, 30}, 0},
             {"year x all departments", {2024, 1, 1}, {2024, 12, 31}, 0},
         };
-        for (const Gadijums& g : gadijumi)
+        const bool tikaiNodalas = argc > 2 && QLatin1String(argv[2]) == QLatin1String("nodalas");
+        for (const Gadijums& g :
+             tikaiNodalas ? std::span<const Gadijums>() : std::span<const Gadijums>(gadijumi))
             for (const bool optimizets : {true, false}) {
                 ApgrozijumaPieprasijums p;
                 p.DatNo = g.no;
@@ -219,7 +222,7 @@ int main(int argc, char** argv) {
              {2024, 6, 30},
              [](ApgrozijumaPieprasijums& p) { p.SummaraForma = true; }},
         };
-        for (const Forma& f : formas) {
+        for (const Forma& f : tikaiNodalas ? std::span<const Forma>() : std::span<const Forma>(formas)) {
             ApgrozijumaPieprasijums p;
             p.DatNo = f.no;
             p.DatLidz = f.lidz;

@@ -61,6 +61,7 @@ TPrApgrPaNodCrastel::TPrApgrPaNodCrastel(QWidget* owner)
     for (const CrastelKolonna& k : CrastelKolonnas)
         ReportSQL.addCalcField(QString::fromLatin1(k.lauks), db::FieldType::Real);
     ReportSQL.onCalcFields = [this](db::DataSet& ds) {
+        m_saraksts.insert(ds.field(u"ISN").asInt());
         const Rinda r = m_rindas.value(ds.field(u"ISN").asInt());
         for (const CrastelKolonna& k : CrastelKolonnas)
             ds.field(QString::fromLatin1(k.lauks)).setValue(r.*k.v);
@@ -159,6 +160,10 @@ QString TPrApgrPaNodCrastel::FailaVardaDala(const QString& nosaukums) {
     t.replace(QStringLiteral(".."), QStringLiteral("_"));
     t = t.trimmed();
     return t.isEmpty() ? QStringLiteral("_") : t;
+}
+
+void TPrApgrPaNodCrastel::PirmsVaicajuma() {
+    m_saraksts.clear();
 }
 
 QStringList TPrApgrPaNodCrastel::PeriodaVaicajumi(const db::Condition& nodalasWhere) {
@@ -300,7 +305,8 @@ void TPrApgrPaNodCrastel::LasitRadijumus() {
             r.VidAtlikSumma = r.IepSumma / r.IepDaudzums * r.VidAtlikDaudz;
         else if (r.PardotsDaudzums != 0)
             r.VidAtlikSumma = r.PardotsIepSumma / r.PardotsDaudzums * r.VidAtlikDaudz;
-        else if (r.VidAtlikDaudz != 0)
+        else if (r.VidAtlikDaudz != 0 &&
+                 m_saraksts.contains(it.key())) // a price lookup only for a listed item
             // the first department whose last purchase price gives a positive value, else the last one's
             for (const int n : nodalasKopa) {
                 r.VidAtlikSumma = PedejaIepirkumaCena(it.key(), n, QStringLiteral("CENA"),

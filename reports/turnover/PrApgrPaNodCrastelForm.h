@@ -2,6 +2,7 @@
 #include "reports/goods/frame/PrAtskaite.h"
 
 #include <QHash>
+#include <QSet>
 
 // Turnover by departments for one customer firm: every goods item received, sold or transferred
 // anywhere up to the period's end, with what the chosen departments received and sold in the period
@@ -39,6 +40,7 @@ public:
     const QHash<int, Rinda>& Rindas() const { return m_rindas; }
 
 protected:
+    void PirmsVaicajuma() override;
     QString BazesSql() const override;
     db::ColumnList Kolonnas() const override;
     std::vector<const db::Condition*> Nosacijumi() const override;
@@ -57,6 +59,7 @@ private:
     void PievienotAtlikumus(int nodala, const QList<QDate>& dienas, QHash<int, double>& kopa);
 
     QHash<int, Rinda> m_rindas;
+    QSet<int> m_saraksts; // the goods keys of the run's list
 };
 
 extern TPrApgrPaNodCrastel* PrApgrPaNodCrastel;
