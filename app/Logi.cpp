@@ -137,11 +137,19 @@
 #include "documents/sanemsana/SadalPieskIzmForm.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/Grid.h"
+#include "reports/goods/PrAktivizetasZovadeForm.h"
+#include "reports/goods/PrPrecuSarakstsForm.h"
 #include "reports/stock/PrAtlikumiPaNodalamForm.h"
 #include "reports/stock/PrInvAkts3DForm.h"
 #include "reports/stock/PrInvAktsForm.h"
 #include "reports/stock/PrInvAktsIepPardForm.h"
 #include "reports/stock/PrInvAktsSkKasteForm.h"
+#include "reports/turnover/KomentarsApgrInvAktsForm.h"
+#include "reports/turnover/PrApgrArPapNodaluForm.h"
+#include "reports/turnover/PrApgrAtlikZurn2Form.h"
+#include "reports/turnover/PrApgrInvAktsForm.h"
+#include "reports/turnover/PrApgrPaNodCrastelForm.h"
+#include "reports/turnover/PrApgrSummaraForm.h"
 #include "settings/AizliegtPardCenas.h"
 #include "settings/E_MailSend.h"
 #include "settings/LietotajaIzvelne.h"
@@ -497,6 +505,26 @@ QWidget* AtvertLoguZemakajiem(Window w, QWidget* owner) {
         return GetPiegadatajuIzvele(owner);
     case Window::PecuGrupuAtlaseKlients:
         return GetPecuGrupuAtlaseKlients(owner);
+    case Window::PrApgrIzversta:
+        return GetPrApgrIzversta(owner);
+    case Window::PrApgrArPapNodalu:
+        return GetPrApgrArPapNodalu(owner);
+    case Window::PrApgrAtlikZurn:
+        return GetPrApgrAtlikZurn(owner);
+    case Window::PrApgrAtlikZurn2:
+        return GetPrApgrAtlikZurn2(owner);
+    case Window::PrApgrInvAkts:
+        return GetPrApgrInvAkts(owner);
+    case Window::KomentarsApgrInvAkts:
+        return GetKomentarsApgrInvAkts(owner);
+    case Window::PrApgrSummara:
+        return GetPrApgrSummara(owner);
+    case Window::PrApgrPaNodCrastel:
+        return GetPrApgrPaNodCrastel(owner);
+    case Window::PrPrecuSaraksts:
+        return GetPrPrecuSaraksts(owner);
+    case Window::PrAktivizetasZovade:
+        return GetPrAktivizetasZovade(owner);
     }
     return nullptr;
 }
@@ -594,6 +622,7 @@ static void RegistretVisusLogus() {
     logs("PavadzVeidsJautajums", [](QWidget* o) -> QWidget* { return GetPavadzVeidsJautajums(o); });
     logs("Parcenosana", [](QWidget* o) -> QWidget* { return GetParcenosana(o); });
     logs("AkcijuAutoParcenosana", [](QWidget* o) -> QWidget* { return GetAkcijuAutoParcenosana(o); });
+    logs("KomentarsApgrInvAkts", [](QWidget* o) -> QWidget* { return GetKomentarsApgrInvAkts(o); });
     RegisterWindow("LietotajuTiesibas", LietotajuTiesibas, &GetLietotajuTiesibas);
     RegisterWindow("AizliegtPardCenas", AizliegtPardCenas, &GetAizliegtPardCenas);
     RegisterWindow("OWebUser", OWebUser, &GetOWebUser);

@@ -105,7 +105,17 @@ class QWidget;
     X(PrInvAktsIepPard)                                                                                      \
     X(PrInvAktsSkKaste)                                                                                      \
     X(PrInvAkts3D)                                                                                           \
-    X(PrAtlikumiPaNodalam)
+    X(PrAtlikumiPaNodalam)                                                                                   \
+    X(PrApgrIzversta)                                                                                        \
+    X(PrApgrArPapNodalu)                                                                                     \
+    X(PrApgrAtlikZurn)                                                                                       \
+    X(PrApgrAtlikZurn2)                                                                                      \
+    X(PrApgrInvAkts)                                                                                         \
+    X(KomentarsApgrInvAkts)                                                                                  \
+    X(PrApgrSummara)                                                                                         \
+    X(PrApgrPaNodCrastel)                                                                                    \
+    X(PrPrecuSaraksts)                                                                                       \
+    X(PrAktivizetasZovade)
 
 #define ZOVADE_WINDOW_ENUM(name) name,
 enum class Window { ZOVADE_WINDOWS(ZOVADE_WINDOW_ENUM) };

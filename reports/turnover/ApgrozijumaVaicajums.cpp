@@ -66,6 +66,45 @@ QString Naudas(Avots a, int cenuPamats, int pvnPamats) {
     return QString::fromLatin1(izteiksmes[int(a)][(cenuPamats == 1 ? 2 : 0) + (pvnPamats == 1 ? 1 : 0)]);
 }
 
+// The inventory act form's money: with VAT from the goods card when asked, and a buyer's return at
+// sale prices without its mark-up factor.
+QString AktaNaudas(Avots a, const ApgrozijumaPieprasijums& p) {
+    if (p.PvnNoKartinas && p.PvnPamats == 0) {
+        static const char* const izteiksmes[][2] = {
+            {"PRC1.DAUDZUMS*PRC1.IEP_CENA*(1+N_KLPREC.NODOKLIS/100.0)", "PRC1.daudzums*PRC1.PARD_CENA"},
+            {"O_PRECE.CENA*O_PRECE.DAUDZUMS*(1+N_KLPREC.NODOKLIS/100.00)*(1+O_PRECE.ATLAIDE/100.00)",
+             "O_PRECE.DAUDZUMS*O_PRECE.PARD_CENA"},
+            {"O_PRCOUT.DAUDZUMS*O_PRCOUT.IEP_CENA*(1+N_KLPREC.NODOKLIS/100.0)",
+             "(O_PRCOUT.cena*(1.00+N_KLPREC.nodoklis/100.00)*(1.00+O_PRCOUT.piecenoj/"
+             "100.00)*O_PRCOUT.daudzums)*"
+             "(1.00+COALESCE(O_PRCOUT.SKONTO_ATL,0)/100.00)"},
+            {"O_ATGPRC.DAUDZUMS*O_ATGPRC.CENA*(1+N_KLPREC.NODOKLIS/100.0)*(1+O_ATGPRC.PIECENOJ/100)",
+             "O_ATGPRC.DAUDZUMS*O_ATGPRC.IEP_CENA*(1+N_KLPREC.NODOKLIS/100.0)"},
+            {"O_ATGPRC.DAUDZUMS*O_ATGPRC.IEP_CENA*(1+N_KLPREC.NODOKLIS/100.0)",
+             "O_ATGPRC.DAUDZUMS*O_ATGPRC.CENA*(1+N_KLPREC.NODOKLIS/100.0)"},
+            {"O_PARPRC.CENA*O_PARPRC.DAUDZUMS*(1+N_KLPREC.NODOKLIS/100.00)",
+             "O_PARPRC.DAUDZUMS*O_PARPRC.PARD_CENA*(1.00+N_KLPREC.nodoklis/100.00)"},
+        };
+        return QString::fromLatin1(izteiksmes[int(a)][p.CenuPamats == 1 ? 1 : 0]);
+    }
+    if (a == Avots::AtgrNoPirceja && p.CenuPamats == 1)
+        return p.PvnPamats == 1
+                   ? QStringLiteral("O_ATGPRC.DAUDZUMS*O_ATGPRC.CENA")
+                   : QStringLiteral("O_ATGPRC.DAUDZUMS*O_ATGPRC.CENA*(1+O_ATGPRC.NODOKLIS/100.0)");
+    return Naudas(a, p.CenuPamats, p.PvnPamats);
+}
+
+// The money of a branch as the request's form takes it; the summary form values both kinds of return
+// at sale prices by their own price without the mark-up factor.
+QString Nauda(Avots a, const ApgrozijumaPieprasijums& p) {
+    if (p.AktaForma) return AktaNaudas(a, p);
+    if (p.SummaraForma && p.CenuPamats == 1 && (a == Avots::AtgrNoPirceja || a == Avots::AtgrPiegadatajam))
+        return p.PvnPamats == 1
+                   ? QStringLiteral("O_ATGPRC.DAUDZUMS*O_ATGPRC.CENA")
+                   : QStringLiteral("O_ATGPRC.DAUDZUMS*O_ATGPRC.CENA*(1+O_ATGPRC.NODOKLIS/100.0)");
+    return Naudas(a, p.CenuPamats, p.PvnPamats);
+}
+
 // The article column: one of a fixed list, whatever the request holds.
 QString Artikuls(const ApgrozijumaPieprasijums& p) {
     if (p.GrupesanasVeids == 2) return QStringLiteral("N_PRGRUP.GRUPKOD ");
@@ -84,6 +123,11 @@ struct Galva {
 
 Galva Galvas(const ApgrozijumaPieprasijums& p) {
     const QString art = Artikuls(p);
+    if (p.TikaiDaudzumi || p.AktaForma || p.SummaraForma) {
+        if (p.KartosanasVeids == 1)
+            return {"SELECT  N_KLPREC.GNOS PRECE, " + art + " ARTIKULS, ", art + ", N_KLPREC.GNOS, ", {}};
+        return {"SELECT  " + art + " ARTIKULS, N_KLPREC.GNOS PRECE, ", art + ", N_KLPREC.GNOS, ", {}};
+    }
     const QString merv = QStringLiteral("N_KLPREC.LITRAZA, N_KLPREC.BRUTOSVARS, ");
     switch (p.GrupesanasVeids) {
     case 2:
@@ -115,6 +159,8 @@ db::ColumnList Kolonnas(const QString& galva) {
     k.add(QStringLiteral("ISPRGRUPA"), QStringLiteral("N_KLPREC.ISPRGRUPA"))
         .add(QStringLiteral("ISPRKLIENT"), QStringLiteral("N_KLPREC.ISPRKLIENT"))
         .add(QStringLiteral("N_KLPREC.ISN"), QStringLiteral("N_KLPREC.ISN"))
+        // the line's goods key, the same value through the join
+        .add(QStringLiteral("ISPRECE"), QStringLiteral("N_KLPREC.ISN"))
         .add(QStringLiteral("ISPAPILDGRUP1"), QStringLiteral("N_KLPREC.ISPAPILDGRUP1"))
         .add(QStringLiteral("ISPAPILDGRUP2"), QStringLiteral("N_KLPREC.ISPAPILDGRUP2"))
         .add(QStringLiteral("ISPAPILDGRUP3"), QStringLiteral("N_KLPREC.ISPAPILDGRUP3"));
@@ -173,27 +219,56 @@ QString ApstiprinasanasTeksts(int veids) {
     return QStringLiteral("Visas operācijas");
 }
 
-SakumaBaze ApgrozijumaSakumaBaze(db::Connection& c, db::Transaction* tr, const ApgrozijumaPieprasijums& p,
-                                 const std::function<bool()>& jautat) {
+namespace {
+
+// The latest stock-taking act before the period among the chosen departments (approval as asked):
+// its key, date and optimised mark; key 0 without one.
+struct PedejaisAktsPirms {
+    qint64 isn = 0;
+    QDate datums;
+    bool optimizets = false;
+};
+PedejaisAktsPirms LasitPedejoAktu(db::Connection& c, db::Transaction* tr, const ApgrozijumaPieprasijums& p) {
     const QString nosac = p.NodalasWhere.isEmpty()
                               ? QString()
                               : QStringLiteral(" AND ") + p.NodalasWhere.sql(Kolonnas("O_PRATL_PAV"));
-    db::Query q(
-        c,
-        QStringLiteral("SELECT FIRST 1 ISN, OPTIMIZETS, DATUMS FROM O_PRATL_PAV WHERE DATUMS<:DAT_NO") +
-            nosac + AktaApstiprinasana(p.ApstiprinasanasVeids) +
-            QStringLiteral(" ORDER BY DATUMS DESCENDING"),
-        tr);
+    db::Query q(c,
+                QStringLiteral("SELECT FIRST 1 ISN, OPTIMIZETS, DATUMS FROM O_PRATL_PAV WHERE DATUMS") +
+                    (p.AktaForma ? QStringLiteral("<=") : QStringLiteral("<")) + QStringLiteral(":DAT_NO") +
+                    nosac + AktaApstiprinasana(p.ApstiprinasanasVeids) +
+                    QStringLiteral(" ORDER BY DATUMS DESCENDING"),
+                tr);
     q.setParam(u"DAT_NO", QDateTime(p.DatNo, QTime(0, 0)));
     p.NodalasWhere.bind(q);
     q.open();
+    PedejaisAktsPirms a;
+    if (q.eof()) return a;
+    a.isn = q.field(u"ISN").asInt64();
+    a.datums = q.field(u"DATUMS").asDateTime().date();
+    a.optimizets = q.field(u"OPTIMIZETS").asString() == QLatin1String("T");
+    return a;
+}
+
+} // namespace
+
+SakumaBaze ApgrozijumaSakumaBaze(db::Connection& c, db::Transaction* tr, const ApgrozijumaPieprasijums& p,
+                                 const std::function<bool()>& jautat) {
+    const PedejaisAktsPirms a = LasitPedejoAktu(c, tr, p);
     SakumaBaze b;
-    if (q.eof() || q.field(u"ISN").asInt64() == 0) return b;
-    if (q.field(u"OPTIMIZETS").asString() == QLatin1String("T") && jautat && jautat()) {
-        b.datums = q.field(u"DATUMS").asDateTime().date();
+    if (a.isn == 0) return b;
+    if (a.optimizets && jautat && jautat()) {
+        b.datums = a.datums;
         return b;
     }
     b.optimizets = false;
+    return b;
+}
+
+SakumaBaze ApgrozijumaOptimizetaBaze(db::Connection& c, db::Transaction* tr,
+                                     const ApgrozijumaPieprasijums& p) {
+    const PedejaisAktsPirms a = LasitPedejoAktu(c, tr, p);
+    SakumaBaze b;
+    if (a.isn != 0) b.datums = a.datums;
     return b;
 }
 
@@ -205,6 +280,8 @@ ApgrozijumaSql ApgrozijumaVaicajums(const ApgrozijumaPieprasijums& p, const Saku
     // from starting at the goods, groups or departments and reaching millions of lines from there.
     QStringList zari;
     for (const Zars& z : Zari) {
+        // the act form's optimised variant reads everything up to the act date before the period
+        if (p.AktaForma && baze.optimizets && !z.pirmsPerioda && z.avots != Avots::Akts) continue;
         QString rindas, galva, saite, datums;
         switch (z.avots) {
         case Avots::Akts:
@@ -258,7 +335,9 @@ ApgrozijumaSql ApgrozijumaVaicajums(const ApgrozijumaPieprasijums& p, const Saku
         } else if (!z.pirmsPerioda) {
             kur = QStringLiteral("%1 >= :DAT_NO AND %1 <= :DAT_LIDZ").arg(datums);
         } else if (baze.optimizets) {
-            kur = QStringLiteral("%1 < :DAT_NO AND %1 > :PEDATLDAT").arg(datums);
+            kur = QString::fromLatin1(p.AktaForma ? "%1 <= :DAT_NO AND %1 > :PEDATLDAT"
+                                                  : "%1 < :DAT_NO AND %1 > :PEDATLDAT")
+                      .arg(datums);
         } else {
             const QString maks = PedejaisAkts(nodala, prece);
             kur = QStringLiteral("%1 < :DAT_NO AND (%1 > %2 OR %2 IS NULL)").arg(datums, maks);
@@ -277,10 +356,13 @@ ApgrozijumaSql ApgrozijumaVaicajums(const ApgrozijumaPieprasijums& p, const Saku
         kur += z.avots == Avots::Akts ? AktaApstiprinasana(p.ApstiprinasanasVeids)
                                       : DokumentaApstiprinasana(p.ApstiprinasanasVeids, galva);
 
+        const QString summa = p.TikaiDaudzumi
+                                  ? QString()
+                                  : QStringLiteral(" SUM(") + Nauda(z.avots, p) + QStringLiteral(") SUMMA,");
         zari << g.select + prece + QStringLiteral(" ISPRECE, SUM(") + lAlias +
-                    QStringLiteral(".DAUDZUMS) DAUDZUMS, SUM(") + Naudas(z.avots, p.CenuPamats, p.PvnPamats) +
-                    QStringLiteral(") SUMMA, %1 FLAG FROM ").arg(z.flag) + galva + QStringLiteral(" JOIN ") +
-                    rindas + QStringLiteral(" ON ") + saite + QStringLiteral(" = ") + galva +
+                    QStringLiteral(".DAUDZUMS) DAUDZUMS,") + summa +
+                    QStringLiteral(" %1 FLAG FROM ").arg(z.flag) + galva + QStringLiteral(" JOIN ") + rindas +
+                    QStringLiteral(" ON ") + saite + QStringLiteral(" = ") + galva +
                     QStringLiteral(".ISN + 0 JOIN N_KLPREC ON N_KLPREC.ISN = ") + prece +
                     QStringLiteral(
                         " + 0 JOIN N_PRGRUP ON N_PRGRUP.ISN = N_KLPREC.ISPRGRUPA + 0 JOIN N_DEPART ON "
@@ -289,7 +371,9 @@ ApgrozijumaSql ApgrozijumaVaicajums(const ApgrozijumaPieprasijums& p, const Saku
                     QStringLiteral(" GROUP BY ") + g.grupas + prece;
     }
     // each branch keeps its rows apart by FLAG, so nothing is lost to the union's duplicate removal
-    r.teksts = zari.join(QStringLiteral(" UNION ALL ")) + QStringLiteral(" ORDER BY 1, 2, 3, 4, 5");
+    r.teksts =
+        zari.join(QStringLiteral(" UNION ALL ")) +
+        (p.TikaiDaudzumi ? QStringLiteral(" ORDER BY 1, 2, 3") : QStringLiteral(" ORDER BY 1, 2, 3, 4, 5"));
     r.parametri.set(QStringLiteral("DAT_NO"), QDateTime(p.DatNo, QTime(0, 0)));
     r.parametri.set(QStringLiteral("DAT_LIDZ"), QDateTime(p.DatLidz, QTime(0, 0)));
     if (baze.optimizets) r.parametri.set(QStringLiteral("PEDATLDAT"), QDateTime(baze.datums, QTime(0, 0)));
@@ -303,6 +387,25 @@ ApgrozijumaKolonnas& ApgrozijumaKolonnas::operator+=(const ApgrozijumaKolonnas& 
         S_IZRAKST += o.S_IZRAKST;
     S_PARV_NO += o.S_PARV_NO, S_ATGR += o.S_ATGR, S_BEIG_ATLIK += o.S_BEIG_ATLIK;
     return *this;
+}
+
+AtlikumuKolonnas SalocitAtlikumam(int flag, double daudzums) {
+    const ApgrozijumaKolonnas a = SalocitApgrozijumu(flag, daudzums, 0, 0, 0, 0);
+    AtlikumuKolonnas k;
+    k.SAK_ATLIK = a.SAK_ATLIK;
+    k.SANEMTS = a.SANEMTS + a.PARV_UZ;
+    k.IZRAKST = a.IZRAKST + a.PARV_NO;
+    k.ATGR = a.ATGR;
+    k.BEIG_ATLIK = a.BEIG_ATLIK;
+    return k;
+}
+
+ApgrozijumaKolonnas SalocitSummarai(int flag, double daudzums, double summa) {
+    ApgrozijumaKolonnas k = SalocitApgrozijumu(flag, daudzums, summa, 0, 0, 0);
+    k.SANEMTS += k.PARV_UZ, k.S_SANEMTS += k.S_PARV_UZ;
+    k.IZRAKST += k.PARV_NO, k.S_IZRAKST += k.S_PARV_NO;
+    k.PARV_UZ = k.PARV_NO = k.S_PARV_UZ = k.S_PARV_NO = 0;
+    return k;
 }
 
 ApgrozijumaKolonnas SalocitApgrozijumu(int flag, double daudzums, double summa, double litraza,

@@ -22,6 +22,16 @@ struct ApgrozijumaPieprasijums {
     int KartosanasVeids = 0;      // 1 by goods name, else by article
     QString ArtikulaNr = QStringLiteral("1");
     int DaudzumaVeids = 0; // 0 units, 1 litres, 2 gross weight
+    bool TikaiDaudzumi = false;
+    // The inventory act form: the act date is the period (DatLidz = DatNo), the opening base may be
+    // an act on that date, the optimised variant reads up to it with no period branches but the
+    // acts', goods lines without LITRAZA and BRUTOSVARS, its own money expressions.
+    bool AktaForma = false;
+    bool PvnNoKartinas = false; // the act form's VAT rates from the goods card
+    // The summary form: goods lines without LITRAZA and BRUTOSVARS, returns at sale prices by their
+    // own price.
+    bool SummaraForma = false; // goods lines of quantities
+                               // only: no SUMMA, LITRAZA, BRUTOSVARS
     db::Condition NodalasWhere, NodalaNoWhere, NodalaUzWhere, PrecuGrupasWhere, KlientuWhere, ZovadeIsnWhere;
     db::Condition Papild1Where, Papild2Where, Papild3Where, PiegadatajiWhere, PircejiWhere;
 };
@@ -37,6 +47,11 @@ struct SakumaBaze {
 // marked optimised, `jautat` asks whether to use it (true: yes).
 SakumaBaze ApgrozijumaSakumaBaze(db::Connection& c, db::Transaction* tr, const ApgrozijumaPieprasijums& p,
                                  const std::function<bool()>& jautat);
+
+// Always one base date, without a question: that act's date whether marked optimised or not,
+// else 01.01.1900.
+SakumaBaze ApgrozijumaOptimizetaBaze(db::Connection& c, db::Transaction* tr,
+                                     const ApgrozijumaPieprasijums& p);
 
 // The fourteen branches, FLAG 1 to 14, ordered by the select list up to the goods key.
 struct ApgrozijumaSql {
@@ -57,3 +72,12 @@ struct ApgrozijumaKolonnas {
 };
 ApgrozijumaKolonnas SalocitApgrozijumu(int flag, double daudzums, double summa, double litraza,
                                        double brutosvars, int daudzumaVeids);
+
+// One row folded for the balances journals: transfers in count as received, transfers out as sold.
+struct AtlikumuKolonnas {
+    double SAK_ATLIK = 0, SANEMTS = 0, IZRAKST = 0, ATGR = 0, BEIG_ATLIK = 0;
+};
+AtlikumuKolonnas SalocitAtlikumam(int flag, double daudzums);
+
+// One row folded for the summary form: transfers in count as received, out as sold, with their money.
+ApgrozijumaKolonnas SalocitSummarai(int flag, double daudzums, double summa);

@@ -6,7 +6,8 @@
 
 // The database of the report tests: two departments, two clients, goods in extra groupings and,
 // in March 2024, sales waybills approved and not, a return from a buyer, and a sale after the
-// period. Report tests add what their report needs beyond it.
+// period. Report tests add what their report needs beyond it with the helpers below: receipts
+// (with a certificate), stock-taking acts (optimised or plain, approved or not) and promotions.
 class AtskaisuTests : public DrukasTests {
 protected:
     void SetUp() override {
@@ -66,7 +67,40 @@ protected:
         q.exec();
     }
 
-    // A receiving waybill of the warehouse from the supplier with one line, received on `datums`.
+    // A stock-taking act of the department (the warehouse when 0) counting the goods at 1.20 / 2.00.
+    qint64 akts(const char* datums, const char* optimizets, std::vector<std::pair<qint64, double>> rindas,
+                qint64 nod = 0, const char* neapstiprinats = "F") {
+        const qint64 a =
+            ins(QStringLiteral("INSERT INTO O_PRATL_PAV (ISNODALA, DATUMS, OPTIMIZETS, NEAPSTIPR) "
+                               "VALUES (%1, '%2', '%3', '%4') RETURNING ISN")
+                    .arg(nod ? nod : nodala)
+                    .arg(QString::fromLatin1(datums), QString::fromLatin1(optimizets),
+                         QString::fromLatin1(neapstiprinats)));
+        for (const auto& [prece, daudzums] : rindas)
+            exec(
+                QStringLiteral("INSERT INTO O_PRATL_PRC (ISPRATLPAV, ISPRECE, DAUDZUMS, IEP_CENA, PARD_CENA) "
+                               "VALUES (%1, %2, %3, 1.20, 2.00)")
+                    .arg(a)
+                    .arg(prece)
+                    .arg(daudzums));
+        return a;
+    }
+
+    // A repricing act of the department, a promotion (kind 1) or a plain repricing (0), listing the
+    // goods item, with its promotion period.
+    qint64 akcija(qint64 nod, int veids, qint64 prece, const char* no, const char* lidz) {
+        const qint64 a =
+            ins(QStringLiteral("INSERT INTO O_PARCPV (ISNODALA, PZ_VEIDS, AKCIJA_NO, AKCIJA_LIDZ) "
+                               "VALUES (%1, %2, '%3', '%4') RETURNING ISN")
+                    .arg(nod)
+                    .arg(veids)
+                    .arg(QString::fromLatin1(no), QString::fromLatin1(lidz)));
+        exec(QStringLiteral("INSERT INTO O_PARCPR (ISPARCPV, ISPRECE) VALUES (%1, %2)").arg(a).arg(prece));
+        return a;
+    }
+
+    // A receiving waybill of the warehouse from the supplier with one line, received on `datums`; the
+    // line carries the fixture's certificate.
     qint64 sanemsana(const char* datums, qint64 prece, double daudzums, double cena = 1.20,
                      double pard = 2.00) {
         const qint64 pz =
@@ -79,12 +113,13 @@ protected:
         db::Query q(
             z.conn(),
             QStringLiteral("INSERT INTO O_PRECE (ISPAVADZ, ISPRECE, DAUDZUMS, CENA, ATLAIDE, NODOKLIS, "
-                           "PARD_CENA) VALUES (:PZ, :P, :D, :C, 0, 21, :PC)"));
+                           "PARD_CENA, ISSERTIF) VALUES (:PZ, :P, :D, :C, 0, 21, :PC, :S)"));
         q.setParam(u"PZ", pz);
         q.setParam(u"P", prece);
         q.setParam(u"D", daudzums);
         q.setParam(u"C", cena);
         q.setParam(u"PC", pard);
+        q.setParam(u"S", sertifikats);
         q.exec();
         return pz;
     }

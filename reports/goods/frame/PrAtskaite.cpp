@@ -110,6 +110,7 @@ void TPrAtskaite::QuickRep1BeforePrint() {
     EksportsApturets = false; // a failed row of an earlier run does not silence this one
     Eksports.reset();
 
+    PirmsVaicajuma();
     db::Condition atlase;
     for (const db::Condition* n : Nosacijumi())
         if (n) atlase.add(*n);

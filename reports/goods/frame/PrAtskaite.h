@@ -66,6 +66,9 @@ public:
     void Skatit(QWidget* owner) override;
 
 protected:
+    // Before the query is built, after the run's log row: what the text depends on and must be
+    // decided first (a question, a variant).
+    virtual void PirmsVaicajuma() {}
     // The base SELECT, ending with its fixed conditions and the period condition.
     virtual QString BazesSql() const = 0;
     // The columns the form's conditions may name, with the SQL each stands for in its query.

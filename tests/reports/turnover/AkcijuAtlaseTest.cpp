@@ -10,17 +10,8 @@ class AkcijuAtlaseTests : public AtskaisuTests {};
 TEST_F(AkcijuAtlaseTests, PromotionCoversThePeriod) {
     {
         db::SaveScope save(z.conn());
-        const auto akts = [this](int veids, qint64 prece) {
-            const qint64 a =
-                ins(QStringLiteral("INSERT INTO O_PARCPV (ISNODALA, PZ_VEIDS, AKCIJA_NO, AKCIJA_LIDZ) "
-                                   "VALUES (%1, %2, '10.03.2024', '20.03.2024') RETURNING ISN")
-                        .arg(nodala)
-                        .arg(veids));
-            exec(
-                QStringLiteral("INSERT INTO O_PARCPR (ISPARCPV, ISPRECE) VALUES (%1, %2)").arg(a).arg(prece));
-        };
-        akts(1, maize);
-        akts(0, udens);
+        akcija(nodala, 1, maize, "10.03.2024", "20.03.2024");
+        akcija(nodala, 0, udens, "10.03.2024", "20.03.2024");
         save.commit();
     }
     const db::Condition visas;

@@ -44,21 +44,6 @@ protected:
         save.commit();
     }
 
-    qint64 akts(const char* datums, const char* optimizets, std::vector<std::pair<qint64, double>> rindas) {
-        const qint64 a =
-            ins(QStringLiteral("INSERT INTO O_PRATL_PAV (ISNODALA, DATUMS, OPTIMIZETS, NEAPSTIPR) "
-                               "VALUES (%1, '%2', '%3', 'F') RETURNING ISN")
-                    .arg(nodala)
-                    .arg(QString::fromLatin1(datums), QString::fromLatin1(optimizets)));
-        for (const auto& [prece, daudzums] : rindas)
-            exec(
-                QStringLiteral("INSERT INTO O_PRATL_PRC (ISPRATLPAV, ISPRECE, DAUDZUMS, IEP_CENA, PARD_CENA) "
-                               "VALUES (%1, %2, %3, 1.20, 2.00)")
-                    .arg(a)
-                    .arg(prece)
-                    .arg(daudzums));
-        return a;
-    }
     ApgrozijumaPieprasijums pieprasijums() {
         ApgrozijumaPieprasijums p;
         p.DatNo = marts1;
@@ -310,6 +295,52 @@ TEST_F(ApgrozijumsTests, PlanDrivesFromHeaderDates) {
             }
             EXPECT_EQ(zari, 14);
         }
+}
+
+} // namespace
+namespace {
+
+// The forms' own variants keep the fixed plan: the journals' quantity form, the summary form and the
+// inventory act form (its optimised variant without the period's document branches), each branch from
+// a header date index to its lines by header key, nothing read whole.
+TEST_F(ApgrozijumsTests, FormVariantsDriveFromHeaderDates) {
+    const QRegularExpression sakums(
+        QStringLiteral("JOIN \\((\\w+) INDEX \\((\\w+)\\), (\\w+) INDEX \\((\\w+)\\)"));
+    struct {
+        const char* nosaukums;
+        std::function<void(ApgrozijumaPieprasijums&)> izvele;
+        bool optimizets;
+        int zari;
+    } const gadijumi[] = {
+        {"journal", [](ApgrozijumaPieprasijums& p) { p.TikaiDaudzumi = true; }, false, 14},
+        {"summary", [](ApgrozijumaPieprasijums& p) { p.SummaraForma = true; }, false, 14},
+        {"act form, per goods", [](ApgrozijumaPieprasijums& p) { p.AktaForma = true; }, false, 14},
+        {"act form, optimised",
+         [](ApgrozijumaPieprasijums& p) {
+             p.AktaForma = true;
+             p.PvnNoKartinas = true;
+         },
+         true, 8},
+    };
+    for (const auto& g : gadijumi) {
+        SCOPED_TRACE(g.nosaukums);
+        ApgrozijumaPieprasijums p = pieprasijums();
+        tikaiNoliktava(p);
+        g.izvele(p);
+        SakumaBaze b;
+        b.optimizets = g.optimizets;
+        db::Query q(z.conn(), ApgrozijumaVaicajums(p, b).teksts);
+        const QString plans = q.plan();
+        EXPECT_FALSE(plans.contains(QStringLiteral("NATURAL"))) << plans.toStdString();
+        int zari = 0;
+        for (auto m = sakums.globalMatch(plans); m.hasNext();) {
+            const auto k = m.next();
+            if (!k.captured(1).startsWith(QStringLiteral("O_"))) continue;
+            ++zari;
+            EXPECT_TRUE(k.captured(2).contains(QStringLiteral("DAT"))) << k.captured(0).toStdString();
+        }
+        EXPECT_EQ(zari, g.zari);
+    }
 }
 
 } // namespace

@@ -1,0 +1,272 @@
+// The expanded turnover query with its folding into report lines, on the shared report data set
+// (bench_reportdata), beside bare SQL reading the same rows: one aggregate per branch over the same
+// joins and date ranges, without the grouping by goods. A month of one department, a month of all
+// twenty and the year 2024, each in the optimised variant (base 31.12.2023) and the per-goods one.
+// Then the other forms' readings: the balances journal per goods over 2024, the inventory act form at
+// 30.06.2024 over all history, the summary form for June 2024, and the turnover by departments for
+// 2024 x 5 departments x the 5,000 goods of five groups (the data set's groups hold 1,000 each), each
+// beside bare SQL reading the same rows.
+// bench_report_turnover [database [nodalas]]  ("nodalas": the turnover by departments alone)
+#include "../reportdata/ReportData.h"
+#include "platform/db/Query.h"
+#include "reports/turnover/ApgrozijumaVaicajums.h"
+#include "reports/turnover/PrApgrPaNodCrastelForm.h"
+
+#include <QHash>
+#include <span>
+
+namespace {
+
+constexpr int reizes = 3;
+
+struct Rezultats {
+    int rindas = 0, linijas = 0;
+};
+
+// The report's reading: every row fetched and folded into its goods item's line.
+Rezultats atskaite(db::Connection& c, const ApgrozijumaPieprasijums& p, const SakumaBaze& b) {
+    const ApgrozijumaSql sql = ApgrozijumaVaicajums(p, b);
+    db::Query q(c, sql.teksts);
+    q.setParams(sql.parametri);
+    QHash<int, ApgrozijumaKolonnas> linijas;
+    Rezultats r;
+    for (q.open(); !q.eof(); q.next()) {
+        ++r.rindas;
+        linijas[q.field(u"ISPRECE").asInt()] += SalocitApgrozijumu(
+            q.field(u"FLAG").asInt(), q.field(u"DAUDZUMS").asDouble(), q.field(u"SUMMA").asDouble(),
+            q.field(u"LITRAZA").asDouble(), q.field(u"BRUTOSVARS").asDouble(), 0);
+    }
+    r.linijas = linijas.size();
+    return r;
+}
+
+// A form's query read and folded by its own folding; rows and lines.
+Rezultats formasLasisana(db::Connection& c, const ApgrozijumaPieprasijums& p, const SakumaBaze& b) {
+    const ApgrozijumaSql sql = ApgrozijumaVaicajums(p, b);
+    db::Query q(c, sql.teksts);
+    q.setParams(sql.parametri);
+    QHash<int, double> linijas;
+    Rezultats r;
+    for (q.open(); !q.eof(); q.next()) {
+        ++r.rindas;
+        const int flag = q.field(u"FLAG").asInt();
+        const double d = q.field(u"DAUDZUMS").asDouble();
+        linijas[q.field(u"ISPRECE").asInt()] +=
+            p.TikaiDaudzumi ? SalocitAtlikumam(flag, d).BEIG_ATLIK
+                            : SalocitSummarai(flag, d, q.field(u"SUMMA").asDouble()).S_BEIG_ATLIK;
+    }
+    r.linijas = linijas.size();
+    return r;
+}
+
+// The turnover by departments' bare reading: the period's receipts and sales per goods item, and per
+// department every movement line of the goods up to the period's end summed per goods item.
+int bareParNodalam(db::Connection& c, const QDate& no, const QDate& lidz, const QList<int>& nodalas,
+                   const QString& grupas) {
+    int n = 0;
+    const auto lasit = [&](const QString& sql, bool arNo) {
+        db::Query q(c, sql);
+        if (arNo) q.setParam(u"DAT_NO", QDateTime(no, QTime(0, 0)));
+        q.setParam(u"DAT_LIDZ", QDateTime(lidz, QTime(0, 0)));
+        for (q.open(); !q.eof(); q.next())
+            ++n;
+    };
+    QStringList nod;
+    for (const int k : nodalas)
+        nod << QString::number(k);
+    const QString inNod = nod.join(QLatin1Char(','));
+    lasit(QStringLiteral(
+              "SELECT L.ISPRECE, SUM(L.DAUDZUMS), SUM(L.CENA*L.DAUDZUMS) FROM O_PAVADZ H JOIN O_PRECE L ON "
+              "L.ISPAVADZ = H.ISN + 0 WHERE H.DAT_SANEM BETWEEN :DAT_NO AND :DAT_LIDZ AND H.ISNODALA IN (%1) "
+              "GROUP BY L.ISPRECE")
+              .arg(inNod),
+          true);
+    lasit(QStringLiteral(
+              "SELECT L.ISPRECE, SUM(L.DAUDZUMS), SUM(L.CENA*L.DAUDZUMS) FROM O_PAVOUT H JOIN O_PRCOUT L ON "
+              "L.ISPAVOUT = H.ISN + 0 WHERE H.DATUMS BETWEEN :DAT_NO AND :DAT_LIDZ AND H.ISNODALA IN (%1) "
+              "GROUP BY L.ISPRECE")
+              .arg(inNod),
+          true);
+    for (const int k : nodalas)
+        lasit(
+            QStringLiteral(
+                "SELECT X.ISPRECE, SUM(X.D) FROM (SELECT L.ISPRECE, L.DAUDZUMS D FROM O_PAVADZ H JOIN "
+                "O_PRECE L ON "
+                "L.ISPAVADZ = H.ISN + 0 WHERE H.ISNODALA = %1 AND H.DAT_SANEM <= :DAT_LIDZ UNION ALL SELECT "
+                "L.ISPRECE, -L.DAUDZUMS FROM O_PAVOUT H JOIN O_PRCOUT L ON L.ISPAVOUT = H.ISN + 0 WHERE "
+                "H.ISNODALA "
+                "= %1 AND H.DATUMS <= :DAT_LIDZ UNION ALL SELECT L.ISPRECE, L.DAUDZUMS FROM O_PARPAV H JOIN "
+                "O_PARPRC L ON L.ISPARVPAV = H.ISN + 0 WHERE H.ISNODALAUZ = %1 AND H.DATUMS <= :DAT_LIDZ "
+                "UNION ALL "
+                "SELECT L.ISPRECE, -L.DAUDZUMS FROM O_PARPAV H JOIN O_PARPRC L ON L.ISPARVPAV = H.ISN + 0 "
+                "WHERE "
+                "H.ISNODALANO = %1 AND H.DATUMS <= :DAT_LIDZ) X JOIN N_KLPREC K ON K.ISN = X.ISPRECE WHERE "
+                "K.ISPRGRUPA IN (%2) GROUP BY X.ISPRECE")
+                .arg(k)
+                .arg(grupas),
+            false);
+    return n;
+}
+
+// The same ranges read bare: per branch one aggregate over header, lines, goods, group and department.
+int bare(db::Connection& c, const ApgrozijumaPieprasijums& p, const SakumaBaze& b, int nodala) {
+    struct Zars {
+        const char *galva, *rindas, *saite, *datums, *nodala, *summa, *papild;
+    };
+    const Zars zari[] = {
+        {"O_PAVADZ", "O_PRECE", "ISPAVADZ", "DAT_SANEM", "ISNODALA",
+         "L.CENA*L.DAUDZUMS*(1+L.NODOKLIS/100.00)", ""},
+        {"O_PAVOUT", "O_PRCOUT", "ISPAVOUT", "DATUMS", "ISNODALA",
+         "L.DAUDZUMS*L.IEP_CENA*(1+L.NODOKLIS/100.0)", ""},
+        {"O_ATGPAV", "O_ATGPRC", "ISATGPAV", "DATUMS", "ISNODALA", "L.DAUDZUMS*L.IEP_CENA",
+         " AND H.FROM_WHAT = 1"},
+        {"O_ATGPAV", "O_ATGPRC", "ISATGPAV", "DATUMS", "ISNODALA", "L.DAUDZUMS*L.IEP_CENA",
+         " AND H.FROM_WHAT = 2"},
+        {"O_PARPAV", "O_PARPRC", "ISPARVPAV", "DATUMS", "ISNODALAUZ", "L.CENA*L.DAUDZUMS", ""},
+        {"O_PARPAV", "O_PARPRC", "ISPARVPAV", "DATUMS", "ISNODALANO", "L.CENA*L.DAUDZUMS", ""},
+    };
+    QStringList dalas;
+    const QString pirms = b.optimizets ? QStringLiteral("H.%1 < :DAT_NO AND H.%1 > :PEDATLDAT")
+                                       : QStringLiteral("H.%1 < :DAT_NO");
+    for (const Zars& z : zari)
+        for (const QString& diapazons : {pirms, QStringLiteral("H.%1 >= :DAT_NO AND H.%1 <= :DAT_LIDZ")}) {
+            QString s = QStringLiteral(
+                            "SELECT COUNT(*) N, SUM(L.DAUDZUMS) D, SUM(%1) S FROM %2 H JOIN %3 L ON L.%4 = "
+                            "H.ISN + 0 JOIN N_KLPREC ON N_KLPREC.ISN = L.ISPRECE + 0 JOIN N_PRGRUP ON "
+                            "N_PRGRUP.ISN = N_KLPREC.ISPRGRUPA + 0 JOIN N_DEPART ON N_DEPART.ISN = H.%5 + 0 "
+                            "WHERE ")
+                            .arg(QLatin1String(z.summa), QLatin1String(z.galva), QLatin1String(z.rindas),
+                                 QLatin1String(z.saite), QLatin1String(z.nodala)) +
+                        diapazons.arg(QLatin1String(z.datums)) + QLatin1String(z.papild);
+            if (nodala) s += QStringLiteral(" AND H.%1 = %2").arg(QLatin1String(z.nodala)).arg(nodala);
+            dalas << s;
+        }
+    for (const char* d : {"PEDATLDAT", "DAT_LIDZ"}) {
+        QString s = QStringLiteral(
+            "SELECT COUNT(*) N, SUM(L.DAUDZUMS) D, SUM(L.DAUDZUMS*L.IEP_CENA) S FROM O_PRATL_PAV "
+            "H JOIN O_PRATL_PRC L ON L.ISPRATLPAV = H.ISN + 0 JOIN N_KLPREC ON N_KLPREC.ISN = "
+            "L.ISPRECE + 0 WHERE ");
+        s += QLatin1String(d) == QLatin1String("DAT_LIDZ") || b.optimizets
+                 ? QStringLiteral("H.DATUMS = :%1").arg(QLatin1String(d))
+                 : QStringLiteral("H.DATUMS < :DAT_NO");
+        if (nodala) s += QStringLiteral(" AND H.ISNODALA = %1").arg(nodala);
+        dalas << s;
+    }
+    db::Query q(c, dalas.join(QStringLiteral(" UNION ALL ")));
+    q.setParam(u"DAT_NO", QDateTime(p.DatNo, QTime(0, 0)));
+    q.setParam(u"DAT_LIDZ", QDateTime(p.DatLidz, QTime(0, 0)));
+    if (b.optimizets) q.setParam(u"PEDATLDAT", QDateTime(b.datums, QTime(0, 0)));
+    int n = 0;
+    for (q.open(); !q.eof(); q.next())
+        n += q.field(u"N").asInt();
+    return n;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    return BenchMain(argc, argv, [&] {
+        auto dm = atskaisuDati::atvert(argc, argv);
+        db::Connection& c = dm->c();
+        atskaisuDati::skaiti(c);
+        struct Gadijums {
+            const char* nosaukums;
+            QDate no, lidz;
+            int nodala;
+        } const gadijumi[] = {
+            {"month x one department", {2024, 6, 1}, {2024, 6, 30}, atskaisuDati::pirmaNodala},
+            {"month x all departments", {2024, 6, 1}, {2024, 6, 30}, 0},
+            {"year x all departments", {2024, 1, 1}, {2024, 12, 31}, 0},
+        };
+        const bool tikaiNodalas = argc > 2 && QLatin1String(argv[2]) == QLatin1String("nodalas");
+        for (const Gadijums& g :
+             tikaiNodalas ? std::span<const Gadijums>() : std::span<const Gadijums>(gadijumi))
+            for (const bool optimizets : {true, false}) {
+                ApgrozijumaPieprasijums p;
+                p.DatNo = g.no;
+                p.DatLidz = g.lidz;
+                if (g.nodala) {
+                    p.NodalasWhere.add("ISNODALA", db::Op::Equal, {g.nodala});
+                    p.NodalaNoWhere.add("ISNODALANO", db::Op::Equal, {g.nodala});
+                    p.NodalaUzWhere.add("ISNODALAUZ", db::Op::Equal, {g.nodala});
+                }
+                SakumaBaze b;
+                b.optimizets = optimizets;
+                b.datums = QDate(2023, 12, 31);
+                Rezultats r;
+                int bareRindas = 0;
+                const AbuLaiki l = laiki(
+                    reizes, [&] { r = atskaite(c, p, b); }, [&] { bareRindas = bare(c, p, b, g.nodala); });
+                std::printf(
+                    "%s, %s: %d rows folded into %d lines in %.0f / %.0f ms (min / median); bare "
+                    "aggregates over %d lines %.0f / %.0f ms; ratio of medians %.2f (target at most 2)\n",
+                    g.nosaukums, optimizets ? "optimised base" : "per-goods base", r.rindas, r.linijas,
+                    l.minA, l.medA, bareRindas, l.minB, l.medB, l.medA / l.medB);
+            }
+
+        struct Forma {
+            const char* nosaukums;
+            QDate no, lidz;
+            std::function<void(ApgrozijumaPieprasijums&)> izvele;
+        } const formas[] = {
+            {"balances journal, per goods, year",
+             {2024, 1, 1},
+             {2024, 12, 31},
+             [](ApgrozijumaPieprasijums& p) { p.TikaiDaudzumi = true; }},
+            {"inventory act at 30.06.2024, all history",
+             {2024, 6, 30},
+             {2024, 6, 30},
+             [](ApgrozijumaPieprasijums& p) { p.AktaForma = true; }},
+            {"summary form, month",
+             {2024, 6, 1},
+             {2024, 6, 30},
+             [](ApgrozijumaPieprasijums& p) { p.SummaraForma = true; }},
+        };
+        for (const Forma& f : tikaiNodalas ? std::span<const Forma>() : std::span<const Forma>(formas)) {
+            ApgrozijumaPieprasijums p;
+            p.DatNo = f.no;
+            p.DatLidz = f.lidz;
+            f.izvele(p);
+            SakumaBaze b;
+            b.optimizets = false;
+            Rezultats r;
+            int bareRindas = 0;
+            const AbuLaiki l = laiki(
+                reizes, [&] { r = formasLasisana(c, p, b); }, [&] { bareRindas = bare(c, p, b, 0); });
+            std::printf(
+                "%s: %d rows into %d lines in %.0f / %.0f ms; bare aggregates over %d lines %.0f / %.0f ms; "
+                "ratio of medians %.2f (target at most 2)\n",
+                f.nosaukums, r.rindas, r.linijas, l.minA, l.medA, bareRindas, l.minB, l.medB,
+                l.medA / l.medB);
+        }
+
+        // the turnover by departments, prepared whole as its preview would
+        TPrApgrPaNodCrastel* forma = GetPrApgrPaNodCrastel(nullptr);
+        const QDate no(2024, 1, 1), lidz(2024, 12, 31);
+        QList<int> nodalas;
+        std::vector<db::Value> atslegas, grupuAtslegas;
+        QStringList grupas;
+        for (int i = 0; i < 5; ++i) {
+            nodalas << atskaisuDati::pirmaNodala + i;
+            atslegas.push_back(atskaisuDati::pirmaNodala + i);
+            grupuAtslegas.push_back(atskaisuDati::pirmaGrupa + i);
+            grupas << QString::number(atskaisuDati::pirmaGrupa + i);
+        }
+        forma->UzstaditPeriodu(no, lidz);
+        forma->UzstaditNosacijumu(QStringLiteral("NodalasWhere"),
+                                  db::Condition().add("ISNODALA", db::Op::In, atslegas));
+        forma->UzstaditNosacijumu(QStringLiteral("NodalasIsnWhere"),
+                                  db::Condition().add("ISN", db::Op::In, atslegas));
+        forma->UzstaditNosacijumu(QStringLiteral("PrecuGrupasWhere"),
+                                  db::Condition().add("ISPRGRUPA", db::Op::In, grupuAtslegas));
+        int lapas = 0, bareRindas = 0;
+        const AbuLaiki l = laiki(
+            reizes, [&] { lapas = int(forma->QuickRep1.prepare().pages.size()); },
+            [&] { bareRindas = bareParNodalam(c, no, lidz, nodalas, grupas.join(QLatin1Char(','))); });
+        std::printf(
+            "turnover by departments, year x 5 departments x 5,000 goods: %d goods, %d pages in %.0f / %.0f "
+            "ms; bare reads (%d rows) %.0f / %.0f ms; ratio of medians %.2f (target at most 2)\n",
+            int(forma->Rindas().size()), lapas, l.minA, l.medA, bareRindas, l.minB, l.medB, l.medA / l.medB);
+        delete forma;
+    });
+}

@@ -1,0 +1,168 @@
+#pragma once
+// The report benchmarks' shared data set: at scale 1, 5,000,000 document lines of every kind over the
+// five years 2020-2024 (2,500,000 sales, 1,000,000 receiving, 500,000 transfer, 500,000 return and
+// 500,000 stock-taking lines; every tenth document unapproved, half the returns to suppliers), 100,000
+// goods in 100 groups with 3,000 suppliers, 20 departments and 3,000 clients. Each department counts
+// 5,000 goods at every year's end; the acts of even years are marked optimised. A smaller scale
+// shrinks the documents and the acts' lines alike.
+#include "../BenchDataModule.h"
+
+#include <QDir>
+#include <QStandardPaths>
+
+namespace atskaisuDati {
+
+constexpr int nodalas = 20, pirmaNodala = 100, klienti = 3000, pirmaisKlients = 1000, grupas = 100,
+              pirmaGrupa = 1000, preces = 100000, pirmaPrece = 100000, dienas = 1827;
+inline const char* const sakums = "01.01.2020";
+
+// The kept database: the first argument, else one in the user's cache folder.
+inline QString cels(int argc, char** argv) {
+    if (argc > 1) return QString::fromLocal8Bit(argv[1]);
+    const QString mape =
+        QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation) + QStringLiteral("/zovade");
+    QDir().mkpath(mape);
+    return mape + QStringLiteral("/reportdata.fdb");
+}
+
+// `galvas` headers of `rindas` lines each, in blocks of 5,000 headers per statement.
+inline void dokumenti(db::Connection& c, int galvas, const QString& galva, const QString& rinda) {
+    for (int no = 0; no < galvas; no += 5000)
+        izpildit(c, QStringLiteral(
+                        "EXECUTE BLOCK AS DECLARE I INTEGER = %1; DECLARE J INTEGER; DECLARE H INTEGER; "
+                        "DECLARE D TIMESTAMP; DECLARE N INTEGER; DECLARE K INTEGER; DECLARE L CHAR(1); "
+                        "BEGIN WHILE (I < %2) DO BEGIN "
+                        "D = DATEADD(MOD(:I * 7, %3) DAY TO CAST('%4' AS TIMESTAMP)); "
+                        "N = %5 + MOD(:I, %6); K = %7 + MOD(:I * 13, %8); "
+                        "L = IIF(MOD(:I, 10) = 0, 'T', 'F'); %9 J = 0; "
+                        "WHILE (J < 20) DO BEGIN %10 J = J + 1; END I = I + 1; END END")
+                        .arg(no)
+                        .arg(std::min(no + 5000, galvas))
+                        .arg(dienas)
+                        .arg(QLatin1String(sakums))
+                        .arg(pirmaNodala)
+                        .arg(nodalas)
+                        .arg(pirmaisKlients)
+                        .arg(klienti)
+                        .arg(galva, rinda));
+}
+
+// The goods item of line J of header I.
+inline QString prece() {
+    return QStringLiteral("%1 + MOD(:I * 37 + :J * 1009, %2)").arg(pirmaPrece).arg(preces);
+}
+
+inline void piepildit(db::Connection& c, double merogs) {
+    QElapsedTimer t;
+    t.start();
+    for (const char* tr :
+         {"UPD_O_PAVADZ_SUM_1", "UPD_O_PAVOUT_SUM_1", "UPD_O_PARPAV_SUM_1", "UPD_O_ATGPAV_SUM_1"})
+        izpildit(c, QStringLiteral("ALTER TRIGGER %1 INACTIVE").arg(QLatin1String(tr)));
+    izpildit(c, QStringLiteral(
+                    "EXECUTE BLOCK AS DECLARE I INTEGER = 0; BEGIN WHILE (I < %1) DO BEGIN "
+                    "INSERT INTO N_DEPART (ISN, GNOS) VALUES (%2 + :I, 'Nodaļa ' || :I); I = I + 1; END "
+                    "I = 0; WHILE (I < %3) DO BEGIN INSERT INTO N_KLIENT (ISN, GNOS) VALUES (%4 + :I, "
+                    "'Klients ' || :I); I = I + 1; END I = 0; WHILE (I < %5) DO BEGIN INSERT INTO "
+                    "N_PRGRUP (ISN, ISPARENT, GNOS, GRUPKOD) VALUES (%6 + :I, 0, 'Grupa ' || :I, 'G' || "
+                    ":I); I = I + 1; END END")
+                    .arg(nodalas)
+                    .arg(pirmaNodala)
+                    .arg(klienti)
+                    .arg(pirmaisKlients)
+                    .arg(grupas)
+                    .arg(pirmaGrupa));
+    izpildit(c, QStringLiteral(
+                    "EXECUTE BLOCK AS DECLARE I INTEGER = 0; BEGIN WHILE (I < %1) DO BEGIN "
+                    "INSERT INTO N_KLPREC (ISN, GNOS, ARTIKULS, ISPRGRUPA, ISPRKLIENT, NODOKLIS, LITRAZA, "
+                    "BRUTOSVARS) VALUES (%2 + :I, 'Prece ' || :I, 'A' || (%2 + :I), %3 + MOD(:I, %4), %5 "
+                    "+ MOD(:I, %6), 21, 0.5, 1.2); I = I + 1; END END")
+                    .arg(preces)
+                    .arg(pirmaPrece)
+                    .arg(pirmaGrupa)
+                    .arg(grupas)
+                    .arg(pirmaisKlients)
+                    .arg(klienti));
+    const auto n = [&](int galvas) { return std::max(1, int(galvas * merogs)); };
+    const QString p = prece();
+    dokumenti(
+        c, n(125000),
+        "INSERT INTO O_PAVOUT (DATUMS, ISNODALA, ISKLIENT, NELEGALIZ, NR_PAVADZ) VALUES (:D, :N, :K, :L, :I) "
+        "RETURNING ISN INTO :H;",
+        "INSERT INTO O_PRCOUT (ISPAVOUT, ISPRECE, DAUDZUMS, CENA, IEP_CENA, NODOKLIS, PIECENOJ) VALUES "
+        "(:H, " +
+            p + ", 1 + MOD(:J, 3), 2.5, 1.5, 21, 0);");
+    dokumenti(
+        c, n(50000),
+        "INSERT INTO O_PAVADZ (DAT_PAVADZ, DAT_SANEM, ISNODALA, ISKLIENT, NELEGALIZ, NR_PAVADZ) VALUES (:D, "
+        ":D, "
+        ":N, :K, :L, :I) RETURNING ISN INTO :H;",
+        "INSERT INTO O_PRECE (ISPAVADZ, ISPRECE, DAUDZUMS, CENA, ATLAIDE, NODOKLIS, PARD_CENA) VALUES (:H, " +
+            p + ", 5 + MOD(:J, 7), 1.5, 0, 21, 2.5);");
+    dokumenti(c, n(25000),
+              "INSERT INTO O_PARPAV (DATUMS, ISNODALANO, ISNODALAUZ, NELEGALIZ, NR_PAVADZ) VALUES (:D, :N, " +
+                  QStringLiteral("%1 + MOD(:I + 1, %2)").arg(pirmaNodala).arg(nodalas) +
+                  ", :L, :I) RETURNING ISN INTO :H;",
+              "INSERT INTO O_PARPRC (ISPARVPAV, ISPRECE, DAUDZUMS, CENA, PARD_CENA, NODOKLIS) VALUES (:H, " +
+                  p + ", 2, 1.5, 2.5, 21);");
+    dokumenti(c, n(25000),
+              "INSERT INTO O_ATGPAV (DATUMS, ISNODALA, ISKLIENT, FROM_WHAT, NELEGALIZ, NR_PAVADZ) VALUES "
+              "(:D, :N, :K, "
+              "1 + MOD(:I, 2), :L, :I) RETURNING ISN INTO :H;",
+              "INSERT INTO O_ATGPRC (ISATGPAV, ISPRECE, DAUDZUMS, CENA, IEP_CENA, NODOKLIS, PIECENOJ) VALUES "
+              "(:H, " +
+                  p + ", 1, 2.5, 1.5, 21, 0);");
+    // every department counts goods at each year's end
+    const int aktaRindas = n(5000);
+    for (int gads = 2020; gads <= 2024; ++gads)
+        izpildit(c,
+                 QStringLiteral(
+                     "EXECUTE BLOCK AS DECLARE I INTEGER = 0; DECLARE J INTEGER; DECLARE H INTEGER; "
+                     "BEGIN WHILE (I < %1) DO BEGIN INSERT INTO O_PRATL_PAV (ISNODALA, DATUMS, OPTIMIZETS, "
+                     "NEAPSTIPR) VALUES (%2 + :I, '31.12.%3', '%4', 'F') RETURNING ISN INTO :H; J = 0; "
+                     "WHILE (J < %5) DO BEGIN INSERT INTO O_PRATL_PRC (ISPRATLPAV, ISPRECE, DAUDZUMS, "
+                     "IEP_CENA, PARD_CENA) VALUES (:H, %6 + MOD(:I * 4999 + :J * 19, %7), 10, 1.5, 2.5); "
+                     "J = J + 1; END I = I + 1; END END")
+                     .arg(nodalas)
+                     .arg(pirmaNodala)
+                     .arg(gads)
+                     .arg(gads % 2 == 0 ? "T" : "F")
+                     .arg(aktaRindas)
+                     .arg(pirmaPrece)
+                     .arg(preces));
+    for (const char* tr :
+         {"UPD_O_PAVADZ_SUM_1", "UPD_O_PAVOUT_SUM_1", "UPD_O_PARPAV_SUM_1", "UPD_O_ATGPAV_SUM_1"})
+        izpildit(c, QStringLiteral("ALTER TRIGGER %1 ACTIVE").arg(QLatin1String(tr)));
+    db::Query ix(c, QStringLiteral("SELECT TRIM(RDB$INDEX_NAME) FROM RDB$INDICES WHERE RDB$SYSTEM_FLAG = 0"));
+    QStringList indeksi;
+    for (ix.open(); !ix.eof(); ix.next())
+        indeksi << ix.field(0).asString();
+    ix.close();
+    for (const QString& i : indeksi)
+        izpildit(c, QStringLiteral("SET STATISTICS INDEX ") + i);
+    std::printf("generated in %.1f s\n", t.elapsed() / 1000.0);
+}
+
+// The line counts per kind, for the record.
+inline void skaiti(db::Connection& c) {
+    std::printf("lines: sales %d, receiving %d, transfers %d, returns %d, stock-taking %d; goods %d\n",
+                db::scalar<int>(c, QStringLiteral("SELECT COUNT(*) FROM O_PRCOUT")),
+                db::scalar<int>(c, QStringLiteral("SELECT COUNT(*) FROM O_PRECE")),
+                db::scalar<int>(c, QStringLiteral("SELECT COUNT(*) FROM O_PARPRC")),
+                db::scalar<int>(c, QStringLiteral("SELECT COUNT(*) FROM O_ATGPRC")),
+                db::scalar<int>(c, QStringLiteral("SELECT COUNT(*) FROM O_PRATL_PRC")),
+                db::scalar<int>(c, QStringLiteral("SELECT COUNT(*) FROM N_KLPREC")));
+}
+
+// The data module on the kept data set, built first when missing (scale from ZOVADE_REPORTDATA_SCALE).
+inline std::unique_ptr<BenchDataModule> atvert(int argc, char** argv) {
+    const QString c = cels(argc, argv);
+    const double merogs = qEnvironmentVariableIsSet("ZOVADE_REPORTDATA_SCALE")
+                              ? qEnvironmentVariable("ZOVADE_REPORTDATA_SCALE").toDouble()
+                              : 1.0;
+    QByteArray arg = c.toLocal8Bit();
+    char* args[] = {argv[0], arg.data()};
+    return std::make_unique<BenchDataModule>(2, args, QString(),
+                                             [merogs](db::Connection& k) { piepildit(k, merogs); });
+}
+
+} // namespace atskaisuDati
