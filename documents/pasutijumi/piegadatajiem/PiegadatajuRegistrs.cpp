@@ -37,6 +37,28 @@ PiegJaunsRezultats PiegJaunsNoRegistra(db::Connection& c, int klients, bool noMi
     return r;
 }
 
+GrafikaRezultats GrafikaPasutijumsNoRegistra(db::Connection& c, const GrafikaRinda& r, const QDate& no,
+                                             const QDate& lidz) {
+    PasutijumiIestatijumi ie;
+    int tek = 0;
+    if (Pasutijumi) {
+        tek = Pasutijumi->TekPZNr;
+    } else {
+        ie = LasitPasutijumiIestatijumus();
+        tek = ie.TekPZNr;
+    }
+    const GrafikaRezultats g = GrafikaPiegadatajaPasutijums(c, r, no, lidz, tek);
+    if (!g.kluda.isEmpty() || g.isn == 0) return g;
+    if (Pasutijumi) {
+        Pasutijumi->TekPZNr = tek;
+        Pasutijumi->MakeO_PAVADZSQL(g.isn, true);
+    } else {
+        ie.TekPZNr = tek;
+        SaglabatPasutijumiIestatijumus(ie);
+    }
+    return g;
+}
+
 void PiegRaditKludu(const PiegKluda& k) {
     ui::msg().show(TranslateLine(k.forma, k.atslega, k.teksts));
 }

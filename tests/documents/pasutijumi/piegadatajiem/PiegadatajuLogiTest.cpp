@@ -1,6 +1,7 @@
 #include "common/data/Accessors.h"
 #include "common/output/Excelexport.h"
 #include "documents/pasutijumi/PasutijumiForm.h"
+#include "documents/pasutijumi/piegadatajiem/PasutGrafiksForm.h"
 #include "documents/pasutijumi/piegadatajiem/PasutPiegArStatistikuForm.h"
 #include "documents/pasutijumi/piegadatajiem/PasutPiegNoMinimumaForm.h"
 #include "documents/pasutijumi/piegadatajiem/SummaraPasutAtsifrejumsForm.h"
@@ -22,6 +23,7 @@
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTest>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace {
@@ -70,6 +72,8 @@ QWidget* atvert(Window w, QWidget* owner) {
         return GetPasutPiegNoMinimuma(owner);
     case Window::SummaraPasutAtsifrejums:
         return GetSummaraPasutAtsifrejums(owner);
+    case Window::PasutGrafiks:
+        return GetPasutGrafiks(owner);
     case Window::n_klientSaraksts:
         return ui::getOrCreate(klientuIzvele, owner);
     default:
@@ -100,6 +104,7 @@ protected:
         delete PasutPiegArStatistiku;
         delete PasutPiegNoMinimuma;
         delete SummaraPasutAtsifrejums;
+        delete PasutGrafiks;
         delete klientuIzvele;
         delete Pasutijumi;
         SetWindowOpener(nullptr);
@@ -436,4 +441,107 @@ TEST_F(PiegadatajuLogi, SummaryBreakdownEntries) {
     w.enter("edKastesDetalas");
     EXPECT_DOUBLE_EQ(apstipr(pirc[0]), 40);
     EXPECT_DOUBLE_EQ(apstipr(s), 115);
+}
+
+// The schedule board from the register's menu: today's row in both assortment departments, the
+// preparation from buyers' orders turning the register's department "Izveidots", the refusal of a
+// second one, the not-to-send mark in the other department, the timer's rebuild while hidden, the
+// interval dialog and the CSV.
+TEST_F(PiegadatajuLogi, ScheduleBoardAsAClerk) {
+    izpildit("UPDATE N_DEPART SET SORTIMENTS='T' WHERE ISN IN (:A, :B)", {{"A", nodA}, {"B", nodB}});
+    const int g = ievietot(
+        "INSERT INTO N_KLPASGRAF (ISKLIENT, TERMINS_FLAG, DIENA_DATUMS, PASUT_LAIKS, NODALAS, PIEGAD_VEIDS) "
+        "VALUES (:K, 1, 0, '23:59', :N, 'Auto')",
+        {{"K", k2}, {"N", QStringLiteral("|%1|%2|").arg(nodA).arg(nodB)}});
+    const int h = pasutijums("B1", QDate::currentDate(), "PIEGADPIRCEJS=2");
+    const int l = rinda(h, px, 5, 2, 0, 21, 5);
+    commit();
+    TPasutijumi* r = registrs();
+    QAction* a = r->Komanda("PasutGrafiks");
+    ASSERT_TRUE(a && a->isEnabled());
+    a->trigger();
+    TPasutGrafiks* b = PasutGrafiks;
+    ASSERT_TRUE(b && b->isVisible());
+    testlib::showAndSettle(b);
+    EXPECT_EQ(b->IsNodala, nodA);
+    testlib::Window w = klerks.on(b);
+    ASSERT_EQ(w.rows("grdGrafiks"), 1);
+    EXPECT_EQ(w.cell(0, "Klients", "grdGrafiks"), "Beta SIA");
+    EXPECT_EQ(w.cell(0, "Statuss-Noliktava A", "grdGrafiks"), "Nav izveidots");
+    EXPECT_EQ(b->grdGrafiks->columnCount(), 9); // the register's department alone
+    w.select("cmbNodalas", "Visas nodaļas");
+    EXPECT_EQ(b->grdGrafiks->columnCount(), 11);
+    EXPECT_EQ(testlib::clippedTexts(b), QStringList());
+    EXPECT_TRUE(testlib::enabledCommands(b).contains("Automātskais pasūtījums"));
+    EXPECT_TRUE(testlib::disabledCommands(b).contains("Drukāt"));
+    const QString statA = QStringLiteral("STATUSS_%1").arg(nodA);
+    EXPECT_EQ(b->grdGrafiks->textColour(b->cdsGrafiks, 0, statA), QColor(Qt::black));
+    EXPECT_TRUE(QFileInfo::exists(TPasutGrafiks::SarakstaFails())); // written before the rebuild
+
+    // prepared from the buyers' line: a supplier order under the register's number, linked
+    klerks.answer(ui::Yes);
+    w.press("Automātskais pasūtījums");
+    EXPECT_EQ(klerks.shown().last(), "Pasūtījums izveidots !!!");
+    EXPECT_EQ(r->TekPZNr, 501);
+    const int jauns = int(skaitlis("SELECT ISN FROM O_PASPAV WHERE NR_PAVADZ='500' AND APMNOTEIKUMI=:G",
+                                   {{"G", QString::number(g)}}));
+    ASSERT_GT(jauns, 0);
+    EXPECT_GT(skaitlis("SELECT ISPASPRC_SAIST FROM O_PASPRC WHERE ISN=:L", {{"L", l}}), 0);
+    EXPECT_EQ(w.cell(0, "Statuss-Noliktava A", "grdGrafiks"), "Izveidots");
+    EXPECT_EQ(w.cell(0, "Statuss-Veikals B", "grdGrafiks"), "Nav izveidots");
+    EXPECT_EQ(b->grdGrafiks->textColour(b->cdsGrafiks, 0, statA), QColor(Qt::blue));
+    EXPECT_TRUE(b->tmRefresh->isActive());
+    w.press("Automātskais pasūtījums");
+    EXPECT_EQ(klerks.shown().last(), "Pasūtījums jau sagatavots, otreiz automātiski nevar sagatavot !!!");
+
+    // the not-to-send mark, as the board of department B
+    b->setProperty("IsNodala", nodB);
+    b->IsNodala = nodB;
+    b->AtzmeNestspastjumu1->trigger();
+    EXPECT_EQ(w.cell(0, "Statuss-Veikals B", "grdGrafiks"), "Nesūtīs");
+    b->AtzmeNestspastjumu1->trigger();
+    EXPECT_EQ(klerks.shown().last(), "Pasūtījums jau izveidots !!!");
+
+    // hidden, the timer still rebuilds: a new row appears
+    b->close();
+    ievietot("INSERT INTO N_KLPASGRAF (ISKLIENT, TERMINS_FLAG, DIENA_DATUMS, PASUT_LAIKS, NODALAS) VALUES "
+             "(:K, 1, 0, '23:59', :N)",
+             {{"K", k1}, {"N", QStringLiteral("|%1|").arg(nodA)}});
+    const int intervals = b->tmRefresh->interval();
+    b->tmRefresh->start(0);
+    QApplication::processEvents();
+    b->tmRefresh->start(intervals);
+    EXPECT_EQ(b->cdsGrafiks.count(), 2);
+
+    // the interval dialog: the timer stands still while it is open; a number is stored, text is not
+    klerks.inDialog([&](testlib::Window& d) {
+        EXPECT_FALSE(b->tmRefresh->isActive());
+        EXPECT_EQ(testlib::clippedTexts(d.widget()), QStringList());
+        d.type("edRefreshTime", "0");
+        d.press("OK");
+    });
+    b->Ietdana1->trigger();
+    EXPECT_EQ(b->tmRefresh->interval(), 60000); // 0 gives a minute
+    klerks.inDialog([](testlib::Window& d) {
+        d.type("edRefreshTime", "30");
+        d.press("OK");
+    });
+    b->Ietdana1->trigger();
+    EXPECT_EQ(b->tmRefresh->interval(), 30000);
+    klerks.inDialog([](testlib::Window& d) {
+        EXPECT_EQ(d.text("edRefreshTime"), "30");
+        d.type("edRefreshTime", "drizi");
+        d.press("OK");
+    });
+    b->Ietdana1->trigger();
+    EXPECT_EQ(b->tmRefresh->interval(), 30000);
+    EXPECT_TRUE(b->tmRefresh->isActive());
+
+    // the CSV of the grid
+    b->btExpCSV->click();
+    EXPECT_TRUE(klerks.shown().last().endsWith("PasutijumuGrafiks.CSV izveidots !!!"));
+    QFile f(mape.filePath("PasutijumuGrafiks.CSV"));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(f.readLine().startsWith("Datums;Laiks;Klients;"));
+    EXPECT_EQ(klerks.pendingAnswers(), 0u);
 }
