@@ -1,7 +1,6 @@
 #include "documents/pasutijumi/piegadatajiem/PasutGrafiksForm.h"
 
 #include "Klasifikatori/preces/SortimComboAtlase.h"
-#include "Klasifikatori/preces/SortimentaAtlase.h"
 #include "common/data/MainFormDati.h"
 #include "common/data/Vaicajumi.h"
 #include "common/data/Valodas.h"
@@ -10,6 +9,7 @@
 #include "common/logi/TulkotLogu.h"
 #include "common/output/Excelexport.h"
 #include "documents/pasutijumi/piegadatajiem/GrafikaSagatavosana.h"
+#include "documents/pasutijumi/piegadatajiem/PasutVirselForm.h"
 #include "documents/pasutijumi/piegadatajiem/PiegadatajuRegistrs.h"
 #include "platform/core/Error.h"
 #include "platform/db/Query.h"
@@ -193,10 +193,16 @@ TPasutGrafiks::TPasutGrafiks(QWidget* owner) : ui::Form(owner, QStringLiteral("P
     connect(AtzmeNestspastjumu1, &QAction::triggered, this, [this] { AtzmeNestspastjumu1Click(); });
     connect(btExpCSV, &QPushButton::clicked, this, [this] { btExpCSVClick(); });
     connect(btClose, &QPushButton::clicked, this, [this] { close(); });
-    connect(btNodalas, &QPushButton::clicked, this, [this] { atlasitAr(cmbNodalas, 1); });
-    connect(spFaktPiegVeids, &QPushButton::clicked, this, [this] { atlasitAr(cmbPiegVeids, 2); });
+    connect(btNodalas, &QPushButton::clicked, this, [this] {
+        m_nodalas->Atlasit(this, tmRefresh);
+        VeidotSarakstu();
+    });
+    connect(spFaktPiegVeids, &QPushButton::clicked, this, [this] {
+        m_piegVeidi->Atlasit(this, tmRefresh);
+        VeidotSarakstu();
+    });
     connect(cmbNodalas, qOverload<int>(&QComboBox::activated), this, [this] {
-        nonemtAtzimes();
+        m_nodalas->NonemtAtzimes();
         VeidotSarakstu();
     });
     connect(cmbPiegVeids, qOverload<int>(&QComboBox::activated), this, [this] { VeidotSarakstu(); });
@@ -215,10 +221,8 @@ TPasutGrafiks::TPasutGrafiks(QWidget* owner) : ui::Form(owner, QStringLiteral("P
             if (!m_buveju) VeidotSarakstu();
         });
 
-    for (QComboBox** c : {&m_nodalasAtz, &m_piegVeidsAtz}) {
-        *c = new QComboBox(this);
-        (*c)->hide();
-    }
+    m_nodalas = std::make_unique<SortimIzvele>(cmbNodalas, 1);
+    m_piegVeidi = std::make_unique<SortimIzvele>(cmbPiegVeids, 2);
 
     // creation: the choices, the stored settings, the interval, the period
     CreateSortimComboAtlase(this);
@@ -291,61 +295,24 @@ void TPasutGrafiks::iestatitPeriodu() {
 }
 
 void TPasutGrafiks::aizpilditNodalas() {
-    cmbNodalas->clear();
-    m_nodalasAtz->clear();
-    for (const QString& t : {QStringLiteral("Visas nodaļas"), QStringLiteral("Atlasītās nodaļas")}) {
-        cmbNodalas->addItem(t);
-        m_nodalasAtz->addItem(t);
-    }
+    m_nodalas->Notirit(QStringLiteral("Visas nodaļas"), QStringLiteral("Atlasītās nodaļas"));
     db::Query q(*MainFormDati->ZOVADE_DB,
                 QStringLiteral("SELECT ISN, GNOS FROM N_DEPART WHERE SORTIMENTS = 'T' ORDER BY GNOS, ISN"));
-    for (q.open(); !q.eof(); q.next()) {
-        const QString vards = q.field(1).asString().trimmed();
-        const int k = q.field(0).asInt();
-        cmbNodalas->addItem(vards, k);
-        m_nodalasAtz->addItem(vards + QString(200, QLatin1Char(' ')) + QLatin1Char('|') + QString::number(k),
-                              k);
-    }
+    for (q.open(); !q.eof(); q.next())
+        m_nodalas->Pievienot(q.field(1).asString().trimmed(), q.field(0).asInt());
 }
 
 void TPasutGrafiks::aizpilditPiegVeidus() {
-    cmbPiegVeids->clear();
-    m_piegVeidsAtz->clear();
-    for (const QString& t :
-         {QStringLiteral("Visi piegādes veidi"), QStringLiteral("Atlasītie piegādes veidi")}) {
-        cmbPiegVeids->addItem(t);
-        m_piegVeidsAtz->addItem(t);
-    }
+    m_piegVeidi->Notirit(QStringLiteral("Visi piegādes veidi"), QStringLiteral("Atlasītie piegādes veidi"));
     db::Query q(
         *MainFormDati->ZOVADE_DB,
         QStringLiteral("SELECT DISTINCT PIEGAD_VEIDS FROM N_KLPASGRAF WHERE PIEGAD_VEIDS IS NOT NULL AND "
                        "PIEGAD_VEIDS <> '' ORDER BY 1"));
     for (q.open(); !q.eof(); q.next()) {
         const QString v = q.field(0).asString().trimmed();
-        cmbPiegVeids->addItem(v, v);
-        m_piegVeidsAtz->addItem(v, v);
+        m_piegVeidi->Pievienot(v, v);
     }
     cmbPiegVeids->setCurrentIndex(0);
-}
-
-void TPasutGrafiks::nonemtAtzimes() {
-    if (cmbNodalas->currentIndex() == 1) return;
-    for (int i = 2; i < m_nodalasAtz->count(); ++i)
-        m_nodalasAtz->setItemText(i, SortimNonemtAtzimi(m_nodalasAtz->itemText(i), 1));
-}
-
-void TPasutGrafiks::atlasitAr(QComboBox* c, int veids) {
-    QComboBox* atz = c == cmbNodalas ? m_nodalasAtz : m_piegVeidsAtz;
-    atz->setCurrentIndex(c->currentIndex());
-    TSortimComboAtlase* d = CreateSortimComboAtlase(this);
-    d->Atlasitajs = atz;
-    d->AtlasitajaVeids = veids;
-    {
-        TaimeraPauze p(tmRefresh);
-        d->showModal(this);
-    }
-    c->setCurrentIndex(atz->currentIndex());
-    VeidotSarakstu();
 }
 
 GrafikaAtlase TPasutGrafiks::atlase() const {
@@ -353,24 +320,9 @@ GrafikaAtlase TPasutGrafiks::atlase() const {
     a.No = dtDatNo->date();
     a.Lidz = dtDatLidz->date();
     a.IsNodala = IsNodala;
-    const int n = cmbNodalas->currentIndex();
-    if (n == 1) {
-        a.NodaluIzvele = 1;
-        for (int i = 2; i < cmbNodalas->count(); ++i)
-            if (SortimAtzimets(cmbNodalas->itemText(i), 1))
-                a.Nodalas.push_back(cmbNodalas->itemData(i).toInt());
-    } else if (n >= 2) {
-        a.NodaluIzvele = 2;
-        a.Nodalas = {cmbNodalas->itemData(n).toInt()};
-    }
-    const int v = cmbPiegVeids->currentIndex();
-    if (v == 1) {
-        for (int i = 2; i < cmbPiegVeids->count(); ++i)
-            if (SortimAtzimets(cmbPiegVeids->itemText(i), 2))
-                a.PiegadVeidi << cmbPiegVeids->itemData(i).toString();
-    } else if (v >= 2) {
-        a.PiegadVeidi << cmbPiegVeids->itemData(v).toString();
-    }
+    a.Nodalas = m_nodalas->Atslegas();
+    a.NodaluIzvele = a.Nodalas.empty() ? 0 : cmbNodalas->currentIndex() == 1 ? 1 : 2;
+    a.PiegadVeidi = m_piegVeidi->Teksti();
     if (!chkVisiKlienti->isChecked()) a.Klients = cmbKlients->currentData().toInt();
     a.Virsel = Virselpastjums1->isChecked();
     a.Statuss = std::max(0, cmbStatusi->currentIndex());
@@ -464,9 +416,7 @@ void TPasutGrafiks::VeidotSarakstu() {
 
 void TPasutGrafiks::pogas() {
     const bool ir = cdsGrafiks.active() && cdsGrafiks.count() > 0;
-    // the assortment ordering window that "Virsel pasūtījums" hands rows to has not landed yet
-    Virselpastjums1->setEnabled(false);
-    btAutoPasut->setEnabled(ir && Pastjumspiegdtjamnopircjupastujuma1->isChecked());
+    btAutoPasut->setEnabled(ir);
     AtzmeNestspastjumu1->setEnabled(ir);
     btExpCSV->setEnabled(cdsGrafiks.active());
 }
@@ -501,7 +451,10 @@ void TPasutGrafiks::btAutoPasutClick() {
         ui::msg().show(atteikums);
         return;
     }
-    if (!Pastjumspiegdtjamnopircjupastujuma1->isChecked()) return;
+    if (Virselpastjums1->isChecked()) {
+        VeidotVirselPasutijumu(rinda);
+        return;
+    }
     if (ui::msg().ask(TranslateLine(QStringLiteral("PasutGrafiks"),
                                     QStringLiteral("CreatePasutPiegadatNoPircQ1"),
                                     QStringLiteral("Vai tiešām vēlaties veidot pasūtījumu piegādātājam")) +
@@ -522,6 +475,22 @@ void TPasutGrafiks::btAutoPasutClick() {
     VeidotSarakstu();
     ui::msg().show(TranslateLine(QStringLiteral("PasutGrafiks"), QStringLiteral("MakePasutPiegadatNoPirc1"),
                                  QStringLiteral("Pasūtījums izveidots !!!")));
+}
+
+void TPasutGrafiks::VeidotVirselPasutijumu(const GrafikaSarakstaRinda& r) {
+    auto* v = static_cast<TPasutVirsel*>(GetPasutVirsel(this));
+    v->IestatitIzvele(v->cmbNodalas, IsNodala);
+    v->IestatitIzvele(v->cmbKlients, r.ISKLIENT);
+    v->GrafiksISN = QString::number(r.ISN);
+    v->PiegadVeids = r.PIEGAD_VEIDS;
+    v->dtPasutDatums->setDate(r.NextPasutDatums);
+    v->NakPasutDatums = r.NextPasutDatums;
+    v->PasutLaiks = r.PASUT_LAIKS;
+    v->dtTermins->setDate(r.NextPasutDatums.addDays(1));
+    v->PasutVeids = r.PASUT_VEIDS;
+    v->AizpilditAtlases();
+    if (v->isVisible()) v->MakeSQL(); // a window already shown is not rebuilt by showing it
+    v->showNonModal();
 }
 
 void TPasutGrafiks::AtzmeNestspastjumu1Click() {

@@ -1,7 +1,9 @@
 #pragma once
 #include "documents/pasutijumi/piegadatajiem/PasutGrafiksDati.h"
+#include "documents/pasutijumi/piegadatajiem/SortimIzvele.h"
 #include "platform/db/MemTable.h"
 #include "platform/ui/Form.h"
+#include <memory>
 
 class QAction;
 class QCheckBox;
@@ -28,6 +30,8 @@ public:
     void VeidotSarakstu();
     void btAutoPasutClick();
     void AtzmeNestspastjumu1Click();
+    // Hands the row to the assortment ordering window, where the order is built line by line.
+    void VeidotVirselPasutijumu(const GrafikaSarakstaRinda& r);
     void btExpCSVClick();
     void Ietdana1Click();
     void IeladetAtjaunosanasLaiku();
@@ -56,13 +60,9 @@ private:
     void iestatitPeriodu();
     void aizpilditNodalas();
     void aizpilditPiegVeidus();
-    void nonemtAtzimes();
-    void atlasitAr(QComboBox* c, int veids);
     void pogas();
     bool m_buveju = false;
-    // The shared selection dialog marks entries in their text ("name<blanks>|key|X"); these hidden
-    // twins of the department and delivery-kind choices carry that form, the visible ones the names.
-    QComboBox *m_nodalasAtz = nullptr, *m_piegVeidsAtz = nullptr;
+    std::unique_ptr<SortimIzvele> m_nodalas, m_piegVeidi;
 };
 
 // "Pasūtījuma grafika iestādījumi": the board's refresh interval in seconds.

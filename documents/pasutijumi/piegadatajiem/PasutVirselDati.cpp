@@ -216,6 +216,20 @@ QString VirselDaudzumaKluda(const VirselRinda& r, double q) {
     return {};
 }
 
+QStringList VirselDaudzumuIzvele(const VirselRinda& r, double apstiprinats, bool solis, int& izveleta) {
+    const QString a = core::formatFloat(u"0.000", apstiprinats);
+    izveleta = 0;
+    if (!solis || !(r.MIN_PASUT > 0)) return {a};
+    QStringList l{core::formatFloat(u"0.000", 0)};
+    const int skaits =
+        r.MAX_PASUT > 0 ? std::min(500, int(std::floor(r.MAX_PASUT / r.MIN_PASUT + tuvu))) : 50;
+    for (int i = 1; i <= skaits; ++i) {
+        l << core::formatFloat(u"0.000", r.MIN_PASUT * i);
+        if (l.last() == a) izveleta = i;
+    }
+    return l;
+}
+
 VirselRezultats VirselVeidotPasutijumu(db::Connection& c, const VirselPasutijums& p,
                                        const std::vector<VirselRinda>& rindas, int tekosa,
                                        VirselDaudzumi& daudzumi, int& tekPZNr) {

@@ -62,6 +62,11 @@ private:
 // taken.
 QString VirselDaudzumaKluda(const VirselRinda& r, double q);
 
+// The quantity box's entries for a row: with `solis` (the register's "Daudzumu dot ar Minimālā
+// pasūtījuma soli") and a minimal order, "0.000" and its multiples (up to the maximum, at most 500;
+// 50 without one), else the approved quantity alone. `izveleta` gets the entry of the approved one.
+QStringList VirselDaudzumuIzvele(const VirselRinda& r, double apstiprinats, bool solis, int& izveleta);
+
 struct VirselPasutijums {
     int Nodala = 0, Klients = 0;
     QDate Datums, Termins;

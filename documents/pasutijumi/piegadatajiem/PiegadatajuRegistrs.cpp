@@ -5,6 +5,7 @@
 #include "documents/pasutijumi/PasutijumuIzskats.h"
 #include "platform/ui/Messages.h"
 #include <QComboBox>
+#include <functional>
 
 PiegJaunsRezultats PiegJaunsNoRegistra(db::Connection& c, int klients, bool noMinimuma) {
     PiegJaunsPasutijums j;
@@ -37,17 +38,23 @@ PiegJaunsRezultats PiegJaunsNoRegistra(db::Connection& c, int klients, bool noMi
     return r;
 }
 
-GrafikaRezultats GrafikaPasutijumsNoRegistra(db::Connection& c, const GrafikaRinda& r, const QDate& no,
-                                             const QDate& lidz) {
+namespace {
+
+// The register's running number (the stored one while it is closed), moved on and the register
+// stood on the new order only when `rakstit` wrote one.
+template <class R> R arRegistraNumuru(const std::function<R(int&, const QString&)>& rakstit) {
     PasutijumiIestatijumi ie;
     int tek = 0;
+    QString serija;
     if (Pasutijumi) {
         tek = Pasutijumi->TekPZNr;
+        serija = Pasutijumi->Serija;
     } else {
         ie = LasitPasutijumiIestatijumus();
         tek = ie.TekPZNr;
+        serija = ie.Serija;
     }
-    const GrafikaRezultats g = GrafikaPiegadatajaPasutijums(c, r, no, lidz, tek);
+    const R g = rakstit(tek, serija);
     if (!g.kluda.isEmpty() || g.isn == 0) return g;
     if (Pasutijumi) {
         Pasutijumi->TekPZNr = tek;
@@ -57,6 +64,29 @@ GrafikaRezultats GrafikaPasutijumsNoRegistra(db::Connection& c, const GrafikaRin
         SaglabatPasutijumiIestatijumus(ie);
     }
     return g;
+}
+
+} // namespace
+
+GrafikaRezultats GrafikaPasutijumsNoRegistra(db::Connection& c, const GrafikaRinda& r, const QDate& no,
+                                             const QDate& lidz) {
+    return arRegistraNumuru<GrafikaRezultats>(
+        [&](int& tek, const QString&) { return GrafikaPiegadatajaPasutijums(c, r, no, lidz, tek); });
+}
+
+VirselRezultats VirselPasutijumsNoRegistra(db::Connection& c, const VirselPasutijums& p,
+                                           const std::vector<VirselRinda>& rindas, int tekosa,
+                                           VirselDaudzumi& daudzumi) {
+    return arRegistraNumuru<VirselRezultats>([&](int& tek, const QString& serija) {
+        VirselPasutijums s = p;
+        s.Serija = serija;
+        return VirselVeidotPasutijumu(c, s, rindas, tekosa, daudzumi, tek);
+    });
+}
+
+bool PiegDaudzumsArSoli() {
+    return Pasutijumi ? Pasutijumi->Iestatijumi.DaudzumsMinPasutSolis
+                      : LasitPasutijumiIestatijumus().DaudzumsMinPasutSolis;
 }
 
 void PiegRaditKludu(const PiegKluda& k) {

@@ -148,6 +148,18 @@ TEST_F(PasutVirsel, QuantityChecksAndTheApprovedTable) {
     r.ShMaksimums = 0;
     EXPECT_EQ(VirselDaudzumaKluda(r, 60), "Obligāti jāņem pilna palete - 100");
 
+    // the quantity box: steps of the minimal order up to the maximum, or the approved quantity alone
+    r = {};
+    r.MIN_PASUT = 6;
+    r.MAX_PASUT = 20;
+    int izv = -1;
+    EXPECT_EQ(VirselDaudzumuIzvele(r, 12, true, izv), (QStringList{"0.000", "6.000", "12.000", "18.000"}));
+    EXPECT_EQ(izv, 2);
+    r.MAX_PASUT = 0;
+    EXPECT_EQ(VirselDaudzumuIzvele(r, 7, true, izv).size(), 51);
+    EXPECT_EQ(izv, 0);
+    EXPECT_EQ(VirselDaudzumuIzvele(r, 7, false, izv), QStringList{"7.000"});
+
     VirselDaudzumi d;
     EXPECT_DOUBLE_EQ(d.Atmina(px, 3, 6), 6);
     EXPECT_DOUBLE_EQ(d.Atmina(px, 3, 9), 0); // a later suggestion leaves the approved one alone

@@ -4,6 +4,7 @@
 #include "documents/pasutijumi/piegadatajiem/PasutGrafiksForm.h"
 #include "documents/pasutijumi/piegadatajiem/PasutPiegArStatistikuForm.h"
 #include "documents/pasutijumi/piegadatajiem/PasutPiegNoMinimumaForm.h"
+#include "documents/pasutijumi/piegadatajiem/PasutVirselForm.h"
 #include "documents/pasutijumi/piegadatajiem/SummaraPasutAtsifrejumsForm.h"
 #include "platform/db/Query.h"
 #include "platform/registry/RegKey.h"
@@ -104,6 +105,7 @@ protected:
         delete PasutPiegArStatistiku;
         delete PasutPiegNoMinimuma;
         delete SummaraPasutAtsifrejums;
+        delete PasutVirsel;
         delete PasutGrafiks;
         delete klientuIzvele;
         delete Pasutijumi;
@@ -543,5 +545,75 @@ TEST_F(PiegadatajuLogi, ScheduleBoardAsAClerk) {
     QFile f(mape.filePath("PasutijumuGrafiks.CSV"));
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     EXPECT_TRUE(f.readLine().startsWith("Datums;Laiks;Klients;"));
+    EXPECT_EQ(klerks.pendingAnswers(), 0u);
+}
+
+// "Virsel pasūtījums": the board hands its row to the assortment ordering window, where the clerk
+// enters quantities line by line and writes the order, which the board then shows as made.
+TEST_F(PiegadatajuLogi, AssortmentOrderHandedFromTheBoard) {
+    izpildit("UPDATE N_DEPART SET SORTIMENTS='T' WHERE ISN=:A", {{"A", nodA}});
+    izpildit("UPDATE N_KLIENT SET PIEGADAT='T' WHERE ISN=:K", {{"K", k2}});
+    izpildit("UPDATE N_KLPREC SET SKKASTE=10, NEWIEPCENA=1.5 WHERE ISN=:X", {{"X", px}});
+    for (int p : {px, py})
+        izpildit("INSERT INTO O_SORTIMENTS (FLAG, ISPRGRUPA_PRECE, ISNODALA) VALUES (2, :P, :N)",
+                 {{"P", p}, {"N", nodA}});
+    const int g = ievietot(
+        "INSERT INTO N_KLPASGRAF (ISKLIENT, TERMINS_FLAG, DIENA_DATUMS, PASUT_LAIKS, NODALAS, PIEGAD_VEIDS) "
+        "VALUES (:K, 1, 0, '23:59', :N, 'Auto')",
+        {{"K", k2}, {"N", QStringLiteral("|%1|").arg(nodA)}});
+    commit();
+    TPasutijumi* r = registrs();
+    r->Komanda("PasutGrafiks")->trigger();
+    TPasutGrafiks* b = PasutGrafiks;
+    ASSERT_TRUE(b);
+    testlib::showAndSettle(b);
+    b->Virselpastjums1->trigger();
+    EXPECT_TRUE(b->Virselpastjums1->isChecked());
+    EXPECT_FALSE(b->Pastjumspiegdtjamnopircjupastujuma1->isChecked());
+    testlib::Window w = klerks.on(b);
+    ASSERT_EQ(w.rows("grdGrafiks"), 1);
+    w.press("Automātskais pasūtījums");
+    TPasutVirsel* v = PasutVirsel;
+    ASSERT_TRUE(v && v->isVisible());
+    testlib::showAndSettle(v);
+    EXPECT_EQ(v->GrafiksISN, QString::number(g));
+    EXPECT_EQ(v->dtTermins->date(), QDate::currentDate().addDays(1));
+    testlib::Window vw = klerks.on(v);
+    ASSERT_EQ(vw.rows("grdPasutVirsel"), 2);
+    EXPECT_EQ(vw.cell(0, "EAN kods", "grdPasutVirsel"), "X-1");
+    EXPECT_EQ(testlib::clippedTexts(v), QStringList());
+    EXPECT_TRUE(testlib::enabledCommands(v).contains("Veidot pasūtījumu"));
+    EXPECT_TRUE(testlib::disabledCommands(v).contains("Drukāt"));
+
+    // a quantity of a broken box is refused; a whole one is taken and the list moves on
+    const auto ievadit = [&](const QString& t) {
+        v->cmbApstiprinDaudz->setEditText(t);
+        QTest::keyClick(v->cmbApstiprinDaudz->lineEdit(), Qt::Key_Return);
+        QApplication::processEvents();
+    };
+    vw.clickRow(0, "grdPasutVirsel");
+    ievadit("6");
+    EXPECT_EQ(klerks.shown().last(), "Obligāti jāņem pilns iepakojums - 10");
+    EXPECT_EQ(v->sqlSaraksts.row(), 0);
+    ievadit("20");
+    EXPECT_EQ(v->sqlSaraksts.row(), 1);
+    EXPECT_EQ(vw.cell(0, "Apst.daudzums", "grdPasutVirsel"), "20.000");
+    ievadit("0");
+    EXPECT_EQ(v->lbMemCounter->text(), "Rindu sk.: 2");
+
+    klerks.answer(ui::Yes);
+    vw.press("Veidot pasūtījumu");
+    EXPECT_EQ(klerks.shown().last(), "Pasūtījums izveidots - Nr 500");
+    EXPECT_EQ(r->TekPZNr, 501);
+    const int h =
+        int(skaitlis("SELECT ISN FROM O_PASPAV WHERE APMNOTEIKUMI=:G", {{"G", QString::number(g)}}));
+    ASSERT_GT(h, 0);
+    EXPECT_EQ(rindas(h), 1); // Y was approved at 0
+    klerks.answer(ui::Yes);
+    vw.press("Veidot pasūtījumu");
+    EXPECT_EQ(klerks.shown().last(), "Šāds pasūtījums klientam jau ir izveidots!!!");
+    v->close();
+    b->VeidotSarakstu();
+    EXPECT_EQ(w.cell(0, "Statuss-Noliktava A", "grdGrafiks"), "Izveidots");
     EXPECT_EQ(klerks.pendingAnswers(), 0u);
 }
