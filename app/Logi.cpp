@@ -130,6 +130,7 @@
 #include "documents/pasutijumi/apstrade/PasutijumsNoIezimetajiemForm.h"
 #include "documents/pasutijumi/piegadatajiem/PasutGrafiksForm.h"
 #include "documents/pasutijumi/piegadatajiem/PasutPiegArStatistikuForm.h"
+#include "documents/pasutijumi/piegadatajiem/PasutVirselForm.h"
 #include "documents/pasutijumi/piegadatajiem/PasutPiegNoMinimumaForm.h"
 #include "documents/pasutijumi/piegadatajiem/SummaraPasutAtsifrejumsForm.h"
 #include "documents/sanemsana/KasesIzdOrderis.h"
@@ -516,6 +517,7 @@ static void RegistretVisusLogus() {
     logs("PasutPiegNoMinimuma", [](QWidget* o) -> QWidget* { return GetPasutPiegNoMinimuma(o); });
     logs("SummaraPasutAtsifrejums", [](QWidget* o) -> QWidget* { return GetSummaraPasutAtsifrejums(o); });
     logs("PasutGrafiks", [](QWidget* o) -> QWidget* { return GetPasutGrafiks(o); });
+    logs("PasutVirsel", [](QWidget* o) -> QWidget* { return GetPasutVirsel(o); });
     logs("PasutPZSalidzinasana", [](QWidget* o) -> QWidget* { return GetPasutPZSalidzinasana(o); });
     logs("PasutijumsNoIezimetajiem", [](QWidget* o) -> QWidget* { return GetPasutijumsNoIezimetajiem(o); });
     logs("PasutPiegadat", [](QWidget* o) -> QWidget* { return GetPasutPiegadat(o); });

@@ -25,9 +25,18 @@ bool nosutits(const QDateTime& d) {
     return d.isValid() && d.date() > QDate(1900, 1, 9);
 }
 
-QString grafikaAtslega(int klients, const QDate& d, const QString& grafiks) {
-    return QString::number(klients) + QLatin1Char('/') + d.toString(Qt::ISODate) + QLatin1Char('/') +
-           grafiks.trimmed();
+// An order's schedule row: its client, its day and the row's key as the order's text holds it (a text
+// that is no plain number names no row).
+struct GrafikaAtslega {
+    int klients = 0;
+    qint64 diena = 0;
+    int grafiks = 0;
+    bool operator==(const GrafikaAtslega& o) const {
+        return klients == o.klients && diena == o.diena && grafiks == o.grafiks;
+    }
+};
+size_t qHash(const GrafikaAtslega& k, size_t seed = 0) {
+    return qHashMulti(seed, k.klients, k.diena, k.grafiks);
 }
 
 } // namespace
@@ -144,7 +153,7 @@ GrafikaSaraksts VeidotGrafikaSarakstu(db::Connection& c, const GrafikaAtlase& a)
     if (s.Rindas.empty()) return s;
 
     // the orders made from schedule rows in the period, read once and matched by client, date and row
-    QHash<QString, std::vector<GrafikaPasutijums>> pasutijumi;
+    QHash<GrafikaAtslega, std::vector<GrafikaPasutijums>> pasutijumi;
     {
         QDate lidz = a.No;
         for (const GrafikaSarakstaRinda& r : s.Rindas)
@@ -153,7 +162,7 @@ GrafikaSaraksts VeidotGrafikaSarakstu(db::Connection& c, const GrafikaAtlase& a)
                            "SELECT H.ISN, H.ISKLIENT, H.DATUMS, H.APMNOTEIKUMI, H.ISNODALA, H.FTP_DATUMS, "
                            "H.ATKR_FLAG, D.GALV_NODALA FROM O_PASPAV H LEFT JOIN N_DEPART D ON D.ISN = "
                            "H.ISNODALA WHERE H.DATUMS >= :NO AND H.DATUMS < :LIDZ AND H.APMNOTEIKUMI IS NOT "
-                           "NULL ORDER BY H.ISN"));
+                           "NULL"));
         q.setParam(u"NO", a.No);
         q.setParam(u"LIDZ", lidz.addDays(1));
         for (q.open(); !q.eof(); q.next()) {
@@ -163,8 +172,11 @@ GrafikaSaraksts VeidotGrafikaSarakstu(db::Connection& c, const GrafikaAtlase& a)
             o.FTP_DATUMS = q.field(5).asDateTime();
             o.ATKR_FLAG = q.field(6).asInt();
             o.galvena = q.field(7).asString().trimmed() == QLatin1String("T");
-            pasutijumi[grafikaAtslega(q.field(1).asInt(), q.field(2).asDate(), q.field(3).asString())]
-                .push_back(o);
+            bool sk = false;
+            const QString g = q.field(3).asString().trimmed();
+            const int grafiks = g.toInt(&sk);
+            if (!sk || QString::number(grafiks) != g) continue;
+            pasutijumi[{q.field(1).asInt(), q.field(2).asDate().toJulianDay(), grafiks}].push_back(o);
         }
     }
 
@@ -174,8 +186,7 @@ GrafikaSaraksts VeidotGrafikaSarakstu(db::Connection& c, const GrafikaAtlase& a)
     for (GrafikaSarakstaRinda& r : s.Rindas) {
         r.STATUS_FLAG.assign(s.Nodalas.size(), 0);
         r.REAL_LAIKS.assign(s.Nodalas.size(), QDateTime());
-        const auto it =
-            pasutijumi.constFind(grafikaAtslega(r.ISKLIENT, r.NextPasutDatums, QString::number(r.ISN)));
+        const auto it = pasutijumi.constFind({r.ISKLIENT, r.NextPasutDatums.toJulianDay(), r.ISN});
         const std::vector<GrafikaPasutijums> tuksi;
         const std::vector<GrafikaPasutijums>& o = it == pasutijumi.cend() ? tuksi : *it;
         const bool kopejais = std::any_of(o.begin(), o.end(), [](const auto& x) { return x.galvena; });
@@ -187,8 +198,10 @@ GrafikaSaraksts VeidotGrafikaSarakstu(db::Connection& c, const GrafikaAtlase& a)
                 r.STATUS_FLAG[i] = 4;
                 continue;
             }
-            const auto x = std::find_if(o.begin(), o.end(),
-                                        [&](const auto& y) { return y.ISNODALA == s.Nodalas[i].ISN; });
+            // with several orders of the department, the first made
+            auto x = o.end();
+            for (auto y = o.begin(); y != o.end(); ++y)
+                if (y->ISNODALA == s.Nodalas[i].ISN && (x == o.end() || y->ISN < x->ISN)) x = y;
             if (x == o.end())
                 r.STATUS_FLAG[i] = nokavets ? 2 : 0;
             else if (nosutits(x->FTP_DATUMS)) {
