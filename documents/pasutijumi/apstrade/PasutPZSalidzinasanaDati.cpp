@@ -195,17 +195,22 @@ std::vector<SalidzinasanasRinda> PasutPZSalidzinat(db::Connection& c, const QStr
             "Y.C4 > 0")
             .arg(kopa.arg(QStringLiteral("G.GNOS"), QStringLiteral("K.GNOS")), QLatin1String(t.datums),
                  QLatin1String(t.galva));
+    // both readings open with the goods, its names and the client
+    const auto precesRinda = [](const db::Query& q) {
+        SalidzinasanasRinda x;
+        x.ISPRECE = q.field(0).asInt();
+        x.PRECE = q.field(1).asString().trimmed();
+        x.ARTIKULS = q.field(2).asString().trimmed();
+        x.KLIENTS = q.field(3).asString().trimmed();
+        return x;
+    };
     std::vector<SalidzinasanasRinda> r;
     // the one-sided rows; their statuses differ and each part's rows differ by their grouping, so no
     // sort of the whole union is needed to keep rows apart
     if (!dalas.isEmpty()) {
         db::Query q(c, dalas.join(QStringLiteral(" UNION ALL ")));
         for (q.open(); !q.eof(); q.next()) {
-            SalidzinasanasRinda x;
-            x.ISPRECE = q.field(0).asInt();
-            x.PRECE = q.field(1).asString().trimmed();
-            x.ARTIKULS = q.field(2).asString().trimmed();
-            x.KLIENTS = q.field(3).asString().trimmed();
+            SalidzinasanasRinda x = precesRinda(q);
             x.DAUDZUMS = q.field(4).asDouble();
             x.PZ_DAUDZUMS = q.field(5).asDouble();
             x.SUMMA = q.field(6).asDouble();
@@ -222,11 +227,7 @@ std::vector<SalidzinasanasRinda> PasutPZSalidzinat(db::Connection& c, const QStr
         db::Query q(c, QStringLiteral("WITH PASUT AS (") + pasutRindas + QStringLiteral("), PARI AS (") +
                            paruSummas + QStringLiteral(") ") + pari);
         for (q.open(); !q.eof(); q.next()) {
-            SalidzinasanasRinda x;
-            x.ISPRECE = q.field(0).asInt();
-            x.PRECE = q.field(1).asString().trimmed();
-            x.ARTIKULS = q.field(2).asString().trimmed();
-            x.KLIENTS = q.field(3).asString().trimmed();
+            SalidzinasanasRinda x = precesRinda(q);
             x.DATUMS = q.field(14).asDate();
             x.NR_PAVADZ = q.field(15).asString().trimmed();
             x.NODALA = q.field(16).asString().trimmed();

@@ -27,7 +27,7 @@ QString keyList(const std::vector<int>& v) {
 }
 
 // The goods a supplier orders: the internal logistics provider gets every goods marked for it.
-QString piegadatajaNosacijums(const VirselAtlase& a, db::Params& p) {
+QString piegadatajaNosacijums(const SortimVirselAtlase& a, db::Params& p) {
     if (a.Klients <= 0) return {};
     if (a.IeksLogisti.contains(QStringLiteral("|%1|").arg(a.Klients)))
         return QStringLiteral(" AND G.IEKSLOGISTS_FLAG = 1");
@@ -46,7 +46,7 @@ QString VirselKartiba(const QString& glabata) {
     return QLatin1String(virselKartibas[0].second);
 }
 
-double VirselIeteikums(const VirselRinda& r, const QDate& no, const QDate& lidz, int apalosana) {
+double VirselIeteikums(const SortimVirselRinda& r, const QDate& no, const QDate& lidz, int apalosana) {
     double d = 0;
     if (r.SORTIM_PAS_PROGN == 1) {
         const qint64 nedelas = no.daysTo(lidz) / 7;
@@ -66,7 +66,7 @@ double VirselIeteikums(const VirselRinda& r, const QDate& no, const QDate& lidz,
     return d;
 }
 
-std::vector<VirselRinda> VirselSaraksts(db::Connection& c, const VirselAtlase& a) {
+std::vector<SortimVirselRinda> VirselSaraksts(db::Connection& c, const SortimVirselAtlase& a) {
     db::Params p{{"N", a.Nodala}};
     QString sql = QStringLiteral(
         "SELECT G.ISN, G.ARTIKULS, G.GNOS, G.NEWIEPCENA, P.GNOS, P.SORTIM_PAS_PROGN, G.SKKASTE, G.SKPALETE, "
@@ -88,12 +88,12 @@ std::vector<VirselRinda> VirselSaraksts(db::Connection& c, const VirselAtlase& a
         sql += QStringLiteral(" AND G.FAKT_PIEG_VEIDS IN (%1)").arg(v.join(QStringLiteral(", ")));
     }
     sql += QStringLiteral(" ORDER BY ") + VirselKartiba(a.Kartiba);
-    std::vector<VirselRinda> r;
+    std::vector<SortimVirselRinda> r;
     {
         db::Query q(c, sql);
         q.setParams(p);
         for (q.open(); !q.eof(); q.next()) {
-            VirselRinda x;
+            SortimVirselRinda x;
             x.ISN = q.field(0).asInt();
             x.EAN = q.field(1).asString().trimmed().left(16);
             x.PREC_NOS = q.field(2).asString().trimmed();
@@ -151,7 +151,7 @@ std::vector<VirselRinda> VirselSaraksts(db::Connection& c, const VirselAtlase& a
                "COALESCE(SUM(L.DAUDZUMS), 0) FROM O_PARPRC L JOIN O_PARPAV H ON H.ISN = L.ISPARVPAV WHERE "
                "L.ISPRECE = :P AND H.ISNODALAUZ = :N AND H.DATUMS >= :NO AND H.DATUMS < :LIDZ) FROM "
                "RDB$DATABASE"));
-    for (VirselRinda& x : r) {
+    for (SortimVirselRinda& x : r) {
         ped.setParam(u"P", x.ISN);
         ped.setParam(u"N", a.Nodala);
         ped.open();
@@ -200,7 +200,7 @@ double VirselDaudzumi::Atmina(int prece, int rezims, double daudzums) {
     }
 }
 
-QString VirselDaudzumaKluda(const VirselRinda& r, double q) {
+QString VirselDaudzumaKluda(const SortimVirselRinda& r, double q) {
     if (!(q > 0)) return {};
     if (q < r.MIN_PASUT - tuvu) return QStringLiteral("Daudzums nedrīkst būt mazāks par MIN !!!");
     if (r.ShMaksimums > 0 && q > r.ShMaksimums + tuvu)
@@ -216,7 +216,7 @@ QString VirselDaudzumaKluda(const VirselRinda& r, double q) {
     return {};
 }
 
-QStringList VirselDaudzumuIzvele(const VirselRinda& r, double apstiprinats, bool solis, int& izveleta) {
+QStringList VirselDaudzumuIzvele(const SortimVirselRinda& r, double apstiprinats, bool solis, int& izveleta) {
     const QString a = core::formatFloat(u"0.000", apstiprinats);
     izveleta = 0;
     if (!solis || !(r.MIN_PASUT > 0)) return {a};
@@ -231,7 +231,7 @@ QStringList VirselDaudzumuIzvele(const VirselRinda& r, double apstiprinats, bool
 }
 
 VirselRezultats VirselVeidotPasutijumu(db::Connection& c, const VirselPasutijums& p,
-                                       const std::vector<VirselRinda>& rindas, int tekosa,
+                                       const std::vector<SortimVirselRinda>& rindas, int tekosa,
                                        VirselDaudzumi& daudzumi, int& tekPZNr) {
     VirselRezultats rez;
     if (!DienaNavBloketa(p.Datums)) {
@@ -252,7 +252,7 @@ VirselRezultats VirselVeidotPasutijumu(db::Connection& c, const VirselPasutijums
         return rez;
     }
     if (tekosa >= 0 && tekosa < int(rindas.size())) {
-        const VirselRinda& x = rindas[size_t(tekosa)];
+        const SortimVirselRinda& x = rindas[size_t(tekosa)];
         if (x.ISPRKLIENT != p.Klients && x.ISPRLOGISTIKA != p.Klients &&
             !p.IeksLogisti.contains(QStringLiteral("|%1|").arg(p.Klients))) {
             rez.kluda = QStringLiteral(
@@ -312,7 +312,7 @@ VirselRezultats VirselVeidotPasutijumu(db::Connection& c, const VirselPasutijums
         w.OperacijuPiezimes = QStringLiteral("Automātiski no Pasūtījuma grafika");
         w.O_PASPAVInsert();
         rez.isn = w.ISPASPAV;
-        for (const VirselRinda& x : rindas) {
+        for (const SortimVirselRinda& x : rindas) {
             const double q = daudzumi.Atmina(x.ISN, 2);
             if (!(q > 0)) continue;
             w.ISPRECE = x.ISN;

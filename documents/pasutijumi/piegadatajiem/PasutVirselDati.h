@@ -12,7 +12,7 @@ class Connection;
 
 // What the assortment ordering list shows: a department's assortment goods of one supplier,
 // narrowed by goods groups, categories and actual delivery kinds, with the figures of the period.
-struct VirselAtlase {
+struct SortimVirselAtlase {
     int Nodala = 0, Klients = 0;
     QString IeksLogisti;                    // the internal logistics providers' keys, each between "|"
     std::vector<int> PrGrupas, Kategorijas; // empty: no condition
@@ -22,7 +22,7 @@ struct VirselAtlase {
     int Apalosana = 0;                      // 0 minimal order, 1 box, 2 pallet
 };
 
-struct VirselRinda {
+struct SortimVirselRinda {
     int ISN = 0, SORTIM_PAS_PROGN = 0, ISDEPOZITATARA = 0, ISPRKLIENT = 0, ISPRLOGISTIKA = 0;
     QString EAN, PREC_NOS, PR_GRUPA, AKCIJAS_VEIDS_1, AKCIJAS_VEIDS_2, FAKT_PIEG_VEIDS;
     double NEWIEPCENA = 0, SKKASTE = 0, SKPALETE = 0, MIN_PASUT = 0, MAX_PASUT = 0, PIEGSK = 0,
@@ -39,11 +39,11 @@ struct VirselRinda {
 QString VirselKartiba(const QString& glabata);
 
 // The list with every row's figures and suggested quantity.
-std::vector<VirselRinda> VirselSaraksts(db::Connection& c, const VirselAtlase& a);
+std::vector<SortimVirselRinda> VirselSaraksts(db::Connection& c, const SortimVirselAtlase& a);
 
 // The suggested quantity from the row's sales, stock and ordering limits. A period under seven days
 // forecasts nothing.
-double VirselIeteikums(const VirselRinda& r, const QDate& no, const QDate& lidz, int apalosana);
+double VirselIeteikums(const SortimVirselRinda& r, const QDate& no, const QDate& lidz, int apalosana);
 
 // The approved quantities of the list by goods key; "Rindu sk.:" counts the entries.
 class VirselDaudzumi {
@@ -60,12 +60,12 @@ private:
 
 // Why an approved quantity cannot be taken for the row (empty when it can); 0 or less is always
 // taken.
-QString VirselDaudzumaKluda(const VirselRinda& r, double q);
+QString VirselDaudzumaKluda(const SortimVirselRinda& r, double q);
 
 // The quantity box's entries for a row: with `solis` (the register's "Daudzumu dot ar Minimālā
 // pasūtījuma soli") and a minimal order, "0.000" and its multiples (up to the maximum, at most 500;
 // 50 without one), else the approved quantity alone. `izveleta` gets the entry of the approved one.
-QStringList VirselDaudzumuIzvele(const VirselRinda& r, double apstiprinats, bool solis, int& izveleta);
+QStringList VirselDaudzumuIzvele(const SortimVirselRinda& r, double apstiprinats, bool solis, int& izveleta);
 
 struct VirselPasutijums {
     int Nodala = 0, Klients = 0;
@@ -86,5 +86,5 @@ struct VirselRezultats {
 // write: an order of the schedule row already there, a current row `tekosa` of another supplier, a
 // passed deadline, a locked date.
 VirselRezultats VirselVeidotPasutijumu(db::Connection& c, const VirselPasutijums& p,
-                                       const std::vector<VirselRinda>& rindas, int tekosa,
+                                       const std::vector<SortimVirselRinda>& rindas, int tekosa,
                                        VirselDaudzumi& daudzumi, int& tekPZNr);

@@ -379,7 +379,7 @@ void TPasutVirsel::iestatitPeriodu(int veids) {
 void TPasutVirsel::MakeSQL() {
     ui::Busy b;
     Daudzumi.Notirit();
-    VirselAtlase a;
+    SortimVirselAtlase a;
     a.Nodala = cmbNodalas->currentData().toInt();
     a.Klients = cmbKlients->currentData().toInt();
     a.IeksLogisti = IeksLogisti;
@@ -391,7 +391,7 @@ void TPasutVirsel::MakeSQL() {
     a.Lidz = dtDatLidz->date();
     a.Apalosana = std::max(0, rdApalosana->itemIndex());
     Rindas = VirselSaraksts(*MainFormDati->ZOVADE_DB, a);
-    for (const VirselRinda& r : Rindas)
+    for (const SortimVirselRinda& r : Rindas)
         Daudzumi.Atmina(r.ISN, 3, r.Daudzums);
     raditRindas();
 }
@@ -410,7 +410,7 @@ void TPasutVirsel::raditRindas() {
                                     tekstaLauks(l) ? 200 : 0);
     }
     sqlSaraksts.open();
-    for (const VirselRinda& r : Rindas) {
+    for (const SortimVirselRinda& r : Rindas) {
         sqlSaraksts.append();
         const auto v = [this](const char* l, const db::Value& x) {
             sqlSaraksts.field(QString::fromLatin1(l)).setValue(x);
@@ -478,7 +478,7 @@ void TPasutVirsel::pecRindas() {
     cmbApstiprinDaudz->clear();
     cmbApstiprinDaudz->setEnabled(i >= 0 && i < int(Rindas.size()));
     if (!cmbApstiprinDaudz->isEnabled()) return;
-    const VirselRinda& r = Rindas[size_t(i)];
+    const SortimVirselRinda& r = Rindas[size_t(i)];
     int izv = 0;
     const bool ar = solis();
     cmbApstiprinDaudz->addItems(VirselDaudzumuIzvele(r, Daudzumi.Atmina(r.ISN, 2), ar, izv));
@@ -496,7 +496,7 @@ void TPasutVirsel::pecRindas() {
 void TPasutVirsel::ApstiprinatDaudzumu() {
     const int i = tekosa();
     if (i < 0 || i >= int(Rindas.size())) return;
-    const VirselRinda& r = Rindas[size_t(i)];
+    const SortimVirselRinda& r = Rindas[size_t(i)];
     const std::optional<double> q = core::parseNumber(cmbApstiprinDaudz->currentText().trimmed());
     if (!q) {
         ui::msg().show(QStringLiteral("Daudzums nav skaitlis !!!"));

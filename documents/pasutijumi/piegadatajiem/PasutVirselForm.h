@@ -47,7 +47,7 @@ public:
     QLabel* lbMemCounter = nullptr;
     ui::Grid* grdPasutVirsel = nullptr;
     db::MemTable sqlSaraksts;
-    std::vector<VirselRinda> Rindas;
+    std::vector<SortimVirselRinda> Rindas;
     VirselDaudzumi Daudzumi;
 
 protected:

@@ -75,7 +75,7 @@ GrafikaRezultats GrafikaPasutijumsNoRegistra(db::Connection& c, const GrafikaRin
 }
 
 VirselRezultats VirselPasutijumsNoRegistra(db::Connection& c, const VirselPasutijums& p,
-                                           const std::vector<VirselRinda>& rindas, int tekosa,
+                                           const std::vector<SortimVirselRinda>& rindas, int tekosa,
                                            VirselDaudzumi& daudzumi) {
     return arRegistraNumuru<VirselRezultats>([&](int& tek, const QString& serija) {
         VirselPasutijums s = p;

@@ -17,7 +17,7 @@ GrafikaRezultats GrafikaPasutijumsNoRegistra(db::Connection& c, const GrafikaRin
 // The assortment order under the register's running number and series, which moves on only when the
 // order was written; the register then stands on the new order.
 VirselRezultats VirselPasutijumsNoRegistra(db::Connection& c, const VirselPasutijums& p,
-                                           const std::vector<VirselRinda>& rindas, int tekosa,
+                                           const std::vector<SortimVirselRinda>& rindas, int tekosa,
                                            VirselDaudzumi& daudzumi);
 // The register's option "Daudzumu dot ar Minimālā pasūtījuma soli" (the stored one while it is closed).
 bool PiegDaudzumsArSoli();

@@ -109,6 +109,8 @@ TEST_F(KlerkaDiena, BuyersOrderApprovalToWaybill) {
     QTest::mouseClick(lapas->tabBar(), Qt::LeftButton, {}, lapas->tabBar()->tabRect(1).center());
     QApplication::processEvents();
     EXPECT_EQ(iw.rows(QStringLiteral("grdO_PRCOUT")), 1);
+    // the lines page asks for a wider window once shown; the clerk sees it after that layout pass
+    QApplication::processEvents();
     EXPECT_EQ(testlib::clippedTexts(izr), QStringList());
     izr->close();
 

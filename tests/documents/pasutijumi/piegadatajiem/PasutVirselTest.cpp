@@ -15,17 +15,17 @@ protected:
                      {{"P", p}, {"N", nodA}});
         commit();
     }
-    VirselAtlase atlase() {
-        VirselAtlase a;
+    SortimVirselAtlase atlase() {
+        SortimVirselAtlase a;
         a.Nodala = nodA;
         a.Klients = k2;
         a.No = QDate(2026, 11, 1);
         a.Lidz = QDate(2026, 11, 29); // four weeks
         return a;
     }
-    static QStringList preces(const std::vector<VirselRinda>& r) {
+    static QStringList preces(const std::vector<SortimVirselRinda>& r) {
         QStringList t;
-        for (const VirselRinda& x : r)
+        for (const SortimVirselRinda& x : r)
             t << x.EAN;
         return t;
     }
@@ -55,9 +55,9 @@ TEST_F(PasutVirsel, ListLogisticsChoicesAndFigures) {
              {{"X", px}, {"N", nodA}});
     atlikumi();
 
-    std::vector<VirselRinda> r = VirselSaraksts(c(), atlase());
+    std::vector<SortimVirselRinda> r = VirselSaraksts(c(), atlase());
     EXPECT_EQ(preces(r), (QStringList{"X-1", "Y-2"}));
-    const VirselRinda& x = r[0];
+    const SortimVirselRinda& x = r[0];
     EXPECT_DOUBLE_EQ(x.Realizets, 40);
     EXPECT_DOUBLE_EQ(x.RealizNocenots, 4);
     EXPECT_DOUBLE_EQ(x.Piegadatais, 20);
@@ -72,7 +72,7 @@ TEST_F(PasutVirsel, ListLogisticsChoicesAndFigures) {
     EXPECT_DOUBLE_EQ(x.Daudzums, 15 - x.ATLIKUMS);
 
     // an internal logistics provider gets the goods marked for it, whoever supplies them
-    VirselAtlase a = atlase();
+    SortimVirselAtlase a = atlase();
     a.Klients = k3;
     a.IeksLogisti = QStringLiteral("|%1|").arg(k3);
     EXPECT_EQ(preces(VirselSaraksts(c(), a)), QStringList{"Z-3"});
@@ -111,7 +111,7 @@ TEST_F(PasutVirsel, SuggestionsAsATable) {
         {1, 40, 0, 20, 0, 0, false, 0, 28, 20}, // raised to the minimal order
     };
     for (const Gadijums& g : gadijumi) {
-        VirselRinda r;
+        SortimVirselRinda r;
         r.SORTIM_PAS_PROGN = g.progn;
         r.Realizets = g.realizets;
         r.ATLIKUMS = g.atlikums;
@@ -126,7 +126,7 @@ TEST_F(PasutVirsel, SuggestionsAsATable) {
 }
 
 TEST_F(PasutVirsel, QuantityChecksAndTheApprovedTable) {
-    VirselRinda r;
+    SortimVirselRinda r;
     r.SKKASTE = 10;
     struct Gadijums {
         double q;
@@ -185,7 +185,7 @@ TEST_F(PasutVirsel, TheOrderWithDepositLinesAndItsRefusals) {
         {{"K", k2}, {"N", QStringLiteral("|%1|").arg(nodA)}});
     pasutijums("300", QDate(2026, 1, 1)); // a number in use is skipped
     commit();
-    std::vector<VirselRinda> r = VirselSaraksts(c(), atlase());
+    std::vector<SortimVirselRinda> r = VirselSaraksts(c(), atlase());
     ASSERT_EQ(preces(r), (QStringList{"X-1", "Y-2"}));
     VirselDaudzumi d;
     d.Atmina(px, 1, 4);
@@ -206,7 +206,7 @@ TEST_F(PasutVirsel, TheOrderWithDepositLinesAndItsRefusals) {
     VirselRezultats x = VirselVeidotPasutijumu(c(), p, r, 0, d, tek);
     EXPECT_EQ(x.kluda, "Pasūtījuma termiņš ir nokavēts !!!");
     p.Tagad = QDateTime(QDate(2026, 12, 18), QTime(9, 0));
-    std::vector<VirselRinda> cits = r;
+    std::vector<SortimVirselRinda> cits = r;
     cits[1].ISPRKLIENT = k3;
     EXPECT_EQ(VirselVeidotPasutijumu(c(), p, cits, 1, d, tek).kluda,
               "Preču saraksts neatbilst konkrētā piegādātāja/loģistikas nodrošinātāja pasūtāmām precēm!!!");
@@ -254,7 +254,7 @@ TEST_F(PasutVirsel, TheOrderWithDepositLinesAndItsRefusals) {
 
 // A line the database refuses leaves no header behind.
 TEST_F(PasutVirsel, ARefusedLineLeavesNothing) {
-    std::vector<VirselRinda> r = VirselSaraksts(c(), atlase());
+    std::vector<SortimVirselRinda> r = VirselSaraksts(c(), atlase());
     VirselDaudzumi d;
     d.Atmina(px, 1, 4);
     d.Atmina(py, 1, 3);
