@@ -20,6 +20,7 @@
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QLineEdit>
+#include <QRadioButton>
 #include <QStatusBar>
 #include <QTabWidget>
 #include <QTableWidget>
@@ -600,6 +601,16 @@ TEST_F(PiegadatajuLogi, AssortmentOrderHandedFromTheBoard) {
     EXPECT_EQ(vw.cell(0, "Apst.daudzums", "grdPasutVirsel"), "20.000");
     ievadit("0");
     EXPECT_EQ(v->lbMemCounter->text(), "Rindu sk.: 2");
+    // F7 and the quick search by name; the current month as the period
+    QTest::keyClick(v, Qt::Key_F7);
+    EXPECT_TRUE(v->shMeklesana->hasFocus());
+    vw.type("shMeklesana", "yod");
+    vw.enter("shMeklesana");
+    EXPECT_EQ(v->sqlSaraksts.row(), 1);
+    for (QRadioButton* b : v->findChildren<QRadioButton*>())
+        if (b->text() == "Tekošais mēnesis") b->click();
+    EXPECT_EQ(v->dtDatNo->date().day(), 1);
+    EXPECT_EQ(v->dtDatLidz->date(), v->dtDatNo->date().addMonths(1).addDays(-1));
 
     klerks.answer(ui::Yes);
     vw.press("Veidot pasūtījumu");
