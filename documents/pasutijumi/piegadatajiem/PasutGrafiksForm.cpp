@@ -10,6 +10,7 @@
 #include "common/output/Excelexport.h"
 #include "documents/pasutijumi/piegadatajiem/GrafikaSagatavosana.h"
 #include "documents/pasutijumi/piegadatajiem/PasutVirselForm.h"
+#include "documents/pasutijumi/piegadatajiem/PiegLoguDalas.h"
 #include "documents/pasutijumi/piegadatajiem/PiegadatajuRegistrs.h"
 #include "platform/core/Error.h"
 #include "platform/db/Query.h"
@@ -112,31 +113,19 @@ TPasutGrafiks::TPasutGrafiks(QWidget* owner) : ui::Form(owner, QStringLiteral("P
 
     auto* g = new QGridLayout;
     lay->addLayout(g);
-    const auto poga = [this](QPushButton*& b, const char* vards, const QString& teksts) {
-        b = new QPushButton(teksts, this);
-        b->setObjectName(QString::fromLatin1(vards));
-        return b;
-    };
-    const auto kombo = [this](QComboBox*& c, const char* vards, int garums) {
-        c = new QComboBox(this);
-        c->setObjectName(QString::fromLatin1(vards));
-        c->setMinimumContentsLength(garums);
-        c->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-        return c;
-    };
     g->addWidget(new QLabel(QStringLiteral("Nodaļa"), this), 0, 0);
-    g->addWidget(kombo(cmbNodalas, "cmbNodalas", 24), 0, 1);
-    g->addWidget(poga(btNodalas, "btNodalas", QStringLiteral("Nodaļu atlase")), 0, 2);
+    g->addWidget(PiegIzvele(this, cmbNodalas, "cmbNodalas", 24), 0, 1);
+    g->addWidget(PiegPoga(this, btNodalas, "btNodalas", QStringLiteral("Nodaļu atlase")), 0, 2);
     g->addWidget(new QLabel(QStringLiteral("Piegādes veids"), this), 1, 0);
-    g->addWidget(kombo(cmbPiegVeids, "cmbPiegVeids", 24), 1, 1);
-    g->addWidget(poga(spFaktPiegVeids, "spFaktPiegVeids", QStringLiteral("...")), 1, 2);
+    g->addWidget(PiegIzvele(this, cmbPiegVeids, "cmbPiegVeids", 24), 1, 1);
+    g->addWidget(PiegPoga(this, spFaktPiegVeids, "spFaktPiegVeids", QStringLiteral("...")), 1, 2);
     g->addWidget(new QLabel(QStringLiteral("Klients"), this), 2, 0);
-    g->addWidget(kombo(cmbKlients, "cmbKlients", 24), 2, 1);
+    g->addWidget(PiegIzvele(this, cmbKlients, "cmbKlients", 24), 2, 1);
     chkVisiKlienti = new QCheckBox(QStringLiteral("Visi"), this);
     chkVisiKlienti->setObjectName(QStringLiteral("chkVisiKlienti"));
     g->addWidget(chkVisiKlienti, 2, 2);
     g->addWidget(new QLabel(QStringLiteral("Statuss"), this), 3, 0);
-    g->addWidget(kombo(cmbStatusi, "cmbStatusi", 14), 3, 1);
+    g->addWidget(PiegIzvele(this, cmbStatusi, "cmbStatusi", 14), 3, 1);
     for (const char* s :
          {"Visi", "Nav izveidots", "Ir izveidots", "Nokavēts", "Nosūtīts", "Apstrādāts", "Nesūtīs"})
         cmbStatusi->addItem(QString::fromUtf8(s));
@@ -146,16 +135,9 @@ TPasutGrafiks::TPasutGrafiks(QWidget* owner) : ui::Form(owner, QStringLiteral("P
                                    4);
     rdPeriods->setItemIndex(0);
     g->addWidget(rdPeriods, 0, 3, 2, 3);
-    const QDate sodien = QDate::currentDate();
-    for (auto [d, vards] : {std::pair{&dtDatNo, "dtDatNo"}, std::pair{&dtDatLidz, "dtDatLidz"}}) {
-        *d = new QDateEdit(sodien, this);
-        (*d)->setObjectName(QString::fromLatin1(vards));
-        (*d)->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
-        (*d)->setCalendarPopup(true);
-    }
-    g->addWidget(dtDatNo, 2, 3);
+    g->addWidget(PiegDatums(this, dtDatNo, "dtDatNo"), 2, 3);
     g->addWidget(new QLabel(QStringLiteral("-"), this), 2, 4);
-    g->addWidget(dtDatLidz, 2, 5);
+    g->addWidget(PiegDatums(this, dtDatLidz, "dtDatLidz"), 2, 5);
     g->setColumnStretch(6, 1);
 
     grdGrafiks = new ui::Grid(this, QStringLiteral("grdGrafiks"));
@@ -175,11 +157,11 @@ TPasutGrafiks::TPasutGrafiks(QWidget* owner) : ui::Form(owner, QStringLiteral("P
 
     auto* apaksa = new QHBoxLayout;
     lay->addLayout(apaksa);
-    apaksa->addWidget(poga(btAutoPasut, "btAutoPasut", QStringLiteral("Automātskais pasūtījums")));
-    apaksa->addWidget(poga(btExpCSV, "btExpCSV", QStringLiteral("Eksports uz CSV")));
-    apaksa->addWidget(poga(brPrint, "brPrint", QStringLiteral("Drukāt")));
+    apaksa->addWidget(PiegPoga(this, btAutoPasut, "btAutoPasut", QStringLiteral("Automātskais pasūtījums")));
+    apaksa->addWidget(PiegPoga(this, btExpCSV, "btExpCSV", QStringLiteral("Eksports uz CSV")));
+    apaksa->addWidget(PiegPoga(this, brPrint, "brPrint", QStringLiteral("Drukāt")));
     apaksa->addStretch();
-    apaksa->addWidget(poga(btClose, "btClose", QStringLiteral("Aizvērt")));
+    apaksa->addWidget(PiegPoga(this, btClose, "btClose", QStringLiteral("Aizvērt")));
     // the schedule's print form has not landed yet
     brPrint->setEnabled(false);
 

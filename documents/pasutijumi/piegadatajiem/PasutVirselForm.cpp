@@ -7,6 +7,7 @@
 #include "common/helpers/Datumi.h"
 #include "common/logi/Izskats.h"
 #include "common/logi/TulkotLogu.h"
+#include "documents/pasutijumi/piegadatajiem/PiegLoguDalas.h"
 #include "documents/pasutijumi/piegadatajiem/PiegadatajuRegistrs.h"
 #include "platform/core/Error.h"
 #include "platform/core/NumberFormat.h"
@@ -85,51 +86,32 @@ TPasutVirsel::TPasutVirsel(QWidget* owner) : ui::Form(owner, QStringLiteral("Pas
 
     auto* g = new QGridLayout;
     lay->addLayout(g);
-    const auto kombo = [this](QComboBox*& c, const char* vards, int garums) {
-        c = new QComboBox(this);
-        c->setObjectName(QString::fromLatin1(vards));
-        c->setMinimumContentsLength(garums);
-        c->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-        return c;
-    };
-    const auto poga = [this](QPushButton*& b, const char* vards, const QString& teksts) {
-        b = new QPushButton(teksts, this);
-        b->setObjectName(QString::fromLatin1(vards));
-        b->setAutoDefault(false); // Enter in the quantity box must not press a button
-        return b;
-    };
-    const auto datums = [this](QDateEdit*& d, const char* vards) {
-        d = new QDateEdit(QDate::currentDate(), this);
-        d->setObjectName(QString::fromLatin1(vards));
-        d->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
-        d->setCalendarPopup(true);
-        return d;
-    };
     g->addWidget(new QLabel(QStringLiteral("Nodaļa"), this), 0, 0);
-    g->addWidget(kombo(cmbNodalas, "cmbNodalas", 20), 0, 1);
+    g->addWidget(PiegIzvele(this, cmbNodalas, "cmbNodalas", 20), 0, 1);
     g->addWidget(new QLabel(QStringLiteral("Klientu grupa"), this), 1, 0);
-    g->addWidget(kombo(cmbKlientuGrupa, "cmbKlientuGrupa", 20), 1, 1);
+    g->addWidget(PiegIzvele(this, cmbKlientuGrupa, "cmbKlientuGrupa", 20), 1, 1);
     g->addWidget(new QLabel(QStringLiteral("Piegādātājs"), this), 2, 0);
-    g->addWidget(kombo(cmbKlients, "cmbKlients", 20), 2, 1);
-    g->addWidget(poga(btPrecuGrupa, "btPrecuGrupa", QStringLiteral("Preču &grupas")), 0, 2);
-    g->addWidget(kombo(cmbPrGrupas, "cmbPrGrupas", 20), 0, 3);
-    g->addWidget(poga(btPrecuKategorija, "btPrecuKategorija", QStringLiteral("Preču kategorija")), 1, 2);
-    g->addWidget(kombo(cmbKategorijas, "cmbKategorijas", 20), 1, 3);
-    g->addWidget(poga(spFaktPiegVeids, "spFaktPiegVeids", QStringLiteral("...")), 2, 2);
-    g->addWidget(kombo(cmbFaktPiegVeids, "cmbFaktPiegVeids", 20), 2, 3);
+    g->addWidget(PiegIzvele(this, cmbKlients, "cmbKlients", 20), 2, 1);
+    g->addWidget(PiegPoga(this, btPrecuGrupa, "btPrecuGrupa", QStringLiteral("Preču &grupas")), 0, 2);
+    g->addWidget(PiegIzvele(this, cmbPrGrupas, "cmbPrGrupas", 20), 0, 3);
+    g->addWidget(PiegPoga(this, btPrecuKategorija, "btPrecuKategorija", QStringLiteral("Preču kategorija")),
+                 1, 2);
+    g->addWidget(PiegIzvele(this, cmbKategorijas, "cmbKategorijas", 20), 1, 3);
+    g->addWidget(PiegPoga(this, spFaktPiegVeids, "spFaktPiegVeids", QStringLiteral("...")), 2, 2);
+    g->addWidget(PiegIzvele(this, cmbFaktPiegVeids, "cmbFaktPiegVeids", 20), 2, 3);
     rdPerids =
         new ui::RadioGroup(this, QStringLiteral("rdPerids"), QStringLiteral("Aprēķina periods "),
                            {QStringLiteral("Klienta kartiņā norādītais"), QStringLiteral("Tekošais mēnesis"),
                             QStringLiteral("Tekošā nedēļa"), QStringLiteral("Vakardiena")},
                            2);
     g->addWidget(rdPerids, 0, 4, 2, 3);
-    g->addWidget(datums(dtDatNo, "dtDatNo"), 2, 4);
+    g->addWidget(PiegDatums(this, dtDatNo, "dtDatNo"), 2, 4);
     g->addWidget(new QLabel(QStringLiteral("-"), this), 2, 5);
-    g->addWidget(datums(dtDatLidz, "dtDatLidz"), 2, 6);
+    g->addWidget(PiegDatums(this, dtDatLidz, "dtDatLidz"), 2, 6);
     g->addWidget(new QLabel(QStringLiteral("P/Z datums"), this), 3, 0);
-    g->addWidget(datums(dtPasutDatums, "dtPasutDatums"), 3, 1);
+    g->addWidget(PiegDatums(this, dtPasutDatums, "dtPasutDatums"), 3, 1);
     g->addWidget(new QLabel(QStringLiteral("termiņš"), this), 3, 2);
-    g->addWidget(datums(dtTermins, "dtTermins"), 3, 3);
+    g->addWidget(PiegDatums(this, dtTermins, "dtTermins"), 3, 3);
     g->setColumnStretch(7, 1);
 
     grdPasutVirsel = new ui::Grid(this, QStringLiteral("grdPasutVirsel"));
@@ -164,11 +146,11 @@ TPasutVirsel::TPasutVirsel(QWidget* owner) : ui::Form(owner, QStringLiteral("Pas
     d->addStretch();
     auto* p = new QHBoxLayout;
     lay->addLayout(p);
-    p->addWidget(poga(btRefresh, "btRefresh", QStringLiteral("Atjaunot datus")));
-    p->addWidget(poga(btPrint, "btPrint", QStringLiteral("Drukāt")));
-    p->addWidget(poga(btUzPasutAuto, "btUzPasutAuto", QStringLiteral("Veidot pasūtījumu")));
+    p->addWidget(PiegPoga(this, btRefresh, "btRefresh", QStringLiteral("Atjaunot datus")));
+    p->addWidget(PiegPoga(this, btPrint, "btPrint", QStringLiteral("Drukāt")));
+    p->addWidget(PiegPoga(this, btUzPasutAuto, "btUzPasutAuto", QStringLiteral("Veidot pasūtījumu")));
     p->addStretch();
-    p->addWidget(poga(btClose, "btClose", QStringLiteral("&Aizvērt")));
+    p->addWidget(PiegPoga(this, btClose, "btClose", QStringLiteral("&Aizvērt")));
     // the assortment print form has not landed yet
     btPrint->setEnabled(false);
 
