@@ -49,7 +49,12 @@
 #include "documents/apmaksas/HorizonRestForm.h"
 #include "documents/apmaksas/KasesIenOrderis.h"
 #include "documents/atgriezsana/AtgriezsanaForm.h"
+#include "documents/atgriezsana/druka/PrAtgr9CenaForm.h"
+#include "documents/atgriezsana/druka/PrAtgrAlkoholaPZForm.h"
+#include "documents/atgriezsana/druka/PrKreditRekSandvorForm.h"
 #include "documents/atlikumi/AtlikumiForm.h"
+#include "documents/atlikumi/druka/PrAtlikumiForm.h"
+#include "documents/atlikumi/druka/PrAtlikumiIMEIForm.h"
 #include "documents/izrakstisana/ApmaksatPZForm.h"
 #include "documents/izrakstisana/AtkartPZNumuriJautajumsForm.h"
 #include "documents/izrakstisana/FimkorIzrakstisanaForm.h"
@@ -105,16 +110,11 @@
 #include "documents/izrakstisana/kase/KasesCeki.h"
 #include "documents/izrakstisana/kase/NoKasesForm.h"
 #include "documents/izvietojums/PrPZ3DForm.h"
-#include "documents/atgriezsana/druka/PrAtgr9CenaForm.h"
-#include "documents/atgriezsana/druka/PrAtgrAlkoholaPZForm.h"
-#include "documents/atgriezsana/druka/PrKreditRekSandvorForm.h"
 #include "documents/parcenosana/AkcijuAutoParcenosanaForm.h"
 #include "documents/parcenosana/ParcenosanaForm.h"
 #include "documents/parcenosana/druka/NobidesNoCenamForm.h"
 #include "documents/parcenosana/druka/PrParcen1RepForm.h"
 #include "documents/parcenosana/druka/PrParcenAkcijaForm.h"
-#include "documents/atlikumi/druka/PrAtlikumiForm.h"
-#include "documents/atlikumi/druka/PrAtlikumiIMEIForm.h"
 #include "documents/parcenosana/druka/PrPlanParcenForm.h"
 #include "documents/parvietosana/ParvietosanaForm.h"
 #include "documents/parvietosana/druka/PrCenuParbaudeForm.h"
@@ -128,7 +128,9 @@
 #include "documents/pasutijumi/apstrade/PasutPZSalidzinasanaForm.h"
 #include "documents/pasutijumi/apstrade/PasutPiegadatForm.h"
 #include "documents/pasutijumi/apstrade/PasutijumsNoIezimetajiemForm.h"
+#include "documents/pasutijumi/piegadatajiem/PasutGrafiksForm.h"
 #include "documents/pasutijumi/piegadatajiem/PasutPiegArStatistikuForm.h"
+#include "documents/pasutijumi/piegadatajiem/PasutVirselForm.h"
 #include "documents/pasutijumi/piegadatajiem/PasutPiegNoMinimumaForm.h"
 #include "documents/pasutijumi/piegadatajiem/SummaraPasutAtsifrejumsForm.h"
 #include "documents/sanemsana/KasesIzdOrderis.h"
@@ -485,6 +487,8 @@ QWidget* AtvertLoguZemakajiem(Window w, QWidget* owner) {
         return GetPasutPiegNoMinimuma(owner);
     case Window::SummaraPasutAtsifrejums:
         return GetSummaraPasutAtsifrejums(owner);
+    case Window::PasutGrafiks:
+        return GetPasutGrafiks(owner);
     case Window::NoKases:
         return GetNoKases(owner);
     case Window::PrPrecKartinaKlasif:
@@ -555,6 +559,8 @@ static void RegistretVisusLogus() {
     logs("PasutPiegArStatistiku", [](QWidget* o) -> QWidget* { return GetPasutPiegArStatistiku(o); });
     logs("PasutPiegNoMinimuma", [](QWidget* o) -> QWidget* { return GetPasutPiegNoMinimuma(o); });
     logs("SummaraPasutAtsifrejums", [](QWidget* o) -> QWidget* { return GetSummaraPasutAtsifrejums(o); });
+    logs("PasutGrafiks", [](QWidget* o) -> QWidget* { return GetPasutGrafiks(o); });
+    logs("PasutVirsel", [](QWidget* o) -> QWidget* { return GetPasutVirsel(o); });
     logs("PasutPZSalidzinasana", [](QWidget* o) -> QWidget* { return GetPasutPZSalidzinasana(o); });
     logs("PasutijumsNoIezimetajiem", [](QWidget* o) -> QWidget* { return GetPasutijumsNoIezimetajiem(o); });
     logs("PasutPiegadat", [](QWidget* o) -> QWidget* { return GetPasutPiegadat(o); });

@@ -115,7 +115,8 @@ class QWidget;
     X(PrApgrSummara)                                                                                         \
     X(PrApgrPaNodCrastel)                                                                                    \
     X(PrPrecuSaraksts)                                                                                       \
-    X(PrAktivizetasZovade)
+    X(PrAktivizetasZovade)                                                                                   \
+    X(PasutGrafiks)
 
 #define ZOVADE_WINDOW_ENUM(name) name,
 enum class Window { ZOVADE_WINDOWS(ZOVADE_WINDOW_ENUM) };

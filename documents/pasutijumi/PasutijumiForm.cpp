@@ -846,6 +846,13 @@ void TPasutijumi::veidotIzvelnes() {
         f->setProperty("VarLabot", VarLabot);
         f->showNonModal();
     });
+    Komandas->on(QStringLiteral("PasutGrafiks"), [this] {
+        auto* f = dynamic_cast<ui::Form*>(OpenWindow(Window::PasutGrafiks, this));
+        if (!f) return;
+        db::DataSet& g = PasutijumiDati->O_PAVADZ;
+        f->setProperty("IsNodala", g.isEmpty() ? 0 : g.field(u"ISNODALA").asInt());
+        f->showNonModal();
+    });
     Komandas->on(QStringLiteral("PZSalidzinasana"), [this] {
         db::DataSet& g = PasutijumiDati->O_PAVADZ;
         auto* f = dynamic_cast<ui::Form*>(OpenWindow(Window::PasutPZSalidzinasana, this));
@@ -872,7 +879,7 @@ void TPasutijumi::veidotIzvelnes() {
         for (const char* v :
              {"PasApstiprinasana", "VeidotPZArAtlasi", "PasPiegStatistika", "PasPiegNoMin", "PasPiegNoReal",
               "PasParvNoReal", "PasPiegNoRealPirc", "SummaraSalidzinasana", "PZSalidzinasana",
-              "JaunsNoIezimetajiem", "PasutijumsPiegadatajiem", "LabotNodPieg"})
+              "JaunsNoIezimetajiem", "PasutijumsPiegadatajiem", "LabotNodPieg", "PasutGrafiks"})
             m_savienotas.insert(Komanda(QString::fromLatin1(v)));
     m_savienotas.insert(Komanda(QStringLiteral("Konfiguresana")));
     for (size_t i = 0; i < opcijas.size(); ++i) {

@@ -102,12 +102,23 @@ VirselKastes VirselKastesNo(double daudzums, double skKaste) {
 
 std::vector<VirselPrece> VirselPreces(db::Connection& c, const VirselAtlase& a) {
     db::Params p;
+    const QString kolonnas = QStringLiteral(
+        "G.ISN, G.ARTIKULS, G.GNOS, G.NEWIEPCENA, G.MERVIENIBA, G.SKKASTE, G.SKKASTELIELA, "
+        "G.SKPALETE, G.MIN_PASUT, G.PIEGSK, G.NODOKLIS, G.ISDEPOZITATARA, G.DEPOZITATARADAUDZUMS");
+    // by the goods' supplier the list's lines are the very lines every figure sums: one grouped pass
+    const bool vienaReize = a.PiegadatajuRezims != 1;
     const QString sql =
-        QStringLiteral("SELECT DISTINCT G.ISN, G.ARTIKULS, G.GNOS, G.NEWIEPCENA, G.MERVIENIBA, G.SKKASTE, "
-                       "G.SKKASTELIELA, G.SKPALETE, G.MIN_PASUT, G.PIEGSK, G.NODOKLIS, G.ISDEPOZITATARA, "
-                       "G.DEPOZITATARADAUDZUMS") +
-        QLatin1String(vsNo) + vsNosacijumi(a, p, true, false) + QStringLiteral(" ORDER BY 3, 1");
+        vienaReize
+            ? QStringLiteral("SELECT ") + kolonnas +
+                  QStringLiteral(", SUM(L.APSTIPRIN_DAUDZ), SUM(L.APSTIPRIN_DAUDZ - L.DAUDZUMS), "
+                                 "SUM(L.APSTIPRIN_DAUDZ * L.CENA * (1 + COALESCE(L.ATLAIDE, 0) / 100))") +
+                  QLatin1String(vsNo) + vsNosacijumi(a, p, true, false) + QStringLiteral(" GROUP BY ") +
+                  kolonnas + QStringLiteral(" ORDER BY 3, 1")
+            : QStringLiteral("SELECT DISTINCT ") + kolonnas + QLatin1String(vsNo) +
+                  vsNosacijumi(a, p, true, false) + QStringLiteral(" ORDER BY 3, 1");
     std::vector<VirselPrece> r;
+    std::map<int, std::pair<double, double>> summas;
+    std::optional<double> kopa;
     db::Query q(c, sql);
     q.setParams(p);
     for (q.open(); !q.eof(); q.next()) {
@@ -125,21 +136,26 @@ std::vector<VirselPrece> VirselPreces(db::Connection& c, const VirselAtlase& a) 
         x.NODOKLIS = q.field(10).asDouble();
         x.ISDEPOZITATARA = q.field(11).asInt();
         x.DEPOZITATARADAUDZUMS = q.field(12).asDouble();
+        if (vienaReize) {
+            summas[x.ISPRECE] = {q.field(13).asDouble(), q.field(14).asDouble()};
+            kopa = kopa.value_or(0) + q.field(15).asDouble();
+        }
         r.push_back(x);
     }
     q.close();
     // the header figures of every goods at once: one grouped sum instead of a query per goods
     std::optional<double> summa;
-    if (!a.Atrais) summa = vsPiegadatajaSumma(c, a);
-    db::Params gp;
-    const QString n = vsNosacijumi(a, gp, false, false);
-    db::Query g(
-        c, QStringLiteral("SELECT L.ISPRECE, SUM(L.APSTIPRIN_DAUDZ), SUM(L.APSTIPRIN_DAUDZ - L.DAUDZUMS)") +
-               QLatin1String(vsNo) + n + QStringLiteral(" GROUP BY L.ISPRECE"));
-    g.setParams(gp);
-    std::map<int, std::pair<double, double>> summas;
-    for (g.open(); !g.eof(); g.next())
-        summas[g.field(0).asInt()] = {g.field(1).asDouble(), g.field(2).asDouble()};
+    if (!a.Atrais) summa = vienaReize ? kopa.value_or(0) : vsPiegadatajaSumma(c, a);
+    if (!vienaReize) {
+        db::Params gp;
+        const QString n = vsNosacijumi(a, gp, false, false);
+        db::Query g(c, QStringLiteral(
+                           "SELECT L.ISPRECE, SUM(L.APSTIPRIN_DAUDZ), SUM(L.APSTIPRIN_DAUDZ - L.DAUDZUMS)") +
+                           QLatin1String(vsNo) + n + QStringLiteral(" GROUP BY L.ISPRECE"));
+        g.setParams(gp);
+        for (g.open(); !g.eof(); g.next())
+            summas[g.field(0).asInt()] = {g.field(1).asDouble(), g.field(2).asDouble()};
+    }
     for (VirselPrece& x : r) {
         x.SummaBezPVN = summa;
         if (!a.Atrais) x.IepCena = x.NEWIEPCENA;

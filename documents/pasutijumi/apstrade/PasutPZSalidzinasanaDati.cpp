@@ -5,7 +5,9 @@
 #include "platform/core/NumberFormat.h"
 #include "platform/db/Query.h"
 #include "platform/db/Sql.h"
+#include <algorithm>
 #include <cmath>
+#include <tuple>
 
 namespace {
 
@@ -183,39 +185,75 @@ std::vector<SalidzinasanasRinda> PasutPZSalidzinat(db::Connection& c, const QStr
         QStringLiteral(
             " FROM %2 W JOIN PASUT O ON O.ISPRECE = W.ISPRECE WHERE W.%1 IN (%3) GROUP BY 1, 2, 3, 4")
             .arg(QLatin1String(t.saite), QLatin1String(t.rindas), w);
-    const auto pari = [&](int statuss) {
-        return QStringLiteral(
-                   "SELECT Y.ISPRECE, %1, Y.D%2, Y.PD%2, Y.S%2, Y.PS%2, WH.%3, CAST(WH.NR_PAVADZ AS "
-                   "VARCHAR(60)), "
-                   "%2, CAST(N.GNOS AS VARCHAR(240)), WH.ISN FROM PARI Y JOIN %4 WH ON WH.ISN = Y.WISN "
-                   "JOIN N_KLPREC G ON G.ISN = Y.ISPRECE LEFT JOIN N_KLIENT K ON K.ISN = Y.KL "
-                   "LEFT JOIN N_DEPART N ON N.ISN = Y.ND WHERE Y.C%2 > 0")
-            .arg(kopa.arg(QStringLiteral("G.GNOS"), QStringLiteral("K.GNOS")), QString::number(statuss),
-                 QLatin1String(t.datums), QLatin1String(t.galva));
-    };
-    dalas << pari(3) << pari(4);
-    // UNION keeps one of rows equal in every field
-    db::Query q(c, QStringLiteral("WITH PASUT AS (") + pasutRindas + QStringLiteral("), PARI AS (") +
-                       paruSummas + QStringLiteral(") ") + dalas.join(QStringLiteral(" UNION ")) +
-                       QStringLiteral(" ORDER BY 3, 2, 4"));
-    std::vector<SalidzinasanasRinda> r;
-    for (q.open(); !q.eof(); q.next()) {
+    // the pairs' sums are read once, with the names joined after, and give both kinds of row
+    const QString pari =
+        QStringLiteral(
+            "SELECT Y.ISPRECE, %1, Y.D3, Y.PD3, Y.S3, Y.PS3, Y.C3, Y.D4, Y.PD4, Y.S4, Y.PS4, Y.C4, "
+            "WH.%2, CAST(WH.NR_PAVADZ AS VARCHAR(60)), CAST(N.GNOS AS VARCHAR(240)), WH.ISN FROM "
+            "PARI Y JOIN %3 WH ON WH.ISN = Y.WISN JOIN N_KLPREC G ON G.ISN = Y.ISPRECE LEFT JOIN "
+            "N_KLIENT K ON K.ISN = Y.KL LEFT JOIN N_DEPART N ON N.ISN = Y.ND WHERE Y.C3 > 0 OR "
+            "Y.C4 > 0")
+            .arg(kopa.arg(QStringLiteral("G.GNOS"), QStringLiteral("K.GNOS")), QLatin1String(t.datums),
+                 QLatin1String(t.galva));
+    // both readings open with the goods, its names and the client
+    const auto precesRinda = [](const db::Query& q) {
         SalidzinasanasRinda x;
         x.ISPRECE = q.field(0).asInt();
         x.PRECE = q.field(1).asString().trimmed();
         x.ARTIKULS = q.field(2).asString().trimmed();
         x.KLIENTS = q.field(3).asString().trimmed();
-        x.DAUDZUMS = q.field(4).asDouble();
-        x.PZ_DAUDZUMS = q.field(5).asDouble();
-        x.SUMMA = q.field(6).asDouble();
-        x.PZ_SUMMA = q.field(7).asDouble();
-        x.DATUMS = q.field(8).asDate();
-        x.NR_PAVADZ = q.field(9).asString().trimmed();
-        x.STATUSS = q.field(10).asInt();
-        x.NODALA = q.field(11).asString().trimmed();
-        x.ISPAVADZ = q.field(12).asInt64();
-        r.push_back(std::move(x));
+        return x;
+    };
+    std::vector<SalidzinasanasRinda> r;
+    // the one-sided rows; their statuses differ and each part's rows differ by their grouping, so no
+    // sort of the whole union is needed to keep rows apart
+    if (!dalas.isEmpty()) {
+        db::Query q(c, dalas.join(QStringLiteral(" UNION ALL ")));
+        for (q.open(); !q.eof(); q.next()) {
+            SalidzinasanasRinda x = precesRinda(q);
+            x.DAUDZUMS = q.field(4).asDouble();
+            x.PZ_DAUDZUMS = q.field(5).asDouble();
+            x.SUMMA = q.field(6).asDouble();
+            x.PZ_SUMMA = q.field(7).asDouble();
+            x.DATUMS = q.field(8).asDate();
+            x.NR_PAVADZ = q.field(9).asString().trimmed();
+            x.STATUSS = q.field(10).asInt();
+            x.NODALA = q.field(11).asString().trimmed();
+            x.ISPAVADZ = q.field(12).asInt64();
+            r.push_back(std::move(x));
+        }
     }
+    {
+        db::Query q(c, QStringLiteral("WITH PASUT AS (") + pasutRindas + QStringLiteral("), PARI AS (") +
+                           paruSummas + QStringLiteral(") ") + pari);
+        for (q.open(); !q.eof(); q.next()) {
+            SalidzinasanasRinda x = precesRinda(q);
+            x.DATUMS = q.field(14).asDate();
+            x.NR_PAVADZ = q.field(15).asString().trimmed();
+            x.NODALA = q.field(16).asString().trimmed();
+            x.ISPAVADZ = q.field(17).asInt64();
+            for (int statuss : {3, 4}) {
+                const int k = statuss == 3 ? 4 : 9;
+                if (q.field(k + 4).asInt() <= 0) continue;
+                SalidzinasanasRinda y = x;
+                y.STATUSS = statuss;
+                y.DAUDZUMS = q.field(k).asDouble();
+                y.PZ_DAUDZUMS = q.field(k + 1).asDouble();
+                y.SUMMA = q.field(k + 2).asDouble();
+                y.PZ_SUMMA = q.field(k + 3).asDouble();
+                r.push_back(std::move(y));
+            }
+        }
+    }
+    // by article, goods name and client, the rest only to make the order repeatable; a row equal to
+    // another in every shown field is shown once
+    const auto visi = [](const SalidzinasanasRinda& x) {
+        return std::tie(x.ARTIKULS, x.PRECE, x.KLIENTS, x.ISPRECE, x.STATUSS, x.DATUMS, x.NR_PAVADZ, x.NODALA,
+                        x.ISPAVADZ, x.DAUDZUMS, x.PZ_DAUDZUMS, x.SUMMA, x.PZ_SUMMA);
+    };
+    std::sort(r.begin(), r.end(), [&](const auto& x, const auto& y) { return visi(x) < visi(y); });
+    r.erase(std::unique(r.begin(), r.end(), [&](const auto& x, const auto& y) { return visi(x) == visi(y); }),
+            r.end());
     return r;
 }
 

@@ -4,6 +4,7 @@
 #include "common/rakstitaji/RakstitajuPamats.h"
 #include "common/rakstitaji/TO_paspavTable.h"
 #include "platform/core/Error.h"
+#include "platform/db/MemTable.h"
 #include "platform/db/Query.h"
 #include "platform/db/Sql.h"
 
@@ -53,6 +54,36 @@ std::vector<PiegadatajaRinda> PasutPiegadatSaraksts(db::Connection& c, const QDa
         cena.close();
     }
     return r;
+}
+
+void PasutPiegadatSaglabatSarakstu(const std::vector<PiegadatajaRinda>& rindas, const QString& fails) {
+    db::MemTable t;
+    t.defineField(QStringLiteral("PIEGADATAJ"), db::FieldType::Text, 200);
+    t.defineField(QStringLiteral("ISPRKLIENT"), db::FieldType::Integer);
+    t.defineField(QStringLiteral("PRECE"), db::FieldType::Text, 200);
+    t.defineField(QStringLiteral("ISPRECE"), db::FieldType::Integer);
+    t.defineField(QStringLiteral("ARTIKULS"), db::FieldType::Text, 16);
+    for (const char* n : {"DAUDZUMS", "SVARS", "APJOMS", "SKKASTE"})
+        t.defineField(QString::fromLatin1(n), db::FieldType::Real);
+    t.defineField(QStringLiteral("ISNODALA"), db::FieldType::Integer);
+    t.defineField(QStringLiteral("Cena"), db::FieldType::Real);
+    t.open();
+    for (const PiegadatajaRinda& x : rindas) {
+        t.append();
+        t.field(u"PIEGADATAJ").setValue(x.PIEGADATAJ);
+        t.field(u"ISPRKLIENT").setValue(x.ISPRKLIENT);
+        t.field(u"PRECE").setValue(x.PRECE);
+        t.field(u"ISPRECE").setValue(x.ISPRECE);
+        t.field(u"ARTIKULS").setValue(x.ARTIKULS.left(16));
+        t.field(u"DAUDZUMS").setValue(x.DAUDZUMS);
+        t.field(u"SVARS").setValue(x.SVARS);
+        t.field(u"APJOMS").setValue(x.APJOMS);
+        t.field(u"SKKASTE").setValue(x.SKKASTE);
+        t.field(u"ISNODALA").setValue(x.ISNODALA);
+        t.field(u"Cena").setValue(x.Cena);
+        t.post();
+    }
+    t.saveToFile(fails);
 }
 
 PiegadatajuPasutijumi PasutPiegadatApstiprinat(db::Connection& c, const std::vector<PiegadatajaRinda>& rindas,

@@ -25,6 +25,9 @@ struct PiegadatajaRinda {
 std::vector<PiegadatajaRinda> PasutPiegadatSaraksts(db::Connection& c, const QDate& no, const QDate& lidz,
                                                     int piegadatajs);
 
+// Writes the list, fields in the list's own order, to `fails` (whole or not at all; core::Error).
+void PasutPiegadatSaglabatSarakstu(const std::vector<PiegadatajaRinda>& rindas, const QString& fails);
+
 struct PiegadatajuPasutijumi {
     int Rakstitas = 0;
     QStringList Kludas; // one per line refused, with its goods

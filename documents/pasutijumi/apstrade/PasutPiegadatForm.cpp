@@ -6,6 +6,7 @@
 #include "common/helpers/Datumi.h"
 #include "common/logi/Izskats.h"
 #include "common/logi/TulkotLogu.h"
+#include "common/output/Excelexport.h"
 #include "documents/pasutijumi/apstrade/ApstradesLogi.h"
 #include "platform/core/Error.h"
 #include "platform/core/NumberFormat.h"
@@ -15,6 +16,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QDir>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -85,6 +87,7 @@ TPasutPiegadat::TPasutPiegadat(QWidget* owner) : ui::Form(owner, QStringLiteral(
         if (const auto d = core::parseNumber(grdPasutPiegadat->item(r, k)->text()))
             m_rindas[size_t(r)].DAUDZUMS = *d;
         aizpildit();
+        saglabatSarakstu();
     });
 
     db::Query q(*MainFormDati->ZOVADE_DB,
@@ -112,6 +115,12 @@ void TPasutPiegadat::btParrekinatClick() {
                                          piegadatajs);
     }
     aizpildit();
+    saglabatSarakstu();
+}
+
+void TPasutPiegadat::saglabatSarakstu() {
+    PasutPiegadatSaglabatSarakstu(
+        m_rindas, QDir(DokumentuIzvade::Katalogs()).filePath(QStringLiteral("PasutPiegadatPasutijumi.cds")));
 }
 
 void TPasutPiegadat::aizpildit() {

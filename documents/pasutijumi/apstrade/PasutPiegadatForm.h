@@ -28,6 +28,7 @@ public:
 
 private:
     void aizpildit();
+    void saglabatSarakstu(); // the list file, written after every change of the list
     std::vector<PiegadatajaRinda> m_rindas;
     bool m_pildu = false;
 };

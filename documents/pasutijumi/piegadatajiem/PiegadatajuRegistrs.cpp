@@ -5,6 +5,7 @@
 #include "documents/pasutijumi/PasutijumuIzskats.h"
 #include "platform/ui/Messages.h"
 #include <QComboBox>
+#include <functional>
 
 PiegJaunsRezultats PiegJaunsNoRegistra(db::Connection& c, int klients, bool noMinimuma) {
     PiegJaunsPasutijums j;
@@ -35,6 +36,57 @@ PiegJaunsRezultats PiegJaunsNoRegistra(db::Connection& c, int klients, bool noMi
         SaglabatPasutijumiIestatijumus(ie);
     }
     return r;
+}
+
+namespace {
+
+// The register's running number (the stored one while it is closed), moved on and the register
+// stood on the new order only when `rakstit` wrote one.
+template <class R> R arRegistraNumuru(const std::function<R(int&, const QString&)>& rakstit) {
+    PasutijumiIestatijumi ie;
+    int tek = 0;
+    QString serija;
+    if (Pasutijumi) {
+        tek = Pasutijumi->TekPZNr;
+        serija = Pasutijumi->Serija;
+    } else {
+        ie = LasitPasutijumiIestatijumus();
+        tek = ie.TekPZNr;
+        serija = ie.Serija;
+    }
+    const R g = rakstit(tek, serija);
+    if (!g.kluda.isEmpty() || g.isn == 0) return g;
+    if (Pasutijumi) {
+        Pasutijumi->TekPZNr = tek;
+        Pasutijumi->MakeO_PAVADZSQL(g.isn, true);
+    } else {
+        ie.TekPZNr = tek;
+        SaglabatPasutijumiIestatijumus(ie);
+    }
+    return g;
+}
+
+} // namespace
+
+GrafikaRezultats GrafikaPasutijumsNoRegistra(db::Connection& c, const GrafikaRinda& r, const QDate& no,
+                                             const QDate& lidz) {
+    return arRegistraNumuru<GrafikaRezultats>(
+        [&](int& tek, const QString&) { return GrafikaPiegadatajaPasutijums(c, r, no, lidz, tek); });
+}
+
+VirselRezultats VirselPasutijumsNoRegistra(db::Connection& c, const VirselPasutijums& p,
+                                           const std::vector<SortimVirselRinda>& rindas, int tekosa,
+                                           VirselDaudzumi& daudzumi) {
+    return arRegistraNumuru<VirselRezultats>([&](int& tek, const QString& serija) {
+        VirselPasutijums s = p;
+        s.Serija = serija;
+        return VirselVeidotPasutijumu(c, s, rindas, tekosa, daudzumi, tek);
+    });
+}
+
+bool PiegDaudzumsArSoli() {
+    return Pasutijumi ? Pasutijumi->Iestatijumi.DaudzumsMinPasutSolis
+                      : LasitPasutijumiIestatijumus().DaudzumsMinPasutSolis;
 }
 
 void PiegRaditKludu(const PiegKluda& k) {

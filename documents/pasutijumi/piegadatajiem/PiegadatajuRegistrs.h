@@ -1,4 +1,6 @@
 #pragma once
+#include "documents/pasutijumi/piegadatajiem/GrafikaSagatavosana.h"
+#include "documents/pasutijumi/piegadatajiem/PasutVirselDati.h"
 #include "documents/pasutijumi/piegadatajiem/PiegadatajuPasutijumi.h"
 
 class QComboBox;
@@ -7,6 +9,18 @@ class QComboBox;
 // department and agent and the user's departments (the stored values while the register is not
 // open); the running number moves on only when the order was written.
 PiegJaunsRezultats PiegJaunsNoRegistra(db::Connection& c, int klients, bool noMinimuma);
+// The scheduled order to a row's supplier under the register's running number (the stored one while
+// the register is not open), which moves on only when the order was written; the register then stands
+// on the new order.
+GrafikaRezultats GrafikaPasutijumsNoRegistra(db::Connection& c, const GrafikaRinda& r, const QDate& no,
+                                             const QDate& lidz);
+// The assortment order under the register's running number and series, which moves on only when the
+// order was written; the register then stands on the new order.
+VirselRezultats VirselPasutijumsNoRegistra(db::Connection& c, const VirselPasutijums& p,
+                                           const std::vector<SortimVirselRinda>& rindas, int tekosa,
+                                           VirselDaudzumi& daudzumi);
+// The register's option "Daudzumu dot ar Minimālā pasūtījuma soli" (the stored one while it is closed).
+bool PiegDaudzumsArSoli();
 // A refused step's message, translated, in a box.
 void PiegRaditKludu(const PiegKluda& k);
 // The order an order box names: its chosen item's key; typed text names none.

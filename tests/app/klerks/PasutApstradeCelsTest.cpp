@@ -12,6 +12,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QDateEdit>
+#include <QFile>
 #include <QListWidget>
 #include <QTabBar>
 #include <QTabWidget>
@@ -108,6 +109,9 @@ TEST_F(KlerkaDiena, BuyersOrderApprovalToWaybill) {
     QTest::mouseClick(lapas->tabBar(), Qt::LeftButton, {}, lapas->tabBar()->tabRect(1).center());
     QApplication::processEvents();
     EXPECT_EQ(iw.rows(QStringLiteral("grdO_PRCOUT")), 1);
+    // the lines page asks for a wider window once shown; the clerk sees it after that layout pass
+    QApplication::processEvents();
+    EXPECT_EQ(testlib::clippedTexts(izr), QStringList());
     izr->close();
 
     // the prompt closed by its close box stores but makes nothing
@@ -220,6 +224,7 @@ TEST_F(KlerkaDiena, OrderComparedWithItsWaybill) {
     EXPECT_EQ(izr->Dati->TekosaPavadzime(), w);
     testlib::Window iw = klerks.on(izr);
     EXPECT_EQ(iw.rows(QStringLiteral("grdO_PRCOUT")), 1);
+    EXPECT_EQ(testlib::clippedTexts(izr), QStringList());
     izr->close();
     s->close();
 }
@@ -269,16 +274,18 @@ TEST_F(KlerkaDiena, SupplierOrdersFromBuyersOrders) {
     db::Query p(c(), "UPDATE N_KLIENT SET PIEGADAT = 'T' WHERE ISN = 3");
     p.exec();
     c().shared().commitRetaining();
+    z->dati.AtskaisuKatalogs = tmp.path();
     auto* r = Atvert<TPasutijumi>({QStringLiteral("Dati"), QStringLiteral("Pasūtījumi")});
     ASSERT_TRUE(r);
     // the item is hidden in the menu (a hidden action reports itself disabled), yet it runs
     QAction* a = r->Komanda(QStringLiteral("PasutijumsPiegadatajiem"));
     ASSERT_TRUE(a && !a->isVisible());
-    klerks.inDialog([](testlib::Window& d) {
+    klerks.inDialog([this](testlib::Window& d) {
         EXPECT_TRUE(
             testlib::disabledCommands(d.widget()).contains(QStringLiteral("Apstiprināt pasūtījumus")));
         d.press(QStringLiteral("Pārrēķināt"));
         ASSERT_GE(d.rows(QStringLiteral("grdPasutPiegadat")), 1);
+        EXPECT_TRUE(QFile::exists(tmp.file(QStringLiteral("PasutPiegadatPasutijumi.cds"))));
         EXPECT_EQ(testlib::clippedTexts(d.widget()), QStringList());
         d.press(QStringLiteral("Apstiprināt pasūtījumus"));
     });

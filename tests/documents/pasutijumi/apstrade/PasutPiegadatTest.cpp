@@ -2,6 +2,9 @@
 #include "tests/documents/pasutijumi/apstrade/ApstradesVide.h"
 
 #include "platform/core/Error.h"
+#include "platform/db/MemTable.h"
+#include <QDir>
+#include <QTemporaryDir>
 
 namespace {
 
@@ -70,6 +73,28 @@ TEST_F(PasutPiegadatTests, ListsOnlyUntouchedLinesPerDepartmentWithTheNewestPric
     EXPECT_EQ(r[1].ISNODALA, nodB);
     EXPECT_DOUBLE_EQ(r[1].Cena, 0); // no receiving history there
     EXPECT_TRUE(saraksts(k1).empty());
+
+    // the list file holds the rows field by field in the list's order
+    QTemporaryDir d;
+    const QString fails = QDir(d.path()).filePath(QStringLiteral("PasutPiegadatPasutijumi.cds"));
+    PasutPiegadatSaglabatSarakstu(r, fails);
+    db::MemTable t;
+    t.loadFromFile(fails);
+    t.open();
+    QStringList lauki;
+    for (const db::FieldDef& f : t.definedFields())
+        lauki << f.name;
+    EXPECT_EQ(lauki.join(u','), QStringLiteral("PIEGADATAJ,ISPRKLIENT,PRECE,ISPRECE,ARTIKULS,DAUDZUMS,SVARS,"
+                                               "APJOMS,SKKASTE,ISNODALA,CENA"));
+    ASSERT_EQ(t.count(), 2);
+    t.setRow(0);
+    EXPECT_EQ(t.field(u"PIEGADATAJ").asString(), QStringLiteral("Beta filiāle"));
+    EXPECT_EQ(t.field(u"ISNODALA").asInt(), nodA);
+    EXPECT_DOUBLE_EQ(t.field(u"DAUDZUMS").asDouble(), 5);
+    EXPECT_DOUBLE_EQ(t.field(u"Cena").asDouble(), 2.25);
+    // a folder that cannot be written leaves the failure to the caller
+    EXPECT_THROW(PasutPiegadatSaglabatSarakstu(r, QDir(d.path()).filePath(QStringLiteral("nav/x.cds"))),
+                 core::Error);
 }
 
 TEST_F(PasutPiegadatTests, HeadersPerDepartmentLinesAddedOnRepeatAndAFailedLineAlone) {

@@ -1,8 +1,10 @@
 #include "common/data/Accessors.h"
 #include "common/output/Excelexport.h"
 #include "documents/pasutijumi/PasutijumiForm.h"
+#include "documents/pasutijumi/piegadatajiem/PasutGrafiksForm.h"
 #include "documents/pasutijumi/piegadatajiem/PasutPiegArStatistikuForm.h"
 #include "documents/pasutijumi/piegadatajiem/PasutPiegNoMinimumaForm.h"
+#include "documents/pasutijumi/piegadatajiem/PasutVirselForm.h"
 #include "documents/pasutijumi/piegadatajiem/SummaraPasutAtsifrejumsForm.h"
 #include "platform/db/Query.h"
 #include "platform/registry/RegKey.h"
@@ -18,10 +20,12 @@
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QLineEdit>
+#include <QRadioButton>
 #include <QStatusBar>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTest>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace {
@@ -70,6 +74,8 @@ QWidget* atvert(Window w, QWidget* owner) {
         return GetPasutPiegNoMinimuma(owner);
     case Window::SummaraPasutAtsifrejums:
         return GetSummaraPasutAtsifrejums(owner);
+    case Window::PasutGrafiks:
+        return GetPasutGrafiks(owner);
     case Window::n_klientSaraksts:
         return ui::getOrCreate(klientuIzvele, owner);
     default:
@@ -100,6 +106,8 @@ protected:
         delete PasutPiegArStatistiku;
         delete PasutPiegNoMinimuma;
         delete SummaraPasutAtsifrejums;
+        delete PasutVirsel;
+        delete PasutGrafiks;
         delete klientuIzvele;
         delete Pasutijumi;
         SetWindowOpener(nullptr);
@@ -436,4 +444,187 @@ TEST_F(PiegadatajuLogi, SummaryBreakdownEntries) {
     w.enter("edKastesDetalas");
     EXPECT_DOUBLE_EQ(apstipr(pirc[0]), 40);
     EXPECT_DOUBLE_EQ(apstipr(s), 115);
+}
+
+// The schedule board from the register's menu: today's row in both assortment departments, the
+// preparation from buyers' orders turning the register's department "Izveidots", the refusal of a
+// second one, the not-to-send mark in the other department, the timer's rebuild while hidden, the
+// interval dialog and the CSV.
+TEST_F(PiegadatajuLogi, ScheduleBoardAsAClerk) {
+    izpildit("UPDATE N_DEPART SET SORTIMENTS='T' WHERE ISN IN (:A, :B)", {{"A", nodA}, {"B", nodB}});
+    const int g = ievietot(
+        "INSERT INTO N_KLPASGRAF (ISKLIENT, TERMINS_FLAG, DIENA_DATUMS, PASUT_LAIKS, NODALAS, PIEGAD_VEIDS) "
+        "VALUES (:K, 1, 0, '23:59', :N, 'Auto')",
+        {{"K", k2}, {"N", QStringLiteral("|%1|%2|").arg(nodA).arg(nodB)}});
+    const int h = pasutijums("B1", QDate::currentDate(), "PIEGADPIRCEJS=2");
+    const int l = rinda(h, px, 5, 2, 0, 21, 5);
+    commit();
+    TPasutijumi* r = registrs();
+    QAction* a = r->Komanda("PasutGrafiks");
+    ASSERT_TRUE(a && a->isEnabled());
+    a->trigger();
+    TPasutGrafiks* b = PasutGrafiks;
+    ASSERT_TRUE(b && b->isVisible());
+    testlib::showAndSettle(b);
+    EXPECT_EQ(b->IsNodala, nodA);
+    testlib::Window w = klerks.on(b);
+    ASSERT_EQ(w.rows("grdGrafiks"), 1);
+    EXPECT_EQ(w.cell(0, "Klients", "grdGrafiks"), "Beta SIA");
+    EXPECT_EQ(w.cell(0, "Statuss-Noliktava A", "grdGrafiks"), "Nav izveidots");
+    EXPECT_EQ(b->grdGrafiks->columnCount(), 9); // the register's department alone
+    w.select("cmbNodalas", "Visas nodaļas");
+    EXPECT_EQ(b->grdGrafiks->columnCount(), 11);
+    EXPECT_EQ(testlib::clippedTexts(b), QStringList());
+    EXPECT_TRUE(testlib::enabledCommands(b).contains("Automātskais pasūtījums"));
+    EXPECT_TRUE(testlib::disabledCommands(b).contains("Drukāt"));
+    const QString statA = QStringLiteral("STATUSS_%1").arg(nodA);
+    EXPECT_EQ(b->grdGrafiks->textColour(b->cdsGrafiks, 0, statA), QColor(Qt::black));
+    EXPECT_TRUE(QFileInfo::exists(TPasutGrafiks::SarakstaFails())); // written before the rebuild
+
+    // prepared from the buyers' line: a supplier order under the register's number, linked
+    klerks.answer(ui::Yes);
+    w.press("Automātskais pasūtījums");
+    EXPECT_EQ(klerks.shown().last(), "Pasūtījums izveidots !!!");
+    EXPECT_EQ(r->TekPZNr, 501);
+    const int jauns = int(skaitlis("SELECT ISN FROM O_PASPAV WHERE NR_PAVADZ='500' AND APMNOTEIKUMI=:G",
+                                   {{"G", QString::number(g)}}));
+    ASSERT_GT(jauns, 0);
+    EXPECT_GT(skaitlis("SELECT ISPASPRC_SAIST FROM O_PASPRC WHERE ISN=:L", {{"L", l}}), 0);
+    EXPECT_EQ(w.cell(0, "Statuss-Noliktava A", "grdGrafiks"), "Izveidots");
+    EXPECT_EQ(w.cell(0, "Statuss-Veikals B", "grdGrafiks"), "Nav izveidots");
+    EXPECT_EQ(b->grdGrafiks->textColour(b->cdsGrafiks, 0, statA), QColor(Qt::blue));
+    EXPECT_TRUE(b->tmRefresh->isActive());
+    w.press("Automātskais pasūtījums");
+    EXPECT_EQ(klerks.shown().last(), "Pasūtījums jau sagatavots, otreiz automātiski nevar sagatavot !!!");
+
+    // the not-to-send mark, as the board of department B
+    b->setProperty("IsNodala", nodB);
+    b->IsNodala = nodB;
+    b->AtzmeNestspastjumu1->trigger();
+    EXPECT_EQ(w.cell(0, "Statuss-Veikals B", "grdGrafiks"), "Nesūtīs");
+    b->AtzmeNestspastjumu1->trigger();
+    EXPECT_EQ(klerks.shown().last(), "Pasūtījums jau izveidots !!!");
+
+    // hidden, the timer still rebuilds: a new row appears
+    b->close();
+    ievietot("INSERT INTO N_KLPASGRAF (ISKLIENT, TERMINS_FLAG, DIENA_DATUMS, PASUT_LAIKS, NODALAS) VALUES "
+             "(:K, 1, 0, '23:59', :N)",
+             {{"K", k1}, {"N", QStringLiteral("|%1|").arg(nodA)}});
+    const int intervals = b->tmRefresh->interval();
+    b->tmRefresh->start(0);
+    QApplication::processEvents();
+    b->tmRefresh->start(intervals);
+    EXPECT_EQ(b->cdsGrafiks.count(), 2);
+
+    // the interval dialog: the timer stands still while it is open; a number is stored, text is not
+    klerks.inDialog([&](testlib::Window& d) {
+        EXPECT_FALSE(b->tmRefresh->isActive());
+        EXPECT_EQ(testlib::clippedTexts(d.widget()), QStringList());
+        d.type("edRefreshTime", "0");
+        d.press("OK");
+    });
+    b->Ietdana1->trigger();
+    EXPECT_EQ(b->tmRefresh->interval(), 60000); // 0 gives a minute
+    klerks.inDialog([](testlib::Window& d) {
+        d.type("edRefreshTime", "30");
+        d.press("OK");
+    });
+    b->Ietdana1->trigger();
+    EXPECT_EQ(b->tmRefresh->interval(), 30000);
+    klerks.inDialog([](testlib::Window& d) {
+        EXPECT_EQ(d.text("edRefreshTime"), "30");
+        d.type("edRefreshTime", "drizi");
+        d.press("OK");
+    });
+    b->Ietdana1->trigger();
+    EXPECT_EQ(b->tmRefresh->interval(), 30000);
+    EXPECT_TRUE(b->tmRefresh->isActive());
+
+    // the CSV of the grid
+    b->btExpCSV->click();
+    EXPECT_TRUE(klerks.shown().last().endsWith("PasutijumuGrafiks.CSV izveidots !!!"));
+    QFile f(mape.filePath("PasutijumuGrafiks.CSV"));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(f.readLine().startsWith("Datums;Laiks;Klients;"));
+    EXPECT_EQ(klerks.pendingAnswers(), 0u);
+}
+
+// "Virsel pasūtījums": the board hands its row to the assortment ordering window, where the clerk
+// enters quantities line by line and writes the order, which the board then shows as made.
+TEST_F(PiegadatajuLogi, AssortmentOrderHandedFromTheBoard) {
+    izpildit("UPDATE N_DEPART SET SORTIMENTS='T' WHERE ISN=:A", {{"A", nodA}});
+    izpildit("UPDATE N_KLIENT SET PIEGADAT='T' WHERE ISN=:K", {{"K", k2}});
+    izpildit("UPDATE N_KLPREC SET SKKASTE=10, NEWIEPCENA=1.5 WHERE ISN=:X", {{"X", px}});
+    for (int p : {px, py})
+        izpildit("INSERT INTO O_SORTIMENTS (FLAG, ISPRGRUPA_PRECE, ISNODALA) VALUES (2, :P, :N)",
+                 {{"P", p}, {"N", nodA}});
+    const int g = ievietot(
+        "INSERT INTO N_KLPASGRAF (ISKLIENT, TERMINS_FLAG, DIENA_DATUMS, PASUT_LAIKS, NODALAS, PIEGAD_VEIDS) "
+        "VALUES (:K, 1, 0, '23:59', :N, 'Auto')",
+        {{"K", k2}, {"N", QStringLiteral("|%1|").arg(nodA)}});
+    commit();
+    TPasutijumi* r = registrs();
+    r->Komanda("PasutGrafiks")->trigger();
+    TPasutGrafiks* b = PasutGrafiks;
+    ASSERT_TRUE(b);
+    testlib::showAndSettle(b);
+    b->Virselpastjums1->trigger();
+    EXPECT_TRUE(b->Virselpastjums1->isChecked());
+    EXPECT_FALSE(b->Pastjumspiegdtjamnopircjupastujuma1->isChecked());
+    testlib::Window w = klerks.on(b);
+    ASSERT_EQ(w.rows("grdGrafiks"), 1);
+    w.press("Automātskais pasūtījums");
+    TPasutVirsel* v = PasutVirsel;
+    ASSERT_TRUE(v && v->isVisible());
+    testlib::showAndSettle(v);
+    EXPECT_EQ(v->GrafiksISN, QString::number(g));
+    EXPECT_EQ(v->dtTermins->date(), QDate::currentDate().addDays(1));
+    testlib::Window vw = klerks.on(v);
+    ASSERT_EQ(vw.rows("grdPasutVirsel"), 2);
+    EXPECT_EQ(vw.cell(0, "EAN kods", "grdPasutVirsel"), "X-1");
+    EXPECT_EQ(testlib::clippedTexts(v), QStringList());
+    EXPECT_TRUE(testlib::enabledCommands(v).contains("Veidot pasūtījumu"));
+    EXPECT_TRUE(testlib::disabledCommands(v).contains("Drukāt"));
+
+    // a quantity of a broken box is refused; a whole one is taken and the list moves on
+    const auto ievadit = [&](const QString& t) {
+        v->cmbApstiprinDaudz->setEditText(t);
+        QTest::keyClick(v->cmbApstiprinDaudz->lineEdit(), Qt::Key_Return);
+        QApplication::processEvents();
+    };
+    vw.clickRow(0, "grdPasutVirsel");
+    ievadit("6");
+    EXPECT_EQ(klerks.shown().last(), "Obligāti jāņem pilns iepakojums - 10");
+    EXPECT_EQ(v->sqlSaraksts.row(), 0);
+    ievadit("20");
+    EXPECT_EQ(v->sqlSaraksts.row(), 1);
+    EXPECT_EQ(vw.cell(0, "Apst.daudzums", "grdPasutVirsel"), "20.000");
+    ievadit("0");
+    EXPECT_EQ(v->lbMemCounter->text(), "Rindu sk.: 2");
+    // F7 and the quick search by name; the current month as the period
+    QTest::keyClick(v, Qt::Key_F7);
+    EXPECT_TRUE(v->shMeklesana->hasFocus());
+    vw.type("shMeklesana", "yod");
+    vw.enter("shMeklesana");
+    EXPECT_EQ(v->sqlSaraksts.row(), 1);
+    for (QRadioButton* b : v->findChildren<QRadioButton*>())
+        if (b->text() == "Tekošais mēnesis") b->click();
+    EXPECT_EQ(v->dtDatNo->date().day(), 1);
+    EXPECT_EQ(v->dtDatLidz->date(), v->dtDatNo->date().addMonths(1).addDays(-1));
+
+    klerks.answer(ui::Yes);
+    vw.press("Veidot pasūtījumu");
+    EXPECT_EQ(klerks.shown().last(), "Pasūtījums izveidots - Nr 500");
+    EXPECT_EQ(r->TekPZNr, 501);
+    const int h =
+        int(skaitlis("SELECT ISN FROM O_PASPAV WHERE APMNOTEIKUMI=:G", {{"G", QString::number(g)}}));
+    ASSERT_GT(h, 0);
+    EXPECT_EQ(rindas(h), 1); // Y was approved at 0
+    klerks.answer(ui::Yes);
+    vw.press("Veidot pasūtījumu");
+    EXPECT_EQ(klerks.shown().last(), "Šāds pasūtījums klientam jau ir izveidots!!!");
+    v->close();
+    b->VeidotSarakstu();
+    EXPECT_EQ(w.cell(0, "Statuss-Noliktava A", "grdGrafiks"), "Izveidots");
+    EXPECT_EQ(klerks.pendingAnswers(), 0u);
 }
