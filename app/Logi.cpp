@@ -440,6 +440,8 @@ QWidget* AtvertLoguZemakajiem(Window w, QWidget* owner) {
         return GetPasutEditVirsel(owner);
     case Window::PZArAtlasi:
         return GetPZArAtlasi(owner);
+    case Window::GetNumursSerija:
+        return RaditGetNumursSerija(owner);
     case Window::PrPlanParcen:
         return RaditPrPlanParcen(owner);
     case Window::PrParcen_1Rep:

@@ -100,7 +100,8 @@ class QWidget;
     X(PrPrecuGruapsZovade)                                                                                   \
     X(n_prgrupSar)                                                                                           \
     X(PiegadatajuIzvele)                                                                                     \
-    X(PecuGrupuAtlaseKlients)
+    X(PecuGrupuAtlaseKlients)                                                                                \
+    X(GetNumursSerija)
 
 #define ZOVADE_WINDOW_ENUM(name) name,
 enum class Window { ZOVADE_WINDOWS(ZOVADE_WINDOW_ENUM) };

@@ -857,6 +857,17 @@ void TPasutijumi::veidotIzvelnes() {
         f->showNonModal();
     });
     Komandas->on(QStringLiteral("JaunsNoIezimetajiem"), [this] { JaunsNoIezimetajiemClick(); });
+    for (const auto& [vards, rezims] :
+         std::initializer_list<std::pair<const char*, int>>{{"VeidotPZ", 1},
+                                                            {"VeidotPZArDatumu", 3},
+                                                            {"VeidotPZArTerminu", 4},
+                                                            {"VeidotPZParvIepCena", 2}}) {
+        const int r = rezims;
+        Komandas->on(QString::fromLatin1(vards), [this, r] { VeidotPavadzimi(r); });
+        m_savienotas.insert(Komanda(QString::fromLatin1(vards)));
+    }
+    Komandas->on(QStringLiteral("VeidotIzrGalvu"), [this] { VeidotIzrGalvuClick(); });
+    m_savienotas.insert(Komanda(QStringLiteral("VeidotIzrGalvu")));
     Komandas->on(QStringLiteral("LabotNodPieg"), [this] {
         if (auto* f = dynamic_cast<ui::Form*>(OpenWindow(Window::PasutEditVirsel, this))) f->showNonModal();
     });
@@ -1032,6 +1043,12 @@ void TPasutijumi::IestatitPasutijumaPogas() {
     ieslegt(btDalitMaks, g.active() && !g.isEmpty());
     ieslegt(Komanda(QStringLiteral("Apmaksat")), VarLabot && !g.editing() && g.active() && !g.isEmpty());
     ieslegt(btMeklet, !g.editing() && g.active() && !g.isEmpty());
+    // waybills are made from a stored order, by users whose rights allow it
+    const bool pzVar = !g.editing() && g.active() && !g.isEmpty() && !IrTiesibas(QStringLiteral("!<"), 0);
+    for (const char* v :
+         {"VeidotPZ", "VeidotPZArDatumu", "VeidotPZArTerminu", "VeidotPZParvIepCena", "VeidotIzrGalvu"})
+        ieslegt(Komanda(QString::fromLatin1(v)), pzVar);
+    ieslegt(Komanda(QStringLiteral("VeidotPZArAtlasi")), pzVar);
     if (m_veidots) UzstaditFontu(this);
 }
 

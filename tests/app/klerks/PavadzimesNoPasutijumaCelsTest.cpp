@@ -1,0 +1,122 @@
+#include "KlerkaFixture.h"
+#include "documents/pasutijumi/PasutijumaPietrukaForm.h"
+#include "documents/pasutijumi/PasutijumiForm.h"
+#include "platform/db/Sql.h"
+#include "platform/ui/Grid.h"
+#include "platform/ui/RadioGroup.h"
+#include <QAction>
+#include <QTableWidget>
+
+namespace {
+
+// An order of today in department 2 by client 2 of the kind, with lines of (goods, quantity confirmed).
+int pasutijums(db::Connection& c, const QString& nr, int veids,
+               const std::vector<std::pair<int, double>>& rindas) {
+    const int h = int(db::insertReturning(
+        c,
+        "INSERT INTO O_PASPAV (NR_PAVADZ, DATUMS, DAT_PIEGADE, ISKLIENT, ISNODALA, ISAGENTS, ISAPMAKSVEIDS, "
+        "PIEGADPIRCEJS, NELEGALIZ, ATKR_FLAG) VALUES (:NR, :D, :D, 2, 2, 2, 1, :V, 'F', 0) RETURNING ISN",
+        {{"NR", nr}, {"D", QDate::currentDate()}, {"V", veids}}));
+    for (const auto& [prece, daudz] : rindas)
+        db::insertReturning(
+            c,
+            "INSERT INTO O_PASPRC (ISPASPAV, ISPRECE, DAUDZUMS, APSTIPRIN_DAUDZ, ATKR_DAUDZ, CENA, "
+            "ATLAIDE, NODOKLIS) VALUES (:H, :P, :Q, :Q, 0, 1.5, 0, 21) RETURNING ISN",
+            {{"H", h}, {"P", prece}, {"Q", daudz}});
+    c.shared().commitRetaining();
+    return h;
+}
+
+} // namespace
+
+// Sales waybills from two marked buyers' orders as a clerk: the numbering dialog, the shortage window
+// for goods the stock cannot cover, the list back on the last marked order; then a supplier order
+// received on its delivery term and a return that refuses a second run.
+TEST_F(KlerkaDiena, WaybillsFromOrders) {
+    db::Query u(c(), "UPDATE N_KLPREC SET PAKALPOJ='T' WHERE ISN=2");
+    u.exec();
+    const int h1 = pasutijums(c(), "PZ-1", 2, {{2, 3}});
+    const int h2 = pasutijums(c(), "PZ-2", 2, {{2, 1}, {7, 999999}});
+    auto* r = Atvert<TPasutijumi>({QStringLiteral("Dati"), QStringLiteral("Pasūtījumi")});
+    ASSERT_TRUE(r);
+    testlib::Window w = klerks.on(r);
+    // the list's pop-up menu is not among the commands the kit walks: its actions are read directly
+    const QStringList pzKomandas = {QStringLiteral("VeidotPZ"), QStringLiteral("VeidotPZArDatumu"),
+                                    QStringLiteral("VeidotPZArTerminu"),
+                                    QStringLiteral("VeidotPZParvIepCena"), QStringLiteral("VeidotIzrGalvu")};
+    for (const QString& k : pzKomandas)
+        EXPECT_TRUE(r->Komanda(k)->isEnabled()) << k.toStdString();
+    EXPECT_EQ(testlib::clippedTexts(r), QStringList());
+
+    for (int i = 0; i < w.rows(QStringLiteral("grdO_PASPAV")); ++i)
+        if (w.cell(i, QStringLiteral("Pasūtījuma Nr."), QStringLiteral("grdO_PASPAV")).startsWith("PZ-"))
+            r->grdO_PASPAV->markRow(i);
+    klerks.inDialog([](testlib::Window& d) {
+        d.widget()->findChild<ui::RadioGroup*>(QStringLiteral("rdPZNumursNo"))->setItemIndex(0);
+        d.type(QStringLiteral("edNumurs1"), QStringLiteral("501"));
+        d.type(QStringLiteral("edSerija"), QString());
+        d.press(QStringLiteral("Apstiprināt"));
+    });
+    QStringList pietrukums;
+    klerks.inDialog([&pietrukums](testlib::Window& d) {
+        EXPECT_EQ(testlib::clippedTexts(d.widget()), QStringList());
+        auto* g = d.widget()->findChild<QTableWidget*>(QStringLiteral("grdPietrukums"));
+        for (int i = 0; g && i < g->rowCount(); ++i)
+            pietrukums << g->item(i, 2)->text();
+        d.press(QStringLiteral("Aizvērt"));
+    });
+    const double noliktava = db::scalar<double>(
+        c(), "SELECT COALESCE(SUM(ATLIKUMS), 0) FROM O_TEKATLIK WHERE ISPRECE=7 AND ISNODALA=2");
+    QAction* a = r->Komanda(QStringLiteral("VeidotPZ"));
+    ASSERT_TRUE(a && a->isEnabled());
+    a->trigger();
+    QApplication::processEvents();
+    EXPECT_EQ(klerks.shown(), QStringList());
+    // goods 7 ships what the demonstration stock holds and the rest is short
+    ASSERT_EQ(pietrukums.size(), 1);
+    EXPECT_DOUBLE_EQ(pietrukums[0].toDouble(), 999999 - std::max(0.0, noliktava));
+    EXPECT_EQ(
+        db::scalar<QString>(c(), "SELECT LIST(NR_PAVADZ) FROM (SELECT NR_PAVADZ FROM O_PAVOUT WHERE PASUT_NR "
+                                 "STARTING WITH 'PZ-' ORDER BY ISN)"),
+        QStringLiteral("501,502"));
+    EXPECT_EQ(
+        db::scalar<int>(c(), "SELECT COUNT(*) FROM O_PASPRC WHERE ISPASPAV=:H AND ATKR_DAUDZ=3", {{"H", h1}}),
+        1);
+    // the list stands on the last marked order
+    EXPECT_EQ(PasutijumiDati->O_PAVADZ.field(u"ISN").asInt(), h2);
+
+    // a supplier order received on its delivery term
+    const int s = pasutijums(c(), "PS-1", 1, {{7, 2}});
+    db::Query t(c(), "UPDATE O_PASPAV SET DAT_PIEGADE=:D WHERE ISN=:H");
+    t.setParam(u"D", QDate::currentDate().addDays(3));
+    t.setParam(u"H", s);
+    t.exec();
+    c().shared().commitRetaining();
+    r->MakeO_PAVADZSQL(s, false);
+    r->grdO_PASPAV->clearMarks();
+    r->Komanda(QStringLiteral("VeidotPZArTerminu"))->trigger();
+    QApplication::processEvents();
+    EXPECT_EQ(db::scalar<QDate>(c(), "SELECT DAT_SANEM FROM O_PAVADZ WHERE PASUT_NR='PS-1'"),
+              QDate::currentDate().addDays(3));
+
+    // a return order: the second run is refused with a message
+    const int atg = pasutijums(c(), "PR-1", 4, {{7, 1}});
+    r->MakeO_PAVADZSQL(atg, false);
+    r->Komanda(QStringLiteral("VeidotPZ"))->trigger();
+    QApplication::processEvents();
+    EXPECT_EQ(db::scalar<int>(c(), "SELECT COUNT(*) FROM O_ATGPAV WHERE NR_PAVADZ='PR-1'"), 1);
+    r->Komanda(QStringLiteral("VeidotPZ"))->trigger();
+    QApplication::processEvents();
+    EXPECT_EQ(klerks.shown().last(), QStringLiteral("No šī pasūtījuma atgriešana jau ir izveidota !!!"));
+    EXPECT_EQ(db::scalar<int>(c(), "SELECT COUNT(*) FROM O_ATGPAV WHERE NR_PAVADZ='PR-1'"), 1);
+
+    // an empty list has no order to make a waybill from
+    klerks.inDialog([](testlib::Window& f) {
+        f.type(QStringLiteral("NrPavadz"), QStringLiteral("NAV-TADA"));
+        f.press(QStringLiteral("btAtlasit"));
+    });
+    w.press(QStringLiteral("Atlasīt"));
+    ASSERT_EQ(w.rows(QStringLiteral("grdO_PASPAV")), 0);
+    for (const QString& k : pzKomandas)
+        EXPECT_FALSE(r->Komanda(k)->isEnabled()) << k.toStdString();
+}
