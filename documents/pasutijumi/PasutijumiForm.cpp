@@ -702,7 +702,8 @@ void TPasutijumi::veidotLogu() {
     connect(btNakosie, &QPushButton::clicked, this, [this] { btNakosieClick(); });
     connect(btIeprieksejie, &QPushButton::clicked, this, [this] { btIeprieksejieClick(); });
     connect(btAizvert, &QPushButton::clicked, this, [this] { close(); });
-    for (QPushButton* s : {btAtlasit, btMeklet, btNakosie, btIeprieksejie, btAizvert})
+    connect(btKopet, &QPushButton::clicked, this, [this] { btKopetClick(); });
+    for (QPushButton* s : {btAtlasit, btMeklet, btNakosie, btIeprieksejie, btAizvert, btKopet})
         m_savienotas.insert(s);
     // every other command waits for the part that connects it
     for (QPushButton* n :
@@ -867,6 +868,15 @@ void TPasutijumi::veidotIzvelnes() {
         m_savienotas.insert(Komanda(QString::fromLatin1(vards)));
     }
     Komandas->on(QStringLiteral("VeidotIzrGalvu"), [this] { VeidotIzrGalvuClick(); });
+    Komandas->on(QStringLiteral("Apvienot"), [this] { ApvienotClick(); });
+    Komandas->on(QStringLiteral("Parvietot"), [this] { ParvietotClick(); });
+    Komandas->on(QStringLiteral("IezimetasAtmina"), [this] { IezimetasAtminaClick(); });
+    Komandas->on(QStringLiteral("IezimetasParvietot"), [this] { IezimetasParvietotClick(); });
+    Komandas->on(QStringLiteral("IezimetVisus"), [this] { grdO_PASPAV->markAll(); });
+    Komandas->on(QStringLiteral("IezimetVisasZovade"), [this] { grdO_PASPRC->markAll(); });
+    for (const char* v : {"Apvienot", "Parvietot", "IezimetasAtmina", "IezimetasParvietot", "IezimetVisus",
+                          "IezimetVisasZovade"})
+        m_savienotas.insert(Komanda(QString::fromLatin1(v)));
     m_savienotas.insert(Komanda(QStringLiteral("VeidotIzrGalvu")));
     Komandas->on(QStringLiteral("LabotNodPieg"), [this] {
         if (auto* f = dynamic_cast<ui::Form*>(OpenWindow(Window::PasutEditVirsel, this))) f->showNonModal();
@@ -1020,7 +1030,7 @@ void TPasutijumi::IestatitPasutijumaPogas() {
     db::DataSet& g = PasutijumiDati->O_PAVADZ;
     const PasutijumaPoguStavoklis s = PasutijumaPogas(g.state(), tiesibas(), nodots());
     ieslegt(BtNew, s.Jauns);
-    ieslegt(btKopet, s.Kopet);
+    ieslegt(btKopet, s.Kopet && g.active() && !g.isEmpty());
     ieslegt(BtEdit, s.Labot);
     ieslegt(BtDelete, s.Dzest);
     ieslegt(BtSave, s.Saglabat);
@@ -1049,6 +1059,8 @@ void TPasutijumi::IestatitPasutijumaPogas() {
          {"VeidotPZ", "VeidotPZArDatumu", "VeidotPZArTerminu", "VeidotPZParvIepCena", "VeidotIzrGalvu"})
         ieslegt(Komanda(QString::fromLatin1(v)), pzVar);
     ieslegt(Komanda(QStringLiteral("VeidotPZArAtlasi")), pzVar);
+    for (const char* v : {"Apvienot", "Parvietot"})
+        ieslegt(Komanda(QString::fromLatin1(v)), !g.editing() && g.active() && !g.isEmpty());
     if (m_veidots) UzstaditFontu(this);
 }
 

@@ -122,6 +122,14 @@ public:
     void VeidotPavadzimi(int rezims);
     // One sales waybill header without lines for the current order.
     void VeidotIzrGalvuClick();
+    // Merge, transfers, copy and moved lines of several orders.
+    void ApvienotClick();
+    void ParvietotClick();
+    void btKopetClick();
+    void IezimetasAtminaClick();
+    void IezimetasParvietotClick();
+    // The keys of the lines remembered for another order.
+    std::vector<qint64> AtceretasRindas;
     // The numbering dialog's choice, however it was closed; the order's own numbers without it.
     PZNumeracija JautatPZNumuru();
     // "Veidot jaunu pasūtījumu no iezīmētajiem": its checks, then the merge window on the marked orders.

@@ -5,6 +5,7 @@
 #include "platform/ui/Grid.h"
 #include "platform/ui/RadioGroup.h"
 #include <QAction>
+#include <QComboBox>
 #include <QTableWidget>
 
 namespace {
@@ -119,4 +120,57 @@ TEST_F(KlerkaDiena, WaybillsFromOrders) {
     ASSERT_EQ(w.rows(QStringLiteral("grdO_PASPAV")), 0);
     for (const QString& k : pzKomandas)
         EXPECT_FALSE(r->Komanda(k)->isEnabled()) << k.toStdString();
+}
+
+// Two marked orders merged into the current one, the result copied with "Kopēt", then the copy and
+// another order moved into transfers from department 1 through the transfer dialog.
+TEST_F(KlerkaDiena, OrdersMergedCopiedAndMoved) {
+    const int a = pasutijums(c(), "AP-1", 2, {{2, 1}});
+    const int b = pasutijums(c(), "AP-2", 2, {{2, 2}});
+    auto* r = Atvert<TPasutijumi>({QStringLiteral("Dati"), QStringLiteral("Pasūtījumi")});
+    ASSERT_TRUE(r);
+    testlib::Window w = klerks.on(r);
+    const auto rinda = [&w](const QString& nr) { return w.findRow(nr, QStringLiteral("grdO_PASPAV")); };
+    w.clickRow(rinda("AP-1"), QStringLiteral("grdO_PASPAV"));
+    r->grdO_PASPAV->markRow(rinda("AP-1"));
+    r->grdO_PASPAV->markRow(rinda("AP-2"));
+    klerks.answer(ui::Yes);
+    QAction* apv = r->Komanda(QStringLiteral("Apvienot"));
+    ASSERT_TRUE(apv->isEnabled());
+    apv->trigger();
+    QApplication::processEvents();
+    EXPECT_EQ(klerks.shown().last(), QStringLiteral("Pasūtījumi apvienoti !!!"));
+    EXPECT_EQ(db::scalar<int>(c(), "SELECT COUNT(*) FROM O_PASPAV WHERE ISN=:B", {{"B", b}}), 0);
+    EXPECT_EQ(db::scalar<double>(c(), "SELECT SUM(DAUDZUMS) FROM O_PASPRC WHERE ISPASPAV=:A", {{"A", a}}), 3);
+
+    klerks.answer(ui::Yes);
+    w.press(QStringLiteral("Kopēt"));
+    const int kopija = db::scalar<int>(c(), "SELECT ISN FROM O_PASPAV WHERE NR_PAVADZ='AP-1-KOPIJA'");
+    ASSERT_GT(kopija, 0);
+    EXPECT_EQ(PasutijumiDati->O_PAVADZ.field(u"ISN").asInt(), kopija);
+    EXPECT_EQ(testlib::clippedTexts(r), QStringList());
+
+    r->grdO_PASPAV->clearMarks();
+    r->grdO_PASPAV->markRow(rinda("AP-1"));
+    r->grdO_PASPAV->markRow(rinda("AP-1-KOPIJA"));
+    klerks.inDialog([](testlib::Window& d) {
+        EXPECT_EQ(testlib::clippedTexts(d.widget()), QStringList());
+        auto* n = d.widget()->findChild<QComboBox*>(QStringLiteral("cmbNodalas"));
+        ASSERT_TRUE(n);
+        n->setCurrentIndex(n->findData(1));
+        d.type(QStringLiteral("edPZ_Numurs"), QStringLiteral("700"));
+        d.press(QStringLiteral("Pārvietot"));
+    });
+    r->Komanda(QStringLiteral("Parvietot"))->trigger();
+    QApplication::processEvents();
+    EXPECT_EQ(klerks.shown().last(), QStringLiteral("Pārvietošana veikta !!!"));
+    EXPECT_EQ(
+        db::scalar<QString>(c(), "SELECT LIST(NR_PAVADZ) FROM (SELECT NR_PAVADZ FROM O_PARPAV WHERE PASUT_NR "
+                                 "STARTING WITH 'AP-1' ORDER BY ISN)"),
+        QStringLiteral("700,701"));
+    EXPECT_EQ(db::scalar<int>(c(),
+                              "SELECT COUNT(*) FROM O_PASPAV WHERE ISN IN (:A, :K) AND PIEGADPIRCEJS=3 AND "
+                              "ISNODALA=1 AND ISNODALAUZ=2",
+                              {{"A", a}, {"K", kopija}}),
+              2);
 }
