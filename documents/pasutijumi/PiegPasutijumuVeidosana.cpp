@@ -1,0 +1,193 @@
+#include "documents/pasutijumi/PiegPasutijumuVeidosana.h"
+
+#include "common/rakstitaji/TO_paspavTable.h"
+#include "common/stock/Cenas.h"
+#include "platform/db/Query.h"
+#include "platform/db/Sql.h"
+
+int VeidotPasutijumuPiegadatajam(db::Connection& c, int avots, const QString& valuta, int numurs) {
+    db::Query h(
+        c, QStringLiteral("SELECT ISAGENTS, ISAPMAKSVEIDS, ISNODALA, ISKLIENT, APM_LIDZ FROM O_PASPAV WHERE "
+                          "ISN = :ISN"));
+    h.setParam(u"ISN", avots);
+    h.open();
+    if (h.eof()) return 0;
+    int jauns = 0;
+    rakstitaji::SaglabatAtkartojot([&] {
+        TO_paspavTable w;
+        w.ISAGENTS = h.field(0).asInt();
+        w.ISAPMAKSVEIDS = h.field(1).asInt();
+        w.ISNODALA = h.field(2).asInt();
+        w.ISKLIENT = h.field(3).asInt();
+        w.DATUMS = QDate::currentDate();
+        if (!h.field(4).isNull()) w.APM_LIDZ = h.field(4).asDate();
+        w.PIEGADPIRCEJS = 1;
+        w.NR_PAVADZ = QString::number(numurs);
+        w.OperacijuPiezimes = QStringLiteral("Pasūtījums piegādātājam no tekošā pasūtījuma");
+        w.O_PASPAVInsert();
+        db::Query l(c, QStringLiteral(
+                           "SELECT ISPRECE, ISSERTIF, DAUDZUMS, NODOKLIS FROM O_PASPRC WHERE ISPASPAV = :H "
+                           "ORDER BY ISN"));
+        l.setParam(u"H", avots);
+        for (l.open(); !l.eof(); l.next()) {
+            w.ISPRECE = l.field(0).asInt();
+            w.ARTIKULS.clear();
+            w.ISSERTIF = l.field(1).asInt();
+            w.VALUTA = valuta;
+            w.CENA = PedejaIepirkumaCena(w.ISPRECE, w.ISNODALA, QStringLiteral("CENA*(1+ATLAIDE/100)"),
+                                         QStringLiteral("CENA"), QDate::currentDate());
+            w.DAUDZUMS = w.APSTIPRIN_DAUDZ = l.field(2).asDouble();
+            w.NODOKLIS = l.field(3).asDouble();
+            w.PIECENOJ = 0; // the lines' discount
+            w.O_PASPRCInsert();
+        }
+        w.Saglabat();
+        jauns = w.ISPASPAV;
+    });
+    return jauns;
+}
+
+std::vector<int> PasutijumiPiegadatajiemNoIezimetajiem(db::Connection& c,
+                                                       const std::vector<qint64>& iezimetie) {
+    std::vector<int> r;
+    if (iezimetie.empty()) return r;
+    struct Rinda {
+        int piegadatajs, agents, nodala, prece;
+        double daudzums;
+    };
+    std::vector<Rinda> rindas;
+    {
+        db::Query q(
+            c, QStringLiteral("SELECT N_KLPREC.ISPRKLIENT, O_PASPAV.ISAGENTS, O_PASPAV.ISNODALA, "
+                              "O_PASPRC.ISPRECE, SUM(O_PASPRC.DAUDZUMS) FROM O_PASPRC JOIN O_PASPAV ON "
+                              "O_PASPAV.ISN = O_PASPRC.ISPASPAV JOIN N_KLPREC ON N_KLPREC.ISN = "
+                              "O_PASPRC.ISPRECE WHERE O_PASPAV.ISN IN (%1) GROUP BY N_KLPREC.ISPRKLIENT, "
+                              "O_PASPRC.ISPRECE, O_PASPAV.ISAGENTS, O_PASPAV.ISNODALA ORDER BY "
+                              "N_KLPREC.ISPRKLIENT, O_PASPRC.ISPRECE")
+                   .arg(db::keyListSql(iezimetie)));
+        for (q.open(); !q.eof(); q.next())
+            rindas.push_back({q.field(0).asInt(), q.field(1).asInt(), q.field(2).asInt(), q.field(3).asInt(),
+                              q.field(4).asDouble()});
+    }
+    size_t i = 0;
+    while (i < rindas.size()) {
+        size_t beigas = i;
+        int galva = 0;
+        rakstitaji::SaglabatAtkartojot([&] {
+            beigas = i;
+            TO_paspavTable w;
+            w.ISKLIENT = rindas[i].piegadatajs > 0 ? rindas[i].piegadatajs : 1;
+            w.ISAGENTS = rindas[i].agents;
+            w.ISNODALA = rindas[i].nodala;
+            w.PIEGADPIRCEJS = 1;
+            w.DATUMS = w.DAT_PIEGADE = w.APM_LIDZ = QDate::currentDate();
+            w.NR_PAVADZ = QStringLiteral("AUTO");
+            w.OperacijuPiezimes = QStringLiteral("Pasūtījums piegādātājam no iezīmētajiem pasūtījumiem");
+            w.O_PASPAVInsert();
+            // the writer turns a missing supplier into client 1: rows of goods without one never match it
+            const int klients = w.ISKLIENT;
+            do {
+                const Rinda& x = rindas[beigas];
+                w.ISPRECE = x.prece;
+                w.ARTIKULS.clear();
+                w.DAUDZUMS = w.APSTIPRIN_DAUDZ = x.daudzums;
+                w.CENA =
+                    db::scalar<double>(c, QStringLiteral("SELECT NEWIEPCENA FROM N_KLPREC WHERE ISN = :ISN"),
+                                       {{"ISN", x.prece}});
+                if (w.CENA == 0)
+                    w.CENA = PedejaIepirkumaCena(x.prece, w.ISNODALA, QStringLiteral("CENA"),
+                                                 QStringLiteral("CENA"), QDate::currentDate());
+                w.PIECENOJ = 0;
+                w.O_PASPRCInsert();
+                ++beigas;
+            } while (beigas < rindas.size() && rindas[beigas].piegadatajs == klients);
+            w.Saglabat();
+            galva = w.ISPASPAV;
+        });
+        if (galva > 0) r.push_back(galva);
+        i = beigas;
+    }
+    return r;
+}
+
+QStringList PrecesBezPiegadataja(db::Connection& c, const std::vector<qint64>& iezimetie) {
+    QStringList r;
+    if (iezimetie.empty()) return r;
+    db::Query q(
+        c, QStringLiteral("SELECT DISTINCT N_KLPREC.ARTIKULS, N_KLPREC.GNOS FROM O_PASPAV JOIN O_PASPRC ON "
+                          "O_PASPRC.ISPASPAV = O_PASPAV.ISN JOIN N_KLPREC ON N_KLPREC.ISN = O_PASPRC.ISPRECE "
+                          "WHERE O_PASPAV.ISN IN (%1) AND (N_KLPREC.ISPRKLIENT IS NULL OR "
+                          "N_KLPREC.ISPRKLIENT < 2)")
+               .arg(db::keyListSql(iezimetie)));
+    for (q.open(); !q.eof(); q.next())
+        r << q.field(0).asString().trimmed() + QLatin1Char(' ') + q.field(1).asString().trimmed();
+    return r;
+}
+
+std::vector<int> SummariePasutijumi(db::Connection& c, const std::vector<qint64>& iezimetie) {
+    std::vector<int> r;
+    if (iezimetie.empty()) return r;
+    struct Rinda {
+        int prece, piegadatajs, nodala, agents;
+        QString nr;
+        double daudzums, cena;
+    };
+    std::vector<Rinda> rindas;
+    {
+        db::Query q(
+            c, QStringLiteral("SELECT O_PASPRC.ISPRECE, N_KLPREC.ISPRKLIENT, O_PASPAV.ISNODALA, "
+                              "O_PASPAV.ISAGENTS, O_PASPAV.NR_PAVADZ, SUM(O_PASPRC.APSTIPRIN_DAUDZ), "
+                              "N_KLPREC.NET_CENA FROM O_PASPRC JOIN O_PASPAV ON O_PASPAV.ISN = "
+                              "O_PASPRC.ISPASPAV JOIN N_KLPREC ON N_KLPREC.ISN = O_PASPRC.ISPRECE WHERE "
+                              "O_PASPAV.ISN IN (%1) GROUP BY O_PASPRC.ISPRECE, N_KLPREC.ISPRKLIENT, "
+                              "O_PASPAV.ISNODALA, O_PASPAV.ISAGENTS, O_PASPAV.NR_PAVADZ, N_KLPREC.NET_CENA "
+                              "ORDER BY N_KLPREC.ISPRKLIENT, O_PASPRC.ISPRECE")
+                   .arg(db::keyListSql(iezimetie)));
+        for (q.open(); !q.eof(); q.next())
+            rindas.push_back({q.field(0).asInt(), q.field(1).asInt(), q.field(2).asInt(), q.field(3).asInt(),
+                              q.field(4).asString().trimmed(), q.field(5).asDouble(), q.field(6).asDouble()});
+    }
+    const QString piezimes = QStringLiteral("SUMMĀRAIS PASŪTĪJUS PIEGĀDĀTĀJIEM");
+    size_t i = 0;
+    while (i < rindas.size()) {
+        size_t beigas = i;
+        int galva = 0;
+        rakstitaji::SaglabatAtkartojot([&] {
+            beigas = i;
+            TO_paspavTable w;
+            const Rinda& pirma = rindas[i];
+            w.ISNODALA = pirma.nodala;
+            w.ISKLIENT = pirma.piegadatajs;
+            w.ISAGENTS = pirma.agents;
+            w.DATUMS = w.DAT_PIEGADE = QDate::currentDate();
+            w.NR_PAVADZ = (QStringLiteral("KOP-") + pirma.nr).left(15);
+            w.PIEGADPIRCEJS = 1;
+            w.ISAPMAKSVEIDS = 1;
+            w.OperacijuPiezimes = piezimes;
+            w.O_PASPAVInsert();
+            do {
+                const Rinda& x = rindas[beigas];
+                w.ISPRECE = x.prece;
+                w.ARTIKULS.clear();
+                w.DAUDZUMS = w.APSTIPRIN_DAUDZ = x.daudzums;
+                w.CENA = x.cena;
+                w.PIECENOJ = 0;
+                w.O_PASPRCInsert();
+                ++beigas;
+            } while (beigas < rindas.size() && rindas[beigas].piegadatajs == pirma.piegadatajs);
+            w.Saglabat();
+            galva = w.ISPASPAV;
+        });
+        if (galva > 0) r.push_back(galva);
+        i = beigas;
+    }
+    return r;
+}
+
+QStringList ValutuKodi(db::Connection& c) {
+    QStringList r;
+    db::Query q(c, QStringLiteral("SELECT INOS FROM N_VALUTA GROUP BY INOS ORDER BY INOS"));
+    for (q.open(); !q.eof(); q.next())
+        r << q.field(0).asString().trimmed();
+    return r;
+}
