@@ -868,6 +868,12 @@ void TPasutijumi::veidotIzvelnes() {
         m_savienotas.insert(Komanda(QString::fromLatin1(vards)));
     }
     Komandas->on(QStringLiteral("VeidotIzrGalvu"), [this] { VeidotIzrGalvuClick(); });
+    Komandas->on(QStringLiteral("PasPiegNoTekosa"), [this] { VeidotPasutijumuPiegadatajam(QString()); });
+    Komandas->on(QStringLiteral("PasPiegValuta"), [this] { PasPiegValutaClick(); });
+    Komandas->on(QStringLiteral("PasPiegNoIezimetajiem"), [this] { PasPiegNoIezimetajiemClick(); });
+    Komandas->on(QStringLiteral("PasPiegSadalijums"), [this] { PasPiegSadalijumsClick(); });
+    for (const char* v : {"PasPiegNoTekosa", "PasPiegValuta", "PasPiegNoIezimetajiem", "PasPiegSadalijums"})
+        m_savienotas.insert(Komanda(QString::fromLatin1(v)));
     Komandas->on(QStringLiteral("Apvienot"), [this] { ApvienotClick(); });
     Komandas->on(QStringLiteral("Parvietot"), [this] { ParvietotClick(); });
     Komandas->on(QStringLiteral("IezimetasAtmina"), [this] { IezimetasAtminaClick(); });
@@ -1061,6 +1067,9 @@ void TPasutijumi::IestatitPasutijumaPogas() {
     ieslegt(Komanda(QStringLiteral("VeidotPZArAtlasi")), pzVar);
     for (const char* v : {"Apvienot", "Parvietot"})
         ieslegt(Komanda(QString::fromLatin1(v)), !g.editing() && g.active() && !g.isEmpty());
+    for (const char* v : {"PasPiegNoTekosa", "PasPiegValuta"})
+        ieslegt(Komanda(QString::fromLatin1(v)),
+                s.JaunuIzvelnes && !g.editing() && g.active() && !g.isEmpty());
     if (m_veidots) UzstaditFontu(this);
 }
 

@@ -122,6 +122,12 @@ public:
     void VeidotPavadzimi(int rezims);
     // One sales waybill header without lines for the current order.
     void VeidotIzrGalvuClick();
+    // Supplier orders: from the current order (with a currency code, or none), per supplier of the
+    // marked orders, and summary orders of the marked orders.
+    void VeidotPasutijumuPiegadatajam(const QString& valuta);
+    void PasPiegValutaClick();
+    void PasPiegNoIezimetajiemClick();
+    void PasPiegSadalijumsClick();
     // Merge, transfers, copy and moved lines of several orders.
     void ApvienotClick();
     void ParvietotClick();

@@ -174,3 +174,41 @@ TEST_F(KlerkaDiena, OrdersMergedCopiedAndMoved) {
                               {{"A", a}, {"K", kopija}}),
               2);
 }
+
+// A supplier order from the current order with a currency picked in the dialog, left in edit mode for
+// the supplier; the summary command refuses goods without a supplier by name.
+TEST_F(KlerkaDiena, SupplierOrdersFromOrders) {
+    db::Query v(c(), "INSERT INTO N_VALUTA (INOS, DATUMS, KURSS) VALUES ('USD', '01.01.2026', 1)");
+    v.exec();
+    db::Query p(c(), "UPDATE N_KLPREC SET ISPRKLIENT=NULL WHERE ISN=2");
+    p.exec();
+    const int h = pasutijums(c(), "SP-1", 2, {{2, 4}});
+    auto* r = Atvert<TPasutijumi>({QStringLiteral("Dati"), QStringLiteral("Pasūtījumi")});
+    ASSERT_TRUE(r);
+    testlib::Window w = klerks.on(r);
+    r->MakeO_PAVADZSQL(h, false);
+    QAction* a = r->Komanda(QStringLiteral("PasPiegValuta"));
+    ASSERT_TRUE(a->isEnabled());
+    klerks.inDialog([](testlib::Window& d) {
+        EXPECT_EQ(testlib::clippedTexts(d.widget()), QStringList());
+        d.select(QStringLiteral("cmbValutas"), QStringLiteral("USD"));
+        d.press(QStringLiteral("OK"));
+    });
+    a->trigger();
+    QApplication::processEvents();
+    const int jauns = PasutijumiDati->O_PAVADZ.field(u"ISN").asInt();
+    EXPECT_NE(jauns, h);
+    EXPECT_TRUE(PasutijumiDati->O_PAVADZ.editing());
+    EXPECT_EQ(db::scalar<QString>(c(), "SELECT VALUTA || ':' || DAUDZUMS FROM O_PASPRC WHERE ISPASPAV=:H",
+                                  {{"H", jauns}}),
+              QStringLiteral("USD:4.000000000000000"));
+    PasutijumiDati->O_PAVADZ.cancel();
+    r->IestatitPasutijumaPogas();
+
+    r->MakeO_PAVADZSQL(h, false);
+    r->grdO_PASPAV->markRow(w.findRow(QStringLiteral("SP-1"), QStringLiteral("grdO_PASPAV")));
+    r->Komanda(QStringLiteral("PasPiegSadalijums"))->trigger();
+    QApplication::processEvents();
+    EXPECT_TRUE(klerks.shown().last().startsWith(QStringLiteral(
+        "Iezīmētajos pasūtījumos sastopamas zovade bez piegādātāja, pasūtījums netiks veidots !!!\n")));
+}
