@@ -16,7 +16,6 @@
 
 namespace {
 
-constexpr double PakalpojumaDaudzums = 9999999999.99;
 const QDate Datums1970(1970, 1, 1);
 
 // One order line of the selection with its order, client and vehicle.
@@ -270,23 +269,11 @@ IzrakstPZIznakums MakeIzrakstPZ(db::Connection& c, const IzrakstPZParametri& p, 
         QLatin1String("T");
     const QString darijums = p.darijumaVeids.isEmpty() ? QStringLiteral("Preču piegāde") : p.darijumaVeids;
 
-    // The stock a line may take, read under a lock on the goods' stock rows so that another
-    // workstation writing the same goods waits instead of taking the same stock.
+    // a line with a certificate takes that certificate's stock where the settings say so
     const auto pieejams = [&](const IzrRinda& r) {
-        if (db::scalar<QString>(c, QStringLiteral("SELECT PAKALPOJ FROM N_KLPREC WHERE ISN = :P"),
-                                {{"P", r.prece}})
-                .trimmed() == QLatin1String("T"))
-            return PakalpojumaDaudzums;
-        db::Query l(
-            c, QStringLiteral("SELECT ATLIKUMS FROM O_TEKATLIK WHERE ISPRECE = :P AND ISNODALA = :N WITH "
-                              "LOCK"));
-        l.setParam(u"P", r.prece);
-        l.setParam(u"N", r.nodala);
-        double a = 0;
-        for (l.open(); !l.eof(); l.next())
-            a += l.field(0).asDouble();
-        if (sertAtlikums && r.sertifikats > 0)
-            a = ZovadeAtlikumsSertifProc(r.prece, r.nodala, r.sertifikats, QDate::currentDate());
+        const double a = PieejamsAtlikums(c, r.prece, r.nodala);
+        if (sertAtlikums && r.sertifikats > 0 && a < PakalpojumaAtlikums)
+            return ZovadeAtlikumsSertifProc(r.prece, r.nodala, r.sertifikats, QDate::currentDate());
         return a;
     };
 

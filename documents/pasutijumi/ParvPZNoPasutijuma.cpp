@@ -11,8 +11,6 @@
 
 namespace {
 
-constexpr double ParvPakalpojumaDaudzums = 9999999999.99;
-
 QString parvAtslega() {
     return reg::root() + QStringLiteral("\\ParvOrder");
 }
@@ -96,20 +94,7 @@ int MakeParvPZ(db::Connection& c, int pasutijums, const ParvPZParametri& p, cons
                     const int prece = l.field(u"ISPRECE").asInt();
                     const double atkr = l.field(u"ATKR_DAUDZ").asDouble();
                     const double atvertais = l.field(u"APSTIPRIN_DAUDZ").asDouble() - atkr;
-                    double ir = ParvPakalpojumaDaudzums;
-                    if (db::scalar<QString>(c, QStringLiteral("SELECT PAKALPOJ FROM N_KLPREC WHERE ISN = :P"),
-                                            {{"P", prece}})
-                            .trimmed() != QLatin1String("T")) {
-                        // the sending department's stock rows held while this line takes from them
-                        db::Query a(c,
-                                    QStringLiteral("SELECT ATLIKUMS FROM O_TEKATLIK WHERE ISPRECE = :P AND "
-                                                   "ISNODALA = :N WITH LOCK"));
-                        a.setParam(u"P", prece);
-                        a.setParam(u"N", no);
-                        ir = 0;
-                        for (a.open(); !a.eof(); a.next())
-                            ir += a.field(0).asDouble();
-                    }
+                    const double ir = PieejamsAtlikums(c, prece, no);
                     if (ir <= 0) continue;
                     w.ISPRECE = prece;
                     w.ARTIKULS.clear();

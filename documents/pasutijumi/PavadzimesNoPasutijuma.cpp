@@ -27,6 +27,20 @@ void AtzimetPasutijumaRindu(db::Connection& c, int rinda, double atkrauts, const
     u.exec();
 }
 
+double PieejamsAtlikums(db::Connection& c, int prece, int nodala) {
+    if (db::scalar<QString>(c, QStringLiteral("SELECT PAKALPOJ FROM N_KLPREC WHERE ISN = :P"), {{"P", prece}})
+            .trimmed() == QLatin1String("T"))
+        return PakalpojumaAtlikums;
+    db::Query l(
+        c, QStringLiteral("SELECT ATLIKUMS FROM O_TEKATLIK WHERE ISPRECE = :P AND ISNODALA = :N WITH LOCK"));
+    l.setParam(u"P", prece);
+    l.setParam(u"N", nodala);
+    double a = 0;
+    for (l.open(); !l.eof(); l.next())
+        a += l.field(0).asDouble();
+    return a;
+}
+
 namespace {
 
 void zinot(const PZZinojums& z, const QString& teksts) {

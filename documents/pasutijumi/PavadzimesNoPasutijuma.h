@@ -27,6 +27,12 @@ QDate PZDatumsPecRezima(int rezims, const QDate& datums, const QDate& piegade);
 void AtzimetPasutijumaRindu(db::Connection& c, int rinda, double atkrauts, const QDate& datums,
                             int pavadzimesRinda);
 
+// The quantity a waybill line may take of the goods in the department: unlimited for a service, else
+// the current stock over both approval states, read under a lock on the goods' stock rows so that
+// another workstation writing the same goods waits instead of taking the same stock.
+double PieejamsAtlikums(db::Connection& c, int prece, int nodala);
+inline constexpr double PakalpojumaAtlikums = 9999999999.99;
+
 // ---- receiving waybill from an order to a supplier (kind 1)
 
 // The waybill's key, 0 when nothing was written.

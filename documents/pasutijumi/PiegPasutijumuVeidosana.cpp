@@ -4,6 +4,45 @@
 #include "common/stock/Cenas.h"
 #include "platform/db/Query.h"
 #include "platform/db/Sql.h"
+#include <functional>
+
+namespace {
+
+// One order per run of rows that `kopa` keeps with the run's first row, each written as one unit with
+// its lines; the keys written.
+template <class R>
+std::vector<int>
+rakstitPaPiegadatajiem(const std::vector<R>& rindas,
+                       const std::function<void(TO_paspavTable&, const R&)>& galva,
+                       const std::function<void(TO_paspavTable&, const R&)>& rinda,
+                       const std::function<bool(const TO_paspavTable&, const R&, const R&)>& kopa) {
+    std::vector<int> r;
+    size_t i = 0;
+    while (i < rindas.size()) {
+        size_t beigas = i;
+        int jauns = 0;
+        rakstitaji::SaglabatAtkartojot([&] {
+            beigas = i;
+            TO_paspavTable w;
+            galva(w, rindas[i]);
+            w.O_PASPAVInsert();
+            do {
+                w.ARTIKULS.clear();
+                w.PIECENOJ = 0; // the lines' discount
+                rinda(w, rindas[beigas]);
+                w.O_PASPRCInsert();
+                ++beigas;
+            } while (beigas < rindas.size() && kopa(w, rindas[i], rindas[beigas]));
+            w.Saglabat();
+            jauns = w.ISPASPAV;
+        });
+        if (jauns > 0) r.push_back(jauns);
+        i = beigas;
+    }
+    return r;
+}
+
+} // namespace
 
 int VeidotPasutijumuPiegadatajam(db::Connection& c, int avots, const QString& valuta, int numurs) {
     db::Query h(
@@ -49,8 +88,7 @@ int VeidotPasutijumuPiegadatajam(db::Connection& c, int avots, const QString& va
 
 std::vector<int> PasutijumiPiegadatajiemNoIezimetajiem(db::Connection& c,
                                                        const std::vector<qint64>& iezimetie) {
-    std::vector<int> r;
-    if (iezimetie.empty()) return r;
+    if (iezimetie.empty()) return {};
     struct Rinda {
         int piegadatajs, agents, nodala, prece;
         double daudzums;
@@ -69,45 +107,28 @@ std::vector<int> PasutijumiPiegadatajiemNoIezimetajiem(db::Connection& c,
             rindas.push_back({q.field(0).asInt(), q.field(1).asInt(), q.field(2).asInt(), q.field(3).asInt(),
                               q.field(4).asDouble()});
     }
-    size_t i = 0;
-    while (i < rindas.size()) {
-        size_t beigas = i;
-        int galva = 0;
-        rakstitaji::SaglabatAtkartojot([&] {
-            beigas = i;
-            TO_paspavTable w;
-            w.ISKLIENT = rindas[i].piegadatajs > 0 ? rindas[i].piegadatajs : 1;
-            w.ISAGENTS = rindas[i].agents;
-            w.ISNODALA = rindas[i].nodala;
+    return rakstitPaPiegadatajiem<Rinda>(
+        rindas,
+        [](TO_paspavTable& w, const Rinda& x) {
+            w.ISKLIENT = x.piegadatajs > 0 ? x.piegadatajs : 1;
+            w.ISAGENTS = x.agents;
+            w.ISNODALA = x.nodala;
             w.PIEGADPIRCEJS = 1;
             w.DATUMS = w.DAT_PIEGADE = w.APM_LIDZ = QDate::currentDate();
             w.NR_PAVADZ = QStringLiteral("AUTO");
             w.OperacijuPiezimes = QStringLiteral("Pasūtījums piegādātājam no iezīmētajiem pasūtījumiem");
-            w.O_PASPAVInsert();
-            // the writer turns a missing supplier into client 1: rows of goods without one never match it
-            const int klients = w.ISKLIENT;
-            do {
-                const Rinda& x = rindas[beigas];
-                w.ISPRECE = x.prece;
-                w.ARTIKULS.clear();
-                w.DAUDZUMS = w.APSTIPRIN_DAUDZ = x.daudzums;
-                w.CENA =
-                    db::scalar<double>(c, QStringLiteral("SELECT NEWIEPCENA FROM N_KLPREC WHERE ISN = :ISN"),
-                                       {{"ISN", x.prece}});
-                if (w.CENA == 0)
-                    w.CENA = PedejaIepirkumaCena(x.prece, w.ISNODALA, QStringLiteral("CENA"),
-                                                 QStringLiteral("CENA"), QDate::currentDate());
-                w.PIECENOJ = 0;
-                w.O_PASPRCInsert();
-                ++beigas;
-            } while (beigas < rindas.size() && rindas[beigas].piegadatajs == klients);
-            w.Saglabat();
-            galva = w.ISPASPAV;
-        });
-        if (galva > 0) r.push_back(galva);
-        i = beigas;
-    }
-    return r;
+        },
+        [&c](TO_paspavTable& w, const Rinda& x) {
+            w.ISPRECE = x.prece;
+            w.DAUDZUMS = w.APSTIPRIN_DAUDZ = x.daudzums;
+            w.CENA = db::scalar<double>(c, QStringLiteral("SELECT NEWIEPCENA FROM N_KLPREC WHERE ISN = :ISN"),
+                                        {{"ISN", x.prece}});
+            if (w.CENA == 0)
+                w.CENA = PedejaIepirkumaCena(x.prece, w.ISNODALA, QStringLiteral("CENA"),
+                                             QStringLiteral("CENA"), QDate::currentDate());
+        },
+        // the writer turns a missing supplier into client 1: rows of goods without one never match it
+        [](const TO_paspavTable& w, const Rinda&, const Rinda& x) { return x.piegadatajs == w.ISKLIENT; });
 }
 
 QStringList PrecesBezPiegadataja(db::Connection& c, const std::vector<qint64>& iezimetie) {
@@ -125,8 +146,7 @@ QStringList PrecesBezPiegadataja(db::Connection& c, const std::vector<qint64>& i
 }
 
 std::vector<int> SummariePasutijumi(db::Connection& c, const std::vector<qint64>& iezimetie) {
-    std::vector<int> r;
-    if (iezimetie.empty()) return r;
+    if (iezimetie.empty()) return {};
     struct Rinda {
         int prece, piegadatajs, nodala, agents;
         QString nr;
@@ -147,41 +167,26 @@ std::vector<int> SummariePasutijumi(db::Connection& c, const std::vector<qint64>
             rindas.push_back({q.field(0).asInt(), q.field(1).asInt(), q.field(2).asInt(), q.field(3).asInt(),
                               q.field(4).asString().trimmed(), q.field(5).asDouble(), q.field(6).asDouble()});
     }
-    const QString piezimes = QStringLiteral("SUMMĀRAIS PASŪTĪJUS PIEGĀDĀTĀJIEM");
-    size_t i = 0;
-    while (i < rindas.size()) {
-        size_t beigas = i;
-        int galva = 0;
-        rakstitaji::SaglabatAtkartojot([&] {
-            beigas = i;
-            TO_paspavTable w;
-            const Rinda& pirma = rindas[i];
-            w.ISNODALA = pirma.nodala;
-            w.ISKLIENT = pirma.piegadatajs;
-            w.ISAGENTS = pirma.agents;
+    return rakstitPaPiegadatajiem<Rinda>(
+        rindas,
+        [](TO_paspavTable& w, const Rinda& x) {
+            w.ISNODALA = x.nodala;
+            w.ISKLIENT = x.piegadatajs;
+            w.ISAGENTS = x.agents;
             w.DATUMS = w.DAT_PIEGADE = QDate::currentDate();
-            w.NR_PAVADZ = (QStringLiteral("KOP-") + pirma.nr).left(15);
+            w.NR_PAVADZ = (QStringLiteral("KOP-") + x.nr).left(15);
             w.PIEGADPIRCEJS = 1;
             w.ISAPMAKSVEIDS = 1;
-            w.OperacijuPiezimes = piezimes;
-            w.O_PASPAVInsert();
-            do {
-                const Rinda& x = rindas[beigas];
-                w.ISPRECE = x.prece;
-                w.ARTIKULS.clear();
-                w.DAUDZUMS = w.APSTIPRIN_DAUDZ = x.daudzums;
-                w.CENA = x.cena;
-                w.PIECENOJ = 0;
-                w.O_PASPRCInsert();
-                ++beigas;
-            } while (beigas < rindas.size() && rindas[beigas].piegadatajs == pirma.piegadatajs);
-            w.Saglabat();
-            galva = w.ISPASPAV;
+            w.OperacijuPiezimes = QStringLiteral("SUMMĀRAIS PASŪTĪJUS PIEGĀDĀTĀJIEM");
+        },
+        [](TO_paspavTable& w, const Rinda& x) {
+            w.ISPRECE = x.prece;
+            w.DAUDZUMS = w.APSTIPRIN_DAUDZ = x.daudzums;
+            w.CENA = x.cena;
+        },
+        [](const TO_paspavTable&, const Rinda& pirma, const Rinda& x) {
+            return x.piegadatajs == pirma.piegadatajs;
         });
-        if (galva > 0) r.push_back(galva);
-        i = beigas;
-    }
-    return r;
 }
 
 QStringList ValutuKodi(db::Connection& c) {
