@@ -1,5 +1,7 @@
 #include "documents/pasutijumi/PasutijumiForm.h"
+#include "documents/pasutijumi/MenedzeruEpasti.h"
 #include "documents/pasutijumi/PasutRindas.h"
+#include "platform/proc/Proc.h"
 
 #include "common/data/Accessors.h"
 #include "common/data/Kludas.h"
@@ -874,6 +876,14 @@ void TPasutijumi::veidotIzvelnes() {
     Komandas->on(QStringLiteral("PasPiegSadalijums"), [this] { PasPiegSadalijumsClick(); });
     for (const char* v : {"PasPiegNoTekosa", "PasPiegValuta", "PasPiegNoIezimetajiem", "PasPiegSadalijums"})
         m_savienotas.insert(Komanda(QString::fromLatin1(v)));
+    Komandas->on(QStringLiteral("EMailMenedzeriem"), [this] {
+        db::DataSet& g = PasutijumiDati->O_PAVADZ;
+        if (!g.active() || g.isEmpty()) return;
+        // one message per group opens in the user's own e-mail program
+        for (const QString& s : MenedzeruEpastuSaites(PasutijumiDati->conn(), g.field(u"ISN").asInt()))
+            proc::openLink(s);
+    });
+    m_savienotas.insert(Komanda(QStringLiteral("EMailMenedzeriem")));
     Komandas->on(QStringLiteral("Apvienot"), [this] { ApvienotClick(); });
     Komandas->on(QStringLiteral("Parvietot"), [this] { ParvietotClick(); });
     Komandas->on(QStringLiteral("IezimetasAtmina"), [this] { IezimetasAtminaClick(); });
@@ -1065,7 +1075,7 @@ void TPasutijumi::IestatitPasutijumaPogas() {
          {"VeidotPZ", "VeidotPZArDatumu", "VeidotPZArTerminu", "VeidotPZParvIepCena", "VeidotIzrGalvu"})
         ieslegt(Komanda(QString::fromLatin1(v)), pzVar);
     ieslegt(Komanda(QStringLiteral("VeidotPZArAtlasi")), pzVar);
-    for (const char* v : {"Apvienot", "Parvietot"})
+    for (const char* v : {"Apvienot", "Parvietot", "EMailMenedzeriem"})
         ieslegt(Komanda(QString::fromLatin1(v)), !g.editing() && g.active() && !g.isEmpty());
     for (const char* v : {"PasPiegNoTekosa", "PasPiegValuta"})
         ieslegt(Komanda(QString::fromLatin1(v)),

@@ -2,6 +2,7 @@
 #include "documents/pasutijumi/PasutijumaPietrukaForm.h"
 #include "documents/pasutijumi/PasutijumiForm.h"
 #include "platform/db/Sql.h"
+#include "platform/proc/Proc.h"
 #include "platform/ui/Grid.h"
 #include "platform/ui/RadioGroup.h"
 #include <QAction>
@@ -211,4 +212,31 @@ TEST_F(KlerkaDiena, SupplierOrdersFromOrders) {
     QApplication::processEvents();
     EXPECT_TRUE(klerks.shown().last().startsWith(QStringLiteral(
         "Iezīmētajos pasūtījumos sastopamas zovade bez piegādātāja, pasūtījums netiks veidots !!!\n")));
+}
+
+// "e-mail grupu menedžeriem" from the reports menu opens one message per group with managers.
+TEST_F(KlerkaDiena, MailToGroupManagers) {
+    db::Query a(c(), "UPDATE N_AGENTS SET MAIL='vaditajs@x.lv' WHERE ISN=2");
+    a.exec();
+    db::Query g(c(),
+                "UPDATE N_PRGRUP SET MANAGER='2,' WHERE ISN=(SELECT ISPRGRUPA FROM N_KLPREC WHERE ISN=2)");
+    g.exec();
+    const int h = pasutijums(c(), "EM-1", 2, {{2, 1}});
+    QStringList atvertas;
+    proc::setOpenLink([&atvertas](const QString& s) {
+        atvertas << s;
+        return true;
+    });
+    auto* r = Atvert<TPasutijumi>({QStringLiteral("Dati"), QStringLiteral("Pasūtījumi")});
+    ASSERT_TRUE(r);
+    r->MakeO_PAVADZSQL(h, false);
+    QAction* m = testlib::WindowDriver::menuItem(
+        r->MainMenu1, {QStringLiteral("Atskaites"), QStringLiteral("e-mail grupu menedžeriem")});
+    ASSERT_TRUE(m && m->isEnabled());
+    m->trigger();
+    QApplication::processEvents();
+    proc::setOpenLink({});
+    ASSERT_EQ(atvertas.size(), 1);
+    EXPECT_TRUE(atvertas[0].startsWith("mailto:vaditajs@x.lv?Subject=Izdarits%20pasutijums%20Nr.EM-1%20"))
+        << atvertas[0].toStdString();
 }
