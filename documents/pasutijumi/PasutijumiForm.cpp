@@ -1,6 +1,7 @@
 #include "documents/pasutijumi/PasutijumiForm.h"
 #include "documents/pasutijumi/MenedzeruEpasti.h"
 #include "documents/pasutijumi/PasutRindas.h"
+#include "documents/pasutijumi/PasutijumuEksports.h"
 #include "platform/proc/Proc.h"
 
 #include "common/data/Accessors.h"
@@ -884,6 +885,22 @@ void TPasutijumi::veidotIzvelnes() {
             proc::openLink(s);
     });
     m_savienotas.insert(Komanda(QStringLiteral("EMailMenedzeriem")));
+    Komandas->on(QStringLiteral("EksportsDravex"), [this] {
+        db::DataSet& g = PasutijumiDati->O_PAVADZ;
+        const std::vector<qint64> iezimetie = grdO_PASPAV->markedKeys();
+        EksportaSaskarne s;
+        s.zinot = [](const QString& t) { ui::msg().show(t); };
+        s.jautat = [](const QString& t, const QString& virsraksts) {
+            return ui::msg().ask(t, virsraksts, ui::Yes | ui::No, ui::No) == ui::Yes;
+        };
+        if (!iezimetie.empty() &&
+            !EksportetPasutijumus(PasutijumiDati->conn(), iezimetie, MainFormDati->LietotajaVards,
+                                  PasutijumuSutitaji(), s))
+            return;
+        MakeO_PAVADZSQL(
+            !iezimetie.empty() ? int(iezimetie.back()) : (g.isEmpty() ? 0 : g.field(u"ISN").asInt()), false);
+    });
+    m_savienotas.insert(Komanda(QStringLiteral("EksportsDravex")));
     Komandas->on(QStringLiteral("Apvienot"), [this] { ApvienotClick(); });
     Komandas->on(QStringLiteral("Parvietot"), [this] { ParvietotClick(); });
     Komandas->on(QStringLiteral("IezimetasAtmina"), [this] { IezimetasAtminaClick(); });

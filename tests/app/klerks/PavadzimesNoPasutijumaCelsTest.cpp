@@ -1,6 +1,7 @@
 #include "KlerkaFixture.h"
 #include "documents/pasutijumi/PasutijumaPietrukaForm.h"
 #include "documents/pasutijumi/PasutijumiForm.h"
+#include "documents/pasutijumi/PasutijumuEksports.h"
 #include "platform/db/Sql.h"
 #include "platform/proc/Proc.h"
 #include "platform/ui/Grid.h"
@@ -239,4 +240,28 @@ TEST_F(KlerkaDiena, MailToGroupManagers) {
     ASSERT_EQ(atvertas.size(), 1);
     EXPECT_TRUE(atvertas[0].startsWith("mailto:vaditajs@x.lv?Subject=Izdarits%20pasutijums%20Nr.EM-1%20"))
         << atvertas[0].toStdString();
+}
+
+// Two marked orders sent to their clients' partners after the question, through recording senders;
+// the list stands on the last marked order afterwards.
+TEST_F(KlerkaDiena, OrdersExportedToPartners) {
+    db::Query k(c(), "UPDATE N_KLIENT SET FTP_TIPS=1 WHERE ISN=2");
+    k.exec();
+    const int a = pasutijums(c(), "EX-1", 1, {{2, 1}});
+    const int b = pasutijums(c(), "EX-2", 1, {{2, 1}});
+    IerakstitPasutijumuSutisanu sutitaji;
+    IestatitPasutijumuSutitajus(&sutitaji);
+    auto* r = Atvert<TPasutijumi>({QStringLiteral("Dati"), QStringLiteral("Pasūtījumi")});
+    ASSERT_TRUE(r);
+    testlib::Window w = klerks.on(r);
+    r->grdO_PASPAV->markRow(w.findRow(QStringLiteral("EX-1"), QStringLiteral("grdO_PASPAV")));
+    r->grdO_PASPAV->markRow(w.findRow(QStringLiteral("EX-2"), QStringLiteral("grdO_PASPAV")));
+    klerks.answer(ui::Yes);
+    klerks.answer(ui::No);
+    r->Komanda(QStringLiteral("EksportsDravex"))->trigger();
+    QApplication::processEvents();
+    IestatitPasutijumuSutitajus(nullptr);
+    EXPECT_EQ(sutitaji.sutitie, QStringList{QStringLiteral("Dravex %1").arg(a)});
+    EXPECT_TRUE(klerks.shown().last().startsWith(QStringLiteral("Vai tiešām vēlaties eksportēt ")));
+    EXPECT_EQ(PasutijumiDati->O_PAVADZ.field(u"ISN").asInt(), b);
 }
