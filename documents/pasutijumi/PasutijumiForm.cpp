@@ -2,6 +2,7 @@
 #include "documents/pasutijumi/MenedzeruEpasti.h"
 #include "documents/pasutijumi/PasutRindas.h"
 #include "documents/pasutijumi/PasutijumuEksports.h"
+#include "documents/pasutijumi/PrPiegadesApstiprinForm.h"
 #include "platform/proc/Proc.h"
 
 #include "common/data/Accessors.h"
@@ -901,6 +902,14 @@ void TPasutijumi::veidotIzvelnes() {
             !iezimetie.empty() ? int(iezimetie.back()) : (g.isEmpty() ? 0 : g.field(u"ISN").asInt()), false);
     });
     m_savienotas.insert(Komanda(QStringLiteral("EksportsDravex")));
+    Komandas->on(QStringLiteral("PiegadesApliecinajums"), [this] {
+        db::DataSet& g = PasutijumiDati->O_PAVADZ;
+        if (!g.active() || g.isEmpty()) return;
+        TPrPiegadesApstiprin* f = RaditPrPiegadesApstiprin(this);
+        f->IsnPasPav = g.field(u"ISN").asInt();
+        f->QuickRep1.preview(this);
+    });
+    m_savienotas.insert(Komanda(QStringLiteral("PiegadesApliecinajums")));
     Komandas->on(QStringLiteral("Apvienot"), [this] { ApvienotClick(); });
     Komandas->on(QStringLiteral("Parvietot"), [this] { ParvietotClick(); });
     Komandas->on(QStringLiteral("IezimetasAtmina"), [this] { IezimetasAtminaClick(); });
@@ -1092,7 +1101,7 @@ void TPasutijumi::IestatitPasutijumaPogas() {
          {"VeidotPZ", "VeidotPZArDatumu", "VeidotPZArTerminu", "VeidotPZParvIepCena", "VeidotIzrGalvu"})
         ieslegt(Komanda(QString::fromLatin1(v)), pzVar);
     ieslegt(Komanda(QStringLiteral("VeidotPZArAtlasi")), pzVar);
-    for (const char* v : {"Apvienot", "Parvietot", "EMailMenedzeriem"})
+    for (const char* v : {"Apvienot", "Parvietot", "EMailMenedzeriem", "PiegadesApliecinajums"})
         ieslegt(Komanda(QString::fromLatin1(v)), !g.editing() && g.active() && !g.isEmpty());
     for (const char* v : {"PasPiegNoTekosa", "PasPiegValuta"})
         ieslegt(Komanda(QString::fromLatin1(v)),

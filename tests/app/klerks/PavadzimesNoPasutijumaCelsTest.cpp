@@ -4,11 +4,14 @@
 #include "documents/pasutijumi/PasutijumuEksports.h"
 #include "platform/db/Sql.h"
 #include "platform/proc/Proc.h"
+#include "platform/report/Preview.h"
 #include "platform/ui/Grid.h"
 #include "platform/ui/RadioGroup.h"
 #include <QAction>
 #include <QComboBox>
+#include <QProcess>
 #include <QTableWidget>
+#include <QTemporaryDir>
 
 namespace {
 
@@ -264,4 +267,36 @@ TEST_F(KlerkaDiena, OrdersExportedToPartners) {
     EXPECT_EQ(sutitaji.sutitie, QStringList{QStringLiteral("Dravex %1").arg(a)});
     EXPECT_TRUE(klerks.shown().last().startsWith(QStringLiteral("Vai tiešām vēlaties eksportēt ")));
     EXPECT_EQ(PasutijumiDati->O_PAVADZ.field(u"ISN").asInt(), b);
+}
+
+// A new user prints an order's delivery confirmation from the reports menu and saves it from the
+// preview as PDF: the PDF names the order and its goods.
+TEST_F(KlerkaDiena, DeliveryConfirmationSavedAsPdf) {
+    const int h = pasutijums(c(), "PA-77", 2, {{2, 3}});
+    const QString prece = db::scalar<QString>(c(), "SELECT GNOS FROM N_KLPREC WHERE ISN=2").trimmed();
+    auto* r = Atvert<TPasutijumi>({QStringLiteral("Dati"), QStringLiteral("Pasūtījumi")});
+    ASSERT_TRUE(r);
+    r->MakeO_PAVADZSQL(h, false);
+    QTemporaryDir d;
+    const QString pdf = d.filePath(QStringLiteral("apliecinajums.pdf"));
+    int lapas = 0;
+    rep::setPreviewRunner([&](rep::PreviewDialog& p) {
+        lapas = p.pageCount();
+        EXPECT_EQ(testlib::clippedTexts(&p), QStringList());
+        EXPECT_TRUE(p.saveTo(pdf));
+    });
+    QAction* a = testlib::WindowDriver::menuItem(r->MainMenu1,
+                                                 {QStringLiteral("Atskaites"), QStringLiteral("Pasūtījumi"),
+                                                  QStringLiteral("Piegādes apliecinājums")});
+    ASSERT_TRUE(a && a->isEnabled());
+    a->trigger();
+    QApplication::processEvents();
+    rep::setPreviewRunner({});
+    EXPECT_EQ(lapas, 1);
+    QProcess p;
+    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+    ASSERT_TRUE(p.waitForFinished(30000));
+    const QString teksts = QString::fromUtf8(p.readAllStandardOutput());
+    EXPECT_TRUE(teksts.contains(QStringLiteral("PA-77"))) << teksts.toStdString();
+    EXPECT_TRUE(teksts.contains(prece)) << prece.toStdString() << "\n" << teksts.toStdString();
 }
