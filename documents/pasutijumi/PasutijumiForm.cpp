@@ -2,6 +2,7 @@
 #include "documents/pasutijumi/MenedzeruEpasti.h"
 #include "documents/pasutijumi/PasutRindas.h"
 #include "documents/pasutijumi/PasutijumuEksports.h"
+#include "documents/pasutijumi/PasutijumuSutisana.h"
 #include "documents/pasutijumi/PrPiegadesApstiprinForm.h"
 #include "platform/proc/Proc.h"
 
@@ -910,6 +911,29 @@ void TPasutijumi::veidotIzvelnes() {
         f->QuickRep1.preview(this);
     });
     m_savienotas.insert(Komanda(QStringLiteral("PiegadesApliecinajums")));
+    // the senders belong to later subsystems: their items act once one is set at start-up
+    if (IPasutijumuDokumentuSutitaji* sutitaji = DokumentuSutitaji()) {
+        using K = IPasutijumuDokumentuSutitaji;
+        for (const auto& [vards, kanals] :
+             std::initializer_list<std::pair<const char*, K::Kanals>>{{"RekinsEMail", K::Epasts},
+                                                                      {"Pas134ArtikEMail", K::Epasts},
+                                                                      {"RekinsWhatsapp", K::Whatsapp}}) {
+            const K::Kanals k = kanals;
+            Komandas->on(QString::fromLatin1(vards), [this, sutitaji, k] {
+                const std::vector<qint64> iezimetie = grdO_PASPAV->markedKeys();
+                if (!SutitPasutijumus(*sutitaji, k, iezimetie, KartibaO_PRECE,
+                                      [](const QString& t) { ui::msg().show(t); }))
+                    return;
+                MakeO_PAVADZSQL(int(iezimetie.back()), false);
+            });
+            m_savienotas.insert(Komanda(QString::fromLatin1(vards)));
+        }
+        Komandas->on(QStringLiteral("SMS"), [this, sutitaji] {
+            db::DataSet& g = PasutijumiDati->O_PAVADZ;
+            if (g.active() && !g.isEmpty()) sutitaji->SMS(g.field(u"ISN").asInt());
+        });
+        m_savienotas.insert(Komanda(QStringLiteral("SMS")));
+    }
     Komandas->on(QStringLiteral("Apvienot"), [this] { ApvienotClick(); });
     Komandas->on(QStringLiteral("Parvietot"), [this] { ParvietotClick(); });
     Komandas->on(QStringLiteral("IezimetasAtmina"), [this] { IezimetasAtminaClick(); });
@@ -1101,7 +1125,7 @@ void TPasutijumi::IestatitPasutijumaPogas() {
          {"VeidotPZ", "VeidotPZArDatumu", "VeidotPZArTerminu", "VeidotPZParvIepCena", "VeidotIzrGalvu"})
         ieslegt(Komanda(QString::fromLatin1(v)), pzVar);
     ieslegt(Komanda(QStringLiteral("VeidotPZArAtlasi")), pzVar);
-    for (const char* v : {"Apvienot", "Parvietot", "EMailMenedzeriem", "PiegadesApliecinajums"})
+    for (const char* v : {"Apvienot", "Parvietot", "EMailMenedzeriem", "PiegadesApliecinajums", "SMS"})
         ieslegt(Komanda(QString::fromLatin1(v)), !g.editing() && g.active() && !g.isEmpty());
     for (const char* v : {"PasPiegNoTekosa", "PasPiegValuta"})
         ieslegt(Komanda(QString::fromLatin1(v)),

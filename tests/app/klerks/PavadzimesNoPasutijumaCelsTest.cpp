@@ -2,6 +2,7 @@
 #include "documents/pasutijumi/PasutijumaPietrukaForm.h"
 #include "documents/pasutijumi/PasutijumiForm.h"
 #include "documents/pasutijumi/PasutijumuEksports.h"
+#include "documents/pasutijumi/PasutijumuSutisana.h"
 #include "platform/db/Sql.h"
 #include "platform/proc/Proc.h"
 #include "platform/report/Preview.h"
@@ -299,4 +300,45 @@ TEST_F(KlerkaDiena, DeliveryConfirmationSavedAsPdf) {
     const QString teksts = QString::fromUtf8(p.readAllStandardOutput());
     EXPECT_TRUE(teksts.contains(QStringLiteral("PA-77"))) << teksts.toStdString();
     EXPECT_TRUE(teksts.contains(prece)) << prece.toStdString() << "\n" << teksts.toStdString();
+}
+
+// With senders in place: one marked order opens the e-mail sender, two go by WhatsApp without a
+// window, none marked is refused; the SMS goes for the current order.
+TEST_F(KlerkaDiena, OrdersSentToClients) {
+    IerakstitDokumentuSutisanu sutitaji;
+    IestatitDokumentuSutitajus(&sutitaji);
+    const int a = pasutijums(c(), "SU-1", 2, {{2, 1}});
+    const int b = pasutijums(c(), "SU-2", 2, {{2, 1}});
+    auto* r = Atvert<TPasutijumi>({QStringLiteral("Dati"), QStringLiteral("Pasūtījumi")});
+    ASSERT_TRUE(r);
+    testlib::Window w = klerks.on(r);
+    const auto izvelne = [r](const QStringList& cels) {
+        QAction* x = testlib::WindowDriver::menuItem(r->MainMenu1, cels);
+        EXPECT_TRUE(x && x->isEnabled()) << cels.join('/').toStdString();
+        if (x) x->trigger();
+        QApplication::processEvents();
+    };
+    const QStringList epasts = {
+        QStringLiteral("Atskaites"), QStringLiteral("Rēķini"),
+        QStringLiteral("Rēķins ar \"elektroniskā dokumenta paziņojumu\" sūtīšana uz e-mail")};
+    izvelne(epasts);
+    EXPECT_EQ(klerks.shown().last(), QStringLiteral("Nav iezīmēti pasūtījumi, kam sūtīt !!!"));
+    r->grdO_PASPAV->markRow(w.findRow(QStringLiteral("SU-1"), QStringLiteral("grdO_PASPAV")));
+    izvelne(epasts);
+    // the send reloaded the list: both marked anew
+    std::vector<qint64> abi;
+    for (const char* nr : {"SU-1", "SU-2"})
+        r->grdO_PASPAV->markRow(w.findRow(QString::fromLatin1(nr), QStringLiteral("grdO_PASPAV")));
+    abi = r->grdO_PASPAV->markedKeys();
+    izvelne({QStringLiteral("Atskaites"), QStringLiteral("Rēķini"),
+             QStringLiteral("Rēķins ar \"elektroniskā dokumenta paziņojumu\" sūtīšana uz Whatsapp")});
+    r->MakeO_PAVADZSQL(b, false);
+    izvelne({QStringLiteral("Operācijas"), QStringLiteral("SMS par pasūtījuma statusu")});
+    IestatitDokumentuSutitajus(nullptr);
+    QStringList gaidits = {QStringLiteral("Radit 1 %1").arg(a)};
+    for (qint64 k : abi)
+        gaidits << QStringLiteral("Sutit 2 %1").arg(k);
+    gaidits << QStringLiteral("SMS %1").arg(b);
+    EXPECT_EQ(sutitaji.darbi, gaidits);
+    EXPECT_EQ(sutitaji.darbi.size(), 4);
 }
