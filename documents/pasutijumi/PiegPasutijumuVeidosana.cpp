@@ -1,5 +1,7 @@
 #include "documents/pasutijumi/PiegPasutijumuVeidosana.h"
 
+#include "common/data/Tiesibas.h"
+#include "common/data/Valodas.h"
 #include "common/rakstitaji/TO_paspavTable.h"
 #include "common/stock/Cenas.h"
 #include "platform/db/Query.h"
@@ -195,4 +197,37 @@ QStringList ValutuKodi(db::Connection& c) {
     for (q.open(); !q.eof(); q.next())
         r << q.field(0).asString().trimmed();
     return r;
+}
+
+bool PasutijumsNoSaraksta(db::Connection& c, int pasutijums, const std::vector<SarakstaRinda>& rindas,
+                          QString& zina) {
+    db::Query h(c, QStringLiteral("SELECT DATUMS, PIECENOJ FROM O_PASPAV WHERE ISN = :ISN"));
+    h.setParam(u"ISN", pasutijums);
+    h.open();
+    if (h.eof()) return false;
+    if (!DienaNavBloketa(h.field(0).asDate())) {
+        zina = TranslateLine(QStringLiteral("Pasutijumi"), QStringLiteral("PasutNoSar1"),
+                             QStringLiteral("Datums ir bloķēts, izrakstīt nedrīkst !!!"));
+        return false;
+    }
+    const double atlaide = h.field(1).asDouble();
+    rakstitaji::SaglabatAtkartojot([&] {
+        TO_paspavTable w;
+        w.ISPASPAV = pasutijums;
+        w.OperacijuPiezimes = QStringLiteral("Pasūtījuma veidošana no saraksta");
+        for (size_t i = 0; i < rindas.size() && i < 5000 && rindas[i].prece != 0; ++i) {
+            const SarakstaRinda& r = rindas[i];
+            if (r.daudzums == 0) continue;
+            w.ISPRECE = r.prece;
+            w.ARTIKULS.clear();
+            w.PIECENOJ = atlaide; // the line's discount is the order's
+            w.DAUDZUMS = w.APSTIPRIN_DAUDZ = r.daudzums;
+            const double pvn = db::scalar<double>(
+                c, QStringLiteral("SELECT NODOKLIS FROM N_KLPREC WHERE ISN = :P"), {{"P", r.prece}});
+            w.CENA = r.cenaArPvn / (1 + pvn / 100);
+            w.O_PASPRCInsert();
+        }
+        w.Saglabat();
+    });
+    return true;
 }

@@ -29,3 +29,15 @@ std::vector<int> SummariePasutijumi(db::Connection& c, const std::vector<qint64>
 
 // The currency codes offered by the currency choice, in code order.
 QStringList ValutuKodi(db::Connection& c);
+
+// One row the goods list picker gives back: goods, quantity and the price as typed (with VAT).
+struct SarakstaRinda {
+    int prece = 0;
+    double daudzums = 0;
+    double cenaArPvn = 0;
+};
+// Adds the rows with a quantity to the order as one unit, each at its price without the goods' VAT
+// and with the order's discount; up to the first row without goods, 5000 at the most. Refused with
+// the message (false) when the order's date is locked.
+bool PasutijumsNoSaraksta(db::Connection& c, int pasutijums, const std::vector<SarakstaRinda>& rindas,
+                          QString& zina);

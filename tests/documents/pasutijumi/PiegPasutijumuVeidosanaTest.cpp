@@ -76,3 +76,26 @@ TEST_F(PiegPasutijumi, PerSupplierAndSummary) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(PiegPasutijumi, LinesFromTheGoodsList) {
+    izpildit("UPDATE N_KLPREC SET NODOKLIS=21");
+    const int h = veids(2, "L-1");
+    izpildit("UPDATE O_PASPAV SET PIECENOJ=-5 WHERE ISN=:H", {{"H", h}});
+    commit();
+    QString zina;
+    ASSERT_TRUE(PasutijumsNoSaraksta(
+        c(), h, {{pa, 2, 12.1}, {pb, 0, 5}, {ps, 1, 1.21}, {0, 9, 9}, {pb, 4, 1}}, zina));
+    EXPECT_EQ(pasutijums(h), QStringLiteral("%1|L-1|2 ART-A 2/2@10 ART-S 1/1@1").arg(k1));
+    EXPECT_EQ(skaitlis("SELECT MIN(ATLAIDE) + MAX(ATLAIDE) FROM O_PASPRC WHERE ISPASPAV=:H", {{"H", h}}),
+              -10);
+    // a locked order date adds nothing
+    ievietot("INSERT INTO O_DIENAS (DATUMS, FLAG) VALUES (:D, 'T')", {{"D", QDate(2026, 12, 10)}});
+    commit();
+    EXPECT_FALSE(PasutijumsNoSaraksta(c(), h, {{pb, 1, 1}}, zina));
+    EXPECT_EQ(zina, "Datums ir bloķēts, izrakstīt nedrīkst !!!");
+    EXPECT_EQ(skaitlis("SELECT COUNT(*) FROM O_PASPRC WHERE ISPASPAV=:H", {{"H", h}}), 2);
+}
+
+} // namespace
