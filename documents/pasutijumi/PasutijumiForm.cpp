@@ -708,7 +708,8 @@ void TPasutijumi::veidotLogu() {
     connect(btIeprieksejie, &QPushButton::clicked, this, [this] { btIeprieksejieClick(); });
     connect(btAizvert, &QPushButton::clicked, this, [this] { close(); });
     connect(btKopet, &QPushButton::clicked, this, [this] { btKopetClick(); });
-    for (QPushButton* s : {btAtlasit, btMeklet, btNakosie, btIeprieksejie, btAizvert, btKopet})
+    connect(btUzlimes, &QPushButton::clicked, this, [this] { UzlimesClick(false); });
+    for (QPushButton* s : {btAtlasit, btMeklet, btNakosie, btIeprieksejie, btAizvert, btKopet, btUzlimes})
         m_savienotas.insert(s);
     // every other command waits for the part that connects it
     for (QPushButton* n :
@@ -934,6 +935,8 @@ void TPasutijumi::veidotIzvelnes() {
         });
         m_savienotas.insert(Komanda(QStringLiteral("SMS")));
     }
+    Komandas->on(QStringLiteral("BrivasPlZimes"), [this] { UzlimesClick(true); });
+    m_savienotas.insert(Komanda(QStringLiteral("BrivasPlZimes")));
     Komandas->on(QStringLiteral("Apvienot"), [this] { ApvienotClick(); });
     Komandas->on(QStringLiteral("Parvietot"), [this] { ParvietotClick(); });
     Komandas->on(QStringLiteral("IezimetasAtmina"), [this] { IezimetasAtminaClick(); });
@@ -1144,6 +1147,10 @@ void TPasutijumi::IestatitPrecuPogas() {
     ieslegt(btNoSaraksta, s.NoSaraksta && PasutijumaISN != 0);
     // boxes convert the quantity of the line being entered
     ieslegt(btKastes, s.Saglabat);
+    // labels are printed from lines that are stored
+    const bool irRindas = r.active() && !r.isEmpty() && !r.editing();
+    ieslegt(btUzlimes, irRindas);
+    ieslegt(Komanda(QStringLiteral("BrivasPlZimes")), irRindas);
     for (QPushButton* b : {btPrecesNosaukums, btPrecAgents})
         ieslegt(b, s.Saglabat);
     ieslegt(Komanda(QStringLiteral("DaudzumsKastes")), s.Saglabat);

@@ -128,6 +128,9 @@ public:
     void PasPiegValutaClick();
     void PasPiegNoIezimetajiemClick();
     void PasPiegSadalijumsClick();
+    // Labels of the marked lines in their ordered quantities: the "Etiketes.qr2" layout, or one the user
+    // picks (`brivas`); through the outside label program where the firm uses one.
+    void UzlimesClick(bool brivas);
     // Merge, transfers, copy and moved lines of several orders.
     void ApvienotClick();
     void ParvietotClick();

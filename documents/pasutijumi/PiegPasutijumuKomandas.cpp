@@ -1,13 +1,19 @@
 // The orders register's commands that build supplier orders from orders.
+#include "common/data/MainFormDati.h"
 #include "common/data/Tiesibas.h"
 #include "common/data/Valodas.h"
+#include "common/output/Dizainers.h"
+#include "common/output/UzlimjuDati.h"
 #include "documents/pasutijumi/PasutijumiForm.h"
 #include "documents/pasutijumi/PiegPasutijumuVeidosana.h"
 #include "documents/pasutijumi/ValutasIzveleForm.h"
 #include "platform/ui/Busy.h"
+#include "platform/ui/FileDialogs.h"
 #include "platform/ui/Grid.h"
 #include "platform/ui/Messages.h"
 #include <QComboBox>
+#include <QCoreApplication>
+#include <QDir>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -85,4 +91,29 @@ void TPasutijumi::PasPiegSadalijumsClick() {
     }
     ui::msg().show(ppTeksts("PasutPiegadat4", "Summārie pasūtījumi izveidoti !!!"));
     MakeO_PAVADZSQL(jaunie.empty() ? 0 : jaunie.back(), false);
+}
+
+void TPasutijumi::UzlimesClick(bool brivas) {
+    std::vector<db::Value> atslegas;
+    for (qint64 k : grdO_PASPRC->markedKeys())
+        atslegas.emplace_back(k);
+    if (atslegas.empty())
+        return ui::msg().show(TranslateLine(QStringLiteral("Parcenosana"),
+                                            QStringLiteral("btPrintBrivPlZimeClick"),
+                                            QStringLiteral("Nav iezīmētas zovade, kam drukāt !!!")));
+    // the lines' keys as a structured condition, never as SQL text
+    const UzlimjuVaicajums dati =
+        PlauktuZimjuDati(7, db::Condition().add(QStringLiteral("O_PASPRC.ISN"), db::Op::In, atslegas));
+    const DizaineraZinojums zinot = [](const QString& t) { ui::msg().show(t); };
+    if (MainFormDati->PL_ZIMES_TIPS != 0) return CallAlternartPlZimes(dati, 6, 0, zinot);
+    // layouts by full path from the program's folder; the current folder stays as it is
+    const QDir sakums(QCoreApplication::applicationDirPath());
+    const QString izkartojums =
+        brivas ? ui::files().openFile(QStringLiteral("Kur atrodas plauktu zīmes/uzlīmes fails ?"),
+                                      QStringLiteral("QR2 faili (*.qr2 *.QR2)"), sakums.path())
+               : sakums.filePath(QStringLiteral("Etiketes.qr2"));
+    if (izkartojums.isEmpty()) return;
+    db::DataSet& g = PasutijumiDati->O_PAVADZ;
+    QRDesignReport(dati, nullptr, 0, true, g.isEmpty() ? 0 : g.field(u"ISNODALA").asInt(), 0, izkartojums,
+                   QString(), false, zinot);
 }

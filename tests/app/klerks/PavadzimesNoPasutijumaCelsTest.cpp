@@ -8,11 +8,18 @@
 #include "platform/report/Preview.h"
 #include "platform/ui/Grid.h"
 #include "platform/ui/RadioGroup.h"
+#include "tests/testlib/StandIn.h"
 #include <QAction>
 #include <QComboBox>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
 #include <QProcess>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QTableWidget>
 #include <QTemporaryDir>
+#include <QTest>
 
 namespace {
 
@@ -341,4 +348,36 @@ TEST_F(KlerkaDiena, OrdersSentToClients) {
     gaidits << QStringLiteral("SMS %1").arg(b);
     EXPECT_EQ(sutitaji.darbi, gaidits);
     EXPECT_EQ(sutitaji.darbi.size(), 4);
+}
+
+// Labels of the marked lines go to the outside label program, each line as many as it was ordered.
+TEST_F(KlerkaDiena, OrderLineLabelsToTheLabelProgram) {
+    const int h = pasutijums(c(), "UZ-1", 2, {{2, 3}, {7, 2}});
+    auto* r = Atvert<TPasutijumi>({QStringLiteral("Dati"), QStringLiteral("Pasūtījumi")});
+    ASSERT_TRUE(r);
+    r->MakeO_PAVADZSQL(h, false);
+    testlib::Window w = klerks.on(r);
+    QTabBar* lapas = r->PavadzimesPage->tabBar();
+    QTest::mouseClick(lapas, Qt::LeftButton, {}, lapas->tabRect(1).center());
+    QApplication::processEvents();
+    ASSERT_EQ(w.rows(QStringLiteral("grdO_PASPRC")), 2);
+    for (int i = 0; i < w.rows(QStringLiteral("grdO_PASPRC")); ++i)
+        r->grdO_PASPRC->markRow(i);
+    // the firm's outside label program, set after the start-up read the settings
+    QTemporaryDir d;
+    const QString args = d.filePath(QStringLiteral("args.txt"));
+    MainFormDati->PL_ZIMES_TIPS = 1;
+    MainFormDati->PL_ZIMES_PATH = testlib::recordingProgram(d.filePath(QStringLiteral("pl.sh")), args);
+    ASSERT_TRUE(r->btUzlimes->isEnabled());
+    w.press(QStringLiteral("btUzlimes"));
+    ASSERT_TRUE(testlib::waitForFile(args)) << klerks.shown().join("\n").toStdString();
+    MainFormDati->PL_ZIMES_TIPS = 0;
+    QFile a(args);
+    ASSERT_TRUE(a.open(QIODevice::ReadOnly)) << klerks.shown().join("\n").toStdString();
+    EXPECT_EQ(QString::fromUtf8(a.readAll()).trimmed(), QStringLiteral("6"));
+    QFile csv(QDir(QDir::tempPath()).filePath(QStringLiteral("PlauktuZimes.csv")));
+    ASSERT_TRUE(csv.open(QIODevice::ReadOnly));
+    const QString teksts = QString::fromLatin1(csv.readAll());
+    EXPECT_TRUE(teksts.contains(QStringLiteral("2;3;"))) << teksts.toStdString();
+    EXPECT_TRUE(teksts.contains(QStringLiteral("7;2;"))) << teksts.toStdString();
 }
