@@ -121,6 +121,9 @@
 #include "documents/parvietosana/druka/PrParvietPZForm.h"
 #include "documents/pasutijumi/PasutijumiForm.h"
 #include "documents/pasutijumi/PasutijumuStatussForm.h"
+#include "documents/pasutijumi/ParvVisuPasutForm.h"
+#include "documents/pasutijumi/PasutijumaPietrukaForm.h"
+#include "documents/pasutijumi/ValutasIzveleForm.h"
 #include "documents/pasutijumi/apstrade/GetNumursSerijaForm.h"
 #include "documents/pasutijumi/apstrade/PZArAtlasiForm.h"
 #include "documents/pasutijumi/apstrade/PasutApstiprinPircForm.h"
@@ -465,6 +468,8 @@ QWidget* AtvertLoguZemakajiem(Window w, QWidget* owner) {
         return GetPasutEditVirsel(owner);
     case Window::PZArAtlasi:
         return GetPZArAtlasi(owner);
+    case Window::GetNumursSerija:
+        return RaditGetNumursSerija(owner);
     case Window::PrPlanParcen:
         return RaditPrPlanParcen(owner);
     case Window::PrParcen_1Rep:
@@ -566,6 +571,9 @@ static void RegistretVisusLogus() {
     logs("PasutPiegadat", [](QWidget* o) -> QWidget* { return GetPasutPiegadat(o); });
     logs("PasutEditVirsel", [](QWidget* o) -> QWidget* { return GetPasutEditVirsel(o); });
     logs("GetNumursSerija", [](QWidget* o) -> QWidget* { return RaditGetNumursSerija(o); });
+    logs("PasutijumaPietruka", [](QWidget* o) -> QWidget* { return GetPasutijumaPietruka(o); });
+    logs("ParvVisuPasut", [](QWidget* o) -> QWidget* { return GetParvVisuPasut(o); });
+    logs("ValutasIzvele", [](QWidget* o) -> QWidget* { return GetValutasIzvele(o); });
     logs("AgentuAtlase", [](QWidget* o) -> QWidget* { return RaditAgentuAtlase(o); });
     logs("ArtikulaIzvele", [](QWidget* o) -> QWidget* { return RaditArtikulaIzvele(o); });
     logs("AtverumsIzvele", [](QWidget* o) -> QWidget* { return GetAtverumsIzvele(o); });

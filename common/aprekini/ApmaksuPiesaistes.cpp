@@ -52,6 +52,15 @@ ApmaksajamsDokuments LasitApmaksajamoDokumentu(db::Connection& c, const QString&
     return r;
 }
 
+int PasutijumaPiesaistesUzPavadzimi(db::Connection& c, int pasutijums, int pavadzime) {
+    db::Query q(c, QStringLiteral("UPDATE O_APMPAV SET ISPAVADZ = :PZ, PASUTIJUMS = '' WHERE ISPAVADZ = :PAS "
+                                  "AND PASUTIJUMS = 'T'"));
+    q.setParam(u"PZ", pavadzime);
+    q.setParam(u"PAS", pasutijums);
+    q.exec();
+    return q.rowsAffected();
+}
+
 void IevietotPiesaisti(db::Connection& c, int apmaksa, int dokuments, const QString& nr, const QDate& datums,
                        double summa, bool pasutijums, bool audits) {
     const QDateTime tagad = QDateTime::currentDateTime();

@@ -74,6 +74,9 @@ void StampetApmaksu(Apmaksa& a);
 // One link row; `audits` writes who made it and when.
 void IevietotPiesaisti(db::Connection& c, int apmaksa, int dokuments, const QString& nr, const QDate& datums,
                        double summa, bool pasutijums, bool audits = false);
+// Moves an order's prepayment links onto the waybill made from it (they stop being order links);
+// the number of links moved.
+int PasutijumaPiesaistesUzPavadzimi(db::Connection& c, int pasutijums, int pavadzime);
 // Raises the paid sum relative to the stored value and makes the payment the document's latest.
 void PaaugstinatApmaksato(db::Connection& c, const QString& tabula, int isn, double summa,
                           const Maksajums& m);

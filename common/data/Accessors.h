@@ -116,7 +116,8 @@ class QWidget;
     X(PrApgrPaNodCrastel)                                                                                    \
     X(PrPrecuSaraksts)                                                                                       \
     X(PrAktivizetasZovade)                                                                                   \
-    X(PasutGrafiks)
+    X(PasutGrafiks)                                                                                          \
+    X(GetNumursSerija)
 
 #define ZOVADE_WINDOW_ENUM(name) name,
 enum class Window { ZOVADE_WINDOWS(ZOVADE_WINDOW_ENUM) };

@@ -1,5 +1,10 @@
 #include "documents/pasutijumi/PasutijumiForm.h"
+#include "documents/pasutijumi/MenedzeruEpasti.h"
 #include "documents/pasutijumi/PasutRindas.h"
+#include "documents/pasutijumi/PasutijumuEksports.h"
+#include "documents/pasutijumi/PasutijumuSutisana.h"
+#include "documents/pasutijumi/PrPiegadesApstiprinForm.h"
+#include "platform/proc/Proc.h"
 
 #include "common/data/Accessors.h"
 #include "common/data/Kludas.h"
@@ -702,7 +707,9 @@ void TPasutijumi::veidotLogu() {
     connect(btNakosie, &QPushButton::clicked, this, [this] { btNakosieClick(); });
     connect(btIeprieksejie, &QPushButton::clicked, this, [this] { btIeprieksejieClick(); });
     connect(btAizvert, &QPushButton::clicked, this, [this] { close(); });
-    for (QPushButton* s : {btAtlasit, btMeklet, btNakosie, btIeprieksejie, btAizvert})
+    connect(btKopet, &QPushButton::clicked, this, [this] { btKopetClick(); });
+    connect(btUzlimes, &QPushButton::clicked, this, [this] { UzlimesClick(false); });
+    for (QPushButton* s : {btAtlasit, btMeklet, btNakosie, btIeprieksejie, btAizvert, btKopet, btUzlimes})
         m_savienotas.insert(s);
     // every other command waits for the part that connects it
     for (QPushButton* n :
@@ -864,6 +871,89 @@ void TPasutijumi::veidotIzvelnes() {
         f->showNonModal();
     });
     Komandas->on(QStringLiteral("JaunsNoIezimetajiem"), [this] { JaunsNoIezimetajiemClick(); });
+    for (const auto& [vards, rezims] :
+         std::initializer_list<std::pair<const char*, int>>{{"VeidotPZ", 1},
+                                                            {"VeidotPZArDatumu", 3},
+                                                            {"VeidotPZArTerminu", 4},
+                                                            {"VeidotPZParvIepCena", 2}}) {
+        const int r = rezims;
+        Komandas->on(QString::fromLatin1(vards), [this, r] { VeidotPavadzimi(r); });
+        m_savienotas.insert(Komanda(QString::fromLatin1(vards)));
+    }
+    Komandas->on(QStringLiteral("VeidotIzrGalvu"), [this] { VeidotIzrGalvuClick(); });
+    Komandas->on(QStringLiteral("PasPiegNoTekosa"), [this] { VeidotPasutijumuPiegadatajam(QString()); });
+    Komandas->on(QStringLiteral("PasPiegValuta"), [this] { PasPiegValutaClick(); });
+    Komandas->on(QStringLiteral("PasPiegNoIezimetajiem"), [this] { PasPiegNoIezimetajiemClick(); });
+    Komandas->on(QStringLiteral("PasPiegSadalijums"), [this] { PasPiegSadalijumsClick(); });
+    for (const char* v : {"PasPiegNoTekosa", "PasPiegValuta", "PasPiegNoIezimetajiem", "PasPiegSadalijums"})
+        m_savienotas.insert(Komanda(QString::fromLatin1(v)));
+    Komandas->on(QStringLiteral("EMailMenedzeriem"), [this] {
+        db::DataSet& g = PasutijumiDati->O_PAVADZ;
+        if (!g.active() || g.isEmpty()) return;
+        // one message per group opens in the user's own e-mail program
+        for (const QString& s : MenedzeruEpastuSaites(PasutijumiDati->conn(), g.field(u"ISN").asInt()))
+            proc::openLink(s);
+    });
+    m_savienotas.insert(Komanda(QStringLiteral("EMailMenedzeriem")));
+    Komandas->on(QStringLiteral("EksportsDravex"), [this] {
+        db::DataSet& g = PasutijumiDati->O_PAVADZ;
+        const std::vector<qint64> iezimetie = grdO_PASPAV->markedKeys();
+        EksportaSaskarne s;
+        s.zinot = [](const QString& t) { ui::msg().show(t); };
+        s.jautat = [](const QString& t, const QString& virsraksts) {
+            return ui::msg().ask(t, virsraksts, ui::Yes | ui::No, ui::No) == ui::Yes;
+        };
+        if (!iezimetie.empty() &&
+            !EksportetPasutijumus(PasutijumiDati->conn(), iezimetie, MainFormDati->LietotajaVards,
+                                  PasutijumuSutitaji(), s))
+            return;
+        MakeO_PAVADZSQL(
+            !iezimetie.empty() ? int(iezimetie.back()) : (g.isEmpty() ? 0 : g.field(u"ISN").asInt()), false);
+    });
+    m_savienotas.insert(Komanda(QStringLiteral("EksportsDravex")));
+    Komandas->on(QStringLiteral("PiegadesApliecinajums"), [this] {
+        db::DataSet& g = PasutijumiDati->O_PAVADZ;
+        if (!g.active() || g.isEmpty()) return;
+        TPrPiegadesApstiprin* f = RaditPrPiegadesApstiprin(this);
+        f->IsnPasPav = g.field(u"ISN").asInt();
+        f->QuickRep1.preview(this);
+    });
+    m_savienotas.insert(Komanda(QStringLiteral("PiegadesApliecinajums")));
+    // the senders belong to later subsystems: their items act once one is set at start-up
+    if (IPasutijumuDokumentuSutitaji* sutitaji = DokumentuSutitaji()) {
+        using K = IPasutijumuDokumentuSutitaji;
+        for (const auto& [vards, kanals] :
+             std::initializer_list<std::pair<const char*, K::Kanals>>{{"RekinsEMail", K::Epasts},
+                                                                      {"Pas134ArtikEMail", K::Epasts},
+                                                                      {"RekinsWhatsapp", K::Whatsapp}}) {
+            const K::Kanals k = kanals;
+            Komandas->on(QString::fromLatin1(vards), [this, sutitaji, k] {
+                const std::vector<qint64> iezimetie = grdO_PASPAV->markedKeys();
+                if (!SutitPasutijumus(*sutitaji, k, iezimetie, KartibaO_PRECE,
+                                      [](const QString& t) { ui::msg().show(t); }))
+                    return;
+                MakeO_PAVADZSQL(int(iezimetie.back()), false);
+            });
+            m_savienotas.insert(Komanda(QString::fromLatin1(vards)));
+        }
+        Komandas->on(QStringLiteral("SMS"), [this, sutitaji] {
+            db::DataSet& g = PasutijumiDati->O_PAVADZ;
+            if (g.active() && !g.isEmpty()) sutitaji->SMS(g.field(u"ISN").asInt());
+        });
+        m_savienotas.insert(Komanda(QStringLiteral("SMS")));
+    }
+    Komandas->on(QStringLiteral("BrivasPlZimes"), [this] { UzlimesClick(true); });
+    m_savienotas.insert(Komanda(QStringLiteral("BrivasPlZimes")));
+    Komandas->on(QStringLiteral("Apvienot"), [this] { ApvienotClick(); });
+    Komandas->on(QStringLiteral("Parvietot"), [this] { ParvietotClick(); });
+    Komandas->on(QStringLiteral("IezimetasAtmina"), [this] { IezimetasAtminaClick(); });
+    Komandas->on(QStringLiteral("IezimetasParvietot"), [this] { IezimetasParvietotClick(); });
+    Komandas->on(QStringLiteral("IezimetVisus"), [this] { grdO_PASPAV->markAll(); });
+    Komandas->on(QStringLiteral("IezimetVisasZovade"), [this] { grdO_PASPRC->markAll(); });
+    for (const char* v : {"Apvienot", "Parvietot", "IezimetasAtmina", "IezimetasParvietot", "IezimetVisus",
+                          "IezimetVisasZovade"})
+        m_savienotas.insert(Komanda(QString::fromLatin1(v)));
+    m_savienotas.insert(Komanda(QStringLiteral("VeidotIzrGalvu")));
     Komandas->on(QStringLiteral("LabotNodPieg"), [this] {
         if (auto* f = dynamic_cast<ui::Form*>(OpenWindow(Window::PasutEditVirsel, this))) f->showNonModal();
     });
@@ -1016,7 +1106,7 @@ void TPasutijumi::IestatitPasutijumaPogas() {
     db::DataSet& g = PasutijumiDati->O_PAVADZ;
     const PasutijumaPoguStavoklis s = PasutijumaPogas(g.state(), tiesibas(), nodots());
     ieslegt(BtNew, s.Jauns);
-    ieslegt(btKopet, s.Kopet);
+    ieslegt(btKopet, s.Kopet && g.active() && !g.isEmpty());
     ieslegt(BtEdit, s.Labot);
     ieslegt(BtDelete, s.Dzest);
     ieslegt(BtSave, s.Saglabat);
@@ -1039,6 +1129,17 @@ void TPasutijumi::IestatitPasutijumaPogas() {
     ieslegt(btDalitMaks, g.active() && !g.isEmpty());
     ieslegt(Komanda(QStringLiteral("Apmaksat")), VarLabot && !g.editing() && g.active() && !g.isEmpty());
     ieslegt(btMeklet, !g.editing() && g.active() && !g.isEmpty());
+    // waybills are made from a stored order, by users whose rights allow it
+    const bool pzVar = !g.editing() && g.active() && !g.isEmpty() && !IrTiesibas(QStringLiteral("!<"), 0);
+    for (const char* v :
+         {"VeidotPZ", "VeidotPZArDatumu", "VeidotPZArTerminu", "VeidotPZParvIepCena", "VeidotIzrGalvu"})
+        ieslegt(Komanda(QString::fromLatin1(v)), pzVar);
+    ieslegt(Komanda(QStringLiteral("VeidotPZArAtlasi")), pzVar);
+    for (const char* v : {"Apvienot", "Parvietot", "EMailMenedzeriem", "PiegadesApliecinajums", "SMS"})
+        ieslegt(Komanda(QString::fromLatin1(v)), !g.editing() && g.active() && !g.isEmpty());
+    for (const char* v : {"PasPiegNoTekosa", "PasPiegValuta"})
+        ieslegt(Komanda(QString::fromLatin1(v)),
+                s.JaunuIzvelnes && !g.editing() && g.active() && !g.isEmpty());
     if (m_veidots) UzstaditFontu(this);
 }
 
@@ -1053,6 +1154,10 @@ void TPasutijumi::IestatitPrecuPogas() {
     ieslegt(btNoSaraksta, s.NoSaraksta && PasutijumaISN != 0);
     // boxes convert the quantity of the line being entered
     ieslegt(btKastes, s.Saglabat);
+    // labels are printed from lines that are stored
+    const bool irRindas = r.active() && !r.isEmpty() && !r.editing();
+    ieslegt(btUzlimes, irRindas);
+    ieslegt(Komanda(QStringLiteral("BrivasPlZimes")), irRindas);
     for (QPushButton* b : {btPrecesNosaukums, btPrecAgents})
         ieslegt(b, s.Saglabat);
     ieslegt(Komanda(QStringLiteral("DaudzumsKastes")), s.Saglabat);

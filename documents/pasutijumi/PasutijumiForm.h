@@ -3,6 +3,7 @@
 #include "documents/pasutijumi/PasutijumiDati.h"
 #include "documents/pasutijumi/PasutijumuIzskats.h"
 #include "documents/pasutijumi/PasutijumuPogas.h"
+#include "documents/pasutijumi/PavadzimesNoPasutijuma.h"
 #include "platform/ui/Form.h"
 #include <QDateTime>
 #include <QElapsedTimer>
@@ -116,6 +117,30 @@ public:
     void OpcijaClick(int nr);
     void StatusLogsClick();
     void KonfiguresanaClick();
+    // Waybills from the current order by its kind, in date mode `rezims` (1 today, 2 today with the
+    // goods' transfer prices, 3 the order's date, 4 its delivery term); the list stands on the order after.
+    void VeidotPavadzimi(int rezims);
+    // One sales waybill header without lines for the current order.
+    void VeidotIzrGalvuClick();
+    // Supplier orders: from the current order (with a currency code, or none), per supplier of the
+    // marked orders, and summary orders of the marked orders.
+    void VeidotPasutijumuPiegadatajam(const QString& valuta);
+    void PasPiegValutaClick();
+    void PasPiegNoIezimetajiemClick();
+    void PasPiegSadalijumsClick();
+    // Labels of the marked lines in their ordered quantities: the "Etiketes.qr2" layout, or one the user
+    // picks (`brivas`); through the outside label program where the firm uses one.
+    void UzlimesClick(bool brivas);
+    // Merge, transfers, copy and moved lines of several orders.
+    void ApvienotClick();
+    void ParvietotClick();
+    void btKopetClick();
+    void IezimetasAtminaClick();
+    void IezimetasParvietotClick();
+    // The keys of the lines remembered for another order.
+    std::vector<qint64> AtceretasRindas;
+    // The numbering dialog's choice, however it was closed; the order's own numbers without it.
+    PZNumeracija JautatPZNumuru();
     // "Veidot jaunu pasūtījumu no iezīmētajiem": its checks, then the merge window on the marked orders.
     void JaunsNoIezimetajiemClick();
     // The data module's after-scroll work: the header fields and the line fields.

@@ -1,0 +1,133 @@
+// A buyer's order of 1,000 lines made into sales waybills (locked order lines and stock, the writer,
+// the lines' marks, the prepayment moved, the sum check), beside bare SQL doing the same inserts,
+// updates and commit for a second order of the same size in the same run.
+// bench_orders_waybill [database]: a fresh database each run (the waybills write).
+#include "../BenchDataModule.h"
+#include "app/PrecuSaites.h"
+#include "documents/pasutijumi/PavadzimesNoPasutijuma.h"
+#include "platform/db/SaveScope.h"
+#include "platform/db/Sql.h"
+#include "platform/registry/RegKey.h"
+#include <QCoreApplication>
+#include <cstdio>
+
+namespace {
+
+constexpr int rindas = 1000;
+
+void piepildit(db::Connection& c) {
+    izpildit(c, QStringLiteral(R"(EXECUTE BLOCK AS
+DECLARE I INTEGER = 0;
+DECLARE N0 INTEGER; DECLARE K0 INTEGER; DECLARE P0 INTEGER; DECLARE H INTEGER; DECLARE A INTEGER;
+BEGIN
+  UPDATE OR INSERT INTO O_APMKONTI (ISN, NOSAUKUMS) VALUES (1, 'Pārskaitījums') MATCHING (ISN);
+  INSERT INTO N_DEPART (GNOS) VALUES ('Noliktava') RETURNING ISN INTO :N0;
+  INSERT INTO N_AGENTS (GNOS) VALUES ('Aģents');
+  INSERT INTO N_KLIENT (GNOS, IDKODS, PIRCEJS) VALUES ('Pircējs', 'K', 'T') RETURNING ISN INTO :K0;
+  INSERT INTO O_APMAKS (ISKLIENT, APMAKS_SUM, SANEM_IZR) VALUES (:K0, 100, 2) RETURNING ISN INTO :A;
+  WHILE (I < 2 * %1) DO BEGIN
+    IF (MOD(:I, %1) = 0) THEN BEGIN
+      INSERT INTO O_PASPAV (NR_PAVADZ, DATUMS, ISKLIENT, ISNODALA, ISAGENTS, ISAPMAKSVEIDS, PIEGADPIRCEJS,
+                            NELEGALIZ, ATKR_FLAG)
+      VALUES ('P' || :I, '10.12.2026', :K0, :N0, (SELECT MIN(ISN) FROM N_AGENTS), 1, 2, 'F', 0) RETURNING ISN INTO :H;
+      INSERT INTO O_APMPAV (ISAPMAKS, ISPAVADZ, SUMMA, PASUTIJUMS) VALUES (:A, :H, 50, 'T');
+    END
+    INSERT INTO N_KLPREC (GNOS, ARTIKULS, ISPRGRUPA, NODOKLIS) VALUES ('Prece ' || :I, 'A' || :I, 1, 21)
+      RETURNING ISN INTO :P0;
+    INSERT INTO O_TEKATLIK (ISPRECE, ISNODALA, NELEGALIZ, ATLIKUMS) VALUES (:P0, :N0, 'F', 3);
+    INSERT INTO O_PASPRC (ISPASPAV, ISPRECE, DAUDZUMS, APSTIPRIN_DAUDZ, ATKR_DAUDZ, CENA, ATLAIDE, NODOKLIS)
+    VALUES (:H, :P0, 6, 5, 0, 2, 0, 21);
+    I = I + 1;
+  END
+END)")
+                    .arg(rindas));
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    QCoreApplication app(argc, argv);
+    try {
+        QTemporaryDir d;
+        BenchDataModule dm(argc, argv, QStringLiteral("orders_waybill.fdb"), piepildit, BenchDb::Fresh);
+        reg::setFile(d.filePath(QStringLiteral("bench.ini")));
+        dm.d.LietotajaVards = QStringLiteral("ADMIN");
+        db::Connection& c = dm.c();
+        RegistretPrecuSaites();
+        const int pirmais = db::scalar<int>(c, QStringLiteral("SELECT MIN(ISN) FROM O_PASPAV"));
+        const int otrais = db::scalar<int>(c, QStringLiteral("SELECT MAX(ISN) FROM O_PASPAV"));
+
+        IzrakstPZParametri p;
+        p.pasutijums = pirmais;
+        IzrakstPZSaskarne s;
+        s.numuri = [] { return PZNumeracija{0, QStringLiteral("1000"), QString()}; };
+        s.zinot = [](const QString& z) { std::printf("%s\n", qPrintable(z)); };
+        IzrakstPZIznakums rez;
+        const double tr = sekundes([&] { rez = MakeIzrakstPZ(c, p, s); });
+        const int izrakstitas = db::scalar<int>(c, QStringLiteral("SELECT COUNT(*) FROM O_PRCOUT"));
+
+        // the same work by hand: header, each line with its stock and its order line's mark, the
+        // prepayment moved, the totals once, one commit
+        const double tt = sekundes([&] {
+            db::SaveScope save(c);
+            const int g = int(db::insertReturning(
+                c,
+                QStringLiteral(
+                    "INSERT INTO O_PAVOUT (ISKLIENT, ISNODALA, ISAGENTS, DATUMS, NR_PAVADZ, NELEGALIZ, "
+                    "PASUT_NR) SELECT ISKLIENT, ISNODALA, ISAGENTS, DATUMS, '5000', 'F', NR_PAVADZ FROM "
+                    "O_PASPAV WHERE ISN = :H RETURNING ISN"),
+                {{"H", otrais}}));
+            db::Query o(
+                c, QStringLiteral("SELECT L.ISN, L.ISPRECE, L.APSTIPRIN_DAUDZ - L.ATKR_DAUDZ, L.CENA, "
+                                  "H.ISNODALA FROM O_PASPRC L JOIN O_PASPAV H ON H.ISN = L.ISPASPAV WHERE "
+                                  "L.ISPASPAV = :H ORDER BY L.ISN"));
+            db::Query a(c, QStringLiteral(
+                               "SELECT SUM(ATLIKUMS) FROM O_TEKATLIK WHERE ISPRECE = :P AND ISNODALA = :N"));
+            db::Query l(
+                c, QStringLiteral("INSERT INTO O_PRCOUT (ISPAVOUT, ISPRECE, CENA, DAUDZUMS, NODOKLIS, "
+                                  "PIECENOJ, ISSERTIF) VALUES (:H, :P, :C, :Q, 21, 0, 1) RETURNING ISN"));
+            db::Query st(c, QStringLiteral("EXECUTE PROCEDURE UPDATETEKATLIK(:P, :N, :Q, 'F', 1)"));
+            db::Query u(
+                c, QStringLiteral("UPDATE O_PASPRC SET ATKR_DAUDZ = ATKR_DAUDZ + :Q, ISPASPRC_SAIST = :S "
+                                  "WHERE ISN = :I"));
+            o.setParam(u"H", otrais);
+            for (o.open(); !o.eof(); o.next()) {
+                const int prece = o.field(1).asInt(), nodala = o.field(4).asInt();
+                a.setParam(u"P", prece).setParam(u"N", nodala);
+                a.open();
+                const double q = std::min(o.field(2).asDouble(), a.field(0).asDouble());
+                a.close();
+                l.setParam(u"H", g)
+                    .setParam(u"P", prece)
+                    .setParam(u"C", o.field(3).asDouble())
+                    .setParam(u"Q", q);
+                l.open();
+                const int rinda = l.field(0).asInt();
+                l.close();
+                st.setParam(u"P", prece).setParam(u"N", nodala).setParam(u"Q", -q);
+                st.exec();
+                u.setParam(u"Q", q).setParam(u"S", rinda).setParam(u"I", o.field(0).asInt());
+                u.exec();
+            }
+            db::Query m(c, QStringLiteral(
+                               "UPDATE O_APMPAV SET ISPAVADZ = :G, PASUTIJUMS = '' WHERE ISPAVADZ = :H AND "
+                               "PASUTIJUMS = 'T'"));
+            m.setParam(u"G", g).setParam(u"H", otrais);
+            m.exec();
+            db::execProcedure(c, QStringLiteral("UPD_O_PAVOUT_SUM"), {{"ISPAVOUT", g}});
+            save.commit();
+        });
+        const int tiesi = db::scalar<int>(c, QStringLiteral("SELECT COUNT(*) FROM O_PRCOUT")) - izrakstitas;
+        std::printf(
+            "sales waybills from a %d-line order: %zu waybills, %d lines\nthrough MakeIzrakstPZ: %.3f s\n"
+            "bare SQL: %.3f s (%d lines)\nratio: %.2f\n",
+            rindas, rez.pavadzimes.size(), izrakstitas, tr, tt, tiesi, tt > 0 ? tr / tt : 0.0);
+    } catch (const core::Error& e) {
+        std::fprintf(stderr, "%s\n", qPrintable(e.message()));
+        return 1;
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "%s\n", e.what());
+        return 1;
+    }
+    return 0;
+}

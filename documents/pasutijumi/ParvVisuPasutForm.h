@@ -1,0 +1,29 @@
+#pragma once
+#include "platform/ui/Form.h"
+
+class QCheckBox;
+class QComboBox;
+class QLineEdit;
+class QPushButton;
+
+// "Pārvietot visu pasūtījumu": the department the marked orders' goods leave, the vehicle, the first
+// transfer number and whether the driver comes from the department. Apstiprinats tells "&Pārvietot".
+class TParvVisuPasut : public ui::Form {
+public:
+    explicit TParvVisuPasut(QWidget* owner);
+    // Fills the lists and presets them; the caller shows the dialog.
+    void Sagatavot(int nodala, int masina, int numurs);
+    int Nodala() const;
+    int Masina() const;
+    QComboBox *cmbNodalas = nullptr, *cmbMasina = nullptr;
+    QLineEdit* edPZ_Numurs = nullptr;
+    QCheckBox* chkSoferiNoNodalas = nullptr;
+    QPushButton *btParvietot = nullptr, *btAizvert = nullptr;
+    bool Apstiprinats = false;
+
+protected:
+    void activated() override;
+};
+
+TParvVisuPasut* GetParvVisuPasut(QWidget* owner);
+extern TParvVisuPasut* ParvVisuPasut;

@@ -1,0 +1,31 @@
+#include "documents/pasutijumi/PasutijumuSutisana.h"
+
+#include "common/data/Valodas.h"
+#include "platform/core/Error.h"
+
+bool SutitPasutijumus(IPasutijumuDokumentuSutitaji& s, IPasutijumuDokumentuSutitaji::Kanals k,
+                      const std::vector<qint64>& iezimetie, const QString& rinduKartiba,
+                      const std::function<void(const QString&)>& zinot) {
+    if (iezimetie.empty()) {
+        if (zinot)
+            zinot(TranslateLine(QStringLiteral("Pasutijumi"), QStringLiteral("ArElektron1"),
+                                QStringLiteral("Nav iezīmēti pasūtījumi, kam sūtīt !!!")));
+        return false;
+    }
+    if (iezimetie.size() == 1) {
+        s.Radit(k, int(iezimetie.front()), rinduKartiba);
+        return true;
+    }
+    for (qint64 p : iezimetie) {
+        // unattended: one order's failure must not keep the others from going
+        QString kluda;
+        try {
+            kluda = s.Sutit(k, int(p), rinduKartiba);
+        } catch (const core::Error& e) {
+            kluda = e.message();
+        }
+        if (!kluda.isEmpty() && zinot)
+            zinot(QStringLiteral("Pasūtījums (ISN=%1) nav nosūtīts: %2").arg(p).arg(kluda));
+    }
+    return true;
+}

@@ -1,0 +1,211 @@
+#include "documents/pasutijumi/PavadzimesNoPasutijuma.h"
+
+#include "common/aprekini/ApmaksuPiesaistes.h"
+#include "common/data/Tiesibas.h"
+#include "common/data/Valodas.h"
+#include "common/rakstitaji/TO_atgpavTable.h"
+#include "common/rakstitaji/TO_preceTable.h"
+#include "common/stock/Cenas.h"
+#include "platform/db/Query.h"
+#include "platform/db/Sql.h"
+
+QDate PZDatumsPecRezima(int rezims, const QDate& datums, const QDate& piegade) {
+    if (rezims == 3) return datums;
+    if (rezims == 4) return piegade;
+    return QDate::currentDate();
+}
+
+void AtzimetPasutijumaRindu(db::Connection& c, int rinda, double atkrauts, const QDate& datums,
+                            int pavadzimesRinda) {
+    db::Query u(c,
+                QStringLiteral("UPDATE O_PASPRC SET ATKR_DAUDZ = :Q, DAT_PIEGADE = :D, ISPASPRC_SAIST = :S "
+                               "WHERE ISN = :ISN"));
+    u.setParam(u"Q", atkrauts);
+    u.setParam(u"D", datums);
+    u.setParam(u"S", pavadzimesRinda);
+    u.setParam(u"ISN", rinda);
+    u.exec();
+}
+
+double PieejamsAtlikums(db::Connection& c, int prece, int nodala) {
+    if (db::scalar<QString>(c, QStringLiteral("SELECT PAKALPOJ FROM N_KLPREC WHERE ISN = :P"), {{"P", prece}})
+            .trimmed() == QLatin1String("T"))
+        return PakalpojumaAtlikums;
+    db::Query l(
+        c, QStringLiteral("SELECT ATLIKUMS FROM O_TEKATLIK WHERE ISPRECE = :P AND ISNODALA = :N WITH LOCK"));
+    l.setParam(u"P", prece);
+    l.setParam(u"N", nodala);
+    double a = 0;
+    for (l.open(); !l.eof(); l.next())
+        a += l.field(0).asDouble();
+    return a;
+}
+
+namespace {
+
+void zinot(const PZZinojums& z, const QString& teksts) {
+    if (z) z(teksts);
+}
+
+} // namespace
+
+int MakeSanemPZ(db::Connection& c, int pasutijums, int rezims, const PZZinojums& zin) {
+    db::Query h(c,
+                QStringLiteral("SELECT ISNODALA, ISKLIENT, ISAGENTS, PVN_REVERSS, APM_LIDZ, ISAPMAKSVEIDS, "
+                               "APMAKS_DAT, APMAKS_DOK, APMAKS_SUM, NR_PAVADZ, DATUMS, DAT_PIEGADE FROM "
+                               "O_PASPAV WHERE ISN = :ISN"));
+    h.setParam(u"ISN", pasutijums);
+    h.open();
+    if (h.eof()) return 0;
+    const QDate datums =
+        PZDatumsPecRezima(rezims, h.field(u"DATUMS").asDate(), h.field(u"DAT_PIEGADE").asDate());
+    const bool papCenas =
+        db::scalar<QString>(c, QStringLiteral("SELECT FIRST 1 FILL2IEPCENA FROM N_ISI2")).trimmed() ==
+        QLatin1String("T");
+    const QString id = QString::number(pasutijums);
+    int galva = 0;
+    try {
+        rakstitaji::SaglabatAtkartojot([&] {
+            galva = 0;
+            TO_preceTable w;
+            w.ISNODALA = h.field(u"ISNODALA").asInt();
+            w.ISKLIENT = h.field(u"ISKLIENT").asInt();
+            w.ISAGENTS = h.field(u"ISAGENTS").asInt();
+            w.PVN_REVERSS = h.field(u"PVN_REVERSS").asString();
+            if (!h.field(u"APM_LIDZ").isNull()) w.APM_LIDZ = h.field(u"APM_LIDZ").asDate();
+            w.ISAPMAKSVEIDS = h.field(u"ISAPMAKSVEIDS").asInt();
+            if (!h.field(u"APMAKS_DAT").isNull()) w.APMAKS_DAT = h.field(u"APMAKS_DAT").asDate();
+            w.APMAKS_DOK = h.field(u"APMAKS_DOK").asString();
+            w.APMAKS_SUM = h.field(u"APMAKS_SUM").asDouble();
+            w.NR_PAVADZ = h.field(u"NR_PAVADZ").asString();
+            w.PASUT_NR = w.NR_PAVADZ;
+            w.DAT_SANEM = datums;
+            w.DAT_PAVADZ = datums;
+            w.OperacijuPiezimes = QStringLiteral("SAŅEM VISU P/Z NO O_PASPAV Isn=") + id;
+            w.O_PAVADZInsert();
+            if (w.ISPAVADZ <= 0) return; // the writer told the clerk; nothing of this waybill stays
+            // the lines are locked before their open quantity counts: another workstation waits
+            db::Query l(c, QStringLiteral("SELECT ISN, ISPRECE, CENA, APSTIPRIN_DAUDZ, ATKR_DAUDZ, NODOKLIS, "
+                                          "ATLAIDE, VALUTA, ISSERTIF FROM O_PASPRC WHERE ISPASPAV = :H ORDER "
+                                          "BY ISN WITH LOCK"));
+            l.setParam(u"H", pasutijums);
+            for (l.open(); !l.eof(); l.next()) {
+                const double apstipr = l.field(u"APSTIPRIN_DAUDZ").asDouble();
+                const double atkr = l.field(u"ATKR_DAUDZ").asDouble();
+                if (apstipr <= atkr) continue;
+                const QString valuta = l.field(u"VALUTA").asString().trimmed();
+                const double kurss = ValutasKurss(valuta, QDate::currentDate());
+                w.ISPRECE = l.field(u"ISPRECE").asInt();
+                w.ARTIKULS.clear();
+                w.ISSERTIF = l.field(u"ISSERTIF").asInt();
+                w.CENA = l.field(u"CENA").asDouble() * (kurss == 0 ? 1 : kurss);
+                w.VALUTA = valuta;
+                w.VAL_KURSS = kurss == 0 ? 1 : kurss;
+                w.DAUDZUMS = apstipr - atkr;
+                w.RindasNODOKLIS = l.field(u"NODOKLIS").asDouble();
+                w.ATLAIDE = l.field(u"ATLAIDE").asDouble();
+                w.KustetAtlikumu = true;
+                w.CENA_PAP2 = w.CENA_PAP3 = 0;
+                if (papCenas) {
+                    const double k =
+                        db::scalar<double>(c, QStringLiteral("SELECT PARDCENA7 FROM N_KLPREC WHERE ISN = :P"),
+                                           {{"P", w.ISPRECE}});
+                    w.CENA_PAP2 = w.CENA_PAP3 = k * w.CENA;
+                }
+                w.OperacijuPiezimes = QStringLiteral("SAŅEM VISU P/Z NO O_PASPRC Isn=") +
+                                      QString::number(l.field(u"ISN").asInt());
+                w.O_PRECEInsert();
+                // a refused line stays open on the order
+                if (w.RindasISN > 0)
+                    AtzimetPasutijumaRindu(c, l.field(u"ISN").asInt(), apstipr, datums, w.RindasISN);
+            }
+            PasutijumaPiesaistesUzPavadzimi(c, pasutijums, w.ISPAVADZ);
+            w.Saglabat();
+            galva = w.ISPAVADZ;
+        });
+    } catch (const core::Error& e) {
+        galva = 0;
+        zinot(zin, e.message());
+    }
+    return galva;
+}
+
+int MakeAtgrPZ(db::Connection& c, int pasutijums, const PZZinojums& zin) {
+    db::Query h(
+        c, QStringLiteral("SELECT P.DATUMS, P.NR_PAVADZ, P.ISNODALA, P.ISAGENTS, P.ISKLIENT, P.ISMASINA, "
+                          "P.ISKLSTRV, P.NELEGALIZ, P.PVN_REVERSS, P.KOMENTARS, K.PIEGADAT FROM O_PASPAV P "
+                          "LEFT JOIN N_KLIENT K ON K.ISN = P.ISKLIENT WHERE P.ISN = :ISN"));
+    h.setParam(u"ISN", pasutijums);
+    h.open();
+    if (h.eof()) return 0;
+    const QDate datums = h.field(u"DATUMS").asDate();
+    if (!DienaNavBloketa(datums)) {
+        zinot(zin, TranslateLine(QStringLiteral("Pasutijumi"), QStringLiteral("MakeAtgrPZ1"),
+                                 QStringLiteral("Datums ir bloķēts, atgriešanu izdarīt nedrīkst !!!")));
+        return 0;
+    }
+    // a second run would return the same goods twice
+    const int rindas = db::scalar<int>(c, QStringLiteral("SELECT COUNT(*) FROM O_PASPRC WHERE ISPASPAV = :H"),
+                                       {{"H", pasutijums}});
+    const int atgrieztas = db::scalar<int>(
+        c,
+        QStringLiteral(
+            "SELECT COUNT(*) FROM O_PASPRC R WHERE R.ISPASPAV = :H AND EXISTS (SELECT 1 FROM O_ATGPRC "
+            "A WHERE A.ISN = R.ISPASPRC_SAIST AND A.ISPRECE = R.ISPRECE)"),
+        {{"H", pasutijums}});
+    if (rindas > 0 && atgrieztas == rindas) {
+        zinot(zin, TranslateLine(QStringLiteral("Pasutijumi"), QStringLiteral("MakeAtgrPZ2"),
+                                 QStringLiteral("No šī pasūtījuma atgriešana jau ir izveidota !!!")));
+        return 0;
+    }
+    const QString id = QString::number(pasutijums);
+    int galva = 0;
+    try {
+        rakstitaji::SaglabatAtkartojot([&] {
+            galva = 0;
+            TO_atgpavTable w;
+            w.DATUMS = datums;
+            w.NR_PAVADZ = h.field(u"NR_PAVADZ").asString();
+            w.ISNODALA = h.field(u"ISNODALA").asInt();
+            w.ISAGENTS = h.field(u"ISAGENTS").asInt();
+            w.ISKLIENT = h.field(u"ISKLIENT").asInt();
+            w.ISMASINA = h.field(u"ISMASINA").asInt();
+            w.ISKLSTRV = h.field(u"ISKLSTRV").asInt();
+            w.NELEGALIZ = h.field(u"NELEGALIZ").asString().trimmed() == QLatin1String("T")
+                              ? QStringLiteral("T")
+                              : QStringLiteral("F");
+            w.PVN_REVERSS = h.field(u"PVN_REVERSS").asString();
+            w.KOMENTARS = h.field(u"KOMENTARS").asString();
+            w.FROM_WHAT = h.field(u"PIEGADAT").asString().trimmed() == QLatin1String("T") ? 1 : 2;
+            w.OperacijuPiezimes = QStringLiteral("O_PASPAV->O_ATGPAV ISPASPAV=") + id;
+            if (w.O_ATGPAVInsert() <= 0) return;
+            db::Query l(
+                c, QStringLiteral("SELECT ISN, ISPRECE, ISSERTIF, CENA, DAUDZUMS, NODOKLIS, ATLAIDE FROM "
+                                  "O_PASPRC WHERE ISPASPAV = :H ORDER BY ISN WITH LOCK"));
+            l.setParam(u"H", pasutijums);
+            for (l.open(); !l.eof(); l.next()) {
+                const double daudz = l.field(u"DAUDZUMS").asDouble();
+                w.ISPRECE = l.field(u"ISPRECE").asInt();
+                w.ARTIKULS.clear();
+                w.ISSERTIF = l.field(u"ISSERTIF").asInt();
+                w.CENA = l.field(u"CENA").asDouble();
+                w.NODOKLIS = l.field(u"NODOKLIS").asDouble();
+                w.DAUDZUMS = std::abs(daudz);
+                w.PIECENOJ = l.field(u"ATLAIDE").asDouble();
+                w.KustetAtlikumu = true;
+                w.OperacijuPiezimes =
+                    QStringLiteral("O_PASPRC->O_ATGPRC ISPRCOUT=") + QString::number(l.field(u"ISN").asInt());
+                w.O_ATGPRCInsert();
+                // the order line holds its ordered quantity, sign and all, as shipped
+                if (w.RindasISN > 0)
+                    AtzimetPasutijumaRindu(c, l.field(u"ISN").asInt(), daudz, datums, w.RindasISN);
+            }
+            w.Saglabat();
+            galva = w.ISATGPAV;
+        });
+    } catch (const core::Error& e) {
+        galva = 0;
+        zinot(zin, e.message());
+    }
+    return galva;
+}

@@ -1,0 +1,43 @@
+#pragma once
+#include <QString>
+#include <QStringList>
+#include <vector>
+
+namespace db {
+class Connection;
+}
+
+// Supplier orders built from orders already in the register. Each order written is one unit with its
+// lines.
+
+// One supplier order from the lines of `avots`: today, number `numurs`, the latest purchase prices in
+// the order's department, `valuta` on every line. The new order's key.
+int VeidotPasutijumuPiegadatajam(db::Connection& c, int avots, const QString& valuta, int numurs);
+
+// One supplier order per goods supplier of the marked orders' ordered quantities (goods without a
+// supplier: one order of client 1 per line). The keys written.
+std::vector<int> PasutijumiPiegadatajiemNoIezimetajiem(db::Connection& c,
+                                                       const std::vector<qint64>& iezimetie);
+
+// The goods of the marked orders without a supplier, "article name" each: the summary orders refuse
+// to start while there are any.
+QStringList PrecesBezPiegadataja(db::Connection& c, const std::vector<qint64>& iezimetie);
+
+// Summary supplier orders of the confirmed quantities, one line per goods and source order number.
+// The keys written.
+std::vector<int> SummariePasutijumi(db::Connection& c, const std::vector<qint64>& iezimetie);
+
+// The currency codes offered by the currency choice, in code order.
+QStringList ValutuKodi(db::Connection& c);
+
+// One row the goods list picker gives back: goods, quantity and the price as typed (with VAT).
+struct SarakstaRinda {
+    int prece = 0;
+    double daudzums = 0;
+    double cenaArPvn = 0;
+};
+// Adds the rows with a quantity to the order as one unit, each at its price without the goods' VAT
+// and with the order's discount; up to the first row without goods, 5000 at the most. Refused with
+// the message (false) when the order's date is locked.
+bool PasutijumsNoSaraksta(db::Connection& c, int pasutijums, const std::vector<SarakstaRinda>& rindas,
+                          QString& zina);

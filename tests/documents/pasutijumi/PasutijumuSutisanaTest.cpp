@@ -1,0 +1,22 @@
+#include "documents/pasutijumi/PasutijumuSutisana.h"
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(PasutijumuSutisana, OneShowsTheSenderSeveralGoUnattendedNoneIsRefused) {
+    using S = IPasutijumuDokumentuSutitaji;
+    IerakstitDokumentuSutisanu s;
+    s.kluda = [](int p) { return p == 12 ? QStringLiteral("nav adreses") : QString(); };
+    QStringList zinas;
+    const auto zinot = [&zinas](const QString& z) { zinas << z; };
+    EXPECT_FALSE(SutitPasutijumus(s, S::Epasts, {}, {}, zinot));
+    EXPECT_EQ(zinas, QStringList{"Nav iezīmēti pasūtījumi, kam sūtīt !!!"});
+    EXPECT_TRUE(s.darbi.isEmpty());
+    zinas.clear();
+    EXPECT_TRUE(SutitPasutijumus(s, S::Whatsapp, {7}, {}, zinot));
+    EXPECT_TRUE(SutitPasutijumus(s, S::Epasts, {12, 11}, {}, zinot));
+    EXPECT_EQ(s.darbi, QStringList({"Radit 2 7", "Sutit 1 12", "Sutit 1 11"}));
+    EXPECT_EQ(zinas, QStringList{"Pasūtījums (ISN=12) nav nosūtīts: nav adreses"});
+}
+
+} // namespace
