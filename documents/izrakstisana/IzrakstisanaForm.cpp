@@ -15,6 +15,7 @@
 #include "documents/izrakstisana/AutoRekiniForm.h"
 #include "documents/izrakstisana/AutoRekiniNoSarForm.h"
 #include "documents/izrakstisana/AutoRekiniSadalForm.h"
+#include "documents/izrakstisana/BonusaAprekinsForm.h"
 #include "documents/izrakstisana/FimkorIzrakstisanaForm.h"
 #include "documents/izrakstisana/FromMemoryForm.h"
 #include "documents/izrakstisana/InvoiceImportKomanda.h"
@@ -477,6 +478,7 @@ TIzrakstisana::TIzrakstisana(QWidget* owner) : ui::Form(owner, QStringLiteral("I
     PieslegtAutoRekiniSadal(*this);
     PieslegtAutoRekini(*this);
     PieslegtAutoRekiniNoSar(*this);
+    PieslegtBonusaAprekins(*this);
     UzstaditFontu(this);
 }
 
