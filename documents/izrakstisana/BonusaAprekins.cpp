@@ -65,20 +65,22 @@ BonusaVaicajums BonusaSarakstaVaicajums(int prece, const BonusaFiltrs& f, Bonusa
     v.parametri.set(QStringLiteral("BP"), prece);
     const QString arPvn = bnArPvn();
     const QString pirkums = QStringLiteral("L.ISPRECE <> :BP AND P.KLIENTS_BONUSS <> 0");
-    // The sums in one pass over the programme's clients' lines; the units and the last date after.
+    // The sums in one pass over the programme's clients' lines; the units and the last dates after,
+    // those in one grouped pass too (a subquery per row walked the date index once per row).
     QString sql =
         QStringLiteral(
             "SELECT * FROM (SELECT K.ISN ISKLIENT, V.ISN ISKLSTRV, K.IDKODS, K.GNOS KLIENTS, V.GNOS "
-            "STRUKTURV, V.ATBILDPERSONA1, (SELECT MAX(P.DATUMS) FROM O_PAVOUT P WHERE P.ISKLIENT = K.ISN) "
-            "PEDEJAIS, V.DZIMS_DIENA1, IIF(V.DZIMUMS1 = 1, 'S', 'V') VS, V.IENEM_AMATS1, V.TELEFONS1, "
+            "STRUKTURV, V.ATBILDPERSONA1, D.PEDEJAIS, V.DZIMS_DIENA1, IIF(V.DZIMUMS1 = 1, 'S', 'V') VS, "
+            "V.IENEM_AMATS1, V.TELEFONS1, "
             "K.SUBSCRIBE_FLAG, S.REALIZ, S.BONUSS, S.BONUSS + S.IZMAKSAS NEIZNEMTS, V.E_MAIL1, "
             "K.SUBSCRIBE_MAIL FROM (SELECT P.ISKLIENT, SUM(IIF(%1, %2, 0)) REALIZ, SUM(IIF(%1, %3 * "
             "P.KLIENTS_BONUSS / 100, 0)) BONUSS, SUM(IIF(L.ISPRECE = :BP AND P.DATUMS >= "
             "K2.BONUSAPROGRSAKUMS, %2, 0)) IZMAKSAS, MAX(IIF(%1, 1, 0)) IR FROM N_KLIENT K2 JOIN O_PAVOUT "
             "P ON P.ISKLIENT = K2.ISN JOIN O_PRCOUT L ON L.ISPAVOUT = P.ISN WHERE K2.PIRCEJS = 'T' AND "
             "K2.BONUSAPROGRSAKUMS > '01.01.1970' AND (P.KLIENTS_BONUSS <> 0 OR L.ISPRECE = :BP) GROUP BY "
-            "P.ISKLIENT) S JOIN N_KLIENT K ON K.ISN = S.ISKLIENT LEFT JOIN N_KL_STRV V ON V.ISKLIENT = "
-            "K.ISN WHERE S.IR = 1")
+            "P.ISKLIENT) S JOIN N_KLIENT K ON K.ISN = S.ISKLIENT LEFT JOIN (SELECT ISKLIENT, MAX(DATUMS) "
+            "PEDEJAIS FROM O_PAVOUT GROUP BY ISKLIENT) D ON D.ISKLIENT = K.ISN LEFT JOIN N_KL_STRV V ON "
+            "V.ISKLIENT = K.ISN WHERE S.IR = 1")
             .arg(pirkums, arPvn, QLatin1String(bnVertiba));
     auto satur = [&](const QString& teksts, const char* kolonnas, const char* vards) {
         if (teksts.trimmed().isEmpty()) return;
