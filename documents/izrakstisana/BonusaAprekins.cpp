@@ -159,13 +159,15 @@ std::vector<BonusaRinda> BonusaKlienti(db::Connection& c, int prece, const Bonus
 
 std::vector<BonusaDetala> BonusaDetalas(db::Connection& c, int klients, int prece) {
     const QString arPvn = bnArPvn();
+    // the payouts through the client's own waybills: "+ 0" keeps the engine from building the goods
+    // index's list of every payout line at each row change
     db::Query q(c,
                 QStringLiteral("SELECT P.DATUMS, P.NR_PAVADZ, SUM(%1) REALIZ, SUM(%2 * P.KLIENTS_BONUSS "
                                "/ 100) BONUSS FROM O_PAVOUT P JOIN O_PRCOUT L ON L.ISPAVOUT = P.ISN WHERE "
                                "P.ISKLIENT = :K AND P.KLIENTS_BONUSS <> 0 AND L.ISPRECE <> :BP GROUP BY "
                                "P.DATUMS, P.NR_PAVADZ UNION SELECT P.DATUMS, P.NR_PAVADZ, 0, SUM(%1) FROM "
                                "O_PAVOUT P JOIN O_PRCOUT L ON L.ISPAVOUT = P.ISN WHERE P.ISKLIENT = :K AND "
-                               "L.ISPRECE = :BP GROUP BY P.DATUMS, P.NR_PAVADZ ORDER BY 1 DESC, 2")
+                               "L.ISPRECE + 0 = :BP GROUP BY P.DATUMS, P.NR_PAVADZ ORDER BY 1 DESC, 2")
                     .arg(arPvn, QLatin1String(bnVertiba)));
     q.setParam(u"K", klients).setParam(u"BP", prece);
     std::vector<BonusaDetala> r;
