@@ -1,0 +1,106 @@
+#include "KlerkaFixture.h"
+#include "common/stock/TekAtlikumi.h"
+#include "documents/izrakstisana/IzrakstisanaDati.h"
+#include "documents/izrakstisana/IzrakstisanaForm.h"
+#include "platform/db/Query.h"
+#include "platform/db/Sql.h"
+#include "platform/ui/Grid.h"
+#include <QAction>
+#include <QTabWidget>
+
+namespace {
+
+QStringList irKrajums(db::Connection& c) {
+    QStringList r;
+    db::Query q(
+        c, QStringLiteral("SELECT ISPRECE, ISNODALA, NELEGALIZ, SUM(ATLIKUMS) FROM O_TEKATLIK GROUP BY 1, "
+                          "2, 3 HAVING ABS(SUM(ATLIKUMS)) > 0.00001 ORDER BY 1, 2, 3"));
+    for (q.open(); !q.eof(); q.next())
+        r << QStringLiteral("%1/%2/%3=%4")
+                 .arg(q.field(0).asInt())
+                 .arg(q.field(1).asInt())
+                 .arg(q.field(2).asString())
+                 .arg(q.field(3).asDouble());
+    return r;
+}
+
+} // namespace
+
+// ADMIN splits the register's current demo waybill by its goods' reverse-charge kinds, then remembers
+// a line of the new waybill from the lines' pop-up menu and moves it back; the stock stays equal to
+// its rebuild.
+TEST_F(KlerkaDiena, SalesWaybillSplitByReverseChargeAndALineMovedBack) {
+    auto* r = Atvert<TIzrakstisana>({QStringLiteral("Dati"), QStringLiteral("Izrakstīšana")});
+    ASSERT_TRUE(r);
+    const qint64 p = r->Dati->TekosaPavadzime();
+    ASSERT_GT(p, 0);
+    const QString nr =
+        db::scalar<QString>(c(), QStringLiteral("SELECT NR_PAVADZ FROM O_PAVOUT WHERE ISN = :P"), {{"P", p}})
+            .trimmed();
+    const int rindas =
+        db::scalar<int>(c(), QStringLiteral("SELECT COUNT(*) FROM O_PRCOUT WHERE ISPAVOUT = :P"), {{"P", p}});
+    ASSERT_GE(rindas, 2);
+    {
+        // the first line's goods become reverse-charge goods of kind 1
+        db::Query q(c(),
+                    QStringLiteral("UPDATE N_KLPREC SET PVN_REVERSS = 1 WHERE ISN = (SELECT FIRST 1 ISPRECE "
+                                   "FROM O_PRCOUT WHERE ISPAVOUT = :P ORDER BY ISN)"));
+        q.setParam(u"P", p);
+        q.exec();
+        c().shared().commitRetaining();
+    }
+    PrarekinatTekAtlikumus();
+    c().shared().commitRetaining();
+    const QStringList krajums = irKrajums(c());
+
+    QAction* dalit = testlib::WindowDriver::menuItem(
+        r->findChild<QMenuBar*>(),
+        {QStringLiteral("Operācijas"), QStringLiteral("Sadalīt pavadzīmi reversā PVN likmēs")});
+    ASSERT_TRUE(dalit && dalit->isEnabled());
+    klerks.answer(ui::Yes);
+    dalit->trigger();
+    EXPECT_EQ(klerks.shown(), QStringList{"Vai tiešām vēlaties sadalīt pa reversā PVN likmēm ?"});
+    const qint64 jauna = db::scalar<qint64>(
+        c(), QStringLiteral("SELECT ISN FROM O_PAVOUT WHERE NR_PAVADZ = :N AND PVN_REVERSS = 'T'"),
+        {{"N", (nr + QStringLiteral("-R1")).left(15)}});
+    ASSERT_GT(jauna, 0);
+    const int parvietotas = db::scalar<int>(
+        c(), QStringLiteral("SELECT COUNT(*) FROM O_PRCOUT WHERE ISPAVOUT = :P"), {{"P", jauna}});
+    EXPECT_GE(parvietotas, 1);
+    EXPECT_EQ(
+        db::scalar<int>(c(), QStringLiteral("SELECT COUNT(*) FROM O_PRCOUT WHERE ISPAVOUT = :P"), {{"P", p}}),
+        rindas - parvietotas);
+    EXPECT_EQ(r->Dati->TekosaPavadzime(), p);
+    EXPECT_EQ(irKrajums(c()), krajums);
+
+    // the new waybill's lines: all marked (the kit has no Ctrl+click), remembered from the pop-up menu
+    testlib::Window w = klerks.on(r);
+    ASSERT_TRUE(r->Dati->O_PAVADZ.locate(u"ISN", jauna));
+    r->Lappuses->setCurrentWidget(r->Zovade);
+    ASSERT_EQ(w.rows(QStringLiteral("grdO_PRCOUT")), parvietotas);
+    r->grdO_PRCOUT->markAll();
+    auto* atmina = r->Darbiba(IzvelnesVards(QStringLiteral("Iezīmētās zovade ielikt atmiņā")));
+    ASSERT_TRUE(atmina && atmina->isEnabled());
+    atmina->trigger();
+    EXPECT_EQ(int(r->IezimetasRindas.size()), parvietotas);
+
+    // back on the split waybill, the move asks and takes the lines home
+    r->Lappuses->setCurrentWidget(r->Pavadzimes);
+    ASSERT_TRUE(r->Dati->O_PAVADZ.locate(u"ISN", p));
+    r->Lappuses->setCurrentWidget(r->Zovade);
+    auto* parvietot = r->Darbiba(IzvelnesVards(QStringLiteral("Pārvietot iezīmētās uz tekošo pavadzīmi")));
+    ASSERT_TRUE(parvietot && parvietot->isEnabled());
+    klerks.clearShown();
+    klerks.answer(ui::Yes);
+    parvietot->trigger();
+    EXPECT_EQ(klerks.shown(),
+              QStringList{"Vai tiešām vēlaties pārvietot iezīmētās zovade uz šo pavadzīmi ?"});
+    EXPECT_EQ(w.rows(QStringLiteral("grdO_PRCOUT")), rindas);
+    EXPECT_EQ(db::scalar<int>(c(), QStringLiteral("SELECT COUNT(*) FROM O_PRCOUT WHERE ISPAVOUT = :P"),
+                              {{"P", jauna}}),
+              0);
+    EXPECT_EQ(irKrajums(c()), krajums);
+    PrarekinatTekAtlikumus();
+    EXPECT_EQ(irKrajums(c()), krajums);
+    EXPECT_EQ(klerks.pendingAnswers(), 0u);
+}
