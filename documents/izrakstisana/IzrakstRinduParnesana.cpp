@@ -33,9 +33,11 @@ struct RpLogs {
     QString Piezimes;
 };
 
+// In the unit's own transaction, as the writers log their rows: a thousand self-committing rows would
+// cost a thousand commits, and the log holds exactly what was stored.
 void rpIerakstitLogus(const std::vector<RpLogs>& l) {
     for (const RpLogs& x : l)
-        InsertOperacija(x.Atslega, x.Numurs, QStringLiteral("O_PRCOUT"), x.Datums, int(x.Rinda), x.Piezimes,
+        InsertOperacijaIB(x.Atslega, x.Numurs, QStringLiteral("O_PRCOUT"), x.Datums, int(x.Rinda), x.Piezimes,
                         {}, x.Prece);
 }
 
@@ -123,9 +125,9 @@ ReversaSadalijums SadalitPavadzimiReversa(db::Connection& c, qint64 pavadzime,
             PavadzimesSummuProc(int(jauna));
         }
         PavadzimesSummuProc(int(pavadzime));
+        rpIerakstitLogus(logi);
         save.commit();
     }
-    rpIerakstitLogus(logi);
     return r;
 }
 
@@ -244,8 +246,8 @@ QString ParvietotIezimetasRindas(db::Connection& c, qint64 merkis, const std::ve
         for (const qint64 a : avoti)
             PavadzimesSummuProc(int(a));
         PavadzimesSummuProc(int(merkis));
+        rpIerakstitLogus(logi);
         save.commit();
     }
-    rpIerakstitLogus(logi);
     return {};
 }

@@ -9,7 +9,7 @@ class Connection;
 }
 
 // Line tools of the sales register that move goods lines between sales waybills. Each is one unit
-// (lines, stock, totals of every waybill it touches); log rows follow the commit. The waybills it
+// (lines, stock, totals of every waybill it touches, its log rows). The waybills it
 // would change are checked for a locked day, PZ_BLOK and the export lock first (core::Error, nothing
 // changed). `apstiprinat` asks the tool's Yes/No question; empty means yes.
 
