@@ -27,7 +27,7 @@
 #include "documents/izrakstisana/IzrakstNumuri.h"
 #include "documents/izrakstisana/IzrakstOperacijasForm.h"
 #include "documents/izrakstisana/IzrakstPasutijumuStatuss.h"
-#include "documents/izrakstisana/IzrakstRinduParnesanaKomandas.h"
+#include "documents/izrakstisana/IzrakstRikuKomandas.h"
 #include "documents/izrakstisana/IzrakstSummuInfoForm.h"
 #include "documents/izrakstisana/IzrakstSvari.h"
 #include "documents/izrakstisana/IzrakstisanaFiltrsForm.h"
@@ -480,7 +480,7 @@ TIzrakstisana::TIzrakstisana(QWidget* owner) : ui::Form(owner, QStringLiteral("I
     PieslegtAutoRekini(*this);
     PieslegtAutoRekiniNoSar(*this);
     PieslegtBonusaAprekins(*this);
-    PieslegtRinduParnesanu(*this);
+    PieslegtRegistraRikus(*this);
     UzstaditFontu(this);
 }
 

@@ -104,3 +104,58 @@ TEST_F(KlerkaDiena, SalesWaybillSplitByReverseChargeAndALineMovedBack) {
     EXPECT_EQ(irKrajums(c()), krajums);
     EXPECT_EQ(klerks.pendingAnswers(), 0u);
 }
+
+// A marked waybill (not the current one): its checked quantities cleared after the question, then it
+// alone is locked (Ctrl+G); a user who may only view the register gets the lock grey.
+TEST_F(KlerkaDiena, MarkedSalesWaybillsClearedAndLocked) {
+    {
+        db::Query q(c(), QStringLiteral("UPDATE O_PRCOUT SET DAUDZUMS_PARB = DAUDZUMS"));
+        q.exec();
+        c().shared().commitRetaining();
+    }
+    auto* r = Atvert<TIzrakstisana>({QStringLiteral("Dati"), QStringLiteral("Izrakstīšana")});
+    ASSERT_TRUE(r);
+    ASSERT_GE(r->Dati->O_PAVADZ.count(), 2);
+    // the kit has no Ctrl+click: the row is marked on the grid
+    r->grdO_PAVOUT->markRow(1);
+    const std::vector<qint64> iezimetas = r->grdO_PAVOUT->markedKeys();
+    ASSERT_EQ(iezimetas.size(), 1u);
+    ASSERT_NE(iezimetas[0], r->Dati->TekosaPavadzime());
+    const QString saraksts = QString::number(iezimetas[0]);
+    QAction* attirit = testlib::WindowDriver::menuItem(
+        r->findChild<QMenuBar*>(),
+        {QStringLiteral("Operācijas"), QStringLiteral("Attīrīt pārbaudes daudzumu")});
+    ASSERT_TRUE(attirit && attirit->isEnabled());
+    klerks.answer(ui::Yes);
+    attirit->trigger();
+    EXPECT_EQ(klerks.shown(), QStringList{"Vai tīešām vēlaties dzēst pārbaudes daudzumu ?"});
+    EXPECT_EQ(
+        db::scalar<int>(c(), QStringLiteral("SELECT COUNT(*) FROM O_PRCOUT WHERE DAUDZUMS_PARB <> 0 AND "
+                                            "ISPAVOUT IN (%1)")
+                                 .arg(saraksts)),
+        0);
+    EXPECT_GT(db::scalar<int>(c(), QStringLiteral("SELECT COUNT(*) FROM O_PRCOUT WHERE DAUDZUMS_PARB <> 0")),
+              0);
+
+    r->grdO_PAVOUT->markRow(1);
+    QAction* bloket = testlib::WindowDriver::menuItem(
+        r->findChild<QMenuBar*>(),
+        {QStringLiteral("Operācijas"), QStringLiteral("Bloķēt iezīmētās pavadzīmes labošanai")});
+    ASSERT_TRUE(bloket && bloket->isEnabled());
+    bloket->trigger();
+    // the marked waybill alone, not the current one
+    EXPECT_EQ(db::scalar<int>(c(), QStringLiteral("SELECT COUNT(*) FROM O_PAVOUT WHERE PZ_BLOK = 'T'")), 1);
+    EXPECT_EQ(
+        db::scalar<QString>(c(), QStringLiteral("SELECT PZ_BLOK FROM O_PAVOUT WHERE ISN = %1").arg(saraksts)),
+        QStringLiteral("T"));
+    EXPECT_EQ(klerks.shown().size(), 1);
+    EXPECT_EQ(klerks.pendingAnswers(), 0u);
+    delete r;
+    forma.reset();
+
+    Galvenais(QStringLiteral("SKATITAJS"), QStringLiteral("18_TFFF"));
+    auto* s = Atvert<TIzrakstisana>({QStringLiteral("Dati"), QStringLiteral("Izrakstīšana")});
+    ASSERT_TRUE(s);
+    EXPECT_TRUE(
+        testlib::disabledCommands(s).contains(QStringLiteral("Bloķēt iezīmētās pavadzīmes labošanai")));
+}

@@ -1,5 +1,6 @@
-#include "documents/izrakstisana/IzrakstRinduParnesanaKomandas.h"
+#include "documents/izrakstisana/IzrakstRikuKomandas.h"
 #include "common/data/MainFormDati.h"
+#include "documents/izrakstisana/IzrakstBloksParbaude.h"
 #include "documents/izrakstisana/IzrakstRinduParnesana.h"
 #include "documents/izrakstisana/IzrakstisanaDati.h"
 #include "documents/izrakstisana/IzrakstisanaForm.h"
@@ -34,7 +35,7 @@ void rkRindasNo(TIzrakstisana& f) {
 
 } // namespace
 
-void PieslegtRinduParnesanu(TIzrakstisana& f) {
+void PieslegtRegistraRikus(TIzrakstisana& f) {
     rkPieslegt(f, "Sadalīt pavadzīmi reversā PVN likmēs", [&f] {
         const qint64 p = f.Dati->TekosaPavadzime();
         if (p == 0) return;
@@ -80,5 +81,16 @@ void PieslegtRinduParnesanu(TIzrakstisana& f) {
             return;
         }
         rkRindasNo(f);
+    });
+    rkPieslegt(f, "Bloķēt iezīmētās pavadzīmes labošanai", [&f] {
+        const qint64 p = f.Dati->TekosaPavadzime();
+        BloketIezimetasPavadzimes(*MainFormDati->ZOVADE_DB, f.grdO_PAVOUT->markedKeys(), p);
+        f.MakeO_PAVADZSQL(p, false);
+    });
+    rkPieslegt(f, "Attīrīt pārbaudes daudzumu", [&f] {
+        const QString z = AttiritParbaudesDaudzumu(*MainFormDati->ZOVADE_DB, f.grdO_PAVOUT->markedKeys(),
+                                                   f.Tiesibas.VarLabot, rkJa);
+        if (!z.isEmpty()) ui::msg().show(z);
+        f.MakeO_PAVADZSQL(f.Dati->TekosaPavadzime(), false);
     });
 }
