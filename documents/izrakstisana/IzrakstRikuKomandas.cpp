@@ -2,6 +2,7 @@
 #include "common/data/MainFormDati.h"
 #include "documents/izrakstisana/IzrakstBloksParbaude.h"
 #include "documents/izrakstisana/IzrakstRinduParnesana.h"
+#include "documents/izrakstisana/IzrakstSarakstaCenas.h"
 #include "documents/izrakstisana/IzrakstisanaDati.h"
 #include "documents/izrakstisana/IzrakstisanaForm.h"
 #include "platform/core/Error.h"
@@ -93,4 +94,17 @@ void PieslegtRegistraRikus(TIzrakstisana& f) {
         if (!z.isEmpty()) ui::msg().show(z);
         f.MakeO_PAVADZSQL(f.Dati->TekosaPavadzime(), false);
     });
+    // a price change is a change of the waybill: only with the change right
+    if (f.Tiesibas.VarLabot)
+        rkPieslegt(f, "Mainīt pārdošanas cenu no preču saraksta", [&f] {
+            const qint64 p = f.Dati->TekosaPavadzime();
+            if (p == 0) return;
+            const QString z = MainitCenasNoSaraksta(*MainFormDati->ZOVADE_DB, p, rkJa);
+            if (!z.isEmpty()) {
+                ui::msg().show(z);
+                return;
+            }
+            rkRindasNo(f);
+            f.MakeO_PAVADZSQL(p, false);
+        });
 }
