@@ -156,6 +156,41 @@ TEST_F(KlerkaDiena, MarkedSalesWaybillsClearedAndLocked) {
     Galvenais(QStringLiteral("SKATITAJS"), QStringLiteral("18_TFFF"));
     auto* s = Atvert<TIzrakstisana>({QStringLiteral("Dati"), QStringLiteral("Izrakstīšana")});
     ASSERT_TRUE(s);
-    EXPECT_TRUE(
-        testlib::disabledCommands(s).contains(QStringLiteral("Bloķēt iezīmētās pavadzīmes labošanai")));
+    const QStringList pelekas = testlib::disabledCommands(s);
+    for (const char* k : {"Bloķēt iezīmētās pavadzīmes labošanai", "Mainīt pārdošanas cenu no preču saraksta",
+                          "Sadalīt pavadzīmi reversā PVN likmēs"})
+        EXPECT_TRUE(pelekas.contains(QString::fromUtf8(k))) << k;
+}
+
+// The current waybill's lines repriced from the goods list after the question.
+TEST_F(KlerkaDiena, SalesWaybillRepricedFromTheGoodsList) {
+    auto* r = Atvert<TIzrakstisana>({QStringLiteral("Dati"), QStringLiteral("Izrakstīšana")});
+    ASSERT_TRUE(r);
+    const qint64 p = r->Dati->TekosaPavadzime();
+    ASSERT_GT(p, 0);
+    const int cenasNr =
+        db::scalar<int>(c(),
+                        QStringLiteral("SELECT IIF(D.CENKODS BETWEEN 1 AND 16, D.CENKODS, 1) "
+                                       "FROM O_PAVOUT H JOIN N_DEPART D ON D.ISN = H.ISNODALA "
+                                       "WHERE H.ISN = :P"),
+                        {{"P", p}});
+    const auto starpiba = [&] {
+        return db::scalar<double>(
+            c(),
+            QStringLiteral("SELECT COALESCE(SUM(ABS(L.CENA - G.PARDCENA%1 / (1 + G.NODOKLIS / 100.00))), 0) "
+                           "FROM O_PRCOUT L JOIN N_KLPREC G ON G.ISN = L.ISPRECE WHERE L.ISPAVOUT = :P")
+                .arg(cenasNr),
+            {{"P", p}});
+    };
+    ASSERT_GT(starpiba(), 0.001);
+    QAction* a = testlib::WindowDriver::menuItem(
+        r->findChild<QMenuBar*>(),
+        {QStringLiteral("Operācijas"), QStringLiteral("Mainīt pārdošanas cenu no preču saraksta")});
+    ASSERT_TRUE(a && a->isEnabled());
+    klerks.answer(ui::Yes);
+    a->trigger();
+    EXPECT_EQ(klerks.shown(), QStringList{"Vai pārrēķināt pārdošanas cenas no preču saraksta ?"});
+    EXPECT_LT(starpiba(), 1e-6);
+    EXPECT_EQ(r->Dati->TekosaPavadzime(), p);
+    EXPECT_EQ(klerks.pendingAnswers(), 0u);
 }
