@@ -5,26 +5,9 @@
 #include "platform/db/Query.h"
 #include "platform/db/Sql.h"
 #include "platform/ui/Grid.h"
+#include "tests/documents/izrakstisana/IzrakstKrajums.h"
 #include <QAction>
 #include <QTabWidget>
-
-namespace {
-
-QStringList irKrajums(db::Connection& c) {
-    QStringList r;
-    db::Query q(
-        c, QStringLiteral("SELECT ISPRECE, ISNODALA, NELEGALIZ, SUM(ATLIKUMS) FROM O_TEKATLIK GROUP BY 1, "
-                          "2, 3 HAVING ABS(SUM(ATLIKUMS)) > 0.00001 ORDER BY 1, 2, 3"));
-    for (q.open(); !q.eof(); q.next())
-        r << QStringLiteral("%1/%2/%3=%4")
-                 .arg(q.field(0).asInt())
-                 .arg(q.field(1).asInt())
-                 .arg(q.field(2).asString())
-                 .arg(q.field(3).asDouble());
-    return r;
-}
-
-} // namespace
 
 // ADMIN splits the register's current demo waybill by its goods' reverse-charge kinds, then remembers
 // a line of the new waybill from the lines' pop-up menu and moves it back; the stock stays equal to
@@ -51,7 +34,7 @@ TEST_F(KlerkaDiena, SalesWaybillSplitByReverseChargeAndALineMovedBack) {
     }
     PrarekinatTekAtlikumus();
     c().shared().commitRetaining();
-    const QStringList krajums = irKrajums(c());
+    const QStringList krajums = IzrKrajums(c());
 
     QAction* dalit = testlib::WindowDriver::menuItem(
         r->findChild<QMenuBar*>(),
@@ -71,7 +54,7 @@ TEST_F(KlerkaDiena, SalesWaybillSplitByReverseChargeAndALineMovedBack) {
         db::scalar<int>(c(), QStringLiteral("SELECT COUNT(*) FROM O_PRCOUT WHERE ISPAVOUT = :P"), {{"P", p}}),
         rindas - parvietotas);
     EXPECT_EQ(r->Dati->TekosaPavadzime(), p);
-    EXPECT_EQ(irKrajums(c()), krajums);
+    EXPECT_EQ(IzrKrajums(c()), krajums);
 
     // the new waybill's lines: all marked (the kit has no Ctrl+click), remembered from the pop-up menu
     testlib::Window w = klerks.on(r);
@@ -99,9 +82,9 @@ TEST_F(KlerkaDiena, SalesWaybillSplitByReverseChargeAndALineMovedBack) {
     EXPECT_EQ(db::scalar<int>(c(), QStringLiteral("SELECT COUNT(*) FROM O_PRCOUT WHERE ISPAVOUT = :P"),
                               {{"P", jauna}}),
               0);
-    EXPECT_EQ(irKrajums(c()), krajums);
+    EXPECT_EQ(IzrKrajums(c()), krajums);
     PrarekinatTekAtlikumus();
-    EXPECT_EQ(irKrajums(c()), krajums);
+    EXPECT_EQ(IzrKrajums(c()), krajums);
     EXPECT_EQ(klerks.pendingAnswers(), 0u);
 }
 
