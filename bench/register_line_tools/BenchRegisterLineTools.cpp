@@ -1,8 +1,8 @@
 // The sales register's line tools on a 1,000-line waybill of 1,000 goods of three reverse-charge
-// kinds: the split by kinds, the copy of every line into an empty waybill (stock checked per line)
-// and the move of every line into a waybill of another department (stock moved both ways), each one
-// unit with its log rows and totals, beside bare prepared statements doing the same reads and writes
-// in one transaction. Three rounds, the sides taking turns; the data is put back between runs.
+// kinds: the split by kinds, the copy of every line into an empty waybill (stock checked per line), the
+// move of every line into a waybill of another department (stock moved both ways) and the change of
+// every line's price to its list price, each one unit with its log rows and totals, beside bare
+// prepared statements doing the same reads and writes in one transaction. Three rounds, the sides taking turns; the data is put back between runs.
 // bench_register_line_tools [database]: a fresh database is built each run.
 #include "../BenchDataModule.h"
 #include "app/PrecuSaites.h"
@@ -10,6 +10,7 @@
 #include "common/stock/TekAtlikumi.h"
 #include "documents/izrakstisana/IzrakstKopesana.h"
 #include "documents/izrakstisana/IzrakstRinduParnesana.h"
+#include "documents/izrakstisana/IzrakstSarakstaCenas.h"
 #include "platform/db/SaveScope.h"
 #include "platform/db/Sql.h"
 #include <cstdio>
@@ -31,8 +32,8 @@ BEGIN
   INSERT INTO O_PAVADZ (ISNODALA, DAT_PAVADZ, DAT_SANEM, NELEGALIZ, NR_PAVADZ) VALUES (%2, '01.06.2024',
     '01.06.2024', 'F', 'S-1') RETURNING ISN INTO :H;
   WHILE (I <= %1) DO BEGIN
-    INSERT INTO N_KLPREC (ISN, GNOS, ARTIKULS, NODOKLIS, PVN_REVERSS) VALUES (:I, 'Prece ' || :I, 'A' || :I,
-      21, MOD(:I, 3));
+    INSERT INTO N_KLPREC (ISN, GNOS, ARTIKULS, NODOKLIS, PVN_REVERSS, PARDCENA1) VALUES (:I, 'Prece ' || :I,
+      'A' || :I, 21, MOD(:I, 3), 12.1 + MOD(:I, 7));
     INSERT INTO O_PRECE (ISPAVADZ, ISPRECE, DAUDZUMS, CENA, ATLAIDE) VALUES (:H, :I, 1000000, 1, 0);
     I = I + 1;
   END
@@ -217,6 +218,26 @@ void tiesiParvietot(db::Connection& c, const std::vector<qint64>& r) {
     s.commit();
 }
 
+void tiesiCenas(db::Connection& c) {
+    db::SaveScope s(c);
+    Tiesi t(c);
+    db::Query q(
+        c, QStringLiteral("SELECT L.ISN, L.ISPRECE, L.CENA, P.PARDCENA1 / (1 + P.NODOKLIS / 100.00) FROM "
+                          "O_PRCOUT L JOIN N_KLPREC P ON P.ISN = L.ISPRECE WHERE L.ISPAVOUT = :P ORDER BY "
+                          "L.ISN"));
+    q.setParam(u"P", avots);
+    db::Query u(c, QStringLiteral("UPDATE O_PRCOUT SET CENA = :C WHERE ISN = :ISN"));
+    for (q.open(); !q.eof(); q.next()) {
+        t.ierakstit("L", q.field(0).asInt64(), q.field(1).asInt(),
+                    QString::number(q.field(2).asDouble(), 'f', 3) + QStringLiteral("->") +
+                        QString::number(q.field(3).asDouble(), 'f', 3));
+        u.setParam(u"C", q.field(3).asDouble()).setParam(u"ISN", q.field(0).asInt64());
+        u.exec();
+    }
+    t.summet(avots);
+    s.commit();
+}
+
 void rezultats(const char* kas, const AbuLaiki& l) {
     std::printf("%s: tool %.0f / %.0f ms (min / median); bare SQL %.0f / %.0f ms; ratio of medians %.2f\n",
                 kas, l.minA, l.medA, l.minB, l.medB, l.medA / l.medB);
@@ -271,5 +292,14 @@ int main(int argc, char** argv) {
         parSoli(
             "move of 1,000 lines to another department", [&] { ParvietotIezimetasRindas(c, otra, r); },
             [&] { tiesiParvietot(c, r); }, [&] { parbaudit("move", rindas, otra); });
+        parSoli(
+            "list-price change of 1,000 lines", [&] { MainitCenasNoSaraksta(c, avots); },
+            [&] { tiesiCenas(c); },
+            [&] {
+                if (db::scalar<int>(
+                        c, QStringLiteral("SELECT COUNT(*) FROM O_OPERACIJAS WHERE TAUSTINS = 'L'")) !=
+                    rindas)
+                    throw std::runtime_error("list prices: not a log row per line");
+            });
     });
 }
