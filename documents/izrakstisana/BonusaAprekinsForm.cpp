@@ -167,6 +167,8 @@ void TBonusaAprekins::AtlasitBonusaKlientus() {
             SarakstsSQL.setDisplayFormat(QString::fromLatin1(k), QStringLiteral("0.00"));
         for (const char* k : {"BONUSS", "NEIZNEMTS"})
             SarakstsSQL.setDisplayFormat(QString::fromLatin1(k), QStringLiteral("0.000"));
+        for (const char* k : {"PEDEJAIS", "DZIMS_DIENA1"})
+            SarakstsSQL.setDisplayFormat(QString::fromLatin1(k), QStringLiteral("dd.mm.yyyy"));
         grdBonusaAprekins->bind(SarakstsSQL);
         grdBonusaAprekins->setColumns({
             {QStringLiteral("IDKODS"), QStringLiteral("Klienta kods"), 90},

@@ -64,6 +64,9 @@ TEST_F(KlerkaDiena, ClientBonusesFromTheRegister) {
                   QStringLiteral("10.000"));
     }
     EXPECT_EQ(w.cell(0, QStringLiteral("V/S"), QStringLiteral("grdBonusaAprekins")), QStringLiteral("S"));
+    EXPECT_EQ(w.cell(0, QStringLiteral("Pēdējais datums"), QStringLiteral("grdBonusaAprekins")),
+              db::scalar<QDate>(c(), "SELECT MAX(DATUMS) FROM O_PAVOUT WHERE ISKLIENT = 6")
+                  .toString(QStringLiteral("dd.MM.yyyy")));
 
     w.select(QStringLiteral("Bonusa apmaksas prece"), QStringLiteral("Bonusa izmaksa"));
     w.press(QStringLiteral("Atlasīt"));
