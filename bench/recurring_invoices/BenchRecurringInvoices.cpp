@@ -1,18 +1,24 @@
 // Turning 2,000 recurring templates (one client each) into invoices through the run the window uses
-// (each invoice one save: header, line, stock movement, totals, log rows after) beside bare prepared
-// statements writing the same headers, lines, stock changes, totals and log rows in one transaction.
-// Three rounds, the sides taking turns; the invoices are removed between runs.
-// bench_recurring_invoices [database]: a fresh database is built each run.
+// (each invoice one save: header, line, stock movement, totals, log rows) beside bare prepared
+// statements writing the same headers, lines, stock changes, totals and log rows, committing each
+// invoice as the run does. Each invoice is durable on its own, so a commit (the engine's forced page
+// writes) per invoice is part of the work; the bare statements in one transaction are timed as well,
+// to show what those commits cost. Three rounds, the sides taking turns; the invoices are removed
+// between runs.
+// bench_recurring_invoices [database [templates]]: a fresh database is built each run.
 #include "../BenchDataModule.h"
 #include "app/PrecuSaites.h"
 #include "documents/izrakstisana/AutoRekiniNoSar.h"
 #include "platform/db/SaveScope.h"
 #include "platform/db/Sql.h"
 #include <cstdio>
+#include <cstdlib>
+#include <optional>
 
 namespace {
 
-constexpr int reizes = 3, sagataves = 2000, nodala = 100, prece = 100;
+constexpr int reizes = 3, nodala = 100, prece = 100;
+int sagataves = 2000;
 const QDate datums(2024, 6, 3);
 
 void piepildit(db::Connection& c) {
@@ -55,8 +61,9 @@ void sagatavem(db::Connection& c) {
     VeidotRekinusNoSagatavem(c, i, s);
 }
 
-void tiesi(db::Connection& c) {
-    db::SaveScope save(c);
+// `katru`: a commit per invoice, as the run makes; else all in one transaction.
+void tiesi(db::Connection& c, bool katru) {
+    std::optional<db::SaveScope> save(std::in_place, c);
     db::Query q(
         c, QStringLiteral("SELECT A.ISKLIENT, A.ISPRECE, A.DAUDZUMS, A.CENA, K.KONSIGN, P.NODOKLIS FROM "
                           "O_AUTOREKINI A JOIN N_KLIENT K ON K.ISN = A.ISKLIENT JOIN N_KLPREC P ON P.ISN = "
@@ -106,13 +113,18 @@ void tiesi(db::Connection& c) {
             o.setParam(u"D", datums).setParam(u"NR", nr).setParam(u"T", tabula).setParam(u"K", k);
             o.exec();
         }
+        if (katru) {
+            save->commit();
+            save.emplace(c);
+        }
     }
-    save.commit();
+    save->commit();
 }
 
 } // namespace
 
 int main(int argc, char** argv) {
+    if (argc > 2) sagataves = std::max(1, std::atoi(argv[2]));
     return BenchMain(argc, argv, [&] {
         BenchDataModule dm(argc, argv, QStringLiteral("recurring_invoices.fdb"), piepildit, BenchDb::Fresh);
         RegistretPrecuSaites();
@@ -130,7 +142,7 @@ int main(int argc, char** argv) {
                                          std::to_string(rekini) + " " + std::to_string(summa) + " " +
                                          std::to_string(atlikums));
         };
-        std::vector<double> ra, rb;
+        std::vector<double> ra, rb, rc;
         auto merit = [&](const std::function<void()>& f, const char* puse, std::vector<double>& m) {
             QElapsedTimer t;
             t.start();
@@ -142,18 +154,20 @@ int main(int argc, char** argv) {
         for (int i = 0; i < reizes; ++i) {
             if (i % 2 == 0) {
                 merit([&] { sagatavem(c); }, "templates", ra);
-                merit([&] { tiesi(c); }, "bare", rb);
+                merit([&] { tiesi(c, true); }, "bare", rb);
             } else {
-                merit([&] { tiesi(c); }, "bare", rb);
+                merit([&] { tiesi(c, true); }, "bare", rb);
                 merit([&] { sagatavem(c); }, "templates", ra);
             }
+            merit([&] { tiesi(c, false); }, "bare, one transaction", rc);
         }
-        std::sort(ra.begin(), ra.end());
-        std::sort(rb.begin(), rb.end());
-        const AbuLaiki l{ra.front(), ra[ra.size() / 2], rb.front(), rb[rb.size() / 2]};
+        for (auto* m : {&ra, &rb, &rc})
+            std::sort(m->begin(), m->end());
+        const auto vid = [](const std::vector<double>& m) { return m[m.size() / 2]; };
         std::printf(
             "recurring invoices from %d templates (header, line, stock, totals, log rows): templates %.0f / "
-            "%.0f ms (min / median); bare statements %.0f / %.0f ms; ratio of medians %.2f\n",
-            sagataves, l.minA, l.medA, l.minB, l.medB, l.medA / l.medB);
+            "%.0f ms (min / median); bare statements, a commit per invoice, %.0f / %.0f ms; ratio of medians "
+            "%.2f; bare in one transaction %.0f / %.0f ms\n",
+            sagataves, ra.front(), vid(ra), rb.front(), vid(rb), vid(ra) / vid(rb), rc.front(), vid(rc));
     });
 }

@@ -2,6 +2,7 @@
 #include "common/data/Kludas.h"
 #include "common/data/MainFormDati.h"
 #include "common/data/Valodas.h"
+#include "common/logi/Izskats.h"
 #include "common/logi/TulkotLogu.h"
 #include "common/numbering/Saraksti.h"
 #include "documents/izrakstisana/IzrakstApmaksa.h"
@@ -76,6 +77,7 @@ TApmaksatPZ::TApmaksatPZ(QWidget* owner) : ui::Form(owner, QStringLiteral("Apmak
     connect(btApmaksat, &QPushButton::clicked, this, [this] { btApmaksatClick(); });
     connect(BtClose, &QPushButton::clicked, this, &QDialog::reject);
     TranslateForm(this);
+    UzstaditFontu(this);
 }
 
 void TApmaksatPZ::showEvent(QShowEvent* e) {

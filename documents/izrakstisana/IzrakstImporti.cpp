@@ -250,11 +250,13 @@ QString impNeatrasts(const IzrXlsRinda& r) {
 
 } // namespace
 
-IzrXlsKolonnas LasitIzrXlsKolonnas() {
+IzrXlsKolonnas LasitIzrXlsKolonnas(IzrXlsKolonnas* ir) {
     IzrXlsKolonnas k;
+    if (ir) *ir = {};
     reg::RegKey r;
     if (!r.openKey(impXlsAtslega(), false)) return k;
     for (const auto& [vards, lauks] : impXlsVertibas) {
+        if (ir) (*ir).*lauks = r.valueExists(QLatin1String(vards)) ? 1 : 0;
         bool ok = false;
         const int n = r.readString(QLatin1String(vards)).trimmed().toInt(&ok);
         k.*lauks = ok && n > 0 ? n : 0;

@@ -52,8 +52,9 @@ struct IzrXlsKolonnas {
     int Artikuls = 0, Daudzums = 0, Cena = 0, Komentars = 0, Klients = 0, Datums = 0, Numurs = 0, Serija = 0,
         ApmVeids = 0, ApmTermins = 0, Debets = 0, Kredits = 0;
 };
-// The register's settings (a missing value or one that is not a number is 0).
-IzrXlsKolonnas LasitIzrXlsKolonnas();
+// The register's settings (a missing value or one that is not a number is 0); `ir`, when given,
+// gets 1 for each value the key holds and 0 for each it lacks.
+IzrXlsKolonnas LasitIzrXlsKolonnas(IzrXlsKolonnas* ir = nullptr);
 // Whether the settings were ever stored.
 bool IzrXlsKolonnasIr();
 void SaglabatIzrXlsKolonnas(const IzrXlsKolonnas& k);

@@ -73,12 +73,16 @@ TfrmExcelConfig::TfrmExcelConfig(QWidget* owner) : ui::Form(owner, QStringLitera
 
 int TfrmExcelConfig::Izvele(QWidget* popupParent) {
     const bool ir = IzrXlsKolonnasIr();
-    const IzrXlsKolonnas k = LasitIzrXlsKolonnas();
+    IzrXlsKolonnas glabatas;
+    const IzrXlsKolonnas k = LasitIzrXlsKolonnas(&glabatas);
     int n = 0;
     for (const ExcelKonfLauks& x : excelKonfLauki) {
         ++n;
-        const int v = ir ? k.*x.kolonna : n;
-        (this->*x.lauks)->setText(v > 0 ? QString::number(v) : QString());
+        // a stored 0 ("no such column") shows as stored; only a value the key lacks stays empty
+        const QString teksts = !ir                   ? QString::number(n)
+                               : glabatas.*x.kolonna ? QString::number(k.*x.kolonna)
+                                                     : QString();
+        (this->*x.lauks)->setText(teksts);
     }
     return showModal(popupParent);
 }

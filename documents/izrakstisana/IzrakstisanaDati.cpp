@@ -703,6 +703,8 @@ PoguStavoklis RinduPogas(const IzrakstTiesibas& t, db::DataSet::State rinda, boo
         s[QLatin1String(n)] = jauns;
     for (const QString& c : RinduJaunaIzvelnes())
         s[IzvelnesVards(c)] = jauns;
+    // moving lines changes the waybills they leave: the edit right
+    s[IzvelnesVards(QStringLiteral("Pārvietot iezīmētās uz tekošo pavadzīmi"))] = t.VarLabot && !eksporteta;
     s[QStringLiteral("btLabotPrece")] = t.VarLabot && !eksporteta;
     s[QStringLiteral("btDzestPrece")] = t.VarDzest && !eksporteta;
     s[QStringLiteral("btSaglabatPrece")] = false;

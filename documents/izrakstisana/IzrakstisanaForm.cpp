@@ -15,6 +15,7 @@
 #include "documents/izrakstisana/AutoRekiniForm.h"
 #include "documents/izrakstisana/AutoRekiniNoSarForm.h"
 #include "documents/izrakstisana/AutoRekiniSadalForm.h"
+#include "documents/izrakstisana/BonusaAprekinsForm.h"
 #include "documents/izrakstisana/FimkorIzrakstisanaForm.h"
 #include "documents/izrakstisana/FromMemoryForm.h"
 #include "documents/izrakstisana/InvoiceImportKomanda.h"
@@ -26,6 +27,7 @@
 #include "documents/izrakstisana/IzrakstNumuri.h"
 #include "documents/izrakstisana/IzrakstOperacijasForm.h"
 #include "documents/izrakstisana/IzrakstPasutijumuStatuss.h"
+#include "documents/izrakstisana/IzrakstRikuKomandas.h"
 #include "documents/izrakstisana/IzrakstSummuInfoForm.h"
 #include "documents/izrakstisana/IzrakstSvari.h"
 #include "documents/izrakstisana/IzrakstisanaFiltrsForm.h"
@@ -477,6 +479,8 @@ TIzrakstisana::TIzrakstisana(QWidget* owner) : ui::Form(owner, QStringLiteral("I
     PieslegtAutoRekiniSadal(*this);
     PieslegtAutoRekini(*this);
     PieslegtAutoRekiniNoSar(*this);
+    PieslegtBonusaAprekins(*this);
+    PieslegtRegistraRikus(*this);
     UzstaditFontu(this);
 }
 

@@ -6,6 +6,7 @@
 #include <QStringList>
 #include <functional>
 #include <memory>
+#include <vector>
 
 class QAction;
 class QCheckBox;
@@ -56,6 +57,8 @@ public:
     double KlientaMaxParads = -1;
     QString SakumaVirsraksts;
     bool KomentariIeladeti = false;
+    // The lines last put into memory, for copying or moving them into another waybill.
+    std::vector<qint64> IezimetasRindas;
 
     QTabWidget* Lappuses = nullptr;
     QWidget *Pavadzimes = nullptr, *Zovade = nullptr;

@@ -97,6 +97,23 @@ TEST_F(IzrakstApmaksaTests, ThreeAmountsLinkUpToTheDebtAndKeepTheExcess) {
     EXPECT_EQ(skaitlis("SELECT ISAPMAKSVEIDS FROM O_PAVOUT WHERE ISN=:P", {{"P", pav}}), 2);
 }
 
+// Less than half a cent over the debt is no remainder; the waybill takes the payment's document,
+// date and kind.
+TEST_F(IzrakstApmaksaTests, AmountJustAboveTheDebtIsLinkedWhole) {
+    IzrPavadzimesApmaksa a = apmaksa(QStringLiteral("100,004"));
+    a.Veidi = {2, 1, 1};
+    EXPECT_EQ(ApmaksatIzrPavadzimi(c(), pav, a), QString());
+    EXPECT_EQ(maksajumi(), QStringList{"100|0|2|MAKSA-012345678|2310|5721|100"});
+    db::Query q(c(), QStringLiteral("SELECT APMAKS_SUM, APMAKS_DOK, APMAKS_DAT, ISAPMAKSVEIDS FROM O_PAVOUT "
+                                    "WHERE ISN=:P"));
+    q.setParam(u"P", pav);
+    q.open();
+    EXPECT_DOUBLE_EQ(q.field(0).asDouble(), 100);
+    EXPECT_EQ(q.field(1).asString(), QStringLiteral("MAKSA-012345678"));
+    EXPECT_EQ(q.field(2).asDate(), QDate(2024, 5, 3));
+    EXPECT_EQ(q.field(3).asInt(), 2);
+}
+
 TEST_F(IzrakstApmaksaTests, RefusalsAndAFailureWriteNothing) {
     // all amounts 0 or empty
     EXPECT_EQ(ApmaksatIzrPavadzimi(c(), pav, apmaksa(QStringLiteral("0"), {}, QStringLiteral("x"))),

@@ -1,0 +1,18 @@
+#pragma once
+#include <QString>
+#include <functional>
+#include <vector>
+
+namespace db {
+class Connection;
+}
+
+// Locks the marked waybills against changes (PZ_BLOK), or the current one when none is marked; one
+// unit. Asks nothing and shows nothing.
+void BloketIezimetasPavadzimes(db::Connection& c, const std::vector<qint64>& iezimetas, qint64 tekosa);
+
+// Clears the quantities counted when the goods of the marked waybills were checked, and their lists
+// of codes the check did not find, after `apstiprinat` says yes; one unit. Returns the message that
+// stops it (nothing marked, no change right), else empty.
+QString AttiritParbaudesDaudzumu(db::Connection& c, const std::vector<qint64>& iezimetas, bool varLabot,
+                                 const std::function<bool(const QString&)>& apstiprinat = {});

@@ -1,0 +1,110 @@
+#include "documents/izrakstisana/IzrakstRikuKomandas.h"
+#include "common/data/MainFormDati.h"
+#include "documents/izrakstisana/IzrakstBloksParbaude.h"
+#include "documents/izrakstisana/IzrakstRinduParnesana.h"
+#include "documents/izrakstisana/IzrakstSarakstaCenas.h"
+#include "documents/izrakstisana/IzrakstisanaDati.h"
+#include "documents/izrakstisana/IzrakstisanaForm.h"
+#include "platform/core/Error.h"
+#include "platform/ui/Busy.h"
+#include "platform/ui/Grid.h"
+#include "platform/ui/Messages.h"
+#include <QAction>
+
+namespace {
+
+bool rkJa(const QString& q) {
+    return ui::msg().ask(q, {}, ui::Yes | ui::No, ui::No) == ui::Yes;
+}
+
+void rkPieslegt(TIzrakstisana& f, const char* teksts, std::function<void()> darbiba) {
+    QAction* x = f.Darbiba(IzvelnesVards(QString::fromUtf8(teksts)));
+    if (!x) return;
+    x->setProperty("gatavs", true);
+    x->setEnabled(true);
+    QObject::connect(x, &QAction::triggered, &f, std::move(darbiba));
+}
+
+// The lines and totals of the current waybill again, the lines grid in focus.
+void rkRindasNo(TIzrakstisana& f) {
+    f.Dati->O_PAVADZ.cancelPending();
+    f.Dati->O_PRECE.cancelPending();
+    f.AtvertPavadzimesRindas();
+    f.grdO_PRCOUT->setFocus();
+    f.RaditPavadzimesSummas();
+}
+
+} // namespace
+
+void PieslegtRegistraRikus(TIzrakstisana& f) {
+    rkPieslegt(f, "Sadalīt pavadzīmi reversā PVN likmēs", [&f] {
+        const qint64 p = f.Dati->TekosaPavadzime();
+        if (p == 0) return;
+        try {
+            ReversaSadalijums r;
+            {
+                ui::Busy busy;
+                r = SadalitPavadzimiReversa(*MainFormDati->ZOVADE_DB, p, rkJa);
+            }
+            if (!r.Zina.isEmpty()) ui::msg().show(r.Zina);
+        } catch (const core::Error& e) {
+            ui::msg().show(e.message());
+        }
+        f.MakeO_PAVADZSQL(p, false);
+    });
+    rkPieslegt(f, "Iezīmētās zovade ielikt atmiņā", [&f] {
+        // the grid's marks in row order; nothing marked leaves the memory empty
+        const std::vector<qint64> k = f.grdO_PRCOUT->markedKeys();
+        f.IezimetasRindas.assign(k.begin(), k.end());
+    });
+    rkPieslegt(f, "Kopēt iezīmētās uz tekošo pavadzīmi", [&f] {
+        const qint64 p = f.Dati->TekosaPavadzime();
+        if (p == 0) return;
+        try {
+            const RinduKopesana r = KopetIezimetasRindas(*MainFormDati->ZOVADE_DB, p, f.IezimetasRindas);
+            for (const QString& z : r.Zinas)
+                ui::msg().show(z);
+        } catch (const core::Error& e) {
+            ui::msg().show(e.message());
+        }
+        rkRindasNo(f);
+    });
+    rkPieslegt(f, "Pārvietot iezīmētās uz tekošo pavadzīmi", [&f] {
+        try {
+            const QString z = ParvietotIezimetasRindas(*MainFormDati->ZOVADE_DB, f.Dati->TekosaPavadzime(),
+                                                       f.IezimetasRindas, rkJa);
+            if (!z.isEmpty()) {
+                ui::msg().show(z);
+                return;
+            }
+        } catch (const core::Error& e) {
+            ui::msg().show(e.message());
+            return;
+        }
+        rkRindasNo(f);
+    });
+    rkPieslegt(f, "Bloķēt iezīmētās pavadzīmes labošanai", [&f] {
+        const qint64 p = f.Dati->TekosaPavadzime();
+        BloketIezimetasPavadzimes(*MainFormDati->ZOVADE_DB, f.grdO_PAVOUT->markedKeys(), p);
+        f.MakeO_PAVADZSQL(p, false);
+    });
+    rkPieslegt(f, "Attīrīt pārbaudes daudzumu", [&f] {
+        const QString z = AttiritParbaudesDaudzumu(*MainFormDati->ZOVADE_DB, f.grdO_PAVOUT->markedKeys(),
+                                                   f.Tiesibas.VarLabot, rkJa);
+        if (!z.isEmpty()) ui::msg().show(z);
+        f.MakeO_PAVADZSQL(f.Dati->TekosaPavadzime(), false);
+    });
+    // a price change is a change of the waybill: only with the change right
+    if (f.Tiesibas.VarLabot)
+        rkPieslegt(f, "Mainīt pārdošanas cenu no preču saraksta", [&f] {
+            const qint64 p = f.Dati->TekosaPavadzime();
+            if (p == 0) return;
+            const QString z = MainitCenasNoSaraksta(*MainFormDati->ZOVADE_DB, p, rkJa);
+            if (!z.isEmpty()) {
+                ui::msg().show(z);
+                return;
+            }
+            rkRindasNo(f);
+            f.MakeO_PAVADZSQL(p, false);
+        });
+}

@@ -1,0 +1,179 @@
+#include "KlerkaFixture.h"
+#include "common/stock/TekAtlikumi.h"
+#include "documents/izrakstisana/IzrakstisanaDati.h"
+#include "documents/izrakstisana/IzrakstisanaForm.h"
+#include "platform/db/Query.h"
+#include "platform/db/Sql.h"
+#include "platform/ui/Grid.h"
+#include "tests/documents/izrakstisana/IzrakstKrajums.h"
+#include <QAction>
+#include <QTabWidget>
+
+// ADMIN splits the register's current demo waybill by its goods' reverse-charge kinds, then remembers
+// a line of the new waybill from the lines' pop-up menu and moves it back; the stock stays equal to
+// its rebuild.
+TEST_F(KlerkaDiena, SalesWaybillSplitByReverseChargeAndALineMovedBack) {
+    auto* r = Atvert<TIzrakstisana>({QStringLiteral("Dati"), QStringLiteral("Izrakstīšana")});
+    ASSERT_TRUE(r);
+    const qint64 p = r->Dati->TekosaPavadzime();
+    ASSERT_GT(p, 0);
+    const QString nr =
+        db::scalar<QString>(c(), QStringLiteral("SELECT NR_PAVADZ FROM O_PAVOUT WHERE ISN = :P"), {{"P", p}})
+            .trimmed();
+    const int rindas =
+        db::scalar<int>(c(), QStringLiteral("SELECT COUNT(*) FROM O_PRCOUT WHERE ISPAVOUT = :P"), {{"P", p}});
+    ASSERT_GE(rindas, 2);
+    {
+        // the first line's goods become reverse-charge goods of kind 1
+        db::Query q(c(),
+                    QStringLiteral("UPDATE N_KLPREC SET PVN_REVERSS = 1 WHERE ISN = (SELECT FIRST 1 ISPRECE "
+                                   "FROM O_PRCOUT WHERE ISPAVOUT = :P ORDER BY ISN)"));
+        q.setParam(u"P", p);
+        q.exec();
+        c().shared().commitRetaining();
+    }
+    PrarekinatTekAtlikumus();
+    c().shared().commitRetaining();
+    const QStringList krajums = IzrKrajums(c());
+
+    QAction* dalit = testlib::WindowDriver::menuItem(
+        r->findChild<QMenuBar*>(),
+        {QStringLiteral("Operācijas"), QStringLiteral("Sadalīt pavadzīmi reversā PVN likmēs")});
+    ASSERT_TRUE(dalit && dalit->isEnabled());
+    klerks.answer(ui::Yes);
+    dalit->trigger();
+    EXPECT_EQ(klerks.shown(), QStringList{"Vai tiešām vēlaties sadalīt pa reversā PVN likmēm ?"});
+    const qint64 jauna = db::scalar<qint64>(
+        c(), QStringLiteral("SELECT ISN FROM O_PAVOUT WHERE NR_PAVADZ = :N AND PVN_REVERSS = 'T'"),
+        {{"N", (nr + QStringLiteral("-R1")).left(15)}});
+    ASSERT_GT(jauna, 0);
+    const int parvietotas = db::scalar<int>(
+        c(), QStringLiteral("SELECT COUNT(*) FROM O_PRCOUT WHERE ISPAVOUT = :P"), {{"P", jauna}});
+    EXPECT_GE(parvietotas, 1);
+    EXPECT_EQ(
+        db::scalar<int>(c(), QStringLiteral("SELECT COUNT(*) FROM O_PRCOUT WHERE ISPAVOUT = :P"), {{"P", p}}),
+        rindas - parvietotas);
+    EXPECT_EQ(r->Dati->TekosaPavadzime(), p);
+    EXPECT_EQ(IzrKrajums(c()), krajums);
+
+    // the new waybill's lines: all marked (the kit has no Ctrl+click), remembered from the pop-up menu
+    testlib::Window w = klerks.on(r);
+    ASSERT_TRUE(r->Dati->O_PAVADZ.locate(u"ISN", jauna));
+    r->Lappuses->setCurrentWidget(r->Zovade);
+    ASSERT_EQ(w.rows(QStringLiteral("grdO_PRCOUT")), parvietotas);
+    r->grdO_PRCOUT->markAll();
+    auto* atmina = r->Darbiba(IzvelnesVards(QStringLiteral("Iezīmētās zovade ielikt atmiņā")));
+    ASSERT_TRUE(atmina && atmina->isEnabled());
+    atmina->trigger();
+    EXPECT_EQ(int(r->IezimetasRindas.size()), parvietotas);
+
+    // back on the split waybill, the move asks and takes the lines home
+    r->Lappuses->setCurrentWidget(r->Pavadzimes);
+    ASSERT_TRUE(r->Dati->O_PAVADZ.locate(u"ISN", p));
+    r->Lappuses->setCurrentWidget(r->Zovade);
+    auto* parvietot = r->Darbiba(IzvelnesVards(QStringLiteral("Pārvietot iezīmētās uz tekošo pavadzīmi")));
+    ASSERT_TRUE(parvietot && parvietot->isEnabled());
+    klerks.clearShown();
+    klerks.answer(ui::Yes);
+    parvietot->trigger();
+    EXPECT_EQ(klerks.shown(),
+              QStringList{"Vai tiešām vēlaties pārvietot iezīmētās zovade uz šo pavadzīmi ?"});
+    EXPECT_EQ(w.rows(QStringLiteral("grdO_PRCOUT")), rindas);
+    EXPECT_EQ(db::scalar<int>(c(), QStringLiteral("SELECT COUNT(*) FROM O_PRCOUT WHERE ISPAVOUT = :P"),
+                              {{"P", jauna}}),
+              0);
+    EXPECT_EQ(IzrKrajums(c()), krajums);
+    PrarekinatTekAtlikumus();
+    EXPECT_EQ(IzrKrajums(c()), krajums);
+    EXPECT_EQ(klerks.pendingAnswers(), 0u);
+}
+
+// A marked waybill (not the current one): its checked quantities cleared after the question, then it
+// alone is locked (Ctrl+G); a user who may only view the register gets the lock grey.
+TEST_F(KlerkaDiena, MarkedSalesWaybillsClearedAndLocked) {
+    {
+        db::Query q(c(), QStringLiteral("UPDATE O_PRCOUT SET DAUDZUMS_PARB = DAUDZUMS"));
+        q.exec();
+        c().shared().commitRetaining();
+    }
+    auto* r = Atvert<TIzrakstisana>({QStringLiteral("Dati"), QStringLiteral("Izrakstīšana")});
+    ASSERT_TRUE(r);
+    ASSERT_GE(r->Dati->O_PAVADZ.count(), 2);
+    // the kit has no Ctrl+click: the row is marked on the grid
+    r->grdO_PAVOUT->markRow(1);
+    const std::vector<qint64> iezimetas = r->grdO_PAVOUT->markedKeys();
+    ASSERT_EQ(iezimetas.size(), 1u);
+    ASSERT_NE(iezimetas[0], r->Dati->TekosaPavadzime());
+    const QString saraksts = QString::number(iezimetas[0]);
+    QAction* attirit = testlib::WindowDriver::menuItem(
+        r->findChild<QMenuBar*>(),
+        {QStringLiteral("Operācijas"), QStringLiteral("Attīrīt pārbaudes daudzumu")});
+    ASSERT_TRUE(attirit && attirit->isEnabled());
+    klerks.answer(ui::Yes);
+    attirit->trigger();
+    EXPECT_EQ(klerks.shown(), QStringList{"Vai tīešām vēlaties dzēst pārbaudes daudzumu ?"});
+    EXPECT_EQ(
+        db::scalar<int>(c(), QStringLiteral("SELECT COUNT(*) FROM O_PRCOUT WHERE DAUDZUMS_PARB <> 0 AND "
+                                            "ISPAVOUT IN (%1)")
+                                 .arg(saraksts)),
+        0);
+    EXPECT_GT(db::scalar<int>(c(), QStringLiteral("SELECT COUNT(*) FROM O_PRCOUT WHERE DAUDZUMS_PARB <> 0")),
+              0);
+
+    r->grdO_PAVOUT->markRow(1);
+    QAction* bloket = testlib::WindowDriver::menuItem(
+        r->findChild<QMenuBar*>(),
+        {QStringLiteral("Operācijas"), QStringLiteral("Bloķēt iezīmētās pavadzīmes labošanai")});
+    ASSERT_TRUE(bloket && bloket->isEnabled());
+    bloket->trigger();
+    // the marked waybill alone, not the current one
+    EXPECT_EQ(db::scalar<int>(c(), QStringLiteral("SELECT COUNT(*) FROM O_PAVOUT WHERE PZ_BLOK = 'T'")), 1);
+    EXPECT_EQ(
+        db::scalar<QString>(c(), QStringLiteral("SELECT PZ_BLOK FROM O_PAVOUT WHERE ISN = %1").arg(saraksts)),
+        QStringLiteral("T"));
+    EXPECT_EQ(klerks.shown().size(), 1);
+    EXPECT_EQ(klerks.pendingAnswers(), 0u);
+    delete r;
+    forma.reset();
+
+    Galvenais(QStringLiteral("SKATITAJS"), QStringLiteral("18_TFFF"));
+    auto* s = Atvert<TIzrakstisana>({QStringLiteral("Dati"), QStringLiteral("Izrakstīšana")});
+    ASSERT_TRUE(s);
+    const QStringList pelekas = testlib::disabledCommands(s);
+    for (const char* k : {"Bloķēt iezīmētās pavadzīmes labošanai", "Mainīt pārdošanas cenu no preču saraksta",
+                          "Sadalīt pavadzīmi reversā PVN likmēs"})
+        EXPECT_TRUE(pelekas.contains(QString::fromUtf8(k))) << k;
+}
+
+// The current waybill's lines repriced from the goods list after the question.
+TEST_F(KlerkaDiena, SalesWaybillRepricedFromTheGoodsList) {
+    auto* r = Atvert<TIzrakstisana>({QStringLiteral("Dati"), QStringLiteral("Izrakstīšana")});
+    ASSERT_TRUE(r);
+    const qint64 p = r->Dati->TekosaPavadzime();
+    ASSERT_GT(p, 0);
+    const int cenasNr =
+        db::scalar<int>(c(),
+                        QStringLiteral("SELECT IIF(D.CENKODS BETWEEN 1 AND 16, D.CENKODS, 1) "
+                                       "FROM O_PAVOUT H JOIN N_DEPART D ON D.ISN = H.ISNODALA "
+                                       "WHERE H.ISN = :P"),
+                        {{"P", p}});
+    const auto starpiba = [&] {
+        return db::scalar<double>(
+            c(),
+            QStringLiteral("SELECT COALESCE(SUM(ABS(L.CENA - G.PARDCENA%1 / (1 + G.NODOKLIS / 100.00))), 0) "
+                           "FROM O_PRCOUT L JOIN N_KLPREC G ON G.ISN = L.ISPRECE WHERE L.ISPAVOUT = :P")
+                .arg(cenasNr),
+            {{"P", p}});
+    };
+    ASSERT_GT(starpiba(), 0.001);
+    QAction* a = testlib::WindowDriver::menuItem(
+        r->findChild<QMenuBar*>(),
+        {QStringLiteral("Operācijas"), QStringLiteral("Mainīt pārdošanas cenu no preču saraksta")});
+    ASSERT_TRUE(a && a->isEnabled());
+    klerks.answer(ui::Yes);
+    a->trigger();
+    EXPECT_EQ(klerks.shown(), QStringList{"Vai pārrēķināt pārdošanas cenas no preču saraksta ?"});
+    EXPECT_LT(starpiba(), 1e-6);
+    EXPECT_EQ(r->Dati->TekosaPavadzime(), p);
+    EXPECT_EQ(klerks.pendingAnswers(), 0u);
+}
