@@ -208,6 +208,19 @@ To_parpav::To_parpav(QWidget* owner) : ui::Form(owner, QStringLiteral("o_parpav"
     PRECKOMENT = pLauks(prec, zl, 3, 2, "PRECKOMENT", QStringLiteral("Zovade komentārs"));
     PRECKOMENT->setMaxLength(250);
     zl->addWidget(PRECKOMENT, 3, 3, 1, 3);
+    for (const bool no : {true, false}) {
+        auto* b = new QPushButton(
+            no ? QStringLiteral("3 D NO novietojums") : QStringLiteral("3 D UZ novietojums"), prec);
+        b->setObjectName(no ? QStringLiteral("bt3DNOVieta") : QStringLiteral("bt3DUZVieta"));
+        zl->addWidget(b, 4, no ? 0 : 3);
+        auto* sh = new QLineEdit(prec);
+        sh->setObjectName(no ? QStringLiteral("sh3DVieta_No") : QStringLiteral("sh3DVieta_Uz"));
+        sh->setReadOnly(true);
+        zl->addWidget(sh, 4, no ? 1 : 4, 1, 2);
+        (no ? sh3DVieta_No : sh3DVieta_Uz) = sh;
+        (no ? bt3DNOVieta : bt3DUZVieta) = b;
+        connect(b, &QPushButton::clicked, this, [this, no] { no ? bt3DNOVietaClick() : bt3DUZVietaClick(); });
+    }
     grdO_PARPRC = new ui::Grid(prec, QStringLiteral("grdO_PARPRC"));
     pv->addWidget(grdO_PARPRC, 1);
     auto* sl = new QGridLayout;
@@ -463,9 +476,9 @@ void To_parpav::veidotIzvelnes() {
     for (const char* t : {"Tabakas pavadzīme", "Alkohola pavadzīme", "Saņemtā salīdzinājums (no Dravimo)"})
         ieraksts(atsk, QStringLiteral("Atskaite%1").arg(++n).toLatin1().constData(), t);
     QMenu* d3 = a.menu(MainMenu, QStringLiteral("N3D1"), QStringLiteral("3 D"));
-    ieraksts(d3, "Sadalit3D1", "Zovade sadalīt par 3 D vietām");
-    ieraksts(d3, "NoIzvietojums3D1", "3 D NO Izvietojuma atskaite");
-    ieraksts(d3, "UzIzvietojums3D1", "3 D UZ izvietojuma atskaite");
+    ieraksts(d3, "Sadalit3D1", "Zovade sadalīt par 3 D vietām", [this] { Zovadesadaltpar3Dvietm1Click(); });
+    ieraksts(d3, "NoIzvietojums3D1", "3 D NO Izvietojuma atskaite", [this] { Izvietojuma3DAtskaite(true); });
+    ieraksts(d3, "UzIzvietojums3D1", "3 D UZ izvietojuma atskaite", [this] { Izvietojuma3DAtskaite(false); });
     QMenu* manas = a.menu(MainMenu, QStringLiteral("Manasizvlnes1"), QStringLiteral("Manas izvēlnes"));
     ieraksts(manas, "Konfigursana1", "Konfigurēšana", [this] { Konfiguresana1Click(); });
     // the goods page's pop-up menu
@@ -650,6 +663,8 @@ void To_parpav::AtjaunotGalvasPogas() {
     for (const char* v : {"BtPrint", "Pavadzmidrukthorizontli1", "Cenunesakritbasatskaite1"})
         iesl(v, ir && !ievada);
     iesl("Druktpavadzmesvismiezmtajm1", ir && !ievada);
+    for (const char* v : {"NoIzvietojums3D1", "UzIzvietojums3D1"})
+        iesl(v, ir && !ievada);
     iesl("BtInfo", ir || ievada);
     for (QWidget* w : {findChild<QWidget*>(QStringLiteral("BtNodalaNo")),
                        findChild<QWidget*>(QStringLiteral("BtNodalaUz"))})

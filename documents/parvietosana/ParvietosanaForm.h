@@ -80,6 +80,11 @@ public:
     void DrukatPavadzimi(bool ainava);
     void Druktpavadzmesvismiezmtajm1Click();
     void Cenunesakritbasatskaite1Click();
+    // 3D places: a line's place picked by hand, marked lines split over places, placement reports
+    void bt3DNOVietaClick();
+    void bt3DUZVietaClick();
+    void Zovadesadaltpar3Dvietm1Click();
+    void Izvietojuma3DAtskaite(bool no);
     void Konfiguresana1Click();
     // The standard waybill form with the register's sort and print options; null without it.
     TDrukasForma* PavadzimesForma(bool ainava);
@@ -117,6 +122,8 @@ public:
     TParvSoferaMaina* SoferaMaina = nullptr;
     std::unique_ptr<TVidSvPasizm> VidSvPasizm; // made by the first price command, kept with the window
     QPushButton* btAtlaide = nullptr;
+    QPushButton *bt3DNOVieta = nullptr, *bt3DUZVieta = nullptr;
+    QLineEdit *sh3DVieta_No = nullptr, *sh3DVieta_Uz = nullptr;
 
 protected:
     void created() override;
@@ -133,6 +140,7 @@ private:
     bool opcija(const char* vards) const;
     void cenasSaraksts(int prece);
     void atcelt();
+    void izveletiesVietu(bool no);
 
     std::unique_ptr<ui::Actions> m_darbibas;
     QToolBar *m_galvasRiki = nullptr, *m_rinduRiki = nullptr;
@@ -147,3 +155,5 @@ private:
 
 // Gets or creates the register (not shown).
 To_parpav* GetParvietosana(QWidget* owner);
+// The name of a line's 3D place; empty below 2 (no place).
+QString Parv3DVietasNosaukums(int vieta);

@@ -124,6 +124,7 @@ struct ParvRinda {
     double Daudzums = 0, Cena = 0, PardCena = 0, Nodoklis = 0;
     QString Komentars;
     QDate DerigsLidz;
+    int Vieta3DNo = 0, Vieta3DUz = 0; // 3D places of the sending and receiving department, below 2: none
     // an edited line's values when its edit began
     int SakPrece = 0;
     double SakDaudzums = 0;
@@ -184,6 +185,8 @@ ParvArtikulaAtrasts ParvMekletArtikulu(const QString& teksts, bool tikai1Artikul
 // transfer); empty when they may.
 QString ParvGalvuDzestNedrikst(int isn);
 QString ParvRindasDzestNedrikst(const ParvRindasGalva& g);
+// Why lines may not be entered or changed now (a locked day, a locked transfer); empty when they may.
+QString ParvRindasIevadeNedrikst(const ParvRindasGalva& g);
 
 // ---- search in the list
 
@@ -282,6 +285,20 @@ QString ParvAtlaide(int isn, double procenti);
 QString ParvMainitMasinu(int isn, int masina);
 // The counted quantity of every line of the transfers cleared, one unit.
 QString ParvAttiritParbaudi(const std::vector<int>& parvietosanas);
+
+// ---- 3D places
+
+struct ParvSadalijums {
+    int Sadalitas = 0, JaunasRindas = 0;
+    QString Zinojums; // why nothing was split, empty when it ran
+};
+// Splits the marked lines (in grid order) of a transfer that may be changed over the sending
+// department's 3D places by the stock each holds, each part to the receiving place the allocator
+// offers first; a line that has its sending place, or whose quantity gives no parts, stays. One unit;
+// stock does not move; log rows follow the commit.
+ParvSadalijums ParvSadalit3D(int isn, const std::vector<int>& rindas);
+// Why the sending (no) or receiving placement report cannot be made: a line without its place.
+QString Parv3DAtskaitesAizliegums(int isn, bool no);
 
 // ---- imports
 

@@ -11,6 +11,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
+#include <QDialog>
 #include <QFile>
 #include <QHeaderView>
 #include <QLabel>
@@ -1031,4 +1032,101 @@ TEST_F(KlerkaDiena, TransfersFromAWorkbook) {
     ASSERT_TRUE(s);
     EXPECT_FALSE(s->Darbiba(QStringLiteral("SanemtNoXLSX1"))->isEnabled());
     delete s;
+}
+
+// 3D places as a clerk works them: the marked line split over the sending department's places from
+// the "3 D" menu, the receiving place of the new line changed by hand through the department tree, the
+// receiving report refused while a line lacks its place and previewed once all have one.
+TEST_F(KlerkaDiena, TransferLinesOver3DPlaces) {
+    const auto vieta = [&](const char* nos, int vecaks) {
+        return int(
+            db::insertReturning(c(),
+                                "INSERT INTO N_DEPART (GNOS, ISPARENT, FLAG_3D, VIETU_SKAITS, ATTALUMS) "
+                                "VALUES (:G, :P, 'T', 10, 1) RETURNING ISN",
+                                {{"G", QString::fromUtf8(nos)}, {"P", vecaks}}));
+    };
+    const int no = vieta("Plaukts NO", 2), uz1 = vieta("Plaukts UZ1", 3), uz2 = vieta("Plaukts UZ2", 3);
+    // the warehouse's stock of the bread lies on its one shelf
+    db::Query v(c(), QStringLiteral("UPDATE O_PRECE SET IS3DVIETA = :V WHERE ISPRECE = 6 AND ISPAVADZ IN "
+                                    "(SELECT ISN FROM O_PAVADZ WHERE ISNODALA = 2)"));
+    v.setParam(u"V", no);
+    v.exec();
+    const int t = pcParvietojums(c(), QStringLiteral("PV3D"));
+    db::insertReturning(
+        c(),
+        "INSERT INTO O_PARPRC (ISPARVPAV, ISPRECE, DAUDZUMS, CENA, PARD_CENA, NODOKLIS, ISSERTIF) "
+        "VALUES (:T, 6, 2, 1.2, 1.5, 21, 1) RETURNING ISN",
+        {{"T", t}});
+    pcParrekinat(c());
+    Galvenais(QStringLiteral("KLERKS"), QStringLiteral("13_TTTT"));
+    auto* r = Atvert<To_parpav>({QStringLiteral("Dati"), QStringLiteral("Pārvietošana")});
+    ASSERT_TRUE(r);
+    testlib::Window w = klerks.on(r);
+    w.clickRow(w.findRow(QStringLiteral("PV3D"), QStringLiteral("grdO_PARPAV")),
+               QStringLiteral("grdO_PARPAV"));
+    const auto izvelne = [&](const char* teksts) {
+        return testlib::WindowDriver::menuItem(r->MainMenu,
+                                               {QStringLiteral("3 D"), QString::fromUtf8(teksts)});
+    };
+    EXPECT_FALSE(izvelne("Zovade sadalīt par 3 D vietām")->isEnabled()); // the list page
+    EXPECT_TRUE(izvelne("3 D UZ izvietojuma atskaite")->isEnabled());
+    izvelne("3 D UZ izvietojuma atskaite")->trigger();
+    EXPECT_EQ(klerks.shown(), QStringList{QStringLiteral(
+                                  "Nav aizpildītas novietošanas vietas, atskaiti izveidot nevar !!!")});
+    klerks.clearShown();
+
+    r->Pavadzimes->setCurrentIndex(1);
+    QApplication::processEvents();
+    EXPECT_FALSE(r->bt3DNOVieta->isEnabled()); // only while a line is entered
+    ASSERT_TRUE(izvelne("Zovade sadalīt par 3 D vietām")->isEnabled());
+    w.clickRow(0, QStringLiteral("grdO_PARPRC"));
+    r->grdO_PARPRC->markRow(0);
+    izvelne("Zovade sadalīt par 3 D vietām")->trigger();
+    EXPECT_EQ(klerks.shown(), QStringList());
+    EXPECT_EQ(db::scalar<QString>(
+                  c(),
+                  "SELECT LIST(DAUDZUMS || ':' || IS3DVIETA_NO || ':' || IS3DVIETA_UZ) FROM O_PARPRC "
+                  "WHERE ISPARVPAV = :T",
+                  {{"T", t}}),
+              QStringLiteral("2.000000000000000:%1:%2").arg(no).arg(uz1));
+    ASSERT_EQ(w.rows(QStringLiteral("grdO_PARPRC")), 1);
+    w.clickRow(0, QStringLiteral("grdO_PARPRC"));
+    EXPECT_EQ(w.text(QStringLiteral("sh3DVieta_No")), QStringLiteral("Plaukts NO"));
+    EXPECT_EQ(w.text(QStringLiteral("sh3DVieta_Uz")), QStringLiteral("Plaukts UZ1"));
+
+    // the receiving place changed by hand: the tree hides places unless asked, so the kit picks by key
+    w.press(QStringLiteral("BtEditPR"));
+    EXPECT_TRUE(r->bt3DUZVieta->isEnabled());
+    klerks.inDialog([&](testlib::Window& dl) {
+        dl.widget()->setProperty("IzveletaAtslega", uz2);
+        static_cast<QDialog*>(dl.widget())->accept();
+    });
+    w.press(QStringLiteral("bt3DUZVieta"));
+    EXPECT_EQ(w.text(QStringLiteral("sh3DVieta_Uz")), QStringLiteral("Plaukts UZ2"));
+    // closed without a pick: the place stays
+    klerks.inDialog([&](testlib::Window& dl) { static_cast<QDialog*>(dl.widget())->reject(); });
+    w.press(QStringLiteral("bt3DNOVieta"));
+    EXPECT_EQ(w.text(QStringLiteral("sh3DVieta_No")), QStringLiteral("Plaukts NO"));
+    EXPECT_EQ(testlib::clippedTexts(r), QStringList());
+    w.press(QStringLiteral("BtSavePR"));
+    EXPECT_EQ(klerks.shown(), QStringList());
+    EXPECT_EQ(db::scalar<QString>(
+                  c(), "SELECT LIST(IS3DVIETA_NO || ':' || IS3DVIETA_UZ) FROM O_PARPRC WHERE ISPARVPAV = :T",
+                  {{"T", t}}),
+              QStringLiteral("%1:%2").arg(no).arg(uz2));
+
+    r->Pavadzimes->setCurrentIndex(0);
+    QApplication::processEvents();
+    w.clickRow(w.findRow(QStringLiteral("PV3D"), QStringLiteral("grdO_PARPAV")),
+               QStringLiteral("grdO_PARPAV"));
+    QString lapas;
+    klerks.inDialog([&](testlib::Window& d) {
+        if (auto* p = dynamic_cast<rep::PreviewDialog*>(d.widget())) lapas = rep::dump(p->document());
+    });
+    izvelne("3 D UZ izvietojuma atskaite")->trigger();
+    EXPECT_EQ(klerks.shown(), QStringList());
+    EXPECT_TRUE(lapas.contains(QStringLiteral("PĀRVIETOŠANAS UZ PAVADZĪME AR 3 D IZVIETOJUMU Nr. PV3D")))
+        << lapas.toStdString();
+    EXPECT_TRUE(lapas.contains(QStringLiteral("Rudzu maize 800 g"))) << lapas.toStdString();
+    delete r;
 }
