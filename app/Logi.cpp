@@ -49,7 +49,12 @@
 #include "documents/apmaksas/HorizonRestForm.h"
 #include "documents/apmaksas/KasesIenOrderis.h"
 #include "documents/atgriezsana/AtgriezsanaForm.h"
+#include "documents/atgriezsana/druka/PrAtgr9CenaForm.h"
+#include "documents/atgriezsana/druka/PrAtgrAlkoholaPZForm.h"
+#include "documents/atgriezsana/druka/PrKreditRekSandvorForm.h"
 #include "documents/atlikumi/AtlikumiForm.h"
+#include "documents/atlikumi/druka/PrAtlikumiForm.h"
+#include "documents/atlikumi/druka/PrAtlikumiIMEIForm.h"
 #include "documents/izrakstisana/ApmaksatPZForm.h"
 #include "documents/izrakstisana/AtkartPZNumuriJautajumsForm.h"
 #include "documents/izrakstisana/FimkorIzrakstisanaForm.h"
@@ -105,19 +110,15 @@
 #include "documents/izrakstisana/kase/KasesCeki.h"
 #include "documents/izrakstisana/kase/NoKasesForm.h"
 #include "documents/izvietojums/PrPZ3DForm.h"
-#include "documents/atgriezsana/druka/PrAtgr9CenaForm.h"
-#include "documents/atgriezsana/druka/PrAtgrAlkoholaPZForm.h"
-#include "documents/atgriezsana/druka/PrKreditRekSandvorForm.h"
 #include "documents/parcenosana/AkcijuAutoParcenosanaForm.h"
 #include "documents/parcenosana/ParcenosanaForm.h"
 #include "documents/parcenosana/druka/NobidesNoCenamForm.h"
 #include "documents/parcenosana/druka/PrParcen1RepForm.h"
 #include "documents/parcenosana/druka/PrParcenAkcijaForm.h"
-#include "documents/atlikumi/druka/PrAtlikumiForm.h"
-#include "documents/atlikumi/druka/PrAtlikumiIMEIForm.h"
 #include "documents/parcenosana/druka/PrPlanParcenForm.h"
 #include "documents/parvietosana/ParvietosanaForm.h"
 #include "documents/parvietosana/druka/PrCenuParbaudeForm.h"
+#include "documents/parvietosana/druka/PrParvSalidzinajumsForm.h"
 #include "documents/parvietosana/druka/PrParvietPZForm.h"
 #include "documents/pasutijumi/PasutijumiForm.h"
 #include "documents/pasutijumi/PasutijumuStatussForm.h"
@@ -450,6 +451,8 @@ QWidget* AtvertLoguZemakajiem(Window w, QWidget* owner) {
         return GetPrParvietPZ(owner);
     case Window::PrCenuParbaude:
         return GetPrCenuParbaude(owner);
+    case Window::PrParvSalidzinajums:
+        return GetPrParvSalidzinajums(owner);
     case Window::NobidesNoCenam:
         return RaditNobidesNoCenam(owner);
     case Window::PrAtlikumi:

@@ -100,6 +100,7 @@ class QWidget;
     X(PrPrecuGruapsZovade)                                                                                   \
     X(n_prgrupSar)                                                                                           \
     X(PiegadatajuIzvele)                                                                                     \
+    X(PrParvSalidzinajums)                                                                                   \
     X(PecuGrupuAtlaseKlients)
 
 #define ZOVADE_WINDOW_ENUM(name) name,

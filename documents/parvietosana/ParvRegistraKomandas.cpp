@@ -105,6 +105,19 @@ void To_parpav::Cenunesakritbasatskaite1Click() {
     f->QuickRep1.preview(this);
 }
 
+void To_parpav::SanemtaSalidzinajums1Click() {
+    const std::vector<qint64> iezimetas = grdO_PARPAV->markedKeys();
+    if (iezimetas.empty()) {
+        ui::msg().show(TranslateLine(QStringLiteral("o_parpav"), QStringLiteral("SanemtaSalidzin1"),
+                                     QStringLiteral("Nav atzīmētas pavadzīmes izdrukai !!!")));
+        return;
+    }
+    auto* f = dynamic_cast<TDrukasForma*>(OpenWindow(Window::PrParvSalidzinajums, this));
+    if (!f) return;
+    f->setProperty("PavadzSaraksts", QLatin1Char('(') + db::keyListSql(iezimetas) + QStringLiteral(") "));
+    f->QuickRep1.preview(this);
+}
+
 void To_parpav::Konfiguresana1Click() {
     TIzvelnesKonfig* k = RaditIzvelnesKonfig(this);
     k->Izvelne = MainMenu;

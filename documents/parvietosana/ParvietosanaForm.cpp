@@ -473,8 +473,10 @@ void To_parpav::veidotIzvelnes() {
     ieraksts(atsk, "Druktpavadzmesvismiezmtajm1", "Drukāt pavadzīmes visām iezīmētajām",
              [this] { Druktpavadzmesvismiezmtajm1Click(); });
     n = 9;
-    for (const char* t : {"Tabakas pavadzīme", "Alkohola pavadzīme", "Saņemtā salīdzinājums (no Dravimo)"})
+    for (const char* t : {"Tabakas pavadzīme", "Alkohola pavadzīme"})
         ieraksts(atsk, QStringLiteral("Atskaite%1").arg(++n).toLatin1().constData(), t);
+    ieraksts(atsk, "SanemtaSalidzinajums1", "Saņemtā salīdzinājums (no Dravimo)",
+             [this] { SanemtaSalidzinajums1Click(); });
     QMenu* d3 = a.menu(MainMenu, QStringLiteral("N3D1"), QStringLiteral("3 D"));
     ieraksts(d3, "Sadalit3D1", "Zovade sadalīt par 3 D vietām", [this] { Zovadesadaltpar3Dvietm1Click(); });
     ieraksts(d3, "NoIzvietojums3D1", "3 D NO Izvietojuma atskaite", [this] { Izvietojuma3DAtskaite(true); });
@@ -663,6 +665,7 @@ void To_parpav::AtjaunotGalvasPogas() {
     for (const char* v : {"BtPrint", "Pavadzmidrukthorizontli1", "Cenunesakritbasatskaite1"})
         iesl(v, ir && !ievada);
     iesl("Druktpavadzmesvismiezmtajm1", ir && !ievada);
+    iesl("SanemtaSalidzinajums1", ir && !ievada);
     for (const char* v : {"NoIzvietojums3D1", "UzIzvietojums3D1"})
         iesl(v, ir && !ievada);
     iesl("BtInfo", ir || ievada);

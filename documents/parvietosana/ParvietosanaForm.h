@@ -80,6 +80,7 @@ public:
     void DrukatPavadzimi(bool ainava);
     void Druktpavadzmesvismiezmtajm1Click();
     void Cenunesakritbasatskaite1Click();
+    void SanemtaSalidzinajums1Click();
     // 3D places: a line's place picked by hand, marked lines split over places, placement reports
     void bt3DNOVietaClick();
     void bt3DUZVietaClick();

@@ -1130,3 +1130,40 @@ TEST_F(KlerkaDiena, TransferLinesOver3DPlaces) {
     EXPECT_TRUE(lapas.contains(QStringLiteral("Rudzu maize 800 g"))) << lapas.toStdString();
     delete r;
 }
+
+// The received comparison from the reports menu: refused with nothing marked, else one preview of the
+// marked transfers with a heading each.
+TEST_F(KlerkaDiena, TransferReceivedComparison) {
+    const int t1 = pcParvietojums(c(), QStringLiteral("PV71"));
+    const int t2 = pcParvietojums(c(), QStringLiteral("PV72"));
+    for (const int t : {t1, t2})
+        db::insertReturning(
+            c(),
+            "INSERT INTO O_PARPRC (ISPARVPAV, ISPRECE, DAUDZUMS, DAUDZUMS_PARB, CENA, PARD_CENA, "
+            "NODOKLIS, ISSERTIF) VALUES (:T, 6, 2, 1, 1.2, 1.5, 21, 1) RETURNING ISN",
+            {{"T", t}});
+    pcParrekinat(c());
+    Galvenais(QStringLiteral("KLERKS"), QStringLiteral("13_TTTT"));
+    auto* r = Atvert<To_parpav>({QStringLiteral("Dati"), QStringLiteral("Pārvietošana")});
+    ASSERT_TRUE(r);
+    testlib::Window w = klerks.on(r);
+    QAction* a = testlib::WindowDriver::menuItem(
+        r->MainMenu, {QStringLiteral("Atskaites"), QStringLiteral("Saņemtā salīdzinājums (no Dravimo)")});
+    ASSERT_TRUE(a);
+    EXPECT_TRUE(a->isEnabled());
+    a->trigger();
+    EXPECT_EQ(klerks.shown(), QStringList{QStringLiteral("Nav atzīmētas pavadzīmes izdrukai !!!")});
+    klerks.clearShown();
+    for (const char* nr : {"PV71", "PV72"})
+        r->grdO_PARPAV->markRow(w.findRow(QString::fromLatin1(nr), QStringLiteral("grdO_PARPAV")));
+    QString lapas;
+    klerks.inDialog([&](testlib::Window& d) {
+        if (auto* p = dynamic_cast<rep::PreviewDialog*>(d.widget())) lapas = rep::dump(p->document());
+    });
+    a->trigger();
+    EXPECT_EQ(klerks.shown(), QStringList());
+    EXPECT_EQ(lapas.count(QStringLiteral("Nodaļa NO :")), 2) << lapas.toStdString();
+    EXPECT_TRUE(lapas.contains(QStringLiteral("\"PV72\""))) << lapas.toStdString();
+    EXPECT_TRUE(lapas.contains(QStringLiteral("\"-1.000\""))) << lapas.toStdString();
+    delete r;
+}
