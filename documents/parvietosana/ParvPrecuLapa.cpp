@@ -111,6 +111,8 @@ void To_parpav::AtjaunotPrecuPogas() {
     iesl("SertIMEI1", m_rinda == Stavoklis::Jauns);
     for (const char* v : {"NoSaraksta1", "NoMirdex1"})
         iesl(v, !ievada && TiesJauns && irGalva && !nosutita);
+    for (const char* v : {"btPrintPlZime", "btPrintEtikete", "btPrintBrivPlZime", "PlauktuZimes1"})
+        iesl(v, !ievada && irGalva && irRinda);
     iesl("Sadalit3D1",
          Pavadzimes->currentIndex() == 1 && !ievada && TiesLabot && irGalva && irRinda && !nosutita);
     for (QWidget* w : std::initializer_list<QWidget*>{

@@ -411,7 +411,8 @@ void To_parpav::veidotIzvelnes() {
     poga(m_galvasRiki, "BtFiltrs", QStringLiteral("Atlasīt"), [this] { BtFiltrsClick(); });
     poga(m_galvasRiki, "BtMeklet", QStringLiteral("&Meklēt"), [this] { BtMekletClick(); });
     poga(m_galvasRiki, "BtPrint", QStringLiteral("Drukā&t"), [this] { BtPrintClick(); });
-    poga(m_galvasRiki, "btSablonaRekins", QStringLiteral("Šablona rēķins"));
+    poga(m_galvasRiki, "btSablonaRekins", QStringLiteral("Šablona rēķins"),
+         [this] { btPrintSablonsClick(); });
     poga(m_galvasRiki, "BtClose", QStringLiteral("A&izvērt"), [this] { close(); });
 
     poga(m_rinduRiki, "BtNewPR", QStringLiteral("J&auns"), [this] { BtNewPRClick(); });
@@ -419,6 +420,12 @@ void To_parpav::veidotIzvelnes() {
     poga(m_rinduRiki, "BtDeletePR", QStringLiteral("D&zēst"), [this] { BtDeletePRClick(); });
     poga(m_rinduRiki, "BtSavePR", QStringLiteral("&Saglabāt"), [this] { BtSavePRClick(); });
     poga(m_rinduRiki, "BtSertifikati", QStringLiteral("Sertifi&kāti"), [this] { BtSertifikatiClick(); });
+    poga(m_rinduRiki, "btPrintPlZime", QStringLiteral("Pl.zīm&es"),
+         [this] { DrukatUzlimes(ParvUzlimes::PlZimes); });
+    poga(m_rinduRiki, "btPrintEtikete", QStringLiteral("&Uzlīmes"),
+         [this] { DrukatUzlimes(ParvUzlimes::Etiketes); });
+    poga(m_rinduRiki, "btPrintBrivPlZime", QStringLiteral("Brīv.Pl.zīmes"),
+         [this] { DrukatUzlimes(ParvUzlimes::Brivas); });
 
     const auto ieraksts = [&](QWidget* m, const char* vards, const char* teksts, std::function<void()> f = {},
                               const QKeySequence& k = {}) {
@@ -490,10 +497,9 @@ void To_parpav::veidotIzvelnes() {
     ieraksts(grdO_PARPRC, "NoSaraksta1", "Pārvietošana no saraksta",
              [this] { Prvietoananosaraksta1Click(); });
     ieraksts(grdO_PARPRC, "NoMirdex1", "No MIRDEX.BAR", [this] { NoMirdex1Click(); });
-    for (const auto& [vards, teksts] :
-         {std::pair{"PlauktuZimes1", "Plauktu zīmes ar skaitu 1"},
-          std::pair{"Iezmtszovadeieliktatmi1", "Iezīmētās zovade ielikt atmiņā"}})
-        ieraksts(grdO_PARPRC, vards, teksts);
+    ieraksts(grdO_PARPRC, "Iezmtszovadeieliktatmi1", "Iezīmētās zovade ielikt atmiņā");
+    ieraksts(grdO_PARPRC, "PlauktuZimes1", "Plauktu zīmes ar skaitu 1",
+             [this] { DrukatUzlimes(ParvUzlimes::ArSkaitu1); });
 }
 
 void To_parpav::ieladetIestatijumus() {
@@ -666,6 +672,7 @@ void To_parpav::AtjaunotGalvasPogas() {
         iesl(v, ir && !ievada);
     iesl("Druktpavadzmesvismiezmtajm1", ir && !ievada);
     iesl("SanemtaSalidzinajums1", ir && !ievada);
+    iesl("btSablonaRekins", ir && !ievada);
     for (const char* v : {"NoIzvietojums3D1", "UzIzvietojums3D1"})
         iesl(v, ir && !ievada);
     iesl("BtInfo", ir || ievada);

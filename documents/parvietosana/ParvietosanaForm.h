@@ -29,6 +29,8 @@ class Grid;
 
 // The transfer register: the list of transfers with their header panel, and the goods page with the
 // lines of one transfer. One window for the whole run (GetParvietosana).
+enum class ParvUzlimes { PlZimes, Etiketes, Brivas, ArSkaitu1 };
+
 class To_parpav : public ui::Form {
 public:
     explicit To_parpav(QWidget* owner = nullptr);
@@ -81,6 +83,9 @@ public:
     void Druktpavadzmesvismiezmtajm1Click();
     void Cenunesakritbasatskaite1Click();
     void SanemtaSalidzinajums1Click();
+    // labels of the marked lines, and the whole transfer through a chosen layout
+    void DrukatUzlimes(ParvUzlimes veids);
+    void btPrintSablonsClick();
     // 3D places: a line's place picked by hand, marked lines split over places, placement reports
     void bt3DNOVietaClick();
     void bt3DUZVietaClick();

@@ -1,6 +1,7 @@
 #pragma once
 #include "common/numbering/PavadzimjuNumuri.h"
 #include "common/output/PavadzimesXlsx.h"
+#include "common/output/UzlimjuDati.h"
 #include "platform/db/DataSet.h"
 #include "platform/db/Value.h"
 #include <QByteArray>
@@ -299,6 +300,14 @@ struct ParvSadalijums {
 ParvSadalijums ParvSadalit3D(int isn, const std::vector<int>& rindas);
 // Why the sending (no) or receiving placement report cannot be made: a line without its place.
 QString Parv3DAtskaitesAizliegums(int isn, bool no);
+
+// ---- labels
+
+// The label rows of the marked lines of a transfer (one a line; the count is the caller's).
+UzlimjuVaicajums ParvUzlimjuDati(const std::vector<qint64>& rindas);
+// Every line of the transfer for a template, in the line grid's sort where its column is a plain
+// table column, then in entry order.
+UzlimjuVaicajums ParvSablonaDati(int isn, const QString& kartiba);
 
 // ---- imports
 

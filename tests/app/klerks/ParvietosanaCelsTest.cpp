@@ -1,17 +1,23 @@
 #include "Klasifikatori/preces/IzrakstSarakstsForm.h"
 #include "KlerkaFixture.h"
+#include "common/data/MainFormDati.h"
+#include "common/output/Dizainers.h"
 #include "common/stock/TekAtlikumi.h"
 #include "documents/parvietosana/ParvietosanaForm.h"
 #include "documents/parvietosana/druka/PrParvietPZForm.h"
 #include "platform/core/NumberFormat.h"
+#include "platform/db/MemTable.h"
 #include "platform/db/Sql.h"
 #include "platform/office/XlsxWriter.h"
 #include "platform/report/Preview.h"
 #include "platform/ui/Grid.h"
+#include "tests/testlib/StandIn.h"
 #include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDialog>
+#include <QDir>
 #include <QFile>
 #include <QHeaderView>
 #include <QLabel>
@@ -1165,5 +1171,118 @@ TEST_F(KlerkaDiena, TransferReceivedComparison) {
     EXPECT_EQ(lapas.count(QStringLiteral("Nodaļa NO :")), 2) << lapas.toStdString();
     EXPECT_TRUE(lapas.contains(QStringLiteral("\"PV72\""))) << lapas.toStdString();
     EXPECT_TRUE(lapas.contains(QStringLiteral("\"-1.000\""))) << lapas.toStdString();
+    delete r;
+}
+
+// The label commands of the goods page over three marked lines of 2, 0 and 5: the outside label
+// program gets each line with its quantity or with 1; the designer gets as many label rows; the
+// template gets every line of the transfer whatever is marked.
+TEST_F(KlerkaDiena, TransferLabelsAndTemplate) {
+    const int t = pcParvietojums(c(), QStringLiteral("PV81"));
+    std::vector<qint64> rindas;
+    for (const double d : {2.0, 0.0, 5.0, 1.0})
+        rindas.push_back(
+            db::insertReturning(c(),
+                                "INSERT INTO O_PARPRC (ISPARVPAV, ISPRECE, DAUDZUMS, CENA, PARD_CENA, "
+                                "NODOKLIS, ISSERTIF) VALUES (:T, 6, :D, 1.2, 1.5, 21, 1) RETURNING ISN",
+                                {{"T", t}, {"D", d}}));
+    pcParrekinat(c());
+    Galvenais(QStringLiteral("KLERKS"), QStringLiteral("13_TTTT"));
+    auto* r = Atvert<To_parpav>({QStringLiteral("Dati"), QStringLiteral("Pārvietošana")});
+    ASSERT_TRUE(r);
+    testlib::Window w = klerks.on(r);
+    w.clickRow(w.findRow(QStringLiteral("PV81"), QStringLiteral("grdO_PARPAV")),
+               QStringLiteral("grdO_PARPAV"));
+    r->Pavadzimes->setCurrentIndex(1);
+    QApplication::processEvents();
+    ASSERT_EQ(w.rows(QStringLiteral("grdO_PARPRC")), 4);
+    const auto lasit = [](const QString& p) {
+        QFile x(p);
+        return x.open(QIODevice::ReadOnly) ? QString::fromLatin1(x.readAll()) : QString();
+    };
+    const auto komanda = [&](const char* vards) {
+        QAction* a = r->Darbiba(QString::fromLatin1(vards));
+        ASSERT_TRUE(a && a->isEnabled()) << vards;
+        a->trigger();
+    };
+    komanda("btPrintPlZime");
+    EXPECT_EQ(klerks.shown(), QStringList{QStringLiteral("Nav iezīmētas zovade, kam drukāt !!!")});
+    klerks.clearShown();
+    for (int i = 0; i < 3; ++i)
+        r->grdO_PARPRC->markRow(w.findRow(QString::number(rindas[size_t(i)]), QStringLiteral("grdO_PARPRC")));
+    ASSERT_EQ(r->grdO_PARPRC->markedKeys().size(), 3u);
+
+    const struct {
+        const char* komanda;
+        const char* skaiti; // per line 2, 0, 5 to the outside program
+        int uzlimes;        // label rows to the designer
+    } gadijumi[] = {{"btPrintPlZime", "2,0,5", 7},
+                    {"btPrintEtikete", "2,0,5", 7},
+                    {"btPrintBrivPlZime", "1,1,1", 3},
+                    {"PlauktuZimes1", "1,1,1", 3}};
+    const QString arg = tmp.file(QStringLiteral("args.txt"));
+    MainFormDati->PL_ZIMES_TIPS = 1;
+    MainFormDati->PL_ZIMES_PATH = testlib::recordingProgram(tmp.file(QStringLiteral("pl.sh")), arg);
+    for (const auto& g : gadijumi) {
+        SCOPED_TRACE(g.komanda);
+        QFile::remove(arg);
+        komanda(g.komanda);
+        ASSERT_TRUE(testlib::waitForFile(arg));
+        EXPECT_EQ(lasit(arg).trimmed(), QStringLiteral("2"));
+        const QString csv = lasit(QDir(QDir::tempPath()).filePath(QStringLiteral("PlauktuZimes.csv")));
+        const QStringList skaiti = QString::fromLatin1(g.skaiti).split(QLatin1Char(','));
+        EXPECT_EQ(csv.count(QLatin1Char('\n')), 3) << csv.toStdString();
+        for (int i = 0; i < 3; ++i)
+            EXPECT_TRUE(csv.contains(QStringLiteral("6;%1;%2;").arg(skaiti[i]).arg(rindas[size_t(i)])))
+                << csv.toStdString();
+    }
+
+    MainFormDati->PL_ZIMES_TIPS = 0;
+    const QString korvela = tmp.file(QStringLiteral("korvela.txt"));
+    testlib::recordingProgram(KorvelaFails(), korvela);
+    const QString brivas = tmp.file(QStringLiteral("Brivas.qr2"));
+    const auto datuRindas = [&](const QString& args) {
+        // -"layout" -"pdf" -"data file" -3
+        const QStringList a = args.trimmed().split(QStringLiteral(" -"));
+        db::MemTable m;
+        m.loadFromFile(a.value(2).remove(QLatin1Char('"')));
+        m.open();
+        return m.count();
+    };
+    for (const auto& g : gadijumi) {
+        SCOPED_TRACE(g.komanda);
+        QFile::remove(korvela);
+        if (QByteArray(g.komanda) == "btPrintBrivPlZime") klerks.chooseFile(brivas);
+        komanda(g.komanda);
+        ASSERT_TRUE(testlib::waitForFile(korvela));
+        const QString args = lasit(korvela);
+        EXPECT_EQ(datuRindas(args), g.uzlimes) << args.toStdString();
+        EXPECT_TRUE(
+            args.contains(QByteArray(g.komanda) == "btPrintBrivPlZime" ? brivas
+                          : QByteArray(g.komanda) == "btPrintEtikete"
+                              ? QDir(QCoreApplication::applicationDirPath()).filePath("Etiketes.qr2")
+                              : QDir(QCoreApplication::applicationDirPath()).filePath("PlauktuZimes.qr2")))
+            << args.toStdString();
+    }
+
+    // the template: a missing file refused, then every line through the chosen layout
+    r->Pavadzimes->setCurrentIndex(0);
+    QApplication::processEvents();
+    w.clickRow(w.findRow(QStringLiteral("PV81"), QStringLiteral("grdO_PARPAV")),
+               QStringLiteral("grdO_PARPAV"));
+    klerks.chooseFile(tmp.file(QStringLiteral("nav.qr2")));
+    w.press(QStringLiteral("btSablonaRekins"));
+    EXPECT_EQ(klerks.shown(), QStringList{QStringLiteral("DOC vai QR2 Fails nav atrodams !!!")});
+    klerks.clearShown();
+    const QString sablons = tmp.file(QStringLiteral("ParvPavadzime.qr2"));
+    QFile(sablons).open(QIODevice::WriteOnly);
+    QFile::remove(korvela);
+    klerks.chooseFile(sablons);
+    w.press(QStringLiteral("btSablonaRekins"));
+    const bool sagaidits = testlib::waitForFile(korvela);
+    QFile::remove(KorvelaFails());
+    ASSERT_TRUE(sagaidits);
+    EXPECT_EQ(datuRindas(lasit(korvela)), 4);
+    EXPECT_EQ(klerks.shown(), QStringList());
     delete r;
 }
