@@ -101,6 +101,11 @@ class QWidget;
     X(n_prgrupSar)                                                                                           \
     X(PiegadatajuIzvele)                                                                                     \
     X(PrParvSalidzinajums)                                                                                   \
+    X(PrNorakstAkts)                                                                                         \
+    X(PrPienNodParvKivmar)                                                                                   \
+    X(PrPackListParv)                                                                                        \
+    X(PrBistamaKravaParv)                                                                                    \
+    X(PrQRDrelmark)                                                                                          \
     X(PecuGrupuAtlaseKlients)
 
 #define ZOVADE_WINDOW_ENUM(name) name,

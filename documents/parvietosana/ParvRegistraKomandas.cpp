@@ -2,6 +2,7 @@
 #include "common/aprekini/VidSvPasizm.h"
 #include "common/data/Accessors.h"
 #include "common/data/Kludas.h"
+#include "common/data/MainFormDati.h"
 #include "common/data/Valodas.h"
 #include "common/output/DrukasForma.h"
 #include "dialogs/JautajumuLogi.h"
@@ -116,6 +117,26 @@ void To_parpav::SanemtaSalidzinajums1Click() {
     if (!f) return;
     f->setProperty("PavadzSaraksts", QLatin1Char('(') + db::keyListSql(iezimetas) + QStringLiteral(") "));
     f->QuickRep1.preview(this);
+}
+
+void To_parpav::RaditParvFormu(Window forma, int cenuVeids) {
+    const int isn = pdTekosa(O_PARPAV);
+    if (isn == 0) return;
+    auto* f = dynamic_cast<TDrukasForma*>(OpenWindow(forma, this));
+    if (!f) return;
+    f->setProperty("PavadzISN", isn);
+    if (cenuVeids > 0) f->setProperty("CenuVeids", cenuVeids);
+    f->QuickRep1.preview(this);
+}
+
+void To_parpav::NorakstanasaktsiepirkumacensbezPVN1Click() {
+    if (MainFormDati->NERADITIEPCENU) {
+        ui::msg().show(
+            TranslateLine(QStringLiteral("o_parpav"), QStringLiteral("NorakstAktsIepCenas1"),
+                          QStringLiteral("Jums nav tiesības veidot atskaiti iepirkumu cenās !!!")));
+        return;
+    }
+    RaditParvFormu(Window::PrNorakstAkts, 1);
 }
 
 void To_parpav::Konfiguresana1Click() {

@@ -468,18 +468,23 @@ void To_parpav::veidotIzvelnes() {
         x->setProperty("gatavs", true);
     }
     QMenu* atsk = a.menu(MainMenu, QStringLiteral("Atskaites1"), QStringLiteral("Atskaites"));
-    int n = 0;
-    for (const char* t :
-         {"Norakstīšanas akts pārdošanas cenās ar PVN", "Norakstīšanas akts iepirkuma cenās bez PVN",
-          "Norakstīšanas akts (2)", "Iekraušanas lapa", "Bīstamās kravas deklarācija", "QR kods (Drelmark)"})
-        ieraksts(atsk, QStringLiteral("Atskaite%1").arg(++n).toLatin1().constData(), t);
+    ieraksts(atsk, "NorakstanasaktsprdoanascensarPVN1", "Norakstīšanas akts pārdošanas cenās ar PVN",
+             [this] { RaditParvFormu(Window::PrNorakstAkts, 2); });
+    ieraksts(atsk, "NorakstanasaktsiepirkumacensbezPVN1", "Norakstīšanas akts iepirkuma cenās bez PVN",
+             [this] { NorakstanasaktsiepirkumacensbezPVN1Click(); });
+    ieraksts(atsk, "Norakstanasakts21", "Norakstīšanas akts (2)",
+             [this] { RaditParvFormu(Window::PrPienNodParvKivmar); });
+    ieraksts(atsk, "Iekrauanaslapa1", "Iekraušanas lapa", [this] { RaditParvFormu(Window::PrPackListParv); });
+    ieraksts(atsk, "Bstamskravasdeklarcija1", "Bīstamās kravas deklarācija",
+             [this] { RaditParvFormu(Window::PrBistamaKravaParv); });
+    ieraksts(atsk, "QRkodsDrelmark1", "QR kods (Drelmark)", [this] { RaditParvFormu(Window::PrQRDrelmark); });
     ieraksts(atsk, "Cenunesakritbasatskaite1", "Cenu nesakritības atskaite",
              [this] { Cenunesakritbasatskaite1Click(); });
     ieraksts(atsk, "Pavadzmidrukthorizontli1", "Pavadzīmi drukāt horizontāli",
              [this] { DrukatPavadzimi(true); });
     ieraksts(atsk, "Druktpavadzmesvismiezmtajm1", "Drukāt pavadzīmes visām iezīmētajām",
              [this] { Druktpavadzmesvismiezmtajm1Click(); });
-    n = 9;
+    int n = 9;
     for (const char* t : {"Tabakas pavadzīme", "Alkohola pavadzīme"})
         ieraksts(atsk, QStringLiteral("Atskaite%1").arg(++n).toLatin1().constData(), t);
     ieraksts(atsk, "SanemtaSalidzinajums1", "Saņemtā salīdzinājums (no Dravimo)",
@@ -673,6 +678,10 @@ void To_parpav::AtjaunotGalvasPogas() {
     iesl("Druktpavadzmesvismiezmtajm1", ir && !ievada);
     iesl("SanemtaSalidzinajums1", ir && !ievada);
     iesl("btSablonaRekins", ir && !ievada);
+    for (const char* v :
+         {"NorakstanasaktsprdoanascensarPVN1", "NorakstanasaktsiepirkumacensbezPVN1", "Norakstanasakts21",
+          "Iekrauanaslapa1", "Bstamskravasdeklarcija1", "QRkodsDrelmark1"})
+        iesl(v, ir && !ievada);
     for (const char* v : {"NoIzvietojums3D1", "UzIzvietojums3D1"})
         iesl(v, ir && !ievada);
     iesl("BtInfo", ir || ievada);

@@ -1,4 +1,5 @@
 #pragma once
+#include "common/data/Accessors.h"
 #include "documents/parvietosana/ParvietosanasDati.h"
 #include "platform/db/DataSet.h"
 #include "platform/ui/Form.h"
@@ -83,6 +84,9 @@ public:
     void Druktpavadzmesvismiezmtajm1Click();
     void Cenunesakritbasatskaite1Click();
     void SanemtaSalidzinajums1Click();
+    // A form of the current transfer opened by name, with the price kind of the write-off act.
+    void RaditParvFormu(Window forma, int cenuVeids = 0);
+    void NorakstanasaktsiepirkumacensbezPVN1Click();
     // labels of the marked lines, and the whole transfer through a chosen layout
     void DrukatUzlimes(ParvUzlimes veids);
     void btPrintSablonsClick();

@@ -1286,3 +1286,56 @@ TEST_F(KlerkaDiena, TransferLabelsAndTemplate) {
     EXPECT_EQ(klerks.shown(), QStringList());
     delete r;
 }
+
+// The further forms from the reports menu, each to its preview over the current transfer; the
+// purchase-price write-off act refused to a user with purchase prices hidden, the sale-price one not.
+TEST_F(KlerkaDiena, TransferFurtherForms) {
+    const int t = pcParvietojums(c(), QStringLiteral("PV55"));
+    db::insertReturning(
+        c(),
+        "INSERT INTO O_PARPRC (ISPARVPAV, ISPRECE, DAUDZUMS, CENA, PARD_CENA, NODOKLIS, ISSERTIF) "
+        "VALUES (:T, 6, 2, 1.2, 1.5, 21, 1) RETURNING ISN",
+        {{"T", t}});
+    pcParrekinat(c());
+    Galvenais(QStringLiteral("KLERKS"), QStringLiteral("13_TTTT"));
+    auto* r = Atvert<To_parpav>({QStringLiteral("Dati"), QStringLiteral("Pārvietošana")});
+    ASSERT_TRUE(r);
+    testlib::Window w = klerks.on(r);
+    w.clickRow(w.findRow(QStringLiteral("PV55"), QStringLiteral("grdO_PARPAV")),
+               QStringLiteral("grdO_PARPAV"));
+    const struct {
+        const char* izvelne;
+        const char* teksts; // on the preview's pages
+    } formas[] = {{"Norakstīšanas akts pārdošanas cenās ar PVN", "Pārd.cena ar PVN"},
+                  {"Norakstīšanas akts iepirkuma cenās bez PVN", "Iep.cena bez PVN"},
+                  {"Norakstīšanas akts (2)", "AKTS Nr. PV55-"},
+                  {"Iekraušanas lapa", "PACKING LIST for INVOICE PV55"},
+                  {"Bīstamās kravas deklarācija", "BĪSTAMĀS KRAVAS DEKLARĀCIJA"},
+                  {"QR kods (Drelmark)", "Projekta nosaukums"}};
+    for (const auto& f : formas) {
+        SCOPED_TRACE(f.izvelne);
+        QAction* a = testlib::WindowDriver::menuItem(
+            r->MainMenu, {QStringLiteral("Atskaites"), QString::fromUtf8(f.izvelne)});
+        ASSERT_TRUE(a && a->isEnabled());
+        QString lapas;
+        klerks.inDialog([&](testlib::Window& d) {
+            if (auto* p = dynamic_cast<rep::PreviewDialog*>(d.widget())) lapas = rep::dump(p->document());
+        });
+        a->trigger();
+        EXPECT_EQ(klerks.shown(), QStringList());
+        // the QR page of a transfer that names no product shows only its logo
+        if (QByteArray(f.izvelne).startsWith("QR"))
+            EXPECT_FALSE(lapas.contains(QString::fromUtf8(f.teksts))) << lapas.toStdString();
+        else
+            EXPECT_TRUE(lapas.contains(QString::fromUtf8(f.teksts))) << lapas.toStdString();
+    }
+    MainFormDati->NERADITIEPCENU = true;
+    testlib::WindowDriver::menuItem(
+        r->MainMenu,
+        {QStringLiteral("Atskaites"), QStringLiteral("Norakstīšanas akts iepirkuma cenās bez PVN")})
+        ->trigger();
+    EXPECT_EQ(klerks.shown(),
+              QStringList{QStringLiteral("Jums nav tiesības veidot atskaiti iepirkumu cenās !!!")});
+    EXPECT_EQ(klerks.dialogsRun().size(), 6u);
+    delete r;
+}

@@ -1,7 +1,13 @@
 #include "tests/documents/parvietosana/ParvVide.h"
 
+#include "documents/parvietosana/druka/PrBistamaKravaParvForm.h"
+#include "documents/parvietosana/druka/PrNorakstAktsForm.h"
+#include "documents/parvietosana/druka/PrPackListParvForm.h"
 #include "documents/parvietosana/druka/PrParvSalidzinajumsForm.h"
+#include "documents/parvietosana/druka/PrPienNodParvKivmarForm.h"
+#include "documents/parvietosana/druka/PrQRDrelmarkForm.h"
 #include "platform/report/Render.h"
+#include "tests/documents/izrakstisana/druka/IzrDrukasTesti.h"
 #include "tests/testlib/Golden.h"
 #include "tests/testlib/ReportTexts.h"
 
@@ -14,6 +20,7 @@ protected:
         ParvVide::SetUp();
         core::setDecimalSeparator(QLatin1Char('.'));
         izpildit(QStringLiteral("UPDATE N_ISI SET ISIORGNOS='SIA Zovade', ISIRUSFONT='F'"));
+        d.ISIORGNOS = QStringLiteral("SIA Zovade");
         izpildit(QStringLiteral("UPDATE N_DEPART SET GNOS='Noliktava' WHERE ISN=:N"), {{"N", A}});
         izpildit(QStringLiteral("UPDATE N_DEPART SET GNOS='Veikals' WHERE ISN=:N"), {{"N", B}});
         izpildit(QStringLiteral("UPDATE N_KLPREC SET GNOS='Ūdens 0,5 l', MERVIENIBA='gab' WHERE ISN=:P"),
@@ -41,6 +48,7 @@ protected:
         return forma->QuickRep1.prepare();
     }
     int Q = 0, pz1 = 0, pz2 = 0;
+    testlib::TempDir dir;
 };
 
 // Two transfers compared: a heading on its own page each, the difference per line (an uncounted line
@@ -58,6 +66,147 @@ TEST_F(PrParvFormasTest, ComparisonOfTwoTransfers) {
     EXPECT_ANY_THROW(f->QuickRep1.prepare());
     delete PrParvSalidzinajums;
     PrParvSalidzinajums = nullptr;
+}
+
+// The write-off act in both price kinds: purchase prices with the blank commission block and the
+// standard lines; sale prices with VAT with the transfer's commission and the settings' lines.
+TEST_F(PrParvFormasTest, WriteOffActInBothPriceKinds) {
+    TPrNorakstAkts* f = GetPrNorakstAkts(nullptr);
+    f->PavadzISN = pz1;
+    f->CenuVeids = 1;
+    EXPECT_TRUE(testlib::matchesGolden(rep::dump(sagatavot(f)),
+                                       "tests/documents/parvietosana/parv_noraksts_iep.dump"));
+    izpildit(QStringLiteral(
+                 "UPDATE O_PARPAV SET NORAKST_KOMIS='Bērziņš, Kalniņa', KOMENTARS='Bojāts' WHERE ISN=:H"),
+             {{"H", pz1}});
+    izpildit(QStringLiteral(
+        "UPDATE N_ISI SET ISINORAKTHEAD='Valdes loceklis', ISINORAKTKOMISIJA='Komisija parakstās'"));
+    f->CenuVeids = 2;
+    const rep::Document doc = sagatavot(f);
+    EXPECT_TRUE(
+        testlib::matchesGolden(rep::dump(doc), "tests/documents/parvietosana/parv_noraksts_pard.dump"));
+    if (irPdftotext()) {
+        const QString pdf = dir.file(QStringLiteral("akts.pdf"));
+        f->QuickRep1.exportFile(pdf);
+        const QString t = pdfTeksts(pdf);
+        for (const char* x : {"AKTS PAR PREČU NORAKSTĪŠANU Nr. 123-01.12.2026", "Bērziņš, Kalniņa",
+                              "Pārd.cena ar", "12.100", "48.400", "Komisija parakstās"})
+            EXPECT_TRUE(t.contains(QString::fromUtf8(x))) << x << "\n" << t.toStdString();
+    }
+    delete PrNorakstAkts;
+    PrNorakstAkts = nullptr;
+}
+
+// The handing-over act over the month of a transfer dated the month's last day.
+TEST_F(PrParvFormasTest, HandoverActPeriod) {
+    izpildit(QStringLiteral("UPDATE O_PARPAV SET DATUMS='31.01.2026' WHERE ISN=:H"), {{"H", pz1}});
+    TPrPienNodParvKivmar* f = GetPrPienNodParvKivmar(nullptr);
+    f->PavadzISN = pz1;
+    const rep::Document doc = sagatavot(f);
+    EXPECT_EQ(textsOf(doc, QStringLiteral("lbPeriods")),
+              QStringList{QStringLiteral("01.01.2026-01.02.2026")});
+    EXPECT_TRUE(testlib::matchesGolden(rep::dump(doc), "tests/documents/parvietosana/parv_pien_nod.dump"));
+    delete PrPienNodParvKivmar;
+    PrPienNodParvKivmar = nullptr;
+}
+
+TEST_F(PrParvFormasTest, PackingList) {
+    izpildit(QStringLiteral("UPDATE N_KLPREC SET LITRAZA=0.5 WHERE ISN=:P"), {{"P", P}});
+    izpildit(QStringLiteral("UPDATE N_ISI SET ISIORGTEL='67000000'"));
+    izpildit(QStringLiteral("UPDATE O_PARPRC SET PRECKOMENT='Trausls' WHERE ISPRECE=:P"), {{"P", P}});
+    TPrPackListParv* f = GetPrPackListParv(nullptr);
+    f->PavadzISN = pz1;
+    const rep::Document doc = sagatavot(f);
+    EXPECT_EQ(textsOf(doc, QStringLiteral("QRExprSvars")), QStringList{QStringLiteral("2.000")});
+    EXPECT_TRUE(testlib::matchesGolden(rep::dump(doc), "tests/documents/parvietosana/parv_pack_list.dump"));
+    delete PrPackListParv;
+    PrPackListParv = nullptr;
+}
+
+// Dangerous goods: two packing groups of one UN number, class and substance in one group, the other
+// lines in the rest row; without dangerous goods only the headings, the rest and the summary.
+TEST_F(PrParvFormasTest, DangerousGoodsDeclaration) {
+    TPrBistamaKravaParv* f = GetPrBistamaKravaParv(nullptr);
+    f->PavadzISN = pz1;
+    izpildit(QStringLiteral("UPDATE N_KLPREC SET NETTO=1, BRUTOSVARS=1.5"));
+    rep::Document doc = sagatavot(f);
+    EXPECT_EQ(textsOf(doc, QStringLiteral("lbAtlDaudzums")), QStringList{QStringLiteral("6.00")});
+    EXPECT_EQ(textsOf(doc, QStringLiteral("BIST_UN")), QStringList());
+
+    const int R = prece(QStringLiteral("ART3"));
+    sanemt(R, A, 10, QDate(2026, 1, 5));
+    izpildit(
+        QStringLiteral(
+            "UPDATE N_KLPREC SET BIST_UN='1203', BIST_KLASE='3', BIST_PAK_GR='II', BIST_VEIDS='Benzīns', "
+            "NETTO=2, BRUTOSVARS=3 WHERE ISN IN (:P, :R)"),
+        {{"P", P}, {"R", R}});
+    izpildit(QStringLiteral("UPDATE N_KLPREC SET BIST_PAK_GR='III' WHERE ISN=:R"), {{"R", R}});
+    izpildit(
+        QStringLiteral("UPDATE N_DEPART SET REGNR='40001', ADRESE='Rīga', TIRDZNADR='Depo' WHERE ISN=:N"),
+        {{"N", A}});
+    parrekinat();
+    rinda(pz1, R, 1, 5, 4);
+    doc = sagatavot(f);
+    EXPECT_EQ(textsOf(doc, QStringLiteral("GrupaNETTO")), QStringList{QStringLiteral("10.00")});
+    EXPECT_EQ(textsOf(doc, QStringLiteral("lbAtlDaudzums")), QStringList{QStringLiteral("2.00")});
+    EXPECT_TRUE(
+        testlib::matchesGolden(rep::dump(doc), "tests/documents/parvietosana/parv_bistama_krava.dump"));
+    delete PrBistamaKravaParv;
+    PrBistamaKravaParv = nullptr;
+}
+
+// The QR text with and without its optional lines, transliterated; a text code page 1257 cannot hold
+// gives no code.
+TEST(ParvQRTekstsTest, LinesAndEncoding) {
+    ParvQRDati d;
+    d.Parvietosana = 42;
+    d.Produkts = QStringLiteral("Logs ");
+    d.Preces = {QStringLiteral("Rāmis,R-1 "), QStringLiteral("Stikls,")};
+    d.Projekts = QStringLiteral("Māja Šķēdē");
+    d.ProjektaNumurs = QStringLiteral("P-7");
+    d.Galamerkis = QStringLiteral("Rīga");
+    d.Izsutisana = QStringLiteral("Depo");
+    EXPECT_EQ(ParvQRTeksts(d),
+              QStringLiteral("ID:B42\nProduktu nosaukumi : Logs Ramis,R-1 Stikls,\nProjekts : Maja "
+                             "Skede\nProjekta Numurs : P-7\nGalamerka adrese : Riga\n"
+                             "Izsutisanas adrese : Depo\n"));
+    d.Maja = QStringLiteral("3");
+    d.Komentars = QStringLiteral("Ātri");
+    EXPECT_TRUE(ParvQRTeksts(d).contains(QStringLiteral("P-7\nMaja : 3\nGalamerka")));
+    EXPECT_TRUE(ParvQRTeksts(d).endsWith(QStringLiteral("Paredzets : Atri\n")));
+    d.Komentars = QStringLiteral("中");
+    EXPECT_EQ(ParvQRTeksts(d), QString());
+}
+
+// The QR page of a transfer whose series names a product row; a series that is no key gives no row
+// and no code.
+TEST_F(PrParvFormasTest, QrPage) {
+    const int klients = ievietot(QStringLiteral("INSERT INTO N_KLIENT (GNOS) VALUES ('SIA Būve')"));
+    const int pas =
+        ievietot(QStringLiteral("INSERT INTO O_DRELMARK_PASUT_HD (NUMURS, GNOS, ISKLIENT) VALUES ('P-7', "
+                                "'Māja', :K)"),
+                 {{"K", klients}});
+    const int prod =
+        ievietot(QStringLiteral("INSERT INTO O_DRELMARK_PRODUKTS (ISDRELMARKPASUTHD, ISPRODUKTS, "
+                                "GNOS_MAJA, ADRESE) VALUES (:H, :P, '', 'Rīga, Jauna 1')"),
+                 {{"H", pas}, {"P", Q}});
+    izpildit(QStringLiteral("UPDATE N_DEPART SET ADRESE='Depo 1' WHERE ISN=:N"), {{"N", A}});
+    izpildit(QStringLiteral("UPDATE O_PARPAV SET PZ_SERIJA=:S WHERE ISN=:H"),
+             {{"S", QString::number(prod)}, {"H", pz2}});
+    TPrQRDrelmark* f = GetPrQRDrelmark(nullptr);
+    f->PavadzISN = pz2;
+    rep::Document doc = sagatavot(f);
+    EXPECT_EQ(textsOf(doc, QStringLiteral("QRKods")),
+              QStringList{QStringLiteral(
+                              "ID:B%1\nProduktu nosaukumi : MaizeMaize,ART2 \nProjekts : Maja\nProjekta "
+                              "Numurs : P-7\nGalamerka adrese : Riga, Jauna 1\nIzsutisanas adrese : Depo 1\n")
+                              .arg(pz2)});
+    EXPECT_TRUE(testlib::matchesGolden(rep::dump(doc), "tests/documents/parvietosana/parv_qr.dump"));
+    izpildit(QStringLiteral("UPDATE O_PARPAV SET PZ_SERIJA='1 OR 1=1' WHERE ISN=:H"), {{"H", pz2}});
+    doc = sagatavot(f);
+    EXPECT_EQ(textsOf(doc, QStringLiteral("QRKods")), QStringList());
+    delete PrQRDrelmark;
+    PrQRDrelmark = nullptr;
 }
 
 } // namespace
