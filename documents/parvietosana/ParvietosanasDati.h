@@ -267,6 +267,8 @@ struct ParvKopija {
 // whose sending department keeps at least 0.001 more stock than its quantity (services always),
 // moving stock as typed lines do; one unit. Log rows follow the commit.
 ParvKopija ParvKopet(int avots, const QString& lietotajaNodalas);
+// The "J" rows of every line of a saved transfer, in one statement on the log connection.
+void ParvRinduZurnals(const QString& numurs, const QDate& datums, int parvietosana);
 
 // ---- operations on marked transfers
 
