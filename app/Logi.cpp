@@ -121,6 +121,7 @@
 #include "documents/parvietosana/druka/PrCenuParbaudeForm.h"
 #include "documents/parvietosana/druka/PrNorakstAktsForm.h"
 #include "documents/parvietosana/druka/PrPackListParvForm.h"
+#include "documents/parvietosana/druka/PrParvAkcizesForm.h"
 #include "documents/parvietosana/druka/PrParvSalidzinajumsForm.h"
 #include "documents/parvietosana/druka/PrParvietPZForm.h"
 #include "documents/parvietosana/druka/PrPienNodParvKivmarForm.h"
@@ -468,6 +469,10 @@ QWidget* AtvertLoguZemakajiem(Window w, QWidget* owner) {
         return GetPrBistamaKravaParv(owner);
     case Window::PrQRDrelmark:
         return GetPrQRDrelmark(owner);
+    case Window::PrParvAlkoholaPZ:
+        return GetPrParvAlkoholaPZ(owner);
+    case Window::PrParvTabaka:
+        return GetPrParvTabaka(owner);
     case Window::NobidesNoCenam:
         return RaditNobidesNoCenam(owner);
     case Window::PrAtlikumi:

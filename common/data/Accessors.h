@@ -106,6 +106,8 @@ class QWidget;
     X(PrPackListParv)                                                                                        \
     X(PrBistamaKravaParv)                                                                                    \
     X(PrQRDrelmark)                                                                                          \
+    X(PrParvAlkoholaPZ)                                                                                      \
+    X(PrParvTabaka)                                                                                          \
     X(PecuGrupuAtlaseKlients)
 
 #define ZOVADE_WINDOW_ENUM(name) name,

@@ -139,6 +139,51 @@ void To_parpav::NorakstanasaktsiepirkumacensbezPVN1Click() {
     RaditParvFormu(Window::PrNorakstAkts, 1);
 }
 
+void To_parpav::AkcizesPavadzimes(Window forma) {
+    const int tekosa = pdTekosa(O_PARPAV);
+    if (tekosa == 0) return;
+    // with none marked the current one is marked, and stays so
+    if (grdO_PARPAV->markedKeys().empty()) grdO_PARPAV->markRow(O_PARPAV.row());
+    auto* f = dynamic_cast<TDrukasForma*>(OpenWindow(forma, this));
+    if (!f) return;
+    if (forma == Window::PrParvAlkoholaPZ)
+        f->setProperty("KartotPecGrupas2Nos", opcija("KartotPecGrupas2Nos"));
+    int pedeja = tekosa;
+    for (const qint64 isn : grdO_PARPAV->markedKeys()) {
+        O_PARPAV.locate(u"ISN", int(isn));
+        f->setProperty("PavadzISN", int(isn));
+        f->QuickRep1.preview(this);
+        pedeja = int(isn);
+    }
+    MakeO_PAVADZSQL(pedeja, false);
+}
+
+void To_parpav::Druktpavadzmesvismiezmtajmstandartaalkohola1Click() {
+    const std::vector<qint64> iezimetas = grdO_PARPAV->markedKeys();
+    if (iezimetas.empty()) return;
+    TGetPZSkaits* skaits = RaditGetPZSkaits(this);
+    if (skaits->Izvele(this) != QDialog::Accepted || skaits->Nedrukat) return;
+    bool ok = false;
+    int kopijas = skaits->shLabelCount->text().trimmed().toInt(&ok);
+    if (!ok || kopijas < 1) kopijas = 1;
+    auto* alkohols = dynamic_cast<TDrukasForma*>(OpenWindow(Window::PrParvAlkoholaPZ, this));
+    TDrukasForma* standarta = PavadzimesForma(false);
+    if (!alkohols || !standarta) return;
+    alkohols->setProperty("KartotPecGrupas2Nos", opcija("KartotPecGrupas2Nos"));
+    alkohols->QuickRep1.page.landscape = false;
+    int pedeja = 0;
+    for (const qint64 isn : iezimetas) {
+        O_PARPAV.locate(u"ISN", int(isn));
+        // a waybill with any alcoholic line goes on the alcohol layout, which locks nothing
+        TDrukasForma* f = ParvIrAlkohols(int(isn)) ? alkohols : standarta;
+        f->QuickRep1.printer.copies = kopijas;
+        f->setProperty("PavadzISN", int(isn));
+        f->QuickRep1.print(kopijas);
+        pedeja = int(isn);
+    }
+    MakeO_PAVADZSQL(pedeja, false);
+}
+
 void To_parpav::Konfiguresana1Click() {
     TIzvelnesKonfig* k = RaditIzvelnesKonfig(this);
     k->Izvelne = MainMenu;

@@ -484,9 +484,13 @@ void To_parpav::veidotIzvelnes() {
              [this] { DrukatPavadzimi(true); });
     ieraksts(atsk, "Druktpavadzmesvismiezmtajm1", "Drukāt pavadzīmes visām iezīmētajām",
              [this] { Druktpavadzmesvismiezmtajm1Click(); });
-    int n = 9;
-    for (const char* t : {"Tabakas pavadzīme", "Alkohola pavadzīme"})
-        ieraksts(atsk, QStringLiteral("Atskaite%1").arg(++n).toLatin1().constData(), t);
+    ieraksts(atsk, "Tabakaspavadzme1", "Tabakas pavadzīme",
+             [this] { AkcizesPavadzimes(Window::PrParvTabaka); });
+    ieraksts(atsk, "Alkoholapavadzme1", "Alkohola pavadzīme",
+             [this] { AkcizesPavadzimes(Window::PrParvAlkoholaPZ); });
+    ieraksts(atsk, "Druktpavadzmesvismiezmtajmstandartaalkohola1",
+             "Drukāt pavadzīmes visām iezīmētajām - standarta + alkohola",
+             [this] { Druktpavadzmesvismiezmtajmstandartaalkohola1Click(); });
     ieraksts(atsk, "SanemtaSalidzinajums1", "Saņemtā salīdzinājums (no Dravimo)",
              [this] { SanemtaSalidzinajums1Click(); });
     QMenu* d3 = a.menu(MainMenu, QStringLiteral("N3D1"), QStringLiteral("3 D"));
@@ -678,6 +682,9 @@ void To_parpav::AtjaunotGalvasPogas() {
     iesl("Druktpavadzmesvismiezmtajm1", ir && !ievada);
     iesl("SanemtaSalidzinajums1", ir && !ievada);
     iesl("btSablonaRekins", ir && !ievada);
+    for (const char* v :
+         {"Tabakaspavadzme1", "Alkoholapavadzme1", "Druktpavadzmesvismiezmtajmstandartaalkohola1"})
+        iesl(v, ir && !ievada);
     for (const char* v :
          {"NorakstanasaktsprdoanascensarPVN1", "NorakstanasaktsiepirkumacensbezPVN1", "Norakstanasakts21",
           "Iekrauanaslapa1", "Bstamskravasdeklarcija1", "QRkodsDrelmark1"})

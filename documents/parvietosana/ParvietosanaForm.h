@@ -87,6 +87,9 @@ public:
     // A form of the current transfer opened by name, with the price kind of the write-off act.
     void RaditParvFormu(Window forma, int cenuVeids = 0);
     void NorakstanasaktsiepirkumacensbezPVN1Click();
+    // Each marked transfer (the current one when none is) previewed on the tobacco or alcohol layout.
+    void AkcizesPavadzimes(Window forma);
+    void Druktpavadzmesvismiezmtajmstandartaalkohola1Click();
     // labels of the marked lines, and the whole transfer through a chosen layout
     void DrukatUzlimes(ParvUzlimes veids);
     void btPrintSablonsClick();

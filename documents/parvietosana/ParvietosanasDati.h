@@ -249,6 +249,8 @@ void ParvParcenotNesakritibas(int parvietosana, const std::function<bool(const Q
 // sent); empty when they may.
 QString ParvLabosanasAizliegums(int isn);
 bool ParvDrikstLabot(int isn);
+// Whether any line's goods carry an alcohol strength.
+bool ParvIrAlkohols(int isn);
 // Merges repeated goods lines of a transfer that may be changed now into the first line of each,
 // where their prices and VAT are equal, as one unit (stock stays, since the quantity of each goods
 // item does); a transfer that may not be changed is left as it is. How many lines went.

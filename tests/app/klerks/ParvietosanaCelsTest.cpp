@@ -4,6 +4,7 @@
 #include "common/output/Dizainers.h"
 #include "common/stock/TekAtlikumi.h"
 #include "documents/parvietosana/ParvietosanaForm.h"
+#include "documents/parvietosana/druka/PrParvAkcizesForm.h"
 #include "documents/parvietosana/druka/PrParvietPZForm.h"
 #include "platform/core/NumberFormat.h"
 #include "platform/db/MemTable.h"
@@ -11,6 +12,7 @@
 #include "platform/office/XlsxWriter.h"
 #include "platform/report/Preview.h"
 #include "platform/ui/Grid.h"
+#include "tests/testlib/ReportTexts.h"
 #include "tests/testlib/StandIn.h"
 #include <QAbstractButton>
 #include <QApplication>
@@ -1337,5 +1339,68 @@ TEST_F(KlerkaDiena, TransferFurtherForms) {
     EXPECT_EQ(klerks.shown(),
               QStringList{QStringLiteral("Jums nav tiesības veidot atskaiti iepirkumu cenās !!!")});
     EXPECT_EQ(klerks.dialogsRun().size(), 6u);
+    delete r;
+}
+
+// The excise layouts: "Alkohola pavadzīme" previews each marked transfer on its own; the mixed batch
+// prints an alcoholic transfer on the alcohol layout, unlocked, and the other on the standard one,
+// locked.
+TEST_F(KlerkaDiena, TransferAlcoholLayoutAndMixedBatch) {
+    const int cita =
+        db::scalar<int>(c(), QStringLiteral("SELECT FIRST 1 ISN FROM N_KLPREC WHERE ISN > 6 ORDER BY ISN"));
+    const int alk = pcParvietojums(c(), QStringLiteral("PV-ALK"));
+    const int std = pcParvietojums(c(), QStringLiteral("PV-STD"));
+    for (const auto& [t, p] : {std::pair{alk, 6}, std::pair{alk, cita}, std::pair{std, cita}})
+        db::insertReturning(
+            c(),
+            "INSERT INTO O_PARPRC (ISPARVPAV, ISPRECE, DAUDZUMS, CENA, PARD_CENA, NODOKLIS, ISSERTIF) "
+            "VALUES (:T, :P, 1, 1.2, 1.5, 21, 1) RETURNING ISN",
+            {{"T", t}, {"P", p}});
+    db::Query a(c(), QStringLiteral("UPDATE N_KLPREC SET ALKOHOLS = 40 WHERE ISN = 6"));
+    a.exec();
+    pcParrekinat(c());
+    Galvenais(QStringLiteral("KLERKS"), QStringLiteral("13_TTTT"));
+    auto* r = Atvert<To_parpav>({QStringLiteral("Dati"), QStringLiteral("Pārvietošana")});
+    ASSERT_TRUE(r);
+    testlib::Window w = klerks.on(r);
+    for (const char* nr : {"PV-ALK", "PV-STD"})
+        r->grdO_PARPAV->markRow(w.findRow(QString::fromLatin1(nr), QStringLiteral("grdO_PARPAV")));
+    QStringList virsraksti;
+    for (int i = 0; i < 2; ++i)
+        klerks.inDialog([&](testlib::Window& d) {
+            if (auto* p = dynamic_cast<rep::PreviewDialog*>(d.widget()))
+                virsraksti << textsOf(p->document(), QStringLiteral("lbVirsraksts"));
+        });
+    testlib::WindowDriver::menuItem(r->MainMenu,
+                                    {QStringLiteral("Atskaites"), QStringLiteral("Alkohola pavadzīme")})
+        ->trigger();
+    EXPECT_EQ(virsraksti.size(), 2);
+    EXPECT_TRUE(virsraksti.join(QLatin1Char('|')).contains(QStringLiteral("PV-ALK")))
+        << virsraksti.join('|').toStdString();
+    EXPECT_TRUE(virsraksti.join(QLatin1Char('|')).contains(QStringLiteral("PV-STD")))
+        << virsraksti.join('|').toStdString();
+
+    GetPrParvietPZ(r)->QuickRep1.printer.outputFile = tmp.file(QStringLiteral("standarta.pdf"));
+    GetPrParvAlkoholaPZ(r)->QuickRep1.printer.outputFile = tmp.file(QStringLiteral("alkohola.pdf"));
+    // the list read again after the previews: marked anew
+    r->grdO_PARPAV->clearMarks();
+    for (const char* nr : {"PV-ALK", "PV-STD"})
+        r->grdO_PARPAV->markRow(w.findRow(QString::fromLatin1(nr), QStringLiteral("grdO_PARPAV")));
+    klerks.inDialog([](testlib::Window& d) {
+        d.type(QStringLiteral("shLabelCount"), QStringLiteral("1"));
+        d.enter(QStringLiteral("shLabelCount"));
+    });
+    testlib::WindowDriver::menuItem(
+        r->MainMenu, {QStringLiteral("Atskaites"),
+                      QStringLiteral("Drukāt pavadzīmes visām iezīmētajām - standarta + alkohola")})
+        ->trigger();
+    EXPECT_TRUE(QFile::exists(tmp.file(QStringLiteral("standarta.pdf"))));
+    EXPECT_TRUE(QFile::exists(tmp.file(QStringLiteral("alkohola.pdf"))));
+    const auto bloks = [&](int t) {
+        return db::scalar<QString>(
+            c(), QStringLiteral("SELECT COALESCE(PZ_BLOK, 'F') FROM O_PARPAV WHERE ISN = :T"), {{"T", t}});
+    };
+    EXPECT_EQ(bloks(alk), QStringLiteral("F"));
+    EXPECT_EQ(bloks(std), QStringLiteral("T"));
     delete r;
 }

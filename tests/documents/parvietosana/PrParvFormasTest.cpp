@@ -3,6 +3,7 @@
 #include "documents/parvietosana/druka/PrBistamaKravaParvForm.h"
 #include "documents/parvietosana/druka/PrNorakstAktsForm.h"
 #include "documents/parvietosana/druka/PrPackListParvForm.h"
+#include "documents/parvietosana/druka/PrParvAkcizesForm.h"
 #include "documents/parvietosana/druka/PrParvSalidzinajumsForm.h"
 #include "documents/parvietosana/druka/PrPienNodParvKivmarForm.h"
 #include "documents/parvietosana/druka/PrQRDrelmarkForm.h"
@@ -207,6 +208,56 @@ TEST_F(PrParvFormasTest, QrPage) {
     EXPECT_EQ(textsOf(doc, QStringLiteral("QRKods")), QStringList());
     delete PrQRDrelmark;
     PrQRDrelmark = nullptr;
+}
+
+// The alcohol layout: the certificate line only under the line that has one, sale prices at the goods'
+// current VAT, quantities as whole numbers, the order by certificate then line, or by the group's second
+// name and the goods name; the tobacco layout at the line's VAT with "//" after a name without
+// certificate; the delivery date line without a date.
+TEST_F(PrParvFormasTest, AlcoholAndTobaccoWaybills) {
+    const int sert =
+        ievietot(QStringLiteral("INSERT INTO N_SERTIF (GNOS, GNOS2) VALUES ('S-77', 'Partija 5')"));
+    izpildit(
+        QStringLiteral("UPDATE O_PARPRC SET ISSERTIF=:S, DAUDZUMS=2.5 WHERE ISPARVPAV=:H AND ISPRECE=:P"),
+        {{"S", sert}, {"H", pz1}, {"P", P}});
+    izpildit(QStringLiteral("UPDATE N_KLPREC SET ALKOHOLS=40, LITRAZA=0.7, SKKASTE=6 WHERE ISN=:P"),
+             {{"P", P}});
+    // the goods' rate changed since the transfer: 10 % now against the line's 21 %
+    izpildit(QStringLiteral("UPDATE N_KLPREC SET NODOKLIS=10 WHERE ISN=:P"), {{"P", P}});
+    izpildit(QStringLiteral("UPDATE O_PARPAV SET DAT_PIEGADE=NULL WHERE ISN=:H"), {{"H", pz1}});
+    d.DEF_PVN = 21;
+    TPrParvAlkoholaPZ* a = GetPrParvAlkoholaPZ(nullptr);
+    a->PavadzISN = pz1;
+    const rep::Document doc = sagatavot(a);
+    EXPECT_EQ(textsOf(doc, QStringLiteral("DTSertifikats")),
+              QStringList{QStringLiteral("Sertif :S-77 Partija 5")});
+    EXPECT_EQ(textsOf(doc, QStringLiteral("ARTIKULS")), (QStringList{"ART2", "ART1"}));
+    // the bread's goods row has no rate: its sale price stays without VAT here
+    EXPECT_EQ(textsOf(doc, QStringLiteral("PARD_CENA")), (QStringList{"1.50", "11.00"}));
+    EXPECT_EQ(textsOf(doc, QStringLiteral("DAUDZUMS")), (QStringList{"2", "3"}));
+    EXPECT_EQ(textsOf(doc, QStringLiteral("lbPiegDatums")), QStringList{QStringLiteral("/piegādes datums/")});
+    EXPECT_TRUE(testlib::matchesGolden(rep::dump(doc), "tests/documents/parvietosana/parv_alkohola_pz.dump"));
+    izpildit(QStringLiteral("UPDATE N_PRGRUP SET GNOS2='A' WHERE ISN=1"));
+    a->KartotPecGrupas2Nos = true;
+    EXPECT_EQ(textsOf(sagatavot(a), QStringLiteral("ARTIKULS")), (QStringList{"ART2", "ART1"}));
+    if (irPdftotext()) {
+        const QString pdf = dir.file(QStringLiteral("alkohols.pdf"));
+        a->QuickRep1.exportFile(pdf);
+        const QString t = pdfTeksts(pdf);
+        for (const char* x : {"Pavadzīme", "Nosūtītājs", "Noliktava", "Saņēmējs", "Veikals",
+                              "Sertif :S-77 Partija 5", "Apmaksai: EUR", "/piegādes datums/"})
+            EXPECT_TRUE(t.contains(QString::fromUtf8(x))) << x << "\n" << t.toStdString();
+    }
+    TPrParvTabaka* t = GetPrParvTabaka(nullptr);
+    t->PavadzISN = pz1;
+    const rep::Document tab = sagatavot(t);
+    EXPECT_EQ(textsOf(tab, QStringLiteral("PreceUnSertifikats")),
+              (QStringList{"Ūdens 0,5 l//S-77", "Maize//"}));
+    EXPECT_EQ(textsOf(tab, QStringLiteral("PARD_CENA")), (QStringList{"12.10", "1.82"}));
+    delete PrParvAlkoholaPZ;
+    PrParvAlkoholaPZ = nullptr;
+    delete PrParvTabaka;
+    PrParvTabaka = nullptr;
 }
 
 } // namespace
