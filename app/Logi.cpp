@@ -123,6 +123,7 @@
 #include "documents/parvietosana/druka/PrPackListParvForm.h"
 #include "documents/parvietosana/druka/PrParvAkcizesForm.h"
 #include "documents/parvietosana/druka/PrParvSalidzinajumsForm.h"
+#include "documents/parvietosana/druka/PrParvVIDForm.h"
 #include "documents/parvietosana/druka/PrParvietPZForm.h"
 #include "documents/parvietosana/druka/PrPienNodParvKivmarForm.h"
 #include "documents/parvietosana/druka/PrQRDrelmarkForm.h"
@@ -473,6 +474,10 @@ QWidget* AtvertLoguZemakajiem(Window w, QWidget* owner) {
         return GetPrParvAlkoholaPZ(owner);
     case Window::PrParvTabaka:
         return GetPrParvTabaka(owner);
+    case Window::PrParvVID:
+        return GetPrParvVID(owner);
+    case Window::PrParvVostrel:
+        return GetPrParvVostrel(owner);
     case Window::NobidesNoCenam:
         return RaditNobidesNoCenam(owner);
     case Window::PrAtlikumi:

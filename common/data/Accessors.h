@@ -108,6 +108,8 @@ class QWidget;
     X(PrQRDrelmark)                                                                                          \
     X(PrParvAlkoholaPZ)                                                                                      \
     X(PrParvTabaka)                                                                                          \
+    X(PrParvVID)                                                                                             \
+    X(PrParvVostrel)                                                                                         \
     X(PecuGrupuAtlaseKlients)
 
 #define ZOVADE_WINDOW_ENUM(name) name,

@@ -488,6 +488,15 @@ void To_parpav::veidotIzvelnes() {
              [this] { AkcizesPavadzimes(Window::PrParvTabaka); });
     ieraksts(atsk, "Alkoholapavadzme1", "Alkohola pavadzīme",
              [this] { AkcizesPavadzimes(Window::PrParvAlkoholaPZ); });
+    ieraksts(atsk, "Standartapavadzme1", "Standarta pavadzīme - pārdošanas cenas bez  PVN", [this] {
+        RaditParvFormu(Window::PrParvVID);
+        MakeO_PAVADZSQL(0, false);
+    });
+    ieraksts(atsk, "objectStandartapavadzme1TMenuItem1",
+             "Standarta pavadzīme ar sertifikātu - pārdošanas cenas ar  PVN", [this] {
+                 RaditParvFormu(Window::PrParvVostrel);
+                 MakeO_PAVADZSQL(0, false);
+             });
     ieraksts(atsk, "Druktpavadzmesvismiezmtajmstandartaalkohola1",
              "Drukāt pavadzīmes visām iezīmētajām - standarta + alkohola",
              [this] { Druktpavadzmesvismiezmtajmstandartaalkohola1Click(); });

@@ -1313,6 +1313,8 @@ TEST_F(KlerkaDiena, TransferFurtherForms) {
                   {"Norakstīšanas akts (2)", "AKTS Nr. PV55-"},
                   {"Iekraušanas lapa", "PACKING LIST for INVOICE PV55"},
                   {"Bīstamās kravas deklarācija", "BĪSTAMĀS KRAVAS DEKLARĀCIJA"},
+                  {"Standarta pavadzīme - pārdošanas cenas bez  PVN", "Cena bez PVN"},
+                  {"Standarta pavadzīme ar sertifikātu - pārdošanas cenas ar  PVN", "Cena ar PVN"},
                   {"QR kods (Drelmark)", "Projekta nosaukums"}};
     for (const auto& f : formas) {
         SCOPED_TRACE(f.izvelne);
@@ -1338,7 +1340,7 @@ TEST_F(KlerkaDiena, TransferFurtherForms) {
         ->trigger();
     EXPECT_EQ(klerks.shown(),
               QStringList{QStringLiteral("Jums nav tiesības veidot atskaiti iepirkumu cenās !!!")});
-    EXPECT_EQ(klerks.dialogsRun().size(), 6u);
+    EXPECT_EQ(klerks.dialogsRun().size(), 8u);
     delete r;
 }
 

@@ -5,6 +5,7 @@
 #include "documents/parvietosana/druka/PrPackListParvForm.h"
 #include "documents/parvietosana/druka/PrParvAkcizesForm.h"
 #include "documents/parvietosana/druka/PrParvSalidzinajumsForm.h"
+#include "documents/parvietosana/druka/PrParvVIDForm.h"
 #include "documents/parvietosana/druka/PrPienNodParvKivmarForm.h"
 #include "documents/parvietosana/druka/PrQRDrelmarkForm.h"
 #include "platform/report/Render.h"
@@ -258,6 +259,39 @@ TEST_F(PrParvFormasTest, AlcoholAndTobaccoWaybills) {
     PrParvAlkoholaPZ = nullptr;
     delete PrParvTabaka;
     PrParvTabaka = nullptr;
+}
+
+// The tax-office layout in sale prices without VAT; the layout with certificates with the line's VAT,
+// a certificate's name only after keys above 10, the boxes as "quantity/box x box" and the driver.
+TEST_F(PrParvFormasTest, TaxOfficeAndCertificateWaybills) {
+    d.DEF_PVN = 21;
+    const int sert = ievietot(QStringLiteral("INSERT INTO N_SERTIF (ISN, GNOS) VALUES (11, 'S-11')"));
+    izpildit(QStringLiteral("UPDATE O_PARPRC SET ISSERTIF=:S WHERE ISPARVPAV=:H AND ISPRECE=:P"),
+             {{"S", sert}, {"H", pz1}, {"P", P}});
+    izpildit(QStringLiteral("UPDATE N_KLPREC SET SKKASTE=4 WHERE ISN=:P"), {{"P", P}});
+    TPrParvVID* v = GetPrParvVID(nullptr);
+    v->PavadzISN = pz1;
+    const rep::Document vid = sagatavot(v);
+    EXPECT_EQ(textsOf(vid, QStringLiteral("PARD_CENA")), (QStringList{"10.00", "1.50"}));
+    EXPECT_TRUE(testlib::matchesGolden(rep::dump(vid), "tests/documents/parvietosana/parv_vid.dump"));
+    const int m =
+        ievietot(QStringLiteral("INSERT INTO N_MASINA (GNOS, REGNR, VALSTS_NR, VADITAJS) VALUES ('Vedējs', "
+                                "'4000', 'AB-1', 'Jānis')"));
+    izpildit(QStringLiteral("UPDATE O_PARPAV SET ISMASINA=:M WHERE ISN=:H"), {{"M", m}, {"H", pz1}});
+    TPrParvVostrel* s = GetPrParvVostrel(nullptr);
+    s->PavadzISN = pz1;
+    const rep::Document ar = sagatavot(s);
+    EXPECT_EQ(textsOf(ar, QStringLiteral("ShZovadEertifikats")),
+              (QStringList{"Ūdens 0,5 l / S-11", "Maize"}));
+    EXPECT_EQ(textsOf(ar, QStringLiteral("PARD_CENA")), (QStringList{"12.10", "1.82"}));
+    EXPECT_EQ(textsOf(ar, QStringLiteral("IepakSkaitsSTR")), (QStringList{" 1.00x 4.00", ""}));
+    EXPECT_EQ(textsOf(ar, QStringLiteral("shSoferis")),
+              QStringList{QStringLiteral("Vedējs Reģ.Nr.4000 Auto AB-1 Jānis")});
+    EXPECT_TRUE(testlib::matchesGolden(rep::dump(ar), "tests/documents/parvietosana/parv_vostrel.dump"));
+    delete PrParvVID;
+    PrParvVID = nullptr;
+    delete PrParvVostrel;
+    PrParvVostrel = nullptr;
 }
 
 } // namespace
