@@ -26,6 +26,16 @@ int pdTekosa(const db::DataSet& d) {
     return ds.active() && ds.row() >= 0 ? ds.field(u"ISN").asInt() : 0;
 }
 
+// The copies asked in the copies dialog; 0 when the user chose not to print. A text that is no
+// number gives 1.
+int kopijuSkaits(QWidget* owner) {
+    TGetPZSkaits* skaits = RaditGetPZSkaits(owner);
+    if (skaits->Izvele(owner) != QDialog::Accepted || skaits->Nedrukat) return 0;
+    bool ok = false;
+    const int kopijas = skaits->shLabelCount->text().trimmed().toInt(&ok);
+    return ok && kopijas >= 1 ? kopijas : 1;
+}
+
 } // namespace
 
 TDrukasForma* To_parpav::PavadzimesForma(bool ainava) {
@@ -79,11 +89,8 @@ void To_parpav::BtPrintClick() {
 void To_parpav::Druktpavadzmesvismiezmtajm1Click() {
     std::vector<qint64> iezimetas = grdO_PARPAV->markedKeys();
     if (iezimetas.empty()) return;
-    TGetPZSkaits* skaits = RaditGetPZSkaits(this);
-    if (skaits->Izvele(this) != QDialog::Accepted || skaits->Nedrukat) return;
-    bool ok = false;
-    int kopijas = skaits->shLabelCount->text().trimmed().toInt(&ok);
-    if (!ok || kopijas < 1) kopijas = 1;
+    const int kopijas = kopijuSkaits(this);
+    if (kopijas == 0) return;
     TDrukasForma* f = PavadzimesForma(false);
     if (!f) return;
     f->QuickRep1.printer.copies = kopijas;
@@ -161,11 +168,8 @@ void To_parpav::AkcizesPavadzimes(Window forma) {
 void To_parpav::Druktpavadzmesvismiezmtajmstandartaalkohola1Click() {
     const std::vector<qint64> iezimetas = grdO_PARPAV->markedKeys();
     if (iezimetas.empty()) return;
-    TGetPZSkaits* skaits = RaditGetPZSkaits(this);
-    if (skaits->Izvele(this) != QDialog::Accepted || skaits->Nedrukat) return;
-    bool ok = false;
-    int kopijas = skaits->shLabelCount->text().trimmed().toInt(&ok);
-    if (!ok || kopijas < 1) kopijas = 1;
+    const int kopijas = kopijuSkaits(this);
+    if (kopijas == 0) return;
     auto* alkohols = dynamic_cast<TDrukasForma*>(OpenWindow(Window::PrParvAlkoholaPZ, this));
     TDrukasForma* standarta = PavadzimesForma(false);
     if (!alkohols || !standarta) return;

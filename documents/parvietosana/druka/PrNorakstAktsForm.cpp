@@ -98,35 +98,10 @@ TPrNorakstAkts::TPrNorakstAkts(QWidget* owner)
     sastavs->beforePrint = [this] { return !ReportSQL.field(u"NORAKST_KOMIS").asString().isEmpty(); };
     komisija->beforePrint = [this] { return ReportSQL.field(u"NORAKST_KOMIS").asString().isEmpty(); };
 
-    const Qt::Alignment r = Qt::AlignRight;
-    rep::Table t = rep::addTable(
-        QuickRep1,
-        {{.caption = QStringLiteral("Artikuls"), .field = QStringLiteral("ARTIKULS"), .width = 28},
-         {.caption = QStringLiteral("Zovade nosaukums"),
-          .field = QStringLiteral("PRECE"),
-          .width = 66,
-          .stretch = true},
-         {.caption = QStringLiteral("Mērv."), .field = QStringLiteral("MERVIENIBA"), .width = 14},
-         {.caption = QStringLiteral("Daudzums"),
-          .field = QStringLiteral("DAUDZUMS"),
-          .width = 24,
-          .align = r,
-          .sum = QStringLiteral("QRExprDaudzums"),
-          .sumMask = QStringLiteral("#0.000")},
-         {.caption = QStringLiteral("Iep.cena bez PVN"),
-          .field = QStringLiteral("CENA_DR"),
-          .width = 26,
-          .align = r},
-         {.caption = QStringLiteral("Iep.summa bez PVN"),
-          .field = QStringLiteral("SUMMA_DR"),
-          .width = 27,
-          .align = r,
-          .sum = QStringLiteral("QRExprSumma"),
-          .sumMask = QStringLiteral("#0.000")}},
-        {.headerHeight = 9, .summaryHeight = 22}, {.captionHeight = 8});
+    rep::Table t = aktaKolonnas(QStringLiteral("Iep.cena bez PVN"), QStringLiteral("CENA_DR"),
+                                QStringLiteral("Iep.summa bez PVN"), QStringLiteral("SUMMA_DR"), 22);
     for (const rep::Table::Parts& p : t.columns)
         p.caption->stretch = true;
-    t.header->frame = {true, true, true, true};
     t.summary->frame = {true, true, true, true};
     t.summary
         ->addLabel(QStringLiteral("lbNorakstSumma"), 0, 7, 60, 4.5, QStringLiteral("Norakstīšanas summa"))

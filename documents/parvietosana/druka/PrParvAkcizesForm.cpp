@@ -196,70 +196,9 @@ TPrParvAkcizes::TPrParvAkcizes(QWidget* owner, Veids veids)
             return !ReportSQL.field(u"Sertifikats").asString().isEmpty() && k != 0 && k != 1;
         };
     }
-    rep::Band* sb = tab.summary;
-    sb->frame.top = true;
-    const auto summa = [&](const char* vards, const QString& paraksts, double y, const char* lauks) {
-        sb->addLabel(QLatin1String(vards) + QStringLiteral("Cap"), 100, y, 30, 4.5, paraksts)->font = f8;
-        rep::Element* e = sb->addField(QLatin1String(vards), 131, y, 25, 4.5, QLatin1String(lauks));
-        e->font = b8;
-        e->align = r | Qt::AlignTop;
-        return e;
-    };
-    summa("DTBezPVN", QStringLiteral("Bez PVN:"), 6, "IEPBEZPVNSUMMA");
-    rep::Element* pvn = summa("DTPVN", QString(), 11, "IEPPVNSUMMA");
-    Q_UNUSED(pvn);
-    QuickRep1.element(QStringLiteral("DTPVNCap"))->onPrint = [](QString& x) {
-        x = QStringLiteral("PVN ") + core::shortestText(MainFormDati->DEF_PVN) + QStringLiteral(" %");
-    };
-    sb->addLabel(QStringLiteral("lbSvitra"), 100, 14, 56, 4, QString(38, QLatin1Char('_')))->font = f8;
-    summa("DTKopsumma", QStringLiteral("SUMMA:"), 18, "KOPSUMMA");
-    sb->addLabel(QStringLiteral("lbApmaksai"), 0, 25, 30, 4.5, QStringLiteral("Apmaksai: EUR"))->font = f8;
-    rep::Element* vardi = sb->addLabel(QStringLiteral("lbVardiem"), 31, 25, 159, 4.5, QString());
-    vardi->font = f8;
-    vardi->stretch = true;
-    vardi->onPrint = [this](QString& x) {
-        x = SumLat(core::roundMoney(ReportSQL.field(u"KOPSUMMA").asDouble()), QString(), QString());
-    };
-    // the signatures
-    sb->addLabel(QStringLiteral("lbIzsniedza"), 0, 33, 90, 4.5, QStringLiteral("Izsniedza:"))->font = b8;
-    rep::Element* vards = sb->addLabel(QStringLiteral("lbIzsniedzejs"), 0, 38, 90, 4.5,
-                                       QStringLiteral("Vārds, Uzvārds_________________________________"));
-    vards->font = f8;
-    vards->onPrint = [](QString& x) {
-        if (!MainFormDati->LietotajaPilnaisVards.isEmpty())
-            x = QStringLiteral("Vārds, Uzvārds : ") + MainFormDati->LietotajaPilnaisVards;
-    };
-    rep::Element* izdat = sb->addLabel(QStringLiteral("lbIzsnDatums"), 0, 43, 90, 4.5, QString());
-    izdat->font = f8;
-    izdat->onPrint = [this](QString& x) {
-        x = DatumsVardiem(ReportSQL.field(u"DATUMS").asDate()) + QStringLiteral("/izsniegšanas datums/");
-    };
-    sb->addLabel(QStringLiteral("lbIzsnParaksts"), 0, 50, 90, 4.5,
-                 QStringLiteral("Izsniedza______________________________________"))
-        ->font = f8;
-    sb->addLabel(QStringLiteral("lbZV1"), 0, 55, 90, 4.5, QStringLiteral("(paraksts   Z.V)"))->font = f8;
-    sb->addLabel(QStringLiteral("lbSanema"), 100, 33, 90, 4.5, QStringLiteral("Saņēma:"))->font = b8;
-    sb->addLabel(QStringLiteral("lbSanVards"), 100, 38, 90, 4.5,
-                 QStringLiteral("Vārds, Uzvārds_________________________________"))
-        ->font = f8;
-    if (alk) {
-        rep::Element* sd = sb->addLabel(QStringLiteral("lbSanDatums"), 100, 43, 90, 4.5, QString());
-        sd->font = f8;
-        sd->onPrint = [this](QString& x) { x = DatumsVardiem(ReportSQL.field(u"DATUMS").asDate()); };
-    }
-    sb->addLabel(QStringLiteral("lbSanParaksts"), 100, 50, 90, 4.5,
-                 alk ? QStringLiteral("Saņēma____________________ Datums :____________")
-                     : QStringLiteral("Saņēma____________________ Datums_____________"))
-        ->font = f8;
-    sb->addLabel(QStringLiteral("lbZV2"), 100, 55, 90, 4.5, QStringLiteral("(paraksts   Z.V)"))->font = f8;
-    rep::Element* pieg = sb->addLabel(QStringLiteral("lbPiegDatums"), 0, 64, 120, 4.5, QString());
-    pieg->font = f8;
-    // no fall-back to the issue date: an empty delivery date prints the caption alone
-    pieg->onPrint = [this](QString& x) {
-        const db::Value d = ReportSQL.field(u"DAT_PIEGADE").value();
-        x = (d.isNull() ? QString() : DatumsVardiem(d.toDateTime().date())) +
-            QStringLiteral("/piegādes datums/");
-    };
+    tab.summary->frame.top = true;
+    kopsummasUnParaksti(tab.summary, {"IEPBEZPVNSUMMA", "IEPPVNSUMMA", "KOPSUMMA"},
+                        QStringLiteral("Apmaksai: EUR"), alk);
 }
 
 void TPrParvAkcizes::QuickRep1BeforePrint() {

@@ -151,58 +151,7 @@ TPrParvStandarta::TPrParvStandarta(QWidget* owner, Veids veids)
                         ? tab.summary
                         : QuickRep1.addBand(rep::BandKind::Summary, QStringLiteral("SummaryBand1"), 70);
     sb->frame.top = true;
-    const auto summa = [&](const char* vards, const QString& paraksts, double y, const char* lauks) {
-        sb->addLabel(QLatin1String(vards) + QStringLiteral("Cap"), 110, y, 30, 4.5, paraksts)->font = f8;
-        rep::Element* e = sb->addField(QLatin1String(vards), 141, y, 49, 4.5, QLatin1String(lauks));
-        e->font = b8;
-        e->align = r | Qt::AlignTop;
-    };
-    summa("DTBezPVN", QStringLiteral("Bez PVN:"), 7, "BEZPVNSUMMA");
-    summa("DTPVN", QString(), 12, "PVNSUMMA");
-    QuickRep1.element(QStringLiteral("DTPVNCap"))->onPrint = [](QString& x) {
-        x = QStringLiteral("PVN ") + core::shortestText(MainFormDati->DEF_PVN) + QStringLiteral(" %");
-    };
-    sb->addLabel(QStringLiteral("lbSvitra"), 110, 16, 80, 4, QString(45, QLatin1Char('_')))->font = f8;
-    summa("DTKopsumma", QStringLiteral("SUMMA:"), 20, "KOPSUMMA");
-    sb->addLabel(QStringLiteral("lbKopaEUR"), 0, 27, 30, 4.5, QStringLiteral("Kopā : EUR"))->font = f8;
-    rep::Element* vardi = sb->addLabel(QStringLiteral("lbVardiem"), 31, 27, 159, 4.5, QString());
-    vardi->font = f8;
-    vardi->stretch = true;
-    vardi->onPrint = [this](QString& x) {
-        x = SumLat(core::roundMoney(ReportSQL.field(u"KOPSUMMA").asDouble()), QString(), QString());
-    };
-    sb->addLabel(QStringLiteral("lbIzsniedza"), 0, 35, 90, 4.5, QStringLiteral("Izsniedza:"))->font = b8;
-    rep::Element* vards = sb->addLabel(QStringLiteral("lbIzsniedzejs"), 0, 40, 90, 4.5,
-                                       QStringLiteral("Vārds, Uzvārds_________________________________"));
-    vards->font = f8;
-    vards->onPrint = [](QString& x) {
-        if (!MainFormDati->LietotajaPilnaisVards.isEmpty())
-            x = QStringLiteral("Vārds, Uzvārds : ") + MainFormDati->LietotajaPilnaisVards;
-    };
-    rep::Element* izdat = sb->addLabel(QStringLiteral("lbIzsnDatums"), 0, 45, 90, 4.5, QString());
-    izdat->font = f8;
-    izdat->onPrint = [this](QString& x) {
-        x = DatumsVardiem(ReportSQL.field(u"DATUMS").asDate()) + QStringLiteral("/izsniegšanas datums/");
-    };
-    sb->addLabel(QStringLiteral("lbIzsnParaksts"), 0, 51, 90, 4.5,
-                 QStringLiteral("Izsniedza______________________________________"))
-        ->font = f8;
-    sb->addLabel(QStringLiteral("lbZV1"), 0, 56, 90, 4.5, QStringLiteral("(paraksts   Z.V)"))->font = f8;
-    sb->addLabel(QStringLiteral("lbSanema"), 100, 35, 90, 4.5, QStringLiteral("Saņēma:"))->font = b8;
-    sb->addLabel(QStringLiteral("lbSanVards"), 100, 40, 90, 4.5,
-                 QStringLiteral("Vārds, Uzvārds_________________________________"))
-        ->font = f8;
-    sb->addLabel(QStringLiteral("lbSanParaksts"), 100, 51, 90, 4.5,
-                 QStringLiteral("Saņēma____________________ Datums_____________"))
-        ->font = f8;
-    sb->addLabel(QStringLiteral("lbZV2"), 100, 56, 90, 4.5, QStringLiteral("(paraksts   Z.V)"))->font = f8;
-    rep::Element* pieg = sb->addLabel(QStringLiteral("lbPiegDatums"), 0, 63, 120, 4.5, QString());
-    pieg->font = f8;
-    pieg->onPrint = [this](QString& x) {
-        const db::Value d = ReportSQL.field(u"DAT_PIEGADE").value();
-        x = (d.isNull() ? QString() : DatumsVardiem(d.toDateTime().date())) +
-            QStringLiteral("/piegādes datums/");
-    };
+    kopsummasUnParaksti(sb, {"BEZPVNSUMMA", "PVNSUMMA", "KOPSUMMA"}, QStringLiteral("Kopā : EUR"), false);
 }
 
 void TPrParvStandarta::QuickRep1BeforePrint() {

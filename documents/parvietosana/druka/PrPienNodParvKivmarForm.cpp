@@ -61,33 +61,8 @@ TPrPienNodParvKivmar::TPrPienNodParvKivmar(QWidget* owner)
     lauks(tb, QStringLiteral("DTNodala"), QStringLiteral("Nodaļa :"), 0, 6, 20, 169,
           QStringLiteral("NODALANO"));
 
-    const Qt::Alignment r = Qt::AlignRight;
-    rep::Table t = rep::addTable(
-        QuickRep1,
-        {{.caption = QStringLiteral("Artikuls"), .field = QStringLiteral("ARTIKULS"), .width = 28},
-         {.caption = QStringLiteral("Zovade nosaukums"),
-          .field = QStringLiteral("PRECE"),
-          .width = 66,
-          .stretch = true},
-         {.caption = QStringLiteral("Mērv."), .field = QStringLiteral("MERVIENIBA"), .width = 14},
-         {.caption = QStringLiteral("Daudzums"),
-          .field = QStringLiteral("DAUDZUMS"),
-          .width = 24,
-          .align = r,
-          .sum = QStringLiteral("QRExprDaudzums"),
-          .sumMask = QStringLiteral("#0.000")},
-         {.caption = QStringLiteral("Cena bez PVN"),
-          .field = QStringLiteral("CENA"),
-          .width = 26,
-          .align = r},
-         {.caption = QStringLiteral("Summa bez PVN"),
-          .field = QStringLiteral("SUMMA"),
-          .width = 27,
-          .align = r,
-          .sum = QStringLiteral("QRExprSumma"),
-          .sumMask = QStringLiteral("#0.000")}},
-        {.headerHeight = 9, .summaryHeight = 34}, {.captionHeight = 8});
-    t.header->frame = {true, true, true, true};
+    rep::Table t = aktaKolonnas(QStringLiteral("Cena bez PVN"), QStringLiteral("CENA"),
+                                QStringLiteral("Summa bez PVN"), QStringLiteral("SUMMA"), 34);
     t.summary->frame.top = true;
     const auto abas = [&](const char* vards, double y, const QString& kreisi, const QString& labi) {
         t.summary->addLabel(QLatin1String(vards) + QStringLiteral("1"), 0, y, 90, 4.5, kreisi)->font = f9;

@@ -46,6 +46,15 @@ int pcParvietojums(db::Connection& c, const QString& nr, int pavout = 0) {
         {{"NR", nr}, {"P", pavout}}));
 }
 
+// A line of the transfer at purchase price 1.2 and sale price 1.5 without VAT; its key.
+qint64 pcRinda(db::Connection& c, int t, int prece, double daudzums) {
+    return db::insertReturning(
+        c,
+        "INSERT INTO O_PARPRC (ISPARVPAV, ISPRECE, DAUDZUMS, CENA, PARD_CENA, NODOKLIS, "
+        "ISSERTIF) VALUES (:T, :P, :D, 1.2, 1.5, 21, 1) RETURNING ISN",
+        {{"T", t}, {"P", prece}, {"D", daudzums}});
+}
+
 // What was written so far committed and the current stock rebuilt from it.
 void pcParrekinat(db::Connection& c) {
     c.shared().commitRetaining();
@@ -1060,11 +1069,7 @@ TEST_F(KlerkaDiena, TransferLinesOver3DPlaces) {
     v.setParam(u"V", no);
     v.exec();
     const int t = pcParvietojums(c(), QStringLiteral("PV3D"));
-    db::insertReturning(
-        c(),
-        "INSERT INTO O_PARPRC (ISPARVPAV, ISPRECE, DAUDZUMS, CENA, PARD_CENA, NODOKLIS, ISSERTIF) "
-        "VALUES (:T, 6, 2, 1.2, 1.5, 21, 1) RETURNING ISN",
-        {{"T", t}});
+    pcRinda(c(), t, 6, 2);
     pcParrekinat(c());
     Galvenais(QStringLiteral("KLERKS"), QStringLiteral("13_TTTT"));
     auto* r = Atvert<To_parpav>({QStringLiteral("Dati"), QStringLiteral("Pārvietošana")});
@@ -1183,11 +1188,7 @@ TEST_F(KlerkaDiena, TransferLabelsAndTemplate) {
     const int t = pcParvietojums(c(), QStringLiteral("PV81"));
     std::vector<qint64> rindas;
     for (const double d : {2.0, 0.0, 5.0, 1.0})
-        rindas.push_back(
-            db::insertReturning(c(),
-                                "INSERT INTO O_PARPRC (ISPARVPAV, ISPRECE, DAUDZUMS, CENA, PARD_CENA, "
-                                "NODOKLIS, ISSERTIF) VALUES (:T, 6, :D, 1.2, 1.5, 21, 1) RETURNING ISN",
-                                {{"T", t}, {"D", d}}));
+        rindas.push_back(pcRinda(c(), t, 6, d));
     pcParrekinat(c());
     Galvenais(QStringLiteral("KLERKS"), QStringLiteral("13_TTTT"));
     auto* r = Atvert<To_parpav>({QStringLiteral("Dati"), QStringLiteral("Pārvietošana")});
@@ -1293,11 +1294,7 @@ TEST_F(KlerkaDiena, TransferLabelsAndTemplate) {
 // purchase-price write-off act refused to a user with purchase prices hidden, the sale-price one not.
 TEST_F(KlerkaDiena, TransferFurtherForms) {
     const int t = pcParvietojums(c(), QStringLiteral("PV55"));
-    db::insertReturning(
-        c(),
-        "INSERT INTO O_PARPRC (ISPARVPAV, ISPRECE, DAUDZUMS, CENA, PARD_CENA, NODOKLIS, ISSERTIF) "
-        "VALUES (:T, 6, 2, 1.2, 1.5, 21, 1) RETURNING ISN",
-        {{"T", t}});
+    pcRinda(c(), t, 6, 2);
     pcParrekinat(c());
     Galvenais(QStringLiteral("KLERKS"), QStringLiteral("13_TTTT"));
     auto* r = Atvert<To_parpav>({QStringLiteral("Dati"), QStringLiteral("Pārvietošana")});
@@ -1353,11 +1350,7 @@ TEST_F(KlerkaDiena, TransferAlcoholLayoutAndMixedBatch) {
     const int alk = pcParvietojums(c(), QStringLiteral("PV-ALK"));
     const int std = pcParvietojums(c(), QStringLiteral("PV-STD"));
     for (const auto& [t, p] : {std::pair{alk, 6}, std::pair{alk, cita}, std::pair{std, cita}})
-        db::insertReturning(
-            c(),
-            "INSERT INTO O_PARPRC (ISPARVPAV, ISPRECE, DAUDZUMS, CENA, PARD_CENA, NODOKLIS, ISSERTIF) "
-            "VALUES (:T, :P, 1, 1.2, 1.5, 21, 1) RETURNING ISN",
-            {{"T", t}, {"P", p}});
+        pcRinda(c(), t, p, 1);
     db::Query a(c(), QStringLiteral("UPDATE N_KLPREC SET ALKOHOLS = 40 WHERE ISN = 6"));
     a.exec();
     pcParrekinat(c());
