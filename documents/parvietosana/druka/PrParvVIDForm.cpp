@@ -2,10 +2,7 @@
 
 #include "common/data/MainFormDati.h"
 #include "common/data/Vaicajumi.h"
-#include "common/helpers/Datumi.h"
-#include "common/output/Sumlat.h"
 #include "platform/core/NumberFormat.h"
-#include "platform/core/Rounding.h"
 #include "platform/db/Query.h"
 #include "platform/report/Columns.h"
 
