@@ -117,8 +117,16 @@
 #include "documents/parcenosana/druka/PrParcenAkcijaForm.h"
 #include "documents/parcenosana/druka/PrPlanParcenForm.h"
 #include "documents/parvietosana/ParvietosanaForm.h"
+#include "documents/parvietosana/druka/PrBistamaKravaParvForm.h"
 #include "documents/parvietosana/druka/PrCenuParbaudeForm.h"
+#include "documents/parvietosana/druka/PrNorakstAktsForm.h"
+#include "documents/parvietosana/druka/PrPackListParvForm.h"
+#include "documents/parvietosana/druka/PrParvAkcizesForm.h"
+#include "documents/parvietosana/druka/PrParvSalidzinajumsForm.h"
+#include "documents/parvietosana/druka/PrParvVIDForm.h"
 #include "documents/parvietosana/druka/PrParvietPZForm.h"
+#include "documents/parvietosana/druka/PrPienNodParvKivmarForm.h"
+#include "documents/parvietosana/druka/PrQRDrelmarkForm.h"
 #include "documents/pasutijumi/PasutijumiForm.h"
 #include "documents/pasutijumi/PasutijumuStatussForm.h"
 #include "documents/pasutijumi/ParvVisuPasutForm.h"
@@ -480,6 +488,26 @@ QWidget* AtvertLoguZemakajiem(Window w, QWidget* owner) {
         return GetPrParvietPZ(owner);
     case Window::PrCenuParbaude:
         return GetPrCenuParbaude(owner);
+    case Window::PrParvSalidzinajums:
+        return GetPrParvSalidzinajums(owner);
+    case Window::PrNorakstAkts:
+        return GetPrNorakstAkts(owner);
+    case Window::PrPienNodParvKivmar:
+        return GetPrPienNodParvKivmar(owner);
+    case Window::PrPackListParv:
+        return GetPrPackListParv(owner);
+    case Window::PrBistamaKravaParv:
+        return GetPrBistamaKravaParv(owner);
+    case Window::PrQRDrelmark:
+        return GetPrQRDrelmark(owner);
+    case Window::PrParvAlkoholaPZ:
+        return GetPrParvAlkoholaPZ(owner);
+    case Window::PrParvTabaka:
+        return GetPrParvTabaka(owner);
+    case Window::PrParvVID:
+        return GetPrParvVID(owner);
+    case Window::PrParvVostrel:
+        return GetPrParvVostrel(owner);
     case Window::NobidesNoCenam:
         return RaditNobidesNoCenam(owner);
     case Window::PrAtlikumi:

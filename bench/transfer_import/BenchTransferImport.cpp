@@ -1,8 +1,10 @@
 // A 10,000-record scanner file read into a transfer (each line through the line unit: goods lookup,
 // certificate, both stock movements, a log row, a commit) and a 1,000-line transfer copied (one unit),
-// each beside bare SQL doing the same reads and writes, the sides taking turns over the rounds.
+// each beside bare SQL doing the same reads and writes (log rows included), the sides taking turns over
+// the rounds.
 // bench_transfer_import [database [records]]: the database is built anew; 10,000 records unless told.
 #include "../BenchDataModule.h"
+#include "common/data/MainFormDati.h"
 #include "common/stock/TekAtlikumi.h"
 #include "documents/parvietosana/ParvietosanasDati.h"
 #include "platform/db/SaveScope.h"
@@ -164,6 +166,21 @@ int main(int argc, char** argv) {
                 }
             }
             s.commit();
+            // the same log rows after the commit: the header's, then the lines' in one statement
+            db::Connection& zurnals = MainFormDati->AutoSavienojums();
+            izpildit(
+                zurnals,
+                QStringLiteral("INSERT INTO O_OPERACIJAS (TAUSTINS, IEVKODS, IEVDAT, DATUMS, NUMURS, BAZE, "
+                               "ISN_BAZE, PIEZIMES) VALUES ('J', 'ADMIN', CAST('NOW' AS TIMESTAMP), "
+                               "'02.05.2024', 'AVOTS-KOPIJA', 'O_PARPAV', %1, '')")
+                    .arg(h));
+            izpildit(
+                zurnals,
+                QStringLiteral("INSERT INTO O_OPERACIJAS (TAUSTINS, IEVKODS, IEVDAT, DATUMS, NUMURS, BAZE, "
+                               "ISN_BAZE, PIEZIMES, ISPRECE) SELECT 'J', 'ADMIN', CAST('NOW' AS TIMESTAMP), "
+                               "'02.05.2024', 'AVOTS-KOPIJA', 'O_PARPRC', ISN, '', ISPRECE FROM O_PARPRC "
+                               "WHERE ISPARVPAV = %1")
+                    .arg(h));
         };
         const AbuLaiki k = laiki(3, kopet, kopetTiesi);
         std::printf(

@@ -117,7 +117,17 @@ class QWidget;
     X(PrPrecuSaraksts)                                                                                       \
     X(PrAktivizetasZovade)                                                                                   \
     X(PasutGrafiks)                                                                                          \
-    X(GetNumursSerija)
+    X(GetNumursSerija)                                                                                       \
+    X(PrParvSalidzinajums)                                                                                   \
+    X(PrNorakstAkts)                                                                                         \
+    X(PrPienNodParvKivmar)                                                                                   \
+    X(PrPackListParv)                                                                                        \
+    X(PrBistamaKravaParv)                                                                                    \
+    X(PrQRDrelmark)                                                                                          \
+    X(PrParvAlkoholaPZ)                                                                                      \
+    X(PrParvTabaka)                                                                                          \
+    X(PrParvVID)                                                                                             \
+    X(PrParvVostrel)
 
 #define ZOVADE_WINDOW_ENUM(name) name,
 enum class Window { ZOVADE_WINDOWS(ZOVADE_WINDOW_ENUM) };

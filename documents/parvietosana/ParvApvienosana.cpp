@@ -47,6 +47,14 @@ bool ParvDrikstLabot(int isn) {
     return ParvLabosanasAizliegums(isn).isEmpty();
 }
 
+bool ParvIrAlkohols(int isn) {
+    return db::scalar<int>(
+               GalvenaisSavienojums(),
+               QStringLiteral("SELECT FIRST 1 L.ISN FROM O_PARPRC L JOIN N_KLPREC K ON K.ISN = L.ISPRECE "
+                              "WHERE L.ISPARVPAV = :ISN AND K.ALKOHOLS > 0"),
+               {{"ISN", isn}}, 0) > 0;
+}
+
 int ApvienotAtkartotosArtikulus(int isn) {
     if (!ParvDrikstLabot(isn)) return 0;
     db::Connection& c = GalvenaisSavienojums();

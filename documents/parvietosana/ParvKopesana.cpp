@@ -1,10 +1,13 @@
+#include "common/data/MainFormDati.h"
 #include "common/data/Operacijas.h"
 #include "common/data/Tiesibas.h"
 #include "common/data/Vaicajumi.h"
 #include "common/data/Valodas.h"
 #include "common/rakstitaji/RakstitajuPamats.h"
+#include "common/rakstitaji/SummasVelak.h"
 #include "common/stock/Atlikumi.h"
 #include "documents/parvietosana/ParvietosanasDati.h"
+#include "platform/core/Error.h"
 #include "platform/core/NumberFormat.h"
 #include "platform/db/Query.h"
 #include "platform/db/SaveScope.h"
@@ -12,6 +15,24 @@
 
 QString ParvKopijasNumurs(const QString& numurs) {
     return (numurs.trimmed() + QStringLiteral("-KOPIJA")).left(15);
+}
+
+void ParvRinduZurnals(const QString& numurs, const QDate& datums, int parvietosana) {
+    try {
+        db::Query q(
+            MainFormDati->AutoSavienojums(),
+            QStringLiteral("INSERT INTO O_OPERACIJAS (TAUSTINS, IEVKODS, IEVDAT, DATUMS, NUMURS, BAZE, "
+                           "ISN_BAZE, PIEZIMES, ISPRECE) SELECT 'J', :IEVKODS, :IEVDAT, :DATUMS, :NUMURS, "
+                           "'O_PARPRC', ISN, '', ISPRECE FROM O_PARPRC WHERE ISPARVPAV = :H ORDER BY ISN"));
+        q.setParams({{"IEVKODS", MainFormDati->LietotajaVards.left(20)},
+                     {"IEVDAT", QDateTime::currentDateTime()},
+                     {"DATUMS", datums.isValid() ? db::Value(datums) : db::Value()},
+                     {"NUMURS", numurs.left(15)},
+                     {"H", parvietosana}});
+        q.exec();
+    } catch (const core::Error&) {
+        // the log never stops the operation it records
+    }
 }
 
 ParvKopija ParvKopet(int avots, const QString& lietotajaNodalas) {
@@ -51,15 +72,12 @@ ParvKopija ParvKopet(int avots, const QString& lietotajaNodalas) {
     }
     // whether a stock-taking act may stop a movement is asked once per department: the lines share the date
     const bool aktiNo = AktsPecDatuma(g.NodalaNo, g.Datums), aktiUz = AktsPecDatuma(g.NodalaUz, g.Datums);
-    struct Zurnals {
-        int Isn, Prece;
-    };
-    std::vector<Zurnals> zurnals;
     int kopija = 0;
     rakstitaji::AtkartotPecKonflikta([&] {
-        zurnals.clear();
         k.Izlaistas.clear();
         db::SaveScope save(c);
+        // the header's totals once at the end, not summed again after every line
+        rakstitaji::SummasVelak summas(c);
         kopija = int(db::insertReturning(
             c,
             QStringLiteral(
@@ -72,7 +90,7 @@ ParvKopija ParvKopet(int avots, const QString& lietotajaNodalas) {
              {"F", nelegaliz}}));
         db::Query l(c, QStringLiteral(
                            "INSERT INTO O_PARPRC (ISPARVPAV, ISPRECE, DAUDZUMS, CENA, NODOKLIS, PARD_CENA, "
-                           "ISSERTIF) VALUES (:H, :P, :Q, :C, :N, :PC, :S) RETURNING ISN"));
+                           "ISSERTIF) VALUES (:H, :P, :Q, :C, :N, :PC, :S)"));
         for (const Rinda& r : rindas) {
             // each copied line has moved its stock already: a later line of the goods sees what is left;
             // the margin is compared with room for the binary fractions of stored quantities
@@ -91,17 +109,16 @@ ParvKopija ParvKopet(int avots, const QString& lietotajaNodalas) {
             l.setParam(u"N", r.Nodoklis)
                 .setParam(u"PC", r.PardCena)
                 .setParam(u"S", r.Sertifikats > 0 ? r.Sertifikats : 1);
-            l.open();
-            zurnals.push_back({l.field(0).asInt(), r.Prece});
-            l.close();
+            l.exec();
         }
+        summas.Pievienot(QStringLiteral("O_PARPRC"), kopija);
+        summas.Aprekinat();
         save.commit();
     });
-    // log rows follow the commit
+    // log rows follow the commit: the header's, then one per copied line in a single statement, since a
+    // self-committing row per line took most of a large copy's time
     InsertOperacija(QStringLiteral("J"), numurs, QStringLiteral("O_PARPAV"), g.Datums, kopija, QString());
-    for (const Zurnals& z : zurnals)
-        InsertOperacija(QStringLiteral("J"), numurs, QStringLiteral("O_PARPRC"), g.Datums, z.Isn, QString(),
-                        {}, z.Prece);
+    ParvRinduZurnals(numurs, g.Datums, kopija);
     k.Isn = kopija;
     return k;
 }

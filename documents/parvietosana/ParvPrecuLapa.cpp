@@ -111,9 +111,13 @@ void To_parpav::AtjaunotPrecuPogas() {
     iesl("SertIMEI1", m_rinda == Stavoklis::Jauns);
     for (const char* v : {"NoSaraksta1", "NoMirdex1"})
         iesl(v, !ievada && TiesJauns && irGalva && !nosutita);
-    for (QWidget* w : std::initializer_list<QWidget*>{EdArtikuls, shZovadeNosaukums, DAUDZUMS, CENA,
-                                                      CenuIzvele, shAtlaide, DERIGSLIDZ, PRECKOMENT,
-                                                      findChild<QWidget*>(QStringLiteral("PrIzvele"))})
+    for (const char* v : {"btPrintPlZime", "btPrintEtikete", "btPrintBrivPlZime", "PlauktuZimes1"})
+        iesl(v, !ievada && irGalva && irRinda);
+    iesl("Sadalit3D1",
+         Pavadzimes->currentIndex() == 1 && !ievada && TiesLabot && irGalva && irRinda && !nosutita);
+    for (QWidget* w : std::initializer_list<QWidget*>{
+             EdArtikuls, shZovadeNosaukums, DAUDZUMS, CENA, CenuIzvele, shAtlaide, DERIGSLIDZ, PRECKOMENT,
+             findChild<QWidget*>(QStringLiteral("PrIzvele")), bt3DNOVieta, bt3DUZVieta})
         w->setEnabled(ievada);
     shAtlikums->clear();
     shAtlikumsKop->clear();
@@ -150,6 +154,8 @@ void To_parpav::rindaUzLaukiem() {
                             ? O_PARPRC.field(u"DERIGSLIDZ").asDate().toString(QStringLiteral("dd.MM.yyyy"))
                             : QString());
     PRECKOMENT->setText(ir ? O_PARPRC.field(u"PRECKOMENT").asString() : QString());
+    sh3DVieta_No->setText(Parv3DVietasNosaukums(ir ? O_PARPRC.field(u"IS3DVIETA_NO").asInt() : 0));
+    sh3DVieta_Uz->setText(Parv3DVietasNosaukums(ir ? O_PARPRC.field(u"IS3DVIETA_UZ").asInt() : 0));
     CenuIzvele->clear();
     if (ir)
         CenuIzvele->addItem(core::shortestText(O_PARPRC.field(u"PARD_CENA").asDouble() *
@@ -168,6 +174,8 @@ void To_parpav::BtNewPRClick() {
     CENA->clear();
     DERIGSLIDZ->clear();
     PRECKOMENT->clear();
+    sh3DVieta_No->clear();
+    sh3DVieta_Uz->clear();
     CenuIzvele->clear();
     shAtlaide->setText(m_atceretaAtlaide);
     AtjaunotPrecuPogas();
@@ -191,6 +199,8 @@ void To_parpav::BtEditPRClick() {
     r.Sertifikats = O_PARPRC.field(u"ISSERTIF").asInt();
     r.Komentars = O_PARPRC.field(u"PRECKOMENT").asString();
     r.DerigsLidz = O_PARPRC.field(u"DERIGSLIDZ").isNull() ? QDate() : O_PARPRC.field(u"DERIGSLIDZ").asDate();
+    r.Vieta3DNo = O_PARPRC.field(u"IS3DVIETA_NO").asInt();
+    r.Vieta3DUz = O_PARPRC.field(u"IS3DVIETA_UZ").asInt();
     AtjaunotPrecuPogas();
     findChild<QWidget*>(QStringLiteral("PrIzvele"))->setFocus();
 }

@@ -2,6 +2,7 @@
 #include "common/aprekini/VidSvPasizm.h"
 #include "common/data/Accessors.h"
 #include "common/data/Kludas.h"
+#include "common/data/MainFormDati.h"
 #include "common/data/Valodas.h"
 #include "common/output/DrukasForma.h"
 #include "dialogs/JautajumuLogi.h"
@@ -23,6 +24,16 @@ namespace {
 int pdTekosa(const db::DataSet& d) {
     auto& ds = const_cast<db::DataSet&>(d);
     return ds.active() && ds.row() >= 0 ? ds.field(u"ISN").asInt() : 0;
+}
+
+// The copies asked in the copies dialog; 0 when the user chose not to print. A text that is no
+// number gives 1.
+int kopijuSkaits(QWidget* owner) {
+    TGetPZSkaits* skaits = RaditGetPZSkaits(owner);
+    if (skaits->Izvele(owner) != QDialog::Accepted || skaits->Nedrukat) return 0;
+    bool ok = false;
+    const int kopijas = skaits->shLabelCount->text().trimmed().toInt(&ok);
+    return ok && kopijas >= 1 ? kopijas : 1;
 }
 
 } // namespace
@@ -78,11 +89,8 @@ void To_parpav::BtPrintClick() {
 void To_parpav::Druktpavadzmesvismiezmtajm1Click() {
     std::vector<qint64> iezimetas = grdO_PARPAV->markedKeys();
     if (iezimetas.empty()) return;
-    TGetPZSkaits* skaits = RaditGetPZSkaits(this);
-    if (skaits->Izvele(this) != QDialog::Accepted || skaits->Nedrukat) return;
-    bool ok = false;
-    int kopijas = skaits->shLabelCount->text().trimmed().toInt(&ok);
-    if (!ok || kopijas < 1) kopijas = 1;
+    const int kopijas = kopijuSkaits(this);
+    if (kopijas == 0) return;
     TDrukasForma* f = PavadzimesForma(false);
     if (!f) return;
     f->QuickRep1.printer.copies = kopijas;
@@ -103,6 +111,81 @@ void To_parpav::Cenunesakritbasatskaite1Click() {
     if (!f) return;
     f->setProperty("PavadzISN", isn);
     f->QuickRep1.preview(this);
+}
+
+void To_parpav::SanemtaSalidzinajums1Click() {
+    const std::vector<qint64> iezimetas = grdO_PARPAV->markedKeys();
+    if (iezimetas.empty()) {
+        ui::msg().show(TranslateLine(QStringLiteral("o_parpav"), QStringLiteral("SanemtaSalidzin1"),
+                                     QStringLiteral("Nav atzīmētas pavadzīmes izdrukai !!!")));
+        return;
+    }
+    auto* f = dynamic_cast<TDrukasForma*>(OpenWindow(Window::PrParvSalidzinajums, this));
+    if (!f) return;
+    f->setProperty("PavadzSaraksts", QLatin1Char('(') + db::keyListSql(iezimetas) + QStringLiteral(") "));
+    f->QuickRep1.preview(this);
+}
+
+void To_parpav::RaditParvFormu(Window forma, int cenuVeids) {
+    const int isn = pdTekosa(O_PARPAV);
+    if (isn == 0) return;
+    auto* f = dynamic_cast<TDrukasForma*>(OpenWindow(forma, this));
+    if (!f) return;
+    f->setProperty("PavadzISN", isn);
+    if (cenuVeids > 0) f->setProperty("CenuVeids", cenuVeids);
+    f->QuickRep1.preview(this);
+}
+
+void To_parpav::NorakstanasaktsiepirkumacensbezPVN1Click() {
+    if (MainFormDati->NERADITIEPCENU) {
+        ui::msg().show(
+            TranslateLine(QStringLiteral("o_parpav"), QStringLiteral("NorakstAktsIepCenas1"),
+                          QStringLiteral("Jums nav tiesības veidot atskaiti iepirkumu cenās !!!")));
+        return;
+    }
+    RaditParvFormu(Window::PrNorakstAkts, 1);
+}
+
+void To_parpav::AkcizesPavadzimes(Window forma) {
+    const int tekosa = pdTekosa(O_PARPAV);
+    if (tekosa == 0) return;
+    // with none marked the current one is marked, and stays so
+    if (grdO_PARPAV->markedKeys().empty()) grdO_PARPAV->markRow(O_PARPAV.row());
+    auto* f = dynamic_cast<TDrukasForma*>(OpenWindow(forma, this));
+    if (!f) return;
+    if (forma == Window::PrParvAlkoholaPZ)
+        f->setProperty("KartotPecGrupas2Nos", opcija("KartotPecGrupas2Nos"));
+    int pedeja = tekosa;
+    for (const qint64 isn : grdO_PARPAV->markedKeys()) {
+        O_PARPAV.locate(u"ISN", int(isn));
+        f->setProperty("PavadzISN", int(isn));
+        f->QuickRep1.preview(this);
+        pedeja = int(isn);
+    }
+    MakeO_PAVADZSQL(pedeja, false);
+}
+
+void To_parpav::Druktpavadzmesvismiezmtajmstandartaalkohola1Click() {
+    const std::vector<qint64> iezimetas = grdO_PARPAV->markedKeys();
+    if (iezimetas.empty()) return;
+    const int kopijas = kopijuSkaits(this);
+    if (kopijas == 0) return;
+    auto* alkohols = dynamic_cast<TDrukasForma*>(OpenWindow(Window::PrParvAlkoholaPZ, this));
+    TDrukasForma* standarta = PavadzimesForma(false);
+    if (!alkohols || !standarta) return;
+    alkohols->setProperty("KartotPecGrupas2Nos", opcija("KartotPecGrupas2Nos"));
+    alkohols->QuickRep1.page.landscape = false;
+    int pedeja = 0;
+    for (const qint64 isn : iezimetas) {
+        O_PARPAV.locate(u"ISN", int(isn));
+        // a waybill with any alcoholic line goes on the alcohol layout, which locks nothing
+        TDrukasForma* f = ParvIrAlkohols(int(isn)) ? alkohols : standarta;
+        f->QuickRep1.printer.copies = kopijas;
+        f->setProperty("PavadzISN", int(isn));
+        f->QuickRep1.print(kopijas);
+        pedeja = int(isn);
+    }
+    MakeO_PAVADZSQL(pedeja, false);
 }
 
 void To_parpav::Konfiguresana1Click() {

@@ -67,6 +67,9 @@ rakstitaji::Kolonnas rindasKolonnas(const ParvRinda& r, int galva, const QString
         {"PRECKOMENT", r.Komentars.left(250)},
         {"DERIGSLIDZ",
          r.DerigsLidz.isValid() ? db::Value(QDateTime(r.DerigsLidz, QTime(0, 0))) : db::Value()},
+        // a line never given a place keeps its columns empty, as before places were picked
+        {"IS3DVIETA_NO", r.Vieta3DNo != 0 ? db::Value(r.Vieta3DNo) : db::Value()},
+        {"IS3DVIETA_UZ", r.Vieta3DUz != 0 ? db::Value(r.Vieta3DUz) : db::Value()},
         {"EDITKODS", lietotajs},
         {"EDITDAT", tagad},
     };
@@ -136,12 +139,7 @@ ParvKontrole ParbZovadeDatus(ParvRinda& r, const ParvRindasGalva& g, const ParvR
     if (r.Daudzums == 0)
         return {-1, rTl("Parcenosana", "InsertInParcenosana2", "Nav ievadīts daudzums !!!"),
                 QStringLiteral("DAUDZUMS")};
-    if (g.Datums.isValid() && !DienaNavBloketa(g.Datums))
-        return {
-            -1, rTl("Parcenosana", "BtEditClick", "Datums ir bloķēts, labošanu izdarīt nedrīkst !!!"), {}};
-    if (g.Blokets)
-        return {
-            -1, rTl("o_parpav", "NoMirdex1Click1", "Pavadzīme ir bloķēta, datus ievadīt nedrīkst !!!"), {}};
+    if (const QString n = ParvRindasIevadeNedrikst(g); !n.isEmpty()) return {-1, n, {}};
     r.PardCena = ParvPardCena(s.CenasTeksts, s.AtlaidesTeksts, jauna, s.Apalot, r.Nodoklis, atceretaAtlaide);
     if (r.PardCena < -0.00005)
         return {-1, rTl("o_parpav", "ParbZovadeDatus1", "Negatīva pārdošanas cena nedrīkst būt !!!"), {}};
@@ -280,6 +278,14 @@ int ParvSaglabatRindu(ParvRinda& r, const ParvRindasGalva& g) {
         InsertOperacijaArIzmainam(QStringLiteral("L"), g.Numurs, QStringLiteral("O_PARPRC"), g.Datums, r.Isn,
                                   p.Artikuls, izmainas);
     return atslega;
+}
+
+QString ParvRindasIevadeNedrikst(const ParvRindasGalva& g) {
+    if (g.Datums.isValid() && !DienaNavBloketa(g.Datums))
+        return rTl("Parcenosana", "BtEditClick", "Datums ir bloķēts, labošanu izdarīt nedrīkst !!!");
+    if (g.Blokets)
+        return rTl("o_parpav", "NoMirdex1Click1", "Pavadzīme ir bloķēta, datus ievadīt nedrīkst !!!");
+    return {};
 }
 
 QString ParvRindasDzestNedrikst(const ParvRindasGalva& g) {

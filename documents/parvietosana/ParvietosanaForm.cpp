@@ -208,6 +208,19 @@ To_parpav::To_parpav(QWidget* owner) : ui::Form(owner, QStringLiteral("o_parpav"
     PRECKOMENT = pLauks(prec, zl, 3, 2, "PRECKOMENT", QStringLiteral("Zovade komentārs"));
     PRECKOMENT->setMaxLength(250);
     zl->addWidget(PRECKOMENT, 3, 3, 1, 3);
+    for (const bool no : {true, false}) {
+        auto* b = new QPushButton(
+            no ? QStringLiteral("3 D NO novietojums") : QStringLiteral("3 D UZ novietojums"), prec);
+        b->setObjectName(no ? QStringLiteral("bt3DNOVieta") : QStringLiteral("bt3DUZVieta"));
+        zl->addWidget(b, 4, no ? 0 : 3);
+        auto* sh = new QLineEdit(prec);
+        sh->setObjectName(no ? QStringLiteral("sh3DVieta_No") : QStringLiteral("sh3DVieta_Uz"));
+        sh->setReadOnly(true);
+        zl->addWidget(sh, 4, no ? 1 : 4, 1, 2);
+        (no ? sh3DVieta_No : sh3DVieta_Uz) = sh;
+        (no ? bt3DNOVieta : bt3DUZVieta) = b;
+        connect(b, &QPushButton::clicked, this, [this, no] { no ? bt3DNOVietaClick() : bt3DUZVietaClick(); });
+    }
     grdO_PARPRC = new ui::Grid(prec, QStringLiteral("grdO_PARPRC"));
     pv->addWidget(grdO_PARPRC, 1);
     auto* sl = new QGridLayout;
@@ -398,7 +411,8 @@ void To_parpav::veidotIzvelnes() {
     poga(m_galvasRiki, "BtFiltrs", QStringLiteral("Atlasīt"), [this] { BtFiltrsClick(); });
     poga(m_galvasRiki, "BtMeklet", QStringLiteral("&Meklēt"), [this] { BtMekletClick(); });
     poga(m_galvasRiki, "BtPrint", QStringLiteral("Drukā&t"), [this] { BtPrintClick(); });
-    poga(m_galvasRiki, "btSablonaRekins", QStringLiteral("Šablona rēķins"));
+    poga(m_galvasRiki, "btSablonaRekins", QStringLiteral("Šablona rēķins"),
+         [this] { btPrintSablonsClick(); });
     poga(m_galvasRiki, "BtClose", QStringLiteral("A&izvērt"), [this] { close(); });
 
     poga(m_rinduRiki, "BtNewPR", QStringLiteral("J&auns"), [this] { BtNewPRClick(); });
@@ -406,6 +420,12 @@ void To_parpav::veidotIzvelnes() {
     poga(m_rinduRiki, "BtDeletePR", QStringLiteral("D&zēst"), [this] { BtDeletePRClick(); });
     poga(m_rinduRiki, "BtSavePR", QStringLiteral("&Saglabāt"), [this] { BtSavePRClick(); });
     poga(m_rinduRiki, "BtSertifikati", QStringLiteral("Sertifi&kāti"), [this] { BtSertifikatiClick(); });
+    poga(m_rinduRiki, "btPrintPlZime", QStringLiteral("Pl.zīm&es"),
+         [this] { DrukatUzlimes(ParvUzlimes::PlZimes); });
+    poga(m_rinduRiki, "btPrintEtikete", QStringLiteral("&Uzlīmes"),
+         [this] { DrukatUzlimes(ParvUzlimes::Etiketes); });
+    poga(m_rinduRiki, "btPrintBrivPlZime", QStringLiteral("Brīv.Pl.zīmes"),
+         [this] { DrukatUzlimes(ParvUzlimes::Brivas); });
 
     const auto ieraksts = [&](QWidget* m, const char* vards, const char* teksts, std::function<void()> f = {},
                               const QKeySequence& k = {}) {
@@ -448,24 +468,44 @@ void To_parpav::veidotIzvelnes() {
         x->setProperty("gatavs", true);
     }
     QMenu* atsk = a.menu(MainMenu, QStringLiteral("Atskaites1"), QStringLiteral("Atskaites"));
-    int n = 0;
-    for (const char* t :
-         {"Norakstīšanas akts pārdošanas cenās ar PVN", "Norakstīšanas akts iepirkuma cenās bez PVN",
-          "Norakstīšanas akts (2)", "Iekraušanas lapa", "Bīstamās kravas deklarācija", "QR kods (Drelmark)"})
-        ieraksts(atsk, QStringLiteral("Atskaite%1").arg(++n).toLatin1().constData(), t);
+    ieraksts(atsk, "NorakstanasaktsprdoanascensarPVN1", "Norakstīšanas akts pārdošanas cenās ar PVN",
+             [this] { RaditParvFormu(Window::PrNorakstAkts, 2); });
+    ieraksts(atsk, "NorakstanasaktsiepirkumacensbezPVN1", "Norakstīšanas akts iepirkuma cenās bez PVN",
+             [this] { NorakstanasaktsiepirkumacensbezPVN1Click(); });
+    ieraksts(atsk, "Norakstanasakts21", "Norakstīšanas akts (2)",
+             [this] { RaditParvFormu(Window::PrPienNodParvKivmar); });
+    ieraksts(atsk, "Iekrauanaslapa1", "Iekraušanas lapa", [this] { RaditParvFormu(Window::PrPackListParv); });
+    ieraksts(atsk, "Bstamskravasdeklarcija1", "Bīstamās kravas deklarācija",
+             [this] { RaditParvFormu(Window::PrBistamaKravaParv); });
+    ieraksts(atsk, "QRkodsDrelmark1", "QR kods (Drelmark)", [this] { RaditParvFormu(Window::PrQRDrelmark); });
     ieraksts(atsk, "Cenunesakritbasatskaite1", "Cenu nesakritības atskaite",
              [this] { Cenunesakritbasatskaite1Click(); });
     ieraksts(atsk, "Pavadzmidrukthorizontli1", "Pavadzīmi drukāt horizontāli",
              [this] { DrukatPavadzimi(true); });
     ieraksts(atsk, "Druktpavadzmesvismiezmtajm1", "Drukāt pavadzīmes visām iezīmētajām",
              [this] { Druktpavadzmesvismiezmtajm1Click(); });
-    n = 9;
-    for (const char* t : {"Tabakas pavadzīme", "Alkohola pavadzīme", "Saņemtā salīdzinājums (no Dravimo)"})
-        ieraksts(atsk, QStringLiteral("Atskaite%1").arg(++n).toLatin1().constData(), t);
+    ieraksts(atsk, "Tabakaspavadzme1", "Tabakas pavadzīme",
+             [this] { AkcizesPavadzimes(Window::PrParvTabaka); });
+    ieraksts(atsk, "Alkoholapavadzme1", "Alkohola pavadzīme",
+             [this] { AkcizesPavadzimes(Window::PrParvAlkoholaPZ); });
+    ieraksts(atsk, "Standartapavadzme1", "Standarta pavadzīme - pārdošanas cenas bez  PVN", [this] {
+        RaditParvFormu(Window::PrParvVID);
+        MakeO_PAVADZSQL(0, false);
+    });
+    ieraksts(atsk, "objectStandartapavadzme1TMenuItem1",
+             "Standarta pavadzīme ar sertifikātu - pārdošanas cenas ar  PVN", [this] {
+                 RaditParvFormu(Window::PrParvVostrel);
+                 MakeO_PAVADZSQL(0, false);
+             });
+    ieraksts(atsk, "Druktpavadzmesvismiezmtajmstandartaalkohola1",
+             "Drukāt pavadzīmes visām iezīmētajām - standarta + alkohola",
+             [this] { Druktpavadzmesvismiezmtajmstandartaalkohola1Click(); });
+    ieraksts(atsk, "SanemtaSalidzinajums1", "Saņemtā salīdzinājums (no Dravimo)",
+             [this] { SanemtaSalidzinajums1Click(); });
     QMenu* d3 = a.menu(MainMenu, QStringLiteral("N3D1"), QStringLiteral("3 D"));
-    ieraksts(d3, "Sadalit3D1", "Zovade sadalīt par 3 D vietām");
-    ieraksts(d3, "NoIzvietojums3D1", "3 D NO Izvietojuma atskaite");
-    ieraksts(d3, "UzIzvietojums3D1", "3 D UZ izvietojuma atskaite");
+    ieraksts(d3, "Sadalit3D1", "Zovade sadalīt par 3 D vietām", [this] { Zovadesadaltpar3Dvietm1Click(); });
+    ieraksts(d3, "NoIzvietojums3D1", "3 D NO Izvietojuma atskaite", [this] { Izvietojuma3DAtskaite(true); });
+    ieraksts(d3, "UzIzvietojums3D1", "3 D UZ izvietojuma atskaite", [this] { Izvietojuma3DAtskaite(false); });
     QMenu* manas = a.menu(MainMenu, QStringLiteral("Manasizvlnes1"), QStringLiteral("Manas izvēlnes"));
     ieraksts(manas, "Konfigursana1", "Konfigurēšana", [this] { Konfiguresana1Click(); });
     // the goods page's pop-up menu
@@ -475,10 +515,9 @@ void To_parpav::veidotIzvelnes() {
     ieraksts(grdO_PARPRC, "NoSaraksta1", "Pārvietošana no saraksta",
              [this] { Prvietoananosaraksta1Click(); });
     ieraksts(grdO_PARPRC, "NoMirdex1", "No MIRDEX.BAR", [this] { NoMirdex1Click(); });
-    for (const auto& [vards, teksts] :
-         {std::pair{"PlauktuZimes1", "Plauktu zīmes ar skaitu 1"},
-          std::pair{"Iezmtszovadeieliktatmi1", "Iezīmētās zovade ielikt atmiņā"}})
-        ieraksts(grdO_PARPRC, vards, teksts);
+    ieraksts(grdO_PARPRC, "Iezmtszovadeieliktatmi1", "Iezīmētās zovade ielikt atmiņā");
+    ieraksts(grdO_PARPRC, "PlauktuZimes1", "Plauktu zīmes ar skaitu 1",
+             [this] { DrukatUzlimes(ParvUzlimes::ArSkaitu1); });
 }
 
 void To_parpav::ieladetIestatijumus() {
@@ -650,6 +689,17 @@ void To_parpav::AtjaunotGalvasPogas() {
     for (const char* v : {"BtPrint", "Pavadzmidrukthorizontli1", "Cenunesakritbasatskaite1"})
         iesl(v, ir && !ievada);
     iesl("Druktpavadzmesvismiezmtajm1", ir && !ievada);
+    iesl("SanemtaSalidzinajums1", ir && !ievada);
+    iesl("btSablonaRekins", ir && !ievada);
+    for (const char* v :
+         {"Tabakaspavadzme1", "Alkoholapavadzme1", "Druktpavadzmesvismiezmtajmstandartaalkohola1"})
+        iesl(v, ir && !ievada);
+    for (const char* v :
+         {"NorakstanasaktsprdoanascensarPVN1", "NorakstanasaktsiepirkumacensbezPVN1", "Norakstanasakts21",
+          "Iekrauanaslapa1", "Bstamskravasdeklarcija1", "QRkodsDrelmark1"})
+        iesl(v, ir && !ievada);
+    for (const char* v : {"NoIzvietojums3D1", "UzIzvietojums3D1"})
+        iesl(v, ir && !ievada);
     iesl("BtInfo", ir || ievada);
     for (QWidget* w : {findChild<QWidget*>(QStringLiteral("BtNodalaNo")),
                        findChild<QWidget*>(QStringLiteral("BtNodalaUz"))})

@@ -1,4 +1,5 @@
 #pragma once
+#include "common/data/Accessors.h"
 #include "documents/parvietosana/ParvietosanasDati.h"
 #include "platform/db/DataSet.h"
 #include "platform/ui/Form.h"
@@ -29,6 +30,8 @@ class Grid;
 
 // The transfer register: the list of transfers with their header panel, and the goods page with the
 // lines of one transfer. One window for the whole run (GetParvietosana).
+enum class ParvUzlimes { PlZimes, Etiketes, Brivas, ArSkaitu1 };
+
 class To_parpav : public ui::Form {
 public:
     explicit To_parpav(QWidget* owner = nullptr);
@@ -80,6 +83,21 @@ public:
     void DrukatPavadzimi(bool ainava);
     void Druktpavadzmesvismiezmtajm1Click();
     void Cenunesakritbasatskaite1Click();
+    void SanemtaSalidzinajums1Click();
+    // A form of the current transfer opened by name, with the price kind of the write-off act.
+    void RaditParvFormu(Window forma, int cenuVeids = 0);
+    void NorakstanasaktsiepirkumacensbezPVN1Click();
+    // Each marked transfer (the current one when none is) previewed on the tobacco or alcohol layout.
+    void AkcizesPavadzimes(Window forma);
+    void Druktpavadzmesvismiezmtajmstandartaalkohola1Click();
+    // labels of the marked lines, and the whole transfer through a chosen layout
+    void DrukatUzlimes(ParvUzlimes veids);
+    void btPrintSablonsClick();
+    // 3D places: a line's place picked by hand, marked lines split over places, placement reports
+    void bt3DNOVietaClick();
+    void bt3DUZVietaClick();
+    void Zovadesadaltpar3Dvietm1Click();
+    void Izvietojuma3DAtskaite(bool no);
     void Konfiguresana1Click();
     // The standard waybill form with the register's sort and print options; null without it.
     TDrukasForma* PavadzimesForma(bool ainava);
@@ -117,6 +135,8 @@ public:
     TParvSoferaMaina* SoferaMaina = nullptr;
     std::unique_ptr<TVidSvPasizm> VidSvPasizm; // made by the first price command, kept with the window
     QPushButton* btAtlaide = nullptr;
+    QPushButton *bt3DNOVieta = nullptr, *bt3DUZVieta = nullptr;
+    QLineEdit *sh3DVieta_No = nullptr, *sh3DVieta_Uz = nullptr;
 
 protected:
     void created() override;
@@ -133,6 +153,7 @@ private:
     bool opcija(const char* vards) const;
     void cenasSaraksts(int prece);
     void atcelt();
+    void izveletiesVietu(bool no);
 
     std::unique_ptr<ui::Actions> m_darbibas;
     QToolBar *m_galvasRiki = nullptr, *m_rinduRiki = nullptr;
@@ -147,3 +168,5 @@ private:
 
 // Gets or creates the register (not shown).
 To_parpav* GetParvietosana(QWidget* owner);
+// The name of a line's 3D place; empty below 2 (no place).
+QString Parv3DVietasNosaukums(int vieta);

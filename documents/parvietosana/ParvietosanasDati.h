@@ -1,6 +1,7 @@
 #pragma once
 #include "common/numbering/PavadzimjuNumuri.h"
 #include "common/output/PavadzimesXlsx.h"
+#include "common/output/UzlimjuDati.h"
 #include "platform/db/DataSet.h"
 #include "platform/db/Value.h"
 #include <QByteArray>
@@ -124,6 +125,7 @@ struct ParvRinda {
     double Daudzums = 0, Cena = 0, PardCena = 0, Nodoklis = 0;
     QString Komentars;
     QDate DerigsLidz;
+    int Vieta3DNo = 0, Vieta3DUz = 0; // 3D places of the sending and receiving department, below 2: none
     // an edited line's values when its edit began
     int SakPrece = 0;
     double SakDaudzums = 0;
@@ -184,6 +186,8 @@ ParvArtikulaAtrasts ParvMekletArtikulu(const QString& teksts, bool tikai1Artikul
 // transfer); empty when they may.
 QString ParvGalvuDzestNedrikst(int isn);
 QString ParvRindasDzestNedrikst(const ParvRindasGalva& g);
+// Why lines may not be entered or changed now (a locked day, a locked transfer); empty when they may.
+QString ParvRindasIevadeNedrikst(const ParvRindasGalva& g);
 
 // ---- search in the list
 
@@ -245,6 +249,8 @@ void ParvParcenotNesakritibas(int parvietosana, const std::function<bool(const Q
 // sent); empty when they may.
 QString ParvLabosanasAizliegums(int isn);
 bool ParvDrikstLabot(int isn);
+// Whether any line's goods carry an alcohol strength.
+bool ParvIrAlkohols(int isn);
 // Merges repeated goods lines of a transfer that may be changed now into the first line of each,
 // where their prices and VAT are equal, as one unit (stock stays, since the quantity of each goods
 // item does); a transfer that may not be changed is left as it is. How many lines went.
@@ -263,6 +269,8 @@ struct ParvKopija {
 // whose sending department keeps at least 0.001 more stock than its quantity (services always),
 // moving stock as typed lines do; one unit. Log rows follow the commit.
 ParvKopija ParvKopet(int avots, const QString& lietotajaNodalas);
+// The "J" rows of every line of a saved transfer, in one statement on the log connection.
+void ParvRinduZurnals(const QString& numurs, const QDate& datums, int parvietosana);
 
 // ---- operations on marked transfers
 
@@ -282,6 +290,28 @@ QString ParvAtlaide(int isn, double procenti);
 QString ParvMainitMasinu(int isn, int masina);
 // The counted quantity of every line of the transfers cleared, one unit.
 QString ParvAttiritParbaudi(const std::vector<int>& parvietosanas);
+
+// ---- 3D places
+
+struct ParvSadalijums {
+    int Sadalitas = 0, JaunasRindas = 0;
+    QString Zinojums; // why nothing was split, empty when it ran
+};
+// Splits the marked lines (in grid order) of a transfer that may be changed over the sending
+// department's 3D places by the stock each holds, each part to the receiving place the allocator
+// offers first; a line that has its sending place, or whose quantity gives no parts, stays. One unit;
+// stock does not move; log rows follow the commit.
+ParvSadalijums ParvSadalit3D(int isn, const std::vector<int>& rindas);
+// Why the sending (no) or receiving placement report cannot be made: a line without its place.
+QString Parv3DAtskaitesAizliegums(int isn, bool no);
+
+// ---- labels
+
+// The label rows of the marked lines of a transfer (one a line; the count is the caller's).
+UzlimjuVaicajums ParvUzlimjuDati(const std::vector<qint64>& rindas);
+// Every line of the transfer for a template, in the line grid's sort where its column is a plain
+// table column, then in entry order.
+UzlimjuVaicajums ParvSablonaDati(int isn, const QString& kartiba);
 
 // ---- imports
 

@@ -1,16 +1,25 @@
 #include "Klasifikatori/preces/IzrakstSarakstsForm.h"
 #include "KlerkaFixture.h"
+#include "common/data/MainFormDati.h"
+#include "common/output/Dizainers.h"
 #include "common/stock/TekAtlikumi.h"
 #include "documents/parvietosana/ParvietosanaForm.h"
+#include "documents/parvietosana/druka/PrParvAkcizesForm.h"
 #include "documents/parvietosana/druka/PrParvietPZForm.h"
 #include "platform/core/NumberFormat.h"
+#include "platform/db/MemTable.h"
 #include "platform/db/Sql.h"
 #include "platform/office/XlsxWriter.h"
 #include "platform/report/Preview.h"
 #include "platform/ui/Grid.h"
+#include "tests/testlib/ReportTexts.h"
+#include "tests/testlib/StandIn.h"
 #include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
+#include <QCoreApplication>
+#include <QDialog>
+#include <QDir>
 #include <QFile>
 #include <QHeaderView>
 #include <QLabel>
@@ -35,6 +44,15 @@ int pcParvietojums(db::Connection& c, const QString& nr, int pavout = 0) {
             "INSERT INTO O_PARPAV (NR_PAVADZ, DATUMS, ISNODALANO, ISNODALAUZ, NELEGALIZ, ISPAVOUT) "
             "VALUES (:NR, CAST('NOW' AS TIMESTAMP), 2, 3, 'F', :P) RETURNING ISN"),
         {{"NR", nr}, {"P", pavout}}));
+}
+
+// A line of the transfer at purchase price 1.2 and sale price 1.5 without VAT; its key.
+qint64 pcRinda(db::Connection& c, int t, int prece, double daudzums) {
+    return db::insertReturning(
+        c,
+        "INSERT INTO O_PARPRC (ISPARVPAV, ISPRECE, DAUDZUMS, CENA, PARD_CENA, NODOKLIS, "
+        "ISSERTIF) VALUES (:T, :P, :D, 1.2, 1.5, 21, 1) RETURNING ISN",
+        {{"T", t}, {"P", prece}, {"D", daudzums}});
 }
 
 // What was written so far committed and the current stock rebuilt from it.
@@ -1031,4 +1049,353 @@ TEST_F(KlerkaDiena, TransfersFromAWorkbook) {
     ASSERT_TRUE(s);
     EXPECT_FALSE(s->Darbiba(QStringLiteral("SanemtNoXLSX1"))->isEnabled());
     delete s;
+}
+
+// 3D places as a clerk works them: the marked line split over the sending department's places from
+// the "3 D" menu, the receiving place of the new line changed by hand through the department tree, the
+// receiving report refused while a line lacks its place and previewed once all have one.
+TEST_F(KlerkaDiena, TransferLinesOver3DPlaces) {
+    const auto vieta = [&](const char* nos, int vecaks) {
+        return int(
+            db::insertReturning(c(),
+                                "INSERT INTO N_DEPART (GNOS, ISPARENT, FLAG_3D, VIETU_SKAITS, ATTALUMS) "
+                                "VALUES (:G, :P, 'T', 10, 1) RETURNING ISN",
+                                {{"G", QString::fromUtf8(nos)}, {"P", vecaks}}));
+    };
+    const int no = vieta("Plaukts NO", 2), uz1 = vieta("Plaukts UZ1", 3), uz2 = vieta("Plaukts UZ2", 3);
+    // the warehouse's stock of the bread lies on its one shelf
+    db::Query v(c(), QStringLiteral("UPDATE O_PRECE SET IS3DVIETA = :V WHERE ISPRECE = 6 AND ISPAVADZ IN "
+                                    "(SELECT ISN FROM O_PAVADZ WHERE ISNODALA = 2)"));
+    v.setParam(u"V", no);
+    v.exec();
+    const int t = pcParvietojums(c(), QStringLiteral("PV3D"));
+    pcRinda(c(), t, 6, 2);
+    pcParrekinat(c());
+    Galvenais(QStringLiteral("KLERKS"), QStringLiteral("13_TTTT"));
+    auto* r = Atvert<To_parpav>({QStringLiteral("Dati"), QStringLiteral("Pārvietošana")});
+    ASSERT_TRUE(r);
+    testlib::Window w = klerks.on(r);
+    w.clickRow(w.findRow(QStringLiteral("PV3D"), QStringLiteral("grdO_PARPAV")),
+               QStringLiteral("grdO_PARPAV"));
+    const auto izvelne = [&](const char* teksts) {
+        return testlib::WindowDriver::menuItem(r->MainMenu,
+                                               {QStringLiteral("3 D"), QString::fromUtf8(teksts)});
+    };
+    EXPECT_FALSE(izvelne("Zovade sadalīt par 3 D vietām")->isEnabled()); // the list page
+    EXPECT_TRUE(izvelne("3 D UZ izvietojuma atskaite")->isEnabled());
+    izvelne("3 D UZ izvietojuma atskaite")->trigger();
+    EXPECT_EQ(klerks.shown(), QStringList{QStringLiteral(
+                                  "Nav aizpildītas novietošanas vietas, atskaiti izveidot nevar !!!")});
+    klerks.clearShown();
+
+    r->Pavadzimes->setCurrentIndex(1);
+    QApplication::processEvents();
+    EXPECT_FALSE(r->bt3DNOVieta->isEnabled()); // only while a line is entered
+    ASSERT_TRUE(izvelne("Zovade sadalīt par 3 D vietām")->isEnabled());
+    w.clickRow(0, QStringLiteral("grdO_PARPRC"));
+    r->grdO_PARPRC->markRow(0);
+    izvelne("Zovade sadalīt par 3 D vietām")->trigger();
+    EXPECT_EQ(klerks.shown(), QStringList());
+    EXPECT_EQ(db::scalar<QString>(
+                  c(),
+                  "SELECT LIST(DAUDZUMS || ':' || IS3DVIETA_NO || ':' || IS3DVIETA_UZ) FROM O_PARPRC "
+                  "WHERE ISPARVPAV = :T",
+                  {{"T", t}}),
+              QStringLiteral("2.000000000000000:%1:%2").arg(no).arg(uz1));
+    ASSERT_EQ(w.rows(QStringLiteral("grdO_PARPRC")), 1);
+    w.clickRow(0, QStringLiteral("grdO_PARPRC"));
+    EXPECT_EQ(w.text(QStringLiteral("sh3DVieta_No")), QStringLiteral("Plaukts NO"));
+    EXPECT_EQ(w.text(QStringLiteral("sh3DVieta_Uz")), QStringLiteral("Plaukts UZ1"));
+
+    // the receiving place changed by hand: the tree hides places unless asked, so the kit picks by key
+    w.press(QStringLiteral("BtEditPR"));
+    EXPECT_TRUE(r->bt3DUZVieta->isEnabled());
+    klerks.inDialog([&](testlib::Window& dl) {
+        dl.widget()->setProperty("IzveletaAtslega", uz2);
+        static_cast<QDialog*>(dl.widget())->accept();
+    });
+    w.press(QStringLiteral("bt3DUZVieta"));
+    EXPECT_EQ(w.text(QStringLiteral("sh3DVieta_Uz")), QStringLiteral("Plaukts UZ2"));
+    // closed without a pick: the place stays
+    klerks.inDialog([&](testlib::Window& dl) { static_cast<QDialog*>(dl.widget())->reject(); });
+    w.press(QStringLiteral("bt3DNOVieta"));
+    EXPECT_EQ(w.text(QStringLiteral("sh3DVieta_No")), QStringLiteral("Plaukts NO"));
+    EXPECT_EQ(testlib::clippedTexts(r), QStringList());
+    w.press(QStringLiteral("BtSavePR"));
+    EXPECT_EQ(klerks.shown(), QStringList());
+    EXPECT_EQ(db::scalar<QString>(
+                  c(), "SELECT LIST(IS3DVIETA_NO || ':' || IS3DVIETA_UZ) FROM O_PARPRC WHERE ISPARVPAV = :T",
+                  {{"T", t}}),
+              QStringLiteral("%1:%2").arg(no).arg(uz2));
+
+    r->Pavadzimes->setCurrentIndex(0);
+    QApplication::processEvents();
+    w.clickRow(w.findRow(QStringLiteral("PV3D"), QStringLiteral("grdO_PARPAV")),
+               QStringLiteral("grdO_PARPAV"));
+    QString lapas;
+    klerks.inDialog([&](testlib::Window& d) {
+        if (auto* p = dynamic_cast<rep::PreviewDialog*>(d.widget())) lapas = rep::dump(p->document());
+    });
+    izvelne("3 D UZ izvietojuma atskaite")->trigger();
+    EXPECT_EQ(klerks.shown(), QStringList());
+    EXPECT_TRUE(lapas.contains(QStringLiteral("PĀRVIETOŠANAS UZ PAVADZĪME AR 3 D IZVIETOJUMU Nr. PV3D")))
+        << lapas.toStdString();
+    EXPECT_TRUE(lapas.contains(QStringLiteral("Rudzu maize 800 g"))) << lapas.toStdString();
+    delete r;
+}
+
+// The received comparison from the reports menu: refused with nothing marked, else one preview of the
+// marked transfers with a heading each.
+TEST_F(KlerkaDiena, TransferReceivedComparison) {
+    const int t1 = pcParvietojums(c(), QStringLiteral("PV71"));
+    const int t2 = pcParvietojums(c(), QStringLiteral("PV72"));
+    for (const int t : {t1, t2})
+        db::insertReturning(
+            c(),
+            "INSERT INTO O_PARPRC (ISPARVPAV, ISPRECE, DAUDZUMS, DAUDZUMS_PARB, CENA, PARD_CENA, "
+            "NODOKLIS, ISSERTIF) VALUES (:T, 6, 2, 1, 1.2, 1.5, 21, 1) RETURNING ISN",
+            {{"T", t}});
+    pcParrekinat(c());
+    Galvenais(QStringLiteral("KLERKS"), QStringLiteral("13_TTTT"));
+    auto* r = Atvert<To_parpav>({QStringLiteral("Dati"), QStringLiteral("Pārvietošana")});
+    ASSERT_TRUE(r);
+    testlib::Window w = klerks.on(r);
+    QAction* a = testlib::WindowDriver::menuItem(
+        r->MainMenu, {QStringLiteral("Atskaites"), QStringLiteral("Saņemtā salīdzinājums (no Dravimo)")});
+    ASSERT_TRUE(a);
+    EXPECT_TRUE(a->isEnabled());
+    a->trigger();
+    EXPECT_EQ(klerks.shown(), QStringList{QStringLiteral("Nav atzīmētas pavadzīmes izdrukai !!!")});
+    klerks.clearShown();
+    for (const char* nr : {"PV71", "PV72"})
+        r->grdO_PARPAV->markRow(w.findRow(QString::fromLatin1(nr), QStringLiteral("grdO_PARPAV")));
+    QString lapas;
+    klerks.inDialog([&](testlib::Window& d) {
+        if (auto* p = dynamic_cast<rep::PreviewDialog*>(d.widget())) lapas = rep::dump(p->document());
+    });
+    a->trigger();
+    EXPECT_EQ(klerks.shown(), QStringList());
+    EXPECT_EQ(lapas.count(QStringLiteral("Nodaļa NO :")), 2) << lapas.toStdString();
+    EXPECT_TRUE(lapas.contains(QStringLiteral("\"PV72\""))) << lapas.toStdString();
+    EXPECT_TRUE(lapas.contains(QStringLiteral("\"-1.000\""))) << lapas.toStdString();
+    delete r;
+}
+
+// The label commands of the goods page over three marked lines of 2, 0 and 5: the outside label
+// program gets each line with its quantity or with 1; the designer gets as many label rows; the
+// template gets every line of the transfer whatever is marked.
+TEST_F(KlerkaDiena, TransferLabelsAndTemplate) {
+    const int t = pcParvietojums(c(), QStringLiteral("PV81"));
+    std::vector<qint64> rindas;
+    for (const double d : {2.0, 0.0, 5.0, 1.0})
+        rindas.push_back(pcRinda(c(), t, 6, d));
+    pcParrekinat(c());
+    Galvenais(QStringLiteral("KLERKS"), QStringLiteral("13_TTTT"));
+    auto* r = Atvert<To_parpav>({QStringLiteral("Dati"), QStringLiteral("Pārvietošana")});
+    ASSERT_TRUE(r);
+    testlib::Window w = klerks.on(r);
+    w.clickRow(w.findRow(QStringLiteral("PV81"), QStringLiteral("grdO_PARPAV")),
+               QStringLiteral("grdO_PARPAV"));
+    r->Pavadzimes->setCurrentIndex(1);
+    QApplication::processEvents();
+    ASSERT_EQ(w.rows(QStringLiteral("grdO_PARPRC")), 4);
+    const auto lasit = [](const QString& p) {
+        QFile x(p);
+        return x.open(QIODevice::ReadOnly) ? QString::fromLatin1(x.readAll()) : QString();
+    };
+    const auto komanda = [&](const char* vards) {
+        QAction* a = r->Darbiba(QString::fromLatin1(vards));
+        ASSERT_TRUE(a && a->isEnabled()) << vards;
+        a->trigger();
+    };
+    komanda("btPrintPlZime");
+    EXPECT_EQ(klerks.shown(), QStringList{QStringLiteral("Nav iezīmētas zovade, kam drukāt !!!")});
+    klerks.clearShown();
+    for (int i = 0; i < 3; ++i)
+        r->grdO_PARPRC->markRow(w.findRow(QString::number(rindas[size_t(i)]), QStringLiteral("grdO_PARPRC")));
+    ASSERT_EQ(r->grdO_PARPRC->markedKeys().size(), 3u);
+
+    const struct {
+        const char* komanda;
+        const char* skaiti; // per line 2, 0, 5 to the outside program
+        int uzlimes;        // label rows to the designer
+    } gadijumi[] = {{"btPrintPlZime", "2,0,5", 7},
+                    {"btPrintEtikete", "2,0,5", 7},
+                    {"btPrintBrivPlZime", "1,1,1", 3},
+                    {"PlauktuZimes1", "1,1,1", 3}};
+    const QString arg = tmp.file(QStringLiteral("args.txt"));
+    MainFormDati->PL_ZIMES_TIPS = 1;
+    MainFormDati->PL_ZIMES_PATH = testlib::recordingProgram(tmp.file(QStringLiteral("pl.sh")), arg);
+    for (const auto& g : gadijumi) {
+        SCOPED_TRACE(g.komanda);
+        QFile::remove(arg);
+        komanda(g.komanda);
+        ASSERT_TRUE(testlib::waitForFile(arg));
+        EXPECT_EQ(lasit(arg).trimmed(), QStringLiteral("2"));
+        const QString csv = lasit(QDir(QDir::tempPath()).filePath(QStringLiteral("PlauktuZimes.csv")));
+        const QStringList skaiti = QString::fromLatin1(g.skaiti).split(QLatin1Char(','));
+        EXPECT_EQ(csv.count(QLatin1Char('\n')), 3) << csv.toStdString();
+        for (int i = 0; i < 3; ++i)
+            EXPECT_TRUE(csv.contains(QStringLiteral("6;%1;%2;").arg(skaiti[i]).arg(rindas[size_t(i)])))
+                << csv.toStdString();
+    }
+
+    MainFormDati->PL_ZIMES_TIPS = 0;
+    const QString korvela = tmp.file(QStringLiteral("korvela.txt"));
+    testlib::recordingProgram(KorvelaFails(), korvela);
+    const QString brivas = tmp.file(QStringLiteral("Brivas.qr2"));
+    const auto datuRindas = [&](const QString& args) {
+        // -"layout" -"pdf" -"data file" -3
+        const QStringList a = args.trimmed().split(QStringLiteral(" -"));
+        db::MemTable m;
+        m.loadFromFile(a.value(2).remove(QLatin1Char('"')));
+        m.open();
+        return m.count();
+    };
+    for (const auto& g : gadijumi) {
+        SCOPED_TRACE(g.komanda);
+        QFile::remove(korvela);
+        if (QByteArray(g.komanda) == "btPrintBrivPlZime") klerks.chooseFile(brivas);
+        komanda(g.komanda);
+        ASSERT_TRUE(testlib::waitForFile(korvela));
+        const QString args = lasit(korvela);
+        EXPECT_EQ(datuRindas(args), g.uzlimes) << args.toStdString();
+        EXPECT_TRUE(
+            args.contains(QByteArray(g.komanda) == "btPrintBrivPlZime" ? brivas
+                          : QByteArray(g.komanda) == "btPrintEtikete"
+                              ? QDir(QCoreApplication::applicationDirPath()).filePath("Etiketes.qr2")
+                              : QDir(QCoreApplication::applicationDirPath()).filePath("PlauktuZimes.qr2")))
+            << args.toStdString();
+    }
+
+    // the template: a missing file refused, then every line through the chosen layout
+    r->Pavadzimes->setCurrentIndex(0);
+    QApplication::processEvents();
+    w.clickRow(w.findRow(QStringLiteral("PV81"), QStringLiteral("grdO_PARPAV")),
+               QStringLiteral("grdO_PARPAV"));
+    klerks.chooseFile(tmp.file(QStringLiteral("nav.qr2")));
+    w.press(QStringLiteral("btSablonaRekins"));
+    EXPECT_EQ(klerks.shown(), QStringList{QStringLiteral("DOC vai QR2 Fails nav atrodams !!!")});
+    klerks.clearShown();
+    const QString sablons = tmp.file(QStringLiteral("ParvPavadzime.qr2"));
+    QFile(sablons).open(QIODevice::WriteOnly);
+    QFile::remove(korvela);
+    klerks.chooseFile(sablons);
+    w.press(QStringLiteral("btSablonaRekins"));
+    const bool sagaidits = testlib::waitForFile(korvela);
+    QFile::remove(KorvelaFails());
+    ASSERT_TRUE(sagaidits);
+    EXPECT_EQ(datuRindas(lasit(korvela)), 4);
+    EXPECT_EQ(klerks.shown(), QStringList());
+    delete r;
+}
+
+// The further forms from the reports menu, each to its preview over the current transfer; the
+// purchase-price write-off act refused to a user with purchase prices hidden, the sale-price one not.
+TEST_F(KlerkaDiena, TransferFurtherForms) {
+    const int t = pcParvietojums(c(), QStringLiteral("PV55"));
+    pcRinda(c(), t, 6, 2);
+    pcParrekinat(c());
+    Galvenais(QStringLiteral("KLERKS"), QStringLiteral("13_TTTT"));
+    auto* r = Atvert<To_parpav>({QStringLiteral("Dati"), QStringLiteral("Pārvietošana")});
+    ASSERT_TRUE(r);
+    testlib::Window w = klerks.on(r);
+    w.clickRow(w.findRow(QStringLiteral("PV55"), QStringLiteral("grdO_PARPAV")),
+               QStringLiteral("grdO_PARPAV"));
+    const struct {
+        const char* izvelne;
+        const char* teksts; // on the preview's pages
+    } formas[] = {{"Norakstīšanas akts pārdošanas cenās ar PVN", "Pārd.cena ar PVN"},
+                  {"Norakstīšanas akts iepirkuma cenās bez PVN", "Iep.cena bez PVN"},
+                  {"Norakstīšanas akts (2)", "AKTS Nr. PV55-"},
+                  {"Iekraušanas lapa", "PACKING LIST for INVOICE PV55"},
+                  {"Bīstamās kravas deklarācija", "BĪSTAMĀS KRAVAS DEKLARĀCIJA"},
+                  {"Standarta pavadzīme - pārdošanas cenas bez  PVN", "Cena bez PVN"},
+                  {"Standarta pavadzīme ar sertifikātu - pārdošanas cenas ar  PVN", "Cena ar PVN"},
+                  {"QR kods (Drelmark)", "Projekta nosaukums"}};
+    for (const auto& f : formas) {
+        SCOPED_TRACE(f.izvelne);
+        QAction* a = testlib::WindowDriver::menuItem(
+            r->MainMenu, {QStringLiteral("Atskaites"), QString::fromUtf8(f.izvelne)});
+        ASSERT_TRUE(a && a->isEnabled());
+        QString lapas;
+        klerks.inDialog([&](testlib::Window& d) {
+            if (auto* p = dynamic_cast<rep::PreviewDialog*>(d.widget())) lapas = rep::dump(p->document());
+        });
+        a->trigger();
+        EXPECT_EQ(klerks.shown(), QStringList());
+        // the QR page of a transfer that names no product shows only its logo
+        if (QByteArray(f.izvelne).startsWith("QR"))
+            EXPECT_FALSE(lapas.contains(QString::fromUtf8(f.teksts))) << lapas.toStdString();
+        else
+            EXPECT_TRUE(lapas.contains(QString::fromUtf8(f.teksts))) << lapas.toStdString();
+    }
+    MainFormDati->NERADITIEPCENU = true;
+    testlib::WindowDriver::menuItem(
+        r->MainMenu,
+        {QStringLiteral("Atskaites"), QStringLiteral("Norakstīšanas akts iepirkuma cenās bez PVN")})
+        ->trigger();
+    EXPECT_EQ(klerks.shown(),
+              QStringList{QStringLiteral("Jums nav tiesības veidot atskaiti iepirkumu cenās !!!")});
+    EXPECT_EQ(klerks.dialogsRun().size(), 8u);
+    delete r;
+}
+
+// The excise layouts: "Alkohola pavadzīme" previews each marked transfer on its own; the mixed batch
+// prints an alcoholic transfer on the alcohol layout, unlocked, and the other on the standard one,
+// locked.
+TEST_F(KlerkaDiena, TransferAlcoholLayoutAndMixedBatch) {
+    const int cita =
+        db::scalar<int>(c(), QStringLiteral("SELECT FIRST 1 ISN FROM N_KLPREC WHERE ISN > 6 ORDER BY ISN"));
+    const int alk = pcParvietojums(c(), QStringLiteral("PV-ALK"));
+    const int std = pcParvietojums(c(), QStringLiteral("PV-STD"));
+    for (const auto& [t, p] : {std::pair{alk, 6}, std::pair{alk, cita}, std::pair{std, cita}})
+        pcRinda(c(), t, p, 1);
+    db::Query a(c(), QStringLiteral("UPDATE N_KLPREC SET ALKOHOLS = 40 WHERE ISN = 6"));
+    a.exec();
+    pcParrekinat(c());
+    Galvenais(QStringLiteral("KLERKS"), QStringLiteral("13_TTTT"));
+    auto* r = Atvert<To_parpav>({QStringLiteral("Dati"), QStringLiteral("Pārvietošana")});
+    ASSERT_TRUE(r);
+    testlib::Window w = klerks.on(r);
+    for (const char* nr : {"PV-ALK", "PV-STD"})
+        r->grdO_PARPAV->markRow(w.findRow(QString::fromLatin1(nr), QStringLiteral("grdO_PARPAV")));
+    QStringList virsraksti;
+    for (int i = 0; i < 2; ++i)
+        klerks.inDialog([&](testlib::Window& d) {
+            if (auto* p = dynamic_cast<rep::PreviewDialog*>(d.widget()))
+                virsraksti << textsOf(p->document(), QStringLiteral("lbVirsraksts"));
+        });
+    testlib::WindowDriver::menuItem(r->MainMenu,
+                                    {QStringLiteral("Atskaites"), QStringLiteral("Alkohola pavadzīme")})
+        ->trigger();
+    EXPECT_EQ(virsraksti.size(), 2);
+    EXPECT_TRUE(virsraksti.join(QLatin1Char('|')).contains(QStringLiteral("PV-ALK")))
+        << virsraksti.join('|').toStdString();
+    EXPECT_TRUE(virsraksti.join(QLatin1Char('|')).contains(QStringLiteral("PV-STD")))
+        << virsraksti.join('|').toStdString();
+
+    GetPrParvietPZ(r)->QuickRep1.printer.outputFile = tmp.file(QStringLiteral("standarta.pdf"));
+    GetPrParvAlkoholaPZ(r)->QuickRep1.printer.outputFile = tmp.file(QStringLiteral("alkohola.pdf"));
+    // the list read again after the previews: marked anew
+    r->grdO_PARPAV->clearMarks();
+    for (const char* nr : {"PV-ALK", "PV-STD"})
+        r->grdO_PARPAV->markRow(w.findRow(QString::fromLatin1(nr), QStringLiteral("grdO_PARPAV")));
+    klerks.inDialog([](testlib::Window& d) {
+        d.type(QStringLiteral("shLabelCount"), QStringLiteral("1"));
+        d.enter(QStringLiteral("shLabelCount"));
+    });
+    testlib::WindowDriver::menuItem(
+        r->MainMenu, {QStringLiteral("Atskaites"),
+                      QStringLiteral("Drukāt pavadzīmes visām iezīmētajām - standarta + alkohola")})
+        ->trigger();
+    EXPECT_TRUE(QFile::exists(tmp.file(QStringLiteral("standarta.pdf"))));
+    EXPECT_TRUE(QFile::exists(tmp.file(QStringLiteral("alkohola.pdf"))));
+    const auto bloks = [&](int t) {
+        return db::scalar<QString>(
+            c(), QStringLiteral("SELECT COALESCE(PZ_BLOK, 'F') FROM O_PARPAV WHERE ISN = :T"), {{"T", t}});
+    };
+    EXPECT_EQ(bloks(alk), QStringLiteral("F"));
+    EXPECT_EQ(bloks(std), QStringLiteral("T"));
+    delete r;
 }

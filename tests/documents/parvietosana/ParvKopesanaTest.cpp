@@ -64,6 +64,13 @@ TEST_F(ParvKopesanaTest, CopyByStockMargin) {
     EXPECT_EQ(g.DarijumaVeids, QString());
     EXPECT_EQ(g.Datums, QDate(2026, 3, 1));
     EXPECT_EQ(skaitlis(QStringLiteral("SELECT COUNT(*) FROM O_OPERACIJAS")), operacijas + 4);
+    // each copied line's own row, with its goods, after the header's
+    EXPECT_EQ(skaitlis(QStringLiteral(
+                           "SELECT COUNT(*) FROM O_OPERACIJAS O JOIN O_PARPRC L ON L.ISN = O.ISN_BAZE "
+                           "AND L.ISPRECE = O.ISPRECE WHERE O.TAUSTINS = 'J' AND O.BAZE = 'O_PARPRC' AND "
+                           "O.NUMURS = 'PZ-1-KOPIJA' AND L.ISPARVPAV = :H AND O.DATUMS = '01.03.2026'"),
+                       {{"H", k.Isn}}),
+              3);
     EXPECT_NEAR(atlikums(Q, A), 0.001, 1e-9);
     saskanoti();
 }

@@ -1,0 +1,14 @@
+#pragma once
+#include "documents/parvietosana/druka/ParvDrukasForma.h"
+
+// "IEKRAUŠANAS LAPA" in English: the transfer's goods with purchase prices with VAT and comments,
+// the waybill's total and the weight of all lines.
+class TPrPackListParv : public TParvDrukasForma {
+public:
+    explicit TPrPackListParv(QWidget* owner);
+
+    void QuickRep1BeforePrint() override;
+};
+
+TPrPackListParv* GetPrPackListParv(QWidget* owner);
+extern TPrPackListParv* PrPackListParv;

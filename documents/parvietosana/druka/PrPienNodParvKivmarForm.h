@@ -1,0 +1,14 @@
+#pragma once
+#include "documents/parvietosana/druka/ParvDrukasForma.h"
+
+// "PIEŅEMŠANAS-NODOŠANAS AKTS" of a transfer: the material values handed over by the sending
+// department at purchase prices without VAT, for the transfer's month, with both signature blocks.
+class TPrPienNodParvKivmar : public TParvDrukasForma {
+public:
+    explicit TPrPienNodParvKivmar(QWidget* owner);
+
+    void QuickRep1BeforePrint() override;
+};
+
+TPrPienNodParvKivmar* GetPrPienNodParvKivmar(QWidget* owner);
+extern TPrPienNodParvKivmar* PrPienNodParvKivmar;
