@@ -27,6 +27,7 @@
 #include "Klasifikatori/preces/PiegadatajuIzveleForm.h"
 #include "Klasifikatori/preces/PrGrupuSarForm.h"
 #include "Klasifikatori/preces/PrecesForm.h"
+#include "Klasifikatori/preces/SertifEditForm.h"
 #include "Klasifikatori/preces/SortimComboAtlase.h"
 #include "Klasifikatori/preces/SortimentaRezgisForm.h"
 #include "Klasifikatori/preces/SortimentaVide.h"
@@ -49,7 +50,12 @@
 #include "documents/apmaksas/HorizonRestForm.h"
 #include "documents/apmaksas/KasesIenOrderis.h"
 #include "documents/atgriezsana/AtgriezsanaForm.h"
+#include "documents/atgriezsana/druka/PrAtgr9CenaForm.h"
+#include "documents/atgriezsana/druka/PrAtgrAlkoholaPZForm.h"
+#include "documents/atgriezsana/druka/PrKreditRekSandvorForm.h"
 #include "documents/atlikumi/AtlikumiForm.h"
+#include "documents/atlikumi/druka/PrAtlikumiForm.h"
+#include "documents/atlikumi/druka/PrAtlikumiIMEIForm.h"
 #include "documents/izrakstisana/ApmaksatPZForm.h"
 #include "documents/izrakstisana/AtkartPZNumuriJautajumsForm.h"
 #include "documents/izrakstisana/FimkorIzrakstisanaForm.h"
@@ -105,16 +111,11 @@
 #include "documents/izrakstisana/kase/KasesCeki.h"
 #include "documents/izrakstisana/kase/NoKasesForm.h"
 #include "documents/izvietojums/PrPZ3DForm.h"
-#include "documents/atgriezsana/druka/PrAtgr9CenaForm.h"
-#include "documents/atgriezsana/druka/PrAtgrAlkoholaPZForm.h"
-#include "documents/atgriezsana/druka/PrKreditRekSandvorForm.h"
 #include "documents/parcenosana/AkcijuAutoParcenosanaForm.h"
 #include "documents/parcenosana/ParcenosanaForm.h"
 #include "documents/parcenosana/druka/NobidesNoCenamForm.h"
 #include "documents/parcenosana/druka/PrParcen1RepForm.h"
 #include "documents/parcenosana/druka/PrParcenAkcijaForm.h"
-#include "documents/atlikumi/druka/PrAtlikumiForm.h"
-#include "documents/atlikumi/druka/PrAtlikumiIMEIForm.h"
 #include "documents/parcenosana/druka/PrPlanParcenForm.h"
 #include "documents/parvietosana/ParvietosanaForm.h"
 #include "documents/parvietosana/druka/PrCenuParbaudeForm.h"
@@ -264,6 +265,13 @@ TKlasifikators* RaditKlasifikatoru(QWidget* owner, const QString& kods = {}) {
         k->IerakstaISN = isn;
         k->showModal(o);
         return int(k->IerakstaISN);
+    });
+    // and so does the certificate's
+    RegistretKlasifikatoraKarti(KartesVeids::Sertifikats, [](QWidget* o, int isn) {
+        Tn_sertifEdit* k = GetN_sertifEdit(o);
+        k->SertifIsn = isn;
+        k->showModal(o);
+        return int(k->SertifIsn);
     });
     return CreateKlasifikators(owner, kods);
 }
