@@ -1,5 +1,6 @@
 // The goods window's labels, pictures, POS data and label-name dialogs.
 #include "Klasifikatori/preces/PrecesUzlimjuLogi.h"
+#include "Klasifikatori/preces/E_ComentForm.h"
 #include "Klasifikatori/preces/PrecesForm.h"
 #include "common/data/Kludas.h"
 #include "common/data/MainFormDati.h"
@@ -456,13 +457,25 @@ void TPrecesUzlimjuDarbi::veidotWeb() {
     auto* pogas = new QHBoxLayout;
     MaxBilde = uzlPoga(tabWeb, "MaxBilde", QStringLiteral("Attēls MAX"));
     btE_Koment = uzlPoga(tabWeb, "btE_Koment", QStringLiteral("E-komentārs, META un citi dati"));
-    // its dialog comes later
-    btE_Koment->setEnabled(false);
     pogas->addWidget(MaxBilde);
     pogas->addWidget(btE_Koment);
     pogas->addStretch(1);
     l->addLayout(pogas);
     connect(MaxBilde, &QPushButton::clicked, this, [this] { MaxBildeClick(); });
+    connect(btE_Koment, &QPushButton::clicked, this, [this] { btE_KomentClick(); });
+}
+
+void TPrecesUzlimjuDarbi::btE_KomentClick() {
+    if (!w->KarteAtverta)
+        return ui::msg().show(TranslateLine(QStringLiteral("n_klprec"), QStringLiteral("AddBilde1"),
+                                            QStringLiteral("Ieraksts neatrodas labošanas/jauns režīmā !!!")));
+    // made once, on first use, and kept with the goods window
+    // the copy looks at the seventh article as the card shows it now
+    if (QLineEdit* a7 = w->KartesLauki.value(QStringLiteral("ARTIKULS7")))
+        w->Karte.set(QStringLiteral("ARTIKULS7"), a7->text());
+    if (!E_Coment) E_Coment = new TE_Coment(w);
+    E_Coment->Karte = &w->Karte;
+    E_Coment->showModal(w);
 }
 
 bool TPrecesUzlimjuDarbi::eventFilter(QObject* o, QEvent* e) {
