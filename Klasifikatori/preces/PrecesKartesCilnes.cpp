@@ -3,6 +3,7 @@
 #include "Klasifikatori/preces/CenuLoguIzvelne.h"
 #include "Klasifikatori/preces/PrecesAtskaites.h"
 #include "Klasifikatori/preces/PrecesForm.h"
+#include "Klasifikatori/preces/PrecesImportuKomandas.h"
 #include "Klasifikatori/preces/PrecesKomandas.h"
 #include "Klasifikatori/preces/PrecesNodalas.h"
 #include "Klasifikatori/preces/PrecesPogas.h"
@@ -1040,6 +1041,7 @@ void TPrecesKartesCilnes::veidotKomandas() {
     SpecCenuImports = cilnuDarbiba(w, imports, "SpecilocenuimportsnoXLSXfailaarnodamkolonns1",
                                    QStringLiteral("Speciālo cenu imports no XLSX faila ar nodaļām kolonnās"));
     connect(SpecCenuImports, &QAction::triggered, this, [this] { SpecCenuImportsClick(); });
+    PievienotPrecuImportus(w, imports);
     QMenu* sort = izvelne->addMenu(QStringLiteral("Sortimenta vadība"));
     Sortimentareis1 = cilnuDarbiba(w, sort, "Sortimentareis1", QStringLiteral("Sortimenta režģis"));
     Sortimentavide1 = cilnuDarbiba(w, sort, "Sortimentavide1", QStringLiteral("Sortimenta vide"));

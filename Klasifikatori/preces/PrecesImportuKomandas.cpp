@@ -1,0 +1,112 @@
+#include "Klasifikatori/preces/PrecesImportuKomandas.h"
+
+#include "Klasifikatori/preces/PrecesForm.h"
+#include "Klasifikatori/preces/PrecesImporti.h"
+#include "common/data/Kludas.h"
+#include "common/data/MainFormDati.h"
+#include "common/data/Tiesibas.h"
+#include "platform/core/Error.h"
+#include "platform/office/SheetReader.h"
+#include "platform/ui/Busy.h"
+#include "platform/ui/FileDialogs.h"
+#include "platform/ui/Messages.h"
+#include <QAction>
+#include <QFile>
+#include <QLabel>
+#include <QMenu>
+#include <QTabWidget>
+
+namespace {
+
+template <class F> void importaDarbs(const char* kur, F&& f) {
+    try {
+        f();
+    } catch (const core::Error& e) {
+        ui::msg().show(e.message());
+    } catch (const std::exception& e) {
+        MyErrorHandle(QLatin1String(kur), QString::fromUtf8(e.what()));
+    }
+}
+
+QString xlsxFails() {
+    return ui::files().openFile(QStringLiteral("Kur atrodas XLSX fails ?"),
+                                QStringLiteral("XLSX faili (*.XLSX *.xlsx)"));
+}
+
+office::SheetTable lapa1(const QString& fails) {
+    office::SheetTable t;
+    QString kluda;
+    if (!office::SheetReader::readSheet(fails, QStringLiteral("Sheet1"), t, &kluda)) throw core::Error(kluda);
+    return t;
+}
+
+PrecesImportaZinas zinas(Tn_klprec* w) {
+    PrecesImportaZinas z;
+    z.zina = [](const QString& t) { ui::msg().show(t); };
+    z.progress = [w](const QString& t) {
+        w->lbRecRange->setText(t);
+        w->lbRecRange->repaint();
+    };
+    return z;
+}
+
+QAction* importaDarbiba(Tn_klprec* w, QMenu* m, const char* vards, const char* teksts) {
+    auto* a = new QAction(QString::fromUtf8(teksts), w);
+    a->setObjectName(QLatin1String(vards));
+    m->addAction(a);
+    return a;
+}
+
+} // namespace
+
+void PievienotPrecuImportus(Tn_klprec* w, QMenu* imports) {
+    QAction* minimumi = importaDarbiba(w, imports, "Preuminimloatlikumuimportspanodam1",
+                                       "Preču minimālo atlikumu imports no XLSX faila pa nodaļām");
+    QAction* spec =
+        importaDarbiba(w, imports, "SpecilocenuimportsnoXLSfaila1", "Speciālo cenu imports no XLSX faila");
+    QAction* koment = importaDarbiba(w, imports, "WWWkomentralaukaimportsnoCSVfailaatpazanapcartikula1",
+                                     "WWW komentāra lauka imports no CSV faila - atpazīšana pēc artikula");
+    QObject::connect(minimumi, &QAction::triggered, w, [w] {
+        if (!IrTiesibas(QStringLiteral("00"), 1)) return;
+        const QString f = xlsxFails();
+        if (f.isEmpty()) return;
+        importaDarbs("Preuminimloatlikumuimportspanodam1Click", [&] {
+            const office::SheetTable t = lapa1(f);
+            ui::Busy busy;
+            ui::msg().show(ImportetMinimumus(*MainFormDati->ZOVADE_DB, t, zinas(w)).Zina());
+        });
+        w->AtjaunotPrecuSarakstu();
+    });
+    QObject::connect(spec, &QAction::triggered, w, [w] {
+        if (!IrTiesibas(QStringLiteral("57"), 1)) return;
+        const QString f = xlsxFails();
+        if (f.isEmpty()) return;
+        importaDarbs("SpecilocenuimportsnoXLSfaila1Click", [&] {
+            const office::SheetTable t = lapa1(f);
+            ui::Busy busy;
+            ui::msg().show(ImportetSpecCenasKlientiem(*MainFormDati->ZOVADE_DB, t, zinas(w)).Zina());
+        });
+    });
+    QObject::connect(koment, &QAction::triggered, w, [w] {
+        if (!IrTiesibas(QStringLiteral("00"), 1)) return;
+        const QString f = ui::files().openFile(QStringLiteral("Kur novietots CSV fails ?"),
+                                               QStringLiteral("CSV faili (*.CSV *.csv)"));
+        if (f.isEmpty()) return;
+        importaDarbs("WWWkomentralaukaimportsnoCSVfailaatpazanapcartikula1Click", [&] {
+            QFile fails(f);
+            if (!fails.open(QIODevice::ReadOnly))
+                throw core::Error(QStringLiteral("Failu nevar atvērt: %1").arg(f));
+            ui::Busy busy;
+            ImportetWebKomentarus(*MainFormDati->ZOVADE_DB, WebKomentaruRindas(fails.readAll()));
+        });
+    });
+    // rights are read when the window is shown
+    const auto tiesibas = [=] {
+        const bool labot = MainFormDati && IrTiesibas(QStringLiteral("00"), 1);
+        minimumi->setEnabled(labot);
+        koment->setEnabled(labot);
+        spec->setEnabled(MainFormDati && IrTiesibas(QStringLiteral("57"), 1));
+    };
+    QObject::connect(w->Lappuses, &QTabWidget::currentChanged, w, tiesibas);
+    tiesibas();
+}

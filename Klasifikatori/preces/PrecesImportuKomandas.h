@@ -1,0 +1,8 @@
+#pragma once
+
+class QMenu;
+class Tn_klprec;
+
+// The goods window's imports of minimum stock, special prices for clients and web comments, added to
+// its menu "Datu imports/eksports"; each enabled for the rights it needs.
+void PievienotPrecuImportus(Tn_klprec* w, QMenu* imports);

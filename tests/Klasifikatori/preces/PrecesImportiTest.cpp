@@ -1,0 +1,172 @@
+#include "Klasifikatori/preces/PrecesImporti.h"
+#include "Klasifikatori/preces/PrecesForm.h"
+#include "platform/core/Error.h"
+#include "platform/office/SheetReader.h"
+#include "platform/office/XlsxWriter.h"
+#include "platform/registry/RegKey.h"
+#include "tests/testlib/BibliotekasVide.h"
+#include "tests/testlib/TempDir.h"
+#include "tests/testlib/WindowDriver.h"
+#include <QAction>
+#include <QApplication>
+#include <QFile>
+#include <QStringEncoder>
+
+namespace {
+
+class PrecesImportiTest : public BibliotekasVide {
+protected:
+    void SetUp() override {
+        BibliotekasVide::SetUp();
+        reg::setFile(dir.file(QStringLiteral("reg.ini")));
+        a = prece("A1");
+        b = prece("B2");
+        nod = ievietot("INSERT INTO N_DEPART (GNOS) VALUES ('Veikals')");
+        commit();
+    }
+    // The workbook a clerk would give, written and read back as the import reads it.
+    QString gramata(const QVector<QVariant>& virsraksti, const QVector<QVector<QVariant>>& rindas) {
+        const QString f = dir.file(QStringLiteral("g%1.xlsx").arg(++n));
+        office::XlsxWriter w(f);
+        EXPECT_TRUE(w.addSheet("Sheet1"));
+        w.writeRow(virsraksti);
+        for (const auto& r : rindas)
+            w.writeRow(r);
+        EXPECT_TRUE(w.close());
+        return f;
+    }
+    office::SheetTable lapa(const QVector<QVariant>& virsraksti, const QVector<QVector<QVariant>>& rindas) {
+        office::SheetTable t;
+        QString kl;
+        EXPECT_TRUE(office::SheetReader::readSheet(gramata(virsraksti, rindas), "Sheet1", t, &kl))
+            << kl.toStdString();
+        return t;
+    }
+    PrecesImportaZinas z() {
+        PrecesImportaZinas i;
+        i.zina = [this](const QString& t) { zinas << t; };
+        return i;
+    }
+    QString minimums(int p) {
+        return db::scalar<QString>(
+            c(),
+            "SELECT COALESCE(CAST(DAUDZUMS AS VARCHAR(20)), '-') || '/' || "
+            "COALESCE(CAST(MAKSIMUMS AS VARCHAR(20)), '-') FROM O_MINIMUMI WHERE ISPRECE = :P "
+            "AND ISNODALA = :N",
+            {{"P", p}, {"N", nod}});
+    }
+    int spec(const QString& kur, const db::Params& p = {}) {
+        return int(skaitlis("SELECT COUNT(*) FROM O_SPECCENAS WHERE " + kur, p));
+    }
+    testlib::TempDir dir;
+    QStringList zinas;
+    int a = 0, b = 0, nod = 0, n = 0;
+};
+
+TEST_F(PrecesImportiTest, MinimumsStoredEmptiedRemovedAndRefused) {
+    const PrecesImportaRezultats r =
+        ImportetMinimumus(c(),
+                          lapa({"ISNODALA", "ARTIKULS", "MIN", "MAX", "CITS"}, {{nod, "A1", 5.0, 0.0, "x"},
+                                                                                {nod, "B2", -1.0, 10.0},
+                                                                                {nod, "NAV", 1.0, 1.0},
+                                                                                {0, "A1", 1.0, 1.0},
+                                                                                {nod, QVariant(), 1.0, 1.0},
+                                                                                {nod, "B2", 7.0, 7.0}}),
+                          z());
+    EXPECT_EQ(r.Zina(), "Ieimportēti 5 ieraksti");
+    EXPECT_EQ(minimums(a).left(2) + minimums(a).section('/', 1), "5.-");
+    EXPECT_EQ(minimums(b).section('/', 0, 0) + "/" + minimums(b).section('/', 1).left(2), "-/10");
+    EXPECT_EQ(zinas, QStringList({"Nav atrasta prece vai nekorekts ieraksts NAV Rinda:3",
+                                  "Nav atrasta prece vai nekorekts ieraksts A1 Rinda:4"}));
+    // both 0 removes; a sheet without the department column writes nothing, not even its log row
+    ImportetMinimumus(c(), lapa({"ARTIKULS", "ISNODALA", "MIN", "MAX"}, {{"A1", nod, 0.0, 0.0}}), z());
+    EXPECT_EQ(minimums(a), QString());
+    EXPECT_THROW(ImportetMinimumus(c(), lapa({"ARTIKULS", "MIN"}, {{"A1", 3.0}}), z()), core::Error);
+    EXPECT_EQ(skaitlis("SELECT COUNT(*) FROM O_OPERACIJAS WHERE PIEZIMES = 'Minimumu imports no XLS faila'"),
+              2);
+}
+
+TEST_F(PrecesImportiTest, SpecialPricesFanOutToAClientGroupAndAreUpdatedNotAdded) {
+    const int grupa = ievietot("INSERT INTO N_KLGRUP (GNOS) VALUES ('Skolas')");
+    for (const char* k : {"Skola 1", "Skola 2", "Skola 3"})
+        ievietot("INSERT INTO N_KLIENT (GNOS, ISKLGRUPA) VALUES (:G, :K)",
+                 {{"G", QString::fromUtf8(k)}, {"K", grupa}});
+    const int klients = ievietot("INSERT INTO N_KLIENT (GNOS) VALUES ('Veikals A')");
+    commit();
+    const auto t =
+        lapa({"ARTIKULS", "ISKLIENT", "ISKLGRUPA", "ATLAIDE_CENA", "FLAG", "KLIENTNODALAFLAG", "DAT_NO"},
+             {{"A1", QVariant(), grupa, 2.5, 1},
+              {"A1", QVariant(), grupa, 2.5, 2},
+              {"A1", nod, QVariant(), 3.0, 1, 2},
+              {"A1", klients, QVariant(), 4.0, 1, 1, QDate(2026, 3, 1)},
+              {"B2", QVariant(), QVariant(), 1.0, 1}});
+    for (int reize = 0; reize < 2; ++reize) {
+        zinas.clear();
+        EXPECT_EQ(ImportetSpecCenasKlientiem(c(), t, z()).Zina(), "Ieimportēti 5 ieraksti");
+        EXPECT_EQ(zinas, QStringList{"Nav atrasta prece vai nekorekts ieraksts B2 Rinda:5"});
+        EXPECT_EQ(spec("FLAG = 1 AND CENA_1 = 2.5 AND ATLAIDE = 0 AND KLIENTNODALAFLAG = 1 AND DAT_NO = "
+                       "'01.01.1900' "
+                       "AND DAT_LIDZ = '31.12.3000' AND CENAS_NR = 1"),
+                  3);
+        EXPECT_EQ(spec("FLAG = 2 AND CENA_1 = 0 AND ATLAIDE = 2.5"), 3);
+        EXPECT_EQ(spec("ISKLIENT = :N AND KLIENTNODALAFLAG = 2 AND CENA_1 = 3", {{"N", nod}}), 1);
+        EXPECT_EQ(spec("ISKLIENT = :K AND DAT_NO = '01.03.2026' AND CENA_1 = 4", {{"K", klients}}), 1);
+        EXPECT_EQ(spec("1 = 1"), 8);
+    }
+    // a value of 0 deletes the group's prices of that kind only
+    ImportetSpecCenasKlientiem(
+        c(), lapa({"ARTIKULS", "ISKLGRUPA", "ATLAIDE_CENA", "FLAG"}, {{"A1", grupa, 0.0, 1}}), z());
+    EXPECT_EQ(spec("FLAG = 1 AND KLIENTNODALAFLAG = 1 AND CENA_1 = 2.5"), 0);
+    EXPECT_EQ(spec("1 = 1"), 5);
+    EXPECT_THROW(ImportetSpecCenasKlientiem(c(), lapa({"ARTIKULS", "ISKLGRUPA"}, {{"A1", grupa}}), z()),
+                 core::Error);
+}
+
+TEST_F(PrecesImportiTest, WebCommentsFromAFileInEitherEncoding) {
+    const QByteArray cp1257 =
+        QStringEncoder("windows-1257").encode(QStringLiteral("A1|\"Ļoti labs\"\r\nB2|daļa|cits"));
+    EXPECT_EQ(WebKomentaruRindas(cp1257), QStringList({"A1|\"Ļoti labs\"", "B2|daļa|cits"}));
+    EXPECT_EQ(WebKomentaruRindas("\xEF\xBB\xBF" + QStringLiteral("A1|Ē").toUtf8()), QStringList({"A1|Ē"}));
+    EXPECT_EQ(ImportetWebKomentarus(c(), WebKomentaruRindas(cp1257) + QStringList{"|x", "A1|", "NAV|y", ""}),
+              2);
+    EXPECT_EQ(db::scalar<QString>(c(), "SELECT WWW_COMENT FROM N_KLPREC WHERE ISN = :P", {{"P", a}}),
+              "Ļoti labs");
+    EXPECT_EQ(db::scalar<QString>(c(), "SELECT WWW_COMENT FROM N_KLPREC WHERE ISN = :P", {{"P", b}}), "daļa");
+}
+
+// From the goods window's menu, as a clerk; a user without the rights finds the imports grey.
+TEST_F(PrecesImportiTest, ImportsFromTheGoodsWindowMenu) {
+    testlib::useTestFont();
+    testlib::WindowDriver klerks;
+    auto* w = new Tn_klprec(nullptr);
+    testlib::showAndSettle(w);
+    const auto darbiba = [w](const char* v) { return w->findChild<QAction*>(QLatin1String(v)); };
+    QAction* min = darbiba("Preuminimloatlikumuimportspanodam1");
+    ASSERT_TRUE(min && min->isEnabled());
+    klerks.chooseFile(gramata({"ARTIKULS", "ISNODALA", "MIN", "MAX"}, {{"A1", nod, 4.0, 8.0}}));
+    min->trigger();
+    EXPECT_EQ(klerks.shown(), QStringList{"Ieimportēti 1 ieraksti"});
+    EXPECT_EQ(minimums(a).left(1), "4");
+    const QString csv = dir.file("k.csv");
+    QFile f(csv);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("B2|Jauns");
+    f.close();
+    klerks.chooseFile(csv);
+    darbiba("WWWkomentralaukaimportsnoCSVfailaatpazanapcartikula1")->trigger();
+    EXPECT_EQ(db::scalar<QString>(c(), "SELECT WWW_COMENT FROM N_KLPREC WHERE ISN = :P", {{"P", b}}),
+              "Jauns");
+    delete w;
+
+    d.LietotajaVards = QStringLiteral("SKATITAJS");
+    d.LietotajaTiesibas = QStringLiteral("00_TFFF");
+    w = new Tn_klprec(nullptr);
+    testlib::showAndSettle(w);
+    for (const char* v : {"Preuminimloatlikumuimportspanodam1", "SpecilocenuimportsnoXLSfaila1",
+                          "WWWkomentralaukaimportsnoCSVfailaatpazanapcartikula1"})
+        EXPECT_FALSE(darbiba(v)->isEnabled()) << v;
+    delete w;
+    EXPECT_EQ(klerks.pendingAnswers(), 0u);
+}
+
+} // namespace
