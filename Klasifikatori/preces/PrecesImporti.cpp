@@ -1,5 +1,6 @@
 #include "Klasifikatori/preces/PrecesImporti.h"
 
+#include "Klasifikatori/preces/PrecesUzlimes.h"
 #include "common/data/Operacijas.h"
 #include "common/data/Valodas.h"
 #include "common/output/PavadzimesXlsx.h"
@@ -9,7 +10,10 @@
 #include "platform/db/SaveScope.h"
 #include "platform/office/SheetReader.h"
 #include <QDateTime>
+#include <QDir>
+#include <QFileInfo>
 #include <QStringDecoder>
+#include <algorithm>
 
 namespace {
 
@@ -222,4 +226,39 @@ int ImportetWebKomentarus(db::Connection& c, const QStringList& rindas) {
     }
     save.commit();
     return mainitas;
+}
+
+int ImportetBildes(db::Connection& c, const QString& mape, int bilde, bool tikai7,
+                   const std::function<void(const QString& fails, const QString& kluda)>& kluda) {
+    const QString kolonna = AttelaKolonna(std::clamp(bilde, 1, 3));
+    db::Query q(c, QStringLiteral("UPDATE N_KLPREC SET %1 = :BILDE WHERE ").arg(kolonna) +
+                       (tikai7 ? QStringLiteral("ARTIKULS7 = :ARTIKULS7")
+                               : QStringLiteral("ARTIKULS = :ARTIKULS OR ARTIKULS7 = :ARTIKULS7")));
+    QDir d(mape);
+    d.setNameFilters({QStringLiteral("*.jpg")});
+    // hidden files are not listed; the name filter takes any letter case
+    d.setFilter(QDir::Files | QDir::NoDotAndDotDot);
+    int skaits = 0;
+    db::SaveScope save(c);
+    for (const QFileInfo& f : d.entryInfoList()) {
+        // a file marked read-only (its owner may not write it) is passed over, whoever runs the import
+        if (!f.isFile() || f.isSymLink() || f.isHidden() ||
+            !f.permissions().testFlag(QFileDevice::WriteOwner))
+            continue;
+        QByteArray dati;
+        try {
+            dati = AttelsNoFaila(f.filePath());
+        } catch (const core::Error& e) {
+            if (kluda) kluda(f.fileName(), e.message());
+            continue;
+        }
+        const QString artikuls = f.fileName().left(f.fileName().lastIndexOf(QLatin1Char('.')));
+        q.setParam(u"BILDE", dati);
+        q.setParam(u"ARTIKULS7", artikuls.left(50));
+        if (!tikai7) q.setParam(u"ARTIKULS", artikuls.left(25));
+        q.exec();
+        ++skaits;
+    }
+    save.commit();
+    return skaits;
 }

@@ -43,3 +43,10 @@ PrecesImportaRezultats ImportetSpecCenasKlientiem(db::Connection& c, const offic
 int ImportetWebKomentarus(db::Connection& c, const QStringList& rindas);
 // The lines of a comment file: a byte-order mark chooses the encoding, else code page 1257.
 QStringList WebKomentaruRindas(const QByteArray& saturs);
+
+// Pictures from a folder: each regular, visible, writable "*.jpg" file (any letter case) goes into
+// picture `bilde` (1, 2 or 3) of the goods whose 1st or 7th article (`tikai7` : the 7th only) is the
+// file name without its extension (cut to 25 and 50 characters). A file that cannot be read as a
+// picture is told through `kluda` and passed over. All in one unit; returns the files stored.
+int ImportetBildes(db::Connection& c, const QString& mape, int bilde, bool tikai7,
+                   const std::function<void(const QString& fails, const QString& kluda)>& kluda);

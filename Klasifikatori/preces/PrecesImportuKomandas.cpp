@@ -5,6 +5,7 @@
 #include "common/data/Kludas.h"
 #include "common/data/MainFormDati.h"
 #include "common/data/Tiesibas.h"
+#include "common/data/Valodas.h"
 #include "platform/core/Error.h"
 #include "platform/office/SheetReader.h"
 #include "platform/ui/Busy.h"
@@ -12,6 +13,7 @@
 #include "platform/ui/Messages.h"
 #include <QAction>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QMenu>
 #include <QTabWidget>
@@ -100,11 +102,52 @@ void PievienotPrecuImportus(Tn_klprec* w, QMenu* imports) {
             ImportetWebKomentarus(*MainFormDati->ZOVADE_DB, WebKomentaruRindas(fails.readAll()));
         });
     });
+    // pictures from a folder: picture 1, 2 or 3, by the 1st or 7th article or by the 7th alone
+    const struct {
+        const char* vards;
+        const char* teksts;
+        int bilde;
+        bool tikai7;
+    } bildes[] = {
+        {"N1Attlapievienoanapc1vai7artikula1", "1. Attēla imports pēc 1. vai 7. artikula", 1, false},
+        {"N1Attlaimportspc7artikula1", "1. Attēla imports pēc 7. artikula", 1, true},
+        {"N2Attlapievienoanapc1vai7artikula1", "2. Attēla imports pēc 1. vai 7. artikula", 2, false},
+        {"N3Attlaimportspc1vai7artikula1", "3. Attēla imports pēc 1. vai 7. artikula", 3, false}};
+    QList<QAction*> bilzuDarbibas;
+    for (const auto& b : bildes) {
+        QAction* a = importaDarbiba(w, imports, b.vards, b.teksts);
+        bilzuDarbibas << a;
+        QObject::connect(a, &QAction::triggered, w, [w, b] {
+            if (!IrTiesibas(QStringLiteral("00"), 1)) return;
+            const QString f =
+                ui::files().openFile(QStringLiteral("Norādiet JPG failu katalogu (izvēloties vienu failu)"),
+                                     QStringLiteral("JPG faili (*.JPG *.jpg)"));
+            if (f.isEmpty()) return;
+            importaDarbs("Tn_klprec::ImportBilde", [&] {
+                ui::Busy busy;
+                ImportetBildes(
+                    *MainFormDati->ZOVADE_DB, QFileInfo(f).absolutePath(), b.bilde, b.tikai7,
+                    [](const QString& fails, const QString& kluda) {
+                        MyErrorHandle(
+                            QStringLiteral("Tn_klprec::ImportBilde"),
+                            TranslateLine(QStringLiteral("Tn_klprec"), QStringLiteral("ImportBildeM1"),
+                                          QStringLiteral("Neveiksmīga attēla atjaunošana !!!\nFails")) +
+                                QLatin1Char(' ') + fails + QLatin1Char('\n') +
+                                TranslateLine(QStringLiteral("To_parpav"),
+                                              QStringLiteral("CreateO_PAVADZSQL_M1"),
+                                              QStringLiteral("Kļūda:\n")) +
+                                kluda);
+                    });
+            });
+        });
+    }
     // rights are read when the window is shown
     const auto tiesibas = [=] {
         const bool labot = MainFormDati && IrTiesibas(QStringLiteral("00"), 1);
         minimumi->setEnabled(labot);
         koment->setEnabled(labot);
+        for (QAction* a : bilzuDarbibas)
+            a->setEnabled(labot);
         spec->setEnabled(MainFormDati && IrTiesibas(QStringLiteral("57"), 1));
     };
     QObject::connect(w->Lappuses, &QTabWidget::currentChanged, w, tiesibas);

@@ -10,6 +10,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QFile>
+#include <QImage>
 #include <QStringEncoder>
 
 namespace {
@@ -167,6 +168,46 @@ TEST_F(PrecesImportiTest, ImportsFromTheGoodsWindowMenu) {
         EXPECT_FALSE(darbiba(v)->isEnabled()) << v;
     delete w;
     EXPECT_EQ(klerks.pendingAnswers(), 0u);
+}
+
+} // namespace
+
+namespace {
+
+// Pictures from a folder: by the 1st or 7th article into both goods, the 7th alone, every letter
+// case of ".jpg", the last dot ending the article; read-only, hidden, PNG and unreadable files not.
+TEST_F(PrecesImportiTest, PicturesFromAFolderByArticle) {
+    const int septitais =
+        ievietot("INSERT INTO N_KLPREC (GNOS, ARTIKULS, ARTIKULS7) VALUES ('S', 'S1', 'A1')");
+    const int punkti = prece("a.b.c");
+    commit();
+    testlib::TempDir mape;
+    QImage i(6, 4, QImage::Format_RGB32);
+    i.fill(Qt::green);
+    for (const char* v : {"A1.jpg", "a.b.c.JPG", "B2.Jpg", ".S1.jpg", "S1.png"})
+        ASSERT_TRUE(i.save(mape.file(QLatin1String(v)), "JPEG"));
+    QFile::setPermissions(mape.file("B2.Jpg"), QFileDevice::ReadOwner | QFileDevice::ReadUser);
+    QFile nav(mape.file("nav.jpg"));
+    ASSERT_TRUE(nav.open(QIODevice::WriteOnly));
+    nav.write("nav attēls");
+    nav.close();
+    QStringList kludas;
+    const auto kluda = [&](const QString& f, const QString&) { kludas << f; };
+    EXPECT_EQ(ImportetBildes(c(), mape.path(), 1, false, kluda), 2);
+    EXPECT_EQ(kludas, QStringList{"nav.jpg"});
+    const auto bilde = [this](const char* kol, int p) {
+        return db::scalar<db::Value>(c(), QStringLiteral("SELECT %1 FROM N_KLPREC WHERE ISN = :P").arg(kol),
+                                     {{"P", p}})
+            .toBytes();
+    };
+    for (int p : {a, septitais, punkti})
+        EXPECT_TRUE(bilde("BILDE", p).startsWith("\xFF\xD8")) << p;
+    EXPECT_TRUE(bilde("BILDE", b).isEmpty()); // its file is read-only
+    // the 7th article alone, into picture 2: the first article no longer matches
+    EXPECT_EQ(ImportetBildes(c(), mape.path(), 2, true, kluda), 2);
+    EXPECT_TRUE(bilde("BILDE2", septitais).startsWith("\xFF\xD8"));
+    EXPECT_TRUE(bilde("BILDE2", a).isEmpty());
+    EXPECT_TRUE(bilde("BILDE", a).startsWith("\xFF\xD8"));
 }
 
 } // namespace
