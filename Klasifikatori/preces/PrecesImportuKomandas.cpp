@@ -1,11 +1,13 @@
 #include "Klasifikatori/preces/PrecesImportuKomandas.h"
 
+#include "Klasifikatori/preces/PrecesApmaina.h"
 #include "Klasifikatori/preces/PrecesForm.h"
 #include "Klasifikatori/preces/PrecesImporti.h"
 #include "common/data/Kludas.h"
 #include "common/data/MainFormDati.h"
 #include "common/data/Tiesibas.h"
 #include "common/data/Valodas.h"
+#include "common/output/Faili.h"
 #include "platform/core/Error.h"
 #include "platform/office/SheetReader.h"
 #include "platform/ui/Busy.h"
@@ -141,9 +143,65 @@ void PievienotPrecuImportus(Tn_klprec* w, QMenu* imports) {
             });
         });
     }
+    // the catalogue to a workbook and goods or groups back from one
+    QAction* eksports = importaDarbiba(w, imports, "Preueksports1", "Preču eksports XLSX failā");
+    QAction* grupas =
+        importaDarbiba(w, imports, "PreugrupuimportsnoXLSfaila1", "Preču grupu imports no XLSX faila");
+    QAction* pecIsn =
+        importaDarbiba(w, imports, "PreuungrupuimportsnoXLSfailaatpazanapciekjkodaISN1",
+                       "Preču un grupu imports no XLSX faila - atpazīšana pēc iekšējā koda (ISN), "
+                       "referenču lauki ar cipariem");
+    QObject::connect(eksports, &QAction::triggered, w, [] {
+        const QString f = ui::files().openFile(QStringLiteral("Kur novietot Zovade.XLSX failu ?"),
+                                               QStringLiteral("XLSX faili (*.XLSX *.xlsx)"));
+        if (f.isEmpty()) return;
+        const QString fails = PrecuEksportaFails(f);
+        ui::Busy busy;
+        if (OutputToXLSX(fails, PrecuEksportaVaicajums()))
+            ui::msg().show(TranslateLine(QStringLiteral("n_klprec"), QStringLiteral("Preueksports1Click"),
+                                         QStringLiteral("Preču datu eksporta fails izveidots :")) +
+                           QLatin1Char(' ') + fails);
+    });
+    const auto apmaina = [w](const char* birka, const char* virsraksts, auto imports) {
+        if (!IrTiesibas(QStringLiteral("00"), 1)) return;
+        const QString f =
+            ui::files().openFile(QString::fromUtf8(virsraksts), QStringLiteral("XLSX faili (*.XLSX *.xlsx)"));
+        if (f.isEmpty()) return;
+        importaDarbs(birka, [&] {
+            office::SheetTable t;
+            QString kluda;
+            if (!office::SheetReader::readSheet(f, QString(), t, &kluda)) throw core::Error(kluda);
+            ApmainasZinas z;
+            z.progress = zinas(w).progress;
+            z.kluda = [birka](const QString&, const QString& teksts) {
+                MyErrorHandle(QLatin1String(birka), teksts);
+            };
+            ApmainasRezultats r;
+            {
+                ui::Busy busy;
+                r = imports(*MainFormDati->ZOVADE_DB, t, z);
+            }
+            if (r.kludainas > 0)
+                ui::msg().show(TranslateLine(QStringLiteral("n_klprec"), QStringLiteral("ImportsNoXLSX2"),
+                                             QStringLiteral("Nepievienoti : ")) +
+                               QLatin1Char(' ') + QString::number(r.kludainas));
+        });
+        w->ParbuvetGrupuKoku();
+        w->AtjaunotPrecuSarakstu();
+    };
+    QObject::connect(grupas, &QAction::triggered, w, [apmaina] {
+        apmaina("Tn_klprec::PreugrupuimportsnoXLSfaila1Click", "Kur atrodas XLSX fails ?",
+                &ImportetPrecuGrupas);
+    });
+    QObject::connect(pecIsn, &QAction::triggered, w, [apmaina] {
+        apmaina("Tn_klprec::PreuungrupuimportsnoXLSfailaatpazanapciekjkodaISN1Click",
+                "Kur atrodas preču XLSX fails ?", &ImportetPrecesPecISN);
+    });
     // rights are read when the window is shown
     const auto tiesibas = [=] {
         const bool labot = MainFormDati && IrTiesibas(QStringLiteral("00"), 1);
+        grupas->setEnabled(labot);
+        pecIsn->setEnabled(labot);
         minimumi->setEnabled(labot);
         koment->setEnabled(labot);
         for (QAction* a : bilzuDarbibas)

@@ -1,5 +1,7 @@
 #include "Klasifikatori/preces/PrecesImporti.h"
+#include "Klasifikatori/preces/PrecesApmaina.h"
 #include "Klasifikatori/preces/PrecesForm.h"
+#include "common/output/Faili.h"
 #include "platform/core/Error.h"
 #include "platform/office/SheetReader.h"
 #include "platform/office/XlsxWriter.h"
@@ -164,7 +166,9 @@ TEST_F(PrecesImportiTest, ImportsFromTheGoodsWindowMenu) {
     w = new Tn_klprec(nullptr);
     testlib::showAndSettle(w);
     for (const char* v : {"Preuminimloatlikumuimportspanodam1", "SpecilocenuimportsnoXLSfaila1",
-                          "WWWkomentralaukaimportsnoCSVfailaatpazanapcartikula1"})
+                          "WWWkomentralaukaimportsnoCSVfailaatpazanapcartikula1",
+                          "PreugrupuimportsnoXLSfaila1", "PreuungrupuimportsnoXLSfailaatpazanapciekjkodaISN1",
+                          "N1Attlapievienoanapc1vai7artikula1", "N3Attlaimportspc1vai7artikula1"})
         EXPECT_FALSE(darbiba(v)->isEnabled()) << v;
     delete w;
     EXPECT_EQ(klerks.pendingAnswers(), 0u);
@@ -208,6 +212,91 @@ TEST_F(PrecesImportiTest, PicturesFromAFolderByArticle) {
     EXPECT_TRUE(bilde("BILDE2", septitais).startsWith("\xFF\xD8"));
     EXPECT_TRUE(bilde("BILDE2", a).isEmpty());
     EXPECT_TRUE(bilde("BILDE", a).startsWith("\xFF\xD8"));
+}
+
+} // namespace
+
+namespace {
+
+// The catalogue written as "Zovade.XLSX" beside the file chosen, 136 columns read back.
+TEST_F(PrecesImportiTest, ExportWritesTheCatalogueBesideTheChosenFile) {
+    ievietot("INSERT INTO N_KLPREC (GNOS, ARTIKULS, ISPRGRUPA) VALUES ('Bez grupas', 'X', 424242)");
+    commit();
+    const QString fails = PrecuEksportaFails(dir.file("Kopija.XLSX"));
+    EXPECT_EQ(fails, dir.file("Zovade.XLSX"));
+    ASSERT_TRUE(OutputToXLSX(fails, PrecuEksportaVaicajums()));
+    office::SheetTable t;
+    ASSERT_TRUE(office::SheetReader::readSheet(fails, QString(), t));
+    EXPECT_EQ(t.fieldNames.size(), 136);
+    EXPECT_EQ(t.fieldNames.mid(4, 3), QStringList({"ISPRGRUPA", "PRECU_GRUPA", "ISPRKLIENT"}));
+    EXPECT_EQ(t.fieldNames.last(), "PRCNEDOTATL16");
+    // the goods item without a group is not there
+    EXPECT_EQ(t.rows.size(), skaitlis("SELECT COUNT(*) FROM N_KLPREC WHERE ISPRGRUPA <> 424242"));
+}
+
+// Groups by name: apostrophes become double quotes and are found again, both groups of one name
+// updated, a new name added, reading ended by an empty first cell, an unknown column refused by row.
+TEST_F(PrecesImportiTest, GroupImportByName) {
+    for (int i = 0; i < 2; ++i)
+        ievietot("INSERT INTO N_PRGRUP (GNOS) VALUES ('Dubults')");
+    commit();
+    const auto t = lapa({"GNOS", "GRUPKOD", "ISPARENT"}, {{"Piens 'A'", "P1", 0},
+                                                          {"Dubults", "D1"},
+                                                          {"Jauna", "J1", 1},
+                                                          {QVariant(), "X"},
+                                                          {"Nelasīta", "N"}});
+    QStringList kludas;
+    ApmainasZinas z;
+    z.kluda = [&](const QString&, const QString& t) { kludas << t; };
+    for (int reize = 0; reize < 2; ++reize) {
+        const ApmainasRezultats r = ImportetPrecuGrupas(c(), t, z);
+        EXPECT_EQ(r.rindas, 3);
+        EXPECT_EQ(r.kludainas, 0);
+    }
+    EXPECT_EQ(skaitlis("SELECT COUNT(*) FROM N_PRGRUP WHERE GNOS = 'Piens \"A\"' AND GRUPKOD = 'P1'"), 1);
+    EXPECT_EQ(skaitlis("SELECT COUNT(*) FROM N_PRGRUP WHERE GNOS = 'Dubults' AND GRUPKOD = 'D1'"), 2);
+    EXPECT_EQ(skaitlis("SELECT COUNT(*) FROM N_PRGRUP WHERE GNOS IN ('Jauna', 'Nelasīta')"), 1);
+    const ApmainasRezultats r =
+        ImportetPrecuGrupas(c(), lapa({"GNOS", "NAV_KOLONNA"}, {{"Cita", "x"}, {"Dubults", "y"}}), z);
+    EXPECT_EQ(r.kludainas, 2);
+    ASSERT_EQ(kludas.size(), 2);
+    EXPECT_TRUE(kludas[0].startsWith("Neizdevās pievienot !!!")) << kludas[0].toStdString();
+    EXPECT_TRUE(kludas[0].endsWith("Lauki:GNOS,NAV_KOLONNA\nVērtības'Cita','x'")) << kludas[0].toStdString();
+    EXPECT_EQ(skaitlis("SELECT COUNT(*) FROM N_PRGRUP WHERE GNOS = 'Cita'"), 0);
+}
+
+// Goods by key: updated without touching the key, new with the sheet's key and the generator moved
+// past it, new without a key, the group by name or code, zero floors and references left alone.
+TEST_F(PrecesImportiTest, GoodsImportByKey) {
+    izpildit("UPDATE N_KLPREC SET ISPAPILDGRUP3 = 5 WHERE ISN = :A", {{"A", a}});
+    commit();
+    const auto t = lapa({"ISN", "GNOS", "SKKASTE", "NODOKLIS", "ISPAPILDGRUP3", "ISPRGRUPA"},
+                        {{a, "Jauns nosaukums", -2.0, 0.000001, "0"},
+                         {999999, "Ar atslēgu", 6.0, 21.0, QVariant(), "15"},
+                         {QVariant(), "Bez atslēgas"}});
+    // the first cell ends the reading: the keyless row needs its own first column
+    const auto t2 = lapa({"GNOS", "ISN"}, {{"Bez atslēgas", QVariant()}});
+    ApmainasZinas z;
+    EXPECT_EQ(ImportetPrecesPecISN(c(), t, z).kludainas, 0);
+    EXPECT_EQ(ImportetPrecesPecISN(c(), t2, z).rindas, 1);
+    EXPECT_EQ(db::scalar<QString>(c(),
+                                  "SELECT GNOS || '|' || CAST(SKKASTE * 1000 AS INTEGER) || '|' || "
+                                  "CAST(NODOKLIS * 1000 AS INTEGER) || '|' || ISPAPILDGRUP3 FROM "
+                                  "N_KLPREC WHERE ISN = :A",
+                                  {{"A", a}}),
+              "Jauns nosaukums|0|0|5");
+    EXPECT_EQ(
+        skaitlis(
+            "SELECT COUNT(*) FROM N_KLPREC K JOIN N_PRGRUP G ON G.ISN = K.ISPRGRUPA WHERE K.ISN = 999999 "
+            "AND G.GNOS = '15' AND G.ISPARENT = 0"),
+        1);
+    EXPECT_EQ(skaitlis("SELECT COUNT(*) FROM N_KLPREC WHERE GNOS = 'Bez atslēgas' AND ISPRGRUPA = 1"), 1);
+    EXPECT_GT(prece("PEC"), 999999);
+    // a column the goods table has not: every row refused and counted
+    const ApmainasRezultats r = ImportetPrecesPecISN(
+        c(), lapa({"ISN", "PRECU_GRUPA"}, {{a, "Piens"}, {b, "Piens"}, {QVariant(), "Piens"}}), z);
+    EXPECT_EQ(r.rindas, 2);
+    EXPECT_EQ(r.kludainas, 2);
 }
 
 } // namespace
