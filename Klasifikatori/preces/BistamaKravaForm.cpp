@@ -1,55 +1,24 @@
 #include "Klasifikatori/preces/BistamaKravaForm.h"
 
-#include "Klasifikatori/preces/PrecesKarte.h"
 #include "common/data/MainFormDati.h"
-#include "common/logi/Izskats.h"
 #include "common/logi/TulkotLogu.h"
-#include <QFormLayout>
-#include <QHBoxLayout>
 #include <QLineEdit>
-#include <QPushButton>
 #include <QVBoxLayout>
-#include <utility>
 
-TBistamaKrava::TBistamaKrava(QWidget* owner) : ui::Form(owner, QStringLiteral("BistamaKrava")) {
-    setWindowTitle(QStringLiteral("Bīstamās kravas dati"));
-    auto* v = new QVBoxLayout(this);
-    auto* f = new QFormLayout;
-    for (const auto& [kol, virsraksts] : {std::pair{"BIST_UN", "UN numurs"},
-                                          {"BIST_KLASE", "Klases numurs"},
-                                          {"BIST_PAK_GR", "Pakošanas grupējums"},
-                                          {"BIST_VEIDS", "Bīstamās kravas veids"}}) {
-        auto* e = new QLineEdit(this);
-        e->setObjectName(QLatin1String(kol));
-        // the goods table keeps 30 characters: its row has no room for more
-        e->setMaxLength(30);
-        Lauki.insert(QLatin1String(kol), e);
-        f->addRow(QString::fromUtf8(virsraksts), e);
-    }
-    v->addLayout(f);
-    btOK = new QPushButton(QStringLiteral("OK"), this);
-    btOK->setObjectName(QStringLiteral("btOK"));
-    auto* p = new QHBoxLayout;
-    p->addStretch();
-    p->addWidget(btOK);
-    v->addLayout(p);
-    connect(btOK, &QPushButton::clicked, this, [this] { accept(); });
+namespace {
+
+const KartesKolonna bistamaKrava[] = {{"BIST_UN", "UN numurs", KartesLauks::Teksts},
+                                      {"BIST_KLASE", "Klases numurs", KartesLauks::Teksts},
+                                      {"BIST_PAK_GR", "Pakošanas grupējums", KartesLauks::Teksts},
+                                      {"BIST_VEIDS", "Bīstamās kravas veids", KartesLauks::Teksts}};
+
+} // namespace
+
+TBistamaKrava::TBistamaKrava(QWidget* owner)
+    : TRindasLaukuDialogs(owner, QStringLiteral("BistamaKrava"), QStringLiteral("Bīstamās kravas dati")) {
+    m_saturs->addWidget(lauki(QString(), bistamaKrava));
+    // the goods table keeps 30 characters: its row has no room for more
+    for (QWidget* w : Lauki)
+        static_cast<QLineEdit*>(w)->setMaxLength(30);
     if (MainFormDati && MainFormDati->ZOVADE_DB) TranslateForm(this);
-}
-
-void TBistamaKrava::created() {
-    UzstaditFontu(this);
-}
-
-void TBistamaKrava::showEvent(QShowEvent* e) {
-    ui::Form::showEvent(e);
-    for (auto it = Lauki.cbegin(); it != Lauki.cend(); ++it)
-        it.value()->setText(Karte ? Karte->t(it.key()) : QString());
-}
-
-void TBistamaKrava::done(int r) {
-    if (Karte)
-        for (auto it = Lauki.cbegin(); it != Lauki.cend(); ++it)
-            Karte->set(it.key(), it.value()->text());
-    ui::Form::done(r);
 }

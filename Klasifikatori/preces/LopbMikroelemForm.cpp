@@ -2,15 +2,9 @@
 
 #include "Klasifikatori/koki/KartesLauki.h"
 #include "common/data/MainFormDati.h"
-#include "common/logi/Izskats.h"
 #include "common/logi/TulkotLogu.h"
-#include <QFormLayout>
-#include <QGroupBox>
 #include <QHBoxLayout>
-#include <QPushButton>
 #include <QVBoxLayout>
-#include <span>
-#include <utility>
 
 namespace {
 
@@ -52,47 +46,12 @@ const QStringList& MikroelementuKolonnas() {
     return k;
 }
 
-TLopbMikroelem::TLopbMikroelem(QWidget* owner) : ui::Form(owner, QStringLiteral("LopbMikroelem")) {
-    setWindowTitle(QStringLiteral("Lopbarības mikroelementi un vitamīni"));
-    auto* v = new QVBoxLayout(this);
+TLopbMikroelem::TLopbMikroelem(QWidget* owner)
+    : TRindasLaukuDialogs(owner, QStringLiteral("LopbMikroelem"),
+                          QStringLiteral("Lopbarības mikroelementi un vitamīni")) {
     auto* h = new QHBoxLayout;
-    v->addLayout(h);
-    for (const auto& [virsraksts, kolonnas] :
-         {std::pair{"Mikroeementi, mg/kg:", std::span<const KartesKolonna>(mikroelementi)},
-          std::pair{"Vitamīni, mg/kg:", std::span<const KartesKolonna>(vitamini)}}) {
-        auto* g = new QGroupBox(QString::fromUtf8(virsraksts), this);
-        auto* f = new QFormLayout(g);
-        for (const KartesKolonna& k : kolonnas) {
-            QWidget* w = KartesLaukaIzveide(g, k);
-            Lauki.insert(QLatin1String(k.kolonna), w);
-            f->addRow(QString::fromUtf8(k.virsraksts), w);
-        }
-        h->addWidget(g);
-    }
-    btOK = new QPushButton(QStringLiteral("OK"), this);
-    btOK->setObjectName(QStringLiteral("btOK"));
-    auto* p = new QHBoxLayout;
-    p->addStretch();
-    p->addWidget(btOK);
-    v->addLayout(p);
-    connect(btOK, &QPushButton::clicked, this, [this] { accept(); });
+    h->addWidget(lauki(QStringLiteral("Mikroeementi, mg/kg:"), mikroelementi));
+    h->addWidget(lauki(QStringLiteral("Vitamīni, mg/kg:"), vitamini));
+    m_saturs->addLayout(h);
     if (MainFormDati && MainFormDati->ZOVADE_DB) TranslateForm(this);
-}
-
-void TLopbMikroelem::created() {
-    UzstaditFontu(this);
-}
-
-void TLopbMikroelem::showEvent(QShowEvent* e) {
-    ui::Form::showEvent(e);
-    for (auto it = Lauki.cbegin(); it != Lauki.cend(); ++it)
-        KartesRadit(it.value(), Rinda ? Rinda->value(it.key()) : db::Value());
-}
-
-void TLopbMikroelem::done(int r) {
-    // the fields belong to the card's row however the dialog closes
-    if (Rinda)
-        for (auto it = Lauki.cbegin(); it != Lauki.cend(); ++it)
-            Rinda->insert(it.key(), KartesVertiba(it.value()));
-    ui::Form::done(r);
 }

@@ -1,4 +1,5 @@
 #include "Klasifikatori/preces/PrecesImportuKomandas.h"
+#include "Klasifikatori/preces/PrecesKomandasDarbs.h"
 
 #include "Klasifikatori/preces/PrecesApmaina.h"
 #include "Klasifikatori/preces/PrecesForm.h"
@@ -21,16 +22,6 @@
 #include <QTabWidget>
 
 namespace {
-
-template <class F> void importaDarbs(const char* kur, F&& f) {
-    try {
-        f();
-    } catch (const core::Error& e) {
-        ui::msg().show(e.message());
-    } catch (const std::exception& e) {
-        MyErrorHandle(QLatin1String(kur), QString::fromUtf8(e.what()));
-    }
-}
 
 QString xlsxFails() {
     return ui::files().openFile(QStringLiteral("Kur atrodas XLSX fails ?"),
@@ -74,7 +65,7 @@ void PievienotPrecuImportus(Tn_klprec* w, QMenu* imports) {
         if (!IrTiesibas(QStringLiteral("00"), 1)) return;
         const QString f = xlsxFails();
         if (f.isEmpty()) return;
-        importaDarbs("Preuminimloatlikumuimportspanodam1Click", [&] {
+        PrecesKomandasDarbs("Preuminimloatlikumuimportspanodam1Click", [&] {
             const office::SheetTable t = lapa1(f);
             ui::Busy busy;
             ui::msg().show(ImportetMinimumus(*MainFormDati->ZOVADE_DB, t, zinas(w)).Zina());
@@ -85,7 +76,7 @@ void PievienotPrecuImportus(Tn_klprec* w, QMenu* imports) {
         if (!IrTiesibas(QStringLiteral("57"), 1)) return;
         const QString f = xlsxFails();
         if (f.isEmpty()) return;
-        importaDarbs("SpecilocenuimportsnoXLSfaila1Click", [&] {
+        PrecesKomandasDarbs("SpecilocenuimportsnoXLSfaila1Click", [&] {
             const office::SheetTable t = lapa1(f);
             ui::Busy busy;
             ui::msg().show(ImportetSpecCenasKlientiem(*MainFormDati->ZOVADE_DB, t, zinas(w)).Zina());
@@ -96,7 +87,7 @@ void PievienotPrecuImportus(Tn_klprec* w, QMenu* imports) {
         const QString f = ui::files().openFile(QStringLiteral("Kur novietots CSV fails ?"),
                                                QStringLiteral("CSV faili (*.CSV *.csv)"));
         if (f.isEmpty()) return;
-        importaDarbs("WWWkomentralaukaimportsnoCSVfailaatpazanapcartikula1Click", [&] {
+        PrecesKomandasDarbs("WWWkomentralaukaimportsnoCSVfailaatpazanapcartikula1Click", [&] {
             QFile fails(f);
             if (!fails.open(QIODevice::ReadOnly))
                 throw core::Error(QStringLiteral("Failu nevar atvērt: %1").arg(f));
@@ -125,7 +116,7 @@ void PievienotPrecuImportus(Tn_klprec* w, QMenu* imports) {
                 ui::files().openFile(QStringLiteral("Norādiet JPG failu katalogu (izvēloties vienu failu)"),
                                      QStringLiteral("JPG faili (*.JPG *.jpg)"));
             if (f.isEmpty()) return;
-            importaDarbs("Tn_klprec::ImportBilde", [&] {
+            PrecesKomandasDarbs("Tn_klprec::ImportBilde", [&] {
                 ui::Busy busy;
                 ImportetBildes(
                     *MainFormDati->ZOVADE_DB, QFileInfo(f).absolutePath(), b.bilde, b.tikai7,
@@ -167,7 +158,7 @@ void PievienotPrecuImportus(Tn_klprec* w, QMenu* imports) {
         const QString f =
             ui::files().openFile(QString::fromUtf8(virsraksts), QStringLiteral("XLSX faili (*.XLSX *.xlsx)"));
         if (f.isEmpty()) return;
-        importaDarbs(birka, [&] {
+        PrecesKomandasDarbs(birka, [&] {
             office::SheetTable t;
             QString kluda;
             if (!office::SheetReader::readSheet(f, QString(), t, &kluda)) throw core::Error(kluda);

@@ -155,7 +155,7 @@ void Tn_klprec::veidotKarti() {
     connect(bistama, &QPushButton::clicked, this, [this] {
         if (!KarteAtverta) return;
         if (!BistamaKrava) BistamaKrava = new TBistamaKrava(this);
-        BistamaKrava->Karte = &Karte;
+        BistamaKrava->Rinda = &Karte.vertibas;
         BistamaKrava->showModal(this);
     });
 
