@@ -157,4 +157,18 @@ TEST_F(PrecesKomentari, CardDialogsStoreWithTheCard) {
     EXPECT_EQ(klerks.pendingAnswers(), 0u);
 }
 
+// A user who may not edit goods sees the comments but cannot copy them to other goods.
+TEST_F(PrecesKomentari, CopyNeedsTheGoodsEditRight) {
+    db.dati.LietotajaVards = QStringLiteral("SKATITAJS");
+    db.dati.LietotajaTiesibas = QStringLiteral("00_TFFF");
+    Tn_klprec* w = logsUz("Milti A");
+    w->Lappuses->setCurrentWidget(w->Uzlimes->tabWeb);
+    klerks.inDialog([&](testlib::Window& d) {
+        EXPECT_EQ(testlib::disabledCommands(d.widget()), QStringList{"Kopēt ar vienādu 7. artikulu"});
+        d.press("btAizvert");
+    });
+    klerks.on(w).press("btE_Koment");
+    EXPECT_EQ(klerks.pendingAnswers(), 0u);
+}
+
 } // namespace
