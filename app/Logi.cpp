@@ -22,6 +22,7 @@
 #include "Klasifikatori/nodalas/NodaluIzveide3DForm.h"
 #include "Klasifikatori/papildgrupas/PapildGrup1Form.h"
 #include "Klasifikatori/preces/IzrakstSarakstsForm.h"
+#include "Klasifikatori/preces/MemoryZovadeForm.h"
 #include "Klasifikatori/preces/Papildgrup3Form.h"
 #include "Klasifikatori/preces/PardCenuAlgoritmi.h"
 #include "Klasifikatori/preces/PiegadatajuIzveleForm.h"
@@ -238,7 +239,7 @@ std::vector<LogaIeraksts>& LoguTabula() {
         // Palīgs
         {"InformcijauzTOLVERN1", "TErrorInfoMy", {}, false},
         // tool button only
-        {"btMemoryZovade", "TMemoryZovade", {}},
+        {"btMemoryZovade", "TMemoryZovade", [](QWidget* o) -> QWidget* { return GetMemoryZovade(o); }},
     };
     return t;
 }
