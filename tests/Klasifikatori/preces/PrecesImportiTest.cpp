@@ -14,6 +14,7 @@
 #include <QFile>
 #include <QImage>
 #include <QStringEncoder>
+#include <QTabWidget>
 
 namespace {
 
@@ -159,17 +160,17 @@ TEST_F(PrecesImportiTest, ImportsFromTheGoodsWindowMenu) {
     darbiba("WWWkomentralaukaimportsnoCSVfailaatpazanapcartikula1")->trigger();
     EXPECT_EQ(db::scalar<QString>(c(), "SELECT WWW_COMENT FROM N_KLPREC WHERE ISN = :P", {{"P", b}}),
               "Jauns");
-    delete w;
 
+    // the rights are read again as the window changes its page
     d.LietotajaVards = QStringLiteral("SKATITAJS");
     d.LietotajaTiesibas = QStringLiteral("00_TFFF");
-    w = new Tn_klprec(nullptr);
-    testlib::showAndSettle(w);
+    w->Lappuses->setCurrentIndex(w->Lappuses->currentIndex() == 0 ? 1 : 0);
     for (const char* v : {"Preuminimloatlikumuimportspanodam1", "SpecilocenuimportsnoXLSfaila1",
                           "WWWkomentralaukaimportsnoCSVfailaatpazanapcartikula1",
                           "PreugrupuimportsnoXLSfaila1", "PreuungrupuimportsnoXLSfailaatpazanapciekjkodaISN1",
                           "N1Attlapievienoanapc1vai7artikula1", "N3Attlaimportspc1vai7artikula1"})
         EXPECT_FALSE(darbiba(v)->isEnabled()) << v;
+    QApplication::processEvents();
     delete w;
     EXPECT_EQ(klerks.pendingAnswers(), 0u);
 }
