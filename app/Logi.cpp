@@ -22,11 +22,13 @@
 #include "Klasifikatori/nodalas/NodaluIzveide3DForm.h"
 #include "Klasifikatori/papildgrupas/PapildGrup1Form.h"
 #include "Klasifikatori/preces/IzrakstSarakstsForm.h"
+#include "Klasifikatori/preces/MemoryZovadeForm.h"
 #include "Klasifikatori/preces/Papildgrup3Form.h"
 #include "Klasifikatori/preces/PardCenuAlgoritmi.h"
 #include "Klasifikatori/preces/PiegadatajuIzveleForm.h"
 #include "Klasifikatori/preces/PrGrupuSarForm.h"
 #include "Klasifikatori/preces/PrecesForm.h"
+#include "Klasifikatori/preces/SertifEditForm.h"
 #include "Klasifikatori/preces/SortimComboAtlase.h"
 #include "Klasifikatori/preces/SortimentaRezgisForm.h"
 #include "Klasifikatori/preces/SortimentaVide.h"
@@ -263,7 +265,7 @@ std::vector<LogaIeraksts>& LoguTabula() {
         // Palīgs
         {"InformcijauzTOLVERN1", "TErrorInfoMy", {}, false},
         // tool button only
-        {"btMemoryZovade", "TMemoryZovade", {}},
+        {"btMemoryZovade", "TMemoryZovade", [](QWidget* o) -> QWidget* { return GetMemoryZovade(o); }},
     };
     return t;
 }
@@ -290,6 +292,13 @@ TKlasifikators* RaditKlasifikatoru(QWidget* owner, const QString& kods = {}) {
         k->IerakstaISN = isn;
         k->showModal(o);
         return int(k->IerakstaISN);
+    });
+    // and so does the certificate's
+    RegistretKlasifikatoraKarti(KartesVeids::Sertifikats, [](QWidget* o, int isn) {
+        Tn_sertifEdit* k = GetN_sertifEdit(o);
+        k->SertifIsn = isn;
+        k->showModal(o);
+        return int(k->SertifIsn);
     });
     return CreateKlasifikators(owner, kods);
 }

@@ -12,6 +12,7 @@
 #include "common/data/Tiesibas.h"
 #include "common/data/Valodas.h"
 #include "common/logi/Izskats.h"
+#include "common/logi/KrasuKaste.h"
 #include "common/logi/TulkotLogu.h"
 #include "platform/core/Color.h"
 #include "platform/core/Error.h"
@@ -343,45 +344,7 @@ const std::vector<KlLauks>& klIzrIzskats() {
     return l;
 }
 
-// The standard colours as the lists draw them (blue, green, red bytes); 0 (black) = no colour.
-const std::pair<const char*, int> klKrasas[] = {{"Nav", 0},
-                                                {"Sarkanbrūna", 0x000080},
-                                                {"Zaļa", 0x008000},
-                                                {"Olīvu", 0x008080},
-                                                {"Tumši zila", 0x800000},
-                                                {"Violeta", 0x800080},
-                                                {"Zilganzaļa", 0x808000},
-                                                {"Pelēka", 0x808080},
-                                                {"Sudraba", 0xC0C0C0},
-                                                {"Sarkana", 0x0000FF},
-                                                {"Laima", 0x00FF00},
-                                                {"Dzeltena", 0x00FFFF},
-                                                {"Zila", 0xFF0000},
-                                                {"Fuksīna", 0xFF00FF},
-                                                {"Gaiši zila", 0xFFFF00},
-                                                {"Balta", 0xFFFFFF}};
-
-QComboBox* klKrasasKaste(QWidget* lapa, const char* vards) {
-    auto* k = new QComboBox(lapa);
-    k->setObjectName(QLatin1String(vards));
-    for (const auto& [n, v] : klKrasas) {
-        QPixmap paraugs(12, 12);
-        paraugs.fill(core::colorFromBgr(v));
-        k->addItem(QIcon(paraugs), QString::fromUtf8(n), v);
-    }
-    return k;
-}
-
 const QString klIzmeraAtslega = QStringLiteral("Software\\Tolvern\\Kalnavo\\KlientEdit");
-
-void klLiktKrasu(QComboBox* k, int v) {
-    int i = k->findData(v);
-    if (i < 0) {
-        k->addItem(QString::number(v), v);
-        i = k->count() - 1;
-    }
-    k->setCurrentIndex(i);
-}
 
 } // namespace
 
@@ -454,8 +417,8 @@ Tn_klientEdit::Tn_klientEdit(QWidget* owner) : ui::Form(owner, QStringLiteral("n
         h->addWidget(agenti);
         h->addWidget(lietotaji);
         h->addWidget(atgriezt);
-        m_krasa = klKrasasKaste(rekv, "cbKrasa");
-        m_krasaIep = klKrasasKaste(rekv, "cbKrasaIep");
+        m_krasa = KrasuKaste(rekv, "cbKrasa");
+        m_krasaIep = KrasuKaste(rekv, "cbKrasaIep");
         h->addWidget(nak);
         h->addWidget(maks);
         h->addWidget(new QLabel(QStringLiteral("Krāsa :"), rekv));
@@ -918,8 +881,8 @@ void Tn_klientEdit::paradit() {
         pcKlients->setTabVisible(pcKlients->indexOf(findChild<QWidget*>(QStringLiteral("tsStrukturv"))),
                                  true);
 
-    klLiktKrasu(m_krasa, ds.field(u"COLOR").asInt());
-    klLiktKrasu(m_krasaIep, ds.field(u"COLOR_IEP_C").asInt());
+    LiktKrasu(m_krasa, ds.field(u"COLOR").asInt());
+    LiktKrasu(m_krasaIep, ds.field(u"COLOR_IEP_C").asInt());
     m_adreses->clear();
     m_adrese->clear();
     m_adreses->addItems(AdresuRindas(ds.field(u"ADRESELIST").asString()));

@@ -12,8 +12,8 @@
 namespace {
 
 QString kokaTabula(const QString& tabula) {
-    static const QSet<QString> atlautas = {"N_DEPART",      "N_AGENTS", "N_KLGRUP",     "N_TIKLS",
-                                           "N_PAPILDGRUP1", "N_PRGRUP", "N_PAPILDGRUP3"};
+    static const QSet<QString> atlautas = {"N_DEPART",      "N_AGENTS", "N_KLGRUP",      "N_TIKLS",
+                                           "N_PAPILDGRUP1", "N_PRGRUP", "N_PAPILDGRUP3", "N_SERTIF"};
     return db::checkedIdentifier(tabula, atlautas);
 }
 

@@ -1,21 +1,33 @@
 #include "Klasifikatori/preces/PrGrupaForm.h"
 
 #include "Klasifikatori/preces/PrGrupasDati.h"
+#include "Klasifikatori/preces/PrecesUzlimes.h"
 #include "common/data/MainFormDati.h"
 #include "common/data/Tiesibas.h"
 #include "common/data/Valodas.h"
 #include "common/logi/Izskats.h"
+#include "common/logi/KrasuKaste.h"
 #include "common/logi/TulkotLogu.h"
 #include "dialogs/LietotajuAtlaseForm.h"
+#include "platform/core/Error.h"
 #include "platform/db/Sql.h"
+#include "platform/proc/Proc.h"
 #include "platform/registry/RegKey.h"
+#include "platform/ui/FileDialogs.h"
 #include "platform/ui/Messages.h"
+#include "platform/ui/RadioGroup.h"
+#include <QAction>
 #include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
 #include <QFormLayout>
+#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMouseEvent>
+#include <QPixmap>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QTabWidget>
@@ -104,6 +116,23 @@ const KartesKolonna webKolonnas[] = {
     {"WWW_META_KEYWORD", "Meta keyword", KartesLauks::Teksts},
 };
 
+// The stored values of the radio groups, by index.
+const int webIzskatsVertibas[] = {0, 1, 100, 101, 102};
+
+int radioIndekss(std::span<const int> vertibas, const db::Value& v) {
+    if (v.isNull()) return -1;
+    for (size_t i = 0; i < vertibas.size(); ++i)
+        if (vertibas[i] == v.toInt()) return int(i);
+    return -1;
+}
+
+// The chosen item's value; a group where nothing is chosen keeps what was stored.
+db::Value radioVertiba(std::span<const int> vertibas, int indekss, const db::Value& bija) {
+    return indekss < 0 || indekss >= int(vertibas.size()) ? bija : db::Value(vertibas[indekss]);
+}
+
+const int nulleViens[] = {0, 1};
+
 // A tab of fields, scrolled: the accounts alone are some thirty rows.
 QWidget* lapa(QTabWidget* t, const QString& virsraksts, QFormLayout*& forma) {
     auto* s = new QScrollArea(t);
@@ -142,18 +171,42 @@ Tn_prgrup::Tn_prgrup(QWidget* owner)
     pogas->addWidget(btAizliegtieLietot);
     pogas->addStretch();
     f->addRow(pogas);
+    cbKrasa = KrasuKaste(dati, "cbKrasa");
+    f->addRow(QStringLiteral("Krāsa :"), cbKrasa);
+    veidotAttelus(dati);
     connect(btAddTree, &QPushButton::clicked, this, [this] { btAddTreeClick(); });
     connect(btAizliegtieLietot, &QPushButton::clicked, this, [this] { btAizliegtieLietotClick(); });
     QWidget* gram = lapa(Lapas, QStringLiteral("Grāmatojumi u.c."), f);
     pievienotLaukus(f, gram, gramatojumuKolonnas);
+    rgSortimPasProgn = new ui::RadioGroup(gram, QStringLiteral("rgSortimPasProgn"),
+                                          QStringLiteral("Sortimenta pasūtījumus prognozēt pēc :"),
+                                          {QStringLiteral("Atstāt tukšu"), QStringLiteral("Algoritms 1")}, 2);
+    rgSortimPasProgn->setToolTip(
+        QStringLiteral("Algoritms 1 = Ja [Realizētais pēd, 2 periodos / 2 * 1.5 – tekošais atlikums] > 2, "
+                       "tad apr.vērtība, ja < 2 tad =MIN"));
+    f->addRow(rgSortimPasProgn);
+    rgEquinox = new ui::RadioGroup(gram, QStringLiteral("rgEquinox"), QStringLiteral("Equinox procesa veids"),
+                                   {QStringLiteral("X-DOCK"), QStringLiteral("PICKING")}, 2);
+    f->addRow(rgEquinox);
     QWidget* web = lapa(Lapas, QStringLiteral("E-veikala dati"), f);
     pievienotLaukus(f, web, webKolonnas);
+    rgWebIzskats = new ui::RadioGroup(
+        web, QStringLiteral("rgWebIzskats"), QStringLiteral("Grupas atspoguļošanas veids:"),
+        {QStringLiteral("Standarta"), QStringLiteral("Grupējot un apvienojot"), QStringLiteral("101 - V1"),
+         QStringLiteral("102 - V2"), QStringLiteral("103 - V3")},
+        1);
+    f->addRow(rgWebIzskats);
+    veidotSarakstus(gram, Lapas);
 
     for (std::span<const KartesKolonna> tab :
          {std::span<const KartesKolonna>(datuKolonnas), std::span<const KartesKolonna>(gramatojumuKolonnas),
           std::span<const KartesKolonna>(webKolonnas)})
         for (const KartesKolonna& k : tab)
             if (k.veids != KartesLauks::Lasams) m_kolonnas << QLatin1String(k.kolonna);
+    m_kolonnas << QStringLiteral("COLOR") << QStringLiteral("SORTIM_PAS_PROGN")
+               << QStringLiteral("EQUINOXPROCESSINGTYPE") << QStringLiteral("WEB_IZSKATS")
+               << QStringLiteral("BILDE") << QStringLiteral("BILDESMALL") << QStringLiteral("MAX_ATLIKUMS")
+               << QStringLiteral("MIN_UZCEN") << QStringLiteral("PRECOBLIGLAUKI");
     m_kolonnas << QStringLiteral("MANAGER") << QStringLiteral("IEVDAT") << QStringLiteral("IEVKODS")
                << QStringLiteral("EDITDAT") << QStringLiteral("EDITKODS");
     try {
@@ -217,8 +270,21 @@ void Tn_prgrup::FormShow() {
         it->setFlags(it->flags() | Qt::ItemIsUserCheckable);
         it->setCheckState(m.atzimets ? Qt::Checked : Qt::Unchecked);
     }
-    m_webNesutit = m_rinda.value(QStringLiteral("WEB_NESUTIT")).toString();
+    m_obligatieNeielasiti = false;
+    ieladetObligatos(m_rinda.value(QStringLiteral("PRECOBLIGLAUKI")).toString());
     obligatsNosaukums();
+    m_bilde = m_rinda.value(QStringLiteral("BILDE")).toBytes();
+    m_bildeSmall = m_rinda.value(QStringLiteral("BILDESMALL")).toBytes();
+    raditAttelus();
+    m_webNesutit = m_rinda.value(QStringLiteral("WEB_NESUTIT")).toString();
+    LiktKrasu(cbKrasa, m_rinda.value(QStringLiteral("COLOR")).toInt());
+    rgSortimPasProgn->setItemIndex(
+        radioIndekss(nulleViens, m_rinda.value(QStringLiteral("SORTIM_PAS_PROGN"))));
+    rgEquinox->setItemIndex(radioIndekss(nulleViens, m_rinda.value(QStringLiteral("EQUINOXPROCESSINGTYPE"))));
+    rgWebIzskats->setItemIndex(
+        radioIndekss(webIzskatsVertibas, m_rinda.value(QStringLiteral("WEB_IZSKATS"))));
+    ieladetSarakstus();
+    atjaunotPogas();
 }
 
 void Tn_prgrup::btAddTreeClick() {
@@ -248,13 +314,27 @@ void Tn_prgrup::SaglabatN_PRGRUPClick() {
         if (chkManager->item(i)->checkState() == Qt::Checked)
             menedzeri.push_back(chkManager->item(i)->data(Qt::UserRole).toInt());
     r.insert(QStringLiteral("MANAGER"), MenedzeruTeksts(menedzeri));
+    r.insert(QStringLiteral("COLOR"), KrasaNoKastes(cbKrasa));
+    r.insert(QStringLiteral("SORTIM_PAS_PROGN"),
+             radioVertiba(nulleViens, rgSortimPasProgn->itemIndex(),
+                          m_rinda.value(QStringLiteral("SORTIM_PAS_PROGN"))));
+    r.insert(QStringLiteral("EQUINOXPROCESSINGTYPE"),
+             radioVertiba(nulleViens, rgEquinox->itemIndex(),
+                          m_rinda.value(QStringLiteral("EQUINOXPROCESSINGTYPE"))));
+    r.insert(QStringLiteral("WEB_IZSKATS"), radioVertiba(webIzskatsVertibas, rgWebIzskats->itemIndex(),
+                                                         m_rinda.value(QStringLiteral("WEB_IZSKATS"))));
+    r.insert(QStringLiteral("BILDE"), m_bilde.isEmpty() ? db::Value() : db::Value(m_bilde));
+    r.insert(QStringLiteral("BILDESMALL"), m_bildeSmall.isEmpty() ? db::Value() : db::Value(m_bildeSmall));
+    sarakstiRinda(r);
     GrupasISN = KokaRindaSaglabat(c, QStringLiteral("N_PRGRUP"), m_kolonnas, r, GrupasISN,
                                   MainFormDati->LietotajaVards);
     m_rinda = r;
     const QString nosaukums = r.value(QStringLiteral("GNOS")).toString();
     if (AtvertajaMezgls) AtvertajaMezgls->setText(0, nosaukums);
     const QString web = r.value(QStringLiteral("WEB_NESUTIT")).toString();
-    if (web != m_webNesutit && IrApaksgrupas(c, int(GrupasISN)) &&
+    // an empty flag is "F": a card saved untouched asks nothing
+    const auto ieslegts = [](const QString& v) { return v == QLatin1String("T"); };
+    if (ieslegts(web) != ieslegts(m_webNesutit) && IrApaksgrupas(c, int(GrupasISN)) &&
         ui::msg().ask(TranslateLine(QStringLiteral("n_prgrup"), QStringLiteral("SaglabatN_PRGRUPClickQ1"),
                                     QStringLiteral(
                                         "Vai mainīt pazīmi 'Nesūtīt uz E-Veikalu' arī visiem apakšzariem ?")),
@@ -264,4 +344,120 @@ void Tn_prgrup::SaglabatN_PRGRUPClick() {
                 QStringLiteral("Preču grupu kokā atrasts cikls, pazīmes maiņa apakšzariem apturēta !!!"));
     }
     accept();
+}
+
+void Tn_prgrup::veidotAttelus(QWidget* lapa) {
+    auto* rinda = new QHBoxLayout;
+    const auto attels = [&](const char* vards, int platums, int augstums) {
+        auto* l = new QLabel(lapa);
+        l->setObjectName(QLatin1String(vards));
+        l->setMinimumSize(platums, augstums);
+        l->setFrameShape(QFrame::Box);
+        l->setAlignment(Qt::AlignCenter);
+        l->installEventFilter(this);
+        return l;
+    };
+    Image1 = attels("Image1", 200, 150);
+    Image1->setToolTip(QStringLiteral("Preču grupas attēls"));
+    auto* dzest = new QAction(QStringLiteral("Dzēst preču grupu attēlu"), Image1);
+    dzest->setObjectName(QStringLiteral("DzstLogo1"));
+    Image1->addAction(dzest);
+    Image1->setContextMenuPolicy(Qt::ActionsContextMenu);
+    connect(dzest, &QAction::triggered, this, [this] { DzstLogo1Click(); });
+    rinda->addWidget(Image1, 1);
+    auto* mazais = new QGroupBox(QStringLiteral("Mazais attēls "), lapa);
+    auto* ml = new QVBoxLayout(mazais);
+    Image2 = attels("Image2", 100, 80);
+    Image2->setToolTip(QStringLiteral("Preču grupas mazais attēls"));
+    ml->addWidget(Image2);
+    rinda->addWidget(mazais);
+    auto* v = new QVBoxLayout;
+    btAttMAX = new QPushButton(QStringLiteral("Attēls MAX"), lapa);
+    btAttMAX->setObjectName(QStringLiteral("btAttMAX"));
+    connect(btAttMAX, &QPushButton::clicked, this, [this] { btAttMAXClick(); });
+    v->addWidget(btAttMAX);
+    v->addStretch();
+    rinda->addLayout(v);
+    static_cast<QFormLayout*>(lapa->layout())->addRow(rinda);
+}
+
+bool Tn_prgrup::eventFilter(QObject* o, QEvent* e) {
+    if (e->type() == QEvent::MouseButtonRelease && static_cast<QMouseEvent*>(e)->button() == Qt::LeftButton) {
+        if (o == Image1) {
+            Image1Click();
+            return true;
+        }
+        if (o == Image2) {
+            Image2Click();
+            return true;
+        }
+    }
+    return TKlasifikatoraKarte::eventFilter(o, e);
+}
+
+void Tn_prgrup::raditAttelus() {
+    const auto radit = [](QLabel* l, const QByteArray& dati) {
+        QPixmap p;
+        if (dati.isEmpty() || !p.loadFromData(dati)) {
+            l->clear();
+            return;
+        }
+        l->setPixmap(p.scaled(l->minimumSize(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
+    };
+    radit(Image1, m_bilde);
+    radit(Image2, m_bildeSmall);
+    atjaunotPogas();
+}
+
+namespace {
+
+// The chosen picture file as stored bytes; empty when none was chosen or it cannot be read (said).
+QByteArray izveletiesAttelu(const QString& virsraksts) {
+    const QString fails = ui::files().openFile(
+        virsraksts, QStringLiteral("PNG faili (*.png *.PNG);;JPG faili (*.jpg *.JPG *.jpeg *.JPEG)"),
+        QString());
+    if (fails.isEmpty()) return {};
+    try {
+        return AttelsNoFaila(fails);
+    } catch (const core::Error& e) {
+        ui::msg().show(e.message());
+    }
+    return {};
+}
+
+} // namespace
+
+void Tn_prgrup::Image1Click() {
+    const QByteArray b =
+        izveletiesAttelu(TranslateLine(QStringLiteral("n_prgrup"), QStringLiteral("Image1Click"),
+                                       QStringLiteral("Kur atrodas preču grupas attēla fails ?")));
+    if (b.isEmpty()) return;
+    m_bilde = b;
+    raditAttelus();
+}
+
+void Tn_prgrup::Image2Click() {
+    const QByteArray b =
+        izveletiesAttelu(TranslateLine(QStringLiteral("n_prgrup"), QStringLiteral("Image2Click"),
+                                       QStringLiteral("Kur atrodas preču grupas mazais attēls ?")));
+    if (b.isEmpty()) return;
+    m_bildeSmall = b;
+    raditAttelus();
+}
+
+void Tn_prgrup::DzstLogo1Click() {
+    m_bilde.clear();
+    raditAttelus();
+}
+
+void Tn_prgrup::btAttMAXClick() {
+    const QString mape =
+        MainFormDati->AtskaisuKatalogs.isEmpty() ? QDir::tempPath() : MainFormDati->AtskaisuKatalogs;
+    const QString fails = LielaAttelaFails(mape, GrupasISN);
+    if (!RakstitLieluAttelu(m_bilde, fails)) {
+        ui::msg().show(TranslateLine(QStringLiteral("n_klprec"), QStringLiteral("MaxBildeClick"),
+                                     QStringLiteral("Nav attēla, ko parādīt !!!")));
+        return;
+    }
+    if (!proc::openFile(fails)) ui::msg().show(QStringLiteral("Attēlu nevar atvērt: %1").arg(fails));
 }

@@ -23,6 +23,7 @@ class TFindN_KLPREC;
 class TPrecesKartesCilnes;
 class TPrecesGrupuKomandas;
 class TPrecesUzlimjuDarbi;
+class TBistamaKrava;
 class Tn_klprecFiltrs;
 namespace ui {
 class Grid;
@@ -42,6 +43,7 @@ public:
     TPrecesKartesCilnes* Cilnes = nullptr;         // the card's further tabs and small commands
     TPrecesGrupuKomandas* GrupuKomandas = nullptr; // commands over many goods, kits, comment
     TPrecesUzlimjuDarbi* Uzlimes = nullptr;        // labels, pictures, POS data
+    TBistamaKrava* BistamaKrava = nullptr;         // made on first use from the data page
     TPrecuKrasas Krasas;
 
     QString SarakstaKartiba;

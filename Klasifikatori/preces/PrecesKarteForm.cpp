@@ -1,4 +1,5 @@
 // The goods card on the goods window: new, copy, opening for editing, preparation and save.
+#include "Klasifikatori/preces/BistamaKravaForm.h"
 #include "Klasifikatori/preces/CenasDatiForm.h"
 #include "Klasifikatori/preces/PardCenuAlgoritmiDati.h"
 #include "Klasifikatori/preces/PrecesDati.h"
@@ -143,8 +144,20 @@ void Tn_klprec::veidotKarti() {
     btSaveDati = new QPushButton(QStringLiteral("&Saglabāt"), tabDati);
     btSaveDati->setObjectName(QStringLiteral("btSaveDati"));
     btSaveDati->setAutoDefault(false);
-    dl->addWidget(btSaveDati);
+    auto* dpogas = new QHBoxLayout;
+    dpogas->addWidget(btSaveDati);
+    auto* bistama = new QPushButton(QStringLiteral("Bīstamās kravas dati"), tabDati);
+    bistama->setObjectName(QStringLiteral("btBistamaKrava"));
+    bistama->setAutoDefault(false);
+    dpogas->addWidget(bistama);
+    dl->addLayout(dpogas);
     dl->addStretch(1);
+    connect(bistama, &QPushButton::clicked, this, [this] {
+        if (!KarteAtverta) return;
+        if (!BistamaKrava) BistamaKrava = new TBistamaKrava(this);
+        BistamaKrava->Rinda = &Karte.vertibas;
+        BistamaKrava->showModal(this);
+    });
 
     auto* cl = new QVBoxLayout(tabCenas);
     auto* cenas = new QGridLayout;

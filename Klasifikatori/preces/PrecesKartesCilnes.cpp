@@ -3,7 +3,9 @@
 #include "Klasifikatori/preces/CenuLoguIzvelne.h"
 #include "Klasifikatori/preces/PrecesAtskaites.h"
 #include "Klasifikatori/preces/PrecesForm.h"
+#include "Klasifikatori/preces/PrecesImportuKomandas.h"
 #include "Klasifikatori/preces/PrecesKomandas.h"
+#include "Klasifikatori/preces/PrecesKomandasDarbs.h"
 #include "Klasifikatori/preces/PrecesNodalas.h"
 #include "Klasifikatori/preces/PrecesPogas.h"
 #include "Klasifikatori/preces/PrecesSpecCenas.h"
@@ -57,22 +59,6 @@ db::Connection& cilnuDb() {
     if (!MainFormDati || !MainFormDati->ZOVADE_DB)
         throw core::Error(QStringLiteral("Datu bāze nav pieslēgta"));
     return *MainFormDati->ZOVADE_DB;
-}
-
-QString cilnuKluda(const std::exception& e) {
-    if (const auto* k = dynamic_cast<const core::Error*>(&e)) return k->message();
-    return QString::fromUtf8(e.what());
-}
-
-// Runs a command; a refusal (core::Error) is shown as it is, anything else goes to the error log.
-template <class F> void cilnuDarbs(const char* kur, F&& f) {
-    try {
-        f();
-    } catch (const core::Error& e) {
-        ui::msg().show(e.message());
-    } catch (const std::exception& e) {
-        MyErrorHandle(QLatin1String(kur), cilnuKluda(e));
-    }
 }
 
 QLineEdit* cilnuLauks(QWidget* w, const char* vards) {
@@ -271,7 +257,7 @@ void TPrecesKartesCilnes::AtjaunotSpecCenuSarakstu() {
     grdSpecCenas->setRowCount(0);
     SpecCenuAtslegas.clear();
     if (!w->KarteAtverta || w->Karte.jauna) return;
-    cilnuDarbs("AtjaunotSpecCenuSarakstu", [this] {
+    PrecesKomandasDarbs("AtjaunotSpecCenuSarakstu", [this] {
         const auto rindas = PrecesSpecCenas(cilnuDb(), w->Karte.isn(), MainFormDati->LietotajaNodalas);
         grdSpecCenas->setRowCount(int(rindas.size()));
         for (int i = 0; i < int(rindas.size()); ++i) {
@@ -295,7 +281,7 @@ void TPrecesKartesCilnes::btKlientsClick() {
     if (k > 0) {
         SpecKlients = k;
         SpecKlientsNodala = 1;
-        cilnuDarbs("btKlientsClick", [this] {
+        PrecesKomandasDarbs("btKlientsClick", [this] {
             shKlientNos->setText(KartesSaitesNosaukums(cilnuDb(), QStringLiteral("N_KLIENT"), SpecKlients));
         });
     }
@@ -323,7 +309,7 @@ void TPrecesKartesCilnes::btSpecNodalaClick() {
         if (!v.empty() && v.front() > 0) {
             SpecNodalas = v;
             SpecKlientsNodala = 2;
-            cilnuDarbs("btSpecNodalaClick", [this] {
+            PrecesKomandasDarbs("btSpecNodalaClick", [this] {
                 shKlientNos->setText(
                     KartesSaitesNosaukums(cilnuDb(), QStringLiteral("N_DEPART"), SpecNodalas.front()));
             });
@@ -334,7 +320,7 @@ void TPrecesKartesCilnes::btSpecNodalaClick() {
 }
 
 void TPrecesKartesCilnes::btPievienotClick() {
-    cilnuDarbs("btPievienotClick", [this] {
+    PrecesKomandasDarbs("btPievienotClick", [this] {
         SpecCenasPievienosana p;
         p.prece = w->KarteAtverta ? w->Karte.isn() : 0;
         p.precesJauna = !w->KarteAtverta || w->Karte.jauna;
@@ -366,7 +352,7 @@ void TPrecesKartesCilnes::btDelSpecCenuClick() {
     const auto rindas = grdSpecCenas->selectionModel()->selectedRows();
     for (const QModelIndex& i : rindas)
         if (i.row() < int(SpecCenuAtslegas.size())) v.push_back(SpecCenuAtslegas[size_t(i.row())]);
-    cilnuDarbs("btDelSpecCenuClick", [&] {
+    PrecesKomandasDarbs("btDelSpecCenuClick", [&] {
         DzestPrecesSpecCenas(cilnuDb(), v);
         AtjaunotSpecCenuSarakstu();
     });
@@ -377,7 +363,7 @@ void TPrecesKartesCilnes::btCenasDatiClick() {
     const int r = grdSpecCenas->currentRow();
     int nr = 0;
     qint64 kam = 0;
-    cilnuDarbs("btCenasDatiClick", [&] {
+    PrecesKomandasDarbs("btCenasDatiClick", [&] {
         if (r < 0 || r >= int(SpecCenuAtslegas.size())) return;
         db::Query q(cilnuDb(), QStringLiteral("SELECT CENAS_NR, ISKLIENT FROM O_SPECCENAS WHERE ISN = :K"));
         q.setParam(u"K", SpecCenuAtslegas[size_t(r)]);
@@ -405,7 +391,7 @@ void TPrecesKartesCilnes::PievienotAtminasSpecCenasClick() {
     db::DataSet& ds = w->dati.SqlBrowN_KLPREC;
     std::vector<qint64> merki = w->grdN_KLPREC->markedKeys();
     if (merki.empty() && ds.active() && !ds.isEmpty()) merki.push_back(ds.field(u"ISN").asInt64());
-    cilnuDarbs("PievienotAtminasSpecCenasClick", [&] {
+    PrecesKomandasDarbs("PievienotAtminasSpecCenasClick", [&] {
         const QString zina =
             KopetSpecCenasNoAtminas(cilnuDb(), SpecCenuAtminasPrece, merki, [](const QString& t) {
                 return ui::msg().ask(t, QString(), ui::Yes | ui::No, ui::No, ui::Icon::Question) == ui::Yes;
@@ -425,7 +411,7 @@ void TPrecesKartesCilnes::SpecCenuImportsClick() {
 }
 
 void TPrecesKartesCilnes::ImportetSpecCenasNoFaila(const QString& fails) {
-    cilnuDarbs("SpecilocenuimportsnoXLSXfailaarnodamkolonns1Click", [&] {
+    PrecesKomandasDarbs("SpecilocenuimportsnoXLSXfailaarnodamkolonns1Click", [&] {
         office::SheetTable lapa;
         QString kluda;
         if (!office::SheetReader::readSheet(fails, QStringLiteral("Sheet1"), lapa, &kluda))
@@ -524,7 +510,7 @@ void TPrecesKartesCilnes::kartesSaite(QComboBox* cmb, const char* kolonna) {
 }
 
 void TPrecesKartesCilnes::tabPapildusGrupasShow() {
-    cilnuDarbs("tabPapildusGrupasShow", [this] {
+    PrecesKomandasDarbs("tabPapildusGrupasShow", [this] {
         db::Connection& c = cilnuDb();
         const QString preces = QStringLiteral("SELECT ISN, GNOS FROM N_KLPREC WHERE %1 = 'T' ORDER BY GNOS");
         const QString klienti = QStringLiteral("SELECT ISN, GNOS FROM N_KLIENT ORDER BY GNOS");
@@ -563,7 +549,7 @@ void TPrecesKartesCilnes::btSertifikatsClick() {
     const int k = PickKey(Window::Klasifikators, w, int(bija), QStringLiteral("N_SERTIF"));
     // nothing chosen: the key it was given
     PiemerotKartesIzveli(w->Karte, w->KarteAtverta, QStringLiteral("ISSERTIF1"), k > 0 ? k : bija);
-    cilnuDarbs("btSertifikatsClick", [&] {
+    PrecesKomandasDarbs("btSertifikatsClick", [&] {
         shSertifikats->setText(
             KartesSaitesNosaukums(cilnuDb(), QStringLiteral("N_SERTIF"), k > 0 ? k : bija));
     });
@@ -577,14 +563,14 @@ void TPrecesKartesCilnes::btPapildgrupa1Click() {
 
 void TPrecesKartesCilnes::PiemerotPapildgrupu1(qint64 atslega) {
     if (!PiemerotKartesIzveli(w->Karte, w->KarteAtverta, QStringLiteral("ISPAPILDGRUP1"), atslega)) return;
-    cilnuDarbs("btPapildgrupa1Click", [&] {
+    PrecesKomandasDarbs("btPapildgrupa1Click", [&] {
         shPapGrupa1->setText(KartesSaitesNosaukums(cilnuDb(), QStringLiteral("N_PAPILDGRUP1"), atslega));
     });
 }
 
 void TPrecesKartesCilnes::btSavePapGrupasClick() {
     if (!w->KarteAtverta) return;
-    cilnuDarbs("btSavePapGrupasClick", [this] { w->SaveInN_KLPREC(); });
+    PrecesKomandasDarbs("btSavePapGrupasClick", [this] { w->SaveInN_KLPREC(); });
 }
 
 // ---- minimums
@@ -620,7 +606,8 @@ void TPrecesKartesCilnes::veidotMinimumus() {
             return;
         }
         (it->column() == 1 ? r.daudzums : r.maksimums) = v;
-        cilnuDarbs("grdMinimumi", [&] { SaglabatMinimumu(cilnuDb(), r.isn, r.daudzums, r.maksimums); });
+        PrecesKomandasDarbs("grdMinimumi",
+                            [&] { SaglabatMinimumu(cilnuDb(), r.isn, r.daudzums, r.maksimums); });
     });
     tabMinimumi->setContextMenuPolicy(Qt::ActionsContextMenu);
     IeliktMinimumus = cilnuDarbiba(tabMinimumi, nullptr, "IeliktatmizovadeMinumumusunMaksimumus1",
@@ -638,7 +625,7 @@ void TPrecesKartesCilnes::veidotMinimumus() {
 }
 
 void TPrecesKartesCilnes::tabMinimumiShow() {
-    cilnuDarbs("tabMinimumiShow", [this] {
+    PrecesKomandasDarbs("tabMinimumiShow", [this] {
         QString saraksts;
         reg::RegKey r;
         if (r.openKey(minimumuAtslega, false) && r.valueExists(QStringLiteral("Saraksts")))
@@ -673,7 +660,7 @@ QString TPrecesKartesCilnes::AtlasitasMinimumuNodalas() const {
 }
 
 void TPrecesKartesCilnes::AtjaunotMinimumus() {
-    cilnuDarbs("AtjaunotMinimumus", [this] {
+    PrecesKomandasDarbs("AtjaunotMinimumus", [this] {
         db::DataSet& ds = w->dati.SqlBrowN_KLPREC;
         const qint64 prece = ds.active() && !ds.isEmpty() ? ds.field(u"ISN").asInt64() : 0;
         Minimumi = AtvertMinimumus(cilnuDb(), prece, db::parseKeyList(AtlasitasMinimumuNodalas()));
@@ -710,7 +697,7 @@ bool TPrecesKartesCilnes::eventFilter(QObject* o, QEvent* e) {
 
 void TPrecesKartesCilnes::KopetMinimumusClick() {
     if (!w->KarteAtverta) return;
-    cilnuDarbs("KopetMinimumusClick", [this] {
+    PrecesKomandasDarbs("KopetMinimumusClick", [this] {
         const QString kluda = KopetMinimumusNoAtminas(cilnuDb(), MinimumuAtminasPrece, w->Karte.isn());
         if (!kluda.isEmpty()) {
             ui::msg().show(kluda);
@@ -727,7 +714,7 @@ void TPrecesKartesCilnes::DzestMinimumusClick() {
                           QStringLiteral("Vai tiešām vēlaties dzēst minimumus un maksimumus šai precei ?")),
             QString(), ui::Yes | ui::No, ui::No, ui::Icon::Question) != ui::Yes)
         return;
-    cilnuDarbs("DzestMinimumusClick", [this] {
+    PrecesKomandasDarbs("DzestMinimumusClick", [this] {
         DzestMinimumus(cilnuDb(), w->Karte.isn());
         AtjaunotMinimumus();
     });
@@ -744,7 +731,7 @@ void TPrecesKartesCilnes::IekrsotZovadeBezMinimClick() {
     const int k = PickKey(Window::NodalasSar, w, int(w->IsnodalaMinimumi));
     const qint64 nodala = k > 0 ? k : w->IsnodalaMinimumi;
     if (nodala <= 0) return;
-    cilnuDarbs("IekrsotZovadeBezMinimClick", [&] {
+    PrecesKomandasDarbs("IekrsotZovadeBezMinimClick", [&] {
         db::Connection& c = cilnuDb();
         if (const QString kluda = MinimumuKrasasNodalasKluda(c, nodala); !kluda.isEmpty()) {
             ui::msg().show(kluda);
@@ -804,7 +791,7 @@ void TPrecesKartesCilnes::veidotNodalas() {
 }
 
 void TPrecesKartesCilnes::tabNodalasShow() {
-    cilnuDarbs("tabNodalasShow", [this] {
+    PrecesKomandasDarbs("tabNodalasShow", [this] {
         NodaluSabloni(cmbNodaluSabloni, SablonuNodalas);
         const bool ir = kartePieejama();
         db::Connection& c = cilnuDb();
@@ -829,7 +816,7 @@ void TPrecesKartesCilnes::btSaveNodalasClick() {
         t.push_back({chkTipi->item(i)->text(), atzimets(chkTipi, i)});
     w->Karte.set(QStringLiteral("PRATLAUT_NOD"), AtlautoNodaluTeksts(n));
     w->Karte.set(QStringLiteral("AIZL_TIPS_3D"), AizliegtoTipuTeksts(t));
-    cilnuDarbs("btSaveNodalasClick", [this] { w->SaveInN_KLPREC(); });
+    PrecesKomandasDarbs("btSaveNodalasClick", [this] { w->SaveInN_KLPREC(); });
 }
 
 void TPrecesKartesCilnes::btSaglabatSablonaClick() {
@@ -839,7 +826,7 @@ void TPrecesKartesCilnes::btSaglabatSablonaClick() {
         cmbNodaluSabloni->setFocus();
         return;
     }
-    cilnuDarbs("btSaglabatSablonaClick", [&] {
+    PrecesKomandasDarbs("btSaglabatSablonaClick", [&] {
         NodaluSabloniSaglabat(nosaukums, chkAtlautasNodalas);
         NodaluSabloni(cmbNodaluSabloni, SablonuNodalas);
     });
@@ -857,7 +844,7 @@ void TPrecesKartesCilnes::btDelSablonuClick() {
         ui::msg().show(k);
         return;
     }
-    cilnuDarbs("btDelSablonuClick", [&] {
+    PrecesKomandasDarbs("btDelSablonuClick", [&] {
         NodaluSablonsDzest(nosaukums);
         NodaluSabloni(cmbNodaluSabloni, SablonuNodalas);
     });
@@ -937,7 +924,7 @@ void TPrecesKartesCilnes::tabSortimentsShow() {
 }
 
 void TPrecesKartesCilnes::IeladetSortimentu() {
-    cilnuDarbs("IeladetSortimentu", [this] {
+    PrecesKomandasDarbs("IeladetSortimentu", [this] {
         const bool ir = w->KarteAtverta;
         Sortiments = ir ? ::IeladetSortimentu(cilnuDb(), w->Karte.isn(),
                                               w->Karte.v(QStringLiteral("ISPRGRUPA")).toInt64())
@@ -972,7 +959,7 @@ void TPrecesKartesCilnes::IeladetSortimentu() {
 
 void TPrecesKartesCilnes::btSaveSortimentsClick() {
     if (!w->KarteAtverta || w->Karte.jauna) return;
-    cilnuDarbs("btSaveSortimentsClick", [this] {
+    PrecesKomandasDarbs("btSaveSortimentsClick", [this] {
         for (int i = 0; i < SortimentaKastes; ++i)
             Sortiments.veidi.kastes[size_t(i)].atzimeta = chkSortim[i]->isChecked();
         for (int i = 0; i < int(Sortiments.nodalas.size()); ++i) {
@@ -1040,6 +1027,7 @@ void TPrecesKartesCilnes::veidotKomandas() {
     SpecCenuImports = cilnuDarbiba(w, imports, "SpecilocenuimportsnoXLSXfailaarnodamkolonns1",
                                    QStringLiteral("Speciālo cenu imports no XLSX faila ar nodaļām kolonnās"));
     connect(SpecCenuImports, &QAction::triggered, this, [this] { SpecCenuImportsClick(); });
+    PievienotPrecuImportus(w, imports);
     QMenu* sort = izvelne->addMenu(QStringLiteral("Sortimenta vadība"));
     Sortimentareis1 = cilnuDarbiba(w, sort, "Sortimentareis1", QStringLiteral("Sortimenta režģis"));
     Sortimentavide1 = cilnuDarbiba(w, sort, "Sortimentavide1", QStringLiteral("Sortimenta vide"));
@@ -1083,7 +1071,7 @@ void TPrecesKartesCilnes::Iekrsotzovadezemminimlatlikuma1Click() {
 }
 
 void TPrecesKartesCilnes::btParrekinatPecAlgoritmaClick() {
-    cilnuDarbs("btParrekinatPecAlgoritmaClick", [this] {
+    PrecesKomandasDarbs("btParrekinatPecAlgoritmaClick", [this] {
         if (!ParrekinatTekosoPreci || !ParrekinatTekosoPreci()) return;
         // the card shows the new prices
         w->KarteAtverta = false;

@@ -1,6 +1,8 @@
 // The goods window's labels, pictures, POS data and label-name dialogs.
 #include "Klasifikatori/preces/PrecesUzlimjuLogi.h"
+#include "Klasifikatori/preces/E_ComentForm.h"
 #include "Klasifikatori/preces/PrecesForm.h"
+#include "Klasifikatori/preces/PrecesKomandasDarbs.h"
 #include "common/data/Kludas.h"
 #include "common/data/MainFormDati.h"
 #include "common/data/Valodas.h"
@@ -41,16 +43,6 @@ db::Connection& uzlimjuDb() {
     if (!MainFormDati || !MainFormDati->ZOVADE_DB)
         throw core::Error(QStringLiteral("Datu bāze nav pieslēgta"));
     return *MainFormDati->ZOVADE_DB;
-}
-
-template <class F> void uzlimjuDarbs(const char* kur, F&& f) {
-    try {
-        f();
-    } catch (const core::Error& e) {
-        ui::msg().show(e.message());
-    } catch (const std::exception& e) {
-        MyErrorHandle(QLatin1String(kur), QString::fromUtf8(e.what()));
-    }
 }
 
 QLineEdit* uzlLauks(QWidget* w, const char* vards) {
@@ -352,7 +344,7 @@ QString sakumaFails(const char* vards) {
 } // namespace
 
 void TPrecesUzlimjuDarbi::Druktplauktuzmi1Click() {
-    uzlimjuDarbs("Druktplauktuzmi1Click", [this] {
+    PrecesKomandasDarbs("Druktplauktuzmi1Click", [this] {
         const std::vector<qint64> preces = iezimetas();
         if (preces.empty()) return ui::msg().show(navIezimetu());
         if (MainFormDati->PL_ZIMES_TIPS != 0)
@@ -363,14 +355,14 @@ void TPrecesUzlimjuDarbi::Druktplauktuzmi1Click() {
 }
 
 void TPrecesUzlimjuDarbi::Druktuzlmi1Click() {
-    uzlimjuDarbs("Druktuzlmi1Click", [this] {
+    PrecesKomandasDarbs("Druktuzlmi1Click", [this] {
         if (iezimetas().empty()) return ui::msg().show(navIezimetu());
         drukatDizainera(sakumaFails("Etiketes.qr2"), 1, false);
     });
 }
 
 void TPrecesUzlimjuDarbi::Brvsplauktuzmes1Click() {
-    uzlimjuDarbs("Brvsplauktuzmes1Click", [this] {
+    PrecesKomandasDarbs("Brvsplauktuzmes1Click", [this] {
         const int kopijas = JautatUzlimjuSkaitu(w);
         if (iezimetas().empty()) return ui::msg().show(navIezimetu());
         rakstitQr(iezimetas());
@@ -383,7 +375,7 @@ void TPrecesUzlimjuDarbi::Brvsplauktuzmes1Click() {
 }
 
 void TPrecesUzlimjuDarbi::DruktatietesuzTECprintera1Click() {
-    uzlimjuDarbs("DruktatietesuzTECprintera1Click", [this] {
+    PrecesKomandasDarbs("DruktatietesuzTECprintera1Click", [this] {
         const std::vector<qint64> preces = iezimetas();
         if (preces.empty())
             return ui::msg().show(
@@ -400,7 +392,7 @@ void TPrecesUzlimjuDarbi::PreugrupaipieirtUzlmjuunplauktuzmjunosaukumus1Click() 
                                                    "plauktu zīmju nosaukumus ?")),
                       QStringLiteral("PLAUKTU ZĪMES"), ui::Yes | ui::No, ui::No) != ui::Yes)
         return;
-    uzlimjuDarbs("PreugrupaipieirtUzlmjuunplauktuzmjunosaukumus1Click", [this] {
+    PrecesKomandasDarbs("PreugrupaipieirtUzlmjuunplauktuzmjunosaukumus1Click", [this] {
         const qint64 grupa = w->GrupasAtslega();
         if (grupa <= 0) throw core::Error(QStringLiteral("Nav izvēlēta preču grupa !!!"));
         PieskirtGrupasUzlimjuNosaukumus(uzlimjuDb(), grupa);
@@ -410,7 +402,7 @@ void TPrecesUzlimjuDarbi::PreugrupaipieirtUzlmjuunplauktuzmjunosaukumus1Click() 
 }
 
 void TPrecesUzlimjuDarbi::btPapildusArtikuliClick() {
-    uzlimjuDarbs("btPapildusArtikuliClick", [this] {
+    PrecesKomandasDarbs("btPapildusArtikuliClick", [this] {
         w->SagatavotZovadeKarti();
         if (!w->KarteAtverta) return; // no goods item to show
         QLineEdit* lauks = w->KartesLauki.value(QStringLiteral("ARTIKULI_N"));
@@ -423,7 +415,7 @@ void TPrecesUzlimjuDarbi::btPapildusArtikuliClick() {
 }
 
 void TPrecesUzlimjuDarbi::btNosaukUzlimesClick() {
-    uzlimjuDarbs("btNosaukUzlimesClick", [this] {
+    PrecesKomandasDarbs("btNosaukUzlimesClick", [this] {
         w->SagatavotZovadeKarti();
         if (!w->KarteAtverta) return;
         if (QLineEdit* g = w->KartesLauki.value(QStringLiteral("GNOS")))
@@ -456,13 +448,25 @@ void TPrecesUzlimjuDarbi::veidotWeb() {
     auto* pogas = new QHBoxLayout;
     MaxBilde = uzlPoga(tabWeb, "MaxBilde", QStringLiteral("Attēls MAX"));
     btE_Koment = uzlPoga(tabWeb, "btE_Koment", QStringLiteral("E-komentārs, META un citi dati"));
-    // its dialog comes later
-    btE_Koment->setEnabled(false);
     pogas->addWidget(MaxBilde);
     pogas->addWidget(btE_Koment);
     pogas->addStretch(1);
     l->addLayout(pogas);
     connect(MaxBilde, &QPushButton::clicked, this, [this] { MaxBildeClick(); });
+    connect(btE_Koment, &QPushButton::clicked, this, [this] { btE_KomentClick(); });
+}
+
+void TPrecesUzlimjuDarbi::btE_KomentClick() {
+    if (!w->KarteAtverta)
+        return ui::msg().show(TranslateLine(QStringLiteral("n_klprec"), QStringLiteral("AddBilde1"),
+                                            QStringLiteral("Ieraksts neatrodas labošanas/jauns režīmā !!!")));
+    // made once, on first use, and kept with the goods window
+    // the copy looks at the seventh article as the card shows it now
+    if (QLineEdit* a7 = w->KartesLauki.value(QStringLiteral("ARTIKULS7")))
+        w->Karte.set(QStringLiteral("ARTIKULS7"), a7->text());
+    if (!E_Coment) E_Coment = new TE_Coment(w);
+    E_Coment->Karte = &w->Karte;
+    E_Coment->showModal(w);
 }
 
 bool TPrecesUzlimjuDarbi::eventFilter(QObject* o, QEvent* e) {
@@ -495,14 +499,14 @@ void TPrecesUzlimjuDarbi::AddBilde(int nr) {
         QStringLiteral("Kur atrodas zovade attēla fails ?"),
         QStringLiteral("PNG faili (*.png *.PNG);;JPG faili (*.jpg *.JPG *.jpeg)"), QString());
     if (fails.isEmpty()) return;
-    uzlimjuDarbs("AddBilde", [&] {
+    PrecesKomandasDarbs("AddBilde", [&] {
         w->Karte.set(AttelaKolonna(nr), AttelsNoFaila(fails));
         raditAttelu(nr);
     });
 }
 
 void TPrecesUzlimjuDarbi::MaxBildeClick() {
-    uzlimjuDarbs("MaxBildeClick", [this] {
+    PrecesKomandasDarbs("MaxBildeClick", [this] {
         const QString mape =
             MainFormDati->AtskaisuKatalogs.isEmpty() ? QDir::tempPath() : MainFormDati->AtskaisuKatalogs;
         const int nr = pgAttels->currentIndex() + 1;
@@ -609,7 +613,7 @@ void TPrecesUzlimjuDarbi::tabPOSDatiShow() {
 void TPrecesUzlimjuDarbi::btSavePOSClick() {
     if (!w->KarteAtverta) return;
     btSavePOS->setFocus();
-    uzlimjuDarbs("btSavePOSClick", [this] {
+    PrecesKomandasDarbs("btSavePOSClick", [this] {
         w->Karte.set(QStringLiteral("POSATLDAT_NO"), dtPosNo->date());
         w->Karte.set(QStringLiteral("POSATLDAT_LIDZ"), dtPosLidz->date());
         // the save leaves for the list page and puts the focus on its grid

@@ -59,6 +59,7 @@ protected:
 int JautatUzlimjuSkaitu(QWidget* owner);
 
 // The goods window's labels, pictures ("Web"), POS data and label-name commands.
+class TE_Coment;
 class TPrecesUzlimjuDarbi : public QObject {
 public:
     explicit TPrecesUzlimjuDarbi(Tn_klprec* logs);
@@ -86,6 +87,8 @@ public:
     void RaditBildes();
     void AddBilde(int nr);
     void MaxBildeClick();
+    void btE_KomentClick();
+    TE_Coment* E_Coment = nullptr; // made on first use, kept with the goods window
 
     // ---- POS data (its fields are among the card's fields)
     QWidget* tabPOSDati = nullptr;

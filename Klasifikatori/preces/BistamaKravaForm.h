@@ -1,0 +1,9 @@
+#pragma once
+#include "Klasifikatori/preces/RindasLaukuDialogs.h"
+
+// "Bīstamās kravas dati": the goods item's dangerous-goods data, which the dangerous-goods
+// declarations of waybills print; over the goods window's open card (Rinda = its values).
+class TBistamaKrava : public TRindasLaukuDialogs {
+public:
+    explicit TBistamaKrava(QWidget* owner);
+};

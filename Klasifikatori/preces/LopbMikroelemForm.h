@@ -1,0 +1,12 @@
+#pragma once
+#include "Klasifikatori/preces/RindasLaukuDialogs.h"
+
+// "Lopbarības mikroelementi un vitamīni": the feed micro-elements and vitamins of the certificate
+// being edited, over the certificate card's row (Rinda), which the card's save stores.
+class TLopbMikroelem : public TRindasLaukuDialogs {
+public:
+    explicit TLopbMikroelem(QWidget* owner);
+};
+
+// The columns the dialog edits.
+const QStringList& MikroelementuKolonnas();

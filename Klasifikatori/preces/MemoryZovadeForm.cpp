@@ -1,0 +1,291 @@
+#include "Klasifikatori/preces/MemoryZovadeForm.h"
+
+#include "Klasifikatori/preces/MemoryZovadeDati.h"
+#include "Klasifikatori/preces/PrecesKomandasDarbs.h"
+#include "common/data/MainFormDati.h"
+#include "common/data/Valodas.h"
+#include "common/logi/Izskats.h"
+#include "common/logi/TulkotLogu.h"
+#include "common/output/Dizainers.h"
+#include "platform/db/Query.h"
+#include "platform/db/Sql.h"
+#include "platform/registry/RegKey.h"
+#include "platform/ui/FileDialogs.h"
+#include "platform/ui/Grid.h"
+#include "platform/ui/Messages.h"
+#include "platform/ui/RadioGroup.h"
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QStringEncoder>
+#include <QVBoxLayout>
+
+TMemoryZovade* MemoryZovade = nullptr;
+
+TMemoryZovade* GetMemoryZovade(QWidget* owner) {
+    return ui::getOrCreate(MemoryZovade, owner);
+}
+
+namespace {
+
+const QString mzAtslega = QStringLiteral("Software\\Tolvern\\Kalnavo\\MemoryZovade");
+
+QPushButton* mzPoga(QWidget* w, QLayout* l, const char* vards, const char* teksts) {
+    auto* b = new QPushButton(QString::fromUtf8(teksts), w);
+    b->setObjectName(QLatin1String(vards));
+    l->addWidget(b);
+    return b;
+}
+
+QString mzTeksts(const char* forma, const char* atslega, const char* teksts) {
+    return TranslateLine(QLatin1String(forma), QLatin1String(atslega), QString::fromUtf8(teksts));
+}
+
+} // namespace
+
+TMemoryZovade::TMemoryZovade(QWidget* owner) : ui::Form(owner, QStringLiteral("MemoryZovade")) {
+    setWindowTitle(QStringLiteral("Zovade atmiņā"));
+    resize(900, 520);
+    auto* v = new QVBoxLayout(this);
+    auto* augsa = new QHBoxLayout;
+    augsa->addWidget(new QLabel(QStringLiteral("Nodaļa/noliktava :"), this));
+    cmbNodala = new QComboBox(this);
+    cmbNodala->setObjectName(QStringLiteral("cmbNodala"));
+    cmbNodala->setMinimumContentsLength(20);
+    augsa->addWidget(cmbNodala);
+    rdForma = new ui::RadioGroup(this, QStringLiteral("rdForma"), QStringLiteral("Forma"),
+                                 {QStringLiteral("Plauktu zīmes"), QStringLiteral("Etiķetes/Uzlīmes"),
+                                  QStringLiteral("Brīvās formas"), QStringLiteral("Akciju plakāts"),
+                                  QStringLiteral("Uz Zebra printera")},
+                                 3);
+    augsa->addWidget(rdForma, 1);
+    v->addLayout(augsa);
+    grdMemoryZovade = new ui::Grid(this, QStringLiteral("grdMemoryZovade"));
+    grdMemoryZovade->setObjectName(QStringLiteral("grdMemoryZovade"));
+    grdMemoryZovade->setMultiMark(true);
+    v->addWidget(grdMemoryZovade, 1);
+    auto* p = new QHBoxLayout;
+    btPrint1Gab = mzPoga(this, p, "btPrint1Gab", "1 gab.");
+    btPrintDaudzums = mzPoga(this, p, "btPrintDaudzums", "Ar norādīto daudz.");
+    btReverss = mzPoga(this, p, "btReverss", "Reverss");
+    btDzest = mzPoga(this, p, "btDzest", "Dzēst");
+    btIelasitNoMemZovade = mzPoga(this, p, "btIelasitNoMemZovade", "Ielasīt no atmiņas");
+    btDelMemZovade = mzPoga(this, p, "btDelMemZovade", "Dzēst no atmiņas");
+    btParvietot = mzPoga(this, p, "btParvietot", "Pārvietot");
+    brParcenot = mzPoga(this, p, "brParcenot", "Pārcenot");
+    p->addStretch();
+    btClose = mzPoga(this, p, "btClose", "Aizvērt");
+    v->addLayout(p);
+    // the repricing and transfer from memory come with their own dialogs
+    btParvietot->setEnabled(false);
+    brParcenot->setEnabled(false);
+
+    MemoryZovadeKolonnas(cdsSaraksts);
+    cdsSaraksts.setKeyField(QStringLiteral("ISN"));
+    for (const char* k : {"DAUDZUMS", "PARD_CENA", "CENA_NO", "CENA_UZ", "CENU_STARPIBA", "ATLIKUMS"})
+        cdsSaraksts.setDisplayFormat(QString::fromLatin1(k), QStringLiteral("0.000"));
+    cdsSaraksts.open();
+    cdsSaraksts.afterScroll = [this](db::DataSet&) { komandas(); };
+    grdMemoryZovade->bind(cdsSaraksts);
+    grdMemoryZovade->setColumns({{"ARTIKULS", "ARTIKULS"},
+                                 {"ARTIKULS2", "ARTIKULS2"},
+                                 {"GNOS", "Nosaukums"},
+                                 {"DAUDZUMS", "Daudzums"},
+                                 {"PARD_CENA", "Cena"},
+                                 {"AKCIJA_NO", "AkcijaNo"},
+                                 {"CENA_NO", "Cena no"},
+                                 {"CENA_UZ", "Cena uz"},
+                                 {"CENU_STARPIBA", "Cenu starpība"},
+                                 {"ATLIKUMS", "Atlikums"}});
+
+    connect(btPrint1Gab, &QPushButton::clicked, this, [this] { DrukatZimes(1); });
+    connect(btPrintDaudzums, &QPushButton::clicked, this, [this] { DrukatZimes(0); });
+    connect(btReverss, &QPushButton::clicked, this, [this] { btReverssClick(); });
+    connect(btDzest, &QPushButton::clicked, this, [this] { btDzestClick(); });
+    connect(btIelasitNoMemZovade, &QPushButton::clicked, this, [this] { btIelasitNoMemZovadeClick(); });
+    connect(btDelMemZovade, &QPushButton::clicked, this, [this] { btDelMemZovadeClick(); });
+    connect(btClose, &QPushButton::clicked, this, [this] { hide(); });
+    connect(cmbNodala, qOverload<int>(&QComboBox::activated), this, [this] { cmbNodalaCloseUp(); });
+    if (MainFormDati && MainFormDati->ZOVADE_DB) TranslateForm(this);
+    komandas();
+}
+
+TMemoryZovade::~TMemoryZovade() {
+    try {
+        reg::RegKey k;
+        if (k.openKey(mzAtslega, true)) {
+            k.writeInteger(QStringLiteral("Isnodala"), izveletaNodala());
+            k.writeInteger(QStringLiteral("Height"), height());
+            k.writeInteger(QStringLiteral("Width"), width());
+        }
+    } catch (...) {
+        // a size that cannot be kept is not worth a message at exit
+    }
+    if (MemoryZovade == this) MemoryZovade = nullptr;
+}
+
+void TMemoryZovade::created() {
+    db::Query q(*MainFormDati->ZOVADE_DB,
+                QStringLiteral(
+                    "SELECT ISN, GNOS FROM N_DEPART WHERE FLAG_3D IS NULL OR FLAG_3D <> 'T' ORDER BY GNOS"));
+    for (q.open(); !q.eof(); q.next())
+        cmbNodala->addItem(q.field(1).asString(), q.field(0).asInt());
+    cmbNodala->setCurrentIndex(std::min(10, cmbNodala->count() - 1));
+    try {
+        reg::RegKey k;
+        if (k.openKey(mzAtslega, false)) {
+            if (k.valueExists(QStringLiteral("Isnodala"))) {
+                const int i = cmbNodala->findData(k.readInteger(QStringLiteral("Isnodala")));
+                if (i >= 0) cmbNodala->setCurrentIndex(i);
+            }
+            if (k.valueExists(QStringLiteral("Height")))
+                resize(width(), k.readInteger(QStringLiteral("Height")));
+            if (k.valueExists(QStringLiteral("Width")))
+                resize(k.readInteger(QStringLiteral("Width")), height());
+        }
+    } catch (...) {
+        // the designed size and the eleventh department stay
+    }
+    UzstaditFontu(this);
+}
+
+int TMemoryZovade::izveletaNodala() const {
+    return cmbNodala->currentIndex() < 0 ? 0 : cmbNodala->currentData().toInt();
+}
+
+bool TMemoryZovade::irNodala() {
+    ensureCreated();
+    IsNodala = izveletaNodala();
+    if (IsNodala > 0) return true;
+    ui::msg().show(mzTeksts("Parcenosana", "BtSaveClick3", "Nav ievadīta nodaļa/noliktava !!!"));
+    cmbNodala->setFocus();
+    return false;
+}
+
+void TMemoryZovade::komandas() {
+    const bool ir = cdsSaraksts.active() && !cdsSaraksts.isEmpty();
+    for (QPushButton* b : {btPrint1Gab, btPrintDaudzums, btReverss, btDzest})
+        b->setEnabled(ir);
+}
+
+void TMemoryZovade::AddPreceToMemory() {
+    ensureCreated();
+    if (IsNodala == 0) IsNodala = izveletaNodala();
+    cdsSaraksts.append();
+    cdsSaraksts.field(u"DAUDZUMS").setValue(Daudzums);
+    AizpilditAtminasRindu(*MainFormDati->ZOVADE_DB, cdsSaraksts, IsPrece, IsNodala, MainFormDati->PARDCENASAR,
+                          QDate::currentDate());
+    cdsSaraksts.post();
+    komandas();
+}
+
+void TMemoryZovade::btIelasitNoMemZovadeClick() {
+    if (!irNodala()) return;
+    PrecesKomandasDarbs("btIelasitNoMemZovadeClick", [this] {
+        for (const auto& [prece, daudzums] : AtminasPreces(*MainFormDati->ZOVADE_DB, IsNodala)) {
+            IsPrece = prece;
+            Daudzums = daudzums;
+            AddPreceToMemory();
+        }
+    });
+}
+
+void TMemoryZovade::btDelMemZovadeClick() {
+    if (!irNodala()) return;
+    PrecesKomandasDarbs("btDelMemZovadeClick",
+                        [this] { DzestAtminasPreces(*MainFormDati->ZOVADE_DB, IsNodala); });
+}
+
+void TMemoryZovade::btReverssClick() {
+    const std::vector<int> bija = grdMemoryZovade->markedRows();
+    const int tekosa = cdsSaraksts.row();
+    for (int r = 0; r < cdsSaraksts.count(); ++r)
+        grdMemoryZovade->markRow(r, std::find(bija.begin(), bija.end(), r) == bija.end());
+    if (tekosa >= 0) cdsSaraksts.setRow(tekosa);
+}
+
+void TMemoryZovade::btDzestClick() {
+    std::vector<int> rindas = grdMemoryZovade->markedRows();
+    // from the last, so the row numbers before it stay
+    for (auto it = rindas.rbegin(); it != rindas.rend(); ++it) {
+        cdsSaraksts.setRow(*it);
+        cdsSaraksts.remove();
+    }
+    komandas();
+}
+
+void TMemoryZovade::cmbNodalaCloseUp() {
+    const std::vector<int> iezimetas = grdMemoryZovade->markedRows();
+    IsNodala = izveletaNodala();
+    PrecesKomandasDarbs("cmbNodalaCloseUp", [this] {
+        for (int r = 0; r < cdsSaraksts.count(); ++r) {
+            cdsSaraksts.setRow(r);
+            cdsSaraksts.edit();
+            IsPrece = cdsSaraksts.field(u"ISN").asInt();
+            AizpilditAtminasRindu(*MainFormDati->ZOVADE_DB, cdsSaraksts, IsPrece, IsNodala,
+                                  MainFormDati->PARDCENASAR, QDate::currentDate());
+            cdsSaraksts.post();
+        }
+    });
+    for (int r : iezimetas)
+        grdMemoryZovade->markRow(r);
+}
+
+void TMemoryZovade::DrukatZimes(int kopijas) {
+    const std::vector<int> rindas = grdMemoryZovade->markedRows();
+    if (rindas.empty()) {
+        ui::msg().show(mzTeksts("MemoryZovade", "PrepareZime1", "Nav iezīmēta neviena prece !!!"));
+        return;
+    }
+    // layouts by full path in the start folder; the current folder stays as it is
+    const QDir sakums(QCoreApplication::applicationDirPath());
+    const int forma = rdForma->itemIndex();
+    PrecesKomandasDarbs("DrukatZimes", [&] {
+        if (forma == 4) {
+            QFile s(sakums.filePath(QStringLiteral("Zebra.etl")));
+            if (!s.open(QIODevice::ReadOnly)) {
+                ui::msg().show(mzTeksts("MemoryZovade", "PrepareZime2",
+                                        "Nav atrodams Zebras etiķešu šablons - fails Zebra.etl"));
+                return;
+            }
+            const QStringList sablons = QString::fromUtf8(s.readAll()).split(QLatin1Char('\n'));
+            QStringList tiras;
+            for (QString l : sablons)
+                tiras << l.remove(QLatin1Char('\r'));
+            if (!tiras.isEmpty() && tiras.last().isEmpty()) tiras.removeLast();
+            QFile z(QDir::current().filePath(QStringLiteral("zebra.dat")));
+            if (!z.open(QIODevice::WriteOnly | QIODevice::Truncate))
+                throw core::Error(QStringLiteral("Failu nevar ierakstīt: %1").arg(z.fileName()));
+            z.write(QStringEncoder("windows-1257")
+                        .encode(ZebraDati(tiras, cdsSaraksts, rindas, QDate::currentDate())));
+            return;
+        }
+        // the marked rows, repeated by their quantity when copies is 0
+        db::MemTable atlasitie;
+        MemoryZovadeKolonnas(atlasitie, false);
+        atlasitie.open();
+        for (int r : rindas) {
+            atlasitie.append();
+            for (const db::FieldDef& f : atlasitie.definedFields())
+                atlasitie.field(f.name).setValue(cdsSaraksts.value(r, f.name));
+            atlasitie.post();
+        }
+        static const char* const izkartojumi[] = {"PlauktuZimes.qr2", "Etiketes.qr2", nullptr,
+                                                  "AkcijuPlakats.qr2"};
+        QString izkartojums;
+        if (forma == 2) {
+            izkartojums = ui::files().openFile(
+                mzTeksts("MemoryZovade", "BrivasFormas", "Kur atrodas plauktu zīmes/uzlīmes fails ?"),
+                QStringLiteral("QR2 faili (*.QR2 *.qr2)"));
+            if (izkartojums.isEmpty()) return;
+        } else {
+            izkartojums = sakums.filePath(QLatin1String(izkartojumi[std::clamp(forma, 0, 3)]));
+        }
+        QRDesignReport({}, &atlasitie, kopijas, true, izveletaNodala(), 0, izkartojums, QString(), false,
+                       [](const QString& t) { ui::msg().show(t); });
+    });
+}

@@ -1,0 +1,50 @@
+#pragma once
+#include "platform/db/MemTable.h"
+#include "platform/ui/Form.h"
+
+class QComboBox;
+class QPushButton;
+namespace ui {
+class Grid;
+class RadioGroup;
+} // namespace ui
+
+// "Zovade atmiņā": a working list of goods with a quantity each, filled by the document windows and
+// from the outside tools' lists, printed as labels from its marked rows.
+class TMemoryZovade : public ui::Form {
+public:
+    explicit TMemoryZovade(QWidget* owner);
+    ~TMemoryZovade() override;
+
+    // What a caller sets before AddPreceToMemory; IsNodala 0 = the selector's department.
+    int IsPrece = 0, IsNodala = 0;
+    double Daudzums = 0;
+    void AddPreceToMemory();
+
+    void btIelasitNoMemZovadeClick();
+    void btDelMemZovadeClick();
+    void btReverssClick();
+    void btDzestClick();
+    void cmbNodalaCloseUp();
+    // copies 1: one label a row; 0: as many as each row's quantity
+    void DrukatZimes(int kopijas);
+
+    db::MemTable cdsSaraksts;
+    ui::Grid* grdMemoryZovade = nullptr;
+    QComboBox* cmbNodala = nullptr;
+    ui::RadioGroup* rdForma = nullptr;
+    QPushButton *btPrint1Gab = nullptr, *btPrintDaudzums = nullptr, *btReverss = nullptr, *btDzest = nullptr,
+                *btIelasitNoMemZovade = nullptr, *btDelMemZovade = nullptr, *btParvietot = nullptr,
+                *brParcenot = nullptr, *btClose = nullptr;
+
+protected:
+    void created() override;
+
+private:
+    int izveletaNodala() const;
+    bool irNodala();
+    void komandas();
+};
+
+TMemoryZovade* GetMemoryZovade(QWidget* owner);
+extern TMemoryZovade* MemoryZovade;

@@ -1,0 +1,204 @@
+#include "Klasifikatori/preces/PrecesImportuKomandas.h"
+#include "Klasifikatori/preces/PrecesKomandasDarbs.h"
+
+#include "Klasifikatori/preces/PrecesApmaina.h"
+#include "Klasifikatori/preces/PrecesForm.h"
+#include "Klasifikatori/preces/PrecesImporti.h"
+#include "common/data/Kludas.h"
+#include "common/data/MainFormDati.h"
+#include "common/data/Tiesibas.h"
+#include "common/data/Valodas.h"
+#include "common/output/Faili.h"
+#include "platform/core/Error.h"
+#include "platform/office/SheetReader.h"
+#include "platform/ui/Busy.h"
+#include "platform/ui/FileDialogs.h"
+#include "platform/ui/Messages.h"
+#include <QAction>
+#include <QFile>
+#include <QFileInfo>
+#include <QLabel>
+#include <QMenu>
+#include <QTabWidget>
+
+namespace {
+
+QString xlsxFails() {
+    return ui::files().openFile(QStringLiteral("Kur atrodas XLSX fails ?"),
+                                QStringLiteral("XLSX faili (*.XLSX *.xlsx)"));
+}
+
+office::SheetTable lapa1(const QString& fails) {
+    office::SheetTable t;
+    QString kluda;
+    if (!office::SheetReader::readSheet(fails, QStringLiteral("Sheet1"), t, &kluda)) throw core::Error(kluda);
+    return t;
+}
+
+PrecesImportaZinas zinas(Tn_klprec* w) {
+    PrecesImportaZinas z;
+    z.zina = [](const QString& t) { ui::msg().show(t); };
+    z.progress = [w](const QString& t) {
+        w->lbRecRange->setText(t);
+        w->lbRecRange->repaint();
+    };
+    return z;
+}
+
+QAction* importaDarbiba(Tn_klprec* w, QMenu* m, const char* vards, const char* teksts) {
+    auto* a = new QAction(QString::fromUtf8(teksts), w);
+    a->setObjectName(QLatin1String(vards));
+    m->addAction(a);
+    return a;
+}
+
+} // namespace
+
+void PievienotPrecuImportus(Tn_klprec* w, QMenu* imports) {
+    QAction* minimumi = importaDarbiba(w, imports, "Preuminimloatlikumuimportspanodam1",
+                                       "Preču minimālo atlikumu imports no XLSX faila pa nodaļām");
+    QAction* spec =
+        importaDarbiba(w, imports, "SpecilocenuimportsnoXLSfaila1", "Speciālo cenu imports no XLSX faila");
+    QAction* koment = importaDarbiba(w, imports, "WWWkomentralaukaimportsnoCSVfailaatpazanapcartikula1",
+                                     "WWW komentāra lauka imports no CSV faila - atpazīšana pēc artikula");
+    QObject::connect(minimumi, &QAction::triggered, w, [w] {
+        if (!IrTiesibas(QStringLiteral("00"), 1)) return;
+        const QString f = xlsxFails();
+        if (f.isEmpty()) return;
+        PrecesKomandasDarbs("Preuminimloatlikumuimportspanodam1Click", [&] {
+            const office::SheetTable t = lapa1(f);
+            ui::Busy busy;
+            ui::msg().show(ImportetMinimumus(*MainFormDati->ZOVADE_DB, t, zinas(w)).Zina());
+        });
+        w->AtjaunotPrecuSarakstu();
+    });
+    QObject::connect(spec, &QAction::triggered, w, [w] {
+        if (!IrTiesibas(QStringLiteral("57"), 1)) return;
+        const QString f = xlsxFails();
+        if (f.isEmpty()) return;
+        PrecesKomandasDarbs("SpecilocenuimportsnoXLSfaila1Click", [&] {
+            const office::SheetTable t = lapa1(f);
+            ui::Busy busy;
+            ui::msg().show(ImportetSpecCenasKlientiem(*MainFormDati->ZOVADE_DB, t, zinas(w)).Zina());
+        });
+    });
+    QObject::connect(koment, &QAction::triggered, w, [w] {
+        if (!IrTiesibas(QStringLiteral("00"), 1)) return;
+        const QString f = ui::files().openFile(QStringLiteral("Kur novietots CSV fails ?"),
+                                               QStringLiteral("CSV faili (*.CSV *.csv)"));
+        if (f.isEmpty()) return;
+        PrecesKomandasDarbs("WWWkomentralaukaimportsnoCSVfailaatpazanapcartikula1Click", [&] {
+            QFile fails(f);
+            if (!fails.open(QIODevice::ReadOnly))
+                throw core::Error(QStringLiteral("Failu nevar atvērt: %1").arg(f));
+            ui::Busy busy;
+            ImportetWebKomentarus(*MainFormDati->ZOVADE_DB, WebKomentaruRindas(fails.readAll()));
+        });
+    });
+    // pictures from a folder: picture 1, 2 or 3, by the 1st or 7th article or by the 7th alone
+    const struct {
+        const char* vards;
+        const char* teksts;
+        int bilde;
+        bool tikai7;
+    } bildes[] = {
+        {"N1Attlapievienoanapc1vai7artikula1", "1. Attēla imports pēc 1. vai 7. artikula", 1, false},
+        {"N1Attlaimportspc7artikula1", "1. Attēla imports pēc 7. artikula", 1, true},
+        {"N2Attlapievienoanapc1vai7artikula1", "2. Attēla imports pēc 1. vai 7. artikula", 2, false},
+        {"N3Attlaimportspc1vai7artikula1", "3. Attēla imports pēc 1. vai 7. artikula", 3, false}};
+    QList<QAction*> bilzuDarbibas;
+    for (const auto& b : bildes) {
+        QAction* a = importaDarbiba(w, imports, b.vards, b.teksts);
+        bilzuDarbibas << a;
+        QObject::connect(a, &QAction::triggered, w, [w, b] {
+            if (!IrTiesibas(QStringLiteral("00"), 1)) return;
+            const QString f =
+                ui::files().openFile(QStringLiteral("Norādiet JPG failu katalogu (izvēloties vienu failu)"),
+                                     QStringLiteral("JPG faili (*.JPG *.jpg)"));
+            if (f.isEmpty()) return;
+            PrecesKomandasDarbs("Tn_klprec::ImportBilde", [&] {
+                ui::Busy busy;
+                ImportetBildes(
+                    *MainFormDati->ZOVADE_DB, QFileInfo(f).absolutePath(), b.bilde, b.tikai7,
+                    [](const QString& fails, const QString& kluda) {
+                        MyErrorHandle(
+                            QStringLiteral("Tn_klprec::ImportBilde"),
+                            TranslateLine(QStringLiteral("Tn_klprec"), QStringLiteral("ImportBildeM1"),
+                                          QStringLiteral("Neveiksmīga attēla atjaunošana !!!\nFails")) +
+                                QLatin1Char(' ') + fails + QLatin1Char('\n') +
+                                TranslateLine(QStringLiteral("To_parpav"),
+                                              QStringLiteral("CreateO_PAVADZSQL_M1"),
+                                              QStringLiteral("Kļūda:\n")) +
+                                kluda);
+                    });
+            });
+        });
+    }
+    // the catalogue to a workbook and goods or groups back from one
+    QAction* eksports = importaDarbiba(w, imports, "Preueksports1", "Preču eksports XLSX failā");
+    QAction* grupas =
+        importaDarbiba(w, imports, "PreugrupuimportsnoXLSfaila1", "Preču grupu imports no XLSX faila");
+    QAction* pecIsn =
+        importaDarbiba(w, imports, "PreuungrupuimportsnoXLSfailaatpazanapciekjkodaISN1",
+                       "Preču un grupu imports no XLSX faila - atpazīšana pēc iekšējā koda (ISN), "
+                       "referenču lauki ar cipariem");
+    QObject::connect(eksports, &QAction::triggered, w, [] {
+        const QString f = ui::files().openFile(QStringLiteral("Kur novietot Zovade.XLSX failu ?"),
+                                               QStringLiteral("XLSX faili (*.XLSX *.xlsx)"));
+        if (f.isEmpty()) return;
+        const QString fails = PrecuEksportaFails(f);
+        ui::Busy busy;
+        if (OutputToXLSX(fails, PrecuEksportaVaicajums()))
+            ui::msg().show(TranslateLine(QStringLiteral("n_klprec"), QStringLiteral("Preueksports1Click"),
+                                         QStringLiteral("Preču datu eksporta fails izveidots :")) +
+                           QLatin1Char(' ') + fails);
+    });
+    const auto apmaina = [w](const char* birka, const char* virsraksts, auto imports) {
+        if (!IrTiesibas(QStringLiteral("00"), 1)) return;
+        const QString f =
+            ui::files().openFile(QString::fromUtf8(virsraksts), QStringLiteral("XLSX faili (*.XLSX *.xlsx)"));
+        if (f.isEmpty()) return;
+        PrecesKomandasDarbs(birka, [&] {
+            office::SheetTable t;
+            QString kluda;
+            if (!office::SheetReader::readSheet(f, QString(), t, &kluda)) throw core::Error(kluda);
+            ApmainasZinas z;
+            z.progress = zinas(w).progress;
+            z.kluda = [birka](const QString&, const QString& teksts) {
+                MyErrorHandle(QLatin1String(birka), teksts);
+            };
+            ApmainasRezultats r;
+            {
+                ui::Busy busy;
+                r = imports(*MainFormDati->ZOVADE_DB, t, z);
+            }
+            if (r.kludainas > 0)
+                ui::msg().show(TranslateLine(QStringLiteral("n_klprec"), QStringLiteral("ImportsNoXLSX2"),
+                                             QStringLiteral("Nepievienoti : ")) +
+                               QLatin1Char(' ') + QString::number(r.kludainas));
+        });
+        w->ParbuvetGrupuKoku();
+        w->AtjaunotPrecuSarakstu();
+    };
+    QObject::connect(grupas, &QAction::triggered, w, [apmaina] {
+        apmaina("Tn_klprec::PreugrupuimportsnoXLSfaila1Click", "Kur atrodas XLSX fails ?",
+                &ImportetPrecuGrupas);
+    });
+    QObject::connect(pecIsn, &QAction::triggered, w, [apmaina] {
+        apmaina("Tn_klprec::PreuungrupuimportsnoXLSfailaatpazanapciekjkodaISN1Click",
+                "Kur atrodas preču XLSX fails ?", &ImportetPrecesPecISN);
+    });
+    // rights are read when the window is shown
+    const auto tiesibas = [=] {
+        const bool labot = MainFormDati && IrTiesibas(QStringLiteral("00"), 1);
+        grupas->setEnabled(labot);
+        pecIsn->setEnabled(labot);
+        minimumi->setEnabled(labot);
+        koment->setEnabled(labot);
+        for (QAction* a : bilzuDarbibas)
+            a->setEnabled(labot);
+        spec->setEnabled(MainFormDati && IrTiesibas(QStringLiteral("57"), 1));
+    };
+    QObject::connect(w->Lappuses, &QTabWidget::currentChanged, w, tiesibas);
+    tiesibas();
+}

@@ -1,0 +1,41 @@
+#include "Klasifikatori/preces/PrecesKomentari.h"
+
+#include "common/data/Operacijas.h"
+#include "platform/db/Query.h"
+#include "platform/db/SaveScope.h"
+#include <QStringList>
+
+const QStringList& WebKomentaruKolonnas() {
+    static const QStringList k = {"WWW_COMENT", "WWW_COMENT2", "WWW_COMENT3", "WWW_COMENT4",
+                                  "WWW_COMENT_RUS"};
+    return k;
+}
+
+int KopetKomentarusArVienaduArtikulu(db::Connection& c, qint64 prece, const QString& artikuls7,
+                                     const QHash<QString, db::Value>& rinda) {
+    static const char* const piezimes[] = {
+        "Kopēts WWW komentārs ar vienādu 7. artikulu ", "Kopēts WWW 2. komentārs ar vienādu 7. artikulu ",
+        "Kopēts WWW 3. komentārs ar vienādu 7. artikulu ", "Kopēts WWW 4. komentārs ar vienādu 7. artikulu ",
+        "Kopēts WWW RUS komentārs ar vienādu 7. artikulu "};
+    QStringList logs;
+    db::SaveScope save(c);
+    for (int i = 0; i < WebKomentaruKolonnas().size(); ++i) {
+        const QString& kol = WebKomentaruKolonnas()[i];
+        const QString teksts = rinda.value(kol).toString();
+        if (teksts.isEmpty()) continue;
+        // the column comes from the fixed list above
+        db::Query q(
+            c, QStringLiteral("UPDATE N_KLPREC SET %1 = :COMENT WHERE ARTIKULS7 = :ARTIKULS7 AND ISN <> :ISN")
+                   .arg(kol));
+        q.setParam(u"COMENT", teksts);
+        q.setParam(u"ARTIKULS7", artikuls7);
+        q.setParam(u"ISN", prece);
+        q.exec();
+        logs << QString::fromUtf8(piezimes[i]) + artikuls7;
+    }
+    save.commit();
+    for (const QString& p : logs)
+        InsertOperacija(QStringLiteral("L"), QString(), QStringLiteral("N_KLPREC"), QDate::currentDate(),
+                        int(prece), p, {}, int(prece));
+    return int(logs.size());
+}
