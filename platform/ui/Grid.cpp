@@ -206,6 +206,7 @@ void Grid::bind(db::DataSet& ds) {
             return QColor(0xDC, 0xE6, 0xF5);
         return {};
     };
+    installBoldTitles();
     setModel(m_model);
     delete old;
     connect(m_model, &QAbstractItemModel::headerDataChanged, m_header, [this] { m_header->recount(); });
@@ -311,8 +312,15 @@ void Grid::setWrapTitles(bool on) {
 }
 
 void Grid::setBoldTitles(std::function<bool(const QString& field)> bold) {
-    dataModel()->headerHook = [this, bold = std::move(bold)](int col, int role) -> QVariant {
-        if (role != Qt::FontRole || !bold(dataModel()->fieldOf(col))) return {};
+    // kept on the grid: a window may set it before its first bind, and every bind makes a new model
+    m_boldTitles = std::move(bold);
+    installBoldTitles();
+}
+
+void Grid::installBoldTitles() {
+    if (!m_model || !m_boldTitles) return;
+    m_model->headerHook = [this](int col, int role) -> QVariant {
+        if (role != Qt::FontRole || !m_boldTitles(m_model->fieldOf(col))) return {};
         QFont f = horizontalHeader()->font();
         f.setBold(true);
         return f;

@@ -153,6 +153,7 @@ protected:
 
 private:
     void applySpecs();
+    void installBoldTitles();
     void dataChanged(db::DataChange c, int row);
     void followCurrent(const QModelIndex& current);
     QVariant colourOf(int row, int column);
@@ -160,6 +161,7 @@ private:
 
     db::DataSet* m_ds = nullptr;
     db::DataSetModel* m_model = nullptr;
+    std::function<bool(const QString& field)> m_boldTitles;
     WrapHeader* m_header;
     int m_listener = 0;
     bool m_multi = false;

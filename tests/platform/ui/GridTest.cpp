@@ -3,6 +3,7 @@
 #include "platform/registry/RegKey.h"
 #include "tests/testlib/TempDir.h"
 #include "tests/testlib/WindowDriver.h"
+#include <QFont>
 #include <QTest>
 #include <QVBoxLayout>
 #include <gtest/gtest.h>
@@ -246,6 +247,21 @@ TEST_F(GridFixture, TitlesAreNeverCut) {
     EXPECT_LT(g->columnWidth(1), vienaRinda); // its widest word is enough now
     EXPECT_GT(g->header()->titleLines(), 1);
     EXPECT_EQ(testlib::clippedTexts(&w), QStringList());
+}
+
+// A window sets its bold titles while it builds, before its first bind; a new bind keeps them.
+TEST_F(GridFixture, BoldTitlesSetBeforeBindAndKeptOverARebind) {
+    Grid g(nullptr, QStringLiteral("grdBold"));
+    g.setBoldTitles([](const QString& f) { return f == QLatin1String("CENA"); });
+    g.setColumns(design());
+    const auto bold = [&g](int col) {
+        return g.model()->headerData(col, Qt::Horizontal, Qt::FontRole).value<QFont>().bold();
+    };
+    for (int rebind = 0; rebind < 2; ++rebind) {
+        g.bind(t);
+        EXPECT_FALSE(bold(0)) << rebind;
+        EXPECT_TRUE(bold(1)) << rebind;
+    }
 }
 
 TEST(GridLifetime, DataSetDestroyedBeforeTheGrid) {
