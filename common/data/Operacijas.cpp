@@ -73,7 +73,7 @@ void ierakstit(db::Connection& c, const QString& key, const QString& number, con
             changes = izmainuSaraksts(c, table, rowKey, edited);
         db::Query q(c, OperacijasIevietosana({":TAUSTINS", ":IEVKODS", ":IEVDAT", ":DATUMS", ":NUMURS",
                                               ":BAZE", ":ISN_BAZE", ":PIEZIMES", ":ISPRECE", ":PIEZIMES2"}));
-        q.setParam(u"TAUSTINS", key.left(20));
+        q.setParam(u"TAUSTINS", key.left(10));
         q.setParam(u"IEVKODS", MainFormDati->LietotajaVards.left(20));
         q.setParam(u"IEVDAT", QDateTime::currentDateTime());
         q.setParam(u"DATUMS", date.isValid() ? db::Value(date) : db::Value());

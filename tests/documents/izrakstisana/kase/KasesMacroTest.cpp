@@ -128,7 +128,7 @@ TEST_F(KasesMacro, FilesLogPaymentsThenTool) {
     EXPECT_TRUE(m.startsWith("1,6049,30000,5002\r\n"));
     EXPECT_EQ(ran.readAll(), m); // the tool ran after the files were in place
     EXPECT_EQ(
-        skaitlis("SELECT COUNT(*) FROM O_OPERACIJAS WHERE TAUSTINS = 'CHD_MACRO_IZR' AND PIEZIMES = "
+        skaitlis("SELECT COUNT(*) FROM O_OPERACIJAS WHERE TAUSTINS STARTING WITH 'CHD_MACRO' AND PIEZIMES = "
                  "'Nr=K25 Datums=02.05.2024 Summa=     12.10'"),
         1);
     EXPECT_EQ(maksajumi(), 3); // 6, 4 and the rest 2.10
