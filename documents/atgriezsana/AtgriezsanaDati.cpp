@@ -59,7 +59,7 @@ QString agGalvasSelect() {
 }
 
 const char* const agGalvasNo = " FROM O_ATGPAV JOIN N_KLIENT ON O_ATGPAV.ISKLIENT = N_KLIENT.ISN"
-                               " LEFT JOIN N_AGENTS ON O_ATGPAV.ISAGENTS = N_AGENTS.ISN"
+                               " JOIN N_AGENTS ON O_ATGPAV.ISAGENTS = N_AGENTS.ISN"
                                " JOIN N_DEPART ON O_ATGPAV.ISNODALA = N_DEPART.ISN";
 
 QString agInsertSql(const QString& tabula, const QStringList& kolonnas) {

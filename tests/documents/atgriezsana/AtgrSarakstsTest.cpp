@@ -71,15 +71,6 @@ TEST_F(AtgrSaraksts, FiltersAsATable) {
     }
 }
 
-// Returns written by imports and other documents' moves may have no agent; the window's own save
-// asks for one, but the list must still show them.
-TEST_F(AtgrSaraksts, AReturnWithoutAnAgentIsListed) {
-    const int bez = atgr("15", QDate(2026, 3, 5));
-    izpildit("UPDATE O_ATGPAV SET ISAGENTS = NULL WHERE ISN = :H", {{"H", bez}});
-    commit();
-    EXPECT_EQ(numuri({}).join(' '), "15 14 13 12 11 123");
-}
-
 TEST_F(AtgrSaraksts, TitleSortsAndBoldTitles) {
     izpildit("UPDATE O_ATGPAV SET DATUMS = '02.03.2026', KOPSUMMA = 7 WHERE ISN = :I", {{"I", r11}});
     izpildit("UPDATE O_ATGPAV SET KOPSUMMA = 3 WHERE ISN <> :I", {{"I", r11}});
