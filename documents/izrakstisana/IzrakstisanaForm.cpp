@@ -485,6 +485,10 @@ TIzrakstisana::TIzrakstisana(QWidget* owner) : ui::Form(owner, QStringLiteral("I
 }
 
 TIzrakstisana::~TIzrakstisana() {
+    // The dialog hides itself only after this part of it is gone, and the field losing the focus
+    // then would run this window's exit handlers on freed members.
+    for (QObject* o : findChildren<QObject*>())
+        QObject::disconnect(o, nullptr, this, nullptr);
     SaglabatIestatijumus();
     SaglabatGridSetup(grdO_PAVOUT);
     SaglabatGridSetup(grdO_PRCOUT);
