@@ -2,6 +2,7 @@
 
 #include "common/data/MainFormDati.h"
 #include "common/data/Vaicajumi.h"
+#include "common/output/BistamaKrava.h"
 #include "platform/core/NumberFormat.h"
 #include "platform/db/Query.h"
 
@@ -85,72 +86,16 @@ void TPrBistamaKrava::veidotJoslas() {
     kom->font = f9;
     kom->stretch = true;
 
-    const Qt::Alignment r = Qt::AlignRight;
-    Tabula = rep::addTable(
-        QuickRep1,
-        {
-            {.caption = "UN numurs", .field = "BIST_UN", .width = 22},
-            {.caption = "Vielas nosaukums", .field = "BIST_VEIDS", .width = 72, .stretch = true},
-            {.caption = "Klase / Pak. gr.", .field = "KlasePakGr", .width = 25},
-            {.caption = "Iepakojumi", .field = "DAUDZUMS", .width = 22, .align = r},
-            {.caption = "Neto", .field = "NETTO", .width = 22, .align = r},
-            {.caption = "Bruto", .field = "BRUTOSVARS", .width = 22, .align = r},
-        },
-        {.headerHeight = 11});
-    // the part of the waybill that is not dangerous cargo, under the captions
-    rep::Band* h = Tabula.header;
-    h->addLabel(QStringLiteral("lbAtlikusaisCap"), 0, 6, 120, 4.5,
-                QStringLiteral("Atlikušais daudzums, kas nav bīstamā krava"))
-        ->font = rep::defaultFont(8);
-    for (const auto& [nos, kol] : {std::pair{"lbAtlDaudzums", "DAUDZUMS"}, std::pair{"lbAtlNeto", "NETTO"},
-                                   std::pair{"lbAtlBruto", "BRUTOSVARS"}}) {
-        const rep::Element* v = Tabula.value(QString::fromLatin1(kol));
-        rep::Element* e = h->addLabel(QString::fromLatin1(nos), v->left, 6, v->width, 4.5, QString());
-        e->font = rep::defaultFont(8);
-        e->align = Qt::AlignRight | Qt::AlignTop;
-    }
-
     // substance groups: the sums start again after each group's footer
-    rep::Group* g = QuickRep1.addGroup(
-        QStringLiteral("bndGrupa"),
+    const BistamasKravasTabula b = BistamasKravasIzkartojums(
+        QuickRep1,
         [this] {
-            return rinda("BIST_UN").toString() + rinda("BIST_KLASE").toString() +
-                   rinda("BIST_VEIDS").toString();
+            return rinda("BIST_UN").toString() + QLatin1Char('|') + rinda("BIST_KLASE").toString() +
+                   QLatin1Char('|') + rinda("BIST_VEIDS").toString();
         },
-        0, 5.5);
-    rep::Band* gb = g->footer();
-    gb->name = QStringLiteral("bndGrupasBeigas");
-    gb->frame.top = true;
-    rep::Band* s = QuickRep1.addBand(BandKind::Summary, QStringLiteral("SummaryBand1"), 44);
-    s->frame.top = true;
-    auto summas = [&](rep::Band* b, const char* cap, const QString& capText, const char* prefikss,
-                      rep::Group* grupa) {
-        rep::Element* c = b->addLabel(QString::fromLatin1(cap), 0, 0.5, 120, 4.5, capText);
-        c->font = rep::defaultFont(8, true);
-        for (const char* kol : {"NETTO", "BRUTOSVARS"}) {
-            const QString nos = QLatin1String(prefikss) + QLatin1String(kol);
-            rep::Sum* sum = QuickRep1.addSum(nos + QStringLiteral("Sum"), QString::fromLatin1(kol), grupa);
-            const rep::Element* v = Tabula.value(QString::fromLatin1(kol));
-            rep::Element* e = b->addSum(nos, v->left, 0.5, v->width, 4.5, sum, QStringLiteral("0.00"));
-            e->font = rep::defaultFont(8, true);
-            e->align = Qt::AlignRight | Qt::AlignTop;
-        }
-    };
-    summas(gb, "lbGrupaCap", QStringLiteral("Kopā grupai :"), "Grupa", g);
-    summas(s, "lbKopaCap", QStringLiteral("Kopā :"), "Kopa", nullptr);
-    s->addLabel(QStringLiteral("lbPaletes"), 0, 7, 80, 4.5, QStringLiteral("Paletes : __________"))->font =
-        f9;
-    rep::Element* apl = s->addLabel(
-        QStringLiteral("lbApliecinajums"), 0, 14, 110, 18,
-        QStringLiteral(
-            "Ar šo apliecinām, ka kravas deklarācijā minētās zovade ir atļauts pārvadāt pa autoceļiem, kā "
-            "arī to, ka zovade klasifikācija, stāvoklis, iepakojums, etiķetes (marķējums) atbilst ADR "
-            "noteikumiem."));
-    apl->font = f9;
-    apl->stretch = true;
-    s->addSysData(QStringLiteral("QRSysData1"), 120, 14, 70, 4.5, rep::SysDataKind::Date)->font = f9;
-    s->addLabel(QStringLiteral("lbAtbildiga"), 120, 20, 70, 4.5, QStringLiteral("Atbildīgā persona:"))->font =
-        f9;
+        f9);
+    Tabula = b.tabula;
+    rep::Band* s = b.kopsavilkums;
     s->addLabel(QStringLiteral("lbParaksts"), 120, 28, 70, 4.5,
                 QStringLiteral("______________________________"))
         ->font = f9;
