@@ -83,8 +83,9 @@ void atjaunot(db::Connection& c) {
         sql(c, QStringLiteral("DELETE FROM O_OPERACIJAS"));
         s.commit();
     }
+    db::SaveScope s(c);
     PrarekinatTekAtlikumus();
-    c.shared().commitRetaining();
+    s.commit();
 }
 
 // The bare statements' pieces: a log row, a stock change, a header's totals from its lines.
