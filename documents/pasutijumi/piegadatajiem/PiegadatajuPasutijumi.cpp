@@ -12,7 +12,6 @@
 #include "platform/db/Query.h"
 #include "platform/db/SaveScope.h"
 #include "platform/db/Sql.h"
-#include <QThread>
 
 namespace {
 
@@ -31,7 +30,6 @@ void slegtNumurus(db::Connection& c) {
         if (meginajums >= 100)
             throw core::Error(QStringLiteral("Pasūtījuma numuru šobrīd piešķir cita darba vieta, "
                                              "mēģiniet vēlreiz !!!"));
-        if (meginajums > 0) QThread::msleep(5);
         // the range's row is made once, committed on its own, so every workstation then locks it
         try {
             db::Query i(MainFormDati->AutoSavienojums(),

@@ -130,6 +130,7 @@ TEST_F(PrecesKomentari, CardDialogsStoreWithTheCard) {
     w->Lappuses->setCurrentWidget(w->tabDati);
     klerks.inDialog([&](testlib::Window& d) {
         EXPECT_EQ(testlib::clippedTexts(d.widget()), QStringList());
+        EXPECT_EQ(testlib::disabledCommands(d.widget()), QStringList());
         d.type("BIST_UN", "UN1203");
         d.type("BIST_KLASE", "3");
         d.press("btOK");

@@ -57,6 +57,7 @@ TEST_F(SertifEditTest, NewCopyEditAndTheDuplicateQuestion) {
         karte->Lapas->setCurrentIndex(3);
         klerks.inDialog([](testlib::Window& m) {
             EXPECT_EQ(testlib::clippedTexts(m.widget()), QStringList());
+            EXPECT_EQ(testlib::disabledCommands(m.widget()), QStringList());
             m.type("ZN", "120");
             m.type("VIT_B12", "0.05");
             m.press("btOK");
