@@ -7,6 +7,7 @@
 #include "common/logi/Izskats.h"
 #include "common/logi/TulkotLogu.h"
 #include "common/output/Dizainers.h"
+#include "platform/core/CodePage.h"
 #include "platform/db/Query.h"
 #include "platform/db/Sql.h"
 #include "platform/registry/RegKey.h"
@@ -21,7 +22,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
-#include <QStringEncoder>
 #include <QVBoxLayout>
 
 TMemoryZovade* MemoryZovade = nullptr;
@@ -260,8 +260,7 @@ void TMemoryZovade::DrukatZimes(int kopijas) {
             QFile z(QDir::current().filePath(QStringLiteral("zebra.dat")));
             if (!z.open(QIODevice::WriteOnly | QIODevice::Truncate))
                 throw core::Error(QStringLiteral("Failu nevar ierakstīt: %1").arg(z.fileName()));
-            z.write(QStringEncoder("windows-1257")
-                        .encode(ZebraDati(tiras, cdsSaraksts, rindas, QDate::currentDate())));
+            z.write(core::toCp1257(ZebraDati(tiras, cdsSaraksts, rindas, QDate::currentDate())));
             return;
         }
         // the marked rows, repeated by their quantity when copies is 0

@@ -3,9 +3,8 @@
 #include "common/data/MainFormDati.h"
 #include "common/data/Vaicajumi.h"
 #include "common/helpers/Teksti.h"
+#include "platform/core/CodePage.h"
 #include "platform/db/Query.h"
-#include <QStringDecoder>
-#include <QStringEncoder>
 
 TPrQRDrelmark* PrQRDrelmark = nullptr;
 
@@ -24,9 +23,7 @@ QString ParvQRTeksts(const ParvQRDati& d) {
     if (!d.Komentars.isEmpty()) t += QStringLiteral("Paredzets : ") + d.Komentars + QLatin1Char('\n');
     t = Transliteret(t);
     // what code page 1257 cannot hold gives no code rather than a wrong one
-    QStringEncoder enc("windows-1257");
-    const QByteArray baiti = enc.encode(t);
-    if (enc.hasError() || QStringDecoder("windows-1257").decode(baiti) != t) return {};
+    if (core::through1257(t) != t) return {};
     return t;
 }
 
