@@ -13,7 +13,8 @@ cleanup() {
 }
 PORT=$(python3 -c 'import socket; s=socket.socket(); s.bind(("127.0.0.1", 0)); print(s.getsockname()[1])')
 trap cleanup EXIT
-export TMPDIR="$WORK" ZOVADE_TEST_SERVER_PORT="$PORT"
+# the stuck server is waited for one second, not ten, before it is killed
+export TMPDIR="$WORK" ZOVADE_TEST_SERVER_PORT="$PORT" ZOVADE_FBSERVER_STOP_WAIT=10
 STATE="$WORK/zovade-fbserver"
 fail() { echo "FAIL: $*" >&2; exit 1; }
 alive() { [ "$(readlink "/proc/$1/exe" 2>/dev/null)" = /usr/sbin/firebird ]; }
