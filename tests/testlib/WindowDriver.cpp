@@ -12,6 +12,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListView>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
@@ -368,6 +369,90 @@ Window& Window::doubleClickRow(int row, const QString& gridName) {
         QTest::mouseDClick(g->viewport(), Qt::LeftButton, {}, p);
         QApplication::processEvents();
     }
+    return *this;
+}
+
+Window& Window::markRow(int row, const QString& gridName) {
+    if (QTableView* g = grid(gridName)) {
+        QTest::mouseClick(g->viewport(), Qt::LeftButton, Qt::ControlModifier, cellCentre(g, row));
+        QApplication::processEvents();
+    }
+    return *this;
+}
+
+Window& Window::typeInCell(int row, const QString& column, const QString& text, const QString& gridName) {
+    QTableView* g = grid(gridName);
+    if (!g || !g->model()) return *this;
+    const int c = columnOf(g, column);
+    if (c < 0) {
+        ADD_FAILURE() << "no column '" << column.toStdString() << "' in " << describe(g).toStdString();
+        return *this;
+    }
+    const QModelIndex i = g->model()->index(row, c);
+    g->scrollTo(i);
+    QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, g->visualRect(i).center());
+    QTest::keyClick(g, Qt::Key_F2);
+    QApplication::processEvents();
+    QWidget* editor = g->indexWidget(i);
+    if (!editor) editor = QApplication::focusWidget();
+    if (!editor || editor == g || !g->isAncestorOf(editor)) {
+        ADD_FAILURE() << "cell " << row << " '" << column.toStdString() << "' of " << describe(g).toStdString()
+                      << " opens no editor";
+        return *this;
+    }
+    QWidget* target = editor;
+    if (auto* sb = qobject_cast<QAbstractSpinBox*>(editor)) {
+        if (QLineEdit* le = sb->findChild<QLineEdit*>()) target = le;
+    } else if (auto* cb = qobject_cast<QComboBox*>(editor)) {
+        if (cb->lineEdit()) target = cb->lineEdit();
+    }
+    QTest::keyClick(target, Qt::Key_A, Qt::ControlModifier);
+    // Latvian letters cannot go through key events offscreen: they are put in as one edit
+    bool ascii = true;
+    for (QChar ch : text)
+        ascii = ascii && ch.unicode() < 128;
+    if (ascii) {
+        QTest::keyClicks(target, text);
+    } else if (auto* le = qobject_cast<QLineEdit*>(target)) {
+        le->selectAll();
+        le->insert(text);
+    } else {
+        ADD_FAILURE() << "cannot type '" << text.toStdString() << "' into " << describe(target).toStdString();
+    }
+    QTest::keyClick(target, Qt::Key_Return);
+    QApplication::processEvents();
+    return *this;
+}
+
+Window& Window::tickItem(const QString& item, bool on, const QString& listName) {
+    if (!m_w) return *this;
+    QAbstractItemView* v = nullptr;
+    if (!listName.isEmpty()) {
+        v = m_w->findChild<QAbstractItemView*>(listName);
+    } else {
+        for (QAbstractItemView* c : visibleChildren<QAbstractItemView>(m_w))
+            if (qobject_cast<QListView*>(c) || qobject_cast<QTreeView*>(c)) {
+                v = c;
+                break;
+            }
+    }
+    if (!v || !v->model()) {
+        ADD_FAILURE() << "no check list " << listName.toStdString() << " in " << describe(m_w).toStdString();
+        return *this;
+    }
+    const QModelIndexList found = v->model()->match(v->model()->index(0, 0), Qt::DisplayRole, item, 1,
+                                                    Qt::MatchFixedString | Qt::MatchRecursive);
+    if (found.isEmpty() || !(v->model()->flags(found.first()) & Qt::ItemIsUserCheckable)) {
+        ADD_FAILURE() << "no checkable item '" << item.toStdString() << "' in " << describe(v).toStdString();
+        return *this;
+    }
+    const QModelIndex i = found.first();
+    v->scrollTo(i);
+    QTest::mouseClick(v->viewport(), Qt::LeftButton, {}, v->visualRect(i).center());
+    if ((i.data(Qt::CheckStateRole).toInt() == Qt::Checked) != on) QTest::keyClick(v, Qt::Key_Space);
+    QApplication::processEvents();
+    if ((i.data(Qt::CheckStateRole).toInt() == Qt::Checked) != on)
+        ADD_FAILURE() << "item '" << item.toStdString() << "' did not change";
     return *this;
 }
 

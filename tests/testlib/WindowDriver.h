@@ -69,6 +69,14 @@ public:
     // Makes the row current with a click on its first visible cell.
     Window& clickRow(int row, const QString& gridName = {});
     Window& doubleClickRow(int row, const QString& gridName = {});
+    // Ctrl+click on the row: marks it, or unmarks a marked one, in a grid of several marked rows.
+    Window& markRow(int row, const QString& gridName = {});
+    // Edits a cell as a clerk does: a click on it, F2, the text typed over what it held, Enter.
+    // The column by its title or field. Fails when the cell opens no editor (a read-only grid).
+    Window& typeInCell(int row, const QString& column, const QString& text, const QString& gridName = {});
+    // Ticks or clears the item showing `item` in a check list (a list or tree of checkable items,
+    // by object name, else the first visible one): the item clicked, then Space when it must change.
+    Window& tickItem(const QString& item, bool on, const QString& listName = {});
     // The status line: the status bar's message and labels, else the label named like "StatusBar…".
     QString status() const;
 

@@ -6,6 +6,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QStandardItemModel>
@@ -116,6 +117,42 @@ TEST_F(WindowDriverTest, PickerAndQuestionAnswers) {
     EXPECT_EQ(ui::msg().ask(QStringLiteral("Dzēst?"), {}, ui::Yes | ui::No, ui::Yes), ui::No);
     EXPECT_EQ(clerk.shown(), QStringList{QStringLiteral("Dzēst?")});
     EXPECT_EQ(clerk.pendingAnswers(), 0u);
+}
+
+TEST_F(WindowDriverTest, MarksRowsEditsCellsAndTicksListItems) {
+    SmallWindow w;
+    w.grid->setSelectionBehavior(QAbstractItemView::SelectRows);
+    w.grid->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    w.grid->setEditTriggers(QAbstractItemView::EditKeyPressed);
+    auto* saraksts = new QListWidget(&w);
+    saraksts->setObjectName(QStringLiteral("lbNodalas"));
+    for (const char* n : {"Rīga", "Cēsis"}) {
+        auto* i = new QListWidgetItem(QString::fromUtf8(n), saraksts);
+        i->setFlags(i->flags() | Qt::ItemIsUserCheckable);
+        i->setCheckState(Qt::Unchecked);
+    }
+    w.layout()->addWidget(saraksts);
+    testlib::showAndSettle(&w);
+    testlib::Window win = clerk.on(&w);
+
+    win.clickRow(0).markRow(1);
+    EXPECT_EQ(w.grid->selectionModel()->selectedRows().size(), 2);
+    win.markRow(0);
+    EXPECT_EQ(w.grid->selectionModel()->selectedRows().size(), 1);
+
+    win.typeInCell(1, QStringLiteral("Nosaukums"), QStringLiteral("Kefirs"));
+    EXPECT_EQ(win.cell(1, QStringLiteral("Nosaukums")), QStringLiteral("Kefirs"));
+    win.typeInCell(0, QStringLiteral("Nosaukums"), QStringLiteral("Rupjmaize ar ķimenēm"));
+    EXPECT_EQ(win.cell(0, QStringLiteral("Nosaukums")), QStringLiteral("Rupjmaize ar ķimenēm"));
+    w.grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    EXPECT_NONFATAL_FAILURE(win.typeInCell(0, QStringLiteral("Kods"), QStringLiteral("9")), "no editor");
+
+    win.tickItem(QStringLiteral("Cēsis"), true);
+    EXPECT_EQ(saraksts->item(1)->checkState(), Qt::Checked);
+    win.tickItem(QStringLiteral("Cēsis"), true).tickItem(QStringLiteral("Cēsis"), false, QStringLiteral("lbNodalas"));
+    EXPECT_EQ(saraksts->item(1)->checkState(), Qt::Unchecked);
+    EXPECT_EQ(saraksts->item(0)->checkState(), Qt::Unchecked);
+    EXPECT_NONFATAL_FAILURE(win.tickItem(QStringLiteral("Valmiera"), true), "no checkable item");
 }
 
 TEST_F(WindowDriverTest, ClippedTextsAreNamed) {
