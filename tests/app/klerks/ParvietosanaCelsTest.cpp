@@ -2,6 +2,7 @@
 #include "KlerkaFixture.h"
 #include "common/data/MainFormDati.h"
 #include "common/output/Dizainers.h"
+#include "common/output/Excelexport.h"
 #include "common/output/PavadzimesXlsx.h"
 #include "common/stock/TekAtlikumi.h"
 #include "documents/izrakstisana/UzDisketesForm.h"
@@ -25,6 +26,7 @@
 #include <QDialog>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -1492,4 +1494,41 @@ TEST_F(KlerkaDiena, TransfersMarkedToAWorkbook) {
             6);
     }
     delete r;
+}
+
+// "Pavadzīmi papildus veidot XLS failā" from the "Parametri" menu: the print writes the waybill's
+// lines into a spreadsheet named after its number in the report folder; the choice outlives the window.
+TEST_F(KlerkaDiena, TransferPrintWithSpreadsheetCopy) {
+    const int t = pcParvietojums(c(), QStringLiteral("PV-XLS"));
+    pcRinda(c(), t, 6, 2);
+    pcParrekinat(c());
+    DokumentuIzvade::AtskaisuKatalogs = tmp.path();
+    const QString xls = QDir(tmp.path()).filePath(QStringLiteral("PV-XLS.xlsx"));
+    auto* r = Atvert<To_parpav>({QStringLiteral("Dati"), QStringLiteral("Pārvietošana")});
+    ASSERT_TRUE(r);
+    testlib::Window w = klerks.on(r);
+    QAction* opcija = testlib::WindowDriver::menuItem(
+        r->MainMenu, {QStringLiteral("Parametri"), QStringLiteral("Pavadzīmi papildus veidot XLS failā")});
+    ASSERT_TRUE(opcija);
+    const auto drukat = [&] {
+        w.clickRow(w.findRow(QStringLiteral("PV-XLS"), QStringLiteral("grdO_PARPAV")),
+                   QStringLiteral("grdO_PARPAV"));
+        klerks.inDialog([](testlib::Window&) {});
+        w.press(QStringLiteral("Drukāt"));
+    };
+    opcija->setChecked(false);
+    drukat();
+    EXPECT_FALSE(QFile::exists(xls));
+    opcija->trigger();
+    ASSERT_TRUE(opcija->isChecked());
+    drukat();
+    EXPECT_TRUE(QFile::exists(xls));
+    EXPECT_GT(QFileInfo(xls).size(), 0);
+    r->close();
+    delete r;
+    auto* otrs = Atvert<To_parpav>({QStringLiteral("Dati"), QStringLiteral("Pārvietošana")});
+    ASSERT_TRUE(otrs);
+    EXPECT_TRUE(otrs->Darbiba(QStringLiteral("PapildusDBF"))->isChecked());
+    delete otrs;
+    DokumentuIzvade::AtskaisuKatalogs.clear();
 }
