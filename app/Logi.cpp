@@ -129,10 +129,10 @@
 #include "documents/parvietosana/druka/PrParvietPZForm.h"
 #include "documents/parvietosana/druka/PrPienNodParvKivmarForm.h"
 #include "documents/parvietosana/druka/PrQRDrelmarkForm.h"
-#include "documents/pasutijumi/PasutijumiForm.h"
-#include "documents/pasutijumi/PasutijumuStatussForm.h"
 #include "documents/pasutijumi/ParvVisuPasutForm.h"
 #include "documents/pasutijumi/PasutijumaPietrukaForm.h"
+#include "documents/pasutijumi/PasutijumiForm.h"
+#include "documents/pasutijumi/PasutijumuStatussForm.h"
 #include "documents/pasutijumi/ValutasIzveleForm.h"
 #include "documents/pasutijumi/apstrade/GetNumursSerijaForm.h"
 #include "documents/pasutijumi/apstrade/PZArAtlasiForm.h"
@@ -143,8 +143,8 @@
 #include "documents/pasutijumi/apstrade/PasutijumsNoIezimetajiemForm.h"
 #include "documents/pasutijumi/piegadatajiem/PasutGrafiksForm.h"
 #include "documents/pasutijumi/piegadatajiem/PasutPiegArStatistikuForm.h"
-#include "documents/pasutijumi/piegadatajiem/PasutVirselForm.h"
 #include "documents/pasutijumi/piegadatajiem/PasutPiegNoMinimumaForm.h"
+#include "documents/pasutijumi/piegadatajiem/PasutVirselForm.h"
 #include "documents/pasutijumi/piegadatajiem/SummaraPasutAtsifrejumsForm.h"
 #include "documents/sanemsana/KasesIzdOrderis.h"
 #include "documents/sanemsana/MaksUzdevums.h"
@@ -684,5 +684,11 @@ static void RegistretVisusLogus() {
 void RegistretLogusZemakajiem() {
     RegistretVisusLogus();
     SetWindowOpener(&AtvertLoguZemakajiem);
+    SetUzDisketesAtvertajs([](QWidget* owner, const UzDisketesIevade& ievade) {
+        TUzDisketes* u = RaditUzDisketes(owner);
+        u->IezimetasPavadzimes = ievade.IezimetasPavadzimes;
+        u->DokumentuVeids = ievade.DokumentuVeids;
+        u->showModal(owner);
+    });
     RegistretKasesCekus();
 }

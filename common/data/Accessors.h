@@ -181,6 +181,32 @@ inline constexpr char StockDepartmentProperty[] = "AtlikumaNodala";
 // "IzveletaisVeids".
 int PickKey(Window w, QWidget* owner, int preset = 0, const QString& kind = QString());
 
+// The waybill export window ("Pavadzīmju eksports failā PAVADZIMES.XLSX") of the sales register,
+// opened by another register with what it must know: the marked keys, each followed by ",", and the
+// kind (1 sales waybills, any other transfers). The application sets the opener, which shows the
+// window modally; tests of lower libraries set a stand-in.
+struct UzDisketesIevade {
+    QString IezimetasPavadzimes;
+    int DokumentuVeids = 2;
+};
+using UzDisketesAtvertajs = void (*)(QWidget* owner, const UzDisketesIevade& ievade);
+
+inline UzDisketesAtvertajs& UzDisketesAtvertajsSlot() {
+    static UzDisketesAtvertajs f = nullptr;
+    return f;
+}
+
+inline void SetUzDisketesAtvertajs(UzDisketesAtvertajs f) {
+    UzDisketesAtvertajsSlot() = f;
+}
+
+// False while no opener is set.
+inline bool AtvertUzDisketes(QWidget* owner, const UzDisketesIevade& ievade) {
+    const UzDisketesAtvertajs f = UzDisketesAtvertajsSlot();
+    if (f) f(owner, ievade);
+    return f != nullptr;
+}
+
 // Every window built so far (not print forms, nor the main, splash, login or localisation window), so
 // that the localisation editor can collect the texts of windows nobody has opened yet. The
 // application registers each by its form name with its get-or-create accessor.

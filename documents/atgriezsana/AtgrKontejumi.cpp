@@ -123,12 +123,8 @@ void AtgrIeliekNodalasKontejumus(db::Connection& c, int atgriezsana,
     u.exec();
 }
 
-std::pair<QString, QString> AtgrKontejumuTeksti(db::Connection& c, const AtgrKonti& galvas, int nodala,
-                                                int virziens) {
-    const auto konti = [](const QString& d, const QString& k) {
-        return QStringLiteral("D-") + d + QStringLiteral(" K-") + k;
-    };
-    if (galvas.visi()) return {konti(galvas.precDeb, galvas.precKred), konti(galvas.pvnDeb, galvas.pvnKred)};
+AtgrKonti AtgrDrukasKonti(db::Connection& c, const AtgrKonti& galvas, int nodala, int virziens) {
+    if (galvas.visi()) return galvas;
     db::Query q(
         c, QStringLiteral("SELECT PIEG_18_D, PIEG_18_K, PIEG_18_PVN_D, PIEG_18_PVN_K, IZR_18_D, IZR_18_K, "
                           "IZR_18_PVN_D, IZR_18_PVN_K FROM O_ATGRKONTI WHERE VISAS_NODALAS = 'T' OR "
@@ -137,5 +133,14 @@ std::pair<QString, QString> AtgrKontejumuTeksti(db::Connection& c, const AtgrKon
     q.open();
     const int o = virziens == 1 ? 0 : 4;
     const auto f = [&](int i) { return q.eof() ? QString() : q.field(o + i).asString(); };
-    return {konti(f(0), f(1)), konti(f(2), f(3))};
+    return {f(0), f(1), f(2), f(3)};
+}
+
+std::pair<QString, QString> AtgrKontejumuTeksti(db::Connection& c, const AtgrKonti& galvas, int nodala,
+                                                int virziens) {
+    const AtgrKonti k = AtgrDrukasKonti(c, galvas, nodala, virziens);
+    const auto konti = [](const QString& d, const QString& kr) {
+        return QStringLiteral("D-") + d + QStringLiteral(" K-") + kr;
+    };
+    return {konti(k.precDeb, k.precKred), konti(k.pvnDeb, k.pvnKred)};
 }

@@ -33,3 +33,5 @@ void AtgrIeliekNodalasKontejumus(db::Connection& c, int atgriezsana,
 // departments; "D- K-" when there is none.
 std::pair<QString, QString> AtgrKontejumuTeksti(db::Connection& c, const AtgrKonti& galvas, int nodala,
                                                 int virziens);
+// The four accounts behind those texts: the return's own or the set's (all empty when there is none).
+AtgrKonti AtgrDrukasKonti(db::Connection& c, const AtgrKonti& galvas, int nodala, int virziens);

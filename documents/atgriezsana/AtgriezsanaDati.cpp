@@ -40,7 +40,9 @@ const AgKolonna agPapildu[] = {
     {"KLIENTS", "N_KLIENT.GNOS"},
     {"IDKODS", "N_KLIENT.IDKODS"},
     {"NODALA", "N_DEPART.GNOS"},
-    {"AGENTS", "N_AGENTS.GNOS"},
+    // a subquery, not a join: a return without an agent (one made from an order without one) stays in
+    // the list, and an outer join would cost the list's orders their index plans
+    {"AGENTS", "(SELECT A.GNOS FROM N_AGENTS A WHERE A.ISN = O_ATGPAV.ISAGENTS)"},
     {"SadalPZNr", "CAST(SUBSTRING((SELECT LIST(S.NR_PAVADZ, ',') FROM O_ATGSADAL S WHERE S.ISATGPAV = "
                   "O_ATGPAV.ISN) FROM 1 FOR 20) AS VARCHAR(20))"},
     {"NesadalSumma", "(COALESCE(O_ATGPAV.KOPSUMMA, 0) - COALESCE((SELECT SUM(S.SUMMA) FROM O_ATGSADAL S "
@@ -59,7 +61,6 @@ QString agGalvasSelect() {
 }
 
 const char* const agGalvasNo = " FROM O_ATGPAV JOIN N_KLIENT ON O_ATGPAV.ISKLIENT = N_KLIENT.ISN"
-                               " JOIN N_AGENTS ON O_ATGPAV.ISAGENTS = N_AGENTS.ISN"
                                " JOIN N_DEPART ON O_ATGPAV.ISNODALA = N_DEPART.ISN";
 
 QString agInsertSql(const QString& tabula, const QStringList& kolonnas) {
@@ -262,7 +263,8 @@ const QHash<QString, QString>& agKartibasKolonnas() {
         for (const AgKolonna& k : agPapildu)
             h.insert(QString::fromLatin1(k.vards), QString::fromLatin1(k.vards));
         h.insert(QStringLiteral("N_KLIENT.GNOS"), QStringLiteral("N_KLIENT.GNOS"));
-        h.insert(QStringLiteral("N_AGENTS.GNOS"), QStringLiteral("N_AGENTS.GNOS"));
+        // stored orders keep the name of the agent's column from when the list joined its table
+        h.insert(QStringLiteral("N_AGENTS.GNOS"), QStringLiteral("AGENTS"));
         h.insert(QStringLiteral("O_ATGPAV.ISN"), QStringLiteral("O_ATGPAV.ISN"));
         return h;
     }();

@@ -18,6 +18,7 @@
 
 #include <QAction>
 #include <QMenuBar>
+#include <set>
 
 namespace {
 
@@ -34,6 +35,23 @@ int kopijuSkaits(QWidget* owner) {
     bool ok = false;
     const int kopijas = skaits->shLabelCount->text().trimmed().toInt(&ok);
     return ok && kopijas >= 1 ? kopijas : 1;
+}
+
+// The list read again on `isn` with the same marks: the marked keys are looked up among the new rows
+// (read further in blocks while some are still missing) without moving the current row.
+void atjaunotArIezimem(To_parpav& r, int isn) {
+    const std::vector<qint64> bija = r.grdO_PARPAV->markedKeys();
+    r.MakeO_PAVADZSQL(isn, false);
+    db::DataSet& ds = r.O_PARPAV;
+    if (bija.empty() || !ds.active()) return;
+    std::set<qint64> meklejamas(bija.begin(), bija.end());
+    for (int rinda = 0; !meklejamas.empty();) {
+        if (rinda >= ds.fetchedCount() && (ds.allFetched() || ds.fetchMore() == 0)) break;
+        for (; rinda < ds.fetchedCount() && !meklejamas.empty(); ++rinda) {
+            const db::Value k = ds.value(rinda, u"ISN");
+            if (!k.isNull() && meklejamas.erase(k.toInt64())) r.grdO_PARPAV->markRow(rinda);
+        }
+    }
 }
 
 } // namespace
@@ -101,7 +119,7 @@ void To_parpav::Druktpavadzmesvismiezmtajm1Click() {
         f->QuickRep1.print(kopijas);
         pedeja = int(isn);
     }
-    MakeO_PAVADZSQL(pedeja, false);
+    atjaunotArIezimem(*this, pedeja);
 }
 
 void To_parpav::Cenunesakritbasatskaite1Click() {
@@ -162,7 +180,7 @@ void To_parpav::AkcizesPavadzimes(Window forma) {
         f->QuickRep1.preview(this);
         pedeja = int(isn);
     }
-    MakeO_PAVADZSQL(pedeja, false);
+    atjaunotArIezimem(*this, pedeja);
 }
 
 void To_parpav::Druktpavadzmesvismiezmtajmstandartaalkohola1Click() {
@@ -185,7 +203,7 @@ void To_parpav::Druktpavadzmesvismiezmtajmstandartaalkohola1Click() {
         f->QuickRep1.print(kopijas);
         pedeja = int(isn);
     }
-    MakeO_PAVADZSQL(pedeja, false);
+    atjaunotArIezimem(*this, pedeja);
 }
 
 void To_parpav::Konfiguresana1Click() {
@@ -358,6 +376,13 @@ void To_parpav::NoMirdex1Click() {
                       .arg(iz.Neatrastas);
     if (!iz.Atteiktas.isEmpty()) teksts << iz.Atteiktas;
     if (!teksts.isEmpty()) ui::msg().show(teksts.join(QLatin1Char('\n')));
+}
+
+void To_parpav::Pavadzmjukopanauzdisketes1Click() {
+    QString saraksts;
+    for (const qint64 k : grdO_PARPAV->markedKeys())
+        saraksts += QString::number(k) + QLatin1Char(',');
+    AtvertUzDisketes(this, {saraksts, 2});
 }
 
 void To_parpav::Datusaemananodisketes1Click() {

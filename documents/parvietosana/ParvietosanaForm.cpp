@@ -447,7 +447,10 @@ void To_parpav::veidotIzvelnes() {
             if (Pavadzimes->currentIndex() == 1) shZovadeNosaukums->setFocus();
         },
         QKeySequence(QStringLiteral("Ctrl+Q")));
-    ieraksts(op, "Pavadzmjukopanauzdisketes1", "Pavadzīmju kopēšana uz disketes");
+    // the export window sits in the sales register: here only when the application can open it
+    ieraksts(op, "Pavadzmjukopanauzdisketes1", "Pavadzīmju kopēšana uz disketes",
+             UzDisketesAtvertajsSlot() ? std::function<void()>([this] { Pavadzmjukopanauzdisketes1Click(); })
+                                       : std::function<void()>());
     ieraksts(op, "SanemtNoXLSX1", "Saņemt no PAVADZIMES.XLSX faila",
              [this] { Datusaemananodisketes1Click(); });
     ieraksts(op, "IzrakstitVisu1", "Izrakstīt (pārdot) visu pavadzīmi",
@@ -686,6 +689,7 @@ void To_parpav::AtjaunotGalvasPogas() {
     for (const char* v : {"Apvienot1", "MainitAuto1", "AttiritParbaudi1"})
         iesl(v, ir && !ievada);
     iesl("SanemtNoXLSX1", TiesJauns && !ievada);
+    iesl("Pavadzmjukopanauzdisketes1", !ievada);
     for (const char* v : {"BtPrint", "Pavadzmidrukthorizontli1", "Cenunesakritbasatskaite1"})
         iesl(v, ir && !ievada);
     iesl("Druktpavadzmesvismiezmtajm1", ir && !ievada);

@@ -74,6 +74,8 @@ public:
     void Prvietoananosaraksta1Click();
     void NoMirdex1Click();
     void Datusaemananodisketes1Click();
+    // The marked transfers (or a period's) to the waybill export window.
+    void Pavadzmjukopanauzdisketes1Click();
     void Apvienotiezmtspavadzmes1Click();
     void PrecuCenasNoIepirkuma(bool pardCenas);
     void btAtlaideClick();

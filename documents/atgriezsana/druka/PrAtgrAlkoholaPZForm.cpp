@@ -2,6 +2,7 @@
 #include "common/data/MainFormDati.h"
 #include "common/data/Vaicajumi.h"
 #include "common/helpers/Datumi.h"
+#include "common/output/Kontejumi.h"
 #include "common/output/Sumlat.h"
 #include "documents/atgriezsana/AtgrKontejumi.h"
 #include "platform/db/Query.h"
@@ -277,11 +278,11 @@ void TPrAtgrAlkoholaPZ::QuickRep1BeforePrint() {
                                      : GetNotUseString(QStringLiteral("N_LICENC"), rinda(u"ISLICENC").toInt(),
                                                        QStringLiteral("GNOS")));
     // posting accounts: the return's own, else the department's set before the one for all
-    const auto [summasKonti, pvnKonti] =
-        AtgrKontejumuTeksti(c, {r(u"PREC_DEB"), r(u"PREC_KRED"), r(u"PRPVN_DEB"), r(u"PRPVN_KRED")},
-                            rinda(u"ISNODALA").toInt(), rinda(u"FROM_WHAT").toInt());
-    set(QStringLiteral("shSummaKonti"), summasKonti);
-    set(QStringLiteral("shPVNKonti"), pvnKonti);
+    const AtgrKonti konti =
+        AtgrDrukasKonti(c, {r(u"PREC_DEB"), r(u"PREC_KRED"), r(u"PRPVN_DEB"), r(u"PRPVN_KRED")},
+                        rinda(u"ISNODALA").toInt(), rinda(u"FROM_WHAT").toInt());
+    set(QStringLiteral("shSummaKonti"), KontejumaTeksts(konti.precDeb, konti.precKred));
+    set(QStringLiteral("shPVNKonti"), KontejumaTeksts(konti.pvnDeb, konti.pvnKred));
     // the vehicle
     const int masina = rinda(u"ISMASINA").toInt();
     QString soferis = r(u"SOFERIS");

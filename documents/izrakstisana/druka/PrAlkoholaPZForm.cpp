@@ -4,6 +4,7 @@
 #include "common/data/Vaicajumi.h"
 #include "common/helpers/Datumi.h"
 #include "common/numbering/Saraksti.h"
+#include "common/output/Kontejumi.h"
 #include "platform/core/NumberFormat.h"
 #include "platform/core/Rounding.h"
 #include "platform/db/Query.h"
@@ -192,10 +193,8 @@ QString TPrAlkoholaPZ::SanemejaLicence() const {
 }
 
 QStringList TPrAlkoholaPZ::Kontejumi() const {
-    return {QStringLiteral("D-") + pz("PREC_DEB").toString() + QStringLiteral(" K-") +
-                pz("PREC_KRED").toString(),
-            QStringLiteral("D-") + pz("PRPVN_DEB").toString() + QStringLiteral(" K-") +
-                pz("PRPVN_KRED").toString()};
+    return {KontejumaTeksts(pz("PREC_DEB").toString(), pz("PREC_KRED").toString()),
+            KontejumaTeksts(pz("PRPVN_DEB").toString(), pz("PRPVN_KRED").toString())};
 }
 
 QStringList TPrAlkoholaPZ::Sutitajs() {

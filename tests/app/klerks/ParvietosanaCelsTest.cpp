@@ -2,7 +2,10 @@
 #include "KlerkaFixture.h"
 #include "common/data/MainFormDati.h"
 #include "common/output/Dizainers.h"
+#include "common/output/Excelexport.h"
+#include "common/output/PavadzimesXlsx.h"
 #include "common/stock/TekAtlikumi.h"
+#include "documents/izrakstisana/UzDisketesForm.h"
 #include "documents/parvietosana/ParvietosanaForm.h"
 #include "documents/parvietosana/druka/PrParvAkcizesForm.h"
 #include "documents/parvietosana/druka/PrParvietPZForm.h"
@@ -15,17 +18,23 @@
 #include "tests/testlib/ReportTexts.h"
 #include "tests/testlib/StandIn.h"
 #include <QAbstractButton>
+#include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDialog>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QTabWidget>
 #include <QTest>
+#include <algorithm>
 #include <tuple>
 
 namespace {
@@ -1375,12 +1384,17 @@ TEST_F(KlerkaDiena, TransferAlcoholLayoutAndMixedBatch) {
     EXPECT_TRUE(virsraksti.join(QLatin1Char('|')).contains(QStringLiteral("PV-STD")))
         << virsraksti.join('|').toStdString();
 
+    // the list is read again after the previews and the marks stay
+    const auto iezimetas = [&] {
+        std::vector<qint64> k = r->grdO_PARPAV->markedKeys();
+        std::sort(k.begin(), k.end());
+        return k;
+    };
+    const std::vector<qint64> abas{std::min(alk, std), std::max(alk, std)};
+    EXPECT_EQ(iezimetas(), abas);
+
     GetPrParvietPZ(r)->QuickRep1.printer.outputFile = tmp.file(QStringLiteral("standarta.pdf"));
     GetPrParvAlkoholaPZ(r)->QuickRep1.printer.outputFile = tmp.file(QStringLiteral("alkohola.pdf"));
-    // the list read again after the previews: marked anew
-    r->grdO_PARPAV->clearMarks();
-    for (const char* nr : {"PV-ALK", "PV-STD"})
-        r->grdO_PARPAV->markRow(w.findRow(QString::fromLatin1(nr), QStringLiteral("grdO_PARPAV")));
     klerks.inDialog([](testlib::Window& d) {
         d.type(QStringLiteral("shLabelCount"), QStringLiteral("1"));
         d.enter(QStringLiteral("shLabelCount"));
@@ -1397,5 +1411,124 @@ TEST_F(KlerkaDiena, TransferAlcoholLayoutAndMixedBatch) {
     };
     EXPECT_EQ(bloks(alk), QStringLiteral("F"));
     EXPECT_EQ(bloks(std), QStringLiteral("T"));
+    EXPECT_EQ(iezimetas(), abas);
+
+    // with none marked the current transfer is marked for the preview and stays marked
+    r->grdO_PARPAV->clearMarks();
+    w.clickRow(w.findRow(QStringLiteral("PV-ALK"), QStringLiteral("grdO_PARPAV")),
+               QStringLiteral("grdO_PARPAV"));
+    ASSERT_TRUE(r->grdO_PARPAV->markedKeys().empty());
+    int skati = 0;
+    klerks.inDialog(
+        [&](testlib::Window& d) { skati += dynamic_cast<rep::PreviewDialog*>(d.widget()) ? 1 : 0; });
+    testlib::WindowDriver::menuItem(r->MainMenu,
+                                    {QStringLiteral("Atskaites"), QStringLiteral("Tabakas pavadzīme")})
+        ->trigger();
+    EXPECT_EQ(skati, 1);
+    EXPECT_EQ(iezimetas(), std::vector<qint64>{alk});
+    EXPECT_EQ(r->O_PARPAV.field(u"ISN").asInt(), alk);
     delete r;
+}
+
+// "Pavadzīmju kopēšana uz disketes": the three marked transfers reach the sales register's export
+// window as their keys each followed by ",", the window offers "Iezīmētās pavadzīmes" and writes them
+// with their lines, and the register's own workbook import takes the file back.
+TEST_F(KlerkaDiena, TransfersMarkedToAWorkbook) {
+    std::vector<int> parv;
+    for (const char* nr : {"EX-1", "EX-2", "EX-3"}) {
+        parv.push_back(pcParvietojums(c(), QString::fromLatin1(nr)));
+        pcRinda(c(), parv.back(), 6, 2);
+    }
+    pcRinda(c(), parv[1], 6, 1);
+    pcParrekinat(c());
+    auto* r = Atvert<To_parpav>({QStringLiteral("Dati"), QStringLiteral("Pārvietošana")});
+    ASSERT_TRUE(r);
+    testlib::Window w = klerks.on(r);
+    QAction* eksports = r->Darbiba(QStringLiteral("Pavadzmjukopanauzdisketes1"));
+    ASSERT_TRUE(eksports);
+    EXPECT_TRUE(eksports->isEnabled());
+    for (const char* nr : {"EX-1", "EX-2", "EX-3"})
+        r->grdO_PARPAV->markRow(w.findRow(QString::fromLatin1(nr), QStringLiteral("grdO_PARPAV")));
+    QString saraksts;
+    for (const qint64 k : r->grdO_PARPAV->markedKeys())
+        saraksts += QString::number(k) + QLatin1Char(',');
+    ASSERT_EQ(saraksts.count(QLatin1Char(',')), 3);
+
+    const QString fails = tmp.file(QStringLiteral("PAVADZIMES.XLSX"));
+    QString nodotais;
+    int veids = 0;
+    klerks.inDialog([&](testlib::Window& d) {
+        auto* u = dynamic_cast<TUzDisketes*>(d.widget());
+        ASSERT_TRUE(u);
+        nodotais = u->IezimetasPavadzimes;
+        veids = u->DokumentuVeids;
+        EXPECT_TRUE(u->rdIezimetas->isEnabled());
+        u->rdIezimetas->click(); // a wide radio button: its click area is not the middle
+        EXPECT_FALSE(u->chkAriIepCenas->isEnabled());
+        EXPECT_FALSE(u->btAtlase->isEnabled());
+        EXPECT_EQ(testlib::clippedTexts(u), QStringList());
+        u->shKatalogs->setText(fails);
+        d.press(QStringLiteral("&Sagatavot"));
+    });
+    testlib::WindowDriver::menuItem(
+        r->MainMenu, {QStringLiteral("Operācijas"), QStringLiteral("Pavadzīmju kopēšana uz disketes")})
+        ->trigger();
+    EXPECT_EQ(nodotais, saraksts);
+    EXPECT_EQ(veids, 2);
+    EXPECT_EQ(klerks.shown(), QStringList());
+    const std::vector<PavXlsxGalva> g = LasitPavadzimesXlsx(fails, PavXlsxVeids::Parvietosanas);
+    QStringList numuri;
+    for (const PavXlsxGalva& h : g)
+        numuri << h.numurs + QLatin1Char(':') + QString::number(h.rindas.size());
+    numuri.sort();
+    EXPECT_EQ(numuri.join(QLatin1Char(' ')), QStringLiteral("EX-1:1 EX-2:2 EX-3:1"));
+
+    // the file comes back through the register's own import as three new transfers, once
+    for (int i = 0; i < 2; ++i) {
+        klerks.chooseFile(fails);
+        r->Darbiba(QStringLiteral("SanemtNoXLSX1"))->trigger();
+        EXPECT_EQ(klerks.shown(), QStringList());
+        EXPECT_EQ(
+            db::scalar<int>(
+                c(), QStringLiteral("SELECT COUNT(*) FROM O_PARPAV WHERE NR_PAVADZ STARTING WITH 'EX-'")),
+            6);
+    }
+    delete r;
+}
+
+// "Pavadzīmi papildus veidot XLS failā" from the "Parametri" menu: the print writes the waybill's
+// lines into a spreadsheet named after its number in the report folder; the choice outlives the window.
+TEST_F(KlerkaDiena, TransferPrintWithSpreadsheetCopy) {
+    const int t = pcParvietojums(c(), QStringLiteral("PV-XLS"));
+    pcRinda(c(), t, 6, 2);
+    pcParrekinat(c());
+    DokumentuIzvade::AtskaisuKatalogs = tmp.path();
+    const QString xls = QDir(tmp.path()).filePath(QStringLiteral("PV-XLS.xlsx"));
+    auto* r = Atvert<To_parpav>({QStringLiteral("Dati"), QStringLiteral("Pārvietošana")});
+    ASSERT_TRUE(r);
+    testlib::Window w = klerks.on(r);
+    QAction* opcija = testlib::WindowDriver::menuItem(
+        r->MainMenu, {QStringLiteral("Parametri"), QStringLiteral("Pavadzīmi papildus veidot XLS failā")});
+    ASSERT_TRUE(opcija);
+    const auto drukat = [&] {
+        w.clickRow(w.findRow(QStringLiteral("PV-XLS"), QStringLiteral("grdO_PARPAV")),
+                   QStringLiteral("grdO_PARPAV"));
+        klerks.inDialog([](testlib::Window&) {});
+        w.press(QStringLiteral("Drukāt"));
+    };
+    opcija->setChecked(false);
+    drukat();
+    EXPECT_FALSE(QFile::exists(xls));
+    opcija->trigger();
+    ASSERT_TRUE(opcija->isChecked());
+    drukat();
+    EXPECT_TRUE(QFile::exists(xls));
+    EXPECT_GT(QFileInfo(xls).size(), 0);
+    r->close();
+    delete r;
+    auto* otrs = Atvert<To_parpav>({QStringLiteral("Dati"), QStringLiteral("Pārvietošana")});
+    ASSERT_TRUE(otrs);
+    EXPECT_TRUE(otrs->Darbiba(QStringLiteral("PapildusDBF"))->isChecked());
+    delete otrs;
+    DokumentuIzvade::AtskaisuKatalogs.clear();
 }

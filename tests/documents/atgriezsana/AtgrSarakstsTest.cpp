@@ -4,6 +4,7 @@
 #include "documents/atgriezsana/AtgrSummas.h"
 #include "platform/core/Rounding.h"
 #include "tests/testlib/KartibasPlans.h"
+#include <algorithm>
 
 namespace {
 
@@ -113,6 +114,35 @@ TEST_F(AtgrSaraksts, TitleSortsAndBoldTitles) {
     }
     EXPECT_EQ(AtgrKartibasSql("KOPSUMMA DESCENDING"), " ORDER BY O_ATGPAV.KOPSUMMA DESCENDING");
     EXPECT_EQ(AtgrKartibasSql("DATUMS"), " ORDER BY O_ATGPAV.DATUMS DESCENDING");
+}
+
+// A return without an agent (made from an order that had none) is listed with an empty agent, also
+// when the list is ordered by the agent, under the title click's order and under the stored one.
+TEST_F(AtgrSaraksts, ReturnWithoutAgentIsListed) {
+    const int bezAgenta = atgr("15", QDate(2026, 3, 5));
+    const int nezinams = atgr("16", QDate(2026, 3, 6));
+    izpildit("UPDATE O_ATGPAV SET ISAGENTS = NULL WHERE ISN = :I", {{"I", bezAgenta}});
+    izpildit("UPDATE O_ATGPAV SET ISAGENTS = 0 WHERE ISN = :I", {{"I", nezinams}});
+    commit();
+    for (const QString& kartiba : {QString(), AtgrKartibaPecKlikska("AGENTS"),
+                                   QString("N_AGENTS.GNOS DESCENDING"), QString("AGENTS")}) {
+        SCOPED_TRACE(kartiba.toStdString());
+        const QStringList n = numuri({}, kartiba);
+        EXPECT_EQ(n.size(), 7) << n.join(' ').toStdString();
+        EXPECT_TRUE(n.contains("15") && n.contains("16")) << n.join(' ').toStdString();
+    }
+    EXPECT_TRUE(AtgrKartibasSql("N_AGENTS.GNOS DESCENDING").endsWith("AGENTS DESCENDING"));
+    db::DataSet& ds = dati->O_PAVADZ;
+    ASSERT_TRUE(ds.locate(u"ISN", bezAgenta));
+    EXPECT_EQ(ds.field(u"AGENTS").asString(), "");
+    ASSERT_TRUE(ds.locate(u"ISN", r11));
+    EXPECT_EQ(ds.field(u"AGENTS").asString(), "Aģents");
+    // the agent's order puts the named agent's returns apart from those without one
+    const QStringList n = numuri({}, AtgrKartibaPecKlikska("AGENTS"));
+    const auto bez = [&](const QString& nr) { return nr == "15" || nr == "16"; };
+    EXPECT_TRUE(std::is_partitioned(n.begin(), n.end(), bez) ||
+                std::is_partitioned(n.begin(), n.end(), [&](const QString& nr) { return !bez(nr); }))
+        << n.join(' ').toStdString();
 }
 
 TEST_F(AtgrSaraksts, AFailingQueryKeepsTheRightsConditions) {

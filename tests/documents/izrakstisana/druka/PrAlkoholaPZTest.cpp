@@ -90,6 +90,31 @@ TEST_F(AkcizesTests, AlcoholWaybill) {
         EXPECT_EQ(teksts(d, c.element), QString::fromUtf8(c.text)) << c.element;
 }
 
+// A posting line is left blank when both its accounts are empty, not printed as bare "D- K-".
+TEST_F(AkcizesTests, AlcoholPostingsOnlyWhenGiven) {
+    const struct {
+        const char* kas;
+        const char* kolonnas;
+        const char* vertibas;
+        const char* konti1;
+        const char* konti2;
+    } cases[] = {
+        {"none", "", "", "", ""},
+        {"VAT only", ", PRPVN_DEB, PRPVN_KRED", ", '2310', '5721'", "", "D-2310 K-5721"},
+        {"debit alone", ", PREC_DEB", ", '2310'", "D-2310 K-", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.kas);
+        const qint64 pz = galva(0, 0, QString::fromLatin1(c.kolonnas), QString::fromLatin1(c.vertibas));
+        rinda(pz, udens, 10, 0.5, 21);
+        const rep::Document d = sagatavot(alk, pz);
+        const QStringList k1 = textsOf(d, QStringLiteral("shKonti1"));
+        const QStringList k2 = textsOf(d, QStringLiteral("shKonti2"));
+        EXPECT_EQ(k1.join(QLatin1Char('|')), QString::fromLatin1(c.konti1));
+        EXPECT_EQ(k2.join(QLatin1Char('|')), QString::fromLatin1(c.konti2));
+    }
+}
+
 // The VAT caption by the rates of the lines; the reduced-rate labels only with such lines.
 TEST_F(AkcizesTests, AlcoholVatCaptionLadder) {
     const struct {
