@@ -148,6 +148,9 @@ public:
     void IestatitDrukasPogas();
     // "Šablona rēķins": the current order through a template the user picks.
     void btSablonaRekinsClick();
+    // "Paūtījumu saņemsana no DRAVEX": the new order's department, agent and vehicle to the exchange
+    // window, then the list reloaded.
+    void Patjumusaem1Click();
     // The key of the stored order the list stands on; 0 for none or one being entered.
     int TekosaisPasutijums() const;
     // The data module's after-scroll work: the header fields and the line fields.

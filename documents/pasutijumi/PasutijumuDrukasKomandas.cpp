@@ -11,6 +11,7 @@
 #include "documents/pasutijumi/PasutijumiForm.h"
 #include "documents/pasutijumi/PasutijumuDrukas.h"
 #include "documents/pasutijumi/PasutijumuSablons.h"
+#include "documents/pasutijumi/PasutijumuSanemsana.h"
 #include "platform/ui/Actions.h"
 #include "platform/ui/FileDialogs.h"
 #include "platform/ui/Grid.h"
@@ -114,6 +115,11 @@ void TPasutijumi::DrukasKomandas() {
     }
     connect(btSablonaRekins, &QPushButton::clicked, this, [this] { btSablonaRekinsClick(); });
     m_savienotas.insert(btSablonaRekins);
+    // orders from the exchange service, once its window is there
+    if (DravexSanemsana()) {
+        Komandas->on(QStringLiteral("NoDravex"), [this] { Patjumusaem1Click(); });
+        m_savienotas.insert(Komanda(QStringLiteral("NoDravex")));
+    }
 }
 
 void TPasutijumi::IestatitDrukasPogas() {
@@ -157,4 +163,25 @@ void TPasutijumi::btSablonaRekinsClick() {
     // one filler for the window's life, made at the first template
     static TFWord word;
     word.MakeDOC(fails, QString(), FWordNolasit(sqlSablons));
+}
+
+void TPasutijumi::Patjumusaem1Click() {
+    IDravexSanemsana* s = DravexSanemsana();
+    if (!s) return;
+    db::DataSet& g = PasutijumiDati->O_PAVADZ;
+    const bool jauns = g.state() == db::DataSet::State::Insert;
+    const int nodala = jauns ? g.field(u"ISNODALA").asInt() : 0;
+    const int agents = jauns ? g.field(u"ISAGENTS").asInt() : 0;
+    const DravexParbaude p = DravexSanemsanasParbaude(jauns, nodala, agents);
+    if (!p.zina.isEmpty()) {
+        zinot(p.zina);
+        if (p.fokuss == u"BtNodala") BtNodala->setFocus();
+        if (p.fokuss == u"BtAgents") BtAgents->setFocus();
+        return;
+    }
+    s->SanemtPasutijumus(this, nodala, agents, g.field(u"ISMASINA").asInt());
+    grdO_PASPAV->setFocus();
+    // the orders the window wrote show; the unsaved new order goes
+    MakeO_PAVADZSQL(0, false);
+    IestatitPasutijumaPogas();
 }
