@@ -1,9 +1,11 @@
+#include "Klasifikatori/preces/druka/PrPrecKartinaKlasifForm.h"
 #include "KlerkaFixture.h"
 #include "common/output/Dizainers.h"
 #include "common/output/Fword.h"
 #include "documents/pasutijumi/PasutijumiForm.h"
 #include "platform/db/Sql.h"
 #include "platform/proc/Zip.h"
+#include "platform/report/Preview.h"
 #include "platform/ui/Grid.h"
 #include "tests/documents/pasutijumi/IerakstitFormas.h"
 #include "tests/testlib/DocxVeidne.h"
@@ -198,6 +200,26 @@ TEST_F(KlerkaDiena, OrderLabelsAndTemplateThroughTheDesignerAndTheFiller) {
             .startsWith(QStringLiteral("-\"%1\"").arg(QDir::toNativeSeparators(
                 QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("Etiketes.qr2"))))));
     a.close();
+
+    // the goods card of the current line's goods in the order's department, up to the order's day
+    r->grdO_PASPRC->clearMarks();
+    QStringList kartina;
+    rep::setPreviewRunner([&](rep::PreviewDialog& p) { kartina << p.windowTitle(); });
+    QAction* k = testlib::WindowDriver::menuItem(
+        r->MainMenu1, {QStringLiteral("Atskaites"), QStringLiteral("Preču kartiņa")});
+    ASSERT_TRUE(k && k->isEnabled());
+    k->trigger();
+    QApplication::processEvents();
+    rep::setPreviewRunner({});
+    EXPECT_EQ(kartina.size(), 1);
+    ASSERT_TRUE(PrPrecKartinaKlasif);
+    EXPECT_EQ(PrPrecKartinaKlasif->PrecesISN, PasutijumiDati->O_PRECE.field(u"ISPRECE").asInt());
+    EXPECT_EQ(PrPrecKartinaKlasif->NodalaISN, 2);
+    EXPECT_EQ(PrPrecKartinaKlasif->DatumsNo, QDate(1900, 1, 1));
+    EXPECT_EQ(PrPrecKartinaKlasif->DatumsLidz, QDate::currentDate());
+    EXPECT_EQ(PrPrecKartinaKlasif->Virsraksts,
+              QStringLiteral("PREČU KARTIŅA 01.01.1900-") +
+                  QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy")));
 
     // the template: a layout through the designer, one row per line with the calculated fields
     QTest::mouseClick(lapas, Qt::LeftButton, {}, lapas->tabRect(0).center());
