@@ -151,6 +151,9 @@ public:
     // "Paūtījumu saņemsana no DRAVEX": the new order's department, agent and vehicle to the exchange
     // window, then the list reloaded.
     void Patjumusaem1Click();
+    // "Pasūtījumu imports no CSV faila": the file chosen (the last one offered), imported into the
+    // department and agent chosen last, the list reloaded.
+    void PastjumuimportsnoCSVfaila1Click();
     // The key of the stored order the list stands on; 0 for none or one being entered.
     int TekosaisPasutijums() const;
     // The data module's after-scroll work: the header fields and the line fields.

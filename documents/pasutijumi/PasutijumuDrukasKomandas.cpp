@@ -10,9 +10,12 @@
 #include "documents/pasutijumi/PasutijumiFiltrsForm.h"
 #include "documents/pasutijumi/PasutijumiForm.h"
 #include "documents/pasutijumi/PasutijumuDrukas.h"
+#include "documents/pasutijumi/PasutijumuImportsCSV.h"
 #include "documents/pasutijumi/PasutijumuSablons.h"
 #include "documents/pasutijumi/PasutijumuSanemsana.h"
+#include "platform/registry/RegKey.h"
 #include "platform/ui/Actions.h"
+#include "platform/ui/Busy.h"
 #include "platform/ui/FileDialogs.h"
 #include "platform/ui/Grid.h"
 #include "platform/ui/Messages.h"
@@ -115,6 +118,8 @@ void TPasutijumi::DrukasKomandas() {
     }
     connect(btSablonaRekins, &QPushButton::clicked, this, [this] { btSablonaRekinsClick(); });
     m_savienotas.insert(btSablonaRekins);
+    Komandas->on(QStringLiteral("ImportsCSV"), [this] { PastjumuimportsnoCSVfaila1Click(); });
+    m_savienotas.insert(Komanda(QStringLiteral("ImportsCSV")));
     // orders from the exchange service, once its window is there
     if (DravexSanemsana()) {
         Komandas->on(QStringLiteral("NoDravex"), [this] { Patjumusaem1Click(); });
@@ -184,4 +189,33 @@ void TPasutijumi::Patjumusaem1Click() {
     // the orders the window wrote show; the unsaved new order goes
     MakeO_PAVADZSQL(0, false);
     IestatitPasutijumaPogas();
+}
+
+void TPasutijumi::PastjumuimportsnoCSVfaila1Click() {
+    PasutijumiDati->O_PAVADZ.cancelPending();
+    // the dialog starts at the file imported last
+    const QString atslega = reg::root() + QStringLiteral("\\ZovadeKlasif");
+    TPasutijumiDati::ImportaFails& d = PasutijumiDati->GetImportFile;
+    d.FileName.clear();
+    {
+        reg::RegKey k;
+        if (k.openKey(atslega, false) && k.valueExists(QStringLiteral("DBFDir")))
+            d.FileName = k.readString(QStringLiteral("DBFDir"));
+    }
+    d.DefaultExt = QStringLiteral("CSV");
+    d.Filter = QStringLiteral("CSV faili|*.CSV");
+    d.Title = QStringLiteral("Kur novietots CSV fails ?");
+    const QString fails = d.Execute();
+    if (fails.isEmpty()) return;
+    try {
+        reg::RegKey k;
+        if (k.openKey(atslega, true)) k.writeString(QStringLiteral("DBFDir"), fails);
+    } catch (const reg::Error&) {
+        // a settings file that cannot be written only loses the remembered path
+    }
+    {
+        ui::Busy busy;
+        ImportsNoCSV(PasutijumiDati->conn(), fails, LastIsNodala, LastIsAgents, zinot);
+    }
+    MakeO_PAVADZSQL(0, false);
 }

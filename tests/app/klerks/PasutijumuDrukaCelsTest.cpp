@@ -257,3 +257,40 @@ TEST_F(KlerkaDiena, OrderLabelsAndTemplateThroughTheDesignerAndTheFiller) {
     QDir::setCurrent(iepriekseja);
     EXPECT_EQ(klerks.pendingAnswers(), 0u);
 }
+
+// A clerk imports orders from a CSV file from the list's pop-up menu: the file chosen in the dialog,
+// the orders written into the department and agent chosen last, the list showing them; a line of an
+// unknown client is named.
+TEST_F(KlerkaDiena, OrderImportFromCsv) {
+    const QString kods = db::scalar<QString>(c(), "SELECT IDKODS FROM N_KLIENT WHERE ISN=2").trimmed();
+    const QString artikuls = db::scalar<QString>(c(), "SELECT ARTIKULS FROM N_KLPREC WHERE ISN=2").trimmed();
+    ASSERT_FALSE(kods.isEmpty());
+    ASSERT_FALSE(artikuls.isEmpty());
+    const QString fails = tmp.file(QStringLiteral("pasutijumi.csv"));
+    QFile f(fails);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(QStringLiteral("%1;%2;CSV-1;%2;;%3;4;0;0\r\nNAV;%2;CSV-2;%2;;%3;1;0;0\r\n")
+                .arg(kods, QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy")), artikuls)
+                .toUtf8());
+    f.close();
+    auto* r = Atvert<TPasutijumi>({QStringLiteral("Dati"), QStringLiteral("Pasūtījumi")});
+    ASSERT_TRUE(r);
+    testlib::Window w = klerks.on(r);
+    QAction* a = r->Komanda(QStringLiteral("ImportsCSV"));
+    ASSERT_TRUE(a && a->isEnabled());
+    klerks.chooseFile(fails);
+    a->trigger();
+    QApplication::processEvents();
+    ASSERT_EQ(klerks.shown().size(), 1);
+    EXPECT_TRUE(klerks.shown()[0].endsWith(
+        QStringLiteral("\nNAV;") + QDate::currentDate().toString("dd.MM.yyyy") + ";CSV-2;" +
+        QDate::currentDate().toString("dd.MM.yyyy") + ";;" + artikuls + ";1;0;0"))
+        << klerks.shown()[0].toStdString();
+    EXPECT_GE(w.findRow(QStringLiteral("CSV-1"), QStringLiteral("grdO_PASPAV")), 0);
+    EXPECT_EQ(db::scalar<double>(
+                  c(), "SELECT SUM(L.DAUDZUMS) FROM O_PASPRC L JOIN O_PASPAV H ON H.ISN = L.ISPASPAV "
+                       "WHERE H.NR_PAVADZ = 'CSV-1' AND H.ISKLIENT = 2"),
+              4.0);
+    EXPECT_EQ(db::scalar<int>(c(), "SELECT COUNT(*) FROM O_PASPAV WHERE NR_PAVADZ = 'CSV-2'"), 0);
+    EXPECT_EQ(klerks.pendingAnswers(), 0u);
+}
