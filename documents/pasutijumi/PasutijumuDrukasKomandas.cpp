@@ -10,6 +10,7 @@
 #include "documents/pasutijumi/PasutijumiFiltrsForm.h"
 #include "documents/pasutijumi/PasutijumiForm.h"
 #include "documents/pasutijumi/PasutijumuDrukas.h"
+#include "documents/pasutijumi/PasutijumuFimkorSaraksts.h"
 #include "documents/pasutijumi/PasutijumuImportsCSV.h"
 #include "documents/pasutijumi/PasutijumuSablons.h"
 #include "documents/pasutijumi/PasutijumuSanemsana.h"
@@ -118,6 +119,18 @@ void TPasutijumi::DrukasKomandas() {
     }
     connect(btSablonaRekins, &QPushButton::clicked, this, [this] { btSablonaRekinsClick(); });
     m_savienotas.insert(btSablonaRekins);
+    Komandas->on(QStringLiteral("SarakstsFimkor"), [this] {
+        QString fails;
+        {
+            ui::Busy busy;
+            fails = PasutijumuSarakstsFimkor(PasutijumiDati->conn(), AtlasesNosacijumi);
+        }
+        if (!fails.isEmpty())
+            zinot(TranslateLine(QStringLiteral("PasutPZSalidzinasana"), QStringLiteral("btExpXLSClick1"),
+                                QStringLiteral("Izveidots fails")) +
+                  QLatin1Char(' ') + QDir::toNativeSeparators(fails));
+    });
+    m_savienotas.insert(Komanda(QStringLiteral("SarakstsFimkor")));
     Komandas->on(QStringLiteral("ImportsCSV"), [this] { PastjumuimportsnoCSVfaila1Click(); });
     m_savienotas.insert(Komanda(QStringLiteral("ImportsCSV")));
     // orders from the exchange service, once its window is there
@@ -141,7 +154,7 @@ void TPasutijumi::IestatitDrukasPogas() {
     // the marked orders' prints and the filter's lists act while no order is being entered
     const bool brivs = !PasutijumiDati->O_PAVADZ.editing() && PasutijumiDati->O_PAVADZ.active();
     for (const char* v : {"RekinsApstiprinataisVisiem", "Palodzes", "SarakstsAtlasitie", "SarakstsGrupas",
-                          "Sudzibas", "NobidesNoCenam"})
+                          "Sudzibas", "NobidesNoCenam", "SarakstsFimkor"})
         ieslegt(Komanda(QString::fromLatin1(v)), brivs);
     db::DataSet& r = PasutijumiDati->O_PRECE;
     ieslegt(Komanda(QStringLiteral("PrecuKartina")),

@@ -1,6 +1,7 @@
 #include "Klasifikatori/preces/druka/PrPrecKartinaKlasifForm.h"
 #include "KlerkaFixture.h"
 #include "common/output/Dizainers.h"
+#include "common/output/Excelexport.h"
 #include "common/output/Fword.h"
 #include "documents/pasutijumi/PasutijumiForm.h"
 #include "platform/db/Sql.h"
@@ -292,5 +293,20 @@ TEST_F(KlerkaDiena, OrderImportFromCsv) {
                        "WHERE H.NR_PAVADZ = 'CSV-1' AND H.ISKLIENT = 2"),
               4.0);
     EXPECT_EQ(db::scalar<int>(c(), "SELECT COUNT(*) FROM O_PASPAV WHERE NR_PAVADZ = 'CSV-2'"), 0);
+
+    // the listed orders in the Fimkor workbook, the file named in the message
+    DokumentuIzvade::AtskaisuKatalogs = tmp.file(QStringLiteral("izvade"));
+    QDir().mkpath(DokumentuIzvade::AtskaisuKatalogs);
+    QAction* x = testlib::WindowDriver::menuItem(
+        r->MainMenu1,
+        {QStringLiteral("Atskaites"), QStringLiteral("Pasūtījumu sarakts XLS formātā (Fimkor)")});
+    ASSERT_TRUE(x && x->isEnabled());
+    x->trigger();
+    QApplication::processEvents();
+    const QString xlsx =
+        QDir(DokumentuIzvade::AtskaisuKatalogs).filePath(QStringLiteral("PasutijumuSarakstsFimkor.XLSX"));
+    DokumentuIzvade::AtskaisuKatalogs.clear();
+    EXPECT_EQ(klerks.shown().last(), QStringLiteral("Izveidots fails ") + QDir::toNativeSeparators(xlsx));
+    EXPECT_TRUE(QFileInfo::exists(xlsx));
     EXPECT_EQ(klerks.pendingAnswers(), 0u);
 }
