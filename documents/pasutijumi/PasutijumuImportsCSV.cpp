@@ -3,28 +3,20 @@
 #include "common/aprekini/KlprecInfo.h"
 #include "common/data/Vaicajumi.h"
 #include "common/data/Valodas.h"
+#include "common/helpers/TekstaFails.h"
 #include "common/helpers/Teksti.h"
 #include "common/rakstitaji/TO_paspavTable.h"
-#include "platform/core/CodePage.h"
 #include "platform/core/Error.h"
 #include "platform/core/FileLimits.h"
-#include <QStringDecoder>
 #include <memory>
 #include <optional>
 
 namespace {
 
-// The file's lines; a byte-order mark chooses the encoding, otherwise code page 1257.
+// The file's lines, whatever ends them.
 QStringList csvRindas(const QString& fails) {
     const QByteArray baiti = core::readOuterFile(fails, core::OuterFile::Csv);
-    QString teksts;
-    if (const auto bom = QStringConverter::encodingForData(baiti)) {
-        QStringDecoder d(*bom, QStringDecoder::Flag::ConvertInitialBom);
-        teksts = d.decode(baiti);
-        if (teksts.startsWith(QChar(0xFEFF))) teksts.remove(0, 1);
-    } else {
-        teksts = core::fromCp1257(baiti);
-    }
+    QString teksts = AtkodetTekstaFailu(baiti);
     teksts.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     teksts.replace(QLatin1Char('\r'), QLatin1Char('\n'));
     QStringList r = teksts.split(QLatin1Char('\n'));
