@@ -1,7 +1,10 @@
 #pragma once
+#include "platform/db/Condition.h"
+#include <QDate>
 #include <QString>
 #include <functional>
 #include <map>
+#include <vector>
 
 class QWidget;
 
@@ -223,3 +226,85 @@ template <class T> void RegisterWindow(const QString& name, T*& instance, T* (*g
 }
 // In name order.
 const std::map<QString, RegisteredWindow>& RegisteredWindows();
+
+// Order print forms. The forms of orders live in a library above the orders register; each registers
+// its opener here at start-up. The register's print items hand the opener every option they use, so
+// nothing of an earlier print carries over, and an item stays disabled while its form's slot is empty.
+#define ZOVADE_ORDER_FORMS(X)                                                                                \
+    X(PrPasutijumiRekins)                                                                                    \
+    X(PrPasutijumiVirsel)                                                                                    \
+    X(PrRekinsBezAtlaides)                                                                                   \
+    X(PrPasutJorvast)                                                                                        \
+    X(PrRekinsWombar)                                                                                        \
+    X(PrRekEurYfrel)                                                                                         \
+    X(PrRekinsDerigTerm2)                                                                                    \
+    X(PrPasutHelvorn)                                                                                        \
+    X(PrAngliski)                                                                                            \
+    X(PrAngliskiTezvor)                                                                                      \
+    X(PrPasutDromlin)                                                                                        \
+    X(PrPasutZukor)                                                                                          \
+    X(PrPasutRekLigumsnoPasutForm)                                                                           \
+    X(PrPasutRekNoPasut)                                                                                     \
+    X(PrPasut_1_2Artik)                                                                                      \
+    X(PrPasutNorbek)                                                                                         \
+    X(PrPasutWombar)                                                                                         \
+    X(PrPasut_1_7Artik)                                                                                      \
+    X(PrPasutPelvin)                                                                                         \
+    X(PrAutoPasut)                                                                                           \
+    X(PrPasutBilde)                                                                                          \
+    X(PrParadaApstiptin)                                                                                     \
+    X(PrPasutCenuLapa)                                                                                       \
+    X(PrCenuPiedavajumsYfrel)                                                                                \
+    X(PrLigumaPielikums)                                                                                     \
+    X(PrPasutPasizmDRNAkcize)                                                                                \
+    X(PrSudzibas)                                                                                            \
+    X(PrPasutNobideNoDefCenam)                                                                               \
+    X(PrPasutPalodzes)                                                                                       \
+    X(PrPasutSaraksts)                                                                                       \
+    X(PrPasutSarQuostel)                                                                                     \
+    X(PrPasRavendo)
+
+#define ZOVADE_ORDER_FORM_ENUM(name) name,
+enum class PasutijumaForma { ZOVADE_ORDER_FORMS(ZOVADE_ORDER_FORM_ENUM) Skaits };
+#undef ZOVADE_ORDER_FORM_ENUM
+
+// What a print item hands its order form. Each form reads the members its caller sets (see the item
+// table of the register); the rest keep these defaults.
+struct PasutijumaDruka {
+    int pasutijums = 0;          // the order's key
+    int veids = 0;               // document kind (1 order, 2 invoice, 3 receipt), title kind or mode
+    int rekviziti = 1;           // requisites source 1-3 (the package form: 1 on, 0 off)
+    bool arAtlaidi = false;      // prices and sums after the line discount
+    bool apstiprinatie = false;  // quantities and sums from the confirmed quantity
+    bool eDokuments = false;     // the electronic-document notice instead of the signatures
+    bool bezIzsniedzeja = false; // the "Izsniedza" line without the user's name
+    bool artikuli34 = false;     // the 3rd and 4th article instead of the 7th
+    int grupa = 0;               // goods group of the lines printed; 0 all
+    QString rinduKartiba;        // the lines' ORDER BY, checked; empty: by goods name
+    // The orders of a list print, in mark order; with `mainitStatusu` the form marks them done after
+    // printing.
+    std::vector<qint64> pasutijumi;
+    bool mainitStatusu = false;
+    // A list's selection: the register's current conditions, or the one day asked.
+    db::Condition nosacijumi;
+    QDate diena;
+    QString virsraksts;
+    // The order filter's periods, order kind (-1 all, 0 to suppliers, 1 from buyers, 2 transfers),
+    // agent and client (0 all).
+    QDate datumsNo, datumsLidz, terminsNo, terminsLidz;
+    int pasutVeids = -1, agents = 0, klients = 0;
+    // Printed straight to the printer in these copies, without the preview.
+    bool uzPrinteri = false;
+    int kopijas = 1;
+};
+
+using PasutijumaFormasAtvertajs = std::function<void(QWidget* owner, const PasutijumaDruka&)>;
+
+inline PasutijumaFormasAtvertajs& PasutijumaFormasVieta(PasutijumaForma f) {
+    static PasutijumaFormasAtvertajs vietas[size_t(PasutijumaForma::Skaits)];
+    return vietas[size_t(f)];
+}
+// The forms' library registers each form; tests set recording stand-ins (an empty one clears).
+inline void IestatitPasutijumaFormu(PasutijumaForma f, PasutijumaFormasAtvertajs a) {
+    PasutijumaFormasVieta(f) = std::move(a);
+}

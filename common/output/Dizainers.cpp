@@ -1,8 +1,8 @@
 #include "common/output/Dizainers.h"
-#include "common/helpers/Kodi.h"
 #include "common/data/MainFormDati.h"
-#include "common/output/UzlimjuDati.h"
 #include "common/data/Valodas.h"
+#include "common/helpers/Kodi.h"
+#include "common/output/UzlimjuDati.h"
 #include "platform/core/CodePage.h"
 #include "platform/db/MemTable.h"
 #include "platform/proc/Proc.h"
@@ -95,7 +95,12 @@ QString QRDesignReport(const UzlimjuVaicajums& vaicajums, db::DataSet* dati, int
 
     db::MemTable t;
     try {
-        t.defineFieldsFrom(*avots);
+        // a data set's calculated fields go into the file as values, as the layout reads them
+        for (int i = 0; i < avots->fieldCount(); ++i) {
+            db::FieldDef d = avots->fieldDef(i);
+            d.calculated = false;
+            t.defineField(d);
+        }
         auto lauks = [&](const QString& n, db::FieldType tips, int izmers = 0, bool datums = false) {
             if (t.fieldIndex(n) < 0 && std::none_of(t.definedFields().begin(), t.definedFields().end(),
                                                     [&](const db::FieldDef& d) { return d.name == n; }))

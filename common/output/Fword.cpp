@@ -1,14 +1,15 @@
 #include "common/output/Fword.h"
 #include "platform/proc/Zip.h"
 
-#include "common/output/Excelexport.h"
 #include "common/data/MainFormDati.h"
+#include "common/output/Excelexport.h"
 #include "common/output/Sumeng.h"
 #include "common/output/Sumlat.h"
 #include "common/output/Sumrus.h"
 #include "common/output/Sumse.h"
 #include "platform/core/Error.h"
 #include "platform/core/NumberFormat.h"
+#include "platform/db/DataSet.h"
 #include "platform/db/Query.h"
 #include "platform/office/DocxTemplate.h"
 
@@ -562,6 +563,19 @@ void fwVaicajumaKluda(const QString& kluda) {
 
 FWordDati FWordNolasit(db::Query& q) {
     return fwNolasit(q);
+}
+
+FWordDati FWordNolasit(db::DataSet& ds) {
+    FWordDati d;
+    for (int i = 0; i < ds.fieldCount(); ++i)
+        d.lauki.append(ds.fieldDef(i).name);
+    for (ds.first(); !ds.eof(); ds.next()) {
+        QVector<QVariant> r;
+        for (int i = 0; i < ds.fieldCount(); ++i)
+            r.append(fwVertiba(ds.field(i).value()));
+        d.rindas.append(r);
+    }
+    return d;
 }
 
 QString TFWord::MakeDOC(const QString& sablons, const QString& otrs, db::Query& dati) {

@@ -6,8 +6,9 @@
 #include <optional>
 
 namespace db {
+class DataSet;
 class Query;
-}
+} // namespace db
 namespace office {
 class XmlNode;
 }
@@ -21,6 +22,8 @@ struct FWordDati {
 };
 // The rows of a query as the filler reads them: reopened, read whole and closed again.
 FWordDati FWordNolasit(db::Query& q);
+// The rows of an open data set with its calculated fields, from its first row; it stands after the last.
+FWordDati FWordNolasit(db::DataSet& d);
 
 // Fills a .docx template with the rows of a query: placeholders in paragraphs, tables, headers and
 // footers, the repeated paragraph block, template rows with their group rows. The result is written

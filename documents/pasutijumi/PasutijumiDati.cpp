@@ -546,6 +546,14 @@ QString PasutijumuSarakstaSql(const db::Condition& nosacijums, int lapa, const Q
            ne.join(QStringLiteral(" AND "));
 }
 
+QString PasutijumuSarakstaAtslegasSql(const db::Condition& nosacijums, db::Params& p) {
+    QString sql = QStringLiteral("SELECT O_PASPAV.ISN") + QString::fromLatin1(pdSarakstaNo);
+    if (!nosacijums.isEmpty())
+        sql += QStringLiteral(" WHERE ") + nosacijums.sql(PasutijumuSarakstaKolonnas());
+    p = nosacijums.params();
+    return sql;
+}
+
 QDate PasutijumaDatums(db::Connection& c, int isn) {
     const db::Value v =
         db::scalarValue(c, QStringLiteral("SELECT DATUMS FROM O_PASPAV WHERE ISN = :ISN"), {{"ISN", isn}});

@@ -105,6 +105,9 @@ constexpr int PasutijumuLapa = 1000;
 QString PasutijumuSarakstaSql(const db::Condition& nosacijums, int lapa, const QString& kartibaSql,
                               bool bezSanemsanas, bool bezIzrakstisanas, db::Params& p);
 
+// The keys of every order the list's condition selects, over all its pages: a subquery for "ISN IN (…)".
+QString PasutijumuSarakstaAtslegasSql(const db::Condition& nosacijums, db::Params& p);
+
 // An order's date by its key; invalid when there is no such order.
 QDate PasutijumaDatums(db::Connection& c, int isn);
 // Sets the filter to one order date as widening does: the other choices that could hide the order are

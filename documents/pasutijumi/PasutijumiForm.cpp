@@ -972,6 +972,7 @@ void TPasutijumi::veidotIzvelnes() {
               "JaunsNoIezimetajiem", "PasutijumsPiegadatajiem", "LabotNodPieg", "PasutGrafiks"})
             m_savienotas.insert(Komanda(QString::fromLatin1(v)));
     m_savienotas.insert(Komanda(QStringLiteral("Konfiguresana")));
+    DrukasKomandas();
     for (size_t i = 0; i < opcijas.size(); ++i) {
         QAction* a = Komanda(QStringLiteral("Opcija%1").arg(i));
         Komandas->on(a->objectName(), [this, i] { OpcijaClick(int(i)); });
@@ -1140,6 +1141,7 @@ void TPasutijumi::IestatitPasutijumaPogas() {
     for (const char* v : {"PasPiegNoTekosa", "PasPiegValuta"})
         ieslegt(Komanda(QString::fromLatin1(v)),
                 s.JaunuIzvelnes && !g.editing() && g.active() && !g.isEmpty());
+    IestatitDrukasPogas();
     if (m_veidots) UzstaditFontu(this);
 }
 
@@ -1170,6 +1172,7 @@ void TPasutijumi::IestatitPrecuPogas() {
         ieslegt(Komanda(QString::fromLatin1(v)), s.RinduIzvelnes);
     ieslegt(Komanda(QStringLiteral("DzestJaAtlikums")), s.DzestJaAtlikums);
     ieslegt(Komanda(QStringLiteral("KorigetApstiprinato")), s.Labot && PasutijumaISN != 0);
+    IestatitDrukasPogas();
 }
 
 void TPasutijumi::RaditStatusaLogu() {

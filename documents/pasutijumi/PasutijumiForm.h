@@ -143,6 +143,19 @@ public:
     PZNumeracija JautatPZNumuru();
     // "Veidot jaunu pasūtījumu no iezīmētajiem": its checks, then the merge window on the marked orders.
     void JaunsNoIezimetajiemClick();
+    // The print items: wired for the forms that are registered, enabled on a stored current order.
+    void DrukasKomandas();
+    void IestatitDrukasPogas();
+    // "Šablona rēķins": the current order through a template the user picks.
+    void btSablonaRekinsClick();
+    // "Paūtījumu saņemsana no DRAVEX": the new order's department, agent and vehicle to the exchange
+    // window, then the list reloaded.
+    void Patjumusaem1Click();
+    // "Pasūtījumu imports no CSV faila": the file chosen (the last one offered), imported into the
+    // department and agent chosen last, the list reloaded.
+    void PastjumuimportsnoCSVfaila1Click();
+    // The key of the stored order the list stands on; 0 for none or one being entered.
+    int TekosaisPasutijums() const;
     // The data module's after-scroll work: the header fields and the line fields.
     void GalvaPaskrulleta();
     void RindaPaskrulleta();

@@ -1,7 +1,10 @@
 #include "documents/pasutijumi/PasutijumuSablons.h"
 
 #include "common/stock/Cenas.h"
+#include "documents/pasutijumi/PasutijumiDati.h"
 #include "documents/pasutijumi/PasutijumuIzskats.h"
+#include "platform/core/Error.h"
+#include <QFileInfo>
 
 void SagatavotSablonu(db::DataSet& s) {
     s.setSelectSql(QStringLiteral(
@@ -66,4 +69,54 @@ void sqlSablonsCalcFields(db::DataSet& s) {
     s.field(u"IepSumma").setValue(v.IepSumma);
     s.field(u"BrutoPelna").setValue(v.BrutoPelna);
     if (v.UzcenojProc) s.field(u"UzcenojProc").setValue(*v.UzcenojProc);
+}
+
+namespace {
+
+// "N_PRGRUP.SECIBA_1, N_KLPREC.GNOS DESCENDING" as the data's order list: "N_PRGRUP.SECIBA_1",
+// "N_KLPREC.GNOS DESC".
+QStringList sbKartiba(const QString& kartiba) {
+    QStringList r;
+    for (const QString& d : kartiba.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
+        QStringList v = d.simplified().split(QLatin1Char(' '), Qt::SkipEmptyParts);
+        if (v.isEmpty()) continue;
+        const QString virziens = v.size() > 1 ? v.last().toUpper() : QString();
+        if (virziens == u"ASCENDING" || virziens == u"ASC")
+            v.removeLast();
+        else if (virziens == u"DESCENDING")
+            v.last() = QStringLiteral("DESC");
+        r << v.join(QLatin1Char(' '));
+    }
+    return r;
+}
+
+} // namespace
+
+UzlimjuVaicajums SablonaVaicajums(int pasutijums, const QString& kartibaO_PRECE) {
+    const db::Condition kurs =
+        db::Condition().add(QStringLiteral("O_PASPAV.ISN"), db::Op::Equal, {pasutijums});
+    // the grid's names become the lines query's columns and expressions; what the check refuses is the
+    // entry order
+    const QStringList kartiba =
+        sbKartiba(kartibaO_PRECE.trimmed().isEmpty() ? QString() : PasutijumuRinduKartiba(kartibaO_PRECE));
+    if (!kartiba.isEmpty()) {
+        try {
+            return PlauktuZimjuDati(7, kurs, kartiba);
+        } catch (const core::Error&) {
+            // a column of the lines grid that these data do not have: by goods name, without a word
+        }
+    }
+    return PlauktuZimjuDati(7, kurs, {QStringLiteral("N_KLPREC.GNOS")});
+}
+
+void AtvertSablonu(db::DataSet& s, const UzlimjuVaicajums& v) {
+    s.close();
+    s.setSelectSql(v.sql);
+    for (const auto& [n, val] : v.parametri.items())
+        s.setParam(n, val);
+    s.open();
+}
+
+SablonaVeids SablonaFailaVeids(const QString& fails) {
+    return QFileInfo(fails).suffix().toLower() == u"qr2" ? SablonaVeids::Dizainers : SablonaVeids::Word;
 }

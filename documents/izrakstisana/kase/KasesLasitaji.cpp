@@ -2,6 +2,7 @@
 #include "common/data/MainFormDati.h"
 #include "common/data/Operacijas.h"
 #include "common/data/Valodas.h"
+#include "common/helpers/TekstaFails.h"
 #include "common/helpers/Teksti.h"
 #include "common/rakstitaji/RakstitajuPamats.h"
 #include "common/rakstitaji/SummasVelak.h"
@@ -25,16 +26,8 @@ namespace {
 
 // The file's non-empty lines; a byte-order mark chooses its encoding, otherwise code page 1257.
 QStringList kasesRindas(const QByteArray& baiti) {
-    QString teksts;
-    if (const auto bom = QStringConverter::encodingForData(baiti)) {
-        QStringDecoder d(*bom, QStringDecoder::Flag::ConvertInitialBom);
-        teksts = d.decode(baiti);
-        if (teksts.startsWith(QChar(0xFEFF))) teksts.remove(0, 1);
-    } else {
-        teksts = core::fromCp1257(baiti);
-    }
     QStringList r;
-    for (QString x : teksts.split(u'\n')) {
+    for (QString x : AtkodetTekstaFailu(baiti).split(u'\n')) {
         if (x.endsWith(u'\r')) x.chop(1);
         if (!x.trimmed().isEmpty()) r << x;
     }

@@ -260,3 +260,29 @@ TEST(Dizainers, QrPictureHasAModuleSquareOfPixels) {
     // a file that cannot be saved
     EXPECT_FALSE(QRKodsBitmap("X", 2, d.file("nav/mapes/qr.bmp")));
 }
+
+namespace {
+
+// A data set's calculated fields reach the data file as values beside its stored ones.
+TEST_F(DizainersDb, CalculatedFieldsOfADataSetGoIntoTheFile) {
+    db::DataSet src(c());
+    const UzlimjuVaicajums v = kind4();
+    src.setSelectSql(v.sql);
+    for (const auto& [n, val] : v.parametri.items())
+        src.setParam(n, val);
+    src.addCalcField(QStringLiteral("IepCena"), db::FieldType::Real);
+    src.onCalcFields = [](db::DataSet& d) {
+        d.field(u"IepCena").setValue(d.field(u"PARDCENA1").asDouble() / 2);
+    };
+    src.open();
+    const QString datuFails = QRDesignReport({}, &src, 1, false, 0, 0, "Etiketes.qr2", "", false, radit);
+    ASSERT_FALSE(datuFails.isEmpty()) << zinas.shown.join("|").toStdString();
+    db::MemTable t;
+    t.loadFromFile(datuFails);
+    t.open();
+    ASSERT_EQ(t.count(), 1);
+    ASSERT_TRUE(t.hasField(u"IEPCENA"));
+    EXPECT_DOUBLE_EQ(t.value(0, QStringLiteral("IEPCENA")).toDouble(), 1.0);
+}
+
+} // namespace

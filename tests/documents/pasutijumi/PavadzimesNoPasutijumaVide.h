@@ -1,26 +1,14 @@
 #pragma once
-#include "common/stock/TekAtlikumi.h"
 #include "documents/pasutijumi/PavadzimesNoPasutijuma.h"
-#include "tests/common/rakstitaji/PrecuAizstajejs.h"
-#include "tests/documents/izrakstisana/IzrakstKrajums.h"
-#include "tests/documents/pasutijumi/PasutijumuVide.h"
+#include "tests/documents/pasutijumi/PasutijumuKrajumaVide.h"
 
-// The order firm with goods A (10 in department A), B (3 in department A) and the service S, the
-// current stock built from the documents, and the helpers of the waybill makers' tests.
-class PZNoPasutijumaVide : public PasutijumuVide {
+// The stock firm of the order tests with the helpers of the waybill makers' tests.
+class PZNoPasutijumaVide : public PasutijumuKrajumaVide {
 protected:
     void SetUp() override {
-        PasutijumuVide::SetUp();
+        PasutijumuKrajumaVide::SetUp();
         izpildit("UPDATE OR INSERT INTO N_ISI2 (ISN, LAUTPASUTBLOKDAT) VALUES (10, 'F') MATCHING (ISN)");
         izpildit("UPDATE N_ISI SET MAX_PZ_GARUMS = 0");
-        pa = prece("ART-A");
-        pb = prece("ART-B");
-        ps = prece("ART-S");
-        izpildit("UPDATE N_KLPREC SET PAKALPOJ='T' WHERE ISN=:P", {{"P", ps}});
-        sanemt(pa, nodA, 10, QDate(2026, 12, 1));
-        sanemt(pb, nodA, 3, QDate(2026, 12, 1));
-        commit();
-        PrarekinatTekAtlikumus();
         commit();
     }
     // An order of department A of the kind (2 a buyer's) by the client.
@@ -35,15 +23,7 @@ protected:
         izpildit("UPDATE O_PASPRC SET NELEGALIZ=:F WHERE ISN=:R", {{"F", nelegaliz}, {"R", r}});
         return r;
     }
-    double atkr(int r) { return skaitlis("SELECT ATKR_DAUDZ FROM O_PASPRC WHERE ISN=:R", {{"R", r}}); }
     QString teksts(const QString& sql, const db::Params& p = {}) { return db::scalar<QString>(c(), sql, p); }
-    // The current stock still agrees with a rebuild from the documents.
-    void krajumsSaskan() {
-        const QStringList tagad = IzrKrajums(c());
-        PrarekinatTekAtlikumus();
-        commit();
-        EXPECT_EQ(tagad, IzrKrajums(c()));
-    }
     // "number|series|NELEGALIZ|article x quantity ..." of each sales waybill in key order.
     QStringList izrakstisanas() {
         QStringList r;
@@ -69,8 +49,6 @@ protected:
             return QString::number(k.readInteger(vertiba));
         }
     }
-    int pa = 0, pb = 0, ps = 0;
-    testlib::PrecuAizstajejs precuAvots;
     QStringList zinas;
     PZZinojums zinot = [this](const QString& z) { zinas << z; };
 };

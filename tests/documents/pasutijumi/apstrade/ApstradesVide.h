@@ -1,25 +1,13 @@
 #pragma once
-#include "common/stock/TekAtlikumi.h"
 #include "documents/pasutijumi/apstrade/PasutApstiprinDati.h"
-#include "tests/common/rakstitaji/PrecuAizstajejs.h"
-#include "tests/documents/izrakstisana/IzrakstKrajums.h"
-#include "tests/documents/pasutijumi/PasutijumuVide.h"
+#include "tests/documents/pasutijumi/PasutijumuKrajumaVide.h"
 
-// Buyers' orders of December 2026 over the order firm: goods A (10 in department A), B (3 in
-// department A) and the service S; the current stock built from the documents.
-class ApstradesVide : public PasutijumuVide {
+// Buyers' orders of December 2026 over the stock firm of the order tests.
+class ApstradesVide : public PasutijumuKrajumaVide {
 protected:
     void SetUp() override {
-        PasutijumuVide::SetUp();
+        PasutijumuKrajumaVide::SetUp();
         izpildit("UPDATE N_KLIENT SET PIRCEJS='T'");
-        pa = prece("ART-A");
-        pb = prece("ART-B");
-        ps = prece("ART-S");
-        izpildit("UPDATE N_KLPREC SET PAKALPOJ='T' WHERE ISN=:P", {{"P", ps}});
-        sanemt(pa, nodA, 10, QDate(2026, 12, 1));
-        sanemt(pb, nodA, 3, QDate(2026, 12, 1));
-        commit();
-        PrarekinatTekAtlikumus();
         commit();
     }
     // A buyer's order of department A.
@@ -34,15 +22,4 @@ protected:
         a.visi = true;
         return ApstiprinasanasSaraksts(c(), a);
     }
-    // The current stock still agrees with a rebuild from the documents.
-    void krajumsSaskan() {
-        const QStringList tagad = IzrKrajums(c());
-        PrarekinatTekAtlikumus();
-        EXPECT_EQ(tagad, IzrKrajums(c()));
-    }
-    double atkr(int rinda) {
-        return skaitlis("SELECT ATKR_DAUDZ FROM O_PASPRC WHERE ISN=:I", {{"I", rinda}});
-    }
-    int pa = 0, pb = 0, ps = 0;
-    testlib::PrecuAizstajejs precuAvots;
 };
