@@ -10,6 +10,8 @@
 TPrKrajumuAtskaite::TPrKrajumuAtskaite(QWidget* owner, const QString& name, const QString& caption,
                                        bool arStatusu)
     : TPrAtskaite(owner, name, caption) {
+    // a run without rows leaves its workbook too, so no older file is taken for this run's
+    EksportsArTuksu = true;
     // the firm, its registration number and the status above the title
     QRBand5->height = 22;
     rep::Element* virsraksts = QRBand5->element(QStringLiteral("QRSysData3"));

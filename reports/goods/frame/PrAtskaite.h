@@ -100,6 +100,8 @@ protected:
     std::unique_ptr<TMylaiks> Mylaiks;
     std::unique_ptr<TExcelExport> Eksports;
     bool EksportsApturets = false;
+    // A run without rows still writes the workbook, with its column row alone.
+    bool EksportsArTuksu = false;
 
 private:
     void QuickRep1BeforePrint() final;

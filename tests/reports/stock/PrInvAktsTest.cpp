@@ -330,8 +330,8 @@ TEST_F(InvAktsTests, CountingListBy3DPlaces) {
 namespace {
 
 // The end of every run: an empty result, a failing query and a spreadsheet that refuses its rows
-// each stop the stopwatch; the workbook of an earlier run never stays behind (the writer makes no
-// file without a row).
+// each stop the stopwatch and leave a whole workbook (its column row at least), never the workbook
+// of an earlier run.
 TEST_F(InvAktsTests, EveryRunEnds) {
     const auto apturets = [&] {
         return db::scalar<int>(z.conn(), "SELECT COUNT(*) FROM O_OPERACIJAS WHERE TAUSTINS = 'ATSKAITE' AND "
@@ -342,16 +342,19 @@ TEST_F(InvAktsTests, EveryRunEnds) {
     // a department without stock
     d = sagatavot({0, {int(vietaA)}});
     EXPECT_EQ(teksts(d, "QRDBText1"), "");
-    EXPECT_FALSE(QFile::exists(dir.file(QStringLiteral("InvAkts.XLSX"))));
+    EXPECT_EQ(lapa().size(), 0);
     EXPECT_EQ(apturets(), 0);
     // a query that fails: the message, and the run still ends
+    ASSERT_TRUE(QFile::remove(dir.file(QStringLiteral("InvAkts.XLSX"))));
     forma->UzstaditPeriodu({}, QDate());
     zinas.clear();
     d = forma->QuickRep1.prepare();
     EXPECT_TRUE(zinas.shown.value(0).startsWith("Nevaru izveidot atskaiti !!!"))
         << zinas.shown.join('|').toStdString();
+    EXPECT_EQ(lapa().size(), 0);
     EXPECT_EQ(apturets(), 0);
     // a file that cannot be replaced: the act prints whole, the rows stop at the first refusal
+    ASSERT_TRUE(QFile::remove(dir.file(QStringLiteral("InvAkts.XLSX"))));
     ASSERT_TRUE(QDir(dir.path()).mkpath(QStringLiteral("InvAkts.XLSX/x")));
     zinas.clear();
     d = sagatavot({0, {int(nodala), int(veikals)}});
