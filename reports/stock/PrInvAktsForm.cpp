@@ -134,9 +134,14 @@ QString TPrInvAkts::BazesSql() const {
         sql += QStringLiteral("N_KLPREC") + grupa;
         break;
     case Rezims::VienaNodala:
-        sql += QStringLiteral(
-                   "ATLSARNODALA(:NODALA, :DATLIDZ) ATL JOIN N_KLPREC ON N_KLPREC.ISN = ATL.ISPRECE") +
-               grupa + ApstiprinasanasNosacijums(QStringLiteral("ATL.NELEGALIZ"));
+        // Approved or unapproved stock apart is counted as the one-item functions and the current
+        // stock count it, each from its own latest act: the department's list marks its rows by
+        // their source only, so unapproved documents before an approved act would be lost there.
+        sql += (Apstiprinasana == 1 || Apstiprinasana == 2
+                    ? QStringLiteral("ZV_ATLIKUMU_RINDAS(:DATLIDZ, :NODALA, :NODALA) ATL")
+                    : QStringLiteral("ATLSARNODALA(:NODALA, :DATLIDZ) ATL")) +
+               QStringLiteral(" JOIN N_KLPREC ON N_KLPREC.ISN = ATL.ISPRECE") + grupa +
+               ApstiprinasanasNosacijums(QStringLiteral("ATL.NELEGALIZ"));
         break;
     case Rezims::Saraksts:
         sql += (Apstiprinasana == 1 || Apstiprinasana == 2

@@ -303,6 +303,40 @@ TEST_F(InvAktsTests, BarredUserGetsNoPurchasePriceReport) {
     EXPECT_TRUE(zinas.shown.isEmpty()) << zinas.shown.join('|').toStdString();
 }
 
+// An unapproved sale before an approved act: the approved and the unapproved stock each count from
+// their own latest act, in every mode as in the one-item functions and the current stock, while all
+// stock counts from the act (the water of the warehouse: 10 in all, 12 approved, -3 unapproved).
+TEST_F(InvAktsTests, UnapprovedSaleBeforeAnApprovedAct) {
+    const qint64 pz = pavadzime("18.03.2024", nodala, pircejs, "T");
+    rinda(pz, udens, 1, 1.00, 0.40);
+    saglabat(QStringLiteral("UPDATE O_PRATL_PAV SET OPTIMIZETS = 'T'"));
+    PrarekinatTekAtlikumus();
+    EXPECT_DOUBLE_EQ(atlikums("PRECVALIDNEAP", udens, nodala, marts31), -3);
+    EXPECT_DOUBLE_EQ(
+        db::scalar<double>(z.conn(), QStringLiteral("SELECT SUM(ATLIKUMS) FROM O_TEKATLIK WHERE ISPRECE = "
+                                                    "%1 AND ISNODALA = %2 AND NELEGALIZ = 'T'")
+                                         .arg(udens)
+                                         .arg(nodala)),
+        -3);
+    const int n = int(nodala);
+    const struct {
+        Ievade ievade;
+        const char* udensAtlikums;
+    } gadijumi[] = {
+        {{0, {n}, 2}, "-3.000"},       {{0, {n}, 1}, "12.000"},
+        {{0, {n}, 0}, "10.000"},       {{0, {n, int(veikals)}, 2}, "-3.000"},
+        {{0, {n}, 2, true}, "-3.000"}, {{7, {n}, 2}, "-3.000"},
+    };
+    for (const auto& g : gadijumi) {
+        const rep::Document d = sagatavot(g.ievade);
+        const QStringList preces = textsOf(d, QStringLiteral("QRDBText1"));
+        const QStringList atlikumi = textsOf(d, QStringLiteral("QRDBText12"));
+        const qsizetype i = preces.indexOf(QStringLiteral("Ūdens 0,5 l"));
+        EXPECT_EQ(atlikumi.value(i), QString::fromLatin1(g.udensAtlikums))
+            << int(forma->Rezimu()) << " " << g.ievade.apst;
+    }
+}
+
 // The 3D counting list: a goods item at two places prints a line each, a place whose quantities add
 // up to 0 none; the department condition is on the place's department.
 TEST_F(InvAktsTests, CountingListBy3DPlaces) {
