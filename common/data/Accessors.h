@@ -106,6 +106,8 @@ class QWidget;
     X(PrInvAktsSkKaste)                                                                                      \
     X(PrInvAkts3D)                                                                                           \
     X(PrAtlikumiPaNodalam)                                                                                   \
+    X(PrInvSalidzAkts)                                                                                       \
+    X(PrInvSalidz3D)                                                                                         \
     X(PrApgrIzversta)                                                                                        \
     X(PrApgrArPapNodalu)                                                                                     \
     X(PrApgrAtlikZurn)                                                                                       \

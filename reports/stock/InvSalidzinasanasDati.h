@@ -1,0 +1,53 @@
+#pragma once
+#include "platform/db/Value.h"
+
+#include <QDate>
+#include <QHash>
+#include <QString>
+#include <optional>
+
+namespace db {
+class Connection;
+class Transaction;
+} // namespace db
+
+// The book side of the inventory comparison reports, each read once per run as a set by goods
+// item: the department's balances before the act day, the day's movements, and the quantities and
+// values from the previous act up to the act date. They take a connection and plain values.
+namespace InvSalidzinasana {
+
+// Which acts a report covers: every act bearing the number, or, with an empty number, the acts
+// stored without one dated within the period. Appends to a WHERE on O_PRATL_PAV.
+QString AktaNosacijums(const QString& aktaNr);
+db::Params AktaParametri(const QString& aktaNr, const QDate& no, const QDate& lidz);
+
+// The sum of the department's balance list at the close of a day, by goods item.
+QHash<int, double> NodalasAtlikumi(db::Connection& c, db::Transaction* tr, int nodala, const QDate& datums);
+// The sum of every document's stock at the close of a day (as the one-item balance counts it).
+QHash<int, double> PrecuAtlikumi(db::Connection& c, db::Transaction* tr, int nodala, const QDate& datums);
+// The signed quantities that receipts, returns both ways, sales and transfers both ways moved in
+// the department on the day.
+QHash<int, double> DienasApgrozijums(db::Connection& c, db::Transaction* tr, int nodala, const QDate& datums);
+
+// The date of the department's newest act before the day; 01.01.1900 when there is none.
+QDate IepriekshejaAkta(db::Connection& c, db::Transaction* tr, int nodala, const QDate& datums);
+struct IepSumma {
+    double daudzums = 0, bezPvn = 0, arPvn = 0;
+};
+// The previous act's lines on its date and every movement after it up to and including `lidz`,
+// with their quantities and purchase values.
+QHash<int, IepSumma> IepSummas(db::Connection& c, db::Transaction* tr, int nodala,
+                               const QDate& iepriekshejais, const QDate& lidz);
+
+// Surplus and shortage of a counted against a book quantity at a price: a surplus only above
+// 0.00001, a shortage at any difference; unset parts stay empty.
+struct Starpiba {
+    std::optional<double> vairakDaudz, vairakSumma, mazakDaudz, mazakSumma;
+};
+Starpiba Salidzinat(double fakts, double gramatvediba, double cena);
+// "!" when the reference and the row's price, each to three decimals, differ by more than 0.009.
+QString CenuStarpiba(double atsauce, double cena);
+// "Daudzums " or "Summa ", a minus for a negative difference, and its size as "%7.3f".
+QString Rezultats(const QString& vards, double vairak, double mazak);
+
+} // namespace InvSalidzinasana
