@@ -159,6 +159,7 @@
 #include "reports/stock/PrInvAktsForm.h"
 #include "reports/stock/PrInvAktsIepPardForm.h"
 #include "reports/stock/PrInvAktsSkKasteForm.h"
+#include "reports/stock/PrInvNeievaditsForm.h"
 #include "reports/stock/PrInvSalidz3DForm.h"
 #include "reports/stock/PrInvSalidzAktsForm.h"
 #include "reports/turnover/KomentarsApgrInvAktsForm.h"
@@ -477,6 +478,8 @@ QWidget* AtvertLoguZemakajiem(Window w, QWidget* owner) {
         return GetPrInvSalidzAkts(owner);
     case Window::PrInvSalidz3D:
         return GetPrInvSalidz3D(owner);
+    case Window::PrInvNeievadits:
+        return GetPrInvNeievadits(owner);
     case Window::PasutijumuStatus:
         return GetPasutijumuStatus(owner);
     case Window::PasutApstiprinPirc:

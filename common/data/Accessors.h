@@ -108,6 +108,7 @@ class QWidget;
     X(PrAtlikumiPaNodalam)                                                                                   \
     X(PrInvSalidzAkts)                                                                                       \
     X(PrInvSalidz3D)                                                                                         \
+    X(PrInvNeievadits)                                                                                       \
     X(PrApgrIzversta)                                                                                        \
     X(PrApgrArPapNodalu)                                                                                     \
     X(PrApgrAtlikZurn)                                                                                       \
