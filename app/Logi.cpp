@@ -158,6 +158,7 @@
 #include "reports/stock/PrInvAkts3DForm.h"
 #include "reports/stock/PrInvAktsForm.h"
 #include "reports/stock/PrInvAktsIepPardForm.h"
+#include "reports/stock/PrInvAktsSadalIepCenForm.h"
 #include "reports/stock/PrInvAktsSkKasteForm.h"
 #include "reports/stock/PrInvNeievaditsForm.h"
 #include "reports/stock/PrInvSalidz3DForm.h"
@@ -480,6 +481,8 @@ QWidget* AtvertLoguZemakajiem(Window w, QWidget* owner) {
         return GetPrInvSalidz3D(owner);
     case Window::PrInvNeievadits:
         return GetPrInvNeievadits(owner);
+    case Window::PrInvAktsSadalIepCen:
+        return GetPrInvAktsSadalIepCen(owner);
     case Window::PasutijumuStatus:
         return GetPasutijumuStatus(owner);
     case Window::PasutApstiprinPirc:

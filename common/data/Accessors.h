@@ -109,6 +109,7 @@ class QWidget;
     X(PrInvSalidzAkts)                                                                                       \
     X(PrInvSalidz3D)                                                                                         \
     X(PrInvNeievadits)                                                                                       \
+    X(PrInvAktsSadalIepCen)                                                                                  \
     X(PrApgrIzversta)                                                                                        \
     X(PrApgrArPapNodalu)                                                                                     \
     X(PrApgrAtlikZurn)                                                                                       \

@@ -44,10 +44,18 @@ QHash<int, double> NodalasAtlikumi(db::Connection& c, db::Transaction* tr, int n
     return summasPecPreces(q);
 }
 
-QHash<int, double> PrecuAtlikumi(db::Connection& c, db::Transaction* tr, int nodala, const QDate& datums) {
-    db::Query q(c, QStringLiteral("SELECT ISPRECE, DAUDZUMS FROM ATLIKUMUSARAKSTS(:D, :N)"), tr);
+QHash<int, double> PrecuAtlikumi(db::Connection& c, db::Transaction* tr, int nodala, const QDate& datums,
+                                 int apstiprinasana) {
+    const bool dala = apstiprinasana == 1 || apstiprinasana == 2;
+    db::Query q(c,
+                dala
+                    ? QStringLiteral(
+                          "SELECT ISPRECE, DAUDZUMS FROM ZV_ATLIKUMU_RINDAS(:D, :N, :N) WHERE NELEGALIZ = :F")
+                    : QStringLiteral("SELECT ISPRECE, DAUDZUMS FROM ATLIKUMUSARAKSTS(:D, :N)"),
+                tr);
     q.setParam(u"N", nodala);
     q.setParam(u"D", pusnakts(datums));
+    if (dala) q.setParam(u"F", apstiprinasana == 1 ? QStringLiteral("F") : QStringLiteral("T"));
     return summasPecPreces(q);
 }
 

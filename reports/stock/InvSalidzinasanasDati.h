@@ -11,9 +11,9 @@ class Connection;
 class Transaction;
 } // namespace db
 
-// The book side of the inventory comparison reports, each read once per run as a set by goods
-// item: the department's balances before the act day, the day's movements, and the quantities and
-// values from the previous act up to the act date. They take a connection and plain values.
+// The stock figures the inventory reports read once per run as sets by goods item instead of one
+// query per row: a department's balances, a day's movements, and the quantities and values from
+// the previous act up to an act date. They take a connection and plain values.
 namespace InvSalidzinasana {
 
 // Which acts a report covers: every act bearing the number, or, with an empty number, the acts
@@ -23,8 +23,10 @@ db::Params AktaParametri(const QString& aktaNr, const QDate& no, const QDate& li
 
 // The sum of the department's balance list at the close of a day, by goods item.
 QHash<int, double> NodalasAtlikumi(db::Connection& c, db::Transaction* tr, int nodala, const QDate& datums);
-// The sum of every document's stock at the close of a day (as the one-item balance counts it).
-QHash<int, double> PrecuAtlikumi(db::Connection& c, db::Transaction* tr, int nodala, const QDate& datums);
+// Each goods item's stock in the department at the close of a day as the one-item balances count
+// it: over every document (apstiprinasana 0), or approved (1) or unapproved (2) stock apart.
+QHash<int, double> PrecuAtlikumi(db::Connection& c, db::Transaction* tr, int nodala, const QDate& datums,
+                                 int apstiprinasana = 0);
 // The signed quantities that receipts, returns both ways, sales and transfers both ways moved in
 // the department on the day.
 QHash<int, double> DienasApgrozijums(db::Connection& c, db::Transaction* tr, int nodala, const QDate& datums);

@@ -10,6 +10,7 @@
 #include "platform/db/Sql.h"
 #include "platform/report/Columns.h"
 #include "platform/ui/Form.h"
+#include "reports/stock/InvSalidzinasanasDati.h"
 
 #include <QDateTime>
 
@@ -212,21 +213,11 @@ double TPrInvAkts::NodalasSpecCena(int prece) {
 // per run instead of one function call per goods item and department.
 QHash<int, double> TPrInvAkts::PaPrecemAtlikumi() {
     QHash<int, double> a;
-    const QString sql =
-        Apstiprinasana == 1 || Apstiprinasana == 2
-            ? QStringLiteral(
-                  "SELECT ISPRECE, SUM(DAUDZUMS) FROM ZV_ATLIKUMU_RINDAS(:D, :N, :N) WHERE NELEGALIZ = "
-                  ":F GROUP BY ISPRECE")
-            : QStringLiteral("SELECT ISPRECE, SUM(DAUDZUMS) FROM ATLIKUMUSARAKSTS(:D, :N) GROUP BY ISPRECE");
     for (int nodala : NodaluIsn) {
-        db::Query q(GalvenaisSavienojums(), sql, &Lasisana());
-        q.setParam(u"D", QDateTime(DatumsLidz, QTime(0, 0)));
-        q.setParam(u"N", nodala);
-        if (Apstiprinasana == 1 || Apstiprinasana == 2)
-            q.setParam(u"F", Apstiprinasana == 1 ? QStringLiteral("F") : QStringLiteral("T"));
-        q.open();
-        for (; !q.eof(); q.next())
-            a[q.field(0).asInt()] += q.field(1).asDouble();
+        const QHash<int, double> n = InvSalidzinasana::PrecuAtlikumi(GalvenaisSavienojums(), &Lasisana(),
+                                                                     nodala, DatumsLidz, Apstiprinasana);
+        for (auto it = n.cbegin(); it != n.cend(); ++it)
+            a[it.key()] += it.value();
     }
     return a;
 }
