@@ -160,6 +160,7 @@
 #include "reports/stock/PrInvAktsIepPardForm.h"
 #include "reports/stock/PrInvAktsSadalIepCenForm.h"
 #include "reports/stock/PrInvAktsSkKasteForm.h"
+#include "reports/stock/PrInvKopsavAktsForm.h"
 #include "reports/stock/PrInvNeievaditsForm.h"
 #include "reports/stock/PrInvSalidz3DForm.h"
 #include "reports/stock/PrInvSalidzAktsForm.h"
@@ -483,6 +484,8 @@ QWidget* AtvertLoguZemakajiem(Window w, QWidget* owner) {
         return GetPrInvNeievadits(owner);
     case Window::PrInvAktsSadalIepCen:
         return GetPrInvAktsSadalIepCen(owner);
+    case Window::PrInvKopsavAkts:
+        return GetPrInvKopsavAkts(owner);
     case Window::PasutijumuStatus:
         return GetPasutijumuStatus(owner);
     case Window::PasutApstiprinPirc:

@@ -110,6 +110,7 @@ class QWidget;
     X(PrInvSalidz3D)                                                                                         \
     X(PrInvNeievadits)                                                                                       \
     X(PrInvAktsSadalIepCen)                                                                                  \
+    X(PrInvKopsavAkts)                                                                                       \
     X(PrApgrIzversta)                                                                                        \
     X(PrApgrArPapNodalu)                                                                                     \
     X(PrApgrAtlikZurn)                                                                                       \

@@ -95,39 +95,53 @@ QDate IepriekshejaAkta(db::Connection& c, db::Transaction* tr, int nodala, const
     return q.field(0).asDate();
 }
 
-QHash<int, IepSumma> IepSummas(db::Connection& c, db::Transaction* tr, int nodala,
-                               const QDate& iepriekshejais, const QDate& lidz) {
-    // each branch: goods, signed quantity, signed value without VAT, the VAT factor
-    db::Query q(
-        c,
-        QStringLiteral(
-            "SELECT R.ISPRECE, SUM(R.DAUDZUMS), SUM(R.VERTIBA), SUM(R.VERTIBA * (1 + R.PVN / 100)) FROM ("
-            "SELECT L.ISPRECE, L.DAUDZUMS, L.DAUDZUMS * L.IEP_CENA VERTIBA, COALESCE(K.NODOKLIS, 0) PVN"
-            " FROM O_PRATL_PRC L JOIN O_PRATL_PAV A ON A.ISN = L.ISPRATLPAV JOIN N_KLPREC K ON K.ISN = "
-            "L.ISPRECE"
-            " WHERE A.ISNODALA = :N AND A.DATUMS >= :P AND A.DATUMS < :PN"
-            " UNION ALL SELECT L.ISPRECE, L.DAUDZUMS, L.CENA * L.DAUDZUMS * (1 + COALESCE(L.ATLAIDE, 0) / "
-            "100),"
-            " COALESCE(L.NODOKLIS, 0) FROM O_PRECE L JOIN O_PAVADZ H ON H.ISN = L.ISPAVADZ"
-            " WHERE H.ISNODALA = :N AND H.DAT_SANEM >= :PN AND H.DAT_SANEM < :LN"
-            " UNION ALL SELECT L.ISPRECE, -L.DAUDZUMS, -L.DAUDZUMS * L.IEP_CENA, COALESCE(L.NODOKLIS, 0)"
-            " FROM O_PRCOUT L JOIN O_PAVOUT H ON H.ISN = L.ISPAVOUT"
-            " WHERE H.ISNODALA = :N AND H.DATUMS >= :PN AND H.DATUMS < :LN"
-            " UNION ALL SELECT L.ISPRECE, -L.DAUDZUMS, -L.DAUDZUMS * L.CENA * (1 + COALESCE(L.PIECENOJ, 0) / "
-            "100),"
-            " COALESCE(L.NODOKLIS, 0) FROM O_ATGPRC L JOIN O_ATGPAV H ON H.ISN = L.ISATGPAV"
-            " WHERE H.ISNODALA = :N AND H.FROM_WHAT = 1 AND H.DATUMS >= :PN AND H.DATUMS < :LN"
-            " UNION ALL SELECT L.ISPRECE, L.DAUDZUMS, L.DAUDZUMS * L.IEP_CENA, COALESCE(L.NODOKLIS, 0)"
-            " FROM O_ATGPRC L JOIN O_ATGPAV H ON H.ISN = L.ISATGPAV"
-            " WHERE H.ISNODALA = :N AND H.FROM_WHAT = 2 AND H.DATUMS >= :PN AND H.DATUMS < :LN"
-            " UNION ALL SELECT L.ISPRECE, -L.DAUDZUMS, -L.CENA * L.DAUDZUMS, COALESCE(L.NODOKLIS, 0)"
-            " FROM O_PARPRC L JOIN O_PARPAV H ON H.ISN = L.ISPARVPAV"
-            " WHERE H.ISNODALANO = :N AND H.DATUMS >= :PN AND H.DATUMS < :LN"
-            " UNION ALL SELECT L.ISPRECE, L.DAUDZUMS, L.CENA * L.DAUDZUMS, COALESCE(L.NODOKLIS, 0)"
-            " FROM O_PARPRC L JOIN O_PARPAV H ON H.ISN = L.ISPARVPAV"
-            " WHERE H.ISNODALAUZ = :N AND H.DATUMS >= :PN AND H.DATUMS < :LN"
-            ") R GROUP BY R.ISPRECE"),
-        tr);
+namespace {
+
+// Value expressions of the lines (L, with the goods card K), each for a positive quantity.
+struct Vertibas {
+    QString akts, sanemsana, pardosana, atgriesana1, atgriesana2, parvietosana;
+};
+
+// The previous act's lines on its date and every movement after it up to and including the act
+// date, summed by goods item: quantity and two values, outgoing lines negative.
+QHash<int, IepSumma> pecIepriekshejaAkta(db::Connection& c, db::Transaction* tr, int nodala,
+                                         const QDate& iepriekshejais, const QDate& lidz, const Vertibas& v1,
+                                         const Vertibas& v2) {
+    const auto zars = [](const QString& zime, const QString& a, const QString& b, const QString& avots) {
+        return QStringLiteral(" UNION ALL SELECT L.ISPRECE, %1L.DAUDZUMS, %1(%2), %1(%3) FROM %4")
+            .arg(zime, a, b, avots);
+    };
+    QString sql =
+        QStringLiteral("SELECT R.ISPRECE, SUM(R.DAUDZUMS), SUM(R.V1), SUM(R.V2) FROM (SELECT L.ISPRECE, "
+                       "L.DAUDZUMS, %1 V1, %2 V2 FROM O_PRATL_PRC L JOIN O_PRATL_PAV H ON H.ISN = "
+                       "L.ISPRATLPAV JOIN N_KLPREC K ON K.ISN = L.ISPRECE WHERE H.ISNODALA = :N AND "
+                       "H.DATUMS >= :P AND H.DATUMS < :PN")
+            .arg(v1.akts, v2.akts);
+    const QString k = QStringLiteral(" JOIN N_KLPREC K ON K.ISN = L.ISPRECE WHERE ");
+    const QString periods = QStringLiteral(" >= :PN AND H.%1 < :LN");
+    sql += zars({}, v1.sanemsana, v2.sanemsana,
+                QStringLiteral("O_PRECE L JOIN O_PAVADZ H ON H.ISN = L.ISPAVADZ") + k +
+                    QStringLiteral("H.ISNODALA = :N AND H.DAT_SANEM") +
+                    periods.arg(QStringLiteral("DAT_SANEM")));
+    sql += zars(QStringLiteral("-"), v1.pardosana, v2.pardosana,
+                QStringLiteral("O_PRCOUT L JOIN O_PAVOUT H ON H.ISN = L.ISPAVOUT") + k +
+                    QStringLiteral("H.ISNODALA = :N AND H.DATUMS") + periods.arg(QStringLiteral("DATUMS")));
+    sql += zars(QStringLiteral("-"), v1.atgriesana1, v2.atgriesana1,
+                QStringLiteral("O_ATGPRC L JOIN O_ATGPAV H ON H.ISN = L.ISATGPAV") + k +
+                    QStringLiteral("H.ISNODALA = :N AND H.FROM_WHAT = 1 AND H.DATUMS") +
+                    periods.arg(QStringLiteral("DATUMS")));
+    sql += zars({}, v1.atgriesana2, v2.atgriesana2,
+                QStringLiteral("O_ATGPRC L JOIN O_ATGPAV H ON H.ISN = L.ISATGPAV") + k +
+                    QStringLiteral("H.ISNODALA = :N AND H.FROM_WHAT = 2 AND H.DATUMS") +
+                    periods.arg(QStringLiteral("DATUMS")));
+    sql += zars(QStringLiteral("-"), v1.parvietosana, v2.parvietosana,
+                QStringLiteral("O_PARPRC L JOIN O_PARPAV H ON H.ISN = L.ISPARVPAV") + k +
+                    QStringLiteral("H.ISNODALANO = :N AND H.DATUMS") + periods.arg(QStringLiteral("DATUMS")));
+    sql += zars({}, v1.parvietosana, v2.parvietosana,
+                QStringLiteral("O_PARPRC L JOIN O_PARPAV H ON H.ISN = L.ISPARVPAV") + k +
+                    QStringLiteral("H.ISNODALAUZ = :N AND H.DATUMS") + periods.arg(QStringLiteral("DATUMS")));
+    sql += QStringLiteral(") R GROUP BY R.ISPRECE");
+    db::Query q(c, sql, tr);
     q.setParam(u"N", nodala);
     q.setParam(u"P", pusnakts(iepriekshejais));
     q.setParam(u"PN", pusnakts(iepriekshejais.addDays(1)));
@@ -136,6 +150,72 @@ QHash<int, IepSumma> IepSummas(db::Connection& c, db::Transaction* tr, int nodal
     QHash<int, IepSumma> r;
     for (; !q.eof(); q.next())
         r.insert(q.field(0).asInt(), {q.field(1).asDouble(), q.field(2).asDouble(), q.field(3).asDouble()});
+    return r;
+}
+
+const Vertibas BezPvn = {QStringLiteral("L.DAUDZUMS * L.IEP_CENA"),
+                         QStringLiteral("L.CENA * L.DAUDZUMS * (1 + COALESCE(L.ATLAIDE, 0) / 100)"),
+                         QStringLiteral("L.DAUDZUMS * L.IEP_CENA"),
+                         QStringLiteral("L.DAUDZUMS * L.CENA * (1 + COALESCE(L.PIECENOJ, 0) / 100)"),
+                         QStringLiteral("L.DAUDZUMS * L.IEP_CENA"),
+                         QStringLiteral("L.CENA * L.DAUDZUMS")};
+
+Vertibas arFaktoru(const Vertibas& v, const QString& akts, const QString& rindas) {
+    const auto ar = [](const QString& e, const QString& f) {
+        return QStringLiteral("(%1) * (1 + COALESCE(%2, 0) / 100)").arg(e, f);
+    };
+    return {ar(v.akts, akts),          ar(v.sanemsana, rindas),   ar(v.pardosana, rindas),
+            ar(v.atgriesana1, rindas), ar(v.atgriesana2, rindas), ar(v.parvietosana, rindas)};
+}
+
+} // namespace
+
+QHash<int, IepSumma> IepSummas(db::Connection& c, db::Transaction* tr, int nodala,
+                               const QDate& iepriekshejais, const QDate& lidz) {
+    // with VAT: the previous act at the card's rate, every movement at its line's
+    return pecIepriekshejaAkta(c, tr, nodala, iepriekshejais, lidz, BezPvn,
+                               arFaktoru(BezPvn, QStringLiteral("K.NODOKLIS"), QStringLiteral("L.NODOKLIS")));
+}
+
+QString PardosanasVertiba(int cenuTips) {
+    if (cenuTips == 5) return QStringLiteral("L.DAUDZUMS * K.NEWIEPCENA");
+    if (cenuTips == 2 || cenuTips == 4)
+        return QStringLiteral("L.DAUDZUMS * L.IEP_CENA * (1 + COALESCE(K.NODOKLIS, 0) / 100)");
+    return QStringLiteral("L.DAUDZUMS * L.IEP_CENA");
+}
+
+QString AktaVertiba(int cenuTips) {
+    return PardosanasVertiba(cenuTips);
+}
+
+QHash<int, IepSumma> KopsavilkumaSummas(db::Connection& c, db::Transaction* tr, int nodala,
+                                        const QDate& iepriekshejais, const QDate& lidz, int cenuTips) {
+    Vertibas v = BezPvn;
+    if (cenuTips == 2 || cenuTips == 4)
+        v = arFaktoru(BezPvn, QStringLiteral("K.NODOKLIS"), QStringLiteral("K.NODOKLIS"));
+    else if (cenuTips == 5) {
+        const QString jauna = QStringLiteral("K.NEWIEPCENA * L.DAUDZUMS");
+        v = {jauna, jauna, jauna, jauna, jauna, jauna};
+    }
+    return pecIepriekshejaAkta(c, tr, nodala, iepriekshejais, lidz, v, v);
+}
+
+QHash<int, Realizacija> Realizacijas(db::Connection& c, db::Transaction* tr, int nodala, const QDate& no,
+                                     const QDate& lidz, int cenuTips) {
+    db::Query q(c,
+                QStringLiteral(
+                    "SELECT L.ISPRECE, SUM(%1), SUM(L.DAUDZUMS) FROM O_PRCOUT L JOIN O_PAVOUT H ON H.ISN = "
+                    "L.ISPAVOUT JOIN N_KLPREC K ON K.ISN = L.ISPRECE WHERE H.ISNODALA = :N AND H.DATUMS "
+                    ">= :NO AND H.DATUMS < :LN GROUP BY L.ISPRECE")
+                    .arg(PardosanasVertiba(cenuTips)),
+                tr);
+    q.setParam(u"N", nodala);
+    q.setParam(u"NO", pusnakts(no));
+    q.setParam(u"LN", pusnakts(lidz.addDays(1)));
+    q.open();
+    QHash<int, Realizacija> r;
+    for (; !q.eof(); q.next())
+        r.insert(q.field(0).asInt(), {q.field(1).asDouble(), q.field(2).asDouble()});
     return r;
 }
 

@@ -41,6 +41,21 @@ struct IepSumma {
 QHash<int, IepSumma> IepSummas(db::Connection& c, db::Transaction* tr, int nodala,
                                const QDate& iepriekshejais, const QDate& lidz);
 
+// The inventory summary values everything at one price kind: average purchase prices without VAT
+// (kinds 0, 1 and 3), with the card's VAT (2 and 4) or the card's first new purchase price (5).
+// The value of act lines (and of sales lines) for a price kind, over L with the goods card K.
+QString AktaVertiba(int cenuTips);
+QString PardosanasVertiba(int cenuTips);
+// As IepSummas, the value (bezPvn) at the price kind.
+QHash<int, IepSumma> KopsavilkumaSummas(db::Connection& c, db::Transaction* tr, int nodala,
+                                        const QDate& iepriekshejais, const QDate& lidz, int cenuTips);
+struct Realizacija {
+    double summa = 0, daudzums = 0;
+};
+// The department's sales lines from `no` to `lidz` by goods item, valued at the price kind.
+QHash<int, Realizacija> Realizacijas(db::Connection& c, db::Transaction* tr, int nodala, const QDate& no,
+                                     const QDate& lidz, int cenuTips);
+
 // Surplus and shortage of a counted against a book quantity at a price: a surplus only above
 // 0.00001, a shortage at any difference; unset parts stay empty.
 struct Starpiba {
