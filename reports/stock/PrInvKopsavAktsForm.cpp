@@ -48,10 +48,10 @@ TPrInvKopsavAkts::TPrInvKopsavAkts(QWidget* owner)
     }
     for (const char* e : {"NodaluAtlase", "NodaluAtlaseTeksts"})
         QuickRep1.element(QString::fromLatin1(e))->enabled = false;
-    QRBand1
-        ->addLabel(QStringLiteral("lbOptimizets"), 138, 0, 52, 4,
-                   QStringLiteral("Ar optimizētajiem atlikumiem"))
-        ->align = Qt::AlignRight;
+    rep::Element* optimizets = QRBand1->addLabel(QStringLiteral("lbOptimizets"), 138, 0, 52, 4,
+                                                 QStringLiteral("Ar optimizētajiem atlikumiem"));
+    optimizets->align = Qt::AlignRight;
+    optimizets->font = rep::defaultFont(8, true);
     QRBand1->height = y + 1;
 
     for (const char* f :
