@@ -39,7 +39,9 @@ void piepildit(db::Connection& c) {
     // item left out of it)
     izpildit(
         c, QStringLiteral(
-               "EXECUTE BLOCK AS DECLARE H INTEGER; BEGIN "
+               "EXECUTE BLOCK AS DECLARE H INTEGER; DECLARE X INTEGER; BEGIN "
+               // the waybills' totals are not read here; summing them per line would take minutes
+               "X = RDB$SET_CONTEXT('USER_TRANSACTION', 'ZOVADE_SUMMAS_VELAK', '1'); "
                "INSERT INTO O_PRATL_PAV (ISNODALA, DATUMS, NR_PAVADZ, NEAPSTIPR) VALUES (101, '01.03.2024', "
                "'INV-1', 'F') RETURNING ISN INTO :H; INSERT INTO O_PRATL_PRC (ISPRATLPAV, ISPRECE, DAUDZUMS, "
                "IEP_CENA, PARD_CENA, AUTO_FLAG) SELECT :H, ISN, 10, 0.9, 2, 1 FROM N_KLPREC; "
