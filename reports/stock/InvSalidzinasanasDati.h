@@ -31,6 +31,12 @@ QHash<int, double> PrecuAtlikumi(db::Connection& c, db::Transaction* tr, int nod
 // the department on the day.
 QHash<int, double> DienasApgrozijums(db::Connection& c, db::Transaction* tr, int nodala, const QDate& datums);
 
+// Each goods item's last purchase price in the department at the close of a day, as the one-item
+// lookup finds it: the newest receipt's price, replaced by a newer transfer in; without VAT
+// ("CENA*(1+ATLAIDE/100)" and "CENA") or with the lines' VAT. Goods never received are missing.
+QHash<int, double> PedejasIepirkumaCenas(db::Connection& c, db::Transaction* tr, int nodala,
+                                         const QDate& datums, bool arPvn);
+
 // The date of the department's newest act before the day; 01.01.1900 when there is none.
 QDate IepriekshejaAkta(db::Connection& c, db::Transaction* tr, int nodala, const QDate& datums);
 struct IepSumma {

@@ -2,7 +2,6 @@
 
 #include "common/data/Vaicajumi.h"
 #include "common/data/Valodas.h"
-#include "common/stock/Cenas.h"
 #include "platform/core/NumberFormat.h"
 #include "platform/db/Query.h"
 
@@ -252,18 +251,14 @@ void TPrInvSalidzAtskaite::Aprekinat(db::DataSet& ds) {
         }
         case 3:
         case 4: {
-            const QPair<int, int> k(prece, nodala);
-            auto it = m_pedejasCenas.find(k);
+            // each department's last purchase prices, read once per run as a set
+            auto it = m_pedejasCenas.find(nodala);
             if (it == m_pedejasCenas.end())
                 it = m_pedejasCenas.insert(
-                    k, CenuTips == 3
-                           ? PedejaIepirkumaCena(prece, nodala, QStringLiteral("CENA*(1+ATLAIDE/100)"),
-                                                 QStringLiteral("CENA"), DatumsLidz)
-                           : PedejaIepirkumaCena(prece, nodala,
-                                                 QStringLiteral("CENA*(1+ATLAIDE/100)*(1+NODOKLIS/100)"),
-                                                 QStringLiteral("CENA*(1+NODOKLIS/100)"), DatumsLidz));
-            atsauce = *it;
-            cena = *it;
+                    nodala, InvSalidzinasana::PedejasIepirkumaCenas(GalvenaisSavienojums(), &Lasisana(),
+                                                                    nodala, DatumsLidz, CenuTips == 4));
+            atsauce = it->value(prece);
+            cena = atsauce;
             break;
         }
         case 5:

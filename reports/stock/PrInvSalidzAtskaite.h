@@ -61,5 +61,5 @@ private:
         m_precuAtlikumi; // without the balance list: by department and day
     QHash<int, double> m_apgrozijums;
     QHash<QPair<int, int>, double> m_aktaCenas;    // kind 0: the act line's sale price
-    QHash<QPair<int, int>, double> m_pedejasCenas; // kinds 3 and 4
+    QHash<int, QHash<int, double>> m_pedejasCenas; // kinds 3 and 4: by department
 };

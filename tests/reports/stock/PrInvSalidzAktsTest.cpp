@@ -1,6 +1,7 @@
 #include "tests/reports/stock/KrajumuFixture.h"
 
 #include "common/output/Excelexport.h"
+#include "common/stock/Cenas.h"
 #include "platform/office/SheetReader.h"
 #include "platform/report/Render.h"
 #include "platform/ui/Modal.h"
@@ -231,6 +232,27 @@ TEST_F(SalidzTests, PriceKindsAndBookData) {
                   g.ievade.bezOpt ? "Bez optimizētajiem atlikumiem" : "Ar optimizētajiem atlikumiem")
             << g.nosaukums;
     }
+}
+
+// The last purchase prices read as a set agree with the one-item lookup, a transfer in newer than
+// the receipt included, with and without VAT.
+TEST_F(SalidzTests, LastPurchasePricesAsASet) {
+    saglabat(QStringLiteral("UPDATE O_PARPRC SET CENA = 1.10"));
+    for (const bool arPvn : {false, true})
+        for (const qint64 n : {nodala, veikals}) {
+            const QHash<int, double> cenas =
+                InvSalidzinasana::PedejasIepirkumaCenas(z.conn(), nullptr, int(n), marts31, arPvn);
+            for (const qint64 p : {udens, maize, tara, koks})
+                EXPECT_DOUBLE_EQ(
+                    cenas.value(int(p)),
+                    arPvn ? PedejaIepirkumaCena(int(p), int(n), "CENA*(1+ATLAIDE/100)*(1+NODOKLIS/100)",
+                                                "CENA*(1+NODOKLIS/100)", marts31)
+                          : PedejaIepirkumaCena(int(p), int(n), "CENA*(1+ATLAIDE/100)", "CENA", marts31))
+                    << arPvn << " " << n << " " << p;
+        }
+    EXPECT_DOUBLE_EQ(InvSalidzinasana::PedejasIepirkumaCenas(z.conn(), nullptr, int(veikals), marts31, true)
+                         .value(int(maize)),
+                     1.10 * 1.21);
 }
 
 // The filters hide rows but keep them in the eight totals; the printed rows are numbered and
