@@ -139,16 +139,6 @@ QString TPrInvKopsavAkts::Procenti(double dala, double kopa) {
     return kopa == 0 ? QString() : core::formatFloat(u"0.0000", dala / kopa * 100);
 }
 
-bool TPrInvKopsavAkts::Opcija(const QString& nosaukums, const QVariant& vertiba) {
-    if (nosaukums == QLatin1String("AktaNr"))
-        AktaNr = vertiba.toString().left(20);
-    else if (nosaukums == QLatin1String("CenuTips"))
-        CenuTips = vertiba.toInt();
-    else
-        return TPrKrajumuAtskaite::Opcija(nosaukums, vertiba);
-    return true;
-}
-
 std::vector<const db::Condition*> TPrInvKopsavAkts::Nosacijumi() const {
     return {&PrecuGrupuWhere, &PrecuWhere, &Papild1GrupuWhere, &Papild2GrupuWhere, &Papild3GrupuWhere};
 }

@@ -12,13 +12,10 @@ class TPrInvKopsavAkts : public TPrKrajumuAtskaite {
 public:
     explicit TPrInvKopsavAkts(QWidget* owner);
 
-    QString AktaNr;
-    int CenuTips = 0;
     // Every price kind values at purchase prices.
     bool IepirkumaCenas() const override { return true; }
 
 protected:
-    bool Opcija(const QString& nosaukums, const QVariant& vertiba) override;
     std::vector<const db::Condition*> Nosacijumi() const override;
     QString NodalasKolonna() const override { return QStringLiteral("O_PRATL_PAV.ISNODALA"); }
     QString BazesSql() const override;

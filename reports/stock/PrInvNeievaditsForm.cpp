@@ -71,18 +71,6 @@ QString TPrInvNeievadits::Virsraksts(const QString& aktaNr, const QString& datum
            TranslateLine(logs, QStringLiteral("SpInvSalidzParskH1_2"), QStringLiteral("(ieskaitot)"));
 }
 
-bool TPrInvNeievadits::Opcija(const QString& nosaukums, const QVariant& vertiba) {
-    if (nosaukums == QLatin1String("AktaNr"))
-        AktaNr = vertiba.toString().left(20);
-    else if (nosaukums == QLatin1String("AktaDatums"))
-        AktaDatums = vertiba.toDate();
-    else if (nosaukums == QLatin1String("OtraisArtikuls"))
-        OtraisArtikuls = vertiba.toBool();
-    else
-        return TPrKrajumuAtskaite::Opcija(nosaukums, vertiba);
-    return true;
-}
-
 std::vector<const db::Condition*> TPrInvNeievadits::Nosacijumi() const {
     return {&PrecuGrupuWhere, &PrecuWhere, &Papild1GrupuWhere, &Papild2GrupuWhere, &Papild3GrupuWhere};
 }

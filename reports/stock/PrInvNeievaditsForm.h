@@ -11,16 +11,12 @@ class TPrInvNeievadits : public TPrKrajumuAtskaite {
 public:
     explicit TPrInvNeievadits(QWidget* owner);
 
-    QString AktaNr;
-    QDate AktaDatums;
-    bool OtraisArtikuls = false;
     // The department of the act (0 when no act bears the number), found by the last run.
     int AktaNodala() const { return m_nodala; }
     // The report title the hub gives for the act.
     static QString Virsraksts(const QString& aktaNr, const QString& datums);
 
 protected:
-    bool Opcija(const QString& nosaukums, const QVariant& vertiba) override;
     std::vector<const db::Condition*> Nosacijumi() const override;
     QString NodalasKolonna() const override { return QStringLiteral("O_PRATL_PAV.ISNODALA"); }
     void PirmsVaicajuma() override;

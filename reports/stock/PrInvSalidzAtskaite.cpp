@@ -83,21 +83,11 @@ void TPrInvSalidzAtskaite::IzkartotAtlasi(double augsa) {
     QRBand1->height = y + 1;
 }
 
+// The caption of the price kind follows it; a kind outside the list keeps the caption it had.
 bool TPrInvSalidzAtskaite::Opcija(const QString& nosaukums, const QVariant& vertiba) {
-    if (nosaukums == QLatin1String("AktaNr"))
-        AktaNr = vertiba.toString().left(20);
-    else if (nosaukums == QLatin1String("CenuTips")) {
-        CenuTips = vertiba.toInt();
-        // a kind outside the list keeps the caption it had
-        if (CenuTips >= 0 && CenuTips <= 5) CenasVeids->caption = CenuVeids(CenuTips);
-    } else if (nosaukums == QLatin1String("TikaiNesakritosie"))
-        TikaiNesakritosie = vertiba.toBool();
-    else if (nosaukums == QLatin1String("NeraditNulles"))
-        NeraditNulles = vertiba.toBool();
-    else if (nosaukums == QLatin1String("OtraisArtikuls"))
-        OtraisArtikuls = vertiba.toBool();
-    else
-        return TPrKrajumuAtskaite::Opcija(nosaukums, vertiba);
+    if (!TPrKrajumuAtskaite::Opcija(nosaukums, vertiba)) return false;
+    if (nosaukums == QLatin1String("CenuTips") && CenuTips >= 0 && CenuTips <= 5)
+        CenasVeids->caption = CenuVeids(CenuTips);
     return true;
 }
 

@@ -12,10 +12,6 @@
 // book data are read once per run as sets by goods item when the first row is calculated.
 class TPrInvSalidzAtskaite : public TPrKrajumuAtskaite {
 public:
-    QString AktaNr;
-    int CenuTips = 0;
-    bool TikaiNesakritosie = false, NeraditNulles = false, OtraisArtikuls = false;
-
     // Price kinds 1 to 5 value in purchase prices.
     bool IepirkumaCenas() const override { return CenuTips >= 1 && CenuTips <= 5; }
     // The caption of the price kind, and the title that carries it.

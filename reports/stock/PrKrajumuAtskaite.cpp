@@ -61,11 +61,10 @@ bool TPrKrajumuAtskaite::Opcija(const QString& nosaukums, const QVariant& vertib
     const struct {
         const char* vards;
         bool* karogs;
-    } karogi[] = {{"TikaiNeaktivas", &TikaiNeaktivas},
-                  {"NeraditDaudzumu", &NeraditDaudzumu},
-                  {"TikaiNegativie", &TikaiNegativie},
-                  {"NemtTekAtlikumus", &NemtTekAtlikumus},
-                  {"BezOptimizacijas", &BezOptimizacijas}};
+    } karogi[] = {{"TikaiNeaktivas", &TikaiNeaktivas},       {"NeraditDaudzumu", &NeraditDaudzumu},
+                  {"TikaiNegativie", &TikaiNegativie},       {"NemtTekAtlikumus", &NemtTekAtlikumus},
+                  {"BezOptimizacijas", &BezOptimizacijas},   {"OtraisArtikuls", &OtraisArtikuls},
+                  {"TikaiNesakritosie", &TikaiNesakritosie}, {"NeraditNulles", &NeraditNulles}};
     for (const auto& k : karogi)
         if (nosaukums == QLatin1String(k.vards)) {
             *k.karogs = vertiba.toBool();
@@ -75,6 +74,12 @@ bool TPrKrajumuAtskaite::Opcija(const QString& nosaukums, const QVariant& vertib
         Apstiprinasana = vertiba.toInt();
     else if (nosaukums == QLatin1String("AtskaitesVeids"))
         AtskaitesVeids = vertiba.toInt();
+    else if (nosaukums == QLatin1String("AktaNr"))
+        AktaNr = vertiba.toString().left(20);
+    else if (nosaukums == QLatin1String("AktaDatums"))
+        AktaDatums = vertiba.toDate();
+    else if (nosaukums == QLatin1String("CenuTips"))
+        CenuTips = vertiba.toInt();
     else if (nosaukums == QLatin1String("CenasNr"))
         CenasNr = vertiba.toString();
     else if (nosaukums == QLatin1String("ArtikulaNr"))
