@@ -108,6 +108,15 @@ TEST_F(KopsavTests, NoPreviousActAndEmptyAct) {
     EXPECT_TRUE(lapas[0].rows.isEmpty());
 }
 
+// The act is found by its number through an index, the goods and groups by key.
+TEST_F(KopsavTests, PlanFindsTheActByIndex) {
+    sagatavot("INV-4");
+    db::Query q(z.conn(), forma->Vaicajums());
+    const QString plans = q.plan();
+    for (const char* tabula : {"O_PRATL_PAV NATURAL", "N_KLPREC NATURAL", "N_PRGRUP NATURAL"})
+        EXPECT_FALSE(plans.contains(QString::fromLatin1(tabula))) << plans.toStdString();
+}
+
 // Every price kind is in purchase prices.
 TEST_F(KopsavTests, BarredUser) {
     z.dati.NERADITIEPCENU = true;

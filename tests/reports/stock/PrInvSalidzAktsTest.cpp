@@ -372,6 +372,9 @@ TEST_F(SalidzTests, ByStoragePlaces) {
     EXPECT_EQ(teksts(d, "MazakDaudz"), "6.000|10.000");
     d = sagatavot(f, {1, true});
     EXPECT_EQ(teksts(d, "ShNrPk"), "1|2");
+    // a place without an agent is left out
+    saglabat(QStringLiteral("UPDATE O_PRATL_PRC SET ISAGENTS = NULL WHERE IS3DVIETA = %1").arg(vietaB));
+    EXPECT_EQ(teksts(sagatavot(f, {0}), "SEKCIJA"), "1");
 }
 
 // A user barred from purchase prices gets the message and no preview for kinds 1 to 5; sale prices
