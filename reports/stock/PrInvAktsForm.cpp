@@ -281,7 +281,5 @@ void TPrInvAkts::EksportaRinda(TExcelExport& e) {
 
 // Every line with a balance goes to the spreadsheet, also one too small to print.
 void TPrInvAkts::RakstitRindu() {
-    if (!Eksports || EksportsApturets || ReportSQL.field(u"Atlikums").asDouble() == 0) return;
-    EksportaRinda(*Eksports);
-    if (!Eksports->InsertLine()) EksportsApturets = true;
+    if (ReportSQL.field(u"Atlikums").asDouble() != 0) EksportetRindu();
 }

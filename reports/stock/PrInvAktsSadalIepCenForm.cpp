@@ -54,9 +54,7 @@ TPrInvAktsSadalIepCen::TPrInvAktsSadalIepCen(QWidget* owner)
     Numuret(
         nullptr, [this] { return ReportSQL.active() ? ReportSQL.field(u"DAUDZUMS").asDouble() : 0; },
         [this](bool) {
-            if (!Eksports || EksportsApturets || ReportSQL.field(u"DAUDZUMS").asDouble() == 0) return;
-            EksportaRinda(*Eksports);
-            if (!Eksports->InsertLine()) EksportsApturets = true;
+            if (ReportSQL.field(u"DAUDZUMS").asDouble() != 0) EksportetRindu();
         });
 }
 

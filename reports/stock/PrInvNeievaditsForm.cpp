@@ -55,9 +55,7 @@ TPrInvNeievadits::TPrInvNeievadits(QWidget* owner)
     QRBand2->afterPrint = [this](bool printed) {
         if (!printed) return;
         ++RindasNr;
-        if (!Eksports || EksportsApturets) return;
-        EksportaRinda(*Eksports);
-        if (!Eksports->InsertLine()) EksportsApturets = true;
+        EksportetRindu();
     };
 }
 
@@ -106,12 +104,7 @@ QString TPrInvNeievadits::BazesSql() const {
 QString TPrInvNeievadits::OrderBy(int kartosana) const {
     QString s = QStringLiteral(" GROUP BY ATL.ISPRECE, N_KLPREC.GNOS, N_KLPREC.ARTIKULS, N_PRGRUP.GNOS, "
                                "N_KLPREC.ARTIKULS2, N_KLPREC.PARDCENA1");
-    if (kartosana == 0)
-        s += QStringLiteral(" ORDER BY N_KLPREC.ARTIKULS, N_KLPREC.GNOS");
-    else if (kartosana == 2)
-        s += QStringLiteral(" ORDER BY N_PRGRUP.GNOS, N_KLPREC.GNOS");
-    else
-        s += QStringLiteral(" ORDER BY N_KLPREC.GNOS, N_KLPREC.ARTIKULS");
+    s += PrecuKartosana(kartosana);
     return s + QStringLiteral(", ATL.ISPRECE");
 }
 

@@ -48,9 +48,7 @@ TPrInvSalidzAtskaite::TPrInvSalidzAtskaite(QWidget* owner, const QString& name, 
     QRBand2->afterPrint = [this](bool printed) {
         if (!printed) return;
         ++RindasNr;
-        if (!Eksports || EksportsApturets) return;
-        EksportaRinda(*Eksports);
-        if (!Eksports->InsertLine()) EksportsApturets = true;
+        EksportetRindu();
     };
 }
 
@@ -137,12 +135,7 @@ QString TPrInvSalidzAtskaite::OrderBy(int kartosana) const {
     if (m_vietas)
         s += QStringLiteral(
             ", N_DEPART.RINDA, N_DEPART.SEKCIJA, N_DEPART.STAVS, N_AGENTS.GNOS, O_PRATL_PRC.IS3DVIETA");
-    if (kartosana == 0)
-        s += QStringLiteral(" ORDER BY N_KLPREC.ARTIKULS, N_KLPREC.GNOS");
-    else if (kartosana == 2)
-        s += QStringLiteral(" ORDER BY N_PRGRUP.GNOS, N_KLPREC.GNOS");
-    else
-        s += QStringLiteral(" ORDER BY N_KLPREC.GNOS, N_KLPREC.ARTIKULS");
+    s += PrecuKartosana(kartosana);
     // rows alike in the chosen order keep one order from run to run
     s += QStringLiteral(", O_PRATL_PRC.ISPRECE, O_PRATL_PAV.ISNODALA, O_PRATL_PRC.AUTO_FLAG");
     if (m_vietas) s += QStringLiteral(", N_DEPART.RINDA, N_DEPART.SEKCIJA, N_DEPART.STAVS, N_AGENTS.GNOS");

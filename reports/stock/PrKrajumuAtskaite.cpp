@@ -51,6 +51,12 @@ QString TPrKrajumuAtskaite::ArtikulaKolonna(const QString& nr) {
     return QStringLiteral("N_KLPREC.ARTIKULS%1").arg(n);
 }
 
+QString TPrKrajumuAtskaite::PrecuKartosana(int kartosana) {
+    if (kartosana == 0) return QStringLiteral(" ORDER BY N_KLPREC.ARTIKULS, N_KLPREC.GNOS");
+    if (kartosana == 2) return QStringLiteral(" ORDER BY N_PRGRUP.GNOS, N_KLPREC.GNOS");
+    return QStringLiteral(" ORDER BY N_KLPREC.GNOS, N_KLPREC.ARTIKULS");
+}
+
 QString TPrKrajumuAtskaite::CenasKolonna(const QString& nr) {
     bool ok = false;
     const int n = nr.trimmed().toInt(&ok);

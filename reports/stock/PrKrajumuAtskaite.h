@@ -33,6 +33,8 @@ public:
     virtual bool IepirkumaCenas() const { return false; }
 
     static QString ArtikulaKolonna(const QString& nr);
+    // " ORDER BY …" of the goods by article (0), by group name (2) or else by name.
+    static QString PrecuKartosana(int kartosana);
     static QString CenasKolonna(const QString& nr);
 
 protected:
