@@ -158,7 +158,12 @@
 #include "reports/stock/PrInvAkts3DForm.h"
 #include "reports/stock/PrInvAktsForm.h"
 #include "reports/stock/PrInvAktsIepPardForm.h"
+#include "reports/stock/PrInvAktsSadalIepCenForm.h"
 #include "reports/stock/PrInvAktsSkKasteForm.h"
+#include "reports/stock/PrInvKopsavAktsForm.h"
+#include "reports/stock/PrInvNeievaditsForm.h"
+#include "reports/stock/PrInvSalidz3DForm.h"
+#include "reports/stock/PrInvSalidzAktsForm.h"
 #include "reports/turnover/KomentarsApgrInvAktsForm.h"
 #include "reports/turnover/PrApgrArPapNodaluForm.h"
 #include "reports/turnover/PrApgrAtlikZurn2Form.h"
@@ -471,6 +476,16 @@ QWidget* AtvertLoguZemakajiem(Window w, QWidget* owner) {
         return GetPrInvAkts3D(owner);
     case Window::PrAtlikumiPaNodalam:
         return GetPrAtlikumiPaNodalam(owner);
+    case Window::PrInvSalidzAkts:
+        return GetPrInvSalidzAkts(owner);
+    case Window::PrInvSalidz3D:
+        return GetPrInvSalidz3D(owner);
+    case Window::PrInvNeievadits:
+        return GetPrInvNeievadits(owner);
+    case Window::PrInvAktsSadalIepCen:
+        return GetPrInvAktsSadalIepCen(owner);
+    case Window::PrInvKopsavAkts:
+        return GetPrInvKopsavAkts(owner);
     case Window::PasutijumuStatus:
         return GetPasutijumuStatus(owner);
     case Window::PasutApstiprinPirc:

@@ -1,6 +1,7 @@
 #pragma once
 #include "common/data/Klasifikatori.h"
 #include "common/data/MainFormDati.h"
+#include "platform/db/Query.h"
 #include "schema/tool/Schema.h"
 #include <QApplication>
 #include <QElapsedTimer>
@@ -18,6 +19,16 @@ inline void izpildit(db::Connection& c, const QString& sql) {
     t.start();
     c.executeImmediate(sql, &t);
     t.commit();
+}
+
+// Reads every row of a statement, as a report fetches all of its rows; returns how many.
+inline int lasitVisas(db::Connection& c, const QString& sql) {
+    db::Query q(c, sql);
+    q.open();
+    int n = 0;
+    for (; !q.eof(); q.next())
+        ++n;
+    return n;
 }
 
 // How a benchmark takes a database named on its command line.

@@ -46,16 +46,6 @@ void piepildit(db::Connection& c) {
                    .arg(101 + n));
 }
 
-// Reads every row of a statement.
-int lasit(db::Connection& c, const QString& sql) {
-    db::Query q(c, sql);
-    q.open();
-    int n = 0;
-    for (; !q.eof(); q.next())
-        ++n;
-    return n;
-}
-
 void rinda(const char* nosaukums, const AbuLaiki& l) {
     std::printf("stock_reports: %-42s report %8.1f ms (median %8.1f), bare SQL %8.1f ms (median %8.1f), "
                 "%.2fx\n",
@@ -94,10 +84,11 @@ int main(int argc, char** argv) {
               laiki(
                   reizes, [&] { akts->QuickRep1.prepare(); },
                   [&] {
-                      lasit(c, QStringLiteral(
-                                   "SELECT ATL.ISPRECE, K.GNOS, K.ARTIKULS, K.MERVIENIBA, SUM(ATL.DAUDZUMS), "
-                                   "K.PARDCENA1 FROM ATLSARNODALA(101, '30.04.2024') ATL JOIN N_KLPREC K ON "
-                                   "K.ISN = ATL.ISPRECE GROUP BY 1, 2, 3, 4, 6 ORDER BY 2"));
+                      lasitVisas(
+                          c, QStringLiteral(
+                                 "SELECT ATL.ISPRECE, K.GNOS, K.ARTIKULS, K.MERVIENIBA, SUM(ATL.DAUDZUMS), "
+                                 "K.PARDCENA1 FROM ATLSARNODALA(101, '30.04.2024') ATL JOIN N_KLPREC K ON "
+                                 "K.ISN = ATL.ISPRECE GROUP BY 1, 2, 3, 4, 6 ORDER BY 2"));
                   }));
         akts->UzstaditNosacijumu(QStringLiteral("NodaluWhere"), nodalas(bsNodalas));
         QVariantList visas;
@@ -108,11 +99,12 @@ int main(int argc, char** argv) {
               laiki(
                   reizes, [&] { akts->QuickRep1.prepare(); },
                   [&] {
-                      lasit(c, QStringLiteral(
-                                   "SELECT ATL.ISPRECE, K.GNOS, K.ARTIKULS, K.MERVIENIBA, SUM(ATL.DAUDZUMS), "
-                                   "K.PARDCENA1 FROM ATLIKUMUSARAKSTS('30.04.2024', 0) ATL JOIN N_KLPREC K "
-                                   "ON K.ISN = ATL.ISPRECE WHERE ATL.ISNODALA BETWEEN 101 AND 105 GROUP BY "
-                                   "1, 2, 3, 4, 6 ORDER BY 2"));
+                      lasitVisas(
+                          c, QStringLiteral(
+                                 "SELECT ATL.ISPRECE, K.GNOS, K.ARTIKULS, K.MERVIENIBA, SUM(ATL.DAUDZUMS), "
+                                 "K.PARDCENA1 FROM ATLIKUMUSARAKSTS('30.04.2024', 0) ATL JOIN N_KLPREC K "
+                                 "ON K.ISN = ATL.ISPRECE WHERE ATL.ISNODALA BETWEEN 101 AND 105 GROUP BY "
+                                 "1, 2, 3, 4, 6 ORDER BY 2"));
                   }));
 
         TPrAtlikumiPaNodalam* pn = GetPrAtlikumiPaNodalam(nullptr);
@@ -122,11 +114,12 @@ int main(int argc, char** argv) {
               laiki(
                   reizes, [&] { pn->QuickRep1.prepare(); },
                   [&] {
-                      lasit(c, QStringLiteral(
-                                   "SELECT ATL.ISPRECE, K.GNOS, K.ARTIKULS, ATL.ISNODALA, SUM(ATL.DAUDZUMS) "
-                                   "FROM ATLIKUMUSARAKSTS('30.04.2024', 0) ATL JOIN N_KLPREC K ON K.ISN = "
-                                   "ATL.ISPRECE WHERE ATL.ISNODALA BETWEEN 101 AND 105 GROUP BY 1, 2, 3, 4 "
-                                   "ORDER BY 2, 3, 4"));
+                      lasitVisas(
+                          c, QStringLiteral(
+                                 "SELECT ATL.ISPRECE, K.GNOS, K.ARTIKULS, ATL.ISNODALA, SUM(ATL.DAUDZUMS) "
+                                 "FROM ATLIKUMUSARAKSTS('30.04.2024', 0) ATL JOIN N_KLPREC K ON K.ISN = "
+                                 "ATL.ISPRECE WHERE ATL.ISNODALA BETWEEN 101 AND 105 GROUP BY 1, 2, 3, 4 "
+                                 "ORDER BY 2, 3, 4"));
                   }));
 
         TPrInvAktsIepPard* ip = GetPrInvAktsIepPard(nullptr);
@@ -137,7 +130,7 @@ int main(int argc, char** argv) {
               laiki(
                   reizes, [&] { ip->QuickRep1.prepare(); },
                   [&] {
-                      lasit(
+                      lasitVisas(
                           c,
                           QStringLiteral(
                               "SELECT T.ISPRECE, K.GNOS, K.ARTIKULS, SUM(T.ATLIKUMS), K.PARDCENA1, (SELECT "
@@ -156,10 +149,11 @@ int main(int argc, char** argv) {
               laiki(
                   reizes, [&] { d3->QuickRep1.prepare(); },
                   [&] {
-                      lasit(c, QStringLiteral(
-                                   "SELECT K.ARTIKULS, K.GNOS, V.GNOS, SUM(ATL.DAUDZUMS) FROM "
-                                   "ATLIKSAR3D('30.04.2024') ATL JOIN N_KLPREC K ON K.ISN = ATL.ISPRECE JOIN "
-                                   "N_DEPART V ON V.ISN = ATL.IS3DVIETA GROUP BY 1, 2, 3 ORDER BY 1, 2, 3"));
+                      lasitVisas(
+                          c, QStringLiteral(
+                                 "SELECT K.ARTIKULS, K.GNOS, V.GNOS, SUM(ATL.DAUDZUMS) FROM "
+                                 "ATLIKSAR3D('30.04.2024') ATL JOIN N_KLPREC K ON K.ISN = ATL.ISPRECE JOIN "
+                                 "N_DEPART V ON V.ISN = ATL.IS3DVIETA GROUP BY 1, 2, 3 ORDER BY 1, 2, 3"));
                   }));
         DokumentuIzvade::AtskaisuKatalogs.clear();
     });

@@ -109,6 +109,11 @@ class QWidget;
     X(PrInvAktsSkKaste)                                                                                      \
     X(PrInvAkts3D)                                                                                           \
     X(PrAtlikumiPaNodalam)                                                                                   \
+    X(PrInvSalidzAkts)                                                                                       \
+    X(PrInvSalidz3D)                                                                                         \
+    X(PrInvNeievadits)                                                                                       \
+    X(PrInvAktsSadalIepCen)                                                                                  \
+    X(PrInvKopsavAkts)                                                                                       \
     X(PrApgrIzversta)                                                                                        \
     X(PrApgrArPapNodalu)                                                                                     \
     X(PrApgrAtlikZurn)                                                                                       \

@@ -372,6 +372,18 @@ bool TExcelExport::Close() {
     if (m_aizverts) return !m_inerts;
     m_aizverts = true;
     if (m_inerts) return false;
+    if (TuksasLapas) {
+        const QString tekosa = m_lapa;
+        for (const Kolonna& k : m_kolonnas) {
+            m_lapa = k.lapa;
+            if (!TekosaTabula() && !IzveidotTabulu()) {
+                m_lapa = tekosa;
+                m_lapas.clear();
+                return false;
+            }
+        }
+        m_lapa = tekosa;
+    }
     if (m_lapas.empty()) return true;
     QString kluda;
     office::XlsxWriter w(m_fails, true);

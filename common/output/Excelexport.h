@@ -55,6 +55,10 @@ public:
 
     static QString CleanName(const QString& nosaukums);
 
+    // Close writes every sheet that has columns but got no row as its column row alone, so a run
+    // without rows still leaves a whole workbook (by default such a run leaves no file).
+    bool TuksasLapas = false;
+
     QString FailaNosaukums() const { return m_fails; }
     bool Inerts() const { return m_inerts; }
     // What the writer had to leave out or cut: columns past the 1000th, texts cut to 255 characters

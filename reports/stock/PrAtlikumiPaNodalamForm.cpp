@@ -112,6 +112,7 @@ void TPrAtlikumiPaNodalam::Sagatavot() {
     NodaluWhere.bind(q);
     q.open();
     TExcelExport saraksts(QStringLiteral("AtlikPaNodalam_Nodalas.XLSX"));
+    saraksts.TuksasLapas = true; // no department chosen that has a column: the file says so, empty
     saraksts.AddColumn(QStringLiteral("Nosaukums"), 1);
     for (int i = 0; i < Kolonnas12 && !q.eof(); ++i, q.next()) {
         const QString nosaukums = q.field(0).asString();

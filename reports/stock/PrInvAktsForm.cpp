@@ -10,6 +10,7 @@
 #include "platform/db/Sql.h"
 #include "platform/report/Columns.h"
 #include "platform/ui/Form.h"
+#include "reports/stock/InvSalidzinasanasDati.h"
 
 #include <QDateTime>
 
@@ -134,9 +135,14 @@ QString TPrInvAkts::BazesSql() const {
         sql += QStringLiteral("N_KLPREC") + grupa;
         break;
     case Rezims::VienaNodala:
-        sql += QStringLiteral(
-                   "ATLSARNODALA(:NODALA, :DATLIDZ) ATL JOIN N_KLPREC ON N_KLPREC.ISN = ATL.ISPRECE") +
-               grupa + ApstiprinasanasNosacijums(QStringLiteral("ATL.NELEGALIZ"));
+        // Approved or unapproved stock apart is counted as the one-item functions and the current
+        // stock count it, each from its own latest act: the department's list marks its rows by
+        // their source only, so unapproved documents before an approved act would be lost there.
+        sql += (Apstiprinasana == 1 || Apstiprinasana == 2
+                    ? QStringLiteral("ZV_ATLIKUMU_RINDAS(:DATLIDZ, :NODALA, :NODALA) ATL")
+                    : QStringLiteral("ATLSARNODALA(:NODALA, :DATLIDZ) ATL")) +
+               QStringLiteral(" JOIN N_KLPREC ON N_KLPREC.ISN = ATL.ISPRECE") + grupa +
+               ApstiprinasanasNosacijums(QStringLiteral("ATL.NELEGALIZ"));
         break;
     case Rezims::Saraksts:
         sql += (Apstiprinasana == 1 || Apstiprinasana == 2
@@ -207,21 +213,11 @@ double TPrInvAkts::NodalasSpecCena(int prece) {
 // per run instead of one function call per goods item and department.
 QHash<int, double> TPrInvAkts::PaPrecemAtlikumi() {
     QHash<int, double> a;
-    const QString sql =
-        Apstiprinasana == 1 || Apstiprinasana == 2
-            ? QStringLiteral(
-                  "SELECT ISPRECE, SUM(DAUDZUMS) FROM ZV_ATLIKUMU_RINDAS(:D, :N, :N) WHERE NELEGALIZ = "
-                  ":F GROUP BY ISPRECE")
-            : QStringLiteral("SELECT ISPRECE, SUM(DAUDZUMS) FROM ATLIKUMUSARAKSTS(:D, :N) GROUP BY ISPRECE");
     for (int nodala : NodaluIsn) {
-        db::Query q(GalvenaisSavienojums(), sql, &Lasisana());
-        q.setParam(u"D", QDateTime(DatumsLidz, QTime(0, 0)));
-        q.setParam(u"N", nodala);
-        if (Apstiprinasana == 1 || Apstiprinasana == 2)
-            q.setParam(u"F", Apstiprinasana == 1 ? QStringLiteral("F") : QStringLiteral("T"));
-        q.open();
-        for (; !q.eof(); q.next())
-            a[q.field(0).asInt()] += q.field(1).asDouble();
+        const QHash<int, double> n = InvSalidzinasana::PrecuAtlikumi(GalvenaisSavienojums(), &Lasisana(),
+                                                                     nodala, DatumsLidz, Apstiprinasana);
+        for (auto it = n.cbegin(); it != n.cend(); ++it)
+            a[it.key()] += it.value();
     }
     return a;
 }
@@ -285,7 +281,5 @@ void TPrInvAkts::EksportaRinda(TExcelExport& e) {
 
 // Every line with a balance goes to the spreadsheet, also one too small to print.
 void TPrInvAkts::RakstitRindu() {
-    if (!Eksports || EksportsApturets || ReportSQL.field(u"Atlikums").asDouble() == 0) return;
-    EksportaRinda(*Eksports);
-    if (!Eksports->InsertLine()) EksportsApturets = true;
+    if (ReportSQL.field(u"Atlikums").asDouble() != 0) EksportetRindu();
 }

@@ -10,6 +10,8 @@
 TPrKrajumuAtskaite::TPrKrajumuAtskaite(QWidget* owner, const QString& name, const QString& caption,
                                        bool arStatusu)
     : TPrAtskaite(owner, name, caption) {
+    // a run without rows leaves its workbook too, so no older file is taken for this run's
+    EksportsArTuksu = true;
     // the firm, its registration number and the status above the title
     QRBand5->height = 22;
     rep::Element* virsraksts = QRBand5->element(QStringLiteral("QRSysData3"));
@@ -49,6 +51,12 @@ QString TPrKrajumuAtskaite::ArtikulaKolonna(const QString& nr) {
     return QStringLiteral("N_KLPREC.ARTIKULS%1").arg(n);
 }
 
+QString TPrKrajumuAtskaite::PrecuKartosana(int kartosana) {
+    if (kartosana == 0) return QStringLiteral(" ORDER BY N_KLPREC.ARTIKULS, N_KLPREC.GNOS");
+    if (kartosana == 2) return QStringLiteral(" ORDER BY N_PRGRUP.GNOS, N_KLPREC.GNOS");
+    return QStringLiteral(" ORDER BY N_KLPREC.GNOS, N_KLPREC.ARTIKULS");
+}
+
 QString TPrKrajumuAtskaite::CenasKolonna(const QString& nr) {
     bool ok = false;
     const int n = nr.trimmed().toInt(&ok);
@@ -59,11 +67,10 @@ bool TPrKrajumuAtskaite::Opcija(const QString& nosaukums, const QVariant& vertib
     const struct {
         const char* vards;
         bool* karogs;
-    } karogi[] = {{"TikaiNeaktivas", &TikaiNeaktivas},
-                  {"NeraditDaudzumu", &NeraditDaudzumu},
-                  {"TikaiNegativie", &TikaiNegativie},
-                  {"NemtTekAtlikumus", &NemtTekAtlikumus},
-                  {"BezOptimizacijas", &BezOptimizacijas}};
+    } karogi[] = {{"TikaiNeaktivas", &TikaiNeaktivas},       {"NeraditDaudzumu", &NeraditDaudzumu},
+                  {"TikaiNegativie", &TikaiNegativie},       {"NemtTekAtlikumus", &NemtTekAtlikumus},
+                  {"BezOptimizacijas", &BezOptimizacijas},   {"OtraisArtikuls", &OtraisArtikuls},
+                  {"TikaiNesakritosie", &TikaiNesakritosie}, {"NeraditNulles", &NeraditNulles}};
     for (const auto& k : karogi)
         if (nosaukums == QLatin1String(k.vards)) {
             *k.karogs = vertiba.toBool();
@@ -73,6 +80,12 @@ bool TPrKrajumuAtskaite::Opcija(const QString& nosaukums, const QVariant& vertib
         Apstiprinasana = vertiba.toInt();
     else if (nosaukums == QLatin1String("AtskaitesVeids"))
         AtskaitesVeids = vertiba.toInt();
+    else if (nosaukums == QLatin1String("AktaNr"))
+        AktaNr = vertiba.toString().left(20);
+    else if (nosaukums == QLatin1String("AktaDatums"))
+        AktaDatums = vertiba.toDate();
+    else if (nosaukums == QLatin1String("CenuTips"))
+        CenuTips = vertiba.toInt();
     else if (nosaukums == QLatin1String("CenasNr"))
         CenasNr = vertiba.toString();
     else if (nosaukums == QLatin1String("ArtikulaNr"))

@@ -21,6 +21,11 @@ public:
     bool TikaiNeaktivas = false, NeraditDaudzumu = false, TikaiNegativie = false;
     bool NemtTekAtlikumus = false, BezOptimizacijas = false;
     QList<int> NodaluIsn; // the departments marked in the hub's dialog
+    // The inventory reports' act: its number (cut to 20 characters), date and price kind, and options.
+    QString AktaNr;
+    QDate AktaDatums;
+    int CenuTips = 0;
+    bool OtraisArtikuls = false, TikaiNesakritosie = false, NeraditNulles = false;
 
     // Shows the preview, unless the run prints purchase prices for a user barred from them.
     void Skatit(QWidget* owner) override;
@@ -28,6 +33,8 @@ public:
     virtual bool IepirkumaCenas() const { return false; }
 
     static QString ArtikulaKolonna(const QString& nr);
+    // " ORDER BY …" of the goods by article (0), by group name (2) or else by name.
+    static QString PrecuKartosana(int kartosana);
     static QString CenasKolonna(const QString& nr);
 
 protected:

@@ -151,6 +151,7 @@ void TPrAtskaite::QuickRep1BeforePrint() {
     if (!fails.isEmpty()) {
         // an older file that cannot be replaced makes the exporter inert; it says so at the first row
         Eksports = std::make_unique<TExcelExport>(fails);
+        Eksports->TuksasLapas = EksportsArTuksu;
         EksportaKolonnas(*Eksports);
     }
 }

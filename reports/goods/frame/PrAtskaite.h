@@ -100,10 +100,14 @@ protected:
     std::unique_ptr<TMylaiks> Mylaiks;
     std::unique_ptr<TExcelExport> Eksports;
     bool EksportsApturets = false;
+    // A run without rows still writes the workbook, with its column row alone.
+    bool EksportsArTuksu = false;
+
+    // Writes the current row to the spreadsheet unless a refused row stopped it in this run.
+    void EksportetRindu();
 
 private:
     void QuickRep1BeforePrint() final;
-    void EksportetRindu();
     void Beigt();
 
     std::unique_ptr<db::Transaction> m_lasisana;

@@ -109,6 +109,43 @@ TEST_F(IzvadesTests, ExcelSheetsGetTheirOwnTablesAndReplaceAnOldFile) {
     EXPECT_DOUBLE_EQ(sheets[1].rows[2][1].toDouble(), 4.5);
 }
 
+// A writer asked for empty sheets closes a run without rows into a whole workbook of column rows
+// (the old file gone); a sheet that got rows keeps them. Without it no file is made.
+TEST_F(IzvadesTests, ExcelEmptySheetsOnRequest) {
+    const QString path = dir.file(QStringLiteral("tukss.xlsx"));
+    {
+        QFile old(path);
+        ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+        old.write("old");
+    }
+    {
+        TExcelExport x(path);
+        x.TuksasLapas = true;
+        x.AddColumn(QStringLiteral("NOS"), 1);
+        x.AddColumn(QStringLiteral("SUMMA"), 6);
+        x.NewSheet(QStringLiteral("Rindas"));
+        x.AddColumn(QStringLiteral("NR"), 3);
+        x.SetValue(QStringLiteral("NR"), QStringLiteral("4"));
+        EXPECT_TRUE(x.InsertLine());
+        EXPECT_TRUE(x.Close());
+    }
+    QVector<SheetTable> sheets;
+    ASSERT_TRUE(SheetReader::read(path, sheets));
+    ASSERT_EQ(sheets.size(), 2);
+    EXPECT_EQ(sheets[0].name, QStringLiteral("Rindas1"));
+    EXPECT_EQ(sheets[0].rows.size(), 1);
+    EXPECT_EQ(sheets[1].name, QStringLiteral("Sheet1"));
+    EXPECT_EQ(sheets[1].fieldNames, (QStringList{"NOS", "SUMMA"}));
+    EXPECT_TRUE(sheets[1].rows.isEmpty());
+    EXPECT_TRUE(funkcijas().isEmpty()) << zinojumi().join(QLatin1Char('|')).toStdString();
+    {
+        TExcelExport x(path);
+        x.AddColumn(QStringLiteral("NOS"), 1);
+        EXPECT_TRUE(x.Close());
+    }
+    EXPECT_FALSE(QFile::exists(path));
+}
+
 TEST_F(IzvadesTests, ExcelSelectAndUpdateDoubleUseBoundKeys) {
     const QString path = dir.file(QStringLiteral("pelna.xlsx"));
     TExcelExport x(path);

@@ -63,6 +63,11 @@ TEST_F(PaNodalamTests, TwoDepartmentsAtTheDate) {
     const QVector<QVector<QVariant>> nos = lapa("AtlikPaNodalam_Nodalas.XLSX");
     ASSERT_EQ(nos.size(), 2);
     EXPECT_EQ(nos[1].value(0).toString(), "Veikals Cēsis");
+    // only a 3D place chosen: no line and no column, both workbooks whole and empty
+    nodalas({vietaA});
+    EXPECT_EQ(teksts(forma->QuickRep1.prepare(), "PRECE"), "");
+    EXPECT_TRUE(lapa("AtlikPaNodalam.XLSX").isEmpty());
+    EXPECT_TRUE(lapa("AtlikPaNodalam_Nodalas.XLSX").isEmpty());
 }
 
 // Fourteen departments: the first twelve by name get columns, the 3D places none; current stock

@@ -303,6 +303,40 @@ TEST_F(InvAktsTests, BarredUserGetsNoPurchasePriceReport) {
     EXPECT_TRUE(zinas.shown.isEmpty()) << zinas.shown.join('|').toStdString();
 }
 
+// An unapproved sale before an approved act: the approved and the unapproved stock each count from
+// their own latest act, in every mode as in the one-item functions and the current stock, while all
+// stock counts from the act (the water of the warehouse: 10 in all, 12 approved, -3 unapproved).
+TEST_F(InvAktsTests, UnapprovedSaleBeforeAnApprovedAct) {
+    const qint64 pz = pavadzime("18.03.2024", nodala, pircejs, "T");
+    rinda(pz, udens, 1, 1.00, 0.40);
+    saglabat(QStringLiteral("UPDATE O_PRATL_PAV SET OPTIMIZETS = 'T'"));
+    PrarekinatTekAtlikumus();
+    EXPECT_DOUBLE_EQ(atlikums("PRECVALIDNEAP", udens, nodala, marts31), -3);
+    EXPECT_DOUBLE_EQ(
+        db::scalar<double>(z.conn(), QStringLiteral("SELECT SUM(ATLIKUMS) FROM O_TEKATLIK WHERE ISPRECE = "
+                                                    "%1 AND ISNODALA = %2 AND NELEGALIZ = 'T'")
+                                         .arg(udens)
+                                         .arg(nodala)),
+        -3);
+    const int n = int(nodala);
+    const struct {
+        Ievade ievade;
+        const char* udensAtlikums;
+    } gadijumi[] = {
+        {{0, {n}, 2}, "-3.000"},       {{0, {n}, 1}, "12.000"},
+        {{0, {n}, 0}, "10.000"},       {{0, {n, int(veikals)}, 2}, "-3.000"},
+        {{0, {n}, 2, true}, "-3.000"}, {{7, {n}, 2}, "-3.000"},
+    };
+    for (const auto& g : gadijumi) {
+        const rep::Document d = sagatavot(g.ievade);
+        const QStringList preces = textsOf(d, QStringLiteral("QRDBText1"));
+        const QStringList atlikumi = textsOf(d, QStringLiteral("QRDBText12"));
+        const qsizetype i = preces.indexOf(QStringLiteral("Ūdens 0,5 l"));
+        EXPECT_EQ(atlikumi.value(i), QString::fromLatin1(g.udensAtlikums))
+            << int(forma->Rezimu()) << " " << g.ievade.apst;
+    }
+}
+
 // The 3D counting list: a goods item at two places prints a line each, a place whose quantities add
 // up to 0 none; the department condition is on the place's department.
 TEST_F(InvAktsTests, CountingListBy3DPlaces) {
@@ -330,8 +364,8 @@ TEST_F(InvAktsTests, CountingListBy3DPlaces) {
 namespace {
 
 // The end of every run: an empty result, a failing query and a spreadsheet that refuses its rows
-// each stop the stopwatch; the workbook of an earlier run never stays behind (the writer makes no
-// file without a row).
+// each stop the stopwatch and leave a whole workbook (its column row at least), never the workbook
+// of an earlier run.
 TEST_F(InvAktsTests, EveryRunEnds) {
     const auto apturets = [&] {
         return db::scalar<int>(z.conn(), "SELECT COUNT(*) FROM O_OPERACIJAS WHERE TAUSTINS = 'ATSKAITE' AND "
@@ -342,16 +376,19 @@ TEST_F(InvAktsTests, EveryRunEnds) {
     // a department without stock
     d = sagatavot({0, {int(vietaA)}});
     EXPECT_EQ(teksts(d, "QRDBText1"), "");
-    EXPECT_FALSE(QFile::exists(dir.file(QStringLiteral("InvAkts.XLSX"))));
+    EXPECT_EQ(lapa().size(), 0);
     EXPECT_EQ(apturets(), 0);
     // a query that fails: the message, and the run still ends
+    ASSERT_TRUE(QFile::remove(dir.file(QStringLiteral("InvAkts.XLSX"))));
     forma->UzstaditPeriodu({}, QDate());
     zinas.clear();
     d = forma->QuickRep1.prepare();
     EXPECT_TRUE(zinas.shown.value(0).startsWith("Nevaru izveidot atskaiti !!!"))
         << zinas.shown.join('|').toStdString();
+    EXPECT_EQ(lapa().size(), 0);
     EXPECT_EQ(apturets(), 0);
     // a file that cannot be replaced: the act prints whole, the rows stop at the first refusal
+    ASSERT_TRUE(QFile::remove(dir.file(QStringLiteral("InvAkts.XLSX"))));
     ASSERT_TRUE(QDir(dir.path()).mkpath(QStringLiteral("InvAkts.XLSX/x")));
     zinas.clear();
     d = sagatavot({0, {int(nodala), int(veikals)}});

@@ -1,0 +1,175 @@
+// The inventory reports over a 20,000-line stock-taking act of one department: 20,000 goods in two
+// groups, each received twice, sold and moved to a second department before the act, counted by a
+// previous act a month before. The comparison act (average purchase prices and last purchase
+// prices), the summary, the goods not entered and the split by purchase prices (of one 2,000-goods
+// group), each prepared beside the bare SQL reading the same rows, in one run (best and median of
+// three rounds taken in turn).
+// bench_inventory_reports [database]: a missing database is built and filled first; an existing one
+// is reused.
+#include "../BenchDataModule.h"
+#include "common/output/Excelexport.h"
+#include "platform/db/Query.h"
+#include "reports/stock/PrInvAktsSadalIepCenForm.h"
+#include "reports/stock/PrInvKopsavAktsForm.h"
+#include "reports/stock/PrInvNeievaditsForm.h"
+#include "reports/stock/PrInvSalidzAktsForm.h"
+
+#include <QTemporaryDir>
+#include <cstdio>
+
+namespace {
+
+constexpr int biPreces = 20000, biGrupa = 2000;
+
+void piepildit(db::Connection& c) {
+    izpildit(c, QStringLiteral(
+                    "INSERT INTO N_KLIENT (ISN, GNOS, PIEGADAT, PIRCEJS) VALUES (401, 'Alfa', 'T', 'T')"));
+    izpildit(c, QStringLiteral("INSERT INTO N_DEPART (ISN, GNOS) VALUES (101, 'Noliktava')"));
+    izpildit(c, QStringLiteral("INSERT INTO N_DEPART (ISN, GNOS) VALUES (102, 'Veikals')"));
+    izpildit(c, QStringLiteral("INSERT INTO N_PRGRUP (ISN, GNOS) VALUES (11, 'Pirmā')"));
+    izpildit(c, QStringLiteral("INSERT INTO N_PRGRUP (ISN, GNOS) VALUES (12, 'Otrā')"));
+    izpildit(c, QStringLiteral(
+                    "EXECUTE BLOCK AS DECLARE I INTEGER = 0; BEGIN WHILE (I < %1) DO BEGIN INSERT INTO "
+                    "N_KLPREC (GNOS, ARTIKULS, NODOKLIS, ISPRGRUPA, PARDCENA1, NEWIEPCENA) VALUES ('Prece "
+                    "' || :I, 'A' || :I, 21, CASE WHEN :I < %2 THEN 12 ELSE 11 END, 2.42, 1.1); I = I + "
+                    "1; END END")
+                    .arg(biPreces)
+                    .arg(biGrupa));
+    // the previous act, two receipts, a sale and a transfer out, then the act (every third goods
+    // item left out of it)
+    izpildit(
+        c, QStringLiteral(
+               "EXECUTE BLOCK AS DECLARE H INTEGER; DECLARE X INTEGER; BEGIN "
+               // the waybills' totals are not read here; summing them per line would take minutes
+               "X = RDB$SET_CONTEXT('USER_TRANSACTION', 'ZOVADE_SUMMAS_VELAK', '1'); "
+               "INSERT INTO O_PRATL_PAV (ISNODALA, DATUMS, NR_PAVADZ, NEAPSTIPR) VALUES (101, '01.03.2024', "
+               "'INV-1', 'F') RETURNING ISN INTO :H; INSERT INTO O_PRATL_PRC (ISPRATLPAV, ISPRECE, DAUDZUMS, "
+               "IEP_CENA, PARD_CENA, AUTO_FLAG) SELECT :H, ISN, 10, 0.9, 2, 1 FROM N_KLPREC; "
+               "INSERT INTO O_PAVADZ (ISKLIENT, ISNODALA, DAT_SANEM, NELEGALIZ) VALUES (401, 101, "
+               "'05.03.2024', 'F') RETURNING ISN INTO :H; INSERT INTO O_PRECE (ISPAVADZ, ISPRECE, DAUDZUMS, "
+               "CENA, ATLAIDE, NODOKLIS) SELECT :H, ISN, 100, 1, 0, 21 FROM N_KLPREC; "
+               "INSERT INTO O_PAVADZ (ISKLIENT, ISNODALA, DAT_SANEM, NELEGALIZ) VALUES (401, 101, "
+               "'15.03.2024', 'F') RETURNING ISN INTO :H; INSERT INTO O_PRECE (ISPAVADZ, ISPRECE, DAUDZUMS, "
+               "CENA, ATLAIDE, NODOKLIS) SELECT :H, ISN, 50, 1.2, 0, 21 FROM N_KLPREC; "
+               "INSERT INTO O_PAVOUT (ISKLIENT, ISNODALA, DATUMS, NELEGALIZ) VALUES (401, 101, '20.03.2024', "
+               "'F') RETURNING ISN INTO :H; INSERT INTO O_PRCOUT (ISPAVOUT, ISPRECE, DAUDZUMS, CENA, "
+               "IEP_CENA, NODOKLIS) SELECT :H, ISN, 30, 2, 1.1, 21 FROM N_KLPREC; "
+               "INSERT INTO O_PARPAV (DATUMS, ISNODALANO, ISNODALAUZ, NELEGALIZ) VALUES ('25.03.2024', 101, "
+               "102, 'F') RETURNING ISN INTO :H; INSERT INTO O_PARPRC (ISPARVPAV, ISPRECE, DAUDZUMS, CENA, "
+               "NODOKLIS) SELECT :H, ISN, 5, 1.1, 21 FROM N_KLPREC; "
+               "INSERT INTO O_PRATL_PAV (ISNODALA, DATUMS, NR_PAVADZ, NEAPSTIPR) VALUES (101, '31.03.2024', "
+               "'INV-2', 'F') RETURNING ISN INTO :H; INSERT INTO O_PRATL_PRC (ISPRATLPAV, ISPRECE, DAUDZUMS, "
+               "IEP_CENA, PARD_CENA, AUTO_FLAG) SELECT :H, ISN, 120 + MOD(ISN, 7), 1.05, 2.42, 1 FROM "
+               "N_KLPREC WHERE MOD(ISN, 3) <> 0; "
+               "INSERT INTO O_PRATL_PRC (ISPRATLPAV, ISPRECE, DAUDZUMS, IEP_CENA, PARD_CENA, AUTO_FLAG) "
+               "SELECT :H, ISN, 0, 1.05, 2.42, 2 FROM N_KLPREC WHERE MOD(ISN, 3) = 0; END"));
+}
+
+void rinda(const char* nosaukums, const AbuLaiki& l) {
+    std::printf("inventory_reports: %-40s report %8.1f ms (median %8.1f), bare SQL %8.1f ms (median %8.1f), "
+                "%.2fx\n",
+                nosaukums, l.minA, l.medA, l.minB, l.medB, l.minB > 0 ? l.minA / l.minB : 0.0);
+    std::fflush(stdout);
+}
+
+const QString aktaRindas = QStringLiteral(
+    "SELECT K.ARTIKULS, K.GNOS, A.ISNODALA, L.ISPRECE, A.DATUMS, L.AUTO_FLAG, SUM(L.DAUDZUMS), "
+    "SUM(L.IEP_CENA * L.DAUDZUMS), SUM(L.PARD_CENA * L.DAUDZUMS) FROM O_PRATL_PAV A JOIN O_PRATL_PRC L ON "
+    "L.ISPRATLPAV = A.ISN JOIN N_KLPREC K ON K.ISN = L.ISPRECE WHERE A.NR_PAVADZ = 'INV-2' GROUP BY 1, 2, 3, "
+    "4, "
+    "5, 6 ORDER BY 2");
+
+} // namespace
+
+int main(int argc, char** argv) {
+    return BenchMain(argc, argv, [&] {
+        BenchDataModule dm(argc, argv, QStringLiteral("inventory_reports.fdb"), piepildit);
+        db::Connection& c = dm.c();
+        dm.d.LietotajaVards = QStringLiteral("ADMIN");
+        QTemporaryDir izvade;
+        DokumentuIzvade::AtskaisuKatalogs = izvade.path();
+        const QDate no(2024, 3, 1), lidz(2024, 3, 31);
+        constexpr int reizes = 3;
+
+        TPrInvSalidzAkts* s = GetPrInvSalidzAkts(nullptr);
+        s->UzstaditPeriodu(no, lidz);
+        s->UzstaditOpciju(QStringLiteral("AktaNr"), QStringLiteral("INV-2"));
+        for (const int cenas : {1, 3}) {
+            s->UzstaditOpciju(QStringLiteral("CenuTips"), cenas);
+            rinda(
+                cenas == 1 ? "comparison act, average purchase prices"
+                           : "comparison act, last purchase prices",
+                laiki(
+                    reizes, [&] { s->QuickRep1.prepare(); },
+                    [&] {
+                        lasitVisas(c, aktaRindas);
+                        if (cenas == 1)
+                            lasitVisas(
+                                c,
+                                QStringLiteral(
+                                    "SELECT L.ISPRECE, SUM(L.DAUDZUMS), SUM(L.CENA * L.DAUDZUMS) FROM "
+                                    "O_PRECE "
+                                    "L JOIN O_PAVADZ H ON H.ISN = L.ISPAVADZ WHERE H.ISNODALA = 101 AND "
+                                    "H.DAT_SANEM > '01.03.2024' AND H.DAT_SANEM < '01.04.2024' GROUP BY 1"));
+                        else
+                            lasitVisas(c,
+                                       QStringLiteral("SELECT ISPRECE, SUM(DAUDZUMS) FROM ATLSARNODALA(101, "
+                                                      "'30.03.2024') GROUP "
+                                                      "BY 1"));
+                    }));
+        }
+
+        TPrInvKopsavAkts* k = GetPrInvKopsavAkts(nullptr);
+        k->UzstaditPeriodu(no, lidz);
+        k->UzstaditOpciju(QStringLiteral("AktaNr"), QStringLiteral("INV-2"));
+        k->UzstaditOpciju(QStringLiteral("CenuTips"), 1);
+        rinda("inventory summary",
+              laiki(
+                  reizes, [&] { k->QuickRep1.prepare(); },
+                  [&] {
+                      lasitVisas(c, aktaRindas);
+                      lasitVisas(c, QStringLiteral("SELECT ISPRECE, SUM(DAUDZUMS) FROM "
+                                                   "ATLSARNODALA(101, '30.03.2024') GROUP BY 1"));
+                  }));
+
+        TPrInvNeievadits* n = GetPrInvNeievadits(nullptr);
+        n->UzstaditOpciju(QStringLiteral("AktaNr"), QStringLiteral("INV-2"));
+        n->UzstaditOpciju(QStringLiteral("AktaDatums"), lidz);
+        rinda("goods not entered",
+              laiki(
+                  reizes, [&] { n->QuickRep1.prepare(); },
+                  [&] {
+                      lasitVisas(c,
+                                 QStringLiteral("SELECT ATL.ISPRECE, K.GNOS, K.ARTIKULS, SUM(ATL.DAUDZUMS) "
+                                                "FROM ATLSARNODALA(101, '31.03.2024') ATL JOIN N_KLPREC K ON "
+                                                "K.ISN = ATL.ISPRECE WHERE NOT EXISTS (SELECT 1 FROM "
+                                                "O_PRATL_PRC L JOIN O_PRATL_PAV A ON A.ISN = L.ISPRATLPAV "
+                                                "WHERE A.NR_PAVADZ = 'INV-2' AND L.ISPRECE = ATL.ISPRECE) "
+                                                "GROUP BY 1, 2, 3 ORDER BY 2"));
+                  }));
+
+        TPrInvAktsSadalIepCen* p = GetPrInvAktsSadalIepCen(nullptr);
+        p->UzstaditPeriodu({}, QDate(2024, 3, 30));
+        p->UzstaditOpciju(QStringLiteral("NodaluIsn"), QVariantList{101});
+        p->UzstaditNosacijumu(QStringLiteral("PrecuGrupuWhere"),
+                              db::Condition().add(QStringLiteral("ISPRGRUPA"), db::Op::Equal, {qint64(12)}));
+        rinda(
+            "split by purchase prices, 2,000 goods",
+            laiki(
+                reizes, [&] { p->QuickRep1.prepare(); },
+                [&] {
+                    lasitVisas(c, QStringLiteral(
+                                      "SELECT ATL.ISPRECE, K.GNOS, SUM(ATL.DAUDZUMS) FROM ATLIKUMUSARAKSTS("
+                                      "'30.03.2024', 101) ATL JOIN N_KLPREC K ON K.ISN = ATL.ISPRECE WHERE "
+                                      "K.ISPRGRUPA = 12 GROUP BY 1, 2 ORDER BY 2"));
+                    lasitVisas(
+                        c,
+                        QStringLiteral(
+                            "SELECT L.ISPRECE, H.DAT_SANEM, SUM(L.CENA * L.DAUDZUMS), SUM(L.DAUDZUMS) FROM "
+                            "O_PRECE L JOIN O_PAVADZ H ON H.ISN = L.ISPAVADZ JOIN N_KLPREC K ON K.ISN = "
+                            "L.ISPRECE WHERE H.ISNODALA = 101 AND K.ISPRGRUPA = 12 GROUP BY 1, 2 ORDER BY 1, "
+                            "2 DESC"));
+                }));
+        DokumentuIzvade::AtskaisuKatalogs.clear();
+    });
+}

@@ -1,0 +1,24 @@
+#pragma once
+#include "reports/stock/PrInvSalidzAtskaite.h"
+
+// The inventory act with its comparison statement: counted and book quantities and values side by
+// side at one of six price kinds, the surplus and the shortage, the price mark, the act's wording,
+// the totals of every row (hidden ones too), the result in quantity and value and the signature
+// lines. Every printed row goes to "InvSalidzinAkts.XLSX".
+class TPrInvSalidzAkts : public TPrInvSalidzAtskaite {
+public:
+    explicit TPrInvSalidzAkts(QWidget* owner);
+
+protected:
+    QString EksportaFails() const override { return QStringLiteral("InvSalidzinAkts.XLSX"); }
+    void EksportaKolonnas(TExcelExport& e) override;
+    void EksportaRinda(TExcelExport& e) override;
+    QString NosaukumaLauks() const override { return QStringLiteral("PRECE"); }
+    void Sagatavot() override;
+
+private:
+    rep::Element* m_datums = nullptr;
+};
+
+extern TPrInvSalidzAkts* PrInvSalidzAkts;
+TPrInvSalidzAkts* GetPrInvSalidzAkts(QWidget* owner);
