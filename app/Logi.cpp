@@ -129,10 +129,10 @@
 #include "documents/parvietosana/druka/PrParvietPZForm.h"
 #include "documents/parvietosana/druka/PrPienNodParvKivmarForm.h"
 #include "documents/parvietosana/druka/PrQRDrelmarkForm.h"
-#include "documents/pasutijumi/PasutijumiForm.h"
-#include "documents/pasutijumi/PasutijumuStatussForm.h"
 #include "documents/pasutijumi/ParvVisuPasutForm.h"
 #include "documents/pasutijumi/PasutijumaPietrukaForm.h"
+#include "documents/pasutijumi/PasutijumiForm.h"
+#include "documents/pasutijumi/PasutijumuStatussForm.h"
 #include "documents/pasutijumi/ValutasIzveleForm.h"
 #include "documents/pasutijumi/apstrade/GetNumursSerijaForm.h"
 #include "documents/pasutijumi/apstrade/PZArAtlasiForm.h"
@@ -143,8 +143,8 @@
 #include "documents/pasutijumi/apstrade/PasutijumsNoIezimetajiemForm.h"
 #include "documents/pasutijumi/piegadatajiem/PasutGrafiksForm.h"
 #include "documents/pasutijumi/piegadatajiem/PasutPiegArStatistikuForm.h"
-#include "documents/pasutijumi/piegadatajiem/PasutVirselForm.h"
 #include "documents/pasutijumi/piegadatajiem/PasutPiegNoMinimumaForm.h"
+#include "documents/pasutijumi/piegadatajiem/PasutVirselForm.h"
 #include "documents/pasutijumi/piegadatajiem/SummaraPasutAtsifrejumsForm.h"
 #include "documents/sanemsana/KasesIzdOrderis.h"
 #include "documents/sanemsana/MaksUzdevums.h"
@@ -154,6 +154,7 @@
 #include "platform/ui/Grid.h"
 #include "reports/goods/PrAktivizetasZovadeForm.h"
 #include "reports/goods/PrPrecuSarakstsForm.h"
+#include "reports/grossprofit/BrutoPaNodalamForm.h"
 #include "reports/stock/PrAtlikumiPaNodalamForm.h"
 #include "reports/stock/PrInvAkts3DForm.h"
 #include "reports/stock/PrInvAktsForm.h"
@@ -219,7 +220,8 @@ std::vector<LogaIeraksts>& LoguTabula() {
         {"Specilsstatistikasatskaites1", "TAtskSpecStatistika", {}},
         {"Preurealizcijadienugriezum1", "TRealizPaDienam", {}},
         {"Realizcijaunatgrieztspaprecm1", "TRealizUnAtgrPaPrece", {}},
-        {"Brutopeaprecmnodaugriezum1", "TBrutoPaNodalam", {}},
+        {"Brutopeaprecmnodaugriezum1", "TBrutoPaNodalam",
+         [](QWidget* o) -> QWidget* { return BrutoPaNodalamDll(o); }},
         {"Preuaprite1", "TPrecuAprite", {}},
         // Serviss
         {"Sistmasiestdana1", "TSysCon", [](QWidget* o) { return GetSysCon(o); }},

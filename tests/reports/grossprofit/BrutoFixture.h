@@ -25,6 +25,7 @@ protected:
                  .arg(koks));
         exec(
             QStringLiteral("UPDATE O_PRCOUT SET SKONTO_ATL = -10 WHERE ISPAVOUT = %1").arg(pzNeapstiprinata));
+        exec(QStringLiteral("UPDATE N_KLIENT SET PIEGADAT = 'T' WHERE ISN = %1").arg(klients));
         rinda(pavadzime("20.03.2024", nodala, pircejs, "F"), koks, 3, 1.00, 1.00);
         save.commit();
     }

@@ -1,0 +1,349 @@
+#include "reports/grossprofit/BrutoPaNodalamForm.h"
+
+#include "Klasifikatori/preces/SortimComboAtlase.h"
+#include "common/data/MainFormDati.h"
+#include "common/helpers/Datumi.h"
+#include "common/logi/Izskats.h"
+#include "common/logi/TulkotLogu.h"
+#include "common/output/Excelexport.h"
+#include "platform/core/Error.h"
+#include "platform/db/Query.h"
+#include "platform/registry/RegKey.h"
+#include "platform/ui/Busy.h"
+#include "platform/ui/Grid.h"
+#include "platform/ui/Messages.h"
+#include "reports/grossprofit/AtverumsIzveleBruttoNodForm.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QVBoxLayout>
+
+namespace {
+
+struct FiksetaKolonna {
+    const char *lauks, *virsraksts;
+    int platums;
+};
+const FiksetaKolonna Kolonnas[] = {
+    {"ARTIKULS", "Zovade artikuls", 0},
+    {"PRECE", "Zovade nosaukums", 267},
+    {"PIEGADATAJS", "Piegādātājs", 264},
+    {"PR_GRUPA", "Preču grupa", 182},
+    {"Kategorija", "Kategorija", 220},
+    {"DAUDZUMS", "Dealiz. daudzums", 59},
+    {"IEP_SUMMA", "Realiz. iep. summa bez PVN", 81},
+    {"REALIZ_SUMMA", "Realiz. pārd. summa bez PVN", 82},
+    {"BRUTO_SUMMA", "Bruto peļņa", 0},
+    {"BrutoProcentsGrupa", "Bruto peļņas % no grupas", 45},
+    {"ProcentsGrupa", "%", 35},
+};
+
+QPushButton* poga(QWidget* kur, const char* vards, const QString& teksts) {
+    auto* b = new QPushButton(teksts, kur);
+    b->setObjectName(QLatin1String(vards));
+    b->setAutoDefault(false);
+    return b;
+}
+
+QComboBox* saraksts(QWidget* kur, const char* vards) {
+    auto* c = new QComboBox(kur);
+    c->setObjectName(QLatin1String(vards));
+    c->setMaxVisibleItems(20);
+    c->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    c->setMinimumContentsLength(20);
+    return c;
+}
+
+// A department that is gone leaves the kind's text alone in the title.
+QString NodalasNosaukums(db::Connection& c, qint64 isn) {
+    db::Query q(c, QStringLiteral("SELECT GNOS FROM N_DEPART WHERE ISN = :ISN"));
+    q.setParam(u"ISN", isn);
+    q.open();
+    return q.eof() ? QString() : q.field(0).asString();
+}
+
+SortimAtlasitajs Atlasitajs(const QComboBox* c) {
+    SortimAtlasitajs a;
+    for (int i = 0; i < c->count(); ++i)
+        a.vienumi << c->itemText(i);
+    a.tekosais = c->currentIndex();
+    return a;
+}
+
+} // namespace
+
+TBrutoPaNodalam::TBrutoPaNodalam(QWidget* owner) : ui::Form(owner, QStringLiteral("BrutoPaNodalam")) {
+    setWindowTitle(QStringLiteral("Bruto peļņa precēm pa nodaļām"));
+    auto* v = new QVBoxLayout(this);
+    auto* filtri = new QGridLayout;
+    v->addLayout(filtri);
+    cmbKategorijas = saraksts(this, "cmbKategorijas");
+    spKategorijas = poga(this, "spKategorijas", QStringLiteral("..."));
+    cmbGrupas = saraksts(this, "cmbGrupas");
+    spPrecuGrupas = poga(this, "spPrecuGrupas", QStringLiteral("..."));
+    filtri->addWidget(cmbKategorijas, 0, 0);
+    filtri->addWidget(spKategorijas, 0, 1);
+    filtri->addWidget(cmbGrupas, 1, 0);
+    filtri->addWidget(spPrecuGrupas, 1, 1);
+    auto* lbPieg = new QLabel(QStringLiteral("Piegādātājs :"), this);
+    cmbPiegadatajs = saraksts(this, "cmbPiegadatajs");
+    lbPieg->setBuddy(cmbPiegadatajs);
+    chkVisiPiegadataji = new QCheckBox(QStringLiteral("Visi"), this);
+    chkVisiPiegadataji->setObjectName(QStringLiteral("chkVisiPiegadataji"));
+    chkVisiPiegadataji->setChecked(true);
+    filtri->addWidget(lbPieg, 0, 2);
+    filtri->addWidget(cmbPiegadatajs, 0, 3);
+    filtri->addWidget(chkVisiPiegadataji, 0, 4);
+    cmbNodalas = saraksts(this, "cmbNodalas");
+    filtri->addWidget(cmbNodalas, 1, 3);
+    auto* periods = new QGroupBox(QStringLiteral("Laika periods"), this);
+    auto* p = new QHBoxLayout(periods);
+    for (QDateEdit** d : {&DatumsNo, &DatumsLidz}) {
+        *d = new QDateEdit(periods);
+        (*d)->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
+        (*d)->setCalendarPopup(true);
+        p->addWidget(*d);
+    }
+    DatumsNo->setObjectName(QStringLiteral("DatumsNo"));
+    DatumsLidz->setObjectName(QStringLiteral("DatumsLidz"));
+    filtri->addWidget(periods, 0, 5, 2, 1);
+    btRefresh = poga(this, "btRefresh", QStringLiteral("Atjaunot datus"));
+    filtri->addWidget(btRefresh, 0, 6);
+    btAtverums = poga(this, "btAtverums", QStringLiteral("Atvērums"));
+    filtri->addWidget(btAtverums, 1, 6);
+    filtri->setColumnStretch(7, 1);
+
+    grdBrutoPaNodalam = new ui::Grid(this, QStringLiteral("grdBrutoPaNodalam"));
+    grdBrutoPaNodalam->setObjectName(QStringLiteral("grdBrutoPaNodalam"));
+    grdBrutoPaNodalam->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    grdBrutoPaNodalam->setSelectionBehavior(QAbstractItemView::SelectRows);
+    grdBrutoPaNodalam->setWrapTitles(true);
+    grdBrutoPaNodalam->header()->setTitleLines(4);
+    v->addWidget(grdBrutoPaNodalam, 1);
+
+    auto* apaksa = new QHBoxLayout;
+    v->addLayout(apaksa);
+    auto* lbAtlase = new QLabel(QStringLiteral("Atlase"), this);
+    shAtlase = new QLineEdit(this);
+    shAtlase->setObjectName(QStringLiteral("shAtlase"));
+    lbAtlase->setBuddy(shAtlase);
+    apaksa->addWidget(lbAtlase);
+    apaksa->addWidget(shAtlase);
+    btExpCSV = poga(this, "btExpCSV", QStringLiteral("Eksports uz XLSX"));
+    btClose = poga(this, "btClose", QStringLiteral("Aizvērt"));
+    apaksa->addStretch(1);
+    apaksa->addWidget(btExpCSV);
+    apaksa->addWidget(btClose);
+
+    connect(btRefresh, &QPushButton::clicked, this, [this] { grdBrutoPaNodalamTitleClick({}); });
+    connect(btAtverums, &QPushButton::clicked, this, [this] { btAtverumsClick(); });
+    connect(btExpCSV, &QPushButton::clicked, this, [this] { btExpCSVClick(); });
+    connect(btClose, &QPushButton::clicked, this, [this] { close(); });
+    connect(shAtlase, &QLineEdit::returnPressed, this, [this] { IeladetDatus(); });
+    connect(cmbPiegadatajs, &QComboBox::activated, this, [this] { chkVisiPiegadataji->setChecked(false); });
+    connect(cmbKategorijas, &QComboBox::activated, this, [this] { atzimes(cmbKategorijas); });
+    connect(cmbGrupas, &QComboBox::activated, this, [this] { atzimes(cmbGrupas); });
+    for (auto [b, c] : {std::pair{spKategorijas, cmbKategorijas}, std::pair{spPrecuGrupas, cmbGrupas}})
+        connect(b, &QPushButton::clicked, this, [this, c = c] {
+            TSortimComboAtlase* d = CreateSortimComboAtlase(this);
+            d->Atlasitajs = c;
+            d->AtlasitajaVeids = 1;
+            d->showModal(this);
+        });
+    grdBrutoPaNodalam->titleClicked = [this](const QString& lauks) { grdBrutoPaNodalamTitleClick(lauks); };
+
+    resize(1344, 729);
+    reg::RegKey r;
+    if (r.openKey(BrutoPaNodalamAtslega, false)) {
+        if (r.valueExists(QStringLiteral("Width")))
+            setGeometry(r.readInteger(QStringLiteral("Left")), r.readInteger(QStringLiteral("Top")),
+                        r.readInteger(QStringLiteral("Width")), r.readInteger(QStringLiteral("Height")));
+        IzveletieLauki = r.readString(QStringLiteral("IzveletieLauki"));
+    }
+    if (IzveletieLauki.isEmpty())
+        for (const FiksetaKolonna& k : Kolonnas)
+            IzveletieLauki += QLatin1Char('|') + QString::fromUtf8(k.virsraksts) + QLatin1Char('|');
+    const QDate sodien = QDate::currentDate();
+    DatumsNo->setDate(MenesaPirmaDiena(sodien));
+    DatumsLidz->setDate(MenesaPedejaDiena(sodien));
+    db::Connection& c = *MainFormDati->ZOVADE_DB;
+    cmbKategorijas->addItems(KategorijuVienumi(c));
+    cmbGrupas->addItems(GrupuVienumi(c));
+    cmbNodalas->addItem(QStringLiteral("Visas nodaļas"));
+    cmbNodalas->addItems(NodaluVienumi(c));
+    db::Query q(c,
+                QStringLiteral("SELECT N_KLIENT.ISN, N_KLIENT.GNOS FROM N_KLIENT WHERE N_KLIENT.PIEGADAT='T' "
+                               "ORDER BY N_KLIENT.GNOS"));
+    for (q.open(); !q.eof(); q.next())
+        cmbPiegadatajs->addItem(q.field(1).asString(), q.field(0).asInt64());
+    cmbPiegadatajs->setCurrentIndex(-1);
+    TranslateForm(this);
+    UzstaditFontu(this);
+}
+
+TBrutoPaNodalam::~TBrutoPaNodalam() {
+    reg::RegKey r;
+    if (!r.openKey(BrutoPaNodalamAtslega, true)) return;
+    r.writeInteger(QStringLiteral("Left"), x());
+    r.writeInteger(QStringLiteral("Top"), y());
+    r.writeInteger(QStringLiteral("Width"), width());
+    r.writeInteger(QStringLiteral("Height"), height());
+    r.writeString(QStringLiteral("IzveletieLauki"), IzveletieLauki);
+}
+
+void TBrutoPaNodalam::created() {
+    grdBrutoPaNodalamTitleClick({});
+}
+
+void TBrutoPaNodalam::atzimes(QComboBox* c) {
+    if (c->currentIndex() == 1) return;
+    SortimAtlasitajs a = Atlasitajs(c);
+    NotiritAtzimes(a);
+    for (int i = 0; i < c->count(); ++i)
+        c->setItemText(i, a.vienumi.at(i));
+}
+
+bool TBrutoPaNodalam::slepts(const QString& lauks) const {
+    // purchase figures and what is made from them, for a user who may not see purchase prices
+    if (!MainFormDati->NERADITIEPCENU) return false;
+    static const QStringList iepirkuma{QStringLiteral("IEP_SUMMA"), QStringLiteral("BRUTO_SUMMA"),
+                                       QStringLiteral("BrutoProcentsGrupa"), QStringLiteral("ProcentsGrupa")};
+    return iepirkuma.contains(lauks) || lauks.endsWith(QLatin1String("_IEP")) ||
+           lauks.endsWith(QLatin1String("_BRUTO"));
+}
+
+void TBrutoPaNodalam::grdBrutoPaNodalamTitleClick(const QString& lauks) {
+    // the data set's own field decides whether the column is a calculated one
+    const int i = sqlSaraksts && !lauks.isEmpty() ? sqlSaraksts->fieldIndex(lauks) : -1;
+    bool aprekinats = i >= 0 && sqlSaraksts->fieldDef(i).calculated;
+    if (lauks.compare(QLatin1String("BrutoProcentsGrupa"), Qt::CaseInsensitive) == 0 ||
+        lauks.compare(QLatin1String("ProcentsGrupa"), Qt::CaseInsensitive) == 0) {
+        kartosana = {QStringLiteral("BRUTO_SUMMA"), Dilstosi};
+        aprekinats = true;
+    }
+    KartotPecVirsraksta(kartosana, lauks.toUpper(), aprekinats);
+    IeladetDatus();
+}
+
+void TBrutoPaNodalam::IeladetDatus() {
+    PrecuAtlase a;
+    a.meklet = shAtlase->text();
+    a.kategorijas = Atlasitajs(cmbKategorijas);
+    a.grupas = Atlasitajs(cmbGrupas);
+    a.visiPiegadataji = chkVisiPiegadataji->isChecked();
+    a.piegadatajs = cmbPiegadatajs->currentIndex() >= 0 ? cmbPiegadatajs->currentData().toLongLong() : 0;
+    BrutoPieprasijums p;
+    p.DatNo = DatumsNo->date();
+    p.DatLidz = DatumsLidz->date();
+    p.kartosana = kartosana;
+    m_definicija = ParsetAtverumu(IzveletieLauki);
+    p.definicija = m_definicija;
+    if (!a.visiPiegadataji && a.piegadatajs <= 0) {
+        // nothing to filter by: say so and send nothing
+        ui::msg().show(NavPiegadatajaTeksts(), {}, ui::Icon::Warning);
+        return;
+    }
+    p.atlase = PrecuAtlasesNosacijums(a, QStringLiteral("N_KLPREC.ISPRKLIENT"));
+
+    db::Connection& c = *MainFormDati->ZOVADE_DB;
+    auto ds = std::make_unique<db::DataSet>(c);
+    const BrutoSql sql = BrutoSarakstaSql(p);
+    ds->setSelectSql(sql.teksts);
+    for (const auto& [n, v] : sql.parametri.items())
+        ds->setParam(n, v);
+    ds->setKeyField(QStringLiteral("ISPRECE"));
+    ds->addCalcField(QStringLiteral("ProcentsGrupa"), db::FieldType::Real);
+    ds->addCalcField(QStringLiteral("BrutoProcentsGrupa"), db::FieldType::Real);
+    ds->addCalcField(QStringLiteral("Kategorija"), db::FieldType::Text, 250);
+    std::vector<ui::ColumnSpec> kolonnas;
+    for (const FiksetaKolonna& k : Kolonnas) {
+        const QString lauks = QString::fromLatin1(k.lauks), v = QString::fromUtf8(k.virsraksts);
+        kolonnas.push_back({lauks, v, k.platums, 0, {}, m_definicija.raditLauku(v) && !slepts(lauks)});
+    }
+    for (const AtverumaIeraksts& e : m_definicija.nodalas) {
+        const QString nos = e.nosaukums();
+        ds->addCalcField(nos, db::FieldType::Real);
+        ds->setDisplayFormat(nos, QStringLiteral("#0.000"));
+        kolonnas.push_back({nos,
+                            AtverumaVirsraksts(e.veids, NodalasNosaukums(c, e.nodala)),
+                            100,
+                            int(Qt::AlignRight | Qt::AlignVCenter),
+                            {},
+                            !slepts(nos)});
+    }
+    for (const char* f : {"DAUDZUMS"})
+        ds->setDisplayFormat(QString::fromLatin1(f), QStringLiteral("#0.000"));
+    for (const char* f : {"IEP_SUMMA", "REALIZ_SUMMA", "BRUTO_SUMMA", "ProcentsGrupa", "BrutoProcentsGrupa"})
+        ds->setDisplayFormat(QString::fromLatin1(f), QStringLiteral("#0.00"));
+    ds->onCalcFields = [this](db::DataSet& d) { kalkulet(d); };
+    {
+        ui::Busy busy;
+        m_aprekins.ielasit(c, nullptr, p);
+        ds->open();
+    }
+    grdBrutoPaNodalam->bind(*ds);
+    grdBrutoPaNodalam->setColumns(std::move(kolonnas));
+    const QString sk = kartosana.lauks;
+    grdBrutoPaNodalam->setBoldTitles(
+        [sk](const QString& f) { return f.compare(sk, Qt::CaseInsensitive) == 0; });
+    grdBrutoPaNodalam->showSortMark(sk, kartosana.virziens != Dilstosi);
+    sqlSaraksts = std::move(ds);
+}
+
+void TBrutoPaNodalam::kalkulet(db::DataSet& ds) {
+    const qint64 prece = ds.field(u"ISPRECE").asInt64();
+    ds.field(u"Kategorija").setValue(m_aprekins.Kategorija(ds.field(u"ISPARENT").asInt64()));
+    for (const AtverumaIeraksts& e : m_definicija.nodalas)
+        ds.field(e.nosaukums()).setValue(m_aprekins.nodalasVertiba(e, prece));
+    if (const auto d = m_aprekins.BrutoProcentsGrupa(ds.field(u"ISPRGRUPA").asInt64(),
+                                                     ds.field(u"BRUTO_SUMMA").asDouble()))
+        ds.field(u"BrutoProcentsGrupa").setValue(*d);
+}
+
+void TBrutoPaNodalam::btAtverumsClick() {
+    if (!m_atverums) m_atverums = new TAtverumsIzveleBruttoNod(this);
+    m_atverums->Rezgis = grdBrutoPaNodalam;
+    m_atverums->IzveletieLauki = IzveletieLauki;
+    m_atverums->showModal(this);
+    IzveletieLauki = m_atverums->IzveletieLauki;
+    IeladetDatus();
+}
+
+void TBrutoPaNodalam::btExpCSVClick() {
+    if (!sqlSaraksts) IeladetDatus();
+    if (!sqlSaraksts) return;
+    const QString fails = QStringLiteral("BrutoPaNodalam.XLSX");
+    TExcelExport x(fails);
+    QStringList lauki;
+    for (const ui::ColumnSpec& k : grdBrutoPaNodalam->columns())
+        if (!slepts(k.field)) { // a figure hidden on screen is not written either
+            lauki << k.field;
+            x.AddColumn(k.field, 1);
+        }
+    db::DataSet& ds = *sqlSaraksts;
+    ds.fetchAll();
+    for (int r = 0; r < ds.count(); ++r) {
+        for (const QString& l : lauki) {
+            const db::Value v = ds.value(r, l);
+            x.SetValue(l, v.isNull() ? QString() : v.toString());
+        }
+        if (!x.InsertLine()) break;
+    }
+    if (!x.Close()) return;
+    ui::msg().show(QStringLiteral("Eksporta fails ") + DokumentuIzvade::PilnsCels(fails) +
+                   QStringLiteral(" izveidots !!!"));
+}
+
+TBrutoPaNodalam* BrutoPaNodalamDll(QWidget* owner) {
+    static TBrutoPaNodalam* logs = nullptr;
+    return ui::getOrCreate(logs, owner);
+}
