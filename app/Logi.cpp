@@ -154,6 +154,7 @@
 #include "platform/ui/Grid.h"
 #include "reports/goods/PrAktivizetasZovadeForm.h"
 #include "reports/goods/PrPrecuSarakstsForm.h"
+#include "reports/goods/PrecuApriteForm.h"
 #include "reports/grossprofit/BrutoPaNodalamForm.h"
 #include "reports/stock/PrAtlikumiPaNodalamForm.h"
 #include "reports/stock/PrInvAkts3DForm.h"
@@ -222,7 +223,7 @@ std::vector<LogaIeraksts>& LoguTabula() {
         {"Realizcijaunatgrieztspaprecm1", "TRealizUnAtgrPaPrece", {}},
         {"Brutopeaprecmnodaugriezum1", "TBrutoPaNodalam",
          [](QWidget* o) -> QWidget* { return BrutoPaNodalamDll(o); }},
-        {"Preuaprite1", "TPrecuAprite", {}},
+        {"Preuaprite1", "TPrecuAprite", [](QWidget* o) -> QWidget* { return GetPrecuAprite(o); }},
         // Serviss
         {"Sistmasiestdana1", "TSysCon", [](QWidget* o) { return GetSysCon(o); }},
         {"Paizmaksaspieirana1", "TIepCenSad", {}},

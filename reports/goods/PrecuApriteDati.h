@@ -51,3 +51,7 @@ double SanemtaisDaudzums(db::Connection& c, qint64 prece, qint64 nodala, qint64 
 // Sold quantity of the goods item to the buyer in the period, in the department when above 0.
 double PardotaisDaudzumsPircejam(db::Connection& c, qint64 prece, qint64 nodala, qint64 pircejs,
                                  const QDate& no, const QDate& lidz);
+
+// The waybill breakdown of one goods item over a period: its receiving waybills (by receipt date),
+// return waybills and stock-taking acts, identical rows once, by number and then date.
+QString PavadzimjuAtsifrejumsSql();
