@@ -1,8 +1,6 @@
 #include "reports/goods/PrecuApriteForm.h"
 
-#include "Klasifikatori/preces/SortimComboAtlase.h"
 #include "common/data/MainFormDati.h"
-#include "common/helpers/Datumi.h"
 #include "common/logi/Izskats.h"
 #include "common/output/Excelexport.h"
 #include "platform/db/Query.h"
@@ -33,46 +31,8 @@ const QString ApritesAtslega = QStringLiteral("Software\\Tolvern\\Kalnavo\\Precu
 const char* const Raditaji[] = {"IepCena",      "SakAtlikums",          "Sanemts",          "Atgriezts",
                                 "InvKorekcija", "BeigAtlikumsDaudzums", "BeigAtlikumsSumma"};
 
-QPushButton* poga(QWidget* kur, const QString& vards, const QString& teksts) {
-    auto* b = new QPushButton(teksts, kur);
-    b->setObjectName(vards);
-    b->setAutoDefault(false);
-    return b;
-}
-
-QComboBox* saraksts(QWidget* kur, const char* vards) {
-    auto* c = new QComboBox(kur);
-    c->setObjectName(QLatin1String(vards));
-    c->setMaxVisibleItems(20);
-    c->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-    c->setMinimumContentsLength(20);
-    return c;
-}
-
-// A lookup list of clients by name, holding each key as item data; nothing chosen at first.
-void Klienti(QComboBox* c, const char* karogs) {
-    db::Query q(*MainFormDati->ZOVADE_DB,
-                QStringLiteral("SELECT ISN, GNOS FROM N_KLIENT WHERE %1 = 'T' ORDER BY GNOS")
-                    .arg(QLatin1String(karogs)));
-    for (q.open(); !q.eof(); q.next())
-        c->addItem(q.field(1).asString(), q.field(0).asInt64());
-    c->setCurrentIndex(-1);
-}
-
-qint64 Atslega(const QComboBox* c) {
-    return c->currentIndex() >= 0 ? c->currentData().toLongLong() : 0;
-}
-
 void IestatitAtslegu(QComboBox* c, qint64 k) {
     c->setCurrentIndex(k ? c->findData(k) : -1);
-}
-
-SortimAtlasitajs Atlasitajs(const QComboBox* c) {
-    SortimAtlasitajs a;
-    for (int i = 0; i < c->count(); ++i)
-        a.vienumi << c->itemText(i);
-    a.tekosais = c->currentIndex();
-    return a;
 }
 
 } // namespace
@@ -82,40 +42,11 @@ TPrecuAprite::TPrecuAprite(QWidget* owner) : ui::Form(owner, QStringLiteral("Pre
     auto* v = new QVBoxLayout(this);
     auto* filtri = new QGridLayout;
     v->addLayout(filtri);
-    cmbKategorijas = saraksts(this, "cmbKategorijas");
-    spKategorijas = poga(this, QStringLiteral("spKategorijas"), QStringLiteral("..."));
-    cmbGrupas = saraksts(this, "cmbGrupas");
-    spPrecuGrupas = poga(this, QStringLiteral("spPrecuGrupas"), QStringLiteral("..."));
-    filtri->addWidget(cmbKategorijas, 0, 0);
-    filtri->addWidget(spKategorijas, 0, 1);
-    filtri->addWidget(cmbGrupas, 1, 0);
-    filtri->addWidget(spPrecuGrupas, 1, 1);
-    auto* lbPieg = new QLabel(QStringLiteral("Piegādātājs :"), this);
-    cmbPiegadatajs = saraksts(this, "cmbPiegadatajs");
-    lbPieg->setBuddy(cmbPiegadatajs);
-    chkVisiPiegadataji = new QCheckBox(QStringLiteral("Visi"), this);
-    chkVisiPiegadataji->setObjectName(QStringLiteral("chkVisiPiegadataji"));
-    chkVisiPiegadataji->setChecked(true);
-    filtri->addWidget(lbPieg, 0, 2);
-    filtri->addWidget(cmbPiegadatajs, 0, 3);
-    filtri->addWidget(chkVisiPiegadataji, 0, 4);
-    cmbNodalas = saraksts(this, "cmbNodalas");
-    filtri->addWidget(cmbNodalas, 1, 3);
-    auto* periods = new QGroupBox(QStringLiteral("Laika periods"), this);
-    auto* p = new QHBoxLayout(periods);
-    for (QDateEdit** d : {&DatumsNo, &DatumsLidz}) {
-        *d = new QDateEdit(periods);
-        (*d)->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
-        (*d)->setCalendarPopup(true);
-        p->addWidget(*d);
-    }
-    DatumsNo->setObjectName(QStringLiteral("DatumsNo"));
-    DatumsLidz->setObjectName(QStringLiteral("DatumsLidz"));
-    filtri->addWidget(periods, 0, 5, 2, 1);
+    filtrs.veidot(this, filtri, *MainFormDati->ZOVADE_DB, false);
     auto* inv = new QGroupBox(QStringLiteral("Inventarizācijas korekcijas klienti :"), this);
     auto* ig = new QGridLayout(inv);
-    cmbInvPiegadatajs = saraksts(inv, "cmbInvPiegadatajs");
-    cmbInvPircejs = saraksts(inv, "cmbInvPircejs");
+    cmbInvPiegadatajs = FiltraSaraksts(inv, "cmbInvPiegadatajs");
+    cmbInvPircejs = FiltraSaraksts(inv, "cmbInvPircejs");
     auto* l1 = new QLabel(QStringLiteral("Piegādātājs :"), inv);
     auto* l2 = new QLabel(QStringLiteral("Pircējs :"), inv);
     l1->setBuddy(cmbInvPiegadatajs);
@@ -125,7 +56,7 @@ TPrecuAprite::TPrecuAprite(QWidget* owner) : ui::Form(owner, QStringLiteral("Pre
     ig->addWidget(l2, 1, 0);
     ig->addWidget(cmbInvPircejs, 1, 1);
     filtri->addWidget(inv, 0, 6, 2, 1);
-    btRefresh = poga(this, QStringLiteral("btRefresh"), QStringLiteral("Atjaunot datus"));
+    btRefresh = FiltraPoga(this, QStringLiteral("btRefresh"), QStringLiteral("Atjaunot datus"));
     filtri->addWidget(btRefresh, 0, 7);
     filtri->setColumnStretch(8, 1);
     lbStatuss = new QLabel(this);
@@ -169,9 +100,9 @@ TPrecuAprite::TPrecuAprite(QWidget* owner) : ui::Form(owner, QStringLiteral("Pre
         c.shAtlase = new QLineEdit(lapa);
         c.shAtlase->setObjectName(QStringLiteral("shAtlase") + c.vards);
         lb->setBuddy(c.shAtlase);
-        c.btPrint = poga(lapa, QStringLiteral("btPrint") + c.vards, QStringLiteral("Drukāt"));
-        c.btExp = poga(lapa, QStringLiteral("btExp") + c.vards + QStringLiteral("XLS"),
-                       QStringLiteral("Eksports uz XLS"));
+        c.btPrint = FiltraPoga(lapa, QStringLiteral("btPrint") + c.vards, QStringLiteral("Drukāt"));
+        c.btExp = FiltraPoga(lapa, QStringLiteral("btExp") + c.vards + QStringLiteral("XLS"),
+                             QStringLiteral("Eksports uz XLS"));
         apaksa->addWidget(lb);
         apaksa->addWidget(c.shAtlase);
         apaksa->addStretch(1);
@@ -206,34 +137,16 @@ TPrecuAprite::TPrecuAprite(QWidget* owner) : ui::Form(owner, QStringLiteral("Pre
     auto* apaksa = new QHBoxLayout;
     v->addLayout(apaksa);
     apaksa->addStretch(1);
-    btClose = poga(this, QStringLiteral("btClose"), QStringLiteral("Aizvērt"));
+    btClose = FiltraPoga(this, QStringLiteral("btClose"), QStringLiteral("Aizvērt"));
     apaksa->addWidget(btClose);
 
     connect(btRefresh, &QPushButton::clicked, this, [this] { AtjaunotDatus(); });
     connect(btClose, &QPushButton::clicked, this, [this] { close(); });
     connect(pgDati, &QTabWidget::currentChanged, this, [this] { AtjaunotDatus(); });
-    connect(cmbPiegadatajs, &QComboBox::activated, this, [this] { chkVisiPiegadataji->setChecked(false); });
-    for (QComboBox* c : {cmbKategorijas, cmbGrupas})
-        connect(c, &QComboBox::activated, this, [c] {
-            if (c->currentIndex() == 1) return;
-            SortimAtlasitajs a = Atlasitajs(c);
-            NotiritAtzimes(a);
-            for (int i = 0; i < c->count(); ++i)
-                c->setItemText(i, a.vienumi.at(i));
-        });
-    for (auto [b, c] : {std::pair{spKategorijas, cmbKategorijas}, std::pair{spPrecuGrupas, cmbGrupas}})
-        connect(b, &QPushButton::clicked, this, [this, c = c] {
-            TSortimComboAtlase* d = CreateSortimComboAtlase(this);
-            d->Atlasitajs = c;
-            d->AtlasitajaVeids = 1;
-            d->showModal(this);
-        });
-
     resize(1300, 700);
     db::Connection& db = *MainFormDati->ZOVADE_DB;
-    Klienti(cmbInvPiegadatajs, "PIEGADAT");
-    Klienti(cmbInvPircejs, "PIRCEJS");
-    Klienti(cmbPiegadatajs, "PIEGADAT");
+    KlientuSaraksts(db, cmbInvPiegadatajs, "PIEGADAT");
+    KlientuSaraksts(db, cmbInvPircejs, "PIRCEJS");
     reg::RegKey r;
     if (r.openKey(ApritesAtslega, false)) {
         if (r.valueExists(QStringLiteral("Width")))
@@ -242,14 +155,6 @@ TPrecuAprite::TPrecuAprite(QWidget* owner) : ui::Form(owner, QStringLiteral("Pre
         IestatitAtslegu(cmbInvPiegadatajs, r.readInteger(QStringLiteral("InvPiegadatajs")));
         IestatitAtslegu(cmbInvPircejs, r.readInteger(QStringLiteral("InvPircejs")));
     }
-    const QDate sodien = QDate::currentDate();
-    DatumsNo->setDate(MenesaPirmaDiena(sodien));
-    DatumsLidz->setDate(MenesaPedejaDiena(sodien));
-    cmbKategorijas->addItems(KategorijuVienumi(db));
-    cmbGrupas->addItems(GrupuVienumi(db));
-    // the department's name shown, its entry (name, blanks, "|", key) kept as item data
-    for (const QString& n : NodaluVienumi(db))
-        cmbNodalas->addItem(n.section(QLatin1Char('|'), 0, 0).trimmed(), n);
     UzstaditFontu(this);
 }
 
@@ -260,8 +165,8 @@ TPrecuAprite::~TPrecuAprite() {
     r.writeInteger(QStringLiteral("Top"), y());
     r.writeInteger(QStringLiteral("Width"), width());
     r.writeInteger(QStringLiteral("Height"), height());
-    r.writeInteger(QStringLiteral("InvPiegadatajs"), int(Atslega(cmbInvPiegadatajs)));
-    r.writeInteger(QStringLiteral("InvPircejs"), int(Atslega(cmbInvPircejs)));
+    r.writeInteger(QStringLiteral("InvPiegadatajs"), int(IzveletaAtslega(cmbInvPiegadatajs)));
+    r.writeInteger(QStringLiteral("InvPircejs"), int(IzveletaAtslega(cmbInvPircejs)));
 }
 
 void TPrecuAprite::showEvent(QShowEvent* e) {
@@ -293,12 +198,8 @@ void TPrecuAprite::Ieladet(Cilne& c) {
         if (slepts(c.grd->columnField(i))) c.grd->setColumnVisible(i, false);
     ApritesPieprasijums p;
     p.cilne = c.veids;
-    p.atlase.meklet = c.shAtlase->text();
-    p.atlase.kategorijas = Atlasitajs(cmbKategorijas);
-    p.atlase.grupas = Atlasitajs(cmbGrupas);
-    p.atlase.visiPiegadataji = chkVisiPiegadataji->isChecked();
-    p.atlase.piegadatajs = Atslega(cmbPiegadatajs);
-    p.nodala = NodalasAtslega(cmbNodalas->currentData().toString());
+    p.atlase = filtrs.atlase(c.shAtlase->text());
+    p.nodala = filtrs.nodala();
     p.kartosana = c.kartosana;
     if (!p.atlase.visiPiegadataji && p.atlase.piegadatajs <= 0) {
         // nothing to filter by: said, and nothing read
@@ -327,11 +228,10 @@ void TPrecuAprite::Ieladet(Cilne& c) {
 }
 
 void TPrecuAprite::kalkulet(db::DataSet& ds, bool savaNodala) {
-    const qint64 nodala =
-        savaNodala ? ds.field(u"ISNODALA").asInt64() : NodalasAtslega(cmbNodalas->currentData().toString());
-    const ApritesRaditaji r = PrecuApritesRaditaji(*MainFormDati->ZOVADE_DB, ds.field(u"ISPRECE").asInt64(),
-                                                   nodala, DatumsNo->date(), DatumsLidz->date(),
-                                                   Atslega(cmbInvPiegadatajs), Atslega(cmbInvPircejs));
+    const qint64 nodala = savaNodala ? ds.field(u"ISNODALA").asInt64() : filtrs.nodala();
+    const ApritesRaditaji r = PrecuApritesRaditaji(
+        *MainFormDati->ZOVADE_DB, ds.field(u"ISPRECE").asInt64(), nodala, filtrs.DatumsNo->date(),
+        filtrs.DatumsLidz->date(), IzveletaAtslega(cmbInvPiegadatajs), IzveletaAtslega(cmbInvPircejs));
     const double vertibas[] = {r.IepCena,      r.SakAtlikums,          r.Sanemts,          r.Atgriezts,
                                r.InvKorekcija, r.BeigAtlikumsDaudzums, r.BeigAtlikumsSumma};
     for (int i = 0; i < 7; ++i)
@@ -389,8 +289,8 @@ void TPrecuAprite::pavadzmjuatifrjums1Click() {
     Cilne& c = aktiva();
     if (!m_atsifrejums) m_atsifrejums = new TPrecuApritePZAtsifrejums(this);
     m_atsifrejums->Prece = c.dati.active() && c.dati.row() >= 0 ? c.dati.field(u"ISPRECE").asInt64() : 0;
-    m_atsifrejums->DatumsNo = DatumsNo->date();
-    m_atsifrejums->DatumsLidz = DatumsLidz->date();
+    m_atsifrejums->DatumsNo = filtrs.DatumsNo->date();
+    m_atsifrejums->DatumsLidz = filtrs.DatumsLidz->date();
     m_atsifrejums->showModal(this);
 }
 

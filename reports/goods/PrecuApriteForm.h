@@ -2,6 +2,7 @@
 #include "platform/db/DataSet.h"
 #include "platform/ui/Form.h"
 #include "reports/goods/PrecuApriteDati.h"
+#include "reports/goods/frame/PrecuFiltrs.h"
 
 class QAction;
 class QCheckBox;
@@ -44,11 +45,9 @@ public:
     void pavadzmjuatifrjums1Click();
 
     QTabWidget* pgDati = nullptr;
-    QComboBox *cmbKategorijas = nullptr, *cmbGrupas = nullptr, *cmbPiegadatajs = nullptr,
-              *cmbNodalas = nullptr, *cmbInvPiegadatajs = nullptr, *cmbInvPircejs = nullptr;
-    QPushButton *spKategorijas = nullptr, *spPrecuGrupas = nullptr, *btRefresh = nullptr, *btClose = nullptr;
-    QCheckBox* chkVisiPiegadataji = nullptr;
-    QDateEdit *DatumsNo = nullptr, *DatumsLidz = nullptr;
+    PrecuFiltrs filtrs;
+    QComboBox *cmbInvPiegadatajs = nullptr, *cmbInvPircejs = nullptr;
+    QPushButton *btRefresh = nullptr, *btClose = nullptr;
     QLabel* lbStatuss = nullptr;
     QAction* pavadzmjuatifrjums1 = nullptr;
 

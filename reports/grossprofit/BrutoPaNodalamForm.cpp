@@ -1,8 +1,6 @@
 #include "reports/grossprofit/BrutoPaNodalamForm.h"
 
-#include "Klasifikatori/preces/SortimComboAtlase.h"
 #include "common/data/MainFormDati.h"
-#include "common/helpers/Datumi.h"
 #include "common/logi/Izskats.h"
 #include "common/logi/TulkotLogu.h"
 #include "common/output/Excelexport.h"
@@ -18,7 +16,6 @@
 #include <QComboBox>
 #include <QDateEdit>
 #include <QGridLayout>
-#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -47,36 +44,12 @@ const FiksetaKolonna Kolonnas[] = {
     {"ProcentsGrupa", "%", 35},
 };
 
-QPushButton* poga(QWidget* kur, const char* vards, const QString& teksts) {
-    auto* b = new QPushButton(teksts, kur);
-    b->setObjectName(QLatin1String(vards));
-    b->setAutoDefault(false);
-    return b;
-}
-
-QComboBox* saraksts(QWidget* kur, const char* vards) {
-    auto* c = new QComboBox(kur);
-    c->setObjectName(QLatin1String(vards));
-    c->setMaxVisibleItems(20);
-    c->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-    c->setMinimumContentsLength(20);
-    return c;
-}
-
 // A department that is gone leaves the kind's text alone in the title.
 QString NodalasNosaukums(db::Connection& c, qint64 isn) {
     db::Query q(c, QStringLiteral("SELECT GNOS FROM N_DEPART WHERE ISN = :ISN"));
     q.setParam(u"ISN", isn);
     q.open();
     return q.eof() ? QString() : q.field(0).asString();
-}
-
-SortimAtlasitajs Atlasitajs(const QComboBox* c) {
-    SortimAtlasitajs a;
-    for (int i = 0; i < c->count(); ++i)
-        a.vienumi << c->itemText(i);
-    a.tekosais = c->currentIndex();
-    return a;
 }
 
 } // namespace
@@ -86,39 +59,10 @@ TBrutoPaNodalam::TBrutoPaNodalam(QWidget* owner) : ui::Form(owner, QStringLitera
     auto* v = new QVBoxLayout(this);
     auto* filtri = new QGridLayout;
     v->addLayout(filtri);
-    cmbKategorijas = saraksts(this, "cmbKategorijas");
-    spKategorijas = poga(this, "spKategorijas", QStringLiteral("..."));
-    cmbGrupas = saraksts(this, "cmbGrupas");
-    spPrecuGrupas = poga(this, "spPrecuGrupas", QStringLiteral("..."));
-    filtri->addWidget(cmbKategorijas, 0, 0);
-    filtri->addWidget(spKategorijas, 0, 1);
-    filtri->addWidget(cmbGrupas, 1, 0);
-    filtri->addWidget(spPrecuGrupas, 1, 1);
-    auto* lbPieg = new QLabel(QStringLiteral("Piegādātājs :"), this);
-    cmbPiegadatajs = saraksts(this, "cmbPiegadatajs");
-    lbPieg->setBuddy(cmbPiegadatajs);
-    chkVisiPiegadataji = new QCheckBox(QStringLiteral("Visi"), this);
-    chkVisiPiegadataji->setObjectName(QStringLiteral("chkVisiPiegadataji"));
-    chkVisiPiegadataji->setChecked(true);
-    filtri->addWidget(lbPieg, 0, 2);
-    filtri->addWidget(cmbPiegadatajs, 0, 3);
-    filtri->addWidget(chkVisiPiegadataji, 0, 4);
-    cmbNodalas = saraksts(this, "cmbNodalas");
-    filtri->addWidget(cmbNodalas, 1, 3);
-    auto* periods = new QGroupBox(QStringLiteral("Laika periods"), this);
-    auto* p = new QHBoxLayout(periods);
-    for (QDateEdit** d : {&DatumsNo, &DatumsLidz}) {
-        *d = new QDateEdit(periods);
-        (*d)->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
-        (*d)->setCalendarPopup(true);
-        p->addWidget(*d);
-    }
-    DatumsNo->setObjectName(QStringLiteral("DatumsNo"));
-    DatumsLidz->setObjectName(QStringLiteral("DatumsLidz"));
-    filtri->addWidget(periods, 0, 5, 2, 1);
-    btRefresh = poga(this, "btRefresh", QStringLiteral("Atjaunot datus"));
+    filtrs.veidot(this, filtri, *MainFormDati->ZOVADE_DB, true);
+    btRefresh = FiltraPoga(this, QStringLiteral("btRefresh"), QStringLiteral("Atjaunot datus"));
     filtri->addWidget(btRefresh, 0, 6);
-    btAtverums = poga(this, "btAtverums", QStringLiteral("Atvērums"));
+    btAtverums = FiltraPoga(this, QStringLiteral("btAtverums"), QStringLiteral("Atvērums"));
     filtri->addWidget(btAtverums, 1, 6);
     filtri->setColumnStretch(7, 1);
 
@@ -138,8 +82,8 @@ TBrutoPaNodalam::TBrutoPaNodalam(QWidget* owner) : ui::Form(owner, QStringLitera
     lbAtlase->setBuddy(shAtlase);
     apaksa->addWidget(lbAtlase);
     apaksa->addWidget(shAtlase);
-    btExpCSV = poga(this, "btExpCSV", QStringLiteral("Eksports uz XLSX"));
-    btClose = poga(this, "btClose", QStringLiteral("Aizvērt"));
+    btExpCSV = FiltraPoga(this, QStringLiteral("btExpCSV"), QStringLiteral("Eksports uz XLSX"));
+    btClose = FiltraPoga(this, QStringLiteral("btClose"), QStringLiteral("Aizvērt"));
     apaksa->addStretch(1);
     apaksa->addWidget(btExpCSV);
     apaksa->addWidget(btClose);
@@ -149,16 +93,6 @@ TBrutoPaNodalam::TBrutoPaNodalam(QWidget* owner) : ui::Form(owner, QStringLitera
     connect(btExpCSV, &QPushButton::clicked, this, [this] { btExpCSVClick(); });
     connect(btClose, &QPushButton::clicked, this, [this] { close(); });
     connect(shAtlase, &QLineEdit::returnPressed, this, [this] { IeladetDatus(); });
-    connect(cmbPiegadatajs, &QComboBox::activated, this, [this] { chkVisiPiegadataji->setChecked(false); });
-    connect(cmbKategorijas, &QComboBox::activated, this, [this] { atzimes(cmbKategorijas); });
-    connect(cmbGrupas, &QComboBox::activated, this, [this] { atzimes(cmbGrupas); });
-    for (auto [b, c] : {std::pair{spKategorijas, cmbKategorijas}, std::pair{spPrecuGrupas, cmbGrupas}})
-        connect(b, &QPushButton::clicked, this, [this, c = c] {
-            TSortimComboAtlase* d = CreateSortimComboAtlase(this);
-            d->Atlasitajs = c;
-            d->AtlasitajaVeids = 1;
-            d->showModal(this);
-        });
     grdBrutoPaNodalam->titleClicked = [this](const QString& lauks) { grdBrutoPaNodalamTitleClick(lauks); };
 
     resize(1344, 729);
@@ -172,20 +106,6 @@ TBrutoPaNodalam::TBrutoPaNodalam(QWidget* owner) : ui::Form(owner, QStringLitera
     if (IzveletieLauki.isEmpty())
         for (const FiksetaKolonna& k : Kolonnas)
             IzveletieLauki += QLatin1Char('|') + QString::fromUtf8(k.virsraksts) + QLatin1Char('|');
-    const QDate sodien = QDate::currentDate();
-    DatumsNo->setDate(MenesaPirmaDiena(sodien));
-    DatumsLidz->setDate(MenesaPedejaDiena(sodien));
-    db::Connection& c = *MainFormDati->ZOVADE_DB;
-    cmbKategorijas->addItems(KategorijuVienumi(c));
-    cmbGrupas->addItems(GrupuVienumi(c));
-    cmbNodalas->addItem(QStringLiteral("Visas nodaļas"));
-    cmbNodalas->addItems(NodaluVienumi(c));
-    db::Query q(c,
-                QStringLiteral("SELECT N_KLIENT.ISN, N_KLIENT.GNOS FROM N_KLIENT WHERE N_KLIENT.PIEGADAT='T' "
-                               "ORDER BY N_KLIENT.GNOS"));
-    for (q.open(); !q.eof(); q.next())
-        cmbPiegadatajs->addItem(q.field(1).asString(), q.field(0).asInt64());
-    cmbPiegadatajs->setCurrentIndex(-1);
     TranslateForm(this);
     UzstaditFontu(this);
 }
@@ -202,14 +122,6 @@ TBrutoPaNodalam::~TBrutoPaNodalam() {
 
 void TBrutoPaNodalam::created() {
     grdBrutoPaNodalamTitleClick({});
-}
-
-void TBrutoPaNodalam::atzimes(QComboBox* c) {
-    if (c->currentIndex() == 1) return;
-    SortimAtlasitajs a = Atlasitajs(c);
-    NotiritAtzimes(a);
-    for (int i = 0; i < c->count(); ++i)
-        c->setItemText(i, a.vienumi.at(i));
 }
 
 bool TBrutoPaNodalam::slepts(const QString& lauks) const {
@@ -235,15 +147,10 @@ void TBrutoPaNodalam::grdBrutoPaNodalamTitleClick(const QString& lauks) {
 }
 
 void TBrutoPaNodalam::IeladetDatus() {
-    PrecuAtlase a;
-    a.meklet = shAtlase->text();
-    a.kategorijas = Atlasitajs(cmbKategorijas);
-    a.grupas = Atlasitajs(cmbGrupas);
-    a.visiPiegadataji = chkVisiPiegadataji->isChecked();
-    a.piegadatajs = cmbPiegadatajs->currentIndex() >= 0 ? cmbPiegadatajs->currentData().toLongLong() : 0;
+    const PrecuAtlase a = filtrs.atlase(shAtlase->text());
     BrutoPieprasijums p;
-    p.DatNo = DatumsNo->date();
-    p.DatLidz = DatumsLidz->date();
+    p.DatNo = filtrs.DatumsNo->date();
+    p.DatLidz = filtrs.DatumsLidz->date();
     p.kartosana = kartosana;
     m_definicija = ParsetAtverumu(IzveletieLauki);
     p.definicija = m_definicija;

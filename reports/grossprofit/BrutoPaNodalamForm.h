@@ -1,6 +1,7 @@
 #pragma once
 #include "platform/db/DataSet.h"
 #include "platform/ui/Form.h"
+#include "reports/goods/frame/PrecuFiltrs.h"
 #include "reports/grossprofit/BrutoPaNodalamDati.h"
 
 #include <memory>
@@ -37,19 +38,14 @@ public:
 
     std::unique_ptr<db::DataSet> sqlSaraksts;
     ui::Grid* grdBrutoPaNodalam = nullptr;
-    QComboBox *cmbKategorijas = nullptr, *cmbGrupas = nullptr, *cmbPiegadatajs = nullptr,
-              *cmbNodalas = nullptr;
-    QPushButton *spKategorijas = nullptr, *spPrecuGrupas = nullptr, *btRefresh = nullptr, *btExpCSV = nullptr,
-                *btAtverums = nullptr, *btClose = nullptr;
-    QCheckBox* chkVisiPiegadataji = nullptr;
+    PrecuFiltrs filtrs;
+    QPushButton *btRefresh = nullptr, *btExpCSV = nullptr, *btAtverums = nullptr, *btClose = nullptr;
     QLineEdit* shAtlase = nullptr;
-    QDateEdit *DatumsNo = nullptr, *DatumsLidz = nullptr;
 
 protected:
     void created() override;
 
 private:
-    void atzimes(QComboBox* c);
     void kalkulet(db::DataSet& ds);
     bool slepts(const QString& lauks) const;
     AtverumaDefinicija m_definicija;

@@ -17,8 +17,8 @@ TEST_F(KlerkaDiena, GrossProfitByDepartmentsFromTheMenu) {
     ASSERT_TRUE(w);
     testlib::Window logs = klerks.on(w);
     // date pickers take their value directly (the kit cannot type into them)
-    w->DatumsNo->setDate(QDate(2026, 1, 1));
-    w->DatumsLidz->setDate(QDate(2026, 1, 31));
+    w->filtrs.DatumsNo->setDate(QDate(2026, 1, 1));
+    w->filtrs.DatumsLidz->setDate(QDate(2026, 1, 31));
     logs.press(QStringLiteral("Atjaunot datus"));
     EXPECT_GT(logs.rows(), 0);
     EXPECT_EQ(testlib::clippedTexts(w), QStringList());
@@ -56,8 +56,8 @@ TEST_F(KlerkaDiena, GoodsCirculationFromTheMenu) {
     auto* w = Atvert<TPrecuAprite>({QStringLiteral("Atskaites"), QStringLiteral("Preču aprite")});
     ASSERT_TRUE(w);
     testlib::Window logs = klerks.on(w);
-    w->DatumsNo->setDate(QDate(2026, 1, 1));
-    w->DatumsLidz->setDate(QDate(2026, 1, 31));
+    w->filtrs.DatumsNo->setDate(QDate(2026, 1, 1));
+    w->filtrs.DatumsLidz->setDate(QDate(2026, 1, 31));
     EXPECT_EQ(testlib::clippedTexts(w), QStringList());
     w->pgDati->setCurrentIndex(2); // the kit has no tab clicks
     testlib::showAndSettle(w);

@@ -37,8 +37,8 @@ protected:
     TPrecuAprite& atvert() {
         logs = GetPrecuAprite(nullptr);
         // the kit sets date pickers directly
-        logs->DatumsNo->setDate(marts1);
-        logs->DatumsLidz->setDate(marts31);
+        logs->filtrs.DatumsNo->setDate(marts1);
+        logs->filtrs.DatumsLidz->setDate(marts31);
         testlib::showAndSettle(logs);
         return *logs;
     }

@@ -31,8 +31,8 @@ protected:
     // Opened and shown as the menu does; the period set on the pickers (the kit cannot type into them).
     TBrutoPaNodalam& atvert() {
         logs = BrutoPaNodalamDll(nullptr);
-        logs->DatumsNo->setDate(marts1);
-        logs->DatumsLidz->setDate(marts31);
+        logs->filtrs.DatumsNo->setDate(marts1);
+        logs->filtrs.DatumsLidz->setDate(marts31);
         testlib::showAndSettle(logs);
         klerks.on(logs).press(QStringLiteral("Atjaunot datus"));
         return *logs;
