@@ -149,9 +149,7 @@ TPrecuAprite::TPrecuAprite(QWidget* owner) : ui::Form(owner, QStringLiteral("Pre
     KlientuSaraksts(db, cmbInvPircejs, "PIRCEJS");
     reg::RegKey r;
     if (r.openKey(ApritesAtslega, false)) {
-        if (r.valueExists(QStringLiteral("Width")))
-            setGeometry(r.readInteger(QStringLiteral("Left")), r.readInteger(QStringLiteral("Top")),
-                        r.readInteger(QStringLiteral("Width")), r.readInteger(QStringLiteral("Height")));
+        LasitNovietojumu(r, this);
         IestatitAtslegu(cmbInvPiegadatajs, r.readInteger(QStringLiteral("InvPiegadatajs")));
         IestatitAtslegu(cmbInvPircejs, r.readInteger(QStringLiteral("InvPircejs")));
     }
@@ -161,10 +159,7 @@ TPrecuAprite::TPrecuAprite(QWidget* owner) : ui::Form(owner, QStringLiteral("Pre
 TPrecuAprite::~TPrecuAprite() {
     reg::RegKey r;
     if (!r.openKey(ApritesAtslega, true)) return;
-    r.writeInteger(QStringLiteral("Left"), x());
-    r.writeInteger(QStringLiteral("Top"), y());
-    r.writeInteger(QStringLiteral("Width"), width());
-    r.writeInteger(QStringLiteral("Height"), height());
+    RakstitNovietojumu(r, this);
     r.writeInteger(QStringLiteral("InvPiegadatajs"), int(IzveletaAtslega(cmbInvPiegadatajs)));
     r.writeInteger(QStringLiteral("InvPircejs"), int(IzveletaAtslega(cmbInvPircejs)));
 }
@@ -254,24 +249,7 @@ void TPrecuAprite::Eksports(Cilne& c) {
     if (!c.dati.active()) Ieladet(c);
     if (!c.dati.active()) return;
     const QString fails = QStringLiteral("PrecuAprite") + c.vards + QStringLiteral(".XLSX");
-    TExcelExport x(fails);
-    QStringList lauki;
-    for (const ui::ColumnSpec& k : c.grd->columns())
-        if (!slepts(k.field)) {
-            lauki << k.field;
-            x.AddColumn(k.field, 1);
-        }
-    c.dati.fetchAll();
-    for (int r = 0; r < c.dati.count(); ++r) {
-        for (const QString& l : lauki) {
-            const db::Value v = c.dati.value(r, l);
-            x.SetValue(l, v.isNull() ? QString() : v.toString());
-        }
-        if (!x.InsertLine()) break;
-    }
-    if (!x.Close()) return;
-    ui::msg().show(QStringLiteral("Eksporta fails ") + DokumentuIzvade::PilnsCels(fails) +
-                   QStringLiteral(" izveidots !!!"));
+    RezgaEksports(*c.grd, c.dati, fails, [this](const QString& l) { return slepts(l); });
 }
 
 void TPrecuAprite::Drukat(Cilne& c) {

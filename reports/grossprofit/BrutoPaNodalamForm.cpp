@@ -98,9 +98,7 @@ TBrutoPaNodalam::TBrutoPaNodalam(QWidget* owner) : ui::Form(owner, QStringLitera
     resize(1344, 729);
     reg::RegKey r;
     if (r.openKey(BrutoPaNodalamAtslega, false)) {
-        if (r.valueExists(QStringLiteral("Width")))
-            setGeometry(r.readInteger(QStringLiteral("Left")), r.readInteger(QStringLiteral("Top")),
-                        r.readInteger(QStringLiteral("Width")), r.readInteger(QStringLiteral("Height")));
+        LasitNovietojumu(r, this);
         IzveletieLauki = r.readString(QStringLiteral("IzveletieLauki"));
     }
     if (IzveletieLauki.isEmpty())
@@ -113,10 +111,7 @@ TBrutoPaNodalam::TBrutoPaNodalam(QWidget* owner) : ui::Form(owner, QStringLitera
 TBrutoPaNodalam::~TBrutoPaNodalam() {
     reg::RegKey r;
     if (!r.openKey(BrutoPaNodalamAtslega, true)) return;
-    r.writeInteger(QStringLiteral("Left"), x());
-    r.writeInteger(QStringLiteral("Top"), y());
-    r.writeInteger(QStringLiteral("Width"), width());
-    r.writeInteger(QStringLiteral("Height"), height());
+    RakstitNovietojumu(r, this);
     r.writeString(QStringLiteral("IzveletieLauki"), IzveletieLauki);
 }
 
@@ -229,25 +224,7 @@ void TBrutoPaNodalam::btExpCSVClick() {
     if (!sqlSaraksts) IeladetDatus();
     if (!sqlSaraksts) return;
     const QString fails = QStringLiteral("BrutoPaNodalam.XLSX");
-    TExcelExport x(fails);
-    QStringList lauki;
-    for (const ui::ColumnSpec& k : grdBrutoPaNodalam->columns())
-        if (!slepts(k.field)) { // a figure hidden on screen is not written either
-            lauki << k.field;
-            x.AddColumn(k.field, 1);
-        }
-    db::DataSet& ds = *sqlSaraksts;
-    ds.fetchAll();
-    for (int r = 0; r < ds.count(); ++r) {
-        for (const QString& l : lauki) {
-            const db::Value v = ds.value(r, l);
-            x.SetValue(l, v.isNull() ? QString() : v.toString());
-        }
-        if (!x.InsertLine()) break;
-    }
-    if (!x.Close()) return;
-    ui::msg().show(QStringLiteral("Eksporta fails ") + DokumentuIzvade::PilnsCels(fails) +
-                   QStringLiteral(" izveidots !!!"));
+    RezgaEksports(*grdBrutoPaNodalam, *sqlSaraksts, fails, [this](const QString& l) { return slepts(l); });
 }
 
 TBrutoPaNodalam* BrutoPaNodalamDll(QWidget* owner) {

@@ -2,7 +2,11 @@
 
 #include "Klasifikatori/preces/SortimComboAtlase.h"
 #include "common/helpers/Datumi.h"
+#include "common/output/Excelexport.h"
 #include "platform/db/Query.h"
+#include "platform/registry/RegKey.h"
+#include "platform/ui/Grid.h"
+#include "platform/ui/Messages.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -129,4 +133,39 @@ PrecuAtlase PrecuFiltrs::atlase(const QString& meklet) const {
 
 qint64 PrecuFiltrs::nodala() const {
     return NodalasAtslega(cmbNodalas->currentData().toString());
+}
+
+void LasitNovietojumu(const reg::RegKey& r, QWidget* logs) {
+    if (!r.valueExists(QStringLiteral("Width"))) return;
+    logs->setGeometry(r.readInteger(QStringLiteral("Left")), r.readInteger(QStringLiteral("Top")),
+                      r.readInteger(QStringLiteral("Width")), r.readInteger(QStringLiteral("Height")));
+}
+
+void RakstitNovietojumu(reg::RegKey& r, const QWidget* logs) {
+    r.writeInteger(QStringLiteral("Left"), logs->x());
+    r.writeInteger(QStringLiteral("Top"), logs->y());
+    r.writeInteger(QStringLiteral("Width"), logs->width());
+    r.writeInteger(QStringLiteral("Height"), logs->height());
+}
+
+void RezgaEksports(ui::Grid& rezgis, db::DataSet& dati, const QString& fails,
+                   const std::function<bool(const QString&)>& izlaist) {
+    TExcelExport x(fails);
+    QStringList lauki;
+    for (const ui::ColumnSpec& k : rezgis.columns())
+        if (!izlaist || !izlaist(k.field)) {
+            lauki << k.field;
+            x.AddColumn(k.field, 1);
+        }
+    dati.fetchAll();
+    for (int r = 0; r < dati.count(); ++r) {
+        for (const QString& l : lauki) {
+            const db::Value v = dati.value(r, l);
+            x.SetValue(l, v.isNull() ? QString() : v.toString());
+        }
+        if (!x.InsertLine()) break;
+    }
+    if (!x.Close()) return;
+    ui::msg().show(QStringLiteral("Eksporta fails ") + DokumentuIzvade::PilnsCels(fails) +
+                   QStringLiteral(" izveidots !!!"));
 }

@@ -1,6 +1,8 @@
 #pragma once
 #include "reports/goods/frame/PrecuAtlase.h"
 
+#include <functional>
+
 class QCheckBox;
 class QComboBox;
 class QDateEdit;
@@ -33,3 +35,21 @@ QPushButton* FiltraPoga(QWidget* kur, const QString& vards, const QString& tekst
 void KlientuSaraksts(db::Connection& c, QComboBox* saraksts, const char* karogs);
 // The key of the chosen client; 0 for none.
 qint64 IzveletaAtslega(const QComboBox* saraksts);
+
+namespace reg {
+class RegKey;
+}
+namespace db {
+class DataSet;
+}
+namespace ui {
+class Grid;
+}
+// A window's "Left", "Top", "Width" and "Height" under an open key: read (when there) and written.
+void LasitNovietojumu(const reg::RegKey& r, QWidget* logs);
+void RakstitNovietojumu(reg::RegKey& r, const QWidget* logs);
+// Every row of the data set into the workbook `fails` in the report folder, one text column per grid
+// column in grid order named by its field, hidden ones too, except those `izlaist` names (figures the
+// user may not see); then the "izveidots" message. A file that could not be written shows no message.
+void RezgaEksports(ui::Grid& rezgis, db::DataSet& dati, const QString& fails,
+                   const std::function<bool(const QString&)>& izlaist);
