@@ -103,22 +103,28 @@ QStringList BrutoSarakstaLauki() {
 }
 
 BrutoSql BrutoSarakstaSql(const BrutoPieprasijums& p) {
+    // Summed per goods item first and named after: the goods item decides its name, article, group and
+    // supplier, so the rows are those of a grouping by all of them, without sorting every line by its
+    // names.
     BrutoSql r;
+    QString kur = Periods;
+    if (!p.atlase.isEmpty()) {
+        kur += QStringLiteral(" AND ") + p.atlase.sql(PrecuAtlasesKolonnas());
+        r.parametri = p.atlase.params();
+    }
     r.teksts =
         QStringLiteral(
             "SELECT N_KLIENT.GNOS PIEGADATAJS, N_PRGRUP.GNOS PR_GRUPA, N_KLPREC.ARTIKULS, N_KLPREC.GNOS "
-            "PRECE, N_PRGRUP.ISPARENT, N_PRGRUP.ISN ISPRGRUPA, O_PRCOUT.ISPRECE, SUM(O_PRCOUT.DAUDZUMS) "
-            "DAUDZUMS, SUM(%1) IEP_SUMMA, SUM(%2) REALIZ_SUMMA, SUM(%2) - SUM(%1) BRUTO_SUMMA")
+            "PRECE, N_PRGRUP.ISPARENT, N_PRGRUP.ISN ISPRGRUPA, X.ISPRECE, X.DAUDZUMS, X.IEP_SUMMA, "
+            "X.REALIZ_SUMMA, X.REALIZ_SUMMA - X.IEP_SUMMA BRUTO_SUMMA FROM (SELECT O_PRCOUT.ISPRECE, "
+            "SUM(O_PRCOUT.DAUDZUMS) DAUDZUMS, SUM(%1) IEP_SUMMA, SUM(%2) REALIZ_SUMMA")
             .arg(Iep, Realiz) +
-        Pardosanas + QStringLiteral(" LEFT JOIN N_KLIENT ON N_KLIENT.ISN = N_KLPREC.ISPRKLIENT WHERE") +
-        Periods;
-    if (!p.atlase.isEmpty()) {
-        r.teksts += QStringLiteral(" AND ") + p.atlase.sql(PrecuAtlasesKolonnas());
-        r.parametri = p.atlase.params();
-    }
-    r.teksts += QStringLiteral(" GROUP BY N_KLIENT.GNOS, N_PRGRUP.GNOS, N_KLPREC.ARTIKULS, N_KLPREC.GNOS, "
-                               "N_PRGRUP.ISPARENT, N_PRGRUP.ISN, O_PRCOUT.ISPRECE") +
-                KartosanasTeksts(p.kartosana, BrutoSarakstaLauki(), QStringLiteral("PRECE"));
+        Pardosanas + QStringLiteral(" WHERE") + kur +
+        QStringLiteral(
+            " GROUP BY O_PRCOUT.ISPRECE) X JOIN N_KLPREC ON N_KLPREC.ISN = X.ISPRECE JOIN N_PRGRUP "
+            "ON N_PRGRUP.ISN = N_KLPREC.ISPRGRUPA LEFT JOIN N_KLIENT ON N_KLIENT.ISN = "
+            "N_KLPREC.ISPRKLIENT") +
+        KartosanasTeksts(p.kartosana, BrutoSarakstaLauki(), QStringLiteral("PRECE"));
     r.parametri.set(QStringLiteral("DAT_NO"), QDateTime(p.DatNo, QTime(0, 0)));
     r.parametri.set(QStringLiteral("DAT_LIDZ"), QDateTime(p.DatLidz, QTime(0, 0)));
     return r;
