@@ -6,12 +6,15 @@
 #include "platform/report/Preview.h"
 #include "platform/report/Render.h"
 #include "platform/ui/Grid.h"
+#include "reports/goods/PrPrecuApriteForm.h"
 #include "reports/goods/PrecuApriteForm.h"
+#include "tests/testlib/Golden.h"
 #include "tests/testlib/WindowDriver.h"
 
 #include <QAction>
 #include <QDateEdit>
 #include <QLabel>
+#include <QProcess>
 #include <QTabWidget>
 
 namespace {
@@ -154,6 +157,44 @@ TEST_F(ApritesLogsTests, SortSearchAndRestrictedUser) {
     EXPECT_EQ(l[0].fieldIndex("BeigAtlikumsSumma"), -1);
     EXPECT_EQ(l[0].rows.size(), 4);
     EXPECT_EQ(testlib::clippedTexts(&w), QStringList());
+}
+
+} // namespace
+
+namespace {
+
+// The three tabs printed as loaded (the restricted user's purchase figures as "---"), against their
+// golden pages, and one as PDF text.
+TEST_F(ApritesLogsTests, PrintFormsOfTheThreeTabs) {
+    TPrecuAprite& w = atvert();
+    klerks.on(&w).select(QStringLiteral("cmbInvPiegadatajs"), QStringLiteral("Inventarizācija"));
+    klerks.on(&w)
+        .type(QStringLiteral("shAtlaseZovade"), QStringLiteral("M-1"), false)
+        .enter(QStringLiteral("shAtlaseZovade"));
+    const struct {
+        int cilne;
+        TPrPrecuAprite* (*forma)(QWidget*);
+        const char* golden;
+    } drukas[] = {{0, &GetPrPrecuApriteZovade, "tests/reports/goods/golden/aprite_zovade.dump"},
+                  {1, &GetPrPrecuApritePiegadataji, "tests/reports/goods/golden/aprite_piegadataji.dump"},
+                  {2, &GetPrPrecuApriteNodalas, "tests/reports/goods/golden/aprite_nodalas.dump"}};
+    for (const auto& d : drukas) {
+        cilne(d.cilne);
+        TPrPrecuAprite* f = d.forma(&w);
+        f->Dati = &w.cilnes[d.cilne].dati;
+        f->IepirkumsSlepts = d.cilne == 2;
+        f->QuickRep1.clock = [] { return QDateTime(QDate(2024, 4, 2), QTime(9, 30)); };
+        EXPECT_TRUE(testlib::matchesGolden(rep::dump(f->QuickRep1.prepare()), QString::fromLatin1(d.golden)));
+    }
+    const QString pdf = dir.file(QStringLiteral("aprite.pdf"));
+    GetPrPrecuApritePiegadataji(&w)->QuickRep1.exportFile(pdf);
+    QProcess p;
+    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+    ASSERT_TRUE(p.waitForFinished(30000));
+    const QString text = QString::fromUtf8(p.readAllStandardOutput());
+    for (const char* t :
+         {"Preču aprite - piegādātāju griezums", "Inventarizācija", "Inv. korekcija", "10.500"})
+        EXPECT_TRUE(text.contains(QString::fromUtf8(t))) << t << "\n" << text.toStdString();
 }
 
 } // namespace
