@@ -2,7 +2,7 @@
 #include "platform/db/DataSet.h"
 #include "platform/ui/Form.h"
 #include "reports/goods/PrecuApriteDati.h"
-#include "reports/goods/frame/PrecuFiltrs.h"
+#include "reports/goods/frame/AnalizesFiltrs.h"
 
 class QAction;
 class QCheckBox;
@@ -45,7 +45,7 @@ public:
     void pavadzmjuatifrjums1Click();
 
     QTabWidget* pgDati = nullptr;
-    PrecuFiltrs filtrs;
+    AnalizesFiltrs filtrs;
     QComboBox *cmbInvPiegadatajs = nullptr, *cmbInvPircejs = nullptr;
     QPushButton *btRefresh = nullptr, *btClose = nullptr;
     QLabel* lbStatuss = nullptr;

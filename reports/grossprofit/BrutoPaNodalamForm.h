@@ -1,7 +1,7 @@
 #pragma once
 #include "platform/db/DataSet.h"
 #include "platform/ui/Form.h"
-#include "reports/goods/frame/PrecuFiltrs.h"
+#include "reports/goods/frame/AnalizesFiltrs.h"
 #include "reports/grossprofit/BrutoPaNodalamDati.h"
 
 #include <memory>
@@ -38,7 +38,7 @@ public:
 
     std::unique_ptr<db::DataSet> sqlSaraksts;
     ui::Grid* grdBrutoPaNodalam = nullptr;
-    PrecuFiltrs filtrs;
+    AnalizesFiltrs filtrs;
     QPushButton *btRefresh = nullptr, *btExpCSV = nullptr, *btAtverums = nullptr, *btClose = nullptr;
     QLineEdit* shAtlase = nullptr;
 

@@ -1,4 +1,4 @@
-#include "reports/goods/frame/PrecuFiltrs.h"
+#include "reports/goods/frame/AnalizesFiltrs.h"
 
 #include "Klasifikatori/preces/SortimComboAtlase.h"
 #include "common/helpers/Datumi.h"
@@ -59,7 +59,7 @@ qint64 IzveletaAtslega(const QComboBox* saraksts) {
     return saraksts->currentIndex() >= 0 ? saraksts->currentData().toLongLong() : 0;
 }
 
-void PrecuFiltrs::veidot(QWidget* logs, QGridLayout* filtri, db::Connection& c, bool visasNodalas) {
+void AnalizesFiltrs::veidot(QWidget* logs, QGridLayout* filtri, db::Connection& c, bool visasNodalas) {
     cmbKategorijas = FiltraSaraksts(logs, "cmbKategorijas");
     spKategorijas = FiltraPoga(logs, QStringLiteral("spKategorijas"), QStringLiteral("..."));
     cmbGrupas = FiltraSaraksts(logs, "cmbGrupas");
@@ -121,7 +121,7 @@ void PrecuFiltrs::veidot(QWidget* logs, QGridLayout* filtri, db::Connection& c, 
     KlientuSaraksts(c, cmbPiegadatajs, "PIEGADAT");
 }
 
-PrecuAtlase PrecuFiltrs::atlase(const QString& meklet) const {
+PrecuAtlase AnalizesFiltrs::atlase(const QString& meklet) const {
     PrecuAtlase a;
     a.meklet = meklet;
     a.kategorijas = Atlasitajs(cmbKategorijas);
@@ -131,7 +131,7 @@ PrecuAtlase PrecuFiltrs::atlase(const QString& meklet) const {
     return a;
 }
 
-qint64 PrecuFiltrs::nodala() const {
+qint64 AnalizesFiltrs::nodala() const {
     return NodalasAtslega(cmbNodalas->currentData().toString());
 }
 

@@ -12,7 +12,7 @@ class QWidget;
 
 // The goods filter controls of the analysis windows, above their grids: categories and goods groups
 // with their multi-choice buttons, the supplier with "Visi", the department list and the period.
-struct PrecuFiltrs {
+struct AnalizesFiltrs {
     QComboBox *cmbKategorijas = nullptr, *cmbGrupas = nullptr, *cmbPiegadatajs = nullptr,
               *cmbNodalas = nullptr;
     QPushButton *spKategorijas = nullptr, *spPrecuGrupas = nullptr;
