@@ -118,14 +118,14 @@ TEST_F(PrecesDati, FilterTexts) {
     const QString nk = "N_KLPREC.";
     struct {
         const char* nosaukums;
-        std::function<void(AnalizesFiltrs&)> iestatit;
+        std::function<void(PrecuFiltrs&)> iestatit;
         QString atraisTeksts;
         PrecuAtlasesTeksti gaidits;
     } gadijumi[] = {
-        {"nekas", [](AnalizesFiltrs&) {}, "", {}},
-        {"tikai atlikums", [](AnalizesFiltrs& f) { f.tikaiArAtlikumu = true; }, "", {"", "ATLIKUMS > 0", ""}},
+        {"nekas", [](PrecuFiltrs&) {}, "", {}},
+        {"tikai atlikums", [](PrecuFiltrs& f) { f.tikaiArAtlikumu = true; }, "", {"", "ATLIKUMS > 0", ""}},
         {"cena un citāts",
-         [](AnalizesFiltrs& f) {
+         [](PrecuFiltrs& f) {
              f.cena1 = "12.5";
              f.artikuls2Sakas = "O'B";
          },
@@ -133,7 +133,7 @@ TEST_F(PrecesDati, FilterTexts) {
          {"PARDCENA1 = 12.5 AND ARTIKULS2 STARTING WITH 'O''B'", "",
           "N_KLPREC.PARDCENA1 = 12.5 AND N_KLPREC.ARTIKULS2 STARTING WITH 'O''B'"}},
         {"piegādātāji izņemot, neaktīvās",
-         [](AnalizesFiltrs& f) {
+         [](PrecuFiltrs& f) {
              f.piegadataji = {3, 4};
              f.piegadatReverss = true;
              f.neraditNeaktivas = true;
@@ -147,7 +147,7 @@ TEST_F(PrecesDati, FilterTexts) {
           " (NEAKTIVA!='T' OR NEAKTIVA IS NULL)  AND COALESCE(N_KLPREC.ISPRKLIENT,0) NOT IN (3,4) AND "
           "N_KLPREC.ISPAPILDGRUP2 = 7"}},
         {"lietotāju lauki un atlikums",
-         [](AnalizesFiltrs& f) {
+         [](PrecuFiltrs& f) {
              f.lietotajuLauki = {2, 25};
              f.lietotajuLaukiTeksts = " x ";
              f.tikaiArAtlikumu = true;
@@ -156,12 +156,12 @@ TEST_F(PrecesDati, FilterTexts) {
          "",
          {"(FIELD2 CONTAINING 'x' OR FIELD25 CONTAINING 'x')", " AND ATLIKUMS > 3", ""}},
         {"nodaļas",
-         [](AnalizesFiltrs& f) { f.atlautasNodalas = {5}; },
+         [](PrecuFiltrs& f) { f.atlautasNodalas = {5}; },
          "",
          {"(N_KLPREC.PRATLAUT_NOD CONTAINING '|5|')", "", "(N_KLPREC.PRATLAUT_NOD CONTAINING '|5|')"}},
     };
     for (const auto& g : gadijumi) {
-        AnalizesFiltrs f;
+        PrecuFiltrs f;
         g.iestatit(f);
         const PrecuAtlasesTeksti t = VeidotPrecuAtlasi(&f, g.atraisTeksts);
         EXPECT_EQ(t.AtlasesWhere, g.gaidits.AtlasesWhere) << g.nosaukums;
@@ -176,21 +176,21 @@ TEST_F(PrecesDati, FilterTexts) {
         const int g = grupa("Beigas");
         const int ar = precee("Ar zīmi", g, "ARTIKULS = '41_5%'");
         precee("Bez zīmes", g, "ARTIKULS = '4175x'");
-        AnalizesFiltrs b;
+        PrecuFiltrs b;
         b.artikuls1Beidzas = "1_5%";
         const QString w = VeidotPrecuAtlasi(&b, {}).AtlasesWhere;
         EXPECT_EQ(skaitlis("SELECT COUNT(*) FROM N_KLPREC WHERE " + w), 1) << w.toStdString();
         EXPECT_EQ(skaitlis("SELECT MIN(ISN) FROM N_KLPREC WHERE " + w), ar);
     }
     // the stock criterion alone: forty alternatives on the joined query's departments
-    AnalizesFiltrs f;
+    PrecuFiltrs f;
     f.tikaiArAtlikumu = true;
     const QString n = VeidotPrecuAtlasi(&f, {}).AtlasesWhereN_KLPREC;
     EXPECT_TRUE(n.startsWith("(ATLIK.DAUDZUMS1 > 0 OR ATLIK.DAUDZUMS2 > 0")) << n.toStdString();
     EXPECT_TRUE(n.endsWith("ATLIK.DAUDZUMS40 > 0)"));
     // a box that holds no number stops the refresh with a message; so does an empty threshold
     for (const QString& slikts : {QString("12a"), QString(" "), QString("1;DROP")}) {
-        AnalizesFiltrs s;
+        PrecuFiltrs s;
         s.cena2 = slikts;
         EXPECT_THROW(VeidotPrecuAtlasi(&s, {}), core::Error) << slikts.toStdString();
     }
@@ -228,7 +228,7 @@ TEST_F(PrecesDati, FilterSelectsInTheListAndTheTree) {
     commit();
     PrecuSarakstaIevade ie;
     ie.grupa = g;
-    AnalizesFiltrs f;
+    PrecuFiltrs f;
     f.piegadataji = {qint64(p3)};
     f.piegadatReverss = true;
     ie.atlase = VeidotPrecuAtlasi(&f, {});
