@@ -154,6 +154,8 @@
 #include "platform/ui/Grid.h"
 #include "reports/goods/PrAktivizetasZovadeForm.h"
 #include "reports/goods/PrPrecuSarakstsForm.h"
+#include "reports/goods/PrecuApriteForm.h"
+#include "reports/grossprofit/BrutoPaNodalamForm.h"
 #include "reports/stock/PrAtlikumiPaNodalamForm.h"
 #include "reports/stock/PrInvAkts3DForm.h"
 #include "reports/stock/PrInvAktsForm.h"
@@ -224,8 +226,9 @@ std::vector<LogaIeraksts>& LoguTabula() {
         {"Specilsstatistikasatskaites1", "TAtskSpecStatistika", {}},
         {"Preurealizcijadienugriezum1", "TRealizPaDienam", {}},
         {"Realizcijaunatgrieztspaprecm1", "TRealizUnAtgrPaPrece", {}},
-        {"Brutopeaprecmnodaugriezum1", "TBrutoPaNodalam", {}},
-        {"Preuaprite1", "TPrecuAprite", {}},
+        {"Brutopeaprecmnodaugriezum1", "TBrutoPaNodalam",
+         [](QWidget* o) -> QWidget* { return BrutoPaNodalamDll(o); }},
+        {"Preuaprite1", "TPrecuAprite", [](QWidget* o) -> QWidget* { return GetPrecuAprite(o); }},
         // Serviss
         {"Sistmasiestdana1", "TSysCon", [](QWidget* o) { return GetSysCon(o); }},
         {"Paizmaksaspieirana1", "TIepCenSad", {}},

@@ -206,8 +206,8 @@ QString DokumentaApstiprinasana(int veids, const QString& galva) {
 // The latest act date before the period of the department and goods item, ignoring approval.
 QString PedejaisAkts(const QString& nodala, const QString& prece) {
     return QStringLiteral(
-               "(SELECT MAX(A.DATUMS) FROM O_PRATL_PAV A JOIN O_PRATL_PRC L ON L.ISPRATLPAV = A.ISN "
-               "WHERE A.ISNODALA = %1 AND L.ISPRECE = %2 AND A.DATUMS < :DAT_NO)")
+               "(SELECT MAX(A.DATUMS) FROM O_PRATL_PRC L JOIN O_PRATL_PAV A ON A.ISN = L.ISPRATLPAV "
+               "WHERE L.ISPRECE = %2 AND A.ISNODALA = %1 AND A.DATUMS < :DAT_NO)")
         .arg(nodala, prece);
 }
 
@@ -339,8 +339,10 @@ ApgrozijumaSql ApgrozijumaVaicajums(const ApgrozijumaPieprasijums& p, const Saku
                                                   : "%1 < :DAT_NO AND %1 > :PEDATLDAT")
                       .arg(datums);
         } else {
-            const QString maks = PedejaisAkts(nodala, prece);
-            kur = QStringLiteral("%1 < :DAT_NO AND (%1 > %2 OR %2 IS NULL)").arg(datums, maks);
+            // "after the goods item's latest act, or any date without one": the MAX read once per
+            // line, not twice as a comparison and its IS NULL twin would; no date precedes the sentinel
+            kur = QStringLiteral("%1 < :DAT_NO AND %1 > COALESCE(%2, CAST('01.01.0001' AS TIMESTAMP))")
+                      .arg(datums, PedejaisAkts(nodala, prece));
         }
         if (z.avots == Avots::AtgrPiegadatajam) kur += QStringLiteral(" AND O_ATGPAV.FROM_WHAT = 1");
         if (z.avots == Avots::AtgrNoPirceja) kur += QStringLiteral(" AND O_ATGPAV.FROM_WHAT = 2");

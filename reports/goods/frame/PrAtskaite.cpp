@@ -29,28 +29,31 @@ const QString AtlasesDizains = QStringLiteral("AtlaseApgrAtskaite->NodaluFiltrs"
 
 } // namespace
 
+rep::Band* AtskaitesLapasGalva(rep::Report& r, double platums) {
+    rep::Band* b = r.addBand(rep::BandKind::PageHeader, QStringLiteral("QRBand5"), 14);
+    b->addSysData(QStringLiteral("QRSysData2"), platums - 50, 0, 50, 4, rep::SysDataKind::PageNumber,
+                  QStringLiteral("Lappuse : "))
+        ->align = Qt::AlignRight;
+    b->addSysData(QStringLiteral("QRSysData1"), platums - 70, 4, 70, 4, rep::SysDataKind::DateTime,
+                  QStringLiteral("Drukāts : "))
+        ->align = Qt::AlignRight;
+    rep::Element* virsraksts =
+        b->addSysData(QStringLiteral("QRSysData3"), 0, 8, platums, 5, rep::SysDataKind::Title);
+    virsraksts->align = Qt::AlignHCenter;
+    virsraksts->font = rep::defaultFont(10, true);
+    rep::Element* firma =
+        b->addLabel(QStringLiteral("shISIORGNOS"), 0, 0, 110, 4, QStringLiteral("shISIORGNOS"));
+    firma->onPrint = [](QString& teksts) { teksts = MainFormDati ? MainFormDati->ISIORGNOS : QString(); };
+    return b;
+}
+
 TPrAtskaite::TPrAtskaite(QWidget* owner, const QString& name, const QString& caption)
     : TDrukasForma(owner, name, caption) {
     QuickRep1.printIfEmpty = false;
     QuickRep1.firstPageHeader = true;
     QuickRep1.previewZoom = rep::PreviewZoom::WholePage;
 
-    QRBand5 = QuickRep1.addBand(rep::BandKind::PageHeader, QStringLiteral("QRBand5"), 14);
-    QRBand5
-        ->addSysData(QStringLiteral("QRSysData2"), 140, 0, 50, 4, rep::SysDataKind::PageNumber,
-                     QStringLiteral("Lappuse : "))
-        ->align = Qt::AlignRight;
-    QRBand5
-        ->addSysData(QStringLiteral("QRSysData1"), 120, 4, 70, 4, rep::SysDataKind::DateTime,
-                     QStringLiteral("Drukāts : "))
-        ->align = Qt::AlignRight;
-    rep::Element* virsraksts =
-        QRBand5->addSysData(QStringLiteral("QRSysData3"), 0, 8, 190, 5, rep::SysDataKind::Title);
-    virsraksts->align = Qt::AlignHCenter;
-    virsraksts->font = rep::defaultFont(10, true);
-    rep::Element* firma =
-        QRBand5->addLabel(QStringLiteral("shISIORGNOS"), 0, 0, 110, 4, QStringLiteral("shISIORGNOS"));
-    firma->onPrint = [](QString& teksts) { teksts = MainFormDati ? MainFormDati->ISIORGNOS : QString(); };
+    QRBand5 = AtskaitesLapasGalva(QuickRep1);
 
     QRBand1 = QuickRep1.addBand(rep::BandKind::Title, QStringLiteral("QRBand1"), 0);
     QRBand3 = QuickRep1.addBand(rep::BandKind::ColumnHeader, QStringLiteral("QRBand3"), 6);

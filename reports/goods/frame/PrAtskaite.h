@@ -14,6 +14,10 @@ namespace db {
 class Transaction;
 }
 
+// The page header of the report forms: the firm's name, the printing time, the page number and the
+// report's title across `platums` mm.
+rep::Band* AtskaitesLapasGalva(rep::Report& r, double platums = 190);
+
 // The frame of the goods and sales report forms. The hub fills the members (through
 // TAtskaitesForma or directly) and previews; every run then: logs the run, builds the query from
 // the form's base text, its conditions (bound, on the columns the form lists) and the ORDER BY of

@@ -1,0 +1,74 @@
+#include "reports/goods/PrPrecuApriteForm.h"
+
+#include "platform/report/Columns.h"
+#include "reports/goods/frame/PrAtskaite.h"
+
+namespace {
+TPrPrecuAprite *g_zovade = nullptr, *g_piegadataji = nullptr, *g_nodalas = nullptr;
+
+TPrPrecuAprite* Forma(TPrPrecuAprite*& slot, QWidget* owner, const char* name, const char* caption,
+                      const char* virsraksts, const char* lauks, const char* lauksVirsraksts) {
+    if (!slot) {
+        slot = new TPrPrecuAprite(owner, QString::fromLatin1(name), QString::fromUtf8(caption),
+                                  QString::fromUtf8(virsraksts), QString::fromLatin1(lauks),
+                                  QString::fromUtf8(lauksVirsraksts));
+        TPrPrecuAprite** kur = &slot;
+        QObject::connect(slot, &QObject::destroyed, [kur] { *kur = nullptr; });
+    }
+    return slot;
+}
+} // namespace
+
+TPrPrecuAprite::TPrPrecuAprite(QWidget* owner, const QString& name, const QString& caption,
+                               const QString& virsraksts, const QString& papildLauks,
+                               const QString& papildVirsraksts)
+    : TDrukasForma(owner, name, caption) {
+    setWindowTitle(caption);
+    QuickRep1.title = virsraksts;
+    QuickRep1.page.landscape = true;
+    QuickRep1.printIfEmpty = true;
+    AtskaitesLapasGalva(QuickRep1, 277);
+    const Qt::Alignment r = Qt::AlignRight;
+    const double nosaukums = papildLauks.isEmpty() ? 100 : 60;
+    std::vector<rep::Column> k{{.caption = "Artikuls", .field = "ARTIKULS", .width = 25},
+                               {.caption = "Zovade nosaukums", .field = "PRECE", .width = nosaukums}};
+    if (!papildLauks.isEmpty()) k.push_back({.caption = papildVirsraksts, .field = papildLauks, .width = 40});
+    for (const auto& [v, l] : {std::pair{"Iep.cena bez PVN", "IepCena"},
+                               {"Sākuma atlikums", "SakAtlikums"},
+                               {"Saņemts", "Sanemts"},
+                               {"Atgriezts", "Atgriezts"},
+                               {"Inv. korekcija", "InvKorekcija"},
+                               {"Beigu atlikums - daudzums", "BeigAtlikumsDaudzums"},
+                               {"Beigu atlikums - iep.summa", "BeigAtlikumsSumma"}})
+        k.push_back({.caption = QString::fromUtf8(v),
+                     .field = QString::fromLatin1(l),
+                     .width = 20,
+                     .align = r,
+                     .mask = "0.000"});
+    rep::Table t = rep::addTable(QuickRep1, k, {.headerHeight = 9});
+    t.header->frame = {.top = true, .bottom = true};
+    for (const char* l : {"IepCena", "BeigAtlikumsSumma"})
+        t.value(QString::fromLatin1(l))->onPrint = [this](QString& teksts) {
+            if (IepirkumsSlepts) teksts = TPrAtskaite::Slepts;
+        };
+}
+
+void TPrPrecuAprite::QuickRep1BeforePrint() {
+    // every row and its figures computed before the pages are laid out
+    if (Dati && Dati->active()) Dati->fetchAll();
+    m_rows = Dati ? std::make_unique<rep::DataSetRows>(*Dati) : nullptr;
+    QuickRep1.rows = m_rows.get();
+}
+
+TPrPrecuAprite* GetPrPrecuApriteZovade(QWidget* owner) {
+    return Forma(g_zovade, owner, "PrPrecuApriteZovade", "Preču aprite - zovade",
+                 "Preču aprite - preču griezums", "", "");
+}
+TPrPrecuAprite* GetPrPrecuApritePiegadataji(QWidget* owner) {
+    return Forma(g_piegadataji, owner, "PrPrecuApritePiegadataji", "Preču aprite - zovade",
+                 "Preču aprite - piegādātāju griezums", "KLIENTS", "Piegādātājs");
+}
+TPrPrecuAprite* GetPrPrecuApriteNodalas(QWidget* owner) {
+    return Forma(g_nodalas, owner, "PrPrecuApriteNodalas", "Preču aprite - nodaļas",
+                 "Preču aprite - nodaļu griezums", "NODALA", "Nodaļa");
+}

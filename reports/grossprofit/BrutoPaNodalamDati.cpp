@@ -1,0 +1,192 @@
+#include "reports/grossprofit/BrutoPaNodalamDati.h"
+
+#include "platform/db/Connection.h"
+#include "platform/db/Query.h"
+
+#include <QDateTime>
+#include <QRegularExpression>
+
+namespace {
+
+// The sales amount without VAT of the sales lines, the line's cost and their difference.
+const QString Realiz = QStringLiteral(
+    "(O_PRCOUT.CENA*(1.00+O_PRCOUT.PIECENOJ/100.00)*O_PRCOUT.DAUDZUMS)*(1.00+COALESCE(O_PRCOUT."
+    "SKONTO_ATL,0)/100.00)");
+const QString Iep = QStringLiteral("O_PRCOUT.IEP_CENA*O_PRCOUT.DAUDZUMS");
+
+// Sales lines reached from their waybill by its key; the "+ 0" keep the optimizer from starting at
+// the goods or groups and reaching the lines from there.
+const QString Pardosanas = QStringLiteral(
+    " FROM O_PAVOUT JOIN O_PRCOUT ON O_PRCOUT.ISPAVOUT = O_PAVOUT.ISN + 0 JOIN N_KLPREC ON N_KLPREC.ISN = "
+    "O_PRCOUT.ISPRECE + 0 JOIN N_PRGRUP ON N_PRGRUP.ISN = N_KLPREC.ISPRGRUPA + 0");
+
+const QString Periods = QStringLiteral(" O_PAVOUT.DATUMS BETWEEN :DAT_NO AND :DAT_LIDZ");
+
+void Periodam(db::Query& q, const QDate& no, const QDate& lidz) {
+    q.setParam(u"DAT_NO", QDateTime(no, QTime(0, 0)));
+    q.setParam(u"DAT_LIDZ", QDateTime(lidz, QTime(0, 0)));
+}
+
+} // namespace
+
+QString AtverumaIeraksts::nosaukums() const {
+    return QStringLiteral("ISNODALA_%1_%2").arg(nodala).arg(veids);
+}
+
+QString AtverumaDefinicija::AtverumaNodalas() const {
+    QStringList k;
+    for (const AtverumaIeraksts& e : nodalas)
+        if (!k.contains(QString::number(e.nodala))) k << QString::number(e.nodala);
+    return k.join(QLatin1Char(','));
+}
+
+bool AtverumaDefinicija::arBruto() const {
+    for (const AtverumaIeraksts& e : nodalas)
+        if (e.veids == QLatin1String("BRUTO")) return true;
+    return false;
+}
+
+AtverumaDefinicija ParsetAtverumu(const QString& izveletieLauki) {
+    static const QRegularExpression ieraksts(
+        QStringLiteral("^ISNODALA_([0-9]{1,18})_(DAUDZ|IEP|PARD|BRUTO)$"));
+    AtverumaDefinicija d;
+    for (const QString& dala : izveletieLauki.split(QLatin1Char('|'), Qt::SkipEmptyParts)) {
+        if (dala.startsWith(QLatin1String("ISNODALA_"))) {
+            const QRegularExpressionMatch m = ieraksts.match(dala);
+            bool ok = false;
+            const qint64 k = m.hasMatch() ? m.captured(1).toLongLong(&ok) : 0;
+            if (ok) d.nodalas.push_back({k, m.captured(2)});
+        } else if (!d.lauki.contains(dala)) {
+            d.lauki << dala;
+        }
+    }
+    return d;
+}
+
+QString AtverumaTeksts(const AtverumaDefinicija& d) {
+    QString t;
+    for (const QString& l : d.lauki)
+        t += QLatin1Char('|') + l + QLatin1Char('|');
+    for (const AtverumaIeraksts& e : d.nodalas)
+        t += QLatin1Char('|') + e.nosaukums() + QLatin1Char('|');
+    return t;
+}
+
+std::vector<AtverumaNodala> AtverumaNodalasSaraksts(db::Connection& c) {
+    db::Query q(c, QStringLiteral("SELECT N_DEPART.ISN, N_DEPART.GNOS FROM N_DEPART WHERE N_DEPART.ISN != 1 "
+                                  "ORDER BY N_DEPART.GNOS"));
+    std::vector<AtverumaNodala> r;
+    for (q.open(); !q.eof(); q.next())
+        r.push_back({q.field(0).asInt64(), q.field(1).asString()});
+    return r;
+}
+
+QString AtverumaEtikete(const QString& veids) {
+    if (veids == QLatin1String("DAUDZ")) return QStringLiteral("Realiz.daudz. ");
+    if (veids == QLatin1String("IEP")) return QStringLiteral("Iep.summa ");
+    if (veids == QLatin1String("PARD")) return QStringLiteral("Pārd.summa ");
+    return QStringLiteral("Bruto peļņa ");
+}
+
+QString AtverumaVirsraksts(const QString& veids, const QString& nodala) {
+    if (veids == QLatin1String("DAUDZ")) return QStringLiteral("Realiz.daudz.") + nodala;
+    if (veids == QLatin1String("IEP")) return QStringLiteral("Iep.summa ") + nodala;
+    if (veids == QLatin1String("PARD")) return QStringLiteral("Realiz.summa ") + nodala;
+    return QStringLiteral("Bruto peļņa ") + nodala;
+}
+
+QStringList BrutoSarakstaLauki() {
+    return {QStringLiteral("ARTIKULS"),     QStringLiteral("PRECE"),       QStringLiteral("PIEGADATAJS"),
+            QStringLiteral("PR_GRUPA"),     QStringLiteral("DAUDZUMS"),    QStringLiteral("IEP_SUMMA"),
+            QStringLiteral("REALIZ_SUMMA"), QStringLiteral("BRUTO_SUMMA"), QStringLiteral("ISPRECE"),
+            QStringLiteral("ISPARENT"),     QStringLiteral("ISPRGRUPA")};
+}
+
+BrutoSql BrutoSarakstaSql(const BrutoPieprasijums& p) {
+    // Summed per goods item first and named after: the goods item decides its name, article, group and
+    // supplier, so the rows are those of a grouping by all of them, without sorting every line by its
+    // names.
+    BrutoSql r;
+    QString kur = Periods;
+    if (!p.atlase.isEmpty()) {
+        kur += QStringLiteral(" AND ") + p.atlase.sql(PrecuAtlasesKolonnas());
+        r.parametri = p.atlase.params();
+    }
+    r.teksts =
+        QStringLiteral(
+            "SELECT N_KLIENT.GNOS PIEGADATAJS, N_PRGRUP.GNOS PR_GRUPA, N_KLPREC.ARTIKULS, N_KLPREC.GNOS "
+            "PRECE, N_PRGRUP.ISPARENT, N_PRGRUP.ISN ISPRGRUPA, X.ISPRECE, X.DAUDZUMS, X.IEP_SUMMA, "
+            "X.REALIZ_SUMMA, X.REALIZ_SUMMA - X.IEP_SUMMA BRUTO_SUMMA FROM (SELECT O_PRCOUT.ISPRECE, "
+            "SUM(O_PRCOUT.DAUDZUMS) DAUDZUMS, SUM(%1) IEP_SUMMA, SUM(%2) REALIZ_SUMMA")
+            .arg(Iep, Realiz) +
+        Pardosanas + QStringLiteral(" WHERE") + kur +
+        QStringLiteral(
+            " GROUP BY O_PRCOUT.ISPRECE) X JOIN N_KLPREC ON N_KLPREC.ISN = X.ISPRECE JOIN N_PRGRUP "
+            "ON N_PRGRUP.ISN = N_KLPREC.ISPRGRUPA LEFT JOIN N_KLIENT ON N_KLIENT.ISN = "
+            "N_KLPREC.ISPRKLIENT") +
+        KartosanasTeksts(p.kartosana, BrutoSarakstaLauki(), QStringLiteral("PRECE"));
+    r.parametri.set(QStringLiteral("DAT_NO"), QDateTime(p.DatNo, QTime(0, 0)));
+    r.parametri.set(QStringLiteral("DAT_LIDZ"), QDateTime(p.DatLidz, QTime(0, 0)));
+    return r;
+}
+
+double BrutoSummas::vertiba(const QString& veids) const {
+    if (veids == QLatin1String("DAUDZ")) return DAUDZUMS;
+    if (veids == QLatin1String("IEP")) return IEP_SUMMA;
+    if (veids == QLatin1String("PARD")) return REALIZ_SUMMA;
+    return BRUTO_SUMMA();
+}
+
+void BrutoRinduAprekins::ielasit(db::Connection& c, db::Transaction* tr, const BrutoPieprasijums& p) {
+    m_kategorijas.clear();
+    m_nodalas.clear();
+    m_grupas.clear();
+    m_arBruto = p.definicija.arBruto();
+    {
+        db::Query q(c, QStringLiteral("SELECT ISN, GNOS FROM N_PRGRUP"), tr);
+        for (q.open(); !q.eof(); q.next())
+            m_kategorijas.insert(q.field(0).asInt64(), q.field(1).asString());
+    }
+    std::vector<qint64> nodalas;
+    for (const AtverumaIeraksts& e : p.definicija.nodalas) {
+        if (m_nodalas.contains(e.nodala)) continue;
+        nodalas.push_back(e.nodala);
+        QHash<qint64, BrutoSummas>& summas = m_nodalas[e.nodala];
+        // driven from the department-and-date index of the waybills
+        db::Query q(
+            c,
+            QStringLiteral("SELECT O_PRCOUT.ISPRECE, SUM(O_PRCOUT.DAUDZUMS), SUM(%1), SUM(%2) FROM O_PAVOUT "
+                           "JOIN O_PRCOUT ON O_PRCOUT.ISPAVOUT = O_PAVOUT.ISN + 0 WHERE O_PAVOUT.ISNODALA = "
+                           ":ISNODALA AND")
+                    .arg(Iep, Realiz) +
+                Periods + QStringLiteral(" GROUP BY O_PRCOUT.ISPRECE"),
+            tr);
+        q.setParam(u"ISNODALA", e.nodala);
+        Periodam(q, p.DatNo, p.DatLidz);
+        for (q.open(); !q.eof(); q.next())
+            summas.insert(q.field(0).asInt64(),
+                          {q.field(1).asDouble(), q.field(2).asDouble(), q.field(3).asDouble()});
+    }
+    if (!m_arBruto) return;
+    // built at once: growing a vector of values by push_back trips a false maybe-uninitialized of GCC
+    const db::Condition nod = db::Condition().add(QStringLiteral("O_PAVOUT.ISNODALA"), db::Op::In,
+                                                  std::vector<db::Value>(nodalas.begin(), nodalas.end()));
+    db::Query q(c,
+                QStringLiteral("SELECT N_KLPREC.ISPRGRUPA, SUM(%1) - SUM(%2)").arg(Realiz, Iep) + Pardosanas +
+                    QStringLiteral(" WHERE ") + nod.sql(db::ColumnList{QStringLiteral("O_PAVOUT.ISNODALA")}) +
+                    QStringLiteral(" AND") + Periods + QStringLiteral(" GROUP BY N_KLPREC.ISPRGRUPA"),
+                tr);
+    Periodam(q, p.DatNo, p.DatLidz);
+    for (q.open(); !q.eof(); q.next())
+        m_grupas.insert(q.field(0).asInt64(), q.field(1).asDouble());
+}
+
+double BrutoRinduAprekins::nodalasVertiba(const AtverumaIeraksts& e, qint64 prece) const {
+    return m_nodalas.value(e.nodala).value(prece).vertiba(e.veids);
+}
+
+std::optional<double> BrutoRinduAprekins::BrutoProcentsGrupa(qint64 grupa, double brutoSumma) const {
+    const double g = m_grupas.value(grupa);
+    if (!m_arBruto || g == 0) return std::nullopt;
+    return brutoSumma / g * 100;
+}

@@ -1,0 +1,210 @@
+#include "tests/reports/grossprofit/BrutoFixture.h"
+
+#include "common/output/Excelexport.h"
+#include "platform/office/SheetReader.h"
+#include "platform/registry/RegKey.h"
+#include "platform/ui/Grid.h"
+#include "reports/grossprofit/AtverumsIzveleBruttoNodForm.h"
+#include "reports/grossprofit/BrutoPaNodalamForm.h"
+#include "tests/testlib/WindowDriver.h"
+
+#include <QDateEdit>
+#include <QListWidget>
+#include <QTest>
+
+namespace {
+
+// The window worked as a clerk works it, on the report fixture, with a registry file of its own.
+class BrutoLogsTests : public BrutoTests {
+protected:
+    void SetUp() override {
+        BrutoTests::SetUp();
+        reg::setFile(dir.file(QStringLiteral("reg.ini")));
+        testlib::useTestFont();
+        DokumentuIzvade::AtskaisuKatalogs = dir.path();
+    }
+    void TearDown() override {
+        delete logs;
+        DokumentuIzvade::AtskaisuKatalogs.clear();
+        z.dati.NERADITIEPCENU = false;
+    }
+    // Opened and shown as the menu does; the period set on the pickers (the kit cannot type into them).
+    TBrutoPaNodalam& atvert() {
+        logs = BrutoPaNodalamDll(nullptr);
+        logs->filtrs.DatumsNo->setDate(marts1);
+        logs->filtrs.DatumsLidz->setDate(marts31);
+        testlib::showAndSettle(logs);
+        klerks.on(logs).press(QStringLiteral("Atjaunot datus"));
+        return *logs;
+    }
+    // A click on a column's title, where the clerk clicks it.
+    void virsraksts(const QString& lauks) {
+        ui::Grid* g = logs->grdBrutoPaNodalam;
+        int kol = -1;
+        for (int i = 0; i < g->columnCount(); ++i)
+            if (g->columnField(i).compare(lauks, Qt::CaseInsensitive) == 0) kol = i;
+        ASSERT_GE(kol, 0) << lauks.toStdString();
+        QHeaderView* h = g->horizontalHeader();
+        const int logiska = h->logicalIndex(kol);
+        QTest::mouseClick(h->viewport(), Qt::LeftButton, {},
+                          QPoint(h->sectionViewportPosition(logiska) + h->sectionSize(logiska) / 2, 5));
+    }
+    QStringList kolonna(const QString& virsraksts) {
+        QStringList r;
+        testlib::Window w = klerks.on(logs);
+        for (int i = 0; i < w.rows(); ++i)
+            r << w.cell(i, virsraksts);
+        return r;
+    }
+    // The breakdown dialog: ticks the items whose entry is listed, unticks the rest, closes.
+    void atverums(const QStringList& ieraksti) {
+        klerks.inDialog([&](testlib::Window& d) {
+            auto* l = d.widget()->findChild<QListWidget*>(QStringLiteral("lstSaraksts"));
+            ASSERT_TRUE(l);
+            // check list items are ticked through their state: the kit ticks check boxes only
+            for (int i = 0; i < l->count(); ++i)
+                l->item(i)->setCheckState(ieraksti.contains(l->item(i)->data(Qt::UserRole).toString())
+                                              ? Qt::Checked
+                                              : Qt::Unchecked);
+            EXPECT_EQ(testlib::clippedTexts(d.widget()), QStringList());
+            d.press(QStringLiteral("Aizvērt"));
+        });
+        klerks.on(logs).press(QStringLiteral("Atvērums"));
+    }
+    QString nod(const char* veids, qint64 k) { return QStringLiteral("ISNODALA_%1_%2").arg(k).arg(veids); }
+
+    testlib::WindowDriver klerks;
+    TBrutoPaNodalam* logs = nullptr;
+};
+
+TEST_F(BrutoLogsTests, ClerkListsSortsAndBreaksDown) {
+    TBrutoPaNodalam& w = atvert();
+    testlib::Window k = klerks.on(&w);
+    EXPECT_EQ(testlib::clippedTexts(&w), QStringList());
+    EXPECT_EQ(testlib::disabledCommands(&w), QStringList());
+    EXPECT_EQ(kolonna("Zovade nosaukums"), (QStringList{"Kokmateriāli", "Maize", "Ūdens 0,5 l"}));
+    EXPECT_EQ(kolonna("Bruto peļņa"), (QStringList{"0.00", "5.80", "2.00"}));
+    EXPECT_EQ(kolonna("Kategorija"), (QStringList{"", "Pārtika", "Pārtika"}));
+
+    // the name again: descending; a share column: gross profit descending, twice alike
+    virsraksts("PRECE");
+    EXPECT_EQ(kolonna("Zovade nosaukums"), (QStringList{"Ūdens 0,5 l", "Maize", "Kokmateriāli"}));
+    virsraksts("BrutoProcentsGrupa");
+    virsraksts("BrutoProcentsGrupa");
+    EXPECT_EQ(w.kartosana.lauks, "BRUTO_SUMMA");
+    EXPECT_EQ(kolonna("Bruto peļņa"), (QStringList{"5.80", "2.00", "0.00"}));
+    virsraksts("Kategorija"); // calculated: reloads, order kept
+    EXPECT_EQ(kolonna("Bruto peļņa"), (QStringList{"5.80", "2.00", "0.00"}));
+
+    // the shop's gross profit and the warehouse's quantity as columns of their own
+    atverums({"Zovade nosaukums", "Bruto peļņa", "Bruto peļņas % no grupas", nod("BRUTO", veikals),
+              nod("DAUDZ", nodala)});
+    EXPECT_EQ(w.AtverumaNodalas(), QStringLiteral("%1,%2").arg(nodala).arg(veikals));
+    EXPECT_EQ(w.IzveletieLauki,
+              QStringLiteral("|Zovade nosaukums||Bruto peļņa||Bruto peļņas % no grupas||%1||%2|")
+                  .arg(nod("DAUDZ", nodala), nod("BRUTO", veikals)));
+    EXPECT_FALSE(w.grdBrutoPaNodalam->isColumnVisible(0)); // the article is not in the definition
+    EXPECT_EQ(kolonna("Bruto peļņa Veikals Cēsis"), (QStringList{"4.200", "0.000", "0.000"}));
+    EXPECT_EQ(kolonna("Realiz.daudz.Noliktava Rīga"), (QStringList{"2.000", "5.000", "3.000"}));
+    // bread 5.80 and water 2.00 of their group's 7.80; timber's group made nothing: no share
+    EXPECT_EQ(kolonna("Bruto peļņas % no grupas"), (QStringList{"74.36", "25.64", ""}));
+    EXPECT_EQ(testlib::clippedTexts(&w), QStringList());
+
+    // export: every column by its field name, the hidden ones too
+    k.press(QStringLiteral("Eksports uz XLSX"));
+    ASSERT_EQ(klerks.shown().size(), 1);
+    EXPECT_TRUE(klerks.shown().last().endsWith("BrutoPaNodalam.XLSX izveidots !!!"));
+    QVector<office::SheetTable> lapas;
+    ASSERT_TRUE(office::SheetReader::read(dir.file(QStringLiteral("BrutoPaNodalam.XLSX")), lapas));
+    EXPECT_EQ(lapas[0].fieldNames.mid(0, 2), (QStringList{"ARTIKULS", "PRECE"}));
+    EXPECT_TRUE(lapas[0].fieldNames.contains(nod("BRUTO", veikals)));
+    ASSERT_EQ(lapas[0].rows.size(), 3);
+    EXPECT_EQ(lapas[0].rows[0][1].toString(), "Maize");
+}
+
+TEST_F(BrutoLogsTests, FiltersSupplierAndSearch) {
+    TBrutoPaNodalam& w = atvert();
+    testlib::Window k = klerks.on(&w);
+    k.type(QStringLiteral("shAtlase"), QStringLiteral("o'b"), false).enter(QStringLiteral("shAtlase"));
+    EXPECT_EQ(kolonna("Zovade nosaukums"), QStringList{"Kokmateriāli"});
+    k.type(QStringLiteral("shAtlase"), QString(), false);
+    // "Visi" cleared with no supplier chosen: said, nothing read
+    k.tick(QStringLiteral("Visi"), false);
+    k.press(QStringLiteral("Atjaunot datus"));
+    EXPECT_EQ(klerks.shown(), QStringList{NavPiegadatajaTeksts()});
+    klerks.clearShown();
+    k.select(QStringLiteral("Piegādātājs :"), QStringLiteral("SIA Piegādātājs"));
+    k.press(QStringLiteral("Atjaunot datus"));
+    EXPECT_EQ(kolonna("Zovade nosaukums"), (QStringList{"Maize", "Ūdens 0,5 l"}));
+    EXPECT_TRUE(klerks.shown().isEmpty());
+}
+
+TEST_F(BrutoLogsTests, RestrictedUserSeesNoPurchaseFigures) {
+    z.dati.NERADITIEPCENU = true;
+    {
+        reg::RegKey r;
+        ASSERT_TRUE(r.openKey(BrutoPaNodalamAtslega, true));
+        r.writeString("IzveletieLauki", "|Zovade nosaukums||Realiz. iep. summa bez PVN||Bruto peļņa||" +
+                                            nod("IEP", nodala) + "||" + nod("PARD", nodala) + "|");
+    }
+    TBrutoPaNodalam& w = atvert();
+    QStringList redzami;
+    for (const ui::ColumnSpec& c : w.grdBrutoPaNodalam->columns())
+        if (c.visible) redzami << c.field;
+    EXPECT_EQ(redzami, (QStringList{"PRECE", nod("PARD", nodala)}));
+    klerks.on(&w).press(QStringLiteral("Eksports uz XLSX"));
+    QVector<office::SheetTable> lapas;
+    ASSERT_TRUE(office::SheetReader::read(dir.file(QStringLiteral("BrutoPaNodalam.XLSX")), lapas));
+    for (const char* l : {"IEP_SUMMA", "BRUTO_SUMMA", "BrutoProcentsGrupa", "ProcentsGrupa"})
+        EXPECT_EQ(lapas[0].fieldIndex(QString::fromLatin1(l)), -1) << l;
+    EXPECT_EQ(lapas[0].fieldIndex(nod("IEP", nodala)), -1);
+    EXPECT_GE(lapas[0].fieldIndex(nod("PARD", nodala)), 0);
+}
+
+// The definition through the dialog and the registry: a department that is gone is dropped, one whose
+// name holds "|" keeps its entry whole; placement and definition come back at the next run.
+TEST_F(BrutoLogsTests, DefinitionRoundTripsThroughDialogAndRegistry) {
+    saglabat(QStringLiteral("UPDATE N_DEPART SET GNOS = 'Veikals | Cēsis' WHERE ISN = %1").arg(veikals));
+    {
+        reg::RegKey r;
+        ASSERT_TRUE(r.openKey(BrutoPaNodalamAtslega, true));
+        r.writeString("IzveletieLauki",
+                      "|Zovade artikuls||ISNODALA_99999_IEP||" + nod("PARD", veikals) + "|");
+        r.writeInteger("Left", 10), r.writeInteger("Top", 20), r.writeInteger("Width", 1500);
+        r.writeInteger("Height", 700);
+    }
+    TBrutoPaNodalam& w = atvert();
+    EXPECT_EQ(w.width(), 1500);
+    // the gone department still has its column, titled by its kind alone
+    EXPECT_EQ(kolonna("Iep.summa"), (QStringList{"0.000", "0.000", "0.000"}));
+    QStringList ieraksti;
+    klerks.inDialog([&](testlib::Window& d) {
+        auto* l = d.widget()->findChild<QListWidget*>(QStringLiteral("lstSaraksts"));
+        for (int i = 0; i < l->count(); ++i)
+            if (l->item(i)->checkState() == Qt::Checked)
+                ieraksti << l->item(i)->data(Qt::UserRole).toString();
+        d.press(QStringLiteral("Aizvērt"));
+    });
+    klerks.on(&w).press(QStringLiteral("Atvērums"));
+    EXPECT_EQ(ieraksti, (QStringList{"Zovade artikuls", nod("PARD", veikals)}));
+    EXPECT_EQ(w.IzveletieLauki, "|Zovade artikuls||" + nod("PARD", veikals) + "|");
+    EXPECT_EQ(kolonna("Realiz.summa Veikals | Cēsis"), (QStringList{"0.000", "9.000", "0.000"}));
+
+    // ticking nothing: an empty definition, every fixed column hidden until the next run
+    atverums({});
+    EXPECT_EQ(w.IzveletieLauki, QString());
+    for (int i = 0; i < w.grdBrutoPaNodalam->columnCount(); ++i)
+        EXPECT_FALSE(w.grdBrutoPaNodalam->isColumnVisible(i)) << i;
+    delete logs;
+    logs = nullptr;
+    reg::RegKey r;
+    ASSERT_TRUE(r.openKey(BrutoPaNodalamAtslega, false));
+    EXPECT_EQ(r.readString("IzveletieLauki"), QString());
+    EXPECT_EQ(r.readInteger("Width"), 1500);
+    // read back empty: every fixed column again
+    TBrutoPaNodalam& otrs = atvert();
+    EXPECT_TRUE(otrs.IzveletieLauki.startsWith("|Zovade artikuls||Zovade nosaukums|"));
+    EXPECT_TRUE(otrs.grdBrutoPaNodalam->isColumnVisible(0));
+}
+
+} // namespace
