@@ -19,6 +19,7 @@
 #include "documents/pasutijumi/PasutijumiMekletForm.h"
 #include "documents/pasutijumi/PasutijumuSablons.h"
 #include "documents/pasutijumi/PasutijumuStatussForm.h"
+#include "documents/pasutijumi/SendSMSForm.h"
 #include "platform/core/Error.h"
 #include "platform/db/DataSetModel.h"
 #include "platform/db/Query.h"
@@ -936,12 +937,15 @@ void TPasutijumi::veidotIzvelnes() {
             });
             m_savienotas.insert(Komanda(QString::fromLatin1(vards)));
         }
-        Komandas->on(QStringLiteral("SMS"), [this, sutitaji] {
-            db::DataSet& g = PasutijumiDati->O_PAVADZ;
-            if (g.active() && !g.isEmpty()) sutitaji->SMS(g.field(u"ISN").asInt());
-        });
-        m_savienotas.insert(Komanda(QStringLiteral("SMS")));
     }
+    Komandas->on(QStringLiteral("SMS"), [this] {
+        db::DataSet& g = PasutijumiDati->O_PAVADZ;
+        if (!g.active() || g.isEmpty()) return;
+        TSendSMS* d = GetSendSMS(this);
+        d->Ieladet(g.field(u"ISN").asInt());
+        d->showModal(this);
+    });
+    m_savienotas.insert(Komanda(QStringLiteral("SMS")));
     Komandas->on(QStringLiteral("BrivasPlZimes"), [this] { UzlimesClick(true); });
     m_savienotas.insert(Komanda(QStringLiteral("BrivasPlZimes")));
     Komandas->on(QStringLiteral("Apvienot"), [this] { ApvienotClick(); });
