@@ -22,14 +22,15 @@ TNepasutitasZovade* GetNepasutitasZovade(QWidget* owner) {
 std::vector<NepasutitaPrece> NepasutitasPreces(db::Connection& c, int klients, int pasutijums) {
     const int pasutijumi = db::scalar<int>(
         c, QStringLiteral("SELECT COUNT(*) SKAITS FROM O_PASPAV WHERE ISKLIENT = :K"), {{"K", klients}}, 0);
+    // counted per goods first, so only the goods found are joined for their names
     db::Query q(c,
-                QStringLiteral("SELECT N_KLPREC.ISN, MAX(N_KLPREC.GNOS) PRECE, MAX(N_KLPREC.ARTIKULS) "
-                               "ARTIKULS, COUNT(*) PASUT_SK FROM O_PASPRC "
+                QStringLiteral("SELECT N_KLPREC.ISN, N_KLPREC.GNOS PRECE, N_KLPREC.ARTIKULS, S.PASUT_SK FROM "
+                               "(SELECT O_PASPRC.ISPRECE, COUNT(*) PASUT_SK FROM O_PASPRC "
                                "JOIN O_PASPAV ON O_PASPAV.ISN = O_PASPRC.ISPASPAV "
-                               "JOIN N_KLPREC ON O_PASPRC.ISPRECE = N_KLPREC.ISN "
                                "WHERE O_PASPAV.ISKLIENT = :ISKLIENT AND NOT EXISTS (SELECT 1 FROM O_PASPRC T "
-                               "WHERE T.ISPASPAV = :ISPASPAV AND T.ISPRECE = N_KLPREC.ISN) "
-                               "GROUP BY N_KLPREC.ISN ORDER BY 2, 1"));
+                               "WHERE T.ISPASPAV = :ISPASPAV AND T.ISPRECE = O_PASPRC.ISPRECE) "
+                               "GROUP BY O_PASPRC.ISPRECE) S JOIN N_KLPREC ON N_KLPREC.ISN = S.ISPRECE "
+                               "ORDER BY N_KLPREC.GNOS, N_KLPREC.ISN"));
     q.setParams({{"ISKLIENT", klients}, {"ISPASPAV", pasutijums}});
     std::vector<NepasutitaPrece> r;
     for (q.open(); !q.eof(); q.next()) {
