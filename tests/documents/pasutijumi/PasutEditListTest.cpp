@@ -96,12 +96,10 @@ TEST_F(PasutEditListTests, ClerkEditsApprovedQuantityPerRow) {
     t->item(1, 4)->setText("3,5");
     EXPECT_DOUBLE_EQ(apstiprinats(r2), 0);
     t->setCurrentCell(2, 4); // leaving the row stores it
-    otra->shared().commitRetaining();
     EXPECT_DOUBLE_EQ(apstiprinats(r2), 3.5);
     t->item(2, 4)->setText("nav");
     t->setCurrentCell(0, 4);
     EXPECT_EQ(t->item(2, 4)->text(), "0");
-    otra->shared().commitRetaining();
     EXPECT_DOUBLE_EQ(apstiprinats(r3), 0);
 
     // the article box moves the row (case kept); the name box rebuilds after every key
