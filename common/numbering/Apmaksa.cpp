@@ -5,8 +5,10 @@
 #include "common/data/Tiesibas.h"
 #include "common/data/Vaicajumi.h"
 #include "common/data/Valodas.h"
+#include "platform/core/NumberFormat.h"
 #include "platform/core/Rounding.h"
 #include "platform/db/SaveScope.h"
+#include <algorithm>
 
 void ApmaksaPavadzimi(int pavadzime) {
     db::Connection& c = GalvenaisSavienojums();
@@ -103,18 +105,22 @@ qint64 IerakstitPavadzimesMaksajumu(db::Connection& c, const PavadzimesMaksajums
          {"NEL", m.Neapstiprinats ? QStringLiteral("T") : QStringLiteral("F")}});
     if (m.Piesaistits != 0) {
         db::Query l(c,
-                    QStringLiteral("INSERT INTO O_APMPAV (DAT_PAVADZ, ISAPMAKS, ISPAVADZ, NR_PAVADZ, SUMMA) "
-                                   "VALUES (:D, :A, :P, :N, :S)"));
+                    QStringLiteral("INSERT INTO O_APMPAV (DAT_PAVADZ, ISAPMAKS, ISPAVADZ, NR_PAVADZ, SUMMA, "
+                                   "PASUTIJUMS) VALUES (:D, :A, :P, :N, :S, :PAS)"));
         l.setParams({{"D", m.PavadzimesDatums},
                      {"A", apmaksa},
                      {"P", m.Pavadzime},
                      {"N", m.Numurs},
-                     {"S", m.Piesaistits}});
+                     {"S", m.Piesaistits},
+                     {"PAS", m.Pasutijums ? db::Value(QStringLiteral("T")) : db::Value()}});
         l.exec();
     }
+    const QString tabula = m.Pasutijums     ? QStringLiteral("O_PASPAV")
+                           : m.Izrakstisana ? QStringLiteral("O_PAVOUT")
+                                            : QStringLiteral("O_PAVADZ");
     db::Query u(c, QStringLiteral("UPDATE %1 SET APMAKS_SUM = :S, APMAKS_DOK = :DOK, ISAPMAKSVEIDS = :V, "
                                   "APMAKS_DAT = :DAT WHERE ISN = :P")
-                       .arg(m.Izrakstisana ? QStringLiteral("O_PAVOUT") : QStringLiteral("O_PAVADZ")));
+                       .arg(tabula));
     u.setParams({{"S", core::roundMoney(m.BijaApmaksats + m.Piesaistits)},
                  {"DOK", dok},
                  {"V", m.Veids},
@@ -122,6 +128,35 @@ qint64 IerakstitPavadzimesMaksajumu(db::Connection& c, const PavadzimesMaksajums
                  {"P", m.Pavadzime}});
     u.exec();
     return apmaksa;
+}
+
+std::vector<IerakstitaApmaksa> IerakstitMaksajumus(db::Connection& c, PavadzimesMaksajums m, double atlikums,
+                                                   const std::array<QString, 3>& summas,
+                                                   const std::array<int, 3>& veidi) {
+    std::vector<IerakstitaApmaksa> r;
+    qint64 atlikumsCenti = core::moneyCents(atlikums);
+    for (size_t i = 0; i < summas.size(); ++i) {
+        const qint64 summa = core::moneyCents(core::parseNumber(summas[i].trimmed()).value_or(0));
+        if (summa == 0) continue;
+        // an excess stays unallocated; once the debt is paid, later amounts only add to that
+        const qint64 dala = summa < 0 ? summa : std::min(summa, std::max<qint64>(atlikumsCenti, 0));
+        m.Piesaistits = double(dala) / 100;
+        m.Parpalikums = double(summa - dala) / 100;
+        m.Veids = veidi[i];
+        r.push_back({IerakstitPavadzimesMaksajumu(c, m), m.Piesaistits, m.Veids});
+        m.BijaApmaksats = core::roundMoney(m.BijaApmaksats + m.Piesaistits);
+        atlikumsCenti -= summa;
+    }
+    return r;
+}
+
+void ZurnaletMaksajumus(const std::vector<IerakstitaApmaksa>& maksajumi, const QString& dokuments,
+                        const QDate& datums) {
+    for (const IerakstitaApmaksa& z : maksajumi)
+        InsertOperacija(
+            QStringLiteral("J"), dokuments.left(15), QStringLiteral("O_APMAKS"), datums, int(z.Isn),
+            QStringLiteral("Summa=") + core::formatFloat(u"0.00", z.Summa) +
+                QStringLiteral(" Isapmaksveids=") + QString::number(z.Veids) + QStringLiteral(" Avanss=F"));
 }
 
 bool ApmaksaDrikstDatuma(db::Connection& c, const QDate& datums) {

@@ -3,14 +3,18 @@
 #include <QDate>
 #include <QDateTime>
 #include <QString>
+#include <array>
+#include <vector>
 
 namespace db {
 class Connection;
 }
 
-// One payment against a receiving (O_PAVADZ) or sales (O_PAVOUT) waybill.
+// One payment against a receiving (O_PAVADZ) or sales (O_PAVOUT) waybill, or against an order
+// (O_PASPAV, its link marked as an order's).
 struct PavadzimesMaksajums {
     bool Izrakstisana = true; // sales waybill, payment side 2; else receiving, side 1
+    bool Pasutijums = false;  // an order: the side says only whether it goes to a supplier (1) or not (2)
     qint64 Pavadzime = 0;
     db::Value Klients, Nodala, Agents;
     QString Numurs;             // the waybill number as the link keeps it
@@ -31,6 +35,24 @@ bool ApmaksaDrikstDatuma(db::Connection& c, const QDate& datums);
 // Writes the payment row, its link (only when a part pays the waybill) and the waybill's paid sum
 // (rounded), payment document, kind and date in the caller's unit. Returns the payment's key.
 qint64 IerakstitPavadzimesMaksajumu(db::Connection& c, const PavadzimesMaksajums& m);
+
+// A payment written for the log: its key, the part that paid the document and its kind.
+struct IerakstitaApmaksa {
+    qint64 Isn = 0;
+    double Summa = 0;
+    int Veids = 0;
+};
+// Up to three amounts as typed, each with its kind, paid on one document whose unpaid rest is
+// `atlikums`: each amount that reads as a number other than 0 becomes a payment whose part up to the
+// rest still open pays the document and whose excess stays unallocated (once the rest is 0 or less a
+// whole amount is excess; a negative amount is a refund and pays back whole). Written in the caller's
+// unit; `m` holds the document, date, document number and accounts.
+std::vector<IerakstitaApmaksa> IerakstitMaksajumus(db::Connection& c, PavadzimesMaksajums m, double atlikums,
+                                                   const std::array<QString, 3>& summas,
+                                                   const std::array<int, 3>& veidi);
+// The "J" log rows of those payments; after the unit's commit.
+void ZurnaletMaksajumus(const std::vector<IerakstitaApmaksa>& maksajumi, const QString& dokuments,
+                        const QDate& datums);
 
 // Pays the unpaid rest of a sales waybill in one step: a payment, its allocation and the
 // waybill's paid sum, all committed together or (reported) none of them.

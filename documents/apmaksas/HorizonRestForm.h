@@ -1,4 +1,5 @@
 #pragma once
+#include "common/data/LietotajaAizsardziba.h"
 #include "platform/db/Connection.h"
 #include "platform/ui/Form.h"
 
@@ -15,11 +16,6 @@ class QTabWidget;
 namespace ui {
 class RadioGroup;
 }
-
-// The service password as the settings keep it: encrypted with a key of the current user's own
-// (a private file beside the settings); a stored value not in that form reads as the plain password.
-QString AizsargatHorizonParoli(const QString& parole);
-QString AtklatHorizonParoli(const QString& glabata);
 
 // "Imports no Horizon REST pieslēguma": the service's settings and the two import modes, run by the
 // button or by the main window's timer.

@@ -60,12 +60,7 @@ QString ApmaksatIzrPavadzimi(db::Connection& c, qint64 pavadzime, const IzrPavad
     if (a.TikaiTekosaDiena && a.Datums != QDate::currentDate())
         return TranslateLine(QStringLiteral("ApmaksatPasutijumu"), QStringLiteral("btApmaksatClick2"),
                              QStringLiteral("Jums atļauts ievadīt tikai ar tekošās dienas datumu !!!"));
-    struct Zurnals {
-        qint64 Isn;
-        double Summa;
-        int Veids;
-    };
-    std::vector<Zurnals> zurnals;
+    std::vector<IerakstitaApmaksa> zurnals;
     {
         db::SaveScope save(c);
         db::Query h(c, QStringLiteral("SELECT ISKLIENT, ISNODALA, ISAGENTS, NR_PAVADZ, DATUMS, KOPSUMMA, "
@@ -81,7 +76,7 @@ QString ApmaksatIzrPavadzimi(db::Connection& c, qint64 pavadzime, const IzrPavad
         m.Numurs = h.field(3).asString();
         m.PavadzimesDatums = h.field(4).value();
         m.BijaApmaksats = h.field(7).asDouble();
-        qint64 atlikums = core::moneyCents(h.field(5).asDouble() - h.field(6).asDouble() - m.BijaApmaksats);
+        const double atlikums = h.field(5).asDouble() - h.field(6).asDouble() - m.BijaApmaksats;
         h.close();
         m.Dokuments = a.Dokuments;
         m.Datums = a.Datums;
@@ -91,24 +86,9 @@ QString ApmaksatIzrPavadzimi(db::Connection& c, qint64 pavadzime, const IzrPavad
         m.DebetsPVN = a.DebetsPVN;
         m.KreditsPVN = a.KreditsPVN;
         m.Neapstiprinats = a.Neapstiprinata;
-        for (size_t i = 0; i < a.Summas.size(); ++i) {
-            const qint64 summa = core::moneyCents(core::parseNumber(a.Summas[i].trimmed()).value_or(0));
-            if (summa == 0) continue;
-            // an excess stays unallocated; once the debt is paid, later amounts only add to that
-            const qint64 dala = summa < 0 ? summa : std::min(summa, std::max<qint64>(atlikums, 0));
-            m.Piesaistits = double(dala) / 100;
-            m.Parpalikums = double(summa - dala) / 100;
-            m.Veids = a.Veidi[i];
-            zurnals.push_back({IerakstitPavadzimesMaksajumu(c, m), m.Piesaistits, m.Veids});
-            m.BijaApmaksats = core::roundMoney(m.BijaApmaksats + m.Piesaistits);
-            atlikums -= summa;
-        }
+        zurnals = IerakstitMaksajumus(c, m, atlikums, a.Summas, a.Veidi);
         save.commit();
     }
-    for (const Zurnals& z : zurnals)
-        InsertOperacija(
-            QStringLiteral("J"), a.Dokuments.left(15), QStringLiteral("O_APMAKS"), a.Datums, int(z.Isn),
-            QStringLiteral("Summa=") + core::formatFloat(u"0.00", z.Summa) +
-                QStringLiteral(" Isapmaksveids=") + QString::number(z.Veids) + QStringLiteral(" Avanss=F"));
+    ZurnaletMaksajumus(zurnals, a.Dokuments, a.Datums);
     return {};
 }

@@ -1,6 +1,8 @@
 #include "documents/pasutijumi/ApmNoteikumiTerminiForm.h"
 #include "common/logi/TulkotLogu.h"
 #include "documents/pasutijumi/PasutijumiDati.h"
+#include "platform/core/NumberFormat.h"
+#include "platform/core/Rounding.h"
 #include <QDateEdit>
 #include <QGridLayout>
 #include <QLabel>
@@ -36,9 +38,15 @@ QString ApmTerminiTeksts(const QStringList& termini) {
     return t;
 }
 
+QString ApmTerminaSumma(const QString& procenti, double kopsumma) {
+    const double p = core::parseNumber(procenti.trimmed()).value_or(0);
+    if (p == 0) return {};
+    return core::formatFloat(u"0.00", core::roundMoney(p * kopsumma / 100));
+}
+
 TApmNoteikumiTermini::TApmNoteikumiTermini(QWidget* owner)
     : ui::Form(owner, QStringLiteral("ApmNoteikumiTermini")) {
-    setWindowTitle(QStringLiteral("Dalītā maksājuma termiņi"));
+    setWindowTitle(QStringLiteral("Dalītās apmaksas termiņi un summas"));
     auto* g = new QGridLayout(this);
     lbTermini = new QListWidget(this);
     lbTermini->setObjectName(QStringLiteral("lbTermini"));
@@ -75,6 +83,12 @@ TApmNoteikumiTermini::TApmNoteikumiTermini(QWidget* owner)
     connect(btPievienot, &QPushButton::clicked, this, [this] { btPievienotClick(); });
     connect(btDzest, &QPushButton::clicked, this, [this] { btDzestClick(); });
     connect(btAizvert, &QPushButton::clicked, this, [this] { close(); });
+    connect(edProcenti, &QLineEdit::editingFinished, this, [this] {
+        db::DataSet& g = PasutijumiDati->O_PAVADZ;
+        if (!g.active() || g.isEmpty()) return;
+        const QString s = ApmTerminaSumma(edProcenti->text(), g.field(u"KOPSUMMA").asDouble());
+        if (!s.isEmpty()) edSumma->setText(s);
+    });
     connect(lbTermini, &QListWidget::currentRowChanged, this,
             [this](int r) { btDzest->setEnabled(rediget() && r >= 0); });
     TranslateForm(this);

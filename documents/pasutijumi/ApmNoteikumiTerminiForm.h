@@ -15,6 +15,9 @@ QString ApmTermins(const QDate& datums, const QString& summa, const QString& pro
 // The terms of a header's text, one a line (empty lines dropped), and back (each followed by a line feed).
 QStringList ApmTerminiNoTeksta(const QString& teksts);
 QString ApmTerminiTeksts(const QStringList& termini);
+// The sum a percentage of the order's total gives ("0.00", by the money rule); empty when the
+// percentage is 0 or no number (the sum stays as it is).
+QString ApmTerminaSumma(const QString& procenti, double kopsumma);
 
 // "Dalītā maksājuma termiņi": the split-payment terms of the orders register's current header. Terms are
 // added and removed only while the header is being entered or edited; closing writes the list back.

@@ -10,9 +10,11 @@
 #include "platform/db/Query.h"
 #include "platform/db/Sql.h"
 #include "platform/ui/Messages.h"
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QGridLayout>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -49,14 +51,32 @@ TApmaksatPasutijumu::TApmaksatPasutijumu(QWidget* owner)
     shApmaksDok = edit(QStringLiteral("shApmaksDok"));
     g->addWidget(new QLabel(QStringLiteral("Apmaksas datums :"), this), 4, 0);
     g->addWidget(shApmaksDatums, 4, 1);
-    g->addWidget(new QLabel(QStringLiteral("Apmaksas dokuments :"), this), 5, 0);
+    g->addWidget(new QLabel(QStringLiteral("Apmaksas Nr."), this), 5, 0);
     g->addWidget(shApmaksDok, 5, 1, 1, 2);
+    chkApmaksaNeapst = new QCheckBox(QStringLiteral("Apmaksa neapstiprināta"), this);
+    chkApmaksaNeapst->setObjectName(QStringLiteral("chkApmaksaNeapst"));
+    g->addWidget(chkApmaksaNeapst, 6, 1, 1, 2);
+    auto* kontesana = new QGroupBox(QStringLiteral("Apmaksas kontēšana"), this);
+    auto* k = new QGridLayout(kontesana);
+    shDebets = edit(QStringLiteral("shDebets"));
+    shKredits = edit(QStringLiteral("shKredits"));
+    shDebetsPVN = edit(QStringLiteral("shDebetsPVN"));
+    shKreditsPVN = edit(QStringLiteral("shKreditsPVN"));
+    k->addWidget(new QLabel(QStringLiteral("Debets"), kontesana), 0, 1);
+    k->addWidget(new QLabel(QStringLiteral("Kredīts"), kontesana), 0, 2);
+    k->addWidget(new QLabel(QStringLiteral("Apmaksas summa"), kontesana), 1, 0);
+    k->addWidget(shDebets, 1, 1);
+    k->addWidget(shKredits, 1, 2);
+    k->addWidget(new QLabel(QStringLiteral("Apmaksas PVN"), kontesana), 2, 0);
+    k->addWidget(shDebetsPVN, 2, 1);
+    k->addWidget(shKreditsPVN, 2, 2);
+    g->addWidget(kontesana, 7, 0, 1, 3);
     btApmaksat = new QPushButton(QStringLiteral("A&pmaksāt"), this);
     btApmaksat->setObjectName(QStringLiteral("btApmaksat"));
     BtClose = new QPushButton(QStringLiteral("&Aizvērt"), this);
     BtClose->setObjectName(QStringLiteral("BtClose"));
-    g->addWidget(btApmaksat, 6, 1);
-    g->addWidget(BtClose, 6, 2);
+    g->addWidget(btApmaksat, 8, 1);
+    g->addWidget(BtClose, 8, 2);
     connect(btApmaksat, &QPushButton::clicked, this, [this] { btApmaksatClick(); });
     connect(BtClose, &QPushButton::clicked, this, &QDialog::reject);
     TranslateForm(this);
@@ -80,6 +100,7 @@ void TApmaksatPasutijumu::Ieladet(int pasutijums, int apmaksasVeids, int virzien
     for (QComboBox* b : cmbApmaksVeids)
         b->setCurrentIndex(b->findData(apmaksasVeids));
     shApmaksDok->setText(s.numurs);
+    chkApmaksaNeapst->setChecked(s.neapstiprinats);
     shApmaksDatums->setDate(QDate::currentDate());
     shSumma[0]->setText(core::shortestText(s.atlikums()));
     shSumma[1]->setText(QStringLiteral("0"));
@@ -96,6 +117,12 @@ void TApmaksatPasutijumu::btApmaksatClick() {
     a.Datums = shApmaksDatums->date();
     a.Dokuments = shApmaksDok->text();
     a.Virziens = m_virziens;
+    a.Debets = shDebets->text();
+    a.Kredits = shKredits->text();
+    a.DebetsPVN = shDebetsPVN->text();
+    a.KreditsPVN = shKreditsPVN->text();
+    a.Neapstiprinata = chkApmaksaNeapst->isChecked();
+    a.TikaiTekosaDiena = MainFormDati->APMIZRTEKDIENA;
     try {
         const QString atteikums = PasutApmaksat(*MainFormDati->ZOVADE_DB, m_pasutijums, a);
         if (!atteikums.isEmpty()) {

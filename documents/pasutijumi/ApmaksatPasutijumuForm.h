@@ -2,6 +2,7 @@
 #include "platform/ui/Form.h"
 #include <array>
 
+class QCheckBox;
 class QComboBox;
 class QDateEdit;
 class QLineEdit;
@@ -19,6 +20,9 @@ public:
     std::array<QComboBox*, 3> cmbApmaksVeids{};
     QDateEdit* shApmaksDatums = nullptr;
     QLineEdit* shApmaksDok = nullptr;
+    QCheckBox* chkApmaksaNeapst = nullptr;
+    // posting accounts of the sum and of its VAT
+    QLineEdit *shDebets = nullptr, *shKredits = nullptr, *shDebetsPVN = nullptr, *shKreditsPVN = nullptr;
     QPushButton *btApmaksat = nullptr, *BtClose = nullptr;
 
     void Ieladet(int pasutijums, int apmaksasVeids, int virziens);

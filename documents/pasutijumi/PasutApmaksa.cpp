@@ -1,6 +1,4 @@
 #include "documents/pasutijumi/PasutApmaksa.h"
-#include "common/aprekini/ApmaksuPiesaistes.h"
-#include "common/data/Operacijas.h"
 #include "common/data/Valodas.h"
 #include "common/numbering/Apmaksa.h"
 #include "platform/core/Error.h"
@@ -9,7 +7,6 @@
 #include "platform/db/Query.h"
 #include "platform/db/SaveScope.h"
 #include <cmath>
-#include <vector>
 
 bool PasutApmaksasSakums::apmaksatsPilniba() const {
     return std::abs(kopsumma - apmaksats) < 0.01;
@@ -21,7 +18,7 @@ double PasutApmaksasSakums::atlikums() const {
 
 PasutApmaksasSakums PasutApmaksasStavoklis(db::Connection& c, int pasutijums, bool bloket) {
     db::Query q(c, QStringLiteral("SELECT COALESCE(KOPSUMMA, 0), COALESCE(APMAKS_SUM, 0), ISAPMAKSVEIDS, "
-                                  "PIEGADPIRCEJS, NR_PAVADZ FROM O_PASPAV WHERE ISN = :ISN") +
+                                  "PIEGADPIRCEJS, NR_PAVADZ, NELEGALIZ FROM O_PASPAV WHERE ISN = :ISN") +
                        (bloket ? QStringLiteral(" WITH LOCK") : QString()));
     q.setParam(u"ISN", pasutijums);
     q.open();
@@ -33,6 +30,7 @@ PasutApmaksasSakums PasutApmaksasStavoklis(db::Connection& c, int pasutijums, bo
     s.veids = q.field(2).asInt();
     s.virziens = q.field(3).asInt() == 1 ? 1 : 2;
     s.numurs = q.field(4).asString();
+    s.neapstiprinats = q.field(5).asString().trimmed() == QLatin1String("T");
     return s;
 }
 
@@ -40,48 +38,44 @@ QString PasutApmaksat(db::Connection& c, int pasutijums, const PasutApmaksa& a) 
     if (!ApmaksaDrikstDatuma(c, a.Datums))
         return TranslateLine(QStringLiteral("ApmaksatPasutijumu"), QStringLiteral("btApmaksatClick1"),
                              QStringLiteral("Datums ir bloķēts, apmaksu izdarīt nedrīkst !!!"));
-    struct Zurnals {
-        int isn;
-        double summa;
-        int veids;
-    };
-    std::vector<Zurnals> zurnals;
+    if (a.TikaiTekosaDiena && a.Datums != QDate::currentDate())
+        return TranslateLine(QStringLiteral("ApmaksatPasutijumu"), QStringLiteral("btApmaksatClick2"),
+                             QStringLiteral("Jums atļauts ievadīt tikai ar tekošās dienas datumu !!!"));
+    std::vector<IerakstitaApmaksa> zurnals;
     {
-        db::SaveScope save(c);
+        // a failure undoes this click's writes alone: other windows' pending work stays pending
+        db::SaveScope save(c, db::SaveScope::Part);
         // the row lock makes a second workstation's payment of the same order wait or fail
-        const ApmaksajamsDokuments d = LasitApmaksajamoDokumentu(c, QStringLiteral("O_PASPAV"), pasutijums);
-        if (!d.ir) throw core::Error(QStringLiteral("Pasūtījums nav atrasts"));
-        db::Query h(c, QStringLiteral("SELECT ISKLIENT, ISNODALA, ISAGENTS FROM O_PASPAV WHERE ISN = :ISN"));
+        db::Query h(c, QStringLiteral("SELECT ISKLIENT, ISNODALA, ISAGENTS, NR_PAVADZ, DATUMS, "
+                                      "COALESCE(KOPSUMMA, 0), COALESCE(APMAKS_SUM, 0) FROM O_PASPAV "
+                                      "WHERE ISN = :ISN WITH LOCK"));
         h.setParam(u"ISN", pasutijums);
         h.open();
-        Apmaksa p;
-        p.klients = h.field(0).asInt();
-        p.nodala = h.field(1).asInt();
-        p.agents = h.field(2).asInt();
+        if (h.eof()) throw core::Error(QStringLiteral("Pasūtījums nav atrasts"));
+        PavadzimesMaksajums m;
+        m.Pasutijums = true;
+        m.Izrakstisana = a.Virziens != 1;
+        m.Pavadzime = pasutijums;
+        m.Klients = h.field(0).value();
+        m.Nodala = h.field(1).value();
+        m.Agents = h.field(2).value();
+        m.Numurs = h.field(3).asString();
+        m.PavadzimesDatums = h.field(4).value();
+        m.BijaApmaksats = h.field(6).asDouble();
+        const double atlikums = h.field(5).asDouble() - m.BijaApmaksats;
         h.close();
-        p.datums = a.Datums;
-        p.dok = a.Dokuments.left(60);
-        p.puse = a.Virziens;
-        for (size_t i = 0; i < a.Summas.size(); ++i) {
-            const double summa = core::roundMoney(core::parseNumber(a.Summas[i].trimmed()).value_or(0));
-            if (core::moneyCents(summa) == 0) continue;
-            p.isn = 0;
-            p.ievDat = {};
-            p.ievKods.clear();
-            p.veids = a.Veidi[i];
-            p.summa = summa;
-            p.parpalikums = 0;
-            IevietotApmaksasRindu(c, p);
-            // the order takes what the clerk entered, a refund or more than its rest included
-            PiesaistitDokumentam(c, Maksajums::no(p), pasutijums, true, d, summa);
-            zurnals.push_back({p.isn, summa, p.veids});
-        }
+        m.Dokuments = a.Dokuments;
+        m.Datums = a.Datums;
+        m.GalvasDatums = QDateTime(a.Datums, QTime());
+        m.Debets = a.Debets;
+        m.Kredits = a.Kredits;
+        m.DebetsPVN = a.DebetsPVN;
+        m.KreditsPVN = a.KreditsPVN;
+        m.Neapstiprinats = a.Neapstiprinata;
+        zurnals = IerakstitMaksajumus(c, m, atlikums, a.Summas, a.Veidi);
         save.commit();
     }
-    for (const Zurnals& z : zurnals)
-        InsertOperacija(
-            QStringLiteral("J"), a.Dokuments.left(15), QStringLiteral("O_APMAKS"), a.Datums, z.isn,
-            QStringLiteral("Summa=") + core::formatFloat(u"0.00", z.summa) +
-                QStringLiteral(" Isapmaksveids=") + QString::number(z.veids) + QStringLiteral(" Avanss=F"));
+    db::SaveScope(c).commit();
+    ZurnaletMaksajumus(zurnals, a.Dokuments, a.Datums);
     return {};
 }

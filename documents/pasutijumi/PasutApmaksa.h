@@ -14,6 +14,7 @@ struct PasutApmaksasSakums {
     double kopsumma = 0, apmaksats = 0;
     int veids = 0, virziens = 2;
     QString numurs;
+    bool neapstiprinats = false; // the order's NELEGALIZ
     // Paid in full to within a cent: no dialog.
     bool apmaksatsPilniba() const;
     // The rest the dialog offers, rounded to cents (negative when overpaid).
@@ -30,11 +31,16 @@ struct PasutApmaksa {
     QDate Datums;
     QString Dokuments;
     int Virziens = 2;
+    QString Debets, Kredits, DebetsPVN, KreditsPVN;
+    bool Neapstiprinata = false;
+    bool TikaiTekosaDiena = false; // the user may pay only with today's date
 };
 
 // Pays the order: the order is read under a row lock, each amount that reads as a number other than 0
-// becomes a payment of its kind in the order's client, department and agent, linked whole to the order,
-// whose paid sum, payment document, kind and date follow; all of it is one unit, the "J" rows follow the
-// commit. A locked date (unless the settings allow payments on locked days) gives its message and
-// writes nothing; otherwise the text is empty. Throws (nothing written) when a write fails.
+// becomes a payment of its kind in the order's client, department and agent; the part the order still
+// needs is linked to it and raises its paid sum, the rest stays unallocated; the order's payment
+// document, kind and date follow. All of it is one unit, the "J" rows follow the commit. A locked date
+// (unless the settings allow payments on locked days) or a date other than today for a today-only user
+// gives its message and writes nothing; otherwise the text is empty. Throws (nothing written) when a
+// write fails.
 QString PasutApmaksat(db::Connection& c, int pasutijums, const PasutApmaksa& a);

@@ -88,7 +88,8 @@ PasutKluda PasutRinduLabosanasKontrole(db::Connection& c, int pasutijums);
 
 enum class PasutVisuRinduDarbiba { Apstiprinat, AtceltApstiprinajumu, AtceltAtkrauto };
 // One statement over the order's lines with an "L" row of the order, as one unit; up to five tries
-// with `pauze` between them (empty: the writers' short random conflict pause); the fifth failure gives a message and writes nothing.
+// with `pauze` between them (empty: the writers' short random conflict pause); the fifth failure gives a
+// message and writes nothing.
 PasutKluda PasutVisamRindam(db::Connection& c, int pasutijums, PasutVisuRinduDarbiba d,
                             const std::function<void()>& pauze = {});
 // Deletes the lines whose goods are in stock in the order's department, one unit; "D" rows after the

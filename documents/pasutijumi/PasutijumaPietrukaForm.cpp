@@ -39,7 +39,7 @@ TPasutijumaPietruka::TPasutijumaPietruka(QWidget* owner)
     grdPietrukums = new QTableWidget(0, 3, this);
     grdPietrukums->setObjectName(QStringLiteral("grdPietrukums"));
     grdPietrukums->setHorizontalHeaderLabels(
-        {QStringLiteral("Artikuls"), QStringLiteral("Nosaukums"), QStringLiteral("Pietrūkst")});
+        {QStringLiteral("Artikuls"), QStringLiteral("Zovade nosaukums"), QStringLiteral("Pietrūka")});
     grdPietrukums->setEditTriggers(QAbstractItemView::NoEditTriggers);
     grdPietrukums->setSelectionBehavior(QAbstractItemView::SelectRows);
     grdPietrukums->horizontalHeader()->setStretchLastSection(true);
@@ -59,7 +59,7 @@ void TPasutijumaPietruka::Ieladet(int pasutijums) {
     for (int i = 0; i < int(r.size()); ++i) {
         grdPietrukums->setItem(i, 0, new QTableWidgetItem(r[size_t(i)].artikuls));
         grdPietrukums->setItem(i, 1, new QTableWidgetItem(r[size_t(i)].nosaukums));
-        auto* d = new QTableWidgetItem(core::format(u"%10.3f", {r[size_t(i)].pietrukums}).trimmed());
+        auto* d = new QTableWidgetItem(core::formatFloat(u"#0.00", r[size_t(i)].pietrukums));
         d->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
         grdPietrukums->setItem(i, 2, d);
     }

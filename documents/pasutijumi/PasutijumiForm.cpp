@@ -15,10 +15,17 @@
 #include "common/logi/TulkotLogu.h"
 #include "common/numbering/Saraksti.h"
 #include "common/numbering/Transports.h"
+#include "documents/pasutijumi/LiveFBOrdersForm.h"
+#include "documents/pasutijumi/NepasutitasZovadeForm.h"
+#include "documents/pasutijumi/NesamaksatasPZForm.h"
+#include "documents/pasutijumi/PasutEditListForm.h"
+#include "documents/pasutijumi/PasutSertifForm.h"
+#include "documents/pasutijumi/PasutijumiCitasZinasForm.h"
 #include "documents/pasutijumi/PasutijumiFiltrsForm.h"
 #include "documents/pasutijumi/PasutijumiMekletForm.h"
 #include "documents/pasutijumi/PasutijumuSablons.h"
 #include "documents/pasutijumi/PasutijumuStatussForm.h"
+#include "documents/pasutijumi/SendSMSForm.h"
 #include "platform/core/Error.h"
 #include "platform/db/DataSetModel.h"
 #include "platform/db/Query.h"
@@ -371,6 +378,7 @@ TPasutijumi::TPasutijumi(QWidget* owner) : ui::Form(owner, QStringLiteral("Pasut
 
     if (!PasutijumiFiltrs) new TPasutijumiFiltrs(this);
     if (!PasutijumiMeklet) new TPasutijumiMeklet(this);
+    ui::getOrCreate(PasutSertif, this);
     PasutijumiMeklet->Saraksts = &PasutijumiDati->O_PAVADZ;
     PasutijumiDati->EdO_PAVADZAfterScroll = [this] { GalvaPaskrulleta(); };
     PasutijumiDati->EdO_PRECEAfterScroll = [this] { RindaPaskrulleta(); };
@@ -404,6 +412,8 @@ TPasutijumi::~TPasutijumi() {
         PasutijumiDati->EdO_PRECEAfterScroll = nullptr;
     }
     if (PasutijumiMeklet) PasutijumiMeklet->Saraksts = nullptr;
+    if (PasutSertif) PasutSertif->Rinda = PasutSertif->Galva = nullptr;
+    if (PasutijumiCitasZinas) PasutijumiCitasZinas->Galva = nullptr;
     if (Pasutijumi == this) Pasutijumi = nullptr;
     hide();
 }
@@ -709,7 +719,15 @@ void TPasutijumi::veidotLogu() {
     connect(btAizvert, &QPushButton::clicked, this, [this] { close(); });
     connect(btKopet, &QPushButton::clicked, this, [this] { btKopetClick(); });
     connect(btUzlimes, &QPushButton::clicked, this, [this] { UzlimesClick(false); });
-    for (QPushButton* s : {btAtlasit, btMeklet, btNakosie, btIeprieksejie, btAizvert, btKopet, btUzlimes})
+    connect(btSertif, &QPushButton::clicked, this, [this] { btSertifikatsClick(); });
+    connect(btCitasZinas, &QPushButton::clicked, this, [this] {
+        TPasutijumiCitasZinas* d = GetPasutijumiCitasZinas(this);
+        d->Galva = &PasutijumiDati->O_PAVADZ;
+        d->Ieladet();
+        d->showModal(this);
+    });
+    for (QPushButton* s : {btAtlasit, btMeklet, btNakosie, btIeprieksejie, btAizvert, btKopet, btUzlimes,
+                           btSertif, btCitasZinas})
         m_savienotas.insert(s);
     // every other command waits for the part that connects it
     for (QPushButton* n :
@@ -936,12 +954,38 @@ void TPasutijumi::veidotIzvelnes() {
             });
             m_savienotas.insert(Komanda(QString::fromLatin1(vards)));
         }
-        Komandas->on(QStringLiteral("SMS"), [this, sutitaji] {
-            db::DataSet& g = PasutijumiDati->O_PAVADZ;
-            if (g.active() && !g.isEmpty()) sutitaji->SMS(g.field(u"ISN").asInt());
-        });
-        m_savienotas.insert(Komanda(QStringLiteral("SMS")));
     }
+    Komandas->on(QStringLiteral("SMS"), [this] {
+        db::DataSet& g = PasutijumiDati->O_PAVADZ;
+        if (!g.active() || g.isEmpty()) return;
+        TSendSMS* d = GetSendSMS(this);
+        d->Ieladet(g.field(u"ISN").asInt());
+        d->showModal(this);
+    });
+    m_savienotas.insert(Komanda(QStringLiteral("SMS")));
+    Komandas->on(QStringLiteral("NepasutitasZovade"), [this] {
+        db::DataSet& g = PasutijumiDati->O_PAVADZ;
+        if (!g.active() || g.isEmpty()) return;
+        TNepasutitasZovade* d = GetNepasutitasZovade(this);
+        d->IsKlients = g.field(u"ISKLIENT").asInt();
+        d->IsPaspav = g.field(u"ISN").asInt();
+        d->Ieladet();
+        d->showModal(this);
+    });
+    Komandas->on(QStringLiteral("NesamaksatasPZ"), [this] {
+        db::DataSet& g = PasutijumiDati->O_PAVADZ;
+        if (!g.active() || g.isEmpty()) return;
+        TNesamaksatasPZ* d = GetNesamaksatasPZ(this);
+        d->IsKlients = g.field(u"ISKLIENT").asInt();
+        d->Ieladet();
+        d->showModal(this);
+    });
+    m_savienotas.insert(Komanda(QStringLiteral("NepasutitasZovade")));
+    m_savienotas.insert(Komanda(QStringLiteral("NesamaksatasPZ")));
+    Komandas->on(QStringLiteral("LabotSaraksta"), [this] { GetPasutEditList(this)->showNonModal(); });
+    m_savienotas.insert(Komanda(QStringLiteral("LabotSaraksta")));
+    Komandas->on(QStringLiteral("LiveFaceBook"), [this] { GetLiveFBOrders(this)->showNonModal(); });
+    m_savienotas.insert(Komanda(QStringLiteral("LiveFaceBook")));
     Komandas->on(QStringLiteral("BrivasPlZimes"), [this] { UzlimesClick(true); });
     m_savienotas.insert(Komanda(QStringLiteral("BrivasPlZimes")));
     Komandas->on(QStringLiteral("Apvienot"), [this] { ApvienotClick(); });
@@ -1128,6 +1172,7 @@ void TPasutijumi::IestatitPasutijumaPogas() {
     ieslegt(btAtlasit, !g.editing());
     // the dialog shows the terms of any order and changes them while the header is entered or edited
     ieslegt(btDalitMaks, g.active() && !g.isEmpty());
+    ieslegt(btCitasZinas, g.active() && !g.isEmpty());
     ieslegt(Komanda(QStringLiteral("Apmaksat")), VarLabot && !g.editing() && g.active() && !g.isEmpty());
     ieslegt(btMeklet, !g.editing() && g.active() && !g.isEmpty());
     // waybills are made from a stored order, by users whose rights allow it
@@ -1136,7 +1181,8 @@ void TPasutijumi::IestatitPasutijumaPogas() {
          {"VeidotPZ", "VeidotPZArDatumu", "VeidotPZArTerminu", "VeidotPZParvIepCena", "VeidotIzrGalvu"})
         ieslegt(Komanda(QString::fromLatin1(v)), pzVar);
     ieslegt(Komanda(QStringLiteral("VeidotPZArAtlasi")), pzVar);
-    for (const char* v : {"Apvienot", "Parvietot", "EMailMenedzeriem", "PiegadesApliecinajums", "SMS"})
+    for (const char* v : {"Apvienot", "Parvietot", "EMailMenedzeriem", "PiegadesApliecinajums", "SMS",
+                          "NepasutitasZovade", "NesamaksatasPZ"})
         ieslegt(Komanda(QString::fromLatin1(v)), !g.editing() && g.active() && !g.isEmpty());
     for (const char* v : {"PasPiegNoTekosa", "PasPiegValuta"})
         ieslegt(Komanda(QString::fromLatin1(v)),
@@ -1159,6 +1205,8 @@ void TPasutijumi::IestatitPrecuPogas() {
     // labels are printed from lines that are stored
     const bool irRindas = r.active() && !r.isEmpty() && !r.editing();
     ieslegt(btUzlimes, irRindas);
+    // the window shows the line's certificates; it changes them while the line is entered or edited
+    ieslegt(btSertif, r.active() && !r.isEmpty());
     ieslegt(Komanda(QStringLiteral("BrivasPlZimes")), irRindas);
     for (QPushButton* b : {btPrecesNosaukums, btPrecAgents})
         ieslegt(b, s.Saglabat);
@@ -1566,4 +1614,11 @@ std::optional<QColor> TPasutijumi::rindasKrasa(const db::DataSet& ds, int row) {
     } catch (const core::Error&) {
         return std::nullopt;
     }
+}
+
+void TPasutijumi::btSertifikatsClick() {
+    ui::getOrCreate(PasutSertif, this);
+    PasutSertif->Rinda = &PasutijumiDati->O_PRECE;
+    PasutSertif->Galva = &PasutijumiDati->O_PAVADZ;
+    PasutSertif->showModal(this);
 }

@@ -108,6 +108,8 @@ public:
     // handlers
     void btAtlasitClick();
     void btMekletClick();
+    // "Sertifi&kāti u.c.": the current line's certificate.
+    void btSertifikatsClick();
     void btNakosieClick();
     void btIeprieksejieClick();
     void PavadzimesPageChange();

@@ -4,9 +4,9 @@
 #include <functional>
 #include <vector>
 
-// The windows that send orders to their clients: e-mail and WhatsApp (the invoice senders) and the
-// SMS window. They belong to later subsystems, which fill them in at start-up; until then there are
-// none and the register's sending items stay disabled.
+// The windows that send orders to their clients: e-mail and WhatsApp (the invoice senders). They belong to
+// later subsystems, which fill them in at start-up; until then there are none and the register's sending
+// items stay disabled.
 struct IPasutijumuDokumentuSutitaji {
     enum Kanals { Epasts = 1, Whatsapp = 2 };
     virtual ~IPasutijumuDokumentuSutitaji() = default;
@@ -14,11 +14,9 @@ struct IPasutijumuDokumentuSutitaji {
     virtual void Radit(Kanals k, int pasutijums, const QString& rinduKartiba) = 0;
     // The sender's preparation and send steps without its window; the error text, empty when sent.
     virtual QString Sutit(Kanals k, int pasutijums, const QString& rinduKartiba) = 0;
-    // The SMS window for the order, shown modally.
-    virtual void SMS(int pasutijums) = 0;
 };
 
-// Keeps what it was asked ("Radit 1 12", "Sutit 2 12", "SMS 12"); `kludas` by order key, for tests.
+// Keeps what it was asked ("Radit 1 12", "Sutit 2 12"); `kludas` by order key, for tests.
 struct IerakstitDokumentuSutisanu : IPasutijumuDokumentuSutitaji {
     QStringList darbi;
     std::function<QString(int)> kluda;
@@ -29,7 +27,6 @@ struct IerakstitDokumentuSutisanu : IPasutijumuDokumentuSutitaji {
         darbi << QStringLiteral("Sutit %1 %2").arg(k).arg(p);
         return kluda ? kluda(p) : QString();
     }
-    void SMS(int p) override { darbi << QStringLiteral("SMS %1").arg(p); }
 };
 
 inline IPasutijumuDokumentuSutitaji*& DokumentuSutitajiVieta() {

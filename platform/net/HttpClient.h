@@ -27,6 +27,9 @@ public:
 
     int connectTimeoutSeconds = 15;
     int totalTimeoutSeconds = 60;
+    // A further certificate file to trust instead of the system's (a private peer's own authority);
+    // empty uses the system's store. Verification stays on either way.
+    QString caFile;
 
     // GET `url` with the query parameters appended (encoded) and the given request headers.
     HttpResponse get(const QString& url, const Pairs& query = {}, const Pairs& headers = {}) const;

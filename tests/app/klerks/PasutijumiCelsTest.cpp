@@ -407,8 +407,10 @@ TEST_F(KlerkaDiena, OrdersSplitPaymentTermsAndLineFields) {
     klerks.inDialog([](testlib::Window& d) {
         auto* datums = d.widget()->findChild<QDateEdit*>(QStringLiteral("edDatums"));
         datums->setDate(QDate(2026, 1, 15));
-        d.type(QStringLiteral("edSumma"), QStringLiteral("50.00"));
+        // the percentage fills the sum from the order's total (none yet); the clerk types the sum after
         d.type(QStringLiteral("edProcenti"), QStringLiteral("50"));
+        EXPECT_EQ(d.text(QStringLiteral("edSumma")), QStringLiteral("0.00"));
+        d.type(QStringLiteral("edSumma"), QStringLiteral("50.00"));
         d.type(QStringLiteral("edKomentars"), QStringLiteral("Avanss"));
         d.press(QStringLiteral("btPievienot"));
         EXPECT_EQ(testlib::clippedTexts(d.widget()), QStringList());

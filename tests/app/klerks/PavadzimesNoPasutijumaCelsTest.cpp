@@ -310,12 +310,12 @@ TEST_F(KlerkaDiena, DeliveryConfirmationSavedAsPdf) {
 }
 
 // With senders in place: one marked order opens the e-mail sender, two go by WhatsApp without a
-// window, none marked is refused; the SMS goes for the current order.
+// window, none marked is refused.
 TEST_F(KlerkaDiena, OrdersSentToClients) {
     IerakstitDokumentuSutisanu sutitaji;
     IestatitDokumentuSutitajus(&sutitaji);
     const int a = pasutijums(c(), "SU-1", 2, {{2, 1}});
-    const int b = pasutijums(c(), "SU-2", 2, {{2, 1}});
+    pasutijums(c(), "SU-2", 2, {{2, 1}});
     auto* r = Atvert<TPasutijumi>({QStringLiteral("Dati"), QStringLiteral("Pasūtījumi")});
     ASSERT_TRUE(r);
     testlib::Window w = klerks.on(r);
@@ -339,15 +339,12 @@ TEST_F(KlerkaDiena, OrdersSentToClients) {
     abi = r->grdO_PASPAV->markedKeys();
     izvelne({QStringLiteral("Atskaites"), QStringLiteral("Rēķini"),
              QStringLiteral("Rēķins ar \"elektroniskā dokumenta paziņojumu\" sūtīšana uz Whatsapp")});
-    r->MakeO_PAVADZSQL(b, false);
-    izvelne({QStringLiteral("Operācijas"), QStringLiteral("SMS par pasūtījuma statusu")});
     IestatitDokumentuSutitajus(nullptr);
     QStringList gaidits = {QStringLiteral("Radit 1 %1").arg(a)};
     for (qint64 k : abi)
         gaidits << QStringLiteral("Sutit 2 %1").arg(k);
-    gaidits << QStringLiteral("SMS %1").arg(b);
     EXPECT_EQ(sutitaji.darbi, gaidits);
-    EXPECT_EQ(sutitaji.darbi.size(), 4);
+    EXPECT_EQ(sutitaji.darbi.size(), 3);
 }
 
 // Labels of the marked lines go to the outside label program, each line as many as it was ordered.

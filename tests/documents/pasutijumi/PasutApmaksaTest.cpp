@@ -26,7 +26,7 @@ protected:
         otrsVeids = ievietot("INSERT INTO O_APMKONTI (NOSAUKUMS) VALUES ('Kase')");
         commit();
     }
-    int otrsVeids = 0;
+    int otrsVeids = 0, pedejaApmaksa = 0;
 };
 
 TEST_F(PasutApmaksaTests, PaidAroundTheCentBorderAndDirectionByKind) {
@@ -100,6 +100,68 @@ TEST_F(PasutApmaksaTests, EachAmountIsAPaymentLinkedToTheOrder) {
               2);
 }
 
+TEST_F(PasutApmaksaTests, SumsSplitIntoAppliedPartAndSurplus) {
+    struct Gadijums {
+        double kopsumma, apmaksats;
+        QString s1, s2, s3;
+        // per written payment: the part paying the order and the surplus
+        std::vector<std::pair<double, double>> maksajumi;
+        double beigas;
+    } gadijumi[] = {
+        {100, 30, "70", "0", "0", {{70, 0}}, 100},
+        {100, 0, "60", "50", "0", {{60, 0}, {40, 10}}, 100},
+        {100, 0, "60", "50", "25", {{60, 0}, {40, 10}, {0, 25}}, 100}, // the rest already below 0
+        {100, 100, "15", "", "", {{0, 15}}, 100},                      // nothing left: all surplus
+        {100, 0, " 12,5 ", "nav", "0", {{12.5, 0}}, 12.5},             // not a number is skipped
+        {100, 0, "0", "0,00", "0", {}, 0},
+        {100, 99.99, "0.015", "0", "0", {{0.01, 0.01}}, 100}, // cents by the money rule
+    };
+    for (const Gadijums& g : gadijumi) {
+        SCOPED_TRACE((g.s1 + "/" + g.s2 + "/" + g.s3).toStdString());
+        const int h =
+            pasutijums(QStringLiteral("S"), QDate(2024, 3, 5), QStringLiteral("KOPSUMMA=:K, APMAKS_SUM=:A"),
+                       {{"K", g.kopsumma}, {"A", g.apmaksats}});
+        PasutApmaksa a = maksa(g.s1, g.s2);
+        a.Summas[2] = g.s3;
+        a.Neapstiprinata = true;
+        a.Debets = QStringLiteral("2310");
+        EXPECT_EQ(PasutApmaksat(c(), h, a), QString());
+        db::Query q(c(), QStringLiteral("SELECT A.APMAKS_SUM, A.PARPALIKUM, A.NELEGALIZ, A.DEBETS, "
+                                        "(SELECT SUM(P.SUMMA) FROM O_APMPAV P WHERE P.ISAPMAKS = A.ISN AND "
+                                        "P.ISPAVADZ = :H AND P.PASUTIJUMS = 'T') FROM O_APMAKS A WHERE "
+                                        "A.APMAKS_DOK = 'P-1' AND A.ISN > :NO ORDER BY A.ISN"));
+        q.setParams({{"H", h}, {"NO", pedejaApmaksa}});
+        q.open();
+        for (const auto& [dala, parpalikums] : g.maksajumi) {
+            ASSERT_FALSE(q.eof());
+            EXPECT_DOUBLE_EQ(q.field(0).asDouble(), dala);
+            EXPECT_DOUBLE_EQ(q.field(1).asDouble(), parpalikums);
+            EXPECT_EQ(q.field(2).asString(), "T");
+            EXPECT_EQ(q.field(3).asString(), "2310");
+            EXPECT_DOUBLE_EQ(q.field(4).asDouble(), dala); // a surplus alone gets no link
+            q.next();
+        }
+        EXPECT_TRUE(q.eof());
+        q.close();
+        pedejaApmaksa = int(skaitlis("SELECT COALESCE(MAX(ISN), 0) FROM O_APMAKS"));
+        EXPECT_DOUBLE_EQ(apmaksats(h), g.beigas);
+    }
+}
+
+TEST_F(PasutApmaksaTests, TodayOnlyUserAndLockedDay) {
+    const int h =
+        pasutijums(QStringLiteral("T"), QDate(2024, 3, 5), QStringLiteral("KOPSUMMA=100, APMAKS_SUM=0"));
+    commit();
+    PasutApmaksa a = maksa(QStringLiteral("40"));
+    a.TikaiTekosaDiena = true;
+    EXPECT_EQ(PasutApmaksat(c(), h, a),
+              QStringLiteral("Jums atļauts ievadīt tikai ar tekošās dienas datumu !!!"));
+    EXPECT_EQ(skaitlis("SELECT COUNT(*) FROM O_APMAKS"), 0);
+    a.Datums = QDate::currentDate();
+    EXPECT_EQ(PasutApmaksat(c(), h, a), QString());
+    EXPECT_DOUBLE_EQ(apmaksats(h), 40.0);
+}
+
 TEST_F(PasutApmaksaTests, LockedDayOrFailedLinkKeepsNothing) {
     const int h =
         pasutijums(QStringLiteral("C"), QDate(2024, 3, 5), QStringLiteral("KOPSUMMA=100, APMAKS_SUM=0"));
@@ -116,8 +178,11 @@ TEST_F(PasutApmaksaTests, LockedDayOrFailedLinkKeepsNothing) {
     commit();
     izpildit("CREATE TRIGGER APM_TESTS_BI FOR O_APMPAV BEFORE INSERT AS BEGIN EXCEPTION APM_TESTS; END");
     commit();
+    // another window's change pending in the shared transaction outlives the failed click
+    izpildit("UPDATE O_PASPAV SET KOMENTARS = 'gaida' WHERE ISN = :H", {{"H", h}});
     EXPECT_THROW(PasutApmaksat(c(), h, maksa(QStringLiteral("40"))), db::Error);
     EXPECT_EQ(skaitlis("SELECT COUNT(*) FROM O_APMAKS"), 0);
+    EXPECT_EQ(db::scalar<QString>(c(), "SELECT KOMENTARS FROM O_PASPAV WHERE ISN=:H", {{"H", h}}), "gaida");
     EXPECT_DOUBLE_EQ(apmaksats(h), 0.0);
     EXPECT_EQ(skaitlis("SELECT COUNT(*) FROM O_OPERACIJAS WHERE BAZE='O_APMAKS'"), 0);
     izpildit("DROP TRIGGER APM_TESTS_BI");

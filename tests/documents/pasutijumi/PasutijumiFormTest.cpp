@@ -89,11 +89,11 @@ TEST_F(PasutijumiLogs, ClerkFiltersSortsSearchesAndOpensLines) {
     // what works on the list page now; saving and the header's choosers wait for a header being entered,
     // the print commands for their parts
     const QStringList ieslegtas = testlib::enabledCommands(l);
-    for (const char* k :
-         {"Atlasīt", "Meklēt", "Aizvērt", "Konfigurēšana", "Jauns", "Labot", "Dzēst", "Apmaksāt pasūtījumu"})
+    for (const char* k : {"Atlasīt", "Meklēt", "Aizvērt", "Konfigurēšana", "Jauns", "Labot", "Dzēst",
+                          "Apmaksāt pasūtījumu", "Citas ziņas", "Nepasūtītās zovade",
+                          "Nesamaksātās pavadzīmes klientam", "SMS par pasūtījuma statusu"})
         EXPECT_TRUE(ieslegtas.contains(QString::fromUtf8(k))) << k << ieslegtas.join("|").toStdString();
-    for (const char* k :
-         {"Nākošie", "Iepriekšējie", "Saglabāt", "Klients", "Citas ziņas", "Veidot pavadzīmi"})
+    for (const char* k : {"Nākošie", "Iepriekšējie", "Saglabāt", "Klients", "Veidot pavadzīmi"})
         EXPECT_FALSE(ieslegtas.contains(QString::fromUtf8(k))) << k;
     // the items built hidden never show
     for (const char* k : {"Pasūtījums piegādātājiem", "Pasūtījuma eksports uz Equinox"})

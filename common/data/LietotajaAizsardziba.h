@@ -1,0 +1,25 @@
+#pragma once
+#include <QString>
+
+// Values a user keeps for himself in his settings (a peer's password or access key): encrypted with a
+// key of the user's own (a private file beside the settings), so the settings file alone gives nothing
+// away. One interface for every window that keeps such a value; tests put a fake in its place.
+struct ILietotajaAizsardziba {
+    virtual ~ILietotajaAizsardziba() = default;
+    // The stored form of a plain value; empty stays empty.
+    virtual QString Aizsargat(const QString& vertiba) = 0;
+    // The plain value of a stored one; another user's or a damaged value gives an empty text. A value
+    // not in the protected form is returned as it is (the caller saves it back protected).
+    virtual QString Atklat(const QString& glabata) = 0;
+    // Whether a stored value is in the protected form.
+    virtual bool IrAizsargata(const QString& glabata) const = 0;
+};
+
+// The store in use: the user's key file unless a test set another one.
+ILietotajaAizsardziba& LietotajaAizsardziba();
+// Puts `a` in place of the key file (null brings the key file back). Not owned.
+void IestatitLietotajaAizsardzibu(ILietotajaAizsardziba* a);
+
+// Shorthands of the store in use, under the names the settings windows have always called.
+QString AizsargatHorizonParoli(const QString& parole);
+QString AtklatHorizonParoli(const QString& glabata);
