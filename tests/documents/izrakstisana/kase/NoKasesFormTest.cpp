@@ -3,6 +3,7 @@
 #include "documents/izrakstisana/IzrakstisanaForm.h"
 #include "documents/izrakstisana/kase/KasesImports.h"
 #include "platform/ui/Grid.h"
+#include "tests/common/rakstitaji/PrecuAizstajejs.h"
 #include "tests/documents/izrakstisana/IzrakstOperacijuVide.h"
 #include "tests/testlib/WindowDriver.h"
 #include <QAction>
@@ -88,6 +89,55 @@ TEST_F(NoKasesLogs, ClerkBooksTheRegisterSalesIntoTheOpenWaybill) {
     imports()->trigger();
     EXPECT_EQ(rindas(jauna).size(), 2);
     EXPECT_EQ(klerks.pendingAnswers(), 0u);
+}
+
+// Qurion 5000: the clerk presses X, the vendor tool gets the department's register code as its one
+// argument and its sales file is booked; StrongPoint: Z books the day's files of the POS folder.
+TEST_F(NoKasesLogs, ClerkReadsQurionAndStrongPointDays) {
+    izpildit("UPDATE N_DEPART SET KASESAPAR = 16, KODS = '0042' WHERE ISN = 101");
+    commit();
+    reg::RegKey k;
+    k.openKey(QStringLiteral("Software\\Tolvern\\Kalnavo\\KaseSvariExp"), true);
+    k.writeString(QStringLiteral("QURION5000Dir"), mape + QStringLiteral("\\Q.TXT"));
+    rakstit("RECEIVE_X.BAT",
+            "#!/bin/sh\necho \"$1\" > kods\nprintf '1;;;;GAB;;;2,5;30,25\\r\\n' > FromQurion.TXT\n");
+    struct Gajiens {
+        const char* poga;
+        const char* virsraksts;
+        QStringList rindas;
+    };
+    const auto staigat = [&](const Gajiens& g) {
+        QString virsraksts;
+        QStringList kludas, komandas;
+        klerks.inDialog([&](testlib::Window& w) {
+            virsraksts = w.widget()->windowTitle();
+            kludas = testlib::clippedTexts(w.widget());
+            komandas = testlib::disabledCommands(w.widget());
+            w.press(QString::fromUtf8(g.poga));
+        });
+        imports()->trigger();
+        EXPECT_EQ(virsraksts, QString::fromUtf8(g.virsraksts));
+        EXPECT_EQ(kludas, QStringList());
+        EXPECT_EQ(komandas, QStringList());
+        EXPECT_EQ(rindas(jauna), g.rindas);
+        EXPECT_TRUE(klerks.shown().isEmpty()) << klerks.shown().join(u'|').toStdString();
+    };
+    staigat({"X režīms", "Saņemšana no Qurion 5000", {"GABx2.5"}});
+    QFile kods(QDir(mape).filePath("kods"));
+    ASSERT_TRUE(kods.open(QIODevice::ReadOnly));
+    EXPECT_EQ(kods.readAll().trimmed(), "0042");
+    EXPECT_EQ(f->grdO_PRCOUT->dataSet()->count(), 1);
+
+    izpildit("UPDATE N_DEPART SET KASESAPAR = 23, KASE_DIR = :D WHERE ISN = 101",
+             {{"D", mape + QStringLiteral("/POS.EXE")}});
+    commit();
+    rakstit("RIV_SALES_D20240502_1.EIP", "<I07>\r\n<I07_KODAS>" + QByteArray::number(gab) +
+                                             "</I07_KODAS>\r\n<I07_SUMA>20.00</I07_SUMA>\r\n<T_KIEKIS>2</"
+                                             "T_KIEKIS>\r\n<I07_PVM>4.20</I07_PVM>\r\n</I07>\r\n");
+    const testlib::PrecuAizstajejs preces; // the writer's goods lookup, as the program plugs it in
+    staigat({"Z režīms", "Saņemšana no StrongPoint POS", {"GABx2.5", "GABx2"}});
+    EXPECT_EQ(f->grdO_PRCOUT->dataSet()->count(), 2);
+    vienotiba();
 }
 
 TEST_F(NoKasesLogs, LockedWaybillAndDayNeverReachTheWindow) {
