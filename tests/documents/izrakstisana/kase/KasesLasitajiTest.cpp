@@ -1,4 +1,5 @@
 #include "documents/izrakstisana/kase/KasesLasitaji.h"
+#include "documents/izrakstisana/kase/KasesChdPos.h"
 #include "documents/izrakstisana/kase/KasesImports.h"
 #include "documents/izrakstisana/kase/KasesRiks.h"
 #include "platform/core/Error.h"
@@ -288,6 +289,167 @@ TEST_F(KasesLasitaji, QurionToolGetsTheDepartmentCodeAndLinesAreBooked) {
         zinas[0].startsWith(QStringLiteral("TNoKases::QurionImport|Nav atrodams fails FromQurion.TXT ???")));
     EXPECT_TRUE(zinas[0].endsWith(QStringLiteral(" Artikuls=")));
     EXPECT_EQ(jaunas().size(), 2);
+}
+
+TEST(KasesFaili, ChdRegisterAndPosLayouts) {
+    struct Gadijums {
+        const char* rinda;
+        QString artikuls;
+        double daudzums, summa;
+        bool kluda;
+    };
+    const auto parbaudit = [](const std::vector<KasesPardosana>& r, std::initializer_list<Gadijums> g) {
+        ASSERT_EQ(r.size(), g.size());
+        size_t i = 0;
+        for (const Gadijums& x : g) {
+            SCOPED_TRACE(x.rinda);
+            EXPECT_EQ(r[i].artikuls, x.artikuls);
+            EXPECT_EQ(r[i].daudzums, x.daudzums);
+            EXPECT_EQ(r[i].summa, x.summa);
+            EXPECT_EQ(!r[i].kluda.isEmpty(), x.kluda);
+            ++i;
+        }
+    };
+    // 5-series: sum in cents, quantity in thousandths, exactly three fields
+    parbaudit(LasitCHD5010("475,1250,2000\r\n0012,100,1000\r\nAB12,100,500\r\n1,2\r\n1,x,3\r\n1,2,3,4\r\n"),
+              {{"475,1250,2000", "475", 2, 12.5, false},
+               {"0012", "12", 1, 1, false},
+               {"AB12", "AB12", 0.5, 1, false},
+               {"1,2", "1", 0, 0, true},
+               {"1,x,3", "1", 0, 0, true},
+               {"1,2,3,4", "1", 0, 0, true}});
+    // ECRO: the quoted name with its commas is cut out; missing fields count as 0
+    parbaudit(
+        LasitCHDEcro("123,\"Maize, balta\",2,3.00\r\n0045,\"X\"\r\n9,\"a\"b\",1,2\r\n"),
+        {{"quoted", "123", 2, 3, false}, {"short", "45", 0, 0, false}, {"third quote", "9", 1, 2, false}});
+    // CHD POS: the article's quotes dropped whatever they are
+    parbaudit(LasitCHDPos("\"0042\",2.42,2\r\n'AB',1,0\r\n"),
+              {{"0042", "42", 2, 2.42, false}, {"AB", "AB", 0, 1, false}});
+    const auto c = LasitCHDEcro("7,\"N\",0,0\r\n");
+    EXPECT_EQ(c[0].nezinama,
+              QStringLiteral("7  Summa =       0.00 Daudzums =      0.000 ")); // whatever the quantity
+    EXPECT_TRUE(LasitCHDPos("\"7\",1,0\r\n")[0].nezinama.isEmpty());
+    EXPECT_EQ(LasitCHDPos("\"7\",1,2\r\n")[0].nezinama, QStringLiteral("Nav atrasts 7 Daudzums=2 summa=1"));
+}
+
+TEST(KasesFaili, ChdPosTemplateLinesRunAsArguments) {
+    struct Gadijums {
+        const char* rinda;
+        QStringList argumenti; // empty: refused
+    };
+    const Gadijums gadijumi[] = {
+        {"\"C:\\POS dir\\readsales.exe\" -m:XXXXXXXX -d=19000101 -o:Item,NOKASE.TXT",
+         {"C:\\POS dir\\readsales.exe", "-m:K-15", "-d=20240502", "-o:Item,NOKASE.TXT"}},
+        // the value takes the eight characters after the marker, also those of a shorter value
+        {"r -d=0101X -dt=12345678Z", {"r", "-d=20240502", "-dt=20240502Z"}},
+        {"r -o:x", {"r", "-o:x"}}, // neither marker: unchanged
+        {"r \"-m:12345678 tail\"", {"r", "-m:K-15 tail"}},
+        {"r -d=20240101 > out.txt", {}},
+        {"r -m:X & del *.*", {}},
+        {"r $(id)", {}},
+        {"r `id`", {}},
+        {"r a;b", {}},
+        {"r a|b", {}},
+        {"   ", {}},
+    };
+    for (const Gadijums& g : gadijumi) {
+        SCOPED_TRACE(g.rinda);
+        const ChdPosKomanda k = ChdPosSablonaKomanda(QString::fromUtf8(g.rinda), "K-15", "20240502");
+        EXPECT_EQ(k.argumenti.isEmpty() ? QStringList() : k.argumenti, g.argumenti);
+        EXPECT_EQ(k.kluda.isEmpty(), !g.argumenti.isEmpty());
+    }
+    EXPECT_EQ(
+        ChdPosSablonaKomanda("r >x", "", "").kluda,
+        QStringLiteral("Komandu šablona NOKASE_ET.BAT rindā ir zīme \">\", rinda netiek izpildīta:\nr >x"));
+}
+
+// CHD 5-series: the command file for the tool, the wait, PAY.CSV booked without log rows, the fifth
+// line failing with the rest unread; ECRO with quoted names; both folders unset named.
+TEST_F(KasesLasitaji, ChdRegisterCommandFileWaitAndPayCsv) {
+    reg::RegKey k;
+    k.openKey(QStringLiteral("Software\\Tolvern\\Kalnavo\\KaseSvariExp"), true);
+    NolasitKasi(c(), jauna, 6, 1, vide);
+    NolasitKasi(c(), jauna, 17, 1, vide);
+    EXPECT_EQ(
+        zinas,
+        (QStringList{"Nav iestādīts CHD5010 kases aparāta katalogs. Jāiestāda pie datu eksporta uz kasi",
+                     "Nav iestādīts CHD ECRO kases aparāta katalogs. Jāiestāda pie datu eksporta uz kasi"}));
+    zinas.clear();
+    k.writeString(QStringLiteral("CHD5010Dir"), mape + QStringLiteral("\\PLU.CSV"));
+    rakstit(
+        "RECEIVE_X.BAT",
+        "#!/bin/sh\ncp command.run seen\n"
+        "printf '0045,1250,2000\\r\\nB-7,121,1000\\r\\n99,242,2500\\r\\n45,0,0\\r\\n45,abc,1000\\r\\n"
+        "45,100,1000\\r\\n45,100,1000\\r\\n45,100,1000\\r\\n45,100,1000\\r\\n45,100,1000\\r\\n' > PAY.CSV\n"
+        "rm command.run\n");
+    NolasitKasi(c(), jauna, 6, 1, vide);
+    EXPECT_EQ(lasit("seen"), QByteArray("RECEIVE_X_C.BAT\r\n"));
+    EXPECT_EQ(jaunas(), (QStringList{"45x2@5.1652892562/21/0", "Bx1@1/21/0", "45x0@0/21/0"}));
+    EXPECT_EQ(zinas, QStringList{"TNoKases::CHD5010Import|Nav atrodams fails PAY.CSV ???"
+                                 "'abc' nav skaitlis "
+                                 "Artikuls=45"});
+    EXPECT_EQ(lasit("NEIEGAJA_05.01.2025.TXT"),
+              QByteArray("99  Summa =       2.42 Daudzums =      2.500 \r\n"));
+    EXPECT_TRUE(statusi.contains(QStringLiteral("Nav atrasts 99")));
+    EXPECT_EQ(jRindas(), 0); // these readers log no line
+    vienotiba();
+
+    // Z mode: the other command and batch; ECRO's own folder and layout
+    zinas.clear();
+    k.writeString(QStringLiteral("CHD_ECRODir"), mape + QStringLiteral("/ecro/PLU.CSV"));
+    QDir().mkpath(mape + QStringLiteral("/ecro"));
+    kasestest::RakstitFailu(
+        mape + QStringLiteral("/ecro"), "RECEIVE_Z.BAT",
+        "#!/bin/sh\ncp command.run seen\nprintf '45,\"Maize, balta\",2,2.42\\r\\n45\\r\\n' > PAY.CSV\n"
+        "rm command.run\n");
+    NolasitKasi(c(), jauna, 17, 2, vide);
+    QFile seen(mape + QStringLiteral("/ecro/seen"));
+    ASSERT_TRUE(seen.open(QIODevice::ReadOnly));
+    EXPECT_EQ(seen.readAll(), QByteArray("RECEIVE_Z_C.BAT\r\n"));
+    EXPECT_EQ(jaunas().mid(3), (QStringList{"45x2@1/21/0", "45x0@0/21/0"}));
+    EXPECT_TRUE(zinas.isEmpty()) << zinas.join(u'|').toStdString();
+    vienotiba();
+}
+
+// CHD POS kind 12: the standard command recorded in NOKASE.BAT, NOKASE.TXT booked (IMPPOSCENA0 at
+// price 0, unknown quantity 0 silent); a site template run by arguments, one with an operator refused.
+TEST_F(KasesLasitaji, ChdPosStandardLineTemplateAndRefusal) {
+    reg::RegKey k;
+    k.openKey(QStringLiteral("Software\\Tolvern\\Kalnavo\\KaseSvariExp"), true);
+    NolasitKasi(c(), jauna, 12, 1, vide);
+    EXPECT_EQ(zinas, QStringList{"Nav iestādīts POS katalogs !!!"});
+    zinas.clear();
+    k.writeString(QStringLiteral("CHDPOSDir"), mape + QStringLiteral("\\POS.TXT"));
+    izpildit("UPDATE N_KLPREC SET IMPPOSCENA0 = 'T' WHERE ISN = " + QString::number(b));
+    rakstit("dati", "\"0045\",2.42,2\r\n\"B-7\",5,2\r\n\"ZZ\",1,0\r\n\"YY\",1.5,3\r\n");
+    rakstit("readsales.exe", "#!/bin/sh\nprintf '%s|' \"$@\" > args\ncp dati NOKASE.TXT\n");
+    NolasitKasi(c(), jauna, 12, 1, vide);
+    EXPECT_EQ(lasit("args"), QByteArray("-m:K1|-d=20240502|-o:Item,NOKASE.TXT|-ve|-p:1257|"));
+    EXPECT_EQ(lasit("NOKASE.BAT"),
+              "\"" + QDir::toNativeSeparators(QDir(mape).filePath("readsales.exe")).toUtf8() +
+                  "\" -m:K1 -d=20240502 -o:Item,NOKASE.TXT -ve -p:1257 \r\n");
+    EXPECT_EQ(jaunas(), (QStringList{"45x2@1/21/0", "Bx2@0/21/0"}));
+    EXPECT_EQ(lasit("NEIEGAJA_05.01.2025.TXT"), QByteArray("Nav atrasts YY Daudzums=3 summa=1.5\r\n"));
+    EXPECT_EQ(jRindas(), 2);
+    EXPECT_TRUE(zinas.isEmpty()) << zinas.join(u'|').toStdString();
+
+    // the site's template: its first line by arguments, NOKASE.BAT left as it was
+    QFile::remove(QDir(mape).filePath("NOKASE.BAT"));
+    rakstit("NOKASE_ET.BAT", "readsales.exe -m:XXXXXXXX -d=19000101 \"-o:Item,NOKASE.TXT\" -x\r\nsecond\r\n");
+    NolasitKasi(c(), jauna, 12, 2, vide);
+    EXPECT_EQ(lasit("args"), QByteArray("-m:K1|-d=20240502|-o:Item,NOKASE.TXT|-x|"));
+    EXPECT_FALSE(QFile::exists(QDir(mape).filePath("NOKASE.BAT")));
+    EXPECT_EQ(jaunas().size(), 4);
+
+    // a template written for the command interpreter is refused before anything runs
+    QFile::remove(QDir(mape).filePath("args"));
+    rakstit("NOKASE_ET.BAT", "readsales.exe -m:XXXXXXXX -d=19000101 > log.txt\r\n");
+    NolasitKasi(c(), jauna, 12, 1, vide);
+    ASSERT_EQ(zinas.size(), 1);
+    EXPECT_TRUE(zinas[0].contains(QStringLiteral("rinda netiek izpildīta")));
+    EXPECT_FALSE(QFile::exists(QDir(mape).filePath("args")));
+    EXPECT_EQ(jaunas().size(), 4);
+    vienotiba();
 }
 
 } // namespace
