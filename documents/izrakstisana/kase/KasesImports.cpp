@@ -5,6 +5,7 @@
 #include "common/rakstitaji/RakstitajuPamats.h"
 #include "documents/izrakstisana/kase/KasesChdPos.h"
 #include "documents/izrakstisana/kase/KasesLasitaji.h"
+#include "documents/izrakstisana/kase/KasesPavadzimes.h"
 #include "documents/izrakstisana/kase/KasesRiks.h"
 #include "documents/izrakstisana/kase/KasesStrongPoint.h"
 #include "documents/izrakstisana/kase/KasesTikiTaka.h"
@@ -65,10 +66,11 @@ QString katalogsNav(const Lasitajs& l) {
                              QStringLiteral(" kases aparāta katalogs. Jāiestāda pie datu eksporta uz kasi"));
 }
 
-// Runs the CHD POS export for the waybill's number and date: the site's template line when the
-// folder holds NOKASE_ET.BAT, else the standard line, recorded in NOKASE.BAT. False, with the
-// reason shown, when a template line is refused.
-bool chdPosKomandas(db::Connection& c, qint64 pavadzime, const QString& mape, const KasesVide& v) {
+// Runs the CHD POS export for the waybill's number and date: the site's template line (kind 27:
+// its first two lines) when the folder holds NOKASE_ET.BAT, else the standard lines, recorded in
+// NOKASE.BAT. False, with the reason shown, when a template line is refused: nothing then runs.
+bool chdPosKomandas(db::Connection& c, qint64 pavadzime, const QString& mape, bool jauna,
+                    const KasesVide& v) {
     QString numurs, datums;
     {
         db::Query q(c, QStringLiteral("SELECT NR_PAVADZ, DATUMS FROM O_PAVOUT WHERE ISN = :P"));
@@ -83,19 +85,65 @@ bool chdPosKomandas(db::Connection& c, qint64 pavadzime, const QString& mape, co
     if (QFileInfo::exists(sablons)) {
         const QStringList rindas =
             core::fromCp1257(core::readOuterFile(sablons, core::OuterFile::Csv)).split(u'\n');
-        const ChdPosKomanda k = ChdPosSablonaKomanda(rindas.value(0).trimmed(), numurs, datums);
-        if (!k.kluda.isEmpty()) {
-            zina(v, k.kluda);
-            return false;
-        }
-        KasesRiksPalaist(mape, k.argumenti.at(0), k.argumenti.mid(1));
+        std::vector<ChdPosKomanda> komandas{ChdPosSablonaKomanda(rindas.value(0).trimmed(), numurs, datums)};
+        if (jauna && !rindas.value(1).trimmed().isEmpty())
+            komandas.push_back(ChdPosSablonaKomanda(rindas.value(1).trimmed(), numurs, datums));
+        for (const ChdPosKomanda& k : komandas)
+            if (!k.kluda.isEmpty()) {
+                zina(v, k.kluda);
+                return false;
+            }
+        for (const ChdPosKomanda& k : komandas)
+            KasesRiksPalaist(mape, k.argumenti.at(0), k.argumenti.mid(1));
         return true;
     }
-    const QStringList a = ChdPosArgumenti(numurs, datums, QStringLiteral("Item,NOKASE.TXT"));
-    KasesRiksPalaist(mape, QStringLiteral("readsales.exe"), a);
+    const QStringList izvades =
+        jauna ? QStringList{QStringLiteral("Item,NOKASE_DT.TXT"), QStringLiteral("Tender,NOKASE_HD.TXT")}
+              : QStringList{QStringLiteral("Item,NOKASE.TXT")};
+    QStringList ieraksts;
+    for (const QString& i : izvades) {
+        const QStringList a = ChdPosArgumenti(numurs, datums, i);
+        KasesRiksPalaist(mape, QStringLiteral("readsales.exe"), a);
+        ieraksts << ChdPosRinda(mape, a) + u' ';
+    }
     // the record of what ran
-    RakstitKasesFailu(QDir(mape).filePath(QStringLiteral("NOKASE.BAT")), {ChdPosRinda(mape, a) + u' '});
+    RakstitKasesFailu(QDir(mape).filePath(QStringLiteral("NOKASE.BAT")), ieraksts);
     return true;
+}
+
+// Kind 27: the day's items and tenders, receipts of named clients into waybills of their own, the
+// made waybills offered for payment.
+void chdPosJauns(db::Connection& c, qint64 pavadzime, const QString& mape, const KasesVide& v) {
+    if (!chdPosKomandas(c, pavadzime, mape, true, v)) return;
+    const QString hd = QDir(mape).filePath(QStringLiteral("NOKASE_HD.TXT"));
+    const QString dt = QDir(mape).filePath(QStringLiteral("NOKASE_DT.TXT"));
+    for (const QString& f : {hd, dt})
+        if (!QFileInfo::exists(f)) {
+            zina(v, TranslateLine(QStringLiteral("NoKases"), QStringLiteral("Gremolt2001Import1"),
+                                  QStringLiteral("Nav atrodams fails")) +
+                        u' ' + f);
+            return;
+        }
+    ChdPosJaunaRezultats r;
+    try {
+        r = GramatotChdPosJauno(c, pavadzime, LasitChdPosDt(core::readOuterFile(dt, core::OuterFile::Csv)),
+                                LasitChdPosHd(core::readOuterFile(hd, core::OuterFile::Csv)), v.nedalit,
+                                v.statuss);
+    } catch (const core::Error& e) {
+        zina(v, e.message());
+        return;
+    }
+    if (!r.kluda.isEmpty()) {
+        if (v.kluda)
+            v.kluda(QStringLiteral("TNoKases::CHDPOS_NewImport"),
+                    TranslateLine(QStringLiteral("TNoKases"), QStringLiteral("CHDPOS_NewImportM1"),
+                                  QStringLiteral("Kļūda ielasot datus :")) +
+                        u' ' + r.kluda);
+    } else if (v.piedavatApmaksu) {
+        v.piedavatApmaksu(r.pavadzimes);
+    }
+    if (!r.nezinamas.isEmpty() && PierakstitNezinamasPardosanas(mape, r.nezinamas, v.sodien))
+        RaditNeiegajusoSarakstu(mape, v.sodien);
 }
 
 } // namespace
@@ -135,7 +183,7 @@ void RaditNeiegajusoSarakstu(const QString& mape, const QDate& diena) {
 
 bool KasesLasitajsIr(int veids) {
     return veids == 0 || veids == 3 || veids == 5 || veids == 6 || veids == 9 || veids == 11 || veids == 12 ||
-           veids == 16 || veids == 17 || veids == 23 || veids == 28;
+           veids == 16 || veids == 17 || veids == 23 || veids == 27 || veids == 28;
 }
 
 void NolasitKasi(db::Connection& c, qint64 pavadzime, int veids, int rezims, const KasesVide& v) {
@@ -155,15 +203,21 @@ void NolasitKasi(db::Connection& c, qint64 pavadzime, int veids, int rezims, con
                        : veids == 6  ? Lasitajs{"CHD5010Dir", "CHD5010", "CHD5010Import1"}
                        : veids == 17 ? Lasitajs{"CHD_ECRODir", "CHD ECRO", "CHD_ECROImport1"}
                        : veids == 12 ? Lasitajs{"CHDPOSDir", "", "CHDPOSImport1"}
+                       : veids == 27 ? Lasitajs{"CHDPOS_NewDir", "", "CHDPOSImport1"}
                                      : Lasitajs{"OPTIMADir", "OPTIMA", "OptimaImport1"};
     const KasesIestatijumi s = lasitIestatijumus(QLatin1String(l.vertiba));
     const QString mape = mapesDala(s.cels);
     // the file part of the setting, found in that folder whichever separator the value uses
     const QString celsFailam = QDir(mape).filePath(s.cels.mid(mape.size() + 1));
     if (!s.ir || mape.isEmpty() || !QFileInfo(mape).isDir()) {
-        zina(v, veids == 12 ? TranslateLine(QStringLiteral("NoKases"), QLatin1String(l.atslega),
-                                            QStringLiteral("Nav iestādīts POS katalogs !!!"))
-                            : katalogsNav(l));
+        zina(v, veids == 12 || veids == 27
+                    ? TranslateLine(QStringLiteral("NoKases"), QLatin1String(l.atslega),
+                                    QStringLiteral("Nav iestādīts POS katalogs !!!"))
+                    : katalogsNav(l));
+        return;
+    }
+    if (veids == 27) {
+        chdPosJauns(c, pavadzime, mape, v);
         return;
     }
     const QString bat = rezims == 2 ? QStringLiteral("RECEIVE_Z.BAT") : QStringLiteral("RECEIVE_X.BAT");
@@ -251,7 +305,7 @@ void NolasitKasi(db::Connection& c, qint64 pavadzime, int veids, int rezims, con
         case 12: {
             piezime = QStringLiteral("NO CHD POS");
             m = KasesMeklesana::PosArtikuli;
-            if (!chdPosKomandas(c, pavadzime, mape, v)) return;
+            if (!chdPosKomandas(c, pavadzime, mape, false, v)) return;
             p = LasitCHDPos(core::readOuterFile(fails(QStringLiteral("NOKASE.TXT")), core::OuterFile::Csv));
             break;
         }

@@ -1,9 +1,11 @@
 #include "documents/izrakstisana/kase/KasesLasitaji.h"
 #include "documents/izrakstisana/kase/KasesChdPos.h"
 #include "documents/izrakstisana/kase/KasesImports.h"
+#include "documents/izrakstisana/kase/KasesPavadzimes.h"
 #include "documents/izrakstisana/kase/KasesRiks.h"
 #include "platform/core/Error.h"
 #include "platform/office/DbfFile.h"
+#include "tests/common/rakstitaji/PrecuAizstajejs.h"
 #include "tests/documents/izrakstisana/IzrakstOperacijuVide.h"
 #include "tests/documents/izrakstisana/kase/KasesTestVide.h"
 #include <QDir>
@@ -450,6 +452,84 @@ TEST_F(KasesLasitaji, ChdPosStandardLineTemplateAndRefusal) {
     EXPECT_FALSE(QFile::exists(QDir(mape).filePath("args")));
     EXPECT_EQ(jaunas().size(), 4);
     vienotiba();
+}
+
+// Kind 27: receipts of named clients become waybills of their own, the rest is summed into the
+// open waybill's lines; tenders read forward only; unknown sales listed and kept; a second run with
+// the box ticked adds everything to the open waybill's lines.
+TEST_F(KasesLasitaji, ChdPosNewReceiptsPerClientSummedLinesAndPaymentOffer) {
+    const testlib::PrecuAizstajejs preces;
+    izpildit("INSERT INTO N_KLIENT (ISN, GNOS, IDKODS) VALUES (402, 'Beta', 'K7')");
+    izpildit("INSERT INTO N_KLIENT (ISN, GNOS, IDKODS) VALUES (403, 'Gamma', 'K9')");
+    commit();
+    reg::RegKey k;
+    k.openKey(QStringLiteral("Software\\Tolvern\\Kalnavo\\KaseSvariExp"), true);
+    k.writeString(QStringLiteral("CHDPOS_NewDir"), mape + QStringLiteral("\\POS.TXT"));
+    rakstit("dt", "\"R1\",\"45\",1.21,1\r\n\"R2\",\"45\",2.42,2\r\n\"R2\",\"ZZ\",5,2\r\n\"R2\",\"ZZ\",5,0\r\n"
+                  "\"R4\",\"B-7\",12.1,1\r\n\"R3\",\"45\",3.63,3\r\n\"R5\",\"45\",1.21,1\r\n");
+    // R3's tender stands before R4's: read forward only, R3 and every receipt after it have none
+    rakstit("hd",
+            "\"R1\",1,2,3,\"\"\r\n\"R2\",1,2,3,\"K7\"\r\n\"R3\",1,2,3,\"K7\"\r\n\"R4\",1,2,3,\"K9\"\r\n");
+    rakstit("readsales.exe", "#!/bin/sh\necho \"$@\" >> args\n"
+                             "case \"$3\" in *DT*) cp dt NOKASE_DT.TXT;; *HD*) cp hd NOKASE_HD.TXT;; esac\n");
+    QList<QList<int>> piedavats;
+    vide.piedavatApmaksu = [&](const QList<int>& l) { piedavats << l; };
+    NolasitKasi(c(), jauna, 27, 1, vide);
+    EXPECT_EQ(lasit("args"), QByteArray("-m:K1 -d=20240502 -o:Item,NOKASE_DT.TXT -ve -p:1257\n"
+                                        "-m:K1 -d=20240502 -o:Tender,NOKASE_HD.TXT -ve -p:1257\n"));
+    EXPECT_TRUE(lasit("NOKASE.BAT").endsWith("-o:Tender,NOKASE_HD.TXT -ve -p:1257 \r\n"));
+    EXPECT_EQ(jaunas(), QStringList{"45x5@1/21/0"});
+    ASSERT_EQ(piedavats.size(), 1);
+    ASSERT_EQ(piedavats[0].size(), 3);
+    EXPECT_EQ(piedavats[0][0], jauna);
+    const auto galva = [&](int p) {
+        return db::scalar<QString>(
+            c(),
+            "SELECT ISKLIENT || '/' || ISAPMAKSVEIDS || '/' || NR_PAVADZ || '/' || ISNODALA || "
+            "'/' || ISAGENTS FROM O_PAVOUT WHERE ISN = :P",
+            {{"P", p}});
+    };
+    EXPECT_EQ(galva(piedavats[0][1]), QStringLiteral("402/2/K1/101/201"));
+    EXPECT_EQ(galva(piedavats[0][2]), QStringLiteral("403/2/K1/101/201"));
+    EXPECT_EQ(rindas(piedavats[0][1]), QStringList{"45x2"});
+    EXPECT_EQ(rindas(piedavats[0][2]), QStringList{"Bx1"});
+    EXPECT_EQ(lasit("NEIEGAJA_05.01.2025.TXT"), QByteArray("Nav atrasts ZZ Daudzums=2 summa=5\r\n"));
+    EXPECT_EQ(db::scalar<QString>(
+                  c(), "SELECT ISPAVOUT || '/' || KASES_TIPS || '/' || ARTIKULS || '/' || DAUDZUMS || "
+                       "'/' || CENA FROM O_NEIEGAJA"),
+              QString::number(jauna) + QStringLiteral("/CHD POS NEW/ZZ/2.000000000000000/2.500000000000000"));
+    EXPECT_TRUE(zinas.isEmpty()) << zinas.join(u'|').toStdString();
+    vienotiba();
+
+    // the box ticked: every known sale of a second run adds to the open waybill's lines
+    vide.nedalit = true;
+    NolasitKasi(c(), jauna, 27, 2, vide);
+    EXPECT_EQ(jaunas(), (QStringList{"45x12@1/21/0", "Bx1@10/21/0"}));
+    ASSERT_EQ(piedavats.size(), 2);
+    EXPECT_EQ(piedavats[1], QList<int>{jauna});
+    vienotiba();
+
+    // a file the tool did not leave: named, nothing booked
+    QFile::remove(QDir(mape).filePath("NOKASE_HD.TXT"));
+    rakstit("readsales.exe", "#!/bin/sh\n");
+    NolasitKasi(c(), jauna, 27, 1, vide);
+    EXPECT_EQ(zinas, QStringList{"Nav atrodams fails " + QDir(mape).filePath("NOKASE_HD.TXT")});
+    EXPECT_EQ(piedavats.size(), 2);
+
+    // the offer's lines: name right-aligned in 40, key in the last ten, ticked below kind 3
+    izpildit("UPDATE O_PAVOUT SET ISAPMAKSVEIDS = 3 WHERE ISN = " + QString::number(piedavats[0][2]));
+    izpildit("UPDATE N_KLIENT SET GNOS = :G WHERE ISN = 402", {{"G", QString(45, u'x')}});
+    const auto o = ApmaksaiPiedavat(c(), {jauna, piedavats[0][1], piedavats[0][2], 999999});
+    ASSERT_EQ(o.size(), 4u);
+    EXPECT_EQ(o[0].teksts, QString(36, u' ') + "Alfa  " + QString::number(jauna).rightJustified(10));
+    EXPECT_EQ(PiedavajumaPavadzime(o[1].teksts), piedavats[0][1]); // a longer name whole
+    EXPECT_EQ(o[1].teksts.size(), 57);
+    EXPECT_EQ((QList<bool>{o[0].atzimets, o[1].atzimets, o[2].atzimets, o[3].atzimets}),
+              (QList<bool>{true, true, false, true}));
+    QList<int> l;
+    for (const int p : {5, 0, 5, 7})
+        PievienotPavadzimi(l, p);
+    EXPECT_EQ(l, (QList<int>{5, 7}));
 }
 
 } // namespace

@@ -190,7 +190,7 @@ TEST_F(NoKasesLogs, EveryKindCaptionReaderAndCheckBox) {
         {24, "Saņemšana no AL POS", false},
         {25, nullptr, false},
         {26, "Saņemšana no UVS POS (jaunais)", false},
-        {27, "Saņemšana no CHD POS (jaunais)", false},
+        {27, "Saņemšana no CHD POS (jaunais)", true},
         {28, nullptr, true},
         {29, nullptr, false},
     };
