@@ -10,6 +10,7 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
+#include <QListWidget>
 #include <gtest/gtest.h>
 
 namespace {
@@ -137,6 +138,55 @@ TEST_F(NoKasesLogs, ClerkReadsQurionAndStrongPointDays) {
     const testlib::PrecuAizstajejs preces; // the writer's goods lookup, as the program plugs it in
     staigat({"Z režīms", "Saņemšana no StrongPoint POS", {"GABx2.5", "GABx2"}});
     EXPECT_EQ(f->grdO_PRCOUT->dataSet()->count(), 2);
+    vienotiba();
+}
+
+// CHD POS new: the clerk reads the day with X; the waybills made are offered, the clerk unticks
+// one (paying stays possible while one is ticked, not after) and pays the rest.
+TEST_F(NoKasesLogs, ClerkReadsChdPosDayAndPaysTheOfferedWaybills) {
+    const testlib::PrecuAizstajejs preces;
+    izpildit("UPDATE N_DEPART SET KASESAPAR = 27 WHERE ISN = 101");
+    izpildit("INSERT INTO N_KLIENT (ISN, GNOS, IDKODS) VALUES (402, 'Beta', 'K7')");
+    commit();
+    reg::RegKey k;
+    k.openKey(QStringLiteral("Software\\Tolvern\\Kalnavo\\KaseSvariExp"), true);
+    k.writeString(QStringLiteral("CHDPOS_NewDir"), mape + QStringLiteral("\\POS.TXT"));
+    k.writeBool(QStringLiteral("NedalitPaKlientiem"), false);
+    rakstit("readsales.exe",
+            "#!/bin/sh\n"
+            "printf '\"R1\",\"GAB\",2.42,2\\r\\n\"R2\",\"GAB\",1.21,1\\r\\n' > NOKASE_DT.TXT\n"
+            "printf '\"R1\",1,2,3,\"\"\\r\\n\"R2\",1,2,3,\"K7\"\\r\\n' > NOKASE_HD.TXT\n");
+    QStringList kludas, komandas, pecNonemsanas, vienumi;
+    klerks.inDialog([&](testlib::Window& w) {
+        klerks.inDialog([&](testlib::Window& d) {
+            EXPECT_EQ(d.widget()->windowTitle(), QStringLiteral("Izvēlaties apmaksājamās pavadzīmes"));
+            kludas = testlib::clippedTexts(d.widget());
+            komandas = testlib::commands(d.widget());
+            auto* l = d.widget()->findChild<QListWidget*>(QStringLiteral("Saraksts"));
+            for (int i = 0; i < l->count(); ++i)
+                vienumi << l->item(i)->text().simplified() +
+                               (l->item(i)->checkState() == Qt::Checked ? QStringLiteral(" +") : QString());
+            l->item(0)->setCheckState(Qt::Unchecked);
+            l->item(1)->setCheckState(Qt::Unchecked);
+            pecNonemsanas = testlib::disabledCommands(d.widget());
+            l->item(1)->setCheckState(Qt::Checked);
+            d.press(QStringLiteral("Apmaksāt izvēlētos"));
+        });
+        w.press(QStringLiteral("X režīms"));
+    });
+    imports()->trigger();
+    EXPECT_EQ(kludas, QStringList());
+    EXPECT_EQ(komandas, (QStringList{"Apmaksāt izvēlētos", "Aizvērt"}));
+    EXPECT_EQ(pecNonemsanas, QStringList{"Apmaksāt izvēlētos"});
+    const int cita = db::scalar<int>(c(), "SELECT ISN FROM O_PAVOUT WHERE ISKLIENT = 402");
+    EXPECT_EQ(vienumi,
+              (QStringList{"Alfa " + QString::number(jauna) + " +", "Beta " + QString::number(cita) + " +"}));
+    EXPECT_EQ(rindas(jauna), QStringList{"GABx2"});
+    EXPECT_EQ(rindas(cita), QStringList{"GABx1"});
+    // only the ticked waybill is paid, its whole rest
+    EXPECT_EQ(db::scalar<double>(c(), "SELECT APMAKS_SUM FROM O_PAVOUT WHERE ISN = :P", {{"P", cita}}), 1.21);
+    EXPECT_EQ(db::scalar<double>(c(), "SELECT APMAKS_SUM FROM O_PAVOUT WHERE ISN = :P", {{"P", jauna}}), 0);
+    EXPECT_TRUE(klerks.shown().isEmpty()) << klerks.shown().join(u'|').toStdString();
     vienotiba();
 }
 
