@@ -4,6 +4,7 @@
 #include "common/output/KasesFaili.h"
 #include "common/rakstitaji/RakstitajuPamats.h"
 #include "documents/izrakstisana/kase/KasesChdPos.h"
+#include "documents/izrakstisana/kase/KasesGremolt.h"
 #include "documents/izrakstisana/kase/KasesLasitaji.h"
 #include "documents/izrakstisana/kase/KasesPavadzimes.h"
 #include "documents/izrakstisana/kase/KasesRiks.h"
@@ -182,12 +183,18 @@ void RaditNeiegajusoSarakstu(const QString& mape, const QDate& diena) {
 }
 
 bool KasesLasitajsIr(int veids) {
-    return veids == 0 || veids == 3 || veids == 5 || veids == 6 || veids == 9 || veids == 11 || veids == 12 ||
-           veids == 16 || veids == 17 || veids == 23 || veids == 27 || veids == 28;
+    return veids == 0 || veids == 3 || veids == 4 || veids == 5 || veids == 8 || veids == 6 || veids == 9 ||
+           veids == 11 || veids == 12 || veids == 16 || veids == 17 || veids == 23 || veids == 27 ||
+           veids == 28;
 }
 
 void NolasitKasi(db::Connection& c, qint64 pavadzime, int veids, int rezims, const KasesVide& v) {
     if (!KasesLasitajsIr(veids)) return;
+    // its lines go through the sales writer into waybills of their own
+    if (veids == 4 || veids == 8) {
+        NolasitGremolt(c, pavadzime, rezims, v);
+        return;
+    }
     // its folder is the department's and its lines go through the sales writer
     if (veids == 23) {
         NolasitStrongPoint(c, pavadzime, v);

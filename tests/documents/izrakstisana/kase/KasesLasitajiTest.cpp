@@ -1,5 +1,6 @@
 #include "documents/izrakstisana/kase/KasesLasitaji.h"
 #include "documents/izrakstisana/kase/KasesChdPos.h"
+#include "documents/izrakstisana/kase/KasesGremolt.h"
 #include "documents/izrakstisana/kase/KasesImports.h"
 #include "documents/izrakstisana/kase/KasesPavadzimes.h"
 #include "documents/izrakstisana/kase/KasesRiks.h"
@@ -8,6 +9,7 @@
 #include "tests/common/rakstitaji/PrecuAizstajejs.h"
 #include "tests/documents/izrakstisana/IzrakstOperacijuVide.h"
 #include "tests/documents/izrakstisana/kase/KasesTestVide.h"
+#include "tests/testlib/Golden.h"
 #include <QDir>
 #include <QFile>
 #include <gtest/gtest.h>
@@ -530,6 +532,118 @@ TEST_F(KasesLasitaji, ChdPosNewReceiptsPerClientSummedLinesAndPaymentOffer) {
     for (const int p : {5, 0, 5, 7})
         PievienotPavadzimi(l, p);
     EXPECT_EQ(l, (QList<int>{5, 7}));
+}
+
+TEST(KasesFaili, GremoltNumberFormsAndBatch) {
+    struct Gadijums {
+        const char* numurs;
+        int z;
+        const char* kase;
+        bool pecDatuma;
+    };
+    for (const Gadijums& g :
+         {Gadijums{"125", 125, "", false}, Gadijums{"2-125", 125, "2", false},
+          Gadijums{" 2 - 125", 125, "2", false}, Gadijums{"AB", 0, "", true}, Gadijums{"0", 0, "", true},
+          Gadijums{"2-x", 0, "", true}, Gadijums{"", 0, "", true}}) {
+        SCOPED_TRACE(g.numurs);
+        const GremoltFiltrs f = GremoltFiltrsNoNumura(QString::fromUtf8(g.numurs));
+        EXPECT_EQ(f.zAtskaite, g.z);
+        EXPECT_EQ(f.kase, QString::fromUtf8(g.kase));
+        EXPECT_EQ(f.pecDatuma, g.pecDatuma);
+    }
+    EXPECT_EQ(GremoltKomandas("BACK.EXE", QDate(2024, 5, 2), QDate(2024, 5, 9), 0),
+              (QStringList{"del r_artik.xls", "BACK.EXE -r1 -dno02.05.2024 -dlidz09.05.2024",
+                           "PAUSE 'Nespieziet ENTER taustinu'"}));
+    EXPECT_EQ(GremoltKomandas("B", QDate(2024, 5, 2), QDate(2024, 5, 9), 125).value(1),
+              QStringLiteral("B -r1 -dno02.05.2024 -dlidz09.05.2024 -z125"));
+}
+
+// Gremolt 2001: the batch for report 125 of register 2, the sheet grouped by client code and payment
+// kind into waybills (the first into the open one), discounts 10 and 100, a return, IMPPOSCENA0, a
+// 30-character article found by its first 25, an unknown article and an unknown client, the advance
+// payment; Z mode reads the sheet in the folder without a batch.
+TEST_F(KasesLasitaji, GremoltSheetGroupsIntoWaybillsWithAdvancePayment) {
+    const testlib::PrecuAizstajejs preces;
+    izpildit("INSERT INTO N_KLIENT (ISN, GNOS, IDKODS) VALUES (402, 'Beta', 'K7')");
+    izpildit("UPDATE N_KLPREC SET IMPPOSCENA0 = 'T' WHERE ISN = " + QString::number(vecais));
+    const int garais = preceAr("ABCDEFGHIJKLMNOPQRSTUVWXY", "NODOKLIS=21", 10);
+    izpildit("UPDATE O_PAVOUT SET NR_PAVADZ = '2-125', APM_LIDZ = '2024-05-09' WHERE ISN = " +
+             QString::number(jauna));
+    commit();
+    PrarekinatTekAtlikumus();
+    commit();
+    reg::RegKey k;
+    k.openKey(QStringLiteral("Software\\Tolvern\\Kalnavo\\KaseSvariExp"), true);
+    NolasitKasi(c(), jauna, 4, 1, vide);
+    EXPECT_EQ(zinas,
+              QStringList{"Nav iestādīts Gremolt 2001 kases aparāta katalogs. Jāiestāda pie datu eksporta "
+                          "uz kasi"});
+    zinas.clear();
+    k.writeString(QStringLiteral("Gremolt2001Dir"), mape + QStringLiteral("\\GREM.INI"));
+    k.writeString(QStringLiteral("Gremolt2001Programma"), QStringLiteral("C:\\GREM\\BACK.EXE"));
+    // the configured runner stands in for the command processor and the back-office program
+    k.writeString(
+        QString::fromLatin1(kKasesRiks),
+        rakstit("riks.sh", "#!/bin/sh\ncp \"$1\" seen\ncp '" +
+                               (testlib::sourceDir() + "/tests/fixtures/kase/R_ARTIK.XLS").toUtf8() +
+                               "' R_ARTIK.XLS\n"));
+    QList<QList<int>> piedavats;
+    vide.piedavatApmaksu = [&](const QList<int>& l) { piedavats << l; };
+    NolasitKasi(c(), jauna, 8, 1, vide);
+    EXPECT_EQ(lasit("seen"),
+              QByteArray("del r_artik.xls\r\nC:\\GREM\\BACK.EXE -r1 -dno02.05.2024 -dlidz09.05.2024 "
+                         "-z125\r\nPAUSE 'Nespieziet ENTER taustinu'\r\n"));
+    EXPECT_EQ(jaunas(), (QStringList{"0045x2@0/21/0", "45x1@1/21/0", "45x3@27.5482093664/21/-10",
+                                     "45x1@4.13223140496/21/-100", "Bx-1@10/21/0"}));
+    ASSERT_EQ(piedavats.size(), 1);
+    ASSERT_EQ(piedavats[0].size(), 3);
+    EXPECT_EQ(piedavats[0][0], jauna);
+    const auto galva = [&](int p) {
+        return db::scalar<QString>(
+            c(),
+            "SELECT ISKLIENT || '/' || ISAPMAKSVEIDS || '/' || NR_PAVADZ FROM O_PAVOUT "
+            "WHERE ISN = :P",
+            {{"P", p}});
+    };
+    EXPECT_EQ(galva(piedavats[0][1]), QStringLiteral("401/3/2-125"));
+    EXPECT_EQ(galva(piedavats[0][2]), QStringLiteral("402/2/2-125"));
+    EXPECT_EQ(rindas(piedavats[0][1]), QStringList{"45x1"});
+    EXPECT_EQ(rindas(piedavats[0][2]), (QStringList{"45x2", "ABCDEFGHIJKLMNOPQRSTUVWXYx1"}));
+    EXPECT_EQ(db::scalar<int>(c(), "SELECT COUNT(*) FROM O_PRCOUT WHERE ISPRECE = :G", {{"G", garais}}), 1);
+    EXPECT_EQ(lasit("NEIEGAJA_05.01.2025.TXT"),
+              QByteArray("Nav atrasts NAV  Summa =       5.00 Daudzums =      2.000 \r\n"
+                         "Nav atrasts klients ZZ: 45  Summa =       1.21 Daudzums =      1.000 \r\n"));
+    EXPECT_EQ(zinas,
+              QStringList{"Nav atrasti klienti ar kodiem: ZZ. Viņu pārdošanas nav iegrāmatotas, tās ir "
+                          "neiegājušo pārdošanu sarakstā."});
+    EXPECT_EQ(
+        db::scalar<QString>(c(), "SELECT ISKLIENT || '/' || APMAKS_DOK || '/' || CAST(PARPALIKUM AS INTEGER) "
+                                 "|| '/' || APMAKS_SUM || '/' || ISAPMAKSVEIDS || '/' || SANEM_IZR || '/' || "
+                                 "ISNODALA FROM O_APMAKS"),
+        QStringLiteral("402/AVANSS/50/0.000000000000000/1/2/101"));
+    vienotiba();
+
+    // Z mode, waybill number AB: no batch; the rows of the waybill's date, every register
+    QFile::remove(QDir(mape).filePath("seen"));
+    izpildit("UPDATE O_PAVOUT SET NR_PAVADZ = 'AB' WHERE ISN = " + QString::number(jauna));
+    commit();
+    zinas.clear();
+    const int bija = int(jaunas().size());
+    NolasitKasi(c(), jauna, 4, 2, vide);
+    EXPECT_FALSE(QFile::exists(QDir(mape).filePath("seen")));
+    const QStringList pec = jaunas();
+    EXPECT_EQ(pec.size(), bija + 5);
+    EXPECT_TRUE(pec.contains(QStringLiteral("45x5@10/21/0"))); // register 3
+    EXPECT_EQ(pec.count(QStringLiteral("45x1@1/21/0")), 1);    // the next day's row is not read
+    EXPECT_EQ(skaitlis("SELECT COUNT(*) FROM O_APMAKS"), 2);
+    vienotiba();
+
+    // no sheet: named, nothing booked
+    QFile::remove(QDir(mape).filePath("R_ARTIK.XLS"));
+    zinas.clear();
+    NolasitKasi(c(), jauna, 4, 2, vide);
+    EXPECT_EQ(zinas, QStringList{"Nav atrodams fails " + QDir(mape).filePath("R_ARTIK.XLS") +
+                                 ".\nImports nenotiek"});
 }
 
 } // namespace
