@@ -4,6 +4,7 @@
 #include "common/output/KasesFaili.h"
 #include "common/rakstitaji/RakstitajuPamats.h"
 #include "documents/izrakstisana/kase/KasesChdPos.h"
+#include "documents/izrakstisana/kase/KasesFirebirdPos.h"
 #include "documents/izrakstisana/kase/KasesGremolt.h"
 #include "documents/izrakstisana/kase/KasesLasitaji.h"
 #include "documents/izrakstisana/kase/KasesPavadzimes.h"
@@ -184,12 +185,16 @@ void RaditNeiegajusoSarakstu(const QString& mape, const QDate& diena) {
 
 bool KasesLasitajsIr(int veids) {
     return veids == 0 || veids == 3 || veids == 4 || veids == 5 || veids == 8 || veids == 6 || veids == 9 ||
-           veids == 11 || veids == 12 || veids == 16 || veids == 17 || veids == 23 || veids == 27 ||
-           veids == 28;
+           veids == 11 || veids == 12 || veids == 16 || veids == 17 || veids == 22 || veids == 23 ||
+           veids == 24 || veids == 27 || veids == 28;
 }
 
 void NolasitKasi(db::Connection& c, qint64 pavadzime, int veids, int rezims, const KasesVide& v) {
     if (!KasesLasitajsIr(veids)) return;
+    if (veids == 22 || veids == 24) {
+        NolasitFirebirdPos(c, pavadzime, veids, v);
+        return;
+    }
     // its lines go through the sales writer into waybills of their own
     if (veids == 4 || veids == 8) {
         NolasitGremolt(c, pavadzime, rezims, v);

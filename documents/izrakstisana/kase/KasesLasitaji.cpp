@@ -252,17 +252,28 @@ KasesRezultats GramatotPardosanas(db::Connection& c, qint64 pavadzime, const std
     if (g.Pavadzime == 0)
         throw core::Error(TranslateLine(QStringLiteral("o_pavadz"), QStringLiteral("NoXLSfaila1Click2"),
                                         QStringLiteral("Nav izveidota pavadzīmes galva !!!")));
-    db::Query q(c, m == KasesMeklesana::Artikuls6
-                       ? QStringLiteral("SELECT ISN, NODOKLIS, IMPPOSCENA0 FROM N_KLPREC WHERE ARTIKULS6 = "
-                                        ":ARTIKULS ROWS 1")
-                       : QStringLiteral("SELECT ISN, NODOKLIS, IMPPOSCENA0 FROM N_KLPREC WHERE ARTIKULS = "
-                                        ":ARTIKULS OR ARTIKULS2 = :ARTIKULS OR ARTIKULS3 = :ARTIKULS OR "
-                                        "ARTIKULS4 = :ARTIKULS OR ARTIKULS5 = :ARTIKULS OR ARTIKULS6 = "
-                                        ":ARTIKULS OR ARTIKULS7 = :ARTIKULS ROWS 1"));
+    db::Query q(
+        c, m == KasesMeklesana::Artikuls6
+               ? QStringLiteral("SELECT ISN, NODOKLIS, IMPPOSCENA0 FROM N_KLPREC WHERE ARTIKULS6 = "
+                                ":ARTIKULS ROWS 1")
+           : m == KasesMeklesana::PosKodi
+               ? QStringLiteral("SELECT ISN, NODOKLIS, IMPPOSCENA0, CASE WHEN ARTIKULS = :ARTIKULS THEN 1 "
+                                "WHEN ARTIKULS2 = :ARTIKULS THEN 2 WHEN ARTIKULS3 = :ARTIKULS THEN 3 WHEN "
+                                "ARTIKULS4 = :ARTIKULS THEN 4 WHEN ARTIKULS5 = :ARTIKULS THEN 5 WHEN "
+                                "ARTIKULS6 = :ARTIKULS THEN 6 ELSE 7 END AS FLAG FROM N_KLPREC WHERE "
+                                "ARTIKULS = :ARTIKULS OR ARTIKULS2 = :ARTIKULS OR ARTIKULS3 = :ARTIKULS OR "
+                                "ARTIKULS4 = :ARTIKULS OR ARTIKULS5 = :ARTIKULS OR ARTIKULS6 = :ARTIKULS OR "
+                                "ARTIKULS7 = :ARTIKULS_1 ORDER BY 4, 1 ROWS 1")
+               : QStringLiteral("SELECT ISN, NODOKLIS, IMPPOSCENA0 FROM N_KLPREC WHERE ARTIKULS = "
+                                ":ARTIKULS OR ARTIKULS2 = :ARTIKULS OR ARTIKULS3 = :ARTIKULS OR "
+                                "ARTIKULS4 = :ARTIKULS OR ARTIKULS5 = :ARTIKULS OR ARTIKULS6 = "
+                                ":ARTIKULS OR ARTIKULS7 = :ARTIKULS ROWS 1"));
     bool cena0 = false; // the found goods are booked at price 0
     const auto atrast = [&](const QString& a, int& isn, double& nodoklis) {
         q.close();
-        q.setParam(u"ARTIKULS", m == KasesMeklesana::PosArtikuli ? a.left(25) : a);
+        q.setParam(u"ARTIKULS",
+                   m == KasesMeklesana::PosArtikuli || m == KasesMeklesana::PosKodi ? a.left(25) : a);
+        if (m == KasesMeklesana::PosKodi) q.setParam(u"ARTIKULS_1", a);
         q.open();
         isn = q.eof() ? 0 : q.field(0).asInt();
         nodoklis = q.eof() ? 0 : q.field(1).asDouble();
@@ -307,6 +318,7 @@ KasesRezultats GramatotPardosanas(db::Connection& c, qint64 pavadzime, const std
                 }
                 continue;
             }
+            if (m == KasesMeklesana::PosKodi && std::abs(x.daudzums) <= 0.001) continue;
             const double cena = x.daudzums == 0 || cena0 ? 0 : x.summa / x.daudzums / (1 + nodoklis / 100);
             // another workstation holding the stock row is waited out; the sale is not dropped
             rakstitaji::AtkartotPecKonflikta(

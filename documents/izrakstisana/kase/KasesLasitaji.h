@@ -30,6 +30,9 @@ enum class KasesMeklesana {
     // any of them by the article's first 25 characters; IMPPOSCENA0 goods are booked at price 0
     // (their quantity still moves stock)
     PosArtikuli,
+    // ARTIKULS to ARTIKULS6 by the code's first 25 characters, ARTIKULS7 by the whole code, the
+    // earliest column winning; a known sale of 0.001 or less in quantity is passed over
+    PosKodi,
 };
 
 // OPTIMA TXT: article field 2 (a whole number in plain form), quantity field 9, sum field 10 to

@@ -1,15 +1,18 @@
 #include "documents/izrakstisana/kase/KasesLasitaji.h"
 #include "documents/izrakstisana/kase/KasesChdPos.h"
+#include "documents/izrakstisana/kase/KasesFirebirdPos.h"
 #include "documents/izrakstisana/kase/KasesGremolt.h"
 #include "documents/izrakstisana/kase/KasesImports.h"
 #include "documents/izrakstisana/kase/KasesPavadzimes.h"
 #include "documents/izrakstisana/kase/KasesRiks.h"
 #include "platform/core/Error.h"
+#include "platform/db/SaveScope.h"
 #include "platform/office/DbfFile.h"
 #include "tests/common/rakstitaji/PrecuAizstajejs.h"
 #include "tests/documents/izrakstisana/IzrakstOperacijuVide.h"
 #include "tests/documents/izrakstisana/kase/KasesTestVide.h"
 #include "tests/testlib/Golden.h"
+#include "tests/testlib/TestDatabase.h"
 #include <QDir>
 #include <QFile>
 #include <gtest/gtest.h>
@@ -644,6 +647,133 @@ TEST_F(KasesLasitaji, GremoltSheetGroupsIntoWaybillsWithAdvancePayment) {
     NolasitKasi(c(), jauna, 4, 2, vide);
     EXPECT_EQ(zinas, QStringList{"Nav atrodams fails " + QDir(mape).filePath("R_ARTIK.XLS") +
                                  ".\nImports nenotiek"});
+}
+
+// A point of sale's own Firebird database made by the test: its tables, then its rows.
+void posBaze(const db::ConnectParams& p, const QStringList& tabulas, const QStringList& rindas) {
+    auto pos = db::Connection::create(p);
+    {
+        db::SaveScope s(*pos);
+        for (const QString& t : tabulas)
+            pos->executeImmediate(t);
+        s.commit();
+    }
+    db::SaveScope s(*pos);
+    for (const QString& r : rindas)
+        pos->executeImmediate(r);
+    s.commit();
+}
+
+QStringList sakartotas(QStringList l) {
+    l.sort();
+    return l;
+}
+
+// Rikar POS and AL POS: a day's sales summed per code in their own databases (types 11 and 4 apart,
+// discounts rounded per line, 30-character codes, the earliest article column winning, tiny
+// quantities passed over, unknown codes listed); empty settings named; a refused login through the
+// server reports without the password.
+TEST_F(KasesLasitaji, RikarAndAlPosFromTheirFirebirdDatabases) {
+    const int garais = preceAr("ABCDEFGHIJKLMNOPQRSTUVWXY", "NODOKLIS=21", 10);
+    preceAr("77", "NODOKLIS=21", 10);
+    preceAr("X2", "NODOKLIS=21, ARTIKULS2='77'", 10);
+    commit();
+    PrarekinatTekAtlikumus();
+    commit();
+    Q_UNUSED(garais);
+    d.AtskaisuKatalogs = mape;
+    const QStringList rikarTabulas{
+        "CREATE TABLE WAYBILLH (PKEY INTEGER, TYP INTEGER, DAT DATE, DISCOUNTP DOUBLE PRECISION)",
+        "CREATE TABLE WAYBILLD (DOCID INTEGER, BARCODE VARCHAR(40), CNT DOUBLE PRECISION, SUMMA DOUBLE "
+        "PRECISION)"};
+    const QStringList rikarRindas{
+        "INSERT INTO WAYBILLH VALUES (1, 11, '2024-05-02', 0.1)",
+        "INSERT INTO WAYBILLH VALUES (2, 4, '2024-05-02', 0)",
+        "INSERT INTO WAYBILLH VALUES (3, 11, '2024-05-03', 0)",
+        "INSERT INTO WAYBILLH VALUES (4, 7, '2024-05-02', 0)",
+        "INSERT INTO WAYBILLD VALUES (1, '45', -2, 2.425)", // 2.1825 -> 2.18
+        "INSERT INTO WAYBILLD VALUES (1, '45', -1, 1.11)",  // 0.999 -> 1.00
+        "INSERT INTO WAYBILLD VALUES (2, '45', 1, 1.21)",   // a return: its own row
+        "INSERT INTO WAYBILLD VALUES (1, 'ABCDEFGHIJKLMNOPQRSTUVWXYZ1234', -1, 12.1)",
+        "INSERT INTO WAYBILLD VALUES (1, '77', -1, 1.3444)", // 1.20996 -> 1.21
+        "INSERT INTO WAYBILLD VALUES (1, 'B-7', -0.0005, 1)",
+        "INSERT INTO WAYBILLD VALUES (1, 'NAV', -2, 3.8889)",
+        "INSERT INTO WAYBILLD VALUES (3, '45', -5, 5)",
+        "INSERT INTO WAYBILLD VALUES (4, '45', -5, 5)"};
+    db::ConnectParams rp;
+    rp.database = dir.file(QStringLiteral("rikar.fdb"));
+    posBaze(rp, rikarTabulas, rikarRindas);
+    db::ConnectParams ap;
+    ap.database = dir.file(QStringLiteral("alpos.fdb"));
+    ap.charset = QStringLiteral("UTF8");
+    posBaze(ap,
+            {"CREATE TABLE PLU (REPTYPE INTEGER, ITM_TYPE INTEGER, REPDT DATE, ITM_CODE VARCHAR(30), ITM_QTY "
+             "DOUBLE "
+             "PRECISION, ITM_TOTAL DOUBLE PRECISION)"},
+            {"INSERT INTO PLU VALUES (0, 0, '2024-05-02', '45', 2, 2.42)",
+             "INSERT INTO PLU VALUES (0, 0, '2024-05-02', '45', 2, 2.42)",
+             "INSERT INTO PLU VALUES (1, 0, '2024-05-02', '45', 9, 9)",
+             "INSERT INTO PLU VALUES (0, 1, '2024-05-02', '45', 9, 9)",
+             "INSERT INTO PLU VALUES (0, 0, '2024-05-03', '45', 9, 9)"});
+
+    reg::RegKey k;
+    k.openKey(QStringLiteral("Software\\Tolvern\\Kalnavo\\KaseSvariExp"), true);
+    k.writeString(QStringLiteral("RikarPOSDir"), rp.database);
+    NolasitKasi(c(), jauna, 24, 1, vide);
+    EXPECT_EQ(zinas,
+              QStringList{"Nav izvēlēts AL POS Report fails !!!\nIestata pie datu eksporta uz kasēm."});
+    zinas.clear();
+    NolasitKasi(c(), jauna, 22, 2, vide);
+    EXPECT_EQ(sakartotas(jaunas()), (QStringList{"45x-1@1/21/0", "45x3@0.876033057851/21/0", "77x1@1/21/0",
+                                                 "ABCDEFGHIJKLMNOPQRSTUVWXYx1@9/21/0"}));
+    EXPECT_EQ(lasit("NEIEGAJA_05.01.2025.TXT"),
+              QByteArray("Nav atrasts NAV, Daudzums =      2.000 Summa =       3.50 \r\n"));
+    EXPECT_EQ(jRindas(), 4);
+    EXPECT_TRUE(zinas.isEmpty()) << zinas.join(u'|').toStdString();
+    vienotiba();
+
+    k.writeString(QStringLiteral("AlPosReportDir"), ap.database);
+    k.writeString(QStringLiteral("RikarPOSDir"), QString());
+    NolasitKasi(c(), jauna, 22, 1, vide);
+    EXPECT_EQ(zinas, QStringList{"Nav izvēlēts Rikar POS fails !!!\nIestata pie datu eksporta uz kasēm."});
+    zinas.clear();
+    NolasitKasi(c(), jauna, 24, 1, vide);
+    EXPECT_EQ(jaunas().size(), 5);
+    EXPECT_EQ(jaunas().last(), QStringLiteral("45x4@1/21/0"));
+    EXPECT_TRUE(zinas.isEmpty()) << zinas.join(u'|').toStdString();
+    vienotiba();
+
+    // through the server on 127.0.0.1 with the user and password of the settings
+    const QString serveris = qEnvironmentVariable("ZOVADE_TEST_SERVER");
+    ASSERT_FALSE(serveris.isEmpty()) << testlib::ServerDatabase::why();
+    const QString fails = qEnvironmentVariable("ZOVADE_TEST_SERVER_DIR") +
+                          QStringLiteral("/rikar-%1.fdb").arg(QCoreApplication::applicationPid());
+    QFile::remove(fails);
+    db::ConnectParams sp;
+    sp.database = fails;
+    posBaze(sp, rikarTabulas, rikarRindas);
+    QFile::setPermissions(fails, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadOther | QFile::WriteOther);
+    const QString parole = qEnvironmentVariable("ZOVADE_TEST_SERVER_PASSWORD");
+    k.writeString(QStringLiteral("RikarPOSDir"), serveris + u':' + fails);
+    k.writeString(QStringLiteral("RikarPOSLietotajs"), QStringLiteral("SYSDBA"));
+    k.writeString(QStringLiteral("RikarPOSParole"), parole);
+    NolasitKasi(c(), jauna, 22, 1, vide);
+    EXPECT_EQ(jaunas().size(), 9);
+    EXPECT_TRUE(zinas.isEmpty()) << zinas.join(u'|').toStdString();
+    k.writeString(QStringLiteral("RikarPOSParole"), QStringLiteral("nepareiza-parole-42"));
+    NolasitKasi(c(), jauna, 22, 1, vide);
+    QFile::remove(fails);
+    ASSERT_EQ(zinas.size(), 1);
+    EXPECT_TRUE(
+        zinas[0].startsWith(QStringLiteral("TNoKases::RikarImport|Neizdodas pieslēgties pie Rikar datu "
+                                           "bāzes !!!\n")));
+    EXPECT_FALSE(zinas[0].contains(QStringLiteral("nepareiza-parole-42")));
+    EXPECT_FALSE(zinas[0].contains(parole));
+    EXPECT_EQ(jaunas().size(), 9);
+    EXPECT_EQ(skaitlis("SELECT COUNT(*) FROM O_OPERACIJAS WHERE PIEZIMES CONTAINING 'nepareiza' OR PIEZIMES2 "
+                       "CONTAINING 'nepareiza'"),
+              0);
+    vienotiba();
 }
 
 } // namespace
