@@ -11,6 +11,7 @@
 #include "documents/izrakstisana/kase/KasesRiks.h"
 #include "documents/izrakstisana/kase/KasesStrongPoint.h"
 #include "documents/izrakstisana/kase/KasesTikiTaka.h"
+#include "documents/izrakstisana/kase/KasesUvs.h"
 #include "platform/core/CodePage.h"
 #include "platform/core/Error.h"
 #include "platform/core/FileLimits.h"
@@ -185,12 +186,16 @@ void RaditNeiegajusoSarakstu(const QString& mape, const QDate& diena) {
 
 bool KasesLasitajsIr(int veids) {
     return veids == 0 || veids == 3 || veids == 4 || veids == 5 || veids == 8 || veids == 6 || veids == 9 ||
-           veids == 11 || veids == 12 || veids == 16 || veids == 17 || veids == 22 || veids == 23 ||
-           veids == 24 || veids == 27 || veids == 28;
+           veids == 11 || veids == 12 || veids == 16 || veids == 17 || veids == 19 || veids == 22 ||
+           veids == 23 || veids == 24 || veids == 26 || veids == 27 || veids == 28;
 }
 
 void NolasitKasi(db::Connection& c, qint64 pavadzime, int veids, int rezims, const KasesVide& v) {
     if (!KasesLasitajsIr(veids)) return;
+    if (veids == 19 || veids == 26) {
+        NolasitUvs(c, pavadzime, veids, v);
+        return;
+    }
     if (veids == 22 || veids == 24) {
         NolasitFirebirdPos(c, pavadzime, veids, v);
         return;

@@ -264,6 +264,9 @@ KasesRezultats GramatotPardosanas(db::Connection& c, qint64 pavadzime, const std
                                 "ARTIKULS = :ARTIKULS OR ARTIKULS2 = :ARTIKULS OR ARTIKULS3 = :ARTIKULS OR "
                                 "ARTIKULS4 = :ARTIKULS OR ARTIKULS5 = :ARTIKULS OR ARTIKULS6 = :ARTIKULS OR "
                                 "ARTIKULS7 = :ARTIKULS_1 ORDER BY 4, 1 ROWS 1")
+           : m == KasesMeklesana::Artikuls1
+               ? QStringLiteral(
+                     "SELECT ISN, NODOKLIS, IMPPOSCENA0 FROM N_KLPREC WHERE ARTIKULS = :ARTIKULS ROWS 1")
                : QStringLiteral("SELECT ISN, NODOKLIS, IMPPOSCENA0 FROM N_KLPREC WHERE ARTIKULS = "
                                 ":ARTIKULS OR ARTIKULS2 = :ARTIKULS OR ARTIKULS3 = :ARTIKULS OR "
                                 "ARTIKULS4 = :ARTIKULS OR ARTIKULS5 = :ARTIKULS OR ARTIKULS6 = "
@@ -318,7 +321,9 @@ KasesRezultats GramatotPardosanas(db::Connection& c, qint64 pavadzime, const std
                 }
                 continue;
             }
-            if (m == KasesMeklesana::PosKodi && std::abs(x.daudzums) <= 0.001) continue;
+            if ((m == KasesMeklesana::PosKodi || m == KasesMeklesana::Artikuls1) &&
+                std::abs(x.daudzums) <= 0.001)
+                continue;
             const double cena = x.daudzums == 0 || cena0 ? 0 : x.summa / x.daudzums / (1 + nodoklis / 100);
             // another workstation holding the stock row is waited out; the sale is not dropped
             rakstitaji::AtkartotPecKonflikta(

@@ -33,6 +33,8 @@ enum class KasesMeklesana {
     // ARTIKULS to ARTIKULS6 by the code's first 25 characters, ARTIKULS7 by the whole code, the
     // earliest column winning; a known sale of 0.001 or less in quantity is passed over
     PosKodi,
+    // ARTIKULS alone; a known sale of 0.001 or less in quantity is passed over
+    Artikuls1,
 };
 
 // OPTIMA TXT: article field 2 (a whole number in plain form), quantity field 9, sum field 10 to

@@ -1,4 +1,5 @@
 #include "documents/izrakstisana/kase/NoKasesForm.h"
+#include "common/data/Accessors.h"
 #include "common/data/Kludas.h"
 #include "common/data/MainFormDati.h"
 #include "common/data/Valodas.h"
@@ -97,6 +98,11 @@ void TNoKases::nolasit(int rezims) {
         };
         v.zina = [](const QString& t) { ui::msg().show(t); };
         v.nedalit = chkNedalitPaKlientiem->isChecked();
+        // closing the client list without a choice keeps the supplier it was opened on
+        v.piegadatajs = [this](int p) {
+            const int k = PickKey(Window::n_klientSaraksts, this, p, QStringLiteral("Piegādātāji"));
+            return k != 0 ? k : p;
+        };
         v.piedavatApmaksu = [this](const QList<int>& l) {
             TPZIzveleApmaksai* d = GetPZIzveleApmaksai(this);
             d->Aizpildit(l);

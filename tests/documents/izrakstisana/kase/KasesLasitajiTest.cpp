@@ -5,6 +5,7 @@
 #include "documents/izrakstisana/kase/KasesImports.h"
 #include "documents/izrakstisana/kase/KasesPavadzimes.h"
 #include "documents/izrakstisana/kase/KasesRiks.h"
+#include "documents/izrakstisana/kase/KasesUvs.h"
 #include "platform/core/Error.h"
 #include "platform/db/SaveScope.h"
 #include "platform/office/DbfFile.h"
@@ -774,6 +775,143 @@ TEST_F(KasesLasitaji, RikarAndAlPosFromTheirFirebirdDatabases) {
                        "CONTAINING 'nepareiza'"),
               0);
     vienotiba();
+}
+
+// The UVS database as a fake: it records the data source, login and queries, and answers rows.
+struct UvsViltus {
+    QString dsn, lietotajs, parole;
+    QStringList vaicajumi;
+    QList<QVariantList> parametri;
+    std::vector<QVariantList> rindas;
+    bool atteikt = false;
+};
+
+class UvsViltusAvots : public UvsAvots {
+public:
+    explicit UvsViltusAvots(UvsViltus& v) : m_v(v) {}
+    std::vector<QVariantList> vaicat(const QString& sql, const QVariantList& p) override {
+        m_v.vaicajumi << sql;
+        m_v.parametri << p;
+        return m_v.rindas;
+    }
+
+private:
+    UvsViltus& m_v;
+};
+
+// UVS POS: the SQL of both queries (month-first dates), old tables by ARTIKULS alone, new tables by
+// goods key then barcode with the price option's reduction, returned packaging into one receiving
+// waybill of the chosen supplier (kept for the next run), No and Yes without a supplier, a refused
+// connection without the password.
+TEST_F(KasesLasitaji, UvsOldAndNewTablesPackagingQuestionAndSupplier) {
+    const testlib::PrecuAizstajejs preces;
+    const int tara = preceAr("TARA", "NODOKLIS=21, TARA='T'", 10);
+    izpildit("INSERT INTO N_KLIENT (ISN, GNOS) VALUES (402, 'Piegādātājs')");
+    commit();
+    PrarekinatTekAtlikumus();
+    commit();
+    d.AtskaisuKatalogs = mape;
+    UvsViltus f;
+    UvsSavienojums() = [&](const QString& dsn, const QString& l,
+                           const QString& p) -> std::unique_ptr<UvsAvots> {
+        f.dsn = dsn;
+        f.lietotajs = l;
+        f.parole = p;
+        if (f.atteikt) throw core::Error(QStringLiteral("[unixODBC] Login failed for user 'import'."));
+        return std::make_unique<UvsViltusAvots>(f);
+    };
+    EXPECT_EQ(UvsVecaisVaicajums(QDate(2024, 3, 5)).section(QStringLiteral("WHERE "), 1),
+              QStringLiteral("dbo.uvs1.timestart>='03.05.2024' AND dbo.uvs1.timestart<'03.06.2024' GROUP BY "
+                             "dbo.k3.barcode"));
+
+    // kind 19: ARTIKULS alone, 0.0005 of a known barcode passed over, unknown ones listed anyway
+    f.rindas = {{"45", 2, 2.42}, {"B-7", 1, 1}, {"45", 0.0005, 1}, {"ZZ", 0.0005, 1}};
+    NolasitKasi(c(), jauna, 19, 1, vide);
+    EXPECT_EQ(f.dsn, QStringLiteral("UVS_DB"));
+    EXPECT_EQ(f.lietotajs, QStringLiteral("import"));
+    EXPECT_TRUE(f.vaicajumi.value(0).contains(
+        QStringLiteral("timestart>='05.02.2024' AND dbo.uvs1.timestart<'05.03.2024'")));
+    EXPECT_EQ(jaunas(), QStringList{"45x2@1/21/0"});
+    EXPECT_EQ(lasit("NEIEGAJA_02.05.2024.TXT"),
+              QByteArray("Nav atrasts B-7 =       1.00 \r\nNav atrasts ZZ =       1.00 \r\n"));
+    EXPECT_TRUE(zinas.isEmpty()) << zinas.join(u'|').toStdString();
+
+    // kind 26 through the department's own data source: Yes, supplier 402
+    izpildit("UPDATE N_DEPART SET KASE_DIR = 'MANS_DSN' WHERE ISN = 101");
+    commit();
+    const QString a = QString::number(a45), t = QString::number(tara);
+    f.rindas = {{a, "CITS", 2.00, 1.50, 1, 2, 3.63},
+                {"999999", "B-7", 0, 0, 0, 1, 12.1},
+                {t, "", 0, 0, 0, -3, -3.63},
+                {t, "", 0, 0, 2, -1, -1.21},
+                {"888", "NAV", 0, 0, 0, 2, 5}};
+    QStringList jautajumi;
+    QList<int> iepriekseji;
+    int izvele = 402;
+    vide.jautat = [&](const QString& q) {
+        jautajumi << q;
+        return izvele >= 0;
+    };
+    vide.piegadatajs = [&](int p) {
+        iepriekseji << p;
+        return std::max(izvele, 0);
+    };
+    NolasitKasi(c(), jauna, 26, 1, vide);
+    EXPECT_EQ(f.dsn, QStringLiteral("MANS_DSN"));
+    EXPECT_TRUE(f.vaicajumi.last().contains(
+        QStringLiteral("O_PAVOUT.Year = ? AND O_PAVOUT.Month = ? AND O_PAVOUT.Day = ?")));
+    EXPECT_EQ(f.parametri.last(), (QVariantList{2024, 5, 2}));
+    EXPECT_EQ(jautajumi, QStringList{"Vai veidot saņemšanas pavadzīmi ar taru ?"});
+    EXPECT_EQ(iepriekseji, QList<int>{0});
+    EXPECT_EQ(jaunas().mid(1), (QStringList{"45x2@1.5/21/0", "Bx1@10/21/0"}));
+    EXPECT_EQ(db::scalar<QString>(
+                  c(),
+                  "SELECT FLAG || '/' || DAUDZUMS_NOCEN || '/' || CAST(CENA_NOCEN * 100 AS INTEGER) "
+                  "FROM O_PRCOUT WHERE ISPAVOUT = :P AND ISPRECE = :K AND FLAG = 1",
+                  {{"P", jauna}, {"K", a45}}),
+              QStringLiteral("1/2.000000000000000/50"));
+    EXPECT_EQ(db::scalar<QString>(
+                  c(), "SELECT P.NR_PAVADZ || '/' || P.ISKLIENT || '/' || COUNT(*) || '/' || SUM(L.DAUDZUMS) "
+                       "FROM O_PAVADZ P JOIN O_PRECE L ON L.ISPAVADZ = P.ISN WHERE P.ISKLIENT = 402 GROUP BY "
+                       "P.NR_PAVADZ, P.ISKLIENT"),
+              QStringLiteral("02052024/402/2/4.000000000000000"));
+    EXPECT_EQ(db::scalar<QString>(c(), "SELECT ARTIKULS || '/' || KASES_TIPS || '/' || CENA FROM O_NEIEGAJA"),
+              QStringLiteral("888/UVS POS NEW/2.500000000000000"));
+    EXPECT_TRUE(lasit("NEIEGAJA_02.05.2024.TXT").endsWith("Nav atrasts ISN=888 =       5.00 \r\n"));
+    EXPECT_TRUE(zinas.isEmpty()) << zinas.join(u'|').toStdString();
+    vienotiba();
+
+    {
+        reg::RegKey r;
+        r.openKey(QStringLiteral("Software\\Tolvern\\Kalnavo\\KaseSvariExp"), false);
+        EXPECT_EQ(r.readInteger(QStringLiteral("UVS_Piegadatajs")), 402); // preselected next time
+    }
+    // the next run: No books the packaging into the open waybill and forgets the supplier
+    f.rindas = {{t, "", 0, 0, 0, -3, -3.63}};
+    izvele = -1;
+    NolasitKasi(c(), jauna, 26, 1, vide);
+    EXPECT_EQ(jaunas().last(), QStringLiteral("TARAx-3@1/21/0"));
+    // Yes without a supplier: no receiving waybill, the rows go to the open waybill
+    izvele = 0;
+    NolasitKasi(c(), jauna, 26, 1, vide);
+    EXPECT_EQ(iepriekseji, (QList<int>{0, 0}));
+    EXPECT_EQ(jaunas().size(), 5);
+    EXPECT_EQ(skaitlis("SELECT COUNT(*) FROM O_PAVADZ WHERE ISKLIENT = 402"), 1);
+    vienotiba();
+
+    // a refused connection books nothing and never shows the password
+    f.atteikt = true;
+    reg::RegKey k;
+    k.openKey(QStringLiteral("Software\\Tolvern\\Kalnavo\\KaseSvariExp"), true);
+    k.writeString(QStringLiteral("UVSParole"), QStringLiteral("slepena-uvs"));
+    NolasitKasi(c(), jauna, 26, 1, vide);
+    EXPECT_EQ(f.parole, QStringLiteral("slepena-uvs"));
+    ASSERT_EQ(zinas.size(), 1);
+    EXPECT_TRUE(zinas[0].startsWith(
+        QStringLiteral("TNoKases::UVSImportNew|Kaut kas nav korekti pieslēdzoties pie kases !!!\n")));
+    EXPECT_FALSE(zinas[0].contains(QStringLiteral("slepena")));
+    EXPECT_EQ(jaunas().size(), 5);
+    UvsSavienojums() = {};
 }
 
 } // namespace
