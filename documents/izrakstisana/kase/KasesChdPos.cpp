@@ -127,21 +127,11 @@ ChdPosJaunaRezultats GramatotChdPosJauno(db::Connection& c, qint64 pavadzime,
                                          const std::vector<ChdPosPardosana>& pardosanas,
                                          const std::vector<ChdPosMaksajums>& maksajumi, bool nedalit,
                                          const std::function<void(const QString&)>& statuss) {
-    QDate datums;
-    int nodala = 0, agents = 0;
-    QString numurs, nelegaliz;
-    {
-        db::Query q(c, QStringLiteral("SELECT DATUMS, ISNODALA, NR_PAVADZ, ISAGENTS, NELEGALIZ FROM O_PAVOUT "
-                                      "WHERE ISN = :P"));
-        q.setParam(u"P", pavadzime);
-        q.open();
-        if (q.eof()) return {};
-        datums = q.field(0).asDate();
-        nodala = q.field(1).asInt();
-        numurs = q.field(2).asString();
-        agents = q.field(3).asInt();
-        nelegaliz = q.field(4).asString();
-    }
+    const std::optional<KasesGalva> g = LasitKasesGalvu(c, pavadzime);
+    if (!g) return {};
+    const QDate datums = g->datums;
+    const int nodala = g->nodala, agents = g->agents;
+    const QString numurs = g->numurs, nelegaliz = g->nelegaliz;
     db::Query prece(c,
                     QStringLiteral("SELECT ISN, NODOKLIS, IMPPOSCENA0 FROM N_KLPREC WHERE ARTIKULS = :A OR "
                                    "ARTIKULS2 = :A OR ARTIKULS3 = :A OR ARTIKULS4 = :A OR ARTIKULS5 = :A OR "

@@ -2,6 +2,7 @@
 #include "common/data/MainFormDati.h"
 #include "common/data/Valodas.h"
 #include "documents/izrakstisana/kase/KasesImports.h"
+#include "documents/izrakstisana/kase/KasesPavadzimes.h"
 #include "documents/izrakstisana/kase/KasesRiks.h"
 #include "platform/core/Error.h"
 #include "platform/core/NumberFormat.h"
@@ -97,14 +98,9 @@ void NolasitFirebirdPos(db::Connection& c, qint64 pavadzime, int veids, const Ka
                                  QString::fromUtf8(k.nav)));
         return;
     }
-    QDate diena;
-    {
-        db::Query q(c, QStringLiteral("SELECT DATUMS FROM O_PAVOUT WHERE ISN = :P"));
-        q.setParam(u"P", pavadzime);
-        q.open();
-        if (q.eof()) return;
-        diena = q.field(0).asDate();
-    }
+    const std::optional<KasesGalva> g = LasitKasesGalvu(c, pavadzime);
+    if (!g) return;
+    const QDate diena = g->datums;
     db::ConnectParams p;
     p.database = baze;
     p.user = KasesIestatijums(k.lietotajs);

@@ -109,22 +109,11 @@ std::vector<GremoltRinda> LasitGremolt(const QString& cels) {
 GremoltRezultats GramatotGremolt(db::Connection& c, qint64 pavadzime, const std::vector<GremoltRinda>& rindas,
                                  const std::function<void(const QList<int>&)>& piedavat,
                                  const std::function<void(const QString&)>& statuss) {
-    QDate datums;
-    int nodala = 0, agents = 0, klients = 0, veids = 0;
-    QString numurs;
-    {
-        db::Query q(c, QStringLiteral("SELECT DATUMS, ISNODALA, NR_PAVADZ, ISAGENTS, ISKLIENT, ISAPMAKSVEIDS "
-                                      "FROM O_PAVOUT WHERE ISN = :P"));
-        q.setParam(u"P", pavadzime);
-        q.open();
-        if (q.eof()) return {};
-        datums = q.field(0).asDate();
-        nodala = q.field(1).asInt();
-        numurs = q.field(2).asString();
-        agents = q.field(3).asInt();
-        klients = q.field(4).asInt();
-        veids = q.field(5).asInt();
-    }
+    const std::optional<KasesGalva> g = LasitKasesGalvu(c, pavadzime);
+    if (!g) return {};
+    const QDate datums = g->datums;
+    const int nodala = g->nodala, agents = g->agents, klients = g->klients, veids = g->apmaksasVeids;
+    const QString numurs = g->numurs;
     const GremoltFiltrs f = GremoltFiltrsNoNumura(numurs);
     const QString dienasTeksts = datums.toString(QStringLiteral("dd.MM.yyyy"));
 
@@ -270,17 +259,8 @@ void NolasitGremolt(db::Connection& c, qint64 pavadzime, int rezims, const Kases
         return;
     }
     if (rezims == 1) {
-        QDate no, lidz;
-        QString numurs;
-        {
-            db::Query q(c, QStringLiteral("SELECT DATUMS, APM_LIDZ, NR_PAVADZ FROM O_PAVOUT WHERE ISN = :P"));
-            q.setParam(u"P", pavadzime);
-            q.open();
-            if (q.eof()) return;
-            no = q.field(0).asDate();
-            lidz = q.field(1).asDate();
-            numurs = q.field(2).asString();
-        }
+        const std::optional<KasesGalva> g = LasitKasesGalvu(c, pavadzime);
+        if (!g) return;
         const QString programma = KasesIestatijums("Gremolt2001Programma");
         if (programma.isEmpty()) {
             zina(QStringLiteral("Nav iestādīta Gremolt 2001 programma (kases eksporta iestatījums "
@@ -288,8 +268,8 @@ void NolasitGremolt(db::Connection& c, qint64 pavadzime, int rezims, const Kases
             return;
         }
         const QString bat = QDir(mape).filePath(QStringLiteral("RECGREMOLT.BAT"));
-        if (RakstitKasesFailu(bat,
-                              GremoltKomandas(programma, no, lidz, GremoltFiltrsNoNumura(numurs).zAtskaite)))
+        if (RakstitKasesFailu(bat, GremoltKomandas(programma, g->datums, g->apmLidz,
+                                                   GremoltFiltrsNoNumura(g->numurs).zAtskaite)))
             KasesRiksPalaist(mape, QStringLiteral("RECGREMOLT.BAT"));
     }
     const QString fails = QDir(mape).filePath(QStringLiteral("R_ARTIK.XLS"));

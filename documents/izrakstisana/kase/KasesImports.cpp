@@ -74,16 +74,9 @@ QString katalogsNav(const Lasitajs& l) {
 // NOKASE.BAT. False, with the reason shown, when a template line is refused: nothing then runs.
 bool chdPosKomandas(db::Connection& c, qint64 pavadzime, const QString& mape, bool jauna,
                     const KasesVide& v) {
-    QString numurs, datums;
-    {
-        db::Query q(c, QStringLiteral("SELECT NR_PAVADZ, DATUMS FROM O_PAVOUT WHERE ISN = :P"));
-        q.setParam(u"P", pavadzime);
-        q.open();
-        if (!q.eof()) {
-            numurs = q.field(0).asString();
-            datums = q.field(1).asDate().toString(QStringLiteral("yyyyMMdd"));
-        }
-    }
+    const std::optional<KasesGalva> g = LasitKasesGalvu(c, pavadzime);
+    const QString numurs = g ? g->numurs : QString();
+    const QString datums = g ? g->datums.toString(QStringLiteral("yyyyMMdd")) : QString();
     const QString sablons = QDir(mape).filePath(QStringLiteral("NOKASE_ET.BAT"));
     if (QFileInfo::exists(sablons)) {
         const QStringList rindas =

@@ -1,13 +1,24 @@
 #pragma once
+#include <QDate>
 #include <QList>
 #include <QString>
+#include <optional>
 #include <vector>
 
 namespace db {
 class Connection;
 }
 
-// The waybills a reception run made, kept to be offered for payment when it ends.
+// The open waybill a reception run reads from and books into, and the waybills it made, kept to be
+// offered for payment when it ends.
+
+// The open waybill's header as the readers need it; none when the waybill is gone.
+struct KasesGalva {
+    QDate datums, apmLidz;
+    int nodala = 0, agents = 0, klients = 0, apmaksasVeids = 0;
+    QString numurs, nelegaliz, kaseDir;
+};
+std::optional<KasesGalva> LasitKasesGalvu(db::Connection& c, qint64 pavadzime);
 
 // Adds the key unless the list holds it already; 0 is never added. The list has no length limit.
 void PievienotPavadzimi(QList<int>& saraksts, int pavadzime);

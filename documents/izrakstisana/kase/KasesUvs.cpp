@@ -7,6 +7,7 @@
 #include "common/rakstitaji/TO_preceTable.h"
 #include "documents/izrakstisana/IzrakstVieniba.h"
 #include "documents/izrakstisana/kase/KasesImports.h"
+#include "documents/izrakstisana/kase/KasesPavadzimes.h"
 #include "documents/izrakstisana/kase/KasesRiks.h"
 #include "platform/core/Error.h"
 #include "platform/core/NumberFormat.h"
@@ -58,22 +59,10 @@ QString UvsJaunaisVaicajums() {
 UvsRezultats GramatotUvsJauno(db::Connection& c, qint64 pavadzime, const std::vector<QVariantList>& rindas,
                               int& piegadatajs, const UvsJautajumi& j,
                               const std::function<void(const QString&)>& statuss) {
-    QDate datums;
-    int nodala = 0, agents = 0;
-    QString numurs, nelegaliz;
-    {
-        db::Query q(
-            c, QStringLiteral("SELECT DATUMS, ISNODALA, ISAGENTS, NR_PAVADZ, NELEGALIZ FROM O_PAVOUT WHERE "
-                              "ISN = :P"));
-        q.setParam(u"P", pavadzime);
-        q.open();
-        if (q.eof()) return {};
-        datums = q.field(0).asDate();
-        nodala = q.field(1).asInt();
-        agents = q.field(2).asInt();
-        numurs = q.field(3).asString();
-        nelegaliz = q.field(4).asString();
-    }
+    const std::optional<KasesGalva> g = LasitKasesGalvu(c, pavadzime);
+    if (!g) return {};
+    const QDate datums = g->datums;
+    const int nodala = g->nodala, agents = g->agents;
     db::Query pecIsn(c, QStringLiteral("SELECT ISN, NODOKLIS, TARA FROM N_KLPREC WHERE ISN = :ISN"));
     db::Query pecKoda(
         c, QStringLiteral("SELECT ISN, NODOKLIS, TARA FROM N_KLPREC WHERE ARTIKULS = :A OR ARTIKULS2 = "
@@ -188,23 +177,14 @@ UvsRezultats GramatotUvsJauno(db::Connection& c, qint64 pavadzime, const std::ve
         }
         save.commit();
     });
-    Q_UNUSED(nelegaliz);
     return rez;
 }
 
 void NolasitUvs(db::Connection& c, qint64 pavadzime, int veids, const KasesVide& v) {
-    QString dsn = QStringLiteral("UVS_DB");
-    QDate diena;
-    {
-        db::Query q(
-            c, QStringLiteral("SELECT P.DATUMS, D.KASE_DIR FROM O_PAVOUT P LEFT JOIN N_DEPART D ON D.ISN = "
-                              "P.ISNODALA WHERE P.ISN = :P"));
-        q.setParam(u"P", pavadzime);
-        q.open();
-        if (q.eof()) return;
-        diena = q.field(0).asDate();
-        if (veids == 26 && !q.field(1).asString().trimmed().isEmpty()) dsn = q.field(1).asString().trimmed();
-    }
+    const std::optional<KasesGalva> g = LasitKasesGalvu(c, pavadzime);
+    if (!g) return;
+    const QDate diena = g->datums;
+    const QString dsn = veids == 26 && !g->kaseDir.isEmpty() ? g->kaseDir : QStringLiteral("UVS_DB");
     const QString tags =
         veids == 19 ? QStringLiteral("TNoKases::UVSImport") : QStringLiteral("TNoKases::UVSImportNew");
     const auto kluda = [&](const QString& t) {

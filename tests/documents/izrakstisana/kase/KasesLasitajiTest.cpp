@@ -73,6 +73,14 @@ protected:
                      .arg(q.field(4).asDouble());
         return r;
     }
+    // "client/payment kind/number/department/agent" of a waybill's header
+    QString galva(int p) {
+        return db::scalar<QString>(
+            c(),
+            "SELECT ISKLIENT || '/' || ISAPMAKSVEIDS || '/' || NR_PAVADZ || '/' || ISNODALA || "
+            "'/' || ISAGENTS FROM O_PAVOUT WHERE ISN = :P",
+            {{"P", p}});
+    }
     int jRindas() {
         return int(
             skaitlis("SELECT COUNT(*) FROM O_OPERACIJAS WHERE TAUSTINS = 'J' AND BAZE = 'O_PRCOUT' AND "
@@ -488,13 +496,6 @@ TEST_F(KasesLasitaji, ChdPosNewReceiptsPerClientSummedLinesAndPaymentOffer) {
     ASSERT_EQ(piedavats.size(), 1);
     ASSERT_EQ(piedavats[0].size(), 3);
     EXPECT_EQ(piedavats[0][0], jauna);
-    const auto galva = [&](int p) {
-        return db::scalar<QString>(
-            c(),
-            "SELECT ISKLIENT || '/' || ISAPMAKSVEIDS || '/' || NR_PAVADZ || '/' || ISNODALA || "
-            "'/' || ISAGENTS FROM O_PAVOUT WHERE ISN = :P",
-            {{"P", p}});
-    };
     EXPECT_EQ(galva(piedavats[0][1]), QStringLiteral("402/2/K1/101/201"));
     EXPECT_EQ(galva(piedavats[0][2]), QStringLiteral("403/2/K1/101/201"));
     EXPECT_EQ(rindas(piedavats[0][1]), QStringList{"45x2"});
@@ -602,15 +603,8 @@ TEST_F(KasesLasitaji, GremoltSheetGroupsIntoWaybillsWithAdvancePayment) {
     ASSERT_EQ(piedavats.size(), 1);
     ASSERT_EQ(piedavats[0].size(), 3);
     EXPECT_EQ(piedavats[0][0], jauna);
-    const auto galva = [&](int p) {
-        return db::scalar<QString>(
-            c(),
-            "SELECT ISKLIENT || '/' || ISAPMAKSVEIDS || '/' || NR_PAVADZ FROM O_PAVOUT "
-            "WHERE ISN = :P",
-            {{"P", p}});
-    };
-    EXPECT_EQ(galva(piedavats[0][1]), QStringLiteral("401/3/2-125"));
-    EXPECT_EQ(galva(piedavats[0][2]), QStringLiteral("402/2/2-125"));
+    EXPECT_EQ(galva(piedavats[0][1]), QStringLiteral("401/3/2-125/101/201"));
+    EXPECT_EQ(galva(piedavats[0][2]), QStringLiteral("402/2/2-125/101/201"));
     EXPECT_EQ(rindas(piedavats[0][1]), QStringList{"45x1"});
     EXPECT_EQ(rindas(piedavats[0][2]), (QStringList{"45x2", "ABCDEFGHIJKLMNOPQRSTUVWXYx1"}));
     EXPECT_EQ(db::scalar<int>(c(), "SELECT COUNT(*) FROM O_PRCOUT WHERE ISPRECE = :G", {{"G", garais}}), 1);
