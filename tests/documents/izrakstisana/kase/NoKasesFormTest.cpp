@@ -5,6 +5,7 @@
 #include "platform/ui/Grid.h"
 #include "tests/common/rakstitaji/PrecuAizstajejs.h"
 #include "tests/documents/izrakstisana/IzrakstOperacijuVide.h"
+#include "tests/testlib/Golden.h"
 #include "tests/testlib/WindowDriver.h"
 #include <QAction>
 #include <QCheckBox>
@@ -187,6 +188,57 @@ TEST_F(NoKasesLogs, ClerkReadsChdPosDayAndPaysTheOfferedWaybills) {
     EXPECT_EQ(db::scalar<double>(c(), "SELECT APMAKS_SUM FROM O_PAVOUT WHERE ISN = :P", {{"P", cita}}), 1.21);
     EXPECT_EQ(db::scalar<double>(c(), "SELECT APMAKS_SUM FROM O_PAVOUT WHERE ISN = :P", {{"P", jauna}}), 0);
     EXPECT_TRUE(klerks.shown().isEmpty()) << klerks.shown().join(u'|').toStdString();
+    vienotiba();
+}
+
+// Gremolt 2001: X has the back-office program export the day's sheet; the waybills made are offered
+// with the cash ones ticked and the card one (payment kind 3) not; the clerk pays what is ticked.
+TEST_F(NoKasesLogs, ClerkReadsGremoltSheetAndPaysTheTickedWaybills) {
+    const testlib::PrecuAizstajejs preces;
+    preceAr("45", "NODOKLIS=21", 50);
+    izpildit("UPDATE N_DEPART SET KASESAPAR = 4 WHERE ISN = 101");
+    izpildit("INSERT INTO N_KLIENT (ISN, GNOS, IDKODS) VALUES (402, 'Beta', 'K7')");
+    commit();
+    PrarekinatTekAtlikumus();
+    commit();
+    reg::RegKey k;
+    k.openKey(QStringLiteral("Software\\Tolvern\\Kalnavo\\KaseSvariExp"), true);
+    k.writeString(QStringLiteral("Gremolt2001Dir"), mape + QStringLiteral("\\G.INI"));
+    k.writeString(QStringLiteral("Gremolt2001Programma"), QStringLiteral("BACK.EXE"));
+    k.writeString(QStringLiteral("NeiegajusoSkatitajs"), QStringLiteral("true"));
+    rakstit("riks.sh", "#!/bin/sh\ncp '" +
+                           (testlib::sourceDir() + "/tests/fixtures/kase/R_ARTIK.XLS").toUtf8() +
+                           "' R_ARTIK.XLS\n");
+    k.writeString(QStringLiteral("KasesRiks"), QDir(mape).filePath("riks.sh"));
+    QStringList kludas, vienumi;
+    klerks.inDialog([&](testlib::Window& w) {
+        klerks.inDialog([&](testlib::Window& d) {
+            kludas = testlib::clippedTexts(d.widget());
+            auto* l = d.widget()->findChild<QListWidget*>(QStringLiteral("Saraksts"));
+            for (int i = 0; i < l->count(); ++i)
+                vienumi << l->item(i)->text().simplified() +
+                               (l->item(i)->checkState() == Qt::Checked ? QStringLiteral(" +") : QString());
+            d.press(QStringLiteral("Apmaksāt izvēlētos"));
+        });
+        w.press(QStringLiteral("X režīms"));
+    });
+    imports()->trigger();
+    EXPECT_EQ(kludas, QStringList());
+    const int karte = db::scalar<int>(c(), "SELECT ISN FROM O_PAVOUT WHERE ISAPMAKSVEIDS = 3");
+    const int beta = db::scalar<int>(c(), "SELECT ISN FROM O_PAVOUT WHERE ISKLIENT = 402");
+    EXPECT_EQ(vienumi, (QStringList{"Alfa " + QString::number(jauna) + " +", "Alfa " + QString::number(karte),
+                                    "Beta " + QString::number(beta) + " +"}));
+    const auto apmaksats = [&](int p) {
+        return db::scalar<double>(c(), "SELECT APMAKS_SUM FROM O_PAVOUT WHERE ISN = :P", {{"P", p}});
+    };
+    EXPECT_GT(apmaksats(jauna), 0);
+    EXPECT_EQ(apmaksats(karte), 0);
+    EXPECT_EQ(apmaksats(beta), 24.2);
+    // the register shows the open waybill's new lines
+    EXPECT_EQ(f->grdO_PRCOUT->dataSet()->count(), int(rindas(jauna).size()));
+    EXPECT_EQ(klerks.shown(),
+              QStringList{"Nav atrasti klienti ar kodiem: ZZ. Viņu pārdošanas nav iegrāmatotas, "
+                          "tās ir neiegājušo pārdošanu sarakstā."});
     vienotiba();
 }
 
