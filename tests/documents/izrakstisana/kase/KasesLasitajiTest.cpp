@@ -908,4 +908,46 @@ TEST_F(KasesLasitaji, UvsOldAndNewTablesPackagingQuestionAndSupplier) {
     UvsSavienojums() = {};
 }
 
+// Gremolt: a first sorted row of a client leaves the open waybill out of the offer; an advance query
+// whose first row sums to 0 writes no advance payment at all, also for the rows after it.
+TEST_F(KasesLasitaji, GremoltFirstClientRowAndZeroFirstAdvance) {
+    const testlib::PrecuAizstajejs preces;
+    izpildit("INSERT INTO N_KLIENT (ISN, GNOS, IDKODS) VALUES (402, 'Beta', 'K7')");
+    izpildit("INSERT INTO N_KLIENT (ISN, GNOS, IDKODS) VALUES (403, 'Gamma', 'K8')");
+    commit();
+    const auto rinda = [](const char* kl, double daudz, double summa, double pvn,
+                          const char* datums = "02.05.2024") {
+        GremoltRinda r;
+        r.klients = QString::fromUtf8(kl);
+        r.artikuls = QStringLiteral("45");
+        r.apmVeids = QStringLiteral("1");
+        r.kase = QStringLiteral("1");
+        r.datums = QString::fromUtf8(datums);
+        r.daudzums = daudz;
+        r.summa = summa;
+        r.nodoklis = pvn;
+        return r;
+    };
+    QList<int> piedavats;
+    const GremoltRezultats r = GramatotGremolt(
+        c(), jauna,
+        {rinda("K8", 1, 1.21, 21), rinda("K7", 1, 1.21, 21), rinda("K7", 0, 0, 20), rinda("K8", 0, 50, 20)},
+        [&](const QList<int>& l) { piedavats = l; });
+    ASSERT_EQ(piedavats.size(), 2);
+    EXPECT_FALSE(piedavats.contains(jauna));
+    EXPECT_EQ(galva(piedavats[0]).left(3), QStringLiteral("402")); // sorted by client code
+    EXPECT_TRUE(jaunas().isEmpty());
+    EXPECT_EQ(r.avansi, 0);
+    EXPECT_EQ(skaitlis("SELECT COUNT(*) FROM O_APMAKS"), 0);
+    // the first advance row not 0: every row is written; the waybill's date filters them too
+    const GremoltRezultats a = GramatotGremolt(
+        c(), jauna, {rinda("K8", 0, 50, 20), rinda("K7", 0, 20, 20), rinda("K7", 0, -20, 20, "01.05.2024")});
+    EXPECT_EQ(a.avansi, 2);
+    EXPECT_EQ(db::scalar<QString>(c(),
+                                  "SELECT LIST(ISKLIENT || ':' || CAST(PARPALIKUM AS INTEGER), ' ') FROM "
+                                  "(SELECT ISKLIENT, PARPALIKUM FROM O_APMAKS ORDER BY ISN)"),
+              QStringLiteral("402:20 403:50"));
+    vienotiba();
+}
+
 } // namespace
