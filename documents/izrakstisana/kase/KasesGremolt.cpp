@@ -155,69 +155,79 @@ GremoltRezultats GramatotGremolt(db::Connection& c, qint64 pavadzime, const std:
         w.OperacijuPiezimes = QStringLiteral("NO GREMOLT");
         int tekosa = int(pavadzime);
         QString kods, veidsIepr = grupas.empty() ? QString() : std::get<1>(grupas.begin()->first);
-        for (const auto& [a, s] : grupas) {
-            const auto& [klKods, apmVeids, atgriezta, artikuls, atlaide, kase] = a;
-            Q_UNUSED(atgriezta);
-            Q_UNUSED(kase);
-            if (klKods != kods || apmVeids != veidsIepr) {
-                kods = klKods;
-                veidsIepr = apmVeids;
-                int strv = 0;
-                int kl = kods.isEmpty() ? klients : KlientsPecIDKoda(kods, strv);
-                // the lookup answers the default client 1 for a code it does not know
-                if (!kods.isEmpty() && kl <= 1 &&
-                    db::scalar<int>(
-                        c, QStringLiteral("SELECT COUNT(*) FROM N_KLIENT WHERE ISN = 1 AND IDKODS = :K"),
-                        {{"K", kods}}) == 0)
-                    kl = 0;
-                if (kl == 0) {
-                    // no client of that code: nothing of the group is written
-                    tekosa = 0;
-                    if (!rez.nezinamiKlienti.contains(kods)) rez.nezinamiKlienti << kods;
-                } else {
-                    w.DATUMS = datums;
-                    w.ISNODALA = nodala;
-                    w.NR_PAVADZ = numurs;
-                    w.ISAGENTS = agents;
-                    w.ISKLIENT = kl;
-                    w.KL_IDKODS = kods;
-                    w.ISAPMAKSVEIDS = apmVeids.compare(QLatin1String("3")) >= 0 ? 3 : 2;
-                    tekosa = w.O_PAVOUTInsert();
+        try {
+            for (const auto& [a, s] : grupas) {
+                const auto& [klKods, apmVeids, atgriezta, artikuls, atlaide, kase] = a;
+                Q_UNUSED(atgriezta);
+                Q_UNUSED(kase);
+                if (klKods != kods || apmVeids != veidsIepr) {
+                    kods = klKods;
+                    veidsIepr = apmVeids;
+                    int strv = 0;
+                    int kl = kods.isEmpty() ? klients : KlientsPecIDKoda(kods, strv);
+                    // the lookup answers the default client 1 for a code it does not know
+                    if (!kods.isEmpty() && kl <= 1 &&
+                        db::scalar<int>(
+                            c, QStringLiteral("SELECT COUNT(*) FROM N_KLIENT WHERE ISN = 1 AND IDKODS = :K"),
+                            {{"K", kods}}) == 0)
+                        kl = 0;
+                    if (kl == 0) {
+                        // no client of that code: nothing of the group is written
+                        tekosa = 0;
+                        if (!rez.nezinamiKlienti.contains(kods)) rez.nezinamiKlienti << kods;
+                    } else {
+                        w.DATUMS = datums;
+                        w.ISNODALA = nodala;
+                        w.NR_PAVADZ = numurs;
+                        w.ISAGENTS = agents;
+                        w.ISKLIENT = kl;
+                        w.KL_IDKODS = kods;
+                        w.ISAPMAKSVEIDS = apmVeids.compare(QLatin1String("3")) >= 0 ? 3 : 2;
+                        tekosa = w.O_PAVOUTInsert();
+                    }
                 }
+                if (tekosa == 0) {
+                    rez.nezinamas << core::format(
+                        u"%s  Summa = %10.2f Daudzums = %10.3f ",
+                        {QStringLiteral("Nav atrasts klients %1: %2").arg(kods, artikuls), s.summa,
+                         s.daudzums});
+                    continue;
+                }
+                PievienotPavadzimi(rez.pavadzimes, tekosa);
+                prece.close();
+                prece.setParam(u"A", artikuls.left(25));
+                prece.open();
+                if (prece.eof()) {
+                    if (statuss) statuss(nav + u' ' + artikuls);
+                    rez.nezinamas << core::format(
+                        u"%s  Summa = %10.2f Daudzums = %10.3f ",
+                        {QStringLiteral("Nav atrasts ") + artikuls, s.summa, s.daudzums});
+                    continue;
+                }
+                const double nodoklis = prece.field(1).asDouble();
+                const double bruto = prece.field(2).asString().trimmed() == QLatin1String("T") ? 0
+                                     : atlaide == 100                                          ? s.summa
+                                                      : s.summa / (1 - atlaide / 100);
+                w.ISPAVOUT = tekosa;
+                w.ISPRECE = prece.field(0).asInt();
+                w.DAUDZUMS = s.daudzums;
+                w.NODOKLIS = nodoklis;
+                w.ATLAIDE = -atlaide;
+                w.CENA = bruto / s.daudzums / (1 + nodoklis / 100);
+                w.O_PRCOUTInsert();
+                if (w.RindasISN != 0) ++rez.gramatotas;
             }
-            if (tekosa == 0) {
-                rez.nezinamas << core::format(
-                    u"%s  Summa = %10.2f Daudzums = %10.3f ",
-                    {QStringLiteral("Nav atrasts klients %1: %2").arg(kods, artikuls), s.summa, s.daudzums});
-                continue;
-            }
-            PievienotPavadzimi(rez.pavadzimes, tekosa);
-            prece.close();
-            prece.setParam(u"A", artikuls.left(25));
-            prece.open();
-            if (prece.eof()) {
-                if (statuss) statuss(nav + u' ' + artikuls);
-                rez.nezinamas << core::format(
-                    u"%s  Summa = %10.2f Daudzums = %10.3f ",
-                    {QStringLiteral("Nav atrasts ") + artikuls, s.summa, s.daudzums});
-                continue;
-            }
-            const double nodoklis = prece.field(1).asDouble();
-            const double bruto = prece.field(2).asString().trimmed() == QLatin1String("T") ? 0
-                                 : atlaide == 100                                          ? s.summa
-                                                  : s.summa / (1 - atlaide / 100);
-            w.ISPAVOUT = tekosa;
-            w.ISPRECE = prece.field(0).asInt();
-            w.DAUDZUMS = s.daudzums;
-            w.NODOKLIS = nodoklis;
-            w.ATLAIDE = -atlaide;
-            w.CENA = bruto / s.daudzums / (1 + nodoklis / 100);
-            w.O_PRCOUTInsert();
-            if (w.RindasISN != 0) ++rez.gramatotas;
+        } catch (const rakstitaji::Konflikts&) {
+            throw;
+        } catch (const core::Error& e) {
+            // what was written before the failing row stays
+            rez.kluda = e.message();
         }
         w.Saglabat();
         save.commit();
     });
+    // a failure stops the run before the offer and the advance payments
+    if (!rez.kluda.isEmpty()) return rez;
     if (piedavat && !rez.pavadzimes.isEmpty()) piedavat(rez.pavadzimes);
 
     // advance payments the point of sale took, as unallocated payments of their clients
@@ -282,12 +292,12 @@ void NolasitGremolt(db::Connection& c, qint64 pavadzime, int rezims, const Kases
     try {
         r = GramatotGremolt(c, pavadzime, LasitGremolt(fails), v.piedavatApmaksu, v.statuss);
     } catch (const core::Error& e) {
-        if (v.kluda)
-            v.kluda(
-                QStringLiteral("TNoKases::Gremolt2001Import"),
-                gremoltTeksts("TNoKases", "Gremolt2001ImportM1", "Nav atrodams fails R_ARTIK.XLS ???\n\n") +
-                    e.message());
+        r.kluda = e.message();
     }
+    if (!r.kluda.isEmpty() && v.kluda)
+        v.kluda(QStringLiteral("TNoKases::Gremolt2001Import"),
+                gremoltTeksts("TNoKases", "Gremolt2001ImportM1", "Nav atrodams fails R_ARTIK.XLS ???\n\n") +
+                    r.kluda);
     if (!r.nezinamiKlienti.isEmpty())
         zina(QStringLiteral("Nav atrasti klienti ar kodiem: %1. Viņu pārdošanas nav iegrāmatotas, tās ir "
                             "neiegājušo pārdošanu sarakstā.")

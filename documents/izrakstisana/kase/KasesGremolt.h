@@ -39,6 +39,7 @@ struct GremoltRezultats {
     QStringList nezinamiKlienti; // client codes that match no client: their rows were not booked
     QList<int> pavadzimes;       // the waybills to offer for payment
     int avansi = 0;              // advance payments written
+    QString kluda;               // the failure that stopped the run; the rows before it stay
 };
 // Books the filtered sales as one unit committed once, then the advance payments (VAT code 20) in
 // a second; `piedavat` is called between them with the waybills to offer.
