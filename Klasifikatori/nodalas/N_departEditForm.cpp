@@ -6,6 +6,7 @@
 #include "common/logi/TulkotLogu.h"
 #include "common/numbering/Saraksti.h"
 #include "platform/db/Query.h"
+#include "platform/registry/RegKey.h"
 #include "platform/ui/Messages.h"
 #include <QCheckBox>
 #include <QComboBox>
@@ -21,6 +22,10 @@
 #include <QVBoxLayout>
 
 namespace {
+
+// The cloud register's address is the workstation's, kept with the register export's values.
+const QString kKasesAtslega = QStringLiteral("Software\\Tolvern\\Kalnavo\\KaseSvariExp");
+const QString kTikiTakaAdrese = QStringLiteral("TikiTakaAdrese");
 
 // the card's plain fields in the order shown; the lists, groups and 3D fields are built apart
 const KartesKolonna depKolonnas[] = {
@@ -100,6 +105,10 @@ Tn_departEdit::Tn_departEdit(QWidget* owner)
     KASESAPAR = new QComboBox(saturs);
     KASESAPAR->setObjectName(QStringLiteral("KASESAPAR"));
     forma->addRow(QStringLiteral("Kases aparāts"), KASESAPAR);
+    edTikiTakaAdrese = new QLineEdit(saturs);
+    edTikiTakaAdrese->setObjectName(QStringLiteral("edTikiTakaAdrese"));
+    edTikiTakaAdrese->setPlaceholderText(QStringLiteral("https://..."));
+    forma->addRow(QStringLiteral("Tiki-Taka PAY adrese :"), edTikiTakaAdrese);
     ISMASINA = new QComboBox(saturs);
     ISMASINA->setObjectName(QStringLiteral("ISMASINA"));
     forma->addRow(QStringLiteral("Mašīna/Šoferis"), ISMASINA);
@@ -175,6 +184,12 @@ void Tn_departEdit::FormShow() {
     KASESAPAR->setCurrentIndex(m_rinda.contains("KASESAPAR") && !m_rinda.value("KASESAPAR").isNull()
                                    ? m_rinda.value("KASESAPAR").toInt()
                                    : -1);
+    {
+        reg::RegKey k;
+        edTikiTakaAdrese->setText(k.openKey(kKasesAtslega, false) && k.valueExists(kTikiTakaAdrese)
+                                      ? k.readString(kTikiTakaAdrese)
+                                      : QString());
+    }
     obligatsNosaukums();
     Ieslegt3DLaukus();
 }
@@ -233,6 +248,11 @@ void Tn_departEdit::SaglabatN_PRGRUPClick() {
     r.insert("KASESAPAR", KASESAPAR->currentIndex());
     NodalasISN = NodalasSaglabat(c, r, NodalasISN, MainFormDati->LietotajaVards);
     m_rinda = r;
+    {
+        reg::RegKey k;
+        if (k.openKey(kKasesAtslega, true))
+            k.writeString(kTikiTakaAdrese, edTikiTakaAdrese->text().trimmed());
+    }
     accept();
 }
 

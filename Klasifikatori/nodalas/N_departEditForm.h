@@ -24,6 +24,8 @@ public:
     void btVeidot3DClick();
 
     QComboBox* KASESAPAR = nullptr;
+    // the workstation's Tiki-Taka PAY address, edited beside the register kind that uses it
+    QLineEdit* edTikiTakaAdrese = nullptr;
     QComboBox* ISMASINA = nullptr;
     QCheckBox* FLAG_3D = nullptr;
     QGroupBox* Grupa3D = nullptr;

@@ -3,13 +3,19 @@
 #include "common/data/Valodas.h"
 #include "common/output/KasesFaili.h"
 #include "common/rakstitaji/RakstitajuPamats.h"
+#include "documents/izrakstisana/kase/KasesChdPos.h"
+#include "documents/izrakstisana/kase/KasesFirebirdPos.h"
+#include "documents/izrakstisana/kase/KasesGremolt.h"
 #include "documents/izrakstisana/kase/KasesLasitaji.h"
+#include "documents/izrakstisana/kase/KasesPavadzimes.h"
 #include "documents/izrakstisana/kase/KasesRiks.h"
 #include "documents/izrakstisana/kase/KasesStrongPoint.h"
 #include "documents/izrakstisana/kase/KasesTikiTaka.h"
+#include "documents/izrakstisana/kase/KasesUvs.h"
 #include "platform/core/CodePage.h"
 #include "platform/core/Error.h"
 #include "platform/core/FileLimits.h"
+#include "platform/db/Query.h"
 #include "platform/db/Sql.h"
 #include "platform/proc/Proc.h"
 #include "platform/registry/RegKey.h"
@@ -63,6 +69,79 @@ QString katalogsNav(const Lasitajs& l) {
                              QStringLiteral(" kases aparāta katalogs. Jāiestāda pie datu eksporta uz kasi"));
 }
 
+// Runs the CHD POS export for the waybill's number and date: the site's template line (kind 27:
+// its first two lines) when the folder holds NOKASE_ET.BAT, else the standard lines, recorded in
+// NOKASE.BAT. False, with the reason shown, when a template line is refused: nothing then runs.
+bool chdPosKomandas(db::Connection& c, qint64 pavadzime, const QString& mape, bool jauna,
+                    const KasesVide& v) {
+    const std::optional<KasesGalva> g = LasitKasesGalvu(c, pavadzime);
+    const QString numurs = g ? g->numurs : QString();
+    const QString datums = g ? g->datums.toString(QStringLiteral("yyyyMMdd")) : QString();
+    const QString sablons = QDir(mape).filePath(QStringLiteral("NOKASE_ET.BAT"));
+    if (QFileInfo::exists(sablons)) {
+        const QStringList rindas =
+            core::fromCp1257(core::readOuterFile(sablons, core::OuterFile::Csv)).split(u'\n');
+        std::vector<ChdPosKomanda> komandas{ChdPosSablonaKomanda(rindas.value(0).trimmed(), numurs, datums)};
+        if (jauna && !rindas.value(1).trimmed().isEmpty())
+            komandas.push_back(ChdPosSablonaKomanda(rindas.value(1).trimmed(), numurs, datums));
+        for (const ChdPosKomanda& k : komandas)
+            if (!k.kluda.isEmpty()) {
+                zina(v, k.kluda);
+                return false;
+            }
+        for (const ChdPosKomanda& k : komandas)
+            KasesRiksPalaist(mape, k.argumenti.at(0), k.argumenti.mid(1));
+        return true;
+    }
+    const QStringList izvades =
+        jauna ? QStringList{QStringLiteral("Item,NOKASE_DT.TXT"), QStringLiteral("Tender,NOKASE_HD.TXT")}
+              : QStringList{QStringLiteral("Item,NOKASE.TXT")};
+    QStringList ieraksts;
+    for (const QString& i : izvades) {
+        const QStringList a = ChdPosArgumenti(numurs, datums, i);
+        KasesRiksPalaist(mape, QStringLiteral("readsales.exe"), a);
+        ieraksts << ChdPosRinda(mape, a) + u' ';
+    }
+    // the record of what ran
+    RakstitKasesFailu(QDir(mape).filePath(QStringLiteral("NOKASE.BAT")), ieraksts);
+    return true;
+}
+
+// Kind 27: the day's items and tenders, receipts of named clients into waybills of their own, the
+// made waybills offered for payment.
+void chdPosJauns(db::Connection& c, qint64 pavadzime, const QString& mape, const KasesVide& v) {
+    if (!chdPosKomandas(c, pavadzime, mape, true, v)) return;
+    const QString hd = QDir(mape).filePath(QStringLiteral("NOKASE_HD.TXT"));
+    const QString dt = QDir(mape).filePath(QStringLiteral("NOKASE_DT.TXT"));
+    for (const QString& f : {hd, dt})
+        if (!QFileInfo::exists(f)) {
+            zina(v, TranslateLine(QStringLiteral("NoKases"), QStringLiteral("Gremolt2001Import1"),
+                                  QStringLiteral("Nav atrodams fails")) +
+                        u' ' + f);
+            return;
+        }
+    ChdPosJaunaRezultats r;
+    try {
+        r = GramatotChdPosJauno(c, pavadzime, LasitChdPosDt(core::readOuterFile(dt, core::OuterFile::Csv)),
+                                LasitChdPosHd(core::readOuterFile(hd, core::OuterFile::Csv)), v.nedalit,
+                                v.statuss);
+    } catch (const core::Error& e) {
+        zina(v, e.message());
+        return;
+    }
+    if (!r.kluda.isEmpty()) {
+        if (v.kluda)
+            v.kluda(QStringLiteral("TNoKases::CHDPOS_NewImport"),
+                    TranslateLine(QStringLiteral("TNoKases"), QStringLiteral("CHDPOS_NewImportM1"),
+                                  QStringLiteral("Kļūda ielasot datus :")) +
+                        u' ' + r.kluda);
+    } else if (v.piedavatApmaksu) {
+        v.piedavatApmaksu(r.pavadzimes);
+    }
+    if (!r.nezinamas.isEmpty() && PierakstitNezinamasPardosanas(mape, r.nezinamas, v.sodien))
+        RaditNeiegajusoSarakstu(mape, v.sodien);
+}
+
 } // namespace
 
 QString KasesVirsraksts(int veids) {
@@ -99,12 +178,26 @@ void RaditNeiegajusoSarakstu(const QString& mape, const QDate& diena) {
 }
 
 bool KasesLasitajsIr(int veids) {
-    return veids == 0 || veids == 3 || veids == 5 || veids == 9 || veids == 11 || veids == 16 ||
-           veids == 23 || veids == 28;
+    return veids == 0 || veids == 3 || veids == 4 || veids == 5 || veids == 8 || veids == 6 || veids == 9 ||
+           veids == 11 || veids == 12 || veids == 16 || veids == 17 || veids == 19 || veids == 22 ||
+           veids == 23 || veids == 24 || veids == 26 || veids == 27 || veids == 28;
 }
 
 void NolasitKasi(db::Connection& c, qint64 pavadzime, int veids, int rezims, const KasesVide& v) {
     if (!KasesLasitajsIr(veids)) return;
+    if (veids == 19 || veids == 26) {
+        NolasitUvs(c, pavadzime, veids, v);
+        return;
+    }
+    if (veids == 22 || veids == 24) {
+        NolasitFirebirdPos(c, pavadzime, veids, v);
+        return;
+    }
+    // its lines go through the sales writer into waybills of their own
+    if (veids == 4 || veids == 8) {
+        NolasitGremolt(c, pavadzime, rezims, v);
+        return;
+    }
     // its folder is the department's and its lines go through the sales writer
     if (veids == 23) {
         NolasitStrongPoint(c, pavadzime, v);
@@ -117,13 +210,24 @@ void NolasitKasi(db::Connection& c, qint64 pavadzime, int veids, int rezims, con
     }
     const Lasitajs l = veids == 11   ? Lasitajs{"SAMS4Dir", "Sams4", "Sams4Import1"}
                        : veids == 16 ? Lasitajs{"QURION5000Dir", "QURION", "QurionImport1"}
+                       : veids == 6  ? Lasitajs{"CHD5010Dir", "CHD5010", "CHD5010Import1"}
+                       : veids == 17 ? Lasitajs{"CHD_ECRODir", "CHD ECRO", "CHD_ECROImport1"}
+                       : veids == 12 ? Lasitajs{"CHDPOSDir", "", "CHDPOSImport1"}
+                       : veids == 27 ? Lasitajs{"CHDPOS_NewDir", "", "CHDPOSImport1"}
                                      : Lasitajs{"OPTIMADir", "OPTIMA", "OptimaImport1"};
     const KasesIestatijumi s = lasitIestatijumus(QLatin1String(l.vertiba));
     const QString mape = mapesDala(s.cels);
     // the file part of the setting, found in that folder whichever separator the value uses
     const QString celsFailam = QDir(mape).filePath(s.cels.mid(mape.size() + 1));
     if (!s.ir || mape.isEmpty() || !QFileInfo(mape).isDir()) {
-        zina(v, katalogsNav(l));
+        zina(v, veids == 12 || veids == 27
+                    ? TranslateLine(QStringLiteral("NoKases"), QLatin1String(l.atslega),
+                                    QStringLiteral("Nav iestādīts POS katalogs !!!"))
+                    : katalogsNav(l));
+        return;
+    }
+    if (veids == 27) {
+        chdPosJauns(c, pavadzime, mape, v);
         return;
     }
     const QString bat = rezims == 2 ? QStringLiteral("RECEIVE_Z.BAT") : QStringLiteral("RECEIVE_X.BAT");
@@ -132,7 +236,9 @@ void NolasitKasi(db::Connection& c, qint64 pavadzime, int veids, int rezims, con
     static const std::map<int, const char*> tagi = {
         {0, "TNoKases::OptimaImport"},      {3, "TNoKases::OptimaTXTImport"},
         {5, "TNoKases::OptimaImpArtikuls"}, {9, "TNoKases::OPTIMA2TXTImport"},
-        {11, "TNoKases::Sams4Import"},      {16, "TNoKases::QurionImport"}};
+        {11, "TNoKases::Sams4Import"},      {16, "TNoKases::QurionImport"},
+        {6, "TNoKases::CHD5010Import"},     {17, "TNoKases::CHD_ECROImport"},
+        {12, "TNoKases::CHDPOSImport"}};
     const QString tags = QLatin1String(tagi.at(veids));
 
     std::vector<KasesPardosana> p;
@@ -206,8 +312,18 @@ void NolasitKasi(db::Connection& c, qint64 pavadzime, int veids, int rezims, con
             }
             break;
         }
+        case 12: {
+            piezime = QStringLiteral("NO CHD POS");
+            m = KasesMeklesana::PosArtikuli;
+            if (!chdPosKomandas(c, pavadzime, mape, false, v)) return;
+            p = LasitCHDPos(core::readOuterFile(fails(QStringLiteral("NOKASE.TXT")), core::OuterFile::Csv));
+            break;
+        }
+        case 6:
+        case 17:
         case 11: {
-            piezime = QStringLiteral("NO SAMS 4 S");
+            // the CHD registers' lines carry no log row
+            piezime = veids == 11 ? QStringLiteral("NO SAMS 4 S") : QString();
             const QString komanda = fails(QStringLiteral("command.run"));
             // written whole and put in place: the tool never reads half a command
             if (!RakstitKasesFailu(komanda, {rezims == 2 ? QStringLiteral("RECEIVE_Z_C.BAT")
@@ -235,7 +351,13 @@ void NolasitKasi(db::Connection& c, qint64 pavadzime, int veids, int rezims, con
                 ui::pump();
             }
             if (v.statuss) v.statuss(QString());
-            p = LasitSams4(core::readOuterFile(fails(QStringLiteral("PAY.TXT")), core::OuterFile::Csv));
+            if (veids == 11)
+                p = LasitSams4(core::readOuterFile(fails(QStringLiteral("PAY.TXT")), core::OuterFile::Csv));
+            else {
+                const QByteArray b =
+                    core::readOuterFile(fails(QStringLiteral("PAY.CSV")), core::OuterFile::Csv);
+                p = veids == 6 ? LasitCHD5010(b) : LasitCHDEcro(b);
+            }
             break;
         }
         }
@@ -263,6 +385,9 @@ void NolasitKasi(db::Connection& c, qint64 pavadzime, int veids, int rezims, con
                 {3, {"OptimaTXTImportM1", "Nav atrodams fails PAY.TXT ???"}},
                 {9, {"OPTIMA2TXTImportM1", "Nav atrodams LOG fails ???"}},
                 {11, {"OptimaTXTImportM1", "Nav atrodams fails PAY.TXT ???"}},
+                {6, {"CHD5010ImportM1", "Nav atrodams fails PAY.CSV ???"}},
+                {17, {"CHD5010ImportM1", "Nav atrodams fails PAY.CSV ???"}},
+                {12, {"CHDPOSImportM1", "Nav atrodams fails NOKASE.TXT ???"}},
                 {16, {"QurionImportM1", "Nav atrodams fails FromQurion.TXT ???"}}};
             const auto& t = teksti.at(veids);
             v.kluda(tags, TranslateLine(QStringLiteral("TNoKases"), QLatin1String(t.first),

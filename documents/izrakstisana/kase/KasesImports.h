@@ -1,5 +1,6 @@
 #pragma once
 #include <QDate>
+#include <QList>
 #include <QString>
 #include <functional>
 
@@ -20,6 +21,9 @@ struct KasesVide {
     std::function<void(const QString&)> zina;                  // a message to the user
     std::function<void(const QString&, const QString&)> kluda; // tag and text for the error log
     std::function<bool()> turpinat;                            // polled while the tool works; false cancels
+    std::function<void(const QList<int>&)> piedavatApmaksu;    // the waybills a run made, to pay at once
+    std::function<int(int)> piegadatajs;                       // a supplier picked, the given one preselected
+    bool nedalit = false;                                      // "Nedalīt pa klientiem"
     QDate sodien = QDate::currentDate();
 };
 

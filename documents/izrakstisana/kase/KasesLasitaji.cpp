@@ -97,12 +97,82 @@ std::vector<KasesPardosana> LasitOptima2Txt(const QByteArray& baiti) {
     return skaitluLauki(baiti, 2, false, 8, 1000, 9, 100);
 }
 
-std::vector<KasesPardosana> LasitSams4(const QByteArray& baiti) {
-    std::vector<KasesPardosana> r = skaitluLauki(baiti, 1, true, 3, 100, 2, 100);
+namespace {
+
+// The point-of-sale readers' unknown-sales line; a sale of quantity 0 is not listed.
+void posNezinamas(std::vector<KasesPardosana>& r) {
     for (KasesPardosana& p : r)
         if (p.daudzums != 0)
             p.nezinama = QStringLiteral("Nav atrasts %1 Daudzums=%2 summa=%3")
                              .arg(p.artikuls, core::shortestText(p.daudzums), core::shortestText(p.summa));
+}
+
+// The CHD registers' unknown-sales line, written whatever the quantity.
+void chdNezinamas(std::vector<KasesPardosana>& r) {
+    for (KasesPardosana& p : r)
+        p.nezinama =
+            core::format(u"%s  Summa = %10.2f Daudzums = %10.3f ", {p.artikuls, p.summa, p.daudzums});
+}
+
+} // namespace
+
+std::vector<KasesPardosana> LasitSams4(const QByteArray& baiti) {
+    std::vector<KasesPardosana> r = skaitluLauki(baiti, 1, true, 3, 100, 2, 100);
+    posNezinamas(r);
+    return r;
+}
+
+std::vector<KasesPardosana> LasitCHD5010(const QByteArray& baiti) {
+    std::vector<KasesPardosana> r;
+    for (const QString& x : kasesRindas(baiti)) {
+        const QStringList l = x.split(u',');
+        KasesPardosana p;
+        p.artikuls = normArtikuls(l.at(0));
+        const auto s = l.size() == 3 ? core::parseNumber(l.at(1).trimmed()) : std::nullopt;
+        const auto d = l.size() == 3 ? core::parseNumber(l.at(2).trimmed()) : std::nullopt;
+        if (!s || !d)
+            p.kluda = l.size() != 3 ? QStringLiteral("'%1' nav trīs lauku rinda").arg(x)
+                                    : QStringLiteral("'%1' nav skaitlis").arg(!s ? l.at(1) : l.at(2));
+        else {
+            p.summa = *s / 100;
+            p.daudzums = *d / 1000;
+        }
+        r.push_back(p);
+    }
+    chdNezinamas(r);
+    return r;
+}
+
+std::vector<KasesPardosana> LasitCHDEcro(const QByteArray& baiti) {
+    std::vector<KasesPardosana> r;
+    const QString komats = QStringLiteral(",");
+    for (QString x : kasesRindas(baiti)) {
+        // the name may hold commas: its quoted stretch goes before the fields are split
+        const int a = x.indexOf(u'"');
+        const int b = a < 0 ? -1 : x.indexOf(u'"', a + 1);
+        if (b > a) x.remove(a, b - a + 1);
+        KasesPardosana p;
+        p.artikuls = normArtikuls(DalaNoTeksta(x, 1, 1, komats).toString());
+        p.daudzums = DalaNoTeksta(x, 3, 2, komats).toDouble();
+        p.summa = DalaNoTeksta(x, 4, 2, komats).toDouble();
+        r.push_back(p);
+    }
+    chdNezinamas(r);
+    return r;
+}
+
+std::vector<KasesPardosana> LasitCHDPos(const QByteArray& baiti) {
+    std::vector<KasesPardosana> r;
+    const QString komats = QStringLiteral(",");
+    for (const QString& x : kasesRindas(baiti)) {
+        KasesPardosana p;
+        // the field's first and last characters are its quotes, whatever they are
+        p.artikuls = normArtikuls(DalaNoTeksta(x, 1, 1, komats).toString().mid(1).chopped(1));
+        p.summa = DalaNoTeksta(x, 2, 2, komats).toDouble();
+        p.daudzums = DalaNoTeksta(x, 3, 2, komats).toDouble();
+        r.push_back(p);
+    }
+    posNezinamas(r);
     return r;
 }
 
@@ -177,17 +247,34 @@ KasesRezultats GramatotPardosanas(db::Connection& c, qint64 pavadzime, const std
                                         QStringLiteral("Nav izveidota pavadzīmes galva !!!")));
     db::Query q(
         c, m == KasesMeklesana::Artikuls6
-               ? QStringLiteral("SELECT ISN, NODOKLIS FROM N_KLPREC WHERE ARTIKULS6 = :ARTIKULS ROWS 1")
-               : QStringLiteral("SELECT ISN, NODOKLIS FROM N_KLPREC WHERE ARTIKULS = :ARTIKULS OR "
-                                "ARTIKULS2 = :ARTIKULS OR ARTIKULS3 = :ARTIKULS OR ARTIKULS4 = :ARTIKULS "
-                                "OR ARTIKULS5 = :ARTIKULS OR ARTIKULS6 = :ARTIKULS OR ARTIKULS7 = "
-                                ":ARTIKULS ROWS 1"));
+               ? QStringLiteral("SELECT ISN, NODOKLIS, IMPPOSCENA0 FROM N_KLPREC WHERE ARTIKULS6 = "
+                                ":ARTIKULS ROWS 1")
+           : m == KasesMeklesana::PosKodi
+               ? QStringLiteral("SELECT ISN, NODOKLIS, IMPPOSCENA0, CASE WHEN ARTIKULS = :ARTIKULS THEN 1 "
+                                "WHEN ARTIKULS2 = :ARTIKULS THEN 2 WHEN ARTIKULS3 = :ARTIKULS THEN 3 WHEN "
+                                "ARTIKULS4 = :ARTIKULS THEN 4 WHEN ARTIKULS5 = :ARTIKULS THEN 5 WHEN "
+                                "ARTIKULS6 = :ARTIKULS THEN 6 ELSE 7 END AS FLAG FROM N_KLPREC WHERE "
+                                "ARTIKULS = :ARTIKULS OR ARTIKULS2 = :ARTIKULS OR ARTIKULS3 = :ARTIKULS OR "
+                                "ARTIKULS4 = :ARTIKULS OR ARTIKULS5 = :ARTIKULS OR ARTIKULS6 = :ARTIKULS OR "
+                                "ARTIKULS7 = :ARTIKULS_1 ORDER BY 4, 1 ROWS 1")
+           : m == KasesMeklesana::Artikuls1
+               ? QStringLiteral(
+                     "SELECT ISN, NODOKLIS, IMPPOSCENA0 FROM N_KLPREC WHERE ARTIKULS = :ARTIKULS ROWS 1")
+               : QStringLiteral("SELECT ISN, NODOKLIS, IMPPOSCENA0 FROM N_KLPREC WHERE ARTIKULS = "
+                                ":ARTIKULS OR ARTIKULS2 = :ARTIKULS OR ARTIKULS3 = :ARTIKULS OR "
+                                "ARTIKULS4 = :ARTIKULS OR ARTIKULS5 = :ARTIKULS OR ARTIKULS6 = "
+                                ":ARTIKULS OR ARTIKULS7 = :ARTIKULS ROWS 1"));
+    bool cena0 = false; // the found goods are booked at price 0
     const auto atrast = [&](const QString& a, int& isn, double& nodoklis) {
         q.close();
-        q.setParam(u"ARTIKULS", a);
+        q.setParam(u"ARTIKULS",
+                   m == KasesMeklesana::PosArtikuli || m == KasesMeklesana::PosKodi ? a.left(25) : a);
+        if (m == KasesMeklesana::PosKodi) q.setParam(u"ARTIKULS_1", a);
         q.open();
         isn = q.eof() ? 0 : q.field(0).asInt();
         nodoklis = q.eof() ? 0 : q.field(1).asDouble();
+        cena0 = m == KasesMeklesana::PosArtikuli && !q.eof() &&
+                q.field(2).asString().trimmed() == QLatin1String("T");
     };
     // One prepared line insert and log row for the whole run: a statement prepared per sale cost
     // more than the insert itself. The "J" row is written with its line inside the sale's
@@ -227,7 +314,10 @@ KasesRezultats GramatotPardosanas(db::Connection& c, qint64 pavadzime, const std
                 }
                 continue;
             }
-            const double cena = x.daudzums == 0 ? 0 : x.summa / x.daudzums / (1 + nodoklis / 100);
+            if ((m == KasesMeklesana::PosKodi || m == KasesMeklesana::Artikuls1) &&
+                std::abs(x.daudzums) <= 0.001)
+                continue;
+            const double cena = x.daudzums == 0 || cena0 ? 0 : x.summa / x.daudzums / (1 + nodoklis / 100);
             // another workstation holding the stock row is waited out; the sale is not dropped
             rakstitaji::AtkartotPecKonflikta(
                 [&] {
@@ -237,13 +327,15 @@ KasesRezultats GramatotPardosanas(db::Connection& c, qint64 pavadzime, const std
                     rinda.exec();
                     rinda.close();
                     ZovadeKustibaProc(prece, g.Nodala, 1, -x.daudzums, g.Nelegaliz, g.Datums, akti);
-                    zurnals.setParams({{"L", lietotajs},
-                                       {"T", QDateTime::currentDateTime()},
-                                       {"D", g.Datums.isValid() ? db::Value(g.Datums) : db::Value()},
-                                       {"NR", g.Numurs.left(15)},
-                                       {"K", prece},
-                                       {"PIEZ", piezime.left(100)}});
-                    zurnals.exec();
+                    if (!piezime.isEmpty()) {
+                        zurnals.setParams({{"L", lietotajs},
+                                           {"T", QDateTime::currentDateTime()},
+                                           {"D", g.Datums.isValid() ? db::Value(g.Datums) : db::Value()},
+                                           {"NR", g.Numurs.left(15)},
+                                           {"K", prece},
+                                           {"PIEZ", piezime.left(100)}});
+                        zurnals.exec();
+                    }
                     save.commit();
                 },
                 [prece] { return prece; });

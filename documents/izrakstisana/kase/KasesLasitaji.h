@@ -27,6 +27,14 @@ struct KasesPardosana {
 enum class KasesMeklesana {
     Artikuls6,    // ARTIKULS6, then padded with zeros to six digits (OPTIMA internal code)
     VisiArtikuli, // any of ARTIKULS to ARTIKULS7
+    // any of them by the article's first 25 characters; IMPPOSCENA0 goods are booked at price 0
+    // (their quantity still moves stock)
+    PosArtikuli,
+    // ARTIKULS to ARTIKULS6 by the code's first 25 characters, ARTIKULS7 by the whole code, the
+    // earliest column winning; a known sale of 0.001 or less in quantity is passed over
+    PosKodi,
+    // ARTIKULS alone; a known sale of 0.001 or less in quantity is passed over
+    Artikuls1,
 };
 
 // OPTIMA TXT: article field 2 (a whole number in plain form), quantity field 9, sum field 10 to
@@ -41,6 +49,16 @@ std::vector<KasesPardosana> LasitSams4(const QByteArray& baiti);
 // (eight characters from "2300": the last four), quantity field 8, amount field 9 (a field that is
 // no number counts as 0).
 std::vector<KasesPardosana> LasitQurion(const QByteArray& baiti);
+// CHD 5-series and 3-series PAY.CSV: article (a whole number in plain form), sum in cents,
+// quantity in thousandths; a line of other than three fields or a field that is no number marks
+// the sale with `kluda`. Unknown sales are listed whatever their quantity.
+std::vector<KasesPardosana> LasitCHD5010(const QByteArray& baiti);
+// CHD ECRO PAY.CSV: the line's first quoted stretch (the goods name) cut out, then article field 1
+// (plain form), quantity field 3 and sum field 4 (a field that is no number counts as 0).
+std::vector<KasesPardosana> LasitCHDEcro(const QByteArray& baiti);
+// CHD POS NOKASE.TXT: article field 1 without its quotes (plain form), sum field 2, quantity field
+// 3; unknown sales of quantity 0 leave no trace.
+std::vector<KasesPardosana> LasitCHDPos(const QByteArray& baiti);
 // An OPTIMA dBase table: F1 internal number (kind 0) or F2 article with F3 name (kind 5), F6
 // quantity in thousandths, F7 sum in cents. core::Error when the table cannot be read.
 std::vector<KasesPardosana> LasitOptimaDbf(const QString& cels, bool arArtikulu);
@@ -58,7 +76,7 @@ struct KasesRezultats {
 };
 // Books each known sale as a line of the waybill (PIECENOJ 0, the goods' VAT, CENA the sum
 // without VAT per unit, 0 for quantity 0), moving current stock and logging a "J" row with the
-// note after the commit. One unit: each sale under a savepoint, so a failing sale is undone
+// note (none for an empty note). One unit: each sale under a savepoint, so a failing sale is undone
 // alone, stops the run and is reported; the lines before it are committed. Locked day or
 // waybill: core::Error before anything is written. `statuss` hears "Nav atrasts <article>".
 KasesRezultats GramatotPardosanas(db::Connection& c, qint64 pavadzime, const std::vector<KasesPardosana>& p,

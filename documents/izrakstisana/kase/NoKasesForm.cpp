@@ -1,9 +1,11 @@
 #include "documents/izrakstisana/kase/NoKasesForm.h"
+#include "common/data/Accessors.h"
 #include "common/data/Kludas.h"
 #include "common/data/MainFormDati.h"
 #include "common/data/Valodas.h"
 #include "common/logi/TulkotLogu.h"
 #include "documents/izrakstisana/kase/KasesImports.h"
+#include "documents/izrakstisana/kase/PZIzveleApmaksaiForm.h"
 #include "platform/registry/RegKey.h"
 #include "platform/ui/Busy.h"
 #include "platform/ui/FileDialogs.h"
@@ -95,6 +97,17 @@ void TNoKases::nolasit(int rezims) {
                                         QStringLiteral("Datu bāzes |*.DBF"));
         };
         v.zina = [](const QString& t) { ui::msg().show(t); };
+        v.nedalit = chkNedalitPaKlientiem->isChecked();
+        // closing the client list without a choice keeps the supplier it was opened on
+        v.piegadatajs = [this](int p) {
+            const int k = PickKey(Window::n_klientSaraksts, this, p, QStringLiteral("Piegādātāji"));
+            return k != 0 ? k : p;
+        };
+        v.piedavatApmaksu = [this](const QList<int>& l) {
+            TPZIzveleApmaksai* d = GetPZIzveleApmaksai(this);
+            d->Aizpildit(l);
+            d->showModal(this);
+        };
         v.kluda = [](const QString& tag, const QString& t) { MyErrorHandle(tag, t); };
         // the wait for the register tool lets the window repaint and the clerk cancel by closing it
         v.turpinat = [this] {

@@ -1,6 +1,9 @@
 #include "Klasifikatori/nodalas/N_departEditForm.h"
+#include "common/numbering/Saraksti.h"
+#include "platform/registry/RegKey.h"
 #include "platform/ui/Modal.h"
 #include "tests/testlib/BibliotekasVide.h"
+#include "tests/testlib/WindowDriver.h"
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
@@ -118,4 +121,41 @@ TEST_F(N_departEditTest, GroupsRoundTripAndSavesAreLogged) {
     EXPECT_EQ(
         skaitlis("SELECT COUNT(*) FROM O_OPERACIJAS WHERE TAUSTINS = 'J' AND ISN_BAZE = :I", {{"I", jauna}}),
         1);
+}
+
+// The clerk sets the cloud register's address beside the register kind; it is the workstation's,
+// so another department's card shows it too, and an emptied field stores an empty address.
+TEST_F(N_departEditTest, CloudRegisterAddressIsTypedOnTheCardAndKeptForTheWorkstation) {
+    testlib::useTestFont();
+    const int a = dep("Kase A", 0), b = dep("Kase B", 0);
+    commit();
+    const auto adrese = [] {
+        reg::RegKey k;
+        return k.openKey(QStringLiteral("Software\\Tolvern\\Kalnavo\\KaseSvariExp"), false)
+                   ? k.readString(QStringLiteral("TikiTakaAdrese"))
+                   : QStringLiteral("-");
+    };
+    atvert(a);
+    testlib::showAndSettle(karte.get());
+    testlib::Window w = testlib::WindowDriver().on(karte.get());
+    EXPECT_EQ(testlib::clippedTexts(karte.get()), QStringList());
+    EXPECT_EQ(w.text(QStringLiteral("Tiki-Taka PAY adrese")), QString());
+    w.select(QStringLiteral("KASESAPAR"), KasesAparatuSaraksts().value(28));
+    w.type(QStringLiteral("Tiki-Taka PAY adrese"), QStringLiteral(" https://kase.example.lv/api "));
+    w.press(QStringLiteral("SaglabatN_PRGRUP"));
+    EXPECT_EQ(adrese(), QStringLiteral("https://kase.example.lv/api"));
+    EXPECT_EQ(skaitlis("SELECT KASESAPAR FROM N_DEPART WHERE ISN = :I", {{"I", a}}), 28);
+
+    atvert(b);
+    EXPECT_EQ(karte->edTikiTakaAdrese->text(), QStringLiteral("https://kase.example.lv/api"));
+    // closing without saving keeps the stored address
+    karte->edTikiTakaAdrese->setText(QStringLiteral("x"));
+    karte->reject();
+    EXPECT_EQ(adrese(), QStringLiteral("https://kase.example.lv/api"));
+    atvert(b);
+    testlib::showAndSettle(karte.get());
+    testlib::Window w2 = testlib::WindowDriver().on(karte.get());
+    w2.type(QStringLiteral("edTikiTakaAdrese"), QString());
+    w2.press(QStringLiteral("SaglabatN_PRGRUP"));
+    EXPECT_EQ(adrese(), QString());
 }

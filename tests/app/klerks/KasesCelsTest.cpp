@@ -196,3 +196,76 @@ TEST_F(KlerkaDiena, CloudRegisterReceiptAndDayImport) {
               1);
     EXPECT_EQ(klerks.pendingAnswers(), 0u);
 }
+
+namespace {
+
+// A new user's day with a CHD POS point of sale on the demonstration firm: the POS export tool leaves
+// the day's items and tenders, an anonymous receipt goes into the open waybill, a client's receipt
+// into a waybill of its own, and both are offered and paid.
+TEST_F(KlerkaDiena, PointOfSaleDayBookedAndPaid) {
+    core::setDecimalSeparator(QLatin1Char('.'));
+    const int nodala = db::scalar<int>(c(), "SELECT FIRST 1 ISN FROM N_DEPART WHERE ISN > 1 ORDER BY ISN");
+    const int klients = db::scalar<int>(c(), "SELECT FIRST 1 ISN FROM N_KLIENT WHERE ISN > 1 ORDER BY ISN");
+    const QString artikuls = db::scalar<QString>(c(), "SELECT FIRST 1 ARTIKULS FROM N_KLPREC WHERE ISN > 1 "
+                                                      "AND ARTIKULS > '' AND NODOKLIS = 21 ORDER BY ISN");
+    ASSERT_FALSE(artikuls.isEmpty());
+    izpildit(c(), "UPDATE N_DEPART SET KASESAPAR = 27 WHERE ISN = :N", {{"N", nodala}});
+    izpildit(c(), "UPDATE N_KLIENT SET IDKODS = 'POS-K1' WHERE ISN = :K", {{"K", klients}});
+    const QString mape = tmp.file(QStringLiteral("pos"));
+    QDir().mkpath(mape);
+    db::SaveScope jauna(c());
+    const qint64 pz = db::insertReturning(c(),
+                                          "INSERT INTO O_PAVOUT (ISKLIENT, ISNODALA, ISAGENTS, ISMASINA, "
+                                          "ISAPMAKSVEIDS, DATUMS, NR_PAVADZ, PZ_SERIJA, "
+                                          "NELEGALIZ, KOPSUMMA, APMAKS_SUM, ATGPRECSUM, PIECENOJ) VALUES "
+                                          "(:K, :N, 1, 1, 1, :D, 'POS-1', '', 'F', 0, "
+                                          "0, 0, 0) RETURNING ISN",
+                                          {{"K", klients}, {"N", nodala}, {"D", QDate::currentDate()}});
+    jauna.commit();
+    reg::RegKey k;
+    k.openKey(QLatin1String(kKasesAtslega), true);
+    k.writeString(QStringLiteral("CHDPOS_NewDir"), mape + QStringLiteral("\\POS.TXT"));
+    k.writeString(QLatin1String(kKasesSkatitajs), QStringLiteral("true"));
+    const QByteArray a = artikuls.toUtf8();
+    skripts(QDir(mape).filePath("readsales.exe"),
+            "printf '\"R1\",\"" + a + "\",2.42,2\\r\\n\"R2\",\"" + a +
+                "\",12.1,1\\r\\n' > NOKASE_DT.TXT\n"
+                "printf '\"R1\",1,2,3,\"\"\\r\\n\"R2\",1,2,3,\"POS-K1\"\\r\\n' > NOKASE_HD.TXT\n");
+
+    auto* r = Atvert<TIzrakstisana>({QStringLiteral("Dati"), QStringLiteral("Izrakstīšana")});
+    ASSERT_TRUE(r);
+    r->MakeO_PAVADZSQL(pz, true);
+    r->Lappuses->setCurrentWidget(r->Zovade);
+    r->AtvertPavadzimesRindas();
+    QAction* imports = r->Darbiba(IzvelnesVards(QStringLiteral("Imports no kases aparāta")));
+    ASSERT_TRUE(imports && imports->isEnabled());
+    QStringList kludas;
+    klerks.inDialog([&](testlib::Window& w) {
+        kludas = testlib::clippedTexts(w.widget());
+        klerks.inDialog([&](testlib::Window& d) {
+            kludas += testlib::clippedTexts(d.widget());
+            d.press(QStringLiteral("Apmaksāt izvēlētos"));
+        });
+        w.press(QStringLiteral("Z režīms"));
+    });
+    imports->trigger();
+    EXPECT_EQ(kludas, QStringList());
+    EXPECT_TRUE(klerks.shown().isEmpty()) << klerks.shown().join(u'|').toStdString();
+    EXPECT_EQ(db::scalar<int>(c(), "SELECT COUNT(*) FROM O_PRCOUT WHERE ISPAVOUT = :P AND DAUDZUMS = 2",
+                              {{"P", pz}}),
+              1);
+    const qint64 cita =
+        db::scalar<qint64>(c(),
+                           "SELECT FIRST 1 ISN FROM O_PAVOUT WHERE NR_PAVADZ = 'POS-1' AND ISN <> :P "
+                           "ORDER BY ISN DESC",
+                           {{"P", pz}});
+    EXPECT_EQ(
+        db::scalar<int>(c(), "SELECT ROUND(APMAKS_SUM * 100, 0) FROM O_PAVOUT WHERE ISN = :P", {{"P", pz}}),
+        242);
+    EXPECT_EQ(
+        db::scalar<int>(c(), "SELECT ROUND(APMAKS_SUM * 100, 0) FROM O_PAVOUT WHERE ISN = :P", {{"P", cita}}),
+        1210);
+    EXPECT_EQ(klerks.pendingAnswers(), 0u);
+}
+
+} // namespace

@@ -1,10 +1,19 @@
 #include "documents/izrakstisana/kase/KasesLasitaji.h"
+#include "documents/izrakstisana/kase/KasesChdPos.h"
+#include "documents/izrakstisana/kase/KasesFirebirdPos.h"
+#include "documents/izrakstisana/kase/KasesGremolt.h"
 #include "documents/izrakstisana/kase/KasesImports.h"
+#include "documents/izrakstisana/kase/KasesPavadzimes.h"
 #include "documents/izrakstisana/kase/KasesRiks.h"
+#include "documents/izrakstisana/kase/KasesUvs.h"
 #include "platform/core/Error.h"
+#include "platform/db/SaveScope.h"
 #include "platform/office/DbfFile.h"
+#include "tests/common/rakstitaji/PrecuAizstajejs.h"
 #include "tests/documents/izrakstisana/IzrakstOperacijuVide.h"
 #include "tests/documents/izrakstisana/kase/KasesTestVide.h"
+#include "tests/testlib/Golden.h"
+#include "tests/testlib/TestDatabase.h"
 #include <QDir>
 #include <QFile>
 #include <gtest/gtest.h>
@@ -63,6 +72,14 @@ protected:
                      .arg(q.field(3).asDouble())
                      .arg(q.field(4).asDouble());
         return r;
+    }
+    // "client/payment kind/number/department/agent" of a waybill's header
+    QString galva(int p) {
+        return db::scalar<QString>(
+            c(),
+            "SELECT ISKLIENT || '/' || ISAPMAKSVEIDS || '/' || NR_PAVADZ || '/' || ISNODALA || "
+            "'/' || ISAGENTS FROM O_PAVOUT WHERE ISN = :P",
+            {{"P", p}});
     }
     int jRindas() {
         return int(
@@ -288,6 +305,649 @@ TEST_F(KasesLasitaji, QurionToolGetsTheDepartmentCodeAndLinesAreBooked) {
         zinas[0].startsWith(QStringLiteral("TNoKases::QurionImport|Nav atrodams fails FromQurion.TXT ???")));
     EXPECT_TRUE(zinas[0].endsWith(QStringLiteral(" Artikuls=")));
     EXPECT_EQ(jaunas().size(), 2);
+}
+
+TEST(KasesFaili, ChdRegisterAndPosLayouts) {
+    struct Gadijums {
+        const char* rinda;
+        QString artikuls;
+        double daudzums, summa;
+        bool kluda;
+    };
+    const auto parbaudit = [](const std::vector<KasesPardosana>& r, std::initializer_list<Gadijums> g) {
+        ASSERT_EQ(r.size(), g.size());
+        size_t i = 0;
+        for (const Gadijums& x : g) {
+            SCOPED_TRACE(x.rinda);
+            EXPECT_EQ(r[i].artikuls, x.artikuls);
+            EXPECT_EQ(r[i].daudzums, x.daudzums);
+            EXPECT_EQ(r[i].summa, x.summa);
+            EXPECT_EQ(!r[i].kluda.isEmpty(), x.kluda);
+            ++i;
+        }
+    };
+    // 5-series: sum in cents, quantity in thousandths, exactly three fields
+    parbaudit(LasitCHD5010("475,1250,2000\r\n0012,100,1000\r\nAB12,100,500\r\n1,2\r\n1,x,3\r\n1,2,3,4\r\n"),
+              {{"475,1250,2000", "475", 2, 12.5, false},
+               {"0012", "12", 1, 1, false},
+               {"AB12", "AB12", 0.5, 1, false},
+               {"1,2", "1", 0, 0, true},
+               {"1,x,3", "1", 0, 0, true},
+               {"1,2,3,4", "1", 0, 0, true}});
+    // ECRO: the quoted name with its commas is cut out; missing fields count as 0
+    parbaudit(
+        LasitCHDEcro("123,\"Maize, balta\",2,3.00\r\n0045,\"X\"\r\n9,\"a\"b\",1,2\r\n"),
+        {{"quoted", "123", 2, 3, false}, {"short", "45", 0, 0, false}, {"third quote", "9", 1, 2, false}});
+    // CHD POS: the article's quotes dropped whatever they are
+    parbaudit(LasitCHDPos("\"0042\",2.42,2\r\n'AB',1,0\r\n"),
+              {{"0042", "42", 2, 2.42, false}, {"AB", "AB", 0, 1, false}});
+    const auto c = LasitCHDEcro("7,\"N\",0,0\r\n");
+    EXPECT_EQ(c[0].nezinama,
+              QStringLiteral("7  Summa =       0.00 Daudzums =      0.000 ")); // whatever the quantity
+    EXPECT_TRUE(LasitCHDPos("\"7\",1,0\r\n")[0].nezinama.isEmpty());
+    EXPECT_EQ(LasitCHDPos("\"7\",1,2\r\n")[0].nezinama, QStringLiteral("Nav atrasts 7 Daudzums=2 summa=1"));
+}
+
+TEST(KasesFaili, ChdPosTemplateLinesRunAsArguments) {
+    struct Gadijums {
+        const char* rinda;
+        QStringList argumenti; // empty: refused
+    };
+    const Gadijums gadijumi[] = {
+        {"\"C:\\POS dir\\readsales.exe\" -m:XXXXXXXX -d=19000101 -o:Item,NOKASE.TXT",
+         {"C:\\POS dir\\readsales.exe", "-m:K-15", "-d=20240502", "-o:Item,NOKASE.TXT"}},
+        // the value takes the eight characters after the marker, also those of a shorter value
+        {"r -d=0101X -dt=12345678Z", {"r", "-d=20240502", "-dt=20240502Z"}},
+        {"r -o:x", {"r", "-o:x"}}, // neither marker: unchanged
+        {"r \"-m:12345678 tail\"", {"r", "-m:K-15 tail"}},
+        {"r -d=20240101 > out.txt", {}},
+        {"r -m:X & del *.*", {}},
+        {"r $(id)", {}},
+        {"r `id`", {}},
+        {"r a;b", {}},
+        {"r a|b", {}},
+        {"   ", {}},
+    };
+    for (const Gadijums& g : gadijumi) {
+        SCOPED_TRACE(g.rinda);
+        const ChdPosKomanda k = ChdPosSablonaKomanda(QString::fromUtf8(g.rinda), "K-15", "20240502");
+        EXPECT_EQ(k.argumenti.isEmpty() ? QStringList() : k.argumenti, g.argumenti);
+        EXPECT_EQ(k.kluda.isEmpty(), !g.argumenti.isEmpty());
+    }
+    EXPECT_EQ(
+        ChdPosSablonaKomanda("r >x", "", "").kluda,
+        QStringLiteral("Komandu šablona NOKASE_ET.BAT rindā ir zīme \">\", rinda netiek izpildīta:\nr >x"));
+}
+
+// CHD 5-series: the command file for the tool, the wait, PAY.CSV booked without log rows, the fifth
+// line failing with the rest unread; ECRO with quoted names; both folders unset named.
+TEST_F(KasesLasitaji, ChdRegisterCommandFileWaitAndPayCsv) {
+    reg::RegKey k;
+    k.openKey(QStringLiteral("Software\\Tolvern\\Kalnavo\\KaseSvariExp"), true);
+    NolasitKasi(c(), jauna, 6, 1, vide);
+    NolasitKasi(c(), jauna, 17, 1, vide);
+    EXPECT_EQ(
+        zinas,
+        (QStringList{"Nav iestādīts CHD5010 kases aparāta katalogs. Jāiestāda pie datu eksporta uz kasi",
+                     "Nav iestādīts CHD ECRO kases aparāta katalogs. Jāiestāda pie datu eksporta uz kasi"}));
+    zinas.clear();
+    k.writeString(QStringLiteral("CHD5010Dir"), mape + QStringLiteral("\\PLU.CSV"));
+    rakstit(
+        "RECEIVE_X.BAT",
+        "#!/bin/sh\ncp command.run seen\n"
+        "printf '0045,1250,2000\\r\\nB-7,121,1000\\r\\n99,242,2500\\r\\n45,0,0\\r\\n45,abc,1000\\r\\n"
+        "45,100,1000\\r\\n45,100,1000\\r\\n45,100,1000\\r\\n45,100,1000\\r\\n45,100,1000\\r\\n' > PAY.CSV\n"
+        "rm command.run\n");
+    NolasitKasi(c(), jauna, 6, 1, vide);
+    EXPECT_EQ(lasit("seen"), QByteArray("RECEIVE_X_C.BAT\r\n"));
+    EXPECT_EQ(jaunas(), (QStringList{"45x2@5.1652892562/21/0", "Bx1@1/21/0", "45x0@0/21/0"}));
+    EXPECT_EQ(zinas, QStringList{"TNoKases::CHD5010Import|Nav atrodams fails PAY.CSV ???"
+                                 "'abc' nav skaitlis "
+                                 "Artikuls=45"});
+    EXPECT_EQ(lasit("NEIEGAJA_05.01.2025.TXT"),
+              QByteArray("99  Summa =       2.42 Daudzums =      2.500 \r\n"));
+    EXPECT_TRUE(statusi.contains(QStringLiteral("Nav atrasts 99")));
+    EXPECT_EQ(jRindas(), 0); // these readers log no line
+    vienotiba();
+
+    // Z mode: the other command and batch; ECRO's own folder and layout
+    zinas.clear();
+    k.writeString(QStringLiteral("CHD_ECRODir"), mape + QStringLiteral("/ecro/PLU.CSV"));
+    QDir().mkpath(mape + QStringLiteral("/ecro"));
+    kasestest::RakstitFailu(
+        mape + QStringLiteral("/ecro"), "RECEIVE_Z.BAT",
+        "#!/bin/sh\ncp command.run seen\nprintf '45,\"Maize, balta\",2,2.42\\r\\n45\\r\\n' > PAY.CSV\n"
+        "rm command.run\n");
+    NolasitKasi(c(), jauna, 17, 2, vide);
+    QFile seen(mape + QStringLiteral("/ecro/seen"));
+    ASSERT_TRUE(seen.open(QIODevice::ReadOnly));
+    EXPECT_EQ(seen.readAll(), QByteArray("RECEIVE_Z_C.BAT\r\n"));
+    EXPECT_EQ(jaunas().mid(3), (QStringList{"45x2@1/21/0", "45x0@0/21/0"}));
+    EXPECT_TRUE(zinas.isEmpty()) << zinas.join(u'|').toStdString();
+    vienotiba();
+}
+
+// CHD POS kind 12: the standard command recorded in NOKASE.BAT, NOKASE.TXT booked (IMPPOSCENA0 at
+// price 0, unknown quantity 0 silent); a site template run by arguments, one with an operator refused.
+TEST_F(KasesLasitaji, ChdPosStandardLineTemplateAndRefusal) {
+    reg::RegKey k;
+    k.openKey(QStringLiteral("Software\\Tolvern\\Kalnavo\\KaseSvariExp"), true);
+    NolasitKasi(c(), jauna, 12, 1, vide);
+    EXPECT_EQ(zinas, QStringList{"Nav iestādīts POS katalogs !!!"});
+    zinas.clear();
+    k.writeString(QStringLiteral("CHDPOSDir"), mape + QStringLiteral("\\POS.TXT"));
+    izpildit("UPDATE N_KLPREC SET IMPPOSCENA0 = 'T' WHERE ISN = " + QString::number(b));
+    rakstit("dati", "\"0045\",2.42,2\r\n\"B-7\",5,2\r\n\"ZZ\",1,0\r\n\"YY\",1.5,3\r\n");
+    rakstit("readsales.exe", "#!/bin/sh\nprintf '%s|' \"$@\" > args\ncp dati NOKASE.TXT\n");
+    NolasitKasi(c(), jauna, 12, 1, vide);
+    EXPECT_EQ(lasit("args"), QByteArray("-m:K1|-d=20240502|-o:Item,NOKASE.TXT|-ve|-p:1257|"));
+    EXPECT_EQ(lasit("NOKASE.BAT"),
+              "\"" + QDir::toNativeSeparators(QDir(mape).filePath("readsales.exe")).toUtf8() +
+                  "\" -m:K1 -d=20240502 -o:Item,NOKASE.TXT -ve -p:1257 \r\n");
+    EXPECT_EQ(jaunas(), (QStringList{"45x2@1/21/0", "Bx2@0/21/0"}));
+    EXPECT_EQ(lasit("NEIEGAJA_05.01.2025.TXT"), QByteArray("Nav atrasts YY Daudzums=3 summa=1.5\r\n"));
+    EXPECT_EQ(jRindas(), 2);
+    EXPECT_TRUE(zinas.isEmpty()) << zinas.join(u'|').toStdString();
+
+    // the site's template: its first line by arguments, NOKASE.BAT left as it was
+    QFile::remove(QDir(mape).filePath("NOKASE.BAT"));
+    rakstit("NOKASE_ET.BAT", "readsales.exe -m:XXXXXXXX -d=19000101 \"-o:Item,NOKASE.TXT\" -x\r\nsecond\r\n");
+    NolasitKasi(c(), jauna, 12, 2, vide);
+    EXPECT_EQ(lasit("args"), QByteArray("-m:K1|-d=20240502|-o:Item,NOKASE.TXT|-x|"));
+    EXPECT_FALSE(QFile::exists(QDir(mape).filePath("NOKASE.BAT")));
+    EXPECT_EQ(jaunas().size(), 4);
+
+    // a template written for the command interpreter is refused before anything runs
+    QFile::remove(QDir(mape).filePath("args"));
+    rakstit("NOKASE_ET.BAT", "readsales.exe -m:XXXXXXXX -d=19000101 > log.txt\r\n");
+    NolasitKasi(c(), jauna, 12, 1, vide);
+    ASSERT_EQ(zinas.size(), 1);
+    EXPECT_TRUE(zinas[0].contains(QStringLiteral("rinda netiek izpildīta")));
+    EXPECT_FALSE(QFile::exists(QDir(mape).filePath("args")));
+    EXPECT_EQ(jaunas().size(), 4);
+    vienotiba();
+}
+
+// Kind 27: receipts of named clients become waybills of their own, the rest is summed into the
+// open waybill's lines; tenders read forward only; unknown sales listed and kept; a second run with
+// the box ticked adds everything to the open waybill's lines.
+TEST_F(KasesLasitaji, ChdPosNewReceiptsPerClientSummedLinesAndPaymentOffer) {
+    const testlib::PrecuAizstajejs preces;
+    izpildit("INSERT INTO N_KLIENT (ISN, GNOS, IDKODS) VALUES (402, 'Beta', 'K7')");
+    izpildit("INSERT INTO N_KLIENT (ISN, GNOS, IDKODS) VALUES (403, 'Gamma', 'K9')");
+    commit();
+    reg::RegKey k;
+    k.openKey(QStringLiteral("Software\\Tolvern\\Kalnavo\\KaseSvariExp"), true);
+    k.writeString(QStringLiteral("CHDPOS_NewDir"), mape + QStringLiteral("\\POS.TXT"));
+    rakstit("dt", "\"R1\",\"45\",1.21,1\r\n\"R2\",\"45\",2.42,2\r\n\"R2\",\"ZZ\",5,2\r\n\"R2\",\"ZZ\",5,0\r\n"
+                  "\"R4\",\"B-7\",12.1,1\r\n\"R3\",\"45\",3.63,3\r\n\"R5\",\"45\",1.21,1\r\n");
+    // R3's tender stands before R4's: read forward only, R3 and every receipt after it have none
+    rakstit("hd",
+            "\"R1\",1,2,3,\"\"\r\n\"R2\",1,2,3,\"K7\"\r\n\"R3\",1,2,3,\"K7\"\r\n\"R4\",1,2,3,\"K9\"\r\n");
+    rakstit("readsales.exe", "#!/bin/sh\necho \"$@\" >> args\n"
+                             "case \"$3\" in *DT*) cp dt NOKASE_DT.TXT;; *HD*) cp hd NOKASE_HD.TXT;; esac\n");
+    QList<QList<int>> piedavats;
+    vide.piedavatApmaksu = [&](const QList<int>& l) { piedavats << l; };
+    NolasitKasi(c(), jauna, 27, 1, vide);
+    EXPECT_EQ(lasit("args"), QByteArray("-m:K1 -d=20240502 -o:Item,NOKASE_DT.TXT -ve -p:1257\n"
+                                        "-m:K1 -d=20240502 -o:Tender,NOKASE_HD.TXT -ve -p:1257\n"));
+    EXPECT_TRUE(lasit("NOKASE.BAT").endsWith("-o:Tender,NOKASE_HD.TXT -ve -p:1257 \r\n"));
+    EXPECT_EQ(jaunas(), QStringList{"45x5@1/21/0"});
+    ASSERT_EQ(piedavats.size(), 1);
+    ASSERT_EQ(piedavats[0].size(), 3);
+    EXPECT_EQ(piedavats[0][0], jauna);
+    EXPECT_EQ(galva(piedavats[0][1]), QStringLiteral("402/2/K1/101/201"));
+    EXPECT_EQ(galva(piedavats[0][2]), QStringLiteral("403/2/K1/101/201"));
+    EXPECT_EQ(rindas(piedavats[0][1]), QStringList{"45x2"});
+    EXPECT_EQ(rindas(piedavats[0][2]), QStringList{"Bx1"});
+    EXPECT_EQ(lasit("NEIEGAJA_05.01.2025.TXT"), QByteArray("Nav atrasts ZZ Daudzums=2 summa=5\r\n"));
+    EXPECT_EQ(db::scalar<QString>(
+                  c(), "SELECT ISPAVOUT || '/' || KASES_TIPS || '/' || ARTIKULS || '/' || DAUDZUMS || "
+                       "'/' || CENA FROM O_NEIEGAJA"),
+              QString::number(jauna) + QStringLiteral("/CHD POS NEW/ZZ/2.000000000000000/2.500000000000000"));
+    EXPECT_TRUE(zinas.isEmpty()) << zinas.join(u'|').toStdString();
+    vienotiba();
+
+    // the box ticked: every known sale of a second run adds to the open waybill's lines
+    vide.nedalit = true;
+    NolasitKasi(c(), jauna, 27, 2, vide);
+    EXPECT_EQ(jaunas(), (QStringList{"45x12@1/21/0", "Bx1@10/21/0"}));
+    ASSERT_EQ(piedavats.size(), 2);
+    EXPECT_EQ(piedavats[1], QList<int>{jauna});
+    vienotiba();
+
+    // a file the tool did not leave: named, nothing booked
+    QFile::remove(QDir(mape).filePath("NOKASE_HD.TXT"));
+    rakstit("readsales.exe", "#!/bin/sh\n");
+    NolasitKasi(c(), jauna, 27, 1, vide);
+    EXPECT_EQ(zinas, QStringList{"Nav atrodams fails " + QDir(mape).filePath("NOKASE_HD.TXT")});
+    EXPECT_EQ(piedavats.size(), 2);
+
+    // the offer's lines: name right-aligned in 40, key in the last ten, ticked below kind 3
+    izpildit("UPDATE O_PAVOUT SET ISAPMAKSVEIDS = 3 WHERE ISN = " + QString::number(piedavats[0][2]));
+    izpildit("UPDATE N_KLIENT SET GNOS = :G WHERE ISN = 402", {{"G", QString(45, u'x')}});
+    const auto o = ApmaksaiPiedavat(c(), {jauna, piedavats[0][1], piedavats[0][2], 999999});
+    ASSERT_EQ(o.size(), 4u);
+    EXPECT_EQ(o[0].teksts, QString(36, u' ') + "Alfa  " + QString::number(jauna).rightJustified(10));
+    EXPECT_EQ(PiedavajumaPavadzime(o[1].teksts), piedavats[0][1]); // a longer name whole
+    EXPECT_EQ(o[1].teksts.size(), 57);
+    EXPECT_EQ((QList<bool>{o[0].atzimets, o[1].atzimets, o[2].atzimets, o[3].atzimets}),
+              (QList<bool>{true, true, false, true}));
+    QList<int> l;
+    for (const int p : {5, 0, 5, 7})
+        PievienotPavadzimi(l, p);
+    EXPECT_EQ(l, (QList<int>{5, 7}));
+}
+
+TEST(KasesFaili, GremoltNumberFormsAndBatch) {
+    struct Gadijums {
+        const char* numurs;
+        int z;
+        const char* kase;
+        bool pecDatuma;
+    };
+    for (const Gadijums& g :
+         {Gadijums{"125", 125, "", false}, Gadijums{"2-125", 125, "2", false},
+          Gadijums{" 2 - 125", 125, "2", false}, Gadijums{"AB", 0, "", true}, Gadijums{"0", 0, "", true},
+          Gadijums{"2-x", 0, "", true}, Gadijums{"", 0, "", true}}) {
+        SCOPED_TRACE(g.numurs);
+        const GremoltFiltrs f = GremoltFiltrsNoNumura(QString::fromUtf8(g.numurs));
+        EXPECT_EQ(f.zAtskaite, g.z);
+        EXPECT_EQ(f.kase, QString::fromUtf8(g.kase));
+        EXPECT_EQ(f.pecDatuma, g.pecDatuma);
+    }
+    EXPECT_EQ(GremoltKomandas("BACK.EXE", QDate(2024, 5, 2), QDate(2024, 5, 9), 0),
+              (QStringList{"del r_artik.xls", "BACK.EXE -r1 -dno02.05.2024 -dlidz09.05.2024",
+                           "PAUSE 'Nespieziet ENTER taustinu'"}));
+    EXPECT_EQ(GremoltKomandas("B", QDate(2024, 5, 2), QDate(2024, 5, 9), 125).value(1),
+              QStringLiteral("B -r1 -dno02.05.2024 -dlidz09.05.2024 -z125"));
+}
+
+// Gremolt 2001: the batch for report 125 of register 2, the sheet grouped by client code and payment
+// kind into waybills (the first into the open one), discounts 10 and 100, a return, IMPPOSCENA0, a
+// 30-character article found by its first 25, an unknown article and an unknown client, the advance
+// payment; Z mode reads the sheet in the folder without a batch.
+TEST_F(KasesLasitaji, GremoltSheetGroupsIntoWaybillsWithAdvancePayment) {
+    const testlib::PrecuAizstajejs preces;
+    izpildit("INSERT INTO N_KLIENT (ISN, GNOS, IDKODS) VALUES (402, 'Beta', 'K7')");
+    izpildit("UPDATE N_KLPREC SET IMPPOSCENA0 = 'T' WHERE ISN = " + QString::number(vecais));
+    const int garais = preceAr("ABCDEFGHIJKLMNOPQRSTUVWXY", "NODOKLIS=21", 10);
+    izpildit("UPDATE O_PAVOUT SET NR_PAVADZ = '2-125', APM_LIDZ = '2024-05-09' WHERE ISN = " +
+             QString::number(jauna));
+    commit();
+    PrarekinatTekAtlikumus();
+    commit();
+    reg::RegKey k;
+    k.openKey(QStringLiteral("Software\\Tolvern\\Kalnavo\\KaseSvariExp"), true);
+    NolasitKasi(c(), jauna, 4, 1, vide);
+    EXPECT_EQ(zinas,
+              QStringList{"Nav iestādīts Gremolt 2001 kases aparāta katalogs. Jāiestāda pie datu eksporta "
+                          "uz kasi"});
+    zinas.clear();
+    k.writeString(QStringLiteral("Gremolt2001Dir"), mape + QStringLiteral("\\GREM.INI"));
+    k.writeString(QStringLiteral("Gremolt2001Programma"), QStringLiteral("C:\\GREM\\BACK.EXE"));
+    // the configured runner stands in for the command processor and the back-office program
+    k.writeString(
+        QString::fromLatin1(kKasesRiks),
+        rakstit("riks.sh", "#!/bin/sh\ncp \"$1\" seen\ncp '" +
+                               (testlib::sourceDir() + "/tests/fixtures/kase/R_ARTIK.XLS").toUtf8() +
+                               "' R_ARTIK.XLS\n"));
+    QList<QList<int>> piedavats;
+    vide.piedavatApmaksu = [&](const QList<int>& l) { piedavats << l; };
+    NolasitKasi(c(), jauna, 8, 1, vide);
+    EXPECT_EQ(lasit("seen"),
+              QByteArray("del r_artik.xls\r\nC:\\GREM\\BACK.EXE -r1 -dno02.05.2024 -dlidz09.05.2024 "
+                         "-z125\r\nPAUSE 'Nespieziet ENTER taustinu'\r\n"));
+    EXPECT_EQ(jaunas(), (QStringList{"0045x2@0/21/0", "45x1@1/21/0", "45x3@27.5482093664/21/-10",
+                                     "45x1@4.13223140496/21/-100", "Bx-1@10/21/0"}));
+    ASSERT_EQ(piedavats.size(), 1);
+    ASSERT_EQ(piedavats[0].size(), 3);
+    EXPECT_EQ(piedavats[0][0], jauna);
+    EXPECT_EQ(galva(piedavats[0][1]), QStringLiteral("401/3/2-125/101/201"));
+    EXPECT_EQ(galva(piedavats[0][2]), QStringLiteral("402/2/2-125/101/201"));
+    EXPECT_EQ(rindas(piedavats[0][1]), QStringList{"45x1"});
+    EXPECT_EQ(rindas(piedavats[0][2]), (QStringList{"45x2", "ABCDEFGHIJKLMNOPQRSTUVWXYx1"}));
+    EXPECT_EQ(db::scalar<int>(c(), "SELECT COUNT(*) FROM O_PRCOUT WHERE ISPRECE = :G", {{"G", garais}}), 1);
+    EXPECT_EQ(lasit("NEIEGAJA_05.01.2025.TXT"),
+              QByteArray("Nav atrasts NAV  Summa =       5.00 Daudzums =      2.000 \r\n"
+                         "Nav atrasts klients ZZ: 45  Summa =       1.21 Daudzums =      1.000 \r\n"));
+    EXPECT_EQ(zinas,
+              QStringList{"Nav atrasti klienti ar kodiem: ZZ. Viņu pārdošanas nav iegrāmatotas, tās ir "
+                          "neiegājušo pārdošanu sarakstā."});
+    EXPECT_EQ(
+        db::scalar<QString>(c(), "SELECT ISKLIENT || '/' || APMAKS_DOK || '/' || CAST(PARPALIKUM AS INTEGER) "
+                                 "|| '/' || APMAKS_SUM || '/' || ISAPMAKSVEIDS || '/' || SANEM_IZR || '/' || "
+                                 "ISNODALA FROM O_APMAKS"),
+        QStringLiteral("402/AVANSS/50/0.000000000000000/1/2/101"));
+    vienotiba();
+
+    // Z mode, waybill number AB: no batch; the rows of the waybill's date, every register
+    QFile::remove(QDir(mape).filePath("seen"));
+    izpildit("UPDATE O_PAVOUT SET NR_PAVADZ = 'AB' WHERE ISN = " + QString::number(jauna));
+    commit();
+    zinas.clear();
+    const int bija = int(jaunas().size());
+    NolasitKasi(c(), jauna, 4, 2, vide);
+    EXPECT_FALSE(QFile::exists(QDir(mape).filePath("seen")));
+    const QStringList pec = jaunas();
+    EXPECT_EQ(pec.size(), bija + 5);
+    EXPECT_TRUE(pec.contains(QStringLiteral("45x5@10/21/0"))); // register 3
+    EXPECT_EQ(pec.count(QStringLiteral("45x1@1/21/0")), 1);    // the next day's row is not read
+    EXPECT_EQ(skaitlis("SELECT COUNT(*) FROM O_APMAKS"), 2);
+    vienotiba();
+
+    // no sheet: named, nothing booked
+    QFile::remove(QDir(mape).filePath("R_ARTIK.XLS"));
+    zinas.clear();
+    NolasitKasi(c(), jauna, 4, 2, vide);
+    EXPECT_EQ(zinas, QStringList{"Nav atrodams fails " + QDir(mape).filePath("R_ARTIK.XLS") +
+                                 ".\nImports nenotiek"});
+}
+
+// A point of sale's own Firebird database made by the test: its tables, then its rows.
+void posBaze(const db::ConnectParams& p, const QStringList& tabulas, const QStringList& rindas) {
+    auto pos = db::Connection::create(p);
+    {
+        db::SaveScope s(*pos);
+        for (const QString& t : tabulas)
+            pos->executeImmediate(t);
+        s.commit();
+    }
+    db::SaveScope s(*pos);
+    for (const QString& r : rindas)
+        pos->executeImmediate(r);
+    s.commit();
+}
+
+QStringList sakartotas(QStringList l) {
+    l.sort();
+    return l;
+}
+
+// Rikar POS and AL POS: a day's sales summed per code in their own databases (types 11 and 4 apart,
+// discounts rounded per line, 30-character codes, the earliest article column winning, tiny
+// quantities passed over, unknown codes listed); empty settings named; a refused login through the
+// server reports without the password.
+TEST_F(KasesLasitaji, RikarAndAlPosFromTheirFirebirdDatabases) {
+    const int garais = preceAr("ABCDEFGHIJKLMNOPQRSTUVWXY", "NODOKLIS=21", 10);
+    preceAr("77", "NODOKLIS=21", 10);
+    preceAr("X2", "NODOKLIS=21, ARTIKULS2='77'", 10);
+    commit();
+    PrarekinatTekAtlikumus();
+    commit();
+    Q_UNUSED(garais);
+    d.AtskaisuKatalogs = mape;
+    const QStringList rikarTabulas{
+        "CREATE TABLE WAYBILLH (PKEY INTEGER, TYP INTEGER, DAT DATE, DISCOUNTP DOUBLE PRECISION)",
+        "CREATE TABLE WAYBILLD (DOCID INTEGER, BARCODE VARCHAR(40), CNT DOUBLE PRECISION, SUMMA DOUBLE "
+        "PRECISION)"};
+    const QStringList rikarRindas{
+        "INSERT INTO WAYBILLH VALUES (1, 11, '2024-05-02', 0.1)",
+        "INSERT INTO WAYBILLH VALUES (2, 4, '2024-05-02', 0)",
+        "INSERT INTO WAYBILLH VALUES (3, 11, '2024-05-03', 0)",
+        "INSERT INTO WAYBILLH VALUES (4, 7, '2024-05-02', 0)",
+        "INSERT INTO WAYBILLD VALUES (1, '45', -2, 2.425)", // 2.1825 -> 2.18
+        "INSERT INTO WAYBILLD VALUES (1, '45', -1, 1.11)",  // 0.999 -> 1.00
+        "INSERT INTO WAYBILLD VALUES (2, '45', 1, 1.21)",   // a return: its own row
+        "INSERT INTO WAYBILLD VALUES (1, 'ABCDEFGHIJKLMNOPQRSTUVWXYZ1234', -1, 12.1)",
+        "INSERT INTO WAYBILLD VALUES (1, '77', -1, 1.3444)", // 1.20996 -> 1.21
+        "INSERT INTO WAYBILLD VALUES (1, 'B-7', -0.0005, 1)",
+        "INSERT INTO WAYBILLD VALUES (1, 'NAV', -2, 3.8889)",
+        "INSERT INTO WAYBILLD VALUES (3, '45', -5, 5)",
+        "INSERT INTO WAYBILLD VALUES (4, '45', -5, 5)"};
+    db::ConnectParams rp;
+    rp.database = dir.file(QStringLiteral("rikar.fdb"));
+    posBaze(rp, rikarTabulas, rikarRindas);
+    db::ConnectParams ap;
+    ap.database = dir.file(QStringLiteral("alpos.fdb"));
+    ap.charset = QStringLiteral("UTF8");
+    posBaze(ap,
+            {"CREATE TABLE PLU (REPTYPE INTEGER, ITM_TYPE INTEGER, REPDT DATE, ITM_CODE VARCHAR(30), ITM_QTY "
+             "DOUBLE "
+             "PRECISION, ITM_TOTAL DOUBLE PRECISION)"},
+            {"INSERT INTO PLU VALUES (0, 0, '2024-05-02', '45', 2, 2.42)",
+             "INSERT INTO PLU VALUES (0, 0, '2024-05-02', '45', 2, 2.42)",
+             "INSERT INTO PLU VALUES (1, 0, '2024-05-02', '45', 9, 9)",
+             "INSERT INTO PLU VALUES (0, 1, '2024-05-02', '45', 9, 9)",
+             "INSERT INTO PLU VALUES (0, 0, '2024-05-03', '45', 9, 9)"});
+
+    reg::RegKey k;
+    k.openKey(QStringLiteral("Software\\Tolvern\\Kalnavo\\KaseSvariExp"), true);
+    k.writeString(QStringLiteral("RikarPOSDir"), rp.database);
+    NolasitKasi(c(), jauna, 24, 1, vide);
+    EXPECT_EQ(zinas,
+              QStringList{"Nav izvēlēts AL POS Report fails !!!\nIestata pie datu eksporta uz kasēm."});
+    zinas.clear();
+    NolasitKasi(c(), jauna, 22, 2, vide);
+    EXPECT_EQ(sakartotas(jaunas()), (QStringList{"45x-1@1/21/0", "45x3@0.876033057851/21/0", "77x1@1/21/0",
+                                                 "ABCDEFGHIJKLMNOPQRSTUVWXYx1@9/21/0"}));
+    EXPECT_EQ(lasit("NEIEGAJA_05.01.2025.TXT"),
+              QByteArray("Nav atrasts NAV, Daudzums =      2.000 Summa =       3.50 \r\n"));
+    EXPECT_EQ(jRindas(), 4);
+    EXPECT_TRUE(zinas.isEmpty()) << zinas.join(u'|').toStdString();
+    vienotiba();
+
+    k.writeString(QStringLiteral("AlPosReportDir"), ap.database);
+    k.writeString(QStringLiteral("RikarPOSDir"), QString());
+    NolasitKasi(c(), jauna, 22, 1, vide);
+    EXPECT_EQ(zinas, QStringList{"Nav izvēlēts Rikar POS fails !!!\nIestata pie datu eksporta uz kasēm."});
+    zinas.clear();
+    NolasitKasi(c(), jauna, 24, 1, vide);
+    EXPECT_EQ(jaunas().size(), 5);
+    EXPECT_EQ(jaunas().last(), QStringLiteral("45x4@1/21/0"));
+    EXPECT_TRUE(zinas.isEmpty()) << zinas.join(u'|').toStdString();
+    vienotiba();
+
+    // through the server on 127.0.0.1 with the user and password of the settings
+    const QString serveris = qEnvironmentVariable("ZOVADE_TEST_SERVER");
+    ASSERT_FALSE(serveris.isEmpty()) << testlib::ServerDatabase::why();
+    const QString fails = qEnvironmentVariable("ZOVADE_TEST_SERVER_DIR") +
+                          QStringLiteral("/rikar-%1.fdb").arg(QCoreApplication::applicationPid());
+    QFile::remove(fails);
+    db::ConnectParams sp;
+    sp.database = fails;
+    posBaze(sp, rikarTabulas, rikarRindas);
+    QFile::setPermissions(fails, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadOther | QFile::WriteOther);
+    const QString parole = qEnvironmentVariable("ZOVADE_TEST_SERVER_PASSWORD");
+    k.writeString(QStringLiteral("RikarPOSDir"), serveris + u':' + fails);
+    k.writeString(QStringLiteral("RikarPOSLietotajs"), QStringLiteral("SYSDBA"));
+    k.writeString(QStringLiteral("RikarPOSParole"), parole);
+    NolasitKasi(c(), jauna, 22, 1, vide);
+    EXPECT_EQ(jaunas().size(), 9);
+    EXPECT_TRUE(zinas.isEmpty()) << zinas.join(u'|').toStdString();
+    k.writeString(QStringLiteral("RikarPOSParole"), QStringLiteral("nepareiza-parole-42"));
+    NolasitKasi(c(), jauna, 22, 1, vide);
+    QFile::remove(fails);
+    ASSERT_EQ(zinas.size(), 1);
+    EXPECT_TRUE(
+        zinas[0].startsWith(QStringLiteral("TNoKases::RikarImport|Neizdodas pieslēgties pie Rikar datu "
+                                           "bāzes !!!\n")));
+    EXPECT_FALSE(zinas[0].contains(QStringLiteral("nepareiza-parole-42")));
+    EXPECT_FALSE(zinas[0].contains(parole));
+    EXPECT_EQ(jaunas().size(), 9);
+    EXPECT_EQ(skaitlis("SELECT COUNT(*) FROM O_OPERACIJAS WHERE PIEZIMES CONTAINING 'nepareiza' OR PIEZIMES2 "
+                       "CONTAINING 'nepareiza'"),
+              0);
+    vienotiba();
+}
+
+// The UVS database as a fake: it records the data source, login and queries, and answers rows.
+struct UvsViltus {
+    QString dsn, lietotajs, parole;
+    QStringList vaicajumi;
+    QList<QVariantList> parametri;
+    std::vector<QVariantList> rindas;
+    bool atteikt = false;
+};
+
+class UvsViltusAvots : public UvsAvots {
+public:
+    explicit UvsViltusAvots(UvsViltus& v) : m_v(v) {}
+    std::vector<QVariantList> vaicat(const QString& sql, const QVariantList& p) override {
+        m_v.vaicajumi << sql;
+        m_v.parametri << p;
+        return m_v.rindas;
+    }
+
+private:
+    UvsViltus& m_v;
+};
+
+// UVS POS: the SQL of both queries (month-first dates), old tables by ARTIKULS alone, new tables by
+// goods key then barcode with the price option's reduction, returned packaging into one receiving
+// waybill of the chosen supplier (kept for the next run), No and Yes without a supplier, a refused
+// connection without the password.
+TEST_F(KasesLasitaji, UvsOldAndNewTablesPackagingQuestionAndSupplier) {
+    const testlib::PrecuAizstajejs preces;
+    const int tara = preceAr("TARA", "NODOKLIS=21, TARA='T'", 10);
+    izpildit("INSERT INTO N_KLIENT (ISN, GNOS) VALUES (402, 'Piegādātājs')");
+    commit();
+    PrarekinatTekAtlikumus();
+    commit();
+    d.AtskaisuKatalogs = mape;
+    UvsViltus f;
+    UvsSavienojums() = [&](const QString& dsn, const QString& l,
+                           const QString& p) -> std::unique_ptr<UvsAvots> {
+        f.dsn = dsn;
+        f.lietotajs = l;
+        f.parole = p;
+        if (f.atteikt) throw core::Error(QStringLiteral("[unixODBC] Login failed for user 'import'."));
+        return std::make_unique<UvsViltusAvots>(f);
+    };
+    EXPECT_EQ(UvsVecaisVaicajums(QDate(2024, 3, 5)).section(QStringLiteral("WHERE "), 1),
+              QStringLiteral("dbo.uvs1.timestart>='03.05.2024' AND dbo.uvs1.timestart<'03.06.2024' GROUP BY "
+                             "dbo.k3.barcode"));
+
+    // kind 19: ARTIKULS alone, 0.0005 of a known barcode passed over, unknown ones listed anyway
+    f.rindas = {{"45", 2, 2.42}, {"B-7", 1, 1}, {"45", 0.0005, 1}, {"ZZ", 0.0005, 1}};
+    NolasitKasi(c(), jauna, 19, 1, vide);
+    EXPECT_EQ(f.dsn, QStringLiteral("UVS_DB"));
+    EXPECT_EQ(f.lietotajs, QStringLiteral("import"));
+    EXPECT_TRUE(f.vaicajumi.value(0).contains(
+        QStringLiteral("timestart>='05.02.2024' AND dbo.uvs1.timestart<'05.03.2024'")));
+    EXPECT_EQ(jaunas(), QStringList{"45x2@1/21/0"});
+    EXPECT_EQ(lasit("NEIEGAJA_02.05.2024.TXT"),
+              QByteArray("Nav atrasts B-7 =       1.00 \r\nNav atrasts ZZ =       1.00 \r\n"));
+    EXPECT_TRUE(zinas.isEmpty()) << zinas.join(u'|').toStdString();
+
+    // kind 26 through the department's own data source: Yes, supplier 402
+    izpildit("UPDATE N_DEPART SET KASE_DIR = 'MANS_DSN' WHERE ISN = 101");
+    commit();
+    const QString a = QString::number(a45), t = QString::number(tara);
+    f.rindas = {{a, "CITS", 2.00, 1.50, 1, 2, 3.63},
+                {"999999", "B-7", 0, 0, 0, 1, 12.1},
+                {t, "", 0, 0, 0, -3, -3.63},
+                {t, "", 0, 0, 2, -1, -1.21},
+                {"888", "NAV", 0, 0, 0, 2, 5}};
+    QStringList jautajumi;
+    QList<int> iepriekseji;
+    int izvele = 402;
+    vide.jautat = [&](const QString& q) {
+        jautajumi << q;
+        return izvele >= 0;
+    };
+    vide.piegadatajs = [&](int p) {
+        iepriekseji << p;
+        return std::max(izvele, 0);
+    };
+    NolasitKasi(c(), jauna, 26, 1, vide);
+    EXPECT_EQ(f.dsn, QStringLiteral("MANS_DSN"));
+    EXPECT_TRUE(f.vaicajumi.last().contains(
+        QStringLiteral("O_PAVOUT.Year = ? AND O_PAVOUT.Month = ? AND O_PAVOUT.Day = ?")));
+    EXPECT_EQ(f.parametri.last(), (QVariantList{2024, 5, 2}));
+    EXPECT_EQ(jautajumi, QStringList{"Vai veidot saņemšanas pavadzīmi ar taru ?"});
+    EXPECT_EQ(iepriekseji, QList<int>{0});
+    EXPECT_EQ(jaunas().mid(1), (QStringList{"45x2@1.5/21/0", "Bx1@10/21/0"}));
+    EXPECT_EQ(db::scalar<QString>(
+                  c(),
+                  "SELECT FLAG || '/' || DAUDZUMS_NOCEN || '/' || CAST(CENA_NOCEN * 100 AS INTEGER) "
+                  "FROM O_PRCOUT WHERE ISPAVOUT = :P AND ISPRECE = :K AND FLAG = 1",
+                  {{"P", jauna}, {"K", a45}}),
+              QStringLiteral("1/2.000000000000000/50"));
+    EXPECT_EQ(db::scalar<QString>(
+                  c(), "SELECT P.NR_PAVADZ || '/' || P.ISKLIENT || '/' || COUNT(*) || '/' || SUM(L.DAUDZUMS) "
+                       "FROM O_PAVADZ P JOIN O_PRECE L ON L.ISPAVADZ = P.ISN WHERE P.ISKLIENT = 402 GROUP BY "
+                       "P.NR_PAVADZ, P.ISKLIENT"),
+              QStringLiteral("02052024/402/2/4.000000000000000"));
+    EXPECT_EQ(db::scalar<QString>(c(), "SELECT ARTIKULS || '/' || KASES_TIPS || '/' || CENA FROM O_NEIEGAJA"),
+              QStringLiteral("888/UVS POS NEW/2.500000000000000"));
+    EXPECT_TRUE(lasit("NEIEGAJA_02.05.2024.TXT").endsWith("Nav atrasts ISN=888 =       5.00 \r\n"));
+    EXPECT_TRUE(zinas.isEmpty()) << zinas.join(u'|').toStdString();
+    vienotiba();
+
+    {
+        reg::RegKey r;
+        r.openKey(QStringLiteral("Software\\Tolvern\\Kalnavo\\KaseSvariExp"), false);
+        EXPECT_EQ(r.readInteger(QStringLiteral("UVS_Piegadatajs")), 402); // preselected next time
+    }
+    // the next run: No books the packaging into the open waybill and forgets the supplier
+    f.rindas = {{t, "", 0, 0, 0, -3, -3.63}};
+    izvele = -1;
+    NolasitKasi(c(), jauna, 26, 1, vide);
+    EXPECT_EQ(jaunas().last(), QStringLiteral("TARAx-3@1/21/0"));
+    // Yes without a supplier: no receiving waybill, the rows go to the open waybill
+    izvele = 0;
+    NolasitKasi(c(), jauna, 26, 1, vide);
+    EXPECT_EQ(iepriekseji, (QList<int>{0, 0}));
+    EXPECT_EQ(jaunas().size(), 5);
+    EXPECT_EQ(skaitlis("SELECT COUNT(*) FROM O_PAVADZ WHERE ISKLIENT = 402"), 1);
+    vienotiba();
+
+    // a refused connection books nothing and never shows the password
+    f.atteikt = true;
+    reg::RegKey k;
+    k.openKey(QStringLiteral("Software\\Tolvern\\Kalnavo\\KaseSvariExp"), true);
+    k.writeString(QStringLiteral("UVSParole"), QStringLiteral("slepena-uvs"));
+    NolasitKasi(c(), jauna, 26, 1, vide);
+    EXPECT_EQ(f.parole, QStringLiteral("slepena-uvs"));
+    ASSERT_EQ(zinas.size(), 1);
+    EXPECT_TRUE(zinas[0].startsWith(
+        QStringLiteral("TNoKases::UVSImportNew|Kaut kas nav korekti pieslēdzoties pie kases !!!\n")));
+    EXPECT_FALSE(zinas[0].contains(QStringLiteral("slepena")));
+    EXPECT_EQ(jaunas().size(), 5);
+    UvsSavienojums() = {};
+}
+
+// Gremolt: a first sorted row of a client leaves the open waybill out of the offer; an advance query
+// whose first row sums to 0 writes no advance payment at all, also for the rows after it.
+TEST_F(KasesLasitaji, GremoltFirstClientRowAndZeroFirstAdvance) {
+    const testlib::PrecuAizstajejs preces;
+    izpildit("INSERT INTO N_KLIENT (ISN, GNOS, IDKODS) VALUES (402, 'Beta', 'K7')");
+    izpildit("INSERT INTO N_KLIENT (ISN, GNOS, IDKODS) VALUES (403, 'Gamma', 'K8')");
+    commit();
+    const auto rinda = [](const char* kl, double daudz, double summa, double pvn,
+                          const char* datums = "02.05.2024") {
+        GremoltRinda r;
+        r.klients = QString::fromUtf8(kl);
+        r.artikuls = QStringLiteral("45");
+        r.apmVeids = QStringLiteral("1");
+        r.kase = QStringLiteral("1");
+        r.datums = QString::fromUtf8(datums);
+        r.daudzums = daudz;
+        r.summa = summa;
+        r.nodoklis = pvn;
+        return r;
+    };
+    QList<int> piedavats;
+    const GremoltRezultats r = GramatotGremolt(
+        c(), jauna,
+        {rinda("K8", 1, 1.21, 21), rinda("K7", 1, 1.21, 21), rinda("K7", 0, 0, 20), rinda("K8", 0, 50, 20)},
+        [&](const QList<int>& l) { piedavats = l; });
+    ASSERT_EQ(piedavats.size(), 2);
+    EXPECT_FALSE(piedavats.contains(jauna));
+    EXPECT_EQ(galva(piedavats[0]).left(3), QStringLiteral("402")); // sorted by client code
+    EXPECT_TRUE(jaunas().isEmpty());
+    EXPECT_EQ(r.avansi, 0);
+    EXPECT_EQ(skaitlis("SELECT COUNT(*) FROM O_APMAKS"), 0);
+    // the first advance row not 0: every row is written; the waybill's date filters them too
+    const GremoltRezultats a = GramatotGremolt(
+        c(), jauna, {rinda("K8", 0, 50, 20), rinda("K7", 0, 20, 20), rinda("K7", 0, -20, 20, "01.05.2024")});
+    EXPECT_EQ(a.avansi, 2);
+    EXPECT_EQ(db::scalar<QString>(c(),
+                                  "SELECT LIST(ISKLIENT || ':' || CAST(PARPALIKUM AS INTEGER), ' ') FROM "
+                                  "(SELECT ISKLIENT, PARPALIKUM FROM O_APMAKS ORDER BY ISN)"),
+              QStringLiteral("402:20 403:50"));
+    vienotiba();
 }
 
 } // namespace

@@ -3,12 +3,15 @@
 #include "documents/izrakstisana/IzrakstisanaForm.h"
 #include "documents/izrakstisana/kase/KasesImports.h"
 #include "platform/ui/Grid.h"
+#include "tests/common/rakstitaji/PrecuAizstajejs.h"
 #include "tests/documents/izrakstisana/IzrakstOperacijuVide.h"
+#include "tests/testlib/Golden.h"
 #include "tests/testlib/WindowDriver.h"
 #include <QAction>
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
+#include <QListWidget>
 #include <gtest/gtest.h>
 
 namespace {
@@ -90,6 +93,155 @@ TEST_F(NoKasesLogs, ClerkBooksTheRegisterSalesIntoTheOpenWaybill) {
     EXPECT_EQ(klerks.pendingAnswers(), 0u);
 }
 
+// Qurion 5000: the clerk presses X, the vendor tool gets the department's register code as its one
+// argument and its sales file is booked; StrongPoint: Z books the day's files of the POS folder.
+TEST_F(NoKasesLogs, ClerkReadsQurionAndStrongPointDays) {
+    izpildit("UPDATE N_DEPART SET KASESAPAR = 16, KODS = '0042' WHERE ISN = 101");
+    commit();
+    reg::RegKey k;
+    k.openKey(QStringLiteral("Software\\Tolvern\\Kalnavo\\KaseSvariExp"), true);
+    k.writeString(QStringLiteral("QURION5000Dir"), mape + QStringLiteral("\\Q.TXT"));
+    rakstit("RECEIVE_X.BAT",
+            "#!/bin/sh\necho \"$1\" > kods\nprintf '1;;;;GAB;;;2,5;30,25\\r\\n' > FromQurion.TXT\n");
+    struct Gajiens {
+        const char* poga;
+        const char* virsraksts;
+        QStringList rindas;
+    };
+    const auto staigat = [&](const Gajiens& g) {
+        QString virsraksts;
+        QStringList kludas, komandas;
+        klerks.inDialog([&](testlib::Window& w) {
+            virsraksts = w.widget()->windowTitle();
+            kludas = testlib::clippedTexts(w.widget());
+            komandas = testlib::disabledCommands(w.widget());
+            w.press(QString::fromUtf8(g.poga));
+        });
+        imports()->trigger();
+        EXPECT_EQ(virsraksts, QString::fromUtf8(g.virsraksts));
+        EXPECT_EQ(kludas, QStringList());
+        EXPECT_EQ(komandas, QStringList());
+        EXPECT_EQ(rindas(jauna), g.rindas);
+        EXPECT_TRUE(klerks.shown().isEmpty()) << klerks.shown().join(u'|').toStdString();
+    };
+    staigat({"X režīms", "Saņemšana no Qurion 5000", {"GABx2.5"}});
+    QFile kods(QDir(mape).filePath("kods"));
+    ASSERT_TRUE(kods.open(QIODevice::ReadOnly));
+    EXPECT_EQ(kods.readAll().trimmed(), "0042");
+    EXPECT_EQ(f->grdO_PRCOUT->dataSet()->count(), 1);
+
+    izpildit("UPDATE N_DEPART SET KASESAPAR = 23, KASE_DIR = :D WHERE ISN = 101",
+             {{"D", mape + QStringLiteral("/POS.EXE")}});
+    commit();
+    rakstit("RIV_SALES_D20240502_1.EIP", "<I07>\r\n<I07_KODAS>" + QByteArray::number(gab) +
+                                             "</I07_KODAS>\r\n<I07_SUMA>20.00</I07_SUMA>\r\n<T_KIEKIS>2</"
+                                             "T_KIEKIS>\r\n<I07_PVM>4.20</I07_PVM>\r\n</I07>\r\n");
+    const testlib::PrecuAizstajejs preces; // the writer's goods lookup, as the program plugs it in
+    staigat({"Z režīms", "Saņemšana no StrongPoint POS", {"GABx2.5", "GABx2"}});
+    EXPECT_EQ(f->grdO_PRCOUT->dataSet()->count(), 2);
+    vienotiba();
+}
+
+// CHD POS new: the clerk reads the day with X; the waybills made are offered, the clerk unticks
+// one (paying stays possible while one is ticked, not after) and pays the rest.
+TEST_F(NoKasesLogs, ClerkReadsChdPosDayAndPaysTheOfferedWaybills) {
+    const testlib::PrecuAizstajejs preces;
+    izpildit("UPDATE N_DEPART SET KASESAPAR = 27 WHERE ISN = 101");
+    izpildit("INSERT INTO N_KLIENT (ISN, GNOS, IDKODS) VALUES (402, 'Beta', 'K7')");
+    commit();
+    reg::RegKey k;
+    k.openKey(QStringLiteral("Software\\Tolvern\\Kalnavo\\KaseSvariExp"), true);
+    k.writeString(QStringLiteral("CHDPOS_NewDir"), mape + QStringLiteral("\\POS.TXT"));
+    k.writeBool(QStringLiteral("NedalitPaKlientiem"), false);
+    rakstit("readsales.exe",
+            "#!/bin/sh\n"
+            "printf '\"R1\",\"GAB\",2.42,2\\r\\n\"R2\",\"GAB\",1.21,1\\r\\n' > NOKASE_DT.TXT\n"
+            "printf '\"R1\",1,2,3,\"\"\\r\\n\"R2\",1,2,3,\"K7\"\\r\\n' > NOKASE_HD.TXT\n");
+    QStringList kludas, komandas, pecNonemsanas, vienumi;
+    klerks.inDialog([&](testlib::Window& w) {
+        klerks.inDialog([&](testlib::Window& d) {
+            EXPECT_EQ(d.widget()->windowTitle(), QStringLiteral("Izvēlaties apmaksājamās pavadzīmes"));
+            kludas = testlib::clippedTexts(d.widget());
+            komandas = testlib::commands(d.widget());
+            auto* l = d.widget()->findChild<QListWidget*>(QStringLiteral("Saraksts"));
+            for (int i = 0; i < l->count(); ++i)
+                vienumi << l->item(i)->text().simplified() +
+                               (l->item(i)->checkState() == Qt::Checked ? QStringLiteral(" +") : QString());
+            l->item(0)->setCheckState(Qt::Unchecked);
+            l->item(1)->setCheckState(Qt::Unchecked);
+            pecNonemsanas = testlib::disabledCommands(d.widget());
+            l->item(1)->setCheckState(Qt::Checked);
+            d.press(QStringLiteral("Apmaksāt izvēlētos"));
+        });
+        w.press(QStringLiteral("X režīms"));
+    });
+    imports()->trigger();
+    EXPECT_EQ(kludas, QStringList());
+    EXPECT_EQ(komandas, (QStringList{"Apmaksāt izvēlētos", "Aizvērt"}));
+    EXPECT_EQ(pecNonemsanas, QStringList{"Apmaksāt izvēlētos"});
+    const int cita = db::scalar<int>(c(), "SELECT ISN FROM O_PAVOUT WHERE ISKLIENT = 402");
+    EXPECT_EQ(vienumi,
+              (QStringList{"Alfa " + QString::number(jauna) + " +", "Beta " + QString::number(cita) + " +"}));
+    EXPECT_EQ(rindas(jauna), QStringList{"GABx2"});
+    EXPECT_EQ(rindas(cita), QStringList{"GABx1"});
+    // only the ticked waybill is paid, its whole rest
+    EXPECT_EQ(db::scalar<double>(c(), "SELECT APMAKS_SUM FROM O_PAVOUT WHERE ISN = :P", {{"P", cita}}), 1.21);
+    EXPECT_EQ(db::scalar<double>(c(), "SELECT APMAKS_SUM FROM O_PAVOUT WHERE ISN = :P", {{"P", jauna}}), 0);
+    EXPECT_TRUE(klerks.shown().isEmpty()) << klerks.shown().join(u'|').toStdString();
+    vienotiba();
+}
+
+// Gremolt 2001: X has the back-office program export the day's sheet; the waybills made are offered
+// with the cash ones ticked and the card one (payment kind 3) not; the clerk pays what is ticked.
+TEST_F(NoKasesLogs, ClerkReadsGremoltSheetAndPaysTheTickedWaybills) {
+    const testlib::PrecuAizstajejs preces;
+    preceAr("45", "NODOKLIS=21", 50);
+    izpildit("UPDATE N_DEPART SET KASESAPAR = 4 WHERE ISN = 101");
+    izpildit("INSERT INTO N_KLIENT (ISN, GNOS, IDKODS) VALUES (402, 'Beta', 'K7')");
+    commit();
+    PrarekinatTekAtlikumus();
+    commit();
+    reg::RegKey k;
+    k.openKey(QStringLiteral("Software\\Tolvern\\Kalnavo\\KaseSvariExp"), true);
+    k.writeString(QStringLiteral("Gremolt2001Dir"), mape + QStringLiteral("\\G.INI"));
+    k.writeString(QStringLiteral("Gremolt2001Programma"), QStringLiteral("BACK.EXE"));
+    k.writeString(QStringLiteral("NeiegajusoSkatitajs"), QStringLiteral("true"));
+    rakstit("riks.sh", "#!/bin/sh\ncp '" +
+                           (testlib::sourceDir() + "/tests/fixtures/kase/R_ARTIK.XLS").toUtf8() +
+                           "' R_ARTIK.XLS\n");
+    k.writeString(QStringLiteral("KasesRiks"), QDir(mape).filePath("riks.sh"));
+    QStringList kludas, vienumi;
+    klerks.inDialog([&](testlib::Window& w) {
+        klerks.inDialog([&](testlib::Window& d) {
+            kludas = testlib::clippedTexts(d.widget());
+            auto* l = d.widget()->findChild<QListWidget*>(QStringLiteral("Saraksts"));
+            for (int i = 0; i < l->count(); ++i)
+                vienumi << l->item(i)->text().simplified() +
+                               (l->item(i)->checkState() == Qt::Checked ? QStringLiteral(" +") : QString());
+            d.press(QStringLiteral("Apmaksāt izvēlētos"));
+        });
+        w.press(QStringLiteral("X režīms"));
+    });
+    imports()->trigger();
+    EXPECT_EQ(kludas, QStringList());
+    const int karte = db::scalar<int>(c(), "SELECT ISN FROM O_PAVOUT WHERE ISAPMAKSVEIDS = 3");
+    const int beta = db::scalar<int>(c(), "SELECT ISN FROM O_PAVOUT WHERE ISKLIENT = 402");
+    EXPECT_EQ(vienumi, (QStringList{"Alfa " + QString::number(jauna) + " +", "Alfa " + QString::number(karte),
+                                    "Beta " + QString::number(beta) + " +"}));
+    const auto apmaksats = [&](int p) {
+        return db::scalar<double>(c(), "SELECT APMAKS_SUM FROM O_PAVOUT WHERE ISN = :P", {{"P", p}});
+    };
+    EXPECT_GT(apmaksats(jauna), 0);
+    EXPECT_EQ(apmaksats(karte), 0);
+    EXPECT_EQ(apmaksats(beta), 24.2);
+    // the register shows the open waybill's new lines
+    EXPECT_EQ(f->grdO_PRCOUT->dataSet()->count(), int(rindas(jauna).size()));
+    EXPECT_EQ(klerks.shown(),
+              QStringList{"Nav atrasti klienti ar kodiem: ZZ. Viņu pārdošanas nav iegrāmatotas, "
+                          "tās ir neiegājušo pārdošanu sarakstā."});
+    vienotiba();
+}
+
 TEST_F(NoKasesLogs, LockedWaybillAndDayNeverReachTheWindow) {
     izpildit("UPDATE O_PAVOUT SET PZ_BLOK = 'T' WHERE ISN = " + QString::number(jauna));
     commit();
@@ -117,30 +269,30 @@ TEST_F(NoKasesLogs, EveryKindCaptionReaderAndCheckBox) {
         {1, "Saņemšana no BRIO POS", false},
         {2, "Saņemšana no BLUE BRIDGE POS", false},
         {3, "Saņemšana no OPTIMA TXT", true},
-        {4, "Saņemšana no Gremolt", false},
+        {4, "Saņemšana no Gremolt", true},
         {5, "Saņemšana no OPTIMA - artikuls", true},
-        {6, "Saņemšana no CHD 5sēr./CHD 3sēr.", false},
+        {6, "Saņemšana no CHD 5sēr./CHD 3sēr.", true},
         {7, nullptr, false},
-        {8, "Saņemšana no Gremolt", false},
+        {8, "Saņemšana no Gremolt", true},
         {9, "Saņemšana no OPTIMA 2 TXT", true},
         {10, nullptr, false},
         {11, "Saņemšana no SAMS 4", true},
-        {12, "Saņemšana no CHD POS", false},
+        {12, "Saņemšana no CHD POS", true},
         {13, nullptr, false},
         {14, "Saņemšana no DATEX", false},
         {15, nullptr, false},
         {16, "Saņemšana no Qurion 5000", true},
-        {17, "Saņemšana no CHD ECRO", false},
+        {17, "Saņemšana no CHD ECRO", true},
         {18, nullptr, false},
-        {19, "Saņemšana no UVS POS", false},
+        {19, "Saņemšana no UVS POS", true},
         {20, nullptr, false},
         {21, nullptr, false},
-        {22, "Saņemšana no Rikar POS", false},
+        {22, "Saņemšana no Rikar POS", true},
         {23, "Saņemšana no StrongPoint POS", true},
-        {24, "Saņemšana no AL POS", false},
+        {24, "Saņemšana no AL POS", true},
         {25, nullptr, false},
-        {26, "Saņemšana no UVS POS (jaunais)", false},
-        {27, "Saņemšana no CHD POS (jaunais)", false},
+        {26, "Saņemšana no UVS POS (jaunais)", true},
+        {27, "Saņemšana no CHD POS (jaunais)", true},
         {28, nullptr, true},
         {29, nullptr, false},
     };
