@@ -684,5 +684,14 @@ static void RegistretVisusLogus() {
 void RegistretLogusZemakajiem() {
     RegistretVisusLogus();
     SetWindowOpener(&AtvertLoguZemakajiem);
+    SetMemoryZovadeAdder([](QWidget* owner, int nodala, const std::vector<std::pair<int, double>>& preces) {
+        TMemoryZovade* m = MemoryZovade ? MemoryZovade : GetMemoryZovade(owner);
+        for (const auto& [prece, daudzums] : preces) {
+            m->IsPrece = prece;
+            m->IsNodala = nodala;
+            m->Daudzums = daudzums;
+            m->AddPreceToMemory();
+        }
+    });
     RegistretKasesCekus();
 }

@@ -4,9 +4,8 @@
 #include "common/logi/Izskats.h"
 #include "common/logi/TulkotLogu.h"
 #include "common/numbering/ParvNumurs.h"
-#include "common/numbering/Saraksti.h"
+#include "dialogs/ParvietosanasLauki.h"
 #include "platform/core/Error.h"
-#include "platform/db/Query.h"
 #include "platform/ui/Messages.h"
 #include <QButtonGroup>
 #include <QComboBox>
@@ -16,7 +15,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QRadioButton>
 
 TParvietotFromMem* ParvietotFromMem = nullptr;
 
@@ -45,18 +43,8 @@ TParvietotFromMem::TParvietotFromMem(QWidget* owner) : ui::Form(owner, QStringLi
     cmbMasina->setMaxVisibleItems(20);
     cmbMasina->setMinimumContentsLength(24);
     lauks(3, "Šoferis/Auto transports", cmbMasina, "cmbMasina");
-    auto* grupa = new QGroupBox(QStringLiteral("Pārdošanas cenas Nr."), this);
-    grupa->setObjectName(QStringLiteral("CenasNr"));
-    auto* gl = new QGridLayout(grupa);
-    CenasNr = new QButtonGroup(this);
-    QStringList nosaukumi;
-    VisiCenuNosVeidi(nosaukumi);
-    for (int i = 0; i < 16; ++i) {
-        auto* b = new QRadioButton(i < nosaukumi.size() ? nosaukumi[i] : QString::number(i + 1), grupa);
-        CenasNr->addButton(b, i);
-        gl->addWidget(b, i / 8, i % 8);
-    }
-    CenasNr->button(0)->setChecked(true);
+    QGroupBox* grupa = nullptr;
+    CenasNr = ParvCenuNrGrupa(this, grupa);
     g->addWidget(grupa, 4, 0, 1, 4);
     btParvietot = new QPushButton(QStringLiteral("&Pārvietot"), this);
     btParvietot->setObjectName(QStringLiteral("btParvietot"));
@@ -72,48 +60,17 @@ TParvietotFromMem::TParvietotFromMem(QWidget* owner) : ui::Form(owner, QStringLi
 }
 
 void TParvietotFromMem::Sagatavot() {
-    db::Connection& c = *MainFormDati->ZOVADE_DB;
     if (const std::optional<int> n = LasitTekPZNr()) {
         m_tekPZNr = *n;
         edPzNumurs->setText(QString::number(*n));
     }
-    cmbNodalas->clear();
-    cmbNodalas->addItem(QString(), 0);
-    db::Query n(c, QStringLiteral("SELECT ISN, GNOS FROM N_DEPART WHERE COALESCE(FLAG_3D, 'F') IN ('', 'F') "
-                                  "ORDER BY GNOS"));
-    for (n.open(); !n.eof(); n.next())
-        cmbNodalas->addItem(n.field(u"GNOS").asString(), n.field(u"ISN").asInt());
-    cmbMasina->clear();
-    cmbMasina->addItem(QString(), 0);
-    db::Query m(c, QStringLiteral("SELECT ISN, GNOS, VADITAJS, VALSTS_NR, UZNEMUMA_GNOS FROM N_MASINA WHERE "
-                                  "COALESCE(NEAKTIVS, 'F') = 'F' ORDER BY GNOS"));
-    for (m.open(); !m.eof(); m.next()) {
-        // ShGnos: the name, then driver, plate and carrier where given
-        QStringList t{m.field(u"GNOS").asString()};
-        for (const char* k : {"VADITAJS", "VALSTS_NR", "UZNEMUMA_GNOS"}) {
-            const QString v = m.field(QString::fromLatin1(k)).asString();
-            if (!v.isEmpty()) t << v;
-        }
-        cmbMasina->addItem(t.join(QLatin1Char(' ')), m.field(u"ISN").asInt());
-    }
-    cmbMasina->setCurrentIndex(std::max(0, cmbMasina->findData(m_masina)));
+    ParvNodaluSaraksts(cmbNodalas);
+    ParvMasinuSaraksts(cmbMasina, m_masina);
     if (CenasNr->checkedId() < 0) CenasNr->button(0)->setChecked(true);
 }
 
 void TParvietotFromMem::cmbNodalasCloseUp() {
-    const int nodala = cmbNodalas->currentData().toInt();
-    if (nodala == 0) return;
-    db::Query q(*MainFormDati->ZOVADE_DB,
-                QStringLiteral("SELECT CENKODS, ISMASINA FROM N_DEPART WHERE ISN = :N"));
-    q.setParam(u"N", nodala);
-    q.open();
-    if (q.eof()) return;
-    const int cenkods = q.field(u"CENKODS").asInt(), masina = q.field(u"ISMASINA").asInt();
-    if (cenkods > 0 && cenkods <= 16) CenasNr->button(cenkods - 1)->setChecked(true);
-    if (masina >= 2) {
-        const int i = cmbMasina->findData(masina);
-        if (i >= 0) cmbMasina->setCurrentIndex(i);
-    }
+    ParvNodalaIzveleta(cmbNodalas->currentData().toInt(), cmbMasina, CenasNr);
 }
 
 void TParvietotFromMem::btParvietotClick() {

@@ -2,6 +2,8 @@
 #include <QString>
 #include <functional>
 #include <map>
+#include <utility>
+#include <vector>
 
 class QWidget;
 
@@ -197,3 +199,21 @@ template <class T> void RegisterWindow(const QString& name, T*& instance, T* (*g
 }
 // In name order.
 const std::map<QString, RegisteredWindow>& RegisteredWindows();
+
+// The goods memory list of the goods library, opened typed: each goods item with its quantity goes
+// into the list for the department (0: the list's own choice), the list created with `owner` when it
+// does not exist yet and not shown. The application sets it at start-up; false while none is set.
+using MemoryZovadeAdder = void (*)(QWidget* owner, int nodala,
+                                   const std::vector<std::pair<int, double>>& preces);
+inline MemoryZovadeAdder& MemoryZovadeAdderSlot() {
+    static MemoryZovadeAdder f = nullptr;
+    return f;
+}
+inline void SetMemoryZovadeAdder(MemoryZovadeAdder f) {
+    MemoryZovadeAdderSlot() = f;
+}
+inline bool AddToMemoryZovade(QWidget* owner, int nodala, const std::vector<std::pair<int, double>>& preces) {
+    const MemoryZovadeAdder f = MemoryZovadeAdderSlot();
+    if (f) f(owner, nodala, preces);
+    return f != nullptr;
+}
