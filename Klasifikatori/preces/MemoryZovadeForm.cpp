@@ -160,6 +160,16 @@ void TMemoryZovade::created() {
     UzstaditFontu(this);
 }
 
+void TMemoryZovade::activated() {
+    if (!cdsSaraksts.active() || cdsSaraksts.isEmpty()) return;
+    const int nodala = cdsSaraksts.field(u"ISNODALA").asInt();
+    if (nodala < 1 || nodala == izveletaNodala()) return;
+    ui::msg().show(mzTeksts("MemoryZovade", "FormActivate", "Mainu nodaļu izvēlnē"));
+    const int i = cmbNodala->findData(nodala);
+    if (i >= 0) cmbNodala->setCurrentIndex(i);
+    cmbNodala->setFocus();
+}
+
 int TMemoryZovade::izveletaNodala() const {
     return cmbNodala->currentIndex() < 0 ? 0 : cmbNodala->currentData().toInt();
 }

@@ -47,6 +47,9 @@ public:
 
 protected:
     void created() override;
+    // Rows filled for another department than the selector's (added by a document): the selector
+    // follows the current row, the rows stay as they are.
+    void activated() override;
 
 private:
     int izveletaNodala() const;

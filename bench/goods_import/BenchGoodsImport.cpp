@@ -45,6 +45,7 @@ int main(int argc, char** argv) {
         BenchDataModule dm(argc, argv, QStringLiteral("preces_imports.fdb"), &bgiPiepildit);
         db::Connection& c = dm.c();
         dm.d.PARDCENASAR = true;
+        dm.d.LietotajaTiesibas = QStringLiteral("00_TTTT"); // edits and new goods
         std::vector<BgiRinda> dati;
         office::SheetTable lapa;
         lapa.fieldNames = {"ARTIKULS", "GNOS", "ISPRGRUPA", "PARDCENA1", "NODOKLIS"};

@@ -145,6 +145,14 @@ TEST_F(MemoryZovadeFormTest, TitlesSortAndTheDepartmentChangeKeepsMarks) {
     EXPECT_DOUBLE_EQ(w->cdsSaraksts.value(0, u"ATLIKUMS").toDouble(), 7);
     EXPECT_DOUBLE_EQ(w->cdsSaraksts.value(0, u"DAUDZUMS").toDouble(), 5);
     EXPECT_EQ(w->cdsSaraksts.value(3, u"ISNODALA").toInt(), cita);
+
+    // shown again with its rows of another department: the selector follows, the rows stay
+    w->cmbNodala->setCurrentIndex(w->cmbNodala->findData(nod));
+    QEvent aktivs(QEvent::WindowActivate);
+    QCoreApplication::sendEvent(w, &aktivs);
+    EXPECT_EQ(klerks.shown(), QStringList{"Mainu nodaļu izvēlnē"});
+    EXPECT_EQ(w->cmbNodala->currentData().toInt(), cita);
+    EXPECT_DOUBLE_EQ(w->cdsSaraksts.value(0, u"ATLIKUMS").toDouble(), 7);
 }
 
 // Labels through the designer (a layout of the start folder, the marked rows as its data), through
