@@ -708,5 +708,14 @@ void RegistretLogusZemakajiem() {
         u->DokumentuVeids = ievade.DokumentuVeids;
         u->showModal(owner);
     });
+    SetMemoryZovadeAdder([](QWidget* owner, int nodala, const std::vector<std::pair<int, double>>& preces) {
+        TMemoryZovade* m = MemoryZovade ? MemoryZovade : GetMemoryZovade(owner);
+        for (const auto& [prece, daudzums] : preces) {
+            m->IsPrece = prece;
+            m->IsNodala = nodala;
+            m->Daudzums = daudzums;
+            m->AddPreceToMemory();
+        }
+    });
     RegistretKasesCekus();
 }

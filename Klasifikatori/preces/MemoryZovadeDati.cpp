@@ -8,6 +8,7 @@
 #include "platform/db/Query.h"
 #include "platform/db/SaveScope.h"
 #include <QDateTime>
+#include <algorithm>
 #include <span>
 
 namespace {
@@ -207,4 +208,123 @@ QString ZebraDati(const QStringList& sablons, db::DataSet& rindas, const std::ve
         }
     }
     return r;
+}
+
+void KopetIezimetas(db::DataSet& saraksts, const std::vector<int>& rindas, db::MemTable& atlasitie) {
+    if (atlasitie.active()) atlasitie.close();
+    atlasitie.clearFields();
+    MemoryZovadeKolonnas(atlasitie, false);
+    atlasitie.open();
+    for (const int r : rindas) {
+        atlasitie.append();
+        for (const db::FieldDef& f : atlasitie.definedFields())
+            atlasitie.field(f.name).setValue(saraksts.value(r, f.name));
+        atlasitie.post();
+    }
+}
+
+namespace {
+const char* const atmKartojamie[] = {"ARTIKULS",  "ARTIKULS2", "GNOS",    "DAUDZUMS",      "PARD_CENA",
+                                     "AKCIJA_NO", "CENA_NO",   "CENA_UZ", "CENU_STARPIBA", "ATLIKUMS"};
+
+// Empty values first, then numbers, dates and texts by their own order.
+int atmSalidzinat(const db::Value& a, const db::Value& b) {
+    if (a.isNull() || b.isNull()) return a.isNull() == b.isNull() ? 0 : a.isNull() ? -1 : 1;
+    if (a.isString() || b.isString()) return a.toString().compare(b.toString());
+    if (a.isDateTime() || b.isDateTime()) {
+        const QDateTime x = a.toDateTime(), y = b.toDateTime();
+        return x < y ? -1 : y < x ? 1 : 0;
+    }
+    const double x = a.toDouble(), y = b.toDouble();
+    return x < y ? -1 : y < x ? 1 : 0;
+}
+} // namespace
+
+QString MemoryZovadeIndekss(const QString& lauks, bool augosi) {
+    for (const char* k : atmKartojamie)
+        if (lauks == QLatin1String(k))
+            return lauks + (augosi ? QStringLiteral("_ASC") : QStringLiteral("_DESC"));
+    return {};
+}
+
+QString MemoryZovadeIndeksaLauks(const QString& indekss) {
+    for (const char* k : atmKartojamie)
+        for (const char* v : {"_ASC", "_DESC"})
+            if (indekss == QLatin1String(k) + QLatin1String(v)) return QLatin1String(k);
+    return {};
+}
+
+QString MemoryZovadeNakamaisIndekss(const QString& tagad, const QString& lauks) {
+    return MemoryZovadeIndekss(lauks, tagad != MemoryZovadeIndekss(lauks, true));
+}
+
+std::vector<int> MemoryZovadeSeciba(db::DataSet& saraksts, const QString& indekss) {
+    std::vector<int> r(size_t(std::max(0, saraksts.count())));
+    for (size_t i = 0; i < r.size(); ++i)
+        r[i] = int(i);
+    const QString lauks = MemoryZovadeIndeksaLauks(indekss);
+    if (lauks.isEmpty()) return r;
+    const int k = saraksts.fieldIndex(lauks);
+    if (k < 0) return r;
+    const bool augosi = indekss.endsWith(QLatin1String("_ASC"));
+    std::stable_sort(r.begin(), r.end(), [&](int a, int b) {
+        const int s = atmSalidzinat(saraksts.value(a, k), saraksts.value(b, k));
+        return augosi ? s < 0 : s > 0;
+    });
+    return r;
+}
+
+int MemoryZovadeVieta(db::DataSet& saraksts, const QString& indekss) {
+    const int n = saraksts.count() - 1;
+    const int k = saraksts.fieldIndex(MemoryZovadeIndeksaLauks(indekss));
+    if (n <= 0 || k < 0) return std::max(n, 0);
+    const bool augosi = indekss.endsWith(QLatin1String("_ASC"));
+    const db::Value jauna = saraksts.value(n, k);
+    int no = 0, lidz = n; // the first row that goes after the new one
+    while (no < lidz) {
+        const int vid = (no + lidz) / 2;
+        const int s = atmSalidzinat(jauna, saraksts.value(vid, k));
+        if (augosi ? s < 0 : s > 0)
+            lidz = vid;
+        else
+            no = vid + 1;
+    }
+    return no;
+}
+
+void MemoryZovadeParceltPedejo(db::MemTable& t, int vieta) {
+    const int n = t.count() - 1;
+    if (vieta < 0 || vieta >= n) return;
+    std::vector<db::Value> v(size_t(t.fieldCount()));
+    for (int i = 0; i < t.fieldCount(); ++i)
+        v[size_t(i)] = t.value(n, i);
+    t.setRow(n);
+    t.remove();
+    t.setRow(vieta);
+    t.insert();
+    for (int i = 0; i < t.fieldCount(); ++i)
+        t.field(i).setValue(v[size_t(i)]);
+    t.post();
+}
+
+void MemoryZovadeParkartot(db::MemTable& t, const std::vector<int>& seciba) {
+    std::vector<std::vector<db::Value>> rindas;
+    rindas.reserve(seciba.size());
+    for (const int r : seciba) {
+        std::vector<db::Value> v(size_t(t.fieldCount()));
+        for (int i = 0; i < t.fieldCount(); ++i)
+            v[size_t(i)] = t.value(r, i);
+        rindas.push_back(std::move(v));
+    }
+    // rewritten in place: views keep their rows (a reset inside a title click would pull the header
+    // from under its own event)
+    t.disableControls();
+    for (size_t r = 0; r < rindas.size(); ++r) {
+        t.setRow(int(r));
+        t.edit();
+        for (int i = 0; i < t.fieldCount(); ++i)
+            t.field(i).setValue(rindas[r][size_t(i)]);
+        t.post();
+    }
+    t.enableControls();
 }

@@ -37,3 +37,24 @@ QStringList ZebraNosaukums(const QString& gnos);
 // texts become blanks, so a name cannot issue printer commands.
 QString ZebraDati(const QStringList& sablons, db::DataSet& rindas, const std::vector<int>& rinduNr,
                   const QDate& sodien);
+
+// The marked-rows copy: `atlasitie` made empty with the list's columns (ATLIKUMS excepted), then one
+// row per row of `rindas`, in that order, each column from the list's column of the same name.
+void KopetIezimetas(db::DataSet& saraksts, const std::vector<int>& rindas, db::MemTable& atlasitie);
+
+// The list's orders, by name: a column's "_ASC" or "_DESC" (ARTIKULS, ARTIKULS2, GNOS, DAUDZUMS,
+// PARD_CENA, AKCIJA_NO, CENA_NO, CENA_UZ, CENU_STARPIBA, ATLIKUMS); empty for any other column.
+QString MemoryZovadeIndekss(const QString& lauks, bool augosi);
+// The order a click on the title of `lauks` chooses while `tagad` is in force: descending when
+// `tagad` is that column's ascending one, else ascending; empty for a column without an order.
+QString MemoryZovadeNakamaisIndekss(const QString& tagad, const QString& lauks);
+// The column an order sorts by (empty for none).
+QString MemoryZovadeIndeksaLauks(const QString& indekss);
+// The rows of `saraksts` in the order `indekss` (rows equal by it keep their order; empty: as they are).
+std::vector<int> MemoryZovadeSeciba(db::DataSet& saraksts, const QString& indekss);
+// Where the last row belongs among the rows before it in the order `indekss` (after those equal to it).
+int MemoryZovadeVieta(db::DataSet& saraksts, const QString& indekss);
+// Moves the last row of `t` to row `vieta`.
+void MemoryZovadeParceltPedejo(db::MemTable& t, int vieta);
+// Rewrites the rows of `t` in the order of `seciba` (row numbers of the present order).
+void MemoryZovadeParkartot(db::MemTable& t, const std::vector<int>& seciba);

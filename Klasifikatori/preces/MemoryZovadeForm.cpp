@@ -1,15 +1,20 @@
 #include "Klasifikatori/preces/MemoryZovadeForm.h"
 
 #include "Klasifikatori/preces/MemoryZovadeDati.h"
+#include "Klasifikatori/preces/ParcenotFromMemForm.h"
+#include "Klasifikatori/preces/ParvietotFromMemForm.h"
 #include "Klasifikatori/preces/PrecesKomandasDarbs.h"
 #include "common/data/MainFormDati.h"
+#include "common/data/Tiesibas.h"
 #include "common/data/Valodas.h"
 #include "common/logi/Izskats.h"
 #include "common/logi/TulkotLogu.h"
 #include "common/output/Dizainers.h"
+#include "common/output/UzlimjuDati.h"
 #include "platform/core/CodePage.h"
 #include "platform/db/Query.h"
 #include "platform/db/Sql.h"
+#include "platform/proc/Proc.h"
 #include "platform/registry/RegKey.h"
 #include "platform/ui/FileDialogs.h"
 #include "platform/ui/Grid.h"
@@ -80,9 +85,6 @@ TMemoryZovade::TMemoryZovade(QWidget* owner) : ui::Form(owner, QStringLiteral("M
     p->addStretch();
     btClose = mzPoga(this, p, "btClose", "Aizvērt");
     v->addLayout(p);
-    // the repricing and transfer from memory come with their own dialogs
-    btParvietot->setEnabled(false);
-    brParcenot->setEnabled(false);
 
     MemoryZovadeKolonnas(cdsSaraksts);
     cdsSaraksts.setKeyField(QStringLiteral("ISN"));
@@ -101,6 +103,8 @@ TMemoryZovade::TMemoryZovade(QWidget* owner) : ui::Form(owner, QStringLiteral("M
                                  {"CENA_UZ", "Cena uz"},
                                  {"CENU_STARPIBA", "Cenu starpība"},
                                  {"ATLIKUMS", "Atlikums"}});
+    grdMemoryZovade->setBoldTitles(
+        [this](const QString& lauks) { return MemoryZovadeIndeksaLauks(Indekss) == lauks; });
 
     connect(btPrint1Gab, &QPushButton::clicked, this, [this] { DrukatZimes(1); });
     connect(btPrintDaudzums, &QPushButton::clicked, this, [this] { DrukatZimes(0); });
@@ -108,7 +112,10 @@ TMemoryZovade::TMemoryZovade(QWidget* owner) : ui::Form(owner, QStringLiteral("M
     connect(btDzest, &QPushButton::clicked, this, [this] { btDzestClick(); });
     connect(btIelasitNoMemZovade, &QPushButton::clicked, this, [this] { btIelasitNoMemZovadeClick(); });
     connect(btDelMemZovade, &QPushButton::clicked, this, [this] { btDelMemZovadeClick(); });
+    connect(btParvietot, &QPushButton::clicked, this, [this] { btParvietotClick(); });
+    connect(brParcenot, &QPushButton::clicked, this, [this] { brParcenotClick(); });
     connect(btClose, &QPushButton::clicked, this, [this] { hide(); });
+    grdMemoryZovade->titleClicked = [this](const QString& lauks) { grdMemoryZovadeTitleClick(lauks); };
     connect(cmbNodala, qOverload<int>(&QComboBox::activated), this, [this] { cmbNodalaCloseUp(); });
     if (MainFormDati && MainFormDati->ZOVADE_DB) TranslateForm(this);
     komandas();
@@ -153,6 +160,16 @@ void TMemoryZovade::created() {
     UzstaditFontu(this);
 }
 
+void TMemoryZovade::activated() {
+    if (!cdsSaraksts.active() || cdsSaraksts.isEmpty()) return;
+    const int nodala = cdsSaraksts.field(u"ISNODALA").asInt();
+    if (nodala < 1 || nodala == izveletaNodala()) return;
+    ui::msg().show(mzTeksts("MemoryZovade", "FormActivate", "Mainu nodaļu izvēlnē"));
+    const int i = cmbNodala->findData(nodala);
+    if (i >= 0) cmbNodala->setCurrentIndex(i);
+    cmbNodala->setFocus();
+}
+
 int TMemoryZovade::izveletaNodala() const {
     return cmbNodala->currentIndex() < 0 ? 0 : cmbNodala->currentData().toInt();
 }
@@ -170,16 +187,69 @@ void TMemoryZovade::komandas() {
     const bool ir = cdsSaraksts.active() && !cdsSaraksts.isEmpty();
     for (QPushButton* b : {btPrint1Gab, btPrintDaudzums, btReverss, btDzest})
         b->setEnabled(ir);
+    // new transfers and repricing acts need their rights
+    const bool datubaze = MainFormDati && MainFormDati->ZOVADE_DB;
+    btParvietot->setEnabled(ir && datubaze && IrTiesibas(QStringLiteral("13"), 2));
+    brParcenot->setEnabled(ir && datubaze && IrTiesibas(QStringLiteral("14"), 2));
+}
+
+void TMemoryZovade::sakartot(const std::vector<int>& iezimetas) {
+    std::vector<int> seciba = MemoryZovadeSeciba(cdsSaraksts, Indekss);
+    std::vector<int> kur(seciba.size());
+    for (size_t i = 0; i < seciba.size(); ++i)
+        kur[size_t(seciba[i])] = int(i);
+    MemoryZovadeParkartot(cdsSaraksts, seciba);
+    grdMemoryZovade->clearMarks();
+    for (const int r : iezimetas)
+        if (r >= 0 && size_t(r) < kur.size()) grdMemoryZovade->markRow(kur[size_t(r)]);
+}
+
+void TMemoryZovade::grdMemoryZovadeTitleClick(const QString& lauks) {
+    const QString jauns = MemoryZovadeNakamaisIndekss(Indekss, lauks);
+    if (jauns.isEmpty()) return; // a column without an order
+    Indekss = jauns;
+    sakartot(grdMemoryZovade->markedRows());
+    grdMemoryZovade->showSortMark(lauks, Indekss.endsWith(QLatin1String("_ASC")));
+}
+
+void TMemoryZovade::KopetIezimetas() {
+    ::KopetIezimetas(cdsSaraksts, grdMemoryZovade->markedRows(), cdsAtlasitie);
+}
+
+void TMemoryZovade::btParvietotClick() {
+    KopetIezimetas();
+    TParvietotFromMem* d = GetParvietotFromMem(this);
+    d->Atlasitie = &cdsAtlasitie;
+    d->IsNodala = IsNodala == 0 ? izveletaNodala() : IsNodala;
+    d->Sagatavot();
+    d->showModal(this);
+}
+
+void TMemoryZovade::brParcenotClick() {
+    KopetIezimetas();
+    TParcenotFromMem* d = GetParcenotFromMem(this);
+    d->Atlasitie = &cdsAtlasitie;
+    d->IsNodala = IsNodala == 0 ? izveletaNodala() : IsNodala;
+    d->showModal(this);
 }
 
 void TMemoryZovade::AddPreceToMemory() {
     ensureCreated();
     if (IsNodala == 0) IsNodala = izveletaNodala();
+    const std::vector<int> iezimetas = grdMemoryZovade->markedRows();
     cdsSaraksts.append();
     cdsSaraksts.field(u"DAUDZUMS").setValue(Daudzums);
     AizpilditAtminasRindu(*MainFormDati->ZOVADE_DB, cdsSaraksts, IsPrece, IsNodala, MainFormDati->PARDCENASAR,
                           QDate::currentDate());
     cdsSaraksts.post();
+    // the new row takes its place in the order in force, after the rows equal to it
+    const int vieta = MemoryZovadeVieta(cdsSaraksts, Indekss);
+    if (vieta < cdsSaraksts.count() - 1) {
+        MemoryZovadeParceltPedejo(cdsSaraksts, vieta);
+        grdMemoryZovade->clearMarks();
+        for (const int r : iezimetas)
+            grdMemoryZovade->markRow(r >= vieta ? r + 1 : r);
+    }
     komandas();
 }
 
@@ -219,8 +289,12 @@ void TMemoryZovade::btDzestClick() {
 }
 
 void TMemoryZovade::cmbNodalaCloseUp() {
-    const std::vector<int> iezimetas = grdMemoryZovade->markedRows();
+    std::vector<int> iezimetas = grdMemoryZovade->markedRows();
+    QSet<int> preces;
+    for (const int r : iezimetas)
+        preces.insert(cdsSaraksts.value(r, u"ISN").toInt());
     IsNodala = izveletaNodala();
+    if (IsNodala == 0) return; // nothing chosen: the rows stay as they are
     PrecesKomandasDarbs("cmbNodalaCloseUp", [this] {
         for (int r = 0; r < cdsSaraksts.count(); ++r) {
             cdsSaraksts.setRow(r);
@@ -231,8 +305,11 @@ void TMemoryZovade::cmbNodalaCloseUp() {
             cdsSaraksts.post();
         }
     });
-    for (int r : iezimetas)
-        grdMemoryZovade->markRow(r);
+    // every row of a noted goods item marked again, the order in force restored
+    iezimetas.clear();
+    for (int r = 0; r < cdsSaraksts.count(); ++r)
+        if (preces.contains(cdsSaraksts.value(r, u"ISN").toInt())) iezimetas.push_back(r);
+    sakartot(iezimetas);
 }
 
 void TMemoryZovade::DrukatZimes(int kopijas) {
@@ -244,7 +321,9 @@ void TMemoryZovade::DrukatZimes(int kopijas) {
     // layouts by full path in the start folder; the current folder stays as it is
     const QDir sakums(QCoreApplication::applicationDirPath());
     const int forma = rdForma->itemIndex();
+    const auto zinot = [](const QString& t) { ui::msg().show(t); };
     PrecesKomandasDarbs("DrukatZimes", [&] {
+        KopetIezimetas();
         if (forma == 4) {
             QFile s(sakums.filePath(QStringLiteral("Zebra.etl")));
             if (!s.open(QIODevice::ReadOnly)) {
@@ -257,21 +336,32 @@ void TMemoryZovade::DrukatZimes(int kopijas) {
             for (QString l : sablons)
                 tiras << l.remove(QLatin1Char('\r'));
             if (!tiras.isEmpty() && tiras.last().isEmpty()) tiras.removeLast();
-            QFile z(QDir::current().filePath(QStringLiteral("zebra.dat")));
+            const QString dati = QDir::current().filePath(QStringLiteral("zebra.dat"));
+            QFile z(dati);
             if (!z.open(QIODevice::WriteOnly | QIODevice::Truncate))
                 throw core::Error(QStringLiteral("Failu nevar ierakstīt: %1").arg(z.fileName()));
             z.write(core::toCp1257(ZebraDati(tiras, cdsSaraksts, rindas, QDate::currentDate())));
+            z.close();
+            // the printer's send program as the installation configured it, given the file; none: the
+            // file alone is the result
+            reg::RegKey k;
+            const QString komanda = k.openKey(mzAtslega, false)
+                                        ? k.readString(QStringLiteral("ZebraKomanda")).trimmed()
+                                        : QString();
+            if (!komanda.isEmpty() && !proc::run(komanda, {dati}, -1, QDir::currentPath()).started)
+                throw core::Error(QStringLiteral("Nevar palaist programmu: %1").arg(komanda));
             return;
         }
-        // the marked rows, repeated by their quantity when copies is 0
-        db::MemTable atlasitie;
-        MemoryZovadeKolonnas(atlasitie, false);
-        atlasitie.open();
-        for (int r : rindas) {
-            atlasitie.append();
-            for (const db::FieldDef& f : atlasitie.definedFields())
-                atlasitie.field(f.name).setValue(cdsSaraksts.value(r, f.name));
-            atlasitie.post();
+        if (MainFormDati->PL_ZIMES_TIPS != 0) {
+            // the alternative label program: one label per goods item whatever the copies
+            std::vector<db::Value> preces;
+            for (const int r : rindas)
+                preces.push_back(cdsSaraksts.value(r, u"ISN"));
+            CallAlternartPlZimes(
+                PlauktuZimjuDati(4, db::Condition().add(QStringLiteral("N_KLPREC.ISN"), db::Op::In, preces),
+                                 {}, 1.0),
+                forma == 2 ? 6 : 1, 0, zinot);
+            return;
         }
         static const char* const izkartojumi[] = {"PlauktuZimes.qr2", "Etiketes.qr2", nullptr,
                                                   "AkcijuPlakats.qr2"};
@@ -284,7 +374,8 @@ void TMemoryZovade::DrukatZimes(int kopijas) {
         } else {
             izkartojums = sakums.filePath(QLatin1String(izkartojumi[std::clamp(forma, 0, 3)]));
         }
-        QRDesignReport({}, &atlasitie, kopijas, true, izveletaNodala(), 0, izkartojums, QString(), false,
-                       [](const QString& t) { ui::msg().show(t); });
+        // the marked rows, repeated by their quantity when copies is 0
+        QRDesignReport({}, &cdsAtlasitie, kopijas, true, izveletaNodala(), 0, izkartojums, QString(), false,
+                       zinot);
     });
 }

@@ -26,10 +26,18 @@ public:
     void btReverssClick();
     void btDzestClick();
     void cmbNodalaCloseUp();
+    // A title click: that column's ascending order, or its descending one when the ascending is in force.
+    void grdMemoryZovadeTitleClick(const QString& lauks);
+    // The marked rows into cdsAtlasitie, in list order.
+    void KopetIezimetas();
+    void btParvietotClick();
+    void brParcenotClick();
     // copies 1: one label a row; 0: as many as each row's quantity
     void DrukatZimes(int kopijas);
 
-    db::MemTable cdsSaraksts;
+    db::MemTable cdsSaraksts, cdsAtlasitie;
+    // The order in force (a column's "_ASC" or "_DESC"); new rows take their place in it.
+    QString Indekss = QStringLiteral("ARTIKULS_ASC");
     ui::Grid* grdMemoryZovade = nullptr;
     QComboBox* cmbNodala = nullptr;
     ui::RadioGroup* rdForma = nullptr;
@@ -39,11 +47,15 @@ public:
 
 protected:
     void created() override;
+    // Rows filled for another department than the selector's (added by a document): the selector
+    // follows the current row, the rows stay as they are.
+    void activated() override;
 
 private:
     int izveletaNodala() const;
     bool irNodala();
     void komandas();
+    void sakartot(const std::vector<int>& iezimetas);
 };
 
 TMemoryZovade* GetMemoryZovade(QWidget* owner);

@@ -1,4 +1,5 @@
 #include "Klasifikatori/preces/PrecesApmaina.h"
+#include "Klasifikatori/preces/ApmainasRindas.h"
 
 #include "common/data/Vaicajumi.h"
 #include "common/data/Valodas.h"
@@ -53,108 +54,6 @@ QString PrecuEksportaVaicajums() {
     return QStringLiteral("SELECT ") + kolonnas.join(QStringLiteral(", ")) +
            QStringLiteral(" FROM N_KLPREC K JOIN N_PRGRUP G ON G.ISN = K.ISPRGRUPA ORDER BY K.ISN");
 }
-
-namespace {
-
-QSet<QString> apmTabulasKolonnas(db::Connection& c, const char* tabula) {
-    QSet<QString> r;
-    db::Query q(c, QStringLiteral(
-                       "SELECT TRIM(RDB$FIELD_NAME) FROM RDB$RELATION_FIELDS WHERE RDB$RELATION_NAME = :T"));
-    q.setParam(u"T", QString::fromLatin1(tabula));
-    for (q.open(); !q.eof(); q.next())
-        r.insert(q.field(0).asString());
-    return r;
-}
-
-// A cell as the imports take it: text, each doubled apostrophe and then each apostrophe a double quote.
-QString apmSuna(const QVariant& v) {
-    QString t = gramatasTeksts(v);
-    t.replace(QStringLiteral("''"), QStringLiteral("\""));
-    t.replace(QLatin1Char('\''), QLatin1Char('"'));
-    return t;
-}
-
-struct ApmRinda {
-    QStringList kolonnas, vertibas;
-    void pievienot(const QString& k, const QString& v) {
-        kolonnas << k;
-        vertibas << v;
-    }
-};
-
-QString apmTeksts(const char* forma, const char* atslega, const char* teksts) {
-    return TranslateLine(QLatin1String(forma), QLatin1String(atslega), QString::fromUtf8(teksts));
-}
-
-// The refusal as the imports report it: the columns and the values of the row.
-QString apmKluda(const ApmRinda& r, const QString& db, bool grupas) {
-    QStringList v;
-    for (const QString& t : r.vertibas)
-        v << QLatin1Char('\'') + t + QLatin1Char('\'');
-    return apmTeksts("Tn_klprec", "ImportsnoXLSfaila2ClickM2", "Neizdevās pievienot !!!") + QLatin1Char(' ') +
-           db + QStringLiteral("\n\n") + apmTeksts("Tn_klprec", "ImportsnoXLSfaila2ClickM3", "Lauki:") +
-           r.kolonnas.join(QLatin1Char(',')) + QLatin1Char('\n') +
-           apmTeksts("Tn_klprec", "ImportsnoXLSfaila2ClickM4", grupas ? "Vērtības" : "Vērtības:") +
-           v.join(QLatin1Char(','));
-}
-
-// Runs one statement over the row's columns (each checked against the table's own) and values.
-void apmIzpildit(db::Connection& c, const QString& sablons, const QString& tabula,
-                 const QSet<QString>& atlautas, const QStringList& kolonnas, const QStringList& vertibas,
-                 bool atjaunot, const db::Params& papildu) {
-    QStringList dalas;
-    db::Params p = papildu;
-    for (int i = 0; i < kolonnas.size(); ++i) {
-        const QString k = db::checkedIdentifier(kolonnas[i], atlautas);
-        const QString v = QStringLiteral("V%1").arg(i);
-        dalas << (atjaunot ? k + QStringLiteral(" = :") + v : k);
-        p.set(v, vertibas[i]);
-    }
-    QString sql = sablons;
-    if (atjaunot) {
-        sql = sql.arg(tabula, dalas.join(QStringLiteral(", ")));
-    } else {
-        QStringList vietas;
-        for (int i = 0; i < kolonnas.size(); ++i)
-            vietas << QStringLiteral(":V%1").arg(i);
-        sql = sql.arg(tabula, dalas.join(QStringLiteral(", ")), vietas.join(QStringLiteral(", ")));
-    }
-    db::Query q(c, sql);
-    q.setParams(p);
-    q.exec();
-}
-
-// Reads the rows up to the first one whose first cell is empty; each row in a savepoint of the
-// running save, a refused one undone alone, counted and told.
-template <class F>
-ApmainasRezultats apmRindas(db::Connection& c, const office::SheetTable& lapa, const ApmainasZinas& z,
-                            int partija, bool grupas, F&& rinda) {
-    ApmainasRezultats r;
-    std::optional<db::SaveScope> save(std::in_place, c);
-    for (const QVector<QVariant>& sunas : lapa.rows) {
-        if (sunas.isEmpty() || apmSuna(sunas[0]).isEmpty()) break;
-        ++r.rindas;
-        if (z.progress) z.progress(QStringLiteral("Rinda ") + QString::number(r.rindas));
-        ApmRinda ar;
-        try {
-            db::SaveScope dala(c, db::SaveScope::Part);
-            rinda(sunas, ar);
-            dala.commit();
-        } catch (const std::exception& e) {
-            ++r.kludainas;
-            if (z.kluda)
-                z.kluda(QString::fromUtf8(e.what()), apmKluda(ar, QString::fromUtf8(e.what()), grupas));
-        }
-        if (partija > 0 && r.rindas % partija == 0) {
-            save->commit();
-            save.emplace(c);
-        }
-    }
-    save->commit();
-    return r;
-}
-
-} // namespace
 
 ApmainasRezultats ImportetPrecuGrupas(db::Connection& c, const office::SheetTable& lapa,
                                       const ApmainasZinas& z) {

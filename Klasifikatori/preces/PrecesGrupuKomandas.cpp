@@ -1,11 +1,13 @@
 #include "Klasifikatori/preces/PrecesGrupuKomandas.h"
 #include "Klasifikatori/koki/KokaDati.h"
+#include "Klasifikatori/preces/MemoryZovadeForm.h"
 #include "Klasifikatori/preces/PVNMainaForm.h"
 #include "Klasifikatori/preces/PiegadatajuIzveleForm.h"
 #include "Klasifikatori/preces/PrecesAtskaites.h"
 #include "Klasifikatori/preces/PrecesForm.h"
 #include "Klasifikatori/preces/PrecesKartesCilnes.h"
 #include "Klasifikatori/preces/PrecesKartesDarbi.h"
+#include "Klasifikatori/preces/PrecesKomandasDarbs.h"
 #include "Klasifikatori/preces/PrecesKomplekti.h"
 #include "Klasifikatori/preces/SablonaAtskaite.h"
 #include "Klasifikatori/preces/VelN_PRGRUPForm.h"
@@ -125,6 +127,11 @@ TPrecesGrupuKomandas::TPrecesGrupuKomandas(Tn_klprec* logs) : QObject(logs), w(l
     connect(MainitAtminasPrecuGrupu, &QAction::triggered, this, [this] { MainitAtminasPrecuGrupuClick(); });
     connect(Iezmtajmprecmmajntpreugrupu1, &QAction::triggered, this,
             [this] { Iezmtajmprecmmajntpreugrupu1Click(); });
+    Iezmtszovadeieliktpreusarakstaatmi1 =
+        pgkDarbiba(w->grdN_KLPREC, "Iezmtszovadeieliktpreusarakstaatmi1",
+                   QStringLiteral("Ielikt preču saraksta atmiņā - Etiķetēm, plauktu zīmēm"));
+    connect(Iezmtszovadeieliktpreusarakstaatmi1, &QAction::triggered, this,
+            [this] { Iezmtszovadeieliktpreusarakstaatmi1Click(); });
     connect(w->dtDatumsLidz, &QDateEdit::editingFinished, this, [this] { dtDatumsLidzChange(); });
     if (QLineEdit* d = w->KartesLauki.value(QStringLiteral("DERDIENAS")))
         connect(d, &QLineEdit::editingFinished, this, [this] { DERDIENASExit(); });
@@ -337,6 +344,21 @@ void TPrecesGrupuKomandas::KrasotSistemasGrupu() {
 
 void TPrecesGrupuKomandas::Iezmtajmprecmmajntpreugrupu1Click() {
     AtminasPreces = w->grdN_KLPREC->markedKeys();
+}
+
+void TPrecesGrupuKomandas::Iezmtszovadeieliktpreusarakstaatmi1Click() {
+    const std::vector<qint64> preces = w->grdN_KLPREC->markedKeys();
+    if (preces.empty()) return;
+    // created when needed, not shown: the clerk opens it from the main window
+    TMemoryZovade* m = MemoryZovade ? MemoryZovade : GetMemoryZovade(w);
+    PrecesKomandasDarbs("Iezmtszovadeieliktpreusarakstaatmi1Click", [&] {
+        for (const qint64 p : preces) {
+            m->IsPrece = int(p);
+            m->IsNodala = 0;
+            m->Daudzums = 1;
+            m->AddPreceToMemory();
+        }
+    });
 }
 
 void TPrecesGrupuKomandas::MainitAtminasPrecuGrupuClick() {

@@ -44,6 +44,9 @@ public:
     std::vector<qint64> AtminasPreces;
     QAction *Iezmtajmprecmmajntpreugrupu1 = nullptr, *MainitAtminasPrecuGrupu = nullptr;
     void Iezmtajmprecmmajntpreugrupu1Click();
+    // the marked goods into the goods memory list, one each, for the list's own department
+    QAction* Iezmtszovadeieliktpreusarakstaatmi1 = nullptr;
+    void Iezmtszovadeieliktpreusarakstaatmi1Click();
     void MainitAtminasPrecuGrupuClick();
 
     // ---- card commands

@@ -4,12 +4,14 @@
 #include "Klasifikatori/preces/PrecesApmaina.h"
 #include "Klasifikatori/preces/PrecesForm.h"
 #include "Klasifikatori/preces/PrecesImporti.h"
+#include "Klasifikatori/preces/PrecesImportsPecArtikula.h"
 #include "common/data/Kludas.h"
 #include "common/data/MainFormDati.h"
 #include "common/data/Tiesibas.h"
 #include "common/data/Valodas.h"
 #include "common/output/Faili.h"
 #include "platform/core/Error.h"
+#include "platform/net/HttpClient.h"
 #include "platform/office/SheetReader.h"
 #include "platform/ui/Busy.h"
 #include "platform/ui/FileDialogs.h"
@@ -138,6 +140,8 @@ void PievienotPrecuImportus(Tn_klprec* w, QMenu* imports) {
     QAction* eksports = importaDarbiba(w, imports, "Preueksports1", "Preču eksports XLSX failā");
     QAction* grupas =
         importaDarbiba(w, imports, "PreugrupuimportsnoXLSfaila1", "Preču grupu imports no XLSX faila");
+    QAction* pecArtikula = importaDarbiba(w, imports, "ImportsnoXLSfaila2",
+                                          "Preču un grupu imports no XLSX faila - atpazīšana pēc artikula");
     QAction* pecIsn =
         importaDarbiba(w, imports, "PreuungrupuimportsnoXLSfailaatpazanapciekjkodaISN1",
                        "Preču un grupu imports no XLSX faila - atpazīšana pēc iekšējā koda (ISN), "
@@ -153,7 +157,9 @@ void PievienotPrecuImportus(Tn_klprec* w, QMenu* imports) {
                                          QStringLiteral("Preču datu eksporta fails izveidots :")) +
                            QLatin1Char(' ') + fails);
     });
-    const auto apmaina = [w](const char* birka, const char* virsraksts, auto imports) {
+    // `pirms` (when given) checks the sheet first and says whether to go on
+    const auto apmaina = [w](const char* birka, const char* virsraksts, auto imports,
+                             const std::function<bool(const office::SheetTable&)>& pirms = {}) {
         if (!IrTiesibas(QStringLiteral("00"), 1)) return;
         const QString f =
             ui::files().openFile(QString::fromUtf8(virsraksts), QStringLiteral("XLSX faili (*.XLSX *.xlsx)"));
@@ -162,6 +168,7 @@ void PievienotPrecuImportus(Tn_klprec* w, QMenu* imports) {
             office::SheetTable t;
             QString kluda;
             if (!office::SheetReader::readSheet(f, QString(), t, &kluda)) throw core::Error(kluda);
+            if (pirms && !pirms(t)) return;
             ApmainasZinas z;
             z.progress = zinas(w).progress;
             z.kluda = [birka](const QString&, const QString& teksts) {
@@ -170,7 +177,7 @@ void PievienotPrecuImportus(Tn_klprec* w, QMenu* imports) {
             ApmainasRezultats r;
             {
                 ui::Busy busy;
-                r = imports(*MainFormDati->ZOVADE_DB, t, z);
+                r = imports(*MainFormDati->ZOVADE_DB, t, f, z);
             }
             if (r.kludainas > 0)
                 ui::msg().show(TranslateLine(QStringLiteral("n_klprec"), QStringLiteral("ImportsNoXLSX2"),
@@ -182,17 +189,50 @@ void PievienotPrecuImportus(Tn_klprec* w, QMenu* imports) {
     };
     QObject::connect(grupas, &QAction::triggered, w, [apmaina] {
         apmaina("Tn_klprec::PreugrupuimportsnoXLSfaila1Click", "Kur atrodas XLSX fails ?",
-                &ImportetPrecuGrupas);
+                [](db::Connection& c, const office::SheetTable& t, const QString&, const ApmainasZinas& z) {
+                    return ImportetPrecuGrupas(c, t, z);
+                });
     });
     QObject::connect(pecIsn, &QAction::triggered, w, [apmaina] {
         apmaina("Tn_klprec::PreuungrupuimportsnoXLSfailaatpazanapciekjkodaISN1Click",
-                "Kur atrodas preču XLSX fails ?", &ImportetPrecesPecISN);
+                "Kur atrodas preču XLSX fails ?",
+                [](db::Connection& c, const office::SheetTable& t, const QString&, const ApmainasZinas& z) {
+                    return ImportetPrecesPecISN(c, t, z);
+                });
+    });
+    // by article: the columns checked, then the articles found and not found listed and the clerk asked
+    QObject::connect(pecArtikula, &QAction::triggered, w, [w, apmaina] {
+        const net::HttpClient http;
+        apmaina(
+            "Tn_klprec::ImportsnoXLSfaila2Click", "Kur atrodas EXCEL fails ?",
+            [&http](db::Connection& c, const office::SheetTable& t, const QString& f,
+                    const ApmainasZinas& z) {
+                return ImportetPrecesPecArtikula(c, t, QFileInfo(f).absolutePath(), http, z);
+            },
+            [w](const office::SheetTable& t) {
+                db::Connection& c = *MainFormDati->ZOVADE_DB;
+                PrecesImportaKolonnas(c, t);
+                ArtikuluParbaude p;
+                {
+                    ui::Busy busy;
+                    p = PrecesArtikuluParbaude(c, t, zinas(w).progress);
+                }
+                for (const QString& a : p.garie)
+                    ui::msg().show(
+                        TranslateLine(QStringLiteral("n_klprec"), QStringLiteral("ImportsNoXLSX1"),
+                                      QStringLiteral("Artikuls nedrīkst būt garāks par 25 zīmēm !!!\n")) +
+                        QLatin1Char(' ') + a);
+                return ui::msg().ask(SaglabatArtikuluSarakstus(p, MainFormDati->AtskaisuKatalogs),
+                                     QStringLiteral("IMPORTA PAZIŅOJUMS"), ui::Yes | ui::No,
+                                     ui::Yes) == ui::Yes;
+            });
     });
     // rights are read when the window is shown
     const auto tiesibas = [=] {
         const bool labot = MainFormDati && IrTiesibas(QStringLiteral("00"), 1);
         grupas->setEnabled(labot);
         pecIsn->setEnabled(labot);
+        pecArtikula->setEnabled(labot);
         minimumi->setEnabled(labot);
         koment->setEnabled(labot);
         for (QAction* a : bilzuDarbibas)

@@ -4,6 +4,7 @@
 #include <QString>
 #include <functional>
 #include <map>
+#include <utility>
 #include <vector>
 
 class QWidget;
@@ -312,4 +313,22 @@ inline PasutijumaFormasAtvertajs& PasutijumaFormasVieta(PasutijumaForma f) {
 // The forms' library registers each form; tests set recording stand-ins (an empty one clears).
 inline void IestatitPasutijumaFormu(PasutijumaForma f, PasutijumaFormasAtvertajs a) {
     PasutijumaFormasVieta(f) = std::move(a);
+}
+
+// The goods memory list of the goods library, opened typed: each goods item with its quantity goes
+// into the list for the department (0: the list's own choice), the list created with `owner` when it
+// does not exist yet and not shown. The application sets it at start-up; false while none is set.
+using MemoryZovadeAdder = void (*)(QWidget* owner, int nodala,
+                                   const std::vector<std::pair<int, double>>& preces);
+inline MemoryZovadeAdder& MemoryZovadeAdderSlot() {
+    static MemoryZovadeAdder f = nullptr;
+    return f;
+}
+inline void SetMemoryZovadeAdder(MemoryZovadeAdder f) {
+    MemoryZovadeAdderSlot() = f;
+}
+inline bool AddToMemoryZovade(QWidget* owner, int nodala, const std::vector<std::pair<int, double>>& preces) {
+    const MemoryZovadeAdder f = MemoryZovadeAdderSlot();
+    if (f) f(owner, nodala, preces);
+    return f != nullptr;
 }

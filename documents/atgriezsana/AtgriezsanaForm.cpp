@@ -1,6 +1,7 @@
 #include "documents/atgriezsana/AtgriezsanaForm.h"
 #include "common/data/Accessors.h"
 #include "common/data/Atlase.h"
+#include "common/data/AtminaZovade.h"
 #include "common/data/Kludas.h"
 #include "common/data/MainFormDati.h"
 #include "common/data/Tiesibas.h"
@@ -400,14 +401,20 @@ void TAtgriezsana::veidotIzvelnes() {
     connect(grdO_ATGPRC, &QWidget::customContextMenuRequested, this,
             [this](const QPoint& p) { popO_ATGPRC->popup(grdO_ATGPRC->viewport()->mapToGlobal(p)); });
     Komandas->on(QStringLiteral("Iezmtvisaspavadzmes1"), [this] { Iezmtvisaspavadzmes1Click(); });
+    // the marked lines' goods with their quantities into the goods memory list, for the department the
+    // goods are returned from
+    Komandas->on(QStringLiteral("AtminaIzdrukai"), [this] {
+        db::DataSet& g = m_dati->O_PAVADZ;
+        if (!g.active() || g.isEmpty()) return;
+        AddToMemoryZovade(this, g.field(u"ISNODALA").asInt(), IezimetasPrecesAtminai(grdO_ATGPRC));
+    });
     savienotRindas();
     savienotRinduKomandas();
-    // what this window does itself; the later returns work connects the rest (the goods memory waits
-    // for its own window)
+    // what this window does itself; the later returns work connects the rest
     static const QStringList savienotas = {"Iezmtvisaspavadzmes1", "PreciTikaiPec1", "Skaitsirkasts1",
                                            "SertifSaraksts",       "Sadalit3D",      "Atskaite3D",
                                            "AtminaKopesanai",      "KopetUzTekoso",  "PardotVisu",
-                                           "ParvietotIezimetas",   "EksportsVISION"};
+                                           "ParvietotIezimetas",   "EksportsVISION", "AtminaIzdrukai"};
     for (QAction* a : Komandas->all()) {
         const bool savienota = savienotas.contains(a->objectName());
         a->setProperty(agSavienota, savienota);

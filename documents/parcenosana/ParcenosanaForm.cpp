@@ -1,6 +1,7 @@
 #include "documents/parcenosana/ParcenosanaForm.h"
 #include "Klasifikatori/preces/PrecesKartinasAtversana.h"
 #include "common/data/Accessors.h"
+#include "common/data/AtminaZovade.h"
 #include "common/data/MainFormDati.h"
 #include "common/data/Tiesibas.h"
 #include "common/data/Vaicajumi.h"
@@ -398,12 +399,14 @@ void TParcenosana::veidotRindas() {
     m_darbibas->add(grdO_PARCPR, QStringLiteral("Uzlmesarpavadzmuzrdtoskaitu1"),
                     QStringLiteral("Uzlīmes ar pavadzīmē uzrādīto skaitu"), {},
                     [this] { DrukatUzlimes(ParcenUzlimjuVeids::Etiketes); });
-    // the goods memory and the goods card belong to the goods lists, which this program does not have yet:
-    // both stay grey
-    m_darbibas
-        ->add(grdO_PARCPR, QStringLiteral("Iezmtszovadeieliktatmietietmplauktuzmm1"),
-              QStringLiteral("Iezīmētās zovade ielikt atmiņā - etiķetēm/plauktu zīmēm"), {}, [] {})
-        ->setEnabled(false);
+    // the marked lines' goods with their quantities into the goods memory list, for the act's department
+    m_darbibas->add(grdO_PARCPR, QStringLiteral("Iezmtszovadeieliktatmietietmplauktuzmm1"),
+                    QStringLiteral("Iezīmētās zovade ielikt atmiņā - etiķetēm/plauktu zīmēm"), {}, [this] {
+                        db::DataSet& h = Dati->O_PARCPV;
+                        if (!h.active() || h.isEmpty()) return;
+                        AddToMemoryZovade(this, h.field(u"ISNODALA").asInt(),
+                                          IezimetasPrecesAtminai(grdO_PARCPR));
+                    });
     m_darbibas->add(grdO_PARCPR, QStringLiteral("Ieliktprcenoszovadeatmi1"),
                     QStringLiteral("Visas zovade Ielikt zovade atmiņā (pārcenošanai)"), {},
                     [this] { Ieliktprcenoszovadeatmi1Click(); });

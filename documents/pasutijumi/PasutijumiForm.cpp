@@ -7,6 +7,7 @@
 #include "platform/proc/Proc.h"
 
 #include "common/data/Accessors.h"
+#include "common/data/AtminaZovade.h"
 #include "common/data/Kludas.h"
 #include "common/data/MainFormDati.h"
 #include "common/data/Tiesibas.h"
@@ -889,6 +890,13 @@ void TPasutijumi::veidotIzvelnes() {
         f->showNonModal();
     });
     Komandas->on(QStringLiteral("JaunsNoIezimetajiem"), [this] { JaunsNoIezimetajiemClick(); });
+    // the marked lines' goods with their quantities into the goods memory list, for the order's department
+    Komandas->on(QStringLiteral("IezimetasAtminaEtiketem"), [this] {
+        db::DataSet& g = PasutijumiDati->O_PAVADZ;
+        if (!g.active() || g.isEmpty()) return;
+        AddToMemoryZovade(this, g.field(u"ISNODALA").asInt(), IezimetasPrecesAtminai(grdO_PASPRC));
+    });
+    m_savienotas.insert(Komanda(QStringLiteral("IezimetasAtminaEtiketem")));
     for (const auto& [vards, rezims] :
          std::initializer_list<std::pair<const char*, int>>{{"VeidotPZ", 1},
                                                             {"VeidotPZArDatumu", 3},

@@ -6,13 +6,10 @@
 #include "common/stock/Cenas.h"
 #include "platform/core/Error.h"
 #include "platform/db/Sql.h"
-#include "platform/registry/RegKey.h"
 #include <set>
 #include <vector>
 
 namespace {
-
-const char pvvRegAtslega[] = "Software\\Tolvern\\Kalnavo\\ParvOrder";
 
 ParvietotVisuRezultats pvvAtteikt(const char* forma, const char* atslega, const QString& teksts) {
     ParvietotVisuRezultats r;
@@ -30,21 +27,6 @@ struct PvvRinda {
 };
 
 } // namespace
-
-std::optional<int> LasitTekPZNr() {
-    reg::RegKey k;
-    if (!k.openKey(QString::fromLatin1(pvvRegAtslega), false)) return std::nullopt;
-    try {
-        return k.readInteger(QStringLiteral("TekPZNr"));
-    } catch (const core::Error&) {
-        return 0;
-    }
-}
-
-void RakstitTekPZNr(int nr) {
-    reg::RegKey k;
-    if (k.openKey(QString::fromLatin1(pvvRegAtslega), true)) k.writeInteger(QStringLiteral("TekPZNr"), nr);
-}
 
 QString ParvietotVisuAtteikums(db::Connection& c, int pavadzime) {
     db::Query g(
@@ -188,9 +170,6 @@ ParvietotVisuRezultats ParvietotVisuPavadzimi(db::Connection& c, int pavadzime,
         w.Saglabat();
     });
     if (rez.kluda.nr != 0) return rez;
-    bool vesels = false;
-    const int ievadits = iz.numurs.trimmed().toInt(&vesels);
-    const int tek = vesels ? ievadits : iz.tekPZNr;
-    if (tek > 0) RakstitTekPZNr(tek + 1);
+    NakamaisTekPZNr(iz.numurs, iz.tekPZNr);
     return rez;
 }

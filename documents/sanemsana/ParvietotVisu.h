@@ -1,4 +1,5 @@
 #pragma once
+#include "common/numbering/ParvNumurs.h"
 #include "documents/sanemsana/PavadzDati.h"
 #include <QStringList>
 #include <optional>
@@ -6,11 +7,6 @@
 namespace db {
 class Connection;
 }
-
-// The next transfer number the transfer windows propose; 0 when the value cannot be read, nullopt when
-// it was never written.
-std::optional<int> LasitTekPZNr();
-void RakstitTekPZNr(int nr);
 
 // What the transfer dialog chose.
 struct ParvietotVisuIzvele {

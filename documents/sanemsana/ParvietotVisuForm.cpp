@@ -4,6 +4,7 @@
 #include "common/logi/Izskats.h"
 #include "common/logi/TulkotLogu.h"
 #include "common/numbering/Saraksti.h"
+#include "dialogs/ParvietosanasLauki.h"
 #include "platform/core/Error.h"
 #include "platform/db/Sql.h"
 #include "platform/ui/Messages.h"
@@ -43,18 +44,8 @@ TParvietotVisu::TParvietotVisu(QWidget* owner) : ui::Form(owner, QStringLiteral(
     cmbMasina->setMaxVisibleItems(20);
     g->addWidget(cmbMasina, 2, 1);
     l->addLayout(g);
-    auto* grupa = new QGroupBox(QStringLiteral("Pārdošanas cenas Nr."), this);
-    grupa->setObjectName(QStringLiteral("CenasNr"));
-    auto* gl = new QGridLayout(grupa);
-    CenasNr = new QButtonGroup(this);
-    QStringList nosaukumi;
-    VisiCenuNosVeidi(nosaukumi);
-    for (int i = 0; i < 16; ++i) {
-        auto* b = new QRadioButton(i < nosaukumi.size() ? nosaukumi[i] : QString::number(i + 1), grupa);
-        CenasNr->addButton(b, i);
-        gl->addWidget(b, i / 8, i % 8);
-    }
-    CenasNr->button(0)->setChecked(true);
+    QGroupBox* grupa = nullptr;
+    CenasNr = ParvCenuNrGrupa(this, grupa);
     l->addWidget(grupa);
     auto* p = new QHBoxLayout;
     btParvietot = new QPushButton(QStringLiteral("&Pārvietot"), this);
@@ -81,25 +72,8 @@ void TParvietotVisu::Sagatavot(int pavadzime) {
         m_tekPZNr = *n;
         edPzNumurs->setText(QString::number(*n));
     }
-    cmbNodalas->clear();
-    cmbNodalas->addItem(QString(), 0);
-    db::Query n(c, QStringLiteral("SELECT ISN, GNOS FROM N_DEPART WHERE COALESCE(FLAG_3D, 'F') IN ('', 'F') "
-                                  "ORDER BY GNOS"));
-    for (n.open(); !n.eof(); n.next())
-        cmbNodalas->addItem(n.field(u"GNOS").asString(), n.field(u"ISN").asInt());
-    cmbMasina->clear();
-    cmbMasina->addItem(QString(), 0);
-    db::Query m(c, QStringLiteral("SELECT ISN, GNOS, VADITAJS, VALSTS_NR, UZNEMUMA_GNOS FROM N_MASINA WHERE "
-                                  "COALESCE(NEAKTIVS, 'F') = 'F' ORDER BY GNOS"));
-    for (m.open(); !m.eof(); m.next()) {
-        QStringList t{m.field(u"GNOS").asString()};
-        for (const char* k : {"VADITAJS", "VALSTS_NR", "UZNEMUMA_GNOS"}) {
-            const QString v = m.field(QString::fromLatin1(k)).asString();
-            if (!v.isEmpty()) t << v;
-        }
-        cmbMasina->addItem(t.join(QLatin1Char(' ')), m.field(u"ISN").asInt());
-    }
-    cmbMasina->setCurrentIndex(std::max(0, cmbMasina->findData(m_masina)));
+    ParvNodaluSaraksts(cmbNodalas);
+    ParvMasinuSaraksts(cmbMasina, m_masina);
     if (CenasNr->checkedId() < 0) CenasNr->button(0)->setChecked(true);
     const QString virsraksts =
         db::scalarValue(c,
@@ -111,19 +85,7 @@ void TParvietotVisu::Sagatavot(int pavadzime) {
 }
 
 void TParvietotVisu::NodalaIzveleta() {
-    const int nodala = cmbNodalas->currentData().toInt();
-    if (nodala == 0) return;
-    db::Query q(*MainFormDati->ZOVADE_DB,
-                QStringLiteral("SELECT CENKODS, ISMASINA FROM N_DEPART WHERE ISN = :N"));
-    q.setParam(u"N", nodala);
-    q.open();
-    if (q.eof()) return;
-    const int cenkods = q.field(u"CENKODS").asInt(), masina = q.field(u"ISMASINA").asInt();
-    if (cenkods > 0 && cenkods <= 16) CenasNr->button(cenkods - 1)->setChecked(true);
-    if (masina >= 2) {
-        const int i = cmbMasina->findData(masina);
-        if (i >= 0) cmbMasina->setCurrentIndex(i);
-    }
+    ParvNodalaIzveleta(cmbNodalas->currentData().toInt(), cmbMasina, CenasNr);
 }
 
 bool TParvietotVisu::btParvietotClick() {

@@ -2,6 +2,7 @@
 #include "common/atlase/AtlasesNosacijumi.h"
 #include "common/data/Accessors.h"
 #include "common/data/Atlase.h"
+#include "common/data/AtminaZovade.h"
 #include "common/data/Kludas.h"
 #include "common/data/MainFormDati.h"
 #include "common/data/Operacijas.h"
@@ -601,12 +602,19 @@ void To_pavadz::veidotIzvelnes() {
     Komandas->on(QStringLiteral("NonemtNeapstiprinats"), [this] { NonemtNeapstiprinatuClick(); });
     Komandas->on(QStringLiteral("SkaitsKastes"), [this] { Skaitsirkasts1Click(); });
     Komandas->on(QStringLiteral("IezimetVisas"), [this] { IezimetVisasClick(); });
+    // the marked lines' goods with their quantities into the goods memory list, for the waybill's department
+    Komandas->on(QStringLiteral("IezimetasAtmina"), [this] {
+        db::DataSet& g = m_dati->O_PAVADZ;
+        if (!g.active() || g.isEmpty()) return;
+        AddToMemoryZovade(this, g.field(u"ISNODALA").asInt(), IezimetasPrecesAtminai(grdO_PRECE));
+    });
     for (QAction* a : Komandas->all()) {
         const QString v = a->objectName();
         const bool savienota = v == QLatin1String("TurpinatMeklet") || v == QLatin1String("Konfiguresana") ||
                                v == QLatin1String("BloketIezimetas") ||
                                v == QLatin1String("NonemtNeapstiprinats") ||
-                               v == QLatin1String("SkaitsKastes") || v == QLatin1String("IezimetVisas");
+                               v == QLatin1String("SkaitsKastes") || v == QLatin1String("IezimetVisas") ||
+                               v == QLatin1String("IezimetasAtmina");
         a->setProperty(pvSavienota, savienota);
         if (!savienota && !a->menu()) a->setEnabled(false);
     }

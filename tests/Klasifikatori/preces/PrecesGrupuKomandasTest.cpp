@@ -1,4 +1,5 @@
 #include "Klasifikatori/preces/PrecesGrupuKomandas.h"
+#include "Klasifikatori/preces/MemoryZovadeForm.h"
 #include "Klasifikatori/preces/PrecesForm.h"
 #include "Klasifikatori/preces/PrecesKartesCilnes.h"
 #include "Klasifikatori/preces/PrecesKomplekti.h"
@@ -172,6 +173,32 @@ TEST_F(PrecesGrupuKomandasTest, RememberedGoodsMoveToTheChosenGroup) {
             "SELECT COUNT(*) FROM O_OPERACIJAS WHERE TAUSTINS = 'L' AND PIEZIMES = 'Mainīta preču grupa'"),
         2);
     EXPECT_EQ(k->AtminasPreces.size(), 2u); // kept for another move
+}
+
+// The marked goods into the goods memory list, one each, for the list's own department, the list not
+// shown; nothing marked adds nothing.
+TEST_F(PrecesGrupuKomandasTest, MarkedGoodsIntoTheMemoryList) {
+    const int nodala = ievietot("INSERT INTO N_DEPART (GNOS) VALUES ('Veikals')");
+    commit();
+    logs->grdN_KLPREC->clearMarks();
+    k->Iezmtszovadeieliktpreusarakstaatmi1->trigger();
+    EXPECT_EQ(MemoryZovade, nullptr);
+    logs->grdN_KLPREC->markRow(0);
+    logs->grdN_KLPREC->markRow(1);
+    const std::vector<qint64> preces = logs->grdN_KLPREC->markedKeys();
+    k->Iezmtszovadeieliktpreusarakstaatmi1->trigger();
+    ASSERT_TRUE(MemoryZovade);
+    EXPECT_FALSE(MemoryZovade->isVisible());
+    ASSERT_EQ(MemoryZovade->cdsSaraksts.count(), 2);
+    for (int i = 0; i < 2; ++i) {
+        EXPECT_DOUBLE_EQ(MemoryZovade->cdsSaraksts.value(i, u"DAUDZUMS").toDouble(), 1);
+        EXPECT_EQ(MemoryZovade->cdsSaraksts.value(i, u"ISNODALA").toInt(), MemoryZovade->IsNodala);
+        EXPECT_NE(
+            std::find(preces.begin(), preces.end(), MemoryZovade->cdsSaraksts.value(i, u"ISN").toInt64()),
+            preces.end());
+    }
+    EXPECT_EQ(MemoryZovade->IsNodala, nodala); // the only department: the selector's
+    delete MemoryZovade;
 }
 
 TEST_F(PrecesGrupuKomandasTest, KitsTabAddsSavesAndReadsBack) {

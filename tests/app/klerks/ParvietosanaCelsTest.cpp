@@ -1,4 +1,5 @@
 #include "Klasifikatori/preces/IzrakstSarakstsForm.h"
+#include "Klasifikatori/preces/MemoryZovadeForm.h"
 #include "KlerkaFixture.h"
 #include "common/data/MainFormDati.h"
 #include "common/output/Dizainers.h"
@@ -1276,6 +1277,21 @@ TEST_F(KlerkaDiena, TransferLabelsAndTemplate) {
                               : QDir(QCoreApplication::applicationDirPath()).filePath("PlauktuZimes.qr2")))
             << args.toStdString();
     }
+
+    // the marked lines into the goods memory list, for the receiving department, the list not shown
+    komanda("Iezmtszovadeieliktatmi1");
+    ASSERT_TRUE(MemoryZovade);
+    EXPECT_FALSE(MemoryZovade->isVisible());
+    ASSERT_EQ(MemoryZovade->cdsSaraksts.count(), 3);
+    const int uz =
+        db::scalar<int>(c(), QStringLiteral("SELECT ISNODALAUZ FROM O_PARPAV WHERE ISN = :T"), {{"T", t}});
+    double kopa = 0;
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(MemoryZovade->cdsSaraksts.value(i, u"ISNODALA").toInt(), uz);
+        kopa += MemoryZovade->cdsSaraksts.value(i, u"DAUDZUMS").toDouble();
+    }
+    EXPECT_DOUBLE_EQ(kopa, 7);
+    delete MemoryZovade;
 
     // the template: a missing file refused, then every line through the chosen layout
     r->Pavadzimes->setCurrentIndex(0);

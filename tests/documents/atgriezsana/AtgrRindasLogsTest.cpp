@@ -242,10 +242,10 @@ TEST_F(AtgrRinduLogs, MarkedLinesSplitOver3DPlacesRememberedCopiedAndLabelled) {
         EXPECT_TRUE(ieslegtas.contains(k)) << k;
     for (const char* k : {"Grāmatot", "3 D novietojums"})
         EXPECT_FALSE(ieslegtas.contains(k)) << k;
-    // the lines' pop-up menu: nothing remembered yet; the goods memory waits for its own window
+    // the lines' pop-up menu: nothing remembered yet
     EXPECT_TRUE(l->Komanda("AtminaKopesanai")->isEnabled());
     EXPECT_FALSE(l->Komanda("KopetUzTekoso")->isEnabled());
-    EXPECT_FALSE(l->Komanda("AtminaIzdrukai")->isEnabled());
+    EXPECT_TRUE(l->Komanda("AtminaIzdrukai")->isEnabled());
 
     l->Komanda("Atskaite3D")->trigger();
     EXPECT_EQ(klerks.shown().value(0), "Nav aizpildītas novietošanas vietas, atskaiti izveidot nevar !!!");
@@ -255,6 +255,19 @@ TEST_F(AtgrRinduLogs, MarkedLinesSplitOver3DPlacesRememberedCopiedAndLabelled) {
     EXPECT_EQ(klerks.shown().value(2), "Nav iezīmētas zovade, kurām piešķirt 3 D vietu !!!");
 
     iezimet(l->grdO_ATGPRC, 0);
+    // the marked line's goods and quantity into the goods memory list, for the return's department
+    static std::vector<std::tuple<QWidget*, int, int, double>> atmina;
+    atmina.clear();
+    SetMemoryZovadeAdder([](QWidget* o, int n, const std::vector<std::pair<int, double>>& preces) {
+        for (const auto& [p, q] : preces)
+            atmina.emplace_back(o, n, p, q);
+    });
+    l->Komanda("AtminaIzdrukai")->trigger();
+    SetMemoryZovadeAdder(nullptr);
+    ASSERT_EQ(atmina.size(), 1u);
+    EXPECT_EQ(atmina[0], std::make_tuple(static_cast<QWidget*>(l), nodA,
+                                         l->grdO_ATGPRC->dataSet()->value(0, u"ISPRECE").toInt(),
+                                         l->grdO_ATGPRC->dataSet()->value(0, u"DAUDZUMS").toDouble()));
     l->Komanda("Sadalit3D")->trigger();
     EXPECT_EQ(kolonna(w, "Daudzums"), QStringList({"1", "6", "4"}));
     EXPECT_EQ(skaitlis("SELECT COUNT(*) FROM O_ATGPRC WHERE ISATGPAV = :H AND IS3DVIETA = :V",

@@ -1,3 +1,4 @@
+#include "common/data/Accessors.h"
 #include "tests/documents/parcenosana/ParcenosanaFixture.h"
 
 #include "common/output/Dizainers.h"
@@ -444,6 +445,25 @@ TEST_F(ParcenosanaLogiTests, ClerkMergesReversesAndRepricesBySelection) {
     rindasKomanda("Visas zovade Ielikt zovade atmiņā (pārcenošanai)");
     rindasKomanda("Pārcenot no atmiņā ieliktām precēm");
     EXPECT_EQ(w.rows(QStringLiteral("grdO_PARCPR")), 4);
+    // the marked lines' goods and quantities into the goods memory list, for the act's department
+    static std::vector<std::tuple<int, int, double>> atmina;
+    atmina.clear();
+    SetMemoryZovadeAdder([](QWidget*, int nodala, const std::vector<std::pair<int, double>>& preces) {
+        for (const auto& [p, q] : preces)
+            atmina.emplace_back(nodala, p, q);
+    });
+    f->grdO_PARCPR->markRow(0);
+    f->grdO_PARCPR->markRow(2);
+    rindasKomanda("Iezīmētās zovade ielikt atmiņā - etiķetēm/plauktu zīmēm");
+    SetMemoryZovadeAdder(nullptr);
+    ASSERT_EQ(atmina.size(), 2u);
+    for (const int i : {0, 2}) {
+        const auto& [nodala, p, q] = atmina[i == 0 ? 0 : 1];
+        EXPECT_EQ(nodala, f->Dati->O_PARCPV.field(u"ISNODALA").asInt());
+        EXPECT_EQ(p, f->Dati->O_PARCPR.value(i, u"ISPRECE").toInt());
+        EXPECT_DOUBLE_EQ(q, f->Dati->O_PARCPR.value(i, u"DAUDZUMS").toDouble());
+    }
+    f->grdO_PARCPR->clearMarks();
     // and prints the act
     f->Lappuses->setCurrentWidget(f->Pavadzimes);
     QString lapas;

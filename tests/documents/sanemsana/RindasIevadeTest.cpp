@@ -1,4 +1,5 @@
 #include "documents/sanemsana/RindasIevade.h"
+#include "common/data/Accessors.h"
 #include "common/data/MainFormDati.h"
 #include "common/stock/TekAtlikumi.h"
 #include "dialogs/ZovadeIzveleForm.h"
@@ -256,6 +257,24 @@ TEST_F(RindasIevade, EnterKedeUnIezimetVisas) {
     l->Komandas->action("IezimetVisas")->trigger();
     EXPECT_EQ(l->grdO_PRECE->markedKeys().size(), 3);
     EXPECT_EQ(r().field(u"ISN").asInt(), tekosa);
+
+    // the marked lines' goods and quantities into the goods memory list, for the waybill's department
+    static std::vector<std::tuple<int, int, double>> atmina;
+    atmina.clear();
+    SetMemoryZovadeAdder([](QWidget*, int n, const std::vector<std::pair<int, double>>& preces) {
+        for (const auto& [p, q] : preces)
+            atmina.emplace_back(n, p, q);
+    });
+    l->Komandas->action("IezimetasAtmina")->trigger();
+    SetMemoryZovadeAdder(nullptr);
+    ASSERT_EQ(atmina.size(), 3u);
+    const int nodala = o_pavadzDati->O_PAVADZ.field(u"ISNODALA").asInt();
+    double kopa = 0;
+    for (const auto& [n, p, q] : atmina) {
+        EXPECT_EQ(n, nodala);
+        kopa += q;
+    }
+    EXPECT_DOUBLE_EQ(kopa, skaitlis("SELECT SUM(DAUDZUMS) FROM O_PRECE WHERE ISPAVADZ=:H", {{"H", h}}));
 }
 
 TEST_F(RindasIevade, NosaukumaIzveleUnPapildcenas) {
