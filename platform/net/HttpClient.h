@@ -27,6 +27,10 @@ public:
 
     int connectTimeoutSeconds = 15;
     int totalTimeoutSeconds = 60;
+    // Only https, redirects too: for peers that take a secret in the body.
+    bool httpsOnly = false;
+    // A certificate file trusted instead of the system's store (a peer with its own authority).
+    QString caFile;
 
     // GET `url` with the query parameters appended (encoded) and the given request headers.
     HttpResponse get(const QString& url, const Pairs& query = {}, const Pairs& headers = {}) const;
