@@ -26,6 +26,7 @@
 #include "documents/izrakstisana/IzrakstKontrole.h"
 #include "documents/izrakstisana/IzrakstNumuri.h"
 #include "documents/izrakstisana/IzrakstOperacijasForm.h"
+#include "documents/izrakstisana/IzrakstPartneruKomandas.h"
 #include "documents/izrakstisana/IzrakstPasutijumuStatuss.h"
 #include "documents/izrakstisana/IzrakstRikuKomandas.h"
 #include "documents/izrakstisana/IzrakstSummuInfoForm.h"
@@ -481,6 +482,7 @@ TIzrakstisana::TIzrakstisana(QWidget* owner) : ui::Form(owner, QStringLiteral("I
     PieslegtAutoRekiniNoSar(*this);
     PieslegtBonusaAprekins(*this);
     PieslegtRegistraRikus(*this);
+    PieslegtPartneruApmainu(*this);
     UzstaditFontu(this);
 }
 
