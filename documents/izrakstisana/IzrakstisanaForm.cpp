@@ -635,6 +635,8 @@ void TIzrakstisana::veidotIzvelnes() {
         if (c == QStringLiteral("Uzlīmes ar pavadzīmē uzrādīto skaitu")) f = [this] { DrukatUzlimes(1); };
         if (c == QStringLiteral("Plauktu zīmes ar pavadzīmē uzrādīto skaitu"))
             f = [this] { DrukatUzlimes(2); };
+        if (c == QStringLiteral("Uzlīmes ar skaitu 1")) f = [this] { DrukatUzlimes(3); };
+        if (c == QStringLiteral("Brīvās formas uzlīme ar skaitu 1")) f = [this] { DrukatUzlimes(4); };
         ieraksts(RinduMenu, c, {}, f);
     }
     grdO_PRCOUT->setContextMenuPolicy(Qt::CustomContextMenu);

@@ -309,6 +309,26 @@ TEST_F(IzrakstDrukaTests, LabelsOfTheMarkedLinesRepeatedByQuantity) {
         EXPECT_EQ(t.count(), 4); // 1 + 3 labels through the designer, whatever the entry
         QFile::remove(fails);
     }
+    // one label a line; the free-form one on the layout picked, nothing when the pick is cancelled
+    ui::ScriptedFiles faili;
+    faili.answers = {dir.file("Mana.qr2"), ""};
+    for (int veids : {3, 4, 4}) {
+        SCOPED_TRACE(veids);
+        const QString fails = r->DrukatUzlimes(veids);
+        if (faili.asked.size() == 2) {
+            EXPECT_TRUE(fails.isEmpty());
+            continue;
+        }
+        ASSERT_FALSE(fails.isEmpty());
+        db::MemTable t;
+        t.loadFromFile(fails);
+        t.open();
+        EXPECT_EQ(t.count(), 2);
+        QFile::remove(fails);
+    }
+    ASSERT_EQ(faili.asked.size(), 2u);
+    EXPECT_EQ(faili.asked[0].title, "Kur atrodas plauktu zīmes/uzlīmes fails ?");
+    EXPECT_EQ(faili.asked[0].filter, "QR2 faili|*.QR2");
 }
 
 TEST_F(IzrakstDrukaTests, EntriesWithoutTheirFormStayGreyAndTheTableHoldsEveryEntry) {
