@@ -197,3 +197,21 @@ template <class T> void RegisterWindow(const QString& name, T*& instance, T* (*g
 }
 // In name order.
 const std::map<QString, RegisteredWindow>& RegisteredWindows();
+
+// The goods memory list (one window for the whole program) takes a goods item with its department and
+// quantity. The application sets the adder at start-up; without one (a lower library's tests) the call
+// adds nothing and returns false.
+using GoodsMemoryAdder = void (*)(QWidget* owner, int goods, int department, double quantity);
+inline GoodsMemoryAdder& GoodsMemoryAdderSlot() {
+    static GoodsMemoryAdder f = nullptr;
+    return f;
+}
+inline void SetGoodsMemoryAdder(GoodsMemoryAdder f) {
+    GoodsMemoryAdderSlot() = f;
+}
+inline bool AddGoodsToMemory(QWidget* owner, int goods, int department, double quantity) {
+    const GoodsMemoryAdder f = GoodsMemoryAdderSlot();
+    if (!f) return false;
+    f(owner, goods, department, quantity);
+    return true;
+}

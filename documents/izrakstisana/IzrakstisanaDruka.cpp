@@ -170,7 +170,7 @@ void TIzrakstisana::UzspiedpoguDruktrinspavadzmenoablona1Click(bool ieslegt) {
 void TIzrakstisana::RaditDrukasSablonu() {
     QString t = QStringLiteral("Uz spiedpogu 'Drukāt' - rēķins/pavadzīme no šablona");
     if (!Iestatijumi.SablonaFails.isEmpty())
-        t += QStringLiteral(" : ") + QFileInfo(Iestatijumi.SablonaFails).fileName();
+        t += QStringLiteral(" (") + QFileInfo(Iestatijumi.SablonaFails).fileName() + QLatin1Char(')');
     Darbiba(QStringLiteral("DrukatNoSablonaFaila"))->setText(t);
 }
 

@@ -277,11 +277,12 @@ TEST_F(IzrakstDrukaTests, TemplateOptionStaysOnOnlyWithAnExistingLayoutFile) {
     x->trigger();
     EXPECT_TRUE(x->isChecked());
     EXPECT_EQ(r->Iestatijumi.SablonaFails, sablons);
-    EXPECT_TRUE(x->text().endsWith(" : Rekins.qr2"));
+    EXPECT_EQ(x->text(), "Uz spiedpogu 'Drukāt' - rēķins/pavadzīme no šablona (Rekins.qr2)");
     EXPECT_EQ(faili.asked[1].title, "Kur novietots QR2 šablona fails ?");
     x->trigger(); // off: the file is forgotten
     EXPECT_FALSE(x->isChecked());
     EXPECT_TRUE(r->Iestatijumi.SablonaFails.isEmpty());
+    EXPECT_EQ(x->text(), "Uz spiedpogu 'Drukāt' - rēķins/pavadzīme no šablona");
     x->trigger(); // on again, the dialog cancelled
     EXPECT_FALSE(x->isChecked());
 }
