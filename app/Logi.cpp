@@ -64,9 +64,12 @@
 #include "documents/izrakstisana/IzrakstisanaFiltrsForm.h"
 #include "documents/izrakstisana/IzrakstisanaForm.h"
 #include "documents/izrakstisana/KlientiAgentiForm.h"
+#include "documents/izrakstisana/PZDialogi.h"
+#include "documents/izrakstisana/ParvietotVisuIzrForm.h"
 #include "documents/izrakstisana/PasutAtlaseIzrakstSummariForm.h"
 #include "documents/izrakstisana/PavadzVeidsJautajumsForm.h"
 #include "documents/izrakstisana/SanemtVisuIzrForm.h"
+#include "documents/izrakstisana/TaraRegistracijaForm.h"
 #include "documents/izrakstisana/UzDisketesForm.h"
 #include "documents/izrakstisana/druka/PrAktsFimkorForm.h"
 #include "documents/izrakstisana/druka/PrAlkoholaPZForm.h"
@@ -679,10 +682,21 @@ static void RegistretVisusLogus() {
     RegisterWindow("OWebUser", OWebUser, &GetOWebUser);
     RegisterWindow("Tasks", Tasks, &GetTasks);
     RegisterWindow("KasesIenOrderis", KasesIenOrderis, &GetKasesIenOrderisForm);
+    RegisterWindow("ParvietotVisuIzr", ParvietotVisuIzr, &GetParvietotVisuIzr);
+    RegisterWindow("PZIzveleApmaksai", PZIzveleApmaksai, &GetPZIzveleApmaksai);
+    RegisterWindow("GetPZNumurs", GetPZNumurs, &GetGetPZNumurs);
+    RegisterWindow("TaraRegistracija", TaraRegistracija, &GetTaraRegistracija);
 }
 
 void RegistretLogusZemakajiem() {
     RegistretVisusLogus();
     SetWindowOpener(&AtvertLoguZemakajiem);
+    SetGoodsMemoryAdder([](QWidget* owner, int prece, int nodala, double daudzums) {
+        TMemoryZovade* m = GetMemoryZovade(owner);
+        m->IsPrece = prece;
+        m->IsNodala = nodala;
+        m->Daudzums = daudzums;
+        m->AddPreceToMemory();
+    });
     RegistretKasesCekus();
 }

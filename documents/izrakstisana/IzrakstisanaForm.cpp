@@ -34,8 +34,10 @@
 #include "documents/izrakstisana/IzrakstisanaFiltrsForm.h"
 #include "documents/izrakstisana/IzrakstisanaMekletForm.h"
 #include "documents/izrakstisana/KlientiAgentiForm.h"
+#include "documents/izrakstisana/ParvietotVisuIzrForm.h"
 #include "documents/izrakstisana/PasutAtlaseIzrakstSummariForm.h"
 #include "documents/izrakstisana/SanemtVisuIzrForm.h"
+#include "documents/izrakstisana/TaraRegistracijaForm.h"
 #include "platform/core/Color.h"
 #include "platform/core/Error.h"
 #include "platform/db/SaveScope.h"
@@ -483,6 +485,8 @@ TIzrakstisana::TIzrakstisana(QWidget* owner) : ui::Form(owner, QStringLiteral("I
     PieslegtBonusaAprekins(*this);
     PieslegtRegistraRikus(*this);
     PieslegtPartneruApmainu(*this);
+    PieslegtVisasPavadzimesParveidosanu(*this);
+    PieslegtTaraRegistraciju(*this);
     UzstaditFontu(this);
 }
 
