@@ -221,6 +221,39 @@ QString TIzrakstisana::DrukatUzlimes(int veids) {
     }
 }
 
+QString TIzrakstisana::EtiketesVisaiPavadzimei() {
+    const qint64 p = Dati->TekosaPavadzime();
+    std::vector<db::Value> rindas;
+    if (p > 0) {
+        db::Query q(Dati->conn(),
+                    QStringLiteral("SELECT ISN FROM O_PRCOUT WHERE ISPAVOUT = :P ORDER BY ISN"));
+        q.setParam(u"P", p);
+        for (q.open(); !q.eof(); q.next())
+            rindas.emplace_back(q.field(0).asInt64());
+    }
+    if (rindas.empty()) {
+        ui::msg().show(TranslateLine(QStringLiteral("Izrakstisana"), QStringLiteral("EtiketesVisaiPZ1"),
+                                     QStringLiteral("Nav zovade, kam drukāt !!!")));
+        return {};
+    }
+    db::Condition nos;
+    nos.add(QStringLiteral("O_PRCOUT.ISN"), db::Op::In, rindas);
+    try {
+        const UzlimjuVaicajums v = PlauktuZimjuDati(3, nos);
+        // each line as many labels as its quantity
+        if (MainFormDati->PL_ZIMES_TIPS != 0) {
+            CallAlternartPlZimes(v, 4, 0, izdZinot);
+            return {};
+        }
+        const QString izkartojums =
+            QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("Etiketes.qr2"));
+        return QRDesignReport(v, nullptr, 0, false, 0, 0, izkartojums, {}, false, izdZinot);
+    } catch (const core::Error& e) {
+        izdZinot(e.message());
+        return {};
+    }
+}
+
 void IzrDrukatNoSablona(TIzrakstisana& r) {
     const IzrDrukasStavoklis s = r.DrukasStavoklis();
     if (s.pavadzime <= 0) return;

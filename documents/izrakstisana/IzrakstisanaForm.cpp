@@ -597,7 +597,10 @@ void TIzrakstisana::veidotIzvelnes() {
                                                                     {"Etiķetes visai pavadzīmei", "Ctrl+E"},
                                                                     {"Preču kartiņa", ""},
                                                                     {"Sertifikātu druka", ""}})
-        ieraksts(atsk, QString::fromUtf8(t), QKeySequence(QString::fromLatin1(k)));
+        ieraksts(atsk, QString::fromUtf8(t), QKeySequence(QString::fromLatin1(k)),
+                 qstrcmp(t, "Etiķetes visai pavadzīmei") == 0
+                     ? std::function<void()>([this] { EtiketesVisaiPavadzimei(); })
+                     : std::function<void()>());
     QMenu* d3 = a.menu(Izvelne, QStringLiteral("Menu3D"), QStringLiteral("3 D"));
     ieraksts(d3, QStringLiteral("Zovade sadalīt par 3 D vietām"));
     ieraksts(d3, QStringLiteral("3 D izvietojuma atskaite"));

@@ -178,6 +178,8 @@ public:
     // waybill's quantities in the lines' order, 2 shelf labels, 3 one label a line in the lines' order,
     // 4 the same on a layout the user picks. The designer's data file, or empty.
     QString DrukatUzlimes(int veids);
+    // Labels for every line of the current waybill, as many as each line's quantity.
+    QString EtiketesVisaiPavadzimei();
     // Further entries of the menus and the lines pop-up: imports, certificate lists and documents,
     // the template invoice, the receipt.
     void veidotImportus();

@@ -330,6 +330,22 @@ TEST_F(IzrakstDrukaTests, LabelsOfTheMarkedLinesRepeatedByQuantity) {
     ASSERT_EQ(faili.asked.size(), 2u);
     EXPECT_EQ(faili.asked[0].title, "Kur atrodas plauktu zīmes/uzlīmes fails ?");
     EXPECT_EQ(faili.asked[0].filter, "QR2 faili|*.QR2");
+
+    // the whole waybill from "Atskaites" (Ctrl+E): every line, as many labels as its quantity
+    QAction* visai = ieraksts("Etiķetes visai pavadzīmei");
+    ASSERT_TRUE(visai && visai->isEnabled());
+    EXPECT_EQ(visai->shortcut(), QKeySequence("Ctrl+E"));
+    const QString fails = r->EtiketesVisaiPavadzimei();
+    ASSERT_FALSE(fails.isEmpty());
+    db::MemTable t;
+    t.loadFromFile(fails);
+    t.open();
+    EXPECT_EQ(t.count(), 4);
+    QFile::remove(fails);
+    zinas.clear();
+    staveties(tuksa);
+    EXPECT_TRUE(r->EtiketesVisaiPavadzimei().isEmpty());
+    EXPECT_EQ(zinas.shown, QStringList{"Nav zovade, kam drukāt !!!"});
 }
 
 TEST_F(IzrakstDrukaTests, EntriesWithoutTheirFormStayGreyAndTheTableHoldsEveryEntry) {
