@@ -71,6 +71,7 @@
 #include "documents/izrakstisana/SanemtVisuIzrForm.h"
 #include "documents/izrakstisana/TaraRegistracijaForm.h"
 #include "documents/izrakstisana/UzDisketesForm.h"
+#include "documents/izrakstisana/piegade/OmnivaForm.h"
 #include "documents/izrakstisana/druka/PrAktsFimkorForm.h"
 #include "documents/izrakstisana/druka/PrAlkoholaPZForm.h"
 #include "documents/izrakstisana/druka/PrAtliktMaksForm.h"
@@ -520,6 +521,8 @@ QWidget* AtvertLoguZemakajiem(Window w, QWidget* owner) {
         return GetPrParvVID(owner);
     case Window::PrParvVostrel:
         return GetPrParvVostrel(owner);
+    case Window::Omniva:
+        return GetOmniva(owner);
     case Window::NobidesNoCenam:
         return RaditNobidesNoCenam(owner);
     case Window::PrAtlikumi:
@@ -686,6 +689,7 @@ static void RegistretVisusLogus() {
     RegisterWindow("PZIzveleApmaksai", PZIzveleApmaksai, &GetPZIzveleApmaksai);
     RegisterWindow("GetPZNumurs", GetPZNumurs, &GetGetPZNumurs);
     RegisterWindow("TaraRegistracija", TaraRegistracija, &GetTaraRegistracija);
+    RegisterWindow("Omniva", Omniva, &GetOmniva);
 }
 
 void RegistretLogusZemakajiem() {

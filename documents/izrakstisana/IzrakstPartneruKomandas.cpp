@@ -1,4 +1,5 @@
 #include "documents/izrakstisana/IzrakstPartneruKomandas.h"
+#include "common/data/Accessors.h"
 #include "common/data/MainFormDati.h"
 #include "common/data/Vaicajumi.h"
 #include "common/data/Valodas.h"
@@ -10,6 +11,7 @@
 #include "platform/core/Error.h"
 #include "platform/ui/Busy.h"
 #include "platform/ui/FileDialogs.h"
+#include "platform/ui/Form.h"
 #include "platform/ui/Grid.h"
 #include "platform/ui/Messages.h"
 #include <QAction>
@@ -92,6 +94,15 @@ void PieslegtPartneruApmainu(TIzrakstisana& f) {
             return;
         }
         ExpressPastsParadit(&f, k);
+    });
+    paPieslegt(f, "Omniva", [&f] {
+        // nothing marked: the current waybill alone
+        QString k = paIezimetas(f);
+        if (k.isEmpty() && f.Dati->TekosaPavadzime() > 0) k = QString::number(f.Dati->TekosaPavadzime());
+        auto* w = dynamic_cast<ui::Form*>(OpenWindow(Window::Omniva, &f));
+        if (!w) return;
+        w->setProperty("PavadzimjuISN", k);
+        w->showModal(&f);
     });
     // carried hidden, as the menu always did: the client's FTP exchange for the current waybill
     if (QMenu* m = f.findChild<QMenu*>(QStringLiteral("ImportsEksports"))) {
