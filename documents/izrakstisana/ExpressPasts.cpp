@@ -12,7 +12,6 @@
 #include <QDir>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QSaveFile>
 #include <QUrl>
 
 namespace {
@@ -58,13 +57,6 @@ QString epFailam(const QString& numurs) {
 
 bool epIrPdf(const QByteArray& b) {
     return b.startsWith("%PDF-");
-}
-
-void epSaglabat(const QString& fails, const QByteArray& saturs) {
-    QSaveFile f(fails);
-    if (!f.open(QIODevice::WriteOnly) || f.write(saturs) != saturs.size() || !f.commit())
-        throw core::Error(
-            QStringLiteral("Neizdevās ierakstīt failu %1").arg(QDir::toNativeSeparators(fails)));
 }
 
 // The tracking number of an answer: the member named by the waybill's key, or the only member.
@@ -200,7 +192,7 @@ QStringList ExpressPastsLabels(db::Connection& c, const std::vector<qint64>& pav
             continue;
         }
         const QString fails = QDir(s.Mape).filePath(epFailam(t) + QStringLiteral("_L.pdf"));
-        epSaglabat(fails, r.body);
+        IzrakstRakstitFailu(fails, r.body);
         zina(epT("btLabelClick1", "Label fails sūtījumam #") + t +
              epT("btLabelClick3", " veiksmīgi saglabāts"));
         faili << fails;
@@ -226,7 +218,7 @@ QString ExpressPastsManifests(db::Connection& c, const std::vector<qint64>& pava
         return {};
     }
     const QString fails = QDir(s.Mape).filePath(epFailam(pedejais) + QStringLiteral("_M.pdf"));
-    epSaglabat(fails, r.body);
+    IzrakstRakstitFailu(fails, r.body);
     zina(epT("btManifestsClick1", "Manifest fails sūtījumam #") + pedejais +
          epT("btLabelClick3", " veiksmīgi saglabāts") + QLatin1Char(' ') + QDir::toNativeSeparators(fails));
     return fails;

@@ -15,7 +15,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <map>
 #include <tuple>
 
@@ -132,24 +131,14 @@ QByteArray BeweshipCsv(db::Connection& c, qint64 pavadzime) {
 }
 
 QString EksportetBeweship(db::Connection& c, qint64 pavadzime, const std::function<QString()>& jautatFailu) {
-    reg::RegKey rk;
-    rk.openKey(reg::root() + QStringLiteral("\\IzrakstOrder"), true);
-    QString mape = rk.readString(QStringLiteral("Katalogs_Beweship"));
-    if (mape.isEmpty()) {
-        const QString fails = jautatFailu ? jautatFailu() : QString();
-        if (fails.isEmpty()) return {};
-        mape = QFileInfo(fails).absolutePath();
-        rk.writeString(QStringLiteral("Katalogs_Beweship"), mape);
-    }
+    const QString mape = IzrakstEksportaMape(QStringLiteral("Katalogs_Beweship"), jautatFailu);
+    if (mape.isEmpty()) return {};
     const QByteArray saturs = BeweshipCsv(c, pavadzime);
     const QString numurs = db::scalar<QString>(
         c, QStringLiteral("SELECT NR_PAVADZ FROM O_PAVOUT WHERE ISN = :P"), {{"P", pavadzime}});
     const QString fails =
         QDir(mape).filePath(QStringLiteral("Beweship_") + IzrakstFailaVards(numurs) + QStringLiteral(".csv"));
-    QSaveFile f(fails);
-    if (!f.open(QIODevice::WriteOnly) || f.write(saturs) != saturs.size() || !f.commit())
-        throw core::Error(
-            QStringLiteral("Neizdevās ierakstīt failu %1").arg(QDir::toNativeSeparators(fails)));
+    IzrakstRakstitFailu(fails, saturs);
     return fails;
 }
 
@@ -203,13 +192,7 @@ BrioRezultats ImportetBrio(db::Connection& c, qint64 pavadzime, const std::vecto
         rez = {};
         IzrVieniba save(c);
         TO_prcoutTable w;
-        w.ISPAVOUT = int(pavadzime);
-        w.ISKLIENT = g.Klients;
-        w.ISNODALA = g.Nodala;
-        w.NR_PAVADZ = g.Numurs;
-        w.NELEGALIZ = g.Nelegaliz;
-        w.OperacijuPiezimes = QStringLiteral("IMP NO *.FIN");
-        w.KustetAtlikumu = true;
+        SaglabatasPavadzimesRakstitajs(w, g, QStringLiteral("IMP NO *.FIN"));
         w.SaglabatCenu = true;
         for (const BrioRinda& b : rindas) {
             int prece = 0;

@@ -45,13 +45,7 @@ TarasRezultats RegistretTaru(db::Connection& c, const TarasIevade& i) {
         r.Rindas = 0;
         IzrVieniba save(c);
         TO_prcoutTable w;
-        w.ISPAVOUT = int(r.Pavadzime);
-        w.ISKLIENT = g.Klients;
-        w.ISNODALA = g.Nodala;
-        w.NR_PAVADZ = g.Numurs;
-        w.NELEGALIZ = g.Nelegaliz;
-        w.OperacijuPiezimes = QStringLiteral("Taras reģistrācija");
-        w.KustetAtlikumu = true;
+        SaglabatasPavadzimesRakstitajs(w, g, QStringLiteral("Taras reģistrācija"));
         for (const auto& [prece, daudzums] : {std::pair{i.Tara1, d1}, std::pair{i.Tara2, d2}}) {
             if (daudzums == 0) continue;
             w.ARTIKULS.clear();

@@ -76,10 +76,10 @@ TTaraRegistracija::TTaraRegistracija(QWidget* owner) : ui::Form(owner, QStringLi
     for (QLineEdit* e : {edPavadzNr, edNosutits1, edAtgriezts1, edNosutits2, edAtgriezts2})
         e->installEventFilter(this);
     reg::RegKey k;
-    if (k.openKey(reg::root() + trAtslega, false)) {
-        cmbTara1->setCurrentIndex(std::max(0, cmbTara1->findData(k.readInteger(QStringLiteral("Istara1")))));
-        cmbTara2->setCurrentIndex(std::max(0, cmbTara2->findData(k.readInteger(QStringLiteral("Istara2")))));
-    }
+    if (k.openKey(reg::root() + trAtslega, false))
+        for (const auto& [kaste, vards] : {std::pair{cmbTara1, "Istara1"}, std::pair{cmbTara2, "Istara2"}})
+            if (k.valueExists(QLatin1String(vards)))
+                kaste->setCurrentIndex(std::max(0, kaste->findData(k.readInteger(QLatin1String(vards)))));
     TranslateForm(this);
     UzstaditFontu(this);
 }

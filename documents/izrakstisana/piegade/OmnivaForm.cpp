@@ -52,7 +52,9 @@ TOmniva::TOmniva(QWidget* owner) : ui::Form(owner, QStringLiteral("Omniva")) {
         reject();
     });
     reg::RegKey k;
-    if (k.openKey(reg::root() + QStringLiteral("\\Omniva"), false))
+    // a missing key or value leaves the box unchecked
+    if (k.openKey(reg::root() + QStringLiteral("\\Omniva"), false) &&
+        k.valueExists(QStringLiteral("UzreizDrukat")))
         chkUzreizDrukat->setChecked(k.readBool(QStringLiteral("UzreizDrukat")));
     TranslateForm(this);
     UzstaditFontu(this);
