@@ -64,10 +64,14 @@
 #include "documents/izrakstisana/IzrakstisanaFiltrsForm.h"
 #include "documents/izrakstisana/IzrakstisanaForm.h"
 #include "documents/izrakstisana/KlientiAgentiForm.h"
+#include "documents/izrakstisana/PZDialogi.h"
+#include "documents/izrakstisana/ParvietotVisuIzrForm.h"
 #include "documents/izrakstisana/PasutAtlaseIzrakstSummariForm.h"
 #include "documents/izrakstisana/PavadzVeidsJautajumsForm.h"
 #include "documents/izrakstisana/SanemtVisuIzrForm.h"
+#include "documents/izrakstisana/TaraRegistracijaForm.h"
 #include "documents/izrakstisana/UzDisketesForm.h"
+#include "documents/izrakstisana/piegade/OmnivaForm.h"
 #include "documents/izrakstisana/druka/PrAktsFimkorForm.h"
 #include "documents/izrakstisana/druka/PrAlkoholaPZForm.h"
 #include "documents/izrakstisana/druka/PrAtliktMaksForm.h"
@@ -535,6 +539,8 @@ QWidget* AtvertLoguZemakajiem(Window w, QWidget* owner) {
         return GetPrParvVID(owner);
     case Window::PrParvVostrel:
         return GetPrParvVostrel(owner);
+    case Window::Omniva:
+        return GetOmniva(owner);
     case Window::NobidesNoCenam:
         return RaditNobidesNoCenam(owner);
     case Window::PrAtlikumi:
@@ -697,6 +703,11 @@ static void RegistretVisusLogus() {
     RegisterWindow("OWebUser", OWebUser, &GetOWebUser);
     RegisterWindow("Tasks", Tasks, &GetTasks);
     RegisterWindow("KasesIenOrderis", KasesIenOrderis, &GetKasesIenOrderisForm);
+    RegisterWindow("ParvietotVisuIzr", ParvietotVisuIzr, &GetParvietotVisuIzr);
+    RegisterWindow("PZIzveleApmaksai", PZIzveleApmaksai, &GetPZIzveleApmaksai);
+    RegisterWindow("GetPZNumurs", GetPZNumurs, &GetGetPZNumurs);
+    RegisterWindow("TaraRegistracija", TaraRegistracija, &GetTaraRegistracija);
+    RegisterWindow("Omniva", Omniva, &GetOmniva);
 }
 
 void RegistretLogusZemakajiem() {

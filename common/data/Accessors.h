@@ -136,7 +136,8 @@ class QWidget;
     X(PrParvAlkoholaPZ)                                                                                      \
     X(PrParvTabaka)                                                                                          \
     X(PrParvVID)                                                                                             \
-    X(PrParvVostrel)
+    X(PrParvVostrel)                                                                                         \
+    X(Omniva)
 
 #define ZOVADE_WINDOW_ENUM(name) name,
 enum class Window { ZOVADE_WINDOWS(ZOVADE_WINDOW_ENUM) };

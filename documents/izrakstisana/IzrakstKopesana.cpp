@@ -2,6 +2,7 @@
 #include "common/data/Tiesibas.h"
 #include "common/data/Valodas.h"
 #include "common/output/Excelexport.h"
+#include "common/rakstitaji/TO_prcoutTable.h"
 #include "common/stock/Atlikumi.h"
 #include "documents/izrakstisana/IzrakstKontrole.h"
 #include "documents/izrakstisana/IzrakstRindas.h"
@@ -35,6 +36,16 @@ QString PavadzimesBloks(db::Connection& c, qint64 pavadzime, const BlokaTeksti& 
 void ParbauditBloku(db::Connection& c, qint64 pavadzime, const BlokaTeksti& t) {
     const QString z = PavadzimesBloks(c, pavadzime, t);
     if (!z.isEmpty()) throw core::Error(z);
+}
+
+void SaglabatasPavadzimesRakstitajs(TO_prcoutTable& w, const RindasGalva& g, const QString& piezimes) {
+    w.ISPAVOUT = int(g.Pavadzime);
+    w.ISKLIENT = g.Klients;
+    w.ISNODALA = g.Nodala;
+    w.NR_PAVADZ = g.Numurs;
+    w.NELEGALIZ = g.Nelegaliz;
+    w.OperacijuPiezimes = piezimes;
+    w.KustetAtlikumu = true;
 }
 
 RindasGalva SaglabatasRindasGalva(db::Connection& c, qint64 pavadzime) {

@@ -12,6 +12,7 @@ namespace db {
 class Connection;
 }
 class TIzrakstisanaDati;
+class TO_prcoutTable;
 
 // The texts an operation shows for the locks of a saved waybill it would change.
 struct BlokaTeksti {
@@ -27,6 +28,8 @@ void ParbauditBloku(db::Connection& c, qint64 pavadzime, const BlokaTeksti& t);
 
 // A saved waybill's header as the line save takes it; Pavadzime 0 when it does not exist.
 RindasGalva SaglabatasRindasGalva(db::Connection& c, qint64 pavadzime);
+// The writer of lines added to that saved waybill: its header values, the log note, stock moved.
+void SaglabatasPavadzimesRakstitajs(TO_prcoutTable& w, const RindasGalva& g, const QString& piezimes);
 struct SaglabataRinda {
     qint64 Isn = 0;
     RindasVertibas Vertibas; // the line save's columns as stored

@@ -45,13 +45,7 @@ int IerakstitIzrNoSaraksta(db::Connection& c, qint64 pavadzime,
         rindas = 0;
         IzrVieniba save(c);
         TO_prcoutTable w;
-        w.ISPAVOUT = int(pavadzime);
-        w.ISKLIENT = g.Klients;
-        w.ISNODALA = g.Nodala;
-        w.NR_PAVADZ = g.Numurs;
-        w.NELEGALIZ = g.Nelegaliz;
-        w.OperacijuPiezimes = QStringLiteral("IZR NO SARAKSTA");
-        w.KustetAtlikumu = true;
+        SaglabatasPavadzimesRakstitajs(w, g, QStringLiteral("IZR NO SARAKSTA"));
         w.SaglabatCenu = true; // the picked price, also 0
         for (const IzrSarakstaIeraksts& e : ieraksti) {
             if (e.prece <= 0 || e.daudzums == 0) continue;

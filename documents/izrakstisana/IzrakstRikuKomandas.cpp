@@ -1,4 +1,5 @@
 #include "documents/izrakstisana/IzrakstRikuKomandas.h"
+#include "common/data/Accessors.h"
 #include "common/data/MainFormDati.h"
 #include "documents/izrakstisana/IzrakstBloksParbaude.h"
 #include "documents/izrakstisana/IzrakstRinduParnesana.h"
@@ -6,6 +7,7 @@
 #include "documents/izrakstisana/IzrakstisanaDati.h"
 #include "documents/izrakstisana/IzrakstisanaForm.h"
 #include "platform/core/Error.h"
+#include "platform/db/Query.h"
 #include "platform/ui/Busy.h"
 #include "platform/ui/Grid.h"
 #include "platform/ui/Messages.h"
@@ -56,6 +58,17 @@ void PieslegtRegistraRikus(TIzrakstisana& f) {
         // the grid's marks in row order; nothing marked leaves the memory empty
         const std::vector<qint64> k = f.grdO_PRCOUT->markedKeys();
         f.IezimetasRindas.assign(k.begin(), k.end());
+        // each line's goods with the waybill's department and the line's quantity, in mark order
+        db::Query q(
+            *MainFormDati->ZOVADE_DB,
+            QStringLiteral("SELECT L.ISPRECE, H.ISNODALA, L.DAUDZUMS FROM O_PRCOUT L JOIN O_PAVOUT H ON "
+                           "H.ISN = L.ISPAVOUT WHERE L.ISN = :L"));
+        for (const qint64 r : k) {
+            q.setParam(u"L", r);
+            q.open();
+            if (!q.eof()) AddToMemoryZovade(&f, q.field(1).asInt(), {{q.field(0).asInt(), q.field(2).asDouble()}});
+            q.close();
+        }
     });
     rkPieslegt(f, "Kopēt iezīmētās uz tekošo pavadzīmi", [&f] {
         const qint64 p = f.Dati->TekosaPavadzime();

@@ -73,21 +73,31 @@ QString IzrakstXmlFails(const QString& numurs) {
 QString EksportetIzrakstXml(db::Connection& c, qint64 pavadzime,
                             const std::function<QString()>& jautatFailu) {
     const QByteArray dati = IzrakstXml(c, pavadzime);
+    const QString mape = IzrakstEksportaMape(QStringLiteral("Katalogs_XML"), jautatFailu);
+    if (mape.isEmpty()) return {};
+    const QString numurs = db::scalar<QString>(
+        c, QStringLiteral("SELECT NR_PAVADZ FROM O_PAVOUT WHERE ISN = :K"), {{"K", pavadzime}}, QString());
+    const QString cels = QDir(mape).filePath(IzrakstXmlFails(numurs));
+    IzrakstRakstitFailu(cels, dati);
+    return cels;
+}
+
+QString IzrakstEksportaMape(const QString& vertiba, const std::function<QString()>& jautatFailu) {
     reg::RegKey rk;
     rk.openKey(reg::root() + ixAtslega, true);
-    QString mape = rk.readString(QStringLiteral("Katalogs_XML"));
+    QString mape = rk.readString(vertiba);
     if (mape.isEmpty()) {
         const QString fails = jautatFailu ? jautatFailu() : QString();
         if (fails.isEmpty()) return {};
         mape = QFileInfo(fails).absolutePath();
-        rk.writeString(QStringLiteral("Katalogs_XML"), mape);
+        rk.writeString(vertiba, mape);
     }
-    const QString numurs = db::scalar<QString>(
-        c, QStringLiteral("SELECT NR_PAVADZ FROM O_PAVOUT WHERE ISN = :K"), {{"K", pavadzime}}, QString());
-    const QString cels = QDir(mape).filePath(IzrakstXmlFails(numurs));
+    return mape;
+}
+
+void IzrakstRakstitFailu(const QString& cels, const QByteArray& dati) {
     QSaveFile f(cels);
     if (!f.open(QIODevice::WriteOnly) || f.write(dati) != dati.size() || !f.commit())
         throw core::Error(QStringLiteral("Neizdevās ierakstīt failu %1: %2")
                               .arg(QDir::toNativeSeparators(cels), f.errorString()));
-    return cels;
 }

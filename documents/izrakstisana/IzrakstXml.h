@@ -16,6 +16,11 @@ QByteArray IzrakstXml(db::Connection& c, qint64 pavadzime);
 QString IzrakstXmlFails(const QString& numurs);
 // The same without the extension, for other files named after a waybill.
 QString IzrakstFailaVards(const QString& numurs);
+// An export's folder stored under "\IzrakstOrder" as `vertiba`; without one `jautatFailu` names a file
+// whose folder is used and stored. "" when the question was cancelled (nothing stored).
+QString IzrakstEksportaMape(const QString& vertiba, const std::function<QString()>& jautatFailu);
+// Writes the file whole (or leaves the old one as it was); core::Error when it cannot.
+void IzrakstRakstitFailu(const QString& cels, const QByteArray& dati);
 
 // Writes the XML of the waybill into the folder stored in the register's settings ("Katalogs_XML");
 // without one, `jautatFailu` gives a file whose folder is taken and stored. Returns the written

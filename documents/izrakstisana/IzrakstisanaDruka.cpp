@@ -170,7 +170,7 @@ void TIzrakstisana::UzspiedpoguDruktrinspavadzmenoablona1Click(bool ieslegt) {
 void TIzrakstisana::RaditDrukasSablonu() {
     QString t = QStringLiteral("Uz spiedpogu 'Drukāt' - rēķins/pavadzīme no šablona");
     if (!Iestatijumi.SablonaFails.isEmpty())
-        t += QStringLiteral(" : ") + QFileInfo(Iestatijumi.SablonaFails).fileName();
+        t += QStringLiteral(" (") + QFileInfo(Iestatijumi.SablonaFails).fileName() + QLatin1Char(')');
     Darbiba(QStringLiteral("DrukatNoSablonaFaila"))->setText(t);
 }
 
@@ -185,9 +185,11 @@ QString TIzrakstisana::DrukatUzlimes(int veids) {
     }
     db::Condition nos;
     nos.add(QStringLiteral("O_PRCOUT.ISN"), db::Op::In, rindas);
-    const QStringList kartiba = veids == 1 && !IzrakstRinduKartiba(Iestatijumi.KartibaO_PRECE).isEmpty()
-                                    ? IzrSablonaKartiba(false, false, Iestatijumi.KartibaO_PRECE)
-                                    : QStringList();
+    // one label per line (3, 4) follows the lines grid's order, as the counted ones (1) do
+    const QStringList kartiba =
+        (veids == 1 || veids >= 3) && !IzrakstRinduKartiba(Iestatijumi.KartibaO_PRECE).isEmpty()
+            ? IzrSablonaKartiba(false, false, Iestatijumi.KartibaO_PRECE)
+            : QStringList();
     try {
         UzlimjuVaicajums v;
         try {
@@ -196,16 +198,56 @@ QString TIzrakstisana::DrukatUzlimes(int veids) {
             v = PlauktuZimjuDati(3, nos);
         }
         if (MainFormDati->PL_ZIMES_TIPS != 0) {
-            CallAlternartPlZimes(v, 4, veids == 0 ? 1 : 0, izdZinot);
+            CallAlternartPlZimes(v, 4, veids == 0 || veids >= 3 ? 1 : 0, izdZinot);
             return {};
         }
         // layouts lie in the program's folder; the current folder stays as it is
-        const QString izkartojums =
+        QString izkartojums =
             QDir(QCoreApplication::applicationDirPath())
                 .filePath(veids == 2 ? QStringLiteral("PlauktuZimes.qr2") : QStringLiteral("Etiketes.qr2"));
+        if (veids == 4) {
+            izkartojums = ui::files().openFile(QStringLiteral("Kur atrodas plauktu zīmes/uzlīmes fails ?"),
+                                               QStringLiteral("QR2 faili|*.QR2"),
+                                               QCoreApplication::applicationDirPath());
+            if (izkartojums.isEmpty()) return {};
+        }
         const qint64 nodala =
             Dati->O_PAVADZ.row() >= 0 ? Dati->O_PAVADZ.value(Dati->O_PAVADZ.row(), u"ISNODALA").toInt64() : 0;
-        return QRDesignReport(v, nullptr, 0, true, nodala, 0, izkartojums, {}, false, izdZinot);
+        return QRDesignReport(v, nullptr, veids >= 3 ? 1 : 0, true, nodala, 0, izkartojums, {}, false,
+                              izdZinot);
+    } catch (const core::Error& e) {
+        izdZinot(e.message());
+        return {};
+    }
+}
+
+QString TIzrakstisana::EtiketesVisaiPavadzimei() {
+    const qint64 p = Dati->TekosaPavadzime();
+    std::vector<db::Value> rindas;
+    if (p > 0) {
+        db::Query q(Dati->conn(),
+                    QStringLiteral("SELECT ISN FROM O_PRCOUT WHERE ISPAVOUT = :P ORDER BY ISN"));
+        q.setParam(u"P", p);
+        for (q.open(); !q.eof(); q.next())
+            rindas.emplace_back(q.field(0).asInt64());
+    }
+    if (rindas.empty()) {
+        ui::msg().show(TranslateLine(QStringLiteral("Izrakstisana"), QStringLiteral("EtiketesVisaiPZ1"),
+                                     QStringLiteral("Nav zovade, kam drukāt !!!")));
+        return {};
+    }
+    db::Condition nos;
+    nos.add(QStringLiteral("O_PRCOUT.ISN"), db::Op::In, rindas);
+    try {
+        const UzlimjuVaicajums v = PlauktuZimjuDati(3, nos);
+        // each line as many labels as its quantity
+        if (MainFormDati->PL_ZIMES_TIPS != 0) {
+            CallAlternartPlZimes(v, 4, 0, izdZinot);
+            return {};
+        }
+        const QString izkartojums =
+            QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("Etiketes.qr2"));
+        return QRDesignReport(v, nullptr, 0, false, 0, 0, izkartojums, {}, false, izdZinot);
     } catch (const core::Error& e) {
         izdZinot(e.message());
         return {};

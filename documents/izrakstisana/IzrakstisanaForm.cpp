@@ -26,6 +26,7 @@
 #include "documents/izrakstisana/IzrakstKontrole.h"
 #include "documents/izrakstisana/IzrakstNumuri.h"
 #include "documents/izrakstisana/IzrakstOperacijasForm.h"
+#include "documents/izrakstisana/IzrakstPartneruKomandas.h"
 #include "documents/izrakstisana/IzrakstPasutijumuStatuss.h"
 #include "documents/izrakstisana/IzrakstRikuKomandas.h"
 #include "documents/izrakstisana/IzrakstSummuInfoForm.h"
@@ -33,8 +34,10 @@
 #include "documents/izrakstisana/IzrakstisanaFiltrsForm.h"
 #include "documents/izrakstisana/IzrakstisanaMekletForm.h"
 #include "documents/izrakstisana/KlientiAgentiForm.h"
+#include "documents/izrakstisana/ParvietotVisuIzrForm.h"
 #include "documents/izrakstisana/PasutAtlaseIzrakstSummariForm.h"
 #include "documents/izrakstisana/SanemtVisuIzrForm.h"
+#include "documents/izrakstisana/TaraRegistracijaForm.h"
 #include "platform/core/Color.h"
 #include "platform/core/Error.h"
 #include "platform/db/SaveScope.h"
@@ -481,6 +484,9 @@ TIzrakstisana::TIzrakstisana(QWidget* owner) : ui::Form(owner, QStringLiteral("I
     PieslegtAutoRekiniNoSar(*this);
     PieslegtBonusaAprekins(*this);
     PieslegtRegistraRikus(*this);
+    PieslegtPartneruApmainu(*this);
+    PieslegtVisasPavadzimesParveidosanu(*this);
+    PieslegtTaraRegistraciju(*this);
     UzstaditFontu(this);
 }
 
@@ -591,7 +597,10 @@ void TIzrakstisana::veidotIzvelnes() {
                                                                     {"Etiķetes visai pavadzīmei", "Ctrl+E"},
                                                                     {"Preču kartiņa", ""},
                                                                     {"Sertifikātu druka", ""}})
-        ieraksts(atsk, QString::fromUtf8(t), QKeySequence(QString::fromLatin1(k)));
+        ieraksts(atsk, QString::fromUtf8(t), QKeySequence(QString::fromLatin1(k)),
+                 qstrcmp(t, "Etiķetes visai pavadzīmei") == 0
+                     ? std::function<void()>([this] { EtiketesVisaiPavadzimei(); })
+                     : std::function<void()>());
     QMenu* d3 = a.menu(Izvelne, QStringLiteral("Menu3D"), QStringLiteral("3 D"));
     ieraksts(d3, QStringLiteral("Zovade sadalīt par 3 D vietām"));
     ieraksts(d3, QStringLiteral("3 D izvietojuma atskaite"));
@@ -633,6 +642,8 @@ void TIzrakstisana::veidotIzvelnes() {
         if (c == QStringLiteral("Uzlīmes ar pavadzīmē uzrādīto skaitu")) f = [this] { DrukatUzlimes(1); };
         if (c == QStringLiteral("Plauktu zīmes ar pavadzīmē uzrādīto skaitu"))
             f = [this] { DrukatUzlimes(2); };
+        if (c == QStringLiteral("Uzlīmes ar skaitu 1")) f = [this] { DrukatUzlimes(3); };
+        if (c == QStringLiteral("Brīvās formas uzlīme ar skaitu 1")) f = [this] { DrukatUzlimes(4); };
         ieraksts(RinduMenu, c, {}, f);
     }
     grdO_PRCOUT->setContextMenuPolicy(Qt::CustomContextMenu);

@@ -175,8 +175,11 @@ public:
     void UzspiedpoguDruktrinspavadzmenoablona1Click(bool ieslegt);
     void RaditDrukasSablonu();
     // Labels of the marked lines: 0 "&Uzlīmes" (one a line for the outside program), 1 with the
-    // waybill's quantities in the lines' order, 2 shelf labels. The designer's data file, or empty.
+    // waybill's quantities in the lines' order, 2 shelf labels, 3 one label a line in the lines' order,
+    // 4 the same on a layout the user picks. The designer's data file, or empty.
     QString DrukatUzlimes(int veids);
+    // Labels for every line of the current waybill, as many as each line's quantity.
+    QString EtiketesVisaiPavadzimei();
     // Further entries of the menus and the lines pop-up: imports, certificate lists and documents,
     // the template invoice, the receipt.
     void veidotImportus();

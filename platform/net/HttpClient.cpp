@@ -97,6 +97,10 @@ HttpResponse HttpClient::perform(const QUrl& u, const QByteArray* body, const Pa
     curl_easy_setopt(h, CURLOPT_SSL_VERIFYHOST, 2L);
     const QByteArray ca = caFile.toLocal8Bit();
     if (!ca.isEmpty()) curl_easy_setopt(h, CURLOPT_CAINFO, ca.constData());
+    if (httpsOnly) {
+        curl_easy_setopt(h, CURLOPT_PROTOCOLS_STR, "https");
+        curl_easy_setopt(h, CURLOPT_REDIR_PROTOCOLS_STR, "https");
+    }
     curl_easy_setopt(h, CURLOPT_CONNECTTIMEOUT, long(connectTimeoutSeconds));
     curl_easy_setopt(h, CURLOPT_TIMEOUT, long(totalTimeoutSeconds));
     curl_easy_setopt(h, CURLOPT_ERRORBUFFER, err);

@@ -27,8 +27,9 @@ public:
 
     int connectTimeoutSeconds = 15;
     int totalTimeoutSeconds = 60;
-    // A further certificate file to trust instead of the system's (a private peer's own authority);
-    // empty uses the system's store. Verification stays on either way.
+    // Only https, redirects too: for peers that take a secret in the body.
+    bool httpsOnly = false;
+    // A certificate file trusted instead of the system's store (a peer with its own authority).
     QString caFile;
 
     // GET `url` with the query parameters appended (encoded) and the given request headers.

@@ -1,3 +1,4 @@
+#include "Klasifikatori/preces/MemoryZovadeForm.h"
 #include "KlerkaFixture.h"
 #include "common/stock/TekAtlikumi.h"
 #include "documents/izrakstisana/IzrakstisanaDati.h"
@@ -66,6 +67,18 @@ TEST_F(KlerkaDiena, SalesWaybillSplitByReverseChargeAndALineMovedBack) {
     ASSERT_TRUE(atmina && atmina->isEnabled());
     atmina->trigger();
     EXPECT_EQ(int(r->IezimetasRindas.size()), parvietotas);
+    // their goods went into the goods memory list with the lines' quantities; the list is not shown
+    ASSERT_TRUE(MemoryZovade);
+    EXPECT_FALSE(MemoryZovade->isVisible());
+    EXPECT_EQ(MemoryZovade->cdsSaraksts.count(), parvietotas);
+    double atminaDaudz = 0;
+    for (int i = 0; i < MemoryZovade->cdsSaraksts.count(); ++i)
+        atminaDaudz += MemoryZovade->cdsSaraksts.value(i, u"DAUDZUMS").toDouble();
+    EXPECT_DOUBLE_EQ(atminaDaudz,
+                     db::scalar<double>(c(),
+                                        QStringLiteral("SELECT SUM(DAUDZUMS) FROM O_PRCOUT WHERE "
+                                                       "ISPAVOUT = :P"),
+                                        {{"P", jauna}}));
 
     // back on the split waybill, the move asks and takes the lines home
     r->Lappuses->setCurrentWidget(r->Pavadzimes);

@@ -277,11 +277,12 @@ TEST_F(IzrakstDrukaTests, TemplateOptionStaysOnOnlyWithAnExistingLayoutFile) {
     x->trigger();
     EXPECT_TRUE(x->isChecked());
     EXPECT_EQ(r->Iestatijumi.SablonaFails, sablons);
-    EXPECT_TRUE(x->text().endsWith(" : Rekins.qr2"));
+    EXPECT_EQ(x->text(), "Uz spiedpogu 'Drukāt' - rēķins/pavadzīme no šablona (Rekins.qr2)");
     EXPECT_EQ(faili.asked[1].title, "Kur novietots QR2 šablona fails ?");
     x->trigger(); // off: the file is forgotten
     EXPECT_FALSE(x->isChecked());
     EXPECT_TRUE(r->Iestatijumi.SablonaFails.isEmpty());
+    EXPECT_EQ(x->text(), "Uz spiedpogu 'Drukāt' - rēķins/pavadzīme no šablona");
     x->trigger(); // on again, the dialog cancelled
     EXPECT_FALSE(x->isChecked());
 }
@@ -309,6 +310,42 @@ TEST_F(IzrakstDrukaTests, LabelsOfTheMarkedLinesRepeatedByQuantity) {
         EXPECT_EQ(t.count(), 4); // 1 + 3 labels through the designer, whatever the entry
         QFile::remove(fails);
     }
+    // one label a line; the free-form one on the layout picked, nothing when the pick is cancelled
+    ui::ScriptedFiles faili;
+    faili.answers = {dir.file("Mana.qr2"), ""};
+    for (int veids : {3, 4, 4}) {
+        SCOPED_TRACE(veids);
+        const QString fails = r->DrukatUzlimes(veids);
+        if (faili.asked.size() == 2) {
+            EXPECT_TRUE(fails.isEmpty());
+            continue;
+        }
+        ASSERT_FALSE(fails.isEmpty());
+        db::MemTable t;
+        t.loadFromFile(fails);
+        t.open();
+        EXPECT_EQ(t.count(), 2);
+        QFile::remove(fails);
+    }
+    ASSERT_EQ(faili.asked.size(), 2u);
+    EXPECT_EQ(faili.asked[0].title, "Kur atrodas plauktu zīmes/uzlīmes fails ?");
+    EXPECT_EQ(faili.asked[0].filter, "QR2 faili|*.QR2");
+
+    // the whole waybill from "Atskaites" (Ctrl+E): every line, as many labels as its quantity
+    QAction* visai = ieraksts("Etiķetes visai pavadzīmei");
+    ASSERT_TRUE(visai && visai->isEnabled());
+    EXPECT_EQ(visai->shortcut(), QKeySequence("Ctrl+E"));
+    const QString fails = r->EtiketesVisaiPavadzimei();
+    ASSERT_FALSE(fails.isEmpty());
+    db::MemTable t;
+    t.loadFromFile(fails);
+    t.open();
+    EXPECT_EQ(t.count(), 4);
+    QFile::remove(fails);
+    zinas.clear();
+    staveties(tuksa);
+    EXPECT_TRUE(r->EtiketesVisaiPavadzimei().isEmpty());
+    EXPECT_EQ(zinas.shown, QStringList{"Nav zovade, kam drukāt !!!"});
 }
 
 TEST_F(IzrakstDrukaTests, EntriesWithoutTheirFormStayGreyAndTheTableHoldsEveryEntry) {

@@ -1,4 +1,5 @@
 #include "platform/net/HttpClient.h"
+#include "tests/peers/PostServeris.h"
 #include "tests/platform/net/VietejaisHttp.h"
 #include <gtest/gtest.h>
 
@@ -43,4 +44,50 @@ TEST(HttpClient, NeatbildosasAdresesKlumsIrTeksts) {
     EXPECT_EQ(r.status, 0);
     EXPECT_FALSE(r.error.isEmpty());
     EXPECT_FALSE(h.get("nav adrese").ok());
+}
+
+TEST(HttpClient, PostOverVerifiedTls) {
+    testlib::PostServeris s;
+    ASSERT_TRUE(s.tls());
+    ASSERT_GT(s.port(), 0);
+    s.atbilde("POST /forma", 201, "{\"id\":\"{1}\"}", "application/json", "nr=([0-9]+)");
+    s.atbilde("POST /lena", -1, "4");
+    net::HttpClient h;
+    h.caFile = s.sertifikats();
+    h.httpsOnly = true;
+    const QByteArray forma = "nr=17&v%C4%81rds=%C5%A0%C4%AB+x%26y";
+    const net::HttpResponse r = h.post(s.adrese() + "/forma", forma, "application/x-www-form-urlencoded",
+                                       {{"Accept", "text/html, */*"}, {"User-Agent", "Zovade"}});
+    EXPECT_TRUE(r.ok()) << r.reason().toStdString();
+    EXPECT_EQ(r.status, 201);
+    EXPECT_EQ(r.body, "{\"id\":\"17\"}");
+    ASSERT_EQ(s.pieprasijumi().size(), 1);
+    const QJsonObject p = s.pieprasijumi().first();
+    EXPECT_EQ(p.value("body").toString().toUtf8(), forma);
+    EXPECT_EQ(testlib::PostServeris::galvene(p, "Content-Type"), "application/x-www-form-urlencoded");
+    EXPECT_EQ(testlib::PostServeris::galvene(p, "Accept"), "text/html, */*");
+    EXPECT_EQ(testlib::PostServeris::galvene(p, "User-Agent"), "Zovade");
+    // a JSON body goes as it is
+    h.post(s.adrese() + "/forma", R"({"a":"ā"})", "application/json");
+    EXPECT_EQ(s.pieprasijumi().last().value("body").toString(), QString::fromUtf8(R"({"a":"ā"})"));
+
+    // an answer slower than the time-out is a failure with a reason, not an empty success
+    h.totalTimeoutSeconds = 1;
+    const net::HttpResponse lens = h.post(s.adrese() + "/lena", "x", "text/plain");
+    EXPECT_FALSE(lens.ok());
+    EXPECT_EQ(lens.status, 0);
+    EXPECT_FALSE(lens.error.isEmpty());
+
+    // without the stand-in's certificate it is refused before anything is sent
+    const qsizetype pirms = s.pieprasijumi().size();
+    net::HttpClient svesais;
+    const net::HttpResponse atteikts = svesais.post(s.adrese() + "/forma", "nr=1", "text/plain");
+    EXPECT_FALSE(atteikts.ok());
+    EXPECT_EQ(atteikts.status, 0);
+    EXPECT_EQ(s.pieprasijumi().size(), pirms);
+    // plain http is refused when only https may carry the body
+    testlib::PostServeris atklats(false);
+    atklats.atbilde("POST /forma", 200, "ok");
+    EXPECT_FALSE(h.post(atklats.adrese() + "/forma", "nr=1", "text/plain").ok());
+    EXPECT_TRUE(atklats.pieprasijumi().isEmpty());
 }

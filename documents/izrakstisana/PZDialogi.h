@@ -1,0 +1,36 @@
+#pragma once
+#include "platform/ui/Form.h"
+#include <QtGlobal>
+
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QPushButton;
+
+// "Izvēlaties apmaksājamās pavadzīmes": which of the waybills just made are paid at once.
+class TPZIzveleApmaksai : public ui::Form {
+public:
+    explicit TPZIzveleApmaksai(QWidget* owner);
+    // An item: the client's name right-aligned in 40 characters, two blanks and the key right-aligned
+    // in 10; the key itself travels as the item's data, never read back from the text.
+    void Pievienot(const QString& klients, qint64 pavadzime, bool atzimet);
+    // Pays the unpaid rest of each ticked waybill, each its own unit; a failure is told and the next
+    // goes on. Returns how many were paid.
+    int btApmaksatClick();
+
+    QListWidget* Saraksts = nullptr;
+    QPushButton *btApmaksat = nullptr, *btClose = nullptr;
+};
+TPZIzveleApmaksai* GetPZIzveleApmaksai(QWidget* owner);
+extern TPZIzveleApmaksai* PZIzveleApmaksai;
+
+// "Pavadzīmes numura ievads": a new waybill number, not empty.
+class TGetPZNumurs : public ui::Form {
+public:
+    explicit TGetPZNumurs(QWidget* owner);
+    QLabel* shTekPZ = nullptr;
+    QLineEdit* shNumurs = nullptr;
+    QPushButton* btOK = nullptr;
+};
+TGetPZNumurs* GetGetPZNumurs(QWidget* owner);
+extern TGetPZNumurs* GetPZNumurs;

@@ -1,0 +1,57 @@
+#pragma once
+#include "common/output/UzlimjuDati.h"
+#include <QByteArray>
+#include <QString>
+#include <functional>
+#include <vector>
+
+namespace db {
+class Connection;
+}
+namespace net {
+class HttpClient;
+}
+
+// Parcel-machine shipments of sales waybills at the Omniva service: one request per waybill,
+// the tracking barcode stored in the waybill. The password travels only in the authorisation
+// header over verified https; no list line, message or row carries it.
+
+struct OmnivaPieeja {
+    QString Id, Parole; // the firm's client ID and API password (settings)
+};
+OmnivaPieeja OmnivaPieejasDati(db::Connection& c);
+
+// Where the service is: the base address (https://host) and the integration header, both
+// registry settings under "\Omniva" ("Adrese", "IntegracijasAgents"; the header's default is
+// "Developer_" + ID + "_Kalnavo").
+struct OmnivaSaite {
+    QString Adrese, Integracija;
+    const net::HttpClient* Klients = nullptr; // null: a client of the program's own (60 s)
+};
+OmnivaSaite OmnivaIestatijumi(const QString& klientaId);
+// Why nothing can be sent ("" when it can): no ID or password, no https address.
+QString OmnivaKavejums(const OmnivaPieeja& p, const QString& adrese);
+
+// The sender's postcode: "LV-" and the four digits after it in the trade-place address ("" without).
+QString OmnivaPasta(const QString& adrese);
+// The first "barcode" member anywhere in a JSON answer ("" when none).
+QString OmnivaSvitrkods(const QByteArray& atbilde);
+
+struct OmnivaSutijums {
+    QString Id, Numurs, Mobilais, Klients, Valsts, Pakomats;
+    QString FirmasIela, FirmasValsts, FirmasPasta, FirmasValstsKods, FirmasTelefons, FirmasNosaukums;
+};
+// The shipment request's JSON body, members in the service's order; the customer code a number when
+// the ID is digits only, else a string.
+QByteArray OmnivaPieprasijums(const OmnivaSutijums& s);
+
+using OmnivaZina = std::function<void(const QString&)>;
+// Sends the listed waybills that have no tracking number and go to an Omniva parcel machine; every
+// step and every refusal a line; a failing request is told and the run goes on. Each number is kept
+// at once.
+void OmnivaTracking(db::Connection& c, const std::vector<qint64>& pavadzimes, const OmnivaPieeja& p,
+                    const OmnivaSaite& s, const OmnivaZina& zina);
+// The label rows of the listed waybills that have a tracking number.
+UzlimjuVaicajums OmnivaUzlimjuDati(const std::vector<qint64>& pavadzimes);
+// The tracking number of the labels' first row ("" when none): the one the QR image shows.
+QString OmnivaPirmaisNumurs(db::Connection& c, const std::vector<qint64>& pavadzimes);

@@ -1,0 +1,128 @@
+#pragma once
+// A local stand-in on 127.0.0.1 for peers that take form or JSON posts: a python3 child, over HTTPS
+// with a certificate of its own (made by openssl for 127.0.0.1) or over plain HTTP. Every request
+// (method, path, headers, body) is logged. Answers come from a table "METHOD /path" -> status, body
+// and content type; status -1 waits the body's seconds first; an answer may carry a pattern whose
+// first group, found in the request body, replaces "{1}" in the answer. Other paths answer 404.
+#include "tests/peers/PythonPeer.h"
+#include <QDir>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QTemporaryDir>
+
+namespace testlib {
+
+class PostServeris {
+public:
+    explicit PostServeris(bool tls = true) {
+        if (tls) {
+            QProcess o;
+            o.start(QStringLiteral("openssl"),
+                    {QStringLiteral("req"), QStringLiteral("-x509"), QStringLiteral("-newkey"),
+                     QStringLiteral("rsa:2048"), QStringLiteral("-nodes"), QStringLiteral("-days"),
+                     QStringLiteral("2"), QStringLiteral("-subj"), QStringLiteral("/CN=127.0.0.1"),
+                     QStringLiteral("-addext"), QStringLiteral("subjectAltName=IP:127.0.0.1"),
+                     QStringLiteral("-keyout"), m_dir.filePath(QStringLiteral("key.pem")),
+                     QStringLiteral("-out"), m_dir.filePath(QStringLiteral("cert.pem"))});
+            o.waitForFinished(60000);
+            m_tls = QFile::exists(sertifikats());
+        }
+        m_port = startPythonPeer(m_proc, m_dir.path(), "postserveris.py", R"PY(
+import http.server, json, sys, os, time, ssl, re
+folder = sys.argv[1]
+def load(name, default):
+    try:
+        with open(os.path.join(folder, name)) as f:
+            return json.load(f)
+    except Exception:
+        return default
+class H(http.server.BaseHTTPRequestHandler):
+    def handle_any(self, method):
+        n = int(self.headers.get('Content-Length') or 0)
+        raw = self.rfile.read(n) if n else b''
+        text = raw.decode('utf-8', 'replace')
+        with open(os.path.join(folder, 'log.jsonl'), 'a') as f:
+            f.write(json.dumps({'method': method, 'path': self.path,
+                                'headers': [[k, v] for k, v in self.headers.items()], 'body': text}) + '\n')
+        route = load('routes.json', {}).get(method + ' ' + self.path.split('?')[0])
+        status, body, ctype, pattern = route if route else [404, 'not found', 'text/plain', '']
+        if status == -1:
+            time.sleep(float(body))
+            status, body = 200, ''
+        if pattern:
+            m = re.search(pattern, text)
+            body = body.replace('{1}', m.group(1) if m else '')
+        data = body.encode('latin-1') if ctype == 'application/pdf' else body.encode('utf-8')
+        self.send_response(status)
+        self.send_header('Content-Type', ctype)
+        self.send_header('Content-Length', str(len(data)))
+        self.end_headers()
+        self.wfile.write(data)
+    def do_GET(self):
+        self.handle_any('GET')
+    def do_POST(self):
+        self.handle_any('POST')
+    def log_message(self, *a):
+        pass
+srv = http.server.ThreadingHTTPServer(('127.0.0.1', 0), H)
+cert = os.path.join(folder, 'cert.pem')
+if os.path.exists(cert):
+    ctx = ssl.SSLContext(ssl.PROTOCOL_TLS_SERVER)
+    ctx.load_cert_chain(cert, os.path.join(folder, 'key.pem'))
+    srv.socket = ctx.wrap_socket(srv.socket, server_side=True)
+print(srv.server_address[1], flush=True)
+srv.serve_forever()
+)PY");
+    }
+    ~PostServeris() {
+        m_proc.kill();
+        m_proc.waitForFinished(5000);
+    }
+    PostServeris(const PostServeris&) = delete;
+    PostServeris& operator=(const PostServeris&) = delete;
+
+    int port() const { return m_port; }
+    bool tls() const { return m_tls; }
+    QString adrese() const {
+        return QStringLiteral("%1://127.0.0.1:%2")
+            .arg(m_tls ? QStringLiteral("https") : QStringLiteral("http"))
+            .arg(m_port);
+    }
+    // the certificate a client must trust to reach this stand-in
+    QString sertifikats() const { return m_dir.filePath(QStringLiteral("cert.pem")); }
+    // "METHOD /path" answered so from now on; "{1}" in the body takes the pattern's first group
+    void atbilde(const QString& metodeUnCels, int statuss, const QString& saturs,
+                 const QString& tips = QStringLiteral("text/html"), const QString& paraugs = {}) {
+        m_routes[metodeUnCels] = QJsonArray{statuss, saturs, tips, paraugs};
+        QFile f(m_dir.filePath(QStringLiteral("routes.json")));
+        f.open(QIODevice::WriteOnly | QIODevice::Truncate);
+        f.write(QJsonDocument(m_routes).toJson());
+    }
+    QList<QJsonObject> pieprasijumi() const {
+        QList<QJsonObject> r;
+        QFile f(m_dir.filePath(QStringLiteral("log.jsonl")));
+        if (!f.open(QIODevice::ReadOnly)) return r;
+        for (const QByteArray& l : f.readAll().split('\n'))
+            if (!l.isEmpty()) r << QJsonDocument::fromJson(l).object();
+        return r;
+    }
+    // a request header's value ("" when missing)
+    static QString galvene(const QJsonObject& pieprasijums, const QString& vards) {
+        for (const QJsonValue& v : pieprasijums.value(QStringLiteral("headers")).toArray())
+            if (v.toArray().at(0).toString().compare(vards, Qt::CaseInsensitive) == 0)
+                return v.toArray().at(1).toString();
+        return {};
+    }
+
+private:
+    QTemporaryDir m_dir;
+    QProcess m_proc;
+    QJsonObject m_routes;
+    int m_port = 0;
+    bool m_tls = false;
+};
+
+} // namespace testlib
