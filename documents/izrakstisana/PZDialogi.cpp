@@ -44,7 +44,26 @@ TPZIzveleApmaksai::TPZIzveleApmaksai(QWidget* owner) : ui::Form(owner, QStringLi
         accept();
     });
     connect(btClose, &QPushButton::clicked, this, [this] { reject(); });
+    connect(Saraksts, &QListWidget::itemChanged, this, [this] { pogas(); });
     UzstaditFontu(this);
+    // the lines are columns padded with blanks
+    QFont f = Saraksts->font();
+    f.setFamily(QStringLiteral("Courier New"));
+    f.setStyleHint(QFont::TypeWriter);
+    Saraksts->setFont(f);
+    pogas();
+}
+
+void TPZIzveleApmaksai::Notirit() {
+    Saraksts->clear();
+    pogas();
+}
+
+void TPZIzveleApmaksai::pogas() {
+    bool ir = false;
+    for (int r = 0; r < Saraksts->count() && !ir; ++r)
+        ir = Saraksts->item(r)->checkState() == Qt::Checked;
+    btApmaksat->setEnabled(ir);
 }
 
 void TPZIzveleApmaksai::Pievienot(const QString& klients, qint64 pavadzime, bool atzimet) {
@@ -52,6 +71,7 @@ void TPZIzveleApmaksai::Pievienot(const QString& klients, qint64 pavadzime, bool
     i->setFlags(i->flags() | Qt::ItemIsUserCheckable);
     i->setCheckState(atzimet ? Qt::Checked : Qt::Unchecked);
     i->setData(Qt::UserRole, pavadzime);
+    pogas();
 }
 
 int TPZIzveleApmaksai::btApmaksatClick() {

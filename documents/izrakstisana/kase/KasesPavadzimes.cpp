@@ -36,7 +36,9 @@ std::vector<ApmaksasPiedavajums> ApmaksaiPiedavat(db::Connection& c, const QList
         q.setParam(u"P", p);
         q.open();
         ApmaksasPiedavajums x;
-        x.teksts = core::format(u"%40s  %10d", {q.eof() ? QString() : q.field(0).asString(), p});
+        x.pavadzime = p;
+        x.klients = q.eof() ? QString() : q.field(0).asString();
+        x.teksts = core::format(u"%40s  %10d", {x.klients, p});
         x.atzimets = q.eof() || q.field(1).asInt() < 3;
         r.push_back(x);
     }

@@ -28,6 +28,8 @@ void PievienotPavadzimi(QList<int>& saraksts, int pavadzime);
 // ticked when the waybill's payment kind is below 3. A key without its waybill or client is still
 // offered, with an empty name, ticked.
 struct ApmaksasPiedavajums {
+    int pavadzime = 0;
+    QString klients;
     QString teksts;
     bool atzimets = false;
 };

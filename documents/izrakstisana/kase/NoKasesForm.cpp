@@ -1,11 +1,12 @@
 #include "documents/izrakstisana/kase/NoKasesForm.h"
+#include "documents/izrakstisana/PZDialogi.h"
 #include "common/data/Accessors.h"
 #include "common/data/Kludas.h"
 #include "common/data/MainFormDati.h"
 #include "common/data/Valodas.h"
 #include "common/logi/TulkotLogu.h"
 #include "documents/izrakstisana/kase/KasesImports.h"
-#include "documents/izrakstisana/kase/PZIzveleApmaksaiForm.h"
+#include "documents/izrakstisana/kase/KasesPavadzimes.h"
 #include "platform/registry/RegKey.h"
 #include "platform/ui/Busy.h"
 #include "platform/ui/FileDialogs.h"
@@ -105,7 +106,9 @@ void TNoKases::nolasit(int rezims) {
         };
         v.piedavatApmaksu = [this](const QList<int>& l) {
             TPZIzveleApmaksai* d = GetPZIzveleApmaksai(this);
-            d->Aizpildit(l);
+            d->Notirit();
+            for (const ApmaksasPiedavajums& x : ApmaksaiPiedavat(*MainFormDati->ZOVADE_DB, l))
+                d->Pievienot(x.klients, x.pavadzime, x.atzimets);
             d->showModal(this);
         };
         v.kluda = [](const QString& tag, const QString& t) { MyErrorHandle(tag, t); };
