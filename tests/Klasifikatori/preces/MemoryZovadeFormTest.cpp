@@ -238,6 +238,7 @@ TEST_F(MemoryZovadeFormTest, RepricingAndTransferFromTheMarkedRows) {
 
     klerks.inDialog([&](testlib::Window& dlg) {
         EXPECT_EQ(testlib::clippedTexts(dlg.widget()), QStringList());
+        EXPECT_EQ(testlib::disabledCommands(dlg.widget()), QStringList());
         dlg.type("edPzNumurs", "MEM-1").type("edNocenojums", "10");
         dlg.select("cmbCenasNr", "1");
         dlg.press("btParcenot");
@@ -249,6 +250,7 @@ TEST_F(MemoryZovadeFormTest, RepricingAndTransferFromTheMarkedRows) {
 
     klerks.inDialog([&](testlib::Window& dlg) {
         EXPECT_EQ(testlib::clippedTexts(dlg.widget()), QStringList());
+        EXPECT_EQ(testlib::disabledCommands(dlg.widget()), QStringList());
         dlg.press("btParvietot"); // no department yet
         dlg.select("cmbNodalas", "Veikals");
         dlg.type("edPzNumurs", "77");

@@ -34,6 +34,7 @@ TEST_F(KlerkaDiena, GrossProfitByDepartmentsFromTheMenu) {
                 ieraksts = l->item(i)->data(Qt::UserRole).toString();
             }
         EXPECT_EQ(testlib::clippedTexts(d.widget()), QStringList());
+        EXPECT_EQ(testlib::disabledCommands(d.widget()), QStringList());
         d.press(QStringLiteral("Aizvērt"));
     });
     logs.press(QStringLiteral("Atvērums"));

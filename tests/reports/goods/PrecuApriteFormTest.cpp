@@ -108,6 +108,7 @@ TEST_F(ApritesLogsTests, ClerkWorksTheThreeTabs) {
         for (int i = 0; i < d.rows(); ++i)
             veidi << d.cell(i, "Veids").trimmed() + " " + d.cell(i, "Daudzums");
         EXPECT_EQ(testlib::clippedTexts(d.widget()), QStringList());
+        EXPECT_EQ(testlib::disabledCommands(d.widget()), QStringList());
     });
     k.clickRow(0, n);
     w.pavadzmjuatifrjums1->trigger();
