@@ -1,4 +1,5 @@
 #include "documents/izrakstisana/ParvietotVisuIzrForm.h"
+#include "dialogs/ParvietosanasLauki.h"
 #include "common/data/MainFormDati.h"
 #include "common/data/Valodas.h"
 #include "common/logi/Izskats.h"
@@ -8,7 +9,6 @@
 #include "documents/izrakstisana/IzrakstisanaDati.h"
 #include "documents/izrakstisana/IzrakstisanaForm.h"
 #include "platform/core/Error.h"
-#include "platform/db/Query.h"
 #include "platform/ui/Busy.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/RadioGroup.h"
@@ -62,11 +62,8 @@ TParvietotVisuIzr::TParvietotVisuIzr(QWidget* owner) : ui::Form(owner, QStringLi
 void TParvietotVisuIzr::Sagatavot(qint64 pavadzime) {
     Pavadzime = pavadzime;
     Izveidota = 0;
-    cmbNodalas->clear();
-    cmbNodalas->addItem(QString(), 0);
-    db::Query q(*MainFormDati->ZOVADE_DB, QStringLiteral("SELECT GNOS, ISN FROM N_DEPART ORDER BY GNOS"));
-    for (q.open(); !q.eof(); q.next())
-        cmbNodalas->addItem(q.field(0).asString(), q.field(1).asInt());
+    // the receiving departments as every transfer dialog lists them (no 3D storage places)
+    ParvNodaluSaraksts(cmbNodalas);
     cmbNodalas->setCurrentIndex(0);
 }
 
