@@ -164,3 +164,24 @@ bool ApmaksaDrikstDatuma(db::Connection& c, const QDate& datums) {
            db::scalar<QString>(c, QStringLiteral("SELECT FIRST 1 ISILAUTAPMAKSAT FROM N_ISI2")).trimmed() ==
                QLatin1String("T");
 }
+
+QString ApmaksasIevadesKluda(db::Connection& c, const ApmaksasIevade& a) {
+    if (!ApmaksaDrikstDatuma(c, a.Datums))
+        return TranslateLine(QStringLiteral("ApmaksatPasutijumu"), QStringLiteral("btApmaksatClick1"),
+                             QStringLiteral("Datums ir bloķēts, apmaksu izdarīt nedrīkst !!!"));
+    if (a.TikaiTekosaDiena && a.Datums != QDate::currentDate())
+        return TranslateLine(QStringLiteral("ApmaksatPasutijumu"), QStringLiteral("btApmaksatClick2"),
+                             QStringLiteral("Jums atļauts ievadīt tikai ar tekošās dienas datumu !!!"));
+    return {};
+}
+
+void ApmaksasIevadeMaksajuma(const ApmaksasIevade& a, PavadzimesMaksajums& m) {
+    m.Dokuments = a.Dokuments;
+    m.Datums = a.Datums;
+    m.GalvasDatums = QDateTime(a.Datums, QTime());
+    m.Debets = a.Debets;
+    m.Kredits = a.Kredits;
+    m.DebetsPVN = a.DebetsPVN;
+    m.KreditsPVN = a.KreditsPVN;
+    m.Neapstiprinats = a.Neapstiprinata;
+}

@@ -50,6 +50,21 @@ struct IerakstitaApmaksa {
 std::vector<IerakstitaApmaksa> IerakstitMaksajumus(db::Connection& c, PavadzimesMaksajums m, double atlikums,
                                                    const std::array<QString, 3>& summas,
                                                    const std::array<int, 3>& veidi);
+// What a payment dialog holds: up to three amounts (as typed) with their kinds, the date, the payment
+// document and the accounts.
+struct ApmaksasIevade {
+    std::array<QString, 3> Summas;
+    std::array<int, 3> Veidi{};
+    QDate Datums;
+    QString Dokuments, Debets, Kredits, DebetsPVN, KreditsPVN;
+    bool Neapstiprinata = false;
+    bool TikaiTekosaDiena = false; // the user may pay only with today's date
+};
+// Why such a payment may not be written (a locked date, unless the setting allows it, or a date other
+// than today for a today-only user); empty when it may.
+QString ApmaksasIevadesKluda(db::Connection& c, const ApmaksasIevade& a);
+// The dialog's date, document and accounts into the payment.
+void ApmaksasIevadeMaksajuma(const ApmaksasIevade& a, PavadzimesMaksajums& m);
 // The "J" log rows of those payments; after the unit's commit.
 void ZurnaletMaksajumus(const std::vector<IerakstitaApmaksa>& maksajumi, const QString& dokuments,
                         const QDate& datums);

@@ -54,12 +54,7 @@ bool PavadzimeApmaksata(double kopsumma, double atgriezts, double apmaksats) {
 }
 
 QString ApmaksatIzrPavadzimi(db::Connection& c, qint64 pavadzime, const IzrPavadzimesApmaksa& a) {
-    if (!ApmaksaDrikstDatuma(c, a.Datums))
-        return TranslateLine(QStringLiteral("ApmaksatPasutijumu"), QStringLiteral("btApmaksatClick1"),
-                             QStringLiteral("Datums ir bloķēts, apmaksu izdarīt nedrīkst !!!"));
-    if (a.TikaiTekosaDiena && a.Datums != QDate::currentDate())
-        return TranslateLine(QStringLiteral("ApmaksatPasutijumu"), QStringLiteral("btApmaksatClick2"),
-                             QStringLiteral("Jums atļauts ievadīt tikai ar tekošās dienas datumu !!!"));
+    if (const QString kluda = ApmaksasIevadesKluda(c, a); !kluda.isEmpty()) return kluda;
     std::vector<IerakstitaApmaksa> zurnals;
     {
         db::SaveScope save(c);
@@ -78,14 +73,7 @@ QString ApmaksatIzrPavadzimi(db::Connection& c, qint64 pavadzime, const IzrPavad
         m.BijaApmaksats = h.field(7).asDouble();
         const double atlikums = h.field(5).asDouble() - h.field(6).asDouble() - m.BijaApmaksats;
         h.close();
-        m.Dokuments = a.Dokuments;
-        m.Datums = a.Datums;
-        m.GalvasDatums = QDateTime(a.Datums, QTime());
-        m.Debets = a.Debets;
-        m.Kredits = a.Kredits;
-        m.DebetsPVN = a.DebetsPVN;
-        m.KreditsPVN = a.KreditsPVN;
-        m.Neapstiprinats = a.Neapstiprinata;
+        ApmaksasIevadeMaksajuma(a, m);
         zurnals = IerakstitMaksajumus(c, m, atlikums, a.Summas, a.Veidi);
         save.commit();
     }

@@ -1,4 +1,5 @@
 #pragma once
+#include "common/numbering/Apmaksa.h"
 #include <QDate>
 #include <QString>
 #include <array>
@@ -16,15 +17,8 @@ qint64 VeicCekaApmaksu(db::Connection& c, qint64 pavadzime, int apmaksasVeids, d
 // Whether the waybill counts as paid: total less returned goods equals the paid sum within a cent.
 bool PavadzimeApmaksata(double kopsumma, double atgriezts, double apmaksats);
 
-// What the payment window holds: up to three amounts (as typed) with their payment kinds.
-struct IzrPavadzimesApmaksa {
-    std::array<QString, 3> Summas;
-    std::array<int, 3> Veidi{};
-    QDate Datums;
-    QString Dokuments, Debets, Kredits, DebetsPVN, KreditsPVN;
-    bool Neapstiprinata = false;
-    bool TikaiTekosaDiena = false; // the user may pay only with today's date
-};
+// What the payment window holds.
+using IzrPavadzimesApmaksa = ApmaksasIevade;
 
 // Pays the sales waybill: each amount that reads as a number other than 0 becomes a payment of its
 // kind; the part up to the rest of the debt is linked to the waybill and raises its paid sum, the

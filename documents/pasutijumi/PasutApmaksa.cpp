@@ -35,12 +35,7 @@ PasutApmaksasSakums PasutApmaksasStavoklis(db::Connection& c, int pasutijums, bo
 }
 
 QString PasutApmaksat(db::Connection& c, int pasutijums, const PasutApmaksa& a) {
-    if (!ApmaksaDrikstDatuma(c, a.Datums))
-        return TranslateLine(QStringLiteral("ApmaksatPasutijumu"), QStringLiteral("btApmaksatClick1"),
-                             QStringLiteral("Datums ir bloķēts, apmaksu izdarīt nedrīkst !!!"));
-    if (a.TikaiTekosaDiena && a.Datums != QDate::currentDate())
-        return TranslateLine(QStringLiteral("ApmaksatPasutijumu"), QStringLiteral("btApmaksatClick2"),
-                             QStringLiteral("Jums atļauts ievadīt tikai ar tekošās dienas datumu !!!"));
+    if (const QString kluda = ApmaksasIevadesKluda(c, a); !kluda.isEmpty()) return kluda;
     std::vector<IerakstitaApmaksa> zurnals;
     {
         // a failure undoes this click's writes alone: other windows' pending work stays pending
@@ -64,14 +59,7 @@ QString PasutApmaksat(db::Connection& c, int pasutijums, const PasutApmaksa& a) 
         m.BijaApmaksats = h.field(6).asDouble();
         const double atlikums = h.field(5).asDouble() - m.BijaApmaksats;
         h.close();
-        m.Dokuments = a.Dokuments;
-        m.Datums = a.Datums;
-        m.GalvasDatums = QDateTime(a.Datums, QTime());
-        m.Debets = a.Debets;
-        m.Kredits = a.Kredits;
-        m.DebetsPVN = a.DebetsPVN;
-        m.KreditsPVN = a.KreditsPVN;
-        m.Neapstiprinats = a.Neapstiprinata;
+        ApmaksasIevadeMaksajuma(a, m);
         zurnals = IerakstitMaksajumus(c, m, atlikums, a.Summas, a.Veidi);
         save.commit();
     }

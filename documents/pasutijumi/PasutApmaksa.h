@@ -1,4 +1,5 @@
 #pragma once
+#include "common/numbering/Apmaksa.h"
 #include <QDate>
 #include <QString>
 #include <array>
@@ -24,16 +25,9 @@ struct PasutApmaksasSakums {
 // rest offered is the rest paid: another workstation's payment of it waits or fails meanwhile.
 PasutApmaksasSakums PasutApmaksasStavoklis(db::Connection& c, int pasutijums, bool bloket = false);
 
-// What the payment dialog holds: up to three amounts (as typed) with their payment kinds.
-struct PasutApmaksa {
-    std::array<QString, 3> Summas;
-    std::array<int, 3> Veidi{};
-    QDate Datums;
-    QString Dokuments;
+// What the payment dialog holds, and the side (1 to a supplier).
+struct PasutApmaksa : ApmaksasIevade {
     int Virziens = 2;
-    QString Debets, Kredits, DebetsPVN, KreditsPVN;
-    bool Neapstiprinata = false;
-    bool TikaiTekosaDiena = false; // the user may pay only with today's date
 };
 
 // Pays the order: the order is read under a row lock, each amount that reads as a number other than 0
