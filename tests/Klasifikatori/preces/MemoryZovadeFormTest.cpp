@@ -1,4 +1,6 @@
 #include "Klasifikatori/preces/MemoryZovadeForm.h"
+#include "Klasifikatori/preces/ParvietotFromMemForm.h"
+#include "Klasifikatori/preces/ParcenotFromMemForm.h"
 #include "common/rakstitaji/RakstitajuPreces.h"
 #include "platform/db/Sql.h"
 #include "platform/registry/RegKey.h"
@@ -237,8 +239,14 @@ TEST_F(MemoryZovadeFormTest, RepricingAndTransferFromTheMarkedRows) {
     EXPECT_EQ(testlib::disabledCommands(w), QStringList());
 
     klerks.inDialog([&](testlib::Window& dlg) {
+        ASSERT_TRUE(dynamic_cast<TParcenotFromMem*>(dlg.widget()));
         EXPECT_EQ(testlib::clippedTexts(dlg.widget()), QStringList());
         EXPECT_EQ(testlib::disabledCommands(dlg.widget()), QStringList());
+        // without a number the act is refused and the dialog stays for it
+        dlg.type("edPzNumurs", "").press("btParcenot");
+        EXPECT_EQ(klerks.shown(), QStringList{"Nav ievadīts numurs !!!"});
+        EXPECT_TRUE(dlg.widget()->isVisible());
+        klerks.clearShown();
         dlg.type("edPzNumurs", "MEM-1").type("edNocenojums", "10");
         dlg.select("cmbCenasNr", "1");
         dlg.press("btParcenot");
@@ -249,6 +257,7 @@ TEST_F(MemoryZovadeFormTest, RepricingAndTransferFromTheMarkedRows) {
     EXPECT_DOUBLE_EQ(skaitlis("SELECT CENA_UZ FROM O_PARCPR"), 2.2);
 
     klerks.inDialog([&](testlib::Window& dlg) {
+        ASSERT_TRUE(dynamic_cast<TParvietotFromMem*>(dlg.widget()));
         EXPECT_EQ(testlib::clippedTexts(dlg.widget()), QStringList());
         EXPECT_EQ(testlib::disabledCommands(dlg.widget()), QStringList());
         dlg.press("btParvietot"); // no department yet

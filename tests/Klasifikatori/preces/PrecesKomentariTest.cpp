@@ -1,6 +1,7 @@
 #include "Klasifikatori/preces/PrecesKomentari.h"
 #include "Klasifikatori/preces/BistamaKravaForm.h"
 #include "Klasifikatori/preces/E_ComentForm.h"
+#include "platform/db/SaveScope.h"
 #include "Klasifikatori/preces/PrecesForm.h"
 #include "Klasifikatori/preces/PrecesUzlimjuLogi.h"
 #include "platform/db/Query.h"
@@ -103,10 +104,13 @@ TEST_F(PrecesKomentari, CopyToTheSameSeventhArticle) {
 // From the goods card: the comments and META data typed in the dialog are stored by the card's
 // save; the copy takes the stored comments; the dangerous-goods data from the data page.
 TEST_F(PrecesKomentari, CardDialogsStoreWithTheCard) {
-    db::Query q(c(), "UPDATE N_KLPREC SET WWW_COMENT2 = 'Saglabāts' WHERE ISN = :I");
-    q.setParam(u"I", a);
-    q.exec();
-    c().shared().commitRetaining();
+    {
+        db::SaveScope s(c());
+        db::Query q(c(), "UPDATE N_KLPREC SET WWW_COMENT2 = 'Saglabāts' WHERE ISN = :I");
+        q.setParam(u"I", a);
+        q.exec();
+        s.commit();
+    }
     Tn_klprec* w = logsUz("Milti A");
     w->Lappuses->setCurrentWidget(w->Uzlimes->tabWeb);
     ASSERT_TRUE(w->KarteAtverta);
@@ -115,7 +119,7 @@ TEST_F(PrecesKomentari, CardDialogsStoreWithTheCard) {
         EXPECT_EQ(testlib::clippedTexts(k), QStringList());
         EXPECT_EQ(testlib::disabledCommands(k), QStringList());
         EXPECT_EQ(k->Komentari.value("WWW_COMENT2")->toPlainText(), "Saglabāts");
-        k->Komentari.value("WWW_COMENT")->setPlainText(QStringLiteral("Jauns teksts"));
+        d.type("WWW_COMENT", "Jauns teksts", false); // a Tab would go into the text
         d.type("WWW_META_KEYWORD", "milti");
         d.type("WWW_MINIMUMS", "2,5");
         d.press("btKopet"); // the stored comment goes, not the one typed
