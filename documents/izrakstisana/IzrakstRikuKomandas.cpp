@@ -63,12 +63,19 @@ void PieslegtRegistraRikus(TIzrakstisana& f) {
             *MainFormDati->ZOVADE_DB,
             QStringLiteral("SELECT L.ISPRECE, H.ISNODALA, L.DAUDZUMS FROM O_PRCOUT L JOIN O_PAVOUT H ON "
                            "H.ISN = L.ISPAVOUT WHERE L.ISN = :L"));
+        // the lines are of one waybill, so of one department: the list takes them in one go
+        int nodala = 0;
+        std::vector<std::pair<int, double>> preces;
         for (const qint64 r : k) {
             q.setParam(u"L", r);
             q.open();
-            if (!q.eof()) AddToMemoryZovade(&f, q.field(1).asInt(), {{q.field(0).asInt(), q.field(2).asDouble()}});
+            if (!q.eof()) {
+                nodala = q.field(1).asInt();
+                preces.emplace_back(q.field(0).asInt(), q.field(2).asDouble());
+            }
             q.close();
         }
+        if (!preces.empty()) AddToMemoryZovade(&f, nodala, preces);
     });
     rkPieslegt(f, "Kopēt iezīmētās uz tekošo pavadzīmi", [&f] {
         const qint64 p = f.Dati->TekosaPavadzime();
