@@ -1,5 +1,4 @@
 #include "documents/izrakstisana/kase/KasesPavadzimes.h"
-#include "platform/core/NumberFormat.h"
 #include "platform/db/Query.h"
 
 std::optional<KasesGalva> LasitKasesGalvu(db::Connection& c, qint64 pavadzime) {
@@ -38,15 +37,8 @@ std::vector<ApmaksasPiedavajums> ApmaksaiPiedavat(db::Connection& c, const QList
         ApmaksasPiedavajums x;
         x.pavadzime = p;
         x.klients = q.eof() ? QString() : q.field(0).asString();
-        x.teksts = core::format(u"%40s  %10d", {x.klients, p});
         x.atzimets = q.eof() || q.field(1).asInt() < 3;
         r.push_back(x);
     }
     return r;
-}
-
-int PiedavajumaPavadzime(const QString& teksts) {
-    bool ok = false;
-    const int p = teksts.right(10).trimmed().toInt(&ok);
-    return ok ? p : 0;
 }

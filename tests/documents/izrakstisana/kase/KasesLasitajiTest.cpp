@@ -4,6 +4,8 @@
 #include "documents/izrakstisana/kase/KasesGremolt.h"
 #include "documents/izrakstisana/kase/KasesImports.h"
 #include "documents/izrakstisana/kase/KasesPavadzimes.h"
+#include "documents/izrakstisana/PZDialogi.h"
+#include <QListWidget>
 #include "documents/izrakstisana/kase/KasesRiks.h"
 #include "documents/izrakstisana/kase/KasesUvs.h"
 #include "platform/core/Error.h"
@@ -528,9 +530,13 @@ TEST_F(KasesLasitaji, ChdPosNewReceiptsPerClientSummedLinesAndPaymentOffer) {
     izpildit("UPDATE N_KLIENT SET GNOS = :G WHERE ISN = 402", {{"G", QString(45, u'x')}});
     const auto o = ApmaksaiPiedavat(c(), {jauna, piedavats[0][1], piedavats[0][2], 999999});
     ASSERT_EQ(o.size(), 4u);
-    EXPECT_EQ(o[0].teksts, QString(36, u' ') + "Alfa  " + QString::number(jauna).rightJustified(10));
-    EXPECT_EQ(PiedavajumaPavadzime(o[1].teksts), piedavats[0][1]); // a longer name whole
-    EXPECT_EQ(o[1].teksts.size(), 57);
+    TPZIzveleApmaksai d(nullptr);
+    for (const ApmaksasPiedavajums& x : o)
+        d.Pievienot(x.klients, x.pavadzime, x.atzimets);
+    EXPECT_EQ(d.Saraksts->item(0)->text(),
+              QString(36, u' ') + "Alfa  " + QString::number(jauna).rightJustified(10));
+    EXPECT_EQ(d.Saraksts->item(1)->data(Qt::UserRole).toInt(), piedavats[0][1]); // a longer name whole
+    EXPECT_EQ(d.Saraksts->item(1)->text().size(), 57);
     EXPECT_EQ((QList<bool>{o[0].atzimets, o[1].atzimets, o[2].atzimets, o[3].atzimets}),
               (QList<bool>{true, true, false, true}));
     QList<int> l;
