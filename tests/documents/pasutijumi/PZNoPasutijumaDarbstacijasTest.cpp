@@ -173,26 +173,41 @@ TEST_F(PZNoPasutijumaDarbstacijas, TwoWorkstationsShipOneStockOnce) {
 }
 
 // A workstation killed in the middle of a run leaves the waybills it finished and nothing of the one
-// it was writing.
-TEST_F(PZNoPasutijumaDarbstacijas, KilledMidRunLeavesWholeWaybills) {
-    pzdSagatavot(c(), true);
+// it was writing. Through the database server, as a firm's workstations work: an embedded engine
+// killed while it shares the file's lock table with this process can leave this one's engine waiting
+// for good, which would say nothing about the waybills.
+TEST(PZNoPasutijumaDarbstacijasServeris, KilledMidRunLeavesWholeWaybills) {
+    testlib::ServerDatabase serveris(QStringLiteral("pznopasutijuma-kill"));
+    ASSERT_TRUE(serveris.available()) << serveris.why();
+    const db::ConnectParams& cp = serveris.params();
+    TMainFormDati d;
+    MainFormDati = &d;
+    d.KlasifikatoruRindas = &KlasifikatoruTabulas;
+    d.PieslegtZOVADE_DB(cp.database, cp.password);
+    d.PieslegtFdc(cp.database, cp.password);
+    d.LietotajaVards = QStringLiteral("ADMIN");
+    db::Connection& c = *d.ZOVADE_DB;
+    pzdSagatavot(c, true);
     PrarekinatTekAtlikumus();
-    commit();
-    std::unique_ptr<QProcess> p(pzdBerns(tdb.path(), {}, true));
+    c.shared().commitRetaining();
+    std::unique_ptr<QProcess> p(pzdBerns(cp.database, cp.password, true));
     QElapsedTimer t;
     t.start();
     int pavadzimes = 0;
     while (t.elapsed() < 120000 && p->state() != QProcess::NotRunning) {
-        commit();
-        pavadzimes = db::scalar<int>(c(), QStringLiteral("SELECT COUNT(*) FROM O_PAVOUT"));
+        c.shared().commitRetaining();
+        pavadzimes = db::scalar<int>(c, QStringLiteral("SELECT COUNT(*) FROM O_PAVOUT"));
         if (pavadzimes >= 10) break;
         QThread::msleep(5);
     }
     ASSERT_GE(pavadzimes, 10) << "the run ended before it could be stopped";
     ::kill(pid_t(p->processId()), SIGKILL);
     p->waitForFinished(30000);
-    pzdVeselas(c());
-    EXPECT_LT(db::scalar<int>(c(), QStringLiteral("SELECT COUNT(*) FROM O_PAVOUT")), pzdPasutijumi);
+    c.shared().commitRetaining();
+    pzdVeselas(c);
+    EXPECT_LT(db::scalar<int>(c, QStringLiteral("SELECT COUNT(*) FROM O_PAVOUT")), pzdPasutijumi);
+    d.Atvienot();
+    MainFormDati = nullptr;
 }
 
 // The same race through the database server, as the workstations of a firm work.
