@@ -1,0 +1,638 @@
+#include "reports/atskzovade/AtskZovadeForm.h"
+
+#include "common/data/Kludas.h"
+#include "common/data/MainFormDati.h"
+#include "common/data/Valodas.h"
+#include "common/logi/Izskats.h"
+#include "common/logi/TulkotLogu.h"
+#include "dialogs/AtlaseAtskForm.h"
+#include "platform/db/Query.h"
+#include "platform/registry/RegKey.h"
+#include "platform/ui/Messages.h"
+#include "platform/ui/RadioGroup.h"
+#include "reports/goods/frame/IepirkumaCenuParbaude.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStatusBar>
+#include <QTabWidget>
+#include <QVBoxLayout>
+#include <optional>
+
+TAtskZovade* AtskZovade = nullptr;
+
+namespace {
+
+const char* const PrecuVeidiTeksts = "Pārdošanas cenas formāts : 0.000000";
+
+// A tab: its selection instance and the pages its selection button shows. `neSlept`: the button shows
+// the pages on top of those left visible before (two tabs do).
+struct TabasApraksts {
+    const char *vards, *virsraksts;
+    TAtlaseAtsk* (*atlase)(QWidget*);
+    const char* poga;
+    bool neSlept;
+    std::vector<QWidget * TAtlaseAtsk::*> lapas;
+};
+
+using A = TAtlaseAtsk;
+const TabasApraksts Tabas[15] = {
+    {"ApgrAtskaite",
+     "Apgrozījuma atskaites",
+     RaditAtlaseAtsk,
+     "btAtlaseApgrAtsk",
+     false,
+     {&A::Nodalas, &A::PrecuGrupas, &A::Klienti, &A::Zovade}},
+    {"Kartina",
+     "Preču kartiņas",
+     RaditAtlaseAtsk2,
+     "btAtlasePrecuKartinas",
+     false,
+     {&A::Nodalas, &A::PrecuGrupas, &A::Klienti, &A::Zovade}},
+    {"PrecuSaraksts",
+     "Preču saraksts",
+     RaditAtlaseAtsk3,
+     "btAtlasePrecuSaraksts",
+     false,
+     {&A::Nodalas, &A::PrecuGrupas, &A::Klienti, &A::Zovade}},
+    {"InvSalidzAkts",
+     "Inv. salīdzināšanas akts",
+     RaditAtlaseAtsk4,
+     "btAtlaseInvSal",
+     false,
+     {&A::Klienti, &A::PrecuGrupas, &A::Zovade}},
+    {"RealizPrecgrup",
+     "Realiz.par precēm un grupām",
+     RaditAtlaseAtsk5,
+     "BitBtn19",
+     true,
+     {&A::Nodalas, &A::PrecuGrupas, &A::Zovade, &A::Agenti, &A::KlientuGrupas, &A::Klienti}},
+    {"InvAkts",
+     "Invent.akts / Atlikumi",
+     RaditAtlaseAtsk6,
+     "btAtlaseInvAkts",
+     true,
+     {&A::Nodalas, &A::PrecuGrupas, &A::Klienti, &A::Zovade}},
+    {"tabPiecenBruto",
+     "Piecen./Brutto peļņa",
+     RaditAtlaseAtsk7,
+     "btBruttoAtlase",
+     false,
+     {&A::Nodalas, &A::PrecuGrupas, &A::Zovade, &A::Klienti, &A::tabKlStrukturv, &A::KlientuGrupas,
+      &A::Agenti}},
+    {"MinAtlik",
+     "Minim.atlikumi",
+     RaditAtlaseAtsk8,
+     "BitBtn16",
+     false,
+     {&A::Nodalas, &A::PrecuGrupas, &A::Zovade, &A::Klienti}},
+    {"SertPage",
+     "Sertifikāti",
+     RaditAtlaseAtsk9,
+     "btAtlaseSertif",
+     false,
+     {&A::Nodalas, &A::PrecuGrupas, &A::Zovade}},
+    {"tabCenuLapas",
+     "Cenu lapas",
+     RaditAtlaseAtsk10,
+     "btAtlaseCenuLapas",
+     false,
+     {&A::Nodalas, &A::PrecuGrupas, &A::Klienti, &A::Zovade}},
+    {"AkcijuPage",
+     "Akciju atskaites",
+     RaditAtlaseAtsk12,
+     "BitBtn25",
+     false,
+     {&A::Nodalas, &A::PrecuGrupas, &A::Zovade}},
+    {"TabSheet2",
+     "Iepak.nodoklis",
+     RaditAtlaseAtsk13,
+     "BitBtn24",
+     false,
+     {&A::Nodalas, &A::PrecuGrupas, &A::Zovade}},
+    {"tabZovadeABC",
+     "Preču ABC / 3 D /Pārdošanas atskaite",
+     RaditAtlaseAtsk14,
+     "BitBtn28",
+     false,
+     {&A::Nodalas, &A::PrecuGrupas, &A::Zovade, &A::Klienti, &A::KlientuGrupas, &A::KlientuPapGrupas,
+      &A::Agenti}},
+    {"tabParvietotasZovade",
+     "Pārvietotās zovade",
+     RaditAtlaseAtsk15,
+     "btParvPreceAtlase",
+     false,
+     {&A::Nodalas, &A::PrecuGrupas, &A::Zovade}},
+    {"tabPrecuPietiekamiba",
+     "Preču pietiekamība",
+     RaditAtlaseAtsk16,
+     "btAtlasePrecuPietiekamiba",
+     false,
+     {&A::Nodalas, &A::PrecuGrupas, &A::Zovade, &A::Klienti, &A::KlientuGrupas}},
+};
+
+enum class Kopa { Pilna, Zurnala, Akta };
+
+// A turnover kind: its form (none: not in the program yet), what it is handed, its title.
+struct ApgrVeids {
+    const char* virsraksts;
+    std::optional<Window> forma;
+    Kopa kopa;
+    bool akcijas;
+    int rezims, vieniba; // the expanded form's mode and unit; 0: not that form
+    int pvnAvots;        // the act form's VAT source; -1: not that form
+    const char *atslega, *teksts;
+    bool galotnes;
+};
+
+const ApgrVeids ApgrVeidi[15] = {
+    {"Izvērstā forma", Window::PrApgrIzversta, Kopa::Pilna, true, 1, 0, -1, "ApgrozAtskH3",
+     "APGROZĪJUMA ATSKAITE (IZVĒRSTĀ FORMA)", true},
+    {"Atlikumu žurnāls", Window::PrApgrAtlikZurn, Kopa::Zurnala, false, 0, 0, -1, "ApgrozAtskH7",
+     "APGROZĪJUMA ATSKAITE (ATLIKUMU ŽURNĀLA FORMA)", false},
+    {"Summārā forma", Window::PrApgrSummara, Kopa::Pilna, false, 0, 0, -1, "ApgrozAtskH8",
+     "APGROZĪJUMA ATSKAITE (SUMMĀRĀ FORMA)", true},
+    {"Summāri par preču grupām", Window::PrApgrIzversta, Kopa::Pilna, true, 2, 0, -1, "ApgrozAtskH7_1",
+     "APGROZĪJUMA ATSKAITE (SUMMĀRI PAR GRUPĀM)", true},
+    {"Summāri par piegādātājiem", Window::PrApgrIzversta, Kopa::Pilna, true, 3, 0, -1, "ApgrozAtskH8_1",
+     "APGROZĪJUMA ATSKAITE (SUMMĀRI PAR KLIENTIEM)", true},
+    {"Summāri par nodaļu/noliktavu", Window::PrApgrIzversta, Kopa::Pilna, true, 4, 0, -1, "ApgrozAtskH9",
+     "APGROZĪJUMA ATSKAITE (SUMMĀRI PAR NODAĻĀM)", true},
+    {"Inventarizācijas akta forma", Window::PrApgrInvAkts, Kopa::Akta, false, 0, 0, 0, "ApgrozAtskH11",
+     "INVENTARIZĀCIJAS AKTS (apgr. atskaites forma PVN no dokumeta) uz", true},
+    {"Izvērstā forma ar litrāžu", Window::PrApgrIzversta, Kopa::Pilna, true, 1, 1, -1, "ApgrozAtskH1",
+     "APGROZĪJUMA ATSKAITE (IZVĒRSTĀ FORMA AR LITRĀŽU/KG)", true},
+    {"Atlik.žurnāls ar savilkumu pa artikuliem", Window::PrApgrAtlikZurn2, Kopa::Zurnala, false, 0, 0, -1,
+     "ApgrozAtskH12", "APGROZĪJUMA ATSKAITE (ATLIKUMU ŽURNĀLA FORMA 2)", false},
+    // the three circulation reports come with the declarations
+    {"Alus aprite vairumtirdzniecībā", std::nullopt, Kopa::Zurnala, false, 0, 0, -1, "ApgrozAtskH13",
+     "Pārskats par alus apriti vairumtirdzniecībā", false},
+    {"Tabakas aprite vairumtirdzniecībā", std::nullopt, Kopa::Zurnala, false, 0, 0, -1, "ApgrozAtskH14",
+     "Pārskats par tabakas izstrādājumu apriti vairumtirdzniecībā", false},
+    {"Izvērstā forma ar BRUTTO", Window::PrApgrIzversta, Kopa::Pilna, true, 1, 2, -1, "ApgrozAtskH2",
+     "APGROZĪJUMA ATSKAITE (IZVĒRSTĀ FORMA AR BRUTTO SVARU)", true},
+    {"Alkohola aprite vairumtirdzniecībā", std::nullopt, Kopa::Zurnala, false, 0, 0, -1, nullptr, nullptr,
+     false},
+    {"Inv. akta forma - PVN no preču kartiņas", Window::PrApgrInvAkts, Kopa::Akta, false, 0, 0, 1,
+     "ApgrozAtskH10", "INVENTARIZĀCIJAS AKTS (apgr. atskaites forma PVN no kartiņas) uz", true},
+    {"Izvērstā forma ar papildus atlikumu", Window::PrApgrArPapNodalu, Kopa::Pilna, false, 0, 0, -1,
+     "ApgrozAtskH15", "APGROZĪJUMA ATSKAITE IZVĒRSTĀ FORMA AR PAPILDUS NODAĻAS ATLIKUMU", true},
+};
+
+QCheckBox* Karogs(QWidget* p, const char* vards, const char* teksts) {
+    auto* c = new QCheckBox(QString::fromUtf8(teksts), p);
+    c->setObjectName(QString::fromLatin1(vards));
+    return c;
+}
+
+QPushButton* Poga(QWidget* p, const char* vards, const char* teksts) {
+    auto* b = new QPushButton(QString::fromUtf8(teksts), p);
+    b->setObjectName(QString::fromLatin1(vards));
+    return b;
+}
+
+ui::RadioGroup* Radio(QWidget* p, const char* vards, const char* teksts, const QStringList& items) {
+    auto* r = new ui::RadioGroup(p, QString::fromLatin1(vards), QString::fromUtf8(teksts), items);
+    r->setItemIndex(0);
+    return r;
+}
+
+QStringList Apstiprinasana() {
+    return {QStringLiteral("Visas"), QStringLiteral("Tikai apstiprinātās"),
+            QStringLiteral("Tikai neapstiprinātās")};
+}
+
+QDateEdit* Datums(QWidget* p, const char* vards) {
+    auto* d = new QDateEdit(p);
+    d->setObjectName(QString::fromLatin1(vards));
+    d->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
+    d->setCalendarPopup(true);
+    d->setMinimumDate(QDate(1900, 1, 1));
+    d->setMaximumDate(QDate(3000, 12, 31));
+    return d;
+}
+
+QComboBox* Saraksts(QWidget* p, const char* vards) {
+    auto* c = new QComboBox(p);
+    c->setObjectName(QString::fromLatin1(vards));
+    return c;
+}
+
+} // namespace
+
+TAtskZovade::TAtskZovade(QWidget* owner)
+    : TAtskHubs(owner, QStringLiteral("AtskZovade"), reg::root() + QStringLiteral("\\AtskZovade")) {
+    setWindowTitle(QStringLiteral("Atskaites par precēm"));
+    auto* v = new QVBoxLayout(this);
+    Lappuses = new QTabWidget(this);
+    Lappuses->setObjectName(QStringLiteral("Lappuses"));
+    v->addWidget(Lappuses, 1);
+    auto* apaksa = new QHBoxLayout;
+    apaksa->addWidget(LaikaPeriods);
+    apaksa->addStretch(1);
+    apaksa->addWidget(btClose);
+    v->addLayout(apaksa);
+    StatusBar1 = new QStatusBar(this);
+    StatusBar1->setObjectName(QStringLiteral("StatusBar1"));
+    StatusBar1->setSizeGripEnabled(false);
+    v->addWidget(StatusBar1);
+
+    QWidget** lapas[15] = {&ApgrAtskaite,
+                           &Kartina,
+                           &PrecuSaraksts,
+                           &InvSalidzAkts,
+                           &RealizPrecgrup,
+                           &InvAkts,
+                           &tabPiecenBruto,
+                           &MinAtlik,
+                           &SertPage,
+                           &tabCenuLapas,
+                           &AkcijuPage,
+                           &TabSheet2,
+                           &tabZovadeABC,
+                           &tabParvietotasZovade,
+                           &tabPrecuPietiekamiba};
+    for (int i = 0; i < 15; ++i)
+        *lapas[i] = lapa(i, Tabas[i].vards, Tabas[i].virsraksts);
+
+    // Turnover
+    {
+        auto* g = static_cast<QGridLayout*>(ApgrAtskaite->layout());
+        QStringList veidi;
+        for (const ApgrVeids& k : ApgrVeidi)
+            veidi << QString::fromUtf8(k.virsraksts);
+        CenuVeids =
+            Radio(ApgrAtskaite, "CenuVeids",
+                  "Cenu veids :", {QStringLiteral("Iepirkuma cenas"), QStringLiteral("Pārdošanas cenas")});
+        AtskVeids = Radio(ApgrAtskaite, "AtskVeids", "Atskaites forma :", veidi);
+        PVN = Radio(ApgrAtskaite, "PVN", "PVN", {QStringLiteral("Ar PVN"), QStringLiteral("Bez PVN")});
+        chkAproksim = Karogs(ApgrAtskaite, "chkAproksim", "Pārd. cenām veikt izlīdzinošos pārrēķinus");
+        chkAproksim->setEnabled(false);
+        shTikai0apgr = Karogs(ApgrAtskaite, "shTikai0apgr", "Drukāt tikai ar 0 apgrozījumu");
+        shAr0nedrukat = Karogs(ApgrAtskaite, "shAr0nedrukat", "Ar 0 apgrozījumu un atlikumu nedrukāt");
+        rdApgrKlientFlag = Radio(ApgrAtskaite, "rdApgrKlientFlag", "Klientu atlase attiecas uz :",
+                                 {QStringLiteral("Preču sarakstu (klasifikatoru)"),
+                                  QStringLiteral("Piegādāt. (ne uz sāk.un beigu atlik.)"),
+                                  QStringLiteral("Pircējiem (ne uz sāk.un beigu atlik.)")});
+        rdApstApgrAtsk = Radio(ApgrAtskaite, "rdApstApgrAtsk", "Apstiprināšana :", Apstiprinasana());
+        chkDaudzumsAr5Zimem = Karogs(ApgrAtskaite, "chkDaudzumsAr5Zimem", "Daudzums ar 5 zīmēm aiz komata");
+        cmbApgrArtNr = Saraksts(ApgrAtskaite, "cmbApgrArtNr");
+        for (int i = 1; i <= 6; ++i)
+            cmbApgrArtNr->addItem(QString::number(i));
+        cmbApgrPapildNodala = Saraksts(ApgrAtskaite, "cmbApgrPapildNodala");
+        cmbApgrPapildNodala->setEnabled(false);
+        auto* lbArt = new QLabel(QStringLiteral("Artikula numurs atskaitē"), ApgrAtskaite);
+        lbArt->setBuddy(cmbApgrArtNr);
+        auto* lbPap = new QLabel(QStringLiteral("Papildnodaļa"), ApgrAtskaite);
+        lbPap->setBuddy(cmbApgrPapildNodala);
+        btAkcijuAtlase = Poga(ApgrAtskaite, "btAkcijuAtlase", "Akciju atlase");
+        btKomentInvAkts = Poga(ApgrAtskaite, "btKomentInvAkts", "Komentārs pie inv. akta");
+
+        auto* kreisa = new QVBoxLayout;
+        kreisa->addWidget(CenuVeids);
+        kreisa->addWidget(PVN);
+        kreisa->addWidget(rdApstApgrAtsk);
+        kreisa->addWidget(rdApgrKlientFlag);
+        kreisa->addStretch(1);
+        auto* laba = new QVBoxLayout;
+        for (QWidget* w : {static_cast<QWidget*>(chkAproksim), static_cast<QWidget*>(shTikai0apgr),
+                           static_cast<QWidget*>(shAr0nedrukat), static_cast<QWidget*>(chkDaudzumsAr5Zimem),
+                           static_cast<QWidget*>(lbArt), static_cast<QWidget*>(cmbApgrArtNr),
+                           static_cast<QWidget*>(lbPap), static_cast<QWidget*>(cmbApgrPapildNodala),
+                           static_cast<QWidget*>(btAkcijuAtlase), static_cast<QWidget*>(btKomentInvAkts)})
+            laba->addWidget(w);
+        laba->addStretch(1);
+        g->addLayout(kreisa, 0, 0);
+        g->addWidget(AtskVeids, 0, 1);
+        g->addLayout(laba, 0, 2);
+
+        // a kind whose form the program does not have stays disabled
+        const QList<QRadioButton*> pogas = AtskVeids->findChildren<QRadioButton*>();
+        for (int i = 0; i < 15 && i < pogas.size(); ++i)
+            pogas[i]->setEnabled(ApgrVeidi[i].forma.has_value());
+
+        CenuVeids->clicked = [this](int) { CenuVeidsClick(); };
+        AtskVeids->clicked = [this](int) { AtskVeidsClick(); };
+        connect(btAkcijuAtlase, &QPushButton::clicked, this, [this] { btAkcijuAtlaseClick(); });
+        connect(btKomentInvAkts, &QPushButton::clicked, this, [this] { btKomentInvAktsClick(); });
+        btAtskApgrozAtsk = AtskaisuPogas[0];
+        btAtskApgrozAtsk->setObjectName(QStringLiteral("btAtskApgrozAtsk"));
+        btAtlaseApgrAtsk = AtlasesPogas[0];
+        connect(btAtskApgrozAtsk, &QPushButton::clicked, this, [this] { btAtskApgrozAtskClick(); });
+        btAtskApgrozAtsk->setEnabled(true);
+    }
+
+    // The options of the other tabs that the registry keeps; their reports come with their tabs.
+    auto ieliktTaba = [](QWidget* taba, std::initializer_list<QWidget*> w) {
+        auto* g = static_cast<QGridLayout*>(taba->layout());
+        auto* kolonna = new QVBoxLayout;
+        for (QWidget* x : w)
+            kolonna->addWidget(x);
+        kolonna->addStretch(1);
+        g->addLayout(kolonna, 0, 0);
+    };
+    chkKartAtlikumi = Karogs(Kartina, "chkKartAtlikumi", "Neveikt atlikumu aprēķinu");
+    chkKartinaKlPircejs = Karogs(Kartina, "chkKartinaKlPircejs", "Klientu atlasē ņemt datus no dokumenta");
+    rdApstPrKartina = Radio(Kartina, "rdApstPrKartina", "Apstiprināšana :", Apstiprinasana());
+    rdApstPrKartina->setItemIndex(1);
+    ieliktTaba(Kartina, {chkKartAtlikumi, chkKartinaKlPircejs, rdApstPrKartina});
+
+    chkPrecSarNeradAtlik = Karogs(PrecuSaraksts, "chkPrecSarNeradAtlik", "Nerādīt preču atlikuma aili");
+    ieliktTaba(PrecuSaraksts, {chkPrecSarNeradAtlik});
+
+    RealizPrecGrupApstiprin =
+        Radio(RealizPrecgrup, "RealizPrecGrupApstiprin", "Apstiprināšana :", Apstiprinasana());
+    ieliktTaba(RealizPrecgrup, {RealizPrecGrupApstiprin});
+
+    chkInvBezProceduras =
+        Karogs(InvAkts, "chkInvBezProceduras", "Rēķināt kā mazumtirgotājiem ar neoptimizētiem inv.aktiem");
+    chkAtlSalidzTekatlik = Karogs(InvAkts, "chkAtlSalidzTekatlik", "Ņemt tekošos atlikumus");
+    rdApstInvAkts = Radio(InvAkts, "rdApstInvAkts", "Apstiprināšana :", Apstiprinasana());
+    cmbNodaluSaraksts = Saraksts(InvAkts, "cmbNodaluSaraksts");
+    ieliktTaba(InvAkts, {chkInvBezProceduras, chkAtlSalidzTekatlik, rdApstInvAkts, cmbNodaluSaraksts});
+
+    BruttoApstiprin =
+        Radio(tabPiecenBruto, "BruttoApstiprin", "Apstiprināšana :",
+              {QStringLiteral("Visas"), QStringLiteral("Apstiprinātās"), QStringLiteral("Neapstiprinātās")});
+    rdBrutoAgentaVeids = Radio(tabPiecenBruto, "rdBrutoAgentaVeids", "Aģentu atlase",
+                               {QStringLiteral("No pavadzīmes"), QStringLiteral("No izrakstītās zovade"),
+                                QStringLiteral("No klienta datiem")});
+    cmbBrutoPret = Saraksts(tabPiecenBruto, "cmbBrutoPret");
+    cmbBrutoPret->addItem(QStringLiteral("Iepirkuma cenu"));
+    for (int i = 1; i <= 16; ++i)
+        cmbBrutoPret->addItem(QStringLiteral("%1. pārdošanas cenu bez PVN").arg(i));
+    cmbBrutoPret->addItem(QStringLiteral("Neto cenu"));
+    cmbBrutoPret->setCurrentIndex(0);
+    ieliktTaba(tabPiecenBruto, {BruttoApstiprin, rdBrutoAgentaVeids, cmbBrutoPret});
+
+    auto* lbArtMin = new QLabel(QStringLiteral("Artikula numurs"), MinAtlik);
+    shArtikNrMinAtl = new QLineEdit(QStringLiteral("1"), MinAtlik);
+    shArtikNrMinAtl->setObjectName(QStringLiteral("shArtikNrMinAtl"));
+    lbArtMin->setBuddy(shArtikNrMinAtl);
+    auto* lbCentr = new QLabel(QStringLiteral("Centrālā noliktava"), MinAtlik);
+    cmbMinAtlCentrNoliktava = Saraksts(MinAtlik, "cmbMinAtlCentrNoliktava");
+    lbCentr->setBuddy(cmbMinAtlCentrNoliktava);
+    ieliktTaba(MinAtlik, {lbArtMin, shArtikNrMinAtl, lbCentr, cmbMinAtlCentrNoliktava});
+
+    SertDatumsNo = Datums(SertPage, "SertDatumsNo");
+    SertDatumsLidz = Datums(SertPage, "SertDatumsLidz");
+    ieliktTaba(SertPage, {SertDatumsNo, SertDatumsLidz});
+
+    shZimjuSkaits = new QLabel(QString::fromUtf8(PrecuVeidiTeksts), tabCenuLapas);
+    shZimjuSkaits->setObjectName(QStringLiteral("shZimjuSkaits"));
+    cmbCenuLapaKlient = Saraksts(tabCenuLapas, "cmbCenuLapaKlient");
+    ieliktTaba(tabCenuLapas, {shZimjuSkaits, cmbCenuLapaKlient});
+
+    dtAkticizNo = Datums(AkcijuPage, "dtAkticizNo");
+    dtAkticizLidz = Datums(AkcijuPage, "dtAkticizLidz");
+    ieliktTaba(AkcijuPage, {dtAkticizNo, dtAkticizLidz});
+
+    chkABCKlientsPiegadatajs = Karogs(tabZovadeABC, "chkABCKlientsPiegadatajs",
+                                      "Preču ABC klientu atlase attiecas uz zovade piegādātāju");
+    dtPardAtskRealizNo = Datums(tabZovadeABC, "dtPardAtskRealizNo");
+    dtPardAtskRealizLidz = Datums(tabZovadeABC, "dtPardAtskRealizLidz");
+    dtPardAtskPasutNo = Datums(tabZovadeABC, "dtPardAtskPasutNo");
+    dtPardAtskPasutLidz = Datums(tabZovadeABC, "dtPardAtskPasutLidz");
+    ieliktTaba(tabZovadeABC, {chkABCKlientsPiegadatajs, dtPardAtskRealizNo, dtPardAtskRealizLidz,
+                              dtPardAtskPasutNo, dtPardAtskPasutLidz});
+
+    ApstiprinasanasGrupas = {rdApstApgrAtsk, BruttoApstiprin, rdApstPrKartina, RealizPrecGrupApstiprin,
+                             rdApstInvAkts};
+
+    // FormCreate: the lookup keys, the registry, the price format, the dates
+    aizpilditNodalas(cmbMinAtlCentrNoliktava);
+    IestatitLookupAtslegu(cmbMinAtlCentrNoliktava, 0);
+    db::Query kl(*MainFormDati->ZOVADE_DB,
+                 QStringLiteral("SELECT N_KLIENT.ISN, N_KLIENT.GNOS FROM N_KLIENT ORDER BY N_KLIENT.GNOS"));
+    for (kl.open(); !kl.eof(); kl.next())
+        cmbCenuLapaKlient->addItem(kl.field(1).asString(), kl.field(0).asInt());
+    IestatitLookupAtslegu(cmbCenuLapaKlient, 1);
+
+    OpcijaKarogs(QStringLiteral("NeraditAtlik"), chkKartAtlikumi);
+    OpcijaKarogs(QStringLiteral("KartinaKlPircejs"), chkKartinaKlPircejs);
+    OpcijaKarogs(QStringLiteral("InvBezProceduras"), chkInvBezProceduras);
+    OpcijaTeksts(QStringLiteral("ArtikNrMinAtl"), shArtikNrMinAtl);
+    OpcijaKarogs(QStringLiteral("AtlSalidzTekatlik"), chkAtlSalidzTekatlik);
+    OpcijaKarogs(QStringLiteral("PrecSarNeradAtlik"), chkPrecSarNeradAtlik);
+    OpcijaIndekss(QStringLiteral("BrutoAgentaFlag"), rdBrutoAgentaVeids);
+    OpcijaKarogs(QStringLiteral("DaudzumsAr5Zimem"), chkDaudzumsAr5Zimem);
+    OpcijaEtikete(QStringLiteral("PardCenuZimjuSkaits"), shZimjuSkaits);
+    OpcijaAtslega(QStringLiteral("MinAtlCentrIsnodala"), cmbMinAtlCentrNoliktava);
+    OpcijaKarogs(QStringLiteral("ABCKlientsPiegadatajs"), chkABCKlientsPiegadatajs);
+    LasitOpcijas();
+    if (shZimjuSkaits->text().size() < 20) shZimjuSkaits->setText(QString::fromUtf8(PrecuVeidiTeksts));
+
+    const QDate sodien = QDate::currentDate();
+    const QDate menesaSakums(sodien.year(), sodien.month(), 1),
+        menesaBeigas(sodien.year(), sodien.month(), sodien.daysInMonth());
+    for (QDateEdit* d : {dtAkticizNo, dtPardAtskRealizNo})
+        d->setDate(menesaSakums);
+    for (QDateEdit* d : {dtAkticizLidz, dtPardAtskRealizLidz, dtPardAtskPasutLidz})
+        d->setDate(menesaBeigas);
+    dtPardAtskPasutNo->setDate(QDate(sodien.year(), 1, 1));
+    SertDatumsNo->setDate(QDate(1900, 1, 1));
+    SertDatumsLidz->setDate(QDate(3000, 12, 31));
+
+    Lappuses->setCurrentWidget(ApgrAtskaite);
+    connect(Lappuses, &QTabWidget::currentChanged, this, [this](int i) { LappusesChange(i); });
+    resize(900, 600);
+    TranslateForm(this);
+    UzstaditFontu(this);
+}
+
+TAtskZovade::~TAtskZovade() {
+    if (AtskZovade == this) AtskZovade = nullptr;
+}
+
+QWidget* TAtskZovade::lapa(int tabas, const char* vards, const char* virsraksts) {
+    auto* w = new QWidget(Lappuses);
+    w->setObjectName(QString::fromLatin1(vards));
+    auto* g = new QGridLayout(w);
+    g->setColumnStretch(3, 1);
+    g->setRowStretch(0, 1);
+    auto* pogas = new QHBoxLayout;
+    AtlasesPogas[tabas] = Poga(w, Tabas[tabas].poga, "&Atlase/Kārtošana");
+    AtskaisuPogas[tabas] = Poga(w, "btAtskaite", "Atskaite");
+    // enabled where the tab's reports are in the program
+    AtskaisuPogas[tabas]->setEnabled(false);
+    pogas->addStretch(1);
+    pogas->addWidget(AtlasesPogas[tabas]);
+    pogas->addWidget(AtskaisuPogas[tabas]);
+    g->addLayout(pogas, 1, 0, 1, 4);
+    connect(AtlasesPogas[tabas], &QPushButton::clicked, this, [this, tabas] { AtlaseClick(tabas); });
+    Lappuses->addTab(w, QString::fromUtf8(virsraksts));
+    return w;
+}
+
+void TAtskZovade::aizpilditNodalas(QComboBox* c) {
+    const int bija = LookupAtslega(c);
+    c->clear();
+    db::Query q(*MainFormDati->ZOVADE_DB, QStringLiteral("SELECT ISN, GNOS FROM N_DEPART ORDER BY GNOS"));
+    for (q.open(); !q.eof(); q.next())
+        c->addItem(q.field(1).asString(), q.field(0).asInt());
+    IestatitLookupAtslegu(c, bija);
+}
+
+void TAtskZovade::created() {
+    LappusesChange(Lappuses->currentIndex());
+}
+
+TAtlaseAtsk* TAtskZovade::TabasAtlase(int tabas) {
+    return Tabas[tabas].atlase(this);
+}
+
+void TAtskZovade::LappusesChange(int tabas) {
+    if (tabas < 0 || tabas >= 15) return;
+    TabasAtlase(tabas);
+    if (tabas == 0) {
+        aizpilditNodalas(cmbApgrPapildNodala);
+        IestatitLookupAtslegu(cmbApgrPapildNodala, 0);
+    }
+    if (tabas == 5) aizpilditNodalas(cmbNodaluSaraksts);
+}
+
+void TAtskZovade::AtlaseClick(int tabas) {
+    TAtlaseAtsk* a = TabasAtlase(tabas);
+    if (!Tabas[tabas].neSlept) a->PaslepptVisasLapas();
+    for (QWidget* TAtlaseAtsk::*lapa : Tabas[tabas].lapas)
+        a->RaditLapu(a->*lapa);
+    a->showModal(this);
+}
+
+void TAtskZovade::CenuVeidsClick() {
+    chkAproksim->setEnabled(CenuVeids->itemIndex() == 1);
+}
+
+void TAtskZovade::AtskVeidsClick() {
+    const int k = AtskVeids->itemIndex();
+    const bool bezNullem = k == 6 || k == 9 || k == 10 || k == 12 || k == 13;
+    shTikai0apgr->setEnabled(!bezNullem);
+    shAr0nedrukat->setEnabled(!bezNullem);
+    chkDaudzumsAr5Zimem->setEnabled(k != 9 && k != 10 && k != 12);
+    cmbApgrPapildNodala->setEnabled(k == 14);
+}
+
+void TAtskZovade::btAkcijuAtlaseClick() {
+    if (AkcijuAtlaseApgrAtskPieeja().radit) AkcijuAtlaseApgrAtskPieeja().radit(this);
+}
+
+void TAtskZovade::btKomentInvAktsClick() {
+    if (auto* f = dynamic_cast<ui::Form*>(OpenWindow(Window::KomentarsApgrInvAkts, this))) f->showModal(this);
+}
+
+void TAtskZovade::btAtskApgrozAtskClick() {
+    const int cenas = CenuVeids->itemIndex();
+    if (MainFormDati->NERADITIEPCENU && cenas == 0) {
+        ui::msg().show(
+            TranslateLine(QStringLiteral("AtskApmaksPav"), QStringLiteral("btParvPzAtsakitesClick1"),
+                          QStringLiteral("Jums nav tiesības veidot atskaites ar iepirkuma cenu !!!")));
+        return;
+    }
+    TAtlaseAtsk* a = TabasAtlase(0);
+    if (InventarizacijaPerioda(*MainFormDati->ZOVADE_DB, nullptr, PeriodaSakums(), PeriodaBeigas(),
+                               a->NodalaWhere))
+        ui::msg().show(
+            TranslateLine(QStringLiteral("AtskZovade"), QStringLiteral("btAtskApgrozAtskClick1"),
+                          QStringLiteral("Jūsu izvēlētajā periodā ir ievadīta inventarizācija, beigu "
+                                         "atlikumi var nesakrist !!!")),
+            QString(), ui::Icon::Info);
+    if (cenas == 0) ParbaudaIepirkumaCenas();
+
+    const int k = AtskVeids->itemIndex();
+    if (k < 0 || k >= 15 || !ApgrVeidi[k].forma) return;
+    const ApgrVeids& veids = ApgrVeidi[k];
+    const auto izpildit = [&] {
+        TAtskaitesForma* f = Forma(*veids.forma);
+        const std::pair<const char*, const db::Condition*> nosacijumi[] = {
+            {"NodalasWhere", &a->NodalaWhere},    {"NodalaNoWhere", &a->NodalaNoWhere},
+            {"NodalaUzWhere", &a->NodalaUzWhere}, {"PrecuGrupasWhere", &a->PrGrupaWhere},
+            {"Papild1Where", &a->PapGrupa1Where}, {"Papild2Where", &a->PapGrupa2Where},
+            {"Papild3Where", &a->PapGrupa3Where}, {"ZovadeWhere", &a->PreceWhere},
+            {"ZovadeIsnWhere", &a->PreceIsnWhere}};
+        for (const auto& [n, c] : nosacijumi)
+            f->UzstaditNosacijumu(QString::fromLatin1(n), *c);
+        // the client scope fills one of the three; the other two are emptied on every run
+        const int loks = rdApgrKlientFlag->itemIndex();
+        f->UzstaditNosacijumu(QStringLiteral("KlientuWhere"),
+                              loks == 0 ? a->KlientsPrWhere : db::Condition());
+        f->UzstaditNosacijumu(QStringLiteral("PiegadatajiWhere"),
+                              loks == 1 ? a->KlientsWhere : db::Condition());
+        f->UzstaditNosacijumu(QStringLiteral("PircejiWhere"), loks == 2 ? a->KlientsWhere : db::Condition());
+        NodotAtlasesTekstus(*f, *a);
+
+        if (veids.kopa == Kopa::Akta) {
+            f->UzstaditPeriodu({}, PeriodaBeigas());
+            f->UzstaditOpciju(QStringLiteral("AktaDatums"), PeriodaBeigas());
+        } else {
+            f->UzstaditPeriodu(PeriodaSakums(), PeriodaBeigas());
+        }
+        f->UzstaditOpciju(QStringLiteral("ApstiprinasanasVeids"), rdApstApgrAtsk->itemIndex());
+        if (veids.kopa != Kopa::Zurnala) {
+            f->UzstaditOpciju(QStringLiteral("CenuPamats"), cenas);
+            f->UzstaditOpciju(QStringLiteral("PvnPamats"), PVN->itemIndex());
+            f->UzstaditOpciju(QStringLiteral("IzlidzinosaisAprekins"), chkAproksim->isChecked());
+        }
+        if (veids.kopa != Kopa::Akta) {
+            f->UzstaditOpciju(QStringLiteral("Tikai0Apgrozijums"), shTikai0apgr->isChecked());
+            f->UzstaditOpciju(QStringLiteral("Ar0Nedrukat"), shAr0nedrukat->isChecked());
+        }
+        f->UzstaditOpciju(QStringLiteral("ArtikulaNr"), cmbApgrArtNr->currentText());
+        f->UzstaditKartosanu(a->KartosanasIndekss());
+        f->UzstaditOpciju(QStringLiteral("DaudzumsAr5Zimem"), chkDaudzumsAr5Zimem->isChecked());
+        if (veids.akcijas) {
+            AkcijuIzvele ak;
+            if (AkcijuAtlaseApgrAtskPieeja().izvele) ak = AkcijuAtlaseApgrAtskPieeja().izvele(this);
+            f->UzstaditOpciju(QStringLiteral("TikaiAkcijuZovade"), ak.tikaiAkciju);
+            f->UzstaditOpciju(QStringLiteral("AkcijaNo"), ak.no);
+            f->UzstaditOpciju(QStringLiteral("AkcijaLidz"), ak.lidz);
+        }
+        if (veids.rezims > 0) {
+            f->UzstaditOpciju(QStringLiteral("GrupesanasVeids"), veids.rezims);
+            f->UzstaditOpciju(QStringLiteral("DaudzumaVeids"), veids.vieniba);
+        }
+        if (veids.pvnAvots >= 0) f->UzstaditOpciju(QStringLiteral("PVNNoKartinas"), veids.pvnAvots == 1);
+        if (*veids.forma == Window::PrApgrArPapNodalu)
+            f->UzstaditOpciju(QStringLiteral("PapildNodala"), LookupAtslega(cmbApgrPapildNodala));
+
+        if (veids.atslega) {
+            QString v = veids.kopa == Kopa::Akta ? VirsrakstsUz(veids.atslega, veids.teksts)
+                                                 : Virsraksts(veids.atslega, veids.teksts);
+            if (veids.galotnes) {
+                v += QLatin1Char(' ') +
+                     (cenas == 0 ? Tulkot("ApgrozAtskH4", "Iepirkuma cenās")
+                                 : Tulkot("ApgrozAtskH4_1", "Pārdošanas cenās")) +
+                     QLatin1Char(' ');
+                v += QLatin1Char(' ') +
+                     (PVN->itemIndex() == 0 ? Tulkot("ApgrozAtskH5", "ar PVN")
+                                            : Tulkot("ApgrozAtskH6", "bez PVN")) +
+                     QLatin1Char(' ');
+            }
+            f->UzstaditVirsrakstu(v);
+        }
+        f->Skatit(this);
+    };
+    if (veids.forma == Window::PrApgrIzversta && veids.rezims == 1) {
+        // the expanded forms' errors are reported and the hub stays usable
+        try {
+            izpildit();
+        } catch (const std::exception& e) {
+            MyErrorHandle(QStringLiteral("TAtskZovade::btAtskApgrozAtskClick"),
+                          TranslateLine(QStringLiteral("To_parpav"), QStringLiteral("CreateO_PAVADZSQL_M1"),
+                                        QStringLiteral("Kļūda:\n")) +
+                              QString::fromUtf8(e.what()));
+        }
+        return;
+    }
+    izpildit();
+}
+
+TAtskZovade* GetAtskZovade(QWidget* owner) {
+    return ui::getOrCreate(AtskZovade, owner);
+}

@@ -1,0 +1,76 @@
+#pragma once
+#include "reports/goods/frame/AtskHubs.h"
+
+#include <array>
+
+class QCheckBox;
+class QComboBox;
+class QDateEdit;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QStatusBar;
+class QTabWidget;
+
+// "Atskaites par precēm": fifteen tabs of goods reports over one period. Each tab has its own
+// selection instance; a report kind whose form the program does not have yet stays disabled.
+class TAtskZovade : public TAtskHubs {
+public:
+    explicit TAtskZovade(QWidget* owner);
+    ~TAtskZovade() override;
+
+    QTabWidget* Lappuses = nullptr;
+    QWidget *ApgrAtskaite = nullptr, *Kartina = nullptr, *PrecuSaraksts = nullptr, *InvSalidzAkts = nullptr,
+            *RealizPrecgrup = nullptr, *InvAkts = nullptr, *tabPiecenBruto = nullptr, *MinAtlik = nullptr,
+            *SertPage = nullptr, *tabCenuLapas = nullptr, *AkcijuPage = nullptr, *TabSheet2 = nullptr,
+            *tabZovadeABC = nullptr, *tabParvietotasZovade = nullptr, *tabPrecuPietiekamiba = nullptr;
+    QStatusBar* StatusBar1 = nullptr;
+
+    // Turnover
+    ui::RadioGroup *CenuVeids = nullptr, *AtskVeids = nullptr, *PVN = nullptr, *rdApgrKlientFlag = nullptr,
+                   *rdApstApgrAtsk = nullptr;
+    QCheckBox *chkAproksim = nullptr, *shTikai0apgr = nullptr, *shAr0nedrukat = nullptr,
+              *chkDaudzumsAr5Zimem = nullptr;
+    QComboBox *cmbApgrArtNr = nullptr, *cmbApgrPapildNodala = nullptr;
+    QPushButton *btAtskApgrozAtsk = nullptr, *btAtlaseApgrAtsk = nullptr, *btAkcijuAtlase = nullptr,
+                *btKomentInvAkts = nullptr;
+
+    // Options of the other tabs kept from one run to the next
+    QCheckBox *chkKartAtlikumi = nullptr, *chkKartinaKlPircejs = nullptr, *chkInvBezProceduras = nullptr,
+              *chkAtlSalidzTekatlik = nullptr, *chkPrecSarNeradAtlik = nullptr,
+              *chkABCKlientsPiegadatajs = nullptr;
+    QLineEdit* shArtikNrMinAtl = nullptr;
+    QLabel* shZimjuSkaits = nullptr;
+    QComboBox *cmbMinAtlCentrNoliktava = nullptr, *cmbNodaluSaraksts = nullptr, *cmbCenuLapaKlient = nullptr,
+              *cmbBrutoPret = nullptr;
+    ui::RadioGroup *rdBrutoAgentaVeids = nullptr, *rdApstPrKartina = nullptr, *BruttoApstiprin = nullptr,
+                   *RealizPrecGrupApstiprin = nullptr, *rdApstInvAkts = nullptr;
+    QDateEdit *dtAkticizNo = nullptr, *dtAkticizLidz = nullptr, *dtPardAtskRealizNo = nullptr,
+              *dtPardAtskRealizLidz = nullptr, *dtPardAtskPasutNo = nullptr, *dtPardAtskPasutLidz = nullptr,
+              *SertDatumsNo = nullptr, *SertDatumsLidz = nullptr;
+
+    // The selection button and the report button of each tab, in tab order.
+    std::array<QPushButton*, 15> AtlasesPogas{}, AtskaisuPogas{};
+
+    // The tab's selection instance, prepared as showing the tab does.
+    TAtlaseAtsk* TabasAtlase(int tabas);
+    void LappusesChange(int tabas);
+    void AtlaseClick(int tabas);
+
+    void CenuVeidsClick();
+    void AtskVeidsClick();
+    void btAkcijuAtlaseClick();
+    void btKomentInvAktsClick();
+    void btAtskApgrozAtskClick();
+
+protected:
+    void created() override;
+
+private:
+    QWidget* lapa(int tabas, const char* vards, const char* virsraksts);
+    void aizpilditNodalas(QComboBox* c);
+};
+
+extern TAtskZovade* AtskZovade;
+// Gets or creates the hub (not shown).
+TAtskZovade* GetAtskZovade(QWidget* owner);

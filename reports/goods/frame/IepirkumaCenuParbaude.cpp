@@ -1,0 +1,90 @@
+#include "reports/goods/frame/IepirkumaCenuParbaude.h"
+
+#include "common/data/Valodas.h"
+#include "platform/db/Query.h"
+
+#include <QDateTime>
+
+namespace {
+
+QDateTime Diena(const QDate& d) {
+    return QDateTime(d, QTime(0, 0));
+}
+
+} // namespace
+
+QString BezPasizmaksasSql(BezPasizmaksas parbaude) {
+    // DATUMS holds a day without time in these headers (dialect 1 DATE), so BETWEEN takes both days
+    switch (parbaude) {
+    case BezPasizmaksas::Izrakstisana:
+        return QStringLiteral(
+            "SELECT FIRST 1 O_PRCOUT.IEP_CENA, O_PAVOUT.DATUMS, O_PAVOUT.ISNODALA, O_PRCOUT.ISPRECE, "
+            "O_PRCOUT.DAUDZUMS, O_PRCOUT.ISN FROM O_PRCOUT JOIN O_PAVOUT ON O_PAVOUT.ISN = O_PRCOUT.ISPAVOUT "
+            "WHERE (O_PRCOUT.IEP_CENA = 0 OR O_PRCOUT.IEP_CENA IS NULL) "
+            "AND O_PAVOUT.DATUMS BETWEEN :DAT_NO AND :DAT_LIDZ");
+    case BezPasizmaksas::Parvietosana:
+        return QStringLiteral(
+            "SELECT FIRST 1 O_PARPRC.CENA, O_PARPAV.DATUMS, O_PARPAV.ISNODALANO ISNODALA, O_PARPRC.ISPRECE, "
+            "O_PARPRC.DAUDZUMS, O_PARPRC.ISN FROM O_PARPRC JOIN O_PARPAV ON O_PARPAV.ISN = "
+            "O_PARPRC.ISPARVPAV "
+            "WHERE (O_PARPRC.CENA = 0 OR O_PARPRC.CENA IS NULL) "
+            "AND O_PARPAV.DATUMS BETWEEN :DAT_NO AND :DAT_LIDZ");
+    case BezPasizmaksas::Atgriesana:
+        return QStringLiteral(
+            "SELECT FIRST 1 O_ATGPRC.IEP_CENA, O_ATGPAV.DATUMS, O_ATGPAV.ISNODALA, O_ATGPRC.ISPRECE, "
+            "O_ATGPRC.DAUDZUMS, O_ATGPRC.ISN, O_ATGPAV.ISKLIENT, O_ATGPAV.FROM_WHAT, O_ATGPRC.CENA, "
+            "O_ATGPRC.PIECENOJ FROM O_ATGPRC JOIN O_ATGPAV ON O_ATGPAV.ISN = O_ATGPRC.ISATGPAV "
+            "WHERE (O_ATGPRC.IEP_CENA = 0 OR O_ATGPRC.IEP_CENA IS NULL)");
+    case BezPasizmaksas::Nav:
+        break;
+    }
+    return {};
+}
+
+BezPasizmaksas AtrastBezPasizmaksas(db::Connection& c, db::Transaction* tr, const QDate& no,
+                                    const QDate& lidz) {
+    for (BezPasizmaksas p :
+         {BezPasizmaksas::Izrakstisana, BezPasizmaksas::Parvietosana, BezPasizmaksas::Atgriesana}) {
+        db::Query q(c, BezPasizmaksasSql(p), tr);
+        if (p != BezPasizmaksas::Atgriesana) {
+            q.setParam(u"DAT_NO", Diena(no));
+            q.setParam(u"DAT_LIDZ", Diena(lidz));
+        }
+        q.open();
+        if (!q.eof() && q.field(u"ISN").asInt64() > 0) return p;
+    }
+    return BezPasizmaksas::Nav;
+}
+
+QString BezPasizmaksasJautajums() {
+    return TranslateLine(QStringLiteral("TAtskZovade"), QStringLiteral("ParbaudaIepirkumaCenasQ1"),
+                         QStringLiteral("Konstatēti ieraksti bez pašizmaksas !!!\n\n Pašizmaksas piešķiršana "
+                                        "notiek Serviss->Pašizmaksas piešķiršana.\nVai parādīt zovade bez "
+                                        "pašizmaksas ?"));
+}
+
+void ParbaudaIepirkumaCenas(db::Connection& c, const QDate& no, const QDate& lidz,
+                            const std::function<bool(const QString&)>& jautat,
+                            const std::function<void()>& radit) {
+    if (AtrastBezPasizmaksas(c, nullptr, no, lidz) == BezPasizmaksas::Nav) return;
+    if (jautat(BezPasizmaksasJautajums()) && radit) radit();
+}
+
+QString InventarizacijaPeriodaSql(const db::Condition& nodalas) {
+    db::ColumnList k;
+    k.add(QStringLiteral("ISNODALA"), QStringLiteral("O_PRATL_PAV.ISNODALA"));
+    QString sql = QStringLiteral("SELECT FIRST 1 ISN, DATUMS FROM O_PRATL_PAV WHERE DATUMS > :DATUMSNO AND "
+                                 "DATUMS <= :DATUMSLIDZ");
+    if (!nodalas.isEmpty()) sql += QStringLiteral(" AND ") + nodalas.sql(k);
+    return sql;
+}
+
+bool InventarizacijaPerioda(db::Connection& c, db::Transaction* tr, const QDate& no, const QDate& lidz,
+                            const db::Condition& nodalas) {
+    db::Query q(c, InventarizacijaPeriodaSql(nodalas), tr);
+    nodalas.bind(q);
+    q.setParam(u"DATUMSNO", Diena(no));
+    q.setParam(u"DATUMSLIDZ", Diena(lidz));
+    q.open();
+    return !q.eof() && q.field(0).asInt64() > 0;
+}
