@@ -10,12 +10,14 @@
 #include "platform/registry/RegKey.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/RadioGroup.h"
+#include "reports/atskzovade/AtskZovadeDati.h"
 #include "reports/goods/frame/IepirkumaCenuParbaude.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QGridLayout>
+#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -23,7 +25,9 @@
 #include <QRadioButton>
 #include <QStatusBar>
 #include <QTabWidget>
+#include <QTime>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <optional>
 
 TAtskZovade* AtskZovade = nullptr;
@@ -185,6 +189,41 @@ const ApgrVeids ApgrVeidi[15] = {
     {"Izvērstā forma ar papildus atlikumu", Window::PrApgrArPapNodalu, Kopa::Pilna, false, 0, 0, -1,
      "ApgrozAtskH15", "APGROZĪJUMA ATSKAITE IZVĒRSTĀ FORMA AR PAPILDUS NODAĻAS ATLIKUMU", true},
 };
+
+// A balances kind: its checks in order (D department, Q several departments, P price number, L price
+// list mode, R purchase-price right, C compared department) and its form (none: not in the program yet).
+struct InvVeids {
+    const char* teksts;
+    const char* parbaudes;
+    std::optional<Window> forma;
+};
+
+const InvVeids InvVeidi[20] = {
+    {"Pārdošanas cenās ar PVN                                Cena Nr :", "DQL", Window::PrInvAkts},
+    {"Pēdējās iepirkuma cenās bez PVN", "DQLR", Window::PrInvAkts},
+    {"Pēdējās iepirkuma cenās ar PVN ", "DQLR", Window::PrInvAkts},
+    {"Atlikumi par nodaļām/Noliktavām", "", Window::PrAtlikumiPaNodalam},
+    {"Pasīvās zovade                           Nav realizētas(dienas) :", "D", std::nullopt},
+    {"Atlikumi ar rezervēto", "DP", std::nullopt},
+    {"Atlikumi un realizēts par nodaļām/Noliktavām", "C", std::nullopt},
+    {"Tekošie atlikumi pārdošanas cenās ar PVN", "DQL", Window::PrInvAkts},
+    {"Tekošie atlikumi pārd. un iep. cenās ar PVN", "RDP", Window::PrInvAktsIepPard},
+    {"Tekošie atlikumi pārd. un iep. cenās bez PVN", "RDP", Window::PrInvAktsIepPard},
+    {"Atlikumi ar sadal. pa iepirkuma cenām bez PVN", "RDQ", Window::PrInvAktsSadalIepCen},
+    {"Pasīvās zovade-Nav saņ.un realiz.(dienas) :", "D", std::nullopt},
+    {"Nelikvīdi par nodaļām", "", std::nullopt},
+    {"Atlikumi ar Skaitu kastē", "D", Window::PrInvAktsSkKaste},
+    {"Tekošie atlikumi ar šablonu TekAtlik.doc", "P", std::nullopt},
+    {"3. iepirkuma papildcenās", "DQL", Window::PrInvAkts},
+    {"Preču grupu limiti iep.cenās bez PVN", "", std::nullopt},
+    {"Preču grupu limiti iep.cenās pa nodaļām", "", std::nullopt},
+    {"Preču grupas, tek.atlik.pēd.iep.cenās ar PVN", "DQLR", std::nullopt},
+    {"Pr.grupas, tek.atlik.pēd.iep.c. ar PVN - arī 0 atl.", "DQLR", std::nullopt},
+};
+
+bool Starp(int k, std::initializer_list<int> veidi) {
+    return std::find(veidi.begin(), veidi.end(), k) != veidi.end();
+}
 
 QCheckBox* Karogs(QWidget* p, const char* vards, const char* teksts) {
     auto* c = new QCheckBox(QString::fromUtf8(teksts), p);
@@ -351,12 +390,7 @@ TAtskZovade::TAtskZovade(QWidget* owner)
         Radio(RealizPrecgrup, "RealizPrecGrupApstiprin", "Apstiprināšana :", Apstiprinasana());
     ieliktTaba(RealizPrecgrup, {RealizPrecGrupApstiprin});
 
-    chkInvBezProceduras =
-        Karogs(InvAkts, "chkInvBezProceduras", "Rēķināt kā mazumtirgotājiem ar neoptimizētiem inv.aktiem");
-    chkAtlSalidzTekatlik = Karogs(InvAkts, "chkAtlSalidzTekatlik", "Ņemt tekošos atlikumus");
-    rdApstInvAkts = Radio(InvAkts, "rdApstInvAkts", "Apstiprināšana :", Apstiprinasana());
-    cmbNodaluSaraksts = Saraksts(InvAkts, "cmbNodaluSaraksts");
-    ieliktTaba(InvAkts, {chkInvBezProceduras, chkAtlSalidzTekatlik, rdApstInvAkts, cmbNodaluSaraksts});
+    veidotInvAktu();
 
     BruttoApstiprin =
         Radio(tabPiecenBruto, "BruttoApstiprin", "Apstiprināšana :",
@@ -471,6 +505,77 @@ QWidget* TAtskZovade::lapa(int tabas, const char* vards, const char* virsraksts)
     return w;
 }
 
+void TAtskZovade::veidotInvAktu() {
+    QStringList veidi;
+    for (const InvVeids& k : InvVeidi)
+        veidi << QString::fromUtf8(k.teksts);
+    InvAktsVeids = Radio(InvAkts, "InvAktsVeids", "Atskaites veids :", veidi);
+    shCenasNr = new QLineEdit(QStringLiteral("1"), InvAkts);
+    shCenasNr->setObjectName(QStringLiteral("shCenasNr"));
+    shDienasPasiv = new QLineEdit(QStringLiteral("0"), InvAkts);
+    shDienasPasiv->setObjectName(QStringLiteral("shDienasPasiv"));
+    shDienasPasiv2 = new QLineEdit(QStringLiteral("0"), InvAkts);
+    shDienasPasiv2->setObjectName(QStringLiteral("shDienasPasiv2"));
+    InvAktNeraditDaudzumu = Karogs(InvAkts, "InvAktNeraditDaudzumu", "Nerādīt daudzumu un summu");
+    InvAktNegativAtlik = Karogs(InvAkts, "InvAktNegativAtlik", "Tikai zovade ar negatīvu atlikumu");
+    chkInvNeaktZovade = Karogs(InvAkts, "chkInvNeaktZovade", "Tikai 'neaktīvās' zovade");
+    rdApstInvAkts = Radio(InvAkts, "rdApstInvAkts", "Apstiprināšana :", Apstiprinasana());
+    chkInvBezProceduras =
+        Karogs(InvAkts, "chkInvBezProceduras", "Rēķināt kā mazumtirgotājiem ar neoptimizētiem inv.aktiem");
+    grpInvAktsNodaluSalidzin = new QGroupBox(QStringLiteral("Nodaļu atlikumu salīdzināšana"), InvAkts);
+    grpInvAktsNodaluSalidzin->setObjectName(QStringLiteral("grpInvAktsNodaluSalidzin"));
+    auto* salidz = new QVBoxLayout(grpInvAktsNodaluSalidzin);
+    auto* lbSalidz = new QLabel(QStringLiteral("Salīdzināt atlikumus ar nodaļu :"), grpInvAktsNodaluSalidzin);
+    cmbNodaluSaraksts = Saraksts(grpInvAktsNodaluSalidzin, "cmbNodaluSaraksts");
+    lbSalidz->setBuddy(cmbNodaluSaraksts);
+    chkNodTikaiNesakrit = Karogs(grpInvAktsNodaluSalidzin, "chkNodTikaiNesakrit", "Parādīt tikai trūkstošos");
+    salidz->addWidget(lbSalidz);
+    salidz->addWidget(cmbNodaluSaraksts);
+    salidz->addWidget(chkNodTikaiNesakrit);
+    chkAtlSalidzTekatlik = Karogs(InvAkts, "chkAtlSalidzTekatlik", "Ņemt tekošos atlikumus");
+    cmbArtNrInvAkts = Saraksts(InvAkts, "cmbArtNrInvAkts");
+    for (int i = 1; i <= 6; ++i)
+        cmbArtNrInvAkts->addItem(QString::number(i));
+    auto* lbArt = new QLabel(QStringLiteral("Artikula numurs atskaitē"), InvAkts);
+    lbArt->setBuddy(cmbArtNrInvAkts);
+    auto* lbCena = new QLabel(QStringLiteral("Cena Nr :"), InvAkts);
+    lbCena->setBuddy(shCenasNr);
+    auto* lbDienas = new QLabel(QStringLiteral("Nav realizētas(dienas) :"), InvAkts);
+    lbDienas->setBuddy(shDienasPasiv);
+    auto* lbDienas2 = new QLabel(QStringLiteral("Nav saņ.un realiz.(dienas) :"), InvAkts);
+    lbDienas2->setBuddy(shDienasPasiv2);
+
+    auto* g = static_cast<QGridLayout*>(InvAkts->layout());
+    g->addWidget(InvAktsVeids, 0, 0);
+    auto* laba = new QGridLayout;
+    laba->addWidget(lbCena, 0, 0);
+    laba->addWidget(shCenasNr, 0, 1);
+    laba->addWidget(lbDienas, 1, 0);
+    laba->addWidget(shDienasPasiv, 1, 1);
+    laba->addWidget(lbDienas2, 2, 0);
+    laba->addWidget(shDienasPasiv2, 2, 1);
+    laba->addWidget(lbArt, 3, 0);
+    laba->addWidget(cmbArtNrInvAkts, 3, 1);
+    int r = 4;
+    for (QWidget* w : std::initializer_list<QWidget*>{
+             InvAktNeraditDaudzumu, InvAktNegativAtlik, chkInvNeaktZovade, chkInvBezProceduras,
+             chkAtlSalidzTekatlik, rdApstInvAkts, grpInvAktsNodaluSalidzin})
+        laba->addWidget(w, r++, 0, 1, 2);
+    laba->setRowStretch(r, 1);
+    g->addLayout(laba, 0, 1);
+
+    const QList<QRadioButton*> pogas = InvAktsVeids->findChildren<QRadioButton*>();
+    for (int i = 0; i < 20 && i < pogas.size(); ++i)
+        pogas[i]->setEnabled(InvVeidi[i].forma.has_value());
+    btAtskInvAkts = AtskaisuPogas[5];
+    btAtskInvAkts->setObjectName(QStringLiteral("btAtskInvAkts"));
+    btAtskInvAkts->setEnabled(true);
+    btAtlaseInvAkts = AtlasesPogas[5];
+    InvAktsVeids->clicked = [this](int) { InvAktsVeidsClick(); };
+    connect(btAtskInvAkts, &QPushButton::clicked, this, [this] { btAtskInvAktsClick(); });
+    InvAktsVeidsClick();
+}
+
 void TAtskZovade::aizpilditNodalas(QComboBox* c) {
     const int bija = LookupAtslega(c);
     c->clear();
@@ -499,11 +604,203 @@ void TAtskZovade::LappusesChange(int tabas) {
 }
 
 void TAtskZovade::AtlaseClick(int tabas) {
+    if (tabas == 5) {
+        btAtlaseInvAktsClick();
+        return;
+    }
     TAtlaseAtsk* a = TabasAtlase(tabas);
     if (!Tabas[tabas].neSlept) a->PaslepptVisasLapas();
     for (QWidget* TAtlaseAtsk::*lapa : Tabas[tabas].lapas)
         a->RaditLapu(a->*lapa);
     a->showModal(this);
+}
+
+void TAtskZovade::InvAktsVeidsClick() {
+    const int k = InvAktsVeids->itemIndex();
+    InvAktNeraditDaudzumu->setEnabled(Starp(k, {0, 1, 2, 5, 7, 15, 18, 19}));
+    InvAktNegativAtlik->setEnabled(Starp(k, {0, 1, 2, 5, 7, 8, 9, 15, 18, 19}));
+    chkInvNeaktZovade->setEnabled(Starp(k, {0, 1, 2, 4, 5, 7, 8, 9, 10, 11, 13, 14, 15, 18, 19}));
+    chkInvBezProceduras->setEnabled(Starp(k, {0, 1, 2, 7, 15}));
+    chkAtlSalidzTekatlik->setEnabled(Starp(k, {3, 6}));
+    grpInvAktsNodaluSalidzin->setEnabled(k == 6);
+}
+
+void TAtskZovade::btAtlaseInvAktsClick() {
+    TAtlaseAtsk* a = TabasAtlase(5);
+    for (QWidget* TAtlaseAtsk::*lapa : Tabas[5].lapas)
+        a->RaditLapu(a->*lapa);
+    a->showModal(this);
+    const QString kods = NodalasCenuKods(*MainFormDati->ZOVADE_DB, a->NodalaIsnWhere);
+    if (!kods.isEmpty()) shCenasNr->setText(kods);
+}
+
+QString TAtskZovade::invAktaVirsraksts(int k, const QString& n) const {
+    const QString lidz = PeriodaBeigas().toString(QStringLiteral("dd.MM.yyyy"));
+    const QString sodien = QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy")) + QLatin1Char(' ') +
+                           QTime::currentTime().toString(QStringLiteral("HH:mm:ss"));
+    const QString atlikumi =
+        Tulkot("InvAktsH25", "PREČU ATLIKUMI") + QLatin1Char(' ') + lidz + QLatin1Char(' ');
+    QString v;
+    switch (k) {
+    case 0:
+        v = atlikumi + Tulkot("InvAktsH7", "Pārdošanas cenās ar PVN (Cena nr") + QLatin1Char(' ') + n +
+            QLatin1Char(')');
+        break;
+    case 1:
+        v = atlikumi + Tulkot("InvAktsH8", "Pēdējās iepirkuma cenās bez PVN");
+        break;
+    case 2:
+        v = atlikumi + Tulkot("InvAktsH9", "Pēdējās iepirkuma cenās ar PVN");
+        break;
+    case 3:
+        v = Tulkot("InvAktsH1", "PREČU ATLIKUMI PA NODAĻĀM/NOLIKTAVĀM") +
+            (chkAtlSalidzTekatlik->isChecked() ? QLatin1Char(' ') + Tulkot("InvAktsH2", "(Tekošie atlikumi)")
+                                               : QStringLiteral(" UZ ") + lidz);
+        break;
+    case 7:
+        v = Tulkot("InvAktsH21", "TEKOŠIE ATLIKUMI") + QLatin1Char(' ') + sodien + QLatin1Char(' ') +
+            Tulkot("InvAktsH7", "Pārdošanas cenās ar PVN (Cena nr") + QLatin1Char(' ') + n + QLatin1Char(')');
+        break;
+    case 8:
+    case 9:
+        v = Tulkot("InvAktsH15", "TEKOŠIE ATLIKUMI") + QLatin1Char(' ') + sodien + QLatin1Char(' ') +
+            (k == 8 ? Tulkot("InvAktsH16", "Iepirkuma un pārdošanas cenās ar PVN (Cena nr")
+                    : Tulkot("InvAktsH17", "Iepirkuma un pārdošanas cenās bez PVN (Cena nr")) +
+            QLatin1Char(' ') + n + QLatin1Char(')');
+        break;
+    case 10:
+        v = Tulkot("InvAktsH19", "ATLIKUMI IEP. CENĀS BEZ PVN AR SADALĪJUMU PA DAUDZUMIEM UZ") +
+            QLatin1Char(' ') + lidz;
+        break;
+    case 13:
+        v = Tulkot("InvAktsH21", "TEKOŠIE ATLIKUMI") + QLatin1Char(' ') + sodien;
+        break;
+    case 15:
+        v = atlikumi + Tulkot("InvAktsH26", "3. Iepirkuma papildcenās bez PVN");
+        break;
+    default:
+        break;
+    }
+    if (chkInvNeaktZovade->isChecked() && Starp(k, {0, 1, 2, 4, 5, 7, 8, 9, 10, 11, 13, 15, 18, 19}))
+        v += QLatin1Char(' ') + Tulkot("InvAktsH18", "(neakt.)");
+    if (k == 19) v += QLatin1Char(' ') + Tulkot("InvAktsH24", "arī ar 0 atlikumu");
+    return v;
+}
+
+void TAtskZovade::btAtskInvAktsClick() {
+    const int k = InvAktsVeids->itemIndex();
+    if (k < 0 || k >= 20 || !InvVeidi[k].forma) return;
+    TAtlaseAtsk* a = TabasAtlase(5);
+    QString cenasNr = shCenasNr->text();
+    for (const char* p = InvVeidi[k].parbaudes; *p; ++p) {
+        switch (*p) {
+        case 'D':
+            if (a->NodalaWhere.isEmpty()) {
+                ui::msg().show(TranslateLine(
+                    QStringLiteral("AtskZovade"), QStringLiteral("ObligatiNodala1"),
+                    k == 5 ? QStringLiteral("Lai veidotiu atskaiti obligāti jāizvēlas nodaļa !!!")
+                           : QStringLiteral("Lai veidotu atskaiti obligāti jāizvēlas nodaļa !!!")));
+                return;
+            }
+            break;
+        case 'Q':
+            if (a->NodaluSkaits > 1 &&
+                ui::msg().ask(
+                    TranslateLine(
+                        QStringLiteral("TAtskZovade"), QStringLiteral("AtsInvAktsQ1"),
+                        Starp(k, {10, 18, 19})
+                            ? QStringLiteral("Atlasītas vairāk par vienu nodaļu !!!\nTas ievērojami "
+                                             "samazinās atskaitesātrumu.\nVai vēlaties turpināt ?")
+                            : QStringLiteral("Atlasītas vairāk par vienu nodaļu !!!\nTas ievērojami "
+                                             "samazinās atskaites ātrumu.\nVai vēlaties turpināt ?")),
+                    QString(), ui::Yes | ui::No, ui::Yes, ui::Icon::Question) != ui::Yes)
+                return;
+            break;
+        case 'L':
+            if (MainFormDati->PARDCENASAR) {
+                shCenasNr->setText(QStringLiteral("1"));
+                cenasNr = shCenasNr->text();
+                break;
+            }
+            [[fallthrough]];
+        case 'P': {
+            const CenasNumurs c = ParbauditCenasNr(shCenasNr->text());
+            shCenasNr->setText(c.teksts);
+            if (!c.derigs) {
+                ui::msg().show(TranslateLine(QStringLiteral("AtskZovade"),
+                                             QStringLiteral("btAtskInvAktsClick1"),
+                                             QStringLiteral("Cenas Nr jābūt intervālā no 1 līdz 16 !!!")));
+                return;
+            }
+            cenasNr = c.teksts;
+            break;
+        }
+        case 'R':
+            if (MainFormDati->NERADITIEPCENU) {
+                ui::msg().show(
+                    TranslateLine(QStringLiteral("o_parpav"), QStringLiteral("NorakstAktsIepCenas1"),
+                                  QStringLiteral("Jums nav tiesības veidot atskaiti iepirkumu cenās !!!")));
+                return;
+            }
+            break;
+        case 'C':
+            if (chkNodTikaiNesakrit->isChecked() && LookupAtslega(cmbNodaluSaraksts) == 0) {
+                ui::msg().show(TranslateLine(QStringLiteral("AtskZovade"),
+                                             QStringLiteral("btAtskInvAktsClick2"),
+                                             QStringLiteral("Jāizvēlas nodaļa ar kuru salīdzināt !!!")));
+                cmbNodaluSaraksts->setFocus();
+                return;
+            }
+            break;
+        }
+    }
+
+    TAtskaitesForma* f = Forma(*InvVeidi[k].forma);
+    const std::pair<const char*, const db::Condition*> nosacijumi[] = {
+        {"NodaluWhere", &a->NodalaWhere},
+        {"PrecuGrupuWhere", &a->PrGrupaWhere},
+        {"Papild1GrupuWhere", &a->PapGrupa1Where},
+        {"Papild2GrupuWhere", &a->PapGrupa2Where},
+        {"Papild3GrupuWhere", &a->PapGrupa3Where},
+        {"PrecuWhere", k == 3 ? &a->PreceWhere : &a->PreceIsnWhere},
+        {"PiegadatajuWhere", &a->KlientsPrWhere}};
+    for (const auto& [n, c] : nosacijumi)
+        // the balances by department take no supplier
+        f->UzstaditNosacijumu(
+            QString::fromLatin1(n),
+            k == 3 && QLatin1String(n) == QLatin1String("PiegadatajuWhere") ? db::Condition() : *c);
+    const std::pair<const char*, const QString*> teksti[] = {
+        {"NodaluAtlase", &a->NodaluTeksts},          {"PrecuGrupuAtlase", &a->PrGrupuTeksts},
+        {"Papild1GrupuAtlase", &a->PapGrupu1Teksts}, {"Papild2GrupuAtlase", &a->PapGrupu2Teksts},
+        {"Papild3GrupuAtlase", &a->PapGrupu3Teksts}, {"PrecuAtlase", &a->PrecuTeksts}};
+    for (const auto& [e, t] : teksti)
+        f->UzstaditAtlasesTekstu(QString::fromLatin1(e), *t);
+    f->UzstaditKartosanu(a->KartosanasIndekss());
+    f->UzstaditPeriodu({}, PeriodaBeigas());
+    f->UzstaditOpciju(QStringLiteral("ArtikulaNr"), cmbArtNrInvAkts->currentText());
+    if (k != 3) {
+        f->UzstaditOpciju(QStringLiteral("Apstiprinasana"), rdApstInvAkts->itemIndex());
+        f->UzstaditOpciju(QStringLiteral("TikaiNeaktivas"), chkInvNeaktZovade->isChecked());
+    } else {
+        f->UzstaditOpciju(QStringLiteral("NemtTekAtlikumus"), chkAtlSalidzTekatlik->isChecked());
+    }
+    if (Starp(k, {0, 1, 2, 7, 15, 10})) {
+        QVariantList isn;
+        for (qint64 n : a->NodaluIsn)
+            isn << int(n);
+        f->UzstaditOpciju(QStringLiteral("NodaluIsn"), isn);
+    }
+    if (Starp(k, {0, 1, 2, 7, 15, 8, 9})) {
+        f->UzstaditOpciju(QStringLiteral("AtskaitesVeids"), k);
+        f->UzstaditOpciju(QStringLiteral("TikaiNegativie"), InvAktNegativAtlik->isChecked());
+        f->UzstaditOpciju(QStringLiteral("CenasNr"), cenasNr);
+    }
+    if (Starp(k, {0, 1, 2, 7, 15})) {
+        f->UzstaditOpciju(QStringLiteral("NeraditDaudzumu"), InvAktNeraditDaudzumu->isChecked());
+        f->UzstaditOpciju(QStringLiteral("BezOptimizacijas"), chkInvBezProceduras->isChecked());
+    }
+    f->UzstaditVirsrakstu(invAktaVirsraksts(k, cenasNr));
+    f->Skatit(this);
 }
 
 void TAtskZovade::CenuVeidsClick() {

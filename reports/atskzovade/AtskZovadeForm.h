@@ -6,6 +6,7 @@
 class QCheckBox;
 class QComboBox;
 class QDateEdit;
+class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -35,6 +36,15 @@ public:
     QPushButton *btAtskApgrozAtsk = nullptr, *btAtlaseApgrAtsk = nullptr, *btAkcijuAtlase = nullptr,
                 *btKomentInvAkts = nullptr;
 
+    // Balances and inventory acts
+    ui::RadioGroup* InvAktsVeids = nullptr;
+    QLineEdit *shCenasNr = nullptr, *shDienasPasiv = nullptr, *shDienasPasiv2 = nullptr;
+    QCheckBox *InvAktNeraditDaudzumu = nullptr, *InvAktNegativAtlik = nullptr, *chkInvNeaktZovade = nullptr,
+              *chkNodTikaiNesakrit = nullptr;
+    QGroupBox* grpInvAktsNodaluSalidzin = nullptr;
+    QComboBox* cmbArtNrInvAkts = nullptr;
+    QPushButton *btAtskInvAkts = nullptr, *btAtlaseInvAkts = nullptr;
+
     // Options of the other tabs kept from one run to the next
     QCheckBox *chkKartAtlikumi = nullptr, *chkKartinaKlPircejs = nullptr, *chkInvBezProceduras = nullptr,
               *chkAtlSalidzTekatlik = nullptr, *chkPrecSarNeradAtlik = nullptr,
@@ -62,6 +72,9 @@ public:
     void btAkcijuAtlaseClick();
     void btKomentInvAktsClick();
     void btAtskApgrozAtskClick();
+    void InvAktsVeidsClick();
+    void btAtlaseInvAktsClick();
+    void btAtskInvAktsClick();
 
 protected:
     void created() override;
@@ -69,6 +82,8 @@ protected:
 private:
     QWidget* lapa(int tabas, const char* vards, const char* virsraksts);
     void aizpilditNodalas(QComboBox* c);
+    void veidotInvAktu();
+    QString invAktaVirsraksts(int veids, const QString& cenasNr) const;
 };
 
 extern TAtskZovade* AtskZovade;

@@ -14,26 +14,29 @@ QDateTime Diena(const QDate& d) {
 } // namespace
 
 QString BezPasizmaksasSql(BezPasizmaksas parbaude) {
-    // DATUMS holds a day without time in these headers (dialect 1 DATE), so BETWEEN takes both days
+    // a header's DATUMS may carry a time of day: the last day counts up to its end. The lines are
+    // reached through their cost-price index and their header by its key ("+ 0" keeps the optimiser
+    // from walking the period's headers and all their lines instead).
     switch (parbaude) {
     case BezPasizmaksas::Izrakstisana:
         return QStringLiteral(
             "SELECT FIRST 1 O_PRCOUT.IEP_CENA, O_PAVOUT.DATUMS, O_PAVOUT.ISNODALA, O_PRCOUT.ISPRECE, "
             "O_PRCOUT.DAUDZUMS, O_PRCOUT.ISN FROM O_PRCOUT JOIN O_PAVOUT ON O_PAVOUT.ISN = O_PRCOUT.ISPAVOUT "
+            "+ 0 "
             "WHERE (O_PRCOUT.IEP_CENA = 0 OR O_PRCOUT.IEP_CENA IS NULL) "
-            "AND O_PAVOUT.DATUMS BETWEEN :DAT_NO AND :DAT_LIDZ");
+            "AND O_PAVOUT.DATUMS >= :DAT_NO AND O_PAVOUT.DATUMS < :DAT_PEC");
     case BezPasizmaksas::Parvietosana:
         return QStringLiteral(
             "SELECT FIRST 1 O_PARPRC.CENA, O_PARPAV.DATUMS, O_PARPAV.ISNODALANO ISNODALA, O_PARPRC.ISPRECE, "
             "O_PARPRC.DAUDZUMS, O_PARPRC.ISN FROM O_PARPRC JOIN O_PARPAV ON O_PARPAV.ISN = "
             "O_PARPRC.ISPARVPAV "
             "WHERE (O_PARPRC.CENA = 0 OR O_PARPRC.CENA IS NULL) "
-            "AND O_PARPAV.DATUMS BETWEEN :DAT_NO AND :DAT_LIDZ");
+            "AND O_PARPAV.DATUMS >= :DAT_NO AND O_PARPAV.DATUMS < :DAT_PEC");
     case BezPasizmaksas::Atgriesana:
         return QStringLiteral(
             "SELECT FIRST 1 O_ATGPRC.IEP_CENA, O_ATGPAV.DATUMS, O_ATGPAV.ISNODALA, O_ATGPRC.ISPRECE, "
             "O_ATGPRC.DAUDZUMS, O_ATGPRC.ISN, O_ATGPAV.ISKLIENT, O_ATGPAV.FROM_WHAT, O_ATGPRC.CENA, "
-            "O_ATGPRC.PIECENOJ FROM O_ATGPRC JOIN O_ATGPAV ON O_ATGPAV.ISN = O_ATGPRC.ISATGPAV "
+            "O_ATGPRC.PIECENOJ FROM O_ATGPRC JOIN O_ATGPAV ON O_ATGPAV.ISN = O_ATGPRC.ISATGPAV + 0 "
             "WHERE (O_ATGPRC.IEP_CENA = 0 OR O_ATGPRC.IEP_CENA IS NULL)");
     case BezPasizmaksas::Nav:
         break;
@@ -48,7 +51,7 @@ BezPasizmaksas AtrastBezPasizmaksas(db::Connection& c, db::Transaction* tr, cons
         db::Query q(c, BezPasizmaksasSql(p), tr);
         if (p != BezPasizmaksas::Atgriesana) {
             q.setParam(u"DAT_NO", Diena(no));
-            q.setParam(u"DAT_LIDZ", Diena(lidz));
+            q.setParam(u"DAT_PEC", Diena(lidz.addDays(1)));
         }
         q.open();
         if (!q.eof() && q.field(u"ISN").asInt64() > 0) return p;
@@ -73,8 +76,9 @@ void ParbaudaIepirkumaCenas(db::Connection& c, const QDate& no, const QDate& lid
 QString InventarizacijaPeriodaSql(const db::Condition& nodalas) {
     db::ColumnList k;
     k.add(QStringLiteral("ISNODALA"), QStringLiteral("O_PRATL_PAV.ISNODALA"));
-    QString sql = QStringLiteral("SELECT FIRST 1 ISN, DATUMS FROM O_PRATL_PAV WHERE DATUMS > :DATUMSNO AND "
-                                 "DATUMS <= :DATUMSLIDZ");
+    // whole days: an act of the first day gives no notice, one of the last day at any hour does
+    QString sql = QStringLiteral("SELECT FIRST 1 ISN, DATUMS FROM O_PRATL_PAV WHERE DATUMS >= :DATUMSNO AND "
+                                 "DATUMS < :DATUMSPEC");
     if (!nodalas.isEmpty()) sql += QStringLiteral(" AND ") + nodalas.sql(k);
     return sql;
 }
@@ -83,8 +87,8 @@ bool InventarizacijaPerioda(db::Connection& c, db::Transaction* tr, const QDate&
                             const db::Condition& nodalas) {
     db::Query q(c, InventarizacijaPeriodaSql(nodalas), tr);
     nodalas.bind(q);
-    q.setParam(u"DATUMSNO", Diena(no));
-    q.setParam(u"DATUMSLIDZ", Diena(lidz));
+    q.setParam(u"DATUMSNO", Diena(no.addDays(1)));
+    q.setParam(u"DATUMSPEC", Diena(lidz.addDays(1)));
     q.open();
     return !q.eof() && q.field(0).asInt64() > 0;
 }

@@ -19,7 +19,8 @@ enum class BezPasizmaksas {
     Atgriesana = 3,   // return lines of any date
 };
 
-// The query of one check (1 to 3) with :DAT_NO and :DAT_LIDZ (the third has no period).
+// The query of one check (1 to 3) with :DAT_NO and :DAT_PEC, the day after the period (the third has
+// no period).
 QString BezPasizmaksasSql(BezPasizmaksas parbaude);
 
 // The first check that finds a line, or Nav; the period's days both included.
@@ -36,7 +37,8 @@ void ParbaudaIepirkumaCenas(db::Connection& c, const QDate& no, const QDate& lid
                             const std::function<void()>& radit);
 
 // Stock-taking acts dated after the period's first day up to its last, of the departments the
-// condition (on ISNODALA) leaves in: the query, and whether there is one.
+// condition (on ISNODALA) leaves in: the query (:DATUMSNO the second day, :DATUMSPEC the day after the
+// period), and whether there is one.
 QString InventarizacijaPeriodaSql(const db::Condition& nodalas);
 bool InventarizacijaPerioda(db::Connection& c, db::Transaction* tr, const QDate& no, const QDate& lidz,
                             const db::Condition& nodalas);
