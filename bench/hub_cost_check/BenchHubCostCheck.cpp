@@ -12,7 +12,7 @@
 
 namespace {
 
-constexpr int reizes = 5, atkartojumi = 200;
+constexpr int reizes = 5, atkartojumi = 1000;
 
 qint64 pirmais(db::Connection& c, const QString& sql) {
     db::Query q(c, sql);
@@ -20,18 +20,31 @@ qint64 pirmais(db::Connection& c, const QString& sql) {
     return q.eof() ? 0 : q.field(0).asInt64();
 }
 
-// The bare reading: the first line without cost price of each kind, by its index alone.
+// The bare reading: the first line without cost price (0 or NULL) of each kind straight by its index,
+// then its header by its key for the period.
 int bare(db::Connection& c, int parbaudes) {
-    const char* const sql[] = {
-        "SELECT FIRST 1 L.ISN FROM O_PRCOUT L JOIN O_PAVOUT H ON H.ISN = L.ISPAVOUT WHERE L.IEP_CENA = 0 AND "
-        "H.DATUMS >= '01.06.2024' AND H.DATUMS < '01.07.2024'",
-        "SELECT FIRST 1 L.ISN FROM O_PARPRC L JOIN O_PARPAV H ON H.ISN = L.ISPARVPAV WHERE L.CENA = 0 AND "
-        "H.DATUMS >= '01.06.2024' AND H.DATUMS < '01.07.2024'",
-        "SELECT FIRST 1 L.ISN FROM O_ATGPRC L WHERE L.IEP_CENA = 0"};
-    int atrasts = 0;
-    for (int i = 0; i < parbaudes; ++i)
-        if (pirmais(c, QString::fromLatin1(sql[i])) > 0) atrasts = i + 1;
-    return atrasts;
+    const char* const rindas[] = {
+        "SELECT FIRST 1 ISN, ISPAVOUT FROM O_PRCOUT WHERE IEP_CENA = 0 OR IEP_CENA IS NULL",
+        "SELECT FIRST 1 ISN, ISPARVPAV FROM O_PARPRC WHERE CENA = 0 OR CENA IS NULL",
+        "SELECT FIRST 1 ISN, ISATGPAV FROM O_ATGPRC WHERE IEP_CENA = 0 OR IEP_CENA IS NULL"};
+    const char* const galvas[] = {
+        "SELECT ISN FROM O_PAVOUT WHERE ISN = :ISN AND DATUMS >= :NO AND DATUMS < :PEC",
+        "SELECT ISN FROM O_PARPAV WHERE ISN = :ISN AND DATUMS >= :NO AND DATUMS < :PEC",
+        "SELECT ISN FROM O_ATGPAV WHERE ISN = :ISN"};
+    for (int i = 0; i < parbaudes; ++i) {
+        db::Query q(c, QString::fromLatin1(rindas[i]));
+        q.open();
+        if (q.eof()) continue;
+        db::Query g(c, QString::fromLatin1(galvas[i]));
+        g.setParam(u"ISN", q.field(1).asInt64());
+        if (i < 2) {
+            g.setParam(u"NO", QDateTime(QDate(2024, 6, 1), QTime(0, 0)));
+            g.setParam(u"PEC", QDateTime(QDate(2024, 7, 1), QTime(0, 0)));
+        }
+        g.open();
+        if (!g.eof()) return i + 1;
+    }
+    return 0;
 }
 
 void salidzinat(const char* nosaukums, const std::function<int()>& parbaude,
@@ -62,6 +75,11 @@ int main(int argc, char** argv) {
         const QDate no(2024, 6, 1), lidz(2024, 6, 30);
         const auto parbaude = [&] { return int(AtrastBezPasizmaksas(c, nullptr, no, lidz)); };
 
+        for (BezPasizmaksas p :
+             {BezPasizmaksas::Izrakstisana, BezPasizmaksas::Parvietosana, BezPasizmaksas::Atgriesana}) {
+            db::Query q(c, BezPasizmaksasSql(p));
+            std::printf("check %d: %s\n", int(p), qPrintable(q.plan().simplified()));
+        }
         db::SaveScope s(c); // never committed: the added lines go when it ends
         salidzinat("none missing: three checks", parbaude, [&] { return bare(c, 3); });
         const qint64 atgriezta =
@@ -74,7 +92,7 @@ int main(int argc, char** argv) {
         const qint64 izrakstita =
             pirmais(c, QStringLiteral(
                            "SELECT FIRST 1 L.ISN FROM O_PRCOUT L JOIN O_PAVOUT H ON H.ISN = L.ISPAVOUT WHERE "
-                           "H.DATUMS >= '15.06.2024' AND H.DATUMS < '16.06.2024'"));
+                           "H.DATUMS >= '15.06.2024' AND H.DATUMS < '01.07.2024'"));
         db::Query u2(c, QStringLiteral("UPDATE O_PRCOUT SET IEP_CENA = 0 WHERE ISN = :ISN"));
         u2.setParam(u"ISN", izrakstita);
         u2.exec();
@@ -87,8 +105,13 @@ int main(int argc, char** argv) {
                 return int(InventarizacijaPerioda(c, nullptr, {2024, 12, 1}, {2024, 12, 31}, {}));
             },
             [&] {
-                return int(pirmais(c, QStringLiteral("SELECT FIRST 1 ISN FROM O_PRATL_PAV WHERE DATUMS >= "
-                                                     "'02.12.2024' AND DATUMS < '01.01.2025'")) > 0);
+                db::Query q(c,
+                            QStringLiteral(
+                                "SELECT FIRST 1 ISN FROM O_PRATL_PAV WHERE DATUMS >= :NO AND DATUMS < :PEC"));
+                q.setParam(u"NO", QDateTime(QDate(2024, 12, 2), QTime(0, 0)));
+                q.setParam(u"PEC", QDateTime(QDate(2025, 1, 1), QTime(0, 0)));
+                q.open();
+                return int(!q.eof());
             });
     });
 }

@@ -391,6 +391,7 @@ TAtskZovade::TAtskZovade(QWidget* owner)
     ieliktTaba(RealizPrecgrup, {RealizPrecGrupApstiprin});
 
     veidotInvAktu();
+    veidotInvSalidzinasanu();
 
     BruttoApstiprin =
         Radio(tabPiecenBruto, "BruttoApstiprin", "Apstiprināšana :",
@@ -576,6 +577,135 @@ void TAtskZovade::veidotInvAktu() {
     InvAktsVeidsClick();
 }
 
+void TAtskZovade::veidotInvSalidzinasanu() {
+    SalAktsVeids = Radio(InvSalidzAkts, "SalAktsVeids", "Atskaites veids :",
+                         {QStringLiteral("Grāmatvedības forma"), QStringLiteral("Neievadītie preču atlikumi"),
+                          QStringLiteral("Grāmatv. forma bez optimizācijas"),
+                          QStringLiteral("Inventarizācijas kopsavilkums"),
+                          QStringLiteral("Inv-salīdzināšanas akts 3D")});
+    SalAktsVeidsCenas =
+        Radio(InvSalidzAkts, "SalAktsVeidsCenas", "Cenu veids :",
+              {QStringLiteral("Pārdošanas cenās ar PVN"), QStringLiteral("Iepirkuma cenās bez PVN"),
+               QStringLiteral("Iepirkuma cenās ar PVN"), QStringLiteral("Pēd.iep.cenās bez PVN"),
+               QStringLiteral("Pēd.iep.cenās ar PVN"), QStringLiteral("1. jaunā iep.cena")});
+    TikaiNesakrit = Karogs(InvSalidzAkts, "TikaiNesakrit", "Tikai nesakrītošos");
+    InvSal0Nedr = Karogs(InvSalidzAkts, "InvSal0Nedr", "Ar 0 atlikumu un 0 ievadīto nerādīt");
+    chkInvSalidz2Artikulu = Karogs(InvSalidzAkts, "chkInvSalidz2Artikulu", "Artikula ailē - 2. artikulu");
+    auto* grpAkts = new QGroupBox(QStringLiteral("Inventarizācijas akts :"), InvSalidzAkts);
+    grpAkts->setObjectName(QStringLiteral("grpInvAktaNr"));
+    auto* l = new QVBoxLayout(grpAkts);
+    cmbInvAktaNr = Saraksts(grpAkts, "cmbInvAktaNr");
+    // a number may also be typed
+    cmbInvAktaNr->setEditable(true);
+    cmbInvAktaNr->setMinimumContentsLength(32);
+    l->addWidget(cmbInvAktaNr);
+
+    auto* g = static_cast<QGridLayout*>(InvSalidzAkts->layout());
+    g->addWidget(SalAktsVeids, 0, 0);
+    g->addWidget(SalAktsVeidsCenas, 0, 1);
+    auto* laba = new QVBoxLayout;
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{TikaiNesakrit, InvSal0Nedr, chkInvSalidz2Artikulu, grpAkts})
+        laba->addWidget(w);
+    laba->addStretch(1);
+    g->addLayout(laba, 0, 2);
+
+    btPrintInvSalidzAkts = AtskaisuPogas[3];
+    btPrintInvSalidzAkts->setObjectName(QStringLiteral("btPrintInvSalidzAkts"));
+    btPrintInvSalidzAkts->setEnabled(true);
+    SalAktsVeids->clicked = [this](int) { SalAktsVeidsClick(); };
+    connect(btPrintInvSalidzAkts, &QPushButton::clicked, this, [this] { SpInvSalidzParsk(); });
+}
+
+void TAtskZovade::InvSalidzAktsShow() {
+    cmbInvAktaNr->clear();
+    db::Query q(*MainFormDati->ZOVADE_DB,
+                QStringLiteral("SELECT NR_PAVADZ, DATUMS FROM O_PRATL_PAV ORDER BY DATUMS DESC, NR_PAVADZ"));
+    for (q.open(); !q.eof(); q.next())
+        cmbInvAktaNr->addItem(q.field(1).asDate().toString(QStringLiteral("dd.MM.yyyy")) + QLatin1Char(' ') +
+                              q.field(0).asString());
+    // the newest act each time the tab is shown
+    cmbInvAktaNr->setCurrentIndex(cmbInvAktaNr->count() > 0 ? 0 : -1);
+}
+
+void TAtskZovade::SalAktsVeidsClick() {
+    const int k = SalAktsVeids->itemIndex();
+    TikaiNesakrit->setEnabled(k != 1 && k != 3);
+    SalAktsVeidsCenas->setEnabled(k != 1);
+    InvSal0Nedr->setEnabled(k != 1 && k != 3);
+    chkInvSalidz2Artikulu->setEnabled(k != 3);
+}
+
+void TAtskZovade::SpInvSalidzParsk() {
+    const QString akts = cmbInvAktaNr->currentText();
+    if (akts.isEmpty()) {
+        ui::msg().show(TranslateLine(QStringLiteral("AtskZovade"), QStringLiteral("SpInvSalidzParsk"),
+                                     QStringLiteral("Nav izvēlēts inventarizācijas akts !!!")));
+        return;
+    }
+    const int k = SalAktsVeids->itemIndex();
+    const int cenas = SalAktsVeidsCenas->itemIndex();
+    if (k != 1 && MainFormDati->NERADITIEPCENU && cenas != 0) {
+        ui::msg().show(
+            TranslateLine(QStringLiteral("o_parpav"), QStringLiteral("NorakstAktsIepCenas1"),
+                          QStringLiteral("Jums nav tiesības veidot atskaiti iepirkumu cenās !!!")));
+        return;
+    }
+    // the act's number stands from position 12 on, its date in the first ten characters; the number
+    // goes to the form as a value it binds
+    const QString aktaNr = akts.mid(11, 20);
+    const QString aktaDatumaTeksts = akts.left(10);
+    const QDate aktaDatums = QDate::fromString(aktaDatumaTeksts, QStringLiteral("dd.MM.yyyy"));
+    if (k == 1 && !aktaDatums.isValid()) {
+        ui::msg().show(QStringLiteral("'%1' nav pareizs datums").arg(aktaDatumaTeksts));
+        return;
+    }
+    static const Window formas[5] = {Window::PrInvSalidzAkts, Window::PrInvNeievadits,
+                                     Window::PrInvSalidzAkts, Window::PrInvKopsavAkts, Window::PrInvSalidz3D};
+    if (k < 0 || k >= 5) return;
+    TAtlaseAtsk* a = TabasAtlase(3);
+    TAtskaitesForma* f = Forma(formas[k]);
+    const bool arPiegadataju = k == 0 || k == 2 || k == 4;
+    const std::pair<const char*, const db::Condition*> nosacijumi[] = {
+        {"PrecuGrupuWhere", &a->PrGrupaWhere},
+        {"Papild1GrupuWhere", &a->PapGrupa1Where},
+        {"Papild2GrupuWhere", &a->PapGrupa2Where},
+        {"Papild3GrupuWhere", &a->PapGrupa3Where},
+        {"PrecuWhere", &a->PreceWhere}};
+    for (const auto& [n, c] : nosacijumi)
+        f->UzstaditNosacijumu(QString::fromLatin1(n), *c);
+    if (arPiegadataju) f->UzstaditNosacijumu(QStringLiteral("PiegadatajuWhere"), a->KlientsPrWhere);
+    const std::pair<const char*, const QString*> teksti[] = {{"PrecuGrupuAtlase", &a->PrGrupuTeksts},
+                                                             {"Papild1GrupuAtlase", &a->PapGrupu1Teksts},
+                                                             {"Papild2GrupuAtlase", &a->PapGrupu2Teksts},
+                                                             {"Papild3GrupuAtlase", &a->PapGrupu3Teksts},
+                                                             {"PrecuAtlase", &a->PrecuTeksts}};
+    for (const auto& [e, t] : teksti)
+        f->UzstaditAtlasesTekstu(QString::fromLatin1(e), *t);
+    if (arPiegadataju) f->UzstaditAtlasesTekstu(QStringLiteral("KlientuAtlase"), a->KlientuTeksts);
+    f->UzstaditOpciju(QStringLiteral("AktaNr"), aktaNr);
+    if (k == 1) {
+        f->UzstaditOpciju(QStringLiteral("OtraisArtikuls"), chkInvSalidz2Artikulu->isChecked());
+        f->UzstaditOpciju(QStringLiteral("AktaDatums"), aktaDatums);
+        f->UzstaditKartosanu(a->KartosanasIndekss());
+        f->UzstaditVirsrakstu(Tulkot("SpInvSalidzParskH1", "NEIEVADĪTIE PREČU ATLIKUMI AKTĀ NR") +
+                              QLatin1Char(' ') + aktaNr + QLatin1Char(' ') +
+                              Tulkot("SpInvSalidzParskH1_1", "UZ") + QLatin1Char(' ') + aktaDatumaTeksts +
+                              Tulkot("SpInvSalidzParskH1_2", "(ieskaitot)"));
+    } else {
+        f->UzstaditPeriodu(PeriodaSakums(), PeriodaBeigas());
+        f->UzstaditOpciju(QStringLiteral("CenuTips"), cenas);
+        if (k != 3) {
+            f->UzstaditOpciju(QStringLiteral("BezOptimizacijas"), k == 2);
+            f->UzstaditKartosanu(a->KartosanasIndekss());
+            f->UzstaditOpciju(QStringLiteral("TikaiNesakritosie"), TikaiNesakrit->isChecked());
+            f->UzstaditOpciju(QStringLiteral("NeraditNulles"), InvSal0Nedr->isChecked());
+            f->UzstaditOpciju(QStringLiteral("OtraisArtikuls"), chkInvSalidz2Artikulu->isChecked());
+        }
+    }
+    f->Skatit(this);
+}
+
 void TAtskZovade::aizpilditNodalas(QComboBox* c) {
     const int bija = LookupAtslega(c);
     c->clear();
@@ -600,6 +730,7 @@ void TAtskZovade::LappusesChange(int tabas) {
         aizpilditNodalas(cmbApgrPapildNodala);
         IestatitLookupAtslegu(cmbApgrPapildNodala, 0);
     }
+    if (tabas == 3) InvSalidzAktsShow();
     if (tabas == 5) aizpilditNodalas(cmbNodaluSaraksts);
 }
 

@@ -36,6 +36,12 @@ public:
     QPushButton *btAtskApgrozAtsk = nullptr, *btAtlaseApgrAtsk = nullptr, *btAkcijuAtlase = nullptr,
                 *btKomentInvAkts = nullptr;
 
+    // Inventory comparison
+    ui::RadioGroup *SalAktsVeids = nullptr, *SalAktsVeidsCenas = nullptr;
+    QCheckBox *TikaiNesakrit = nullptr, *InvSal0Nedr = nullptr, *chkInvSalidz2Artikulu = nullptr;
+    QComboBox* cmbInvAktaNr = nullptr;
+    QPushButton* btPrintInvSalidzAkts = nullptr;
+
     // Balances and inventory acts
     ui::RadioGroup* InvAktsVeids = nullptr;
     QLineEdit *shCenasNr = nullptr, *shDienasPasiv = nullptr, *shDienasPasiv2 = nullptr;
@@ -72,6 +78,9 @@ public:
     void btAkcijuAtlaseClick();
     void btKomentInvAktsClick();
     void btAtskApgrozAtskClick();
+    void InvSalidzAktsShow();
+    void SalAktsVeidsClick();
+    void SpInvSalidzParsk();
     void InvAktsVeidsClick();
     void btAtlaseInvAktsClick();
     void btAtskInvAktsClick();
@@ -83,6 +92,7 @@ private:
     QWidget* lapa(int tabas, const char* vards, const char* virsraksts);
     void aizpilditNodalas(QComboBox* c);
     void veidotInvAktu();
+    void veidotInvSalidzinasanu();
     QString invAktaVirsraksts(int veids, const QString& cenasNr) const;
 };
 

@@ -15,23 +15,24 @@ QDateTime Diena(const QDate& d) {
 
 QString BezPasizmaksasSql(BezPasizmaksas parbaude) {
     // a header's DATUMS may carry a time of day: the last day counts up to its end. The lines are
-    // reached through their cost-price index and their header by its key ("+ 0" keeps the optimiser
-    // from walking the period's headers and all their lines instead).
+    // reached through their cost-price index and their header by its key: lines without a cost price are
+    // few, a period's headers many ("+ 0" keeps the optimiser from walking the period's headers and
+    // looking each one's lines up).
     switch (parbaude) {
     case BezPasizmaksas::Izrakstisana:
         return QStringLiteral(
             "SELECT FIRST 1 O_PRCOUT.IEP_CENA, O_PAVOUT.DATUMS, O_PAVOUT.ISNODALA, O_PRCOUT.ISPRECE, "
-            "O_PRCOUT.DAUDZUMS, O_PRCOUT.ISN FROM O_PRCOUT JOIN O_PAVOUT ON O_PAVOUT.ISN = O_PRCOUT.ISPAVOUT "
-            "+ 0 "
+            "O_PRCOUT.DAUDZUMS, O_PRCOUT.ISN FROM O_PRCOUT "
+            "JOIN O_PAVOUT ON O_PAVOUT.ISN = O_PRCOUT.ISPAVOUT + 0 "
             "WHERE (O_PRCOUT.IEP_CENA = 0 OR O_PRCOUT.IEP_CENA IS NULL) "
-            "AND O_PAVOUT.DATUMS >= :DAT_NO AND O_PAVOUT.DATUMS < :DAT_PEC");
+            "AND O_PAVOUT.DATUMS + 0 >= :DAT_NO AND O_PAVOUT.DATUMS + 0 < :DAT_PEC");
     case BezPasizmaksas::Parvietosana:
         return QStringLiteral(
             "SELECT FIRST 1 O_PARPRC.CENA, O_PARPAV.DATUMS, O_PARPAV.ISNODALANO ISNODALA, O_PARPRC.ISPRECE, "
-            "O_PARPRC.DAUDZUMS, O_PARPRC.ISN FROM O_PARPRC JOIN O_PARPAV ON O_PARPAV.ISN = "
-            "O_PARPRC.ISPARVPAV "
+            "O_PARPRC.DAUDZUMS, O_PARPRC.ISN FROM O_PARPRC "
+            "JOIN O_PARPAV ON O_PARPAV.ISN = O_PARPRC.ISPARVPAV + 0 "
             "WHERE (O_PARPRC.CENA = 0 OR O_PARPRC.CENA IS NULL) "
-            "AND O_PARPAV.DATUMS >= :DAT_NO AND O_PARPAV.DATUMS < :DAT_PEC");
+            "AND O_PARPAV.DATUMS + 0 >= :DAT_NO AND O_PARPAV.DATUMS + 0 < :DAT_PEC");
     case BezPasizmaksas::Atgriesana:
         return QStringLiteral(
             "SELECT FIRST 1 O_ATGPRC.IEP_CENA, O_ATGPAV.DATUMS, O_ATGPAV.ISNODALA, O_ATGPRC.ISPRECE, "
