@@ -19,3 +19,14 @@ CenasNumurs ParbauditCenasNr(const QString& teksts);
 // The price number that the first of the chosen departments sells with (N_DEPART.CENKODS); empty
 // when it has none or nothing is chosen. `nodalas` is a condition on ISN.
 QString NodalasCenuKods(db::Connection& c, const db::Condition& nodalas);
+
+// The six packaging tax rates of the settings row (N_ISI2.LIKME_…), in the order the tab shows them.
+struct IepakojumaLikmes {
+    double stikls = 0, plastmasa = 0, metals = 0, papirs = 0, koksne = 0, pet = 0;
+};
+IepakojumaLikmes LasitIepakojumaLikmes(db::Connection& c);
+// A rate as typed: blanks around it, either decimal separator; anything else is 0.
+double IepakojumaLikme(const QString& teksts);
+// Writes the six rates as a save of their own when the user may save settings; false (nothing written)
+// for a user who may not, whose report then runs on the stored rates.
+bool SaglabatIepakojumaLikmes(db::Connection& c, const IepakojumaLikmes& l);

@@ -6,6 +6,7 @@
 #include "common/logi/Izskats.h"
 #include "common/logi/TulkotLogu.h"
 #include "dialogs/AtlaseAtskForm.h"
+#include "platform/core/NumberFormat.h"
 #include "platform/db/Query.h"
 #include "platform/registry/RegKey.h"
 #include "platform/ui/Messages.h"
@@ -392,6 +393,7 @@ TAtskZovade::TAtskZovade(QWidget* owner)
 
     veidotInvAktu();
     veidotInvSalidzinasanu();
+    veidotIepakojumu();
 
     BruttoApstiprin =
         Radio(tabPiecenBruto, "BruttoApstiprin", "Apstiprināšana :",
@@ -617,6 +619,54 @@ void TAtskZovade::veidotInvSalidzinasanu() {
     connect(btPrintInvSalidzAkts, &QPushButton::clicked, this, [this] { SpInvSalidzParsk(); });
 }
 
+void TAtskZovade::veidotIepakojumu() {
+    auto* likmes = new QGroupBox(QStringLiteral("Nodokļa likmes"), TabSheet2);
+    likmes->setObjectName(QStringLiteral("GroupBox5"));
+    auto* l = new QGridLayout(likmes);
+    const std::pair<const char*, QLineEdit**> laukumi[] = {
+        {"Stikls", &shStikls},         {"Plastmasa(polimēri)", &shPlastmasa},
+        {"Metāls", &shMetals},         {"Koksne, Papīrs, Kartons", &shPapirs},
+        {"Oksis.plastmasas", &shKoks}, {"Polistirols", &shPet}};
+    static const char* const vardi[] = {"shStikls", "shPlastmasa", "shMetals", "shPapirs", "shKoks", "shPet"};
+    int r = 0;
+    for (const auto& [teksts, lauks] : laukumi) {
+        auto* lb = new QLabel(QString::fromUtf8(teksts), likmes);
+        *lauks = new QLineEdit(likmes);
+        (*lauks)->setObjectName(QString::fromLatin1(vardi[r]));
+        lb->setBuddy(*lauks);
+        l->addWidget(lb, r, 0);
+        l->addWidget(*lauks, r, 1);
+        ++r;
+    }
+    rdIepakPZ = Radio(TabSheet2, "rdIepakPZ", "Pavadzīmju veids",
+                      {QStringLiteral("Saņemšanas pavadzīmes"), QStringLiteral("Izrakstīšanas pavadzīmes"),
+                       QStringLiteral("Saņemšanas un izrakstīšanas")});
+    rdIepakKlasPZ = Radio(TabSheet2, "rdIepakKlasPZ", "Iepakojuma daudzumu ņemt",
+                          {QStringLiteral("No preču klasifikatora"), QStringLiteral("No pavadzīmes")});
+    rdIepakAtskVeids = Radio(TabSheet2, "rdIepakAtskVeids", "Atskaites veids :",
+                             {QStringLiteral("Summārā forma"), QStringLiteral("Ar dalījumu par precēm")});
+    auto* g = static_cast<QGridLayout*>(TabSheet2->layout());
+    g->addWidget(likmes, 0, 0);
+    auto* laba = new QVBoxLayout;
+    for (QWidget* w : std::initializer_list<QWidget*>{rdIepakPZ, rdIepakKlasPZ, rdIepakAtskVeids})
+        laba->addWidget(w);
+    laba->addStretch(1);
+    g->addLayout(laba, 0, 1);
+    // its two forms come later: the report button, which saves the rates first, stays disabled
+    btIepakojumaNodoklis = AtskaisuPogas[11];
+    btIepakojumaNodoklis->setObjectName(QStringLiteral("btIepakojumaNodoklis"));
+}
+
+void TAtskZovade::TabSheet2Show() {
+    // the stored rates each time; edits not saved are dropped
+    const IepakojumaLikmes l = LasitIepakojumaLikmes(*MainFormDati->ZOVADE_DB);
+    const std::pair<QLineEdit*, double> v[] = {{shStikls, l.stikls}, {shPlastmasa, l.plastmasa},
+                                               {shMetals, l.metals}, {shPapirs, l.papirs},
+                                               {shKoks, l.koksne},   {shPet, l.pet}};
+    for (const auto& [e, x] : v)
+        e->setText(core::shortestText(x));
+}
+
 void TAtskZovade::InvSalidzAktsShow() {
     cmbInvAktaNr->clear();
     db::Query q(*MainFormDati->ZOVADE_DB,
@@ -731,6 +781,7 @@ void TAtskZovade::LappusesChange(int tabas) {
         IestatitLookupAtslegu(cmbApgrPapildNodala, 0);
     }
     if (tabas == 3) InvSalidzAktsShow();
+    if (tabas == 11) TabSheet2Show();
     if (tabas == 5) aizpilditNodalas(cmbNodaluSaraksts);
 }
 

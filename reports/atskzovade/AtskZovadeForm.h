@@ -42,6 +42,12 @@ public:
     QComboBox* cmbInvAktaNr = nullptr;
     QPushButton* btPrintInvSalidzAkts = nullptr;
 
+    // Packaging tax
+    QLineEdit *shStikls = nullptr, *shPlastmasa = nullptr, *shMetals = nullptr, *shPapirs = nullptr,
+              *shKoks = nullptr, *shPet = nullptr;
+    ui::RadioGroup *rdIepakPZ = nullptr, *rdIepakKlasPZ = nullptr, *rdIepakAtskVeids = nullptr;
+    QPushButton* btIepakojumaNodoklis = nullptr;
+
     // Balances and inventory acts
     ui::RadioGroup* InvAktsVeids = nullptr;
     QLineEdit *shCenasNr = nullptr, *shDienasPasiv = nullptr, *shDienasPasiv2 = nullptr;
@@ -81,6 +87,7 @@ public:
     void InvSalidzAktsShow();
     void SalAktsVeidsClick();
     void SpInvSalidzParsk();
+    void TabSheet2Show();
     void InvAktsVeidsClick();
     void btAtlaseInvAktsClick();
     void btAtskInvAktsClick();
@@ -93,6 +100,7 @@ private:
     void aizpilditNodalas(QComboBox* c);
     void veidotInvAktu();
     void veidotInvSalidzinasanu();
+    void veidotIepakojumu();
     QString invAktaVirsraksts(int veids, const QString& cenasNr) const;
 };
 

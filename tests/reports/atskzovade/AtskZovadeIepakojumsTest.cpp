@@ -1,0 +1,50 @@
+#include "tests/reports/atskzovade/AtskZovadeFixture.h"
+
+#include "platform/core/NumberFormat.h"
+#include "reports/atskzovade/AtskZovadeDati.h"
+
+#include <QLineEdit>
+#include <QTabWidget>
+
+namespace {
+
+// Rates as typed: blanks around, either separator; anything else is 0.
+TEST_F(AtskZovadeTests, PackagingRatesAsTyped) {
+    const std::pair<const char*, double> gadijumi[] = {
+        {" 0,025 ", 0.025}, {"0.5", 0.5}, {"", 0}, {"abc", 0}, {"1,2,3", 0}};
+    for (const auto& [teksts, likme] : gadijumi)
+        EXPECT_DOUBLE_EQ(IepakojumaLikme(QString::fromLatin1(teksts)), likme) << teksts;
+}
+
+// A user with the settings' save right stores the rates at once; others store nothing. The tab shows the
+// stored rates each time it is shown.
+TEST_F(AtskZovadeTests, PackagingRatesStoredWithTheRightOnly) {
+    IepakojumaLikmes l;
+    l.stikls = 0.025, l.plastmasa = 0.5, l.metals = 0.1, l.papirs = 0.2, l.koksne = 0.3, l.pet = 0.4;
+    z.dati.LietotajaVards = QStringLiteral("ANNA");
+    z.dati.LietotajaTiesibas = QStringLiteral("30_TFFF");
+    EXPECT_FALSE(SaglabatIepakojumaLikmes(z.conn(), l));
+    EXPECT_DOUBLE_EQ(LasitIepakojumaLikmes(z.conn()).stikls, 0);
+
+    z.dati.LietotajaTiesibas = QStringLiteral("30_TTFF");
+    EXPECT_TRUE(SaglabatIepakojumaLikmes(z.conn(), l));
+    // saved on its own: no save is left open on the settings row
+    EXPECT_FALSE(z.conn().shared().inSave());
+    const IepakojumaLikmes s = LasitIepakojumaLikmes(z.conn());
+    EXPECT_DOUBLE_EQ(s.stikls, 0.025);
+    EXPECT_DOUBLE_EQ(s.pet, 0.4);
+
+    core::setDecimalSeparator(QLatin1Char(','));
+    TAtskZovade* h = Hubs();
+    h->Lappuses->setCurrentWidget(h->TabSheet2);
+    EXPECT_EQ(h->shStikls->text(), QStringLiteral("0,025"));
+    h->shStikls->setText(QStringLiteral("9"));
+    h->Lappuses->setCurrentWidget(h->AkcijuPage);
+    h->Lappuses->setCurrentWidget(h->TabSheet2);
+    EXPECT_EQ(h->shStikls->text(), QStringLiteral("0,025"));
+    EXPECT_EQ(h->shKoks->text(), QStringLiteral("0,3"));
+    EXPECT_EQ(testlib::clippedTexts(h), QStringList());
+    core::setDecimalSeparator(QLatin1Char('.'));
+}
+
+} // namespace
