@@ -64,3 +64,10 @@ bool SaglabatIepakojumaLikmes(db::Connection& c, const IepakojumaLikmes& l) {
     save.commit();
     return true;
 }
+
+ArtikulaNrKluda ParbauditArtikulaNr(const QString& teksts) {
+    bool ok = false;
+    const int n = teksts.trimmed().toInt(&ok);
+    if (!ok) return ArtikulaNrKluda::NavSkaitlis;
+    return n >= 1 && n <= 7 ? ArtikulaNrKluda::Nav : ArtikulaNrKluda::Diapazons;
+}

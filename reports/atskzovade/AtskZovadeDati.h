@@ -30,3 +30,7 @@ double IepakojumaLikme(const QString& teksts);
 // Writes the six rates as a save of their own when the user may save settings; false (nothing written)
 // for a user who may not, whose report then runs on the stored rates.
 bool SaglabatIepakojumaLikmes(db::Connection& c, const IepakojumaLikmes& l);
+
+// The article number of the minimum balances reports: a whole number from 1 to 7.
+enum class ArtikulaNrKluda { Nav, Diapazons, NavSkaitlis };
+ArtikulaNrKluda ParbauditArtikulaNr(const QString& teksts);

@@ -222,6 +222,18 @@ const InvVeids InvVeidi[20] = {
     {"Pr.grupas, tek.atlik.pēd.iep.c. ar PVN - arī 0 atl.", "DQLR", std::nullopt},
 };
 
+// A minimum balances kind: its form (none: not in the program yet) and its title.
+struct MinAtlVeids {
+    std::optional<Window> forma;
+    const char *atslega, *teksts;
+};
+const MinAtlVeids MinAtlVeidi[4] = {
+    {std::nullopt, "MinAtlikH1", "PREČU MINIMĀLO ATLIKUMU ATSKAITE (vienk.veids) UZ"},
+    {std::nullopt, "MinAtlikH2", "PREČU MINIMĀLO ATLIKUMU ATSKAITE AR SADALĪJUMU PA NODAĻĀM UZ"},
+    {std::nullopt, "MinAtlikH2", "PREČU MINIMĀLO ATLIKUMU ATSKAITE AR SADALĪJUMU PA NODAĻĀM UZ"},
+    {std::nullopt, "MinAtlikH3", "PREČU MINIMĀLIE ATLIKUMI AR CENTRĀLO NODAĻU UN 3 PAPILDNODAĻĀM UZ"},
+};
+
 bool Starp(int k, std::initializer_list<int> veidi) {
     return std::find(veidi.begin(), veidi.end(), k) != veidi.end();
 }
@@ -409,14 +421,33 @@ TAtskZovade::TAtskZovade(QWidget* owner)
     cmbBrutoPret->setCurrentIndex(0);
     ieliktTaba(tabPiecenBruto, {BruttoApstiprin, rdBrutoAgentaVeids, cmbBrutoPret});
 
+    rdMinAtlikumi =
+        Radio(MinAtlik, "rdMinAtlikumi", "Atskaites veids",
+              {QStringLiteral("Vienkāršais veids"), QStringLiteral("Ar sadalījumu pa struktūrvienībām"),
+               QStringLiteral("Ar sadalījumu pa struktūrvienībām, realizāciju un trūkstošo"),
+               QStringLiteral("Ar centrālo noliktavu un 3 nodaļām")});
     auto* lbArtMin = new QLabel(QStringLiteral("Artikula numurs"), MinAtlik);
     shArtikNrMinAtl = new QLineEdit(QStringLiteral("1"), MinAtlik);
     shArtikNrMinAtl->setObjectName(QStringLiteral("shArtikNrMinAtl"));
     lbArtMin->setBuddy(shArtikNrMinAtl);
-    auto* lbCentr = new QLabel(QStringLiteral("Centrālā noliktava"), MinAtlik);
+    auto* lbCentr = new QLabel(QStringLiteral("Centrālā nolikt. :"), MinAtlik);
     cmbMinAtlCentrNoliktava = Saraksts(MinAtlik, "cmbMinAtlCentrNoliktava");
     lbCentr->setBuddy(cmbMinAtlCentrNoliktava);
-    ieliktTaba(MinAtlik, {lbArtMin, shArtikNrMinAtl, lbCentr, cmbMinAtlCentrNoliktava});
+    chkMinimumiEmail = Karogs(MinAtlik, "chkMinimumiEmail", "Sūtīt arī uz e-mail");
+    chkMinimumiEmail->setEnabled(false);
+    ieliktTaba(MinAtlik, {rdMinAtlikumi, chkMinimumiEmail, lbArtMin, shArtikNrMinAtl, lbCentr,
+                          cmbMinAtlCentrNoliktava});
+    rdMinAtlikumi->clicked = [this](int) { rdMinAtlikumiClick(); };
+    btAtskMinAtlikumi = AtskaisuPogas[7];
+    btAtskMinAtlikumi->setObjectName(QStringLiteral("btAtskMinAtlikumi"));
+    connect(btAtskMinAtlikumi, &QPushButton::clicked, this, [this] { SpMinAtl(); });
+    {
+        // the kinds whose forms are in the program; the button acts when the chosen one is
+        const QList<QRadioButton*> pogas = rdMinAtlikumi->findChildren<QRadioButton*>();
+        for (int i = 0; i < 4 && i < pogas.size(); ++i)
+            pogas[i]->setEnabled(MinAtlVeidi[i].forma.has_value());
+        btAtskMinAtlikumi->setEnabled(MinAtlVeidi[0].forma.has_value());
+    }
 
     SertDatumsNo = Datums(SertPage, "SertDatumsNo");
     SertDatumsLidz = Datums(SertPage, "SertDatumsLidz");
@@ -655,6 +686,81 @@ void TAtskZovade::veidotIepakojumu() {
     // its two forms come later: the report button, which saves the rates first, stays disabled
     btIepakojumaNodoklis = AtskaisuPogas[11];
     btIepakojumaNodoklis->setObjectName(QStringLiteral("btIepakojumaNodoklis"));
+}
+
+void TAtskZovade::rdMinAtlikumiClick() {
+    const int k = rdMinAtlikumi->itemIndex();
+    if (k != 2) chkMinimumiEmail->setChecked(false);
+    chkMinimumiEmail->setEnabled(k == 2);
+    btAtskMinAtlikumi->setEnabled(k >= 0 && MinAtlVeidi[k].forma.has_value());
+}
+
+void TAtskZovade::SpMinAtl() {
+    switch (ParbauditArtikulaNr(shArtikNrMinAtl->text())) {
+    case ArtikulaNrKluda::Diapazons:
+        ui::msg().show(TranslateLine(QStringLiteral("AtskZovade"), QStringLiteral("SpMinAtl1"),
+                                     QStringLiteral("Artikula numuriem jābūt diapazonā no 1 līdz 7 !!!")));
+        return;
+    case ArtikulaNrKluda::NavSkaitlis:
+        ui::msg().show(TranslateLine(QStringLiteral("AtskZovade"), QStringLiteral("SpMinAtl2"),
+                                     QStringLiteral("Kaut kas nav kārtībā ar artikula numuriem !!!")));
+        return;
+    case ArtikulaNrKluda::Nav:
+        break;
+    }
+    const int k = rdMinAtlikumi->itemIndex();
+    if (k < 0 || k >= 4 || !MinAtlVeidi[k].forma) return;
+    TAtlaseAtsk* a = TabasAtlase(7);
+    int nodala = 0;
+    if (k == 0) {
+        // only the departments ticked in the dialog count, not the user's preset restriction
+        if (a->NodaluSkaits == 1 && !a->NodaluIsn.empty())
+            nodala = int(a->NodaluIsn.front());
+        else if (ui::msg().ask(Tulkot("SpMinAtlQ1",
+                                      "Atlasītas vairāk par vienu nodaļu vai nav atlasīt neviena.\n Tas "
+                                      "būtiski ietekmēs atskaites formēšanas ātrumu.\n Vai vēlaties "
+                                      "turpināt ?"),
+                               QString(), ui::Yes | ui::No, ui::Yes, ui::Icon::Question) != ui::Yes)
+            return;
+    }
+    if (k == 3 && (a->NodaluSkaits == 0 || a->NodaluSkaits > 3)) {
+        ui::msg().show(
+            TranslateLine(QStringLiteral("AtskZovade"), QStringLiteral("SpMinAtl3"),
+                          QStringLiteral("Atlasītas vairāk par trijām nodaļām vai nav atlasīt neviena "
+                                         "nodaļa !!!")));
+        return;
+    }
+    TAtskaitesForma* f = Forma(*MinAtlVeidi[k].forma);
+    const std::pair<const char*, const db::Condition*> nosacijumi[] = {
+        {"NodaluWhere", k == 3 ? &a->NodalaIsnWhere : &a->NodalaWhere},
+        {"PrecuGrupuWhere", &a->PrGrupaWhere},
+        {"Papild1GrupuWhere", &a->PapGrupa1Where},
+        {"Papild2GrupuWhere", &a->PapGrupa2Where},
+        {"Papild3GrupuWhere", &a->PapGrupa3Where},
+        {"PrecuWhere", &a->PreceWhere}};
+    for (const auto& [n, c] : nosacijumi)
+        f->UzstaditNosacijumu(QString::fromLatin1(n), *c);
+    const bool arKlientiem = k == 0 || k == 3;
+    if (arKlientiem) f->UzstaditNosacijumu(QStringLiteral("PiegadatajuWhere"), a->KlientsPrWhere);
+    const std::pair<const char*, const QString*> teksti[] = {
+        {"NodaluAtlase", &a->NodaluTeksts},          {"PrecuGrupuAtlase", &a->PrGrupuTeksts},
+        {"Papild1GrupuAtlase", &a->PapGrupu1Teksts}, {"Papild2GrupuAtlase", &a->PapGrupu2Teksts},
+        {"Papild3GrupuAtlase", &a->PapGrupu3Teksts}, {"PrecuAtlase", &a->PrecuTeksts}};
+    for (const auto& [e, t] : teksti)
+        f->UzstaditAtlasesTekstu(QString::fromLatin1(e), *t);
+    if (arKlientiem) f->UzstaditAtlasesTekstu(QStringLiteral("KlientuAtlase"), a->KlientuTeksts);
+    f->UzstaditOpciju(QStringLiteral("ArtikulaNr"), shArtikNrMinAtl->text());
+    f->UzstaditKartosanu(a->KartosanasIndekss());
+    f->UzstaditPeriodu({}, PeriodaBeigas());
+    if (k == 0) f->UzstaditOpciju(QStringLiteral("NodalaIsn"), nodala);
+    if (k == 1 || k == 2) {
+        f->UzstaditOpciju(QStringLiteral("AtskaitesVeids"), k);
+        f->UzstaditOpciju(QStringLiteral("SutitEpastu"), chkMinimumiEmail->isChecked());
+    }
+    if (k == 3)
+        f->UzstaditOpciju(QStringLiteral("CentralaNoliktava"), LookupAtslega(cmbMinAtlCentrNoliktava));
+    f->UzstaditVirsrakstu(VirsrakstsUz(MinAtlVeidi[k].atslega, MinAtlVeidi[k].teksts));
+    f->Skatit(this);
 }
 
 void TAtskZovade::TabSheet2Show() {

@@ -42,6 +42,11 @@ public:
     QComboBox* cmbInvAktaNr = nullptr;
     QPushButton* btPrintInvSalidzAkts = nullptr;
 
+    // Minimum balances
+    ui::RadioGroup* rdMinAtlikumi = nullptr;
+    QCheckBox* chkMinimumiEmail = nullptr;
+    QPushButton* btAtskMinAtlikumi = nullptr;
+
     // Packaging tax
     QLineEdit *shStikls = nullptr, *shPlastmasa = nullptr, *shMetals = nullptr, *shPapirs = nullptr,
               *shKoks = nullptr, *shPet = nullptr;
@@ -88,6 +93,8 @@ public:
     void SalAktsVeidsClick();
     void SpInvSalidzParsk();
     void TabSheet2Show();
+    void rdMinAtlikumiClick();
+    void SpMinAtl();
     void InvAktsVeidsClick();
     void btAtlaseInvAktsClick();
     void btAtskInvAktsClick();

@@ -48,3 +48,24 @@ TEST_F(AtskZovadeTests, PackagingRatesStoredWithTheRightOnly) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(AtskZovadeTests, MinimumBalancesArticleNumber) {
+    const std::pair<const char*, ArtikulaNrKluda> gadijumi[] = {
+        {"1", ArtikulaNrKluda::Nav},         {" 7 ", ArtikulaNrKluda::Nav},
+        {"0", ArtikulaNrKluda::Diapazons},   {"8", ArtikulaNrKluda::Diapazons},
+        {"-1", ArtikulaNrKluda::Diapazons},  {"", ArtikulaNrKluda::NavSkaitlis},
+        {"2a", ArtikulaNrKluda::NavSkaitlis}};
+    for (const auto& [teksts, kluda] : gadijumi)
+        EXPECT_EQ(ParbauditArtikulaNr(QString::fromLatin1(teksts)), kluda) << teksts;
+
+    TAtskZovade* h = Hubs();
+    h->Lappuses->setCurrentWidget(h->MinAtlik);
+    // its forms come later: the kinds and the report button wait for them, the mail box with them
+    EXPECT_FALSE(h->chkMinimumiEmail->isEnabled());
+    EXPECT_EQ(testlib::disabledCommands(h), QStringList{QStringLiteral("Atskaite")});
+    EXPECT_EQ(testlib::clippedTexts(h), QStringList());
+}
+
+} // namespace
