@@ -71,3 +71,12 @@ ArtikulaNrKluda ParbauditArtikulaNr(const QString& teksts) {
     if (!ok) return ArtikulaNrKluda::NavSkaitlis;
     return n >= 1 && n <= 7 ? ArtikulaNrKluda::Nav : ArtikulaNrKluda::Diapazons;
 }
+
+QVariantList TiktasNodalas(const db::Condition& nodalaWhere, const std::vector<qint64>& nodaluIsn,
+                           int nodaluSkaits) {
+    QVariantList r;
+    if (nodalaWhere.isEmpty()) return r;
+    for (int i = 0; i < nodaluSkaits && i < int(nodaluIsn.size()); ++i)
+        r << nodaluIsn[size_t(i)];
+    return r;
+}

@@ -2,6 +2,8 @@
 #include "platform/db/Condition.h"
 
 #include <QString>
+#include <QVariantList>
+#include <vector>
 
 namespace db {
 class Connection;
@@ -34,3 +36,8 @@ bool SaglabatIepakojumaLikmes(db::Connection& c, const IepakojumaLikmes& l);
 // The article number of the minimum balances reports: a whole number from 1 to 7.
 enum class ArtikulaNrKluda { Nav, Diapazons, NavSkaitlis };
 ArtikulaNrKluda ParbauditArtikulaNr(const QString& teksts);
+
+// The departments ticked in a selection dialog, as integer keys for a form to bind; empty while no
+// department condition is set or none was ticked (a user's preset restriction alone lists none).
+QVariantList TiktasNodalas(const db::Condition& nodalaWhere, const std::vector<qint64>& nodaluIsn,
+                           int nodaluSkaits);

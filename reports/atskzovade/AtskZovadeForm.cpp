@@ -234,6 +234,9 @@ const MinAtlVeids MinAtlVeidi[4] = {
     {std::nullopt, "MinAtlikH3", "PREČU MINIMĀLIE ATLIKUMI AR CENTRĀLO NODAĻU UN 3 PAPILDNODAĻĀM UZ"},
 };
 
+// The sufficiency report's form, when it is in the program.
+const std::optional<Window> PrecuPietiekamibasForma;
+
 bool Starp(int k, std::initializer_list<int> veidi) {
     return std::find(veidi.begin(), veidi.end(), k) != veidi.end();
 }
@@ -470,6 +473,18 @@ TAtskZovade::TAtskZovade(QWidget* owner)
     dtPardAtskPasutLidz = Datums(tabZovadeABC, "dtPardAtskPasutLidz");
     ieliktTaba(tabZovadeABC, {chkABCKlientsPiegadatajs, dtPardAtskRealizNo, dtPardAtskRealizLidz,
                               dtPardAtskPasutNo, dtPardAtskPasutLidz});
+
+    rdPrecuPietiekamiba =
+        Radio(tabPrecuPietiekamiba, "rdPrecuPietiekamiba", "Kārtošanas veids",
+              {QStringLiteral("Zovade artikuls"), QStringLiteral("Zovade nosaukums"),
+               QStringLiteral("Zovade atlikums"), QStringLiteral("Zovade pietiekamība nedēļām")});
+    chkZovadePietiekamibaTikaiArAtlik =
+        Karogs(tabPrecuPietiekamiba, "chkZovadePietiekamibaTikaiArAtlik", "Tikai zovade ar atlikumiem");
+    ieliktTaba(tabPrecuPietiekamiba, {rdPrecuPietiekamiba, chkZovadePietiekamibaTikaiArAtlik});
+    btAtskPrecuPietiekamiba = AtskaisuPogas[14];
+    btAtskPrecuPietiekamiba->setObjectName(QStringLiteral("btAtskPrecuPietiekamiba"));
+    btAtskPrecuPietiekamiba->setEnabled(PrecuPietiekamibasForma.has_value());
+    connect(btAtskPrecuPietiekamiba, &QPushButton::clicked, this, [this] { btAtskPrecuPietiekamibaClick(); });
 
     ApstiprinasanasGrupas = {rdApstApgrAtsk, BruttoApstiprin, rdApstPrKartina, RealizPrecGrupApstiprin,
                              rdApstInvAkts};
@@ -760,6 +775,30 @@ void TAtskZovade::SpMinAtl() {
     if (k == 3)
         f->UzstaditOpciju(QStringLiteral("CentralaNoliktava"), LookupAtslega(cmbMinAtlCentrNoliktava));
     f->UzstaditVirsrakstu(VirsrakstsUz(MinAtlVeidi[k].atslega, MinAtlVeidi[k].teksts));
+    f->Skatit(this);
+}
+
+void TAtskZovade::btAtskPrecuPietiekamibaClick() {
+    if (!PrecuPietiekamibasForma) return;
+    TAtlaseAtsk* a = TabasAtlase(14);
+    TAtskaitesForma* f = Forma(*PrecuPietiekamibasForma);
+    NodotAtlasesTekstus(*f, *a);
+    f->UzstaditAtlasesTekstu(QStringLiteral("KlientuGrupuAtlase"), a->KlGrupuTeksts);
+    const std::pair<const char*, const db::Condition*> nosacijumi[] = {
+        {"NodaluWhere", &a->NodalaWhere},          {"NodalaNoWhere", &a->NodalaNoWhere},
+        {"PrecuGrupuWhere", &a->PrGrupaWhere},     {"Papild1GrupuWhere", &a->PapGrupa1Where},
+        {"Papild2GrupuWhere", &a->PapGrupa2Where}, {"Papild3GrupuWhere", &a->PapGrupa3Where},
+        {"PrecuWhere", &a->PreceIsnWhere},         {"PiegadatajuWhere", &a->KlientsPrWhere},
+        {"KlGrupuWhere", &a->KlGrupaWhere}};
+    for (const auto& [n, c] : nosacijumi)
+        f->UzstaditNosacijumu(QString::fromLatin1(n), *c);
+    // keys the form binds, never a list of quoted texts put into its SQL
+    f->UzstaditOpciju(QStringLiteral("NodaluSaraksts"),
+                      TiktasNodalas(a->NodalaWhere, a->NodaluIsn, a->NodaluSkaits));
+    f->UzstaditPeriodu(PeriodaSakums(), PeriodaBeigas());
+    f->UzstaditOpciju(QStringLiteral("TikaiArAtlikumiem"), chkZovadePietiekamibaTikaiArAtlik->isChecked());
+    f->UzstaditOpciju(QStringLiteral("KartosanasSeciba"), rdPrecuPietiekamiba->itemIndex());
+    f->UzstaditVirsrakstu(Virsraksts("PrecuPietiekamibaH1", "Preču pietiekamības atskaite"));
     f->Skatit(this);
 }
 

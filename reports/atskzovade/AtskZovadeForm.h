@@ -47,6 +47,11 @@ public:
     QCheckBox* chkMinimumiEmail = nullptr;
     QPushButton* btAtskMinAtlikumi = nullptr;
 
+    // Goods sufficiency
+    ui::RadioGroup* rdPrecuPietiekamiba = nullptr;
+    QCheckBox* chkZovadePietiekamibaTikaiArAtlik = nullptr;
+    QPushButton* btAtskPrecuPietiekamiba = nullptr;
+
     // Packaging tax
     QLineEdit *shStikls = nullptr, *shPlastmasa = nullptr, *shMetals = nullptr, *shPapirs = nullptr,
               *shKoks = nullptr, *shPet = nullptr;
@@ -94,6 +99,7 @@ public:
     void SpInvSalidzParsk();
     void TabSheet2Show();
     void rdMinAtlikumiClick();
+    void btAtskPrecuPietiekamibaClick();
     void SpMinAtl();
     void InvAktsVeidsClick();
     void btAtlaseInvAktsClick();

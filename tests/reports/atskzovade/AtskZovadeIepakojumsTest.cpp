@@ -69,3 +69,18 @@ TEST_F(AtskZovadeTests, MinimumBalancesArticleNumber) {
 }
 
 } // namespace
+
+namespace {
+
+// Only departments ticked in the dialog enter the list, as keys.
+TEST_F(AtskZovadeTests, SufficiencyDepartmentKeys) {
+    const db::Condition nodalas =
+        db::Condition().add(QStringLiteral("ISNODALA"), db::Op::In, {qint64(3), qint64(7)});
+    EXPECT_EQ(TiktasNodalas({}, {}, 0), QVariantList());
+    // a user's restriction sets the condition but ticks nothing
+    EXPECT_EQ(TiktasNodalas(nodalas, {}, 0), QVariantList());
+    EXPECT_EQ(TiktasNodalas(nodalas, {3, 7, 12}, 3), (QVariantList{qint64(3), qint64(7), qint64(12)}));
+    EXPECT_EQ(TiktasNodalas({}, {3}, 1), QVariantList());
+}
+
+} // namespace
