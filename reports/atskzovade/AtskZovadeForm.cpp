@@ -264,16 +264,6 @@ QStringList Apstiprinasana() {
             QStringLiteral("Tikai neapstiprinātās")};
 }
 
-QDateEdit* Datums(QWidget* p, const char* vards) {
-    auto* d = new QDateEdit(p);
-    d->setObjectName(QString::fromLatin1(vards));
-    d->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
-    d->setCalendarPopup(true);
-    d->setMinimumDate(QDate(1900, 1, 1));
-    d->setMaximumDate(QDate(3000, 12, 31));
-    return d;
-}
-
 QComboBox* Saraksts(QWidget* p, const char* vards) {
     auto* c = new QComboBox(p);
     c->setObjectName(QString::fromLatin1(vards));
@@ -452,8 +442,8 @@ TAtskZovade::TAtskZovade(QWidget* owner)
         btAtskMinAtlikumi->setEnabled(MinAtlVeidi[0].forma.has_value());
     }
 
-    SertDatumsNo = Datums(SertPage, "SertDatumsNo");
-    SertDatumsLidz = Datums(SertPage, "SertDatumsLidz");
+    SertDatumsNo = HubaDatums(SertPage, "SertDatumsNo");
+    SertDatumsLidz = HubaDatums(SertPage, "SertDatumsLidz");
     ieliktTaba(SertPage, {SertDatumsNo, SertDatumsLidz});
 
     shZimjuSkaits = new QLabel(QString::fromUtf8(PrecuVeidiTeksts), tabCenuLapas);
@@ -461,16 +451,16 @@ TAtskZovade::TAtskZovade(QWidget* owner)
     cmbCenuLapaKlient = Saraksts(tabCenuLapas, "cmbCenuLapaKlient");
     ieliktTaba(tabCenuLapas, {shZimjuSkaits, cmbCenuLapaKlient});
 
-    dtAkticizNo = Datums(AkcijuPage, "dtAkticizNo");
-    dtAkticizLidz = Datums(AkcijuPage, "dtAkticizLidz");
+    dtAkticizNo = HubaDatums(AkcijuPage, "dtAkticizNo");
+    dtAkticizLidz = HubaDatums(AkcijuPage, "dtAkticizLidz");
     ieliktTaba(AkcijuPage, {dtAkticizNo, dtAkticizLidz});
 
     chkABCKlientsPiegadatajs = Karogs(tabZovadeABC, "chkABCKlientsPiegadatajs",
                                       "Preču ABC klientu atlase attiecas uz zovade piegādātāju");
-    dtPardAtskRealizNo = Datums(tabZovadeABC, "dtPardAtskRealizNo");
-    dtPardAtskRealizLidz = Datums(tabZovadeABC, "dtPardAtskRealizLidz");
-    dtPardAtskPasutNo = Datums(tabZovadeABC, "dtPardAtskPasutNo");
-    dtPardAtskPasutLidz = Datums(tabZovadeABC, "dtPardAtskPasutLidz");
+    dtPardAtskRealizNo = HubaDatums(tabZovadeABC, "dtPardAtskRealizNo");
+    dtPardAtskRealizLidz = HubaDatums(tabZovadeABC, "dtPardAtskRealizLidz");
+    dtPardAtskPasutNo = HubaDatums(tabZovadeABC, "dtPardAtskPasutNo");
+    dtPardAtskPasutLidz = HubaDatums(tabZovadeABC, "dtPardAtskPasutLidz");
     ieliktTaba(tabZovadeABC, {chkABCKlientsPiegadatajs, dtPardAtskRealizNo, dtPardAtskRealizLidz,
                               dtPardAtskPasutNo, dtPardAtskPasutLidz});
 
@@ -757,13 +747,7 @@ void TAtskZovade::SpMinAtl() {
         f->UzstaditNosacijumu(QString::fromLatin1(n), *c);
     const bool arKlientiem = k == 0 || k == 3;
     if (arKlientiem) f->UzstaditNosacijumu(QStringLiteral("PiegadatajuWhere"), a->KlientsPrWhere);
-    const std::pair<const char*, const QString*> teksti[] = {
-        {"NodaluAtlase", &a->NodaluTeksts},          {"PrecuGrupuAtlase", &a->PrGrupuTeksts},
-        {"Papild1GrupuAtlase", &a->PapGrupu1Teksts}, {"Papild2GrupuAtlase", &a->PapGrupu2Teksts},
-        {"Papild3GrupuAtlase", &a->PapGrupu3Teksts}, {"PrecuAtlase", &a->PrecuTeksts}};
-    for (const auto& [e, t] : teksti)
-        f->UzstaditAtlasesTekstu(QString::fromLatin1(e), *t);
-    if (arKlientiem) f->UzstaditAtlasesTekstu(QStringLiteral("KlientuAtlase"), a->KlientuTeksts);
+    NodotAtlasesTekstus(*f, *a, arKlientiem);
     f->UzstaditOpciju(QStringLiteral("ArtikulaNr"), shArtikNrMinAtl->text());
     f->UzstaditKartosanu(a->KartosanasIndekss());
     f->UzstaditPeriodu({}, PeriodaBeigas());
@@ -870,14 +854,7 @@ void TAtskZovade::SpInvSalidzParsk() {
     for (const auto& [n, c] : nosacijumi)
         f->UzstaditNosacijumu(QString::fromLatin1(n), *c);
     if (arPiegadataju) f->UzstaditNosacijumu(QStringLiteral("PiegadatajuWhere"), a->KlientsPrWhere);
-    const std::pair<const char*, const QString*> teksti[] = {{"PrecuGrupuAtlase", &a->PrGrupuTeksts},
-                                                             {"Papild1GrupuAtlase", &a->PapGrupu1Teksts},
-                                                             {"Papild2GrupuAtlase", &a->PapGrupu2Teksts},
-                                                             {"Papild3GrupuAtlase", &a->PapGrupu3Teksts},
-                                                             {"PrecuAtlase", &a->PrecuTeksts}};
-    for (const auto& [e, t] : teksti)
-        f->UzstaditAtlasesTekstu(QString::fromLatin1(e), *t);
-    if (arPiegadataju) f->UzstaditAtlasesTekstu(QStringLiteral("KlientuAtlase"), a->KlientuTeksts);
+    NodotAtlasesTekstus(*f, *a, arPiegadataju, false);
     f->UzstaditOpciju(QStringLiteral("AktaNr"), aktaNr);
     if (k == 1) {
         f->UzstaditOpciju(QStringLiteral("OtraisArtikuls"), chkInvSalidz2Artikulu->isChecked());
@@ -1096,12 +1073,7 @@ void TAtskZovade::btAtskInvAktsClick() {
         f->UzstaditNosacijumu(
             QString::fromLatin1(n),
             k == 3 && QLatin1String(n) == QLatin1String("PiegadatajuWhere") ? db::Condition() : *c);
-    const std::pair<const char*, const QString*> teksti[] = {
-        {"NodaluAtlase", &a->NodaluTeksts},          {"PrecuGrupuAtlase", &a->PrGrupuTeksts},
-        {"Papild1GrupuAtlase", &a->PapGrupu1Teksts}, {"Papild2GrupuAtlase", &a->PapGrupu2Teksts},
-        {"Papild3GrupuAtlase", &a->PapGrupu3Teksts}, {"PrecuAtlase", &a->PrecuTeksts}};
-    for (const auto& [e, t] : teksti)
-        f->UzstaditAtlasesTekstu(QString::fromLatin1(e), *t);
+    NodotAtlasesTekstus(*f, *a, false);
     f->UzstaditKartosanu(a->KartosanasIndekss());
     f->UzstaditPeriodu({}, PeriodaBeigas());
     f->UzstaditOpciju(QStringLiteral("ArtikulaNr"), cmbArtNrInvAkts->currentText());

@@ -39,17 +39,10 @@ TAtskHubs::TAtskHubs(QWidget* owner, const QString& name, const QString& registr
     LaikaPeriods = new QGroupBox(QStringLiteral("Laika periods"), this);
     LaikaPeriods->setObjectName(QStringLiteral("LaikaPeriods"));
     auto* l = new QHBoxLayout(LaikaPeriods);
-    DatumsNo = new QDateEdit(LaikaPeriods);
-    DatumsNo->setObjectName(QStringLiteral("DatumsNo"));
-    DatumsLidz = new QDateEdit(LaikaPeriods);
-    DatumsLidz->setObjectName(QStringLiteral("DatumsLidz"));
-    for (QDateEdit* d : {DatumsNo, DatumsLidz}) {
-        d->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
-        d->setCalendarPopup(true);
-        d->setMinimumDate(QDate(1900, 1, 1));
-        d->setMaximumDate(QDate(3000, 12, 31));
-        l->addWidget(d);
-    }
+    DatumsNo = HubaDatums(LaikaPeriods, "DatumsNo");
+    DatumsLidz = HubaDatums(LaikaPeriods, "DatumsLidz");
+    l->addWidget(DatumsNo);
+    l->addWidget(DatumsLidz);
     const QDate sodien = QDate::currentDate();
     DatumsNo->setDate(QDate(sodien.year(), sodien.month(), 1));
     DatumsLidz->setDate(QDate(sodien.year(), sodien.month(), sodien.daysInMonth()));
@@ -187,6 +180,16 @@ void TAtskHubs::ParbaudaIepirkumaCenas() {
         });
 }
 
+QDateEdit* HubaDatums(QWidget* vecaks, const char* vards) {
+    auto* d = new QDateEdit(vecaks);
+    d->setObjectName(QString::fromLatin1(vards));
+    d->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
+    d->setCalendarPopup(true);
+    d->setMinimumDate(QDate(1900, 1, 1));
+    d->setMaximumDate(QDate(3000, 12, 31));
+    return d;
+}
+
 int LookupAtslega(const QComboBox* c) {
     return c && c->currentIndex() >= 0 ? c->currentData().toInt() : 0;
 }
@@ -201,7 +204,7 @@ AtskaitesFormasAtvertajs& PrBeziepCenasAtvertajs() {
     return a;
 }
 
-void NodotAtlasesTekstus(TAtskaitesForma& f, const TAtlasesRezultati& a) {
+void NodotAtlasesTekstus(TAtskaitesForma& f, const TAtlasesRezultati& a, bool arKlientiem, bool arNodalam) {
     const std::pair<const char*, const QString*> teksti[] = {{"NodaluAtlase", &a.NodaluTeksts},
                                                              {"PrecuGrupuAtlase", &a.PrGrupuTeksts},
                                                              {"Papild1GrupuAtlase", &a.PapGrupu1Teksts},
@@ -209,8 +212,13 @@ void NodotAtlasesTekstus(TAtskaitesForma& f, const TAtlasesRezultati& a) {
                                                              {"Papild3GrupuAtlase", &a.PapGrupu3Teksts},
                                                              {"KlientuAtlase", &a.KlientuTeksts},
                                                              {"PrecuAtlase", &a.PrecuTeksts}};
-    for (const auto& [etikete, teksts] : teksti)
-        f.UzstaditAtlasesTekstu(QString::fromLatin1(etikete), *teksts);
+    for (const auto& [etikete, teksts] : teksti) {
+        const QLatin1String e(etikete);
+        if ((!arKlientiem && e == QLatin1String("KlientuAtlase")) ||
+            (!arNodalam && e == QLatin1String("NodaluAtlase")))
+            continue;
+        f.UzstaditAtlasesTekstu(e, *teksts);
+    }
 }
 
 AkcijuAtlasesPieeja& AkcijuAtlaseApgrAtskPieeja() {

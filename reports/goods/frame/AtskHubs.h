@@ -89,6 +89,9 @@ private:
     QString m_atslega;
 };
 
+// A date picker of a hub (dd.MM.yyyy, calendar, 01.01.1900 to 31.12.3000).
+QDateEdit* HubaDatums(QWidget* vecaks, const char* vards);
+
 // The key of a lookup box's current item (0 when none) and choosing an item by key (none when the
 // key is not listed).
 int LookupAtslega(const QComboBox* c);
@@ -99,8 +102,10 @@ void IestatitLookupAtslegu(QComboBox* c, int atslega);
 using AtskaitesFormasAtvertajs = std::function<TAtskaitesForma*(QWidget* owner)>;
 AtskaitesFormasAtvertajs& PrBeziepCenasAtvertajs();
 
-// Hands the selection captions of a selection dialog to a form's standard value labels.
-void NodotAtlasesTekstus(TAtskaitesForma& f, const TAtlasesRezultati& a);
+// Hands the selection captions of a selection dialog to a form's standard value labels; a form that
+// takes no client or no department selection is left without those labels' texts.
+void NodotAtlasesTekstus(TAtskaitesForma& f, const TAtlasesRezultati& a, bool arKlientiem = true,
+                         bool arNodalam = true);
 
 // The turnover tab's promotion choice, kept by a dialog of the turnover library that the hub owns:
 // `radit` shows it modally (made with the owner on first use), `izvele` reads its choice.
