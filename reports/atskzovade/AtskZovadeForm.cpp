@@ -234,6 +234,10 @@ const MinAtlVeids MinAtlVeidi[4] = {
     {std::nullopt, "MinAtlikH3", "PREČU MINIMĀLIE ATLIKUMI AR CENTRĀLO NODAĻU UN 3 PAPILDNODAĻĀM UZ"},
 };
 
+// The certificates' forms (balances, card) and the promotions' form, when they are in the program.
+const std::optional<Window> SertifikatuFormas[2];
+const std::optional<Window> AkcijuForma;
+
 // The sufficiency report's form, when it is in the program.
 const std::optional<Window> PrecuPietiekamibasForma;
 
@@ -390,7 +394,14 @@ TAtskZovade::TAtskZovade(QWidget* owner)
     ieliktTaba(Kartina, {chkKartAtlikumi, chkKartinaKlPircejs, rdApstPrKartina});
 
     chkPrecSarNeradAtlik = Karogs(PrecuSaraksts, "chkPrecSarNeradAtlik", "Nerādīt preču atlikuma aili");
-    ieliktTaba(PrecuSaraksts, {chkPrecSarNeradAtlik});
+    auto* lbAktiviz = new QLabel(QStringLiteral("Aktivizācijas periods"), PrecuSaraksts);
+    dtAkticizNo = HubaDatums(PrecuSaraksts, "dtAkticizNo");
+    dtAkticizLidz = HubaDatums(PrecuSaraksts, "dtAkticizLidz");
+    lbAktiviz->setBuddy(dtAkticizNo);
+    // the activated goods' period, for that kind of the list only
+    dtAkticizNo->setEnabled(false);
+    dtAkticizLidz->setEnabled(false);
+    ieliktTaba(PrecuSaraksts, {chkPrecSarNeradAtlik, lbAktiviz, dtAkticizNo, dtAkticizLidz});
 
     RealizPrecGrupApstiprin =
         Radio(RealizPrecgrup, "RealizPrecGrupApstiprin", "Apstiprināšana :", Apstiprinasana());
@@ -442,18 +453,22 @@ TAtskZovade::TAtskZovade(QWidget* owner)
         btAtskMinAtlikumi->setEnabled(MinAtlVeidi[0].forma.has_value());
     }
 
-    SertDatumsNo = HubaDatums(SertPage, "SertDatumsNo");
-    SertDatumsLidz = HubaDatums(SertPage, "SertDatumsLidz");
-    ieliktTaba(SertPage, {SertDatumsNo, SertDatumsLidz});
+    veidotSertifikatus();
 
     shZimjuSkaits = new QLabel(QString::fromUtf8(PrecuVeidiTeksts), tabCenuLapas);
     shZimjuSkaits->setObjectName(QStringLiteral("shZimjuSkaits"));
     cmbCenuLapaKlient = Saraksts(tabCenuLapas, "cmbCenuLapaKlient");
     ieliktTaba(tabCenuLapas, {shZimjuSkaits, cmbCenuLapaKlient});
 
-    dtAkticizNo = HubaDatums(AkcijuPage, "dtAkticizNo");
-    dtAkticizLidz = HubaDatums(AkcijuPage, "dtAkticizLidz");
-    ieliktTaba(AkcijuPage, {dtAkticizNo, dtAkticizLidz});
+    rdAkcijuDatumuAtlase =
+        Radio(AkcijuPage, "rdAkcijuDatumuAtlase", "Datumu atlase",
+              {QStringLiteral("Datumu atlase attiecas uz akciju darbības periodu"),
+               QStringLiteral("Datumu atlase attiecas uz akciju dokumenta ievada datumu")});
+    ieliktTaba(AkcijuPage, {rdAkcijuDatumuAtlase});
+    BitBtn26 = AtskaisuPogas[10];
+    BitBtn26->setObjectName(QStringLiteral("BitBtn26"));
+    BitBtn26->setEnabled(AkcijuForma.has_value());
+    connect(BitBtn26, &QPushButton::clicked, this, [this] { BitBtn26Click(); });
 
     chkABCKlientsPiegadatajs = Karogs(tabZovadeABC, "chkABCKlientsPiegadatajs",
                                       "Preču ABC klientu atlase attiecas uz zovade piegādātāju");
@@ -759,6 +774,95 @@ void TAtskZovade::SpMinAtl() {
     if (k == 3)
         f->UzstaditOpciju(QStringLiteral("CentralaNoliktava"), LookupAtslega(cmbMinAtlCentrNoliktava));
     f->UzstaditVirsrakstu(VirsrakstsUz(MinAtlVeidi[k].atslega, MinAtlVeidi[k].teksts));
+    f->Skatit(this);
+}
+
+void TAtskZovade::veidotSertifikatus() {
+    rdSertifAtskVeids = Radio(
+        SertPage, "rdSertifAtskVeids",
+        "Atskaites veids :", {QStringLiteral("Sertifikātu atlikumi"), QStringLiteral("Sertifikātu kartiņa")});
+    grpSertifDerigTerm = new QGroupBox(QStringLiteral("Sertifikāta derīguma termiņš"), SertPage);
+    grpSertifDerigTerm->setObjectName(QStringLiteral("grpSertifDerigTerm"));
+    auto* l = new QHBoxLayout(grpSertifDerigTerm);
+    SertDatumsNo = HubaDatums(grpSertifDerigTerm, "SertDatumsNo");
+    SertDatumsLidz = HubaDatums(grpSertifDerigTerm, "SertDatumsLidz");
+    l->addWidget(SertDatumsNo);
+    l->addWidget(SertDatumsLidz);
+    auto* lbSert = new QLabel(QStringLiteral("Sertifikāts :"), SertPage);
+    edSertifikats = new QLineEdit(SertPage);
+    edSertifikats->setObjectName(QStringLiteral("edSertifikats"));
+    lbSert->setBuddy(edSertifikats);
+    auto* g = static_cast<QGridLayout*>(SertPage->layout());
+    auto* kolonna = new QVBoxLayout;
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{rdSertifAtskVeids, grpSertifDerigTerm, lbSert, edSertifikats})
+        kolonna->addWidget(w);
+    kolonna->addStretch(1);
+    g->addLayout(kolonna, 0, 0);
+    edSertifikats->hide();
+    lbSert->hide();
+    rdSertifAtskVeids->clicked = [this, lbSert](int) {
+        const bool kartina = rdSertifAtskVeids->itemIndex() == 1;
+        grpSertifDerigTerm->setVisible(!kartina);
+        edSertifikats->setVisible(kartina);
+        lbSert->setVisible(kartina);
+        btSertifAtsk->setEnabled(SertifikatuFormas[kartina ? 1 : 0].has_value());
+    };
+    const QList<QRadioButton*> pogas = rdSertifAtskVeids->findChildren<QRadioButton*>();
+    for (int i = 0; i < 2 && i < pogas.size(); ++i)
+        pogas[i]->setEnabled(SertifikatuFormas[i].has_value());
+    btSertifAtsk = AtskaisuPogas[8];
+    btSertifAtsk->setObjectName(QStringLiteral("btSertifAtsk"));
+    btSertifAtsk->setEnabled(SertifikatuFormas[0].has_value());
+    connect(btSertifAtsk, &QPushButton::clicked, this, [this] { btSertifAtskClick(); });
+}
+
+void TAtskZovade::btSertifAtskClick() {
+    const int k = rdSertifAtskVeids->itemIndex();
+    if (k < 0 || k > 1 || !SertifikatuFormas[k]) return;
+    TAtlaseAtsk* a = TabasAtlase(8);
+    TAtskaitesForma* f = Forma(*SertifikatuFormas[k]);
+    const std::pair<const char*, const db::Condition*> nosacijumi[] = {
+        {"NodaluWhere", &a->NodalaWhere},
+        {"NodalaUzWhere", &a->NodalaUzWhere},
+        {"PrecuGrupuWhere", &a->PrGrupaWhere},
+        {"Papild1GrupuWhere", &a->PapGrupa1Where},
+        {"Papild2GrupuWhere", &a->PapGrupa2Where},
+        {"Papild3GrupuWhere", &a->PapGrupa3Where},
+        {"PrecuWhere", &a->PreceWhere}};
+    for (const auto& [n, c] : nosacijumi)
+        f->UzstaditNosacijumu(QString::fromLatin1(n), *c);
+    NodotAtlasesTekstus(*f, *a, false);
+    if (k == 0) {
+        f->UzstaditPeriodu({}, PeriodaBeigas());
+        f->UzstaditOpciju(QStringLiteral("SertDerigsNo"), SertDatumsNo->date());
+        f->UzstaditOpciju(QStringLiteral("SertDerigsLidz"), SertDatumsLidz->date());
+        f->UzstaditVirsrakstu(VirsrakstsUz("SertifAtskH1", "SERTIFIKĀTU ATLIKUMU ATSKAITE UZ") +
+                              QLatin1Char(' ') + Tulkot("SertifAtskH1_1", "Sertif. derīguma periods") +
+                              QLatin1Char(' ') + SertDatumsNo->date().toString(QStringLiteral("dd.MM.yyyy")) +
+                              QLatin1Char('-') +
+                              SertDatumsLidz->date().toString(QStringLiteral("dd.MM.yyyy")));
+    } else {
+        f->UzstaditNosacijumu(QStringLiteral("NodalaNoWhere"), a->NodalaNoWhere);
+        f->UzstaditOpciju(QStringLiteral("Sertifikats"), edSertifikats->text());
+        f->UzstaditPeriodu(PeriodaSakums(), PeriodaBeigas());
+    }
+    f->Skatit(this);
+}
+
+void TAtskZovade::BitBtn26Click() {
+    if (!AkcijuForma) return;
+    TAtlaseAtsk* a = TabasAtlase(10);
+    TAtskaitesForma* f = Forma(*AkcijuForma);
+    const std::pair<const char*, const db::Condition*> nosacijumi[] = {
+        {"NodaluWhere", &a->NodalaWhere},          {"PrecuGrupuWhere", &a->PrGrupaWhere},
+        {"Papild1GrupuWhere", &a->PapGrupa1Where}, {"Papild2GrupuWhere", &a->PapGrupa2Where},
+        {"Papild3GrupuWhere", &a->PapGrupa3Where}, {"PrecuWhere", &a->PreceWhere}};
+    for (const auto& [n, c] : nosacijumi)
+        f->UzstaditNosacijumu(QString::fromLatin1(n), *c);
+    NodotAtlasesTekstus(*f, *a, false);
+    f->UzstaditPeriodu(PeriodaSakums(), PeriodaBeigas());
+    f->UzstaditOpciju(QStringLiteral("DatumuAtlase"), rdAkcijuDatumuAtlase->itemIndex());
     f->Skatit(this);
 }
 

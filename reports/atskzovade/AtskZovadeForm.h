@@ -47,6 +47,12 @@ public:
     QCheckBox* chkMinimumiEmail = nullptr;
     QPushButton* btAtskMinAtlikumi = nullptr;
 
+    // Certificates and promotions
+    ui::RadioGroup *rdSertifAtskVeids = nullptr, *rdAkcijuDatumuAtlase = nullptr;
+    QGroupBox* grpSertifDerigTerm = nullptr;
+    QLineEdit* edSertifikats = nullptr;
+    QPushButton *btSertifAtsk = nullptr, *BitBtn26 = nullptr;
+
     // Goods sufficiency
     ui::RadioGroup* rdPrecuPietiekamiba = nullptr;
     QCheckBox* chkZovadePietiekamibaTikaiArAtlik = nullptr;
@@ -100,6 +106,8 @@ public:
     void TabSheet2Show();
     void rdMinAtlikumiClick();
     void btAtskPrecuPietiekamibaClick();
+    void btSertifAtskClick();
+    void BitBtn26Click();
     void SpMinAtl();
     void InvAktsVeidsClick();
     void btAtlaseInvAktsClick();
@@ -114,6 +122,7 @@ private:
     void veidotInvAktu();
     void veidotInvSalidzinasanu();
     void veidotIepakojumu();
+    void veidotSertifikatus();
     QString invAktaVirsraksts(int veids, const QString& cenasNr) const;
 };
 
