@@ -751,15 +751,8 @@ void TAtskZovade::SpMinAtl() {
         return;
     }
     TAtskaitesForma* f = Forma(*MinAtlVeidi[k].forma);
-    const std::pair<const char*, const db::Condition*> nosacijumi[] = {
-        {"NodaluWhere", k == 3 ? &a->NodalaIsnWhere : &a->NodalaWhere},
-        {"PrecuGrupuWhere", &a->PrGrupaWhere},
-        {"Papild1GrupuWhere", &a->PapGrupa1Where},
-        {"Papild2GrupuWhere", &a->PapGrupa2Where},
-        {"Papild3GrupuWhere", &a->PapGrupa3Where},
-        {"PrecuWhere", &a->PreceWhere}};
-    for (const auto& [n, c] : nosacijumi)
-        f->UzstaditNosacijumu(QString::fromLatin1(n), *c);
+    f->UzstaditNosacijumu(QStringLiteral("NodaluWhere"), k == 3 ? a->NodalaIsnWhere : a->NodalaWhere);
+    NodotPrecuNosacijumus(*f, *a, a->PreceWhere);
     const bool arKlientiem = k == 0 || k == 3;
     if (arKlientiem) f->UzstaditNosacijumu(QStringLiteral("PiegadatajuWhere"), a->KlientsPrWhere);
     NodotAtlasesTekstus(*f, *a, arKlientiem);
@@ -822,16 +815,9 @@ void TAtskZovade::btSertifAtskClick() {
     if (k < 0 || k > 1 || !SertifikatuFormas[k]) return;
     TAtlaseAtsk* a = TabasAtlase(8);
     TAtskaitesForma* f = Forma(*SertifikatuFormas[k]);
-    const std::pair<const char*, const db::Condition*> nosacijumi[] = {
-        {"NodaluWhere", &a->NodalaWhere},
-        {"NodalaUzWhere", &a->NodalaUzWhere},
-        {"PrecuGrupuWhere", &a->PrGrupaWhere},
-        {"Papild1GrupuWhere", &a->PapGrupa1Where},
-        {"Papild2GrupuWhere", &a->PapGrupa2Where},
-        {"Papild3GrupuWhere", &a->PapGrupa3Where},
-        {"PrecuWhere", &a->PreceWhere}};
-    for (const auto& [n, c] : nosacijumi)
-        f->UzstaditNosacijumu(QString::fromLatin1(n), *c);
+    f->UzstaditNosacijumu(QStringLiteral("NodaluWhere"), a->NodalaWhere);
+    f->UzstaditNosacijumu(QStringLiteral("NodalaUzWhere"), a->NodalaUzWhere);
+    NodotPrecuNosacijumus(*f, *a, a->PreceWhere);
     NodotAtlasesTekstus(*f, *a, false);
     if (k == 0) {
         f->UzstaditPeriodu({}, PeriodaBeigas());
@@ -854,12 +840,8 @@ void TAtskZovade::BitBtn26Click() {
     if (!AkcijuForma) return;
     TAtlaseAtsk* a = TabasAtlase(10);
     TAtskaitesForma* f = Forma(*AkcijuForma);
-    const std::pair<const char*, const db::Condition*> nosacijumi[] = {
-        {"NodaluWhere", &a->NodalaWhere},          {"PrecuGrupuWhere", &a->PrGrupaWhere},
-        {"Papild1GrupuWhere", &a->PapGrupa1Where}, {"Papild2GrupuWhere", &a->PapGrupa2Where},
-        {"Papild3GrupuWhere", &a->PapGrupa3Where}, {"PrecuWhere", &a->PreceWhere}};
-    for (const auto& [n, c] : nosacijumi)
-        f->UzstaditNosacijumu(QString::fromLatin1(n), *c);
+    f->UzstaditNosacijumu(QStringLiteral("NodaluWhere"), a->NodalaWhere);
+    NodotPrecuNosacijumus(*f, *a, a->PreceWhere);
     NodotAtlasesTekstus(*f, *a, false);
     f->UzstaditPeriodu(PeriodaSakums(), PeriodaBeigas());
     f->UzstaditOpciju(QStringLiteral("DatumuAtlase"), rdAkcijuDatumuAtlase->itemIndex());
@@ -873,13 +855,13 @@ void TAtskZovade::btAtskPrecuPietiekamibaClick() {
     NodotAtlasesTekstus(*f, *a);
     f->UzstaditAtlasesTekstu(QStringLiteral("KlientuGrupuAtlase"), a->KlGrupuTeksts);
     const std::pair<const char*, const db::Condition*> nosacijumi[] = {
-        {"NodaluWhere", &a->NodalaWhere},          {"NodalaNoWhere", &a->NodalaNoWhere},
-        {"PrecuGrupuWhere", &a->PrGrupaWhere},     {"Papild1GrupuWhere", &a->PapGrupa1Where},
-        {"Papild2GrupuWhere", &a->PapGrupa2Where}, {"Papild3GrupuWhere", &a->PapGrupa3Where},
-        {"PrecuWhere", &a->PreceIsnWhere},         {"PiegadatajuWhere", &a->KlientsPrWhere},
+        {"NodaluWhere", &a->NodalaWhere},
+        {"NodalaNoWhere", &a->NodalaNoWhere},
+        {"PiegadatajuWhere", &a->KlientsPrWhere},
         {"KlGrupuWhere", &a->KlGrupaWhere}};
     for (const auto& [n, c] : nosacijumi)
         f->UzstaditNosacijumu(QString::fromLatin1(n), *c);
+    NodotPrecuNosacijumus(*f, *a, a->PreceIsnWhere);
     // keys the form binds, never a list of quoted texts put into its SQL
     f->UzstaditOpciju(QStringLiteral("NodaluSaraksts"),
                       TiktasNodalas(a->NodalaWhere, a->NodaluIsn, a->NodaluSkaits));
@@ -949,14 +931,7 @@ void TAtskZovade::SpInvSalidzParsk() {
     TAtlaseAtsk* a = TabasAtlase(3);
     TAtskaitesForma* f = Forma(formas[k]);
     const bool arPiegadataju = k == 0 || k == 2 || k == 4;
-    const std::pair<const char*, const db::Condition*> nosacijumi[] = {
-        {"PrecuGrupuWhere", &a->PrGrupaWhere},
-        {"Papild1GrupuWhere", &a->PapGrupa1Where},
-        {"Papild2GrupuWhere", &a->PapGrupa2Where},
-        {"Papild3GrupuWhere", &a->PapGrupa3Where},
-        {"PrecuWhere", &a->PreceWhere}};
-    for (const auto& [n, c] : nosacijumi)
-        f->UzstaditNosacijumu(QString::fromLatin1(n), *c);
+    NodotPrecuNosacijumus(*f, *a, a->PreceWhere);
     if (arPiegadataju) f->UzstaditNosacijumu(QStringLiteral("PiegadatajuWhere"), a->KlientsPrWhere);
     NodotAtlasesTekstus(*f, *a, arPiegadataju, false);
     f->UzstaditOpciju(QStringLiteral("AktaNr"), aktaNr);
@@ -1164,19 +1139,10 @@ void TAtskZovade::btAtskInvAktsClick() {
     }
 
     TAtskaitesForma* f = Forma(*InvVeidi[k].forma);
-    const std::pair<const char*, const db::Condition*> nosacijumi[] = {
-        {"NodaluWhere", &a->NodalaWhere},
-        {"PrecuGrupuWhere", &a->PrGrupaWhere},
-        {"Papild1GrupuWhere", &a->PapGrupa1Where},
-        {"Papild2GrupuWhere", &a->PapGrupa2Where},
-        {"Papild3GrupuWhere", &a->PapGrupa3Where},
-        {"PrecuWhere", k == 3 ? &a->PreceWhere : &a->PreceIsnWhere},
-        {"PiegadatajuWhere", &a->KlientsPrWhere}};
-    for (const auto& [n, c] : nosacijumi)
-        // the balances by department take no supplier
-        f->UzstaditNosacijumu(
-            QString::fromLatin1(n),
-            k == 3 && QLatin1String(n) == QLatin1String("PiegadatajuWhere") ? db::Condition() : *c);
+    f->UzstaditNosacijumu(QStringLiteral("NodaluWhere"), a->NodalaWhere);
+    NodotPrecuNosacijumus(*f, *a, k == 3 ? a->PreceWhere : a->PreceIsnWhere);
+    // the balances by department take no supplier
+    f->UzstaditNosacijumu(QStringLiteral("PiegadatajuWhere"), k == 3 ? db::Condition() : a->KlientsPrWhere);
     NodotAtlasesTekstus(*f, *a, false);
     f->UzstaditKartosanu(a->KartosanasIndekss());
     f->UzstaditPeriodu({}, PeriodaBeigas());

@@ -204,6 +204,14 @@ AtskaitesFormasAtvertajs& PrBeziepCenasAtvertajs() {
     return a;
 }
 
+void NodotPrecuNosacijumus(TAtskaitesForma& f, const TAtlasesRezultati& a, const db::Condition& preces) {
+    f.UzstaditNosacijumu(QStringLiteral("PrecuGrupuWhere"), a.PrGrupaWhere);
+    f.UzstaditNosacijumu(QStringLiteral("Papild1GrupuWhere"), a.PapGrupa1Where);
+    f.UzstaditNosacijumu(QStringLiteral("Papild2GrupuWhere"), a.PapGrupa2Where);
+    f.UzstaditNosacijumu(QStringLiteral("Papild3GrupuWhere"), a.PapGrupa3Where);
+    f.UzstaditNosacijumu(QStringLiteral("PrecuWhere"), preces);
+}
+
 void NodotAtlasesTekstus(TAtskaitesForma& f, const TAtlasesRezultati& a, bool arKlientiem, bool arNodalam) {
     const std::pair<const char*, const QString*> teksti[] = {{"NodaluAtlase", &a.NodaluTeksts},
                                                              {"PrecuGrupuAtlase", &a.PrGrupuTeksts},

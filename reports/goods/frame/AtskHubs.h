@@ -102,6 +102,10 @@ void IestatitLookupAtslegu(QComboBox* c, int atslega);
 using AtskaitesFormasAtvertajs = std::function<TAtskaitesForma*(QWidget* owner)>;
 AtskaitesFormasAtvertajs& PrBeziepCenasAtvertajs();
 
+// Hands the goods group, the three extra group and the goods conditions of a selection dialog to a
+// form's frame members; `preces` is the dialog's goods condition on the column the form reads.
+void NodotPrecuNosacijumus(TAtskaitesForma& f, const TAtlasesRezultati& a, const db::Condition& preces);
+
 // Hands the selection captions of a selection dialog to a form's standard value labels; a form that
 // takes no client or no department selection is left without those labels' texts.
 void NodotAtlasesTekstus(TAtskaitesForma& f, const TAtlasesRezultati& a, bool arKlientiem = true,

@@ -106,6 +106,9 @@ TEST_F(InvAktsTests, KindsHandTheirValuesAndTitles) {
     nodalas({nodala});
     h->chkInvNeaktZovade->setChecked(true);
     h->cmbArtNrInvAkts->setCurrentIndex(1);
+    AtlasesIzvele piegadatajs;
+    piegadatajs.atslegas = {klients};
+    AtlaseAtsk6->KlientuNosacijumi(piegadatajs);
     const struct {
         int veids;
         Window forma;
@@ -157,6 +160,9 @@ TEST_F(InvAktsTests, KindsHandTheirValuesAndTitles) {
     }
     EXPECT_EQ(forma(Window::PrInvAkts)->skatits, 4);
     EXPECT_EQ(formas().size(), 4u);
+    // the supplier chosen reaches the acts, not the balances by department
+    EXPECT_FALSE(forma(Window::PrInvAkts)->nosacijumi["PiegadatajuWhere"].isEmpty());
+    EXPECT_TRUE(forma(Window::PrAtlikumiPaNodalam)->nosacijumi["PiegadatajuWhere"].isEmpty());
 }
 
 TEST_F(InvAktsTests, OptionsFollowTheKind) {
