@@ -160,6 +160,7 @@
 #include "reports/goods/PrPrecuSarakstsForm.h"
 #include "reports/goods/PrecuApriteForm.h"
 #include "reports/grossprofit/BrutoPaNodalamForm.h"
+#include "reports/grossprofit/PrBruttoPelnaForm.h"
 #include "reports/stock/PrAtlikumiPaNodalamForm.h"
 #include "reports/stock/PrInvAkts3DForm.h"
 #include "reports/stock/PrInvAktsForm.h"
@@ -595,6 +596,8 @@ QWidget* AtvertLoguZemakajiem(Window w, QWidget* owner) {
         return GetPrPrecuSaraksts(owner);
     case Window::PrAktivizetasZovade:
         return GetPrAktivizetasZovade(owner);
+    case Window::PrBruttoPelna:
+        return GetPrBruttoPelna(owner);
     }
     return nullptr;
 }

@@ -125,6 +125,7 @@ class QWidget;
     X(PrApgrPaNodCrastel)                                                                                    \
     X(PrPrecuSaraksts)                                                                                       \
     X(PrAktivizetasZovade)                                                                                   \
+    X(PrBruttoPelna)                                                                                         \
     X(PasutGrafiks)                                                                                          \
     X(GetNumursSerija)                                                                                       \
     X(PrParvSalidzinajums)                                                                                   \
