@@ -6,6 +6,7 @@
 #include "platform/core/NumberFormat.h"
 #include "platform/db/Query.h"
 #include "platform/report/Format.h"
+#include "reports/grossprofit/BruttoPelnaSql.h"
 
 #include <QDateTime>
 #include <cmath>
@@ -346,30 +347,6 @@ bool TPrBruttoPelna::Opcija(const QString& nosaukums, const QVariant& vertiba) {
     return true;
 }
 
-QString TPrBruttoPelna::ArtikulaKolonna() const {
-    const int n = ArtikulaNr.toInt();
-    return n > 1 && n <= 7 ? QStringLiteral("N_KLPREC.ARTIKULS%1").arg(n)
-                           : QStringLiteral("N_KLPREC.ARTIKULS");
-}
-
-// The cost of the quantity sold: the line's cost price, a sale price of the card without its VAT,
-// or the card's NET price (the card's prices are today's).
-QString TPrBruttoPelna::IzmaksuIzteiksme() const {
-    if (BrutoPret == 17) return QStringLiteral(" SUM(N_KLPREC.NET_CENA * O_PRCOUT.DAUDZUMS) ");
-    if (BrutoPret >= 1 && BrutoPret <= 16)
-        return QStringLiteral(" SUM(N_KLPREC.PARDCENA%1/(1+N_KLPREC.NODOKLIS/100) * O_PRCOUT.DAUDZUMS) ")
-            .arg(BrutoPret);
-    return QStringLiteral(" SUM(O_PRCOUT.IEP_CENA * O_PRCOUT.DAUDZUMS) ");
-}
-
-QString TPrBruttoPelna::ApstiprinWhere(const QString& tabula) const {
-    if (Apstiprinasana == 1)
-        return QStringLiteral(" AND (%1.NELEGALIZ != 'T' OR %1.NELEGALIZ IS NULL OR %1.NELEGALIZ='') ")
-            .arg(tabula);
-    if (Apstiprinasana == 2) return QStringLiteral(" AND %1.NELEGALIZ = 'T'").arg(tabula);
-    return {};
-}
-
 bool TPrBruttoPelna::KlientaNosacijums() const {
     return !KlientuWhere.isEmpty() || !KlGrupuWhere.isEmpty() || !KlAgentuWhere.isEmpty();
 }
@@ -394,49 +371,8 @@ db::Condition TPrBruttoPelna::Atlase(bool atgriesanai) const {
     return c;
 }
 
-db::ColumnList TPrBruttoPelna::PardosanasKolonnas(const QString& klients) const {
-    db::ColumnList k;
-    k.add(QStringLiteral("ISNODALA"), QStringLiteral("O_PAVOUT.ISNODALA"))
-        .add(QStringLiteral("ISPRGRUPA"), QStringLiteral("N_KLPREC.ISPRGRUPA"))
-        .add(QStringLiteral("ISKLIENT"), QStringLiteral("O_PAVOUT.ISKLIENT"))
-        .add(QStringLiteral("O_PAVOUT.ISKLIENT"), QStringLiteral("O_PAVOUT.ISKLIENT"))
-        .add(QStringLiteral("ISPRKLIENT"), QStringLiteral("N_KLPREC.ISPRKLIENT"))
-        .add(QStringLiteral("ISPRECE"), QStringLiteral("O_PRCOUT.ISPRECE"))
-        .add(QStringLiteral("N_KLPREC.ISN"), QStringLiteral("N_KLPREC.ISN"))
-        .add(QStringLiteral("O_PAVOUT.ISAGENTS"), QStringLiteral("O_PAVOUT.ISAGENTS"))
-        .add(QStringLiteral("O_PRCOUT.ISPRECAGENTS"), QStringLiteral("O_PRCOUT.ISPRECAGENTS"));
-    for (int i = 1; i <= 3; ++i)
-        k.add(QStringLiteral("N_KLPREC.ISPAPILDGRUP%1").arg(i),
-              QStringLiteral("N_KLPREC.ISPAPILDGRUP%1").arg(i));
-    if (!klients.isEmpty())
-        k.add(QStringLiteral("ISKLGRUPA"), klients + QStringLiteral(".ISKLGRUPA"))
-            .add(QStringLiteral("N_KLIENT.ISKLAGENTS"), klients + QStringLiteral(".ISKLAGENTS"))
-            .add(QStringLiteral("N_KLIENT.ISN"), klients + QStringLiteral(".ISN"));
-    return k;
-}
-
-db::ColumnList TPrBruttoPelna::AtgriesanasKolonnas(const QString& klients) const {
-    db::ColumnList k;
-    k.add(QStringLiteral("ISNODALA"), QStringLiteral("O_ATGPAV.ISNODALA"))
-        .add(QStringLiteral("ISPRGRUPA"), QStringLiteral("N_KLPREC.ISPRGRUPA"))
-        .add(QStringLiteral("ISKLIENT"), QStringLiteral("O_ATGPAV.ISKLIENT"))
-        .add(QStringLiteral("O_ATGPAV.ISKLIENT"), QStringLiteral("O_ATGPAV.ISKLIENT"))
-        .add(QStringLiteral("ISPRKLIENT"), QStringLiteral("N_KLPREC.ISPRKLIENT"))
-        .add(QStringLiteral("ISPRECE"), QStringLiteral("O_ATGPRC.ISPRECE"))
-        .add(QStringLiteral("N_KLPREC.ISN"), QStringLiteral("N_KLPREC.ISN"))
-        .add(QStringLiteral("O_ATGPAV.ISAGENTS"), QStringLiteral("O_ATGPAV.ISAGENTS"));
-    for (int i = 1; i <= 3; ++i)
-        k.add(QStringLiteral("N_KLPREC.ISPAPILDGRUP%1").arg(i),
-              QStringLiteral("N_KLPREC.ISPAPILDGRUP%1").arg(i));
-    if (!klients.isEmpty())
-        k.add(QStringLiteral("ISKLGRUPA"), klients + QStringLiteral(".ISKLGRUPA"))
-            .add(QStringLiteral("N_KLIENT.ISKLAGENTS"), klients + QStringLiteral(".ISKLAGENTS"))
-            .add(QStringLiteral("N_KLIENT.ISN"), klients + QStringLiteral(".ISN"));
-    return k;
-}
-
 db::ColumnList TPrBruttoPelna::Kolonnas() const {
-    return PardosanasKolonnas(KlientaTabula() == Klients::Nav ? QString() : QStringLiteral("N_KLIENT"));
+    return BruttoPardosanasKolonnas(KlientaTabula() == Klients::Nav ? QString() : QStringLiteral("N_KLIENT"));
 }
 
 void TPrBruttoPelna::PirmsVaicajuma() {
@@ -486,11 +422,11 @@ void TPrBruttoPelna::PirmsVaicajuma() {
 
 QString TPrBruttoPelna::BazesSql() const {
     const int v = AtskaitesVeids;
-    const QString art = ArtikulaKolonna();
+    const QString art = BruttoArtikulaKolonna(ArtikulaNr);
     const QString S = QStringLiteral(
         "SUM((O_PRCOUT.CENA*(1.00+(COALESCE(O_PRCOUT.PIECENOJ,0) / 100.00))* O_PRCOUT.DAUDZUMS)"
         "*(1.00+COALESCE(O_PRCOUT.SKONTO_ATL,0)/100.00))");
-    const QString C = IzmaksuIzteiksme();
+    const QString C = BruttoIzmaksas(BrutoPret, false);
     const Klients kl = KlientaTabula();
     const bool piegadatajaKolonna = v == 3 || v == 4 || v == 5 || v == 9;
     const bool klientsGrupesana = v != 1 && v != 2;
@@ -514,11 +450,12 @@ QString TPrBruttoPelna::BazesSql() const {
         sql += QStringLiteral(" JOIN N_KLIENT ON O_PAVOUT.ISKLIENT = N_KLIENT.ISN");
     else if (kl == Klients::Piegadatajs)
         sql += QStringLiteral(" JOIN N_KLIENT ON N_KLPREC.ISPRKLIENT = N_KLIENT.ISN");
-    sql += QStringLiteral(" WHERE O_PAVOUT.DATUMS BETWEEN :DATNO AND :DATLIDZ") + ApstiprinWhere("O_PAVOUT");
+    sql += QStringLiteral(" WHERE O_PAVOUT.DATUMS BETWEEN :DATNO AND :DATLIDZ") +
+           BruttoApstiprinWhere(Apstiprinasana, QStringLiteral("O_PAVOUT"));
     const db::Condition pard = Atlase(false);
     if (!pard.isEmpty())
         sql += " AND " +
-               pard.sql(PardosanasKolonnas(kl == Klients::Nav ? QString() : QStringLiteral("N_KLIENT")),
+               pard.sql(BruttoPardosanasKolonnas(kl == Klients::Nav ? QString() : QStringLiteral("N_KLIENT")),
                         QStringLiteral("S"));
     const QString grupesana = QStringLiteral(" GROUP BY N_KLPREC.ISN, %1, N_KLPREC.GNOS, N_PRGRUP.GNOS, "
                                              "N_PRGRUP.GRUPKOD, N_KLPREC.NERIEPCENUUSER")
@@ -558,14 +495,14 @@ QString TPrBruttoPelna::BazesSql() const {
         "WHERE O_PAVOUT.DATUMS BETWEEN :DATNO AND :DATLIDZ "
         "AND O_PRCOUT.ISPRECE = O_ATGPRC.ISPRECE");
     if (!pard.isEmpty())
-        sql += " AND " + pard.sql(PardosanasKolonnas(QStringLiteral("N_KLIENT")), QStringLiteral("N"));
+        sql += " AND " + pard.sql(BruttoPardosanasKolonnas(QStringLiteral("N_KLIENT")), QStringLiteral("N"));
     if (PircejuVeids(v)) sql += QStringLiteral(" AND O_ATGPAV.ISKLIENT = O_PAVOUT.ISKLIENT");
-    sql += ApstiprinWhere("O_PAVOUT") + QStringLiteral(")");
-    sql += ApstiprinWhere("O_ATGPAV");
+    sql += BruttoApstiprinWhere(Apstiprinasana, QStringLiteral("O_PAVOUT")) + QStringLiteral(")");
+    sql += BruttoApstiprinWhere(Apstiprinasana, QStringLiteral("O_ATGPAV"));
     const db::Condition atgr = Atlase(true);
     if (!atgr.isEmpty())
-        sql += " AND " +
-               atgr.sql(AtgriesanasKolonnas(kl == Klients::Nav ? QString() : alias), QStringLiteral("R"));
+        sql += " AND " + atgr.sql(BruttoAtgriesanasKolonnas(kl == Klients::Nav ? QString() : alias),
+                                  QStringLiteral("R"));
     sql += grupesana;
     if (klientsGrupesana && kl != Klients::Nav) sql += QStringLiteral(", %1.GNOS, %1.ISN").arg(alias);
     return sql;
@@ -645,53 +582,6 @@ void TPrBruttoPelna::Parametri() {
     }
 }
 
-// The returns from buyers in the period that the rows of sales take off, by goods item and buyer,
-// read at once for the whole result.
-QString TPrBruttoPelna::AtgrieztoSql() const {
-    db::Condition c;
-    for (const db::Condition* n : {&NodaluWhere, &KlientuWhere, &KlGrupuWhere, &AtgrAgentuWhere})
-        c.add(*n);
-    db::ColumnList k;
-    k.add(QStringLiteral("ISNODALA"), QStringLiteral("O_ATGPAV.ISNODALA"))
-        .add(QStringLiteral("ISKLIENT"), QStringLiteral("O_ATGPAV.ISKLIENT"))
-        .add(QStringLiteral("O_ATGPAV.ISKLIENT"), QStringLiteral("O_ATGPAV.ISKLIENT"))
-        .add(QStringLiteral("N_KLIENT.ISN"), QStringLiteral("N_KLIENT.ISN"))
-        .add(QStringLiteral("ISPRKLIENT"), QStringLiteral("N_KLPREC.ISPRKLIENT"))
-        .add(QStringLiteral("ISKLGRUPA"), QStringLiteral("N_KLIENT.ISKLGRUPA"))
-        .add(QStringLiteral("O_ATGPAV.ISAGENTS"), QStringLiteral("O_ATGPAV.ISAGENTS"));
-    // the goods table too: a client chosen as supplier is a condition on the goods' supplier
-    QString sql = QStringLiteral(
-        "SELECT O_ATGPRC.ISPRECE, O_ATGPAV.ISKLIENT, "
-        "SUM(O_ATGPRC.CENA*O_ATGPRC.DAUDZUMS*(1+COALESCE(O_ATGPRC.PIECENOJ,0)/100)) PARD_SUMMA, "
-        "SUM(O_ATGPRC.IEP_CENA*O_ATGPRC.DAUDZUMS) IEP_SUMMA, SUM(O_ATGPRC.DAUDZUMS) DAUDZUMS "
-        "FROM O_ATGPAV JOIN O_ATGPRC ON O_ATGPAV.ISN = O_ATGPRC.ISATGPAV "
-        "JOIN N_KLIENT ON O_ATGPAV.ISKLIENT = N_KLIENT.ISN "
-        "JOIN N_KLPREC ON N_KLPREC.ISN = O_ATGPRC.ISPRECE "
-        "WHERE O_ATGPAV.FROM_WHAT = 2 AND O_ATGPAV.DATUMS BETWEEN :DATNO AND :DATLIDZ");
-    sql += ApstiprinWhere("O_ATGPAV");
-    if (!c.isEmpty()) sql += " AND " + c.sql(k, QStringLiteral("M"));
-    return sql + QStringLiteral(" GROUP BY O_ATGPRC.ISPRECE, O_ATGPAV.ISKLIENT");
-}
-
-void TPrBruttoPelna::LasitAtgrieztos() {
-    m_atgriezti.clear();
-    if (!ArAtgriesanu) return;
-    db::Query q(GalvenaisSavienojums(), AtgrieztoSql(), &Lasisana());
-    q.setParam(u"DATNO", QDateTime(DatumsNo, QTime(0, 0)));
-    q.setParam(u"DATLIDZ", QDateTime(DatumsLidz, QTime(0, 0)));
-    db::Condition c;
-    for (const db::Condition* n : {&NodaluWhere, &KlientuWhere, &KlGrupuWhere, &AtgrAgentuWhere})
-        c.add(*n);
-    c.bind(q, QStringLiteral("M"));
-    q.open();
-    for (; !q.eof(); q.next()) {
-        Atgriezts& a = m_atgriezti[{q.field(u"ISPRECE").asInt(), q.field(u"ISKLIENT").asInt()}];
-        a.pard += q.field(u"PARD_SUMMA").asDouble();
-        a.iep += q.field(u"IEP_SUMMA").asDouble();
-        a.daudz += q.field(u"DAUDZUMS").asDouble();
-    }
-}
-
 void TPrBruttoPelna::Aprekinat() {
     m_rindas.clear();
     KopaRealizets = KopaStarpiba = KopaSkaits = 0;
@@ -710,15 +600,9 @@ void TPrBruttoPelna::Aprekinat() {
         r.RealizetaSumma = ReportSQL.field(u"REALIZETS").asDouble();
         r.Skaits = ReportSQL.field(u"SKAITS").asDouble();
         if (ArAtgriesanu && ReportSQL.field(u"FLAG").asInt() == 1) {
-            const int prece = ReportSQL.field(u"ISN").asInt();
-            const int pircejs = ReportSQL.field(u"ISPIRCEJS").asInt();
-            Atgriezts a;
-            for (auto it = m_atgriezti.cbegin(); it != m_atgriezti.cend(); ++it)
-                if (it.key().first == prece && (!pircejam || pircejs <= 0 || it.key().second == pircejs)) {
-                    a.pard += it->pard;
-                    a.iep += it->iep;
-                    a.daudz += it->daudz;
-                }
+            const BruttoAtgriezts a =
+                BruttoAtgrieztsPrecei(m_atgriezti, ReportSQL.field(u"ISN").asInt(),
+                                      pircejam ? ReportSQL.field(u"ISPIRCEJS").asInt() : 0);
             r.IepSumma -= a.iep;
             r.RealizetaSumma -= a.pard;
             r.Skaits -= a.daudz;
@@ -738,7 +622,14 @@ void TPrBruttoPelna::Aprekinat() {
 }
 
 void TPrBruttoPelna::Sagatavot() {
-    LasitAtgrieztos();
+    m_atgriezti.clear();
+    if (ArAtgriesanu) {
+        db::Condition c;
+        for (const db::Condition* n : {&NodaluWhere, &KlientuWhere, &KlGrupuWhere, &AtgrAgentuWhere})
+            c.add(*n);
+        m_atgriezti = LasitBruttoAtgrieztos(GalvenaisSavienojums(), &Lasisana(), DatumsNo, DatumsLidz,
+                                            Apstiprinasana, c);
+    }
     Aprekinat();
     m_nodalas.clear();
     if (AtskaitesVeids != 9) return;

@@ -1,5 +1,6 @@
 #pragma once
 #include "reports/goods/frame/PrAtskaite.h"
+#include "reports/grossprofit/BruttoPelnaSql.h"
 
 #include <QHash>
 #include <optional>
@@ -61,29 +62,19 @@ protected:
 
 private:
     struct Kajene; // one footer's sums
-    QString ArtikulaKolonna() const;
-    QString IzmaksuIzteiksme() const;
-    QString ApstiprinWhere(const QString& tabula) const;
     bool KlientaNosacijums() const;
     // Which client table a part joins: the buyer, the goods' supplier, or none.
     enum class Klients { Nav, Pircejs, Piegadatajs };
     Klients KlientaTabula() const;
     db::Condition Atlase(bool atgriesanai) const;
-    db::ColumnList PardosanasKolonnas(const QString& klients) const;
-    db::ColumnList AtgriesanasKolonnas(const QString& klients) const;
-    QString AtgrieztoSql() const;
-    void LasitAtgrieztos();
     void Aprekinat();
     const Rinda* Tekosa();
     bool RindaSlepta();
     bool GrupaSlepta(const Kajene& k);
     void IzveidotKajeni(rep::Band* josla, Kajene& k, rep::Group* grupa, const QString& prefikss);
 
-    struct Atgriezts {
-        double pard = 0, iep = 0, daudz = 0;
-    };
     // Matched returns by goods item and buyer.
-    QHash<QPair<int, int>, Atgriezts> m_atgriezti;
+    BruttoAtgrieztie m_atgriezti;
     std::vector<Rinda> m_rindas;
     struct Nodala {
         int isn;

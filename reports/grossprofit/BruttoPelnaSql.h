@@ -1,0 +1,42 @@
+#pragma once
+#include "platform/db/Condition.h"
+
+#include <QDate>
+#include <QHash>
+#include <QPair>
+#include <QString>
+
+namespace db {
+class Connection;
+class Transaction;
+} // namespace db
+
+// The pieces the gross-profit print forms share in their queries.
+
+// The approval choice (0 all, 1 approved, 2 unapproved) on the document table named.
+QString BruttoApstiprinWhere(int apstiprinasana, const QString& tabula);
+// The article column "1" to "7" names; anything else is the first.
+QString BruttoArtikulaKolonna(const QString& artikulaNr);
+// The cost of the quantity sold by the price compared against: 0 the line's cost price, 1 to 16 the
+// card's sale price n, 17 the card's NET price; without VAT the sale price loses the card's VAT, with
+// VAT the line's cost and NET price gain the line's.
+QString BruttoIzmaksas(int brutoPret, bool arPvn);
+// The columns the conditions may name in the sales lines (O_PAVOUT, O_PRCOUT, N_KLPREC) and in the
+// return lines (O_ATGPAV, O_ATGPRC, N_KLPREC); the client's columns on `klients` when one is joined.
+db::ColumnList BruttoPardosanasKolonnas(const QString& klients);
+db::ColumnList BruttoAtgriesanasKolonnas(const QString& klients);
+
+// The returns from buyers in a period, summed by goods item and buyer, as the sales rows take them
+// off: amounts without and with the line's VAT, costs and quantities.
+struct BruttoAtgriezts {
+    double pard = 0, iep = 0, daudz = 0, pardArPvn = 0, iepArPvn = 0;
+    void pieskaitit(const BruttoAtgriezts& a) {
+        pard += a.pard, iep += a.iep, daudz += a.daudz, pardArPvn += a.pardArPvn, iepArPvn += a.iepArPvn;
+    }
+};
+using BruttoAtgrieztie = QHash<QPair<int, int>, BruttoAtgriezts>;
+// `atlase` on the return (ISNODALA, ISKLIENT, ISPRKLIENT, ISKLGRUPA, O_ATGPAV.ISAGENTS).
+BruttoAtgrieztie LasitBruttoAtgrieztos(db::Connection& c, db::Transaction* tr, const QDate& no,
+                                       const QDate& lidz, int apstiprinasana, const db::Condition& atlase);
+// The sum for one goods item: of every buyer, or of one when `pircejs` is above 0.
+BruttoAtgriezts BruttoAtgrieztsPrecei(const BruttoAtgrieztie& a, int prece, int pircejs = 0);
