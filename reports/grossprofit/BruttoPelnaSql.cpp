@@ -1,5 +1,6 @@
 #include "reports/grossprofit/BruttoPelnaSql.h"
 
+#include "platform/core/Error.h"
 #include "platform/db/Query.h"
 
 #include <QDateTime>
@@ -101,4 +102,39 @@ BruttoAtgriezts BruttoAtgrieztsPrecei(const BruttoAtgrieztie& a, int prece, int 
     for (auto it = a.cbegin(); it != a.cend(); ++it)
         if (it.key().first == prece && (pircejs <= 0 || it.key().second == pircejs)) s.pieskaitit(*it);
     return s;
+}
+
+bool BruttoIestatijumi::BruttoOpcija(const QString& nosaukums, const QVariant& vertiba) {
+    if (nosaukums == QLatin1String("ArtikulaNr")) {
+        // only the seven article columns: the number names a column of the query
+        const int n = vertiba.toInt();
+        if (n < 1 || n > 7)
+            throw core::Error(QStringLiteral("Nepareizs artikula numurs: %1").arg(vertiba.toString()));
+        ArtikulaNr = QString::number(n);
+    } else if (nosaukums == QLatin1String("Apstiprinasana")) {
+        Apstiprinasana = vertiba.toInt();
+    } else if (nosaukums == QLatin1String("BrutoPret")) {
+        const int n = vertiba.toInt();
+        if (n < 0 || n > 17) throw core::Error(QStringLiteral("Nepareiza salīdzināmā cena: %1").arg(n));
+        BrutoPret = n;
+    } else if (nosaukums == QLatin1String("KlientiPiegadataji")) {
+        KlientiPiegadataji = vertiba.toBool();
+    } else if (nosaukums == QLatin1String("ArAtgriesanu")) {
+        ArAtgriesanu = vertiba.toBool();
+    } else {
+        return false;
+    }
+    return true;
+}
+
+bool BruttoIestatijumi::BruttoNosacijums(const QString& loceklis, const db::Condition& nosacijums) {
+    if (loceklis == QLatin1String("KlAgentuWhere"))
+        KlAgentuWhere = nosacijums;
+    else if (loceklis == QLatin1String("AtgrAgentuWhere"))
+        AtgrAgentuWhere = nosacijums;
+    else if (loceklis == QLatin1String("PrecAgentuWhere"))
+        PrecAgentuWhere = nosacijums;
+    else
+        return false;
+    return true;
 }

@@ -5,6 +5,7 @@
 #include <QHash>
 #include <QPair>
 #include <QString>
+#include <QVariant>
 
 namespace db {
 class Connection;
@@ -40,3 +41,22 @@ BruttoAtgrieztie LasitBruttoAtgrieztos(db::Connection& c, db::Transaction* tr, c
                                        const QDate& lidz, int apstiprinasana, const db::Condition& atlase);
 // The sum for one goods item: of every buyer, or of one when `pircejs` is above 0.
 BruttoAtgriezts BruttoAtgrieztsPrecei(const BruttoAtgrieztie& a, int prece, int pircejs = 0);
+
+// The choices the hub hands to every gross-profit form beside the frame's conditions.
+struct BruttoIestatijumi {
+    // The client's agent (on N_KLIENT.ISKLAGENTS): when given it takes the place of the other agents.
+    db::Condition KlAgentuWhere;
+    // The return waybill's agent (on O_ATGPAV.ISAGENTS), for the returns.
+    db::Condition AtgrAgentuWhere;
+    // The sold line's agent; the forms do not use it.
+    db::Condition PrecAgentuWhere;
+    QString ArtikulaNr = QStringLiteral("1");
+    int Apstiprinasana = 0;
+    int BrutoPret = 0;
+    bool KlientiPiegadataji = false;
+    bool ArAtgriesanu = false;
+
+    // False for a name that is none of these; core::Error for an article number or price out of range.
+    bool BruttoOpcija(const QString& nosaukums, const QVariant& vertiba);
+    bool BruttoNosacijums(const QString& loceklis, const db::Condition& nosacijums);
+};

@@ -312,38 +312,12 @@ bool TPrBruttoPelna::GrupaSlepta(const Kajene& k) {
 }
 
 void TPrBruttoPelna::UzstaditNosacijumu(const QString& loceklis, const db::Condition& nosacijums) {
-    if (loceklis == QLatin1String("KlAgentuWhere"))
-        KlAgentuWhere = nosacijums;
-    else if (loceklis == QLatin1String("AtgrAgentuWhere"))
-        AtgrAgentuWhere = nosacijums;
-    else if (loceklis == QLatin1String("PrecAgentuWhere"))
-        PrecAgentuWhere = nosacijums;
-    else
-        TPrAtskaite::UzstaditNosacijumu(loceklis, nosacijums);
+    if (!BruttoNosacijums(loceklis, nosacijums)) TPrAtskaite::UzstaditNosacijumu(loceklis, nosacijums);
 }
 
 bool TPrBruttoPelna::Opcija(const QString& nosaukums, const QVariant& vertiba) {
-    if (nosaukums == QLatin1String("ArtikulaNr")) {
-        // only the seven article columns; anything else would name a column from outside
-        const int n = vertiba.toInt();
-        if (n < 1 || n > 7)
-            throw core::Error(QStringLiteral("Nepareizs artikula numurs: %1").arg(vertiba.toString()));
-        ArtikulaNr = QString::number(n);
-    } else if (nosaukums == QLatin1String("Apstiprinasana")) {
-        Apstiprinasana = vertiba.toInt();
-    } else if (nosaukums == QLatin1String("AtskaitesVeids")) {
-        AtskaitesVeids = vertiba.toInt();
-    } else if (nosaukums == QLatin1String("BrutoPret")) {
-        const int n = vertiba.toInt();
-        if (n < 0 || n > 17) throw core::Error(QStringLiteral("Nepareiza salīdzināmā cena: %1").arg(n));
-        BrutoPret = n;
-    } else if (nosaukums == QLatin1String("KlientiPiegadataji")) {
-        KlientiPiegadataji = vertiba.toBool();
-    } else if (nosaukums == QLatin1String("ArAtgriesanu")) {
-        ArAtgriesanu = vertiba.toBool();
-    } else {
-        return false;
-    }
+    if (nosaukums != QLatin1String("AtskaitesVeids")) return BruttoOpcija(nosaukums, vertiba);
+    AtskaitesVeids = vertiba.toInt();
     return true;
 }
 

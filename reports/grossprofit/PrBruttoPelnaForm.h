@@ -10,24 +10,12 @@
 // buyer) against the cost chosen by BrutoPret, with the returns from buyers taken off when asked,
 // in eight layouts chosen by AtskaitesVeids; the rows also go to "BrutoPelna.XLSX". Purchase figures
 // follow the user's flags in print and file.
-class TPrBruttoPelna : public TPrAtskaite {
+class TPrBruttoPelna : public TPrAtskaite, public BruttoIestatijumi {
 public:
     explicit TPrBruttoPelna(QWidget* owner);
     ~TPrBruttoPelna() override;
 
-    // The client's agent (on N_KLIENT.ISKLAGENTS): when given it takes the place of AgentuWhere.
-    db::Condition KlAgentuWhere;
-    // The return waybill's agent (on O_ATGPAV.ISAGENTS), for the returns.
-    db::Condition AtgrAgentuWhere;
-    // The sold line's agent; this report does not use it.
-    db::Condition PrecAgentuWhere;
-
-    QString ArtikulaNr = QStringLiteral("1");
-    int Apstiprinasana = 0;
     int AtskaitesVeids = 1;
-    int BrutoPret = 0;
-    bool KlientiPiegadataji = false;
-    bool ArAtgriesanu = false;
 
     // The figures of one result row, net of the returns matched to it; an empty one prints nothing.
     struct Rinda {
