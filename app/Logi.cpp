@@ -160,6 +160,7 @@
 #include "reports/goods/PrPrecuSarakstsForm.h"
 #include "reports/goods/PrecuApriteForm.h"
 #include "reports/grossprofit/BrutoPaNodalamForm.h"
+#include "reports/grossprofit/PrBruttoPelnaArPVNForm.h"
 #include "reports/grossprofit/PrBruttoPelnaForm.h"
 #include "reports/stock/PrAtlikumiPaNodalamForm.h"
 #include "reports/stock/PrInvAkts3DForm.h"
@@ -598,6 +599,8 @@ QWidget* AtvertLoguZemakajiem(Window w, QWidget* owner) {
         return GetPrAktivizetasZovade(owner);
     case Window::PrBruttoPelna:
         return GetPrBruttoPelna(owner);
+    case Window::PrBruttoPelnaArPVN:
+        return GetPrBruttoPelnaArPVN(owner);
     }
     return nullptr;
 }

@@ -126,6 +126,7 @@ class QWidget;
     X(PrPrecuSaraksts)                                                                                       \
     X(PrAktivizetasZovade)                                                                                   \
     X(PrBruttoPelna)                                                                                         \
+    X(PrBruttoPelnaArPVN)                                                                                    \
     X(PasutGrafiks)                                                                                          \
     X(GetNumursSerija)                                                                                       \
     X(PrParvSalidzinajums)                                                                                   \
