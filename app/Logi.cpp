@@ -162,6 +162,8 @@
 #include "reports/grossprofit/BrutoPaNodalamForm.h"
 #include "reports/grossprofit/PrBruttoPelnaArPVNForm.h"
 #include "reports/grossprofit/PrBruttoPelnaForm.h"
+#include "reports/grossprofit/PrBruttoPelnaStrukturvForm.h"
+#include "reports/grossprofit/PrUzcenojumsForm.h"
 #include "reports/stock/PrAtlikumiPaNodalamForm.h"
 #include "reports/stock/PrInvAkts3DForm.h"
 #include "reports/stock/PrInvAktsForm.h"
@@ -601,6 +603,10 @@ QWidget* AtvertLoguZemakajiem(Window w, QWidget* owner) {
         return GetPrBruttoPelna(owner);
     case Window::PrBruttoPelnaArPVN:
         return GetPrBruttoPelnaArPVN(owner);
+    case Window::PrBruttoPelnaStrukturv:
+        return GetPrBruttoPelnaStrukturv(owner);
+    case Window::PrUzcenojums:
+        return GetPrUzcenojums(owner);
     }
     return nullptr;
 }

@@ -127,6 +127,8 @@ class QWidget;
     X(PrAktivizetasZovade)                                                                                   \
     X(PrBruttoPelna)                                                                                         \
     X(PrBruttoPelnaArPVN)                                                                                    \
+    X(PrBruttoPelnaStrukturv)                                                                                \
+    X(PrUzcenojums)                                                                                          \
     X(PasutGrafiks)                                                                                          \
     X(GetNumursSerija)                                                                                       \
     X(PrParvSalidzinajums)                                                                                   \

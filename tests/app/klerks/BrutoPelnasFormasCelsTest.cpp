@@ -1,0 +1,97 @@
+#include "KlerkaFixture.h"
+#include "common/data/Accessors.h"
+#include "common/output/AtskaitesForma.h"
+#include "common/output/Excelexport.h"
+#include "platform/report/Preview.h"
+#include "reports/grossprofit/PrBruttoPelnaForm.h"
+
+#include <QProcess>
+
+// A new user on the demonstration firm: milk and butter from their dairy sold to the café this
+// month and one butter returned; the gross profit by suppliers with the returns, reached by name
+// as the goods reports hub reaches it, previewed and saved as PDF; then the one with VAT.
+TEST_F(KlerkaDiena, GrossProfitBySuppliersWithReturnsSavedAsPdf) {
+    const QDateTime sodien(QDate::currentDate(), QTime(0, 0));
+    {
+        db::SaveScope save(c());
+        db::Query(c(), "UPDATE N_KLPREC SET ISPRKLIENT = 2 WHERE ISN IN (2, 5)").exec();
+        const int pz = db::scalar<int>(c(),
+                                       "INSERT INTO O_PAVOUT (DATUMS, NR_PAVADZ, ISKLIENT, ISNODALA) "
+                                       "VALUES (:D, 'BP-1', 5, 2) RETURNING ISN",
+                                       {{"D", sodien}});
+        db::Query l(c(),
+                    "INSERT INTO O_PRCOUT (ISPAVOUT, ISPRECE, DAUDZUMS, CENA, IEP_CENA, NODOKLIS, PIECENOJ) "
+                    "VALUES (:PZ, :P, :D, :C, :I, :N, 0)");
+        for (const auto& [prece, daudz, cena, iep, pvn] :
+             {std::tuple{2, 10.0, 1.19, 0.82, 12}, std::tuple{5, 4.0, 2.89, 2.10, 21}}) {
+            l.setParams({{"PZ", pz}, {"P", prece}, {"D", daudz}, {"C", cena}, {"I", iep}, {"N", pvn}});
+            l.exec();
+        }
+        const int atg =
+            db::scalar<int>(c(),
+                            "INSERT INTO O_ATGPAV (DATUMS, NR_PAVADZ, ISKLIENT, ISNODALA, FROM_WHAT) "
+                            "VALUES (:D, 'BA-1', 5, 2, 2) RETURNING ISN",
+                            {{"D", sodien}});
+        db::Query(c(), QStringLiteral(
+                           "INSERT INTO O_ATGPRC (ISATGPAV, ISPRECE, DAUDZUMS, CENA, IEP_CENA, NODOKLIS) "
+                           "VALUES (%1, 5, 1, 2.89, 2.10, 21)")
+                           .arg(atg))
+            .exec();
+        save.commit();
+    }
+    DokumentuIzvade::AtskaisuKatalogs = tmp.path();
+    TMainForm& m = Galvenais();
+    auto* f = dynamic_cast<TPrBruttoPelna*>(OpenWindow(Window::PrBruttoPelna, &m));
+    ASSERT_TRUE(f);
+    f->UzstaditPeriodu(QDate::currentDate().addDays(1 - QDate::currentDate().day()), QDate::currentDate());
+    f->UzstaditOpciju(QStringLiteral("AtskaitesVeids"), 5);
+    f->UzstaditOpciju(QStringLiteral("ArAtgriesanu"), true);
+    f->UzstaditKartosanu(1);
+    f->UzstaditAtlasesTekstu(QStringLiteral("shIepCenaTXT"), QStringLiteral("Iepirkuma cenu"));
+    f->UzstaditVirsrakstu(QStringLiteral("PREČU BRUTTO PEĻŅA"));
+
+    const QString pdf = tmp.file(QStringLiteral("bruto.pdf"));
+    klerks.chooseFile(pdf);
+    QString lapas;
+    klerks.inDialog([&](testlib::Window& d) {
+        auto* p = dynamic_cast<rep::PreviewDialog*>(d.widget());
+        ASSERT_TRUE(p);
+        lapas = rep::dump(p->document());
+        p->resize(1000, 800);
+        testlib::showAndSettle(p);
+        EXPECT_EQ(testlib::clippedTexts(p), QStringList());
+        p->saveAs();
+    });
+    f->Skatit(&m);
+    delete f;
+    EXPECT_TRUE(klerks.shown().isEmpty()) << klerks.shown().join('|').toStdString();
+    ASSERT_TRUE(QFile::exists(pdf)) << klerks.dialogsRun().join(", ").toStdString();
+    QProcess p;
+    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+    ASSERT_TRUE(p.waitForFinished(30000));
+    const QString teksts = QString::fromUtf8(p.readAllStandardOutput());
+    // butter: 4 sold for 11.56, 1 returned for 2.89: 3 for 8.67 at cost 6.30
+    for (const char* t : {"PREČU BRUTTO PEĻŅA", "SIA Piena Ceļš", "Sviests 82% 200 g", "8.670", "6.300",
+                          "Kopā grupai / piegādātājam / Pircējam", "Atgriešana samazina realizāciju"})
+        EXPECT_TRUE(teksts.contains(QString::fromUtf8(t))) << t << "\n" << teksts.toStdString();
+    EXPECT_TRUE(QFile::exists(tmp.file(QStringLiteral("BrutoPelna.XLSX"))));
+
+    // the same sales with VAT
+    auto* pvn = dynamic_cast<TAtskaitesForma*>(OpenWindow(Window::PrBruttoPelnaArPVN, &m));
+    ASSERT_TRUE(pvn);
+    pvn->UzstaditPeriodu(QDate::currentDate().addDays(1 - QDate::currentDate().day()), QDate::currentDate());
+    pvn->UzstaditVirsrakstu(QStringLiteral("PREČU BRUTTO PEĻŅA AR PVN"));
+    klerks.inDialog([&](testlib::Window& d) {
+        auto* pv = dynamic_cast<rep::PreviewDialog*>(d.widget());
+        ASSERT_TRUE(pv);
+        lapas = rep::dump(pv->document());
+        pv->resize(1000, 800);
+        testlib::showAndSettle(pv);
+        EXPECT_EQ(testlib::clippedTexts(pv), QStringList());
+    });
+    pvn->Skatit(&m);
+    delete dynamic_cast<QObject*>(pvn);
+    // 10 milk at 1.19 with 12 % VAT: 13.328
+    EXPECT_TRUE(lapas.contains(QStringLiteral("\"13.328\""))) << lapas.toStdString();
+    DokumentuIzvade::AtskaisuKatalogs.clear();
+}
