@@ -163,6 +163,8 @@
 #include "reports/grossprofit/PrBruttoPelnaArPVNForm.h"
 #include "reports/grossprofit/PrBruttoPelnaForm.h"
 #include "reports/grossprofit/PrBruttoPelnaStrukturvForm.h"
+#include "reports/grossprofit/PrGrupuSummasPaMenesiemForm.h"
+#include "reports/grossprofit/PrGrupuSummasPaNodalamForm.h"
 #include "reports/grossprofit/PrUzcenojumsForm.h"
 #include "reports/stock/PrAtlikumiPaNodalamForm.h"
 #include "reports/stock/PrInvAkts3DForm.h"
@@ -607,6 +609,10 @@ QWidget* AtvertLoguZemakajiem(Window w, QWidget* owner) {
         return GetPrBruttoPelnaStrukturv(owner);
     case Window::PrUzcenojums:
         return GetPrUzcenojums(owner);
+    case Window::PrGrupuSummasPaMenesiem:
+        return GetPrGrupuSummasPaMenesiem(owner);
+    case Window::PrGrupuSummasPaNodalam:
+        return GetPrGrupuSummasPaNodalam(owner);
     }
     return nullptr;
 }

@@ -129,6 +129,8 @@ class QWidget;
     X(PrBruttoPelnaArPVN)                                                                                    \
     X(PrBruttoPelnaStrukturv)                                                                                \
     X(PrUzcenojums)                                                                                          \
+    X(PrGrupuSummasPaMenesiem)                                                                               \
+    X(PrGrupuSummasPaNodalam)                                                                                \
     X(PasutGrafiks)                                                                                          \
     X(GetNumursSerija)                                                                                       \
     X(PrParvSalidzinajums)                                                                                   \
