@@ -19,6 +19,13 @@ QString BruttoArtikulaKolonna(const QString& artikulaNr) {
                            : QStringLiteral("N_KLPREC.ARTIKULS");
 }
 
+QString BruttoPardosana(bool arPvn) {
+    return QStringLiteral(
+               "SUM((O_PRCOUT.CENA*(1.00+(COALESCE(O_PRCOUT.PIECENOJ,0) / 100.00))%1* O_PRCOUT.DAUDZUMS)"
+               "*(1.00+COALESCE(O_PRCOUT.SKONTO_ATL,0)/100.00))")
+        .arg(arPvn ? QStringLiteral("*(1.00+(COALESCE(O_PRCOUT.NODOKLIS,0) / 100.00))") : QString());
+}
+
 QString BruttoIzmaksas(int brutoPret, bool arPvn) {
     const QString pvn =
         arPvn ? QStringLiteral(" * (1.00+(COALESCE(O_PRCOUT.NODOKLIS,0) / 100.00))") : QString();
@@ -75,7 +82,7 @@ BruttoAtgrieztie LasitBruttoAtgrieztos(db::Connection& c, db::Transaction* tr, c
         "SUM(O_ATGPRC.CENA*O_ATGPRC.DAUDZUMS*(1+COALESCE(O_ATGPRC.PIECENOJ,0)/100)"
         "*(1+COALESCE(O_ATGPRC.NODOKLIS,0)/100)) PARD_AR_PVN, "
         "SUM(O_ATGPRC.IEP_CENA*(1+COALESCE(O_ATGPRC.NODOKLIS,0)/100)*O_ATGPRC.DAUDZUMS) IEP_AR_PVN "
-        "FROM O_ATGPAV JOIN O_ATGPRC ON O_ATGPAV.ISN = O_ATGPRC.ISATGPAV "
+        "FROM O_ATGPAV JOIN O_ATGPRC ON O_ATGPRC.ISATGPAV = O_ATGPAV.ISN + 0 "
         "JOIN N_KLIENT ON O_ATGPAV.ISKLIENT = N_KLIENT.ISN "
         "JOIN N_KLPREC ON N_KLPREC.ISN = O_ATGPRC.ISPRECE "
         "WHERE O_ATGPAV.FROM_WHAT = 2 AND O_ATGPAV.DATUMS BETWEEN :DATNO AND :DATLIDZ");

@@ -18,6 +18,9 @@ class Transaction;
 QString BruttoApstiprinWhere(int apstiprinasana, const QString& tabula);
 // The article column "1" to "7" names; anything else is the first.
 QString BruttoArtikulaKolonna(const QString& artikulaNr);
+// The sales amount without VAT of the sales lines summed (with the line's VAT when asked): price after
+// the line's mark-up or discount and its extra discount, a missing percentage counting as 0.
+QString BruttoPardosana(bool arPvn = false);
 // The cost of the quantity sold by the price compared against: 0 the line's cost price, 1 to 16 the
 // card's sale price n, 17 the card's NET price; without VAT the sale price loses the card's VAT, with
 // VAT the line's cost and NET price gain the line's.

@@ -3,6 +3,7 @@
 #include "common/data/Vaicajumi.h"
 #include "common/data/Valodas.h"
 #include "platform/db/Query.h"
+#include "reports/grossprofit/BruttoIzkartojums.h"
 
 #include <QDateTime>
 
@@ -14,22 +15,11 @@ const double GsKreisa = 45; // the goods group's name
 TGrupuSummas::TGrupuSummas(QWidget* owner, const QString& name, const QString& caption, int kolonnas,
                            bool arPardosanu, const QString& kolonnuVirsraksts)
     : TPrAtskaite(owner, name, caption), m_kolonnas(kolonnas), m_arPardosanu(arPardosanu) {
-    QuickRep1.page.landscape = true;
+    BruttoAinava(*this);
     QuickRep1.printIfEmpty = true;
     QuickRep1.rows = &m_blokuRindas;
-    QRBand5->element(QStringLiteral("QRSysData2"))->left = 227;
-    QRBand5->element(QStringLiteral("QRSysData1"))->left = 207;
-    QRBand5->element(QStringLiteral("QRSysData3"))->width = 277;
-    const double y = QRBand1->height;
-    QRBand1->addLabel(QStringLiteral("KlientuGrupuAtlaseTeksts"), 0, y, 45, 4,
-                      QStringLiteral("Klientu grupa(-s) :"));
-    QRBand1->addLabel(QStringLiteral("KlientuGrupuAtlase"), 46, y, 144, 4, QString())->font =
-        rep::defaultFont(8, true);
-    QRBand1->addLabel(QStringLiteral("AgentuAtlaseTeksts"), 0, y + 4.5, 45, 4,
-                      QStringLiteral("Aģents(-i) :"));
-    QRBand1->addLabel(QStringLiteral("AgentuAtlase"), 46, y + 4.5, 144, 4, QString())->font =
-        rep::defaultFont(8, true);
-    QRBand1->height = y + 9;
+    BruttoAtlasesEtiketes(*this,
+                          {{"KlientuGrupuAtlase", "Klientu grupa(-s) :"}, {"AgentuAtlase", "Aģents(-i) :"}});
 
     // the block: a page of its own; its column captions stand in the column header of each page
     QRBand2->height = 0.5;
@@ -41,7 +31,7 @@ TGrupuSummas::TGrupuSummas(QWidget* owner, const QString& name, const QString& c
 
     const QFont virsrakstaFonts = rep::defaultFont(6.5, true);
     const int figuras = arPardosanu ? 3 : 2;
-        // the block's columns share the page's width after the goods group's name
+    // the block's columns share the page's width after the goods group's name
     const double platums = (277 - GsKreisa - 1) / kolonnas - 1;
     const double solis = platums + 1;
     QRBand3->height = arPardosanu ? 16 : 14;
@@ -138,7 +128,7 @@ void TGrupuSummas::Sagatavot() {
         m_blokuRindas.append({int(b)});
 
     const db::Condition atlase = Atlase();
-    const QString no = QStringLiteral(" FROM O_PRCOUT JOIN O_PAVOUT ON O_PRCOUT.ISPAVOUT = O_PAVOUT.ISN "
+    const QString no = QStringLiteral(" FROM O_PAVOUT JOIN O_PRCOUT ON O_PRCOUT.ISPAVOUT = O_PAVOUT.ISN + 0 "
                                       "JOIN N_KLPREC ON O_PRCOUT.ISPRECE = N_KLPREC.ISN JOIN N_KLIENT ON "
                                       "O_PAVOUT.ISKLIENT = N_KLIENT.ISN ");
     QString kur = QStringLiteral("WHERE O_PAVOUT.DATUMS BETWEEN :DAT_NO AND :DAT_LIDZ");
@@ -160,11 +150,9 @@ void TGrupuSummas::Sagatavot() {
     // every cell at once: the sums by goods group and column
     db::Query summas(GalvenaisSavienojums(),
                      QStringLiteral("SELECT N_KLPREC.ISPRGRUPA, %1 ATSLEGA, "
-                                    "SUM(O_PRCOUT.IEP_CENA * O_PRCOUT.DAUDZUMS) IEPIRKUMA_SUMMA, "
-                                    "SUM((O_PRCOUT.CENA*(1.00+(COALESCE(O_PRCOUT.PIECENOJ,0)/100.00))"
-                                    "*O_PRCOUT.DAUDZUMS)*(1.00+COALESCE(O_PRCOUT.SKONTO_ATL,0)/100.00)) "
+                                    "SUM(O_PRCOUT.IEP_CENA * O_PRCOUT.DAUDZUMS) IEPIRKUMA_SUMMA, %2 "
                                     "REALIZACIJAS_SUMMA")
-                             .arg(KolonnasAtslega()) +
+                             .arg(KolonnasAtslega(), BruttoPardosana()) +
                          no + kur + QStringLiteral(" GROUP BY 1, 2"),
                      &Lasisana());
     for (atvert(summas); !summas.eof(); summas.next())

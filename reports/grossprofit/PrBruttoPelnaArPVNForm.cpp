@@ -3,6 +3,7 @@
 #include "common/data/Vaicajumi.h"
 #include "platform/core/NumberFormat.h"
 #include "platform/db/Query.h"
+#include "reports/grossprofit/BruttoIzkartojums.h"
 
 #include <cmath>
 
@@ -61,24 +62,11 @@ const QString PvnMaska = QStringLiteral("#0.000");
 
 TPrBruttoPelnaArPVN::TPrBruttoPelnaArPVN(QWidget* owner)
     : TPrAtskaite(owner, QStringLiteral("PrBruttoPelnaArPVN"), QStringLiteral("PREČU BRUTTO PEĻŅA AR PVN")) {
-    QuickRep1.page.landscape = true;
-    QRBand5->element(QStringLiteral("QRSysData2"))->left = 227;
-    QRBand5->element(QStringLiteral("QRSysData1"))->left = 207;
-    QRBand5->element(QStringLiteral("QRSysData3"))->width = 277;
-    QRBand5->height = 22;
-    QRBand5->addLabel(QStringLiteral("shAtgreisana"), 0, 14, 130, 4, QString())->font = rep::defaultFont(8);
-    QRBand5->addLabel(QStringLiteral("shKartiba"), 140, 14, 137, 4, QString())->font = rep::defaultFont(8);
+    BruttoAinava(*this);
+    BruttoKartibasRindas(*this);
 
-    const double y = QRBand1->height;
-    QRBand1->addLabel(QStringLiteral("KlientuGrupuAtlaseTeksts"), 0, y, 45, 4,
-                      QStringLiteral("Klientu grupa (-s) :"));
-    QRBand1->addLabel(QStringLiteral("KlientuGrupuAtlase"), 46, y, 144, 4, QString())->font =
-        rep::defaultFont(8, true);
-    QRBand1->addLabel(QStringLiteral("AgentuAtlaseTeksts"), 0, y + 4.5, 45, 4,
-                      QStringLiteral("Aģents(-i) :"));
-    QRBand1->addLabel(QStringLiteral("AgentuAtlase"), 46, y + 4.5, 144, 4, QString())->font =
-        rep::defaultFont(8, true);
-    QRBand1->height = y + 9;
+    BruttoAtlasesEtiketes(*this,
+                          {{"KlientuGrupuAtlase", "Klientu grupa (-s) :"}, {"AgentuAtlase", "Aģents(-i) :"}});
 
     QRBand3->height = 13;
     QRBand3->frame.top = QRBand3->frame.bottom = true;
@@ -196,12 +184,8 @@ void TPrBruttoPelnaArPVN::PirmsVaicajuma() {
 
 QString TPrBruttoPelnaArPVN::BazesSql() const {
     const QString art = BruttoArtikulaKolonna(ArtikulaNr);
-    const QString S = QStringLiteral(
-        "SUM((O_PRCOUT.CENA*(1.00+(COALESCE(O_PRCOUT.PIECENOJ,0) / 100.00))* O_PRCOUT.DAUDZUMS)"
-        "*(1.00+COALESCE(O_PRCOUT.SKONTO_ATL,0)/100.00))");
-    const QString SV = QStringLiteral("SUM((O_PRCOUT.CENA*(1.00+(COALESCE(O_PRCOUT.PIECENOJ,0) / 100.00))"
-                                      "*(1.00+(COALESCE(O_PRCOUT.NODOKLIS,0) / 100.00))* O_PRCOUT.DAUDZUMS)"
-                                      "*(1.00+COALESCE(O_PRCOUT.SKONTO_ATL,0)/100.00))");
+    const QString S = BruttoPardosana();
+    const QString SV = BruttoPardosana(true);
     const QString C = BruttoIzmaksas(BrutoPret, false);
     const QString CV = BruttoIzmaksas(BrutoPret, true);
     const QString tukss =
@@ -217,7 +201,7 @@ QString TPrBruttoPelnaArPVN::BazesSql() const {
                       .arg(art, S, C, SV, CV) +
                   tukss;
     // goods without a goods group are sold too: they keep their rows
-    sql += QStringLiteral(" FROM O_PAVOUT JOIN O_PRCOUT ON O_PRCOUT.ISPAVOUT = O_PAVOUT.ISN "
+    sql += QStringLiteral(" FROM O_PAVOUT JOIN O_PRCOUT ON O_PRCOUT.ISPAVOUT = O_PAVOUT.ISN + 0 "
                           "JOIN N_KLPREC ON N_KLPREC.ISN = O_PRCOUT.ISPRECE "
                           "LEFT JOIN N_PRGRUP ON N_PRGRUP.ISN = N_KLPREC.ISPRGRUPA "
                           "JOIN N_KLIENT ON O_PAVOUT.ISKLIENT = N_KLIENT.ISN "
@@ -243,7 +227,7 @@ QString TPrBruttoPelnaArPVN::BazesSql() const {
                .arg(art, R, I, RV, IV) +
            tukss;
     sql += QStringLiteral(
-        " FROM O_ATGPAV JOIN O_ATGPRC ON O_ATGPRC.ISATGPAV = O_ATGPAV.ISN "
+        " FROM O_ATGPAV JOIN O_ATGPRC ON O_ATGPRC.ISATGPAV = O_ATGPAV.ISN + 0 "
         "JOIN N_KLPREC ON N_KLPREC.ISN = O_ATGPRC.ISPRECE "
         "LEFT JOIN N_PRGRUP ON N_PRGRUP.ISN = N_KLPREC.ISPRGRUPA "
         "JOIN N_KLIENT PIRCEJS ON O_ATGPAV.ISKLIENT = PIRCEJS.ISN "
@@ -283,15 +267,10 @@ QString TPrBruttoPelnaArPVN::OrderBy(int kartosana) const {
 
 void TPrBruttoPelnaArPVN::Parametri() {
     TPrAtskaite::Parametri();
-    const auto saistit = [this](const db::Condition& c, const QString& prefikss) {
-        const db::Params p = c.params(prefikss);
-        for (const auto& [nosaukums, vertiba] : p.items())
-            ReportSQL.setParam(nosaukums, vertiba);
-    };
-    saistit(Atlase(false), QStringLiteral("S"));
+    BruttoSaistit(ReportSQL, Atlase(false), QStringLiteral("S"));
     if (ArAtgriesanu) {
-        saistit(Atlase(true), QStringLiteral("N"));
-        saistit(Atlase(true), QStringLiteral("R"));
+        BruttoSaistit(ReportSQL, Atlase(true), QStringLiteral("N"));
+        BruttoSaistit(ReportSQL, Atlase(true), QStringLiteral("R"));
     }
 }
 

@@ -6,6 +6,7 @@
 #include "platform/core/NumberFormat.h"
 #include "platform/db/Query.h"
 #include "platform/report/Format.h"
+#include "reports/grossprofit/BruttoIzkartojums.h"
 #include "reports/grossprofit/BruttoPelnaSql.h"
 
 #include <QDateTime>
@@ -93,27 +94,13 @@ struct TPrBruttoPelna::Kajene {
 
 TPrBruttoPelna::TPrBruttoPelna(QWidget* owner)
     : TPrAtskaite(owner, QStringLiteral("PrBruttoPelna"), QStringLiteral("PREČU BRUTTO PEĻŅA ")) {
-    QuickRep1.page.landscape = true;
-    QRBand5->element(QStringLiteral("QRSysData2"))->left = 227;
-    QRBand5->element(QStringLiteral("QRSysData1"))->left = 207;
-    QRBand5->element(QStringLiteral("QRSysData3"))->width = 277;
-    QRBand5->height = 22;
-    QRBand5->addLabel(QStringLiteral("shAtgreisana"), 0, 14, 130, 4, QString());
-    QRBand5->addLabel(QStringLiteral("shKartiba"), 140, 14, 137, 4, QString());
+    BruttoAinava(*this);
+    BruttoKartibasRindas(*this);
     for (const char* e : {"shAtgreisana", "shKartiba"})
         QRBand5->element(QString::fromLatin1(e))->font = rep::defaultFont(8);
 
-    // the title band: the frame's seven captions and the client groups and agents
-    const double y = QRBand1->height;
-    QRBand1->addLabel(QStringLiteral("KlientuGrupuAtlaseTeksts"), 0, y, 45, 4,
-                      QStringLiteral("Klientu grupa (-s) :"));
-    QRBand1->addLabel(QStringLiteral("KlientuGrupuAtlase"), 46, y, 144, 4, QString())->font =
-        rep::defaultFont(8, true);
-    QRBand1->addLabel(QStringLiteral("AgentuAtlaseTeksts"), 0, y + 4.5, 45, 4,
-                      QStringLiteral("Aģents(-i) :"));
-    QRBand1->addLabel(QStringLiteral("AgentuAtlase"), 46, y + 4.5, 144, 4, QString())->font =
-        rep::defaultFont(8, true);
-    QRBand1->height = y + 9;
+    BruttoAtlasesEtiketes(*this,
+                          {{"KlientuGrupuAtlase", "Klientu grupa (-s) :"}, {"AgentuAtlase", "Aģents(-i) :"}});
 
     QRBand3->height = 13;
     for (const BpKolonna& k : BpKolonnas) {
@@ -397,9 +384,7 @@ void TPrBruttoPelna::PirmsVaicajuma() {
 QString TPrBruttoPelna::BazesSql() const {
     const int v = AtskaitesVeids;
     const QString art = BruttoArtikulaKolonna(ArtikulaNr);
-    const QString S = QStringLiteral(
-        "SUM((O_PRCOUT.CENA*(1.00+(COALESCE(O_PRCOUT.PIECENOJ,0) / 100.00))* O_PRCOUT.DAUDZUMS)"
-        "*(1.00+COALESCE(O_PRCOUT.SKONTO_ATL,0)/100.00))");
+    const QString S = BruttoPardosana();
     const QString C = BruttoIzmaksas(BrutoPret, false);
     const Klients kl = KlientaTabula();
     const bool piegadatajaKolonna = v == 3 || v == 4 || v == 5 || v == 9;
@@ -417,7 +402,7 @@ QString TPrBruttoPelna::BazesSql() const {
     sql += QStringLiteral(", CASE WHEN %2 < 0.0009 THEN 0 ELSE %1 * 100.00 / %2 - 100.00 END PIECEN_ORDER")
                .arg(S, C);
     // goods without a goods group are sold too: they keep their rows under an empty group
-    sql += QStringLiteral(" FROM O_PAVOUT JOIN O_PRCOUT ON O_PRCOUT.ISPAVOUT = O_PAVOUT.ISN "
+    sql += QStringLiteral(" FROM O_PAVOUT JOIN O_PRCOUT ON O_PRCOUT.ISPAVOUT = O_PAVOUT.ISN + 0 "
                           "JOIN N_KLPREC ON N_KLPREC.ISN = O_PRCOUT.ISPRECE "
                           "LEFT JOIN N_PRGRUP ON N_PRGRUP.ISN = N_KLPREC.ISPRGRUPA");
     if (kl == Klients::Pircejs)
@@ -453,7 +438,7 @@ QString TPrBruttoPelna::BazesSql() const {
                            : ", " + tukss + " PIRCEJS, 0 ISPIRCEJS";
     sql += QStringLiteral(", CASE WHEN %2 < 0.00009 THEN 0 ELSE %1 * 100.00 / %2 - 100.00 END PIECEN_ORDER")
                .arg(R, I);
-    sql += QStringLiteral(" FROM O_ATGPAV JOIN O_ATGPRC ON O_ATGPRC.ISATGPAV = O_ATGPAV.ISN "
+    sql += QStringLiteral(" FROM O_ATGPAV JOIN O_ATGPRC ON O_ATGPRC.ISATGPAV = O_ATGPAV.ISN + 0 "
                           "JOIN N_KLPREC ON N_KLPREC.ISN = O_ATGPRC.ISPRECE "
                           "LEFT JOIN N_PRGRUP ON N_PRGRUP.ISN = N_KLPREC.ISPRGRUPA");
     if (kl == Klients::Pircejs)
@@ -544,15 +529,10 @@ QString TPrBruttoPelna::OrderBy(int kartosana) const {
 
 void TPrBruttoPelna::Parametri() {
     TPrAtskaite::Parametri();
-    const auto saistit = [this](const db::Condition& c, const QString& prefikss) {
-        const db::Params p = c.params(prefikss);
-        for (const auto& [nosaukums, vertiba] : p.items())
-            ReportSQL.setParam(nosaukums, vertiba);
-    };
-    saistit(Atlase(false), QStringLiteral("S"));
+    BruttoSaistit(ReportSQL, Atlase(false), QStringLiteral("S"));
     if (ArAtgriesanu) {
-        saistit(Atlase(false), QStringLiteral("N"));
-        saistit(Atlase(true), QStringLiteral("R"));
+        BruttoSaistit(ReportSQL, Atlase(false), QStringLiteral("N"));
+        BruttoSaistit(ReportSQL, Atlase(true), QStringLiteral("R"));
     }
 }
 

@@ -1,6 +1,7 @@
 #include "reports/grossprofit/PrBruttoPelnaStrukturvForm.h"
 
 #include "platform/core/NumberFormat.h"
+#include "reports/grossprofit/BruttoIzkartojums.h"
 
 #include <cmath>
 
@@ -51,22 +52,11 @@ QVariant piecenojums(double realizets, double iep) {
 TPrBruttoPelnaStrukturv::TPrBruttoPelnaStrukturv(QWidget* owner)
     : TPrAtskaite(owner, QStringLiteral("PrBruttoPelnaStrukturv"),
                   QStringLiteral("PREČU BRUTTO PEĻŅA PA KLIENTU STRUKTŪTVIENĪBĀM")) {
-    QuickRep1.page.landscape = true;
-    QRBand5->element(QStringLiteral("QRSysData2"))->left = 227;
-    QRBand5->element(QStringLiteral("QRSysData1"))->left = 207;
-    QRBand5->element(QStringLiteral("QRSysData3"))->width = 277;
+    BruttoAinava(*this);
 
-    double y = QRBand1->height;
-    for (const auto& [etikete, teksts] :
-         {std::pair{"KlientuGrupuAtlase", "Klientu grupa (-s) :"}, std::pair{"AgentuAtlase", "Aģents(-i) :"},
-          std::pair{"KlStrukturvAtlase", "Klientu struktūrvienības :"}}) {
-        QRBand1->addLabel(QString::fromLatin1(etikete) + QStringLiteral("Teksts"), 0, y, 45, 4,
-                          QString::fromUtf8(teksts));
-        QRBand1->addLabel(QString::fromLatin1(etikete), 46, y, 144, 4, QString())->font =
-            rep::defaultFont(8, true);
-        y += 4.5;
-    }
-    QRBand1->height = y;
+    BruttoAtlasesEtiketes(*this, {{"KlientuGrupuAtlase", "Klientu grupa (-s) :"},
+                                  {"AgentuAtlase", "Aģents(-i) :"},
+                                  {"KlStrukturvAtlase", "Klientu struktūrvienības :"}});
 
     QRBand3->height = 13;
     QRBand3->frame.top = QRBand3->frame.bottom = true;
@@ -196,9 +186,7 @@ db::ColumnList TPrBruttoPelnaStrukturv::Kolonnas() const {
 
 QString TPrBruttoPelnaStrukturv::BazesSql() const {
     const QString art = BruttoArtikulaKolonna(ArtikulaNr);
-    const QString S = QStringLiteral(
-        "SUM((O_PRCOUT.CENA*(1.00+(COALESCE(O_PRCOUT.PIECENOJ,0) / 100.00))* O_PRCOUT.DAUDZUMS)"
-        "*(1.00+COALESCE(O_PRCOUT.SKONTO_ATL,0)/100.00))");
+    const QString S = BruttoPardosana();
     const QString C = BruttoIzmaksas(0, false);
     // the unit's name comes with its rows, for the footers and the workbook
     return QStringLiteral("SELECT N_KLPREC.ISN, %1 ARTIKULS, N_KLPREC.GNOS PRECE, N_KLPREC.MERVIENIBA, "
@@ -207,7 +195,7 @@ QString TPrBruttoPelnaStrukturv::BazesSql() const {
                           "SUM(O_PRCOUT.DAUDZUMS) SKAITS, %3 IEP_SUMMA, 1 FLAG, N_KLPREC.NERIEPCENUUSER, "
                           "%2 - %3 PELNA, N_KLIENT.GNOS PIRCEJS, N_KLIENT.ISN ISPIRCEJS, O_PAVOUT.ISKLSTRV, "
                           "N_KL_STRV.GNOS STRUKTURV "
-                          "FROM O_PAVOUT JOIN O_PRCOUT ON O_PAVOUT.ISN = O_PRCOUT.ISPAVOUT "
+                          "FROM O_PAVOUT JOIN O_PRCOUT ON O_PRCOUT.ISPAVOUT = O_PAVOUT.ISN + 0 "
                           "JOIN N_KLPREC ON O_PRCOUT.ISPRECE = N_KLPREC.ISN "
                           "LEFT JOIN N_PRGRUP ON N_KLPREC.ISPRGRUPA = N_PRGRUP.ISN "
                           "JOIN N_KLIENT ON O_PAVOUT.ISKLIENT = N_KLIENT.ISN "

@@ -19,9 +19,9 @@ TPrGrupuSummasPaNodalam::TPrGrupuSummasPaNodalam(QWidget* owner)
                    QStringLiteral("Nodaļas nosaukums")) {}
 
 QString TPrGrupuSummasPaNodalam::BazesSql() const {
-    return QStringLiteral("SELECT N_DEPART.ISN, N_DEPART.GNOS FROM N_DEPART "
-                          "JOIN O_PAVOUT ON N_DEPART.ISN = O_PAVOUT.ISNODALA "
-                          "JOIN O_PRCOUT ON O_PAVOUT.ISN = O_PRCOUT.ISPAVOUT "
+    return QStringLiteral("SELECT N_DEPART.ISN, N_DEPART.GNOS FROM O_PAVOUT "
+                          "JOIN N_DEPART ON N_DEPART.ISN = O_PAVOUT.ISNODALA + 0 "
+                          "JOIN O_PRCOUT ON O_PRCOUT.ISPAVOUT = O_PAVOUT.ISN + 0 "
                           "JOIN N_KLPREC ON O_PRCOUT.ISPRECE = N_KLPREC.ISN "
                           "JOIN N_KLIENT ON O_PAVOUT.ISKLIENT = N_KLIENT.ISN "
                           "WHERE O_PAVOUT.DATUMS BETWEEN :DAT_NO AND :DAT_LIDZ");

@@ -1,6 +1,7 @@
 #include "reports/grossprofit/PrUzcenojumsForm.h"
 
 #include "platform/core/NumberFormat.h"
+#include "reports/grossprofit/BruttoIzkartojums.h"
 #include "reports/grossprofit/BruttoPelnaSql.h"
 
 TPrUzcenojums* PrUzcenojums = nullptr;
@@ -20,10 +21,7 @@ const QString NetoCena = QStringLiteral("(O_PRECE.CENA*(1.00+COALESCE(O_PRECE.AT
 
 TPrUzcenojums::TPrUzcenojums(QWidget* owner)
     : TPrAtskaite(owner, QStringLiteral("PrUzcenojums"), QStringLiteral("IEPIRKTO PREČU PIECENOJUMI")) {
-    QuickRep1.page.landscape = true;
-    QRBand5->element(QStringLiteral("QRSysData2"))->left = 227;
-    QRBand5->element(QStringLiteral("QRSysData1"))->left = 207;
-    QRBand5->element(QStringLiteral("QRSysData3"))->width = 277;
+    BruttoAinava(*this);
     QRBand3->height = 10;
     QRBand3->frame.top = QRBand3->frame.bottom = true;
     QRBand2->height = 4.5;
@@ -80,7 +78,7 @@ QString TPrUzcenojums::BazesSql() const {
                    .arg(n);
     // goods without a goods group are received too: they keep their rows
     return sql +
-           QStringLiteral(" FROM O_PRECE JOIN O_PAVADZ ON O_PAVADZ.ISN = O_PRECE.ISPAVADZ "
+           QStringLiteral(" FROM O_PAVADZ JOIN O_PRECE ON O_PRECE.ISPAVADZ = O_PAVADZ.ISN + 0 "
                           "JOIN N_KLPREC ON O_PRECE.ISPRECE = N_KLPREC.ISN "
                           "LEFT JOIN N_PRGRUP ON N_KLPREC.ISPRGRUPA = N_PRGRUP.ISN "
                           "WHERE O_PAVADZ.DAT_SANEM BETWEEN :DATNO AND :DATLIDZ") +
