@@ -22,6 +22,8 @@ int lasit(db::Connection& c, const QString& sql, const QDate& no, const QDate& l
     db::Query q(c, sql);
     if (sql.contains(QLatin1String(":DAT_NO"))) q.setParam(u"DAT_NO", QDateTime(no, QTime(0, 0)));
     if (sql.contains(QLatin1String(":DAT_LIDZ"))) q.setParam(u"DAT_LIDZ", QDateTime(lidz, QTime(0, 0)));
+    if (sql.contains(QLatin1String(":DATNO"))) q.setParam(u"DATNO", QDateTime(no, QTime(0, 0)));
+    if (sql.contains(QLatin1String(":DATLIDZ"))) q.setParam(u"DATLIDZ", QDateTime(lidz, QTime(0, 0)));
     int n = 0;
     for (q.open(); !q.eof(); q.next())
         ++n;
@@ -80,17 +82,20 @@ int grupasBare(db::Connection& c, const QDate& no, const QDate& lidz, const QStr
 }
 
 template <class F>
-void salidzinat(const char* nosaukums, F forma, const std::function<int()>& bare, const QDate& no,
-                const QDate& lidz) {
+void salidzinat(db::Connection& c, const char* nosaukums, F forma, const std::function<int()>& bare,
+                const QDate& no, const QDate& lidz) {
     int lapas = 0, rindas = 0;
     std::unique_ptr<TPrAtskaite> f(forma());
     f->UzstaditPeriodu(no, lidz);
     const AbuLaiki l = laiki(
         reizes, [&] { lapas = int(f->QuickRep1.prepare().pages.size()); }, [&] { rindas = bare(); });
-    std::printf(
-        "%s: %d pages in %.0f / %.0f ms (min / median); bare reads (%d rows) %.0f / %.0f ms; ratio of "
-        "medians %.2f (target at most 2)\n",
-        nosaukums, lapas, l.minA, l.medA, rindas, l.minB, l.medB, l.medA / l.medB);
+    // the form's own main statement alone, to tell reading from laying out the pages
+    const QString vaicajums = f->Vaicajums();
+    const AbuLaiki v = laiki(
+        reizes, [&] { lasit(c, vaicajums, no, lidz); }, [] {});
+    std::printf("%s: %d pages in %.0f / %.0f ms (min / median), its main statement alone %.0f ms; bare reads "
+                "(%d rows) %.0f / %.0f ms; ratio of medians %.2f (target at most 2)\n",
+                nosaukums, lapas, l.minA, l.medA, v.medA, rindas, l.minB, l.medB, l.medA / l.medB);
 }
 
 } // namespace
@@ -110,7 +115,7 @@ int main(int argc, char** argv) {
                                                    std::tuple{12, apr1, "kind 12 with returns, Q2 2024"}}) {
             const int v = veids;
             salidzinat(
-                nosaukums,
+                c, nosaukums,
                 [v] {
                     auto* f = new TPrBruttoPelna(nullptr);
                     f->AtskaitesVeids = v;
@@ -120,7 +125,7 @@ int main(int argc, char** argv) {
                 [&, v, no = no] { return brutoBare(c, no, jun30, v == 12); }, no, jun30);
         }
         salidzinat(
-            "goods-group sums by months, 2024", [] { return new TPrGrupuSummasPaMenesiem(nullptr); },
+            c, "goods-group sums by months, 2024", [] { return new TPrGrupuSummasPaMenesiem(nullptr); },
             [&] {
                 return grupasBare(
                     c, gads, dec31,
@@ -128,11 +133,11 @@ int main(int argc, char** argv) {
             },
             gads, dec31);
         salidzinat(
-            "goods-group sums by the 20 departments, Q2 2024",
+            c, "goods-group sums by the 20 departments, Q2 2024",
             [] { return new TPrGrupuSummasPaNodalam(nullptr); },
             [&] { return grupasBare(c, apr1, jun30, QStringLiteral("H.ISNODALA")); }, apr1, jun30);
         salidzinat(
-            "gross profit by structural units, June 2024",
+            c, "gross profit by structural units, June 2024",
             [] { return new TPrBruttoPelnaStrukturv(nullptr); },
             [&] {
                 return lasit(c,
@@ -147,7 +152,7 @@ int main(int argc, char** argv) {
             },
             jun1, jun30);
         salidzinat(
-            "mark-ups of purchased goods, June 2024", [] { return new TPrUzcenojums(nullptr); },
+            c, "mark-ups of purchased goods, June 2024", [] { return new TPrUzcenojums(nullptr); },
             [&] {
                 return lasit(
                     c,
