@@ -95,3 +95,65 @@ TEST_F(KlerkaDiena, GrossProfitBySuppliersWithReturnsSavedAsPdf) {
     EXPECT_TRUE(lapas.contains(QStringLiteral("\"13.328\""))) << lapas.toStdString();
     DokumentuIzvade::AtskaisuKatalogs.clear();
 }
+
+// The other gross-profit forms reached by name on the demonstration firm, each run to its preview
+// for this month: no clipped text on the preview, the form's figures on its pages.
+TEST_F(KlerkaDiena, GrossProfitFormsOpenByNameAndPreview) {
+    const QDateTime sodien(QDate::currentDate(), QTime(0, 0));
+    {
+        db::SaveScope save(c());
+        const int pz = db::scalar<int>(c(),
+                                       "INSERT INTO O_PAVOUT (DATUMS, NR_PAVADZ, ISKLIENT, ISNODALA) "
+                                       "VALUES (:D, 'BP-2', 5, 2) RETURNING ISN",
+                                       {{"D", sodien}});
+        db::Query(c(), QStringLiteral(
+                           "INSERT INTO O_PRCOUT (ISPAVOUT, ISPRECE, DAUDZUMS, CENA, IEP_CENA, NODOKLIS, "
+                           "PIECENOJ) VALUES (%1, 6, 3, 1.79, 1.20, 12, 0)")
+                           .arg(pz))
+            .exec();
+        // and the bread received today from its bakery
+        const int pv =
+            db::scalar<int>(c(),
+                            "INSERT INTO O_PAVADZ (ISNODALA, ISKLIENT, NR_PAVADZ, DAT_PAVADZ, DAT_SANEM) "
+                            "VALUES (2, 3, 'BS-1', :D, :D) RETURNING ISN",
+                            {{"D", sodien}});
+        db::Query(c(),
+                  QStringLiteral("INSERT INTO O_PRECE (ISPAVADZ, ISPRECE, DAUDZUMS, CENA, ATLAIDE, NODOKLIS, "
+                                 "PARD_CENA) VALUES (%1, 6, 20, 1.20, 0, 12, 1.79)")
+                      .arg(pv))
+            .exec();
+        save.commit();
+    }
+    DokumentuIzvade::AtskaisuKatalogs = tmp.path();
+    TMainForm& m = Galvenais();
+    const struct {
+        Window logs;
+        const char* sagaidits;
+    } formas[] = {
+        {Window::PrBruttoPelnaStrukturv, "Kopā Kafejnīca Rīts"},
+        {Window::PrUzcenojums, "Rudzu maize 800 g"},
+        {Window::PrGrupuSummasPaMenesiem, "Kopā: "},
+        {Window::PrGrupuSummasPaNodalam, "Kopā: "},
+    };
+    for (const auto& a : formas) {
+        auto* f = dynamic_cast<TAtskaitesForma*>(OpenWindow(a.logs, &m));
+        ASSERT_TRUE(f) << int(a.logs);
+        f->UzstaditPeriodu(QDate::currentDate().addDays(1 - QDate::currentDate().day()),
+                           QDate::currentDate());
+        f->UzstaditVirsrakstu(QStringLiteral("IEPIRKTO PREČU PIECENOJUMI"));
+        QString lapas;
+        klerks.inDialog([&](testlib::Window& d) {
+            auto* p = dynamic_cast<rep::PreviewDialog*>(d.widget());
+            ASSERT_TRUE(p);
+            lapas = rep::dump(p->document());
+            p->resize(1000, 800);
+            testlib::showAndSettle(p);
+            EXPECT_EQ(testlib::clippedTexts(p), QStringList());
+        });
+        f->Skatit(&m);
+        delete dynamic_cast<QObject*>(f);
+        EXPECT_TRUE(lapas.contains(QString::fromUtf8(a.sagaidits))) << int(a.logs) << lapas.toStdString();
+        EXPECT_TRUE(klerks.shown().isEmpty()) << klerks.shown().join('|').toStdString();
+    }
+    DokumentuIzvade::AtskaisuKatalogs.clear();
+}
