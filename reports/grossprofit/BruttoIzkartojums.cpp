@@ -31,3 +31,10 @@ void BruttoSaistit(db::DataSet& ds, const db::Condition& c, const QString& prefi
     for (const auto& [nosaukums, vertiba] : p.items())
         ds.setParam(nosaukums, vertiba);
 }
+
+db::Condition BruttoAtgriezumuAtlase(const TPrAtskaite& f, const db::Condition& atgrAgenti) {
+    db::Condition c;
+    for (const db::Condition* n : {&f.NodaluWhere, &f.KlientuWhere, &f.KlGrupuWhere, &atgrAgenti})
+        c.add(*n);
+    return c;
+}

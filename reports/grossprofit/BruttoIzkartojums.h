@@ -15,3 +15,5 @@ void BruttoAtlasesEtiketes(TPrAtskaite& f,
                            std::initializer_list<std::pair<const char*, const char*>> etiketes);
 // The values of a condition rendered under `prefikss`, bound on the form's rows.
 void BruttoSaistit(db::DataSet& ds, const db::Condition& c, const QString& prefikss);
+// The selection the matched returns follow: departments, clients, client groups and the return's agent.
+db::Condition BruttoAtgriezumuAtlase(const TPrAtskaite& f, const db::Condition& atgrAgenti);

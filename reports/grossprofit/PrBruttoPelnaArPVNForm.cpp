@@ -279,9 +279,7 @@ void TPrBruttoPelnaArPVN::Sagatavot() {
     if (!ReportSQL.active() || ReportSQL.isEmpty()) return;
     BruttoAtgrieztie atgriezti;
     if (ArAtgriesanu) {
-        db::Condition c;
-        for (const db::Condition* n : {&NodaluWhere, &KlientuWhere, &KlGrupuWhere, &AtgrAgentuWhere})
-            c.add(*n);
+        const db::Condition c = BruttoAtgriezumuAtlase(*this, AtgrAgentuWhere);
         atgriezti = LasitBruttoAtgrieztos(GalvenaisSavienojums(), &Lasisana(), DatumsNo, DatumsLidz,
                                           Apstiprinasana, c);
     }

@@ -578,9 +578,7 @@ void TPrBruttoPelna::Aprekinat() {
 void TPrBruttoPelna::Sagatavot() {
     m_atgriezti.clear();
     if (ArAtgriesanu) {
-        db::Condition c;
-        for (const db::Condition* n : {&NodaluWhere, &KlientuWhere, &KlGrupuWhere, &AtgrAgentuWhere})
-            c.add(*n);
+        const db::Condition c = BruttoAtgriezumuAtlase(*this, AtgrAgentuWhere);
         m_atgriezti = LasitBruttoAtgrieztos(GalvenaisSavienojums(), &Lasisana(), DatumsNo, DatumsLidz,
                                             Apstiprinasana, c);
     }

@@ -7,6 +7,28 @@
 
 #include <QProcess>
 
+namespace {
+
+// Opens the form's preview as the hub does, at the size a screen gives it, checks that no text is
+// clipped and, with a file chosen, saves it; the pages as the preview showed them, then the form freed.
+QString skatit(testlib::WindowDriver& klerks, TAtskaitesForma* f, QWidget* galvenais, bool saglabat = false) {
+    QString lapas;
+    klerks.inDialog([&](testlib::Window& d) {
+        auto* p = dynamic_cast<rep::PreviewDialog*>(d.widget());
+        ASSERT_TRUE(p);
+        lapas = rep::dump(p->document());
+        p->resize(1000, 800);
+        testlib::showAndSettle(p);
+        EXPECT_EQ(testlib::clippedTexts(p), QStringList());
+        if (saglabat) p->saveAs();
+    });
+    f->Skatit(galvenais);
+    delete dynamic_cast<QObject*>(f);
+    return lapas;
+}
+
+} // namespace
+
 // A new user on the demonstration firm: milk and butter from their dairy sold to the café this
 // month and one butter returned; the gross profit by suppliers with the returns, reached by name
 // as the goods reports hub reaches it, previewed and saved as PDF; then the one with VAT.
@@ -52,18 +74,7 @@ TEST_F(KlerkaDiena, GrossProfitBySuppliersWithReturnsSavedAsPdf) {
 
     const QString pdf = tmp.file(QStringLiteral("bruto.pdf"));
     klerks.chooseFile(pdf);
-    QString lapas;
-    klerks.inDialog([&](testlib::Window& d) {
-        auto* p = dynamic_cast<rep::PreviewDialog*>(d.widget());
-        ASSERT_TRUE(p);
-        lapas = rep::dump(p->document());
-        p->resize(1000, 800);
-        testlib::showAndSettle(p);
-        EXPECT_EQ(testlib::clippedTexts(p), QStringList());
-        p->saveAs();
-    });
-    f->Skatit(&m);
-    delete f;
+    skatit(klerks, f, &m, true);
     EXPECT_TRUE(klerks.shown().isEmpty()) << klerks.shown().join('|').toStdString();
     ASSERT_TRUE(QFile::exists(pdf)) << klerks.dialogsRun().join(", ").toStdString();
     QProcess p;
@@ -81,16 +92,7 @@ TEST_F(KlerkaDiena, GrossProfitBySuppliersWithReturnsSavedAsPdf) {
     ASSERT_TRUE(pvn);
     pvn->UzstaditPeriodu(QDate::currentDate().addDays(1 - QDate::currentDate().day()), QDate::currentDate());
     pvn->UzstaditVirsrakstu(QStringLiteral("PREČU BRUTTO PEĻŅA AR PVN"));
-    klerks.inDialog([&](testlib::Window& d) {
-        auto* pv = dynamic_cast<rep::PreviewDialog*>(d.widget());
-        ASSERT_TRUE(pv);
-        lapas = rep::dump(pv->document());
-        pv->resize(1000, 800);
-        testlib::showAndSettle(pv);
-        EXPECT_EQ(testlib::clippedTexts(pv), QStringList());
-    });
-    pvn->Skatit(&m);
-    delete dynamic_cast<QObject*>(pvn);
+    const QString lapas = skatit(klerks, pvn, &m);
     // 10 milk at 1.19 with 12 % VAT: 13.328
     EXPECT_TRUE(lapas.contains(QStringLiteral("\"13.328\""))) << lapas.toStdString();
     DokumentuIzvade::AtskaisuKatalogs.clear();
@@ -141,17 +143,7 @@ TEST_F(KlerkaDiena, GrossProfitFormsOpenByNameAndPreview) {
         f->UzstaditPeriodu(QDate::currentDate().addDays(1 - QDate::currentDate().day()),
                            QDate::currentDate());
         f->UzstaditVirsrakstu(QStringLiteral("IEPIRKTO PREČU PIECENOJUMI"));
-        QString lapas;
-        klerks.inDialog([&](testlib::Window& d) {
-            auto* p = dynamic_cast<rep::PreviewDialog*>(d.widget());
-            ASSERT_TRUE(p);
-            lapas = rep::dump(p->document());
-            p->resize(1000, 800);
-            testlib::showAndSettle(p);
-            EXPECT_EQ(testlib::clippedTexts(p), QStringList());
-        });
-        f->Skatit(&m);
-        delete dynamic_cast<QObject*>(f);
+        const QString lapas = skatit(klerks, f, &m);
         EXPECT_TRUE(lapas.contains(QString::fromUtf8(a.sagaidits))) << int(a.logs) << lapas.toStdString();
         EXPECT_TRUE(klerks.shown().isEmpty()) << klerks.shown().join('|').toStdString();
     }
