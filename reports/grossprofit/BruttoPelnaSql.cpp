@@ -141,6 +141,8 @@ bool BruttoIestatijumi::BruttoNosacijums(const QString& loceklis, const db::Cond
         AtgrAgentuWhere = nosacijums;
     else if (loceklis == QLatin1String("PrecAgentuWhere"))
         PrecAgentuWhere = nosacijums;
+    else if (loceklis == QLatin1String("NodaluIsnWhere"))
+        NodaluIsnWhere = nosacijums;
     else
         return false;
     return true;

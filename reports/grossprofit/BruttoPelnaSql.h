@@ -53,6 +53,9 @@ struct BruttoIestatijumi {
     db::Condition AtgrAgentuWhere;
     // The sold line's agent; the forms do not use it.
     db::Condition PrecAgentuWhere;
+    // The departments on N_DEPART.ISN, for the stock columns by department; else the departments'
+    // choice on the documents stands for them.
+    db::Condition NodaluIsnWhere;
     QString ArtikulaNr = QStringLiteral("1");
     int Apstiprinasana = 0;
     int BrutoPret = 0;

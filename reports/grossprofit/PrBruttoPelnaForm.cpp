@@ -589,9 +589,10 @@ void TPrBruttoPelna::Sagatavot() {
     db::ColumnList k;
     k.add(QStringLiteral("ISNODALA"), QStringLiteral("ISN"))
         .add(QStringLiteral("ISN"), QStringLiteral("ISN"));
-    if (!NodaluWhere.isEmpty()) sql += " WHERE " + NodaluWhere.sql(k, QStringLiteral("D"));
+    const db::Condition& nodalas = NodaluIsnWhere.isEmpty() ? NodaluWhere : NodaluIsnWhere;
+    if (!nodalas.isEmpty()) sql += " WHERE " + nodalas.sql(k, QStringLiteral("D"));
     db::Query q(GalvenaisSavienojums(), sql + QStringLiteral(" ORDER BY GNOS"), &Lasisana());
-    NodaluWhere.bind(q, QStringLiteral("D"));
+    nodalas.bind(q, QStringLiteral("D"));
     q.open();
     for (; !q.eof(); q.next())
         m_nodalas.push_back({q.field(u"ISN").asInt(), q.field(u"GNOS").asString()});

@@ -160,7 +160,9 @@ TEST_F(BruttoPelnaTests, SheetRowsPerRowOrPerGroupAndDepartmentStock) {
     rindas = lapa(&lauki);
     const int visas = db::scalar<int>(z.conn(), QStringLiteral("SELECT COUNT(*) FROM N_DEPART"));
     EXPECT_EQ(lauki.size(), 15 + visas);
+    // the hub hands the same departments on N_DEPART.ISN too
     forma->UzstaditNosacijumu(QStringLiteral("NodaluWhere"), uz("ISNODALA", {nodala, veikals, trese}));
+    forma->UzstaditNosacijumu(QStringLiteral("NodaluIsnWhere"), uz("ISN", {nodala, veikals, trese}));
     forma->QuickRep1.prepare();
     rindas = lapa(&lauki);
     ASSERT_EQ(lauki.size(), 18);
