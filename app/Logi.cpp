@@ -161,6 +161,12 @@
 #include "reports/goods/PrPrecuSarakstsForm.h"
 #include "reports/goods/PrecuApriteForm.h"
 #include "reports/grossprofit/BrutoPaNodalamForm.h"
+#include "reports/grossprofit/PrBruttoPelnaArPVNForm.h"
+#include "reports/grossprofit/PrBruttoPelnaForm.h"
+#include "reports/grossprofit/PrBruttoPelnaStrukturvForm.h"
+#include "reports/grossprofit/PrGrupuSummasPaMenesiemForm.h"
+#include "reports/grossprofit/PrGrupuSummasPaNodalamForm.h"
+#include "reports/grossprofit/PrUzcenojumsForm.h"
 #include "reports/stock/PrAtlikumiPaNodalamForm.h"
 #include "reports/stock/PrInvAkts3DForm.h"
 #include "reports/stock/PrInvAktsForm.h"
@@ -597,6 +603,18 @@ QWidget* AtvertLoguZemakajiem(Window w, QWidget* owner) {
         return GetPrPrecuSaraksts(owner);
     case Window::PrAktivizetasZovade:
         return GetPrAktivizetasZovade(owner);
+    case Window::PrBruttoPelna:
+        return GetPrBruttoPelna(owner);
+    case Window::PrBruttoPelnaArPVN:
+        return GetPrBruttoPelnaArPVN(owner);
+    case Window::PrBruttoPelnaStrukturv:
+        return GetPrBruttoPelnaStrukturv(owner);
+    case Window::PrUzcenojums:
+        return GetPrUzcenojums(owner);
+    case Window::PrGrupuSummasPaMenesiem:
+        return GetPrGrupuSummasPaMenesiem(owner);
+    case Window::PrGrupuSummasPaNodalam:
+        return GetPrGrupuSummasPaNodalam(owner);
     }
     return nullptr;
 }

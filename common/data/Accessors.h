@@ -125,6 +125,12 @@ class QWidget;
     X(PrApgrPaNodCrastel)                                                                                    \
     X(PrPrecuSaraksts)                                                                                       \
     X(PrAktivizetasZovade)                                                                                   \
+    X(PrBruttoPelna)                                                                                         \
+    X(PrBruttoPelnaArPVN)                                                                                    \
+    X(PrBruttoPelnaStrukturv)                                                                                \
+    X(PrUzcenojums)                                                                                          \
+    X(PrGrupuSummasPaMenesiem)                                                                               \
+    X(PrGrupuSummasPaNodalam)                                                                                \
     X(PasutGrafiks)                                                                                          \
     X(GetNumursSerija)                                                                                       \
     X(PrParvSalidzinajums)                                                                                   \

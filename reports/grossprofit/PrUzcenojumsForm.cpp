@@ -1,0 +1,136 @@
+#include "reports/grossprofit/PrUzcenojumsForm.h"
+
+#include "platform/core/NumberFormat.h"
+#include "reports/grossprofit/BruttoIzkartojums.h"
+#include "reports/grossprofit/BruttoPelnaSql.h"
+
+TPrUzcenojums* PrUzcenojums = nullptr;
+
+TPrUzcenojums* GetPrUzcenojums(QWidget* owner) {
+    if (!PrUzcenojums) {
+        PrUzcenojums = new TPrUzcenojums(owner);
+        QObject::connect(PrUzcenojums, &QObject::destroyed, [] { PrUzcenojums = nullptr; });
+    }
+    return PrUzcenojums;
+}
+
+namespace {
+// The net purchase price: a missing discount counts as none.
+const QString NetoCena = QStringLiteral("(O_PRECE.CENA*(1.00+COALESCE(O_PRECE.ATLAIDE,0)/100.00))");
+} // namespace
+
+TPrUzcenojums::TPrUzcenojums(QWidget* owner)
+    : TPrAtskaite(owner, QStringLiteral("PrUzcenojums"), QStringLiteral("IEPIRKTO PREČU PIECENOJUMI")) {
+    BruttoAinava(*this);
+    QRBand3->height = 10;
+    QRBand3->frame.top = QRBand3->frame.bottom = true;
+    QRBand2->height = 4.5;
+    const auto kolonna = [this](const QString& nosaukums, double left, double width,
+                                const QString& virsraksts, const QString& maska) {
+        rep::Element* v =
+            QRBand3->addLabel(nosaukums + QStringLiteral("Caption"), left, 1, width, 8, virsraksts);
+        v->font = rep::defaultFont(7, true);
+        v->stretch = true;
+        rep::Element* e =
+            nosaukums == QLatin1String("RindasNr")
+                ? QRBand2->addSysData(nosaukums, left, 0.3, width, 4, rep::SysDataKind::RowNumber)
+                : QRBand2->addField(nosaukums, left, 0.3, width, 4, nosaukums, maska);
+        e->font = rep::defaultFont(7);
+        if (left > 80 || nosaukums == QLatin1String("RindasNr"))
+            v->align = e->align = Qt::AlignRight | Qt::AlignTop;
+        return e;
+    };
+    kolonna(QStringLiteral("RindasNr"), 0, 8, QStringLiteral("Nr. P.K"), {});
+    kolonna(QStringLiteral("ARTIKULS"), 9, 20, QStringLiteral("Zovade artikuls"), {});
+    kolonna(QStringLiteral("PRECE"), 30, 54, QStringLiteral("Zovade nosaukums"), {})->stretch = true;
+    kolonna(QStringLiteral("CENA"), 85, 16, QStringLiteral("Iepirk. cena bez PVN"), QStringLiteral("#0.000"));
+    kolonna(QStringLiteral("PIECEN_GR"), 102, 15, QStringLiteral("Grāmatv. piecen. %"),
+            QStringLiteral("0.00"));
+    for (int n = 1; n <= 10; ++n)
+        kolonna(QStringLiteral("PIECEN_%1").arg(n), 118 + (n - 1) * 16, 15,
+                QStringLiteral("%1 pārd. piecen. %").arg(n), QStringLiteral("0.00"));
+}
+
+bool TPrUzcenojums::Opcija(const QString& nosaukums, const QVariant& vertiba) {
+    if (nosaukums != QLatin1String("Apstiprinasana")) return false;
+    Apstiprinasana = vertiba.toInt();
+    return true;
+}
+
+// A mark-up over the net purchase price is 0 where that price is 0 (also after a full discount), so
+// no row divides by it.
+QString TPrUzcenojums::BazesSql() const {
+    QString sql =
+        QStringLiteral("SELECT DISTINCT N_KLPREC.ARTIKULS, N_KLPREC.GNOS PRECE, N_PRGRUP.GNOS PR_GRUPA, "
+                       "%1 CENA, O_PRECE.PARD_CENA")
+            .arg(NetoCena);
+    for (int n = 1; n <= 10; ++n)
+        sql += QStringLiteral(", N_KLPREC.PARDCENA%1").arg(n);
+    sql +=
+        QStringLiteral(", N_KLPREC.NODOKLIS, IIF(%1=0, 0, ((O_PRECE.PARD_CENA/(1.00+O_PRECE.NODOKLIS/100.00))"
+                       "*100.00)/%1-100.00) PIECEN_GR")
+            .arg(NetoCena);
+    for (int n = 1; n <= 10; ++n)
+        sql += QStringLiteral(
+                   ", IIF(%1=0 OR N_KLPREC.PARDCENA%2=0 OR N_KLPREC.PARDCENA%2 IS NULL, 0, "
+                   "((N_KLPREC.PARDCENA%2/(1.00+N_KLPREC.NODOKLIS/100.00))*100.00)/%1-100.00) PIECEN_%2")
+                   .arg(NetoCena)
+                   .arg(n);
+    // goods without a goods group are received too: they keep their rows
+    return sql +
+           QStringLiteral(" FROM O_PAVADZ JOIN O_PRECE ON O_PRECE.ISPAVADZ = O_PAVADZ.ISN + 0 "
+                          "JOIN N_KLPREC ON O_PRECE.ISPRECE = N_KLPREC.ISN "
+                          "LEFT JOIN N_PRGRUP ON N_KLPREC.ISPRGRUPA = N_PRGRUP.ISN "
+                          "WHERE O_PAVADZ.DAT_SANEM BETWEEN :DATNO AND :DATLIDZ") +
+           BruttoApstiprinWhere(Apstiprinasana, QStringLiteral("O_PAVADZ"));
+}
+
+db::ColumnList TPrUzcenojums::Kolonnas() const {
+    db::ColumnList k;
+    k.add(QStringLiteral("ISNODALA"), QStringLiteral("O_PAVADZ.ISNODALA"))
+        .add(QStringLiteral("ISPRGRUPA"), QStringLiteral("N_KLPREC.ISPRGRUPA"))
+        .add(QStringLiteral("ISKLIENT"), QStringLiteral("O_PAVADZ.ISKLIENT"))
+        .add(QStringLiteral("ISPRECE"), QStringLiteral("O_PRECE.ISPRECE"));
+    for (int i = 1; i <= 3; ++i)
+        k.add(QStringLiteral("N_KLPREC.ISPAPILDGRUP%1").arg(i),
+              QStringLiteral("N_KLPREC.ISPAPILDGRUP%1").arg(i));
+    return k;
+}
+
+// The rows of one goods item at several prices follow their purchase price, so every run prints
+// them alike.
+QString TPrUzcenojums::OrderBy(int kartosana) const {
+    if (kartosana == 0) return QStringLiteral(" ORDER BY N_KLPREC.ARTIKULS, N_KLPREC.GNOS, CENA");
+    if (kartosana == 5) return QStringLiteral(" ORDER BY PIECEN_GR, N_KLPREC.GNOS, N_KLPREC.ARTIKULS, CENA");
+    return QStringLiteral(" ORDER BY N_KLPREC.GNOS, N_KLPREC.ARTIKULS, CENA");
+}
+
+void TPrUzcenojums::EksportaKolonnas(TExcelExport& e) {
+    for (const char* k : {"ARTIKULS", "NOSAUKUMS", "PRECU_GRUPA"})
+        e.AddColumn(QString::fromLatin1(k), 1);
+    e.AddColumn(QStringLiteral("IEP_CENA"), 6);
+    e.AddColumn(QStringLiteral("PARD_CENA"), 6);
+    for (int n = 1; n <= 10; ++n)
+        e.AddColumn(QStringLiteral("PARDCENA%1").arg(n), 6);
+    e.AddColumn(QStringLiteral("NODOKLIS"), 6);
+    e.AddColumn(QStringLiteral("PIECEN_GR"), 6);
+    for (int n = 1; n <= 10; ++n)
+        e.AddColumn(QStringLiteral("PIECEN_%1").arg(n), 6);
+}
+
+void TPrUzcenojums::EksportaRinda(TExcelExport& e) {
+    const auto skaitlis = [this](const QString& f) {
+        const db::Value v = ReportSQL.field(f).value();
+        return v.isNull() ? QString() : core::shortestText(v.toDouble());
+    };
+    e.SetValue(QStringLiteral("ARTIKULS"), ReportSQL.field(u"ARTIKULS").asString());
+    e.SetValue(QStringLiteral("NOSAUKUMS"), ReportSQL.field(u"PRECE").asString());
+    e.SetValue(QStringLiteral("PRECU_GRUPA"), ReportSQL.field(u"PR_GRUPA").asString());
+    e.SetValue(QStringLiteral("IEP_CENA"), skaitlis(QStringLiteral("CENA")));
+    QStringList lauki = {QStringLiteral("PARD_CENA"), QStringLiteral("NODOKLIS"),
+                         QStringLiteral("PIECEN_GR")};
+    for (int n = 1; n <= 10; ++n)
+        lauki << QStringLiteral("PARDCENA%1").arg(n) << QStringLiteral("PIECEN_%1").arg(n);
+    for (const QString& f : lauki)
+        e.SetValue(f, skaitlis(f));
+}

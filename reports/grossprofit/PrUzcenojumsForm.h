@@ -1,0 +1,25 @@
+#pragma once
+#include "reports/goods/frame/PrAtskaite.h"
+
+// The goods received in the period with their net purchase price and the mark-up over it of the
+// line's sale price and of the goods' current sale prices 1 to 10, one row per different set of
+// prices; the rows also go to "Uzcenojums.XLSX".
+class TPrUzcenojums : public TPrAtskaite {
+public:
+    explicit TPrUzcenojums(QWidget* owner);
+
+    int Apstiprinasana = 0;
+
+protected:
+    QString BazesSql() const override;
+    db::ColumnList Kolonnas() const override;
+    QString OrderBy(int kartosana) const override;
+    QString EksportaFails() const override { return QStringLiteral("Uzcenojums.XLSX"); }
+    void EksportaKolonnas(TExcelExport& e) override;
+    void EksportaRinda(TExcelExport& e) override;
+    bool Opcija(const QString& nosaukums, const QVariant& vertiba) override;
+    QString NosaukumaLauks() const override { return QStringLiteral("PRECE"); }
+};
+
+extern TPrUzcenojums* PrUzcenojums;
+TPrUzcenojums* GetPrUzcenojums(QWidget* owner);

@@ -1,0 +1,67 @@
+#include "tests/reports/grossprofit/BrutoFixture.h"
+
+#include "reports/grossprofit/PrBruttoPelnaArPVNForm.h"
+#include "reports/grossprofit/PrBruttoPelnaForm.h"
+#include "reports/grossprofit/PrBruttoPelnaStrukturvForm.h"
+#include "reports/grossprofit/PrGrupuSummasPaNodalamForm.h"
+#include "reports/grossprofit/PrUzcenojumsForm.h"
+
+#include <QRegularExpression>
+#include <memory>
+
+namespace {
+
+// Every period query of the gross-profit forms drives from its documents' date index and reads the
+// lines by their document, never a whole table of documents or lines.
+TEST_F(BrutoTests, PeriodQueriesUseTheDateIndexes) {
+    struct Gadijums {
+        const char* nosaukums;
+        std::function<TPrAtskaite*()> forma;
+        QStringList indeksi;
+    };
+    const auto bruto = [](int veids, bool atgriesana) {
+        return [veids, atgriesana]() -> TPrAtskaite* {
+            auto* f = new TPrBruttoPelna(nullptr);
+            f->AtskaitesVeids = veids;
+            f->ArAtgriesanu = atgriesana;
+            return f;
+        };
+    };
+    const Gadijums gadijumi[] = {
+        {"bruto",
+         bruto(1, false),
+         {"O_PAVOUT INDEX (O_PAVOUT_DATUMS)", "O_PRCOUT INDEX (O_PRCOUT_ISPAVOUT)"}},
+        {"bruto ar atgriešanu",
+         bruto(12, true),
+         {"O_PAVOUT INDEX (O_PAVOUT_DATUMS)", "O_ATGPAV INDEX (O_ATGPAV_DATUMS)",
+          "O_ATGPRC INDEX (O_ATGPRC_ISATGPAV)"}},
+        {"ar PVN",
+         [] {
+             auto* f = new TPrBruttoPelnaArPVN(nullptr);
+             f->ArAtgriesanu = true;
+             return f;
+         },
+         {"O_PAVOUT INDEX (O_PAVOUT_DATUMS)", "O_ATGPAV INDEX (O_ATGPAV_DATUMS)"}},
+        {"struktūrvienības",
+         [] { return new TPrBruttoPelnaStrukturv(nullptr); },
+         {"O_PAVOUT INDEX (O_PAVOUT_DATUMS)"}},
+        {"nodaļas",
+         [] { return new TPrGrupuSummasPaNodalam(nullptr); },
+         {"O_PAVOUT INDEX (O_PAVOUT_DATUMS)"}},
+        {"uzcenojums", [] { return new TPrUzcenojums(nullptr); }, {"O_PAVADZ INDEX (O_PAVADZ_DAT_SANEM)"}},
+    };
+    static const QRegularExpression pilnaTabula(QStringLiteral("\\bO_[A-Z_]+ NATURAL"));
+    for (const Gadijums& g : gadijumi) {
+        SCOPED_TRACE(g.nosaukums);
+        std::unique_ptr<TPrAtskaite> f(g.forma());
+        f->UzstaditPeriodu(marts1, marts31);
+        f->QuickRep1.prepare();
+        db::Query q(z.conn(), f->Vaicajums());
+        const QString plans = q.plan();
+        for (const QString& i : g.indeksi)
+            EXPECT_TRUE(plans.contains(i)) << i.toStdString() << "\n" << plans.toStdString();
+        EXPECT_FALSE(pilnaTabula.match(plans).hasMatch()) << plans.toStdString();
+    }
+}
+
+} // namespace
