@@ -3,6 +3,7 @@
 #include "platform/core/Error.h"
 #include "platform/db/Condition.h"
 #include "platform/db/Connection.h"
+#include "platform/db/DataSet.h"
 #include "platform/db/Query.h"
 #include "platform/db/SaveScope.h"
 #include "platform/db/Sql.h"
@@ -229,44 +230,31 @@ QStringList LietotajuLaukuNosaukumi(db::Connection& c) {
     return r;
 }
 
-void SaglabatSarakstaRindu(db::Connection& c, qint64 prece, const QHash<QString, db::Value>& vertibas,
-                           const QString& lietotajs) {
-    const QHash<QString, PrecesKolonna> zinamas = SarakstaPrecuKolonnas(c);
-    QStringList set;
-    db::Params p;
-    for (auto it = vertibas.cbegin(); it != vertibas.cend(); ++it) {
-        const QString n = it.key().toUpper();
-        // only the goods' own text and number columns can be written from the list
-        if (!zinamas.contains(n) || irAtlikums(n))
-            throw core::Error(QStringLiteral("Lauku %1 nevar labot").arg(n));
-        set << n + QStringLiteral("=:") + n;
-        p.set(n, it.value());
+void SaglabatSarakstaRindu(db::Connection& c, db::DataSet& ds, const QString& lietotajs) {
+    if (!ds.editing()) return;
+    try {
+        db::SaveScope save(c);
+        const qint64 prece = ds.field(u"ISN").value().toInt64();
+        const QString gnos = ds.field(u"GNOS").asString();
+        // the columns the update text writes: the fixed two and the shown goods columns
+        const auto labojamie = [&ds](const QString& kol) -> std::optional<db::Value> {
+            const QString k = kol.toUpper();
+            const int i = ds.fieldIndex(k);
+            if (i < 0 || k == QLatin1String("ISN") || k == QLatin1String("PR_GRUPA") || irAtlikums(k) ||
+                ds.fieldDef(i).calculated)
+                return std::nullopt;
+            return ds.field(i).value();
+        };
+        InsertOperacijaIB(QStringLiteral("L"), gnos, QStringLiteral("N_KLPREC"), QDate::currentDate(),
+                          int(prece), ds.field(u"ARTIKULS").asString() + QLatin1Char('|') + gnos, labojamie,
+                          int(prece));
+        ds.post();
+        db::Query z(c, QStringLiteral("UPDATE N_KLPREC SET EDITDAT=:D, EDITKODS=:K WHERE ISN=:P"));
+        z.setParam(u"D", QDateTime::currentDateTime()).setParam(u"K", lietotajs).setParam(u"P", prece);
+        z.exec();
+        save.commit();
+    } catch (...) {
+        ds.cancel();
+        throw;
     }
-    if (set.isEmpty()) return;
-    set.sort();
-    db::SaveScope save(c);
-    const QString gnos = vertibas.value(QStringLiteral("GNOS")).toString();
-    const QString artikuls =
-        vertibas.contains(QStringLiteral("ARTIKULS"))
-            ? vertibas.value(QStringLiteral("ARTIKULS")).toString()
-            : db::scalar<QString>(c, QStringLiteral("SELECT ARTIKULS FROM N_KLPREC WHERE ISN=:P"),
-                                  {{"P", prece}});
-    InsertOperacijaIB(
-        QStringLiteral("L"), gnos, QStringLiteral("N_KLPREC"), QDate::currentDate(), int(prece),
-        artikuls + QLatin1Char('|') + gnos,
-        [&vertibas](const QString& kol) -> std::optional<db::Value> {
-            const auto it = vertibas.constFind(kol.toUpper());
-            if (it == vertibas.cend()) return std::nullopt;
-            return *it;
-        },
-        int(prece));
-    p.set(QStringLiteral("OLD_ISN"), prece);
-    db::Query q(
-        c, QStringLiteral("UPDATE N_KLPREC SET %1 WHERE ISN=:OLD_ISN").arg(set.join(QStringLiteral(", "))));
-    q.setParams(p);
-    q.exec();
-    db::Query z(c, QStringLiteral("UPDATE N_KLPREC SET EDITDAT=:D, EDITKODS=:K WHERE ISN=:P"));
-    z.setParam(u"D", QDateTime::currentDateTime()).setParam(u"K", lietotajs).setParam(u"P", prece);
-    z.exec();
-    save.commit();
 }

@@ -10,7 +10,8 @@
 
 namespace db {
 class Connection;
-}
+class DataSet;
+} // namespace db
 
 // One item of the goods list's field choice: caption, column name (empty on a separator line)
 // and whether it is chosen.
@@ -92,8 +93,7 @@ SarakstaVaicajums SarakstaVaicajumsVeidot(const std::vector<SarakstaKolonna>& ko
 std::vector<std::pair<qint64, QString>> SarakstaPiegadataji(db::Connection& c);
 QStringList LietotajuLaukuNosaukumi(db::Connection& c);
 
-// Saves one edited row: the change logged "L" in the shared transaction, the row updated, then
-// stamped with the time and the user, all as one unit. `vertibas` holds GNOS, ARTIKULS and the
-// shown goods columns by name.
-void SaglabatSarakstaRindu(db::Connection& c, qint64 prece, const QHash<QString, db::Value>& vertibas,
-                           const QString& lietotajs);
+// Saves the row the data set is editing as one unit: the change logged "L" in the shared
+// transaction before the post, the row written by the data set's update text, then stamped with
+// the time and the user. On any failure nothing stays and the data set's edit is cancelled.
+void SaglabatSarakstaRindu(db::Connection& c, db::DataSet& ds, const QString& lietotajs);

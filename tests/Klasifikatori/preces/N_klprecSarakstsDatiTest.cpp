@@ -1,5 +1,6 @@
 #include "Klasifikatori/preces/N_klprecSarakstsDati.h"
 #include "platform/core/Error.h"
+#include "platform/db/DataSet.h"
 #include "platform/db/Query.h"
 #include "tests/testlib/BibliotekasVide.h"
 
@@ -204,10 +205,20 @@ TEST_F(SarakstsDatiTest, SortTogglesAndFallsBackToName) {
 }
 
 TEST_F(SarakstsDatiTest, EditedRowIsLoggedThenStamped) {
-    SaglabatSarakstaRindu(
-        c(), a,
-        {{"GNOS", QStringLiteral("Skrūve M8")}, {"ARTIKULS", QStringLiteral("A-100")}, {"PARDCENA5", 5.25}},
-        "KASIERIS");
+    const auto kol = SarakstaKolonnas(c(), {{"K", "ATLIKUMS_KOP", true}, {"C", "PARDCENA5", true}},
+                                      SarakstaPrecuKolonnas(c()), nodalas());
+    const SarakstaVaicajums v = SarakstaVaicajumsVeidot(kol, {}, nodalas(), {});
+    db::DataSet ds(c());
+    ds.setSelectSql(v.sql);
+    ds.setUpdateSql({}, v.updateSql, {}, {});
+    ds.open();
+    ASSERT_TRUE(ds.locate(u"ISN", a));
+    ds.edit();
+    ds.field(u"GNOS").setValue(QStringLiteral("Skrūve M8"));
+    ds.field(u"PARDCENA5").setValue(5.25);
+    SaglabatSarakstaRindu(c(), ds, "KASIERIS");
+    EXPECT_FALSE(ds.editing());
+    c().shared().rollback(); // what was committed stays
     db::Query q(c(), "SELECT GNOS, PARDCENA5, EDITKODS, EDITDAT FROM N_KLPREC WHERE ISN=:P");
     q.setParam(u"P", a);
     q.open();
@@ -225,15 +236,21 @@ TEST_F(SarakstsDatiTest, EditedRowIsLoggedThenStamped) {
     EXPECT_EQ(l.field(3).asInt(), a);
     EXPECT_EQ(l.field(4).asInt(), a);
     EXPECT_EQ(l.field(5).asString(), "A-100|Skrūve M8");
-    EXPECT_TRUE(l.field(6).asString().contains("GNOS:Skrūve->Skrūve M8"));
-    EXPECT_TRUE(l.field(6).asString().contains("PARDCENA5:"));
+    EXPECT_TRUE(l.field(6).asString().contains("GNOS:Skrūve->Skrūve M8")) << l.field(6).asString().toStdString();
+    EXPECT_TRUE(l.field(6).asString().contains("PARDCENA5:4.5->5.25")) << l.field(6).asString().toStdString();
+    EXPECT_FALSE(l.field(6).asString().contains("ATLIKUMS")) << l.field(6).asString().toStdString();
     l.next();
     EXPECT_TRUE(l.eof());
 
-    // a stock column or unknown column is refused and nothing is written
-    EXPECT_THROW(SaglabatSarakstaRindu(c(), b, {{"GNOS", QStringLiteral("X")}, {"ATLIKUMS_KOP", 1.0}}, "K"),
-                 core::Error);
-    EXPECT_EQ(db::scalar<QString>(c(), "SELECT GNOS FROM N_KLPREC WHERE ISN=:P", {{"P", b}}), "Uzgrieznis");
+    // a refused write leaves neither the log row nor the stamp, and the edit is cancelled
+    ASSERT_TRUE(ds.locate(u"ISN", b));
+    ds.edit();
+    ds.field(u"ARTIKULS").setValue(QString(200, QLatin1Char('X')));
+    EXPECT_ANY_THROW(SaglabatSarakstaRindu(c(), ds, "KASIERIS"));
+    EXPECT_FALSE(ds.editing());
+    EXPECT_EQ(skaitlis("SELECT COUNT(*) FROM O_OPERACIJAS"), 1);
+    EXPECT_EQ(
+        db::scalar<QString>(c(), "SELECT COALESCE(EDITKODS, '') FROM N_KLPREC WHERE ISN=:P", {{"P", b}}), "");
 }
 
 } // namespace
