@@ -1,6 +1,7 @@
 #include "Klasifikatori/preces/PrecesGrupuKomandas.h"
 #include "Klasifikatori/koki/KokaDati.h"
 #include "Klasifikatori/preces/MemoryZovadeForm.h"
+#include "Klasifikatori/preces/N_klprecSarakstsForm.h"
 #include "Klasifikatori/preces/PVNMainaForm.h"
 #include "Klasifikatori/preces/PiegadatajuIzveleForm.h"
 #include "Klasifikatori/preces/PrecesAtskaites.h"
@@ -173,8 +174,14 @@ void TPrecesGrupuKomandas::veidotVelakusLogus() {
     QAction* sablons = velaks(w, atsk, "Atskaitenoablona1", QStringLiteral("Atskaite no šablona"));
     sablons->setEnabled(true);
     connect(sablons, &QAction::triggered, w, [this] { Atskaitenoablona1Click(w); });
-    velaks(w, atsk, "Datulaboanasarakstaform1", QStringLiteral("Datu labošana saraksta formā"))
-        ->setShortcut(Qt::CTRL | Qt::Key_S);
+    QAction* sarakstaForma =
+        velaks(w, atsk, "Datulaboanasarakstaform1", QStringLiteral("Datu labošana saraksta formā"));
+    sarakstaForma->setShortcut(Qt::CTRL | Qt::Key_S);
+    sarakstaForma->setEnabled(true);
+    connect(sarakstaForma, &QAction::triggered, w, [this] {
+        w->SagatavotZovadeKarti();
+        GetN_klprecSaraksts(w)->showNonModal();
+    });
     QAction* pvn = velaks(w, w->mnParametri, "PVNnodokamaia1", QStringLiteral("PVN nodokļa maiņa"));
     pvn->setEnabled(true);
     connect(pvn, &QAction::triggered, w, [this] { GetPVNMaina(w)->showNonModal(); });
