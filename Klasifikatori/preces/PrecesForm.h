@@ -11,6 +11,7 @@ class QComboBox;
 class QDateEdit;
 class QGroupBox;
 class QLabel;
+class QLayout;
 class QLineEdit;
 class QListWidget;
 class QMenu;
@@ -177,6 +178,13 @@ public:
     void RaditCenasDatus(int n, qint64 nodala);
     bool ParrekinatTekosoPreci();
     void PIECENExit(int n);
+    // "NET cenas aprēķins": the NET price by its formula while the card is open, and the two
+    // "Mainīt piegādātāja precēm" buttons.
+    QPushButton *btMainitLogistiku = nullptr, *btMainitBonusu = nullptr;
+    void veidotNetCenu(QWidget* lapa, QLayout* kur);
+    void ParrekinatNetCenu();
+    void btMainitLogistikuClick();
+    void btMainitBonusuClick();
     // "Nosaukumu saraksts": goods whose name begins with the card's name, over the article labels.
     QListWidget* lstLidzigas = nullptr;
     QAction* Nosaukumusaraksts1 = nullptr;
