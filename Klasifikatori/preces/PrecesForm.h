@@ -185,6 +185,11 @@ public:
     void ParrekinatNetCenu();
     void btMainitLogistikuClick();
     void btMainitBonusuClick();
+    // The goods card layout: hidden pages and the user view page of controls moved from the others.
+    QWidget* tabUserView = nullptr;
+    void PielietotSkatuIestatijumus();
+    // The group-tree panel never narrower than 180.
+    void SplitterMoved();
     // "Nosaukumu saraksts": goods whose name begins with the card's name, over the article labels.
     QListWidget* lstLidzigas = nullptr;
     QAction* Nosaukumusaraksts1 = nullptr;
@@ -200,6 +205,7 @@ private:
     void turpinatIeslegts(bool jaa);
     void atlikumaKolonnas();
     void veidotKarti();
+    void veidotLietotajaSkatu();
     void karteUzLaukiem();
     void laukiUzKarti();
     void raditKarti();
