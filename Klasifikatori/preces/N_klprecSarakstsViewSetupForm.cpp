@@ -1,4 +1,5 @@
 #include "Klasifikatori/preces/N_klprecSarakstsViewSetupForm.h"
+#include "Klasifikatori/preces/PrecesKartesSkats.h"
 #include "common/logi/TulkotLogu.h"
 #include "platform/registry/RegKey.h"
 #include <QFormLayout>
@@ -11,10 +12,9 @@
 #include <QVBoxLayout>
 
 const QString SarakstaAtslega = QStringLiteral("Software\\Tolvern\\Kalnavo\\ZovadeKlasifSaraksts");
+const QString LaukuAtdalitajs = QStringLiteral("-------------------------");
 
 namespace {
-
-const QString atdalitajs = QStringLiteral("-------------------------");
 
 // The caption of an edit box: its sibling label named after it with "_", else the label a form
 // layout keeps beside it, else its own name.
@@ -56,7 +56,7 @@ Tn_klprecSarakstsViewSetup::Tn_klprecSarakstsViewSetup(QWidget* owner, QWidget* 
     PievienotLauku(QStringLiteral("Atlikums kopējais"), QStringLiteral("ATLIKUMS_KOP"));
     for (int i = 1; i <= 5; ++i)
         PievienotLauku(QStringLiteral("Atlikums-%1").arg(i), QStringLiteral("ATLIKUMS_%1").arg(i));
-    PievienotLauku(atdalitajs, {});
+    PievienotLauku(LaukuAtdalitajs, {});
     if (karte)
         for (const char* lapa : {"tabDati", "tabCenas", "tabPapildusGrupas", "tabPapildusZinas",
                                  "tabLietotajuLauki", "tabPOSDati", "tabUserView", "tabWeb"})
@@ -75,7 +75,7 @@ void Tn_klprecSarakstsViewSetup::PievienotLauku(const QString& virsraksts, const
 
 void Tn_klprecSarakstsViewSetup::PievienotLapasLaukus(QWidget* konteiners, const QString& prefikss) {
     // each page starts after a separator; a group box goes on without one
-    if (chkLaukuSaraksts->count() > 0 && prefikss.isEmpty()) PievienotLauku(atdalitajs, {});
+    if (chkLaukuSaraksts->count() > 0 && prefikss.isEmpty()) PievienotLauku(LaukuAtdalitajs, {});
     for (QObject* o : konteiners->children()) {
         auto* w = qobject_cast<QWidget*>(o);
         if (!w) continue;

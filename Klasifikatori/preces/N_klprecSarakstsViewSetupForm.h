@@ -9,6 +9,8 @@ class QListWidget;
 
 // The registry key of the goods list and its field choice.
 extern const QString SarakstaAtslega;
+// A separator line of the field checklists.
+extern const QString LaukuAtdalitajs;
 
 // "Saraksta datu lauki": which columns the goods list shows after its fixed ones. It offers the
 // stock columns and every data-bound edit box of the goods card, under the caption of its label,

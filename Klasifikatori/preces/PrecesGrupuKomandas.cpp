@@ -2,6 +2,7 @@
 #include "Klasifikatori/koki/KokaDati.h"
 #include "Klasifikatori/preces/MemoryZovadeForm.h"
 #include "Klasifikatori/preces/N_klprecSarakstsForm.h"
+#include "Klasifikatori/preces/N_klprecViewSetupForm.h"
 #include "Klasifikatori/preces/PVNMainaForm.h"
 #include "Klasifikatori/preces/PiegadatajuIzveleForm.h"
 #include "Klasifikatori/preces/PrecesAtskaites.h"
@@ -181,6 +182,13 @@ void TPrecesGrupuKomandas::veidotVelakusLogus() {
     connect(sarakstaForma, &QAction::triggered, w, [this] {
         w->SagatavotZovadeKarti();
         GetN_klprecSaraksts(w)->showNonModal();
+    });
+    QAction* izskats =
+        velaks(w, w->mnParametri, "Preuievadalogaizskats1", QStringLiteral("Preču ievada loga izskats"));
+    izskats->setEnabled(true);
+    connect(izskats, &QAction::triggered, w, [this] {
+        w->SagatavotZovadeKarti();
+        GetN_klprecViewSetup(w)->showNonModal();
     });
     QAction* pvn = velaks(w, w->mnParametri, "PVNnodokamaia1", QStringLiteral("PVN nodokļa maiņa"));
     pvn->setEnabled(true);

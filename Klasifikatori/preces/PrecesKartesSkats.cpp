@@ -1,4 +1,6 @@
 #include "Klasifikatori/preces/PrecesKartesSkats.h"
+#include "platform/db/Query.h"
+#include "platform/db/SaveScope.h"
 #include <QGroupBox>
 #include <QLayout>
 #include <QWidget>
@@ -104,4 +106,29 @@ void PielietotKartesSkatu(const QString& skats, QWidget* lietotajaSkats, QWidget
         w->setGeometry(g);
         w->show();
     }
+}
+
+QString KartesSkatsTeksts(const std::function<bool(const QString& lapa)>& redzama,
+                          const std::vector<std::pair<QString, QRect>>& elementi) {
+    QString t = QStringLiteral("|PAGE");
+    for (const QString& l : KartesLapas) {
+        const bool on = (l == QLatin1String("tabUserView") && !elementi.empty()) || redzama(l);
+        t += QLatin1Char(':') + l + QLatin1Char('=') + (on ? QStringLiteral("ON") : QStringLiteral("OFF"));
+    }
+    for (const auto& [vards, r] : elementi)
+        t += QStringLiteral("|%1:Height=%2:Width=%3:Left=%4:Top=%5|")
+                 .arg(vards)
+                 .arg(r.height())
+                 .arg(r.width())
+                 .arg(r.left())
+                 .arg(r.top());
+    return t;
+}
+
+void SaglabatKartesSkatu(db::Connection& c, const QString& skats) {
+    db::SaveScope save(c);
+    db::Query q(c, QStringLiteral("UPDATE N_ISI2 SET N_KLPRECVIEW = :N_KLPRECVIEW"));
+    q.setParam(u"N_KLPRECVIEW", skats);
+    q.exec();
+    save.commit();
 }

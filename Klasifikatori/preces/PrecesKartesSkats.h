@@ -6,6 +6,10 @@
 #include <vector>
 
 class QWidget;
+class QRect;
+namespace db {
+class Connection;
+}
 
 // The goods card layout text (N_ISI2.N_KLPRECVIEW): "|PAGE:tabDati=ON:tabUserView=OFF:…" and then
 // "|NAME:Height=h:Width=w:Left=l:Top=t|" per control placed on the user view page.
@@ -32,3 +36,10 @@ std::vector<KartesElementaVieta> KartesSkataElementi(const QString& skats);
 // page at its position and size. `lapa` gives a page by its name (null when the card has none).
 void PielietotKartesSkatu(const QString& skats, QWidget* lietotajaSkats, QWidget* datuLapa,
                           const std::function<QWidget*(const QString&)>& lapa);
+
+// The layout text of the designer: the page section from the flags (a page missing from `lapas` is
+// ON), then one record per placed control. Any placed control turns the user view page on.
+QString KartesSkatsTeksts(const std::function<bool(const QString& lapa)>& redzama,
+                          const std::vector<std::pair<QString, QRect>>& elementi);
+// Stores the layout for every workstation.
+void SaglabatKartesSkatu(db::Connection& c, const QString& skats);
