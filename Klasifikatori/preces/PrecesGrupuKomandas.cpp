@@ -11,6 +11,7 @@
 #include "Klasifikatori/preces/PrecesKartesDarbi.h"
 #include "Klasifikatori/preces/PrecesKomandasDarbs.h"
 #include "Klasifikatori/preces/PrecesKomplekti.h"
+#include "Klasifikatori/preces/PrecuGrupasPVN.h"
 #include "Klasifikatori/preces/SablonaAtskaite.h"
 #include "Klasifikatori/preces/VelN_PRGRUPForm.h"
 #include "common/data/Kludas.h"
@@ -183,6 +184,10 @@ void TPrecesGrupuKomandas::veidotVelakusLogus() {
         w->SagatavotZovadeKarti();
         GetN_klprecSaraksts(w)->showNonModal();
     });
+    // the reverse-VAT flag of the list's goods item for every goods item of the tree's group
+    QAction* reverss = pgkDarbiba(w->grdN_KLPREC, "Preugrupaipieirt1",
+                                  QStringLiteral("Preču grupai piešķirt \"Reversais PVN\" no zovade"));
+    connect(reverss, &QAction::triggered, w, [this] { Preugrupaipieirt1Click(); });
     QAction* izskats =
         velaks(w, w->mnParametri, "Preuievadalogaizskats1", QStringLiteral("Preču ievada loga izskats"));
     izskats->setEnabled(true);
@@ -615,4 +620,19 @@ void TPrecesGrupuKomandas::btSavePapZinasClick() {
     }
     w->Karte.set(QStringLiteral("KOMENTARS"), teksts);
     izpildit("btSavePapZinasClick", [this] { w->SaveInN_KLPREC(); });
+}
+
+void TPrecesGrupuKomandas::Preugrupaipieirt1Click() {
+    const qint64 grupa = w->GrupasAtslega();
+    const int prece = w->dati.SqlBrowN_KLPREC.isEmpty() ? 0 : w->dati.SqlBrowN_KLPREC.field(u"ISN").asInt();
+    if (grupa <= 0 || prece <= 0) return;
+    if (ui::msg().ask(QStringLiteral(
+                          "Vai tiešām vēlaties šai preču grupai piešķirt Reversā PVN pazīmi no šīs zovade ?"),
+                      QStringLiteral("REVERSĀ PVN PAZĪME"), ui::Yes | ui::No, ui::No) != ui::Yes)
+        return;
+    PrecesKomandasDarbs("Preugrupaipieirt1Click", [&] {
+        PieskirtGrupaiReversoPVN(*MainFormDati->ZOVADE_DB, int(grupa), prece,
+                                 w->dati.SqlBrowN_KLPREC.field(u"GNOS").asString());
+        ui::msg().show(QStringLiteral("Process veikts !!!"));
+    });
 }

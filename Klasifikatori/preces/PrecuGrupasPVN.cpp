@@ -2,6 +2,8 @@
 
 #include "common/atlase/IzvelesSaraksti.h"
 #include "common/data/Operacijas.h"
+#include "common/data/Tiesibas.h"
+#include "platform/core/Error.h"
 #include "platform/core/NumberFormat.h"
 #include "platform/db/Query.h"
 #include "platform/db/SaveScope.h"
@@ -26,6 +28,27 @@ int MainitGrupasPVN(db::Connection& c, int grupa, double likme, const QString& l
     InsertOperacija(QStringLiteral("PVN"), QString(), QStringLiteral("N_KLPREC"), grupa,
                     QStringLiteral("PVN maiņa uz ") + likmesTeksts + QStringLiteral(" preču grupas ISN=") +
                         QString::number(grupa));
+    return n;
+}
+
+int PieskirtGrupaiReversoPVN(db::Connection& c, int grupa, int prece, const QString& nosaukums) {
+    if (!IrTiesibas(QStringLiteral("00"), 1))
+        throw core::Error(QStringLiteral("Jums nav tiesību labot preces !!!"));
+    int n = 0;
+    db::Value v;
+    {
+        db::SaveScope save(c);
+        v = db::scalarValue(c, QStringLiteral("SELECT PVN_REVERSS FROM N_KLPREC WHERE ISN = :P"),
+                            {{"P", prece}});
+        db::Query q(c, QStringLiteral("UPDATE N_KLPREC SET PVN_REVERSS = :V WHERE ISPRGRUPA = :G"));
+        q.setParam(u"V", v);
+        q.setParam(u"G", grupa);
+        q.exec();
+        n = int(q.rowsAffected());
+        save.commit();
+    }
+    InsertOperacija(QStringLiteral("L"), nosaukums, QStringLiteral("N_KLPREC"), grupa,
+                    QStringLiteral("Maina PVN_REVERSS=") + v.toString());
     return n;
 }
 

@@ -1,10 +1,12 @@
 #include "Klasifikatori/preces/PrecesForm.h"
+#include "platform/db/Query.h"
 #include "platform/db/Sql.h"
 #include "platform/registry/RegKey.h"
 #include "platform/ui/Grid.h"
 #include "platform/ui/Tree.h"
 #include "tests/testlib/WindowDriver.h"
 #include "tests/testlib/ZovadeDb.h"
+#include <QAction>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QPushButton>
@@ -95,6 +97,26 @@ TEST_F(NetCenasKarte, WithoutSupplierOrRightNothingChanges) {
     atvertCenas("Sula");
     EXPECT_EQ(testlib::disabledCommands(logs->findChild<QGroupBox*>("grpNetCena")),
               QStringList({"Mainīt piegādātāja precēm", "Mainīt piegādātāja precēm"}));
+}
+
+// The list's pop-up command gives the tree's group the reverse-VAT flag of the list's item.
+TEST_F(NetCenasKarte, GroupReverseVatFromTheListsPopUp) {
+    db::Query q(db.conn(), "UPDATE N_KLPREC SET PVN_REVERSS = 1 WHERE ISN = :P");
+    q.setParam(u"P", sula);
+    q.exec();
+    db.conn().shared().commitRetaining();
+    atvertCenas("Sula");
+    logs->Lappuses->setCurrentWidget(logs->tabSaraksts);
+    auto* a = logs->findChild<QAction*>("Preugrupaipieirt1");
+    ASSERT_NE(a, nullptr);
+    EXPECT_TRUE(a->isEnabled());
+    klerks.answer(ui::Yes);
+    a->trigger();
+    EXPECT_EQ(klerks.shown(),
+              QStringList({"Vai tiešām vēlaties šai preču grupai piešķirt Reversā PVN pazīmi no šīs zovade ?",
+                           "Process veikts !!!"}));
+    for (int p : {sula, udens, bez})
+        EXPECT_DOUBLE_EQ(kol(p, "PVN_REVERSS"), 1);
 }
 
 } // namespace
