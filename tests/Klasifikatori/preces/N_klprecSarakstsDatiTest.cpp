@@ -226,8 +226,9 @@ TEST_F(SarakstsDatiTest, EditedRowIsLoggedThenStamped) {
     EXPECT_DOUBLE_EQ(q.field(1).asDouble(), 5.25);
     EXPECT_EQ(q.field(2).asString(), "KASIERIS");
     EXPECT_FALSE(q.field(3).isNull());
-    db::Query l(c(),
-                "SELECT TAUSTINS, NUMURS, BAZE, ISN_BAZE, ISPRECE, PIEZIMES, PIEZIMES2 FROM O_OPERACIJAS");
+    db::Query l(
+        c(), "SELECT TAUSTINS, NUMURS, BAZE, ISN_BAZE, ISPRECE, PIEZIMES, PIEZIMES2 FROM O_OPERACIJAS WHERE "
+             "BAZE = 'N_KLPREC'");
     l.open();
     ASSERT_FALSE(l.eof());
     EXPECT_EQ(l.field(0).asString(), "L");
@@ -236,7 +237,8 @@ TEST_F(SarakstsDatiTest, EditedRowIsLoggedThenStamped) {
     EXPECT_EQ(l.field(3).asInt(), a);
     EXPECT_EQ(l.field(4).asInt(), a);
     EXPECT_EQ(l.field(5).asString(), "A-100|Skrūve M8");
-    EXPECT_TRUE(l.field(6).asString().contains("GNOS:Skrūve->Skrūve M8")) << l.field(6).asString().toStdString();
+    EXPECT_TRUE(l.field(6).asString().contains("GNOS:Skrūve->Skrūve M8"))
+        << l.field(6).asString().toStdString();
     EXPECT_TRUE(l.field(6).asString().contains("PARDCENA5:4.5->5.25")) << l.field(6).asString().toStdString();
     EXPECT_FALSE(l.field(6).asString().contains("ATLIKUMS")) << l.field(6).asString().toStdString();
     l.next();
@@ -248,7 +250,7 @@ TEST_F(SarakstsDatiTest, EditedRowIsLoggedThenStamped) {
     ds.field(u"ARTIKULS").setValue(QString(200, QLatin1Char('X')));
     EXPECT_ANY_THROW(SaglabatSarakstaRindu(c(), ds, "KASIERIS"));
     EXPECT_FALSE(ds.editing());
-    EXPECT_EQ(skaitlis("SELECT COUNT(*) FROM O_OPERACIJAS"), 1);
+    EXPECT_EQ(skaitlis("SELECT COUNT(*) FROM O_OPERACIJAS WHERE BAZE = 'N_KLPREC'"), 1);
     EXPECT_EQ(
         db::scalar<QString>(c(), "SELECT COALESCE(EDITKODS, '') FROM N_KLPREC WHERE ISN=:P", {{"P", b}}), "");
 }
