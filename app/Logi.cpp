@@ -71,7 +71,6 @@
 #include "documents/izrakstisana/SanemtVisuIzrForm.h"
 #include "documents/izrakstisana/TaraRegistracijaForm.h"
 #include "documents/izrakstisana/UzDisketesForm.h"
-#include "documents/izrakstisana/piegade/OmnivaForm.h"
 #include "documents/izrakstisana/druka/PrAktsFimkorForm.h"
 #include "documents/izrakstisana/druka/PrAlkoholaPZForm.h"
 #include "documents/izrakstisana/druka/PrAtliktMaksForm.h"
@@ -115,6 +114,7 @@
 #include "documents/izrakstisana/druka/PrZornet_LapinasForm.h"
 #include "documents/izrakstisana/kase/KasesCeki.h"
 #include "documents/izrakstisana/kase/NoKasesForm.h"
+#include "documents/izrakstisana/piegade/OmnivaForm.h"
 #include "documents/izvietojums/PrPZ3DForm.h"
 #include "documents/parcenosana/AkcijuAutoParcenosanaForm.h"
 #include "documents/parcenosana/ParcenosanaForm.h"
@@ -156,6 +156,7 @@
 #include "documents/sanemsana/SadalPieskIzmForm.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/Grid.h"
+#include "reports/atskzovade/AtskZovadeForm.h"
 #include "reports/goods/PrAktivizetasZovadeForm.h"
 #include "reports/goods/PrPrecuSarakstsForm.h"
 #include "reports/goods/PrecuApriteForm.h"
@@ -170,6 +171,7 @@
 #include "reports/stock/PrInvNeievaditsForm.h"
 #include "reports/stock/PrInvSalidz3DForm.h"
 #include "reports/stock/PrInvSalidzAktsForm.h"
+#include "reports/turnover/AkcijuAtlaseApgrAtskForm.h"
 #include "reports/turnover/KomentarsApgrInvAktsForm.h"
 #include "reports/turnover/PrApgrArPapNodaluForm.h"
 #include "reports/turnover/PrApgrAtlikZurn2Form.h"
@@ -223,7 +225,7 @@ std::vector<LogaIeraksts>& LoguTabula() {
          }},
         {"Veikalutkli1", "TN_TIKLSSar", [](QWidget* o) { return GetN_TIKLSSar(o); }},
         // Atskaites
-        {"Atskaitesparprecm1", "TAtskZovade", {}},
+        {"Atskaitesparprecm1", "TAtskZovade", [](QWidget* o) -> QWidget* { return GetAtskZovade(o); }},
         {"Atskaitesparklientiem1", "TAtskKlienti", {}},
         {"Atskaitesparpavadzmm1", "TAtskPavadzimes", {}},
         {"Apmaksuunprvietoanasatskaites1", "TAtskApmaksPav", {}},
@@ -708,6 +710,7 @@ static void RegistretVisusLogus() {
     RegisterWindow("GetPZNumurs", GetPZNumurs, &GetGetPZNumurs);
     RegisterWindow("TaraRegistracija", TaraRegistracija, &GetTaraRegistracija);
     RegisterWindow("Omniva", Omniva, &GetOmniva);
+    RegisterWindow("AtskZovade", AtskZovade, &GetAtskZovade);
 }
 
 void RegistretLogusZemakajiem() {
@@ -728,5 +731,13 @@ void RegistretLogusZemakajiem() {
             m->AddPreceToMemory();
         }
     });
+    // the hub keeps the turnover tab's promotion choice for the life of the program
+    static TAkcijuAtlaseApgrAtsk* akcijas = nullptr;
+    AkcijuAtlaseApgrAtskPieeja() = {
+        [](QWidget* o) { ui::getOrCreate(akcijas, o)->showModal(o); },
+        [](QWidget* o) {
+            TAkcijuAtlaseApgrAtsk* a = ui::getOrCreate(akcijas, o);
+            return AkcijuIzvele{a->TikaiAkcijuZovade(), a->AkcijaNo(), a->AkcijaLidz()};
+        }};
     RegistretKasesCekus();
 }

@@ -107,14 +107,17 @@ void TMainFormDati::PieslegtZOVADE_DB(const QString& path, const QString& passwo
     p.database = path;
     p.password = password;
     p.user = user;
+    // Every database this program builds is UTF8: attach so at once and attach again without a
+    // character set only for an older one. Closing the file's last attachment just to open it
+    // again would throw away the engine's page and metadata caches at every sign-in.
+    p.charset = QStringLiteral("UTF8");
     m_db = db::Connection::attach(p);
     ZOVADE_DB = m_db.get();
-    const QString charset = ZOVADE_DB->databaseCharset();
-    DbUTF8 = charset == QLatin1String("UTF8");
-    if (DbUTF8) {
+    DbUTF8 = ZOVADE_DB->databaseCharset() == QLatin1String("UTF8");
+    if (!DbUTF8) {
         m_db.reset();
         ZOVADE_DB = nullptr;
-        p.charset = QStringLiteral("UTF8");
+        p.charset.clear();
         m_db = db::Connection::attach(p);
         ZOVADE_DB = m_db.get();
     }

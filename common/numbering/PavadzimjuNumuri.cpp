@@ -13,21 +13,10 @@
 #include <cmath>
 #include <optional>
 
-namespace {
-
-// Locks the range's row in the shared transaction; the row itself is made on the
-// self-committing connection so that every workstation locks the same row. The update
-// comes first: the row is missing only the first time a range and series is numbered.
-void pzSlegtDiapazonu(int diapazons, const QString& serija) {
-    db::Connection& c = GalvenaisSavienojums();
+void SlegtNumuruDiapazonu(db::Connection& c, int diapazons, const QString& serija, const QString& aiznemts) {
     const db::Params p{{"VEIDS", diapazons}, {"SERIJA", serija}};
     QElapsedTimer t;
     t.start();
-    const auto aiznemts = [] {
-        return core::Error(TranslateLine(QStringLiteral("my_proc"), QStringLiteral("PZNumursM1"),
-                                         QStringLiteral("Pavadzīmes numuru šobrīd piešķir cita darba vieta, "
-                                                        "mēģiniet saglabāt vēlreiz !!!")));
-    };
     for (;;) {
         try {
             db::Query u(
@@ -37,11 +26,11 @@ void pzSlegtDiapazonu(int diapazons, const QString& serija) {
             u.exec();
             if (u.rowsAffected() > 0) return;
         } catch (const db::Error& e) {
-            if (!e.isLockConflict() || t.elapsed() > 20000) throw aiznemts();
+            if (!e.isLockConflict() || t.elapsed() > 20000) throw core::Error(aiznemts);
             QThread::msleep(5);
             continue;
         }
-        if (t.elapsed() > 20000) throw aiznemts();
+        if (t.elapsed() > 20000) throw core::Error(aiznemts);
         try {
             db::Query ins(MainFormDati->AutoSavienojums(),
                           QStringLiteral("INSERT INTO O_PZ_NUMURI (VEIDS, SERIJA) VALUES (:VEIDS, :SERIJA)"));
@@ -54,6 +43,18 @@ void pzSlegtDiapazonu(int diapazons, const QString& serija) {
             QThread::msleep(5);
         }
     }
+}
+
+namespace {
+
+// Locks the range's row in the shared transaction; the row itself is made on the
+// self-committing connection so that every workstation locks the same row. The update
+// comes first: the row is missing only the first time a range and series is numbered.
+void pzSlegtDiapazonu(int diapazons, const QString& serija) {
+    SlegtNumuruDiapazonu(GalvenaisSavienojums(), diapazons, serija,
+                         TranslateLine(QStringLiteral("my_proc"), QStringLiteral("PZNumursM1"),
+                                       QStringLiteral("Pavadzīmes numuru šobrīd piešķir cita darba vieta, "
+                                                      "mēģiniet saglabāt vēlreiz !!!")));
 }
 
 // Series are compared over their column's width, as the numbering indexes pad them.

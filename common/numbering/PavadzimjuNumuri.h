@@ -3,6 +3,10 @@
 #include <QString>
 #include <functional>
 
+namespace db {
+class Connection;
+}
+
 // The user's answer when a waybill number is taken already: keep it, take the next free
 // number, or do not save (also when the question is closed without an answer).
 enum class PZNumuraIzvele { Paturet = 1, Nakamais = 2, NeSaglabat = 3 };
@@ -24,6 +28,11 @@ int ParvPZNumursParbaudit(QString& numurs, const QString& serija, int savaAtsleg
 // workstation gets the same number until this one commits or rolls back; a lock held
 // elsewhere is waited for a while. `atbilde` 0, or -10 with the number "0" when no whole
 // number was found.
+// Locks the numbering row of a range (O_PZ_NUMURI.VEIDS) and series in `c`'s transaction, making the
+// row first when it is missing (committed on its own, so that every workstation locks the same row).
+// A lock held elsewhere is waited for up to 20 seconds, then `aiznemts` is thrown as core::Error.
+void SlegtNumuruDiapazonu(db::Connection& c, int diapazons, const QString& serija, const QString& aiznemts);
+
 // A copied document's number: the source's, trimmed, with "-KOPIJA", cut to 15 characters.
 QString KopijasNumurs(const QString& numurs);
 

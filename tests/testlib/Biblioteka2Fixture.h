@@ -3,7 +3,7 @@
 #include "common/data/MainFormDati.h"
 #include "platform/ui/Messages.h"
 #include "tests/testlib/TempDir.h"
-#include "tests/testlib/TestDatabase.h"
+#include "tests/testlib/PieslegtaVeidne.h"
 #include <QDir>
 #include <gtest/gtest.h>
 #include <memory>
@@ -37,7 +37,7 @@ protected:
         return db::insertReturning(c(), sql + QStringLiteral(" RETURNING ISN"));
     }
 
-    testlib::TestDatabase tdb;
+    testlib::TestDatabase tdb{testlib::pieslegtaVeidne()};
     TMainFormDati dati;
     ui::ScriptedMessages zinas;
     testlib::TempDir mape;

@@ -3,7 +3,7 @@
 #include "common/data/MainFormDati.h"
 #include "platform/db/Sql.h"
 #include "platform/ui/Messages.h"
-#include "tests/testlib/TestDatabase.h"
+#include "tests/testlib/PieslegtaVeidne.h"
 #include <gtest/gtest.h>
 
 // Registers a test that runs only in a child process the parent test starts with `mainigais` set.
@@ -137,7 +137,7 @@ protected:
         return h;
     }
 
-    testlib::TestDatabase tdb;
+    testlib::TestDatabase tdb{testlib::pieslegtaVeidne()};
     TMainFormDati d;
     ui::ScriptedMessages zinas;
 };

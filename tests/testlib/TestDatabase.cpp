@@ -63,9 +63,9 @@ QString templateDatabase() {
     return path;
 }
 
-TestDatabase::TestDatabase() {
+TestDatabase::TestDatabase(const QString& from) {
     m_path = m_dir.filePath(QStringLiteral("test.fdb"));
-    if (!QFile::copy(templateDatabase(), m_path))
+    if (!QFile::copy(from, m_path))
         throw core::Error(QStringLiteral("Cannot copy the template database"));
     QFile::setPermissions(m_path, QFile::ReadOwner | QFile::WriteOwner);
 }

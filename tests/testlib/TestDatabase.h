@@ -13,11 +13,11 @@ namespace testlib {
 // folder, or ZOVADE_TEST_TEMPLATES), then copied for each test.
 QString templateDatabase();
 
-// A fresh copy of the template database for one test, deleted afterwards.
-// conn() is a UTF8 connection made on first use.
+// A fresh copy of the template database (or of another file made from it) for one test, deleted
+// afterwards. conn() is a UTF8 connection made on first use.
 class TestDatabase {
 public:
-    TestDatabase();
+    explicit TestDatabase(const QString& from = templateDatabase());
     ~TestDatabase();
     const QString& path() const { return m_path; }
     db::ConnectParams params() const;

@@ -2,11 +2,13 @@
 #include "platform/ui/Grid.h"
 #include "tests/testlib/Golden.h"
 #include <QAbstractButton>
+#include <QAbstractScrollArea>
 #include <QAbstractSpinBox>
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QContextMenuEvent>
 #include <QDialog>
 #include <QFontDatabase>
 #include <QHeaderView>
@@ -29,6 +31,7 @@
 #include <QTableView>
 #include <QTest>
 #include <QTextEdit>
+#include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
 #include <QTreeView>
@@ -396,8 +399,8 @@ Window& Window::typeInCell(int row, const QString& column, const QString& text, 
     QWidget* editor = g->indexWidget(i);
     if (!editor) editor = QApplication::focusWidget();
     if (!editor || editor == g || !g->isAncestorOf(editor)) {
-        ADD_FAILURE() << "cell " << row << " '" << column.toStdString() << "' of " << describe(g).toStdString()
-                      << " opens no editor";
+        ADD_FAILURE() << "cell " << row << " '" << column.toStdString() << "' of "
+                      << describe(g).toStdString() << " opens no editor";
         return *this;
     }
     QWidget* target = editor;
@@ -514,6 +517,45 @@ QStringList enabledCommands(QWidget* window) {
 QStringList disabledCommands(QWidget* window) {
     QStringList out;
     for (const QString& c : commands(window))
+        if (c.endsWith(QLatin1String(" (-)"))) out << c.chopped(4);
+    return out;
+}
+
+QStringList popupCommands(QWidget* target, QPoint at) {
+    QWidget* w = target;
+    if (auto* a = qobject_cast<QAbstractScrollArea*>(target)) w = a->viewport();
+    if (at.isNull()) at = w->rect().center();
+    QStringList out;
+    bool opened = false;
+    // the window's handler may show the menu modally: it is read and closed from inside its loop
+    QTimer read;
+    read.setSingleShot(true);
+    QObject::connect(&read, &QTimer::timeout, [&] {
+        if (auto* m = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
+            QSet<QAction*> seen;
+            addActions(m->actions(), out, seen);
+            opened = true;
+            m->close();
+        }
+    });
+    read.start(0);
+    QContextMenuEvent e(QContextMenuEvent::Mouse, at, w->mapToGlobal(at));
+    QApplication::sendEvent(w, &e);
+    QApplication::processEvents();
+    if (!opened) ADD_FAILURE() << "no pop-up menu on " << describe(target).toStdString();
+    return out;
+}
+
+QStringList enabledPopupCommands(QWidget* target, QPoint at) {
+    QStringList out;
+    for (const QString& c : popupCommands(target, at))
+        if (!c.endsWith(QLatin1String(" (-)"))) out << c;
+    return out;
+}
+
+QStringList disabledPopupCommands(QWidget* target, QPoint at) {
+    QStringList out;
+    for (const QString& c : popupCommands(target, at))
         if (c.endsWith(QLatin1String(" (-)"))) out << c.chopped(4);
     return out;
 }

@@ -2,6 +2,7 @@
 #include "platform/ui/FileDialogs.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/Modal.h"
+#include <QPoint>
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -92,6 +93,12 @@ QStringList commands(QWidget* window);
 // The enabled or disabled commands alone.
 QStringList enabledCommands(QWidget* window);
 QStringList disabledCommands(QWidget* window);
+// The commands of the pop-up menu a right click at `at` (its middle when not given) on `target` opens,
+// as commands() lists them; the menu is read and closed without triggering anything. For a grid or
+// list the click goes to its viewport. A test fails when no menu opens.
+QStringList popupCommands(QWidget* target, QPoint at = {});
+QStringList enabledPopupCommands(QWidget* target, QPoint at = {});
+QStringList disabledPopupCommands(QWidget* target, QPoint at = {});
 
 // Every text of the window that does not fit its room at the window's present size and font:
 // labels, buttons, check boxes and radio buttons, line edits and combo boxes, and the column titles

@@ -1,15 +1,18 @@
 #pragma once
-// A fresh database with the data module connected to it as the program does at login.
+// A fresh database with the data module connected to it as the program does at login: a copy of
+// the database as it is after its first start, or with `PirmaisStarts` of the bare template.
 // Header-only: test binaries that use it link `common`.
 #include "common/data/Klasifikatori.h"
 #include "common/data/MainFormDati.h"
-#include "tests/testlib/TestDatabase.h"
+#include "tests/testlib/PieslegtaVeidne.h"
 
 namespace testlib {
 
 class ZovadeDb {
 public:
-    explicit ZovadeDb(const QString& user = QStringLiteral("ADMIN")) {
+    enum Veidne { Pieslegta, PirmaisStarts };
+    explicit ZovadeDb(const QString& user = QStringLiteral("ADMIN"), Veidne v = Pieslegta)
+        : tdb(v == Pieslegta ? pieslegtaVeidne() : templateDatabase()) {
         MainFormDati = &dati;
         dati.KlasifikatoruRindas = &KlasifikatoruTabulas;
         dati.PieslegtZOVADE_DB(tdb.path(), {});

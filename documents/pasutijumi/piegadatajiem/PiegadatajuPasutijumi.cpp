@@ -2,6 +2,7 @@
 #include "common/data/MainFormDati.h"
 #include "common/data/Operacijas.h"
 #include "common/data/Tiesibas.h"
+#include "common/numbering/PavadzimjuNumuri.h"
 #include "common/rakstitaji/RakstitajuPamats.h"
 #include "common/rakstitaji/TO_paspavTable.h"
 #include "common/stock/Cenas.h"
@@ -17,31 +18,6 @@ namespace {
 
 // The numbering range of orders made by the supplier ordering windows (O_PZ_NUMURI.VEIDS).
 constexpr int pasutNumuruDiapazons = 4;
-
-void slegtNumurus(db::Connection& c) {
-    const db::Params p{{"V", pasutNumuruDiapazons}};
-    for (int meginajums = 0;; ++meginajums) {
-        db::Query u(
-            c, QStringLiteral("UPDATE O_PZ_NUMURI SET EDITDAT = CAST('NOW' AS TIMESTAMP) WHERE VEIDS = :V "
-                              "AND SERIJA = ''"));
-        u.setParams(p);
-        u.exec();
-        if (u.rowsAffected() > 0) return;
-        if (meginajums >= 100)
-            throw core::Error(QStringLiteral("Pasūtījuma numuru šobrīd piešķir cita darba vieta, "
-                                             "mēģiniet vēlreiz !!!"));
-        // the range's row is made once, committed on its own, so every workstation then locks it
-        try {
-            db::Query i(MainFormDati->AutoSavienojums(),
-                        QStringLiteral("INSERT INTO O_PZ_NUMURI (VEIDS, SERIJA) VALUES (:V, '')"));
-            i.setParams(p);
-            i.exec();
-        } catch (const db::Error& e) {
-            // another workstation made it at the same moment: its row serves
-            if (!e.isDuplicateKey() && !e.isLockConflict()) throw;
-        }
-    }
-}
 
 bool numursAiznemts(db::Connection& c, const QString& numurs) {
     return db::scalar<int>(c, QStringLiteral("SELECT FIRST 1 ISN FROM O_PASPAV WHERE NR_PAVADZ = :NR"),
@@ -90,7 +66,9 @@ int PiegPasutNrAtslega(const QString& teksts) {
 
 QString PiegNemtNumuru(db::Connection& c, int no) {
     // another workstation taking a number holds this row until its order is committed
-    slegtNumurus(c);
+    SlegtNumuruDiapazonu(
+        c, pasutNumuruDiapazons, QStringLiteral(""),
+        QStringLiteral("Pasūtījuma numuru šobrīd piešķir cita darba vieta, mēģiniet vēlreiz !!!"));
     int n = no;
     while (numursAiznemts(c, QString::number(n)))
         ++n;

@@ -58,7 +58,8 @@ TEST_F(ManasIzvelnesTest, ChoiceIsSavedByComponentNamesAndRestoredInMenuOrder) {
     EXPECT_EQ(manasIzvelnes(f), QStringList({"Konfigurēšana", "-"}));
     TIzvelnesKonfig* k = Konfig(f);
     // not built yet, hence disabled and not offered
-    EXPECT_FALSE(mezgls(k->TreeViewNo, "Atskaites par &precēm"));
+    EXPECT_TRUE(mezgls(k->TreeViewNo, "Atskaites par &precēm"));
+    EXPECT_FALSE(mezgls(k->TreeViewNo, "Atskaites par &klientiem"));
     EXPECT_FALSE(mezgls(k->TreeViewNo, "Manas izvēlnes"));
     EXPECT_FALSE(mezgls(k->TreeViewNo, "Konfigurēšana"));
     Izveleties(k, "&Klienti");

@@ -27,7 +27,8 @@ TEST_F(GalvenaisLogsTest, AdminReachesEveryItemPrestashopIncluded) {
     // items with their own handlers are usable at once; windows not built yet stay disabled
     EXPECT_TRUE(f.Item("Saglabtoaiuplatumudzana1")->isEnabled());
     EXPECT_TRUE(f.Item("Formuredaktors1")->isEnabled());
-    EXPECT_FALSE(f.Item("Atskaitesparprecm1")->isEnabled());
+    EXPECT_TRUE(f.Item("Atskaitesparprecm1")->isEnabled());
+    EXPECT_FALSE(f.Item("Atskaitesparklientiem1")->isEnabled());
     EXPECT_FALSE(f.Item("btInfoPanelis")->isEnabled());
     EXPECT_TRUE(f.Item("Apmaksa1")->isEnabled());
     EXPECT_TRUE(f.Item("btApmaksa")->isEnabled());

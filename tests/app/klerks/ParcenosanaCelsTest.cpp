@@ -29,6 +29,9 @@ TEST_F(KlerkaDiena, RepricesAGoodsGroupBySelectionAndPrintsTheAct) {
     for (QAction* a : f->grdO_PARCPR->actions())
         if (a->objectName() == QLatin1String("Prcenotaratlasi1")) atlase = a;
     ASSERT_TRUE(atlase && atlase->isEnabled());
+    // the clerk finds it, enabled, in the lines' pop-up menu
+    EXPECT_TRUE(
+        testlib::enabledPopupCommands(f->grdO_PARCPR).contains(atlase->text().remove(QLatin1Char('&'))));
     klerks.inDialog([&](testlib::Window& d) {
         klerks.inDialog([](testlib::Window& s) {
             auto* a = dynamic_cast<TAtlaseAtsk*>(s.widget());

@@ -15,7 +15,7 @@ int rows(db::Connection& c, const QString& sql) {
 TEST(DatuModulis, EmptySettingsTablesAreFilledOnConnect) {
     testlib::TempDir dir;
     reg::setFile(dir.file("reg.ini"));
-    ZovadeDb z;
+    ZovadeDb z(QStringLiteral("ADMIN"), ZovadeDb::PirmaisStarts);
     db::Connection& c = z.conn();
     EXPECT_TRUE(z.dati.DbUTF8);
     EXPECT_EQ(rows(c, "SELECT COUNT(*) FROM N_ISI2 WHERE ISN = 10"), 1);

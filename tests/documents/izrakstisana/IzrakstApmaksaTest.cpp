@@ -176,6 +176,36 @@ TEST_F(IzrakstApmaksaTests, WindowShowsTheDebtAndPaysTheWaybill) {
     delete w;
 }
 
+// With the kinds kept per department, the window offers the kinds of each waybill's own department,
+// not those of the first waybill it showed.
+TEST_F(IzrakstApmaksaTests, WindowOffersTheKindsOfEachWaybillsDepartment) {
+    izpildit("UPDATE N_ISI2 SET APMSHOWNODALA = 'T'");
+    const int otra = nodala();
+    izpildit("UPDATE O_APMKONTI SET ISNODALA = 101");
+    izpildit("INSERT INTO O_APMKONTI (ISN, NOSAUKUMS, ISNODALA) VALUES (3, 'Otrās kase', :N)", {{"N", otra}});
+    const int otraPav = pavadzime("L2");
+    izpildit("UPDATE O_PAVOUT SET ISNODALA = :N, ISAPMAKSVEIDS = 3 WHERE ISN = :P",
+             {{"N", otra}, {"P", otraPav}});
+    commit();
+    TApmaksatPZ* w = GetApmaksatPZ(nullptr);
+    const auto veidi = [w] {
+        QStringList r;
+        for (int i = 0; i < w->cmbApmaksVeids[2]->count(); ++i)
+            r << w->cmbApmaksVeids[2]->itemText(i);
+        return r;
+    };
+    w->setProperty("Pavadzime", pav);
+    w->show();
+    EXPECT_TRUE(veidi().contains(QStringLiteral("Karte")));
+    EXPECT_FALSE(veidi().contains(QStringLiteral("Otrās kase")));
+    w->hide();
+    w->setProperty("Pavadzime", otraPav);
+    w->show();
+    EXPECT_EQ(veidi(), QStringList{"Otrās kase"});
+    EXPECT_EQ(w->cmbApmaksVeids[0]->currentData().toInt(), 3);
+    delete w;
+}
+
 TEST(IzrakstApmaksa, PaidWithinACent) {
     EXPECT_TRUE(PavadzimeApmaksata(10, 0, 9.995));
     EXPECT_TRUE(PavadzimeApmaksata(10, 10, 0));

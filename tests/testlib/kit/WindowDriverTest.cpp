@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QStandardItemModel>
@@ -149,7 +150,8 @@ TEST_F(WindowDriverTest, MarksRowsEditsCellsAndTicksListItems) {
 
     win.tickItem(QStringLiteral("Cēsis"), true);
     EXPECT_EQ(saraksts->item(1)->checkState(), Qt::Checked);
-    win.tickItem(QStringLiteral("Cēsis"), true).tickItem(QStringLiteral("Cēsis"), false, QStringLiteral("lbNodalas"));
+    win.tickItem(QStringLiteral("Cēsis"), true)
+        .tickItem(QStringLiteral("Cēsis"), false, QStringLiteral("lbNodalas"));
     EXPECT_EQ(saraksts->item(1)->checkState(), Qt::Unchecked);
     EXPECT_EQ(saraksts->item(0)->checkState(), Qt::Unchecked);
     EXPECT_NONFATAL_FAILURE(win.tickItem(QStringLiteral("Valmiera"), true), "no checkable item");
@@ -192,4 +194,32 @@ TEST_F(WindowDriverTest, OpensAWindowThroughTheMenuBar) {
         clerk.openFromMenu(
             bar, {QStringLiteral("Dokumenti"), QStringLiteral("Brīvās formas"), QStringLiteral("Nekas")}),
         "disabled");
+}
+
+// A grid's actions menu and a hand-built menu shown modally are both read and closed, greyed items
+// named; a widget without a menu fails the test.
+TEST_F(WindowDriverTest, PopupMenusAreReadWithoutTriggering) {
+    SmallWindow w;
+    int triggered = 0;
+    auto* kopet = new QAction(QStringLiteral("&Kopēt"), w.grid);
+    auto* dzest = new QAction(QStringLiteral("Dzēst rindu"), w.grid);
+    dzest->setEnabled(false);
+    for (QAction* a : {kopet, dzest}) {
+        w.grid->addAction(a);
+        QObject::connect(a, &QAction::triggered, [&triggered] { ++triggered; });
+    }
+    w.grid->setContextMenuPolicy(Qt::ActionsContextMenu);
+    w.piezimes->setContextMenuPolicy(Qt::CustomContextMenu);
+    QObject::connect(w.piezimes, &QWidget::customContextMenuRequested, [&](const QPoint& p) {
+        QMenu m;
+        m.addAction(QStringLiteral("Notīrīt"));
+        m.addAction(QStringLiteral("Ielīmēt"))->setEnabled(false);
+        m.exec(w.piezimes->mapToGlobal(p));
+    });
+    w.show();
+    EXPECT_EQ(testlib::popupCommands(w.grid), (QStringList{"Kopēt", "Dzēst rindu (-)"}));
+    EXPECT_EQ(testlib::disabledPopupCommands(w.piezimes), QStringList{"Ielīmēt"});
+    EXPECT_EQ(triggered, 0);
+    EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+    EXPECT_NONFATAL_FAILURE(testlib::popupCommands(w.saglabat).size(), "no pop-up menu");
 }

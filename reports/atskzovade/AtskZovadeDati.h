@@ -1,0 +1,43 @@
+#pragma once
+#include "platform/db/Condition.h"
+
+#include <QString>
+#include <QVariantList>
+#include <vector>
+
+namespace db {
+class Connection;
+}
+
+// A sale price number typed by the user: trimmed and read as a whole number; text that is no number
+// reads as 1. `derigs` is false outside 1 to 16; `teksts` is what the field shows afterwards.
+struct CenasNumurs {
+    int numurs = 1;
+    bool derigs = true;
+    QString teksts = QStringLiteral("1");
+};
+CenasNumurs ParbauditCenasNr(const QString& teksts);
+
+// The price number that the first of the chosen departments sells with (N_DEPART.CENKODS); empty
+// when it has none or nothing is chosen. `nodalas` is a condition on ISN.
+QString NodalasCenuKods(db::Connection& c, const db::Condition& nodalas);
+
+// The six packaging tax rates of the settings row (N_ISI2.LIKME_…), in the order the tab shows them.
+struct IepakojumaLikmes {
+    double stikls = 0, plastmasa = 0, metals = 0, papirs = 0, koksne = 0, pet = 0;
+};
+IepakojumaLikmes LasitIepakojumaLikmes(db::Connection& c);
+// A rate as typed: blanks around it, either decimal separator; anything else is 0.
+double IepakojumaLikme(const QString& teksts);
+// Writes the six rates as a save of their own when the user may save settings; false (nothing written)
+// for a user who may not, whose report then runs on the stored rates.
+bool SaglabatIepakojumaLikmes(db::Connection& c, const IepakojumaLikmes& l);
+
+// The article number of the minimum balances reports: a whole number from 1 to 7.
+enum class ArtikulaNrKluda { Nav, Diapazons, NavSkaitlis };
+ArtikulaNrKluda ParbauditArtikulaNr(const QString& teksts);
+
+// The departments ticked in a selection dialog, as integer keys for a form to bind; empty while no
+// department condition is set or none was ticked (a user's preset restriction alone lists none).
+QVariantList TiktasNodalas(const db::Condition& nodalaWhere, const std::vector<qint64>& nodaluIsn,
+                           int nodaluSkaits);

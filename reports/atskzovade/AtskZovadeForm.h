@@ -1,0 +1,131 @@
+#pragma once
+#include "reports/goods/frame/AtskHubs.h"
+
+#include <array>
+
+class QCheckBox;
+class QComboBox;
+class QDateEdit;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QStatusBar;
+class QTabWidget;
+
+// "Atskaites par precēm": fifteen tabs of goods reports over one period. Each tab has its own
+// selection instance; a report kind whose form the program does not have yet stays disabled.
+class TAtskZovade : public TAtskHubs {
+public:
+    explicit TAtskZovade(QWidget* owner);
+    ~TAtskZovade() override;
+
+    QTabWidget* Lappuses = nullptr;
+    QWidget *ApgrAtskaite = nullptr, *Kartina = nullptr, *PrecuSaraksts = nullptr, *InvSalidzAkts = nullptr,
+            *RealizPrecgrup = nullptr, *InvAkts = nullptr, *tabPiecenBruto = nullptr, *MinAtlik = nullptr,
+            *SertPage = nullptr, *tabCenuLapas = nullptr, *AkcijuPage = nullptr, *TabSheet2 = nullptr,
+            *tabZovadeABC = nullptr, *tabParvietotasZovade = nullptr, *tabPrecuPietiekamiba = nullptr;
+    QStatusBar* StatusBar1 = nullptr;
+
+    // Turnover
+    ui::RadioGroup *CenuVeids = nullptr, *AtskVeids = nullptr, *PVN = nullptr, *rdApgrKlientFlag = nullptr,
+                   *rdApstApgrAtsk = nullptr;
+    QCheckBox *chkAproksim = nullptr, *shTikai0apgr = nullptr, *shAr0nedrukat = nullptr,
+              *chkDaudzumsAr5Zimem = nullptr;
+    QComboBox *cmbApgrArtNr = nullptr, *cmbApgrPapildNodala = nullptr;
+    QPushButton *btAtskApgrozAtsk = nullptr, *btAtlaseApgrAtsk = nullptr, *btAkcijuAtlase = nullptr,
+                *btKomentInvAkts = nullptr;
+
+    // Inventory comparison
+    ui::RadioGroup *SalAktsVeids = nullptr, *SalAktsVeidsCenas = nullptr;
+    QCheckBox *TikaiNesakrit = nullptr, *InvSal0Nedr = nullptr, *chkInvSalidz2Artikulu = nullptr;
+    QComboBox* cmbInvAktaNr = nullptr;
+    QPushButton* btPrintInvSalidzAkts = nullptr;
+
+    // Minimum balances
+    ui::RadioGroup* rdMinAtlikumi = nullptr;
+    QCheckBox* chkMinimumiEmail = nullptr;
+    QPushButton* btAtskMinAtlikumi = nullptr;
+
+    // Certificates and promotions
+    ui::RadioGroup *rdSertifAtskVeids = nullptr, *rdAkcijuDatumuAtlase = nullptr;
+    QGroupBox* grpSertifDerigTerm = nullptr;
+    QLineEdit* edSertifikats = nullptr;
+    QPushButton *btSertifAtsk = nullptr, *BitBtn26 = nullptr;
+
+    // Goods sufficiency
+    ui::RadioGroup* rdPrecuPietiekamiba = nullptr;
+    QCheckBox* chkZovadePietiekamibaTikaiArAtlik = nullptr;
+    QPushButton* btAtskPrecuPietiekamiba = nullptr;
+
+    // Packaging tax
+    QLineEdit *shStikls = nullptr, *shPlastmasa = nullptr, *shMetals = nullptr, *shPapirs = nullptr,
+              *shKoks = nullptr, *shPet = nullptr;
+    ui::RadioGroup *rdIepakPZ = nullptr, *rdIepakKlasPZ = nullptr, *rdIepakAtskVeids = nullptr;
+    QPushButton* btIepakojumaNodoklis = nullptr;
+
+    // Balances and inventory acts
+    ui::RadioGroup* InvAktsVeids = nullptr;
+    QLineEdit *shCenasNr = nullptr, *shDienasPasiv = nullptr, *shDienasPasiv2 = nullptr;
+    QCheckBox *InvAktNeraditDaudzumu = nullptr, *InvAktNegativAtlik = nullptr, *chkInvNeaktZovade = nullptr,
+              *chkNodTikaiNesakrit = nullptr;
+    QGroupBox* grpInvAktsNodaluSalidzin = nullptr;
+    QComboBox* cmbArtNrInvAkts = nullptr;
+    QPushButton *btAtskInvAkts = nullptr, *btAtlaseInvAkts = nullptr;
+
+    // Options of the other tabs kept from one run to the next
+    QCheckBox *chkKartAtlikumi = nullptr, *chkKartinaKlPircejs = nullptr, *chkInvBezProceduras = nullptr,
+              *chkAtlSalidzTekatlik = nullptr, *chkPrecSarNeradAtlik = nullptr,
+              *chkABCKlientsPiegadatajs = nullptr;
+    QLineEdit* shArtikNrMinAtl = nullptr;
+    QLabel* shZimjuSkaits = nullptr;
+    QComboBox *cmbMinAtlCentrNoliktava = nullptr, *cmbNodaluSaraksts = nullptr, *cmbCenuLapaKlient = nullptr,
+              *cmbBrutoPret = nullptr;
+    ui::RadioGroup *rdBrutoAgentaVeids = nullptr, *rdApstPrKartina = nullptr, *BruttoApstiprin = nullptr,
+                   *RealizPrecGrupApstiprin = nullptr, *rdApstInvAkts = nullptr;
+    QDateEdit *dtAkticizNo = nullptr, *dtAkticizLidz = nullptr, *dtPardAtskRealizNo = nullptr,
+              *dtPardAtskRealizLidz = nullptr, *dtPardAtskPasutNo = nullptr, *dtPardAtskPasutLidz = nullptr,
+              *SertDatumsNo = nullptr, *SertDatumsLidz = nullptr;
+
+    // The selection button and the report button of each tab, in tab order.
+    std::array<QPushButton*, 15> AtlasesPogas{}, AtskaisuPogas{};
+
+    // The tab's selection instance, prepared as showing the tab does.
+    TAtlaseAtsk* TabasAtlase(int tabas);
+    void LappusesChange(int tabas);
+    void AtlaseClick(int tabas);
+
+    void CenuVeidsClick();
+    void AtskVeidsClick();
+    void btAkcijuAtlaseClick();
+    void btKomentInvAktsClick();
+    void btAtskApgrozAtskClick();
+    void InvSalidzAktsShow();
+    void SalAktsVeidsClick();
+    void SpInvSalidzParsk();
+    void TabSheet2Show();
+    void rdMinAtlikumiClick();
+    void btAtskPrecuPietiekamibaClick();
+    void btSertifAtskClick();
+    void BitBtn26Click();
+    void SpMinAtl();
+    void InvAktsVeidsClick();
+    void btAtlaseInvAktsClick();
+    void btAtskInvAktsClick();
+
+protected:
+    void created() override;
+
+private:
+    QWidget* lapa(int tabas, const char* vards, const char* virsraksts);
+    void aizpilditNodalas(QComboBox* c);
+    void veidotInvAktu();
+    void veidotInvSalidzinasanu();
+    void veidotIepakojumu();
+    void veidotSertifikatus();
+    QString invAktaVirsraksts(int veids, const QString& cenasNr) const;
+};
+
+extern TAtskZovade* AtskZovade;
+// Gets or creates the hub (not shown).
+TAtskZovade* GetAtskZovade(QWidget* owner);

@@ -1,0 +1,235 @@
+#include "reports/goods/frame/AtskHubs.h"
+
+#include "common/atlase/AtlasesNosacijumi.h"
+#include "common/data/MainFormDati.h"
+#include "common/data/Valodas.h"
+#include "platform/core/Error.h"
+#include "platform/registry/RegKey.h"
+#include "platform/ui/Messages.h"
+#include "platform/ui/RadioGroup.h"
+#include "reports/goods/frame/IepirkumaCenuParbaude.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace {
+
+QString Datums(const QDate& d) {
+    return d.toString(QStringLiteral("dd.MM.yyyy"));
+}
+
+// One value on its own: a missing or mistyped value leaves the control as it is.
+template <class F> void Droši(F&& f) {
+    try {
+        f();
+    } catch (const reg::Error&) {
+    }
+}
+
+} // namespace
+
+TAtskHubs::TAtskHubs(QWidget* owner, const QString& name, const QString& registraAtslega)
+    : ui::Form(owner, name), m_atslega(registraAtslega) {
+    LaikaPeriods = new QGroupBox(QStringLiteral("Laika periods"), this);
+    LaikaPeriods->setObjectName(QStringLiteral("LaikaPeriods"));
+    auto* l = new QHBoxLayout(LaikaPeriods);
+    DatumsNo = HubaDatums(LaikaPeriods, "DatumsNo");
+    DatumsLidz = HubaDatums(LaikaPeriods, "DatumsLidz");
+    l->addWidget(DatumsNo);
+    l->addWidget(DatumsLidz);
+    const QDate sodien = QDate::currentDate();
+    DatumsNo->setDate(QDate(sodien.year(), sodien.month(), 1));
+    DatumsLidz->setDate(QDate(sodien.year(), sodien.month(), sodien.daysInMonth()));
+
+    btClose = new QPushButton(QStringLiteral("Ai&zvērt"), this);
+    btClose->setObjectName(QStringLiteral("btClose"));
+    connect(btClose, &QPushButton::clicked, this, [this] { close(); });
+}
+
+TAtskHubs::~TAtskHubs() {
+    // at program end; a key that cannot be written leaves the options of the last start
+    try {
+        RakstitOpcijas();
+    } catch (const std::exception&) {
+    }
+}
+
+QDate TAtskHubs::PeriodaSakums() const {
+    return DatumsNo->date();
+}
+
+QDate TAtskHubs::PeriodaBeigas() const {
+    return DatumsLidz->date();
+}
+
+QString TAtskHubs::Tulkot(const char* atslega, const char* teksts) const {
+    return TranslateLine(QStringLiteral("T") + objectName(), QString::fromLatin1(atslega),
+                         QString::fromUtf8(teksts));
+}
+
+QString TAtskHubs::Virsraksts(const char* atslega, const char* teksts) const {
+    return Tulkot(atslega, teksts) + QLatin1Char(' ') + Datums(PeriodaSakums()) + QLatin1Char('-') +
+           Datums(PeriodaBeigas());
+}
+
+QString TAtskHubs::VirsrakstsUz(const char* atslega, const char* teksts) const {
+    return Tulkot(atslega, teksts) + QLatin1Char(' ') + Datums(PeriodaBeigas());
+}
+
+void TAtskHubs::OpcijaKarogs(const QString& n, QCheckBox* c) {
+    QPointer<QCheckBox> p(c);
+    m_opcijas.push_back({n, [n, p](reg::RegKey& r) { Droši([&] { p->setChecked(r.readBool(n)); }); },
+                         [n, p](reg::RegKey& r) { r.writeBool(n, p->isChecked()); }});
+}
+
+void TAtskHubs::OpcijaIndekss(const QString& n, ui::RadioGroup* g) {
+    QPointer<ui::RadioGroup> p(g);
+    m_opcijas.push_back({n,
+                         [n, p](reg::RegKey& r) {
+                             Droši([&] {
+                                 const int i = r.readInteger(n);
+                                 if (i >= 0 && i < p->items().size()) p->setItemIndex(i);
+                             });
+                         },
+                         [n, p](reg::RegKey& r) { r.writeInteger(n, p->itemIndex()); }});
+}
+
+void TAtskHubs::OpcijaTeksts(const QString& n, QLineEdit* e) {
+    QPointer<QLineEdit> p(e);
+    // a missing text reads as empty, which empties the field
+    m_opcijas.push_back({n, [n, p](reg::RegKey& r) { Droši([&] { p->setText(r.readString(n)); }); },
+                         [n, p](reg::RegKey& r) { r.writeString(n, p->text()); }});
+}
+
+void TAtskHubs::OpcijaEtikete(const QString& n, QLabel* l) {
+    QPointer<QLabel> p(l);
+    m_opcijas.push_back({n, [n, p](reg::RegKey& r) { Droši([&] { p->setText(r.readString(n)); }); },
+                         [n, p](reg::RegKey& r) { r.writeString(n, p->text()); }});
+}
+
+void TAtskHubs::OpcijaAtslega(const QString& n, QComboBox* c) {
+    QPointer<QComboBox> p(c);
+    m_opcijas.push_back(
+        {n, [n, p](reg::RegKey& r) { Droši([&] { IestatitLookupAtslegu(p, r.readInteger(n)); }); },
+         [n, p](reg::RegKey& r) { r.writeInteger(n, LookupAtslega(p)); }});
+}
+
+void TAtskHubs::LasitOpcijas() {
+    reg::RegKey r;
+    if (!r.openKey(m_atslega, false)) return;
+    for (const Opcija& o : m_opcijas)
+        o.lasit(r);
+}
+
+void TAtskHubs::RakstitOpcijas() {
+    reg::RegKey r;
+    if (!r.openKey(m_atslega, true)) return;
+    for (const Opcija& o : m_opcijas)
+        o.rakstit(r);
+}
+
+void TAtskHubs::BloketApstiprinasanu() {
+    const bool ierobezots = MainFormDati && MainFormDati->DRIKST_BLACK;
+    for (ui::RadioGroup* g : ApstiprinasanasGrupas) {
+        if (!g) continue;
+        if (ierobezots) g->setItemIndex(1);
+        g->setEnabled(!ierobezots);
+    }
+}
+
+void TAtskHubs::activated() {
+    BloketApstiprinasanu();
+}
+
+TAtskaitesForma* TAtskHubs::Forma(Window w) {
+    auto* f = dynamic_cast<TAtskaitesForma*>(OpenWindow(w, this));
+    if (!f) throw core::Error(QStringLiteral("Nav atskaites formas %1").arg(WindowAccessorName(w)));
+    return f;
+}
+
+void TAtskHubs::ParbaudaIepirkumaCenas() {
+    const QDate no = PeriodaSakums(), lidz = PeriodaBeigas();
+    ::ParbaudaIepirkumaCenas(
+        *MainFormDati->ZOVADE_DB, no, lidz,
+        [](const QString& jautajums) {
+            if (!PrBeziepCenasAtvertajs()) {
+                // without the list to show, only the finding and where to mend it
+                ui::msg().show(jautajums.left(jautajums.lastIndexOf(QLatin1Char('\n'))), QString(),
+                               ui::Icon::Warning);
+                return false;
+            }
+            return ui::msg().ask(jautajums, QString(), ui::Yes | ui::No, ui::Yes, ui::Icon::Question) ==
+                   ui::Yes;
+        },
+        [this, no, lidz] {
+            const AtskaitesFormasAtvertajs& a = PrBeziepCenasAtvertajs();
+            TAtskaitesForma* f = a ? a(this) : nullptr;
+            if (!f) return;
+            // the hub sets no selection: a choice left by the cost-price window is cleared
+            f->UzstaditNosacijumu(QStringLiteral("NodaluWhere"), {});
+            f->UzstaditNosacijumu(QStringLiteral("PrecuWhere"), {});
+            f->UzstaditPeriodu(no, lidz);
+            f->UzstaditVirsrakstu(Virsraksts("PardIepCenasH1", "ZOVADE BEZ IEPIRKUMA CENAS"));
+            f->Skatit(this);
+        });
+}
+
+QDateEdit* HubaDatums(QWidget* vecaks, const char* vards) {
+    auto* d = new QDateEdit(vecaks);
+    d->setObjectName(QString::fromLatin1(vards));
+    d->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
+    d->setCalendarPopup(true);
+    d->setMinimumDate(QDate(1900, 1, 1));
+    d->setMaximumDate(QDate(3000, 12, 31));
+    return d;
+}
+
+int LookupAtslega(const QComboBox* c) {
+    return c && c->currentIndex() >= 0 ? c->currentData().toInt() : 0;
+}
+
+void IestatitLookupAtslegu(QComboBox* c, int atslega) {
+    if (!c) return;
+    c->setCurrentIndex(c->findData(atslega));
+}
+
+AtskaitesFormasAtvertajs& PrBeziepCenasAtvertajs() {
+    static AtskaitesFormasAtvertajs a;
+    return a;
+}
+
+void NodotPrecuNosacijumus(TAtskaitesForma& f, const TAtlasesRezultati& a, const db::Condition& preces) {
+    f.UzstaditNosacijumu(QStringLiteral("PrecuGrupuWhere"), a.PrGrupaWhere);
+    f.UzstaditNosacijumu(QStringLiteral("Papild1GrupuWhere"), a.PapGrupa1Where);
+    f.UzstaditNosacijumu(QStringLiteral("Papild2GrupuWhere"), a.PapGrupa2Where);
+    f.UzstaditNosacijumu(QStringLiteral("Papild3GrupuWhere"), a.PapGrupa3Where);
+    f.UzstaditNosacijumu(QStringLiteral("PrecuWhere"), preces);
+}
+
+void NodotAtlasesTekstus(TAtskaitesForma& f, const TAtlasesRezultati& a, bool arKlientiem, bool arNodalam) {
+    const std::pair<const char*, const QString*> teksti[] = {{"NodaluAtlase", &a.NodaluTeksts},
+                                                             {"PrecuGrupuAtlase", &a.PrGrupuTeksts},
+                                                             {"Papild1GrupuAtlase", &a.PapGrupu1Teksts},
+                                                             {"Papild2GrupuAtlase", &a.PapGrupu2Teksts},
+                                                             {"Papild3GrupuAtlase", &a.PapGrupu3Teksts},
+                                                             {"KlientuAtlase", &a.KlientuTeksts},
+                                                             {"PrecuAtlase", &a.PrecuTeksts}};
+    for (const auto& [etikete, teksts] : teksti) {
+        const QLatin1String e(etikete);
+        if ((!arKlientiem && e == QLatin1String("KlientuAtlase")) ||
+            (!arNodalam && e == QLatin1String("NodaluAtlase")))
+            continue;
+        f.UzstaditAtlasesTekstu(e, *teksts);
+    }
+}
+
+AkcijuAtlasesPieeja& AkcijuAtlaseApgrAtskPieeja() {
+    static AkcijuAtlasesPieeja p;
+    return p;
+}

@@ -1,0 +1,124 @@
+#pragma once
+#include "common/data/Accessors.h"
+#include "common/output/AtskaitesForma.h"
+#include "platform/ui/Form.h"
+
+#include <QDate>
+#include <QPointer>
+#include <QString>
+#include <functional>
+#include <vector>
+
+class QCheckBox;
+class QComboBox;
+class QDateEdit;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class TAtlaseAtsk;
+class TAtlasesRezultati;
+namespace ui {
+class RadioGroup;
+}
+namespace reg {
+class RegKey;
+}
+
+// What every report hub shares: the period group (whole days), the options kept in the user's
+// registry key (each read on its own at start, so a missing or mistyped value touches only its
+// control; all written when the hub is destroyed at program end), the approval choices forced for a
+// user restricted to approved documents each time the hub is activated, the tab's selection
+// instance, the report forms got through their openers, and the report title.
+//
+//   TAtskZovade::TAtskZovade(QWidget* o) : TAtskHubs(o, "AtskZovade", reg::root() + "\\AtskZovade") {
+//       … build the tabs …
+//       OpcijaKarogs("NeraditAtlik", chkKartAtlikumi);
+//       LasitOpcijas();
+//   }
+class TAtskHubs : public ui::Form {
+public:
+    TAtskHubs(QWidget* owner, const QString& name, const QString& registraAtslega);
+    ~TAtskHubs() override;
+
+    QGroupBox* LaikaPeriods = nullptr;
+    QDateEdit *DatumsNo = nullptr, *DatumsLidz = nullptr;
+    QPushButton* btClose = nullptr;
+
+    // The period without time of day.
+    QDate PeriodaSakums() const;
+    QDate PeriodaBeigas() const;
+
+    // The translated text of the hub's window name, a blank and the period ("… 01.03.2024-31.03.2024"),
+    // or only its last day.
+    QString Virsraksts(const char* atslega, const char* teksts) const;
+    QString VirsrakstsUz(const char* atslega, const char* teksts) const;
+    QString Tulkot(const char* atslega, const char* teksts) const;
+
+    // Options kept in the registry, read by LasitOpcijas in the order they were named.
+    void OpcijaKarogs(const QString& nosaukums, QCheckBox* c);
+    void OpcijaIndekss(const QString& nosaukums, ui::RadioGroup* r);
+    void OpcijaTeksts(const QString& nosaukums, QLineEdit* e);
+    void OpcijaEtikete(const QString& nosaukums, QLabel* l);
+    // A lookup box whose items carry the keys as their data.
+    void OpcijaAtslega(const QString& nosaukums, QComboBox* c);
+    void LasitOpcijas();
+    void RakstitOpcijas();
+
+    // The approval choices forced to item 1 and locked for a restricted user.
+    std::vector<QPointer<ui::RadioGroup>> ApstiprinasanasGrupas;
+    void BloketApstiprinasanu();
+
+    // The report form of a listed window, made with the hub as owner on first use; an error when the
+    // application has no opener for it.
+    TAtskaitesForma* Forma(Window w);
+
+    // The cost-price check over the hub's period: at most one question, Yes previews the list of
+    // lines without a cost price through its opener.
+    void ParbaudaIepirkumaCenas();
+
+protected:
+    void activated() override;
+
+private:
+    struct Opcija {
+        QString nosaukums;
+        std::function<void(reg::RegKey&)> lasit, rakstit;
+    };
+    std::vector<Opcija> m_opcijas;
+    QString m_atslega;
+};
+
+// A date picker of a hub (dd.MM.yyyy, calendar, 01.01.1900 to 31.12.3000).
+QDateEdit* HubaDatums(QWidget* vecaks, const char* vards);
+
+// The key of a lookup box's current item (0 when none) and choosing an item by key (none when the
+// key is not listed).
+int LookupAtslega(const QComboBox* c);
+void IestatitLookupAtslegu(QComboBox* c, int atslega);
+
+// Report forms of libraries the hubs do not link: the application (or a test) sets an opener; empty
+// while the form has not landed.
+using AtskaitesFormasAtvertajs = std::function<TAtskaitesForma*(QWidget* owner)>;
+AtskaitesFormasAtvertajs& PrBeziepCenasAtvertajs();
+
+// Hands the goods group, the three extra group and the goods conditions of a selection dialog to a
+// form's frame members; `preces` is the dialog's goods condition on the column the form reads.
+void NodotPrecuNosacijumus(TAtskaitesForma& f, const TAtlasesRezultati& a, const db::Condition& preces);
+
+// Hands the selection captions of a selection dialog to a form's standard value labels; a form that
+// takes no client or no department selection is left without those labels' texts.
+void NodotAtlasesTekstus(TAtskaitesForma& f, const TAtlasesRezultati& a, bool arKlientiem = true,
+                         bool arNodalam = true);
+
+// The turnover tab's promotion choice, kept by a dialog of the turnover library that the hub owns:
+// `radit` shows it modally (made with the owner on first use), `izvele` reads its choice.
+struct AkcijuIzvele {
+    bool tikaiAkciju = false;
+    QDate no, lidz;
+};
+struct AkcijuAtlasesPieeja {
+    std::function<void(QWidget* owner)> radit;
+    std::function<AkcijuIzvele(QWidget* owner)> izvele;
+};
+AkcijuAtlasesPieeja& AkcijuAtlaseApgrAtskPieeja();

@@ -1,0 +1,44 @@
+#pragma once
+#include "platform/db/Condition.h"
+
+#include <QDate>
+#include <QString>
+#include <functional>
+
+namespace db {
+class Connection;
+class Transaction;
+} // namespace db
+
+// Document lines without a cost price (0 or NULL) make a purchase-price report wrong. The checks
+// run in this order and stop at the first that finds a line; each reads one row through an index.
+enum class BezPasizmaksas {
+    Nav = 0,
+    Izrakstisana = 1, // sales lines of the period
+    Parvietosana = 2, // transfer lines of the period
+    Atgriesana = 3,   // return lines of any date
+};
+
+// The query of one check (1 to 3) with :DAT_NO and :DAT_PEC, the day after the period (the third has
+// no period).
+QString BezPasizmaksasSql(BezPasizmaksas parbaude);
+
+// The first check that finds a line, or Nav; the period's days both included.
+BezPasizmaksas AtrastBezPasizmaksas(db::Connection& c, db::Transaction* tr, const QDate& no,
+                                    const QDate& lidz);
+
+// The question asked when a check finds a line.
+QString BezPasizmaksasJautajums();
+
+// The whole check: at most one question (`jautat` with its text: true to list the lines), then
+// `radit` for Yes. Nothing happens when every check comes back empty. Database errors are thrown.
+void ParbaudaIepirkumaCenas(db::Connection& c, const QDate& no, const QDate& lidz,
+                            const std::function<bool(const QString& jautajums)>& jautat,
+                            const std::function<void()>& radit);
+
+// Stock-taking acts dated after the period's first day up to its last, of the departments the
+// condition (on ISNODALA) leaves in: the query (:DATUMSNO the second day, :DATUMSPEC the day after the
+// period), and whether there is one.
+QString InventarizacijaPeriodaSql(const db::Condition& nodalas);
+bool InventarizacijaPerioda(db::Connection& c, db::Transaction* tr, const QDate& no, const QDate& lidz,
+                            const db::Condition& nodalas);

@@ -1,0 +1,215 @@
+#include "tests/reports/atskzovade/AtskZovadeFixture.h"
+
+#include <QLineEdit>
+#include <QTabWidget>
+#include <QTreeWidget>
+
+namespace {
+
+class InvAktsTests : public AtskZovadeTests {
+protected:
+    TAtskZovade* Tabs() {
+        TAtskZovade* h = Hubs();
+        h->Lappuses->setCurrentWidget(h->InvAkts);
+        QCoreApplication::processEvents();
+        return h;
+    }
+    void nodalas(std::vector<qint64> isn) {
+        AtlasesIzvele n;
+        n.atslegas = isn;
+        n.teksts = QStringLiteral("Noliktava Rīga");
+        AtlaseAtsk6->NodaluNosacijumi(n);
+        AtlaseAtsk6->NodaluIsn = isn;
+        AtlaseAtsk6->NodaluSkaits = int(isn.size());
+    }
+    // Runs a kind with a price number typed; the message shown, if any.
+    QString palaist(TAtskZovade* h, int veids, const QString& cena = QStringLiteral("1")) {
+        klerks.clearShown();
+        izvelet(h->InvAktsVeids, veids);
+        h->shCenasNr->setText(cena);
+        klerks.on(h).press(QStringLiteral("btAtskInvAkts"));
+        return klerks.shown().join(QLatin1Char('|'));
+    }
+};
+
+const QString NavNodalas = QStringLiteral("Lai veidotu atskaiti obligāti jāizvēlas nodaļa !!!");
+const QString CenasIntervals = QStringLiteral("Cenas Nr jābūt intervālā no 1 līdz 16 !!!");
+
+TEST_F(InvAktsTests, ChecksStopWithTheirTexts) {
+    TAtskZovade* h = Tabs();
+    EXPECT_EQ(palaist(h, 0), NavNodalas);
+    EXPECT_EQ(palaist(h, 13), NavNodalas);
+    EXPECT_FALSE(forma(Window::PrInvAkts));
+    nodalas({nodala});
+
+    struct {
+        int veids;
+        const char *cena, *paliek, *zinojums;
+        bool cenuSaraksts;
+    } const gadijumi[] = {
+        {0, " 3 ", "3", "", false},
+        {0, "abc", "1", "", false},
+        {0, "0", "0", "Cenas Nr jābūt intervālā no 1 līdz 16 !!!", false},
+        {0, "17", "17", "Cenas Nr jābūt intervālā no 1 līdz 16 !!!", false},
+        // the price list mode: price 1 whatever was typed, except where the number is checked anyway
+        {0, "17", "1", "", true},
+        {8, "17", "17", "Cenas Nr jābūt intervālā no 1 līdz 16 !!!", true},
+        {9, " 4", "4", "", true},
+    };
+    for (const auto& g : gadijumi) {
+        SCOPED_TRACE(std::string(g.cena) + " " + std::to_string(g.veids));
+        z.dati.PARDCENASAR = g.cenuSaraksts;
+        const Window w = g.veids == 0 ? Window::PrInvAkts : Window::PrInvAktsIepPard;
+        const int bija = forma(w) ? forma(w)->skatits : 0;
+        EXPECT_EQ(palaist(h, g.veids, QString::fromLatin1(g.cena)), QString::fromUtf8(g.zinojums));
+        EXPECT_EQ(h->shCenasNr->text(), QString::fromLatin1(g.paliek));
+        const int tagad = forma(w) ? forma(w)->skatits : 0;
+        EXPECT_EQ(tagad, bija + (*g.zinojums ? 0 : 1));
+        if (!*g.zinojums) {
+            EXPECT_EQ(forma(w)->opcijas["CenasNr"], QVariant(QString::fromLatin1(g.paliek)));
+        }
+    }
+}
+
+TEST_F(InvAktsTests, PurchasePriceRightAndSeveralDepartments) {
+    TAtskZovade* h = Tabs();
+    nodalas({nodala});
+    z.dati.NERADITIEPCENU = true;
+    for (int k : {1, 2, 8, 9, 10})
+        EXPECT_EQ(palaist(h, k), QStringLiteral("Jums nav tiesības veidot atskaiti iepirkumu cenās !!!"))
+            << k;
+    EXPECT_FALSE(forma(Window::PrInvAktsIepPard));
+    for (int k : {0, 7, 15})
+        EXPECT_EQ(palaist(h, k), QString()) << k;
+    EXPECT_EQ(forma(Window::PrInvAkts)->skatits, 3);
+    z.dati.NERADITIEPCENU = false;
+
+    nodalas({nodala, veikals});
+    klerks.answer(ui::No);
+    EXPECT_TRUE(
+        palaist(h, 0).startsWith(QStringLiteral("Atlasītas vairāk par vienu nodaļu !!!\nTas ievērojami "
+                                                "samazinās atskaites ātrumu.")));
+    EXPECT_EQ(forma(Window::PrInvAkts)->skatits, 3);
+    klerks.answer(ui::Yes);
+    palaist(h, 0);
+    EXPECT_EQ(forma(Window::PrInvAkts)->skatits, 4);
+    EXPECT_EQ(forma(Window::PrInvAkts)->opcijas["NodaluIsn"],
+              QVariant(QVariantList{int(nodala), int(veikals)}));
+    // a box count asks nothing
+    EXPECT_EQ(palaist(h, 13), QString());
+    EXPECT_EQ(forma(Window::PrInvAktsSkKaste)->skatits, 1);
+}
+
+// Per kind with a form: the form, the title and the kind's own inputs; a form is reused across its kinds.
+TEST_F(InvAktsTests, KindsHandTheirValuesAndTitles) {
+    TAtskZovade* h = Tabs();
+    nodalas({nodala});
+    h->chkInvNeaktZovade->setChecked(true);
+    h->cmbArtNrInvAkts->setCurrentIndex(1);
+    AtlasesIzvele piegadatajs;
+    piegadatajs.atslegas = {klients};
+    AtlaseAtsk6->KlientuNosacijumi(piegadatajs);
+    const struct {
+        int veids;
+        Window forma;
+        QString virsraksts; // its start, when it carries the time of day
+        bool tikaiSakums;
+        std::vector<std::pair<const char*, QVariant>> ir;
+    } gadijumi[] = {
+        {0,
+         Window::PrInvAkts,
+         "PREČU ATLIKUMI 31.03.2024 Pārdošanas cenās ar PVN (Cena nr 2) (neakt.)",
+         false,
+         {{"AtskaitesVeids", 0}, {"TikaiNeaktivas", true}, {"ArtikulaNr", "2"}}},
+        {1,
+         Window::PrInvAkts,
+         "PREČU ATLIKUMI 31.03.2024 Pēdējās iepirkuma cenās bez PVN (neakt.)",
+         false,
+         {{"AtskaitesVeids", 1}}},
+        {3,
+         Window::PrAtlikumiPaNodalam,
+         "PREČU ATLIKUMI PA NODAĻĀM/NOLIKTAVĀM UZ 31.03.2024",
+         false,
+         {{"NemtTekAtlikumus", false}}},
+        {10,
+         Window::PrInvAktsSadalIepCen,
+         "ATLIKUMI IEP. CENĀS BEZ PVN AR SADALĪJUMU PA DAUDZUMIEM UZ 31.03.2024 (neakt.)",
+         false,
+         {{"Apstiprinasana", 0}}},
+        {0, Window::PrInvAkts, "PREČU ATLIKUMI 31.03.2024", true, {{"AtskaitesVeids", 0}}},
+        {8, Window::PrInvAktsIepPard, "TEKOŠIE ATLIKUMI ", true, {{"AtskaitesVeids", 8}, {"CenasNr", "2"}}},
+        {15,
+         Window::PrInvAkts,
+         "PREČU ATLIKUMI 31.03.2024 3. Iepirkuma papildcenās bez PVN (neakt.)",
+         false,
+         {{"AtskaitesVeids", 15}}},
+    };
+    for (const auto& g : gadijumi) {
+        SCOPED_TRACE(g.veids);
+        EXPECT_EQ(palaist(h, g.veids, QStringLiteral("2")), QString());
+        IerakstosaForma* f = forma(g.forma);
+        ASSERT_TRUE(f);
+        if (g.tikaiSakums)
+            EXPECT_TRUE(f->virsraksts.startsWith(g.virsraksts)) << f->virsraksts.toStdString();
+        else
+            EXPECT_EQ(f->virsraksts, g.virsraksts);
+        EXPECT_EQ(f->lidz, marts31);
+        EXPECT_EQ(f->teksti["NodaluAtlase"], QStringLiteral("Noliktava Rīga"));
+        for (const auto& [n, v] : g.ir)
+            EXPECT_EQ(f->opcijas[QString::fromLatin1(n)], v) << n;
+    }
+    EXPECT_EQ(forma(Window::PrInvAkts)->skatits, 4);
+    EXPECT_EQ(formas().size(), 4u);
+    // the supplier chosen reaches the acts, not the balances by department
+    EXPECT_FALSE(forma(Window::PrInvAkts)->nosacijumi["PiegadatajuWhere"].isEmpty());
+    EXPECT_TRUE(forma(Window::PrAtlikumiPaNodalam)->nosacijumi["PiegadatajuWhere"].isEmpty());
+}
+
+TEST_F(InvAktsTests, OptionsFollowTheKind) {
+    TAtskZovade* h = Tabs();
+    EXPECT_EQ(testlib::clippedTexts(h), QStringList());
+    const struct {
+        int veids;
+        bool slept, negativi, bezProc, tekosie;
+    } gadijumi[] = {{0, true, true, true, false},
+                    {3, false, false, false, true},
+                    {8, false, true, false, false},
+                    {13, false, false, false, false}};
+    for (const auto& g : gadijumi) {
+        SCOPED_TRACE(g.veids);
+        izvelet(h->InvAktsVeids, g.veids);
+        EXPECT_EQ(h->InvAktNeraditDaudzumu->isEnabled(), g.slept);
+        EXPECT_EQ(h->InvAktNegativAtlik->isEnabled(), g.negativi);
+        EXPECT_EQ(h->chkInvBezProceduras->isEnabled(), g.bezProc);
+        EXPECT_EQ(h->chkAtlSalidzTekatlik->isEnabled(), g.tekosie);
+    }
+}
+
+// The department chosen in the tab's dialog proposes its price number; one without leaves the number.
+TEST_F(InvAktsTests, PriceNumberFromTheChosenDepartment) {
+    saglabat(QStringLiteral("UPDATE N_DEPART SET CENKODS = 5 WHERE ISN = %1").arg(veikals));
+    TAtskZovade* h = Tabs();
+    const auto izveleties = [&](const QString& nodala) {
+        klerks.inDialog([&](testlib::Window& d) {
+            auto* a = dynamic_cast<TAtlaseAtsk*>(d.widget());
+            ASSERT_TRUE(a);
+            EXPECT_EQ(testlib::clippedTexts(a), QStringList());
+            EXPECT_EQ(testlib::disabledCommands(a), QStringList());
+            a->Lappuses->setCurrentWidget(a->Nodalas);
+            a->treeNodalas->clearSelection();
+            const QList<QTreeWidgetItem*> v =
+                a->treeNodalas->findItems(nodala, Qt::MatchContains | Qt::MatchRecursive);
+            ASSERT_FALSE(v.isEmpty());
+            v[0]->setSelected(true);
+            d.press(QStringLiteral("btClose"));
+        });
+        klerks.on(h).press(QStringLiteral("btAtlaseInvAkts"));
+    };
+    izveleties(QStringLiteral("Veikals Cēsis"));
+    EXPECT_EQ(h->shCenasNr->text(), QStringLiteral("5"));
+    h->shCenasNr->setText(QStringLiteral("7"));
+    izveleties(QStringLiteral("Noliktava Rīga"));
+    EXPECT_EQ(h->shCenasNr->text(), QStringLiteral("7"));
+}
+
+} // namespace
