@@ -288,6 +288,7 @@ Tn_klprec::Tn_klprec(QWidget* owner) : ui::Form(owner, QStringLiteral("n_klprec"
     Uzlimes = new TPrecesUzlimjuDarbi(this);
     PievienotCenuLogus(this);
     GrupuKomandas = new TPrecesGrupuKomandas(this);
+    veidotLietotajaSkatu();
     IestatitCenuNosaukumus();
 
     connect(TreeView1, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem* m) {

@@ -11,6 +11,7 @@ class QComboBox;
 class QDateEdit;
 class QGroupBox;
 class QLabel;
+class QLayout;
 class QLineEdit;
 class QListWidget;
 class QMenu;
@@ -177,6 +178,18 @@ public:
     void RaditCenasDatus(int n, qint64 nodala);
     bool ParrekinatTekosoPreci();
     void PIECENExit(int n);
+    // "NET cenas aprēķins": the NET price by its formula while the card is open, and the two
+    // "Mainīt piegādātāja precēm" buttons.
+    QPushButton *btMainitLogistiku = nullptr, *btMainitBonusu = nullptr;
+    void veidotNetCenu(QWidget* lapa, QLayout* kur);
+    void ParrekinatNetCenu();
+    void btMainitLogistikuClick();
+    void btMainitBonusuClick();
+    // The goods card layout: hidden pages and the user view page of controls moved from the others.
+    QWidget* tabUserView = nullptr;
+    void PielietotSkatuIestatijumus();
+    // The group-tree panel never narrower than 180.
+    void SplitterMoved();
     // "Nosaukumu saraksts": goods whose name begins with the card's name, over the article labels.
     QListWidget* lstLidzigas = nullptr;
     QAction* Nosaukumusaraksts1 = nullptr;
@@ -192,6 +205,7 @@ private:
     void turpinatIeslegts(bool jaa);
     void atlikumaKolonnas();
     void veidotKarti();
+    void veidotLietotajaSkatu();
     void karteUzLaukiem();
     void laukiUzKarti();
     void raditKarti();

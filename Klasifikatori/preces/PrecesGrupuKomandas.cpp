@@ -1,6 +1,8 @@
 #include "Klasifikatori/preces/PrecesGrupuKomandas.h"
 #include "Klasifikatori/koki/KokaDati.h"
 #include "Klasifikatori/preces/MemoryZovadeForm.h"
+#include "Klasifikatori/preces/N_klprecSarakstsForm.h"
+#include "Klasifikatori/preces/N_klprecViewSetupForm.h"
 #include "Klasifikatori/preces/PVNMainaForm.h"
 #include "Klasifikatori/preces/PiegadatajuIzveleForm.h"
 #include "Klasifikatori/preces/PrecesAtskaites.h"
@@ -9,6 +11,7 @@
 #include "Klasifikatori/preces/PrecesKartesDarbi.h"
 #include "Klasifikatori/preces/PrecesKomandasDarbs.h"
 #include "Klasifikatori/preces/PrecesKomplekti.h"
+#include "Klasifikatori/preces/PrecuGrupasPVN.h"
 #include "Klasifikatori/preces/SablonaAtskaite.h"
 #include "Klasifikatori/preces/VelN_PRGRUPForm.h"
 #include "common/data/Kludas.h"
@@ -173,8 +176,25 @@ void TPrecesGrupuKomandas::veidotVelakusLogus() {
     QAction* sablons = velaks(w, atsk, "Atskaitenoablona1", QStringLiteral("Atskaite no šablona"));
     sablons->setEnabled(true);
     connect(sablons, &QAction::triggered, w, [this] { Atskaitenoablona1Click(w); });
-    velaks(w, atsk, "Datulaboanasarakstaform1", QStringLiteral("Datu labošana saraksta formā"))
-        ->setShortcut(Qt::CTRL | Qt::Key_S);
+    QAction* sarakstaForma =
+        velaks(w, atsk, "Datulaboanasarakstaform1", QStringLiteral("Datu labošana saraksta formā"));
+    sarakstaForma->setShortcut(Qt::CTRL | Qt::Key_S);
+    sarakstaForma->setEnabled(true);
+    connect(sarakstaForma, &QAction::triggered, w, [this] {
+        w->SagatavotZovadeKarti();
+        GetN_klprecSaraksts(w)->showNonModal();
+    });
+    // the reverse-VAT flag of the list's goods item for every goods item of the tree's group
+    QAction* reverss = pgkDarbiba(w->grdN_KLPREC, "Preugrupaipieirt1",
+                                  QStringLiteral("Preču grupai piešķirt \"Reversais PVN\" no zovade"));
+    connect(reverss, &QAction::triggered, w, [this] { Preugrupaipieirt1Click(); });
+    QAction* izskats =
+        velaks(w, w->mnParametri, "Preuievadalogaizskats1", QStringLiteral("Preču ievada loga izskats"));
+    izskats->setEnabled(true);
+    connect(izskats, &QAction::triggered, w, [this] {
+        w->SagatavotZovadeKarti();
+        GetN_klprecViewSetup(w)->showNonModal();
+    });
     QAction* pvn = velaks(w, w->mnParametri, "PVNnodokamaia1", QStringLiteral("PVN nodokļa maiņa"));
     pvn->setEnabled(true);
     connect(pvn, &QAction::triggered, w, [this] { GetPVNMaina(w)->showNonModal(); });
@@ -600,4 +620,19 @@ void TPrecesGrupuKomandas::btSavePapZinasClick() {
     }
     w->Karte.set(QStringLiteral("KOMENTARS"), teksts);
     izpildit("btSavePapZinasClick", [this] { w->SaveInN_KLPREC(); });
+}
+
+void TPrecesGrupuKomandas::Preugrupaipieirt1Click() {
+    const qint64 grupa = w->GrupasAtslega();
+    const int prece = w->dati.SqlBrowN_KLPREC.isEmpty() ? 0 : w->dati.SqlBrowN_KLPREC.field(u"ISN").asInt();
+    if (grupa <= 0 || prece <= 0) return;
+    if (ui::msg().ask(QStringLiteral(
+                          "Vai tiešām vēlaties šai preču grupai piešķirt Reversā PVN pazīmi no šīs zovade ?"),
+                      QStringLiteral("REVERSĀ PVN PAZĪME"), ui::Yes | ui::No, ui::No) != ui::Yes)
+        return;
+    PrecesKomandasDarbs("Preugrupaipieirt1Click", [&] {
+        PieskirtGrupaiReversoPVN(*MainFormDati->ZOVADE_DB, int(grupa), prece,
+                                 w->dati.SqlBrowN_KLPREC.field(u"GNOS").asString());
+        ui::msg().show(QStringLiteral("Process veikts !!!"));
+    });
 }

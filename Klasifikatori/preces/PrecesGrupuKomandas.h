@@ -47,6 +47,8 @@ public:
     // the marked goods into the goods memory list, one each, for the list's own department
     QAction* Iezmtszovadeieliktpreusarakstaatmi1 = nullptr;
     void Iezmtszovadeieliktpreusarakstaatmi1Click();
+    // "Preču grupai piešķirt "Reversais PVN" no zovade"
+    void Preugrupaipieirt1Click();
     void MainitAtminasPrecuGrupuClick();
 
     // ---- card commands

@@ -55,7 +55,10 @@ bool irSkaitluKolonna(const QString& k) {
            k == QLatin1String("NODOKLIS") || k == QLatin1String("MINCENA") ||
            k == QLatin1String("DERDIENAS") || k == QLatin1String("POS2CENASDAUDZ") ||
            k == QLatin1String("POS2CENASNR") || k == QLatin1String("POSATLAIDE") ||
-           k == QLatin1String("PREPAIDCODE");
+           k == QLatin1String("PREPAIDCODE") || k == QLatin1String("LOGISTIKA") ||
+           k == QLatin1String("BONUSS") || k == QLatin1String("DRN_PROCENTS") ||
+           k == QLatin1String("TRANSPORTS") || k == QLatin1String("AKCIZNOD") ||
+           k == QLatin1String("APLIMESANA") || k == QLatin1String("NET_CENA");
 }
 
 QString kartesKluda(const std::exception& e) {
@@ -195,6 +198,7 @@ void Tn_klprec::veidotKarti() {
     il->addWidget(lauks(grpNewiepCenas, "NEWIEPCENA"));
     il->addWidget(lauks(grpNewiepCenas, "NEWIEPCENA2"));
     cl->addWidget(grpNewiepCenas);
+    veidotNetCenu(tabCenas, cl);
     btSaveCenas = new QPushButton(QStringLiteral("&Saglabāt"), tabCenas);
     btSaveCenas->setObjectName(QStringLiteral("btSaveCenas"));
     btSaveCenas->setAutoDefault(false);
@@ -377,6 +381,9 @@ void Tn_klprec::raditKarti() {
     const bool saglabat = TiesLabotZovade || (TiesJaunaPrece && Karte.jauna);
     btSaveDati->setEnabled(saglabat);
     btSaveCenas->setEnabled(saglabat);
+    // the supplier-wide change writes stored goods only
+    btMainitLogistiku->setEnabled(TiesLabotZovade && !Karte.jauna);
+    btMainitBonusu->setEnabled(TiesLabotZovade && !Karte.jauna);
 }
 
 void Tn_klprec::btNewN_KLPRECClick() {
@@ -533,6 +540,8 @@ int Tn_klprec::SaveInN_KLPREC() {
     if (tajaPasaGrupa) dati.SqlBrowN_KLPREC.locate(u"ISN", isn);
     btSaveDati->setEnabled(false);
     btSaveCenas->setEnabled(false);
+    btMainitLogistiku->setEnabled(false);
+    btMainitBonusu->setEnabled(false);
     Lappuses->setCurrentWidget(tabSaraksts);
     return 1;
 }

@@ -2,6 +2,8 @@
 
 #include "common/atlase/IzvelesSaraksti.h"
 #include "common/data/Operacijas.h"
+#include "common/data/Tiesibas.h"
+#include "platform/core/Error.h"
 #include "platform/core/NumberFormat.h"
 #include "platform/db/Query.h"
 #include "platform/db/SaveScope.h"
@@ -11,21 +13,41 @@ std::optional<double> PVNLikme(const QString& teksts) {
     return core::parseNumber(teksts.trimmed());
 }
 
+namespace {
+
+// One goods column set for every goods item whose own group is `grupa`, as one unit; `kolonna` is
+// one of the callers' fixed names. Returns the goods changed.
+int grupasPrecemIestatit(db::Connection& c, const char* kolonna, int grupa, const db::Value& v) {
+    db::SaveScope save(c);
+    db::Query q(
+        c, QStringLiteral("UPDATE N_KLPREC SET %1 = :V WHERE ISPRGRUPA = :G").arg(QLatin1String(kolonna)));
+    q.setParam(u"V", v);
+    q.setParam(u"G", grupa);
+    q.exec();
+    const int n = int(q.rowsAffected());
+    save.commit();
+    return n;
+}
+
+} // namespace
+
 int MainitGrupasPVN(db::Connection& c, int grupa, double likme, const QString& likmesTeksts) {
-    int n = 0;
-    {
-        db::SaveScope save(c);
-        db::Query q(c, QStringLiteral("UPDATE N_KLPREC SET NODOKLIS = :L WHERE ISPRGRUPA = :G"));
-        q.setParam(u"L", likme);
-        q.setParam(u"G", grupa);
-        q.exec();
-        n = int(q.rowsAffected());
-        save.commit();
-    }
+    const int n = grupasPrecemIestatit(c, "NODOKLIS", grupa, likme);
     // the log row only for a change that was kept
     InsertOperacija(QStringLiteral("PVN"), QString(), QStringLiteral("N_KLPREC"), grupa,
                     QStringLiteral("PVN maiņa uz ") + likmesTeksts + QStringLiteral(" preču grupas ISN=") +
                         QString::number(grupa));
+    return n;
+}
+
+int PieskirtGrupaiReversoPVN(db::Connection& c, int grupa, int prece, const QString& nosaukums) {
+    if (!IrTiesibas(QStringLiteral("00"), 1))
+        throw core::Error(QStringLiteral("Jums nav tiesību labot preces !!!"));
+    const db::Value v =
+        db::scalarValue(c, QStringLiteral("SELECT PVN_REVERSS FROM N_KLPREC WHERE ISN = :P"), {{"P", prece}});
+    const int n = grupasPrecemIestatit(c, "PVN_REVERSS", grupa, v);
+    InsertOperacija(QStringLiteral("L"), nosaukums, QStringLiteral("N_KLPREC"), grupa,
+                    QStringLiteral("Maina PVN_REVERSS=") + v.toString());
     return n;
 }
 

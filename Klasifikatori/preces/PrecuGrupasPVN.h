@@ -14,6 +14,11 @@ std::optional<double> PVNLikme(const QString& teksts);
 // Returns the goods changed.
 int MainitGrupasPVN(db::Connection& c, int grupa, double likme, const QString& likmesTeksts);
 
+// Gives every goods item whose own group is `grupa` (its subgroups' goods keep theirs) the
+// reverse-VAT flag of goods item `prece`. Needs the goods edit right; one unit, then the "L" log row
+// under the name `nosaukums`. Returns the goods changed.
+int PieskirtGrupaiReversoPVN(db::Connection& c, int grupa, int prece, const QString& nosaukums);
+
 // One tick-list item of the web display groups: a goods group by key and name.
 struct VelGrupa {
     int isn = 0;

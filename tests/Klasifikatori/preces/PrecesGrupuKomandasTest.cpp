@@ -291,9 +291,9 @@ TEST_F(PrecesGrupuKomandasTest, TreeOptionsRebuildAndReturn) {
     EXPECT_EQ(logs->TreeView1->currentItem(), logs->TreeView1->topLevelItem(0));
     logs->PrecuGrupaAddKods->trigger();
     EXPECT_EQ(logs->TreeView1->findKey(grupa)->text(0), bija);
-    // later windows' items are there, switched off; the reports work
-    EXPECT_FALSE(logs->findChild<QAction*>("Datulaboanasarakstaform1")->isEnabled());
-    for (const char* v : {"Preugrupasarprecm1", "Izdartoizmaiuatsakite1", "PVNnodokamaia1"})
+    // the reports and the list editing work
+    for (const char* v :
+         {"Preugrupasarprecm1", "Izdartoizmaiuatsakite1", "PVNnodokamaia1", "Datulaboanasarakstaform1"})
         EXPECT_TRUE(logs->findChild<QAction*>(v)->isEnabled()) << v;
 }
 

@@ -1,6 +1,7 @@
 #include "Klasifikatori/preces/PrecuGrupasPVN.h"
 #include "Klasifikatori/preces/PVNMainaForm.h"
 #include "Klasifikatori/preces/VelN_PRGRUPForm.h"
+#include "platform/core/Error.h"
 #include "tests/testlib/BibliotekasVide.h"
 #include "tests/testlib/WindowDriver.h"
 #include <QComboBox>
@@ -64,6 +65,24 @@ TEST_F(PrecuGrupasPVNTest, RateTextsAndTheGroupsOwnGoodsOnly) {
                        {{"P", QStringLiteral("PVN maiņa uz 12 preču grupas ISN=%1").arg(dzerieni)}}),
               1);
     EXPECT_EQ(logRindas("PVN"), 2);
+}
+
+TEST_F(PrecuGrupasPVNTest, ReverseVatOfOneItemForItsGroupOnly) {
+    izpildit("UPDATE N_KLPREC SET PVN_REVERSS = 1 WHERE ISN = :P", {{"P", preces[0]}});
+    commit();
+    EXPECT_EQ(PieskirtGrupaiReversoPVN(c(), dzerieni, preces[0], "U1"), 2);
+    c().shared().rollback();                                    // what was committed stays
+    EXPECT_EQ(kolonna("PVN_REVERSS"), QStringLiteral("1,1,,")); // the subgroup's goods keep theirs
+    EXPECT_EQ(
+        skaitlis(
+            "SELECT COUNT(*) FROM O_OPERACIJAS WHERE TAUSTINS = 'L' AND PIEZIMES = 'Maina PVN_REVERSS=1' "
+            "AND ISN_BAZE = :G",
+            {{"G", dzerieni}}),
+        1);
+    d.LietotajaVards = "ZANE";
+    d.LietotajaTiesibas = "00_TFFF";
+    EXPECT_THROW(PieskirtGrupaiReversoPVN(c(), maize, preces[0], "U1"), core::Error);
+    EXPECT_EQ(kolonna("PVN_REVERSS"), QStringLiteral("1,1,,"));
 }
 
 TEST_F(PrecuGrupasPVNTest, WindowAsksChecksTheRateAndNeedsTheEditRight) {
