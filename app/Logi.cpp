@@ -71,7 +71,6 @@
 #include "documents/izrakstisana/SanemtVisuIzrForm.h"
 #include "documents/izrakstisana/TaraRegistracijaForm.h"
 #include "documents/izrakstisana/UzDisketesForm.h"
-#include "documents/izrakstisana/piegade/OmnivaForm.h"
 #include "documents/izrakstisana/druka/PrAktsFimkorForm.h"
 #include "documents/izrakstisana/druka/PrAlkoholaPZForm.h"
 #include "documents/izrakstisana/druka/PrAtliktMaksForm.h"
@@ -115,6 +114,7 @@
 #include "documents/izrakstisana/druka/PrZornet_LapinasForm.h"
 #include "documents/izrakstisana/kase/KasesCeki.h"
 #include "documents/izrakstisana/kase/NoKasesForm.h"
+#include "documents/izrakstisana/piegade/OmnivaForm.h"
 #include "documents/izvietojums/PrPZ3DForm.h"
 #include "documents/parcenosana/AkcijuAutoParcenosanaForm.h"
 #include "documents/parcenosana/ParcenosanaForm.h"
@@ -145,6 +145,7 @@
 #include "documents/pasutijumi/apstrade/PasutPZSalidzinasanaForm.h"
 #include "documents/pasutijumi/apstrade/PasutPiegadatForm.h"
 #include "documents/pasutijumi/apstrade/PasutijumsNoIezimetajiemForm.h"
+#include "documents/pasutijumi/druka/PasutijumuFormas.h"
 #include "documents/pasutijumi/piegadatajiem/PasutGrafiksForm.h"
 #include "documents/pasutijumi/piegadatajiem/PasutPiegArStatistikuForm.h"
 #include "documents/pasutijumi/piegadatajiem/PasutPiegNoMinimumaForm.h"
@@ -729,4 +730,5 @@ void RegistretLogusZemakajiem() {
         }
     });
     RegistretKasesCekus();
+    RegistretPasutijumuFormas();
 }

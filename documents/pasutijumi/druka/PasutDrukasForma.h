@@ -1,0 +1,87 @@
+#pragma once
+#include "common/output/DrukasForma.h"
+#include "platform/db/Value.h"
+
+#include <QDate>
+#include <QStringList>
+
+// The frame of the order print forms: the caller sets PasutijumaIsn and the form's own members, then
+// previews, prints or exports QuickRep1. Every run reads the settings rows anew. A form that locks
+// (Bloket) locks the order after a run to a printer only, in a short transaction of its own, and not
+// for a user exempt from locking (read once, when the form is made).
+class TPasutDrukasForma : public TDrukasForma {
+public:
+    TPasutDrukasForma(QWidget* owner, const QString& name, const QString& caption);
+
+    int PasutijumaIsn = 0;
+    bool Bloket = false;
+    QString NeblokPecIzdrukas; // "T": the user's prints never lock
+
+    // A column of the settings row N_ISI or, without one there, of N_ISI2; NULL when neither has it.
+    db::Value Isi(const QString& column) const;
+    db::Value Isi2(const QString& column) const;
+
+protected:
+    // A column of the current line; NULL without lines.
+    db::Value rinda(const char* field) const;
+    // An element of the report; core::Error when the layout lacks it.
+    rep::Element* el(const char* name) const;
+    rep::Band* josla(const char* name) const;
+    // Reads the settings rows anew; forms call it first in every run.
+    void SaktIzdruku();
+    // Opens the lines of the order with the order clause; when that fails (a grid column this query
+    // lacks), in entry order. Fetches every row and stands on the first.
+    void AtvertRinduSql(const QString& sql, const QString& kartiba);
+
+private:
+    db::DataSet N_ISI, N_ISI2;
+};
+
+// Locks a printed order in a transaction of its own, so nothing pending in the shared one is committed
+// with it.
+void BloketPasutijumu(int pasutijums);
+
+// The ORDER BY clause of an order's lines: a text the orders register's check of line orders lets
+// through, else by goods name; entry order breaks ties so the first row is always the same.
+QString PasutRinduKartiba(const QString& rinduKartiba);
+
+// The printed number: the series, "-" and the number, both trimmed ("A-17"; without a series "17").
+QString PasutijumaNumurs(const QString& serija, const QString& numurs);
+
+// One payment term of the order's terms text ("date|amount|percent|comment") turned into its printed
+// line; the amount is capped at what the terms leave of the total. A term of 0 gives an empty line
+// and counts nothing.
+struct ApmaksasTermini {
+    double kopsumma = 0;
+    int skaits = 0;
+    double samaksats = 0;
+    QString Rinda(const QString& termins);
+};
+// All lines of the terms text with the final payment line when the terms leave part of the total.
+QStringList ApmaksasNosacijumuRindas(const QString& teksts, double kopsumma, const QDate& apmLidz);
+
+// The payment-documents line: the order's prepayments (or its own paid sum when it has none) and the
+// balance left.
+struct ApmaksasMaksajums {
+    QString dokuments;
+    double summa = 0;
+};
+QString ApmaksasDokumentuTeksts(const std::vector<ApmaksasMaksajums>& maksajumi, const QString& apmaksDok,
+                                double apmaksSum, double kopsumma);
+std::vector<ApmaksasMaksajums> PasutijumaPriekssamaksas(int pasutijums);
+
+// The VAT captions and amounts of an invoice: the reduced rates (5 % and 12 %) beside the standard one.
+struct PvnSadalijums {
+    bool sadalits = false;      // the breakdown labels are shown
+    QString samazinataParaksts; // "PVN 5,12 %", "PVN 5 %", "PVN 12 %"
+    QString samazinata;         // their VAT, "0.00"
+    QString standartaParaksts;  // "PVN 21 %"
+    QString standarta;          // the rest of the VAT, "0.00"
+    QString kopaParaksts;       // the caption of the VAT total
+};
+PvnSadalijums PvnSadalit(double pvn5, double pvn12, double pvnKopa, double defPvn);
+// The VAT of an order's lines at one rate, unrounded.
+double PasutijumaLikmesPvn(int pasutijums, double likme);
+
+// The closing text of a reverse-charge order by its goods' reverse-charge kind; empty for others.
+QString ReversaTeksts(int veids);
