@@ -1,5 +1,6 @@
 #include "documents/pasutijumi/druka/PasutDrukasForma.h"
 
+#include "common/data/Kludas.h"
 #include "common/data/MainFormDati.h"
 #include "common/data/Tiesibas.h"
 #include "common/data/Vaicajumi.h"
@@ -21,7 +22,13 @@ TPasutDrukasForma::TPasutDrukasForma(QWidget* owner, const QString& name, const 
     if (MainFormDati && MainFormDati->ZOVADE_DB)
         NeblokPecIzdrukas = LietotajaInfo(MainFormDati->LietotajaVards, 2);
     BloketPecDrukas = [this] {
-        if (Bloket && NeblokPecIzdrukas != QLatin1String("T")) BloketPasutijumu(PasutijumaIsn);
+        if (!Bloket || NeblokPecIzdrukas == QLatin1String("T")) return;
+        // the paper is out: a lock that fails (the order changed elsewhere) is told, not thrown
+        try {
+            BloketPasutijumu(PasutijumaIsn);
+        } catch (const core::Error& e) {
+            MyErrorHandle(QStringLiteral("BloketIzdrukato"), e.message());
+        }
     };
 }
 
