@@ -1,0 +1,53 @@
+#include "KlerkaFixture.h"
+#include "documents/pasutijumi/PasutijumiForm.h"
+#include "documents/pasutijumi/druka/PrPasutijumiRekinsForm.h"
+#include "platform/db/Sql.h"
+#include "platform/report/Preview.h"
+#include "platform/ui/Grid.h"
+
+#include <QFileInfo>
+
+// A new clerk prints the invoice of an order from the orders register's tool button, prints it from
+// the preview to the file printer and finds the order locked.
+TEST_F(KlerkaDiena, OrderInvoicePrintedLocksTheOrder) {
+    const int h = int(db::insertReturning(
+        c(),
+        "INSERT INTO O_PASPAV (NR_PAVADZ, DATUMS, DAT_PIEGADE, ISKLIENT, ISNODALA, ISAGENTS, ISAPMAKSVEIDS, "
+        "PIEGADPIRCEJS, NELEGALIZ, ATKR_FLAG, REKVIZITIFROM) VALUES ('RK-1', :D, :D, 2, 2, 2, 1, 2, 'F', 0, "
+        "1) "
+        "RETURNING ISN",
+        {{"D", QDate::currentDate()}}));
+    db::insertReturning(
+        c(),
+        "INSERT INTO O_PASPRC (ISPASPAV, ISPRECE, DAUDZUMS, CENA, ATLAIDE, NODOKLIS) VALUES (:H, 2, "
+        "3, 2.5, 0, 21) RETURNING ISN",
+        {{"H", h}});
+    c().shared().commitRetaining();
+    Galvenais();
+    ASSERT_TRUE(PasutijumaFormasVieta(PasutijumaForma::PrPasutijumiRekins));
+    auto* r = Atvert<TPasutijumi>({QStringLiteral("Dati"), QStringLiteral("Pasūtījumi")});
+    ASSERT_TRUE(r);
+    r->MakeO_PAVADZSQL(h, false);
+    testlib::Window w = klerks.on(r);
+    ASSERT_EQ(r->TekosaisPasutijums(), h);
+    EXPECT_FALSE(testlib::disabledCommands(r).contains(QStringLiteral("Rēķins")));
+
+    const QString pdf = tmp.file(QStringLiteral("rekins.pdf"));
+    GetPrPasutijumiRekins(r)->QuickRep1.printer.outputFile = pdf;
+    QString virsraksts;
+    rep::setPreviewRunner([&](rep::PreviewDialog& p) {
+        EXPECT_EQ(testlib::clippedTexts(&p), QStringList());
+        virsraksts = p.document().pages.empty() ? QString() : p.windowTitle();
+        EXPECT_EQ(db::scalar<QString>(
+                      c(), QStringLiteral("SELECT COALESCE(PZ_BLOK,'F') FROM O_PASPAV WHERE ISN=%1").arg(h)),
+                  "F");
+        EXPECT_TRUE(p.printReport());
+    });
+    w.press(QStringLiteral("btRekins"));
+    rep::setPreviewRunner({});
+    EXPECT_EQ(virsraksts, QStringLiteral("Pasūtījuma druka"));
+    EXPECT_TRUE(QFileInfo(pdf).size() > 0);
+    EXPECT_EQ(db::scalar<QString>(c(), QStringLiteral("SELECT PZ_BLOK FROM O_PASPAV WHERE ISN=%1").arg(h)),
+              "T");
+    EXPECT_EQ(klerks.pendingAnswers(), 0u);
+}
