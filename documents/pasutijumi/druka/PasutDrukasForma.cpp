@@ -232,3 +232,18 @@ QString ReversaTeksts(int veids) {
     return QStringLiteral("* Saskaņā ar PVN likuma ") + QLatin1String(pants) +
            QStringLiteral("pantu - PVN Nodokļa apgrieztā maksāšana.");
 }
+
+rep::Element* PasutRekvizits(rep::Band* b, const char* parakstaNos, const char* paraksts, const char* nos,
+                             double x, double y, double parakstaPlatums, double platums) {
+    b->addLabel(QString::fromLatin1(parakstaNos), x, y, parakstaPlatums, 4.5, QString::fromUtf8(paraksts))
+        ->font = rep::defaultFont(9);
+    rep::Element* v =
+        b->addLabel(QString::fromLatin1(nos), x + parakstaPlatums + 1, y, platums, 4.5, QString());
+    v->font = rep::defaultFont(9);
+    v->font.setItalic(true);
+    return v;
+}
+
+QString PasutSumma(const db::Value& v) {
+    return v.isNull() ? QString() : core::formatFloat(u"0.00", v.toDouble());
+}

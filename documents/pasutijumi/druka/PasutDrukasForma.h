@@ -85,3 +85,9 @@ double PasutijumaLikmesPvn(int pasutijums, double likme);
 
 // The closing text of a reverse-charge order by its goods' reverse-charge kind; empty for others.
 QString ReversaTeksts(int veids);
+
+// A caption and, 1 mm right of it, its value label (italic), both 9 pt.
+rep::Element* PasutRekvizits(rep::Band* b, const char* parakstaNos, const char* paraksts, const char* nos,
+                             double x, double y, double parakstaPlatums, double platums);
+// A stored total as printed: "0.00", empty for none.
+QString PasutSumma(const db::Value& v);

@@ -1,7 +1,9 @@
 #include "documents/pasutijumi/druka/PasutijumuFormas.h"
 
 #include "common/data/Accessors.h"
+#include "documents/pasutijumi/druka/PrPasutJorvastForm.h"
 #include "documents/pasutijumi/druka/PrPasutijumiRekinsForm.h"
+#include "documents/pasutijumi/druka/PrPasutijumiVirselForm.h"
 
 namespace {
 
@@ -31,4 +33,16 @@ void RegistretPasutijumuFormas() {
                                 f->RinduKartiba = d.rinduKartiba;
                                 izvadit(*f, owner, d);
                             });
+    IestatitPasutijumaFormu(PasutijumaForma::PrPasutijumiVirsel,
+                            [](QWidget* owner, const PasutijumaDruka& d) {
+                                TPrPasutijumiVirsel* f = GetPrPasutijumiVirsel(owner);
+                                f->PasutijumaIsn = d.pasutijums;
+                                f->RinduKartiba = d.rinduKartiba;
+                                izvadit(*f, owner, d);
+                            });
+    IestatitPasutijumaFormu(PasutijumaForma::PrPasutJorvast, [](QWidget* owner, const PasutijumaDruka& d) {
+        TPrPasutJorvast* f = GetPrPasutJorvast(owner);
+        f->PasutijumaIsn = d.pasutijums;
+        izvadit(*f, owner, d);
+    });
 }

@@ -40,18 +40,6 @@ const QString kPamats = QStringLiteral(
     "N_DEPART.ISN AND O_PASPAV.ISKLIENT = N_KLIENT.ISN AND N_KLPREC.ISPRGRUPA = N_PRGRUP.ISN AND "
     "O_PASPAV.ISN = :ISN ");
 
-// A caption and, 1 mm right of it, its value label.
-rep::Element* rekvizits(rep::Band* b, const char* parakstaNos, const char* paraksts, const char* nos,
-                        double x, double y, double parakstaPlatums, double platums) {
-    b->addLabel(QString::fromLatin1(parakstaNos), x, y, parakstaPlatums, 4.5, QString::fromUtf8(paraksts))
-        ->font = rep::defaultFont(9);
-    rep::Element* v =
-        b->addLabel(QString::fromLatin1(nos), x + parakstaPlatums + 1, y, platums, 4.5, QString());
-    v->font = rep::defaultFont(9);
-    v->font.setItalic(true);
-    return v;
-}
-
 // A department's requisites in one reading.
 struct Nodala {
     QString gnos, adrese, tirdznAdr, regNr, nodoklaNr, banka, konts, banka2, konts2, banka3, konts3;
@@ -106,14 +94,15 @@ int reversaVeids(int pasutijums) {
     return q.eof() ? 0 : q.field(0).asInt();
 }
 
-QString summa(const db::Value& v) {
-    return v.isNull() ? QString() : core::formatFloat(u"0.00", v.toDouble());
-}
-
 } // namespace
 
 TPrPasutijumiRekins::TPrPasutijumiRekins(QWidget* owner)
-    : TPasutDrukasForma(owner, QStringLiteral("PrPasutijumiRekins"), QStringLiteral("Pasūtījuma druka")) {
+    : TPrPasutijumiRekins(owner, QStringLiteral("PrPasutijumiRekins"), QStringLiteral("Pasūtījuma druka"),
+                          false) {}
+
+TPrPasutijumiRekins::TPrPasutijumiRekins(QWidget* owner, const QString& name, const QString& caption,
+                                         bool iepakojumi)
+    : TPasutDrukasForma(owner, name, caption), m_iepakojumi(iepakojumi) {
     Bloket = true;
     QuickRep1.printIfEmpty = true;
     QuickRep1.lastPageFooter = true;
@@ -125,6 +114,7 @@ TPrPasutijumiRekins::TPrPasutijumiRekins(QWidget* owner)
     ReportSQL.setDisplayFormat(u"SumAtlaide", QStringLiteral("#0.000"));
     for (const char* f : {"BezPVN", "SumAtlaide", "ShCena", "ShSumma"})
         ReportSQL.addCalcField(QString::fromLatin1(f), db::FieldType::Real);
+    if (m_iepakojumi) ReportSQL.addCalcField(QStringLiteral("Iepakojumi"), db::FieldType::Text, 20);
     ReportSQL.onCalcFields = [this](db::DataSet& ds) {
         const double cena = ds.field(QStringLiteral("CENA")).asDouble();
         const double daudz = ds.field(QStringLiteral("DAUDZUMS")).asDouble();
@@ -134,6 +124,11 @@ TPrPasutijumiRekins::TPrPasutijumiRekins(QWidget* owner)
         ds.field(QStringLiteral("SumAtlaide")).setValue(bezPvn * atl / 100);
         ds.field(QStringLiteral("ShCena")).setValue(CenaArAtlaidi ? cena * (atl / 100 + 1) : cena);
         ds.field(QStringLiteral("ShSumma")).setValue(CenaArAtlaidi ? bezPvn * (atl / 100 + 1) : bezPvn);
+        if (m_iepakojumi) {
+            const double kaste = ds.field(QStringLiteral("SKKASTE")).asDouble();
+            ds.field(QStringLiteral("Iepakojumi"))
+                .setValue(kaste != 0 ? core::formatFloat(u"0.00", daudz / kaste) : QString());
+        }
     };
     veidotJoslas();
 }
@@ -156,16 +151,16 @@ void TPrPasutijumiRekins::veidotJoslas() {
         {"lbNosutNodNrCap", "Nodokļu maksātāja kods", "NosutNodNr", 32.5},
     };
     for (const auto& [cap, teksts, nos, y] : sutitajs)
-        rekvizits(t, cap, teksts, nos, 0, y, 48, 141);
-    rekvizits(t, "lbNosutBankaCap", "Banka :", "NosutBanka", 0, 37, 48, 60);
-    rekvizits(t, "lbNosutKontsCap", "Konts", "NosutKonts", 110, 37, 15, 64);
+        PasutRekvizits(t, cap, teksts, nos, 0, y, 48, 141);
+    PasutRekvizits(t, "lbNosutBankaCap", "Banka :", "NosutBanka", 0, 37, 48, 60);
+    PasutRekvizits(t, "lbNosutKontsCap", "Konts", "NosutKonts", 110, 37, 15, 64);
 
     rep::Band* b2 = t->addChild(QStringLiteral("bndBanka2"), 4.5);
-    rekvizits(b2, "lbNosutBanka2Cap", "Banka :", "NosutBanka2", 0, 0, 48, 60);
-    rekvizits(b2, "lbNosutKonts2Cap", "Konts", "NosutKonts2", 110, 0, 15, 64);
+    PasutRekvizits(b2, "lbNosutBanka2Cap", "Banka :", "NosutBanka2", 0, 0, 48, 60);
+    PasutRekvizits(b2, "lbNosutKonts2Cap", "Konts", "NosutKonts2", 110, 0, 15, 64);
     rep::Band* b3 = b2->addChild(QStringLiteral("bndBanka3"), 4.5);
-    rekvizits(b3, "lbNosutBanka3Cap", "Banka :", "NosutBanka3", 0, 0, 48, 60);
-    rekvizits(b3, "lbNosutKonts3Cap", "Konts", "NosutKonts3", 110, 0, 15, 64);
+    PasutRekvizits(b3, "lbNosutBanka3Cap", "Banka :", "NosutBanka3", 0, 0, 48, 60);
+    PasutRekvizits(b3, "lbNosutKonts3Cap", "Konts", "NosutKonts3", 110, 0, 15, 64);
     rep::Band* lic = b3->addChild(QStringLiteral("bndLicence"), 5);
     lic->addLabel(QStringLiteral("lbNosutLicence"), 0, 0, 45, 4.5, QStringLiteral("Licence :"))->font = f9;
 
@@ -187,9 +182,9 @@ void TPrPasutijumiRekins::veidotJoslas() {
         {"lbSanPvnCap", "Nodokļu maksātāja kods", "SanPvnKods", 19},
     };
     for (const auto& [cap, teksts, nos, y] : sanemejs)
-        rekvizits(s, cap, teksts, nos, 0, y, 48, 141);
-    rekvizits(s, "lbSanBankaCap", "Banka :", "SanBanka", 0, 23.5, 48, 60);
-    rekvizits(s, "lbSanKontsCap", "Konts", "SanKonts", 110, 23.5, 15, 64);
+        PasutRekvizits(s, cap, teksts, nos, 0, y, 48, 141);
+    PasutRekvizits(s, "lbSanBankaCap", "Banka :", "SanBanka", 0, 23.5, 48, 60);
+    PasutRekvizits(s, "lbSanKontsCap", "Konts", "SanKonts", 110, 23.5, 15, 64);
     s->addLabel(QStringLiteral("lbSanLicence"), 0, 28, 45, 4.5, QStringLiteral("Licence :"))->font = f9;
     s->addLabel(QStringLiteral("lbApmLidz"), 0, 32.5, 80, 4.5, QStringLiteral("Apmaksāt līdz :"))->font = b9;
     s->addLabel(QStringLiteral("lbApmNoteikumi"), 82, 32.5, 108, 4.5, QStringLiteral("Apmaksas noteikumi :"))
@@ -211,29 +206,33 @@ void TPrPasutijumiRekins::veidotJoslas() {
     a->stretch = true;
 
     const Qt::Alignment r = Qt::AlignRight;
-    Tabula = rep::addTable(
-        QuickRep1,
-        {
-            {.caption = "Artikuls", .field = "ARTIKULS", .width = 21},
-            {.caption = "Zovade nosaukums", .field = "PRECE", .width = 48, .stretch = true},
-            {.caption = "Mērv.", .field = "MERVIENIBA", .width = 11},
-            {.caption = "Daudzums", .field = "DAUDZUMS", .width = 17, .align = r},
-            {.caption = "Cena ar PVN bez atlaides", .field = "CENAARPVN", .width = 21, .align = r},
-            {.caption = "Atlaide %", .field = "ATLAIDE", .width = 16, .align = r},
-            {.caption = "Cena bez PVN bez atl.",
-             .field = "ShCena",
-             .width = 22,
-             .align = r,
-             .name = "ShCena",
-             .captionName = "lbCenaCap"},
-            {.caption = "Summa bez PVN bez atlaides",
-             .field = "ShSumma",
-             .width = 27,
-             .align = r,
-             .name = "ShSumma",
-             .captionName = "lbSummaCap"},
-        },
-        {.headerHeight = 10}, {.captionHeight = 8});
+    std::vector<rep::Column> kolonnas = {
+        {.caption = "Artikuls", .field = "ARTIKULS", .width = 21},
+        {.caption = "Zovade nosaukums",
+         .field = "PRECE",
+         .width = m_iepakojumi ? 35.0 : 48.0,
+         .stretch = true},
+        {.caption = "Mērv.", .field = "MERVIENIBA", .width = 11},
+        {.caption = "Daudzums", .field = "DAUDZUMS", .width = 17, .align = r},
+        {.caption = "Cena ar PVN bez atlaides", .field = "CENAARPVN", .width = 21, .align = r},
+        {.caption = "Atlaide %", .field = "ATLAIDE", .width = 16, .align = r},
+        {.caption = "Cena bez PVN bez atl.",
+         .field = "ShCena",
+         .width = 22,
+         .align = r,
+         .name = "ShCena",
+         .captionName = "lbCenaCap"},
+        {.caption = "Summa bez PVN bez atlaides",
+         .field = "ShSumma",
+         .width = 27,
+         .align = r,
+         .name = "ShSumma",
+         .captionName = "lbSummaCap"},
+    };
+    if (m_iepakojumi)
+        kolonnas.insert(kolonnas.begin() + 3,
+                        {.caption = "Iepak.", .field = "Iepakojumi", .width = 12, .align = Qt::AlignRight});
+    Tabula = rep::addTable(QuickRep1, kolonnas, {.headerHeight = 10}, {.captionHeight = 8});
     Tabula.header->frame.top = true;
     Tabula.header->frame.bottom = true;
 
@@ -342,12 +341,7 @@ void TPrPasutijumiRekins::QuickRep1BeforePrint() {
         el("lbParDatums")->enabled = true;
         el("lbParaksts")->enabled = true;
     } else {
-        QString izsniedza = QStringLiteral("Izsniedza :________________________________");
-        const QString vards = MainFormDati->LietotajaPilnaisVards;
-        if (!vards.isEmpty() && !BezIzsniedzeja) izsniedza += QLatin1Char('(') + vards + QLatin1Char(')');
-        el("lbIzsniedza")->caption = izsniedza;
-        el("lbParDatums")->enabled = false;
-        el("lbParaksts")->enabled = false;
+        izsniedzejaRinda();
     }
 
     // price format
@@ -404,17 +398,9 @@ void TPrPasutijumiRekins::rekviziti(int nodalaUz) {
         set("SanBanka", uzNodalu ? uz.banka : banka);
         set("SanKonts", uzNodalu ? uz.konts : rinda("KONTS").toString());
     } else {
-        set("NosutNos", Isi(QStringLiteral("ISIORGNOS")).toString());
-        set("NosutAdrese", Isi(QStringLiteral("ISIORGADR")).toString());
-        set("NosutTirdzAdrese", Isi(QStringLiteral("ISIORGTIRADR")).toString());
-        set("NosutRegNr", Isi(QStringLiteral("ISIREGNR")).toString());
-        set("NosutNodNr", Isi(QStringLiteral("ISINOD_NR")).toString());
-        set("NosutBanka", Isi(QStringLiteral("ISIBANKNOS")).toString());
-        set("NosutKonts", Isi(QStringLiteral("ISINORREKINS")).toString());
-        set("NosutBanka2", banka2 = Isi2(QStringLiteral("ISIBANKNOS2")).toString());
-        set("NosutKonts2", Isi2(QStringLiteral("ISINORREKINS2")).toString());
-        set("NosutBanka3", banka3 = Isi2(QStringLiteral("ISIBANKNOS3")).toString());
-        set("NosutKonts3", Isi2(QStringLiteral("ISINORREKINS3")).toString());
+        sutitajsNoFirmas();
+        banka2 = el("NosutBanka2")->caption;
+        banka3 = el("NosutBanka3")->caption;
         set("SanNos", rinda("KLIENTS").toString());
         set("SanAdrese", rinda("ADRESE").toString());
         set("SanPiegAdrese", strvAdrese.isEmpty() ? rinda("ADRESE2").toString() : strvAdrese);
@@ -442,11 +428,11 @@ void TPrPasutijumiRekins::summas() {
     const bool irRindas = !ReportSQL.isEmpty();
     const double kopsumma = ApstiprinatieDaudzumi ? kops : rinda("KOPSUMMA").toDouble();
     el("KopSumma")->caption =
-        ApstiprinatieDaudzumi ? core::formatFloat(u"0.00", kops) : summa(rinda("KOPSUMMA"));
+        ApstiprinatieDaudzumi ? core::formatFloat(u"0.00", kops) : PasutSumma(rinda("KOPSUMMA"));
     el("PvnSumma")->caption =
-        ApstiprinatieDaudzumi ? core::formatFloat(u"0.00", pvn) : summa(rinda("PVNSUMMA"));
+        ApstiprinatieDaudzumi ? core::formatFloat(u"0.00", pvn) : PasutSumma(rinda("PVNSUMMA"));
     el("BezPvnSumma")->caption =
-        ApstiprinatieDaudzumi ? core::formatFloat(u"0.00", arAtlaidi) : summa(rinda("BEZPVNSUMMA"));
+        ApstiprinatieDaudzumi ? core::formatFloat(u"0.00", arAtlaidi) : PasutSumma(rinda("BEZPVNSUMMA"));
     el("AtlaideSumma")->caption = core::formatFloat(u"#0.000", atlaide);
     el("SumLatVal")->caption =
         irRindas ? SumLat(core::roundMoney(kopsumma), QString(), QString()) : QString();
@@ -455,15 +441,7 @@ void TPrPasutijumiRekins::summas() {
     const PvnSadalijums p =
         PvnSadalit(PasutijumaLikmesPvn(PasutijumaIsn, 5), PasutijumaLikmesPvn(PasutijumaIsn, 12),
                    rinda("PVNSUMMA").toDouble(), MainFormDati->DEF_PVN);
-    el("lbPvnCap")->caption = p.kopaParaksts;
-    const std::pair<const char*, QString> sadalijums[] = {{"lbPvnSamCap", p.samazinataParaksts},
-                                                          {"lbPvnSam", p.samazinata},
-                                                          {"lbPvnStdCap", p.standartaParaksts},
-                                                          {"lbPvnStd", p.standarta}};
-    for (const auto& [nos, v] : sadalijums) {
-        el(nos)->caption = v;
-        el(nos)->enabled = p.sadalits;
-    }
+    pvnRakstit(p);
 
     // prepayments
     const bool dokumenti = Isi2(QStringLiteral("IZRAPMATSIFR")).toString() == QLatin1String("T");
@@ -473,13 +451,7 @@ void TPrPasutijumiRekins::summas() {
             ApmaksasDokumentuTeksts(PasutijumaPriekssamaksas(PasutijumaIsn), rinda("APMAKS_DOK").toString(),
                                     rinda("APMAKS_SUM").toDouble(), kopsumma);
 
-    // payment terms
-    const QString termini = rinda("APMNOTTERMINI").toString();
-    josla("bndNosacijumi")->enabled = !termini.isEmpty();
-    el("mmNosacijumi")->caption =
-        termini.isEmpty() ? QString()
-                          : ApmaksasNosacijumuRindas(termini, kopsumma, rinda("APM_LIDZ").toDateTime().date())
-                                .join(QLatin1Char('\n'));
+    apmaksasNosacijumi(kopsumma);
 
     // closing texts and the goods sum
     el("BrivTekstsBeigas")->caption = QString();
@@ -499,5 +471,52 @@ void TPrPasutijumiRekins::summas() {
                 koment.isEmpty() ? Isi(QStringLiteral("ISIIZRTEXTSBEIGAS")).toString() : koment;
         }
         el("PrecuSumma")->caption = core::formatFloat(m_cenasMaska, bezPvn);
+    }
+}
+
+void TPrPasutijumiRekins::sutitajsNoFirmas() {
+    const std::pair<const char*, const char*> lauki[] = {
+        {"NosutNos", "ISIORGNOS"},     {"NosutAdrese", "ISIORGADR"}, {"NosutTirdzAdrese", "ISIORGTIRADR"},
+        {"NosutRegNr", "ISIREGNR"},    {"NosutNodNr", "ISINOD_NR"},  {"NosutBanka", "ISIBANKNOS"},
+        {"NosutKonts", "ISINORREKINS"}};
+    for (const auto& [nos, kol] : lauki)
+        el(nos)->caption = Isi(QString::fromLatin1(kol)).toString();
+    const std::pair<const char*, const char*> lauki2[] = {{"NosutBanka2", "ISIBANKNOS2"},
+                                                          {"NosutKonts2", "ISINORREKINS2"},
+                                                          {"NosutBanka3", "ISIBANKNOS3"},
+                                                          {"NosutKonts3", "ISINORREKINS3"}};
+    for (const auto& [nos, kol] : lauki2)
+        el(nos)->caption = Isi2(QString::fromLatin1(kol)).toString();
+    josla("bndBanka2")->enabled = !el("NosutBanka2")->caption.isEmpty();
+    josla("bndBanka3")->enabled = !el("NosutBanka3")->caption.isEmpty();
+}
+
+void TPrPasutijumiRekins::izsniedzejaRinda() {
+    QString izsniedza = QStringLiteral("Izsniedza :________________________________");
+    const QString vards = MainFormDati->LietotajaPilnaisVards;
+    if (!vards.isEmpty() && !BezIzsniedzeja) izsniedza += QLatin1Char('(') + vards + QLatin1Char(')');
+    el("lbIzsniedza")->caption = izsniedza;
+    el("lbParDatums")->enabled = false;
+    el("lbParaksts")->enabled = false;
+}
+
+void TPrPasutijumiRekins::apmaksasNosacijumi(double kopsumma) {
+    const QString termini = rinda("APMNOTTERMINI").toString();
+    josla("bndNosacijumi")->enabled = !termini.isEmpty();
+    el("mmNosacijumi")->caption =
+        termini.isEmpty() ? QString()
+                          : ApmaksasNosacijumuRindas(termini, kopsumma, rinda("APM_LIDZ").toDateTime().date())
+                                .join(QLatin1Char('\n'));
+}
+
+void TPrPasutijumiRekins::pvnRakstit(const PvnSadalijums& p) {
+    el("lbPvnCap")->caption = p.kopaParaksts;
+    const std::pair<const char*, QString> sadalijums[] = {{"lbPvnSamCap", p.samazinataParaksts},
+                                                          {"lbPvnSam", p.samazinata},
+                                                          {"lbPvnStdCap", p.standartaParaksts},
+                                                          {"lbPvnStd", p.standarta}};
+    for (const auto& [nos, v] : sadalijums) {
+        el(nos)->caption = v;
+        el(nos)->enabled = p.sadalits;
     }
 }

@@ -22,11 +22,24 @@ public:
 
     void QuickRep1BeforePrint() override;
 
+protected:
+    // The same layout with the packages column after the unit.
+    TPrPasutijumiRekins(QWidget* owner, const QString& name, const QString& caption, bool iepakojumi);
+    // The firm as the sender, with its second and third bank bands.
+    void sutitajsNoFirmas();
+    // The issuer line of an invoice: with the user's name unless BezIzsniedzeja.
+    void izsniedzejaRinda();
+    // The payment-terms band from the order's terms text against `kopsumma`.
+    void apmaksasNosacijumi(double kopsumma);
+    // The VAT captions and amounts.
+    void pvnRakstit(const PvnSadalijums& p);
+    QString m_cenasMaska = QStringLiteral("#0.000");
+
 private:
     void veidotJoslas();
     void rekviziti(int nodalaUz);
     void summas();
-    QString m_cenasMaska = QStringLiteral("#0.000");
+    bool m_iepakojumi = false;
     QString m_numurs;
 };
 
