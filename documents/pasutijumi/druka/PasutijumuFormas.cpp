@@ -1,7 +1,10 @@
 #include "documents/pasutijumi/druka/PasutijumuFormas.h"
 
 #include "common/data/Accessors.h"
+#include "documents/pasutijumi/druka/PrPasutHelvornForm.h"
 #include "documents/pasutijumi/druka/PrPasutJorvastForm.h"
+#include "documents/pasutijumi/druka/PrPasutRekLigumsnoPasutForm.h"
+#include "documents/pasutijumi/druka/PrPasutRekNoPasutForm.h"
 #include "documents/pasutijumi/druka/PrPasutijumiRekinsForm.h"
 #include "documents/pasutijumi/druka/PrPasutijumiVirselForm.h"
 
@@ -15,6 +18,14 @@ void izvadit(TDrukasForma& f, QWidget* owner, const PasutijumaDruka& d) {
     } else {
         f.QuickRep1.preview(owner);
     }
+}
+
+// The invoices from an order: the order and, for the contract form, all goods groups.
+template <class F> void rekinsNoPasutijuma(F* (*get)(QWidget*), QWidget* owner, const PasutijumaDruka& d) {
+    F* f = get(owner);
+    f->PasutijumaIsn = d.pasutijums;
+    f->ZovadeGrupa = d.grupa;
+    izvadit(*f, owner, d);
 }
 
 } // namespace
@@ -44,5 +55,15 @@ void RegistretPasutijumuFormas() {
         TPrPasutJorvast* f = GetPrPasutJorvast(owner);
         f->PasutijumaIsn = d.pasutijums;
         izvadit(*f, owner, d);
+    });
+    IestatitPasutijumaFormu(PasutijumaForma::PrPasutRekNoPasut, [](QWidget* o, const PasutijumaDruka& d) {
+        rekinsNoPasutijuma(&GetPrPasutRekNoPasut, o, d);
+    });
+    IestatitPasutijumaFormu(PasutijumaForma::PrPasutRekLigumsnoPasutForm,
+                            [](QWidget* o, const PasutijumaDruka& d) {
+                                rekinsNoPasutijuma(&GetPrPasutRekLigumsnoPasutForm, o, d);
+                            });
+    IestatitPasutijumaFormu(PasutijumaForma::PrPasutHelvorn, [](QWidget* o, const PasutijumaDruka& d) {
+        rekinsNoPasutijuma(&GetPrPasutHelvorn, o, d);
     });
 }
