@@ -119,13 +119,14 @@ QString ApmaksasTermini::Rinda(const QString& termins) {
     samaksats += summa;
     QString r = komentars.isEmpty() ? QString::number(skaits) + QStringLiteral(". Maksājums ")
                                     : komentars + QLatin1Char('-');
-    r += QStringLiteral("EUR ") + core::formatFloat(u"0.00", summa);
+    r += valuta + core::formatFloat(u"0.00", summa);
     if (!procenti.isEmpty()) r += QLatin1Char('(') + procenti + QStringLiteral("%)");
     return r + QStringLiteral(" līdz ") + datums;
 }
 
-QStringList ApmaksasNosacijumuRindas(const QString& teksts, double kopsumma, const QDate& apmLidz) {
-    ApmaksasTermini t{kopsumma};
+QStringList ApmaksasNosacijumuRindas(const QString& teksts, double kopsumma, const QDate& apmLidz,
+                                     const QString& valuta, const QString& galaValuta) {
+    ApmaksasTermini t{kopsumma, valuta};
     QStringList rindas;
     for (QString dala : teksts.split(QLatin1Char('\n'))) {
         const qsizetype cr = dala.indexOf(QLatin1Char('\r'));
@@ -133,7 +134,7 @@ QStringList ApmaksasNosacijumuRindas(const QString& teksts, double kopsumma, con
         if (!dala.isEmpty()) rindas << t.Rinda(dala);
     }
     if (kopsumma > t.samaksats && !core::sameMoney(kopsumma, t.samaksats))
-        rindas << QStringLiteral("Galīgais maksājums EUR ") +
+        rindas << QStringLiteral("Galīgais maksājums ") + galaValuta +
                       core::formatFloat(u"0.00", kopsumma - t.samaksats) + QStringLiteral(" līdz ") +
                       core::dateText(apmLidz);
     return rindas;

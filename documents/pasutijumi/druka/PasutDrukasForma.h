@@ -51,14 +51,19 @@ QString PasutijumaNumurs(const QString& serija, const QString& numurs);
 // One payment term of the order's terms text ("date|amount|percent|comment") turned into its printed
 // line; the amount is capped at what the terms leave of the total. A term of 0 gives an empty line
 // and counts nothing.
+// An amount that is empty or not a number counts as 0.
 struct ApmaksasTermini {
     double kopsumma = 0;
+    QString valuta = QStringLiteral("EUR "); // the currency word before each amount
     int skaits = 0;
     double samaksats = 0;
     QString Rinda(const QString& termins);
 };
-// All lines of the terms text with the final payment line when the terms leave part of the total.
-QStringList ApmaksasNosacijumuRindas(const QString& teksts, double kopsumma, const QDate& apmLidz);
+// All lines of the terms text with the final payment line when the terms leave part of the total; the
+// currency words of the term lines and of the final line.
+QStringList ApmaksasNosacijumuRindas(const QString& teksts, double kopsumma, const QDate& apmLidz,
+                                     const QString& valuta = QStringLiteral("EUR "),
+                                     const QString& galaValuta = QStringLiteral("EUR "));
 
 // The payment-documents line: the order's prepayments (or its own paid sum when it has none) and the
 // balance left.

@@ -7,6 +7,8 @@
 #include "documents/pasutijumi/druka/PrPasutRekNoPasutForm.h"
 #include "documents/pasutijumi/druka/PrPasutijumiRekinsForm.h"
 #include "documents/pasutijumi/druka/PrPasutijumiVirselForm.h"
+#include "documents/pasutijumi/druka/PrRekinsBezAtlaidesForm.h"
+#include "documents/pasutijumi/druka/PrRekinsDerigTerm2Form.h"
 
 namespace {
 
@@ -65,5 +67,15 @@ void RegistretPasutijumuFormas() {
                             });
     IestatitPasutijumaFormu(PasutijumaForma::PrPasutHelvorn, [](QWidget* o, const PasutijumaDruka& d) {
         rekinsNoPasutijuma(&GetPrPasutHelvorn, o, d);
+    });
+    IestatitPasutijumaFormu(PasutijumaForma::PrRekinsBezAtlaides, [](QWidget* o, const PasutijumaDruka& d) {
+        TPrRekinsBezAtlaides* f = GetPrRekinsBezAtlaides(o);
+        f->PasutijumaIsn = d.pasutijums;
+        izvadit(*f, o, d);
+    });
+    IestatitPasutijumaFormu(PasutijumaForma::PrRekinsDerigTerm2, [](QWidget* o, const PasutijumaDruka& d) {
+        TPrRekinsDerigTerm2* f = GetPrRekinsDerigTerm2(o);
+        f->PasutijumaIsn = d.pasutijums;
+        izvadit(*f, o, d);
     });
 }
