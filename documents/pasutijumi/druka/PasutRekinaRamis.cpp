@@ -121,7 +121,7 @@ void TPasutRekinaRamis::sakt(const QString& sql) {
 
 void TPasutRekinaRamis::sutitajs(bool noNodalas) {
     el("NosutGNOS1")->caption = Isi(QStringLiteral("ISIORGNOS")).toString();
-    const int nodala = rinda("ISNODALA").toInt();
+    const int nodala = noNodalas ? rinda("ISNODALA").toInt() : 0;
     const std::tuple<const char*, const char*, const char*> lauki[] = {
         {"NosutJuridAdrese1", "ISIORGADR", "ADRESE"}, {"NosutTirdzAdrese1", "ISIORGTIRADR", "TIRDZNADR"},
         {"NosutRegNr1", "ISIREGNR", "REGNR"},         {"NosutNodMaksKods1", "ISINOD_NR", "NODOKLA_NR"},

@@ -1,6 +1,10 @@
 #include "documents/pasutijumi/druka/PasutijumuFormas.h"
 
 #include "common/data/Accessors.h"
+#include "common/data/MainFormDati.h"
+#include "common/data/Vaicajumi.h"
+#include "common/data/Valodas.h"
+#include "documents/pasutijumi/PasutijumuDrukas.h"
 #include "documents/pasutijumi/druka/PrPasutHelvornForm.h"
 #include "documents/pasutijumi/druka/PrPasutJorvastForm.h"
 #include "documents/pasutijumi/druka/PrPasutRekLigumsnoPasutForm.h"
@@ -9,6 +13,8 @@
 #include "documents/pasutijumi/druka/PrPasutijumiVirselForm.h"
 #include "documents/pasutijumi/druka/PrRekinsBezAtlaidesForm.h"
 #include "documents/pasutijumi/druka/PrRekinsDerigTerm2Form.h"
+#include "documents/pasutijumi/druka/PrRekinsWombarForm.h"
+#include "platform/ui/Messages.h"
 
 namespace {
 
@@ -28,6 +34,15 @@ template <class F> void rekinsNoPasutijuma(F* (*get)(QWidget*), QWidget* owner, 
     f->PasutijumaIsn = d.pasutijums;
     f->ZovadeGrupa = d.grupa;
     izvadit(*f, owner, d);
+}
+
+// An invoice item that the register lets through without lines refuses the order here, as the other
+// invoice items do.
+bool irRindas(int pasutijums) {
+    if (PasutijumaRindaDrukai(GalvenaisSavienojums(), pasutijums)) return true;
+    ui::msg().show(TranslateLine(QStringLiteral("Pasutijumi"), QStringLiteral("BtPrintClick1"),
+                                 QStringLiteral("Pasūtījumā nav datu, drukāt nevar !!!")));
+    return false;
 }
 
 } // namespace
@@ -76,6 +91,13 @@ void RegistretPasutijumuFormas() {
     IestatitPasutijumaFormu(PasutijumaForma::PrRekinsDerigTerm2, [](QWidget* o, const PasutijumaDruka& d) {
         TPrRekinsDerigTerm2* f = GetPrRekinsDerigTerm2(o);
         f->PasutijumaIsn = d.pasutijums;
+        izvadit(*f, o, d);
+    });
+    IestatitPasutijumaFormu(PasutijumaForma::PrRekinsWombar, [](QWidget* o, const PasutijumaDruka& d) {
+        if (!irRindas(d.pasutijums)) return;
+        TPrRekinsWombar* f = GetPrRekinsWombar(o);
+        f->PasutijumaIsn = d.pasutijums;
+        f->RekinaVeids = d.veids == 2 ? 2 : 1;
         izvadit(*f, o, d);
     });
 }
