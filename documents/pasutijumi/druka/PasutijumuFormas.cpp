@@ -11,6 +11,7 @@
 #include "documents/pasutijumi/druka/PrPasutRekNoPasutForm.h"
 #include "documents/pasutijumi/druka/PrPasutijumiRekinsForm.h"
 #include "documents/pasutijumi/druka/PrPasutijumiVirselForm.h"
+#include "documents/pasutijumi/druka/PrRekEurYfrelForm.h"
 #include "documents/pasutijumi/druka/PrRekinsBezAtlaidesForm.h"
 #include "documents/pasutijumi/druka/PrRekinsDerigTerm2Form.h"
 #include "documents/pasutijumi/druka/PrRekinsWombarForm.h"
@@ -98,6 +99,12 @@ void RegistretPasutijumuFormas() {
         TPrRekinsWombar* f = GetPrRekinsWombar(o);
         f->PasutijumaIsn = d.pasutijums;
         f->RekinaVeids = d.veids == 2 ? 2 : 1;
+        izvadit(*f, o, d);
+    });
+    IestatitPasutijumaFormu(PasutijumaForma::PrRekEurYfrel, [](QWidget* o, const PasutijumaDruka& d) {
+        if (!irRindas(d.pasutijums)) return;
+        TPrRekEurYfrel* f = GetPrRekEurYfrel(o);
+        f->PasutijumaIsn = d.pasutijums;
         izvadit(*f, o, d);
     });
 }
