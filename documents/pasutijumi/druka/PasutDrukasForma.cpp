@@ -248,3 +248,37 @@ rep::Element* PasutRekvizits(rep::Band* b, const char* parakstaNos, const char* 
 QString PasutSumma(const db::Value& v) {
     return v.isNull() ? QString() : core::formatFloat(u"0.00", v.toDouble());
 }
+
+QString TPasutDrukasForma::cenasMaska() const {
+    const int zimes = Isi(QStringLiteral("ISIIZRBEZPVNZIMES")).toInt();
+    return zimes != 0 ? QStringLiteral("#0.") + QString(zimes, QLatin1Char('0')) : QStringLiteral("#0.000");
+}
+
+void PasutCenuLauki(db::DataSet& ds, std::function<bool()> arAtlaidi) {
+    for (const char* f : {"BezPVN", "SumAtlaide", "ShCena", "ShSumma"})
+        ds.addCalcField(QString::fromLatin1(f), db::FieldType::Real);
+    ds.onCalcFields = [arAtlaidi = std::move(arAtlaidi)](db::DataSet& d) {
+        const double cena = d.field(QStringLiteral("CENA")).asDouble();
+        const double atl = d.field(QStringLiteral("ATLAIDE")).asDouble();
+        const double bezPvn = cena * d.field(QStringLiteral("DAUDZUMS")).asDouble();
+        const double k = arAtlaidi && arAtlaidi() ? atl / 100 + 1 : 1;
+        d.field(QStringLiteral("BezPVN")).setValue(bezPvn);
+        d.field(QStringLiteral("SumAtlaide")).setValue(bezPvn * atl / 100);
+        d.field(QStringLiteral("ShCena")).setValue(cena * k);
+        d.field(QStringLiteral("ShSumma")).setValue(bezPvn * k);
+    };
+}
+
+void PasutNosacijumuKajene(rep::Report& r, const QString& prefikss) {
+    rep::Band* pf = r.addBand(rep::BandKind::PageFooter, QStringLiteral("PageFooterBand1"), 14);
+    const char* nosacijumi[] = {"PREČU ATGRIEŠANA UN IZMAIŅAS APRĒĶINĀ-PASŪTĪJUMĀ NAV IESPĒJAMAS PĒC TĀ "
+                                "SASKAŅOŠANAS, JA PUSES NAV VIENOJUŠĀS CITĀDI",
+                                "SAŅEMOT KRAVU JĀUZRĀDA PILNVARA",
+                                "PIEDĀVĀJUMS SPĒKĀ 30 DIENAS-PIEGĀDES TERMIŅŠ JĀSASKAŅO PASŪTĪŠANAS BRĪDĪ"};
+    for (int i = 0; i < 3; ++i) {
+        rep::Element* e = pf->addLabel(prefikss + QString::number(i + 1), 0, 1 + i * 4.2, 190, 4,
+                                       QString::fromUtf8(nosacijumi[i]));
+        e->font = rep::defaultFont(7);
+        e->align = Qt::AlignHCenter | Qt::AlignTop;
+    }
+}

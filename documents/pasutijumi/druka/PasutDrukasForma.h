@@ -4,6 +4,7 @@
 
 #include <QDate>
 #include <QStringList>
+#include <functional>
 
 // The frame of the order print forms: the caller sets PasutijumaIsn and the form's own members, then
 // previews, prints or exports QuickRep1. Every run reads the settings rows anew. A form that locks
@@ -22,6 +23,8 @@ public:
     db::Value Isi2(const QString& column) const;
 
 protected:
+    // The unit-price mask: "#0." and as many zeros as the settings' price decimals, else "#0.000".
+    QString cenasMaska() const;
     // A column of the current line; NULL without lines.
     db::Value rinda(const char* field) const;
     // An element of the report; core::Error when the layout lacks it.
@@ -96,3 +99,9 @@ rep::Element* PasutRekvizits(rep::Band* b, const char* parakstaNos, const char* 
                              double x, double y, double parakstaPlatums, double platums);
 // A stored total as printed: "0.00", empty for none.
 QString PasutSumma(const db::Value& v);
+
+// The calculated price fields of the order forms over CENA, DAUDZUMS and ATLAIDE: BezPVN, SumAtlaide,
+// ShCena and ShSumma (those two after the line discount while `arAtlaidi` says so).
+void PasutCenuLauki(db::DataSet& ds, std::function<bool()> arAtlaidi = {});
+// The page footer of three centred sales conditions of the customer forms.
+void PasutNosacijumuKajene(rep::Report& r, const QString& prefikss);

@@ -164,11 +164,6 @@ void TPasutRekinaRamis::kopsummas() {
         k.isNull() ? QString() : SumLat(core::roundMoney(k.toDouble()), QString(), QString());
 }
 
-QString TPasutRekinaRamis::cenasFormats() const {
-    const int zimes = Isi(QStringLiteral("ISIIZRBEZPVNZIMES")).toInt();
-    return zimes != 0 ? QStringLiteral("#0.") + QString(zimes, QLatin1Char('0')) : QStringLiteral("#0.000");
-}
-
 QDate DerigumaTermins(const QDate& sodien, double derDienas) {
     const int tresdalas = derDienas > 0 ? int(std::trunc(derDienas)) / 3 : 0;
     return sodien.addDays(2 * tresdalas);

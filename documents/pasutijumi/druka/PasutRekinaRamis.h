@@ -27,8 +27,6 @@ protected:
     void pvn5();
     // Stored totals and the amount in words.
     void kopsummas();
-    // The unit-price format from the settings.
-    QString cenasFormats() const;
 };
 
 // Today plus two thirds of the shelf life in whole thirds: 10 days give 6, 2 give 0, none 0.

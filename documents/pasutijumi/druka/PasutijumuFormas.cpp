@@ -37,6 +37,13 @@ template <class F> void rekinsNoPasutijuma(F* (*get)(QWidget*), QWidget* owner, 
     izvadit(*f, owner, d);
 }
 
+// A form that takes the order alone.
+template <class F> void tikaiPasutijums(F* (*get)(QWidget*), QWidget* owner, const PasutijumaDruka& d) {
+    F* f = get(owner);
+    f->PasutijumaIsn = d.pasutijums;
+    izvadit(*f, owner, d);
+}
+
 // An invoice item that the register lets through without lines refuses the order here, as the other
 // invoice items do.
 bool irRindas(int pasutijums) {
@@ -70,9 +77,7 @@ void RegistretPasutijumuFormas() {
                                 izvadit(*f, owner, d);
                             });
     IestatitPasutijumaFormu(PasutijumaForma::PrPasutJorvast, [](QWidget* owner, const PasutijumaDruka& d) {
-        TPrPasutJorvast* f = GetPrPasutJorvast(owner);
-        f->PasutijumaIsn = d.pasutijums;
-        izvadit(*f, owner, d);
+        tikaiPasutijums(&GetPrPasutJorvast, owner, d);
     });
     IestatitPasutijumaFormu(PasutijumaForma::PrPasutRekNoPasut, [](QWidget* o, const PasutijumaDruka& d) {
         rekinsNoPasutijuma(&GetPrPasutRekNoPasut, o, d);
@@ -85,14 +90,10 @@ void RegistretPasutijumuFormas() {
         rekinsNoPasutijuma(&GetPrPasutHelvorn, o, d);
     });
     IestatitPasutijumaFormu(PasutijumaForma::PrRekinsBezAtlaides, [](QWidget* o, const PasutijumaDruka& d) {
-        TPrRekinsBezAtlaides* f = GetPrRekinsBezAtlaides(o);
-        f->PasutijumaIsn = d.pasutijums;
-        izvadit(*f, o, d);
+        tikaiPasutijums(&GetPrRekinsBezAtlaides, o, d);
     });
     IestatitPasutijumaFormu(PasutijumaForma::PrRekinsDerigTerm2, [](QWidget* o, const PasutijumaDruka& d) {
-        TPrRekinsDerigTerm2* f = GetPrRekinsDerigTerm2(o);
-        f->PasutijumaIsn = d.pasutijums;
-        izvadit(*f, o, d);
+        tikaiPasutijums(&GetPrRekinsDerigTerm2, o, d);
     });
     IestatitPasutijumaFormu(PasutijumaForma::PrRekinsWombar, [](QWidget* o, const PasutijumaDruka& d) {
         if (!irRindas(d.pasutijums)) return;
@@ -102,9 +103,6 @@ void RegistretPasutijumuFormas() {
         izvadit(*f, o, d);
     });
     IestatitPasutijumaFormu(PasutijumaForma::PrRekEurYfrel, [](QWidget* o, const PasutijumaDruka& d) {
-        if (!irRindas(d.pasutijums)) return;
-        TPrRekEurYfrel* f = GetPrRekEurYfrel(o);
-        f->PasutijumaIsn = d.pasutijums;
-        izvadit(*f, o, d);
+        if (irRindas(d.pasutijums)) tikaiPasutijums(&GetPrRekEurYfrel, o, d);
     });
 }

@@ -37,17 +37,7 @@ TPrPasutJorvast::TPrPasutJorvast(QWidget* owner)
     ReportSQL.setDisplayFormat(u"ATLAIDE", QStringLiteral("#0.00"));
     for (const char* f : {"CENAARPVN", "ShCena", "ShSumma"})
         ReportSQL.setDisplayFormat(QString::fromLatin1(f), QStringLiteral("#0.000"));
-    for (const char* f : {"BezPVN", "SumAtlaide", "ShCena", "ShSumma"})
-        ReportSQL.addCalcField(QString::fromLatin1(f), db::FieldType::Real);
-    ReportSQL.onCalcFields = [](db::DataSet& ds) {
-        const double cena = ds.field(QStringLiteral("CENA")).asDouble();
-        const double bezPvn = cena * ds.field(QStringLiteral("DAUDZUMS")).asDouble();
-        ds.field(QStringLiteral("BezPVN")).setValue(bezPvn);
-        ds.field(QStringLiteral("SumAtlaide"))
-            .setValue(bezPvn * ds.field(QStringLiteral("ATLAIDE")).asDouble() / 100);
-        ds.field(QStringLiteral("ShCena")).setValue(cena);
-        ds.field(QStringLiteral("ShSumma")).setValue(bezPvn);
-    };
+    PasutCenuLauki(ReportSQL);
     veidotJoslas();
 }
 
@@ -155,18 +145,7 @@ void TPrPasutJorvast::veidotJoslas() {
                  QStringLiteral("Saskaņots :____________________________"))
         ->font = b9;
 
-    rep::Band* pf = QuickRep1.addBand(BandKind::PageFooter, QStringLiteral("PageFooterBand1"), 14);
-    const char* nosacijumi[] = {
-        "PREČU ATGRIEŠANA UN IZMAIŅAS APRĒĶINĀ-PASŪTĪJUMĀ NAV IESPĒJAMAS PĒC TĀ SASKAŅOŠANAS, JA PUSES NAV "
-        "VIENOJUŠĀS CITĀDI",
-        "SAŅEMOT KRAVU JĀUZRĀDA PILNVARA",
-        "PIEDĀVĀJUMS SPĒKĀ 30 DIENAS-PIEGĀDES TERMIŅŠ JĀSASKAŅO PASŪTĪŠANAS BRĪDĪ"};
-    for (int i = 0; i < 3; ++i) {
-        rep::Element* e = pf->addLabel(QStringLiteral("lbNosacijums%1").arg(i + 1), 0, 1 + i * 4.2, 190, 4,
-                                       QString::fromUtf8(nosacijumi[i]));
-        e->font = rep::defaultFont(7);
-        e->align = Qt::AlignHCenter | Qt::AlignTop;
-    }
+    PasutNosacijumuKajene(QuickRep1, QStringLiteral("lbNosacijums"));
 }
 
 void TPrPasutJorvast::QuickRep1BeforePrint() {

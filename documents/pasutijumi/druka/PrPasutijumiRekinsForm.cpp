@@ -112,24 +112,18 @@ TPrPasutijumiRekins::TPrPasutijumiRekins(QWidget* owner, const QString& name, co
     for (const char* f : {"KOPSUMMA", "PVNSUMMA", "BEZPVNSUMMA", "BezPVN"})
         ReportSQL.setDisplayFormat(QString::fromLatin1(f), QStringLiteral("#0.00"));
     ReportSQL.setDisplayFormat(u"SumAtlaide", QStringLiteral("#0.000"));
-    for (const char* f : {"BezPVN", "SumAtlaide", "ShCena", "ShSumma"})
-        ReportSQL.addCalcField(QString::fromLatin1(f), db::FieldType::Real);
-    if (m_iepakojumi) ReportSQL.addCalcField(QStringLiteral("Iepakojumi"), db::FieldType::Text, 20);
-    ReportSQL.onCalcFields = [this](db::DataSet& ds) {
-        const double cena = ds.field(QStringLiteral("CENA")).asDouble();
-        const double daudz = ds.field(QStringLiteral("DAUDZUMS")).asDouble();
-        const double atl = ds.field(QStringLiteral("ATLAIDE")).asDouble();
-        const double bezPvn = cena * daudz;
-        ds.field(QStringLiteral("BezPVN")).setValue(bezPvn);
-        ds.field(QStringLiteral("SumAtlaide")).setValue(bezPvn * atl / 100);
-        ds.field(QStringLiteral("ShCena")).setValue(CenaArAtlaidi ? cena * (atl / 100 + 1) : cena);
-        ds.field(QStringLiteral("ShSumma")).setValue(CenaArAtlaidi ? bezPvn * (atl / 100 + 1) : bezPvn);
-        if (m_iepakojumi) {
+    PasutCenuLauki(ReportSQL, [this] { return CenaArAtlaidi; });
+    if (m_iepakojumi) {
+        ReportSQL.addCalcField(QStringLiteral("Iepakojumi"), db::FieldType::Text, 20);
+        ReportSQL.onCalcFields = [cenas = ReportSQL.onCalcFields](db::DataSet& ds) {
+            cenas(ds);
             const double kaste = ds.field(QStringLiteral("SKKASTE")).asDouble();
             ds.field(QStringLiteral("Iepakojumi"))
-                .setValue(kaste != 0 ? core::formatFloat(u"0.00", daudz / kaste) : QString());
-        }
-    };
+                .setValue(kaste != 0 ? core::formatFloat(
+                                           u"0.00", ds.field(QStringLiteral("DAUDZUMS")).asDouble() / kaste)
+                                     : QString());
+        };
+    }
     veidotJoslas();
 }
 
@@ -345,9 +339,7 @@ void TPrPasutijumiRekins::QuickRep1BeforePrint() {
     }
 
     // price format
-    const int zimes = Isi(QStringLiteral("ISIIZRBEZPVNZIMES")).toInt();
-    m_cenasMaska =
-        zimes != 0 ? QStringLiteral("#0.") + QString(zimes, QLatin1Char('0')) : QStringLiteral("#0.000");
+    m_cenasMaska = cenasMaska();
     for (const char* f : {"CENAARPVN", "ShCena", "ShSumma"})
         el(f)->mask = m_cenasMaska;
 

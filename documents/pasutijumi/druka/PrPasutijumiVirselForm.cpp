@@ -92,9 +92,7 @@ void TPrPasutijumiVirsel::QuickRep1BeforePrint() {
     el("PRECE")->charset = IrKrievuFonts();
     izsniedzejaRinda();
 
-    const int zimes = Isi(QStringLiteral("ISIIZRBEZPVNZIMES")).toInt();
-    m_cenasMaska =
-        zimes != 0 ? QStringLiteral("#0.") + QString(zimes, QLatin1Char('0')) : QStringLiteral("#0.000");
+    m_cenasMaska = cenasMaska();
     el("CENAARPVN")->mask = m_cenasMaska;
     el("ShCena")->mask = m_cenasMaska;
     el("ShSumma")->mask = QStringLiteral("#0.0000");

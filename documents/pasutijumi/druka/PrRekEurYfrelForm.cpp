@@ -51,17 +51,7 @@ TPrRekEurYfrel::TPrRekEurYfrel(QWidget* owner)
         ReportSQL.setDisplayFormat(QString::fromLatin1(f), QStringLiteral("#0.00"));
     for (const char* f : {"SumAtlaide", "ShSumma"})
         ReportSQL.setDisplayFormat(QString::fromLatin1(f), QStringLiteral("#0.000"));
-    for (const char* f : {"BezPVN", "SumAtlaide", "ShCena", "ShSumma"})
-        ReportSQL.addCalcField(QString::fromLatin1(f), db::FieldType::Real);
-    ReportSQL.onCalcFields = [](db::DataSet& ds) {
-        const double cena = ds.field(QStringLiteral("CENA")).asDouble();
-        const double bezPvn = cena * ds.field(QStringLiteral("DAUDZUMS")).asDouble();
-        ds.field(QStringLiteral("BezPVN")).setValue(bezPvn);
-        ds.field(QStringLiteral("SumAtlaide"))
-            .setValue(bezPvn * ds.field(QStringLiteral("ATLAIDE")).asDouble() / 100);
-        ds.field(QStringLiteral("ShCena")).setValue(cena);
-        ds.field(QStringLiteral("ShSumma")).setValue(bezPvn);
-    };
+    PasutCenuLauki(ReportSQL);
 
     const QFont f9 = rep::defaultFont(9), b9 = rep::defaultFont(9, true);
     // the department's blocks without bank codes; the firm's logo at the top right
@@ -196,7 +186,7 @@ void TPrRekEurYfrel::QuickRep1BeforePrint() {
     const QString vards = MainFormDati->LietotajaPilnaisVards;
     el("shVaditajs")->caption = QStringLiteral("Izsniedza :________________________________") +
                                 (vards.isEmpty() ? QString() : QLatin1Char('(') + vards + QLatin1Char(')'));
-    const QString maska = cenasFormats();
+    const QString maska = cenasMaska();
     el("ShCena")->mask = maska;
     el("lbApmLidzCap")->caption =
         QStringLiteral("Apmaksāt līdz : ") + core::dateText(rinda("APM_LIDZ").toDateTime().date());

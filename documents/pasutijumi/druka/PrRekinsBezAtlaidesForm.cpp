@@ -89,7 +89,7 @@ void TPrRekinsBezAtlaides::QuickRep1BeforePrint() {
         el("shVaditajs")->caption =
             QStringLiteral("Izpildītājs :________________________________(") + vards + QLatin1Char(')');
     }
-    el("CENABEZPVN")->mask = cenasFormats();
+    el("CENABEZPVN")->mask = cenasMaska();
 
     MaksajumuSkaits = 0;
     SadalitaSumma = 0;
