@@ -282,3 +282,30 @@ void PasutNosacijumuKajene(rep::Report& r, const QString& prefikss) {
         e->align = Qt::AlignHCenter | Qt::AlignTop;
     }
 }
+
+std::vector<rep::Column> PasutRekinaKolonnas(const char* mervCaption, double precesPlatums,
+                                             const char* cenasNos, const char* summasNos,
+                                             const char* precesNos) {
+    const Qt::Alignment r = Qt::AlignRight;
+    rep::Column prece{
+        .caption = "Zovade nosaukums", .field = "PRECE", .width = precesPlatums, .stretch = true};
+    if (precesNos) prece.name = QString::fromLatin1(precesNos);
+    return {
+        {.caption = "Artikuls", .field = "ARTIKULS", .width = 21},
+        prece,
+        {.caption = QString::fromUtf8(mervCaption), .field = "MERVIENIBA", .width = 15},
+        {.caption = "Daudzums", .field = "DAUDZUMS", .width = 17, .align = r},
+        {.caption = "Cena ar PVN bez atlaides", .field = "CENAARPVN", .width = 21, .align = r},
+        {.caption = "Atlaide %", .field = "ATLAIDE", .width = 16, .align = r},
+        {.caption = "Cena bez PVN bez atl.",
+         .field = "ShCena",
+         .width = 22,
+         .align = r,
+         .captionName = QString::fromLatin1(cenasNos)},
+        {.caption = "Summa bez PVN bez atlaides",
+         .field = "ShSumma",
+         .width = 27,
+         .align = r,
+         .captionName = QString::fromLatin1(summasNos)},
+    };
+}

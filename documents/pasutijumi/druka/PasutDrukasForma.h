@@ -1,6 +1,7 @@
 #pragma once
 #include "common/output/DrukasForma.h"
 #include "platform/db/Value.h"
+#include "platform/report/Columns.h"
 
 #include <QDate>
 #include <QStringList>
@@ -105,3 +106,9 @@ QString PasutSumma(const db::Value& v);
 void PasutCenuLauki(db::DataSet& ds, std::function<bool()> arAtlaidi = {});
 // The page footer of three centred sales conditions of the customer forms.
 void PasutNosacijumuKajene(rep::Report& r, const QString& prefikss);
+// The order invoice's columns: article, goods, unit, quantity, price with VAT, discount, then the price
+// and the amount whose captions each run sets (named `cenasNos` and `summasNos`); `precesPlatums` for
+// the goods.
+std::vector<rep::Column> PasutRekinaKolonnas(const char* mervCaption, double precesPlatums,
+                                             const char* cenasNos, const char* summasNos,
+                                             const char* precesNos = nullptr);

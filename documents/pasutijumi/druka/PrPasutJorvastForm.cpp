@@ -89,28 +89,8 @@ void TPrPasutJorvast::veidotJoslas() {
     k->font = f9;
     k->stretch = true;
 
-    const Qt::Alignment r = Qt::AlignRight;
-    Tabula = rep::addTable(
-        QuickRep1,
-        {
-            {.caption = "Artikuls", .field = "ARTIKULS", .width = 21},
-            {.caption = "Zovade nosaukums", .field = "PRECE", .width = 44, .stretch = true},
-            {.caption = "Mērvien.", .field = "MERVIENIBA", .width = 15},
-            {.caption = "Daudzums", .field = "DAUDZUMS", .width = 17, .align = r},
-            {.caption = "Cena ar PVN bez atlaides", .field = "CENAARPVN", .width = 21, .align = r},
-            {.caption = "Atlaide %", .field = "ATLAIDE", .width = 16, .align = r},
-            {.caption = "Cena bez PVN bez atl.",
-             .field = "ShCena",
-             .width = 22,
-             .align = r,
-             .captionName = "lbCenaCap"},
-            {.caption = "Summa bez PVN bez atlaides",
-             .field = "ShSumma",
-             .width = 27,
-             .align = r,
-             .captionName = "lbSummaCap"},
-        },
-        {.headerHeight = 10}, {.captionHeight = 8});
+    Tabula = rep::addTable(QuickRep1, PasutRekinaKolonnas("Mērvien.", 44, "lbCenaCap", "lbSummaCap"),
+                           {.headerHeight = 10}, {.captionHeight = 8});
     Tabula.header->frame.top = true;
     Tabula.header->frame.bottom = true;
 

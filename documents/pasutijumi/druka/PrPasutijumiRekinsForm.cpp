@@ -199,30 +199,8 @@ void TPrPasutijumiRekins::veidotJoslas() {
     a->font = f9;
     a->stretch = true;
 
-    const Qt::Alignment r = Qt::AlignRight;
-    std::vector<rep::Column> kolonnas = {
-        {.caption = "Artikuls", .field = "ARTIKULS", .width = 21},
-        {.caption = "Zovade nosaukums",
-         .field = "PRECE",
-         .width = m_iepakojumi ? 35.0 : 48.0,
-         .stretch = true},
-        {.caption = "Mērv.", .field = "MERVIENIBA", .width = 11},
-        {.caption = "Daudzums", .field = "DAUDZUMS", .width = 17, .align = r},
-        {.caption = "Cena ar PVN bez atlaides", .field = "CENAARPVN", .width = 21, .align = r},
-        {.caption = "Atlaide %", .field = "ATLAIDE", .width = 16, .align = r},
-        {.caption = "Cena bez PVN bez atl.",
-         .field = "ShCena",
-         .width = 22,
-         .align = r,
-         .name = "ShCena",
-         .captionName = "lbCenaCap"},
-        {.caption = "Summa bez PVN bez atlaides",
-         .field = "ShSumma",
-         .width = 27,
-         .align = r,
-         .name = "ShSumma",
-         .captionName = "lbSummaCap"},
-    };
+    std::vector<rep::Column> kolonnas =
+        PasutRekinaKolonnas("Mērv.", m_iepakojumi ? 31.0 : 44.0, "lbCenaCap", "lbSummaCap");
     if (m_iepakojumi)
         kolonnas.insert(kolonnas.begin() + 3,
                         {.caption = "Iepak.", .field = "Iepakojumi", .width = 12, .align = Qt::AlignRight});

@@ -46,29 +46,8 @@ TPrRekinsWombar::TPrRekinsWombar(QWidget* owner)
     s->font = f9;
     s->stretch = true;
 
-    const Qt::Alignment r = Qt::AlignRight;
-    rep::Band* c = tabulaUnKopsummas({
-        {.caption = "Artikuls", .field = "ARTIKULS", .width = 20},
-        {.caption = "Zovade nosaukums",
-         .field = "PRECE",
-         .width = 42,
-         .name = "DTNosaukums",
-         .stretch = true},
-        {.caption = "Mērvien.", .field = "MERVIENIBA", .width = 15},
-        {.caption = "Daudzums", .field = "DAUDZUMS", .width = 17, .align = r},
-        {.caption = "Cena ar PVN bez atlaides", .field = "CENAARPVN", .width = 21, .align = r},
-        {.caption = "Atlaide %", .field = "ATLAIDE", .width = 16, .align = r},
-        {.caption = "Cena bez PVN bez atl.",
-         .field = "ShCena",
-         .width = 22,
-         .align = r,
-         .captionName = "HDPardCenaBezPVN"},
-        {.caption = "Summa bez PVN bez atlaides",
-         .field = "ShSumma",
-         .width = 27,
-         .align = r,
-         .captionName = "HDSumBezPVN"},
-    });
+    rep::Band* c = tabulaUnKopsummas(
+        PasutRekinaKolonnas("Mērvien.", 41, "HDPardCenaBezPVN", "HDSumBezPVN", "DTNosaukums"));
     // the discount rows between the goods sum and the VAT
     c->height = 35;
     for (rep::Element* e : {el("shPVNKopaLabel"), el("shPvnKopa"), el("shPVN5Label"), el("shPVN5Value"),

@@ -9,22 +9,31 @@
 #include <QApplication>
 #include <QFileInfo>
 
+namespace {
+
+// An order of today from client 2 in department 2 with one line of goods 2 at the discount given.
+int rekinaPasutijums(db::Connection& c, const char* nr, double atlaide) {
+    const int h = int(db::insertReturning(
+        c,
+        "INSERT INTO O_PASPAV (NR_PAVADZ, DATUMS, DAT_PIEGADE, ISKLIENT, ISNODALA, ISAGENTS, ISAPMAKSVEIDS, "
+        "PIEGADPIRCEJS, NELEGALIZ, ATKR_FLAG, REKVIZITIFROM) VALUES (:NR, :D, :D, 2, 2, 2, 1, 2, 'F', 0, 1) "
+        "RETURNING ISN",
+        {{"NR", QString::fromLatin1(nr)}, {"D", QDate::currentDate()}}));
+    db::insertReturning(
+        c,
+        "INSERT INTO O_PASPRC (ISPASPAV, ISPRECE, DAUDZUMS, CENA, ATLAIDE, NODOKLIS) VALUES (:H, 2, "
+        "3, 2.5, :A, 21) RETURNING ISN",
+        {{"H", h}, {"A", atlaide}});
+    c.shared().commitRetaining();
+    return h;
+}
+
+} // namespace
+
 // A new clerk prints the invoice of an order from the orders register's tool button, prints it from
 // the preview to the file printer and finds the order locked.
 TEST_F(KlerkaDiena, OrderInvoicePrintedLocksTheOrder) {
-    const int h = int(db::insertReturning(
-        c(),
-        "INSERT INTO O_PASPAV (NR_PAVADZ, DATUMS, DAT_PIEGADE, ISKLIENT, ISNODALA, ISAGENTS, ISAPMAKSVEIDS, "
-        "PIEGADPIRCEJS, NELEGALIZ, ATKR_FLAG, REKVIZITIFROM) VALUES ('RK-1', :D, :D, 2, 2, 2, 1, 2, 'F', 0, "
-        "1) "
-        "RETURNING ISN",
-        {{"D", QDate::currentDate()}}));
-    db::insertReturning(
-        c(),
-        "INSERT INTO O_PASPRC (ISPASPAV, ISPRECE, DAUDZUMS, CENA, ATLAIDE, NODOKLIS) VALUES (:H, 2, "
-        "3, 2.5, 0, 21) RETURNING ISN",
-        {{"H", h}});
-    c().shared().commitRetaining();
+    const int h = rekinaPasutijums(c(), "RK-1", 0);
     Galvenais();
     ASSERT_TRUE(PasutijumaFormasVieta(PasutijumaForma::PrPasutijumiRekins));
     auto* r = Atvert<TPasutijumi>({QStringLiteral("Dati"), QStringLiteral("Pasūtījumi")});
@@ -57,19 +66,7 @@ TEST_F(KlerkaDiena, OrderInvoicePrintedLocksTheOrder) {
 // A clerk opens each order print item of the reports menu that a form of this library serves: each
 // is enabled for an order with lines and shows its form's preview with the order's pages.
 TEST_F(KlerkaDiena, OrderPrintItemsShowTheirForms) {
-    const int h = int(db::insertReturning(
-        c(),
-        "INSERT INTO O_PASPAV (NR_PAVADZ, DATUMS, DAT_PIEGADE, ISKLIENT, ISNODALA, ISAGENTS, ISAPMAKSVEIDS, "
-        "PIEGADPIRCEJS, NELEGALIZ, ATKR_FLAG, REKVIZITIFROM) VALUES ('RK-2', :D, :D, 2, 2, 2, 1, 2, 'F', 0, "
-        "1) "
-        "RETURNING ISN",
-        {{"D", QDate::currentDate()}}));
-    db::insertReturning(
-        c(),
-        "INSERT INTO O_PASPRC (ISPASPAV, ISPRECE, DAUDZUMS, CENA, ATLAIDE, NODOKLIS) VALUES (:H, 2, "
-        "3, 2.5, -10, 21) RETURNING ISN",
-        {{"H", h}});
-    c().shared().commitRetaining();
+    const int h = rekinaPasutijums(c(), "RK-2", -10);
     auto* r = Atvert<TPasutijumi>({QStringLiteral("Dati"), QStringLiteral("Pasūtījumi")});
     ASSERT_TRUE(r);
     r->MakeO_PAVADZSQL(h, false);
