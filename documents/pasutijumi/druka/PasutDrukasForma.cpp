@@ -63,6 +63,16 @@ db::Value TPasutDrukasForma::rinda(const char* field) const {
     return ds.field(QString::fromLatin1(field)).value();
 }
 
+double TPasutDrukasForma::rinduSumma(const char* field) {
+    double s = 0;
+    for (int i = 0; i < ReportSQL.count(); ++i) {
+        ReportSQL.setRow(i);
+        s += ReportSQL.field(QString::fromLatin1(field)).asDouble();
+    }
+    if (!ReportSQL.isEmpty()) ReportSQL.first();
+    return s;
+}
+
 rep::Element* TPasutDrukasForma::el(const char* name) const {
     rep::Element* e = QuickRep1.element(QString::fromLatin1(name));
     if (!e) throw core::Error(objectName() + QStringLiteral(": nav elementa ") + QLatin1String(name));

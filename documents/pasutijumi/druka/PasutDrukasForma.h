@@ -28,6 +28,8 @@ protected:
     QString cenasMaska() const;
     // A column of the current line; NULL without lines.
     db::Value rinda(const char* field) const;
+    // A column summed over all lines; the lines stand on the first again.
+    double rinduSumma(const char* field);
     // An element of the report; core::Error when the layout lacks it.
     rep::Element* el(const char* name) const;
     rep::Band* josla(const char* name) const;

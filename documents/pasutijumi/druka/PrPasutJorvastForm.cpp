@@ -156,13 +156,7 @@ void TPrPasutJorvast::QuickRep1BeforePrint() {
     el("SanKods")->caption = GetNotUseString(QStringLiteral("N_BANKA"), banka, QStringLiteral("KODS"));
     el("PRECE")->charset = IrKrievuFonts();
 
-    double bezPvn = 0, atlaide = 0;
-    for (int i = 0; i < ReportSQL.count(); ++i) {
-        ReportSQL.setRow(i);
-        bezPvn += ReportSQL.field(QStringLiteral("BezPVN")).asDouble();
-        atlaide += ReportSQL.field(QStringLiteral("SumAtlaide")).asDouble();
-    }
-    ReportSQL.first();
+    const double bezPvn = rinduSumma("BezPVN"), atlaide = rinduSumma("SumAtlaide");
     el("PrecuSumma")->caption = core::formatFloat(u"#0.000", bezPvn);
     el("AtlaideSumma")->caption = core::formatFloat(u"#0.000", atlaide);
     el("BezPvnSumma")->caption = PasutSumma(rinda("BEZPVNSUMMA"));

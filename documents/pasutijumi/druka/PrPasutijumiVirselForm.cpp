@@ -105,13 +105,7 @@ void TPrPasutijumiVirsel::QuickRep1BeforePrint() {
     el("lbApmNoteikumi")->caption =
         QStringLiteral("Apmaksas noteikumi: ") + ApmKontaDati(rinda("ISAPMAKSVEIDS").toInt(), 1).toString();
 
-    double bezPvn = 0, atlaide = 0;
-    for (int i = 0; i < ReportSQL.count(); ++i) {
-        ReportSQL.setRow(i);
-        bezPvn += ReportSQL.field(QStringLiteral("BezPVN")).asDouble();
-        atlaide += ReportSQL.field(QStringLiteral("SumAtlaide")).asDouble();
-    }
-    ReportSQL.first();
+    const double bezPvn = rinduSumma("BezPVN"), atlaide = rinduSumma("SumAtlaide");
     const double kopsumma = rinda("KOPSUMMA").toDouble();
     el("KopSumma")->caption = PasutSumma(rinda("KOPSUMMA"));
     el("PvnSumma")->caption = PasutSumma(rinda("PVNSUMMA"));

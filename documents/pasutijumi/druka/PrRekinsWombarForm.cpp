@@ -113,13 +113,7 @@ void TPrRekinsWombar::QuickRep1BeforePrint() {
     pvn5();
     kopsummas();
 
-    double bezPvn = 0, atlaide = 0;
-    for (int i = 0; i < ReportSQL.count(); ++i) {
-        ReportSQL.setRow(i);
-        bezPvn += ReportSQL.field(QStringLiteral("BezPVN")).asDouble();
-        atlaide += ReportSQL.field(QStringLiteral("SumAtlaide")).asDouble();
-    }
-    ReportSQL.first();
+    const double bezPvn = rinduSumma("BezPVN"), atlaide = rinduSumma("SumAtlaide");
     el("shBezPvn")->caption = core::formatFloat(u"#0.000", bezPvn);
     el("QRExpr1")->caption = core::formatFloat(u"#0.000", atlaide);
     el("shArAtlaidi")->caption = PasutSumma(rinda("BEZPVNSUMMA"));
