@@ -15,6 +15,7 @@
 #include "documents/pasutijumi/druka/PrRekinsBezAtlaidesForm.h"
 #include "documents/pasutijumi/druka/PrRekinsDerigTerm2Form.h"
 #include "documents/pasutijumi/druka/PrRekinsWombarForm.h"
+#include "documents/pasutijumi/druka/PrSudzibasForm.h"
 #include "platform/ui/Messages.h"
 
 namespace {
@@ -104,5 +105,10 @@ void RegistretPasutijumuFormas() {
     });
     IestatitPasutijumaFormu(PasutijumaForma::PrRekEurYfrel, [](QWidget* o, const PasutijumaDruka& d) {
         if (irRindas(d.pasutijums)) tikaiPasutijums(&GetPrRekEurYfrel, o, d);
+    });
+    IestatitPasutijumaFormu(PasutijumaForma::PrSudzibas, [](QWidget* o, const PasutijumaDruka& d) {
+        TPrSudzibas* f = GetPrSudzibas(o);
+        f->PasutijumuFiltrs = d.nosacijumi;
+        izvadit(*f, o, d);
     });
 }
