@@ -84,6 +84,7 @@ TEST_F(KlerkaDiena, OrderPrintItemsShowTheirForms) {
         {"RekinsWombar", "Rēķins (Wombar)"},
         {"AvansaWombar", "Rēķins (Wombar)"},
         {"RekinsYfrel", "Rēķins valūtā un LVL"},
+        {"Sudzibas", "Sūdzību saraskts"},
     };
     const QStringList pelekie = testlib::disabledCommands(r);
     for (const auto& [vards, virsraksts] : vienumi) {
