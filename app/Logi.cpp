@@ -145,6 +145,7 @@
 #include "documents/pasutijumi/apstrade/PasutPZSalidzinasanaForm.h"
 #include "documents/pasutijumi/apstrade/PasutPiegadatForm.h"
 #include "documents/pasutijumi/apstrade/PasutijumsNoIezimetajiemForm.h"
+#include "documents/pasutijumi/druka/PasutijumuFormas.h"
 #include "documents/pasutijumi/piegadatajiem/PasutGrafiksForm.h"
 #include "documents/pasutijumi/piegadatajiem/PasutPiegArStatistikuForm.h"
 #include "documents/pasutijumi/piegadatajiem/PasutPiegNoMinimumaForm.h"
@@ -758,4 +759,5 @@ void RegistretLogusZemakajiem() {
             return AkcijuIzvele{a->TikaiAkcijuZovade(), a->AkcijaNo(), a->AkcijaLidz()};
         }};
     RegistretKasesCekus();
+    RegistretPasutijumuFormas();
 }

@@ -53,6 +53,8 @@ TEST_F(KlerkaDiena, OrderPrintItems) {
     Galvenais();
     {
         // without the forms every print item is greyed
+        for (int i = 0; i < int(PasutijumaForma::Skaits); ++i)
+            IestatitPasutijumaFormu(PasutijumaForma(i), {});
         auto* r = Atvert<TPasutijumi>({QStringLiteral("Dati"), QStringLiteral("Pasūtījumi")});
         ASSERT_TRUE(r);
         r->MakeO_PAVADZSQL(h, false);

@@ -1,0 +1,114 @@
+#include "documents/pasutijumi/druka/PasutijumuFormas.h"
+
+#include "common/data/Accessors.h"
+#include "common/data/MainFormDati.h"
+#include "common/data/Vaicajumi.h"
+#include "common/data/Valodas.h"
+#include "documents/pasutijumi/PasutijumuDrukas.h"
+#include "documents/pasutijumi/druka/PrPasutHelvornForm.h"
+#include "documents/pasutijumi/druka/PrPasutJorvastForm.h"
+#include "documents/pasutijumi/druka/PrPasutRekLigumsnoPasutForm.h"
+#include "documents/pasutijumi/druka/PrPasutRekNoPasutForm.h"
+#include "documents/pasutijumi/druka/PrPasutijumiRekinsForm.h"
+#include "documents/pasutijumi/druka/PrPasutijumiVirselForm.h"
+#include "documents/pasutijumi/druka/PrRekEurYfrelForm.h"
+#include "documents/pasutijumi/druka/PrRekinsBezAtlaidesForm.h"
+#include "documents/pasutijumi/druka/PrRekinsDerigTerm2Form.h"
+#include "documents/pasutijumi/druka/PrRekinsWombarForm.h"
+#include "documents/pasutijumi/druka/PrSudzibasForm.h"
+#include "platform/ui/Messages.h"
+
+namespace {
+
+// Shows the form's report, or prints it at once in the copies asked.
+void izvadit(TDrukasForma& f, QWidget* owner, const PasutijumaDruka& d) {
+    if (d.uzPrinteri) {
+        f.QuickRep1.printer.copies = qMax(1, d.kopijas);
+        f.QuickRep1.print();
+    } else {
+        f.QuickRep1.preview(owner);
+    }
+}
+
+// The invoices from an order: the order and, for the contract form, all goods groups.
+template <class F> void rekinsNoPasutijuma(F* (*get)(QWidget*), QWidget* owner, const PasutijumaDruka& d) {
+    F* f = get(owner);
+    f->PasutijumaIsn = d.pasutijums;
+    f->ZovadeGrupa = d.grupa;
+    izvadit(*f, owner, d);
+}
+
+// A form that takes the order alone.
+template <class F> void tikaiPasutijums(F* (*get)(QWidget*), QWidget* owner, const PasutijumaDruka& d) {
+    F* f = get(owner);
+    f->PasutijumaIsn = d.pasutijums;
+    izvadit(*f, owner, d);
+}
+
+// An invoice item that the register lets through without lines refuses the order here, as the other
+// invoice items do.
+bool irRindas(int pasutijums) {
+    if (PasutijumaRindaDrukai(GalvenaisSavienojums(), pasutijums)) return true;
+    ui::msg().show(TranslateLine(QStringLiteral("Pasutijumi"), QStringLiteral("BtPrintClick1"),
+                                 QStringLiteral("Pasūtījumā nav datu, drukāt nevar !!!")));
+    return false;
+}
+
+} // namespace
+
+void RegistretPasutijumuFormas() {
+    IestatitPasutijumaFormu(PasutijumaForma::PrPasutijumiRekins,
+                            [](QWidget* owner, const PasutijumaDruka& d) {
+                                TPrPasutijumiRekins* f = GetPrPasutijumiRekins(owner);
+                                f->PasutijumaIsn = d.pasutijums;
+                                f->DrukasVeids = d.veids;
+                                f->RekvizitiNo = d.rekviziti;
+                                f->CenaArAtlaidi = d.arAtlaidi;
+                                f->ApstiprinatieDaudzumi = d.apstiprinatie;
+                                f->Elektroniski = d.eDokuments;
+                                f->BezIzsniedzeja = d.bezIzsniedzeja;
+                                f->RinduKartiba = d.rinduKartiba;
+                                izvadit(*f, owner, d);
+                            });
+    IestatitPasutijumaFormu(PasutijumaForma::PrPasutijumiVirsel,
+                            [](QWidget* owner, const PasutijumaDruka& d) {
+                                TPrPasutijumiVirsel* f = GetPrPasutijumiVirsel(owner);
+                                f->PasutijumaIsn = d.pasutijums;
+                                f->RinduKartiba = d.rinduKartiba;
+                                izvadit(*f, owner, d);
+                            });
+    IestatitPasutijumaFormu(PasutijumaForma::PrPasutJorvast, [](QWidget* owner, const PasutijumaDruka& d) {
+        tikaiPasutijums(&GetPrPasutJorvast, owner, d);
+    });
+    IestatitPasutijumaFormu(PasutijumaForma::PrPasutRekNoPasut, [](QWidget* o, const PasutijumaDruka& d) {
+        rekinsNoPasutijuma(&GetPrPasutRekNoPasut, o, d);
+    });
+    IestatitPasutijumaFormu(PasutijumaForma::PrPasutRekLigumsnoPasutForm,
+                            [](QWidget* o, const PasutijumaDruka& d) {
+                                rekinsNoPasutijuma(&GetPrPasutRekLigumsnoPasutForm, o, d);
+                            });
+    IestatitPasutijumaFormu(PasutijumaForma::PrPasutHelvorn, [](QWidget* o, const PasutijumaDruka& d) {
+        rekinsNoPasutijuma(&GetPrPasutHelvorn, o, d);
+    });
+    IestatitPasutijumaFormu(PasutijumaForma::PrRekinsBezAtlaides, [](QWidget* o, const PasutijumaDruka& d) {
+        tikaiPasutijums(&GetPrRekinsBezAtlaides, o, d);
+    });
+    IestatitPasutijumaFormu(PasutijumaForma::PrRekinsDerigTerm2, [](QWidget* o, const PasutijumaDruka& d) {
+        tikaiPasutijums(&GetPrRekinsDerigTerm2, o, d);
+    });
+    IestatitPasutijumaFormu(PasutijumaForma::PrRekinsWombar, [](QWidget* o, const PasutijumaDruka& d) {
+        if (!irRindas(d.pasutijums)) return;
+        TPrRekinsWombar* f = GetPrRekinsWombar(o);
+        f->PasutijumaIsn = d.pasutijums;
+        f->RekinaVeids = d.veids == 2 ? 2 : 1;
+        izvadit(*f, o, d);
+    });
+    IestatitPasutijumaFormu(PasutijumaForma::PrRekEurYfrel, [](QWidget* o, const PasutijumaDruka& d) {
+        if (irRindas(d.pasutijums)) tikaiPasutijums(&GetPrRekEurYfrel, o, d);
+    });
+    IestatitPasutijumaFormu(PasutijumaForma::PrSudzibas, [](QWidget* o, const PasutijumaDruka& d) {
+        TPrSudzibas* f = GetPrSudzibas(o);
+        f->PasutijumuFiltrs = d.nosacijumi;
+        izvadit(*f, o, d);
+    });
+}

@@ -1,0 +1,7 @@
+#include "documents/pasutijumi/druka/PrPasutRekNoPasutForm.h"
+
+TPrPasutRekNoPasut* PrPasutRekNoPasut = nullptr;
+
+TPrPasutRekNoPasut* GetPrPasutRekNoPasut(QWidget* owner) {
+    return ui::getOrCreate(PrPasutRekNoPasut, owner);
+}

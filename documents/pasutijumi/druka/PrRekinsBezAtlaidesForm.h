@@ -1,0 +1,23 @@
+#pragma once
+#include "documents/pasutijumi/druka/PasutRekinaRamis.h"
+
+// The order invoice whose prices already hold the line discount, with the order's payment schedule;
+// the shelf-life variant prints a shelf-life date per line instead of the unit.
+class TPrRekinsBezAtlaides : public TPasutRekinaRamis {
+public:
+    explicit TPrRekinsBezAtlaides(QWidget* owner);
+
+    int MaksajumuSkaits = 0;
+    double SadalitaSumma = 0;
+
+    void QuickRep1BeforePrint() override;
+
+protected:
+    TPrRekinsBezAtlaides(QWidget* owner, const QString& name, bool derigums);
+
+private:
+    bool m_derigums = false;
+};
+
+TPrRekinsBezAtlaides* GetPrRekinsBezAtlaides(QWidget* owner);
+extern TPrRekinsBezAtlaides* PrRekinsBezAtlaides;
