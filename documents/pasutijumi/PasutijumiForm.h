@@ -157,8 +157,10 @@ public:
     // department and agent chosen last, the list reloaded.
     void PastjumuimportsnoCSVfaila1Click();
     // "Pasūtījuma eksports uz VISION" and "Visu klientu sarakstu sūtīt uz VISION": the current order, or
-    // every client's delivery partners, into the VISION folder of the user's settings.
-    void VisionKomandas();
+    // every client's delivery partners, into the VISION folder of the user's settings; "Datu saņemšana
+    // no FTP": the clients' order files into orders of the department and agent chosen last.
+    void ApmainasKomandas();
+    void DatusaemananoFTP1Click();
     void PastjumueksportsuzVISION1Click();
     void VisuklientusarakstusttuzVISION1Click();
     // The key of the stored order the list stands on; 0 for none or one being entered.

@@ -1,6 +1,10 @@
 #include "KlerkaFixture.h"
+#include "common/output/Excelexport.h"
 #include "documents/pasutijumi/PasutijumiForm.h"
 #include "platform/db/Sql.h"
+#include "platform/office/DbfFile.h"
+#include "tests/common/rakstitaji/PrecuAizstajejs.h"
+#include "tests/peers/FtpServeris.h"
 #include <QAction>
 #include <QDir>
 #include <QFileInfo>
@@ -61,6 +65,55 @@ TEST_F(KlerkaDiena, OrdersToVision) {
     EXPECT_TRUE(testlib::enabledCommands(r).contains(QStringLiteral("Saglabāt")));
     EXPECT_FALSE(eksports->isEnabled());
     EXPECT_FALSE(klienti->isEnabled());
+    EXPECT_EQ(klerks.pendingAnswers(), 0u);
+}
+
+// A chain client's order file taken from its FTP folder through the pop-up menu's item, after the
+// question; its order and line are in the database afterwards.
+TEST_F(KlerkaDiena, OrdersFromTheClientsFtpFolder) {
+    testlib::FtpServeris serveris(tmp.file(QStringLiteral("ftp")), QStringLiteral("kembrol"),
+                                  QStringLiteral("ftp-parole"));
+    ASSERT_GT(serveris.port(), 0);
+    QDir(serveris.sakne()).mkpath(QStringLiteral("pas"));
+    const QString artikuls =
+        db::scalar<QString>(c(), "SELECT ARTIKULS FROM N_KLPREC WHERE ISN = 2").trimmed();
+    const QString kods = db::scalar<QString>(c(), "SELECT IDKODS FROM N_KLIENT WHERE ISN = 2").trimmed();
+    {
+        office::DbfFile f;
+        ASSERT_TRUE(
+            f.create(QDir(serveris.sakne()).filePath(QStringLiteral("pas/Z100.DBF")), {{"CUST_CODE", 'C', 20},
+                                                                                       {"PAS_NR", 'C', 20},
+                                                                                       {"PAS_DATE", 'D', 8},
+                                                                                       {"PAS_DLV", 'D', 8},
+                                                                                       {"BARCODE", 'C', 30},
+                                                                                       {"CENA", 'N', 12, 2},
+                                                                                       {"QTY", 'N', 12, 3}}));
+        ASSERT_TRUE(f.append({kods, "FTP-1", QDate::currentDate(), QDate::currentDate(), artikuls, 2.5, 6}));
+        ASSERT_TRUE(f.close());
+    }
+    db::Query u(c(),
+                "UPDATE N_KLIENT SET FTP_TIPS = 2, FTP_HOST = :H, FTP_USERNAME = 'kembrol', FTP_USERPASW = "
+                "'ftp-parole', FTP_PASUTDIR = 'pas' WHERE ISN = 2");
+    u.setParam(u"H", QStringLiteral("127.0.0.1:%1").arg(serveris.port()));
+    u.exec();
+    c().shared().commitRetaining();
+    DokumentuIzvade::AtskaisuKatalogs = tmp.file(QStringLiteral("izvade"));
+    QDir().mkpath(DokumentuIzvade::AtskaisuKatalogs);
+    testlib::PrecuAizstajejs precuAvots;
+    auto* r = Atvert<TPasutijumi>({QStringLiteral("Dati"), QStringLiteral("Pasūtījumi")});
+    ASSERT_TRUE(r);
+    klerks.on(r);
+    EXPECT_EQ(testlib::clippedTexts(r), QStringList());
+    QAction* a = r->Komanda(QStringLiteral("DatiNoFTP"));
+    ASSERT_TRUE(a && a->isEnabled());
+    klerks.answer(ui::Yes);
+    a->trigger();
+    QApplication::processEvents();
+    DokumentuIzvade::AtskaisuKatalogs.clear();
+    EXPECT_EQ(klerks.shown().last(), QStringLiteral("Datu apmaiņa pabeigta !!!"));
+    EXPECT_EQ(db::scalar<double>(c(), "SELECT SUM(L.DAUDZUMS) FROM O_PASPRC L JOIN O_PASPAV H ON H.ISN = "
+                                      "L.ISPASPAV WHERE H.NR_PAVADZ = 'FTP-1' AND H.ISKLIENT = 2"),
+              6.0);
     EXPECT_EQ(klerks.pendingAnswers(), 0u);
 }
 

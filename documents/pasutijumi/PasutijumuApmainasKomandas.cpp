@@ -1,5 +1,9 @@
-// The order list's VISION items: the current order, and every client's delivery partners.
+// The order list's exchange items: orders to VISION, every client's delivery partners to VISION, and
+// the clients' order files from their FTP folders.
+#include "common/data/Valodas.h"
+#include "common/output/Excelexport.h"
 #include "documents/pasutijumi/PasutijumiForm.h"
+#include "documents/pasutijumi/PasutijumuFTP.h"
 #include "documents/pasutijumi/PasutijumuVision.h"
 #include "platform/core/Error.h"
 #include "platform/ui/Actions.h"
@@ -7,11 +11,26 @@
 #include "platform/ui/Messages.h"
 #include <QAction>
 
-void TPasutijumi::VisionKomandas() {
+void TPasutijumi::ApmainasKomandas() {
     Komandas->on(QStringLiteral("EksportsVision"), [this] { PastjumueksportsuzVISION1Click(); });
     m_savienotas.insert(Komanda(QStringLiteral("EksportsVision")));
     Komandas->on(QStringLiteral("KlientiVision"), [this] { VisuklientusarakstusttuzVISION1Click(); });
     m_savienotas.insert(Komanda(QStringLiteral("KlientiVision")));
+    Komandas->on(QStringLiteral("DatiNoFTP"), [this] { DatusaemananoFTP1Click(); });
+    m_savienotas.insert(Komanda(QStringLiteral("DatiNoFTP")));
+}
+
+void TPasutijumi::DatusaemananoFTP1Click() {
+    if (ui::msg().ask(TranslateLine(QStringLiteral("Pasutijumi"), QStringLiteral("btSaveClickQ13"),
+                                    QStringLiteral("Vai pārbaudīt pasūtījumus no FTP ?")),
+                      QString(), ui::Yes | ui::No, ui::No) != ui::Yes)
+        return;
+    const QString mape = DokumentuIzvade::Katalogs();
+    {
+        ui::Busy busy;
+        PasutijumiNoFTP(PasutijumiDati->conn(), LastIsNodala, LastIsAgents, mape, mape,
+                        [](const QString& t) { ui::msg().show(t); });
+    }
 }
 
 void TPasutijumi::PastjumueksportsuzVISION1Click() {
