@@ -1,6 +1,8 @@
 #include "KlerkaFixture.h"
 #include "common/output/Excelexport.h"
+#include "documents/pasutijumi/ApmaksatPasutijumuForm.h"
 #include "documents/pasutijumi/PasutijumiForm.h"
+#include "platform/core/NumberFormat.h"
 #include "platform/db/Sql.h"
 #include "platform/office/DbfFile.h"
 #include "tests/common/rakstitaji/PrecuAizstajejs.h"
@@ -8,6 +10,7 @@
 #include <QAction>
 #include <QDir>
 #include <QFileInfo>
+#include <QTest>
 
 namespace {
 
@@ -114,6 +117,56 @@ TEST_F(KlerkaDiena, OrdersFromTheClientsFtpFolder) {
     EXPECT_EQ(db::scalar<double>(c(), "SELECT SUM(L.DAUDZUMS) FROM O_PASPRC L JOIN O_PASPAV H ON H.ISN = "
                                       "L.ISPASPAV WHERE H.NR_PAVADZ = 'FTP-1' AND H.ISKLIENT = 2"),
               6.0);
+    EXPECT_EQ(klerks.pendingAnswers(), 0u);
+}
+
+} // namespace
+
+namespace {
+
+// A new user's first prepayment on the demonstration firm: an order chosen in the register, Ctrl+A,
+// the offered rest split into two sums of the two first payment kinds, and the paid sum shown in the
+// register's list at once.
+TEST_F(KlerkaDiena, NewUserPaysAnOrderInTwoSums) {
+    const int h = int(db::insertReturning(
+        c(),
+        "INSERT INTO O_PASPAV (NR_PAVADZ, DATUMS, DAT_PIEGADE, ISKLIENT, ISNODALA, ISAGENTS, ISAPMAKSVEIDS, "
+        "PIEGADPIRCEJS, NELEGALIZ, ATKR_FLAG) VALUES ('DIVI-1', :D, :D, 2, 2, 2, 1, 2, 'F', 0) RETURNING ISN",
+        {{"D", QDate::currentDate()}}));
+    db::insertReturning(
+        c(),
+        "INSERT INTO O_PASPRC (ISPASPAV, ISPRECE, DAUDZUMS, APSTIPRIN_DAUDZ, ATKR_DAUDZ, CENA, "
+        "ATLAIDE, NODOKLIS) VALUES (:H, 2, 4, 4, 0, 10, 0, 21) RETURNING ISN",
+        {{"H", h}});
+    c().shared().commitRetaining();
+    const double kopa = db::scalar<double>(c(), "SELECT KOPSUMMA FROM O_PASPAV WHERE ISN = :H", {{"H", h}});
+    ASSERT_GT(kopa, 20);
+    auto* r = Atvert<TPasutijumi>({QStringLiteral("Dati"), QStringLiteral("Pasūtījumi")});
+    ASSERT_TRUE(r);
+    testlib::Window w = klerks.on(r);
+    w.clickRow(w.findRow(QStringLiteral("DIVI-1"), QStringLiteral("grdO_PASPAV")),
+               QStringLiteral("grdO_PASPAV"));
+    const QString otra = QString::number(kopa - 20, 'f', 2);
+    klerks.inDialog([&](testlib::Window& d) {
+        EXPECT_NE(dynamic_cast<TApmaksatPasutijumu*>(d.widget()), nullptr);
+        EXPECT_EQ(testlib::clippedTexts(d.widget()), QStringList());
+        EXPECT_EQ(testlib::disabledCommands(d.widget()), QStringList());
+        d.type(QStringLiteral("shSumma1"), QStringLiteral("20"));
+        d.type(QStringLiteral("shSumma2"), otra);
+        d.press(QStringLiteral("btApmaksat"));
+    });
+    QTest::keyClick(r, Qt::Key_A, Qt::ControlModifier);
+    QApplication::processEvents();
+    EXPECT_EQ(klerks.dialogsRun().size(), 1);
+    EXPECT_EQ(db::scalar<int>(c(), "SELECT COUNT(*) FROM O_APMPAV WHERE ISPAVADZ = :H AND PASUTIJUMS = 'T'",
+                              {{"H", h}}),
+              2);
+    EXPECT_DOUBLE_EQ(db::scalar<double>(c(), "SELECT APMAKS_SUM FROM O_PASPAV WHERE ISN = :H", {{"H", h}}),
+                     kopa);
+    const int rinda = w.findRow(QStringLiteral("DIVI-1"), QStringLiteral("grdO_PASPAV"));
+    ASSERT_GE(rinda, 0);
+    EXPECT_EQ(core::toNumber(w.cell(rinda, QStringLiteral("APMAKS_SUM"), QStringLiteral("grdO_PASPAV"))),
+              kopa);
     EXPECT_EQ(klerks.pendingAnswers(), 0u);
 }
 
