@@ -1,6 +1,7 @@
 #include "KlerkaFixture.h"
 #include "common/output/Excelexport.h"
 #include "documents/pasutijumi/ApmaksatPasutijumuForm.h"
+#include "documents/pasutijumi/PasutijumiCitasZinasForm.h"
 #include "documents/pasutijumi/PasutijumiForm.h"
 #include "platform/core/NumberFormat.h"
 #include "platform/db/Sql.h"
@@ -167,6 +168,45 @@ TEST_F(KlerkaDiena, NewUserPaysAnOrderInTwoSums) {
     ASSERT_GE(rinda, 0);
     EXPECT_EQ(core::toNumber(w.cell(rinda, QStringLiteral("APMAKS_SUM"), QStringLiteral("grdO_PASPAV"))),
               kopa);
+    EXPECT_EQ(klerks.pendingAnswers(), 0u);
+}
+
+} // namespace
+
+namespace {
+
+// The second client of an order chosen in its further data through the client picker while the header is
+// edited, shown by name there and stored with the header's save.
+TEST_F(KlerkaDiena, SecondClientPickedInFurtherData) {
+    const int h = int(db::insertReturning(
+        c(),
+        "INSERT INTO O_PASPAV (NR_PAVADZ, DATUMS, DAT_PIEGADE, ISKLIENT, ISNODALA, ISAGENTS, ISAPMAKSVEIDS, "
+        "PIEGADPIRCEJS, NELEGALIZ, ATKR_FLAG) VALUES ('OTRS-1', :D, :D, 2, 2, 2, 1, 1, 'F', 0) RETURNING ISN",
+        {{"D", QDate::currentDate()}}));
+    c().shared().commitRetaining();
+    const QString otrs = db::scalar<QString>(c(), "SELECT GNOS FROM N_KLIENT WHERE ISN = 3").trimmed();
+    ASSERT_FALSE(otrs.isEmpty());
+    auto* r = Atvert<TPasutijumi>({QStringLiteral("Dati"), QStringLiteral("Pasūtījumi")});
+    ASSERT_TRUE(r);
+    testlib::Window w = klerks.on(r);
+    w.clickRow(w.findRow(QStringLiteral("OTRS-1"), QStringLiteral("grdO_PASPAV")),
+               QStringLiteral("grdO_PASPAV"));
+    w.press(QStringLiteral("BtEdit"));
+    klerks.inDialog([&](testlib::Window& d) {
+        ASSERT_NE(dynamic_cast<TPasutijumiCitasZinas*>(d.widget()), nullptr);
+        EXPECT_EQ(testlib::clippedTexts(d.widget()), QStringList());
+        // the picker's button acts while the header is edited
+        EXPECT_FALSE(testlib::disabledCommands(d.widget())
+                         .contains(d.button(QStringLiteral("btKlients"))->text().remove(QLatin1Char('&'))));
+        klerks.pick(otrs);
+        d.press(QStringLiteral("btKlients"));
+        EXPECT_EQ(d.text(QStringLiteral("shKlients")), otrs);
+        d.press(QStringLiteral("btClose"));
+    });
+    w.press(QStringLiteral("btCitasZinas"));
+    w.press(QStringLiteral("BtSave"));
+    EXPECT_EQ(db::scalar<int>(c(), "SELECT ISKLIENT_OTRS FROM O_PASPAV WHERE ISN = :H", {{"H", h}}), 3)
+        << klerks.shown().join("|").toStdString() << " / " << klerks.dialogsRun().join("|").toStdString();
     EXPECT_EQ(klerks.pendingAnswers(), 0u);
 }
 
