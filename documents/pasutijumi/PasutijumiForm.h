@@ -161,6 +161,8 @@ public:
     // no FTP": the clients' order files into orders of the department and agent chosen last.
     void ApmainasKomandas();
     void DatusaemananoFTP1Click();
+    // "Pasūtījumu saņemšana no Fimkor XLS faila": the transport orders of the workbook chosen.
+    void PastjumusaemananoFimkorXLSfaila1Click();
     void PastjumueksportsuzVISION1Click();
     void VisuklientusarakstusttuzVISION1Click();
     // The key of the stored order the list stands on; 0 for none or one being entered.

@@ -1,13 +1,15 @@
 // The order list's exchange items: orders to VISION, every client's delivery partners to VISION, and
-// the clients' order files from their FTP folders.
+// the clients' order files from their FTP folders, the Fimkor transport orders from a workbook.
 #include "common/data/Valodas.h"
 #include "common/output/Excelexport.h"
 #include "documents/pasutijumi/PasutijumiForm.h"
 #include "documents/pasutijumi/PasutijumuFTP.h"
+#include "documents/pasutijumi/PasutijumuImportsFimkor.h"
 #include "documents/pasutijumi/PasutijumuVision.h"
 #include "platform/core/Error.h"
 #include "platform/ui/Actions.h"
 #include "platform/ui/Busy.h"
+#include "platform/ui/Grid.h"
 #include "platform/ui/Messages.h"
 #include <QAction>
 
@@ -18,6 +20,24 @@ void TPasutijumi::ApmainasKomandas() {
     m_savienotas.insert(Komanda(QStringLiteral("KlientiVision")));
     Komandas->on(QStringLiteral("DatiNoFTP"), [this] { DatusaemananoFTP1Click(); });
     m_savienotas.insert(Komanda(QStringLiteral("DatiNoFTP")));
+    Komandas->on(QStringLiteral("NoFimkorXls"), [this] { PastjumusaemananoFimkorXLSfaila1Click(); });
+    m_savienotas.insert(Komanda(QStringLiteral("NoFimkorXls")));
+}
+
+void TPasutijumi::PastjumusaemananoFimkorXLSfaila1Click() {
+    TPasutijumiDati::ImportaFails& d = PasutijumiDati->GetImportFile;
+    d.FileName.clear();
+    d.DefaultExt = QStringLiteral("XLS");
+    d.Filter = QStringLiteral("EXCEL faili|*.XLS");
+    d.Title = QStringLiteral("Kur atrodas EXCEL fails ?");
+    const QString fails = d.Execute();
+    if (fails.isEmpty()) return;
+    {
+        ui::Busy busy;
+        ImportsNoFimkor(PasutijumiDati->conn(), fails, [](const QString& t) { ui::msg().show(t); });
+    }
+    MakeO_PAVADZSQL(0, false);
+    grdO_PASPAV->setFocus();
 }
 
 void TPasutijumi::DatusaemananoFTP1Click() {

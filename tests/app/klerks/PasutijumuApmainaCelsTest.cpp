@@ -6,6 +6,7 @@
 #include "platform/core/NumberFormat.h"
 #include "platform/db/Sql.h"
 #include "platform/office/DbfFile.h"
+#include "platform/office/XlsxWriter.h"
 #include "tests/common/rakstitaji/PrecuAizstajejs.h"
 #include "tests/peers/FtpServeris.h"
 #include <QAction>
@@ -207,6 +208,49 @@ TEST_F(KlerkaDiena, SecondClientPickedInFurtherData) {
     w.press(QStringLiteral("BtSave"));
     EXPECT_EQ(db::scalar<int>(c(), "SELECT ISKLIENT_OTRS FROM O_PASPAV WHERE ISN = :H", {{"H", h}}), 3)
         << klerks.shown().join("|").toStdString() << " / " << klerks.dialogsRun().join("|").toStdString();
+    EXPECT_EQ(klerks.pendingAnswers(), 0u);
+}
+
+} // namespace
+
+namespace {
+
+// The Fimkor transport orders from a workbook chosen through the pop-up menu's item: one order of two
+// lines in the list afterwards, the closing message shown.
+TEST_F(KlerkaDiena, FimkorTransportOrdersFromAWorkbook) {
+    db::insertReturning(
+        c(), "INSERT INTO N_KL_STRV (ISKLIENT, GNOS, KODS, CAV_NR) VALUES (3, 'Mežs', 'MZ', 'CAV-7') "
+             "RETURNING ISN");
+    c().shared().commitRetaining();
+    const QString artikuls =
+        db::scalar<QString>(c(), "SELECT ARTIKULS FROM N_KLPREC WHERE ISN = 2").trimmed();
+    const QString kods = db::scalar<QString>(c(), "SELECT IDKODS FROM N_KLIENT WHERE ISN = 2").trimmed();
+    const QString fails = tmp.file(QStringLiteral("fimkor.xlsx"));
+    {
+        office::XlsxWriter x(fails);
+        ASSERT_TRUE(x.addSheet(QStringLiteral("Lapa1")));
+        x.writeRow({"CAV #", "PZ numurs", "DATUMS", "Nodaļa", "Pircēja kods", "Aģents", "Kontraktors",
+                    "Transporta aprēķina veids", "TRPAK Klientam", "Cena bez PVN klientam", "TRPAK mežam",
+                    "Cena bez PVN mežam", "Daudzums"});
+        x.writeRow({"CAV-7", "FIM-1", QDate::currentDate(), "", kods, "Aģents F", "Vedējs F", "PPR", artikuls,
+                    2.0, artikuls, 1.0, 5.0});
+        ASSERT_TRUE(x.close());
+    }
+    auto* r = Atvert<TPasutijumi>({QStringLiteral("Dati"), QStringLiteral("Pasūtījumi")});
+    ASSERT_TRUE(r);
+    testlib::Window w = klerks.on(r);
+    QAction* a = r->Komanda(QStringLiteral("NoFimkorXls"));
+    ASSERT_TRUE(a && a->isEnabled());
+    klerks.chooseFile(fails);
+    a->trigger();
+    QApplication::processEvents();
+    EXPECT_EQ(klerks.shown().last(), QStringLiteral("Imports pabeigts !!!"))
+        << klerks.shown().join("|").toStdString();
+    EXPECT_EQ(db::scalar<int>(c(),
+                              "SELECT COUNT(*) FROM O_PASPRC L JOIN O_PASPAV H ON H.ISN = L.ISPASPAV WHERE "
+                              "H.NR_PAVADZ = 'FIM-1' AND H.ISKLIENT_OTRS = 3 AND H.CAV_NR = 'CAV-7'"),
+              2);
+    EXPECT_GE(w.findRow(QStringLiteral("FIM-1"), QStringLiteral("grdO_PASPAV")), 0);
     EXPECT_EQ(klerks.pendingAnswers(), 0u);
 }
 
