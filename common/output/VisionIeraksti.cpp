@@ -98,3 +98,10 @@ void VisionRakstit(const QString& cels, const QStringList& ieraksti) {
     throw core::Error(QStringLiteral("Nevar ierakstīt failu ") + QDir::toNativeSeparators(cels) +
                       QStringLiteral(": ") + kluda);
 }
+
+void VisionRakstit(const QString& mape, const QString& vards, const QStringList& ieraksti,
+                   QStringList& rakstiti) {
+    const QString cels = QDir(mape).filePath(vards);
+    VisionRakstit(cels, ieraksti);
+    rakstiti << cels;
+}

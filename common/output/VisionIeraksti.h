@@ -45,3 +45,6 @@ QString VisionRinda(const QString& artikuls, double daudzums, bool izejosa);
 // a file still missing afterwards is written again, three attempts in all. core::Error when it
 // cannot be written.
 void VisionRakstit(const QString& cels, const QStringList& ieraksti);
+// The same into `mape`/`vards`, the path added to `rakstiti` once the file is there.
+void VisionRakstit(const QString& mape, const QString& vards, const QStringList& ieraksti,
+                   QStringList& rakstiti);

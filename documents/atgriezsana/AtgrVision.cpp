@@ -103,17 +103,11 @@ AtgrVisionRezultats AtgrEksportsVISION(db::Connection& c, int atgriezsana, const
             pasutijums << VisionRinda(q.field(0).asString(), q.field(1).asDouble(), virziens == 1);
     }
 
-    const QDir dir(mape);
     try {
-        const auto rakstit = [&](const QString& nosaukums, const QStringList& ieraksti) {
-            const QString cels = dir.filePath(nosaukums);
-            VisionRakstit(cels, ieraksti);
-            r.faili << cels;
-        };
-        rakstit(VisionFails(QStringLiteral("SP"), klients), {partneris});
-        rakstit(VisionFails(QStringLiteral("SK"), atgriezsana), preces);
+        VisionRakstit(mape, VisionFails(QStringLiteral("SP"), klients), {partneris}, r.faili);
+        VisionRakstit(mape, VisionFails(QStringLiteral("SK"), atgriezsana), preces, r.faili);
         if (veids.isEmpty()) return r;
-        rakstit(VisionFails(veids, atgriezsana), pasutijums);
+        VisionRakstit(mape, VisionFails(veids, atgriezsana), pasutijums, r.faili);
     } catch (const core::Error& e) {
         r.kluda = {3, {}, {}, e.message(), {}};
         return r;

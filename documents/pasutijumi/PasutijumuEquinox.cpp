@@ -1,8 +1,8 @@
 #include "documents/pasutijumi/PasutijumuEquinox.h"
 #include "common/data/Valodas.h"
+#include "documents/pasutijumi/PasutijumuVision.h"
 #include "platform/core/NumberFormat.h"
 #include "platform/db/Query.h"
-#include "platform/db/SaveScope.h"
 #include <set>
 #include <vector>
 
@@ -120,11 +120,6 @@ QString PasutijumsUzEquinox(db::Connection& c, int pasutijums, EquinoxSaskarne& 
                                            QLatin1Char('_') + QString::number(pasutijums) +
                                            QStringLiteral(".xml"));
     if (!kluda.isEmpty()) return kluda;
-    db::SaveScope s(c);
-    db::Query u(c, QStringLiteral("UPDATE O_PASPAV SET FTP_STATUSS = 1, FTP_DATUMS = :D WHERE ISN = :H"));
-    u.setParam(u"D", laiks);
-    u.setParam(u"H", pasutijums);
-    u.exec();
-    s.commit();
+    AtzimetPasutijumuNosutitu(c, pasutijums, laiks);
     return {};
 }

@@ -135,6 +135,15 @@ QString pvKreditaKontrole(db::Connection& c, const PvKlients& k, double kopsumma
 
 } // namespace
 
+void AtzimetPasutijumuNosutitu(db::Connection& c, int pasutijums, const QDateTime& laiks) {
+    db::SaveScope s(c);
+    db::Query u(c, QStringLiteral("UPDATE O_PASPAV SET FTP_STATUSS = 1, FTP_DATUMS = :D WHERE ISN = :H"));
+    u.setParam(u"D", laiks);
+    u.setParam(u"H", pasutijums);
+    u.exec();
+    s.commit();
+}
+
 QString VisionSakne() {
     return pvRegVertiba(QStringLiteral("VisionPath"));
 }
@@ -272,27 +281,18 @@ PasutijumsVISIONIznakums PasutijumsUzVISION(db::Connection& c, int pasutijums, c
             pasutijumaIeraksti << VisionRinda(artikuls, daudzums, izejoss);
     }
 
-    const QDir dir(VisionMape(sakne, {}));
+    const QString mape = VisionMape(sakne, {});
     try {
-        const auto rakstit = [&](const QString& nosaukums, const QStringList& ieraksti) {
-            const QString cels = dir.filePath(nosaukums);
-            VisionRakstit(cels, ieraksti);
-            r.faili << cels;
-        };
-        rakstit(VisionFails(QStringLiteral("SP"), partneraAtslega), {VisionSP(partneris)});
-        rakstit(VisionFails(QStringLiteral("SK"), pasutijums), preces);
+        VisionRakstit(mape, VisionFails(QStringLiteral("SP"), partneraAtslega), {VisionSP(partneris)},
+                      r.faili);
+        VisionRakstit(mape, VisionFails(QStringLiteral("SK"), pasutijums), preces, r.faili);
         if (pasutijumaVeids.isEmpty()) return r;
-        rakstit(VisionFails(pasutijumaVeids, pasutijums), pasutijumaIeraksti);
+        VisionRakstit(mape, VisionFails(pasutijumaVeids, pasutijums), pasutijumaIeraksti, r.faili);
     } catch (const core::Error& e) {
         r.kluda = e.message();
         return r;
     }
-    db::SaveScope s(c);
-    db::Query u(c, QStringLiteral("UPDATE O_PASPAV SET FTP_STATUSS = 1, FTP_DATUMS = :D WHERE ISN = :H"));
-    u.setParam(u"D", QDateTime::currentDateTime());
-    u.setParam(u"H", pasutijums);
-    u.exec();
-    s.commit();
+    AtzimetPasutijumuNosutitu(c, pasutijums, QDateTime::currentDateTime());
     r.atzimets = true;
     return r;
 }

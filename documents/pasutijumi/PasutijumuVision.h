@@ -1,5 +1,6 @@
 #pragma once
 #include "platform/db/Connection.h"
+#include <QDateTime>
 #include <QString>
 #include <QStringList>
 
@@ -7,6 +8,9 @@
 // VisionPath and VisionNodala); the warehouse is department 102 unless the setting names another.
 QString VisionSakne();
 int VisionNoliktava();
+
+// Marks the order sent electronically (FTP_STATUSS 1, FTP_DATUMS `laiks`) in one committed unit.
+void AtzimetPasutijumuNosutitu(db::Connection& c, int pasutijums, const QDateTime& laiks);
 
 struct PasutijumsVISIONIznakums {
     QString kluda;           // not empty: the run stopped with this message
