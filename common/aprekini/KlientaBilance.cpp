@@ -2,6 +2,7 @@
 #include "platform/core/Rounding.h"
 #include "platform/db/Condition.h"
 #include "platform/db/Query.h"
+#include "platform/db/Sql.h"
 #include <QHash>
 #include <algorithm>
 #include <cmath>
@@ -122,4 +123,20 @@ double KlientaBilance(db::Connection& c, int klients, bool tikaiLegalie, bool va
         }
     }
     return std::fabs(bilance) < 0.005 ? 0 : bilance;
+}
+
+int NeapmaksatoPavadzimjuSkaits(db::Connection& c, int klients) {
+    return db::scalar<int>(c,
+                           QStringLiteral("SELECT COUNT(*) FROM O_PAVOUT WHERE ISKLIENT=:K AND "
+                                          "ROUND_MONEY(COALESCE(KOPSUMMA,0)-COALESCE(APMAKS_SUM,0)) > 0.015"),
+                           {{"K", klients}}, 0);
+}
+
+double KlientaKavejumaDienas(db::Connection& c, int klients, const QDate& sodien) {
+    return db::scalar<double>(
+        c,
+        QStringLiteral("SELECT MAX(CAST(:SODIEN AS DATE) - CAST(APM_LIDZ AS DATE)) FROM O_PAVOUT "
+                       "WHERE ISKLIENT=:K AND ROUND_MONEY(COALESCE(KOPSUMMA,0)-COALESCE(APMAKS_SUM,0)"
+                       "-COALESCE(ATGPRECSUM,0)) > 0.015"),
+        {{"SODIEN", sodien}, {"K", klients}}, 0.0);
 }

@@ -12,3 +12,10 @@ class Connection;
 // (core::Error otherwise). A balance below half a cent is 0.
 double KlientaBilance(db::Connection& c, int klients, bool tikaiLegalie, bool valuta,
                       const db::Condition& papildus, const QDateTime& datums);
+
+// The client's sales waybills unpaid by more than a cent (sums in whole cents, so a remainder of
+// exactly 0.01 counts as paid).
+int NeapmaksatoPavadzimjuSkaits(db::Connection& c, int klients);
+// The most days by which any of the client's sales waybills still owing more than a cent after its
+// payments and returned goods is past its payment term on `sodien`; 0 when none.
+double KlientaKavejumaDienas(db::Connection& c, int klients, const QDate& sodien);

@@ -1,69 +1,14 @@
 #include "documents/atgriezsana/AtgrVision.h"
 #include "common/data/Tiesibas.h"
 #include "common/data/Valodas.h"
-#include "common/helpers/Datumi.h"
-#include "common/helpers/Teksti.h"
-#include "platform/core/CodePage.h"
+#include "common/output/VisionIeraksti.h"
 #include "platform/core/Error.h"
-#include "platform/core/NumberFormat.h"
 #include "platform/db/Query.h"
 #include "platform/db/SaveScope.h"
 #include "platform/db/Sql.h"
 #include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
-#include <QSaveFile>
-
-namespace {
-
-// A text field: padded on the right to its width; a longer value is written whole.
-QString avLauks(const QString& v, int platums) {
-    return v.leftJustified(platums, QLatin1Char(' '), false);
-}
-
-// A count field: the number's text trimmed, its first characters, zeros on the left.
-QString avSkaits(double v, int platums) {
-    return IzlidzinatPaLabi(core::shortestText(v, core::decimalSeparator()).trimmed(), platums,
-                            QLatin1Char('0'));
-}
-
-QString avNumurs(int atslega) {
-    return QString::number(atslega).rightJustified(6, QLatin1Char('0'));
-}
-
-// The records into the file under a temporary name, renamed when whole.
-void avRakstit(const QString& cels, const QStringList& ieraksti) {
-    QSaveFile f(cels);
-    QByteArray dati;
-    for (const QString& r : ieraksti)
-        dati += core::toCp1257(r) + "\r\n";
-    if (!f.open(QIODevice::WriteOnly) || f.write(dati) != dati.size() || !f.commit())
-        throw core::Error(QStringLiteral("Nevar ierakstīt failu ") + QDir::toNativeSeparators(cels) +
-                          QStringLiteral(": ") + f.errorString());
-}
-
-} // namespace
-
-QString AtgrVisionMape(const QString& visionPath, const QString& atskaisuKatalogs) {
-    const QString sakne = visionPath.trimmed().isEmpty() ? atskaisuKatalogs : visionPath.trimmed();
-    return QDir(QDir::fromNativeSeparators(sakne)).filePath(QStringLiteral("DATA/IN"));
-}
-
-QString AtgrVisionMervieniba(const QString& mervieniba) {
-    const QString l = mervieniba.toUpper();
-    if (l.contains(u"KG")) return QStringLiteral("KG");
-    if (l == u"M" || l == u"M.") return QStringLiteral("M");
-    if (l.contains(u"M2") || l.contains(u"M3")) return QStringLiteral("M2");
-    // the package rule is VISION's and minds the case
-    if (mervieniba.contains(u"PAC") || mervieniba.contains(u"PAK")) return QStringLiteral("PAK");
-    return QStringLiteral("VNT");
-}
-
-QString AtgrVisionDaudzums(double daudzums) {
-    QString t = QString::asprintf("%9.2f", daudzums).trimmed();
-    t.replace(QLatin1Char('.'), core::decimalSeparator());
-    return IzlidzinatPaLabi(t, 9, QLatin1Char('0'));
-}
 
 AtgrVisionRezultats AtgrEksportsVISION(db::Connection& c, int atgriezsana, const QString& mape) {
     AtgrVisionRezultats r;
@@ -105,11 +50,8 @@ AtgrVisionRezultats AtgrEksportsVISION(db::Connection& c, int atgriezsana, const
             QStringLiteral("Atgriezsana"), QStringLiteral("EksportsuzVISION1Click1"),
             QStringLiteral("Klients vai viņa struktūrvienība ir bez koda, nesūtīsies uz VISION !!!"));
     const QString partneris =
-        QStringLiteral("1") + avLauks(kods, 20) +
-        (g.field(7).asString().trimmed() == u"T" ? QStringLiteral("U") : QStringLiteral("T")) +
-        avLauks(g.field(5).asString(), 70) + avLauks(g.field(8).asString(), 10) +
-        QString(15 + 50 + 30, QLatin1Char(' ')) + avLauks(g.field(11).asString(), 20) +
-        avLauks(g.field(9).asString(), 100) + avLauks(adrese2, 100) + QStringLiteral("T");
+        VisionSP({kods, g.field(7).asString().trimmed() == u"T", g.field(5).asString(), g.field(8).asString(),
+                  g.field(11).asString(), g.field(9).asString(), adrese2});
     g.close();
 
     QStringList preces;
@@ -122,7 +64,6 @@ AtgrVisionRezultats AtgrEksportsVISION(db::Connection& c, int atgriezsana, const
         q.setParam(u"H", atgriezsana);
         for (q.open(); !q.eof(); q.next()) {
             const QString artikuls = q.field(0).asString();
-            const QString otrais = q.field(1).asString().isEmpty() ? artikuls : q.field(1).asString();
             const QString grupa2 = q.field(7).asString();
             if (grupa2.isEmpty())
                 r.bridinajumi << TranslateLine(
@@ -130,52 +71,43 @@ AtgrVisionRezultats AtgrEksportsVISION(db::Connection& c, int atgriezsana, const
                                      QStringLiteral("Prece ir bez preču grupas 2. nosaukuma, nesūtīsies uz "
                                                     "VISION")) +
                                      QLatin1Char(' ') + artikuls + QLatin1Char(' ') + q.field(3).asString();
-            preces << QStringLiteral("1") + avLauks(artikuls, 30) + avLauks(otrais, 20) +
-                          avLauks(q.field(3).asString().left(50), 100) + avLauks(q.field(2).asString(), 20) +
-                          avSkaits(q.field(4).asDouble(), 6) + avSkaits(q.field(5).asDouble(), 6) +
-                          QString(41, QLatin1Char('0')) +
-                          avLauks(AtgrVisionMervieniba(q.field(6).asString()), 10) + QStringLiteral("00") +
-                          avLauks(grupa2, 10) + QStringLiteral("0000.0");
+            VisionPrece p;
+            p.artikuls = artikuls;
+            p.artikuls2 = q.field(1).asString();
+            p.artikuls3 = q.field(2).asString();
+            p.nosaukums = q.field(3).asString();
+            p.kaste = q.field(4).asDouble();
+            p.palete = q.field(5).asDouble();
+            p.mervieniba = q.field(6).asString();
+            p.grupa2 = grupa2;
+            preces << VisionSK(p);
         }
     }
 
     QStringList pasutijums;
     QString veids;
     if (virziens == 1 || virziens == 2) {
-        const QString datumsTeksts = DatumsYYYYMMDD(datums);
         if (virziens == 1) {
             veids = QStringLiteral("SO");
-            pasutijums << QStringLiteral("1") + avLauks(nr, 20) + avLauks(nr, 20) + QStringLiteral("N") +
-                              avLauks(kods, 20) + datumsTeksts + QStringLiteral("M") + avLauks(adrese2, 100);
+            pasutijums << VisionSOGalva(nr, kods, datums, adrese2);
         } else {
             // the order names the client itself, whatever unit the partner record carries
             veids = QStringLiteral("PO");
-            pasutijums << QStringLiteral("1") + avLauks(nr, 20) + avLauks(nr, 20) + QStringLiteral("P") +
-                              avLauks(idkods, 20) + datumsTeksts + QString(20, QLatin1Char(' '));
+            pasutijums << VisionPOGalva(nr, idkods, datums);
         }
         db::Query q(c,
                     QStringLiteral("SELECT P.ARTIKULS, L.DAUDZUMS FROM O_ATGPRC L JOIN N_KLPREC P ON P.ISN = "
                                    "L.ISPRECE WHERE L.ISATGPAV = :H ORDER BY L.ISN"));
         q.setParam(u"H", atgriezsana);
         for (q.open(); !q.eof(); q.next())
-            pasutijums << QStringLiteral("2") + avLauks(q.field(0).asString(), 30) +
-                              AtgrVisionDaudzums(q.field(1).asDouble()) +
-                              (virziens == 1 ? QStringLiteral("N") : QString());
+            pasutijums << VisionRinda(q.field(0).asString(), q.field(1).asDouble(), virziens == 1);
     }
 
-    const QDir dir(mape);
     try {
-        if (!dir.exists() && !QDir().mkpath(mape))
-            throw core::Error(QStringLiteral("Nevar izveidot mapi ") + QDir::toNativeSeparators(mape));
-        const auto rakstit = [&](const QString& nosaukums, const QStringList& ieraksti) {
-            const QString cels = dir.filePath(nosaukums);
-            avRakstit(cels, ieraksti);
-            r.faili << cels;
-        };
-        rakstit(QStringLiteral("SP") + avNumurs(klients), {partneris});
-        rakstit(QStringLiteral("SK") + avNumurs(atgriezsana), preces);
+        VisionRakstit(mape, VisionFails(QStringLiteral("SP"), klients), {partneris}, r.faili);
+        VisionRakstit(mape, VisionFails(QStringLiteral("SK"), atgriezsana), preces, r.faili);
         if (veids.isEmpty()) return r;
-        rakstit(veids + avNumurs(atgriezsana), pasutijums);
+        VisionRakstit(mape, VisionFails(veids, atgriezsana), pasutijums, r.faili);
     } catch (const core::Error& e) {
         r.kluda = {3, {}, {}, e.message(), {}};
         return r;

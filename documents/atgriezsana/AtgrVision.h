@@ -4,16 +4,6 @@
 #include <QString>
 #include <QStringList>
 
-// The folder VISION takes its files from: DATA/IN under the VISION root; an empty root means the
-// user's report folder, never the root of a drive.
-QString AtgrVisionMape(const QString& visionPath, const QString& atskaisuKatalogs);
-
-// The unit code VISION knows for a goods item's unit.
-QString AtgrVisionMervieniba(const QString& mervieniba);
-// A line's quantity as VISION reads it: "%9.2f" with the program's decimal separator, trimmed and
-// padded with zeros on the left to 9 (a minus sign stays inside the zeros).
-QString AtgrVisionDaudzums(double daudzums);
-
 struct AtgrVisionRezultats {
     AtgrKluda kluda;         // nr not 0: refused or failed, the return is not marked
     QStringList bridinajumi; // told to the user; the export went on

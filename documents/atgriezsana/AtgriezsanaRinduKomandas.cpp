@@ -7,6 +7,7 @@
 #include "common/output/DrukasForma.h"
 #include "common/output/Fword.h"
 #include "common/output/Izvietojums3DAtskaite.h"
+#include "common/output/VisionIeraksti.h"
 #include "documents/atgriezsana/AtgrPrecGramatForm.h"
 #include "documents/atgriezsana/AtgrRinduDarbibas.h"
 #include "documents/atgriezsana/AtgrSablons.h"
@@ -227,7 +228,7 @@ void TAtgriezsana::EksportsuzVISION1Click() {
     } catch (const core::Error&) {
     }
     const AtgrVisionRezultats r =
-        AtgrEksportsVISION(m_dati->conn(), isn, AtgrVisionMape(sakne, MainFormDati->AtskaisuKatalogs));
+        AtgrEksportsVISION(m_dati->conn(), isn, VisionMape(sakne, MainFormDati->AtskaisuKatalogs));
     for (const QString& t : r.bridinajumi)
         ui::msg().show(t);
     if (r.kluda.nr != 0) paradit(r.kluda.forma, r.kluda.atslega, r.kluda.teksts);

@@ -117,12 +117,7 @@ KontrolesRezultats PavadzimesKontrole(db::Connection& c, GalvasKontrolesDati& g,
         }
     }
     if (neapmSk >= 1) {
-        // sums in whole cents, so a remainder of exactly 0.01 counts as paid
-        const int sk = db::scalar<int>(
-            c,
-            QStringLiteral("SELECT COUNT(*) FROM O_PAVOUT WHERE ISKLIENT=:K AND "
-                           "ROUND_MONEY(COALESCE(KOPSUMMA,0)-COALESCE(APMAKS_SUM,0)) > 0.015"),
-            {{"K", g.Klients}}, 0);
+        const int sk = NeapmaksatoPavadzimjuSkaits(c, g.Klients);
         if (sk >= neapmSk)
             return {-8,
                     QString::asprintf("Klients pārsniedz pieļaujamo neapmaksāto pavadzīmju skaitu %3.0f !!!",
@@ -130,12 +125,7 @@ KontrolesRezultats PavadzimesKontrole(db::Connection& c, GalvasKontrolesDati& g,
                     {}};
     }
     if (maxKavet >= 1) {
-        const double dienas = db::scalar<double>(
-            c,
-            QStringLiteral("SELECT MAX(CAST(:SODIEN AS DATE) - CAST(APM_LIDZ AS DATE)) FROM O_PAVOUT "
-                           "WHERE ISKLIENT=:K AND ROUND_MONEY(COALESCE(KOPSUMMA,0)-COALESCE(APMAKS_SUM,0)"
-                           "-COALESCE(ATGPRECSUM,0)) > 0.015"),
-            {{"SODIEN", g.Sodien}, {"K", g.Klients}}, 0.0);
+        const double dienas = KlientaKavejumaDienas(c, g.Klients, g.Sodien);
         if (dienas >= maxKavet)
             return {-13,
                     QString::asprintf("Klients pārsniedz pieļaujamās kavējuma dienas %3.0f (ir %3.0f) !!!",

@@ -20,6 +20,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QVBoxLayout>
 
 TPasutijumiCitasZinas* PasutijumiCitasZinas = nullptr;
@@ -224,18 +225,13 @@ void TPasutijumiCitasZinas::Ieladet() {
             ui::FieldLink::bind(DARIJUMAVEIDS->lineEdit(), g, QStringLiteral("DARIJUMAVEIDS")));
         m_lauki->setProperty("piesaistits", true);
     }
-    // payment kinds of the header's department while it is entered, else all; the list is made once
-    if (!ISAPMAKSVEIDS->property("piesaistits").toBool()) {
-        std::vector<std::pair<db::Value, QString>> veidi;
-        db::Query k(*MainFormDati->ZOVADE_DB, QStringLiteral("SELECT ISN FROM O_APMKONTI"));
-        ApmKontiKombo(g.state() == db::DataSet::State::Insert ? g.field(u"ISNODALA").asInt() : 0, k);
-        for (; !k.eof(); k.next())
-            veidi.emplace_back(k.field(u"ISN").asInt(), k.field(u"NOSAUKUMS").asString());
-        k.close();
-        m_saites.push_back(
-            ui::FieldLink::bindLookup(ISAPMAKSVEIDS, g, QStringLiteral("ISAPMAKSVEIDS"), veidi));
-        ISAPMAKSVEIDS->setProperty("piesaistits", true);
+    // one link for the window's life: a second link on the box would store every choice twice, and one
+    // deleted under the list of links left a dangling pointer there; only the items are made anew
+    if (!m_apmaksasVeids) {
+        m_apmaksasVeids = ui::FieldLink::bindLookup(ISAPMAKSVEIDS, g, QStringLiteral("ISAPMAKSVEIDS"), {});
+        m_saites.push_back(m_apmaksasVeids);
     }
+    AizpilditApmaksasVeidus();
     for (ui::FieldLink* l : m_saites)
         l->load();
     TRANSP_VEIDS->setItemIndex(g.field(u"TRANSP_VEIDS").isNull() ? -1 : g.field(u"TRANSP_VEIDS").asInt());
@@ -254,6 +250,22 @@ void TPasutijumiCitasZinas::Ieladet() {
             w->setEnabled(r);
     for (auto& [kol, b] : DRNPogas)
         b->setEnabled(true); // the choice shows the ticks also while nothing can change
+}
+
+void TPasutijumiCitasZinas::AizpilditApmaksasVeidus() {
+    if (!Galva || !Galva->active() || Galva->isEmpty() || !m_apmaksasVeids) return;
+    db::DataSet& g = *Galva;
+    db::Query k(*MainFormDati->ZOVADE_DB, QStringLiteral("SELECT ISN FROM O_APMKONTI"));
+    ApmKontiKombo(g.state() == db::DataSet::State::Insert ? g.field(u"ISNODALA").asInt() : 0, k);
+    const QSignalBlocker klusums(ISAPMAKSVEIDS);
+    ISAPMAKSVEIDS->clear();
+    for (; !k.eof(); k.next())
+        ISAPMAKSVEIDS->addItem(k.field(u"NOSAUKUMS").asString(), QString::number(k.field(u"ISN").asInt()));
+    m_apmaksasVeids->load();
+}
+
+void TPasutijumiCitasZinas::activated() {
+    AizpilditApmaksasVeidus();
 }
 
 void TPasutijumiCitasZinas::btKlientsClick() {

@@ -42,12 +42,19 @@ public:
     void btKlientsClick();
     // Lets the clerk tick the lines of one material's list; stored only while the header is edited.
     void DRNSadala(const QString& kolonna);
+    // The payment kinds anew on every load and activation (the header's department's while it is
+    // entered, else all), so a kind added meanwhile or another department's order finds its own.
+    void AizpilditApmaksasVeidus();
+
+protected:
+    void activated() override;
 
 private:
     bool rediget() const;
     void ieliktKodu(const QString& kolonna, const QString& vertiba);
     QWidget* m_lauki = nullptr;
     std::vector<ui::FieldLink*> m_saites; // owned by their widgets
+    ui::FieldLink* m_apmaksasVeids = nullptr;
 };
 
 TPasutijumiCitasZinas* GetPasutijumiCitasZinas(QWidget* owner);

@@ -1025,6 +1025,7 @@ void TPasutijumi::veidotIzvelnes() {
             m_savienotas.insert(Komanda(QString::fromLatin1(v)));
     m_savienotas.insert(Komanda(QStringLiteral("Konfiguresana")));
     DrukasKomandas();
+    ApmainasKomandas();
     for (size_t i = 0; i < opcijas.size(); ++i) {
         QAction* a = Komanda(QStringLiteral("Opcija%1").arg(i));
         Komandas->on(a->objectName(), [this, i] { OpcijaClick(int(i)); });
@@ -1190,8 +1191,10 @@ void TPasutijumi::IestatitPasutijumaPogas() {
         ieslegt(Komanda(QString::fromLatin1(v)), pzVar);
     ieslegt(Komanda(QStringLiteral("VeidotPZArAtlasi")), pzVar);
     for (const char* v : {"Apvienot", "Parvietot", "EMailMenedzeriem", "PiegadesApliecinajums", "SMS",
-                          "NepasutitasZovade", "NesamaksatasPZ"})
+                          "NepasutitasZovade", "NesamaksatasPZ", "EksportsVision"})
         ieslegt(Komanda(QString::fromLatin1(v)), !g.editing() && g.active() && !g.isEmpty());
+    for (const char* v : {"KlientiVision", "DatiNoFTP"})
+        ieslegt(Komanda(QString::fromLatin1(v)), !g.editing());
     for (const char* v : {"PasPiegNoTekosa", "PasPiegValuta"})
         ieslegt(Komanda(QString::fromLatin1(v)),
                 s.JaunuIzvelnes && !g.editing() && g.active() && !g.isEmpty());

@@ -156,6 +156,15 @@ public:
     // "Pasūtījumu imports no CSV faila": the file chosen (the last one offered), imported into the
     // department and agent chosen last, the list reloaded.
     void PastjumuimportsnoCSVfaila1Click();
+    // "Pasūtījuma eksports uz VISION" and "Visu klientu sarakstu sūtīt uz VISION": the current order, or
+    // every client's delivery partners, into the VISION folder of the user's settings; "Datu saņemšana
+    // no FTP": the clients' order files into orders of the department and agent chosen last.
+    void ApmainasKomandas();
+    void DatusaemananoFTP1Click();
+    // "Pasūtījumu saņemšana no Fimkor XLS faila": the transport orders of the workbook chosen.
+    void PastjumusaemananoFimkorXLSfaila1Click();
+    void PastjumueksportsuzVISION1Click();
+    void VisuklientusarakstusttuzVISION1Click();
     // The key of the stored order the list stands on; 0 for none or one being entered.
     int TekosaisPasutijums() const;
     // The data module's after-scroll work: the header fields and the line fields.

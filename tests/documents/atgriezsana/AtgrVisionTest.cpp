@@ -1,5 +1,6 @@
 #include "tests/documents/atgriezsana/AtgrVide.h"
 
+#include "common/output/VisionIeraksti.h"
 #include "documents/atgriezsana/AtgrVision.h"
 #include "platform/core/NumberFormat.h"
 #include "tests/testlib/Golden.h"
@@ -70,15 +71,15 @@ TEST_F(AtgrVision, UnitsAndQuantitiesAsVisionReadsThem) {
     } vienibas[] = {{"kg", "KG"}, {"Kg", "KG"},   {"m", "M"},      {"m.", "M"},       {"m3", "M2"},
                     {"M2", "M2"}, {"pac", "VNT"}, {"PAC.", "PAK"}, {"iePAKa", "PAK"}, {"gab.", "VNT"}};
     for (const auto& v : vienibas)
-        EXPECT_EQ(AtgrVisionMervieniba(v.vieniba), v.kods) << v.vieniba.toStdString();
-    EXPECT_EQ(AtgrVisionDaudzums(5), "000005,00");
-    EXPECT_EQ(AtgrVisionDaudzums(-3), "0000-3,00");
-    EXPECT_EQ(AtgrVisionDaudzums(1234567.891), "1234567,8");
+        EXPECT_EQ(VisionMervieniba(v.vieniba), v.kods) << v.vieniba.toStdString();
+    EXPECT_EQ(VisionDaudzums(5), "000005,00");
+    EXPECT_EQ(VisionDaudzums(-3), "0000-3,00");
+    EXPECT_EQ(VisionDaudzums(1234567.891), "1234567,8");
     core::setDecimalSeparator(QLatin1Char('.'));
-    EXPECT_EQ(AtgrVisionDaudzums(2.5), "000002.50");
+    EXPECT_EQ(VisionDaudzums(2.5), "000002.50");
     // an empty root is the report folder's, never the drive's
-    EXPECT_EQ(AtgrVisionMape("", "/home/u/atskaites"), "/home/u/atskaites/DATA/IN");
-    EXPECT_EQ(AtgrVisionMape("/srv/vision/", "/x"), "/srv/vision/DATA/IN");
+    EXPECT_EQ(VisionMape("", "/home/u/atskaites"), "/home/u/atskaites/DATA/IN");
+    EXPECT_EQ(VisionMape("/srv/vision/", "/x"), "/srv/vision/DATA/IN");
 }
 
 TEST_F(AtgrVision, FilesOfBothDirectionsEqualTheGoldenOnes) {
@@ -97,7 +98,7 @@ TEST_F(AtgrVision, FilesOfBothDirectionsEqualTheGoldenOnes) {
     izpildit("UPDATE O_ATGPAV SET ISN = 1234567 WHERE ISN = :H", {{"H", no}});
     izpildit("UPDATE O_ATGPRC SET ISATGPAV = 1234567 WHERE ISATGPAV = :H", {{"H", no}});
     commit();
-    const QString mape = AtgrVisionMape(vision.path(), {});
+    const QString mape = VisionMape(vision.path(), {});
 
     AtgrVisionRezultats r = AtgrEksportsVISION(c(), uz, mape);
     ASSERT_EQ(r.kluda.nr, 0) << r.kluda.teksts.toStdString();
@@ -126,14 +127,14 @@ TEST_F(AtgrVision, RefusalsAndAnUnwritableFolderLeaveTheReturnUnmarked) {
     const int h = atgr("ATG-3", QDate(2026, 3, 5));
     rinda(h, preceX, 1);
     commit();
-    AtgrVisionRezultats r = AtgrEksportsVISION(c(), tuksa, AtgrVisionMape(vision.path(), {}));
+    AtgrVisionRezultats r = AtgrEksportsVISION(c(), tuksa, VisionMape(vision.path(), {}));
     EXPECT_EQ(r.kluda.teksts, "Pavadzīmei nav rindu, uz VISION nav ko sūtīt !!!");
     EXPECT_TRUE(r.faili.isEmpty());
     // a file where the folder should be
     QFile bloks(vision.filePath("DATA"));
     ASSERT_TRUE(bloks.open(QIODevice::WriteOnly));
     bloks.close();
-    r = AtgrEksportsVISION(c(), h, AtgrVisionMape(vision.path(), {}));
+    r = AtgrEksportsVISION(c(), h, VisionMape(vision.path(), {}));
     EXPECT_NE(r.kluda.nr, 0);
     EXPECT_EQ(statuss(h), "0");
     EXPECT_EQ(statuss(tuksa), "0");

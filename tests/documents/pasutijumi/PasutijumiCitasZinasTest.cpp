@@ -1,8 +1,11 @@
 #include "documents/pasutijumi/PasutDRNAtlaseForm.h"
 #include "documents/pasutijumi/PasutijumiCitasZinasForm.h"
 #include "platform/db/DataSet.h"
+#include "platform/ui/FieldLink.h"
 #include "tests/documents/pasutijumi/PasutijumuVide.h"
 #include "tests/testlib/WindowDriver.h"
+#include <QApplication>
+#include <QComboBox>
 
 #include <QLineEdit>
 #include <QListWidget>
@@ -122,6 +125,64 @@ TEST_F(CitasZinasTests, DrnLinesRoundTripOnlyWhileEdited) {
     f->DRNPogas.at("DRN_STIKLS_PRECE")->click();
     EXPECT_EQ(galva.field(u"DRN_STIKLS_PRECE").asString(), gaidits);
     EXPECT_EQ(klerks.pendingAnswers(), 0u);
+}
+
+} // namespace
+
+namespace {
+
+// The payment kinds are made anew at every load and activation through the one link of the box: a header
+// being entered offers its department's kinds, a stored one all of them, a kind added meanwhile appears
+// on activation, and a choice lands in the header through that one link.
+TEST_F(CitasZinasTests, PaymentKindsRefilledOnEveryActivation) {
+    izpildit("UPDATE N_ISI2 SET APMSHOWNODALA = 'T'");
+    const int veikala =
+        ievietot("INSERT INTO O_APMKONTI (NOSAUKUMS, ISNODALA) VALUES ('Veikala kase', :N)", {{"N", nodB}});
+    commit();
+    const auto visi = [this] {
+        QStringList v;
+        db::Query q(c(), "SELECT NOSAUKUMS FROM O_APMKONTI ORDER BY ISN");
+        for (q.open(); !q.eof(); q.next())
+            v << q.field(0).asString();
+        return v;
+    };
+    TPasutijumiCitasZinas* f = GetPasutijumiCitasZinas(nullptr);
+    const auto veidi = [f] {
+        QStringList v;
+        for (int i = 0; i < f->ISAPMAKSVEIDS->count(); ++i)
+            v << f->ISAPMAKSVEIDS->itemText(i);
+        return v;
+    };
+    f->Galva = &galva;
+    galva.append();
+    galva.field(u"ISNODALA").setValue(nodB);
+    f->Ieladet();
+    EXPECT_EQ(veidi(), QStringList{"Veikala kase"});
+    galva.cancel();
+    for (int reize = 0; reize < 3; ++reize)
+        f->Ieladet();
+    EXPECT_EQ(veidi(), visi());
+    EXPECT_EQ(f->ISAPMAKSVEIDS->currentText(), "Pārskaitījums");
+    // a second link would store every choice twice
+    int saites = 0;
+    for (QObject* o : f->ISAPMAKSVEIDS->children())
+        saites += dynamic_cast<ui::FieldLink*>(o) != nullptr;
+    EXPECT_EQ(saites, 1);
+
+    ievietot("INSERT INTO O_APMKONTI (NOSAUKUMS) VALUES ('Karte')");
+    commit();
+    testlib::showAndSettle(f);
+    QEvent aktivizets(QEvent::WindowActivate);
+    QApplication::sendEvent(f, &aktivizets);
+    EXPECT_EQ(veidi(), visi());
+    EXPECT_TRUE(veidi().contains("Karte"));
+    EXPECT_EQ(testlib::clippedTexts(f), QStringList());
+    galva.edit();
+    f->Ieladet();
+    klerks.on(f).select("ISAPMAKSVEIDS", "Veikala kase");
+    EXPECT_EQ(galva.field(u"ISAPMAKSVEIDS").asInt(), veikala);
+    galva.cancel();
+    f->hide();
 }
 
 } // namespace

@@ -1,0 +1,30 @@
+#pragma once
+#include <QString>
+#include <QStringList>
+#include <functional>
+
+namespace db {
+class Connection;
+}
+
+// What a run over the clients' FTP folders did.
+struct FTPImportaIznakums {
+    int pasutijumi = 0;      // orders written
+    int rindas = 0;          // order lines written
+    int jauIelasiti = 0;     // files skipped: imported before with the same content
+    QStringList neatrasti;   // barcodes that matched no goods, as written to the not-found list
+    bool partraukts = false; // a client's files stopped at a file that could not be written
+};
+
+// Walks every client with an FTP exchange (a host may carry its port, "ftp.example.lv:2121"): one whose host,
+// account, kind or order folder is missing is named and skipped; for kind 2 every listed file of the order
+// folder matching "Z*.DBF" is downloaded into `izvadesMape` and read as one order (header from its first
+// record, a line per record whose barcode finds goods) of department `nodala` and agent `agents`, payment
+// kind 1, written with its lines as one unit together with the file's name and content hash. A name that is
+// not a plain "Z*.DBF" name is refused; a file imported before with the same content is skipped; the server's
+// files are left as they are. Barcodes that find no goods are appended to "NEIEGAJA_KEMBROL.TXT" in
+// `atskaisuMape`. A file that cannot be written stops that client's files with a message; a
+// connection or transfer failure throws core::Error (its text never holds the password).
+FTPImportaIznakums PasutijumiNoFTP(db::Connection& c, int nodala, int agents, const QString& izvadesMape,
+                                   const QString& atskaisuMape,
+                                   const std::function<void(const QString&)>& zinot);

@@ -1,0 +1,26 @@
+#pragma once
+#include <QString>
+#include <QStringList>
+#include <functional>
+
+namespace db {
+class Connection;
+}
+
+// What the transport order import did.
+struct FimkorImportaIznakums {
+    int pasutijumi = 0;         // orders written, each with its two lines
+    QStringList neregistreti;   // transport numbers that no client's structural unit carries
+    QStringList bezPircejaKoda; // transport numbers of rows without a customer code
+    bool partraukts = false;    // stopped at a row that could not be read or written
+};
+
+// Reads the Fimkor workbook (first sheet, titles in the first row): each row up to the first empty "CAV #"
+// is one transport order of kind 2 with two lines, the customer's and the forest owner's transport
+// service, written with its lines as one unit through the order writer. The second client is the client
+// whose structural unit is registered for the transport number; a number nobody registered, and a row
+// without a customer code, is named and left out. A cell that cannot be read, or a failing write, stops
+// the import with a message: the orders before it stay, that one leaves nothing. Messages go to `zinot`,
+// the last one "Imports pabeigts !!!" unless the import stopped.
+FimkorImportaIznakums ImportsNoFimkor(db::Connection& c, const QString& fails,
+                                      const std::function<void(const QString&)>& zinot);

@@ -1,0 +1,139 @@
+#include "platform/net/FtpClient.h"
+#include "platform/core/Error.h"
+#include <QFile>
+#include <QRegularExpression>
+#include <QSaveFile>
+#include <QUrl>
+#include <cstring>
+#include <curl/curl.h>
+#include <functional>
+#include <memory>
+#include <mutex>
+
+namespace net {
+
+namespace {
+
+void ftpInitOnce() {
+    static std::once_flag once;
+    std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
+}
+
+size_t ftpAppend(char* data, size_t size, size_t n, void* target) {
+    static_cast<QByteArray*>(target)->append(data, qsizetype(size * n));
+    return size * n;
+}
+
+struct FtpUpload {
+    const QByteArray* data;
+    qsizetype at = 0;
+};
+
+size_t ftpRead(char* buffer, size_t size, size_t n, void* source) {
+    auto* u = static_cast<FtpUpload*>(source);
+    const qsizetype k = qMin(qsizetype(size * n), u->data->size() - u->at);
+    memcpy(buffer, u->data->constData() + u->at, size_t(k));
+    u->at += k;
+    return size_t(k);
+}
+
+// Path segments percent-encoded one by one, so a name cannot leave its folder through the URL.
+QByteArray ftpPath(const QString& path) {
+    QByteArray r;
+    for (const QString& s : path.split(QLatin1Char('/'), Qt::SkipEmptyParts)) {
+        r += QUrl::toPercentEncoding(s);
+        r += '/';
+    }
+    return r;
+}
+
+} // namespace
+
+QByteArray FtpClient::url(const QString& folder, const QString& name) const {
+    QByteArray u =
+        "ftp://" + QUrl::toAce(m_s.host) + ':' + QByteArray::number(m_s.port) + '/' + ftpPath(folder);
+    if (!name.isEmpty()) u += QUrl::toPercentEncoding(name);
+    return u;
+}
+
+namespace {
+
+// One session: the common options, the call, an error in words without the password.
+void ftpPerform(const FtpSettings& s, const QByteArray& url, const QString& what,
+                const std::function<void(CURL*)>& options) {
+    ftpInitOnce();
+    std::unique_ptr<CURL, void (*)(CURL*)> h(curl_easy_init(), curl_easy_cleanup);
+    if (!h) throw core::Error(QStringLiteral("libcurl"));
+    char error[CURL_ERROR_SIZE] = {};
+    const QByteArray user = s.user.toUtf8(), password = s.password.toUtf8();
+    curl_easy_setopt(h.get(), CURLOPT_URL, url.constData());
+    curl_easy_setopt(h.get(), CURLOPT_USERNAME, user.constData());
+    curl_easy_setopt(h.get(), CURLOPT_PASSWORD, password.constData());
+    curl_easy_setopt(h.get(), CURLOPT_ERRORBUFFER, error);
+    curl_easy_setopt(h.get(), CURLOPT_NOSIGNAL, 1L);
+    curl_easy_setopt(h.get(), CURLOPT_CONNECTTIMEOUT, long(s.connectTimeoutSeconds));
+    curl_easy_setopt(h.get(), CURLOPT_TIMEOUT, long(s.totalTimeoutSeconds));
+    curl_easy_setopt(h.get(), CURLOPT_FTP_USE_EPSV, 1L);
+    curl_easy_setopt(h.get(), CURLOPT_PROTOCOLS_STR, "ftp");
+    if (s.tls) {
+        curl_easy_setopt(h.get(), CURLOPT_USE_SSL, long(CURLUSESSL_ALL));
+        curl_easy_setopt(h.get(), CURLOPT_SSL_VERIFYPEER, 1L);
+        curl_easy_setopt(h.get(), CURLOPT_SSL_VERIFYHOST, 2L);
+    }
+    options(h.get());
+    const CURLcode rc = curl_easy_perform(h.get());
+    if (rc != CURLE_OK) {
+        QString reason = QString::fromUtf8(error).trimmed();
+        if (reason.isEmpty()) reason = QString::fromUtf8(curl_easy_strerror(rc));
+        if (!password.isEmpty()) reason.replace(s.password, QStringLiteral("***"));
+        throw core::Error(QStringLiteral("FTP %1 (%2): %3").arg(what, s.host, reason));
+    }
+}
+
+} // namespace
+
+QStringList FtpClient::list(const QString& folder, const QString& pattern) const {
+    QByteArray body;
+    ftpPerform(m_s, url(folder, {}), QStringLiteral("saraksts ") + folder, [&](CURL* h) {
+        curl_easy_setopt(h, CURLOPT_DIRLISTONLY, 1L);
+        curl_easy_setopt(h, CURLOPT_WRITEFUNCTION, ftpAppend);
+        curl_easy_setopt(h, CURLOPT_WRITEDATA, &body);
+    });
+    const QRegularExpression re(QRegularExpression::wildcardToRegularExpression(pattern),
+                                QRegularExpression::CaseInsensitiveOption);
+    QStringList r;
+    for (const QByteArray& l : body.split('\n')) {
+        const QString n = QString::fromUtf8(l).remove(QLatin1Char('\r'));
+        if (!n.isEmpty() && re.match(n).hasMatch()) r << n;
+    }
+    return r;
+}
+
+void FtpClient::get(const QString& folder, const QString& name, const QString& localPath) const {
+    QByteArray body;
+    ftpPerform(m_s, url(folder, name), name, [&](CURL* h) {
+        curl_easy_setopt(h, CURLOPT_TRANSFERTEXT, 0L);
+        curl_easy_setopt(h, CURLOPT_WRITEFUNCTION, ftpAppend);
+        curl_easy_setopt(h, CURLOPT_WRITEDATA, &body);
+    });
+    QSaveFile f(localPath);
+    if (!f.open(QIODevice::WriteOnly) || f.write(body) != body.size() || !f.commit())
+        throw core::Error(QStringLiteral("Nevar ierakstīt failu %1: %2").arg(localPath, f.errorString()));
+}
+
+void FtpClient::put(const QString& localPath, const QString& folder, const QString& name) const {
+    QFile f(localPath);
+    if (!f.open(QIODevice::ReadOnly))
+        throw core::Error(QStringLiteral("Nevar nolasīt failu %1: %2").arg(localPath, f.errorString()));
+    const QByteArray data = f.readAll();
+    FtpUpload u{&data};
+    ftpPerform(m_s, url(folder, name), name, [&](CURL* h) {
+        curl_easy_setopt(h, CURLOPT_UPLOAD, 1L);
+        curl_easy_setopt(h, CURLOPT_TRANSFERTEXT, 0L);
+        curl_easy_setopt(h, CURLOPT_READFUNCTION, ftpRead);
+        curl_easy_setopt(h, CURLOPT_READDATA, &u);
+        curl_easy_setopt(h, CURLOPT_INFILESIZE_LARGE, curl_off_t(data.size()));
+    });
+}
+
+} // namespace net

@@ -1,0 +1,41 @@
+#pragma once
+#include <QString>
+#include <QStringList>
+#include <utility>
+
+namespace net {
+
+// Where and as whom an FTP client logs in. The password goes to the server only: it is never part of
+// a URL or of an error text.
+struct FtpSettings {
+    QString host;
+    int port = 21;
+    QString user;
+    QString password;
+    // FTPS (explicit TLS on the control and data connections), certificates and host names verified.
+    bool tls = false;
+    int connectTimeoutSeconds = 15;
+    int totalTimeoutSeconds = 300;
+};
+
+// A blocking FTP client on libcurl, in passive mode, every transfer binary. Folders and file names
+// are relative to the account's home folder; each call is one session. Failures throw core::Error
+// with the server's or the transport's reason, naming the host and the path, never the password.
+class FtpClient {
+public:
+    explicit FtpClient(FtpSettings s) : m_s(std::move(s)) {}
+
+    // The names the server lists in `folder` (a plain name list) that match the wildcard `pattern`
+    // ("Z*.DBF"), letter case ignored, in the server's order.
+    QStringList list(const QString& folder, const QString& pattern) const;
+    // Downloads `folder`/`name` into `localPath`, replacing it; written whole or not at all.
+    void get(const QString& folder, const QString& name, const QString& localPath) const;
+    // Uploads `localPath` as `folder`/`name`, replacing a file of that name.
+    void put(const QString& localPath, const QString& folder, const QString& name) const;
+
+private:
+    QByteArray url(const QString& folder, const QString& name) const;
+    FtpSettings m_s;
+};
+
+} // namespace net

@@ -1,0 +1,175 @@
+#include "documents/pasutijumi/PasutijumuFTP.h"
+#include "platform/core/Error.h"
+#include "platform/net/FtpClient.h"
+#include "platform/office/DbfFile.h"
+#include "tests/common/rakstitaji/PrecuAizstajejs.h"
+#include "tests/documents/pasutijumi/PasutijumuVide.h"
+#include "tests/peers/FtpServeris.h"
+#include <QFile>
+
+namespace {
+
+const QString kParole = QStringLiteral("Slepena-Parole-7");
+
+class PasutijumuFTP : public PasutijumuVide {
+protected:
+    void SetUp() override {
+        PasutijumuVide::SetUp();
+        serveris = std::make_unique<testlib::FtpServeris>(mape.filePath("ftp"), "kembrol", kParole);
+        ASSERT_GT(serveris->port(), 0);
+        QDir(serveris->sakne()).mkpath("pas");
+        QDir().mkpath(mape.filePath("izvade"));
+        QDir().mkpath(mape.filePath("atskaites"));
+        pa = prece("ART-A");
+        izpildit("UPDATE N_KLPREC SET NODOKLIS = 21");
+        izpildit("UPDATE N_KLIENT SET PIRCEJS = 'T' WHERE ISN = :K", {{"K", k1}});
+        klients(k1, "2", host(), "kembrol", "pas");
+        commit();
+    }
+    void klients(int k, const QString& tips, const QString& host, const QString& lietotajs,
+                 const QString& mape) {
+        izpildit("UPDATE N_KLIENT SET FTP_TIPS = :T, FTP_HOST = :H, FTP_USERNAME = :U, FTP_USERPASW = :P, "
+                 "FTP_PASUTDIR = :M WHERE ISN = :K",
+                 {{"T", tips}, {"H", host}, {"U", lietotajs}, {"P", kParole}, {"M", mape}, {"K", k}});
+    }
+    // One order file of the chain's format on the server: records of (client code, barcode, quantity).
+    void fails(const QString& vards, const QList<std::tuple<QString, QString, double>>& ieraksti,
+               const QString& nr = "77") {
+        office::DbfFile f;
+        ASSERT_TRUE(f.create(QDir(serveris->sakne()).filePath("pas/" + vards), {{"CUST_CODE", 'C', 20},
+                                                                                {"PAS_NR", 'C', 20},
+                                                                                {"PAS_DATE", 'D', 8},
+                                                                                {"PAS_DLV", 'D', 8},
+                                                                                {"BARCODE", 'C', 30},
+                                                                                {"CENA", 'N', 12, 2},
+                                                                                {"QTY", 'N', 12, 3}}));
+        for (const auto& [kods, svitr, daudz] : ieraksti)
+            ASSERT_TRUE(f.append({kods, nr, QDate(2026, 12, 1), QDate(2026, 12, 3), svitr, 1.25, daudz}));
+        ASSERT_TRUE(f.close());
+    }
+    FTPImportaIznakums importet() {
+        return PasutijumiNoFTP(c(), nodA, agents, mape.filePath("izvade"), mape.filePath("atskaites"),
+                               [this](const QString& z) { zinas << z; });
+    }
+    QString host() const { return "127.0.0.1:" + QString::number(serveris->port()); }
+    // "number|client|kind|payment kind|comment: article×quantity@price …" per order by key
+    QStringList pasutijumi() {
+        QStringList r;
+        db::Query h(c(), "SELECT ISN, NR_PAVADZ, ISKLIENT, PIEGADPIRCEJS, ISAPMAKSVEIDS, KOMENTARS, DATUMS, "
+                         "DAT_PIEGADE FROM O_PASPAV ORDER BY ISN");
+        for (h.open(); !h.eof(); h.next()) {
+            QString t = QStringList{h.field(1).asString(),
+                                    h.field(2).asString(),
+                                    h.field(3).asString(),
+                                    h.field(4).asString(),
+                                    h.field(5).asString(),
+                                    h.field(6).asDate().toString("dd.MM"),
+                                    h.field(7).asDate().toString("dd.MM")}
+                            .join('|') +
+                        ":";
+            db::Query l(c(),
+                        "SELECT P.ARTIKULS, L.DAUDZUMS, L.APSTIPRIN_DAUDZ, L.CENA, L.ATLAIDE FROM O_PASPRC L "
+                        "JOIN N_KLPREC P ON P.ISN = L.ISPRECE WHERE L.ISPASPAV = :H ORDER BY L.ISN");
+            l.setParam(u"H", h.field(0).asInt());
+            for (l.open(); !l.eof(); l.next())
+                t += QStringLiteral(" %1x%2/%3@%4%%5")
+                         .arg(l.field(0).asString())
+                         .arg(l.field(1).asDouble())
+                         .arg(l.field(2).asDouble())
+                         .arg(l.field(3).asDouble())
+                         .arg(l.field(4).asDouble());
+            r << t;
+        }
+        return r;
+    }
+    void bezParoles() {
+        for (const QString& z : zinas)
+            EXPECT_FALSE(z.contains(kParole)) << z.toStdString();
+        EXPECT_FALSE(serveris->komandas().contains(kParole));
+        EXPECT_EQ(db::scalar<int>(c(), "SELECT COUNT(*) FROM O_OPERACIJAS WHERE PIEZIMES LIKE :P",
+                                  {{"P", "%" + kParole + "%"}}, 0),
+                  0);
+    }
+    std::unique_ptr<testlib::FtpServeris> serveris;
+    QStringList zinas;
+    int pa = 0;
+    testlib::PrecuAizstajejs precuAvots;
+};
+
+// Every order file of the folder is one order with its found lines; clients with incomplete settings
+// are named; hostile names from the server are refused; unknown barcodes go to the not-found list; the
+// server's files stay; a second run writes nothing, a changed file is read again.
+TEST_F(PasutijumuFTP, OrdersFromTheFolderOnceEach) {
+    klients(k2, "1", host(), "kembrol", "");
+    klients(k3, "2", "", "kembrol", "pas");
+    commit();
+    fails("Z1.DBF", {{"A1", "ART-A", 2}, {"A1", "999", 1}, {"A1", "ART-A", 0.5}});
+    fails("z2.dbf", {{"B2", "ART-A", 3}}, "78");
+    fails("A1.DBF", {{"A1", "ART-A", 9}});
+    fails("Z3.DBF", {{"NAV", "998", 1}}, "79");
+    serveris->papildusVardi({"Z..DBF", "Z..\\..\\x.DBF"});
+
+    FTPImportaIznakums r = importet();
+    EXPECT_EQ(r.pasutijumi, 3);
+    EXPECT_EQ(r.rindas, 3);
+    // in the server's order: Z1.DBF, Z3.DBF, z2.dbf; a client code that finds no client books to client 1
+    EXPECT_EQ(
+        pasutijumi(),
+        QStringList({"77|" + QString::number(k1) +
+                         "|2|1|No KEMBROL FTP|01.12|03.12: ART-Ax2/2@1.25%0 ART-Ax0.5/0.5@1.25%0",
+                     "79|1|1|1|No KEMBROL FTP|01.12|03.12:",
+                     "78|" + QString::number(k2) + "|1|1|No KEMBROL FTP|01.12|03.12: ART-Ax3/3@1.25%0"}));
+    EXPECT_EQ(zinas,
+              QStringList({"FTP serveris nosauca nederīgu faila vārdu, tas netika ielasīts: Z..DBF",
+                           "FTP serveris nosauca nederīgu faila vārdu, tas netika ielasīts: Z..\\..\\x.DBF",
+                           "Klientam Beta SIA trūkst FTP datu !!!",
+                           "Klientam Beta filiāle trūkst FTP datu !!!", "Datu apmaiņa pabeigta !!!"}));
+    QFile neatrasti(QDir(mape.filePath("atskaites")).filePath("NEIEGAJA_KEMBROL.TXT"));
+    ASSERT_TRUE(neatrasti.open(QIODevice::ReadOnly));
+    EXPECT_EQ(neatrasti.readAll(), QByteArray("Nav atrasts 999 \r\nNav atrasts 998 \r\n"));
+    QStringList serveri =
+        QDir(QDir(serveris->sakne()).filePath("pas")).entryList(QDir::Files, QDir::Unsorted);
+    serveri.sort();
+    EXPECT_EQ(serveri, QStringList({"A1.DBF", "Z1.DBF", "Z3.DBF", "z2.dbf"}));
+    const QString komandas = serveris->komandas();
+    for (const char* k : {"DELE", "RNFR", "RNTO", "STOR"})
+        EXPECT_FALSE(komandas.contains(QLatin1String(k))) << k;
+    bezParoles();
+
+    zinas.clear();
+    r = importet();
+    EXPECT_EQ(r.pasutijumi, 0);
+    EXPECT_EQ(r.jauIelasiti, 3);
+    EXPECT_EQ(pasutijumi().size(), 3);
+    fails("Z3.DBF", {{"A1", "ART-A", 4}}, "80");
+    r = importet();
+    EXPECT_EQ(r.pasutijumi, 1);
+    EXPECT_EQ(pasutijumi().value(3),
+              "80|" + QString::number(k1) + "|2|1|No KEMBROL FTP|01.12|03.12: ART-Ax4/4@1.25%0");
+}
+
+// A refused log-in, a missing folder and an empty folder: nothing written, and the password in no message.
+TEST_F(PasutijumuFTP, FailuresWriteNothingAndKeepThePasswordOut) {
+    fails("Z1.DBF", {{"A1", "ART-A", 2}});
+    izpildit("UPDATE N_KLIENT SET FTP_USERNAME = 'cits' WHERE ISN = :K", {{"K", k1}});
+    commit();
+    try {
+        importet();
+        ADD_FAILURE() << "a refused log-in imported";
+    } catch (const core::Error& e) {
+        zinas << e.message();
+        EXPECT_TRUE(e.message().contains("127.0.0.1")) << e.message().toStdString();
+    }
+    izpildit("UPDATE N_KLIENT SET FTP_USERNAME = 'kembrol', FTP_PASUTDIR = 'nav' WHERE ISN = :K",
+             {{"K", k1}});
+    commit();
+    EXPECT_THROW(importet(), core::Error);
+    QDir(serveris->sakne()).mkpath("tuksa");
+    izpildit("UPDATE N_KLIENT SET FTP_PASUTDIR = 'tuksa' WHERE ISN = :K", {{"K", k1}});
+    commit();
+    EXPECT_EQ(importet().pasutijumi, 0);
+    EXPECT_EQ(pasutijumi(), QStringList());
+    bezParoles();
+}
+
+} // namespace

@@ -1,0 +1,47 @@
+#include "platform/net/FtpClient.h"
+#include "platform/core/Error.h"
+#include "tests/peers/FtpServeris.h"
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+// A binary file up and down again unchanged (bytes a text transfer would rewrite), a name with a blank
+// and a letter outside ASCII, the list filtered by a wildcard in any letter case, and a failed log-in
+// whose message names the host but not the password.
+TEST(FtpClient, PutGetListAndRefusedLogin) {
+    QTemporaryDir d;
+    testlib::FtpServeris serveris(d.filePath("srv"), "lietotajs", "p@ss:w/rd");
+    ASSERT_GT(serveris.port(), 0);
+    QDir(serveris.sakne()).mkpath("in");
+    net::FtpSettings s;
+    s.host = "127.0.0.1";
+    s.port = serveris.port();
+    s.user = "lietotajs";
+    s.password = "p@ss:w/rd";
+    const net::FtpClient ftp(s);
+    const QByteArray dati("a\r\nb\n\x00\xff\x1a", 9);
+    QFile f(d.filePath("x.bin"));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(dati);
+    f.close();
+    ftp.put(f.fileName(), "in", "Zaļš 1.DBF");
+    ftp.put(f.fileName(), "in", "cits.txt");
+    EXPECT_EQ(ftp.list("in", "z*.dbf"), QStringList{"Zaļš 1.DBF"});
+    ftp.get("in", "Zaļš 1.DBF", d.filePath("atpakal.bin"));
+    QFile a(d.filePath("atpakal.bin"));
+    ASSERT_TRUE(a.open(QIODevice::ReadOnly));
+    EXPECT_EQ(a.readAll(), dati);
+
+    s.password = "nepareiza-parole";
+    try {
+        net::FtpClient(s).list("in", "*");
+        ADD_FAILURE() << "a wrong password listed";
+    } catch (const core::Error& e) {
+        EXPECT_TRUE(e.message().contains("127.0.0.1"));
+        EXPECT_FALSE(e.message().contains("nepareiza-parole")) << e.message().toStdString();
+    }
+}
+
+} // namespace
