@@ -170,6 +170,7 @@
 #include "reports/stock/PrInvNeievaditsForm.h"
 #include "reports/stock/PrInvSalidz3DForm.h"
 #include "reports/stock/PrInvSalidzAktsForm.h"
+#include "reports/stock/PrMinAtlForm.h"
 #include "reports/turnover/KomentarsApgrInvAktsForm.h"
 #include "reports/turnover/PrApgrArPapNodaluForm.h"
 #include "reports/turnover/PrApgrAtlikZurn2Form.h"
@@ -493,6 +494,8 @@ QWidget* AtvertLoguZemakajiem(Window w, QWidget* owner) {
         return GetPrInvAktsSadalIepCen(owner);
     case Window::PrInvKopsavAkts:
         return GetPrInvKopsavAkts(owner);
+    case Window::PrMinAtl:
+        return GetPrMinAtl(owner);
     case Window::PasutijumuStatus:
         return GetPasutijumuStatus(owner);
     case Window::PasutApstiprinPirc:
