@@ -167,6 +167,7 @@
 #include "reports/stock/PrInvAktsSadalIepCenForm.h"
 #include "reports/stock/PrInvAktsSkKasteForm.h"
 #include "reports/stock/PrInvKopsavAktsForm.h"
+#include "reports/stock/PrMinAtlPaNodalamForm.h"
 #include "reports/stock/PrInvNeievaditsForm.h"
 #include "reports/stock/PrInvSalidz3DForm.h"
 #include "reports/stock/PrInvSalidzAktsForm.h"
@@ -494,6 +495,8 @@ QWidget* AtvertLoguZemakajiem(Window w, QWidget* owner) {
         return GetPrInvAktsSadalIepCen(owner);
     case Window::PrInvKopsavAkts:
         return GetPrInvKopsavAkts(owner);
+    case Window::PrMinAtlPaNodalam:
+        return GetPrMinAtlPaNodalam(owner);
     case Window::PrMinAtl:
         return GetPrMinAtl(owner);
     case Window::PasutijumuStatus:
