@@ -167,6 +167,7 @@
 #include "reports/stock/PrInvAktsSadalIepCenForm.h"
 #include "reports/stock/PrInvAktsSkKasteForm.h"
 #include "reports/stock/PrInvKopsavAktsForm.h"
+#include "reports/stock/PrAtlikUnRezervetsForm.h"
 #include "reports/stock/PrMinAtlPaNodalamForm.h"
 #include "reports/stock/PrInvNeievaditsForm.h"
 #include "reports/stock/PrInvSalidz3DForm.h"
@@ -495,6 +496,8 @@ QWidget* AtvertLoguZemakajiem(Window w, QWidget* owner) {
         return GetPrInvAktsSadalIepCen(owner);
     case Window::PrInvKopsavAkts:
         return GetPrInvKopsavAkts(owner);
+    case Window::PrAtlikUnRezervets:
+        return GetPrAtlikUnRezervets(owner);
     case Window::PrMinAtlPaNodalam:
         return GetPrMinAtlPaNodalam(owner);
     case Window::PrMinAtl:
