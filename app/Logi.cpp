@@ -167,6 +167,7 @@
 #include "reports/stock/PrInvAktsSadalIepCenForm.h"
 #include "reports/stock/PrInvAktsSkKasteForm.h"
 #include "reports/stock/PrInvKopsavAktsForm.h"
+#include "reports/stock/PrMinAtlOmberlinForm.h"
 #include "reports/stock/PrAtlikUnRezervetsForm.h"
 #include "reports/stock/PrMinAtlPaNodalamForm.h"
 #include "reports/stock/PrInvNeievaditsForm.h"
@@ -496,6 +497,8 @@ QWidget* AtvertLoguZemakajiem(Window w, QWidget* owner) {
         return GetPrInvAktsSadalIepCen(owner);
     case Window::PrInvKopsavAkts:
         return GetPrInvKopsavAkts(owner);
+    case Window::PrMinAtlOmberlin:
+        return GetPrMinAtlOmberlin(owner);
     case Window::PrAtlikUnRezervets:
         return GetPrAtlikUnRezervets(owner);
     case Window::PrMinAtlPaNodalam:

@@ -162,6 +162,17 @@ void TPrKrajumuAtskaite::BezNullem(rep::Element* e) {
     };
 }
 
+void TPrKrajumuAtskaite::RaditKlientus() {
+    const double y = QuickRep1.element(QStringLiteral("KlientuAtlase"))->top;
+    for (const std::unique_ptr<rep::Element>& e : QRBand1->elements()) {
+        if (e->name.startsWith(QLatin1String("KlientuAtlase")))
+            e->enabled = true;
+        else if (e->top >= y)
+            e->top += 4.5;
+    }
+    QRBand1->height += 4.5;
+}
+
 void TPrKrajumuAtskaite::Daudzums(rep::Element* e) {
     e->onPrint = [this](QString& t) {
         if (NeraditDaudzumu) t.clear();

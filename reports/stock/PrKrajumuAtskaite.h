@@ -55,6 +55,8 @@ protected:
     // The row number "shNrPK" on the detail band, under the column caption "lbNrPK".
     rep::Element* RindasNumurs();
     static void BezNullem(rep::Element* e);
+    // The title band's client line again, for the forms that print the chosen suppliers.
+    void RaditKlientus();
     // Prints nothing while NeraditDaudzumu is set.
     void Daudzums(rep::Element* e);
 

@@ -20,14 +20,7 @@ TPrMinAtl::TPrMinAtl(QWidget* owner)
     : TPrKrajumuAtskaite(owner, QStringLiteral("PrMinAtl"), QStringLiteral("PREČU MINIMĀLIE ATLIKUMI"),
                          false) {
     // the chosen suppliers print under the departments
-    const double y = QuickRep1.element(QStringLiteral("KlientuAtlase"))->top;
-    for (const std::unique_ptr<rep::Element>& e : QRBand1->elements()) {
-        if (e->name.startsWith(QLatin1String("KlientuAtlase")))
-            e->enabled = true;
-        else if (e->top >= y)
-            e->top += 4.5;
-    }
-    QRBand1->height += 4.5;
+    RaditKlientus();
 
     const rep::Table t = rep::addColumns(
         QuickRep1, QRBand3, QRBand2, QRBand4,
