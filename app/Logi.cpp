@@ -167,6 +167,7 @@
 #include "reports/stock/PrInvAktsSadalIepCenForm.h"
 #include "reports/stock/PrInvAktsSkKasteForm.h"
 #include "reports/stock/PrInvKopsavAktsForm.h"
+#include "reports/stock/PrAtlikumiPrGrupasTekForm.h"
 #include "reports/stock/PrPasivPrecForm.h"
 #include "reports/stock/PrMinAtlOmberlinForm.h"
 #include "reports/stock/PrAtlikUnRezervetsForm.h"
@@ -498,6 +499,8 @@ QWidget* AtvertLoguZemakajiem(Window w, QWidget* owner) {
         return GetPrInvAktsSadalIepCen(owner);
     case Window::PrInvKopsavAkts:
         return GetPrInvKopsavAkts(owner);
+    case Window::PrAtlikumiPrGrupasTek:
+        return GetPrAtlikumiPrGrupasTek(owner);
     case Window::PrPasivPrec:
         return GetPrPasivPrec(owner);
     case Window::PrMinAtlOmberlin:

@@ -115,6 +115,7 @@ class QWidget;
     X(PrInvNeievadits)                                                                                       \
     X(PrInvAktsSadalIepCen)                                                                                  \
     X(PrInvKopsavAkts)                                                                                       \
+    X(PrAtlikumiPrGrupasTek)                                                                                 \
     X(PrPasivPrec)                                                                                           \
     X(PrMinAtlOmberlin)                                                                                      \
     X(PrAtlikUnRezervets)                                                                                    \

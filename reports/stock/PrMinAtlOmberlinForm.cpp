@@ -14,10 +14,10 @@ TPrMinAtlOmberlin* GetPrMinAtlOmberlin(QWidget* owner) {
 }
 
 namespace {
-const char* const Grupas[] = {"MinAtl", "Fakts", "Trukst"};
-const char* const Virsraksti[] = {"lbNod%1MinAtl", "lbNod%1FaktAtl", "lbNod%1TrukstAtl"};
-const char* const Teksti[] = {"Min. atl. ", "Fakt. atl. ", "Trūkst "};
-constexpr double Platums = 12;
+const char* const OmbGrupas[] = {"MinAtl", "Fakts", "Trukst"};
+const char* const OmbVirsraksti[] = {"lbNod%1MinAtl", "lbNod%1FaktAtl", "lbNod%1TrukstAtl"};
+const char* const OmbTeksti[] = {"Min. atl. ", "Fakt. atl. ", "Trūkst "};
+constexpr double OmbPlatums = 12;
 } // namespace
 
 TPrMinAtlOmberlin::TPrMinAtlOmberlin(QWidget* owner)
@@ -27,20 +27,20 @@ TPrMinAtlOmberlin::TPrMinAtlOmberlin(QWidget* owner)
     RaditKlientus();
     ReportSQL.addCalcField(QStringLiteral("Atlikums"), db::FieldType::Real);
     for (int k = 1; k <= 3; ++k)
-        for (const char* g : Grupas)
+        for (const char* g : OmbGrupas)
             ReportSQL.addCalcField(QString::fromLatin1(g) + QString::number(k), db::FieldType::Real);
     ReportSQL.onCalcFields = [this](db::DataSet& ds) { Aprekinat(ds); };
 
     QRBand3->height = 9;
     auto virsraksts = [this](const QString& nosaukums, double x, const QString& teksts) {
-        rep::Element* e = QRBand3->addLabel(nosaukums, x, 0.5, Platums, 4, teksts);
+        rep::Element* e = QRBand3->addLabel(nosaukums, x, 0.5, OmbPlatums, 4, teksts);
         e->font = rep::defaultFont(6, true);
         e->align = Qt::AlignHCenter;
         e->stretch = true;
         return e;
     };
     auto vertiba = [this](const QString& nosaukums, double x, const QString& lauks) {
-        rep::Element* e = QRBand2->addField(nosaukums, x, 0.5, Platums, 4, lauks);
+        rep::Element* e = QRBand2->addField(nosaukums, x, 0.5, OmbPlatums, 4, lauks);
         e->mask = QStringLiteral("#0");
         e->align = Qt::AlignRight;
         e->font = rep::defaultFont(8);
@@ -60,14 +60,14 @@ TPrMinAtlOmberlin::TPrMinAtlOmberlin(QWidget* owner)
     double x = 44;
     m_centrMin = virsraksts(QStringLiteral("lbCentrMinAtl"), x, QStringLiteral("Centr.nod. Min. atl."));
     vertiba(QStringLiteral("dtCentrMinAtl"), x, QStringLiteral("MINIMUMS"));
-    x += Platums + 1;
+    x += OmbPlatums + 1;
     m_centrFakt = virsraksts(QStringLiteral("lbCentrFaktAtl"), x, QStringLiteral("Centr.nod. Fakt. atl."));
     vertiba(QStringLiteral("dtCentrFaktAtl"), x, QStringLiteral("Atlikums"));
     for (int k = 0; k < 3; ++k)
         for (int g = 0; g < 3; ++g) {
-            x += Platums + 1;
-            m_virsraksti[k][g] = virsraksts(QString::fromLatin1(Virsraksti[g]).arg(k + 1), x, {});
-            const QString lauks = QString::fromLatin1(Grupas[g]) + QString::number(k + 1);
+            x += OmbPlatums + 1;
+            m_virsraksti[k][g] = virsraksts(QString::fromLatin1(OmbVirsraksti[g]).arg(k + 1), x, {});
+            const QString lauks = QString::fromLatin1(OmbGrupas[g]) + QString::number(k + 1);
             rep::Element* e = vertiba(QStringLiteral("dt") + lauks, x, lauks);
             if (g == 2) e->font = rep::defaultFont(9, true);
             // a group without a department prints nothing; the missing quantity only where missing
@@ -124,7 +124,7 @@ void TPrMinAtlOmberlin::PirmsVaicajuma() {
     for (int i = 0; i < 3 && !q.eof(); ++i, q.next()) {
         PapildNodala[i] = q.field(0).asInt();
         for (int g = 0; g < 3; ++g)
-            m_virsraksti[i][g]->caption = QString::fromUtf8(Teksti[g]) + q.field(1).asString();
+            m_virsraksti[i][g]->caption = QString::fromUtf8(OmbTeksti[g]) + q.field(1).asString();
     }
 }
 
@@ -191,7 +191,7 @@ void TPrMinAtlOmberlin::Aprekinat(db::DataSet& ds) {
     for (int k = 0; k < 3; ++k) {
         const QString n = QString::number(k + 1);
         if (!PapildNodala[k]) {
-            for (const char* g : Grupas)
+            for (const char* g : OmbGrupas)
                 ds.field(QString::fromLatin1(g) + n).clear();
             continue;
         }

@@ -18,10 +18,10 @@ TPrMinAtlPaNodalam* GetPrMinAtlPaNodalam(QWidget* owner) {
 }
 
 namespace {
-const char* const Dalas[] = {"", "A", "B", "C"};
-constexpr double Sak = 84, Platums = 15;
-QString lauks(int k, int dala) {
-    return QStringLiteral("MEN_%1%2").arg(k + 1).arg(QLatin1String(Dalas[dala]));
+const char* const MenDalas[] = {"", "A", "B", "C"};
+constexpr double MenSak = 84, MenPlatums = 15;
+QString menLauks(int k, int dala) {
+    return QStringLiteral("MEN_%1%2").arg(k + 1).arg(QLatin1String(MenDalas[dala]));
 }
 } // namespace
 
@@ -37,7 +37,7 @@ TPrMinAtlPaNodalam::TPrMinAtlPaNodalam(QWidget* owner)
     ReportSQL.addCalcField(QStringLiteral("PapildGrupa"), db::FieldType::Text, 250);
     for (int k = 0; k < Kolonnas12; ++k)
         for (int d = 0; d < 4; ++d)
-            ReportSQL.addCalcField(lauks(k, d), db::FieldType::Real);
+            ReportSQL.addCalcField(menLauks(k, d), db::FieldType::Real);
     ReportSQL.onCalcFields = [this](db::DataSet& ds) { Aprekinat(ds); };
 
     QRBand3->height = 9;
@@ -68,22 +68,23 @@ TPrMinAtlPaNodalam::TPrMinAtlPaNodalam(QWidget* owner)
     kopa->font = rep::defaultFont(7, true);
     m_otrajaRinda << kopa;
     for (int k = 0; k < Kolonnas12; ++k) {
-        const double x = Sak + k * (Platums + 1);
-        rep::Element* v = QRBand3->addLabel(QStringLiteral("MEN_%1TXT").arg(k + 1), x, 0.5, Platums, 8,
+        const double x = MenSak + k * (MenPlatums + 1);
+        rep::Element* v = QRBand3->addLabel(QStringLiteral("MEN_%1TXT").arg(k + 1), x, 0.5, MenPlatums, 8,
                                             QStringLiteral("-"));
         v->align = Qt::AlignHCenter;
         v->font = rep::defaultFont(7, true);
         v->stretch = true;
         m_virsraksti[k] = v;
         for (int d = 0; d < 4; ++d) {
-            rep::Element* e = QRBand2->addField(lauks(k, d), x, 0.5 + d * 5, Platums, 4, lauks(k, d));
+            rep::Element* e =
+                QRBand2->addField(menLauks(k, d), x, 0.5 + d * 5, MenPlatums, 4, menLauks(k, d));
             e->mask = QStringLiteral("#0.00");
             e->align = Qt::AlignRight;
             e->font = rep::defaultFont(7);
             if (d > 0) m_otrajaRinda << e;
         }
-        rep::Sum* s = QuickRep1.addSum(QStringLiteral("SUM_") + lauks(k, 3), lauks(k, 3));
-        rep::Element* e = QRBand4->addSum(QStringLiteral("QRExpr%1").arg(k + 1), x, 1, Platums, 4, s,
+        rep::Sum* s = QuickRep1.addSum(QStringLiteral("SUM_") + menLauks(k, 3), menLauks(k, 3));
+        rep::Element* e = QRBand4->addSum(QStringLiteral("QRExpr%1").arg(k + 1), x, 1, MenPlatums, 4, s,
                                           QStringLiteral("#0.00"));
         e->align = Qt::AlignRight;
         e->font = rep::defaultFont(7, true);
@@ -194,7 +195,7 @@ void TPrMinAtlPaNodalam::Aprekinat(db::DataSet& ds) {
     Ielasit();
     for (int k = 0; k < Kolonnas12; ++k)
         for (int d = 0; d < 4; ++d)
-            ds.field(lauks(k, d)).clear();
+            ds.field(menLauks(k, d)).clear();
     const int grupa = ds.field(u"ISPAPILDGRUP1").asInt();
     auto g = m_papildGrupas.find(grupa);
     if (g == m_papildGrupas.end())
@@ -206,10 +207,10 @@ void TPrMinAtlPaNodalam::Aprekinat(db::DataSet& ds) {
         const int k =
             int(std::find(NodalaKolonnai.begin(), NodalaKolonnai.end(), nodala) - NodalaKolonnai.begin());
         if (k >= Kolonnas12) continue;
-        ds.field(lauks(k, 0)).setValue(minimums);
+        ds.field(menLauks(k, 0)).setValue(minimums);
         if (AtskaitesVeids != 2) continue;
         const double atlikums = m_atlikumi.value({prece, nodala});
-        ds.field(lauks(k, 1)).setValue(atlikums);
+        ds.field(menLauks(k, 1)).setValue(atlikums);
         double trukst = 0, vertiba = 0;
         if (minimums > atlikums) {
             trukst = minimums - atlikums;
@@ -218,8 +219,8 @@ void TPrMinAtlPaNodalam::Aprekinat(db::DataSet& ds) {
                 c = m_cenas.insert({prece, nodala}, ZovadeCenaArPVN(prece, nodala, 1, DatumsLidz));
             vertiba = *c * trukst;
         }
-        ds.field(lauks(k, 2)).setValue(trukst);
-        ds.field(lauks(k, 3)).setValue(vertiba);
+        ds.field(menLauks(k, 2)).setValue(trukst);
+        ds.field(menLauks(k, 3)).setValue(vertiba);
     }
 }
 
