@@ -103,10 +103,7 @@ void TPrAtlikUnRezervets::IelasitRezervetos() {
     QString sql =
         QStringLiteral("SELECT L.ISPRECE, SUM(COALESCE(L.APSTIPRIN_DAUDZ, 0) - COALESCE(L.ATKR_DAUDZ, 0)) "
                        "FROM O_PASPAV H JOIN O_PASPRC L ON L.ISPASPAV = H.ISN WHERE H.PIEGADPIRCEJS = 2");
-    db::ColumnList k;
-    for (const char* n : {"ISNODALA", "O_TEKATLIK.ISNODALA", "O_ATGPAV.ISNODALA"})
-        k.add(QString::fromLatin1(n), QStringLiteral("H.ISNODALA"));
-    if (!NodaluWhere.isEmpty()) sql += QStringLiteral(" AND ") + NodaluWhere.sql(k);
+    sql += NodaluNosacijums(QStringLiteral("H.ISNODALA"));
     sql += QStringLiteral(" GROUP BY L.ISPRECE");
     db::Query q(GalvenaisSavienojums(), sql, &Lasisana());
     NodaluWhere.bind(q);

@@ -126,13 +126,10 @@ void TPrAtlikumiPrGrupasTek::IelasitSpecCenas() {
     m_ielasits = true;
     m_specCenas.clear();
     if (!MainFormDati || !MainFormDati->PARDCENASAR) return;
-    db::ColumnList k;
-    for (const char* n : {"ISNODALA", "O_TEKATLIK.ISNODALA", "O_ATGPAV.ISNODALA"})
-        k.add(QString::fromLatin1(n), QStringLiteral("O_SPECCENAS.ISKLIENT"));
     QString sql = QStringLiteral("SELECT O_SPECCENAS.ISPRECE, O_SPECCENAS.CENA_1 FROM O_SPECCENAS WHERE "
                                  "O_SPECCENAS.KLIENTNODALAFLAG = 2 AND O_SPECCENAS.DAT_NO <= :DATUMS AND "
                                  "O_SPECCENAS.DAT_LIDZ >= :DATUMS");
-    if (!NodaluWhere.isEmpty()) sql += QStringLiteral(" AND ") + NodaluWhere.sql(k);
+    sql += NodaluNosacijums(QStringLiteral("O_SPECCENAS.ISKLIENT"));
     sql += QStringLiteral(" ORDER BY O_SPECCENAS.ISN");
     db::Query q(GalvenaisSavienojums(), sql, &Lasisana());
     NodaluWhere.bind(q);

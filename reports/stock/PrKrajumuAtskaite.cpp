@@ -119,6 +119,14 @@ db::ColumnList TPrKrajumuAtskaite::Kolonnas() const {
     return k;
 }
 
+QString TPrKrajumuAtskaite::NodaluNosacijums(const QString& kolonna, const QString& saite) const {
+    if (NodaluWhere.isEmpty()) return {};
+    db::ColumnList k;
+    for (const char* n : {"ISNODALA", "O_TEKATLIK.ISNODALA", "O_ATGPAV.ISNODALA"})
+        k.add(QString::fromLatin1(n), kolonna);
+    return saite + NodaluWhere.sql(k);
+}
+
 QString TPrKrajumuAtskaite::ApstiprinasanasNosacijums(const QString& kolonna) const {
     static const char* const statusi[] = {"Visas operācijas", "Tikai apstiprinātās operācijas",
                                           "Tikai neapstiprinātās operācijas"};

@@ -112,11 +112,8 @@ void TPrMinAtlOmberlin::PirmsVaicajuma() {
         {{"ISNODALA", CentralaNodala}}, QString());
     m_centrMin->caption = QStringLiteral("Centr.nod. Min. atl. ") + centrala;
     m_centrFakt->caption = QStringLiteral("Centr.nod. Fakt. atl. ") + centrala;
-    db::ColumnList k;
-    for (const char* n : {"ISNODALA", "O_TEKATLIK.ISNODALA", "O_ATGPAV.ISNODALA"})
-        k.add(QString::fromLatin1(n), QStringLiteral("N_DEPART.ISN"));
     QString sql = QStringLiteral("SELECT ISN, GNOS FROM N_DEPART");
-    if (!NodaluWhere.isEmpty()) sql += QStringLiteral(" WHERE ") + NodaluWhere.sql(k);
+    sql += NodaluNosacijums(QStringLiteral("N_DEPART.ISN"), QStringLiteral(" WHERE "));
     sql += QStringLiteral(" ORDER BY GNOS");
     db::Query q(GalvenaisSavienojums(), sql);
     NodaluWhere.bind(q);

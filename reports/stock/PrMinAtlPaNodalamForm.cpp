@@ -144,14 +144,11 @@ void TPrMinAtlPaNodalam::Ielasit() {
     NodalaKolonnai.fill(0);
     for (rep::Element* v : m_virsraksti)
         v->caption.clear();
-    db::ColumnList nk;
-    for (const char* n : {"ISNODALA", "O_TEKATLIK.ISNODALA", "O_ATGPAV.ISNODALA"})
-        nk.add(QString::fromLatin1(n), QStringLiteral("N_DEPART.ISN"));
     QString sql =
         QStringLiteral("SELECT DISTINCT N_DEPART.GNOS, N_DEPART.ISN FROM N_DEPART JOIN O_MINIMUMI ON "
                        "N_DEPART.ISN = O_MINIMUMI.ISNODALA WHERE (N_DEPART.FLAG_3D IS NULL OR "
                        "N_DEPART.FLAG_3D <> 'T')");
-    if (!NodaluWhere.isEmpty()) sql += QStringLiteral(" AND ") + NodaluWhere.sql(nk);
+    sql += NodaluNosacijums(QStringLiteral("N_DEPART.ISN"));
     sql += QStringLiteral(" ORDER BY N_DEPART.GNOS");
     db::Query q(GalvenaisSavienojums(), sql, &Lasisana());
     NodaluWhere.bind(q);

@@ -117,10 +117,7 @@ QHash<int, QDateTime> TPrPasivPrec::Datumi(bool pardosanas, const QDate& no, con
                                       : QStringLiteral("O_PRECE L JOIN O_PAVADZ H ON H.ISN = L.ISPAVADZ"));
     if (no.isValid()) sql += QStringLiteral(" AND %1 >= :NO").arg(datums);
     if (lidz.isValid()) sql += QStringLiteral(" AND %1 < :LIDZ").arg(datums);
-    db::ColumnList k;
-    for (const char* n : {"ISNODALA", "O_TEKATLIK.ISNODALA", "O_ATGPAV.ISNODALA"})
-        k.add(QString::fromLatin1(n), QStringLiteral("H.ISNODALA"));
-    if (!NodaluWhere.isEmpty()) sql += QStringLiteral(" AND ") + NodaluWhere.sql(k);
+    sql += NodaluNosacijums(QStringLiteral("H.ISNODALA"));
     sql += QStringLiteral(" GROUP BY L.ISPRECE");
     db::Query q(GalvenaisSavienojums(), sql, &Lasisana());
     NodaluWhere.bind(q);
