@@ -55,14 +55,17 @@ void sagatavot(db::Connection& c) {
                               "BETWEEN %1 AND %2")
                    .arg(pirmaNodala)
                    .arg(pirmaNodala + nodalas - 1));
-        izpildit(c, QStringLiteral(
-                        "EXECUTE BLOCK AS DECLARE N INTEGER = %1; DECLARE H INTEGER; BEGIN WHILE (N < "
-                        "%2) DO BEGIN INSERT INTO O_PASPAV (PIEGADPIRCEJS, ISNODALA, DATUMS) VALUES (2, "
-                        ":N, '01.12.2024') RETURNING ISN INTO :H; INSERT INTO O_PASPRC (ISPASPAV, "
-                        "ISPRECE, DAUDZUMS, APSTIPRIN_DAUDZ, ATKR_DAUDZ) SELECT :H, ISN, 5, 5, 1 FROM "
-                        "N_KLPREC WHERE MOD(ISN, 10) = 0; N = N + 1; END END")
-                        .arg(pirmaNodala)
-                        .arg(pirmaNodala + nodalas));
+        izpildit(c,
+                 QStringLiteral(
+                     "EXECUTE BLOCK AS DECLARE N INTEGER = %1; DECLARE H INTEGER; DECLARE X INTEGER; BEGIN "
+                     // the orders' totals are not read here; summing them per line would take minutes
+                     "X = RDB$SET_CONTEXT('USER_TRANSACTION', 'ZOVADE_SUMMAS_VELAK', '1'); WHILE (N < "
+                     "%2) DO BEGIN INSERT INTO O_PASPAV (PIEGADPIRCEJS, ISNODALA, DATUMS) VALUES (2, "
+                     ":N, '01.12.2024') RETURNING ISN INTO :H; INSERT INTO O_PASPRC (ISPASPAV, "
+                     "ISPRECE, DAUDZUMS, APSTIPRIN_DAUDZ, ATKR_DAUDZ) SELECT :H, ISN, 5, 5, 1 FROM "
+                     "N_KLPREC WHERE MOD(ISN, 10) = 0; N = N + 1; END END")
+                     .arg(pirmaNodala)
+                     .arg(pirmaNodala + nodalas));
     }
     if (db::scalar<int>(c, QStringLiteral("SELECT COUNT(*) FROM O_TEKATLIK")) == 0) {
         db::SaveScope atlikumi(c);
