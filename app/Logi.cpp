@@ -168,7 +168,9 @@
 #include "reports/grossprofit/PrGrupuSummasPaMenesiemForm.h"
 #include "reports/grossprofit/PrGrupuSummasPaNodalamForm.h"
 #include "reports/grossprofit/PrUzcenojumsForm.h"
+#include "reports/stock/PrAtlikUnRezervetsForm.h"
 #include "reports/stock/PrAtlikumiPaNodalamForm.h"
+#include "reports/stock/PrAtlikumiPrGrupasTekForm.h"
 #include "reports/stock/PrInvAkts3DForm.h"
 #include "reports/stock/PrInvAktsForm.h"
 #include "reports/stock/PrInvAktsIepPardForm.h"
@@ -178,6 +180,10 @@
 #include "reports/stock/PrInvNeievaditsForm.h"
 #include "reports/stock/PrInvSalidz3DForm.h"
 #include "reports/stock/PrInvSalidzAktsForm.h"
+#include "reports/stock/PrMinAtlForm.h"
+#include "reports/stock/PrMinAtlOmberlinForm.h"
+#include "reports/stock/PrMinAtlPaNodalamForm.h"
+#include "reports/stock/PrPasivPrecForm.h"
 #include "reports/turnover/AkcijuAtlaseApgrAtskForm.h"
 #include "reports/turnover/KomentarsApgrInvAktsForm.h"
 #include "reports/turnover/PrApgrArPapNodaluForm.h"
@@ -502,6 +508,18 @@ QWidget* AtvertLoguZemakajiem(Window w, QWidget* owner) {
         return GetPrInvAktsSadalIepCen(owner);
     case Window::PrInvKopsavAkts:
         return GetPrInvKopsavAkts(owner);
+    case Window::PrAtlikumiPrGrupasTek:
+        return GetPrAtlikumiPrGrupasTek(owner);
+    case Window::PrPasivPrec:
+        return GetPrPasivPrec(owner);
+    case Window::PrMinAtlOmberlin:
+        return GetPrMinAtlOmberlin(owner);
+    case Window::PrAtlikUnRezervets:
+        return GetPrAtlikUnRezervets(owner);
+    case Window::PrMinAtlPaNodalam:
+        return GetPrMinAtlPaNodalam(owner);
+    case Window::PrMinAtl:
+        return GetPrMinAtl(owner);
     case Window::PasutijumuStatus:
         return GetPasutijumuStatus(owner);
     case Window::PasutApstiprinPirc:

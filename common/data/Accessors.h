@@ -115,6 +115,12 @@ class QWidget;
     X(PrInvNeievadits)                                                                                       \
     X(PrInvAktsSadalIepCen)                                                                                  \
     X(PrInvKopsavAkts)                                                                                       \
+    X(PrAtlikumiPrGrupasTek)                                                                                 \
+    X(PrPasivPrec)                                                                                           \
+    X(PrMinAtlOmberlin)                                                                                      \
+    X(PrAtlikUnRezervets)                                                                                    \
+    X(PrMinAtlPaNodalam)                                                                                     \
+    X(PrMinAtl)                                                                                              \
     X(PrApgrIzversta)                                                                                        \
     X(PrApgrArPapNodalu)                                                                                     \
     X(PrApgrAtlikZurn)                                                                                       \

@@ -119,6 +119,14 @@ db::ColumnList TPrKrajumuAtskaite::Kolonnas() const {
     return k;
 }
 
+QString TPrKrajumuAtskaite::NodaluNosacijums(const QString& kolonna, const QString& saite) const {
+    if (NodaluWhere.isEmpty()) return {};
+    db::ColumnList k;
+    for (const char* n : {"ISNODALA", "O_TEKATLIK.ISNODALA", "O_ATGPAV.ISNODALA"})
+        k.add(QString::fromLatin1(n), kolonna);
+    return saite + NodaluWhere.sql(k);
+}
+
 QString TPrKrajumuAtskaite::ApstiprinasanasNosacijums(const QString& kolonna) const {
     static const char* const statusi[] = {"Visas operācijas", "Tikai apstiprinātās operācijas",
                                           "Tikai neapstiprinātās operācijas"};
@@ -160,6 +168,17 @@ void TPrKrajumuAtskaite::BezNullem(rep::Element* e) {
         const std::optional<double> v = core::parseNumber(t.trimmed());
         if (v && *v == 0) t.clear();
     };
+}
+
+void TPrKrajumuAtskaite::RaditKlientus() {
+    const double y = QuickRep1.element(QStringLiteral("KlientuAtlase"))->top;
+    for (const std::unique_ptr<rep::Element>& e : QRBand1->elements()) {
+        if (e->name.startsWith(QLatin1String("KlientuAtlase")))
+            e->enabled = true;
+        else if (e->top >= y)
+            e->top += 4.5;
+    }
+    QRBand1->height += 4.5;
 }
 
 void TPrKrajumuAtskaite::Daudzums(rep::Element* e) {

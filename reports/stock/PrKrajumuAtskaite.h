@@ -46,6 +46,9 @@ protected:
     void Parametri() override {}
     void Sagatavot() override;
 
+    // `saite` and the chosen departments as a condition on `kolonna`; empty when none are chosen.
+    // The query binds NodaluWhere.
+    QString NodaluNosacijums(const QString& kolonna, const QString& saite = QStringLiteral(" AND ")) const;
     // " AND <kolonna> …" of the approval choice (empty for all), and the status label's text.
     QString ApstiprinasanasNosacijums(const QString& kolonna) const;
     // The detail band prints the lines whose balance is 0.001 or more either way, numbered in
@@ -55,6 +58,8 @@ protected:
     // The row number "shNrPK" on the detail band, under the column caption "lbNrPK".
     rep::Element* RindasNumurs();
     static void BezNullem(rep::Element* e);
+    // The title band's client line again, for the forms that print the chosen suppliers.
+    void RaditKlientus();
     // Prints nothing while NeraditDaudzumu is set.
     void Daudzums(rep::Element* e);
 

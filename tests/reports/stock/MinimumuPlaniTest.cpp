@@ -1,0 +1,46 @@
+#include "tests/reports/stock/MinimumuFixture.h"
+
+#include "reports/stock/PrAtlikUnRezervetsForm.h"
+#include "reports/stock/PrAtlikumiPrGrupasTekForm.h"
+#include "reports/stock/PrMinAtlForm.h"
+#include "reports/stock/PrMinAtlOmberlinForm.h"
+#include "reports/stock/PrMinAtlPaNodalamForm.h"
+#include "reports/stock/PrPasivPrecForm.h"
+
+namespace {
+
+// The main query of each minimum, reserve, group and passive goods report: its balance source or
+// the minimums of the chosen departments drive the join, and the goods and groups are read by key.
+TEST_F(MinimumuTests, MainQueriesReadTheGoodsByKey) {
+    const db::Condition divas = nodalas({nodala, veikals});
+    struct Gadijums {
+        const char* nosaukums;
+        TPrKrajumuAtskaite* forma;
+        std::vector<std::pair<const char*, QVariant>> opcijas;
+        const char* avots;
+    };
+    std::vector<Gadijums> gadijumi{
+        {"min, all", new TPrMinAtl(nullptr), {}, "ATLSAR NATURAL"},
+        {"min, one", new TPrMinAtl(nullptr), {{"VienaNodala", int(nodala)}}, "ATLSAR NATURAL"},
+        {"min by department", new TPrMinAtlPaNodalam(nullptr), {{"AtskaitesVeids", 2}}, "O_MINIMUMI INDEX"},
+        {"central", new TPrMinAtlOmberlin(nullptr), {{"CentralaNodala", int(nodala)}}, "O_MINIMUMI INDEX"},
+        {"reserved", new TPrAtlikUnRezervets(nullptr), {}, "ATL NATURAL"},
+        {"by group", new TPrAtlikumiPrGrupasTek(nullptr), {}, "ATL NATURAL"},
+        {"passive", new TPrPasivPrec(nullptr), {}, "O_TEKATLIK INDEX"},
+    };
+    for (Gadijums& g : gadijumi) {
+        std::unique_ptr<TPrKrajumuAtskaite> f(g.forma);
+        f->UzstaditPeriodu(marts1, marts31);
+        f->UzstaditNosacijumu(QStringLiteral("NodaluWhere"), divas);
+        for (const auto& [o, v] : g.opcijas)
+            f->UzstaditOpciju(QString::fromLatin1(o), v);
+        f->QuickRep1.prepare();
+        db::Query q(z.conn(), f->Vaicajums());
+        const QString plans = q.plan();
+        EXPECT_TRUE(plans.contains(QString::fromLatin1(g.avots))) << g.nosaukums << plans.toStdString();
+        for (const char* t : {"N_KLPREC NATURAL", "N_PRGRUP NATURAL"})
+            EXPECT_FALSE(plans.contains(QString::fromLatin1(t))) << g.nosaukums << plans.toStdString();
+    }
+}
+
+} // namespace
