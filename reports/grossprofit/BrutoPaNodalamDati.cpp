@@ -16,9 +16,11 @@ const QString Iep = QStringLiteral("O_PRCOUT.IEP_CENA*O_PRCOUT.DAUDZUMS");
 
 // Sales lines reached from their waybill by its key; the "+ 0" keep the optimizer from starting at
 // the goods or groups and reaching the lines from there.
-const QString Pardosanas = QStringLiteral(
-    " FROM O_PAVOUT JOIN O_PRCOUT ON O_PRCOUT.ISPAVOUT = O_PAVOUT.ISN + 0 JOIN N_KLPREC ON N_KLPREC.ISN = "
-    "O_PRCOUT.ISPRECE + 0 JOIN N_PRGRUP ON N_PRGRUP.ISN = N_KLPREC.ISPRGRUPA + 0");
+const QString PardosanuRindas =
+    QStringLiteral(" FROM O_PAVOUT JOIN O_PRCOUT ON O_PRCOUT.ISPAVOUT = O_PAVOUT.ISN + 0");
+const QString Pardosanas =
+    PardosanuRindas + QStringLiteral(" JOIN N_KLPREC ON N_KLPREC.ISN = O_PRCOUT.ISPRECE + 0 JOIN "
+                                     "N_PRGRUP ON N_PRGRUP.ISN = N_KLPREC.ISPRGRUPA + 0");
 
 const QString Periods = QStringLiteral(" O_PAVOUT.DATUMS BETWEEN :DAT_NO AND :DAT_LIDZ");
 
@@ -105,11 +107,13 @@ QStringList BrutoSarakstaLauki() {
 BrutoSql BrutoSarakstaSql(const BrutoPieprasijums& p) {
     // Summed per goods item first and named after: the goods item decides its name, article, group and
     // supplier, so the rows are those of a grouping by all of them, without sorting every line by its
-    // names.
+    // names. The goods filter names only the goods card and its group, which are the same for every
+    // line of a goods item, so it applies to the summed rows: each line then costs no lookup of its
+    // goods card and group, only each goods item once.
     BrutoSql r;
-    QString kur = Periods;
+    QString kur;
     if (!p.atlase.isEmpty()) {
-        kur += QStringLiteral(" AND ") + p.atlase.sql(PrecuAtlasesKolonnas());
+        kur = QStringLiteral(" WHERE ") + p.atlase.sql(PrecuAtlasesKolonnas());
         r.parametri = p.atlase.params();
     }
     r.teksts =
@@ -119,12 +123,12 @@ BrutoSql BrutoSarakstaSql(const BrutoPieprasijums& p) {
             "X.REALIZ_SUMMA, X.REALIZ_SUMMA - X.IEP_SUMMA BRUTO_SUMMA FROM (SELECT O_PRCOUT.ISPRECE, "
             "SUM(O_PRCOUT.DAUDZUMS) DAUDZUMS, SUM(%1) IEP_SUMMA, SUM(%2) REALIZ_SUMMA")
             .arg(Iep, Realiz) +
-        Pardosanas + QStringLiteral(" WHERE") + kur +
+        PardosanuRindas + QStringLiteral(" WHERE") + Periods +
         QStringLiteral(
             " GROUP BY O_PRCOUT.ISPRECE) X JOIN N_KLPREC ON N_KLPREC.ISN = X.ISPRECE JOIN N_PRGRUP "
             "ON N_PRGRUP.ISN = N_KLPREC.ISPRGRUPA LEFT JOIN N_KLIENT ON N_KLIENT.ISN = "
             "N_KLPREC.ISPRKLIENT") +
-        KartosanasTeksts(p.kartosana, BrutoSarakstaLauki(), QStringLiteral("PRECE"));
+        kur + KartosanasTeksts(p.kartosana, BrutoSarakstaLauki(), QStringLiteral("PRECE"));
     r.parametri.set(QStringLiteral("DAT_NO"), QDateTime(p.DatNo, QTime(0, 0)));
     r.parametri.set(QStringLiteral("DAT_LIDZ"), QDateTime(p.DatLidz, QTime(0, 0)));
     return r;
@@ -153,14 +157,12 @@ void BrutoRinduAprekins::ielasit(db::Connection& c, db::Transaction* tr, const B
         nodalas.push_back(e.nodala);
         QHash<qint64, BrutoSummas>& summas = m_nodalas[e.nodala];
         // driven from the department-and-date index of the waybills
-        db::Query q(
-            c,
-            QStringLiteral("SELECT O_PRCOUT.ISPRECE, SUM(O_PRCOUT.DAUDZUMS), SUM(%1), SUM(%2) FROM O_PAVOUT "
-                           "JOIN O_PRCOUT ON O_PRCOUT.ISPAVOUT = O_PAVOUT.ISN + 0 WHERE O_PAVOUT.ISNODALA = "
-                           ":ISNODALA AND")
-                    .arg(Iep, Realiz) +
-                Periods + QStringLiteral(" GROUP BY O_PRCOUT.ISPRECE"),
-            tr);
+        db::Query q(c,
+                    QStringLiteral("SELECT O_PRCOUT.ISPRECE, SUM(O_PRCOUT.DAUDZUMS), SUM(%1), SUM(%2)")
+                            .arg(Iep, Realiz) +
+                        PardosanuRindas + QStringLiteral(" WHERE O_PAVOUT.ISNODALA = :ISNODALA AND") +
+                        Periods + QStringLiteral(" GROUP BY O_PRCOUT.ISPRECE"),
+                    tr);
         q.setParam(u"ISNODALA", e.nodala);
         Periodam(q, p.DatNo, p.DatLidz);
         for (q.open(); !q.eof(); q.next())
