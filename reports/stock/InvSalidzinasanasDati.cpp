@@ -5,6 +5,7 @@
 #include "platform/db/Query.h"
 
 #include <QDateTime>
+#include <QRegularExpression>
 #include <cmath>
 
 namespace InvSalidzinasana {
@@ -67,7 +68,7 @@ QHash<int, double> DienasApgrozijums(db::Connection& c, db::Transaction* tr, int
             "SELECT L.ISPRECE, L.DAUDZUMS FROM O_PRECE L JOIN O_PAVADZ H ON H.ISN = L.ISPAVADZ"
             " WHERE H.ISNODALA = :N AND H.DAT_SANEM >= :NO AND H.DAT_SANEM < :LIDZ"
             " UNION ALL SELECT L.ISPRECE, CASE H.FROM_WHAT WHEN 2 THEN L.DAUDZUMS ELSE -L.DAUDZUMS END"
-            " FROM O_ATGPRC L JOIN O_ATGPAV H ON H.ISN = L.ISATGPAV"
+            " FROM O_ATGPRC L JOIN O_ATGPAV H ON H.ISN + 0 = L.ISATGPAV"
             " WHERE H.ISNODALA = :N AND H.FROM_WHAT IN (1, 2) AND H.DATUMS >= :NO AND H.DATUMS < :LIDZ"
             " UNION ALL SELECT L.ISPRECE, -L.DAUDZUMS FROM O_PRCOUT L JOIN O_PAVOUT H ON H.ISN = L.ISPAVOUT"
             " WHERE H.ISNODALA = :N AND H.DATUMS >= :NO AND H.DATUMS < :LIDZ"
@@ -143,45 +144,59 @@ struct Vertibas {
     QString akts, sanemsana, pardosana, atgriesana1, atgriesana2, parvietosana;
 };
 
+// Whether a value expression reads the goods card K.
+bool lasaKarti(const QString& izteiksme) {
+    static const QRegularExpression karte(QStringLiteral("\\bK\\."));
+    return izteiksme.contains(karte);
+}
+
 // The previous act's lines on its date and every movement after it up to and including the act
-// date, summed by goods item: quantity and two values, outgoing lines negative.
+// date, summed by goods item: quantity and two values, outgoing lines negative. Only lines whose
+// goods card exists count; a branch whose values do not read the card checks that once per goods
+// item after summing instead of looking the card up for every line. Each branch drives from its
+// header's date index and reaches the lines by header key ("+ 0" keeps the return headers from
+// being reached from every return line).
 QHash<int, IepSumma> pecIepriekshejaAkta(db::Connection& c, db::Transaction* tr, int nodala,
                                          const QDate& iepriekshejais, const QDate& lidz, const Vertibas& v1,
                                          const Vertibas& v2) {
-    const auto zars = [](const QString& zime, const QString& a, const QString& b, const QString& avots) {
-        return QStringLiteral(" UNION ALL SELECT L.ISPRECE, %1L.DAUDZUMS, %1(%2), %1(%3) FROM %4")
-            .arg(zime, a, b, avots);
+    const auto karte = [](const QString& a, const QString& b) {
+        return lasaKarti(a) || lasaKarti(b) ? QStringLiteral(" JOIN N_KLPREC K ON K.ISN = L.ISPRECE")
+                                            : QString();
+    };
+    const auto zars = [&](const QString& zime, const QString& a, const QString& b, const QString& avots,
+                          const QString& kur) {
+        return QStringLiteral(" UNION ALL SELECT L.ISPRECE, %1L.DAUDZUMS, %1(%2), %1(%3) FROM %4%5 WHERE %6")
+            .arg(zime, a, b, avots, karte(a, b), kur);
     };
     QString sql =
-        QStringLiteral("SELECT R.ISPRECE, SUM(R.DAUDZUMS), SUM(R.V1), SUM(R.V2) FROM (SELECT L.ISPRECE, "
-                       "L.DAUDZUMS, %1 V1, %2 V2 FROM O_PRATL_PRC L JOIN O_PRATL_PAV H ON H.ISN = "
-                       "L.ISPRATLPAV JOIN N_KLPREC K ON K.ISN = L.ISPRECE WHERE H.ISNODALA = :N AND "
-                       "H.DATUMS >= :P AND H.DATUMS < :PN")
-            .arg(v1.akts, v2.akts);
-    const QString k = QStringLiteral(" JOIN N_KLPREC K ON K.ISN = L.ISPRECE WHERE ");
+        QStringLiteral("SELECT R.ISPRECE, SUM(R.DAUDZUMS), SUM(R.V1), SUM(R.V2) FROM (SELECT "
+                       "L.ISPRECE, L.DAUDZUMS, %1 V1, %2 V2 FROM O_PRATL_PRC L JOIN O_PRATL_PAV H ON "
+                       "H.ISN = L.ISPRATLPAV%3 WHERE H.ISNODALA = :N AND H.DATUMS >= :P AND "
+                       "H.DATUMS < :PN")
+            .arg(v1.akts, v2.akts, karte(v1.akts, v2.akts));
     const QString periods = QStringLiteral(" >= :PN AND H.%1 < :LN");
     sql += zars({}, v1.sanemsana, v2.sanemsana,
-                QStringLiteral("O_PRECE L JOIN O_PAVADZ H ON H.ISN = L.ISPAVADZ") + k +
-                    QStringLiteral("H.ISNODALA = :N AND H.DAT_SANEM") +
-                    periods.arg(QStringLiteral("DAT_SANEM")));
+                QStringLiteral("O_PRECE L JOIN O_PAVADZ H ON H.ISN = L.ISPAVADZ"),
+                QStringLiteral("H.ISNODALA = :N AND H.DAT_SANEM") + periods.arg(QStringLiteral("DAT_SANEM")));
     sql += zars(QStringLiteral("-"), v1.pardosana, v2.pardosana,
-                QStringLiteral("O_PRCOUT L JOIN O_PAVOUT H ON H.ISN = L.ISPAVOUT") + k +
-                    QStringLiteral("H.ISNODALA = :N AND H.DATUMS") + periods.arg(QStringLiteral("DATUMS")));
+                QStringLiteral("O_PRCOUT L JOIN O_PAVOUT H ON H.ISN = L.ISPAVOUT"),
+                QStringLiteral("H.ISNODALA = :N AND H.DATUMS") + periods.arg(QStringLiteral("DATUMS")));
     sql += zars(QStringLiteral("-"), v1.atgriesana1, v2.atgriesana1,
-                QStringLiteral("O_ATGPRC L JOIN O_ATGPAV H ON H.ISN = L.ISATGPAV") + k +
-                    QStringLiteral("H.ISNODALA = :N AND H.FROM_WHAT = 1 AND H.DATUMS") +
+                QStringLiteral("O_ATGPRC L JOIN O_ATGPAV H ON H.ISN + 0 = L.ISATGPAV"),
+                QStringLiteral("H.ISNODALA = :N AND H.FROM_WHAT = 1 AND H.DATUMS") +
                     periods.arg(QStringLiteral("DATUMS")));
     sql += zars({}, v1.atgriesana2, v2.atgriesana2,
-                QStringLiteral("O_ATGPRC L JOIN O_ATGPAV H ON H.ISN = L.ISATGPAV") + k +
-                    QStringLiteral("H.ISNODALA = :N AND H.FROM_WHAT = 2 AND H.DATUMS") +
+                QStringLiteral("O_ATGPRC L JOIN O_ATGPAV H ON H.ISN + 0 = L.ISATGPAV"),
+                QStringLiteral("H.ISNODALA = :N AND H.FROM_WHAT = 2 AND H.DATUMS") +
                     periods.arg(QStringLiteral("DATUMS")));
     sql += zars(QStringLiteral("-"), v1.parvietosana, v2.parvietosana,
-                QStringLiteral("O_PARPRC L JOIN O_PARPAV H ON H.ISN = L.ISPARVPAV") + k +
-                    QStringLiteral("H.ISNODALANO = :N AND H.DATUMS") + periods.arg(QStringLiteral("DATUMS")));
+                QStringLiteral("O_PARPRC L JOIN O_PARPAV H ON H.ISN = L.ISPARVPAV"),
+                QStringLiteral("H.ISNODALANO = :N AND H.DATUMS") + periods.arg(QStringLiteral("DATUMS")));
     sql += zars({}, v1.parvietosana, v2.parvietosana,
-                QStringLiteral("O_PARPRC L JOIN O_PARPAV H ON H.ISN = L.ISPARVPAV") + k +
-                    QStringLiteral("H.ISNODALAUZ = :N AND H.DATUMS") + periods.arg(QStringLiteral("DATUMS")));
-    sql += QStringLiteral(") R GROUP BY R.ISPRECE");
+                QStringLiteral("O_PARPRC L JOIN O_PARPAV H ON H.ISN = L.ISPARVPAV"),
+                QStringLiteral("H.ISNODALAUZ = :N AND H.DATUMS") + periods.arg(QStringLiteral("DATUMS")));
+    sql += QStringLiteral(") R GROUP BY R.ISPRECE HAVING EXISTS (SELECT 1 FROM N_KLPREC WHERE N_KLPREC.ISN = "
+                          "R.ISPRECE)");
     db::Query q(c, sql, tr);
     q.setParam(u"N", nodala);
     q.setParam(u"P", pusnakts(iepriekshejais));
