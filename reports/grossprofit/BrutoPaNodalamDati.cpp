@@ -5,6 +5,7 @@
 
 #include <QDateTime>
 #include <QRegularExpression>
+#include <algorithm>
 
 namespace {
 
@@ -24,9 +25,9 @@ const QString Pardosanas =
 
 const QString Periods = QStringLiteral(" O_PAVOUT.DATUMS BETWEEN :DAT_NO AND :DAT_LIDZ");
 
-void Periodam(db::Query& q, const QDate& no, const QDate& lidz) {
-    q.setParam(u"DAT_NO", QDateTime(no, QTime(0, 0)));
-    q.setParam(u"DAT_LIDZ", QDateTime(lidz, QTime(0, 0)));
+void Periodam(db::Params& p, const QDate& no, const QDate& lidz) {
+    p.set(QStringLiteral("DAT_NO"), QDateTime(no, QTime(0, 0)));
+    p.set(QStringLiteral("DAT_LIDZ"), QDateTime(lidz, QTime(0, 0)));
 }
 
 } // namespace
@@ -129,8 +130,7 @@ BrutoSql BrutoSarakstaSql(const BrutoPieprasijums& p) {
             "ON N_PRGRUP.ISN = N_KLPREC.ISPRGRUPA LEFT JOIN N_KLIENT ON N_KLIENT.ISN = "
             "N_KLPREC.ISPRKLIENT") +
         kur + KartosanasTeksts(p.kartosana, BrutoSarakstaLauki(), QStringLiteral("PRECE"));
-    r.parametri.set(QStringLiteral("DAT_NO"), QDateTime(p.DatNo, QTime(0, 0)));
-    r.parametri.set(QStringLiteral("DAT_LIDZ"), QDateTime(p.DatLidz, QTime(0, 0)));
+    Periodam(r.parametri, p.DatNo, p.DatLidz);
     return r;
 }
 
@@ -139,6 +139,34 @@ double BrutoSummas::vertiba(const QString& veids) const {
     if (veids == QLatin1String("IEP")) return IEP_SUMMA;
     if (veids == QLatin1String("PARD")) return REALIZ_SUMMA;
     return BRUTO_SUMMA();
+}
+
+BrutoSql BrutoNodalasSql(const BrutoPieprasijums& p, qint64 nodala) {
+    // driven from the department-and-date index of the waybills
+    BrutoSql r;
+    r.teksts =
+        QStringLiteral("SELECT O_PRCOUT.ISPRECE, SUM(O_PRCOUT.DAUDZUMS), SUM(%1), SUM(%2)").arg(Iep, Realiz) +
+        PardosanuRindas + QStringLiteral(" WHERE O_PAVOUT.ISNODALA = :ISNODALA AND") + Periods +
+        QStringLiteral(" GROUP BY O_PRCOUT.ISPRECE");
+    r.parametri.set(QStringLiteral("ISNODALA"), nodala);
+    Periodam(r.parametri, p.DatNo, p.DatLidz);
+    return r;
+}
+
+BrutoSql BrutoGrupuSql(const BrutoPieprasijums& p) {
+    std::vector<qint64> nodalas;
+    for (const AtverumaIeraksts& e : p.definicija.nodalas)
+        if (std::find(nodalas.begin(), nodalas.end(), e.nodala) == nodalas.end()) nodalas.push_back(e.nodala);
+    // built at once: growing a vector of values by push_back trips a false maybe-uninitialized of GCC
+    const db::Condition nod = db::Condition().add(QStringLiteral("O_PAVOUT.ISNODALA"), db::Op::In,
+                                                  std::vector<db::Value>(nodalas.begin(), nodalas.end()));
+    BrutoSql r;
+    r.teksts = QStringLiteral("SELECT N_KLPREC.ISPRGRUPA, SUM(%1) - SUM(%2)").arg(Realiz, Iep) + Pardosanas +
+               QStringLiteral(" WHERE ") + nod.sql(db::ColumnList{QStringLiteral("O_PAVOUT.ISNODALA")}) +
+               QStringLiteral(" AND") + Periods + QStringLiteral(" GROUP BY N_KLPREC.ISPRGRUPA");
+    r.parametri = nod.params();
+    Periodam(r.parametri, p.DatNo, p.DatLidz);
+    return r;
 }
 
 void BrutoRinduAprekins::ielasit(db::Connection& c, db::Transaction* tr, const BrutoPieprasijums& p) {
@@ -151,34 +179,20 @@ void BrutoRinduAprekins::ielasit(db::Connection& c, db::Transaction* tr, const B
         for (q.open(); !q.eof(); q.next())
             m_kategorijas.insert(q.field(0).asInt64(), q.field(1).asString());
     }
-    std::vector<qint64> nodalas;
     for (const AtverumaIeraksts& e : p.definicija.nodalas) {
         if (m_nodalas.contains(e.nodala)) continue;
-        nodalas.push_back(e.nodala);
         QHash<qint64, BrutoSummas>& summas = m_nodalas[e.nodala];
-        // driven from the department-and-date index of the waybills
-        db::Query q(c,
-                    QStringLiteral("SELECT O_PRCOUT.ISPRECE, SUM(O_PRCOUT.DAUDZUMS), SUM(%1), SUM(%2)")
-                            .arg(Iep, Realiz) +
-                        PardosanuRindas + QStringLiteral(" WHERE O_PAVOUT.ISNODALA = :ISNODALA AND") +
-                        Periods + QStringLiteral(" GROUP BY O_PRCOUT.ISPRECE"),
-                    tr);
-        q.setParam(u"ISNODALA", e.nodala);
-        Periodam(q, p.DatNo, p.DatLidz);
+        const BrutoSql s = BrutoNodalasSql(p, e.nodala);
+        db::Query q(c, s.teksts, tr);
+        q.setParams(s.parametri);
         for (q.open(); !q.eof(); q.next())
             summas.insert(q.field(0).asInt64(),
                           {q.field(1).asDouble(), q.field(2).asDouble(), q.field(3).asDouble()});
     }
     if (!m_arBruto) return;
-    // built at once: growing a vector of values by push_back trips a false maybe-uninitialized of GCC
-    const db::Condition nod = db::Condition().add(QStringLiteral("O_PAVOUT.ISNODALA"), db::Op::In,
-                                                  std::vector<db::Value>(nodalas.begin(), nodalas.end()));
-    db::Query q(c,
-                QStringLiteral("SELECT N_KLPREC.ISPRGRUPA, SUM(%1) - SUM(%2)").arg(Realiz, Iep) + Pardosanas +
-                    QStringLiteral(" WHERE ") + nod.sql(db::ColumnList{QStringLiteral("O_PAVOUT.ISNODALA")}) +
-                    QStringLiteral(" AND") + Periods + QStringLiteral(" GROUP BY N_KLPREC.ISPRGRUPA"),
-                tr);
-    Periodam(q, p.DatNo, p.DatLidz);
+    const BrutoSql s = BrutoGrupuSql(p);
+    db::Query q(c, s.teksts, tr);
+    q.setParams(s.parametri);
     for (q.open(); !q.eof(); q.next())
         m_grupas.insert(q.field(0).asInt64(), q.field(1).asDouble());
 }
