@@ -10,6 +10,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QProcess>
 
 namespace {
 
@@ -304,6 +305,18 @@ TEST_F(SalidzTests, PageTitleAndRuns) {
     EXPECT_EQ(teksts(d, "QRLabel11"),
               "'_____'g. _______________________ pamatojoties uz SIA Zovade__________________ '_____'g. "
               "___________________");
+    // the printed page: title, a goods line with its cut article, the totals and the result lines
+    const QString pdf = dir.file(QStringLiteral("salidz.pdf"));
+    forma->QuickRep1.exportFile(pdf);
+    QProcess p;
+    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+    ASSERT_TRUE(p.waitForFinished(30000));
+    const QString text = QString::fromUtf8(p.readAllStandardOutput()).simplified();
+    for (const char* t :
+         {"INVENTARIZĀCIJAS AKTS AR SALĪDZINĀMO PĀRSKATU NR.INV-2", "M-123456789012345678 Maize",
+          "Ūdens 0,5 l gab 1.000 9.00 9.00 10.000 10.00", "17.000 25.80 20.000 31.00 0.000 0.00 3.000 5.20",
+          "Daudzums - 3.000", "Summa - 5.200", "Komisijas priekšsēdētājs"})
+        EXPECT_TRUE(text.contains(QString::fromUtf8(t))) << t << "\n" << text.toStdString();
     d = sagatavot(forma, {4, false, false, false, false, "NAV"});
     EXPECT_EQ(d.pages.size(), 0);
     QStringList kolonnas;
@@ -311,13 +324,14 @@ TEST_F(SalidzTests, PageTitleAndRuns) {
     EXPECT_EQ(kolonnas.size(), 16);
     EXPECT_EQ(forma->QuickRep1.title,
               "INVENTARIZĀCIJAS AKTS AR SALĪDZINĀMO PĀRSKATU (Pēd.Iepirkuma cenās ar PVN)");
+    // three runs, the PDF one among them, each with its rows
     EXPECT_EQ(db::scalar<int>(z.conn(), "SELECT COUNT(*) FROM O_OPERACIJAS WHERE TAUSTINS = 'ATSKAITE' AND "
                                         "PIEZIMES = 'PrInvSalidzAkts' AND NUMURS STARTING WITH 'h='"),
-              2);
+              3);
     EXPECT_EQ(db::scalar<int>(z.conn(), "SELECT COUNT(*) FROM O_OPERACIJAS WHERE TAUSTINS = 'ATSKAITE' AND "
                                         "PIEZIMES = 'PrInvSalidzAkts INVENTARIZĀCIJAS AKTS AR SALĪDZINĀMO "
                                         "PĀRSKATU'"),
-              2);
+              3);
 }
 
 // An act stored without a number: the acts without one dated in the period are reported.
