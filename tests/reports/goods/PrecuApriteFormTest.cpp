@@ -13,9 +13,11 @@
 
 #include <QAction>
 #include <QDateEdit>
+#include <QImage>
 #include <QLabel>
 #include <QProcess>
 #include <QTabWidget>
+#include <utility>
 
 namespace {
 
@@ -131,6 +133,28 @@ TEST_F(ApritesLogsTests, ClerkWorksTheThreeTabs) {
     EXPECT_EQ(r.readInteger("InvPircejs"), klients);
 }
 
+// The corner of a column's title where the sort mark goes, as the grid draws it, and as it looks
+// without any mark.
+QRect zimesVieta(ui::Grid& g, const char* lauks) {
+    for (int i = 0; i < g.columnCount(); ++i)
+        if (g.columnField(i) == QLatin1String(lauks)) {
+            const int l = g.header()->logicalIndex(i);
+            return KartosanasZimesVieta(QRect(g.header()->sectionViewportPosition(l), 0,
+                                              g.header()->sectionSize(l), g.header()->height()));
+        }
+    ADD_FAILURE() << lauks;
+    return {};
+}
+QImage zime(ui::Grid& g, const char* lauks) {
+    return g.header()->viewport()->grab(zimesVieta(g, lauks)).toImage();
+}
+QImage tuksaZime(ui::Grid& g, const char* lauks) {
+    auto zimet = std::exchange(g.header()->drawTitleCell, {});
+    const QImage i = zime(g, lauks);
+    g.header()->drawTitleCell = std::move(zimet);
+    return i;
+}
+
 TEST_F(ApritesLogsTests, SortSearchAndRestrictedUser) {
     z.dati.NERADITIEPCENU = true;
     TPrecuAprite& w = atvert();
@@ -139,13 +163,23 @@ TEST_F(ApritesLogsTests, SortSearchAndRestrictedUser) {
         .enter(QStringLiteral("shAtlaseZovade"));
     const QString g = QStringLiteral("grdPrecuApriteZovade");
     EXPECT_EQ(kolonna(g, "Zovade artikuls"), (QStringList{"A-1", "K-1", "M-1", "T-1"}));
-    // the first click on the article keeps it ascending, the second turns it
-    w.cilnes[0].grd->titleClicked("ARTIKULS");
+    // the first click on the article keeps it ascending, the second turns it; the sort mark of the
+    // article's title turns with it, and a click on a calculated column moves neither
+    ui::Grid& rezgis = *w.cilnes[0].grd;
+    rezgis.titleClicked("ARTIKULS");
     EXPECT_EQ(kolonna(g, "Zovade artikuls"), (QStringList{"A-1", "K-1", "M-1", "T-1"}));
-    w.cilnes[0].grd->titleClicked("ARTIKULS");
+    const QImage augosi = zime(rezgis, "ARTIKULS");
+    EXPECT_EQ(zime(rezgis, "PRECE"), tuksaZime(rezgis, "PRECE"));
+    EXPECT_NE(augosi, tuksaZime(rezgis, "ARTIKULS"));
+    rezgis.titleClicked("ARTIKULS");
     EXPECT_EQ(kolonna(g, "Zovade artikuls"), (QStringList{"T-1", "M-1", "K-1", "A-1"}));
-    w.cilnes[0].grd->titleClicked("SANEMTS"); // calculated: order kept
+    const QImage dilstosi = zime(rezgis, "ARTIKULS");
+    EXPECT_NE(dilstosi, augosi);
+    EXPECT_NE(dilstosi, tuksaZime(rezgis, "ARTIKULS"));
+    rezgis.titleClicked("SANEMTS"); // calculated: order kept
     EXPECT_EQ(kolonna(g, "Zovade artikuls"), (QStringList{"T-1", "M-1", "K-1", "A-1"}));
+    EXPECT_EQ(zime(rezgis, "ARTIKULS"), dilstosi);
+    EXPECT_EQ(zime(rezgis, "SANEMTS"), tuksaZime(rezgis, "SANEMTS"));
     // purchase figures hidden on screen and in the file
     for (int i = 0; i < w.cilnes[0].grd->columnCount(); ++i) {
         const QString f = w.cilnes[0].grd->columnField(i);
