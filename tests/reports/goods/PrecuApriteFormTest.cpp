@@ -8,16 +8,15 @@
 #include "platform/ui/Grid.h"
 #include "reports/goods/PrPrecuApriteForm.h"
 #include "reports/goods/PrecuApriteForm.h"
+#include "tests/reports/goods/frame/KartosanasZime.h"
 #include "tests/testlib/Golden.h"
 #include "tests/testlib/WindowDriver.h"
 
 #include <QAction>
 #include <QDateEdit>
-#include <QImage>
 #include <QLabel>
 #include <QProcess>
 #include <QTabWidget>
-#include <utility>
 
 namespace {
 
@@ -133,27 +132,8 @@ TEST_F(ApritesLogsTests, ClerkWorksTheThreeTabs) {
     EXPECT_EQ(r.readInteger("InvPircejs"), klients);
 }
 
-// The corner of a column's title where the sort mark goes, as the grid draws it, and as it looks
-// without any mark.
-QRect zimesVieta(ui::Grid& g, const char* lauks) {
-    for (int i = 0; i < g.columnCount(); ++i)
-        if (g.columnField(i) == QLatin1String(lauks)) {
-            const int l = g.header()->logicalIndex(i);
-            return KartosanasZimesVieta(QRect(g.header()->sectionViewportPosition(l), 0,
-                                              g.header()->sectionSize(l), g.header()->height()));
-        }
-    ADD_FAILURE() << lauks;
-    return {};
-}
-QImage zime(ui::Grid& g, const char* lauks) {
-    return g.header()->viewport()->grab(zimesVieta(g, lauks)).toImage();
-}
-QImage tuksaZime(ui::Grid& g, const char* lauks) {
-    auto zimet = std::exchange(g.header()->drawTitleCell, {});
-    const QImage i = zime(g, lauks);
-    g.header()->drawTitleCell = std::move(zimet);
-    return i;
-}
+using testlib::bezKartosanasZimes;
+using testlib::kartosanasZime;
 
 TEST_F(ApritesLogsTests, SortSearchAndRestrictedUser) {
     z.dati.NERADITIEPCENU = true;
@@ -168,18 +148,18 @@ TEST_F(ApritesLogsTests, SortSearchAndRestrictedUser) {
     ui::Grid& rezgis = *w.cilnes[0].grd;
     rezgis.titleClicked("ARTIKULS");
     EXPECT_EQ(kolonna(g, "Zovade artikuls"), (QStringList{"A-1", "K-1", "M-1", "T-1"}));
-    const QImage augosi = zime(rezgis, "ARTIKULS");
-    EXPECT_EQ(zime(rezgis, "PRECE"), tuksaZime(rezgis, "PRECE"));
-    EXPECT_NE(augosi, tuksaZime(rezgis, "ARTIKULS"));
+    const QImage augosi = kartosanasZime(rezgis, "ARTIKULS");
+    EXPECT_EQ(kartosanasZime(rezgis, "PRECE"), bezKartosanasZimes(rezgis, "PRECE"));
+    EXPECT_NE(augosi, bezKartosanasZimes(rezgis, "ARTIKULS"));
     rezgis.titleClicked("ARTIKULS");
     EXPECT_EQ(kolonna(g, "Zovade artikuls"), (QStringList{"T-1", "M-1", "K-1", "A-1"}));
-    const QImage dilstosi = zime(rezgis, "ARTIKULS");
+    const QImage dilstosi = kartosanasZime(rezgis, "ARTIKULS");
     EXPECT_NE(dilstosi, augosi);
-    EXPECT_NE(dilstosi, tuksaZime(rezgis, "ARTIKULS"));
+    EXPECT_NE(dilstosi, bezKartosanasZimes(rezgis, "ARTIKULS"));
     rezgis.titleClicked("SANEMTS"); // calculated: order kept
     EXPECT_EQ(kolonna(g, "Zovade artikuls"), (QStringList{"T-1", "M-1", "K-1", "A-1"}));
-    EXPECT_EQ(zime(rezgis, "ARTIKULS"), dilstosi);
-    EXPECT_EQ(zime(rezgis, "SANEMTS"), tuksaZime(rezgis, "SANEMTS"));
+    EXPECT_EQ(kartosanasZime(rezgis, "ARTIKULS"), dilstosi);
+    EXPECT_EQ(kartosanasZime(rezgis, "SANEMTS"), bezKartosanasZimes(rezgis, "SANEMTS"));
     // purchase figures hidden on screen and in the file
     for (int i = 0; i < w.cilnes[0].grd->columnCount(); ++i) {
         const QString f = w.cilnes[0].grd->columnField(i);
