@@ -10,7 +10,6 @@
 
 #include <QDir>
 #include <QFile>
-#include <QProcess>
 
 namespace {
 
@@ -308,10 +307,7 @@ TEST_F(SalidzTests, PageTitleAndRuns) {
     // the printed page: title, a goods line with its cut article, the totals and the result lines
     const QString pdf = dir.file(QStringLiteral("salidz.pdf"));
     forma->QuickRep1.exportFile(pdf);
-    QProcess p;
-    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
-    ASSERT_TRUE(p.waitForFinished(30000));
-    const QString text = QString::fromUtf8(p.readAllStandardOutput()).simplified();
+    const QString text = pdfTeksts(pdf);
     for (const char* t :
          {"INVENTARIZĀCIJAS AKTS AR SALĪDZINĀMO PĀRSKATU NR.INV-2", "M-123456789012345678 Maize",
           "Ūdens 0,5 l gab 1.000 9.00 9.00 10.000 10.00", "17.000 25.80 20.000 31.00 0.000 0.00 3.000 5.20",
