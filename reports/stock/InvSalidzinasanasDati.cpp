@@ -283,15 +283,18 @@ QHash<int, IepSumma> KopsavilkumaSummas(db::Connection& c, db::Transaction* tr, 
     return pecIepriekshejaAkta(c, tr, nodala, iepriekshejais, lidz, v, v);
 }
 
+// Driven from the sales waybills by department and date; lines by waybill key, their goods by key.
+QString RealizacijuSql(int cenuTips) {
+    return QStringLiteral(
+               "SELECT L.ISPRECE, SUM(%1), SUM(L.DAUDZUMS) FROM O_PRCOUT L JOIN O_PAVOUT H ON H.ISN "
+               "+ 0 = L.ISPAVOUT JOIN N_KLPREC K ON K.ISN = L.ISPRECE + 0 WHERE H.ISNODALA = :N "
+               "AND H.DATUMS >= :NO AND H.DATUMS < :LN GROUP BY L.ISPRECE")
+        .arg(PardosanasVertiba(cenuTips));
+}
+
 QHash<int, Realizacija> Realizacijas(db::Connection& c, db::Transaction* tr, int nodala, const QDate& no,
                                      const QDate& lidz, int cenuTips) {
-    db::Query q(c,
-                QStringLiteral(
-                    "SELECT L.ISPRECE, SUM(%1), SUM(L.DAUDZUMS) FROM O_PRCOUT L JOIN O_PAVOUT H ON H.ISN = "
-                    "L.ISPAVOUT JOIN N_KLPREC K ON K.ISN = L.ISPRECE WHERE H.ISNODALA = :N AND H.DATUMS "
-                    ">= :NO AND H.DATUMS < :LN GROUP BY L.ISPRECE")
-                    .arg(PardosanasVertiba(cenuTips)),
-                tr);
+    db::Query q(c, RealizacijuSql(cenuTips), tr);
     q.setParam(u"N", nodala);
     q.setParam(u"NO", pusnakts(no));
     q.setParam(u"LN", pusnakts(lidz.addDays(1)));

@@ -68,6 +68,8 @@ struct Realizacija {
 // The department's sales lines from `no` to `lidz` by goods item, valued at the price kind.
 QHash<int, Realizacija> Realizacijas(db::Connection& c, db::Transaction* tr, int nodala, const QDate& no,
                                      const QDate& lidz, int cenuTips);
+// Its statement: parameters N (department), NO (the first day) and LN (the day after the last).
+QString RealizacijuSql(int cenuTips);
 
 // Surplus and shortage of a counted against a book quantity at a price: a surplus only above
 // 0.00001, a shortage at any difference; unset parts stay empty.

@@ -420,19 +420,25 @@ TEST_F(SalidzTests, PlansFindTheActByIndex) {
         EXPECT_FALSE(plans.contains(QStringLiteral("O_PRATL_PAV NATURAL"))) << plans.toStdString();
         EXPECT_FALSE(plans.contains(QStringLiteral("N_KLPREC NATURAL"))) << plans.toStdString();
     }
-    // the book rows: every branch from its header by date and department, its lines by header key
-    const std::pair<const char*, QString> gramatvediba[] = {
-        {"since the previous act", InvSalidzinasana::IepSummuSql()},
-        {"summary, average prices", InvSalidzinasana::KopsavilkumaSummuSql(1)},
-        {"summary, new purchase price", InvSalidzinasana::KopsavilkumaSummuSql(5)},
-        {"the act day", InvSalidzinasana::DienasApgrozijumaSql()}};
-    for (const auto& [nosaukums, sql] : gramatvediba) {
-        db::Query q(z.conn(), sql);
+    // the book rows and the period's sales: every branch from its header by date and department, its
+    // lines by header key
+    const QStringList visiem = {"O_PRECE_ISPAVADZ", "O_PRCOUT_ISPAVOUT", "O_ATGPRC_ISATGPAV",
+                                "O_PARPRC_ISPARVPAV"};
+    const struct {
+        const char* nosaukums;
+        QString sql;
+        QStringList rindas;
+    } vaicajumi[] = {{"since the previous act", InvSalidzinasana::IepSummuSql(), visiem},
+                     {"summary, average prices", InvSalidzinasana::KopsavilkumaSummuSql(1), visiem},
+                     {"summary, new purchase price", InvSalidzinasana::KopsavilkumaSummuSql(5), visiem},
+                     {"the act day", InvSalidzinasana::DienasApgrozijumaSql(), visiem},
+                     {"sales of the period", InvSalidzinasana::RealizacijuSql(2), {"O_PRCOUT_ISPAVOUT"}}};
+    for (const auto& v : vaicajumi) {
+        db::Query q(z.conn(), v.sql);
         const QString plans = q.plan();
-        EXPECT_FALSE(plans.contains(QStringLiteral("NATURAL"))) << nosaukums << ": " << plans.toStdString();
-        for (const char* rindas :
-             {"O_PRECE_ISPAVADZ", "O_PRCOUT_ISPAVOUT", "O_ATGPRC_ISATGPAV", "O_PARPRC_ISPARVPAV"})
-            EXPECT_TRUE(plans.contains(QLatin1String(rindas))) << nosaukums << ": " << plans.toStdString();
+        EXPECT_FALSE(plans.contains(QStringLiteral("NATURAL"))) << v.nosaukums << ": " << plans.toStdString();
+        for (const QString& r : v.rindas)
+            EXPECT_TRUE(plans.contains(r)) << v.nosaukums << ": " << plans.toStdString();
     }
 }
 
