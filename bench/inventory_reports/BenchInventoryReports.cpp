@@ -79,6 +79,19 @@ const QString aktaRindas = QStringLiteral(
     "4, "
     "5, 6 ORDER BY 2");
 
+// The book side of the average purchase prices: the previous act's lines and every receipt, sale
+// and transfer out of the department after it up to the act day, quantity and value per goods item.
+const QString gramatvediba = QStringLiteral(
+    "SELECT R.ISPRECE, SUM(R.D), SUM(R.V) FROM (SELECT L.ISPRECE, L.DAUDZUMS D, L.DAUDZUMS * L.IEP_CENA V "
+    "FROM O_PRATL_PRC L JOIN O_PRATL_PAV H ON H.ISN = L.ISPRATLPAV WHERE H.ISNODALA = 101 AND H.DATUMS >= "
+    "'01.03.2024' AND H.DATUMS < '02.03.2024' UNION ALL SELECT L.ISPRECE, L.DAUDZUMS, L.CENA * L.DAUDZUMS "
+    "FROM O_PRECE L JOIN O_PAVADZ H ON H.ISN = L.ISPAVADZ WHERE H.ISNODALA = 101 AND H.DAT_SANEM >= "
+    "'02.03.2024' AND H.DAT_SANEM < '01.04.2024' UNION ALL SELECT L.ISPRECE, -L.DAUDZUMS, -L.DAUDZUMS * "
+    "L.IEP_CENA FROM O_PRCOUT L JOIN O_PAVOUT H ON H.ISN = L.ISPAVOUT WHERE H.ISNODALA = 101 AND H.DATUMS >= "
+    "'02.03.2024' AND H.DATUMS < '01.04.2024' UNION ALL SELECT L.ISPRECE, -L.DAUDZUMS, -L.CENA * L.DAUDZUMS "
+    "FROM O_PARPRC L JOIN O_PARPAV H ON H.ISN = L.ISPARVPAV WHERE H.ISNODALANO = 101 AND H.DATUMS >= "
+    "'02.03.2024' AND H.DATUMS < '01.04.2024') R GROUP BY 1");
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -96,27 +109,20 @@ int main(int argc, char** argv) {
         s->UzstaditOpciju(QStringLiteral("AktaNr"), QStringLiteral("INV-2"));
         for (const int cenas : {1, 3}) {
             s->UzstaditOpciju(QStringLiteral("CenuTips"), cenas);
-            rinda(
-                cenas == 1 ? "comparison act, average purchase prices"
-                           : "comparison act, last purchase prices",
-                laiki(
-                    reizes, [&] { s->QuickRep1.prepare(); },
-                    [&] {
-                        lasitVisas(c, aktaRindas);
-                        if (cenas == 1)
-                            lasitVisas(
-                                c,
-                                QStringLiteral(
-                                    "SELECT L.ISPRECE, SUM(L.DAUDZUMS), SUM(L.CENA * L.DAUDZUMS) FROM "
-                                    "O_PRECE "
-                                    "L JOIN O_PAVADZ H ON H.ISN = L.ISPAVADZ WHERE H.ISNODALA = 101 AND "
-                                    "H.DAT_SANEM > '01.03.2024' AND H.DAT_SANEM < '01.04.2024' GROUP BY 1"));
-                        else
-                            lasitVisas(c,
-                                       QStringLiteral("SELECT ISPRECE, SUM(DAUDZUMS) FROM ATLSARNODALA(101, "
-                                                      "'30.03.2024') GROUP "
-                                                      "BY 1"));
-                    }));
+            rinda(cenas == 1 ? "comparison act, average purchase prices"
+                             : "comparison act, last purchase prices",
+                  laiki(
+                      reizes, [&] { s->QuickRep1.prepare(); },
+                      [&] {
+                          lasitVisas(c, aktaRindas);
+                          if (cenas == 1)
+                              lasitVisas(c, gramatvediba);
+                          else
+                              lasitVisas(
+                                  c, QStringLiteral("SELECT ISPRECE, SUM(DAUDZUMS) FROM ATLSARNODALA(101, "
+                                                    "'30.03.2024') GROUP "
+                                                    "BY 1"));
+                      }));
         }
 
         TPrInvKopsavAkts* k = GetPrInvKopsavAkts(nullptr);

@@ -217,9 +217,7 @@ void TPrecuAprite::Ieladet(Cilne& c) {
         c.dati.open();
     }
     c.grd->bind(c.dati);
-    const QString sk = c.kartosana.lauks;
-    c.grd->setBoldTitles([sk](const QString& f) { return f.compare(sk, Qt::CaseInsensitive) == 0; });
-    c.grd->showSortMark(sk, c.kartosana.virziens != Dilstosi);
+    RaditKartosanu(*c.grd, c.kartosana);
 }
 
 void TPrecuAprite::kalkulet(db::DataSet& ds, bool savaNodala) {

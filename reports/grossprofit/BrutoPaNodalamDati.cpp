@@ -5,6 +5,7 @@
 
 #include <QDateTime>
 #include <QRegularExpression>
+#include <algorithm>
 
 namespace {
 
@@ -16,15 +17,17 @@ const QString Iep = QStringLiteral("O_PRCOUT.IEP_CENA*O_PRCOUT.DAUDZUMS");
 
 // Sales lines reached from their waybill by its key; the "+ 0" keep the optimizer from starting at
 // the goods or groups and reaching the lines from there.
-const QString Pardosanas = QStringLiteral(
-    " FROM O_PAVOUT JOIN O_PRCOUT ON O_PRCOUT.ISPAVOUT = O_PAVOUT.ISN + 0 JOIN N_KLPREC ON N_KLPREC.ISN = "
-    "O_PRCOUT.ISPRECE + 0 JOIN N_PRGRUP ON N_PRGRUP.ISN = N_KLPREC.ISPRGRUPA + 0");
+const QString PardosanuRindas =
+    QStringLiteral(" FROM O_PAVOUT JOIN O_PRCOUT ON O_PRCOUT.ISPAVOUT = O_PAVOUT.ISN + 0");
+const QString Pardosanas =
+    PardosanuRindas + QStringLiteral(" JOIN N_KLPREC ON N_KLPREC.ISN = O_PRCOUT.ISPRECE + 0 JOIN "
+                                     "N_PRGRUP ON N_PRGRUP.ISN = N_KLPREC.ISPRGRUPA + 0");
 
 const QString Periods = QStringLiteral(" O_PAVOUT.DATUMS BETWEEN :DAT_NO AND :DAT_LIDZ");
 
-void Periodam(db::Query& q, const QDate& no, const QDate& lidz) {
-    q.setParam(u"DAT_NO", QDateTime(no, QTime(0, 0)));
-    q.setParam(u"DAT_LIDZ", QDateTime(lidz, QTime(0, 0)));
+void Periodam(db::Params& p, const QDate& no, const QDate& lidz) {
+    p.set(QStringLiteral("DAT_NO"), QDateTime(no, QTime(0, 0)));
+    p.set(QStringLiteral("DAT_LIDZ"), QDateTime(lidz, QTime(0, 0)));
 }
 
 } // namespace
@@ -105,11 +108,13 @@ QStringList BrutoSarakstaLauki() {
 BrutoSql BrutoSarakstaSql(const BrutoPieprasijums& p) {
     // Summed per goods item first and named after: the goods item decides its name, article, group and
     // supplier, so the rows are those of a grouping by all of them, without sorting every line by its
-    // names.
+    // names. The goods filter names only the goods card and its group, which are the same for every
+    // line of a goods item, so it applies to the summed rows: each line then costs no lookup of its
+    // goods card and group, only each goods item once.
     BrutoSql r;
-    QString kur = Periods;
+    QString kur;
     if (!p.atlase.isEmpty()) {
-        kur += QStringLiteral(" AND ") + p.atlase.sql(PrecuAtlasesKolonnas());
+        kur = QStringLiteral(" WHERE ") + p.atlase.sql(PrecuAtlasesKolonnas());
         r.parametri = p.atlase.params();
     }
     r.teksts =
@@ -119,14 +124,13 @@ BrutoSql BrutoSarakstaSql(const BrutoPieprasijums& p) {
             "X.REALIZ_SUMMA, X.REALIZ_SUMMA - X.IEP_SUMMA BRUTO_SUMMA FROM (SELECT O_PRCOUT.ISPRECE, "
             "SUM(O_PRCOUT.DAUDZUMS) DAUDZUMS, SUM(%1) IEP_SUMMA, SUM(%2) REALIZ_SUMMA")
             .arg(Iep, Realiz) +
-        Pardosanas + QStringLiteral(" WHERE") + kur +
+        PardosanuRindas + QStringLiteral(" WHERE") + Periods +
         QStringLiteral(
             " GROUP BY O_PRCOUT.ISPRECE) X JOIN N_KLPREC ON N_KLPREC.ISN = X.ISPRECE JOIN N_PRGRUP "
             "ON N_PRGRUP.ISN = N_KLPREC.ISPRGRUPA LEFT JOIN N_KLIENT ON N_KLIENT.ISN = "
             "N_KLPREC.ISPRKLIENT") +
-        KartosanasTeksts(p.kartosana, BrutoSarakstaLauki(), QStringLiteral("PRECE"));
-    r.parametri.set(QStringLiteral("DAT_NO"), QDateTime(p.DatNo, QTime(0, 0)));
-    r.parametri.set(QStringLiteral("DAT_LIDZ"), QDateTime(p.DatLidz, QTime(0, 0)));
+        kur + KartosanasTeksts(p.kartosana, BrutoSarakstaLauki(), QStringLiteral("PRECE"));
+    Periodam(r.parametri, p.DatNo, p.DatLidz);
     return r;
 }
 
@@ -135,6 +139,34 @@ double BrutoSummas::vertiba(const QString& veids) const {
     if (veids == QLatin1String("IEP")) return IEP_SUMMA;
     if (veids == QLatin1String("PARD")) return REALIZ_SUMMA;
     return BRUTO_SUMMA();
+}
+
+BrutoSql BrutoNodalasSql(const BrutoPieprasijums& p, qint64 nodala) {
+    // driven from the department-and-date index of the waybills
+    BrutoSql r;
+    r.teksts =
+        QStringLiteral("SELECT O_PRCOUT.ISPRECE, SUM(O_PRCOUT.DAUDZUMS), SUM(%1), SUM(%2)").arg(Iep, Realiz) +
+        PardosanuRindas + QStringLiteral(" WHERE O_PAVOUT.ISNODALA = :ISNODALA AND") + Periods +
+        QStringLiteral(" GROUP BY O_PRCOUT.ISPRECE");
+    r.parametri.set(QStringLiteral("ISNODALA"), nodala);
+    Periodam(r.parametri, p.DatNo, p.DatLidz);
+    return r;
+}
+
+BrutoSql BrutoGrupuSql(const BrutoPieprasijums& p) {
+    std::vector<qint64> nodalas;
+    for (const AtverumaIeraksts& e : p.definicija.nodalas)
+        if (std::find(nodalas.begin(), nodalas.end(), e.nodala) == nodalas.end()) nodalas.push_back(e.nodala);
+    // built at once: growing a vector of values by push_back trips a false maybe-uninitialized of GCC
+    const db::Condition nod = db::Condition().add(QStringLiteral("O_PAVOUT.ISNODALA"), db::Op::In,
+                                                  std::vector<db::Value>(nodalas.begin(), nodalas.end()));
+    BrutoSql r;
+    r.teksts = QStringLiteral("SELECT N_KLPREC.ISPRGRUPA, SUM(%1) - SUM(%2)").arg(Realiz, Iep) + Pardosanas +
+               QStringLiteral(" WHERE ") + nod.sql(db::ColumnList{QStringLiteral("O_PAVOUT.ISNODALA")}) +
+               QStringLiteral(" AND") + Periods + QStringLiteral(" GROUP BY N_KLPREC.ISPRGRUPA");
+    r.parametri = nod.params();
+    Periodam(r.parametri, p.DatNo, p.DatLidz);
+    return r;
 }
 
 void BrutoRinduAprekins::ielasit(db::Connection& c, db::Transaction* tr, const BrutoPieprasijums& p) {
@@ -147,36 +179,20 @@ void BrutoRinduAprekins::ielasit(db::Connection& c, db::Transaction* tr, const B
         for (q.open(); !q.eof(); q.next())
             m_kategorijas.insert(q.field(0).asInt64(), q.field(1).asString());
     }
-    std::vector<qint64> nodalas;
     for (const AtverumaIeraksts& e : p.definicija.nodalas) {
         if (m_nodalas.contains(e.nodala)) continue;
-        nodalas.push_back(e.nodala);
         QHash<qint64, BrutoSummas>& summas = m_nodalas[e.nodala];
-        // driven from the department-and-date index of the waybills
-        db::Query q(
-            c,
-            QStringLiteral("SELECT O_PRCOUT.ISPRECE, SUM(O_PRCOUT.DAUDZUMS), SUM(%1), SUM(%2) FROM O_PAVOUT "
-                           "JOIN O_PRCOUT ON O_PRCOUT.ISPAVOUT = O_PAVOUT.ISN + 0 WHERE O_PAVOUT.ISNODALA = "
-                           ":ISNODALA AND")
-                    .arg(Iep, Realiz) +
-                Periods + QStringLiteral(" GROUP BY O_PRCOUT.ISPRECE"),
-            tr);
-        q.setParam(u"ISNODALA", e.nodala);
-        Periodam(q, p.DatNo, p.DatLidz);
+        const BrutoSql s = BrutoNodalasSql(p, e.nodala);
+        db::Query q(c, s.teksts, tr);
+        q.setParams(s.parametri);
         for (q.open(); !q.eof(); q.next())
             summas.insert(q.field(0).asInt64(),
                           {q.field(1).asDouble(), q.field(2).asDouble(), q.field(3).asDouble()});
     }
     if (!m_arBruto) return;
-    // built at once: growing a vector of values by push_back trips a false maybe-uninitialized of GCC
-    const db::Condition nod = db::Condition().add(QStringLiteral("O_PAVOUT.ISNODALA"), db::Op::In,
-                                                  std::vector<db::Value>(nodalas.begin(), nodalas.end()));
-    db::Query q(c,
-                QStringLiteral("SELECT N_KLPREC.ISPRGRUPA, SUM(%1) - SUM(%2)").arg(Realiz, Iep) + Pardosanas +
-                    QStringLiteral(" WHERE ") + nod.sql(db::ColumnList{QStringLiteral("O_PAVOUT.ISNODALA")}) +
-                    QStringLiteral(" AND") + Periods + QStringLiteral(" GROUP BY N_KLPREC.ISPRGRUPA"),
-                tr);
-    Periodam(q, p.DatNo, p.DatLidz);
+    const BrutoSql s = BrutoGrupuSql(p);
+    db::Query q(c, s.teksts, tr);
+    q.setParams(s.parametri);
     for (q.open(); !q.eof(); q.next())
         m_grupas.insert(q.field(0).asInt64(), q.field(1).asDouble());
 }

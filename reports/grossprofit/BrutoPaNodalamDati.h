@@ -66,6 +66,11 @@ struct BrutoSql {
 // per goods item, driven from the waybills' date index.
 BrutoSql BrutoSarakstaSql(const BrutoPieprasijums& p);
 
+// The row figures' statements: one department's sales per goods item over the period, and every goods
+// group's gross profit in the definition's departments.
+BrutoSql BrutoNodalasSql(const BrutoPieprasijums& p, qint64 nodala);
+BrutoSql BrutoGrupuSql(const BrutoPieprasijums& p);
+
 // The sums of one goods item.
 struct BrutoSummas {
     double DAUDZUMS = 0, IEP_SUMMA = 0, REALIZ_SUMMA = 0;

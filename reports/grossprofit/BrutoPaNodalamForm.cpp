@@ -194,10 +194,7 @@ void TBrutoPaNodalam::IeladetDatus() {
     }
     grdBrutoPaNodalam->bind(*ds);
     grdBrutoPaNodalam->setColumns(std::move(kolonnas));
-    const QString sk = kartosana.lauks;
-    grdBrutoPaNodalam->setBoldTitles(
-        [sk](const QString& f) { return f.compare(sk, Qt::CaseInsensitive) == 0; });
-    grdBrutoPaNodalam->showSortMark(sk, kartosana.virziens != Dilstosi);
+    RaditKartosanu(*grdBrutoPaNodalam, kartosana);
     sqlSaraksts = std::move(ds);
 }
 

@@ -5,6 +5,7 @@
 #include "platform/db/Query.h"
 
 #include <QDateTime>
+#include <QRegularExpression>
 #include <cmath>
 
 namespace InvSalidzinasana {
@@ -59,23 +60,26 @@ QHash<int, double> PrecuAtlikumi(db::Connection& c, db::Transaction* tr, int nod
     return summasPecPreces(q);
 }
 
+// Each branch drives from its header by department and date and reaches the lines by header key,
+// whatever the statistics.
+QString DienasApgrozijumaSql() {
+    return QStringLiteral(
+        "SELECT L.ISPRECE, L.DAUDZUMS FROM O_PRECE L JOIN O_PAVADZ H ON H.ISN + 0 = L.ISPAVADZ"
+        " WHERE H.ISNODALA = :N AND H.DAT_SANEM >= :NO AND H.DAT_SANEM < :LIDZ"
+        " UNION ALL SELECT L.ISPRECE, CASE H.FROM_WHAT WHEN 2 THEN L.DAUDZUMS ELSE -L.DAUDZUMS END"
+        " FROM O_ATGPRC L JOIN O_ATGPAV H ON H.ISN + 0 = L.ISATGPAV"
+        " WHERE H.ISNODALA = :N AND H.FROM_WHAT IN (1, 2) AND H.DATUMS >= :NO AND H.DATUMS < :LIDZ"
+        " UNION ALL SELECT L.ISPRECE, -L.DAUDZUMS FROM O_PRCOUT L JOIN O_PAVOUT H ON H.ISN + 0 = L.ISPAVOUT"
+        " WHERE H.ISNODALA = :N AND H.DATUMS >= :NO AND H.DATUMS < :LIDZ"
+        " UNION ALL SELECT L.ISPRECE, -L.DAUDZUMS FROM O_PARPRC L JOIN O_PARPAV H ON H.ISN + 0 = L.ISPARVPAV"
+        " WHERE H.ISNODALANO = :N AND H.DATUMS >= :NO AND H.DATUMS < :LIDZ"
+        " UNION ALL SELECT L.ISPRECE, L.DAUDZUMS FROM O_PARPRC L JOIN O_PARPAV H ON H.ISN + 0 = L.ISPARVPAV"
+        " WHERE H.ISNODALAUZ = :N AND H.DATUMS >= :NO AND H.DATUMS < :LIDZ");
+}
+
 QHash<int, double> DienasApgrozijums(db::Connection& c, db::Transaction* tr, int nodala,
                                      const QDate& datums) {
-    db::Query q(
-        c,
-        QStringLiteral(
-            "SELECT L.ISPRECE, L.DAUDZUMS FROM O_PRECE L JOIN O_PAVADZ H ON H.ISN = L.ISPAVADZ"
-            " WHERE H.ISNODALA = :N AND H.DAT_SANEM >= :NO AND H.DAT_SANEM < :LIDZ"
-            " UNION ALL SELECT L.ISPRECE, CASE H.FROM_WHAT WHEN 2 THEN L.DAUDZUMS ELSE -L.DAUDZUMS END"
-            " FROM O_ATGPRC L JOIN O_ATGPAV H ON H.ISN = L.ISATGPAV"
-            " WHERE H.ISNODALA = :N AND H.FROM_WHAT IN (1, 2) AND H.DATUMS >= :NO AND H.DATUMS < :LIDZ"
-            " UNION ALL SELECT L.ISPRECE, -L.DAUDZUMS FROM O_PRCOUT L JOIN O_PAVOUT H ON H.ISN = L.ISPAVOUT"
-            " WHERE H.ISNODALA = :N AND H.DATUMS >= :NO AND H.DATUMS < :LIDZ"
-            " UNION ALL SELECT L.ISPRECE, -L.DAUDZUMS FROM O_PARPRC L JOIN O_PARPAV H ON H.ISN = L.ISPARVPAV"
-            " WHERE H.ISNODALANO = :N AND H.DATUMS >= :NO AND H.DATUMS < :LIDZ"
-            " UNION ALL SELECT L.ISPRECE, L.DAUDZUMS FROM O_PARPRC L JOIN O_PARPAV H ON H.ISN = L.ISPARVPAV"
-            " WHERE H.ISNODALAUZ = :N AND H.DATUMS >= :NO AND H.DATUMS < :LIDZ"),
-        tr);
+    db::Query q(c, DienasApgrozijumaSql(), tr);
     q.setParam(u"N", nodala);
     q.setParam(u"NO", pusnakts(datums));
     q.setParam(u"LIDZ", pusnakts(datums.addDays(1)));
@@ -103,13 +107,13 @@ QHash<int, double> PedejasIepirkumaCenas(db::Connection& c, db::Transaction* tr,
     };
     const QHash<int, Cena> sanemtas = jaunakas(
         QStringLiteral(
-            "SELECT L.ISPRECE, H.DAT_SANEM, %1 FROM O_PRECE L JOIN O_PAVADZ H ON H.ISN = L.ISPAVADZ "
+            "SELECT L.ISPRECE, H.DAT_SANEM, %1 FROM O_PRECE L JOIN O_PAVADZ H ON H.ISN + 0 = L.ISPAVADZ "
             "WHERE H.ISNODALA = :N AND H.DAT_SANEM < :LN ORDER BY L.ISPRECE, H.DAT_SANEM DESC, H.ISN DESC")
             .arg(arPvn ? QStringLiteral("L.CENA * (1 + L.ATLAIDE / 100) * (1 + L.NODOKLIS / 100)")
                        : QStringLiteral("L.CENA * (1 + L.ATLAIDE / 100)")));
     const QHash<int, Cena> parvietotas = jaunakas(
         QStringLiteral(
-            "SELECT L.ISPRECE, H.DATUMS, %1 FROM O_PARPRC L JOIN O_PARPAV H ON H.ISN = L.ISPARVPAV "
+            "SELECT L.ISPRECE, H.DATUMS, %1 FROM O_PARPRC L JOIN O_PARPAV H ON H.ISN + 0 = L.ISPARVPAV "
             "WHERE H.ISNODALAUZ = :N AND H.DATUMS < :LN ORDER BY L.ISPRECE, H.DATUMS DESC, H.ISN DESC")
             .arg(arPvn ? QStringLiteral("L.CENA * (1 + L.NODOKLIS / 100)") : QStringLiteral("L.CENA")));
     QHash<int, double> r;
@@ -143,46 +147,64 @@ struct Vertibas {
     QString akts, sanemsana, pardosana, atgriesana1, atgriesana2, parvietosana;
 };
 
+// Whether a value expression reads the goods card K.
+bool lasaKarti(const QString& izteiksme) {
+    static const QRegularExpression karte(QStringLiteral("\\bK\\."));
+    return izteiksme.contains(karte);
+}
+
 // The previous act's lines on its date and every movement after it up to and including the act
-// date, summed by goods item: quantity and two values, outgoing lines negative.
+// date, summed by goods item: quantity and two values, outgoing lines negative. Only lines whose
+// goods card exists count; a branch whose values do not read the card checks that once per goods
+// item after summing instead of looking the card up for every line. Each branch drives from its
+// header's date index and reaches the lines by header key, whatever the statistics ("+ 0" keeps
+// the headers from being reached from every line of their kind).
+QString pecIepriekshejaAktaSql(const Vertibas& v1, const Vertibas& v2) {
+    const auto karte = [](const QString& a, const QString& b) {
+        return lasaKarti(a) || lasaKarti(b) ? QStringLiteral(" JOIN N_KLPREC K ON K.ISN = L.ISPRECE")
+                                            : QString();
+    };
+    const auto zars = [&](const QString& zime, const QString& a, const QString& b, const QString& avots,
+                          const QString& kur) {
+        return QStringLiteral(" UNION ALL SELECT L.ISPRECE, %1L.DAUDZUMS, %1(%2), %1(%3) FROM %4%5 WHERE %6")
+            .arg(zime, a, b, avots, karte(a, b), kur);
+    };
+    QString sql =
+        QStringLiteral("SELECT R.ISPRECE, SUM(R.DAUDZUMS), SUM(R.V1), SUM(R.V2) FROM (SELECT "
+                       "L.ISPRECE, L.DAUDZUMS, %1 V1, %2 V2 FROM O_PRATL_PRC L JOIN O_PRATL_PAV H ON "
+                       "H.ISN + 0 = L.ISPRATLPAV%3 WHERE H.ISNODALA = :N AND H.DATUMS >= :P AND "
+                       "H.DATUMS < :PN")
+            .arg(v1.akts, v2.akts, karte(v1.akts, v2.akts));
+    const QString periods = QStringLiteral(" >= :PN AND H.%1 < :LN");
+    sql += zars({}, v1.sanemsana, v2.sanemsana,
+                QStringLiteral("O_PRECE L JOIN O_PAVADZ H ON H.ISN + 0 = L.ISPAVADZ"),
+                QStringLiteral("H.ISNODALA = :N AND H.DAT_SANEM") + periods.arg(QStringLiteral("DAT_SANEM")));
+    sql += zars(QStringLiteral("-"), v1.pardosana, v2.pardosana,
+                QStringLiteral("O_PRCOUT L JOIN O_PAVOUT H ON H.ISN + 0 = L.ISPAVOUT"),
+                QStringLiteral("H.ISNODALA = :N AND H.DATUMS") + periods.arg(QStringLiteral("DATUMS")));
+    sql += zars(QStringLiteral("-"), v1.atgriesana1, v2.atgriesana1,
+                QStringLiteral("O_ATGPRC L JOIN O_ATGPAV H ON H.ISN + 0 = L.ISATGPAV"),
+                QStringLiteral("H.ISNODALA = :N AND H.FROM_WHAT = 1 AND H.DATUMS") +
+                    periods.arg(QStringLiteral("DATUMS")));
+    sql += zars({}, v1.atgriesana2, v2.atgriesana2,
+                QStringLiteral("O_ATGPRC L JOIN O_ATGPAV H ON H.ISN + 0 = L.ISATGPAV"),
+                QStringLiteral("H.ISNODALA = :N AND H.FROM_WHAT = 2 AND H.DATUMS") +
+                    periods.arg(QStringLiteral("DATUMS")));
+    sql += zars(QStringLiteral("-"), v1.parvietosana, v2.parvietosana,
+                QStringLiteral("O_PARPRC L JOIN O_PARPAV H ON H.ISN + 0 = L.ISPARVPAV"),
+                QStringLiteral("H.ISNODALANO = :N AND H.DATUMS") + periods.arg(QStringLiteral("DATUMS")));
+    sql += zars({}, v1.parvietosana, v2.parvietosana,
+                QStringLiteral("O_PARPRC L JOIN O_PARPAV H ON H.ISN + 0 = L.ISPARVPAV"),
+                QStringLiteral("H.ISNODALAUZ = :N AND H.DATUMS") + periods.arg(QStringLiteral("DATUMS")));
+    sql += QStringLiteral(") R GROUP BY R.ISPRECE HAVING EXISTS (SELECT 1 FROM N_KLPREC WHERE N_KLPREC.ISN = "
+                          "R.ISPRECE)");
+    return sql;
+}
+
 QHash<int, IepSumma> pecIepriekshejaAkta(db::Connection& c, db::Transaction* tr, int nodala,
                                          const QDate& iepriekshejais, const QDate& lidz, const Vertibas& v1,
                                          const Vertibas& v2) {
-    const auto zars = [](const QString& zime, const QString& a, const QString& b, const QString& avots) {
-        return QStringLiteral(" UNION ALL SELECT L.ISPRECE, %1L.DAUDZUMS, %1(%2), %1(%3) FROM %4")
-            .arg(zime, a, b, avots);
-    };
-    QString sql =
-        QStringLiteral("SELECT R.ISPRECE, SUM(R.DAUDZUMS), SUM(R.V1), SUM(R.V2) FROM (SELECT L.ISPRECE, "
-                       "L.DAUDZUMS, %1 V1, %2 V2 FROM O_PRATL_PRC L JOIN O_PRATL_PAV H ON H.ISN = "
-                       "L.ISPRATLPAV JOIN N_KLPREC K ON K.ISN = L.ISPRECE WHERE H.ISNODALA = :N AND "
-                       "H.DATUMS >= :P AND H.DATUMS < :PN")
-            .arg(v1.akts, v2.akts);
-    const QString k = QStringLiteral(" JOIN N_KLPREC K ON K.ISN = L.ISPRECE WHERE ");
-    const QString periods = QStringLiteral(" >= :PN AND H.%1 < :LN");
-    sql += zars({}, v1.sanemsana, v2.sanemsana,
-                QStringLiteral("O_PRECE L JOIN O_PAVADZ H ON H.ISN = L.ISPAVADZ") + k +
-                    QStringLiteral("H.ISNODALA = :N AND H.DAT_SANEM") +
-                    periods.arg(QStringLiteral("DAT_SANEM")));
-    sql += zars(QStringLiteral("-"), v1.pardosana, v2.pardosana,
-                QStringLiteral("O_PRCOUT L JOIN O_PAVOUT H ON H.ISN = L.ISPAVOUT") + k +
-                    QStringLiteral("H.ISNODALA = :N AND H.DATUMS") + periods.arg(QStringLiteral("DATUMS")));
-    sql += zars(QStringLiteral("-"), v1.atgriesana1, v2.atgriesana1,
-                QStringLiteral("O_ATGPRC L JOIN O_ATGPAV H ON H.ISN = L.ISATGPAV") + k +
-                    QStringLiteral("H.ISNODALA = :N AND H.FROM_WHAT = 1 AND H.DATUMS") +
-                    periods.arg(QStringLiteral("DATUMS")));
-    sql += zars({}, v1.atgriesana2, v2.atgriesana2,
-                QStringLiteral("O_ATGPRC L JOIN O_ATGPAV H ON H.ISN = L.ISATGPAV") + k +
-                    QStringLiteral("H.ISNODALA = :N AND H.FROM_WHAT = 2 AND H.DATUMS") +
-                    periods.arg(QStringLiteral("DATUMS")));
-    sql += zars(QStringLiteral("-"), v1.parvietosana, v2.parvietosana,
-                QStringLiteral("O_PARPRC L JOIN O_PARPAV H ON H.ISN = L.ISPARVPAV") + k +
-                    QStringLiteral("H.ISNODALANO = :N AND H.DATUMS") + periods.arg(QStringLiteral("DATUMS")));
-    sql += zars({}, v1.parvietosana, v2.parvietosana,
-                QStringLiteral("O_PARPRC L JOIN O_PARPAV H ON H.ISN = L.ISPARVPAV") + k +
-                    QStringLiteral("H.ISNODALAUZ = :N AND H.DATUMS") + periods.arg(QStringLiteral("DATUMS")));
-    sql += QStringLiteral(") R GROUP BY R.ISPRECE");
-    db::Query q(c, sql, tr);
+    db::Query q(c, pecIepriekshejaAktaSql(v1, v2), tr);
     q.setParam(u"N", nodala);
     q.setParam(u"P", pusnakts(iepriekshejais));
     q.setParam(u"PN", pusnakts(iepriekshejais.addDays(1)));
@@ -211,11 +233,32 @@ Vertibas arFaktoru(const Vertibas& v, const QString& akts, const QString& rindas
 
 } // namespace
 
+namespace {
+
+// with VAT: the previous act at the card's rate, every movement at its line's
+Vertibas ArPvn() {
+    return arFaktoru(BezPvn, QStringLiteral("K.NODOKLIS"), QStringLiteral("L.NODOKLIS"));
+}
+
+Vertibas KopsavilkumaVertibas(int cenuTips) {
+    if (cenuTips == 2 || cenuTips == 4)
+        return arFaktoru(BezPvn, QStringLiteral("K.NODOKLIS"), QStringLiteral("K.NODOKLIS"));
+    if (cenuTips == 5) {
+        const QString jauna = QStringLiteral("K.NEWIEPCENA * L.DAUDZUMS");
+        return {jauna, jauna, jauna, jauna, jauna, jauna};
+    }
+    return BezPvn;
+}
+
+} // namespace
+
+QString IepSummuSql() {
+    return pecIepriekshejaAktaSql(BezPvn, ArPvn());
+}
+
 QHash<int, IepSumma> IepSummas(db::Connection& c, db::Transaction* tr, int nodala,
                                const QDate& iepriekshejais, const QDate& lidz) {
-    // with VAT: the previous act at the card's rate, every movement at its line's
-    return pecIepriekshejaAkta(c, tr, nodala, iepriekshejais, lidz, BezPvn,
-                               arFaktoru(BezPvn, QStringLiteral("K.NODOKLIS"), QStringLiteral("L.NODOKLIS")));
+    return pecIepriekshejaAkta(c, tr, nodala, iepriekshejais, lidz, BezPvn, ArPvn());
 }
 
 QString PardosanasVertiba(int cenuTips) {
@@ -229,27 +272,29 @@ QString AktaVertiba(int cenuTips) {
     return PardosanasVertiba(cenuTips);
 }
 
+QString KopsavilkumaSummuSql(int cenuTips) {
+    const Vertibas v = KopsavilkumaVertibas(cenuTips);
+    return pecIepriekshejaAktaSql(v, v);
+}
+
 QHash<int, IepSumma> KopsavilkumaSummas(db::Connection& c, db::Transaction* tr, int nodala,
                                         const QDate& iepriekshejais, const QDate& lidz, int cenuTips) {
-    Vertibas v = BezPvn;
-    if (cenuTips == 2 || cenuTips == 4)
-        v = arFaktoru(BezPvn, QStringLiteral("K.NODOKLIS"), QStringLiteral("K.NODOKLIS"));
-    else if (cenuTips == 5) {
-        const QString jauna = QStringLiteral("K.NEWIEPCENA * L.DAUDZUMS");
-        v = {jauna, jauna, jauna, jauna, jauna, jauna};
-    }
+    const Vertibas v = KopsavilkumaVertibas(cenuTips);
     return pecIepriekshejaAkta(c, tr, nodala, iepriekshejais, lidz, v, v);
+}
+
+// Driven from the sales waybills by department and date; lines by waybill key, their goods by key.
+QString RealizacijuSql(int cenuTips) {
+    return QStringLiteral(
+               "SELECT L.ISPRECE, SUM(%1), SUM(L.DAUDZUMS) FROM O_PRCOUT L JOIN O_PAVOUT H ON H.ISN "
+               "+ 0 = L.ISPAVOUT JOIN N_KLPREC K ON K.ISN = L.ISPRECE + 0 WHERE H.ISNODALA = :N "
+               "AND H.DATUMS >= :NO AND H.DATUMS < :LN GROUP BY L.ISPRECE")
+        .arg(PardosanasVertiba(cenuTips));
 }
 
 QHash<int, Realizacija> Realizacijas(db::Connection& c, db::Transaction* tr, int nodala, const QDate& no,
                                      const QDate& lidz, int cenuTips) {
-    db::Query q(c,
-                QStringLiteral(
-                    "SELECT L.ISPRECE, SUM(%1), SUM(L.DAUDZUMS) FROM O_PRCOUT L JOIN O_PAVOUT H ON H.ISN = "
-                    "L.ISPAVOUT JOIN N_KLPREC K ON K.ISN = L.ISPRECE WHERE H.ISNODALA = :N AND H.DATUMS "
-                    ">= :NO AND H.DATUMS < :LN GROUP BY L.ISPRECE")
-                    .arg(PardosanasVertiba(cenuTips)),
-                tr);
+    db::Query q(c, RealizacijuSql(cenuTips), tr);
     q.setParam(u"N", nodala);
     q.setParam(u"NO", pusnakts(no));
     q.setParam(u"LN", pusnakts(lidz.addDays(1)));

@@ -30,6 +30,8 @@ QHash<int, double> PrecuAtlikumi(db::Connection& c, db::Transaction* tr, int nod
 // The signed quantities that receipts, returns both ways, sales and transfers both ways moved in
 // the department on the day.
 QHash<int, double> DienasApgrozijums(db::Connection& c, db::Transaction* tr, int nodala, const QDate& datums);
+// Its statement: parameters N (department), NO and LIDZ (the day's bounds).
+QString DienasApgrozijumaSql();
 
 // Each goods item's last purchase price in the department at the close of a day, as the one-item
 // lookup finds it: the newest receipt's price, replaced by a newer transfer in; without VAT
@@ -46,6 +48,9 @@ struct IepSumma {
 // with their quantities and purchase values.
 QHash<int, IepSumma> IepSummas(db::Connection& c, db::Transaction* tr, int nodala,
                                const QDate& iepriekshejais, const QDate& lidz);
+// Its statement: parameters N (department), P and PN (the previous act's day) and LN (the day after
+// `lidz`).
+QString IepSummuSql();
 
 // The inventory summary values everything at one price kind: average purchase prices without VAT
 // (kinds 0, 1 and 3), with the card's VAT (2 and 4) or the card's first new purchase price (5).
@@ -55,12 +60,16 @@ QString PardosanasVertiba(int cenuTips);
 // As IepSummas, the value (bezPvn) at the price kind.
 QHash<int, IepSumma> KopsavilkumaSummas(db::Connection& c, db::Transaction* tr, int nodala,
                                         const QDate& iepriekshejais, const QDate& lidz, int cenuTips);
+// Its statement, as IepSummuSql.
+QString KopsavilkumaSummuSql(int cenuTips);
 struct Realizacija {
     double summa = 0, daudzums = 0;
 };
 // The department's sales lines from `no` to `lidz` by goods item, valued at the price kind.
 QHash<int, Realizacija> Realizacijas(db::Connection& c, db::Transaction* tr, int nodala, const QDate& no,
                                      const QDate& lidz, int cenuTips);
+// Its statement: parameters N (department), NO (the first day) and LN (the day after the last).
+QString RealizacijuSql(int cenuTips);
 
 // Surplus and shortage of a counted against a book quantity at a price: a surplus only above
 // 0.00001, a shortage at any difference; unset parts stay empty.

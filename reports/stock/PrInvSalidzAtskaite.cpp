@@ -102,44 +102,64 @@ void TPrInvSalidzAtskaite::PirmsVaicajuma() {
                       CenasVeids->caption + QStringLiteral(")");
 }
 
-// A goods item without a group is still in the act.
+// A goods item without a group is still in the act. The act by places groups its lines by the places'
+// and agents' names together with the goods card's columns; the act without places sums the lines per
+// act, department, goods item and entry mark first and names each sum after, since the card decides
+// its names: the same rows as a grouping by all of them, without sorting every line by its names.
 QString TPrInvSalidzAtskaite::BazesSql() const {
-    QString sql = QStringLiteral(
-        "SELECT N_KLPREC.ARTIKULS, N_KLPREC.ARTIKULS2, N_KLPREC.ARTIKULS6, N_KLPREC.GNOS PRECE, "
-        "O_PRATL_PAV.NR_PAVADZ, N_KLPREC.MERVIENIBA, O_PRATL_PAV.ISNODALA, O_PRATL_PRC.ISPRECE, "
-        "N_KLPREC.ISPRGRUPA, O_PRATL_PRC.AUTO_FLAG, SUM(O_PRATL_PRC.DAUDZUMS) FAKT_DAUDZUMS, "
-        "O_PRATL_PAV.DATUMS, "
-        "SUM(O_PRATL_PRC.IEP_CENA * O_PRATL_PRC.DAUDZUMS) IEP_SUMMA, "
-        "SUM(O_PRATL_PRC.PARD_CENA * O_PRATL_PRC.DAUDZUMS) PARD_SUMMA, "
-        "SUM(O_PRATL_PRC.IEP_CENA * (1 + COALESCE(N_KLPREC.NODOKLIS, 0) / 100) * O_PRATL_PRC.DAUDZUMS) "
-        "IEP_ARPVNSUM, N_KLPREC.NEWIEPCENA, N_PRGRUP.GNOS GRUPA, N_KLPREC.PARDCENA1");
-    if (m_vietas)
-        sql += QStringLiteral(", N_DEPART.RINDA, N_DEPART.SEKCIJA, N_DEPART.STAVS, N_AGENTS.GNOS AGENTS");
-    sql += QStringLiteral(" FROM O_PRATL_PAV JOIN O_PRATL_PRC ON O_PRATL_PAV.ISN = O_PRATL_PRC.ISPRATLPAV"
-                          " JOIN N_KLPREC ON O_PRATL_PRC.ISPRECE = N_KLPREC.ISN LEFT JOIN N_PRGRUP ON "
-                          "N_KLPREC.ISPRGRUPA = N_PRGRUP.ISN");
+    if (!m_vietas)
+        return QStringLiteral(
+                   "SELECT N_KLPREC.ARTIKULS, N_KLPREC.ARTIKULS2, N_KLPREC.ARTIKULS6, N_KLPREC.GNOS PRECE, "
+                   "AKTS.NR_PAVADZ, N_KLPREC.MERVIENIBA, AKTS.ISNODALA, AKTS.ISPRECE, N_KLPREC.ISPRGRUPA, "
+                   "AKTS.AUTO_FLAG, AKTS.FAKT_DAUDZUMS, AKTS.DATUMS, AKTS.IEP_SUMMA, AKTS.PARD_SUMMA, "
+                   "AKTS.IEP_ARPVNSUM, N_KLPREC.NEWIEPCENA, N_PRGRUP.GNOS GRUPA, N_KLPREC.PARDCENA1 FROM "
+                   "(SELECT O_PRATL_PAV.NR_PAVADZ, O_PRATL_PAV.ISNODALA, O_PRATL_PRC.ISPRECE, "
+                   "O_PRATL_PRC.AUTO_FLAG, O_PRATL_PAV.DATUMS, SUM(O_PRATL_PRC.DAUDZUMS) FAKT_DAUDZUMS, "
+                   "SUM(O_PRATL_PRC.IEP_CENA * O_PRATL_PRC.DAUDZUMS) IEP_SUMMA, "
+                   "SUM(O_PRATL_PRC.PARD_CENA * O_PRATL_PRC.DAUDZUMS) PARD_SUMMA, "
+                   "SUM(O_PRATL_PRC.IEP_CENA * (1 + COALESCE(K.NODOKLIS, 0) / 100) * O_PRATL_PRC.DAUDZUMS) "
+                   "IEP_ARPVNSUM FROM O_PRATL_PAV JOIN O_PRATL_PRC ON O_PRATL_PAV.ISN = "
+                   "O_PRATL_PRC.ISPRATLPAV JOIN N_KLPREC K ON K.ISN = O_PRATL_PRC.ISPRECE WHERE 1 = 1") +
+               InvSalidzinasana::AktaNosacijums(AktaNr) +
+               QStringLiteral(
+                   " GROUP BY O_PRATL_PAV.ISNODALA, O_PRATL_PRC.ISPRECE, O_PRATL_PRC.AUTO_FLAG, "
+                   "O_PRATL_PAV.DATUMS, O_PRATL_PAV.NR_PAVADZ) AKTS JOIN N_KLPREC ON N_KLPREC.ISN "
+                   "= AKTS.ISPRECE LEFT JOIN N_PRGRUP ON N_KLPREC.ISPRGRUPA = N_PRGRUP.ISN WHERE 1 = 1");
     // a line without a place or without an agent is not in the act by places
-    if (m_vietas)
-        sql += QStringLiteral(" JOIN N_DEPART ON O_PRATL_PRC.IS3DVIETA = N_DEPART.ISN"
-                              " JOIN N_AGENTS ON O_PRATL_PRC.ISAGENTS = N_AGENTS.ISN");
-    return sql + QStringLiteral(" WHERE 1 = 1") + InvSalidzinasana::AktaNosacijums(AktaNr);
+    return QStringLiteral(
+               "SELECT N_KLPREC.ARTIKULS, N_KLPREC.ARTIKULS2, N_KLPREC.ARTIKULS6, N_KLPREC.GNOS PRECE, "
+               "O_PRATL_PAV.NR_PAVADZ, N_KLPREC.MERVIENIBA, O_PRATL_PAV.ISNODALA, O_PRATL_PRC.ISPRECE, "
+               "N_KLPREC.ISPRGRUPA, O_PRATL_PRC.AUTO_FLAG, SUM(O_PRATL_PRC.DAUDZUMS) FAKT_DAUDZUMS, "
+               "O_PRATL_PAV.DATUMS, "
+               "SUM(O_PRATL_PRC.IEP_CENA * O_PRATL_PRC.DAUDZUMS) IEP_SUMMA, "
+               "SUM(O_PRATL_PRC.PARD_CENA * O_PRATL_PRC.DAUDZUMS) PARD_SUMMA, "
+               "SUM(O_PRATL_PRC.IEP_CENA * (1 + COALESCE(N_KLPREC.NODOKLIS, 0) / 100) * "
+               "O_PRATL_PRC.DAUDZUMS) "
+               "IEP_ARPVNSUM, N_KLPREC.NEWIEPCENA, N_PRGRUP.GNOS GRUPA, N_KLPREC.PARDCENA1, N_DEPART.RINDA, "
+               "N_DEPART.SEKCIJA, N_DEPART.STAVS, N_AGENTS.GNOS AGENTS FROM O_PRATL_PAV JOIN O_PRATL_PRC ON "
+               "O_PRATL_PAV.ISN = O_PRATL_PRC.ISPRATLPAV JOIN N_KLPREC ON O_PRATL_PRC.ISPRECE = N_KLPREC.ISN "
+               "LEFT JOIN N_PRGRUP ON N_KLPREC.ISPRGRUPA = N_PRGRUP.ISN JOIN N_DEPART ON "
+               "O_PRATL_PRC.IS3DVIETA = N_DEPART.ISN JOIN N_AGENTS ON O_PRATL_PRC.ISAGENTS = N_AGENTS.ISN "
+               "WHERE 1 = 1") +
+           InvSalidzinasana::AktaNosacijums(AktaNr);
 }
 
 QString TPrInvSalidzAtskaite::OrderBy(int kartosana) const {
-    QString s = QStringLiteral(
-        " GROUP BY N_KLPREC.ARTIKULS, N_KLPREC.GNOS, O_PRATL_PAV.ISNODALA, O_PRATL_PRC.ISPRECE, "
-        "O_PRATL_PAV.DATUMS, "
-        "N_PRGRUP.GNOS, O_PRATL_PAV.NR_PAVADZ, N_KLPREC.MERVIENIBA, N_KLPREC.ISPRGRUPA, N_KLPREC.ARTIKULS2, "
-        "N_KLPREC.ARTIKULS6, O_PRATL_PRC.AUTO_FLAG, N_KLPREC.NEWIEPCENA, N_KLPREC.PARDCENA1");
-    // two places of the same row, section and level stay apart
-    if (m_vietas)
-        s += QStringLiteral(
-            ", N_DEPART.RINDA, N_DEPART.SEKCIJA, N_DEPART.STAVS, N_AGENTS.GNOS, O_PRATL_PRC.IS3DVIETA");
-    s += PrecuKartosana(kartosana);
     // rows alike in the chosen order keep one order from run to run
-    s += QStringLiteral(", O_PRATL_PRC.ISPRECE, O_PRATL_PAV.ISNODALA, O_PRATL_PRC.AUTO_FLAG");
-    if (m_vietas) s += QStringLiteral(", N_DEPART.RINDA, N_DEPART.SEKCIJA, N_DEPART.STAVS, N_AGENTS.GNOS");
-    return s;
+    if (!m_vietas)
+        return PrecuKartosana(kartosana) +
+               QStringLiteral(", AKTS.ISPRECE, AKTS.ISNODALA, AKTS.AUTO_FLAG, AKTS.DATUMS, AKTS.NR_PAVADZ");
+    // two places of the same row, section and level stay apart
+    return QStringLiteral(
+               " GROUP BY N_KLPREC.ARTIKULS, N_KLPREC.GNOS, O_PRATL_PAV.ISNODALA, O_PRATL_PRC.ISPRECE, "
+               "O_PRATL_PAV.DATUMS, N_PRGRUP.GNOS, O_PRATL_PAV.NR_PAVADZ, N_KLPREC.MERVIENIBA, "
+               "N_KLPREC.ISPRGRUPA, N_KLPREC.ARTIKULS2, N_KLPREC.ARTIKULS6, O_PRATL_PRC.AUTO_FLAG, "
+               "N_KLPREC.NEWIEPCENA, N_KLPREC.PARDCENA1, N_DEPART.RINDA, N_DEPART.SEKCIJA, N_DEPART.STAVS, "
+               "N_AGENTS.GNOS, O_PRATL_PRC.IS3DVIETA") +
+           PrecuKartosana(kartosana) +
+           QStringLiteral(
+               ", O_PRATL_PRC.ISPRECE, O_PRATL_PAV.ISNODALA, O_PRATL_PRC.AUTO_FLAG, N_DEPART.RINDA, "
+               "N_DEPART.SEKCIJA, N_DEPART.STAVS, N_AGENTS.GNOS");
 }
 
 void TPrInvSalidzAtskaite::Parametri() {

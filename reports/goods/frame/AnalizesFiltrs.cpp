@@ -15,7 +15,9 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QPainter>
 #include <QPushButton>
+#include <QStyleOptionHeader>
 
 namespace {
 
@@ -168,4 +170,26 @@ void RezgaEksports(ui::Grid& rezgis, db::DataSet& dati, const QString& fails,
     if (!x.Close()) return;
     ui::msg().show(QStringLiteral("Eksporta fails ") + DokumentuIzvade::PilnsCels(fails) +
                    QStringLiteral(" izveidots !!!"));
+}
+
+QRect KartosanasZimesVieta(const QRect& virsraksts) {
+    const int platums = qMin(12, virsraksts.width()), augstums = qMin(8, virsraksts.height());
+    return QRect(virsraksts.right() - platums + 1, virsraksts.top(), platums, augstums);
+}
+
+void RaditKartosanu(ui::Grid& rezgis, const Kartosana& k) {
+    const QString lauks = k.lauks;
+    const bool augosi = k.virziens != Dilstosi;
+    rezgis.setBoldTitles([lauks](const QString& f) { return f.compare(lauks, Qt::CaseInsensitive) == 0; });
+    rezgis.showSortMark(lauks, augosi);
+    ui::WrapHeader* galva = rezgis.header();
+    galva->drawTitleCell = [&rezgis, galva, lauks, augosi](QPainter* p, int kolonna, const QRect& suna) {
+        if (lauks.isEmpty() || rezgis.columnField(kolonna).compare(lauks, Qt::CaseInsensitive) != 0) return;
+        QStyleOptionHeader o;
+        o.initFrom(galva);
+        o.rect = KartosanasZimesVieta(suna);
+        o.sortIndicator = augosi ? QStyleOptionHeader::SortUp : QStyleOptionHeader::SortDown;
+        galva->style()->drawPrimitive(QStyle::PE_IndicatorHeaderArrow, &o, p, galva);
+    };
+    galva->viewport()->update();
 }

@@ -1,6 +1,7 @@
 #pragma once
 #include "reports/goods/frame/PrecuAtlase.h"
 
+#include <QRect>
 #include <functional>
 
 class QCheckBox;
@@ -53,3 +54,10 @@ void RakstitNovietojumu(reg::RegKey& r, const QWidget* logs);
 // user may not see); then the "izveidots" message. A file that could not be written shows no message.
 void RezgaEksports(ui::Grid& rezgis, db::DataSet& dati, const QString& fails,
                    const std::function<bool(const QString&)>& izlaist);
+
+// The sort of a list shown on its grid: the sort column's title in bold and the sort mark drawn at
+// the top right corner of its title cell, an arrow up for ascending and down for descending. A
+// wrapped title row draws no sort indicator of its own, so the grid draws the mark after each title.
+void RaditKartosanu(ui::Grid& rezgis, const Kartosana& k);
+// The sort mark's place in a title cell: its top right corner.
+QRect KartosanasZimesVieta(const QRect& virsraksts);

@@ -8,6 +8,7 @@
 #include "platform/ui/Grid.h"
 #include "reports/goods/PrPrecuApriteForm.h"
 #include "reports/goods/PrecuApriteForm.h"
+#include "tests/reports/goods/frame/KartosanasZime.h"
 #include "tests/testlib/Golden.h"
 #include "tests/testlib/WindowDriver.h"
 
@@ -131,6 +132,9 @@ TEST_F(ApritesLogsTests, ClerkWorksTheThreeTabs) {
     EXPECT_EQ(r.readInteger("InvPircejs"), klients);
 }
 
+using testlib::bezKartosanasZimes;
+using testlib::kartosanasZime;
+
 TEST_F(ApritesLogsTests, SortSearchAndRestrictedUser) {
     z.dati.NERADITIEPCENU = true;
     TPrecuAprite& w = atvert();
@@ -139,13 +143,23 @@ TEST_F(ApritesLogsTests, SortSearchAndRestrictedUser) {
         .enter(QStringLiteral("shAtlaseZovade"));
     const QString g = QStringLiteral("grdPrecuApriteZovade");
     EXPECT_EQ(kolonna(g, "Zovade artikuls"), (QStringList{"A-1", "K-1", "M-1", "T-1"}));
-    // the first click on the article keeps it ascending, the second turns it
-    w.cilnes[0].grd->titleClicked("ARTIKULS");
+    // the first click on the article keeps it ascending, the second turns it; the sort mark of the
+    // article's title turns with it, and a click on a calculated column moves neither
+    ui::Grid& rezgis = *w.cilnes[0].grd;
+    rezgis.titleClicked("ARTIKULS");
     EXPECT_EQ(kolonna(g, "Zovade artikuls"), (QStringList{"A-1", "K-1", "M-1", "T-1"}));
-    w.cilnes[0].grd->titleClicked("ARTIKULS");
+    const QImage augosi = kartosanasZime(rezgis, "ARTIKULS");
+    EXPECT_EQ(kartosanasZime(rezgis, "PRECE"), bezKartosanasZimes(rezgis, "PRECE"));
+    EXPECT_NE(augosi, bezKartosanasZimes(rezgis, "ARTIKULS"));
+    rezgis.titleClicked("ARTIKULS");
     EXPECT_EQ(kolonna(g, "Zovade artikuls"), (QStringList{"T-1", "M-1", "K-1", "A-1"}));
-    w.cilnes[0].grd->titleClicked("SANEMTS"); // calculated: order kept
+    const QImage dilstosi = kartosanasZime(rezgis, "ARTIKULS");
+    EXPECT_NE(dilstosi, augosi);
+    EXPECT_NE(dilstosi, bezKartosanasZimes(rezgis, "ARTIKULS"));
+    rezgis.titleClicked("SANEMTS"); // calculated: order kept
     EXPECT_EQ(kolonna(g, "Zovade artikuls"), (QStringList{"T-1", "M-1", "K-1", "A-1"}));
+    EXPECT_EQ(kartosanasZime(rezgis, "ARTIKULS"), dilstosi);
+    EXPECT_EQ(kartosanasZime(rezgis, "SANEMTS"), bezKartosanasZimes(rezgis, "SANEMTS"));
     // purchase figures hidden on screen and in the file
     for (int i = 0; i < w.cilnes[0].grd->columnCount(); ++i) {
         const QString f = w.cilnes[0].grd->columnField(i);

@@ -3,6 +3,8 @@
 #include "platform/core/Error.h"
 #include "reports/grossprofit/BrutoPaNodalamDati.h"
 
+#include <QRegularExpression>
+
 namespace {
 
 struct Rinda {
@@ -264,17 +266,26 @@ TEST_F(BrutoDatiTests, RowFiguresEqualThePerRowStatements) {
     EXPECT_FALSE(bez.BrutoProcentsGrupa(grupa, 5.80));
 }
 
+// The list (with a goods filter), a department's sums and the groups' gross profit each drive from a
+// date index of the waybills (the date or the department-and-date one) and reach the lines by
+// waybill key, whatever the statistics.
 TEST_F(BrutoDatiTests, PeriodStatementsDriveFromTheWaybillDateIndex) {
     PrecuAtlase a;
     a.meklet = "A";
-    BrutoPieprasijums p = pieprasijums();
+    BrutoPieprasijums p = pieprasijums(QStringLiteral("|ISNODALA_%1_DAUDZ||ISNODALA_%1_BRUTO|").arg(nodala));
     p.atlase = PrecuAtlasesNosacijums(a, "N_KLPREC.ISPRKLIENT");
-    const BrutoSql s = BrutoSarakstaSql(p);
-    db::Query q(z.conn(), s.teksts);
-    const QString plans = q.plan();
-    EXPECT_TRUE(plans.contains("O_PAVOUT INDEX (O_PAVOUT_DATUMS")) << plans.toStdString();
-    EXPECT_TRUE(plans.contains("O_PRCOUT INDEX (O_PRCOUT_ISPAVOUT)")) << plans.toStdString();
-    EXPECT_FALSE(plans.contains("NATURAL")) << plans.toStdString();
+    const std::pair<const char*, BrutoSql> gadijumi[] = {{"list", BrutoSarakstaSql(p)},
+                                                         {"department", BrutoNodalasSql(p, nodala)},
+                                                         {"groups", BrutoGrupuSql(p)}};
+    const QRegularExpression datumaIndekss(QStringLiteral("O_PAVOUT INDEX \\(O_PAVOUT_(DATUMS|NODALA_DAT)"));
+    for (const auto& [nosaukums, sql] : gadijumi) {
+        db::Query q(z.conn(), sql.teksts);
+        const QString plans = q.plan();
+        EXPECT_TRUE(plans.contains(datumaIndekss)) << nosaukums << ": " << plans.toStdString();
+        EXPECT_TRUE(plans.contains("O_PRCOUT INDEX (O_PRCOUT_ISPAVOUT)"))
+            << nosaukums << ": " << plans.toStdString();
+        EXPECT_FALSE(plans.contains("NATURAL")) << nosaukums << ": " << plans.toStdString();
+    }
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "platform/ui/Grid.h"
 #include "reports/grossprofit/AtverumsIzveleBruttoNodForm.h"
 #include "reports/grossprofit/BrutoPaNodalamForm.h"
+#include "tests/reports/goods/frame/KartosanasZime.h"
 #include "tests/testlib/WindowDriver.h"
 
 #include <QDateEdit>
@@ -87,14 +88,22 @@ TEST_F(BrutoLogsTests, ClerkListsSortsAndBreaksDown) {
     EXPECT_EQ(kolonna("Kategorija"), (QStringList{"", "Pārtika", "Pārtika"}));
 
     // the name again: descending; a share column: gross profit descending, twice alike
+    ui::Grid& g = *w.grdBrutoPaNodalam;
+    const QImage augosi = testlib::kartosanasZime(g, "PRECE");
+    EXPECT_NE(augosi, testlib::bezKartosanasZimes(g, "PRECE"));
     virsraksts("PRECE");
     EXPECT_EQ(kolonna("Zovade nosaukums"), (QStringList{"Ūdens 0,5 l", "Maize", "Kokmateriāli"}));
+    EXPECT_NE(testlib::kartosanasZime(g, "PRECE"), augosi);
+    EXPECT_NE(testlib::kartosanasZime(g, "PRECE"), testlib::bezKartosanasZimes(g, "PRECE"));
     virsraksts("BrutoProcentsGrupa");
     virsraksts("BrutoProcentsGrupa");
     EXPECT_EQ(w.kartosana.lauks, "BRUTO_SUMMA");
     EXPECT_EQ(kolonna("Bruto peļņa"), (QStringList{"5.80", "2.00", "0.00"}));
     virsraksts("Kategorija"); // calculated: reloads, order kept
     EXPECT_EQ(kolonna("Bruto peļņa"), (QStringList{"5.80", "2.00", "0.00"}));
+    EXPECT_EQ(testlib::kartosanasZime(g, "PRECE"), testlib::bezKartosanasZimes(g, "PRECE"));
+    // the mark went to the gross profit, out of sight on the right
+    EXPECT_EQ(g.columnField(g.header()->visualIndex(g.header()->sortIndicatorSection())), "BRUTO_SUMMA");
 
     // the shop's gross profit and the warehouse's quantity as columns of their own
     atverums({"Zovade nosaukums", "Bruto peļņa", "Bruto peļņas % no grupas", nod("BRUTO", veikals),

@@ -3,6 +3,8 @@
 
 #include "platform/db/Sql.h"
 
+#include <QProcess>
+
 // The report database with stock movements of every kind placed at 3D storage places of the
 // warehouse (A and B) and the shop (C): receipts on 01.03, a transfer of bread from the warehouse
 // to the shop on 05.03, the sales and the buyer's return of the report fixture (unplaced lines get
@@ -10,6 +12,13 @@
 // sale after it on 25.03 and a return to the supplier on 26.03.
 class KrajumuTests : public AtskaisuTests {
 protected:
+    // The text of a PDF file as pdftotext lays it out, its white space folded.
+    static QString pdfTeksts(const QString& pdf) {
+        QProcess p;
+        p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+        EXPECT_TRUE(p.waitForFinished(30000)) << pdf.toStdString();
+        return QString::fromUtf8(p.readAllStandardOutput()).simplified();
+    }
     void SetUp() override {
         AtskaisuTests::SetUp();
         db::SaveScope save(z.conn());

@@ -11,7 +11,6 @@
 
 #include <QDir>
 #include <QFile>
-#include <QProcess>
 
 namespace {
 
@@ -249,10 +248,7 @@ TEST_F(InvAktsTests, SmallBalancesHiddenQuantitiesSheetAndPdf) {
 
     const QString pdf = dir.file(QStringLiteral("akts.pdf"));
     forma->QuickRep1.exportFile(pdf);
-    QProcess p;
-    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
-    ASSERT_TRUE(p.waitForFinished(30000));
-    const QString text = QString::fromUtf8(p.readAllStandardOutput()).simplified();
+    const QString text = pdfTeksts(pdf);
     for (const QString& t :
          {QStringLiteral("PREČU ATLIKUMI 31.03.2024"), QStringLiteral("14.08"), QStringLiteral("14.00"),
           SumLat(14.08, {}, {}).simplified(), QStringLiteral("Materiāli atbildīgā persona")})

@@ -304,6 +304,15 @@ TEST_F(SalidzTests, PageTitleAndRuns) {
     EXPECT_EQ(teksts(d, "QRLabel11"),
               "'_____'g. _______________________ pamatojoties uz SIA Zovade__________________ '_____'g. "
               "___________________");
+    // the printed page: title, a goods line with its cut article, the totals and the result lines
+    const QString pdf = dir.file(QStringLiteral("salidz.pdf"));
+    forma->QuickRep1.exportFile(pdf);
+    const QString text = pdfTeksts(pdf);
+    for (const char* t :
+         {"INVENTARIZĀCIJAS AKTS AR SALĪDZINĀMO PĀRSKATU NR.INV-2", "M-123456789012345678 Maize",
+          "Ūdens 0,5 l gab 1.000 9.00 9.00 10.000 10.00", "17.000 25.80 20.000 31.00 0.000 0.00 3.000 5.20",
+          "Daudzums - 3.000", "Summa - 5.200", "Komisijas priekšsēdētājs"})
+        EXPECT_TRUE(text.contains(QString::fromUtf8(t))) << t << "\n" << text.toStdString();
     d = sagatavot(forma, {4, false, false, false, false, "NAV"});
     EXPECT_EQ(d.pages.size(), 0);
     QStringList kolonnas;
@@ -311,13 +320,14 @@ TEST_F(SalidzTests, PageTitleAndRuns) {
     EXPECT_EQ(kolonnas.size(), 16);
     EXPECT_EQ(forma->QuickRep1.title,
               "INVENTARIZĀCIJAS AKTS AR SALĪDZINĀMO PĀRSKATU (Pēd.Iepirkuma cenās ar PVN)");
+    // three runs, the PDF one among them, each with its rows
     EXPECT_EQ(db::scalar<int>(z.conn(), "SELECT COUNT(*) FROM O_OPERACIJAS WHERE TAUSTINS = 'ATSKAITE' AND "
                                         "PIEZIMES = 'PrInvSalidzAkts' AND NUMURS STARTING WITH 'h='"),
-              2);
+              3);
     EXPECT_EQ(db::scalar<int>(z.conn(), "SELECT COUNT(*) FROM O_OPERACIJAS WHERE TAUSTINS = 'ATSKAITE' AND "
                                         "PIEZIMES = 'PrInvSalidzAkts INVENTARIZĀCIJAS AKTS AR SALĪDZINĀMO "
                                         "PĀRSKATU'"),
-              2);
+              3);
 }
 
 // An act stored without a number: the acts without one dated in the period are reported.
@@ -409,6 +419,26 @@ TEST_F(SalidzTests, PlansFindTheActByIndex) {
         const QString plans = q.plan();
         EXPECT_FALSE(plans.contains(QStringLiteral("O_PRATL_PAV NATURAL"))) << plans.toStdString();
         EXPECT_FALSE(plans.contains(QStringLiteral("N_KLPREC NATURAL"))) << plans.toStdString();
+    }
+    // the book rows and the period's sales: every branch from its header by date and department, its
+    // lines by header key
+    const QStringList visiem = {"O_PRECE_ISPAVADZ", "O_PRCOUT_ISPAVOUT", "O_ATGPRC_ISATGPAV",
+                                "O_PARPRC_ISPARVPAV"};
+    const struct {
+        const char* nosaukums;
+        QString sql;
+        QStringList rindas;
+    } vaicajumi[] = {{"since the previous act", InvSalidzinasana::IepSummuSql(), visiem},
+                     {"summary, average prices", InvSalidzinasana::KopsavilkumaSummuSql(1), visiem},
+                     {"summary, new purchase price", InvSalidzinasana::KopsavilkumaSummuSql(5), visiem},
+                     {"the act day", InvSalidzinasana::DienasApgrozijumaSql(), visiem},
+                     {"sales of the period", InvSalidzinasana::RealizacijuSql(2), {"O_PRCOUT_ISPAVOUT"}}};
+    for (const auto& v : vaicajumi) {
+        db::Query q(z.conn(), v.sql);
+        const QString plans = q.plan();
+        EXPECT_FALSE(plans.contains(QStringLiteral("NATURAL"))) << v.nosaukums << ": " << plans.toStdString();
+        for (const QString& r : v.rindas)
+            EXPECT_TRUE(plans.contains(r)) << v.nosaukums << ": " << plans.toStdString();
     }
 }
 
