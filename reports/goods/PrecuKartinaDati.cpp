@@ -333,12 +333,6 @@ KartinasSql PrecuKartinasSql(db::Connection& c, const KartinasPieprasijums& p) {
         r.teksts += VeidaSelect(VeidaApraksts(v), p, artikuls, r.sertifikats, r.parametri);
     }
     if (r.teksts.isEmpty()) return r; // no kind asked for
-    // the goods key after the article keeps two goods items with one article apart; the line key
-    // makes rows of one date and kind come in one order
-    if (p.Kartosana == 0)
-        r.teksts += QStringLiteral(" ORDER BY 4,11,2,3,14");
-    else if (p.Kartosana == 1)
-        r.teksts += QStringLiteral(" ORDER BY 4,11,3,2,14");
     r.parametri.set(QStringLiteral("DATNO"), QDateTime(p.DatumsNo, QTime(0, 0)));
     r.parametri.set(QStringLiteral("DATLIDZ"), QDateTime(p.DatumsLidz, QTime(0, 0)));
     if (arSert) r.parametri.set(QStringLiteral("SERTIF"), r.sertifikats);
@@ -397,108 +391,86 @@ double PedejaCena(qint64 prece, qint64 nodala, const QDate& d) {
 
 } // namespace
 
-PrecuKartina LasitPrecuKartinu(db::Connection& c, const KartinasPieprasijums& p) {
-    PrecuKartina k;
-    k.sql = PrecuKartinasSql(c, p);
-    if (k.sql.teksts.isEmpty()) return k;
-
+KartinasGaita::KartinasGaita(db::Connection& c, const KartinasPieprasijums& p)
+    : m_p(p), m_datums(1000, 1, 1) {
     // the selected departments, once: the opening balance sums over them
-    std::vector<qint64> nodalas;
     if (!p.NodaluWhere.isEmpty() && !p.NeveiktAtlikumuAprekinu) {
         db::ColumnList kol;
         kol.add(QStringLiteral("ISNODALA"), QStringLiteral("ISN"));
         db::Query q(c, QStringLiteral("SELECT ISN FROM N_DEPART WHERE ") + p.NodaluWhere.sql(kol));
         p.NodaluWhere.bind(q);
-        for (q.open(); !q.eof(); q.next())
-            nodalas.push_back(q.field(0).asInt64());
+        for (q.open(); !q.eof(); q.next()) m_nodalas.push_back(q.field(0).asInt64());
     }
+}
 
-    db::Query q(c, k.sql.teksts);
-    q.setParams(k.sql.parametri);
-    const QDate sakums(1000, 1, 1);
-    qint64 ieprPrece = 0;
-    int ieprVeids = -1;
-    QDate ieprDatums = sakums;
+void KartinasGaita::Apstradat(KartinasRinda& r) {
+    Aprekinat(r);
     double& atl = k.atlikums;
     KartinasKopsummas& t = k.kopsummas;
+    if (r.IsPrece != m_prece) {
+        r.pirmaPrecei = true;
+        // a new goods item starts its own day: its first count replaces, never adds
+        m_veids = -1;
+        m_datums = QDate(1000, 1, 1);
+        atl = 0;
+        if (!m_p.NeveiktAtlikumuAprekinu) {
+            const QDate vakar = m_p.DatumsNo.addDays(-1);
+            if (m_p.NodaluWhere.isEmpty())
+                atl = ZovadeAtlikumsProc(int(r.IsPrece), int(r.IsNodala), vakar);
+            else
+                for (qint64 n : m_nodalas) atl += ZovadeAtlikumsProc(int(r.IsPrece), int(n), vakar);
+            r.AtlikumsTXT = QStringLiteral("Sāk.atl.=") + Daudzums10(atl).trimmed() + QLatin1Char(' ');
+            k.sakAtlSumma = atl * PedejaCena(r.IsPrece, r.IsNodala, m_p.DatumsNo);
+        }
+        k.sakAtlSummaPrecesAtzime = r.NeriepCenuUser;
+    }
+    m_prece = r.IsPrece;
+    m_nodala = r.IsNodala;
+    m_arRindam = true;
+
+    switch (r.Flag) {
+    case KvSanemsana: atl += r.Daudzums, t.Sanemts += r.Daudzums; break;
+    case KvParvUz: atl += r.Daudzums, t.ParvUz += r.Daudzums; break;
+    case KvAtgrNoPirceja: atl += r.Daudzums, t.AtgrUz += r.Daudzums; break;
+    case KvIzrakstisana: atl -= r.Daudzums, t.Izrakst += r.Daudzums; break;
+    case KvParvNo: atl -= r.Daudzums, t.ParvNo += r.Daudzums; break;
+    case KvAtgrPiegadatajam: atl -= r.Daudzums, t.AtgrNo += r.Daudzums; break;
+    case KvAtlikums:
+        // two counts of one day in a row add up; otherwise the count is the balance
+        atl = m_veids == KvAtlikums && m_datums == r.Datums ? atl + r.Daudzums : r.Daudzums;
+        t.IevAtlik += r.Daudzums;
+        break;
+    default: break;
+    }
+    if (r.Flag != KvPasutijums && r.Flag != KvAkcija) r.AtlikumsTXT += Daudzums10(atl);
+    m_veids = r.Flag;
+    m_datums = r.Datums;
+    r.Statuss = StatusaKods(r);
+}
+
+void KartinasGaita::Pabeigt() {
+    k.beiguAtlSumma = m_arRindam ? k.atlikums * PedejaCena(m_prece, m_nodala, m_p.DatumsLidz) : 0;
+}
+
+QString KartinasOrderBy(int kartosana) {
+    // the goods key after the article keeps two goods items with one article apart; the line key
+    // makes rows of one date and kind come in one order
+    if (kartosana == 0) return QStringLiteral(" ORDER BY 4,11,2,3,14");
+    if (kartosana == 1) return QStringLiteral(" ORDER BY 4,11,3,2,14");
+    return {};
+}
+
+PrecuKartina LasitPrecuKartinu(db::Connection& c, const KartinasPieprasijums& p) {
+    KartinasGaita g(c, p);
+    g.k.sql = PrecuKartinasSql(c, p);
+    if (g.k.sql.teksts.isEmpty()) return std::move(g.k);
+    db::Query q(c, g.k.sql.teksts + KartinasOrderBy(p.Kartosana));
+    q.setParams(g.k.sql.parametri);
     for (q.open(); !q.eof(); q.next()) {
-        KartinasRinda r;
-        r.Prece = q.field(u"PRECE").asString();
-        r.Datums = q.field(u"DATUMS").asDate();
-        r.Flag = q.field(u"FLAG").asInt();
-        r.Artikuls = q.field(u"ARTIKULS").asString();
-        r.Klients = q.field(u"KLIENTS").asString();
-        r.Mervieniba = q.field(u"MERVIENIBA").asString();
-        r.IepCena = q.field(u"IEP_CENA").asDouble();
-        r.Daudzums = q.field(u"DAUDZUMS").asDouble();
-        r.PardCena = q.field(u"PARD_CENA").asDouble();
-        r.NrPavadz = q.field(u"NR_PAVADZ").asString();
-        r.IsPrece = q.field(u"ISPRECE").asInt64();
-        r.IsNodala = q.field(u"ISNODALA").asInt64();
-        r.IsNodala2 = q.field(u"ISNODALA2").asInt64();
-        r.Isn = q.field(u"ISN").asInt64();
-        r.Neapstiprinats = q.field(u"NELEGALIZ").asString() == QLatin1String("T");
-        r.NeriepCenuUser = q.field(u"NERIEPCENUUSER").asString() == QLatin1String("T");
-        r.DaudzumsNocen = q.field(u"DAUDZUMS_NOCEN").asDouble();
-        r.FlagPrcout = q.field(u"FLAG_PRCOUT").asInt();
-        Aprekinat(r);
-
-        if (r.IsPrece != ieprPrece) {
-            r.pirmaPrecei = true;
-            // a new goods item starts its own day: its first count replaces, never adds
-            ieprVeids = -1;
-            ieprDatums = sakums;
-            atl = 0;
-            if (!p.NeveiktAtlikumuAprekinu) {
-                const QDate vakar = p.DatumsNo.addDays(-1);
-                if (p.NodaluWhere.isEmpty())
-                    atl = ZovadeAtlikumsProc(int(r.IsPrece), int(r.IsNodala), vakar);
-                else
-                    for (qint64 n : nodalas)
-                        atl += ZovadeAtlikumsProc(int(r.IsPrece), int(n), vakar);
-                r.AtlikumsTXT = QStringLiteral("Sāk.atl.=") + Daudzums10(atl).trimmed() + QLatin1Char(' ');
-                k.sakAtlSumma = atl * PedejaCena(r.IsPrece, r.IsNodala, p.DatumsNo);
-            }
-            k.sakAtlSummaPrecesAtzime = r.NeriepCenuUser;
-        }
-        ieprPrece = r.IsPrece;
-
-        switch (r.Flag) {
-        case KvSanemsana:
-            atl += r.Daudzums, t.Sanemts += r.Daudzums;
-            break;
-        case KvParvUz:
-            atl += r.Daudzums, t.ParvUz += r.Daudzums;
-            break;
-        case KvAtgrNoPirceja:
-            atl += r.Daudzums, t.AtgrUz += r.Daudzums;
-            break;
-        case KvIzrakstisana:
-            atl -= r.Daudzums, t.Izrakst += r.Daudzums;
-            break;
-        case KvParvNo:
-            atl -= r.Daudzums, t.ParvNo += r.Daudzums;
-            break;
-        case KvAtgrPiegadatajam:
-            atl -= r.Daudzums, t.AtgrNo += r.Daudzums;
-            break;
-        case KvAtlikums:
-            // two counts of one day in a row add up; otherwise the count is the balance
-            atl = ieprVeids == KvAtlikums && ieprDatums == r.Datums ? atl + r.Daudzums : r.Daudzums;
-            t.IevAtlik += r.Daudzums;
-            break;
-        default:
-            break;
-        }
-        if (r.Flag != KvPasutijums && r.Flag != KvAkcija) r.AtlikumsTXT += Daudzums10(atl);
-        ieprVeids = r.Flag;
-        ieprDatums = r.Datums;
-        r.Statuss = StatusaKods(r);
-        k.rindas.push_back(std::move(r));
+        KartinasRinda r = KartinasGaita::Nolasit(q);
+        g.Apstradat(r);
+        g.k.rindas.push_back(std::move(r));
     }
-    if (!k.rindas.empty()) {
-        const KartinasRinda& pedeja = k.rindas.back();
-        k.beiguAtlSumma = atl * PedejaCena(pedeja.IsPrece, pedeja.IsNodala, p.DatumsLidz);
-    }
-    return k;
+    g.Pabeigt();
+    return std::move(g.k);
 }

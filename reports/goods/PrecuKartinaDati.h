@@ -84,6 +84,56 @@ struct PrecuKartina {
     bool sakAtlSummaPrecesAtzime = false; // the goods item behind both values hides its price
 };
 
+// The ORDER BY of a sort choice: article, goods key, then date and kind (0) or kind and date (1);
+// none for any other choice.
+QString KartinasOrderBy(int kartosana);
+
+// The state of one run over the card's rows in their order: the running balance, the goods item,
+// kind and date of the previous row, the totals and the two values in last purchase prices.
+class KartinasGaita {
+public:
+    KartinasGaita(db::Connection& c, const KartinasPieprasijums& p);
+    // Reads one row of the card's statement (a query or a data set).
+    template <class D> static KartinasRinda Nolasit(D& d);
+    // Works out the row's texts and moves the run on by it.
+    void Apstradat(KartinasRinda& r);
+    // The closing value after the last row; 0 without rows.
+    void Pabeigt();
+
+    PrecuKartina k;
+
+private:
+    const KartinasPieprasijums& m_p;
+    std::vector<qint64> m_nodalas;
+    qint64 m_prece = 0, m_nodala = 0;
+    int m_veids = -1;
+    QDate m_datums;
+    bool m_arRindam = false;
+};
+
+template <class D> KartinasRinda KartinasGaita::Nolasit(D& d) {
+    KartinasRinda r;
+    r.Prece = d.field(u"PRECE").asString();
+    r.Datums = d.field(u"DATUMS").asDate();
+    r.Flag = d.field(u"FLAG").asInt();
+    r.Artikuls = d.field(u"ARTIKULS").asString();
+    r.Klients = d.field(u"KLIENTS").asString();
+    r.Mervieniba = d.field(u"MERVIENIBA").asString();
+    r.IepCena = d.field(u"IEP_CENA").asDouble();
+    r.Daudzums = d.field(u"DAUDZUMS").asDouble();
+    r.PardCena = d.field(u"PARD_CENA").asDouble();
+    r.NrPavadz = d.field(u"NR_PAVADZ").asString();
+    r.IsPrece = d.field(u"ISPRECE").asInt64();
+    r.IsNodala = d.field(u"ISNODALA").asInt64();
+    r.IsNodala2 = d.field(u"ISNODALA2").asInt64();
+    r.Isn = d.field(u"ISN").asInt64();
+    r.Neapstiprinats = d.field(u"NELEGALIZ").asString() == QLatin1String("T");
+    r.NeriepCenuUser = d.field(u"NERIEPCENUUSER").asString() == QLatin1String("T");
+    r.DaudzumsNocen = d.field(u"DAUDZUMS_NOCEN").asDouble();
+    r.FlagPrcout = d.field(u"FLAG_PRCOUT").asInt();
+    return r;
+}
+
 // Reads the card and works out its rows, balances, status codes and totals.
 PrecuKartina LasitPrecuKartinu(db::Connection& c, const KartinasPieprasijums& p);
 
