@@ -158,6 +158,7 @@
 #include "platform/ui/Grid.h"
 #include "reports/atskzovade/AtskZovadeForm.h"
 #include "reports/goods/PrAktivizetasZovadeForm.h"
+#include "reports/goods/PrPrecuKartinaForm.h"
 #include "reports/goods/PrPrecuSarakstsForm.h"
 #include "reports/goods/PrecuApriteForm.h"
 #include "reports/grossprofit/BrutoPaNodalamForm.h"
@@ -615,6 +616,8 @@ QWidget* AtvertLoguZemakajiem(Window w, QWidget* owner) {
         return GetPrGrupuSummasPaMenesiem(owner);
     case Window::PrGrupuSummasPaNodalam:
         return GetPrGrupuSummasPaNodalam(owner);
+    case Window::PrPrecuKartina:
+        return GetPrPrecuKartina(owner);
     }
     return nullptr;
 }
