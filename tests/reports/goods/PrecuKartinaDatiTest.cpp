@@ -1,5 +1,7 @@
 #include "tests/reports/goods/KartinasFixture.h"
 
+#include "tests/testlib/KartibasPlans.h"
+
 #include <functional>
 
 namespace {
@@ -171,6 +173,27 @@ TEST_F(KartinasTests, EachGoodsItemStartsItsOwnRun) {
     // the sales of both, each from its own opening balance (water: none in the shop or warehouse)
     const QStringList r = rindas(LasitPrecuKartinu(z.conn(), p));
     EXPECT_EQ(r.value(0), "Izrakst.|10.03||2.000|Sāk.atl.=4.000      2.000|A");
+}
+
+} // namespace
+
+namespace {
+
+// With goods chosen every branch of the union reaches its lines through an index (the goods
+// index of the lines, or the documents' date index where the engine deems that cheaper) and no
+// branch reads a whole table of documents or lines.
+TEST_F(KartinasTests, WithGoodsChosenNoBranchReadsAWholeTable) {
+    for (const char* t :
+         {"O_PRECE", "O_PRATL_PRC", "O_PARPRC", "O_PRCOUT", "O_ATGPRC", "O_PARCPR", "O_PASPRC", "O_PAVADZ",
+          "O_PRATL_PAV", "O_PARPAV", "O_PAVOUT", "O_ATGPAV", "O_PARCPV", "O_PASPAV"})
+        AtjaunotIndeksuStatistiku(z.conn(), QString::fromLatin1(t));
+    const KartinasSql s = PrecuKartinasSql(z.conn(), pieprasijums());
+    db::Query q(z.conn(), s.teksts + KartinasOrderBy(0));
+    const QString plans = q.plan();
+    EXPECT_FALSE(plans.contains(QLatin1String("NATURAL"))) << plans.toStdString();
+    for (const char* rindas : {"O_PRECE", "O_PRATL_PRC", "O_PARPRC", "O_ATGPRC", "O_PARCPR", "O_PASPRC"})
+        EXPECT_TRUE(plans.contains(QStringLiteral("%1 INDEX (%1_ISPRECE)").arg(QString::fromLatin1(rindas))))
+            << rindas;
 }
 
 } // namespace
