@@ -159,6 +159,7 @@
 #include "platform/ui/Grid.h"
 #include "reports/atskzovade/AtskZovadeForm.h"
 #include "reports/goods/PrAktivizetasZovadeForm.h"
+#include "reports/goods/PrPrecuKartinaForm.h"
 #include "reports/goods/PrPrecuSarakstsForm.h"
 #include "reports/goods/PrecuApriteForm.h"
 #include "reports/grossprofit/BrutoPaNodalamForm.h"
@@ -634,6 +635,8 @@ QWidget* AtvertLoguZemakajiem(Window w, QWidget* owner) {
         return GetPrGrupuSummasPaMenesiem(owner);
     case Window::PrGrupuSummasPaNodalam:
         return GetPrGrupuSummasPaNodalam(owner);
+    case Window::PrPrecuKartina:
+        return GetPrPrecuKartina(owner);
     }
     return nullptr;
 }

@@ -137,6 +137,7 @@ class QWidget;
     X(PrUzcenojums)                                                                                          \
     X(PrGrupuSummasPaMenesiem)                                                                               \
     X(PrGrupuSummasPaNodalam)                                                                                \
+    X(PrPrecuKartina)                                                                                        \
     X(PasutGrafiks)                                                                                          \
     X(GetNumursSerija)                                                                                       \
     X(PrParvSalidzinajums)                                                                                   \

@@ -1,0 +1,269 @@
+#include "reports/goods/PrPrecuKartinaForm.h"
+
+#include "common/data/Vaicajumi.h"
+#include "platform/report/Columns.h"
+
+TPrPrecuKartina* PrPrecuKartina = nullptr;
+
+TPrPrecuKartina* GetPrPrecuKartina(QWidget* owner) {
+    if (!PrPrecuKartina) {
+        PrPrecuKartina = new TPrPrecuKartina(owner);
+        QObject::connect(PrPrecuKartina, &QObject::destroyed, [] { PrPrecuKartina = nullptr; });
+    }
+    return PrPrecuKartina;
+}
+
+TPrPrecuKartina::TPrPrecuKartina(QWidget* owner)
+    : TPrAtskaite(owner, QStringLiteral("PrPrecuKartina"), QStringLiteral("PREČU KARTIŅAS")) {
+    QuickRep1.page.landscape = true;
+    QuickRep1.printIfEmpty = true;
+
+    // title band: the certificate and the status legend below the selection texts
+    double y = QRBand1->height;
+    QRBand1->addLabel(QStringLiteral("SertifikatsTeksts"), 0, y, 45, 4, QStringLiteral("Sertifikāts:"));
+    QRBand1->addLabel(QStringLiteral("SertifikatuAtlase"), 46, y, 144, 4, QString())->font =
+        rep::defaultFont(8, true);
+    y += 4.5;
+    const char* const legenda[] = {"Statuss : A - Apstiprināts", "N - Neapstiprināts",
+                                   "AN - Apstiprināts/Nocenots", "NN - Neapstiprināts/Nocenots"};
+    double x = 0;
+    for (const char* l : legenda) {
+        QRBand1->addLabel(QStringLiteral("Legenda%1").arg(int(x)), x, y, 55, 4, QString::fromUtf8(l));
+        x += 56;
+    }
+    QRBand1->height = y + 5;
+
+    // page header: the status, the operations and the warning without opening balances
+    const double h = QRBand5->height;
+    QRBand5->addLabel(QStringLiteral("StatussTeksts"), 0, h, 20, 4, QStringLiteral("Statuss :"));
+    QRBand5->addLabel(QStringLiteral("shKartinaStatuss"), 21, h, 70, 4, QString());
+    QRBand5->addLabel(QStringLiteral("OperacijasTeksts"), 92, h, 25, 4, QStringLiteral("Operācijas :"));
+    QRBand5->addLabel(QStringLiteral("shOperacijas"), 118, h, 100, 4, QString());
+    QRBand5->addLabel(QStringLiteral("shBezSakAtlik"), 220, h, 57, 4,
+                      QStringLiteral("Bez sākuma atlikuma !!!"));
+    QRBand5->height = h + 5;
+
+    rep::addColumns(QuickRep1, QRBand3, QRBand2, nullptr,
+                    {{.caption = "Operāc.", .field = "OperacijaTXT", .width = 16, .name = "OperacijaTXT"},
+                     {.caption = "Artikuls", .field = "ARTIKULS", .width = 18},
+                     {.caption = "Zovade nosaukums / Mērvienība /",
+                      .field = "NosaukMervieniba",
+                      .width = 48,
+                      .name = "NosaukMervieniba"},
+                     {.caption = "Klienta/Nodaļas nosaukums",
+                      .field = "KlientsNodala",
+                      .width = 40,
+                      .name = "KlientsNodala"},
+                     {.caption = "Datums", .field = "DATUMS", .width = 17, .mask = "dd.MM.yyyy"},
+                     {.caption = "Pavadzīmes Nr.", .field = "NR_PAVADZ", .width = 20},
+                     {.caption = "Iep.cena bez PVN / Cena NO ",
+                      .field = "QRDBText6",
+                      .width = 18,
+                      .align = Qt::AlignRight,
+                      .name = "QRDBText6"},
+                     {.caption = "Ienācis",
+                      .field = "QRDBText7",
+                      .width = 15,
+                      .align = Qt::AlignRight,
+                      .name = "QRDBText7"},
+                     {.caption = "Izgājis",
+                      .field = "QRDBText9",
+                      .width = 15,
+                      .align = Qt::AlignRight,
+                      .name = "QRDBText9"},
+                     {.caption = "Pārdošanas cena ar PVN / Cena UZ",
+                      .field = "PARD_CENA",
+                      .width = 18,
+                      .align = Qt::AlignRight,
+                      .mask = "#0.00000"},
+                     {.caption = "Atlikums",
+                      .field = "AtlikumsTXT",
+                      .width = 30,
+                      .align = Qt::AlignRight,
+                      .name = "AtlikumsTXT"},
+                     {.caption = "Sta-tuss", .field = "lbStatuss", .width = 10, .name = "lbStatuss"}});
+    // the worked-out columns print the run's texts of the current row
+    const auto izteiksme = [this](const QString& nosaukums, std::function<QVariant()> f) {
+        rep::Element* e = QuickRep1.element(nosaukums);
+        Q_ASSERT(e);
+        e->kind = rep::ElementKind::Expression;
+        e->field.clear();
+        e->expression = std::move(f);
+    };
+    izteiksme(QStringLiteral("OperacijaTXT"), [this] { return QVariant(m_rinda.OperacijaTXT); });
+    izteiksme(QStringLiteral("NosaukMervieniba"), [this] { return QVariant(m_rinda.NosaukMervieniba); });
+    izteiksme(QStringLiteral("KlientsNodala"), [this] { return QVariant(m_rinda.KlientsNodala); });
+    izteiksme(QStringLiteral("QRDBText6"), [this] { return QVariant(IepCenaTeksts()); });
+    izteiksme(QStringLiteral("QRDBText7"), [this] { return QVariant(m_rinda.SanemtsDaudzums); });
+    izteiksme(QStringLiteral("QRDBText9"), [this] { return QVariant(m_rinda.IzdotsDaudzums); });
+    izteiksme(QStringLiteral("AtlikumsTXT"), [this] { return QVariant(m_rinda.AtlikumsTXT); });
+    izteiksme(QStringLiteral("lbStatuss"), [this] { return QVariant(m_rinda.Statuss); });
+
+    QRBand2->beforePrint = [this] {
+        m_rinda = KartinasGaita::Nolasit(ReportSQL);
+        if (m_gaita) m_gaita->Apstradat(m_rinda);
+        QRBand2->frame.top = m_rinda.pirmaPrecei;
+        return true;
+    };
+
+    // summary: the seven totals and the two values in last purchase prices
+    struct Kopsumma {
+        const char* nosaukums;
+        const char* teksts;
+        double KartinasKopsummas::*lauks;
+    };
+    static const Kopsumma kopsummas[] = {
+        {"IevAtlikTXT", "Ievadītie atlikumi :", &KartinasKopsummas::IevAtlik},
+        {"SanemtsTXT", "Saņemšana :", &KartinasKopsummas::Sanemts},
+        {"ParvNoTXT", "Pārvietošana NO :", &KartinasKopsummas::ParvNo},
+        {"ParvUzTXT", "Pārvietošana UZ :", &KartinasKopsummas::ParvUz},
+        {"IzrakstTXT", "Izrakstīšana :", &KartinasKopsummas::Izrakst},
+        {"AtgrNoTXT", "Atgriezšana piegādātājam :", &KartinasKopsummas::AtgrNo},
+        {"AtgrUzTXT", "Atgriezšana no pircēja :", &KartinasKopsummas::AtgrUz}};
+    QRBand4->addLabel(QStringLiteral("KopaTeksts"), 0, 1, 15, 4, QStringLiteral("Kopā :"))->font =
+        rep::defaultFont(8, true);
+    y = 1;
+    for (const Kopsumma& k : kopsummas) {
+        QRBand4->addLabel(QString::fromLatin1(k.nosaukums) + QStringLiteral("Teksts"), 16, y, 50, 4,
+                          QString::fromUtf8(k.teksts));
+        QRBand4
+            ->addExpression(
+                QString::fromLatin1(k.nosaukums), 62, y, 25, 4,
+                [this, l = k.lauks] { return QVariant(Daudzums10(m_gaita ? m_gaita->k.kopsummas.*l : 0.0)); })
+            ->align = Qt::AlignRight | Qt::AlignTop;
+        y += 4.5;
+    }
+    QRBand4->addLabel(QStringLiteral("SakAtlTeksts"), 100, 1, 60, 4,
+                      QStringLiteral("Sākuma atlikums pēd. iep. cenās :"));
+    QRBand4
+        ->addExpression(QStringLiteral("shSakAtlSumma"), 167, 1, 30, 4,
+                        [this] {
+                            if (!m_gaita || !m_gaita->k.sakAtlSumma || SummasSleptas())
+                                return QVariant(QString());
+                            return QVariant(QString::number(*m_gaita->k.sakAtlSumma, 'f', 3));
+                        })
+        ->align = Qt::AlignRight | Qt::AlignTop;
+    QRBand4->addLabel(QStringLiteral("BeiguAtlTeksts"), 100, 5.5, 60, 4,
+                      QStringLiteral("Beigu atlikums pēd. iep. cenās :"));
+    QRBand4
+        ->addExpression(QStringLiteral("shBeiguAtlSumma"), 167, 5.5, 30, 4,
+                        [this] {
+                            if (SummasSleptas()) return QVariant(QString());
+                            return QVariant(
+                                QString::number(m_gaita ? m_gaita->k.beiguAtlSumma : 0.0, 'f', 3));
+                        })
+        ->align = Qt::AlignRight | Qt::AlignTop;
+    QRBand4->height = y + 1;
+    QRBand4->beforePrint = [this] {
+        if (m_gaita) m_gaita->Pabeigt();
+        return true;
+    };
+}
+
+TPrPrecuKartina::~TPrPrecuKartina() = default;
+
+KartinasPieprasijums TPrPrecuKartina::Pieprasijums() const {
+    KartinasPieprasijums p;
+    p.DatumsNo = DatumsNo;
+    p.DatumsLidz = DatumsLidz;
+    p.Apstiprinasana = Apstiprinasana;
+    p.Operacijas = Operacijas;
+    p.Kartosana = Kartosana;
+    p.NeveiktAtlikumuAprekinu = NeveiktAtlikumuAprekinu;
+    p.KlientiNoDokumenta = KlientiNoDokumenta;
+    p.Sertifikats = Sertifikats;
+    p.ArtikulaNr = ArtikulaNr;
+    p.NodaluWhere = NodaluWhere;
+    p.PrecuGrupuWhere = PrecuGrupuWhere;
+    p.PrecuWhere = PrecuWhere;
+    p.KlientuWhere = KlientuWhere;
+    p.Papild1GrupuWhere = Papild1GrupuWhere;
+    p.Papild2GrupuWhere = Papild2GrupuWhere;
+    p.Papild3GrupuWhere = Papild3GrupuWhere;
+    return p;
+}
+
+void TPrPrecuKartina::PirmsVaicajuma() {
+    m_gaita.reset();
+    m_p = Pieprasijums();
+    m_sql = PrecuKartinasSql(GalvenaisSavienojums(), m_p);
+    QuickRep1.element(QStringLiteral("SertifikatuAtlase"))->caption = Sertifikats;
+    QuickRep1.element(QStringLiteral("shBezSakAtlik"))->enabled = NeveiktAtlikumuAprekinu;
+    QuickRep1.element(QStringLiteral("shKartinaStatuss"))->caption = m_sql.statuss;
+    QuickRep1.element(QStringLiteral("shOperacijas"))->caption = m_sql.operacijas;
+}
+
+void TPrPrecuKartina::Parametri() {
+    TPrAtskaite::Parametri();
+    for (const auto& [nosaukums, vertiba] : m_sql.parametri.items())
+        ReportSQL.setParam(nosaukums, vertiba);
+}
+
+void TPrPrecuKartina::Sagatavot() {
+    m_gaita = std::make_unique<KartinasGaita>(GalvenaisSavienojums(), m_p);
+}
+
+QString TPrPrecuKartina::IepCenaTeksts() const {
+    if (NeraditIepCenu) return {};
+    if (IepirkumaCenaSlepta(m_rinda.NeriepCenuUser)) return Slepts;
+    return QString::number(m_rinda.IepCena, 'f', 5);
+}
+
+bool TPrPrecuKartina::SummasSleptas() const {
+    return IepirkumaCenaSlepta(m_gaita && m_gaita->k.sakAtlSummaPrecesAtzime);
+}
+
+void TPrPrecuKartina::EksportaKolonnas(TExcelExport& e) {
+    const std::pair<const char*, int> kolonnas[] = {{"Operācija", 1},
+                                                    {"Artikuls", 1},
+                                                    {"Zovade_nosaukums", 1},
+                                                    {"Klienta_Nodaļas_nosaukums", 1},
+                                                    {"Datums", 1},
+                                                    {"Pavadzīmes_Nr", 1},
+                                                    {"Iepirkuma_cena_bez_PVN", 6},
+                                                    {"Daudzums_ienācis", 6},
+                                                    {"Daudzums_izgājis", 6},
+                                                    {"Pārdošanas_cena_ar_PVN", 6},
+                                                    {"Atlikums", 1},
+                                                    {"Statuss", 1}};
+    for (const auto& [n, veids] : kolonnas)
+        e.AddColumn(QString::fromUtf8(n), veids);
+}
+
+void TPrPrecuKartina::EksportaRinda(TExcelExport& e) {
+    const KartinasRinda& r = m_rinda;
+    const auto skaitlis = [](const QString& s) { return s.isEmpty() ? QStringLiteral("0") : s; };
+    e.SetValue(QStringLiteral("Operācija"), r.OperacijaTXT);
+    e.SetValue(QStringLiteral("Artikuls"), r.Artikuls);
+    e.SetValue(QStringLiteral("Zovade_nosaukums"), r.NosaukMervieniba);
+    e.SetValue(QStringLiteral("Klienta_Nodaļas_nosaukums"), r.KlientsNodala);
+    e.SetValue(QStringLiteral("Datums"), r.Datums.toString(QStringLiteral("dd.MM.yyyy")));
+    e.SetValue(QStringLiteral("Pavadzīmes_Nr"), r.NrPavadz);
+    e.SetValue(QStringLiteral("Iepirkuma_cena_bez_PVN"),
+               IepirkumaCenaSlepta(r.NeriepCenuUser) ? QString() : QString::number(r.IepCena, 'g', 15));
+    e.SetValue(QStringLiteral("Daudzums_ienācis"), skaitlis(r.SanemtsDaudzums));
+    e.SetValue(QStringLiteral("Daudzums_izgājis"), skaitlis(r.IzdotsDaudzums));
+    e.SetValue(QStringLiteral("Pārdošanas_cena_ar_PVN"), QString::number(r.PardCena, 'g', 15));
+    e.SetValue(QStringLiteral("Atlikums"), r.AtlikumsTXT);
+    e.SetValue(QStringLiteral("Statuss"), r.Statuss);
+}
+
+bool TPrPrecuKartina::Opcija(const QString& nosaukums, const QVariant& vertiba) {
+    if (nosaukums == QLatin1String("Apstiprinasana"))
+        Apstiprinasana = vertiba.toInt();
+    else if (nosaukums == QLatin1String("Operacijas"))
+        Operacijas = vertiba.toInt();
+    else if (nosaukums == QLatin1String("NeveiktAtlikumuAprekinu"))
+        NeveiktAtlikumuAprekinu = vertiba.toBool();
+    else if (nosaukums == QLatin1String("KlientiNoDokumenta"))
+        KlientiNoDokumenta = vertiba.toBool();
+    else if (nosaukums == QLatin1String("NeraditIepCenu"))
+        NeraditIepCenu = vertiba.toBool();
+    else if (nosaukums == QLatin1String("Sertifikats"))
+        Sertifikats = vertiba.toString();
+    else if (nosaukums == QLatin1String("ArtikulaNr"))
+        ArtikulaNr = vertiba.toString();
+    else
+        return false;
+    return true;
+}

@@ -1,0 +1,49 @@
+#pragma once
+#include "reports/goods/PrecuKartinaDati.h"
+#include "reports/goods/frame/PrAtskaite.h"
+
+#include <memory>
+
+// The goods card: one row per document line that moved a goods item in the period, a running
+// balance from the day before, the approval status and seven totals; "PrecuKartina.XLSX" on
+// every run.
+class TPrPrecuKartina : public TPrAtskaite {
+public:
+    explicit TPrPrecuKartina(QWidget* owner);
+    ~TPrPrecuKartina() override;
+
+    int Apstiprinasana = 0, Operacijas = 0;
+    bool NeveiktAtlikumuAprekinu = false, KlientiNoDokumenta = false, NeraditIepCenu = false;
+    QString Sertifikats, ArtikulaNr = QStringLiteral("1");
+
+    // The run's state after the last prepared run (rows, totals).
+    const KartinasGaita* Gaita() const { return m_gaita.get(); }
+
+protected:
+    void PirmsVaicajuma() override;
+    QString BazesSql() const override { return m_sql.teksts; }
+    db::ColumnList Kolonnas() const override { return {}; }
+    // the conditions go into every kind of the union, each on its own columns
+    std::vector<const db::Condition*> Nosacijumi() const override { return {}; }
+    QString OrderBy(int kartosana) const override { return KartinasOrderBy(kartosana); }
+    void Parametri() override;
+    void Sagatavot() override;
+    QString EksportaFails() const override { return QStringLiteral("PrecuKartina.XLSX"); }
+    void EksportaKolonnas(TExcelExport& e) override;
+    void EksportaRinda(TExcelExport& e) override;
+    bool Opcija(const QString& nosaukums, const QVariant& vertiba) override;
+    QString NosaukumaLauks() const override { return QStringLiteral("NosaukMervieniba"); }
+
+private:
+    KartinasPieprasijums Pieprasijums() const;
+    QString IepCenaTeksts() const;
+    bool SummasSleptas() const;
+
+    KartinasPieprasijums m_p;
+    KartinasSql m_sql;
+    std::unique_ptr<KartinasGaita> m_gaita;
+    KartinasRinda m_rinda;
+};
+
+extern TPrPrecuKartina* PrPrecuKartina;
+TPrPrecuKartina* GetPrPrecuKartina(QWidget* owner);

@@ -1,0 +1,476 @@
+#include "reports/goods/PrecuKartinaDati.h"
+
+#include "common/data/Vaicajumi.h"
+#include "common/stock/Atlikumi.h"
+#include "common/stock/Cenas.h"
+#include "platform/db/Query.h"
+
+#include <QDateTime>
+
+namespace {
+
+// One SELECT of the union: its tables and the expressions of its columns.
+struct Veids {
+    int flag;
+    QString galva, rindas, saite; // header, lines, the lines' link to the header
+    QString datums;
+    QString nosaukumi, nosaukumaKol; // N_KLIENT or N_DEPART, joined on the header's column
+    QString iepCena, pardCena, nodala, nodala2, statuss, papildus;
+    QString apstiprinajums; // the header's approval column
+    bool klienti;           // the client condition applies
+    bool sertifikats;       // the certificate condition applies
+};
+
+const QString kPardosana = QStringLiteral("(O_PRCOUT.CENA*(1+O_PRCOUT.NODOKLIS/100)*(1+O_PRCOUT.PIECENOJ/"
+                                          "100))*(1.00+COALESCE(O_PRCOUT.SKONTO_ATL,0)/"
+                                          "100.00)");
+const QString kParvPard = QStringLiteral("O_PARPRC.PARD_CENA*(1+O_PARPRC.NODOKLIS/100)");
+
+Veids VeidaApraksts(int flag) {
+    switch (flag) {
+    case KvSanemsana:
+        return {flag,
+                "O_PAVADZ",
+                "O_PRECE",
+                "ISPAVADZ",
+                "O_PAVADZ.DAT_SANEM",
+                "N_KLIENT",
+                "O_PAVADZ.ISKLIENT",
+                "O_PRECE.CENA*(1+O_PRECE.ATLAIDE/100)",
+                "O_PRECE.PARD_CENA",
+                "O_PAVADZ.ISNODALA",
+                "0",
+                "O_PAVADZ.NELEGALIZ",
+                "",
+                "NELEGALIZ",
+                true,
+                true};
+    case KvAtlikums:
+        return {flag,
+                "O_PRATL_PAV",
+                "O_PRATL_PRC",
+                "ISPRATLPAV",
+                "O_PRATL_PAV.DATUMS",
+                "N_DEPART",
+                "O_PRATL_PAV.ISNODALA",
+                "O_PRATL_PRC.IEP_CENA",
+                "O_PRATL_PRC.PARD_CENA",
+                "O_PRATL_PAV.ISNODALA",
+                "0",
+                "O_PRATL_PAV.NEAPSTIPR",
+                "",
+                "NEAPSTIPR",
+                false,
+                true};
+    case KvParvNo:
+        return {flag,
+                "O_PARPAV",
+                "O_PARPRC",
+                "ISPARVPAV",
+                "O_PARPAV.DATUMS",
+                "N_DEPART",
+                "O_PARPAV.ISNODALANO",
+                "O_PARPRC.CENA",
+                kParvPard,
+                "O_PARPAV.ISNODALANO",
+                "O_PARPAV.ISNODALAUZ",
+                "O_PARPAV.NELEGALIZ",
+                "",
+                "NELEGALIZ",
+                false,
+                true};
+    case KvParvUz:
+        return {flag,
+                "O_PARPAV",
+                "O_PARPRC",
+                "ISPARVPAV",
+                "O_PARPAV.DATUMS",
+                "N_DEPART",
+                "O_PARPAV.ISNODALAUZ",
+                "O_PARPRC.CENA",
+                kParvPard,
+                "O_PARPAV.ISNODALAUZ",
+                "O_PARPAV.ISNODALANO",
+                "O_PARPAV.NELEGALIZ",
+                "",
+                "NELEGALIZ",
+                false,
+                true};
+    case KvIzrakstisana:
+        return {flag,
+                "O_PAVOUT",
+                "O_PRCOUT",
+                "ISPAVOUT",
+                "O_PAVOUT.DATUMS",
+                "N_KLIENT",
+                "O_PAVOUT.ISKLIENT",
+                "O_PRCOUT.IEP_CENA",
+                kPardosana,
+                "O_PAVOUT.ISNODALA",
+                "0",
+                "O_PAVOUT.NELEGALIZ",
+                "",
+                "NELEGALIZ",
+                true,
+                true};
+    case KvAtgrPiegadatajam:
+        return {flag,
+                "O_ATGPAV",
+                "O_ATGPRC",
+                "ISATGPAV",
+                "O_ATGPAV.DATUMS",
+                "N_KLIENT",
+                "O_ATGPAV.ISKLIENT",
+                "O_ATGPRC.CENA",
+                "O_ATGPRC.IEP_CENA*(1+O_ATGPRC.NODOKLIS/100)",
+                "O_ATGPAV.ISNODALA",
+                "0",
+                "O_ATGPAV.NELEGALIZ",
+                " AND O_ATGPAV.FROM_WHAT = 1",
+                "NELEGALIZ",
+                true,
+                true};
+    case KvAtgrNoPirceja:
+        return {flag,
+                "O_ATGPAV",
+                "O_ATGPRC",
+                "ISATGPAV",
+                "O_ATGPAV.DATUMS",
+                "N_KLIENT",
+                "O_ATGPAV.ISKLIENT",
+                "O_ATGPRC.IEP_CENA",
+                "O_ATGPRC.CENA*(1+O_ATGPRC.NODOKLIS/100)",
+                "O_ATGPAV.ISNODALA",
+                "0",
+                "O_ATGPAV.NELEGALIZ",
+                " AND O_ATGPAV.FROM_WHAT = 2",
+                "NELEGALIZ",
+                true,
+                true};
+    case KvParcenosana:
+        return {flag,
+                "O_PARCPV",
+                "O_PARCPR",
+                "ISPARCPV",
+                "O_PARCPV.DATUMS",
+                "N_DEPART",
+                "O_PARCPV.ISNODALA",
+                "O_PARCPR.CENA_NO",
+                "O_PARCPR.CENA_UZ",
+                "O_PARCPV.ISNODALA",
+                "0",
+                "O_PARCPV.NELEGALIZ",
+                " AND (O_PARCPV.PZ_VEIDS IS NULL OR O_PARCPV.PZ_VEIDS=0)",
+                "NELEGALIZ",
+                false,
+                false};
+    case KvPasutijums:
+        return {flag,
+                "O_PASPAV",
+                "O_PASPRC",
+                "ISPASPAV",
+                "O_PASPAV.DATUMS",
+                "N_KLIENT",
+                "O_PASPAV.ISKLIENT",
+                "0.00",
+                "O_PASPRC.CENA*(1+O_PASPRC.NODOKLIS/100)*(1+O_PASPRC.ATLAIDE/100)",
+                "O_PASPAV.ISNODALA",
+                "0",
+                "O_PASPAV.NELEGALIZ",
+                "",
+                "NELEGALIZ",
+                true,
+                false};
+    default: // promotion acts print as approved whatever their header says
+        return {flag,
+                "O_PARCPV",
+                "O_PARCPR",
+                "ISPARCPV",
+                "O_PARCPV.DATUMS",
+                "N_DEPART",
+                "O_PARCPV.ISNODALA",
+                "O_PARCPR.CENA_NO",
+                "O_PARCPR.CENA_UZ",
+                "O_PARCPV.ISNODALA",
+                "0",
+                "'F'",
+                " AND O_PARCPV.PZ_VEIDS=1",
+                "NELEGALIZ",
+                false,
+                false};
+    }
+}
+
+QString ArtikulaKolonna(const QString& nr) {
+    const int n = nr.trimmed().toInt();
+    return n >= 2 && n <= 6 ? QStringLiteral("N_KLPREC.ARTIKULS%1").arg(n)
+                            : QStringLiteral("N_KLPREC.ARTIKULS");
+}
+
+QString VeidaSelect(const Veids& v, const KartinasPieprasijums& p, const QString& artikuls,
+                    qint64 sertifikats, db::Params& parametri) {
+    const bool pardosana = v.flag == KvIzrakstisana;
+    QString s =
+        QStringLiteral(
+            "SELECT CAST(N_KLPREC.GNOS AS VARCHAR(250)) PRECE, CAST(%1 AS DATE) DATUMS, %2 AS FLAG, "
+            "CAST(%3 AS VARCHAR(25)) ARTIKULS, CAST(NOS.GNOS AS VARCHAR(250)) KLIENTS, "
+            "CAST(N_KLPREC.MERVIENIBA AS VARCHAR(15)) MERVIENIBA, CAST(%4 AS DOUBLE PRECISION) IEP_CENA, "
+            "CAST(%5.DAUDZUMS AS DOUBLE PRECISION) DAUDZUMS, CAST(%6 AS DOUBLE PRECISION) PARD_CENA, "
+            "CAST(%7.NR_PAVADZ AS VARCHAR(15)) NR_PAVADZ, CAST(%5.ISPRECE AS INTEGER) ISPRECE, "
+            "CAST(%8 AS INTEGER) ISNODALA, CAST(%9 AS INTEGER) ISNODALA2, CAST(%5.ISN AS INTEGER) ISN, ")
+            .arg(v.datums)
+            .arg(v.flag)
+            .arg(artikuls, v.iepCena, v.rindas, v.pardCena, v.galva, v.nodala, v.nodala2);
+    s += QStringLiteral("CAST(%1 AS VARCHAR(1)) NELEGALIZ, CAST(N_KLPREC.NERIEPCENUUSER AS VARCHAR(1)) "
+                        "NERIEPCENUUSER, CAST(%2 AS DOUBLE PRECISION) DAUDZUMS_NOCEN, CAST(%3 AS INTEGER) "
+                        "FLAG_PRCOUT ")
+             .arg(v.statuss,
+                  pardosana ? QStringLiteral("COALESCE(O_PRCOUT.DAUDZUMS_NOCEN, 0)") : QStringLiteral("0"),
+                  pardosana ? QStringLiteral("COALESCE(O_PRCOUT.FLAG, 0)") : QStringLiteral("0"));
+    s += QStringLiteral("FROM %1 JOIN %2 ON %2.%3 = %1.ISN JOIN N_KLPREC ON N_KLPREC.ISN = %2.ISPRECE "
+                        "LEFT JOIN %4 NOS ON NOS.ISN = %5 WHERE %6 BETWEEN :DATNO AND :DATLIDZ")
+             .arg(v.galva, v.rindas, v.saite, v.nosaukumi, v.nosaukumaKol, v.datums);
+    s += v.papildus;
+
+    const QString apst = v.galva + QLatin1Char('.') + v.apstiprinajums;
+    if (p.Apstiprinasana == 1)
+        s += QStringLiteral(" AND (%1 != 'T' OR %1 IS NULL OR %1='') ").arg(apst);
+    else if (p.Apstiprinasana == 2)
+        s += QStringLiteral(" AND %1 = 'T' ").arg(apst);
+
+    db::ColumnList k;
+    k.add(QStringLiteral("ISNODALA"), v.nodala)
+        .add(QStringLiteral("ISPRGRUPA"), QStringLiteral("N_KLPREC.ISPRGRUPA"))
+        .add(QStringLiteral("ISPRECE"), v.rindas + QStringLiteral(".ISPRECE"))
+        .add(QStringLiteral("N_KLIENT.ISN"), p.KlientiNoDokumenta ? v.galva + QStringLiteral(".ISKLIENT")
+                                                                  : QStringLiteral("N_KLPREC.ISPRKLIENT"))
+        .add(QStringLiteral("N_KLPREC.ISPAPILDGRUP1"), QStringLiteral("N_KLPREC.ISPAPILDGRUP1"))
+        .add(QStringLiteral("N_KLPREC.ISPAPILDGRUP2"), QStringLiteral("N_KLPREC.ISPAPILDGRUP2"))
+        .add(QStringLiteral("N_KLPREC.ISPAPILDGRUP3"), QStringLiteral("N_KLPREC.ISPAPILDGRUP3"));
+    std::vector<const db::Condition*> nos{&p.NodaluWhere, &p.PrecuGrupuWhere, &p.PrecuWhere};
+    if (v.klienti) nos.push_back(&p.KlientuWhere);
+    nos.insert(nos.end(), {&p.Papild1GrupuWhere, &p.Papild2GrupuWhere, &p.Papild3GrupuWhere});
+    int n = 0;
+    for (const db::Condition* c : nos) {
+        ++n;
+        if (c->isEmpty()) continue;
+        // each kind and fragment binds under its own names
+        const QString prefikss = QStringLiteral("K%1_%2_").arg(v.flag).arg(n);
+        s += QStringLiteral(" AND ") + c->sql(k, prefikss);
+        const db::Params pp = c->params(prefikss);
+        for (const auto& [nosaukums, vertiba] : pp.items())
+            parametri.set(nosaukums, vertiba);
+    }
+    if (sertifikats >= 0 && v.sertifikats) s += QStringLiteral(" AND %1.ISSERTIF = :SERTIF").arg(v.rindas);
+    return s;
+}
+
+} // namespace
+
+QString Daudzums10(double v) {
+    return QString::asprintf("%10.3f", v);
+}
+
+QString KartinasOperacija(int flag) {
+    switch (flag) {
+    case KvSanemsana:
+        return QStringLiteral("Saņemšana");
+    case KvParvUz:
+        return QStringLiteral("Pārv. +");
+    case KvAtgrNoPirceja:
+        return QStringLiteral("Atgr.+");
+    case KvParcenosana:
+        return QStringLiteral("Pārcen.");
+    case KvIzrakstisana:
+        return QStringLiteral("Izrakst.");
+    case KvParvNo:
+        return QStringLiteral("Pārv. -");
+    case KvAtgrPiegadatajam:
+        return QStringLiteral("Atgr.-");
+    case KvAtlikums:
+        return QStringLiteral("Atlikums");
+    case KvPasutijums:
+        return QStringLiteral("Pasūt.");
+    case KvAkcija:
+        return QStringLiteral("Akcija");
+    }
+    return {};
+}
+
+KartinasSql PrecuKartinasSql(db::Connection& c, const KartinasPieprasijums& p) {
+    KartinasSql r;
+    if (!p.Sertifikats.isEmpty()) {
+        db::Query q(c, QStringLiteral("SELECT ISN FROM N_SERTIF WHERE GNOS=:GNOS"));
+        q.setParam(u"GNOS", p.Sertifikats);
+        q.open();
+        r.sertifikats = q.eof() ? 0 : q.field(0).asInt64();
+    }
+    const bool arSert = r.sertifikats >= 0;
+    static const QString operacijas[] = {QStringLiteral("Visas"), QStringLiteral("Tikai saņemšana"),
+                                         QStringLiteral("Tikai izrakstīšana"),
+                                         QStringLiteral("Visas bez pasūtījumiem")};
+    const int o = p.Operacijas;
+    r.operacijas = o >= 0 && o <= 3 ? operacijas[o] : QString();
+    r.statuss = p.Apstiprinasana == 1   ? QStringLiteral("Tikai apstiprinātās operācijas")
+                : p.Apstiprinasana == 2 ? QStringLiteral("Tikai neapstiprinātās operācijas")
+                                        : QStringLiteral("Visas");
+    const bool visas = o == 0 || o == 3;
+    std::vector<int> veidi;
+    if (visas || o == 1) veidi.push_back(KvSanemsana);
+    if (!p.KlientiNoDokumenta && visas)
+        veidi.insert(veidi.end(), {KvAtlikums, KvParvNo, KvParvUz});
+    else
+        r.operacijas += QStringLiteral(" Bez atlikumiem un pārvietošanas");
+    if (visas || o == 2) veidi.push_back(KvIzrakstisana);
+    if (visas) veidi.insert(veidi.end(), {KvAtgrPiegadatajam, KvAtgrNoPirceja});
+    if (visas && !arSert) veidi.push_back(KvParcenosana);
+    if (o == 0 && !arSert) veidi.push_back(KvPasutijums);
+    if (visas && !arSert) veidi.push_back(KvAkcija);
+
+    const QString artikuls = ArtikulaKolonna(p.ArtikulaNr);
+    for (int v : veidi) {
+        if (!r.teksts.isEmpty()) r.teksts += QStringLiteral(" UNION ALL ");
+        r.teksts += VeidaSelect(VeidaApraksts(v), p, artikuls, r.sertifikats, r.parametri);
+    }
+    if (r.teksts.isEmpty()) return r; // no kind asked for
+    r.parametri.set(QStringLiteral("DATNO"), QDateTime(p.DatumsNo, QTime(0, 0)));
+    r.parametri.set(QStringLiteral("DATLIDZ"), QDateTime(p.DatumsLidz, QTime(0, 0)));
+    if (arSert) r.parametri.set(QStringLiteral("SERTIF"), r.sertifikats);
+    return r;
+}
+
+namespace {
+
+void Aprekinat(KartinasRinda& r) {
+    switch (r.Flag) {
+    case KvSanemsana:
+    case KvParvUz:
+    case KvAtgrNoPirceja:
+    case KvParcenosana:
+    case KvAtlikums:
+    case KvPasutijums:
+        r.SanemtsDaudzums = r.Daudzums == 0 ? QString() : QString::number(r.Daudzums, 'f', 3);
+        break;
+    case KvIzrakstisana:
+    case KvParvNo:
+    case KvAtgrPiegadatajam:
+        r.IzdotsDaudzums = r.Daudzums == 0 ? QString() : QString::number(r.Daudzums, 'f', 3);
+        break;
+    default:
+        break;
+    }
+    // a department that no longer exists leaves its side of the arrow empty
+    const auto cita = [&] {
+        return ApgrieztsTeksts(
+            GetNotUseString(QStringLiteral("N_DEPART"), int(r.IsNodala2), QStringLiteral("GNOS")));
+    };
+    if (r.Flag == KvParvUz)
+        r.KlientsNodala = cita() + QStringLiteral("->") + r.Klients;
+    else if (r.Flag == KvParvNo)
+        r.KlientsNodala = ApgrieztsTeksts(r.Klients) + QStringLiteral("->") + cita();
+    else
+        r.KlientsNodala = r.Klients;
+    r.KlientsNodala.truncate(60);
+    r.NosaukMervieniba = (r.Prece + QStringLiteral(" /") + r.Mervieniba + QStringLiteral("/")).left(100);
+    r.OperacijaTXT = KartinasOperacija(r.Flag);
+}
+
+QString StatusaKods(const KartinasRinda& r) {
+    if (r.FlagPrcout == 1024) return QStringLiteral("L");
+    if (r.FlagPrcout == 1025) return QStringLiteral("NL");
+    QString s = r.Neapstiprinats ? QStringLiteral("N") : QStringLiteral("A");
+    // other line flags take the document's own code
+    if (r.FlagPrcout < 2 && r.DaudzumsNocen > 0) s += QLatin1Char('N');
+    return s;
+}
+
+double PedejaCena(qint64 prece, qint64 nodala, const QDate& d) {
+    return PedejaIepirkumaCena(int(prece), int(nodala), QStringLiteral("CENA*(1+ATLAIDE/100)"),
+                               QStringLiteral("CENA"), d);
+}
+
+} // namespace
+
+KartinasGaita::KartinasGaita(db::Connection& c, const KartinasPieprasijums& p)
+    : m_p(p), m_datums(1000, 1, 1) {
+    // the selected departments, once: the opening balance sums over them
+    if (!p.NodaluWhere.isEmpty() && !p.NeveiktAtlikumuAprekinu) {
+        db::ColumnList kol;
+        kol.add(QStringLiteral("ISNODALA"), QStringLiteral("ISN"));
+        db::Query q(c, QStringLiteral("SELECT ISN FROM N_DEPART WHERE ") + p.NodaluWhere.sql(kol));
+        p.NodaluWhere.bind(q);
+        for (q.open(); !q.eof(); q.next()) m_nodalas.push_back(q.field(0).asInt64());
+    }
+}
+
+void KartinasGaita::Apstradat(KartinasRinda& r) {
+    Aprekinat(r);
+    double& atl = k.atlikums;
+    KartinasKopsummas& t = k.kopsummas;
+    if (r.IsPrece != m_prece) {
+        r.pirmaPrecei = true;
+        // a new goods item starts its own day: its first count replaces, never adds
+        m_veids = -1;
+        m_datums = QDate(1000, 1, 1);
+        atl = 0;
+        if (!m_p.NeveiktAtlikumuAprekinu) {
+            const QDate vakar = m_p.DatumsNo.addDays(-1);
+            if (m_p.NodaluWhere.isEmpty())
+                atl = ZovadeAtlikumsProc(int(r.IsPrece), int(r.IsNodala), vakar);
+            else
+                for (qint64 n : m_nodalas) atl += ZovadeAtlikumsProc(int(r.IsPrece), int(n), vakar);
+            r.AtlikumsTXT = QStringLiteral("Sāk.atl.=") + Daudzums10(atl).trimmed() + QLatin1Char(' ');
+            k.sakAtlSumma = atl * PedejaCena(r.IsPrece, r.IsNodala, m_p.DatumsNo);
+        }
+        k.sakAtlSummaPrecesAtzime = r.NeriepCenuUser;
+    }
+    m_prece = r.IsPrece;
+    m_nodala = r.IsNodala;
+    m_arRindam = true;
+
+    switch (r.Flag) {
+    case KvSanemsana: atl += r.Daudzums, t.Sanemts += r.Daudzums; break;
+    case KvParvUz: atl += r.Daudzums, t.ParvUz += r.Daudzums; break;
+    case KvAtgrNoPirceja: atl += r.Daudzums, t.AtgrUz += r.Daudzums; break;
+    case KvIzrakstisana: atl -= r.Daudzums, t.Izrakst += r.Daudzums; break;
+    case KvParvNo: atl -= r.Daudzums, t.ParvNo += r.Daudzums; break;
+    case KvAtgrPiegadatajam: atl -= r.Daudzums, t.AtgrNo += r.Daudzums; break;
+    case KvAtlikums:
+        // two counts of one day in a row add up; otherwise the count is the balance
+        atl = m_veids == KvAtlikums && m_datums == r.Datums ? atl + r.Daudzums : r.Daudzums;
+        t.IevAtlik += r.Daudzums;
+        break;
+    default: break;
+    }
+    if (r.Flag != KvPasutijums && r.Flag != KvAkcija) r.AtlikumsTXT += Daudzums10(atl);
+    m_veids = r.Flag;
+    m_datums = r.Datums;
+    r.Statuss = StatusaKods(r);
+}
+
+void KartinasGaita::Pabeigt() {
+    k.beiguAtlSumma = m_arRindam ? k.atlikums * PedejaCena(m_prece, m_nodala, m_p.DatumsLidz) : 0;
+}
+
+QString KartinasOrderBy(int kartosana) {
+    // the goods key after the article keeps two goods items with one article apart; the line key
+    // makes rows of one date and kind come in one order
+    if (kartosana == 0) return QStringLiteral(" ORDER BY 4,11,2,3,14");
+    if (kartosana == 1) return QStringLiteral(" ORDER BY 4,11,3,2,14");
+    return {};
+}
+
+PrecuKartina LasitPrecuKartinu(db::Connection& c, const KartinasPieprasijums& p) {
+    KartinasGaita g(c, p);
+    g.k.sql = PrecuKartinasSql(c, p);
+    if (g.k.sql.teksts.isEmpty()) return std::move(g.k);
+    db::Query q(c, g.k.sql.teksts + KartinasOrderBy(p.Kartosana));
+    q.setParams(g.k.sql.parametri);
+    for (q.open(); !q.eof(); q.next()) {
+        KartinasRinda r = KartinasGaita::Nolasit(q);
+        g.Apstradat(r);
+        g.k.rindas.push_back(std::move(r));
+    }
+    g.Pabeigt();
+    return std::move(g.k);
+}
