@@ -1,0 +1,53 @@
+#pragma once
+#include "documents/izrakstisana/piegade/ReisuPieskirsana.h"
+#include "platform/db/DataSet.h"
+#include "platform/ui/Form.h"
+
+class QCheckBox;
+class QComboBox;
+class QDateEdit;
+class QGroupBox;
+class QLineEdit;
+class QPushButton;
+namespace ui {
+class Grid;
+class RadioGroup;
+} // namespace ui
+
+// "Šoferu/Reisu piešķiršana": the sales and transfer waybills of a period with the vehicle, driver
+// or trip each travels with; the dispatcher moves marked waybills to another one.
+class TReisuPieskirsana : public ui::Form {
+public:
+    explicit TReisuPieskirsana(QWidget* owner);
+    ~TReisuPieskirsana() override;
+
+    db::DataSet Pavadzimes;
+    ui::Grid* grdReisuPieskirsana = nullptr;
+    QGroupBox* LaikaPeriods = nullptr;
+    QDateEdit *DatumsNo = nullptr, *DatumsLidz = nullptr;
+    QPushButton *btAtlase = nullptr, *btAtskIzversta = nullptr, *btKopsavilk = nullptr,
+                *btSummaraParPrecem = nullptr, *btTikaiAdreses = nullptr, *btMainitSoferi = nullptr;
+    QComboBox* cmbMasinas = nullptr;
+    QLineEdit *shNolParzinis = nullptr, *shDispecers = nullptr, *shPienema = nullptr;
+    QCheckBox *chkParvIepCena = nullptr, *chkStarpsParKlientiem = nullptr, *chkStarpsumPrecGrup = nullptr,
+              *chkGrupetAdreseTikaiSoferus = nullptr;
+    ui::RadioGroup* ApstiprNeapstipr = nullptr;
+
+    // The conditions of the last list build, for the trip summary.
+    db::Condition PavadzWhere, ParvWhere;
+
+    void AtlasitPavadzimes();
+    void btAtlaseClick();
+    void btMainitSoferiClick();
+
+protected:
+    void activated() override;
+
+private:
+    void masinuSaraksts();
+    void rakstitRegistru() const;
+    bool m_arAtlasi = false;
+};
+
+TReisuPieskirsana* GetReisuPieskirsana(QWidget* owner);
+extern TReisuPieskirsana* ReisuPieskirsana;
