@@ -71,7 +71,6 @@
 #include "documents/izrakstisana/SanemtVisuIzrForm.h"
 #include "documents/izrakstisana/TaraRegistracijaForm.h"
 #include "documents/izrakstisana/UzDisketesForm.h"
-#include "documents/izrakstisana/piegade/OmnivaForm.h"
 #include "documents/izrakstisana/druka/PrAktsFimkorForm.h"
 #include "documents/izrakstisana/druka/PrAlkoholaPZForm.h"
 #include "documents/izrakstisana/druka/PrAtliktMaksForm.h"
@@ -115,6 +114,8 @@
 #include "documents/izrakstisana/druka/PrZornet_LapinasForm.h"
 #include "documents/izrakstisana/kase/KasesCeki.h"
 #include "documents/izrakstisana/kase/NoKasesForm.h"
+#include "documents/izrakstisana/piegade/OmnivaForm.h"
+#include "documents/izrakstisana/piegade/ReisuPieskirsanaForm.h"
 #include "documents/izvietojums/PrPZ3DForm.h"
 #include "documents/parcenosana/AkcijuAutoParcenosanaForm.h"
 #include "documents/parcenosana/ParcenosanaForm.h"
@@ -245,7 +246,8 @@ std::vector<LogaIeraksts>& LoguTabula() {
         {"ONLINEdatusinhronizcija1", "TSinhronizacija", {}},
         {"PreuKlientumaia1", "TPreceKlientMaina", {}},
         {"Preuatlikumuizldzinananoinventarizcijas1", "TInvIzlidz", {}},
-        {"oferuReisupieirana1", "TReisuPieskirsana", {}},
+        {"oferuReisupieirana1", "TReisuPieskirsana",
+         [](QWidget* o) -> QWidget* { return GetReisuPieskirsana(o); }},
         {"Datuarhivana1", "TArhivesana", {}},
         {"Datukopanaarattranu1", "TDatuAttirisana", {}},
         {"Opercijuprotokoladzana1", "TDzestOperacijuProtokols", {}, false},
