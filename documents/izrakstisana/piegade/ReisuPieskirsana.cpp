@@ -1,31 +1,12 @@
 #include "documents/izrakstisana/piegade/ReisuPieskirsana.h"
 #include "common/atlase/AtlasesNosacijumi.h"
 #include "common/data/Operacijas.h"
+#include "documents/izrakstisana/piegade/ReisuAtskaites.h"
 #include "platform/core/Error.h"
 #include "platform/db/Query.h"
 #include "platform/db/SaveScope.h"
 
 namespace {
-
-// The selection dialog names its columns as its reports use them; here they are the list's joins.
-const db::ColumnList& pavadzKolonnas() {
-    static const db::ColumnList k{QStringLiteral("O_PAVOUT.ISNODALA"), QStringLiteral("O_PAVOUT.ISKLIENT"),
-                                  QStringLiteral("O_PAVOUT.ISAGENTS"), QStringLiteral("O_PAVOUT.ISMASINA")};
-    static const db::ColumnList l = [] {
-        db::ColumnList c = k;
-        c.add(QStringLiteral("ISKLGRUPA"), QStringLiteral("N_KLIENT.ISKLGRUPA"));
-        return c;
-    }();
-    return l;
-}
-const db::ColumnList& parvKolonnas() {
-    static const db::ColumnList k = [] {
-        db::ColumnList c{QStringLiteral("O_PARPAV.ISMASINA")};
-        c.add(QStringLiteral("ISNODALAUZ"), QStringLiteral("O_PARPAV.ISNODALAUZ"));
-        return c;
-    }();
-    return k;
-}
 
 QString un(const db::Condition& n, const db::ColumnList& k, const QString& prefikss) {
     return n.isEmpty() ? QString() : QStringLiteral(" AND ") + n.sql(k, prefikss);
@@ -54,7 +35,7 @@ ReisuSaraksts ReisuSarakstaVaicajums(const QDate& no, const QDate& lidz, const T
         "JOIN N_KLIENT ON N_KLIENT.ISN = O_PAVOUT.ISKLIENT JOIN N_MASINA ON N_MASINA.ISN = "
         "O_PAVOUT.ISMASINA JOIN N_AGENTS ON N_AGENTS.ISN = O_PAVOUT.ISAGENTS "
         "WHERE O_PAVOUT.DATUMS BETWEEN :DAT_NO AND :DAT_LIDZ");
-    r.sql += un(r.pavadzWhere, pavadzKolonnas(), QStringLiteral("PAV"));
+    r.sql += un(r.pavadzWhere, ReisuPavadzKolonnas(), QStringLiteral("PAV"));
     r.params.set(QStringLiteral("DAT_NO"), no);
     r.params.set(QStringLiteral("DAT_LIDZ"), lidz);
     pievienot(r.params, r.pavadzWhere.params(QStringLiteral("PAV")));
@@ -69,7 +50,7 @@ ReisuSaraksts ReisuSarakstaVaicajums(const QDate& no, const QDate& lidz, const T
             "O_PARPAV.DATUMS, O_PARPAV.KOPSUMMA, N_MASINA.GNOS, O_PARPAV.ISN, 2 FROM O_PARPAV "
             "JOIN N_DEPART ON N_DEPART.ISN = O_PARPAV.ISNODALAUZ JOIN N_MASINA ON N_MASINA.ISN = "
             "O_PARPAV.ISMASINA WHERE O_PARPAV.DATUMS BETWEEN :DAT_NO AND :DAT_LIDZ");
-        r.sql += un(r.parvWhere, parvKolonnas(), QStringLiteral("PARV"));
+        r.sql += un(r.parvWhere, ReisuParvKolonnas(), QStringLiteral("PARV"));
         pievienot(r.params, r.parvWhere.params(QStringLiteral("PARV")));
     }
     r.sql += QStringLiteral(" ORDER BY 3, 5");
