@@ -5,6 +5,7 @@
 #include "common/logi/Izskats.h"
 #include "common/logi/TulkotLogu.h"
 #include "dialogs/AtlaseAtskForm.h"
+#include "documents/izrakstisana/piegade/PrReisiSummariForm.h"
 #include "platform/core/Error.h"
 #include "platform/db/Query.h"
 #include "platform/registry/RegKey.h"
@@ -129,8 +130,8 @@ TReisuPieskirsana::TReisuPieskirsana(QWidget* owner) : ui::Form(owner, QStringLi
     atskaites->addWidget(poga(btSummaraParPrecem, "btSummaraParPrecem", "Summārā par precēm"));
     atskaites->addWidget(poga(btTikaiAdreses, "btTikaiAdreses", "Tikai adrešu daļa"));
     atskaites->addStretch(1);
-    // the trip report forms are not part of this program yet: their buttons stay grey
-    for (QPushButton* b : {btAtskIzversta, btKopsavilk, btSummaraParPrecem, btTikaiAdreses})
+    // the goods and address parts and the goods summary are not part of this program yet
+    for (QPushButton* b : {btAtskIzversta, btSummaraParPrecem, btTikaiAdreses})
         b->setEnabled(false);
 
     auto* augsa = new QHBoxLayout;
@@ -150,6 +151,7 @@ TReisuPieskirsana::TReisuPieskirsana(QWidget* owner) : ui::Form(owner, QStringLi
 
     connect(btAtlase, &QPushButton::clicked, this, [this] { btAtlaseClick(); });
     connect(btMainitSoferi, &QPushButton::clicked, this, [this] { btMainitSoferiClick(); });
+    connect(btKopsavilk, &QPushButton::clicked, this, [this] { btKopsavilkClick(); });
 
     reg::RegKey k;
     // the key is shared with the waybill reports and not made here; a missing value leaves the default
@@ -210,6 +212,7 @@ void TReisuPieskirsana::AtlasitPavadzimes() {
                                                    m_arAtlasi ? RaditAtlaseAtsk(this) : nullptr, ParvWhere);
     PavadzWhere = s.pavadzWhere;
     ParvWhere = s.parvWhere;
+    m_arParvietojumiem = s.arParvietojumiem;
     Pavadzimes.close();
     Pavadzimes.setSelectSql(s.sql);
     Pavadzimes.clearParams();
@@ -267,4 +270,27 @@ void TReisuPieskirsana::btMainitSoferiClick() {
         ui::msg().show(QStringLiteral("Šoferi/reisu nomainīt neizdevās, nekas nav mainīts: ") + e.message());
     }
     AtlasitPavadzimes();
+}
+
+QString TReisuPieskirsana::AtskaitesVirsraksts(const QString& atslega, const QString& teksts) const {
+    const QString f = QStringLiteral("dd.MM.yyyy");
+    return TranslateLine(QStringLiteral("TReisuPieskirsana"), atslega, teksts) + u' ' +
+           DatumsNo->date().toString(f) + u'-' + DatumsLidz->date().toString(f);
+}
+
+void TReisuPieskirsana::btKopsavilkClick() {
+    TPrReisiSummari* f = GetPrReisiSummari(this);
+    ReisuAtskaitesDati& d = f->Dati;
+    d = {};
+    // the conditions of the last list build, transfers only when that list had them
+    d.PavadzWhere = PavadzWhere;
+    d.ParvWhere = ParvWhere;
+    d.ArParvietojumiem = m_arParvietojumiem;
+    d.DatumsNo = DatumsNo->date();
+    d.DatumsLidz = DatumsLidz->date();
+    d.Apstiprinatas = std::max(0, ApstiprNeapstipr->itemIndex());
+    d.ParvIepCena = chkParvIepCena->isChecked();
+    f->QuickRep1.title =
+        AtskaitesVirsraksts(QStringLiteral("btKopsavilkClick1"), QStringLiteral("REISI - SUMMĀRĀ"));
+    f->QuickRep1.preview(this);
 }

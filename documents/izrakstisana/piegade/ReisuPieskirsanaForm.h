@@ -39,6 +39,9 @@ public:
     void AtlasitPavadzimes();
     void btAtlaseClick();
     void btMainitSoferiClick();
+    void btKopsavilkClick();
+    // The title text in the user's language and the period in the short date form.
+    QString AtskaitesVirsraksts(const QString& atslega, const QString& teksts) const;
 
 protected:
     void activated() override;
@@ -47,6 +50,7 @@ private:
     void masinuSaraksts();
     void rakstitRegistru() const;
     bool m_arAtlasi = false;
+    bool m_arParvietojumiem = true;
 };
 
 TReisuPieskirsana* GetReisuPieskirsana(QWidget* owner);

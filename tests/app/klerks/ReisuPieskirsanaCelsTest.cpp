@@ -2,6 +2,8 @@
 #include "dialogs/AtlaseAtskForm.h"
 #include "documents/izrakstisana/piegade/ReisuPieskirsanaForm.h"
 #include "platform/db/Sql.h"
+#include "platform/report/Document.h"
+#include "platform/report/Preview.h"
 #include <QComboBox>
 #include <QDateEdit>
 
@@ -11,15 +13,17 @@ TEST_F(KlerkaDiena, DispatcherMovesWaybillsToAnotherTrip) {
     const QDate d(2024, 3, 4);
     for (const char* sql :
          {"UPDATE O_PAVOUT SET DATUMS = :D",
+          "UPDATE OR INSERT INTO N_KLGRUP (ISN, GNOS) VALUES (9001, 'Maršruts A') MATCHING (ISN)",
+          "UPDATE N_KLIENT SET ISKLGRUPA = 9001",
           "INSERT INTO O_PARPAV (ISNODALANO, ISNODALAUZ, ISMASINA, DATUMS, NR_PAVADZ, KOPSUMMA) "
           "VALUES ((SELECT MIN(ISN) FROM N_DEPART), (SELECT MAX(ISN) FROM N_DEPART), "
           "(SELECT MIN(ISN) FROM N_MASINA), :D, 'P-1', 10)"}) {
-        db::Query q(c(), QString::fromLatin1(sql));
-        q.setParam(u"D", d);
+        db::Query q(c(), QString::fromUtf8(sql));
+        if (QString::fromUtf8(sql).contains(QLatin1String(":D"))) q.setParam(u"D", d);
         q.exec();
     }
     c().shared().commitRetaining();
-    const auto skaits = [this](const char* sql) { return db::scalar<int>(c(), QString::fromLatin1(sql)); };
+    const auto skaits = [this](const char* sql) { return db::scalar<int>(c(), QString::fromUtf8(sql)); };
     const int pavadzimes =
         skaits("SELECT COUNT(*) FROM O_PAVOUT P JOIN N_KLIENT K ON K.ISN = P.ISKLIENT JOIN N_MASINA M ON "
                "M.ISN = P.ISMASINA JOIN N_AGENTS A ON A.ISN = P.ISAGENTS");
@@ -38,7 +42,7 @@ TEST_F(KlerkaDiena, DispatcherMovesWaybillsToAnotherTrip) {
     EXPECT_EQ(f->DatumsLidz->date(), QDate(sodien.year(), sodien.month(), 1).addMonths(1));
     EXPECT_EQ(testlib::clippedTexts(f), QStringList());
     EXPECT_EQ(testlib::disabledCommands(f),
-              (QStringList{"Atskaite (izvērtā)", "Kopsavilkums", "Summārā par precēm", "Tikai adrešu daļa"}));
+              (QStringList{"Atskaite (izvērtā)", "Summārā par precēm", "Tikai adrešu daļa"}));
 
     // the vehicle box untouched: the first message, whatever is marked
     w.press(QStringLiteral("Mainīt šoferi/reisu"));
@@ -83,6 +87,19 @@ TEST_F(KlerkaDiena, DispatcherMovesWaybillsToAnotherTrip) {
     // the chosen vehicle stays chosen, the list is read again
     EXPECT_EQ(w.text(QStringLiteral("cmbMasinas")), jauna);
     EXPECT_EQ(w.rows(), pavadzimes + parvietojumi);
+
+    // the trip summary of the list just built, to preview
+    QString lapas;
+    klerks.inDialog([&](testlib::Window& d) {
+        auto* p = dynamic_cast<rep::PreviewDialog*>(d.widget());
+        ASSERT_TRUE(p);
+        lapas = rep::dump(p->document());
+    });
+    w.press(QStringLiteral("Kopsavilkums"));
+    const QString periods = d.toString(QStringLiteral("dd.MM.yyyy"));
+    EXPECT_TRUE(lapas.contains(QStringLiteral("REISI - SUMMĀRĀ %1-%1").arg(periods))) << lapas.toStdString();
+    EXPECT_TRUE(lapas.contains(QStringLiteral("VisiAutoDati \"%1").arg(jauna))) << lapas.toStdString();
+    EXPECT_TRUE(lapas.contains(QStringLiteral("KL_GRUPA \"Maršruts A\""))) << lapas.toStdString();
 
     w.type(QStringLiteral("Dispečers"), QStringLiteral("Janis"));
     w.tick(QStringLiteral("Starpsum. par klientiem"), true);

@@ -1,5 +1,8 @@
 #include "documents/izrakstisana/piegade/ReisuAtskaites.h"
+#include "documents/izrakstisana/piegade/PrReisiSummariForm.h"
+#include "platform/report/Document.h"
 #include "tests/documents/izrakstisana/IzrakstOperacijuVide.h"
+#include "tests/testlib/Golden.h"
 
 namespace {
 
@@ -39,8 +42,8 @@ protected:
                  "1, 3, 21)",
                  {{"P", p1}, {"G", gab}});
         commit();
-        d.DatumsNo = QDate(2024, 5, 1);
-        d.DatumsLidz = QDate(2024, 5, 31);
+        a.DatumsNo = QDate(2024, 5, 1);
+        a.DatumsLidz = QDate(2024, 5, 31);
     }
     // the rows of a query, chosen columns joined by "|", numbers to 3 decimals
     QStringList rindas(const ReisuVaicajums& v, std::initializer_list<const char*> kolonnas) {
@@ -61,25 +64,25 @@ protected:
         return r;
     }
     int tara = 0;
-    ReisuAtskaitesDati d;
+    ReisuAtskaitesDati a;
 };
 
 TEST_F(ReisuAtskaitesTests, GoodsPartPerVehicleAndAgentWithWeights) {
     // the transfer's blank agent sorts before the agents of its vehicle; sale at 3 + 21 % VAT
-    EXPECT_EQ(rindas(PrecuDalasVaicajums(d),
+    EXPECT_EQ(rindas(PrecuDalasVaicajums(a),
                      {"MASINA", "AGENTS", "ARTIKULS", "DAUDZUMS", "KOP_SVARS", "PARD_SUMMA"}),
               (QStringList{"Auto||GAB|2.000|100.000|7.260", "Auto|Ag|GAB|13.000|650.000|31.460",
                            "Auto|Ag|TARA|10.000|10.000|6.050", "Reiss 2|Ag|GAB|4.000|200.000|9.680"}));
-    d.ParvIepCena = true;
-    d.Apstiprinatas = 1;
-    EXPECT_EQ(rindas(PrecuDalasVaicajums(d), {"MASINA", "AGENTS", "ARTIKULS", "DAUDZUMS", "PARD_SUMMA"}),
+    a.ParvIepCena = true;
+    a.Apstiprinatas = 1;
+    EXPECT_EQ(rindas(PrecuDalasVaicajums(a), {"MASINA", "AGENTS", "ARTIKULS", "DAUDZUMS", "PARD_SUMMA"}),
               (QStringList{"Auto||GAB|2.000|2.420", "Auto|Ag|GAB|12.000|29.040", "Auto|Ag|TARA|10.000|6.050",
                            "Reiss 2|Ag|GAB|4.000|9.680"}));
     // unapproved only: L2 alone; with none in the period, nothing
-    d.Apstiprinatas = 2;
-    EXPECT_EQ(rindas(PrecuDalasVaicajums(d), {"ARTIKULS", "DAUDZUMS"}), QStringList{"GAB|1.000"});
-    d.DatumsNo = d.DatumsLidz = QDate(2024, 5, 3);
-    EXPECT_EQ(rindas(PrecuDalasVaicajums(d), {"ARTIKULS"}), QStringList());
+    a.Apstiprinatas = 2;
+    EXPECT_EQ(rindas(PrecuDalasVaicajums(a), {"ARTIKULS", "DAUDZUMS"}), QStringList{"GAB|1.000"});
+    a.DatumsNo = a.DatumsLidz = QDate(2024, 5, 3);
+    EXPECT_EQ(rindas(PrecuDalasVaicajums(a), {"ARTIKULS"}), QStringList());
 
     // one vehicle page's weights: goods 500 kg and packaging 10 kg
     ReisaSvari s;
@@ -92,15 +95,15 @@ TEST_F(ReisuAtskaitesTests, GoodsPartPerVehicleAndAgentWithWeights) {
 }
 
 TEST_F(ReisuAtskaitesTests, ConditionsReachBothParts) {
-    d.MasinasWhere.add(QStringLiteral("O_PAVOUT.ISMASINA"), db::Op::Equal, {302});
-    d.ParvMasinasWhere.add(QStringLiteral("O_PARPAV.ISMASINA"), db::Op::Equal, {302});
-    EXPECT_EQ(rindas(PrecuDalasVaicajums(d), {"MASINA", "ARTIKULS"}), QStringList{"Reiss 2|GAB"});
-    d = {};
-    d.DatumsNo = QDate(2024, 5, 1);
-    d.DatumsLidz = QDate(2024, 5, 31);
-    d.KlGrupasWhere.add(QStringLiteral("ISKLGRUPA"), db::Op::Equal, {8});
-    d.ParvNodalasWhere.add(QStringLiteral("ISNODALAUZ"), db::Op::Equal, {102});
-    EXPECT_EQ(rindas(PrecuSummarasVaicajums(d), {"NR_PAVADZ", "ARTIKULS", "DAUDZUMS"}),
+    a.MasinasWhere.add(QStringLiteral("O_PAVOUT.ISMASINA"), db::Op::Equal, {302});
+    a.ParvMasinasWhere.add(QStringLiteral("O_PARPAV.ISMASINA"), db::Op::Equal, {302});
+    EXPECT_EQ(rindas(PrecuDalasVaicajums(a), {"MASINA", "ARTIKULS"}), QStringList{"Reiss 2|GAB"});
+    a = {};
+    a.DatumsNo = QDate(2024, 5, 1);
+    a.DatumsLidz = QDate(2024, 5, 31);
+    a.KlGrupasWhere.add(QStringLiteral("ISKLGRUPA"), db::Op::Equal, {8});
+    a.ParvNodalasWhere.add(QStringLiteral("ISNODALAUZ"), db::Op::Equal, {102});
+    EXPECT_EQ(rindas(PrecuSummarasVaicajums(a), {"NR_PAVADZ", "ARTIKULS", "DAUDZUMS"}),
               QStringList{"P1|GAB|2.000"});
 }
 
@@ -108,18 +111,18 @@ TEST_F(ReisuAtskaitesTests, AddressPartByPaymentKindTransfersLast) {
     const std::initializer_list<const char*> k{"MASINA",    "AGENTS",    "BANKAKASECITS", "KLIENTS",
                                                "NR_PAVADZ", "NELEGALIZ", "TELEFONS",      "ADRESE"};
     // by agent: the transfer's blank agent first
-    EXPECT_EQ(rindas(AdresuDalasVaicajums(d), k),
+    EXPECT_EQ(rindas(AdresuDalasVaicajums(a), k),
               (QStringList{"Auto||-1.000|Veikals|P1|||Tirgus 1", "Auto|Ag|1.000|Alfa|L1|F|2900|",
                            "Auto|Ag|1.000|Alfa|L2|T|2900|", "Auto|Ag|1.000|Alfa|L3|F|2900|",
                            "Reiss 2|Ag|0.000|Alfa|L4|F|2900|"}));
     // by driver only: the transfers form the last payment-kind group of their vehicle
-    d.GrupetAdreseTikaiSoferus = true;
-    EXPECT_EQ(rindas(AdresuDalasVaicajums(d), k),
+    a.GrupetAdreseTikaiSoferus = true;
+    EXPECT_EQ(rindas(AdresuDalasVaicajums(a), k),
               (QStringList{"Auto|Ag|1.000|Alfa|L1|F|2900|", "Auto|Ag|1.000|Alfa|L2|T|2900|",
                            "Auto|Ag|1.000|Alfa|L3|F|2900|", "Auto||-1.000|Veikals|P1|||Tirgus 1",
                            "Reiss 2|Ag|0.000|Alfa|L4|F|2900|"}));
-    d.ParvIepCena = true;
-    EXPECT_EQ(rindas(AdresuDalasVaicajums(d), {"NR_PAVADZ", "KOPSUMMA"}).filter(QStringLiteral("P1")),
+    a.ParvIepCena = true;
+    EXPECT_EQ(rindas(AdresuDalasVaicajums(a), {"NR_PAVADZ", "KOPSUMMA"}).filter(QStringLiteral("P1")),
               QStringList{"P1|2.420"});
 
     const struct {
@@ -137,17 +140,29 @@ TEST_F(ReisuAtskaitesTests, AddressPartByPaymentKindTransfersLast) {
 }
 
 TEST_F(ReisuAtskaitesTests, GoodsAndTripSummaries) {
-    EXPECT_EQ(rindas(PrecuSummarasVaicajums(d), {"NR_PAVADZ", "ARTIKULS", "DAUDZUMS", "PARD_SUMMA"}),
+    EXPECT_EQ(rindas(PrecuSummarasVaicajums(a), {"NR_PAVADZ", "ARTIKULS", "DAUDZUMS", "PARD_SUMMA"}),
               (QStringList{"L1|GAB|10.000|24.200", "L1|GAB1|1.000|6.050", "L1|KG|7.000|25.410",
                            "L1|MAZ|5.000|6.050", "L1|PAK|2.000|24.200", "L1|TARA|10.000|6.050",
                            "L2|GAB|1.000|2.420", "L3|GAB|2.000|4.840", "L4|GAB|4.000|9.680",
                            "P1|GAB|2.000|7.260"}));
     // every line of a grouped client counts here, goods groups or not
-    EXPECT_EQ(rindas(ReisuSummaruVaicajums(d), {"MASINA", "KL_GRUPA", "DAUDZUMS", "LITRAZA"}),
+    EXPECT_EQ(rindas(ReisuSummaruVaicajums(a), {"MASINA", "KL_GRUPA", "DAUDZUMS", "LITRAZA"}),
               (QStringList{"Auto||2.000|1.000", "Auto|Rīga|38.000|6.500", "Reiss 2|Rīga|4.000|2.000"}));
-    d.ArParvietojumiem = false;
-    EXPECT_EQ(rindas(ReisuSummaruVaicajums(d), {"MASINA", "KL_GRUPA"}),
+    a.ArParvietojumiem = false;
+    EXPECT_EQ(rindas(ReisuSummaruVaicajums(a), {"MASINA", "KL_GRUPA"}),
               (QStringList{"Auto|Rīga", "Reiss 2|Rīga"}));
+}
+
+TEST_F(ReisuAtskaitesTests, TripSummaryPage) {
+    d.ISIORGNOS = QStringLiteral("SIA Kalns");
+    TPrReisiSummari f(nullptr);
+    f.Dati = a;
+    f.QuickRep1.title = QStringLiteral("REISI - SUMMĀRĀ 01.05.2024-31.05.2024");
+    f.QuickRep1.clock = [] { return QDateTime(QDate(2024, 6, 3), QTime(9, 30)); };
+    EXPECT_TRUE(testlib::matchesGolden(rep::dump(f.QuickRep1.prepare()),
+                                       "tests/documents/izrakstisana/piegade/reisi_summari.dump"));
+    // the run is logged as a report
+    EXPECT_EQ(skaitlis("SELECT COUNT(*) FROM O_OPERACIJAS WHERE TAUSTINS = 'ATSKAITE'"), 1);
 }
 
 } // namespace
