@@ -5,6 +5,7 @@
 #include "common/logi/Izskats.h"
 #include "common/logi/TulkotLogu.h"
 #include "dialogs/AtlaseAtskForm.h"
+#include "documents/izrakstisana/piegade/PrPavadzimjuKopsavAdresesForm.h"
 #include "documents/izrakstisana/piegade/PrReisiSummariForm.h"
 #include "platform/core/Error.h"
 #include "platform/db/Query.h"
@@ -130,8 +131,8 @@ TReisuPieskirsana::TReisuPieskirsana(QWidget* owner) : ui::Form(owner, QStringLi
     atskaites->addWidget(poga(btSummaraParPrecem, "btSummaraParPrecem", "Summārā par precēm"));
     atskaites->addWidget(poga(btTikaiAdreses, "btTikaiAdreses", "Tikai adrešu daļa"));
     atskaites->addStretch(1);
-    // the goods and address parts and the goods summary are not part of this program yet
-    for (QPushButton* b : {btAtskIzversta, btSummaraParPrecem, btTikaiAdreses})
+    // the goods part (with it the detailed report) and the goods summary are not part of this program yet
+    for (QPushButton* b : {btAtskIzversta, btSummaraParPrecem})
         b->setEnabled(false);
 
     auto* augsa = new QHBoxLayout;
@@ -152,6 +153,7 @@ TReisuPieskirsana::TReisuPieskirsana(QWidget* owner) : ui::Form(owner, QStringLi
     connect(btAtlase, &QPushButton::clicked, this, [this] { btAtlaseClick(); });
     connect(btMainitSoferi, &QPushButton::clicked, this, [this] { btMainitSoferiClick(); });
     connect(btKopsavilk, &QPushButton::clicked, this, [this] { btKopsavilkClick(); });
+    connect(btTikaiAdreses, &QPushButton::clicked, this, [this] { btTikaiAdresesClick(); });
 
     reg::RegKey k;
     // the key is shared with the waybill reports and not made here; a missing value leaves the default
@@ -292,5 +294,39 @@ void TReisuPieskirsana::btKopsavilkClick() {
     d.ParvIepCena = chkParvIepCena->isChecked();
     f->QuickRep1.title =
         AtskaitesVirsraksts(QStringLiteral("btKopsavilkClick1"), QStringLiteral("REISI - SUMMĀRĀ"));
+    f->QuickRep1.preview(this);
+}
+
+ReisuAtskaitesDati TReisuPieskirsana::AtskaitesDati() {
+    ReisuAtskaitesDati d;
+    if (m_arAtlasi) {
+        const TAtlaseAtsk* a = RaditAtlaseAtsk(this);
+        d.NodalasWhere = a->NodalaPavoutWhere;
+        d.KlientiWhere = a->KlientsPavoutWhere;
+        d.KlGrupasWhere = a->KlGrupaWhere;
+        d.AgentiWhere = a->AgentsPavoutWhere;
+        d.MasinasWhere = a->MasinaPavoutWhere;
+        d.ParvNodalasWhere = a->NodalaUzWhere;
+        d.ParvMasinasWhere = a->MasinaParpavWhere;
+    }
+    d.DatumsNo = DatumsNo->date();
+    d.DatumsLidz = DatumsLidz->date();
+    d.Apstiprinatas = std::max(0, ApstiprNeapstipr->itemIndex());
+    d.ParvIepCena = chkParvIepCena->isChecked();
+    d.StarpsumPrecGrup = chkStarpsumPrecGrup->isChecked();
+    d.GrupetAdreseTikaiSoferus = chkGrupetAdreseTikaiSoferus->isChecked();
+    return d;
+}
+
+void TReisuPieskirsana::btTikaiAdresesClick() {
+    TPrPavadzimjuKopsavAdreses* f = GetPrPavadzimjuKopsavAdreses(this);
+    f->Dati = AtskaitesDati();
+    f->StarpsParKlientiem = chkStarpsParKlientiem->isChecked();
+    f->NolParzinis = shNolParzinis->text();
+    f->Dispecers = shDispecers->text();
+    f->Pienema = shPienema->text();
+    f->QuickRep1.title =
+        AtskaitesVirsraksts(QStringLiteral("btTikaiAdresesClick1"),
+                            QStringLiteral("PAVADZĪMJU KOPSAVILKUMS (ADREŠU DAĻA) par laika periodu"));
     f->QuickRep1.preview(this);
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include "documents/izrakstisana/piegade/ReisuAtskaites.h"
 #include "documents/izrakstisana/piegade/ReisuPieskirsana.h"
 #include "platform/db/DataSet.h"
 #include "platform/ui/Form.h"
@@ -40,6 +41,9 @@ public:
     void btAtlaseClick();
     void btMainitSoferiClick();
     void btKopsavilkClick();
+    void btTikaiAdresesClick();
+    // What every report but the trip summary gets: the selection's own conditions, period and switches.
+    ReisuAtskaitesDati AtskaitesDati();
     // The title text in the user's language and the period in the short date form.
     QString AtskaitesVirsraksts(const QString& atslega, const QString& teksts) const;
 

@@ -41,8 +41,7 @@ TEST_F(KlerkaDiena, DispatcherMovesWaybillsToAnotherTrip) {
     EXPECT_EQ(f->DatumsNo->date(), QDate(sodien.year(), sodien.month(), 1));
     EXPECT_EQ(f->DatumsLidz->date(), QDate(sodien.year(), sodien.month(), 1).addMonths(1));
     EXPECT_EQ(testlib::clippedTexts(f), QStringList());
-    EXPECT_EQ(testlib::disabledCommands(f),
-              (QStringList{"Atskaite (izvērtā)", "Summārā par precēm", "Tikai adrešu daļa"}));
+    EXPECT_EQ(testlib::disabledCommands(f), (QStringList{"Atskaite (izvērtā)", "Summārā par precēm"}));
 
     // the vehicle box untouched: the first message, whatever is marked
     w.press(QStringLiteral("Mainīt šoferi/reisu"));
@@ -101,7 +100,19 @@ TEST_F(KlerkaDiena, DispatcherMovesWaybillsToAnotherTrip) {
     EXPECT_TRUE(lapas.contains(QStringLiteral("VisiAutoDati \"%1").arg(jauna))) << lapas.toStdString();
     EXPECT_TRUE(lapas.contains(QStringLiteral("KL_GRUPA \"Maršruts A\""))) << lapas.toStdString();
 
+    // the address part with the dispatcher's name on its signature line
     w.type(QStringLiteral("Dispečers"), QStringLiteral("Janis"));
+    klerks.inDialog([&](testlib::Window& d) {
+        auto* p = dynamic_cast<rep::PreviewDialog*>(d.widget());
+        ASSERT_TRUE(p);
+        lapas = rep::dump(p->document());
+    });
+    w.press(QStringLiteral("Tikai adrešu daļa"));
+    EXPECT_TRUE(lapas.contains(QStringLiteral("(ADREŠU DAĻA) par laika periodu %1-%1").arg(periods)))
+        << lapas.toStdString();
+    EXPECT_TRUE(lapas.contains(QStringLiteral("\"Atļāva dispečers : Janis\""))) << lapas.toStdString();
+    EXPECT_TRUE(lapas.contains(QStringLiteral("NR_PAVADZ \"P-1\""))) << lapas.toStdString();
+
     w.tick(QStringLiteral("Starpsum. par klientiem"), true);
     delete f;
     reg::RegKey k;

@@ -1,4 +1,5 @@
 #include "documents/izrakstisana/piegade/ReisuAtskaites.h"
+#include "documents/izrakstisana/piegade/PrPavadzimjuKopsavAdresesForm.h"
 #include "documents/izrakstisana/piegade/PrReisiSummariForm.h"
 #include "platform/report/Document.h"
 #include "tests/documents/izrakstisana/IzrakstOperacijuVide.h"
@@ -163,6 +164,21 @@ TEST_F(ReisuAtskaitesTests, TripSummaryPage) {
                                        "tests/documents/izrakstisana/piegade/reisi_summari.dump"));
     // the run is logged as a report
     EXPECT_EQ(skaitlis("SELECT COUNT(*) FROM O_OPERACIJAS WHERE TAUSTINS = 'ATSKAITE'"), 1);
+}
+
+// One page per vehicle and driver: the cash group counts 2+1=3, the transfer prints last with an
+// empty kind name; the second vehicle's page has only its own sum and count.
+TEST_F(ReisuAtskaitesTests, AddressPartPages) {
+    d.ISIORGNOS = QStringLiteral("SIA Kalns");
+    TPrPavadzimjuKopsavAdreses f(nullptr);
+    a.GrupetAdreseTikaiSoferus = true;
+    f.Dati = a;
+    f.Dispecers = QStringLiteral("Jānis");
+    f.QuickRep1.title =
+        QStringLiteral("PAVADZĪMJU KOPSAVILKUMS (ADREŠU DAĻA) par laika periodu 01.05.2024-31.05.2024");
+    f.QuickRep1.clock = [] { return QDateTime(QDate(2024, 6, 3), QTime(9, 30)); };
+    EXPECT_TRUE(testlib::matchesGolden(rep::dump(f.QuickRep1.prepare()),
+                                       "tests/documents/izrakstisana/piegade/adresu_dala.dump"));
 }
 
 } // namespace
