@@ -5,6 +5,7 @@
 #include "common/logi/Izskats.h"
 #include "common/logi/TulkotLogu.h"
 #include "dialogs/AtlaseAtskForm.h"
+#include "documents/izrakstisana/piegade/PrPavadzKopsavForm.h"
 #include "documents/izrakstisana/piegade/PrPavadzimjuKopsavAdresesForm.h"
 #include "documents/izrakstisana/piegade/PrReisiSummariForm.h"
 #include "platform/core/Error.h"
@@ -131,9 +132,8 @@ TReisuPieskirsana::TReisuPieskirsana(QWidget* owner) : ui::Form(owner, QStringLi
     atskaites->addWidget(poga(btSummaraParPrecem, "btSummaraParPrecem", "Summārā par precēm"));
     atskaites->addWidget(poga(btTikaiAdreses, "btTikaiAdreses", "Tikai adrešu daļa"));
     atskaites->addStretch(1);
-    // the goods part (with it the detailed report) and the goods summary are not part of this program yet
-    for (QPushButton* b : {btAtskIzversta, btSummaraParPrecem})
-        b->setEnabled(false);
+    // the goods summary is not part of this program yet
+    btSummaraParPrecem->setEnabled(false);
 
     auto* augsa = new QHBoxLayout;
     augsa->addWidget(LaikaPeriods);
@@ -154,6 +154,8 @@ TReisuPieskirsana::TReisuPieskirsana(QWidget* owner) : ui::Form(owner, QStringLi
     connect(btMainitSoferi, &QPushButton::clicked, this, [this] { btMainitSoferiClick(); });
     connect(btKopsavilk, &QPushButton::clicked, this, [this] { btKopsavilkClick(); });
     connect(btTikaiAdreses, &QPushButton::clicked, this, [this] { btTikaiAdresesClick(); });
+    PavKopsav.title = QStringLiteral("PAVADZIMJU KOPSAVILKUMS");
+    connect(btAtskIzversta, &QPushButton::clicked, this, [this] { btAtskIzverstaClick(); });
 
     reg::RegKey k;
     // the key is shared with the waybill reports and not made here; a missing value leaves the default
@@ -318,15 +320,34 @@ ReisuAtskaitesDati TReisuPieskirsana::AtskaitesDati() {
     return d;
 }
 
-void TReisuPieskirsana::btTikaiAdresesClick() {
+TPrPavadzimjuKopsavAdreses* TReisuPieskirsana::adresuDala(const QString& atslega) {
     TPrPavadzimjuKopsavAdreses* f = GetPrPavadzimjuKopsavAdreses(this);
     f->Dati = AtskaitesDati();
     f->StarpsParKlientiem = chkStarpsParKlientiem->isChecked();
     f->NolParzinis = shNolParzinis->text();
     f->Dispecers = shDispecers->text();
     f->Pienema = shPienema->text();
-    f->QuickRep1.title =
-        AtskaitesVirsraksts(QStringLiteral("btTikaiAdresesClick1"),
-                            QStringLiteral("PAVADZĪMJU KOPSAVILKUMS (ADREŠU DAĻA) par laika periodu"));
-    f->QuickRep1.preview(this);
+    f->QuickRep1.title = AtskaitesVirsraksts(
+        atslega, QStringLiteral("PAVADZĪMJU KOPSAVILKUMS (ADREŠU DAĻA) par laika periodu"));
+    return f;
+}
+
+void TReisuPieskirsana::btAtskIzverstaClick() {
+    TPrPavadzKopsav* preces = GetPrPavadzKopsav(this);
+    preces->Dati = AtskaitesDati();
+    preces->NolParzinis = shNolParzinis->text();
+    preces->Dispecers = shDispecers->text();
+    preces->Pienema = shPienema->text();
+    preces->QuickRep1.title =
+        AtskaitesVirsraksts(QStringLiteral("PavKopsavAddReports1"),
+                            QStringLiteral("PAVADZĪMJU KOPSAVILKUMS (PREČU DAĻA) par laika periodu"));
+    TPrPavadzimjuKopsavAdreses* adreses = adresuDala(QStringLiteral("PavKopsavAddReports2"));
+    PavKopsav.reports = {&preces->QuickRep1, &adreses->QuickRep1};
+    PavKopsav.preview(this);
+    // every preview writes its own copy of the goods lines, whatever was done in it
+    preces->PabeigtKopiju();
+}
+
+void TReisuPieskirsana::btTikaiAdresesClick() {
+    adresuDala(QStringLiteral("btTikaiAdresesClick1"))->QuickRep1.preview(this);
 }

@@ -2,9 +2,11 @@
 #include "documents/izrakstisana/piegade/ReisuAtskaites.h"
 #include "documents/izrakstisana/piegade/ReisuPieskirsana.h"
 #include "platform/db/DataSet.h"
+#include "platform/report/Report.h"
 #include "platform/ui/Form.h"
 
 class QCheckBox;
+class TPrPavadzimjuKopsavAdreses;
 class QComboBox;
 class QDateEdit;
 class QGroupBox;
@@ -36,12 +38,15 @@ public:
 
     // The conditions of the last list build, for the trip summary.
     db::Condition PavadzWhere, ParvWhere;
+    // the goods part, then the address part, as one job
+    rep::Composite PavKopsav;
 
     void AtlasitPavadzimes();
     void btAtlaseClick();
     void btMainitSoferiClick();
     void btKopsavilkClick();
     void btTikaiAdresesClick();
+    void btAtskIzverstaClick();
     // What every report but the trip summary gets: the selection's own conditions, period and switches.
     ReisuAtskaitesDati AtskaitesDati();
     // The title text in the user's language and the period in the short date form.
@@ -52,6 +57,7 @@ protected:
 
 private:
     void masinuSaraksts();
+    TPrPavadzimjuKopsavAdreses* adresuDala(const QString& atslega);
     void rakstitRegistru() const;
     bool m_arAtlasi = false;
     bool m_arParvietojumiem = true;

@@ -1,4 +1,5 @@
 #include "KlerkaFixture.h"
+#include "common/output/Excelexport.h"
 #include "dialogs/AtlaseAtskForm.h"
 #include "documents/izrakstisana/piegade/ReisuPieskirsanaForm.h"
 #include "platform/db/Sql.h"
@@ -6,6 +7,8 @@
 #include "platform/report/Preview.h"
 #include <QComboBox>
 #include <QDateEdit>
+#include <QDir>
+#include <QFile>
 
 // The dispatcher opens the trip window, finds the period's waybills and one transfer, and moves a
 // sales waybill and a transfer to another vehicle; the names and switches outlive the window.
@@ -41,7 +44,7 @@ TEST_F(KlerkaDiena, DispatcherMovesWaybillsToAnotherTrip) {
     EXPECT_EQ(f->DatumsNo->date(), QDate(sodien.year(), sodien.month(), 1));
     EXPECT_EQ(f->DatumsLidz->date(), QDate(sodien.year(), sodien.month(), 1).addMonths(1));
     EXPECT_EQ(testlib::clippedTexts(f), QStringList());
-    EXPECT_EQ(testlib::disabledCommands(f), (QStringList{"Atskaite (izvērtā)", "Summārā par precēm"}));
+    EXPECT_EQ(testlib::disabledCommands(f), QStringList{"Summārā par precēm"});
 
     // the vehicle box untouched: the first message, whatever is marked
     w.press(QStringLiteral("Mainīt šoferi/reisu"));
@@ -112,6 +115,21 @@ TEST_F(KlerkaDiena, DispatcherMovesWaybillsToAnotherTrip) {
         << lapas.toStdString();
     EXPECT_TRUE(lapas.contains(QStringLiteral("\"Atļāva dispečers : Janis\""))) << lapas.toStdString();
     EXPECT_TRUE(lapas.contains(QStringLiteral("NR_PAVADZ \"P-1\""))) << lapas.toStdString();
+
+    // as a new user would: the detailed report, goods part then address part in one preview, and
+    // its spreadsheet copy of the goods lines left in the output folder
+    DokumentuIzvade::AtskaisuKatalogs = tmp.path();
+    klerks.inDialog([&](testlib::Window& d) {
+        auto* p = dynamic_cast<rep::PreviewDialog*>(d.widget());
+        ASSERT_TRUE(p);
+        lapas = rep::dump(p->document());
+    });
+    w.press(QStringLiteral("Atskaite (izvērtā)"));
+    DokumentuIzvade::AtskaisuKatalogs.clear();
+    const qsizetype precuDala = lapas.indexOf(QStringLiteral("(PREČU DAĻA) par laika periodu"));
+    EXPECT_GE(precuDala, 0) << lapas.toStdString();
+    EXPECT_GT(lapas.indexOf(QStringLiteral("(ADREŠU DAĻA) par laika periodu")), precuDala);
+    EXPECT_TRUE(QFile::exists(QDir(tmp.path()).filePath(QStringLiteral("PrPavadzKopsavilk.XLSX"))));
 
     w.tick(QStringLiteral("Starpsum. par klientiem"), true);
     delete f;

@@ -1,6 +1,9 @@
 #include "documents/izrakstisana/piegade/ReisuAtskaites.h"
+#include "common/output/Excelexport.h"
+#include "documents/izrakstisana/piegade/PrPavadzKopsavForm.h"
 #include "documents/izrakstisana/piegade/PrPavadzimjuKopsavAdresesForm.h"
 #include "documents/izrakstisana/piegade/PrReisiSummariForm.h"
+#include "platform/office/SheetReader.h"
 #include "platform/report/Document.h"
 #include "tests/documents/izrakstisana/IzrakstOperacijuVide.h"
 #include "tests/testlib/Golden.h"
@@ -179,6 +182,42 @@ TEST_F(ReisuAtskaitesTests, AddressPartPages) {
     f.QuickRep1.clock = [] { return QDateTime(QDate(2024, 6, 3), QTime(9, 30)); };
     EXPECT_TRUE(testlib::matchesGolden(rep::dump(f.QuickRep1.prepare()),
                                        "tests/documents/izrakstisana/piegade/adresu_dala.dump"));
+}
+
+// Goods groups on, two vehicles: each vehicle and agent page sums and weighs its own lines; the
+// spreadsheet copy holds every printed line in its 13 columns.
+TEST_F(ReisuAtskaitesTests, GoodsPartPagesAndItsCopy) {
+    d.ISIORGNOS = QStringLiteral("SIA Kalns");
+    DokumentuIzvade::AtskaisuKatalogs = dir.path();
+    TPrPavadzKopsav f(nullptr);
+    a.StarpsumPrecGrup = true;
+    f.Dati = a;
+    f.NolParzinis = QStringLiteral("Pārzinis");
+    f.QuickRep1.title =
+        QStringLiteral("PAVADZĪMJU KOPSAVILKUMS (PREČU DAĻA) par laika periodu 01.05.2024-31.05.2024");
+    f.QuickRep1.clock = [] { return QDateTime(QDate(2024, 6, 3), QTime(9, 30)); };
+    EXPECT_TRUE(testlib::matchesGolden(rep::dump(f.QuickRep1.prepare()),
+                                       "tests/documents/izrakstisana/piegade/precu_dala.dump"));
+    const QString fails = f.PabeigtKopiju();
+    DokumentuIzvade::AtskaisuKatalogs.clear();
+    ASSERT_FALSE(fails.isEmpty());
+    office::SheetTable t;
+    ASSERT_TRUE(office::SheetReader::readSheet(fails, {}, t));
+    // the writer keeps column names in capitals
+    EXPECT_EQ(t.fieldNames.join(u'|'),
+              QStringLiteral("Masina|Agents|Preču_grupa|Artikuls|Zovade_nosaukums|Mērvienība|"
+                             "Brutto_svars|Pārdošanas_cena|Vietu_skaits|Skaits_kastē|"
+                             "Daudzums|Kopējais_svars|Pārdošanas_summa")
+                  .toUpper());
+    ASSERT_EQ(t.rows.size(), 4);
+    // the packaging line of the first vehicle's agent: 10 at 0.605 weighing 10 kg
+    const QVector<QVariant>& r = t.rows[2];
+    EXPECT_EQ(r[0].toString(), QStringLiteral("Auto"));
+    EXPECT_EQ(r[3].toString(), QStringLiteral("TARA"));
+    EXPECT_DOUBLE_EQ(r[10].toDouble(), 10);
+    EXPECT_DOUBLE_EQ(r[11].toDouble(), 10);
+    EXPECT_NEAR(r[7].toDouble(), 0.605, 1e-9);
+    EXPECT_NEAR(r[12].toDouble(), 6.05, 1e-9);
 }
 
 } // namespace
