@@ -7,6 +7,7 @@
 #include "dialogs/AtlaseAtskForm.h"
 #include "documents/izrakstisana/piegade/PrPavadzKopsavForm.h"
 #include "documents/izrakstisana/piegade/PrPavadzimjuKopsavAdresesForm.h"
+#include "documents/izrakstisana/piegade/PrPrecuSummaraForm.h"
 #include "documents/izrakstisana/piegade/PrReisiSummariForm.h"
 #include "platform/core/Error.h"
 #include "platform/db/Query.h"
@@ -132,8 +133,6 @@ TReisuPieskirsana::TReisuPieskirsana(QWidget* owner) : ui::Form(owner, QStringLi
     atskaites->addWidget(poga(btSummaraParPrecem, "btSummaraParPrecem", "Summārā par precēm"));
     atskaites->addWidget(poga(btTikaiAdreses, "btTikaiAdreses", "Tikai adrešu daļa"));
     atskaites->addStretch(1);
-    // the goods summary is not part of this program yet
-    btSummaraParPrecem->setEnabled(false);
 
     auto* augsa = new QHBoxLayout;
     augsa->addWidget(LaikaPeriods);
@@ -156,6 +155,7 @@ TReisuPieskirsana::TReisuPieskirsana(QWidget* owner) : ui::Form(owner, QStringLi
     connect(btTikaiAdreses, &QPushButton::clicked, this, [this] { btTikaiAdresesClick(); });
     PavKopsav.title = QStringLiteral("PAVADZIMJU KOPSAVILKUMS");
     connect(btAtskIzversta, &QPushButton::clicked, this, [this] { btAtskIzverstaClick(); });
+    connect(btSummaraParPrecem, &QPushButton::clicked, this, [this] { btSummaraParPrecemClick(); });
 
     reg::RegKey k;
     // the key is shared with the waybill reports and not made here; a missing value leaves the default
@@ -350,4 +350,23 @@ void TReisuPieskirsana::btAtskIzverstaClick() {
 
 void TReisuPieskirsana::btTikaiAdresesClick() {
     adresuDala(QStringLiteral("btTikaiAdresesClick1"))->QuickRep1.preview(this);
+}
+
+void TReisuPieskirsana::btSummaraParPrecemClick() {
+    TPrPrecuSummara* f = GetPrPrecuSummara(this);
+    f->Dati = AtskaitesDati();
+    // the heading shows what was chosen, as the selection dialog names it
+    const TAtlaseAtsk* a = RaditAtlaseAtsk(this);
+    const std::pair<const char*, QString> teksti[] = {{"NodaluAtlase", a->NodaluTeksts},
+                                                      {"KlientuAtlase", a->KlientuTeksts},
+                                                      {"KlientuGrupuAtlase", a->KlGrupuTeksts},
+                                                      {"AgentuAtlase", a->AgentuTeksts},
+                                                      {"SoferuAtlase", a->MasinuTeksts}};
+    for (const auto& [etikete, teksts] : teksti)
+        f->QuickRep1.element(QLatin1String(etikete))->caption = teksts;
+    // its own key: the original shared the goods part's
+    f->QuickRep1.title = AtskaitesVirsraksts(
+        QStringLiteral("btSummaraParPrecemClick1"),
+        QStringLiteral("PAVADZĪMJU KOPSAVILKUMS (SUMMĀRĀ - PREČU DAĻA) par laika periodu"));
+    f->QuickRep1.preview(this);
 }

@@ -47,6 +47,7 @@ public:
     void btKopsavilkClick();
     void btTikaiAdresesClick();
     void btAtskIzverstaClick();
+    void btSummaraParPrecemClick();
     // What every report but the trip summary gets: the selection's own conditions, period and switches.
     ReisuAtskaitesDati AtskaitesDati();
     // The title text in the user's language and the period in the short date form.

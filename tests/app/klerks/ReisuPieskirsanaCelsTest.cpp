@@ -44,7 +44,7 @@ TEST_F(KlerkaDiena, DispatcherMovesWaybillsToAnotherTrip) {
     EXPECT_EQ(f->DatumsNo->date(), QDate(sodien.year(), sodien.month(), 1));
     EXPECT_EQ(f->DatumsLidz->date(), QDate(sodien.year(), sodien.month(), 1).addMonths(1));
     EXPECT_EQ(testlib::clippedTexts(f), QStringList());
-    EXPECT_EQ(testlib::disabledCommands(f), QStringList{"Summārā par precēm"});
+    EXPECT_EQ(testlib::disabledCommands(f), QStringList());
 
     // the vehicle box untouched: the first message, whatever is marked
     w.press(QStringLiteral("Mainīt šoferi/reisu"));
@@ -130,6 +130,15 @@ TEST_F(KlerkaDiena, DispatcherMovesWaybillsToAnotherTrip) {
     EXPECT_GE(precuDala, 0) << lapas.toStdString();
     EXPECT_GT(lapas.indexOf(QStringLiteral("(ADREŠU DAĻA) par laika periodu")), precuDala);
     EXPECT_TRUE(QFile::exists(QDir(tmp.path()).filePath(QStringLiteral("PrPavadzKopsavilk.XLSX"))));
+
+    klerks.inDialog([&](testlib::Window& d) {
+        auto* p = dynamic_cast<rep::PreviewDialog*>(d.widget());
+        ASSERT_TRUE(p);
+        lapas = rep::dump(p->document());
+    });
+    w.press(QStringLiteral("Summārā par precēm"));
+    EXPECT_TRUE(lapas.contains(QStringLiteral("(SUMMĀRĀ - PREČU DAĻA) par laika periodu %1-%1").arg(periods)))
+        << lapas.toStdString();
 
     w.tick(QStringLiteral("Starpsum. par klientiem"), true);
     delete f;

@@ -2,6 +2,7 @@
 #include "common/output/Excelexport.h"
 #include "documents/izrakstisana/piegade/PrPavadzKopsavForm.h"
 #include "documents/izrakstisana/piegade/PrPavadzimjuKopsavAdresesForm.h"
+#include "documents/izrakstisana/piegade/PrPrecuSummaraForm.h"
 #include "documents/izrakstisana/piegade/PrReisiSummariForm.h"
 #include "platform/office/SheetReader.h"
 #include "platform/report/Document.h"
@@ -218,6 +219,22 @@ TEST_F(ReisuAtskaitesTests, GoodsPartPagesAndItsCopy) {
     EXPECT_DOUBLE_EQ(r[11].toDouble(), 10);
     EXPECT_NEAR(r[7].toDouble(), 0.605, 1e-9);
     EXPECT_NEAR(r[12].toDouble(), 6.05, 1e-9);
+}
+
+// The selection bands print only for the dimensions chosen: here the client group and the vehicle.
+TEST_F(ReisuAtskaitesTests, GoodsSummaryWithItsSelectionBands) {
+    d.ISIORGNOS = QStringLiteral("SIA Kalns");
+    TPrPrecuSummara f(nullptr);
+    a.KlGrupasWhere.add(QStringLiteral("ISKLGRUPA"), db::Op::Equal, {7});
+    a.MasinasWhere.add(QStringLiteral("O_PAVOUT.ISMASINA"), db::Op::Equal, {301});
+    f.Dati = a;
+    f.QuickRep1.element(QStringLiteral("KlientuGrupuAtlase"))->caption = QStringLiteral("Rīga");
+    f.QuickRep1.element(QStringLiteral("SoferuAtlase"))->caption = QStringLiteral("Auto");
+    f.QuickRep1.title = QStringLiteral(
+        "PAVADZĪMJU KOPSAVILKUMS (SUMMĀRĀ - PREČU DAĻA) par laika periodu 01.05.2024-31.05.2024");
+    f.QuickRep1.clock = [] { return QDateTime(QDate(2024, 6, 3), QTime(9, 30)); };
+    EXPECT_TRUE(testlib::matchesGolden(rep::dump(f.QuickRep1.prepare()),
+                                       "tests/documents/izrakstisana/piegade/precu_summara.dump"));
 }
 
 } // namespace
