@@ -1,6 +1,7 @@
 #include "documents/izrakstisana/piegade/PrPavadzKopsavForm.h"
 #include "common/data/MainFormDati.h"
 #include "common/output/Excelexport.h"
+#include "documents/izrakstisana/piegade/ReisuFormas.h"
 #include "platform/core/NumberFormat.h"
 #include "platform/report/Columns.h"
 
@@ -15,11 +16,7 @@ const char* const kKopijasSkaitli[] = {"Brutto_svars", "Pārdošanas_cena", "Vie
 } // namespace
 
 TPrPavadzKopsav* GetPrPavadzKopsav(QWidget* owner) {
-    if (!g_precuDala) {
-        g_precuDala = new TPrPavadzKopsav(owner);
-        QObject::connect(g_precuDala, &QObject::destroyed, [] { g_precuDala = nullptr; });
-    }
-    return g_precuDala;
+    return ReisuForma(g_precuDala, owner);
 }
 
 TPrPavadzKopsav::~TPrPavadzKopsav() = default;
@@ -44,27 +41,11 @@ TPrPavadzKopsav::TPrPavadzKopsav(QWidget* owner)
                                   {QStringLiteral("MASINA"), QStringLiteral("AGENTS")}, 38, 62);
     rep::Band* h = m_masina->header();
     h->newPageBefore = true;
-    h->addSysData(QStringLiteral("QRSysData1"), 0, 0, 80, 4, rep::SysDataKind::DateTime,
-                  QStringLiteral("Drukāts : "))
-        ->font = f8;
-    rep::Element* lapa = h->addSysData(QStringLiteral("QRSysData2"), 197, 0, 80, 4,
-                                       rep::SysDataKind::PageNumber, QStringLiteral("Lappuse : "));
-    lapa->align = pa_labi | Qt::AlignTop;
-    lapa->font = f8;
-    rep::Element* v = h->addSysData(QStringLiteral("QRSysData3"), 0, 5, 277, 6, rep::SysDataKind::Title);
-    v->font = rep::defaultFont(12, true);
-    v->align = Qt::AlignHCenter | Qt::AlignTop;
-    const auto rinda = [&](const char* vards, double top, const char* teksts, const QString& lauks = {}) {
-        h->addLabel(QLatin1String(vards) + QStringLiteral("Cap"), 0, top, 40, 4.5, QString::fromUtf8(teksts))
-            ->font = f8;
-        rep::Element* e = lauks.isEmpty() ? h->addLabel(QLatin1String(vards), 41, top, 236, 4.5, QString())
-                                          : h->addField(QLatin1String(vards), 41, top, 236, 4.5, lauks);
-        e->font = b9;
-    };
-    rinda("lbDatums", 12, "Sastādīšanas datums :");
-    rinda("lbFirma", 16.5, "Kravas nosūtītājs :");
-    rinda("shMasina", 21, "Reiss/Šoferis", QStringLiteral("MASINA"));
-    rinda("shAgents", 25.5, "Aģents/maršruts", QStringLiteral("AGENTS"));
+    ReisuLapasGalva(h, 277);
+    ReisuGalvasRinda(h, QStringLiteral("shMasina"), 21, QStringLiteral("Reiss/Šoferis"), 277,
+                     QStringLiteral("MASINA"));
+    ReisuGalvasRinda(h, QStringLiteral("shAgents"), 25.5, QStringLiteral("Aģents/maršruts"), 277,
+                     QStringLiteral("AGENTS"));
     rep::Band* kolonnas = h->addChild(QStringLiteral("ChildBand1"), 9);
     kolonnas->frame.top = kolonnas->frame.bottom = true;
 
@@ -164,15 +145,7 @@ void TPrPavadzKopsav::QuickRep1BeforePrint() {
         for (const char* k : kKopijasSkaitli)
             m_kopija->AddColumn(QString::fromUtf8(k), 3);
     }
-    const ReisuVaicajums v = PrecuDalasVaicajums(Dati);
-    ReportSQL.close();
-    ReportSQL.setConnection(*MainFormDati->ZOVADE_DB);
-    ReportSQL.setSelectSql(v.sql);
-    ReportSQL.clearParams();
-    for (const auto& [vards, x] : v.params.items())
-        ReportSQL.setParam(vards, x);
-    ReportSQL.open();
-    ReportSQL.fetchAll();
+    ReisuAtvertRindas(ReportSQL, PrecuDalasVaicajums(Dati));
 }
 
 void TPrPavadzKopsav::kopijasRinda() {

@@ -1,5 +1,6 @@
 #include "documents/izrakstisana/piegade/PrPavadzimjuKopsavAdresesForm.h"
 #include "common/data/MainFormDati.h"
+#include "documents/izrakstisana/piegade/ReisuFormas.h"
 #include "platform/report/Columns.h"
 
 namespace {
@@ -7,11 +8,7 @@ TPrPavadzimjuKopsavAdreses* g_adreses = nullptr;
 }
 
 TPrPavadzimjuKopsavAdreses* GetPrPavadzimjuKopsavAdreses(QWidget* owner) {
-    if (!g_adreses) {
-        g_adreses = new TPrPavadzimjuKopsavAdreses(owner);
-        QObject::connect(g_adreses, &QObject::destroyed, [] { g_adreses = nullptr; });
-    }
-    return g_adreses;
+    return ReisuForma(g_adreses, owner);
 }
 
 QString TPrPavadzimjuKopsavAdreses::lauks(const char16_t* nosaukums) {
@@ -36,28 +33,11 @@ TPrPavadzimjuKopsavAdreses::TPrPavadzimjuKopsavAdreses(QWidget* owner)
         34, 40);
     rep::Band* h = m_masina->header();
     h->newPageBefore = true;
-    h->addSysData(QStringLiteral("QRSysData1"), 0, 0, 80, 4, rep::SysDataKind::DateTime,
-                  QStringLiteral("Drukāts : "))
-        ->font = f8;
-    rep::Element* lapa = h->addSysData(QStringLiteral("QRSysData2"), 197, 0, 80, 4,
-                                       rep::SysDataKind::PageNumber, QStringLiteral("Lappuse : "));
-    lapa->align = pa_labi | Qt::AlignTop;
-    lapa->font = f8;
-    rep::Element* v = h->addSysData(QStringLiteral("QRSysData3"), 0, 5, 277, 6, rep::SysDataKind::Title);
-    v->font = rep::defaultFont(12, true);
-    v->align = Qt::AlignHCenter | Qt::AlignTop;
-    const auto rinda = [&](const char* vards, double top, const char* teksts) {
-        h->addLabel(QLatin1String(vards) + QStringLiteral("Cap"), 0, top, 40, 4.5, QString::fromUtf8(teksts))
-            ->font = f8;
-        rep::Element* e = h->addLabel(QLatin1String(vards), 41, top, 236, 4.5, QString());
-        e->font = b9;
-        return e;
-    };
-    rinda("lbDatums", 12, "Sastādīšanas datums :");
-    rinda("lbFirma", 16.5, "Kravas nosūtītājs :");
-    rinda("ShMasina", 21, "Reiss/Šoferis")->onPrint = [this](QString& t) {
-        t = ReisaMasina(lauks(u"MASINA"), lauks(u"VADITAJS"), lauks(u"VALSTS_NR"), lauks(u"PIEKEBES_NR"));
-    };
+    ReisuLapasGalva(h, 277);
+    ReisuGalvasRinda(h, QStringLiteral("ShMasina"), 21, QStringLiteral("Reiss/Šoferis"), 277)->onPrint =
+        [this](QString& t) {
+            t = ReisaMasina(lauks(u"MASINA"), lauks(u"VADITAJS"), lauks(u"VALSTS_NR"), lauks(u"PIEKEBES_NR"));
+        };
     rep::Band* kolonnas = h->addChild(QStringLiteral("ChildBand1"), 6);
     kolonnas->frame.top = kolonnas->frame.bottom = true;
 
@@ -157,15 +137,7 @@ void TPrPavadzimjuKopsavAdreses::QuickRep1BeforePrint() {
     const QDate sodien = QuickRep1.clock ? QuickRep1.clock().date() : QDate::currentDate();
     QuickRep1.element(QStringLiteral("lbDatums"))->caption = sodien.toString(QStringLiteral("dd.MM.yyyy"));
     m_klients->header()->enabled = m_klients->footer()->enabled = StarpsParKlientiem;
-    const ReisuVaicajums v = AdresuDalasVaicajums(Dati);
-    ReportSQL.close();
-    ReportSQL.setConnection(*MainFormDati->ZOVADE_DB);
-    ReportSQL.setSelectSql(v.sql);
-    ReportSQL.clearParams();
-    for (const auto& [vards, x] : v.params.items())
-        ReportSQL.setParam(vards, x);
-    ReportSQL.open();
-    ReportSQL.fetchAll();
+    ReisuAtvertRindas(ReportSQL, AdresuDalasVaicajums(Dati));
     m_veidaApst = m_veidaNeapst = m_masApst = m_masNeapst = 0;
     m_ieprVeids = ReportSQL.isEmpty() ? 0 : ReportSQL.field(u"BANKAKASECITS").asInt();
 }

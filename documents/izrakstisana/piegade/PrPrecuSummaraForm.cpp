@@ -1,5 +1,6 @@
 #include "documents/izrakstisana/piegade/PrPrecuSummaraForm.h"
 #include "common/data/MainFormDati.h"
+#include "documents/izrakstisana/piegade/ReisuFormas.h"
 #include "platform/report/Columns.h"
 
 namespace {
@@ -21,42 +22,19 @@ const AtlasesJosla kJoslas[] = {
 } // namespace
 
 TPrPrecuSummara* GetPrPrecuSummara(QWidget* owner) {
-    if (!g_precuSummara) {
-        g_precuSummara = new TPrPrecuSummara(owner);
-        QObject::connect(g_precuSummara, &QObject::destroyed, [] { g_precuSummara = nullptr; });
-    }
-    return g_precuSummara;
+    return ReisuForma(g_precuSummara, owner);
 }
 
 TPrPrecuSummara::TPrPrecuSummara(QWidget* owner)
     : TDrukasForma(owner, QStringLiteral("PrPrecuSummara"), QStringLiteral("PAVADZIMJU KOPSAVILKUMS")) {
     QuickRep1.printIfEmpty = true;
-    const QFont f8 = rep::defaultFont(8), b9 = rep::defaultFont(9, true);
     const Qt::Alignment pa_labi = Qt::AlignRight;
     rep::Band* t = QuickRep1.addBand(rep::BandKind::Title, QStringLiteral("TitleBand1"), 21);
-    t->addSysData(QStringLiteral("QRSysData1"), 0, 0, 80, 4, rep::SysDataKind::DateTime,
-                  QStringLiteral("Drukāts : "))
-        ->font = f8;
-    rep::Element* lapa = t->addSysData(QStringLiteral("QRSysData2"), 110, 0, 80, 4,
-                                       rep::SysDataKind::PageNumber, QStringLiteral("Lappuse : "));
-    lapa->align = pa_labi | Qt::AlignTop;
-    lapa->font = f8;
-    rep::Element* v = t->addSysData(QStringLiteral("QRSysData3"), 0, 5, 190, 6, rep::SysDataKind::Title);
-    v->font = rep::defaultFont(12, true);
-    v->align = Qt::AlignHCenter | Qt::AlignTop;
-    const auto rinda = [&](rep::Band* b, const char* vards, double top, const char* teksts) {
-        b->addLabel(QLatin1String(vards) + QStringLiteral("Cap"), 0, top, 40, 4.5, QString::fromUtf8(teksts))
-            ->font = f8;
-        rep::Element* e = b->addLabel(QLatin1String(vards), 41, top, 149, 4.5, QString());
-        e->font = b9;
-        e->stretch = true;
-    };
-    rinda(t, "lbDatums", 12, "Sastādīšanas datums :");
-    rinda(t, "lbFirma", 16.5, "Kravas nosūtītājs :");
+    ReisuLapasGalva(t, 190);
     rep::Band* ieprieks = t;
     for (const AtlasesJosla& j : kJoslas) {
         rep::Band* b = ieprieks->addChild(QLatin1String(j.etikete) + QStringLiteral("Band"), 5);
-        rinda(b, j.etikete, 0.5, j.teksts);
+        ReisuGalvasRinda(b, QLatin1String(j.etikete), 0.5, QString::fromUtf8(j.teksts), 190)->stretch = true;
         const auto nosacijums = j.nosacijums;
         b->beforePrint = [this, nosacijums] { return !(Dati.*nosacijums).isEmpty(); };
         ieprieks = b;
@@ -100,13 +78,5 @@ void TPrPrecuSummara::QuickRep1BeforePrint() {
         MainFormDati ? MainFormDati->ISIORGNOS : QString();
     const QDate sodien = QuickRep1.clock ? QuickRep1.clock().date() : QDate::currentDate();
     QuickRep1.element(QStringLiteral("lbDatums"))->caption = sodien.toString(QStringLiteral("dd.MM.yyyy"));
-    const ReisuVaicajums v = PrecuSummarasVaicajums(Dati);
-    ReportSQL.close();
-    ReportSQL.setConnection(*MainFormDati->ZOVADE_DB);
-    ReportSQL.setSelectSql(v.sql);
-    ReportSQL.clearParams();
-    for (const auto& [vards, x] : v.params.items())
-        ReportSQL.setParam(vards, x);
-    ReportSQL.open();
-    ReportSQL.fetchAll();
+    ReisuAtvertRindas(ReportSQL, PrecuSummarasVaicajums(Dati));
 }

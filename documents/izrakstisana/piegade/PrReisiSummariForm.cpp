@@ -1,5 +1,6 @@
 #include "documents/izrakstisana/piegade/PrReisiSummariForm.h"
 #include "common/data/MainFormDati.h"
+#include "documents/izrakstisana/piegade/ReisuFormas.h"
 #include "platform/report/Columns.h"
 
 namespace {
@@ -7,11 +8,7 @@ TPrReisiSummari* g_reisiSummari = nullptr;
 }
 
 TPrReisiSummari* GetPrReisiSummari(QWidget* owner) {
-    if (!g_reisiSummari) {
-        g_reisiSummari = new TPrReisiSummari(owner);
-        QObject::connect(g_reisiSummari, &QObject::destroyed, [] { g_reisiSummari = nullptr; });
-    }
-    return g_reisiSummari;
+    return ReisuForma(g_reisiSummari, owner);
 }
 
 TPrReisiSummari::TPrReisiSummari(QWidget* owner)
@@ -52,13 +49,5 @@ TPrReisiSummari::TPrReisiSummari(QWidget* owner)
 void TPrReisiSummari::QuickRep1BeforePrint() {
     QuickRep1.element(QStringLiteral("lbFirma"))->caption =
         MainFormDati ? MainFormDati->ISIORGNOS : QString();
-    const ReisuVaicajums v = ReisuSummaruVaicajums(Dati);
-    ReportSQL.close();
-    ReportSQL.setConnection(*MainFormDati->ZOVADE_DB);
-    ReportSQL.setSelectSql(v.sql);
-    ReportSQL.clearParams();
-    for (const auto& [vards, x] : v.params.items())
-        ReportSQL.setParam(vards, x);
-    ReportSQL.open();
-    ReportSQL.fetchAll();
+    ReisuAtvertRindas(ReportSQL, ReisuSummaruVaicajums(Dati));
 }
